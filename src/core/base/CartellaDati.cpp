@@ -1,0 +1,89 @@
+#include "core/base/CartellaDati.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+
+namespace zef {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool UgualeSenzaMaiuscole(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// One component under dir: the exact name when present, else a case-insensitive match.
+fs::path Componente(const fs::path& dir, std::string_view nome) {
+  fs::path esatto = dir / std::string(nome);
+  std::error_code ec;
+  if (fs::exists(esatto, ec)) return esatto;
+  for (fs::directory_iterator it(dir, ec), fine; !ec && it != fine; it.increment(ec)) {
+    if (UgualeSenzaMaiuscole(it->path().filename().string(), nome)) return it->path();
+  }
+  return esatto;
+}
+
+}  // namespace
+
+fs::path CartellaDati::RadicePredefinita() {
+  if (const char* home = std::getenv("ZEFIRANTO_HOME"); home && *home) return fs::path(home);
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "zefiranto";
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : ".") / ".local" / "share" / "zefiranto";
+}
+
+fs::path CartellaDati::Percorso(std::string_view rel) const {
+  fs::path p = radice_;
+  size_t inizio = 0;
+  while (inizio <= rel.size()) {
+    size_t fine = rel.find('/', inizio);
+    if (fine == std::string_view::npos) fine = rel.size();
+    std::string_view parte = rel.substr(inizio, fine - inizio);
+    if (!parte.empty()) p = Componente(p, parte);
+    inizio = fine + 1;
+  }
+  return p;
+}
+
+bool CartellaDati::Prepara(std::string* errore) const {
+  std::error_code ec;
+  fs::create_directories(radice_, ec);
+  for (const char* c : kCartelle) {
+    fs::path dir = Percorso(c);
+    if (!fs::is_directory(dir, ec)) fs::create_directories(radice_ / c, ec);
+    if (ec) {
+      if (errore) *errore = ec.message();
+      return false;
+    }
+  }
+  // Shipped files (lists, pictures, help) come from the program's data folder; existing user
+  // copies are never overwritten.
+  fs::path origine = fs::path(ZEF_DATI_SORGENTE) / "utente";
+  if (fs::is_directory(origine, ec)) {
+    for (fs::recursive_directory_iterator it(origine, ec), fine; !ec && it != fine; it.increment(ec)) {
+      if (!it->is_regular_file()) continue;
+      fs::path rel = fs::relative(it->path(), origine, ec);
+      fs::path dest = Percorso(rel.generic_string());
+      if (fs::exists(dest, ec)) continue;
+      fs::create_directories(dest.parent_path(), ec);
+      fs::copy_file(it->path(), dest, ec);
+    }
+  }
+  return true;
+}
+
+bool NomeSicuro(std::string_view nome) {
+  if (nome.empty() || nome == "." || nome == "..") return false;
+  if (nome.find("..") != std::string_view::npos) return false;
+  for (unsigned char c : nome) {
+    if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
+}  // namespace zef

@@ -1,0 +1,39 @@
+#pragma once
+// The data folder: every file of the program lives under one root, addressed by relative paths
+// written with '/' ("garv/varie.csv").
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zef {
+
+class CartellaDati {
+ public:
+  CartellaDati() = default;
+  explicit CartellaDati(std::filesystem::path radice) : radice_(std::move(radice)) {}
+
+  // $ZEFIRANTO_HOME when set, else ~/.local/share/zefiranto.
+  static std::filesystem::path RadicePredefinita();
+
+  const std::filesystem::path& Radice() const { return radice_; }
+
+  // The file named by rel. Folder and file names are looked up case-insensitively when the exact
+  // spelling is absent, so names written in mixed case by older files still resolve.
+  std::filesystem::path Percorso(std::string_view rel) const;
+
+  // Creates the folder tree and copies the shipped files that are missing. False on failure.
+  bool Prepara(std::string* errore = nullptr) const;
+
+ private:
+  std::filesystem::path radice_;
+};
+
+// The folders of the data root, canonical lower case.
+inline constexpr const char* kCartelle[] = {"garv",      "kvz",       "andor",    "giocate", "ridotti",
+                                            "piramide",  "picchetto", "immagini", "midi"};
+
+// A name typed by the user or read from a file, used as a file stem: no separators, no "..",
+// no control characters, not empty.
+bool NomeSicuro(std::string_view nome);
+
+}  // namespace zef

@@ -1,0 +1,164 @@
+#include "core/base/FileTesto.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/base/Cp1252.h"
+#include "core/base/ScritturaSicura.h"
+
+namespace zef {
+
+bool LettoreTesto::Apri(const std::filesystem::path& p, std::uintmax_t maxByte) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(p, ec)) return false;
+  auto dim = std::filesystem::file_size(p, ec);
+  if (ec || dim > maxByte) return false;
+  std::ifstream f(p, std::ios::binary);
+  if (!f) return false;
+  std::string byte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return false;
+  testo_ = Utf8DaCp1252(byte);
+  pos_ = 0;
+  return true;
+}
+
+void LettoreTesto::DaTesto(std::string testo) {
+  testo_ = std::move(testo);
+  pos_ = 0;
+}
+
+std::optional<std::string> LettoreTesto::LeggiRiga() {
+  if (FineFile()) return std::nullopt;
+  size_t fine = testo_.find_first_of("\r\n", pos_);
+  if (fine == std::string::npos) fine = testo_.size();
+  std::string r = testo_.substr(pos_, fine - pos_);
+  pos_ = fine;
+  if (pos_ < testo_.size() && testo_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < testo_.size() && testo_[pos_] == '\n') ++pos_;
+  } else if (pos_ < testo_.size()) {
+    ++pos_;
+  }
+  return r;
+}
+
+void LettoreTesto::SaltaDelimitatore() {
+  while (pos_ < testo_.size() && (testo_[pos_] == ' ' || testo_[pos_] == '\t')) ++pos_;
+  if (pos_ >= testo_.size()) return;
+  if (testo_[pos_] == ',') {
+    ++pos_;
+  } else if (testo_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < testo_.size() && testo_[pos_] == '\n') ++pos_;
+  } else if (testo_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+std::string LettoreTesto::Token(bool fermaSuSpazio, bool* quotato) {
+  *quotato = false;
+  while (pos_ < testo_.size() && (testo_[pos_] == ' ' || testo_[pos_] == '\t')) ++pos_;
+  std::string t;
+  if (pos_ < testo_.size() && testo_[pos_] == '"') {
+    *quotato = true;
+    size_t fine = testo_.find('"', pos_ + 1);
+    size_t stop = testo_.find_first_of("\r\n", pos_ + 1);
+    if (fine == std::string::npos || (stop != std::string::npos && stop < fine))
+      fine = stop == std::string::npos ? testo_.size() : stop;
+    t = testo_.substr(pos_ + 1, fine - pos_ - 1);
+    pos_ = fine;
+    if (pos_ < testo_.size() && testo_[pos_] == '"') ++pos_;
+    // Whatever follows the closing quote up to the delimiter is dropped.
+    while (pos_ < testo_.size() && testo_[pos_] != ',' && testo_[pos_] != '\r' && testo_[pos_] != '\n') ++pos_;
+  } else {
+    size_t fine = pos_;
+    while (fine < testo_.size()) {
+      char c = testo_[fine];
+      if (c == ',' || c == '\r' || c == '\n') break;
+      if (fermaSuSpazio && (c == ' ' || c == '\t')) break;
+      ++fine;
+    }
+    t = testo_.substr(pos_, fine - pos_);
+    pos_ = fine;
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+  }
+  SaltaDelimitatore();
+  return t;
+}
+
+std::optional<std::string> LettoreTesto::LeggiCampo() {
+  if (FineFile()) return std::nullopt;
+  bool q;
+  return Token(false, &q);
+}
+
+std::optional<double> LettoreTesto::LeggiNumero() {
+  if (FineFile()) return std::nullopt;
+  bool q;
+  std::string t = Token(true, &q);
+  size_t i = 0;
+  while (i < t.size() && t[i] == ' ') ++i;
+  if (i == t.size()) return 0.0;
+  const char* inizio = t.c_str() + i;
+  if (*inizio == '+') ++inizio;
+  char* fine = nullptr;
+  double v = std::strtod(inizio, &fine);
+  if (fine == inizio || *fine != '\0') return std::nullopt;
+  return v;
+}
+
+std::optional<std::int64_t> LettoreTesto::LeggiIntero() {
+  auto v = LeggiNumero();
+  if (!v) return std::nullopt;
+  if (*v > 9.2e18 || *v < -9.2e18 || *v != *v) return std::nullopt;
+  // Fractions round half to even, as a number stored into a whole variable does.
+  double r = *v;
+  double f = static_cast<double>(static_cast<std::int64_t>(r));
+  double d = r - f;
+  std::int64_t n = static_cast<std::int64_t>(f);
+  if (d > 0.5 || (d == 0.5 && (n % 2 != 0))) ++n;
+  if (d < -0.5 || (d == -0.5 && (n % 2 != 0))) --n;
+  return n;
+}
+
+void ScrittoreTesto::Riga(std::string_view s) {
+  buf_ += s;
+  buf_ += "\r\n";
+}
+
+void ScrittoreTesto::Numero(std::int64_t v) { Riga(TestoNumero(v)); }
+
+bool ScrittoreTesto::Salva(const std::filesystem::path& p, std::string* errore) const {
+  return ScriviFileSicuro(p, Cp1252DaUtf8(buf_), errore);
+}
+
+std::string TestoNumeroSenzaCoda(std::int64_t v) {
+  return v < 0 ? std::to_string(v) : " " + std::to_string(v);
+}
+
+std::string TestoNumero(std::int64_t v) { return TestoNumeroSenzaCoda(v) + " "; }
+
+double ValoreIniziale(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  std::string t(s.substr(i));
+  const char* c = t.c_str();
+  char* fine = nullptr;
+  // strtod would accept "inf", "nan" and hex: keep to plain decimal numbers.
+  size_t k = 0;
+  if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+  bool cifre = false;
+  while (k < t.size() && (std::isdigit(static_cast<unsigned char>(t[k])) || t[k] == '.')) {
+    cifre = cifre || t[k] != '.';
+    ++k;
+  }
+  if (!cifre) return 0;
+  t.resize(k);
+  double v = std::strtod(c, &fine);
+  return fine == c ? 0 : v;
+}
+
+}  // namespace zef

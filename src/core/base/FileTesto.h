@@ -1,0 +1,61 @@
+#pragma once
+// Text files in the program's value forms: read with LF, CR LF or CR line ends, written with
+// CR LF in Windows-1252. Numbers are written " 12 " and "-3 "; values are read split by blanks
+// (numbers only), commas or line ends, with quoted strings.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zef {
+
+class LettoreTesto {
+ public:
+  LettoreTesto() = default;
+  // The whole file is read at once; false when it cannot be opened. Larger files than
+  // maxByte are refused, so a damaged or hostile file cannot exhaust memory.
+  bool Apri(const std::filesystem::path& p, std::uintmax_t maxByte = 512u << 20);
+  // Reads from text already in memory (UTF-8).
+  void DaTesto(std::string testo);
+
+  bool FineFile() const { return pos_ >= testo_.size(); }
+  // A whole line without its end.
+  std::optional<std::string> LeggiRiga();
+  // A string value: leading blanks skipped; quoted, or up to a comma or the line end.
+  std::optional<std::string> LeggiCampo();
+  // A number value: up to a blank, a comma or the line end. An empty field reads as 0;
+  // a field that is not a number is an error (nullopt), and the position stays after it.
+  std::optional<std::int64_t> LeggiIntero();
+  std::optional<double> LeggiNumero();
+
+ private:
+  std::string Token(bool fermaSuSpazio, bool* quotato);
+  void SaltaDelimitatore();
+  std::string testo_;
+  size_t pos_ = 0;
+};
+
+class ScrittoreTesto {
+ public:
+  void Riga(std::string_view s);
+  void Numero(std::int64_t v);           // " 12 " + CR LF
+  void Testo(std::string_view s) { buf_ += s; }
+  void FineRiga() { buf_ += "\r\n"; }
+  const std::string& Contenuto() const { return buf_; }
+  // Safe write (temporary file and rename), in Windows-1252.
+  bool Salva(const std::filesystem::path& p, std::string* errore = nullptr) const;
+
+ private:
+  std::string buf_;
+};
+
+// " 12 " / "-3 ": the free number form of the files.
+std::string TestoNumero(std::int64_t v);
+// A number with the leading sign blank and no trailing blank: " 12", "-3".
+std::string TestoNumeroSenzaCoda(std::int64_t v);
+
+// Value of the leading number of a text, locale independent, 0 when none (" .5" -> 0.5).
+double ValoreIniziale(std::string_view s);
+
+}  // namespace zef

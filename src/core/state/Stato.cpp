@@ -1,0 +1,11 @@
+#include "core/state/Stato.h"
+
+namespace zef {
+
+int MostraAvviso(Stato& s, const Avviso& a) {
+  s.esecuzione.CodiceAvviso = a.codice;
+  if (s.avvisi) s.esecuzione.CodiceAvviso = s.avvisi->Mostra(a);
+  return s.esecuzione.CodiceAvviso;
+}
+
+}  // namespace zef

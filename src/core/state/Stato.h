@@ -1,0 +1,126 @@
+#pragma once
+// The program's shared state: what the windows hand to each other and what the engines work on,
+// grouped by subsystem. main creates one; every test builds a fresh one.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/base/Avvisi.h"
+#include "core/base/CartellaDati.h"
+#include "core/base/Numeri.h"
+#include "core/engines/DepositoColonne.h"
+
+namespace zef {
+
+// 11111 marks a bound the user never set.
+inline constexpr std::int32_t SenzaLimite = 11111;
+
+struct StatoGioco {
+  std::int32_t NumeriGioco = 48;
+  // 1 for 0 and every even number up to NumeriGioco.
+  std::array<std::uint8_t, 91> NumeroPari{};
+};
+
+struct StatoPronostico {
+  // 0 out, 1 in play, 2 fixed in every column.
+  std::array<std::uint8_t, 91> StatoNumeri{};
+  std::int32_t NumeroFisse = 0;
+};
+
+// How the forecast is developed (written by the system-setup window).
+struct SceltaSviluppo {
+  std::int32_t TipoSviluppo = 0;
+  std::int32_t DifferenzaColonne = 1;
+  std::string CodiceGaranzia;
+  std::int32_t ValoreDifferenza = 0;
+  std::int32_t DifferenzaAttiva = 0;
+  double CoperturaSistema = 100.0;
+  std::uint8_t ModoRielaborazione = 0;
+};
+
+// The options kept in "garv/varie.csv" from one run to the next.
+struct Opzioni {
+  Valuta CostoColonna = 0;
+  std::int32_t ModoCondizioniSistema = 0;
+  std::int32_t SalvaColonne = 0;
+  std::uint8_t AvvisoFineCalcolo = 0;
+  std::uint8_t SuonoFineSviluppo = 0;
+  std::int32_t NumeroConcorso = 0;
+  std::uint8_t MescolaAttivo = 0;
+  std::uint8_t ModoRicalcolo = 0;
+  std::uint8_t CalcoloImmediato = 0;
+  std::string NomeModelloSchedina;
+  std::int16_t TaraturaStampante = 0;
+  std::int16_t SpostamentoStampa = 0;
+};
+
+// Flags and values that windows and procedures hand to each other.
+struct StatoEsecuzione {
+  bool SistemaSviluppato = false;
+  bool ColonneNonSalvate = false;
+  bool ColonneCaricate = false;
+  std::int32_t ModificheNonSalvate = 0;
+  std::uint8_t CondizioniModificate = 0;
+  std::uint8_t CondizioneCambiata = 0;
+  std::int32_t ParametroComune = 0;
+  std::string TestoRisposta;
+  std::uint8_t FinestraChiamante = 0;
+  std::uint8_t CalcoloInCorso = 0;
+  std::uint8_t ChiusuraRichiesta = 0;  // 100 shutdown, 200 leave the recalculation loop
+  std::int32_t SviluppoInCorso = 0;
+  std::int32_t ComandoInCorso = 0;
+  std::uint8_t CalcoloAnnullato = 0;
+  std::int32_t CodiceAvviso = 0;
+  std::string EtichettaStampa;
+  std::string NomeSistema;
+  std::int32_t NumeroQuote = 1;
+  std::int32_t GiocoExtra = 1;   // 2 = the extra-number game is played with the columns
+  std::int16_t NumeriExtra = 0;  // extra numbers per column, 0 counts as 1
+  std::string CostoSistema;
+};
+
+// Slip geometry read at start-up from the printer calibration files.
+struct LayoutSchedina {
+  std::int32_t CaselleMaxRiga = 0;
+  std::int32_t RigheGriglia = 0;
+  std::array<std::array<std::int32_t, 23>, 23> GrigliaSchedina{};
+  std::array<std::array<std::int16_t, 91>, 8> CoordXSchedina{};
+  std::array<std::array<std::int16_t, 91>, 8> CoordYSchedina{};
+};
+
+// Texts the core writes and the windows show: status-bar panels 1..4, the forecast window's
+// labels, the progress clock and the captions.
+struct TestiSchermo {
+  std::array<std::string, 5> PannelloStato{};
+  std::array<std::string, 16> Labba{};
+  std::array<std::string, 4> TempoCalcolo{};
+  std::string TitoloPrincipale;
+  std::string TitoloPronostico;
+};
+
+struct Stato {
+  CartellaDati dati;
+  Avvisi* avvisi = nullptr;  // not owned; set by main or by a test
+
+  StatoGioco gioco;
+  StatoPronostico pronostico;
+  SceltaSviluppo sviluppo;
+  Opzioni opzioni;
+  StatoEsecuzione esecuzione;
+  DepositoColonne colonne;
+  LayoutSchedina schedina;
+  TestiSchermo schermo;
+
+  // Columns of an integral system of n numbers, C(n, 6), looked up by the number played.
+  std::array<std::int32_t, 91> ColonneIntegrali{};
+  std::int32_t ConcorsiInGioco = 0;
+  std::array<std::string, 21> LettereQuadriAndOr{};
+  // Saved left and top edge of each window, a pair per window.
+  std::array<std::int32_t, 121> PosizioniFinestre{};
+};
+
+// Shows a notice through the state's notice handler with the dialog's protocol: the mode code
+// goes into CodiceAvviso and the answer comes back there (and as the result).
+int MostraAvviso(Stato& s, const Avviso& a);
+
+}  // namespace zef

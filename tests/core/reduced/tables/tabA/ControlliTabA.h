@@ -1,0 +1,222 @@
+// Exhaustive checks of covering tables by depth-first search over the drawn
+// sets that score badly, instead of enumerating every h-subset: a set is
+// extended only while no row holds g of it, so the search visits just the
+// sets that could still break the guarantee.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tabA {
+
+using Righe = std::vector<std::vector<int>>;
+
+// Fields of two characters from the first; a short last field still counts.
+inline std::vector<int> LeggiRiga(const std::string& s) {
+  std::vector<int> r;
+  for (size_t i = 0; i < s.size(); i += 2) {
+    std::string campo = s.substr(i, 2);
+    int v = 0;
+    bool cifra = false;
+    for (char c : campo)
+      if (c >= '0' && c <= '9') {
+        v = v * 10 + (c - '0');
+        cifra = true;
+      }
+    if (cifra) r.push_back(v);
+  }
+  return r;
+}
+
+inline Righe LeggiRighe(const std::vector<std::string>& righe) {
+  Righe out;
+  for (const std::string& s : righe) out.push_back(LeggiRiga(s));
+  return out;
+}
+
+class Copertura {
+ public:
+  Copertura(const Righe& righe, int n) : righe_(righe), n_(n), conta_(righe.size(), 0) {
+    contiene_.resize(static_cast<size_t>(n) + 1);
+    for (size_t r = 0; r < righe.size(); ++r)
+      for (int x : righe[r])
+        if (x >= 1 && x <= n) contiene_[static_cast<size_t>(x)].push_back(static_cast<int>(r));
+  }
+
+  // True when every h of 1..n have g of them in one row.
+  bool Garanzia(int g, int h) {
+    escludi_ = -1;
+    g_ = g;
+    h_ = h;
+    return !Cerca(0, 1);
+  }
+
+  // G(h): the most of any h drawn indices that the best row is sure to hold.
+  int Profilo(int h) {
+    int g = 0;
+    while (g < h && Garanzia(g + 1, h)) ++g;
+    return g;
+  }
+
+  // A row is needed when some h-set has g of it in that row and in no other.
+  bool RigaNecessaria(size_t riga, int g, int h) {
+    const std::vector<int>& r = righe_[riga];
+    escludi_ = static_cast<int>(riga);
+    g_ = g;
+    h_ = h;
+    std::vector<int> scelta(r.size(), 0);
+    std::fill(scelta.begin(), scelta.begin() + std::min<size_t>(static_cast<size_t>(g), r.size()), 1);
+    std::sort(scelta.begin(), scelta.end());
+    bool trovata = false;
+    do {
+      std::vector<int> seme;
+      for (size_t i = 0; i < r.size(); ++i)
+        if (scelta[i]) seme.push_back(r[i]);
+      bool ok = true;
+      for (int x : seme) ok = Metti(x) && ok;
+      if (ok) trovata = CercaConSeme(seme, 1, static_cast<int>(seme.size()));
+      for (int x : seme) Togli(x);
+      if (trovata) break;
+    } while (std::next_permutation(scelta.begin(), scelta.end()));
+    escludi_ = -1;
+    return trovata;
+  }
+
+  bool OgniRigaNecessaria(int g, int h) {
+    for (size_t r = 0; r < righe_.size(); ++r)
+      if (!RigaNecessaria(r, g, h)) return false;
+    return true;
+  }
+
+ private:
+  // Adds x to the drawn set; false when some counted row now holds g of it.
+  bool Metti(int x) {
+    bool ok = true;
+    for (int r : contiene_[static_cast<size_t>(x)]) {
+      ++conta_[static_cast<size_t>(r)];
+      if (r != escludi_ && conta_[static_cast<size_t>(r)] >= g_) ok = false;
+    }
+    return ok;
+  }
+  void Togli(int x) {
+    for (int r : contiene_[static_cast<size_t>(x)]) --conta_[static_cast<size_t>(r)];
+  }
+
+  // Looks for a bad set of h_ indices among `da`..n_ with `quanti` chosen.
+  bool Cerca(int quanti, int da) {
+    if (quanti == h_) return true;
+    for (int x = da; x <= n_ - (h_ - quanti - 1); ++x) {
+      bool ok = Metti(x);
+      bool trovata = ok && Cerca(quanti + 1, x + 1);
+      Togli(x);
+      if (trovata) return true;
+    }
+    return false;
+  }
+
+  bool CercaConSeme(const std::vector<int>& seme, int da, int quanti) {
+    if (quanti == h_) return true;
+    for (int x = da; x <= n_; ++x) {
+      if (std::find(seme.begin(), seme.end(), x) != seme.end()) continue;
+      bool ok = Metti(x);
+      bool trovata = ok && CercaConSeme(seme, x + 1, quanti + 1);
+      Togli(x);
+      if (trovata) return true;
+    }
+    return false;
+  }
+
+  const Righe& righe_;
+  int n_;
+  std::vector<std::vector<int>> contiene_;
+  std::vector<int> conta_;
+  int escludi_ = -1;
+  int g_ = 0;
+  int h_ = 0;
+};
+
+inline std::vector<int> ProfiloCompleto(const Righe& righe, int n, int hMax) {
+  Copertura c(righe, n);
+  std::vector<int> p;
+  for (int h = 1; h <= hMax; ++h) p.push_back(h > n ? -1 : c.Profilo(h));
+  return p;
+}
+
+// Row-string form: fields of two characters, one-digit indices followed by a
+// blank, the last blank optional; returns "" when well formed.
+inline std::string FormaRiga(const std::string& s, int campi, int n) {
+  if (s.size() != static_cast<size_t>(2 * campi) && s.size() != static_cast<size_t>(2 * campi - 1))
+    return "lunghezza " + std::to_string(s.size());
+  std::vector<int> r = LeggiRiga(s);
+  if (r.size() != static_cast<size_t>(campi)) return "campi";
+  for (size_t i = 0; i < s.size(); i += 2) {
+    char a = s[i];
+    char b = i + 1 < s.size() ? s[i + 1] : ' ';
+    bool una = a >= '1' && a <= '9' && b == ' ';
+    bool due = a >= '1' && a <= '9' && b >= '0' && b <= '9';
+    if (!una && !due) return "campo " + std::to_string(i / 2 + 1);
+  }
+  if (s.size() == static_cast<size_t>(2 * campi - 1) && r.back() >= 10) return "riga tronca";
+  for (size_t i = 0; i < r.size(); ++i) {
+    if (r[i] < 1 || r[i] > n) return "indice fuori campo";
+    if (i > 0 && r[i] <= r[i - 1]) return "non crescente";
+  }
+  return "";
+}
+
+inline bool Lessicografica(const Righe& righe) { return std::is_sorted(righe.begin(), righe.end()); }
+
+inline bool Colessicografica(const Righe& righe) {
+  return std::is_sorted(righe.begin(), righe.end(), [](const std::vector<int>& a, const std::vector<int>& b) {
+    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+  });
+}
+
+inline bool SenzaRipetizioni(const Righe& righe) {
+  std::set<std::vector<int>> visti(righe.begin(), righe.end());
+  return visti.size() == righe.size();
+}
+
+inline std::vector<int> RighePerIndice(const Righe& righe, int n) {
+  std::vector<int> c(static_cast<size_t>(n) + 1, 0);
+  for (const auto& r : righe)
+    for (int x : r)
+      if (x >= 1 && x <= n) ++c[static_cast<size_t>(x)];
+  return c;
+}
+
+// Indices of 1..n in no row.
+inline std::vector<int> Assenti(const Righe& righe, int n) {
+  std::vector<int> c = RighePerIndice(righe, n), out;
+  for (int x = 1; x <= n; ++x)
+    if (c[static_cast<size_t>(x)] == 0) out.push_back(x);
+  return out;
+}
+
+inline int SovrapposizioneMassima(const Righe& righe) {
+  int m = 0;
+  for (size_t i = 0; i < righe.size(); ++i)
+    for (size_t j = i + 1; j < righe.size(); ++j) {
+      int c = 0;
+      for (int x : righe[i]) c += std::count(righe[j].begin(), righe[j].end(), x) > 0;
+      m = std::max(m, c);
+    }
+  return m;
+}
+
+// How many rows hold all of `insieme`.
+inline int RigheCon(const Righe& righe, const std::vector<int>& insieme) {
+  int c = 0;
+  for (const auto& r : righe) {
+    bool tutti = true;
+    for (int x : insieme) tutti = tutti && std::find(r.begin(), r.end(), x) != r.end();
+    c += tutti;
+  }
+  return c;
+}
+
+}  // namespace tabA

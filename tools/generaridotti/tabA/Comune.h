@@ -1,0 +1,150 @@
+// Shared helpers of the tabA table families: rows as index lists, their
+// two-character-field strings, orders, maps and the greedy packings that
+// several tables are defined by.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../Registro.h"
+
+namespace tabA {
+
+using Riga = std::vector<int>;
+using Righe = std::vector<Riga>;
+
+// One index per 2-character field, left-aligned; `chiusura` keeps the blank
+// after a one-digit last index (12 characters instead of 11).
+inline std::string StringaRiga(const Riga& r, bool chiusura) {
+  std::string s;
+  for (int x : r) {
+    if (x < 1 || x > 99) throw std::logic_error("indice fuori campo");
+    if (x < 10) {
+      s += static_cast<char>('0' + x);
+      s += ' ';
+    } else {
+      s += static_cast<char>('0' + x / 10);
+      s += static_cast<char>('0' + x % 10);
+    }
+  }
+  if (!chiusura && !s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+inline std::vector<std::string> Stringhe(const Righe& righe, bool chiusura) {
+  std::vector<std::string> out;
+  out.reserve(righe.size());
+  for (const Riga& r : righe) out.push_back(StringaRiga(r, chiusura));
+  return out;
+}
+
+inline Riga Ordinata(Riga r) {
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+inline void OrdinaLessico(Righe& righe) { std::sort(righe.begin(), righe.end()); }
+
+// Ascending by the last index, then the one before it, and so on.
+inline void OrdinaColessico(Righe& righe) {
+  std::sort(righe.begin(), righe.end(), [](const Riga& a, const Riga& b) {
+    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+  });
+}
+
+// mappa[k - 1] is what index k becomes; each image row is re-sorted.
+inline Righe Immagine(const Righe& righe, const std::vector<int>& mappa) {
+  Righe out;
+  for (const Riga& r : righe) {
+    Riga n;
+    for (int x : r) n.push_back(mappa.at(static_cast<size_t>(x - 1)));
+    out.push_back(Ordinata(n));
+  }
+  return out;
+}
+
+inline Righe Aggiungi(const Righe& righe, int a) {
+  Righe out = righe;
+  for (Riga& r : out)
+    for (int& x : r) x += a;
+  return out;
+}
+
+inline void Accoda(Righe& a, const Righe& b) { a.insert(a.end(), b.begin(), b.end()); }
+
+inline Righe SenzaDoppioni(const Righe& righe) {
+  Righe out;
+  for (const Riga& r : righe)
+    if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+  return out;
+}
+
+inline int Comuni(const Riga& a, const Riga& b) {
+  int c = 0;
+  for (int x : a)
+    for (int y : b) c += (x == y);
+  return c;
+}
+
+// Every k-subset of first..first+v-1 in lexicographic order, kept when it
+// shares at most `massimo` members with every subset kept before it.
+inline Righe ImpaccamentoGoloso(int first, int v, int k, int massimo) {
+  Righe prese;
+  std::vector<uint64_t> maschere;
+  std::vector<int> c(static_cast<size_t>(k));
+  for (int i = 0; i < k; ++i) c[static_cast<size_t>(i)] = i;
+  while (true) {
+    uint64_t m = 0;
+    for (int x : c) m |= uint64_t{1} << x;
+    bool ok = true;
+    for (uint64_t p : maschere)
+      if (__builtin_popcountll(p & m) > massimo) {
+        ok = false;
+        break;
+      }
+    if (ok) {
+      maschere.push_back(m);
+      Riga r;
+      for (int x : c) r.push_back(first + x);
+      prese.push_back(r);
+    }
+    int i = k - 1;
+    while (i >= 0 && c[static_cast<size_t>(i)] == v - k + i) --i;
+    if (i < 0) break;
+    ++c[static_cast<size_t>(i)];
+    for (int j = i + 1; j < k; ++j) c[static_cast<size_t>(j)] = c[static_cast<size_t>(j - 1)] + 1;
+  }
+  return prese;
+}
+
+// Rows from written lists "1 2 3 4 5 6; 1 2 3 4 7 8; ...".
+inline Righe Elenco(const char* testo) {
+  Righe out;
+  Riga r;
+  int numero = -1;
+  for (const char* p = testo;; ++p) {
+    char ch = *p;
+    if (ch >= '0' && ch <= '9') {
+      numero = (numero < 0 ? 0 : numero * 10) + (ch - '0');
+      continue;
+    }
+    if (numero >= 0) r.push_back(numero);
+    numero = -1;
+    if (ch == ';' || ch == '\0') {
+      if (!r.empty()) out.push_back(r);
+      r.clear();
+    }
+    if (ch == '\0') break;
+  }
+  return out;
+}
+
+inline TabellaGenerata Tabella(std::string codice, std::vector<std::string> righe) {
+  return TabellaGenerata{std::move(codice), std::move(righe)};
+}
+
+}  // namespace tabA

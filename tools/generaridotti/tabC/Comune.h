@@ -1,0 +1,72 @@
+// Shared helpers of the tabC table families: row strings, row arithmetic, guarantee checks and
+// the covering search used where the rows are ours to choose.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../Registro.h"
+
+namespace tabc {
+
+using Riga = std::vector<int>;
+using Righe = std::vector<Riga>;
+
+// Row string: one 2-character field per position, no blank after a last one-digit position.
+std::string FormaRiga(const Riga& r);
+std::vector<std::string> FormaRighe(const Righe& righe);
+Riga LeggiRiga(std::string_view s);
+Righe LeggiRighe(const std::vector<const char*>& righe);
+
+// Rows compared position by position as numbers.
+bool Precede(const Riga& a, const Riga& b);
+void OrdinaAscendente(Righe& righe);
+void OrdinaDiscendente(Righe& righe);
+Riga Ordinata(Riga r);
+
+Righe Alza(const Righe& righe, int k);
+// Position p becomes ((p - 1 + k) mod n) + 1, row sorted again.
+Riga Trasla(const Riga& r, int k, int n);
+// Position p becomes mappa[p - 1], row sorted again.
+Righe Rinomina(const Righe& righe, const std::vector<int>& mappa);
+Righe Unisci(const Righe& a, const Righe& b);
+
+// Rows quoted whole (tables and named blocks), by name.
+const Righe& Citata(const std::string& nome);
+const std::vector<const char*>& CitataTesto(const std::string& nome);
+
+// Guarantee g if h on positions 1..n: every h-set has a row holding at least g of it.
+bool GaranziaTenuta(const Righe& righe, int n, int g, int h);
+// For every row some h-set meets it in g or more and no other row does.
+bool OgniRigaNecessaria(const Righe& righe, int n, int g, int h);
+bool Distinte(const Righe& righe);
+
+// Local search for b rows of k positions out of 1..n meeting g if h. Rows in `fisse` are kept
+// as they are and count towards b. Deterministic for a given seed; empty when not found.
+struct Ricerca {
+  int n = 0, k = 5, g = 2, h = 2, b = 0;
+  Righe fisse;
+  uint64_t seme = 1;
+  long passiMassimi = 2000000;
+  int tentativi = 4;
+};
+Righe CercaCopertura(const Ricerca& r);
+
+// Adds a table to the generator's output when its rows check out; reports and skips otherwise.
+struct Verifica {
+  int n;
+  std::vector<std::pair<int, int>> garanzie;  // (g, h) that every code reaching it needs
+  int righe;
+  bool necessarie = false;  // no row can be left out (first guarantee)
+};
+bool Aggiungi(std::vector<TabellaGenerata>& uscita, const std::string& codice, const Righe& righe,
+              const Verifica& v);
+void AggiungiTesto(std::vector<TabellaGenerata>& uscita, const std::string& codice,
+                   const std::vector<std::string>& righe);
+
+std::string Codice(const char* forma, int n);  // forma like "O5N%02dF0G22V01"
+
+}  // namespace tabc
