@@ -8,6 +8,7 @@
 #include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/Numeri.h"
+#include "core/conditions/core/ImpostazioneCondizioni.h"
 #include "core/engines/DepositoColonne.h"
 
 namespace zef {
@@ -108,6 +109,8 @@ struct Stato {
   Opzioni opzioni;
   StatoEsecuzione esecuzione;
   DepositoColonne colonne;
+  // The whole condition setting (editors, filter columns, boxes, links, levels).
+  ImpostazioneCondizioni condizioni;
   LayoutSchedina schedina;
   TestiSchermo schermo;
 
