@@ -1,0 +1,158 @@
+#pragma once
+// Shared checks of the three- and four-number tables: rows as index lists, how often pairs and
+// triples recur, how many rows hold each index.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/reduced/tables/TabelleRidotti.h"
+#include "core/reduced/tables/VerificaRidotti.h"
+
+namespace zef::tabb {
+
+using Righe = std::vector<std::vector<int>>;
+
+inline const std::vector<std::string>& Stringhe(std::string_view codice) {
+  static const std::vector<std::string> vuota;
+  const auto* righe = RigheTabellaRidotto(codice);
+  if (righe == nullptr) {
+    ADD_FAILURE() << "no table " << codice;
+    return vuota;
+  }
+  return *righe;
+}
+
+inline Righe Indici(std::string_view codice) { return verifica::IndiciRighe(Stringhe(codice)); }
+
+// Parses "1-2-3, 1-4-5" or "1 2 3 4; 1 5 6 7" (rows as written down) into index lists.
+inline Righe Elenco(std::string_view testo) {
+  Righe righe(1);
+  int numero = -1;
+  for (char c : testo) {
+    if (c >= '0' && c <= '9') {
+      numero = (numero < 0 ? 0 : numero * 10) + (c - '0');
+      continue;
+    }
+    if (numero >= 0) righe.back().push_back(numero);
+    numero = -1;
+    if ((c == ',' || c == ';') && !righe.back().empty()) righe.emplace_back();
+  }
+  if (numero >= 0) righe.back().push_back(numero);
+  if (righe.back().empty()) righe.pop_back();
+  return righe;
+}
+
+// The stored form of a row: two characters per index, left-aligned.
+inline std::string FormaRiga(const std::vector<int>& riga, bool blankFinale) {
+  std::string s;
+  for (int x : riga) {
+    std::string campo = std::to_string(x);
+    if (campo.size() < 2) campo += ' ';
+    s += campo;
+  }
+  if (!blankFinale && !s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+inline std::map<int, int> RighePerIndice(const Righe& righe) {
+  std::map<int, int> conta;
+  for (const auto& r : righe)
+    for (int x : r) ++conta[x];
+  return conta;
+}
+
+inline std::map<std::pair<int, int>, int> Coppie(const Righe& righe) {
+  std::map<std::pair<int, int>, int> conta;
+  for (const auto& r : righe)
+    for (size_t i = 0; i < r.size(); ++i)
+      for (size_t j = i + 1; j < r.size(); ++j) ++conta[{r[i], r[j]}];
+  return conta;
+}
+
+inline std::map<std::vector<int>, int> Terne(const Righe& righe) {
+  std::map<std::vector<int>, int> conta;
+  for (const auto& r : righe)
+    for (size_t i = 0; i < r.size(); ++i)
+      for (size_t j = i + 1; j < r.size(); ++j)
+        for (size_t k = j + 1; k < r.size(); ++k) ++conta[{r[i], r[j], r[k]}];
+  return conta;
+}
+
+// Pairs found in exactly `volte` rows.
+inline std::set<std::pair<int, int>> CoppieIn(const Righe& righe, int volte) {
+  std::set<std::pair<int, int>> s;
+  for (const auto& [coppia, n] : Coppie(righe))
+    if (n == volte) s.insert(coppia);
+  return s;
+}
+
+// How many pairs of 1..n lie in exactly v rows, for v = 0, 1, 2, ...
+inline std::vector<int> ProfiloCoppie(const Righe& righe, int n) {
+  auto conta = Coppie(righe);
+  std::vector<int> profilo;
+  for (int a = 1; a <= n; ++a)
+    for (int b = a + 1; b <= n; ++b) {
+      auto it = conta.find({a, b});
+      size_t v = it == conta.end() ? 0 : it->second;
+      if (profilo.size() <= v) profilo.resize(v + 1);
+      ++profilo[v];
+    }
+  return profilo;
+}
+
+inline bool ContieneCoppia(const std::vector<int>& riga, int a, int b) {
+  return std::find(riga.begin(), riga.end(), a) != riga.end() &&
+         std::find(riga.begin(), riga.end(), b) != riga.end();
+}
+
+// Every two indices of the group share a row.
+inline bool GruppoCoperto(const Righe& righe, const std::vector<int>& gruppo) {
+  auto conta = Coppie(righe);
+  for (size_t i = 0; i < gruppo.size(); ++i)
+    for (size_t j = i + 1; j < gruppo.size(); ++j) {
+      int a = std::min(gruppo[i], gruppo[j]), b = std::max(gruppo[i], gruppo[j]);
+      if (!conta.count({a, b})) return false;
+    }
+  return true;
+}
+
+inline bool DentroGruppo(const std::vector<int>& riga, const std::vector<int>& gruppo) {
+  return std::all_of(riga.begin(), riga.end(), [&](int x) {
+    return std::find(gruppo.begin(), gruppo.end(), x) != gruppo.end();
+  });
+}
+
+inline std::vector<int> Intervallo(int da, int a) {
+  std::vector<int> v;
+  for (int i = da; i <= a; ++i) v.push_back(i);
+  return v;
+}
+
+// The rest of 1..n.
+inline std::vector<int> Complemento(const std::vector<int>& gruppo, int n) {
+  std::vector<int> v;
+  for (int i = 1; i <= n; ++i)
+    if (std::find(gruppo.begin(), gruppo.end(), i) == gruppo.end()) v.push_back(i);
+  return v;
+}
+
+inline Righe Ordinate(Righe righe) {
+  for (auto& r : righe) std::sort(r.begin(), r.end());
+  std::sort(righe.begin(), righe.end());
+  return righe;
+}
+
+inline int RigheComuni(const Righe& a, const Righe& b) {
+  std::set<std::vector<int>> sa(a.begin(), a.end());
+  int n = 0;
+  for (const auto& r : b) n += sa.count(r);
+  return n;
+}
+
+}  // namespace zef::tabb
