@@ -92,6 +92,7 @@ std::string Cp1252DaUtf8(std::string_view u) {
       continue;
     }
     char out = '?';
+    if (c >= 0x80 && c < 0xA0 && kAlti[c - 0x80] == 0) out = static_cast<char>(c);  // undefined bytes go back as they came
     for (int k = 0; k < 32; ++k)
       if (kAlti[k] == c) out = static_cast<char>(0x80 + k);
     s += out;

@@ -2,12 +2,99 @@
 
 #include <gtest/gtest.h>
 
+#include "core/TestStato.h"
+#include "core/base/CartellaDati.h"
+#include "core/base/Cp1252.h"
+
 namespace zef {
 
 TEST(FileTesto, NumeriInFormaLibera) {
   EXPECT_EQ(TestoNumero(1), " 1 ");
   EXPECT_EQ(TestoNumero(-3), "-3 ");
   EXPECT_EQ(TestoNumero(0), " 0 ");
+}
+
+TEST(FileTesto, ValoriDivisiDaSpaziVirgoleEFineRiga) {
+  LettoreTesto f;
+  f.DaTesto(" 12 \r\n-3 ,7\n\"uno, due\",tre\r 4 5\r\n\r\n x");
+  EXPECT_EQ(f.LeggiIntero(), 12);
+  EXPECT_EQ(f.LeggiIntero(), -3);
+  EXPECT_EQ(f.LeggiIntero(), 7);
+  EXPECT_EQ(f.LeggiCampo(), "uno, due");
+  EXPECT_EQ(f.LeggiCampo(), "tre");
+  EXPECT_EQ(f.LeggiIntero(), 4);
+  EXPECT_EQ(f.LeggiIntero(), 5);
+  EXPECT_EQ(f.LeggiIntero(), 0);  // an empty line reads as 0
+  EXPECT_EQ(f.LeggiIntero(), std::nullopt);  // not a number
+  EXPECT_TRUE(f.FineFile());
+  EXPECT_EQ(f.LeggiIntero(), std::nullopt);
+}
+
+TEST(FileTesto, RigheConOgniFine) {
+  LettoreTesto f;
+  f.DaTesto("a\r\nb\nc\rd");
+  for (const char* atteso : {"a", "b", "c", "d"}) EXPECT_EQ(f.LeggiRiga(), atteso);
+  EXPECT_EQ(f.LeggiRiga(), std::nullopt);
+}
+
+TEST(FileTesto, ScritturaCp1252ConCrLfERilettura) {
+  test::CartellaTemporanea dir;
+  ScrittoreTesto w;
+  w.Riga("perché €");
+  w.Numero(48);
+  ASSERT_TRUE(w.Salva(dir.Percorso() / "f.txt"));
+  std::ifstream in(dir.Percorso() / "f.txt", std::ios::binary);
+  std::string byte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(byte, std::string("perch\xE9 \x80\r\n 48 \r\n"));
+  LettoreTesto r;
+  ASSERT_TRUE(r.Apri(dir.Percorso() / "f.txt"));
+  EXPECT_EQ(r.LeggiRiga(), "perché €");
+  EXPECT_EQ(r.LeggiIntero(), 48);
+  EXPECT_FALSE(r.Apri(dir.Percorso() / "manca.txt"));
+}
+
+TEST(FileTesto, ScritturaFallitaLasciaIlVecchioFile) {
+  test::CartellaTemporanea dir;
+  ScrittoreTesto w;
+  w.Riga("vecchio");
+  ASSERT_TRUE(w.Salva(dir.Percorso() / "f.txt"));
+  std::string errore;
+  ScrittoreTesto nuovo;
+  nuovo.Riga("nuovo");
+  EXPECT_FALSE(nuovo.Salva(dir.Percorso() / "manca" / "f.txt", &errore));
+  EXPECT_FALSE(errore.empty());
+  LettoreTesto r;
+  ASSERT_TRUE(r.Apri(dir.Percorso() / "f.txt"));
+  EXPECT_EQ(r.LeggiRiga(), "vecchio");
+}
+
+TEST(FileTesto, ValoreIniziale) {
+  EXPECT_DOUBLE_EQ(ValoreIniziale(" .5"), 0.5);
+  EXPECT_DOUBLE_EQ(ValoreIniziale("1.25abc"), 1.25);
+  EXPECT_DOUBLE_EQ(ValoreIniziale("abc"), 0);
+  EXPECT_DOUBLE_EQ(ValoreIniziale("nan"), 0);
+  EXPECT_DOUBLE_EQ(ValoreIniziale("-2"), -2);
+}
+
+TEST(CartellaDati, NomiEPercorsi) {
+  for (const char* buono : {"kvz0", "Mio sistema", "a.b"}) EXPECT_TRUE(NomeSicuro(buono)) << buono;
+  for (const char* cattivo : {"", "..", "../x", "a/b", "a\\b", "a..b", "x\ty", "c:x"})
+    EXPECT_FALSE(NomeSicuro(cattivo)) << cattivo;
+  test::CartellaTemporanea dir;
+  CartellaDati d(dir.Percorso());
+  ASSERT_TRUE(d.Prepara());
+  for (const char* c : kCartelle) EXPECT_TRUE(std::filesystem::is_directory(dir.Percorso() / c)) << c;
+  std::ofstream(dir.Percorso() / "garv" / "Ricerca.txt") << "x";
+  EXPECT_EQ(d.Percorso("garv/ricerca.txt"), dir.Percorso() / "garv" / "Ricerca.txt");
+  EXPECT_EQ(d.Percorso("garv/nuovo.txt"), dir.Percorso() / "garv" / "nuovo.txt");
+}
+
+TEST(Cp1252, AndataERitorno) {
+  std::string tutti;
+  for (int b = 1; b < 256; ++b) tutti += static_cast<char>(b);
+  std::string dopo = Cp1252DaUtf8(Utf8DaCp1252(tutti));
+  EXPECT_EQ(dopo, tutti);
+  EXPECT_EQ(Cp1252DaUtf8("日"), "?");
 }
 
 }  // namespace zef

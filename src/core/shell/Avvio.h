@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace zef {
+
+struct Stato;
+
+// The state the main window prepares before anything else: the count of numbers, the start values
+// of the development choice, the box letters, the even-number table.
+void PreparaStatoIniziale(Stato& s);
+
+// Allocates the column matrix at 14,000,000 columns, lowering the capacity by 1,000,000 (by 100,000
+// from 1,000,000 down) while memory runs out. False when even 200,000 columns do not fit.
+bool DimensionaMatriceColonne(Stato& s);
+
+// The notice shown when the matrix does not fit; the program ends after it.
+void AvvisoPocaMemoria(Stato& s);
+
+// The background picture's path, the first value of "garv/foto.txt"; empty for none.
+std::string LeggiPercorsoSfondo(const Stato& s);
+
+}  // namespace zef

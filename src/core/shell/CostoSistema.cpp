@@ -1,0 +1,37 @@
+#include "core/shell/CostoSistema.h"
+
+#include <limits>
+
+#include "core/state/Stato.h"
+
+namespace zef {
+
+void CalcolaCostoSistema(Stato& s, std::int64_t colonne) {
+  auto& testo = s.esecuzione.CostoSistema;
+  // The amount in ten-thousandths; an overflow leaves the text empty, as the currency type would.
+  Valuta prezzo = s.opzioni.CostoColonna;
+  if (s.esecuzione.GiocoExtra == 2) {
+    std::int64_t k = s.esecuzione.NumeriExtra == 0 ? 1 : s.esecuzione.NumeriExtra;
+    prezzo += k * kUnitaValuta / 2;
+  }
+  Valuta importo;
+  if (__builtin_mul_overflow(prezzo, colonne, &importo)) {
+    testo.clear();
+    return;
+  }
+  if (importo < 0) importo = -importo;  // the text carries no sign
+  std::string semplice = TestoValutaSemplice(importo);
+  if (importo <= 900 || importo >= 1'000'000'000LL * kUnitaValuta) {
+    testo = semplice;
+    return;
+  }
+  std::int64_t intero = importo / kUnitaValuta;
+  std::int64_t centesimi = (importo % kUnitaValuta) / 100;  // further digits dropped, not rounded
+  std::string cifre = std::to_string(intero);
+  for (int i = static_cast<int>(cifre.size()) - 3; i > 0; i -= 3) cifre.insert(i, ".");
+  std::string dec = std::to_string(centesimi);
+  if (dec.size() < 2) dec.insert(0, "0");
+  testo = cifre + "," + dec;
+}
+
+}  // namespace zef

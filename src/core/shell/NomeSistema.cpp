@@ -1,0 +1,59 @@
+#include "core/shell/NomeSistema.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/state/Stato.h"
+
+namespace zef {
+
+void CeilFileSi(Stato& s) {
+  std::error_code ec;
+  for (long n = 0;; ++n) {
+    std::string nome = "kvz" + std::to_string(n);
+    if (!std::filesystem::exists(s.dati.Percorso("kvz/" + nome + ".sse"), ec)) {
+      s.esecuzione.NomeSistema = nome;
+      return;
+    }
+  }
+}
+
+void CapitoloNome(Stato& s) {
+  const std::string nome = s.esecuzione.NomeSistema + ".cna";
+  s.schermo.TitoloPrincipale = "Programma del Zefiranto   ...Nome sistema = " + nome;
+  s.schermo.TitoloPronostico = "Pronostico   ...Nome sistema = " + nome;
+}
+
+bool SalvareIlFile(Stato& s, const std::function<bool()>& salva) {
+  auto& e = s.esecuzione;
+  if (e.ModificheNonSalvate != 1) {
+    e.ModificheNonSalvate = 0;
+    return false;
+  }
+  const std::string nome = e.NomeSistema + ".cna";
+  Avviso a;
+  a.codice = 120;
+  a.titolo = "Nome sistema = " + nome;
+  a.righe[2] = "Salvare il sistema?  " + nome;
+  switch (MostraAvviso(s, a)) {
+    case 1:
+      if (!salva || !salva()) return true;
+      e.ModificheNonSalvate = 0;
+      return false;
+    case 2:
+      EliminaFileEccedenti(s);
+      e.ModificheNonSalvate = 0;
+      return false;
+    default:
+      // "Annulla" and the close box alike: an unsaved system is never dropped silently.
+      return true;
+  }
+}
+
+void EliminaFileEccedenti(const Stato& s) {
+  std::error_code ec;
+  std::filesystem::remove(s.dati.Percorso("kvz/kvz.kvz"), ec);
+}
+
+}  // namespace zef

@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+
+namespace zef {
+
+struct Stato;
+
+// NomeSistema = the first default name "kvz<n>" whose settings file does not exist.
+void CeilFileSi(Stato& s);
+// The captions of the main window and of the forecast window, from NomeSistema.
+void CapitoloNome(Stato& s);
+
+// Asks whether to save an unsaved system. Returns true when the caller must not go on
+// ("Annulla", or the question closed with its close box). salva saves the system and answers
+// whether it succeeded; a failed save also stops the caller, so nothing unsaved is dropped.
+bool SalvareIlFile(Stato& s, const std::function<bool()>& salva);
+
+// Deletes the overflow file "kvz/kvz.kvz"; a missing file is not an error.
+void EliminaFileEccedenti(const Stato& s);
+
+}  // namespace zef

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zef {
+
+struct Stato;
+
+// "garv/varie.csv": read once at start-up, written once at shutdown.
+void CaricaOpzioni(Stato& s);
+bool SalvaOpzioni(const Stato& s);
+// Slip geometry: the grid of the chosen calibration ("garv/<name>.txr") and the cell
+// coordinates ("garv/stampaver.txt"). Missing files leave the tables as they were.
+void LeggiGrigliaSchedina(Stato& s);
+void LeggiCoordinateSchedina(Stato& s);
+
+}  // namespace zef

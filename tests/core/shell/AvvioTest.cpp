@@ -1,0 +1,114 @@
+#include "core/shell/Avvio.h"
+
+#include <gtest/gtest.h>
+
+#include "core/TestStato.h"
+#include "core/shell/NomeSistema.h"
+#include "core/shell/ProcedureComuni.h"
+
+namespace zef {
+
+TEST(Avvio, CapacitaScendeFinoAQuellaCheRiesce) {
+  struct Caso { std::size_t limite; bool riesce; std::int32_t capacita; };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {SIZE_MAX, true, 14'000'000},
+           {13'500'000ull * 6, true, 13'000'000},
+           {1'000'001ull * 6, true, 1'000'000},
+           {999'999ull * 6, true, 900'000},
+           {299'999ull * 6, true, 200'000},
+           {200'000ull * 6, false, 0}}) {
+    Stato s;
+    s.colonne.LimiteByte = c.limite;
+    EXPECT_EQ(DimensionaMatriceColonne(s), c.riesce) << c.limite;
+    EXPECT_EQ(s.colonne.CapacitaColonne, c.capacita) << c.limite;
+  }
+}
+
+TEST(Avvio, StatoIniziale) {
+  Stato s;
+  PreparaStatoIniziale(s);
+  EXPECT_EQ(s.gioco.NumeriGioco, 48);
+  EXPECT_EQ(s.gioco.NumeroPari[48], 1);
+  EXPECT_EQ(s.gioco.NumeroPari[47], 0);
+  EXPECT_EQ(s.gioco.NumeroPari[0], 1);
+  EXPECT_EQ(s.gioco.NumeroPari[49], 0);
+  EXPECT_EQ(s.LettereQuadriAndOr[10], "J");
+  EXPECT_EQ(s.LettereQuadriAndOr[20], "T");
+  EXPECT_EQ(s.sviluppo.CoperturaSistema, 100.0);
+}
+
+TEST(Avvio, PercorsoSfondo) {
+  test::StatoDiProva p;
+  EXPECT_EQ(LeggiPercorsoSfondo(p.s), "");
+  p.Scrivi("garv/foto.txt", "/home/u/foto mia.png\r\n");
+  EXPECT_EQ(LeggiPercorsoSfondo(p.s), "/home/u/foto mia.png");
+  p.Scrivi("garv/foto.txt", "\"/a,b.png\"\r\n");
+  EXPECT_EQ(LeggiPercorsoSfondo(p.s), "/a,b.png");
+}
+
+TEST(NomeSistema, PrimoNomeLiberoETitoli) {
+  test::StatoDiProva p;
+  CeilFileSi(p.s);
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz0");
+  for (const char* n : {"kvz0", "kvz1", "kvz3"}) p.Scrivi(std::string("kvz/") + n + ".sse", "x");
+  CeilFileSi(p.s);
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz2");
+  CapitoloNome(p.s);
+  EXPECT_EQ(p.s.schermo.TitoloPrincipale, "Programma del Zefiranto   ...Nome sistema = kvz2.cna");
+  EXPECT_EQ(p.s.schermo.TitoloPronostico, "Pronostico   ...Nome sistema = kvz2.cna");
+}
+
+TEST(NomeSistema, DomandaDiSalvataggio) {
+  struct Caso { int risposta; bool salvataggioRiesce; bool fermati; int modifiche; bool eccedentiRestano; int salvataggi; };
+  for (const Caso& c : std::initializer_list<Caso>{{1, true, false, 0, true, 1},
+                                                   {1, false, true, 1, true, 1},  // failed save: stop
+                                                   {2, true, false, 0, false, 0},
+                                                   {3, true, true, 1, true, 0},
+                                                   {120, true, true, 1, true, 0}}) {  // close box
+    test::StatoDiProva p;
+    p.s.esecuzione.NomeSistema = "kvz4";
+    p.s.esecuzione.ModificheNonSalvate = 1;
+    p.Scrivi("kvz/kvz.kvz", "1 2 3 4 5 6");
+    p.avvisi.risposte.push_back(c.risposta);
+    int salvataggi = 0;
+    bool fermati = SalvareIlFile(p.s, [&] {
+      ++salvataggi;
+      return c.salvataggioRiesce;
+    });
+    EXPECT_EQ(fermati, c.fermati) << c.risposta;
+    EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, c.modifiche) << c.risposta;
+    EXPECT_EQ(std::filesystem::exists(p.s.dati.Percorso("kvz/kvz.kvz")), c.eccedentiRestano) << c.risposta;
+    EXPECT_EQ(salvataggi, c.salvataggi);
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(p.avvisi.mostrati[0].codice, 120);
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Nome sistema = kvz4.cna");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "Salvare il sistema?  kvz4.cna");
+  }
+  test::StatoDiProva nulla;
+  EXPECT_FALSE(SalvareIlFile(nulla.s, nullptr));
+  EXPECT_TRUE(nulla.avvisi.mostrati.empty());
+}
+
+TEST(ProcedureComuni, EstrazioniENomiRidotti) {
+  test::StatoDiProva p;
+  ContaEstrazioniArchivio(p.s);
+  EXPECT_EQ(p.s.ConcorsiInGioco, 0);
+  p.Scrivi("garv/archivio2.cna", "");
+  ContaEstrazioniArchivio(p.s);
+  EXPECT_EQ(p.s.ConcorsiInGioco, 0);
+  std::string arch;
+  for (int i = 0; i < 1500; ++i) arch += "01-02-03-04-05-06-07-01-01-2000\r\n";
+  p.Scrivi("garv/archivio2.cna", arch + "\r\n01-02-03-04-05-06");
+  ContaEstrazioniArchivio(p.s);
+  EXPECT_EQ(p.s.ConcorsiInGioco, 1502);  // an empty line and a last line without its end count
+
+  p.Scrivi("garv/nomir.rid", "Uno\r\n\"Due, tre\"\r\nQuattro,Cinque\r\n");
+  std::vector<std::string> nomi(6, "x");
+  LeggiNomiRidotti(p.s, nomi);
+  EXPECT_EQ(nomi, (std::vector<std::string>{"x", "Uno", "Due, tre", "Quattro", "Cinque", "x"}));
+  std::vector<std::string> stretto(3);
+  LeggiNomiRidotti(p.s, stretto);
+  EXPECT_EQ(stretto[2], "Due, tre");
+}
+
+}  // namespace zef
