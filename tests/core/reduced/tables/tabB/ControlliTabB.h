@@ -155,4 +155,56 @@ inline int RigheComuni(const Righe& a, const Righe& b) {
   return n;
 }
 
+// The two classes that the rows fix: indices that share no row must lie in different classes. True
+// when the pairs in no row link all of 1..n into one two-coloured whole whose side with 1 is `prima`.
+inline bool ClassiUniche(const Righe& righe, int n, std::vector<int> prima) {
+  auto conta = Coppie(righe);
+  std::vector<int> colore(n + 1, -1);
+  std::vector<int> coda = {1};
+  colore[1] = 0;
+  for (size_t i = 0; i < coda.size(); ++i) {
+    int a = coda[i];
+    for (int b = 1; b <= n; ++b) {
+      if (b == a || conta.count({std::min(a, b), std::max(a, b)})) continue;
+      if (colore[b] < 0) {
+        colore[b] = 1 - colore[a];
+        coda.push_back(b);
+      } else if (colore[b] == colore[a]) {
+        return false;
+      }
+    }
+  }
+  std::vector<int> trovata;
+  for (int x = 1; x <= n; ++x) {
+    if (colore[x] < 0) return false;
+    if (colore[x] == 0) trovata.push_back(x);
+  }
+  std::sort(prima.begin(), prima.end());
+  return trovata == prima;
+}
+
+// What the lookup makes of a stored row for F fixed numbers: the labels 1..F, then the row's indices
+// raised by F.
+inline std::vector<int> ConFisse(const std::vector<int>& riga, int fisse) {
+  std::vector<int> v = Intervallo(1, fisse);
+  for (int x : riga) v.push_back(x + fisse);
+  return v;
+}
+
+// Rows holding two or more indices of the group.
+inline int RigheDelGruppo(const Righe& righe, const std::vector<int>& gruppo) {
+  int n = 0;
+  for (const auto& r : righe) {
+    int dentro = 0;
+    for (int x : r) dentro += std::find(gruppo.begin(), gruppo.end(), x) != gruppo.end();
+    n += dentro >= 2;
+  }
+  return n;
+}
+
+inline int Schonheim(int n, int k) {  // least rows of k indices holding every pair of n
+  int interno = (n - 1 + k - 2) / (k - 1);
+  return (n * interno + k - 1) / k;
+}
+
 }  // namespace zef::tabb

@@ -309,7 +309,9 @@ TEST_P(TabellaTabB, FormaOrdineEGaranzia) {
     EXPECT_LE(r.back(), c.massimo);
     EXPECT_EQ(stringhe[i], FormaRiga(r, c.blankFinale));
     EXPECT_TRUE(viste.insert(r).second) << "row repeated";
-    if (c.ordine == Ordine::Lex && i > 0) EXPECT_LT(righe[i - 1], r);
+    if (c.ordine == Ordine::Lex && i > 0) {
+      EXPECT_LT(righe[i - 1], r);
+    }
   }
 
   const auto perIndice = RighePerIndice(righe);
@@ -317,7 +319,9 @@ TEST_P(TabellaTabB, FormaOrdineEGaranzia) {
   for (int x = c.minimo; x <= c.massimo; ++x) {
     auto it = perIndice.find(x);
     int n = it == perIndice.end() ? 0 : it->second;
-    if (c.tuttiUsati) EXPECT_GT(n, 0) << "index " << x << " in no row";
+    if (c.tuttiUsati) {
+      EXPECT_GT(n, 0) << "index " << x << " in no row";
+    }
     meno = std::min(meno, n);
     piu = std::max(piu, n);
   }
@@ -329,8 +333,9 @@ TEST_P(TabellaTabB, FormaOrdineEGaranzia) {
   for (auto& r : libere)
     for (int& x : r) x -= c.minimo - 1;
   for (int n : c.serviti) EXPECT_TRUE(verifica::GaranziaTenuta(libere, n, c.g, c.h)) << n << " numbers";
-  if (c.ogniRigaNecessaria)
+  if (c.ogniRigaNecessaria) {
     EXPECT_TRUE(verifica::OgniRigaNecessaria(libere, c.serviti.front(), c.g, c.h));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutte, TabellaTabB, testing::ValuesIn(Casi()),
