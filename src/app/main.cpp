@@ -1,6 +1,29 @@
 #include <QApplication>
+#include <QMessageBox>
+
+#include "core/state/Stato.h"
+#include "gui/platform/AvvisiQt.h"
+#include "gui/shell/APartenza.h"
+#include "gui/shell/KVZZefiranto.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("zefiranto"));
+  zef::Stato stato;
+  stato.dati = zef::CartellaDati(zef::CartellaDati::RadicePredefinita());
+  std::string errore;
+  if (!stato.dati.Prepara(&errore)) {
+    QMessageBox::critical(nullptr, QStringLiteral("Errore:"),
+                          QStringLiteral("Cartella dei dati non disponibile: %1").arg(QString::fromStdString(errore)));
+    return 1;
+  }
+  zef::gui::AvvisiQt avvisi;
+  stato.avvisi = &avvisi;
+  zef::APartenza partenza(stato);
+  zef::KVZZefiranto* principale = partenza.Avvia();
+  if (!principale) return 1;
+  avvisi.ImpostaProprietario(principale);
+  principale->setAttribute(Qt::WA_DeleteOnClose);
+  principale->showMaximized();
+  return app.exec();
 }

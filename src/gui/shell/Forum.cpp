@@ -1,0 +1,100 @@
+#include "gui/shell/Forum.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/state/Stato.h"
+#include "gui/platform/Shell.h"
+
+namespace zef {
+namespace {
+
+// ParametroComune holds this while the start-up runs: the splash cannot be closed then.
+constexpr int kSplashAttivo = 12345;
+
+QPixmap IconaProgramma() {
+  QPixmap p(64, 64);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setBrush(QColor(103, 156, 134));
+  g.setPen(QPen(Qt::darkGreen, 2));
+  g.drawEllipse(4, 4, 56, 56);
+  g.setPen(Qt::white);
+  QFont f("Liberation Sans", 26, QFont::Bold);
+  g.setFont(f);
+  g.drawText(p.rect(), Qt::AlignCenter, "Z");
+  return p;
+}
+
+}  // namespace
+
+QString Forum::TestoVersione() {
+  return QStringLiteral("Versione %1.%2.%3").arg(ZEF_VERSIONE_MAJOR).arg(ZEF_VERSIONE_MINOR).arg(ZEF_VERSIONE_REVISION);
+}
+
+Forum::Forum(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+  setWindowTitle(QStringLiteral("Informazioni su  KVZ-Zefiranto"));
+  setWindowIcon(QIcon(IconaProgramma()));
+  auto* v = new QVBoxLayout(this);
+  auto* testa = new QHBoxLayout;
+  picIcon = new QLabel;
+  picIcon->setPixmap(IconaProgramma());
+  testa->addWidget(picIcon);
+  auto* titoli = new QVBoxLayout;
+  lblTitle = new QLabel(QStringLiteral("KVZ-Zefiranto"));
+  lblTitle->setFont(QFont("Liberation Sans", 18, QFont::Bold));
+  lblVersion = new QLabel(TestoVersione());
+  titoli->addWidget(lblTitle);
+  titoli->addWidget(lblVersion);
+  testa->addLayout(titoli, 1);
+  v->addLayout(testa);
+  lblDescription = new QLabel(QStringLiteral("Sistemi, condizioni e schedine per il gioco 6 su 48  -  %1")
+                                  .arg(QString::fromLatin1(kIndirizzoProduttore)));
+  lblDescription->setWordWrap(true);
+  lblDescription->setCursor(Qt::PointingHandCursor);
+  lblDescription->installEventFilter(this);
+  v->addWidget(lblDescription);
+  auto* crediti = new QLabel(QStringLiteral("KVZ-Sambrello   Zefiranto\nProgrammazione e sviluppo: KVZ"));
+  v->addWidget(crediti);
+  v->addStretch(1);
+  auto* pulsanti = new QHBoxLayout;
+  ComAttesa = new QPushButton(QStringLiteral("Attendi:"));
+  ComAttesa->setAutoDefault(false);
+  cmdOK = new QPushButton(QStringLiteral("OK"));
+  pulsanti->addWidget(ComAttesa);
+  pulsanti->addStretch(1);
+  pulsanti->addWidget(cmdOK);
+  v->addLayout(pulsanti);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  resize(Pixel(6900), Pixel(4800));
+}
+
+void Forum::closeEvent(QCloseEvent* e) {
+  if (stato_.esecuzione.ParametroComune == kSplashAttivo) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void Forum::keyPressEvent(QKeyEvent* e) {
+  // Esc would close the splash behind the close handler's back.
+  if (e->key() == Qt::Key_Escape && stato_.esecuzione.ParametroComune == kSplashAttivo) return;
+  QDialog::keyPressEvent(e);
+}
+
+bool Forum::eventFilter(QObject* o, QEvent* e) {
+  if (o == lblDescription && e->type() == QEvent::MouseButtonRelease) {
+    ApriDocumento(this, QString::fromLatin1(kIndirizzoProduttore));
+    return true;
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+}  // namespace zef

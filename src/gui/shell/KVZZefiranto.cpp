@@ -1,0 +1,119 @@
+#include "gui/shell/KVZZefiranto.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "core/forecast/TabelleBinomiali.h"
+#include "core/shell/Avvio.h"
+#include "core/shell/NomeSistema.h"
+#include "core/shell/Opzioni.h"
+#include "core/shell/ProcedureComuni.h"
+#include "core/state/Stato.h"
+#include "gui/shell/Forum.h"
+
+namespace zef {
+
+KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent), stato_(stato) {
+  setObjectName(QStringLiteral("KVZZefiranto"));
+  area_ = new QMdiArea(this);
+  area_->setBackground(QColor(128, 128, 128));
+  setCentralWidget(area_);
+  for (int i = 1; i <= 4; ++i) {
+    Pannelli[i] = new QLabel(this);
+    Pannelli[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Pannelli[i]->setMinimumWidth(120);
+    statusBar()->addWidget(Pannelli[i], i == 4 ? 1 : 0);
+  }
+  stato_.schermo.PannelloStato[1] = "Previsione Colonne =";
+  CreaMenu();
+  AggiornaTesti();
+  resize(1024, 720);
+}
+
+void KVZZefiranto::CreaMenu() {
+  QMenu* sistemi = menuBar()->addMenu(QStringLiteral("&Sistemi"));
+  QAction* esci = sistemi->addAction(QStringLiteral("Esci"));
+  esci->setShortcut(Qt::Key_F2);
+  connect(esci, &QAction::triggered, this, &QWidget::close);
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  connect(help->addAction(QStringLiteral("Informazioni su: KVZ-Ostrana")), &QAction::triggered, this,
+          &KVZZefiranto::MostraInformazioni);
+}
+
+bool KVZZefiranto::Carica(Forum* splash) {
+  Stato& s = stato_;
+  PreparaStatoIniziale(s);
+  setEnabled(false);
+  QApplication::restoreOverrideCursor();
+  // Only the matrix is retried on a lack of memory: any other step that fails is skipped.
+  if (!DimensionaMatriceColonne(s)) {
+    AvvisoPocaMemoria(s);
+    return false;
+  }
+  if (splash) splash->raise();
+  CeilFileSi(s);
+  CaricaOpzioni(s);
+  LeggiGrigliaSchedina(s);
+  TabellaColonneIntegrali(s);
+  CapitoloNome(s);
+  LeggiCoordinateSchedina(s);
+  ContaEstrazioniArchivio(s);
+  AggiornaTesti();
+  setEnabled(true);
+  return true;
+}
+
+void KVZZefiranto::AggiornaTesti() {
+  const auto& t = stato_.schermo;
+  if (!t.TitoloPrincipale.empty()) setWindowTitle(QString::fromStdString(t.TitoloPrincipale));
+  for (int i = 1; i <= 4; ++i) Pannelli[i]->setText(QString::fromStdString(t.PannelloStato[i]));
+}
+
+void KVZZefiranto::ImpostaSfondo(const QImage& sfondo) {
+  if (sfondo.isNull()) {
+    area_->setBackground(QColor(128, 128, 128));
+    return;
+  }
+  area_->setBackground(QBrush(sfondo));
+}
+
+void KVZZefiranto::MostraInformazioni() {
+  Forum f(stato_, this);
+  f.exec();
+}
+
+void KVZZefiranto::closeEvent(QCloseEvent* e) {
+  Stato& s = stato_;
+  if (s.esecuzione.SviluppoInCorso == 1) {
+    e->ignore();
+    return;
+  }
+  if (SalvareIlFile(s, SalvaSistema)) {
+    e->ignore();
+    return;
+  }
+  ScaricaTutteLeFinestre();
+  SalvaOpzioni(s);
+  s.colonne.Libera();
+  EliminaFileEccedenti(s);
+  chiuso_ = true;
+  e->accept();
+}
+
+void KVZZefiranto::ScaricaTutteLeFinestre() {
+  stato_.esecuzione.ChiusuraRichiesta = 100;  // the permanent windows accept their close now
+  stato_.esecuzione.ParametroComune = 0;
+  for (QWidget* w : finestre_.Tutte()) {
+    w->close();
+    w->deleteLater();
+  }
+  for (QMdiSubWindow* w : area_->subWindowList()) w->close();
+}
+
+}  // namespace zef

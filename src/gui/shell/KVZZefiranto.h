@@ -1,0 +1,56 @@
+#pragma once
+// The main window: the MDI area that holds every other window, its menus and its status bar.
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "gui/platform/RegistroFinestre.h"
+
+class QLabel;
+class QMdiArea;
+
+namespace zef {
+
+struct Stato;
+class Forum;
+
+class KVZZefiranto : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit KVZZefiranto(Stato& stato, QWidget* parent = nullptr);
+
+  // The load sequence. False when the program must end (the column matrix does not fit).
+  bool Carica(Forum* splash);
+
+  Stato& stato() { return stato_; }
+  RegistroFinestre& Finestre() { return finestre_; }
+  QMdiArea* Area() const { return area_; }
+  // The four panels of the status bar (index 1..4).
+  std::array<QLabel*, 5> Pannelli{};
+
+  // Shows the captions and the status-bar texts that the core left in the state.
+  void AggiornaTesti();
+  void ImpostaSfondo(const QImage& sfondo);
+
+  // Saves the current system; answers whether it succeeded. Set once systems can be saved.
+  std::function<bool()> SalvaSistema;
+  // True once the close sequence has run to its end.
+  bool Chiuso() const { return chiuso_; }
+
+ public slots:
+  void MostraInformazioni();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void CreaMenu();
+  void ScaricaTutteLeFinestre();
+
+  Stato& stato_;
+  RegistroFinestre finestre_;
+  QMdiArea* area_;
+  bool chiuso_ = false;
+};
+
+}  // namespace zef

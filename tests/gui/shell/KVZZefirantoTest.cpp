@@ -1,0 +1,102 @@
+#include "gui/shell/KVZZefiranto.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+
+#include "core/TestStato.h"
+#include "gui/shell/APartenza.h"
+#include "gui/shell/Forum.h"
+
+namespace zef {
+
+TEST(KVZZefiranto, AvvioEChiusuraSuCartellaVuota) {
+  test::StatoDiProva p;
+  APartenza partenza(p.s);
+  KVZZefiranto* w = partenza.Avvia();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  EXPECT_TRUE(w->isEnabled());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Programma del Zefiranto   ...Nome sistema = kvz0.cna"));
+  EXPECT_EQ(w->Pannelli[1]->text(), QStringLiteral("Previsione Colonne ="));
+  EXPECT_EQ(p.s.colonne.CapacitaColonne, 14'000'000);
+  EXPECT_EQ(p.s.ColonneIntegrali[48], 12'271'512);
+  EXPECT_EQ(p.s.opzioni.CostoColonna, 5000);
+  EXPECT_EQ(p.s.esecuzione.ParametroComune, 0);
+  p.Scrivi("kvz/kvz.kvz", "01 02 03 04 05 06\r\n");
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(w->Chiuso());
+  EXPECT_EQ(p.s.colonne.CapacitaColonne, 0);
+  EXPECT_EQ(p.Leggi("garv/varie.csv").substr(0, 10), " .5\r\n 0 \r\n");
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/kvz.kvz")));
+  delete w;
+}
+
+TEST(KVZZefiranto, ChiusuraRifiutata) {
+  struct Caso { int sviluppo; int modifiche; int risposta; };
+  for (const Caso& c : std::initializer_list<Caso>{{1, 0, 0}, {0, 1, 3}, {0, 1, 120}}) {
+    test::StatoDiProva p;
+    KVZZefiranto w(p.s);
+    ASSERT_TRUE(w.Carica(nullptr));
+    w.show();
+    p.s.esecuzione.SviluppoInCorso = c.sviluppo;
+    p.s.esecuzione.ModificheNonSalvate = c.modifiche;
+    p.avvisi.risposte.push_back(c.risposta);
+    EXPECT_FALSE(w.close());
+    EXPECT_FALSE(w.Chiuso());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("garv/varie.csv")));
+    EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, c.modifiche);
+    p.s.esecuzione.SviluppoInCorso = 0;
+    p.s.esecuzione.ModificheNonSalvate = 0;
+    EXPECT_TRUE(w.close());
+  }
+}
+
+TEST(KVZZefiranto, PocaMemoriaFermaIlProgramma) {
+  test::StatoDiProva p;
+  p.s.colonne.LimiteByte = 150'000 * 6;
+  KVZZefiranto w(p.s);
+  EXPECT_FALSE(w.Carica(nullptr));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Poca memoria:");
+  EXPECT_EQ(p.avvisi.mostrati[0].righe[1], "Memoria insufficiente per aprire");
+  EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "l'applicazione.");
+}
+
+TEST(KVZZefiranto, SfondoAPiastrelle) {
+  QImage tessera(100, 80, QImage::Format_RGB32);
+  tessera.fill(Qt::red);
+  tessera.setPixel(0, 0, qRgb(0, 0, 255));
+  QImage sfondo = ImmagineSfondo(tessera, QSize(1024, 768));
+  ASSERT_EQ(sfondo.size(), QSize(1024, 768));
+  for (int x = 0; x <= 1000; x += 100)
+    for (int y = 0; y <= 720; y += 80) EXPECT_EQ(sfondo.pixel(x, y), qRgb(0, 0, 255)) << x << "," << y;
+  EXPECT_EQ(sfondo.pixel(1, 1), qRgb(255, 0, 0));
+  EXPECT_TRUE(ImmagineSfondo(QImage(), QSize(1024, 768)).isNull());
+
+  test::StatoDiProva p;
+  p.Scrivi("garv/foto.txt", "/non/esiste.png\r\n");
+  APartenza partenza(p.s);
+  KVZZefiranto* w = partenza.Avvia();
+  ASSERT_NE(w, nullptr);  // a picture that cannot be loaded gives no background, nothing more
+  w->close();
+  delete w;
+}
+
+TEST(Forum, LoSplashNonSiChiudeDuranteLAvvio) {
+  test::StatoDiProva p;
+  Forum f(p.s);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Informazioni su  KVZ-Zefiranto"));
+  EXPECT_EQ(f.lblVersion->text(), QStringLiteral("Versione 3.0.12"));
+  f.show();
+  p.s.esecuzione.ParametroComune = 12345;
+  EXPECT_FALSE(f.close());
+  EXPECT_TRUE(f.isVisible());
+  p.s.esecuzione.ParametroComune = 0;
+  EXPECT_TRUE(f.close());
+}
+
+}  // namespace zef
