@@ -207,4 +207,61 @@ inline int Schonheim(int n, int k) {  // least rows of k indices holding every p
   return (n * interno + k - 1) / k;
 }
 
+// Ways (up to `limite`) to split 1..n into at most `massimo` groups whose inner pairs all share a
+// row, the groups taken without order.
+inline int Suddivisioni(const Righe& righe, int n, int massimo, int limite = 2) {
+  auto conta = Coppie(righe);
+  auto insieme = [&](int a, int b) { return conta.count({std::min(a, b), std::max(a, b)}) > 0; };
+  std::vector<std::vector<int>> gruppi;
+  int trovate = 0;
+  auto prova = [&](auto&& self, int x) -> void {
+    if (trovate >= limite) return;
+    if (x > n) {
+      ++trovate;
+      return;
+    }
+    for (auto& g : gruppi) {
+      if (!std::all_of(g.begin(), g.end(), [&](int y) { return insieme(x, y); })) continue;
+      g.push_back(x);
+      self(self, x + 1);
+      g.pop_back();
+    }
+    if (static_cast<int>(gruppi.size()) < massimo) {
+      gruppi.push_back({x});
+      self(self, x + 1);
+      gruppi.pop_back();
+    }
+  };
+  prova(prova, 1);
+  return trovate;
+}
+
+// Groups of a table: every inner pair in a row, the rows lying inside each group counted, the rows
+// that lie inside none listed.
+inline void ControllaGruppi(const Righe& righe, const std::vector<std::vector<int>>& gruppi,
+                            const std::vector<int>& righeDentro, const Righe& miste) {
+  std::vector<int> dentro(gruppi.size(), 0);
+  Righe fuori;
+  for (const auto& r : righe) {
+    bool trovato = false;
+    for (size_t g = 0; g < gruppi.size(); ++g)
+      if (DentroGruppo(r, gruppi[g])) {
+        ++dentro[g];
+        trovato = true;
+      }
+    if (!trovato) fuori.push_back(r);
+  }
+  for (size_t g = 0; g < gruppi.size(); ++g) EXPECT_TRUE(GruppoCoperto(righe, gruppi[g])) << "group " << g + 1;
+  EXPECT_EQ(dentro, righeDentro);
+  EXPECT_EQ(fuori, miste);
+}
+
+// The rows lying inside the group.
+inline Righe RigheDentro(const Righe& righe, const std::vector<int>& gruppo) {
+  Righe v;
+  for (const auto& r : righe)
+    if (DentroGruppo(r, gruppo)) v.push_back(r);
+  return v;
+}
+
 }  // namespace zef::tabb
