@@ -148,10 +148,10 @@ QIcon IconaAvviso() {
 // The mode code's layout: which buttons, which one has the focus, which one Esc presses.
 struct Modo {
   bool valido = false;
-  int pulsanti = 0;        // 1: "OK" alone (button 2); 2: buttons 1 and 2; 3: all three
-  bool annulla2 = false;   // button 2 reads "Annulla"
-  int immagine = 0;        // 0 question mark, 1 exclamation mark, 2 skull
-  bool casella = false;    // "Non visualizzare questo messaggio"
+  int pulsanti = 0;       // 1: "OK" alone (button 2); 2: buttons 1 and 2; 3: all three
+  bool annulla2 = false;  // button 2 reads "Annulla"
+  int immagine = 0;       // 0 question mark, 1 exclamation mark, 2 skull
+  bool casella = false;   // "Non visualizzare questo messaggio"
   int fuoco = 1;
   int esc = 2;
 };
@@ -159,17 +159,28 @@ struct Modo {
 Modo ModoDi(int codice) {
   switch (codice) {
     case 100:
-    case 102: return {true, 2, false, 0, false, 1, 2};
-    case 101: return {true, 2, true, 0, true, 1, 2};
-    case 103: return {true, 2, false, 2, false, 1, 2};
-    case 104: return {true, 2, true, 2, false, 1, 2};
-    case 105: return {true, 2, true, 1, false, 1, 2};
-    case 106: return {true, 2, false, 0, false, 2, 2};
-    case 112: return {true, 1, false, 0, true, 2, 2};
-    case 113: return {true, 1, false, 0, false, 2, 2};
-    case 114: return {true, 1, false, 2, false, 2, 2};
-    case 120: return {true, 3, false, 0, false, 1, 3};
-    default: return {};
+    case 102:
+      return {true, 2, false, 0, false, 1, 2};
+    case 101:
+      return {true, 2, true, 0, true, 1, 2};
+    case 103:
+      return {true, 2, false, 2, false, 1, 2};
+    case 104:
+      return {true, 2, true, 2, false, 1, 2};
+    case 105:
+      return {true, 2, true, 1, false, 1, 2};
+    case 106:
+      return {true, 2, false, 0, false, 2, 2};
+    case 112:
+      return {true, 1, false, 0, true, 2, 2};
+    case 113:
+      return {true, 1, false, 0, false, 2, 2};
+    case 114:
+      return {true, 1, false, 2, false, 2, 2};
+    case 120:
+      return {true, 3, false, 0, false, 1, 3};
+    default:
+      return {};
   }
 }
 

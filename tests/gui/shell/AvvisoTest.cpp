@@ -1,6 +1,4 @@
 // The notice dialog driven for real: a timer acts inside its modal loop.
-#include "gui/shell/Avviso.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +13,7 @@
 #include "core/base/Avvisi.h"
 #include "core/state/Stato.h"
 #include "gui/platform/AvvisiQt.h"
+#include "gui/shell/Avviso.h"
 
 namespace zef::gui {
 namespace {
@@ -78,7 +77,8 @@ int Mostra(AvvisiQt& avvisi, const zef::Avviso& a, const std::function<void(Avvi
 }
 
 zef::Avviso Nuovo(int codice, std::optional<std::string> titolo = "Titolo",
-                  std::array<std::optional<std::string>, 4> righe = {"uno", "due", "tre", "quattro"}) {
+                  std::array<std::optional<std::string>, 4> righe = {"uno", "due", "tre",
+                                                                     "quattro"}) {
   zef::Avviso a;
   a.codice = codice;
   a.titolo = std::move(titolo);
@@ -135,8 +135,8 @@ TEST_F(AvvisoTest, ModiPulsantiFuocoEsc) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(v.immagini[i], i == k.immagine) << "picture " << i;
     EXPECT_EQ(v.casella, k.casella);
     EXPECT_EQ(v.fuoco, k.fuoco);
-    EXPECT_EQ(v.titolo, k.codice == 114 ? QStringLiteral("Ridotto manomesso:")
-                                         : QStringLiteral("Titolo"));
+    EXPECT_EQ(v.titolo,
+              k.codice == 114 ? QStringLiteral("Ridotto manomesso:") : QStringLiteral("Titolo"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a pressed notice blocks nothing";
     // Enter presses the button that has the focus.
     EXPECT_EQ(Mostra(avvisi, Nuovo(k.codice), PremiTasto(Qt::Key_Return)), k.fuoco);
@@ -147,8 +147,8 @@ TEST_F(AvvisoTest, ChiusuraLasciaIlCodice) {
   struct Caso {
     int codice, risposta;
   };
-  for (const Caso& k : std::initializer_list<Caso>{{120, 120}, {114, 113}, {100, 100},
-                                                    {0, 0}, {110, 110}, {-5, -5}, {500, 500}}) {
+  for (const Caso& k : std::initializer_list<Caso>{
+           {120, 120}, {114, 113}, {100, 100}, {0, 0}, {110, 110}, {-5, -5}, {500, 500}}) {
     SCOPED_TRACE(k.codice);
     EXPECT_EQ(Mostra(avvisi, Nuovo(k.codice), Chiudi), k.risposta);
     EXPECT_EQ(Avviso::Esistente(), nullptr) << "the close box discards the window";
@@ -158,14 +158,15 @@ TEST_F(AvvisoTest, ChiusuraLasciaIlCodice) {
 TEST_F(AvvisoTest, SenzaPulsantiSoloLaChiusura) {
   Vista v;
   bool aperto = false;
-  EXPECT_EQ(Mostra(avvisi, Nuovo(0),
-                   [&](Avviso* d) {
-                     Tasto(d, Qt::Key_Escape);
-                     Tasto(d, Qt::Key_Return);
-                     aperto = d->isVisible();
-                     d->close();
-                   },
-                   &v),
+  EXPECT_EQ(Mostra(
+                avvisi, Nuovo(0),
+                [&](Avviso* d) {
+                  Tasto(d, Qt::Key_Escape);
+                  Tasto(d, Qt::Key_Return);
+                  aperto = d->isVisible();
+                  d->close();
+                },
+                &v),
             0);
   EXPECT_TRUE(aperto) << "Esc and Enter do nothing without buttons";
   EXPECT_EQ(v.pulsanti, (std::array<bool, 3>{false, false, false}));
@@ -185,10 +186,11 @@ TEST_F(AvvisoTest, CasellaNonVisualizzare) {
   EXPECT_EQ(Mostra(avvisi, Nuovo(112), spuntaEPremi(2)), 12);
   // A press resets the box: the next notice shows it unticked.
   bool spuntata = true;
-  EXPECT_EQ(Mostra(avvisi, Nuovo(112), [&](Avviso* d) {
-              spuntata = d->CheckAvv->isChecked();
-              d->CommAvv[1]->click();
-            }),
+  EXPECT_EQ(Mostra(avvisi, Nuovo(112),
+                   [&](Avviso* d) {
+                     spuntata = d->CheckAvv->isChecked();
+                     d->CommAvv[1]->click();
+                   }),
             2);
   EXPECT_FALSE(spuntata);
   EXPECT_EQ(Mostra(avvisi, Nuovo(101), Premi(1)), 1);
@@ -196,7 +198,7 @@ TEST_F(AvvisoTest, CasellaNonVisualizzare) {
 
 TEST_F(AvvisoTest, RigheNonImpostateRestanoComeLeHaLasciate) {
   const std::array<std::optional<std::string>, 4> solo1{"prima", std::nullopt, std::nullopt,
-                                                       std::nullopt};
+                                                        std::nullopt};
   // A fresh window has empty lines.
   Vista v;
   Mostra(avvisi, Nuovo(113, "Primo", solo1), Premi(2), &v);
@@ -217,11 +219,11 @@ TEST_F(AvvisoTest, RegolaDellaLarghezza) {
     int larghezza;
   };
   for (const Caso& k : std::initializer_list<Caso>{{{0, 0, 0, 0}, 5040},
-                                                    {{1000, 4000, 4785, 30}, 5040},
-                                                    {{4800, 0, 0, 0}, 5040},
-                                                    {{4815, 0, 0, 0}, 5055},
-                                                    {{0, 6000, 0, 0}, 6240},
-                                                    {{5000, 7005, 6000, 0}, 7245}}) {
+                                                   {{1000, 4000, 4785, 30}, 5040},
+                                                   {{4800, 0, 0, 0}, 5040},
+                                                   {{4815, 0, 0, 0}, 5055},
+                                                   {{0, 6000, 0, 0}, 6240},
+                                                   {{5000, 7005, 6000, 0}, 7245}}) {
     EXPECT_EQ(Avviso::LarghezzaFinestra(k.righe), k.larghezza);
   }
 }
@@ -236,16 +238,17 @@ TEST_F(AvvisoTest, LarghezzaDellaFinestra) {
   // A long line sets the width and starts 120 twips (8 pixels) from the left; the buttons follow.
   const std::string lunga(90, 'W');
   int sinistra = -1, larghezzaRiga = 0, pulsante2 = 0, centrata = 0;
-  Mostra(avvisi, Nuovo(100, "t", {"a", lunga, "c", "d"}),
-         [&](Avviso* d) {
-           larghezzaRiga = d->LarghezzaRiga(1);
-           sinistra = d->LabAvviso1[1]->x();
-           pulsante2 = d->CommAvv[1]->x();
-           const QLabel* corta = d->LabAvviso1[0];
-           centrata = corta->x() + corta->width() / 2;
-           d->CommAvv[0]->click();
-         },
-         &v);
+  Mostra(
+      avvisi, Nuovo(100, "t", {"a", lunga, "c", "d"}),
+      [&](Avviso* d) {
+        larghezzaRiga = d->LarghezzaRiga(1);
+        sinistra = d->LabAvviso1[1]->x();
+        pulsante2 = d->CommAvv[1]->x();
+        const QLabel* corta = d->LabAvviso1[0];
+        centrata = corta->x() + corta->width() / 2;
+        d->CommAvv[0]->click();
+      },
+      &v);
   ASSERT_GT(larghezzaRiga, 4800);
   EXPECT_EQ(v.larghezzaTwip, larghezzaRiga + 240);
   EXPECT_EQ(v.larghezzaPx, (larghezzaRiga + 240 - 90) / 15);
