@@ -14,6 +14,8 @@ class Avanzamento {
   virtual void Progresso(std::int64_t fatto, std::int64_t totale) {}
   // Lets the user act (stop button, edits). Anything in the state may change here.
   virtual void Cedi() {}
+  // A development has ended and the end-of-run sound is asked for (the window plays it).
+  virtual void SuonoFineCalcolo() {}
 };
 
 // For callers that run without a window.

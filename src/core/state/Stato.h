@@ -8,7 +8,9 @@
 #include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/Numeri.h"
+#include "core/conditions/core/DistribuzioniSistema.h"
 #include "core/conditions/core/ImpostazioneCondizioni.h"
+#include "core/conditions/core/StatoCalcolo.h"
 #include "core/engines/DepositoColonne.h"
 
 namespace zef {
@@ -111,6 +113,10 @@ struct Stato {
   DepositoColonne colonne;
   // The whole condition setting (editors, filter columns, boxes, links, levels).
   ImpostazioneCondizioni condizioni;
+  // A development run's progress, counters and interface locks.
+  StatoCalcolo calcolo;
+  // Distribution of condition values over the developed system.
+  DistribuzioniSistema distribuzioni;
   LayoutSchedina schedina;
   TestiSchermo schermo;
 

@@ -1,0 +1,76 @@
+#include "core/conditions/core/AvviaSviluppo.h"
+
+#include <algorithm>
+
+#include "core/base/Avanzamento.h"
+#include "core/conditions/core/ElenchiCondizioni.h"
+#include "core/engines/SviluppoS.h"
+#include "core/shell/MescolaColonne.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+void ImpostaLarghezzaBarra(Stato& s) {
+  const int c = s.esecuzione.FinestraChiamante;
+  double& l = s.calcolo.LarghezzaBarraCalcolo;
+  switch (c) {
+    case 0: l = 4300; break;
+    case 3: case 6: case 7: case 8: case 9: case 23: l = 1900; break;
+    case 14: case 17: case 20: l = 2150; break;
+    case 1: case 2: case 4: case 5: case 10: case 11: case 12: case 13: case 15: case 16: case 18: case 19:
+    case 21: case 22: case 24: case 25: l = 2400; break;
+    default: break;
+  }
+}
+
+void AvviaSviluppo(Stato& s, Avanzamento& av) {
+  auto& ese = s.esecuzione;
+  auto& ca = s.calcolo;
+  ImpostaLarghezzaBarra(s);
+  int giocati = 0;
+  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n) giocati += s.pronostico.StatoNumeri[n] > 0;
+  if (giocati < 6) return;
+
+  s.schermo.Labba[5] = "0";
+  // The unset box maxima read 10000 for the run through the run's own bounds (ContestoControlli):
+  // the user's stored bounds stay as they are.
+  const bool blocca = ese.TestoRisposta == "Blocca";
+  if (blocca) {
+    ca.MenuBloccati = true;
+    ca.PulsantiPronosticoBloccati = true;
+    ca.PulsanteStopVisibile = true;
+  }
+  ese.CondizioniModificate = 0;
+  ca.EtichettaModificheVisibile = false;
+  ca.BarraStrumentiBloccata = true;
+  ese.SviluppoInCorso = 1;
+
+  if (s.sviluppo.TipoSviluppo < 1) {
+    if (s.sviluppo.ModoRielaborazione != 0) {
+      // The re-elaboration engine joins here.
+    } else {
+      const int modo = s.opzioni.ModoCondizioniSistema;
+      if (modo == 1 || modo == 3) ca.PulsanteSequeleVisibile = true;
+      SviluppoS(s, av);
+      ca.PulsanteSequeleVisibile = false;
+    }
+    // The difference pruning (partial coverage) joins here.
+  } else {
+    // With no condition in play the orthogonal generator is to run; until it joins, the main
+    // engine develops the type.
+    SviluppoS(s, av);
+  }
+  if (s.opzioni.MescolaAttivo == 1) MescolaColonne(s);
+
+  ese.SviluppoInCorso = 0;
+  ese.FinestraChiamante = 0;
+  ca.MenuSistemaAbilitati = ese.ComandoInCorso == 0 && ese.CalcoloAnnullato == 0;
+  ca.MenuBloccati = false;
+  ca.PulsantiPronosticoBloccati = false;
+  ca.PulsanteStopVisibile = false;
+  ca.BarraStrumentiBloccata = false;
+  if (s.sviluppo.ModoRielaborazione == 0 && !ca.PronosticoBloccato) ca.Frame1Abilitato = true;
+  if (s.opzioni.AvvisoFineCalcolo == 1) av.SuonoFineCalcolo();
+}
+
+}  // namespace zef

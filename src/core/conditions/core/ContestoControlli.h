@@ -1,0 +1,39 @@
+#pragma once
+// What one run's checks read besides the setting: the lists and counts taken once before the
+// first column, the forecast, and the run's own bounds of the AND/OR boxes.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/conditions/core/ElenchiCondizioni.h"
+#include "core/conditions/core/ImpostazioneCondizioni.h"
+
+namespace zef {
+
+struct Stato;
+
+// Positions 1..6 hold the column under test, ascending; element 0 is unused.
+using ColonnaInEsame = std::array<int32_t, 7>;
+
+struct ContestoControlli {
+  const ImpostazioneCondizioni* imp = nullptr;
+  ElenchiControllo el;
+  int32_t NumeriGioco = 48;
+  int32_t NumeroFisse = 0;
+  std::array<uint8_t, 91> StatoNumeri{};
+  std::array<uint8_t, 91> NumeroPari{};
+  // The numbers in play (state 1 or 2), ascending, and each one's place counted from 6.
+  std::vector<int32_t> NumeriInGioco;
+  std::array<int32_t, 91> PostoPronostico{};
+  // Some equal-points maximum of the filter columns is set.
+  bool PuntiUgualiInUso = false;
+  // Box maxima for this run: an unset (0) maximum reads 10000. The setting keeps its own values.
+  std::array<int32_t, 21> QuadroAndOrColonneMax{};
+  std::array<int32_t, 21> QuadroAndOrPuntiMax{};
+};
+
+// Takes the lists and counts of the run from the state (ContaLinksAttivi may clear link settings
+// that no link uses, as it always has) and the run's view of the forecast.
+ContestoControlli PreparaContesto(Stato& s);
+
+}  // namespace zef

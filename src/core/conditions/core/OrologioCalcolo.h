@@ -1,0 +1,27 @@
+#pragma once
+// The progress clock of a run, the reset of the work tables and the removal of an export file.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace zef {
+
+struct Stato;
+
+// Days, hours, minutes and seconds joined by "." without leading zeros: 3725 -> "0.1.2.5".
+std::string TestoDurata(int64_t secondi);
+
+// Time of day in seconds from the state's clock (the system clock when none is set).
+double OraDelGiorno(const Stato& s);
+
+// Elapsed and estimated total time of the run into TempoCalcolo 3 and 2. Quietly does nothing when
+// the bar has no width yet.
+void AggiornaTempoCalcolo(Stato& s);
+
+// Every distribution table of the developed system to 0.
+void SvuotaMemoriaSviluppo(Stato& s);
+
+// Deletes the file an export is about to write; any failure is ignored.
+void EliminaFileEsportazione(const std::filesystem::path& PercorsoFile);
+
+}  // namespace zef

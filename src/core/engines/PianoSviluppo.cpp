@@ -1,0 +1,233 @@
+#include "core/engines/PianoSviluppo.h"
+
+#include <algorithm>
+
+namespace zef {
+
+PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
+  const ImpostazioneCondizioni& imp = *ctx.imp;
+  const ElenchiControllo& el = ctx.el;
+
+  for (int n = 1; n <= 90; ++n)
+    if (ctx.StatoNumeri[n] == 2) fisse_ |= BitNumero(n);
+  numeroFisse_ = ctx.NumeroFisse;
+
+  // Links and point links in use, per condition.
+  for (int n = 0; n <= 200; ++n) {
+    collegata_[n] = imp.LinkCondizione[n] != 0;
+    aPunti_[n] = imp.LinkPuntiCondizione[n] == 1;
+    for (int k = 1; k <= std::min(el.NumeroLink, NumeroLinkMassimo); ++k)
+      if (imp.MembriLink[k][n] >= 1) linkDi_[n].push_back(static_cast<uint8_t>(k));
+    for (int k = 1; k <= std::min(el.NumeroLinkPunti, NumeroLinkMassimo); ++k)
+      if (imp.MembriLinkPunti[k][n] >= 1) linkPuntiDi_[n].push_back(static_cast<uint8_t>(k));
+  }
+
+  for (int32_t codice : el.ElencoControlliB) {
+    switch (codice) {
+      case ControlloFisse:
+        controllaFisse_ = true;
+        potaFisse_ = numeroFisse_ == ContaBit(fisse_);
+        break;
+      case ControlloColonneFiltro: {
+        controllaFiltri_ = true;
+        puntiUguali_ = ctx.PuntiUgualiInUso;
+        serveConsecutivi_ = puntiUguali_;
+        const int nf = std::min<int>(el.NumeroFiltriInGioco, static_cast<int>(imp.NumeriColonneFiltro.size()) - 1);
+        for (int f = 1; f <= nf; ++f) {
+          Filtro F;
+          for (int n = 1; n <= 90; ++n)
+            if (imp.NumeriColonneFiltro[f][n] == 1) F.numeri |= BitNumero(n);
+          F.conPunti = f < static_cast<int>(el.FiltriConPunti.size()) && el.FiltriConPunti[f] == 1;
+          F.conConsecutivi = f < static_cast<int>(el.FiltriConConsecutivi.size()) && el.FiltriConConsecutivi[f] == 1;
+          for (int tipo = 0; tipo <= 1; ++tipo) {
+            const auto& marche = tipo == 0 ? imp.LivelliPuntiFiltro : imp.LivelliConsecutiviFiltro;
+            const auto& livelli = imp.ValoriColonneFiltro[tipo];
+            auto& azione = tipo == 0 ? F.azionePunti : F.azioneConsecutivi;
+            for (int v = 0; v <= 6; ++v) {
+              const int m = f < static_cast<int>(marche.size()) ? marche[f][v] : 0;
+              const int L = f < static_cast<int>(livelli.size()) ? livelli[f][v] : 0;
+              // Filter columns never count link errors: a mark other than 1 or 2 rejects.
+              azione[v] = m == 1 ? uint8_t{Passa}
+                        : (m == 2 && L <= LivelloMassimoAmmesso) ? static_cast<uint8_t>(L)
+                                                                  : uint8_t{Rifiuta};
+            }
+          }
+          serveConsecutivi_ = serveConsecutivi_ || F.conConsecutivi;
+          filtri_.push_back(F);
+        }
+        for (int v = 0; v <= 6; ++v) {
+          puntiMin_[v] = imp.PuntiUgualiMin[v];
+          puntiMax_[v] = imp.PuntiUgualiMax[v];
+          consecMin_[v] = imp.PuntiUgualiMin2[v];
+          consecMax_[v] = imp.PuntiUgualiMax2[v];
+        }
+        break;
+      }
+      case ControlloPariDispari:
+        controllaSchemi_ = true;
+        for (int k = 1; k <= 11; ++k) {
+          const int n = 50 + k;
+          if (imp.CondizioneAttiva[n] != 1 || !RigaConMarche(imp.ValoriCondizione[n], 0, 6)) continue;
+          Schema S;
+          S.condizione = n;
+          for (int bits = 0; bits < 64; ++bits) {
+            int v = 0;
+            for (int p = 1; p <= 6; ++p) v += imp.SchemiPariDispari[k][p] == ((bits >> (p - 1)) & 1);
+            S.corrispondenze[bits] = static_cast<uint8_t>(v);
+          }
+          for (int v = 0; v <= 6; ++v) {
+            S.marca[v] = imp.ValoriCondizione[n][v];
+            const int32_t L = imp.LivelliRecupero[n][v];
+            S.livello[v] = L;
+            S.azione[v] = AzioneMarca(n, S.marca[v], L);
+          }
+          schemi_.push_back(S);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  for (int L = 1; L <= el.LivelloMassimo; ++L)
+    if (el.LivelliInUso[L] >= 1) livelli_.push_back({L, imp.LivelloMin[L], imp.LivelloMax[L]});
+  for (int G = 1; G <= el.GruppoMassimo; ++G) {
+    Gruppo g{{}, imp.MescolatiMin[G], imp.MescolatiMax[G]};
+    for (int L = 1; L <= LivelloMassimoAmmesso; ++L)
+      if (imp.LivelliMescolati[L][G] == 1) g.livelli.push_back(L);
+    gruppi_.push_back(g);
+  }
+  for (int k = 1; k <= std::min(el.NumeroLink, NumeroLinkMassimo); ++k)
+    link_.push_back({k, imp.LimitiLink[0][k], imp.LimitiLink[1][k]});
+  erroriLinkMin_ = imp.ErroriLinkMin;
+  erroriLinkMax_ = imp.ErroriLinkMax;
+  linkSbagliatiMin_ = imp.LinkSbagliatiMin;
+  linkSbagliatiMax_ = imp.LinkSbagliatiMax;
+  for (int k = 1; k <= std::min(el.NumeroLinkPunti, NumeroLinkMassimo); ++k)
+    linkPunti_.push_back({k, imp.LimitiLinkPunti[0][k], imp.LimitiLinkPunti[1][k]});
+  quadriSbagliatiMin_ = imp.QuadriSbagliatiMin;
+  quadriSbagliatiMax_ = imp.QuadriSbagliatiMax;
+
+  usaTally_ = !livelli_.empty() || !gruppi_.empty() || !link_.empty() || !linkPunti_.empty();
+  senzaControlli_ = !controllaFisse_ && !controllaFiltri_ && !controllaSchemi_ && !usaTally_;
+}
+
+uint8_t PianoSviluppo::AzioneMarca(int n, int m, int64_t L) const {
+  if (aPunti_[n] || (m != 1 && m != 2 && collegata_[n])) return Generico;
+  if (m == 1) return Passa;
+  if (m == 2 && L >= 0 && L <= LivelloMassimoAmmesso) return static_cast<uint8_t>(L);
+  if (m == 2 && collegata_[n]) return Generico;
+  return Rifiuta;
+}
+
+bool PianoSviluppo::PassoGenerico(int n, int v, int m, int L, Tally& t) const {
+  if (m == 2 && (L < 0 || L > LivelloMassimoAmmesso)) m = 0;
+  if (m == 2) {
+    ++t.recuperi[L];
+  } else if (m != 1) {
+    if (!collegata_[n]) return false;
+    for (uint8_t k : linkDi_[n]) ++t.errori[k];
+  }
+  if (aPunti_[n] && m != 0)
+    for (uint8_t k : linkPuntiDi_[n]) t.punti[k] += v;
+  return true;
+}
+
+bool PianoSviluppo::Finali(const Tally& t) const {
+  for (const Limite& l : livelli_)
+    if (t.recuperi[l.indice] < l.min || t.recuperi[l.indice] > l.max) return false;
+  for (const Gruppo& g : gruppi_) {
+    int64_t S = 0;
+    for (int L : g.livelli) S += t.recuperi[L];
+    if (S < g.min || S > g.max) return false;
+  }
+  if (!link_.empty()) {
+    int64_t scarto = 0, sbagliati = 0;
+    for (const Limite& l : link_) {
+      const int64_t e = t.errori[l.indice];
+      if (e < l.min) {
+        scarto += l.min - e;
+        ++sbagliati;
+      } else if (e > l.max) {
+        scarto += e - l.max;
+        ++sbagliati;
+      }
+    }
+    if (scarto < erroriLinkMin_ || scarto > erroriLinkMax_) return false;
+    if (sbagliati < linkSbagliatiMin_ || sbagliati > linkSbagliatiMax_) return false;
+  }
+  if (!linkPunti_.empty()) {
+    int64_t sbagliati = 0;
+    for (const Limite& l : linkPunti_) sbagliati += t.punti[l.indice] < l.min || t.punti[l.indice] > l.max;
+    if (sbagliati < quadriSbagliatiMin_ || sbagliati > quadriSbagliatiMax_) return false;
+  }
+  return true;
+}
+
+bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
+  const Maschera col = s.m[6];
+  if (controllaFisse_) {
+    if (potaFisse_) {
+      if ((fisse_ & ~col) != 0) return false;
+    } else if (ContaBit(fisse_ & col) != numeroFisse_) {
+      return false;
+    }
+  }
+  Tally t;  // only touched when some level, group or link is in use
+  if (usaTally_) t = Tally{};
+  if (controllaFiltri_) {
+    std::array<int32_t, 7> tallyPunti{}, tallyConsec{};
+    for (const Filtro& F : filtri_) {
+      const Maschera comuni = F.numeri & col;
+      const int P = ContaBit(comuni);
+      int R = 0;
+      if (serveConsecutivi_ && P > 0) {
+        // Two common numbers are linked when no number of the filter column lies between them:
+        // their ranks in the filter column differ by one.
+        Maschera resto = comuni;
+        int rangoPrec = -2, corsa = 0;
+        while (resto) {
+          const int x = BitPiuBasso(resto);
+          resto &= resto - 1;
+          const int rango = ContaBit(F.numeri & (BitNumero(x) - 1));
+          corsa = (rango == rangoPrec + 1) ? corsa + 1 : 1;
+          R = std::max(R, corsa);
+          rangoPrec = rango;
+        }
+      }
+      ++tallyPunti[P];
+      ++tallyConsec[R];
+      if (F.conPunti) {
+        const uint8_t a = F.azionePunti[P];
+        if (a == Rifiuta) return false;
+        if (usaTally_) ++t.recuperi[a];
+      }
+      if (F.conConsecutivi) {
+        const uint8_t a = F.azioneConsecutivi[R];
+        if (a == Rifiuta) return false;
+        if (usaTally_) ++t.recuperi[a];
+      }
+    }
+    if (puntiUguali_)
+      for (int v = 0; v <= 6; ++v)
+        if (tallyPunti[v] < puntiMin_[v] || tallyPunti[v] > puntiMax_[v] || tallyConsec[v] < consecMin_[v] ||
+            tallyConsec[v] > consecMax_[v])
+          return false;
+  }
+  if (controllaSchemi_) {
+    const uint8_t bits = s.pari[6];
+    for (const Schema& S : schemi_) {
+      const int v = S.corrispondenze[bits];
+      const uint8_t a = S.azione[v];
+      if (a == Rifiuta) return false;
+      if (a == Generico) {
+        if (!PassoGenerico(S.condizione, v, S.marca[v], S.livello[v], t)) return false;
+      } else if (usaTally_) {
+        ++t.recuperi[a];
+      }
+    }
+  }
+  return !usaTally_ || Finali(t);
+}
+
+}  // namespace zef

@@ -1,0 +1,510 @@
+#include "core/engines/SviluppoS.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "core/base/Avanzamento.h"
+#include "core/base/FileTesto.h"
+#include "core/base/Numeri.h"
+#include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/PianoSviluppo.h"
+#include "core/shell/CostoSistema.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+int64_t Combinazioni(int n, int k) {
+  if (k < 0 || n < 0 || k > n || n > 90) return 0;
+  int64_t c = 1;
+  for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+  return c;
+}
+
+double LarghezzaPienaBarra(int codice) {
+  if (codice == 0) return 4290;
+  if ((codice >= 1 && codice <= 25) || codice == 78 || codice == 79 || (codice >= 141 && codice <= 144)) return 2400;
+  return 0;
+}
+
+namespace {
+
+constexpr int64_t kPassoAvanzamento = 500'000;
+
+std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
+
+int64_t ConteggioFinale(const DepositoColonne& d) { return d.ColonneRidotte > 0 ? d.ColonneRidotte : d.ColonneCondizionate; }
+
+// The guarantee-derived number the setup stores: 21 and above is the user's difference + 20.
+int32_t CodiceGaranziaNumerico(const std::string& codice) {
+  const char* p = codice.c_str();
+  while (*p == ' ') ++p;
+  char* fine = nullptr;
+  const long v = std::strtol(p, &fine, 10);
+  return (fine == p || v < -1000000 || v > 1000000) ? 0 : static_cast<int32_t>(v);
+}
+
+class Enumerazione {
+ public:
+  Enumerazione(Stato& s, Avanzamento& av) : s_(s), av_(av), d_(s.colonne) {}
+  void Esegui();
+
+ private:
+  bool Impostazione();
+  bool Enumera();
+  bool Colonna(const StatoPrefisso& st);
+  bool Salta(int64_t colonne);
+  bool PassoAvanzamento();
+  bool Accetta(const StatoPrefisso& st);
+  bool Memorizza(const uint8_t* col);
+  bool ScriviFile(const uint8_t* col);
+  bool SvuotaLotto();
+  void Fine();
+  bool Fallisce(int errore) {
+    UscitaPerErrore(s_, errore, true);
+    fallito_ = true;
+    MostraFineSviluppo(s_);
+    return false;
+  }
+  bool Fermato() const { return s_.esecuzione.CalcoloAnnullato > 0; }
+
+  Stato& s_;
+  Avanzamento& av_;
+  DepositoColonne& d_;
+  ContestoControlli ctx_;
+  std::unique_ptr<PianoSviluppo> piano_;
+  std::vector<int32_t> numeri_;
+  int64_t totale_ = 0;
+  int64_t peso_ = 0;
+  int64_t contatore_ = 0;
+  bool fallito_ = false;
+
+  // Where accepted columns go.
+  bool parziale_ = false;    // partial coverage: matrix while room, and always the file
+  bool ortogonale_ = false;  // an orthogonal type: the matrix, after the guarantee check
+  bool semplice_ = false;    // no reduction of any kind: straight to the store
+  int32_t differenza_ = 1;
+  int32_t valoreDifferenza_ = 0;
+  int32_t maxNumeriUguali_ = 0;
+  int32_t ultimaColonnaCoprente_ = 0;
+  std::vector<Colonna6> lotto_;
+  size_t sogliaLotto_ = 600;
+};
+
+void Enumerazione::Esegui() {
+  if (!Impostazione()) return;
+  if (!Fermato()) {
+    Enumera();
+    if (fallito_) return;
+  }
+  Fine();
+}
+
+bool Enumerazione::Impostazione() {
+  auto& sv = s_.sviluppo;
+  auto& ca = s_.calcolo;
+  auto& ese = s_.esecuzione;
+  auto& sch = s_.schermo;
+
+  ctx_ = PreparaContesto(s_);
+  piano_ = std::make_unique<PianoSviluppo>(ctx_);
+
+  ca.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s_)));
+  sch.TempoCalcolo[2] = "00.00.00.00";
+  sch.TempoCalcolo[3] = "00.00.00.00";
+
+  if (sv.DifferenzaColonne == 0) sv.DifferenzaColonne = 1;
+  ese.SistemaSviluppato = true;
+  differenza_ = sv.DifferenzaColonne;
+  if (differenza_ <= 1) {
+    ca.DescrizioneSistema = "Sistema Condizionato";
+  } else {
+    sogliaLotto_ = 600;
+    if (sv.TipoSviluppo == 0) ca.DescrizioneSistema = "Sistema Cond. + Rid.";
+  }
+  const int32_t garanzia = CodiceGaranziaNumerico(sv.CodiceGaranzia);
+  if (garanzia >= 21) sv.ValoreDifferenza = garanzia - 20;
+  if (sv.ValoreDifferenza >= 1) ca.DescrizioneSistema = "Differ. tra Colonne:" + TestoNumeroSenzaCoda(sv.ValoreDifferenza);
+  valoreDifferenza_ = sv.ValoreDifferenza;
+  switch (valoreDifferenza_) {
+    case 2: maxNumeriUguali_ = 4; break;
+    case 3: maxNumeriUguali_ = 3; break;
+    case 4: maxNumeriUguali_ = 2; break;
+    case 5: maxNumeriUguali_ = 1; break;
+    default: maxNumeriUguali_ = 0; break;
+  }
+  ese.ColonneNonSalvate = true;
+
+  int64_t filtriEQuadri = ctx_.el.NumeroFiltriInGioco;
+  for (int q = 1; q <= NumeroQuadri; ++q) filtriEQuadri += std::clamp(s_.condizioni.ColonneQuadroAndOr[q], 0, MassimoColonneQuadro);
+  peso_ = InteroPari(static_cast<double>(filtriEQuadri) / 10.0);
+  if (s_.opzioni.ModoCondizioniSistema > 0) peso_ += 5;
+  if (sv.TipoSviluppo > 0) peso_ += 500;
+
+  sch.Labba[2].clear();
+  d_.ColonneRidotte = 0;
+  d_.ColonneCondizionate = 0;
+  ca.ColonneEsaminate = 0;
+  d_.ColonneInMemoria = 0;
+  d_.ColonneTotali = 0;
+  lotto_.clear();
+  SvuotaMemoriaSviluppo(s_);
+
+  if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti))) return Fallisce(d_.ErroreEccedenti);
+
+  ese.ColonneCaricate = true;
+  ese.ModificheNonSalvate = 1;
+
+  numeri_ = ctx_.NumeriInGioco;
+  ca.NumeriGiocati = static_cast<int32_t>(numeri_.size());
+  totale_ = Combinazioni(ca.NumeriGiocati, 6);
+
+  if (ese.FinestraChiamante == 0) {
+    ca.LarghezzaBarra = 30;
+    ca.BarraPronosticoVisibile = true;
+  }
+  ca.ColoreRidotte = differenza_ < 2 ? 0xC0C0FF : 0xFFFF80;
+  if (valoreDifferenza_ >= 1) {
+    sch.Labba[7] = "0";
+    ca.ColoreRidotte = 0xFFFF80;
+  }
+
+  parziale_ = sv.CoperturaSistema < 100.0 && differenza_ > 1;
+  ortogonale_ = !parziale_ && sv.TipoSviluppo >= 1;
+  semplice_ = !parziale_ && !ortogonale_ && differenza_ <= 1 && valoreDifferenza_ <= 0 && ese.ComandoInCorso == 0 &&
+              s_.opzioni.ModoCondizioniSistema <= 0;
+
+  av_.Cedi();
+  return true;
+}
+
+bool Enumerazione::PassoAvanzamento() {
+  contatore_ = 0;
+  AggiornaAvanzamento(s_);
+  av_.Progresso(s_.calcolo.ColonneEsaminate, totale_);
+  av_.Cedi();
+  return !Fermato();
+}
+
+bool Enumerazione::Salta(int64_t colonne) {
+  s_.calcolo.ColonneEsaminate += colonne;
+  contatore_ += colonne * (peso_ + 1);
+  return contatore_ < kPassoAvanzamento || PassoAvanzamento();
+}
+
+bool Enumerazione::Colonna(const StatoPrefisso& st) {
+  if (piano_->SenzaControlli() || piano_->ColonnaAccettata(st)) {
+    ++d_.ColonneCondizionate;
+    if (!Accetta(st)) return false;
+  }
+  contatore_ += peso_ + 1;
+  if (contatore_ >= kPassoAvanzamento && !PassoAvanzamento()) return false;
+  ++s_.calcolo.ColonneEsaminate;
+  return true;
+}
+
+bool Enumerazione::ScriviFile(const uint8_t* col) { return d_.ScriviEccedente(col) || Fallisce(d_.ErroreEccedenti); }
+
+bool Enumerazione::Memorizza(const uint8_t* col) { return d_.Memorizza(col) || Fallisce(d_.ErroreEccedenti); }
+
+bool Enumerazione::Accetta(const StatoPrefisso& st) {
+  const uint8_t col[6] = {static_cast<uint8_t>(st.n[1]), static_cast<uint8_t>(st.n[2]), static_cast<uint8_t>(st.n[3]),
+                          static_cast<uint8_t>(st.n[4]), static_cast<uint8_t>(st.n[5]), static_cast<uint8_t>(st.n[6])};
+  if (semplice_) return Memorizza(col);
+
+  if (parziale_) {
+    // The file holds the whole development for the pruning that follows; the matrix a leading part.
+    if (d_.Spazio()) {
+      uint8_t* r = d_.Riga(++d_.ColonneInMemoria);
+      std::copy(col, col + 6, r);
+    }
+    return ScriviFile(col);
+  }
+  if (ortogonale_) {
+    // The guarantee check of the orthogonal types joins here; until then every column is kept.
+    ++d_.ColonneRidotte;
+    // The matrix while it has room; beyond it the file, so that nothing is written past the matrix.
+    return Memorizza(col);
+  }
+
+  if (d_.ColonneRidotte >= 1) {
+    auto copre = [&](int32_t r) {
+      const uint8_t* riga = d_.Riga(r);
+      int mancanti = 0;
+      for (int i = 0; i < 6 && mancanti < differenza_; ++i) {
+        bool presente = false;
+        for (int j = 0; j < 6; ++j) presente = presente || riga[i] == col[j];
+        if (!presente) ++mancanti;
+      }
+      return mancanti < differenza_;
+    };
+    const int32_t righe = std::min(d_.ColonneInMemoria, d_.RigheAllocate());
+    if (ultimaColonnaCoprente_ >= 1 && ultimaColonnaCoprente_ <= righe && copre(ultimaColonnaCoprente_)) return true;
+    for (int32_t r = 1; r <= righe; ++r)
+      if (copre(r)) {
+        ultimaColonnaCoprente_ = r;
+        return true;
+      }
+  }
+  if (differenza_ > 1) {
+    Colonna6 c;
+    std::copy(col, col + 6, c.begin());
+    lotto_.push_back(c);
+    if (lotto_.size() > sogliaLotto_) {
+      if (!SvuotaLotto()) return false;
+      if (Fermato()) return false;
+      AggiornaAvanzamento(s_);
+    }
+    return true;
+  }
+  if (valoreDifferenza_ > 0) {
+    const int32_t righe = std::min(d_.ColonneInMemoria, d_.RigheAllocate());
+    for (int32_t r = 1; r <= righe; ++r) {
+      const uint8_t* riga = d_.Riga(r);
+      int comuni = 0;
+      for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) comuni += riga[i] == col[j];
+      if (comuni > maxNumeriUguali_) return true;
+    }
+    ++d_.ColonneRidotte;
+  }
+  if (s_.esecuzione.ComandoInCorso != 0) return true;
+  // Counting into the distribution tables joins here with the engine's counters.
+  return Memorizza(col);
+}
+
+// The difference batches choose which columns of the batch to keep; until they join, every
+// column of the batch is kept, so nothing accepted is lost.
+bool Enumerazione::SvuotaLotto() {
+  for (const Colonna6& c : lotto_) {
+    ++d_.ColonneRidotte;
+    if (!Memorizza(c.data())) return false;
+  }
+  lotto_.clear();
+  return true;
+}
+
+bool Enumerazione::Enumera() {
+  const int N = static_cast<int>(numeri_.size());
+  if (N < 6) return true;
+  const PianoSviluppo& piano = *piano_;
+  const bool pota = piano.HaPrefissi();
+  StatoPrefisso st;
+  auto imposta = [&](int k, int i) {
+    const int x = numeri_[static_cast<size_t>(i)];
+    st.n[k] = x;
+    st.m[k] = st.m[k - 1] | BitNumero(x);
+    st.pari[k] = static_cast<uint8_t>(st.pari[k - 1] | ((x % 2 == 0 ? 1u : 0u) << (k - 1)));
+  };
+  // Columns below a prefix whose position k holds index i.
+  auto sotto = [&](int k, int i) { return Combinazioni(N - 1 - i, 6 - k); };
+  for (int i1 = 0; i1 <= N - 6; ++i1) {
+    imposta(1, i1);
+    if (pota && !piano.PrefissoAmmesso(1, st)) {
+      if (!Salta(sotto(1, i1))) return false;
+      continue;
+    }
+    for (int i2 = i1 + 1; i2 <= N - 5; ++i2) {
+      imposta(2, i2);
+      if (pota && !piano.PrefissoAmmesso(2, st)) {
+        if (!Salta(sotto(2, i2))) return false;
+        continue;
+      }
+      for (int i3 = i2 + 1; i3 <= N - 4; ++i3) {
+        imposta(3, i3);
+        if (pota && !piano.PrefissoAmmesso(3, st)) {
+          if (!Salta(sotto(3, i3))) return false;
+          continue;
+        }
+        for (int i4 = i3 + 1; i4 <= N - 3; ++i4) {
+          imposta(4, i4);
+          if (pota && !piano.PrefissoAmmesso(4, st)) {
+            if (!Salta(sotto(4, i4))) return false;
+            continue;
+          }
+          for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
+            imposta(5, i5);
+            if (pota && !piano.PrefissoAmmesso(5, st)) {
+              if (!Salta(sotto(5, i5))) return false;
+              continue;
+            }
+            for (int i6 = i5 + 1; i6 <= N - 1; ++i6) {
+              imposta(6, i6);
+              if (!Colonna(st)) return false;
+            }
+          }
+        }
+      }
+    }
+  }
+  // The surplus-column pass of the orthogonal types joins here.
+  return true;
+}
+
+void Enumerazione::Fine() {
+  auto& sch = s_.schermo;
+  AggiornaAvanzamento(s_);
+  d_.ColonneRappresentate = 0;
+  sch.Labba[9] = "0";
+  sch.Labba[8] = "0";
+  if (s_.sviluppo.CoperturaSistema == 100.0 && differenza_ > 1 && !lotto_.empty() && !Fermato()) {
+    if (!SvuotaLotto()) return;
+  }
+  AggiornaAvanzamento(s_);
+  // A short system is worse than none: the last buffered lines must reach the disk.
+  if (!Fermato() && !d_.ChiudiEccedenti()) {
+    Fallisce(d_.ErroreEccedenti);
+    return;
+  }
+  MostraFineSviluppo(s_);
+}
+
+}  // namespace
+
+void SviluppoS(Stato& s, Avanzamento& av) {
+  auto& ese = s.esecuzione;
+  ese.CalcoloAnnullato = 0;
+  // The built-in reduced systems and the development without conditions join here; until then
+  // no table is found and the engine enumerates from an empty matrix.
+  const int32_t giocati = [&] {
+    int n = 0;
+    for (int k = 1; k <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++k) n += s.pronostico.StatoNumeri[k] > 0;
+    return n;
+  }();
+  const int64_t righe = std::min<int64_t>(s.colonne.CapacitaColonne, Combinazioni(giocati, 6) + 100001);
+  if (!s.colonne.DimensionaPerSviluppo(righe)) {
+    UscitaPerErrore(s, 7, true);  // out of memory
+    s.calcolo.NumeriGiocati = giocati;
+    MostraFineSviluppo(s);
+    return;
+  }
+  Enumerazione(s, av).Esegui();
+}
+
+void AggiornaAvanzamento(Stato& s) {
+  auto& ca = s.calcolo;
+  const int64_t E = ca.ColonneEsaminate;
+  if (E < 1) return;
+  const int c = s.esecuzione.FinestraChiamante;
+  const double S = LarghezzaPienaBarra(c);
+  const int64_t totale = Combinazioni(ca.NumeriGiocati, 6);
+  const DepositoColonne& d = s.colonne;
+  if (S > 0) {
+    if (totale > 0) ca.ContatoreAvanzamento = std::round(static_cast<double>(E) / static_cast<double>(totale) * S * 10000.0) / 10000.0;
+    ca.LarghezzaBarra = ca.ContatoreAvanzamento;
+    if (c != 0) ca.TestoSegno = "Sistema" + Segno(ConteggioFinale(d));
+  }
+  s.schermo.Labba[4] = Segno(d.ColonneCondizionate);
+  s.schermo.Labba[3] = Segno(d.ColonneRidotte);
+  s.schermo.Labba[5] = Segno(E - (d.ColonneRidotte != 0 ? d.ColonneRidotte : d.ColonneCondizionate));
+  AggiornaTempoCalcolo(s);
+}
+
+std::string TestoFattoreRiduzione(float f) {
+  // Seven significant digits, no leading blank, exponent form from 10,000,000 up.
+  char buf[64];
+  std::string t;
+  if (std::fabs(f) >= 1e7f) {
+    std::snprintf(buf, sizeof buf, "%.6E", static_cast<double>(f));
+    std::string s(buf);
+    const auto e = s.find('E');
+    std::string mantissa = s.substr(0, e), esponente = s.substr(e);
+    while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
+    if (!mantissa.empty() && mantissa.back() == '.') mantissa.pop_back();
+    t = mantissa + esponente;
+  } else {
+    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
+    t = buf;
+    if (t.find('.') != std::string::npos) {
+      while (t.back() == '0') t.pop_back();
+      if (t.back() == '.') t.pop_back();
+    }
+    if (t.rfind("0.", 0) == 0) t.erase(0, 1);
+  }
+  t = t.substr(0, 6);
+  std::string risultato;
+  const double v = static_cast<double>(f);
+  if (v < 1000) {
+    const int cifreIntere = v < 10 ? 1 : v < 100 ? 2 : 3;
+    const auto punto = t.find('.');
+    std::string intera = t.substr(0, std::min(punto, t.size()));
+    if (intera.empty()) intera = "0";
+    intera = intera.substr(0, static_cast<size_t>(cifreIntere));
+    std::string decimali = punto == std::string::npos ? "" : t.substr(punto + 1);
+    decimali = (decimali + "00").substr(0, 2);
+    risultato = intera + "," + decimali;
+  } else {
+    risultato = t;
+  }
+  if (risultato.size() < 6) risultato.append(6 - risultato.size(), ' ');
+  return risultato;
+}
+
+void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione) {
+  auto& ese = s.esecuzione;
+  ese.CalcoloAnnullato = 1;
+  if (dallEnumerazione) ese.ChiusuraRichiesta = 200;
+  s.colonne.AbbandonaEccedenti();
+  // Emptying may fail too (no systems folder): the notice is shown and the run ends all the same.
+  SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti));
+  const std::string numero = TestoNumeroSenzaCoda(numeroErrore);
+  Avviso a;
+  a.codice = 113;
+  if (numeroErrore == 61) {
+    a.titolo = "Disco pieno:";
+    a.righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
+  } else {
+    a.titolo = "Errore:";
+    a.righe[0] = "Errore  imprevisto  N° = " + numero;
+    a.righe[1] = "Si prega di segnalarlo all'assistenza del programma";
+    a.righe[2] = "con il numero dell'errore e Il nome";
+    a.righe[3] = "della finestra dove si e verificato grazie.";
+  }
+  MostraAvviso(s, a);
+  ese.CalcoloAnnullato = 1;
+}
+
+void MostraFineSviluppo(Stato& s) {
+  auto& ca = s.calcolo;
+  auto& ese = s.esecuzione;
+  auto& sch = s.schermo;
+  DepositoColonne& d = s.colonne;
+  const int64_t K = ConteggioFinale(d);
+  ca.BarraPronosticoVisibile = false;
+  if (ese.ComandoInCorso == 0) d.ColonneTotali = K;
+  d.AbbandonaEccedenti();
+  if (ese.CalcoloAnnullato == 1) {
+    ese.ColonneCaricate = false;
+    d.ColonneRidotte = d.ColonneCondizionate = d.ColonneTotali = 0;
+    d.ColonneInMemoria = 0;
+    // Gives the matrix back its full size with the old contents released; when memory is short
+    // the emptied matrix that is there serves as well.
+    d.DimensionaPerSviluppo(d.CapacitaColonne);
+    SvuotaMemoriaSviluppo(s);
+    SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti));
+    sch.Labba[5] = sch.Labba[4] = sch.Labba[3] = "0";
+    sch.PannelloStato[4] = "Colonne finali = 0";
+    sch.Labba[2] = "0";
+    return;
+  }
+  ese.ColonneCaricate = true;
+  ese.ModificheNonSalvate = 1;
+  sch.Labba[4] = Segno(d.ColonneCondizionate);
+  sch.Labba[3] = Segno(d.ColonneRidotte);
+  sch.PannelloStato[4] = "Colonne finali = " + Segno(K);
+  if (d.ColonneRidotte > 0) {
+    d.ColonneRappresentate = d.ColonneCondizionate;
+    sch.Labba[9] = Segno(d.ColonneRappresentate);
+    sch.Labba[8] = TestoFattoreRiduzione(static_cast<float>(d.ColonneRappresentate) / static_cast<float>(d.ColonneRidotte));
+  }
+  CalcolaCostoSistema(s, K);
+  sch.Labba[2] = ese.CostoSistema;
+  if (d.ColonneInMemoria == Combinazioni(ca.NumeriGiocati, 6) && s.sviluppo.DifferenzaColonne == 1 &&
+      s.pronostico.NumeroFisse == 0)
+    ca.DescrizioneSistema = "Sistema Integrale";
+}
+
+}  // namespace zef

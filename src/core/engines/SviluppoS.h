@@ -1,0 +1,40 @@
+#pragma once
+// The main development engine: one call develops the forecast with the conditions in play. It
+// enumerates every 6-number combination of the numbers in play in lexicographic order, keeps the
+// accepted ones in the column matrix and, beyond its capacity, in the overflow file, shows its
+// progress through the state's texts and the Avanzamento, honours a stop, and ends with the
+// end-of-run display (final count, reduction factor, cost) or, after a stop or a failure, with no
+// developed system.
+#include <cstdint>
+#include <string>
+
+namespace zef {
+
+struct Stato;
+class Avanzamento;
+
+// The engine driver: runs one whole development (the load of the engine window).
+void SviluppoS(Stato& s, Avanzamento& av);
+
+// The progress display: bar of the calling window, the forecast window's counters and the clock,
+// from s.calcolo.ColonneEsaminate and s.calcolo.NumeriGiocati.
+void AggiornaAvanzamento(Stato& s);
+
+// The end-of-run display; after a stop (CalcoloAnnullato = 1) it discards the developed system.
+void MostraFineSviluppo(Stato& s);
+
+// Failure exit of a run: stop flag, empty overflow file, the "Disco pieno:" (error 61) or
+// "Errore:" notice. The caller then ends the run with MostraFineSviluppo.
+void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione);
+
+// Text of the reduction factor as the forecast window shows it: "23,10 ", "1000  ", "1.2271".
+std::string TestoFattoreRiduzione(float f);
+
+// C(n, k) for 0 <= k <= n <= 90, 0 otherwise.
+int64_t Combinazioni(int n, int k);
+
+// Full width in twips of the progress bar of window code c (4290 for the forecast window, 2400
+// for the others); 0 for a code that shows no bar.
+double LarghezzaPienaBarra(int codice);
+
+}  // namespace zef
