@@ -15,6 +15,7 @@
 #include "core/shell/Opzioni.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
+#include "gui/shell/Avviso.h"
 #include "gui/shell/Forum.h"
 
 namespace zef {
@@ -114,6 +115,7 @@ void KVZZefiranto::ScaricaTutteLeFinestre() {
     w->deleteLater();
   }
   for (QMdiSubWindow* w : area_->subWindowList()) w->close();
+  gui::Avviso::Scarica();
 }
 
 }  // namespace zef
