@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "core/TestStato.h"
+#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/conditions/core/OrologioCalcolo.h"
+#include "core/conditions/core/SegnaCondizioniModificate.h"
+
+namespace zef::test {
+namespace {
+
+TEST(OrologioCalcolo, TestoDellaDurata) {
+  struct Caso {
+    int64_t s;
+    const char* testo;
+  };
+  for (const Caso& k : {Caso{3725, "0.1.2.5"}, Caso{59, "0.0.0.59"}, Caso{60, "0.0.1.0"}, Caso{3600, "0.1.0.0"},
+                        Caso{90061, "1.1.1.1"}, Caso{0, "0.0.0.0"}})
+    EXPECT_EQ(TestoDurata(k.s), k.testo);
+}
+
+TEST(OrologioCalcolo, StimaAMetaBarra) {
+  StatoDiProva t;
+  double ora = 1000.4;
+  t.s.calcolo.OraDelGiorno = [&] { return ora; };
+  t.s.calcolo.InizioCalcolo = 1000;
+  t.s.calcolo.LarghezzaBarraCalcolo = 4300;
+  t.s.schermo.TempoCalcolo[2] = t.s.schermo.TempoCalcolo[3] = "prima";
+  t.s.calcolo.ContatoreAvanzamento = 0;  // nothing drawn: the labels keep their text
+  AggiornaTempoCalcolo(t.s);
+  EXPECT_EQ(t.s.schermo.TempoCalcolo[2], "prima");
+  ora = 1090.5;  // 90.5 s rounds to 90 (halves to even)
+  t.s.calcolo.ContatoreAvanzamento = 2150;
+  AggiornaTempoCalcolo(t.s);
+  EXPECT_EQ(t.s.schermo.TempoCalcolo[3], "0.0.1.30");
+  EXPECT_EQ(t.s.schermo.TempoCalcolo[2], "0.0.3.0");
+}
+
+TEST(OrologioCalcolo, LarghezzaDellaBarraPerFinestra) {
+  StatoDiProva t;
+  struct Caso {
+    int codice;
+    double larghezza;
+  };
+  for (const Caso& k : {Caso{0, 4300}, Caso{3, 1900}, Caso{23, 1900}, Caso{14, 2150}, Caso{20, 2150}, Caso{1, 2400},
+                        Caso{25, 2400}, Caso{78, 2400}}) {
+    t.s.esecuzione.FinestraChiamante = static_cast<uint8_t>(k.codice);
+    ImpostaLarghezzaBarra(t.s);
+    EXPECT_DOUBLE_EQ(t.s.calcolo.LarghezzaBarraCalcolo, k.larghezza) << k.codice;  // 78 keeps 2400
+  }
+}
+
+TEST(OrologioCalcolo, EliminaFileEsportazione) {
+  StatoDiProva t;
+  t.Scrivi("garv/esporta.txt", "x");
+  EliminaFileEsportazione(t.s.dati.Percorso("garv/esporta.txt"));
+  EXPECT_FALSE(std::filesystem::exists(t.s.dati.Percorso("garv/esporta.txt")));
+  EliminaFileEsportazione(t.s.dati.Percorso("garv/esporta.txt"));  // missing: nothing happens
+  EliminaFileEsportazione({});
+}
+
+TEST(SegnaCondizioniModificate, SistemaSviluppatoECalcoloImmediato) {
+  StatoDiProva t;
+  auto& ese = t.s.esecuzione;
+  // No developed system: the flag stays, the label follows it.
+  ese.CondizioniModificate = 1;
+  SegnaCondizioniModificate(t.s);
+  EXPECT_EQ(ese.ModificheNonSalvate, 1);
+  EXPECT_TRUE(t.s.calcolo.EtichettaModificheVisibile);
+  ese.CondizioniModificate = 0;
+  SegnaCondizioniModificate(t.s);
+  EXPECT_FALSE(t.s.calcolo.EtichettaModificheVisibile);
+  ese.SistemaSviluppato = true;
+  SegnaCondizioniModificate(t.s);
+  EXPECT_EQ(ese.CondizioniModificate, 1);
+  EXPECT_TRUE(t.s.calcolo.EtichettaModificheVisibile);
+  // Immediate recalculation: the system always matches, nothing but the unsaved mark changes.
+  ese.CondizioniModificate = 0;
+  t.s.calcolo.EtichettaModificheVisibile = false;
+  ese.ModificheNonSalvate = 0;
+  t.s.opzioni.ModoRicalcolo = t.s.opzioni.CalcoloImmediato = 1;
+  SegnaCondizioniModificate(t.s);
+  EXPECT_EQ(ese.ModificheNonSalvate, 1);
+  EXPECT_EQ(ese.CondizioniModificate, 0);
+  EXPECT_FALSE(t.s.calcolo.EtichettaModificheVisibile);
+}
+
+TEST(SegnaCondizioniModificate, Avvisi) {
+  StatoDiProva t;
+  t.avvisi.risposte = {2};
+  EXPECT_EQ(AvvisoRecuperoSenzaLivello(t.s), 2);
+  EXPECT_EQ(t.s.esecuzione.CodiceAvviso, 2);
+  EXPECT_EQ(AvvisoSistemaNonSviluppato(t.s), 113);
+  ASSERT_EQ(t.avvisi.mostrati.size(), 2u);
+  EXPECT_EQ(t.avvisi.mostrati[0].codice, 102);
+  EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Recupero Senza Livello:");
+  EXPECT_EQ(t.avvisi.mostrati[0].righe[3], "inserita normalmente (di Colore blu). Inserire il Livello?");
+  EXPECT_EQ(t.avvisi.mostrati[1].titolo, "Il sistema può essere non Sviluppato:");
+  EXPECT_EQ(t.avvisi.mostrati[1].righe[3], "finestra (Imposta sistema) e mandare poi il programma allo sviluppo.");
+  EXPECT_EQ(TestoDistribuzione(), "Distribuzione del sistema in corso:");
+}
+
+}  // namespace
+}  // namespace zef::test
