@@ -208,8 +208,9 @@ inline int Schonheim(int n, int k) {  // least rows of k indices holding every p
 }
 
 // Ways (up to `limite`) to split 1..n into at most `massimo` groups whose inner pairs all share a
-// row, the groups taken without order.
-inline int Suddivisioni(const Righe& righe, int n, int massimo, int limite = 2) {
+// row, the groups taken without order; the first split found goes to `prima` when asked.
+inline int Suddivisioni(const Righe& righe, int n, int massimo, int limite = 2,
+                        std::vector<std::vector<int>>* prima = nullptr) {
   auto conta = Coppie(righe);
   auto insieme = [&](int a, int b) { return conta.count({std::min(a, b), std::max(a, b)}) > 0; };
   std::vector<std::vector<int>> gruppi;
@@ -217,14 +218,15 @@ inline int Suddivisioni(const Righe& righe, int n, int massimo, int limite = 2) 
   auto prova = [&](auto&& self, int x) -> void {
     if (trovate >= limite) return;
     if (x > n) {
-      ++trovate;
+      if (trovate++ == 0 && prima != nullptr) *prima = gruppi;
       return;
     }
-    for (auto& g : gruppi) {
-      if (!std::all_of(g.begin(), g.end(), [&](int y) { return insieme(x, y); })) continue;
-      g.push_back(x);
+    // By index: deeper calls add groups and move the vector.
+    for (size_t i = 0; i < gruppi.size(); ++i) {
+      if (!std::all_of(gruppi[i].begin(), gruppi[i].end(), [&](int y) { return insieme(x, y); })) continue;
+      gruppi[i].push_back(x);
       self(self, x + 1);
-      g.pop_back();
+      gruppi[i].pop_back();
     }
     if (static_cast<int>(gruppi.size()) < massimo) {
       gruppi.push_back({x});
