@@ -4,6 +4,8 @@
 // sets that could still break the guarantee.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -11,32 +13,16 @@
 #include <string>
 #include <vector>
 
-namespace tabA {
+#include "core/reduced/tables/TabelleRidotti.h"
+#include "core/reduced/tables/VerificaRidotti.h"
+
+namespace zef::taba {
 
 using Righe = std::vector<std::vector<int>>;
 
-// Fields of two characters from the first; a short last field still counts.
-inline std::vector<int> LeggiRiga(const std::string& s) {
-  std::vector<int> r;
-  for (size_t i = 0; i < s.size(); i += 2) {
-    std::string campo = s.substr(i, 2);
-    int v = 0;
-    bool cifra = false;
-    for (char c : campo)
-      if (c >= '0' && c <= '9') {
-        v = v * 10 + (c - '0');
-        cifra = true;
-      }
-    if (cifra) r.push_back(v);
-  }
-  return r;
-}
+inline std::vector<int> LeggiRiga(const std::string& s) { return zef::verifica::IndiciRighe({s}).front(); }
 
-inline Righe LeggiRighe(const std::vector<std::string>& righe) {
-  Righe out;
-  for (const std::string& s : righe) out.push_back(LeggiRiga(s));
-  return out;
-}
+inline Righe LeggiRighe(const std::vector<std::string>& righe) { return zef::verifica::IndiciRighe(righe); }
 
 class Copertura {
  public:
@@ -208,6 +194,12 @@ inline int SovrapposizioneMassima(const Righe& righe) {
   return m;
 }
 
+inline int Comuni(const std::vector<int>& a, const std::vector<int>& b) {
+  int c = 0;
+  for (int x : a) c += std::count(b.begin(), b.end(), x) > 0;
+  return c;
+}
+
 // How many rows hold all of `insieme`.
 inline int RigheCon(const Righe& righe, const std::vector<int>& insieme) {
   int c = 0;
@@ -219,4 +211,62 @@ inline int RigheCon(const Righe& righe, const std::vector<int>& insieme) {
   return c;
 }
 
-}  // namespace tabA
+}  // namespace zef::taba
+
+namespace zef::taba {
+
+enum class Ordine { Libero, Lessicografico, Colessicografico };
+// How a row ending in a one-digit index is stored.
+enum class Chiusura { Dodici, Undici, Libera };
+
+struct Attesa {
+  const char* codice;
+  int righe;
+  const char* profilo;  // G(1) to G(6) as digits; nullptr when not stated
+  Ordine ordine;
+  bool necessarie;       // every row needed for the code's own guarantee
+  Chiusura chiusura;
+};
+
+inline const std::vector<std::string>& StringheTabella(std::string_view codice) {
+  static const std::vector<std::string> vuota;
+  const auto* righe = RigheTabellaRidotto(codice);
+  if (righe == nullptr) {
+    ADD_FAILURE() << "manca la tabella " << codice;
+    return vuota;
+  }
+  return *righe;
+}
+
+inline int NumeriDelCodice(std::string_view codice) { return (codice[3] - '0') * 10 + (codice[4] - '0'); }
+
+// The checks every six-number table shares: count, row form, order, the
+// guarantee of its own code, the profile and the needed rows.
+inline void VerificaTabella(const Attesa& a) {
+  SCOPED_TRACE(a.codice);
+  const auto& s = StringheTabella(a.codice);
+  ASSERT_EQ(static_cast<int>(s.size()), a.righe);
+  const int n = NumeriDelCodice(a.codice);
+  const int g = a.codice[8] - '0';
+  const int h = a.codice[9] - '0';
+  for (const auto& r : s) {
+    EXPECT_EQ(FormaRiga(r, 6, n), "") << "[" << r << "]";
+    const bool corta = r.size() == 11;
+    const bool cifraFinale = r.size() >= 11 && r[10] >= '1' && r[10] <= '9' && (r.size() == 11 || r[11] == ' ');
+    if (a.chiusura == Chiusura::Dodici) EXPECT_EQ(r.size(), 12u) << "[" << r << "]";
+    if (a.chiusura == Chiusura::Undici && cifraFinale) EXPECT_TRUE(corta) << "[" << r << "]";
+  }
+  const Righe righe = LeggiRighe(s);
+  if (a.ordine == Ordine::Lessicografico) EXPECT_TRUE(Lessicografica(righe));
+  if (a.ordine == Ordine::Colessicografico) EXPECT_TRUE(Colessicografica(righe));
+  Copertura c(righe, n);
+  EXPECT_TRUE(c.Garanzia(g, h));
+  if (a.profilo != nullptr) {
+    std::string p;
+    for (int k = 1; k <= 6; ++k) p += static_cast<char>('0' + c.Profilo(k));
+    EXPECT_EQ(p, a.profilo);
+  }
+  if (a.necessarie) EXPECT_TRUE(c.OgniRigaNecessaria(g, h));
+}
+
+}  // namespace zef::taba

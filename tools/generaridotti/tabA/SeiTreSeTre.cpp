@@ -1,0 +1,213 @@
+// Six-number tables with guarantee 3 if 3 ("O6NxxF0G33Vyy"): the small tables
+// as written, the Steiner systems S(3,6,22) and S(3,6,26) and the tables
+// built on them, and the tables on the labels 1 to 15 for 30 to 32 positions.
+#include <set>
+#include <stdexcept>
+
+#include "Comune.h"
+
+namespace {
+
+using namespace tabA;
+
+Righe Steiner22() { return ImpaccamentoGoloso(1, 22, 6, 2); }
+
+Righe Tabella23() {
+  Righe righe = Steiner22();
+  for (Riga r : ImpaccamentoGoloso(1, 21, 5, 1)) {
+    r.push_back(23);
+    righe.push_back(r);
+  }
+  Accoda(righe, Elenco("1 2 3 4 22 23; 5 6 7 8 22 23; 9 10 11 12 22 23; 13 14 15 16 22 23;"
+                       "17 18 19 20 22 23; 1 2 3 21 22 23"));
+  return righe;
+}
+
+Righe Tabella24() {
+  Righe righe = Steiner22();
+  Righe quaterne = Elenco(
+      "1 2 3 4; 1 2 5 6; 1 2 7 8; 1 2 9 10; 1 11 12 13; 1 14 15 16; 1 17 18 19; 1 20 21 22; 2 11 14 17;"
+      "2 12 15 20; 2 13 18 21; 2 16 19 22; 3 5 11 16; 3 6 13 15; 3 7 12 18; 3 8 14 22; 3 9 17 20; 3 10 19 21;"
+      "4 5 18 20; 4 6 17 22; 4 7 11 19; 4 8 15 21; 4 9 12 14; 4 10 13 16; 5 7 14 21; 5 8 13 17; 5 9 15 19;"
+      "5 10 12 22; 6 7 16 20; 6 8 12 19; 6 9 11 21; 6 10 14 18; 7 9 13 22; 7 10 15 17; 8 9 16 18; 8 10 11 20;"
+      "11 15 18 22; 12 16 17 21; 13 14 19 20");
+  for (Riga q : quaterne) {
+    q.push_back(23);
+    q.push_back(24);
+    righe.push_back(q);
+  }
+  return righe;
+}
+
+// Translates modulo m of base sets of residues; residue r is position r + 1.
+Righe Traslati(int m, const Righe& basi, int quante) {
+  Righe out;
+  for (const Riga& b : basi)
+    for (int i = 0; i < quante; ++i) {
+      Riga r;
+      for (int x : b) r.push_back((x + i) % m + 1);
+      out.push_back(Ordinata(r));
+    }
+  return out;
+}
+
+Righe Tabella26() {
+  Righe righe = SenzaDoppioni(
+      Traslati(26, Elenco("0 1 2 5 14 23; 0 1 3 7 9 10; 0 1 6 11 12 19; 0 2 4 12 15 18; 0 2 7 11 17 21"), 26));
+  OrdinaLessico(righe);
+  return righe;
+}
+
+Righe Tabella25() {
+  const Riga sostituti = {4, 22, 12, 16, 22, 8, 17, 8, 11, 22, 20, 20, 10, 8, 16,
+                          21, 12, 8, 22, 17, 12, 20, 16, 1, 9, 11, 15, 7, 1, 22};
+  Righe righe;
+  size_t k = 0;
+  for (Riga r : Tabella26()) {
+    if (r.back() == 26) {
+      int x = sostituti.at(k++);
+      if (std::find(r.begin(), r.end(), x) != r.end()) throw std::logic_error("O6N25: sostituto presente");
+      r.back() = x;
+      r = Ordinata(r);
+    }
+    righe.push_back(r);
+  }
+  if (k != sostituti.size()) throw std::logic_error("O6N25: righe con 26");
+  OrdinaLessico(righe);
+  return righe;
+}
+
+int Bit(int x, int v) { return (x & v) ? 1 : 0; }
+
+int FormaF(int x, int y) {
+  return (Bit(x, 1) * Bit(y, 2) + Bit(x, 2) * Bit(y, 1) + Bit(x, 1) * Bit(y, 4) + Bit(x, 4) * Bit(y, 1) +
+          Bit(x, 2) * Bit(y, 8) + Bit(x, 8) * Bit(y, 2)) %
+         2;
+}
+
+Riga Pari(const Riga& etichette) {
+  Riga r;
+  for (int x : etichette) r.push_back(2 * x);
+  return r;
+}
+Riga Dispari(const Riga& etichette) {
+  Riga r;
+  for (int x : etichette) r.push_back(31 - 2 * x);
+  return r;
+}
+
+Righe Tabella30() {
+  std::vector<std::set<int>> polari(16);
+  for (int p = 1; p <= 15; ++p)
+    for (int x = 1; x <= 15; ++x)
+      if (FormaF(x, p) == 0) polari[static_cast<size_t>(p)].insert(x);
+  Righe insiemi;
+  for (int p = 1; p <= 15; ++p) {
+    if (polari[static_cast<size_t>(p)].size() != 7) throw std::logic_error("O6N30: insieme polare");
+    Riga s;
+    for (int x : polari[static_cast<size_t>(p)])
+      if (x != p) s.push_back(x);
+    insiemi.push_back(s);
+  }
+  // Lines not their own polar line pair with their (disjoint) polar line.
+  std::set<Riga> coppieViste;
+  for (int a = 1; a <= 15; ++a)
+    for (int b = a + 1; b <= 15; ++b) {
+      int c = a ^ b;
+      if (c <= b) continue;
+      Riga linea{a, b, c};
+      Riga polare;
+      for (int x : polari[static_cast<size_t>(a)])
+        if (polari[static_cast<size_t>(b)].count(x)) polare.push_back(x);
+      if (polare.size() != 3) throw std::logic_error("O6N30: linea polare");
+      if (polare == linea) continue;
+      if (Comuni(polare, linea) != 0) throw std::logic_error("O6N30: coppia non disgiunta");
+      Riga unione = linea;
+      unione.insert(unione.end(), polare.begin(), polare.end());
+      unione = Ordinata(unione);
+      if (coppieViste.insert(unione).second) insiemi.push_back(unione);
+    }
+  if (insiemi.size() != 25) throw std::logic_error("O6N30: insiemi di etichette");
+  Righe righe;
+  for (const Riga& s : insiemi) {
+    righe.push_back(Ordinata(Pari(s)));
+    righe.push_back(Ordinata(Dispari(s)));
+  }
+  const char* classi[] = {"1 2 3; 4 8 12; 5 10 15; 6 11 13; 7 9 14", "1 4 5; 2 9 11; 3 12 15; 6 8 14; 7 10 13",
+                          "1 6 7; 2 8 10; 3 13 14; 4 11 15; 5 9 12", "1 8 9; 2 13 15; 3 5 6; 4 10 14; 7 11 12",
+                          "1 10 11; 2 12 14; 3 4 7; 5 8 13; 6 9 15", "1 12 13; 2 4 6; 3 9 10; 5 11 14; 7 8 15",
+                          "1 14 15; 2 5 7; 3 8 11; 4 9 13; 6 10 12"};
+  for (const char* testo : classi) {
+    Righe linee = Elenco(testo);
+    for (const Riga& a : linee)
+      for (const Riga& b : linee) {
+        Riga r = Pari(b);
+        Riga d = Dispari(a);
+        r.insert(r.end(), d.begin(), d.end());
+        righe.push_back(Ordinata(r));
+      }
+  }
+  OrdinaLessico(righe);
+  return righe;
+}
+
+Righe Tabella31() {
+  Righe righe = Tabella30();
+  Righe insiemi;
+  for (const Riga& base : Elenco("1 2 6 26 29; 1 3 9 20 30; 1 4 7 10 13; 1 16 17 19 23")) {
+    Riga r = base;
+    for (int t = 0; t < 15; ++t) {
+      insiemi.push_back(Ordinata(r));
+      for (int& x : r) x = x == 15 ? 1 : x == 30 ? 16 : x + 1;
+    }
+  }
+  insiemi = SenzaDoppioni(insiemi);
+  std::sort(insiemi.rbegin(), insiemi.rend());
+  for (Riga s : insiemi) {
+    s.push_back(31);
+    righe.push_back(s);
+  }
+  return righe;
+}
+
+Righe Tabella32() {
+  Righe righe = Tabella30();
+  Righe insiemi = Traslati(30, Elenco("0 7 15 22"), 15);
+  Accoda(insiemi, Traslati(30, Elenco("0 2 14 19"), 30));
+  Accoda(insiemi, Traslati(30, Elenco("0 1 4 10"), 30));
+  for (Riga s : insiemi) {
+    s.push_back(31);
+    s.push_back(32);
+    righe.push_back(s);
+  }
+  return righe;
+}
+
+void GeneraSeiTreSeTre(std::vector<TabellaGenerata>& uscita) {
+  const std::vector<TabellaGenerata> scritte = {
+      {"O6N07F0G33V01", {"1 2 3 4 5 7", "1 2 3 4 5 6", "1 2 3 4 6 7", "1 2 3 5 6 7"}},
+      {"O6N08F0G33V01", {"1 2 3 4 5 6", "1 2 3 4 7 8", "1 2 5 6 7 8", "3 4 5 6 7 8"}},
+      {"O6N09F0G33V01",
+       {"1 2 3 4 5 6", "1 2 3 4 6 9", "1 2 3 4 7 8", "1 2 3 5 7 9", "1 2 3 5 8 9", "1 2 3 6 7 8", "4 5 6 7 8 9"}},
+      {"O6N10F0G33V01",
+       {"1 2 3 4 7 9", "1 2 4 5 6 9", "1 2 4 8 9 10", "1 3 4 5 7 8", "1 3 4 6 7 10", "1 5 6 7 8 10",
+        "2 3 5 6 7 9", "2 3 5 6 8 10", "2 3 7 8 9 10", "4 5 6 8 9 10"}},
+      {"O6N11F0G33V01",
+       {"1 2 3 4 5 6", "1 2 3 7 8 9", "1 2 4 7 1011", "1 3 5 8 1011", "1 4 6 8 9 10", "1 5 6 7 9 11",
+        "2 3 6 9 1011", "2 4 5 8 9 11", "2 5 6 7 8 10", "3 4 5 7 9 10", "3 4 6 7 8 11"}},
+  };
+  uscita.insert(uscita.end(), scritte.begin(), scritte.end());
+  // The table for 22 keeps the closing blank; the others drop it.
+  uscita.push_back(Tabella("O6N22F0G33V01", Stringhe(Steiner22(), true)));
+  uscita.push_back(Tabella("O6N23F0G33V01", Stringhe(Tabella23(), false)));
+  uscita.push_back(Tabella("O6N24F0G33V01", Stringhe(Tabella24(), false)));
+  uscita.push_back(Tabella("O6N25F0G33V01", Stringhe(Tabella25(), false)));
+  uscita.push_back(Tabella("O6N26F0G33V01", Stringhe(Tabella26(), false)));
+  uscita.push_back(Tabella("O6N30F0G33V01", Stringhe(Tabella30(), false)));
+  uscita.push_back(Tabella("O6N31F0G33V01", Stringhe(Tabella31(), false)));
+  uscita.push_back(Tabella("O6N32F0G33V01", Stringhe(Tabella32(), false)));
+}
+
+const bool registrata = RegistraFamiglia("sei-3se3", &GeneraSeiTreSeTre);
+
+}  // namespace
