@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/analysis/Spoglio.h"
 #include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/Numeri.h"
@@ -119,6 +120,7 @@ struct Stato {
   DistribuzioniSistema distribuzioni;
   LayoutSchedina schedina;
   TestiSchermo schermo;
+  DatiSpoglio spoglio;
 
   // Columns of an integral system of n numbers, C(n, 6), looked up by the number played.
   std::array<std::int32_t, 91> ColonneIntegrali{};

@@ -1,0 +1,495 @@
+#include "core/analysis/Spoglio.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "core/base/Casuale.h"
+#include "core/base/FileTesto.h"
+#include "core/base/Numeri.h"
+#include "core/engines/DepositoColonne.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+namespace {
+
+constexpr int kRigheMassime = 10'001;
+
+int NumeriTabellone(const Stato& s) { return std::clamp(s.gioco.NumeriGioco, 0, 48); }
+
+std::string Conteggio(std::int64_t v) { return TestoNumeroSenzaCoda(v); }
+
+bool InPronostico(const Stato& s, int n) { return s.pronostico.StatoNumeri[n] > 0; }
+
+}  // namespace
+
+int ContaEstratti(const Stato& s) {
+  int k = 0;
+  for (int n = 1; n <= 90; ++n) k += s.spoglio.NumeriEstratti[n] == 1;
+  return k;
+}
+
+void SegnaNumeroEstratto(Stato& s, int n, int modo) {
+  if (n < 1 || n > 48) return;
+  auto& m = s.spoglio.NumeriEstratti;
+  const std::int32_t prima = m[n];
+  switch (modo) {
+    case 0:
+      if (prima == 2) {
+        m[0] = 0;
+        m[n] = 0;
+      }
+      if (m[n] == 0) {
+        if (ContaEstratti(s) < 6) m[n] = 1;
+      } else if (prima == 1) {
+        m[n] = 0;
+      }
+      break;
+    case 1:
+      if (ContaEstratti(s) < 6) {
+        m[n] = 1;
+        if (prima == 2) m[0] = 0;
+      }
+      break;
+    case 2:
+      m[n] = 0;
+      if (prima == 2) m[0] = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void CancellaColonnaEstratta(Stato& s) {
+  auto& m = s.spoglio.NumeriEstratti;
+  for (int n = 1; n <= NumeriTabellone(s); ++n) m[n] = 0;
+  m[0] = 0;
+}
+
+bool ColonnaCasuale(Stato& s, bool conFisse, Casuale& caso, bool* debug) {
+  auto& m = s.spoglio.NumeriEstratti;
+  const int numeri = NumeriTabellone(s);
+  for (int n = 1; n <= numeri; ++n) m[n] = 0;
+  int p = 0;
+  for (int n = 1; n <= numeri; ++n) p += InPronostico(s, n);
+  int q = std::min({p, 6, static_cast<int>(s.spoglio.NumeriSpoglio)});
+  int f = 0;
+  if (conFisse)
+    for (int n = 1; n <= numeri; ++n)
+      if (s.pronostico.StatoNumeri[n] == 2) {
+        m[n] = 1;
+        --q;
+        ++f;
+      }
+  if (debug) *debug = q + f >= 6;
+  auto liberi = [&] {
+    for (int n = 1; n <= numeri; ++n)
+      if (InPronostico(s, n) && m[n] == 0) return true;
+    return false;
+  };
+  auto estrai = [&] {
+    while (true) {
+      int n = static_cast<int>(caso.Intero(1, numeri));
+      if (InPronostico(s, n) && m[n] == 0) return n;
+    }
+  };
+  for (int i = 0; i < q; ++i) {
+    if (!liberi()) return false;
+    m[estrai()] = 1;
+  }
+  m[0] = 0;
+  if (s.spoglio.NumeriSpoglio >= 5 && p > 6 && liberi()) {
+    int n = estrai();
+    m[n] = 2;
+    m[0] = n;
+  }
+  return true;
+}
+
+bool SalvaColonnaVincente(const Stato& s) {
+  ScrittoreTesto w;
+  for (int n = 1; n <= NumeriTabellone(s); ++n) w.Numero(s.spoglio.NumeriEstratti[n]);
+  return w.Salva(s.dati.Percorso("garv/colonnavincente.txt"));
+}
+
+void CaricaColonnaVincente(Stato& s) {
+  auto& m = s.spoglio.NumeriEstratti;
+  LettoreTesto f;
+  if (f.Apri(s.dati.Percorso("garv/colonnavincente.txt"), 1u << 20)) {
+    for (int n = 1; n <= NumeriTabellone(s) && !f.FineFile(); ++n) {
+      auto v = f.LeggiIntero();
+      if (v && *v >= INT32_MIN && *v <= INT32_MAX) m[n] = static_cast<std::int32_t>(*v);
+    }
+  }
+  // Marks read as they stand: only values that name a number survive (as the old reader did).
+  for (int n = 1; n <= NumeriTabellone(s); ++n)
+    if (m[n] < 1 || m[n] > NumeriTabellone(s)) m[n] = 0;
+}
+
+void ImpostaGrigliaVincite(CorsaSpoglio& c) {
+  c.righe.assign(1, RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3", "Punti 4", "Punti 5", "Punti 6",
+                                "N° Sch."});
+  c.RigheGriglia = kRigheGrigliaVincite;
+}
+
+namespace {
+
+// The grid grows as rows are written.
+RigaGriglia& Riga(CorsaSpoglio& c, int r) {
+  if (static_cast<int>(c.righe.size()) <= r) c.righe.resize(r + 1);
+  return c.righe[r];
+}
+
+void BarraProporzionale(CorsaSpoglio& c, int classe, std::int64_t totale) {
+  if (totale <= 0) return;
+  int h = static_cast<int>(ArrotondaPari(static_cast<double>(c.ConteggioPunti[classe]) * 3490.0 /
+                                         static_cast<double>(totale)));
+  c.altezzaBarra[classe] = h;
+  c.topBarra[classe] = 4305 - h;
+  c.SpogRis[classe] = Conteggio(c.ConteggioPunti[classe]);
+}
+
+void AvvisoSistemaInesistente(Stato& s, bool sviluppo) {
+  const std::string nome = s.esecuzione.NomeSistema + ".cna";
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Sistema inesistente  = " + nome;
+  if (sviluppo) {
+    a.righe[1] = "Il sistema = " + nome;
+    a.righe[2] = "non e sviluppato,";
+    a.righe[3] = "sviluppare il sistema prima!";
+  } else {
+    a.righe = {" ", " ", "Mancante o manomesso!", " "};
+  }
+  MostraAvviso(s, a);
+}
+
+int Punti(const Stato& s, const Colonna6& col) {
+  int h = 0;
+  for (int i = 0; i < 6; ++i) h += s.spoglio.NumeriEstratti[col[i]] == 1;
+  return h;
+}
+
+bool Ferma(const CorsaSpoglio& c) { return c.stato == StatoCorsa::Stop || c.stato == StatoCorsa::Esci; }
+
+}  // namespace
+
+void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso) {
+  ImpostaGrigliaVincite(c);
+  c.primaRigaVisibile = 1;
+  c.stato = StatoCorsa::Avvio;
+  for (int k = 0; k <= 6; ++k) {
+    c.barraVisibile[k] = true;
+    c.altezzaBarra[k] = 15;
+    c.topBarra[k] = 4305 - 15;
+    c.SpogRis[k] = "0";
+    c.ConteggioPunti[k] = 0;
+  }
+  const std::int64_t totale = std::max<std::int64_t>(0, s.colonne.ColonneTotali);
+  std::int64_t intervallo = totale > 2000 ? static_cast<std::int64_t>(ArrotondaPari(totale / 1000.0)) : 0;
+  int usate = 0;  // data rows of the grid in use
+  int schedina = 0, inSchedina = 0, limite = 6;
+  bool vincente = false;
+  std::array<std::int64_t, 7> perSchedina{};
+  std::array<std::int64_t, 3> contatoriBassi{};
+  auto scriviSchedina = [&](bool conLimite) {
+    if (usate >= kRigheMassime) {
+      if (!conLimite) return;
+      RigaGriglia& r = Riga(c, kRigheMassime);
+      r[1] = "Troppe";
+      r[2] = "vincite";
+      r[3] = "fine...!";
+      r[4] = "avanzamento";
+      r[5] = "";
+      return;
+    }
+    RigaGriglia& r = Riga(c, ++usate);
+    for (int k = 2; k <= 6; ++k)
+      if (perSchedina[k] > 0) {
+        r[k] = Conteggio(perSchedina[k]);
+        perSchedina[k] = 0;
+      }
+    r[7] = Conteggio(schedina);
+    r[0] = s.esecuzione.NomeSistema;
+  };
+
+  if (totale > 0) {
+    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+    Colonna6 col{};
+    for (std::int64_t n = 1; n <= totale; ++n) {
+      bool ok = seq.Prossima(col);
+      for (int i = 0; ok && i < 6; ++i) ok = col[i] <= 90;
+      if (!ok) {
+        AvvisoSistemaInesistente(s, true);
+        c.stato = StatoCorsa::Esci;
+        return;
+      }
+      const int h = Punti(s, col);
+      ++c.ConteggioPunti[h];
+      if (h >= 2) {
+        ++perSchedina[h];
+        vincente = true;
+      }
+      if (++inSchedina == 5) {
+        ++schedina;
+        inSchedina = 0;
+        if (vincente) {
+          vincente = false;
+          scriviSchedina(true);
+        }
+      }
+      if (Ferma(c)) break;
+      bool mostra = false;
+      if (h <= 2) {
+        if (++contatoriBassi[h] > intervallo) {
+          BarraProporzionale(c, h, totale);
+          contatoriBassi[h] = 0;
+          mostra = true;
+        }
+      } else if (h <= 4) {
+        BarraProporzionale(c, h, totale);
+        mostra = true;
+      } else {
+        // The rare classes jump to a fixed height at once, so that a win shows immediately.
+        c.topBarra[h] = h == 5 ? 2220 : 1520;
+        c.altezzaBarra[h] = h == 5 ? 2090 : 2790;
+        c.SpogRis[h] = Conteggio(c.ConteggioPunti[h]);
+        limite = h == 5 ? 4 : std::min(limite, 5);
+        mostra = true;
+      }
+      if (mostra && progresso) progresso(h);
+    }
+  }
+  if (inSchedina >= 1 && inSchedina <= 4) {
+    ++schedina;
+    if (vincente && usate < kRigheMassime) scriviSchedina(false);
+  }
+  c.rigaTotali = usate + 1;
+  RigaGriglia& tot = Riga(c, c.rigaTotali);
+  tot[0] = "Vincite";
+  for (int k = 1; k <= 6; ++k) tot[k] = Conteggio(c.ConteggioPunti[k]);
+  tot[7] = "0";
+  for (int k = 0; k <= limite; ++k)
+    if (c.ConteggioPunti[k] != 0) BarraProporzionale(c, k, totale);
+  if (c.rigaTotali > 14) c.primaRigaVisibile = c.rigaTotali - 13;
+  if (c.stato != StatoCorsa::Esci) c.stato = StatoCorsa::Inattivo;
+  if (c.rigaTotali + 1 < 10'000) c.RigheGriglia = c.rigaTotali + 1;
+  for (int k = 0; k <= 6; ++k)
+    if (c.altezzaBarra[k] < 30) c.barraVisibile[k] = false;
+}
+
+namespace {
+
+std::string Minuscolo(std::string t) {
+  for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return t;
+}
+
+void ScriviRigaSistema(CorsaSpoglio& c, int& contatore, const std::string& etichetta,
+                       const std::array<std::int64_t, 7>& punti, const std::string& colonne, bool salvato) {
+  RigaGriglia& r = Riga(c, contatore);
+  r[0] = "   Vincite   " + etichetta;
+  for (int k = 1; k <= 6; ++k) r[k] = Conteggio(punti[k]);
+  r[7] = colonne;
+  if (salvato) c.righe[0][7] = "Colonne";
+  if (salvato || contatore >= c.RigheGriglia) c.RigheGriglia = contatore + 2;
+  ++contatore;  // the empty spacer row after the line
+  Riga(c, contatore);
+}
+
+// One saved system from its files; false when it gives no line.
+void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::path& cna, const std::string& nome,
+                           const std::string& radice, int& contatore, const std::function<void()>& cedi) {
+  LettoreTesto sse;
+  if (!sse.Apri(s.dati.Percorso("kvz/" + radice + ".sse"))) return;
+  std::int64_t colonne = 0;
+  for (int i = 1; i <= 9; ++i) {
+    if (sse.FineFile()) return;
+    auto v = sse.LeggiIntero();
+    if (!v) return;
+    colonne = *v;
+  }
+  LettoreTesto f;
+  if (!f.Apri(cna)) return;
+  std::array<std::int64_t, 7> punti{};
+  int cedimenti = 0;
+  for (std::int64_t k = 1; k <= colonne; ++k) {
+    if (f.FineFile()) break;
+    int h = 0;
+    for (int i = 0; i < 6; ++i) {
+      auto v = f.LeggiIntero();
+      // A number that is not a number 0..90 makes the file unusable: no line.
+      if (!v || *v < 0 || *v > 90) return;
+      h += s.spoglio.NumeriEstratti[*v] == 1;
+    }
+    ++punti[h];
+    if (++cedimenti > 1000) {
+      cedimenti = 0;
+      if (cedi) cedi();
+      if (Ferma(c)) break;
+    }
+  }
+  if (contatore >= kRigheMassime) {
+    RigaGriglia& r = Riga(c, contatore);
+    r[1] = "Troppi";
+    r[2] = "sistemi...";
+    c.stato = StatoCorsa::Stop;
+    return;
+  }
+  ++contatore;
+  ScriviRigaSistema(c, contatore, nome, punti, Conteggio(colonne), true);
+}
+
+void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, int& contatore, const std::function<void()>& cedi) {
+  const std::int64_t totale = std::max<std::int64_t>(0, s.colonne.ColonneTotali);
+  std::array<std::int64_t, 7> punti{};
+  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+  Colonna6 col{};
+  int cedimenti = 0;
+  for (std::int64_t n = 1; n <= totale; ++n) {
+    bool ok = seq.Prossima(col);
+    for (int i = 0; ok && i < 6; ++i) ok = col[i] <= 90;
+    if (!ok) {
+      AvvisoSistemaInesistente(s, false);
+      c.stato = StatoCorsa::Esci;
+      for (auto& r : c.righe) r = RigaGriglia{};
+      return;
+    }
+    ++punti[Punti(s, col)];
+    if (++cedimenti > 1000) {
+      cedimenti = 0;
+      if (cedi) cedi();
+      if (Ferma(c)) break;
+    }
+  }
+  if (contatore >= kRigheMassime) return;
+  contatore += 2;
+  ScriviRigaSistema(c, contatore, s.esecuzione.NomeSistema + ".cna", punti, "0", false);
+}
+
+}  // namespace
+
+void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::function<void()>& cedi) {
+  for (auto& r : c.righe) r = RigaGriglia{};
+  Riga(c, 0) = RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3", "Punti 4", "Punti 5", "Punti 6", "N° Sch."};
+  c.primaRigaVisibile = 1;
+  // The files as they are on disk, in name order; the names are compared in lower case.
+  std::vector<std::filesystem::path> file;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(s.dati.Percorso("kvz"), ec), fine; !ec && it != fine; it.increment(ec))
+    if (it->is_regular_file(ec)) file.push_back(it->path());
+  std::sort(file.begin(), file.end(), [](const auto& a, const auto& b) {
+    return Minuscolo(a.filename().string()) < Minuscolo(b.filename().string());
+  });
+  int contatore = 0;
+  for (const auto& p : file) {
+    std::string nome = Minuscolo(p.filename().string());
+    if (nome.size() < 4 || nome.substr(nome.size() - 3) != "cna") continue;
+    std::string radice = nome.substr(0, nome.size() - 4);
+    if (radice == s.esecuzione.NomeSistema)
+      SpogliaSistemaCorrente(s, c, contatore, cedi);
+    else
+      SpogliaSistemaSalvato(s, c, p, nome, p.filename().string().substr(0, nome.size() - 4), contatore, cedi);
+    if (Ferma(c)) break;
+  }
+  c.stato = StatoCorsa::Inattivo;
+}
+
+void OrdinaGrigliaVincite(CorsaSpoglio& c, int col) {
+  if (c.RigheGriglia > 10'000 || col < 0 || col > 7 || c.righe.size() < 2) return;
+  const int ultima = std::min<int>(c.RigheGriglia, static_cast<int>(c.righe.size())) - 1;
+  if (ultima < 1) return;
+  auto valore = [col](const RigaGriglia& r) {
+    // Text that is not a number sorts as 0.
+    return ValoreIniziale(r[col]);
+  };
+  auto inizio = c.righe.begin() + 1, fine = c.righe.begin() + ultima + 1;
+  if (c.OrdineColonna[col] == 0) {
+    std::stable_sort(inizio, fine, [&](const auto& a, const auto& b) { return valore(a) > valore(b); });
+    c.OrdineColonna[col] = 1;
+  } else {
+    std::stable_sort(inizio, fine, [&](const auto& a, const auto& b) { return valore(a) < valore(b); });
+    c.OrdineColonna[col] = 0;
+  }
+  if (c.righe[1][0] == "Vincite") {
+    RigaGriglia tot = c.righe[1];
+    c.righe.erase(c.righe.begin() + 1);
+    for (auto& t : tot) {
+      size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+      t = a == std::string::npos ? "" : t.substr(a, b - a + 1);
+    }
+    c.righe.insert(c.righe.begin() + ultima, tot);
+  }
+}
+
+void CaricaUltimeEstrazioni(const Stato& s, ArchivioSpoglio& a) {
+  a.UltimeEstrazioni.clear();
+  a.PosizioneArchivio = 0;
+  LettoreTesto f;
+  if (!f.Apri(s.dati.Percorso("garv/archivio.cna"))) return;
+  // The last 5,000 lines of the archive, however long it is.
+  std::vector<std::string> righe;
+  while (auto r = f.LeggiRiga()) {
+    std::string t = r->substr(0, 29);
+    t.resize(29, ' ');
+    righe.push_back(std::move(t));
+  }
+  size_t da = righe.size() > 5000 ? righe.size() - 5000 : 0;
+  a.UltimeEstrazioni.assign(righe.begin() + static_cast<std::ptrdiff_t>(da), righe.end());
+  a.PosizioneArchivio = a.Totale();
+}
+
+bool MuoviArchivio(ArchivioSpoglio& a, int indice) {
+  if (a.Totale() == 0) return false;
+  switch (indice) {
+    case 0:
+      if (a.PosizioneArchivio >= 2) --a.PosizioneArchivio;
+      break;
+    case 1:
+      if (a.PosizioneArchivio < a.Totale()) ++a.PosizioneArchivio;
+      break;
+    case 2:
+      a.PosizioneArchivio = 1;
+      break;
+    case 3:
+      a.PosizioneArchivio = a.Totale();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+std::string DataEstrazione(const ArchivioSpoglio& a) {
+  if (a.PosizioneArchivio < 1 || a.PosizioneArchivio > a.Totale()) return {};
+  return a.UltimeEstrazioni[a.PosizioneArchivio - 1].substr(19, 10);
+}
+
+bool SegnaEstrazioneArchivio(Stato& s, const ArchivioSpoglio& a) {
+  std::string riga(29, ' ');
+  if (a.PosizioneArchivio >= 1 && a.PosizioneArchivio <= a.Totale()) riga = a.UltimeEstrazioni[a.PosizioneArchivio - 1];
+  std::array<int, 7> campi{};
+  for (int i = 0; i < 7; ++i) {
+    // Numbers at characters 1, 4, 7, 10, 13, 16; the bonus number right after, at 18.
+    std::string t = riga.substr(i < 6 ? static_cast<size_t>(i) * 3 : 17, 2);
+    int v = 0;
+    bool numero = !t.empty();
+    for (char ch : t) {
+      if (ch == ' ') continue;
+      if (ch < '0' || ch > '9') numero = false;
+      v = v * 10 + (ch - '0');
+    }
+    campi[i] = numero ? v : 0;  // a field that is not a number counts as 0
+    // Fields are checked before any mark changes.
+    if (campi[i] < 0 || campi[i] > 90) return false;
+  }
+  auto& m = s.spoglio.NumeriEstratti;
+  m.fill(0);
+  for (int i = 0; i < 6; ++i)
+    if (campi[i] > 0) m[campi[i]] = 1;
+  if (campi[6] > 0) m[campi[6]] = 2;
+  return true;
+}
+
+}  // namespace zef

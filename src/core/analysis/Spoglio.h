@@ -1,0 +1,85 @@
+#pragma once
+// The hit check: a drawn column entered on the board, the current system or every saved system
+// scored against it, the winning slips, and the last draws of the archive to step through.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zef {
+
+struct Stato;
+class Casuale;
+
+// The drawn column, one mark per number: 0 not drawn, 1 drawn, 2 the bonus number (element 0
+// holds the bonus number itself, 0 for none). Only mark 1 scores.
+struct DatiSpoglio {
+  std::array<std::int32_t, 91> NumeriEstratti{};
+  std::uint8_t NumeriSpoglio = 0;  // how many numbers the random column takes, 1..6
+};
+
+// --- the board ---
+int ContaEstratti(const Stato& s);
+// Changes the mark of number n by modo: 0 toggle, 1 add, 2 remove. A seventh drawn number is
+// refused; numbers outside 1..48 change nothing.
+void SegnaNumeroEstratto(Stato& s, int n, int modo);
+void CancellaColonnaEstratta(Stato& s);
+// "<P>": a random column from the forecast (the fixed numbers first when conFisse). False when the
+// forecast ran out of free numbers, and then no check follows. *debug tells whether the "Debug"
+// button is to be enabled.
+bool ColonnaCasuale(Stato& s, bool conFisse, Casuale& caso, bool* debug);
+// "garv/colonnavincente.txt": the marks of 1..48, one per line.
+bool SalvaColonnaVincente(const Stato& s);
+void CaricaColonnaVincente(Stato& s);
+
+// --- the runs ---
+enum class StatoCorsa { Inattivo, Avvio, Stop, Esci };
+
+inline constexpr int kRigheGrigliaVincite = 10007;
+using RigaGriglia = std::array<std::string, 8>;
+
+struct CorsaSpoglio {
+  StatoCorsa stato = StatoCorsa::Inattivo;
+  std::array<std::int64_t, 7> ConteggioPunti{};
+  // The winnings grid: row 0 the heads; rows beyond righe.size() are empty.
+  std::vector<RigaGriglia> righe;
+  int RigheGriglia = kRigheGrigliaVincite;
+  int rigaTotali = 0;
+  int primaRigaVisibile = 1;
+  // Bars of the chart in twips (top, height), and whether each is shown; label texts.
+  std::array<int, 7> topBarra{}, altezzaBarra{};
+  std::array<bool, 7> barraVisibile{};
+  std::array<std::string, 7> SpogRis{};
+  // Next sort direction of each grid column: 0 descending, 1 ascending.
+  std::array<int, 16> OrdineColonna{};
+};
+
+// Called at each progress step with the class whose bar moved; the window repaints and yields,
+// during which the user may set the run state to Stop or Esci.
+using ProgressoSpoglio = std::function<void(int classe)>;
+
+// Scores the current system (matrix, then the overflow file). A damaged or missing overflow file
+// shows the notice "Sistema inesistente  = ..." and leaves the run state Esci.
+void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso);
+// One line per saved system of "kvz/"; the current system is scored from memory.
+void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::function<void()>& cedi);
+// A click on the head of column col sorts the rows by it, numerically.
+void OrdinaGrigliaVincite(CorsaSpoglio& c, int col);
+void ImpostaGrigliaVincite(CorsaSpoglio& c);
+
+// --- archive draws ---
+struct ArchivioSpoglio {
+  std::vector<std::string> UltimeEstrazioni;  // oldest first, 29 characters each
+  int PosizioneArchivio = 0;                  // 1..size, 0 when empty
+  int Totale() const { return static_cast<int>(UltimeEstrazioni.size()); }
+};
+void CaricaUltimeEstrazioni(const Stato& s, ArchivioSpoglio& a);
+// Moves by the arrow index (0 back, 1 forward, 2 first, 3 last). False when nothing is loaded.
+bool MuoviArchivio(ArchivioSpoglio& a, int indice);
+// Marks the shown draw as the drawn column. False (and nothing marked) when a field is out of
+// range.
+bool SegnaEstrazioneArchivio(Stato& s, const ArchivioSpoglio& a);
+std::string DataEstrazione(const ArchivioSpoglio& a);
+
+}  // namespace zef

@@ -1,0 +1,239 @@
+#include "core/analysis/Spoglio.h"
+
+#include <gtest/gtest.h>
+
+#include "core/TestStato.h"
+#include "core/base/Casuale.h"
+#include "core/base/FileTesto.h"
+#include "core/engines/DepositoColonne.h"
+
+namespace zef {
+namespace {
+
+void Estrai(Stato& s, std::initializer_list<int> numeri) {
+  s.spoglio.NumeriEstratti.fill(0);
+  for (int n : numeri) s.spoglio.NumeriEstratti[n] = 1;
+}
+
+// A system of the given columns held in memory (capacity cap; beyond it, the overflow file).
+void Sistema(test::StatoDiProva& p, const std::vector<Colonna6>& colonne, int cap = 1000) {
+  auto& d = p.s.colonne;
+  ASSERT_TRUE(d.Dimensiona(cap));
+  bool file = static_cast<int>(colonne.size()) > cap;
+  if (file) ASSERT_TRUE(d.ApriEccedenti(p.s.dati.Percorso(kFileColonneEccedenti)));
+  for (const auto& c : colonne) ASSERT_TRUE(d.Memorizza(c.data()));
+  if (file) ASSERT_TRUE(d.ChiudiEccedenti());
+  d.ColonneTotali = static_cast<std::int64_t>(colonne.size());
+  p.s.esecuzione.NomeSistema = "kvz0";
+}
+
+}  // namespace
+
+TEST(Spoglio, TabelloneEColonnaCasuale) {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  for (int n = 1; n <= 6; ++n) SegnaNumeroEstratto(s, n, 1);
+  SegnaNumeroEstratto(s, 7, 0);  // a seventh is refused
+  EXPECT_EQ(ContaEstratti(s), 6);
+  EXPECT_EQ(s.spoglio.NumeriEstratti[7], 0);
+  s.spoglio.NumeriEstratti[20] = 2;
+  s.spoglio.NumeriEstratti[0] = 20;
+  SegnaNumeroEstratto(s, 20, 0);  // six drawn: the bonus is only cleared
+  EXPECT_EQ(s.spoglio.NumeriEstratti[20], 0);
+  EXPECT_EQ(s.spoglio.NumeriEstratti[0], 0);
+  SegnaNumeroEstratto(s, 6, 0);
+  s.spoglio.NumeriEstratti[20] = 2;
+  s.spoglio.NumeriEstratti[0] = 20;
+  SegnaNumeroEstratto(s, 20, 0);  // five drawn: the bonus becomes the sixth
+  EXPECT_EQ(s.spoglio.NumeriEstratti[20], 1);
+  EXPECT_EQ(s.spoglio.NumeriEstratti[0], 0);
+  SegnaNumeroEstratto(s, 49, 1);
+  SegnaNumeroEstratto(s, 3, 2);
+  EXPECT_EQ(ContaEstratti(s), 5);
+  ASSERT_TRUE(SalvaColonnaVincente(s));
+  std::string file = p.Leggi("garv/colonnavincente.txt");
+  EXPECT_EQ(file.substr(0, 15), " 1 \r\n 1 \r\n 0 \r\n");
+  CancellaColonnaEstratta(s);
+  EXPECT_EQ(ContaEstratti(s), 0);
+  CaricaColonnaVincente(s);
+  EXPECT_EQ(ContaEstratti(s), 5);
+
+  Casuale caso(1);
+  bool debug = true;
+  for (int n : {3, 9, 14, 22, 30, 41}) s.pronostico.StatoNumeri[n] = 2;
+  s.pronostico.StatoNumeri[30] = 1;
+  s.pronostico.StatoNumeri[41] = 1;
+  s.spoglio.NumeriSpoglio = 2;
+  ASSERT_TRUE(ColonnaCasuale(s, true, caso, &debug));  // four fixed, nothing more
+  EXPECT_FALSE(debug);
+  EXPECT_EQ(ContaEstratti(s), 4);
+  s.spoglio.NumeriSpoglio = 6;
+  ASSERT_TRUE(ColonnaCasuale(s, false, caso, &debug));  // six in the forecast: all six, no bonus
+  EXPECT_TRUE(debug);
+  EXPECT_EQ(ContaEstratti(s), 6);
+  EXPECT_EQ(s.spoglio.NumeriEstratti[0], 0);
+  s.pronostico.StatoNumeri[47] = 1;
+  ASSERT_TRUE(ColonnaCasuale(s, false, caso, &debug));  // seven: the seventh is the bonus
+  EXPECT_EQ(ContaEstratti(s), 6);
+  int bonus = s.spoglio.NumeriEstratti[0];
+  ASSERT_GT(bonus, 0);
+  EXPECT_EQ(s.spoglio.NumeriEstratti[bonus], 2);
+}
+
+TEST(Spoglio, SistemaVuoto) {
+  test::StatoDiProva p;
+  CorsaSpoglio c;
+  EseguiSpoglio(p.s, c, nullptr);
+  EXPECT_EQ(c.RigheGriglia, 2);
+  EXPECT_EQ(c.righe[1], (RigaGriglia{"Vincite", " 0", " 0", " 0", " 0", " 0", " 0", "0"}));
+  for (bool v : c.barraVisibile) EXPECT_FALSE(v);
+  EXPECT_EQ(c.stato, StatoCorsa::Inattivo);
+}
+
+TEST(Spoglio, SchedineVincentiEBarre) {
+  test::StatoDiProva p;
+  std::vector<Colonna6> col(12, Colonna6{40, 41, 42, 43, 44, 45});
+  col[1] = {1, 2, 10, 11, 12, 13};  // slip 1: two of class 2, one of class 3
+  col[2] = {1, 2, 3, 10, 11, 12};
+  col[3] = {1, 3, 10, 11, 12, 14};
+  col[11] = {5, 6, 20, 21, 22, 23};  // slip 3 (columns 11 and 12)
+  col[7] = {1, 2, 3, 4, 5, 7};       // class 5 with the bonus
+  Sistema(p, col, 8);  // columns 9..12 in the overflow file
+  Estrai(p.s, {1, 2, 3, 4, 5, 6});
+  p.s.spoglio.NumeriEstratti[7] = 2;
+  CorsaSpoglio c;
+  int passi = 0;
+  EseguiSpoglio(p.s, c, [&](int) { ++passi; });
+  EXPECT_GT(passi, 0);
+  ASSERT_EQ(c.rigaTotali, 4);
+  EXPECT_EQ(c.righe[1], (RigaGriglia{"kvz0", "", " 2", " 1", "", "", "", " 1"}));
+  EXPECT_EQ(c.righe[2], (RigaGriglia{"kvz0", "", "", "", "", " 1", "", " 2"}));
+  EXPECT_EQ(c.righe[3], (RigaGriglia{"kvz0", "", " 1", "", "", "", "", " 3"}));
+  EXPECT_EQ(c.righe[4], (RigaGriglia{"Vincite", " 0", " 3", " 1", " 0", " 1", " 0", "0"}));
+  EXPECT_EQ(c.ConteggioPunti[0], 7);
+  // 7 of 12 columns: the nearest whole number of twips, half to even.
+  EXPECT_EQ(c.altezzaBarra[0], 2036);
+  EXPECT_EQ(c.topBarra[0], 4305 - 2036);
+  EXPECT_EQ(c.altezzaBarra[5], 2090);  // a win of 5 keeps its fixed bar to the end
+  EXPECT_EQ(c.topBarra[5], 2220);
+  EXPECT_FALSE(c.barraVisibile[1]);
+  EXPECT_EQ(c.SpogRis[2], " 3");
+}
+
+TEST(Spoglio, StopEFileEccedentiMancante) {
+  test::StatoDiProva p;
+  std::vector<Colonna6> col(30, Colonna6{1, 2, 10, 11, 12, 13});
+  Sistema(p, col, 10);
+  Estrai(p.s, {1, 2, 3, 4, 5, 6});
+  CorsaSpoglio c;
+  int visti = 0;
+  EseguiSpoglio(p.s, c, [&](int) {
+    if (++visti == 7) c.stato = StatoCorsa::Stop;
+  });
+  EXPECT_EQ(c.ConteggioPunti[2], 8);  // the column counted when the stop is seen stays counted
+  EXPECT_EQ(c.righe[c.rigaTotali][0], "Vincite");
+  EXPECT_EQ(c.righe[c.rigaTotali - 1][7], " 2");  // the partial slip at the stop is the last one
+  EXPECT_EQ(c.stato, StatoCorsa::Inattivo);
+
+  std::filesystem::remove(p.s.dati.Percorso(kFileColonneEccedenti));
+  CorsaSpoglio d;
+  EseguiSpoglio(p.s, d, nullptr);
+  EXPECT_EQ(d.stato, StatoCorsa::Esci);
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Sistema inesistente  = kvz0.cna");
+  EXPECT_EQ(p.avvisi.mostrati[0].righe[3], "sviluppare il sistema prima!");
+}
+
+TEST(Spoglio, TroppeVincite) {
+  test::StatoDiProva p;
+  std::vector<Colonna6> col(100'000, Colonna6{1, 2, 10, 11, 12, 13});
+  Sistema(p, col, 100'000);
+  Estrai(p.s, {1, 2, 3, 4, 5, 6});
+  CorsaSpoglio c;
+  EseguiSpoglio(p.s, c, nullptr);
+  EXPECT_EQ(c.RigheGriglia, kRigheGrigliaVincite);
+  EXPECT_EQ(c.rigaTotali, 10'002);
+  EXPECT_EQ(c.righe[10'000][7], " 10000");
+  EXPECT_EQ(c.righe[10'001], (RigaGriglia{"kvz0", "Troppe", "vincite", "fine...!", "avanzamento", "", "", " 10001"}));
+  EXPECT_EQ(c.righe[10'002][2], " 100000");
+}
+
+TEST(Spoglio, TuttiISistemiEOrdinamento) {
+  test::StatoDiProva p;
+  Sistema(p, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 40, 41, 42}});
+  p.Scrivi("kvz/kvz0.cna", "garbage that is never read\r\n");
+  p.Scrivi("kvz/Mio.sse", " 1  2  3  4  5  6  7  8  3  0 \r\n");
+  p.Scrivi("kvz/Mio.CNA", " 1  2  3  4  5  7 \r\n 1  2  30  31  32  33 \r\n 1  9  30  31  32  33 \r\n");
+  p.Scrivi("kvz/bad.sse", " 1  2  3 \r\n");
+  p.Scrivi("kvz/bad.cna", " 1  2  3  4  5  6 \r\n");
+  p.Scrivi("kvz/alto.sse", " 1  2  3  4  5  6  7  8  1 \r\n");
+  p.Scrivi("kvz/alto.cna", " 1  2  3  4  5  99 \r\n");
+  p.Scrivi("kvz/corto.sse", " 0  0  0  0  0  0  0  0  5 \r\n");
+  p.Scrivi("kvz/corto.cna", " 1  2  3  4  5  6 \r\n");
+  Estrai(p.s, {1, 2, 3, 4, 5, 6});
+  CorsaSpoglio c;
+  ImpostaGrigliaVincite(c);
+  SpogliaTuttiISistemi(p.s, c, nullptr);
+  EXPECT_EQ(c.stato, StatoCorsa::Inattivo);
+  EXPECT_EQ(c.righe[0][7], "Colonne");
+  ASSERT_GE(c.righe.size(), 7u);
+  // corto (1 of 5 columns read), then the current system (an empty row before it), then mio.
+  EXPECT_EQ(c.righe[1], (RigaGriglia{"   Vincite   corto.cna", " 0", " 0", " 0", " 0", " 0", " 1", " 5"}));
+  EXPECT_EQ(c.righe[4], (RigaGriglia{"   Vincite   kvz0.cna", " 0", " 0", " 1", " 0", " 0", " 1", "0"}));
+  EXPECT_EQ(c.righe[6], (RigaGriglia{"   Vincite   mio.cna", " 1", " 1", " 0", " 0", " 1", " 0", " 3"}));
+
+  OrdinaGrigliaVincite(c, 6);
+  EXPECT_EQ(c.righe[1][6], " 1");
+  EXPECT_EQ(c.righe[2][6], " 1");
+  OrdinaGrigliaVincite(c, 6);
+  EXPECT_EQ(c.righe[c.righe.size() - 1][6], " 1");
+
+  // A single-system list keeps its totals row at the bottom.
+  CorsaSpoglio u;
+  std::vector<Colonna6> sei(6, Colonna6{40, 41, 42, 43, 44, 45});
+  sei[0] = sei[5] = {1, 2, 30, 31, 32, 33};
+  Sistema(p, sei);
+  EseguiSpoglio(p.s, u, nullptr);
+  OrdinaGrigliaVincite(u, 2);  // the totals row sorts first, then goes back to the bottom
+  EXPECT_EQ(u.righe[u.rigaTotali][0], "Vincite");
+  EXPECT_EQ(u.righe[u.rigaTotali][2], "2");
+  EXPECT_EQ(u.righe[1][2], " 1");
+}
+
+TEST(Spoglio, EstrazioniDellArchivio) {
+  test::StatoDiProva p;
+  ArchivioSpoglio a;
+  CaricaUltimeEstrazioni(p.s, a);
+  EXPECT_EQ(a.Totale(), 0);
+  EXPECT_FALSE(MuoviArchivio(a, 0));
+  p.Scrivi("garv/archivio.cna", "01-02-03-04-05-060701-01-2000\r\n10-20-30-40-45-480108-01-2000\r\n"
+                                "11-12-13-14-15-169915-01-2000\r\n");
+  CaricaUltimeEstrazioni(p.s, a);
+  ASSERT_EQ(a.Totale(), 3);
+  EXPECT_EQ(a.PosizioneArchivio, 3);
+  EXPECT_EQ(DataEstrazione(a), "15-01-2000");
+  Estrai(p.s, {9});
+  EXPECT_FALSE(SegnaEstrazioneArchivio(p.s, a));  // bonus 99 is refused before any mark changes
+  EXPECT_EQ(p.s.spoglio.NumeriEstratti[9], 1);
+  MuoviArchivio(a, 1);
+  EXPECT_EQ(a.PosizioneArchivio, 3);
+  MuoviArchivio(a, 2);
+  EXPECT_EQ(a.PosizioneArchivio, 1);
+  ASSERT_TRUE(SegnaEstrazioneArchivio(p.s, a));
+  EXPECT_EQ(ContaEstratti(p.s), 6);
+  EXPECT_EQ(p.s.spoglio.NumeriEstratti[6], 1);
+  EXPECT_EQ(p.s.spoglio.NumeriEstratti[7], 2);
+  EXPECT_EQ(p.s.spoglio.NumeriEstratti[0], 0);
+  MuoviArchivio(a, 1);
+  EXPECT_EQ(DataEstrazione(a), "08-01-2000");
+
+  std::string lungo;
+  for (int i = 0; i < 5001; ++i) lungo += (i == 0 ? "01-02-03-04-05-060701-01-1990" : "10-20-30-40-45-480108-01-2000") + std::string("\r\n");
+  p.Scrivi("garv/archivio.cna", lungo);
+  CaricaUltimeEstrazioni(p.s, a);
+  EXPECT_EQ(a.Totale(), 5000);
+  MuoviArchivio(a, 2);
+  EXPECT_EQ(DataEstrazione(a), "08-01-2000");  // the first line dropped
+}
+
+}  // namespace zef
