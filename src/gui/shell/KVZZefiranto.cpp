@@ -38,13 +38,25 @@ KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent),
 }
 
 void KVZZefiranto::CreaMenu() {
-  QMenu* sistemi = menuBar()->addMenu(QStringLiteral("&Sistemi"));
-  QAction* esci = sistemi->addAction(QStringLiteral("Esci"));
-  esci->setShortcut(Qt::Key_F2);
-  connect(esci, &QAction::triggered, this, &QWidget::close);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  connect(help->addAction(QStringLiteral("Informazioni su: KVZ-Ostrana")), &QAction::triggered, this,
+  static const char* const kTitoli[NumeroMenu] = {
+      "&Sistemi",        "&Condizioni",   "&Elaborazione", "A&nalizza sistema", "&Utilità",  "Elabora Condi&zioni",
+      "&Archivio",       "Statist&iche",  "S&tampa",       "&Ricevitoria",      "&Help"};
+  for (int i = 0; i < NumeroMenu; ++i) menu_[i] = menuBar()->addMenu(QString::fromUtf8(kTitoli[i]));
+  connect(AggiungiVoce(MenuSistemi, QStringLiteral("Esci"), Qt::Key_F2), &QAction::triggered, this, &QWidget::close);
+  connect(AggiungiVoce(MenuHelp, QStringLiteral("Informazioni su: KVZ-Ostrana")), &QAction::triggered, this,
           &KVZZefiranto::MostraInformazioni);
+}
+
+QAction* KVZZefiranto::AggiungiVoce(Menu m, const QString& testo, const QKeySequence& tasto) {
+  QAction* a = menu_[m]->addAction(testo);
+  if (!tasto.isEmpty()) a->setShortcut(tasto);
+  menu_[m]->menuAction()->setVisible(true);
+  return a;
+}
+
+void KVZZefiranto::showEvent(QShowEvent* e) {
+  for (QMenu* m : menu_) m->menuAction()->setVisible(!m->actions().isEmpty());
+  QMainWindow::showEvent(e);
 }
 
 bool KVZZefiranto::Carica(Forum* splash) {

@@ -8,6 +8,9 @@
 
 class QLabel;
 class QMdiArea;
+class QMenu;
+class QAction;
+class QKeySequence;
 
 namespace zef {
 
@@ -28,6 +31,15 @@ class KVZZefiranto : public QMainWindow {
   // The four panels of the status bar (index 1..4).
   std::array<QLabel*, 5> Pannelli{};
 
+  // The eleven menus of the menu bar, left to right: "&Sistemi", "&Condizioni", "&Elaborazione",
+  // "A&nalizza sistema", "&Utilità", "Elabora Condi&zioni", "&Archivio", "Statist&iche",
+  // "S&tampa", "&Ricevitoria", "&Help". A menu with no entries stays hidden.
+  enum Menu { MenuSistemi, MenuCondizioni, MenuElaborazione, MenuAnalizza, MenuUtilita, MenuElaboraCondizioni,
+              MenuArchivio, MenuStatistiche, MenuStampa, MenuRicevitoria, MenuHelp, NumeroMenu };
+  QMenu* MenuPrincipale(Menu m) const { return menu_[m]; }
+  // Adds an entry to a menu; returns it so the caller can connect it.
+  QAction* AggiungiVoce(Menu m, const QString& testo, const QKeySequence& tasto = {});
+
   // Shows the captions and the status-bar texts that the core left in the state.
   void AggiornaTesti();
   void ImpostaSfondo(const QImage& sfondo);
@@ -42,6 +54,7 @@ class KVZZefiranto : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void CreaMenu();
@@ -50,6 +63,7 @@ class KVZZefiranto : public QMainWindow {
   Stato& stato_;
   RegistroFinestre finestre_;
   QMdiArea* area_;
+  std::array<QMenu*, NumeroMenu> menu_{};
   bool chiuso_ = false;
 };
 
