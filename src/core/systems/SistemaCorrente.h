@@ -1,0 +1,33 @@
+#pragma once
+// The current system: discarding its developed columns, resetting it to an empty one, showing
+// its forecast and counts, and switching the commands that need developed columns.
+#include <cstdint>
+#include <string>
+
+namespace zef {
+
+struct Stato;
+
+// Discards the developed system (columns, counts, work tables); forecast and conditions stay.
+void AzzeraSistema(Stato& s);
+
+// The new, empty system: forecast, condition setting, development choice and columns.
+void AzzeraPronostico(Stato& s);
+
+// Rewrites the forecast window's panel from the number states (recounting NumeroFisse), and the
+// column counts; the window repaints its board from the states afterwards.
+void MostraPronostico(Stato& s);
+
+// Column counts, reduction factor and cost of the current system on the panel and status bar.
+// giocati: the count of numbers in play.
+void MostraConteggiSistema(Stato& s, std::int32_t giocati);
+
+// Switch off / on the main-window commands that need developed columns. Switching on does
+// nothing while no column is in memory.
+void DisabilitaMenuPrincipali(Stato& s);
+void AbilitaMenuPrincipali(Stato& s);
+
+// The guarantee code as a number (it is kept as text): 0 when it holds none.
+std::int32_t ValoreCodiceGaranzia(const std::string& codice);
+
+}  // namespace zef
