@@ -13,9 +13,6 @@
 #include "core/conditions/core/ImpostazioneCondizioni.h"
 #include "core/conditions/core/StatoCalcolo.h"
 #include "core/engines/DepositoColonne.h"
-#include "core/archive/StatoArchivio.h"
-#include "core/systems/StatoSistemi.h"
-#include "core/printing/ImpostazioniStampa.h"
 #include "core/forecast/StatoComandi.h"
 
 namespace zef {
@@ -123,13 +120,7 @@ struct Stato {
   // Distribution of condition values over the developed system.
   DistribuzioniSistema distribuzioni;
   LayoutSchedina schedina;
-  // Printers, print-run flags, receipt header and the calibration shape of the slips.
-  StatoStampa stampa;
   TestiSchermo schermo;
-  // System files: load and save flags, picker answers, open mode.
-  StatoSistemi sistemi;
-  // Tables computed from the working subset of the archive.
-  StatoArchivio archivio;
   DatiSpoglio spoglio;
   // Control states the forecast, setup and main windows hand to each other.
   StatoComandiPronostico comandi;
