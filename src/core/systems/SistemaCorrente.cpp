@@ -41,7 +41,8 @@ void AzzeraSistema(Stato& s) {
   ese.CostoSistema.clear();
   // A run may have sized the matrix to its own columns: give it back its full capacity, empty.
   // When memory is short the emptied matrix that is there serves as well.
-  if (d.Allocata() && d.RigheAllocate() < d.CapacitaColonne) d.DimensionaPerSviluppo(d.CapacitaColonne);
+  if (d.Allocata() && d.RigheAllocate() < d.CapacitaColonne)
+    d.DimensionaPerSviluppo(d.CapacitaColonne);
   ese.ColonneNonSalvate = false;
   ese.SistemaSviluppato = false;
   ese.CondizioniModificate = 0;
@@ -65,7 +66,8 @@ void AzzeraPronostico(Stato& s) {
   sv.DifferenzaColonne = 1;
   sv.CodiceGaranzia = "0";
   sv.TipoSviluppo = 0;
-  if (d.Allocata() && d.RigheAllocate() < d.CapacitaColonne) d.DimensionaPerSviluppo(d.CapacitaColonne);
+  if (d.Allocata() && d.RigheAllocate() < d.CapacitaColonne)
+    d.DimensionaPerSviluppo(d.CapacitaColonne);
   sv.CoperturaSistema = 100;
   d.ColonneInMemoria = 0;
   d.ColonneTotali = d.ColonneRidotte = d.ColonneCondizionate = d.ColonneRappresentate = 0;
@@ -93,11 +95,31 @@ void MostraPronostico(Stato& s) {
   sch.Labba[1] = TestoNumeroSenzaCoda(s.ColonneIntegrali[giocati]);
   sch.Labba[7] = "6";
   switch (sv.TipoSviluppo) {
-    case 1: case 5: case 6: case 7: case 8: sch.Labba[10] = "5"; break;
-    case 2: case 9: case 10: case 11: sch.Labba[10] = "4"; break;
-    case 3: case 12: case 13: sch.Labba[10] = "3"; break;
-    case 4: case 14: sch.Labba[10] = "2"; break;
-    default: sch.Labba[10] = "6"; break;
+    case 1:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+      sch.Labba[10] = "5";
+      break;
+    case 2:
+    case 9:
+    case 10:
+    case 11:
+      sch.Labba[10] = "4";
+      break;
+    case 3:
+    case 12:
+    case 13:
+      sch.Labba[10] = "3";
+      break;
+    case 4:
+    case 14:
+      sch.Labba[10] = "2";
+      break;
+    default:
+      sch.Labba[10] = "6";
+      break;
   }
   const std::int32_t codice = ValoreCodiceGaranzia(sv.CodiceGaranzia);
   if (codice > 20) sch.Labba[7] = "0";
@@ -121,13 +143,15 @@ void MostraConteggiSistema(Stato& s, std::int32_t giocati) {
   sch.Labba[3] = TestoNumeroSenzaCoda(d.ColonneRidotte);
   sch.Labba[5] = "0";
   sch.PannelloStato[4] =
-      "Colonne finali = " + TestoNumeroSenzaCoda(d.ColonneRidotte < 1 ? d.ColonneCondizionate : d.ColonneRidotte);
+      "Colonne finali = " +
+      TestoNumeroSenzaCoda(d.ColonneRidotte < 1 ? d.ColonneCondizionate : d.ColonneRidotte);
   sch.Labba[9] = "0";
   sch.Labba[8] = "0";
   if (d.ColonneRidotte > 0) {
     sch.Labba[9] = TestoNumeroSenzaCoda(d.ColonneRappresentate);
     if (d.ColonneRappresentate > 0)
-      sch.Labba[8] = TestoFattoreRiduzione(static_cast<float>(d.ColonneRappresentate) / static_cast<float>(d.ColonneRidotte));
+      sch.Labba[8] = TestoFattoreRiduzione(static_cast<float>(d.ColonneRappresentate) /
+                                           static_cast<float>(d.ColonneRidotte));
   }
   CalcolaCostoSistema(s, d.ColonneTotali);
   sch.Labba[2] = s.esecuzione.CostoSistema;

@@ -1,0 +1,418 @@
+#include "core/systems/ColonneSulVideoSistemi.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
+#include "core/shell/CostoSistema.h"
+#include "core/state/Stato.h"
+#include "core/systems/FileColonne.h"
+
+namespace zef {
+
+namespace {
+
+std::int32_t NumeriDelGioco(const Stato& s) { return std::clamp(s.gioco.NumeriGioco, 0, 90); }
+
+void AvvisoManomesso(Stato& s, const std::string& sorgente) {
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Avviso:";
+  a.righe = {"Il sistema ( " + sorgente + " ) Non esiste o e stato manomesso!", "", "", ""};
+  MostraAvviso(s, a);
+}
+
+void AvvisoTroppeColonne(Stato& s, std::int64_t n) {
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Colonne N°= " + Segno(n);
+  a.righe = {"", "Troppe colonne", "Max 100.000 colonne.", ""};
+  MostraAvviso(s, a);
+}
+
+void AvvisoSalvataggioFallito(Stato& s, const std::string& nome, const std::string& errore) {
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Nome sistema = " + nome + ".cna";
+  a.righe = {"", "Salvataggio non riuscito:", errore, ""};
+  MostraAvviso(s, a);
+}
+
+// The bytes of a file, to put it back when the second file of a save cannot be written.
+bool LeggiByte(const std::filesystem::path& p, std::string& byte) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(p, ec)) return false;
+  std::ifstream f(p, std::ios::binary);
+  byte.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+void Ripristina(const std::filesystem::path& p, bool esisteva, const std::string& byte) {
+  if (esisteva) {
+    ScriviFileSicuro(p, byte);
+  } else {
+    std::error_code ec;
+    std::filesystem::remove(p, ec);
+  }
+}
+
+}  // namespace
+
+std::filesystem::path FileSse(const Stato& s, const std::string& nome) {
+  return s.dati.Percorso("kvz/" + nome + ".sse");
+}
+std::filesystem::path FileCna(const Stato& s, const std::string& nome) {
+  return s.dati.Percorso("kvz/" + nome + ".cna");
+}
+
+EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
+                             TestaSistema& t) {
+  t = TestaSistema{};
+  LettoreTesto l;
+  // A settings file is a few hundred kilobytes; anything far larger is not one.
+  if (!l.Apri(file, 64u << 20)) return EsitoTesta::Mancante;
+  if (l.FineFile()) return EsitoTesta::Vuota;
+  for (int i = 1; i <= 20; ++i) {
+    auto v = l.LeggiIntero();
+    if (!v) return i == 1 ? EsitoTesta::Vuota : EsitoTesta::Danneggiata;
+    if (*v < INT32_MIN || *v > INT32_MAX) return EsitoTesta::Danneggiata;
+    t.Intestazione[i] = *v;
+  }
+  // Counts that a column system reads: the conditioned, in-memory and total columns.
+  for (int i : {5, 6, 8, 9})
+    if (t.Intestazione[i] < 0) return EsitoTesta::Danneggiata;
+  const int ng = std::clamp(numeriGioco, 0, 90);
+  for (int n = 1; n <= ng && !l.FineFile(); ++n) {
+    auto v = l.LeggiIntero();
+    if (!v || *v < 0 || *v > 2) return EsitoTesta::Danneggiata;
+    t.StatoNumeri[n] = static_cast<std::int32_t>(*v);
+  }
+  if (!l.FineFile()) t.Descrizione = l.LeggiCampo().value_or("");
+  return EsitoTesta::Letta;
+}
+
+std::string TestoSistemaColonnare(const std::array<std::int64_t, 21>& intestazione,
+                                  const std::array<std::int32_t, 91>& stati,
+                                  std::int32_t numeriGioco) {
+  std::string t;
+  for (int i = 1; i <= 20; ++i) t += TestoNumero(intestazione[i]);
+  t += "\r\n";
+  for (int n = 1; n <= std::clamp(numeriGioco, 0, 90); ++n) t += TestoNumero(stati[n]);
+  t += "\r\n";
+  t += kSistemaColonnare;
+  t += "\r\n";
+  return t;
+}
+
+EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::string& sorgente,
+                                    const std::function<bool(std::int64_t)>& avanza) {
+  v.CaricamentoInCorso = 1;
+  v.SegniTabellone[0] = 0;
+  v.Righe.clear();
+  v.CodiceVideo = 0;
+  v.PresenzeIntervallo.fill(0);
+  v.NumeroCapogiochi = 0;
+  v.SvuotaRisultati();
+  const std::int32_t ng = NumeriDelGioco(s);
+
+  auto fine = [&](EsitoCaricamento e) {
+    v.CaricamentoInCorso = 0;
+    if (e == EsitoCaricamento::TroppeColonne || e == EsitoCaricamento::Fermato) {
+      v.StatoCalcoloVideo = "Esci";
+      v.CodiceVideo = 99;
+    }
+    return e;
+  };
+  auto manomesso = [&]() {
+    v.StatoNumeriTabellone.fill(0);
+    AvvisoManomesso(s, sorgente);
+    return fine(EsitoCaricamento::Danneggiato);
+  };
+
+  if (sorgente.size() < 4) return manomesso();
+  v.NomeSistemaVideo = sorgente.substr(0, sorgente.size() - 4);
+  const bool inUso = v.NomeSistemaVideo == s.esecuzione.NomeSistema;
+
+  std::vector<Colonna6> righe;
+  if (!inUso) {
+    // Names come from files and dialogs: they never leave the systems folder.
+    if (!NomeSicuro(v.NomeSistemaVideo)) return manomesso();
+    TestaSistema t;
+    switch (LeggiTestaSistema(FileSse(s, v.NomeSistemaVideo), ng, t)) {
+      case EsitoTesta::Mancante:
+      case EsitoTesta::Danneggiata:
+        return manomesso();
+      case EsitoTesta::Vuota:
+        // An empty settings file is a system of no columns.
+        v.StatoNumeriVideo.fill(0);
+        v.StatoNumeriTabellone.fill(0);
+        v.DescrizioneVideo.clear();
+        return fine(EsitoCaricamento::Caricato);
+      case EsitoTesta::Letta:
+        break;
+    }
+    const std::int64_t n = t.Intestazione[9];
+    if (n > kMaxColonneVideo) {
+      AvvisoTroppeColonne(s, n);
+      return fine(EsitoCaricamento::TroppeColonne);
+    }
+    auto continua = [&](std::int64_t r) { return !avanza || avanza(r); };
+    const auto file = FileCna(s, v.NomeSistemaVideo);
+    std::error_code ec;
+    if (n == 0 && !std::filesystem::exists(file, ec)) {
+      righe.clear();  // a column system of no columns may have no columns file
+    } else {
+      switch (LeggiFileColonne(file, n, ng, righe, continua, 101)) {
+        case EsitoFileColonne::Letto:
+          break;
+        case EsitoFileColonne::Fermato:
+          return fine(EsitoCaricamento::Fermato);
+        default:
+          return manomesso();
+      }
+    }
+    v.StatoNumeriVideo = t.StatoNumeri;
+    v.StatoNumeriVideo[0] = 0;
+    v.DescrizioneVideo = t.Descrizione;
+    v.StatoNumeriTabellone.fill(0);
+    for (int i = 1; i <= ng; ++i) v.StatoNumeriTabellone[i] = v.StatoNumeriVideo[i];
+  } else {
+    const std::int64_t n = s.colonne.ColonneTotali;
+    if (n > kMaxColonneVideo) {
+      AvvisoTroppeColonne(s, n);
+      return fine(EsitoCaricamento::TroppeColonne);
+    }
+    // The matrix first, then the overflow file: the columns of the system in their order.
+    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+    righe.reserve(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
+    Colonna6 c{};
+    for (std::int64_t r = 1; r <= n; ++r) {
+      if (!seq.Prossima(c)) return manomesso();
+      for (std::uint8_t x : c)
+        if (x > 90) return manomesso();
+      righe.push_back(c);
+      if (r % 100 == 0 && avanza && !avanza(r)) return fine(EsitoCaricamento::Fermato);
+    }
+    v.StatoNumeriTabellone.fill(0);
+    for (int i = 1; i <= ng; ++i) v.StatoNumeriTabellone[i] = s.pronostico.StatoNumeri[i];
+  }
+  v.Righe = std::move(righe);
+  ContaPresenze(v);
+  ElencaCapogiochi(v, ng);
+  v.Titolo = "Colonne sul video   ...Nome sistema = " + sorgente;
+  return fine(EsitoCaricamento::Caricato);
+}
+
+namespace {
+
+// The current system takes the grid: matrix and counts change together, after every row is known.
+bool TrasferisciInMemoria(Stato& s, const std::vector<Colonna6>& righe) {
+  DepositoColonne& d = s.colonne;
+  const std::int64_t n = static_cast<std::int64_t>(righe.size());
+  const std::int32_t inMemoria =
+      static_cast<std::int32_t>(std::min<std::int64_t>(n, d.CapacitaColonne));
+  const auto eccedenti = s.dati.Percorso(kFileColonneEccedenti);
+  // The overflow file first: lines of the old system must not follow the new columns.
+  if (n > inMemoria) {
+    if (!d.ApriEccedenti(eccedenti)) return false;
+    for (std::int64_t i = inMemoria; i < n; ++i) {
+      if (!d.ScriviEccedente(righe[static_cast<std::size_t>(i)].data())) {
+        d.AbbandonaEccedenti();
+        return false;
+      }
+    }
+    if (!d.ChiudiEccedenti()) return false;
+  } else if (!SvuotaFileEccedenti(eccedenti)) {
+    return false;
+  }
+  if (d.RigheAllocate() < inMemoria && !d.DimensionaPerSviluppo(inMemoria)) {
+    // The old matrix is gone with the failed allocation: no columns rather than stale counts.
+    d.ColonneInMemoria = 0;
+    d.ColonneTotali = d.ColonneCondizionate = d.ColonneRidotte = 0;
+    return false;
+  }
+  for (std::int32_t i = 0; i < inMemoria; ++i) {
+    std::uint8_t* r = d.Riga(i + 1);
+    std::copy(righe[static_cast<std::size_t>(i)].begin(), righe[static_cast<std::size_t>(i)].end(),
+              r);
+  }
+  d.ColonneInMemoria = inMemoria;
+  d.ColonneTotali = n;
+  d.ColonneCondizionate = n;
+  if (d.ColonneRidotte > 0) d.ColonneRidotte = n;
+  return true;
+}
+
+}  // namespace
+
+bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
+  if (v.SegniTabellone[0] != 1) return true;
+  if (v.NomeSistemaVideo.empty()) {
+    Avviso a;
+    a.codice = 113;
+    a.titolo = "Senza nome:";
+    a.righe = {"", "Sistema senza nome,", "inserisci prima un nome al sistema!", ""};
+    MostraAvviso(s, a);
+    return false;
+  }
+  if (v.NomeSistemaVideo != s.esecuzione.NomeSistema) {
+    if (!NomeSicuro(v.NomeSistemaVideo)) {
+      AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "nome non valido");
+      return false;
+    }
+    const auto cna = FileCna(s, v.NomeSistemaVideo);
+    std::string vecchio;
+    const bool esisteva = LeggiByte(cna, vecchio);
+    std::string errore;
+    if (!ScriviFileColonne(cna, v.Righe, &errore)) {
+      AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, errore);
+      return false;
+    }
+    if (!RiscriviIntestazioneSse(s, v)) {
+      Ripristina(cna, esisteva, vecchio);
+      AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "file " + v.NomeSistemaVideo + ".sse");
+      return false;
+    }
+  } else {
+    if (!TrasferisciInMemoria(s, v.Righe)) {
+      AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "memoria o disco insufficiente");
+      return false;
+    }
+    const DepositoColonne& d = s.colonne;
+    auto& sch = s.schermo;
+    sch.Labba[4] = Segno(d.ColonneCondizionate);
+    sch.Labba[3] = Segno(d.ColonneRidotte);
+    const std::int64_t finali = d.ColonneRidotte >= 1 ? d.ColonneRidotte : d.ColonneCondizionate;
+    sch.PannelloStato[4] = "Colonne finali = " + Segno(finali);
+    CalcolaCostoSistema(s, finali);
+    sch.Labba[2] = s.esecuzione.CostoSistema;
+    s.esecuzione.ColonneCaricate = true;
+    s.esecuzione.ModificheNonSalvate = 1;
+    s.esecuzione.CondizioniModificate = 0;
+    s.calcolo.EtichettaModificheVisibile = false;
+  }
+  v.SegniTabellone[0] = 0;
+  return true;
+}
+
+bool RiscriviIntestazioneSse(Stato& s, StatoColonneVideo& v) {
+  if (!NomeSicuro(v.NomeSistemaVideo)) return false;
+  const std::int32_t ng = NumeriDelGioco(s);
+  const auto sse = FileSse(s, v.NomeSistemaVideo);
+  TestaSistema t;
+  // A header that cannot be read is rewritten from zeros, with the counts of the grid.
+  if (LeggiTestaSistema(sse, ng, t) != EsitoTesta::Letta) t.Intestazione.fill(0);
+  t.Intestazione[5] = 0;
+  t.Intestazione[6] = t.Intestazione[8] = t.Intestazione[9] = v.ColonneVideo();
+  if (!ScriviFileSicuro(sse, TestoSistemaColonnare(t.Intestazione, v.StatoNumeriVideo, ng)))
+    return false;
+  v.DescrizioneVideo = kSistemaColonnare;
+  return true;
+}
+
+void ChiediSalvaModifiche(Stato& s, StatoColonneVideo& v) {
+  if (v.SegniTabellone[0] == 1) {
+    const std::string nomeCna = v.NomeSistemaVideo + ".cna";
+    Avviso a;
+    a.codice = 120;
+    a.titolo = "Nome sistema = " + nomeCna;
+    a.righe = {"", "", "", ""};
+    if (v.NomeSistemaVideo != s.esecuzione.NomeSistema) {
+      a.righe[0] = "Salvare le modifiche al sistema = " + nomeCna;
+      if (v.DescrizioneVideo != kSistemaColonnare) {
+        a.righe[1] = "se si opta per SI il sistema verrà";
+        a.righe[2] = "salvato come file colonnare";
+      }
+    } else {
+      a.righe[1] = "Il sistema in uso e stato modificato,";
+      a.righe[2] = "confermare le modifiche";
+    }
+    const int risposta = MostraAvviso(s, a);
+    if (risposta == 1) {
+      // A save that did not happen must not let the caller drop the changes.
+      if (!SalvaModificheVideo(s, v)) {
+        v.RispostaSalvataggio = 2;
+        return;
+      }
+    } else if (risposta != 2) {
+      v.RispostaSalvataggio = 2;  // Annulla, or the dialog closed by its close box
+      return;
+    }
+  }
+  if (v.RispostaSalvataggio == 1) v.RispostaSalvataggio = 0;
+}
+
+void ConfermaSovrascrittura(Stato& s, StatoColonneVideo& v, const std::string& nome) {
+  std::error_code ec;
+  if (!NomeSicuro(nome) || !std::filesystem::exists(FileSse(s, nome), ec)) {
+    v.CodiceVideo = 0;
+    return;
+  }
+  const std::string nomeCna = nome + ".cna";
+  const bool si = s.avvisi && s.avvisi->ChiediSiNo(
+                                  "Nome sistema = " + nomeCna,
+                                  "File gia esistente  = " + nomeCna + "\nSostituire il file?");
+  s.esecuzione.CodiceAvviso = si ? 6 : 7;
+  v.CodiceVideo = si ? 0 : 5;
+}
+
+bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome) {
+  if (!NomeSicuro(nome)) {
+    AvvisoSalvataggioFallito(s, nome, "nome non valido");
+    v.CodiceVideo = 99;
+    return false;
+  }
+  const std::int32_t ng = NumeriDelGioco(s);
+  std::array<std::int32_t, 91> stati{};
+  if (v.NomeSistemaVideo == s.esecuzione.NomeSistema) {
+    for (int i = 1; i <= ng; ++i) stati[i] = s.pronostico.StatoNumeri[i];
+  } else {
+    stati = v.StatoNumeriVideo;
+  }
+  std::array<std::int64_t, 21> intestazione{};
+  intestazione[6] = intestazione[8] = intestazione[9] = v.ColonneVideo();
+
+  const auto cna = FileCna(s, nome);
+  std::string vecchio;
+  const bool esisteva = LeggiByte(cna, vecchio);
+  std::string errore;
+  // The columns file first, so that a settings file never counts columns that are not there.
+  if (!ScriviFileColonne(cna, v.Righe, &errore)) {
+    AvvisoSalvataggioFallito(s, nome, errore);
+    v.CodiceVideo = 99;
+    return false;
+  }
+  if (!ScriviFileSicuro(FileSse(s, nome), TestoSistemaColonnare(intestazione, stati, ng),
+                        &errore)) {
+    Ripristina(cna, esisteva, vecchio);
+    AvvisoSalvataggioFallito(s, nome, errore);
+    v.CodiceVideo = 99;
+    return false;
+  }
+  v.SegniTabellone[0] = 0;
+  // The saved system is what the window now shows: its forecast and kind as written.
+  v.StatoNumeriVideo = stati;
+  v.DescrizioneVideo = kSistemaColonnare;
+  return true;
+}
+
+bool SalvaColNomeVideo(Stato& s, StatoColonneVideo& v) {
+  const std::string nome = s.esecuzione.TestoRisposta;
+  if (nome.empty() || (nome == v.NomeSistemaVideo && v.SegniTabellone[0] == 0)) return false;
+  ConfermaSovrascrittura(s, v, nome);
+  if (v.CodiceVideo == 5) {
+    v.CodiceVideo = 0;
+    return false;
+  }
+  const bool ok = SalvaColonneConNome(s, v, nome);
+  v.CodiceVideo = 0;
+  if (!ok) return false;
+  v.NomeSistemaVideo = nome;
+  v.Titolo = "Colonne sul video   ...Sistema colonnare = " + nome + ".cna";
+  return true;
+}
+
+}  // namespace zef

@@ -1,0 +1,60 @@
+#pragma once
+// The columns file of a system, "kvz/<name>.cna": one column per line. Lines written from memory
+// are RigaColonna (" 1  2  3  10 20 30", 18 characters); lines copied from the overflow file keep
+// their own form (" 1  2  3  10  20  30 "). Readers take six numbers per column separated by
+// blanks or line ends, so both forms may stand in one file.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/engines/DepositoColonne.h"
+
+namespace zef {
+
+// The six numbers, each left-aligned in a 3-character field after its sign blank.
+std::string RigaColonna(const Colonna6& c);
+
+// Reads a columns file column by column. A column is valid when its six numbers are 1..massimo
+// and strictly ascending; anything else (a non-number, a number out of range, a short last
+// column) marks the file as damaged.
+class LettoreFileColonne {
+ public:
+  enum class Esito { Colonna, Fine, Danneggiato };
+
+  LettoreFileColonne() = default;
+  ~LettoreFileColonne();
+  LettoreFileColonne(const LettoreFileColonne&) = delete;
+  LettoreFileColonne& operator=(const LettoreFileColonne&) = delete;
+
+  // False when the file does not exist or cannot be read.
+  bool Apri(const std::filesystem::path& file, int massimo = 90);
+  void Chiudi();
+  Esito Prossima(Colonna6& c);
+  std::int64_t Lette() const { return lette_; }
+
+ private:
+  // Next number, -1 at the end of the file, -2 on anything that is not a number.
+  int Numero();
+  std::FILE* f_ = nullptr;
+  int massimo_ = 90;
+  std::int64_t lette_ = 0;
+};
+
+enum class EsitoFileColonne { Letto, Mancante, Danneggiato, Fermato };
+
+// Reads exactly `attese` columns into colonne (replaced only on success). A file with fewer or
+// more columns than that is damaged. continua(lette) is called every `passo` columns; false stops.
+EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_t attese,
+                                  int massimo, std::vector<Colonna6>& colonne,
+                                  const std::function<bool(std::int64_t)>& continua = {},
+                                  std::int64_t passo = 1000);
+
+// The whole file as RigaColonna lines with CR LF, written safely (temporary file and rename).
+std::string TestoFileColonne(const std::vector<Colonna6>& colonne);
+bool ScriviFileColonne(const std::filesystem::path& file, const std::vector<Colonna6>& colonne,
+                       std::string* errore = nullptr);
+
+}  // namespace zef

@@ -1,0 +1,26 @@
+#pragma once
+// What the system files hand between windows and procedures: the load and save flags, the file
+// names carried back by the pickers, and the open mode of the systems manager.
+#include <cstdint>
+#include <string>
+
+namespace zef {
+
+struct StatoSistemi {
+  // True while a columns file may go on loading or saving; a cancel button clears it.
+  bool ContinuaCaricamento = false;
+  // True while columns are loaded, saved or imported.
+  bool OperazioneColonneInCorso = false;
+  // A file name carried back from a picker; an unchanged value means cancelled.
+  std::string SorgenteColonne;
+  // The file kind handed to a filter-matrix picker, and the file chosen in a file dialog.
+  std::string PercorsoFile;
+  // 5 while the systems manager opens a system of the previous version.
+  std::int32_t OrigineApertura = 0;
+  // Columns the re-elaboration works through, set after every open.
+  std::int64_t ColonneDaRielaborare = 0;
+  // Count of the last winning columns that the vertical-equals conditions compare.
+  std::int16_t UltimeUsciteConfronto = 0;
+};
+
+}  // namespace zef

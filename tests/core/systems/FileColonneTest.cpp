@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/TestStato.h"
+#include "core/systems/FileColonne.h"
+
+namespace zef::test {
+namespace {
+
+Colonna6 C(int a, int b, int c, int d, int e, int f) {
+  return {static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(c),
+          static_cast<uint8_t>(d), static_cast<uint8_t>(e), static_cast<uint8_t>(f)};
+}
+
+TEST(FileColonne, RigaColonnaInCampiDiTre) {
+  EXPECT_EQ(RigaColonna(C(1, 2, 3, 10, 20, 30)), " 1  2  3  10 20 30");
+  EXPECT_EQ(RigaColonna(C(43, 44, 45, 46, 47, 48)), " 43 44 45 46 47 48");
+  EXPECT_EQ(RigaColonna(C(1, 2, 3, 4, 5, 6)).size(), 18u);
+}
+
+TEST(FileColonne, ScrittoERilettoByteAByte) {
+  StatoDiProva t;
+  const auto file = t.s.dati.Percorso("kvz/prova.cna");
+  std::vector<Colonna6> colonne{C(1, 2, 3, 10, 20, 30), C(5, 12, 17, 33, 40, 48)};
+  ASSERT_TRUE(ScriviFileColonne(file, colonne));
+  EXPECT_EQ(t.Leggi("kvz/prova.cna"), " 1  2  3  10 20 30\r\n 5  12 17 33 40 48\r\n");
+  std::vector<Colonna6> lette;
+  EXPECT_EQ(LeggiFileColonne(file, 2, 48, lette), EsitoFileColonne::Letto);
+  EXPECT_EQ(lette, colonne);
+  // No columns: an empty file.
+  ASSERT_TRUE(ScriviFileColonne(file, {}));
+  EXPECT_EQ(t.Leggi("kvz/prova.cna"), "");
+  EXPECT_EQ(LeggiFileColonne(file, 0, 48, lette), EsitoFileColonne::Letto);
+  EXPECT_TRUE(lette.empty());
+}
+
+TEST(FileColonne, LeggeLeDueFormeDiRigaInsieme) {
+  StatoDiProva t;
+  // An overflow line first, then lines written from memory, LF and CR endings mixed.
+  t.Scrivi("kvz/misto.cna", " 1  2  3  10  20  30 \r\n 4  5  6  7  8  9\n 11 12 13 14 15 16\r");
+  std::vector<Colonna6> lette;
+  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/misto.cna"), 3, 48, lette),
+            EsitoFileColonne::Letto);
+  EXPECT_EQ(lette, (std::vector<Colonna6>{C(1, 2, 3, 10, 20, 30), C(4, 5, 6, 7, 8, 9),
+                                          C(11, 12, 13, 14, 15, 16)}));
+}
+
+TEST(FileColonne, FileDanneggiatiLascianoLeColonneComeErano) {
+  struct Caso {
+    const char* nome;
+    std::string byte;
+    std::int64_t attese;
+    EsitoFileColonne esito;
+  };
+  const std::string buona = " 1  2  3  4  5  6\r\n";
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"corto", buona, 2, EsitoFileColonne::Danneggiato},
+           {"colonna a meta", buona + " 7  8  9\r\n", 2, EsitoFileColonne::Danneggiato},
+           {"non numerico", " 1  2  x  4  5  6\r\n", 1, EsitoFileColonne::Danneggiato},
+           {"cifre e lettere", " 1  2  3a 4  5  6\r\n", 1, EsitoFileColonne::Danneggiato},
+           {"oltre 48", " 1  2  3  4  5  49\r\n", 1, EsitoFileColonne::Danneggiato},
+           {"zero", " 0  2  3  4  5  6\r\n", 1, EsitoFileColonne::Danneggiato},
+           {"negativo", "-1  2  3  4  5  6\r\n", 1, EsitoFileColonne::Danneggiato},
+           {"non crescente", " 1  2  3  5  4  6\r\n", 1, EsitoFileColonne::Danneggiato},
+           {"ripetuto", " 1  2  3  3  5  6\r\n", 1, EsitoFileColonne::Danneggiato},
+           {"colonne in piu", buona + buona, 1, EsitoFileColonne::Danneggiato},
+           {"numero enorme", " 1  2  3  4  5  99999999999999999999\r\n", 1,
+            EsitoFileColonne::Danneggiato},
+           {"binario", std::string("\0\xff\x01", 3), 1, EsitoFileColonne::Danneggiato},
+       }) {
+    SCOPED_TRACE(k.nome);
+    StatoDiProva t;
+    t.Scrivi("kvz/d.cna", k.byte);
+    std::vector<Colonna6> lette{C(7, 8, 9, 10, 11, 12)};
+    EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/d.cna"), k.attese, 48, lette), k.esito);
+    EXPECT_EQ(lette, std::vector<Colonna6>{C(7, 8, 9, 10, 11, 12)});
+  }
+}
+
+TEST(FileColonne, FileMancanteEInterruzione) {
+  StatoDiProva t;
+  std::vector<Colonna6> lette;
+  EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/nessuno.cna"), 0, 48, lette),
+            EsitoFileColonne::Mancante);
+  std::string byte;
+  for (int i = 0; i < 250; ++i) byte += " 1  2  3  4  5  6\r\n";
+  t.Scrivi("kvz/lungo.cna", byte);
+  std::vector<std::int64_t> passi;
+  auto continua = [&](std::int64_t r) {
+    passi.push_back(r);
+    return r < 200;
+  };
+  EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/lungo.cna"), 250, 48, lette, continua, 100),
+            EsitoFileColonne::Fermato);
+  EXPECT_EQ(passi, (std::vector<std::int64_t>{100, 200}));
+  EXPECT_TRUE(lette.empty());
+}
+
+}  // namespace
+}  // namespace zef::test
