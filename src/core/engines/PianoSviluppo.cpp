@@ -8,8 +8,9 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
   const ImpostazioneCondizioni& imp = *ctx.imp;
   const ElenchiControllo& el = ctx.el;
 
-  for (int n = 1; n <= 90; ++n)
-    if (ctx.StatoNumeri[n] == 2) fisse_ |= BitNumero(n);
+  for (int n = 1; n <= 90; ++n) fissa_[n] = ctx.StatoNumeri[n] == 2 ? 1 : 0;
+  for (int n = 90; n >= 0; --n) fisseOltre_[n] = static_cast<uint8_t>(fisseOltre_[n + 1] + (n < 90 ? fissa_[n + 1] : 0));
+  contoFisse_ = fisseOltre_[0];
   numeroFisse_ = ctx.NumeroFisse;
 
   // Links and point links in use, per condition.
@@ -26,17 +27,19 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
     switch (codice) {
       case ControlloFisse:
         controllaFisse_ = true;
-        potaFisse_ = numeroFisse_ == ContaBit(fisse_);
+        // Every fixed number must be in the column: whole subtrees that miss one are skipped.
+        potaFisse_ = numeroFisse_ == contoFisse_;
         break;
       case ControlloColonneFiltro: {
         controllaFiltri_ = true;
         puntiUguali_ = ctx.PuntiUgualiInUso;
-        serveConsecutivi_ = puntiUguali_;
         const int nf = std::min<int>(el.NumeroFiltriInGioco, static_cast<int>(imp.NumeriColonneFiltro.size()) - 1);
         for (int f = 1; f <= nf; ++f) {
           Filtro F;
+          int rango = 0;
           for (int n = 1; n <= 90; ++n)
-            if (imp.NumeriColonneFiltro[f][n] == 1) F.numeri |= BitNumero(n);
+            F.rango[n] = imp.NumeriColonneFiltro[f][n] == 1 ? static_cast<uint8_t>(rango++) : uint8_t{255};
+          F.rango[0] = 255;
           F.conPunti = f < static_cast<int>(el.FiltriConPunti.size()) && el.FiltriConPunti[f] == 1;
           F.conConsecutivi = f < static_cast<int>(el.FiltriConConsecutivi.size()) && el.FiltriConConsecutivi[f] == 1;
           for (int tipo = 0; tipo <= 1; ++tipo) {
@@ -52,7 +55,6 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
                                                                   : uint8_t{Rifiuta};
             }
           }
-          serveConsecutivi_ = serveConsecutivi_ || F.conConsecutivi;
           filtri_.push_back(F);
         }
         for (int v = 0; v <= 6; ++v) {
@@ -108,6 +110,24 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
   quadriSbagliatiMin_ = imp.QuadriSbagliatiMin;
   quadriSbagliatiMax_ = imp.QuadriSbagliatiMax;
 
+  // Levels above the highest bound or group member are recorded but never read: they share the
+  // last cell instead of widening the tally that every column clears.
+  recuperiUsati_ = 0;
+  for (const Limite& l : livelli_) recuperiUsati_ = std::max(recuperiUsati_, l.indice);
+  for (const Gruppo& g : gruppi_)
+    for (int L : g.livelli) recuperiUsati_ = std::max(recuperiUsati_, L);
+  recuperiUsati_ = std::min(recuperiUsati_ + 1, LivelloMassimoAmmesso);
+  auto riduci = [&](uint8_t& a) {
+    if (a != Passa && a != Rifiuta && a != Generico && a > recuperiUsati_) a = static_cast<uint8_t>(recuperiUsati_);
+  };
+  for (Filtro& F : filtri_)
+    for (int v = 0; v <= 6; ++v) {
+      riduci(F.azionePunti[v]);
+      riduci(F.azioneConsecutivi[v]);
+    }
+  for (Schema& S : schemi_)
+    for (int v = 0; v <= 6; ++v) riduci(S.azione[v]);
+
   usaTally_ = !livelli_.empty() || !gruppi_.empty() || !link_.empty() || !linkPunti_.empty();
   senzaControlli_ = !controllaFisse_ && !controllaFiltri_ && !controllaSchemi_ && !usaTally_;
 }
@@ -123,7 +143,7 @@ uint8_t PianoSviluppo::AzioneMarca(int n, int m, int64_t L) const {
 bool PianoSviluppo::PassoGenerico(int n, int v, int m, int L, Tally& t) const {
   if (m == 2 && (L < 0 || L > LivelloMassimoAmmesso)) m = 0;
   if (m == 2) {
-    ++t.recuperi[L];
+    ++t.recuperi[std::min(L, recuperiUsati_)];
   } else if (m != 1) {
     if (!collegata_[n]) return false;
     for (uint8_t k : linkDi_[n]) ++t.errori[k];
@@ -164,46 +184,34 @@ bool PianoSviluppo::Finali(const Tally& t) const {
   return true;
 }
 
+void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
+  s.pari[0] = 0;
+  s.fisse[0] = 0;
+  for (auto& livello : s.filtri) livello.assign(filtri_.size(), StatoFiltro{});
+}
+
 bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
-  const Maschera col = s.m[6];
-  if (controllaFisse_) {
-    if (potaFisse_) {
-      if ((fisse_ & ~col) != 0) return false;
-    } else if (ContaBit(fisse_ & col) != numeroFisse_) {
-      return false;
-    }
-  }
+  const int n6 = s.n[6];
+  if (controllaFisse_ && s.fisse[5] + fissa_[n6] != numeroFisse_) return false;
   Tally t;  // only touched when some level, group or link is in use
-  if (usaTally_) t = Tally{};
+  if (usaTally_) AzzeraTally(t);
   if (controllaFiltri_) {
     std::array<int32_t, 7> tallyPunti{}, tallyConsec{};
-    for (const Filtro& F : filtri_) {
-      const Maschera comuni = F.numeri & col;
-      const int P = ContaBit(comuni);
-      int R = 0;
-      if (serveConsecutivi_ && P > 0) {
-        // Two common numbers are linked when no number of the filter column lies between them:
-        // their ranks in the filter column differ by one.
-        Maschera resto = comuni;
-        int rangoPrec = -2, corsa = 0;
-        while (resto) {
-          const int x = BitPiuBasso(resto);
-          resto &= resto - 1;
-          const int rango = ContaBit(F.numeri & (BitNumero(x) - 1));
-          corsa = (rango == rangoPrec + 1) ? corsa + 1 : 1;
-          R = std::max(R, corsa);
-          rangoPrec = rango;
-        }
+    const auto& prima = s.filtri[5];
+    for (size_t f = 0; f < filtri_.size(); ++f) {
+      const Filtro& F = filtri_[f];
+      const StatoFiltro st = Aggiungi(prima[f], F.rango[n6]);
+      if (puntiUguali_) {
+        ++tallyPunti[st.P];
+        ++tallyConsec[st.R];
       }
-      ++tallyPunti[P];
-      ++tallyConsec[R];
       if (F.conPunti) {
-        const uint8_t a = F.azionePunti[P];
+        const uint8_t a = F.azionePunti[st.P];
         if (a == Rifiuta) return false;
         if (usaTally_) ++t.recuperi[a];
       }
       if (F.conConsecutivi) {
-        const uint8_t a = F.azioneConsecutivi[R];
+        const uint8_t a = F.azioneConsecutivi[st.R];
         if (a == Rifiuta) return false;
         if (usaTally_) ++t.recuperi[a];
       }
@@ -215,7 +223,7 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
           return false;
   }
   if (controllaSchemi_) {
-    const uint8_t bits = s.pari[6];
+    const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((n6 % 2 == 0 ? 1u : 0u) << 5));
     for (const Schema& S : schemi_) {
       const int v = S.corrispondenze[bits];
       const uint8_t a = S.azione[v];

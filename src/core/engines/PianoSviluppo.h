@@ -3,6 +3,7 @@
 // answers two questions while the engine enumerates: can any column below this prefix still pass
 // (so the whole subtree is skipped and only counted), and does this complete column pass. It
 // must agree with ValutaColonnaRiferimento on every column; the tests compare the two.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -11,25 +12,20 @@
 
 namespace zef {
 
-// One bit per number 0..90.
-using Maschera = unsigned __int128;
-
-inline Maschera BitNumero(int n) { return static_cast<Maschera>(1) << n; }
-// Numbers 0..n.
-inline Maschera FinoA(int n) { return (n >= 127) ? ~static_cast<Maschera>(0) : (BitNumero(n + 1) - 1); }
-inline int ContaBit(Maschera m) {
-  return __builtin_popcountll(static_cast<uint64_t>(m)) + __builtin_popcountll(static_cast<uint64_t>(m >> 64));
-}
-inline int BitPiuBasso(Maschera m) {
-  const uint64_t basso = static_cast<uint64_t>(m);
-  return basso ? __builtin_ctzll(basso) : 64 + __builtin_ctzll(static_cast<uint64_t>(m >> 64));
-}
+// The points and the consecutive run of one filter column over positions 1..k.
+struct StatoFiltro {
+  int8_t P = 0;          // common numbers so far
+  int8_t R = 0;          // longest run so far
+  int8_t corsa = 0;      // current run
+  int8_t ultimo = -2;    // rank in the filter column of the last common number
+};
 
 // What the enumeration keeps per position (the entries of position k are rewritten when k moves).
 struct StatoPrefisso {
   ColonnaInEsame n{};             // numbers of positions 1..6
-  std::array<Maschera, 7> m{};    // m[k]: the numbers of positions 1..k
   std::array<uint8_t, 7> pari{};  // pari[k]: bit p - 1 set when position p <= k holds an even number
+  std::array<uint8_t, 7> fisse{}; // fixed numbers among positions 1..k
+  std::array<std::vector<StatoFiltro>, 7> filtri;  // per depth, per filter column
 };
 
 class PianoSviluppo {
@@ -40,13 +36,27 @@ class PianoSviluppo {
   bool SenzaControlli() const { return senzaControlli_; }
   // Some check can reject a whole subtree at depth k (1..5).
   bool HaPrefissi() const { return potaFisse_; }
+  // Sizes the per-position state for this plan.
+  void PreparaStato(StatoPrefisso& s) const;
+  // Writes the state of position k (1..5) from position k - 1 and the number s.n[k].
+  void Avanza(int k, StatoPrefisso& s) const {
+    const int x = s.n[k];
+    s.pari[k] = static_cast<uint8_t>(s.pari[k - 1] | ((x % 2 == 0 ? 1u : 0u) << (k - 1)));
+    s.fisse[k] = static_cast<uint8_t>(s.fisse[k - 1] + fissa_[x]);
+    if (!filtri_.empty()) {
+      const auto& da = s.filtri[k - 1];
+      auto& a = s.filtri[k];
+      for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+    }
+  }
   // False when no column that begins with positions 1..k of s can pass.
   bool PrefissoAmmesso(int k, const StatoPrefisso& s) const {
     if (!potaFisse_) return true;
     // A fixed number below the last chosen one is missing for good; the fixed numbers still to
     // come must fit in the positions left.
-    if ((fisse_ & FinoA(s.n[k]) & ~s.m[k]) != 0) return false;
-    return ContaBit(fisse_ & ~FinoA(s.n[k])) <= 6 - k;
+    const int oltre = fisseOltre_[s.n[k]];
+    if (s.fisse[k] + oltre < numeroFisse_) return false;
+    return oltre <= 6 - k;
   }
   // The verdict on the complete column (positions 1..6 of s), AND/OR boxes excluded.
   bool ColonnaAccettata(const StatoPrefisso& s) const;
@@ -55,8 +65,17 @@ class PianoSviluppo {
   // Action of a mark: pass, reject, a recovery at a level, or the full step with links.
   enum : uint8_t { Passa = 0, Rifiuta = 255, Generico = 254 };  // 1..40: recovery at that level
 
+  static StatoFiltro Aggiungi(StatoFiltro s, uint8_t rango) {
+    if (rango == 255) return s;
+    ++s.P;
+    s.corsa = static_cast<int8_t>(rango == s.ultimo + 1 ? s.corsa + 1 : 1);
+    if (s.corsa > s.R) s.R = s.corsa;
+    s.ultimo = static_cast<int8_t>(rango);
+    return s;
+  }
+
   struct Filtro {
-    Maschera numeri = 0;
+    std::array<uint8_t, 91> rango{};  // rank of each number in the filter column, 255 outside
     bool conPunti = false, conConsecutivi = false;
     std::array<uint8_t, 7> azionePunti{}, azioneConsecutivi{};
   };
@@ -80,10 +99,12 @@ class PianoSviluppo {
 
   bool senzaControlli_ = true;
   bool controllaFisse_ = false, potaFisse_ = false;
-  Maschera fisse_ = 0;
+  std::array<uint8_t, 91> fissa_{};       // 1 for a number of state 2
+  std::array<uint8_t, 92> fisseOltre_{};  // fixed numbers above n
   int numeroFisse_ = 0;
+  int contoFisse_ = 0;
 
-  bool controllaFiltri_ = false, puntiUguali_ = false, serveConsecutivi_ = false;
+  bool controllaFiltri_ = false, puntiUguali_ = false;
   std::vector<Filtro> filtri_;
   std::array<int32_t, 7> puntiMin_{}, puntiMax_{}, consecMin_{}, consecMax_{};
 
@@ -91,6 +112,12 @@ class PianoSviluppo {
   std::vector<Schema> schemi_;
 
   bool usaTally_ = false;
+  int recuperiUsati_ = 40;  // highest level any action can record
+  void AzzeraTally(Tally& t) const {
+    std::fill(t.recuperi.begin(), t.recuperi.begin() + recuperiUsati_ + 1, 0);
+    std::fill(t.errori.begin(), t.errori.begin() + static_cast<long>(link_.size()) + 1, 0);
+    std::fill(t.punti.begin(), t.punti.begin() + static_cast<long>(linkPunti_.size()) + 1, 0);
+  }
   struct Limite {
     int indice;
     int64_t min, max;

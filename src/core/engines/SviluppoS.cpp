@@ -55,6 +55,7 @@ class Enumerazione {
  private:
   bool Impostazione();
   bool Enumera();
+  bool EnumeraIntegrale();
   bool Colonna(const StatoPrefisso& st);
   bool Salta(int64_t colonne);
   bool PassoAvanzamento();
@@ -287,17 +288,70 @@ bool Enumerazione::SvuotaLotto() {
   return true;
 }
 
+// Every column accepted and stored as it comes: the counters live in locals so that the stores
+// into the matrix do not force them back to memory on every column.
+bool Enumerazione::EnumeraIntegrale() {
+  const int N = static_cast<int>(numeri_.size());
+  uint8_t num[91] = {};
+  for (int i = 0; i < N; ++i) num[i] = static_cast<uint8_t>(numeri_[static_cast<size_t>(i)]);
+  const int32_t limite = std::min(d_.CapacitaColonne, d_.RigheAllocate());
+  int32_t inMemoria = d_.ColonneInMemoria;
+  int64_t condizionate = d_.ColonneCondizionate;
+  int64_t esaminate = s_.calcolo.ColonneEsaminate;
+  int64_t contatore = contatore_;
+  const int64_t passo = peso_ + 1;
+  uint8_t* const base = d_.Allocata() ? d_.Riga(0) : nullptr;
+#define ZEF_SINCRONIZZA()                       \
+  do {                                          \
+    d_.ColonneInMemoria = inMemoria;            \
+    d_.ColonneCondizionate = condizionate;      \
+    s_.calcolo.ColonneEsaminate = esaminate;    \
+    contatore_ = contatore;                     \
+  } while (0)
+  for (int i1 = 0; i1 <= N - 6; ++i1)
+    for (int i2 = i1 + 1; i2 <= N - 5; ++i2)
+      for (int i3 = i2 + 1; i3 <= N - 4; ++i3)
+        for (int i4 = i3 + 1; i4 <= N - 3; ++i4)
+          for (int i5 = i4 + 1; i5 <= N - 2; ++i5)
+            for (int i6 = i5 + 1; i6 <= N - 1; ++i6) {
+              ++condizionate;
+              if (inMemoria < limite) {
+                uint8_t* r = base + static_cast<size_t>(++inMemoria) * 6;
+                r[0] = num[i1];
+                r[1] = num[i2];
+                r[2] = num[i3];
+                r[3] = num[i4];
+                r[4] = num[i5];
+                r[5] = num[i6];
+              } else {
+                const uint8_t col[6] = {num[i1], num[i2], num[i3], num[i4], num[i5], num[i6]};
+                ZEF_SINCRONIZZA();
+                if (!ScriviFile(col)) return false;
+              }
+              contatore += passo;
+              if (contatore >= kPassoAvanzamento) {
+                ZEF_SINCRONIZZA();
+                if (!PassoAvanzamento()) return false;
+                contatore = contatore_;
+              }
+              ++esaminate;
+            }
+  ZEF_SINCRONIZZA();
+#undef ZEF_SINCRONIZZA
+  return true;
+}
+
 bool Enumerazione::Enumera() {
   const int N = static_cast<int>(numeri_.size());
   if (N < 6) return true;
+  if (semplice_ && piano_->SenzaControlli()) return EnumeraIntegrale();
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
   StatoPrefisso st;
+  piano.PreparaStato(st);
   auto imposta = [&](int k, int i) {
-    const int x = numeri_[static_cast<size_t>(i)];
-    st.n[k] = x;
-    st.m[k] = st.m[k - 1] | BitNumero(x);
-    st.pari[k] = static_cast<uint8_t>(st.pari[k - 1] | ((x % 2 == 0 ? 1u : 0u) << (k - 1)));
+    st.n[k] = numeri_[static_cast<size_t>(i)];
+    if (k < 6) piano.Avanza(k, st);
   };
   // Columns below a prefix whose position k holds index i.
   auto sotto = [&](int k, int i) { return Combinazioni(N - 1 - i, 6 - k); };
