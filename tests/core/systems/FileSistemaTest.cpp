@@ -22,6 +22,13 @@ std::vector<std::string> Righe(const std::string& t) {
   return r;
 }
 
+// The shape a reader gives the tables: one row more than the count of each box and filter table.
+ContenutoSistema Normalizzato(ContenutoSistema c) {
+  c.imp.DimensionaColonneFiltro(c.imp.NumeroColonneFiltro);
+  for (int b = 1; b <= 20; ++b) c.imp.DimensionaQuadro(b, c.imp.ColonneQuadroAndOr[b]);
+  return c;
+}
+
 // A setting that touches every kind of section: filter columns, boxes, links, levels, picchetto.
 ContenutoSistema ContenutoRicco() {
   ContenutoSistema c;
@@ -66,7 +73,7 @@ ContenutoSistema ContenutoRicco() {
   i.ValoriDistanze[4][47] = 1;
   i.ValoriCaselle[6][48] = 1;
   i.SchemiSequele[11] = {3, 1, 2, 3, 3, 3, 3};
-  i.SchemiPariDispari[11] = {0, 1, 0, 1, 2, 2, 2};
+  i.SchemiPariDispari[11] = {2, 1, 0, 1, 2, 2, 2};  // item 0 is not in the file
   i.DimensionaColonneFiltro(3);
   i.NumeriColonneFiltro[1][1] = i.NumeriColonneFiltro[1][48] = 1;
   i.NumeriColonneFiltro[3][20] = 1;
@@ -119,7 +126,7 @@ ContenutoSistema ContenutoRicco() {
   i.RitVariLimiti[5][8] = 123400;  // 12.34
   i.RitVariLivelli[5] = 1;
   i.ValoriDistTraNumeri[15][48] = 1;
-  return c;
+  return Normalizzato(c);
 }
 
 bool Leggi(const std::string& testo, ContenutoSistema& c, FineSistema* fine = nullptr,
@@ -181,12 +188,13 @@ TEST(FileSistema, SenzaColonneSalvateLeIntestazioniCinqueOttoNoveSonoZero) {
 TEST(FileSistema, SistemaVuotoSenzaColonneFiltro) {
   ContenutoSistema c;
   c.QuoteSistema = 0;
+  c = Normalizzato(c);
   const std::string testo = TestoFileSistema(c, 48, true);
   const auto r = Righe(testo);
   // Header, forecast, type, mark, 100, coverage, 2 x 204, 10, 1, 10, 4, 3, 4, 6, 11, 11, F + 1 + 1,
   // the 20 + 2 + 20 + 20 lines of empty boxes, 88, 12, 1, 1, 40, 1, 213, 48, 1, 1, 7, 44, 12, 1,
   // 10, 480, 1, 1, 1, 26, 144, 54, 15, 2500.
-  const size_t attese = 4 + 100 + 1 + 408 + 10 + 1 + 10 + 4 + 3 + 4 + 6 + 11 + 11 + 2 + 62 + 88 +
+  const size_t attese = 4 + 100 + 1 + 408 + 10 + 1 + 10 + 4 + 3 + 4 + 6 + 11 + 11 + 2 + 42 + 88 +
                         12 + 1 + 1 + 40 + 1 + 213 + 48 + 1 + 1 + 7 + 44 + 12 + 1 + 10 + 480 + 1 +
                         1 + 1 + 26 + 144 + 54 + 15 + 2500;
   EXPECT_EQ(r.size(), attese);
@@ -226,7 +234,8 @@ TEST(FileSistema, RiservaAndOrRipristinaIQuadri) {
   LettoreTesto t;
   t.DaTesto(w.Contenuto());
   LettoreValori r(t);
-  ImpostazioneCondizioni letta;
+  ImpostazioneCondizioni letta = c.imp;
+  for (int b = 1; b <= 20; ++b) letta.DimensionaQuadro(b, 0);
   ASSERT_TRUE(LeggiQuadriAndOr(r, letta, 48));
   EXPECT_EQ(letta.NumeriQuadro, c.imp.NumeriQuadro);
   EXPECT_EQ(letta.ValoriQuadriAndOr, c.imp.ValoriQuadriAndOr);
@@ -351,7 +360,7 @@ TEST(FileSistema, FileDanneggiatiFallisconoSenzaToccareNulla) {
   const auto r = Righe(buono);
   const size_t s18 = 4 + 100 + 1 + 408 + 10 + 1 + 10 + 4 + 3 + 4 + 6 + 11 + 11;
   const size_t s21 = s18 + 4 + 1 + 3 * 8 + 3 * 2;
-  const size_t s38 = s21 + 22 + 20 + 1 + 2 * 2 + 17 + 1 + 2 + 19 + 88 + 12 + 1 + 1 + 40 + 1 + 213 +
+  const size_t s38 = s21 + 48 + 88 + 12 + 1 + 1 + 40 + 1 + 213 +
                      48 + 1 + 1 + 7 + 44 + 12 + 1 + 10 + 480;
   ASSERT_EQ(r[s21 + 22 - 20], " 1  1  0  0  0 ");
   ASSERT_EQ(r[s38], " 2 ");
