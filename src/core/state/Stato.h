@@ -13,6 +13,8 @@
 #include "core/conditions/core/ImpostazioneCondizioni.h"
 #include "core/conditions/core/StatoCalcolo.h"
 #include "core/engines/DepositoColonne.h"
+#include "core/archive/StatoArchivio.h"
+#include "core/systems/StatoSistemi.h"
 #include "core/forecast/StatoComandi.h"
 
 namespace zef {
@@ -121,6 +123,10 @@ struct Stato {
   DistribuzioniSistema distribuzioni;
   LayoutSchedina schedina;
   TestiSchermo schermo;
+  // System files: load and save flags, picker answers, open mode.
+  StatoSistemi sistemi;
+  // Tables computed from the working subset of the archive.
+  StatoArchivio archivio;
   DatiSpoglio spoglio;
   // Control states the forecast, setup and main windows hand to each other.
   StatoComandiPronostico comandi;
