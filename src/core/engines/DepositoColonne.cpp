@@ -18,7 +18,7 @@ bool DepositoColonne::Dimensiona(std::int32_t capacita) {
   std::size_t byte = (static_cast<std::size_t>(capacita) + 1) * 6;
   if (byte > LimiteByte) return false;
   // Zeroed: an emptied matrix reads as no columns.
-  dati_.reset(new (std::nothrow) std::uint8_t[byte]());
+  dati_.reset(static_cast<std::uint8_t*>(std::calloc(byte, 1)));
   if (!dati_) return false;
   CapacitaColonne = capacita;
   righe_ = capacita;
@@ -33,7 +33,7 @@ bool DepositoColonne::DimensionaPerSviluppo(std::int64_t righe) {
   ColonneInMemoria = 0;
   std::size_t byte = (static_cast<std::size_t>(n) + 1) * 6;
   if (byte > LimiteByte) return false;
-  dati_.reset(new (std::nothrow) std::uint8_t[byte]());
+  dati_.reset(static_cast<std::uint8_t*>(std::calloc(byte, 1)));
   if (!dati_) return false;
   righe_ = n;
   return true;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -90,7 +91,11 @@ class DepositoColonne {
 
  private:
   bool Scrivi(const char* p, std::size_t n);
-  std::unique_ptr<std::uint8_t[]> dati_;
+  struct Libera_ {
+    void operator()(std::uint8_t* p) const { std::free(p); }
+  };
+  // calloc: fresh pages come zeroed from the system, so a large matrix costs no explicit clearing.
+  std::unique_ptr<std::uint8_t[], Libera_> dati_;
   std::int32_t righe_ = 0;
   std::FILE* file_ = nullptr;
   std::uint64_t byteScritti_ = 0;

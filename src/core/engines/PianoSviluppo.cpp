@@ -208,12 +208,12 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
       if (F.conPunti) {
         const uint8_t a = F.azionePunti[st.P];
         if (a == Rifiuta) return false;
-        if (usaTally_) ++t.recuperi[a];
+        if (a != Passa && usaTally_) ++t.recuperi[a];  // level 0 is never bounded
       }
       if (F.conConsecutivi) {
         const uint8_t a = F.azioneConsecutivi[st.R];
         if (a == Rifiuta) return false;
-        if (usaTally_) ++t.recuperi[a];
+        if (a != Passa && usaTally_) ++t.recuperi[a];  // level 0 is never bounded
       }
     }
     if (puntiUguali_)
@@ -230,7 +230,7 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
       if (a == Rifiuta) return false;
       if (a == Generico) {
         if (!PassoGenerico(S.condizione, v, S.marca[v], S.livello[v], t)) return false;
-      } else if (usaTally_) {
+      } else if (a != Passa && usaTally_) {
         ++t.recuperi[a];
       }
     }
