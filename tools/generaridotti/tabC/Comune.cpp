@@ -203,11 +203,11 @@ bool Aggiungi(std::vector<TabellaGenerata>& uscita, const std::string& codice, c
   }
   if (motivo.empty() && !Distinte(righe)) motivo = "righe ripetute";
   if (motivo.empty() && v.necessarie && !v.garanzie.empty() &&
-      !OgniRigaNecessaria(righe, v.n, v.garanzie.front().first, v.garanzie.front().second))
+      !OgniRigaNecessaria(righe, v.garanzie.front()[0], v.garanzie.front()[1], v.garanzie.front()[2]))
     motivo = "riga superflua";
-  for (auto [g, h] : v.garanzie)
-    if (motivo.empty() && !GaranziaTenuta(righe, v.n + (h < 0 ? 1 : 0), g, std::abs(h)))
-      motivo = "garanzia " + std::to_string(g) + " su " + std::to_string(std::abs(h));
+  for (auto [n, g, h] : v.garanzie)
+    if (motivo.empty() && !GaranziaTenuta(righe, n, g, h))
+      motivo = "garanzia " + std::to_string(g) + " su " + std::to_string(h) + " di " + std::to_string(n);
   if (!motivo.empty()) {
     std::fprintf(stderr, "tabC: %s scartata (%s)\n", codice.c_str(), motivo.c_str());
     return false;
@@ -306,7 +306,10 @@ Righe UnTentativo(const Ricerca& q, uint64_t seme) {
   Stato s;
   s.n = q.n, s.k = q.k, s.g = q.g, s.h = q.h, s.b = q.b;
   s.nFisse = static_cast<int>(q.fisse.size());
-  Sottoinsiemi(q.n, q.h, s.bersagli);
+  if (q.bersagli.empty())
+    Sottoinsiemi(q.n, q.h, s.bersagli);
+  else
+    s.bersagli = q.bersagli;
   int T = static_cast<int>(s.bersagli.size());
   s.bersagliPer.assign(q.n + 1, {});
   for (int t = 0; t < T; ++t)

@@ -2,6 +2,7 @@
 // the covering search used where the rows are ours to choose.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -49,6 +50,7 @@ bool Distinte(const Righe& righe);
 struct Ricerca {
   int n = 0, k = 5, g = 2, h = 2, b = 0;
   Righe fisse;
+  std::vector<std::vector<int>> bersagli;  // the h-sets to cover; all of them when empty
   uint64_t seme = 1;
   long passiMassimi = 2000000;
   int tentativi = 4;
@@ -58,7 +60,7 @@ Righe CercaCopertura(const Ricerca& r);
 // Adds a table to the generator's output when its rows check out; reports and skips otherwise.
 struct Verifica {
   int n;
-  std::vector<std::pair<int, int>> garanzie;  // (g, h) that every code reaching it needs
+  std::vector<std::array<int, 3>> garanzie;  // (positions, g, h) of every code reaching it
   int righe;
   bool necessarie = false;  // no row can be left out (first guarantee)
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Checks of built-in reduced-system tables: rows as index lists and the guarantee, exhaustively.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -65,38 +66,90 @@ bool PerOgniSottoinsieme(int n, int h, F&& f) {
   }
 }
 
+namespace dettaglio {
+
+// Looks for an h-set of 1..n, holding `base`, that meets every row other than `esclusa` in fewer
+// than g positions. Positions are added in ascending order; a position that would bring some row
+// to g is skipped, so only the candidates themselves are explored, never all h-subsets.
+inline bool Controesempio(const std::vector<std::vector<int>>& righePer, std::vector<int>& conta, int n, int g,
+                          int mancanti, int da, int esclusa, const std::vector<char>& inBase) {
+  if (mancanti == 0) return true;
+  for (int p = da; p <= n - mancanti + 1; ++p) {
+    if (inBase[p]) continue;
+    bool ok = true;
+    for (int r : righePer[p])
+      if (r != esclusa && conta[r] + 1 >= g) {
+        ok = false;
+        break;
+      }
+    if (!ok) continue;
+    for (int r : righePer[p]) ++conta[r];
+    bool trovato = Controesempio(righePer, conta, n, g, mancanti - 1, p + 1, esclusa, inBase);
+    for (int r : righePer[p]) --conta[r];
+    if (trovato) return true;
+  }
+  return false;
+}
+
+inline std::vector<std::vector<int>> RighePer(const std::vector<std::vector<int>>& righe, int n) {
+  std::vector<std::vector<int>> per(n + 2);
+  for (size_t i = 0; i < righe.size(); ++i) {
+    std::vector<int> viste;
+    for (int p : righe[i])
+      if (p >= 1 && p <= n && std::find(viste.begin(), viste.end(), p) == viste.end()) {
+        viste.push_back(p);
+        per[p].push_back(static_cast<int>(i));
+      }
+  }
+  return per;
+}
+
+}  // namespace dettaglio
+
 // Every h-subset of 1..n has a row holding at least g of it.
 inline bool GaranziaTenuta(const std::vector<std::vector<int>>& righe, int n, int g, int h) {
-  auto m = Maschere(righe);
-  size_t ultima = 0;  // the row that covered the previous subset often covers the next
-  return PerOgniSottoinsieme(n, h, [&](Maschera s) {
-    if (!m.empty() && Conta(m[ultima] & s) >= g) return true;
-    for (size_t i = 0; i < m.size(); ++i)
-      if (Conta(m[i] & s) >= g) {
-        ultima = i;
-        return true;
-      }
-    return false;
-  });
+  if (h <= 0 || h > n) return true;
+  auto per = dettaglio::RighePer(righe, n);
+  std::vector<int> conta(righe.size(), 0);
+  std::vector<char> inBase(n + 2, 0);
+  return !dettaglio::Controesempio(per, conta, n, g, h, 1, -1, inBase);
 }
 
 // Every row is the only one covering some h-subset: no row can be dropped.
 inline bool OgniRigaNecessaria(const std::vector<std::vector<int>>& righe, int n, int g, int h) {
-  auto m = Maschere(righe);
-  std::vector<char> necessaria(m.size(), 0);
-  PerOgniSottoinsieme(n, h, [&](Maschera s) {
-    int quante = 0;
-    size_t sola = 0;
-    for (size_t i = 0; i < m.size() && quante < 2; ++i)
-      if (Conta(m[i] & s) >= g) {
-        ++quante;
-        sola = i;
+  if (h <= 0 || h > n) return righe.empty();
+  auto per = dettaglio::RighePer(righe, n);
+  for (size_t i = 0; i < righe.size(); ++i) {
+    // the h-set holds g positions of row i; start from each such choice
+    std::vector<int> propri;
+    for (int p : righe[i])
+      if (p >= 1 && p <= n && std::find(propri.begin(), propri.end(), p) == propri.end()) propri.push_back(p);
+    int k = static_cast<int>(propri.size());
+    int inizio = std::max(g, 0);
+    if (inizio > k || inizio > h) return false;
+    bool necessaria = false;
+    std::vector<int> sel(inizio);
+    for (int j = 0; j < inizio; ++j) sel[j] = j;
+    while (!necessaria) {
+      std::vector<int> conta(righe.size(), 0);
+      std::vector<char> inBase(n + 2, 0);
+      bool ok = true;
+      for (int j : sel) {
+        int p = propri[j];
+        inBase[p] = 1;
+        for (int r : per[p])
+          if (r != static_cast<int>(i) && ++conta[r] >= g) ok = false;
       }
-    if (quante == 1) necessaria[sola] = 1;
-    return true;
-  });
-  for (char c : necessaria)
-    if (!c) return false;
+      if (ok && dettaglio::Controesempio(per, conta, n, g, h - inizio, 1, static_cast<int>(i), inBase))
+        necessaria = true;
+      int j = inizio - 1;
+      while (j >= 0 && sel[j] == k - inizio + j) --j;
+      if (j < 0) break;
+      ++sel[j];
+      for (int t = j + 1; t < inizio; ++t) sel[t] = sel[t - 1] + 1;
+    }
+    if (!necessaria) return false;
+  }
   return true;
 }
 

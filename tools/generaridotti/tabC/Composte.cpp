@@ -1,0 +1,215 @@
+// Five-number tables put together from others (2 out of 3, 3 out of 5) and the quoted members of
+// the families 2 out of 3, 2 out of 4, 3 out of 4 and 4 out of 5.
+#include <cstdio>
+#include <map>
+
+#include "Comune.h"
+#include "Famiglie.h"
+
+namespace tabc {
+namespace {
+
+// Registers a quoted table as it stands once its rows pass the checks.
+void Citazione(std::vector<TabellaGenerata>& uscita, const std::string& codice, const Verifica& v) {
+  const auto& testo = CitataTesto(codice);
+  std::vector<TabellaGenerata> prova;
+  if (Aggiungi(prova, codice, LeggiRighe(testo), v)) AggiungiTesto(uscita, codice, {testo.begin(), testo.end()});
+}
+
+// Group rows put onto the given positions (position p of the group -> posizioni[p - 1]).
+Righe Su(const Righe& righe, const std::vector<int>& posizioni) { return Rinomina(righe, posizioni); }
+
+std::vector<int> Serie(int da, int a) {
+  std::vector<int> v;
+  for (int p = da; p <= a; ++p) v.push_back(p);
+  return v;
+}
+
+void Manca(const std::string& codice) { std::fprintf(stderr, "tabC: %s non trovata\n", codice.c_str()); }
+
+// ---- 2 out of 3 --------------------------------------------------------------------------------
+
+void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
+  const std::map<int, int> quotate = {{7, 2}, {9, 2}, {10, 2}, {11, 4}, {12, 4}};
+  for (auto [n, righe] : quotate) Citazione(uscita, Codice("O5N%02dF0G23V01", n), {n, {{n, 2, 3}}, righe});
+
+  // two pair tables side by side, or interleaved on the positions given
+  struct Due {
+    int n, righe;
+    int a;                      // size of the group that holds position 1
+    std::vector<int> gruppoA;   // empty: the run 1..a
+  };
+  auto pari = [](int da, int a) {
+    std::vector<int> v;
+    for (int p = da; p <= a; p += 2) v.push_back(p);
+    return v;
+  };
+  std::vector<Due> tabelle = {{79, 158, 38, {}}, {83, 175, 42, {}}, {85, 181, 44, {}},
+                              {86, 181, 45, {}}, {87, 192, 45, {}}, {89, 198, 45, {}}, {90, 198, 45, {}}};
+  for (const Due& t : tabelle) {
+    std::string codice = Codice("O5N%02dF0G23V01", t.n);
+    std::vector<int> a, b;
+    if (t.n == 87 || t.n == 89) {
+      // the group of 45 takes the odd positions and the last ones, the other the even ones
+      b = pari(1, t.n == 87 ? 85 : 89);
+      if (t.n == 87) b.insert(b.end(), {86, 87});
+      a = pari(2, t.n == 87 ? 84 : 88);
+      std::swap(a, b);
+      if (a.size() != 45) std::swap(a, b);
+      // position 1 lies in the 45 group: name it first
+    } else {
+      a = Serie(1, t.a);
+      b = Serie(t.a + 1, t.n);
+    }
+    const Righe& ra = Coppie(static_cast<int>(a.size()));
+    const Righe& rb = Coppie(static_cast<int>(b.size()));
+    if (ra.empty() || rb.empty()) {
+      Manca(codice);
+      continue;
+    }
+    Righe r = Unisci(Su(ra, a), Su(rb, b));
+    OrdinaAscendente(r);
+    Verifica v{t.n, {{t.n, 2, 3}}, t.righe};
+    v.necessarie = t.n >= 83;
+    Aggiungi(uscita, codice, r, v);
+  }
+}
+
+// ---- 2 out of 4 --------------------------------------------------------------------------------
+
+void GeneraDueSuQuattro(std::vector<TabellaGenerata>& uscita) {
+  Citazione(uscita, "O5N08F0G24V01", {8, {{8, 2, 3}, {9, 2, 4}}, 2});
+  const std::map<int, int> quotate = {{10, 2}, {11, 2}, {12, 3}, {13, 3}, {14, 3},
+                                      {15, 3}, {16, 5}, {17, 5}, {18, 6}};
+  for (auto [n, righe] : quotate) {
+    Verifica v{n, {{n, 2, 4}}, righe};
+    v.necessarie = true;
+    Citazione(uscita, Codice("O5N%02dF0G24V01", n), v);
+  }
+}
+
+// ---- 3 out of 4 and 4 out of 5: the quoted members ------------------------------------------------
+
+void GeneraTreSuQuattro(std::vector<TabellaGenerata>& uscita) {
+  const std::map<int, int> quotate = {{7, 3}, {8, 3}, {9, 5}, {10, 7}, {11, 9}, {12, 12}};
+  for (auto [n, righe] : quotate) {
+    Verifica v{n, {{n, 3, 4}}, righe};
+    v.necessarie = true;
+    Citazione(uscita, Codice("O5N%02dF0G34V01", n), v);
+  }
+}
+
+void GeneraQuattroSuCinque(std::vector<TabellaGenerata>& uscita) {
+  const std::map<int, int> quotate = {{7, 3}, {8, 5}, {9, 9}, {10, 14}, {11, 22}};
+  for (auto [n, righe] : quotate) {
+    Verifica v{n, {{n, 4, 5}}, righe};
+    v.necessarie = true;
+    Citazione(uscita, n == 8 ? "R6N08F1G56V01" : Codice("R5N%02dF0G45V01", n), v);
+  }
+}
+
+// ---- 3 out of 5 --------------------------------------------------------------------------------
+
+// S(3,5,17): {a x + b : x in {0, 1, 2, 6, 13}} for a in {1, 2, 4, 8}, b in Z17.
+Righe S17() {
+  Righe out;
+  for (int a : {1, 2, 4, 8})
+    for (int b = 0; b < 17; ++b) {
+      Riga r;
+      for (int x : {0, 1, 2, 6, 13}) r.push_back((a * x + b) % 17 + 1);
+      out.push_back(Ordinata(r));
+    }
+  OrdinaAscendente(out);
+  return out;
+}
+
+void GeneraTreSuCinque(std::vector<TabellaGenerata>& uscita) {
+  const std::map<std::string, int> quotate = {
+      {"O5N08F0G23V01", 2}, {"R5N09F0G35V01", 2},  {"R5N10F0G35V01", 2},  {"R5N11F0G35V01", 5},
+      {"R5N12F0G35V01", 6}, {"R5N13F0G35V01", 8},  {"R5N14F0G35V01", 10}, {"R5N15F0G35V01", 13},
+      {"R5N16F0G35V01", 14}, {"R5N17F0G35V01", 18}, {"R5N18F0G35V01", 22}, {"R5N19F0G35V01", 26}};
+  for (const auto& [codice, righe] : quotate) {
+    int n = std::stoi(codice.substr(3, 2));
+    Citazione(uscita, codice, {n, {{n, 3, 5}, {n, 2, 3}}, righe});
+  }
+  {
+    // variant 02: the odd rows quoted, each even row the one before raised by 9
+    Righe r;
+    for (const Riga& x : Citata("MetaV02")) {
+      r.push_back(x);
+      r.push_back(Alza({x}, 9)[0]);
+    }
+    Aggiungi(uscita, "R5N18F0G35V02", r, {18, {{18, 3, 5}, {18, 2, 3}}, 36});
+  }
+  // two groups, each holding every three of its positions
+  auto terne = [](int s) -> Righe {
+    if (s == 5) return {{1, 2, 3, 4, 5}};
+    return Terne(s);
+  };
+  struct Gruppi {
+    int n, righe;
+    std::vector<int> a, b;
+    Righe ra, rb;  // rows of each group on 1..size, when not the 3 out of 3 table of that size
+  };
+  auto unione = [](std::vector<int> x, const std::vector<int>& y) {
+    x.insert(x.end(), y.begin(), y.end());
+    return x;
+  };
+  auto elenco = [](std::initializer_list<std::pair<int, int>> tratti) {
+    std::vector<int> v;
+    for (auto [da, a] : tratti)
+      for (int p = da; p <= a; ++p) v.push_back(p);
+    return v;
+  };
+  Righe s17 = S17();
+  std::vector<Gruppi> tabelle = {
+      {20, 32, unione(Serie(1, 8), Serie(18, 20)), Serie(9, 17), {}, {}},
+      {21, 37, unione(Serie(1, 8), Serie(19, 21)), Serie(9, 18), {}, {}},
+      {22, 40, unione(Serie(1, 8), Serie(20, 22)), Serie(9, 19), {}, {}},
+      {23, 49, Serie(1, 11), Serie(12, 23), {}, {}},
+      {24, 54, unione(Serie(1, 8), Serie(22, 24)), Serie(9, 21), {}, {}},
+      {25, 63, Serie(1, 13), Serie(14, 25), {}, {}},
+      {26, 68, Serie(1, 13), Serie(14, 26), {}, {}},
+      {27, 77, Serie(1, 13), Serie(14, 27), {}, {}},
+      {28, 86, Serie(1, 14), Serie(15, 28), {}, {}},
+      {29, 97, Serie(1, 17), Serie(18, 29), s17, {}},
+      {30, 102, Serie(1, 17), Serie(18, 30), s17, {}},
+      {31, 111, elenco({{1, 2}, {5, 8}, {11, 11}, {13, 16}, {23, 24}, {26, 27}, {29, 29}, {31, 31}}),
+       elenco({{3, 4}, {9, 10}, {12, 12}, {17, 22}, {25, 25}, {28, 28}, {30, 30}}), s17, {}},
+      {32, 124, elenco({{1, 2}, {14, 14}, {16, 21}, {23, 24}, {26, 27}, {29, 30}}),
+       elenco({{3, 13}, {15, 15}, {22, 22}, {25, 25}, {28, 28}, {31, 32}}), {}, s17},
+      {33, 133, elenco({{1, 1}, {3, 4}, {7, 8}, {10, 11}, {14, 16}, {24, 25}, {27, 27}, {30, 31}, {33, 33}}),
+       elenco({{2, 2}, {5, 6}, {9, 9}, {12, 13}, {17, 23}, {26, 26}, {28, 29}, {32, 32}}), {}, s17},
+      {34, 136, elenco({{1, 2}, {9, 9}, {11, 12}, {14, 14}, {16, 16}, {20, 21}, {23, 23}, {25, 30}, {33, 33}}),
+       elenco({{3, 8}, {10, 10}, {13, 13}, {15, 15}, {17, 19}, {22, 22}, {24, 24}, {31, 32}, {34, 34}}), s17, s17},
+      {35, 162, Serie(1, 17), Serie(18, 35), s17, {}},
+      {36, 176, Serie(1, 17), Serie(18, 36), s17, {}},
+      {37, 201, Serie(1, 20), Serie(21, 37), {}, s17},
+      {38, 216, Serie(1, 19), Serie(20, 38), {}, {}},
+      {39, 240, Serie(1, 17), Serie(18, 39), s17, {}},
+      {40, 255, Serie(1, 17), Serie(18, 40), s17, {}},
+      {41, 280, Serie(1, 19), Serie(20, 41), {}, {}},
+      {42, 295, Serie(1, 19), Serie(20, 42), {}, {}},
+  };
+  for (Gruppi& t : tabelle) {
+    std::string codice = Codice("R5N%02dF0G35V01", t.n);
+    if (t.ra.empty()) t.ra = terne(static_cast<int>(t.a.size()));
+    if (t.rb.empty()) t.rb = terne(static_cast<int>(t.b.size()));
+    if (t.ra.empty() || t.rb.empty() || t.a.size() + t.b.size() != static_cast<size_t>(t.n)) {
+      Manca(codice);
+      continue;
+    }
+    Righe r = Unisci(Su(t.ra, t.a), Su(t.rb, t.b));
+    OrdinaAscendente(r);
+    Aggiungi(uscita, codice, r, {t.n, {{t.n, 3, 5}, {t.n, 2, 3}}, t.righe});
+  }
+}
+
+const bool r1 = RegistraFamiglia("tabC-cinque-2su3", &GeneraDueSuTre);
+const bool r2 = RegistraFamiglia("tabC-cinque-2su4", &GeneraDueSuQuattro);
+const bool r3 = RegistraFamiglia("tabC-cinque-3su4", &GeneraTreSuQuattro);
+const bool r4 = RegistraFamiglia("tabC-cinque-4su5", &GeneraQuattroSuCinque);
+const bool r5 = RegistraFamiglia("tabC-cinque-3su5", &GeneraTreSuCinque);
+
+}  // namespace
+}  // namespace tabc

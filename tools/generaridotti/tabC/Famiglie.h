@@ -1,0 +1,16 @@
+// Tables of one tabC family that other families build on.
+#pragma once
+
+#include "Comune.h"
+
+namespace tabc {
+
+// 2 out of 2 on n positions (rows of five), in ascending order; empty when the family lacks it.
+const Righe& Coppie(int n);
+int RigheCoppie(int n);
+
+// 3 out of 3 on n positions (rows of five), in the table's stored order; empty when absent.
+const Righe& Terne(int n);
+int RigheTerne(int n);
+
+}  // namespace tabc
