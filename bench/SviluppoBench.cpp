@@ -29,7 +29,8 @@ struct Banco {
   std::filesystem::path cartella;
   std::unique_ptr<Stato> s = std::make_unique<Stato>();
   Banco() {
-    cartella = std::filesystem::temp_directory_path() / ("zef-bench-" + std::to_string(std::random_device{}()));
+    cartella = std::filesystem::temp_directory_path() /
+               ("zef-bench-" + std::to_string(std::random_device{}()));
     s->dati = CartellaDati(cartella);
     s->dati.Prepara();
     PreparaStatoIniziale(*s);
@@ -50,8 +51,8 @@ void Esegui(benchmark::State& state, Banco& b) {
   }
   state.SetItemsProcessed(state.iterations() * 12271512);
   // Seconds per column, shown in ns by the reporter's unit prefix.
-  state.counters["per_colonna"] =
-      benchmark::Counter(12271512, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_colonna"] = benchmark::Counter(
+      12271512, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["colonne"] = static_cast<double>(b.s->colonne.ColonneTotali);
   state.counters["picco_MB"] = PiccoMemoriaKB() / 1024.0;
 }

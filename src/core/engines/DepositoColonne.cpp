@@ -150,7 +150,8 @@ bool SvuotaFileEccedenti(const std::filesystem::path& file, int* errore) {
   return true;
 }
 
-SequenzaColonne::SequenzaColonne(const DepositoColonne& deposito, const std::filesystem::path& fileEccedenti)
+SequenzaColonne::SequenzaColonne(const DepositoColonne& deposito,
+                                 const std::filesystem::path& fileEccedenti)
     : dep_(deposito), file_(fileEccedenti) {}
 
 SequenzaColonne::~SequenzaColonne() {

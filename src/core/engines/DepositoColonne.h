@@ -50,7 +50,9 @@ class DepositoColonne {
 
   // Row r (1..RigheAllocate()), six numbers in ascending order.
   std::uint8_t* Riga(std::int32_t r) { return dati_.get() + static_cast<std::size_t>(r) * 6; }
-  const std::uint8_t* Riga(std::int32_t r) const { return dati_.get() + static_cast<std::size_t>(r) * 6; }
+  const std::uint8_t* Riga(std::int32_t r) const {
+    return dati_.get() + static_cast<std::size_t>(r) * 6;
+  }
   bool Allocata() const { return dati_ != nullptr; }
   // Rows 1..RigheAllocate() exist; never above CapacitaColonne.
   std::int32_t RigheAllocate() const { return righe_; }

@@ -9,7 +9,8 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
   const ElenchiControllo& el = ctx.el;
 
   for (int n = 1; n <= 90; ++n) fissa_[n] = ctx.StatoNumeri[n] == 2 ? 1 : 0;
-  for (int n = 90; n >= 0; --n) fisseOltre_[n] = static_cast<uint8_t>(fisseOltre_[n + 1] + (n < 90 ? fissa_[n + 1] : 0));
+  for (int n = 90; n >= 0; --n)
+    fisseOltre_[n] = static_cast<uint8_t>(fisseOltre_[n + 1] + (n < 90 ? fissa_[n + 1] : 0));
   contoFisse_ = fisseOltre_[0];
   numeroFisse_ = ctx.NumeroFisse;
 
@@ -33,15 +34,18 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
       case ControlloColonneFiltro: {
         controllaFiltri_ = true;
         puntiUguali_ = ctx.PuntiUgualiInUso;
-        const int nf = std::min<int>(el.NumeroFiltriInGioco, static_cast<int>(imp.NumeriColonneFiltro.size()) - 1);
+        const int nf = std::min<int>(el.NumeroFiltriInGioco,
+                                     static_cast<int>(imp.NumeriColonneFiltro.size()) - 1);
         for (int f = 1; f <= nf; ++f) {
           Filtro F;
           int rango = 0;
           for (int n = 1; n <= 90; ++n)
-            F.rango[n] = imp.NumeriColonneFiltro[f][n] == 1 ? static_cast<uint8_t>(rango++) : uint8_t{255};
+            F.rango[n] =
+                imp.NumeriColonneFiltro[f][n] == 1 ? static_cast<uint8_t>(rango++) : uint8_t{255};
           F.rango[0] = 255;
           F.conPunti = f < static_cast<int>(el.FiltriConPunti.size()) && el.FiltriConPunti[f] == 1;
-          F.conConsecutivi = f < static_cast<int>(el.FiltriConConsecutivi.size()) && el.FiltriConConsecutivi[f] == 1;
+          F.conConsecutivi = f < static_cast<int>(el.FiltriConConsecutivi.size()) &&
+                             el.FiltriConConsecutivi[f] == 1;
           for (int tipo = 0; tipo <= 1; ++tipo) {
             const auto& marche = tipo == 0 ? imp.LivelliPuntiFiltro : imp.LivelliConsecutiviFiltro;
             const auto& livelli = imp.ValoriColonneFiltro[tipo];
@@ -50,9 +54,9 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
               const int m = f < static_cast<int>(marche.size()) ? marche[f][v] : 0;
               const int L = f < static_cast<int>(livelli.size()) ? livelli[f][v] : 0;
               // Filter columns never count link errors: a mark other than 1 or 2 rejects.
-              azione[v] = m == 1 ? uint8_t{Passa}
-                        : (m == 2 && L <= LivelloMassimoAmmesso) ? static_cast<uint8_t>(L)
-                                                                  : uint8_t{Rifiuta};
+              azione[v] = m == 1                                   ? uint8_t{Passa}
+                          : (m == 2 && L <= LivelloMassimoAmmesso) ? static_cast<uint8_t>(L)
+                                                                   : uint8_t{Rifiuta};
             }
           }
           filtri_.push_back(F);
@@ -69,12 +73,14 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
         controllaSchemi_ = true;
         for (int k = 1; k <= 11; ++k) {
           const int n = 50 + k;
-          if (imp.CondizioneAttiva[n] != 1 || !RigaConMarche(imp.ValoriCondizione[n], 0, 6)) continue;
+          if (imp.CondizioneAttiva[n] != 1 || !RigaConMarche(imp.ValoriCondizione[n], 0, 6))
+            continue;
           Schema S;
           S.condizione = n;
           for (int bits = 0; bits < 64; ++bits) {
             int v = 0;
-            for (int p = 1; p <= 6; ++p) v += imp.SchemiPariDispari[k][p] == ((bits >> (p - 1)) & 1);
+            for (int p = 1; p <= 6; ++p)
+              v += imp.SchemiPariDispari[k][p] == ((bits >> (p - 1)) & 1);
             S.corrispondenze[bits] = static_cast<uint8_t>(v);
           }
           for (int v = 0; v <= 6; ++v) {
@@ -118,7 +124,8 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
     for (int L : g.livelli) recuperiUsati_ = std::max(recuperiUsati_, L);
   recuperiUsati_ = std::min(recuperiUsati_ + 1, LivelloMassimoAmmesso);
   auto riduci = [&](uint8_t& a) {
-    if (a != Passa && a != Rifiuta && a != Generico && a > recuperiUsati_) a = static_cast<uint8_t>(recuperiUsati_);
+    if (a != Passa && a != Rifiuta && a != Generico && a > recuperiUsati_)
+      a = static_cast<uint8_t>(recuperiUsati_);
   };
   for (Filtro& F : filtri_)
     for (int v = 0; v <= 6; ++v) {
@@ -178,7 +185,8 @@ bool PianoSviluppo::Finali(const Tally& t) const {
   }
   if (!linkPunti_.empty()) {
     int64_t sbagliati = 0;
-    for (const Limite& l : linkPunti_) sbagliati += t.punti[l.indice] < l.min || t.punti[l.indice] > l.max;
+    for (const Limite& l : linkPunti_)
+      sbagliati += t.punti[l.indice] < l.min || t.punti[l.indice] > l.max;
     if (sbagliati < quadriSbagliatiMin_ || sbagliati > quadriSbagliatiMax_) return false;
   }
   return true;
@@ -218,8 +226,8 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
     }
     if (puntiUguali_)
       for (int v = 0; v <= 6; ++v)
-        if (tallyPunti[v] < puntiMin_[v] || tallyPunti[v] > puntiMax_[v] || tallyConsec[v] < consecMin_[v] ||
-            tallyConsec[v] > consecMax_[v])
+        if (tallyPunti[v] < puntiMin_[v] || tallyPunti[v] > puntiMax_[v] ||
+            tallyConsec[v] < consecMin_[v] || tallyConsec[v] > consecMax_[v])
           return false;
   }
   if (controllaSchemi_) {

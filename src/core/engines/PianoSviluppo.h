@@ -14,17 +14,18 @@ namespace zef {
 
 // The points and the consecutive run of one filter column over positions 1..k.
 struct StatoFiltro {
-  int8_t P = 0;          // common numbers so far
-  int8_t R = 0;          // longest run so far
-  int8_t corsa = 0;      // current run
-  int8_t ultimo = -2;    // rank in the filter column of the last common number
+  int8_t P = 0;        // common numbers so far
+  int8_t R = 0;        // longest run so far
+  int8_t corsa = 0;    // current run
+  int8_t ultimo = -2;  // rank in the filter column of the last common number
 };
 
 // What the enumeration keeps per position (the entries of position k are rewritten when k moves).
 struct StatoPrefisso {
-  ColonnaInEsame n{};             // numbers of positions 1..6
-  std::array<uint8_t, 7> pari{};  // pari[k]: bit p - 1 set when position p <= k holds an even number
-  std::array<uint8_t, 7> fisse{}; // fixed numbers among positions 1..k
+  ColonnaInEsame n{};  // numbers of positions 1..6
+  std::array<uint8_t, 7>
+      pari{};  // pari[k]: bit p - 1 set when position p <= k holds an even number
+  std::array<uint8_t, 7> fisse{};                  // fixed numbers among positions 1..k
   std::array<std::vector<StatoFiltro>, 7> filtri;  // per depth, per filter column
 };
 

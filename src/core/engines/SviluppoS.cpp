@@ -26,7 +26,9 @@ int64_t Combinazioni(int n, int k) {
 
 double LarghezzaPienaBarra(int codice) {
   if (codice == 0) return 4290;
-  if ((codice >= 1 && codice <= 25) || codice == 78 || codice == 79 || (codice >= 141 && codice <= 144)) return 2400;
+  if ((codice >= 1 && codice <= 25) || codice == 78 || codice == 79 ||
+      (codice >= 141 && codice <= 144))
+    return 2400;
   return 0;
 }
 
@@ -36,7 +38,9 @@ constexpr int64_t kPassoAvanzamento = 500'000;
 
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
 
-int64_t ConteggioFinale(const DepositoColonne& d) { return d.ColonneRidotte > 0 ? d.ColonneRidotte : d.ColonneCondizionate; }
+int64_t ConteggioFinale(const DepositoColonne& d) {
+  return d.ColonneRidotte > 0 ? d.ColonneRidotte : d.ColonneCondizionate;
+}
 
 // The guarantee-derived number the setup stores: 21 and above is the user's difference + 20.
 int32_t CodiceGaranziaNumerico(const std::string& codice) {
@@ -128,19 +132,31 @@ bool Enumerazione::Impostazione() {
   }
   const int32_t garanzia = CodiceGaranziaNumerico(sv.CodiceGaranzia);
   if (garanzia >= 21) sv.ValoreDifferenza = garanzia - 20;
-  if (sv.ValoreDifferenza >= 1) ca.DescrizioneSistema = "Differ. tra Colonne:" + TestoNumeroSenzaCoda(sv.ValoreDifferenza);
+  if (sv.ValoreDifferenza >= 1)
+    ca.DescrizioneSistema = "Differ. tra Colonne:" + TestoNumeroSenzaCoda(sv.ValoreDifferenza);
   valoreDifferenza_ = sv.ValoreDifferenza;
   switch (valoreDifferenza_) {
-    case 2: maxNumeriUguali_ = 4; break;
-    case 3: maxNumeriUguali_ = 3; break;
-    case 4: maxNumeriUguali_ = 2; break;
-    case 5: maxNumeriUguali_ = 1; break;
-    default: maxNumeriUguali_ = 0; break;
+    case 2:
+      maxNumeriUguali_ = 4;
+      break;
+    case 3:
+      maxNumeriUguali_ = 3;
+      break;
+    case 4:
+      maxNumeriUguali_ = 2;
+      break;
+    case 5:
+      maxNumeriUguali_ = 1;
+      break;
+    default:
+      maxNumeriUguali_ = 0;
+      break;
   }
   ese.ColonneNonSalvate = true;
 
   int64_t filtriEQuadri = ctx_.el.NumeroFiltriInGioco;
-  for (int q = 1; q <= NumeroQuadri; ++q) filtriEQuadri += std::clamp(s_.condizioni.ColonneQuadroAndOr[q], 0, MassimoColonneQuadro);
+  for (int q = 1; q <= NumeroQuadri; ++q)
+    filtriEQuadri += std::clamp(s_.condizioni.ColonneQuadroAndOr[q], 0, MassimoColonneQuadro);
   peso_ = InteroPari(static_cast<double>(filtriEQuadri) / 10.0);
   if (s_.opzioni.ModoCondizioniSistema > 0) peso_ += 5;
   if (sv.TipoSviluppo > 0) peso_ += 500;
@@ -154,7 +170,8 @@ bool Enumerazione::Impostazione() {
   lotto_.clear();
   SvuotaMemoriaSviluppo(s_);
 
-  if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti))) return Fallisce(d_.ErroreEccedenti);
+  if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti)))
+    return Fallisce(d_.ErroreEccedenti);
 
   ese.ColonneCaricate = true;
   ese.ModificheNonSalvate = 1;
@@ -175,8 +192,8 @@ bool Enumerazione::Impostazione() {
 
   parziale_ = sv.CoperturaSistema < 100.0 && differenza_ > 1;
   ortogonale_ = !parziale_ && sv.TipoSviluppo >= 1;
-  semplice_ = !parziale_ && !ortogonale_ && differenza_ <= 1 && valoreDifferenza_ <= 0 && ese.ComandoInCorso == 0 &&
-              s_.opzioni.ModoCondizioniSistema <= 0;
+  semplice_ = !parziale_ && !ortogonale_ && differenza_ <= 1 && valoreDifferenza_ <= 0 &&
+              ese.ComandoInCorso == 0 && s_.opzioni.ModoCondizioniSistema <= 0;
 
   av_.Cedi();
   return true;
@@ -207,13 +224,18 @@ bool Enumerazione::Colonna(const StatoPrefisso& st) {
   return true;
 }
 
-bool Enumerazione::ScriviFile(const uint8_t* col) { return d_.ScriviEccedente(col) || Fallisce(d_.ErroreEccedenti); }
+bool Enumerazione::ScriviFile(const uint8_t* col) {
+  return d_.ScriviEccedente(col) || Fallisce(d_.ErroreEccedenti);
+}
 
-bool Enumerazione::Memorizza(const uint8_t* col) { return d_.Memorizza(col) || Fallisce(d_.ErroreEccedenti); }
+bool Enumerazione::Memorizza(const uint8_t* col) {
+  return d_.Memorizza(col) || Fallisce(d_.ErroreEccedenti);
+}
 
 bool Enumerazione::Accetta(const StatoPrefisso& st) {
-  const uint8_t col[6] = {static_cast<uint8_t>(st.n[1]), static_cast<uint8_t>(st.n[2]), static_cast<uint8_t>(st.n[3]),
-                          static_cast<uint8_t>(st.n[4]), static_cast<uint8_t>(st.n[5]), static_cast<uint8_t>(st.n[6])};
+  const uint8_t col[6] = {static_cast<uint8_t>(st.n[1]), static_cast<uint8_t>(st.n[2]),
+                          static_cast<uint8_t>(st.n[3]), static_cast<uint8_t>(st.n[4]),
+                          static_cast<uint8_t>(st.n[5]), static_cast<uint8_t>(st.n[6])};
   if (semplice_) return Memorizza(col);
 
   if (parziale_) {
@@ -243,7 +265,9 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
       return mancanti < differenza_;
     };
     const int32_t righe = std::min(d_.ColonneInMemoria, d_.RigheAllocate());
-    if (ultimaColonnaCoprente_ >= 1 && ultimaColonnaCoprente_ <= righe && copre(ultimaColonnaCoprente_)) return true;
+    if (ultimaColonnaCoprente_ >= 1 && ultimaColonnaCoprente_ <= righe &&
+        copre(ultimaColonnaCoprente_))
+      return true;
     for (int32_t r = 1; r <= righe; ++r)
       if (copre(r)) {
         ultimaColonnaCoprente_ = r;
@@ -301,12 +325,12 @@ bool Enumerazione::EnumeraIntegrale() {
   int64_t contatore = contatore_;
   const int64_t passo = peso_ + 1;
   uint8_t* const base = d_.Allocata() ? d_.Riga(0) : nullptr;
-#define ZEF_SINCRONIZZA()                       \
-  do {                                          \
-    d_.ColonneInMemoria = inMemoria;            \
-    d_.ColonneCondizionate = condizionate;      \
-    s_.calcolo.ColonneEsaminate = esaminate;    \
-    contatore_ = contatore;                     \
+#define ZEF_SINCRONIZZA()                    \
+  do {                                       \
+    d_.ColonneInMemoria = inMemoria;         \
+    d_.ColonneCondizionate = condizionate;   \
+    s_.calcolo.ColonneEsaminate = esaminate; \
+    contatore_ = contatore;                  \
   } while (0)
   for (int i1 = 0; i1 <= N - 6; ++i1)
     for (int i2 = i1 + 1; i2 <= N - 5; ++i2)
@@ -425,10 +449,12 @@ void SviluppoS(Stato& s, Avanzamento& av) {
   // no table is found and the engine enumerates from an empty matrix.
   const int32_t giocati = [&] {
     int n = 0;
-    for (int k = 1; k <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++k) n += s.pronostico.StatoNumeri[k] > 0;
+    for (int k = 1; k <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++k)
+      n += s.pronostico.StatoNumeri[k] > 0;
     return n;
   }();
-  const int64_t righe = std::min<int64_t>(s.colonne.CapacitaColonne, Combinazioni(giocati, 6) + 100001);
+  const int64_t righe =
+      std::min<int64_t>(s.colonne.CapacitaColonne, Combinazioni(giocati, 6) + 100001);
   if (!s.colonne.DimensionaPerSviluppo(righe)) {
     UscitaPerErrore(s, 7, true);  // out of memory
     s.calcolo.NumeriGiocati = giocati;
@@ -447,13 +473,16 @@ void AggiornaAvanzamento(Stato& s) {
   const int64_t totale = Combinazioni(ca.NumeriGiocati, 6);
   const DepositoColonne& d = s.colonne;
   if (S > 0) {
-    if (totale > 0) ca.ContatoreAvanzamento = std::round(static_cast<double>(E) / static_cast<double>(totale) * S * 10000.0) / 10000.0;
+    if (totale > 0)
+      ca.ContatoreAvanzamento =
+          std::round(static_cast<double>(E) / static_cast<double>(totale) * S * 10000.0) / 10000.0;
     ca.LarghezzaBarra = ca.ContatoreAvanzamento;
     if (c != 0) ca.TestoSegno = "Sistema" + Segno(ConteggioFinale(d));
   }
   s.schermo.Labba[4] = Segno(d.ColonneCondizionate);
   s.schermo.Labba[3] = Segno(d.ColonneRidotte);
-  s.schermo.Labba[5] = Segno(E - (d.ColonneRidotte != 0 ? d.ColonneRidotte : d.ColonneCondizionate));
+  s.schermo.Labba[5] =
+      Segno(E - (d.ColonneRidotte != 0 ? d.ColonneRidotte : d.ColonneCondizionate));
   AggiornaTempoCalcolo(s);
 }
 
@@ -552,12 +581,13 @@ void MostraFineSviluppo(Stato& s) {
   if (d.ColonneRidotte > 0) {
     d.ColonneRappresentate = d.ColonneCondizionate;
     sch.Labba[9] = Segno(d.ColonneRappresentate);
-    sch.Labba[8] = TestoFattoreRiduzione(static_cast<float>(d.ColonneRappresentate) / static_cast<float>(d.ColonneRidotte));
+    sch.Labba[8] = TestoFattoreRiduzione(static_cast<float>(d.ColonneRappresentate) /
+                                         static_cast<float>(d.ColonneRidotte));
   }
   CalcolaCostoSistema(s, K);
   sch.Labba[2] = ese.CostoSistema;
-  if (d.ColonneInMemoria == Combinazioni(ca.NumeriGiocati, 6) && s.sviluppo.DifferenzaColonne == 1 &&
-      s.pronostico.NumeroFisse == 0)
+  if (d.ColonneInMemoria == Combinazioni(ca.NumeriGiocati, 6) &&
+      s.sviluppo.DifferenzaColonne == 1 && s.pronostico.NumeroFisse == 0)
     ca.DescrizioneSistema = "Sistema Integrale";
 }
 

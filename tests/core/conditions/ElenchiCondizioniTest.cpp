@@ -40,7 +40,8 @@ TEST(ElencaCondizioniAttive, ValoriNonScanditi) {
 
 TEST(ElencaCondizioniAttive, OrdineDelleListe) {
   ImpostazioneCondizioni imp;
-  for (int c : {0, 51, 62, 100, 107, 88, 79, 143, 141, 142, 5, 111, 118, 119, 145, 159, 125, 128, 110, 131, 109})
+  for (int c : {0,   51,  62,  100, 107, 88,  79,  143, 141, 142, 5,
+                111, 118, 119, 145, 159, 125, 128, 110, 131, 109})
     imp.CondizioneAttiva[c] = 1;
   imp.ValoriCondizione[5][0] = 1;
   imp.ValoriCondizione[62][6] = 2;
@@ -64,7 +65,8 @@ TEST(ElencaCondizioniAttive, OrdineDelleListe) {
   imp.ValoriDiffSomme[1][0] = 1;
   const ElenchiControllo el = Elenca(imp, 2);
   EXPECT_EQ(el.ElencoControlliA, (std::vector<int32_t>{5, 62, 51, 58, 88, 79, 143, 141, 142}));
-  EXPECT_EQ(el.ElencoControlliB, (std::vector<int32_t>{1, 2, 3, 4, 11, 12, 37, 51, 18, 21, 24, 25, 36}));
+  EXPECT_EQ(el.ElencoControlliB,
+            (std::vector<int32_t>{1, 2, 3, 4, 11, 12, 37, 51, 18, 21, 24, 25, 36}));
   EXPECT_EQ(el.NumeroRighePariDispari, 1);
 }
 
@@ -135,7 +137,8 @@ TEST(ContaLinksAttivi, SenzaLinkAzzeraLeImpostazioni) {
   EXPECT_EQ(el.NumeroLink, 0);
   EXPECT_EQ(imp.LinkCondizione[12], 0);
   EXPECT_EQ(imp.LinkPuntiCondizione[40], 0);
-  EXPECT_EQ(imp.ErroriLinkMin + imp.ErroriLinkMax + imp.LinkSbagliatiMax + imp.QuadriSbagliatiMax, 0);
+  EXPECT_EQ(imp.ErroriLinkMin + imp.ErroriLinkMax + imp.LinkSbagliatiMax + imp.QuadriSbagliatiMax,
+            0);
   imp.LinkAttivo[1] = imp.LinkAttivo[2] = 1;
   imp.MembriLink[2][5] = imp.MembriLink[2][200] = 1;
   imp.MembriLink[2][0] = 1;  // condition 0 is never counted

@@ -13,8 +13,8 @@ TEST(OrologioCalcolo, TestoDellaDurata) {
     int64_t s;
     const char* testo;
   };
-  for (const Caso& k : {Caso{3725, "0.1.2.5"}, Caso{59, "0.0.0.59"}, Caso{60, "0.0.1.0"}, Caso{3600, "0.1.0.0"},
-                        Caso{90061, "1.1.1.1"}, Caso{0, "0.0.0.0"}})
+  for (const Caso& k : {Caso{3725, "0.1.2.5"}, Caso{59, "0.0.0.59"}, Caso{60, "0.0.1.0"},
+                        Caso{3600, "0.1.0.0"}, Caso{90061, "1.1.1.1"}, Caso{0, "0.0.0.0"}})
     EXPECT_EQ(TestoDurata(k.s), k.testo);
 }
 
@@ -41,8 +41,8 @@ TEST(OrologioCalcolo, LarghezzaDellaBarraPerFinestra) {
     int codice;
     double larghezza;
   };
-  for (const Caso& k : {Caso{0, 4300}, Caso{3, 1900}, Caso{23, 1900}, Caso{14, 2150}, Caso{20, 2150}, Caso{1, 2400},
-                        Caso{25, 2400}, Caso{78, 2400}}) {
+  for (const Caso& k : {Caso{0, 4300}, Caso{3, 1900}, Caso{23, 1900}, Caso{14, 2150},
+                        Caso{20, 2150}, Caso{1, 2400}, Caso{25, 2400}, Caso{78, 2400}}) {
     t.s.esecuzione.FinestraChiamante = static_cast<uint8_t>(k.codice);
     ImpostaLarghezzaBarra(t.s);
     EXPECT_DOUBLE_EQ(t.s.calcolo.LarghezzaBarraCalcolo, k.larghezza) << k.codice;  // 78 keeps 2400
@@ -93,9 +93,11 @@ TEST(SegnaCondizioniModificate, Avvisi) {
   ASSERT_EQ(t.avvisi.mostrati.size(), 2u);
   EXPECT_EQ(t.avvisi.mostrati[0].codice, 102);
   EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Recupero Senza Livello:");
-  EXPECT_EQ(t.avvisi.mostrati[0].righe[3], "inserita normalmente (di Colore blu). Inserire il Livello?");
+  EXPECT_EQ(t.avvisi.mostrati[0].righe[3],
+            "inserita normalmente (di Colore blu). Inserire il Livello?");
   EXPECT_EQ(t.avvisi.mostrati[1].titolo, "Il sistema può essere non Sviluppato:");
-  EXPECT_EQ(t.avvisi.mostrati[1].righe[3], "finestra (Imposta sistema) e mandare poi il programma allo sviluppo.");
+  EXPECT_EQ(t.avvisi.mostrati[1].righe[3],
+            "finestra (Imposta sistema) e mandare poi il programma allo sviluppo.");
   EXPECT_EQ(TestoDistribuzione(), "Distribuzione del sistema in corso:");
 }
 

@@ -19,9 +19,10 @@ TEST(Misure, PuntiEConsecutiviDelFiltro) {
     int P, R;
   };
   const RigaNumeri f = Filtro({3, 7, 12, 20, 25, 31});
-  for (const Caso& k : {Caso{Col(3, 5, 7, 12, 40, 41), 3, 3}, Caso{Col(7, 12, 25, 31, 44, 45), 4, 2},
-                        Caso{Col(1, 2, 4, 5, 6, 8), 0, 0}, Caso{Col(3, 7, 12, 20, 25, 31), 6, 6},
-                        Caso{Col(3, 12, 25, 40, 41, 42), 3, 1}}) {
+  for (const Caso& k :
+       {Caso{Col(3, 5, 7, 12, 40, 41), 3, 3}, Caso{Col(7, 12, 25, 31, 44, 45), 4, 2},
+        Caso{Col(1, 2, 4, 5, 6, 8), 0, 0}, Caso{Col(3, 7, 12, 20, 25, 31), 6, 6},
+        Caso{Col(3, 12, 25, 40, 41, 42), 3, 1}}) {
     int P = -1, R = -1;
     PuntiEConsecutiviFiltro(f, k.c, P, R);
     EXPECT_EQ(P, k.P);
@@ -45,7 +46,8 @@ struct Contesto {
     PreparaElenchi(imp, ctx.NumeroFisse, 48, ctx.el);
     ctx.PuntiUgualiInUso = false;
     for (int v = 0; v <= 6; ++v)
-      ctx.PuntiUgualiInUso = ctx.PuntiUgualiInUso || imp.PuntiUgualiMax[v] != 11111 || imp.PuntiUgualiMax2[v] != 11111;
+      ctx.PuntiUgualiInUso =
+          ctx.PuntiUgualiInUso || imp.PuntiUgualiMax[v] != 11111 || imp.PuntiUgualiMax2[v] != 11111;
   }
   EsitoColonna Valuta(const ColonnaInEsame& c) {
     TallyColonna t;

@@ -33,7 +33,8 @@ void Casuali(StatoSviluppo& t, Generatore& g) {
   for (int n : numeri) t.s.pronostico.StatoNumeri[n] = 1;
   const int fisse = g.P(0.3) ? g.I(1, 2) : 0;
   for (int i = 0; i < fisse; ++i) t.s.pronostico.StatoNumeri[numeri[i]] = 2;
-  t.s.pronostico.NumeroFisse = fisse + (g.P(0.05) ? 1 : 0);  // now and then a count that does not match
+  t.s.pronostico.NumeroFisse =
+      fisse + (g.P(0.05) ? 1 : 0);  // now and then a count that does not match
 
   if (g.P(0.6)) {  // filter columns
     imp.CondizioneAttiva[0] = 1;
@@ -41,7 +42,8 @@ void Casuali(StatoSviluppo& t, Generatore& g) {
     imp.DimensionaColonneFiltro(nf);
     for (int f = 1; f <= nf; ++f) {
       if (!g.P(0.1))
-        for (int k = g.I(4, 14); k > 0; --k) imp.NumeriColonneFiltro[f][numeri[g.I(0, quanti - 1)]] = 1;
+        for (int k = g.I(4, 14); k > 0; --k)
+          imp.NumeriColonneFiltro[f][numeri[g.I(0, quanti - 1)]] = 1;
       if (g.P(0.3))
         for (int k = g.I(1, 5); k > 0; --k) imp.NumeriColonneFiltro[f][g.I(1, 48)] = 1;
       if (g.P(0.6))
@@ -49,7 +51,8 @@ void Casuali(StatoSviluppo& t, Generatore& g) {
       if (g.P(0.5))
         for (int v = 0; v <= 6; ++v) imp.LivelliConsecutiviFiltro[f][v] = g.Marca();
       for (int tipo = 0; tipo <= 1; ++tipo)
-        for (int v = 0; v <= 6; ++v) imp.ValoriColonneFiltro[tipo][f][v] = static_cast<uint8_t>(g.Livello());
+        for (int v = 0; v <= 6; ++v)
+          imp.ValoriColonneFiltro[tipo][f][v] = static_cast<uint8_t>(g.Livello());
     }
     if (g.P(0.3))
       for (int v = 0; v <= 6; ++v) {

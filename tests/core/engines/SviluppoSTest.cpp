@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/conditions/core/AvviaSviluppo.h"
-#include "core/engines/SviluppoS.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/engines/SviluppoS.h"
 
 namespace zef::test {
 namespace {
@@ -51,7 +51,8 @@ TEST(SviluppoS, TuttiIQuarantottoNumeriSenzaCondizioni) {
   const uint8_t* prima = d.Riga(1);
   const uint8_t* ultima = d.Riga(d.ColonneInMemoria);
   EXPECT_EQ(C(prima[0], prima[1], prima[2], prima[3], prima[4], prima[5]), C(1, 2, 3, 4, 5, 6));
-  EXPECT_EQ(C(ultima[0], ultima[1], ultima[2], ultima[3], ultima[4], ultima[5]), C(43, 44, 45, 46, 47, 48));
+  EXPECT_EQ(C(ultima[0], ultima[1], ultima[2], ultima[3], ultima[4], ultima[5]),
+            C(43, 44, 45, 46, 47, 48));
   EXPECT_EQ(Dimensione(t), 0u);
   // One progress step every 500,000 columns, each one yields.
   EXPECT_EQ(av.passi.size(), 24u);
@@ -280,7 +281,8 @@ TEST(SviluppoS, DifferenzaDellUtente) {
   for (size_t i = 0; i < colonne.size(); ++i)
     for (size_t j = i + 1; j < colonne.size(); ++j) {
       int comuni = 0;
-      for (uint8_t a : colonne[i]) comuni += static_cast<int>(std::count(colonne[j].begin(), colonne[j].end(), a));
+      for (uint8_t a : colonne[i])
+        comuni += static_cast<int>(std::count(colonne[j].begin(), colonne[j].end(), a));
       EXPECT_LE(comuni, 3);
     }
   EXPECT_EQ(t.s.colonne.ColonneRappresentate, 210);
@@ -331,8 +333,8 @@ TEST(MostraFineSviluppo, FattoreDiRiduzione) {
     const char* testo;
   };
   for (const Caso& k : {Caso{23.1f, "23,10 "}, Caso{2.0f, "2,00  "}, Caso{1000.0f, "1000  "},
-                        Caso{12271512.0f, "1.2271"}, Caso{3.456789f, "3,45  "}, Caso{12.5f, "12,50 "},
-                        Caso{250.0f, "250,00"}, Caso{1234.567f, "1234.5"}})
+                        Caso{12271512.0f, "1.2271"}, Caso{3.456789f, "3,45  "},
+                        Caso{12.5f, "12,50 "}, Caso{250.0f, "250,00"}, Caso{1234.567f, "1234.5"}})
     EXPECT_EQ(TestoFattoreRiduzione(k.f), k.testo) << k.f;
 }
 

@@ -14,12 +14,42 @@ void ImpostaLarghezzaBarra(Stato& s) {
   const int c = s.esecuzione.FinestraChiamante;
   double& l = s.calcolo.LarghezzaBarraCalcolo;
   switch (c) {
-    case 0: l = 4300; break;
-    case 3: case 6: case 7: case 8: case 9: case 23: l = 1900; break;
-    case 14: case 17: case 20: l = 2150; break;
-    case 1: case 2: case 4: case 5: case 10: case 11: case 12: case 13: case 15: case 16: case 18: case 19:
-    case 21: case 22: case 24: case 25: l = 2400; break;
-    default: break;
+    case 0:
+      l = 4300;
+      break;
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 23:
+      l = 1900;
+      break;
+    case 14:
+    case 17:
+    case 20:
+      l = 2150;
+      break;
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 15:
+    case 16:
+    case 18:
+    case 19:
+    case 21:
+    case 22:
+    case 24:
+    case 25:
+      l = 2400;
+      break;
+    default:
+      break;
   }
 }
 
@@ -28,7 +58,8 @@ void AvviaSviluppo(Stato& s, Avanzamento& av) {
   auto& ca = s.calcolo;
   ImpostaLarghezzaBarra(s);
   int giocati = 0;
-  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n) giocati += s.pronostico.StatoNumeri[n] > 0;
+  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
+    giocati += s.pronostico.StatoNumeri[n] > 0;
   if (giocati < 6) return;
 
   s.schermo.Labba[5] = "0";

@@ -25,8 +25,10 @@ ContestoControlli PreparaContesto(Stato& s) {
     c.PuntiUgualiInUso = c.PuntiUgualiInUso || imp.PuntiUgualiMax[v] != PuntiUgualiSenzaLimite ||
                          imp.PuntiUgualiMax2[v] != PuntiUgualiSenzaLimite;
   for (int q = 0; q <= NumeroQuadri; ++q) {
-    c.QuadroAndOrColonneMax[q] = imp.QuadroAndOrColonneMax[q] == 0 ? QuadroSenzaMassimo : imp.QuadroAndOrColonneMax[q];
-    c.QuadroAndOrPuntiMax[q] = imp.QuadroAndOrPuntiMax[q] == 0 ? QuadroSenzaMassimo : imp.QuadroAndOrPuntiMax[q];
+    c.QuadroAndOrColonneMax[q] =
+        imp.QuadroAndOrColonneMax[q] == 0 ? QuadroSenzaMassimo : imp.QuadroAndOrColonneMax[q];
+    c.QuadroAndOrPuntiMax[q] =
+        imp.QuadroAndOrPuntiMax[q] == 0 ? QuadroSenzaMassimo : imp.QuadroAndOrPuntiMax[q];
   }
   return c;
 }

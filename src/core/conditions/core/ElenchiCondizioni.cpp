@@ -6,17 +6,21 @@ namespace zef {
 
 namespace {
 
-bool Attiva(const ImpostazioneCondizioni& imp, int c) { return c >= 0 && c <= 200 && imp.CondizioneAttiva[c] == 1; }
+bool Attiva(const ImpostazioneCondizioni& imp, int c) {
+  return c >= 0 && c <= 200 && imp.CondizioneAttiva[c] == 1;
+}
 
 // A currency cell as a whole number, halves to even.
-int64_t InteroDaValuta(Valuta v) { return InteroPari(static_cast<double>(v) / static_cast<double>(kUnitaValuta)); }
+int64_t InteroDaValuta(Valuta v) {
+  return InteroPari(static_cast<double>(v) / static_cast<double>(kUnitaValuta));
+}
 
 int Limita(int v, int minimo, int massimo) { return std::clamp(v, minimo, massimo); }
 
 }  // namespace
 
-void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t NumeriGioco,
-                            ElenchiControllo& el) {
+void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFisse,
+                            int32_t NumeriGioco, ElenchiControllo& el) {
   const int numeri = Limita(NumeriGioco, 0, 90);
   el.ElencoControlliA.clear();
   el.ElencoControlliB.clear();
@@ -38,7 +42,8 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
 
   // Filter columns after the first empty one are never examined.
   const int filtri = Limita(imp.NumeroColonneFiltro, 0, MassimoColonneFiltro);
-  const int righeFiltro = std::min<int>(filtri, static_cast<int>(imp.NumeriColonneFiltro.size()) - 1);
+  const int righeFiltro =
+      std::min<int>(filtri, static_cast<int>(imp.NumeriColonneFiltro.size()) - 1);
   el.NumeroFiltriInGioco = 0;
   for (int f = 1; f <= righeFiltro; ++f) {
     bool pieno = false;
@@ -50,7 +55,8 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
   el.FiltriConPunti.assign(static_cast<size_t>(filtri) + 1, 0);
   el.FiltriConConsecutivi.assign(static_cast<size_t>(filtri) + 1, 0);
   for (int f = 1; f <= filtri; ++f) {
-    if (f < static_cast<int>(imp.LivelliPuntiFiltro.size()) && RigaConMarche(imp.LivelliPuntiFiltro[f], 0, 6))
+    if (f < static_cast<int>(imp.LivelliPuntiFiltro.size()) &&
+        RigaConMarche(imp.LivelliPuntiFiltro[f], 0, 6))
       el.FiltriConPunti[f] = 1;
     if (f < static_cast<int>(imp.LivelliConsecutiviFiltro.size()) &&
         RigaConMarche(imp.LivelliConsecutiviFiltro[f], 0, 6))
@@ -66,7 +72,8 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
     bool inGioco = false;
     for (int r = 0; r <= 5; ++r) {
       const auto& l = imp.RitVariLimiti[r];
-      inGioco = inGioco || l[8] > 0 || l[4] > 0 || InteroDaValuta(l[6]) != 0 || InteroDaValuta(l[2]) != 0;
+      inGioco =
+          inGioco || l[8] > 0 || l[4] > 0 || InteroDaValuta(l[6]) != 0 || InteroDaValuta(l[2]) != 0;
     }
     if (inGioco) A.push_back(78);
   }
@@ -97,18 +104,23 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
   for (int c = 111; c <= 114; ++c)
     if (Attiva(imp, c) && RigaConMarche(imp.ValoriSomme[c - 110], 0, 280)) B.push_back(c - 107);
   for (int c = 115; c <= 118; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriDistanze[c - 114], 1, numeri)) B.push_back(c - 107);
+    if (Attiva(imp, c) && RigaConMarche(imp.ValoriDistanze[c - 114], 1, numeri))
+      B.push_back(c - 107);
   for (int c = 119; c <= 124; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriCaselle[c - 118], 0, numeri)) B.push_back(c - 107);
+    if (Attiva(imp, c) && RigaConMarche(imp.ValoriCaselle[c - 118], 0, numeri))
+      B.push_back(c - 107);
   for (int c = 145; c <= 159; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriDistTraNumeri[c - 144], 0, numeri)) B.push_back(c - 108);
+    if (Attiva(imp, c) && RigaConMarche(imp.ValoriDistTraNumeri[c - 144], 0, numeri))
+      B.push_back(c - 108);
   for (int c = 125; c <= 127; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriBaricentro[c - 124], 0, numeri)) B.push_back(c - 107);
+    if (Attiva(imp, c) && RigaConMarche(imp.ValoriBaricentro[c - 124], 0, numeri))
+      B.push_back(c - 107);
   for (int c = 128; c <= 130; ++c)
     if (Attiva(imp, c) && RigaConMarche(imp.ValoriSommeCifre[c - 128], 0, 70)) B.push_back(c - 107);
   if (Attiva(imp, 110) && RigaConMarche(imp.ValoriNumeroCifre, 0, 10)) B.push_back(24);
   for (int c = 131; c <= 140; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriPresenzaCifra[c - 131], 0, 7)) B.push_back(c - 106);
+    if (Attiva(imp, c) && RigaConMarche(imp.ValoriPresenzaCifra[c - 131], 0, 7))
+      B.push_back(c - 106);
   for (int c = 108; c <= 109; ++c)
     if (Attiva(imp, c) && RigaConMarche(imp.ValoriDiffSomme[c - 108], 0, 43)) B.push_back(c - 73);
 }
@@ -150,7 +162,8 @@ void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el)
   el.LivelliInUso.fill(0);
   // Levels outside 1..40 are no level at all: they never index the table.
   auto conta = [&](int64_t livello) {
-    if (livello >= 1 && livello <= LivelloMassimoAmmesso) ++el.LivelliInUso[static_cast<size_t>(livello)];
+    if (livello >= 1 && livello <= LivelloMassimoAmmesso)
+      ++el.LivelliInUso[static_cast<size_t>(livello)];
   };
   if (Attiva(imp, 78))
     for (int r = 0; r <= 5; ++r)
@@ -198,7 +211,8 @@ void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el)
       }
 }
 
-void PreparaElenchi(ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t NumeriGioco, ElenchiControllo& el) {
+void PreparaElenchi(ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t NumeriGioco,
+                    ElenchiControllo& el) {
   ContaLinksAttivi(imp, el);
   ElencaQuadriAndOr(imp, el);
   ContaLivelliAttivi(imp, el);

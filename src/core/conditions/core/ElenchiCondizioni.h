@@ -28,7 +28,7 @@ struct ElenchiControllo {
   int32_t NumeroSchemiPariDispari = 0;
   int32_t NumeroSequeleInGioco = 0;
   int32_t NumeroFiltriInGioco = 0;
-  std::vector<uint8_t> FiltriConPunti;       // by filter column 0..NumeroColonneFiltro
+  std::vector<uint8_t> FiltriConPunti;  // by filter column 0..NumeroColonneFiltro
   std::vector<uint8_t> FiltriConConsecutivi;
 
   std::array<int32_t, 21> ElencoQuadriAndOr{};  // element 0 = count, then box numbers
@@ -54,15 +54,16 @@ bool RigaConMarche(const Riga& riga, int da, int a) {
   return false;
 }
 
-void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t NumeriGioco,
-                            ElenchiControllo& el);
+void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFisse,
+                            int32_t NumeriGioco, ElenchiControllo& el);
 void ElencaQuadriAndOr(const ImpostazioneCondizioni& imp, ElenchiControllo& el);
 // Clears the link memberships and bounds of the setting when no link (point link) is in use.
 void ContaLinksAttivi(ImpostazioneCondizioni& imp, ElenchiControllo& el);
 void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el);
 
 // The four, in the order the main engine calls them.
-void PreparaElenchi(ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t NumeriGioco, ElenchiControllo& el);
+void PreparaElenchi(ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t NumeriGioco,
+                    ElenchiControllo& el);
 
 // Whether any condition or box is in play for the choice between the orthogonal generator and the
 // main engine. Conditions 151..159 count too: they are checked whenever they are active.

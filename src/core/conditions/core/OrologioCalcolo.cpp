@@ -22,7 +22,8 @@ double OraDelGiorno(const Stato& s) {
   const std::time_t t = system_clock::to_time_t(adesso);
   std::tm locale{};
   localtime_r(&t, &locale);
-  const double frazione = duration<double>(adesso.time_since_epoch()).count() - static_cast<double>(t);
+  const double frazione =
+      duration<double>(adesso.time_since_epoch()).count() - static_cast<double>(t);
   return locale.tm_hour * 3600.0 + locale.tm_min * 60.0 + locale.tm_sec + frazione;
 }
 

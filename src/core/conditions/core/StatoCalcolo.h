@@ -10,9 +10,9 @@ namespace zef {
 
 struct StatoCalcolo {
   // --- progress clock ---
-  int32_t InizioCalcolo = 0;          // time of day in whole seconds when the run started
-  double LarghezzaBarraCalcolo = 0;   // twips: full bar of the calling window (estimate)
-  double ContatoreAvanzamento = 0;    // twips: the bar drawn last
+  int32_t InizioCalcolo = 0;         // time of day in whole seconds when the run started
+  double LarghezzaBarraCalcolo = 0;  // twips: full bar of the calling window (estimate)
+  double ContatoreAvanzamento = 0;   // twips: the bar drawn last
   // Time of day in seconds; tests give a fake clock. Empty: the system clock.
   std::function<double()> OraDelGiorno;
 
@@ -28,15 +28,15 @@ struct StatoCalcolo {
   std::string DescrizioneSistema;
 
   // --- interface locks of a run (the launcher sets them, the windows follow) ---
-  bool MenuBloccati = false;               // the eleven main menus
-  bool BarraStrumentiBloccata = false;     // the main toolbar
-  bool PulsantiPronosticoBloccati = false; // forecast buttons 0, 1, 3, 4, 5, 7
-  bool PulsanteStopVisibile = false;       // "Interrompi Elaborazione" (button 8 hidden meanwhile)
-  bool PulsanteSequeleVisibile = false;    // forecast button 9
-  bool Frame1Abilitato = true;             // the number board of the forecast window
-  bool PronosticoBloccato = false;         // the forecast window's "Blocca" is down
-  bool MenuSistemaAbilitati = false;       // menus that need a complete developed system
-  bool EtichettaModificheVisibile = false; // "Condizioni Modificate:" in the conditions list
+  bool MenuBloccati = false;                // the eleven main menus
+  bool BarraStrumentiBloccata = false;      // the main toolbar
+  bool PulsantiPronosticoBloccati = false;  // forecast buttons 0, 1, 3, 4, 5, 7
+  bool PulsanteStopVisibile = false;        // "Interrompi Elaborazione" (button 8 hidden meanwhile)
+  bool PulsanteSequeleVisibile = false;     // forecast button 9
+  bool Frame1Abilitato = true;              // the number board of the forecast window
+  bool PronosticoBloccato = false;          // the forecast window's "Blocca" is down
+  bool MenuSistemaAbilitati = false;        // menus that need a complete developed system
+  bool EtichettaModificheVisibile = false;  // "Condizioni Modificate:" in the conditions list
 };
 
 }  // namespace zef

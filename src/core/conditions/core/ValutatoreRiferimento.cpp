@@ -17,7 +17,8 @@ bool ControllaFisse(const ContestoControlli& ctx, const ColonnaInEsame& c) {
 }
 
 // Code 2: the AND filter columns.
-bool ControllaColonneFiltro(const ContestoControlli& ctx, const ColonnaInEsame& c, TallyColonna& t) {
+bool ControllaColonneFiltro(const ContestoControlli& ctx, const ColonnaInEsame& c,
+                            TallyColonna& t) {
   const ImpostazioneCondizioni& imp = *ctx.imp;
   std::array<int32_t, 7> tallyPunti{}, tallyConsecutivi{};
   for (int f = 1; f <= ctx.el.NumeroFiltriInGioco; ++f) {
@@ -43,7 +44,8 @@ bool ControllaColonneFiltro(const ContestoControlli& ctx, const ColonnaInEsame& 
   if (ctx.PuntiUgualiInUso)
     for (int v = 0; v <= 6; ++v)
       if (tallyPunti[v] < imp.PuntiUgualiMin[v] || tallyPunti[v] > imp.PuntiUgualiMax[v] ||
-          tallyConsecutivi[v] < imp.PuntiUgualiMin2[v] || tallyConsecutivi[v] > imp.PuntiUgualiMax2[v])
+          tallyConsecutivi[v] < imp.PuntiUgualiMin2[v] ||
+          tallyConsecutivi[v] > imp.PuntiUgualiMax2[v])
         return false;
   return true;
 }
@@ -55,7 +57,8 @@ bool ControllaPariDispari(const ContestoControlli& ctx, const ColonnaInEsame& c,
     const int n = 50 + k;
     if (imp.CondizioneAttiva[n] != 1 || !RigaConMarche(imp.ValoriCondizione[n], 0, 6)) continue;
     const int v = CorrispondenzePariDispari(imp.SchemiPariDispari[k], c);
-    if (!PassoMarca(imp, ctx.el, n, v, imp.ValoriCondizione[n][v], imp.LivelliRecupero[n][v], t)) return false;
+    if (!PassoMarca(imp, ctx.el, n, v, imp.ValoriCondizione[n][v], imp.LivelliRecupero[n][v], t))
+      return false;
   }
   return true;
 }
@@ -85,7 +88,8 @@ int CorrispondenzePariDispari(const std::array<uint8_t, 7>& schema, const Colonn
   return v;
 }
 
-EsitoColonna ValutaColonnaRiferimento(const ContestoControlli& ctx, const ColonnaInEsame& c, TallyColonna& t) {
+EsitoColonna ValutaColonnaRiferimento(const ContestoControlli& ctx, const ColonnaInEsame& c,
+                                      TallyColonna& t) {
   const ImpostazioneCondizioni& imp = *ctx.imp;
   t.Azzera();
   EsitoColonna esito;

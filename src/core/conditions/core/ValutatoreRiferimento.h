@@ -24,7 +24,8 @@ struct EsitoColonna {
 };
 
 // Judges the column c (positions 1..6, ascending). t receives the column's tallies.
-EsitoColonna ValutaColonnaRiferimento(const ContestoControlli& ctx, const ColonnaInEsame& c, TallyColonna& t);
+EsitoColonna ValutaColonnaRiferimento(const ContestoControlli& ctx, const ColonnaInEsame& c,
+                                      TallyColonna& t);
 
 // Measures of the first checks, shared by every caller.
 // Points and consecutives of the column against filter column f (membership riga).

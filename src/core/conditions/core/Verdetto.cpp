@@ -2,8 +2,8 @@
 
 namespace zef {
 
-bool PassoMarca(const ImpostazioneCondizioni& imp, const ElenchiControllo& el, int n, int64_t v, int m, int64_t L,
-                TallyColonna& t) {
+bool PassoMarca(const ImpostazioneCondizioni& imp, const ElenchiControllo& el, int n, int64_t v,
+                int m, int64_t L, TallyColonna& t) {
   if (n < 0 || n > 200) return false;
   // A recovery whose level no table holds is treated as a value not allowed.
   if (m == 2 && (L < 0 || L > LivelloMassimoAmmesso)) m = 0;
@@ -21,9 +21,11 @@ bool PassoMarca(const ImpostazioneCondizioni& imp, const ElenchiControllo& el, i
   return true;
 }
 
-bool ControlliFinali(const ImpostazioneCondizioni& imp, const ElenchiControllo& el, const TallyColonna& t) {
+bool ControlliFinali(const ImpostazioneCondizioni& imp, const ElenchiControllo& el,
+                     const TallyColonna& t) {
   for (int L = 1; L <= el.LivelloMassimo; ++L)
-    if (el.LivelliInUso[L] >= 1 && (t.RecuperiPerLivello[L] < imp.LivelloMin[L] || t.RecuperiPerLivello[L] > imp.LivelloMax[L]))
+    if (el.LivelliInUso[L] >= 1 && (t.RecuperiPerLivello[L] < imp.LivelloMin[L] ||
+                                    t.RecuperiPerLivello[L] > imp.LivelloMax[L]))
       return false;
   for (int G = 1; G <= el.GruppoMassimo; ++G) {
     int64_t S = 0;

@@ -24,20 +24,25 @@ struct TallyColonna {
 
 // The mark step for condition n with value v, mark m and recovery level L. False rejects the
 // column. A level outside 0..40 or a condition outside 0..200 makes the value not allowed.
-bool PassoMarca(const ImpostazioneCondizioni& imp, const ElenchiControllo& el, int n, int64_t v, int m, int64_t L,
-                TallyColonna& t);
+bool PassoMarca(const ImpostazioneCondizioni& imp, const ElenchiControllo& el, int n, int64_t v,
+                int m, int64_t L, TallyColonna& t);
 
 // A mark read from a table row at value v; a value outside the row is not allowed (0).
 template <typename Riga>
 int MarcaDi(const Riga& riga, int64_t v) {
-  return (v >= 0 && v < static_cast<int64_t>(riga.size())) ? static_cast<int>(riga[static_cast<size_t>(v)]) : 0;
+  return (v >= 0 && v < static_cast<int64_t>(riga.size()))
+             ? static_cast<int>(riga[static_cast<size_t>(v)])
+             : 0;
 }
 template <typename Riga>
 int64_t LivelloDi(const Riga& riga, int64_t v) {
-  return (v >= 0 && v < static_cast<int64_t>(riga.size())) ? static_cast<int64_t>(riga[static_cast<size_t>(v)]) : 0;
+  return (v >= 0 && v < static_cast<int64_t>(riga.size()))
+             ? static_cast<int64_t>(riga[static_cast<size_t>(v)])
+             : 0;
 }
 
 // The final checks, in order: levels, mixed-level groups, links, point links.
-bool ControlliFinali(const ImpostazioneCondizioni& imp, const ElenchiControllo& el, const TallyColonna& t);
+bool ControlliFinali(const ImpostazioneCondizioni& imp, const ElenchiControllo& el,
+                     const TallyColonna& t);
 
 }  // namespace zef
