@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <set>
 #include <string>
@@ -264,6 +265,35 @@ inline Righe RigheDentro(const Righe& righe, const std::vector<int>& gruppo) {
   for (const auto& r : righe)
     if (DentroGruppo(r, gruppo)) v.push_back(r);
   return v;
+}
+
+// Over every h-subset of 1..n: the fewest and the most rows that hold g or more of it.
+inline std::pair<int, int> RigheCheColgono(const Righe& righe, int n, int g, int h) {
+  std::vector<unsigned __int128> maschere;
+  for (const auto& r : righe) {
+    unsigned __int128 m = 0;
+    for (int x : r) m |= static_cast<unsigned __int128>(1) << x;
+    maschere.push_back(m);
+  }
+  auto conta = [](unsigned __int128 x) {
+    return std::popcount(static_cast<unsigned long long>(x)) + std::popcount(static_cast<unsigned long long>(x >> 64));
+  };
+  int meno = 1 << 30, piu = 0;
+  std::vector<int> c = Intervallo(1, h);
+  while (true) {
+    unsigned __int128 s = 0;
+    for (int x : c) s |= static_cast<unsigned __int128>(1) << x;
+    int quante = 0;
+    for (auto m : maschere) quante += conta(m & s) >= g;
+    meno = std::min(meno, quante);
+    piu = std::max(piu, quante);
+    int i = h - 1;
+    while (i >= 0 && c[i] == n - h + i + 1) --i;
+    if (i < 0) break;
+    ++c[i];
+    for (int j = i + 1; j < h; ++j) c[j] = c[j - 1] + 1;
+  }
+  return {meno, piu};
 }
 
 }  // namespace zef::tabb

@@ -263,15 +263,7 @@ TEST(QuattroTreSuQuattro, QuanteRigheColgonoTre) {
                                       {18, 7}, {19, 7}, {20, 7}, {21, 6}, {22, 6}};
   for (auto [n, atteso] : massimo) {
     SCOPED_TRACE(n);
-    auto m = verifica::Maschere(Indici(Codice("R4N", n, "F0G34V01")));
-    int meno = 1 << 30, piu = 0;
-    verifica::PerOgniSottoinsieme(n, 4, [&](verifica::Maschera s) {
-      int quante = 0;
-      for (auto riga : m) quante += verifica::Conta(riga & s) >= 3;
-      meno = std::min(meno, quante);
-      piu = std::max(piu, quante);
-      return true;
-    });
+    auto [meno, piu] = RigheCheColgono(Indici(Codice("R4N", n, "F0G34V01")), n, 3, 4);
     EXPECT_EQ(meno, 1);
     EXPECT_EQ(piu, atteso);
   }
