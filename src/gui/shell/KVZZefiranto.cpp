@@ -15,6 +15,7 @@
 #include "core/shell/Opzioni.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
+#include "gui/analysis/spoglio.h"
 #include "gui/shell/Avviso.h"
 #include "gui/shell/Forum.h"
 
@@ -43,6 +44,8 @@ void KVZZefiranto::CreaMenu() {
       "&Archivio",       "Statist&iche",  "S&tampa",       "&Ricevitoria",      "&Help"};
   for (int i = 0; i < NumeroMenu; ++i) menu_[i] = menuBar()->addMenu(QString::fromUtf8(kTitoli[i]));
   connect(AggiungiVoce(MenuSistemi, QStringLiteral("Esci"), Qt::Key_F2), &QAction::triggered, this, &QWidget::close);
+  connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Spoglio"), Qt::Key_F7), &QAction::triggered, this,
+          [this] { ApriSpoglio(*this); });
   connect(AggiungiVoce(MenuHelp, QStringLiteral("Informazioni su: KVZ-Ostrana")), &QAction::triggered, this,
           &KVZZefiranto::MostraInformazioni);
 }

@@ -1,0 +1,477 @@
+#include "gui/analysis/spoglio.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/state/Stato.h"
+#include "gui/platform/Shell.h"
+#include "gui/shell/KVZZefiranto.h"
+
+namespace zef {
+
+namespace {
+QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
+const QColor kRosso(255, 0, 0), kGrigio(159, 159, 159), kVerde(0, 255, 0);
+}  // namespace
+
+// The chart: grid lines every 10 % and one bar per class, all placed in twips.
+class GraficoSpoglio : public QWidget {
+ public:
+  GraficoSpoglio(const CorsaSpoglio& c, QWidget* parent) : QWidget(parent), c_(c) {}
+  bool barreVisibili = true;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QPoint o = pos();  // the widget covers the window; twips are window coordinates
+    auto X = [&](int t) { return Pixel(t) - o.x(); };
+    auto Y = [&](int t) { return Pixel(t) - o.y(); };
+    p.setPen(QColor(90, 90, 90));
+    for (int i = 0; i <= 10; ++i) p.drawLine(X(3590), Y(800 + 350 * i), X(9330), Y(800 + 350 * i));
+    for (int j = 11; j <= 19; ++j) p.drawLine(X(3590 + 810 * (j - 11)), Y(4300), X(3590 + 810 * (j - 11)), Y(800));
+    p.setPen(Qt::black);
+    QFont f = font();
+    f.setBold(true);
+    p.setFont(f);
+    for (int k = 1; k <= 10 && barreVisibili; ++k)
+      p.drawText(QRect(X(9360), Y(800 + 350 * (10 - k)) - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::number(k * 10));
+    static const char* kClassi[7] = {"0", "1", "2", "3", "4", "5 ", "6"};
+    for (int k = 0; k <= 6; ++k) {
+      const int sinistra = 3590 + 810 * k + 20;
+      p.drawText(QRect(X(sinistra), Y(4330), Pixel(770), 16), Qt::AlignCenter, QString::fromLatin1(kClassi[k]));
+      if (!barreVisibili) continue;
+      p.drawText(QRect(X(sinistra), Y(560), Pixel(770), 16), Qt::AlignCenter, QString::fromStdString(c_.SpogRis[k]));
+      if (!c_.barraVisibile[k]) continue;
+      QRect barra(X(sinistra), Y(c_.topBarra[k]), Pixel(k == 0 ? 780 : 770), std::max(1, Pixel(c_.altezzaBarra[k])));
+      p.fillRect(barra, k >= 2 ? QColor(220, 30, 30) : QColor(60, 90, 200));
+      p.setPen(Qt::black);
+      p.drawRect(barra.adjusted(0, 0, -1, -1));
+    }
+  }
+
+ private:
+  const CorsaSpoglio& c_;
+};
+
+// The winnings grid over the run's rows; row 0 of the rows is the header.
+class ModelloVincite : public QAbstractTableModel {
+ public:
+  explicit ModelloVincite(const CorsaSpoglio& c) : c_(c) {}
+  int rowCount(const QModelIndex& = {}) const override { return std::max(0, c_.RigheGriglia - 1); }
+  int columnCount(const QModelIndex& = {}) const override { return 8; }
+  QVariant data(const QModelIndex& i, int ruolo) const override {
+    const size_t r = static_cast<size_t>(i.row()) + 1;
+    if (ruolo == Qt::DisplayRole && r < c_.righe.size()) return QString::fromStdString(c_.righe[r][i.column()]);
+    if (ruolo == Qt::TextAlignmentRole) return int((i.column() == 7 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    return {};
+  }
+  QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override {
+    if (o == Qt::Horizontal && ruolo == Qt::DisplayRole && !c_.righe.empty())
+      return QString::fromStdString(c_.righe[0][sezione]);
+    return {};
+  }
+  void Aggiorna() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  const CorsaSpoglio& c_;
+};
+
+spoglio::spoglio(Stato& stato, QWidget* parent)
+    : QDialog(parent), stato_(stato), caso_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
+  setObjectName(QStringLiteral("spoglio"));
+  setWindowTitle(QStringLiteral("Spoglio:"));
+  setFixedWidth(Pixel(9900));
+  setMinimumHeight(Pixel(5600));
+  resize(Pixel(9900), Pixel(5600));
+
+  Grafico = new GraficoSpoglio(corsa_, this);
+  Grafico->setGeometry(Twip(3400, 400, 6500, 4300));
+
+  MSFSpoglio = new QTableWidget(7, 7, this);
+  MSFSpoglio->setGeometry(Twip(90, 200, 3310, 2980));
+  MSFSpoglio->horizontalHeader()->hide();
+  MSFSpoglio->verticalHeader()->hide();
+  MSFSpoglio->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFSpoglio->setSelectionMode(QAbstractItemView::NoSelection);
+  MSFSpoglio->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFSpoglio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int i = 0; i < 7; ++i) {
+    MSFSpoglio->setColumnWidth(i, Pixel(3310) / 7);
+    MSFSpoglio->setRowHeight(i, Pixel(2980) / 7);
+  }
+  for (int r = 0; r < 7; ++r)
+    for (int c = 0; c < 7; ++c) {
+      int n = r * 7 + c + 1;
+      auto* it = new QTableWidgetItem(n <= 48 ? QStringLiteral(" %1").arg(n) : QString());
+      it->setTextAlignment(Qt::AlignCenter);
+      it->setForeground(Qt::white);
+      MSFSpoglio->setItem(r, c, it);
+    }
+  MSFSpoglio->item(6, 6)->setBackground(kVerde);
+  MSFSpoglio->setCurrentCell(0, 0);
+  MSFSpoglio->installEventFilter(this);
+  MSFSpoglio->viewport()->installEventFilter(this);
+
+  struct Pulsante { const char* testo; const char* suggerimento; QStyle::StandardPixmap icona; };
+  static const Pulsante kPulsanti[10] = {
+      {"", " Cancella colonna ", QStyle::SP_DialogResetButton},
+      {"", " Inizia spoglio ", QStyle::SP_MediaPlay},
+      {"", " Interrompi lo spoglio ", QStyle::SP_MediaStop},
+      {"", nullptr, QStyle::SP_DialogCloseButton},
+      {"", " Spoglia tutti i sistemi ", QStyle::SP_DirOpenIcon},
+      {"", " Grafico ", QStyle::SP_FileDialogContentsView},
+      {"", " Vincite ", QStyle::SP_FileDialogDetailedView},
+      {"", " Debug ", QStyle::SP_MessageBoxWarning},
+      {"<P>", " Inserisci Sei Numeri A Pronostico ", QStyle::SP_CustomBase},
+      {"<>", nullptr, QStyle::SP_CustomBase}};
+  for (int i = 0; i < 10; ++i) {
+    auto* b = new QPushButton(QString::fromLatin1(kPulsanti[i].testo), this);
+    if (kPulsanti[i].icona != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(kPulsanti[i].icona));
+    if (kPulsanti[i].suggerimento) b->setToolTip(QString::fromLatin1(kPulsanti[i].suggerimento));
+    b->setAutoDefault(false);
+    b->setGeometry(i < 8 ? Twip(90 + 420 * i, 3250, 400, 400) : Twip(2150 + 560 * (i - 8), 3700, 520, 340));
+    b->installEventFilter(this);
+    connect(b, &QPushButton::clicked, this, [this, i] { SpoglioVai_Click(i); });
+    SpoglioVai[i] = b;
+  }
+  if (QPalette pal = SpoglioVai[9]->palette(); true) {
+    pal.setColor(QPalette::Button, kRosso);
+    SpoglioVai[9]->setPalette(pal);
+  }
+  // The failed-conditions list comes with the condition diagnostics; until then its buttons stay out.
+  SpoglioVai[7]->hide();
+  SpoglioVai[9]->hide();
+
+  Check1 = new QCheckBox(QStringLiteral("<--  Con fisse"), this);
+  Check1->setGeometry(Twip(2750, 3750, 1400, 300));
+  Check1->hide();
+  HScroll2 = new QScrollBar(Qt::Horizontal, this);
+  HScroll2->setRange(1, 6);
+  HScroll2->setGeometry(Twip(90, 3750, 1500, 260));
+  Label3 = new QLabel(this);
+  Label3->setGeometry(Twip(1650, 3750, 500, 260));
+  connect(HScroll2, &QScrollBar::valueChanged, this, [this](int v) {
+    stato_.spoglio.NumeriSpoglio = static_cast<std::uint8_t>(v);
+    Label3->setText(QStringLiteral(" %1").arg(v));
+  });
+
+  Frame1 = new QGroupBox(QStringLiteral("Archivio, Ultime 5000 Colonne:"), this);
+  Frame1->setGeometry(Twip(90, 4100, 3310, 1100));
+  static const char* kFrecce[4] = {"<---", "-->", "<<", ">>"};
+  static const int kPosizione[4] = {1, 2, 0, 3};
+  for (int i = 0; i < 4; ++i) {
+    CommArc[i] = new QPushButton(QString::fromLatin1(kFrecce[i]), Frame1);
+    CommArc[i]->setAutoDefault(false);
+    CommArc[i]->setGeometry(Twip(120 + 780 * kPosizione[i], 280, 740, 360));
+    connect(CommArc[i], &QPushButton::clicked, this, [this, i] { CommArc_Click(i); });
+  }
+  LabArch = new QLabel(Frame1);
+  LabArch->setGeometry(Twip(120, 700, 3000, 300));
+
+  modello_ = new ModelloVincite(corsa_);
+  MSFVincite = new QTableView(this);
+  MSFVincite->setModel(modello_);
+  MSFVincite->setGeometry(Twip(3600, 600, 6040, 4175));
+  MSFVincite->verticalHeader()->hide();
+  MSFVincite->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFVincite->setColumnWidth(0, Pixel(1100));
+  for (int c = 1; c <= 6; ++c) MSFVincite->setColumnWidth(c, Pixel(640));
+  MSFVincite->horizontalHeader()->setSectionsClickable(true);
+  connect(MSFVincite->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
+    OrdinaGrigliaVincite(corsa_, col);
+    modello_->Aggiorna();
+    MSFVincite->scrollToBottom();
+  });
+  MSFVincite->hide();
+
+  // Load: the fixed numbers offer their check box; the saved position; the entered column.
+  if (stato_.pronostico.NumeroFisse > 0) {
+    Check1->show();
+    Check1->setChecked(true);
+  }
+  if (QScreen* sc = QGuiApplication::primaryScreen()) {
+    const int x = stato_.PosizioniFinestre[87], y = stato_.PosizioniFinestre[88];
+    if (sc->size().width() * kTwipPerPixel - 1500 > x && sc->size().height() * kTwipPerPixel - 2000 > y && (x || y))
+      move(Pixel(x), Pixel(y));
+  }
+  CaricaColonnaVincente(stato_);
+  ImpostaGrigliaVincite(corsa_);
+  ColoraTabellone();
+  stato_.spoglio.NumeriSpoglio = 6;
+  HScroll2->setValue(6);
+  Label3->setText(QStringLiteral(" 6"));
+  CaricaUltimeEstrazioni(stato_, archivio_);
+  if (archivio_.Totale() > 0) LabArch->setText(QStringLiteral("Del ") + QString::fromStdString(DataEstrazione(archivio_)));
+}
+
+spoglio::~spoglio() { delete modello_; }
+
+void spoglio::ColoraTabellone() {
+  const auto& m = stato_.spoglio.NumeriEstratti;
+  for (int n = 1; n <= std::min(stato_.gioco.NumeriGioco, 48); ++n) {
+    QColor colore = m[n] == 1 ? kRosso : (stato_.pronostico.StatoNumeri[n] > 0 ? kGrigio : QColor(Qt::black));
+    MSFSpoglio->item((n - 1) / 7, (n - 1) % 7)->setBackground(colore);
+  }
+  SpoglioVai[7]->setEnabled(ContaEstratti(stato_) == 6);
+}
+
+void spoglio::AbilitaComandi(bool si, bool ancheVista) {
+  for (int i : {0, 1, 4, 8}) SpoglioVai[i]->setEnabled(si);
+  if (ancheVista)
+    for (int i : {5, 6}) SpoglioVai[i]->setEnabled(si);
+  Check1->setEnabled(si);
+  MSFSpoglio->setEnabled(si);
+}
+
+void spoglio::AggiornaVista() {
+  modello_->Aggiorna();
+  Grafico->update();
+}
+
+void spoglio::IniziaSpoglio() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (int k = 0; k <= 6; ++k) {
+    corsa_.altezzaBarra[k] = 10;
+    corsa_.topBarra[k] = 4300;
+  }
+  if (corsa_.stato == StatoCorsa::Avvio) {
+    MSFSpoglio->setFocus();
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+  AbilitaComandi(false, false);
+  SpoglioVai[2]->setFocus();
+  EseguiSpoglio(stato_, corsa_, [this](int) {
+    Grafico->update();
+    QApplication::processEvents();
+  });
+  AggiornaVista();
+  MSFVincite->scrollTo(modello_->index(std::max(0, corsa_.primaRigaVisibile - 1), 0), QAbstractItemView::PositionAtTop);
+  AbilitaComandi(true, false);
+  QApplication::restoreOverrideCursor();
+  if (corsa_.stato == StatoCorsa::Esci) {
+    corsa_.stato = StatoCorsa::Inattivo;
+    close();
+    return;
+  }
+  MSFSpoglio->setFocus();
+}
+
+void spoglio::SpoglioVai_Click(int indice) {
+  caso_.Semina(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+  switch (indice) {
+    case 0:
+      CancellaColonnaEstratta(stato_);
+      ColoraTabellone();
+      SpoglioVai[7]->setEnabled(false);
+      break;
+    case 1:
+      IniziaSpoglio();
+      break;
+    case 2:
+      if (corsa_.stato == StatoCorsa::Avvio) corsa_.stato = StatoCorsa::Stop;
+      break;
+    case 3:
+      if (corsa_.stato == StatoCorsa::Avvio)
+        corsa_.stato = StatoCorsa::Esci;
+      else
+        close();
+      break;
+    case 4: {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      Grafico->barreVisibili = false;
+      MSFVincite->show();
+      AbilitaComandi(false, true);
+      SpoglioVai[2]->setFocus();
+      corsa_.stato = StatoCorsa::Avvio;
+      SpogliaTuttiISistemi(stato_, corsa_, [this] {
+        modello_->Aggiorna();
+        QApplication::processEvents();
+      });
+      AggiornaVista();
+      AbilitaComandi(true, true);
+      QApplication::restoreOverrideCursor();
+      break;
+    }
+    case 5:
+      MSFVincite->hide();
+      Grafico->barreVisibili = true;
+      Grafico->update();
+      break;
+    case 6:
+      MSFVincite->show();
+      Grafico->barreVisibili = false;
+      Grafico->update();
+      break;
+    case 8: {
+      bool debug = false;
+      bool ok = ColonnaCasuale(stato_, Check1->isChecked(), caso_, &debug);
+      ColoraTabellone();
+      SpoglioVai[7]->setEnabled(debug);
+      if (ok) IniziaSpoglio();
+      break;
+    }
+    default:
+      break;
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void spoglio::CommArc_Click(int indice) {
+  if (corsa_.stato == StatoCorsa::Avvio) return;
+  if (!MuoviArchivio(archivio_, indice) && archivio_.Totale() == 0) {
+    // Nothing loaded: the step still checks the system against an empty column.
+    stato_.spoglio.NumeriEstratti.fill(0);
+  } else {
+    Frame1->setTitle(QStringLiteral("Archivio %1").arg(archivio_.PosizioneArchivio));
+    LabArch->setText(QStringLiteral("Del ") + QString::fromStdString(DataEstrazione(archivio_)));
+    if (!SegnaEstrazioneArchivio(stato_, archivio_)) return;
+  }
+  ColoraTabellone();
+  IniziaSpoglio();
+  if (isVisible()) CommArc[indice]->setFocus();
+}
+
+void spoglio::Avanza() {
+  int r = MSFSpoglio->currentRow(), c = MSFSpoglio->currentColumn();
+  if (c < 6) {
+    ++c;
+  } else if (r < 6) {
+    ++r;
+    c = 0;
+  } else {
+    r = c = 0;
+  }
+  MSFSpoglio->setCurrentCell(r, c);
+}
+
+void spoglio::TabelloneClic(int riga, int colonna, Qt::MouseButton pulsante) {
+  PulsanteMouse = pulsante == Qt::RightButton ? 2 : pulsante == Qt::MiddleButton ? 4 : 1;
+  MSFSpoglio->setCurrentCell(riga, colonna);
+  SegnaNumeroEstratto(stato_, riga * 7 + colonna + 1, ModoSegno);
+  ModoSegno = 0;
+  ColoraTabellone();
+}
+
+void spoglio::TabelloneTasto(int k) {
+  SpoglioVai[1]->setDefault(true);
+  const int n = MSFSpoglio->currentRow() * 7 + MSFSpoglio->currentColumn() + 1;
+  switch (k) {
+    case 8: case '-': case 'C': case 'c':
+      SegnaNumeroEstratto(stato_, n, 2);
+      ColoraTabellone();
+      Avanza();
+      break;
+    case ' ': case '+': case 'S': case 's':
+      SegnaNumeroEstratto(stato_, n, 1);
+      ColoraTabellone();
+      Avanza();
+      break;
+    case 'F': case 'f':
+      PulsanteMouse = 2;
+      SegnaNumeroEstratto(stato_, n, 0);
+      ColoraTabellone();
+      break;
+    case 'P': case 'p':
+      SpoglioVai_Click(8);
+      Avanza();
+      break;
+    default:
+      Avanza();
+      break;
+  }
+}
+
+bool spoglio::eventFilter(QObject* o, QEvent* e) {
+  if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonRelease && MSFSpoglio->isEnabled()) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    QModelIndex i = MSFSpoglio->indexAt(m->position().toPoint());
+    if (i.isValid()) TabelloneClic(i.row(), i.column(), m->button());
+    return true;
+  }
+  if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonPress) return true;
+  if (o == MSFSpoglio && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    int carattere = k->key() == Qt::Key_Backspace ? 8 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
+    if (carattere != 0 && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape) {
+      TabelloneTasto(carattere);
+      return true;
+    }
+  }
+  if (e->type() == QEvent::KeyPress && corsa_.stato != StatoCorsa::Avvio)
+    for (QPushButton* b : SpoglioVai)
+      if (o == b) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->text() == QLatin1String("P") || k->text() == QLatin1String("p")) {
+          SpoglioVai_Click(8);
+          MSFSpoglio->setFocus();
+          return true;
+        }
+      }
+  return QDialog::eventFilter(o, e);
+}
+
+void spoglio::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Coming to the front runs the check, until the user first works the board.
+  if (PulsanteMouse == 0) QTimer::singleShot(0, this, [this] {
+      if (PulsanteMouse == 0 && isVisible()) IniziaSpoglio();
+    });
+}
+
+void spoglio::closeEvent(QCloseEvent* e) {
+  if (corsa_.stato == StatoCorsa::Avvio) {
+    corsa_.stato = StatoCorsa::Esci;
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void spoglio::reject() {
+  // Esc and the close box alike: a running check only learns that the window is to close.
+  if (corsa_.stato == StatoCorsa::Avvio) {
+    corsa_.stato = StatoCorsa::Esci;
+    return;
+  }
+  if (QScreen* sc = QGuiApplication::primaryScreen()) {
+    const int x = pos().x() * kTwipPerPixel, y = pos().y() * kTwipPerPixel;
+    if (sc->size().width() * kTwipPerPixel - 1500 > x && sc->size().height() * kTwipPerPixel - 2000 > y) {
+      stato_.PosizioniFinestre[87] = x;
+      stato_.PosizioniFinestre[88] = y;
+    }
+  }
+  corsa_.stato = StatoCorsa::Inattivo;
+  stato_.spoglio.NumeriSpoglio = 0;
+  SalvaColonnaVincente(stato_);
+  QDialog::reject();
+}
+
+void ApriSpoglio(KVZZefiranto& principale) {
+  // Built anew at each opening, released when it closes.
+  spoglio finestra(principale.stato(), &principale);
+  QTimer::singleShot(0, &finestra, [&finestra] { CursoreSuControllo(finestra.SpoglioVai[1]); });
+  finestra.exec();
+}
+
+}  // namespace zef
