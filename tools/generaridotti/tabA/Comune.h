@@ -90,6 +90,28 @@ inline int Comuni(const Riga& a, const Riga& b) {
   return c;
 }
 
+// Moves `riga` to stand directly before `prima`.
+inline void MettiPrima(Righe& righe, const Riga& riga, const Riga& prima) {
+  auto da = std::find(righe.begin(), righe.end(), riga);
+  if (da == righe.end()) throw std::logic_error("riga da spostare assente");
+  Riga r = *da;
+  righe.erase(da);
+  auto a = std::find(righe.begin(), righe.end(), prima);
+  if (a == righe.end()) throw std::logic_error("riga di riferimento assente");
+  righe.insert(a, r);
+}
+
+// Moves `riga` to stand directly after `dopo`.
+inline void MettiDopo(Righe& righe, const Riga& riga, const Riga& dopo) {
+  auto da = std::find(righe.begin(), righe.end(), riga);
+  if (da == righe.end()) throw std::logic_error("riga da spostare assente");
+  Riga r = *da;
+  righe.erase(da);
+  auto a = std::find(righe.begin(), righe.end(), dopo);
+  if (a == righe.end()) throw std::logic_error("riga di riferimento assente");
+  righe.insert(a + 1, r);
+}
+
 // Every k-subset of first..first+v-1 in lexicographic order, kept when it
 // shares at most `massimo` members with every subset kept before it.
 inline Righe ImpaccamentoGoloso(int first, int v, int k, int massimo) {

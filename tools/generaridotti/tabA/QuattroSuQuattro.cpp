@@ -128,17 +128,6 @@ Righe Sedici01() {
   return Righe(tutte.begin(), tutte.end());
 }
 
-// Moves `riga` to stand directly before `prima`.
-void MettiPrima(Righe& righe, const Riga& riga, const Riga& prima) {
-  auto da = std::find(righe.begin(), righe.end(), riga);
-  if (da == righe.end()) throw std::logic_error("riga da spostare assente");
-  Riga r = *da;
-  righe.erase(da);
-  auto a = std::find(righe.begin(), righe.end(), prima);
-  if (a == righe.end()) throw std::logic_error("riga di riferimento assente");
-  righe.insert(a, r);
-}
-
 Righe Diciotto01() {
   Permutazione prima(19), seconda(19);
   const Riga immPrima = {2, 3, 6, 9, 15, 10, 14, 5, 11, 7, 12, 1, 8, 13, 4, 16, 17, 18};
