@@ -50,11 +50,30 @@ void AzzeraSistema(Stato& s) {
   DisabilitaMenuPrincipali(s);
 }
 
+void AzzeraImpostazioneCondizioni(ImpostazioneCondizioni& imp) {
+  ImpostazioneCondizioni nuova;
+  nuova.ErroriLinkMin = imp.ErroriLinkMin;
+  nuova.ErroriLinkMax = imp.ErroriLinkMax;
+  nuova.LinkSbagliatiMin = imp.LinkSbagliatiMin;
+  nuova.LinkSbagliatiMax = imp.LinkSbagliatiMax;
+  nuova.QuadriSbagliatiMin = imp.QuadriSbagliatiMin;
+  nuova.QuadriSbagliatiMax = imp.QuadriSbagliatiMax;
+  nuova.NumeriUguVerticale = imp.NumeriUguVerticale;
+  nuova.QuadroAndOrPuntiMin = imp.QuadroAndOrPuntiMin;
+  nuova.QuadroAndOrPuntiMax = imp.QuadroAndOrPuntiMax;
+  // Empty tables keep their row 0, as a reader of the settings file leaves them.
+  nuova.DimensionaColonneFiltro(0);
+  for (int b = 1; b <= NumeroQuadri; ++b) nuova.DimensionaQuadro(b, 0);
+  imp = std::move(nuova);
+}
+
 void AzzeraPronostico(Stato& s) {
   auto& d = s.colonne;
   auto& ese = s.esecuzione;
   auto& sv = s.sviluppo;
-  s.condizioni = ImpostazioneCondizioni{};
+  AzzeraImpostazioneCondizioni(s.condizioni);
+  ese.NumeroQuote = 0;
+  s.sistemi.PercorsoFile.clear();
   ese.CostoSistema.clear();
   ese.SistemaSviluppato = false;
   ese.CondizioniModificate = 0;

@@ -7,12 +7,17 @@
 namespace zef {
 
 struct Stato;
+struct ImpostazioneCondizioni;
 
 // Discards the developed system (columns, counts, work tables); forecast and conditions stay.
 void AzzeraSistema(Stato& s);
 
 // The new, empty system: forecast, condition setting, development choice and columns.
 void AzzeraPronostico(Stato& s);
+
+// The condition setting of the empty system. The link-error bounds, the compared winning columns
+// and the box point bounds are kept: the reset has never touched them.
+void AzzeraImpostazioneCondizioni(ImpostazioneCondizioni& imp);
 
 // Rewrites the forecast window's panel from the number states (recounting NumeroFisse), and the
 // column counts; the window repaints its board from the states afterwards.

@@ -1,0 +1,211 @@
+#include "core/systems/CaricaSistema.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "core/base/Avanzamento.h"
+#include "core/base/Cp1252.h"
+#include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
+#include "core/shell/NomeSistema.h"
+#include "core/state/Stato.h"
+#include "core/systems/ColonneSistema.h"
+#include "core/systems/FileSistema.h"
+#include "core/systems/SistemaCorrente.h"
+
+namespace zef {
+
+namespace {
+
+// A settings file is a few megabytes at most (10000 filter columns, 20 boxes of 1000).
+constexpr std::uintmax_t kMassimoFileSistema = 64u << 20;
+
+// The content of the empty system that the reset would leave, with what the reset keeps.
+ContenutoSistema ContenutoAzzerato(const Stato& s) {
+  ContenutoSistema c = ContenutoDaStato(s);
+  AzzeraImpostazioneCondizioni(c.imp);
+  c.CodiceGaranzia = 0;
+  c.DifferenzaColonne = 1;
+  c.QuoteSistema = 0;
+  c.TipoSviluppo = 0;
+  c.ColonneRidotte = c.ColonneCondizionate = c.ColonneInMemoria = c.ColonneTotali = c.ColonneRappresentate = 0;
+  c.ColonneInMemoriaSalvate = 0;
+  c.StatoNumeri.fill(0);
+  c.CondizioniModificate = 0;
+  c.CoperturaSistema = 100;
+  return c;
+}
+
+void Applica(Stato& s, const ContenutoSistema& c) {
+  s.sviluppo.CodiceGaranzia = std::to_string(c.CodiceGaranzia);
+  s.sviluppo.DifferenzaColonne = c.DifferenzaColonne;
+  s.esecuzione.NumeroQuote = c.QuoteSistema;
+  s.sviluppo.TipoSviluppo = c.TipoSviluppo;
+  s.colonne.ColonneRidotte = c.ColonneRidotte;
+  s.colonne.ColonneCondizionate = c.ColonneCondizionate;
+  s.colonne.ColonneInMemoria = static_cast<std::int32_t>(c.ColonneInMemoria);
+  s.colonne.ColonneTotali = c.ColonneTotali;
+  s.colonne.ColonneRappresentate = c.ColonneRappresentate;
+  s.pronostico.StatoNumeri = c.StatoNumeri;
+  s.calcolo.DescrizioneSistema = c.DescrizioneSistema;
+  s.esecuzione.CondizioniModificate = c.CondizioniModificate;
+  s.sviluppo.CoperturaSistema = c.CoperturaSistema;
+  s.condizioni = c.imp;
+  s.esecuzione.GiocoExtra = c.GiocoExtra;
+  s.sistemi.UltimeUsciteConfronto = c.UltimeUsciteConfronto;
+  s.archivio.RitardoAmbata = c.RitardoAmbata;
+}
+
+}  // namespace
+
+void AvvisoSistemaManomesso(Stato& s) {
+  Avviso a;
+  a.codice = 114;
+  a.titolo = "Avviso:";
+  a.righe[0] = "Il sistema ( " + s.esecuzione.NomeSistema + ".cna ) Non esiste o e stato manomesso!";
+  a.righe[1] = "Questo potrebbe succedere anche scaricando un aggiornamento";
+  a.righe[2] = "del programma, Può darsi che nell'aggiornamento";
+  a.righe[3] = "sia stata aggiunta qualche altra condizione.";
+  MostraAvviso(s, a);
+}
+
+void AvvisoErroreScrittura(Stato& s, int numero) {
+  Avviso a;
+  a.codice = 113;
+  if (numero == 61) {
+    a.titolo = "Disco pieno:";
+    a.righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
+  } else {
+    a.titolo = "Errore:";
+    a.righe[0] = "Errore  imprevisto  N° = " + TestoNumeroSenzaCoda(numero);
+  }
+  MostraAvviso(s, a);
+}
+
+bool LeggiSistema(Stato& s, Avanzamento& av) {
+  const int modo = s.sviluppo.ModoRielaborazione;
+  const std::string& nome = s.esecuzione.NomeSistema;
+  LettoreTesto t;
+  if (!NomeSicuro(nome) || !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema)) {
+    AvvisoSistemaManomesso(s);
+    return false;
+  }
+  if (t.FineFile()) {
+    AzzeraPronostico(s);
+    return true;
+  }
+  // Everything is read and checked before the current system changes.
+  ContenutoSistema c = modo < 10 ? ContenutoAzzerato(s) : ContenutoDaStato(s);
+  FineSistema fine{};
+  std::string errore;
+  if (!LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, modo == 1, &fine, &errore)) {
+    AvvisoSistemaManomesso(s);
+    return false;
+  }
+  DisabilitaMenuPrincipali(s);
+  if (modo < 10) AzzeraPronostico(s);
+  if (modo == 1) {
+    // Re-elaboration keeps the conditions in force (those of the reset) and drops the development.
+    c.imp = s.condizioni;
+    c.QuoteSistema = 1;
+    c.DifferenzaColonne = 0;
+    c.CodiceGaranzia = 0;
+    c.TipoSviluppo = 0;
+    c.ColonneRappresentate = 0;
+    c.imp.NumeroColonneFiltro = 0;
+  }
+  Applica(s, c);
+  if (c.CodiceGaranzia != 6) s.comandi.SoloCalcoloAbilitato = false;
+  if (modo < 10) {
+    if (c.ColonneTotali > 0 && CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate) == EsitoColonne::Fatto)
+      s.esecuzione.ColonneCaricate = false;
+    AbilitaMenuPrincipali(s);
+    MostraPronostico(s);
+  }
+  s.calcolo.ColoreRidotte = (c.CodiceGaranzia != 6 && c.CodiceGaranzia != 0) ? 0xFFFF80u : 0xC0C0FFu;
+  return true;
+}
+
+bool SalvaSistema(Stato& s, Avanzamento& av) {
+  const std::string& nome = s.esecuzione.NomeSistema;
+  if (nome == "archivio") {
+    Avviso a;
+    a.codice = 114;
+    a.titolo = "Avviso:";
+    a.righe[0] = "Non e possibile salvare un sistema col nome ''archivio''";
+    a.righe[1] = "Cambiare nome a questo sistema.. grazie!!";
+    a.righe[2] = "L'archivio delle colonne vincenti, si puo caricare,";
+    a.righe[3] = "e modificarlo, ma si deve salvare con un nome diverso!";
+    MostraAvviso(s, a);
+    return false;
+  }
+  if (!NomeSicuro(nome)) {
+    AvvisoErroreScrittura(s, 75);
+    return false;
+  }
+  const bool salvaColonne = s.opzioni.SalvaColonne == 1;
+  bool colonneScritte = false;
+  // The columns go first: a settings file never promises columns that are not on disk.
+  if (s.esecuzione.ColonneCaricate && salvaColonne) {
+    int numero = 0;
+    const EsitoColonne e = SalvaColonneSistema(s, av, &numero);
+    if (e == EsitoColonne::Annullato) return false;
+    if (e != EsitoColonne::Fatto) {
+      AvvisoErroreScrittura(s, numero ? numero : 75);
+      return false;
+    }
+    colonneScritte = true;
+  }
+  const std::string testo = TestoFileSistema(ContenutoDaStato(s), s.gioco.NumeriGioco, salvaColonne);
+  std::string errore;
+  if (!ScriviFileSicuro(s.dati.Percorso("kvz/" + nome + ".sse"), Cp1252DaUtf8(testo), &errore)) {
+    AvvisoErroreScrittura(s, errore == std::strerror(ENOSPC) ? 61 : 75);
+    return false;
+  }
+  if (colonneScritte) {
+    s.esecuzione.ColonneNonSalvate = false;
+    s.esecuzione.ColonneCaricate = false;
+  }
+  s.esecuzione.ModificheNonSalvate = 0;
+  return true;
+}
+
+bool SalvaSistemaColNome(Stato& s, Avanzamento& av) {
+  auto& e = s.esecuzione;
+  const std::string risposta = e.TestoRisposta;
+  if (risposta == "archivio") {
+    e.TestoRisposta.clear();
+    Avviso a;
+    a.codice = 113;
+    a.titolo = "Avviso:";
+    a.righe[1] = "Non e possibile salvare un sistema col nome ''archivio''";
+    a.righe[2] = "Cambiare nome a questo sistema.. grazie!!";
+    MostraAvviso(s, a);
+    return false;
+  }
+  if (risposta.empty()) return false;
+  if (risposta == e.NomeSistema && e.ModificheNonSalvate == 0) return false;
+  if (!NomeSicuro(risposta)) {
+    AvvisoErroreScrittura(s, 75);
+    return false;
+  }
+  const std::string vecchio = e.NomeSistema;
+  e.NomeSistema = risposta;
+  std::error_code ec;
+  if (std::filesystem::exists(s.dati.Percorso("kvz/" + risposta + ".sse"), ec) &&
+      (!s.avvisi || !s.avvisi->ChiediSiNo("Nome sistema = " + risposta + ".cna",
+                                          "File gia esistente  = " + risposta + ".cna\nSostituire il file?"))) {
+    e.NomeSistema = vecchio;
+    return false;
+  }
+  e.ColonneCaricate = true;
+  if (!SalvaSistema(s, av)) {
+    e.NomeSistema = vecchio;
+    return false;
+  }
+  CapitoloNome(s);
+  return true;
+}
+
+}  // namespace zef

@@ -1,0 +1,33 @@
+#pragma once
+// Opening and saving the current system: its settings file, then its columns.
+#include <string>
+
+namespace zef {
+
+struct Stato;
+class Avanzamento;
+
+// The notice of a settings file that cannot be read.
+void AvvisoSistemaManomesso(Stato& s);
+// The notice of a write that failed: "Disco pieno:" for a full disk, else "Errore:" with the number.
+void AvvisoErroreScrittura(Stato& s, int numero);
+
+// Opens the system NomeSistema in the mode ModoRielaborazione (0 normal; 1 re-elaboration: the
+// saved conditions are not read; 10 the settings and conditions of another system read over the
+// current one, without its columns). The file is read whole and checked before anything changes:
+// a missing or damaged file shows the notice and leaves the current system as it was (false).
+bool LeggiSistema(Stato& s, Avanzamento& av);
+
+// Saves the current system under NomeSistema: the columns file first (when columns are loaded and
+// the option asks for them), then the settings file, each through a temporary file. The name
+// "archivio" is refused. A failure shows its notice, keeps the system in memory and the old files
+// on disk, and answers false; a cancelled columns save answers false too.
+bool SalvaSistema(Stato& s, Avanzamento& av);
+
+// "Salva col nome": the prompt's answer is in TestoRisposta. Refuses "archivio" and names that
+// would leave the folder, and asks before replacing another system. False when nothing was saved;
+// the old name then stays.
+bool SalvaSistemaColNome(Stato& s, Avanzamento& av);
+
+
+}  // namespace zef

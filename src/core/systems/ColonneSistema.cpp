@@ -1,0 +1,202 @@
+#include "core/systems/ColonneSistema.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "core/base/Avanzamento.h"
+#include "core/engines/DepositoColonne.h"
+#include "core/state/Stato.h"
+#include "core/systems/FileColonne.h"
+
+namespace zef {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int64_t kPasso = 1000;
+
+// Progress, yield and the cancel test, once every 1000 lines.
+bool Passo(Stato& s, Avanzamento& av, std::int64_t fatto, std::int64_t totale) {
+  if (fatto % kPasso != 0) return true;
+  av.Progresso(fatto, totale);
+  av.Cedi();
+  return s.sistemi.ContinuaCaricamento;
+}
+
+// Appends the whole of `da` to the open file `a`.
+bool Accoda(std::FILE* a, const fs::path& da) {
+  std::FILE* f = std::fopen(da.c_str(), "rb");
+  if (!f) return false;
+  char buf[1 << 16];
+  bool ok = true;
+  for (;;) {
+    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+    if (n > 0 && std::fwrite(buf, 1, n, a) != n) {
+      ok = false;
+      break;
+    }
+    if (n < sizeof buf) {
+      ok = !std::ferror(f);
+      break;
+    }
+  }
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace
+
+void ScartaColonneCaricate(Stato& s) {
+  auto& d = s.colonne;
+  d.AbbandonaEccedenti();
+  d.ColonneInMemoria = 0;
+  d.ColonneTotali = d.ColonneRidotte = d.ColonneCondizionate = 0;
+  s.esecuzione.ColonneCaricate = false;
+  if (d.Allocata()) std::fill(d.Riga(0), d.Riga(0) + 6 * (static_cast<std::size_t>(d.RigheAllocate()) + 1), 0);
+  SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti));
+}
+
+EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate) {
+  auto& d = s.colonne;
+  auto& sis = s.sistemi;
+  const std::int64_t totali = d.ColonneTotali;
+  sis.ContinuaCaricamento = true;
+  sis.OperazioneColonneInCorso = true;
+  const fs::path eccedenti = s.dati.Percorso(kFileColonneEccedenti);
+  const fs::path parte = eccedenti.string() + ".parte";
+  auto fine = [&](EsitoColonne e) {
+    std::error_code ec;
+    fs::remove(parte, ec);
+    if (e != EsitoColonne::Fatto) ScartaColonneCaricate(s);
+    sis.OperazioneColonneInCorso = false;
+    s.esecuzione.SistemaSviluppato = true;
+    return e;
+  };
+  if (memoriaSalvate < 0 || memoriaSalvate > totali) return fine(EsitoColonne::Danneggiato);
+  // The matrix may have been sized to a smaller run: give it back its capacity.
+  const std::int64_t inMemoria = std::min<std::int64_t>(memoriaSalvate, d.CapacitaColonne);
+  if (!d.Allocata() || d.RigheAllocate() < inMemoria) {
+    if (!d.DimensionaPerSviluppo(d.CapacitaColonne) || d.RigheAllocate() < inMemoria)
+      return fine(EsitoColonne::Errore);
+  }
+  LettoreFileColonne l;
+  if (!l.Apri(s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna"), s.gioco.NumeriGioco))
+    return fine(EsitoColonne::Mancante);
+
+  const std::int64_t sovrappiu = totali - memoriaSalvate;  // overflow lines at the head of the file
+  const std::int64_t travasate = memoriaSalvate - inMemoria;  // memory lines that no longer fit
+  // With columns to move behind, the head of the file waits in a side file.
+  if (!d.ApriEccedenti(travasate > 0 ? parte : eccedenti)) return fine(EsitoColonne::Errore);
+  Colonna6 c{};
+  std::int64_t letti = 0;
+  auto prossima = [&]() -> EsitoColonne {
+    switch (l.Prossima(c)) {
+      case LettoreFileColonne::Esito::Colonna:
+        return EsitoColonne::Fatto;
+      case LettoreFileColonne::Esito::Fine:
+      case LettoreFileColonne::Esito::Danneggiato:
+        break;
+    }
+    return EsitoColonne::Danneggiato;
+  };
+  for (std::int64_t j = 1; j <= sovrappiu; ++j) {
+    if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
+    if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore);
+    if (!Passo(s, av, ++letti, sovrappiu)) return fine(EsitoColonne::Annullato);
+  }
+  if (travasate > 0) {
+    if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti)) return fine(EsitoColonne::Errore);
+  }
+  d.ColonneInMemoria = 0;
+  for (std::int64_t j = 1; j <= memoriaSalvate; ++j) {
+    if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
+    if (j <= inMemoria) {
+      std::uint8_t* r = d.Riga(static_cast<std::int32_t>(j));
+      for (int i = 0; i < 6; ++i) r[i] = c[i];
+      d.ColonneInMemoria = static_cast<std::int32_t>(j);
+    } else if (!d.ScriviEccedente(c.data())) {
+      return fine(EsitoColonne::Errore);
+    }
+    if (!Passo(s, av, ++letti, memoriaSalvate)) return fine(EsitoColonne::Annullato);
+  }
+  if (travasate > 0 && d.EccedentiAperto()) {
+    // The head of the file comes last in the order of the columns.
+    d.ChiudiEccedenti();
+    std::FILE* a = std::fopen(eccedenti.c_str(), "ab");
+    const bool ok = a && Accoda(a, parte);
+    if (a && std::fclose(a) != 0) return fine(EsitoColonne::Errore);
+    if (!ok) return fine(EsitoColonne::Errore);
+  } else if (!d.ChiudiEccedenti()) {
+    return fine(EsitoColonne::Errore);
+  }
+  d.ColonneInMemoria = static_cast<std::int32_t>(inMemoria);
+  return fine(EsitoColonne::Fatto);
+}
+
+EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
+  auto& d = s.colonne;
+  auto& sis = s.sistemi;
+  sis.ContinuaCaricamento = true;
+  sis.OperazioneColonneInCorso = true;
+  const fs::path file = s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna");
+  std::string modello = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  int numero = 0;
+  auto fine = [&](EsitoColonne e, int err = 0) {
+    sis.OperazioneColonneInCorso = false;
+    if (err && errore) *errore = NumeroErroreFile(err);
+    return e;
+  };
+  const int fd = mkstemp(modello.data());
+  if (fd < 0) return fine(EsitoColonne::Errore, errno);
+  std::FILE* f = fdopen(fd, "wb");
+  if (!f) {
+    const int e = errno;
+    ::close(fd);
+    ::unlink(modello.c_str());
+    return fine(EsitoColonne::Errore, e);
+  }
+  std::setvbuf(f, nullptr, _IOFBF, 1 << 20);
+  auto abbandona = [&](EsitoColonne e, int err) {
+    std::fclose(f);
+    ::unlink(modello.c_str());
+    return fine(e, err);
+  };
+  const std::int64_t memoria = std::min<std::int64_t>(d.ColonneInMemoria, d.RigheAllocate());
+  errno = 0;
+  if (memoria < d.ColonneTotali && !Accoda(f, s.dati.Percorso(kFileColonneEccedenti)))
+    return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
+  Colonna6 c{};
+  std::string riga;
+  for (std::int64_t j = 1; j <= memoria; ++j) {
+    const std::uint8_t* r = d.Riga(static_cast<std::int32_t>(j));
+    for (int i = 0; i < 6; ++i) c[i] = r[i];
+    riga = RigaColonna(c);
+    riga += "\r\n";
+    errno = 0;
+    if (std::fwrite(riga.data(), 1, riga.size(), f) != riga.size()) return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
+    if (!Passo(s, av, j, memoria)) return abbandona(EsitoColonne::Annullato, 0);
+  }
+  errno = 0;
+  if (std::fflush(f) != 0 || ::fchmod(fileno(f), 0644) != 0 || ::fsync(fileno(f)) != 0)
+    return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
+  if (std::fclose(f) != 0) {
+    numero = errno;
+    ::unlink(modello.c_str());
+    return fine(EsitoColonne::Errore, numero ? numero : EIO);
+  }
+  if (::rename(modello.c_str(), file.c_str()) != 0) {
+    numero = errno;
+    ::unlink(modello.c_str());
+    return fine(EsitoColonne::Errore, numero);
+  }
+  s.esecuzione.ColonneNonSalvate = false;
+  return fine(EsitoColonne::Fatto);
+}
+
+}  // namespace zef

@@ -1,0 +1,30 @@
+#pragma once
+// Moving the columns of the current system between its columns file "kvz/<name>.cna" and the
+// column store (matrix plus overflow file). The file holds the overflow part first, then the
+// memory part.
+#include <cstdint>
+#include <string>
+
+namespace zef {
+
+struct Stato;
+class Avanzamento;
+
+enum class EsitoColonne { Fatto, Mancante, Danneggiato, Annullato, Errore };
+
+// Loads the columns file of NomeSistema into the store. The split of the file comes from the
+// counts of its settings file (memoriaSalvate columns of the memory part, ColonneTotali in all),
+// so a file saved under another capacity loads the same columns in the same order. Progress and a
+// yield every 1000 lines; ContinuaCaricamento false stops. Anything but success discards the
+// columns (counts 0, overflow file empty), as the load has always done.
+EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate);
+
+// Writes the columns file of NomeSistema: a copy of the overflow file, then the matrix rows.
+// Written to a temporary file and renamed at the end, so a cancel or a failure leaves the old
+// file whole, and the columns stay in memory. errore receives the program's error number.
+EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore = nullptr);
+
+// Drops the loaded columns: counts to 0, matrix emptied, overflow file emptied.
+void ScartaColonneCaricate(Stato& s);
+
+}  // namespace zef

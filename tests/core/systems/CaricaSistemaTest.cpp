@@ -1,0 +1,289 @@
+#include "core/systems/CaricaSistema.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "core/TestStato.h"
+#include "core/base/Avanzamento.h"
+#include "core/systems/ColonneSistema.h"
+#include "core/systems/FileColonne.h"
+#include "core/systems/FileSistema.h"
+#include "core/systems/SistemaCorrente.h"
+
+namespace zef {
+namespace {
+
+// All columns of the 6 numbers out of the first `numeri`, in order.
+std::vector<Colonna6> Colonne(int numeri, int quante) {
+  std::vector<Colonna6> v;
+  Colonna6 c{};
+  for (c[0] = 1; c[0] <= numeri; ++c[0])
+    for (c[1] = c[0] + 1; c[1] <= numeri; ++c[1])
+      for (c[2] = c[1] + 1; c[2] <= numeri; ++c[2])
+        for (c[3] = c[2] + 1; c[3] <= numeri; ++c[3])
+          for (c[4] = c[3] + 1; c[4] <= numeri; ++c[4])
+            for (c[5] = c[4] + 1; c[5] <= numeri; ++c[5]) {
+              if (static_cast<int>(v.size()) == quante) return v;
+              v.push_back(c);
+            }
+  return v;
+}
+
+std::vector<Colonna6> ColonneDelSistema(Stato& s) {
+  std::vector<Colonna6> v;
+  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+  Colonna6 c{};
+  while (seq.Prossima(c)) v.push_back(c);
+  EXPECT_FALSE(seq.Errore());
+  return v;
+}
+
+// A developed system of `colonne` columns over a matrix of `capacita` rows.
+void Sviluppa(Stato& s, const std::vector<Colonna6>& colonne) {
+  auto& d = s.colonne;
+  d.ColonneInMemoria = 0;
+  ASSERT_TRUE(d.ApriEccedenti(s.dati.Percorso(kFileColonneEccedenti)));
+  for (const Colonna6& c : colonne) ASSERT_TRUE(d.Memorizza(c.data()));
+  ASSERT_TRUE(d.ChiudiEccedenti());
+  d.ColonneTotali = d.ColonneCondizionate = static_cast<std::int64_t>(colonne.size());
+  s.esecuzione.ColonneCaricate = true;
+  s.esecuzione.SistemaSviluppato = true;
+}
+
+struct Prova : test::StatoDiProva {
+  AvanzamentoMuto av;
+  explicit Prova(int capacita = 40) {
+    s.gioco.NumeriGioco = 48;
+    s.colonne.Dimensiona(capacita);
+    s.opzioni.SalvaColonne = 1;
+    s.esecuzione.NomeSistema = "prova";
+    for (int n = 1; n <= 9; ++n) s.pronostico.StatoNumeri[n] = 1;
+    s.pronostico.StatoNumeri[3] = 2;
+    s.condizioni.CondizioneAttiva[111] = 1;
+    s.condizioni.ValoriSomme[1][100] = 1;
+    s.condizioni.DimensionaColonneFiltro(2);
+    s.condizioni.NumeriColonneFiltro[2][7] = 1;
+    s.condizioni.DimensionaQuadro(4, 1);
+    s.condizioni.NumeriQuadro[4][1][9] = 1;
+    s.condizioni.ValoriQuadriAndOr[4][1][0] = 1;
+    for (int b = 1; b <= 20; ++b)
+      if (b != 4) s.condizioni.DimensionaQuadro(b, 0);
+    s.calcolo.DescrizioneSistema = "Sistema Condizionato";
+    s.sviluppo.CodiceGaranzia = "6";
+    s.esecuzione.ModificheNonSalvate = 1;
+  }
+};
+
+TEST(CaricaSistema, SalvatoEApertoTornaUgualeERisalvatoDaFileIdentici) {
+  Prova p(40);
+  const auto colonne = Colonne(9, 50);  // 40 in memory, 10 in the overflow file
+  Sviluppa(p.s, colonne);
+  const ImpostazioneCondizioni condizioni = p.s.condizioni;
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 0);
+  EXPECT_FALSE(p.s.esecuzione.ColonneNonSalvate);
+  const std::string sse = p.Leggi("kvz/prova.sse"), cna = p.Leggi("kvz/prova.cna");
+  // Overflow lines first, in their own form, then the memory part.
+  auto formaNumeri = [](const Colonna6& c) {
+    std::string r;
+    for (auto n : c) r += " " + std::to_string(n) + " ";
+    return r + "\r\n";
+  };
+  EXPECT_EQ(cna.substr(0, 20), formaNumeri(colonne[40]));
+  EXPECT_EQ(cna.substr(10 * 20, 20), RigaColonna(colonne[0]) + "\r\n");
+  EXPECT_EQ(cna.size(), 10 * 20 + 40 * 20u);
+
+  AzzeraPronostico(p.s);
+  ASSERT_TRUE(LeggiSistema(p.s, p.av));
+  EXPECT_TRUE(p.avvisi.mostrati.empty());
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 50);
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 40);
+  EXPECT_EQ(ColonneDelSistema(p.s), colonne);
+  EXPECT_TRUE(p.s.condizioni == condizioni);
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[3], 2);
+  EXPECT_EQ(p.s.pronostico.NumeroFisse, 1);
+  EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Condizionato");
+  EXPECT_EQ(p.s.schermo.PannelloStato[4], "Colonne finali =  50");
+
+  p.s.esecuzione.ColonneCaricate = true;
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  EXPECT_EQ(p.Leggi("kvz/prova.sse"), sse);
+  EXPECT_EQ(p.Leggi("kvz/prova.cna"), cna);
+}
+
+TEST(CaricaSistema, UnaCapacitaDiversaCaricaLeStesseColonneNelloStessoOrdine) {
+  for (int capacitaAllaLettura : {12, 45, 60}) {
+    Prova p(40);
+    const auto colonne = Colonne(9, 50);
+    Sviluppa(p.s, colonne);
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    p.s.colonne.Dimensiona(capacitaAllaLettura);
+    AzzeraPronostico(p.s);
+    ASSERT_TRUE(LeggiSistema(p.s, p.av));
+    EXPECT_EQ(p.s.colonne.ColonneInMemoria, std::min(capacitaAllaLettura, 40)) << capacitaAllaLettura;
+    EXPECT_EQ(ColonneDelSistema(p.s), colonne) << capacitaAllaLettura;
+  }
+}
+
+TEST(CaricaSistema, FileDanneggiatoOMancanteLasciaIlSistemaComEra) {
+  Prova p;
+  Sviluppa(p.s, Colonne(9, 20));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  std::string sse = p.Leggi("kvz/prova.sse");
+  sse.replace(0, 3, " 9x");
+  p.Scrivi("kvz/rotto.sse", sse);
+  p.Scrivi("kvz/corto.sse", sse.substr(0, sse.size() / 2));
+  for (const char* nome : {"rotto", "corto", "nessuno", "../fuori"}) {
+    p.s.esecuzione.NomeSistema = nome;
+    p.avvisi.mostrati.clear();
+    EXPECT_FALSE(LeggiSistema(p.s, p.av)) << nome;
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << nome;
+    EXPECT_EQ(p.avvisi.mostrati[0].codice, 114);
+    EXPECT_EQ(*p.avvisi.mostrati[0].righe[0], std::string("Il sistema ( ") + nome + ".cna ) Non esiste o e stato manomesso!");
+    EXPECT_EQ(p.s.colonne.ColonneTotali, 20) << nome;
+    EXPECT_EQ(p.s.condizioni.CondizioneAttiva[111], 1) << nome;
+    EXPECT_EQ(p.s.pronostico.StatoNumeri[3], 2) << nome;
+  }
+}
+
+TEST(CaricaSistema, FileColonneMancanteODanneggiatoScartaLeColonneInSilenzio) {
+  Prova p;
+  Sviluppa(p.s, Colonne(9, 20));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  for (const std::string& cna : {std::string(), std::string(" 1  2  3  4  5  6 \r\n 1  2  3  4  5  99\r\n")}) {
+    if (cna.empty())
+      std::filesystem::remove(p.s.dati.Percorso("kvz/prova.cna"));
+    else
+      p.Scrivi("kvz/prova.cna", cna);
+    ASSERT_TRUE(LeggiSistema(p.s, p.av));
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
+    EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+    EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+    EXPECT_EQ(p.s.condizioni.CondizioneAttiva[111], 1);
+    EXPECT_EQ(std::filesystem::file_size(p.s.dati.Percorso("kvz/kvz.kvz")), 0u);
+  }
+}
+
+TEST(CaricaSistema, ArchivioNonSiSalva) {
+  Prova p;
+  p.s.esecuzione.NomeSistema = "archivio";
+  EXPECT_FALSE(SalvaSistema(p.s, p.av));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].codice, 114);
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[3], "e modificarlo, ma si deve salvare con un nome diverso!");
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/archivio.sse")));
+  EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
+  p.s.esecuzione.NomeSistema = "Archivio";
+  EXPECT_TRUE(SalvaSistema(p.s, p.av));
+}
+
+TEST(CaricaSistema, SalvataggioFallitoTieneSistemaEFileVecchi) {
+  Prova p;
+  Sviluppa(p.s, Colonne(9, 20));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  const std::string sse = p.Leggi("kvz/prova.sse");
+  // The columns file cannot be replaced: the settings file must not be written either.
+  std::filesystem::remove(p.s.dati.Percorso("kvz/prova.cna"));
+  std::filesystem::create_directory(p.s.dati.Percorso("kvz/prova.cna"));
+  p.s.condizioni.CondizioneAttiva[112] = 1;
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  p.s.esecuzione.ColonneCaricate = true;
+  EXPECT_FALSE(SalvaSistema(p.s, p.av));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].codice, 113);
+  EXPECT_EQ(p.Leggi("kvz/prova.sse"), sse);
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
+  EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
+  EXPECT_TRUE(p.s.esecuzione.ColonneCaricate);
+}
+
+struct AnnullaAlPrimoPasso : Avanzamento {
+  Stato* s = nullptr;
+  int passi = 0;
+  void Cedi() override {
+    ++passi;
+    s->sistemi.ContinuaCaricamento = false;
+  }
+};
+
+TEST(CaricaSistema, AnnullareIlSalvataggioOIlCaricamento) {
+  Prova p(3000);
+  Sviluppa(p.s, Colonne(15, 2500));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  const std::string cna = p.Leggi("kvz/prova.cna");
+  AnnullaAlPrimoPasso ferma;
+  ferma.s = &p.s;
+  p.s.esecuzione.ColonneCaricate = true;
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  EXPECT_FALSE(SalvaSistema(p.s, ferma));
+  EXPECT_EQ(ferma.passi, 1);
+  EXPECT_EQ(p.Leggi("kvz/prova.cna"), cna);
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 2500);
+  // A cancelled load leaves no columns and an empty overflow file.
+  ASSERT_TRUE(LeggiSistema(p.s, ferma));
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+}
+
+TEST(CaricaSistema, NuovoESalvaScriveIlSistemaVuoto) {
+  Prova p;
+  AzzeraPronostico(p.s);
+  p.s.calcolo.DescrizioneSistema.clear();
+  p.s.esecuzione.NomeSistema = "kvz0";
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  const std::string sse = p.Leggi("kvz/kvz0.sse");
+  EXPECT_EQ(sse.substr(0, 62), " 0  0  1  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n");
+  EXPECT_EQ(sse.substr(62 + 48 * 3 + 2, 10), "\r\n 0 \r\n 0 ");
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/kvz0.cna")));
+}
+
+TEST(CaricaSistema, ModoRielaborazioneNonLeggeLeCondizioni) {
+  Prova p;
+  Sviluppa(p.s, Colonne(9, 20));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  p.s.sviluppo.ModoRielaborazione = 1;
+  ASSERT_TRUE(LeggiSistema(p.s, p.av));
+  EXPECT_EQ(p.s.condizioni.CondizioneAttiva[111], 0);
+  EXPECT_EQ(p.s.condizioni.NumeroColonneFiltro, 0);
+  EXPECT_EQ(p.s.esecuzione.NumeroQuote, 1);
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[3], 2);
+}
+
+TEST(CaricaSistema, SalvaColNome) {
+  Prova p;
+  Sviluppa(p.s, Colonne(9, 20));
+  p.s.esecuzione.TestoRisposta = "archivio";
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "prova");
+
+  p.s.esecuzione.TestoRisposta = "altro";
+  ASSERT_TRUE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "altro");
+  EXPECT_EQ(p.s.schermo.TitoloPrincipale, "Programma del Zefiranto   ...Nome sistema = altro.cna");
+  EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/altro.cna")));
+
+  // Onto an existing system, answered No: nothing saved, the name comes back.
+  p.s.esecuzione.NomeSistema = "prova";
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  p.s.esecuzione.TestoRisposta = "altro";
+  p.avvisi.risposteSiNo = {false};
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "prova");
+  ASSERT_EQ(p.avvisi.domandeSiNo.size(), 1u);
+  EXPECT_EQ(p.avvisi.domandeSiNo[0], "Nome sistema = altro.cna\nFile gia esistente  = altro.cna\nSostituire il file?");
+
+  // Same name with nothing changed: nothing happens.
+  p.s.esecuzione.ModificheNonSalvate = 0;
+  p.s.esecuzione.TestoRisposta = "prova";
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.sse")));
+}
+
+}  // namespace
+}  // namespace zef
