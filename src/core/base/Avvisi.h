@@ -24,6 +24,9 @@ class Avvisi {
   virtual int Mostra(const Avviso& avviso) = 0;
   // The platform's plain message box with Yes/No: true for Yes.
   virtual bool ChiediSiNo(const std::string& titolo, const std::string& testo) = 0;
+  // The platform's plain message box with one OK button; stile 16 critical, 48 exclamation,
+  // 64 information.
+  virtual void Messaggio(const std::string& titolo, const std::string& testo, int stile) {}
 };
 
 // Answers from a queue and records every notice; with the queue empty it answers as the close
@@ -41,6 +44,10 @@ class CodaAvvisi : public Avvisi {
     int r = risposte.front();
     risposte.pop_front();
     return r;
+  }
+  std::vector<std::string> messaggi;
+  void Messaggio(const std::string& titolo, const std::string& testo, int) override {
+    messaggi.push_back(titolo + "\n" + testo);
   }
   bool ChiediSiNo(const std::string& titolo, const std::string& testo) override {
     domandeSiNo.push_back(titolo + "\n" + testo);

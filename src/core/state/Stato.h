@@ -13,6 +13,7 @@
 #include "core/conditions/core/ImpostazioneCondizioni.h"
 #include "core/conditions/core/StatoCalcolo.h"
 #include "core/engines/DepositoColonne.h"
+#include "core/printing/ImpostazioniStampa.h"
 #include "core/archive/StatoArchivio.h"
 #include "core/systems/StatoSistemi.h"
 #include "core/forecast/StatoComandi.h"
@@ -122,6 +123,8 @@ struct Stato {
   // Distribution of condition values over the developed system.
   DistribuzioniSistema distribuzioni;
   LayoutSchedina schedina;
+  // Printers, print-run flags, receipt header and the calibration shape of the slips.
+  StatoStampa stampa;
   TestiSchermo schermo;
   // System files: load and save flags, picker answers, open mode.
   StatoSistemi sistemi;

@@ -46,4 +46,15 @@ bool AvvisiQt::ChiediSiNo(const std::string& titolo, const std::string& testo) {
   return box.exec() == QMessageBox::Yes;
 }
 
+void AvvisiQt::Messaggio(const std::string& titolo, const std::string& testo, int stile) {
+  const QMessageBox::Icon icona = stile == 16   ? QMessageBox::Critical
+                                  : stile == 48 ? QMessageBox::Warning
+                                  : stile == 64 ? QMessageBox::Information
+                                                : QMessageBox::NoIcon;
+  QMessageBox box(icona, QString::fromStdString(titolo), QString::fromStdString(testo), QMessageBox::Ok,
+                  Proprietario());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 }  // namespace zef::gui

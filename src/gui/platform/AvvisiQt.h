@@ -18,6 +18,7 @@ class AvvisiQt : public zef::Avvisi {
 
   int Mostra(const zef::Avviso& avviso) override;
   bool ChiediSiNo(const std::string& titolo, const std::string& testo) override;
+  void Messaggio(const std::string& titolo, const std::string& testo, int stile) override;
 
  private:
   QWidget* Proprietario() const;

@@ -1,0 +1,21 @@
+#pragma once
+// The notices of printing failures. A failed print job is reported as the printer error 482.
+#include <string>
+
+namespace zef {
+
+struct Stato;
+
+inline constexpr int kErroreStampante = 482;
+
+// "Esiste qualche problema ..." with its causes and remedies: the printer could not be used.
+std::string TestoProblemaStampante();
+// Shows it in the message box "Errore Stampante:" and marks the request failed (StampaAnnullata).
+void AvvisoProblemaStampante(Stato& s);
+
+// The slip print run's notice for an error number.
+void AvvisoErroreStampa(Stato& s, int numero);
+// The tabulation's notice for an error number.
+void AvvisoErroreStampante(Stato& s, int numero);
+
+}  // namespace zef

@@ -1,0 +1,201 @@
+#include "core/printing/ImpostazioniStampa.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include "core/base/FileTesto.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+std::string Taglia(const std::string& t) {
+  size_t a = t.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  size_t b = t.find_last_not_of(' ');
+  return t.substr(a, b - a + 1);
+}
+
+// A line of a settings file: a line end inside a value would shift every later line.
+std::string RigaSicura(const std::string& t) {
+  std::string r = t;
+  std::replace(r.begin(), r.end(), '\r', ' ');
+  std::replace(r.begin(), r.end(), '\n', ' ');
+  return r;
+}
+
+std::optional<std::int64_t> NumeroDaRiga(const std::string& riga) {
+  LettoreTesto l;
+  l.DaTesto(riga);
+  auto v = l.LeggiIntero();
+  if (!v || riga.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+void CaricaImpostazioniStampa(Stato& s) {
+  auto& c = s.condizioni;
+  for (int p = 1; p <= 11; ++p) {
+    for (int i = 0; i <= 6; ++i) c.SchemiSequele[p][i] = i == 0 ? 0 : 3;
+    for (int i = 1; i <= 6; ++i) c.SchemiPariDispari[p][i] = 2;
+  }
+  auto& st = s.stampa;
+  {
+    LettoreTesto f;
+    if (f.Apri(s.dati.Percorso("garv/quadri.csv"), 1 << 20)) {
+      for (int slot = 1; slot <= 120 && !f.FineFile(); ++slot) {
+        auto v = f.LeggiIntero();
+        if (!v || *v > INT32_MAX || *v < INT32_MIN) break;
+        s.PosizioniFinestre[slot] = *v < 0 ? 0 : static_cast<std::int32_t>(*v);
+      }
+    }
+  }
+  st.ModoPresenze = s.PosizioniFinestre[22];
+  {
+    LettoreTesto f;
+    if (f.Apri(s.dati.Percorso("garv/stampante.csv"), 1 << 20)) {
+      for (std::string* nome : {&st.StampanteSchedine, &st.StampanteTabulato, &st.StampanteCedolina, &st.StampanteCedolina2}) {
+        auto r = f.LeggiRiga();
+        if (!r) break;
+        *nome = *r;
+      }
+    }
+  }
+  {
+    LettoreTesto f;
+    if (f.Apri(s.dati.Percorso("garv/couscit2.txt"), 1 << 20)) {
+      for (std::int32_t* v : {&st.UltimaColonnaConfronto, &st.PrimaColonnaConfronto, &st.LimiteConfronto}) {
+        auto n = f.LeggiIntero();
+        if (!n || *n > INT32_MAX || *n < INT32_MIN) break;
+        *v = static_cast<std::int32_t>(*n);
+      }
+    }
+  }
+  {
+    LettoreTesto f;
+    if (f.Apri(s.dati.Percorso("garv/cedolina.txt"), 1 << 20)) {
+      auto testo = [&](std::string& dest) {
+        auto r = f.LeggiRiga();
+        if (!r) return false;
+        dest = *r;
+        return true;
+      };
+      auto byte = [&](std::uint8_t& dest) {
+        auto r = f.LeggiRiga();
+        if (!r) return false;
+        if (auto n = NumeroDaRiga(*r); n && *n >= 0 && *n <= 255) dest = static_cast<std::uint8_t>(*n);
+        return true;
+      };
+      testo(st.IntestazioneNome) && byte(st.TipoIntestazione) && testo(st.IntestazioneVia) &&
+          testo(st.IntestazioneCitta) && testo(st.IntestazioneTipoLibero) && testo(st.IntestazioneRiservata) &&
+          byte(st.ValoreRiservato) && testo(st.IntestazioneTelefono);
+    }
+  }
+  if (st.TipoIntestazione > 5) st.TipoIntestazione = 0;
+  for (std::string* t : {&st.IntestazioneNome, &st.IntestazioneVia, &st.IntestazioneCitta, &st.IntestazioneTipoLibero,
+                         &st.IntestazioneRiservata})
+    *t = Taglia(*t);
+}
+
+bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
+  auto& st = s.stampa;
+  bool ok = true;
+  s.PosizioniFinestre[22] = st.ModoPresenze;
+  if (annullamento == 0) {
+    ScrittoreTesto w;
+    for (int slot = 1; slot <= 120; ++slot) w.Numero(s.PosizioniFinestre[slot]);
+    ok &= w.Salva(s.dati.Percorso("garv/quadri.csv"));
+  } else {
+    annullamento = 0;
+  }
+  {
+    ScrittoreTesto w;
+    for (const std::string* n : {&st.StampanteSchedine, &st.StampanteTabulato, &st.StampanteCedolina, &st.StampanteCedolina2})
+      w.Riga(RigaSicura(*n));
+    ok &= w.Salva(s.dati.Percorso("garv/stampante.csv"));
+  }
+  {
+    ScrittoreTesto w;
+    for (std::int64_t v : {std::int64_t{st.UltimaColonnaConfronto}, std::int64_t{st.PrimaColonnaConfronto},
+                           std::int64_t{st.LimiteConfronto}, std::int64_t{121}, std::int64_t{121}})
+      w.Testo(TestoNumero(v));
+    w.FineRiga();
+    ok &= w.Salva(s.dati.Percorso("garv/couscit2.txt"));
+  }
+  {
+    ScrittoreTesto w;
+    w.Riga(RigaSicura(st.IntestazioneNome));
+    w.Numero(st.TipoIntestazione);
+    w.Riga(RigaSicura(st.IntestazioneVia));
+    w.Riga(RigaSicura(st.IntestazioneCitta));
+    w.Riga(RigaSicura(st.IntestazioneTipoLibero));
+    w.Riga(RigaSicura(st.IntestazioneRiservata));
+    w.Numero(st.ValoreRiservato);
+    w.Riga(RigaSicura(st.IntestazioneTelefono));
+    ok &= w.Salva(s.dati.Percorso("garv/cedolina.txt"));
+  }
+  return ok;
+}
+
+void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& stampanti) {
+  auto corrente = [&] { return stampanti.Corrente ? stampanti.Corrente() : std::string(); };
+  auto scegli = [&](const std::string& n) {
+    if (stampanti.Scegli) stampanti.Scegli(n);
+  };
+  auto chiedi = [&](Avviso a) {
+    a.codice = 105;
+    return MostraAvviso(s, a) == 1;
+  };
+  const auto& st = s.stampa;
+  if (modo == 2) {
+    Avviso a;
+    if (st.StampanteSchedine == st.StampanteCedolina) {
+      a.titolo = "Stampante in corso... " + corrente();
+      a.righe = {"Inserire foglio carta 5 Cn. più lungo di una schedina.", "Premere 'Sì' per procedere con la Stampa.:",
+                 "La stampa della cedolina su carta ", "viene effettuata orizzontalmente."};
+    } else {
+      a.titolo = "Stampa Schedine...";
+      a.righe[0] = "Inserire foglio carta 5 Cn. più lungo di una schedina.";
+      a.righe[1] = "La stampa della cedolina su carta viene effettuata orizzontalmente.";
+      a.righe[2] = "Stampante Schedine Selezionata    " + corrente();
+      scegli(st.StampanteCedolina);
+      a.righe[3] = "Stampante Cedolina Selezionata    " + corrente();
+    }
+    if (!chiedi(a)) return;
+  }
+  if (modo > 2) return;
+  Avviso a;
+  if (modo < 2 || st.StampanteSchedine == st.StampanteCedolina2) {
+    a.titolo = "Stampante in corso... " + corrente();
+    a.righe = {"Accettarsi che le schedine siano inserite", "nella stampante nel verso che si e selezionato.",
+               "(Orizzontale o Verticale).", "Premere 'Sì' Per Procedere con la Stampa.:"};
+  } else {
+    a.titolo = "Stampa Schedine...";
+    a.righe[0] = "Accettarsi che le schedine siano inserite nella stampante nel verso che si e selezionato.";
+    a.righe[1] = "(Orizzontale o Verticale). Premere 'Sì' Per Procedere con la Stampa.:";
+    a.righe[2] = "Stampante Schedine Selezionata    " + corrente();
+    scegli(st.StampanteCedolina2);
+    a.righe[3] = "Stampante Cedolina Selezionata    " + corrente();
+  }
+  chiedi(a);
+}
+
+void ScriviNumeroProgressivo(Stato& s, std::int32_t concorso) {
+  ScrittoreTesto w;
+  w.Numero(s.stampa.ProgressivoGiocata);
+  w.Salva(s.dati.Percorso("giocate/c" + std::to_string(concorso) + ".txt"));
+}
+
+void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso) {
+  s.stampa.ProgressivoGiocata = 1;
+  LettoreTesto f;
+  if (!f.Apri(s.dati.Percorso("giocate/C" + std::to_string(concorso) + ".txt"), 1 << 20)) return;
+  if (f.FineFile()) return;
+  auto v = f.LeggiIntero();
+  if (v && *v >= INT32_MIN && *v <= INT32_MAX) s.stampa.ProgressivoGiocata = static_cast<std::int32_t>(*v);
+}
+
+}  // namespace zef

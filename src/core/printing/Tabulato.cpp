@@ -1,0 +1,498 @@
+#include "core/printing/Tabulato.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "core/base/Casuale.h"
+#include "core/base/FileTesto.h"
+#include "core/printing/MarcheSchedina.h"
+#include "core/printing/RegistratorePagine.h"
+#include "core/shell/CostoSistema.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+// Characters, not bytes: the listings line up in a fixed-pitch font.
+size_t Caratteri(const std::string& t) {
+  size_t n = 0;
+  for (unsigned char c : t)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The first n characters of a text, blank-filled up to n.
+std::string InCaratteri(const std::string& t, size_t n) {
+  std::string r;
+  size_t k = 0, i = 0;
+  while (i < t.size() && k < n) {
+    size_t j = i + 1;
+    while (j < t.size() && (static_cast<unsigned char>(t[j]) & 0xC0) == 0x80) ++j;
+    r.append(t, i, j - i);
+    i = j;
+    ++k;
+  }
+  r.append(n - k, ' ');
+  return r;
+}
+
+// Drops the first n characters.
+std::string DopoCaratteri(const std::string& t, size_t n) {
+  size_t i = 0;
+  for (size_t k = 0; k < n && i < t.size(); ++k) {
+    ++i;
+    while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+  }
+  return t.substr(i);
+}
+
+std::string Ripeti(char c, int n) { return std::string(static_cast<size_t>(std::max(n, 0)), c); }
+
+void PreparaPagina(StatoTabulato& t) {
+  RegistratorePagine& d = *t.DocumentoStampa;
+  d.ScaleMode(0, 0, 210, 297);
+  d.FontName("Courier New");
+  d.FontSize(t.DimensioneCarattere);
+  d.ForeColor(kNero);
+  d.BackColor(kBianco);
+  d.FontItalic(false);
+  d.FontStrikethru(false);
+}
+
+void Riga(StatoTabulato& t, std::string testo, std::int32_t stile = 0) {
+  t.TestoRiga = std::move(testo);
+  t.StileRiga = stile;
+  StampaRigaProspetto(t);
+  t.StileRiga = 0;
+}
+
+// How many columns the listings print: the developed count, never more than the matrix holds.
+std::int64_t ColonneElenco(const Stato& s, bool memoria) {
+  const auto& c = s.colonne;
+  std::int64_t n = s.sviluppo.DifferenzaColonne <= 1 ? c.ColonneCondizionate : c.ColonneRidotte;
+  if (s.sviluppo.ValoreDifferenza > 0) n = c.ColonneRidotte;
+  if (memoria && n == 0) n = c.ColonneRidotte;
+  return n;
+}
+
+void AvvisoTroppeColonne(Stato& s, std::int64_t limite) {
+  Avviso a;
+  a.titolo = "Troppe Colonne...!";
+  a.righe[1] = "Verranno visualizzate solamente";
+  a.righe[2] = "N° Colonne" + TestoNumeroTab(limite);
+  MostraAvviso(s, a);
+}
+
+std::string BordoMemoria(std::int32_t blocco) {
+  switch (blocco) {
+    case 35: return " " + Ripeti('-', 113);
+    case 25: return " " + Ripeti('-', 81);
+    case 20: return " " + Ripeti('-', 65);
+    default: return "";
+  }
+}
+
+const std::string kBordo30 = "  " + Ripeti('-', 107);
+
+int SpaziEtichetta(std::int64_t n, int base) {
+  if (n <= 9) return base;
+  if (n <= 99) return base - 1;
+  if (n <= 999) return base - 2;
+  if (n <= 9999) return base - 3;
+  return 0;
+}
+
+using Celle = std::array<std::array<std::string, 7>, 37>;
+
+void StampaBlocco(Stato& s, StatoTabulato& t, const Celle& celle, int c, bool trenta, std::int64_t& numeroSchedina,
+                  Casuale& caso) {
+  const int schedine = (c + 4) / 5;
+  Riga(t, trenta ? kBordo30 : BordoMemoria(t.ColonneBlocco));
+  std::string intestazione = " |";
+  for (int k = 0; k < schedine; ++k) {
+    ++numeroSchedina;
+    if (trenta)
+      intestazione += std::to_string(numeroSchedina) + Ripeti(' ', 11) + Ripeti(' ', SpaziEtichetta(numeroSchedina, 5)) + "|";
+    else
+      intestazione += "  Sch. N°" + TestoNumeroTab(numeroSchedina) + Ripeti(' ', SpaziEtichetta(numeroSchedina, 4)) + "|";
+  }
+  t.RigheDaTenere = 6;
+  Riga(t, intestazione);
+  t.RigheDaTenere = 0;
+  for (int p = 1; p <= 6; ++p) {
+    std::string r = trenta ? " | " : " |";
+    for (int k = 1; k <= c; ++k) {
+      r += celle[k][p];
+      if (k % 5 == 0) r += trenta ? " | " : "|";
+    }
+    Riga(t, r);
+  }
+  if (!trenta || s.esecuzione.GiocoExtra != 2 || s.stampa.CodiceRisposta != 98) return;
+  Riga(t, kBordo30);
+  std::string uno = " |", due = " |";
+  const int e = static_cast<int>(std::lround(c / 5.0));
+  const int quanti = s.esecuzione.NumeriExtra;
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  auto scelti = std::make_unique<TabellaMarche>();
+  for (int k = 0; k < e; ++k) {
+    for (auto& r : *scelti) r.fill(0);
+    ScegliNumeriAggiunti(s, caso, *scelti);
+    int m = 0;
+    for (int n = 1; n <= numeri; ++n) {
+      if ((*scelti)[3][n] != 1) continue;
+      ++m;
+      std::string cella = std::to_string(n);
+      cella.resize(2, ' ');
+      if (m <= 5) uno += cella + "-";
+      else if (m == 6) uno += cella;
+      else if (m <= 11) due += cella + "-";
+      else if (m == 12) due += cella;
+    }
+    const int pad1 = quanti < 2 ? 14 : quanti == 2 ? 11 : quanti == 3 ? 8 : quanti == 4 ? 5 : quanti == 5 ? 2 : 0;
+    int pad2 = 0;
+    switch (quanti) {
+      case 7: pad2 = 14; break;
+      case 8: pad2 = 11; break;
+      case 9: pad2 = 8; break;
+      case 10: pad2 = 5; break;
+      case 11: pad2 = 2; break;
+      default: pad2 = 0;
+    }
+    uno += Ripeti(' ', pad1);
+    due += Ripeti(' ', pad2);
+    if (m >= quanti) {
+      uno += "|";
+      due += "|";
+    }
+  }
+  Riga(t, uno);
+  if (quanti > 6) Riga(t, due);
+}
+
+void Elenco(Stato& s, StatoTabulato& t, bool trenta) {
+  std::int64_t n = ColonneElenco(s, !trenta);
+  if (n <= 0) return;
+  const auto& col = s.colonne;
+  const std::int64_t limite = trenta ? col.CapacitaColonne : col.ColonneInMemoria;
+  if (n > limite) {
+    AvvisoTroppeColonne(s, limite);
+    n = limite;
+  }
+  // Rows past the columns in memory hold nothing of this system.
+  n = std::min<std::int64_t>({n, col.ColonneInMemoria, col.RigheAllocate()});
+  Casuale caso(1);
+  if (trenta) {
+    t.DimensioneCarattere = 9;
+    t.AltezzaRiga = 3;
+    t.ColonneBlocco = 30;
+    if (t.DocumentoStampa) t.DocumentoStampa->FontSize(9);
+  } else {
+    t.ModoElencoColonne = 1;
+  }
+  const std::int32_t cr = s.stampa.CodiceRisposta;
+  if (cr == 99 || (trenta && cr == 98))
+    Riga(t, "   Nome = " + s.esecuzione.NomeSistema + "   Colonne N° =" + TestoNumeroTab(n), 2);
+  const int blocco = std::clamp(t.ColonneBlocco, 1, 36);
+  auto celle = std::make_unique<Celle>();
+  std::int64_t numeroSchedina = 0;
+  int c = 0;
+  for (std::int64_t k = 1; k <= n; ++k) {
+    ++c;
+    const std::uint8_t* r = col.Riga(static_cast<std::int32_t>(k));
+    for (int p = 1; p <= 6; ++p) (*celle)[c][p] = InCaratteri(TestoNumeroTab(std::int64_t{r[p - 1]}), 3);
+    if (c == blocco || k == n) {
+      StampaBlocco(s, t, *celle, c, trenta, numeroSchedina, caso);
+      c = 0;
+      for (auto& riga : *celle) riga.fill("");
+      if (k < n) {
+        if (s.stampa.ArrestoStampa == 100) return;
+        if (t.Cedi) t.Cedi();
+        if (s.stampa.ArrestoStampa == 100) return;
+      }
+    }
+  }
+  Riga(t, trenta ? kBordo30 : BordoMemoria(t.ColonneBlocco));
+}
+
+std::string RigaBox(const std::string& etichetta, const std::string& valore) {
+  std::string r = etichetta + valore;
+  const size_t n = Caratteri(r);
+  if (n < 50) r.append(50 - n, ' ');
+  return r + "|";
+}
+
+}  // namespace
+
+void ImpostaCarattere(StatoTabulato& t, int indice) {
+  static constexpr std::uint8_t dim[] = {9, 12, 14};
+  static constexpr std::int32_t alt[] = {3, 4, 5}, blocco[] = {35, 25, 20};
+  if (indice < 0 || indice > 2) return;
+  t.DimensioneCarattere = dim[indice];
+  t.AltezzaRiga = alt[indice];
+  t.ColonneBlocco = blocco[indice];
+}
+
+int LeggiCarattere(const Stato& s) {
+  LettoreTesto f;
+  if (!f.Apri(s.dati.Percorso("andor/caratt.txt"), 1 << 20)) return 1;
+  auto v = f.LeggiIntero();
+  if (!v || *v < 0 || *v > 2) return 1;
+  return static_cast<int>(*v);
+}
+
+bool SalvaCarattere(const Stato& s, const StatoTabulato& t) {
+  const int v = t.DimensioneCarattere == 9 ? 0 : t.DimensioneCarattere == 14 ? 2 : 1;
+  ScrittoreTesto w;
+  w.Numero(v);
+  return w.Salva(s.dati.Percorso("andor/caratt.txt"));
+}
+
+std::string TestoNumeroTab(std::int64_t v) { return TestoNumeroSenzaCoda(v); }
+
+std::string TestoNumeroTab(float v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.7G", static_cast<double>(v));
+  std::string r = b;
+  // No leading zero before the decimal point: 0.5 is " .5".
+  if (r.rfind("0.", 0) == 0) r.erase(0, 1);
+  if (r.rfind("-0.", 0) == 0) r.erase(1, 1);
+  return v >= 0 ? " " + r : r;
+}
+
+void StampaRigaProspetto(StatoTabulato& t) {
+  if (!t.DocumentoStampa) return;
+  RegistratorePagine& d = *t.DocumentoStampa;
+  if (t.PosizioneY + t.RigheDaTenere * t.AltezzaRiga > 275 || t.PosizioneY > 275) {
+    t.PosizioneY = 0;
+    d.NewPage();
+    ++t.NumeroFoglio;
+    if (t.MostraFoglio) t.MostraFoglio(t.NumeroFoglio);
+    PreparaPagina(t);
+  }
+  t.PosizioneY += t.AltezzaRiga;
+  if (t.DimensioneCarattere == 9 && t.ModoElencoColonne == 1) t.TestoRiga = DopoCaratteri(t.TestoRiga, 3);
+  struct Modo { bool grassetto; std::uint32_t colore; std::int32_t x; std::int32_t formato; };
+  static constexpr Modo modi[] = {{false, kNero, 1, kTestoNonTagliato}, {true, kNero, 1, kTestoNonTagliato},
+                                  {true, kNero, 1, kTestoCentrato},     {false, kNero, 6, kTestoNonTagliato},
+                                  {false, kNero, 148, kTestoNonTagliato}, {true, 255, 1, kTestoNonTagliato},
+                                  {false, 255, 1, kTestoNonTagliato}};
+  if (t.StileRiga < 0 || t.StileRiga > 6) return;
+  const Modo& m = modi[t.StileRiga];
+  d.FontBold(m.grassetto);
+  d.DrawText(m.x, t.PosizioneY, 210, 297, t.TestoRiga, m.formato, m.colore);
+}
+
+void StampaLineaSeparatrice(StatoTabulato& t) {
+  switch (t.DimensioneCarattere) {
+    case 14: t.TestoRiga = " " + Ripeti('-', 73); break;
+    case 12: t.TestoRiga = " " + Ripeti('-', 82); break;
+    case 9: t.TestoRiga = " " + Ripeti('-', 117); break;
+    default: break;
+  }
+  StampaRigaProspetto(t);
+}
+
+void StampaElencoColonne(Stato& s, StatoTabulato& t) { Elenco(s, t, false); }
+void StampaElencoColonneProspetto(Stato& s, StatoTabulato& t) { Elenco(s, t, true); }
+
+void ComponiSchemiPariDispari(const Stato& s, StatoTabulato& t) {
+  t.TestiSchemi.fill("");
+  for (int p = 1; p <= 11; ++p)
+    for (int i = 1; i <= 6; ++i) switch (s.condizioni.SchemiPariDispari[p][i]) {
+        case 0: t.TestiSchemi[p] += "D"; break;
+        case 1: t.TestiSchemi[p] += "P"; break;
+        case 2: t.TestiSchemi[p] += "-"; break;
+        default: break;
+      }
+}
+
+void ComponiSchemiSequele(const Stato& s, StatoTabulato& t) {
+  for (int p = 1; p <= 11; ++p) {
+    t.TestiSchemi[p].clear();
+    for (int i = 1; i <= 6; ++i) switch (s.condizioni.SchemiSequele[p][i]) {
+        case 0: t.TestiSchemi[p] += "D"; break;
+        case 1: t.TestiSchemi[p] += "P"; break;
+        case 2: t.TestiSchemi[p] += "*"; break;
+        case 3: t.TestiSchemi[p] += "-"; break;
+        default: break;
+      }
+  }
+}
+
+std::string FattoreRiduzioneProspetto(float r) {
+  std::string n = TestoNumeroTab(r);
+  if (!n.empty() && n[0] == ' ') n.erase(0, 1);
+  n = InCaratteri(n, 7);
+  if (r >= 10000) return n;
+  const size_t k = r < 10 ? 1 : r < 100 ? 2 : r < 1000 ? 3 : 4;
+  std::string dec = "  ";
+  if (size_t p = n.find('.'); p != std::string::npos) dec = InCaratteri(n.substr(p + 1), 2);
+  return InCaratteri(n.substr(0, k) + "," + dec, 7);
+}
+
+std::string TestoCostoQuota(std::int64_t quota) {
+  std::string n = TestoValutaSemplice(quota < 0 ? -quota : quota);
+  if (quota >= 0) n = " " + n;
+  else n = "-" + n;
+  std::string r;
+  bool punto = false;
+  int dopo = 0;
+  for (char c : n) {
+    if (c == '.') {
+      r += ',';
+      punto = true;
+      continue;
+    }
+    r += c;
+    if (punto && ++dopo == 2) break;
+  }
+  if (!punto) r += ",00";
+  else if (dopo == 1) r += "0";
+  const size_t a = r.find_first_not_of(' ');
+  return a == std::string::npos ? "" : r.substr(a);
+}
+
+void StampaProspetto(Stato& s, StatoTabulato& t) {
+  if (!t.DocumentoStampa) return;
+  RegistratorePagine& d = *t.DocumentoStampa;
+  auto& st = s.stampa;
+  const auto& col = s.colonne;
+  t.ModoElencoColonne = 0;
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  std::int64_t inGioco = 0;
+  for (int n = 1; n <= numeri; ++n) inGioco += s.pronostico.StatoNumeri[n] > 0;
+  const std::string& descrizione = s.calcolo.DescrizioneSistema;
+  std::int64_t garanzia = 7 - std::int64_t{s.sviluppo.DifferenzaColonne};
+  if (garanzia > 6) garanzia = 6;
+  if (descrizione == "Sistema Cruciverba") garanzia = 0;
+  if (st.StampaAnnullata == 1) return;
+  st.SistemaInStampa = s.esecuzione.NomeSistema.empty() ? " " : s.esecuzione.NomeSistema;
+  const std::int64_t sviluppate = col.ColonneRidotte >= 1 ? col.ColonneRidotte : col.ColonneCondizionate;
+  CalcolaCostoSistema(s, sviluppate);
+  s.schermo.Labba[2] = s.esecuzione.CostoSistema;
+  const std::string versione = std::to_string(ZEF_VERSIONE_MAJOR) + "." + std::to_string(ZEF_VERSIONE_MINOR) + "." +
+                               std::to_string(ZEF_VERSIONE_REVISION);
+  const bool grande = t.DimensioneCarattere >= 14;
+  const std::string margine = Ripeti(' ', grande ? 24 : 21);
+
+  // Cost display.
+  if (st.QuoteSistema < 2) {
+    t.PosizioneY = 38;
+    d.FontSize(32);
+    Riga(t, margine + "Euro", 5);
+    t.PosizioneY = 47;
+    d.FontSize(32);
+    Riga(t, margine + s.esecuzione.CostoSistema, 5);
+  } else {
+    std::int64_t totale = 0;
+    if (!__builtin_mul_overflow(sviluppate, s.opzioni.CostoColonna, &totale) && totale > 0) {
+      const std::int64_t q = st.QuoteSistema;
+      std::int64_t quota = totale / q;
+      const std::int64_t resto = totale % q;
+      if (resto * 2 > q || (resto * 2 == q && quota % 2 == 1)) ++quota;
+      const std::string perQuota = TestoCostoQuota(quota);
+      t.PosizioneY = 18;
+      d.FontSize(14);
+      t.StileRiga = 1;
+      for (const std::string& r : {std::string(), std::string(), Ripeti(' ', 58) + "€ " + s.esecuzione.CostoSistema}) {
+        t.TestoRiga = r;
+        StampaRigaProspetto(t);
+      }
+      if (t.DimensioneCarattere == 9) ++t.PosizioneY;
+      d.FontSize(24);
+      for (const std::string& r : {Ripeti(' ', 38) + "1", std::string(), Ripeti(' ', 34) + Ripeti('-', 9), std::string(),
+                                   Ripeti(' ', 37) + TestoNumeroTab(std::int64_t{q}), std::string(), std::string()}) {
+        t.TestoRiga = r;
+        StampaRigaProspetto(t);
+      }
+      d.FontSize(32);
+      Riga(t, margine + "€ " + perQuota, 5);
+      Riga(t, "");
+    }
+  }
+
+  // Heading.
+  d.FontSize(t.DimensioneCarattere);
+  d.DrawRect(true, 4, 3, 70, 27, 0xC00000, 0xFFFF80);
+  d.DrawRect(true, 5, 4, 69, 26, 0xC00000, 0xFFFFFF);
+  d.DrawRect(true, 139, 3, 203, 27, 0xC00000, 0xFFFF80);
+  d.DrawRect(true, 140, 4, 202, 26, 0xC00000, 0xFFFFFF);
+  const std::int32_t altezza = t.AltezzaRiga;
+  t.AltezzaRiga = 3;
+  t.PosizioneY = 2;
+  d.FontName("Times New Roman");
+  d.FontSize(14);
+  d.FontBold(true);
+  d.DrawText(76, 6, 210, 297, "Prospetto:", kTestoNonTagliato, 255);
+  d.FontSize(28);
+  d.DrawText(76, 11, 210, 297, " Zefiranto", kTestoNonTagliato, 0xC00000);
+  t.PosizioneY = 2;
+  d.FontName("Arial");
+  d.FontSize(14);
+  Riga(t, "  Zefiranto. " + versione, 4);
+  d.FontSize(10);
+  t.PosizioneY = 7;
+  if (!st.IntestazioneNome.empty()) {
+    static const char* didascalie[] = {"", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
+    std::string didascalia =
+        st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4 ? didascalie[st.TipoIntestazione]
+        : st.TipoIntestazione == 5                           ? st.IntestazioneTipoLibero
+                                                             : "";
+    if (didascalia.empty()) didascalia = Ripeti(' ', 26) + Ripeti('-', 20);
+    for (const std::string& r : {didascalia, st.IntestazioneNome, "Via: " + st.IntestazioneVia, st.IntestazioneCitta,
+                                 "Telefono: " + st.IntestazioneTelefono})
+      Riga(t, r, 3);
+  }
+  t.AltezzaRiga = altezza;
+  t.PosizioneY = 24;
+  d.FontName("Courier New");
+  d.FontSize(t.DimensioneCarattere);
+  d.BackColor(kBianco);
+
+  // System-data box.
+  const std::string bordo = " " + Ripeti('-', 50);
+  Riga(t, bordo);
+  Riga(t, RigaBox(" | Concorso N.------------", TestoNumeroTab(std::int64_t{s.opzioni.NumeroConcorso})));
+  const std::string etichettaTipo = " | Tipo di sistema:------- ";
+  if (descrizione.compare(0, 10, "Ortogonale") == 0)
+    Riga(t, etichettaTipo + "Ridotto" + (descrizione.size() > 10 ? descrizione.substr(10, 16) : "") + "|");
+  else if (Caratteri(descrizione) <= 20)
+    Riga(t, RigaBox(etichettaTipo, descrizione));
+  else
+    Riga(t, etichettaTipo + descrizione);
+  Riga(t, RigaBox(" | Nome sistema:---------- ", s.esecuzione.NomeSistema));
+  Riga(t, RigaBox(" | Numeri in gioco:-------", TestoNumeroTab(inGioco)));
+  Riga(t, RigaBox(" | Fisse in gioco:--------", TestoNumeroTab(std::int64_t{s.pronostico.NumeroFisse})));
+  const std::int64_t integrali = inGioco <= 90 ? s.ColonneIntegrali[inGioco] : 0;
+  Riga(t, RigaBox(" | Colonne integrali:-----", TestoNumeroTab(integrali)));
+  Riga(t, RigaBox(" | Colonne condizionate:--", TestoNumeroTab(col.ColonneCondizionate)));
+  Riga(t, RigaBox(" | Colonne ridotte:-------", TestoNumeroTab(col.ColonneRidotte)));
+  Riga(t, RigaBox(" | Garanzia di vincite:---", TestoNumeroTab(garanzia)));
+  Riga(t, RigaBox(" | Costo sistema:--------- ", "Euro   " + s.esecuzione.CostoSistema));
+  if (s.esecuzione.GiocoExtra == 2) Riga(t, RigaBox(" | SuperStar:------------- In Gioco   ", ""), 6);
+  if (col.ColonneRappresentate > 0 && col.ColonneRidotte > 0) {
+    Riga(t, RigaBox(" | Colonne Rappresentate:-", TestoNumeroTab(col.ColonneRappresentate) + "  Su " +
+                                                      TestoNumeroTab(col.ColonneCondizionate)));
+    const float r = static_cast<float>(col.ColonneRappresentate) / static_cast<float>(col.ColonneRidotte);
+    Riga(t, RigaBox(" | Fattore di riduzione:-- ", FattoreRiduzioneProspetto(r)));
+  }
+  const std::string& codice = s.sviluppo.CodiceGaranzia;
+  if (codice.size() == 1 && codice[0] >= '1' && codice[0] <= '5')
+    Riga(t, RigaBox(" | Copertura Sistema:-----",
+                    TestoNumeroTab(static_cast<float>(s.sviluppo.CoperturaSistema)) + "%"));
+  Riga(t, bordo);
+
+  // Sections. An orthogonal system goes straight to the column listing.
+  if (t.OpzioniStampa[4] == 1) {
+    const std::int32_t prima = st.CodiceRisposta;
+    st.CodiceRisposta = 98;
+    StampaElencoColonneProspetto(s, t);
+    st.CodiceRisposta = 0;
+    (void)prima;
+  }
+}
+
+}  // namespace zef

@@ -1,0 +1,66 @@
+#pragma once
+// The tabulation listing: the line output every listing goes through, the column listings and
+// the frame of the prospectus, drawn on the page recorder in millimetres of an A4 portrait page.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zef {
+
+struct Stato;
+class RegistratorePagine;
+
+// What the tabulation window shares with the listings.
+struct StatoTabulato {
+  std::array<std::int32_t, 6> OpzioniStampa{};
+  std::int32_t NumeroCopie = 1;
+  std::uint8_t DimensioneCarattere = 12;
+  std::int32_t AltezzaRiga = 4;
+  std::int32_t ColonneBlocco = 25;
+  std::string TestoRiga;
+  std::int32_t StileRiga = 0;
+  std::int32_t RigheDaTenere = 0;
+  std::int32_t PosizioneY = 0;
+  std::int32_t NumeroFoglio = 0;
+  std::uint8_t ModoElencoColonne = 0;
+  std::array<std::string, 12> TestiSchemi{};
+  RegistratorePagine* DocumentoStampa = nullptr;  // not owned
+  // The window shows the page breaks (TextSched(1)) and yields between blocks.
+  std::function<void(std::int32_t)> MostraFoglio;
+  std::function<void()> Cedi;
+};
+
+// The size options "Piccolo", "Normale", "Grande": 9/3/35, 12/4/25, 14/5/20. Other indexes
+// change nothing.
+void ImpostaCarattere(StatoTabulato& t, int indice);
+// "andor/caratt.txt": the size index 0..2 (a damaged or missing file gives 1).
+int LeggiCarattere(const Stato& s);
+bool SalvaCarattere(const Stato& s, const StatoTabulato& t);
+
+// The number text of the listings: a blank in the sign position, then the digits.
+std::string TestoNumeroTab(std::int64_t v);
+// A Single as its number text: up to seven significant digits, "." as decimal point.
+std::string TestoNumeroTab(float v);
+
+// Prints TestoRiga in mode StileRiga as the next line, breaking the page first when needed.
+void StampaRigaProspetto(StatoTabulato& t);
+void StampaLineaSeparatrice(StatoTabulato& t);
+
+// The memory listing (size chosen in the window) and the 30-column listing.
+void StampaElencoColonne(Stato& s, StatoTabulato& t);
+void StampaElencoColonneProspetto(Stato& s, StatoTabulato& t);
+
+// Labels of the odd/even patterns and of the parity sequences into TestiSchemi[1..11].
+void ComponiSchemiPariDispari(const Stato& s, StatoTabulato& t);
+void ComponiSchemiSequele(const Stato& s, StatoTabulato& t);
+
+// The prospectus: cost display, heading, system-data box, then the sections of the ticked
+// options (the column listing last).
+void StampaProspetto(Stato& s, StatoTabulato& t);
+// The reduction-factor text of the system-data box, 7 characters ("12,34  ").
+std::string FattoreRiduzioneProspetto(float r);
+// The cost of one share with a decimal comma and two decimals, cut (12.5 -> "12,50").
+std::string TestoCostoQuota(std::int64_t quotaDecimillesimi);
+
+}  // namespace zef

@@ -1,0 +1,99 @@
+#include "core/printing/TaraturaSchedina.h"
+
+#include "core/base/CartellaDati.h"
+#include "core/base/FileTesto.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+// The calibration file, or "" when the model name is unsafe.
+std::string FileTaratura(const Stato& s) {
+  if (s.opzioni.TaraturaStampante != 1) return "garv/generic.txt";
+  const std::string nome = s.opzioni.NomeModelloSchedina + ".txx";
+  return NomeSicuro(nome) ? "garv/" + nome : "";
+}
+
+bool Leggi(LettoreTesto& f, std::int64_t minimo, std::int64_t massimo, auto& dest) {
+  if (f.FineFile()) return false;
+  auto v = f.LeggiIntero();
+  if (!v) return false;
+  if (*v >= minimo && *v <= massimo) dest = static_cast<std::remove_reference_t<decltype(dest)>>(*v);
+  return true;
+}
+
+}  // namespace
+
+EsitoTaratura CaricaTaratura(Stato& s, OpzioniSchedine& o, CalibrazioneSchedina& c) {
+  EsitoTaratura e;
+  {
+    LettoreTesto f;
+    if (f.Apri(s.dati.Percorso("garv/variestampa.txt"), 1 << 20)) {
+      std::int32_t scarto = 0;
+      e.opzioniLette = Leggi(f, INT32_MIN, INT32_MAX, o.StampaNumeroSchedina) &&
+                       Leggi(f, INT32_MIN, INT32_MAX, o.OpzioneCedolina) && Leggi(f, INT32_MIN, INT32_MAX, scarto) &&
+                       Leggi(f, 0, 255, o.ColoreMarche);
+    }
+  }
+  const std::string rel = FileTaratura(s);
+  if (rel.empty()) return e;
+  LettoreTesto f;
+  if (!f.Apri(s.dati.Percorso(rel), 1 << 20)) return e;
+  // Calibration values become coordinates: negative or huge values are refused.
+  bool ok = true;
+  for (std::int32_t* v : {&c.MargineAlto, &c.MargineSinistro, &c.PassoColonna, &c.PassoRiga, &c.AltezzaMarca,
+                          &c.TestoX, &c.TestoY, &c.LarghezzaMarca})
+    ok = ok && Leggi(f, 0, kMassimoTaratura, *v);
+  e.taraturaLetta = ok;
+  auto& st = s.stampa;
+  if (s.opzioni.TaraturaStampante == 1) {
+    ok = ok && Leggi(f, 0, kMassimoTaratura, st.SpazioPannelli) && Leggi(f, 0, kMassimoTaratura, st.SpazioBlocchi) &&
+         Leggi(f, 0, 26, st.PannelliBlocco) && Leggi(f, 0, 26, st.BlocchiPannello);
+  } else {
+    ok = ok && Leggi(f, INT16_MIN, INT16_MAX, st.CorrezionePasso);
+  }
+  return e;
+}
+
+bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedina& c) {
+  bool ok = true;
+  {
+    ScrittoreTesto w;
+    for (std::int64_t v : {std::int64_t{o.StampaNumeroSchedina}, std::int64_t{o.OpzioneCedolina}, std::int64_t{0},
+                           std::int64_t{o.ColoreMarche}})
+      w.Testo(TestoNumero(v));
+    w.FineRiga();
+    for (int i = 0; i < 20; ++i) w.Testo(TestoNumero(0));
+    w.FineRiga();
+    ok &= w.Salva(s.dati.Percorso("garv/variestampa.txt"));
+  }
+  const std::string rel = FileTaratura(s);
+  if (rel.empty()) return false;
+  ScrittoreTesto w;
+  for (std::int32_t v : {c.MargineAlto, c.MargineSinistro, c.PassoColonna, c.PassoRiga, c.AltezzaMarca, c.TestoX,
+                         c.TestoY, c.LarghezzaMarca})
+    w.Testo(TestoNumero(v));
+  const auto& st = s.stampa;
+  if (s.opzioni.TaraturaStampante == 1) {
+    w.FineRiga();
+    for (std::int32_t v : {st.SpazioPannelli, st.SpazioBlocchi, st.PannelliBlocco, st.BlocchiPannello})
+      w.Testo(TestoNumero(v));
+    for (int i = 0; i < 16; ++i) w.Testo(TestoNumero(0));
+    w.FineRiga();
+  } else {
+    w.Testo(TestoNumero(st.CorrezionePasso));
+    w.FineRiga();
+    for (int i = 0; i < 19; ++i) w.Testo(TestoNumero(0));
+    w.FineRiga();
+  }
+  ok &= w.Salva(s.dati.Percorso(rel));
+  return ok;
+}
+
+bool TaraturaVuota(const CalibrazioneSchedina& c) {
+  return c.AltezzaMarca <= 0 || c.LarghezzaMarca <= 0 ||
+         (c.MargineAlto == 0 && c.MargineSinistro == 0 && c.PassoColonna == 0 && c.PassoRiga == 0);
+}
+
+}  // namespace zef

@@ -1,0 +1,33 @@
+#pragma once
+// The printers of the program: the installed CUPS queues in the platform's order, then "PDF", a
+// printer that writes a file. One of them is the current printer, the one that printing uses.
+#include <QString>
+#include <QSizeF>
+#include <QStringList>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace zef::gui {
+
+inline const QString kStampantePdf = QStringLiteral("PDF");
+
+QStringList ElencoStampanti();
+// Makes the printer of that exact name current; with no such name the last of the list stays
+// current, as walking the list would leave it.
+void ScegliStampante(const std::string& nome);
+QString NomeStampanteCorrente();
+QPrinter& StampanteCorrente();
+
+// Where "PDF" writes; empty asks the user with a save dialog when a job starts.
+void ImpostaFilePdf(const QString& file);
+QString FilePdf();
+
+// The page-setup dialog of the named printer; what the user confirms is applied to it.
+bool MostraProprietaStampante(QWidget* genitore, const std::string& nome);
+
+// Printable area of the current printer in millimetres (width, height).
+QSizeF AreaStampabileMm();
+
+}  // namespace zef::gui

@@ -1,0 +1,140 @@
+#include "gui/printing/preview/RenderPagina.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace zef::gui {
+
+QString FontSostitutivo(const std::string& nome) {
+  const QString n = QString::fromStdString(nome).trimmed();
+  if (n.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
+  if (n.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Sans");
+  if (n.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Serif");
+  if (n.isEmpty()) return QStringLiteral("Liberation Sans");
+  return n;
+}
+
+QColor ColoreBgr(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+namespace {
+
+struct Contesto {
+  double sinistra = 0, alto = 0, destra = 1, basso = 1;
+  std::string nomeFont;
+  int punti = 10;
+  bool grassetto = false, corsivo = false, sottolineato = false, barrato = false;
+  int angolo = 0;
+  std::uint32_t testo = 0, sfondo = 0xFFFFFF, linea = 0;
+  int spessore = 0, stile = 0;
+};
+
+}  // namespace
+
+void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm, const PaginaRegistrata& pagina) {
+  if (area.isEmpty() || altezzaMm <= 0) return;
+  Contesto c;
+  const double pixelPerMm = area.height() / altezzaMm;
+  auto X = [&](double x) { return area.left() + (x - c.sinistra) * area.width() / (c.destra - c.sinistra); };
+  auto Y = [&](double y) { return area.top() + (y - c.alto) * area.height() / (c.basso - c.alto); };
+  auto penna = [&] {
+    QPen pen(ColoreBgr(c.linea));
+    pen.setWidthF(c.spessore <= 0 ? 0.0 : c.spessore);
+    pen.setStyle(c.stile == 1 ? Qt::DashLine : c.stile == 2 ? Qt::DotLine : c.stile == 5 ? Qt::NoPen : Qt::SolidLine);
+    return pen;
+  };
+  auto font = [&] {
+    QFont f(FontSostitutivo(c.nomeFont));
+    // The size is the cell height of the font, as the printer's fonts measure it.
+    const double cella = std::max(1.0, c.punti * 25.4 / 72.0 * pixelPerMm);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(cella))));
+    QFontMetricsF m(f);
+    const double h = m.ascent() + m.descent();
+    if (h > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(cella * cella / h))));
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    f.setUnderline(c.sottolineato);
+    f.setStrikeOut(c.barrato);
+    return f;
+  };
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  for (const Operazione& op : pagina) {
+    switch (op.tipo) {
+      case TipoOperazione::Scala:
+        if (op.c != op.a && op.d != op.b) {
+          c.sinistra = op.a;
+          c.alto = op.b;
+          c.destra = op.c;
+          c.basso = op.d;
+        }
+        break;
+      case TipoOperazione::NomeFont: c.nomeFont = op.testo; break;
+      case TipoOperazione::DimensioneFont: c.punti = op.a; break;
+      case TipoOperazione::Grassetto: c.grassetto = op.a != 0; break;
+      case TipoOperazione::Corsivo: c.corsivo = op.a != 0; break;
+      case TipoOperazione::Sottolineato: c.sottolineato = op.a != 0; break;
+      case TipoOperazione::Barrato: c.barrato = op.a != 0; break;
+      case TipoOperazione::AngoloFont: c.angolo = op.a; break;
+      case TipoOperazione::ColoreTesto: c.testo = op.colore; break;
+      case TipoOperazione::ColoreSfondo: c.sfondo = op.colore; break;
+      case TipoOperazione::ColoreLinea: c.linea = op.colore; break;
+      case TipoOperazione::SpessoreLinea: c.spessore = op.a; break;
+      case TipoOperazione::StileLinea: c.stile = op.a; break;
+      case TipoOperazione::Testo: {
+        const QFont f = font();
+        p.setFont(f);
+        const QString testo = QString::fromStdString(op.testo);
+        const QPointF inizio(X(op.a), Y(op.b));
+        p.save();
+        p.translate(inizio);
+        if (c.angolo != 0) p.rotate(-c.angolo / 10.0);
+        QRectF r(0, 0, std::max(1.0, X(op.c) - inizio.x()), std::max(1.0, area.bottom() - inizio.y()));
+        int allinea = Qt::AlignTop | Qt::TextDontClip;
+        allinea |= (op.e & kTestoCentrato) ? Qt::AlignHCenter : Qt::AlignLeft;
+        if (!(op.e & kTestoCentrato)) r.setWidth(1e6);
+        const QRectF occupato = p.boundingRect(r, allinea, testo);
+        if (op.pieno) p.fillRect(occupato, ColoreBgr(c.sfondo));
+        p.setPen(ColoreBgr(c.testo));
+        p.drawText(r, allinea, testo);
+        p.restore();
+        break;
+      }
+      case TipoOperazione::Rettangolo:
+      case TipoOperazione::Ellisse: {
+        QRectF r(QPointF(X(op.a), Y(op.b)), QPointF(X(op.c), Y(op.d)));
+        r = r.normalized();
+        p.setPen(penna());
+        if (op.tipo == TipoOperazione::Rettangolo) {
+          if (op.pieno) p.fillRect(r, ColoreBgr(op.colore));
+          p.setBrush(Qt::NoBrush);
+          p.drawRect(r);
+        } else {
+          p.setBrush(op.pieno ? QBrush(ColoreBgr(op.colore)) : QBrush(Qt::NoBrush));
+          p.drawEllipse(r);
+        }
+        break;
+      }
+      case TipoOperazione::Linea:
+        p.setPen(penna());
+        p.drawLine(QPointF(X(op.a), Y(op.b)), QPointF(X(op.c), Y(op.d)));
+        break;
+    }
+  }
+  p.restore();
+}
+
+QImage ImmaginePagina(const RegistratorePagine& doc, std::int32_t pagina, int larghezzaPixel) {
+  auto pg = doc.LeggiPagina(pagina);
+  if (!pg || doc.LarghezzaMm() <= 0 || doc.AltezzaMm() <= 0 || larghezzaPixel <= 0) return {};
+  const int altezza = static_cast<int>(std::lround(larghezzaPixel * doc.AltezzaMm() / doc.LarghezzaMm()));
+  QImage img(larghezzaPixel, std::max(1, altezza), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  DisegnaPagina(p, QRectF(0, 0, img.width(), img.height()), doc.AltezzaMm(), *pg);
+  return img;
+}
+
+}  // namespace zef::gui

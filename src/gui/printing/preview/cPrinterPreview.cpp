@@ -1,0 +1,67 @@
+#include "gui/printing/preview/cPrinterPreview.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+
+#include "core/printing/ErroriStampa.h"
+#include "core/state/Stato.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/preview/RenderPagina.h"
+
+namespace zef::gui {
+
+bool cPrinterPreview::StartDoc(Stato& s) {
+  QPrinter& pr = StampanteCorrente();
+  pr.setPageOrientation(Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const QSizeF area = AreaStampabileMm();
+  if (area.width() <= 0 || area.height() <= 0 || !RegistratorePagine::StartDoc(area.width(), area.height(), Orientation())) {
+    AvvisoProblemaStampante(s);
+    return false;
+  }
+  return true;
+}
+
+bool cPrinterPreview::StampaPagine(Stato& s, QWidget* genitore, std::int32_t da, std::int32_t a) {
+  if (!DocumentoChiuso() || da < 1 || a > Pages() || da > a) return false;
+  QPrinter& pr = StampanteCorrente();
+  const bool pdf = pr.outputFormat() == QPrinter::PdfFormat;
+  if (pdf) {
+    QString file = FilePdf();
+    if (file.isEmpty())
+      file = QFileDialog::getSaveFileName(genitore, QStringLiteral("Stampa su PDF"), QStringLiteral("stampa.pdf"),
+                                          QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty()) return false;
+    pr.setOutputFileName(file);
+  }
+  pr.setPageOrientation(Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  pr.setDocName(QString::fromStdString(s.esecuzione.NomeSistema));
+  bool ok = true;
+  QPainter p;
+  if (!p.begin(&pr)) {
+    ok = false;
+  } else {
+    const QRect r = pr.pageLayout().paintRectPixels(pr.resolution());
+    const QRectF area(0, 0, r.width(), r.height());
+    for (std::int32_t k = da; k <= a && ok; ++k) {
+      auto pagina = LeggiPagina(k);
+      if (!pagina || (k > da && !pr.newPage())) {
+        ok = false;
+        break;
+      }
+      DisegnaPagina(p, area, AltezzaMm(), *pagina);
+    }
+    if (!p.end()) ok = false;
+  }
+  if (ok && pdf) ok = QFileInfo(pr.outputFileName()).size() > 0;
+  if (!ok) {
+    if (pr.printerState() == QPrinter::Active) pr.abort();
+    AvvisoErroreStampa(s, 482);
+  }
+  return ok;
+}
+
+QImage cPrinterPreview::Immagine(int larghezzaPixel) const { return ImmaginePagina(*this, Page(), larghezzaPixel); }
+
+}  // namespace zef::gui

@@ -1,0 +1,33 @@
+#pragma once
+// The page recorder of the windows: the core recorder, started on the current printer's
+// printable page, shown page by page and printed as one job on the current printer.
+#include <QImage>
+
+#include "core/printing/RegistratorePagine.h"
+
+class QWidget;
+
+namespace zef {
+struct Stato;
+}
+
+namespace zef::gui {
+
+class cPrinterPreview : public RegistratorePagine {
+ public:
+  using RegistratorePagine::StartDoc;
+  // Starts the document on the current printer's printable area. On failure: the message
+  // "Errore Stampante:" and StampaAnnullata = 1.
+  bool StartDoc(Stato& s);
+
+  // Pages da..a as one print job on the current printer. A failed job is reported (printer
+  // error 482) and answers false; a PDF whose file the user did not choose answers false quietly.
+  bool StampaPagine(Stato& s, QWidget* genitore, std::int32_t da, std::int32_t a);
+  bool PrintReport(Stato& s, QWidget* genitore) { return StampaPagine(s, genitore, 1, Pages()); }
+  bool PrintPage(Stato& s, QWidget* genitore) { return StampaPagine(s, genitore, Page(), Page()); }
+
+  // The current page as an image of the given width.
+  QImage Immagine(int larghezzaPixel) const;
+};
+
+}  // namespace zef::gui

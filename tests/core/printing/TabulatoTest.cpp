@@ -1,0 +1,239 @@
+#include "core/printing/Tabulato.h"
+
+#include <gtest/gtest.h>
+
+#include "core/TestStato.h"
+#include "core/printing/RegistratorePagine.h"
+
+namespace zef {
+
+namespace {
+
+struct Riga {
+  std::int32_t x, y;
+  std::string testo;
+  std::int32_t formato;
+};
+
+std::vector<Riga> Righe(const PaginaRegistrata& p) {
+  std::vector<Riga> v;
+  for (const auto& op : p)
+    if (op.tipo == TipoOperazione::Testo) v.push_back({op.a, op.b, op.testo, op.e});
+  return v;
+}
+
+struct Documento {
+  RegistratorePagine r;
+  StatoTabulato t;
+  Documento() {
+    r.StartDoc(210, 297);
+    t.DocumentoStampa = &r;
+  }
+  std::vector<std::vector<Riga>> Fine() {
+    r.EndDoc();
+    std::vector<std::vector<Riga>> v;
+    for (int k = 1; k <= r.Pages(); ++k) v.push_back(Righe(*r.LeggiPagina(k)));
+    return v;
+  }
+};
+
+void Sistema(Stato& s, int n) {
+  s.colonne.Dimensiona(std::max(n, 10));
+  for (int k = 1; k <= n; ++k) {
+    Colonna6 c = {1, 2, 3, 4, 5, static_cast<std::uint8_t>(5 + k % 40 + 1)};
+    s.colonne.Memorizza(c.data());
+  }
+  s.colonne.ColonneCondizionate = n;
+  s.esecuzione.NomeSistema = "prova";
+}
+
+}  // namespace
+
+TEST(StampaRigaProspetto, SaltoPaginaERigheDaTenere) {
+  struct Caso { int y; int tenere; bool salto; };
+  for (const Caso& c : std::initializer_list<Caso>{{275, 0, false}, {276, 0, true}, {227, 12, false}, {228, 12, true}}) {
+    Documento d;
+    d.t.PosizioneY = c.y;
+    d.t.RigheDaTenere = c.tenere;
+    std::vector<int> fogli;
+    d.t.MostraFoglio = [&](int n) { fogli.push_back(n); };
+    d.t.TestoRiga = "riga";
+    StampaRigaProspetto(d.t);
+    auto pagine = d.Fine();
+    ASSERT_EQ(pagine.size(), c.salto ? 2u : 1u);
+    EXPECT_EQ(pagine.back().back().y, c.salto ? 4 : c.y + 4);
+    EXPECT_EQ(d.t.NumeroFoglio, c.salto ? 1 : 0);
+    EXPECT_EQ(fogli.size(), c.salto ? 1u : 0u);
+  }
+}
+
+TEST(StampaRigaProspetto, ModiEPiccolo) {
+  Documento d;
+  d.t.StileRiga = 4;
+  d.t.TestoRiga = "abcdef";
+  StampaRigaProspetto(d.t);
+  d.t.StileRiga = 2;
+  StampaRigaProspetto(d.t);
+  d.t.StileRiga = 7;  // advances and draws nothing
+  StampaRigaProspetto(d.t);
+  ImpostaCarattere(d.t, 0);
+  d.t.ModoElencoColonne = 1;
+  d.t.StileRiga = 0;
+  StampaRigaProspetto(d.t);
+  EXPECT_EQ(d.t.TestoRiga, "def");
+  auto r = d.Fine()[0];
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].x, 148);
+  EXPECT_EQ(r[1].formato, kTestoCentrato);
+  EXPECT_EQ(r[2].y, 4 + 4 + 4 + 3);
+  EXPECT_EQ(r[2].testo, "def");
+}
+
+TEST(ElencoColonne, VenticinqueEVentiseiColonneANormale) {
+  for (int n : {25, 26}) {
+    test::StatoDiProva p;
+    Sistema(p.s, n);
+    p.s.stampa.CodiceRisposta = 99;
+    Documento d;
+    ImpostaCarattere(d.t, 1);
+    StampaElencoColonne(p.s, d.t);
+    auto r = d.Fine()[0];
+    const std::string bordo = " " + std::string(81, '-');
+    ASSERT_EQ(r.size(), n == 25 ? 10u : 18u);
+    EXPECT_EQ(r[0].testo, "   Nome = prova   Colonne N° = " + std::to_string(n));
+    EXPECT_EQ(r[1].testo, bordo);
+    EXPECT_EQ(r[2].testo.substr(0, 19), " |  Sch. N° 1    |");
+    EXPECT_EQ(r[2].testo.size(), 2u + 5 * 17);  // 16 characters a slip, "°" is two bytes
+    EXPECT_EQ(r[3].testo.substr(0, 18), " | 1  1  1  1  1 |");
+    EXPECT_EQ(r.back().testo, bordo);
+    if (n == 26) {
+      EXPECT_EQ(r[10].testo, " |  Sch. N° 6    |");
+      EXPECT_EQ(r[11].testo, " | 1 ");  // a partial slip has no closing bar
+    }
+  }
+}
+
+TEST(ElencoColonne, PiccoloTagliaTreCaratteri) {
+  test::StatoDiProva p;
+  Sistema(p.s, 3);
+  Documento d;
+  ImpostaCarattere(d.t, 0);
+  StampaElencoColonne(p.s, d.t);
+  auto r = d.Fine()[0];
+  EXPECT_EQ(r[0].testo, std::string(111, '-'));
+  EXPECT_EQ(r[2].testo.substr(0, 3), "1  ");
+}
+
+TEST(ElencoColonne, TrentaColonneConNumeriExtra) {
+  struct Caso { int colonne; int schedineExtra; };
+  for (const Caso& c : std::initializer_list<Caso>{{23, 5}, {21, 4}}) {
+    test::StatoDiProva p;
+    Sistema(p.s, c.colonne);
+    p.s.stampa.CodiceRisposta = 98;
+    p.s.esecuzione.GiocoExtra = 2;
+    p.s.esecuzione.NumeriExtra = 8;
+    for (int n = 1; n <= 20; ++n) p.s.stampa.SceltaNumeriExtra[n] = 1;
+    Documento d;
+    StampaElencoColonneProspetto(p.s, d.t);
+    EXPECT_EQ(d.t.DimensioneCarattere, 9);
+    EXPECT_EQ(d.t.ColonneBlocco, 30);
+    auto r = d.Fine()[0];
+    // title, border, heading, 6 rows, border, two extra lines, closing border
+    ASSERT_EQ(r.size(), 13u);
+    EXPECT_EQ(r[2].testo.substr(0, 20), " |1" + std::string(16, ' ') + "|");
+    const std::string& uno = r[10].testo;
+    const std::string& due = r[11].testo;
+    EXPECT_EQ(std::count(uno.begin(), uno.end(), '|'), 1 + c.schedineExtra);
+    EXPECT_EQ(std::count(due.begin(), due.end(), '|'), 1 + c.schedineExtra);
+    EXPECT_EQ(due.size(), 2u + 18u * c.schedineExtra);
+    EXPECT_EQ(uno.size(), 2u + 18u * c.schedineExtra);
+    EXPECT_EQ(due.substr(8, 12), std::string(11, ' ') + "|");
+    // the same extra numbers come out of every listing
+    Documento d2;
+    StampaElencoColonneProspetto(p.s, d2.t);
+    EXPECT_EQ(d2.Fine()[0][10].testo, uno);
+  }
+}
+
+TEST(ElencoColonne, ArrestoEColonneOltreLaMemoria) {
+  test::StatoDiProva p;
+  Sistema(p.s, 60);
+  p.s.colonne.ColonneCondizionate = 100;  // more than the matrix holds
+  Documento d;
+  ImpostaCarattere(d.t, 1);
+  int blocchi = 0;
+  d.t.Cedi = [&] {
+    if (++blocchi == 1) p.s.stampa.ArrestoStampa = 100;
+  };
+  StampaElencoColonne(p.s, d.t);
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Troppe Colonne...!");
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[2], "N° Colonne 60");
+  EXPECT_EQ(d.Fine()[0].size(), 8u);  // one block, no closing line
+}
+
+TEST(Tabulato, FileCarattere) {
+  test::StatoDiProva p;
+  EXPECT_EQ(LeggiCarattere(p.s), 1);
+  for (const char* v : {" 7 ", "-1 ", "x"}) {
+    p.Scrivi("andor/caratt.txt", v);
+    EXPECT_EQ(LeggiCarattere(p.s), 1);
+  }
+  StatoTabulato t;
+  ImpostaCarattere(t, 2);
+  ImpostaCarattere(t, 3);
+  EXPECT_EQ(t.DimensioneCarattere, 14);
+  ASSERT_TRUE(SalvaCarattere(p.s, t));
+  EXPECT_EQ(p.Leggi("andor/caratt.txt"), " 2 \r\n");
+  EXPECT_EQ(LeggiCarattere(p.s), 2);
+}
+
+TEST(Tabulato, TestiDelProspetto) {
+  EXPECT_EQ(FattoreRiduzioneProspetto(12.5f), "12,5   ");
+  EXPECT_EQ(FattoreRiduzioneProspetto(12.3456f), "12,34  ");
+  EXPECT_EQ(FattoreRiduzioneProspetto(3.0f), "3,     ");
+  EXPECT_EQ(TestoCostoQuota(125000), "12,50");
+  EXPECT_EQ(TestoCostoQuota(400000), "40,00");
+  EXPECT_EQ(TestoCostoQuota(33333), "3,33");
+  EXPECT_EQ(TestoNumeroTab(2.5f), " 2.5");
+  EXPECT_EQ(TestoNumeroTab(std::int64_t{7}), " 7");
+}
+
+TEST(StampaProspetto, Cornice) {
+  test::StatoDiProva p;
+  Sistema(p.s, 20);
+  p.s.colonne.ColonneRidotte = 20;
+  p.s.colonne.ColonneRappresentate = 250;
+  p.s.opzioni.CostoColonna = 10000;
+  p.s.opzioni.NumeroConcorso = 57;
+  p.s.stampa.QuoteSistema = 4;
+  p.s.stampa.IntestazioneNome = "Bar Sport";
+  p.s.stampa.TipoIntestazione = 0;
+  p.s.calcolo.DescrizioneSistema = "Ortogonale 5 su 6 N. 12 abcdefgh";
+  for (int n = 1; n <= 12; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+  p.s.ColonneIntegrali[12] = 924;
+  Documento d;
+  d.t.OpzioniStampa[4] = 1;
+  StampaProspetto(p.s, d.t);
+  EXPECT_EQ(p.s.stampa.SistemaInStampa, "prova");
+  EXPECT_EQ(p.s.stampa.CodiceRisposta, 0);
+  auto pagine = d.Fine();
+  std::vector<std::string> testi;
+  for (const auto& pg : pagine)
+    for (const auto& r : pg) testi.push_back(r.testo);
+  auto presente = [&](const std::string& t) { return std::find(testi.begin(), testi.end(), t) != testi.end(); };
+  EXPECT_TRUE(presente(std::string(37, ' ') + " 4"));
+  EXPECT_TRUE(presente(std::string(21, ' ') + "€ 5,00"));  // 20 x 1 € in four shares
+  EXPECT_TRUE(presente(std::string(26, ' ') + std::string(20, '-')));
+  EXPECT_TRUE(presente("Via: "));
+  EXPECT_TRUE(presente("  Zefiranto. 3.0.12"));
+  EXPECT_TRUE(presente(" | Concorso N.------------ 57" + std::string(21, ' ') + "|"));
+  EXPECT_TRUE(presente(" | Tipo di sistema:------- Ridotto 5 su 6 N. 12 ab|"));
+  EXPECT_TRUE(presente(" | Numeri in gioco:------- 12" + std::string(21, ' ') + "|"));
+  EXPECT_TRUE(presente(" | Colonne integrali:----- 924" + std::string(20, ' ') + "|"));
+  EXPECT_TRUE(presente(" | Fattore di riduzione:-- 12,5   " + std::string(16, ' ') + "|"));
+  EXPECT_TRUE(presente("   Nome = prova   Colonne N° = 20"));  // the column listing closes the sheet
+  EXPECT_EQ(p.s.schermo.Labba[2], "20,00");
+}
+
+}  // namespace zef
