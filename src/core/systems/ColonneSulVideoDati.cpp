@@ -92,7 +92,7 @@ void PreparaIntervallo(const Stato& s, StatoColonneVideo& v, std::int32_t corren
   v.UltimaDalla = r.dalla;
   v.UltimaAlla = r.alla;
   v.SvuotaRisultati();
-  std::fill(v.ColonneLavoro.begin(), v.ColonneLavoro.end(), Colonna6{});
+  v.ColonneLavoro.assign(kMaxColonneVideo + 1, Colonna6{});
   v.PresenzeIntervallo.fill(0);
   v.StatoNumeriVideo.fill(0);
   for (std::int32_t riga = r.dalla; riga <= r.alla; ++riga) {

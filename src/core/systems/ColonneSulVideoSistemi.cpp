@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <system_error>
 
 #include "core/base/FileTesto.h"
@@ -10,6 +11,7 @@
 #include "core/shell/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/FileColonne.h"
+#include "core/systems/FileSistema.h"
 
 namespace zef {
 
@@ -75,22 +77,23 @@ EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t num
   // A settings file is a few hundred kilobytes; anything far larger is not one.
   if (!l.Apri(file, 64u << 20)) return EsitoTesta::Mancante;
   if (l.FineFile()) return EsitoTesta::Vuota;
-  for (int i = 1; i <= 20; ++i) {
-    auto v = l.LeggiIntero();
-    if (!v) return i == 1 ? EsitoTesta::Vuota : EsitoTesta::Danneggiata;
-    if (*v < INT32_MIN || *v > INT32_MAX) return EsitoTesta::Danneggiata;
-    t.Intestazione[i] = *v;
-  }
-  // Counts that a column system reads: the conditioned, in-memory and total columns.
-  for (int i : {5, 6, 8, 9})
-    if (t.Intestazione[i] < 0) return EsitoTesta::Danneggiata;
-  const int ng = std::clamp(numeriGioco, 0, 90);
-  for (int n = 1; n <= ng && !l.FineFile(); ++n) {
-    auto v = l.LeggiIntero();
-    if (!v || *v < 0 || *v > 2) return EsitoTesta::Danneggiata;
-    t.StatoNumeri[n] = static_cast<std::int32_t>(*v);
-  }
-  if (!l.FineFile()) t.Descrizione = l.LeggiCampo().value_or("");
+  // The settings file's own reader, stopped after the head: counts bounded, forecast 0..2.
+  auto c = std::make_unique<ContenutoSistema>();
+  if (!LeggiTestoSistema(l, *c, numeriGioco, INT64_MAX, true, nullptr, nullptr))
+    return EsitoTesta::Danneggiata;
+  auto& h = t.Intestazione;
+  h[1] = c->CodiceGaranzia;
+  h[2] = c->imp.NumeroColonneFiltro;
+  h[3] = c->DifferenzaColonne;
+  h[4] = c->QuoteSistema;
+  h[5] = c->ColonneRidotte;
+  h[6] = c->ColonneCondizionate;
+  h[8] = c->ColonneInMemoriaSalvate;
+  h[9] = c->ColonneTotali;
+  h[10] = c->TipoSviluppo;
+  h[11] = c->ColonneRappresentate;
+  for (int n = 1; n <= std::clamp(numeriGioco, 0, 90); ++n) t.StatoNumeri[n] = c->StatoNumeri[n];
+  t.Descrizione = c->DescrizioneSistema;
   return EsitoTesta::Letta;
 }
 

@@ -21,9 +21,8 @@ struct TestaSistema {
   std::string Descrizione;
 };
 enum class EsitoTesta { Letta, Vuota, Mancante, Danneggiata };
-// Reads the head of "kvz/<name>.sse". Values out of their range (a negative count, a forecast
-// state other than 0..2) make the file damaged. A file that ends after the header or the forecast
-// keeps the defaults for what is missing.
+// Reads the head of "kvz/<name>.sse" with the settings file's reader (values out of their range
+// make it damaged). Reserved header values read as 0.
 EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
                              TestaSistema& t);
 // The three lines of a column system: header, forecast, "Sistema Colonnare".

@@ -18,6 +18,7 @@
 #include "gui/analysis/spoglio.h"
 #include "gui/shell/Avviso.h"
 #include "gui/shell/Forum.h"
+#include "gui/systems/ColonneSulVideo.h"
 
 namespace zef {
 
@@ -44,6 +45,8 @@ void KVZZefiranto::CreaMenu() {
       "&Archivio",       "Statist&iche",  "S&tampa",       "&Ricevitoria",      "&Help"};
   for (int i = 0; i < NumeroMenu; ++i) menu_[i] = menuBar()->addMenu(QString::fromUtf8(kTitoli[i]));
   connect(AggiungiVoce(MenuSistemi, QStringLiteral("Esci"), Qt::Key_F2), &QAction::triggered, this, &QWidget::close);
+  connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Colonne sul video"), Qt::Key_F6), &QAction::triggered, this,
+          [this] { ApriColonneSulVideo(*this); });
   connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Spoglio"), Qt::Key_F7), &QAction::triggered, this,
           [this] { ApriSpoglio(*this); });
   connect(AggiungiVoce(MenuHelp, QStringLiteral("Informazioni su: KVZ-Ostrana")), &QAction::triggered, this,
