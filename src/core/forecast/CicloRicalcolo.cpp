@@ -6,7 +6,7 @@
 
 namespace zef {
 
-void CicloRicalcolo(Stato& s, Avanzamento& av, const Sviluppatore& sviluppa) {
+void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa) {
   auto& ese = s.esecuzione;
   auto& op = s.opzioni;
   // Stops a development that is running; with the option off nothing else happens.

@@ -10,8 +10,8 @@ struct Stato;
 class Avanzamento;
 
 // The development a pass runs; AvviaSviluppo unless a test gives its own.
-using Sviluppatore = std::function<void(Stato&, Avanzamento&)>;
+using FunzioneSviluppo = std::function<void(Stato&, Avanzamento&)>;
 
-void CicloRicalcolo(Stato& s, Avanzamento& av, const Sviluppatore& sviluppa = {});
+void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa = {});
 
 }  // namespace zef

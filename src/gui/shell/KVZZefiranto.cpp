@@ -16,6 +16,7 @@
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/spoglio.h"
+#include "gui/forecast/Pronostico.h"
 #include "gui/shell/Avviso.h"
 #include "gui/shell/Forum.h"
 #include "gui/systems/ColonneSulVideo.h"
@@ -49,6 +50,7 @@ void KVZZefiranto::CreaMenu() {
           [this] { ApriColonneSulVideo(*this); });
   connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Spoglio"), Qt::Key_F7), &QAction::triggered, this,
           [this] { ApriSpoglio(*this); });
+  AggiungiVociPronostico(*this);
   connect(AggiungiVoce(MenuHelp, QStringLiteral("Informazioni su: KVZ-Ostrana")), &QAction::triggered, this,
           &KVZZefiranto::MostraInformazioni);
 }
@@ -81,6 +83,7 @@ bool KVZZefiranto::Carica(Forum* splash) {
   LeggiGrigliaSchedina(s);
   TabellaColonneIntegrali(s);
   CapitoloNome(s);
+  CaricaPronostico(*this);
   LeggiCoordinateSchedina(s);
   ContaEstrazioniArchivio(s);
   AggiornaTesti();

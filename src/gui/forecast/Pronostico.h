@@ -1,0 +1,120 @@
+#pragma once
+// The forecast window "Pronostico:": the 7 x 7 number board, the count panel, the command
+// buttons, the lock and the progress of a development. A permanent child of the main window:
+// it refuses to close until the program closes.
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/base/Avanzamento.h"
+#include "core/forecast/Tabellone.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace zef {
+
+struct Stato;
+class KVZZefiranto;
+
+// The main window's entries of the forecast and the setup ("&Elaborazione"), and the load of the
+// permanent forecast window.
+void AggiungiVociPronostico(KVZZefiranto& principale);
+void CaricaPronostico(KVZZefiranto& principale);
+
+// The board: paints the cells from the number states and forwards mouse and keys.
+class GrigliaPronostico : public QWidget {
+  Q_OBJECT
+ public:
+  GrigliaPronostico(Stato& s, TabellonePronostico& t, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  // Cell under a point of the widget; false outside the board.
+  bool Cella(const QPoint& p, int& riga, int& colonna) const;
+  QRect RettangoloCella(int riga, int colonna) const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  Stato& s_;
+  TabellonePronostico& t_;
+  int pulsanti_ = 0;
+};
+
+class Pronostico : public QMdiSubWindow, public Avanzamento {
+  Q_OBJECT
+ public:
+  explicit Pronostico(Stato& stato, QWidget* parent = nullptr);
+  ~Pronostico() override;
+
+  // Called after the window changed something the main window shows (menus, status panels).
+  std::function<void()> AggiornaPrincipale;
+
+  // Shows everything from the state: board, panel, buttons, progress.
+  void Aggiorna();
+
+  TabellonePronostico& Tabellone() { return tabellone_; }
+  GrigliaPronostico* Griglia() const { return griglia_; }
+  QGroupBox* Frame1() const { return frame1_; }
+  std::array<QLabel*, 11> Labba{};
+  std::array<QPushButton*, 15> CalcSviluppo{};
+  QPushButton* ComRossoNero() const { return rossoNero_; }
+  QCheckBox* CheckItaEst() const { return checkItaEst_; }
+  QLabel* LabNumConcorso() const { return labNumConcorso_; }
+  QLabel* PictCalcolo() const { return pictCalcolo_; }
+  std::array<QLabel*, 4> TempoCalcolo{};
+
+  // Avanzamento: the bar and counts of a running development, then the event loop.
+  void Progresso(std::int64_t fatto, std::int64_t totale) override;
+  void Cedi() override;
+  void SuonoFineCalcolo() override;
+
+ public slots:
+  void CalcSviluppo_Click(int indice);
+  void ComRossoNero_Click();
+  void CheckItaEst_Click(bool spuntato);
+  // The setup window; the test replaces how it is shown.
+  void ImpostaSistema();
+  // The main menu's "Imposta sistema" and "Sviluppa Colonne".
+  void ImpostaSistemaDaMenu();
+  void SviluppaDaMenu();
+
+ public:
+  // Shows the system-setup window modally; tests replace it.
+  std::function<void()> MostraSviluppatore;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
+
+ private:
+  void Sviluppa();
+  void Ricalcola();
+  void AggiornaProgresso();
+
+  Stato& s_;
+  TabellonePronostico tabellone_;
+  QWidget* corpo_;
+  QGroupBox* frame1_;
+  GrigliaPronostico* griglia_;
+  QPushButton* rossoNero_;
+  QCheckBox* checkItaEst_;
+  QPushButton* commSuperStar_;
+  QLabel* labRicalcolo_;
+  QLabel* labNumConcorso_;
+  QLabel* traccia_;
+  QLabel* pictCalcolo_;
+  bool bloccato_ = false;
+  bool inComando_ = false;
+};
+
+}  // namespace zef

@@ -1,0 +1,284 @@
+#include "gui/forecast/Pronostico.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "core/TestStato.h"
+#include "core/forecast/TabelleBinomiali.h"
+#include "core/shell/Avvio.h"
+#include "gui/forecast/Sviluppatore.h"
+
+namespace zef {
+namespace {
+
+struct Banco {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  Banco() {
+    PreparaStatoIniziale(s);
+    TabellaColonneIntegrali(s);
+    s.opzioni.CostoColonna = 5000;
+    s.colonne.Dimensiona(2000);
+  }
+};
+
+void Mouse(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante, Qt::MouseButtons tenuti) {
+  QMouseEvent e(tipo, QPointF(punto), w->mapToGlobal(QPointF(punto)), pulsante, tenuti, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void Clic(GrigliaPronostico* g, int n, Qt::MouseButton b = Qt::LeftButton) {
+  const QPoint c = g->RettangoloCella((n - 1) / 7, (n - 1) % 7).center();
+  Mouse(g, QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton);
+  Mouse(g, QEvent::MouseButtonPress, c, b, b);
+  Mouse(g, QEvent::MouseButtonRelease, c, b, Qt::NoButton);
+}
+
+void Tasto(QWidget* w, int tasto, const QString& testo) {
+  QKeyEvent e(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(Pronostico, TabelloneConteggiECosto) {
+  Banco b;
+  Pronostico w(b.s);
+  w.show();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Pronostico:"));
+  GrigliaPronostico* g = w.Griglia();
+  for (int n = 1; n <= 6; ++n) Clic(g, n);
+  EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("6"));
+  EXPECT_EQ(w.Labba[1]->text(), QStringLiteral("1"));
+  EXPECT_EQ(w.Labba[2]->text(), QStringLiteral("0,50"));
+  Clic(g, 7, Qt::RightButton);
+  EXPECT_EQ(b.s.pronostico.StatoNumeri[7], 2);
+  EXPECT_EQ(w.Labba[6]->text(), QStringLiteral("1"));
+  EXPECT_EQ(w.Labba[1]->text(), QStringLiteral("7"));
+  // The painted board shows the states: played light red, fixed yellow, out black.
+  QImage img = g->grab().toImage();
+  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(0, 0).topLeft() + QPoint(3, 3))), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(0, 6).topLeft() + QPoint(3, 3))), QColor(255, 255, 0));
+  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(1, 0).topLeft() + QPoint(3, 3))), QColor(0, 0, 0));
+  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(6, 6).topLeft() + QPoint(3, 3))), QColor(0, 255, 0));
+
+  w.CalcSviluppo[13]->click();
+  EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("48"));
+  EXPECT_EQ(w.Labba[1]->text(), QStringLiteral("12271512"));
+  EXPECT_EQ(w.Labba[2]->text(), QStringLiteral("6.135.756,00"));
+  w.CalcSviluppo[14]->click();
+  EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("0"));
+}
+
+TEST(Pronostico, TrascinamentoETasti) {
+  Banco b;
+  Pronostico w(b.s);
+  w.show();
+  GrigliaPronostico* g = w.Griglia();
+  Mouse(g, QEvent::MouseButtonPress, g->RettangoloCella(0, 0).center(), Qt::LeftButton, Qt::LeftButton);
+  for (int n = 1; n <= 10; ++n)
+    Mouse(g, QEvent::MouseMove, g->RettangoloCella((n - 1) / 7, (n - 1) % 7).center(), Qt::NoButton, Qt::LeftButton);
+  Mouse(g, QEvent::MouseButtonRelease, g->RettangoloCella(1, 2).center(), Qt::LeftButton, Qt::NoButton);
+  for (int n = 1; n <= 10; ++n) EXPECT_EQ(b.s.pronostico.StatoNumeri[n], 1) << n;
+  EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("10"));
+
+  w.Tabellone().Riga = 2;
+  w.Tabellone().Colonna = 0;  // number 15
+  Tasto(g, Qt::Key_F, QStringLiteral("f"));
+  Tasto(g, Qt::Key_S, QStringLiteral("s"));
+  Tasto(g, Qt::Key_Backspace, QString(QChar(8)));
+  EXPECT_EQ(b.s.pronostico.StatoNumeri[15], 2);
+  EXPECT_EQ(b.s.pronostico.StatoNumeri[16], 1);
+  EXPECT_EQ(b.s.pronostico.StatoNumeri[17], 0);
+  EXPECT_EQ(w.Labba[6]->text(), QStringLiteral("1"));
+}
+
+TEST(Pronostico, SviluppoConMenoDiSeiNumeri) {
+  Banco b;
+  Pronostico w(b.s);
+  for (int n = 1; n <= 5; ++n) b.s.pronostico.StatoNumeri[n] = 1;
+  w.CalcSviluppo[0]->click();
+  ASSERT_EQ(b.p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(b.p.avvisi.mostrati[0].titolo, "Sviluppo:");
+  EXPECT_EQ(b.p.avvisi.mostrati[0].righe[1], "per poter andare allo sviluppo");
+  EXPECT_EQ(b.p.avvisi.mostrati[0].righe[2], "inserire almeno 6 numeri");
+  EXPECT_FALSE(b.s.esecuzione.SistemaSviluppato);
+}
+
+TEST(Pronostico, SviluppaEScartaAlCambio) {
+  Banco b;
+  Pronostico w(b.s);
+  w.show();
+  for (int n = 1; n <= 7; ++n) Clic(w.Griglia(), n);
+  w.CalcSviluppo[0]->click();
+  EXPECT_TRUE(b.s.esecuzione.SistemaSviluppato);
+  EXPECT_EQ(b.s.colonne.ColonneInMemoria, 7);
+  EXPECT_EQ(w.Labba[4]->text().trimmed(), QStringLiteral("7"));
+  EXPECT_TRUE(w.Frame1()->isEnabled());
+  EXPECT_TRUE(w.CalcSviluppo[0]->isEnabled());
+  EXPECT_FALSE(w.CalcSviluppo[2]->isVisible());
+  // Select all changes the forecast: no column of the old one may survive.
+  w.CalcSviluppo[13]->click();
+  EXPECT_FALSE(b.s.esecuzione.SistemaSviluppato);
+  EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(w.Labba[4]->text(), QStringLiteral("0"));
+}
+
+// Acts at the first yield of a development, as the user would through the event loop.
+class PronosticoConUtente : public Pronostico {
+ public:
+  using Pronostico::Pronostico;
+  std::function<void(PronosticoConUtente&)> AllaPrimaCessione;
+  int cessioni = 0, profondita = 0, massimaProfondita = 0;
+  void Cedi() override {
+    ++cessioni;
+    ++profondita;
+    massimaProfondita = std::max(massimaProfondita, profondita);
+    Pronostico::Cedi();
+    if (cessioni == 1 && AllaPrimaCessione) AllaPrimaCessione(*this);
+    --profondita;
+  }
+};
+
+TEST(Pronostico, InterrompiElaborazione) {
+  Banco b;
+  PronosticoConUtente w(b.s);
+  w.show();
+  w.CalcSviluppo[13]->click();
+  bool visto = false;
+  w.AllaPrimaCessione = [&](PronosticoConUtente& f) {
+    visto = true;
+    EXPECT_TRUE(f.CalcSviluppo[2]->isVisible());
+    EXPECT_FALSE(f.CalcSviluppo[8]->isVisible());
+    EXPECT_FALSE(f.CalcSviluppo[0]->isEnabled());
+    EXPECT_FALSE(f.CalcSviluppo[4]->isEnabled());
+    EXPECT_FALSE(f.Frame1()->isEnabled());
+    EXPECT_FALSE(f.CalcSviluppo[13]->isEnabled());
+    // Neither the develop key nor the select buttons start anything inside the run.
+    f.CalcSviluppo_Click(0);
+    f.CalcSviluppo_Click(13);
+    f.CalcSviluppo[2]->click();
+  };
+  w.CalcSviluppo[0]->click();
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(w.massimaProfondita, 1);
+  EXPECT_EQ(b.s.esecuzione.CalcoloAnnullato, 1);
+  EXPECT_EQ(b.s.esecuzione.SviluppoInCorso, 0);
+  EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
+  EXPECT_FALSE(w.CalcSviluppo[2]->isVisible());
+  EXPECT_TRUE(w.CalcSviluppo[0]->isEnabled());
+  EXPECT_TRUE(w.Frame1()->isEnabled());
+  for (int n = 1; n <= 48; ++n) ASSERT_EQ(b.s.pronostico.StatoNumeri[n], 1);
+}
+
+TEST(Pronostico, CalcoloImmediatoRiparteColNuovoPronostico) {
+  Banco b;
+  b.s.opzioni.CalcoloImmediato = 1;
+  b.s.opzioni.ModoRicalcolo = 1;
+  PronosticoConUtente w(b.s);
+  w.show();
+  for (int n = 1; n <= 6; ++n) Clic(w.Griglia(), n);
+  EXPECT_EQ(b.s.colonne.ColonneInMemoria, 1);  // developed at once
+  w.cessioni = 0;
+  w.AllaPrimaCessione = [](PronosticoConUtente& f) { Clic(f.Griglia(), 7); };
+  Clic(w.Griglia(), 8);
+  EXPECT_EQ(b.s.colonne.ColonneInMemoria, 28);  // eight numbers: the pass restarted
+  EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
+  EXPECT_EQ(b.s.esecuzione.CalcoloInCorso, 0);
+}
+
+TEST(Pronostico, BloccoEChiusura) {
+  Banco b;
+  Pronostico w(b.s);
+  w.show();
+  w.ComRossoNero()->click();
+  EXPECT_EQ(w.ComRossoNero()->text(), QStringLiteral("Sblocca"));
+  EXPECT_FALSE(w.Frame1()->isEnabled());
+  EXPECT_FALSE(w.CalcSviluppo[13]->isEnabled());
+  w.ComRossoNero()->click();
+  EXPECT_EQ(w.ComRossoNero()->text(), QStringLiteral("Blocca"));
+  EXPECT_TRUE(w.Frame1()->isEnabled());
+  EXPECT_TRUE(w.CalcSviluppo[14]->isEnabled());
+
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+  b.s.esecuzione.ChiusuraRichiesta = 100;
+  EXPECT_TRUE(w.close());
+}
+
+TEST(Pronostico, ImpostaSistemaConCalcoloImmediato) {
+  Banco b;
+  Pronostico w(b.s);
+  for (int n = 1; n <= 7; ++n) b.s.pronostico.StatoNumeri[n] = 1;
+  w.MostraSviluppatore = [&] {
+    Sviluppatore d(b.s, &w);
+    d.Check8->click();
+    d.CalcSviluppo[1]->click();
+  };
+  w.CalcSviluppo[4]->click();
+  EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
+  EXPECT_EQ(b.s.colonne.ColonneInMemoria, 7);  // developed again at once
+  EXPECT_EQ(b.s.esecuzione.TestoRisposta, "");
+}
+
+TEST(Sviluppatore, ScelteScritteSoloConOk) {
+  Banco b;
+  {
+    Sviluppatore d(b.s);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Imposta sistema:"));
+    EXPECT_TRUE(d.Option1[0]->isChecked());
+    EXPECT_FALSE(d.HScroll1->isEnabled());
+    EXPECT_FALSE(d.Combs->isEnabled());
+    EXPECT_EQ(d.CmdCosto->text(), QStringLiteral("0,50"));
+    d.Option1[3]->click();
+    EXPECT_TRUE(d.HScroll1->isEnabled());
+    d.CalcSviluppo[0]->click();  // "Annulla"
+  }
+  EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 1);
+  {
+    Sviluppatore d(b.s);
+    d.Option1[3]->click();
+    d.Text1->setText(QStringLiteral("33.3"));
+    EXPECT_EQ(d.HScroll1->value(), 333);
+    d.TexNumConcorso->setText(QStringLiteral("501"));
+    EXPECT_EQ(d.TexNumConcorso->text(), QStringLiteral("500"));
+    d.CalcSviluppo[1]->click();  // "OK"
+  }
+  EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 4);
+  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, "3");
+  EXPECT_DOUBLE_EQ(b.s.sviluppo.CoperturaSistema, 33.3);
+  EXPECT_EQ(b.s.opzioni.NumeroConcorso, 500);
+  EXPECT_EQ(b.s.esecuzione.TestoRisposta, "Ok");
+  {
+    Sviluppatore d(b.s);
+    EXPECT_TRUE(d.Option1[3]->isChecked());
+    EXPECT_EQ(d.Text1->text(), QStringLiteral("33.3"));
+    d.Check3->click();
+    EXPECT_TRUE(d.Combs->isEnabled());
+    EXPECT_FALSE(d.Option1[0]->isEnabled());
+    d.Combs->setCurrentIndex(6);
+    d.CalcSviluppo[1]->click();
+  }
+  EXPECT_EQ(b.s.sviluppo.TipoSviluppo, 7);
+  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, "2");
+  EXPECT_EQ(b.s.schermo.Labba[10], "5");
+  {
+    Sviluppatore d(b.s);
+    EXPECT_TRUE(d.Check3->isChecked());
+    EXPECT_EQ(d.Combs->currentIndex(), 6);
+    d.TexNumConcorso->setText(QString());
+    EXPECT_EQ(d.TexNumConcorso->text(), QStringLiteral("1"));
+  }
+}
+
+}  // namespace
+}  // namespace zef
