@@ -252,6 +252,24 @@ TEST(AvviaSviluppo, SenzaBloccaIMenuRestanoAttivi) {
   EXPECT_TRUE(t.s.calcolo.Frame1Abilitato);
 }
 
+TEST(AvviaSviluppo, UnSecondoAvvioDuranteLaCorsaERifiutato) {
+  StatoSviluppo t;
+  t.Gioca(30);
+  AvanzamentoDiProva av;
+  int interni = 0;
+  av.allaCessione = [&](int n) {
+    if (n != 2) return;
+    ++interni;
+    AvanzamentoDiProva altro;
+    AvviaSviluppo(t.s, altro);  // e.g. an immediate recalculation fired during the yield
+  };
+  AvviaSviluppo(t.s, av);
+  EXPECT_EQ(interni, 1);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+  EXPECT_EQ(t.s.colonne.ColonneTotali, 593775);
+  EXPECT_EQ(t.Colonne().size(), 593775u);
+}
+
 TEST(SviluppoS, SoloCalcoloContaSenzaMemorizzare) {
   StatoSviluppo t;
   t.Gioca(9);

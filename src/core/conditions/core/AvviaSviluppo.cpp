@@ -56,6 +56,9 @@ void ImpostaLarghezzaBarra(Stato& s) {
 void AvviaSviluppo(Stato& s, Avanzamento& av) {
   auto& ese = s.esecuzione;
   auto& ca = s.calcolo;
+  // A second run started from inside the first one's yield would enumerate into the store the
+  // first one is filling: it is refused.
+  if (ese.SviluppoInCorso == 1) return;
   ImpostaLarghezzaBarra(s);
   int giocati = 0;
   for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
