@@ -1,0 +1,171 @@
+#include "core/archive/Archivio.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/base/Cp1252.h"
+#include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
+#include "core/state/Stato.h"
+#include "core/systems/FileSistema.h"
+
+namespace zef {
+
+namespace {
+
+int DueCifre(std::string_view r, size_t da) {
+  if (da + 2 > r.size()) return -1;
+  const char a = r[da], b = r[da + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
+  return (a - '0') * 10 + (b - '0');
+}
+
+std::string DueCifreTesto(int v) { return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10); }
+
+std::string TroncaA(std::string s, size_t n) {
+  if (s.size() > n) s.resize(n);
+  return s;
+}
+
+std::string Pulisci(std::string s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+std::string Campo(const std::string& testo, size_t larghezza) {
+  std::string t = Pulisci(testo);
+  t.resize(larghezza, ' ');
+  return t;
+}
+
+}  // namespace
+
+std::optional<Estrazione> LeggiRigaArchivio(std::string_view riga, int massimo) {
+  if (riga.size() < kLunghezzaRigaArchivio) return std::nullopt;
+  Estrazione e;
+  for (int k = 0; k < 6; ++k) {
+    const int v = DueCifre(riga, static_cast<size_t>(3 * k));
+    if (v < 1 || v > massimo) return std::nullopt;
+    if (k > 0 && v <= e.numeri[k - 1]) return std::nullopt;
+    if (k < 5 && riga[static_cast<size_t>(3 * k + 2)] != '-') return std::nullopt;
+    e.numeri[k] = static_cast<std::uint8_t>(v);
+  }
+  const int b = DueCifre(riga, 17);
+  if (b < 0 || b > 90) return std::nullopt;
+  e.bonus = static_cast<std::uint8_t>(b);
+  e.data = std::string(riga.substr(19, 10));
+  return e;
+}
+
+std::string RigaArchivio(const Estrazione& e) {
+  std::string r;
+  for (int k = 0; k < 6; ++k) {
+    if (k > 0) r += '-';
+    r += DueCifreTesto(e.numeri[k]);
+  }
+  return r + DueCifreTesto(e.bonus) + e.data;
+}
+
+bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe, std::size_t massimo) {
+  righe.clear();
+  LettoreTesto t;
+  if (!t.Apri(s.dati.Percorso(rel))) return false;
+  while (righe.size() < massimo) {
+    auto r = t.LeggiRiga();
+    if (!r) break;
+    righe.push_back(std::move(*r));
+  }
+  return true;
+}
+
+bool ScriviRigheFile(const Stato& s, const std::string& rel, const std::vector<std::string>& righe) {
+  std::string testo;
+  for (const std::string& r : righe) {
+    testo += r;
+    testo += "\r\n";
+  }
+  return ScriviFileSicuro(s.dati.Percorso(rel), Cp1252DaUtf8(testo));
+}
+
+bool RiscriviArchivio(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe) {
+  std::vector<std::string> archivio;
+  if (!LeggiRigheFile(s, kFileArchivio, archivio, static_cast<std::size_t>(std::max<std::int64_t>(saltate, 0))))
+    return false;
+  if (saltate < 0 || static_cast<std::int64_t>(archivio.size()) < saltate) return false;
+  std::vector<std::string> nuovo;
+  nuovo.reserve(archivio.size() + righe.size());
+  for (std::string& r : archivio) nuovo.push_back(TroncaA(std::move(r), 31));
+  for (const RigaEditorArchivio& g : righe) nuovo.push_back(Pulisci(Campo(g.numeri, 17) + Campo(g.bonus, 2) + Campo(g.data, 10)));
+  // The whole new archive goes to the work copy first; the rename replaces the archive at once.
+  if (!ScriviRigheFile(s, kFileArchivioLavoro, nuovo)) return false;
+  std::error_code ec;
+  std::filesystem::rename(s.dati.Percorso(kFileArchivioLavoro), s.dati.Percorso("garv") / "archivio.cna", ec);
+  if (ec) return false;
+  ConvertiArchivioInSistema(s);
+  return true;
+}
+
+bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
+  std::vector<std::string> archivio;
+  if (!LeggiRigheFile(s, kFileArchivio, archivio)) return false;
+  const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  std::string colonne;
+  std::int64_t n = 0, scarti = 0;
+  for (const std::string& r : archivio) {
+    auto e = LeggiRigaArchivio(r, N);
+    if (!e) {
+      ++scarti;
+      continue;
+    }
+    for (std::uint8_t x : e->numeri) colonne += TestoNumero(x);
+    colonne += "\r\n";
+    ++n;
+  }
+  if (scartate) *scartate = scarti;
+  if (!ScriviFileSicuro(s.dati.Percorso("kvz/archivio.cna"), colonne)) return false;
+  ContenutoSistema c;
+  c.QuoteSistema = 1;
+  c.ColonneCondizionate = c.ColonneInMemoria = c.ColonneTotali = n;
+  for (int x = 1; x <= N; ++x) c.StatoNumeri[static_cast<size_t>(x)] = 1;
+  c.DescrizioneSistema = "Sistema Colonnare";
+  std::string testo = TestoFileSistema(c, N, true);
+  // Header, forecast and type line only: the short shape that loads as a bare column system.
+  size_t fine = 0;
+  for (int k = 0; k < 3; ++k) fine = testo.find("\r\n", fine) + 2;
+  testo.resize(fine);
+  return ScriviFileSicuro(s.dati.Percorso("kvz/archivio.sse"), testo);
+}
+
+void CalcolaRitardiNumeri(Stato& s) {
+  auto& rit = s.archivio.RitardoCorrente;
+  rit.fill(0);
+  std::vector<std::string> righe;
+  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe)) return;
+  const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  for (const std::string& r : righe) {
+    auto e = LeggiRigaArchivio(r, N);
+    if (!e) continue;
+    for (int x = 1; x <= N; ++x) ++rit[static_cast<size_t>(x)];
+    for (std::uint8_t x : e->numeri) rit[x] = 0;
+  }
+}
+
+void AmbataC(Stato& s) {
+  auto& rit = s.archivio.RitardoAmbata;
+  rit.fill(0);
+  std::vector<std::string> righe;
+  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe)) return;
+  const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  const size_t da = righe.size() > 5000 ? righe.size() - 5000 : 0;
+  for (size_t i = da; i < righe.size(); ++i) {
+    auto e = LeggiRigaArchivio(righe[i], N);
+    if (!e) continue;
+    for (int x = 1; x <= N; ++x) ++rit[static_cast<size_t>(x)];
+    for (std::uint8_t x : e->numeri) rit[x] = 0;
+  }
+}
+
+}  // namespace zef

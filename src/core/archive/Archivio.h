@@ -1,0 +1,61 @@
+#pragma once
+// The archive of draws "garv/archivio.cna": one 29-character line per draw, oldest first:
+// six numbers "03-11-17-25-36-48", the bonus number "07", the date "05-06-2016".
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zef {
+
+struct Stato;
+
+inline constexpr const char* kFileArchivio = "garv/archivio.cna";
+inline constexpr const char* kFileArchivioLavoro = "garv/archivio.cnn";
+inline constexpr const char* kFileArchivioInGioco = "garv/archivio2.cna";
+inline constexpr int kLunghezzaRigaArchivio = 29;
+// The local history kept before the lines published for the download.
+inline constexpr int kRigheStoricoLocale = 621;
+
+struct Estrazione {
+  std::array<std::uint8_t, 6> numeri{};
+  std::uint8_t bonus = 0;
+  std::string data;  // dd-mm-yyyy
+};
+
+// A draw read at the fixed positions; nullopt for a line that is not a draw of numbers 1..massimo
+// (the check every reader makes before a number is used as an index).
+std::optional<Estrazione> LeggiRigaArchivio(std::string_view riga, int massimo = 48);
+std::string RigaArchivio(const Estrazione& e);
+
+// The lines of a text file (LF, CR LF or CR), at most `massimo`. False when it cannot be read.
+bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe,
+                    std::size_t massimo = 1'000'000);
+// Writes the lines with CR LF through a temporary file and a rename.
+bool ScriviRigheFile(const Stato& s, const std::string& rel, const std::vector<std::string>& righe);
+
+// One row of the archive editor: the texts of its date, numbers and bonus cells.
+struct RigaEditorArchivio {
+  std::string data, numeri, bonus;
+};
+
+// Replaces the archive by its first `saltate` lines (each cut to 31 characters) followed by the
+// editor's rows, through the work copy "garv/archivio.cnn" renamed over the archive; then writes
+// the archive again as a system. False, with the archive as it was, when the archive has fewer
+// lines than `saltate` or a file step fails.
+bool RiscriviArchivio(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe);
+
+// Writes the archive as the column system "archivio": "kvz/archivio.cna" with the six numbers of
+// each draw, and the three-line "kvz/archivio.sse". Lines that are not draws are left out and
+// counted in *scartate. False on a file error (nothing reported).
+bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate = nullptr);
+
+// RitardoCorrente from the working subset: draws since each number last came out. Lines that are
+// not draws are passed over.
+void CalcolaRitardiNumeri(Stato& s);
+// RitardoAmbata: the same over the last 5000 draws of the working subset.
+void AmbataC(Stato& s);
+
+}  // namespace zef

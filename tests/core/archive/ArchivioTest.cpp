@@ -1,0 +1,108 @@
+#include "core/archive/Archivio.h"
+
+#include <gtest/gtest.h>
+
+#include "core/TestStato.h"
+#include "core/archive/Ricerca.h"
+#include "core/systems/FileSistema.h"
+#include "core/base/FileTesto.h"
+
+namespace zef {
+namespace {
+
+TEST(Archivio, RigaLettaEScritta) {
+  auto e = LeggiRigaArchivio("03-11-17-25-36-480705-06-2016");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->numeri, (std::array<std::uint8_t, 6>{3, 11, 17, 25, 36, 48}));
+  EXPECT_EQ(e->bonus, 7);
+  EXPECT_EQ(e->data, "05-06-2016");
+  EXPECT_EQ(RigaArchivio(*e), "03-11-17-25-36-480705-06-2016");
+}
+
+TEST(Archivio, RigheCheNonSonoEstrazioniSiRifiutano) {
+  for (const char* r : {"", "03-11-17-25-36-4807", "03-11-17-25-36-490705-06-2016", "00-11-17-25-36-480705-06-2016",
+                        "11-03-17-25-36-480705-06-2016", "03-11-17-25-36-4x0705-06-2016", "xx-03-11-17-25-36-480705-06-201",
+                        "03 11 17 25 36 480705-06-2016"})
+    EXPECT_FALSE(LeggiRigaArchivio(r)) << r;
+}
+
+std::string Riga(int i) {
+  // Draw i: numbers i..i+5 (wrapping within 1..48), a date in 2016.
+  Estrazione e;
+  std::array<int, 6> n;
+  for (int k = 0; k < 6; ++k) n[k] = (i + k * 7) % 48 + 1;
+  std::sort(n.begin(), n.end());
+  for (int k = 0; k < 6; ++k) e.numeri[k] = static_cast<std::uint8_t>(n[k]);
+  e.bonus = 9;
+  char d[11];
+  std::snprintf(d, sizeof d, "%02d-%02d-2016", i % 28 + 1, i % 12 + 1);
+  e.data = d;
+  return RigaArchivio(e);
+}
+
+struct ProvaArchivio : test::StatoDiProva {
+  std::vector<std::string> righe;
+  explicit ProvaArchivio(int n) {
+    std::string t;
+    for (int i = 1; i <= n; ++i) {
+      righe.push_back(Riga(i));
+      t += righe.back() + "\r\n";
+    }
+    Scrivi("garv/archivio.cna", t);
+  }
+};
+
+TEST(Archivio, RiscritturaConRigheSaltateETagliate) {
+  ProvaArchivio p(3);
+  // The first line is old and longer: it is kept cut to 31 characters.
+  p.Scrivi("garv/archivio.cna", p.righe[0] + "ABCDEFG\r\n" + p.righe[1] + "\r\n" + p.righe[2] + "\r\n");
+  std::vector<RigaEditorArchivio> griglia = {{" 01-02-2017 ", "01-02-03-04-05-06 ", "07"}, {"", "", ""}};
+  ASSERT_TRUE(RiscriviArchivio(p.s, 1, griglia));
+  EXPECT_EQ(p.Leggi("garv/archivio.cna"), p.righe[0] + "AB\r\n01-02-03-04-05-060701-02-2017\r\n\r\n");
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("garv/archivio.cnn")));
+  // The archive is written again as the system "archivio".
+  EXPECT_EQ(p.Leggi("kvz/archivio.cna"), " 2  9  16  23  30  37 \r\n 1  2  3  4  5  6 \r\n");
+  const std::string sse = p.Leggi("kvz/archivio.sse");
+  EXPECT_EQ(sse.substr(0, 24), " 0  0  1  1  0  2  0  2 ");
+  EXPECT_NE(sse.find("\r\nSistema Colonnare\r\n"), std::string::npos);
+}
+
+TEST(Archivio, RiscritturaAbbandonataSeLArchivioSiAccorcia) {
+  ProvaArchivio p(3);
+  const std::string prima = p.Leggi("garv/archivio.cna");
+  EXPECT_FALSE(RiscriviArchivio(p.s, 4, {}));
+  EXPECT_EQ(p.Leggi("garv/archivio.cna"), prima);
+}
+
+TEST(Archivio, ArchivioComeSistemaSiApreComeFileBreve) {
+  ProvaArchivio p(5);
+  p.Scrivi("garv/archivio.cna", p.Leggi("garv/archivio.cna") + "rotta\r\n");
+  std::int64_t scartate = 0;
+  ASSERT_TRUE(ConvertiArchivioInSistema(p.s, &scartate));
+  EXPECT_EQ(scartate, 1);
+  LettoreTesto t;
+  ASSERT_TRUE(t.Apri(p.s.dati.Percorso("kvz/archivio.sse")));
+  ContenutoSistema c;
+  FineSistema fine{};
+  ASSERT_TRUE(LeggiTestoSistema(t, c, 48, 1000, false, &fine, nullptr));
+  EXPECT_EQ(fine, FineSistema::DopoTipo);
+  EXPECT_EQ(c.ColonneTotali, 5);
+  EXPECT_EQ(c.DescrizioneSistema, "Sistema Colonnare");
+  EXPECT_EQ(c.StatoNumeri[48], 1);
+  const std::string cna = p.Leggi("kvz/archivio.cna");
+  EXPECT_EQ(std::count(cna.begin(), cna.end(), '\n'), 5);
+}
+
+TEST(Archivio, RitardiDeiNumeri) {
+  test::StatoDiProva p;
+  p.Scrivi("garv/archivio2.cna",
+           "01-02-03-04-05-060701-02-2017\r\nriga rotta\r\n01-02-03-04-05-070701-02-2017\r\n10-20-30-40-45-480701-02-2017\r\n");
+  CalcolaRitardiNumeri(p.s);
+  EXPECT_EQ(p.s.archivio.RitardoCorrente[1], 1);
+  EXPECT_EQ(p.s.archivio.RitardoCorrente[6], 2);
+  EXPECT_EQ(p.s.archivio.RitardoCorrente[48], 0);
+  EXPECT_EQ(p.s.archivio.RitardoCorrente[11], 3);
+}
+
+}  // namespace
+}  // namespace zef
