@@ -401,6 +401,8 @@ void Pronostico::Sviluppa() {
     Aggiorna();
     ese.FinestraChiamante = 0;
     AvviaSviluppo(s_, *this);
+    // A stop pressed during this run must not end the next recalculation loop early.
+    if (ese.ChiusuraRichiesta == 200) ese.ChiusuraRichiesta = 0;
     if (!s_.calcolo.PronosticoBloccato) s_.calcolo.Frame1Abilitato = true;
     s_.comandi.CondizioniInGiocoAbilitata = true;
   }
@@ -523,6 +525,7 @@ void Pronostico::ImpostaSistemaDaMenu() {
     s_.comandi.CondizioniInGiocoAbilitata = false;
     ese.TestoRisposta = "Blocca";
     AvviaSviluppo(s_, *this);
+    if (ese.ChiusuraRichiesta == 200) ese.ChiusuraRichiesta = 0;
     s_.comandi.CondizioniInGiocoAbilitata = true;
     ese.TestoRisposta.clear();
   }
@@ -556,6 +559,7 @@ void Pronostico::SviluppaDaMenu() {
   s_.comandi.CondizioniInGiocoAbilitata = false;
   Aggiorna();
   AvviaSviluppo(s_, *this);
+  if (ese.ChiusuraRichiesta == 200) ese.ChiusuraRichiesta = 0;
   s_.comandi.CondizioniInGiocoAbilitata = true;
   ese.TestoRisposta.clear();
   if (!s_.calcolo.PronosticoBloccato) s_.calcolo.Frame1Abilitato = true;

@@ -173,6 +173,7 @@ TEST(Pronostico, InterrompiElaborazione) {
   EXPECT_EQ(w.massimaProfondita, 1);
   EXPECT_EQ(b.s.esecuzione.CalcoloAnnullato, 1);
   EXPECT_EQ(b.s.esecuzione.SviluppoInCorso, 0);
+  EXPECT_EQ(b.s.esecuzione.ChiusuraRichiesta, 0);  // no loop was running: nothing left pending
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
   EXPECT_FALSE(w.CalcSviluppo[2]->isVisible());
   EXPECT_TRUE(w.CalcSviluppo[0]->isEnabled());
