@@ -139,9 +139,13 @@ void ColonneSulVideo::CreaControlli() {
   MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   MSFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexGrid1->setFont(QFont(QStringLiteral("Courier New"), 9));
-  MSFlexGrid1->setColumnWidth(1, Pixel(2300));
-  MSFlexGrid1->setColumnWidth(0, Pixel(3405 - 2300 - 300));
+  // Column 1 takes what column 0 leaves: the row texts are wide in any font.
+  MSFlexGrid1->setColumnWidth(0, Pixel(600));
+  MSFlexGrid1->setTextElideMode(Qt::ElideNone);
+  QFont carattere = MSFlexGrid1->font();
+  carattere.setPointSizeF(carattere.pointSizeF() * 0.9);
+  MSFlexGrid1->setFont(carattere);
+  MSFlexGrid1->horizontalHeader()->setStretchLastSection(true);
   Posiziona(MSFlexGrid1, 1250, 0, 3405, 7400 - 600);
   connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex&, const QModelIndex&) { EvidenziaCorrente(); });
@@ -211,9 +215,10 @@ void ColonneSulVideo::CreaControlli() {
   Frame1->hide();
 
   Frame3 = new QGroupBox(this);
-  Posiziona(Frame3, 6840, 240, 2175, 975);
+  // Wider than its design place so that the check box's caption shows whole.
+  Posiziona(Frame3, 6840, 240, 4500, 975);
   Check1 = new QCheckBox(QStringLiteral("Confronta il sistema con i capogiochi"), Frame3);
-  Check1->setGeometry(Pixel(100), Pixel(300), Pixel(2000), Pixel(600));
+  Check1->setGeometry(Pixel(100), Pixel(300), Pixel(4300), Pixel(600));
   connect(Check1, &QCheckBox::toggled, this, [this](bool spunta) {
     v_.ConfrontaCapogiochi = spunta ? 1 : 0;
     v_.SvuotaRisultati();
