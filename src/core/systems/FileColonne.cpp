@@ -1,5 +1,6 @@
 #include "core/systems/FileColonne.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/base/ScritturaSicura.h"
@@ -74,7 +75,8 @@ EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_
   if (!l.Apri(file, massimo)) return EsitoFileColonne::Mancante;
   if (attese < 0) return EsitoFileColonne::Danneggiato;
   std::vector<Colonna6> lette;
-  lette.reserve(static_cast<std::size_t>(attese));
+  // The count comes from a file: reserve no more than a modest start, the vector grows as read.
+  lette.reserve(static_cast<std::size_t>(std::min<std::int64_t>(attese, 1 << 20)));
   Colonna6 c{};
   for (std::int64_t j = 1; j <= attese; ++j) {
     if (l.Prossima(c) != LettoreFileColonne::Esito::Colonna) return EsitoFileColonne::Danneggiato;
