@@ -292,8 +292,12 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent) : QMdiSubWindow(parent), s
   };
 
   // Load: size, saved position, the first drawing.
-  resize(Pixel(8280), Pixel(7530));
-  setMinimumSize(Pixel(8280), Pixel(7530));
+  // Never smaller than 8280 x 7530 twips, nor than its contents need.
+  frame1_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  adjustSize();
+  const QSize minimo = size().expandedTo(QSize(Pixel(8280), Pixel(7530)));
+  setMinimumSize(minimo);
+  resize(minimo);
   const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
   const int sx = s_.PosizioniFinestre[5], sy = s_.PosizioniFinestre[6];
   if (sx < schermo.width() * kTwipPerPixel - 1500 && sy < schermo.height() * kTwipPerPixel - 2000 && (sx > 0 || sy > 0))
