@@ -135,7 +135,8 @@ ImpostazioneSistema::ImpostazioneSistema(Stato& s) : s_(s) {
     if (sv.TipoSviluppo <= NumeroTipiOrtogonali) PosizioneLista = sv.TipoSviluppo - 1;
     Check3 = true;
     Check3_Click(true);
-    CoperturaAbilitata = Check1Abilitato = Check2Abilitato = SpinnerAbilitato = OpzioniAbilitate = false;
+    CoperturaAbilitata = Check1Abilitato = Check2Abilitato = SpinnerAbilitato = OpzioniAbilitate =
+        false;
   }
   // 14.
   TestoConcorso = CorreggiNumeroConcorso(std::to_string(op.NumeroConcorso));
@@ -177,7 +178,8 @@ void ImpostazioneSistema::Check3_Click(bool spuntato) {
   Check3 = spuntato;
   auto& c = s_.comandi;
   if (spuntato) {
-    CoperturaAbilitata = Check1Abilitato = OpzioniAbilitate = SpinnerAbilitato = Check2Abilitato = false;
+    CoperturaAbilitata = Check1Abilitato = OpzioniAbilitate = SpinnerAbilitato = Check2Abilitato =
+        false;
     CombsAbilitato = true;
     c.CondizioniSistemaAbilitato = false;
     c.SoloCalcoloAbilitato = false;
@@ -223,7 +225,8 @@ void ImpostazioneSistema::Check1_Click(bool spuntato, bool avviso) {
     Avviso a;
     a.codice = 113;
     a.titolo = "Visualizza condizioni";
-    a.righe = {"Selezionando questa casella si ridurra di molto", "la velocità dello sviluppo o calcolo del programma,",
+    a.righe = {"Selezionando questa casella si ridurra di molto",
+               "la velocità dello sviluppo o calcolo del programma,",
                "per il semplice motivo che il programma dovra trovare",
                "in base al pronostico inserito tutti i valori delle condizioni."};
     MostraAvviso(s_, a);
@@ -343,7 +346,8 @@ void ImpostazioneSistema::Conferma() {
         Barra = BarraMassima;
         v = 100.0;
       }
-      if (spenta || D != sv.DifferenzaColonne || static_cast<float>(v) != static_cast<float>(sv.CoperturaSistema)) {
+      if (spenta || D != sv.DifferenzaColonne ||
+          static_cast<float>(v) != static_cast<float>(sv.CoperturaSistema)) {
         sv.DifferenzaColonne = D;
         sv.CoperturaSistema = v;
         cambiato = true;

@@ -20,12 +20,18 @@ int NumeroCella(int riga, int colonna, int numeriGioco) {
 
 std::uint8_t NuovoStatoNumero(int modo, std::uint8_t vecchio, int numeroFisse) {
   switch (modo) {
-    case kGiocato: return 1;
-    case kAlternaGiocato: return vecchio == 0 ? 1 : 0;
-    case kAlternaFissa: return vecchio == 0 && numeroFisse < MassimoFisse ? 2 : 0;
-    case kFissa: return numeroFisse < MassimoFisse ? 2 : vecchio;
-    case kTogli: return 0;
-    default: return vecchio;
+    case kGiocato:
+      return 1;
+    case kAlternaGiocato:
+      return vecchio == 0 ? 1 : 0;
+    case kAlternaFissa:
+      return vecchio == 0 && numeroFisse < MassimoFisse ? 2 : 0;
+    case kFissa:
+      return numeroFisse < MassimoFisse ? 2 : vecchio;
+    case kTogli:
+      return 0;
+    default:
+      return vecchio;
   }
 }
 
@@ -70,7 +76,9 @@ void TabellonePronostico::ApplicaModoCella() {
   if (DopoConteggio) DopoConteggio();
 }
 
-void TabellonePronostico::MouseUp(int pulsante) { UltimoPulsante = static_cast<std::uint8_t>(pulsante); }
+void TabellonePronostico::MouseUp(int pulsante) {
+  UltimoPulsante = static_cast<std::uint8_t>(pulsante);
+}
 
 void TabellonePronostico::Click(int riga, int colonna) {
   if (NumeroCella(riga, colonna, NumeriInGioco(s_)) == 0) return;
@@ -79,7 +87,8 @@ void TabellonePronostico::Click(int riga, int colonna) {
   if (CellaTrascinata == 1 || ModoClick == kGiaDipinta)
     ModoClick = kFineTrascinamento;
   else
-    ModoClick = (UltimoPulsante == kDestro || UltimoPulsante == kCentrale) ? kAlternaFissa : kAlternaGiocato;
+    ModoClick = (UltimoPulsante == kDestro || UltimoPulsante == kCentrale) ? kAlternaFissa
+                                                                           : kAlternaGiocato;
   ApplicaModoCella();
   // The click that ends a drag is spent: the next one toggles again.
   CellaTrascinata = 0;
@@ -127,10 +136,24 @@ void TabellonePronostico::KeyPress(int tasto) {
   }
   int modo = -1;
   switch (tasto) {
-    case 8: case '-': case 'C': case 'c': modo = kTogli; break;
-    case ' ': case '+': case 'S': case 's': modo = kGiocato; break;
-    case 'F': case 'f': modo = kFissa; break;
-    default: break;
+    case 8:
+    case '-':
+    case 'C':
+    case 'c':
+      modo = kTogli;
+      break;
+    case ' ':
+    case '+':
+    case 'S':
+    case 's':
+      modo = kGiocato;
+      break;
+    case 'F':
+    case 'f':
+      modo = kFissa;
+      break;
+    default:
+      break;
   }
   if (modo >= 0) {
     ModoClick = modo;
@@ -157,7 +180,8 @@ void TabellonePronostico::VerificaRicalcolo() {
 
 void TabellonePronostico::ImpostaTutti(std::uint8_t stato) {
   bool cambiato = false;
-  for (int n = 1; n <= NumeriInGioco(s_); ++n) cambiato = cambiato || s_.pronostico.StatoNumeri[n] != stato;
+  for (int n = 1; n <= NumeriInGioco(s_); ++n)
+    cambiato = cambiato || s_.pronostico.StatoNumeri[n] != stato;
   if (cambiato) {
     // The forecast changes: the developed system no longer matches it.
     ScartaSistemaSviluppato();

@@ -34,7 +34,9 @@ constexpr int kLarghezzaTraccia = 4290;                    // twips
 // Entries of the standard 16-colour palette used by the board.
 const QColor kNero(0, 0, 0), kVerdeChiaro(0, 255, 0), kRossoChiaro(255, 0, 0), kGiallo(255, 255, 0);
 
-QColor DaBgr(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor DaBgr(std::uint32_t bgr) {
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -51,12 +53,13 @@ GrigliaPronostico::GrigliaPronostico(Stato& s, TabellonePronostico& t, QWidget* 
 }
 
 QSize GrigliaPronostico::sizeHint() const {
-  return QSize(Pixel(kLarghezzaCella) * ColonneTabellone + 1, Pixel(kAltezzaCella) * RigheTabellone + 1);
+  return QSize(Pixel(kLarghezzaCella) * ColonneTabellone + 1,
+               Pixel(kAltezzaCella) * RigheTabellone + 1);
 }
 
 QRect GrigliaPronostico::RettangoloCella(int riga, int colonna) const {
-  return QRect(colonna * Pixel(kLarghezzaCella), riga * Pixel(kAltezzaCella), Pixel(kLarghezzaCella),
-               Pixel(kAltezzaCella));
+  return QRect(colonna * Pixel(kLarghezzaCella), riga * Pixel(kAltezzaCella),
+               Pixel(kLarghezzaCella), Pixel(kAltezzaCella));
 }
 
 bool GrigliaPronostico::Cella(const QPoint& p, int& riga, int& colonna) const {
@@ -99,10 +102,14 @@ void GrigliaPronostico::paintEvent(QPaintEvent*) {
 namespace {
 int Pulsante(Qt::MouseButton b) {
   switch (b) {
-    case Qt::LeftButton: return kSinistro;
-    case Qt::RightButton: return kDestro;
-    case Qt::MiddleButton: return kCentrale;
-    default: return 0;
+    case Qt::LeftButton:
+      return kSinistro;
+    case Qt::RightButton:
+      return kDestro;
+    case Qt::MiddleButton:
+      return kCentrale;
+    default:
+      return 0;
   }
 }
 int Pulsanti(Qt::MouseButtons b) {
@@ -161,7 +168,8 @@ void GrigliaPronostico::keyPressEvent(QKeyEvent* e) {
 
 // --- the window ---
 
-Pronostico::Pronostico(Stato& stato, QWidget* parent) : QMdiSubWindow(parent), s_(stato), tabellone_(stato) {
+Pronostico::Pronostico(Stato& stato, QWidget* parent)
+    : QMdiSubWindow(parent), s_(stato), tabellone_(stato) {
   setObjectName(QStringLiteral("Pronostico"));
   setWindowTitle(QStringLiteral("Pronostico:"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -184,7 +192,8 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent) : QMdiSubWindow(parent), s
   auto* tempi = new QGridLayout;
   const char* didascalie[2] = {"Tempo Stimato:", "Tempo Trascorso:"};
   for (int i = 0; i < 4; ++i) {
-    TempoCalcolo[i] = new QLabel(i < 2 ? QString::fromUtf8(didascalie[i]) : QStringLiteral("00.00.00.00"), corpo_);
+    TempoCalcolo[i] = new QLabel(
+        i < 2 ? QString::fromUtf8(didascalie[i]) : QStringLiteral("00.00.00.00"), corpo_);
     TempoCalcolo[i]->setObjectName(QStringLiteral("TempoCalcolo%1").arg(i));
     tempi->addWidget(TempoCalcolo[i], i % 2, i / 2);
   }
@@ -223,11 +232,19 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent) : QMdiSubWindow(parent), s
   auto* frame2 = new QGroupBox(corpo_);
   frame2->setObjectName(QStringLiteral("Frame2"));
   auto* pannello = new QGridLayout(frame2);
-  struct Voce { const char* didascalia; int labba; const char* suggerimento; };
-  const Voce voci[] = {{"In gioco", 0, nullptr},          {"Capogiochi:", 6, nullptr},
-                       {"Col.  integrali", 1, nullptr},   {"Lire, Euro", 2, nullptr},
-                       {"Col. condizionate", 4, nullptr}, {"Col. Eliminate", 5, nullptr},
-                       {"Col. ridotte", 3, nullptr},      {"Gar.", 7, nullptr},
+  struct Voce {
+    const char* didascalia;
+    int labba;
+    const char* suggerimento;
+  };
+  const Voce voci[] = {{"In gioco", 0, nullptr},
+                       {"Capogiochi:", 6, nullptr},
+                       {"Col.  integrali", 1, nullptr},
+                       {"Lire, Euro", 2, nullptr},
+                       {"Col. condizionate", 4, nullptr},
+                       {"Col. Eliminate", 5, nullptr},
+                       {"Col. ridotte", 3, nullptr},
+                       {"Gar.", 7, nullptr},
                        {"Su.", 10, nullptr},
                        {"Fatt. Riduz.", 8, "Numero di colonne scartate per ogni una Accettata"},
                        {"Col. Rappr.", 9, "Numero di colonne rappresentate sul sistema ridotto"}};
@@ -248,7 +265,11 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent) : QMdiSubWindow(parent), s
   pannello->addWidget(labNumConcorso_, r, 1);
   destra->addWidget(frame2);
 
-  struct Comando { int indice; const char* testo; const char* suggerimento; };
+  struct Comando {
+    int indice;
+    const char* testo;
+    const char* suggerimento;
+  };
   const Comando comandi[] = {
       {0, "Sviluppa Le Colonne", nullptr},
       {2, "Interrompi Elaborazione", nullptr},
@@ -279,6 +300,8 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent) : QMdiSubWindow(parent), s
   }
   CalcSviluppo[0]->setDefault(true);
   CalcSviluppo[2]->hide();
+  // The stop button keeps the arrow while the window shows the hourglass.
+  CalcSviluppo[2]->setCursor(Qt::ArrowCursor);
   CalcSviluppo[9]->hide();
   destra->addLayout(bottoni);
   destra->addStretch();
@@ -289,6 +312,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent) : QMdiSubWindow(parent), s
   MostraSviluppatore = [this] {
     Sviluppatore w(s_, this);
     w.exec();
+    CursoreSuControllo(CalcSviluppo[0]);
   };
 
   // Load: size, saved position, the first drawing.
@@ -298,9 +322,11 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent) : QMdiSubWindow(parent), s
   const QSize minimo = size().expandedTo(QSize(Pixel(8280), Pixel(7530)));
   setMinimumSize(minimo);
   resize(minimo);
-  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                         : QSize(1024, 768);
   const int sx = s_.PosizioniFinestre[5], sy = s_.PosizioniFinestre[6];
-  if (sx < schermo.width() * kTwipPerPixel - 1500 && sy < schermo.height() * kTwipPerPixel - 2000 && (sx > 0 || sy > 0))
+  if (sx < schermo.width() * kTwipPerPixel - 1500 && sy < schermo.height() * kTwipPerPixel - 2000 &&
+      (sx > 0 || sy > 0))
     move(Pixel(sx), Pixel(sy));
   MostraPronostico(s_);
   tabellone_.Riga = 6;
@@ -314,9 +340,11 @@ void Pronostico::Aggiorna() {
   const auto& sch = s_.schermo;
   const auto& ca = s_.calcolo;
   const auto& c = s_.comandi;
-  setWindowTitle(sch.TitoloPronostico.empty() ? QStringLiteral("Pronostico:") : Q(sch.TitoloPronostico));
+  setWindowTitle(sch.TitoloPronostico.empty() ? QStringLiteral("Pronostico:")
+                                              : Q(sch.TitoloPronostico));
   for (int i = 0; i <= 10; ++i)
-    if (Labba[i]) Labba[i]->setText(Q(sch.Labba[i]).isEmpty() ? QStringLiteral("0") : Q(sch.Labba[i]));
+    if (Labba[i])
+      Labba[i]->setText(Q(sch.Labba[i]).isEmpty() ? QStringLiteral("0") : Q(sch.Labba[i]));
   QPalette pal = Labba[3]->palette();
   pal.setColor(QPalette::Window, DaBgr(ca.ColoreRidotte));
   Labba[3]->setPalette(pal);
@@ -360,7 +388,9 @@ void Pronostico::AggiornaProgresso() {
     const std::string& t = s_.schermo.TempoCalcolo[i];
     TempoCalcolo[i]->setText(t.empty() ? QStringLiteral("00.00.00.00") : Q(t));
   }
-  for (int i : {3, 4, 5}) Labba[i]->setText(Q(s_.schermo.Labba[i]).isEmpty() ? QStringLiteral("0") : Q(s_.schermo.Labba[i]));
+  for (int i : {3, 4, 5})
+    Labba[i]->setText(Q(s_.schermo.Labba[i]).isEmpty() ? QStringLiteral("0")
+                                                       : Q(s_.schermo.Labba[i]));
 }
 
 void Pronostico::Progresso(std::int64_t, std::int64_t) { AggiornaProgresso(); }
@@ -385,7 +415,8 @@ void Pronostico::Sviluppa() {
   if (op.ModoCondizioniSistema >= 1) s_.comandi.CondizioniSistemaAbilitato = true;
   s_.comandi.FisseRidotto = s_.pronostico.NumeroFisse;
   int giocati = 0;
-  for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 0, 90); ++n) giocati += s_.pronostico.StatoNumeri[n] > 0;
+  for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 0, 90); ++n)
+    giocati += s_.pronostico.StatoNumeri[n] > 0;
   if (giocati < 6) {
     Avviso a;
     a.codice = 113;
@@ -419,14 +450,16 @@ void Pronostico::ImpostaSistema() {
   if (MostraSviluppatore) MostraSviluppatore();
   Aggiorna();
   if (AggiornaPrincipale) AggiornaPrincipale();
-  if (ese.TestoRisposta == "Ok" && s_.opzioni.CalcoloImmediato == 1 && s_.opzioni.ModoRicalcolo == 1) {
+  if (ese.TestoRisposta == "Ok" && s_.opzioni.CalcoloImmediato == 1 &&
+      s_.opzioni.ModoRicalcolo == 1) {
     tabellone_.RicalcoloRichiesto = 1;
     tabellone_.VerificaRicalcolo();
   }
 }
 
 void Pronostico::CalcSviluppo_Click(int indice) {
-  if (indice < 0 || indice >= static_cast<int>(CalcSviluppo.size()) || !CalcSviluppo[indice]) return;
+  if (indice < 0 || indice >= static_cast<int>(CalcSviluppo.size()) || !CalcSviluppo[indice])
+    return;
   auto& ese = s_.esecuzione;
   if (indice == 2) {
     ese.ChiusuraRichiesta = 200;
@@ -438,11 +471,20 @@ void Pronostico::CalcSviluppo_Click(int indice) {
   if (!CalcSviluppo[indice]->isEnabled()) return;
   inComando_ = true;
   switch (indice) {
-    case 0: Sviluppa(); break;
-    case 4: ImpostaSistema(); break;
-    case 13: tabellone_.ImpostaTutti(1); break;
-    case 14: tabellone_.ImpostaTutti(0); break;
-    default: break;
+    case 0:
+      Sviluppa();
+      break;
+    case 4:
+      ImpostaSistema();
+      break;
+    case 13:
+      tabellone_.ImpostaTutti(1);
+      break;
+    case 14:
+      tabellone_.ImpostaTutti(0);
+      break;
+    default:
+      break;
   }
   inComando_ = false;
   ese.TestoRisposta.clear();
@@ -493,8 +535,12 @@ void Pronostico::keyReleaseEvent(QKeyEvent* e) {
     case Qt::Key_F4:
       if (CalcSviluppo[5]->isEnabled()) CalcSviluppo_Click(5);
       break;
-    case Qt::Key_F5: CalcSviluppo_Click(0); break;
-    default: QMdiSubWindow::keyReleaseEvent(e); return;
+    case Qt::Key_F5:
+      CalcSviluppo_Click(0);
+      break;
+    default:
+      QMdiSubWindow::keyReleaseEvent(e);
+      return;
   }
   e->accept();
 }
@@ -504,7 +550,8 @@ void Pronostico::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                         : QSize(1024, 768);
   const int x = pos().x() * kTwipPerPixel, y = pos().y() * kTwipPerPixel;
   if (x < schermo.width() * kTwipPerPixel - 1500 && y < schermo.height() * kTwipPerPixel - 2000) {
     s_.PosizioniFinestre[5] = x;
@@ -525,7 +572,8 @@ void Pronostico::ImpostaSistemaDaMenu() {
   if (MostraSviluppatore) MostraSviluppatore();
   ese.FinestraChiamante = 0;
   s_.calcolo.Frame1Abilitato = false;
-  if (s_.opzioni.CalcoloImmediato == 1 && ese.TestoRisposta == "Ok" && s_.opzioni.ModoRicalcolo == 1) {
+  if (s_.opzioni.CalcoloImmediato == 1 && ese.TestoRisposta == "Ok" &&
+      s_.opzioni.ModoRicalcolo == 1) {
     s_.comandi.CondizioniInGiocoAbilitata = false;
     ese.TestoRisposta = "Blocca";
     AvviaSviluppo(s_, *this);
@@ -545,7 +593,8 @@ void Pronostico::SviluppaDaMenu() {
   if (inComando_ || ese.SviluppoInCorso == 1) return;
   if (s_.opzioni.ModoCondizioniSistema > 0) s_.comandi.CondizioniSistemaAbilitato = true;
   int giocati = 0;
-  for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 0, 90); ++n) giocati += s_.pronostico.StatoNumeri[n] > 0;
+  for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 0, 90); ++n)
+    giocati += s_.pronostico.StatoNumeri[n] > 0;
   if (giocati < 6) {
     Avviso a;
     a.codice = 113;
@@ -575,9 +624,11 @@ void Pronostico::SviluppaDaMenu() {
 void AggiungiVociPronostico(KVZZefiranto& principale) {
   KVZZefiranto* p = &principale;
   const auto elabora = KVZZefiranto::MenuElaborazione;
-  QAction* imposta = principale.AggiungiVoce(elabora, QStringLiteral("Imposta sistema"), Qt::Key_F11);
+  QAction* imposta =
+      principale.AggiungiVoce(elabora, QStringLiteral("Imposta sistema"), Qt::Key_F11);
   QAction* statistico = principale.AggiungiVoce(elabora, QStringLiteral("Pronostico statistico"));
-  QAction* sviluppa = principale.AggiungiVoce(elabora, QStringLiteral("Sviluppa Colonne"), Qt::Key_F5);
+  QAction* sviluppa =
+      principale.AggiungiVoce(elabora, QStringLiteral("Sviluppa Colonne"), Qt::Key_F5);
   QAction* condizioni = principale.AggiungiVoce(elabora, QStringLiteral("Condizioni sul sistema"));
   imposta->setObjectName(QStringLiteral("VoceImpostaSistema"));
   sviluppa->setObjectName(QStringLiteral("VoceSviluppaColonne"));
@@ -601,7 +652,8 @@ void CaricaPronostico(KVZZefiranto& principale) {
     p->AggiornaTesti();
     const auto& ca = p->stato().calcolo;
     for (const char* nome : {"VoceImpostaSistema", "VoceSviluppaColonne"})
-      if (auto* a = p->findChild<QAction*>(QString::fromLatin1(nome))) a->setEnabled(!ca.MenuBloccati);
+      if (auto* a = p->findChild<QAction*>(QString::fromLatin1(nome)))
+        a->setEnabled(!ca.MenuBloccati);
   };
   w.showNormal();
 }

@@ -36,7 +36,8 @@ Sviluppatore::Sviluppatore(Stato& stato, QWidget* parent) : QDialog(parent), s_(
   // Development.
   auto* fSviluppo = new QGroupBox(QStringLiteral("Sviluppo:"), this);
   auto* ls = new QGridLayout(fSviluppo);
-  const char* opzioni[5] = {"  Integrale", " Garanzia 5", " Garanzia 4", " Garanzia 3", " Garanzia 2"};
+  const char* opzioni[5] = {"  Integrale", " Garanzia 5", " Garanzia 4", " Garanzia 3",
+                            " Garanzia 2"};
   auto* gruppo = new QButtonGroup(this);
   for (int i = 0; i < 5; ++i) {
     Option1[i] = new QRadioButton(QString::fromUtf8(opzioni[i]), fSviluppo);
@@ -123,8 +124,9 @@ Sviluppatore::Sviluppatore(Stato& stato, QWidget* parent) : QDialog(parent), s_(
   lo->addWidget(Check1);
   auto* gSchedine = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
-    OptItaEst[i] = new QRadioButton(i == 0 ? QStringLiteral("Stampa Schedine Italiane") : QStringLiteral("Stampa Schedine"),
-                                    fOpzioni);
+    OptItaEst[i] = new QRadioButton(
+        i == 0 ? QStringLiteral("Stampa Schedine Italiane") : QStringLiteral("Stampa Schedine"),
+        fOpzioni);
     OptItaEst[i]->setObjectName(QStringLiteral("OptItaEst_%1").arg(i));
     gSchedine->addButton(OptItaEst[i], i);
     lo->addWidget(OptItaEst[i]);
@@ -148,7 +150,8 @@ Sviluppatore::Sviluppatore(Stato& stato, QWidget* parent) : QDialog(parent), s_(
   TexNumConcorso->setObjectName(QStringLiteral("TexNumConcorso"));
   TexNumConcorso->setMaxLength(3);
   // Digits only: nothing else reaches the number.
-  TexNumConcorso->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+  TexNumConcorso->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
   concorso->addWidget(TexNumConcorso);
   l->addLayout(concorso, 3, 0);
 
@@ -167,18 +170,35 @@ Sviluppatore::Sviluppatore(Stato& stato, QWidget* parent) : QDialog(parent), s_(
 
   // The opening: the working copies and what it fixes at once.
   m_ = std::make_unique<ImpostazioneSistema>(s_);
-  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                         : QSize(1024, 768);
   const int sx = s_.PosizioniFinestre[29], sy = s_.PosizioniFinestre[30];
-  if (schermo.width() * kTwipPerPixel - 1500 > sx && schermo.height() * kTwipPerPixel - 2000 > sy && (sx > 0 || sy > 0))
+  if (schermo.width() * kTwipPerPixel - 1500 > sx && schermo.height() * kTwipPerPixel - 2000 > sy &&
+      (sx > 0 || sy > 0))
     move(Pixel(sx), Pixel(sy));
 
-  connect(Check1, &QCheckBox::clicked, this, [this](bool v) { m_->Check1_Click(v); Mostra(); });
-  connect(Check2, &QCheckBox::clicked, this, [this](bool v) { m_->Check2_Click(v); Mostra(); });
-  connect(Check3, &QCheckBox::clicked, this, [this](bool v) { m_->Check3_Click(v); Mostra(); });
+  connect(Check1, &QCheckBox::clicked, this, [this](bool v) {
+    m_->Check1_Click(v);
+    Mostra();
+  });
+  connect(Check2, &QCheckBox::clicked, this, [this](bool v) {
+    m_->Check2_Click(v);
+    Mostra();
+  });
+  connect(Check3, &QCheckBox::clicked, this, [this](bool v) {
+    m_->Check3_Click(v);
+    Mostra();
+  });
   connect(Check4, &QCheckBox::clicked, this, [this](bool v) { m_->Check4_Click(v); });
-  connect(Check5, &QCheckBox::clicked, this, [this](bool v) { m_->Check5_Click(v); Mostra(); });
+  connect(Check5, &QCheckBox::clicked, this, [this](bool v) {
+    m_->Check5_Click(v);
+    Mostra();
+  });
   connect(Check7, &QCheckBox::clicked, this, [this](bool v) { m_->Check7_Click(v); });
-  connect(Check8, &QCheckBox::clicked, this, [this](bool v) { m_->Check8_Click(v); Mostra(); });
+  connect(Check8, &QCheckBox::clicked, this, [this](bool v) {
+    m_->Check8_Click(v);
+    Mostra();
+  });
   connect(Combs, &QComboBox::currentIndexChanged, this, [this](int p) {
     if (!mostrando_) m_->Combs_Click(p);
   });
@@ -265,7 +285,8 @@ bool Sviluppatore::eventFilter(QObject* o, QEvent* e) {
     }
     if (e->type() == QEvent::KeyPress) {
       auto* ke = static_cast<QKeyEvent*>(e);
-      if ((ke->modifiers() & Qt::KeypadModifier) && (ke->key() == Qt::Key_Plus || ke->key() == Qt::Key_Minus)) {
+      if ((ke->modifiers() & Qt::KeypadModifier) &&
+          (ke->key() == Qt::Key_Plus || ke->key() == Qt::Key_Minus)) {
         m_->CmdCosto(ke->key() == Qt::Key_Plus);
         CmdCosto->setText(Q(m_->TestoPrezzo()));
         return true;
@@ -276,7 +297,8 @@ bool Sviluppatore::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Sviluppatore::done(int r) {
-  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                         : QSize(1024, 768);
   const int x = pos().x() * kTwipPerPixel, y = pos().y() * kTwipPerPixel;
   if (schermo.width() * kTwipPerPixel - 1500 > x && schermo.height() * kTwipPerPixel - 2000 > y) {
     s_.PosizioniFinestre[29] = x;

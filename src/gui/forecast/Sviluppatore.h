@@ -35,8 +35,8 @@ class Sviluppatore : public QDialog {
   QLineEdit* Text1 = nullptr;
   QLineEdit* TexMR = nullptr;
   QLineEdit* TexNumConcorso = nullptr;
-  QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr,
-            *Check7 = nullptr, *Check8 = nullptr;
+  QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr,
+            *Check5 = nullptr, *Check7 = nullptr, *Check8 = nullptr;
   QRadioButton* OptImmediato = nullptr;
   QComboBox* Combs = nullptr;
   QPushButton* CmdCosto = nullptr;

@@ -1,10 +1,9 @@
-#include "core/forecast/CicloRicalcolo.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/AvviaSviluppo.h"
+#include "core/forecast/CicloRicalcolo.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/forecast/Tabellone.h"
 #include "core/shell/Avvio.h"

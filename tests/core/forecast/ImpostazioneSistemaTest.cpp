@@ -1,8 +1,7 @@
-#include "core/forecast/ImpostazioneSistema.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "core/forecast/ImpostazioneSistema.h"
 #include "core/shell/Avvio.h"
 
 namespace zef {
@@ -18,8 +17,13 @@ struct Banco {
 };
 
 TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
-  struct Caso { int opzione; int d; const char* codice; };
-  for (const Caso& c : std::initializer_list<Caso>{{0, 1, "6"}, {1, 2, "5"}, {2, 3, "4"}, {3, 4, "3"}, {4, 5, "2"}}) {
+  struct Caso {
+    int opzione;
+    int d;
+    const char* codice;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {0, 1, "6"}, {1, 2, "5"}, {2, 3, "4"}, {3, 4, "3"}, {4, 5, "2"}}) {
     Banco b;
     ImpostazioneSistema w(b.s);
     w.ScegliGaranzia(c.opzione);
@@ -81,7 +85,8 @@ TEST(ImpostazioneSistema, TipiOrtogonali) {
     EXPECT_FALSE(w.CombsAbilitato);
     w.Check3_Click(true);
     EXPECT_TRUE(w.CombsAbilitato);
-    EXPECT_FALSE(w.OpzioniAbilitate || w.Check1Abilitato || w.Check2Abilitato || w.CoperturaAbilitata);
+    EXPECT_FALSE(w.OpzioniAbilitate || w.Check1Abilitato || w.Check2Abilitato ||
+                 w.CoperturaAbilitata);
     w.Combs_Click(p);
     w.Conferma();
     EXPECT_EQ(b.s.sviluppo.TipoSviluppo, p + 1);
@@ -120,10 +125,19 @@ TEST(ImpostazioneSistema, RielaborazioneAzzeraOrtogonaleAncheAnnullando) {
 }
 
 TEST(ImpostazioneSistema, CoperturaLetta) {
-  struct Caso { const char* testo; double copertura; const char* dopo; };
-  for (const Caso& c : std::initializer_list<Caso>{{"33.33", 33.33, "33.33"}, {"25,5", 25, "25,5"}, {"abc", 100, "100"},
-                                                   {"", 100, "100"}, {"150", 100, "100"}, {"1", 100, "100"},
-                                                   {"100.5", 100, "100.5"}, {"1.05", 1.1, "1.05"}}) {
+  struct Caso {
+    const char* testo;
+    double copertura;
+    const char* dopo;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{"33.33", 33.33, "33.33"},
+                                                   {"25,5", 25, "25,5"},
+                                                   {"abc", 100, "100"},
+                                                   {"", 100, "100"},
+                                                   {"150", 100, "100"},
+                                                   {"1", 100, "100"},
+                                                   {"100.5", 100, "100.5"},
+                                                   {"1.05", 1.1, "1.05"}}) {
     Banco b;
     ImpostazioneSistema w(b.s);
     w.ScegliGaranzia(2);
@@ -210,9 +224,18 @@ TEST(ImpostazioneSistema, PrezzoEConcorsoNeiLimiti) {
   w.CmdCosto(false);
   EXPECT_EQ(w.Prezzo, 2000);
   EXPECT_EQ(w.TestoPrezzo(), "0,20");
-  struct Caso { const char* testo; const char* corretto; };
-  for (const Caso& c : std::initializer_list<Caso>{{"501", "500"}, {"", "1"}, {"0", "1"}, {"12", "12"}, {"007", "7"},
-                                                   {"99999999999999999999", "500"}, {"1a2", "12"}, {"../x", "1"}})
+  struct Caso {
+    const char* testo;
+    const char* corretto;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{"501", "500"},
+                                                   {"", "1"},
+                                                   {"0", "1"},
+                                                   {"12", "12"},
+                                                   {"007", "7"},
+                                                   {"99999999999999999999", "500"},
+                                                   {"1a2", "12"},
+                                                   {"../x", "1"}})
     EXPECT_EQ(CorreggiNumeroConcorso(c.testo), c.corretto) << c.testo;
 }
 

@@ -1,9 +1,8 @@
-#include "core/forecast/Tabellone.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
 #include "core/forecast/TabelleBinomiali.h"
+#include "core/forecast/Tabellone.h"
 #include "core/shell/Avvio.h"
 
 namespace zef {
@@ -43,14 +42,30 @@ TEST(TabelloneRegole, CelleENuoviStati) {
   EXPECT_EQ(NumeroCella(6, 6), 0);
   EXPECT_EQ(NumeroCella(7, 0), 0);
   EXPECT_EQ(NumeroCella(-1, 3), 0);
-  struct Caso { int modo; std::uint8_t vecchio; int fisse; std::uint8_t nuovo; };
-  for (const Caso& c : std::initializer_list<Caso>{
-           {kGiocato, 0, 0, 1}, {kGiocato, 2, 4, 1},
-           {kAlternaGiocato, 0, 0, 1}, {kAlternaGiocato, 1, 0, 0}, {kAlternaGiocato, 2, 1, 0},
-           {kAlternaFissa, 0, 3, 2}, {kAlternaFissa, 0, 4, 0}, {kAlternaFissa, 1, 0, 0}, {kAlternaFissa, 2, 1, 0},
-           {kFissa, 0, 3, 2}, {kFissa, 1, 3, 2}, {kFissa, 1, 4, 1}, {kFissa, 0, 4, 0},
-           {kTogli, 2, 1, 0}, {kFineTrascinamento, 1, 0, 1}, {kGiaDipinta, 0, 0, 0}}) {
-    EXPECT_EQ(NuovoStatoNumero(c.modo, c.vecchio, c.fisse), c.nuovo) << c.modo << " " << int(c.vecchio) << " " << c.fisse;
+  struct Caso {
+    int modo;
+    std::uint8_t vecchio;
+    int fisse;
+    std::uint8_t nuovo;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{kGiocato, 0, 0, 1},
+                                                   {kGiocato, 2, 4, 1},
+                                                   {kAlternaGiocato, 0, 0, 1},
+                                                   {kAlternaGiocato, 1, 0, 0},
+                                                   {kAlternaGiocato, 2, 1, 0},
+                                                   {kAlternaFissa, 0, 3, 2},
+                                                   {kAlternaFissa, 0, 4, 0},
+                                                   {kAlternaFissa, 1, 0, 0},
+                                                   {kAlternaFissa, 2, 1, 0},
+                                                   {kFissa, 0, 3, 2},
+                                                   {kFissa, 1, 3, 2},
+                                                   {kFissa, 1, 4, 1},
+                                                   {kFissa, 0, 4, 0},
+                                                   {kTogli, 2, 1, 0},
+                                                   {kFineTrascinamento, 1, 0, 1},
+                                                   {kGiaDipinta, 0, 0, 0}}) {
+    EXPECT_EQ(NuovoStatoNumero(c.modo, c.vecchio, c.fisse), c.nuovo)
+        << c.modo << " " << int(c.vecchio) << " " << c.fisse;
   }
 }
 
@@ -92,10 +107,22 @@ TEST_F(Tabellone, QuattroFisseAlMassimo) {
 }
 
 TEST_F(Tabellone, Tasti) {
-  struct Caso { int tasto; std::uint8_t prima, dopo; };
-  for (const Caso& c : std::initializer_list<Caso>{{8, 1, 0}, {'-', 2, 0}, {'C', 1, 0}, {'c', 1, 0}, {' ', 0, 1},
-                                                   {'+', 2, 1}, {'S', 0, 1}, {'s', 0, 1}, {'F', 0, 2}, {'f', 1, 2},
-                                                   {'x', 1, 1}, {'7', 0, 0}}) {
+  struct Caso {
+    int tasto;
+    std::uint8_t prima, dopo;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{8, 1, 0},
+                                                   {'-', 2, 0},
+                                                   {'C', 1, 0},
+                                                   {'c', 1, 0},
+                                                   {' ', 0, 1},
+                                                   {'+', 2, 1},
+                                                   {'S', 0, 1},
+                                                   {'s', 0, 1},
+                                                   {'F', 0, 2},
+                                                   {'f', 1, 2},
+                                                   {'x', 1, 1},
+                                                   {'7', 0, 0}}) {
     St(20) = c.prima;
     Tasto(20, c.tasto);
     EXPECT_EQ(St(20), c.dopo) << c.tasto;
@@ -138,11 +165,18 @@ TEST_F(Tabellone, TrascinamentoEClicFinale) {
 }
 
 TEST_F(Tabellone, OgniCambioScartaIlSistemaSviluppato) {
-  struct Caso { const char* nome; std::function<void(Banco&)> cambia; };
+  struct Caso {
+    const char* nome;
+    std::function<void(Banco&)> cambia;
+  };
   const std::vector<Caso> casi = {
       {"clic", [](Banco& f) { f.Clic(9, kSinistro); }},
       {"tasto", [](Banco& f) { f.Tasto(9, 'S'); }},
-      {"trascinamento rilasciato fuori", [](Banco& f) { f.t.MouseMove(1, 1, kSinistro); f.t.RilascioFuori(); }},
+      {"trascinamento rilasciato fuori",
+       [](Banco& f) {
+         f.t.MouseMove(1, 1, kSinistro);
+         f.t.RilascioFuori();
+       }},
       {"tutti", [](Banco& f) { f.t.ImpostaTutti(1); }},
       {"nessuno", [](Banco& f) { f.t.ImpostaTutti(0); }},
   };
@@ -173,8 +207,14 @@ TEST_F(Tabellone, ClicIgnoratoDopoDoppioClic) {
 }
 
 TEST_F(Tabellone, ConteggiECosto) {
-  struct Caso { int giocati; const char* integrali; const char* costo; };
-  for (const Caso& c : std::initializer_list<Caso>{{5, "1", "0,50"}, {6, "1", "0,50"}, {7, "7", "3,50"},
+  struct Caso {
+    int giocati;
+    const char* integrali;
+    const char* costo;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{5, "1", "0,50"},
+                                                   {6, "1", "0,50"},
+                                                   {7, "7", "3,50"},
                                                    {48, "12271512", "6.135.756,00"}}) {
     s.pronostico.StatoNumeri.fill(0);
     for (int n = 1; n <= c.giocati; ++n) St(n) = 1;

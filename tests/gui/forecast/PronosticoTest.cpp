@@ -1,5 +1,3 @@
-#include "gui/forecast/Pronostico.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +15,7 @@
 #include "core/TestStato.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
+#include "gui/forecast/Pronostico.h"
 #include "gui/forecast/Sviluppatore.h"
 
 namespace zef {
@@ -33,8 +32,10 @@ struct Banco {
   }
 };
 
-void Mouse(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante, Qt::MouseButtons tenuti) {
-  QMouseEvent e(tipo, QPointF(punto), w->mapToGlobal(QPointF(punto)), pulsante, tenuti, Qt::NoModifier);
+void Mouse(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante,
+           Qt::MouseButtons tenuti) {
+  QMouseEvent e(tipo, QPointF(punto), w->mapToGlobal(QPointF(punto)), pulsante, tenuti,
+                Qt::NoModifier);
   QApplication::sendEvent(w, &e);
 }
 
@@ -66,10 +67,13 @@ TEST(Pronostico, TabelloneConteggiECosto) {
   EXPECT_EQ(w.Labba[1]->text(), QStringLiteral("7"));
   // The painted board shows the states: played light red, fixed yellow, out black.
   QImage img = g->grab().toImage();
-  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(0, 0).topLeft() + QPoint(3, 3))), QColor(255, 0, 0));
-  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(0, 6).topLeft() + QPoint(3, 3))), QColor(255, 255, 0));
+  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(0, 0).topLeft() + QPoint(3, 3))),
+            QColor(255, 0, 0));
+  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(0, 6).topLeft() + QPoint(3, 3))),
+            QColor(255, 255, 0));
   EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(1, 0).topLeft() + QPoint(3, 3))), QColor(0, 0, 0));
-  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(6, 6).topLeft() + QPoint(3, 3))), QColor(0, 255, 0));
+  EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(6, 6).topLeft() + QPoint(3, 3))),
+            QColor(0, 255, 0));
 
   w.CalcSviluppo[13]->click();
   EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("48"));
@@ -84,10 +88,13 @@ TEST(Pronostico, TrascinamentoETasti) {
   Pronostico w(b.s);
   w.show();
   GrigliaPronostico* g = w.Griglia();
-  Mouse(g, QEvent::MouseButtonPress, g->RettangoloCella(0, 0).center(), Qt::LeftButton, Qt::LeftButton);
+  Mouse(g, QEvent::MouseButtonPress, g->RettangoloCella(0, 0).center(), Qt::LeftButton,
+        Qt::LeftButton);
   for (int n = 1; n <= 10; ++n)
-    Mouse(g, QEvent::MouseMove, g->RettangoloCella((n - 1) / 7, (n - 1) % 7).center(), Qt::NoButton, Qt::LeftButton);
-  Mouse(g, QEvent::MouseButtonRelease, g->RettangoloCella(1, 2).center(), Qt::LeftButton, Qt::NoButton);
+    Mouse(g, QEvent::MouseMove, g->RettangoloCella((n - 1) / 7, (n - 1) % 7).center(), Qt::NoButton,
+          Qt::LeftButton);
+  Mouse(g, QEvent::MouseButtonRelease, g->RettangoloCella(1, 2).center(), Qt::LeftButton,
+        Qt::NoButton);
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(b.s.pronostico.StatoNumeri[n], 1) << n;
   EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("10"));
 
