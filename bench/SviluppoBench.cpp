@@ -94,6 +94,24 @@ void ImpostazioneMista(Stato& s, bool fisse) {
   imp.LimitiLink[1][1] = 1;
 }
 
+// The same filter columns and patterns with plain marks only: no recovery, no link.
+void ImpostazioneSenzaRecuperi(Stato& s) {
+  ImpostazioneMista(s, false);
+  ImpostazioneCondizioni& imp = s.condizioni;
+  for (int f = 1; f <= 10; ++f) {
+    imp.LivelliPuntiFiltro[f][3] = 1;
+    imp.ValoriColonneFiltro[0][f][3] = 0;
+  }
+  imp.LinkAttivo[1] = 0;
+}
+
+void BM_QuarantottoFiltriSenzaRecuperi(benchmark::State& state) {
+  Banco b;
+  ImpostazioneSenzaRecuperi(*b.s);
+  Esegui(state, b);
+}
+BENCHMARK(BM_QuarantottoFiltriSenzaRecuperi)->Unit(benchmark::kMillisecond);
+
 void BM_QuarantottoImpostazioneMista(benchmark::State& state) {
   Banco b;
   ImpostazioneMista(*b.s, false);

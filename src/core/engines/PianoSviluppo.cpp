@@ -43,6 +43,11 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
             F.rango[n] =
                 imp.NumeriColonneFiltro[f][n] == 1 ? static_cast<uint8_t>(rango++) : uint8_t{255};
           F.rango[0] = 255;
+          for (int n = 1; n <= 90; ++n)
+            if (F.rango[n] != 255) {
+              F.numeroDiRango[F.rango[n]] = static_cast<uint8_t>(n);
+              F.membri[n / 64] |= uint64_t{1} << (n % 64);
+            }
           F.conPunti = f < static_cast<int>(el.FiltriConPunti.size()) && el.FiltriConPunti[f] == 1;
           F.conConsecutivi = f < static_cast<int>(el.FiltriConConsecutivi.size()) &&
                              el.FiltriConConsecutivi[f] == 1;
@@ -137,6 +142,12 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
 
   usaTally_ = !livelli_.empty() || !gruppi_.empty() || !link_.empty() || !linkPunti_.empty();
   senzaControlli_ = !controllaFisse_ && !controllaFiltri_ && !controllaSchemi_ && !usaTally_;
+  for (Filtro& F : filtri_)
+    for (int v = 0; v <= 7; ++v) {
+      F.okPunti[v] = v <= 6 && (!F.conPunti || F.azionePunti[v] != Rifiuta);
+      F.okConsecutivi[v] = v <= 6 && (!F.conConsecutivi || F.azioneConsecutivi[v] != Rifiuta);
+    }
+  sesto_ = controllaFiltri_ && !filtri_.empty() && !usaTally_ && !puntiUguali_;
 }
 
 uint8_t PianoSviluppo::AzioneMarca(int n, int m, int64_t L) const {
@@ -198,12 +209,39 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   for (auto& livello : s.filtri) livello.assign(filtri_.size(), StatoFiltro{});
 }
 
+void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
+  uint64_t a0 = ~uint64_t{0}, a1 = ~uint64_t{0};
+  const auto& prima = s.filtri[5];
+  for (size_t f = 0; f < filtri_.size(); ++f) {
+    const Filtro& F = filtri_[f];
+    const StatoFiltro st = prima[f];
+    // Outside the filter column nothing changes; a member adds a point and either extends the
+    // current run (the member right after the last common one) or starts a new one.
+    const bool fuori = F.okPunti[st.P] && F.okConsecutivi[st.R];
+    const bool dentro = F.okPunti[st.P + 1] && F.okConsecutivi[std::max<int>(st.R, 1)];
+    const bool accanto = F.okPunti[st.P + 1] && F.okConsecutivi[std::max<int>(st.R, st.corsa + 1)];
+    uint64_t m0 = (fuori ? ~F.membri[0] : 0) | (dentro ? F.membri[0] : 0);
+    uint64_t m1 = (fuori ? ~F.membri[1] : 0) | (dentro ? F.membri[1] : 0);
+    const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[st.ultimo + 1] : 0;
+    if (adiacente > 0) {
+      uint64_t& w = adiacente < 64 ? m0 : m1;
+      const uint64_t bit = uint64_t{1} << (adiacente % 64);
+      w = accanto ? (w | bit) : (w & ~bit);
+    }
+    a0 &= m0;
+    a1 &= m1;
+  }
+  s.sestiAmmessi = {a0, a1};
+}
+
 bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
   const int n6 = s.n[6];
   if (controllaFisse_ && s.fisse[5] + fissa_[n6] != numeroFisse_) return false;
   Tally t;  // only touched when some level, group or link is in use
   if (usaTally_) AzzeraTally(t);
-  if (controllaFiltri_) {
+  if (sesto_) {
+    if (((s.sestiAmmessi[n6 / 64] >> (n6 % 64)) & 1) == 0) return false;
+  } else if (controllaFiltri_) {
     std::array<int32_t, 7> tallyPunti{}, tallyConsec{};
     const auto& prima = s.filtri[5];
     for (size_t f = 0; f < filtri_.size(); ++f) {

@@ -27,6 +27,8 @@ struct StatoPrefisso {
       pari{};  // pari[k]: bit p - 1 set when position p <= k holds an even number
   std::array<uint8_t, 7> fisse{};                  // fixed numbers among positions 1..k
   std::array<std::vector<StatoFiltro>, 7> filtri;  // per depth, per filter column
+  // Bit n: a sixth number n lets the column pass every filter column (set at depth 5).
+  std::array<uint64_t, 2> sestiAmmessi{};
 };
 
 class PianoSviluppo {
@@ -48,6 +50,7 @@ class PianoSviluppo {
       const auto& da = s.filtri[k - 1];
       auto& a = s.filtri[k];
       for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+      if (k == 5 && sesto_) SestiAmmessi(s);
     }
   }
   // False when no column that begins with positions 1..k of s can pass.
@@ -75,8 +78,14 @@ class PianoSviluppo {
     return s;
   }
 
+  // Judges the filter columns for every sixth number at once (no tallies to keep).
+  void SestiAmmessi(StatoPrefisso& s) const;
+
   struct Filtro {
     std::array<uint8_t, 91> rango{};  // rank of each number in the filter column, 255 outside
+    std::array<uint8_t, 92> numeroDiRango{};         // the member of each rank, 0 past the last
+    std::array<uint64_t, 2> membri{};                // members as bits
+    std::array<bool, 8> okPunti{}, okConsecutivi{};  // a value that does not reject
     bool conPunti = false, conConsecutivi = false;
     std::array<uint8_t, 7> azionePunti{}, azioneConsecutivi{};
   };
@@ -105,7 +114,7 @@ class PianoSviluppo {
   int numeroFisse_ = 0;
   int contoFisse_ = 0;
 
-  bool controllaFiltri_ = false, puntiUguali_ = false;
+  bool controllaFiltri_ = false, puntiUguali_ = false, sesto_ = false;
   std::vector<Filtro> filtri_;
   std::array<int32_t, 7> puntiMin_{}, puntiMax_{}, consecMin_{}, consecMax_{};
 

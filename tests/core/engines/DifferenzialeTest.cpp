@@ -18,12 +18,14 @@ struct Generatore {
   bool P(double p) { return r.Uniforme() < p; }
   // Marks biased towards allowed, so that some columns pass.
   uint8_t Marca() { return static_cast<uint8_t>(P(0.55) ? 1 : P(0.5) ? 2 : 0); }
-  int Livello() { return P(0.05) ? 41 : P(0.5) ? 0 : I(1, 5); }
+  int Livello() { return senzaLivelli ? 0 : P(0.05) ? 41 : P(0.5) ? 0 : I(1, 5); }
+  bool senzaLivelli = false;
 };
 
 void Casuali(StatoSviluppo& t, Generatore& g) {
   ImpostazioneCondizioni& imp = t.s.condizioni;
   // Forecast: 8..16 numbers of 1..48, sometimes with fixed numbers.
+  g.senzaLivelli = g.P(0.4);
   const int quanti = g.I(8, 16);
   std::vector<int> numeri;
   while (static_cast<int>(numeri.size()) < quanti) {
