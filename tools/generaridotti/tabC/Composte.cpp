@@ -1,5 +1,6 @@
 // Five-number tables put together from others (2 out of 3, 3 out of 5) and the quoted members of
 // the families 2 out of 3, 2 out of 4, 3 out of 4 and 4 out of 5.
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -32,6 +33,71 @@ void Manca(const std::string& codice) { std::fprintf(stderr, "tabC: %s non trova
 void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
   const std::map<int, int> quotate = {{7, 2}, {9, 2}, {10, 2}, {11, 4}, {12, 4}};
   for (auto [n, righe] : quotate) Citazione(uscita, Codice("O5N%02dF0G23V01", n), {n, {{n, 2, 3}}, righe});
+
+  // two halves, each with every pair of its positions in a row: searched over those pairs
+  const std::map<int, std::pair<int, int>> meta = {
+      {14, {7, 6}},   {15, {8, 7}},   {16, {8, 8}},   {17, {9, 9}},   {18, {11, 10}}, {19, {11, 11}},
+      {20, {11, 12}}, {21, {11, 13}}, {22, {11, 14}}, {23, {12, 16}}, {24, {13, 17}}, {25, {14, 18}},
+      {26, {12, 20}}, {27, {13, 21}}, {28, {14, 23}}, {29, {14, 24}}, {30, {14, 26}}, {31, {14, 27}},
+      {33, {16, 30}}, {34, {13, 31}}, {35, {14, 33}}, {37, {21, 36}}, {38, {21, 37}}, {41, {20, 42}},
+      {43, {21, 48}}, {44, {23, 49}}, {45, {21, 51}}, {47, {22, 57}}};
+  for (auto [n, ab] : meta) {
+    auto [a, righe] = ab;
+    std::string codice = Codice("O5N%02dF0G23V01", n);
+    Ricerca q;
+    q.n = n, q.k = 5, q.g = 2, q.h = 2, q.b = righe;
+    for (int x = 1; x <= n; ++x)
+      for (int y = x + 1; y <= n; ++y)
+        if ((x <= a) == (y <= a)) q.bersagli.push_back({x, y});
+    if (n == 22) q.fisse = {LeggiRiga("1 2 3 1314")};  // quoted: the last row, out of order
+    q.seme = 2300 + n;
+    q.passiMassimi = 3000000;
+    q.tentativi = 2;
+    Righe r = CercaCopertura(q);
+    if (r.empty()) {
+      Manca(codice);
+      continue;
+    }
+    if (n == 22) {
+      Righe resto(r.begin() + 1, r.end());
+      OrdinaAscendente(resto);
+      resto.push_back(r.front());
+      r = resto;
+    } else {
+      OrdinaAscendente(r);
+    }
+    Aggiungi(uscita, codice, r, {n, {{n, 2, 3}}, righe});
+  }
+
+  // two mixed groups: pair tables put on interleaved positions
+  const std::map<int, std::array<int, 3>> miste = {{13, {8, 5, 5}},    {32, {11, 21, 28}}, {36, {21, 15, 34}},
+                                                   {39, {18, 21, 39}}, {40, {21, 19, 40}}, {42, {21, 21, 42}},
+                                                   {46, {25, 21, 51}}, {48, {23, 25, 58}}};
+  for (auto [n, t] : miste) {
+    std::string codice = Codice("O5N%02dF0G23V01", n);
+    auto [sa, sb, righe] = t;
+    // the group of 1 takes every other position from 1 until the smaller group is complete
+    std::vector<int> a, b;
+    for (int p = 1; p <= n; ++p) {
+      bool inA = static_cast<int>(a.size()) < sa &&
+                 (static_cast<int>(b.size()) >= sb || (p % 2 == 1) || static_cast<int>(a.size()) * 2 < p - 1);
+      (inA ? a : b).push_back(p);
+    }
+    if (n == 13) {
+      // the rows of the group of 1 come first, and the order stays ascending
+      a = {1, 2, 3, 4, 6, 8, 10, 12};
+      b = {5, 7, 9, 11, 13};
+    }
+    Righe ra = sa == 5 ? Righe{{1, 2, 3, 4, 5}} : Coppie(sa);
+    Righe rb = sb == 5 ? Righe{{1, 2, 3, 4, 5}} : Coppie(sb);
+    if (ra.empty() || rb.empty() || static_cast<int>(a.size()) != sa) {
+      Manca(codice);
+      continue;
+    }
+    Righe r = Unisci(Su(ra, a), Su(rb, b));
+    OrdinaAscendente(r);
+    Aggiungi(uscita, codice, r, {n, {{n, 2, 3}}, righe});
+  }
 
   // two pair tables side by side, or interleaved on the positions given
   struct Due {

@@ -342,7 +342,7 @@ Righe UnTentativo(const Ricerca& q, uint64_t seme) {
     }
   }
   if (s.nFisse == q.b) return s.scoperti.empty() ? s.righe : Righe{};
-  double temperatura = 1.0;
+  double temperatura = q.temperatura > 0 ? q.temperatura : 1.0;
   std::uniform_real_distribution<double> u(0.0, 1.0);
   std::vector<int> candidati;
   size_t migliore = s.scoperti.size();
@@ -372,11 +372,11 @@ Righe UnTentativo(const Ricerca& q, uint64_t seme) {
     if (s.scoperti.size() < migliore) {
       migliore = s.scoperti.size();
       senzaMiglioramento = 0;
-    } else if (++senzaMiglioramento > 200000) {
+    } else if (q.temperatura <= 0 && ++senzaMiglioramento > 200000) {
       temperatura = 1.0;
       senzaMiglioramento = 0;
     }
-    temperatura = std::max(0.05, temperatura * 0.99995);
+    if (q.temperatura <= 0) temperatura = std::max(0.05, temperatura * 0.99995);
   }
   if (!s.scoperti.empty()) return {};
   for (Riga& r : s.righe) r = Ordinata(r);

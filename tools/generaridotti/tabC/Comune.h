@@ -54,6 +54,7 @@ struct Ricerca {
   uint64_t seme = 1;
   long passiMassimi = 2000000;
   int tentativi = 4;
+  double temperatura = 0;  // fixed temperature; 0 cools from 1 and warms up again when stuck
 };
 Righe CercaCopertura(const Ricerca& r);
 

@@ -266,6 +266,16 @@ Righe Costruisci(int n) {
       OrdinaAscendente(r);
       return r;
     }
+    case 27:
+    case 34: {
+      // found at a fixed low temperature
+      Ricerca q;
+      q.n = n, q.k = 5, q.g = 2, q.h = 2, q.b = kRighe.at(n);
+      q.seme = 1, q.tentativi = 1, q.temperatura = 0.2, q.passiMassimi = 20000000;
+      Righe r = CercaCopertura(q);
+      OrdinaAscendente(r);
+      return r;
+    }
     default:
       // larger members are left to a later search: the annealing does not reach their counts
       return n <= 20 ? Cerca(n) : Righe{};
