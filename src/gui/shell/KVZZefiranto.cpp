@@ -17,6 +17,7 @@
 #include "core/state/Stato.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/forecast/Pronostico.h"
+#include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
 #include "gui/shell/Forum.h"
 #include "gui/systems/ColonneSulVideo.h"
@@ -51,6 +52,7 @@ void KVZZefiranto::CreaMenu() {
   connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Spoglio"), Qt::Key_F7), &QAction::triggered, this,
           [this] { ApriSpoglio(*this); });
   AggiungiVociPronostico(*this);
+  gui::AggiungiVociStampa(*this);
   connect(AggiungiVoce(MenuHelp, QStringLiteral("Informazioni su: KVZ-Ostrana")), &QAction::triggered, this,
           &KVZZefiranto::MostraInformazioni);
 }
@@ -80,6 +82,7 @@ bool KVZZefiranto::Carica(Forum* splash) {
   if (splash) splash->raise();
   CeilFileSi(s);
   CaricaOpzioni(s);
+  CaricaImpostazioniStampa(s);
   LeggiGrigliaSchedina(s);
   TabellaColonneIntegrali(s);
   CapitoloNome(s);
@@ -121,6 +124,8 @@ void KVZZefiranto::closeEvent(QCloseEvent* e) {
     return;
   }
   ScaricaTutteLeFinestre();
+  std::int32_t annullamento = 0;
+  SalvaImpostazioniStampa(s, annullamento);
   SalvaOpzioni(s);
   s.colonne.Libera();
   EliminaFileEccedenti(s);

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "core/TestStato.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/printing/preview/RenderPagina.h"
+#include "gui/printing/slips/ImpostaStampa.h"
+#include "gui/printing/tabulation/StampaTab.h"
+
+namespace zef::gui {
+
+namespace {
+
+int PaginePdf(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QString testo = QString::fromLatin1(f.readAll());
+  return static_cast<int>(testo.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+// A developed system of n columns (column k: k..k+5) and the built-in slip's coordinates:
+// panel p at x = 1000 * p, number n at y = 3000 + 300 * n.
+struct Banco {
+  test::StatoDiProva p;
+  QString pdf;
+  Banco(int colonne) {
+    Stato& s = p.s;
+    s.colonne.Dimensiona(100);
+    for (int k = 1; k <= colonne; ++k) {
+      Colonna6 c;
+      for (int q = 0; q < 6; ++q) c[q] = static_cast<std::uint8_t>(k + q);
+      s.colonne.Memorizza(c.data());
+    }
+    s.esecuzione.NomeSistema = "prova";
+    s.opzioni.CostoColonna = 10000;
+    for (int l = 1; l <= 7; ++l)
+      for (int n = 0; n <= 48; ++n) {
+        s.schedina.CoordXSchedina[l][n] = static_cast<std::int16_t>(1000 * l);
+        s.schedina.CoordYSchedina[l][n] = static_cast<std::int16_t>(3000 + 300 * n);
+      }
+    // generic.txt: mark 200 x 150; slip text at (500, 27000).
+    p.Scrivi("garv/generic.txt", " 0  0  0  0  150  500  27000  200  0 \r\n");
+    s.stampa.StampanteSchedine = "PDF";
+    s.stampa.StampanteTabulato = "PDF";
+    pdf = QString::fromStdString((p.cartella.Percorso() / "stampa.pdf").string());
+    ImpostaFilePdf(pdf);
+    ScegliStampante("PDF");
+  }
+  ~Banco() { ImpostaFilePdf(QString()); }
+};
+
+// Runs f on the modal window of type T once it is up, then closes it.
+template <typename T>
+class AllApertura {
+ public:
+  explicit AllApertura(std::function<void(T&)> f) : f_(std::move(f)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (T* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+        timer_.stop();
+        f_(*w);
+        w->reject();
+      }
+    });
+    timer_.start(10);
+  }
+
+ private:
+  std::function<void(T&)> f_;
+  QTimer timer_;
+};
+
+bool Scuro(const QImage& img, double x, double y) {
+  const QColor c = img.pixelColor(static_cast<int>(x * img.width() / 20000.0), static_cast<int>(y * img.height() / 28700.0));
+  return c.lightness() < 80;
+}
+
+}  // namespace
+
+TEST(Stampanti, ElencoConCupsEPdf) {
+  const QStringList l = ElencoStampanti();
+  ASSERT_FALSE(l.isEmpty());
+  EXPECT_EQ(l.back(), kStampantePdf);
+  for (const QString& n : QPrinterInfo::availablePrinterNames()) EXPECT_TRUE(l.contains(n)) << n.toStdString();
+  ScegliStampante("nessuna stampante con questo nome");
+  EXPECT_EQ(NomeStampanteCorrente(), l.back());
+}
+
+TEST(ImpostaStampa, SistemaSenzaColonneRifiutato) {
+  test::StatoDiProva p;
+  ImpostaStampa w(p.s);
+  EXPECT_TRUE(w.Rifiutata());
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Colonne inesistenti:");
+}
+
+TEST(ImpostaStampa, AnteprimaEStampaSuPdf) {
+  Banco b(12);
+  b.p.s.esecuzione.EtichettaStampa = "Cedolina";
+  ImpostaStampa w(b.p.s);
+  ASSERT_FALSE(w.Rifiutata());
+  EXPECT_EQ(w.Textboxx[6]->text(), QStringLiteral(" 3"));
+  EXPECT_FALSE(w.Frame1->isHidden());  // the built-in slip has the subscription
+  w.NumProgressivo->setChecked(true);
+  w.NumProgressivo_Click();
+  bool vista = false;
+  AllApertura<frm_PrinterPreview> apertura([&](frm_PrinterPreview& a) {
+    vista = true;
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Anteprima di Stampa:    KVZ-Sambrello"));
+    EXPECT_EQ(a.Text1->text(), QStringLiteral("3"));
+    EXPECT_EQ(a.Text2->text(), QStringLiteral("1"));
+    a.Bar_ButtonClick(QStringLiteral("UltimaPagina"));
+    a.Bar_ButtonClick(QStringLiteral("PaginaPiu"));
+    EXPECT_EQ(a.Text2->text(), QStringLiteral("3"));
+    for (int i = 0; i < 5; ++i) a.Bar_ButtonClick(QStringLiteral("ZoomMeno"));
+    EXPECT_EQ(a.Zoom(), 20);
+    a.Bar_ButtonClick(QStringLiteral("StampaTutto"));
+  });
+  w.PulsStampa_Click(1);
+  ASSERT_TRUE(vista);
+  EXPECT_EQ(PaginePdf(b.pdf), 3);
+  EXPECT_EQ(b.p.s.esecuzione.EtichettaStampa, "Stampato");
+  EXPECT_TRUE(b.p.s.stampa.SistemaInStampa.empty());
+
+  // The marks fall where the calibration puts them: column 1 of slip 1 is 1..6 in panel 1.
+  ASSERT_NE(w.Anteprima(), nullptr);
+  const QImage img = ImmaginePagina(w.Anteprima()->Preview, 1, 2000);
+  ASSERT_FALSE(img.isNull());
+  auto centro = [](int pannello, int n) {
+    const double x = 1000 * pannello + 100 * ((n - 1) % 15 + 1) + 100;
+    const double y = 3000 + 300 * n - 460 + 75;
+    return std::pair{x, y};
+  };
+  for (int n = 1; n <= 6; ++n) {
+    auto [x, y] = centro(1, n);
+    EXPECT_TRUE(Scuro(img, x, y)) << n;
+  }
+  for (auto [pannello, n] : {std::pair{1, 7}, {1, 20}, {2, 1}, {5, 4}}) {
+    auto [x, y] = centro(pannello, n);
+    EXPECT_FALSE(Scuro(img, x, y)) << pannello << " " << n;
+  }
+  auto [x, y] = centro(5, 5);  // column 5 is 5..10
+  EXPECT_TRUE(Scuro(img, x, y));
+  // The last slip holds columns 11 and 12 only.
+  const QImage ultima = ImmaginePagina(w.Anteprima()->Preview, 3, 2000);
+  EXPECT_TRUE(Scuro(ultima, centro(1, 11).first, centro(1, 11).second));
+  EXPECT_FALSE(Scuro(ultima, centro(3, 13).first, centro(3, 13).second));
+}
+
+TEST(ImpostaStampa, StampaDirettaConConferma) {
+  for (int risposta : {2, 1}) {
+    Banco b(10);
+    ImpostaStampa w(b.p.s);
+    b.p.avvisi.risposte.push_back(risposta);
+    w.PulsStampa_Click(0);
+    ASSERT_EQ(b.p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(b.p.avvisi.mostrati[0].codice, 105);
+    EXPECT_EQ(*b.p.avvisi.mostrati[0].titolo, "Stampante in corso... PDF");
+    // Two full slips: two pages, no empty page after the last.
+    EXPECT_EQ(PaginePdf(b.pdf), risposta == 1 ? 2 : -1);
+  }
+}
+
+TEST(ImpostaStampa, TaraturaMancanteAvvisaENonStampa) {
+  Banco b(5);
+  std::filesystem::remove(b.p.s.dati.Percorso("garv/generic.txt"));
+  ImpostaStampa w(b.p.s);
+  b.p.avvisi.risposte.push_back(1);
+  w.PulsStampa_Click(0);
+  ASSERT_EQ(b.p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*b.p.avvisi.mostrati[0].titolo, "Taratura mancante:");
+  EXPECT_EQ(PaginePdf(b.pdf), -1);
+}
+
+TEST(ImpostaStampa, AbbonamentoEIntervallo) {
+  Banco b(30);
+  ImpostaStampa w(b.p.s);
+  w.Combos->setCurrentIndex(7);
+  EXPECT_EQ(w.Parametri().CasellaAbbonamento, 8);
+  w.HScrollOrizz[5]->setValue(5);
+  w.HScrollOrizz[6]->setValue(3);
+  w.HScrollOrizz_LostFocus(5);
+  EXPECT_EQ(w.HScrollOrizz[6]->value(), 5);
+  EXPECT_EQ(w.Parametri().UltimaSchedina, 5);
+  b.p.s.opzioni.TaraturaStampante = 1;
+  ImpostaStampa u(b.p.s);
+  EXPECT_TRUE(u.Frame1->isHidden());
+  EXPECT_TRUE(u.Frame2->isHidden());
+}
+
+TEST(StampaTab, AnteprimaEStampaDelTabulato) {
+  Banco b(60);
+  b.p.s.colonne.ColonneCondizionate = 60;
+  StampaTab w(b.p.s);
+  EXPECT_EQ(b.p.s.stampa.DestinazioneAnteprima, 1);
+  w.OptionCarattere_Click(1);
+  int pagine = 0;
+  w.MostraAnteprima = [&](Frm_P2& a) {
+    a.MostraDocumento();
+    pagine = a.Preview2.Pages();
+    EXPECT_EQ(a.Text1->text(), QString::number(pagine));
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Anteprima Tabulato:"));
+  };
+  b.p.s.stampa.CodiceRisposta = 99;
+  w.AnteprimaStampa_Click();
+  EXPECT_EQ(pagine, 1);
+  EXPECT_EQ(b.p.s.stampa.ArrestoStampa, 0);
+  EXPECT_TRUE(w.FrameS->isHidden());
+
+  b.p.s.stampa.CodiceRisposta = 0;
+  w.ChStampa[4]->setChecked(true);
+  w.TextCopie->setText(QStringLiteral("2"));
+  b.p.avvisi.risposte.push_back(1);
+  w.PulsanteGiu_Click(0);
+  EXPECT_EQ(*b.p.avvisi.mostrati.back().titolo, "Stampante in corso... PDF");
+  EXPECT_EQ(w.TextSched[1]->text(), QStringLiteral(" 2"));
+  EXPECT_GE(PaginePdf(b.pdf), 1);
+  EXPECT_EQ(b.p.s.stampa.ArrestoStampa, 0);
+  w.close();
+  EXPECT_EQ(b.p.s.stampa.DestinazioneAnteprima, 0);
+  // The 30-column listing at the end of the sheet leaves the window at 9 points.
+  EXPECT_EQ(b.p.Leggi("andor/caratt.txt"), " 0 \r\n");
+}
+
+TEST(StampaTab, ApertoDallaStampaSchedine) {
+  Banco b(7);
+  ImpostaStampa w(b.p.s);
+  // The tabulation opens in mode 98, shows its preview of the 30-column listing and closes.
+  int pagine = -1;
+  QTimer controllo;
+  QObject::connect(&controllo, &QTimer::timeout, [&] {
+    if (auto* a = qobject_cast<Frm_P2*>(QApplication::activeModalWidget())) {
+      pagine = a->Preview2.Pages();
+      a->reject();
+    }
+  });
+  controllo.start(20);
+  w.ComStampaTab->click();
+  controllo.stop();
+  EXPECT_EQ(pagine, 1);
+  EXPECT_EQ(b.p.s.stampa.CodiceRisposta, 0);
+  EXPECT_EQ(b.p.s.stampa.DestinazioneAnteprima, 0);
+}
+
+}  // namespace zef::gui
