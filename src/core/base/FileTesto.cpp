@@ -1,6 +1,7 @@
 #include "core/base/FileTesto.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -104,9 +105,14 @@ std::optional<double> LettoreTesto::LeggiNumero() {
   if (i == t.size()) return 0.0;
   const char* inizio = t.c_str() + i;
   if (*inizio == '+') ++inizio;
-  char* fine = nullptr;
-  double v = std::strtod(inizio, &fine);
-  if (fine == inizio || *fine != '\0') return std::nullopt;
+  // Plain decimal numbers only ("inf", "nan" and hex are not numbers here), read whatever the locale.
+  for (const char* c = inizio; *c; ++c)
+    if (!std::isdigit(static_cast<unsigned char>(*c)) && *c != '.' && *c != '-' && *c != '+' && *c != 'e' && *c != 'E')
+      return std::nullopt;
+  double v = 0;
+  const char* fine = t.c_str() + t.size();
+  auto r = std::from_chars(inizio, fine, v);
+  if (r.ec != std::errc() || r.ptr != fine) return std::nullopt;
   return v;
 }
 
@@ -145,9 +151,7 @@ double ValoreIniziale(std::string_view s) {
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
   std::string t(s.substr(i));
-  const char* c = t.c_str();
-  char* fine = nullptr;
-  // strtod would accept "inf", "nan" and hex: keep to plain decimal numbers.
+  // from_chars would accept "inf", "nan" and hex: keep to plain decimal numbers.
   size_t k = 0;
   if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
   bool cifre = false;
@@ -157,8 +161,10 @@ double ValoreIniziale(std::string_view s) {
   }
   if (!cifre) return 0;
   t.resize(k);
-  double v = std::strtod(c, &fine);
-  return fine == c ? 0 : v;
+  const char* inizio = t.data() + (t[0] == '+' ? 1 : 0);
+  double v = 0;
+  auto r = std::from_chars(inizio, t.data() + t.size(), v);
+  return r.ec == std::errc() ? v : 0;
 }
 
 }  // namespace zef

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "core/TestStato.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/Cp1252.h"
@@ -74,6 +76,15 @@ TEST(FileTesto, ValoreIniziale) {
   EXPECT_DOUBLE_EQ(ValoreIniziale("abc"), 0);
   EXPECT_DOUBLE_EQ(ValoreIniziale("nan"), 0);
   EXPECT_DOUBLE_EQ(ValoreIniziale("-2"), -2);
+  EXPECT_DOUBLE_EQ(ValoreIniziale("+2.5"), 2.5);
+  // Whatever locale the windows set, the point stays the decimal separator.
+  std::setlocale(LC_ALL, "it_IT.UTF-8");
+  EXPECT_DOUBLE_EQ(ValoreIniziale("33.33"), 33.33);
+  LettoreTesto f;
+  f.DaTesto("1.5 inf");
+  EXPECT_EQ(f.LeggiNumero(), 1.5);
+  EXPECT_EQ(f.LeggiNumero(), std::nullopt);
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST(CartellaDati, NomiEPercorsi) {
