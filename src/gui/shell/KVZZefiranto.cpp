@@ -98,6 +98,10 @@ void KVZZefiranto::AggiornaTesti() {
   const auto& t = stato_.schermo;
   if (!t.TitoloPrincipale.empty()) setWindowTitle(QString::fromStdString(t.TitoloPrincipale));
   for (int i = 1; i <= 4; ++i) Pannelli[i]->setText(QString::fromStdString(t.PannelloStato[i]));
+  // A run locks every menu; the analyses need a developed system.
+  const auto& ca = stato_.calcolo;
+  for (int m = 0; m < NumeroMenu; ++m) menu_[m]->setEnabled(!ca.MenuBloccati);
+  menu_[MenuAnalizza]->setEnabled(!ca.MenuBloccati && ca.MenuSistemaAbilitati);
 }
 
 void KVZZefiranto::ImpostaSfondo(const QImage& sfondo) {
