@@ -33,12 +33,16 @@ class Copertura {
         if (x >= 1 && x <= n) contiene_[static_cast<size_t>(x)].push_back(static_cast<int>(r));
   }
 
-  // True when every h of 1..n have g of them in one row.
-  bool Garanzia(int g, int h) {
+  // True when every h of 1..n have g of them in one row (in `volte` rows).
+  bool Garanzia(int g, int h, int volte = 1) {
     escludi_ = -1;
     g_ = g;
     h_ = h;
-    return !Cerca(0, 1);
+    volte_ = volte;
+    piene_ = 0;
+    const bool tenuta = !Cerca(0, 1);
+    volte_ = 1;
+    return tenuta;
   }
 
   // G(h): the most of any h drawn indices that the best row is sure to hold.
@@ -54,6 +58,7 @@ class Copertura {
     escludi_ = static_cast<int>(riga);
     g_ = g;
     h_ = h;
+    piene_ = 0;
     std::vector<int> scelta(r.size(), 0);
     std::fill(scelta.begin(), scelta.begin() + std::min<size_t>(static_cast<size_t>(g), r.size()), 1);
     std::sort(scelta.begin(), scelta.end());
@@ -79,17 +84,15 @@ class Copertura {
   }
 
  private:
-  // Adds x to the drawn set; false when some counted row now holds g of it.
+  // Adds x to the drawn set; false once `volte_` counted rows hold g of it.
   bool Metti(int x) {
-    bool ok = true;
-    for (int r : contiene_[static_cast<size_t>(x)]) {
-      ++conta_[static_cast<size_t>(r)];
-      if (r != escludi_ && conta_[static_cast<size_t>(r)] >= g_) ok = false;
-    }
-    return ok;
+    for (int r : contiene_[static_cast<size_t>(x)])
+      if (++conta_[static_cast<size_t>(r)] == g_ && r != escludi_) ++piene_;
+    return piene_ < volte_;
   }
   void Togli(int x) {
-    for (int r : contiene_[static_cast<size_t>(x)]) --conta_[static_cast<size_t>(r)];
+    for (int r : contiene_[static_cast<size_t>(x)])
+      if (conta_[static_cast<size_t>(r)]-- == g_ && r != escludi_) --piene_;
   }
 
   // Looks for a bad set of h_ indices among `da`..n_ with `quanti` chosen.
@@ -121,6 +124,8 @@ class Copertura {
   std::vector<std::vector<int>> contiene_;
   std::vector<int> conta_;
   int escludi_ = -1;
+  int volte_ = 1;
+  int piene_ = 0;  // counted rows holding g of the drawn set
   int g_ = 0;
   int h_ = 0;
 };
