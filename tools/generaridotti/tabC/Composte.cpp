@@ -1,5 +1,6 @@
 // Five-number tables put together from others (2 out of 3, 3 out of 5) and the quoted members of
 // the families 2 out of 3, 2 out of 4, 3 out of 4 and 4 out of 5.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -99,6 +100,47 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
     Aggiungi(uscita, codice, r, {n, {{n, 2, 3}}, righe});
   }
 
+  // two mixed groups of 41 or of 25 and fewer, on interleaved positions
+  const std::map<int, std::array<int, 3>> mescolate = {
+      {49, {25, 24, 60}}, {50, {25, 25, 60}}, {80, {41, 39, 160}}, {81, {40, 41, 164}}, {82, {41, 41, 164}}};
+  for (auto [n, t] : mescolate) {
+    std::string codice = Codice("O5N%02dF0G23V01", n);
+    auto [sa, sb, righe] = t;
+    std::vector<int> a, b;
+    for (int p = 1; p <= n; ++p) ((p % 2 == 1 && static_cast<int>(a.size()) < sa) || static_cast<int>(b.size()) >= sb ? a : b).push_back(p);
+    const Righe& ra = Coppie(sa);
+    const Righe& rb = Coppie(sb);
+    if (ra.empty() || rb.empty() || static_cast<int>(a.size()) != sa) {
+      Manca(codice);
+      continue;
+    }
+    Righe r = Unisci(Su(ra, a), Su(rb, b));
+    OrdinaAscendente(r);
+    Aggiungi(uscita, codice, r, {n, {{n, 2, 3}}, righe});
+  }
+  {
+    // 76: the block rule on 1..35, then the pair table of 41 raised by 35; 75: 34 then 41
+    Righe blocchi;
+    for (int s = 0; s < 5; ++s) {
+      int b = 7 * s;
+      blocchi.push_back({b + 1, b + 2, b + 3, b + 4, b + 5});
+      blocchi.push_back({b + 1, b + 2, b + 3, b + 6, b + 7});
+      blocchi.push_back({b + 1, b + 4, b + 5, b + 6, b + 7});
+    }
+    auto m7 = [](int x) { return (x % 7 + 7) % 7; };
+    for (int a = 0; a < 7; ++a)
+      for (int b = 0; b < 7; ++b)
+        blocchi.push_back({1 + a, 8 + b, 15 + m7(b - a), 22 + m7(b - 2 * a), 29 + m7(b - 3 * a)});
+    OrdinaAscendente(blocchi);
+    const Righe& r41 = Coppie(41);
+    Aggiungi(uscita, "O5N76F0G23V01", Unisci(blocchi, Alza(r41, 35)), {76, {{76, 2, 3}}, 146});
+    const Righe& r34 = Coppie(34);
+    if (r34.empty())
+      Manca("O5N75F0G23V01");
+    else
+      Aggiungi(uscita, "O5N75F0G23V01", Unisci(r34, Alza(r41, 34)), {75, {{75, 2, 3}}, 144});
+  }
+
   // two pair tables side by side, or interleaved on the positions given
   struct Due {
     int n, righe;
@@ -143,6 +185,30 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
 
 // ---- 2 out of 4 --------------------------------------------------------------------------------
 
+// The projective plane of order 4 less its position 21, each row that held it completed with the
+// smallest position it lacks.
+Righe PianoMenoUno() {
+  Righe out;
+  for (Riga r : Citata("BloccoPiano")) {
+    if (r.back() == 21) {
+      int x = 1;
+      while (std::count(r.begin(), r.end(), x)) ++x;
+      r.back() = x;
+    }
+    out.push_back(Ordinata(r));
+  }
+  return out;
+}
+
+// Rows of a group of s positions: the quoted plane block for 21, the affine block for 25 where
+// the table names it, otherwise the pair table of that size.
+Righe RigheGruppo(int s, bool affine) {
+  if (s == 21) return Citata("BloccoPiano");
+  if (s == 20) return PianoMenoUno();
+  if (s == 25 && affine) return Citata("BloccoAffine");
+  return Coppie(s);
+}
+
 void GeneraDueSuQuattro(std::vector<TabellaGenerata>& uscita) {
   Citazione(uscita, "O5N08F0G24V01", {8, {{8, 2, 3}, {9, 2, 4}}, 2});
   const std::map<int, int> quotate = {{10, 2}, {11, 2}, {12, 3}, {13, 3}, {14, 3},
@@ -151,6 +217,51 @@ void GeneraDueSuQuattro(std::vector<TabellaGenerata>& uscita) {
     Verifica v{n, {{n, 2, 4}}, righe};
     v.necessarie = true;
     Citazione(uscita, Codice("O5N%02dF0G24V01", n), v);
+  }
+  // three groups side by side, no row crossing: the plane blocks at the offsets of the table,
+  // the rest of the positions in the third group
+  struct Tre {
+    int n, righe;
+    std::vector<int> offsetPiani;  // where a 21-position plane block starts (0 = positions 1..21)
+    std::vector<int> altri;        // sizes of the other groups, as runs from the first free position
+  };
+  const std::vector<Tre> tabelle = {
+      {53, 49, {0, 21}, {11}},     {54, 51, {0, 21}, {12}},    {55, 52, {0, 21}, {13}},
+      {56, 54, {4, 25}, {14}},     {57, 55, {5, 26}, {15}},    {58, 57, {11, 32}, {16}},
+      {59, 58, {10, 31}, {17}},    {60, 60, {18, 39}, {18}},   {61, 61, {19, 40}, {19}},
+      {62, 63, {13, 34}, {20}},    {63, 63, {0, 21, 42}, {}},  {65, 70, {}, {25, 19, 21}},
+      {67, 72, {25, 46}, {25}},    {69, 79, {}, {23, 25, 21}}, {70, 81, {}, {25, 25, 20}},
+      {71, 81, {}, {25, 25, 21}},  {72, 87, {}, {22, 25, 25}}, {73, 88, {}, {23, 25, 25}},
+      {74, 90, {}, {24, 25, 25}},  {75, 90, {}, {25, 25, 25}}};
+  for (const Tre& t : tabelle) {
+    std::string codice = Codice("O5N%02dF0G24V01", t.n);
+    std::vector<char> preso(t.n + 1, 0);
+    Righe r;
+    bool manca = false;
+    for (int o : t.offsetPiani) {
+      for (const Riga& x : Alza(Citata("BloccoPiano"), o)) r.push_back(x);
+      for (int p = o + 1; p <= o + 21; ++p) preso[p] = 1;
+    }
+    // the free positions, in ascending order, are cut into the other groups
+    std::vector<int> liberi;
+    for (int p = 1; p <= t.n; ++p)
+      if (!preso[p]) liberi.push_back(p);
+    size_t da = 0;
+    for (int s : t.altri) {
+      std::vector<int> pos(liberi.begin() + da, liberi.begin() + da + s);
+      da += s;
+      Righe g = RigheGruppo(s, false);
+      if (g.empty()) manca = true;
+      for (const Riga& x : Su(g, pos)) r.push_back(x);
+    }
+    if (manca || da != liberi.size()) {
+      Manca(codice);
+      continue;
+    }
+    OrdinaAscendente(r);
+    Verifica v{t.n, {{t.n, 2, 4}}, t.righe};
+    v.necessarie = true;
+    Aggiungi(uscita, codice, r, v);
   }
 }
 
