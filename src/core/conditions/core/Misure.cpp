@@ -1,0 +1,423 @@
+#include "core/conditions/core/Misure.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zef {
+
+namespace {
+
+// Parity of position p (1..6) in the bits.
+inline int Bit(uint8_t bits, int p) { return (bits >> (p - 1)) & 1; }
+
+// The walk of two pointers over parities q(1..6). A parity pattern needs at most 11 moves; the
+// bound only guards against a walk that would not end.
+Vortice Cammina(const std::array<int, 7>& q) {
+  int L = 1, R = 7, inizioL = 1, inizioR = 7, mosse = 0, bracci = 0, ultima = 0;
+  bool muoveR = true;
+  for (int passi = 0; passi < 64; ++passi) {
+    if (muoveR) {
+      --R;
+      ++mosse;
+      ultima = R;
+      if (R == L) {
+        R = inizioR;
+        if (mosse == 1) break;
+        ++L;
+      } else if (q[L] != q[R]) {
+        continue;
+      } else {
+        muoveR = false;
+        inizioL = L;
+        mosse = 0;
+        ++bracci;
+        continue;
+      }
+      inizioR = R;  // a new leg of R after the bounce
+      mosse = 0;
+      ++bracci;
+    } else {
+      ++L;
+      ++mosse;
+      ultima = L;
+      if (L == R) {
+        L = inizioL;
+        if (mosse == 1) break;
+        --R;
+      } else if (q[L] != q[R]) {
+        continue;
+      } else {
+        muoveR = true;
+        inizioR = R;
+        mosse = 0;
+        ++bracci;
+        continue;
+      }
+      inizioL = L;  // a new leg of L after the bounce
+      mosse = 0;
+      ++bracci;
+    }
+  }
+  return {ultima, bracci};
+}
+
+}  // namespace
+
+uint8_t BitsParita(const ColonnaInEsame& c) {
+  uint8_t b = 0;
+  for (int p = 1; p <= 6; ++p) b = static_cast<uint8_t>(b | (PariDi(c[p]) << (p - 1)));
+  return b;
+}
+
+AnalisiParita AnalizzaParita(uint8_t bits) {
+  AnalisiParita a;
+  int e = Bit(bits, 1), o = 1 - e, cambi = 0;
+  for (int k = 2; k <= 6; ++k) {
+    if (Bit(bits, k) == 1) {
+      a.DispariConsecutiviMax = std::max(a.DispariConsecutiviMax, o);
+      if (o > 0) {
+        ++a.CambiDispariPari;
+        ++a.LunghezzeGruppi[o];
+      }
+      if (e > 0) {
+        cambi = 0;
+      } else {
+        ++cambi;
+        a.CambiConsecutiviMax = std::max(a.CambiConsecutiviMax, cambi);
+      }
+      ++e;
+      o = 0;
+    } else {
+      a.PariConsecutiviMax = std::max(a.PariConsecutiviMax, e);
+      if (e > 0) {
+        ++a.CambiPariDispari;
+        ++a.LunghezzeGruppi[e];
+      }
+      if (o > 0) {
+        cambi = 0;
+      } else {
+        ++cambi;
+        a.CambiConsecutiviMax = std::max(a.CambiConsecutiviMax, cambi);
+      }
+      ++o;
+      e = 0;
+    }
+  }
+  // The run still open is a run like any other, but closing it is no change.
+  ++a.LunghezzeGruppi[e > 0 ? e : o];
+  a.PariConsecutiviMax = std::max(a.PariConsecutiviMax, e);
+  a.DispariConsecutiviMax = std::max(a.DispariConsecutiviMax, o);
+  a.CambiParita = a.CambiDispariPari + a.CambiPariDispari;
+  return a;
+}
+
+SimmetrieParita ContaSimmetrie(uint8_t bits) {
+  auto uguali = [&](int i, int j) { return Bit(bits, i) == Bit(bits, j) ? 1 : 0; };
+  SimmetrieParita s;
+  s.Inversa = uguali(1, 4) + uguali(3, 6) + uguali(2, 5);
+  s.Diretta = uguali(1, 6) + uguali(2, 5) + uguali(3, 4);
+  return s;
+}
+
+int OccorrenzeSequela(const std::array<uint8_t, 7>& schema, uint8_t bits) {
+  const int L = schema[0];
+  if (L < 1 || L > 6) return 0;
+  int conta = 0;
+  for (int s = 1; s <= 7 - L; ++s) {
+    bool c = true;
+    for (int j = 1; j <= L && c; ++j) c = schema[j] == 2 || schema[j] == Bit(bits, s + j - 1);
+    conta += c;
+  }
+  return conta;
+}
+
+Vortice VorticeDiretto(uint8_t bits) {
+  std::array<int, 7> q{};
+  for (int k = 1; k <= 6; ++k) q[k] = Bit(bits, k);
+  return Cammina(q);
+}
+
+Vortice VorticeInverso(uint8_t bits) {
+  std::array<int, 7> q{};
+  for (int k = 1; k <= 6; ++k) q[k] = Bit(bits, 7 - k);
+  Vortice v = Cammina(q);
+  v.Posizione = 7 - v.Posizione;
+  return v;
+}
+
+std::array<int32_t, 7> Distanze(const ColonnaInEsame& c) {
+  std::array<int32_t, 7> g{};
+  for (int k = 2; k <= 6; ++k) g[k] = c[k] - c[k - 1];
+  return g;
+}
+
+int Consecutivi4(const std::array<int32_t, 7>& g) {
+  int n = 0;
+  for (int k = 4; k <= 6; ++k) n += g[k] == 1 && g[k - 1] == 1 && g[k - 2] == 1;
+  return n;
+}
+
+int Consecutivi3(const std::array<int32_t, 7>& g) {
+  int n = 0;
+  for (int k = 3; k <= 6; ++k) n += g[k] == 1 && g[k - 1] == 1;
+  return n;
+}
+
+int GapUguali(const std::array<int32_t, 7>& g, int passo) {
+  int n = 0;
+  for (int k = 2; k <= 6; ++k) n += g[k] == passo;
+  return n;
+}
+
+int GapUgualiSenzaSovrapposti(const std::array<int32_t, 7>& g, int passo) {
+  int n = 0, precedente = 0;
+  for (int k = 2; k <= 6; ++k) {
+    const int conta = (g[k] == passo && precedente == 0) ? 1 : 0;
+    n += conta;
+    precedente = conta;
+  }
+  return n;
+}
+
+AnalisiDistanze AnalizzaDistanze(const std::array<int32_t, 7>& g) {
+  AnalisiDistanze a;
+  a.Gemelli = 5;
+  for (int k = 2; k <= 6; ++k) {
+    if (PariDi(g[k]) == 1)
+      ++a.DistanzePari;
+    else
+      ++a.DistanzeDispari;
+    for (int m = k + 1; m <= 6; ++m)
+      if (g[m] == g[k]) {
+        --a.Gemelli;
+        break;
+      }
+  }
+  return a;
+}
+
+Consecutivi ContaConsecutivi(const ColonnaInEsame& c) {
+  Consecutivi r;
+  int corsa = 1, inSospeso = 0;
+  for (int k = 2; k <= 6; ++k) {
+    if (c[k] - c[k - 1] == 1) {
+      r.Totali += 1 + inSospeso;
+      inSospeso = 0;
+      ++corsa;
+      r.Massimo = std::max(r.Massimo, corsa);
+    } else {
+      if (r.Totali > 1) inSospeso = 1;
+      corsa = 1;
+    }
+  }
+  return r;
+}
+
+AnalisiCifre AnalizzaCifre(const ColonnaInEsame& c) {
+  AnalisiCifre a;
+  std::array<uint8_t, 10> decine{}, unita{};
+  for (int k = 1; k <= 6; ++k) {
+    // Numbers are 1..90: the tens digit is 0..9 and indexes the decade (1-9 is decade 0).
+    const int n = std::abs(c[k]) % 100;
+    const int t = n / 10, u = n % 10;
+    if (t > 0) ++a.PresenzeCifra[t];
+    ++a.PresenzeCifra[u];
+    a.SommaDecine += t;
+    a.SommaUnita += u;
+    a.DecinaPosizione[k] = static_cast<uint8_t>(t);
+    a.UnitaPosizione[k] = static_cast<uint8_t>(u);
+    decine[t] = 1;
+    unita[u] = 1;
+  }
+  for (int d = 0; d <= 9; ++d) {
+    a.DecineDiverse += decine[d];
+    a.UnitaDiverse += unita[d];
+  }
+  return a;
+}
+
+int32_t SommaColonna(const ColonnaInEsame& c) {
+  int32_t s = 0;
+  for (int k = 1; k <= 6; ++k) s += c[k];
+  return s;
+}
+
+int32_t SommaPari(const ColonnaInEsame& c) {
+  int32_t s = 0;
+  for (int k = 1; k <= 6; ++k) s += PariDi(c[k]) ? c[k] : 0;
+  return s;
+}
+
+int32_t SommaDispari(const ColonnaInEsame& c) {
+  int32_t s = 0;
+  for (int k = 1; k <= 6; ++k) s += PariDi(c[k]) ? 0 : c[k];
+  return s;
+}
+
+int64_t SommaRitardi(const ColonnaInEsame& c, const std::array<int32_t, 91>& RitardoCorrente) {
+  int64_t s = 0;
+  for (int k = 1; k <= 6; ++k)
+    if (c[k] >= 0 && c[k] <= 90) s += RitardoCorrente[static_cast<size_t>(c[k])];
+  return s;
+}
+
+int32_t DistanzaEstrema(const ColonnaInEsame& c) { return c[6] - c[1]; }
+
+int32_t DistanzaMinima(const ColonnaInEsame& c) {
+  int32_t m = 90;
+  for (int k = 2; k <= 6; ++k) m = std::min(m, c[k] - c[k - 1]);
+  return m;
+}
+
+int32_t DistanzaMassima(const ColonnaInEsame& c) {
+  int32_t m = 0;
+  for (int k = 2; k <= 6; ++k) m = std::max(m, c[k] - c[k - 1]);
+  return m;
+}
+
+// The quotient by 5 never ends in exactly .5: adding half the divisor rounds to the nearest.
+int32_t DistanzaMedia(const ColonnaInEsame& c) { return (2 * (c[6] - c[1]) + 5) / 10; }
+
+int32_t BaricentroTotale(const ColonnaInEsame& c) { return SommaColonna(c) / 6; }
+
+int32_t BaricentroPari(const ColonnaInEsame& c) {
+  const int q = SegniPari(BitsParita(c));
+  return q == 0 ? 0 : SommaPari(c) / q;
+}
+
+int32_t BaricentroDispari(const ColonnaInEsame& c) {
+  const int q = 6 - SegniPari(BitsParita(c));
+  return q == 0 ? 0 : SommaDispari(c) / q;
+}
+
+int32_t DistanzaTraPosizioni(const ColonnaInEsame& c, int p) {
+  if (p < 1 || p > 15) return 0;
+  return c[kCoppiePosizioni[p].j] - c[kCoppiePosizioni[p].i];
+}
+
+SimmetrieSomme CalcolaSimmetrie(const ColonnaInEsame& c) {
+  const int32_t A = c[1] + c[6], B = c[2] + c[5], C = c[3] + c[4];
+  const int32_t d1 = std::abs(A - B), d2 = std::abs(A - C), d3 = std::abs(B - C);
+  return {std::min({d1, d2, d3}), std::max({d1, d2, d3}), C};
+}
+
+int ValoreForma(int n, const ColonnaInEsame& c, const ImpostazioneCondizioni& imp) {
+  const uint8_t bits = BitsParita(c);
+  switch (n) {
+    case 1:
+      return SegniPari(bits);
+    case 2:
+      return AnalizzaParita(bits).PariConsecutiviMax;
+    case 3:
+      return 6 - SegniPari(bits);
+    case 4:
+      return AnalizzaParita(bits).DispariConsecutiviMax;
+    case 5:
+      return Consecutivi4(Distanze(c));
+    case 6:
+      return Consecutivi3(Distanze(c));
+    case 7:
+      return GapUguali(Distanze(c), 1);
+    case 8:
+      return GapUgualiSenzaSovrapposti(Distanze(c), 1);
+    case 9: {
+      const SimmetrieParita s = ContaSimmetrie(bits);
+      return s.Diretta + s.Inversa;
+    }
+    case 10:
+      return ContaSimmetrie(bits).Diretta;
+    case 11:
+      return ContaSimmetrie(bits).Inversa;
+    case 12:
+      return AnalizzaDistanze(Distanze(c)).Gemelli;
+    case 13:
+      return GapUguali(Distanze(c), 2);
+    case 14:
+      return GapUgualiSenzaSovrapposti(Distanze(c), 2);
+    case 15:
+      return AnalizzaParita(bits).CambiParita;
+    case 16:
+      return AnalizzaParita(bits).CambiDispariPari;
+    case 17:
+      return AnalizzaParita(bits).CambiPariDispari;
+    case 18:
+      return AnalizzaParita(bits).CambiConsecutiviMax;
+    case 19:
+      return AnalizzaDistanze(Distanze(c)).DistanzePari;
+    case 20:
+      return AnalizzaDistanze(Distanze(c)).DistanzeDispari;
+    case 21:
+      return AnalizzaParita(bits).GruppiPari();
+    case 22:
+      return AnalizzaParita(bits).GruppiDispari();
+    case 34:
+      return VorticeDiretto(bits).Posizione;
+    case 35:
+      return VorticeDiretto(bits).Bracci;
+    case 36:
+      return VorticeInverso(bits).Posizione;
+    case 37:
+      return VorticeInverso(bits).Bracci;
+    default:
+      if (n >= 23 && n <= 33) return OccorrenzeSequela(imp.SchemiSequele[n - 22], bits);
+      return -1;
+  }
+}
+
+int CondizioneDelCodiceB(int codice) {
+  if (codice >= 4 && codice <= 23) return codice + 107;
+  if (codice == 24) return 110;
+  if (codice >= 25 && codice <= 34) return codice + 106;
+  if (codice == 35 || codice == 36) return codice + 73;
+  if (codice >= 37 && codice <= 51) return codice + 108;
+  return 0;
+}
+
+int64_t ValoreCodiceB(int codice, const ColonnaInEsame& c,
+                      const std::array<int32_t, 91>& RitardoCorrente) {
+  switch (codice) {
+    case 4:
+      return SommaColonna(c);
+    case 5:
+      return SommaPari(c);
+    case 6:
+      return SommaDispari(c);
+    case 7:
+      return SommaRitardi(c, RitardoCorrente);
+    case 8:
+      return DistanzaEstrema(c);
+    case 9:
+      return DistanzaMinima(c);
+    case 10:
+      return DistanzaMassima(c);
+    case 11:
+      return DistanzaMedia(c);
+    case 18:
+      return BaricentroTotale(c);
+    case 19:
+      return BaricentroPari(c);
+    case 20:
+      return BaricentroDispari(c);
+    case 21:
+      return AnalizzaCifre(c).SommaDecine;
+    case 22:
+      return AnalizzaCifre(c).SommaUnita;
+    case 23: {
+      const AnalisiCifre a = AnalizzaCifre(c);
+      return a.SommaDecine + a.SommaUnita;
+    }
+    case 24:
+      return AnalizzaCifre(c).NumeroCifre();
+    case 35:
+      return CalcolaSimmetrie(c).DifferenzaMinSomme;
+    case 36:
+      return CalcolaSimmetrie(c).DifferenzaMaxSomme;
+    default:
+      if (codice >= 12 && codice <= 17) return c[codice - 11];
+      if (codice >= 25 && codice <= 34) return AnalizzaCifre(c).PresenzeCifra[codice - 25];
+      if (codice >= 37 && codice <= 51) return DistanzaTraPosizioni(c, codice - 36);
+      return -1;
+  }
+}
+
+}  // namespace zef

@@ -1,0 +1,162 @@
+#pragma once
+// What a column measures: the one home of every condition value. The engine's compiled plan, the
+// reference evaluator, the distribution counters and the condition editors all call these; none
+// keeps a second copy of a rule.
+//
+// A column is ColonnaInEsame: positions 1..6 ascending, numbers 1..90 (48 in the usual game).
+// Parity is a fact of the number (0 counts as even). Parity patterns are given as six bits, bit
+// p - 1 set when position p holds an even number: the measures that only look at parities take
+// that form, so that the plan can tabulate them for the 64 patterns once per run.
+#include <array>
+#include <cstdint>
+
+#include "core/conditions/core/ContestoControlli.h"
+
+namespace zef {
+
+// --- parities ---
+inline int PariDi(int32_t n) { return (n % 2 == 0) ? 1 : 0; }
+// Bit p - 1 set when position p of the column holds an even number.
+uint8_t BitsParita(const ColonnaInEsame& c);
+// Even numbers of the column (conditions 1; 3 is 6 minus it).
+inline int SegniPari(uint8_t bits) { return __builtin_popcount(bits & 63u); }
+
+// Runs of equal parity and parity changes (conditions 2, 4, 15..18, 21, 22).
+struct AnalisiParita {
+  std::array<int32_t, 9> LunghezzeGruppi{};  // runs of each length 1..6
+  int32_t CambiDispariPari = 0;              // odd then even: "Interruzioni Pari"
+  int32_t CambiPariDispari = 0;              // even then odd: "Interruz. Dispari"
+  int32_t CambiParita = 0;
+  int32_t PariConsecutiviMax = 0;
+  int32_t DispariConsecutiviMax = 0;
+  int32_t CambiConsecutiviMax = 0;
+  int32_t GruppiPari() const {
+    return LunghezzeGruppi[2] + LunghezzeGruppi[4] + LunghezzeGruppi[6];
+  }
+  int32_t GruppiDispari() const {
+    return LunghezzeGruppi[1] + LunghezzeGruppi[3] + LunghezzeGruppi[5];
+  }
+};
+AnalisiParita AnalizzaParita(uint8_t bits);
+
+// Same-parity position pairs (conditions 9..11); the pair (2,5) counts in both.
+struct SimmetrieParita {
+  int32_t Diretta = 0;  // (1,6) (2,5) (3,4)
+  int32_t Inversa = 0;  // (1,4) (2,5) (3,6)
+};
+SimmetrieParita ContaSimmetrie(uint8_t bits);
+
+// Occurrences, overlapping, of a sequela along the parities (conditions 23..33). schema is a row
+// of SchemiSequele: item 0 the length, items 1..6 1 even, 0 odd, 2 either; 0 for a length
+// outside 1..6.
+int OccorrenzeSequela(const std::array<uint8_t, 7>& schema, uint8_t bits);
+
+// The vortex walk (conditions 34..37): the last meeting position and the arms.
+struct Vortice {
+  int32_t Posizione = 0;
+  int32_t Bracci = 0;
+};
+// On the column in ascending order (34 position, 35 arms).
+Vortice VorticeDiretto(uint8_t bits);
+// On the column in descending order, the position given back in ascending numbering (36 = 7 -
+// the walk's last position, 37 arms).
+Vortice VorticeInverso(uint8_t bits);
+
+// --- gaps and runs of consecutive numbers ---
+// Gaps c(k) - c(k-1) at 2..6 (element 0 and 1 unused).
+std::array<int32_t, 7> Distanze(const ColonnaInEsame& c);
+
+// Conditions 5..8, 13, 14 from the gaps.
+int Consecutivi4(const std::array<int32_t, 7>& g);          // windows of four consecutive numbers
+int Consecutivi3(const std::array<int32_t, 7>& g);          // windows of three
+int GapUguali(const std::array<int32_t, 7>& g, int passo);  // gaps equal to passo: 7, 13
+int GapUgualiSenzaSovrapposti(const std::array<int32_t, 7>& g, int passo);  // 8, 14
+
+// The gap routine (conditions 12, 19, 20).
+struct AnalisiDistanze {
+  int32_t DistanzePari = 0;
+  int32_t DistanzeDispari = 0;
+  int32_t Gemelli = 0;  // different gap values
+};
+AnalisiDistanze AnalizzaDistanze(const std::array<int32_t, 7>& g);
+
+// Runs of consecutive numbers (conditions 63, 64).
+struct Consecutivi {
+  int32_t Totali = 1;   // numbers in runs of two or more; 1 when there are none
+  int32_t Massimo = 1;  // longest run
+};
+Consecutivi ContaConsecutivi(const ColonnaInEsame& c);
+
+// --- digits ---
+// Decades, units and digits (conditions 45, 62, 79, 110, 128..140, 88..99).
+struct AnalisiCifre {
+  std::array<int32_t, 10> PresenzeCifra{};
+  std::array<uint8_t, 7> DecinaPosizione{};  // positions 1..6
+  std::array<uint8_t, 7> UnitaPosizione{};
+  int32_t DecineDiverse = 0;
+  int32_t UnitaDiverse = 0;
+  int32_t SommaDecine = 0;
+  int32_t SommaUnita = 0;
+  // Condition 110: digits written at least once.
+  int32_t NumeroCifre() const {
+    int n = 0;
+    for (int32_t p : PresenzeCifra) n += p >= 1;
+    return n;
+  }
+};
+AnalisiCifre AnalizzaCifre(const ColonnaInEsame& c);
+
+// --- sums, distances, positions, barycentres ---
+int32_t SommaColonna(const ColonnaInEsame& c);  // 111
+int32_t SommaPari(const ColonnaInEsame& c);     // 112
+int32_t SommaDispari(const ColonnaInEsame& c);  // 113
+// 114: sum of the current delays. Can exceed any table: 64-bit.
+int64_t SommaRitardi(const ColonnaInEsame& c, const std::array<int32_t, 91>& RitardoCorrente);
+int32_t DistanzaEstrema(const ColonnaInEsame& c);    // 115
+int32_t DistanzaMinima(const ColonnaInEsame& c);     // 116
+int32_t DistanzaMassima(const ColonnaInEsame& c);    // 117
+int32_t DistanzaMedia(const ColonnaInEsame& c);      // 118: (c6 - c1) / 5 to the nearest
+int32_t BaricentroTotale(const ColonnaInEsame& c);   // 125
+int32_t BaricentroPari(const ColonnaInEsame& c);     // 126: 0 without even numbers
+int32_t BaricentroDispari(const ColonnaInEsame& c);  // 127: 0 without odd numbers
+// Pairs of positions of conditions 145..159, p = 1..15 in the order (1,2) (1,3) .. (5,6).
+struct CoppiaPosizioni {
+  int8_t i, j;
+};
+inline constexpr std::array<CoppiaPosizioni, 16> kCoppiePosizioni{{{0, 0},
+                                                                   {1, 2},
+                                                                   {1, 3},
+                                                                   {1, 4},
+                                                                   {1, 5},
+                                                                   {1, 6},
+                                                                   {2, 3},
+                                                                   {2, 4},
+                                                                   {2, 5},
+                                                                   {2, 6},
+                                                                   {3, 4},
+                                                                   {3, 5},
+                                                                   {3, 6},
+                                                                   {4, 5},
+                                                                   {4, 6},
+                                                                   {5, 6}}};
+int32_t DistanzaTraPosizioni(const ColonnaInEsame& c, int p);  // 145..159; 0 for p outside 1..15
+
+// --- symmetric pair sums (conditions 108, 109) ---
+struct SimmetrieSomme {
+  int32_t DifferenzaMinSomme = 0;
+  int32_t DifferenzaMaxSomme = 0;
+  int32_t SommaCoppiaCentrale = 0;
+};
+SimmetrieSomme CalcolaSimmetrie(const ColonnaInEsame& c);
+
+// --- one value per condition, for the callers that go by number ---
+// Conditions 1..37: the count-type shape conditions. -1 for another number.
+int ValoreForma(int n, const ColonnaInEsame& c, const ImpostazioneCondizioni& imp);
+// The first-pass check codes 4..51 (conditions 111..127, 145..159, 128..140, 110, 108, 109).
+// -1 for another code.
+int64_t ValoreCodiceB(int codice, const ColonnaInEsame& c,
+                      const std::array<int32_t, 91>& RitardoCorrente);
+// The condition number of a first-pass code 4..51, the one links and levels know; 0 otherwise.
+int CondizioneDelCodiceB(int codice);
+
+}  // namespace zef
