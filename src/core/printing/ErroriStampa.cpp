@@ -31,7 +31,8 @@ void Messaggio(Stato& s, const std::string& titolo, const std::string& testo, in
 void Imprevisto(Stato& s, const std::string& prima, int numero) {
   Avviso a;
   a.titolo = "Errore:";
-  a.righe = {prima + TestoNumeroSenzaCoda(numero), "Inviare una e-mail all'assistenza del programma",
+  a.righe = {prima + TestoNumeroSenzaCoda(numero),
+             "Inviare una e-mail all'assistenza del programma",
              "con il numero dell'errore e il nome", "della finestra dove si e verificato grazie."};
   MostraAvviso(s, a);
 }
@@ -48,9 +49,11 @@ void Driver(Stato& s) {
 }  // namespace
 
 std::string TestoProblemaStampante() {
-  return "Esiste qualche problema che impedisce di eseguire la stampa. Cause e soluzioni dell'errore:\n\n"
+  return "Esiste qualche problema che impedisce di eseguire la stampa. Cause e soluzioni "
+         "dell'errore:\n\n"
          "Non è stata installata alcuna stampante nel Pannello di controllo di Windows.\n\n"
-         "Aprire il Pannello di controllo, fare doppio clic sull'icona Stampanti e scegliere il pulsante Aggiungi "
+         "Aprire il Pannello di controllo, fare doppio clic sull'icona Stampanti e scegliere il "
+         "pulsante Aggiungi "
          "per installare una stampante.\n\n"
          "La stampante non è in linea.\n"
          "Accendere la stampante.\n\n"
@@ -68,7 +71,9 @@ void AvvisoProblemaStampante(Stato& s) {
 void AvvisoErroreStampa(Stato& s, int numero) {
   switch (numero) {
     case 482:
-    case 484: Messaggio(s, " Errore dalla stampante:", TestoErrore482(), kStileInformazione); return;
+    case 484:
+      Messaggio(s, " Errore dalla stampante:", TestoErrore482(), kStileInformazione);
+      return;
     case 486:
       Messaggio(s, " Errore dalla stampante:",
                 "Impossibile stampare le schedine su questo tipo di stampante,\n"
@@ -76,7 +81,9 @@ void AvvisoErroreStampa(Stato& s, int numero) {
                 "in uso sia in grado di stampare elementi di grafica.",
                 kStileInformazione);
       return;
-    case 483: Driver(s); return;
+    case 483:
+      Driver(s);
+      return;
     case 53:
     case 62: {
       Avviso a;
@@ -85,15 +92,20 @@ void AvvisoErroreStampa(Stato& s, int numero) {
       MostraAvviso(s, a);
       return;
     }
-    default: Imprevisto(s, "Errore imprevisto  N° = ", numero);
+    default:
+      Imprevisto(s, "Errore imprevisto  N° = ", numero);
   }
 }
 
 void AvvisoErroreStampante(Stato& s, int numero) {
   switch (numero) {
     case 482:
-    case 484: Messaggio(s, " Errore dalla stampante:", TestoErrore482(), kStileInformazione); return;
-    case 483: Driver(s); return;
+    case 484:
+      Messaggio(s, " Errore dalla stampante:", TestoErrore482(), kStileInformazione);
+      return;
+    case 483:
+      Driver(s);
+      return;
     case 53:
     case 62: {
       Avviso a;
@@ -103,7 +115,8 @@ void AvvisoErroreStampante(Stato& s, int numero) {
       MostraAvviso(s, a);
       return;
     }
-    default: Imprevisto(s, "Errore Imprevisto  N° = ", numero);
+    default:
+      Imprevisto(s, "Errore Imprevisto  N° = ", numero);
   }
 }
 

@@ -57,7 +57,8 @@ void CaricaImpostazioniStampa(Stato& s) {
   {
     LettoreTesto f;
     if (f.Apri(s.dati.Percorso("garv/stampante.csv"), 1 << 20)) {
-      for (std::string* nome : {&st.StampanteSchedine, &st.StampanteTabulato, &st.StampanteCedolina, &st.StampanteCedolina2}) {
+      for (std::string* nome : {&st.StampanteSchedine, &st.StampanteTabulato, &st.StampanteCedolina,
+                                &st.StampanteCedolina2}) {
         auto r = f.LeggiRiga();
         if (!r) break;
         *nome = *r;
@@ -67,7 +68,8 @@ void CaricaImpostazioniStampa(Stato& s) {
   {
     LettoreTesto f;
     if (f.Apri(s.dati.Percorso("garv/couscit2.txt"), 1 << 20)) {
-      for (std::int32_t* v : {&st.UltimaColonnaConfronto, &st.PrimaColonnaConfronto, &st.LimiteConfronto}) {
+      for (std::int32_t* v :
+           {&st.UltimaColonnaConfronto, &st.PrimaColonnaConfronto, &st.LimiteConfronto}) {
         auto n = f.LeggiIntero();
         if (!n || *n > INT32_MAX || *n < INT32_MIN) break;
         *v = static_cast<std::int32_t>(*n);
@@ -86,17 +88,19 @@ void CaricaImpostazioniStampa(Stato& s) {
       auto byte = [&](std::uint8_t& dest) {
         auto r = f.LeggiRiga();
         if (!r) return false;
-        if (auto n = NumeroDaRiga(*r); n && *n >= 0 && *n <= 255) dest = static_cast<std::uint8_t>(*n);
+        if (auto n = NumeroDaRiga(*r); n && *n >= 0 && *n <= 255)
+          dest = static_cast<std::uint8_t>(*n);
         return true;
       };
       testo(st.IntestazioneNome) && byte(st.TipoIntestazione) && testo(st.IntestazioneVia) &&
-          testo(st.IntestazioneCitta) && testo(st.IntestazioneTipoLibero) && testo(st.IntestazioneRiservata) &&
-          byte(st.ValoreRiservato) && testo(st.IntestazioneTelefono);
+          testo(st.IntestazioneCitta) && testo(st.IntestazioneTipoLibero) &&
+          testo(st.IntestazioneRiservata) && byte(st.ValoreRiservato) &&
+          testo(st.IntestazioneTelefono);
     }
   }
   if (st.TipoIntestazione > 5) st.TipoIntestazione = 0;
-  for (std::string* t : {&st.IntestazioneNome, &st.IntestazioneVia, &st.IntestazioneCitta, &st.IntestazioneTipoLibero,
-                         &st.IntestazioneRiservata})
+  for (std::string* t : {&st.IntestazioneNome, &st.IntestazioneVia, &st.IntestazioneCitta,
+                         &st.IntestazioneTipoLibero, &st.IntestazioneRiservata})
     *t = Taglia(*t);
 }
 
@@ -113,14 +117,16 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
   }
   {
     ScrittoreTesto w;
-    for (const std::string* n : {&st.StampanteSchedine, &st.StampanteTabulato, &st.StampanteCedolina, &st.StampanteCedolina2})
+    for (const std::string* n : {&st.StampanteSchedine, &st.StampanteTabulato,
+                                 &st.StampanteCedolina, &st.StampanteCedolina2})
       w.Riga(RigaSicura(*n));
     ok &= w.Salva(s.dati.Percorso("garv/stampante.csv"));
   }
   {
     ScrittoreTesto w;
-    for (std::int64_t v : {std::int64_t{st.UltimaColonnaConfronto}, std::int64_t{st.PrimaColonnaConfronto},
-                           std::int64_t{st.LimiteConfronto}, std::int64_t{121}, std::int64_t{121}})
+    for (std::int64_t v :
+         {std::int64_t{st.UltimaColonnaConfronto}, std::int64_t{st.PrimaColonnaConfronto},
+          std::int64_t{st.LimiteConfronto}, std::int64_t{121}, std::int64_t{121}})
       w.Testo(TestoNumero(v));
     w.FineRiga();
     ok &= w.Salva(s.dati.Percorso("garv/couscit2.txt"));
@@ -154,8 +160,9 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
     Avviso a;
     if (st.StampanteSchedine == st.StampanteCedolina) {
       a.titolo = "Stampante in corso... " + corrente();
-      a.righe = {"Inserire foglio carta 5 Cn. più lungo di una schedina.", "Premere 'Sì' per procedere con la Stampa.:",
-                 "La stampa della cedolina su carta ", "viene effettuata orizzontalmente."};
+      a.righe = {"Inserire foglio carta 5 Cn. più lungo di una schedina.",
+                 "Premere 'Sì' per procedere con la Stampa.:", "La stampa della cedolina su carta ",
+                 "viene effettuata orizzontalmente."};
     } else {
       a.titolo = "Stampa Schedine...";
       a.righe[0] = "Inserire foglio carta 5 Cn. più lungo di una schedina.";
@@ -170,11 +177,13 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
   Avviso a;
   if (modo < 2 || st.StampanteSchedine == st.StampanteCedolina2) {
     a.titolo = "Stampante in corso... " + corrente();
-    a.righe = {"Accettarsi che le schedine siano inserite", "nella stampante nel verso che si e selezionato.",
-               "(Orizzontale o Verticale).", "Premere 'Sì' Per Procedere con la Stampa.:"};
+    a.righe = {"Accettarsi che le schedine siano inserite",
+               "nella stampante nel verso che si e selezionato.", "(Orizzontale o Verticale).",
+               "Premere 'Sì' Per Procedere con la Stampa.:"};
   } else {
     a.titolo = "Stampa Schedine...";
-    a.righe[0] = "Accettarsi che le schedine siano inserite nella stampante nel verso che si e selezionato.";
+    a.righe[0] =
+        "Accettarsi che le schedine siano inserite nella stampante nel verso che si e selezionato.";
     a.righe[1] = "(Orizzontale o Verticale). Premere 'Sì' Per Procedere con la Stampa.:";
     a.righe[2] = "Stampante Schedine Selezionata    " + corrente();
     scegli(st.StampanteCedolina2);
@@ -195,7 +204,8 @@ void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso) {
   if (!f.Apri(s.dati.Percorso("giocate/C" + std::to_string(concorso) + ".txt"), 1 << 20)) return;
   if (f.FineFile()) return;
   auto v = f.LeggiIntero();
-  if (v && *v >= INT32_MIN && *v <= INT32_MAX) s.stampa.ProgressivoGiocata = static_cast<std::int32_t>(*v);
+  if (v && *v >= INT32_MIN && *v <= INT32_MAX)
+    s.stampa.ProgressivoGiocata = static_cast<std::int32_t>(*v);
 }
 
 }  // namespace zef

@@ -27,7 +27,8 @@ struct StatoStampa {
   std::int32_t ModoPresenze = 0;  // slot 22 of the window positions
 
   // --- receipt header, "garv/cedolina.txt" ---
-  std::string IntestazioneNome, IntestazioneVia, IntestazioneCitta, IntestazioneTipoLibero, IntestazioneTelefono;
+  std::string IntestazioneNome, IntestazioneVia, IntestazioneCitta, IntestazioneTipoLibero,
+      IntestazioneTelefono;
   std::uint8_t TipoIntestazione = 0;  // 0..5
   std::string IntestazioneRiservata;  // line 6, kept and written back
   std::uint8_t ValoreRiservato = 0;   // line 7, kept and written back

@@ -21,45 +21,54 @@ void Marca(RegistratorePagine& doc, std::int64_t x, std::int64_t y, const Calibr
   const std::int64_t x2 = x + c.LarghezzaMarca, y2 = y + c.AltezzaMarca;
   for (std::int64_t v : {x, y, x2, y2})
     if (v < INT16_MIN || v > INT16_MAX) return;
-  doc.DrawRect(true, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), static_cast<std::int32_t>(x2),
-               static_cast<std::int32_t>(y2), std::nullopt, colore);
+  doc.DrawRect(true, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+               static_cast<std::int32_t>(x2), static_cast<std::int32_t>(y2), std::nullopt, colore);
 }
 
-void TestoSchedina(RegistratorePagine& doc, const CalibrazioneSchedina& c, const std::string& testo) {
+void TestoSchedina(RegistratorePagine& doc, const CalibrazioneSchedina& c,
+                   const std::string& testo) {
   doc.DrawText(c.TestoX, c.TestoY, 20000, 28700, testo, kTestoNonTagliato, kNero, kBianco);
 }
 
 bool Marcato(const TabellaMarche& m, std::int64_t colonna, std::int64_t numero) {
-  return colonna >= 0 && colonna <= kColonneTabellaMarche && numero >= 0 && numero <= 90 && m[colonna][numero] == 1;
+  return colonna >= 0 && colonna <= kColonneTabellaMarche && numero >= 0 && numero <= 90 &&
+         m[colonna][numero] == 1;
 }
 
 }  // namespace
 
 std::uint32_t ColoreMarca(std::uint8_t codice) {
   switch (codice) {
-    case 2: return 0x808080;
-    case 3: return 0xC0C0C0;
-    default: return kNero;
+    case 2:
+      return 0x808080;
+    case 3:
+      return 0xC0C0C0;
+    default:
+      return kNero;
   }
 }
 
-void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc, const CalibrazioneSchedina& c,
-                      const TabellaMarche& marche, std::uint8_t coloreMarche, const std::string& testo) {
+void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
+                      const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                      std::uint8_t coloreMarche, const std::string& testo) {
   const std::uint32_t colore = ColoreMarca(coloreMarche);
   doc.FillColor(colore);
   const auto& st = s.stampa;
   const auto& g = s.schedina;
   const std::int64_t righe = std::clamp<std::int64_t>(g.RigheGriglia, 0, 22);
   const std::int64_t caselle = std::clamp<std::int64_t>(g.CaselleMaxRiga, 0, 22);
-  const std::int64_t blocchi = std::clamp<std::int64_t>(st.BlocchiPannello, 0, kColonneTabellaMarche);
-  const std::int64_t pannelli = std::clamp<std::int64_t>(st.PannelliBlocco, 0, kColonneTabellaMarche);
+  const std::int64_t blocchi =
+      std::clamp<std::int64_t>(st.BlocchiPannello, 0, kColonneTabellaMarche);
+  const std::int64_t pannelli =
+      std::clamp<std::int64_t>(st.PannelliBlocco, 0, kColonneTabellaMarche);
   for (std::int64_t b = 1; b <= blocchi; ++b) {
     const std::int64_t primaColonna = (b - 1) * pannelli;
     const std::int64_t scostY = (b - 1) * (std::int64_t{c.PassoRiga} * righe + st.SpazioBlocchi);
     for (std::int64_t p = 1; p <= pannelli; ++p) {
       const std::int64_t colonna = primaColonna + p;
       if (colonna > kColonneTabellaMarche) break;
-      const std::int64_t scostX = (p - 1) * (std::int64_t{c.PassoColonna} * caselle + st.SpazioPannelli);
+      const std::int64_t scostX =
+          (p - 1) * (std::int64_t{c.PassoColonna} * caselle + st.SpazioPannelli);
       for (std::int64_t r = 1; r <= righe; ++r) {
         std::int64_t x = std::int64_t{c.MargineSinistro} + scostX;
         const std::int64_t y = std::int64_t{c.MargineAlto} + (r - 1) * c.PassoRiga + scostY;
@@ -77,8 +86,9 @@ void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine&
   }
 }
 
-void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc, const CalibrazioneSchedina& c,
-                     const TabellaMarche& marche, std::uint8_t coloreMarche, const std::string& testo) {
+void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
+                     const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                     std::uint8_t coloreMarche, const std::string& testo) {
   const std::uint32_t colore = ColoreMarca(coloreMarche);
   doc.FillColor(colore);
   const auto& cx = s.schedina.CoordXSchedina;
@@ -128,8 +138,10 @@ void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& 
     return;
   }
   // Computed grid: 26 rows of 13 cells.
-  const std::int64_t passoRiga = std::int64_t{c.PassoRiga} - 12, passoCella = std::int64_t{c.PassoColonna} + 23;
-  const std::int64_t sinistra = std::int64_t{c.MargineAlto} - 1000, alto = std::int64_t{c.MargineSinistro} + 320;
+  const std::int64_t passoRiga = std::int64_t{c.PassoRiga} - 12,
+                     passoCella = std::int64_t{c.PassoColonna} + 23;
+  const std::int64_t sinistra = std::int64_t{c.MargineAlto} - 1000,
+                     alto = std::int64_t{c.MargineSinistro} + 320;
   std::int64_t f = 1;
   for (int k = 1; k <= 26; ++k) {
     std::int64_t x = sinistra;
@@ -161,7 +173,8 @@ void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche) 
   }
   if (quanti <= 0 || static_cast<int>(scelti.size()) < quanti) return;
   for (int i = 0; i < quanti; ++i) {
-    const auto j = static_cast<size_t>(caso.Intero(i, static_cast<std::int64_t>(scelti.size()) - 1));
+    const auto j =
+        static_cast<size_t>(caso.Intero(i, static_cast<std::int64_t>(scelti.size()) - 1));
     std::swap(scelti[i], scelti[j]);
     marche[3][scelti[i]] = 1;
   }
@@ -170,10 +183,14 @@ void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche) 
 std::int32_t ConcorsiAbbonamento(std::int32_t casella) {
   if (casella >= 1 && casella <= 6) return casella;
   switch (casella) {
-    case 7: return 9;
-    case 8: return 12;
-    case 9: return 15;
-    default: return 1;
+    case 7:
+      return 9;
+    case 8:
+      return 12;
+    case 9:
+      return 15;
+    default:
+      return 1;
   }
 }
 
@@ -192,9 +209,10 @@ void ContaSchedine(Stato& s, StampaSchedine& p) {
   p.ColonneDaStampare = col.ColonneInMemoria;
   if (st.BlocchiPannello == 0) st.BlocchiPannello = 1;
   if (st.PannelliBlocco == 0) st.PannelliBlocco = 1;
-  p.ColonnePerSchedina = s.opzioni.TaraturaStampante == 0
-                             ? 5
-                             : std::clamp(st.BlocchiPannello * st.PannelliBlocco, 1, kColonneTabellaMarche);
+  p.ColonnePerSchedina =
+      s.opzioni.TaraturaStampante == 0
+          ? 5
+          : std::clamp(st.BlocchiPannello * st.PannelliBlocco, 1, kColonneTabellaMarche);
   const std::int64_t conta = std::max<std::int64_t>(
       1, (std::int64_t{p.ColonneDaStampare} + p.ColonnePerSchedina - 1) / p.ColonnePerSchedina);
   if (conta <= kMassimoSchedine) {
@@ -216,7 +234,8 @@ bool TaraturaUtilizzabile(const Stato& s, const StampaSchedine& p) {
   if (!p.taraturaLetta) return false;
   if (p.taratura.AltezzaMarca <= 0 || p.taratura.LarghezzaMarca <= 0) return false;
   if (s.opzioni.TaraturaStampante == 1)
-    return !TaraturaVuota(p.taratura) && s.schedina.RigheGriglia > 0 && s.schedina.CaselleMaxRiga > 0;
+    return !TaraturaVuota(p.taratura) && s.schedina.RigheGriglia > 0 &&
+           s.schedina.CaselleMaxRiga > 0;
   return true;
 }
 
@@ -257,7 +276,8 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
     if (j > colonne) st.ArrestoStampa = 1;
   }
   auto marche = std::make_unique<TabellaMarche>();
-  for (std::int32_t sch = p.PrimaSchedina; st.ArrestoStampa == 0 && sch <= p.UltimaSchedina; ++sch) {
+  for (std::int32_t sch = p.PrimaSchedina; st.ArrestoStampa == 0 && sch <= p.UltimaSchedina;
+       ++sch) {
     for (auto& r : *marche) r.fill(0);
     (*marche)[0][0] = p.CasellaAbbonamento;
     if (extraScelti) {
@@ -287,9 +307,11 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
     const std::string testo =
         s.esecuzione.NomeSistema + " =" + std::to_string(sch) + "= €" + s.esecuzione.CostoSistema;
     if (s.opzioni.TaraturaStampante == 1)
-      DisegnaSchedina2(s, p.opzioni.StampaNumeroSchedina, doc, p.taratura, *marche, p.opzioni.ColoreMarche, testo);
+      DisegnaSchedina2(s, p.opzioni.StampaNumeroSchedina, doc, p.taratura, *marche,
+                       p.opzioni.ColoreMarche, testo);
     else
-      DisegnaSchedina(s, p.opzioni.StampaNumeroSchedina, doc, p.taratura, *marche, p.opzioni.ColoreMarche, testo);
+      DisegnaSchedina(s, p.opzioni.StampaNumeroSchedina, doc, p.taratura, *marche,
+                      p.opzioni.ColoreMarche, testo);
     ++disegnate;
     if (dopoSchedina) dopoSchedina(contatore);
     // A page follows only when another slip will be drawn on it (a stop ends the run here).

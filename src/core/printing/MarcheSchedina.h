@@ -24,11 +24,13 @@ std::uint32_t ColoreMarca(std::uint8_t codice);
 
 // One slip laid out by a universal calibration: blocks of panels of the cell grid
 // s.schedina.GrigliaSchedina. Cells, columns and coordinates out of range are skipped.
-void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc, const CalibrazioneSchedina& c,
-                      const TabellaMarche& marche, std::uint8_t coloreMarche, const std::string& testo);
+void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
+                      const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                      std::uint8_t coloreMarche, const std::string& testo);
 // One slip of the built-in five-column layout (coordinates of "garv/stampaver.txt").
-void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc, const CalibrazioneSchedina& c,
-                     const TabellaMarche& marche, std::uint8_t coloreMarche, const std::string& testo);
+void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
+                     const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                     std::uint8_t coloreMarche, const std::string& testo);
 
 // Marks with 1 in row 3 the extra numbers of one slip, drawn at random from SceltaNumeriExtra.
 void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche);

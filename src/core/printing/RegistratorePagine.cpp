@@ -13,7 +13,8 @@ void Metti32(std::string& b, std::uint32_t v) {
 bool Prendi32(const std::string& b, size_t& pos, std::uint32_t& v) {
   if (pos + 4 > b.size()) return false;
   v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos + i])) << (8 * i);
+  for (int i = 0; i < 4; ++i)
+    v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[pos + i])) << (8 * i);
   pos += 4;
   return true;
 }
@@ -92,7 +93,8 @@ void RegistratorePagine::ApriPagina() {
   Aggiungi({TipoOperazione::Sottolineato, sottolineato_});
   Aggiungi({TipoOperazione::Barrato, barrato_});
   Aggiungi({TipoOperazione::AngoloFont, angolo_});
-  for (auto [t, c] : {std::pair{TipoOperazione::ColoreTesto, coloreTesto_}, {TipoOperazione::ColoreSfondo, coloreSfondo_},
+  for (auto [t, c] : {std::pair{TipoOperazione::ColoreTesto, coloreTesto_},
+                      {TipoOperazione::ColoreSfondo, coloreSfondo_},
                       {TipoOperazione::ColoreLinea, coloreLinea_}}) {
     Operazione op{t};
     op.colore = c;
@@ -244,9 +246,10 @@ void RegistratorePagine::LineStyle(std::int32_t s) {
   Imposta(TipoOperazione::StileLinea, s);
 }
 
-void RegistratorePagine::DrawText(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                  const std::string& testo, std::int32_t formattazione,
-                                  std::optional<std::uint32_t> fore, std::optional<std::uint32_t> back) {
+void RegistratorePagine::DrawText(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                  std::int32_t y2, const std::string& testo,
+                                  std::int32_t formattazione, std::optional<std::uint32_t> fore,
+                                  std::optional<std::uint32_t> back) {
   if (!aperto_) return;
   if (fore) ForeColor(*fore);
   if (back) BackColor(*back);
@@ -256,8 +259,8 @@ void RegistratorePagine::DrawText(std::int32_t x1, std::int32_t y1, std::int32_t
   Aggiungi(op);
 }
 
-void RegistratorePagine::Forma(TipoOperazione t, bool pieno, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                               std::int32_t y2, std::optional<std::uint32_t> fore,
+void RegistratorePagine::Forma(TipoOperazione t, bool pieno, std::int32_t x1, std::int32_t y1,
+                               std::int32_t x2, std::int32_t y2, std::optional<std::uint32_t> fore,
                                std::optional<std::uint32_t> back) {
   if (!aperto_) return;
   if (fore) LineColor(*fore);
@@ -267,8 +270,9 @@ void RegistratorePagine::Forma(TipoOperazione t, bool pieno, std::int32_t x1, st
   Aggiungi(op);
 }
 
-void RegistratorePagine::DrawRect(bool pieno, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                  std::optional<std::uint32_t> fore, std::optional<std::uint32_t> back) {
+void RegistratorePagine::DrawRect(bool pieno, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                  std::int32_t y2, std::optional<std::uint32_t> fore,
+                                  std::optional<std::uint32_t> back) {
   Forma(TipoOperazione::Rettangolo, pieno, x1, y1, x2, y2, fore, back);
 }
 
@@ -278,8 +282,8 @@ void RegistratorePagine::DrawEllipse(bool pieno, std::int32_t x1, std::int32_t y
   Forma(TipoOperazione::Ellisse, pieno, x1, y1, x2, y2, fore, back);
 }
 
-void RegistratorePagine::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                  std::optional<std::uint32_t> fore) {
+void RegistratorePagine::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                  std::int32_t y2, std::optional<std::uint32_t> fore) {
   if (!aperto_) return;
   if (fore) LineColor(*fore);
   Aggiungi({TipoOperazione::Linea, x1, y1, x2, y2});

@@ -19,15 +19,15 @@ inline constexpr std::int32_t kTestoNonTagliato = 256;  // left-aligned from X1,
 inline constexpr std::int32_t kTestoCentrato = 1;       // centred between X1 and X2
 
 enum class TipoOperazione : std::uint8_t {
-  Scala,          // a..d = left, top, right, bottom
-  NomeFont,       // testo
-  DimensioneFont, // a = points
-  Grassetto,      // a = 0/1
+  Scala,           // a..d = left, top, right, bottom
+  NomeFont,        // testo
+  DimensioneFont,  // a = points
+  Grassetto,       // a = 0/1
   Corsivo,
   Sottolineato,
   Barrato,
-  AngoloFont,     // a = tenths of a degree, counter-clockwise
-  ColoreTesto,    // colore
+  AngoloFont,   // a = tenths of a degree, counter-clockwise
+  ColoreTesto,  // colore
   ColoreSfondo,
   ColoreLinea,
   SpessoreLinea,  // a = device pixels (0 thinnest)
@@ -63,8 +63,8 @@ class RegistratorePagine {
   bool StartDoc(double larghezzaMm, double altezzaMm, int orientamento = 1);
   void NewPage();
   void EndDoc();
-  void ShowReport();             // current page = 1 once the document has ended
-  bool ShowPage(std::int32_t n); // false (nothing changes) outside 1..Pages or before EndDoc
+  void ShowReport();              // current page = 1 once the document has ended
+  bool ShowPage(std::int32_t n);  // false (nothing changes) outside 1..Pages or before EndDoc
 
   bool DocumentoAperto() const { return aperto_; }
   bool DocumentoChiuso() const { return chiuso_; }
@@ -98,12 +98,14 @@ class RegistratorePagine {
   void LineWidth(std::int32_t w);
   void LineStyle(std::int32_t s);
   // The optional colours of text go through the setters and stay in force.
-  void DrawText(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, const std::string& testo,
-                std::int32_t formattazione, std::optional<std::uint32_t> fore = std::nullopt,
+  void DrawText(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                const std::string& testo, std::int32_t formattazione,
+                std::optional<std::uint32_t> fore = std::nullopt,
                 std::optional<std::uint32_t> back = std::nullopt);
   // ForeColor sets the line colour (it stays); backColor fills this shape only.
   void DrawRect(bool pieno, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                std::optional<std::uint32_t> fore = std::nullopt, std::optional<std::uint32_t> back = std::nullopt);
+                std::optional<std::uint32_t> fore = std::nullopt,
+                std::optional<std::uint32_t> back = std::nullopt);
   void DrawEllipse(bool pieno, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                    std::optional<std::uint32_t> fore = std::nullopt,
                    std::optional<std::uint32_t> back = std::nullopt);
@@ -131,8 +133,8 @@ class RegistratorePagine {
   // The drawing state at the top of a new page, so that every page stands alone.
   void ApriPagina();
   bool AccodaPagina();
-  void Forma(TipoOperazione t, bool pieno, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-             std::optional<std::uint32_t> fore, std::optional<std::uint32_t> back);
+  void Forma(TipoOperazione t, bool pieno, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+             std::int32_t y2, std::optional<std::uint32_t> fore, std::optional<std::uint32_t> back);
 
   bool aperto_ = false;
   bool chiuso_ = false;
@@ -149,7 +151,8 @@ class RegistratorePagine {
   std::int32_t dimensione_ = 0;
   bool grassetto_ = false, corsivo_ = false, sottolineato_ = false, barrato_ = false;
   std::int32_t angolo_ = 0;
-  std::uint32_t coloreTesto_ = kNero, coloreSfondo_ = kBianco, coloreRiempimento_ = kBianco, coloreLinea_ = kNero;
+  std::uint32_t coloreTesto_ = kNero, coloreSfondo_ = kBianco, coloreRiempimento_ = kBianco,
+                coloreLinea_ = kNero;
   std::int32_t spessore_ = 0, stile_ = 0;
 };
 

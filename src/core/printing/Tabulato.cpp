@@ -88,10 +88,14 @@ void AvvisoTroppeColonne(Stato& s, std::int64_t limite) {
 
 std::string BordoMemoria(std::int32_t blocco) {
   switch (blocco) {
-    case 35: return " " + Ripeti('-', 113);
-    case 25: return " " + Ripeti('-', 81);
-    case 20: return " " + Ripeti('-', 65);
-    default: return "";
+    case 35:
+      return " " + Ripeti('-', 113);
+    case 25:
+      return " " + Ripeti('-', 81);
+    case 20:
+      return " " + Ripeti('-', 65);
+    default:
+      return "";
   }
 }
 
@@ -107,17 +111,19 @@ int SpaziEtichetta(std::int64_t n, int base) {
 
 using Celle = std::array<std::array<std::string, 7>, 37>;
 
-void StampaBlocco(Stato& s, StatoTabulato& t, const Celle& celle, int c, bool trenta, std::int64_t& numeroSchedina,
-                  Casuale& caso) {
+void StampaBlocco(Stato& s, StatoTabulato& t, const Celle& celle, int c, bool trenta,
+                  std::int64_t& numeroSchedina, Casuale& caso) {
   const int schedine = (c + 4) / 5;
   Riga(t, trenta ? kBordo30 : BordoMemoria(t.ColonneBlocco));
   std::string intestazione = " |";
   for (int k = 0; k < schedine; ++k) {
     ++numeroSchedina;
     if (trenta)
-      intestazione += std::to_string(numeroSchedina) + Ripeti(' ', 11) + Ripeti(' ', SpaziEtichetta(numeroSchedina, 5)) + "|";
+      intestazione += std::to_string(numeroSchedina) + Ripeti(' ', 11) +
+                      Ripeti(' ', SpaziEtichetta(numeroSchedina, 5)) + "|";
     else
-      intestazione += "  Sch. N°" + TestoNumeroTab(numeroSchedina) + Ripeti(' ', SpaziEtichetta(numeroSchedina, 4)) + "|";
+      intestazione += "  Sch. N°" + TestoNumeroTab(numeroSchedina) +
+                      Ripeti(' ', SpaziEtichetta(numeroSchedina, 4)) + "|";
   }
   t.RigheDaTenere = 6;
   Riga(t, intestazione);
@@ -146,20 +152,40 @@ void StampaBlocco(Stato& s, StatoTabulato& t, const Celle& celle, int c, bool tr
       ++m;
       std::string cella = std::to_string(n);
       cella.resize(2, ' ');
-      if (m <= 5) uno += cella + "-";
-      else if (m == 6) uno += cella;
-      else if (m <= 11) due += cella + "-";
-      else if (m == 12) due += cella;
+      if (m <= 5)
+        uno += cella + "-";
+      else if (m == 6)
+        uno += cella;
+      else if (m <= 11)
+        due += cella + "-";
+      else if (m == 12)
+        due += cella;
     }
-    const int pad1 = quanti < 2 ? 14 : quanti == 2 ? 11 : quanti == 3 ? 8 : quanti == 4 ? 5 : quanti == 5 ? 2 : 0;
+    const int pad1 = quanti < 2    ? 14
+                     : quanti == 2 ? 11
+                     : quanti == 3 ? 8
+                     : quanti == 4 ? 5
+                     : quanti == 5 ? 2
+                                   : 0;
     int pad2 = 0;
     switch (quanti) {
-      case 7: pad2 = 14; break;
-      case 8: pad2 = 11; break;
-      case 9: pad2 = 8; break;
-      case 10: pad2 = 5; break;
-      case 11: pad2 = 2; break;
-      default: pad2 = 0;
+      case 7:
+        pad2 = 14;
+        break;
+      case 8:
+        pad2 = 11;
+        break;
+      case 9:
+        pad2 = 8;
+        break;
+      case 10:
+        pad2 = 5;
+        break;
+      case 11:
+        pad2 = 2;
+        break;
+      default:
+        pad2 = 0;
     }
     uno += Ripeti(' ', pad1);
     due += Ripeti(' ', pad2);
@@ -202,7 +228,8 @@ void Elenco(Stato& s, StatoTabulato& t, bool trenta) {
   for (std::int64_t k = 1; k <= n; ++k) {
     ++c;
     const std::uint8_t* r = col.Riga(static_cast<std::int32_t>(k));
-    for (int p = 1; p <= 6; ++p) (*celle)[c][p] = InCaratteri(TestoNumeroTab(std::int64_t{r[p - 1]}), 3);
+    for (int p = 1; p <= 6; ++p)
+      (*celle)[c][p] = InCaratteri(TestoNumeroTab(std::int64_t{r[p - 1]}), 3);
     if (c == blocco || k == n) {
       StampaBlocco(s, t, *celle, c, trenta, numeroSchedina, caso);
       c = 0;
@@ -273,12 +300,19 @@ void StampaRigaProspetto(StatoTabulato& t) {
     PreparaPagina(t);
   }
   t.PosizioneY += t.AltezzaRiga;
-  if (t.DimensioneCarattere == 9 && t.ModoElencoColonne == 1) t.TestoRiga = DopoCaratteri(t.TestoRiga, 3);
-  struct Modo { bool grassetto; std::uint32_t colore; std::int32_t x; std::int32_t formato; };
-  static constexpr Modo modi[] = {{false, kNero, 1, kTestoNonTagliato}, {true, kNero, 1, kTestoNonTagliato},
-                                  {true, kNero, 1, kTestoCentrato},     {false, kNero, 6, kTestoNonTagliato},
-                                  {false, kNero, 148, kTestoNonTagliato}, {true, 255, 1, kTestoNonTagliato},
-                                  {false, 255, 1, kTestoNonTagliato}};
+  if (t.DimensioneCarattere == 9 && t.ModoElencoColonne == 1)
+    t.TestoRiga = DopoCaratteri(t.TestoRiga, 3);
+  struct Modo {
+    bool grassetto;
+    std::uint32_t colore;
+    std::int32_t x;
+    std::int32_t formato;
+  };
+  static constexpr Modo modi[] = {
+      {false, kNero, 1, kTestoNonTagliato},   {true, kNero, 1, kTestoNonTagliato},
+      {true, kNero, 1, kTestoCentrato},       {false, kNero, 6, kTestoNonTagliato},
+      {false, kNero, 148, kTestoNonTagliato}, {true, 255, 1, kTestoNonTagliato},
+      {false, 255, 1, kTestoNonTagliato}};
   if (t.StileRiga < 0 || t.StileRiga > 6) return;
   const Modo& m = modi[t.StileRiga];
   d.FontBold(m.grassetto);
@@ -287,10 +321,17 @@ void StampaRigaProspetto(StatoTabulato& t) {
 
 void StampaLineaSeparatrice(StatoTabulato& t) {
   switch (t.DimensioneCarattere) {
-    case 14: t.TestoRiga = " " + Ripeti('-', 73); break;
-    case 12: t.TestoRiga = " " + Ripeti('-', 82); break;
-    case 9: t.TestoRiga = " " + Ripeti('-', 117); break;
-    default: break;
+    case 14:
+      t.TestoRiga = " " + Ripeti('-', 73);
+      break;
+    case 12:
+      t.TestoRiga = " " + Ripeti('-', 82);
+      break;
+    case 9:
+      t.TestoRiga = " " + Ripeti('-', 117);
+      break;
+    default:
+      break;
   }
   StampaRigaProspetto(t);
 }
@@ -302,10 +343,17 @@ void ComponiSchemiPariDispari(const Stato& s, StatoTabulato& t) {
   t.TestiSchemi.fill("");
   for (int p = 1; p <= 11; ++p)
     for (int i = 1; i <= 6; ++i) switch (s.condizioni.SchemiPariDispari[p][i]) {
-        case 0: t.TestiSchemi[p] += "D"; break;
-        case 1: t.TestiSchemi[p] += "P"; break;
-        case 2: t.TestiSchemi[p] += "-"; break;
-        default: break;
+        case 0:
+          t.TestiSchemi[p] += "D";
+          break;
+        case 1:
+          t.TestiSchemi[p] += "P";
+          break;
+        case 2:
+          t.TestiSchemi[p] += "-";
+          break;
+        default:
+          break;
       }
 }
 
@@ -313,11 +361,20 @@ void ComponiSchemiSequele(const Stato& s, StatoTabulato& t) {
   for (int p = 1; p <= 11; ++p) {
     t.TestiSchemi[p].clear();
     for (int i = 1; i <= 6; ++i) switch (s.condizioni.SchemiSequele[p][i]) {
-        case 0: t.TestiSchemi[p] += "D"; break;
-        case 1: t.TestiSchemi[p] += "P"; break;
-        case 2: t.TestiSchemi[p] += "*"; break;
-        case 3: t.TestiSchemi[p] += "-"; break;
-        default: break;
+        case 0:
+          t.TestiSchemi[p] += "D";
+          break;
+        case 1:
+          t.TestiSchemi[p] += "P";
+          break;
+        case 2:
+          t.TestiSchemi[p] += "*";
+          break;
+        case 3:
+          t.TestiSchemi[p] += "-";
+          break;
+        default:
+          break;
       }
   }
 }
@@ -335,8 +392,10 @@ std::string FattoreRiduzioneProspetto(float r) {
 
 std::string TestoCostoQuota(std::int64_t quota) {
   std::string n = TestoValutaSemplice(quota < 0 ? -quota : quota);
-  if (quota >= 0) n = " " + n;
-  else n = "-" + n;
+  if (quota >= 0)
+    n = " " + n;
+  else
+    n = "-" + n;
   std::string r;
   bool punto = false;
   int dopo = 0;
@@ -349,8 +408,10 @@ std::string TestoCostoQuota(std::int64_t quota) {
     r += c;
     if (punto && ++dopo == 2) break;
   }
-  if (!punto) r += ",00";
-  else if (dopo == 1) r += "0";
+  if (!punto)
+    r += ",00";
+  else if (dopo == 1)
+    r += "0";
   const size_t a = r.find_first_not_of(' ');
   return a == std::string::npos ? "" : r.substr(a);
 }
@@ -370,10 +431,12 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   if (descrizione == "Sistema Cruciverba") garanzia = 0;
   if (st.StampaAnnullata == 1) return;
   st.SistemaInStampa = s.esecuzione.NomeSistema.empty() ? " " : s.esecuzione.NomeSistema;
-  const std::int64_t sviluppate = col.ColonneRidotte >= 1 ? col.ColonneRidotte : col.ColonneCondizionate;
+  const std::int64_t sviluppate =
+      col.ColonneRidotte >= 1 ? col.ColonneRidotte : col.ColonneCondizionate;
   CalcolaCostoSistema(s, sviluppate);
   s.schermo.Labba[2] = s.esecuzione.CostoSistema;
-  const std::string versione = std::to_string(ZEF_VERSIONE_MAJOR) + "." + std::to_string(ZEF_VERSIONE_MINOR) + "." +
+  const std::string versione = std::to_string(ZEF_VERSIONE_MAJOR) + "." +
+                               std::to_string(ZEF_VERSIONE_MINOR) + "." +
                                std::to_string(ZEF_VERSIONE_REVISION);
   const bool grande = t.DimensioneCarattere >= 14;
   const std::string margine = Ripeti(' ', grande ? 24 : 21);
@@ -397,14 +460,16 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
       t.PosizioneY = 18;
       d.FontSize(14);
       t.StileRiga = 1;
-      for (const std::string& r : {std::string(), std::string(), Ripeti(' ', 58) + "€ " + s.esecuzione.CostoSistema}) {
+      for (const std::string& r :
+           {std::string(), std::string(), Ripeti(' ', 58) + "€ " + s.esecuzione.CostoSistema}) {
         t.TestoRiga = r;
         StampaRigaProspetto(t);
       }
       if (t.DimensioneCarattere == 9) ++t.PosizioneY;
       d.FontSize(24);
-      for (const std::string& r : {Ripeti(' ', 38) + "1", std::string(), Ripeti(' ', 34) + Ripeti('-', 9), std::string(),
-                                   Ripeti(' ', 37) + TestoNumeroTab(std::int64_t{q}), std::string(), std::string()}) {
+      for (const std::string& r :
+           {Ripeti(' ', 38) + "1", std::string(), Ripeti(' ', 34) + Ripeti('-', 9), std::string(),
+            Ripeti(' ', 37) + TestoNumeroTab(std::int64_t{q}), std::string(), std::string()}) {
         t.TestoRiga = r;
         StampaRigaProspetto(t);
       }
@@ -436,14 +501,15 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   d.FontSize(10);
   t.PosizioneY = 7;
   if (!st.IntestazioneNome.empty()) {
-    static const char* didascalie[] = {"", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
-    std::string didascalia =
-        st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4 ? didascalie[st.TipoIntestazione]
-        : st.TipoIntestazione == 5                           ? st.IntestazioneTipoLibero
-                                                             : "";
+    static const char* didascalie[] = {"",
+                                       "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
+    std::string didascalia = st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4
+                                 ? didascalie[st.TipoIntestazione]
+                             : st.TipoIntestazione == 5 ? st.IntestazioneTipoLibero
+                                                        : "";
     if (didascalia.empty()) didascalia = Ripeti(' ', 26) + Ripeti('-', 20);
-    for (const std::string& r : {didascalia, st.IntestazioneNome, "Via: " + st.IntestazioneVia, st.IntestazioneCitta,
-                                 "Telefono: " + st.IntestazioneTelefono})
+    for (const std::string& r : {didascalia, st.IntestazioneNome, "Via: " + st.IntestazioneVia,
+                                 st.IntestazioneCitta, "Telefono: " + st.IntestazioneTelefono})
       Riga(t, r, 3);
   }
   t.AltezzaRiga = altezza;
@@ -455,28 +521,34 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   // System-data box.
   const std::string bordo = " " + Ripeti('-', 50);
   Riga(t, bordo);
-  Riga(t, RigaBox(" | Concorso N.------------", TestoNumeroTab(std::int64_t{s.opzioni.NumeroConcorso})));
+  Riga(t, RigaBox(" | Concorso N.------------",
+                  TestoNumeroTab(std::int64_t{s.opzioni.NumeroConcorso})));
   const std::string etichettaTipo = " | Tipo di sistema:------- ";
   if (descrizione.compare(0, 10, "Ortogonale") == 0)
-    Riga(t, etichettaTipo + "Ridotto" + (descrizione.size() > 10 ? descrizione.substr(10, 16) : "") + "|");
+    Riga(t, etichettaTipo + "Ridotto" +
+                (descrizione.size() > 10 ? descrizione.substr(10, 16) : "") + "|");
   else if (Caratteri(descrizione) <= 20)
     Riga(t, RigaBox(etichettaTipo, descrizione));
   else
     Riga(t, etichettaTipo + descrizione);
   Riga(t, RigaBox(" | Nome sistema:---------- ", s.esecuzione.NomeSistema));
   Riga(t, RigaBox(" | Numeri in gioco:-------", TestoNumeroTab(inGioco)));
-  Riga(t, RigaBox(" | Fisse in gioco:--------", TestoNumeroTab(std::int64_t{s.pronostico.NumeroFisse})));
+  Riga(t, RigaBox(" | Fisse in gioco:--------",
+                  TestoNumeroTab(std::int64_t{s.pronostico.NumeroFisse})));
   const std::int64_t integrali = inGioco <= 90 ? s.ColonneIntegrali[inGioco] : 0;
   Riga(t, RigaBox(" | Colonne integrali:-----", TestoNumeroTab(integrali)));
   Riga(t, RigaBox(" | Colonne condizionate:--", TestoNumeroTab(col.ColonneCondizionate)));
   Riga(t, RigaBox(" | Colonne ridotte:-------", TestoNumeroTab(col.ColonneRidotte)));
   Riga(t, RigaBox(" | Garanzia di vincite:---", TestoNumeroTab(garanzia)));
   Riga(t, RigaBox(" | Costo sistema:--------- ", "Euro   " + s.esecuzione.CostoSistema));
-  if (s.esecuzione.GiocoExtra == 2) Riga(t, RigaBox(" | SuperStar:------------- In Gioco   ", ""), 6);
+  if (s.esecuzione.GiocoExtra == 2)
+    Riga(t, RigaBox(" | SuperStar:------------- In Gioco   ", ""), 6);
   if (col.ColonneRappresentate > 0 && col.ColonneRidotte > 0) {
-    Riga(t, RigaBox(" | Colonne Rappresentate:-", TestoNumeroTab(col.ColonneRappresentate) + "  Su " +
-                                                      TestoNumeroTab(col.ColonneCondizionate)));
-    const float r = static_cast<float>(col.ColonneRappresentate) / static_cast<float>(col.ColonneRidotte);
+    Riga(t,
+         RigaBox(" | Colonne Rappresentate:-", TestoNumeroTab(col.ColonneRappresentate) + "  Su " +
+                                                   TestoNumeroTab(col.ColonneCondizionate)));
+    const float r =
+        static_cast<float>(col.ColonneRappresentate) / static_cast<float>(col.ColonneRidotte);
     Riga(t, RigaBox(" | Fattore di riduzione:-- ", FattoreRiduzioneProspetto(r)));
   }
   const std::string& codice = s.sviluppo.CodiceGaranzia;

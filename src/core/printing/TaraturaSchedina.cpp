@@ -19,7 +19,8 @@ bool Leggi(LettoreTesto& f, std::int64_t minimo, std::int64_t massimo, auto& des
   if (f.FineFile()) return false;
   auto v = f.LeggiIntero();
   if (!v) return false;
-  if (*v >= minimo && *v <= massimo) dest = static_cast<std::remove_reference_t<decltype(dest)>>(*v);
+  if (*v >= minimo && *v <= massimo)
+    dest = static_cast<std::remove_reference_t<decltype(dest)>>(*v);
   return true;
 }
 
@@ -32,8 +33,8 @@ EsitoTaratura CaricaTaratura(Stato& s, OpzioniSchedine& o, CalibrazioneSchedina&
     if (f.Apri(s.dati.Percorso("garv/variestampa.txt"), 1 << 20)) {
       std::int32_t scarto = 0;
       e.opzioniLette = Leggi(f, INT32_MIN, INT32_MAX, o.StampaNumeroSchedina) &&
-                       Leggi(f, INT32_MIN, INT32_MAX, o.OpzioneCedolina) && Leggi(f, INT32_MIN, INT32_MAX, scarto) &&
-                       Leggi(f, 0, 255, o.ColoreMarche);
+                       Leggi(f, INT32_MIN, INT32_MAX, o.OpzioneCedolina) &&
+                       Leggi(f, INT32_MIN, INT32_MAX, scarto) && Leggi(f, 0, 255, o.ColoreMarche);
     }
   }
   const std::string rel = FileTaratura(s);
@@ -42,14 +43,15 @@ EsitoTaratura CaricaTaratura(Stato& s, OpzioniSchedine& o, CalibrazioneSchedina&
   if (!f.Apri(s.dati.Percorso(rel), 1 << 20)) return e;
   // Calibration values become coordinates: negative or huge values are refused.
   bool ok = true;
-  for (std::int32_t* v : {&c.MargineAlto, &c.MargineSinistro, &c.PassoColonna, &c.PassoRiga, &c.AltezzaMarca,
-                          &c.TestoX, &c.TestoY, &c.LarghezzaMarca})
+  for (std::int32_t* v : {&c.MargineAlto, &c.MargineSinistro, &c.PassoColonna, &c.PassoRiga,
+                          &c.AltezzaMarca, &c.TestoX, &c.TestoY, &c.LarghezzaMarca})
     ok = ok && Leggi(f, 0, kMassimoTaratura, *v);
   e.taraturaLetta = ok;
   auto& st = s.stampa;
   if (s.opzioni.TaraturaStampante == 1) {
-    ok = ok && Leggi(f, 0, kMassimoTaratura, st.SpazioPannelli) && Leggi(f, 0, kMassimoTaratura, st.SpazioBlocchi) &&
-         Leggi(f, 0, 26, st.PannelliBlocco) && Leggi(f, 0, 26, st.BlocchiPannello);
+    ok = ok && Leggi(f, 0, kMassimoTaratura, st.SpazioPannelli) &&
+         Leggi(f, 0, kMassimoTaratura, st.SpazioBlocchi) && Leggi(f, 0, 26, st.PannelliBlocco) &&
+         Leggi(f, 0, 26, st.BlocchiPannello);
   } else {
     ok = ok && Leggi(f, INT16_MIN, INT16_MAX, st.CorrezionePasso);
   }
@@ -60,8 +62,8 @@ bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedin
   bool ok = true;
   {
     ScrittoreTesto w;
-    for (std::int64_t v : {std::int64_t{o.StampaNumeroSchedina}, std::int64_t{o.OpzioneCedolina}, std::int64_t{0},
-                           std::int64_t{o.ColoreMarche}})
+    for (std::int64_t v : {std::int64_t{o.StampaNumeroSchedina}, std::int64_t{o.OpzioneCedolina},
+                           std::int64_t{0}, std::int64_t{o.ColoreMarche}})
       w.Testo(TestoNumero(v));
     w.FineRiga();
     for (int i = 0; i < 20; ++i) w.Testo(TestoNumero(0));
@@ -71,13 +73,14 @@ bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedin
   const std::string rel = FileTaratura(s);
   if (rel.empty()) return false;
   ScrittoreTesto w;
-  for (std::int32_t v : {c.MargineAlto, c.MargineSinistro, c.PassoColonna, c.PassoRiga, c.AltezzaMarca, c.TestoX,
-                         c.TestoY, c.LarghezzaMarca})
+  for (std::int32_t v : {c.MargineAlto, c.MargineSinistro, c.PassoColonna, c.PassoRiga,
+                         c.AltezzaMarca, c.TestoX, c.TestoY, c.LarghezzaMarca})
     w.Testo(TestoNumero(v));
   const auto& st = s.stampa;
   if (s.opzioni.TaraturaStampante == 1) {
     w.FineRiga();
-    for (std::int32_t v : {st.SpazioPannelli, st.SpazioBlocchi, st.PannelliBlocco, st.BlocchiPannello})
+    for (std::int32_t v :
+         {st.SpazioPannelli, st.SpazioBlocchi, st.PannelliBlocco, st.BlocchiPannello})
       w.Testo(TestoNumero(v));
     for (int i = 0; i < 16; ++i) w.Testo(TestoNumero(0));
     w.FineRiga();

@@ -1,8 +1,8 @@
 #pragma once
 // The printers of the program: the installed CUPS queues in the platform's order, then "PDF", a
 // printer that writes a file. One of them is the current printer, the one that printing uses.
-#include <QString>
 #include <QSizeF>
+#include <QString>
 #include <QStringList>
 #include <string>
 

@@ -1,8 +1,7 @@
-#include "core/printing/ImpostazioniStampa.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "core/printing/ImpostazioniStampa.h"
 
 namespace zef {
 
@@ -33,7 +32,8 @@ TEST(ImpostazioniStampa, SalvaERileggi) {
   EXPECT_EQ(p.Leggi("garv/stampante.csv"), "Ufficio\r\nPDF\r\n\r\nCucina 2\r\n");
 
   test::StatoDiProva q;
-  for (const char* f : {"garv/quadri.csv", "garv/stampante.csv", "garv/couscit2.txt", "garv/cedolina.txt"})
+  for (const char* f :
+       {"garv/quadri.csv", "garv/stampante.csv", "garv/couscit2.txt", "garv/cedolina.txt"})
     q.Scrivi(f, p.Leggi(f));
   CaricaImpostazioniStampa(q.s);
   const auto& r = q.s.stampa;
@@ -125,7 +125,8 @@ TEST(ConfermaStampaSchedine, AvvisiPerModo) {
     p.s.esecuzione.CodiceAvviso = 77;
     p.avvisi.risposte = c.risposte;
     std::string corrente = c.schedine;
-    SceltaStampante sc{[&] { return corrente; }, [&](const std::string& n) { corrente = n.empty() ? "Ultima" : n; }};
+    SceltaStampante sc{[&] { return corrente; },
+                       [&](const std::string& n) { corrente = n.empty() ? "Ultima" : n; }};
     ConfermaStampaSchedine(p.s, c.modo, sc);
     ASSERT_EQ(p.avvisi.mostrati.size(), c.avvisi) << c.modo;
     EXPECT_EQ(p.s.esecuzione.CodiceAvviso, c.risposta);
@@ -139,7 +140,8 @@ TEST(ConfermaStampaSchedine, AvvisiPerModo) {
       EXPECT_EQ(*primo.titolo, "Stampa Schedine...");
       EXPECT_EQ(*primo.righe[2], "Stampante Schedine Selezionata    A");
       EXPECT_EQ(*primo.righe[3], "Stampante Cedolina Selezionata    B");
-      if (c.avvisi == 2) EXPECT_EQ(*p.avvisi.mostrati[1].righe[3], "Stampante Cedolina Selezionata    Ultima");
+      if (c.avvisi == 2)
+        EXPECT_EQ(*p.avvisi.mostrati[1].righe[3], "Stampante Cedolina Selezionata    Ultima");
     } else {
       EXPECT_EQ(*primo.righe[1], "Premere 'Sì' per procedere con la Stampa.:");
     }

@@ -1,8 +1,7 @@
-#include "core/printing/MarcheSchedina.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "core/printing/MarcheSchedina.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/printing/TaraturaSchedina.h"
 
@@ -87,13 +86,15 @@ TEST(DisegnaSchedina2, PosizioniDelleMarche) {
   m[2][1] = 1;   // block 1, panel 2
   m[3][50] = 1;  // block 2, panel 1
   m[4][0] = 1;   // a number no cell holds
-  auto pagina = UnaPagina([&](RegistratorePagine& r) { DisegnaSchedina2(p.s, 0, r, c, m, 2, "testo"); });
+  auto pagina =
+      UnaPagina([&](RegistratorePagine& r) { DisegnaSchedina2(p.s, 0, r, c, m, 2, "testo"); });
   const std::int32_t x23 = 2000 + 2 * 300, y23 = 1000 + 4 * 400;
   const std::int32_t xPannello2 = 2000 + 300 * 5 + 111;
   const std::int32_t yBlocco2 = 1000 + 400 * 10 + 222 + 9 * 400, x50 = 2000 + 4 * 300;
-  EXPECT_EQ(Marche(pagina), (std::vector<Rettangolo>{{x23, y23, x23 + 200, y23 + 150, 0x808080},
-                                                     {xPannello2, 1000, xPannello2 + 200, 1150, 0x808080},
-                                                     {x50, yBlocco2, x50 + 200, yBlocco2 + 150, 0x808080}}));
+  EXPECT_EQ(Marche(pagina),
+            (std::vector<Rettangolo>{{x23, y23, x23 + 200, y23 + 150, 0x808080},
+                                     {xPannello2, 1000, xPannello2 + 200, 1150, 0x808080},
+                                     {x50, yBlocco2, x50 + 200, yBlocco2 + 150, 0x808080}}));
   EXPECT_TRUE(Testi(pagina).empty());
 }
 
@@ -110,7 +111,8 @@ TEST(DisegnaSchedina2, ValoriFuoriCampoSaltati) {
   TabellaMarche m{};
   m[1][3] = 1;
   m[2][3] = 1;
-  auto pagina = UnaPagina([&](RegistratorePagine& r) { DisegnaSchedina2(p.s, 1, r, c, m, 7, "Sistema =1= €5"); });
+  auto pagina = UnaPagina(
+      [&](RegistratorePagine& r) { DisegnaSchedina2(p.s, 1, r, c, m, 7, "Sistema =1= €5"); });
   auto marche = Marche(pagina);
   ASSERT_EQ(marche.size(), 1u);
   EXPECT_EQ(marche[0].colore, kNero);
@@ -127,14 +129,19 @@ TEST(DisegnaSchedina, LayoutFisso) {
       cy[l][n] = static_cast<std::int16_t>(500 + n * 10);
     }
   const auto c = Taratura();
-  struct Caso { int spostamento; int numero; std::int32_t x; };
-  for (const Caso& k : std::initializer_list<Caso>{{0, 15, 1000 + 1500}, {0, 16, 1000 + 100}, {1, 15, 1000 + 5100},
-                                                   {1, 16, 1000 + 5100}}) {
+  struct Caso {
+    int spostamento;
+    int numero;
+    std::int32_t x;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {0, 15, 1000 + 1500}, {0, 16, 1000 + 100}, {1, 15, 1000 + 5100}, {1, 16, 1000 + 5100}}) {
     p.s.opzioni.SpostamentoStampa = static_cast<std::int16_t>(k.spostamento);
     TabellaMarche m{};
     m[1][k.numero] = 1;
     m[0][0] = 5;  // four contests: box 4 at +800, no shift
-    auto marche = Marche(UnaPagina([&](RegistratorePagine& r) { DisegnaSchedina(p.s, 0, r, c, m, 1, ""); }));
+    auto marche =
+        Marche(UnaPagina([&](RegistratorePagine& r) { DisegnaSchedina(p.s, 0, r, c, m, 1, ""); }));
     ASSERT_EQ(marche.size(), 2u);
     EXPECT_EQ(marche[0].x1, k.x);
     EXPECT_EQ(marche[0].y1, 500 + k.numero * 10 - 460);
@@ -151,8 +158,14 @@ TEST(ContaSchedine, ConteggioELimiti) {
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Colonne inesistenti:");
 
-  struct Caso { int colonne; int taratura; int blocchi, pannelli; int schedine; };
-  for (const Caso& k : std::initializer_list<Caso>{{12, 0, 0, 0, 3}, {10, 0, 0, 0, 2}, {1, 0, 0, 0, 1}, {13, 1, 2, 3, 3}}) {
+  struct Caso {
+    int colonne;
+    int taratura;
+    int blocchi, pannelli;
+    int schedine;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {12, 0, 0, 0, 3}, {10, 0, 0, 0, 2}, {1, 0, 0, 0, 1}, {13, 1, 2, 3, 3}}) {
     test::StatoDiProva q;
     Sistema(q.s, k.colonne);
     q.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(k.taratura);
@@ -175,7 +188,11 @@ TEST(ContaSchedine, ConteggioELimiti) {
 }
 
 TEST(StampaSchedineSistema, UnaSchedinaPerPaginaSenzaPaginaVuota) {
-  struct Caso { int colonne; int pagine; size_t marcheUltima; };
+  struct Caso {
+    int colonne;
+    int pagine;
+    size_t marcheUltima;
+  };
   for (const Caso& k : std::initializer_list<Caso>{{12, 3, 12}, {10, 2, 30}, {5, 1, 30}}) {
     test::StatoDiProva p;
     Sistema(p.s, k.colonne);
@@ -233,7 +250,8 @@ TEST(StampaSchedineSistema, DallaTerzaSchedinaEAbbonamento) {
   const std::int32_t x13 = 2000 + 0 * 300, y13 = 1000 + 2 * 400;  // 13 = row 3, cell 1
   EXPECT_EQ(marche[0].x1, x13);
   EXPECT_EQ(marche[0].y1, y13);
-  EXPECT_EQ(Testi(pagina), std::vector<std::string>{"prova =3= €72,00"});  // 6 columns x 12 contests
+  EXPECT_EQ(Testi(pagina),
+            std::vector<std::string>{"prova =3= €72,00"});  // 6 columns x 12 contests
 }
 
 TEST(StampaSchedineSistema, ArrestoDopoLaSchedinaInCorso) {

@@ -1,6 +1,6 @@
-#include "core/printing/RegistratorePagine.h"
-
 #include <gtest/gtest.h>
+
+#include "core/printing/RegistratorePagine.h"
 
 namespace zef {
 
@@ -9,8 +9,8 @@ namespace {
 std::vector<Operazione> Disegni(const PaginaRegistrata& p) {
   std::vector<Operazione> v;
   for (const auto& op : p)
-    if (op.tipo == TipoOperazione::Testo || op.tipo == TipoOperazione::Rettangolo || op.tipo == TipoOperazione::Linea ||
-        op.tipo == TipoOperazione::Ellisse)
+    if (op.tipo == TipoOperazione::Testo || op.tipo == TipoOperazione::Rettangolo ||
+        op.tipo == TipoOperazione::Linea || op.tipo == TipoOperazione::Ellisse)
       v.push_back(op);
   return v;
 }

@@ -1,9 +1,8 @@
-#include "core/printing/Tabulato.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
 #include "core/printing/RegistratorePagine.h"
+#include "core/printing/Tabulato.h"
 
 namespace zef {
 
@@ -50,8 +49,13 @@ void Sistema(Stato& s, int n) {
 }  // namespace
 
 TEST(StampaRigaProspetto, SaltoPaginaERigheDaTenere) {
-  struct Caso { int y; int tenere; bool salto; };
-  for (const Caso& c : std::initializer_list<Caso>{{275, 0, false}, {276, 0, true}, {227, 12, false}, {228, 12, true}}) {
+  struct Caso {
+    int y;
+    int tenere;
+    bool salto;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {275, 0, false}, {276, 0, true}, {227, 12, false}, {228, 12, true}}) {
     Documento d;
     d.t.PosizioneY = c.y;
     d.t.RigheDaTenere = c.tenere;
@@ -125,7 +129,10 @@ TEST(ElencoColonne, PiccoloTagliaTreCaratteri) {
 }
 
 TEST(ElencoColonne, TrentaColonneConNumeriExtra) {
-  struct Caso { int colonne; int schedineExtra; };
+  struct Caso {
+    int colonne;
+    int schedineExtra;
+  };
   for (const Caso& c : std::initializer_list<Caso>{{23, 5}, {21, 4}}) {
     test::StatoDiProva p;
     Sistema(p.s, c.colonne);
@@ -221,7 +228,9 @@ TEST(StampaProspetto, Cornice) {
   std::vector<std::string> testi;
   for (const auto& pg : pagine)
     for (const auto& r : pg) testi.push_back(r.testo);
-  auto presente = [&](const std::string& t) { return std::find(testi.begin(), testi.end(), t) != testi.end(); };
+  auto presente = [&](const std::string& t) {
+    return std::find(testi.begin(), testi.end(), t) != testi.end();
+  };
   EXPECT_TRUE(presente(std::string(37, ' ') + " 4"));
   EXPECT_TRUE(presente(std::string(21, ' ') + "€ 5,00"));  // 20 x 1 € in four shares
   EXPECT_TRUE(presente(std::string(26, ' ') + std::string(20, '-')));
@@ -232,7 +241,8 @@ TEST(StampaProspetto, Cornice) {
   EXPECT_TRUE(presente(" | Numeri in gioco:------- 12" + std::string(21, ' ') + "|"));
   EXPECT_TRUE(presente(" | Colonne integrali:----- 924" + std::string(20, ' ') + "|"));
   EXPECT_TRUE(presente(" | Fattore di riduzione:-- 12,5   " + std::string(16, ' ') + "|"));
-  EXPECT_TRUE(presente("   Nome = prova   Colonne N° = 20"));  // the column listing closes the sheet
+  EXPECT_TRUE(
+      presente("   Nome = prova   Colonne N° = 20"));  // the column listing closes the sheet
   EXPECT_EQ(p.s.schermo.Labba[2], "20,00");
 }
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "core/TestStato.h"
@@ -28,7 +28,8 @@ int PaginePdf(const QString& file) {
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly)) return -1;
   const QString testo = QString::fromLatin1(f.readAll());
-  return static_cast<int>(testo.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+  return static_cast<int>(
+      testo.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
 }
 
 // A developed system of n columns (column k: k..k+5) and the built-in slip's coordinates:
@@ -83,7 +84,8 @@ class AllApertura {
 };
 
 bool Scuro(const QImage& img, double x, double y) {
-  const QColor c = img.pixelColor(static_cast<int>(x * img.width() / 20000.0), static_cast<int>(y * img.height() / 28700.0));
+  const QColor c = img.pixelColor(static_cast<int>(x * img.width() / 20000.0),
+                                  static_cast<int>(y * img.height() / 28700.0));
   return c.lightness() < 80;
 }
 
@@ -93,7 +95,8 @@ TEST(Stampanti, ElencoConCupsEPdf) {
   const QStringList l = ElencoStampanti();
   ASSERT_FALSE(l.isEmpty());
   EXPECT_EQ(l.back(), kStampantePdf);
-  for (const QString& n : QPrinterInfo::availablePrinterNames()) EXPECT_TRUE(l.contains(n)) << n.toStdString();
+  for (const QString& n : QPrinterInfo::availablePrinterNames())
+    EXPECT_TRUE(l.contains(n)) << n.toStdString();
   ScegliStampante("nessuna stampante con questo nome");
   EXPECT_EQ(NomeStampanteCorrente(), l.back());
 }
@@ -252,6 +255,22 @@ TEST(StampaTab, ApertoDallaStampaSchedine) {
   EXPECT_EQ(pagine, 1);
   EXPECT_EQ(b.p.s.stampa.CodiceRisposta, 0);
   EXPECT_EQ(b.p.s.stampa.DestinazioneAnteprima, 0);
+}
+
+TEST(StampaTab, ArrestoDuranteLElenco) {
+  Banco b(60);
+  b.p.s.colonne.ColonneCondizionate = 60;
+  StampaTab w(b.p.s);
+  w.OptionCarattere_Click(1);
+  bool mostrata = false;
+  w.MostraAnteprima = [&](Frm_P2&) { mostrata = true; };
+  w.Tab().Cedi = [&] { w.PulsanteGiu_Click(2); };
+  b.p.s.stampa.CodiceRisposta = 99;
+  w.AnteprimaStampa_Click();
+  EXPECT_FALSE(mostrata);
+  EXPECT_EQ(b.p.s.stampa.ArrestoStampa, 0);
+  EXPECT_TRUE(w.AnteprimaStampa->isEnabled());
+  EXPECT_EQ(w.Tab().PosizioneY, 0);
 }
 
 }  // namespace zef::gui

@@ -27,14 +27,21 @@ FinestraAnteprima::FinestraAnteprima(Stato& stato, bool sceltaStampante, QWidget
   bar_ = new QToolBar(this);
   bar_->setObjectName(QStringLiteral("Bar"));
   layout->addWidget(bar_);
-  struct Voce { const char* chiave; const char* testo; };
-  static constexpr Voce voci[] = {{"StampaTutto", "  Stampa Tutto  "}, {"StampaPagina", "  Stampa Pagina  "},
+  struct Voce {
+    const char* chiave;
+    const char* testo;
+  };
+  static constexpr Voce voci[] = {{"StampaTutto", "  Stampa Tutto  "},
+                                  {"StampaPagina", "  Stampa Pagina  "},
                                   {nullptr, nullptr},
-                                  {"PrimaPagina", "  Prima Pagina  "},   {"PaginaMeno", "<"},
+                                  {"PrimaPagina", "  Prima Pagina  "},
+                                  {"PaginaMeno", "<"},
                                   {nullptr, nullptr},
-                                  {"PaginaPiu", ">"},                    {"UltimaPagina", "  Ultima Pagina  "},
+                                  {"PaginaPiu", ">"},
+                                  {"UltimaPagina", "  Ultima Pagina  "},
                                   {nullptr, nullptr},
-                                  {"ZoomMeno", "-"},                     {"ZoomPiu", "+"},
+                                  {"ZoomMeno", "-"},
+                                  {"ZoomPiu", "+"},
                                   {nullptr, nullptr},
                                   {"Chiudi", "  Chiudi Finestra  "}};
   for (const Voce& v : voci) {
@@ -178,7 +185,8 @@ void FinestraAnteprima::Bar_ButtonClick(const QString& chiave) {
   Text2->setText(QString::number(d.Page()));
 }
 
-frm_PrinterPreview::frm_PrinterPreview(Stato& stato, QWidget* parent) : FinestraAnteprima(stato, true, parent) {
+frm_PrinterPreview::frm_PrinterPreview(Stato& stato, QWidget* parent)
+    : FinestraAnteprima(stato, true, parent) {
   setObjectName(QStringLiteral("frm_PrinterPreview"));
   setWindowTitle(QStringLiteral("Anteprima di Stampa:    KVZ-Sambrello"));
 }

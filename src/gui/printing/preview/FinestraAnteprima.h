@@ -34,10 +34,10 @@ class FinestraAnteprima : public QDialog {
 
   std::int16_t Zoom() const { return zoom_; }
   QAction* Pulsante(const QString& chiave) const;
-  QLineEdit* Text1 = nullptr;  // pages of the document
-  QLineEdit* Text2 = nullptr;  // page shown
-  QComboBox* Combo1 = nullptr; // printers (general preview only)
-  QLabel* PCT = nullptr;       // the page picture
+  QLineEdit* Text1 = nullptr;   // pages of the document
+  QLineEdit* Text2 = nullptr;   // page shown
+  QComboBox* Combo1 = nullptr;  // printers (general preview only)
+  QLabel* PCT = nullptr;        // the page picture
   QPushButton* Command1 = nullptr;
 
  public slots:

@@ -2,16 +2,18 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-
 #include <cmath>
 
 namespace zef::gui {
 
 QString FontSostitutivo(const std::string& nome) {
   const QString n = QString::fromStdString(nome).trimmed();
-  if (n.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
-  if (n.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Sans");
-  if (n.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Serif");
+  if (n.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Mono");
+  if (n.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Sans");
+  if (n.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Serif");
   if (n.isEmpty()) return QStringLiteral("Liberation Sans");
   return n;
 }
@@ -32,16 +34,22 @@ struct Contesto {
 
 }  // namespace
 
-void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm, const PaginaRegistrata& pagina) {
+void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm,
+                   const PaginaRegistrata& pagina) {
   if (area.isEmpty() || altezzaMm <= 0) return;
   Contesto c;
   const double pixelPerMm = area.height() / altezzaMm;
-  auto X = [&](double x) { return area.left() + (x - c.sinistra) * area.width() / (c.destra - c.sinistra); };
+  auto X = [&](double x) {
+    return area.left() + (x - c.sinistra) * area.width() / (c.destra - c.sinistra);
+  };
   auto Y = [&](double y) { return area.top() + (y - c.alto) * area.height() / (c.basso - c.alto); };
   auto penna = [&] {
     QPen pen(ColoreBgr(c.linea));
     pen.setWidthF(c.spessore <= 0 ? 0.0 : c.spessore);
-    pen.setStyle(c.stile == 1 ? Qt::DashLine : c.stile == 2 ? Qt::DotLine : c.stile == 5 ? Qt::NoPen : Qt::SolidLine);
+    pen.setStyle(c.stile == 1   ? Qt::DashLine
+                 : c.stile == 2 ? Qt::DotLine
+                 : c.stile == 5 ? Qt::NoPen
+                                : Qt::SolidLine);
     return pen;
   };
   auto font = [&] {
@@ -71,18 +79,42 @@ void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm, const Pagi
           c.basso = op.d;
         }
         break;
-      case TipoOperazione::NomeFont: c.nomeFont = op.testo; break;
-      case TipoOperazione::DimensioneFont: c.punti = op.a; break;
-      case TipoOperazione::Grassetto: c.grassetto = op.a != 0; break;
-      case TipoOperazione::Corsivo: c.corsivo = op.a != 0; break;
-      case TipoOperazione::Sottolineato: c.sottolineato = op.a != 0; break;
-      case TipoOperazione::Barrato: c.barrato = op.a != 0; break;
-      case TipoOperazione::AngoloFont: c.angolo = op.a; break;
-      case TipoOperazione::ColoreTesto: c.testo = op.colore; break;
-      case TipoOperazione::ColoreSfondo: c.sfondo = op.colore; break;
-      case TipoOperazione::ColoreLinea: c.linea = op.colore; break;
-      case TipoOperazione::SpessoreLinea: c.spessore = op.a; break;
-      case TipoOperazione::StileLinea: c.stile = op.a; break;
+      case TipoOperazione::NomeFont:
+        c.nomeFont = op.testo;
+        break;
+      case TipoOperazione::DimensioneFont:
+        c.punti = op.a;
+        break;
+      case TipoOperazione::Grassetto:
+        c.grassetto = op.a != 0;
+        break;
+      case TipoOperazione::Corsivo:
+        c.corsivo = op.a != 0;
+        break;
+      case TipoOperazione::Sottolineato:
+        c.sottolineato = op.a != 0;
+        break;
+      case TipoOperazione::Barrato:
+        c.barrato = op.a != 0;
+        break;
+      case TipoOperazione::AngoloFont:
+        c.angolo = op.a;
+        break;
+      case TipoOperazione::ColoreTesto:
+        c.testo = op.colore;
+        break;
+      case TipoOperazione::ColoreSfondo:
+        c.sfondo = op.colore;
+        break;
+      case TipoOperazione::ColoreLinea:
+        c.linea = op.colore;
+        break;
+      case TipoOperazione::SpessoreLinea:
+        c.spessore = op.a;
+        break;
+      case TipoOperazione::StileLinea:
+        c.stile = op.a;
+        break;
       case TipoOperazione::Testo: {
         const QFont f = font();
         p.setFont(f);
@@ -91,7 +123,8 @@ void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm, const Pagi
         p.save();
         p.translate(inizio);
         if (c.angolo != 0) p.rotate(-c.angolo / 10.0);
-        QRectF r(0, 0, std::max(1.0, X(op.c) - inizio.x()), std::max(1.0, area.bottom() - inizio.y()));
+        QRectF r(0, 0, std::max(1.0, X(op.c) - inizio.x()),
+                 std::max(1.0, area.bottom() - inizio.y()));
         int allinea = Qt::AlignTop | Qt::TextDontClip;
         allinea |= (op.e & kTestoCentrato) ? Qt::AlignHCenter : Qt::AlignLeft;
         if (!(op.e & kTestoCentrato)) r.setWidth(1e6);
@@ -129,7 +162,8 @@ void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm, const Pagi
 QImage ImmaginePagina(const RegistratorePagine& doc, std::int32_t pagina, int larghezzaPixel) {
   auto pg = doc.LeggiPagina(pagina);
   if (!pg || doc.LarghezzaMm() <= 0 || doc.AltezzaMm() <= 0 || larghezzaPixel <= 0) return {};
-  const int altezza = static_cast<int>(std::lround(larghezzaPixel * doc.AltezzaMm() / doc.LarghezzaMm()));
+  const int altezza =
+      static_cast<int>(std::lround(larghezzaPixel * doc.AltezzaMm() / doc.LarghezzaMm()));
   QImage img(larghezzaPixel, std::max(1, altezza), QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);

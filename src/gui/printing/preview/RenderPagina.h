@@ -11,13 +11,15 @@ class QPainter;
 
 namespace zef::gui {
 
-// The font that stands in for a face name of the recorded page ("Courier New" -> "Liberation Mono").
+// The font that stands in for a face name of the recorded page ("Courier New" -> "Liberation
+// Mono").
 QString FontSostitutivo(const std::string& nome);
 // 0x00BBGGRR as a colour.
 QColor ColoreBgr(std::uint32_t c);
 
 // Plays a page onto area, the printable page of altezzaMm millimetres' height stretched over it.
-void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm, const PaginaRegistrata& pagina);
+void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm,
+                   const PaginaRegistrata& pagina);
 
 // A page as an image of the given width (the height follows the page's proportions); white paper.
 QImage ImmaginePagina(const RegistratorePagine& doc, std::int32_t pagina, int larghezzaPixel);

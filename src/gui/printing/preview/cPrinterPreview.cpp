@@ -16,7 +16,8 @@ bool cPrinterPreview::StartDoc(Stato& s) {
   QPrinter& pr = StampanteCorrente();
   pr.setPageOrientation(Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
   const QSizeF area = AreaStampabileMm();
-  if (area.width() <= 0 || area.height() <= 0 || !RegistratorePagine::StartDoc(area.width(), area.height(), Orientation())) {
+  if (area.width() <= 0 || area.height() <= 0 ||
+      !RegistratorePagine::StartDoc(area.width(), area.height(), Orientation())) {
     AvvisoProblemaStampante(s);
     return false;
   }
@@ -30,8 +31,9 @@ bool cPrinterPreview::StampaPagine(Stato& s, QWidget* genitore, std::int32_t da,
   if (pdf) {
     QString file = FilePdf();
     if (file.isEmpty())
-      file = QFileDialog::getSaveFileName(genitore, QStringLiteral("Stampa su PDF"), QStringLiteral("stampa.pdf"),
-                                          QStringLiteral("PDF (*.pdf)"));
+      file =
+          QFileDialog::getSaveFileName(genitore, QStringLiteral("Stampa su PDF"),
+                                       QStringLiteral("stampa.pdf"), QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty()) return false;
     pr.setOutputFileName(file);
   }
@@ -62,6 +64,8 @@ bool cPrinterPreview::StampaPagine(Stato& s, QWidget* genitore, std::int32_t da,
   return ok;
 }
 
-QImage cPrinterPreview::Immagine(int larghezzaPixel) const { return ImmaginePagina(*this, Page(), larghezzaPixel); }
+QImage cPrinterPreview::Immagine(int larghezzaPixel) const {
+  return ImmaginePagina(*this, Page(), larghezzaPixel);
+}
 
 }  // namespace zef::gui

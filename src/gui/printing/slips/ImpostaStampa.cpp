@@ -32,7 +32,8 @@ namespace {
 QString Numero(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
 SceltaStampante StampantiDellaPiattaforma() {
-  return {[] { return NomeStampanteCorrente().toStdString(); }, [](const std::string& n) { ScegliStampante(n); }};
+  return {[] { return NomeStampanteCorrente().toStdString(); },
+          [](const std::string& n) { ScegliStampante(n); }};
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
   // Slip range.
   auto* intervallo = new QGridLayout(gruppo(0, QString()));
   for (int i : {5, 6}) {
-    LabelLettere[i] = new QLabel(i == 5 ? QStringLiteral("Stampa dal  N°") : QStringLiteral("al N°"));
+    LabelLettere[i] =
+        new QLabel(i == 5 ? QStringLiteral("Stampa dal  N°") : QStringLiteral("al N°"));
     Textboxx[i] = new QLineEdit;
     Textboxx[i]->setReadOnly(true);
     Textboxx[i]->setMaximumWidth(80);
@@ -60,7 +62,8 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
     intervallo->addWidget(LabelLettere[i], r, 0);
     intervallo->addWidget(Textboxx[i], r, 1);
     intervallo->addWidget(HScrollOrizz[i], r, 2);
-    connect(HScrollOrizz[i], &QScrollBar::valueChanged, this, [this, i] { HScrollOrizz_Change(i); });
+    connect(HScrollOrizz[i], &QScrollBar::valueChanged, this,
+            [this, i] { HScrollOrizz_Change(i); });
   }
   radice->addWidget(FrameS[0]);
 
@@ -90,9 +93,9 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
   auto* abb = new QVBoxLayout(Frame1);
   LabelLettere[2] = new QLabel(QStringLiteral("Per numero di concorsi:"));
   Combos = new QComboBox;
-  Combos->addItems({QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),
-                    QStringLiteral(" 5"), QStringLiteral(" 6"), QStringLiteral(" 9"), QStringLiteral(" 12"),
-                    QStringLiteral(" 15")});
+  Combos->addItems({QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"),
+                    QStringLiteral(" 4"), QStringLiteral(" 5"), QStringLiteral(" 6"),
+                    QStringLiteral(" 9"), QStringLiteral(" 12"), QStringLiteral(" 15")});
   abb->addWidget(LabelLettere[2]);
   abb->addWidget(Combos);
   opzioni->addWidget(Frame1);
@@ -110,8 +113,10 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
   auto* comandi = new QHBoxLayout;
   auto* stampa = new QHBoxLayout(gruppo(3, QString()));
   for (int i = 0; i < 2; ++i) {
-    PulsStampa[i] = new QPushButton(i == 0 ? QStringLiteral("Stampa") : QStringLiteral("Anteprima"));
-    PulsStampa[i]->setToolTip(i == 0 ? QStringLiteral(" Stampa schedine ") : QStringLiteral(" Anteprima di stampa "));
+    PulsStampa[i] =
+        new QPushButton(i == 0 ? QStringLiteral("Stampa") : QStringLiteral("Anteprima"));
+    PulsStampa[i]->setToolTip(i == 0 ? QStringLiteral(" Stampa schedine ")
+                                     : QStringLiteral(" Anteprima di stampa "));
     PulsStampa[i]->setAutoDefault(false);
     stampa->addWidget(PulsStampa[i]);
     connect(PulsStampa[i], &QPushButton::clicked, this, [this, i] { PulsStampa_Click(i); });
@@ -163,7 +168,8 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
     stato_.stampa.CodiceRisposta = 0;
   });
   connect(ComPropieta, &QPushButton::clicked, this, [this] {
-    if (!stato_.stampa.StampanteSchedine.empty()) MostraProprietaStampante(this, stato_.stampa.StampanteSchedine);
+    if (!stato_.stampa.StampanteSchedine.empty())
+      MostraProprietaStampante(this, stato_.stampa.StampanteSchedine);
   });
   connect(Combos, &QComboBox::currentIndexChanged, this, &ImpostaStampa::Combos_Click);
   connect(CheckItaEst, &QCheckBox::clicked, this, &ImpostaStampa::CheckItaEst_Click);
@@ -187,7 +193,8 @@ void ImpostaStampa::Form_Load() {
   s.stampa.StampaAnnullata = 0;
   s.stampa.SistemaInStampa.clear();
   if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-    const int larghezza = schermo->size().width() * kTwipPerPixel, altezza = schermo->size().height() * kTwipPerPixel;
+    const int larghezza = schermo->size().width() * kTwipPerPixel,
+              altezza = schermo->size().height() * kTwipPerPixel;
     if (s.PosizioniFinestre[17] < larghezza - 1500 && s.PosizioniFinestre[18] < altezza - 2000)
       move(Pixel(s.PosizioniFinestre[17]), Pixel(s.PosizioniFinestre[18]));
   }
@@ -225,7 +232,8 @@ void ImpostaStampa::ElencaStampanti() {
   auto& nome = stato_.stampa.StampanteSchedine;
   if (nome.empty()) nome = Combo1->itemText(0).toStdString();
   Combo1->setCurrentIndex(Combo1->findText(QString::fromStdString(nome)));
-  connect(Combo1, &QComboBox::currentTextChanged, this, &ImpostaStampa::Combo1_Click, Qt::UniqueConnection);
+  connect(Combo1, &QComboBox::currentTextChanged, this, &ImpostaStampa::Combo1_Click,
+          Qt::UniqueConnection);
 }
 
 void ImpostaStampa::Combo1_Click() {
@@ -286,7 +294,9 @@ void ImpostaStampa::CheckItaEst_Click() {
   ComSuperStar->setVisible(si);
 }
 
-void ImpostaStampa::NumProgressivo_Click() { p_.opzioni.StampaNumeroSchedina = NumProgressivo->isChecked() ? 1 : 0; }
+void ImpostaStampa::NumProgressivo_Click() {
+  p_.opzioni.StampaNumeroSchedina = NumProgressivo->isChecked() ? 1 : 0;
+}
 
 void ImpostaStampa::HScrollOrizz_Change(int indice) {
   const int v = HScrollOrizz[indice]->value();
@@ -311,7 +321,9 @@ bool ImpostaStampa::eventFilter(QObject* o, QEvent* e) {
 
 void ImpostaStampa::PulsanteGiu_Click(int indice) {
   switch (indice) {
-    case 0: ScegliStampante(stato_.stampa.StampanteSchedine); break;
+    case 0:
+      ScegliStampante(stato_.stampa.StampanteSchedine);
+      break;
     case 1:
       SalvaTaratura();
       close();
@@ -326,7 +338,8 @@ void ImpostaStampa::PulsanteGiu_Click(int indice) {
       CaricaTaratura();
       ContaSchedine();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -348,8 +361,10 @@ void ImpostaStampa::AbilitaDurante(bool abilita) {
 void ImpostaStampa::StampaSchedineSistema() {
   Lab[1]->setText(QString::fromStdString(stato_.esecuzione.NomeSistema));
   TextSched[0]->setText(Numero(p_.UltimaSchedina));
-  Lab[0]->setText(modoStampa_ == 2 ? QStringLiteral("Stampa del sistema") : QStringLiteral("Anteprima di stampa"));
-  PulsanteGiu[3]->setText(modoStampa_ == 2 ? QStringLiteral("Annulla stampa") : QStringLiteral("Annulla Anteprima"));
+  Lab[0]->setText(modoStampa_ == 2 ? QStringLiteral("Stampa del sistema")
+                                   : QStringLiteral("Anteprima di stampa"));
+  PulsanteGiu[3]->setText(modoStampa_ == 2 ? QStringLiteral("Annulla stampa")
+                                           : QStringLiteral("Annulla Anteprima"));
   FrameS[4]->show();
   AbilitaDurante(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -399,8 +414,8 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
       d.EndDoc();
       d.ShowReport();
       // Every page goes once, in one job; the print counts as done only when the job succeeded.
-      if (d.PrintReport(s, this) &&
-          (s.esecuzione.EtichettaStampa == "Cedolina" || s.esecuzione.EtichettaStampa == "Stampato"))
+      if (d.PrintReport(s, this) && (s.esecuzione.EtichettaStampa == "Cedolina" ||
+                                     s.esecuzione.EtichettaStampa == "Stampato"))
         s.esecuzione.EtichettaStampa = "Stampato";
     }
     s.stampa.StampanteTabulato = tabulato;
@@ -413,7 +428,8 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
     d.EndDoc();
     d.ShowReport();
     if (s.stampa.StampaAnnullata == 0) {
-      if (p_.opzioni.OpzioneCedolina == 2) anteprima_->Pulsante(QStringLiteral("StampaPagina"))->setEnabled(false);
+      if (p_.opzioni.OpzioneCedolina == 2)
+        anteprima_->Pulsante(QStringLiteral("StampaPagina"))->setEnabled(false);
       anteprima_->exec();
     }
   }
@@ -425,7 +441,8 @@ bool ImpostaStampa::PuoChiudere() {
   if (!s.stampa.SistemaInStampa.empty()) return false;
   if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
     const int l = x() * kTwipPerPixel, t = y() * kTwipPerPixel;
-    if (l < schermo->size().width() * kTwipPerPixel - 1500 && t < schermo->size().height() * kTwipPerPixel - 2000) {
+    if (l < schermo->size().width() * kTwipPerPixel - 1500 &&
+        t < schermo->size().height() * kTwipPerPixel - 2000) {
       s.PosizioniFinestre[17] = l;
       s.PosizioniFinestre[18] = t;
     }

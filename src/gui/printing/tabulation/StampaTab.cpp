@@ -43,8 +43,9 @@ StampaTab::StampaTab(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   FrameSS = new QGroupBox(this);
   auto* op = new QGridLayout(FrameSS);
   op->addWidget(new QLabel(QStringLiteral("Imposta  prospetto:")), 0, 0, 1, 2);
-  const char* testi[] = {"Numeri in gioco", "Condizioni", "Colonne filtro and", "Colonne filtro  AND OR",
-                         "Stampa Colonne", "Link Condizioni, e Punti tra Condizioni"};
+  const char* testi[] = {"Numeri in gioco",    "Condizioni",
+                         "Colonne filtro and", "Colonne filtro  AND OR",
+                         "Stampa Colonne",     "Link Condizioni, e Punti tra Condizioni"};
   for (int i = 0; i < 6; ++i) {
     ChStampa[i] = new QCheckBox(QString::fromUtf8(testi[i]));
     op->addWidget(ChStampa[i], 1 + i, 0, 1, 2);
@@ -54,7 +55,8 @@ StampaTab::StampaTab(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   op->addWidget(ChStampaSelez, 7, 0, 1, 2);
   op->addWidget(new QLabel(QStringLiteral("Numero copie")), 8, 0);
   TextCopie = new QLineEdit;
-  TextCopie->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TextCopie));
+  TextCopie->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TextCopie));
   op->addWidget(TextCopie, 8, 1);
   HScroll1 = new QScrollBar(Qt::Horizontal);
   HScroll1->setRange(1, 99);
@@ -68,7 +70,8 @@ StampaTab::StampaTab(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   for (int i = 0; i < 3; ++i) {
     OptionCarattere[i] = new QRadioButton(QString::fromUtf8(dimensioni[i]));
     car->addWidget(OptionCarattere[i]);
-    connect(OptionCarattere[i], &QRadioButton::clicked, this, [this, i] { OptionCarattere_Click(i); });
+    connect(OptionCarattere[i], &QRadioButton::clicked, this,
+            [this, i] { OptionCarattere_Click(i); });
   }
   radice->addWidget(Frame2);
 
@@ -98,7 +101,8 @@ StampaTab::StampaTab(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   FrameS->hide();
   radice->addWidget(FrameS);
 
-  for (int i = 0; i < 3; ++i) connect(PulsanteGiu[i], &QPushButton::clicked, this, [this, i] { PulsanteGiu_Click(i); });
+  for (int i = 0; i < 3; ++i)
+    connect(PulsanteGiu[i], &QPushButton::clicked, this, [this, i] { PulsanteGiu_Click(i); });
   connect(AnteprimaStampa, &QPushButton::clicked, this, &StampaTab::AnteprimaStampa_Click);
   connect(ChStampaSelez, &QCheckBox::clicked, this, &StampaTab::ChStampaSelez_Click);
   connect(TextCopie, &QLineEdit::textChanged, this, &StampaTab::TextCopie_Change);
@@ -107,14 +111,14 @@ StampaTab::StampaTab(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
     const std::string& n = stato_.stampa.StampanteTabulato;
     if (n.find_first_not_of(' ') != std::string::npos) MostraProprietaStampante(this, n);
   });
-  t_.MostraFoglio = [this](std::int32_t n) { TextSched[1]->setText(QString::fromStdString(TestoNumeroSenzaCoda(n))); };
+  t_.MostraFoglio = [this](std::int32_t n) {
+    TextSched[1]->setText(QString::fromStdString(TestoNumeroSenzaCoda(n)));
+  };
   t_.Cedi = [] { QApplication::processEvents(); };
   Form_Load();
 }
 
-StampaTab::~StampaTab() {
-  stato_.stampa.DestinazioneAnteprima = 0;
-}
+StampaTab::~StampaTab() { stato_.stampa.DestinazioneAnteprima = 0; }
 
 void StampaTab::Form_Load() {
   Stato& s = stato_;
@@ -124,7 +128,8 @@ void StampaTab::Form_Load() {
   s.stampa.SistemaInStampa.clear();
   s.stampa.ArrestoStampa = 0;
   if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-    const int larghezza = schermo->size().width() * kTwipPerPixel, altezza = schermo->size().height() * kTwipPerPixel;
+    const int larghezza = schermo->size().width() * kTwipPerPixel,
+              altezza = schermo->size().height() * kTwipPerPixel;
     if (larghezza - 1500 > s.PosizioniFinestre[17] && altezza - 2000 > s.PosizioniFinestre[18])
       move(Pixel(s.PosizioniFinestre[17]), Pixel(s.PosizioniFinestre[18]));
   }
@@ -144,7 +149,8 @@ void StampaTab::ElencaStampanti() {
   auto& nome = stato_.stampa.StampanteTabulato;
   if (nome.empty()) nome = Combo1->itemText(0).toStdString();
   Combo1->setCurrentIndex(Combo1->findText(QString::fromStdString(nome)));
-  connect(Combo1, &QComboBox::currentTextChanged, this, &StampaTab::Combo1_Click, Qt::UniqueConnection);
+  connect(Combo1, &QComboBox::currentTextChanged, this, &StampaTab::Combo1_Click,
+          Qt::UniqueConnection);
 }
 
 void StampaTab::Combo1_Click() {
@@ -154,11 +160,14 @@ void StampaTab::Combo1_Click() {
   stato_.stampa.StampanteTabulato = nome;
 }
 
-void StampaTab::ChStampa_Click(int indice) { t_.OpzioniStampa[indice] = ChStampa[indice]->isChecked() ? 1 : 0; }
+void StampaTab::ChStampa_Click(int indice) {
+  t_.OpzioniStampa[indice] = ChStampa[indice]->isChecked() ? 1 : 0;
+}
 
 void StampaTab::ChStampaSelez_Click() {
   const bool si = ChStampaSelez->isChecked();
-  ChStampaSelez->setText(si ? QStringLiteral("Deseleziona Tutto") : QStringLiteral("Seleziona Tutto"));
+  ChStampaSelez->setText(si ? QStringLiteral("Deseleziona Tutto")
+                            : QStringLiteral("Seleziona Tutto"));
   for (QCheckBox* c : ChStampa) c->setChecked(si);
 }
 
@@ -198,8 +207,8 @@ void StampaTab::PulsanteGiu_Click(int indice) {
     Avviso a;
     a.codice = 105;
     a.titolo = "Stampante in corso... " + NomeStampanteCorrente().toStdString();
-    a.righe = {std::string(), "Accettarsi che la carta sia inserita", " a sufficienza nella stampante.",
-               "Premere 'Sì' Per Procedere con la Stampa.:"};
+    a.righe = {std::string(), "Accettarsi che la carta sia inserita",
+               " a sufficienza nella stampante.", "Premere 'Sì' Per Procedere con la Stampa.:"};
     if (MostraAvviso(s, a) == 1) {
       s.stampa.ArrestoStampa = 999;
       AnteprimaStampa_Click();
@@ -232,7 +241,8 @@ void StampaTab::AnteprimaStampa_Click() {
     d.FontStrikethru(false);
   }
   FrameS->show();
-  for (QWidget* w : std::initializer_list<QWidget*>{AnteprimaStampa, FrameSS, FrameSSS, PulsanteGiu[0], PulsanteGiu[1], Frame2})
+  for (QWidget* w : std::initializer_list<QWidget*>{AnteprimaStampa, FrameSS, FrameSSS,
+                                                    PulsanteGiu[0], PulsanteGiu[1], Frame2})
     w->setEnabled(false);
   QApplication::processEvents();
   if (st.StampaAnnullata == 0) {
@@ -264,7 +274,8 @@ void StampaTab::AnteprimaStampa_Click() {
       anteprima_->exec();
   }
   t_.PosizioneY = 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{FrameSS, FrameSSS, PulsanteGiu[0], PulsanteGiu[1], Frame2, AnteprimaStampa})
+  for (QWidget* w : std::initializer_list<QWidget*>{FrameSS, FrameSSS, PulsanteGiu[0],
+                                                    PulsanteGiu[1], Frame2, AnteprimaStampa})
     w->setEnabled(true);
   FrameS->hide();
   st.ArrestoStampa = 0;
@@ -289,7 +300,8 @@ bool StampaTab::PuoChiudere() {
   s.stampa.StampaAnnullata = 0;
   if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
     const int l = x() * kTwipPerPixel, t = y() * kTwipPerPixel;
-    if (schermo->size().width() * kTwipPerPixel - 1500 > l && schermo->size().height() * kTwipPerPixel - 2000 > t) {
+    if (schermo->size().width() * kTwipPerPixel - 1500 > l &&
+        schermo->size().height() * kTwipPerPixel - 2000 > t) {
       s.PosizioniFinestre[17] = l;
       s.PosizioniFinestre[18] = t;
     }
