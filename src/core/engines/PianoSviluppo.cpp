@@ -4,7 +4,7 @@
 
 namespace zef {
 
-PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
+PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
   const ImpostazioneCondizioni& imp = *ctx.imp;
   const ElenchiControllo& el = ctx.el;
 
@@ -141,7 +141,8 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) {
     for (int v = 0; v <= 6; ++v) riduci(S.azione[v]);
 
   usaTally_ = !livelli_.empty() || !gruppi_.empty() || !link_.empty() || !linkPunti_.empty();
-  senzaControlli_ = !controllaFisse_ && !controllaFiltri_ && !controllaSchemi_ && !usaTally_;
+  senzaControlli_ = !controllaFisse_ && !controllaFiltri_ && !controllaSchemi_ && !usaTally_ &&
+                    !quadri_.Attivo();
   for (Filtro& F : filtri_)
     for (int v = 0; v <= 7; ++v) {
       F.okPunti[v] = v <= 6 && (!F.conPunti || F.azionePunti[v] != Rifiuta);
@@ -281,7 +282,8 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
       }
     }
   }
-  return !usaTally_ || Finali(t);
+  if (usaTally_ && !Finali(t)) return false;
+  return !quadri_.Attivo() || quadri_.Accetta(s.n);
 }
 
 }  // namespace zef

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/engines/PianoQuadri.h"
 
 namespace zef {
 
@@ -62,7 +63,7 @@ class PianoSviluppo {
     if (s.fisse[k] + oltre < numeroFisse_) return false;
     return oltre <= 6 - k;
   }
-  // The verdict on the complete column (positions 1..6 of s), AND/OR boxes excluded.
+  // The verdict on the complete column (positions 1..6 of s), AND/OR boxes included.
   bool ColonnaAccettata(const StatoPrefisso& s) const;
 
  private:
@@ -147,6 +148,8 @@ class PianoSviluppo {
   std::array<std::vector<uint8_t>, 201> linkPuntiDi_;
   std::array<uint8_t, 201> collegata_{};  // in a link
   std::array<uint8_t, 201> aPunti_{};     // in a point link
+
+  PianoQuadri quadri_;  // the last test of a column
 };
 
 }  // namespace zef

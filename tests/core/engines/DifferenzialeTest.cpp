@@ -120,6 +120,24 @@ void Casuali(StatoSviluppo& t, Generatore& g) {
         imp.MescolatiMax[G] = g.I(0, 4);
       }
   }
+  if (g.P(0.4)) {  // AND/OR boxes
+    for (int q = 1; q <= 20; ++q) {
+      if (!g.P(0.15)) continue;
+      imp.QuadroAndOrAttivo[q] = g.P(0.9) ? 1 : 0;
+      imp.QuadroAndOrTipo[q] = g.P(0.5) ? 1 : 0;
+      const int nc = g.P(0.1) ? 0 : g.I(1, 4);
+      imp.DimensionaQuadro(q, nc);
+      for (int k = 1; k <= nc; ++k) {
+        for (int i = g.I(3, 12); i > 0; --i) imp.NumeriQuadro[q][k][numeri[g.I(0, quanti - 1)]] = 1;
+        for (int v = 0; v <= 6; ++v) imp.ValoriQuadriAndOr[q][k][v] = g.P(0.5) ? 1 : 0;
+      }
+      imp.QuadroAndOrColonneMin[q] = g.P(0.7) ? 0 : g.I(1, 2);
+      imp.QuadroAndOrColonneMax[q] = g.P(0.5) ? 0 : g.I(1, 4);
+      imp.QuadroAndOrPuntiMin[q] = g.P(0.7) ? 0 : g.I(1, 4);
+      imp.QuadroAndOrPuntiMax[q] = g.P(0.5) ? 0 : g.I(2, 12);
+    }
+    for (int k = 0; k <= 20; ++k) imp.QuadriOrDaIndovinare[k] = g.P(0.7) ? 1 : 0;
+  }
   t.s.colonne.Dimensiona(g.I(5, 400));
 }
 

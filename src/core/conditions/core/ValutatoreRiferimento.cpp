@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/conditions/core/QuadriAndOr.h"
+
 namespace zef {
 
 namespace {
@@ -120,6 +122,8 @@ EsitoColonna ValutaColonnaRiferimento(const ContestoControlli& ctx, const Colonn
     (void)voce;  // the second-pass families join with their checks
   }
   if (!ControlliFinali(imp, ctx.el, t)) return rifiuta(FaseControllo::Finali, 0);
+  if (ctx.el.ElencoQuadriAndOr[0] >= 1 && VerificaQuadriAndOr(ctx, c) == RifiutoQuadriAndOr)
+    return rifiuta(FaseControllo::Quadri, 0);
   return esito;
 }
 
