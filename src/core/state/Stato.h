@@ -17,6 +17,7 @@
 #include "core/archive/StatoArchivio.h"
 #include "core/systems/StatoSistemi.h"
 #include "core/forecast/StatoComandi.h"
+#include "core/reduced/StatoRidotti.h"
 
 namespace zef {
 
@@ -133,6 +134,8 @@ struct Stato {
   DatiSpoglio spoglio;
   // Control states the forecast, setup and main windows hand to each other.
   StatoComandiPronostico comandi;
+  // The rows of a reduced-system lookup and its position matrix.
+  StatoRidotti ridotti;
 
   // Columns of an integral system of n numbers, C(n, 6), looked up by the number played.
   std::array<std::int32_t, 91> ColonneIntegrali{};

@@ -1,0 +1,49 @@
+#pragma once
+// The lookup of a built-in reduced system by its code. The caller sets the code in
+// s.sistemi.SorgenteColonne, the fixed count in s.comandi.FisseRidotto and the spare rows it wants
+// in s.esecuzione.ParametroComune, presets its count, and afterwards reads the count and the
+// position matrix s.ridotti.ColonneLavoro. A count from 1 to 199,999 means the system was found.
+#include <cstdint>
+#include <string>
+
+#include "core/reduced/CatalogoRidotti.h"
+
+namespace zef {
+
+struct Stato;
+
+enum class EsitoRicerca { NonTrovato, Trovato, Errore };
+
+// The lookup. The count is left as the caller preset it when nothing answers, or when the answer
+// cannot be used (a table missing from the program, rows that do not parse, too many fixed
+// numbers).
+void ApriRidProgramma(Stato& s, std::int32_t& conteggio);
+
+// The one dispatcher routine: the first catalogue entry equal to codice calls its target with the
+// count; codice then reads "OK". NonTrovato leaves both arguments as they were; Errore (a table the
+// program does not hold) leaves codice unchanged.
+EsitoRicerca CercaRidotto(Stato& s, Dispatcher d, std::string& codice, std::int32_t& conteggio);
+
+// The six dispatchers by name, as asked by the lookup.
+inline void CercaRidottoSeiSei2(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::SeiSei2, c, n); }
+inline void CercaRidottoSeiSei(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::SeiSei, c, n); }
+inline void CercaRidottoCinque(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::Cinque, c, n); }
+inline void CercaRidottoQuattro(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::Quattro, c, n); }
+inline void CercaRidottoTre(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::Tre, c, n); }
+inline void CercaRidottoDue(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::Due, c, n); }
+
+// The file target: rows of "ridotti/<base code>.cna", the code taken from SorgenteColonne (which
+// is normalised to 13 characters). Count 0 when the file is missing, unreadable, damaged (after
+// the "Ridotto manomesso:" notice) or holds more than 200,000 rows.
+void CaricaRidottoDaFile(Stato& s, std::int32_t& conteggio);
+
+// The random partition: positions 1..N dealt into rows of 6 - F, the last row filled up with
+// positions drawn again; the same N and F always give the same rows. The rows hold free positions
+// only, like a base table: the lookup puts the F fixed positions in front.
+void GeneraRidottoCasuale(Stato& s, std::int32_t& conteggio, int N, int F);
+
+// Marks rows 1..count of RigheRidotto in the position matrix (rows 0..count + 20,500 + spare).
+// Stops at the first position outside 1..49 (false); the rows before it keep their marks.
+bool SegnaPosizioniRidotto(Stato& s, std::int32_t conteggio);
+
+}  // namespace zef
