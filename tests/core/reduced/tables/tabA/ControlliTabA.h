@@ -46,8 +46,9 @@ class Copertura {
   }
 
   // G(h): the most of any h drawn indices that the best row is sure to hold.
-  int Profilo(int h) {
-    int g = 0;
+  // `almeno` is a value already known to hold, such as G(h - 1).
+  int Profilo(int h, int almeno = 0) {
+    int g = almeno;
     while (g < h && Garanzia(g + 1, h)) ++g;
     return g;
   }
@@ -133,7 +134,7 @@ class Copertura {
 inline std::vector<int> ProfiloCompleto(const Righe& righe, int n, int hMax) {
   Copertura c(righe, n);
   std::vector<int> p;
-  for (int h = 1; h <= hMax; ++h) p.push_back(h > n ? -1 : c.Profilo(h));
+  for (int h = 1; h <= hMax; ++h) p.push_back(h > n ? -1 : c.Profilo(h, p.empty() ? 0 : p.back()));
   return p;
 }
 
@@ -268,7 +269,7 @@ inline void VerificaTabella(const Attesa& a) {
   EXPECT_TRUE(c.Garanzia(g, h));
   if (a.profilo != nullptr) {
     std::string p;
-    for (int k = 1; k <= 6; ++k) p += static_cast<char>('0' + c.Profilo(k));
+    for (int k = 1, g = 0; k <= 6; ++k) p += static_cast<char>('0' + (g = c.Profilo(k, g)));
     EXPECT_EQ(p, a.profilo);
   }
   if (a.necessarie) EXPECT_TRUE(c.OgniRigaNecessaria(g, h));

@@ -17,7 +17,7 @@ std::string ProfiloEsteso(const char* codice, int hMax) {
   const int n = NumeriDelCodice(codice);
   Copertura c(LeggiRighe(StringheTabella(codice)), n);
   std::string p;
-  for (int h = 2; h <= hMax; ++h) p += h > n ? '-' : static_cast<char>('0' + c.Profilo(h));
+  for (int h = 2, g = 0; h <= hMax; ++h) p += h > n ? '-' : static_cast<char>('0' + (g = c.Profilo(h, g)));
   return p;
 }
 
