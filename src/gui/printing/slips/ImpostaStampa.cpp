@@ -57,6 +57,7 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
     Textboxx[i]->setMaximumWidth(80);
     HScrollOrizz[i] = new QScrollBar(Qt::Horizontal);
     HScrollOrizz[i]->setRange(0, 0);
+    HScrollOrizz[i]->setPageStep(1);
     HScrollOrizz[i]->installEventFilter(this);
     const int r = i - 5;
     intervallo->addWidget(LabelLettere[i], r, 0);

@@ -60,6 +60,7 @@ StampaTab::StampaTab(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   op->addWidget(TextCopie, 8, 1);
   HScroll1 = new QScrollBar(Qt::Horizontal);
   HScroll1->setRange(1, 99);
+  HScroll1->setPageStep(1);
   HScroll1->setValue(1);
   op->addWidget(HScroll1, 9, 0, 1, 2);
   radice->addWidget(FrameSS);
