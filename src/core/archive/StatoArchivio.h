@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/base/Numeri.h"
+
 namespace zef {
 
 struct StatoArchivio {
@@ -10,6 +12,16 @@ struct StatoArchivio {
   std::array<std::int32_t, 91> RitardoCorrente{};
   // The same over its last draws (at most 5000); saved with a system.
   std::array<std::int32_t, 91> RitardoAmbata{};
+  // Over the same draws: draws since the pair a < b last came out together, at 100 * a + b.
+  std::array<std::int32_t, 4849> RitardoAmbo{};
+  // Over the same draws, per number 1..90: appearances, mean gap, current delay, longest delay,
+  // delay index and percentage of draws; the amounts hold two decimals.
+  std::array<std::int32_t, 91> RitVariUsciti{};
+  std::array<Valuta, 91> RitVariFrequenza{};
+  std::array<std::int32_t, 91> RitVariRitardo{};
+  std::array<std::int32_t, 91> RitVariRitardoMax{};
+  std::array<Valuta, 91> RitVariIndice{};
+  std::array<Valuta, 91> RitVariPercUscita{};
 };
 
 }  // namespace zef

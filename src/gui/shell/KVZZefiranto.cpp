@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "core/archive/Archivio.h"
+#include "core/archive/TabelleRitardi.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 #include "core/shell/NomeSistema.h"
@@ -79,6 +81,7 @@ bool KVZZefiranto::Carica(Forum* splash) {
     AvvisoPocaMemoria(s);
     return false;
   }
+  TabelleRitardiArchivio(s);
   if (splash) splash->raise();
   CeilFileSi(s);
   CaricaOpzioni(s);
@@ -86,6 +89,7 @@ bool KVZZefiranto::Carica(Forum* splash) {
   LeggiGrigliaSchedina(s);
   TabellaColonneIntegrali(s);
   CapitoloNome(s);
+  CalcolaRitardiNumeri(s);
   CaricaPronostico(*this);
   LeggiCoordinateSchedina(s);
   ContaEstrazioniArchivio(s);

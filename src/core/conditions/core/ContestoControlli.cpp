@@ -10,6 +10,7 @@ ContestoControlli PreparaContesto(Stato& s) {
   ContestoControlli c;
   ImpostazioneCondizioni& imp = s.condizioni;
   c.imp = &imp;
+  c.archivio = &s.archivio;
   c.NumeriGioco = std::clamp(s.gioco.NumeriGioco, 0, 90);
   c.NumeroFisse = s.pronostico.NumeroFisse;
   c.StatoNumeri = s.pronostico.StatoNumeri;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/archive/StatoArchivio.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/conditions/core/ImpostazioneCondizioni.h"
 
@@ -30,6 +31,12 @@ struct ContestoControlli {
   // Box maxima for this run: an unset (0) maximum reads 10000. The setting keeps its own values.
   std::array<int32_t, 21> QuadroAndOrColonneMax{};
   std::array<int32_t, 21> QuadroAndOrPuntiMax{};
+  // The archive tables the delay conditions read, as they stand (never refreshed for a run).
+  const StatoArchivio* archivio = &ArchivioVuoto();
+  static const StatoArchivio& ArchivioVuoto() {
+    static const StatoArchivio vuoto{};
+    return vuoto;
+  }
 };
 
 // Takes the lists and counts of the run from the state (ContaLinksAttivi may clear link settings
