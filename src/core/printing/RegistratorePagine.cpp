@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/base/Numeri.h"
+
 namespace zef {
 
 namespace {
@@ -280,6 +282,24 @@ void RegistratorePagine::DrawEllipse(bool pieno, std::int32_t x1, std::int32_t y
                                      std::int32_t y2, std::optional<std::uint32_t> fore,
                                      std::optional<std::uint32_t> back) {
   Forma(TipoOperazione::Ellisse, pieno, x1, y1, x2, y2, fore, back);
+}
+
+void RegistratorePagine::DrawCircle(bool pieno, std::int32_t cx, std::int32_t cy,
+                                    std::int32_t raggio, std::optional<std::uint32_t> fore,
+                                    std::optional<std::uint32_t> back) {
+  auto v = [](double x) { return static_cast<std::int32_t>(InteroPari(x)); };
+  const double r = raggio / 2.0;
+  DrawEllipse(pieno, v(cx - r), v(cy - r), v(cx + r), v(cy + r), fore, back);
+}
+
+void RegistratorePagine::ClearPage() {
+  if (!aperto_) return;
+  const std::uint32_t linea = coloreLinea_, riempimento = coloreRiempimento_;
+  LineColor(kBianco);
+  FillColor(kBianco);
+  DrawRect(true, scala_[0], scala_[1], scala_[2], scala_[3]);
+  LineColor(linea);
+  FillColor(riempimento);
 }
 
 void RegistratorePagine::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2,

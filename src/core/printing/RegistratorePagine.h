@@ -109,6 +109,12 @@ class RegistratorePagine {
   void DrawEllipse(bool pieno, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                    std::optional<std::uint32_t> fore = std::nullopt,
                    std::optional<std::uint32_t> back = std::nullopt);
+  // raggio is the circle's diameter, as the callers have always used it.
+  void DrawCircle(bool pieno, std::int32_t cx, std::int32_t cy, std::int32_t raggio,
+                  std::optional<std::uint32_t> fore = std::nullopt,
+                  std::optional<std::uint32_t> back = std::nullopt);
+  // Paints the whole scale area white; line and fill colours stay as they were.
+  void ClearPage();
   void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                 std::optional<std::uint32_t> fore = std::nullopt);
 

@@ -122,4 +122,28 @@ TEST(RegistratorePagine, MoltePagine) {
   }
 }
 
+TEST(RegistratorePagine, CerchioEPaginaPulita) {
+  RegistratorePagine r;
+  ASSERT_TRUE(r.StartDoc(210, 297));
+  r.ScaleMode(0, 0, 20000, 28700);
+  r.LineColor(0x0000FF);
+  r.FillColor(0x808080);
+  r.DrawCircle(true, 1000, 2000, 100);
+  r.DrawCircle(false, 5, 5, 5);  // 2.5 and 7.5 round half to even
+  r.ClearPage();
+  EXPECT_EQ(r.LineColor(), 0x0000FFu);
+  EXPECT_EQ(r.FillColor(), 0x808080u);
+  r.EndDoc();
+  auto d = Disegni(*r.LeggiPagina(1));
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0].tipo, TipoOperazione::Ellisse);
+  EXPECT_EQ(d[0].c - d[0].a, 100);
+  EXPECT_EQ(d[0].a, 950);
+  EXPECT_EQ(d[1].a, 2);
+  EXPECT_EQ(d[1].c, 8);
+  EXPECT_EQ(d[2].tipo, TipoOperazione::Rettangolo);
+  EXPECT_EQ(d[2].c, 20000);
+  EXPECT_EQ(d[2].colore, kBianco);
+}
+
 }  // namespace zef

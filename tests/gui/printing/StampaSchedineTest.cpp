@@ -273,4 +273,17 @@ TEST(StampaTab, ArrestoDuranteLElenco) {
   EXPECT_EQ(w.Tab().PosizioneY, 0);
 }
 
+TEST(ImpostaStampa, StampaFallitaSegnalataENonSegnataComeStampata) {
+  Banco b(5);
+  b.p.s.esecuzione.EtichettaStampa = "Cedolina";
+  ImpostaFilePdf(QStringLiteral("/cartella/che/non/esiste/stampa.pdf"));
+  ImpostaStampa w(b.p.s);
+  b.p.avvisi.risposte.push_back(1);
+  w.PulsStampa_Click(0);
+  ASSERT_EQ(b.p.avvisi.messaggi.size(), 1u);
+  EXPECT_EQ(b.p.avvisi.messaggi[0].substr(0, 24), " Errore dalla stampante:");
+  EXPECT_EQ(b.p.s.esecuzione.EtichettaStampa, "Cedolina");
+  EXPECT_TRUE(b.p.s.stampa.SistemaInStampa.empty());
+}
+
 }  // namespace zef::gui
