@@ -157,7 +157,8 @@ inline int RigheComuni(const Righe& a, const Righe& b) {
 }
 
 // The two classes that the rows fix: indices that share no row must lie in different classes. True
-// when the pairs in no row link all of 1..n into one two-coloured whole whose side with 1 is `prima`.
+// when the pairs in no row link all of 1..n into one two-coloured whole whose side with 1 is
+// `prima`.
 inline bool ClassiUniche(const Righe& righe, int n, std::vector<int> prima) {
   auto conta = Coppie(righe);
   std::vector<int> colore(n + 1, -1);
@@ -184,8 +185,8 @@ inline bool ClassiUniche(const Righe& righe, int n, std::vector<int> prima) {
   return trovata == prima;
 }
 
-// What the lookup makes of a stored row for F fixed numbers: the labels 1..F, then the row's indices
-// raised by F.
+// What the lookup makes of a stored row for F fixed numbers: the labels 1..F, then the row's
+// indices raised by F.
 inline std::vector<int> ConFisse(const std::vector<int>& riga, int fisse) {
   std::vector<int> v = Intervallo(1, fisse);
   for (int x : riga) v.push_back(x + fisse);
@@ -224,7 +225,8 @@ inline int Suddivisioni(const Righe& righe, int n, int massimo, int limite = 2,
     }
     // By index: deeper calls add groups and move the vector.
     for (size_t i = 0; i < gruppi.size(); ++i) {
-      if (!std::all_of(gruppi[i].begin(), gruppi[i].end(), [&](int y) { return insieme(x, y); })) continue;
+      if (!std::all_of(gruppi[i].begin(), gruppi[i].end(), [&](int y) { return insieme(x, y); }))
+        continue;
       gruppi[i].push_back(x);
       self(self, x + 1);
       gruppi[i].pop_back();
@@ -254,7 +256,8 @@ inline void ControllaGruppi(const Righe& righe, const std::vector<std::vector<in
       }
     if (!trovato) fuori.push_back(r);
   }
-  for (size_t g = 0; g < gruppi.size(); ++g) EXPECT_TRUE(GruppoCoperto(righe, gruppi[g])) << "group " << g + 1;
+  for (size_t g = 0; g < gruppi.size(); ++g)
+    EXPECT_TRUE(GruppoCoperto(righe, gruppi[g])) << "group " << g + 1;
   EXPECT_EQ(dentro, righeDentro);
   EXPECT_EQ(fuori, miste);
 }
@@ -276,7 +279,8 @@ inline std::pair<int, int> RigheCheColgono(const Righe& righe, int n, int g, int
     maschere.push_back(m);
   }
   auto conta = [](unsigned __int128 x) {
-    return std::popcount(static_cast<unsigned long long>(x)) + std::popcount(static_cast<unsigned long long>(x >> 64));
+    return std::popcount(static_cast<unsigned long long>(x)) +
+           std::popcount(static_cast<unsigned long long>(x >> 64));
   };
   int meno = 1 << 30, piu = 0;
   std::vector<int> c = Intervallo(1, h);

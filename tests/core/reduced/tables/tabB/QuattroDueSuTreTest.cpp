@@ -48,7 +48,8 @@ TEST(QuattroDueSuTre, DueLati) {
            {16, "1 2 4 9 10 16", "3 5 6 7 8 11 12 13 14 15", 3, 9, "", 4},
            {17, "1 2 4 5 9 10 16 17", "3 6 7 8 11 12 13 14 15", 6, 6, "2 6 8 15; 11 12 13 17", 6},
            {18, "1 4 5 9 10 16 17 18", "2 3 6 7 8 11 12 13 14 15", 6, 9, "", 7},
-           {20, "1 2 4 7 8 10 13 14 15 18", "3 5 6 9 11 12 16 17 19 20", 8, 8, "3 8 12 15; 5 7 9 14", -1}}) {
+           {20, "1 2 4 7 8 10 13 14 15 18", "3 5 6 9 11 12 16 17 19 20", 8, 8,
+            "3 8 12 15; 5 7 9 14", -1}}) {
     SCOPED_TRACE(c.n);
     auto r = Indici(Codice(c.n));
     ControllaGruppi(r, {Numeri(c.latoA), Numeri(c.latoB)}, {c.dentroA, c.dentroB}, Elenco(c.miste));
@@ -109,9 +110,17 @@ const std::vector<Gruppi41>& Tabella41() {
         {34, con({24, 25, 26, 27, 28, 29, 33, 34}), 27, 20, ""},
         {35, con({24, 25, 26, 27, 28, 29, 33, 34, 35}), 31, 20, ""},
         {36, Intervallo(1, 18), 27, 27, ""},
-        {37, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 19, 20, 22, 23, 25, 28, 33, 34, 35, 36, 37}, 36, 20, "2 9 14 19"},
+        {37,
+         {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 19, 20, 22, 23, 25, 28, 33, 34, 35, 36, 37},
+         36,
+         20,
+         "2 9 14 19"},
         {38, Intervallo(1, 16), 20, 39, ""},
-        {39, {1, 2, 4, 5, 6, 11, 12, 13, 14, 17, 18, 20, 25, 26, 27, 29, 30, 34, 35, 37, 39}, 37, 27, ""},
+        {39,
+         {1, 2, 4, 5, 6, 11, 12, 13, 14, 17, 18, 20, 25, 26, 27, 29, 30, 34, 35, 37, 39},
+         37,
+         27,
+         ""},
         {40, Intervallo(1, 18), 27, 39, ""},
         {41, {1, 7, 9, 13, 15, 16, 17, 19, 20, 21, 22, 24, 25, 27, 28, 31, 34, 38, 41}, 31, 39, ""},
     };
@@ -130,7 +139,8 @@ TEST(QuattroDueSuTre, GruppiDaVentunoAQuarantuno) {
     // Groups of 13 with 13 rows, and of 16 with 20, hold each pair once.
     for (const auto& gruppo : {g.prima, seconda}) {
       auto dentro = RigheDentro(r, gruppo);
-      bool esatto = (gruppo.size() == 13 && dentro.size() == 13) || (gruppo.size() == 16 && dentro.size() == 20);
+      bool esatto = (gruppo.size() == 13 && dentro.size() == 13) ||
+                    (gruppo.size() == 16 && dentro.size() == 20);
       bool ripetute = false;
       for (auto [coppia, volte] : Coppie(dentro)) ripetute |= volte > 1;
       EXPECT_EQ(ripetute, !esatto) << gruppo.size() << " indices, " << dentro.size() << " rows";
@@ -155,7 +165,8 @@ TEST(QuattroDueSuTre, TabelleCheCresconoDalleAltre) {
   };
   auto r26 = Indici(Codice(26)), r27 = Indici(Codice(27));
   Righe attesa = r26;
-  for (const auto& riga : Elenco("1 2 4 27; 1 2 26 27; 7 8 10 27; 13 14 15 27; 18 24 25 27")) attesa.push_back(riga);
+  for (const auto& riga : Elenco("1 2 4 27; 1 2 26 27; 7 8 10 27; 13 14 15 27; 18 24 25 27"))
+    attesa.push_back(riga);
   EXPECT_EQ(Ordinate(attesa), r27);
   auto r29 = Indici(Codice(29)), r30 = Indici(Codice(30));
   EXPECT_EQ(senza(r30, 30), r29);
@@ -196,7 +207,8 @@ TEST(QuattroDueSuTre, TabelleCheCresconoDalleAltre) {
   const auto& uno22 = Tabella41()[1].prima;
   EXPECT_EQ(RigheDentro(Indici(Codice(22)), uno22), RigheDentro(Indici(Codice(23)), uno22));
 
-  // 36: the same design on 1..18 and on 19..36; 40: that design, then 38's rows on 17..38 raised by 2.
+  // 36: the same design on 1..18 and on 19..36; 40: that design, then 38's rows on 17..38 raised
+  // by 2.
   auto r36 = Indici(Codice(36));
   const auto basso = RigheDentro(r36, Intervallo(1, 18));
   Righe alzate;
@@ -218,7 +230,8 @@ TEST(QuattroDueSuTre, TabelleCheCresconoDalleAltre) {
 
   EXPECT_EQ(Stringhe(Codice(21))[2], "1 4 5 7");
   auto s21 = Stringhe(Codice(21));
-  EXPECT_LT(std::find(s21.begin(), s21.end(), "7 101113"), std::find(s21.begin(), s21.end(), "14151617"));
+  EXPECT_LT(std::find(s21.begin(), s21.end(), "7 101113"),
+            std::find(s21.begin(), s21.end(), "14151617"));
 }
 
 // ---- 42 to 48 numbers ---------------------------------------------------------------------------
@@ -240,12 +253,16 @@ TEST(QuattroDueSuTre, GruppiDaQuarantadue) {
                                           {25, {50, {300}, 25}}};
   for (const Caso& c : std::initializer_list<Caso>{
            {42, {1, 2, 3, 6, 7, 12, 14, 15, 17, 18, 24, 25, 26, 28, 30, 31, 33, 35, 36, 41, 42}},
-           {43, {1, 3, 4, 7, 13, 14, 17, 19, 20, 21, 22, 24, 25, 29, 30, 33, 34, 38, 39, 40, 41, 42}},
+           {43,
+            {1, 3, 4, 7, 13, 14, 17, 19, 20, 21, 22, 24, 25, 29, 30, 33, 34, 38, 39, 40, 41, 42}},
            {44, {1, 2, 3, 6, 7, 8, 10, 11, 12, 13, 15, 16, 21, 24, 29, 30, 34, 36, 37, 40, 42, 43}},
            {45, {1, 2, 6, 7, 8, 9, 11, 12, 13, 15, 19, 20, 21, 22, 23, 26, 27, 29, 33, 37, 43, 44}},
-           {46, {1, 2, 3, 5, 6, 8, 9, 10, 14, 15, 17, 18, 20, 23, 25, 29, 30, 32, 35, 37, 39, 40, 41, 45}},
-           {47, {1, 3, 6, 10, 11, 12, 15, 16, 21, 23, 25, 28, 30, 31, 33, 34, 35, 36, 40, 41, 46, 47}},
-           {48, {1, 3, 4, 5, 8, 9, 10, 12, 15, 17, 20, 22, 23, 26, 27, 28, 29, 30, 32, 34, 37, 39, 41, 44}}}) {
+           {46, {1,  2,  3,  5,  6,  8,  9,  10, 14, 15, 17, 18,
+                 20, 23, 25, 29, 30, 32, 35, 37, 39, 40, 41, 45}},
+           {47,
+            {1, 3, 6, 10, 11, 12, 15, 16, 21, 23, 25, 28, 30, 31, 33, 34, 35, 36, 40, 41, 46, 47}},
+           {48, {1,  3,  4,  5,  8,  9,  10, 12, 15, 17, 20, 22,
+                 23, 26, 27, 28, 29, 30, 32, 34, 37, 39, 41, 44}}}) {
     SCOPED_TRACE(c.n);
     auto r = Indici(Codice(c.n));
     auto seconda = Complemento(c.prima, c.n);

@@ -47,7 +47,7 @@ Righe Tratto(const Righe& r, size_t da, size_t a) { return Righe(r.begin() + da,
 TEST(QuattroTreSuTre, DaCinqueAQuattordici) {
   struct Caso {
     int n;
-    std::vector<int> profilo;  // triples in 0, 1, 2, ... rows
+    std::vector<int> profilo;    // triples in 0, 1, 2, ... rows
     std::map<int, int> diverse;  // indices whose row count differs from the rest
     int righePerIndice;
   };
@@ -65,7 +65,8 @@ TEST(QuattroTreSuTre, DaCinqueAQuattordici) {
     auto r = Indici(TreSuTre(c.n));
     EXPECT_EQ(ProfiloTerne(r, c.n), c.profilo);
     auto per = RighePerIndice(r);
-    for (int x = 1; x <= c.n; ++x) EXPECT_EQ(per[x], c.diverse.count(x) ? c.diverse.at(x) : c.righePerIndice) << x;
+    for (int x = 1; x <= c.n; ++x)
+      EXPECT_EQ(per[x], c.diverse.count(x) ? c.diverse.at(x) : c.righePerIndice) << x;
   }
   // Steiner quadruple systems: every pair in the same number of rows.
   for (auto [n, volte] : {std::pair{8, 3}, {10, 4}, {13, 6}, {14, 6}})
@@ -92,7 +93,8 @@ TEST(QuattroTreSuTre, DaCinqueAQuattordici) {
       regola.push_back(Ordinata(r));
     }
   EXPECT_EQ(Indici(TreSuTre(10)), regola);
-  // 14: the rows with 14 first, their triples a pair cover of 1..13; then the other triples of 1..13.
+  // 14: the rows with 14 first, their triples a pair cover of 1..13; then the other triples
+  // of 1..13.
   auto r14 = Indici(TreSuTre(14));
   Righe coperte;
   for (size_t i = 0; i < 26; ++i) {
@@ -127,7 +129,8 @@ TEST(QuattroTreSuTre, DaCinqueAQuattordici) {
   EXPECT_EQ(RigheComuni(Indici(TreSuTre(7)), Elenco("2 3 4 5; 2 3 5 7; 2 3 5 6; 1 2 3 5")), 4);
   for (auto [n, riga] : {std::pair{8, "1 2 3 5"}, {10, "1 2 3 7"}, {14, "1 2 3 6"}}) {
     int quante = 0;
-    for (const auto& r : Indici(TreSuTre(n))) quante += ContieneCoppia(r, 1, 2) && std::count(r.begin(), r.end(), 3);
+    for (const auto& r : Indici(TreSuTre(n)))
+      quante += ContieneCoppia(r, 1, 2) && std::count(r.begin(), r.end(), 3);
     EXPECT_EQ(quante, 1) << n;
     EXPECT_EQ(RigheComuni(Indici(TreSuTre(n)), Elenco(riga)), 1) << n;
   }
@@ -166,7 +169,8 @@ TEST(QuattroTreSuTre, DaQuindiciAVenti) {
     }
   }
   auto t18 = Terne(Indici(TreSuTre(18)));
-  for (const auto& t : Elenco("1 3 5; 2 4 6; 7 9 11; 8 10 12; 13 15 17; 14 16 18")) EXPECT_EQ(t18[t], 3);
+  for (const auto& t : Elenco("1 3 5; 2 4 6; 7 9 11; 8 10 12; 13 15 17; 14 16 18"))
+    EXPECT_EQ(t18[t], 3);
 
   // 16: the sets whose indices less one have an exclusive or of 0.
   Righe regola;
@@ -200,7 +204,8 @@ TEST(QuattroTreSuTre, DaQuindiciAVenti) {
     terne15.push_back({r15[i][0], r15[i][1], r15[i][2]});
   }
   EXPECT_EQ(ProfiloCoppie(terne15, 13), (std::vector<int>{0, 78}));
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(r15[116 + k], (std::vector<int>{2 * k - 1, 2 * k, 14, 15}));
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(r15[116 + k], (std::vector<int>{2 * k - 1, 2 * k, 14, 15}));
   EXPECT_EQ(r15[123], (std::vector<int>{1, 13, 14, 15}));
   for (size_t i = 92; i < 124; ++i) {
     auto chiave = [](const std::vector<int>& v) { return std::vector<int>{v[2], v[1], v[0]}; };
@@ -269,7 +274,8 @@ TEST(QuattroTreSuQuattro, QuanteRigheColgonoTre) {
   }
   for (int a = 6; a <= 22; ++a)
     for (int b = a + 1; b <= 22; ++b) {
-      int comuni = RigheComuni(Indici(Codice("R4N", a, "F0G34V01")), Indici(Codice("R4N", b, "F0G34V01")));
+      int comuni =
+          RigheComuni(Indici(Codice("R4N", a, "F0G34V01")), Indici(Codice("R4N", b, "F0G34V01")));
       EXPECT_LE(comuni, a == 15 && b == 16 ? 25 : 5) << a << " " << b;
       if (a == 15 && b == 16) {
         EXPECT_EQ(comuni, 25);

@@ -33,11 +33,13 @@ TEST(TreDueSuDue, ContiPrimeEUltimeRighe) {
   }
   // Numeric order, not text order.
   const auto& s38 = Stringhe("O3N38F0G22V01");
-  EXPECT_LT(std::find(s38.begin(), s38.end(), "1 8 9"), std::find(s38.begin(), s38.end(), "1 1011"));
+  EXPECT_LT(std::find(s38.begin(), s38.end(), "1 8 9"),
+            std::find(s38.begin(), s38.end(), "1 1011"));
 }
 
 TEST(TreDueSuDue, CoppieRipetute) {
-  // 38 numbers: 20 pairs in two rows, three of them with 20, the others holding each other number once.
+  // 38 numbers: 20 pairs in two rows, three of them with 20, the others holding each other number
+  // once.
   {
     auto r = Indici("O3N38F0G22V01");
     EXPECT_EQ(ProfiloCoppie(r, 38), (std::vector<int>{0, 703 - 20, 20}));
@@ -85,7 +87,9 @@ TEST(TreDueSuDue, CoppieRipetute) {
 TEST(TreDueSuDue, DisegniSeparati) {
   for (int a = 38; a <= 42; ++a)
     for (int b = a + 1; b <= 42; ++b)
-      EXPECT_LE(RigheComuni(Indici(Codice("O3N", a, "F0G22V01")), Indici(Codice("O3N", b, "F0G22V01"))), 23)
+      EXPECT_LE(
+          RigheComuni(Indici(Codice("O3N", a, "F0G22V01")), Indici(Codice("O3N", b, "F0G22V01"))),
+          23)
           << a << " " << b;
   // Three fixed numbers in front: the first and last columns of 39 numbers.
   auto r = Indici("O3N39F0G22V01");
@@ -165,8 +169,8 @@ TEST(TreDueSuTre, ClassiPiccole) {
     // The rows with two or more of a class are as few as that class allows.
     EXPECT_EQ(RigheDelGruppo(r, c.prima), Copertura(static_cast<int>(c.prima.size())));
     EXPECT_EQ(RigheDelGruppo(r, seconda), Copertura(static_cast<int>(seconda.size())));
-    EXPECT_EQ(static_cast<int>(r.size()),
-              Copertura(static_cast<int>(c.prima.size())) + Copertura(static_cast<int>(seconda.size())));
+    EXPECT_EQ(static_cast<int>(r.size()), Copertura(static_cast<int>(c.prima.size())) +
+                                              Copertura(static_cast<int>(seconda.size())));
     // From 6 numbers on the rows allow no other split.
     if (c.n >= 6) {
       EXPECT_TRUE(ClassiUniche(r, c.n, c.prima));
@@ -181,7 +185,8 @@ TEST(TreDueSuTre, TabelleEsatteEConsecutive) {
     const Classi& c = ClassiPiccole()[n - 5];
     auto r = Indici(Codice("R3N", n, "F0G23V01"));
     auto seconda = Complemento(c.prima, n);
-    for (const auto& riga : r) EXPECT_TRUE(DentroGruppo(riga, c.prima) || DentroGruppo(riga, seconda)) << n;
+    for (const auto& riga : r)
+      EXPECT_TRUE(DentroGruppo(riga, c.prima) || DentroGruppo(riga, seconda)) << n;
     for (auto [coppia, volte] : Coppie(r)) EXPECT_EQ(volte, 1) << n;
   }
   EXPECT_EQ(Indici("R3N05F0G23V01"), Elenco("1-2-3, 1-4-5"));
@@ -203,7 +208,9 @@ TEST(TreDueSuTre, TabelleEsatteEConsecutive) {
   for (int n = 6; n <= 24; ++n) {
     if (n == 19 || n == 21) continue;
     auto piccola = Indici(Codice("R3N", n - 1, "F0G23V01"));
-    EXPECT_LT(RigheComuni(Indici(Codice("R3N", n, "F0G23V01")), piccola), static_cast<int>(piccola.size())) << n;
+    EXPECT_LT(RigheComuni(Indici(Codice("R3N", n, "F0G23V01")), piccola),
+              static_cast<int>(piccola.size()))
+        << n;
   }
   auto r24 = Indici("R3N24F0G23V01");
   EXPECT_EQ(ConFisse(r24.front(), 3), (std::vector<int>{1, 2, 3, 7, 9, 25}));
@@ -216,48 +223,164 @@ struct ClassiGrandi {
   int n;
   std::vector<int> prima;
   int righePrima, righeSeconda;
-  const char* doppie;       // pairs in two rows
-  const char* triple;       // pairs in three rows
-  std::vector<int> corte;   // rows stored in five characters (1-based)
+  const char* doppie;      // pairs in two rows
+  const char* triple;      // pairs in three rows
+  std::vector<int> corte;  // rows stored in five characters (1-based)
 };
 
 const std::vector<ClassiGrandi>& Grandi() {
   static const std::vector<ClassiGrandi> c = {
-      {25, {1, 2, 4, 7, 8, 9, 10, 11, 13, 17, 18, 19}, 24, 26, "1-7, 2-8, 4-11, 9-17, 10-19, 13-18", "", {38, 39, 46}},
+      {25,
+       {1, 2, 4, 7, 8, 9, 10, 11, 13, 17, 18, 19},
+       24,
+       26,
+       "1-7, 2-8, 4-11, 9-17, 10-19, 13-18",
+       "",
+       {38, 39, 46}},
       {26, {1, 4, 5, 7, 9, 10, 11, 12, 14, 16, 19, 20, 24}, 26, 26, "", "", {11, 40}},
-      {27, {1, 4, 5, 7, 9, 10, 11, 12, 14, 16, 19, 20, 24, 27}, 33, 26,
-       "1-20, 4-20, 5-10, 7-20, 9-16, 11-12, 14-24, 19-27", "", {11, 40}},
+      {27,
+       {1, 4, 5, 7, 9, 10, 11, 12, 14, 16, 19, 20, 24, 27},
+       33,
+       26,
+       "1-20, 4-20, 5-10, 7-20, 9-16, 11-12, 14-24, 19-27",
+       "",
+       {11, 40}},
       {28, {1, 2, 3, 9, 12, 13, 15, 16, 17, 18, 20, 22, 26}, 26, 35, "", "", {22, 48, 50}},
-      {29, {1, 2, 3, 9, 12, 13, 15, 16, 17, 18, 20, 22, 26, 29}, 33, 37,
-       "1-12, 3-22, 5-24, 5-28, 9-13, 15-26, 17-18, 19-24, 19-28, 20-29", "4-27", {48, 50}},
+      {29,
+       {1, 2, 3, 9, 12, 13, 15, 16, 17, 18, 20, 22, 26, 29},
+       33,
+       37,
+       "1-12, 3-22, 5-24, 5-28, 9-13, 15-26, 17-18, 19-24, 19-28, 20-29",
+       "4-27",
+       {48, 50}},
       {30, {1, 3, 6, 8, 13, 17, 18, 19, 21, 23, 24, 25, 28, 29, 30}, 35, 35, "", "", {}},
-      {31, {1, 3, 6, 8, 13, 17, 18, 19, 21, 23, 24, 25, 28, 29, 30, 31}, 43, 35,
-       "1-21, 3-28, 6-23, 8-19, 13-24, 17-29, 18-25", "", {}},
-      {32, {1, 4, 5, 8, 9, 11, 13, 15, 16, 18, 19, 21, 24, 25, 29, 30, 31}, 46, 35, "", "19-29", {54}},
-      {33, {1, 2, 3, 5, 6, 9, 11, 13, 16, 18, 19, 21, 23, 27, 28, 32}, 43, 46,
-       "1-28, 2-19, 3-11, 5-23, 6-16, 9-13, 18-21", "7-10", {37}},
-      {34, {1, 2, 3, 5, 6, 9, 11, 13, 16, 18, 19, 21, 23, 27, 28, 32, 34}, 46, 46, "", "5-28, 22-29", {37}},
-      {35, {1, 2, 3, 5, 6, 9, 11, 13, 16, 18, 19, 21, 23, 27, 28, 32, 34}, 46, 54,
-       "4-26, 7-14, 8-10, 12-15, 17-22, 20-30, 24-35, 25-33, 29-31", "5-27", {}},
-      {36, {1, 2, 3, 5, 8, 12, 14, 17, 18, 19, 23, 24, 29, 30, 32, 33, 34}, 46, 57, "", "12-14", {}},
-      {37, {1, 4, 5, 10, 12, 13, 14, 15, 19, 22, 23, 27, 28, 29, 30, 33, 34, 35, 36}, 57, 54,
-       "2-3, 6-11, 7-16, 8-31, 9-37, 17-32, 18-21, 20-25, 24-26", "", {19}},
-      {38, {1, 4, 6, 7, 8, 10, 12, 14, 15, 17, 19, 22, 24, 25, 26, 28, 30, 33, 37}, 57, 57, "", "", {}},
-      {39, {1, 4, 5, 7, 8, 9, 13, 14, 16, 18, 20, 22, 23, 24, 28, 32, 34, 38, 39}, 57, 67,
-       "2-10, 3-10, 10-33, 6-36, 11-35, 12-26, 15-17, 19-21, 25-29, 27-31, 30-37", "", {52}},
-      {40, {1, 2, 8, 9, 10, 11, 18, 19, 22, 24, 25, 27, 30, 31, 33, 34, 35, 37, 39}, 57, 70, "", "", {}},
-      {41, {1, 3, 7, 9, 11, 13, 14, 16, 19, 22, 24, 25, 27, 28, 29, 30, 31, 34, 36, 37, 40}, 70, 67,
-       "6-12, 12-21, 12-26, 2-23, 4-35, 5-8, 10-41, 15-39, 17-32, 18-33, 20-38", "", {}},
-      {42, {1, 3, 5, 7, 12, 13, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 35, 36, 41, 42}, 70, 70, "", "", {}},
-      {43, {1, 4, 8, 10, 12, 14, 15, 17, 21, 23, 25, 27, 28, 32, 33, 34, 36, 39, 40, 42, 43}, 70, 81,
-       "9-20, 9-30, 9-31, 2-41, 3-37, 5-16, 6-35, 7-24, 11-18, 13-38, 19-29, 22-26", "", {12, 22, 50}},
-      {44, {1, 2, 4, 6, 7, 9, 10, 15, 17, 19, 21, 23, 28, 31, 34, 35, 36, 37, 39, 40, 42}, 70, 85, nullptr, "18-25", {4}},
-      {45, {1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 16, 18, 22, 24, 27, 30, 31, 33, 40, 43, 44, 45}, 96, 70, nullptr, "", {2}},
-      {46, {1, 2, 3, 6, 7, 12, 16, 18, 19, 20, 22, 24, 25, 27, 31, 33, 36, 38, 39, 42, 43}, 70, 100, "", "", {1}},
-      {47, {1, 2, 3, 6, 10, 16, 18, 19, 20, 22, 23, 24, 25, 27, 30, 31, 34, 35, 36, 39, 40, 42, 43, 44, 46},
-       100, 81, nullptr, "", {35}},
-      {48, {1, 3, 4, 5, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22, 23, 26, 30, 32, 34, 37, 45, 47}, 85, 100,
-       nullptr, "12-34", {52}},
+      {31,
+       {1, 3, 6, 8, 13, 17, 18, 19, 21, 23, 24, 25, 28, 29, 30, 31},
+       43,
+       35,
+       "1-21, 3-28, 6-23, 8-19, 13-24, 17-29, 18-25",
+       "",
+       {}},
+      {32,
+       {1, 4, 5, 8, 9, 11, 13, 15, 16, 18, 19, 21, 24, 25, 29, 30, 31},
+       46,
+       35,
+       "",
+       "19-29",
+       {54}},
+      {33,
+       {1, 2, 3, 5, 6, 9, 11, 13, 16, 18, 19, 21, 23, 27, 28, 32},
+       43,
+       46,
+       "1-28, 2-19, 3-11, 5-23, 6-16, 9-13, 18-21",
+       "7-10",
+       {37}},
+      {34,
+       {1, 2, 3, 5, 6, 9, 11, 13, 16, 18, 19, 21, 23, 27, 28, 32, 34},
+       46,
+       46,
+       "",
+       "5-28, 22-29",
+       {37}},
+      {35,
+       {1, 2, 3, 5, 6, 9, 11, 13, 16, 18, 19, 21, 23, 27, 28, 32, 34},
+       46,
+       54,
+       "4-26, 7-14, 8-10, 12-15, 17-22, 20-30, 24-35, 25-33, 29-31",
+       "5-27",
+       {}},
+      {36,
+       {1, 2, 3, 5, 8, 12, 14, 17, 18, 19, 23, 24, 29, 30, 32, 33, 34},
+       46,
+       57,
+       "",
+       "12-14",
+       {}},
+      {37,
+       {1, 4, 5, 10, 12, 13, 14, 15, 19, 22, 23, 27, 28, 29, 30, 33, 34, 35, 36},
+       57,
+       54,
+       "2-3, 6-11, 7-16, 8-31, 9-37, 17-32, 18-21, 20-25, 24-26",
+       "",
+       {19}},
+      {38,
+       {1, 4, 6, 7, 8, 10, 12, 14, 15, 17, 19, 22, 24, 25, 26, 28, 30, 33, 37},
+       57,
+       57,
+       "",
+       "",
+       {}},
+      {39,
+       {1, 4, 5, 7, 8, 9, 13, 14, 16, 18, 20, 22, 23, 24, 28, 32, 34, 38, 39},
+       57,
+       67,
+       "2-10, 3-10, 10-33, 6-36, 11-35, 12-26, 15-17, 19-21, 25-29, 27-31, 30-37",
+       "",
+       {52}},
+      {40,
+       {1, 2, 8, 9, 10, 11, 18, 19, 22, 24, 25, 27, 30, 31, 33, 34, 35, 37, 39},
+       57,
+       70,
+       "",
+       "",
+       {}},
+      {41,
+       {1, 3, 7, 9, 11, 13, 14, 16, 19, 22, 24, 25, 27, 28, 29, 30, 31, 34, 36, 37, 40},
+       70,
+       67,
+       "6-12, 12-21, 12-26, 2-23, 4-35, 5-8, 10-41, 15-39, 17-32, 18-33, 20-38",
+       "",
+       {}},
+      {42,
+       {1, 3, 5, 7, 12, 13, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 35, 36, 41, 42},
+       70,
+       70,
+       "",
+       "",
+       {}},
+      {43,
+       {1, 4, 8, 10, 12, 14, 15, 17, 21, 23, 25, 27, 28, 32, 33, 34, 36, 39, 40, 42, 43},
+       70,
+       81,
+       "9-20, 9-30, 9-31, 2-41, 3-37, 5-16, 6-35, 7-24, 11-18, 13-38, 19-29, 22-26",
+       "",
+       {12, 22, 50}},
+      {44,
+       {1, 2, 4, 6, 7, 9, 10, 15, 17, 19, 21, 23, 28, 31, 34, 35, 36, 37, 39, 40, 42},
+       70,
+       85,
+       nullptr,
+       "18-25",
+       {4}},
+      {45,
+       {1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 16, 18, 22, 24, 27, 30, 31, 33, 40, 43, 44, 45},
+       96,
+       70,
+       nullptr,
+       "",
+       {2}},
+      {46,
+       {1, 2, 3, 6, 7, 12, 16, 18, 19, 20, 22, 24, 25, 27, 31, 33, 36, 38, 39, 42, 43},
+       70,
+       100,
+       "",
+       "",
+       {1}},
+      {47,
+       {1,  2,  3,  6,  10, 16, 18, 19, 20, 22, 23, 24, 25,
+        27, 30, 31, 34, 35, 36, 39, 40, 42, 43, 44, 46},
+       100,
+       81,
+       nullptr,
+       "",
+       {35}},
+      {48,
+       {1, 3, 4, 5, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22, 23, 26, 30, 32, 34, 37, 45, 47},
+       85,
+       100,
+       nullptr,
+       "12-34",
+       {52}},
   };
   return c;
 }
@@ -270,7 +393,8 @@ std::set<std::pair<int, int>> InsiemeCoppie(const char* testo) {
 
 TEST(TreDueSuTre, ClassiGrandi) {
   // The rows that mix the classes: two of the first class and one of the second.
-  const std::map<int, std::vector<int>> miste = {{29, {2, 10, 16}}, {31, {27, 30, 31}}, {33, {12, 27, 32}}};
+  const std::map<int, std::vector<int>> miste = {
+      {29, {2, 10, 16}}, {31, {27, 30, 31}}, {33, {12, 27, 32}}};
   for (const ClassiGrandi& c : Grandi()) {
     SCOPED_TRACE(c.n);
     auto r = Indici(Codice("R3N", c.n, "F0G23V01"));
@@ -289,7 +413,8 @@ TEST(TreDueSuTre, ClassiGrandi) {
     }
     std::vector<int> fuori;
     for (size_t i = 0; i < r.size(); ++i)
-      if (!DentroGruppo(r[i], c.prima) && !DentroGruppo(r[i], seconda)) fuori.push_back(static_cast<int>(i));
+      if (!DentroGruppo(r[i], c.prima) && !DentroGruppo(r[i], seconda))
+        fuori.push_back(static_cast<int>(i));
     if (miste.count(c.n)) {
       ASSERT_EQ(fuori.size(), 1u);
       EXPECT_EQ(r[fuori[0]], miste.at(c.n));
@@ -322,7 +447,8 @@ TEST(TreDueSuTre, CoppieDoppieDaQuarantaquattro) {
   quante.clear();
   for (auto [a, b] : d47) ++quante[a], ++quante[b];
   for (int x : Complemento(Grandi()[22].prima, 47)) EXPECT_EQ(quante[x], x == 11 ? 3 : 1) << x;
-  for (int n : {44, 46, 48}) EXPECT_TRUE(CoppieIn(Indici(Codice("R3N", n, "F0G23V01")), 2).empty()) << n;
+  for (int n : {44, 46, 48})
+    EXPECT_TRUE(CoppieIn(Indici(Codice("R3N", n, "F0G23V01")), 2).empty()) << n;
   EXPECT_EQ(RigheComuni(Indici("R3N44F0G23V01"), Elenco("5-18-25, 12-18-25, 18-25-38")), 3);
   EXPECT_EQ(RigheComuni(Indici("R3N48F0G23V01"), Elenco("5-12-34, 10-12-34, 12-34-37")), 3);
 }
@@ -344,8 +470,8 @@ TEST(TreDueSuTre, RigheCondiviseEFisse) {
   EXPECT_EQ(compagni, prima31);
 
   // Otherwise no table holds every row of another, and neighbours share little.
-  const std::map<int, int> massimo = {{38, 2}, {39, 2}, {40, 2}, {41, 2}, {42, 2}, {43, 2},
-                                      {45, 8}, {46, 8}, {47, 8}, {48, 8}};
+  const std::map<int, int> massimo = {{38, 2}, {39, 2}, {40, 2}, {41, 2}, {42, 2},
+                                      {43, 2}, {45, 8}, {46, 8}, {47, 8}, {48, 8}};
   for (int n = 26; n <= 48; ++n) {
     auto piccola = Indici(Codice("R3N", n - 1, "F0G23V01"));
     int comuni = RigheComuni(Indici(Codice("R3N", n, "F0G23V01")), piccola);
@@ -363,15 +489,15 @@ TEST(TreDueSuTre, RigheCondiviseEFisse) {
     const char* ultima;
   };
   for (const Estremi& e : std::initializer_list<Estremi>{{25, "2 9 17", "6 1421"},
-                                                          {36, "1 2 19", "303234"},
-                                                          {37, "1 4 22", "293036"},
-                                                          {40, "1 2 24", "333439"},
-                                                          {43, "1 4 27", "364042"},
-                                                          {44, "1 2 42", "394042"},
-                                                          {45, "1 2 43", "384142"},
-                                                          {46, "1 2 7", "363943"},
-                                                          {47, "1 2 42", "404243"},
-                                                          {48, "1 3 30", "434448"}}) {
+                                                         {36, "1 2 19", "303234"},
+                                                         {37, "1 4 22", "293036"},
+                                                         {40, "1 2 24", "333439"},
+                                                         {43, "1 4 27", "364042"},
+                                                         {44, "1 2 42", "394042"},
+                                                         {45, "1 2 43", "384142"},
+                                                         {46, "1 2 7", "363943"},
+                                                         {47, "1 2 42", "404243"},
+                                                         {48, "1 3 30", "434448"}}) {
     const auto& s = Stringhe(Codice("R3N", e.n, "F0G23V01"));
     EXPECT_EQ(s.front(), e.prima) << e.n;
     EXPECT_EQ(s.back(), e.ultima) << e.n;
