@@ -301,6 +301,23 @@ SimmetrieSomme CalcolaSimmetrie(const ColonnaInEsame& c) {
   return {std::min({d1, d2, d3}), std::max({d1, d2, d3}), C};
 }
 
+std::optional<int64_t> ValoreRigaPicchetto(const ImpostazioneCondizioni& imp, int r,
+                                           const ColonnaInEsame& c) {
+  if (r < 1 || r > RighePicchettoMassime) return std::nullopt;
+  const int q = imp.PicchettoDellaRiga[static_cast<size_t>(r)];
+  if (q > 10) return std::nullopt;
+  int64_t v = 0;
+  for (int k = 1; k <= 6; ++k) {
+    const int x = c[k];
+    if (x < 1 || x > 90 ||
+        imp.MarchePicchettoSomma[static_cast<size_t>(r)][static_cast<size_t>(x)] != 1)
+      continue;
+    v += q == 0 ? 100 * static_cast<int64_t>(x)
+                : imp.ValoriPicchetti[static_cast<size_t>(q)][static_cast<size_t>(x)];
+  }
+  return v;
+}
+
 int ValoreForma(int n, const ColonnaInEsame& c, const ImpostazioneCondizioni& imp) {
   const uint8_t bits = BitsParita(c);
   switch (n) {

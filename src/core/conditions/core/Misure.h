@@ -9,6 +9,7 @@
 // that form, so that the plan can tabulate them for the 64 patterns once per run.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/conditions/core/ContestoControlli.h"
 
@@ -148,6 +149,13 @@ struct SimmetrieSomme {
   int32_t SommaCoppiaCentrale = 0;
 };
 SimmetrieSomme CalcolaSimmetrie(const ColonnaInEsame& c);
+
+// --- picchetto sums (condition 143) ---
+// Value of row r (1..50) for the column, in hundredths: the picchetto values of the marked
+// numbers, or 100 times the marked numbers themselves for a row without picchetto. nullopt for a
+// row or a picchetto outside the tables.
+std::optional<int64_t> ValoreRigaPicchetto(const ImpostazioneCondizioni& imp, int r,
+                                           const ColonnaInEsame& c);
 
 // --- one value per condition, for the callers that go by number ---
 // Conditions 1..37: the count-type shape conditions. -1 for another number.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/conditions/core/ControlliMisure.h"
 #include "core/conditions/core/QuadriAndOr.h"
 
 namespace zef {
@@ -114,12 +115,17 @@ EsitoColonna ValutaColonnaRiferimento(const ContestoControlli& ctx, const Colonn
         ok = ControllaPariDispari(ctx, c, t);
         break;
       default:
+        if (auto r = ControllaCodiceMisura(ctx, codice, c, t)) ok = *r;
         break;  // the other families join with their checks
     }
     if (!ok) return rifiuta(FaseControllo::PrimoPasso, codice);
   }
   for (int32_t voce : ctx.el.ElencoControlliA) {
-    (void)voce;  // the second-pass families join with their checks
+    if (auto r = ControllaVoceForma(ctx, voce, c, t)) {
+      if (!*r) return rifiuta(FaseControllo::SecondoPasso, voce);
+      continue;
+    }
+    // the other second-pass families join with their checks
   }
   if (!ControlliFinali(imp, ctx.el, t)) return rifiuta(FaseControllo::Finali, 0);
   if (ctx.el.ElencoQuadriAndOr[0] >= 1 && VerificaQuadriAndOr(ctx, c) == RifiutoQuadriAndOr)

@@ -1,0 +1,96 @@
+#include "core/conditions/core/ControlliMisure.h"
+
+#include <algorithm>
+
+#include "core/conditions/core/Misure.h"
+
+namespace zef {
+
+namespace {
+
+int64_t LivelloCondizioneDi(const ImpostazioneCondizioni& imp, int n) {
+  return (n >= 100 && n <= 200) ? imp.LivelloCondizione[static_cast<size_t>(n)] : 0;
+}
+
+}  // namespace
+
+std::optional<bool> ControllaCodiceMisura(const ContestoControlli& ctx, int32_t codice,
+                                          const ColonnaInEsame& c, TallyColonna& t) {
+  const ImpostazioneCondizioni& imp = *ctx.imp;
+  const int X = CondizioneDelCodiceB(codice);
+  if (X == 0) return std::nullopt;
+  const int64_t v = ValoreCodiceB(codice, c, ctx.archivio->RitardoCorrente);
+  int m = 0;
+  int64_t L = LivelloCondizioneDi(imp, X);
+  if (codice >= 4 && codice <= 7) {
+    m = MarcaDi(imp.ValoriSomme[codice - 3], v);
+  } else if (codice >= 8 && codice <= 11) {
+    m = MarcaDi(imp.ValoriDistanze[codice - 7], v);
+  } else if (codice >= 12 && codice <= 17) {
+    m = MarcaDi(imp.ValoriCaselle[codice - 11], v);
+  } else if (codice >= 18 && codice <= 20) {
+    m = MarcaDi(imp.ValoriBaricentro[codice - 17], v);
+  } else if (codice >= 21 && codice <= 23) {
+    m = MarcaDi(imp.ValoriSommeCifre[codice - 21], v);
+  } else if (codice == 24) {
+    m = MarcaDi(imp.ValoriNumeroCifre, v);
+    L = LivelloDi(imp.LivelliNumeroCifre, v);
+  } else if (codice >= 25 && codice <= 34) {
+    m = MarcaDi(imp.ValoriPresenzaCifra[codice - 25], v);
+    L = LivelloDi(imp.LivelliPresenzaCifra[codice - 25], v);
+  } else if (codice == 35 || codice == 36) {
+    m = MarcaDi(imp.ValoriDiffSomme[codice - 35], v);
+  } else {
+    m = MarcaDi(imp.ValoriDistTraNumeri[codice - 36], v);
+  }
+  return PassoMarca(imp, ctx.el, X, v, m, L, t);
+}
+
+std::optional<bool> ControllaVoceForma(const ContestoControlli& ctx, int32_t voce,
+                                       const ColonnaInEsame& c, TallyColonna& t) {
+  const ImpostazioneCondizioni& imp = *ctx.imp;
+  if (voce >= 1 && voce <= 37) {
+    const int v = ValoreForma(voce, c, imp);
+    return PassoMarca(imp, ctx.el, voce, v, MarcaDi(imp.ValoriCondizione[voce], v),
+                      LivelloDi(imp.LivelliRecupero[voce], v), t);
+  }
+  if (voce >= 88 && voce <= 99) return ControllaCifraPosizione(ctx, voce, c, t);
+  if (voce == 143) return ControllaSommaPicchetto(imp, c, t);
+  return std::nullopt;
+}
+
+bool ControllaCifraPosizione(const ContestoControlli& ctx, int n, const ColonnaInEsame& c,
+                             TallyColonna& t) {
+  if (n < 88 || n > 99) return true;
+  const ImpostazioneCondizioni& imp = *ctx.imp;
+  const int s = n - 88, k = s / 2 + 1;
+  const AnalisiCifre a = AnalizzaCifre(c);
+  const int d = s % 2 == 0 ? a.DecinaPosizione[k] : a.UnitaPosizione[k];
+  return PassoMarca(imp, ctx.el, n, d, MarcaDi(imp.ValoriCifrePosizione[s], d),
+                    LivelloDi(imp.LivelliCifrePosizione[s], d), t);
+}
+
+bool ControllaSommaPicchetto(const ImpostazioneCondizioni& imp, const ColonnaInEsame& c,
+                             TallyColonna& t) {
+  const int righe = std::clamp<int>(imp.RighePicchettoSomma, 0, RighePicchettoMassime);
+  for (int r = 1; r <= righe; ++r) {
+    const std::optional<int64_t> v = ValoreRigaPicchetto(imp, r, c);
+    if (!v) return false;  // a picchetto that does not exist admits nothing
+    const auto& I = imp.IntervalliPicchettoSomma[static_cast<size_t>(r)];
+    bool ammessa = false;
+    for (int j = 1; j <= 5 && !ammessa; ++j)
+      ammessa = I[j][2] > 0 && I[j][1] <= *v && *v <= I[j][2];
+    for (int j = 1; j <= 5 && !ammessa; ++j) {
+      if (!(I[j][4] > 0 && I[j][3] <= *v && *v <= I[j][4])) continue;
+      const int L = imp.LivelliPicchettoSomma[static_cast<size_t>(r)][static_cast<size_t>(j)];
+      // A recovery at a level no table holds is not allowed.
+      if (L > LivelloMassimoAmmesso) return false;
+      ++t.RecuperiPerLivello[static_cast<size_t>(L)];
+      ammessa = true;
+    }
+    if (!ammessa) return false;
+  }
+  return true;
+}
+
+}  // namespace zef
