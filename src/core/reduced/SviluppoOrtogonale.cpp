@@ -1,0 +1,544 @@
+#include "core/reduced/SviluppoOrtogonale.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "core/base/Avanzamento.h"
+#include "core/base/Casuale.h"
+#include "core/base/FileTesto.h"
+#include "core/base/Numeri.h"
+#include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/SviluppoS.h"
+#include "core/reduced/ConvertiRidotto.h"
+#include "core/reduced/RidottiFatti.h"
+#include "core/shell/CostoSistema.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+TipoOrtogonale DatiTipoOrtogonale(int tipo) {
+  struct Riga { const char* etichetta; int g, h, famiglia; };
+  static constexpr Riga kTipi[] = {
+      {"Gar.5  con 5 Numeri", 5, 5, 5}, {"Gar.4  con 4 Numeri", 4, 4, 4},
+      {"Gar.3  con 3 Numeri", 3, 3, 3}, {"Gar.2  con 2 Numeri", 2, 2, 2},
+      {"Gar.4  con 5 Numeri", 4, 5, 5}, {"Gar.3  con 5 Numeri", 3, 5, 5},
+      {"Gar.2  con 5 Numeri", 2, 5, 5}, {"Gar.1  con 5 Numeri", 1, 5, 5},
+      {"Gar.3  con 4 Numeri", 3, 4, 4}, {"Gar.2  con 4 Numeri", 2, 4, 4},
+      {"Gar.1  con 4 Numeri", 1, 4, 4}, {"Gar.2  con 3 Numeri", 2, 3, 3},
+      {"Gar.1  con 3 Numeri", 1, 3, 3}, {"Gar.1  con 2 Numeri", 1, 2, 0}};
+  TipoOrtogonale t;
+  if (tipo < 1 || tipo > 14) return t;
+  const Riga& r = kTipi[tipo - 1];
+  t.etichetta = r.etichetta;
+  t.g = r.g;
+  t.h = r.h;
+  t.t = r.g - 1;
+  t.famiglia = r.famiglia;
+  return t;
+}
+
+namespace {
+
+constexpr double kBarraPiena = 4290;
+// The builder restarts its sequence from here at every call, so that a run repeats.
+constexpr std::uint64_t kSemeCostruttore = 0x0A7E5EEDull;
+
+struct Maschera {
+  std::uint64_t a = 0, b = 0;
+  void Aggiungi(int x) {
+    if (x < 64) a |= std::uint64_t{1} << x;
+    else b |= std::uint64_t{1} << (x - 64);
+  }
+  bool Ha(int x) const { return x < 64 ? (a >> x) & 1 : (b >> (x - 64)) & 1; }
+};
+int Comuni(const Maschera& x, const Maschera& y) {
+  return std::popcount(x.a & y.a) + std::popcount(x.b & y.b);
+}
+
+std::string Segno(std::int64_t v) { return TestoNumeroSenzaCoda(v); }
+
+class Ortogonale {
+ public:
+  Ortogonale(Stato& s, Avanzamento& av) : s_(s), av_(av), d_(s.colonne) {}
+  void Esegui(bool tabelle);
+
+ private:
+  bool DaTabella(std::int32_t conteggio);
+  void Generato();
+  bool Enumera(int m, int livello, const std::function<bool()>& sottoinsieme);
+  bool Impacchetta();
+  bool Avanza(std::int64_t totale);
+  bool Memorizza(const std::array<std::uint8_t, 6>& col);
+  void CapacitaEsaurita();
+  bool EnumeraFamiglia();
+  bool Costruisci();
+  std::array<std::uint8_t, 6> Forzata() const;
+  void CompletaCoppie();
+  bool CompletaSenzaFamiglia();
+  void Chiudi();
+  void MostraFine();
+  bool ContaFisse(int m) const {
+    if (F_ == 0) return true;
+    int f = 0;
+    for (int i = 0; i < m; ++i) f += fissa_[sub_[static_cast<std::size_t>(i)]];
+    return f == F_;
+  }
+
+  Stato& s_;
+  Avanzamento& av_;
+  DepositoColonne& d_;
+  TipoOrtogonale tipo_;
+  std::vector<int> num_;           // the played numbers, ascending
+  std::array<bool, 91> fissa_{};   // state 2
+  int F_ = 0;
+  std::array<int, 6> sub_{};       // the subset being enumerated
+  std::vector<Maschera> maschere_;  // one per stored column
+  std::int64_t contatore_ = 0;
+  std::int64_t segno_ = 0;          // column that rejected last, 1-based; 0 none
+  // Generator state: the waiting subsets, their size, phase and failures.
+  std::vector<std::array<std::uint8_t, 5>> attesa_;
+  int lunghezza_ = 0;
+  int fase_ = 1;
+  int fallimenti_ = 0;
+};
+
+void Ortogonale::Esegui(bool tabelle) {
+  auto& ese = s_.esecuzione;
+  auto& sch = s_.schermo;
+  s_.calcolo.InizioCalcolo = static_cast<std::int32_t>(ArrotondaPari(OraDelGiorno(s_)));
+  sch.TempoCalcolo[2] = sch.TempoCalcolo[3] = "00.00.00.00";
+  sch.PannelloStato[4] = "Colonne finali = 0";
+  ese.ColonneNonSalvate = true;
+  ese.SistemaSviluppato = true;
+  tipo_ = DatiTipoOrtogonale(s_.sviluppo.TipoSviluppo);
+  s_.calcolo.DescrizioneSistema = "Ortogonale " + tipo_.etichetta;
+
+  const int ng = std::clamp(s_.gioco.NumeriGioco, 1, 90);
+  int v = 0;
+  for (int x = 1; x <= ng; ++x) {
+    const auto st = s_.pronostico.StatoNumeri[static_cast<std::size_t>(x)];
+    v += st == 1;
+    F_ += st == 2;
+    fissa_[static_cast<std::size_t>(x)] = st == 2;
+    if (st == 1 || st == 2) num_.push_back(x);
+  }
+  s_.comandi.FisseRidotto = F_;
+
+  if (tabelle) {
+    std::string& codice = s_.sistemi.SorgenteColonne;
+    if (v + F_ >= 7 && F_ < tipo_.g) {
+      char b[16];
+      std::snprintf(b, sizeof b, "O6N%02dF%dG%d%d", v, F_, tipo_.g, tipo_.h);
+      codice = b;
+    } else {
+      // Six numbers only, or the fixed numbers alone give the points.
+      codice = "R0N00F0G00V00";
+    }
+    std::int32_t conteggio = 0;
+    ApriRidProgramma(s_, conteggio);
+    if (conteggio >= 1 && DaTabella(conteggio)) return;
+  }
+  Generato();
+}
+
+bool Ortogonale::DaTabella(std::int32_t conteggio) {
+  MatricePosizioni& m = s_.ridotti.ColonneLavoro;
+  const int ng = std::clamp(s_.gioco.NumeriGioco, 1, MatricePosizioni::kPosizioni);
+  std::optional<std::vector<std::array<std::uint8_t, 6>>> colonne;
+  if (m.Esiste(conteggio)) {
+    std::vector<std::array<int, 6>> righe(static_cast<std::size_t>(conteggio));
+    bool buone = true;
+    for (std::int64_t r = 1; r <= conteggio && buone; ++r) {
+      int j = 0;
+      for (int p = 1; p <= ng && buone; ++p) {
+        if (!m.Cella(r, p)) continue;
+        if (j == 6) buone = false;
+        else righe[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(j++)] = p;
+      }
+    }
+    if (buone) colonne = AssegnaNumeriPosizioni(s_, righe);
+  }
+  m.Ridimensiona(-1);
+  if (!colonne) {
+    Avviso a;
+    a.codice = 114;
+    a.titolo = "Ridotto manomesso:";
+    a.righe = {std::string("Ridotto manomesso, o valore cambiato con un numero non valido,"),
+               std::string("Comunicare alla KVZ-Sambrello il nome del ridotto,"),
+               std::string("Ho provare a reinstallare il programma."),
+               "Nome ridotto = " + s_.sistemi.SorgenteColonne};
+    MostraAvviso(s_, a);
+    // A table that does not convert is no table: the system is generated instead.
+    return false;
+  }
+  s_.comandi.NumeroPrevisioni = 0;
+  SvuotaMemoriaSviluppo(s_);
+  d_.ColonneCondizionate = 0;
+  d_.DimensionaPerSviluppo(d_.CapacitaColonne);
+  s_.esecuzione.CalcoloAnnullato = 0;
+  for (const auto& c : *colonne)
+    if (!Memorizza(c)) return true;
+  d_.ColonneRidotte = d_.ColonneTotali = d_.ColonneInMemoria;
+  s_.esecuzione.ColonneCaricate = true;
+
+  auto& sv = s_.sviluppo;
+  sv.DifferenzaAttiva = 0;
+  sv.ValoreDifferenza = 0;
+  s_.esecuzione.ModificheNonSalvate = 1;
+  s_.esecuzione.ColonneNonSalvate = true;
+  sv.CoperturaSistema = 100.0;
+  switch (static_cast<int>(ValoreIniziale(sv.CodiceGaranzia))) {
+    case 2: sv.DifferenzaColonne = 5; break;
+    case 3: sv.DifferenzaColonne = 4; break;
+    case 4: sv.DifferenzaColonne = 3; break;
+    case 5: sv.DifferenzaColonne = 2; break;
+    default: sv.DifferenzaColonne = 1; break;
+  }
+  MostraFine();
+  return true;
+}
+
+void Ortogonale::Generato() {
+  auto& ese = s_.esecuzione;
+  auto& ca = s_.calcolo;
+  ese.ColonneNonSalvate = true;
+  s_.schermo.Labba[2].clear();
+  d_.ColonneRidotte = d_.ColonneCondizionate = d_.ColonneTotali = 0;
+  ese.CalcoloAnnullato = 0;
+  contatore_ = 0;
+  SvuotaMemoriaSviluppo(s_);
+  d_.DimensionaPerSviluppo(d_.CapacitaColonne);
+  maschere_.clear();
+  ese.ColonneCaricate = true;
+  ese.ModificheNonSalvate = 1;
+  if (num_.size() < 6) return MostraFine();
+
+  ca.NumeriGiocati = static_cast<std::int32_t>(num_.size());
+  ca.LarghezzaBarra = 30;
+  ca.BarraPronosticoVisibile = true;
+  ca.ColoreRidotte = 0xC0C0FF;
+  av_.Cedi();
+  if (ese.CalcoloAnnullato == 1) return MostraFine();
+
+  if (!Impacchetta()) return;
+  if (tipo_.famiglia == 0) {
+    if (CompletaSenzaFamiglia()) Chiudi();
+    return;
+  }
+  EnumeraFamiglia();
+}
+
+// Every m-subset of the played numbers in lexicographic order, with a progress point after all
+// subsets that share their first `livello` numbers.
+bool Ortogonale::Enumera(int m, int livello, const std::function<bool()>& sottoinsieme) {
+  const int n = static_cast<int>(num_.size());
+  std::function<bool(int, int)> passo = [&](int pos, int da) {
+    for (int i = da; i <= n - m + pos; ++i) {
+      sub_[static_cast<std::size_t>(pos)] = num_[static_cast<std::size_t>(i)];
+      if (pos == m - 1) {
+        if (!sottoinsieme()) return false;
+      } else if (!passo(pos + 1, i + 1)) {
+        return false;
+      }
+      if (pos == livello - 1 && !Avanza(Combinazioni(n, 6))) return false;
+    }
+    return true;
+  };
+  return passo(0, 0);
+}
+
+bool Ortogonale::Avanza(std::int64_t totale) {
+  auto& ca = s_.calcolo;
+  if (totale > 0)
+    ca.ContatoreAvanzamento =
+        std::round(static_cast<double>(contatore_) / static_cast<double>(totale) * kBarraPiena * 10000.0) / 10000.0;
+  ca.LarghezzaBarra = ca.ContatoreAvanzamento;
+  s_.schermo.Labba[3] = Segno(d_.ColonneRidotte);
+  s_.schermo.Labba[4] = Segno(contatore_);
+  av_.Progresso(contatore_, totale);
+  av_.Cedi();
+  if (s_.esecuzione.CalcoloAnnullato == 1) {
+    MostraFine();
+    return false;
+  }
+  AggiornaTempoCalcolo(s_);
+  return true;
+}
+
+bool Ortogonale::Impacchetta() {
+  const int t = tipo_.t;
+  segno_ = 0;
+  return Enumera(6, 3, [&] {
+    ++contatore_;
+    if (!ContaFisse(6)) return true;
+    Maschera m;
+    for (int i = 0; i < 6; ++i) m.Aggiungi(sub_[static_cast<std::size_t>(i)]);
+    // The column that rejected last is tried first: it changes no result, only the time.
+    if (segno_ >= 1 && segno_ <= static_cast<std::int64_t>(maschere_.size()) &&
+        Comuni(maschere_[static_cast<std::size_t>(segno_ - 1)], m) > t)
+      return true;
+    for (std::size_t c = 0; c < maschere_.size(); ++c)
+      if (Comuni(maschere_[c], m) > t) {
+        segno_ = static_cast<std::int64_t>(c) + 1;
+        return true;
+      }
+    std::array<std::uint8_t, 6> col{};
+    for (int i = 0; i < 6; ++i) col[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sub_[static_cast<std::size_t>(i)]);
+    ++d_.ColonneRidotte;
+    if (!Memorizza(col)) return false;
+    segno_ = static_cast<std::int64_t>(maschere_.size());
+    return true;
+  });
+}
+
+bool Ortogonale::Memorizza(const std::array<std::uint8_t, 6>& col) {
+  if (!d_.Spazio()) {
+    CapacitaEsaurita();
+    return false;
+  }
+  std::copy(col.begin(), col.end(), d_.Riga(++d_.ColonneInMemoria));
+  Maschera m;
+  for (auto x : col) m.Aggiungi(x);
+  maschere_.push_back(m);
+  return true;
+}
+
+void Ortogonale::CapacitaEsaurita() {
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Interruzione calcolo:";
+  a.righe[1] = "E stato superato il numero di";
+  a.righe[2] = "colonne accettate:" + Segno(d_.CapacitaColonne);
+  a.righe[3] = "Calcolo interrotto";
+  MostraAvviso(s_, a);
+  s_.esecuzione.CalcoloAnnullato = 1;
+  MostraFine();
+}
+
+bool Ortogonale::EnumeraFamiglia() {
+  const int fam = tipo_.famiglia;
+  lunghezza_ = fam == 2 ? 3 : fam;
+  // The pairs of the family two are tested on the first two numbers of 3-subsets.
+  const int provati = fam == 2 ? 2 : lunghezza_;
+  fase_ = 1;
+  fallimenti_ = 0;
+  attesa_.clear();
+  contatore_ = 0;
+  const int t = tipo_.t;
+  const bool ok = Enumera(lunghezza_, fam == 5 ? 2 : 1, [&] {
+    if (ContaFisse(lunghezza_)) {
+      Maschera m;
+      for (int i = 0; i < provati; ++i) m.Aggiungi(sub_[static_cast<std::size_t>(i)]);
+      const bool coperto = std::any_of(maschere_.begin(), maschere_.end(),
+                                       [&](const Maschera& c) { return Comuni(c, m) > t; });
+      if (!coperto) {
+        std::array<std::uint8_t, 5> e{};
+        for (int i = 0; i < lunghezza_; ++i) e[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sub_[static_cast<std::size_t>(i)]);
+        attesa_.push_back(e);
+        if (attesa_.size() > 50 && !Costruisci()) return false;
+      }
+    }
+    ++contatore_;
+    return true;
+  });
+  if (!ok) return false;
+  if (fam == 2) CompletaCoppie();
+  fase_ = 0;
+  return Costruisci();
+}
+
+// A pair whose second number is the largest played number is never the head of a 3-subset: such
+// pairs still uncovered wait as a 3-subset of their own, so that every pair gets its column.
+void Ortogonale::CompletaCoppie() {
+  const int ultimo = num_.back();
+  int fissa = 0;
+  for (int x : num_)
+    if (fissa_[static_cast<std::size_t>(x)]) fissa = x;
+  for (int x : num_) {
+    if (x == ultimo) break;
+    if (F_ > 0 && x != fissa && ultimo != fissa) continue;
+    Maschera m;
+    m.Aggiungi(x);
+    m.Aggiungi(ultimo);
+    if (std::any_of(maschere_.begin(), maschere_.end(), [&](const Maschera& c) { return Comuni(c, m) > 1; }))
+      continue;
+    if (std::any_of(attesa_.begin(), attesa_.end(), [&](const auto& e) {
+          return std::count(e.begin(), e.begin() + 3, x) && std::count(e.begin(), e.begin() + 3, ultimo);
+        }))
+      continue;
+    int terzo = 0;
+    for (int y : num_)
+      if (y != x && y != ultimo && (F_ == 0 || fissa == x || fissa == ultimo || y == fissa)) {
+        terzo = y;
+        break;
+      }
+    std::array<int, 3> e3 = {x, terzo, ultimo};
+    std::sort(e3.begin(), e3.end());
+    attesa_.push_back({static_cast<std::uint8_t>(e3[0]), static_cast<std::uint8_t>(e3[1]),
+                       static_cast<std::uint8_t>(e3[2]), 0, 0});
+  }
+}
+
+bool Ortogonale::Costruisci() {
+  Casuale caso(kSemeCostruttore);
+  const int soglia = tipo_.famiglia == 2 ? 2 : tipo_.t;
+  const std::size_t L = static_cast<std::size_t>(lunghezza_);
+  auto nellaColonna = [](const std::array<std::uint8_t, 6>& c, int riempite, std::uint8_t x) {
+    return std::find(c.begin(), c.begin() + riempite, x) != c.begin() + riempite;
+  };
+  for (;;) {
+    if (attesa_.empty()) {
+      Chiudi();
+      return true;
+    }
+    std::array<std::uint8_t, 6> col{};
+    const std::size_t seme =
+        attesa_.size() == 1 ? 0 : static_cast<std::size_t>(caso.Uniforme() * static_cast<double>(attesa_.size()));
+    std::copy(attesa_[seme].begin(), attesa_[seme].begin() + static_cast<std::ptrdiff_t>(L), col.begin());
+    int riempite = static_cast<int>(L);
+    for (const auto& e : attesa_) {
+      int presenti = 0;
+      std::uint8_t candidato = 0;
+      for (std::size_t i = 0; i < L; ++i) {
+        if (nellaColonna(col, riempite, e[i])) ++presenti;
+        else candidato = e[i];
+      }
+      if (presenti == soglia && candidato != 0) {
+        col[static_cast<std::size_t>(riempite++)] = candidato;
+        if (riempite == 6) break;
+      }
+    }
+    if (riempite < 6) {
+      if (fase_ == 1) return true;
+      if (++fallimenti_ <= 20) continue;
+      col = Forzata();
+    }
+    fallimenti_ = 0;
+    for (std::size_t j = 0; j < attesa_.size();) {
+      const auto& e = attesa_[j];
+      if (std::all_of(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(L),
+                      [&](std::uint8_t x) { return nellaColonna(col, 6, x); })) {
+        attesa_[j] = attesa_.back();
+        attesa_.pop_back();
+      } else {
+        ++j;
+      }
+    }
+    ++d_.ColonneRidotte;
+    if (!Memorizza(col)) return false;
+    s_.schermo.Labba[3] = Segno(d_.ColonneRidotte);
+    s_.schermo.Labba[4] = Segno(contatore_);
+    if (attesa_.empty()) {
+      Chiudi();
+      return true;
+    }
+  }
+}
+
+std::array<std::uint8_t, 6> Ortogonale::Forzata() const {
+  std::array<std::uint8_t, 6> col{};
+  const auto& e1 = attesa_.front();
+  const std::size_t L = static_cast<std::size_t>(lunghezza_);
+  std::copy(e1.begin(), e1.begin() + static_cast<std::ptrdiff_t>(L), col.begin());
+  auto tra = [&](std::uint8_t x, std::size_t quanti) {
+    return std::find(col.begin(), col.begin() + static_cast<std::ptrdiff_t>(quanti), x) !=
+           col.begin() + static_cast<std::ptrdiff_t>(quanti);
+  };
+  const std::uint8_t* prima = d_.Riga(1);
+  if (L == 5) {
+    for (int i = 0; i < 6; ++i)
+      if (!tra(prima[i], 5)) col[5] = prima[i];
+    return col;
+  }
+  std::size_t j = L;
+  if (L == 4) {
+    for (const auto& e : attesa_) {
+      int comuni = 0;
+      for (std::size_t i = 0; i < 4; ++i) comuni += tra(e[i], 4);
+      if (comuni != 2) continue;
+      for (std::size_t i = 0; i < 4; ++i)
+        if (!tra(e[i], 4)) col[j++] = e[i];
+      return col;
+    }
+  } else {
+    for (const auto& e : attesa_) {
+      if (tra(e[0], 3) || tra(e[1], 3) || tra(e[2], 3)) continue;
+      std::copy(e.begin(), e.begin() + 3, col.begin() + 3);
+      return col;
+    }
+  }
+  for (int i = 0; i < 6 && j < 6; ++i)
+    if (!tra(prima[i], L)) col[j++] = prima[i];
+  return col;
+}
+
+// The type without a family: free numbers the packing left in no column go into columns of
+// their own beside the fixed ones, the last filled up from the first column, so that two drawn
+// numbers always find one.
+bool Ortogonale::CompletaSenzaFamiglia() {
+  std::vector<std::uint8_t> fisse, fuori;
+  for (int x : num_) {
+    if (fissa_[static_cast<std::size_t>(x)]) fisse.push_back(static_cast<std::uint8_t>(x));
+    else if (std::none_of(maschere_.begin(), maschere_.end(), [&](const Maschera& c) { return c.Ha(x); }))
+      fuori.push_back(static_cast<std::uint8_t>(x));
+  }
+  if (fuori.size() < 2 || fisse.size() >= 6) return true;
+  const std::size_t liberi = 6 - fisse.size();
+  for (std::size_t da = 0; da < fuori.size(); da += liberi) {
+    std::array<std::uint8_t, 6> col{};
+    std::size_t j = 0;
+    for (auto f : fisse) col[j++] = f;
+    for (std::size_t i = da; j < 6 && i < fuori.size(); ++i) col[j++] = fuori[i];
+    const std::uint8_t* prima = d_.Riga(1);
+    for (int i = 0; i < 6 && j < 6; ++i)
+      if (std::find(col.begin(), col.begin() + static_cast<std::ptrdiff_t>(j), prima[i]) ==
+          col.begin() + static_cast<std::ptrdiff_t>(j))
+        col[j++] = prima[i];
+    ++d_.ColonneRidotte;
+    if (!Memorizza(col)) return false;
+  }
+  return true;
+}
+
+void Ortogonale::Chiudi() {
+  for (std::int32_t r = 1; r <= d_.ColonneInMemoria; ++r) std::sort(d_.Riga(r), d_.Riga(r) + 6);
+  MostraFine();
+}
+
+void Ortogonale::MostraFine() {
+  auto& ese = s_.esecuzione;
+  auto& sch = s_.schermo;
+  s_.calcolo.BarraPronosticoVisibile = false;
+  d_.ColonneTotali = d_.ColonneRidotte;
+  if (ese.CalcoloAnnullato == 1) {
+    ese.ColonneCaricate = false;
+    d_.ColonneRidotte = d_.ColonneInMemoria = 0;
+    d_.ColonneTotali = 0;
+    d_.DimensionaPerSviluppo(d_.CapacitaColonne);
+    maschere_.clear();
+    SvuotaMemoriaSviluppo(s_);
+    sch.Labba[3] = Segno(0);
+    sch.Labba[4] = Segno(contatore_);
+    sch.Labba[2] = "0";
+    sch.PannelloStato[4] = "Colonne finali = 0";
+    return;
+  }
+  sch.Labba[3] = Segno(d_.ColonneRidotte);
+  sch.Labba[4] = Segno(contatore_);
+  sch.PannelloStato[4] = "Colonne finali = " + Segno(d_.ColonneRidotte);
+  CalcolaCostoSistema(s_, d_.ColonneRidotte >= 1 ? d_.ColonneRidotte : d_.ColonneCondizionate);
+  sch.Labba[2] = ese.CostoSistema;
+}
+
+}  // namespace
+
+void SviluppoOrtogonale(Stato& s, Avanzamento& av) { Ortogonale(s, av).Esegui(true); }
+
+void SviluppoOrtogonaleGenerato(Stato& s, Avanzamento& av) { Ortogonale(s, av).Esegui(false); }
+
+}  // namespace zef
