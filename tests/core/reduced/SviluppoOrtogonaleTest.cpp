@@ -6,6 +6,9 @@
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/reduced/ConvertiRidotto.h"
+#include "core/reduced/RidottiFatti.h"
+#include "core/reduced/tables/TabelleRidotti.h"
 
 namespace zef {
 namespace {
@@ -199,6 +202,48 @@ TEST_F(Ortogonale, CapacityTooSmall) {
   EXPECT_EQ(t.avvisi.mostrati[0].righe[3], "Calcolo interrotto");
   EXPECT_EQ(s.esecuzione.CalcoloAnnullato, 1);
   EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+TEST_F(Ortogonale, BuiltInTableBecomesTheSystem) {
+  const auto* tabella = RigheTabellaRidotto("O6N07F0G55V01");
+  if (!tabella) GTEST_SKIP() << "table O6N07F0G55V01 not in the data yet";
+  const auto g = Pronostico(7, 0);
+  s.sviluppo.TipoSviluppo = 1;
+  s.sviluppo.CodiceGaranzia = "3";
+  SviluppoOrtogonale(s, muto);
+  EXPECT_EQ(s.sistemi.SorgenteColonne, "O6N07F0G55V01");
+  EXPECT_EQ(s.colonne.ColonneInMemoria, static_cast<std::int32_t>(tabella->size()));
+  EXPECT_EQ(s.schermo.Labba[4], " 0") << "no packing pass ran";
+  EXPECT_EQ(s.sviluppo.DifferenzaColonne, 4);
+  EXPECT_TRUE(Garanzia(g, 5, 5));
+}
+
+TEST_F(Ortogonale, EighteenFreeNumbersWithTwoFixedTakeTheEighteenNumberTable) {
+  if (!RigheTabellaRidotto("O6N18F2G33V01")) GTEST_SKIP() << "table not in the data yet";
+  s.sistemi.SorgenteColonne = "R6N18F2G33V01";
+  s.comandi.FisseRidotto = 2;
+  std::int32_t n = 200'000;
+  ApriRidProgramma(s, n);
+  ASSERT_EQ(n, 5);
+  std::set<int> posizioni;
+  for (int r = 1; r <= n; ++r)
+    for (int p = 1; p <= 49; ++p)
+      if (s.ridotti.ColonneLavoro.Cella(r, p)) posizioni.insert(p);
+  // Labels 3..20 of the table, moved up by the two fixed positions: 20 positions for 20 numbers
+  // once the two unused labels 3 and 4 are left aside.
+  EXPECT_LE(*posizioni.rbegin(), 22);
+  const auto g = Pronostico(20, 2);
+  ASSERT_TRUE(ConvertiRidottoInColonne(s, n));
+  std::set<int> numeri;
+  for (int r = 1; r <= n; ++r)
+    for (int j = 1; j <= 6; ++j) numeri.insert(s.ridotti.ColonneLavoro.Cella(r, j));
+  EXPECT_EQ(numeri.size(), 20u);
 }
 
 }  // namespace
