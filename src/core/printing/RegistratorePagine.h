@@ -39,6 +39,10 @@ enum class TipoOperazione : std::uint8_t {
 };
 
 struct Operazione {
+  Operazione() = default;
+  Operazione(TipoOperazione t, std::int32_t va = 0, std::int32_t vb = 0, std::int32_t vc = 0, std::int32_t vd = 0,
+             std::int32_t ve = 0)
+      : tipo(t), a(va), b(vb), c(vc), d(vd), e(ve) {}
   TipoOperazione tipo = TipoOperazione::Scala;
   std::int32_t a = 0, b = 0, c = 0, d = 0, e = 0;
   std::uint32_t colore = 0;
