@@ -140,8 +140,9 @@ TEST(ConfermaStampaSchedine, AvvisiPerModo) {
       EXPECT_EQ(*primo.titolo, "Stampa Schedine...");
       EXPECT_EQ(*primo.righe[2], "Stampante Schedine Selezionata    A");
       EXPECT_EQ(*primo.righe[3], "Stampante Cedolina Selezionata    B");
-      if (c.avvisi == 2)
+      if (c.avvisi == 2) {
         EXPECT_EQ(*p.avvisi.mostrati[1].righe[3], "Stampante Cedolina Selezionata    Ultima");
+      }
     } else {
       EXPECT_EQ(*primo.righe[1], "Premere 'Sì' per procedere con la Stampa.:");
     }
