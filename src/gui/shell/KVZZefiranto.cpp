@@ -23,6 +23,7 @@
 #include "gui/shell/Avviso.h"
 #include "gui/shell/Forum.h"
 #include "gui/systems/ColonneSulVideo.h"
+#include "gui/systems/MenuSistemi.h"
 
 namespace zef {
 
@@ -48,12 +49,14 @@ void KVZZefiranto::CreaMenu() {
       "&Sistemi",        "&Condizioni",   "&Elaborazione", "A&nalizza sistema", "&Utilità",  "Elabora Condi&zioni",
       "&Archivio",       "Statist&iche",  "S&tampa",       "&Ricevitoria",      "&Help"};
   for (int i = 0; i < NumeroMenu; ++i) menu_[i] = menuBar()->addMenu(QString::fromUtf8(kTitoli[i]));
+  AggiungiVociSistemi(*this);
   connect(AggiungiVoce(MenuSistemi, QStringLiteral("Esci"), Qt::Key_F2), &QAction::triggered, this, &QWidget::close);
   connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Colonne sul video"), Qt::Key_F6), &QAction::triggered, this,
           [this] { ApriColonneSulVideo(*this); });
   connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Spoglio"), Qt::Key_F7), &QAction::triggered, this,
           [this] { ApriSpoglio(*this); });
   AggiungiVociPronostico(*this);
+  AggiungiVociArchivio(*this);
   gui::AggiungiVociStampa(*this);
   connect(AggiungiVoce(MenuHelp, QStringLiteral("Informazioni su: KVZ-Ostrana")), &QAction::triggered, this,
           &KVZZefiranto::MostraInformazioni);

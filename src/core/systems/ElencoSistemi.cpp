@@ -1,0 +1,63 @@
+#include "core/systems/ElencoSistemi.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/base/CartellaDati.h"
+#include "core/base/FileTesto.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+namespace fs = std::filesystem;
+
+std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
+  std::vector<VoceSistema> voci;
+  std::error_code ec;
+  for (fs::directory_iterator it(s.dati.Percorso("kvz"), ec), fine; !ec && it != fine; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string n = it->path().filename().string();
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (n.size() < 5 || n.substr(n.size() - 4) != ".sse" || n[0] == '.') continue;
+    VoceSistema v;
+    v.nome = n.substr(0, n.size() - 4);
+    LettoreTesto t;
+    // Only the first lines matter; a huge or damaged file lists as unknown.
+    if (t.Apri(it->path(), 64u << 20)) {
+      for (int k = 1; k <= 20 && !t.FineFile(); ++k) {
+        auto x = t.LeggiIntero();
+        if (!x) break;
+        if (k == 9) v.colonne = std::max<std::int64_t>(*x, 0);
+      }
+      t.LeggiRiga();
+      if (auto tipo = t.LeggiRiga()) v.tipo = *tipo;
+    }
+    if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
+    voci.push_back(std::move(v));
+  }
+  std::sort(voci.begin(), voci.end(), [](const VoceSistema& a, const VoceSistema& b) { return a.nome < b.nome; });
+  return voci;
+}
+
+bool EliminaFileSistema(const Stato& s, const std::string& nome) {
+  if (!NomeSicuro(nome)) return false;
+  std::error_code ec;
+  fs::remove(s.dati.Percorso("kvz/" + nome + ".sse"), ec);
+  fs::remove(s.dati.Percorso("kvz/" + nome + ".cna"), ec);
+  return true;
+}
+
+bool SchedaPartecipantiPiena(const Stato& s, const std::string& nome) {
+  if (!NomeSicuro(nome)) return false;
+  std::error_code ec;
+  const fs::path p = s.dati.Percorso("kvz/" + nome + ".par");
+  return fs::is_regular_file(p, ec) && fs::file_size(p, ec) > 0 && !ec;
+}
+
+void EliminaSchedaPartecipanti(const Stato& s, const std::string& nome) {
+  if (!NomeSicuro(nome)) return;
+  std::error_code ec;
+  fs::remove(s.dati.Percorso("kvz/" + nome + ".par"), ec);
+}
+
+}  // namespace zef

@@ -1,0 +1,27 @@
+#pragma once
+// What the systems manager lists and deletes in the systems folder "kvz/".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zef {
+
+struct Stato;
+
+struct VoceSistema {
+  std::string tipo;  // the type line, "Sistema Sconosciuto" when empty or unreadable
+  std::string nome;  // file stem, lower case
+  std::int64_t colonne = 0;  // final count of its header (0 when saved without columns)
+};
+
+// Every "kvz/*.sse", in alphabetical order, with the first lines of its settings file.
+std::vector<VoceSistema> ElencaSistemi(const Stato& s);
+
+// Deletes kvz/<name>.sse and kvz/<name>.cna; missing files are no error. Names that would leave
+// the folder are refused.
+bool EliminaFileSistema(const Stato& s, const std::string& nome);
+// True when kvz/<name>.par exists and is not empty.
+bool SchedaPartecipantiPiena(const Stato& s, const std::string& nome);
+void EliminaSchedaPartecipanti(const Stato& s, const std::string& nome);
+
+}  // namespace zef

@@ -1,0 +1,84 @@
+#include "gui/systems/GestioneSalva.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/state/Stato.h"
+#include "gui/platform/Shell.h"
+
+namespace zef {
+
+namespace {
+
+// Saved position slots of this window.
+constexpr int kSinistra = 63, kAlto = 64;
+
+bool PosizioneValida(int sinistra, int alto) {
+  const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+  return schermo.width() * kTwipPerPixel - 1500 > sinistra && schermo.height() * kTwipPerPixel - 2000 > alto;
+}
+
+}  // namespace
+
+void CasellaNome::keyPressEvent(QKeyEvent* e) {
+  const QString t = e->text();
+  if (t.isEmpty() || e->key() == Qt::Key_Backspace) {
+    QLineEdit::keyPressEvent(e);
+    return;
+  }
+  const QChar c = t.at(0).toLower();
+  const bool ammesso = t.size() == 1 && ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u' ');
+  if (!ammesso) return;  // swallowed, the paste shortcut included
+  insert(QString(c));
+}
+
+GestioneSalva::GestioneSalva(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+  setObjectName(QStringLiteral("GestioneSalva"));
+  setWindowTitle(QStringLiteral("Salva col nome:"));
+  setModal(true);
+  TextNome = new CasellaNome(this);
+  TextNome->setObjectName(QStringLiteral("TextNome"));
+  TextNome->setFont(QFont(QStringLiteral("Arial"), 10));
+  TextNome->setText(QString::fromStdString(stato_.esecuzione.TestoRisposta));
+  TextNome->setContextMenuPolicy(Qt::NoContextMenu);
+  auto* pulsanti = new QHBoxLayout;
+  const char* testi[2] = {"OK", "Annulla"};
+  for (int i = 0; i < 2; ++i) {
+    CommChiudi[i] = new QPushButton(QString::fromLatin1(testi[i]), this);
+    pulsanti->addWidget(CommChiudi[i]);
+    connect(CommChiudi[i], &QPushButton::clicked, this, [this, i] { CommChiudi_Click(i); });
+  }
+  CommChiudi[0]->setDefault(true);
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(TextNome);
+  l->addLayout(pulsanti);
+  const auto& pos = stato_.PosizioniFinestre;
+  if (PosizioneValida(pos[kSinistra], pos[kAlto])) move(Pixel(pos[kSinistra]), Pixel(pos[kAlto]));
+}
+
+void GestioneSalva::CommChiudi_Click(int indice) {
+  std::string& r = stato_.esecuzione.TestoRisposta;
+  if (indice == 0) {
+    const QString t = TextNome->text().trimmed();
+    r = t.toStdString();
+  } else {
+    r.clear();
+  }
+  close();
+}
+
+void GestioneSalva::closeEvent(QCloseEvent* e) {
+  const int sinistra = x() * kTwipPerPixel, alto = y() * kTwipPerPixel;
+  if (PosizioneValida(sinistra, alto)) {
+    stato_.PosizioniFinestre[kSinistra] = sinistra;
+    stato_.PosizioniFinestre[kAlto] = alto;
+  }
+  QDialog::closeEvent(e);
+}
+
+}  // namespace zef

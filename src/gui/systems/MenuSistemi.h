@@ -1,0 +1,17 @@
+#pragma once
+// The entries of the "&Sistemi" menu (new, open, save, save as) and the archive menu's search
+// settings, and the save the close sequence asks for.
+namespace zef {
+
+class KVZZefiranto;
+
+void AggiungiVociSistemi(KVZZefiranto& principale);
+void AggiungiVociArchivio(KVZZefiranto& principale);
+
+// The menu commands, reachable by the toolbar and by tests.
+void NuovoSistema(KVZZefiranto& principale);
+void ApriSistema(KVZZefiranto& principale, int origine = 0);
+bool SalvaSistemaCorrente(KVZZefiranto& principale);
+void SalvaSistemaColNome(KVZZefiranto& principale);
+
+}  // namespace zef

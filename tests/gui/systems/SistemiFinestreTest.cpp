@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/TestStato.h"
+#include "core/base/Avanzamento.h"
+#include "core/systems/CaricaSistema.h"
+#include "core/systems/SistemaCorrente.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/systems/GestioneSalva.h"
+#include "gui/systems/GestioneSistemi.h"
+#include "gui/systems/MenuSistemi.h"
+#include "gui/systems/Ricerca.h"
+
+namespace zef {
+namespace {
+
+void Digita(QWidget* w, Qt::Key tasto, const QString& testo, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+  QKeyEvent e(QEvent::KeyPress, tasto, mod, testo);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(GestioneSalva, FiltroDeiTastiERisposta) {
+  test::StatoDiProva p;
+  p.s.esecuzione.TestoRisposta = " Proposta ";
+  {
+    GestioneSalva g(p.s);
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("Salva col nome:"));
+    EXPECT_EQ(g.TextNome->text(), QStringLiteral(" Proposta "));
+    // The close box leaves the proposal as it was.
+    g.show();
+    g.close();
+    EXPECT_EQ(p.s.esecuzione.TestoRisposta, " Proposta ");
+  }
+  {
+    GestioneSalva g(p.s);
+    g.TextNome->clear();
+    Digita(g.TextNome, Qt::Key_A, QStringLiteral("A"));
+    Digita(g.TextNome, Qt::Key_Minus, QStringLiteral("-"));
+    Digita(g.TextNome, Qt::Key_E, QString::fromUtf8("é"));
+    Digita(g.TextNome, Qt::Key_Period, QStringLiteral("."));
+    Digita(g.TextNome, Qt::Key_Space, QStringLiteral(" "));
+    Digita(g.TextNome, Qt::Key_7, QStringLiteral("7"));
+    Digita(g.TextNome, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(g.TextNome->text(), QStringLiteral("a 7"));
+    g.CommChiudi_Click(0);
+    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "a 7");
+  }
+  {
+    p.s.esecuzione.TestoRisposta = "   ";
+    GestioneSalva g(p.s);
+    g.CommChiudi_Click(0);
+    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+    p.s.esecuzione.TestoRisposta = "x";
+    GestioneSalva h(p.s);
+    h.CommChiudi_Click(1);
+    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+  }
+}
+
+// Two saved systems: "alfa" with 3 columns, "beta" without.
+struct ProvaSistemi : test::StatoDiProva {
+  AvanzamentoMuto av;
+  ProvaSistemi() {
+    s.colonne.Dimensiona(100);
+    s.opzioni.SalvaColonne = 1;
+    for (int n = 1; n <= 7; ++n) s.pronostico.StatoNumeri[n] = 1;
+    s.calcolo.DescrizioneSistema = "Sistema Integrale";
+    s.colonne.ColonneInMemoria = 3;
+    for (int r = 1; r <= 3; ++r)
+      for (int i = 0; i < 6; ++i) s.colonne.Riga(r)[i] = static_cast<std::uint8_t>(i + r);
+    s.colonne.ColonneTotali = s.colonne.ColonneCondizionate = 3;
+    s.esecuzione.ColonneCaricate = true;
+    s.esecuzione.NomeSistema = "alfa";
+    EXPECT_TRUE(SalvaSistema(s, av));
+    s.calcolo.DescrizioneSistema.clear();
+    s.esecuzione.NomeSistema = "beta";
+    s.opzioni.SalvaColonne = 0;
+    EXPECT_TRUE(SalvaSistema(s, av));
+    s.opzioni.SalvaColonne = 1;
+    AzzeraPronostico(s);
+  }
+};
+
+TEST(GestioneSistemi, ElencoApreEdElimina) {
+  ProvaSistemi p;
+  p.Scrivi("kvz/beta.par", "Mario\r\n");
+  GestioneSistemi g(p.s);
+  EXPECT_EQ(g.windowTitle(), QStringLiteral("Gestione sistemi:"));
+  ASSERT_EQ(g.MSFGestioneS->rowCount(), 2);
+  EXPECT_EQ(g.MSFGestioneS->item(0, 0)->text(), QStringLiteral("Sistema Integrale"));
+  EXPECT_EQ(g.MSFGestioneS->item(0, 1)->text(), QStringLiteral("alfa"));
+  EXPECT_EQ(g.MSFGestioneS->item(0, 2)->text(), QStringLiteral(" 3"));
+  EXPECT_EQ(g.MSFGestioneS->item(1, 0)->text(), QStringLiteral("Sistema Sconosciuto"));
+  EXPECT_EQ(g.MSFGestioneS->item(1, 2)->text(), QStringLiteral(" 0"));
+  EXPECT_EQ(g.Text1->text(), QStringLiteral("alfa"));
+  EXPECT_TRUE(g.CheckRical->isEnabled());
+
+  int aperture = 0;
+  g.DopoApertura = [&] { ++aperture; };
+  p.s.PosizioniFinestre[21] = 0;
+  g.CheckAprChiudi->setChecked(false);
+  g.CommApri_Click();
+  EXPECT_EQ(aperture, 1);
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "alfa");
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 3);
+  EXPECT_EQ(p.s.colonne.Riga(3)[0], 3);
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[7], 1);
+  EXPECT_EQ(p.s.sistemi.ColonneDaRielaborare, 3);
+  EXPECT_EQ(p.s.schermo.TitoloPrincipale, "Programma del Zefiranto   ...Nome sistema = alfa.cna");
+
+  // Delete "beta": the question, then the participants sheet question answered Sì.
+  g.MSFGestioneS->setCurrentCell(1, 1);
+  EXPECT_FALSE(g.CheckRical->isEnabled());
+  p.avvisi.risposte = {1, 1};
+  g.CommGestione_Click();
+  ASSERT_EQ(p.avvisi.mostrati.size(), 2u);
+  EXPECT_EQ(p.avvisi.mostrati[0].codice, 104);
+  EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Elimina sistema  = beta");
+  EXPECT_EQ(*p.avvisi.mostrati[1].titolo, "Scheda Partecipanti:");
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/beta.sse")));
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/beta.par")));
+  EXPECT_EQ(g.MSFGestioneS->rowCount(), 1);
+
+  // Delete the last row answered Annulla: nothing goes; answered Sì: the row is blanked.
+  p.avvisi.mostrati.clear();
+  p.avvisi.risposte = {2};
+  g.CommGestione_Click();
+  EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/alfa.sse")));
+  p.avvisi.risposte = {1};
+  g.CommGestione_Click();
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/alfa.sse")));
+  EXPECT_EQ(g.MSFGestioneS->rowCount(), 1);
+  EXPECT_EQ(g.MSFGestioneS->item(0, 1)->text(), QString());
+  p.avvisi.mostrati.clear();
+  g.CommGestione_Click();
+  EXPECT_TRUE(p.avvisi.mostrati.empty());
+}
+
+TEST(GestioneSistemi, RielaborazioneSenzaCondizioniEChiusuraAllApertura) {
+  ProvaSistemi p;
+  p.s.condizioni.CondizioneAttiva[111] = 1;
+  GestioneSistemi g(p.s);
+  g.show();
+  p.s.PosizioniFinestre[21] = 1;
+  g.CheckRical->setChecked(true);
+  g.CheckRical_Click();
+  EXPECT_TRUE(g.Frame3->isVisible());
+  g.CommApri_Click();
+  EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 1);
+  EXPECT_EQ(p.s.comandi.TitoloFrame1, "Nella Rielaborazione non e possibile modificare il pronostico:");
+  EXPECT_FALSE(p.s.comandi.GrigliaAbilitata);
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 3);
+  EXPECT_FALSE(g.isVisible());
+}
+
+TEST(MenuSistemi, VociNuovoESalvaSuCartellaVuota) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  for (const char* nome : {"VoceNuovo", "VoceApri", "VoceSalva", "VoceSalvaColNome", "VoceImpostazioniRicerca"})
+    EXPECT_NE(w.findChild<QAction*>(QString::fromLatin1(nome)), nullptr) << nome;
+  EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("VoceApri"))->shortcut(), QKeySequence(Qt::Key_F3));
+  ASSERT_TRUE(w.SalvaSistema);
+  NuovoSistema(w);
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz0");
+  ASSERT_TRUE(SalvaSistemaCorrente(w));
+  EXPECT_EQ(p.Leggi("kvz/kvz0.sse").substr(0, 62), " 0  0  1  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n");
+  NuovoSistema(w);
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz1");
+  // The close sequence's question saves through the menu's save.
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  p.avvisi.risposte = {1};
+  EXPECT_TRUE(w.close());
+  EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/kvz1.sse")));
+}
+
+TEST(MenuSistemi, SalvataggioFallitoFermaLaChiusura) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  p.s.esecuzione.NomeSistema = "archivio";
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  p.avvisi.risposte = {1};
+  EXPECT_FALSE(w.close());
+  EXPECT_FALSE(w.Chiuso());
+}
+
+std::string Riga(const char* data) { return std::string("01-02-03-04-05-0607") + data; }
+
+TEST(Ricerca, OkScriveImpostazioniESottoinsieme) {
+  test::StatoDiProva p;
+  p.Scrivi("garv/archivio.cna", Riga("07-06-2016") + "\r\n" + Riga("09-07-2016") + "\r\n" + Riga("11-08-2016") + "\r\n");
+  p.s.ConcorsiInGioco = 3;
+  {
+    Ricerca r(p.s);
+    EXPECT_TRUE(r.OptEsaminare[1]->isChecked());
+    EXPECT_FALSE(r.Frame3->isEnabled());
+    EXPECT_EQ(r.LabelEstrazioni[3]->text(), QStringLiteral("Concorsi in Gioco =  3"));
+    r.OptEsaminare[2]->setChecked(true);
+    EXPECT_TRUE(r.Frame3->isEnabled());
+    r.CheMese[7]->setChecked(false);
+    EXPECT_EQ(p.s.ConcorsiInGioco, 2);
+    r.Cancella_Click(0);
+  }
+  EXPECT_EQ(p.Leggi("garv/archivio2.cna"), Riga("07-06-2016") + "\r\n" + Riga("11-08-2016") + "\r\n");
+  EXPECT_EQ(p.s.ConcorsiInGioco, 2);
+  const std::string t = p.Leggi("garv/Ricerca.txt");
+  EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 37);
+  {
+    // Reopened from the file; the close box counts as "Annulla".
+    Ricerca r(p.s);
+    EXPECT_TRUE(r.OptEsaminare[2]->isChecked());
+    EXPECT_FALSE(r.CheMese[7]->isChecked());
+    r.CheMese[6]->setChecked(false);
+    EXPECT_EQ(p.s.ConcorsiInGioco, 1);
+    r.show();
+    r.close();
+  }
+  EXPECT_EQ(p.s.ConcorsiInGioco, 2);
+  EXPECT_EQ(p.Leggi("garv/archivio2.cna"), Riga("07-06-2016") + "\r\n" + Riga("11-08-2016") + "\r\n");
+}
+
+TEST(Ricerca, ArchivioPersonaleIlleggibileNonSvuotaIlSottoinsieme) {
+  test::StatoDiProva p;
+  p.Scrivi("garv/archivio.cna", Riga("07-06-2016") + "\r\n");
+  p.Scrivi("garv/archivio2.cna", Riga("07-06-2016") + "\r\n");
+  p.s.ConcorsiInGioco = 1;
+  Ricerca r(p.s);
+  r.DataSchede->setEditText(QStringLiteral("manca"));
+  r.Cancella_Click(2);
+  EXPECT_EQ(p.s.ConcorsiInGioco, 1);
+  EXPECT_EQ(p.Leggi("garv/archivio2.cna"), Riga("07-06-2016") + "\r\n");
+}
+
+}  // namespace
+}  // namespace zef
