@@ -1,0 +1,273 @@
+#include "core/engines/ControlliRidotto.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <string>
+
+#include "core/base/Casuale.h"
+#include "core/base/Numeri.h"
+#include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/SviluppoS.h"
+#include "core/reduced/CodiceRidotto.h"
+#include "core/reduced/ConvertiRidotto.h"
+#include "core/reduced/RidottiFatti.h"
+#include "core/reduced/SviluppoOrtogonale.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+// The completion restarts from this seed at every call: the same forecast and settings always
+// give the same added columns.
+constexpr std::uint64_t kSemeCompletamento = 0x0C0DA5EEDull;
+constexpr const char* kCodiceVuoto = "R0N00F0G00V00";
+
+struct Pronostico {
+  int F = 0;        // fixed numbers
+  int nn = 0;       // numbers in play, not fixed
+  int giocati = 0;  // F + nn
+};
+
+Pronostico ContaPronostico(const Stato& s) {
+  Pronostico p;
+  for (int x = 1; x <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++x) {
+    const auto st = s.pronostico.StatoNumeri[static_cast<size_t>(x)];
+    p.F += st == 2;
+    p.nn += st == 1;
+  }
+  p.giocati = p.F + p.nn;
+  return p;
+}
+
+// The guarantee g the setup stored; 0 when the text holds no plain number.
+int GaranziaScelta(const Stato& s) {
+  const auto v = ValoreCifre(s.sviluppo.CodiceGaranzia);
+  return v ? *v : 0;
+}
+
+std::string CodiceR(const Pronostico& p, int g) {
+  char b[24];
+  std::snprintf(b, sizeof b, "R6N%02dF%dG%d6", p.nn, p.F, g);
+  return b;
+}
+
+// The lookup of one code: the columns when a table answers and its rows convert. A table whose
+// rows do not fit the forecast is no table (the conversion has shown its notice).
+bool Cerca(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne) {
+  colonne.clear();
+  s.sistemi.SorgenteColonne = codice;
+  std::int32_t conteggio = kNessunRidotto;
+  ApriRidProgramma(s, conteggio);
+  if (conteggio < 1 || conteggio >= kNessunRidotto) return false;
+  if (!ConvertiRidottoInColonne(s, conteggio)) return false;
+  const MatricePosizioni& m = s.ridotti.ColonneLavoro;
+  if (!m.Esiste(conteggio)) return false;
+  colonne.resize(static_cast<size_t>(conteggio));
+  for (std::int32_t r = 1; r <= conteggio; ++r)
+    for (int j = 0; j < 6; ++j) colonne[static_cast<size_t>(r - 1)][j] = m.Cella(r, j + 1);
+  return true;
+}
+
+// Random columns of the numbers in play, each sorted; fixed numbers are not forced in and a
+// column may repeat another.
+void Completa(const Stato& s, const Pronostico& p, std::vector<Colonna6>& colonne) {
+  const int ng = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  if (p.giocati < 6) return;
+  const auto conteggio = static_cast<std::int64_t>(colonne.size());
+  std::int64_t aggiunte =
+      InteroPari(static_cast<double>(s.ColonneIntegrali[static_cast<size_t>(p.nn)]) / 5.0);
+  aggiunte = std::clamp<std::int64_t>(aggiunte, 0, kMassimoCompletamento - conteggio);
+  Casuale caso(kSemeCompletamento);
+  for (std::int64_t i = 0; i < aggiunte; ++i) {
+    Colonna6 c{};
+    for (int k = 0; k < 6; ++k) {
+      int x;
+      do {
+        x = static_cast<int>(caso.Intero(1, ng));
+      } while (s.pronostico.StatoNumeri[static_cast<size_t>(x)] == 0 ||
+               std::find(c.begin(), c.begin() + k, x) != c.begin() + k);
+      c[static_cast<size_t>(k)] = static_cast<std::uint8_t>(x);
+    }
+    std::sort(c.begin(), c.end());
+    colonne.push_back(c);
+  }
+}
+
+// The h-number subsets of six positions as position masks, and for every set of positions of
+// the candidate found in one row, which subsets that row covers (more than soglia in common).
+struct Copertura {
+  std::array<std::uint32_t, 64> coperti{};
+  std::uint32_t tutti = 0;
+};
+
+const Copertura& TabellaCopertura(int h, int soglia) {
+  static std::array<std::array<Copertura, 8>, 7> tabelle = [] {
+    std::array<std::array<Copertura, 8>, 7> t{};
+    for (int hh = 1; hh <= 6; ++hh)
+      for (int ss = 0; ss <= 7; ++ss) {
+        Copertura& c = t[static_cast<size_t>(hh)][static_cast<size_t>(ss)];
+        int i = 0;
+        for (unsigned m = 0; m < 64; ++m) {
+          if (std::popcount(m) != hh) continue;
+          for (unsigned b = 0; b < 64; ++b)
+            if (std::popcount(b & m) > ss) c.coperti[b] |= 1u << i;
+          c.tutti |= 1u << i;
+          ++i;
+        }
+      }
+    return t;
+  }();
+  return tabelle[static_cast<size_t>(h)][static_cast<size_t>(std::clamp(soglia, 0, 7))];
+}
+
+// Positions of the candidate whose number is in the row.
+unsigned Presenti(const std::uint8_t* riga, const Colonna6& c) {
+  unsigned b = 0;
+  for (int p = 0; p < 6; ++p)
+    for (int j = 0; j < 6; ++j)
+      if (riga[j] == c[static_cast<size_t>(p)]) {
+        b |= 1u << p;
+        break;
+      }
+  return b;
+}
+
+// Every subset covered by rows 1..righe, row `salta` and, when asked, removed rows left out.
+bool Coperta(const DepositoColonne& d, std::int32_t righe, std::int32_t salta, bool saltaRimosse,
+             const Colonna6& c, int h, int soglia) {
+  if (h < 1 || h > 6) return false;
+  const Copertura& t = TabellaCopertura(h, soglia);
+  std::uint32_t coperti = 0;
+  righe = std::min(righe, d.RigheAllocate());
+  for (std::int32_t q = 1; q <= righe; ++q) {
+    if (q == salta) continue;
+    const std::uint8_t* riga = d.Riga(q);
+    if (saltaRimosse && riga[0] == 0) continue;
+    coperti |= t.coperti[Presenti(riga, c)];
+    if (coperti == t.tutti) return true;
+  }
+  // A negative threshold covers with any row at all; with none nothing is covered.
+  return false;
+}
+
+}  // namespace
+
+int NumeriGaranzia(int tipo) { return DatiTipoOrtogonale(tipo).h; }
+
+bool GaranziaCoperta(const DepositoColonne& d, std::int32_t conteggio, const Colonna6& candidato,
+                     int h, int soglia) {
+  return Coperta(d, conteggio, 0, false, candidato, h, soglia);
+}
+
+bool ColonnaEccedente(const DepositoColonne& d, std::int32_t r, int k, int soglia) {
+  if (r < 1 || r > std::min(d.ColonneInMemoria, d.RigheAllocate())) return false;
+  Colonna6 c;
+  std::copy(d.Riga(r), d.Riga(r) + 6, c.begin());
+  return Coperta(d, d.ColonneInMemoria, r, true, c, k, soglia);
+}
+
+RidottoSviluppo PreparaRidottoSviluppo(Stato& s) {
+  RidottoSviluppo r;
+  const Pronostico p = ContaPronostico(s);
+  const int tipo = s.sviluppo.TipoSviluppo;
+  const int g0 = GaranziaScelta(s);
+  s.comandi.FisseRidotto = p.F;
+  auto& parametro = s.esecuzione.ParametroComune;
+
+  // A guarantee the code can carry (one digit) that the fixed numbers alone do not give.
+  const bool primoTest = g0 > p.F && g0 <= 9 && p.giocati >= 7;
+  std::vector<Colonna6> salvate;
+  if (tipo <= 0) {
+    // The difference path: one table, or none.
+    parametro = 0;
+    if (primoTest) {
+      if (Cerca(s, CodiceR(p, g0), r.colonne))
+        r.conteggio = static_cast<std::int32_t>(r.colonne.size());
+    } else if (g0 >= 1 && g0 <= 9 && Cerca(s, kCodiceVuoto, r.colonne)) {
+      // Six numbers only, or fixed numbers that give the guarantee alone: the one column of the
+      // fixed numbers and the lowest numbers in play, once (the orthogonal path would add it
+      // twice).
+      r.conteggio = static_cast<std::int32_t>(r.colonne.size());
+    }
+    return r;
+  }
+  if (!(primoTest && tipo >= 5)) {
+    // Types 1..4 start from the table of the next higher guarantee out of six; any type without
+    // the first test from the single column.
+    parametro = 0;
+    const std::string codice =
+        primoTest ? CodiceR(p, g0 < 5 ? g0 + 1 : g0) : std::string(kCodiceVuoto);
+    if (Cerca(s, codice, salvate)) parametro = static_cast<std::int32_t>(salvate.size());
+  } else {
+    parametro = 0;
+  }
+
+  const TipoOrtogonale t = DatiTipoOrtogonale(tipo);
+  r.SogliaGaranzia = t.t;  // g - 1; 4 for a type outside the table
+  s.calcolo.DescrizioneSistema = "Ortogonale " + t.etichetta + " L.6";
+  std::string codice = kCodiceVuoto;
+  if (t.g > p.F && p.giocati >= 7) {
+    char b[24];
+    std::snprintf(b, sizeof b, "O6N%02dF%dG%d%d", p.nn, p.F, t.g, t.h);
+    codice = b;
+  }
+  if (!Cerca(s, codice, r.colonne)) r.colonne.clear();
+  r.colonne.insert(r.colonne.end(), salvate.begin(), salvate.end());
+
+  if (static_cast<std::int64_t>(r.colonne.size()) < kMassimoCompletamento && tipo >= 1 &&
+      t.g == t.h && t.g > 0)
+    Completa(s, p, r.colonne);
+  r.conteggio = static_cast<std::int32_t>(r.colonne.size());
+  return r;
+}
+
+void SviluppaRidottoSenzaCondizioni(Stato& s, int& risposta) {
+  const ImpostazioneCondizioni& imp = s.condizioni;
+  for (int c = 0; c <= 150; ++c)
+    if (imp.CondizioneAttiva[static_cast<size_t>(c)] != 0) return;
+  for (int q = 0; q <= NumeroQuadri; ++q)
+    if (imp.QuadroAndOrAttivo[static_cast<size_t>(q)] != 0) return;
+  const Pronostico p = ContaPronostico(s);
+  s.comandi.FisseRidotto = p.F;
+  const int g = GaranziaScelta(s);
+  // Without a guarantee the table cannot be named: the engine develops instead.
+  if (g < 1 || g > 9) return;
+  const std::string codice = p.giocati >= 7 && p.F < g ? CodiceR(p, g) : std::string(kCodiceVuoto);
+  std::vector<Colonna6> colonne;
+  if (!Cerca(s, codice, colonne)) return;
+
+  DepositoColonne& d = s.colonne;
+  const auto conteggio = static_cast<std::int32_t>(colonne.size());
+  const std::int64_t integrali = s.ColonneIntegrali[static_cast<size_t>(p.nn)];
+  s.calcolo.ColonneEsaminate = integrali;
+  d.ColonneCondizionate = integrali;
+  d.ColonneTotali = 0;
+  s.calcolo.NumeriGiocati = p.giocati;
+  risposta = 100;
+  const std::int64_t righe =
+      std::min<std::int64_t>(d.CapacitaColonne, Combinazioni(p.giocati, 6) + 100001);
+  if (!d.DimensionaPerSviluppo(std::max<std::int64_t>(righe, conteggio)) ||
+      d.RigheAllocate() < conteggio) {
+    UscitaPerErrore(s, 7, true);  // the table does not fit in memory
+    MostraFineSviluppo(s);
+    return;
+  }
+  d.ColonneInMemoria = 0;
+  for (const Colonna6& c : colonne) std::copy(c.begin(), c.end(), d.Riga(++d.ColonneInMemoria));
+  d.ColonneRidotte = conteggio;
+  s.esecuzione.SistemaSviluppato = true;
+  s.esecuzione.ColonneNonSalvate = true;
+  AggiornaAvanzamento(s);
+  MostraFineSviluppo(s);
+}
+
+void RicontaColonneInMemoria(Stato& s) {
+  SvuotaMemoriaSviluppo(s);
+  // Counting the columns in memory into the distribution tables joins here with the counter of
+  // one column; until then the tables stay empty, as they do when the option is off.
+}
+
+}  // namespace zef

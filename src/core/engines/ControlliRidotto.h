@@ -1,0 +1,57 @@
+#pragma once
+// What the engine takes from the built-in reduced systems: the columns it starts from when a
+// difference between columns or an orthogonal type is chosen, the guarantee checks that keep a
+// column only when it adds to the guarantee, the surplus check of the removal pass, and the short
+// way of a plain reduced system with no condition in play.
+#include <cstdint>
+#include <vector>
+
+#include "core/engines/DepositoColonne.h"
+
+namespace zef {
+
+struct Stato;
+class Avanzamento;
+
+// The count that means "no reduced system prepared".
+inline constexpr std::int32_t kNessunRidotto = 200'000;
+// The random completion of the orthogonal types 1..4 never takes the total past this.
+inline constexpr std::int32_t kMassimoCompletamento = 20'000;
+
+struct RidottoSviluppo {
+  // kNessunRidotto when nothing was built; otherwise colonne.size().
+  std::int32_t conteggio = kNessunRidotto;
+  std::vector<Colonna6> colonne;  // ascending numbers of the forecast
+  // A column meets a drawn set when it shares more than this many numbers with it.
+  std::int32_t SogliaGaranzia = 0;
+};
+
+// The columns of the built-in reduced system for the forecast and the chosen guarantee (the
+// difference path, or the orthogonal path with its saved table and random completion). Sets
+// FisseRidotto, SorgenteColonne (the last code looked up), ParametroComune and, on the orthogonal
+// path, DescrizioneSistema. A table whose rows do not convert counts as no table.
+RidottoSviluppo PreparaRidottoSviluppo(Stato& s);
+
+// The subset size h of the guarantee check of an orthogonal type (5, 4, 3 or 2); 0 outside 1..14.
+int NumeriGaranzia(int tipo);
+
+// The guarantee check of the orthogonal development: true (the candidate adds nothing) when every
+// h-number subset of the candidate shares more than `soglia` numbers with one of rows 1..conteggio
+// of the matrix. With no row the candidate is always needed.
+bool GaranziaCoperta(const DepositoColonne& d, std::int32_t conteggio, const Colonna6& candidato,
+                     int h, int soglia);
+
+// The surplus check of the removal pass: true when every k-number subset of row r shares more
+// than `soglia` numbers with another row of 1..ColonneInMemoria, rows whose first number is 0
+// (removed) not counted.
+bool ColonnaEccedente(const DepositoColonne& d, std::int32_t r, int k, int soglia);
+
+// The short way of a plain reduced system: with no condition 0..150 and no box active, the
+// built-in table of the difference guarantee goes straight to the matrix and the run ends with
+// its end display; risposta becomes 100 then, and is left alone otherwise.
+void SviluppaRidottoSenzaCondizioni(Stato& s, int& risposta);
+
+// Rebuilds the distribution of condition values over the columns in memory.
+void RicontaColonneInMemoria(Stato& s);
+
+}  // namespace zef

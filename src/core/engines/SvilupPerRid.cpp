@@ -1,0 +1,114 @@
+#include "core/engines/SvilupPerRid.h"
+
+#include <algorithm>
+#include <new>
+
+#include "core/base/Numeri.h"
+#include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/PianoSviluppo.h"
+#include "core/engines/SviluppoS.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+// Error numbers of the failure exit: out of memory, and a row past the matrix.
+constexpr int kErroreMemoria = 7;
+constexpr int kErroreIndice = 9;
+
+// Numbers 1..ng strictly ascending: anything else is no column of this forecast and could index
+// past the tables of the checks.
+bool ColonnaValida(const Colonna6& c, int ng) {
+  for (int k = 0; k < 6; ++k)
+    if (c[k] < 1 || c[k] > ng || (k > 0 && c[k] <= c[k - 1])) return false;
+  return true;
+}
+
+bool RitardoOPicchetto(int32_t voce) {
+  return voce == 78 || voce == 141 || voce == 142 || voce == 143;
+}
+
+void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti) {
+  auto& ese = s.esecuzione;
+  auto& sch = s.schermo;
+  DepositoColonne& d = s.colonne;
+  const int ng = std::clamp(s.gioco.NumeriGioco, 0, 90);
+
+  // Links, boxes, levels, check lists, equal-points flag and the forecast ranks, once per run.
+  ContestoControlli ctx = PreparaContesto(s);
+  s.calcolo.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s)));
+  sch.TempoCalcolo[2] = "00.00.00.00";
+  sch.TempoCalcolo[3] = "00.00.00.00";
+  ese.ColonneNonSalvate = true;
+  ese.SistemaSviluppato = true;
+  sch.Labba[2].clear();
+  d.ColonneRidotte = 0;
+  d.ColonneCondizionate = 0;
+  d.ColonneTotali = 0;
+  d.ColonneInMemoria = 0;
+  ese.CalcoloAnnullato = 0;
+  SvuotaMemoriaSviluppo(s);
+  ese.ColonneCaricate = true;
+  ese.ModificheNonSalvate = 1;
+
+  if (!varianti.ControllaRitardiEPicchetto) {
+    auto& a = ctx.el.ElencoControlliA;
+    a.erase(std::remove_if(a.begin(), a.end(), RitardoOPicchetto), a.end());
+  }
+  // The engine's own compiled verdict, walked column by column instead of by enumeration: the
+  // prefix checks of positions 1..5 first (the plan leaves to them what they decide), then the
+  // verdict on the whole column with the final bounds and the boxes.
+  const PianoSviluppo piano(ctx);
+  StatoPrefisso st;
+  piano.PreparaStato(st);
+  const bool pota = piano.HaPrefissi();
+  const bool tutte = piano.SenzaControlli();
+
+  for (const Colonna6& c : colonne) {
+    if (!ColonnaValida(c, ng)) continue;
+    bool accettata = true;
+    if (!tutte) {
+      for (int k = 1; k <= 5 && accettata; ++k) {
+        st.n[k] = c[static_cast<size_t>(k - 1)];
+        piano.Avanza(k, st);
+        accettata = !pota || piano.PrefissoAmmesso(k, st);
+      }
+      if (accettata) {
+        st.n[6] = c[5];
+        accettata = piano.ColonnaAccettata(st);
+      }
+    }
+    if (!accettata) continue;
+    if (!d.Spazio()) {
+      // More columns than the matrix holds: the run fails rather than lose some silently.
+      UscitaPerErrore(s, kErroreIndice, true);
+      return;
+    }
+    ++d.ColonneCondizionate;
+    std::copy(c.begin(), c.end(), d.Riga(++d.ColonneInMemoria));
+  }
+}
+
+}  // namespace
+
+void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti) {
+  int giocati = 0;
+  for (int x = 1; x <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++x)
+    giocati += s.pronostico.StatoNumeri[static_cast<size_t>(x)] > 0;
+  // 100,001 spare rows over the integral count, as the engine sizes its own runs.
+  const int64_t righe =
+      std::min<int64_t>(s.colonne.CapacitaColonne, Combinazioni(giocati, 6) + 100001);
+  try {
+    if (!s.colonne.DimensionaPerSviluppo(righe)) {
+      UscitaPerErrore(s, kErroreMemoria, true);
+      return;
+    }
+    Filtra(s, colonne, varianti);
+  } catch (const std::bad_alloc&) {
+    UscitaPerErrore(s, kErroreMemoria, true);
+  }
+}
+
+}  // namespace zef

@@ -1,0 +1,29 @@
+#pragma once
+// The development over a reduced system: the columns of a built-in reduced system, each tested
+// against the conditions in play with the main engine's verdict, the ones that pass kept in their
+// order as the new system in the column matrix (rows 1..ColonneInMemoria). No progress display, no
+// yield, no file: the caller finishes the run (reductions, counts, end display).
+#include <cstdint>
+#include <vector>
+
+#include "core/engines/DepositoColonne.h"
+
+namespace zef {
+
+struct Stato;
+
+// Where this development may depart from the main engine's verdict on the same column.
+struct VariantiRidotto {
+  // Second-pass entries 78, 141, 142 and 143 (various delays, ambata delay, pair delays, picchetto
+  // sum). true: judged as the main engine judges them, so that a condition in play is never
+  // ignored; false: the entries decide nothing, as the reduced development once did.
+  bool ControllaRitardiEPicchetto = true;
+};
+
+// Runs the whole development over `colonne` (six numbers each, ascending). Results in the state:
+// the matrix and ColonneInMemoria = ColonneCondizionate = the accepted count, ColonneRidotte =
+// ColonneTotali = 0, CalcoloAnnullato 0 (1 after a failure, with its notice shown).
+void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne,
+                  const VariantiRidotto& varianti = {});
+
+}  // namespace zef
