@@ -1,5 +1,6 @@
 #include "core/printing/RegistratorePagine.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/base/Numeri.h"
@@ -40,7 +41,7 @@ std::optional<PaginaRegistrata> Deserializza(const std::string& b) {
   while (pos < b.size()) {
     Operazione op;
     auto tipo = static_cast<unsigned char>(b[pos++]);
-    if (tipo > static_cast<unsigned char>(TipoOperazione::Ellisse)) return std::nullopt;
+    if (tipo > static_cast<unsigned char>(TipoOperazione::Immagine)) return std::nullopt;
     op.tipo = static_cast<TipoOperazione>(tipo);
     std::uint32_t v[7];
     for (int i = 0; i < 6; ++i)
@@ -61,7 +62,23 @@ std::optional<PaginaRegistrata> Deserializza(const std::string& b) {
   return p;
 }
 
+bool Entra16(std::int64_t v) { return v >= -32768 && v <= 32767; }
+
+// Characters of a UTF-8 text, one at a time (continuation bytes belong to their lead).
+template <typename F>
+void PerCarattere(const std::string& t, F f) {
+  for (unsigned char c : t)
+    if ((c & 0xC0) != 0x80) f(c);
+}
+
 }  // namespace
+
+std::int32_t AltezzaCellaFont(std::int32_t punti, double puntiPollice) {
+  const std::int64_t dpi = std::llround(puntiPollice);
+  std::int64_t v = std::llround(static_cast<double>(punti) * static_cast<double>(dpi) / 72.0);
+  if (v % 2 != 0) ++v;
+  return static_cast<std::int32_t>(v);
+}
 
 RegistratorePagine::~RegistratorePagine() {
   // The spool is an anonymous temporary file: closing it removes it, whatever state we are in.
@@ -74,18 +91,70 @@ bool RegistratorePagine::StartDoc(double larghezzaMm, double altezzaMm, int orie
   orientamento_ = orientamento;
   larghezzaMm_ = larghezzaMm;
   altezzaMm_ = altezzaMm;
+  GeometriaDispositivo& g = dispositivo_;
+  if (g.puntiPolliceX <= 0) g.puntiPolliceX = 600;
+  if (g.puntiPolliceY <= 0) g.puntiPolliceY = 600;
+  if (g.puntiPolliceVideoX <= 0) g.puntiPolliceVideoX = 96;
+  if (g.puntiPolliceVideoY <= 0) g.puntiPolliceVideoY = 96;
+  if (g.larghezzaPixel <= 0)
+    g.larghezzaPixel = static_cast<std::int32_t>(std::lround(larghezzaMm / 25.4 * g.puntiPolliceX));
+  if (g.altezzaPixel <= 0)
+    g.altezzaPixel = static_cast<std::int32_t>(std::lround(altezzaMm / 25.4 * g.puntiPolliceY));
   spool_ = std::tmpfile();
   if (!spool_) return false;
   pagine_ = 1;
   pagina_ = 1;
   inizioPagina_.assign(1, 0);
+  // Until the caller sets a scale, user units are the printer's pixels.
+  scala_[0] = scala_[1] = 0;
+  scala_[2] = g.larghezzaPixel;
+  scala_[3] = g.altezzaPixel;
   ApriPagina();
   return true;
 }
 
+void RegistratorePagine::Mappa(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  const std::int64_t larghezza = static_cast<std::int64_t>(r) - l;
+  const std::int64_t altezza = static_cast<std::int64_t>(b) - t;
+  const std::int32_t vecchiaL = mappa_[2] - mappa_[0], vecchiaA = mappa_[3] - mappa_[1];
+  mappa_[0] = l;
+  mappa_[2] = (larghezza == 0 || !Entra16(larghezza)) ? l + vecchiaL : r;
+  mappa_[1] = t;
+  mappa_[3] = (altezza == 0 || !Entra16(altezza)) ? t + vecchiaA : b;
+  fattoreX_ = static_cast<double>(dispositivo_.larghezzaPixel) / (mappa_[2] - mappa_[0]);
+  scostamentoX_ = -fattoreX_ * mappa_[0];
+  fattoreY_ = static_cast<double>(dispositivo_.altezzaPixel) / (mappa_[3] - mappa_[1]);
+  scostamentoY_ = -fattoreY_ * mappa_[1];
+  Aggiungi({TipoOperazione::Scala, mappa_[0], mappa_[1], mappa_[2], mappa_[3]});
+}
+
+std::int32_t RegistratorePagine::XDevice(double x) const {
+  return static_cast<std::int32_t>(InteroPari(fattoreX_ * x + scostamentoX_));
+}
+std::int32_t RegistratorePagine::YDevice(double y) const {
+  return static_cast<std::int32_t>(InteroPari(fattoreY_ * y + scostamentoY_));
+}
+std::int32_t RegistratorePagine::XUtente(double x) const {
+  return fattoreX_ == 0 ? 0
+                        : static_cast<std::int32_t>(InteroPari((x - scostamentoX_) / fattoreX_));
+}
+std::int32_t RegistratorePagine::YUtente(double y) const {
+  return fattoreY_ == 0 ? 0
+                        : static_cast<std::int32_t>(InteroPari((y - scostamentoY_) / fattoreY_));
+}
+
+MetricaFont RegistratorePagine::Metrica() const {
+  DescrizioneFont f{font_, AltezzaCellaFont(dimensione_, dispositivo_.puntiPolliceY), grassetto_,
+                    corsivo_};
+  if (MisuraFont) return MisuraFont(f);
+  return {static_cast<std::int32_t>(InteroPari(f.altezzaCella / 2.0)), f.altezzaCella, 0};
+}
+
 void RegistratorePagine::ApriPagina() {
   corrente_.clear();
-  Aggiungi({TipoOperazione::Scala, scala_[0], scala_[1], scala_[2], scala_[3]});
+  // A new page maps by the stored bounds and starts at the device's origin and alignment.
+  Mappa(scala_[0], scala_[1], scala_[2], scala_[3]);
+  posizioneX_ = posizioneY_ = 0;
   Operazione nome{TipoOperazione::NomeFont};
   nome.testo = font_;
   Aggiungi(nome);
@@ -164,20 +233,121 @@ void RegistratorePagine::ImpostaColore(TipoOperazione t, std::uint32_t c) {
 
 void RegistratorePagine::ScaleMode(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
   if (!aperto_) return;
-  // An empty axis keeps the previous mapping, as a failed division would.
-  if (r == l) {
-    l = scala_[0];
-    r = scala_[2];
-  }
-  if (b == t) {
-    t = scala_[1];
-    b = scala_[3];
-  }
   scala_[0] = l;
   scala_[1] = t;
   scala_[2] = r;
   scala_[3] = b;
-  Aggiungi({TipoOperazione::Scala, l, t, r, b});
+  Mappa(l, t, r, b);
+}
+
+void RegistratorePagine::ScaleMode2(std::int32_t l, std::int32_t t, std::int32_t r,
+                                    std::int32_t b) {
+  if (!aperto_) return;
+  scala_[0] = l;
+  scala_[1] = t;
+  scala_[2] = r;
+  scala_[3] = b;
+}
+
+void RegistratorePagine::Alignment(std::int32_t flags) {
+  if (!aperto_) return;
+  allineamento_ = flags;
+  Imposta(TipoOperazione::Allineamento, flags);
+}
+
+void RegistratorePagine::CurrentX(std::int32_t x) {
+  if (!aperto_) return;
+  const std::int32_t y = YUtente(posizioneY_);
+  posizioneX_ = XDevice(x);
+  posizioneY_ = YDevice(y);
+  Aggiungi({TipoOperazione::Posizione, x, y, 0, 0, 1});
+}
+
+void RegistratorePagine::CurrentY(std::int32_t y) {
+  if (!aperto_) return;
+  const std::int32_t x = XUtente(posizioneX_);
+  posizioneX_ = XDevice(x);
+  posizioneY_ = YDevice(y);
+  Aggiungi({TipoOperazione::Posizione, x, y, 0, 0, 1});
+}
+
+void RegistratorePagine::Move(std::int32_t x, std::int32_t y) {
+  if (!aperto_) return;
+  posizioneX_ = XDevice(x);
+  posizioneY_ = YDevice(y);
+  Aggiungi({TipoOperazione::Posizione, x, y});
+}
+
+std::int32_t RegistratorePagine::CurrentX() const { return XUtente(posizioneX_); }
+std::int32_t RegistratorePagine::CurrentY() const { return YUtente(posizioneY_); }
+
+std::int32_t RegistratorePagine::TextWidth(const std::string& testo) const {
+  if (!aperto_) return 0;
+  const double media = Metrica().larghezzaMedia;
+  double w = 0;
+  PerCarattere(testo, [&](unsigned char c) {
+    w = ArrotondaPari(w + (c >= 'A' && c <= 'Z' ? media * 1.5 : media));
+  });
+  return XUtente(w) - XUtente(0);
+}
+
+std::int32_t RegistratorePagine::TextHeight(const std::string&) const {
+  if (!aperto_) return 0;
+  const MetricaFont m = Metrica();
+  return YUtente(static_cast<double>(m.altezza) + m.interlinea) - YUtente(0);
+}
+
+void RegistratorePagine::PrintOut(std::int32_t x, std::int32_t y, const std::string& testo,
+                                  std::optional<std::uint32_t> fore,
+                                  std::optional<std::uint32_t> back) {
+  if (!aperto_) return;
+  if (fore) ForeColor(*fore);
+  if (back) BackColor(*back);
+  Operazione op{TipoOperazione::TestoPunto, x, y};
+  op.pieno = back.has_value();
+  op.testo = testo;
+  Aggiungi(op);
+  if (allineamento_ & kAllineaPosizioneCorrente) {
+    // The text starts at the current position, which moves past it (an estimate of its width).
+    const std::int32_t w = XDevice(TextWidth(testo)) - XDevice(0);
+    const std::int32_t orizzontale = allineamento_ & kAllineaCentro;
+    if (orizzontale == 0)
+      posizioneX_ += w;
+    else if (orizzontale == kAllineaDestra)
+      posizioneX_ -= w;
+  }
+}
+
+void RegistratorePagine::Stretch(const ImmagineSorgente& src, std::int32_t x, std::int32_t y,
+                                 std::int32_t xSrc, std::int32_t ySrc, std::int32_t srcW,
+                                 std::int32_t srcH, float sx, float sy) {
+  if (!aperto_) return;
+  constexpr std::int64_t kMassimoPixel = 16 * 1024 * 1024;
+  if (src.larghezza <= 0 || src.altezza <= 0 ||
+      src.pixel.size() != static_cast<size_t>(src.larghezza) * static_cast<size_t>(src.altezza))
+    return;
+  if (srcW <= 0 || srcH <= 0 || static_cast<std::int64_t>(srcW) * srcH > kMassimoPixel) return;
+  if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return;
+  const double c = srcW * static_cast<double>(sx) / dispositivo_.puntiPolliceVideoX * 25400.0;
+  const double d = srcH * static_cast<double>(sy) / dispositivo_.puntiPolliceVideoY * 25400.0;
+  if (c < 1 || d < 1 || c > 2e9 || d > 2e9) return;
+  Operazione op{TipoOperazione::Immagine,
+                x,
+                y,
+                static_cast<std::int32_t>(std::lround(c)),
+                static_cast<std::int32_t>(std::lround(d)),
+                srcW};
+  op.testo.reserve(static_cast<size_t>(srcW) * srcH * 4);
+  // Pixels outside the picture come out as white paper.
+  for (std::int64_t r = ySrc; r < static_cast<std::int64_t>(ySrc) + srcH; ++r)
+    for (std::int64_t k = xSrc; k < static_cast<std::int64_t>(xSrc) + srcW; ++k) {
+      const bool dentro = r >= 0 && k >= 0 && r < src.altezza && k < src.larghezza;
+      const std::uint32_t v =
+          dentro ? src.pixel[static_cast<size_t>(r) * src.larghezza + static_cast<size_t>(k)]
+                 : kBianco;
+      for (int i = 0; i < 4; ++i) op.testo.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
+  Aggiungi(std::move(op));
 }
 
 void RegistratorePagine::FontName(const std::string& nome) {
@@ -307,6 +477,8 @@ void RegistratorePagine::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t
   if (!aperto_) return;
   if (fore) LineColor(*fore);
   Aggiungi({TipoOperazione::Linea, x1, y1, x2, y2});
+  posizioneX_ = XDevice(x2);
+  posizioneY_ = YDevice(y2);
 }
 
 }  // namespace zef

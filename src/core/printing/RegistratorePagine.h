@@ -4,6 +4,7 @@
 // One renderer on the window side plays a page onto the screen, an image or a printer.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,12 +37,55 @@ enum class TipoOperazione : std::uint8_t {
   Rettangolo,     // a..d corners, pieno = filled with colore
   Linea,          // a..d end points
   Ellisse,        // a..d bounding box, pieno = filled with colore
+  Allineamento,   // a = text alignment flags (kAllinea...)
+  TestoPunto,     // a, b = reference point, pieno = opaque background, testo
+  Posizione,      // a, b = new current position; e = 1 on the printer copy only
+  Immagine,       // a, b = top left; c, d = size in micrometres; e = pixels across;
+                  // testo = pixels, 4 bytes each (0x00BBGGRR, little end first)
 };
+
+// Text alignment flags of PrintOut (Win32 TA_ values); 0 is left, top.
+inline constexpr std::int32_t kAllineaPosizioneCorrente = 1;  // TA_UPDATECP
+inline constexpr std::int32_t kAllineaDestra = 2;             // TA_RIGHT
+inline constexpr std::int32_t kAllineaCentro = 6;             // TA_CENTER
+inline constexpr std::int32_t kAllineaBasso = 8;              // TA_BOTTOM
+inline constexpr std::int32_t kAllineaBaseline = 24;          // TA_BASELINE
+
+// The printer copy of a page: its printable area in device pixels and its resolution; the
+// screen's resolution sizes copied screen pixels (Stretch).
+struct GeometriaDispositivo {
+  std::int32_t larghezzaPixel = 0, altezzaPixel = 0;  // 0: from the millimetres at the resolution
+  double puntiPolliceX = 600, puntiPolliceY = 600;
+  double puntiPolliceVideoX = 96, puntiPolliceVideoY = 96;
+};
+
+// A font as the printer copy selects it: cell height in device pixels.
+struct DescrizioneFont {
+  std::string nome;
+  std::int32_t altezzaCella = 0;
+  bool grassetto = false, corsivo = false;
+};
+// What TextWidth and TextHeight read of the printer font (TEXTMETRIC), in device pixels.
+struct MetricaFont {
+  std::int32_t larghezzaMedia = 0;  // tmAveCharWidth
+  std::int32_t altezza = 0;         // tmHeight
+  std::int32_t interlinea = 0;      // tmExternalLeading
+};
+
+// Pixels copied from a window or picture (0x00BBGGRR, rows top to bottom).
+struct ImmagineSorgente {
+  std::int32_t larghezza = 0, altezza = 0;
+  std::vector<std::uint32_t> pixel;
+};
+
+// Cell height of a font of that many points on a device of that vertical resolution: the
+// nearest pixel, made even by rounding an odd value up.
+std::int32_t AltezzaCellaFont(std::int32_t punti, double puntiPollice);
 
 struct Operazione {
   Operazione() = default;
-  Operazione(TipoOperazione t, std::int32_t va = 0, std::int32_t vb = 0, std::int32_t vc = 0, std::int32_t vd = 0,
-             std::int32_t ve = 0)
+  Operazione(TipoOperazione t, std::int32_t va = 0, std::int32_t vb = 0, std::int32_t vc = 0,
+             std::int32_t vd = 0, std::int32_t ve = 0)
       : tipo(t), a(va), b(vb), c(vc), d(vd), e(ve) {}
   TipoOperazione tipo = TipoOperazione::Scala;
   std::int32_t a = 0, b = 0, c = 0, d = 0, e = 0;
@@ -65,6 +109,14 @@ class RegistratorePagine {
   // (1 portrait, 2 landscape). Ignored while a document is open or ended. False when the spool
   // file cannot be created (the document then stays unusable, as a failed start would).
   bool StartDoc(double larghezzaMm, double altezzaMm, int orientamento = 1);
+  // The printer copy's device; taken by StartDoc, ignored afterwards.
+  void Dispositivo(const GeometriaDispositivo& g) {
+    if (!aperto_ && !chiuso_) dispositivo_ = g;
+  }
+  const GeometriaDispositivo& Dispositivo() const { return dispositivo_; }
+  // Measures the printer fonts; without it the average width is half the cell and the height
+  // the cell.
+  std::function<MetricaFont(const DescrizioneFont&)> MisuraFont;
   void NewPage();
   void EndDoc();
   void ShowReport();              // current page = 1 once the document has ended
@@ -87,7 +139,13 @@ class RegistratorePagine {
   std::optional<PaginaRegistrata> LeggiPagina(std::int32_t n) const;
 
   // --- drawing surface: every member acts only while a document is open ---
+  // An axis of no width (or wider than 16 bits) keeps its previous factor; its offset follows
+  // the new bounds, which are stored.
   void ScaleMode(std::int32_t sinistra, std::int32_t alto, std::int32_t destra, std::int32_t basso);
+  // Stores the bounds and leaves the mapping of the drawing members as the last ScaleMode set it;
+  // the next page maps by the stored bounds.
+  void ScaleMode2(std::int32_t sinistra, std::int32_t alto, std::int32_t destra,
+                  std::int32_t basso);
   void FontName(const std::string& nome);
   void FontSize(std::int32_t punti);
   void FontBold(bool v);
@@ -101,6 +159,34 @@ class RegistratorePagine {
   void LineColor(std::uint32_t c);
   void LineWidth(std::int32_t w);
   void LineStyle(std::int32_t s);
+  // Alignment of PrintOut; a new page starts again from the device's default (0).
+  void Alignment(std::int32_t flags);
+  void PageWidth(std::int32_t v) {
+    if (aperto_) larghezzaPagina_ = v;
+  }
+  void PageHeight(std::int32_t v) {
+    if (aperto_) altezzaPagina_ = v;
+  }
+  // The current position: the setters move the printer copy only (the screen copy keeps its
+  // own); Move moves both. Getters read the printer copy, in user units.
+  void CurrentX(std::int32_t x);
+  void CurrentY(std::int32_t y);
+  void Move(std::int32_t x, std::int32_t y);
+  std::int32_t CurrentX() const;
+  std::int32_t CurrentY() const;
+  // Estimates from the printer font's average width (capitals count one and a half) and its
+  // line height, in user units; 0 while no document is open.
+  std::int32_t TextWidth(const std::string& testo) const;
+  std::int32_t TextHeight(const std::string& testo = {}) const;
+  // Text at a point, placed by Alignment; colours as DrawText.
+  void PrintOut(std::int32_t x, std::int32_t y, const std::string& testo,
+                std::optional<std::uint32_t> fore = std::nullopt,
+                std::optional<std::uint32_t> back = std::nullopt);
+  // Copies srcW x srcH screen pixels from (xSrc, ySrc) of the picture to (x, y) of the page at
+  // their size on the screen times sx, sy. A rectangle outside the picture is cut to it; an empty
+  // picture or rectangle leaves the page unchanged.
+  void Stretch(const ImmagineSorgente& sorgente, std::int32_t x, std::int32_t y, std::int32_t xSrc,
+               std::int32_t ySrc, std::int32_t srcW, std::int32_t srcH, float sx, float sy);
   // The optional colours of text go through the setters and stay in force.
   void DrawText(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                 const std::string& testo, std::int32_t formattazione,
@@ -135,6 +221,17 @@ class RegistratorePagine {
   std::uint32_t BackColor() const { return coloreSfondo_; }
   std::uint32_t FillColor() const { return coloreRiempimento_; }
   std::uint32_t LineColor() const { return coloreLinea_; }
+  std::int32_t ScaleWidth() const { return scala_[2] - scala_[0]; }
+  std::int32_t ScaleHeight() const { return scala_[3] - scala_[1]; }
+  bool FontItalic() const { return corsivo_; }
+  bool FontUnderLine() const { return sottolineato_; }
+  bool FontStrikethru() const { return barrato_; }
+  std::int32_t LineWidth() const { return spessore_; }
+  std::int32_t LineStyle() const { return stile_; }
+  std::int32_t Alignment() const { return allineamento_; }
+  std::int16_t FillStyle() const { return 0; }
+  std::int32_t PageWidth() const { return larghezzaPagina_; }
+  std::int32_t PageHeight() const { return altezzaPagina_; }
 
  private:
   void Aggiungi(Operazione op) { corrente_.push_back(std::move(op)); }
@@ -142,6 +239,15 @@ class RegistratorePagine {
   void ImpostaColore(TipoOperazione t, std::uint32_t c);
   // The drawing state at the top of a new page, so that every page stands alone.
   void ApriPagina();
+  // Records the mapping of the bounds and recomputes the printer copy's factors; an axis that
+  // cannot map keeps its factor.
+  void Mappa(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b);
+  // Printer copy: user units to device pixels and back, rounded half to even.
+  std::int32_t XDevice(double x) const;
+  std::int32_t YDevice(double y) const;
+  std::int32_t XUtente(double x) const;
+  std::int32_t YUtente(double y) const;
+  MetricaFont Metrica() const;
   bool AccodaPagina();
   void Forma(TipoOperazione t, bool pieno, std::int32_t x1, std::int32_t y1, std::int32_t x2,
              std::int32_t y2, std::optional<std::uint32_t> fore, std::optional<std::uint32_t> back);
@@ -164,6 +270,13 @@ class RegistratorePagine {
   std::uint32_t coloreTesto_ = kNero, coloreSfondo_ = kBianco, coloreRiempimento_ = kBianco,
                 coloreLinea_ = kNero;
   std::int32_t spessore_ = 0, stile_ = 0;
+  std::int32_t allineamento_ = 0;
+  std::int32_t larghezzaPagina_ = 0, altezzaPagina_ = 0;
+  GeometriaDispositivo dispositivo_;
+  // Mapping of the printer copy: device = fattore * user + scostamento.
+  double fattoreX_ = 1, scostamentoX_ = 0, fattoreY_ = 1, scostamentoY_ = 0;
+  std::int32_t mappa_[4] = {0, 0, 1, 1};          // bounds of the recorded mapping
+  std::int32_t posizioneX_ = 0, posizioneY_ = 0;  // printer copy, device pixels
 };
 
 }  // namespace zef

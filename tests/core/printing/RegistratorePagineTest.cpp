@@ -6,6 +6,18 @@ namespace zef {
 
 namespace {
 
+// The operations of one kind on page n of an ended document.
+std::vector<Operazione> DiTipo(const RegistratorePagine& r, int n,
+                               std::initializer_list<TipoOperazione> tipi) {
+  std::vector<Operazione> v;
+  const auto pagina = r.LeggiPagina(n);
+  if (!pagina) return v;
+  for (const auto& op : *pagina)
+    for (TipoOperazione t : tipi)
+      if (op.tipo == t) v.push_back(op);
+  return v;
+}
+
 std::vector<Operazione> Disegni(const PaginaRegistrata& p) {
   std::vector<Operazione> v;
   for (const auto& op : p)
@@ -94,14 +106,187 @@ TEST(RegistratorePagine, PagineRiletteDalloSpool) {
   EXPECT_EQ(r.Page(), 3);
 }
 
-TEST(RegistratorePagine, ScalaVuotaTieneLaPrecedente) {
+TEST(RegistratorePagine, ScalaVuotaTieneIlFattore) {
   RegistratorePagine r;
   ASSERT_TRUE(r.StartDoc(210, 297));
   r.ScaleMode(0, 0, 210, 297);
   r.ScaleMode(5, 0, 5, 100);
-  EXPECT_EQ(r.ScaleLeft(), 0);
-  EXPECT_EQ(r.ScaleRight(), 210);
-  EXPECT_EQ(r.ScaleBottom(), 100);
+  // The bounds are stored; the flat axis keeps its factor, its origin moves to the new left.
+  EXPECT_EQ(r.ScaleLeft(), 5);
+  EXPECT_EQ(r.ScaleRight(), 5);
+  EXPECT_EQ(r.ScaleWidth(), 0);
+  EXPECT_EQ(r.ScaleHeight(), 100);
+  r.ScaleMode(0, 0, 40000, 297);  // 40000 does not fit the scale's 16 bits: factor kept too
+  r.EndDoc();
+  const auto scale = DiTipo(r, 1, {TipoOperazione::Scala});
+  ASSERT_EQ(scale.size(), 4u);
+  EXPECT_EQ(scale[2], (Operazione{TipoOperazione::Scala, 5, 0, 215, 100}));
+  EXPECT_EQ(scale[3], (Operazione{TipoOperazione::Scala, 0, 0, 210, 297}));
+}
+
+TEST(RegistratorePagine, AltezzaCellaPari) {
+  struct Caso {
+    int punti;
+    double dpi;
+    int cella;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {14, 600, 118}, {12, 600, 100}, {9, 300, 38}, {10, 96, 14}, {0, 600, 0}})
+    EXPECT_EQ(AltezzaCellaFont(k.punti, k.dpi), k.cella) << k.punti << " " << k.dpi;
+}
+
+// A printer page of 5000 x 7175 pixels at 600 dpi whose font is 8 pixels wide on average and 50
+// high with a leading of 4.
+RegistratorePagine& Stampante600(RegistratorePagine& r) {
+  GeometriaDispositivo g;
+  g.larghezzaPixel = 5000;
+  g.altezzaPixel = 7175;
+  r.Dispositivo(g);
+  r.MisuraFont = [](const DescrizioneFont&) { return MetricaFont{8, 50, 4}; };
+  return r;
+}
+
+TEST(RegistratorePagine, MisureDelTesto) {
+  RegistratorePagine r;
+  Stampante600(r);
+  EXPECT_EQ(r.TextWidth("AB"), 0);  // no document
+  ASSERT_TRUE(r.StartDoc(211.67, 303.77));
+  // Until a scale is set, user units are the printer's pixels.
+  EXPECT_EQ(r.ScaleRight(), 5000);
+  EXPECT_EQ(r.ScaleBottom(), 7175);
+  struct Caso {
+    const char* testo;
+    int pixel;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{"", 0}, {"AB", 24}, {"ab", 16}, {"Ab1", 28}})
+    EXPECT_EQ(r.TextWidth(k.testo), k.pixel) << k.testo;
+  EXPECT_EQ(r.TextHeight(), 54);
+  r.ScaleMode(0, 0, 20000, 28700);  // a quarter of a pixel per unit both ways
+  EXPECT_EQ(r.TextWidth("AB"), 96);
+  EXPECT_EQ(r.TextWidth("ab"), 64);
+  EXPECT_EQ(r.TextHeight("x"), r.TextHeight("una riga lunga"));
+  EXPECT_EQ(r.TextHeight(), 216);
+  r.ScaleMode(1000, 1000, 21000, 29700);  // an offset origin changes no size
+  EXPECT_EQ(r.TextWidth("AB"), 96);
+  EXPECT_EQ(r.TextHeight(), 216);
+}
+
+TEST(RegistratorePagine, PosizioneCorrente) {
+  RegistratorePagine r;
+  Stampante600(r);
+  r.CurrentX(10);
+  r.Move(5, 5);
+  EXPECT_EQ(r.CurrentX(), 0);
+  ASSERT_TRUE(r.StartDoc(211.67, 303.77));
+  r.ScaleMode(0, 0, 20000, 28700);
+  r.Move(1000, 2000);
+  EXPECT_EQ(r.CurrentX(), 1000);
+  EXPECT_EQ(r.CurrentY(), 2000);
+  r.CurrentX(4002);  // 1000.5 pixels: half to even, back as 4000
+  EXPECT_EQ(r.CurrentX(), 4000);
+  EXPECT_EQ(r.CurrentY(), 2000);
+  r.CurrentY(300);
+  r.DrawLine(0, 0, 8000, 12000);
+  EXPECT_EQ(r.CurrentX(), 8000);
+  EXPECT_EQ(r.CurrentY(), 12000);
+  r.NewPage();  // a new page starts at the device's origin
+  EXPECT_EQ(r.CurrentX(), 0);
+  r.EndDoc();
+  const auto posizioni = DiTipo(r, 1, {TipoOperazione::Posizione});
+  // Move reaches both copies (e = 0); the setters the printer copy only (e = 1).
+  ASSERT_EQ(posizioni.size(), 3u);
+  EXPECT_EQ(posizioni[0], (Operazione{TipoOperazione::Posizione, 1000, 2000, 0, 0, 0}));
+  EXPECT_EQ(posizioni[1], (Operazione{TipoOperazione::Posizione, 4002, 2000, 0, 0, 1}));
+  EXPECT_EQ(posizioni[2], (Operazione{TipoOperazione::Posizione, 4000, 300, 0, 0, 1}));
+}
+
+TEST(RegistratorePagine, AllineamentoETestoInUnPunto) {
+  RegistratorePagine r;
+  Stampante600(r);
+  r.Alignment(kAllineaDestra);
+  r.PageWidth(100);
+  EXPECT_EQ(r.Alignment(), 0);
+  EXPECT_EQ(r.PageWidth(), 0);
+  ASSERT_TRUE(r.StartDoc(211.67, 303.77));
+  r.Alignment(kAllineaDestra | kAllineaBasso);
+  r.PageWidth(210);
+  r.PageHeight(297);
+  r.PrintOut(100, 200, "Destra", 0xFF, 0x00FF00);
+  r.PrintOut(100, 300, "ancora");
+  EXPECT_EQ(r.ForeColor(), 0xFFu);  // the optional colours stay
+  EXPECT_EQ(r.BackColor(), 0x00FF00u);
+  // TA_UPDATECP: the text goes where the position is, which moves past it.
+  r.Move(1000, 0);
+  r.Alignment(kAllineaPosizioneCorrente);
+  r.PrintOut(0, 0, "ab");
+  EXPECT_EQ(r.CurrentX(), 1016);
+  r.NewPage();
+  r.PrintOut(1, 1, "pagina due");
+  EXPECT_EQ(r.Alignment(), kAllineaPosizioneCorrente);  // the stored value stays ...
+  r.EndDoc();
+  EXPECT_EQ(r.PageWidth(), 210);
+  EXPECT_EQ(r.PageHeight(), 297);
+  EXPECT_EQ(r.FillStyle(), 0);
+  const auto p1 = DiTipo(r, 1, {TipoOperazione::TestoPunto, TipoOperazione::Allineamento});
+  ASSERT_EQ(p1.size(), 5u);
+  EXPECT_EQ(p1[0].a, kAllineaDestra | kAllineaBasso);
+  EXPECT_EQ(p1[1].testo, "Destra");
+  EXPECT_TRUE(p1[1].pieno);
+  EXPECT_FALSE(p1[2].pieno);
+  // ... but a new page draws with the device's default alignment again.
+  EXPECT_TRUE(DiTipo(r, 2, {TipoOperazione::Allineamento}).empty());
+  EXPECT_EQ(DiTipo(r, 2, {TipoOperazione::TestoPunto}).size(), 1u);
+}
+
+TEST(RegistratorePagine, ScalaGdiConservataPerLaPaginaDopo) {
+  RegistratorePagine r;
+  ASSERT_TRUE(r.StartDoc(210, 297));
+  r.ScaleMode(0, 0, 210, 297);
+  r.ScaleMode2(0, 0, 20000, 28700);
+  EXPECT_EQ(r.ScaleRight(), 20000);
+  EXPECT_EQ(r.ScaleHeight(), 28700);
+  r.NewPage();
+  r.EndDoc();
+  auto scale = [&](int pagina) { return DiTipo(r, pagina, {TipoOperazione::Scala}); };
+  // The drawing members keep the mapping of ScaleMode; the next page maps by the stored bounds.
+  EXPECT_EQ(scale(1).back().c, 210);
+  ASSERT_EQ(scale(2).size(), 1u);
+  EXPECT_EQ(scale(2)[0].c, 20000);
+}
+
+TEST(RegistratorePagine, CopiaDiPixel) {
+  ImmagineSorgente src{2, 2, {0x0000FF, 0x00FF00, 0xFF0000, 0x000000}};
+  RegistratorePagine r;
+  ASSERT_TRUE(r.StartDoc(210, 297));
+  r.ScaleMode(0, 0, 20000, 28700);
+  r.Stretch(src, 100, 200, -1, 0, 3, 2, 2.0f, 1.0f);
+  // Nothing from an empty picture, an empty rectangle or an inconsistent picture.
+  r.Stretch(ImmagineSorgente{}, 0, 0, 0, 0, 1, 1, 1, 1);
+  r.Stretch(src, 0, 0, 0, 0, 0, 2, 1, 1);
+  r.Stretch(ImmagineSorgente{3, 3, {1, 2}}, 0, 0, 0, 0, 1, 1, 1, 1);
+  r.Stretch(src, 0, 0, 0, 0, 2, 2, 0, 1);
+  r.EndDoc();
+  const auto imm = DiTipo(r, 1, {TipoOperazione::Immagine});
+  ASSERT_EQ(imm.size(), 1u);
+  const Operazione& op = imm[0];
+  EXPECT_EQ(op.a, 100);
+  EXPECT_EQ(op.b, 200);
+  EXPECT_EQ(op.c, 1588);  // 3 screen pixels x 2 at 96 dpi: 1.5875 mm
+  EXPECT_EQ(op.d, 529);
+  EXPECT_EQ(op.e, 3);
+  ASSERT_EQ(op.testo.size(), 24u);
+  auto pixel = [&](int i) {
+    std::uint32_t v = 0;
+    for (int b = 0; b < 4; ++b)
+      v |= static_cast<std::uint32_t>(static_cast<unsigned char>(op.testo[4 * i + b])) << (8 * b);
+    return v;
+  };
+  // Outside the picture: white paper.
+  EXPECT_EQ(pixel(0), kBianco);
+  EXPECT_EQ(pixel(1), 0x0000FFu);
+  EXPECT_EQ(pixel(2), 0x00FF00u);
+  EXPECT_EQ(pixel(3), kBianco);
+  EXPECT_EQ(pixel(5), 0u);
 }
 
 TEST(RegistratorePagine, MoltePagine) {

@@ -30,12 +30,35 @@ struct Contesto {
   int angolo = 0;
   std::uint32_t testo = 0, sfondo = 0xFFFFFF, linea = 0;
   int spessore = 0, stile = 0;
+  int allineamento = 0;
+  QPointF posizione;  // current position, in device pixels of the target
 };
 
 }  // namespace
 
+QFont FontCella(const std::string& nome, double cella, bool grassetto, bool corsivo) {
+  QFont f(FontSostitutivo(nome));
+  // The size is the cell height of the font, as the printer's fonts measure it.
+  cella = std::max(1.0, cella);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(cella))));
+  f.setBold(grassetto);
+  f.setItalic(corsivo);
+  QFontMetricsF m(f);
+  const double h = m.ascent() + m.descent();
+  if (h > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(cella * cella / h))));
+  return f;
+}
+
+MetricaFont MisuraFontCella(const DescrizioneFont& d) {
+  if (d.altezzaCella <= 0) return {};
+  const QFontMetricsF m(FontCella(d.nome, d.altezzaCella, d.grassetto, d.corsivo));
+  return {static_cast<std::int32_t>(std::lround(m.averageCharWidth())),
+          static_cast<std::int32_t>(std::lround(m.ascent() + m.descent())),
+          static_cast<std::int32_t>(std::lround(std::max(0.0, m.leading())))};
+}
+
 void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm,
-                   const PaginaRegistrata& pagina) {
+                   const PaginaRegistrata& pagina, bool copiaStampante) {
   if (area.isEmpty() || altezzaMm <= 0) return;
   Contesto c;
   const double pixelPerMm = area.height() / altezzaMm;
@@ -53,15 +76,7 @@ void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm,
     return pen;
   };
   auto font = [&] {
-    QFont f(FontSostitutivo(c.nomeFont));
-    // The size is the cell height of the font, as the printer's fonts measure it.
-    const double cella = std::max(1.0, c.punti * 25.4 / 72.0 * pixelPerMm);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(cella))));
-    QFontMetricsF m(f);
-    const double h = m.ascent() + m.descent();
-    if (h > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(cella * cella / h))));
-    f.setBold(c.grassetto);
-    f.setItalic(c.corsivo);
+    QFont f = FontCella(c.nomeFont, c.punti * 25.4 / 72.0 * pixelPerMm, c.grassetto, c.corsivo);
     f.setUnderline(c.sottolineato);
     f.setStrikeOut(c.barrato);
     return f;
@@ -153,13 +168,69 @@ void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm,
       case TipoOperazione::Linea:
         p.setPen(penna());
         p.drawLine(QPointF(X(op.a), Y(op.b)), QPointF(X(op.c), Y(op.d)));
+        c.posizione = QPointF(X(op.c), Y(op.d));
         break;
+      case TipoOperazione::Allineamento:
+        c.allineamento = op.a;
+        break;
+      case TipoOperazione::Posizione:
+        // The position setters move the printer copy only.
+        if (op.e == 0 || copiaStampante) c.posizione = QPointF(X(op.a), Y(op.b));
+        break;
+      case TipoOperazione::TestoPunto: {
+        const QFont f = font();
+        p.setFont(f);
+        const QFontMetricsF m(f);
+        const QString testo = QString::fromStdString(op.testo);
+        const bool daPosizione = c.allineamento & kAllineaPosizioneCorrente;
+        const QPointF punto = daPosizione ? c.posizione : QPointF(X(op.a), Y(op.b));
+        const double w = m.horizontalAdvance(testo);
+        const int orizzontale = c.allineamento & kAllineaCentro;
+        const int verticale = c.allineamento & kAllineaBaseline;
+        const double dx = orizzontale == kAllineaCentro   ? -w / 2
+                          : orizzontale == kAllineaDestra ? -w
+                                                          : 0;
+        const double dy = verticale == kAllineaBaseline ? -m.ascent()
+                          : verticale == kAllineaBasso  ? -(m.ascent() + m.descent())
+                                                        : 0;
+        p.save();
+        p.translate(punto);
+        if (c.angolo != 0) p.rotate(-c.angolo / 10.0);
+        const QRectF cella(dx, dy, w, m.ascent() + m.descent());
+        if (op.pieno) p.fillRect(cella, ColoreBgr(c.sfondo));
+        p.setPen(ColoreBgr(c.testo));
+        p.drawText(QPointF(dx, dy + m.ascent()), testo);
+        p.restore();
+        if (daPosizione) {
+          if (orizzontale == 0)
+            c.posizione.rx() += w;
+          else if (orizzontale == kAllineaDestra)
+            c.posizione.rx() -= w;
+        }
+        break;
+      }
+      case TipoOperazione::Immagine: {
+        const std::int32_t larghezza = op.e;
+        if (larghezza <= 0 || op.testo.size() % 4 != 0) break;
+        const size_t pixel = op.testo.size() / 4;
+        if (pixel % static_cast<size_t>(larghezza) != 0) break;
+        const int altezza = static_cast<int>(pixel / static_cast<size_t>(larghezza));
+        QImage img(larghezza, altezza, QImage::Format_RGB32);
+        const auto* b = reinterpret_cast<const unsigned char*>(op.testo.data());
+        for (int r = 0; r < altezza; ++r)
+          for (int k = 0; k < larghezza; ++k, b += 4) img.setPixel(k, r, qRgb(b[0], b[1], b[2]));
+        // The picture keeps its size on paper whatever the scale; only its corner follows it.
+        const QRectF dove(X(op.a), Y(op.b), op.c / 1000.0 * pixelPerMm, op.d / 1000.0 * pixelPerMm);
+        p.drawImage(dove, img);
+        break;
+      }
     }
   }
   p.restore();
 }
 
-QImage ImmaginePagina(const RegistratorePagine& doc, std::int32_t pagina, int larghezzaPixel) {
+QImage ImmaginePagina(const RegistratorePagine& doc, std::int32_t pagina, int larghezzaPixel,
+                      bool copiaStampante) {
   auto pg = doc.LeggiPagina(pagina);
   if (!pg || doc.LarghezzaMm() <= 0 || doc.AltezzaMm() <= 0 || larghezzaPixel <= 0) return {};
   const int altezza =
@@ -167,7 +238,7 @@ QImage ImmaginePagina(const RegistratorePagine& doc, std::int32_t pagina, int la
   QImage img(larghezzaPixel, std::max(1, altezza), QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
-  DisegnaPagina(p, QRectF(0, 0, img.width(), img.height()), doc.AltezzaMm(), *pg);
+  DisegnaPagina(p, QRectF(0, 0, img.width(), img.height()), doc.AltezzaMm(), *pg, copiaStampante);
   return img;
 }
 

@@ -2,8 +2,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 
 #include "core/printing/ErroriStampa.h"
 #include "core/state/Stato.h"
@@ -13,9 +15,21 @@
 namespace zef::gui {
 
 bool cPrinterPreview::StartDoc(Stato& s) {
+  if (DocumentoAperto() || DocumentoChiuso()) return false;  // one document per recorder
   QPrinter& pr = StampanteCorrente();
   pr.setPageOrientation(Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
   const QSizeF area = AreaStampabileMm();
+  GeometriaDispositivo g;
+  const QRect px = pr.pageLayout().paintRectPixels(pr.resolution());
+  g.larghezzaPixel = px.width();
+  g.altezzaPixel = px.height();
+  g.puntiPolliceX = g.puntiPolliceY = pr.resolution();
+  if (QScreen* schermo = QGuiApplication::primaryScreen()) {
+    g.puntiPolliceVideoX = schermo->logicalDotsPerInchX();
+    g.puntiPolliceVideoY = schermo->logicalDotsPerInchY();
+  }
+  Dispositivo(g);
+  MisuraFont = MisuraFontCella;
   if (area.width() <= 0 || area.height() <= 0 ||
       !RegistratorePagine::StartDoc(area.width(), area.height(), Orientation())) {
     AvvisoProblemaStampante(s);
@@ -52,7 +66,7 @@ bool cPrinterPreview::StampaPagine(Stato& s, QWidget* genitore, std::int32_t da,
         ok = false;
         break;
       }
-      DisegnaPagina(p, area, AltezzaMm(), *pagina);
+      DisegnaPagina(p, area, AltezzaMm(), *pagina, true);
     }
     if (!p.end()) ok = false;
   }

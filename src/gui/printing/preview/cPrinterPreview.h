@@ -2,6 +2,7 @@
 // The page recorder of the windows: the core recorder, started on the current printer's
 // printable page, shown page by page and printed as one job on the current printer.
 #include <QImage>
+#include <optional>
 
 #include "core/printing/RegistratorePagine.h"
 
@@ -24,7 +25,11 @@ class cPrinterPreview : public RegistratorePagine {
   // error 482) and answers false; a PDF whose file the user did not choose answers false quietly.
   bool StampaPagine(Stato& s, QWidget* genitore, std::int32_t da, std::int32_t a);
   bool PrintReport(Stato& s, QWidget* genitore) { return StampaPagine(s, genitore, 1, Pages()); }
-  bool PrintPage(Stato& s, QWidget* genitore) { return StampaPagine(s, genitore, Page(), Page()); }
+  // Without a page: the current one. The current page does not change.
+  bool PrintPage(Stato& s, QWidget* genitore, std::optional<std::int32_t> pagina = std::nullopt) {
+    const std::int32_t n = pagina.value_or(Page());
+    return StampaPagine(s, genitore, n, n);
+  }
 
   // The current page as an image of the given width.
   QImage Immagine(int larghezzaPixel) const;
