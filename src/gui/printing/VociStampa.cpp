@@ -1,10 +1,12 @@
 #include "gui/printing/VociStampa.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QPageSetupDialog>
 
 #include "core/state/Stato.h"
+#include "gui/forecast/Pronostico.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/slips/ImpostaStampa.h"
 #include "gui/printing/tabulation/StampaTab.h"
@@ -18,6 +20,12 @@ void ApriStampaSchedine(KVZZefiranto& principale) {
   s.esecuzione.NumeroQuote = s.stampa.QuoteSistema;
   {
     ImpostaStampa w(s, &principale);
+    // "Gioca SuperStar" here ticks the forecast window's own box, whose handler then runs.
+    if (Pronostico* f = principale.Finestre().Trova<Pronostico>())
+      QObject::connect(w.CheckItaEst, &QCheckBox::clicked, f, [f](bool si) {
+        f->CheckItaEst()->setChecked(si);
+        f->CheckItaEst_Click(si);
+      });
     if (!w.Rifiutata()) w.exec();
   }
   s.esecuzione.NumeroQuote = quote;

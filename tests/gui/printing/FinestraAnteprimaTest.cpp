@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "core/TestStato.h"
+#include "core/state/Stato.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
+
+namespace zef::gui {
+
+namespace {
+
+int PagineDelPdf(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QString testo = QString::fromLatin1(f.readAll());
+  return static_cast<int>(
+      testo.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+// A three-page document on the "PDF" printer, page k with the text "pagina k".
+struct Documento {
+  test::StatoDiProva p;
+  QString pdf;
+  std::unique_ptr<frm_PrinterPreview> w;
+  explicit Documento(const std::string& stampante = "PDF") {
+    p.s.stampa.StampanteTabulato = stampante;
+    pdf = QString::fromStdString((p.cartella.Percorso() / "anteprima.pdf").string());
+    ImpostaFilePdf(pdf);
+    ScegliStampante("PDF");
+    w = std::make_unique<frm_PrinterPreview>(p.s);
+    cPrinterPreview& d = w->Preview;
+    d.Orientation(1);
+    EXPECT_TRUE(d.StartDoc(p.s));
+    d.ScaleMode(0, 0, 20000, 28700);
+    d.FontName("Courier New");
+    d.FontSize(14);
+    for (int k = 1; k <= 3; ++k) {
+      if (k > 1) d.NewPage();
+      d.DrawText(1000, 1000 * k, 20000, 28700, "pagina " + std::to_string(k), kTestoNonTagliato);
+    }
+    d.EndDoc();
+    d.ShowReport();
+    w->MostraDocumento();
+  }
+  ~Documento() { ImpostaFilePdf(QString()); }
+};
+
+}  // namespace
+
+TEST(FinestraAnteprima, PagineEZoomAiLimiti) {
+  Documento d;
+  frm_PrinterPreview& w = *d.w;
+  EXPECT_EQ(w.Text1->text(), QStringLiteral("3"));
+  EXPECT_EQ(w.Text2->text(), QStringLiteral("1"));
+  w.Bar_ButtonClick(QStringLiteral("PaginaMeno"));  // page 1: nothing to go back to
+  EXPECT_EQ(w.Text2->text(), QStringLiteral("1"));
+  w.Bar_ButtonClick(QStringLiteral("PaginaPiu"));
+  EXPECT_EQ(w.Text2->text(), QStringLiteral("2"));
+  w.Bar_ButtonClick(QStringLiteral("UltimaPagina"));
+  w.Bar_ButtonClick(QStringLiteral("PaginaPiu"));
+  EXPECT_EQ(w.Preview.Page(), 3);
+  w.Bar_ButtonClick(QStringLiteral("PrimaPagina"));
+  EXPECT_EQ(w.Preview.Page(), 1);
+  const int larghezza100 = w.PCT->width();
+  for (int i = 0; i < 7; ++i) w.Bar_ButtonClick(QStringLiteral("ZoomPiu"));
+  EXPECT_EQ(w.Zoom(), 200);
+  EXPECT_NEAR(w.PCT->width(), 2 * larghezza100, 2);  // the picture follows the zoom
+  for (int i = 0; i < 12; ++i) w.Bar_ButtonClick(QStringLiteral("ZoomMeno"));
+  EXPECT_EQ(w.Zoom(), 20);
+  EXPECT_NEAR(w.PCT->width(), larghezza100 / 5.0, 2);
+  EXPECT_FALSE(w.PCT->isHidden());
+}
+
+TEST(FinestraAnteprima, StampaDellaPaginaMostrataODelDocumento) {
+  {
+    Documento d;
+    d.p.s.esecuzione.EtichettaStampa = "Piramide";
+    d.w->Bar_ButtonClick(QStringLiteral("PaginaPiu"));
+    d.w->Bar_ButtonClick(QStringLiteral("StampaPagina"));
+    EXPECT_EQ(PagineDelPdf(d.pdf), 1);
+    EXPECT_EQ(d.w->Preview.Page(), 2);  // printing does not move the page on view
+    d.w->Bar_ButtonClick(QStringLiteral("StampaTutto"));
+    EXPECT_EQ(PagineDelPdf(d.pdf), 3);
+    EXPECT_EQ(d.p.s.esecuzione.EtichettaStampa, "Piramide");  // only "Cedolina" turns
+    // A chosen page, whatever the page on view.
+    EXPECT_TRUE(d.w->Preview.PrintPage(d.p.s, d.w.get(), 3));
+    EXPECT_EQ(PagineDelPdf(d.pdf), 1);
+    EXPECT_FALSE(d.w->Preview.PrintPage(d.p.s, d.w.get(), 4));
+  }
+  {
+    Documento d;
+    d.p.s.esecuzione.EtichettaStampa = "Cedolina";
+    d.w->Bar_ButtonClick(QStringLiteral("StampaTutto"));
+    EXPECT_EQ(d.p.s.esecuzione.EtichettaStampa, "Stampato");
+  }
+}
+
+TEST(FinestraAnteprima, SceltaDellaStampante) {
+  {
+    Documento d("");  // no printer named yet: the first of the list
+    EXPECT_EQ(d.p.s.stampa.StampanteTabulato, ElencoStampanti().front().toStdString());
+    EXPECT_EQ(d.w->Combo1->currentIndex(), 0);
+  }
+  {
+    Documento d("una stampante che non c'e");
+    EXPECT_EQ(d.w->Combo1->currentIndex(), -1);
+    EXPECT_EQ(d.p.s.stampa.StampanteTabulato, "una stampante che non c'e");
+    EXPECT_EQ(NomeStampanteCorrente(), kStampantePdf);
+  }
+  {
+    Documento d;
+    EXPECT_EQ(d.w->Combo1->currentText(), kStampantePdf);
+    // A second start on the same recorder does nothing and says nothing.
+    EXPECT_FALSE(d.w->Preview.StartDoc(d.p.s));
+    EXPECT_TRUE(d.p.avvisi.messaggi.empty());
+    EXPECT_EQ(d.w->Preview.Pages(), 3);
+  }
+}
+
+}  // namespace zef::gui
