@@ -96,7 +96,8 @@ void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& 
   const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
   const std::int64_t base = s.opzioni.SpostamentoStampa == 1 ? 5000 : 0;
   if (s.opzioni.TaraturaStampante == 0) {
-    auto y = [&](int l, int i) { return static_cast<std::int16_t>(cy[l][i] - 460); };
+    // A y below the 16-bit range leaves its mark out (Marca), as the overflow would.
+    auto y = [&](int l, int i) { return std::int64_t{cy[l][i]} - 460; };
     std::array<bool, 6> usato{};
     for (int p = 1; p <= 5; ++p) {
       std::int64_t x = base;

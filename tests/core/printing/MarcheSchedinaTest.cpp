@@ -148,6 +148,18 @@ TEST(DisegnaSchedina, LayoutFisso) {
     EXPECT_EQ(marche[1].x1, 7000 + 800);
     EXPECT_EQ(marche[1].y1, 510 - 460);
   }
+  // Positions past 16 bits leave their marks out instead of wrapping round the page.
+  p.s.opzioni.SpostamentoStampa = 0;
+  cy[2][3] = -32500;
+  cx[7][4] = 32500;
+  TabellaMarche m{};
+  m[2][3] = 1;
+  m[2][4] = 1;
+  m[0][0] = 5;
+  auto marche =
+      Marche(UnaPagina([&](RegistratorePagine& r) { DisegnaSchedina(p.s, 0, r, c, m, 1, ""); }));
+  ASSERT_EQ(marche.size(), 1u);
+  EXPECT_EQ(marche[0].y1, 500 + 4 * 10 - 460);
 }
 
 TEST(ContaSchedine, ConteggioELimiti) {
