@@ -165,6 +165,33 @@ inline Righe Elenco(const char* testo) {
   return out;
 }
 
+// Index lists of row strings: fields of two characters from the first.
+inline Righe DaStringhe(const std::vector<std::string>& righe) {
+  Righe out;
+  for (const std::string& s : righe) {
+    Riga r;
+    for (size_t i = 0; i < s.size(); i += 2) {
+      int v = 0;
+      for (size_t j = i; j < i + 2 && j < s.size(); ++j)
+        if (s[j] >= '0' && s[j] <= '9') v = v * 10 + (s[j] - '0');
+      if (v > 0) r.push_back(v);
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
+// The written tables of the 3 if 3 and 3 if 4 families, for the tables that
+// are put together from them.
+const std::vector<TabellaGenerata>& TreSeTreScritte();
+const std::vector<TabellaGenerata>& TreSeQuattroScritte();
+
+inline Righe RigheScritte(const std::vector<TabellaGenerata>& tabelle, const std::string& codice) {
+  for (const TabellaGenerata& t : tabelle)
+    if (t.codice == codice) return DaStringhe(t.righe);
+  throw std::logic_error("tabella scritta assente: " + codice);
+}
+
 inline TabellaGenerata Tabella(std::string codice, std::vector<std::string> righe) {
   return TabellaGenerata{std::move(codice), std::move(righe)};
 }

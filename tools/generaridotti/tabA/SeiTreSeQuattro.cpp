@@ -3,6 +3,27 @@
 // thirteen with projective planes of order 3.
 #include "Comune.h"
 
+namespace tabA {
+
+const std::vector<TabellaGenerata>& TreSeQuattroScritte() {
+  static const std::vector<TabellaGenerata> scritte = {
+      {"O6N09F0G34V01", {"1 2 3 4 6 9 ", "2 3 4 5 7 8 ", "1 2 5 7 8 9 "}},
+      {"O6N10F0G34V01", {"1 3 4 5 7 10", "2 6 7 8 9 10", "2 4 5 6 8 9 ", "1 2 4 6 8 9 "}},
+      {"O6N11F0G34V01", {"1 2 4 5 6 7 ", "4 5 6 8 1011", "2 3 7 8 9 10", "1 3 4 5 6 9 ", "1 2 3 7 9 11"}},
+      {"O6N12F0G34V01",
+       {"4 6 7 9 1011", "2 3 8 9 1112", "2 3 4 8 1012", "1 3 5 6 7 12", "1 2 5 6 7 8 ", "1 4 5 9 1011"}},
+      {"O6N13F0G34V01",
+       {"2 5 6 7 1012", "2 3 6 7 1113", "3 4 5 8 1112", "1 3 5 6 7 9 ", "1 5 9 101213", "1 2 4 8 9 13",
+        "1 2 3 9 1011", "1 4 8 9 1112", "4 6 7 8 1013"}},
+      {"O6N14F0G34V01",
+       {"1 2 4 5 7 8 ", "1 3 4 6 7 8 ", "2 3 5 6 7 8 ", "1 2 5 6 9 10", "1 3 4 5 9 10", "2 3 4 6 9 10",
+        "1 2 11121314", "3 4 11121314", "5 6 11121314", "7 8 9 101112", "7 8 9 101314"}},
+  };
+  return scritte;
+}
+
+}  // namespace tabA
+
 namespace {
 
 using namespace tabA;
@@ -53,19 +74,7 @@ Righe Tabella39() {
 }
 
 void GeneraSeiTreSeQuattro(std::vector<TabellaGenerata>& uscita) {
-  const std::vector<TabellaGenerata> scritte = {
-      {"O6N09F0G34V01", {"1 2 3 4 6 9 ", "2 3 4 5 7 8 ", "1 2 5 7 8 9 "}},
-      {"O6N10F0G34V01", {"1 3 4 5 7 10", "2 6 7 8 9 10", "2 4 5 6 8 9 ", "1 2 4 6 8 9 "}},
-      {"O6N11F0G34V01", {"1 2 4 5 6 7 ", "4 5 6 8 1011", "2 3 7 8 9 10", "1 3 4 5 6 9 ", "1 2 3 7 9 11"}},
-      {"O6N12F0G34V01",
-       {"4 6 7 9 1011", "2 3 8 9 1112", "2 3 4 8 1012", "1 3 5 6 7 12", "1 2 5 6 7 8 ", "1 4 5 9 1011"}},
-      {"O6N13F0G34V01",
-       {"2 5 6 7 1012", "2 3 6 7 1113", "3 4 5 8 1112", "1 3 5 6 7 9 ", "1 5 9 101213", "1 2 4 8 9 13",
-        "1 2 3 9 1011", "1 4 8 9 1112", "4 6 7 8 1013"}},
-      {"O6N14F0G34V01",
-       {"1 2 4 5 7 8 ", "1 3 4 6 7 8 ", "2 3 5 6 7 8 ", "1 2 5 6 9 10", "1 3 4 5 9 10", "2 3 4 6 9 10",
-        "1 2 11121314", "3 4 11121314", "5 6 11121314", "7 8 9 101112", "7 8 9 101314"}},
-  };
+  const auto& scritte = TreSeQuattroScritte();
   uscita.insert(uscita.end(), scritte.begin(), scritte.end());
   uscita.push_back(Tabella("O6N39F0G34V01", Stringhe(Tabella39(), true)));
 }

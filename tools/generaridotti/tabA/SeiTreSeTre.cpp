@@ -6,6 +6,26 @@
 
 #include "Comune.h"
 
+namespace tabA {
+
+const std::vector<TabellaGenerata>& TreSeTreScritte() {
+  static const std::vector<TabellaGenerata> scritte = {
+      {"O6N07F0G33V01", {"1 2 3 4 5 7", "1 2 3 4 5 6", "1 2 3 4 6 7", "1 2 3 5 6 7"}},
+      {"O6N08F0G33V01", {"1 2 3 4 5 6", "1 2 3 4 7 8", "1 2 5 6 7 8", "3 4 5 6 7 8"}},
+      {"O6N09F0G33V01",
+       {"1 2 3 4 5 6", "1 2 3 4 6 9", "1 2 3 4 7 8", "1 2 3 5 7 9", "1 2 3 5 8 9", "1 2 3 6 7 8", "4 5 6 7 8 9"}},
+      {"O6N10F0G33V01",
+       {"1 2 3 4 7 9", "1 2 4 5 6 9", "1 2 4 8 9 10", "1 3 4 5 7 8", "1 3 4 6 7 10", "1 5 6 7 8 10",
+        "2 3 5 6 7 9", "2 3 5 6 8 10", "2 3 7 8 9 10", "4 5 6 8 9 10"}},
+      {"O6N11F0G33V01",
+       {"1 2 3 4 5 6", "1 2 3 7 8 9", "1 2 4 7 1011", "1 3 5 8 1011", "1 4 6 8 9 10", "1 5 6 7 9 11",
+        "2 3 6 9 1011", "2 4 5 8 9 11", "2 5 6 7 8 10", "3 4 5 7 9 10", "3 4 6 7 8 11"}},
+  };
+  return scritte;
+}
+
+}  // namespace tabA
+
 namespace {
 
 using namespace tabA;
@@ -184,18 +204,7 @@ Righe Tabella32() {
 }
 
 void GeneraSeiTreSeTre(std::vector<TabellaGenerata>& uscita) {
-  const std::vector<TabellaGenerata> scritte = {
-      {"O6N07F0G33V01", {"1 2 3 4 5 7", "1 2 3 4 5 6", "1 2 3 4 6 7", "1 2 3 5 6 7"}},
-      {"O6N08F0G33V01", {"1 2 3 4 5 6", "1 2 3 4 7 8", "1 2 5 6 7 8", "3 4 5 6 7 8"}},
-      {"O6N09F0G33V01",
-       {"1 2 3 4 5 6", "1 2 3 4 6 9", "1 2 3 4 7 8", "1 2 3 5 7 9", "1 2 3 5 8 9", "1 2 3 6 7 8", "4 5 6 7 8 9"}},
-      {"O6N10F0G33V01",
-       {"1 2 3 4 7 9", "1 2 4 5 6 9", "1 2 4 8 9 10", "1 3 4 5 7 8", "1 3 4 6 7 10", "1 5 6 7 8 10",
-        "2 3 5 6 7 9", "2 3 5 6 8 10", "2 3 7 8 9 10", "4 5 6 8 9 10"}},
-      {"O6N11F0G33V01",
-       {"1 2 3 4 5 6", "1 2 3 7 8 9", "1 2 4 7 1011", "1 3 5 8 1011", "1 4 6 8 9 10", "1 5 6 7 9 11",
-        "2 3 6 9 1011", "2 4 5 8 9 11", "2 5 6 7 8 10", "3 4 5 7 9 10", "3 4 6 7 8 11"}},
-  };
+  const auto& scritte = TreSeTreScritte();
   uscita.insert(uscita.end(), scritte.begin(), scritte.end());
   // The table for 22 keeps the closing blank; the others drop it.
   uscita.push_back(Tabella("O6N22F0G33V01", Stringhe(Steiner22(), true)));
