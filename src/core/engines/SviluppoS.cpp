@@ -11,6 +11,8 @@
 #include "core/base/Numeri.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/LottoDifferenza.h"
+#include "core/engines/ControlliRidotto.h"
 #include "core/engines/PianoSviluppo.h"
 #include "core/shell/CostoSistema.h"
 #include "core/state/Stato.h"
@@ -53,7 +55,9 @@ int32_t CodiceGaranziaNumerico(const std::string& codice) {
 
 class Enumerazione {
  public:
-  Enumerazione(Stato& s, Avanzamento& av) : s_(s), av_(av), d_(s.colonne) {}
+  // colonneIniziali: columns of a reduced system in the matrix that the run keeps and continues.
+  Enumerazione(Stato& s, Avanzamento& av, int32_t colonneIniziali = 0)
+      : s_(s), av_(av), d_(s.colonne), colonneIniziali_(colonneIniziali) {}
   void Esegui();
 
  private:
@@ -66,7 +70,7 @@ class Enumerazione {
   bool Accetta(const StatoPrefisso& st);
   bool Memorizza(const uint8_t* col);
   bool ScriviFile(const uint8_t* col);
-  bool SvuotaLotto();
+  bool SvuotaLotto(bool parziale);
   void Fine();
   bool Fallisce(int errore) {
     UscitaPerErrore(s_, errore, true);
@@ -95,8 +99,9 @@ class Enumerazione {
   int32_t valoreDifferenza_ = 0;
   int32_t maxNumeriUguali_ = 0;
   int32_t ultimaColonnaCoprente_ = 0;
-  std::vector<Colonna6> lotto_;
-  size_t sogliaLotto_ = 600;
+  int32_t colonneIniziali_ = 0;
+  int hGaranzia_ = 0, sogliaGaranzia_ = 0;  // guarantee check of the orthogonal types
+  LottoDifferenza lotto_{1};
 };
 
 void Enumerazione::Esegui() {
@@ -127,7 +132,6 @@ bool Enumerazione::Impostazione() {
   if (differenza_ <= 1) {
     ca.DescrizioneSistema = "Sistema Condizionato";
   } else {
-    sogliaLotto_ = 600;
     if (sv.TipoSviluppo == 0) ca.DescrizioneSistema = "Sistema Cond. + Rid.";
   }
   const int32_t garanzia = CodiceGaranziaNumerico(sv.CodiceGaranzia);
@@ -167,7 +171,7 @@ bool Enumerazione::Impostazione() {
   ca.ColonneEsaminate = 0;
   d_.ColonneInMemoria = 0;
   d_.ColonneTotali = 0;
-  lotto_.clear();
+  lotto_ = LottoDifferenza(differenza_);
   SvuotaMemoriaSviluppo(s_);
 
   if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti)))
@@ -194,6 +198,13 @@ bool Enumerazione::Impostazione() {
   ortogonale_ = !parziale_ && sv.TipoSviluppo >= 1;
   semplice_ = !parziale_ && !ortogonale_ && differenza_ <= 1 && valoreDifferenza_ <= 0 &&
               ese.ComandoInCorso == 0 && s_.opzioni.ModoCondizioniSistema <= 0;
+  hGaranzia_ = NumeriGaranzia(sv.TipoSviluppo);
+  sogliaGaranzia_ = SogliaGaranziaTipo(sv.TipoSviluppo);
+  if (colonneIniziali_ > 0) {
+    d_.ColonneInMemoria = std::min(colonneIniziali_, d_.RigheAllocate());
+    d_.ColonneRidotte = d_.ColonneInMemoria;
+    d_.ColonneTotali = 0;
+  }
 
   av_.Cedi();
   return true;
@@ -247,7 +258,10 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
     return ScriviFile(col);
   }
   if (ortogonale_) {
-    // The guarantee check of the orthogonal types joins here; until then every column is kept.
+    // Kept only when it adds to the guarantee of the columns kept so far.
+    Colonna6 c;
+    std::copy(col, col + 6, c.begin());
+    if (GaranziaCoperta(d_, d_.ColonneInMemoria, c, hGaranzia_, sogliaGaranzia_)) return true;
     ++d_.ColonneRidotte;
     // The matrix while it has room; beyond it the file, so that nothing is written past the matrix.
     return Memorizza(col);
@@ -277,9 +291,9 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
   if (differenza_ > 1) {
     Colonna6 c;
     std::copy(col, col + 6, c.begin());
-    lotto_.push_back(c);
-    if (lotto_.size() > sogliaLotto_) {
-      if (!SvuotaLotto()) return false;
+    lotto_.Aggiungi(c);
+    if (lotto_.Pieno()) {
+      if (!SvuotaLotto(true)) return false;
       if (Fermato()) return false;
       AggiornaAvanzamento(s_);
     }
@@ -301,15 +315,20 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
   return Memorizza(col);
 }
 
-// The difference batches choose which columns of the batch to keep; until they join, every
-// column of the batch is kept, so nothing accepted is lost.
-bool Enumerazione::SvuotaLotto() {
-  for (const Colonna6& c : lotto_) {
-    ++d_.ColonneRidotte;
-    if (!Memorizza(c.data())) return false;
-  }
-  lotto_.clear();
-  return true;
+// A reduction of the difference batch; false when a kept column could not be stored. A stop
+// asked during the counting keeps nothing of the batch: the caller reads the stop flag.
+bool Enumerazione::SvuotaLotto(bool parziale) {
+  const auto esito = lotto_.Riduci(
+      parziale,
+      [&](const Colonna6& c) {
+        ++d_.ColonneRidotte;
+        return Memorizza(c.data());
+      },
+      [&] {
+        av_.Cedi();
+        return Fermato();
+      });
+  return esito != LottoDifferenza::Esito::SalvataggioFallito;
 }
 
 // Every column accepted and stored as it comes: the counters live in locals so that the stores
@@ -428,8 +447,8 @@ void Enumerazione::Fine() {
   d_.ColonneRappresentate = 0;
   sch.Labba[9] = "0";
   sch.Labba[8] = "0";
-  if (s_.sviluppo.CoperturaSistema == 100.0 && differenza_ > 1 && !lotto_.empty() && !Fermato()) {
-    if (!SvuotaLotto()) return;
+  if (s_.sviluppo.CoperturaSistema == 100.0 && differenza_ > 1 && !lotto_.Vuoto() && !Fermato()) {
+    if (!SvuotaLotto(false)) return;
   }
   AggiornaAvanzamento(s_);
   // A short system is worse than none: the last buffered lines must reach the disk.
@@ -445,8 +464,17 @@ void Enumerazione::Fine() {
 void SviluppoS(Stato& s, Avanzamento& av) {
   auto& ese = s.esecuzione;
   ese.CalcoloAnnullato = 0;
-  // The built-in reduced systems and the development without conditions join here; until then
-  // no table is found and the engine enumerates from an empty matrix.
+  int32_t iniziali = 0;
+  switch (SviluppoDaRidotto(s, av, iniziali)) {
+    case PassoRidotto::Finito:
+      return;
+    case PassoRidotto::Continua:
+      // The matrix keeps its size and the columns that passed.
+      Enumerazione(s, av, iniziali).Esegui();
+      return;
+    case PassoRidotto::Nuovo:
+      break;
+  }
   const int32_t giocati = [&] {
     int n = 0;
     for (int k = 1; k <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++k)
