@@ -11,6 +11,7 @@
 #include "core/printing/RegistratorePagine.h"
 #include "core/shell/CostoSistema.h"
 #include "core/state/Stato.h"
+#include "core/systems/SistemaCorrente.h"
 
 namespace zef {
 
@@ -518,6 +519,10 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   d.FontSize(t.DimensioneCarattere);
   d.BackColor(kBianco);
 
+  // No guarantee code means the integral system; a column system has no coverage. Both stay.
+  if (ValoreCodiceGaranzia(s.sviluppo.CodiceGaranzia) == 0) s.sviluppo.CodiceGaranzia = "6";
+  if (descrizione == "Sistema Colonnare") s.sviluppo.CodiceGaranzia = "0";
+
   // System-data box.
   const std::string bordo = " " + Ripeti('-', 50);
   Riga(t, bordo);
@@ -551,8 +556,8 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
         static_cast<float>(col.ColonneRappresentate) / static_cast<float>(col.ColonneRidotte);
     Riga(t, RigaBox(" | Fattore di riduzione:-- ", FattoreRiduzioneProspetto(r)));
   }
-  const std::string& codice = s.sviluppo.CodiceGaranzia;
-  if (codice.size() == 1 && codice[0] >= '1' && codice[0] <= '5')
+  const std::int32_t codice = ValoreCodiceGaranzia(s.sviluppo.CodiceGaranzia);
+  if (codice >= 1 && codice <= 5)
     Riga(t, RigaBox(" | Copertura Sistema:-----",
                     TestoNumeroTab(static_cast<float>(s.sviluppo.CoperturaSistema)) + "%"));
   Riga(t, bordo);

@@ -247,3 +247,42 @@ TEST(StampaProspetto, Cornice) {
 }
 
 }  // namespace zef
+
+namespace zef {
+
+TEST(StampaProspetto, CodiceGaranziaECopertura) {
+  struct Caso {
+    const char* prima;
+    const char* descrizione;
+    const char* dopo;
+    bool copertura;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{"0", "Sistema Integrale", "6", false},
+                                                   {"", "Sistema Integrale", "6", false},
+                                                   {"3", "Sistema Ridotto", "3", true},
+                                                   {"3", "Sistema Colonnare", "0", false},
+                                                   {"6", "Sistema Integrale", "6", false}}) {
+    test::StatoDiProva p;
+    p.s.colonne.Dimensiona(10);
+    p.s.colonne.ColonneCondizionate = 1;
+    p.s.esecuzione.NomeSistema = "prova";
+    p.s.sviluppo.CodiceGaranzia = k.prima;
+    p.s.sviluppo.CoperturaSistema = 87.5;
+    p.s.calcolo.DescrizioneSistema = k.descrizione;
+    RegistratorePagine r;
+    ASSERT_TRUE(r.StartDoc(210, 297));
+    StatoTabulato t;
+    t.DocumentoStampa = &r;
+    StampaProspetto(p.s, t);
+    r.EndDoc();
+    EXPECT_EQ(p.s.sviluppo.CodiceGaranzia, k.dopo) << k.prima << " " << k.descrizione;
+    bool trovata = false;
+    const auto pagina = r.LeggiPagina(1);
+    ASSERT_TRUE(pagina);
+    for (const auto& op : *pagina)
+      if (op.testo.rfind(" | Copertura Sistema:----- 87.5%", 0) == 0) trovata = true;
+    EXPECT_EQ(trovata, k.copertura) << k.prima << " " << k.descrizione;
+  }
+}
+
+}  // namespace zef
