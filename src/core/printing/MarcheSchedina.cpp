@@ -181,6 +181,16 @@ void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche) 
   }
 }
 
+void TestoGaranzia(const std::array<std::uint8_t, 7>& codici, std::int32_t tipo,
+                   std::string& testo) {
+  static const char* const testi[] = {
+      "Garanzia integrale", "Garanzia. 5 su 6 N°", "Garanzia 4 su 6 N°", "Garanzia 3 su 6 N°",
+      "Garanzia 5 su 5 N°", "Garanzia 4 su 4 N°",  "Garanzia 3 su 3 N°"};
+  if (tipo < 0 || tipo > 6) return;
+  const std::uint8_t codice = codici[static_cast<size_t>(tipo)];
+  if (codice <= 6) testo = testi[codice];
+}
+
 std::int32_t ConcorsiAbbonamento(std::int32_t casella) {
   if (casella >= 1 && casella <= 6) return casella;
   switch (casella) {

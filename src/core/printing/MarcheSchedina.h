@@ -35,6 +35,12 @@ void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& 
 // Marks with 1 in row 3 the extra numbers of one slip, drawn at random from SceltaNumeriExtra.
 void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche);
 
+// The guarantee caption of a kind of line system (1..5, Cruciverba) from its code in codici:
+// 0 "Garanzia integrale" .. 6 "Garanzia 3 su 3 N°". Any other code, or a kind outside 0..6,
+// leaves testo as it was.
+void TestoGaranzia(const std::array<std::uint8_t, 7>& codici, std::int32_t tipo,
+                   std::string& testo);
+
 // What the slip printing window holds for a run.
 struct StampaSchedine {
   OpzioniSchedine opzioni;

@@ -344,4 +344,24 @@ TEST(TaraturaSchedina, TaraturaMancanteNonUtilizzabile) {
   EXPECT_FALSE(TaraturaUtilizzabile(p.s, s));
 }
 
+TEST(TestoGaranzia, PerCodice) {
+  const std::array<std::uint8_t, 7> codici = {0, 1, 3, 6, 7, 0, 2};
+  struct Caso {
+    int tipo;
+    const char* testo;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{0, "Garanzia integrale"},
+                                                   {1, "Garanzia. 5 su 6 N°"},
+                                                   {2, "Garanzia 3 su 6 N°"},
+                                                   {3, "Garanzia 3 su 3 N°"},
+                                                   {4, "prima"},  // code 7: unchanged
+                                                   {6, "Garanzia 4 su 6 N°"},
+                                                   {7, "prima"},
+                                                   {-1, "prima"}}) {
+    std::string t = "prima";
+    TestoGaranzia(codici, k.tipo, t);
+    EXPECT_EQ(t, k.testo) << k.tipo;
+  }
+}
+
 }  // namespace zef
