@@ -11,6 +11,7 @@
 #include "core/base/Numeri.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/ColonneInPiu.h"
 #include "core/engines/LottoDifferenza.h"
 #include "core/engines/ControlliRidotto.h"
 #include "core/engines/PianoSviluppo.h"
@@ -437,7 +438,7 @@ bool Enumerazione::Enumera() {
       }
     }
   }
-  // The surplus-column pass of the orthogonal types joins here.
+  EliminaColonneInPiu(s_, av_);
   return true;
 }
 
