@@ -230,38 +230,22 @@ constexpr Famiglia kQuattro[] = {
 };
 
 constexpr Famiglia kTre[] = {
-    {"O0NnnF0G00V00", "00", 'U'},
-    {"R0NnnF0G00V00", "00", 'U'},
-    {"O3NnnF0G22V01", "03", 'U'},
-    {"O3NnnF0G22V01", "04-42", 'P'},
-    {"O3NnnF0G22V01", "43-48", 'F'},
-    {"O4NnnF1G33V01", "04-42", 'B'},
-    {"O4NnnF1G33V01", "43-48", 'F'},
-    {"O5NnnF2G44V01", "04-42", 'B'},
-    {"O5NnnF2G44V01", "43-48", 'F'},
-    {"O6NnnF3G55V01", "04-42", 'B'},
-    {"O6NnnF3G55V01", "43-48", 'F'},
-    {"O6NnnF3G44V01", "04-22", 'P'},
-    {"O3NnnF1G22V01", "03-04", 'U'},
-    {"O3NnnF2G22V01", "03-25", 'U'},
-    {"O3NnnF3G22V01", "03-25", 'U'},
-    {"R3NnnF0G03V01", "03-48", 'U'},
-    {"R3NnnF0G13V01", "03-05", 'U'},
-    {"R3NnnF0G13V01", "06-48", 'M', "R3NmmF0G13V01"},
-    {"R4NnnF1G24V01", "03-05", 'U'},
-    {"R4NnnF1G24V01", "06-48", 'M', "R3NmmF0G13V01"},
-    {"R5NnnF2G35V01", "03-05", 'U'},
-    {"R5NnnF2G35V01", "06-48", 'M', "R3NmmF0G13V01"},
-    {"R6NnnF3G46V01", "03-05", 'U'},
-    {"R6NnnF3G46V01", "06-48", 'M', "R3NmmF0G13V01"},
-    {"R3NnnF0G23V01", "03-04", 'U'},
-    {"R3NnnF0G23V01", "05-48", 'P'},
-    {"R4NnnF1G34V01", "03-04", 'U'},
-    {"R4NnnF1G34V01", "05-48", 'B'},
-    {"R5NnnF2G45V01", "03-04", 'U'},
-    {"R5NnnF2G45V01", "05-48", 'B'},
-    {"R6NnnF3G56V01", "03-04", 'U'},
-    {"R6NnnF3G56V01", "05-48", 'B'},
+    {"O0NnnF0G00V00", "00", 'U'},    {"R0NnnF0G00V00", "00", 'U'},
+    {"O3NnnF0G22V01", "03", 'U'},    {"O3NnnF0G22V01", "04-42", 'P'},
+    {"O3NnnF0G22V01", "43-48", 'F'}, {"O4NnnF1G33V01", "04-42", 'B'},
+    {"O4NnnF1G33V01", "43-48", 'F'}, {"O5NnnF2G44V01", "04-42", 'B'},
+    {"O5NnnF2G44V01", "43-48", 'F'}, {"O6NnnF3G55V01", "04-42", 'B'},
+    {"O6NnnF3G55V01", "43-48", 'F'}, {"O6NnnF3G44V01", "04-22", 'P'},
+    {"O3NnnF1G22V01", "03-04", 'U'}, {"O3NnnF2G22V01", "03-25", 'U'},
+    {"O3NnnF3G22V01", "03-25", 'U'}, {"R3NnnF0G03V01", "03-48", 'U'},
+    {"R3NnnF0G13V01", "03-05", 'U'}, {"R3NnnF0G13V01", "06-48", 'M', "R3NmmF0G13V01"},
+    {"R4NnnF1G24V01", "03-05", 'U'}, {"R4NnnF1G24V01", "06-48", 'M', "R3NmmF0G13V01"},
+    {"R5NnnF2G35V01", "03-05", 'U'}, {"R5NnnF2G35V01", "06-48", 'M', "R3NmmF0G13V01"},
+    {"R6NnnF3G46V01", "03-05", 'U'}, {"R6NnnF3G46V01", "06-48", 'M', "R3NmmF0G13V01"},
+    {"R3NnnF0G23V01", "03-04", 'U'}, {"R3NnnF0G23V01", "05-48", 'P'},
+    {"R4NnnF1G34V01", "03-04", 'U'}, {"R4NnnF1G34V01", "05-48", 'B'},
+    {"R5NnnF2G45V01", "03-04", 'U'}, {"R5NnnF2G45V01", "05-48", 'B'},
+    {"R6NnnF3G56V01", "03-04", 'U'}, {"R6NnnF3G56V01", "05-48", 'B'},
 };
 
 constexpr Famiglia kDue[] = {
@@ -306,8 +290,9 @@ std::vector<int> Valori(std::string_view v) {
     while (!parte.empty() && parte.front() == ' ') parte.remove_prefix(1);
     const auto trattino = parte.find('-');
     const int da = ValoreCifre(parte.substr(0, trattino)).value_or(-1);
-    const int a =
-        trattino == std::string_view::npos ? da : ValoreCifre(parte.substr(trattino + 1)).value_or(-1);
+    const int a = trattino == std::string_view::npos
+                      ? da
+                      : ValoreCifre(parte.substr(trattino + 1)).value_or(-1);
     if (da < 0 || a < da) throw std::logic_error("catalogue values");
     for (int n = da; n <= a; ++n) out.push_back(n);
   }
@@ -372,9 +357,8 @@ struct Indicizzato {
 
 const Indicizzato& Dati(Dispatcher d) {
   static const std::array<Indicizzato, 6> tutti = {
-      Indicizzato(Espandi(kSeiSei2)), Indicizzato(Espandi(kSeiSei)),
-      Indicizzato(Espandi(kCinque)),  Indicizzato(Espandi(kQuattro)),
-      Indicizzato(Espandi(kTre)),     Indicizzato(Espandi(kDue))};
+      Indicizzato(Espandi(kSeiSei2)), Indicizzato(Espandi(kSeiSei)), Indicizzato(Espandi(kCinque)),
+      Indicizzato(Espandi(kQuattro)), Indicizzato(Espandi(kTre)),    Indicizzato(Espandi(kDue))};
   return tutti[static_cast<std::size_t>(d)];
 }
 

@@ -34,7 +34,8 @@ std::optional<std::vector<std::array<std::uint8_t, 6>>> AssegnaNumeriPosizioni(
     libero[static_cast<std::size_t>(fisse[k])] = false;
   }
   for (int x = 1; x <= ng; ++x)
-    if (libero[static_cast<std::size_t>(x)] && assegna(x, x, 0, 0)) libero[static_cast<std::size_t>(x)] = false;
+    if (libero[static_cast<std::size_t>(x)] && assegna(x, x, 0, 0))
+      libero[static_cast<std::size_t>(x)] = false;
   std::size_t r0 = 0, j0 = 0;
   for (int x = 1; x <= ng; ++x) {
     if (!libero[static_cast<std::size_t>(x)]) continue;
@@ -114,14 +115,16 @@ bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio) {
         "Ridotto manomesso, o valore cambiato con un numero non valido,\n"
         "Comunicare alla KVZ-Sambrello il nome del ridotto,\n"
         "Ho provare a reinstallare il programma.\n"
-        "Nome ridotto = " + s.sistemi.SorgenteColonne;
+        "Nome ridotto = " +
+        s.sistemi.SorgenteColonne;
     s.esecuzione.ParametroComune = 64;
     if (s.avvisi) s.avvisi->Messaggio("Ridotto manomesso:", testo, 64);
     return false;
   }
   for (std::size_t r = 0; r < colonne->size(); ++r)
     for (int j = 0; j < 6; ++j)
-      m.Imposta(static_cast<std::int64_t>(r) + 1, j + 1, (*colonne)[r][static_cast<std::size_t>(j)]);
+      m.Imposta(static_cast<std::int64_t>(r) + 1, j + 1,
+                (*colonne)[r][static_cast<std::size_t>(j)]);
   return true;
 }
 

@@ -56,8 +56,8 @@ std::vector<std::string> Records(std::string_view riga) {
     std::string rec;
     if (riga[i] == '"') {
       const auto chiusa = riga.find('"', i + 1);
-      rec = std::string(riga.substr(i + 1, chiusa == std::string_view::npos ? std::string_view::npos
-                                                                            : chiusa - i - 1));
+      rec = std::string(riga.substr(
+          i + 1, chiusa == std::string_view::npos ? std::string_view::npos : chiusa - i - 1));
       i = chiusa == std::string_view::npos ? riga.size() : chiusa + 1;
       const auto virgola = riga.find(',', i);
       i = virgola == std::string_view::npos ? riga.size() : virgola + 1;
@@ -145,7 +145,8 @@ void CaricaRidottoDaFile(Stato& s, std::int32_t& conteggio) {
     AvvisoManomesso(s);
     return;
   }
-  for (std::size_t i = 0; i < righe.size(); ++i) ScriviRiga(s, static_cast<std::int64_t>(i) + 1, std::move(righe[i]));
+  for (std::size_t i = 0; i < righe.size(); ++i)
+    ScriviRiga(s, static_cast<std::int64_t>(i) + 1, std::move(righe[i]));
   conteggio = static_cast<std::int32_t>(righe.size());
 }
 
@@ -158,7 +159,8 @@ void GeneraRidottoCasuale(Stato& s, std::int32_t& conteggio, int N, int F) {
   std::array<bool, 91> libero{};
   for (int p = 1; p <= N; ++p) libero[static_cast<std::size_t>(p)] = true;
   int liberi = N;
-  std::vector<std::array<int, 6>> righe(static_cast<std::size_t>((N + k - 1) / k), std::array<int, 6>{});
+  std::vector<std::array<int, 6>> righe(static_cast<std::size_t>((N + k - 1) / k),
+                                        std::array<int, 6>{});
   std::size_t inizio = 0;
   while (liberi > 0) {
     for (std::size_t r = inizio; r < righe.size() && liberi > 0; ++r)

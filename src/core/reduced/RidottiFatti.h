@@ -25,12 +25,24 @@ void ApriRidProgramma(Stato& s, std::int32_t& conteggio);
 EsitoRicerca CercaRidotto(Stato& s, Dispatcher d, std::string& codice, std::int32_t& conteggio);
 
 // The six dispatchers by name, as asked by the lookup.
-inline void CercaRidottoSeiSei2(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::SeiSei2, c, n); }
-inline void CercaRidottoSeiSei(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::SeiSei, c, n); }
-inline void CercaRidottoCinque(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::Cinque, c, n); }
-inline void CercaRidottoQuattro(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::Quattro, c, n); }
-inline void CercaRidottoTre(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::Tre, c, n); }
-inline void CercaRidottoDue(Stato& s, std::string& c, std::int32_t& n) { CercaRidotto(s, Dispatcher::Due, c, n); }
+inline void CercaRidottoSeiSei2(Stato& s, std::string& c, std::int32_t& n) {
+  CercaRidotto(s, Dispatcher::SeiSei2, c, n);
+}
+inline void CercaRidottoSeiSei(Stato& s, std::string& c, std::int32_t& n) {
+  CercaRidotto(s, Dispatcher::SeiSei, c, n);
+}
+inline void CercaRidottoCinque(Stato& s, std::string& c, std::int32_t& n) {
+  CercaRidotto(s, Dispatcher::Cinque, c, n);
+}
+inline void CercaRidottoQuattro(Stato& s, std::string& c, std::int32_t& n) {
+  CercaRidotto(s, Dispatcher::Quattro, c, n);
+}
+inline void CercaRidottoTre(Stato& s, std::string& c, std::int32_t& n) {
+  CercaRidotto(s, Dispatcher::Tre, c, n);
+}
+inline void CercaRidottoDue(Stato& s, std::string& c, std::int32_t& n) {
+  CercaRidotto(s, Dispatcher::Due, c, n);
+}
 
 // The file target: rows of "ridotti/<base code>.cna", the code taken from SorgenteColonne (which
 // is normalised to 13 characters). Count 0 when the file is missing, unreadable, damaged (after

@@ -22,7 +22,10 @@
 namespace zef {
 
 TipoOrtogonale DatiTipoOrtogonale(int tipo) {
-  struct Riga { const char* etichetta; int g, h, famiglia; };
+  struct Riga {
+    const char* etichetta;
+    int g, h, famiglia;
+  };
   static constexpr Riga kTipi[] = {
       {"Gar.5  con 5 Numeri", 5, 5, 5}, {"Gar.4  con 4 Numeri", 4, 4, 4},
       {"Gar.3  con 3 Numeri", 3, 3, 3}, {"Gar.2  con 2 Numeri", 2, 2, 2},
@@ -51,8 +54,10 @@ constexpr std::uint64_t kSemeCostruttore = 0x0A7E5EEDull;
 struct Maschera {
   std::uint64_t a = 0, b = 0;
   void Aggiungi(int x) {
-    if (x < 64) a |= std::uint64_t{1} << x;
-    else b |= std::uint64_t{1} << (x - 64);
+    if (x < 64)
+      a |= std::uint64_t{1} << x;
+    else
+      b |= std::uint64_t{1} << (x - 64);
   }
   bool Ha(int x) const { return x < 64 ? (a >> x) & 1 : (b >> (x - 64)) & 1; }
 };
@@ -93,13 +98,13 @@ class Ortogonale {
   Avanzamento& av_;
   DepositoColonne& d_;
   TipoOrtogonale tipo_;
-  std::vector<int> num_;           // the played numbers, ascending
-  std::array<bool, 91> fissa_{};   // state 2
+  std::vector<int> num_;          // the played numbers, ascending
+  std::array<bool, 91> fissa_{};  // state 2
   int F_ = 0;
-  std::array<int, 6> sub_{};       // the subset being enumerated
+  std::array<int, 6> sub_{};        // the subset being enumerated
   std::vector<Maschera> maschere_;  // one per stored column
   std::int64_t contatore_ = 0;
-  std::int64_t segno_ = 0;          // column that rejected last, 1-based; 0 none
+  std::int64_t segno_ = 0;  // column that rejected last, 1-based; 0 none
   // Generator state: the waiting subsets, their size, phase and failures.
   std::vector<std::array<std::uint8_t, 5>> attesa_;
   int lunghezza_ = 0;
@@ -157,8 +162,10 @@ bool Ortogonale::DaTabella(std::int32_t conteggio) {
       int j = 0;
       for (int p = 1; p <= ng && buone; ++p) {
         if (!m.Cella(r, p)) continue;
-        if (j == 6) buone = false;
-        else righe[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(j++)] = p;
+        if (j == 6)
+          buone = false;
+        else
+          righe[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(j++)] = p;
       }
     }
     if (buone) colonne = AssegnaNumeriPosizioni(s_, righe);
@@ -193,11 +200,21 @@ bool Ortogonale::DaTabella(std::int32_t conteggio) {
   s_.esecuzione.ColonneNonSalvate = true;
   sv.CoperturaSistema = 100.0;
   switch (static_cast<int>(ValoreIniziale(sv.CodiceGaranzia))) {
-    case 2: sv.DifferenzaColonne = 5; break;
-    case 3: sv.DifferenzaColonne = 4; break;
-    case 4: sv.DifferenzaColonne = 3; break;
-    case 5: sv.DifferenzaColonne = 2; break;
-    default: sv.DifferenzaColonne = 1; break;
+    case 2:
+      sv.DifferenzaColonne = 5;
+      break;
+    case 3:
+      sv.DifferenzaColonne = 4;
+      break;
+    case 4:
+      sv.DifferenzaColonne = 3;
+      break;
+    case 5:
+      sv.DifferenzaColonne = 2;
+      break;
+    default:
+      sv.DifferenzaColonne = 1;
+      break;
   }
   MostraFine();
   return true;
@@ -255,8 +272,9 @@ bool Ortogonale::Enumera(int m, int livello, const std::function<bool()>& sottoi
 bool Ortogonale::Avanza(std::int64_t totale) {
   auto& ca = s_.calcolo;
   if (totale > 0)
-    ca.ContatoreAvanzamento =
-        std::round(static_cast<double>(contatore_) / static_cast<double>(totale) * kBarraPiena * 10000.0) / 10000.0;
+    ca.ContatoreAvanzamento = std::round(static_cast<double>(contatore_) /
+                                         static_cast<double>(totale) * kBarraPiena * 10000.0) /
+                              10000.0;
   ca.LarghezzaBarra = ca.ContatoreAvanzamento;
   s_.schermo.Labba[3] = Segno(d_.ColonneRidotte);
   s_.schermo.Labba[4] = Segno(contatore_);
@@ -288,7 +306,9 @@ bool Ortogonale::Impacchetta() {
         return true;
       }
     std::array<std::uint8_t, 6> col{};
-    for (int i = 0; i < 6; ++i) col[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sub_[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i)
+      col[static_cast<std::size_t>(i)] =
+          static_cast<std::uint8_t>(sub_[static_cast<std::size_t>(i)]);
     ++d_.ColonneRidotte;
     if (!Memorizza(col)) return false;
     segno_ = static_cast<std::int64_t>(maschere_.size());
@@ -338,7 +358,9 @@ bool Ortogonale::EnumeraFamiglia() {
                                        [&](const Maschera& c) { return Comuni(c, m) > t; });
       if (!coperto) {
         std::array<std::uint8_t, 5> e{};
-        for (int i = 0; i < lunghezza_; ++i) e[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sub_[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < lunghezza_; ++i)
+          e[static_cast<std::size_t>(i)] =
+              static_cast<std::uint8_t>(sub_[static_cast<std::size_t>(i)]);
         attesa_.push_back(e);
         if (attesa_.size() > 50 && !Costruisci()) return false;
       }
@@ -365,10 +387,12 @@ void Ortogonale::CompletaCoppie() {
     Maschera m;
     m.Aggiungi(x);
     m.Aggiungi(ultimo);
-    if (std::any_of(maschere_.begin(), maschere_.end(), [&](const Maschera& c) { return Comuni(c, m) > 1; }))
+    if (std::any_of(maschere_.begin(), maschere_.end(),
+                    [&](const Maschera& c) { return Comuni(c, m) > 1; }))
       continue;
     if (std::any_of(attesa_.begin(), attesa_.end(), [&](const auto& e) {
-          return std::count(e.begin(), e.begin() + 3, x) && std::count(e.begin(), e.begin() + 3, ultimo);
+          return std::count(e.begin(), e.begin() + 3, x) &&
+                 std::count(e.begin(), e.begin() + 3, ultimo);
         }))
       continue;
     int terzo = 0;
@@ -398,15 +422,20 @@ bool Ortogonale::Costruisci() {
     }
     std::array<std::uint8_t, 6> col{};
     const std::size_t seme =
-        attesa_.size() == 1 ? 0 : static_cast<std::size_t>(caso.Uniforme() * static_cast<double>(attesa_.size()));
-    std::copy(attesa_[seme].begin(), attesa_[seme].begin() + static_cast<std::ptrdiff_t>(L), col.begin());
+        attesa_.size() == 1
+            ? 0
+            : static_cast<std::size_t>(caso.Uniforme() * static_cast<double>(attesa_.size()));
+    std::copy(attesa_[seme].begin(), attesa_[seme].begin() + static_cast<std::ptrdiff_t>(L),
+              col.begin());
     int riempite = static_cast<int>(L);
     for (const auto& e : attesa_) {
       int presenti = 0;
       std::uint8_t candidato = 0;
       for (std::size_t i = 0; i < L; ++i) {
-        if (nellaColonna(col, riempite, e[i])) ++presenti;
-        else candidato = e[i];
+        if (nellaColonna(col, riempite, e[i]))
+          ++presenti;
+        else
+          candidato = e[i];
       }
       if (presenti == soglia && candidato != 0) {
         col[static_cast<std::size_t>(riempite++)] = candidato;
@@ -483,8 +512,10 @@ std::array<std::uint8_t, 6> Ortogonale::Forzata() const {
 bool Ortogonale::CompletaSenzaFamiglia() {
   std::vector<std::uint8_t> fisse, fuori;
   for (int x : num_) {
-    if (fissa_[static_cast<std::size_t>(x)]) fisse.push_back(static_cast<std::uint8_t>(x));
-    else if (std::none_of(maschere_.begin(), maschere_.end(), [&](const Maschera& c) { return c.Ha(x); }))
+    if (fissa_[static_cast<std::size_t>(x)])
+      fisse.push_back(static_cast<std::uint8_t>(x));
+    else if (std::none_of(maschere_.begin(), maschere_.end(),
+                          [&](const Maschera& c) { return c.Ha(x); }))
       fuori.push_back(static_cast<std::uint8_t>(x));
   }
   if (fuori.size() < 2 || fisse.size() >= 6) return true;

@@ -1,8 +1,7 @@
-#include "core/reduced/ConvertiRidotto.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "core/reduced/ConvertiRidotto.h"
 
 namespace zef {
 namespace {
@@ -28,7 +27,8 @@ struct Conversione : ::testing::Test {
   }
   Col Riga(std::int64_t r) {
     Col c{};
-    for (int j = 0; j < 6; ++j) c[static_cast<std::size_t>(j)] = s.ridotti.ColonneLavoro.Cella(r, j + 1);
+    for (int j = 0; j < 6; ++j)
+      c[static_cast<std::size_t>(j)] = s.ridotti.ColonneLavoro.Cella(r, j + 1);
     return c;
   }
 };
@@ -79,7 +79,8 @@ TEST_F(Conversione, RowsThatDoNotConvertAreRefusedWhole) {
       for (int p : righe[r]) m.Imposta(static_cast<std::int64_t>(r) + 1, p, 1);
     EXPECT_FALSE(ConvertiRidottoInColonne(s, 2));
     ASSERT_EQ(t.avvisi.messaggi.size(), 1u);
-    EXPECT_NE(t.avvisi.messaggi[0].find("Ridotto manomesso:\nRidotto manomesso, o valore cambiato"), std::string::npos);
+    EXPECT_NE(t.avvisi.messaggi[0].find("Ridotto manomesso:\nRidotto manomesso, o valore cambiato"),
+              std::string::npos);
     EXPECT_NE(t.avvisi.messaggi[0].find("Nome ridotto = R6N07F0G36V01"), std::string::npos);
     // The flags stay as they were.
     EXPECT_EQ(Riga(1), (Col{1, 1, 1, 1, 1, 1}));

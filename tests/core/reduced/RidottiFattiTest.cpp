@@ -1,10 +1,9 @@
-#include "core/reduced/RidottiFatti.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/TestStato.h"
+#include "core/reduced/RidottiFatti.h"
 #include "core/reduced/tables/TabelleRidotti.h"
 
 namespace zef {
@@ -194,7 +193,9 @@ std::vector<int> Campi(const std::string& r) {
 
 TEST_F(Lookup, RandomPartitionDealsEveryPositionOnce) {
   EXPECT_EQ(Genera(s, 6, 0), (std::vector<std::string>{"1 2 3 4 5 6 "}));
-  struct Caso { int N, F, righe; };
+  struct Caso {
+    int N, F, righe;
+  };
   for (const Caso& k : std::initializer_list<Caso>{
            {10, 0, 2}, {13, 0, 3}, {12, 2, 3}, {48, 0, 8}, {47, 1, 10}, {90, 4, 45}, {7, 4, 4}}) {
     SCOPED_TRACE(k.N * 10 + k.F);
@@ -247,7 +248,9 @@ TEST_F(Lookup, GeneratorWithNinetyNumbersStopsMarkingAbove49) {
 // --- rows read from files ---
 
 struct DaFile : Lookup {
-  void File(const std::string& nome, const std::string& testo) { t.Scrivi("ridotti/" + nome + ".cna", testo); }
+  void File(const std::string& nome, const std::string& testo) {
+    t.Scrivi("ridotti/" + nome + ".cna", testo);
+  }
 };
 
 TEST_F(DaFile, RowsOfTheBaseCodeFile) {
@@ -293,7 +296,8 @@ TEST_F(DaFile, MissingOrOversizedFileGivesCountZero) {
 }
 
 TEST_F(DaFile, DamagedRowsAreRefused) {
-  for (const char* riga : {"1 2 3 4 5 x", "1 2 3 4 5 5 ", "1 2 3 4 5 41", "1 2 3 4 5 6 7 ", "1 2  3 4 5"}) {
+  for (const char* riga :
+       {"1 2 3 4 5 x", "1 2 3 4 5 5 ", "1 2 3 4 5 41", "1 2 3 4 5 6 7 ", "1 2  3 4 5"}) {
     t.avvisi.mostrati.clear();
     File("O6N40F0G34V01", std::string("1 2 3 4 5 6\n") + riga + "\n");
     EXPECT_EQ(Apri("O6N40F0G34V01", 0), 0) << riga;

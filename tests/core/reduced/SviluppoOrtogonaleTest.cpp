@@ -1,5 +1,3 @@
-#include "core/reduced/SviluppoOrtogonale.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +6,7 @@
 #include "core/base/Avanzamento.h"
 #include "core/reduced/ConvertiRidotto.h"
 #include "core/reduced/RidottiFatti.h"
+#include "core/reduced/SviluppoOrtogonale.h"
 #include "core/reduced/tables/TabelleRidotti.h"
 
 namespace zef {
@@ -54,7 +53,8 @@ struct Ortogonale : ::testing::Test {
       if (u.size() != 6 || !std::is_sorted(c.begin(), c.end()))
         return ::testing::AssertionFailure() << "column not six ascending numbers";
       for (int x : u)
-        if (!std::count(giocati.begin(), giocati.end(), x)) return ::testing::AssertionFailure() << x << " not played";
+        if (!std::count(giocati.begin(), giocati.end(), x))
+          return ::testing::AssertionFailure() << x << " not played";
       for (int f : fisse)
         if (!u.count(f)) return ::testing::AssertionFailure() << "fixed " << f << " missing";
     }
@@ -94,14 +94,17 @@ TEST_F(Ortogonale, EveryTypeGivesItsGuarantee) {
           const auto giocati = Pronostico(n, fisse);
           s.sviluppo.TipoSviluppo = tipo;
           s.esecuzione.CalcoloAnnullato = 0;
-          if (tabelle) SviluppoOrtogonale(s, muto);
-          else SviluppoOrtogonaleGenerato(s, muto);
+          if (tabelle)
+            SviluppoOrtogonale(s, muto);
+          else
+            SviluppoOrtogonaleGenerato(s, muto);
           const TipoOrtogonale d = DatiTipoOrtogonale(tipo);
           EXPECT_EQ(s.esecuzione.CalcoloAnnullato, 0);
           EXPECT_TRUE(Garanzia(giocati, d.g, d.h));
           EXPECT_EQ(s.colonne.ColonneRidotte, s.colonne.ColonneInMemoria);
           EXPECT_EQ(s.colonne.ColonneTotali, s.colonne.ColonneInMemoria);
-          EXPECT_EQ(s.schermo.PannelloStato[4], "Colonne finali =  " + std::to_string(s.colonne.ColonneInMemoria));
+          EXPECT_EQ(s.schermo.PannelloStato[4],
+                    "Colonne finali =  " + std::to_string(s.colonne.ColonneInMemoria));
           EXPECT_EQ(s.calcolo.DescrizioneSistema, "Ortogonale " + d.etichetta);
         }
 }
