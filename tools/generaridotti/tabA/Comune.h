@@ -192,6 +192,9 @@ inline Righe RigheScritte(const std::vector<TabellaGenerata>& tabelle, const std
   throw std::logic_error("tabella scritta assente: " + codice);
 }
 
+// The 2 out of 2 table for v indices (those built by rule or written whole).
+Righe DueSuDue(int v);
+
 inline TabellaGenerata Tabella(std::string codice, std::vector<std::string> righe) {
   return TabellaGenerata{std::move(codice), std::move(righe)};
 }

@@ -1,6 +1,7 @@
 // Six-number tables with guarantee 2 out of 2 ("O6NxxF0G22V01"): the small
 // tables as written, the doubled triples, the cyclic tables, the two derived
 // from N = 31 and the transversal-design tables.
+#include <cstdio>
 #include <stdexcept>
 
 #include "Comune.h"
@@ -207,3 +208,15 @@ void GeneraSeiDueSuDue(std::vector<TabellaGenerata>& uscita) {
 const bool registrata = RegistraFamiglia("sei-2su2", &GeneraSeiDueSuDue);
 
 }  // namespace
+
+namespace tabA {
+
+Righe DueSuDue(int v) {
+  std::vector<TabellaGenerata> tutte;
+  GeneraSeiDueSuDue(tutte);
+  char codice[16];
+  std::snprintf(codice, sizeof codice, "O6N%02dF0G22V01", v);
+  return RigheScritte(tutte, codice);
+}
+
+}  // namespace tabA

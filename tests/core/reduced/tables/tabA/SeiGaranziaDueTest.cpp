@@ -3,6 +3,8 @@
 // that the rules pin.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <set>
 
 #include "ControlliTabA.h"
@@ -144,6 +146,18 @@ TEST(TabADueSuTre, FormaGaranziaEOrdine) {
     const auto righe = LeggiRighe(StringheTabella(a.codice));
     EXPECT_TRUE(SenzaRipetizioni(righe));
     EXPECT_TRUE(Assenti(righe, NumeriDelCodice(a.codice)).empty());
+  }
+  // The tables put together from two groups: the member table's row counts.
+  const std::map<int, int> dueGruppi = {{17, 6},  {18, 6},  {19, 7},  {20, 8},  {21, 9},  {22, 10}, {23, 10},
+                                        {24, 11}, {25, 13}, {26, 13}, {27, 14}, {28, 14}, {29, 17}, {30, 17},
+                                        {31, 19}, {32, 19}, {34, 22}, {36, 24}, {40, 31}, {45, 38}};
+  for (const auto& [n, righe] : dueGruppi) {
+    char codice[16];
+    std::snprintf(codice, sizeof codice, "O6N%02dF0G23V01", n);
+    VerificaTabella({codice, righe, nullptr, O::Lessicografico, false, C::Dodici});
+    const auto r = LeggiRighe(StringheTabella(codice));
+    EXPECT_TRUE(SenzaRipetizioni(r)) << codice;
+    EXPECT_TRUE(Assenti(r, n).empty()) << codice;
   }
   // Two disjoint rows: no pair across them lies in a row.
   const auto dodici = LeggiRighe(StringheTabella("O6N12F0G23V01"));
