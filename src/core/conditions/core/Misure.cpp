@@ -437,4 +437,119 @@ int64_t ValoreCodiceB(int codice, const ColonnaInEsame& c,
   }
 }
 
+std::array<int32_t, 5> SequenzeColonna(const ColonnaInEsame& c) {
+  std::array<int32_t, 5> s{};
+  int corsa = 1;
+  for (int i = 2; i <= 6; ++i) {
+    if (c[i] - c[i - 1] == 1) {
+      ++corsa;
+    } else {
+      if (corsa <= 4) ++s[static_cast<size_t>(corsa)];
+      corsa = 1;
+    }
+  }
+  if (corsa <= 4) ++s[static_cast<size_t>(corsa)];
+  return s;
+}
+
+namespace {
+
+bool NelConfronto(const std::array<int32_t, 92>& set, int n, int NumeriGioco) {
+  return n >= 1 && n <= NumeriGioco && n <= 91 && set[static_cast<size_t>(n)] >= 1;
+}
+
+}  // namespace
+
+int UgualiVincenti(const ColonnaInEsame& c, const std::array<int32_t, 92>& NumeriUguVerticale,
+                   int NumeriGioco) {
+  int v = 0;
+  for (int k = 1; k <= 6; ++k) v += NelConfronto(NumeriUguVerticale, c[k], NumeriGioco);
+  return v;
+}
+
+int VicinoVincenti(const ColonnaInEsame& c, const std::array<int32_t, 92>& NumeriUguVerticale,
+                   int NumeriGioco) {
+  int v = 0;
+  for (int k = 1; k <= 6; ++k)
+    v += NelConfronto(NumeriUguVerticale, c[k] - 1, NumeriGioco) ||
+         NelConfronto(NumeriUguVerticale, c[k] + 1, NumeriGioco);
+  return v;
+}
+
+int ConsecutiviPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>& PostoPronostico,
+                          int w) {
+  if (w < 2 || w > 6) return 0;
+  auto posto = [&](int k) {
+    return c[k] >= 1 && c[k] <= 90 ? PostoPronostico[static_cast<size_t>(c[k])] : 0;
+  };
+  int v = 0;
+  for (int i = 1; i + w - 1 <= 6; ++i) {
+    const int primo = posto(i), ultimo = posto(i + w - 1);
+    v += primo > 0 && ultimo > 0 && ultimo - primo == w - 1;
+  }
+  return v;
+}
+
+int RestoDiviso(const ColonnaInEsame& c, int d) {
+  if (d < 2 || d > 9) return 0;
+  return ((SommaColonna(c) % d) + d) % d;
+}
+
+Valuta SommaRitardiVari(const ColonnaInEsame& c, const StatoArchivio& a, int r) {
+  Valuta s = 0;
+  for (int k = 1; k <= 6; ++k) {
+    if (c[k] < 1 || c[k] > 90) continue;
+    const auto n = static_cast<size_t>(c[k]);
+    switch (r) {
+      case 0:
+        s += Valuta{a.RitVariUsciti[n]} * kUnitaValuta;
+        break;
+      case 1:
+        s += a.RitVariFrequenza[n];
+        break;
+      case 2:
+        s += Valuta{a.RitVariRitardo[n]} * kUnitaValuta;
+        break;
+      case 3:
+        s += Valuta{a.RitVariRitardoMax[n]} * kUnitaValuta;
+        break;
+      case 4:
+        s += a.RitVariIndice[n];
+        break;
+      case 5:
+        s += a.RitVariPercUscita[n];
+        break;
+      default:
+        break;
+    }
+  }
+  return s;
+}
+
+int64_t SommaRitardoAmbata(const ColonnaInEsame& c, const std::array<int32_t, 91>& RitardoAmbata) {
+  int64_t s = 0;
+  for (int k = 1; k <= 6; ++k)
+    if (c[k] >= 0 && c[k] <= 90) s += RitardoAmbata[static_cast<size_t>(c[k])];
+  return s;
+}
+
+int64_t RitardoAmbiColonna(const ColonnaInEsame& c, const std::array<int32_t, 4849>& RitardoAmbo,
+                           int p) {
+  auto coppia = [&](int q) -> int64_t {
+    const auto [i, j] = kCoppiePosizioni[static_cast<size_t>(q)];
+    const int64_t chiave = int64_t{100} * c[i] + c[j];
+    if (c[i] < 0 || c[j] < 0 || chiave >= static_cast<int64_t>(RitardoAmbo.size())) return -1;
+    return RitardoAmbo[static_cast<size_t>(chiave)];
+  };
+  if (p >= 1 && p <= 15) return coppia(p);
+  if (p != 0) return -1;
+  int64_t totale = 0;
+  for (int q = 1; q <= 15; ++q) {
+    const int64_t r = coppia(q);
+    if (r < 0) return -1;
+    totale += r;
+  }
+  return totale;
+}
+
 }  // namespace zef

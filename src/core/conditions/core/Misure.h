@@ -167,4 +167,32 @@ int64_t ValoreCodiceB(int codice, const ColonnaInEsame& c,
 // The condition number of a first-pass code 4..51, the one links and levels know; 0 otherwise.
 int CondizioneDelCodiceB(int codice);
 
+// --- second pass: runs, comparison set, forecast windows, remainders, archive sums ---
+// Maximal runs of exactly k = 1..4 consecutive numbers (conditions 38..41); a run of five or six
+// counts nowhere. Element 0 unused.
+std::array<int32_t, 5> SequenzeColonna(const ColonnaInEsame& c);
+// Condition 46: numbers of the column in the comparison set (NumeriUguVerticale(n) >= 1), and
+// condition 47: numbers with n - 1 or n + 1 in it. The set holds numbers 1..NumeriGioco only.
+int UgualiVincenti(const ColonnaInEsame& c, const std::array<int32_t, 92>& NumeriUguVerticale,
+                   int NumeriGioco);
+int VicinoVincenti(const ColonnaInEsame& c, const std::array<int32_t, 92>& NumeriUguVerticale,
+                   int NumeriGioco);
+// Conditions 48, 49, 50: windows of w = 4, 3, 2 neighbouring positions whose numbers stand at w
+// neighbouring places of the forecast (PostoPronostico); a number out of play makes no window.
+int ConsecutiviPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>& PostoPronostico,
+                          int w);
+// Conditions 100..107: the sum modulo d = 2..9 (0 for another d).
+int RestoDiviso(const ColonnaInEsame& c, int d);
+// Condition 79: different decades plus different units digits.
+inline int DecinePiuUnita(const AnalisiCifre& a) { return a.DecineDiverse + a.UnitaDiverse; }
+// Condition 78: the sum over the column of statistic r (0 appearances, 1 frequency, 2 delay,
+// 3 longest delay, 4 delay index, 5 percentage), as an amount; 0 for another r.
+Valuta SommaRitardiVari(const ColonnaInEsame& c, const StatoArchivio& a, int r);
+// Condition 141: the sum of the ambata delays of the six numbers.
+int64_t SommaRitardoAmbata(const ColonnaInEsame& c, const std::array<int32_t, 91>& RitardoAmbata);
+// Condition 142: the delay of pair p = 1..15 (order of kCoppiePosizioni), or for p = 0 the sum of
+// the 15; -1 when a pair lies outside the table (numbers above 48) or p is outside 0..15.
+int64_t RitardoAmbiColonna(const ColonnaInEsame& c, const std::array<int32_t, 4849>& RitardoAmbo,
+                           int p);
+
 }  // namespace zef

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/conditions/core/ControlliMisure.h"
+#include "core/conditions/core/ControlliSecondoPasso.h"
 #include "core/conditions/core/QuadriAndOr.h"
 
 namespace zef {
@@ -125,7 +126,8 @@ EsitoColonna ValutaColonnaRiferimento(const ContestoControlli& ctx, const Colonn
       if (!*r) return rifiuta(FaseControllo::SecondoPasso, voce);
       continue;
     }
-    // the other second-pass families join with their checks
+    if (auto r = ControllaVoceSecondoPasso(ctx, voce, c, t); r && !*r)
+      return rifiuta(FaseControllo::SecondoPasso, voce);
   }
   if (!ControlliFinali(imp, ctx.el, t)) return rifiuta(FaseControllo::Finali, 0);
   if (ctx.el.ElencoQuadriAndOr[0] >= 1 && VerificaQuadriAndOr(ctx, c) == RifiutoQuadriAndOr)
