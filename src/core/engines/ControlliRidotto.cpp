@@ -9,6 +9,7 @@
 #include "core/base/Casuale.h"
 #include "core/base/Numeri.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/SvilupPerRid.h"
 #include "core/engines/SviluppoS.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/reduced/ConvertiRidotto.h"
@@ -157,6 +158,8 @@ bool Coperta(const DepositoColonne& d, std::int32_t righe, std::int32_t salta, b
 
 int NumeriGaranzia(int tipo) { return DatiTipoOrtogonale(tipo).h; }
 
+int SogliaGaranziaTipo(int tipo) { return DatiTipoOrtogonale(tipo).t; }
+
 bool GaranziaCoperta(const DepositoColonne& d, std::int32_t conteggio, const Colonna6& candidato,
                      int h, int soglia) {
   return Coperta(d, conteggio, 0, false, candidato, h, soglia);
@@ -262,6 +265,50 @@ void SviluppaRidottoSenzaCondizioni(Stato& s, int& risposta) {
   s.esecuzione.ColonneNonSalvate = true;
   AggiornaAvanzamento(s);
   MostraFineSviluppo(s);
+}
+
+PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneIniziali) {
+  (void)av;  // the surplus removal yields through it
+  auto& sv = s.sviluppo;
+  DepositoColonne& d = s.colonne;
+  colonneIniziali = 0;
+  if (sv.CoperturaSistema == 100.0 && sv.DifferenzaColonne > 1) {
+    int risposta = 0;
+    SviluppaRidottoSenzaCondizioni(s, risposta);
+    if (risposta == 100 && sv.TipoSviluppo == 0) {
+      RicontaColonneInMemoria(s);
+      return PassoRidotto::Finito;
+    }
+  }
+  if (sv.DifferenzaColonne <= 1 && sv.TipoSviluppo <= 1) return PassoRidotto::Nuovo;
+  const RidottoSviluppo r = PreparaRidottoSviluppo(s);
+  // No table, or (orthogonal types 5..14) nothing at all to start from: a fresh run. The matrix
+  // then still holds the previous system, which must neither end the run nor be continued.
+  if (r.conteggio < 1 || r.conteggio >= kNessunRidotto) return PassoRidotto::Nuovo;
+  SvilupPerRid(s, r.colonne);
+  if (sv.TipoSviluppo >= 1 && sv.TipoSviluppo <= 4 && d.ColonneInMemoria > 0) {
+    d.ColonneRidotte = d.ColonneInMemoria;
+    // The removal of the surplus columns joins here.
+  }
+  const Pronostico p = ContaPronostico(s);
+  s.calcolo.NumeriGiocati = p.giocati;
+  if (s.esecuzione.CalcoloAnnullato == 1) {
+    MostraFineSviluppo(s);
+    return PassoRidotto::Finito;
+  }
+  const std::int32_t m = d.ColonneInMemoria;
+  if (r.conteggio == m) {
+    // Every column of the reduced system passed: they stand for the whole integral system.
+    const auto mostrate = ValoreCifre(s.schermo.Labba[1]);
+    s.calcolo.ColonneEsaminate = mostrate ? *mostrate : Combinazioni(p.giocati, 6);
+    d.ColonneRidotte = m;
+    RicontaColonneInMemoria(s);
+    AggiornaAvanzamento(s);
+    MostraFineSviluppo(s);
+    return PassoRidotto::Finito;
+  }
+  colonneIniziali = m;
+  return PassoRidotto::Continua;
 }
 
 void RicontaColonneInMemoria(Stato& s) {

@@ -51,6 +51,18 @@ bool ColonnaEccedente(const DepositoColonne& d, std::int32_t r, int k, int sogli
 // its end display; risposta becomes 100 then, and is left alone otherwise.
 void SviluppaRidottoSenzaCondizioni(Stato& s, int& risposta);
 
+// The guarantee threshold of an orthogonal type, g - 1 (4 outside 1..14).
+int SogliaGaranziaTipo(int tipo);
+
+// What the engine driver does before it enumerates: the short way of a plain reduced system, the
+// development over the built-in reduced system and the surplus removal of types 1..4.
+enum class PassoRidotto {
+  Finito,    // the run is over, its end display shown
+  Continua,  // enumerate on top of the colonneIniziali columns in the matrix
+  Nuovo,     // enumerate from a freshly sized matrix
+};
+PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneIniziali);
+
 // Rebuilds the distribution of condition values over the columns in memory.
 void RicontaColonneInMemoria(Stato& s);
 
