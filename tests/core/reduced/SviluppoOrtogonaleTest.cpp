@@ -4,6 +4,7 @@
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/conditions/core/AvviaSviluppo.h"
 #include "core/reduced/ConvertiRidotto.h"
 #include "core/reduced/RidottiFatti.h"
 #include "core/reduced/SviluppoOrtogonale.h"
@@ -250,4 +251,20 @@ TEST_F(Ortogonale, EighteenFreeNumbersWithTwoFixedTakeTheEighteenNumberTable) {
 }
 
 }  // namespace
+}  // namespace zef
+
+namespace zef {
+
+// The launcher hands an orthogonal type to the generator only when nothing is in play.
+TEST_F(Ortogonale, IlLanciatoreSceglieIlGeneratore) {
+  Pronostico(17, 0);
+  s.sviluppo.TipoSviluppo = 8;
+  AvviaSviluppo(s, muto);
+  EXPECT_EQ(s.colonne.ColonneTotali, 3);
+  EXPECT_EQ(s.calcolo.DescrizioneSistema.rfind("Ortogonale ", 0), 0u);
+  s.condizioni.CondizioneAttiva[51] = 1;  // a condition in play: the main engine develops the type
+  AvviaSviluppo(s, muto);
+  EXPECT_NE(s.colonne.ColonneTotali, 3);
+}
+
 }  // namespace zef

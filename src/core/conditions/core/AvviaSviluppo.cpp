@@ -5,6 +5,7 @@
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/engines/SviluppoS.h"
+#include "core/reduced/SviluppoOrtogonale.h"
 #include "core/shell/MescolaColonne.h"
 #include "core/state/Stato.h"
 
@@ -90,9 +91,16 @@ void AvviaSviluppo(Stato& s, Avanzamento& av) {
     }
     // The difference pruning (partial coverage) joins here.
   } else {
-    // With no condition in play the orthogonal generator is to run; until it joins, the main
-    // engine develops the type.
-    SviluppoS(s, av);
+    // An orthogonal type: the main engine when any condition or box is in play, else the
+    // orthogonal generator builds the guarantee straight from the forecast.
+    const auto& c = s.condizioni;
+    bool inGioco = false;
+    for (int n = 0; n <= 150 && !inGioco; ++n) inGioco = c.CondizioneAttiva[n] != 0;
+    for (int q = 0; q <= 20 && !inGioco; ++q) inGioco = c.QuadroAndOrAttivo[q] != 0;
+    if (inGioco)
+      SviluppoS(s, av);
+    else
+      SviluppoOrtogonale(s, av);
   }
   if (s.opzioni.MescolaAttivo == 1) MescolaColonne(s);
 
