@@ -204,5 +204,57 @@ TEST(TabADueSeCinque, TabelleScritte) {
   EXPECT_FALSE(c.Garanzia(2, 4));
 }
 
+TEST(TabADueSeQuattro, FamigliaIntera) {
+  const std::map<int, int> righe = {
+      {9, 2},   {10, 2},  {11, 2},  {12, 2},  {13, 2},  {14, 3},  {15, 3},  {16, 3},  {17, 3},  {18, 3},
+      {19, 5},  {20, 5},  {21, 5},  {22, 6},  {23, 7},  {24, 7},  {25, 8},  {26, 9},  {27, 9},  {28, 10},
+      {29, 11}, {30, 12}, {31, 13}, {32, 13}, {33, 14}, {34, 15}, {35, 16}, {36, 17}, {37, 17}, {38, 18},
+      {39, 20}, {40, 20}, {41, 21}, {42, 21}, {43, 24}, {44, 24}, {45, 26}, {46, 26}, {47, 29}, {48, 29}};
+  std::set<std::vector<int>> tutte;
+  size_t totale = 0;
+  for (const auto& [n, quante] : righe) {
+    char codice[16];
+    std::snprintf(codice, sizeof codice, "O6N%02dF0G24V01", n);
+    VerificaTabella({codice, quante, n <= 13 ? "011223" : "111222", O::Lessicografico, true, C::Dodici});
+    const auto r = LeggiRighe(StringheTabella(codice));
+    if (n >= 14) EXPECT_TRUE(Assenti(r, n).empty()) << codice;
+    tutte.insert(r.begin(), r.end());
+    totale += r.size();
+  }
+  // 482 rows, all different: no row stands in two tables.
+  EXPECT_EQ(totale, 482u);
+  EXPECT_EQ(tutte.size(), 482u);
+  // The 18-position table: three disjoint rows.
+  const auto diciotto = LeggiRighe(StringheTabella("O6N18F0G24V01"));
+  for (int x = 1; x <= 18; ++x) EXPECT_EQ(RigheCon(diciotto, {x}), 1);
+}
+
+TEST(TabADueSeCinque, FamigliaIntera) {
+  struct Linea {
+    int n, righe;
+    std::vector<int> assenti;
+  };
+  const std::vector<Linea> linee = {
+      {12, 2, {11, 12}}, {13, 2, {12, 13}}, {14, 2, {13, 14}}, {15, 3, {15}}, {16, 3, {16}}, {17, 3, {16}},
+      {18, 3, {17}},     {19, 3, {19}},     {20, 4, {}},       {21, 4, {}},   {22, 4, {}},   {23, 4, {}},
+      {24, 4, {}},       {25, 6, {}},       {26, 6, {}},       {27, 6, {}},   {28, 7, {}},   {29, 8, {}},
+      {30, 8, {}},       {31, 9, {}},       {32, 10, {}},      {33, 10, {}},  {34, 11, {}},  {35, 12, {}},
+      {36, 12, {}},      {37, 13, {}},      {38, 14, {}},      {39, 15, {}},  {40, 16, {}},  {41, 16, {}},
+      {42, 17, {}},      {43, 18, {}},      {44, 19, {}},      {45, 20, {}},  {46, 20, {}},  {47, 21, {}},
+      {48, 22, {}}};
+  size_t totale = 0;
+  for (const Linea& l : linee) {
+    char codice[16];
+    std::snprintf(codice, sizeof codice, "O6N%02dF0G25V01", l.n);
+    const char* profilo = l.n <= 14 ? "001122" : l.n <= 19 ? "011122" : "111122";
+    VerificaTabella({codice, l.righe, profilo, O::Lessicografico, true, C::Dodici});
+    const auto r = LeggiRighe(StringheTabella(codice));
+    EXPECT_EQ(Assenti(r, l.n), l.assenti) << codice;
+    EXPECT_TRUE(SenzaRipetizioni(r)) << codice;
+    totale += r.size();
+  }
+  EXPECT_EQ(totale, 357u);
+}
+
 }  // namespace
 }  // namespace zef::taba
