@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/ColonneInPiu.h"
@@ -72,6 +74,11 @@ class Enumerazione {
   bool Memorizza(const uint8_t* col);
   bool ScriviFile(const uint8_t* col);
   bool SvuotaLotto(bool parziale);
+  void ContaRiga(const ContatoreCondizioni& conta, const uint8_t* riga) {
+    ColonnaInEsame c{};
+    for (int p = 1; p <= 6; ++p) c[p] = riga[p - 1];
+    conta.Conta(s_.distribuzioni, c);
+  }
   void Fine();
   bool Fallisce(int errore) {
     UscitaPerErrore(s_, errore, true);
@@ -103,6 +110,9 @@ class Enumerazione {
   int32_t colonneIniziali_ = 0;
   int hGaranzia_ = 0, sogliaGaranzia_ = 0;  // guarantee check of the orthogonal types
   LottoDifferenza lotto_{1};
+  // The distribution counts, while the option keeps them: the engine's own counting of the
+  // columns it accepts, and the counter of the columns kept by other ways.
+  std::optional<ContatoreCondizioni> contaMotore_, contaAltre_;
 };
 
 void Enumerazione::Esegui() {
@@ -201,10 +211,18 @@ bool Enumerazione::Impostazione() {
               ese.ComandoInCorso == 0 && s_.opzioni.ModoCondizioniSistema <= 0;
   hGaranzia_ = NumeriGaranzia(sv.TipoSviluppo);
   sogliaGaranzia_ = SogliaGaranziaTipo(sv.TipoSviluppo);
+  if (s_.opzioni.ModoCondizioniSistema > 0) {
+    contaMotore_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
+                         ctx_.el.NumeroRighePariDispari, ctx_.el.NumeroSequeleInGioco, true);
+    contaAltre_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
+                        ctx_.el.NumeroSchemiPariDispari, ctx_.el.NumeroSequeleInGioco, false);
+  }
   if (colonneIniziali_ > 0) {
     d_.ColonneInMemoria = std::min(colonneIniziali_, d_.RigheAllocate());
     d_.ColonneRidotte = d_.ColonneInMemoria;
     d_.ColonneTotali = 0;
+    if (sv.TipoSviluppo == 0 && contaAltre_)
+      for (int32_t r = 1; r <= d_.ColonneInMemoria; ++r) ContaRiga(*contaAltre_, d_.Riga(r));
   }
 
   av_.Cedi();
@@ -312,8 +330,9 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
     ++d_.ColonneRidotte;
   }
   if (s_.esecuzione.ComandoInCorso != 0) return true;
-  // Counting into the distribution tables joins here with the engine's counters.
-  return Memorizza(col);
+  if (!Memorizza(col)) return false;
+  if (contaMotore_) contaMotore_->Conta(s_.distribuzioni, st.n);
+  return true;
 }
 
 // A reduction of the difference batch; false when a kept column could not be stored. A stop
@@ -323,7 +342,9 @@ bool Enumerazione::SvuotaLotto(bool parziale) {
       parziale,
       [&](const Colonna6& c) {
         ++d_.ColonneRidotte;
-        return Memorizza(c.data());
+        if (!Memorizza(c.data())) return false;
+        if (contaAltre_) ContaRiga(*contaAltre_, c.data());
+        return true;
       },
       [&] {
         av_.Cedi();

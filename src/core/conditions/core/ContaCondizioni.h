@@ -1,0 +1,54 @@
+#pragma once
+// Counting a column into the distribution tables of the system: how many columns take each value
+// of each condition. One counter serves the engine's counting of the columns it accepts and
+// ContaCondizioniColonna for the columns that reach the system by other ways (kept from before a
+// run, kept by a difference batch, recounted in memory); the two differ only where the rules say.
+// Every measure comes from Misure.h; a value outside its table skips only that cell.
+#include <array>
+#include <cstdint>
+
+#include "core/archive/StatoArchivio.h"
+#include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/DistribuzioniSistema.h"
+#include "core/conditions/core/ImpostazioneCondizioni.h"
+
+namespace zef {
+
+struct Stato;
+
+class ContatoreCondizioni {
+ public:
+  // What a run fixes for its counts. motore: the engine's own counting, which also fills slots 35
+  // and 36 (conditions 46, 47) and DistribCifrePosizione; righePariDispari: the rows of
+  // DistribPariDispari counted (NumeroRighePariDispari for the engine, NumeroSchemiPariDispari
+  // for ContaCondizioniColonna).
+  ContatoreCondizioni(const ImpostazioneCondizioni& imp, const StatoArchivio& archivio,
+                      const std::array<int32_t, 91>& PostoPronostico, int32_t NumeriGioco,
+                      int righePariDispari, int NumeroSequeleInGioco, bool motore);
+  // Adds one column (positions 1..6, ascending) to the tables.
+  void Conta(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
+
+ private:
+  const ImpostazioneCondizioni* imp_;
+  const StatoArchivio* archivio_;
+  std::array<int32_t, 91> posto_;
+  int32_t numeriGioco_;
+  int righePariDispari_, sequele_;
+  bool motore_;
+  // Values that only the parities of the six numbers fix, per parity pattern: slots 1..26 of
+  // DistribCondizioni (0 where the slot is not a parity measure), the pattern matches and the
+  // sequele occurrences.
+  std::array<std::array<uint8_t, 27>, 64> slotParita_{};
+  std::array<std::array<uint8_t, 12>, 64> corrispondenze_{};
+  std::array<std::array<uint8_t, 12>, 64> sequele_v_{};
+};
+
+// The counter for the columns of the current forecast and setting, as ContaCondizioniColonna
+// counts them (motore false) or as the engine does (motore true).
+ContatoreCondizioni ContatoreDelloStato(const Stato& s, bool motore);
+
+// Adds one column to the state's tables as ContaCondizioniColonna does. Callers with many columns
+// build the counter once with ContatoreDelloStato.
+void ContaCondizioniColonna(Stato& s, const ColonnaInEsame& c);
+
+}  // namespace zef

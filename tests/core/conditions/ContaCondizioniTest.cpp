@@ -1,0 +1,183 @@
+// The distribution tables: the worked columns of the rules, the rows each counter walks, the
+// cells a counter leaves alone, and values past a table.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "core/TestStato.h"
+#include "core/conditions/core/ContaCondizioni.h"
+
+namespace zef {
+namespace {
+
+ColonnaInEsame Col(int a, int b, int c, int d, int e, int f) { return {0, a, b, c, d, e, f}; }
+
+struct Prova : test::StatoDiProva {
+  Prova() {
+    for (int n = 1; n <= 48; ++n) s.pronostico.StatoNumeri[n] = 1;
+  }
+  DistribuzioniSistema& D() { return s.distribuzioni; }
+  void Conta(const ColonnaInEsame& c, bool motore) { ContatoreDelloStato(s, motore).Conta(D(), c); }
+};
+
+// The cell of each row that holds the count, when the tables hold one column.
+int Valore(const std::array<int64_t, 7>& riga) {
+  for (int v = 0; v <= 6; ++v)
+    if (riga[v] == 1) return v;
+  return -1;
+}
+template <size_t N>
+int ValoreDi(const std::array<int64_t, N>& riga) {
+  for (size_t v = 0; v < N; ++v)
+    if (riga[v] == 1) return static_cast<int>(v);
+  return -1;
+}
+
+TEST(ContaCondizioni, UnoDueTreQuattroCinqueSei) {
+  for (bool motore : {false, true}) {
+    Prova p;
+    p.Conta(Col(1, 2, 3, 4, 5, 6), motore);
+    const auto& d = p.D();
+    const int slot1a22[] = {3, 1, 3, 1, 3, 4, 5, 3, 0, 0, 0, 1, 0, 0, 5, 3, 2, 5, 0, 5, 0, 6};
+    for (int s = 1; s <= 22; ++s) EXPECT_EQ(Valore(d.DistribCondizioni[s]), slot1a22[s - 1]) << s;
+    const int vortice[] = {4, 3, 3, 3};
+    for (int s = 23; s <= 26; ++s) EXPECT_EQ(Valore(d.DistribCondizioni[s]), vortice[s - 23]) << s;
+    for (int s = 27; s <= 30; ++s) EXPECT_EQ(Valore(d.DistribCondizioni[s]), 0) << s;
+    EXPECT_EQ(Valore(d.DistribCondizioni[34]), 1);
+    EXPECT_EQ(Valore(d.DistribCondizioni[37]), 3);
+    EXPECT_EQ(Valore(d.DistribCondizioni[38]), 4);
+    EXPECT_EQ(Valore(d.DistribCondizioni[39]), 5);
+    EXPECT_EQ(Valore(d.DistribCondizioni[40]), 6);
+    EXPECT_EQ(Valore(d.DistribCondizioni[41]), 6);
+    EXPECT_EQ(Valore(d.DistribCondizioni[42]), 6);
+    for (int s = 31; s <= 33; ++s) EXPECT_EQ(Valore(d.DistribCondizioni[s]), -1) << s;
+    EXPECT_EQ(ValoreDi(d.DistribDecinePiuUnita), 7);
+    EXPECT_EQ(d.DistribSomme[0][21], 1);
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(d.DistribDistanze[0][n], 1);
+    EXPECT_EQ(ValoreDi(d.DistribDistanze[1]), 1);
+    EXPECT_EQ(ValoreDi(d.DistribDistanze[2]), 5);
+    EXPECT_EQ(ValoreDi(d.DistribDistanze[3]), 1);
+    EXPECT_EQ(ValoreDi(d.DistribDistanze[10]), 1);
+    for (int r = 4; r <= 9; ++r) EXPECT_EQ(ValoreDi(d.DistribDistanze[r]), r - 3);
+    EXPECT_EQ(ValoreDi(d.DistribDistanze[11]), -1);
+    EXPECT_EQ(ValoreDi(d.DistribDistanze[12]), 3);
+    EXPECT_EQ(ValoreDi(d.DistribDistanze[13]), 4);
+    EXPECT_EQ(ValoreDi(d.DistribDistanze[14]), 3);
+    const int resti[] = {1, 0, 1, 1, 3, 0, 5, 3};
+    for (int dv = 2; dv <= 9; ++dv) EXPECT_EQ(ValoreDi(d.DistribResti[dv - 2]), resti[dv - 2]);
+    // The engine's own counting also fills conditions 46, 47 and the position digits.
+    EXPECT_EQ(Valore(d.DistribCondizioni[35]), motore ? 0 : -1);
+    EXPECT_EQ(Valore(d.DistribCondizioni[36]), motore ? 0 : -1);
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_EQ(ValoreDi(d.DistribCifrePosizione[2 * k - 2]), motore ? 0 : -1);
+      EXPECT_EQ(ValoreDi(d.DistribCifrePosizione[2 * k - 1]), motore ? k : -1);
+    }
+  }
+}
+
+TEST(ContaCondizioni, SommeSimmetricheFinestreESequele) {
+  Prova p;
+  p.Conta(Col(3, 8, 15, 16, 30, 41), false);
+  EXPECT_EQ(p.D().DistribDiffSomme[0][6], 1);
+  EXPECT_EQ(p.D().DistribDiffSomme[1][13], 1);
+  EXPECT_EQ(p.D().DistribDistanze[21][8], 1);
+
+  Prova f;
+  f.s.pronostico.StatoNumeri.fill(0);
+  for (int n : {3, 7, 9, 12, 15, 20, 22, 30}) f.s.pronostico.StatoNumeri[n] = 1;
+  f.Conta(Col(3, 7, 9, 12, 20, 30), false);
+  EXPECT_EQ(Valore(f.D().DistribCondizioni[37]), 1);
+  EXPECT_EQ(Valore(f.D().DistribCondizioni[38]), 2);
+  EXPECT_EQ(Valore(f.D().DistribCondizioni[39]), 3);
+
+  // A sequela of one even number.
+  Prova q;
+  q.s.condizioni.SchemiSequele[1] = {1, 1, 3, 3, 3, 3, 3};
+  for (const auto& [c, v] : std::initializer_list<std::pair<ColonnaInEsame, int>>{
+           {Col(2, 4, 6, 8, 10, 12), 6}, {Col(1, 3, 5, 7, 9, 11), 0}, {Col(2, 3, 4, 5, 6, 7), 3}}) {
+    q.D().Azzera();
+    q.Conta(c, false);
+    EXPECT_EQ(Valore(q.D().DistribSequele[1]), v);
+    EXPECT_EQ(Valore(q.D().DistribSequele[2]), -1);
+  }
+}
+
+TEST(ContaCondizioni, RigheDegliSchemiPariDispari) {
+  // Patterns 1 and 3 set, 2 unset, conditions 51 and 52 marked.
+  Prova p;
+  auto& imp = p.s.condizioni;
+  imp.SchemiPariDispari[1] = {2, 1, 1, 1, 1, 1, 1};
+  imp.SchemiPariDispari[3] = {2, 0, 0, 0, 0, 0, 0};
+  imp.ValoriCondizione[51][2] = 1;
+  imp.ValoriCondizione[52][2] = 1;
+  p.Conta(Col(2, 4, 6, 8, 10, 12), false);
+  EXPECT_EQ(Valore(p.D().DistribPariDispari[1]), 6);
+  EXPECT_EQ(Valore(p.D().DistribPariDispari[2]), 0);  // unset cells never match
+  EXPECT_EQ(Valore(p.D().DistribPariDispari[3]), -1);
+  imp.ValoriCondizione[52][2] = 0;
+  p.D().Azzera();
+  // The engine walks the marked count (1), the other counter the set patterns (2).
+  p.Conta(Col(2, 4, 6, 8, 10, 12), true);
+  EXPECT_EQ(Valore(p.D().DistribPariDispari[1]), 6);
+  EXPECT_EQ(Valore(p.D().DistribPariDispari[2]), -1);
+}
+
+TEST(ContaCondizioni, RitardiOltreLeTabelle) {
+  Prova p;
+  auto& a = p.s.archivio;
+  // Current delays adding up to 282 and an ambata sum of 301: only those cells are skipped.
+  for (int n = 1; n <= 6; ++n) a.RitardoCorrente[n] = 47;
+  a.RitardoCorrente[1] = 47;
+  for (int n = 1; n <= 6; ++n) a.RitardoAmbata[n] = 50;
+  a.RitardoAmbata[6] = 51;
+  a.RitardoAmbo[102] = 4000;
+  p.Conta(Col(1, 2, 3, 4, 5, 6), false);
+  const auto& d = p.D();
+  EXPECT_EQ(std::accumulate(d.DistribSomme[3].begin(), d.DistribSomme[3].end(), int64_t{0}), 0);
+  EXPECT_EQ(
+      std::accumulate(d.DistribRitardoAmbata.begin(), d.DistribRitardoAmbata.end(), int64_t{0}), 0);
+  EXPECT_EQ(d.DistribRitardiAmbi[1][4000], 1);
+  // The counts after them in the column's order are still made.
+  EXPECT_EQ(Valore(d.DistribCondizioni[1]), 3);
+  EXPECT_EQ(Valore(d.DistribCondizioni[37]), 3);
+
+  a.RitardoCorrente[1] = 46;  // 281
+  a.RitardoAmbata[6] = 50;    // 300
+  p.Conta(Col(1, 2, 3, 4, 5, 6), false);
+  EXPECT_EQ(d.DistribSomme[3][281], 1);
+  EXPECT_EQ(d.DistribRitardoAmbata[300], 1);
+}
+
+TEST(ContaCondizioni, OgniRigaSommaAlNumeroDiColonne) {
+  Prova p;
+  p.s.condizioni.SchemiSequele[1] = {2, 1, 0, 3, 3, 3, 3};
+  p.s.condizioni.SchemiPariDispari[1] = {2, 1, 0, 1, 0, 1, 0};
+  p.s.condizioni.ValoriCondizione[51][3] = 1;
+  const ContatoreCondizioni conta = ContatoreDelloStato(p.s, true);
+  int n = 0;
+  for (int a = 1; a <= 10; ++a)
+    for (int b = a + 1; b <= 20; b += 3)
+      for (int c = b + 1; c <= 44; c += 7) {
+        conta.Conta(p.D(), Col(a, b, c, c + 1, c + 3, 48));
+        ++n;
+      }
+  auto somma = [](const auto& riga) {
+    return std::accumulate(riga.begin(), riga.end(), int64_t{0});
+  };
+  const auto& d = p.D();
+  for (int s = 1; s <= 42; ++s)
+    if (s < 31 || s > 33) EXPECT_EQ(somma(d.DistribCondizioni[s]), n) << s;
+  for (int r = 1; r <= 29; ++r)
+    if (r != 11) EXPECT_EQ(somma(d.DistribDistanze[r]), n) << r;
+  EXPECT_EQ(somma(d.DistribDistanze[0]), 6 * n);
+  for (const auto& r : d.DistribCifrePosizione) EXPECT_EQ(somma(r), n);
+  for (const auto& r : d.DistribResti) EXPECT_EQ(somma(r), n);
+  for (int r = 0; r <= 2; ++r) EXPECT_EQ(somma(d.DistribSommeCifre[r]), n);
+  EXPECT_EQ(somma(d.DistribSequele[1]), n);
+  EXPECT_EQ(somma(d.DistribPariDispari[1]), n);
+  EXPECT_EQ(somma(d.DistribRitardoAmbata), n);
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(somma(d.DistribRitardiAmbi[k]), n);
+}
+
+}  // namespace
+}  // namespace zef

@@ -1,0 +1,95 @@
+// The engine's counting of the columns it accepts into the distribution tables, and of the
+// columns its difference batches keep.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "core/conditions/core/ContaCondizioni.h"
+#include "core/engines/AiutiSviluppo.h"
+#include "core/engines/SviluppoS.h"
+
+namespace zef::test {
+namespace {
+
+int64_t Somma(const std::array<int64_t, 7>& r) {
+  return std::accumulate(r.begin(), r.end(), int64_t{0});
+}
+
+DistribuzioniSistema Attese(StatoSviluppo& t, const std::vector<Colonna6>& colonne, bool motore) {
+  DistribuzioniSistema d;
+  const ContatoreCondizioni conta = ContatoreDelloStato(t.s, motore);
+  for (const Colonna6& k : colonne) {
+    ColonnaInEsame c{};
+    for (int p = 1; p <= 6; ++p) c[p] = k[p - 1];
+    conta.Conta(d, c);
+  }
+  return d;
+}
+
+bool Uguali(const DistribuzioniSistema& a, const DistribuzioniSistema& b) {
+  return a.DistribCondizioni == b.DistribCondizioni && a.DistribSequele == b.DistribSequele &&
+         a.DistribPariDispari == b.DistribPariDispari && a.DistribDistanze == b.DistribDistanze &&
+         a.DistribSomme == b.DistribSomme && a.DistribSommeCifre == b.DistribSommeCifre &&
+         a.DistribCifre == b.DistribCifre && a.DistribDiffSomme == b.DistribDiffSomme &&
+         a.DistribDecinePiuUnita == b.DistribDecinePiuUnita && a.DistribResti == b.DistribResti &&
+         a.DistribRitardoAmbata == b.DistribRitardoAmbata &&
+         a.DistribRitardiAmbi == b.DistribRitardiAmbi &&
+         a.DistribCifrePosizione == b.DistribCifrePosizione;
+}
+
+TEST(ContaNelMotore, OgniColonnaAccettataContata) {
+  StatoSviluppo t(50);  // beyond the capacity the columns go to the file and still count
+  t.Gioca({2, 5, 9, 11, 17, 23, 30, 31, 40, 44});
+  t.s.opzioni.ModoCondizioniSistema = 1;
+  auto& imp = t.s.condizioni;
+  imp.CondizioneAttiva[1] = 1;  // three or four even numbers
+  imp.ValoriCondizione[1][3] = 1;
+  imp.ValoriCondizione[1][4] = 1;
+  imp.NumeriUguVerticale[9] = 1;
+  imp.SchemiSequele[1] = {2, 1, 0, 3, 3, 3, 3};
+  AvanzamentoDiProva av;
+  SviluppoS(t.s, av);
+  const auto colonne = t.Colonne();
+  ASSERT_GT(colonne.size(), 50u);
+  const auto& d = t.s.distribuzioni;
+  EXPECT_TRUE(Uguali(d, Attese(t, colonne, true)));
+  EXPECT_EQ(Somma(d.DistribCondizioni[35]), static_cast<int64_t>(colonne.size()));
+  EXPECT_EQ(Somma(d.DistribCondizioni[1]), static_cast<int64_t>(colonne.size()));
+  EXPECT_EQ(d.DistribCondizioni[1][2], 0);
+}
+
+TEST(ContaNelMotore, SenzaOpzioneOSoloCalcoloNienteConteggi) {
+  for (int caso = 0; caso < 2; ++caso) {
+    StatoSviluppo t;
+    t.Gioca(9);
+    t.s.opzioni.ModoCondizioniSistema = caso == 0 ? 0 : 1;
+    t.s.esecuzione.ComandoInCorso = caso == 1 ? 1 : 0;
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    EXPECT_EQ(t.s.colonne.ColonneCondizionate, 84);
+    EXPECT_TRUE(Uguali(t.s.distribuzioni, DistribuzioniSistema{})) << caso;
+  }
+}
+
+TEST(ContaNelMotore, ColonneDeiLottiContateComeLeAltre) {
+  StatoSviluppo t;
+  t.Gioca(12);
+  t.s.opzioni.ModoCondizioniSistema = 2;
+  t.s.sviluppo.DifferenzaColonne = 3;
+  AvanzamentoDiProva av;
+  SviluppoS(t.s, av);
+  const auto colonne = t.Colonne();
+  ASSERT_FALSE(colonne.empty());
+  const auto& d = t.s.distribuzioni;
+  // Kept by a batch: the counter of the other ways, which leaves 46, 47 and the position digits.
+  const DistribuzioniSistema a = Attese(t, colonne, false);
+  EXPECT_TRUE(Uguali(d, a));
+  EXPECT_EQ(d.DistribCondizioni, a.DistribCondizioni);
+  EXPECT_EQ(d.DistribDistanze[0], a.DistribDistanze[0]);
+  EXPECT_EQ(d.DistribSomme, a.DistribSomme);
+  EXPECT_EQ(Somma(d.DistribCondizioni[35]), 0);
+  EXPECT_EQ(Somma(d.DistribCondizioni[41]), static_cast<int64_t>(colonne.size()));
+}
+
+}  // namespace
+}  // namespace zef::test
