@@ -35,39 +35,43 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
   const std::map<int, int> quotate = {{7, 2}, {9, 2}, {10, 2}, {11, 4}, {12, 4}};
   for (auto [n, righe] : quotate) Citazione(uscita, Codice("O5N%02dF0G23V01", n), {n, {{n, 2, 3}}, righe});
 
-  // two halves, each with every pair of its positions in a row: searched over those pairs
-  const std::map<int, std::pair<int, int>> meta = {
-      {14, {7, 6}},   {15, {8, 7}},   {16, {8, 8}},   {17, {9, 9}},   {18, {11, 10}}, {19, {11, 11}},
-      {20, {11, 12}}, {21, {11, 13}}, {22, {11, 14}}, {23, {12, 16}}, {24, {13, 17}}, {25, {14, 18}},
-      {26, {12, 20}}, {27, {13, 21}}, {28, {14, 23}}, {29, {14, 24}}, {30, {14, 26}}, {31, {14, 27}},
-      {33, {16, 30}}, {34, {13, 31}}, {35, {14, 33}}, {37, {21, 36}}, {38, {21, 37}}, {41, {20, 42}},
-      {43, {21, 48}}, {44, {23, 49}}, {45, {21, 51}}, {47, {22, 57}}};
-  for (auto [n, ab] : meta) {
-    auto [a, righe] = ab;
-    std::string codice = Codice("O5N%02dF0G23V01", n);
-    Ricerca q;
-    q.n = n, q.k = 5, q.g = 2, q.h = 2, q.b = righe;
-    for (int x = 1; x <= n; ++x)
-      for (int y = x + 1; y <= n; ++y)
-        if ((x <= a) == (y <= a)) q.bersagli.push_back({x, y});
-    if (n == 22) q.fisse = {LeggiRiga("1 2 3 1314")};  // quoted: the last row, out of order
-    q.seme = 2300 + n;
-    q.passiMassimi = 3000000;
-    q.tentativi = 2;
-    Righe r = CercaCopertura(q);
+  // one group: two halves, each with every pair of its positions in a row, and one to three
+  // rows that hold positions of both
+  struct Meta {
+    int n, a, righe, incroci;
+  };
+  const std::vector<Meta> meta = {
+      {14, 7, 6, 2},    {15, 8, 7, 2},    {16, 8, 8, 2},    {17, 9, 9, 1},    {18, 11, 10, 1},  {19, 11, 11, 2},
+      {20, 11, 12, 2},  {21, 11, 13, 3},  {23, 12, 16, 1},  {24, 13, 17, 1},  {25, 14, 18, 1},  {26, 12, 20, 2},
+      {27, 13, 21, 2},  {28, 14, 23, 3},  {29, 14, 24, 3},  {30, 14, 26, 3},  {31, 14, 27, 1},  {33, 16, 30, 2},
+      {34, 13, 31, 1},  {35, 14, 33, 2},  {37, 21, 36, 3},  {38, 21, 37, 1},  {41, 20, 42, 1},  {43, 21, 48, 1},
+      {44, 23, 49, 1},  {45, 21, 51, 1},  {47, 22, 57, 1},  {51, 26, 67, 1},  {52, 25, 68, 1},  {53, 28, 70, 1},
+      {54, 29, 73, 1},  {55, 27, 78, 2},  {59, 28, 90, 1},  {60, 32, 92, 2},  {62, 33, 97, 1},  {63, 31, 102, 2},
+      {64, 32, 104, 2}, {65, 33, 107, 2}, {66, 33, 109, 1}};
+  for (const Meta& m : meta) {
+    std::string codice = Codice("O5N%02dF0G23V01", m.n);
+    const Righe& ra = Coppie(m.a);
+    const Righe& rb = Coppie(m.n - m.a);
+    Righe r;
+    if (!ra.empty() && !rb.empty()) r = Componi({Serie(1, m.a), Serie(m.a + 1, m.n)}, {ra, rb}, m.righe, m.incroci);
+    if (r.empty() && (m.n <= 24 || m.n == 41)) {
+      // a search over the pairs inside the halves
+      Ricerca q;
+      q.n = m.n, q.k = 5, q.g = 2, q.h = 2, q.b = m.righe;
+      for (int x = 1; x <= m.n; ++x)
+        for (int y = x + 1; y <= m.n; ++y)
+          if ((x <= m.a) == (y <= m.a)) q.bersagli.push_back({x, y});
+      q.seme = 2300 + m.n;
+      q.passiMassimi = 3000000;
+      q.tentativi = 2;
+      r = CercaCopertura(q);
+      OrdinaAscendente(r);
+    }
     if (r.empty()) {
       Manca(codice);
       continue;
     }
-    if (n == 22) {
-      Righe resto(r.begin() + 1, r.end());
-      OrdinaAscendente(resto);
-      resto.push_back(r.front());
-      r = resto;
-    } else {
-      OrdinaAscendente(r);
-    }
-    Aggiungi(uscita, codice, r, {n, {{n, 2, 3}}, righe});
+    Aggiungi(uscita, codice, r, {m.n, {{m.n, 2, 3}}, m.righe});
   }
 
   // two mixed groups: pair tables put on interleaved positions
@@ -274,6 +278,23 @@ void GeneraTreSuQuattro(std::vector<TabellaGenerata>& uscita) {
     v.necessarie = true;
     Citazione(uscita, Codice("O5N%02dF0G34V01", n), v);
   }
+  // members found by the search, with the settings that found them
+  struct Trovata {
+    int n, righe;
+    uint64_t seme;
+    double temperatura;
+    long passi;
+    bool migliore;
+  };
+  for (const Trovata& t : std::vector<Trovata>{{13, 16, 1, 0.2, 10000000, false}}) {
+    Verifica v{t.n, {{t.n, 3, 4}}, t.righe};
+    v.necessarie = true;
+    Righe r = CercaConImpostazioni(t.n, 5, 3, 4, t.righe, t.seme, t.temperatura, t.passi, t.migliore);
+    if (r.empty())
+      Manca(Codice("O5N%02dF0G34V01", t.n));
+    else
+      Aggiungi(uscita, Codice("O5N%02dF0G34V01", t.n), r, v);
+  }
 }
 
 void GeneraQuattroSuCinque(std::vector<TabellaGenerata>& uscita) {
@@ -282,6 +303,24 @@ void GeneraQuattroSuCinque(std::vector<TabellaGenerata>& uscita) {
     Verifica v{n, {{n, 4, 5}}, righe};
     v.necessarie = true;
     Citazione(uscita, n == 8 ? "R6N08F1G56V01" : Codice("R5N%02dF0G45V01", n), v);
+  }
+  struct Trovata {
+    int n, righe;
+    uint64_t seme;
+    double temperatura;
+    long passi;
+    bool migliore;
+  };
+  for (const Trovata& t : std::vector<Trovata>{{12, 35, 1, 0.25, 20000000, true}}) {
+    Verifica v{t.n, {{t.n, 4, 5}}, t.righe};
+    v.necessarie = true;
+    if (t.n >= 11) v.garanzie.push_back({t.n, 3, 3});
+    v.garanzie.push_back({t.n, 2, 2});
+    Righe r = CercaConImpostazioni(t.n, 5, 4, 5, t.righe, t.seme, t.temperatura, t.passi, t.migliore);
+    if (r.empty())
+      Manca(Codice("R5N%02dF0G45V01", t.n));
+    else
+      Aggiungi(uscita, Codice("R5N%02dF0G45V01", t.n), r, v);
   }
 }
 

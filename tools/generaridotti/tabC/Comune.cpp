@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
@@ -365,9 +366,23 @@ Righe UnTentativo(const Ricerca& q, uint64_t seme) {
     for (int p : s.righe[r])
       if (std::find(bt.begin(), bt.end(), p) == bt.end()) xs.push_back(p);
     if (ys.empty() || xs.empty()) continue;
-    int y = ys[rng() % ys.size()];
-    int x = xs[rng() % xs.size()];
-    int d = s.Delta(r, x, y);
+    // a random exchange, or the best one for this row with ties broken at random
+    int x = 0, y = 0, d = 1 << 30, pari = 0;
+    if (!q.mossaMigliore) {
+      y = ys[rng() % ys.size()];
+      x = xs[rng() % xs.size()];
+      d = s.Delta(r, x, y);
+    } else {
+      for (int yy : ys)
+        for (int xx : xs) {
+          int dd = s.Delta(r, xx, yy);
+          if (dd < d) {
+            d = dd, x = xx, y = yy, pari = 1;
+          } else if (dd == d && rng() % ++pari == 0) {
+            x = xx, y = yy;
+          }
+        }
+    }
     if (d <= 0 || u(rng) < std::exp(-d / temperatura)) s.Scambia(r, x, y);
     if (s.scoperti.size() < migliore) {
       migliore = s.scoperti.size();
@@ -378,6 +393,7 @@ Righe UnTentativo(const Ricerca& q, uint64_t seme) {
     }
     if (q.temperatura <= 0) temperatura = std::max(0.05, temperatura * 0.99995);
   }
+  if (std::getenv("TABC_TRACCIA")) std::fprintf(stderr, "n=%d b=%d migliore %zu\n", q.n, q.b, migliore);
   if (!s.scoperti.empty()) return {};
   for (Riga& r : s.righe) r = Ordinata(r);
   if (!Distinte(s.righe)) return {};
@@ -392,6 +408,124 @@ Righe CercaCopertura(const Ricerca& q) {
     if (!r.empty()) return r;
   }
   return {};
+}
+
+Righe CercaConImpostazioni(int n, int k, int g, int h, int b, uint64_t seme, double temperatura, long passi,
+                           bool mossaMigliore) {
+  Ricerca q;
+  q.n = n, q.k = k, q.g = g, q.h = h, q.b = b;
+  q.seme = seme, q.temperatura = temperatura, q.passiMassimi = passi, q.tentativi = 1;
+  q.mossaMigliore = mossaMigliore;
+  Righe r = CercaCopertura(q);
+  OrdinaAscendente(r);
+  return r;
+}
+
+}  // namespace tabc
+
+namespace tabc {
+namespace {
+
+// Positions of row i whose pair with some other position of the row no other row holds.
+std::vector<int> Essenziali(const Righe& righe, size_t i) {
+  std::vector<int> out;
+  const Riga& r = righe[i];
+  for (int p : r) {
+    bool essenziale = false;
+    for (int q : r) {
+      if (q == p) continue;
+      bool altrove = false;
+      for (size_t j = 0; j < righe.size() && !altrove; ++j)
+        if (j != i && std::count(righe[j].begin(), righe[j].end(), p) && std::count(righe[j].begin(), righe[j].end(), q))
+          altrove = true;
+      if (!altrove) essenziale = true;
+    }
+    if (essenziale) out.push_back(p);
+  }
+  return out;
+}
+
+}  // namespace
+
+Righe Componi(const std::vector<std::vector<int>>& gruppi, const std::vector<Righe>& righeGruppi, int righe,
+              int incroci) {
+  // rows with the group they serve; a merged row serves two
+  std::vector<Righe> tab;
+  for (size_t g = 0; g < gruppi.size(); ++g) tab.push_back(Rinomina(righeGruppi[g], gruppi[g]));
+  std::vector<int> gruppoDi(1000, -1);
+  for (size_t g = 0; g < gruppi.size(); ++g)
+    for (int p : gruppi[g]) gruppoDi[p] = static_cast<int>(g);
+  Righe unite;  // merged rows, set apart from the groups' own
+  int totale = static_cast<int>(righe);
+  auto conta = [&]() {
+    int c = static_cast<int>(unite.size());
+    for (const Righe& t : tab) c += static_cast<int>(t.size());
+    return c;
+  };
+  while (conta() > totale) {
+    bool fatto = false;
+    for (size_t a = 0; a < tab.size() && !fatto; ++a)
+      for (size_t b = a + 1; b < tab.size() && !fatto; ++b)
+        for (size_t i = 0; i < tab[a].size() && !fatto; ++i) {
+          auto ea = Essenziali(tab[a], i);
+          if (ea.size() > 3) continue;
+          for (size_t j = 0; j < tab[b].size() && !fatto; ++j) {
+            auto eb = Essenziali(tab[b], j);
+            if (ea.size() + eb.size() > 5) continue;
+            Riga r = ea;
+            r.insert(r.end(), eb.begin(), eb.end());
+            for (int p : tab[a][i])
+              if (r.size() < 5 && !std::count(r.begin(), r.end(), p)) r.push_back(p);
+            for (int p : tab[b][j])
+              if (r.size() < 5 && !std::count(r.begin(), r.end(), p)) r.push_back(p);
+            unite.push_back(Ordinata(r));
+            tab[a].erase(tab[a].begin() + i);
+            tab[b].erase(tab[b].begin() + j);
+            fatto = true;
+          }
+        }
+    if (!fatto) return {};
+  }
+  if (conta() != totale) return {};
+  auto incrocia = [&](const Riga& r) {
+    for (int p : r)
+      if (gruppoDi[p] != gruppoDi[r[0]]) return true;
+    return false;
+  };
+  // free places of a group's rows take a position of the next group
+  if (incroci >= 0) {
+    int ora = 0;
+    for (const Riga& r : unite) ora += incrocia(r) ? 1 : 0;
+    for (size_t g = 0; g < tab.size() && ora < incroci; ++g)
+      for (size_t i = 0; i < tab[g].size() && ora < incroci; ++i) {
+        auto e = Essenziali(tab[g], i);
+        if (e.size() >= 5) continue;
+        const auto& altro = gruppi[(g + 1) % gruppi.size()];
+        Riga r = e;
+        for (int p : tab[g][i])
+          if (r.size() < 4 && !std::count(r.begin(), r.end(), p)) r.push_back(p);
+        for (int p : altro)
+          if (r.size() < 5) {
+            Riga prova = r;
+            prova.push_back(p);
+            prova = Ordinata(prova);
+            bool doppia = false;
+            for (const Righe& t : tab)
+              for (const Riga& x : t) doppia |= (x == prova);
+            for (const Riga& x : unite) doppia |= (x == prova);
+            if (!doppia) r.push_back(p);
+          }
+        if (r.size() != 5) continue;
+        tab[g][i] = Ordinata(r);
+        ++ora;
+      }
+    if (ora != incroci) return {};
+  }
+  Righe out = unite;
+  for (const Righe& t : tab) out.insert(out.end(), t.begin(), t.end());
+  OrdinaAscendente(out);
+  if (!Distinte(out)) return {};
+  return out;
 }
 
 }  // namespace tabc

@@ -55,8 +55,12 @@ struct Ricerca {
   long passiMassimi = 2000000;
   int tentativi = 4;
   double temperatura = 0;  // fixed temperature; 0 cools from 1 and warms up again when stuck
+  bool mossaMigliore = false;  // the best exchange in the chosen row rather than a random one
 };
 Righe CercaCopertura(const Ricerca& r);
+// One search with the settings that found a table: seed, fixed temperature, steps, move kind.
+Righe CercaConImpostazioni(int n, int k, int g, int h, int b, uint64_t seme, double temperatura, long passi,
+                           bool mossaMigliore = false);
 
 // Adds a table to the generator's output when its rows check out; reports and skips otherwise.
 struct Verifica {
@@ -71,5 +75,17 @@ void AggiungiTesto(std::vector<TabellaGenerata>& uscita, const std::string& codi
                    const std::vector<std::string>& righe);
 
 std::string Codice(const char* forma, int n);  // forma like "O5N%02dF0G22V01"
+
+}  // namespace tabc
+
+namespace tabc {
+
+// Groups of positions, each with rows that hold every pair of its positions, put into one table
+// of `righe` rows: rows of two groups are merged while there are too many (each keeps the
+// positions whose pairs no other row of its group holds), then positions that a row does not need
+// are handed to other groups until `incroci` rows hold positions of more than one group
+// (-1: as many as the merging leaves). Empty when it cannot be done.
+Righe Componi(const std::vector<std::vector<int>>& gruppi, const std::vector<Righe>& righeGruppi, int righe,
+              int incroci);
 
 }  // namespace tabc

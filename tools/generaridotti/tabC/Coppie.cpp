@@ -1,6 +1,9 @@
 // Five-number rows with every two positions together: 2 out of 2, for 6 to 77 positions.
 #include <array>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <map>
 
 #include "Comune.h"
@@ -106,6 +109,138 @@ Righe Steiner65() {
 }
 
 Righe Costruisci(int n);
+
+// Splits the rows of a design on 0..v-1 into classes of disjoint rows that each hold every point
+// once: a plain exact-cover search, class after class.
+bool Risolvi(const Righe& blocchi, int v, int classi, std::vector<std::vector<int>>& uscita) {
+  std::vector<std::vector<int>> per(v);
+  for (size_t b = 0; b < blocchi.size(); ++b)
+    for (int x : blocchi[b]) per[x].push_back(static_cast<int>(b));
+  std::vector<char> usato(blocchi.size(), 0);
+  std::vector<char> coperto(v, 0);
+  std::vector<int> corrente;
+  long chiamate = 0;
+  std::function<bool(int)> riempi = [&](int fatti) -> bool {
+    if (++chiamate > 20000000) return false;
+    if (static_cast<int>(uscita.size()) == classi) return true;
+    if (fatti == v) {
+      uscita.push_back(corrente);
+      std::vector<int> salvata = corrente;
+      corrente.clear();
+      std::fill(coperto.begin(), coperto.end(), 0);
+      if (riempi(0)) return true;
+      corrente = salvata;
+      for (int b : corrente)
+        for (int x : blocchi[b]) coperto[x] = 1;
+      uscita.pop_back();
+      return false;
+    }
+    // the uncovered point with the fewest rows still free and disjoint from the class
+    int scelto = -1;
+    std::vector<int> opzioni;
+    for (int x = 0; x < v; ++x) {
+      if (coperto[x]) continue;
+      std::vector<int> o;
+      for (int b : per[x]) {
+        if (usato[b]) continue;
+        bool libero = true;
+        for (int y : blocchi[b]) libero &= !coperto[y];
+        if (libero) o.push_back(b);
+      }
+      if (scelto < 0 || o.size() < opzioni.size()) scelto = x, opzioni = o;
+      if (opzioni.empty()) return false;
+    }
+    for (int b : opzioni) {
+      usato[b] = 1;
+      corrente.push_back(b);
+      for (int y : blocchi[b]) coperto[y] = 1;
+      if (riempi(fatti + static_cast<int>(blocchi[b].size()))) return true;
+      for (int y : blocchi[b]) coperto[y] = 0;
+      corrente.pop_back();
+      usato[b] = 0;
+    }
+    return false;
+  };
+  return riempi(0);
+}
+
+// A resolvable design of rows of four, each class extended by a new point, and a pair table of
+// the new points: n = v + classes positions.
+Righe Estendi(const Righe& blocchi, int v, int classi) {
+  std::vector<std::vector<int>> parti;
+  if (!Risolvi(blocchi, v, classi, parti)) return {};
+  const Righe& nuove = Coppie(classi);
+  if (nuove.empty()) return {};
+  Righe out;
+  for (int c = 0; c < classi; ++c)
+    for (int b : parti[c]) {
+      Riga r;
+      for (int x : blocchi[b]) r.push_back(x + 1);
+      r.push_back(v + 1 + c);
+      out.push_back(Ordinata(r));
+    }
+  for (const Riga& r : Alza(nuove, v)) out.push_back(r);
+  OrdinaAscendente(out);
+  return out;
+}
+
+// The Hermitian unital of order 3: the 28 points of x^4 + y^4 + z^4 = 0 in PG(2,9) and its 63
+// secant lines, on 0..27.
+Righe Unitale3() {
+  auto mul = [](int x, int y) {
+    int a = x % 3, b = x / 3, c = y % 3, d = y / 3;
+    return ((a * c - b * d) % 3 + 3) % 3 + 3 * ((a * d + b * c) % 3);
+  };
+  auto add = [](int x, int y) { return (x % 3 + y % 3) % 3 + 3 * ((x / 3 + y / 3) % 3); };
+  auto quarta = [&](int x) { return mul(mul(x, x), mul(x, x)); };
+  std::vector<std::array<int, 3>> punti;
+  for (int a = 0; a < 9; ++a)
+    for (int b = 0; b < 9; ++b)
+      for (int c = 0; c < 9; ++c) {
+        int primo = a ? a : b ? b : c;
+        if (primo == 1) punti.push_back({a, b, c});
+      }
+  std::vector<std::array<int, 3>> curva;
+  for (const auto& p : punti)
+    if (add(add(quarta(p[0]), quarta(p[1])), quarta(p[2])) == 0) curva.push_back(p);
+  Righe blocchi;
+  for (const auto& l : punti) {
+    Riga su;
+    for (size_t i = 0; i < curva.size(); ++i) {
+      const auto& p = curva[i];
+      if (add(add(mul(l[0], p[0]), mul(l[1], p[1])), mul(l[2], p[2])) == 0) su.push_back(static_cast<int>(i));
+    }
+    if (su.size() == 4) blocchi.push_back(su);
+  }
+  return blocchi;
+}
+
+// The 130 lines of PG(3,3) on its 40 points 0..39.
+Righe LineePG33() {
+  std::vector<std::array<int, 4>> punti;
+  for (int i = 0; i < 81; ++i) {
+    std::array<int, 4> p = {i / 27, i / 9 % 3, i / 3 % 3, i % 3};
+    int primo = p[0] ? p[0] : p[1] ? p[1] : p[2] ? p[2] : p[3];
+    if (primo == 1) punti.push_back(p);
+  }
+  auto indice = [&](std::array<int, 4> v) {
+    int primo = v[0] ? v[0] : v[1] ? v[1] : v[2] ? v[2] : v[3];
+    for (int& x : v) x = x * primo % 3;  // 1 and 2 are their own inverses
+    return static_cast<int>(std::find(punti.begin(), punti.end(), v) - punti.begin());
+  };
+  std::set<Riga> linee;
+  for (size_t a = 0; a < punti.size(); ++a)
+    for (size_t b = a + 1; b < punti.size(); ++b) {
+      std::set<int> l;
+      for (auto [s, t] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, 2}}) {
+        std::array<int, 4> v;
+        for (int j = 0; j < 4; ++j) v[j] = (s * punti[a][j] + t * punti[b][j]) % 3;
+        l.insert(indice(v));
+      }
+      linee.insert(Riga(l.begin(), l.end()));
+    }
+  return Righe(linee.begin(), linee.end());
+}
 
 Righe Cerca(int n) {
   Ricerca q;
@@ -265,6 +400,17 @@ Righe Costruisci(int n) {
       Righe r = CercaCopertura(q);
       OrdinaAscendente(r);
       return r;
+    }
+    case 37:
+      return Estendi(Unitale3(), 28, 9);
+    case 53:
+      return Estendi(LineePG33(), 40, 13);
+    case 46: {
+      Righe out = Costruisci(45);
+      for (Riga r : QuaterneCon(11, 46)) out.push_back(r);
+      out.push_back({1, 2, 3, 45, 46});
+      OrdinaAscendente(out);
+      return out;
     }
     case 27:
     case 34: {

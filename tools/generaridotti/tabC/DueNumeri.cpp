@@ -37,23 +37,21 @@ void GeneraUnoSuCinque(std::vector<TabellaGenerata>& uscita) {
   }
 }
 
-// Four groups of the given sizes, positions assigned to groups in ascending order, covered
-// by a search over the pairs inside the groups.
+// Four groups of the given sizes, positions assigned to groups in ascending order, each a pair
+// table of its size; rows of two groups merged where the count asks for it.
 Righe QuattroGruppi(int n, std::vector<int> gruppi, int b) {
-  Ricerca q;
-  q.n = n, q.k = 5, q.g = 2, q.h = 2, q.b = b;
+  std::vector<std::vector<int>> pos;
+  std::vector<Righe> righe;
   int inizio = 1;
   for (int s : gruppi) {
-    for (int a = inizio; a < inizio + s; ++a)
-      for (int c = a + 1; c < inizio + s; ++c) q.bersagli.push_back({a, c});
+    std::vector<int> p;
+    for (int x = inizio; x < inizio + s; ++x) p.push_back(x);
+    pos.push_back(p);
+    righe.push_back(s == 5 ? Righe{{1, 2, 3, 4, 5}} : Coppie(s));
+    if (righe.back().empty()) return {};
     inizio += s;
   }
-  q.seme = 2500 + n;
-  q.passiMassimi = 400000;
-  q.tentativi = 6;
-  Righe r = CercaCopertura(q);
-  OrdinaAscendente(r);
-  return r;
+  return Componi(pos, righe, b, -1);
 }
 
 void GeneraDueSuCinque(std::vector<TabellaGenerata>& uscita) {

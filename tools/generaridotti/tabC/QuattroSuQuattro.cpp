@@ -121,12 +121,14 @@ Righe Costruisci(int n) {
       return Unisci(out, quattro);
     }
     case 13: {
-      Righe r = Cerca(13, 2000000);
+      Righe r = CercaConImpostazioni(13, 5, 4, 4, 157, 1, 0.25, 20000000, true);
       OrdinaDiscendente(r);
       return r;
     }
-    default:
+    case 10:
       return Cerca(n, 2000000);
+    default:
+      return {};  // 14 and 15: the search has not reached their counts yet
   }
 }
 

@@ -203,11 +203,12 @@ Righe Costruisci(int n) {
       return Tabella25();
     case 26:
       return Tabella26();
+    case 15:
+      return CercaConImpostazioni(15, 5, 3, 3, 56, 1, 0.2, 20000000);
     case 10:
     case 12:
     case 13:
     case 14:
-    case 15:
     case 16:
     case 19: {
       Righe r = Cerca(n, {}, 1500000);

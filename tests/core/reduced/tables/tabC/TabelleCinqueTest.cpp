@@ -144,6 +144,8 @@ std::vector<Tabella> Elenco() {
   const int quinte[] = {3, 5, 9, 14, 22, 35, 48, 69, 95, 132, 176, 214, 284};
   for (int n = 7; n <= 19; ++n) {
     Tabella x{n == 8 ? std::string("R6N08F1G56V01") : Cod("R5N%02dF0G45V01", n), n, quinte[n - 7], {{n, 4, 5}}};
+    if (n != 10) x.garanzie.push_back({n, 2, 2});
+    if (n >= 11) x.garanzie.push_back({n, 3, 3});
     x.ordine = (n == 13 || n >= 16) ? Ordine::Ascendente : Ordine::Proprio;
     x.necessarie = true;
     x.obbligatoria = n <= 11;
