@@ -126,5 +126,53 @@ void BM_QuarantottoMistaConFissa(benchmark::State& state) {
 }
 BENCHMARK(BM_QuarantottoMistaConFissa)->Unit(benchmark::kMillisecond);
 
+// One condition of every measure family: sums and delays, distances, positions, barycentres,
+// distances between positions, digit sums, count and presence, pair sums, the shape conditions,
+// sequele, vortex, position digits and a picchetto row, with recoveries under level bounds.
+void ImpostazioneMisure(Stato& s) {
+  ImpostazioneCondizioni& imp = s.condizioni;
+  auto consenti = [](auto& riga, int da, int a, uint8_t marca = 1) {
+    for (int v = da; v <= a; ++v) riga[static_cast<size_t>(v)] = marca;
+  };
+  for (int n = 1; n <= 48; ++n) s.archivio.RitardoCorrente[n] = (n * 7) % 40;
+  for (int n : {111, 114, 115, 119, 147, 126, 128, 110, 131, 108, 1, 7, 12, 23, 34, 92, 143})
+    imp.CondizioneAttiva[n] = 1;
+  consenti(imp.ValoriSomme[1], 110, 190);
+  consenti(imp.ValoriSomme[1], 100, 109, 2);
+  imp.LivelloCondizione[111] = 1;
+  consenti(imp.ValoriSomme[4], 20, 200);
+  consenti(imp.ValoriDistanze[1], 20, 47);
+  consenti(imp.ValoriCaselle[1], 1, 25);
+  consenti(imp.ValoriDistTraNumeri[3], 5, 40);
+  consenti(imp.ValoriBaricentro[2], 1, 48);
+  consenti(imp.ValoriSommeCifre[0], 3, 20);
+  consenti(imp.ValoriNumeroCifre, 4, 8);
+  imp.ValoriNumeroCifre[3] = imp.ValoriNumeroCifre[9] = 2;
+  imp.LivelliNumeroCifre[3] = imp.LivelliNumeroCifre[9] = 2;
+  consenti(imp.ValoriPresenzaCifra[0], 0, 2);
+  consenti(imp.ValoriDiffSomme[0], 0, 15);
+  consenti(imp.ValoriCondizione[1], 1, 5);
+  consenti(imp.ValoriCondizione[7], 0, 2);
+  consenti(imp.ValoriCondizione[12], 3, 5);
+  imp.SchemiSequele[1] = {2, 1, 0, 3, 3, 3, 3};
+  consenti(imp.ValoriCondizione[23], 0, 3);
+  consenti(imp.ValoriCondizione[34], 3, 5);
+  consenti(imp.ValoriCifrePosizione[92 - 88], 0, 3);
+  imp.RighePicchettoSomma = 1;
+  for (int n = 1; n <= 24; ++n) imp.MarchePicchettoSomma[1][n] = 1;
+  imp.IntervalliPicchettoSomma[1][1] = {0, 1, 9000, 9001, 20000};
+  imp.LivelliPicchettoSomma[1][1] = 3;
+  imp.LivelloMax[1] = 1;
+  imp.LivelloMax[2] = 1;
+  imp.LivelloMax[3] = 3;
+}
+
+void BM_QuarantottoMisure(benchmark::State& state) {
+  Banco b;
+  ImpostazioneMisure(*b.s);
+  Esegui(state, b);
+}
+BENCHMARK(BM_QuarantottoMisure)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zef

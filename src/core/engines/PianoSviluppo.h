@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/engines/PianoMisure.h"
 #include "core/engines/PianoQuadri.h"
 
 namespace zef {
@@ -39,7 +40,7 @@ class PianoSviluppo {
   // No check at all: every column passes.
   bool SenzaControlli() const { return senzaControlli_; }
   // Some check can reject a whole subtree at depth k (1..5).
-  bool HaPrefissi() const { return potaFisse_; }
+  bool HaPrefissi() const { return potaFisse_ || misure_.HaPrefissi(); }
   // Sizes the per-position state for this plan.
   void PreparaStato(StatoPrefisso& s) const;
   // Writes the state of position k (1..5) from position k - 1 and the number s.n[k].
@@ -56,6 +57,7 @@ class PianoSviluppo {
   }
   // False when no column that begins with positions 1..k of s can pass.
   bool PrefissoAmmesso(int k, const StatoPrefisso& s) const {
+    if (misure_.HaPrefissi() && !misure_.PrefissoAmmesso(k, s.n)) return false;
     if (!potaFisse_) return true;
     // A fixed number below the last chosen one is missing for good; the fixed numbers still to
     // come must fit in the positions left.
@@ -98,11 +100,7 @@ class PianoSviluppo {
     std::array<int32_t, 7> livello{};
   };
   // Left uninitialised: cleared only for runs that weigh levels or links.
-  struct Tally {
-    std::array<int32_t, 41> recuperi;
-    std::array<int32_t, 16> errori;
-    std::array<int64_t, 16> punti;
-  };
+  using Tally = TallyPiano;
 
   uint8_t AzioneMarca(int n, int m, int64_t L) const;
   bool PassoGenerico(int n, int v, int m, int L, Tally& t) const;
@@ -150,6 +148,9 @@ class PianoSviluppo {
   std::array<uint8_t, 201> aPunti_{};     // in a point link
 
   PianoQuadri quadri_;  // the last test of a column
+  // The measure families: sums, distances, positions, digits, shapes, position digits, picchetto.
+  PianoMisure misure_;
+  friend class PianoMisure;
 };
 
 }  // namespace zef

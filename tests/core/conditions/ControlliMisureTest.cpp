@@ -157,7 +157,7 @@ TEST(ControlliMisure, RigheDelPicchetto) {
 }
 
 // One condition at a time over all 48 numbers, against a count by brute force.
-TEST(ControlliMisure, DISABLED_ConteggiSuQuarantottoNumeri) {
+TEST(ControlliMisure, ConteggiSuQuarantottoNumeri) {
   struct Caso {
     int condizione, valore;
     int64_t colonne;

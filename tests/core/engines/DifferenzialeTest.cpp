@@ -22,11 +22,114 @@ struct Generatore {
   bool senzaLivelli = false;
 };
 
+// The measure families: sums, distances, positions, barycentres, distances between positions,
+// digit sums, count and presence, pair-sum differences, the shape conditions 1..37, the position
+// digits 88..99 and the picchetto rows; each family now and then, with marks, levels and delays.
+void MisureCasuali(StatoSviluppo& t, Generatore& g) {
+  ImpostazioneCondizioni& imp = t.s.condizioni;
+  const double p = g.P(0.3) ? 0 : 0.12;  // some runs without any of them
+  auto riga = [&](auto& r, int da, int a) {
+    // Mostly allowed values, some recoveries, some forbidden ones.
+    for (int v = da; v <= a && v < static_cast<int>(r.size()); ++v) r[v] = g.Marca();
+  };
+  auto attiva = [&](int n) {
+    imp.CondizioneAttiva[n] = g.P(0.9) ? 1 : 0;
+    if (n >= 100) imp.LivelloCondizione[n] = g.Livello();
+  };
+  if (g.P(0.5))
+    for (int n = 1; n <= 48; ++n) t.s.archivio.RitardoCorrente[n] = g.I(0, g.P(0.5) ? 20 : 90);
+  for (int n = 111; n <= 114; ++n)
+    if (g.P(p)) {
+      attiva(n);
+      riga(imp.ValoriSomme[n - 110], 0, 280);
+    }
+  for (int n = 115; n <= 118; ++n)
+    if (g.P(p)) {
+      attiva(n);
+      riga(imp.ValoriDistanze[n - 114], 0, 90);
+    }
+  for (int n = 119; n <= 124; ++n)
+    if (g.P(p)) {
+      attiva(n);
+      riga(imp.ValoriCaselle[n - 118], 0, 90);
+    }
+  for (int n = 125; n <= 127; ++n)
+    if (g.P(p)) {
+      attiva(n);
+      riga(imp.ValoriBaricentro[n - 124], 0, 90);
+    }
+  for (int n = 145; n <= 159; ++n)
+    if (g.P(p / 2)) {
+      attiva(n);
+      riga(imp.ValoriDistTraNumeri[n - 144], 0, 90);
+    }
+  for (int n = 128; n <= 130; ++n)
+    if (g.P(p)) {
+      attiva(n);
+      riga(imp.ValoriSommeCifre[n - 128], 0, 70);
+    }
+  if (g.P(p)) {
+    attiva(110);
+    riga(imp.ValoriNumeroCifre, 0, 10);
+    for (int v = 0; v <= 10; ++v) imp.LivelliNumeroCifre[v] = g.Livello();
+  }
+  for (int d = 0; d <= 9; ++d)
+    if (g.P(p / 2)) {
+      attiva(131 + d);
+      riga(imp.ValoriPresenzaCifra[d], 0, 7);
+      for (int v = 0; v <= 7; ++v) imp.LivelliPresenzaCifra[d][v] = g.Livello();
+    }
+  for (int n = 108; n <= 109; ++n)
+    if (g.P(p)) {
+      attiva(n);
+      riga(imp.ValoriDiffSomme[n - 108], 0, 45);
+    }
+  for (int n = 1; n <= 37; ++n)
+    if (g.P(p / 2)) {
+      attiva(n);
+      riga(imp.ValoriCondizione[n], 0, 6);
+      for (int v = 0; v <= 6; ++v) imp.LivelliRecupero[n][v] = g.Livello();
+      if (n >= 23 && n <= 33) {
+        auto& s = imp.SchemiSequele[n - 22];
+        const int L = g.I(0, 6);
+        s.fill(3);
+        s[0] = static_cast<uint8_t>(L);
+        for (int j = 1; j <= L; ++j) s[j] = static_cast<uint8_t>(g.I(0, 2));
+      }
+    }
+  for (int n = 88; n <= 99; ++n)
+    if (g.P(p / 2)) {
+      attiva(n);
+      riga(imp.ValoriCifrePosizione[n - 88], 0, 10);
+      for (int d = 0; d <= 9; ++d)
+        imp.LivelliCifrePosizione[n - 88][d] = static_cast<int16_t>(g.Livello());
+    }
+  if (g.P(p)) {
+    attiva(143);
+    imp.RighePicchettoSomma = g.I(1, 3);
+    for (int r = 1; r <= imp.RighePicchettoSomma; ++r) {
+      imp.PicchettoDellaRiga[r] = static_cast<uint8_t>(g.P(0.5) ? 0 : g.P(0.05) ? 11 : g.I(1, 10));
+      for (int x = 1; x <= 48; ++x) imp.MarchePicchettoSomma[r][x] = g.P(0.3) ? 1 : 0;
+      for (int q = 1; q <= 10; ++q)
+        for (int x = 1; x <= 48; ++x) imp.ValoriPicchetti[q][x] = g.I(0, 2000);
+      for (int j = 1; j <= 5; ++j) {
+        auto& I = imp.IntervalliPicchettoSomma[r][j];
+        for (int b : {1, 3})
+          if (g.P(0.5)) {
+            I[b] = g.I(0, 6000);
+            I[b + 1] = g.P(0.1) ? 0 : I[b] + g.I(0, 8000);
+          }
+        imp.LivelliPicchettoSomma[r][j] = static_cast<uint8_t>(g.Livello());
+      }
+    }
+  }
+}
+
 void Casuali(StatoSviluppo& t, Generatore& g) {
   ImpostazioneCondizioni& imp = t.s.condizioni;
-  // Forecast: 8..16 numbers of 1..48, sometimes with fixed numbers.
+  // Forecast: 8..20 numbers of 1..48, sometimes with fixed numbers.
   g.senzaLivelli = g.P(0.4);
-  const int quanti = g.I(8, 16);
+  const int quanti = g.I(8, 20);
   std::vector<int> numeri;
   while (static_cast<int>(numeri.size()) < quanti) {
     const int n = g.I(1, 48);
@@ -75,11 +178,17 @@ void Casuali(StatoSviluppo& t, Generatore& g) {
           imp.LivelliRecupero[n][v] = g.P(0.03) ? -1 : g.Livello();
         }
     }
+  MisureCasuali(t, g);
+  // Links and point links draw their members from the pattern conditions and every other
+  // condition in play.
+  std::vector<int> collegabili;
+  for (int n = 1; n <= 200; ++n)
+    if ((n >= 51 && n <= 61) || imp.CondizioneAttiva[n] == 1) collegabili.push_back(n);
   if (g.P(0.4)) {  // links over the pattern conditions
     const int nl = g.I(1, 3);
     for (int k = 1; k <= nl; ++k) {
       imp.LinkAttivo[k] = 1;
-      for (int n = 51; n <= 61; ++n)
+      for (int n : collegabili)
         if (g.P(0.3)) {
           imp.MembriLink[k][n] = 1;
           imp.LinkCondizione[n] = static_cast<uint8_t>(k);
@@ -96,7 +205,7 @@ void Casuali(StatoSviluppo& t, Generatore& g) {
     const int np = g.I(1, 2);
     for (int k = 1; k <= np; ++k) {
       imp.LinkPuntiAttivo[k] = 1;
-      for (int n = 51; n <= 61; ++n)
+      for (int n : collegabili)
         if (g.P(0.4)) {
           imp.MembriLinkPunti[k][n] = 1;
           imp.LinkPuntiCondizione[n] = 1;
@@ -142,7 +251,7 @@ void Casuali(StatoSviluppo& t, Generatore& g) {
 }
 
 TEST(Differenziale, PianoComeRiferimento) {
-  int conAccettate = 0, conRifiutate = 0;
+  int conAccettate = 0, conRifiutate = 0, misureDecisive = 0;
   for (uint64_t seme = 1; seme <= 300; ++seme) {
     StatoSviluppo t;
     Generatore g(seme);
@@ -161,6 +270,7 @@ TEST(Differenziale, PianoComeRiferimento) {
     int64_t esaminate = 0;
     ColonnaInEsame c{};
     TallyColonna tally;
+    bool rifiutoMisure = false;
     for (int a = 0; a < N; ++a)
       for (int b = a + 1; b < N; ++b)
         for (int d = b + 1; d < N; ++d)
@@ -169,7 +279,13 @@ TEST(Differenziale, PianoComeRiferimento) {
               for (int h = f + 1; h < N; ++h) {
                 c = {0, numeri[a], numeri[b], numeri[d], numeri[e], numeri[f], numeri[h]};
                 ++esaminate;
-                if (ValutaColonnaRiferimento(ctx, c, tally).accettata) {
+                const EsitoColonna esito = ValutaColonnaRiferimento(ctx, c, tally);
+                const int v = esito.voce;
+                rifiutoMisure = rifiutoMisure ||
+                                (esito.fase == FaseControllo::PrimoPasso && v >= 4) ||
+                                (esito.fase == FaseControllo::SecondoPasso &&
+                                 (v <= 37 || (v >= 88 && v <= 99) || v == 143));
+                if (esito.accettata) {
                   Colonna6 k;
                   for (int p = 0; p < 6; ++p) k[p] = static_cast<uint8_t>(c[p + 1]);
                   attese.push_back(k);
@@ -179,10 +295,13 @@ TEST(Differenziale, PianoComeRiferimento) {
     EXPECT_EQ(t.s.colonne.ColonneCondizionate, static_cast<int64_t>(attese.size())) << seme;
     EXPECT_EQ(t.s.calcolo.ColonneEsaminate, esaminate) << seme;
     (attese.empty() ? conRifiutate : conAccettate) += 1;
+    misureDecisive += rifiutoMisure && !attese.empty();
   }
   // The random settings must exercise both outcomes.
   EXPECT_GT(conAccettate, 50);
   EXPECT_GT(conRifiutate, 10);
+  // The measure families reject some columns and let others through in many runs.
+  EXPECT_GT(misureDecisive, 40) << misureDecisive;
 }
 
 }  // namespace

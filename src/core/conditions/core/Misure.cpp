@@ -215,24 +215,23 @@ Consecutivi ContaConsecutivi(const ColonnaInEsame& c) {
 
 AnalisiCifre AnalizzaCifre(const ColonnaInEsame& c) {
   AnalisiCifre a;
-  std::array<uint8_t, 10> decine{}, unita{};
+  unsigned decine = 0, unita = 0;
   for (int k = 1; k <= 6; ++k) {
-    // Numbers are 1..90: the tens digit is 0..9 and indexes the decade (1-9 is decade 0).
-    const int n = std::abs(c[k]) % 100;
-    const int t = n / 10, u = n % 10;
-    if (t > 0) ++a.PresenzeCifra[t];
+    // Numbers are 1..90: the tens digit is 0..9 and names the decade (1-9 is decade 0).
+    const unsigned x = static_cast<unsigned>(c[k]);
+    const unsigned n = x < 100 ? x : x % 100;
+    const unsigned t = n / 10, u = n % 10;
+    a.PresenzeCifra[t] += t > 0;
     ++a.PresenzeCifra[u];
-    a.SommaDecine += t;
-    a.SommaUnita += u;
+    a.SommaDecine += static_cast<int32_t>(t);
+    a.SommaUnita += static_cast<int32_t>(u);
     a.DecinaPosizione[k] = static_cast<uint8_t>(t);
     a.UnitaPosizione[k] = static_cast<uint8_t>(u);
-    decine[t] = 1;
-    unita[u] = 1;
+    decine |= 1u << t;
+    unita |= 1u << u;
   }
-  for (int d = 0; d <= 9; ++d) {
-    a.DecineDiverse += decine[d];
-    a.UnitaDiverse += unita[d];
-  }
+  a.DecineDiverse = ContaBit(decine);
+  a.UnitaDiverse = ContaBit(unita);
   return a;
 }
 

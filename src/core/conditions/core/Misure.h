@@ -15,12 +15,19 @@
 
 namespace zef {
 
+// Set bits of a word (no popcount instruction is assumed).
+inline int ContaBit(unsigned x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
 // --- parities ---
 inline int PariDi(int32_t n) { return (n % 2 == 0) ? 1 : 0; }
 // Bit p - 1 set when position p of the column holds an even number.
 uint8_t BitsParita(const ColonnaInEsame& c);
 // Even numbers of the column (conditions 1; 3 is 6 minus it).
-inline int SegniPari(uint8_t bits) { return __builtin_popcount(bits & 63u); }
+inline int SegniPari(uint8_t bits) { return ContaBit(bits & 63u); }
 
 // Runs of equal parity and parity changes (conditions 2, 4, 15..18, 21, 22).
 struct AnalisiParita {

@@ -1,0 +1,327 @@
+#include "core/engines/PianoMisure.h"
+
+#include <algorithm>
+
+#include "core/conditions/core/Misure.h"
+#include "core/engines/PianoSviluppo.h"
+
+namespace zef {
+
+namespace {
+
+// A column of numbers whose parities are the bits: position p holds 2p - 1 or 2p.
+ColonnaInEsame ColonnaDiParita(int bits) {
+  ColonnaInEsame c{};
+  for (int p = 1; p <= 6; ++p) c[p] = 2 * p - 1 + ((bits >> (p - 1)) & 1);
+  return c;
+}
+
+// The shape conditions that look only at the parities of the six numbers.
+bool SoloParita(int n) { return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 37); }
+
+}  // namespace
+
+PianoMisure::Azioni PianoMisure::Compila(int n, const uint8_t* marche, int quante,
+                                         const int32_t* livelli, int32_t livelloUnico,
+                                         bool livelloPerValore, const PianoSviluppo& piano) const {
+  Azioni a;
+  a.condizione = n;
+  a.azione.resize(static_cast<size_t>(quante));
+  a.marca.assign(marche, marche + quante);
+  a.livello.resize(static_cast<size_t>(quante));
+  auto limita = [&](uint8_t x) {
+    // Levels above the last one the plan reads share its cell, as the plan's own actions do.
+    if (x != PianoSviluppo::Passa && x != PianoSviluppo::Rifiuta && x != PianoSviluppo::Generico &&
+        x > piano.recuperiUsati_)
+      x = static_cast<uint8_t>(piano.recuperiUsati_);
+    return x;
+  };
+  for (int v = 0; v < quante; ++v) {
+    const int32_t L = livelloPerValore ? livelli[v] : livelloUnico;
+    a.livello[static_cast<size_t>(v)] = L;
+    a.azione[static_cast<size_t>(v)] = limita(piano.AzioneMarca(n, marche[v], L));
+  }
+  a.azioneFuori = limita(piano.AzioneMarca(n, 0, 0));
+  for (uint8_t x : a.azione)
+    a.banale = a.banale && (x == PianoSviluppo::Passa || x == PianoSviluppo::Rifiuta);
+  a.banale = a.banale &&
+             (a.azioneFuori == PianoSviluppo::Passa || a.azioneFuori == PianoSviluppo::Rifiuta);
+  return a;
+}
+
+void PianoMisure::Posizione(ControlloPosizione&& c, const PianoSviluppo& piano) {
+  (void)piano;
+  // Values that reject whatever else the column does become subtree rejections at depth j.
+  Bits91 rifiuto{};
+  const int massimo = c.i == 0 ? 90 : 89;
+  for (int x = 0; x <= massimo; ++x) {
+    const int v = c.valore[static_cast<size_t>(x)];
+    const uint8_t a = v < static_cast<int>(c.a.azione.size()) ? c.a.azione[static_cast<size_t>(v)]
+                                                              : c.a.azioneFuori;
+    if (a == PianoSviluppo::Rifiuta)
+      rifiuto[static_cast<size_t>(x) >> 6] |= uint64_t{1} << (x & 63);
+  }
+  if (rifiuto[0] | rifiuto[1]) {
+    haPrefissi_ = true;
+    if (c.i == 0) {
+      rifiutoNumero_[static_cast<size_t>(c.j)][0] |= rifiuto[0];
+      rifiutoNumero_[static_cast<size_t>(c.j)][1] |= rifiuto[1];
+    } else {
+      rifiutoDistanza_[static_cast<size_t>(c.j)].push_back({c.i, rifiuto});
+    }
+  }
+  if (!c.a.banale) posizioni_.push_back(std::move(c));
+}
+
+void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& piano) {
+  const ImpostazioneCondizioni& imp = *ctx.imp;
+  imp_ = ctx.imp;
+  ritardo_ = ctx.archivio->RitardoCorrente;
+  auto livelloDi = [&](int n) { return imp.LivelloCondizione[static_cast<size_t>(n)]; };
+
+  for (int32_t codice : ctx.el.ElencoControlliB) {
+    const int X = CondizioneDelCodiceB(codice);
+    if (X == 0) continue;
+    attivo_ = true;
+    if ((codice >= 12 && codice <= 17) || (codice >= 37 && codice <= 51)) {
+      ControlloPosizione c;
+      const auto& riga = codice <= 17 ? imp.ValoriCaselle[static_cast<size_t>(codice - 11)]
+                                      : imp.ValoriDistTraNumeri[static_cast<size_t>(codice - 36)];
+      if (codice <= 17) {
+        c.j = codice - 11;
+      } else {
+        c.i = kCoppiePosizioni[static_cast<size_t>(codice - 36)].i;
+        c.j = kCoppiePosizioni[static_cast<size_t>(codice - 36)].j;
+      }
+      for (int x = 0; x <= 90; ++x) c.valore[static_cast<size_t>(x)] = static_cast<uint8_t>(x);
+      c.a = Compila(X, riga.data(), static_cast<int>(riga.size()), nullptr, livelloDi(X), false,
+                    piano);
+      Posizione(std::move(c), piano);
+      continue;
+    }
+    ControlloValore c;
+    c.codice = codice;
+    if (codice >= 4 && codice <= 7) {
+      const auto& r = imp.ValoriSomme[static_cast<size_t>(codice - 3)];
+      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
+    } else if (codice >= 8 && codice <= 11) {
+      const auto& r = imp.ValoriDistanze[static_cast<size_t>(codice - 7)];
+      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
+    } else if (codice >= 18 && codice <= 20) {
+      const auto& r = imp.ValoriBaricentro[static_cast<size_t>(codice - 17)];
+      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
+    } else if (codice >= 21 && codice <= 23) {
+      const auto& r = imp.ValoriSommeCifre[static_cast<size_t>(codice - 21)];
+      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
+    } else if (codice == 24) {
+      c.a = Compila(X, imp.ValoriNumeroCifre.data(), static_cast<int>(imp.ValoriNumeroCifre.size()),
+                    imp.LivelliNumeroCifre.data(), 0, true, piano);
+    } else if (codice >= 25 && codice <= 34) {
+      const auto& r = imp.ValoriPresenzaCifra[static_cast<size_t>(codice - 25)];
+      c.a = Compila(X, r.data(), static_cast<int>(r.size()),
+                    imp.LivelliPresenzaCifra[static_cast<size_t>(codice - 25)].data(), 0, true,
+                    piano);
+    } else {
+      const auto& r = imp.ValoriDiffSomme[static_cast<size_t>(codice - 35)];
+      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
+    }
+    servonoCifre_ = servonoCifre_ || (codice >= 21 && codice <= 34);
+    servonoSimmetrie_ = servonoSimmetrie_ || codice == 35 || codice == 36;
+    valori_.push_back(std::move(c));
+  }
+
+  for (int32_t n : ctx.el.ElencoControlliA) {
+    if (n >= 1 && n <= 37) {
+      attivo_ = true;
+      const auto& r = imp.ValoriCondizione[static_cast<size_t>(n)];
+      Azioni a = Compila(n, r.data(), static_cast<int>(r.size()),
+                         imp.LivelliRecupero[static_cast<size_t>(n)].data(), 0, true, piano);
+      if (SoloParita(n)) {
+        ControlloParita c;
+        for (int b = 0; b < 64; ++b) {
+          const int v = ValoreForma(n, ColonnaDiParita(b), imp);
+          c.valore[static_cast<size_t>(b)] = static_cast<uint8_t>(v);
+          const uint8_t x = v < static_cast<int>(a.azione.size()) ? a.azione[static_cast<size_t>(v)]
+                                                                  : a.azioneFuori;
+          if (x == PianoSviluppo::Rifiuta) rifiutoParita_ |= uint64_t{1} << b;
+        }
+        c.a = std::move(a);
+        if (!c.a.banale) parita_.push_back(std::move(c));
+      } else {
+        valori_.push_back({1000 + n, std::move(a)});
+      }
+    } else if (n >= 88 && n <= 99) {
+      attivo_ = true;
+      const int s = n - 88;
+      ControlloPosizione c;
+      c.j = s / 2 + 1;
+      for (int x = 0; x <= 90; ++x) {
+        ColonnaInEsame col{};
+        col[c.j] = x;
+        const AnalisiCifre cifre = AnalizzaCifre(col);
+        c.valore[static_cast<size_t>(x)] = s % 2 == 0
+                                               ? cifre.DecinaPosizione[static_cast<size_t>(c.j)]
+                                               : cifre.UnitaPosizione[static_cast<size_t>(c.j)];
+      }
+      // The digit 10 of the marks table is never a value; the levels hold the digits 0..9.
+      std::array<int32_t, 11> livelli{};
+      for (int d = 0; d <= 9; ++d)
+        livelli[static_cast<size_t>(d)] =
+            imp.LivelliCifrePosizione[static_cast<size_t>(s)][static_cast<size_t>(d)];
+      const auto& r = imp.ValoriCifrePosizione[static_cast<size_t>(s)];
+      c.a = Compila(n, r.data(), 10, livelli.data(), 0, true, piano);
+      Posizione(std::move(c), piano);
+    } else if (n == 143) {
+      attivo_ = true;
+      const int righe = std::clamp<int>(imp.RighePicchettoSomma, 0, RighePicchettoMassime);
+      for (int r = 1; r <= righe; ++r) {
+        RigaPicchetto R;
+        for (int x = 1; x <= 90; ++x) {
+          ColonnaInEsame col{};
+          col[1] = x;
+          const auto v = ValoreRigaPicchetto(imp, r, col);
+          if (!v) picchettoRifiutaTutto_ = true;
+          R.contributo[static_cast<size_t>(x)] = v.value_or(0);
+        }
+        const auto& I = imp.IntervalliPicchettoSomma[static_cast<size_t>(r)];
+        for (int j = 1; j <= 5; ++j) {
+          // A range whose upper end is not above 0 takes no part: it admits nothing.
+          const auto& k = I[static_cast<size_t>(j)];
+          R.intervalli[static_cast<size_t>(j - 1)] = {k[1], k[2] > 0 ? k[2] : INT64_MIN};
+          R.recuperi[static_cast<size_t>(j - 1)] = {k[3], k[4] > 0 ? k[4] : INT64_MIN};
+          const int L = imp.LivelliPicchettoSomma[static_cast<size_t>(r)][static_cast<size_t>(j)];
+          R.livelli[static_cast<size_t>(j - 1)] =
+              L > LivelloMassimoAmmesso ? -1 : std::min(L, piano.recuperiUsati_);
+        }
+        picchetto_.push_back(R);
+      }
+    }
+  }
+  attivo_ = attivo_ || rifiutoParita_ != 0;
+}
+
+bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const {
+  const ColonnaInEsame& c = s.n;
+  // Positions 1..5 were judged on the prefix; the sixth is judged here.
+  if (haPrefissi_ && !PrefissoAmmesso(6, c)) return false;
+  const bool conTally = piano.usaTally_;
+  auto applica = [&](const Azioni& a, int v) {
+    const bool dentro = v >= 0 && v < static_cast<int>(a.azione.size());
+    const uint8_t x = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
+    if (x == PianoSviluppo::Passa) return true;
+    if (x == PianoSviluppo::Rifiuta) return false;
+    if (x == PianoSviluppo::Generico)
+      return piano.PassoGenerico(a.condizione, v, dentro ? a.marca[static_cast<size_t>(v)] : 0,
+                                 dentro ? a.livello[static_cast<size_t>(v)] : 0, t);
+    if (conTally) ++t.recuperi[x];
+    return true;
+  };
+
+  const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((c[6] % 2 == 0 ? 1u : 0u) << 5));
+  if ((rifiutoParita_ >> bits) & 1) return false;
+
+  for (const ControlloPosizione& p : posizioni_) {
+    const int x = p.i == 0 ? c[p.j] : c[p.j] - c[p.i];
+    if (!applica(p.a, p.valore[static_cast<size_t>(x)])) return false;
+  }
+
+  if (!valori_.empty()) {
+    AnalisiCifre cifre;
+    if (servonoCifre_) cifre = AnalizzaCifre(c);
+    SimmetrieSomme simmetrie;
+    if (servonoSimmetrie_) simmetrie = CalcolaSimmetrie(c);
+    for (const ControlloValore& k : valori_) {
+      int64_t v = 0;
+      switch (k.codice) {
+        case 4:
+          v = SommaColonna(c);
+          break;
+        case 5:
+          v = SommaPari(c);
+          break;
+        case 6:
+          v = SommaDispari(c);
+          break;
+        case 7:
+          v = SommaRitardi(c, ritardo_);
+          break;
+        case 8:
+          v = DistanzaEstrema(c);
+          break;
+        case 9:
+          v = DistanzaMinima(c);
+          break;
+        case 10:
+          v = DistanzaMassima(c);
+          break;
+        case 11:
+          v = DistanzaMedia(c);
+          break;
+        case 18:
+          v = BaricentroTotale(c);
+          break;
+        case 19:
+          v = BaricentroPari(c);
+          break;
+        case 20:
+          v = BaricentroDispari(c);
+          break;
+        case 21:
+          v = cifre.SommaDecine;
+          break;
+        case 22:
+          v = cifre.SommaUnita;
+          break;
+        case 23:
+          v = cifre.SommaDecine + cifre.SommaUnita;
+          break;
+        case 24:
+          v = cifre.NumeroCifre();
+          break;
+        case 35:
+          v = simmetrie.DifferenzaMinSomme;
+          break;
+        case 36:
+          v = simmetrie.DifferenzaMaxSomme;
+          break;
+        default:
+          if (k.codice >= 25 && k.codice <= 34)
+            v = cifre.PresenzeCifra[static_cast<size_t>(k.codice - 25)];
+          else
+            v = ValoreForma(k.codice - 1000, c, *imp_);
+          break;
+      }
+      // Values past every table (a long delay sum) are not allowed.
+      if (v > 1'000'000) v = -1;
+      if (!applica(k.a, static_cast<int>(v))) return false;
+    }
+  }
+
+  for (const ControlloParita& p : parita_)
+    if (!applica(p.a, p.valore[bits])) return false;
+
+  if (picchettoRifiutaTutto_) return false;
+  for (const RigaPicchetto& R : picchetto_) {
+    int64_t v = 0;
+    for (int k = 1; k <= 6; ++k) v += R.contributo[static_cast<size_t>(c[k])];
+    bool ammessa = false;
+    for (const auto& I : R.intervalli)
+      if (I[0] <= v && v <= I[1]) {
+        ammessa = true;
+        break;
+      }
+    if (!ammessa)
+      for (size_t j = 0; j < 5; ++j) {
+        const auto& I = R.recuperi[j];
+        if (!(I[0] <= v && v <= I[1])) continue;
+        if (R.livelli[j] < 0) return false;  // a level no table holds
+        if (conTally) ++t.recuperi[static_cast<size_t>(R.livelli[j])];
+        ammessa = true;
+        break;
+      }
+    if (!ammessa) return false;
+  }
+  return true;
+}
+
+}  // namespace zef

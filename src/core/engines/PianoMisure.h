@@ -1,0 +1,103 @@
+#pragma once
+// The compiled checks of the measure families for one run: sums, distances, positions,
+// barycentres, distances between positions, digits, pair-sum differences, the shape conditions
+// 1..37, the position digits 88..99 and the picchetto sum 143. Marks become actions per value;
+// the checks that look only at parities become tables over the 64 parity patterns; the checks
+// whose value one position fixes reject whole subtrees. Part of PianoSviluppo, which it must
+// agree with ValutaColonnaRiferimento together with.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/conditions/core/ContestoControlli.h"
+
+namespace zef {
+
+class PianoSviluppo;
+struct StatoPrefisso;
+
+// The per-column tallies of the plan. Left uninitialised: cleared only for runs that weigh
+// levels or links.
+struct TallyPiano {
+  std::array<int32_t, 41> recuperi;
+  std::array<int32_t, 16> errori;
+  std::array<int64_t, 16> punti;
+};
+
+class PianoMisure {
+ public:
+  // Compiles the measure checks in play; the plan gives the encoding of the marks (its links,
+  // point links and the levels it records).
+  void Compila(const ContestoControlli& ctx, const PianoSviluppo& piano);
+  bool Attivo() const { return attivo_; }
+  bool HaPrefissi() const { return haPrefissi_; }
+  // False when no column that begins with positions 1..k (k = 1..5) of n can pass these checks.
+  bool PrefissoAmmesso(int k, const ColonnaInEsame& n) const {
+    const auto& numeri = rifiutoNumero_[static_cast<size_t>(k)];
+    const int x = n[k];
+    if ((numeri[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1) return false;
+    for (const RifiutoDistanza& r : rifiutoDistanza_[static_cast<size_t>(k)]) {
+      const int d = x - n[r.i];
+      if ((r.bits[static_cast<size_t>(d) >> 6] >> (d & 63)) & 1) return false;
+    }
+    return true;
+  }
+  // The verdict of these checks on the complete column whose prefixes 1..5 PrefissoAmmesso has
+  // admitted (as the enumeration and every caller of the plan ask it); tallies go to t.
+  bool Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const;
+
+ private:
+  using Bits91 = std::array<uint64_t, 2>;
+  struct RifiutoDistanza {
+    int i;
+    Bits91 bits;
+  };
+  // Marks turned into actions for the values 0..n - 1, with what the full mark step needs.
+  struct Azioni {
+    int condizione = 0;
+    std::vector<uint8_t> azione, marca;
+    std::vector<int32_t> livello;
+    uint8_t azioneFuori = 0;  // a value outside the table: not allowed
+    bool banale = true;       // every action passes or rejects
+  };
+  // A check whose value is a function of one number (positions, position digits) or of the
+  // distance between two positions.
+  struct ControlloPosizione {
+    int i = 0, j = 0;  // i = 0: the number at position j itself
+    std::array<uint8_t, 91> valore{};
+    Azioni a;
+  };
+  struct ControlloValore {
+    int codice = 0;  // first-pass code, or 1000 + shape condition read from the gaps
+    Azioni a;
+  };
+  struct ControlloParita {
+    std::array<uint8_t, 64> valore{};
+    Azioni a;
+  };
+  struct RigaPicchetto {
+    std::array<int64_t, 91> contributo{};
+    std::array<std::array<int64_t, 2>, 5> intervalli{};
+    std::array<std::array<int64_t, 2>, 5> recuperi{};
+    std::array<int32_t, 5> livelli{};
+  };
+
+  Azioni Compila(int n, const uint8_t* marche, int quante, const int32_t* livelli,
+                 int32_t livelloUnico, bool livelloPerValore, const PianoSviluppo& piano) const;
+  void Posizione(ControlloPosizione&& c, const PianoSviluppo& piano);
+
+  const ImpostazioneCondizioni* imp_ = nullptr;
+  bool attivo_ = false, haPrefissi_ = false;
+  std::array<Bits91, 7> rifiutoNumero_{};
+  std::array<std::vector<RifiutoDistanza>, 7> rifiutoDistanza_;
+  std::vector<ControlloPosizione> posizioni_;  // the ones the leaf must still look at
+  std::vector<ControlloValore> valori_;
+  bool servonoCifre_ = false, servonoSimmetrie_ = false;
+  std::array<int32_t, 91> ritardo_{};
+  uint64_t rifiutoParita_ = 0;           // bit b: parity pattern b is rejected
+  std::vector<ControlloParita> parita_;  // the ones that record something
+  std::vector<RigaPicchetto> picchetto_;
+  bool picchettoRifiutaTutto_ = false;
+};
+
+}  // namespace zef
