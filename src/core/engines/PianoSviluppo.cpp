@@ -142,8 +142,9 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
 
   usaTally_ = !livelli_.empty() || !gruppi_.empty() || !link_.empty() || !linkPunti_.empty();
   misure_.Compila(ctx, *this);
+  secondoPasso_.Compila(ctx, *this);
   senzaControlli_ = !controllaFisse_ && !controllaFiltri_ && !controllaSchemi_ && !usaTally_ &&
-                    !quadri_.Attivo() && !misure_.Attivo();
+                    !quadri_.Attivo() && !misure_.Attivo() && !secondoPasso_.Attivo();
   for (Filtro& F : filtri_)
     for (int v = 0; v <= 7; ++v) {
       F.okPunti[v] = v <= 6 && (!F.conPunti || F.azionePunti[v] != Rifiuta);
@@ -284,6 +285,7 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
     }
   }
   if (misure_.Attivo() && !misure_.Accetta(s, t, *this)) return false;
+  if (secondoPasso_.Attivo() && !secondoPasso_.Accetta(s, t, *this)) return false;
   if (usaTally_ && !Finali(t)) return false;
   return !quadri_.Attivo() || quadri_.Accetta(s.n);
 }

@@ -11,6 +11,7 @@
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/engines/PianoMisure.h"
 #include "core/engines/PianoQuadri.h"
+#include "core/engines/PianoSecondoPasso.h"
 
 namespace zef {
 
@@ -151,6 +152,9 @@ class PianoSviluppo {
   // The measure families: sums, distances, positions, digits, shapes, position digits, picchetto.
   PianoMisure misure_;
   friend class PianoMisure;
+  // Runs, decades, comparison, forecast windows, remainders, archive delays (second pass).
+  PianoSecondoPasso secondoPasso_;
+  friend class PianoSecondoPasso;
 };
 
 }  // namespace zef

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Casuale.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/AiutiSviluppo.h"
@@ -125,6 +126,82 @@ void MisureCasuali(StatoSviluppo& t, Generatore& g) {
   }
 }
 
+// The second-pass families of runs, decades and units, the comparison set, the forecast windows,
+// the remainders, the consecutive totals and the archive conditions 78, 79, 141 and 142.
+void SecondoPassoCasuali(StatoSviluppo& t, Generatore& g) {
+  ImpostazioneCondizioni& imp = t.s.condizioni;
+  StatoArchivio& a = t.s.archivio;
+  const double p = g.P(0.3) ? 0 : 0.15;
+  auto attiva = [&](int n) { imp.CondizioneAttiva[n] = g.P(0.9) ? 1 : 0; };
+  for (int n : {38, 39, 40, 41, 42, 45, 46, 47, 48, 49, 50, 62, 63, 64})
+    if (g.P(p)) {
+      attiva(n);
+      for (int v = 0; v <= 6; ++v) {
+        imp.ValoriCondizione[n][v] = g.Marca();
+        imp.LivelliRecupero[n][v] = g.Livello();
+      }
+    }
+  if (g.P(0.5))
+    for (int n = 1; n <= 48; ++n) imp.NumeriUguVerticale[n] = g.P(0.2) ? 1 : 0;
+  for (int n = 100; n <= 107; ++n)
+    if (g.P(p)) {
+      attiva(n);
+      for (int v = 0; v <= 10; ++v) imp.ValoriResti[n - 100][v] = g.Marca();
+      imp.LivelloCondizione[n] = g.Livello();
+    }
+  if (g.P(p)) {
+    attiva(79);
+    for (int v = 0; v <= 12; ++v) {
+      imp.ValoriDecinePiuUnita[v] = g.Marca();
+      imp.LivelliDecinePiuUnita[v] = static_cast<uint8_t>(g.Livello());
+    }
+  }
+  if (g.P(p)) {
+    attiva(141);
+    for (int n = 1; n <= 48; ++n) a.RitardoAmbata[n] = g.I(0, g.P(0.2) ? 120 : 40);
+    for (int v = 0; v <= 300; ++v) imp.ValoriRitardoAmbata[v] = g.Marca();
+    imp.LivelloCondizione[141] = g.Livello();
+  }
+  // A range row: three ranges and the recovery range, each now and then, around the value v.
+  auto intervalli = [&](auto* celle, int64_t v, int64_t ampiezza) {
+    using T = std::remove_reference_t<decltype(celle[0])>;
+    for (int k = 1; k <= 7; k += 2)
+      if (g.P(0.35)) {
+        const int64_t mn = std::max<int64_t>(0, v - g.I(0, static_cast<int>(ampiezza)));
+        celle[k] = static_cast<T>(mn);
+        celle[k + 1] = static_cast<T>(g.P(0.1) ? 0 : mn + g.I(0, static_cast<int>(ampiezza)));
+      }
+  };
+  if (g.P(p)) {
+    attiva(78);
+    for (int n = 1; n <= 48; ++n) {
+      a.RitVariUsciti[n] = g.I(0, 20);
+      a.RitVariFrequenza[n] = g.I(0, 50000);
+      a.RitVariRitardo[n] = g.I(0, 30);
+      a.RitVariRitardoMax[n] = g.I(0, 60);
+      a.RitVariIndice[n] = g.I(0, 30000);
+      a.RitVariPercUscita[n] = g.I(0, 400000);
+    }
+    const int64_t tipici[6] = {60 * kUnitaValuta, 150000, 90 * kUnitaValuta,
+                               180 * kUnitaValuta, 90000, 1200000};
+    for (int r = 0; r <= 5; ++r) {
+      if (!g.P(0.4)) continue;
+      intervalli(imp.RitVariLimiti[r].data(), tipici[r], tipici[r]);
+      imp.RitVariLivelli[r] = g.Livello();
+    }
+  }
+  if (g.P(p)) {
+    attiva(142);
+    for (int x = 1; x <= 48; ++x)
+      for (int y = x + 1; y <= 48; ++y) a.RitardoAmbo[100 * x + y] = g.I(0, 30);
+    for (int r = 0; r <= 15; ++r) {
+      if (!g.P(r == 0 ? 0.5 : 0.1)) continue;
+      intervalli(imp.LimitiRitardiAmbi[r].data(), r == 0 ? 225 : 15, r == 0 ? 200 : 20);
+      imp.LivelliRitardiAmbi[r] = g.Livello();
+    }
+  }
+}
+
 void Casuali(StatoSviluppo& t, Generatore& g) {
   ImpostazioneCondizioni& imp = t.s.condizioni;
   // Forecast: 8..20 numbers of 1..48, sometimes with fixed numbers.
@@ -179,6 +256,9 @@ void Casuali(StatoSviluppo& t, Generatore& g) {
         }
     }
   MisureCasuali(t, g);
+  SecondoPassoCasuali(t, g);
+  // Now and then the run keeps the distribution of condition values.
+  if (g.P(0.3)) t.s.opzioni.ModoCondizioniSistema = 1;
   // Links and point links draw their members from the pattern conditions and every other
   // condition in play.
   std::vector<int> collegabili;
@@ -251,7 +331,8 @@ void Casuali(StatoSviluppo& t, Generatore& g) {
 }
 
 TEST(Differenziale, PianoComeRiferimento) {
-  int conAccettate = 0, conRifiutate = 0, misureDecisive = 0;
+  int conAccettate = 0, conRifiutate = 0, misureDecisive = 0, secondoDecisivo = 0;
+  int conDistribuzioni = 0;
   for (uint64_t seme = 1; seme <= 300; ++seme) {
     StatoSviluppo t;
     Generatore g(seme);
@@ -270,7 +351,7 @@ TEST(Differenziale, PianoComeRiferimento) {
     int64_t esaminate = 0;
     ColonnaInEsame c{};
     TallyColonna tally;
-    bool rifiutoMisure = false;
+    bool rifiutoMisure = false, rifiutoSecondo = false;
     for (int a = 0; a < N; ++a)
       for (int b = a + 1; b < N; ++b)
         for (int d = b + 1; d < N; ++d)
@@ -285,6 +366,9 @@ TEST(Differenziale, PianoComeRiferimento) {
                                 (esito.fase == FaseControllo::PrimoPasso && v >= 4) ||
                                 (esito.fase == FaseControllo::SecondoPasso &&
                                  (v <= 37 || (v >= 88 && v <= 99) || v == 143));
+                rifiutoSecondo = rifiutoSecondo || (esito.fase == FaseControllo::SecondoPasso &&
+                                                    v >= 38 && v != 88 && !(v > 88 && v <= 99) &&
+                                                    v != 143);
                 if (esito.accettata) {
                   Colonna6 k;
                   for (int p = 0; p < 6; ++p) k[p] = static_cast<uint8_t>(c[p + 1]);
@@ -292,16 +376,39 @@ TEST(Differenziale, PianoComeRiferimento) {
                 }
               }
     ASSERT_EQ(veloce, attese) << "seed " << seme;
+    if (t.s.opzioni.ModoCondizioniSistema > 0) {
+      // The tables hold exactly the accepted columns, each counted once.
+      DistribuzioniSistema d;
+      const ContatoreCondizioni conta = ContatoreDelloStato(t.s, true);
+      for (const Colonna6& k : attese) {
+        ColonnaInEsame col{};
+        for (int q = 1; q <= 6; ++q) col[q] = k[q - 1];
+        conta.Conta(d, col);
+      }
+      const DistribuzioniSistema& e = t.s.distribuzioni;
+      EXPECT_EQ(e.DistribCondizioni, d.DistribCondizioni) << seme;
+      EXPECT_EQ(e.DistribDistanze, d.DistribDistanze) << seme;
+      EXPECT_EQ(e.DistribSomme, d.DistribSomme) << seme;
+      EXPECT_EQ(e.DistribPariDispari, d.DistribPariDispari) << seme;
+      EXPECT_EQ(e.DistribSequele, d.DistribSequele) << seme;
+      EXPECT_EQ(e.DistribCifrePosizione, d.DistribCifrePosizione) << seme;
+      EXPECT_EQ(e.DistribRitardiAmbi, d.DistribRitardiAmbi) << seme;
+      ++conDistribuzioni;
+    }
     EXPECT_EQ(t.s.colonne.ColonneCondizionate, static_cast<int64_t>(attese.size())) << seme;
     EXPECT_EQ(t.s.calcolo.ColonneEsaminate, esaminate) << seme;
     (attese.empty() ? conRifiutate : conAccettate) += 1;
     misureDecisive += rifiutoMisure && !attese.empty();
+    secondoDecisivo += rifiutoSecondo && !attese.empty();
   }
   // The random settings must exercise both outcomes.
   EXPECT_GT(conAccettate, 50);
   EXPECT_GT(conRifiutate, 10);
   // The measure families reject some columns and let others through in many runs.
   EXPECT_GT(misureDecisive, 40) << misureDecisive;
+  // So do the second-pass families of runs, comparisons, remainders and archive delays.
+  EXPECT_GT(secondoDecisivo, 30) << secondoDecisivo;
+  EXPECT_GT(conDistribuzioni, 50) << conDistribuzioni;
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+#include "core/engines/PianoSecondoPasso.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "core/conditions/core/ControlliSecondoPasso.h"
+#include "core/conditions/core/Misure.h"
+#include "core/engines/PianoSviluppo.h"
+
+namespace zef {
+
+namespace {
+
+// A column of six copies of x: the per-number measures are a sixth of its value.
+ColonnaInEsame SeiVolte(int x) { return {0, x, x, x, x, x, x}; }
+
+// An ascending column whose neighbouring positions are consecutive exactly where mask says.
+ColonnaInEsame ColonnaDiCorse(int mask) {
+  ColonnaInEsame c{};
+  c[1] = 1;
+  for (int k = 2; k <= 6; ++k) c[k] = c[k - 1] + (((mask >> (k - 2)) & 1) ? 1 : 2);
+  return c;
+}
+
+}  // namespace
+
+PianoSecondoPasso::Azioni PianoSecondoPasso::Compila(int n, const uint8_t* marche, int quante,
+                                                     const int32_t* livelli, int32_t livelloUnico,
+                                                     bool perValore,
+                                                     const PianoSviluppo& piano) const {
+  Azioni a;
+  a.condizione = n;
+  a.azione.resize(static_cast<size_t>(quante));
+  a.marca.assign(marche, marche + quante);
+  a.livello.resize(static_cast<size_t>(quante));
+  auto limita = [&](uint8_t x) {
+    // Levels above the last one the plan reads share its cell, as the plan's own actions do.
+    if (x != PianoSviluppo::Passa && x != PianoSviluppo::Rifiuta && x != PianoSviluppo::Generico &&
+        x > piano.recuperiUsati_)
+      x = static_cast<uint8_t>(piano.recuperiUsati_);
+    return x;
+  };
+  for (int v = 0; v < quante; ++v) {
+    const int32_t L = perValore ? livelli[v] : livelloUnico;
+    a.livello[static_cast<size_t>(v)] = L;
+    a.azione[static_cast<size_t>(v)] = limita(piano.AzioneMarca(n, marche[v], L));
+  }
+  a.azioneFuori = limita(piano.AzioneMarca(n, 0, 0));
+  return a;
+}
+
+void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSviluppo& piano) {
+  const ImpostazioneCondizioni& imp = *ctx.imp;
+  for (int m = 0; m < 32; ++m) {
+    const ColonnaInEsame c = ColonnaDiCorse(m);
+    const auto s = SequenzeColonna(c);
+    for (int k = 1; k <= 4; ++k) corse_[m].sequenze[k] = static_cast<uint8_t>(s[k]);
+    const Consecutivi cons = ContaConsecutivi(c);
+    corse_[m].totali = static_cast<uint8_t>(cons.Totali);
+    corse_[m].massimo = static_cast<uint8_t>(cons.Massimo);
+  }
+  for (int x = 0; x <= 90; ++x) {
+    const ColonnaInEsame c = SeiVolte(x);
+    const AnalisiCifre cifre = AnalizzaCifre(c);
+    bitDecina_[x] = cifre.DecinaPosizione[1];
+    bitUnita_[x] = cifre.UnitaPosizione[1];
+    uguale_[x] =
+        static_cast<uint8_t>(UgualiVincenti(c, imp.NumeriUguVerticale, ctx.NumeriGioco) / 6);
+    vicino_[x] =
+        static_cast<uint8_t>(VicinoVincenti(c, imp.NumeriUguVerticale, ctx.NumeriGioco) / 6);
+    for (int r = 0; r <= 5; ++r) contributoVari_[r][x] = SommaRitardiVari(c, *ctx.archivio, r) / 6;
+  }
+  posto_ = ctx.PostoPronostico;
+  ambata_ = ctx.archivio->RitardoAmbata;
+  ritardoAmbo_ = &ctx.archivio->RitardoAmbo;
+
+  auto conta = [&](int n) {
+    const auto& r = imp.ValoriCondizione[static_cast<size_t>(n)];
+    return Compila(n, r.data(), static_cast<int>(r.size()),
+                   imp.LivelliRecupero[static_cast<size_t>(n)].data(), 0, true, piano);
+  };
+  auto livelloRiga = [&](int64_t L) {
+    return L < 0 || L > LivelloMassimoAmmesso
+               ? -1
+               : std::min<int>(static_cast<int>(L), piano.recuperiUsati_);
+  };
+  for (int32_t voce : ctx.el.ElencoControlliA) {
+    if (voce >= 38 && voce <= 41) {
+      voci_.push_back({Valore::Sequenza, voce - 37, conta(voce)});
+    } else if (voce == 45) {
+      voci_.push_back({Valore::Decine, 0, conta(45)});
+    } else if (voce == 46) {
+      voci_.push_back({Valore::Uguali, 0, conta(46)});
+    } else if (voce == 47) {
+      voci_.push_back({Valore::Vicini, 0, conta(47)});
+    } else if (voce >= 48 && voce <= 50) {
+      voci_.push_back({Valore::FinestrePronostico, 52 - voce, conta(voce)});
+    } else if (voce >= 51 && voce <= 58) {
+      const int X = voce + 49;
+      const auto& r = imp.ValoriResti[static_cast<size_t>(voce - 51)];
+      voci_.push_back({Valore::Resto, voce - 49,
+                       Compila(X, r.data(), static_cast<int>(r.size()), nullptr,
+                               imp.LivelloCondizione[static_cast<size_t>(X)], false, piano)});
+    } else if (voce == 62) {
+      voci_.push_back({Valore::Unita, 0, conta(62)});
+    } else if (voce == 63) {
+      voci_.push_back({Valore::ConsecutiviTotali, 0, conta(63)});
+    } else if (voce == 64) {
+      voci_.push_back({Valore::ConsecutiviMassimo, 0, conta(64)});
+    } else if (voce == 79) {
+      std::array<int32_t, 13> livelli{};
+      for (int v = 0; v <= 12; ++v) livelli[v] = imp.LivelliDecinePiuUnita[v];
+      voci_.push_back(
+          {Valore::DecinePiuUnita, 0,
+           Compila(79, imp.ValoriDecinePiuUnita.data(), 13, livelli.data(), 0, true, piano)});
+    } else if (voce == 141) {
+      std::vector<uint8_t> marche(301);
+      for (int v = 0; v <= 300; ++v)
+        // A mark no byte holds is still some other mark: not allowed, counted for point links.
+        marche[v] = imp.ValoriRitardoAmbata[v] >= 0 && imp.ValoriRitardoAmbata[v] <= 255
+                        ? static_cast<uint8_t>(imp.ValoriRitardoAmbata[v])
+                        : uint8_t{3};
+      voci_.push_back(
+          {Valore::Ambata, 0,
+           Compila(141, marche.data(), 301, nullptr, imp.LivelloCondizione[141], false, piano)});
+    } else if (voce == 78) {
+      for (int r = 0; r <= 5; ++r) {
+        RigaIntervalli R;
+        R.indice = r;
+        for (int k = 1; k <= 8; ++k) R.celle[k] = imp.RitVariLimiti[r][k];
+        R.livello = livelloRiga(imp.RitVariLivelli[r]);
+        if (RigaConIntervalli(R.celle.data())) ritardiVari_.push_back(R);
+      }
+    } else if (voce == 142) {
+      for (int r = 0; r <= 15; ++r) {
+        RigaIntervalli R;
+        R.indice = r;
+        for (int k = 1; k <= 8; ++k) R.celle[k] = imp.LimitiRitardiAmbi[r][k];
+        R.livello = livelloRiga(imp.LivelliRitardiAmbi[r]);
+        if (RigaConIntervalli(R.celle.data())) ritardiAmbi_.push_back(R);
+      }
+    } else {
+      continue;
+    }
+    attivo_ = true;
+  }
+}
+
+bool PianoSecondoPasso::Intervalli(const std::vector<RigaIntervalli>& righe,
+                                   const std::array<int64_t, 16>& valori, TallyPiano& t,
+                                   bool conTally) const {
+  for (const RigaIntervalli& R : righe) {
+    const int64_t v = valori[static_cast<size_t>(R.indice)];
+    // A value that none holds (a pair beyond the delay table) is admitted by no range.
+    const int e = v < 0 ? -1 : EsitoRigaIntervalli(v, R.celle.data());
+    if (e < 0) return false;
+    if (e == 1) {
+      if (R.livello < 0) return false;
+      if (conTally) ++t.recuperi[static_cast<size_t>(R.livello)];
+    }
+  }
+  return true;
+}
+
+bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
+                                const PianoSviluppo& piano) const {
+  const ColonnaInEsame& c = s.n;
+  const bool conTally = piano.usaTally_;
+  auto applica = [&](const Azioni& a, int64_t v) {
+    const bool dentro = v >= 0 && v < static_cast<int64_t>(a.azione.size());
+    const uint8_t x = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
+    if (x == PianoSviluppo::Passa) return true;
+    if (x == PianoSviluppo::Rifiuta) return false;
+    if (x == PianoSviluppo::Generico)
+      return piano.PassoGenerico(a.condizione, static_cast<int>(v),
+                                 dentro ? a.marca[static_cast<size_t>(v)] : 0,
+                                 dentro ? a.livello[static_cast<size_t>(v)] : 0, t);
+    if (conTally) ++t.recuperi[x];
+    return true;
+  };
+
+  int mask = 0;
+  for (int k = 2; k <= 6; ++k) mask |= (c[k] - c[k - 1] == 1) << (k - 2);
+  const Corse& corse = corse_[static_cast<size_t>(mask)];
+  for (const Voce& voce : voci_) {
+    int64_t v = 0;
+    switch (voce.tipo) {
+      case Valore::Sequenza:
+        v = corse.sequenze[static_cast<size_t>(voce.parametro)];
+        break;
+      case Valore::ConsecutiviTotali:
+        v = corse.totali;
+        break;
+      case Valore::ConsecutiviMassimo:
+        v = corse.massimo;
+        break;
+      case Valore::Decine:
+      case Valore::Unita:
+      case Valore::DecinePiuUnita: {
+        uint32_t decine = 0, unita = 0;
+        for (int k = 1; k <= 6; ++k) {
+          decine |= 1u << bitDecina_[static_cast<size_t>(c[k])];
+          unita |= 1u << bitUnita_[static_cast<size_t>(c[k])];
+        }
+        const int d = std::popcount(decine), u = std::popcount(unita);
+        v = voce.tipo == Valore::Decine ? d : voce.tipo == Valore::Unita ? u : d + u;
+        break;
+      }
+      case Valore::Uguali:
+      case Valore::Vicini: {
+        const auto& tab = voce.tipo == Valore::Uguali ? uguale_ : vicino_;
+        for (int k = 1; k <= 6; ++k) v += tab[static_cast<size_t>(c[k])];
+        break;
+      }
+      case Valore::FinestrePronostico:
+        v = ConsecutiviPronostico(c, posto_, voce.parametro);
+        break;
+      case Valore::Resto:
+        v = RestoDiviso(c, voce.parametro);
+        break;
+      case Valore::Ambata:
+        for (int k = 1; k <= 6; ++k) v += ambata_[static_cast<size_t>(c[k])];
+        if (v >= 301) continue;
+        break;
+    }
+    if (!applica(voce.a, v)) return false;
+  }
+
+  if (!ritardiVari_.empty()) {
+    std::array<int64_t, 16> somme{};
+    for (int r = 0; r <= 5; ++r)
+      for (int k = 1; k <= 6; ++k) somme[r] += contributoVari_[r][static_cast<size_t>(c[k])];
+    if (!Intervalli(ritardiVari_, somme, t, conTally)) return false;
+  }
+  if (!ritardiAmbi_.empty()) {
+    std::array<int64_t, 16> ritardi{};
+    for (int p = 1; p <= 15; ++p) {
+      ritardi[p] = RitardoAmbiColonna(c, *ritardoAmbo_, p);
+      ritardi[0] = ritardi[0] < 0 || ritardi[p] < 0 ? -1 : ritardi[0] + ritardi[p];
+    }
+    if (!Intervalli(ritardiAmbi_, ritardi, t, conTally)) return false;
+  }
+  return true;
+}
+
+}  // namespace zef

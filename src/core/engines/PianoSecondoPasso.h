@@ -1,0 +1,83 @@
+#pragma once
+// The compiled second-pass checks of runs, decades and units, the comparison set, the forecast
+// windows, the remainders and the consecutive totals (entries 38..64, remainders as 51..58) and
+// of the archive conditions 78, 79, 141, 142, for one run. Values that one number or the pattern
+// of consecutive gaps fixes are tabulated once; marks become actions per value. Part of
+// PianoSviluppo, which must agree with ValutaColonnaRiferimento together with it.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/base/Numeri.h"
+#include "core/conditions/core/ContestoControlli.h"
+
+namespace zef {
+
+class PianoSviluppo;
+struct StatoPrefisso;
+struct TallyPiano;
+
+class PianoSecondoPasso {
+ public:
+  void Compila(const ContestoControlli& ctx, const PianoSviluppo& piano);
+  bool Attivo() const { return attivo_; }
+  // The verdict of these checks on the complete column; tallies go to t.
+  bool Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const;
+
+ private:
+  // Marks turned into actions for the values 0..n - 1 (a value outside: not allowed).
+  struct Azioni {
+    int condizione = 0;
+    std::vector<uint8_t> azione, marca;
+    std::vector<int32_t> livello;
+    uint8_t azioneFuori = 0;
+  };
+  enum class Valore : uint8_t {
+    Sequenza,            // parametro 1..4
+    Decine,              // 45
+    Uguali,              // 46
+    Vicini,              // 47
+    FinestrePronostico,  // parametro w = 4, 3, 2
+    Resto,               // parametro d = 2..9
+    Unita,               // 62
+    ConsecutiviTotali,   // 63
+    ConsecutiviMassimo,  // 64
+    DecinePiuUnita,      // 79
+    Ambata,              // 141: skipped from 301 up
+  };
+  struct Voce {
+    Valore tipo;
+    int parametro = 0;
+    Azioni a;
+  };
+  // A row of ranges of condition 78 or 142, with the recovery level as the plan records it
+  // (-1: a level no table holds).
+  struct RigaIntervalli {
+    int indice = 0;  // statistic 0..5 (78) or pair 0..15 (142)
+    std::array<int64_t, 9> celle{};
+    int livello = 0;
+  };
+  // Per pattern of consecutive gaps (bit k - 2 set when positions k - 1, k are consecutive).
+  struct Corse {
+    std::array<uint8_t, 5> sequenze{};
+    uint8_t totali = 0, massimo = 0;
+  };
+
+  Azioni Compila(int n, const uint8_t* marche, int quante, const int32_t* livelli,
+                 int32_t livelloUnico, bool perValore, const PianoSviluppo& piano) const;
+  bool Intervalli(const std::vector<RigaIntervalli>& righe, const std::array<int64_t, 16>& valori,
+                  TallyPiano& t, bool conTally) const;
+
+  bool attivo_ = false;
+  std::vector<Voce> voci_;
+  std::array<Corse, 32> corse_{};
+  std::array<uint8_t, 91> bitDecina_{}, bitUnita_{}, uguale_{}, vicino_{};
+  std::array<int32_t, 91> posto_{};
+  std::array<int32_t, 91> ambata_{};
+  std::vector<RigaIntervalli> ritardiVari_;                 // 78
+  std::array<std::array<Valuta, 91>, 6> contributoVari_{};  // 78: per statistic and number
+  std::vector<RigaIntervalli> ritardiAmbi_;                 // 142
+  const std::array<int32_t, 4849>* ritardoAmbo_ = nullptr;
+};
+
+}  // namespace zef
