@@ -61,10 +61,18 @@ const typename Vettore::value_type& RigaOVuota(const Vettore& v, int f) {
   return f >= 0 && static_cast<size_t>(f) < v.size() ? v[static_cast<size_t>(f)] : vuota;
 }
 
+// No filter columns, no rows: the shape of a fresh setting.
+void SenzaColonneFiltro(ImpostazioneCondizioni& imp) {
+  imp.NumeroColonneFiltro = 0;
+  imp.NumeriColonneFiltro.clear();
+  imp.LivelliPuntiFiltro.clear();
+  imp.LivelliConsecutiviFiltro.clear();
+  for (int k = 0; k < 2; ++k) imp.ValoriColonneFiltro[k].clear();
+}
+
 void AzzeraIntestazione(ContenutoSistema& c) {
   c.CodiceGaranzia = 0;
-  c.imp.NumeroColonneFiltro = 0;
-  c.imp.DimensionaColonneFiltro(0);
+  SenzaColonneFiltro(c.imp);
   c.DifferenzaColonne = 0;
   c.QuoteSistema = 0;
   c.ColonneRidotte = 0;
@@ -325,12 +333,12 @@ bool LeggiTestoSistema(LettoreTesto& t, ContenutoSistema& c, int n, std::int64_t
   if (r.Fine()) return esito(FineSistema::DopoPronostico);
   if (!r.Testo(c.DescrizioneSistema)) return fallito();
   if (r.Fine()) {
-    imp.DimensionaColonneFiltro(0);
+    SenzaColonneFiltro(imp);
     return esito(FineSistema::DopoTipo);
   }
   if (!r.Valore(c.CondizioniModificate)) return fallito();
   if (soloIntestazione || r.Fine()) {
-    if (!soloIntestazione) imp.DimensionaColonneFiltro(0);
+    if (!soloIntestazione) SenzaColonneFiltro(imp);
     return esito(FineSistema::DopoModifica);
   }
   // 5: count-type marks; a file that ends among them holds a bare forecast.
@@ -384,6 +392,13 @@ bool LeggiTestoSistema(LettoreTesto& t, ContenutoSistema& c, int n, std::int64_t
   for (int f = 0; f <= F; ++f)
     if (!LeggiRiga(r, imp.NumeriColonneFiltro[f], 1, n) || !Salta(r, 4)) return fallito();
   if (!Salta(r, 4)) return fallito();
+  // No filter columns and nothing in the unused row 0: the tables stay empty, as in a fresh setting.
+  if (F == 0 && imp.NumeriColonneFiltro[0] == RigaNumeri{}) {
+    imp.NumeriColonneFiltro.clear();
+    imp.LivelliPuntiFiltro.clear();
+    imp.LivelliConsecutiviFiltro.clear();
+    for (int k = 0; k < 2; ++k) imp.ValoriColonneFiltro[k].clear();
+  }
   for (int f = 1; f <= F; ++f) {
     for (int v = 0; v <= 6; ++v)
       if (!r.Valore(imp.LivelliPuntiFiltro[f][v]) || !r.Valore(imp.LivelliConsecutiviFiltro[f][v]))

@@ -58,7 +58,9 @@ bool LeggiQuadriAndOr(LettoreValori& r, ImpostazioneCondizioni& imp, int n) {
     if (!r.Valore(colonne, 0, MassimoColonneQuadro)) return false;
     imp.NumeriQuadro[b].clear();
     imp.ValoriQuadriAndOr[b].clear();
-    imp.DimensionaQuadro(b, colonne);
+    imp.ColonneQuadroAndOr[b] = 0;
+    // An empty box keeps no rows, as a fresh setting has none.
+    if (colonne > 0) imp.DimensionaQuadro(b, colonne);
     for (int m = 1; m <= colonne; ++m) {
       for (;;) {
         int32_t x = 0;

@@ -61,9 +61,6 @@ void AzzeraImpostazioneCondizioni(ImpostazioneCondizioni& imp) {
   nuova.NumeriUguVerticale = imp.NumeriUguVerticale;
   nuova.QuadroAndOrPuntiMin = imp.QuadroAndOrPuntiMin;
   nuova.QuadroAndOrPuntiMax = imp.QuadroAndOrPuntiMax;
-  // Empty tables keep their row 0, as a reader of the settings file leaves them.
-  nuova.DimensionaColonneFiltro(0);
-  for (int b = 1; b <= NumeroQuadri; ++b) nuova.DimensionaQuadro(b, 0);
   imp = std::move(nuova);
 }
 

@@ -68,8 +68,6 @@ struct Prova : test::StatoDiProva {
     s.condizioni.DimensionaQuadro(4, 1);
     s.condizioni.NumeriQuadro[4][1][9] = 1;
     s.condizioni.ValoriQuadriAndOr[4][1][0] = 1;
-    for (int b = 1; b <= 20; ++b)
-      if (b != 4) s.condizioni.DimensionaQuadro(b, 0);
     s.calcolo.DescrizioneSistema = "Sistema Condizionato";
     s.sviluppo.CodiceGaranzia = "6";
     s.esecuzione.ModificheNonSalvate = 1;

@@ -22,10 +22,12 @@ std::vector<std::string> Righe(const std::string& t) {
   return r;
 }
 
-// The shape a reader gives the tables: one row more than the count of each box and filter table.
+// The shape a reader gives the tables: one row more than the count of each box and filter table,
+// none for an empty one.
 ContenutoSistema Normalizzato(ContenutoSistema c) {
-  c.imp.DimensionaColonneFiltro(c.imp.NumeroColonneFiltro);
-  for (int b = 1; b <= 20; ++b) c.imp.DimensionaQuadro(b, c.imp.ColonneQuadroAndOr[b]);
+  if (c.imp.NumeroColonneFiltro > 0) c.imp.DimensionaColonneFiltro(c.imp.NumeroColonneFiltro);
+  for (int b = 1; b <= 20; ++b)
+    if (c.imp.ColonneQuadroAndOr[b] > 0) c.imp.DimensionaQuadro(b, c.imp.ColonneQuadroAndOr[b]);
   return c;
 }
 
@@ -234,8 +236,7 @@ TEST(FileSistema, RiservaAndOrRipristinaIQuadri) {
   LettoreTesto t;
   t.DaTesto(w.Contenuto());
   LettoreValori r(t);
-  ImpostazioneCondizioni letta = c.imp;
-  for (int b = 1; b <= 20; ++b) letta.DimensionaQuadro(b, 0);
+  ImpostazioneCondizioni letta;
   ASSERT_TRUE(LeggiQuadriAndOr(r, letta, 48));
   EXPECT_EQ(letta.NumeriQuadro, c.imp.NumeriQuadro);
   EXPECT_EQ(letta.ValoriQuadriAndOr, c.imp.ValoriQuadriAndOr);
@@ -423,11 +424,10 @@ TEST(FileSistema, TroncamentiEBytiCasualiNonFannoDanni) {
     ContenutoSistema c;
     if (Leggi(t, c)) {
       EXPECT_LE(c.imp.NumeroColonneFiltro, MassimoColonneFiltro);
-      EXPECT_EQ(c.imp.NumeriColonneFiltro.size(),
-                static_cast<size_t>(c.imp.NumeroColonneFiltro) + 1);
+      EXPECT_LE(c.imp.NumeriColonneFiltro.size(), static_cast<size_t>(c.imp.NumeroColonneFiltro) + 1);
       for (int b = 1; b <= 20; ++b)
         EXPECT_EQ(c.imp.NumeriQuadro[b].size(),
-                  static_cast<size_t>(c.imp.ColonneQuadroAndOr[b]) + 1);
+                  c.imp.ColonneQuadroAndOr[b] > 0 ? static_cast<size_t>(c.imp.ColonneQuadroAndOr[b]) + 1 : 0u);
     }
   }
 }

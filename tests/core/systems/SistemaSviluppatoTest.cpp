@@ -1,0 +1,68 @@
+// A system developed by the engine, saved, opened in a fresh program and saved again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/engines/AiutiSviluppo.h"
+#include "core/systems/CaricaSistema.h"
+#include "core/systems/SistemaCorrente.h"
+
+namespace zef::test {
+namespace {
+
+TEST(SistemaSviluppato, SalvatoRiapertoDopoIlRiavvioERisalvatoUguale) {
+  StatoSviluppo t(100);  // a small matrix: part of the system goes to the overflow file
+  t.Gioca(12);
+  t.Fissa({5});
+  ImpostazioneCondizioni& imp = t.s.condizioni;
+  imp.CondizioneAttiva[111] = 1;
+  for (int v = 25; v <= 60; ++v) imp.ValoriSomme[1][v] = 1;
+  // Tables the run does not use still travel with the system.
+  imp.DimensionaColonneFiltro(2);
+  imp.NumeriColonneFiltro[1][3] = imp.NumeriColonneFiltro[2][48] = 1;
+  imp.LivelliPuntiFiltro[1][2] = 1;
+  imp.DimensionaQuadro(3, 1);
+  imp.NumeriQuadro[3][1][12] = 1;
+  imp.ValoriQuadriAndOr[3][1][1] = 1;
+  imp.LivelloMin[2] = 1;
+  imp.LivelloMax[2] = 4;
+  imp.MembriLink[1][111] = 1;
+  imp.RighePicchettoSomma = 1;
+  imp.MarchePicchettoSomma[1][7] = 1;
+  AvanzamentoDiProva av;
+  AvviaSviluppo(t.s, av);
+  ASSERT_GT(t.s.colonne.ColonneTotali, 100);
+  ASSERT_TRUE(t.s.esecuzione.ColonneCaricate);
+  const auto colonne = t.Colonne();
+  t.s.opzioni.SalvaColonne = 1;
+  t.s.esecuzione.NomeSistema = "sviluppato";
+  ASSERT_TRUE(SalvaSistema(t.s, av));
+  const std::string sse = t.Leggi("kvz/sviluppato.sse"), cna = t.Leggi("kvz/sviluppato.cna");
+
+  // A new program over the same data folder.
+  StatoSviluppo r(100);
+  r.s.dati = t.s.dati;
+  r.s.opzioni.SalvaColonne = 1;
+  AzzeraPronostico(r.s);
+  r.s.esecuzione.NomeSistema = "sviluppato";
+  ASSERT_TRUE(LeggiSistema(r.s, av));
+  EXPECT_TRUE(r.avvisi.mostrati.empty());
+  EXPECT_EQ(r.s.pronostico.StatoNumeri, t.s.pronostico.StatoNumeri);
+  EXPECT_EQ(r.s.pronostico.NumeroFisse, 1);
+  EXPECT_TRUE(r.s.condizioni == t.s.condizioni);
+  EXPECT_EQ(r.s.colonne.ColonneTotali, t.s.colonne.ColonneTotali);
+  EXPECT_EQ(r.s.colonne.ColonneCondizionate, t.s.colonne.ColonneCondizionate);
+  EXPECT_EQ(r.s.colonne.ColonneInMemoria, t.s.colonne.ColonneInMemoria);
+  EXPECT_EQ(r.s.calcolo.DescrizioneSistema, t.s.calcolo.DescrizioneSistema);
+  EXPECT_EQ(r.Colonne(), colonne);
+  EXPECT_EQ(r.s.schermo.PannelloStato[4], t.s.schermo.PannelloStato[4]);
+
+  r.s.esecuzione.ColonneCaricate = true;
+  ASSERT_TRUE(SalvaSistema(r.s, av));
+  EXPECT_EQ(r.Leggi("kvz/sviluppato.sse"), sse);
+  EXPECT_EQ(r.Leggi("kvz/sviluppato.cna"), cna);
+}
+
+}  // namespace
+}  // namespace zef::test
