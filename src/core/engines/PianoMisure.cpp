@@ -16,6 +16,21 @@ ColonnaInEsame ColonnaDiParita(int bits) {
   return c;
 }
 
+// A column whose gaps are 1 where m1 has a bit, 2 where m2 has one, and all different above 2
+// elsewhere.
+ColonnaInEsame ColonnaDiDistanze(int m1, int m2) {
+  ColonnaInEsame c{};
+  c[1] = 1;
+  for (int k = 2; k <= 6; ++k) {
+    const int b = 1 << (k - 2);
+    c[k] = c[k - 1] + ((m1 & b) ? 1 : (m2 & b) ? 2 : 10 + k);
+  }
+  return c;
+}
+
+// The shape conditions that only tell gaps of 1 and of 2 from the others.
+bool SoloDistanzeUnoDue(int n) { return (n >= 5 && n <= 8) || n == 13 || n == 14; }
+
 // The shape conditions that look only at the parities of the six numbers.
 bool SoloParita(int n) { return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 37); }
 
@@ -78,6 +93,14 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
   imp_ = ctx.imp;
   ritardo_ = ctx.archivio->RitardoCorrente;
   auto livelloDi = [&](int n) { return imp.LivelloCondizione[static_cast<size_t>(n)]; };
+  for (int x = 0; x <= 90; ++x) {
+    ColonnaInEsame col{};
+    col[1] = x;
+    const AnalisiCifre a = AnalizzaCifre(col);
+    const uint64_t t = a.DecinaPosizione[1], u = a.UnitaPosizione[1];
+    cifre_[static_cast<size_t>(x)] =
+        (t > 0 ? uint64_t{1} << (4 * t) : 0) + (uint64_t{1} << (4 * u)) + (t << 40) + (u << 48);
+  }
 
   for (int32_t codice : ctx.el.ElencoControlliB) {
     const int X = CondizioneDelCodiceB(codice);
@@ -136,7 +159,22 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
       const auto& r = imp.ValoriCondizione[static_cast<size_t>(n)];
       Azioni a = Compila(n, r.data(), static_cast<int>(r.size()),
                          imp.LivelliRecupero[static_cast<size_t>(n)].data(), 0, true, piano);
-      if (SoloParita(n)) {
+      if (SoloDistanzeUnoDue(n)) {
+        controllaDistanze_ = true;
+        ControlloDistanze c;
+        for (int m = 0; m < 1024; ++m) {
+          const int m1 = m & 31, m2 = m >> 5;
+          if (m1 & m2) continue;  // a gap is never both
+          const int v = ValoreForma(n, ColonnaDiDistanze(m1, m2), imp);
+          c.valore[static_cast<size_t>(m)] = static_cast<uint8_t>(v);
+          const uint8_t x = v < static_cast<int>(a.azione.size()) ? a.azione[static_cast<size_t>(v)]
+                                                                  : a.azioneFuori;
+          if (x == PianoSviluppo::Rifiuta)
+            rifiutoDistanze_[static_cast<size_t>(m) >> 6] |= uint64_t{1} << (m & 63);
+        }
+        c.a = std::move(a);
+        if (!c.a.banale) distanze_.push_back(std::move(c));
+      } else if (SoloParita(n)) {
         ControlloParita c;
         for (int b = 0; b < 64; ++b) {
           const int v = ValoreForma(n, ColonnaDiParita(b), imp);
@@ -226,8 +264,9 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
   }
 
   if (!valori_.empty()) {
-    AnalisiCifre cifre;
-    if (servonoCifre_) cifre = AnalizzaCifre(c);
+    uint64_t cifre = 0;
+    if (servonoCifre_)
+      for (int k = 1; k <= 6; ++k) cifre += cifre_[static_cast<size_t>(c[k])];
     SimmetrieSomme simmetrie;
     if (servonoSimmetrie_) simmetrie = CalcolaSimmetrie(c);
     for (const ControlloValore& k : valori_) {
@@ -267,17 +306,21 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
           v = BaricentroDispari(c);
           break;
         case 21:
-          v = cifre.SommaDecine;
+          v = static_cast<int64_t>((cifre >> 40) & 255);
           break;
         case 22:
-          v = cifre.SommaUnita;
+          v = static_cast<int64_t>((cifre >> 48) & 255);
           break;
         case 23:
-          v = cifre.SommaDecine + cifre.SommaUnita;
+          v = static_cast<int64_t>(((cifre >> 40) & 255) + ((cifre >> 48) & 255));
           break;
-        case 24:
-          v = cifre.NumeroCifre();
+        case 24: {
+          // Digits written at least once: the nibbles that are not 0.
+          const uint64_t w = cifre & 0xFFFFFFFFFFull;
+          const uint64_t nz = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
+          v = ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
           break;
+        }
         case 35:
           v = simmetrie.DifferenzaMinSomme;
           break;
@@ -286,7 +329,7 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
           break;
         default:
           if (k.codice >= 25 && k.codice <= 34)
-            v = cifre.PresenzeCifra[static_cast<size_t>(k.codice - 25)];
+            v = static_cast<int64_t>((cifre >> (4 * (k.codice - 25))) & 15);
           else
             v = ValoreForma(k.codice - 1000, c, *imp_);
           break;
@@ -295,6 +338,17 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
       if (v > 1'000'000) v = -1;
       if (!applica(k.a, static_cast<int>(v))) return false;
     }
+  }
+
+  if (controllaDistanze_) {
+    unsigned m = 0;
+    for (int k = 2; k <= 6; ++k) {
+      const int g = c[k] - c[k - 1];
+      m |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
+    }
+    if ((rifiutoDistanze_[m >> 6] >> (m & 63)) & 1) return false;
+    for (const ControlloDistanze& d : distanze_)
+      if (!applica(d.a, d.valore[m])) return false;
   }
 
   for (const ControlloParita& p : parita_)

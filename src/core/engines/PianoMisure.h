@@ -75,6 +75,12 @@ class PianoMisure {
     std::array<uint8_t, 64> valore{};
     Azioni a;
   };
+  // A shape condition read from the gaps of 1 and of 2 only: the table holds its value for the
+  // masks of those gaps (bit k - 2 for the gap before position k).
+  struct ControlloDistanze {
+    std::array<uint8_t, 1024> valore{};
+    Azioni a;
+  };
   struct RigaPicchetto {
     std::array<int64_t, 91> contributo{};
     std::array<std::array<int64_t, 2>, 5> intervalli{};
@@ -93,6 +99,12 @@ class PianoMisure {
   std::vector<ControlloPosizione> posizioni_;  // the ones the leaf must still look at
   std::vector<ControlloValore> valori_;
   bool servonoCifre_ = false, servonoSimmetrie_ = false;
+  // Per number, its digits packed for a sum over the column: the count of each digit d in bits
+  // 4d..4d + 3, the tens digit from bit 40, the units digit from bit 48.
+  std::array<uint64_t, 91> cifre_{};
+  std::array<uint64_t, 16> rifiutoDistanze_{};  // bit m: the gap masks m are rejected
+  bool controllaDistanze_ = false;
+  std::vector<ControlloDistanze> distanze_;  // the ones that record something
   std::array<int32_t, 91> ritardo_{};
   uint64_t rifiutoParita_ = 0;           // bit b: parity pattern b is rejected
   std::vector<ControlloParita> parita_;  // the ones that record something
