@@ -21,7 +21,9 @@ int DueCifre(std::string_view r, size_t da) {
   return (a - '0') * 10 + (b - '0');
 }
 
-std::string DueCifreTesto(int v) { return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10); }
+std::string DueCifreTesto(int v) {
+  return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
+}
 
 std::string TroncaA(std::string s, size_t n) {
   if (s.size() > n) s.resize(n);
@@ -69,7 +71,8 @@ std::string RigaArchivio(const Estrazione& e) {
   return r + DueCifreTesto(e.bonus) + e.data;
 }
 
-bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe, std::size_t massimo) {
+bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe,
+                    std::size_t massimo) {
   righe.clear();
   LettoreTesto t;
   if (!t.Apri(s.dati.Percorso(rel))) return false;
@@ -81,7 +84,8 @@ bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::str
   return true;
 }
 
-bool ScriviRigheFile(const Stato& s, const std::string& rel, const std::vector<std::string>& righe) {
+bool ScriviRigheFile(const Stato& s, const std::string& rel,
+                     const std::vector<std::string>& righe) {
   std::string testo;
   for (const std::string& r : righe) {
     testo += r;
@@ -90,19 +94,23 @@ bool ScriviRigheFile(const Stato& s, const std::string& rel, const std::vector<s
   return ScriviFileSicuro(s.dati.Percorso(rel), Cp1252DaUtf8(testo));
 }
 
-bool RiscriviArchivio(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe) {
+bool RiscriviArchivio(Stato& s, std::int64_t saltate,
+                      const std::vector<RigaEditorArchivio>& righe) {
   std::vector<std::string> archivio;
-  if (!LeggiRigheFile(s, kFileArchivio, archivio, static_cast<std::size_t>(std::max<std::int64_t>(saltate, 0))))
+  if (!LeggiRigheFile(s, kFileArchivio, archivio,
+                      static_cast<std::size_t>(std::max<std::int64_t>(saltate, 0))))
     return false;
   if (saltate < 0 || static_cast<std::int64_t>(archivio.size()) < saltate) return false;
   std::vector<std::string> nuovo;
   nuovo.reserve(archivio.size() + righe.size());
   for (std::string& r : archivio) nuovo.push_back(TroncaA(std::move(r), 31));
-  for (const RigaEditorArchivio& g : righe) nuovo.push_back(Pulisci(Campo(g.numeri, 17) + Campo(g.bonus, 2) + Campo(g.data, 10)));
+  for (const RigaEditorArchivio& g : righe)
+    nuovo.push_back(Pulisci(Campo(g.numeri, 17) + Campo(g.bonus, 2) + Campo(g.data, 10)));
   // The whole new archive goes to the work copy first; the rename replaces the archive at once.
   if (!ScriviRigheFile(s, kFileArchivioLavoro, nuovo)) return false;
   std::error_code ec;
-  std::filesystem::rename(s.dati.Percorso(kFileArchivioLavoro), s.dati.Percorso("garv") / "archivio.cna", ec);
+  std::filesystem::rename(s.dati.Percorso(kFileArchivioLavoro),
+                          s.dati.Percorso("garv") / "archivio.cna", ec);
   if (ec) return false;
   ConvertiArchivioInSistema(s);
   return true;

@@ -15,7 +15,9 @@ namespace zef {
 
 namespace {
 
-std::string Parte(const std::string& s, size_t da, size_t n) { return da < s.size() ? s.substr(da, n) : std::string(); }
+std::string Parte(const std::string& s, size_t da, size_t n) {
+  return da < s.size() ? s.substr(da, n) : std::string();
+}
 
 std::string Taglia31(const std::string& r) { return r.size() > 31 ? r.substr(0, 31) : r; }
 
@@ -92,16 +94,19 @@ int GiornoSettimana(const std::string& data) {
   if (data.size() < 10) return 0;
   for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
     if (data[i] < '0' || data[i] > '9') return 0;
-  const int g = std::stoi(data.substr(0, 2)), m = std::stoi(data.substr(3, 2)), a = std::stoi(data.substr(6, 4));
+  const int g = std::stoi(data.substr(0, 2)), m = std::stoi(data.substr(3, 2)),
+            a = std::stoi(data.substr(6, 4));
   const year_month_day ymd{year{a}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(g)}};
   if (!ymd.ok()) return 0;
   return static_cast<int>(weekday{sys_days{ymd}}.iso_encoding());
 }
 
-std::vector<std::string> SelezionaConcorsi(const std::vector<std::string>& archivio, const ImpostazioniRicerca& r) {
+std::vector<std::string> SelezionaConcorsi(const std::vector<std::string>& archivio,
+                                           const ImpostazioniRicerca& r) {
   std::vector<std::string> tenute;
   const std::int64_t primo = std::max<std::int64_t>(r.Primo, 1);
-  const std::int64_t ultimo = std::min<std::int64_t>(r.Ultimo, static_cast<std::int64_t>(archivio.size()));
+  const std::int64_t ultimo =
+      std::min<std::int64_t>(r.Ultimo, static_cast<std::int64_t>(archivio.size()));
   std::string mesePrecedente;
   int ordinale = 0;
   for (std::int64_t n = primo; n <= ultimo; ++n) {
@@ -145,7 +150,8 @@ bool ApriArchivioPersonale(Stato& s, const std::string& nome) {
 std::vector<std::string> ElencaArchiviPersonali(const Stato& s) {
   std::vector<std::string> nomi;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(s.dati.Percorso("garv"), ec), fine; !ec && it != fine; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(s.dati.Percorso("garv"), ec), fine; !ec && it != fine;
+       it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     std::string n = it->path().filename().string();
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -159,7 +165,8 @@ std::vector<std::string> ElencaArchiviPersonali(const Stato& s) {
 std::string TestoConcorsoAnno(const std::vector<std::string>& archivio, std::int64_t posizione) {
   std::string anno, precedente;
   std::int64_t ordinale = 0;
-  const std::int64_t fino = std::min<std::int64_t>(posizione, static_cast<std::int64_t>(archivio.size()));
+  const std::int64_t fino =
+      std::min<std::int64_t>(posizione, static_cast<std::int64_t>(archivio.size()));
   for (std::int64_t p = 1; p <= fino; ++p) {
     anno = Parte(archivio[static_cast<size_t>(p - 1)], 25, 4);
     ordinale = (p == 1 || anno != precedente) ? 1 : ordinale + 1;

@@ -13,13 +13,13 @@ struct Stato;
 inline constexpr const char* kFileRicerca = "garv/Ricerca.txt";
 
 struct ImpostazioniRicerca {
-  std::array<bool, 13> Mesi{};        // 1..12
-  std::array<bool, 15> Ordinali{};    // 1..14
-  std::array<bool, 8> Giorni{};       // 1 Monday .. 7 Sunday
-  bool Tutti = false;                 // "Tutti i concorsi in Archivio"
-  bool Selezione = false;             // "Selezione dei concorsi"
-  std::int64_t Primo = 0, Ultimo = 0; // draw positions; 0 reads as 1 for the first
-  ImpostazioniRicerca();              // every box ticked, no option chosen
+  std::array<bool, 13> Mesi{};         // 1..12
+  std::array<bool, 15> Ordinali{};     // 1..14
+  std::array<bool, 8> Giorni{};        // 1 Monday .. 7 Sunday
+  bool Tutti = false;                  // "Tutti i concorsi in Archivio"
+  bool Selezione = false;              // "Selezione dei concorsi"
+  std::int64_t Primo = 0, Ultimo = 0;  // draw positions; 0 reads as 1 for the first
+  ImpostazioniRicerca();               // every box ticked, no option chosen
 };
 
 // Reads the file as far as it goes (a missing file leaves the defaults). Both option values 0
@@ -33,7 +33,8 @@ bool SalvaImpostazioniRicerca(const Stato& s, const ImpostazioniRicerca& r);
 int GiornoSettimana(const std::string& data);
 
 // The archive lines (cut to 31 characters) that the selection keeps, in archive order.
-std::vector<std::string> SelezionaConcorsi(const std::vector<std::string>& archivio, const ImpostazioniRicerca& r);
+std::vector<std::string> SelezionaConcorsi(const std::vector<std::string>& archivio,
+                                           const ImpostazioniRicerca& r);
 
 // Writes the working subset for the selection and sets ConcorsiInGioco. The archive is read
 // before the subset is replaced; false (subset untouched) when it cannot be read or written.

@@ -29,7 +29,8 @@ ContenutoSistema ContenutoAzzerato(const Stato& s) {
   c.DifferenzaColonne = 1;
   c.QuoteSistema = 0;
   c.TipoSviluppo = 0;
-  c.ColonneRidotte = c.ColonneCondizionate = c.ColonneInMemoria = c.ColonneTotali = c.ColonneRappresentate = 0;
+  c.ColonneRidotte = c.ColonneCondizionate = c.ColonneInMemoria = c.ColonneTotali =
+      c.ColonneRappresentate = 0;
   c.ColonneInMemoriaSalvate = 0;
   c.StatoNumeri.fill(0);
   c.CondizioniModificate = 0;
@@ -63,7 +64,8 @@ void AvvisoSistemaManomesso(Stato& s) {
   Avviso a;
   a.codice = 114;
   a.titolo = "Avviso:";
-  a.righe[0] = "Il sistema ( " + s.esecuzione.NomeSistema + ".cna ) Non esiste o e stato manomesso!";
+  a.righe[0] =
+      "Il sistema ( " + s.esecuzione.NomeSistema + ".cna ) Non esiste o e stato manomesso!";
   a.righe[1] = "Questo potrebbe succedere anche scaricando un aggiornamento";
   a.righe[2] = "del programma, Può darsi che nell'aggiornamento";
   a.righe[3] = "sia stata aggiunta qualche altra condizione.";
@@ -99,7 +101,8 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   ContenutoSistema c = modo < 10 ? ContenutoAzzerato(s) : ContenutoDaStato(s);
   FineSistema fine{};
   std::string errore;
-  if (!LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, modo == 1, &fine, &errore)) {
+  if (!LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, modo == 1, &fine,
+                         &errore)) {
     AvvisoSistemaManomesso(s);
     return false;
   }
@@ -118,12 +121,14 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   Applica(s, c);
   if (c.CodiceGaranzia != 6) s.comandi.SoloCalcoloAbilitato = false;
   if (modo < 10) {
-    if (c.ColonneTotali > 0 && CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate) == EsitoColonne::Fatto)
+    if (c.ColonneTotali > 0 &&
+        CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate) == EsitoColonne::Fatto)
       s.esecuzione.ColonneCaricate = false;
     AbilitaMenuPrincipali(s);
     MostraPronostico(s);
   }
-  s.calcolo.ColoreRidotte = (c.CodiceGaranzia != 6 && c.CodiceGaranzia != 0) ? 0xFFFF80u : 0xC0C0FFu;
+  s.calcolo.ColoreRidotte =
+      (c.CodiceGaranzia != 6 && c.CodiceGaranzia != 0) ? 0xFFFF80u : 0xC0C0FFu;
   return true;
 }
 
@@ -157,7 +162,8 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
     }
     colonneScritte = true;
   }
-  const std::string testo = TestoFileSistema(ContenutoDaStato(s), s.gioco.NumeriGioco, salvaColonne);
+  const std::string testo =
+      TestoFileSistema(ContenutoDaStato(s), s.gioco.NumeriGioco, salvaColonne);
   std::string errore;
   if (!ScriviFileSicuro(s.dati.Percorso("kvz/" + nome + ".sse"), Cp1252DaUtf8(testo), &errore)) {
     AvvisoErroreScrittura(s, errore == std::strerror(ENOSPC) ? 61 : 75);
@@ -194,8 +200,9 @@ bool SalvaSistemaColNome(Stato& s, Avanzamento& av) {
   e.NomeSistema = risposta;
   std::error_code ec;
   if (std::filesystem::exists(s.dati.Percorso("kvz/" + risposta + ".sse"), ec) &&
-      (!s.avvisi || !s.avvisi->ChiediSiNo("Nome sistema = " + risposta + ".cna",
-                                          "File gia esistente  = " + risposta + ".cna\nSostituire il file?"))) {
+      (!s.avvisi ||
+       !s.avvisi->ChiediSiNo("Nome sistema = " + risposta + ".cna",
+                             "File gia esistente  = " + risposta + ".cna\nSostituire il file?"))) {
     e.NomeSistema = vecchio;
     return false;
   }

@@ -9,7 +9,8 @@ class Avanzamento;
 
 // The notice of a settings file that cannot be read.
 void AvvisoSistemaManomesso(Stato& s);
-// The notice of a write that failed: "Disco pieno:" for a full disk, else "Errore:" with the number.
+// The notice of a write that failed: "Disco pieno:" for a full disk, else "Errore:" with the
+// number.
 void AvvisoErroreScrittura(Stato& s, int numero);
 
 // Opens the system NomeSistema in the mode ModoRielaborazione (0 normal; 1 re-elaboration: the
@@ -28,6 +29,5 @@ bool SalvaSistema(Stato& s, Avanzamento& av);
 // would leave the folder, and asks before replacing another system. False when nothing was saved;
 // the old name then stays.
 bool SalvaSistemaColNome(Stato& s, Avanzamento& av);
-
 
 }  // namespace zef

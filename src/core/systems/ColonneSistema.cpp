@@ -58,7 +58,8 @@ void ScartaColonneCaricate(Stato& s) {
   d.ColonneInMemoria = 0;
   d.ColonneTotali = d.ColonneRidotte = d.ColonneCondizionate = 0;
   s.esecuzione.ColonneCaricate = false;
-  if (d.Allocata()) std::fill(d.Riga(0), d.Riga(0) + 6 * (static_cast<std::size_t>(d.RigheAllocate()) + 1), 0);
+  if (d.Allocata())
+    std::fill(d.Riga(0), d.Riga(0) + 6 * (static_cast<std::size_t>(d.RigheAllocate()) + 1), 0);
   SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti));
 }
 
@@ -145,7 +146,8 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
   sis.ContinuaCaricamento = true;
   sis.OperazioneColonneInCorso = true;
   const fs::path file = s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna");
-  std::string modello = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string modello =
+      (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
   int numero = 0;
   auto fine = [&](EsitoColonne e, int err = 0) {
     sis.OperazioneColonneInCorso = false;
@@ -179,7 +181,8 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
     riga = RigaColonna(c);
     riga += "\r\n";
     errno = 0;
-    if (std::fwrite(riga.data(), 1, riga.size(), f) != riga.size()) return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
+    if (std::fwrite(riga.data(), 1, riga.size(), f) != riga.size())
+      return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
     if (!Passo(s, av, j, memoria)) return abbandona(EsitoColonne::Annullato, 0);
   }
   errno = 0;

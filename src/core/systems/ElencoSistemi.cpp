@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
   std::vector<VoceSistema> voci;
   std::error_code ec;
-  for (fs::directory_iterator it(s.dati.Percorso("kvz"), ec), fine; !ec && it != fine; it.increment(ec)) {
+  for (fs::directory_iterator it(s.dati.Percorso("kvz"), ec), fine; !ec && it != fine;
+       it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     std::string n = it->path().filename().string();
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -35,7 +36,8 @@ std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
     if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
     voci.push_back(std::move(v));
   }
-  std::sort(voci.begin(), voci.end(), [](const VoceSistema& a, const VoceSistema& b) { return a.nome < b.nome; });
+  std::sort(voci.begin(), voci.end(),
+            [](const VoceSistema& a, const VoceSistema& b) { return a.nome < b.nome; });
   return voci;
 }
 

@@ -9,8 +9,8 @@ namespace zef {
 struct Stato;
 
 struct VoceSistema {
-  std::string tipo;  // the type line, "Sistema Sconosciuto" when empty or unreadable
-  std::string nome;  // file stem, lower case
+  std::string tipo;          // the type line, "Sistema Sconosciuto" when empty or unreadable
+  std::string nome;          // file stem, lower case
   std::int64_t colonne = 0;  // final count of its header (0 when saved without columns)
 };
 

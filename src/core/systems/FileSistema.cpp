@@ -392,7 +392,8 @@ bool LeggiTestoSistema(LettoreTesto& t, ContenutoSistema& c, int n, std::int64_t
   for (int f = 0; f <= F; ++f)
     if (!LeggiRiga(r, imp.NumeriColonneFiltro[f], 1, n) || !Salta(r, 4)) return fallito();
   if (!Salta(r, 4)) return fallito();
-  // No filter columns and nothing in the unused row 0: the tables stay empty, as in a fresh setting.
+  // No filter columns and nothing in the unused row 0: the tables stay empty, as in a fresh
+  // setting.
   if (F == 0 && imp.NumeriColonneFiltro[0] == RigaNumeri{}) {
     imp.NumeriColonneFiltro.clear();
     imp.LivelliPuntiFiltro.clear();

@@ -20,7 +20,8 @@ constexpr int kSinistra = 63, kAlto = 64;
 
 bool PosizioneValida(int sinistra, int alto) {
   const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-  return schermo.width() * kTwipPerPixel - 1500 > sinistra && schermo.height() * kTwipPerPixel - 2000 > alto;
+  return schermo.width() * kTwipPerPixel - 1500 > sinistra &&
+         schermo.height() * kTwipPerPixel - 2000 > alto;
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void CasellaNome::keyPressEvent(QKeyEvent* e) {
     return;
   }
   const QChar c = t.at(0).toLower();
-  const bool ammesso = t.size() == 1 && ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u' ');
+  const bool ammesso =
+      t.size() == 1 && ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u' ');
   if (!ammesso) return;  // swallowed, the paste shortcut included
   insert(QString(c));
 }

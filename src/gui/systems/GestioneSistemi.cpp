@@ -33,7 +33,8 @@ const QColor kRosaChiaro(255, 192, 192), kPesca(255, 224, 192), kCiano(0, 255, 2
 
 bool PosizioneValida(int sinistra, int alto) {
   const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-  return schermo.width() * kTwipPerPixel - 1500 > sinistra && schermo.height() * kTwipPerPixel - 2000 > alto;
+  return schermo.width() * kTwipPerPixel - 1500 > sinistra &&
+         schermo.height() * kTwipPerPixel - 2000 > alto;
 }
 
 }  // namespace
@@ -62,16 +63,19 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent
   l2->addWidget(Text1);
 
   CheckRical = new QCheckBox(QStringLiteral("Rielabora Sistema:"), this);
-  CheckRical->setToolTip(QStringLiteral(" Nella rielaborazione non e possibile modificare il pronostico! "));
+  CheckRical->setToolTip(
+      QStringLiteral(" Nella rielaborazione non e possibile modificare il pronostico! "));
   Frame3 = new QGroupBox(this);
   auto* l3 = new QVBoxLayout(Frame3);
-  const char* opzioni[3] = {"Rielabora il sistema colonnare senza inserire le condizioni.",
-                            "Rielabora il sistema colonnare con le proprie condizioni.",
-                            "Rielabora il sistema colonnare con le condizioni di un altro sistema."};
+  const char* opzioni[3] = {
+      "Rielabora il sistema colonnare senza inserire le condizioni.",
+      "Rielabora il sistema colonnare con le proprie condizioni.",
+      "Rielabora il sistema colonnare con le condizioni di un altro sistema."};
   for (int i = 0; i < 3; ++i) {
     OptRielaborazione[i] = new QRadioButton(QString::fromUtf8(opzioni[i]), Frame3);
     l3->addWidget(OptRielaborazione[i]);
-    connect(OptRielaborazione[i], &QRadioButton::clicked, this, [this, i] { Label1->setVisible(i == 2); });
+    connect(OptRielaborazione[i], &QRadioButton::clicked, this,
+            [this, i] { Label1->setVisible(i == 2); });
   }
   OptRielaborazione[0]->setChecked(true);
   Label1 = new QLabel(QStringLiteral(" Apri prima il file colonnare!"), Frame3);
@@ -95,7 +99,8 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent
   CommAnnCaric = new QPushButton(QStringLiteral("Annulla"), this);
   CommAnnCaric->hide();
   auto* pulsanti = new QHBoxLayout;
-  for (QPushButton* b : {CommApri, CommAnnCaric, CommGestione, CommApriEsci}) pulsanti->addWidget(b);
+  for (QPushButton* b : {CommApri, CommAnnCaric, CommGestione, CommApriEsci})
+    pulsanti->addWidget(b);
 
   auto* sinistra = new QVBoxLayout;
   sinistra->addWidget(Frame2);
@@ -115,11 +120,12 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent
   connect(CheckRical, &QCheckBox::clicked, this, &GestioneSistemi::CheckRical_Click);
   connect(CheckAprChiudi, &QCheckBox::clicked, this,
           [this](bool v) { stato_.PosizioniFinestre[kChiudiAllApertura] = v ? 1 : 0; });
-  connect(MSFGestioneS, &QTableWidget::currentCellChanged, this, [this](int riga, int, int rigaPrima, int colPrima) {
-    if (listaInAggiornamento_) return;
-    if (auto* it = MSFGestioneS->item(rigaPrima, colPrima)) it->setBackground(QBrush());
-    MostraRiga(riga);
-  });
+  connect(MSFGestioneS, &QTableWidget::currentCellChanged, this,
+          [this](int riga, int, int rigaPrima, int colPrima) {
+            if (listaInAggiornamento_) return;
+            if (auto* it = MSFGestioneS->item(rigaPrima, colPrima)) it->setBackground(QBrush());
+            MostraRiga(riga);
+          });
   connect(MSFGestioneS, &QTableWidget::cellDoubleClicked, this, [this] {
     stato_.esecuzione.ParametroComune = 981;
     CommApri_Click();
@@ -165,12 +171,14 @@ void GestioneSistemi::MostraRiga(int riga) {
 }
 
 void GestioneSistemi::AggiornaLarghezza() {
-  Frame3->setVisible(CheckRical->isChecked() && (CheckRical->isEnabled() || colonneInMemoriaColonnare_ != 0));
+  Frame3->setVisible(CheckRical->isChecked() &&
+                     (CheckRical->isEnabled() || colonneInMemoriaColonnare_ != 0));
   adjustSize();
 }
 
 std::string GestioneSistemi::NomeCorrente() {
-  if (MSFGestioneS->currentColumn() > 1) MSFGestioneS->setCurrentCell(MSFGestioneS->currentRow(), 1);
+  if (MSFGestioneS->currentColumn() > 1)
+    MSFGestioneS->setCurrentCell(MSFGestioneS->currentRow(), 1);
   auto* it = MSFGestioneS->item(MSFGestioneS->currentRow(), 1);
   return it ? it->text().toStdString() : std::string();
 }
@@ -225,7 +233,8 @@ void GestioneSistemi::CommApri_Click() {
   // forecast would otherwise put back the plain caption over a re-elaborated system.
   auto aspetto = [&s, rielabora] {
     auto& c = s.comandi;
-    c.TitoloFrame1 = rielabora ? "Nella Rielaborazione non e possibile modificare il pronostico:" : "pronostico:";
+    c.TitoloFrame1 = rielabora ? "Nella Rielaborazione non e possibile modificare il pronostico:"
+                               : "pronostico:";
     c.GrigliaAbilitata = !rielabora;
     c.LabRicalcoloVisibile = rielabora;
     c.SelezioneAbilitata = !rielabora;
@@ -258,7 +267,8 @@ void GestioneSistemi::CommApri_Click() {
         nomeSistemaColonnare_ = s.esecuzione.NomeSistema;
         colonneInMemoriaColonnare_ = s.colonne.ColonneInMemoria;
         colonneTotaliColonnare_ = s.colonne.ColonneTotali;
-        Label1->setText(QStringLiteral("Adesso apri le condizioni che vuoi associare al file colonnare"));
+        Label1->setText(
+            QStringLiteral("Adesso apri le condizioni che vuoi associare al file colonnare"));
         Label1->show();
       }
     }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "core/base/Avanzamento.h"
 #include "core/shell/NomeSistema.h"
@@ -11,6 +12,7 @@
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/systems/FineApri.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneSistemi.h"
 #include "gui/systems/Ricerca.h"
@@ -59,8 +61,23 @@ void ApriSistema(KVZZefiranto& p, int origine) {
 }
 
 bool SalvaSistemaCorrente(KVZZefiranto& p) {
-  AvanzamentoEventi av;
-  const bool ok = SalvaSistema(p.stato(), av);
+  Stato& s = p.stato();
+  bool ok = false;
+  if (s.esecuzione.ColonneCaricate && s.opzioni.SalvaColonne == 1 && s.colonne.ColonneTotali > 0) {
+    // Columns to write: the progress window with its cancel button; the rest of the interface
+    // waits, so that nothing changes the columns being written.
+    FineApri f(s, &p);
+    f.show();
+    p.menuBar()->setEnabled(false);
+    p.centralWidget()->setEnabled(false);
+    ok = SalvaSistema(s, f);
+    p.menuBar()->setEnabled(true);
+    p.centralWidget()->setEnabled(true);
+    f.close();
+  } else {
+    AvanzamentoEventi av;
+    ok = SalvaSistema(s, av);
+  }
   Aggiorna(p);
   return ok;
 }
@@ -82,7 +99,8 @@ void AggiungiVociSistemi(KVZZefiranto& principale) {
   const auto m = KVZZefiranto::MenuSistemi;
   QAction* nuovo = principale.AggiungiVoce(m, QStringLiteral("Nuovo"));
   QAction* apri = principale.AggiungiVoce(m, QStringLiteral("Apri"), Qt::Key_F3);
-  QAction* precedente = principale.AggiungiVoce(m, QStringLiteral("Apri sistemi versione precedente"));
+  QAction* precedente =
+      principale.AggiungiVoce(m, QStringLiteral("Apri sistemi versione precedente"));
   QAction* salva = principale.AggiungiVoce(m, QStringLiteral("Salva"));
   QAction* salvaCome = principale.AggiungiVoce(m, QStringLiteral("Salva col nome"));
   principale.MenuPrincipale(m)->addSeparator();
@@ -101,7 +119,8 @@ void AggiungiVociSistemi(KVZZefiranto& principale) {
 
 void AggiungiVociArchivio(KVZZefiranto& principale) {
   KVZZefiranto* p = &principale;
-  QAction* ricerca = principale.AggiungiVoce(KVZZefiranto::MenuArchivio, QStringLiteral("Impostazioni di Ricerca"));
+  QAction* ricerca = principale.AggiungiVoce(KVZZefiranto::MenuArchivio,
+                                             QStringLiteral("Impostazioni di Ricerca"));
   ricerca->setObjectName(QStringLiteral("VoceImpostazioniRicerca"));
   QObject::connect(ricerca, &QAction::triggered, p, [p] {
     MostraRicerca(p->stato(), p);

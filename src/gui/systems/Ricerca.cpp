@@ -31,7 +31,8 @@ constexpr int kMassimoBarre = 20000;
 
 bool PosizioneValida(int sinistra, int alto) {
   const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-  return schermo.width() * kTwipPerPixel - 1500 > sinistra && schermo.height() * kTwipPerPixel - 2000 > alto;
+  return schermo.width() * kTwipPerPixel - 1500 > sinistra &&
+         schermo.height() * kTwipPerPixel - 2000 > alto;
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -46,12 +47,15 @@ std::string DataDi(const std::vector<std::string>& a, std::int64_t p) {
 
 Ricerca::Ricerca(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   setObjectName(QStringLiteral("Ricerca"));
-  setWindowTitle(QStringLiteral("Impostazione di Ricerca   -  Sull'archivio delle colonne vincenti:"));
+  setWindowTitle(
+      QStringLiteral("Impostazione di Ricerca   -  Sull'archivio delle colonne vincenti:"));
   setModal(true);
-  const char* mesi[12] = {"gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno",
-                          "Luglio", "Agosto", "Settembre", "Ottobre", "Novembre", "Dicembre"};
-  const char* giorni[7] = {"Lunedi", "Martedi", "Mercoledi", "Giovedi", "Venerdi", "Sabato", "Domenica"};
-  const char* cornici[4] = {"Estrazioni del mese:", "Concorso mensile:", "Giorni della settimana", "Archivi Personali::"};
+  const char* mesi[12] = {"gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                          "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+  const char* giorni[7] = {"Lunedi",  "Martedi", "Mercoledi", "Giovedi",
+                           "Venerdi", "Sabato",  "Domenica"};
+  const char* cornici[4] = {"Estrazioni del mese:", "Concorso mensile:", "Giorni della settimana",
+                            "Archivi Personali::"};
   for (int i = 0; i < 4; ++i) Frame1[i] = new QGroupBox(QString::fromUtf8(cornici[i]), this);
   auto* lm = new QGridLayout(Frame1[0]);
   for (int i = 1; i <= 12; ++i) {
@@ -60,7 +64,8 @@ Ricerca::Ricerca(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato)
   }
   auto* lo = new QGridLayout(Frame1[1]);
   for (int i = 1; i <= 14; ++i) {
-    CheSettimane[i] = new QCheckBox(QString::number(i) + QString::fromUtf8("° Concorso Mensile"), Frame1[1]);
+    CheSettimane[i] =
+        new QCheckBox(QString::number(i) + QString::fromUtf8("° Concorso Mensile"), Frame1[1]);
     lo->addWidget(CheSettimane[i], (i - 1) % 7, (i - 1) / 7);
   }
   auto* lg = new QVBoxLayout(Frame1[2]);
@@ -84,8 +89,12 @@ Ricerca::Ricerca(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato)
 
   Frame3 = new QGroupBox(QStringLiteral("Confronta colonne vincenti N°:"), this);
   auto* l3 = new QGridLayout(Frame3);
-  const char* etichette[6] = {"", "", "Estrazione iniziale Anno:", "Estrazione finale   Anno:",
-                              "Estrazioni  Nell'intervallo:", "Seleziona Archivio:"};
+  const char* etichette[6] = {"",
+                              "",
+                              "Estrazione iniziale Anno:",
+                              "Estrazione finale   Anno:",
+                              "Estrazioni  Nell'intervallo:",
+                              "Seleziona Archivio:"};
   for (int i = 0; i < 6; ++i) Label1[i] = new QLabel(QString::fromUtf8(etichette[i]), this);
   for (int i = 0; i < 4; ++i) LabelEstrazioni[i] = new QLabel(this);
   LabelEstrazioni[3]->setText(QStringLiteral("Concorsi in gioco "));
@@ -107,8 +116,10 @@ Ricerca::Ricerca(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato)
       Intervallo(i, static_cast<std::int64_t>(ValoreIniziale(t.toStdString())));
     });
     connect(TextColUsc[i], &QLineEdit::editingFinished, this, [this, i] {
-      if (i == 0 && Scrol1[1]->value() < Scrol1[0]->value()) Scrol1[1]->setValue(Scrol1[0]->value());
-      if (i == 1 && Scrol1[1]->value() < Scrol1[0]->value()) Scrol1[0]->setValue(Scrol1[1]->value());
+      if (i == 0 && Scrol1[1]->value() < Scrol1[0]->value())
+        Scrol1[1]->setValue(Scrol1[0]->value());
+      if (i == 1 && Scrol1[1]->value() < Scrol1[0]->value())
+        Scrol1[0]->setValue(Scrol1[1]->value());
     });
   }
   l3->addWidget(Label1[4], 4, 0);
@@ -168,7 +179,8 @@ Ricerca::Ricerca(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato)
   Applica(LeggiImpostazioniRicerca(stato_));
   caricamento_ = false;
   ContaConcorsiSelezionati();
-  if (!OptEsaminare[1]->isChecked() && !OptEsaminare[2]->isChecked()) OptEsaminare[1]->setChecked(true);
+  if (!OptEsaminare[1]->isChecked() && !OptEsaminare[2]->isChecked())
+    OptEsaminare[1]->setChecked(true);
   for (const std::string& n : ElencaArchiviPersonali(stato_)) DataSchede->addItem(Q(n));
   AbilitaSelezione();
 }
@@ -193,7 +205,8 @@ void Ricerca::Intervallo(int indice, std::int64_t valore) {
   if (valore > righe) valore = righe;
   if (valore < 1) valore = 0;
   TextColUsc[indice]->setText(QString::number(valore));
-  Scrol1[indice]->setValue(static_cast<int>(std::min<std::int64_t>(valore, Scrol1[indice]->maximum())));
+  Scrol1[indice]->setValue(
+      static_cast<int>(std::min<std::int64_t>(valore, Scrol1[indice]->maximum())));
 }
 
 ImpostazioniRicerca Ricerca::Impostazioni() const {
@@ -212,7 +225,8 @@ void Ricerca::ContaConcorsiSelezionati() {
   if (caricamento_) return;
   const ImpostazioniRicerca r = Impostazioni();
   stato_.ConcorsiInGioco = static_cast<std::int32_t>(SelezionaConcorsi(archivio_, r).size());
-  LabelEstrazioni[3]->setText(Q("Concorsi in Gioco = " + TestoNumeroSenzaCoda(stato_.ConcorsiInGioco)));
+  LabelEstrazioni[3]->setText(
+      Q("Concorsi in Gioco = " + TestoNumeroSenzaCoda(stato_.ConcorsiInGioco)));
   Label1[0]->setText(Q("Anno " + DataDi(archivio_, std::max<std::int64_t>(r.Primo, 1))));
   Label1[1]->setText(Q("Anno " + DataDi(archivio_, r.Ultimo == 0 ? 1 : r.Ultimo)));
   LabelEstrazioni[0]->setText(Q(TestoConcorsoAnno(archivio_, r.Primo)));
@@ -277,7 +291,8 @@ void Ricerca::closeEvent(QCloseEvent* e) {
     s.PosizioniFinestre[kAlto] = alto;
   }
   // The close box counts as "Annulla": the subset was not rewritten, so its count comes back.
-  if (!archivioCambiato_ && s.esecuzione.CodiceAvviso != 12345) s.ConcorsiInGioco = concorsiAllApertura_;
+  if (!archivioCambiato_ && s.esecuzione.CodiceAvviso != 12345)
+    s.ConcorsiInGioco = concorsiAllApertura_;
   if (s.ConcorsiInGioco == 0 || s.esecuzione.CodiceAvviso == 12345) CopiaArchivioIntero(s);
   CalcolaRitardiNumeri(s);
   if (archivioCambiato_) {

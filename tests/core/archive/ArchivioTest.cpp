@@ -1,11 +1,10 @@
-#include "core/archive/Archivio.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "core/archive/Archivio.h"
 #include "core/archive/Ricerca.h"
-#include "core/systems/FileSistema.h"
 #include "core/base/FileTesto.h"
+#include "core/systems/FileSistema.h"
 
 namespace zef {
 namespace {
@@ -20,9 +19,10 @@ TEST(Archivio, RigaLettaEScritta) {
 }
 
 TEST(Archivio, RigheCheNonSonoEstrazioniSiRifiutano) {
-  for (const char* r : {"", "03-11-17-25-36-4807", "03-11-17-25-36-490705-06-2016", "00-11-17-25-36-480705-06-2016",
-                        "11-03-17-25-36-480705-06-2016", "03-11-17-25-36-4x0705-06-2016", "xx-03-11-17-25-36-480705-06-201",
-                        "03 11 17 25 36 480705-06-2016"})
+  for (const char* r :
+       {"", "03-11-17-25-36-4807", "03-11-17-25-36-490705-06-2016", "00-11-17-25-36-480705-06-2016",
+        "11-03-17-25-36-480705-06-2016", "03-11-17-25-36-4x0705-06-2016",
+        "xx-03-11-17-25-36-480705-06-201", "03 11 17 25 36 480705-06-2016"})
     EXPECT_FALSE(LeggiRigaArchivio(r)) << r;
 }
 
@@ -55,10 +55,13 @@ struct ProvaArchivio : test::StatoDiProva {
 TEST(Archivio, RiscritturaConRigheSaltateETagliate) {
   ProvaArchivio p(3);
   // The first line is old and longer: it is kept cut to 31 characters.
-  p.Scrivi("garv/archivio.cna", p.righe[0] + "ABCDEFG\r\n" + p.righe[1] + "\r\n" + p.righe[2] + "\r\n");
-  std::vector<RigaEditorArchivio> griglia = {{" 01-02-2017 ", "01-02-03-04-05-06 ", "07"}, {"", "", ""}};
+  p.Scrivi("garv/archivio.cna",
+           p.righe[0] + "ABCDEFG\r\n" + p.righe[1] + "\r\n" + p.righe[2] + "\r\n");
+  std::vector<RigaEditorArchivio> griglia = {{" 01-02-2017 ", "01-02-03-04-05-06 ", "07"},
+                                             {"", "", ""}};
   ASSERT_TRUE(RiscriviArchivio(p.s, 1, griglia));
-  EXPECT_EQ(p.Leggi("garv/archivio.cna"), p.righe[0] + "AB\r\n01-02-03-04-05-060701-02-2017\r\n\r\n");
+  EXPECT_EQ(p.Leggi("garv/archivio.cna"),
+            p.righe[0] + "AB\r\n01-02-03-04-05-060701-02-2017\r\n\r\n");
   EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("garv/archivio.cnn")));
   // The archive is written again as the system "archivio".
   EXPECT_EQ(p.Leggi("kvz/archivio.cna"), " 2  9  16  23  30  37 \r\n 1  2  3  4  5  6 \r\n");
@@ -96,7 +99,8 @@ TEST(Archivio, ArchivioComeSistemaSiApreComeFileBreve) {
 TEST(Archivio, RitardiDeiNumeri) {
   test::StatoDiProva p;
   p.Scrivi("garv/archivio2.cna",
-           "01-02-03-04-05-060701-02-2017\r\nriga rotta\r\n01-02-03-04-05-070701-02-2017\r\n10-20-30-40-45-480701-02-2017\r\n");
+           "01-02-03-04-05-060701-02-2017\r\nriga "
+           "rotta\r\n01-02-03-04-05-070701-02-2017\r\n10-20-30-40-45-480701-02-2017\r\n");
   CalcolaRitardiNumeri(p.s);
   EXPECT_EQ(p.s.archivio.RitardoCorrente[1], 1);
   EXPECT_EQ(p.s.archivio.RitardoCorrente[6], 2);

@@ -1,9 +1,8 @@
-#include "core/archive/Ricerca.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
+#include "core/archive/Ricerca.h"
 
 namespace zef {
 namespace {

@@ -1,5 +1,3 @@
-#include "core/systems/CaricaSistema.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/systems/CaricaSistema.h"
 #include "core/systems/ColonneSistema.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
@@ -120,7 +119,8 @@ TEST(CaricaSistema, UnaCapacitaDiversaCaricaLeStesseColonneNelloStessoOrdine) {
     p.s.colonne.Dimensiona(capacitaAllaLettura);
     AzzeraPronostico(p.s);
     ASSERT_TRUE(LeggiSistema(p.s, p.av));
-    EXPECT_EQ(p.s.colonne.ColonneInMemoria, std::min(capacitaAllaLettura, 40)) << capacitaAllaLettura;
+    EXPECT_EQ(p.s.colonne.ColonneInMemoria, std::min(capacitaAllaLettura, 40))
+        << capacitaAllaLettura;
     EXPECT_EQ(ColonneDelSistema(p.s), colonne) << capacitaAllaLettura;
   }
 }
@@ -139,7 +139,8 @@ TEST(CaricaSistema, FileDanneggiatoOMancanteLasciaIlSistemaComEra) {
     EXPECT_FALSE(LeggiSistema(p.s, p.av)) << nome;
     ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << nome;
     EXPECT_EQ(p.avvisi.mostrati[0].codice, 114);
-    EXPECT_EQ(*p.avvisi.mostrati[0].righe[0], std::string("Il sistema ( ") + nome + ".cna ) Non esiste o e stato manomesso!");
+    EXPECT_EQ(*p.avvisi.mostrati[0].righe[0],
+              std::string("Il sistema ( ") + nome + ".cna ) Non esiste o e stato manomesso!");
     EXPECT_EQ(p.s.colonne.ColonneTotali, 20) << nome;
     EXPECT_EQ(p.s.condizioni.CondizioneAttiva[111], 1) << nome;
     EXPECT_EQ(p.s.pronostico.StatoNumeri[3], 2) << nome;
@@ -150,7 +151,8 @@ TEST(CaricaSistema, FileColonneMancanteODanneggiatoScartaLeColonneInSilenzio) {
   Prova p;
   Sviluppa(p.s, Colonne(9, 20));
   ASSERT_TRUE(SalvaSistema(p.s, p.av));
-  for (const std::string& cna : {std::string(), std::string(" 1  2  3  4  5  6 \r\n 1  2  3  4  5  99\r\n")}) {
+  for (const std::string& cna :
+       {std::string(), std::string(" 1  2  3  4  5  6 \r\n 1  2  3  4  5  99\r\n")}) {
     if (cna.empty())
       std::filesystem::remove(p.s.dati.Percorso("kvz/prova.cna"));
     else
@@ -170,7 +172,8 @@ TEST(CaricaSistema, ArchivioNonSiSalva) {
   EXPECT_FALSE(SalvaSistema(p.s, p.av));
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(p.avvisi.mostrati[0].codice, 114);
-  EXPECT_EQ(*p.avvisi.mostrati[0].righe[3], "e modificarlo, ma si deve salvare con un nome diverso!");
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[3],
+            "e modificarlo, ma si deve salvare con un nome diverso!");
   EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/archivio.sse")));
   EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
   p.s.esecuzione.NomeSistema = "Archivio";
@@ -257,7 +260,8 @@ TEST(CaricaSistema, SalvaColNome) {
   EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
   EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
-  EXPECT_EQ(*p.avvisi.mostrati[0].righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[1],
+            "Non e possibile salvare un sistema col nome ''archivio''");
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "prova");
 
   p.s.esecuzione.TestoRisposta = "altro";
@@ -274,7 +278,8 @@ TEST(CaricaSistema, SalvaColNome) {
   EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "prova");
   ASSERT_EQ(p.avvisi.domandeSiNo.size(), 1u);
-  EXPECT_EQ(p.avvisi.domandeSiNo[0], "Nome sistema = altro.cna\nFile gia esistente  = altro.cna\nSostituire il file?");
+  EXPECT_EQ(p.avvisi.domandeSiNo[0],
+            "Nome sistema = altro.cna\nFile gia esistente  = altro.cna\nSostituire il file?");
 
   // Same name with nothing changed: nothing happens.
   p.s.esecuzione.ModificheNonSalvate = 0;

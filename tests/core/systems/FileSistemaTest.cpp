@@ -361,8 +361,8 @@ TEST(FileSistema, FileDanneggiatiFallisconoSenzaToccareNulla) {
   const auto r = Righe(buono);
   const size_t s18 = 4 + 100 + 1 + 408 + 10 + 1 + 10 + 4 + 3 + 4 + 6 + 11 + 11;
   const size_t s21 = s18 + 4 + 1 + 3 * 8 + 3 * 2;
-  const size_t s38 = s21 + 48 + 88 + 12 + 1 + 1 + 40 + 1 + 213 +
-                     48 + 1 + 1 + 7 + 44 + 12 + 1 + 10 + 480;
+  const size_t s38 =
+      s21 + 48 + 88 + 12 + 1 + 1 + 40 + 1 + 213 + 48 + 1 + 1 + 7 + 44 + 12 + 1 + 10 + 480;
   ASSERT_EQ(r[s21 + 22 - 20], " 1  1  0  0  0 ");
   ASSERT_EQ(r[s38], " 2 ");
   struct Caso {
@@ -424,10 +424,13 @@ TEST(FileSistema, TroncamentiEBytiCasualiNonFannoDanni) {
     ContenutoSistema c;
     if (Leggi(t, c)) {
       EXPECT_LE(c.imp.NumeroColonneFiltro, MassimoColonneFiltro);
-      EXPECT_LE(c.imp.NumeriColonneFiltro.size(), static_cast<size_t>(c.imp.NumeroColonneFiltro) + 1);
+      EXPECT_LE(c.imp.NumeriColonneFiltro.size(),
+                static_cast<size_t>(c.imp.NumeroColonneFiltro) + 1);
       for (int b = 1; b <= 20; ++b)
         EXPECT_EQ(c.imp.NumeriQuadro[b].size(),
-                  c.imp.ColonneQuadroAndOr[b] > 0 ? static_cast<size_t>(c.imp.ColonneQuadroAndOr[b]) + 1 : 0u);
+                  c.imp.ColonneQuadroAndOr[b] > 0
+                      ? static_cast<size_t>(c.imp.ColonneQuadroAndOr[b]) + 1
+                      : 0u);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/systems/FineApri.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneSistemi.h"
 #include "gui/systems/MenuSistemi.h"
@@ -26,7 +28,8 @@
 namespace zef {
 namespace {
 
-void Digita(QWidget* w, Qt::Key tasto, const QString& testo, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+void Digita(QWidget* w, Qt::Key tasto, const QString& testo,
+            Qt::KeyboardModifiers mod = Qt::NoModifier) {
   QKeyEvent e(QEvent::KeyPress, tasto, mod, testo);
   QApplication::sendEvent(w, &e);
 }
@@ -159,7 +162,8 @@ TEST(GestioneSistemi, RielaborazioneSenzaCondizioniEChiusuraAllApertura) {
   EXPECT_TRUE(g.Frame3->isVisible());
   g.CommApri_Click();
   EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 1);
-  EXPECT_EQ(p.s.comandi.TitoloFrame1, "Nella Rielaborazione non e possibile modificare il pronostico:");
+  EXPECT_EQ(p.s.comandi.TitoloFrame1,
+            "Nella Rielaborazione non e possibile modificare il pronostico:");
   EXPECT_FALSE(p.s.comandi.GrigliaAbilitata);
   EXPECT_EQ(p.s.colonne.ColonneTotali, 3);
   EXPECT_FALSE(g.isVisible());
@@ -169,14 +173,17 @@ TEST(MenuSistemi, VociNuovoESalvaSuCartellaVuota) {
   test::StatoDiProva p;
   KVZZefiranto w(p.s);
   ASSERT_TRUE(w.Carica(nullptr));
-  for (const char* nome : {"VoceNuovo", "VoceApri", "VoceSalva", "VoceSalvaColNome", "VoceImpostazioniRicerca"})
+  for (const char* nome :
+       {"VoceNuovo", "VoceApri", "VoceSalva", "VoceSalvaColNome", "VoceImpostazioniRicerca"})
     EXPECT_NE(w.findChild<QAction*>(QString::fromLatin1(nome)), nullptr) << nome;
-  EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("VoceApri"))->shortcut(), QKeySequence(Qt::Key_F3));
+  EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("VoceApri"))->shortcut(),
+            QKeySequence(Qt::Key_F3));
   ASSERT_TRUE(w.SalvaSistema);
   NuovoSistema(w);
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz0");
   ASSERT_TRUE(SalvaSistemaCorrente(w));
-  EXPECT_EQ(p.Leggi("kvz/kvz0.sse").substr(0, 62), " 0  0  1  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n");
+  EXPECT_EQ(p.Leggi("kvz/kvz0.sse").substr(0, 62),
+            " 0  0  1  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n");
   NuovoSistema(w);
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz1");
   // The close sequence's question saves through the menu's save.
@@ -201,7 +208,8 @@ std::string Riga(const char* data) { return std::string("01-02-03-04-05-0607") +
 
 TEST(Ricerca, OkScriveImpostazioniESottoinsieme) {
   test::StatoDiProva p;
-  p.Scrivi("garv/archivio.cna", Riga("07-06-2016") + "\r\n" + Riga("09-07-2016") + "\r\n" + Riga("11-08-2016") + "\r\n");
+  p.Scrivi("garv/archivio.cna",
+           Riga("07-06-2016") + "\r\n" + Riga("09-07-2016") + "\r\n" + Riga("11-08-2016") + "\r\n");
   p.s.ConcorsiInGioco = 3;
   {
     Ricerca r(p.s);
@@ -214,7 +222,8 @@ TEST(Ricerca, OkScriveImpostazioniESottoinsieme) {
     EXPECT_EQ(p.s.ConcorsiInGioco, 2);
     r.Cancella_Click(0);
   }
-  EXPECT_EQ(p.Leggi("garv/archivio2.cna"), Riga("07-06-2016") + "\r\n" + Riga("11-08-2016") + "\r\n");
+  EXPECT_EQ(p.Leggi("garv/archivio2.cna"),
+            Riga("07-06-2016") + "\r\n" + Riga("11-08-2016") + "\r\n");
   EXPECT_EQ(p.s.ConcorsiInGioco, 2);
   const std::string t = p.Leggi("garv/Ricerca.txt");
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 37);
@@ -229,7 +238,8 @@ TEST(Ricerca, OkScriveImpostazioniESottoinsieme) {
     r.close();
   }
   EXPECT_EQ(p.s.ConcorsiInGioco, 2);
-  EXPECT_EQ(p.Leggi("garv/archivio2.cna"), Riga("07-06-2016") + "\r\n" + Riga("11-08-2016") + "\r\n");
+  EXPECT_EQ(p.Leggi("garv/archivio2.cna"),
+            Riga("07-06-2016") + "\r\n" + Riga("11-08-2016") + "\r\n");
 }
 
 TEST(Ricerca, ArchivioPersonaleIlleggibileNonSvuotaIlSottoinsieme) {
@@ -242,6 +252,46 @@ TEST(Ricerca, ArchivioPersonaleIlleggibileNonSvuotaIlSottoinsieme) {
   r.Cancella_Click(2);
   EXPECT_EQ(p.s.ConcorsiInGioco, 1);
   EXPECT_EQ(p.Leggi("garv/archivio2.cna"), Riga("07-06-2016") + "\r\n");
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+TEST(MenuSistemi, SalvaConColonneMostraIlProgressoEAnnullaTieneIlSistema) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  p.s.opzioni.SalvaColonne = 1;
+  p.s.esecuzione.NomeSistema = "grande";
+  auto& d = p.s.colonne;
+  for (int r = 1; r <= 2500; ++r)
+    for (int i = 0; i < 6; ++i)
+      d.Riga(r)[i] = static_cast<std::uint8_t>(i + 1 + (i == 5 ? r % 40 : 0));
+  d.ColonneInMemoria = 2500;
+  d.ColonneTotali = d.ColonneCondizionate = 2500;
+  p.s.esecuzione.ColonneCaricate = true;
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  // The cancel button is pressed as soon as the progress window shows.
+  QTimer::singleShot(0, [&] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<FineApri*>(t)) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Carica sistema = grande.cna"));
+        EXPECT_EQ(f->LabCarSal[1]->text(), QStringLiteral("2500"));
+        f->CommAnn->click();
+      }
+  });
+  EXPECT_FALSE(SalvaSistemaCorrente(w));
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/grande.cna")));
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/grande.sse")));
+  EXPECT_EQ(d.ColonneTotali, 2500);
+  EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
+  EXPECT_TRUE(w.menuBar()->isEnabled());
+  // Without a cancel the save goes through.
+  EXPECT_TRUE(SalvaSistemaCorrente(w));
+  EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/grande.cna")));
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "gui/systems/FineApri.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/state/Stato.h"
+#include "gui/platform/Shell.h"
+
+namespace zef {
+
+namespace {
+
+constexpr int kSinistra = 65, kAlto = 66;
+
+bool PosizioneValida(int sinistra, int alto) {
+  const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+  return schermo.width() * kTwipPerPixel - 1500 > sinistra &&
+         schermo.height() * kTwipPerPixel - 2000 > alto;
+}
+
+}  // namespace
+
+FineApri::FineApri(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+  setObjectName(QStringLiteral("FineApri"));
+  const auto& s = stato_;
+  setWindowTitle(QString::fromStdString("Carica sistema = " + s.esecuzione.NomeSistema + ".cna"));
+  auto* cornice = new QGroupBox(this);
+  auto* lc = new QVBoxLayout(cornice);
+  for (QLabel*& l : LabCarSal) {
+    l = new QLabel(cornice);
+    lc->addWidget(l);
+  }
+  LabCarSal[0]->setText(
+      QString::fromStdString("Salvataggio sistema \n" + s.esecuzione.NomeSistema + "\n ATTENDI"));
+  LabCarSal[1]->setText(QString::number(s.colonne.ColonneTotali));
+  CommAnn = new QPushButton(QStringLiteral("Annulla"), this);
+  CommAnn->setToolTip(QStringLiteral(" Annulla Caricamento Colonne "));
+  connect(CommAnn, &QPushButton::clicked, this,
+          [this] { stato_.sistemi.ContinuaCaricamento = false; });
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(cornice);
+  l->addWidget(CommAnn);
+  const auto& pos = stato_.PosizioniFinestre;
+  if (PosizioneValida(pos[kSinistra], pos[kAlto])) move(Pixel(pos[kSinistra]), Pixel(pos[kAlto]));
+}
+
+void FineApri::Progresso(std::int64_t fatto, std::int64_t) {
+  const auto& d = stato_.colonne;
+  LabCarSal[2]->setText(QString::number(d.ColonneTotali - d.ColonneInMemoria + fatto));
+}
+
+void FineApri::Cedi() { QCoreApplication::processEvents(); }
+
+void FineApri::closeEvent(QCloseEvent* e) {
+  if (stato_.sistemi.OperazioneColonneInCorso) {
+    e->ignore();
+    return;
+  }
+  const int sinistra = x() * kTwipPerPixel, alto = y() * kTwipPerPixel;
+  if (PosizioneValida(sinistra, alto)) {
+    stato_.PosizioniFinestre[kSinistra] = sinistra;
+    stato_.PosizioniFinestre[kAlto] = alto;
+  }
+  QDialog::closeEvent(e);
+}
+
+}  // namespace zef
