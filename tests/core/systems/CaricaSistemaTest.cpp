@@ -290,3 +290,55 @@ TEST(CaricaSistema, SalvaColNome) {
 
 }  // namespace
 }  // namespace zef
+
+#include "core/systems/ElencoSistemi.h"
+#include "core/systems/QuadriAndOr.h"
+
+namespace zef {
+namespace {
+
+TEST(ElencoSistemi, TipoEColonneDaiFileAncheDanneggiati) {
+  Prova p;
+  Sviluppa(p.s, Colonne(9, 20));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  p.Scrivi("kvz/vuoto.sse", "");
+  p.Scrivi("kvz/rotto.sse", " x y z\r\n");
+  p.Scrivi("kvz/Maiuscolo.SSE",
+           " 0  0  1  0  0  0  0  0  7  0  0  0  0  0  0  0  0  0  0  0 \r\n 1 \r\nSistema "
+           "Colonnare\r\n");
+  p.Scrivi("kvz/prova.cna.txt", "");
+  const auto v = ElencaSistemi(p.s);
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_EQ(v[0].nome, "maiuscolo");
+  EXPECT_EQ(v[0].tipo, "Sistema Colonnare");
+  EXPECT_EQ(v[0].colonne, 7);
+  EXPECT_EQ(v[1].nome, "prova");
+  EXPECT_EQ(v[1].tipo, "Sistema Condizionato");
+  EXPECT_EQ(v[1].colonne, 20);
+  for (int i : {2, 3}) {
+    EXPECT_EQ(v[static_cast<size_t>(i)].tipo, "Sistema Sconosciuto");
+    EXPECT_EQ(v[static_cast<size_t>(i)].colonne, 0);
+  }
+  EXPECT_FALSE(EliminaFileSistema(p.s, "../garv/varie"));
+  EXPECT_TRUE(EliminaFileSistema(p.s, "prova"));
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.sse")));
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.cna")));
+}
+
+TEST(RiservaAndOr, RipristinaIQuadriEUnaRiservaDanneggiataNonCambiaNulla) {
+  Prova p;
+  ASSERT_TRUE(SalvaRiservaAndOr(p.s));
+  const ImpostazioneCondizioni prima = p.s.condizioni;
+  p.s.condizioni.DimensionaQuadro(4, 3);
+  p.s.condizioni.QuadroAndOrAttivo[9] = 1;
+  ASSERT_TRUE(LeggiRiservaAndOr(p.s));
+  EXPECT_TRUE(p.s.condizioni == prima);
+  p.s.condizioni.QuadroAndOrAttivo[9] = 1;
+  const std::string riserva = p.Leggi("andor/AndOr.txt");
+  p.Scrivi("andor/AndOr.txt", riserva.substr(0, riserva.size() - 30));
+  EXPECT_FALSE(LeggiRiservaAndOr(p.s));
+  EXPECT_EQ(p.s.condizioni.QuadroAndOrAttivo[9], 1);
+}
+
+}  // namespace
+}  // namespace zef

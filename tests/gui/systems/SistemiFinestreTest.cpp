@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "core/TestStato.h"
+#include "core/archive/Archivio.h"
 #include "core/base/Avanzamento.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
@@ -292,6 +293,49 @@ TEST(MenuSistemi, SalvaConColonneMostraIlProgressoEAnnullaTieneIlSistema) {
   // Without a cancel the save goes through.
   EXPECT_TRUE(SalvaSistemaCorrente(w));
   EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/grande.cna")));
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+TEST(GestioneSistemi, CartellaVuotaEArchivio) {
+  test::StatoDiProva p;
+  p.s.colonne.Dimensiona(100);
+  {
+    // An empty folder: one empty row; opening it reports a missing system, deleting asks nothing.
+    GestioneSistemi g(p.s);
+    EXPECT_EQ(g.MSFGestioneS->rowCount(), 1);
+    p.s.PosizioniFinestre[21] = 0;
+    g.CommGestione_Click();
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
+    g.CommApri_Click();
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(*p.avvisi.mostrati[0].righe[0],
+              "Il sistema ( .cna ) Non esiste o e stato manomesso!");
+  }
+  p.Scrivi("garv/archivio.cna",
+           "01-02-03-04-05-060701-02-2017\r\n01-02-03-04-05-070701-02-2017\r\n");
+  ASSERT_TRUE(ConvertiArchivioInSistema(p.s));
+  p.avvisi.mostrati.clear();
+  GestioneSistemi g(p.s);
+  ASSERT_EQ(g.MSFGestioneS->item(0, 1)->text(), QStringLiteral("archivio"));
+  EXPECT_EQ(g.MSFGestioneS->item(0, 0)->text(), QStringLiteral("Sistema Colonnare"));
+  // "Annulla" to the question opens nothing.
+  p.avvisi.risposte = {2};
+  g.CommApri_Click();
+  EXPECT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].codice, 101);
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+  // "Sì" with the box ticked: re-elaboration of the archive's columns.
+  p.avvisi.risposte = {11};
+  g.CommApri_Click();
+  EXPECT_TRUE(g.CheckRical->isChecked());
+  EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 1);
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 2);
+  EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Colonnare");
 }
 
 }  // namespace
