@@ -174,5 +174,83 @@ void BM_QuarantottoMisure(benchmark::State& state) {
 }
 BENCHMARK(BM_QuarantottoMisure)->Unit(benchmark::kMillisecond);
 
+// One condition of every second-pass family: runs, decades, the comparison set, forecast
+// windows, a remainder, units, consecutive totals, decades plus units, the archive delays 78,
+// 141 and 142, and AND/OR boxes (an AND box of ten filter columns and two OR boxes) as the last
+// test of the columns that pass them.
+void ImpostazioneSecondoPasso(Stato& s) {
+  ImpostazioneCondizioni& imp = s.condizioni;
+  StatoArchivio& a = s.archivio;
+  auto consenti = [](auto& riga, int da, int a, uint8_t marca = 1) {
+    for (int v = da; v <= a; ++v) riga[static_cast<size_t>(v)] = marca;
+  };
+  for (int n = 1; n <= 48; ++n) {
+    a.RitardoAmbata[n] = (n * 11) % 37;
+    a.RitVariUsciti[n] = (n * 5) % 17;
+    a.RitVariIndice[n] = (n * 1373) % 20000;
+    for (int m = n + 1; m <= 48; ++m) a.RitardoAmbo[100 * n + m] = (n * m) % 29;
+  }
+  for (int n : {3, 9, 17, 25, 33, 41}) imp.NumeriUguVerticale[n] = 1;
+  for (int n : {38, 45, 46, 49, 102, 62, 63, 79, 141, 142, 78}) imp.CondizioneAttiva[n] = 1;
+  consenti(imp.ValoriCondizione[38], 2, 6);
+  imp.ValoriCondizione[38][1] = 2;
+  imp.LivelliRecupero[38][1] = 1;
+  consenti(imp.ValoriCondizione[45], 2, 5);
+  consenti(imp.ValoriCondizione[46], 0, 2);
+  consenti(imp.ValoriCondizione[49], 0, 1);
+  consenti(imp.ValoriResti[2], 0, 3);
+  imp.ValoriResti[2][2] = 2;
+  imp.LivelloCondizione[102] = 2;
+  consenti(imp.ValoriCondizione[62], 4, 6);
+  consenti(imp.ValoriCondizione[63], 1, 4);
+  consenti(imp.ValoriDecinePiuUnita, 7, 11);
+  consenti(imp.ValoriRitardoAmbata, 20, 200);
+  imp.LimitiRitardiAmbi[0][1] = 60;
+  imp.LimitiRitardiAmbi[0][2] = 300;
+  imp.LimitiRitardiAmbi[0][7] = 30;
+  imp.LimitiRitardiAmbi[0][8] = 59;
+  imp.LivelliRitardiAmbi[0] = 3;
+  imp.RitVariLimiti[0][1] = 10 * kUnitaValuta;
+  imp.RitVariLimiti[0][2] = 90 * kUnitaValuta;
+  imp.RitVariLimiti[4][3] = 10000;
+  imp.RitVariLimiti[4][4] = 100000;
+  imp.LivelloMax[1] = 1;
+  imp.LivelloMax[2] = 1;
+  imp.LivelloMax[3] = 1;
+  imp.QuadroAndOrAttivo[1] = 1;
+  imp.QuadroAndOrTipo[1] = 1;
+  imp.DimensionaQuadro(1, 10);
+  for (int k = 1; k <= 10; ++k) {
+    for (int i = 0; i < 12; ++i) imp.NumeriQuadro[1][k][1 + (k * 7 + i * 4) % 48] = 1;
+    consenti(imp.ValoriQuadriAndOr[1][k], 1, 3);
+  }
+  imp.QuadroAndOrColonneMin[1] = 3;
+  for (int q : {2, 3}) {
+    imp.QuadroAndOrAttivo[q] = 1;
+    imp.DimensionaQuadro(q, 5);
+    for (int k = 1; k <= 5; ++k) {
+      for (int i = 0; i < 8; ++i) imp.NumeriQuadro[q][k][1 + (q * 13 + k * 5 + i * 6) % 48] = 1;
+      consenti(imp.ValoriQuadriAndOr[q][k], 2, 6);
+    }
+    imp.QuadroAndOrColonneMin[q] = 1;
+  }
+  imp.QuadriOrDaIndovinare[1] = imp.QuadriOrDaIndovinare[2] = 1;
+}
+
+void BM_QuarantottoSecondoPasso(benchmark::State& state) {
+  Banco b;
+  ImpostazioneSecondoPasso(*b.s);
+  Esegui(state, b);
+}
+BENCHMARK(BM_QuarantottoSecondoPasso)->Unit(benchmark::kMillisecond);
+
+// Every column accepted and counted into the distribution tables.
+void BM_QuarantottoDistribuzioni(benchmark::State& state) {
+  Banco b;
+  b.s->opzioni.ModoCondizioniSistema = 2;
+  Esegui(state, b);
+}
+BENCHMARK(BM_QuarantottoDistribuzioni)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zef

@@ -1,6 +1,6 @@
 #include "core/engines/LottoDifferenza.h"
 
-#include <bit>
+#include "core/conditions/core/Misure.h"
 
 namespace zef {
 
@@ -25,7 +25,7 @@ bool LottoDifferenza::Vicine(const Colonna6& a, const Colonna6& b, int differenz
 }
 
 bool LottoDifferenza::Vicine(const Riga_& a, const Riga_& b) const {
-  const int comuni = std::popcount(a.m[0] & b.m[0]) + std::popcount(a.m[1] & b.m[1]);
+  const int comuni = ContaBit64(a.m[0] & b.m[0]) + ContaBit64(a.m[1] & b.m[1]);
   return 6 - comuni < differenza_;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The AND/OR boxes compiled for one run: each filter column of a box as a bit set of its numbers
-// and a bit set of the common counts that hit it, so that a common count is two popcounts.
-// Agrees with VerificaQuadriAndOr on every column; the tests compare the two.
+// The AND/OR boxes compiled for one run. The common counts of the first five numbers with every
+// filter column of the boxes are taken once per five-number prefix (Base); a complete column then
+// adds the sixth number's memberships, one byte per filter column, and reads whether the count
+// hits. Agrees with VerificaQuadriAndOr on every column; the tests compare the two.
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -11,29 +11,48 @@
 
 namespace zef {
 
+// What a five-number prefix leaves for the boxes: common counts per filter column, points per box.
+struct BaseQuadri {
+  std::vector<uint8_t> comuni;
+  std::vector<int32_t> punti;
+};
+
 class PianoQuadri {
  public:
   explicit PianoQuadri(const ContestoControlli& ctx);
   // Some box is in use.
   bool Attivo() const { return !quadri_.empty(); }
-  // The column (numbers at positions 1..6) passes the boxes.
-  bool Accetta(const ColonnaInEsame& n) const {
-    uint64_t m0 = 0, m1 = 0;
-    for (int p = 1; p <= 6; ++p) {
-      const auto x = static_cast<uint32_t>(n[p]);
-      (x < 64 ? m0 : m1) |= uint64_t{1} << (x % 64);
+  void Prepara(BaseQuadri& b) const {
+    b.comuni.assign(righe_, 0);
+    b.punti.assign(quadri_.size(), 0);
+  }
+  // The counts of the numbers at positions 1..5 of n.
+  void Base(const ColonnaInEsame& n, BaseQuadri& b) const {
+    const uint8_t* m[5];
+    for (int k = 0; k < 5; ++k) m[k] = &membri_[static_cast<size_t>(n[k + 1]) * righe_];
+    for (size_t r = 0; r < righe_; ++r)
+      b.comuni[r] = static_cast<uint8_t>(m[0][r] + m[1][r] + m[2][r] + m[3][r] + m[4][r]);
+    for (size_t q = 0; q < quadri_.size(); ++q) {
+      int32_t p = 0;
+      for (int k = 1; k <= 5; ++k)
+        p += puntiNumero_[static_cast<size_t>(n[k]) * quadri_.size() + q];
+      b.punti[q] = p;
     }
+  }
+  // The column whose first five numbers gave b and whose sixth is x passes the boxes.
+  bool Accetta(const BaseQuadri& b, int x) const {
+    const uint8_t* m = &membri_[static_cast<size_t>(x) * righe_];
+    const int32_t* pn = &puntiNumero_[static_cast<size_t>(x) * quadri_.size()];
     int orSoddisfatti = 0;
-    for (const Quadro& q : quadri_) {
-      int32_t colpite = 0, punti = 0;
-      for (const Riga& r : q.righe) {
-        const int comuni = std::popcount(r.membri[0] & m0) + std::popcount(r.membri[1] & m1);
-        colpite += (r.colpita >> comuni) & 1;
-        punti += comuni;
-      }
-      const bool ok = colpite >= q.colpiteMin && colpite <= q.colpiteMax && punti >= q.puntiMin &&
-                      punti <= q.puntiMax;
-      if (q.tipoAnd) {
+    for (size_t q = 0; q < quadri_.size(); ++q) {
+      const Quadro& Q = quadri_[q];
+      int32_t colpite = 0;
+      for (size_t r = Q.inizio; r < Q.fine; ++r)
+        colpite += (colpita_[r] >> (b.comuni[r] + m[r])) & 1;
+      const int32_t punti = b.punti[q] + pn[q];
+      const bool ok = colpite >= Q.colpiteMin && colpite <= Q.colpiteMax && punti >= Q.puntiMin &&
+                      punti <= Q.puntiMax;
+      if (Q.tipoAnd) {
         if (!ok) return false;
       } else {
         orSoddisfatti += ok;
@@ -41,18 +60,25 @@ class PianoQuadri {
     }
     return !contaOr_ || ((orAmmessi_ >> orSoddisfatti) & 1);
   }
+  // The whole column at once (tests).
+  bool Accetta(const ColonnaInEsame& n) const {
+    BaseQuadri b;
+    Prepara(b);
+    Base(n, b);
+    return Accetta(b, n[6]);
+  }
 
  private:
-  struct Riga {
-    std::array<uint64_t, 2> membri{};
-    uint32_t colpita = 0;  // bit v: a common count of v hits
-  };
   struct Quadro {
     bool tipoAnd = false;
     int32_t colpiteMin = 0, colpiteMax = 0, puntiMin = 0, puntiMax = 0;
-    std::vector<Riga> righe;
+    size_t inizio = 0, fine = 0;  // its filter columns among all of them
   };
   std::vector<Quadro> quadri_;
+  size_t righe_ = 0;
+  std::vector<uint8_t> membri_;       // number x, filter column r: x * righe_ + r
+  std::vector<uint8_t> colpita_;      // per filter column, bit v: a common count of v hits
+  std::vector<int32_t> puntiNumero_;  // number x, box q: filter columns of q that hold x
   bool contaOr_ = false;
   uint32_t orAmmessi_ = 0;  // bit k: k satisfied OR boxes are allowed
 };

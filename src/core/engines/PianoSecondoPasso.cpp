@@ -1,7 +1,6 @@
 #include "core/engines/PianoSecondoPasso.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "core/conditions/core/ControlliSecondoPasso.h"
 #include "core/conditions/core/Misure.h"
@@ -182,6 +181,7 @@ bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
   int mask = 0;
   for (int k = 2; k <= 6; ++k) mask |= (c[k] - c[k - 1] == 1) << (k - 2);
   const Corse& corse = corse_[static_cast<size_t>(mask)];
+  int decine = -1, unita = -1;  // worked out once, by the first entry that needs them
   for (const Voce& voce : voci_) {
     int64_t v = 0;
     switch (voce.tipo) {
@@ -197,13 +197,18 @@ bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
       case Valore::Decine:
       case Valore::Unita:
       case Valore::DecinePiuUnita: {
-        uint32_t decine = 0, unita = 0;
-        for (int k = 1; k <= 6; ++k) {
-          decine |= 1u << bitDecina_[static_cast<size_t>(c[k])];
-          unita |= 1u << bitUnita_[static_cast<size_t>(c[k])];
+        if (decine < 0) {
+          uint32_t bd = 0, bu = 0;
+          for (int k = 1; k <= 6; ++k) {
+            bd |= 1u << bitDecina_[static_cast<size_t>(c[k])];
+            bu |= 1u << bitUnita_[static_cast<size_t>(c[k])];
+          }
+          decine = ContaBit(bd);
+          unita = ContaBit(bu);
         }
-        const int d = std::popcount(decine), u = std::popcount(unita);
-        v = voce.tipo == Valore::Decine ? d : voce.tipo == Valore::Unita ? u : d + u;
+        v = voce.tipo == Valore::Decine  ? decine
+            : voce.tipo == Valore::Unita ? unita
+                                         : decine + unita;
         break;
       }
       case Valore::Uguali:
@@ -228,17 +233,14 @@ bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
 
   if (!ritardiVari_.empty()) {
     std::array<int64_t, 16> somme{};
-    for (int r = 0; r <= 5; ++r)
-      for (int k = 1; k <= 6; ++k) somme[r] += contributoVari_[r][static_cast<size_t>(c[k])];
+    for (const RigaIntervalli& R : ritardiVari_) {
+      const auto& contributo = contributoVari_[static_cast<size_t>(R.indice)];
+      for (int k = 1; k <= 6; ++k) somme[R.indice] += contributo[static_cast<size_t>(c[k])];
+    }
     if (!Intervalli(ritardiVari_, somme, t, conTally)) return false;
   }
   if (!ritardiAmbi_.empty()) {
-    std::array<int64_t, 16> ritardi{};
-    for (int p = 1; p <= 15; ++p) {
-      ritardi[p] = RitardoAmbiColonna(c, *ritardoAmbo_, p);
-      ritardi[0] = ritardi[0] < 0 || ritardi[p] < 0 ? -1 : ritardi[0] + ritardi[p];
-    }
-    if (!Intervalli(ritardiAmbi_, ritardi, t, conTally)) return false;
+    if (!Intervalli(ritardiAmbi_, RitardiAmbiColonna(c, *ritardoAmbo_), t, conTally)) return false;
   }
   return true;
 }

@@ -210,6 +210,7 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.pari[0] = 0;
   s.fisse[0] = 0;
   for (auto& livello : s.filtri) livello.assign(filtri_.size(), StatoFiltro{});
+  quadri_.Prepara(s.quadri);
 }
 
 void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
@@ -287,7 +288,7 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
   if (misure_.Attivo() && !misure_.Accetta(s, t, *this)) return false;
   if (secondoPasso_.Attivo() && !secondoPasso_.Accetta(s, t, *this)) return false;
   if (usaTally_ && !Finali(t)) return false;
-  return !quadri_.Attivo() || quadri_.Accetta(s.n);
+  return !quadri_.Attivo() || quadri_.Accetta(s.quadri, s.n[6]);
 }
 
 }  // namespace zef

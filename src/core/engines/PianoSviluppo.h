@@ -32,6 +32,7 @@ struct StatoPrefisso {
   std::array<std::vector<StatoFiltro>, 7> filtri;  // per depth, per filter column
   // Bit n: a sixth number n lets the column pass every filter column (set at depth 5).
   std::array<uint64_t, 2> sestiAmmessi{};
+  BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set at depth 5)
 };
 
 class PianoSviluppo {
@@ -55,6 +56,7 @@ class PianoSviluppo {
       for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
       if (k == 5 && sesto_) SestiAmmessi(s);
     }
+    if (k == 5 && quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
   }
   // False when no column that begins with positions 1..k of s can pass.
   bool PrefissoAmmesso(int k, const StatoPrefisso& s) const {

@@ -532,23 +532,32 @@ int64_t SommaRitardoAmbata(const ColonnaInEsame& c, const std::array<int32_t, 91
   return s;
 }
 
+std::array<int64_t, 16> RitardiAmbiColonna(const ColonnaInEsame& c,
+                                           const std::array<int32_t, 4849>& RitardoAmbo) {
+  std::array<int64_t, 16> r{};
+  bool fuori = false;
+  int64_t totale = 0;
+  int q = 0;
+  // Pairs in the order of kCoppiePosizioni: (1,2), (1,3), .. (5,6).
+  for (int i = 1; i <= 5; ++i)
+    for (int j = i + 1; j <= 6; ++j) {
+      const int64_t chiave = int64_t{100} * c[i] + c[j];
+      if (c[i] < 0 || c[j] < 0 || chiave >= static_cast<int64_t>(RitardoAmbo.size())) {
+        r[++q] = -1;
+        fuori = true;
+      } else {
+        r[++q] = RitardoAmbo[static_cast<size_t>(chiave)];
+        totale += r[q];
+      }
+    }
+  r[0] = fuori ? -1 : totale;
+  return r;
+}
+
 int64_t RitardoAmbiColonna(const ColonnaInEsame& c, const std::array<int32_t, 4849>& RitardoAmbo,
                            int p) {
-  auto coppia = [&](int q) -> int64_t {
-    const auto [i, j] = kCoppiePosizioni[static_cast<size_t>(q)];
-    const int64_t chiave = int64_t{100} * c[i] + c[j];
-    if (c[i] < 0 || c[j] < 0 || chiave >= static_cast<int64_t>(RitardoAmbo.size())) return -1;
-    return RitardoAmbo[static_cast<size_t>(chiave)];
-  };
-  if (p >= 1 && p <= 15) return coppia(p);
-  if (p != 0) return -1;
-  int64_t totale = 0;
-  for (int q = 1; q <= 15; ++q) {
-    const int64_t r = coppia(q);
-    if (r < 0) return -1;
-    totale += r;
-  }
-  return totale;
+  if (p < 0 || p > 15) return -1;
+  return RitardiAmbiColonna(c, RitardoAmbo)[static_cast<size_t>(p)];
 }
 
 }  // namespace zef

@@ -21,6 +21,11 @@ inline int ContaBit(unsigned x) {
   x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
   return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
+inline int ContaBit64(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full) * 0x0101010101010101ull) >> 56);
+}
 
 // --- parities ---
 inline int PariDi(int32_t n) { return (n % 2 == 0) ? 1 : 0; }
@@ -201,5 +206,8 @@ int64_t SommaRitardoAmbata(const ColonnaInEsame& c, const std::array<int32_t, 91
 // the 15; -1 when a pair lies outside the table (numbers above 48) or p is outside 0..15.
 int64_t RitardoAmbiColonna(const ColonnaInEsame& c, const std::array<int32_t, 4849>& RitardoAmbo,
                            int p);
+// The same for p = 0..15 at once.
+std::array<int64_t, 16> RitardiAmbiColonna(const ColonnaInEsame& c,
+                                           const std::array<int32_t, 4849>& RitardoAmbo);
 
 }  // namespace zef
