@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/TabelleRitardi.h"
 #include "core/base/FileTesto.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
@@ -295,10 +296,7 @@ void Ricerca::closeEvent(QCloseEvent* e) {
     s.ConcorsiInGioco = concorsiAllApertura_;
   if (s.ConcorsiInGioco == 0 || s.esecuzione.CodiceAvviso == 12345) CopiaArchivioIntero(s);
   CalcolaRitardiNumeri(s);
-  if (archivioCambiato_) {
-    ContaEstrazioniArchivio(s);
-    AmbataC(s);
-  }
+  if (archivioCambiato_) TabelleRitardiArchivio(s);
   QDialog::closeEvent(e);
 }
 
