@@ -192,8 +192,9 @@ inline Righe RigheScritte(const std::vector<TabellaGenerata>& tabelle, const std
   throw std::logic_error("tabella scritta assente: " + codice);
 }
 
-// The 2 out of 2 table for v indices (those built by rule or written whole).
+// The 2 out of 2 table for v indices (built by rule, written whole or searched).
 Righe DueSuDue(int v);
+bool DueSuDueCercata(int v, Righe& righe);
 
 // The rows that cover the pairs of a group of v labels 1..v; a row of fewer
 // than six is filled up with positions of the other groups.

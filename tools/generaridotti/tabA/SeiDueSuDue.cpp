@@ -212,6 +212,8 @@ const bool registrata = RegistraFamiglia("sei-2su2", &GeneraSeiDueSuDue);
 namespace tabA {
 
 Righe DueSuDue(int v) {
+  Righe cercata;
+  if (DueSuDueCercata(v, cercata)) return cercata;
   std::vector<TabellaGenerata> tutte;
   GeneraSeiDueSuDue(tutte);
   char codice[16];

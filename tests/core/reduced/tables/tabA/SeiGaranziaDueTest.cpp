@@ -28,7 +28,16 @@ TEST(TabADueSuDue, FormaGaranziaEOrdine) {
       {"O6N16F0G22V01", 10, nullptr, O::Libero, false, C::Libera},
       {"O6N17F0G22V01", 12, nullptr, O::Libero, false, C::Libera},
       {"O6N18F0G22V01", 12, nullptr, O::Libero, false, C::Libera},
+      {"O6N19F0G22V01", 15, nullptr, O::Libero, false, C::Libera},
+      {"O6N20F0G22V01", 16, nullptr, O::Libero, false, C::Libera},
+      {"O6N21F0G22V01", 17, nullptr, O::Libero, false, C::Libera},
       {"O6N22F0G22V01", 19, nullptr, O::Libero, false, C::Libera},
+      {"O6N23F0G22V01", 21, nullptr, O::Libero, false, C::Libera},
+      {"O6N24F0G22V01", 22, nullptr, O::Libero, false, C::Libera},
+      {"O6N25F0G22V01", 23, nullptr, O::Libero, false, C::Libera},
+      {"O6N26F0G22V01", 24, nullptr, O::Libero, false, C::Libera},
+      {"O6N29F0G22V01", 30, nullptr, O::Lessicografico, false, C::Libera},
+      {"O6N33F0G22V01", 39, nullptr, O::Lessicografico, false, C::Libera},
       {"O6N27F0G22V01", 27, nullptr, O::Libero, false, C::Libera},
       {"O6N28F0G22V01", 28, nullptr, O::Libero, false, C::Libera},
       {"O6N30F0G22V01", 31, nullptr, O::Libero, false, C::Libera},
@@ -150,7 +159,9 @@ TEST(TabADueSuTre, FormaGaranziaEOrdine) {
   // The tables put together from two groups: the member table's row counts.
   const std::map<int, int> dueGruppi = {{17, 6},  {18, 6},  {19, 7},  {20, 8},  {21, 9},  {22, 10}, {23, 10},
                                         {24, 11}, {25, 13}, {26, 13}, {27, 14}, {28, 14}, {29, 17}, {30, 17},
-                                        {31, 19}, {32, 19}, {34, 22}, {36, 24}, {40, 31}, {45, 38}};
+                                        {31, 19}, {32, 19}, {33, 22}, {34, 22}, {35, 24}, {36, 24}, {37, 27},
+                                        {38, 28}, {39, 29}, {40, 31}, {41, 33}, {42, 34}, {43, 35}, {44, 36},
+                                        {45, 38}, {46, 40}, {47, 41}};
   for (const auto& [n, righe] : dueGruppi) {
     char codice[16];
     std::snprintf(codice, sizeof codice, "O6N%02dF0G23V01", n);
