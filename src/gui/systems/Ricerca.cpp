@@ -101,6 +101,7 @@ Ricerca::Ricerca(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato)
   LabelEstrazioni[3]->setText(QStringLiteral("Concorsi in gioco "));
   for (int i = 0; i < 2; ++i) {
     Scrol1[i] = new QScrollBar(Qt::Horizontal, Frame3);
+    Scrol1[i]->setPageStep(1);
     TextColUsc[i] = new QLineEdit(QStringLiteral("0"), Frame3);
     TextColUsc[i]->setValidator(nullptr);
     l3->addWidget(Label1[2 + i], i * 2, 0);
