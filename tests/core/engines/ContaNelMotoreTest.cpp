@@ -71,6 +71,22 @@ TEST(ContaNelMotore, SenzaOpzioneOSoloCalcoloNienteConteggi) {
   }
 }
 
+TEST(ContaNelMotore, RitardiOltreLaTabellaNonFermanoLaCorsa) {
+  StatoSviluppo t;
+  t.Gioca(8);
+  t.s.opzioni.ModoCondizioniSistema = 1;
+  for (int n = 1; n <= 8; ++n) t.s.archivio.RitardoCorrente[n] = 100;  // sums of 600
+  AvanzamentoDiProva av;
+  SviluppoS(t.s, av);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+  EXPECT_TRUE(t.avvisi.mostrati.empty());
+  EXPECT_EQ(t.s.colonne.ColonneTotali, 28);
+  EXPECT_EQ(Somma(t.s.distribuzioni.DistribCondizioni[1]), 28);
+  int64_t ritardi = 0;
+  for (int64_t v : t.s.distribuzioni.DistribSomme[3]) ritardi += v;
+  EXPECT_EQ(ritardi, 0);
+}
+
 TEST(ContaNelMotore, ColonneDeiLottiContateComeLeAltre) {
   StatoSviluppo t;
   t.Gioca(12);

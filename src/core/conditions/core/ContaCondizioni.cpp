@@ -123,9 +123,8 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
 
   const int64_t ambata = SommaRitardoAmbata(c, archivio_->RitardoAmbata);
   if (ambata < 301) Conta1(d.DistribRitardoAmbata, ambata);
-  for (int p = 1; p <= 15; ++p)
-    Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)],
-           RitardoAmbiColonna(c, archivio_->RitardoAmbo, p));
+  const std::array<int64_t, 16> ambi = RitardiAmbiColonna(c, archivio_->RitardoAmbo);
+  for (int p = 1; p <= 15; ++p) Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)], ambi[p]);
 
   for (int k = 1; k <= sequele_; ++k) Conta1(d.DistribSequele[k], sequele_v_[bits][k]);
 }
