@@ -63,12 +63,6 @@ Vortice Cammina(const std::array<int, 7>& q) {
 
 }  // namespace
 
-uint8_t BitsParita(const ColonnaInEsame& c) {
-  uint8_t b = 0;
-  for (int p = 1; p <= 6; ++p) b = static_cast<uint8_t>(b | (PariDi(c[p]) << (p - 1)));
-  return b;
-}
-
 AnalisiParita AnalizzaParita(uint8_t bits) {
   AnalisiParita a;
   int e = Bit(bits, 1), o = 1 - e, cambi = 0;
@@ -235,24 +229,6 @@ AnalisiCifre AnalizzaCifre(const ColonnaInEsame& c) {
   return a;
 }
 
-int32_t SommaColonna(const ColonnaInEsame& c) {
-  int32_t s = 0;
-  for (int k = 1; k <= 6; ++k) s += c[k];
-  return s;
-}
-
-int32_t SommaPari(const ColonnaInEsame& c) {
-  int32_t s = 0;
-  for (int k = 1; k <= 6; ++k) s += PariDi(c[k]) ? c[k] : 0;
-  return s;
-}
-
-int32_t SommaDispari(const ColonnaInEsame& c) {
-  int32_t s = 0;
-  for (int k = 1; k <= 6; ++k) s += PariDi(c[k]) ? 0 : c[k];
-  return s;
-}
-
 int64_t SommaRitardi(const ColonnaInEsame& c, const std::array<int32_t, 91>& RitardoCorrente) {
   int64_t s = 0;
   for (int k = 1; k <= 6; ++k)
@@ -260,44 +236,9 @@ int64_t SommaRitardi(const ColonnaInEsame& c, const std::array<int32_t, 91>& Rit
   return s;
 }
 
-int32_t DistanzaEstrema(const ColonnaInEsame& c) { return c[6] - c[1]; }
-
-int32_t DistanzaMinima(const ColonnaInEsame& c) {
-  int32_t m = 90;
-  for (int k = 2; k <= 6; ++k) m = std::min(m, c[k] - c[k - 1]);
-  return m;
-}
-
-int32_t DistanzaMassima(const ColonnaInEsame& c) {
-  int32_t m = 0;
-  for (int k = 2; k <= 6; ++k) m = std::max(m, c[k] - c[k - 1]);
-  return m;
-}
-
-// The quotient by 5 never ends in exactly .5: adding half the divisor rounds to the nearest.
-int32_t DistanzaMedia(const ColonnaInEsame& c) { return (2 * (c[6] - c[1]) + 5) / 10; }
-
-int32_t BaricentroTotale(const ColonnaInEsame& c) { return SommaColonna(c) / 6; }
-
-int32_t BaricentroPari(const ColonnaInEsame& c) {
-  const int q = SegniPari(BitsParita(c));
-  return q == 0 ? 0 : SommaPari(c) / q;
-}
-
-int32_t BaricentroDispari(const ColonnaInEsame& c) {
-  const int q = 6 - SegniPari(BitsParita(c));
-  return q == 0 ? 0 : SommaDispari(c) / q;
-}
-
 int32_t DistanzaTraPosizioni(const ColonnaInEsame& c, int p) {
   if (p < 1 || p > 15) return 0;
   return c[kCoppiePosizioni[p].j] - c[kCoppiePosizioni[p].i];
-}
-
-SimmetrieSomme CalcolaSimmetrie(const ColonnaInEsame& c) {
-  const int32_t A = c[1] + c[6], B = c[2] + c[5], C = c[3] + c[4];
-  const int32_t d1 = std::abs(A - B), d2 = std::abs(A - C), d3 = std::abs(B - C);
-  return {std::min({d1, d2, d3}), std::max({d1, d2, d3}), C};
 }
 
 std::optional<int64_t> ValoreRigaPicchetto(const ImpostazioneCondizioni& imp, int r,

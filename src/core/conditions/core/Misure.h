@@ -7,8 +7,10 @@
 // Parity is a fact of the number (0 counts as even). Parity patterns are given as six bits, bit
 // p - 1 set when position p holds an even number: the measures that only look at parities take
 // that form, so that the plan can tabulate them for the 64 patterns once per run.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "core/conditions/core/ContestoControlli.h"
@@ -30,7 +32,11 @@ inline int ContaBit64(uint64_t x) {
 // --- parities ---
 inline int PariDi(int32_t n) { return (n % 2 == 0) ? 1 : 0; }
 // Bit p - 1 set when position p of the column holds an even number.
-uint8_t BitsParita(const ColonnaInEsame& c);
+inline uint8_t BitsParita(const ColonnaInEsame& c) {
+  uint8_t b = 0;
+  for (int p = 1; p <= 6; ++p) b = static_cast<uint8_t>(b | (PariDi(c[p]) << (p - 1)));
+  return b;
+}
 // Even numbers of the column (conditions 1; 3 is 6 minus it).
 inline int SegniPari(uint8_t bits) { return ContaBit(bits & 63u); }
 
@@ -120,18 +126,48 @@ struct AnalisiCifre {
 AnalisiCifre AnalizzaCifre(const ColonnaInEsame& c);
 
 // --- sums, distances, positions, barycentres ---
-int32_t SommaColonna(const ColonnaInEsame& c);  // 111
-int32_t SommaPari(const ColonnaInEsame& c);     // 112
-int32_t SommaDispari(const ColonnaInEsame& c);  // 113
+// Inline: the engine's plan calls them for every column.
+inline int32_t SommaColonna(const ColonnaInEsame& c) {  // 111
+  int32_t s = 0;
+  for (int k = 1; k <= 6; ++k) s += c[k];
+  return s;
+}
+inline int32_t SommaPari(const ColonnaInEsame& c) {  // 112
+  int32_t s = 0;
+  for (int k = 1; k <= 6; ++k) s += PariDi(c[k]) ? c[k] : 0;
+  return s;
+}
+inline int32_t SommaDispari(const ColonnaInEsame& c) {  // 113
+  int32_t s = 0;
+  for (int k = 1; k <= 6; ++k) s += PariDi(c[k]) ? 0 : c[k];
+  return s;
+}
 // 114: sum of the current delays. Can exceed any table: 64-bit.
 int64_t SommaRitardi(const ColonnaInEsame& c, const std::array<int32_t, 91>& RitardoCorrente);
-int32_t DistanzaEstrema(const ColonnaInEsame& c);    // 115
-int32_t DistanzaMinima(const ColonnaInEsame& c);     // 116
-int32_t DistanzaMassima(const ColonnaInEsame& c);    // 117
-int32_t DistanzaMedia(const ColonnaInEsame& c);      // 118: (c6 - c1) / 5 to the nearest
-int32_t BaricentroTotale(const ColonnaInEsame& c);   // 125
-int32_t BaricentroPari(const ColonnaInEsame& c);     // 126: 0 without even numbers
-int32_t BaricentroDispari(const ColonnaInEsame& c);  // 127: 0 without odd numbers
+inline int32_t DistanzaEstrema(const ColonnaInEsame& c) { return c[6] - c[1]; }  // 115
+inline int32_t DistanzaMinima(const ColonnaInEsame& c) {                         // 116
+  int32_t m = 90;
+  for (int k = 2; k <= 6; ++k) m = std::min(m, c[k] - c[k - 1]);
+  return m;
+}
+inline int32_t DistanzaMassima(const ColonnaInEsame& c) {  // 117
+  int32_t m = 0;
+  for (int k = 2; k <= 6; ++k) m = std::max(m, c[k] - c[k - 1]);
+  return m;
+}
+// 118: (c6 - c1) / 5 to the nearest; the quotient never ends in exactly .5.
+inline int32_t DistanzaMedia(const ColonnaInEsame& c) { return (2 * (c[6] - c[1]) + 5) / 10; }
+inline int32_t BaricentroTotale(const ColonnaInEsame& c) { return SommaColonna(c) / 6; }  // 125
+// 126: 0 without even numbers.
+inline int32_t BaricentroPari(const ColonnaInEsame& c) {
+  const int q = SegniPari(BitsParita(c));
+  return q == 0 ? 0 : SommaPari(c) / q;
+}
+// 127: 0 without odd numbers.
+inline int32_t BaricentroDispari(const ColonnaInEsame& c) {
+  const int q = 6 - SegniPari(BitsParita(c));
+  return q == 0 ? 0 : SommaDispari(c) / q;
+}
 // Pairs of positions of conditions 145..159, p = 1..15 in the order (1,2) (1,3) .. (5,6).
 struct CoppiaPosizioni {
   int8_t i, j;
@@ -160,7 +196,11 @@ struct SimmetrieSomme {
   int32_t DifferenzaMaxSomme = 0;
   int32_t SommaCoppiaCentrale = 0;
 };
-SimmetrieSomme CalcolaSimmetrie(const ColonnaInEsame& c);
+inline SimmetrieSomme CalcolaSimmetrie(const ColonnaInEsame& c) {
+  const int32_t A = c[1] + c[6], B = c[2] + c[5], C = c[3] + c[4];
+  const int32_t d1 = std::abs(A - B), d2 = std::abs(A - C), d3 = std::abs(B - C);
+  return {std::min({d1, d2, d3}), std::max({d1, d2, d3}), C};
+}
 
 // --- picchetto sums (condition 143) ---
 // Value of row r (1..50) for the column, in hundredths: the picchetto values of the marked
