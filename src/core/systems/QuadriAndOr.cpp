@@ -15,10 +15,12 @@ void ScriviQuadriAndOr(ScrittoreValori& w, const ImpostazioneCondizioni& imp, in
   w.FineRiga();
   for (int b = 1; b <= NumeroQuadri; ++b) {
     w.Valore(imp.QuadroAndOrTipo[b]);
-    w.Valore(imp.QuadroAndOrColonneMin[b]);
-    w.Valore(imp.QuadroAndOrColonneMax[b]);
-    w.Valore(imp.QuadroAndOrPuntiMin[b]);
-    w.Valore(imp.QuadroAndOrPuntiMax[b]);
+    // The bounds are 16-bit in the file: a wider value would make the file unreadable.
+    auto limite16 = [](int32_t v) { return std::clamp<int32_t>(v, INT16_MIN, INT16_MAX); };
+    w.Valore(limite16(imp.QuadroAndOrColonneMin[b]));
+    w.Valore(limite16(imp.QuadroAndOrColonneMax[b]));
+    w.Valore(limite16(imp.QuadroAndOrPuntiMin[b]));
+    w.Valore(limite16(imp.QuadroAndOrPuntiMax[b]));
     w.FineRiga();
   }
   for (int b = 1; b <= NumeroQuadri; ++b) {
