@@ -331,7 +331,8 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
           if (k.codice >= 25 && k.codice <= 34)
             v = static_cast<int64_t>((cifre >> (4 * (k.codice - 25))) & 15);
           else
-            v = ValoreForma(k.codice - 1000, c, *imp_);
+            v = k.codice == 1012 ? AnalizzaDistanze(Distanze(c)).Gemelli
+                                 : ValoreForma(k.codice - 1000, c, *imp_);
           break;
       }
       // Values past every table (a long delay sum) are not allowed.
