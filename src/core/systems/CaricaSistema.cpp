@@ -121,9 +121,11 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   Applica(s, c);
   if (c.CodiceGaranzia != 6) s.comandi.SoloCalcoloAbilitato = false;
   if (modo < 10) {
-    if (c.ColonneTotali > 0 &&
-        CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate) == EsitoColonne::Fatto)
-      s.esecuzione.ColonneCaricate = false;
+    // Also without columns: the load rewrites the overflow file, so no column of the previous
+    // system is left behind in it.
+    CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate);
+    // The columns just read are those of the file: nothing to write back.
+    s.esecuzione.ColonneCaricate = false;
     AbilitaMenuPrincipali(s);
     MostraPronostico(s);
   }

@@ -342,3 +342,22 @@ TEST(RiservaAndOr, RipristinaIQuadriEUnaRiservaDanneggiataNonCambiaNulla) {
 
 }  // namespace
 }  // namespace zef
+
+namespace zef {
+namespace {
+
+TEST(CaricaSistema, UnSistemaSenzaColonneNonEreditaLeColonneEccedentiDelPrecedente) {
+  Prova p(10);
+  Sviluppa(p.s, Colonne(9, 30));  // 20 columns in the overflow file
+  p.s.opzioni.SalvaColonne = 0;
+  p.s.esecuzione.NomeSistema = "senza";
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  p.s.opzioni.SalvaColonne = 1;
+  Sviluppa(p.s, Colonne(9, 30));
+  ASSERT_TRUE(LeggiSistema(p.s, p.av));
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+  EXPECT_TRUE(ColonneDelSistema(p.s).empty());
+}
+
+}  // namespace
+}  // namespace zef
