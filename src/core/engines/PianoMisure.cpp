@@ -240,6 +240,9 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
 
 bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const {
   const ColonnaInEsame& c = s.n;
+  // The tables below are indexed by the numbers: a number outside 0..90 is never admitted.
+  for (int k = 1; k <= 6; ++k)
+    if (static_cast<unsigned>(c[k]) > 90) return false;
   // Positions 1..5 were judged on the prefix; the sixth is judged here.
   if (haPrefissi_ && !PrefissoAmmesso(6, c)) return false;
   const bool conTally = piano.usaTally_;
@@ -259,8 +262,8 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
   if ((rifiutoParita_ >> bits) & 1) return false;
 
   for (const ControlloPosizione& p : posizioni_) {
-    const int x = p.i == 0 ? c[p.j] : c[p.j] - c[p.i];
-    if (!applica(p.a, p.valore[static_cast<size_t>(x)])) return false;
+    const auto x = static_cast<unsigned>(p.i == 0 ? c[p.j] : c[p.j] - c[p.i]);
+    if (x > 90 || !applica(p.a, p.valore[x])) return false;
   }
 
   if (!valori_.empty()) {

@@ -32,13 +32,14 @@ class PianoMisure {
   bool Attivo() const { return attivo_; }
   bool HaPrefissi() const { return haPrefissi_; }
   // False when no column that begins with positions 1..k (k = 1..5) of n can pass these checks.
+  // Columns are ascending numbers 1..90; anything else is never admitted.
   bool PrefissoAmmesso(int k, const ColonnaInEsame& n) const {
     const auto& numeri = rifiutoNumero_[static_cast<size_t>(k)];
-    const int x = n[k];
-    if ((numeri[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1) return false;
+    const auto x = static_cast<unsigned>(n[k]);
+    if (x > 90 || ((numeri[x >> 6] >> (x & 63)) & 1)) return false;
     for (const RifiutoDistanza& r : rifiutoDistanza_[static_cast<size_t>(k)]) {
-      const int d = x - n[r.i];
-      if ((r.bits[static_cast<size_t>(d) >> 6] >> (d & 63)) & 1) return false;
+      const unsigned d = x - static_cast<unsigned>(n[r.i]);
+      if (d > 90 || ((r.bits[d >> 6] >> (d & 63)) & 1)) return false;
     }
     return true;
   }
