@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "Comune.h"
 #include "Famiglie.h"
@@ -222,6 +223,114 @@ void GeneraDueSuQuattro(std::vector<TabellaGenerata>& uscita) {
     v.necessarie = true;
     Citazione(uscita, Codice("O5N%02dF0G24V01", n), v);
   }
+  // three groups as runs in the order of their lowest positions, merged and crossed as the
+  // member table says: (n, rows, group sizes, rows that hold positions of two groups)
+  struct Gruppi3 {
+    int n, righe;
+    std::vector<int> gruppi;
+    int incroci;
+  };
+  const std::vector<Gruppi3> composte = {
+      {19, 7, {7, 7, 5}, 2},
+      {20, 8, {8, 7, 5}, 1},
+      {21, 9, {8, 8, 5}, 2},
+      {22, 10, {8, 7, 7}, 3},
+      {23, 11, {8, 7, 8}, 3},
+      {24, 12, {9, 7, 8}, 2},
+      {25, 13, {9, 8, 8}, 2},
+      {26, 14, {7, 11, 8}, 3},
+      {27, 15, {8, 11, 8}, 3},
+      {28, 16, {9, 11, 8}, 2},
+      {29, 17, {11, 11, 7}, 3},
+      {30, 18, {11, 11, 8}, 3},
+      {31, 19, {11, 11, 9}, 3},
+      {32, 20, {11, 10, 11}, 2},
+      {33, 21, {11, 11, 11}, 3},
+      {34, 22, {11, 12, 11}, 2},
+      {35, 24, {11, 13, 11}, 2},
+      {36, 25, {11, 14, 11}, 3},
+      {37, 27, {12, 14, 11}, 3},
+      {38, 28, {13, 14, 11}, 3},
+      {39, 29, {14, 11, 14}, 3},
+      {40, 31, {15, 11, 14}, 3},
+      {41, 32, {17, 11, 13}, 2},
+      {42, 34, {17, 14, 11}, 3},
+      {43, 35, {17, 13, 13}, 2},
+      {44, 37, {17, 14, 13}, 2},
+      {45, 38, {17, 14, 14}, 3},
+      {46, 39, {11, 14, 21}, 1},
+      {47, 41, {11, 15, 21}, 1},
+      {48, 42, {11, 16, 21}, 2},
+      {49, 44, {11, 21, 17}, 2},
+      {50, 45, {16, 21, 13}, 2},
+      {51, 47, {16, 14, 21}, 3},
+      {52, 48, {17, 14, 21}, 1},
+      {53, 49, {21, 21, 11}, 0},
+      {54, 51, {21, 21, 12}, 0},
+      {55, 52, {21, 21, 13}, 0},
+      {56, 54, {14, 21, 21}, 0},
+      {57, 55, {15, 21, 21}, 0},
+      {58, 57, {16, 21, 21}, 0},
+      {59, 58, {17, 21, 21}, 0},
+      {60, 60, {18, 21, 21}, 0},
+      {61, 61, {19, 21, 21}, 0},
+      {62, 63, {20, 21, 21}, 0},
+      {63, 63, {21, 21, 21}, 0},
+      {64, 69, {22, 21, 21}, 1},
+      {65, 70, {25, 19, 21}, 0},
+      {66, 72, {21, 24, 21}, 6},
+      {67, 72, {25, 21, 21}, 0},
+      {68, 78, {22, 21, 25}, 1},
+      {69, 79, {23, 25, 21}, 0},
+      {70, 81, {25, 25, 20}, 0},
+      {71, 81, {25, 25, 21}, 0},
+      {72, 87, {22, 25, 25}, 0},
+      {73, 88, {23, 25, 25}, 0},
+      {74, 90, {24, 25, 25}, 0},
+      {75, 90, {25, 25, 25}, 0},
+      {76, 97, {25, 26, 25}, 1},
+      {77, 98, {25, 25, 27}, 1},
+      {78, 100, {25, 28, 25}, 1},
+      {79, 103, {25, 29, 25}, 1},
+      {80, 108, {25, 27, 28}, 2},
+      {81, 110, {25, 28, 28}, 0},
+      {82, 112, {25, 32, 25}, 0},
+      {83, 115, {25, 33, 25}, 0},
+      {84, 120, {25, 28, 31}, 1},
+      {85, 122, {28, 25, 32}, 0},
+      {86, 125, {29, 25, 32}, 0},
+      {87, 127, {25, 33, 29}, 1},
+      {88, 132, {28, 28, 32}, 0},
+      {89, 134, {32, 25, 32}, 0}};
+  const std::set<int> aParte = {53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 65, 67, 69, 70, 71, 72, 73, 74, 75, 87, 88};
+  for (const Gruppi3& t : composte) {
+    if (aParte.count(t.n)) continue;
+    std::string codice = Codice("O5N%02dF0G24V01", t.n);
+    std::vector<std::vector<int>> pos;
+    std::vector<Righe> righe;
+    int inizio = 1;
+    bool manca = false;
+    for (size_t i = 0; i < t.gruppi.size(); ++i) {
+      int s = t.gruppi[i];
+      pos.push_back(Serie(inizio, inizio + s - 1));
+      // from 76 on the first 25 positions are the standard affine block
+      righe.push_back(s == 5 ? Righe{{1, 2, 3, 4, 5}} : RigheGruppo(s, t.n >= 76 && i == 0));
+      manca |= righe.back().empty();
+      inizio += s;
+    }
+    Righe r;
+    if (!manca) r = Componi(pos, righe, t.righe, t.incroci);
+    // the crossing rows are a description, not a requirement: take what the merging leaves
+    if (!manca && r.empty()) r = Componi(pos, righe, t.righe, -1);
+    if (r.empty()) {
+      Manca(codice);
+      continue;
+    }
+    Verifica v{t.n, {{t.n, 2, 4}}, t.righe};
+    v.necessarie = true;
+    Aggiungi(uscita, codice, r, v);
+  }
+
   // three groups side by side, no row crossing: the plane blocks at the offsets of the table,
   // the rest of the positions in the third group
   struct Tre {
