@@ -4,17 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
-#include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/OrologioCalcolo.h"
-#include "core/engines/ColonneInPiu.h"
-#include "core/engines/LottoDifferenza.h"
 #include "core/engines/ControlliRidotto.h"
 #include "core/engines/PianoSviluppo.h"
 #include "core/shell/CostoSistema.h"
@@ -73,12 +69,7 @@ class Enumerazione {
   bool Accetta(const StatoPrefisso& st);
   bool Memorizza(const uint8_t* col);
   bool ScriviFile(const uint8_t* col);
-  bool SvuotaLotto(bool parziale);
-  void ContaRiga(const ContatoreCondizioni& conta, const uint8_t* riga) {
-    ColonnaInEsame c{};
-    for (int p = 1; p <= 6; ++p) c[p] = riga[p - 1];
-    conta.Conta(s_.distribuzioni, c);
-  }
+  bool SvuotaLotto();
   void Fine();
   bool Fallisce(int errore) {
     UscitaPerErrore(s_, errore, true);
@@ -109,10 +100,8 @@ class Enumerazione {
   int32_t ultimaColonnaCoprente_ = 0;
   int32_t colonneIniziali_ = 0;
   int hGaranzia_ = 0, sogliaGaranzia_ = 0;  // guarantee check of the orthogonal types
-  LottoDifferenza lotto_{1};
-  // The distribution counts, while the option keeps them: the engine's own counting of the
-  // columns it accepts, and the counter of the columns kept by other ways.
-  std::optional<ContatoreCondizioni> contaMotore_, contaAltre_;
+  std::vector<Colonna6> lotto_;
+  size_t sogliaLotto_ = 600;
 };
 
 void Enumerazione::Esegui() {
@@ -143,6 +132,7 @@ bool Enumerazione::Impostazione() {
   if (differenza_ <= 1) {
     ca.DescrizioneSistema = "Sistema Condizionato";
   } else {
+    sogliaLotto_ = 600;
     if (sv.TipoSviluppo == 0) ca.DescrizioneSistema = "Sistema Cond. + Rid.";
   }
   const int32_t garanzia = CodiceGaranziaNumerico(sv.CodiceGaranzia);
@@ -182,7 +172,7 @@ bool Enumerazione::Impostazione() {
   ca.ColonneEsaminate = 0;
   d_.ColonneInMemoria = 0;
   d_.ColonneTotali = 0;
-  lotto_ = LottoDifferenza(differenza_);
+  lotto_.clear();
   SvuotaMemoriaSviluppo(s_);
 
   if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti)))
@@ -211,18 +201,10 @@ bool Enumerazione::Impostazione() {
               ese.ComandoInCorso == 0 && s_.opzioni.ModoCondizioniSistema <= 0;
   hGaranzia_ = NumeriGaranzia(sv.TipoSviluppo);
   sogliaGaranzia_ = SogliaGaranziaTipo(sv.TipoSviluppo);
-  if (s_.opzioni.ModoCondizioniSistema > 0) {
-    contaMotore_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
-                         ctx_.el.NumeroRighePariDispari, ctx_.el.NumeroSequeleInGioco, true);
-    contaAltre_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
-                        ctx_.el.NumeroSchemiPariDispari, ctx_.el.NumeroSequeleInGioco, false);
-  }
   if (colonneIniziali_ > 0) {
     d_.ColonneInMemoria = std::min(colonneIniziali_, d_.RigheAllocate());
     d_.ColonneRidotte = d_.ColonneInMemoria;
     d_.ColonneTotali = 0;
-    if (sv.TipoSviluppo == 0 && contaAltre_)
-      for (int32_t r = 1; r <= d_.ColonneInMemoria; ++r) ContaRiga(*contaAltre_, d_.Riga(r));
   }
 
   av_.Cedi();
@@ -310,9 +292,9 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
   if (differenza_ > 1) {
     Colonna6 c;
     std::copy(col, col + 6, c.begin());
-    lotto_.Aggiungi(c);
-    if (lotto_.Pieno()) {
-      if (!SvuotaLotto(true)) return false;
+    lotto_.push_back(c);
+    if (lotto_.size() > sogliaLotto_) {
+      if (!SvuotaLotto()) return false;
       if (Fermato()) return false;
       AggiornaAvanzamento(s_);
     }
@@ -330,27 +312,19 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
     ++d_.ColonneRidotte;
   }
   if (s_.esecuzione.ComandoInCorso != 0) return true;
-  if (!Memorizza(col)) return false;
-  if (contaMotore_) contaMotore_->Conta(s_.distribuzioni, st.n);
-  return true;
+  // Counting into the distribution tables joins here with the engine's counters.
+  return Memorizza(col);
 }
 
-// A reduction of the difference batch; false when a kept column could not be stored. A stop
-// asked during the counting keeps nothing of the batch: the caller reads the stop flag.
-bool Enumerazione::SvuotaLotto(bool parziale) {
-  const auto esito = lotto_.Riduci(
-      parziale,
-      [&](const Colonna6& c) {
-        ++d_.ColonneRidotte;
-        if (!Memorizza(c.data())) return false;
-        if (contaAltre_) ContaRiga(*contaAltre_, c.data());
-        return true;
-      },
-      [&] {
-        av_.Cedi();
-        return Fermato();
-      });
-  return esito != LottoDifferenza::Esito::SalvataggioFallito;
+// The difference batches choose which columns of the batch to keep; until they join, every
+// column of the batch is kept, so nothing accepted is lost.
+bool Enumerazione::SvuotaLotto() {
+  for (const Colonna6& c : lotto_) {
+    ++d_.ColonneRidotte;
+    if (!Memorizza(c.data())) return false;
+  }
+  lotto_.clear();
+  return true;
 }
 
 // Every column accepted and stored as it comes: the counters live in locals so that the stores
@@ -459,7 +433,7 @@ bool Enumerazione::Enumera() {
       }
     }
   }
-  EliminaColonneInPiu(s_, av_);
+  // The surplus-column pass of the orthogonal types joins here.
   return true;
 }
 
@@ -469,8 +443,8 @@ void Enumerazione::Fine() {
   d_.ColonneRappresentate = 0;
   sch.Labba[9] = "0";
   sch.Labba[8] = "0";
-  if (s_.sviluppo.CoperturaSistema == 100.0 && differenza_ > 1 && !lotto_.Vuoto() && !Fermato()) {
-    if (!SvuotaLotto(false)) return;
+  if (s_.sviluppo.CoperturaSistema == 100.0 && differenza_ > 1 && !lotto_.empty() && !Fermato()) {
+    if (!SvuotaLotto()) return;
   }
   AggiornaAvanzamento(s_);
   // A short system is worse than none: the last buffered lines must reach the disk.

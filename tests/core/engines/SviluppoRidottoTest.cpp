@@ -1,0 +1,175 @@
+// The engine driver over the built-in reduced systems: a development with a difference between
+// columns or an orthogonal type starts from its table, applies the conditions over its columns and
+// keeps the guarantee the code promises, checked against every drawn set of a small forecast.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/ValutatoreRiferimento.h"
+#include "core/engines/AiutiSviluppo.h"
+#include "core/engines/ControlliRidotto.h"
+#include "core/engines/SviluppoS.h"
+#include "core/forecast/TabelleBinomiali.h"
+
+namespace zef::test {
+namespace {
+
+Colonna6 C(const std::vector<int>& v) {
+  Colonna6 c{};
+  for (size_t i = 0; i < 6; ++i) c[i] = static_cast<uint8_t>(v[i]);
+  return c;
+}
+
+std::vector<Colonna6> Combinazioni(const std::vector<int>& v, int k) {
+  std::vector<Colonna6> out;
+  std::vector<int> scelta;
+  const int n = static_cast<int>(v.size());
+  auto ricorri = [&](auto&& self, int da) -> void {
+    if (static_cast<int>(scelta.size()) == k) {
+      std::vector<int> w = scelta;
+      w.resize(6, 0);
+      out.push_back(C(w));
+      return;
+    }
+    for (int i = da; i < n; ++i) {
+      scelta.push_back(v[static_cast<size_t>(i)]);
+      self(self, i + 1);
+      scelta.pop_back();
+    }
+  };
+  ricorri(ricorri, 0);
+  return out;
+}
+
+int Comuni(const Colonna6& a, const Colonna6& b, int quantiDiB = 6) {
+  int n = 0;
+  for (int i = 0; i < quantiDiB; ++i)
+    n += std::count(a.begin(), a.end(), b[static_cast<size_t>(i)]);
+  return n;
+}
+
+struct StatoRidotto : StatoSviluppo {
+  StatoRidotto() {
+    TabellaColonneIntegrali(s);
+    s.sviluppo.CoperturaSistema = 100.0;
+  }
+  bool Passa(const Colonna6& c) {
+    const ContestoControlli ctx = PreparaContesto(s);
+    ColonnaInEsame e{};
+    for (int k = 0; k < 6; ++k) e[static_cast<size_t>(k) + 1] = c[static_cast<size_t>(k)];
+    TallyColonna t;
+    return ValutaColonnaRiferimento(ctx, e, t).accettata;
+  }
+};
+
+const std::vector<int> kNove = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+TEST(SviluppoRidotto, DifferenzaSenzaCondizioniLaTabella) {
+  StatoRidotto t;
+  t.Gioca(9);
+  t.s.sviluppo.DifferenzaColonne = 3;
+  t.s.sviluppo.CodiceGaranzia = "4";
+  AvanzamentoDiProva av;
+  SviluppoS(t.s, av);
+  ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+  const auto sistema = t.Colonne();
+  ASSERT_FALSE(sistema.empty());
+  EXPECT_LT(sistema.size(), 84u);
+  EXPECT_EQ(t.s.colonne.ColonneRidotte, static_cast<int64_t>(sistema.size()));
+  EXPECT_EQ(t.s.calcolo.ColonneEsaminate, 84);
+  for (const Colonna6& estratti : Combinazioni(kNove, 6)) {
+    int migliore = 0;
+    for (const Colonna6& c : sistema) migliore = std::max(migliore, Comuni(c, estratti));
+    EXPECT_GE(migliore, 4);
+  }
+}
+
+TEST(SviluppoRidotto, TabellaInteraSenzaEnumerare) {
+  // Coverage below 100 skips the short way; with no condition every column of the table passes
+  // and the run ends without enumerating.
+  StatoRidotto t;
+  t.Gioca(9);
+  t.s.sviluppo.DifferenzaColonne = 3;
+  t.s.sviluppo.CodiceGaranzia = "4";
+  t.s.sviluppo.CoperturaSistema = 99.9;
+  t.s.schermo.Labba[1] = " 84";
+  AvanzamentoDiProva av;
+  SviluppoS(t.s, av);
+  const RidottoSviluppo atteso = [] {
+    StatoRidotto u;
+    u.Gioca(9);
+    u.s.sviluppo.CodiceGaranzia = "4";
+    return PreparaRidottoSviluppo(u.s);
+  }();
+  EXPECT_EQ(t.Colonne(), atteso.colonne);
+  EXPECT_EQ(t.s.calcolo.ColonneEsaminate, 84);
+  EXPECT_EQ(t.s.colonne.ColonneRidotte, atteso.conteggio);
+  EXPECT_EQ(t.s.schermo.PannelloStato[4], "Colonne finali =  " + std::to_string(atteso.conteggio));
+}
+
+TEST(SviluppoRidotto, DifferenzaConCondizioniGaranziaSulleColonneAmmesse) {
+  for (int D : {3, 4}) {
+    StatoRidotto t;
+    t.Gioca(9);
+    t.s.sviluppo.DifferenzaColonne = D;
+    t.s.sviluppo.CodiceGaranzia = std::to_string(7 - D);
+    // "Segni Pari" 2..4 and no column of three consecutive numbers.
+    auto& imp = t.s.condizioni;
+    imp.CondizioneAttiva[1] = 1;
+    for (int v : {2, 3, 4}) imp.ValoriCondizione[1][v] = 1;
+    imp.CondizioneAttiva[6] = 1;
+    imp.ValoriCondizione[6][0] = 1;
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+    const auto sistema = t.Colonne();
+    ASSERT_FALSE(sistema.empty());
+    for (const Colonna6& c : sistema) EXPECT_TRUE(t.Passa(c));
+    int ammesse = 0;
+    for (const Colonna6& estratti : Combinazioni(kNove, 6)) {
+      if (!t.Passa(estratti)) continue;
+      ++ammesse;
+      int migliore = 0;
+      for (const Colonna6& c : sistema) migliore = std::max(migliore, Comuni(c, estratti));
+      EXPECT_GE(migliore, 7 - D) << "D " << D;
+    }
+    EXPECT_GT(ammesse, static_cast<int>(sistema.size()));
+  }
+}
+
+TEST(SviluppoRidotto, OrtogonaleConCondizioniGaranziaDelTipo) {
+  struct Caso {
+    int tipo, g, h;
+  };
+  for (const Caso& k : {Caso{4, 2, 2}, Caso{3, 3, 3}, Caso{12, 2, 3}, Caso{10, 2, 4}}) {
+    StatoRidotto t;
+    t.Gioca(10);
+    t.s.sviluppo.TipoSviluppo = k.tipo;
+    t.s.sviluppo.CodiceGaranzia = std::to_string(k.g);
+    auto& imp = t.s.condizioni;
+    imp.CondizioneAttiva[1] = 1;
+    for (int v : {2, 3, 4}) imp.ValoriCondizione[1][v] = 1;
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+    const auto sistema = t.Colonne();
+    ASSERT_FALSE(sistema.empty());
+    for (const Colonna6& c : sistema) EXPECT_TRUE(t.Passa(c)) << "tipo " << k.tipo;
+    // Every h numbers of an admitted column meet some column of the system in g.
+    const std::vector<int> dieci = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (const Colonna6& col : Combinazioni(dieci, 6)) {
+      if (!t.Passa(col)) continue;
+      const std::vector<int> numeri(col.begin(), col.end());
+      for (const Colonna6& s : Combinazioni(numeri, k.h)) {
+        int migliore = 0;
+        for (const Colonna6& c : sistema) migliore = std::max(migliore, Comuni(c, s, k.h));
+        ASSERT_GE(migliore, k.g) << "tipo " << k.tipo;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zef::test
