@@ -19,11 +19,13 @@ TEST(TabATreSeTre, FormaProfiloERigheNecessarie) {
       {"O6N09F0G33V01", 7, "123345", O::Lessicografico, true, C::Undici},
       {"O6N10F0G33V01", 10, "123334", O::Lessicografico, true, C::Undici},
       {"O6N11F0G33V01", 11, "123334", O::Lessicografico, true, C::Undici},
+      {"O6N21F0G33V01", 77, "123333", O::Libero, true, C::Dodici},
       {"O6N22F0G33V01", 77, "123333", O::Lessicografico, true, C::Libera},
       {"O6N23F0G33V01", 104, "123333", O::Libero, true, C::Undici},
       {"O6N24F0G33V01", 116, "123333", O::Libero, true, C::Undici},
       {"O6N25F0G33V01", 130, "123333", O::Lessicografico, true, C::Undici},
       {"O6N26F0G33V01", 130, "123333", O::Lessicografico, true, C::Undici},
+      {"O6N27F0G33V01", 167, "123333", O::Libero, true, C::Undici},
       {"O6N30F0G33V01", 225, "123333", O::Lessicografico, true, C::Undici},
       {"O6N31F0G33V01", 273, "123333", O::Libero, true, C::Undici},
       {"O6N32F0G33V01", 300, "123333", O::Libero, true, C::Undici},
@@ -106,6 +108,35 @@ TEST(TabATreSeTre, RigheFissateEDerivazioni) {
   EXPECT_EQ(s32[225], "1 8 16233132");
   EXPECT_EQ(s32[226], "2 9 17243132");
   EXPECT_EQ(s32.back(), "1 4 10303132");
+}
+
+TEST(TabATreSeTre, SteinerRietichettati) {
+  const auto& s21 = StringheTabella("O6N21F0G33V01");
+  ASSERT_EQ(s21.size(), 77u);
+  EXPECT_EQ(s21[0], "1 2 3 4 5 6 ");
+  EXPECT_EQ(s21[1], "1 2 7 8 9 10");
+  EXPECT_EQ(s21[2], "3 4 7 8 1112");
+  EXPECT_EQ(s21[3], "5 6 9 101112");
+  EXPECT_EQ(s21[56], "1 3 6 121315");
+  EXPECT_EQ(s21[76], "1 1314192021");
+  const auto conta = RighePerIndice(LeggiRighe(s21), 21);
+  for (int x = 1; x <= 21; ++x) EXPECT_EQ(conta[static_cast<size_t>(x)], x == 1 ? 37 : x == 2 ? 25 : x == 3 ? 22 : 21);
+  const auto& s27 = StringheTabella("O6N27F0G33V01");
+  ASSERT_EQ(s27.size(), 167u);
+  EXPECT_EQ(s27[0], "101316202126");
+  EXPECT_EQ(s27[1], "5 1115232526");
+  EXPECT_EQ(s27[2], "3 6 16182326");
+  EXPECT_EQ(s27[129], "1 2 3 141516");
+  EXPECT_EQ(s27[130], "1 7 13192527");
+  EXPECT_EQ(s27[159], "5 7 14162327");
+  EXPECT_EQ(s27[160], "1 2 3 4 2627");
+  EXPECT_EQ(s27[166], "141724252627");
+  // Rows 1 to 130 are a Steiner system on 1..26.
+  const auto r27 = LeggiRighe(s27);
+  const std::vector<std::vector<int>> steiner(r27.begin(), r27.begin() + 130);
+  for (int a = 1; a <= 26; ++a)
+    for (int b = a + 1; b <= 26; ++b)
+      for (int c = b + 1; c <= 26; ++c) ASSERT_EQ(RigheCon(steiner, {a, b, c}), 1);
 }
 
 TEST(TabATreSeTre, SpecchioDelleEtichette) {
