@@ -8,7 +8,9 @@
 
 #include "core/base/Casuale.h"
 #include "core/base/Numeri.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/ColonneInPiu.h"
 #include "core/engines/SvilupPerRid.h"
 #include "core/engines/SviluppoS.h"
 #include "core/reduced/CodiceRidotto.h"
@@ -268,7 +270,6 @@ void SviluppaRidottoSenzaCondizioni(Stato& s, int& risposta) {
 }
 
 PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneIniziali) {
-  (void)av;  // the surplus removal yields through it
   auto& sv = s.sviluppo;
   DepositoColonne& d = s.colonne;
   colonneIniziali = 0;
@@ -288,7 +289,7 @@ PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneI
   SvilupPerRid(s, r.colonne);
   if (sv.TipoSviluppo >= 1 && sv.TipoSviluppo <= 4 && d.ColonneInMemoria > 0) {
     d.ColonneRidotte = d.ColonneInMemoria;
-    // The removal of the surplus columns joins here.
+    EliminaColonneInPiu(s, av);
   }
   const Pronostico p = ContaPronostico(s);
   s.calcolo.NumeriGiocati = p.giocati;
@@ -313,8 +314,20 @@ PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneI
 
 void RicontaColonneInMemoria(Stato& s) {
   SvuotaMemoriaSviluppo(s);
-  // Counting the columns in memory into the distribution tables joins here with the counter of
-  // one column; until then the tables stay empty, as they do when the option is off.
+  ContaColonneInMemoria(s);
+}
+
+void ContaColonneInMemoria(Stato& s) {
+  if (s.opzioni.ModoCondizioniSistema <= 0) return;
+  // Only the columns in memory: the overflow file is not read.
+  const ContatoreCondizioni contatore = ContatoreDelloStato(s, false);
+  const DepositoColonne& d = s.colonne;
+  const std::int32_t righe = std::min(d.ColonneInMemoria, d.RigheAllocate());
+  for (std::int32_t r = 1; r <= righe; ++r) {
+    ColonnaInEsame c{};
+    for (int k = 0; k < 6; ++k) c[static_cast<size_t>(k) + 1] = d.Riga(r)[k];
+    contatore.Conta(s.distribuzioni, c);
+  }
 }
 
 }  // namespace zef

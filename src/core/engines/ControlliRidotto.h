@@ -63,7 +63,10 @@ enum class PassoRidotto {
 };
 PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneIniziali);
 
-// Rebuilds the distribution of condition values over the columns in memory.
+// Rebuilds the distribution of condition values over the columns in memory (when the option
+// ModoCondizioniSistema asks for it; otherwise the tables are left empty).
 void RicontaColonneInMemoria(Stato& s);
+// Adds the columns in memory to the distribution tables, when the option asks for it.
+void ContaColonneInMemoria(Stato& s);
 
 }  // namespace zef

@@ -238,3 +238,32 @@ TEST(SviluppaRidottoSenzaCondizioni, TabellaInteraNellaMatrice) {
 
 }  // namespace
 }  // namespace zef::test
+
+namespace zef::test {
+namespace {
+
+int64_t Somma(const std::array<int64_t, 7>& r) {
+  int64_t n = 0;
+  for (int64_t x : r) n += x;
+  return n;
+}
+
+TEST(RicontaColonneInMemoria, SoloQuandoLOpzioneLoChiede) {
+  for (int modo : {0, 1}) {
+    StatoRidotto t;
+    t.Gioca(9);
+    t.s.sviluppo.CodiceGaranzia = "4";
+    t.s.sviluppo.DifferenzaColonne = 3;
+    t.s.opzioni.ModoCondizioniSistema = modo;
+    t.s.distribuzioni.DistribCondizioni[1][2] = 99;  // left from a previous system
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    const auto& d = t.s.colonne;
+    ASSERT_GE(d.ColonneInMemoria, 1);
+    // Slot 1 counts the even numbers of every column in memory.
+    EXPECT_EQ(Somma(t.s.distribuzioni.DistribCondizioni[1]), modo ? d.ColonneInMemoria : 0);
+  }
+}
+
+}  // namespace
+}  // namespace zef::test
