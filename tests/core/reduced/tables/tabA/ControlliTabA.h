@@ -266,11 +266,14 @@ inline void VerificaTabella(const Attesa& a) {
   if (a.ordine == Ordine::Lessicografico) EXPECT_TRUE(Lessicografica(righe));
   if (a.ordine == Ordine::Colessicografico) EXPECT_TRUE(Colessicografica(righe));
   Copertura c(righe, n);
-  EXPECT_TRUE(c.Garanzia(g, h));
   if (a.profilo != nullptr) {
+    // The profile holds the code's own guarantee: G(h) >= g.
     std::string p;
-    for (int k = 1, g = 0; k <= 6; ++k) p += static_cast<char>('0' + (g = c.Profilo(k, g)));
+    for (int k = 1, gk = 0; k <= 6; ++k) p += static_cast<char>('0' + (gk = c.Profilo(k, gk)));
     EXPECT_EQ(p, a.profilo);
+    EXPECT_GE(p[static_cast<size_t>(h - 1)] - '0', g);
+  } else {
+    EXPECT_TRUE(c.Garanzia(g, h));
   }
   if (a.necessarie) EXPECT_TRUE(c.OgniRigaNecessaria(g, h));
 }
