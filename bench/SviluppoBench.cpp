@@ -252,5 +252,32 @@ void BM_QuarantottoDistribuzioni(benchmark::State& state) {
 }
 BENCHMARK(BM_QuarantottoDistribuzioni)->Unit(benchmark::kMillisecond);
 
+// A difference between columns over 30 numbers with a light condition: columns are compared with
+// the kept ones and reduced in batches.
+void BM_TrentaDifferenzaTre(benchmark::State& state) {
+  Banco b;
+  for (int n = 31; n <= 48; ++n) b.s->pronostico.StatoNumeri[n] = 0;
+  b.s->sviluppo.DifferenzaColonne = static_cast<int32_t>(state.range(0));
+  ImpostazioneCondizioni& imp = b.s->condizioni;
+  imp.CondizioneAttiva[1] = 1;
+  for (int v = 1; v <= 5; ++v) imp.ValoriCondizione[1][v] = 1;
+  AvanzamentoMuto av;
+  for (auto _ : state) {
+    SviluppoS(*b.s, av);
+    benchmark::DoNotOptimize(b.s->colonne.ColonneTotali);
+  }
+  state.counters["colonne"] = static_cast<double>(b.s->colonne.ColonneTotali);
+}
+BENCHMARK(BM_TrentaDifferenzaTre)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+// All 48 numbers with a difference of 2 between columns and a light condition.
+void BM_QuarantottoDifferenzaDue(benchmark::State& state) {
+  Banco b;
+  b.s->sviluppo.DifferenzaColonne = 2;
+  b.s->condizioni.CondizioneAttiva[1] = 1;
+  for (int v = 1; v <= 5; ++v) b.s->condizioni.ValoriCondizione[1][v] = 1;
+  Esegui(state, b);
+}
+BENCHMARK(BM_QuarantottoDifferenzaDue)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zef

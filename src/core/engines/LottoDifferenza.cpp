@@ -1,16 +1,44 @@
 #include "core/engines/LottoDifferenza.h"
 
-#include "core/conditions/core/Misure.h"
-
 namespace zef {
 
 namespace {
 
-std::array<uint64_t, 2> Bit(const Colonna6& c) {
-  std::array<uint64_t, 2> m{};
-  for (uint8_t x : c) m[x / 64] |= uint64_t{1} << (x % 64);
-  return m;
+// Closeness between two rows of bits: at least `minimo` numbers in common. With the popcount
+// instruction where the processor has it.
+#define ZEF_POPCNT __attribute__((target_clones("popcnt", "default")))
+
+// Adds to the counters of rows j and j + 1..n - 1 one for each pair (j, k) of close rows.
+ZEF_POPCNT void ContaVicine(const uint64_t* m0, const uint64_t* m1, int32_t* contatori, size_t j,
+                            size_t n, int minimo) {
+  const uint64_t a0 = m0[j], a1 = m1[j];
+  int32_t vicine = 0;
+  for (size_t k = j + 1; k < n; ++k) {
+    const int32_t v = __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
+    vicine += v;
+    contatori[k] += v;
+  }
+  contatori[j] += vicine;
 }
+
+// Rows 0..n - 1 close to the row of bits (a0, a1).
+ZEF_POPCNT int32_t QuanteVicine(const uint64_t* m0, const uint64_t* m1, size_t n, uint64_t a0,
+                                uint64_t a1, int minimo) {
+  int32_t vicine = 0;
+  for (size_t k = 0; k < n; ++k)
+    vicine += __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
+  return vicine;
+}
+
+// The first row from k on that is close to (a0, a1), or n.
+ZEF_POPCNT size_t ProssimaVicina(const uint64_t* m0, const uint64_t* m1, size_t k, size_t n,
+                                 uint64_t a0, uint64_t a1, int minimo) {
+  for (; k < n; ++k)
+    if (__builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo) return k;
+  return n;
+}
+
+#undef ZEF_POPCNT
 
 }  // namespace
 
@@ -24,31 +52,44 @@ bool LottoDifferenza::Vicine(const Colonna6& a, const Colonna6& b, int differenz
   return true;
 }
 
-bool LottoDifferenza::Vicine(const Riga_& a, const Riga_& b) const {
-  const int comuni = ContaBit64(a.m[0] & b.m[0]) + ContaBit64(a.m[1] & b.m[1]);
-  return 6 - comuni < differenza_;
+void LottoDifferenza::Aggiungi(const Colonna6& c) {
+  std::array<uint64_t, 2> m{};
+  for (uint8_t x : c) m[x / 64] |= uint64_t{1} << (x % 64);
+  n_.push_back(c);
+  m0_.push_back(m[0]);
+  m1_.push_back(m[1]);
+  contatore_.push_back(0);
 }
 
-void LottoDifferenza::Aggiungi(const Colonna6& c) {
-  Riga_ r;
-  r.n = c;
-  r.m = Bit(c);
-  righe_.push_back(r);
+void LottoDifferenza::Svuota() {
+  n_.clear();
+  m0_.clear();
+  m1_.clear();
+  contatore_.clear();
+}
+
+// The last row fills the hole of row k.
+void LottoDifferenza::Rimuovi(std::size_t k) {
+  n_[k] = n_.back();
+  m0_[k] = m0_.back();
+  m1_[k] = m1_.back();
+  contatore_[k] = contatore_.back();
+  n_.pop_back();
+  m0_.pop_back();
+  m1_.pop_back();
+  contatore_.pop_back();
 }
 
 LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
                                                const std::function<bool(const Colonna6&)>& salva,
                                                const std::function<bool()>& cedi) {
-  const std::size_t n = righe_.size();
-  for (Riga_& r : righe_) r.contatore = 1;
+  const std::size_t n = n_.size();
+  // Close rows miss fewer than D numbers of each other: they share at least 7 - D.
+  const int minimo = 7 - differenza_;
+  std::fill(contatore_.begin(), contatore_.end(), 1);
   int passo = 0;
   for (std::size_t j = 0; j < n; ++j) {
-    Riga_& a = righe_[j];
-    for (std::size_t k = j + 1; k < n; ++k)
-      if (Vicine(a, righe_[k])) {
-        ++a.contatore;
-        ++righe_[k].contatore;
-      }
+    ContaVicine(m0_.data(), m1_.data(), contatore_.data(), j, n, minimo);
     if (++passo > 200) {
       passo = 0;
       if (cedi()) return Esito::Fermata;
@@ -58,35 +99,32 @@ LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
 }
 
 bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva) {
+  const int minimo = 7 - differenza_;
   for (;;) {
     // The row with the largest counter, the first one on ties.
     std::size_t b = 0;
     int32_t massimo = 0;
-    for (std::size_t i = 0; i < righe_.size(); ++i)
-      if (righe_[i].contatore > massimo) {
-        massimo = righe_[i].contatore;
+    for (std::size_t i = 0; i < contatore_.size(); ++i)
+      if (contatore_[i] > massimo) {
+        massimo = contatore_[i];
         b = i;
       }
     if (massimo == 0) return true;
-    const Riga_ scelta = righe_[b];
-    int32_t vicine = 0;
-    for (const Riga_& r : righe_) vicine += Vicine(scelta, r);
+    const uint64_t b0 = m0_[b], b1 = m1_[b];
+    const int32_t vicine = QuanteVicine(m0_.data(), m1_.data(), n_.size(), b0, b1, minimo);
     // The counter was stale: rows close to it have gone since it was counted.
-    if (vicine < scelta.contatore) {
-      righe_[b].contatore = vicine;
+    if (vicine < contatore_[b]) {
+      contatore_[b] = vicine;
       continue;
     }
-    if (!salva(scelta.n)) return false;
+    if (!salva(Colonna6(n_[b]))) return false;
     // Every row it represents leaves the batch; the last row fills each hole.
-    for (std::size_t k = 0; k < righe_.size();) {
-      if (Vicine(scelta, righe_[k])) {
-        righe_[k] = righe_.back();
-        righe_.pop_back();
-      } else {
-        ++k;
-      }
+    for (std::size_t k = 0;;) {
+      k = ProssimaVicina(m0_.data(), m1_.data(), k, n_.size(), b0, b1, minimo);
+      if (k >= n_.size()) break;
+      Rimuovi(k);
     }
-    if (parziale && righe_.size() <= ResiduoLotto) return true;
+    if (parziale && n_.size() <= ResiduoLotto) return true;
   }
 }
 

@@ -21,13 +21,13 @@ class LottoDifferenza {
   explicit LottoDifferenza(int differenza) : differenza_(differenza) {}
 
   void Aggiungi(const Colonna6& c);
-  std::size_t Righe() const { return righe_.size(); }
-  bool Vuoto() const { return righe_.empty(); }
+  std::size_t Righe() const { return n_.size(); }
+  bool Vuoto() const { return n_.empty(); }
   // The batch has grown past the threshold: a reduction is due.
-  bool Pieno() const { return righe_.size() > SogliaLotto; }
-  void Svuota() { righe_.clear(); }
+  bool Pieno() const { return n_.size() > SogliaLotto; }
+  void Svuota();
   // Row i (0-based) of the batch, in its current order.
-  const Colonna6& Riga(std::size_t i) const { return righe_[i].n; }
+  const Colonna6& Riga(std::size_t i) const { return n_[i]; }
 
   enum class Esito { Completa, Fermata, SalvataggioFallito };
   // RiduciLotto. parziale: a reduction during the run, which stops at ResiduoLotto columns.
@@ -41,16 +41,15 @@ class LottoDifferenza {
   static bool Vicine(const Colonna6& a, const Colonna6& b, int differenza);
 
  private:
-  struct Riga_ {
-    Colonna6 n{};
-    std::array<uint64_t, 2> m{};  // the numbers as bits
-    int32_t contatore = 0;        // at least the rows close to it, itself included
-  };
-  bool Vicine(const Riga_& a, const Riga_& b) const;
   bool Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva);
+  void Rimuovi(std::size_t k);
 
   int differenza_;
-  std::vector<Riga_> righe_;
+  // The rows side by side: numbers, numbers as bits (1..63 and 64..90), and the counter, at least
+  // the rows close to the row, itself included.
+  std::vector<Colonna6> n_;
+  std::vector<uint64_t> m0_, m1_;
+  std::vector<int32_t> contatore_;
 };
 
 }  // namespace zef

@@ -4,14 +4,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/ColonneInPiu.h"
 #include "core/engines/ControlliRidotto.h"
+#include "core/engines/IndiceSottoinsiemi.h"
+#include "core/engines/LottoDifferenza.h"
 #include "core/engines/PianoSviluppo.h"
 #include "core/shell/CostoSistema.h"
 #include "core/state/Stato.h"
@@ -69,7 +74,12 @@ class Enumerazione {
   bool Accetta(const StatoPrefisso& st);
   bool Memorizza(const uint8_t* col);
   bool ScriviFile(const uint8_t* col);
-  bool SvuotaLotto();
+  bool SvuotaLotto(bool parziale);
+  void ContaRiga(const ContatoreCondizioni& conta, const uint8_t* riga) {
+    ColonnaInEsame c{};
+    for (int p = 1; p <= 6; ++p) c[p] = riga[p - 1];
+    conta.Conta(s_.distribuzioni, c);
+  }
   void Fine();
   bool Fallisce(int errore) {
     UscitaPerErrore(s_, errore, true);
@@ -97,11 +107,16 @@ class Enumerazione {
   int32_t differenza_ = 1;
   int32_t valoreDifferenza_ = 0;
   int32_t maxNumeriUguali_ = 0;
-  int32_t ultimaColonnaCoprente_ = 0;
+  // The columns in memory by their subsets: a column is redundant when it shares 7 - D numbers
+  // with one of them, and too close under the user's difference when it shares one more than
+  // the maximum. Same answers as a scan of the rows, without the scan.
+  std::optional<IndiceSottoinsiemi> copertura_, vicinanza_;
   int32_t colonneIniziali_ = 0;
   int hGaranzia_ = 0, sogliaGaranzia_ = 0;  // guarantee check of the orthogonal types
-  std::vector<Colonna6> lotto_;
-  size_t sogliaLotto_ = 600;
+  LottoDifferenza lotto_{1};
+  // The distribution counts, while the option keeps them: the engine's own counting of the
+  // columns it accepts, and the counter of the columns kept by other ways.
+  std::optional<ContatoreCondizioni> contaMotore_, contaAltre_;
 };
 
 void Enumerazione::Esegui() {
@@ -132,7 +147,6 @@ bool Enumerazione::Impostazione() {
   if (differenza_ <= 1) {
     ca.DescrizioneSistema = "Sistema Condizionato";
   } else {
-    sogliaLotto_ = 600;
     if (sv.TipoSviluppo == 0) ca.DescrizioneSistema = "Sistema Cond. + Rid.";
   }
   const int32_t garanzia = CodiceGaranziaNumerico(sv.CodiceGaranzia);
@@ -172,7 +186,7 @@ bool Enumerazione::Impostazione() {
   ca.ColonneEsaminate = 0;
   d_.ColonneInMemoria = 0;
   d_.ColonneTotali = 0;
-  lotto_.clear();
+  lotto_ = LottoDifferenza(differenza_);
   SvuotaMemoriaSviluppo(s_);
 
   if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti)))
@@ -201,10 +215,26 @@ bool Enumerazione::Impostazione() {
               ese.ComandoInCorso == 0 && s_.opzioni.ModoCondizioniSistema <= 0;
   hGaranzia_ = NumeriGaranzia(sv.TipoSviluppo);
   sogliaGaranzia_ = SogliaGaranziaTipo(sv.TipoSviluppo);
+  if (s_.opzioni.ModoCondizioniSistema > 0) {
+    contaMotore_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
+                         ctx_.el.NumeroRighePariDispari, ctx_.el.NumeroSequeleInGioco, true);
+    contaAltre_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
+                        ctx_.el.NumeroSchemiPariDispari, ctx_.el.NumeroSequeleInGioco, false);
+  }
+  if (!parziale_ && !ortogonale_ && (differenza_ > 1 || valoreDifferenza_ > 0)) {
+    copertura_.emplace(7 - std::clamp(differenza_, 1, 6));
+    if (differenza_ <= 1) vicinanza_.emplace(maxNumeriUguali_ + 1);
+  }
   if (colonneIniziali_ > 0) {
     d_.ColonneInMemoria = std::min(colonneIniziali_, d_.RigheAllocate());
+    for (int32_t r = 1; r <= d_.ColonneInMemoria; ++r) {
+      if (copertura_) copertura_->Aggiungi(d_.Riga(r));
+      if (vicinanza_) vicinanza_->Aggiungi(d_.Riga(r));
+    }
     d_.ColonneRidotte = d_.ColonneInMemoria;
     d_.ColonneTotali = 0;
+    if (sv.TipoSviluppo == 0 && contaAltre_)
+      for (int32_t r = 1; r <= d_.ColonneInMemoria; ++r) ContaRiga(*contaAltre_, d_.Riga(r));
   }
 
   av_.Cedi();
@@ -241,7 +271,13 @@ bool Enumerazione::ScriviFile(const uint8_t* col) {
 }
 
 bool Enumerazione::Memorizza(const uint8_t* col) {
-  return d_.Memorizza(col) || Fallisce(d_.ErroreEccedenti);
+  const int32_t prima = d_.ColonneInMemoria;
+  if (!d_.Memorizza(col)) return Fallisce(d_.ErroreEccedenti);
+  if (d_.ColonneInMemoria != prima) {
+    if (copertura_) copertura_->Aggiungi(col);
+    if (vicinanza_) vicinanza_->Aggiungi(col);
+  }
+  return true;
 }
 
 bool Enumerazione::Accetta(const StatoPrefisso& st) {
@@ -268,63 +304,46 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
     return Memorizza(col);
   }
 
-  if (d_.ColonneRidotte >= 1) {
-    auto copre = [&](int32_t r) {
-      const uint8_t* riga = d_.Riga(r);
-      int mancanti = 0;
-      for (int i = 0; i < 6 && mancanti < differenza_; ++i) {
-        bool presente = false;
-        for (int j = 0; j < 6; ++j) presente = presente || riga[i] == col[j];
-        if (!presente) ++mancanti;
-      }
-      return mancanti < differenza_;
-    };
-    const int32_t righe = std::min(d_.ColonneInMemoria, d_.RigheAllocate());
-    if (ultimaColonnaCoprente_ >= 1 && ultimaColonnaCoprente_ <= righe &&
-        copre(ultimaColonnaCoprente_))
-      return true;
-    for (int32_t r = 1; r <= righe; ++r)
-      if (copre(r)) {
-        ultimaColonnaCoprente_ = r;
-        return true;
-      }
-  }
+  // A kept row covers the column when fewer than D of its numbers are missing from it.
+  if (d_.ColonneRidotte >= 1 && copertura_ && copertura_->Contiene(col)) return true;
   if (differenza_ > 1) {
     Colonna6 c;
     std::copy(col, col + 6, c.begin());
-    lotto_.push_back(c);
-    if (lotto_.size() > sogliaLotto_) {
-      if (!SvuotaLotto()) return false;
+    lotto_.Aggiungi(c);
+    if (lotto_.Pieno()) {
+      if (!SvuotaLotto(true)) return false;
       if (Fermato()) return false;
       AggiornaAvanzamento(s_);
     }
     return true;
   }
   if (valoreDifferenza_ > 0) {
-    const int32_t righe = std::min(d_.ColonneInMemoria, d_.RigheAllocate());
-    for (int32_t r = 1; r <= righe; ++r) {
-      const uint8_t* riga = d_.Riga(r);
-      int comuni = 0;
-      for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) comuni += riga[i] == col[j];
-      if (comuni > maxNumeriUguali_) return true;
-    }
+    // Not kept when it shares more than MaxNumeriUguali numbers with a kept row.
+    if (vicinanza_ && vicinanza_->Contiene(col)) return true;
     ++d_.ColonneRidotte;
   }
   if (s_.esecuzione.ComandoInCorso != 0) return true;
-  // Counting into the distribution tables joins here with the engine's counters.
-  return Memorizza(col);
+  if (!Memorizza(col)) return false;
+  if (contaMotore_) contaMotore_->Conta(s_.distribuzioni, st.n);
+  return true;
 }
 
-// The difference batches choose which columns of the batch to keep; until they join, every
-// column of the batch is kept, so nothing accepted is lost.
-bool Enumerazione::SvuotaLotto() {
-  for (const Colonna6& c : lotto_) {
-    ++d_.ColonneRidotte;
-    if (!Memorizza(c.data())) return false;
-  }
-  lotto_.clear();
-  return true;
+// A reduction of the difference batch; false when a kept column could not be stored. A stop
+// asked during the counting keeps nothing of the batch: the caller reads the stop flag.
+bool Enumerazione::SvuotaLotto(bool parziale) {
+  const auto esito = lotto_.Riduci(
+      parziale,
+      [&](const Colonna6& c) {
+        ++d_.ColonneRidotte;
+        if (!Memorizza(c.data())) return false;
+        if (contaAltre_) ContaRiga(*contaAltre_, c.data());
+        return true;
+      },
+      [&] {
+        av_.Cedi();
+        return Fermato();
+      });
+  return esito != LottoDifferenza::Esito::SalvataggioFallito;
 }
 
 // Every column accepted and stored as it comes: the counters live in locals so that the stores
@@ -433,7 +452,7 @@ bool Enumerazione::Enumera() {
       }
     }
   }
-  // The surplus-column pass of the orthogonal types joins here.
+  EliminaColonneInPiu(s_, av_);
   return true;
 }
 
@@ -443,8 +462,8 @@ void Enumerazione::Fine() {
   d_.ColonneRappresentate = 0;
   sch.Labba[9] = "0";
   sch.Labba[8] = "0";
-  if (s_.sviluppo.CoperturaSistema == 100.0 && differenza_ > 1 && !lotto_.empty() && !Fermato()) {
-    if (!SvuotaLotto()) return;
+  if (s_.sviluppo.CoperturaSistema == 100.0 && differenza_ > 1 && !lotto_.Vuoto() && !Fermato()) {
+    if (!SvuotaLotto(false)) return;
   }
   AggiornaAvanzamento(s_);
   // A short system is worse than none: the last buffered lines must reach the disk.

@@ -1,0 +1,31 @@
+#pragma once
+// The m-number subsets held by a set of columns, so that "does this column share at least m
+// numbers with one of them" is a look-up of its C(6, m) subsets instead of a scan of every
+// column. The engine keeps one over the columns in memory for the redundancy test of a
+// difference between columns (m = 7 - D) and for the user's difference (m = shared maximum + 1).
+// Columns hold six different numbers 0..90.
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+namespace zef {
+
+class IndiceSottoinsiemi {
+ public:
+  // m = 1..6.
+  explicit IndiceSottoinsiemi(int m);
+  void Aggiungi(const uint8_t* colonna);
+  // Some m-subset of the column lies in a column added before.
+  bool Contiene(const uint8_t* colonna) const;
+
+ private:
+  // Calls f with the key of every m-subset of the column, until f answers true.
+  template <typename F>
+  bool OgniSottoinsieme(const uint8_t* colonna, F&& f) const;
+
+  int m_;
+  std::vector<uint64_t> bit_;         // m <= 5: one bit per ranked subset of 0..90
+  std::unordered_set<uint64_t> sei_;  // m = 6: the columns themselves
+};
+
+}  // namespace zef

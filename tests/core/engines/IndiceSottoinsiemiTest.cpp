@@ -1,0 +1,58 @@
+// The subset index answers as a scan of the columns would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/base/Casuale.h"
+#include "core/engines/DepositoColonne.h"
+#include "core/engines/IndiceSottoinsiemi.h"
+
+namespace zef {
+namespace {
+
+Colonna6 Casuale6(Casuale& r, int massimo) {
+  Colonna6 c{};
+  for (;;) {
+    for (auto& x : c) x = static_cast<uint8_t>(r.Intero(1, massimo));
+    std::sort(c.begin(), c.end());
+    if (std::adjacent_find(c.begin(), c.end()) == c.end()) return c;
+  }
+}
+
+int Comuni(const Colonna6& a, const Colonna6& b) {
+  int n = 0;
+  for (uint8_t x : a) n += std::count(b.begin(), b.end(), x) > 0;
+  return n;
+}
+
+TEST(IndiceSottoinsiemi, ComeLaScansione) {
+  for (int m = 1; m <= 6; ++m)
+    for (uint64_t seme = 1; seme <= 6; ++seme) {
+      Casuale r(seme * 10 + static_cast<uint64_t>(m));
+      const int massimo = seme % 2 ? 14 : 90;
+      IndiceSottoinsiemi indice(m);
+      std::vector<Colonna6> righe;
+      for (int i = 0; i < 300; ++i) {
+        const Colonna6 c = Casuale6(r, massimo);
+        const bool atteso = std::any_of(righe.begin(), righe.end(),
+                                        [&](const Colonna6& k) { return Comuni(k, c) >= m; });
+        ASSERT_EQ(indice.Contiene(c.data()), atteso) << m << " " << seme << " " << i;
+        if (r.Intero(0, 3) == 0) {
+          indice.Aggiungi(c.data());
+          righe.push_back(c);
+        }
+      }
+    }
+}
+
+TEST(IndiceSottoinsiemi, EstremiDeiNumeri) {
+  IndiceSottoinsiemi cinque(5);
+  const Colonna6 alta{85, 86, 87, 88, 89, 90};
+  cinque.Aggiungi(alta.data());
+  const Colonna6 vicina{1, 86, 87, 88, 89, 90}, lontana{1, 2, 87, 88, 89, 90};
+  EXPECT_TRUE(cinque.Contiene(vicina.data()));
+  EXPECT_FALSE(cinque.Contiene(lontana.data()));
+}
+
+}  // namespace
+}  // namespace zef
