@@ -1,6 +1,9 @@
 // Six-number tables with guarantee 3 if 3 ("O6NxxF0G33Vyy"): the small tables
 // as written, the Steiner systems S(3,6,22) and S(3,6,26) and the tables
 // built on them, and the tables on the labels 1 to 15 for 30 to 32 positions.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -227,6 +230,115 @@ Righe Tabella27() {
   return righe;
 }
 
+uint64_t Passo(uint64_t& s) {
+  s ^= s << 13;
+  s ^= s >> 7;
+  s ^= s << 17;
+  return s;
+}
+
+// Seeded annealing for `quante` rows that hold every three of 1..v; empty
+// when it gives up.
+Righe CercaTreSuTre(int v, int quante, uint64_t seme, long passiMassimi) {
+  uint64_t s = seme * 0x9E3779B97F4A7C15ull + 1;
+  auto fino = [&](int k) { return static_cast<int>(Passo(s) % static_cast<uint64_t>(k)); };
+  std::vector<Riga> b(static_cast<size_t>(quante));
+  std::vector<int> conta(static_cast<size_t>(v * v * v), 0);
+  auto terna = [&](int a, int c, int d) -> int& {
+    int x[3] = {a, c, d};
+    std::sort(x, x + 3);
+    return conta[static_cast<size_t>((x[0] * v + x[1]) * v + x[2])];
+  };
+  for (Riga& r : b) {
+    std::vector<int> p(static_cast<size_t>(v));
+    for (int i = 0; i < v; ++i) p[static_cast<size_t>(i)] = i;
+    for (int i = 0; i < 6; ++i) std::swap(p[static_cast<size_t>(i)], p[static_cast<size_t>(i + fino(v - i))]);
+    r.assign(p.begin(), p.begin() + 6);
+    for (int i = 0; i < 6; ++i)
+      for (int j = i + 1; j < 6; ++j)
+        for (int k = j + 1; k < 6; ++k) ++terna(r[static_cast<size_t>(i)], r[static_cast<size_t>(j)], r[static_cast<size_t>(k)]);
+  }
+  int costo = 0;
+  for (int a = 0; a < v; ++a)
+    for (int c = a + 1; c < v; ++c)
+      for (int d = c + 1; d < v; ++d) costo += terna(a, c, d) == 0;
+  double t = 1.0;
+  for (long passo = 0; costo > 0; ++passo) {
+    if (passo > passiMassimi) return {};
+    Riga& r = b[static_cast<size_t>(fino(quante))];
+    const int i = fino(6), nuovo = fino(v);
+    if (std::find(r.begin(), r.end(), nuovo) != r.end()) continue;
+    const int vecchio = r[static_cast<size_t>(i)];
+    int delta = 0;
+    for (int j = 0; j < 6; ++j)
+      for (int k = j + 1; k < 6; ++k) {
+        if (j == i || k == i) continue;
+        delta += terna(vecchio, r[static_cast<size_t>(j)], r[static_cast<size_t>(k)]) == 1;
+        delta -= terna(nuovo, r[static_cast<size_t>(j)], r[static_cast<size_t>(k)]) == 0;
+      }
+    const double u = static_cast<double>(Passo(s) >> 11) / 9007199254740992.0;
+    if (delta <= 0 || u < std::exp(-delta / t)) {
+      for (int j = 0; j < 6; ++j)
+        for (int k = j + 1; k < 6; ++k) {
+          if (j == i || k == i) continue;
+          --terna(vecchio, r[static_cast<size_t>(j)], r[static_cast<size_t>(k)]);
+          ++terna(nuovo, r[static_cast<size_t>(j)], r[static_cast<size_t>(k)]);
+        }
+      r[static_cast<size_t>(i)] = nuovo;
+      costo += delta;
+    }
+    if (passo % 5000 == 0) t = std::max(0.1, t * 0.999);
+  }
+  Righe out;
+  for (Riga r : b) {
+    for (int& x : r) ++x;
+    out.push_back(Ordinata(r));
+  }
+  OrdinaLessico(out);
+  return out;
+}
+
+// Every row needed (some three only it holds), and every six of 1..v with
+// `seiIn` of them in one row.
+bool Accettabile(const Righe& righe, int v, int seiIn) {
+  if (SenzaDoppioni(righe).size() != righe.size()) return false;
+  for (const Riga& r : righe) {
+    bool sola = false;
+    for (int i = 0; i < 6 && !sola; ++i)
+      for (int j = i + 1; j < 6 && !sola; ++j)
+        for (int k = j + 1; k < 6 && !sola; ++k) {
+          int quante = 0;
+          for (const Riga& o : righe)
+            quante += std::count(o.begin(), o.end(), r[static_cast<size_t>(i)]) &&
+                      std::count(o.begin(), o.end(), r[static_cast<size_t>(j)]) &&
+                      std::count(o.begin(), o.end(), r[static_cast<size_t>(k)]);
+          sola = quante == 1;
+        }
+    if (!sola) return false;
+  }
+  std::vector<uint32_t> maschere;
+  for (const Riga& r : righe) {
+    uint32_t m = 0;
+    for (int x : r) m |= 1u << x;
+    maschere.push_back(m);
+  }
+  for (uint32_t sei = 0; sei < (1u << (v + 1)); sei += 2) {
+    if (__builtin_popcount(sei) != 6) continue;
+    bool ok = false;
+    for (uint32_t m : maschere) ok = ok || __builtin_popcount(m & sei) >= seiIn;
+    if (!ok) return false;
+  }
+  return true;
+}
+
+Righe TreSuTreCercata(int v, int quante) {
+  for (uint64_t seme = 1; seme <= 20; ++seme) {
+    Righe r = CercaTreSuTre(v, quante, static_cast<uint64_t>(v) * 1000 + seme, 20000000);
+    if (!r.empty() && Accettabile(r, v, 4)) return r;
+  }
+  return {};
+}
+
 int Bit(int x, int v) { return (x & v) ? 1 : 0; }
 
 int FormaF(int x, int y) {
@@ -337,6 +449,13 @@ void GeneraSeiTreSeTre(std::vector<TabellaGenerata>& uscita) {
   const auto& scritte = TreSeTreScritte();
   uscita.insert(uscita.end(), scritte.begin(), scritte.end());
   // The table for 22 keeps the closing blank; the others drop it.
+  for (const auto& [v, quante] : std::vector<std::pair<int, int>>{{12, 15}, {14, 25}}) {
+    Righe r = TreSuTreCercata(v, quante);
+    if (r.empty()) continue;
+    char codice[16];
+    std::snprintf(codice, sizeof codice, "O6N%02dF0G33V01", v);
+    uscita.push_back(Tabella(codice, Stringhe(r, false)));
+  }
   uscita.push_back(Tabella("O6N21F0G33V01", Stringhe(Tabella21(), true)));
   uscita.push_back(Tabella("O6N22F0G33V01", Stringhe(Steiner22(), true)));
   uscita.push_back(Tabella("O6N27F0G33V01", Stringhe(Tabella27(), false)));

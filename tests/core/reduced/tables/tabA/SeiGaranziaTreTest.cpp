@@ -19,6 +19,8 @@ TEST(TabATreSeTre, FormaProfiloERigheNecessarie) {
       {"O6N09F0G33V01", 7, "123345", O::Lessicografico, true, C::Undici},
       {"O6N10F0G33V01", 10, "123334", O::Lessicografico, true, C::Undici},
       {"O6N11F0G33V01", 11, "123334", O::Lessicografico, true, C::Undici},
+      {"O6N12F0G33V01", 15, "123334", O::Lessicografico, true, C::Undici},
+      {"O6N14F0G33V01", 25, "123334", O::Lessicografico, true, C::Undici},
       {"O6N21F0G33V01", 77, "123333", O::Libero, true, C::Dodici},
       {"O6N22F0G33V01", 77, "123333", O::Lessicografico, true, C::Libera},
       {"O6N23F0G33V01", 104, "123333", O::Libero, true, C::Undici},
