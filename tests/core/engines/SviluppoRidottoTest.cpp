@@ -74,6 +74,7 @@ TEST(SviluppoRidotto, DifferenzaSenzaCondizioniLaTabella) {
   AvanzamentoDiProva av;
   SviluppoS(t.s, av);
   ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+  EXPECT_EQ(t.s.sistemi.SorgenteColonne.substr(0, 10), "R6N09F0G46");
   const auto sistema = t.Colonne();
   ASSERT_FALSE(sistema.empty());
   EXPECT_LT(sistema.size(), 84u);
@@ -83,6 +84,38 @@ TEST(SviluppoRidotto, DifferenzaSenzaCondizioniLaTabella) {
     int migliore = 0;
     for (const Colonna6& c : sistema) migliore = std::max(migliore, Comuni(c, estratti));
     EXPECT_GE(migliore, 4);
+  }
+}
+
+TEST(SviluppoRidotto, DifferenzaConUnaFissa) {
+  // 8 numbers and the fixed 9, five out of six: the table of the code with one fixed number.
+  for (bool conCondizione : {false, true}) {
+    StatoRidotto t;
+    t.Gioca(8);
+    t.Fissa({9});
+    t.s.sviluppo.DifferenzaColonne = 2;
+    t.s.sviluppo.CodiceGaranzia = "5";
+    if (conCondizione) {
+      t.s.condizioni.CondizioneAttiva[1] = 1;
+      for (int v : {2, 3, 4}) t.s.condizioni.ValoriCondizione[1][v] = 1;
+    }
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+    EXPECT_EQ(t.s.sistemi.SorgenteColonne.substr(0, 10), "R6N08F1G56");
+    const auto sistema = t.Colonne();
+    ASSERT_FALSE(sistema.empty());
+    EXPECT_LT(sistema.size(), 56u);  // C(8, 5) columns hold the fixed number
+    for (const Colonna6& c : sistema) {
+      EXPECT_EQ(std::count(c.begin(), c.end(), 9), 1);
+      EXPECT_TRUE(t.Passa(c));
+    }
+    for (const Colonna6& estratti : Combinazioni(kNove, 6)) {
+      if (!t.Passa(estratti)) continue;
+      int migliore = 0;
+      for (const Colonna6& c : sistema) migliore = std::max(migliore, Comuni(c, estratti));
+      EXPECT_GE(migliore, 5);
+    }
   }
 }
 
