@@ -204,5 +204,40 @@ TEST(SviluppoRidotto, OrtogonaleConCondizioniGaranziaDelTipo) {
   }
 }
 
+TEST(SviluppoRidotto, NessunaColonnaDaCuiPartireSviluppoNuovo) {
+  // No table for "Gar.3  con 4 Numeri" over 7 numbers and nothing saved: count 0. The run must
+  // enumerate, not end on the empty matrix of the previous state.
+  StatoRidotto t;
+  t.Gioca(7);
+  t.s.sviluppo.TipoSviluppo = 9;
+  t.s.sviluppo.CodiceGaranzia = "3";
+  AvanzamentoDiProva av;
+  SviluppoS(t.s, av);
+  ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+  const auto sistema = t.Colonne();
+  ASSERT_FALSE(sistema.empty());
+  for (const Colonna6& col : Combinazioni({1, 2, 3, 4, 5, 6, 7}, 6)) {
+    const std::vector<int> numeri(col.begin(), col.end());
+    for (const Colonna6& q : Combinazioni(numeri, 4)) {
+      int migliore = 0;
+      for (const Colonna6& c : sistema) migliore = std::max(migliore, Comuni(c, q, 4));
+      EXPECT_GE(migliore, 3);
+    }
+  }
+}
+
+TEST(SviluppoRidotto, FermoDuranteLaRimozioneNonLasciaSistema) {
+  StatoRidotto t;
+  t.Gioca(10);
+  t.s.sviluppo.TipoSviluppo = 4;
+  t.s.sviluppo.CodiceGaranzia = "2";
+  AvanzamentoDiProva av;
+  av.allaCessione = [&](int) { t.s.esecuzione.CalcoloAnnullato = 1; };
+  SviluppoS(t.s, av);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
+  EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(t.s.schermo.PannelloStato[4], "Colonne finali = 0");
+}
+
 }  // namespace
 }  // namespace zef::test
