@@ -88,6 +88,31 @@ void PianoMisure::Posizione(ControlloPosizione&& c, const PianoSviluppo& piano) 
   if (!c.a.banale) posizioni_.push_back(std::move(c));
 }
 
+void PianoMisure::PotaSomma(const ContestoControlli& ctx, const Azioni& a) {
+  for (int v = 0; v <= 280; ++v) {
+    const bool ammessa = v < static_cast<int>(a.azione.size()) &&
+                         a.azione[static_cast<size_t>(v)] != PianoSviluppo::Rifiuta;
+    sommeAmmesse_[static_cast<size_t>(v) + 1] = sommeAmmesse_[static_cast<size_t>(v)] + ammessa;
+  }
+  const std::vector<int32_t>& numeri = ctx.NumeriInGioco;
+  for (int r = 0; r <= 6; ++r) {
+    int32_t alti = 0;
+    for (int i = 0; i < r && i < static_cast<int>(numeri.size()); ++i)
+      alti += numeri[numeri.size() - 1 - static_cast<size_t>(i)];
+    massimoResto_[static_cast<size_t>(r)] = alti;
+    for (int x = 0; x <= 90; ++x) {
+      int32_t bassi = 0, presi = 0;
+      for (int32_t y : numeri)
+        if (y > x && presi < r) {
+          bassi += y;
+          ++presi;
+        }
+      minimoResto_[static_cast<size_t>(r)][static_cast<size_t>(x)] = presi == r ? bassi : -1;
+    }
+  }
+  potaSomma_ = haPrefissi_ = true;
+}
+
 void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& piano) {
   const ImpostazioneCondizioni& imp = *ctx.imp;
   imp_ = ctx.imp;
@@ -148,6 +173,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
       const auto& r = imp.ValoriDiffSomme[static_cast<size_t>(codice - 35)];
       c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
     }
+    if (codice == 4 && c.a.azioneFuori == PianoSviluppo::Rifiuta) PotaSomma(ctx, c.a);
     servonoCifre_ = servonoCifre_ || (codice >= 21 && codice <= 34);
     servonoSimmetrie_ = servonoSimmetrie_ || codice == 35 || codice == 36;
     valori_.push_back(std::move(c));

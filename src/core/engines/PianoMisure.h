@@ -5,6 +5,7 @@
 // the checks that look only at parities become tables over the 64 parity patterns; the checks
 // whose value one position fixes reject whole subtrees. Part of PianoSviluppo, which it must
 // agree with ValutaColonnaRiferimento together with.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -41,7 +42,7 @@ class PianoMisure {
       const unsigned d = x - static_cast<unsigned>(n[r.i]);
       if (d > 90 || ((r.bits[d >> 6] >> (d & 63)) & 1)) return false;
     }
-    return true;
+    return !potaSomma_ || SommaRaggiungibile(k, n);
   }
   // The verdict of these checks on the complete column whose prefixes 1..5 PrefissoAmmesso has
   // admitted (as the enumeration and every caller of the plan ask it); tallies go to t.
@@ -92,10 +93,29 @@ class PianoMisure {
   Azioni Compila(int n, const uint8_t* marche, int quante, const int32_t* livelli,
                  int32_t livelloUnico, bool livelloPerValore, const PianoSviluppo& piano) const;
   void Posizione(ControlloPosizione&& c, const PianoSviluppo& piano);
+  void PotaSomma(const ContestoControlli& ctx, const Azioni& a);
 
   const ImpostazioneCondizioni* imp_ = nullptr;
+  // Some sum of the column that completes positions 1..k is not rejected by condition 111.
+  bool SommaRaggiungibile(int k, const ColonnaInEsame& n) const {
+    int32_t S = 0;
+    for (int i = 1; i <= k; ++i) S += n[i];
+    const int32_t resto = minimoResto_[static_cast<size_t>(6 - k)][static_cast<size_t>(n[k])];
+    if (resto < 0) return true;  // no completion in play: nothing to decide here
+    const int32_t a = std::max(S + resto, 0);
+    const int32_t b = std::min(S + massimoResto_[static_cast<size_t>(6 - k)], 280);
+    return a <= b &&
+           sommeAmmesse_[static_cast<size_t>(b) + 1] != sommeAmmesse_[static_cast<size_t>(a)];
+  }
+
   bool attivo_ = false, haPrefissi_ = false;
   std::array<Bits91, 7> rifiutoNumero_{};
+  // Condition 111 on prefixes: the sums 0..v - 1 that it does not reject, counted; the r smallest
+  // numbers in play above x (-1 when there are fewer) and the r largest, summed.
+  bool potaSomma_ = false;
+  std::array<int32_t, 282> sommeAmmesse_{};
+  std::array<std::array<int32_t, 91>, 7> minimoResto_{};
+  std::array<int32_t, 7> massimoResto_{};
   std::array<std::vector<RifiutoDistanza>, 7> rifiutoDistanza_;
   std::vector<ControlloPosizione> posizioni_;  // the ones the leaf must still look at
   std::vector<ControlloValore> valori_;

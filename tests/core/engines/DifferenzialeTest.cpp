@@ -43,6 +43,11 @@ void MisureCasuali(StatoSviluppo& t, Generatore& g) {
     if (g.P(p)) {
       attiva(n);
       riga(imp.ValoriSomme[n - 110], 0, 280);
+      if (n == 111 && g.P(0.5)) {  // a band of sums, as users set it: whole subtrees fall out
+        const int da = g.I(21, 200), a = da + g.I(0, 80);
+        for (int v = 0; v <= 280; ++v)
+          imp.ValoriSomme[1][v] = v < da || v > a ? 0 : g.P(0.8) ? 1 : g.Marca();
+      }
     }
   for (int n = 115; n <= 118; ++n)
     if (g.P(p)) {
@@ -182,8 +187,8 @@ void SecondoPassoCasuali(StatoSviluppo& t, Generatore& g) {
       a.RitVariIndice[n] = g.I(0, 30000);
       a.RitVariPercUscita[n] = g.I(0, 400000);
     }
-    const int64_t tipici[6] = {60 * kUnitaValuta, 150000, 90 * kUnitaValuta,
-                               180 * kUnitaValuta, 90000, 1200000};
+    const int64_t tipici[6] = {60 * kUnitaValuta,  150000, 90 * kUnitaValuta,
+                               180 * kUnitaValuta, 90000,  1200000};
     for (int r = 0; r <= 5; ++r) {
       if (!g.P(0.4)) continue;
       intervalli(imp.RitVariLimiti[r].data(), tipici[r], tipici[r]);
@@ -366,9 +371,9 @@ TEST(Differenziale, PianoComeRiferimento) {
                                 (esito.fase == FaseControllo::PrimoPasso && v >= 4) ||
                                 (esito.fase == FaseControllo::SecondoPasso &&
                                  (v <= 37 || (v >= 88 && v <= 99) || v == 143));
-                rifiutoSecondo = rifiutoSecondo || (esito.fase == FaseControllo::SecondoPasso &&
-                                                    v >= 38 && v != 88 && !(v > 88 && v <= 99) &&
-                                                    v != 143);
+                rifiutoSecondo =
+                    rifiutoSecondo || (esito.fase == FaseControllo::SecondoPasso && v >= 38 &&
+                                       v != 88 && !(v > 88 && v <= 99) && v != 143);
                 if (esito.accettata) {
                   Colonna6 k;
                   for (int p = 0; p < 6; ++p) k[p] = static_cast<uint8_t>(c[p + 1]);
