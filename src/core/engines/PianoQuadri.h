@@ -29,7 +29,7 @@ class PianoQuadri {
   // The counts of the numbers at positions 1..5 of n.
   void Base(const ColonnaInEsame& n, BaseQuadri& b) const {
     const uint8_t* m[5];
-    for (int k = 0; k < 5; ++k) m[k] = &membri_[static_cast<size_t>(n[k + 1]) * righe_];
+    for (int k = 0; k < 5; ++k) m[k] = membri_.data() + static_cast<size_t>(n[k + 1]) * righe_;
     for (size_t r = 0; r < righe_; ++r)
       b.comuni[r] = static_cast<uint8_t>(m[0][r] + m[1][r] + m[2][r] + m[3][r] + m[4][r]);
     for (size_t q = 0; q < quadri_.size(); ++q) {
@@ -41,8 +41,8 @@ class PianoQuadri {
   }
   // The column whose first five numbers gave b and whose sixth is x passes the boxes.
   bool Accetta(const BaseQuadri& b, int x) const {
-    const uint8_t* m = &membri_[static_cast<size_t>(x) * righe_];
-    const int32_t* pn = &puntiNumero_[static_cast<size_t>(x) * quadri_.size()];
+    const uint8_t* m = membri_.data() + static_cast<size_t>(x) * righe_;
+    const int32_t* pn = puntiNumero_.data() + static_cast<size_t>(x) * quadri_.size();
     int orSoddisfatti = 0;
     for (size_t q = 0; q < quadri_.size(); ++q) {
       const Quadro& Q = quadri_[q];
