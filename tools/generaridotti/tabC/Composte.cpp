@@ -466,6 +466,11 @@ void GeneraTreSuCinque(std::vector<TabellaGenerata>& uscita) {
     }
     Aggiungi(uscita, "R5N18F0G35V02", r, {18, {{18, 3, 5}, {18, 2, 3}}, 36});
   }
+  {
+    // variant 08: the 42 five-sets of PG(3,2) without a line
+    Righe r = CornicePG32();
+    Aggiungi(uscita, "R5N15F0G35V08", r, {15, {{15, 3, 4}, {15, 2, 2}, {15, 3, 5}}, 42});
+  }
   // two groups, each holding every three of its positions
   auto terne = [](int s) -> Righe {
     if (s == 5) return {{1, 2, 3, 4, 5}};

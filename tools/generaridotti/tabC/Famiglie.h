@@ -13,4 +13,7 @@ int RigheCoppie(int n);
 const Righe& Terne(int n);
 int RigheTerne(int n);
 
+// The 42 five-sets of PG(3,2) without a line that hold every other triple of 1..15 once.
+Righe CornicePG32();
+
 }  // namespace tabc

@@ -134,6 +134,131 @@ Righe Tabella25() {
   return out;
 }
 
+}  // namespace
+
+// Five-sets of PG(3,2) (points 1..15) without three points on a line, 42 of them holding every
+// triple that is not a line exactly once.
+Righe CornicePG32() {
+  static const Righe righe = [] {
+    // lines: {a, b, a xor b} on the nonzero vectors 1..15 of GF(2)^4
+    Righe linee;
+    for (int a = 1; a <= 15; ++a)
+      for (int b = a + 1; b <= 15; ++b)
+        if ((a ^ b) > b) linee.push_back({a, b, a ^ b});
+    std::set<Riga> suLinea(linee.begin(), linee.end());
+    auto senzaLinee = [&](const Riga& s) {
+      for (size_t i = 0; i < s.size(); ++i)
+        for (size_t j = i + 1; j < s.size(); ++j)
+          for (size_t k = j + 1; k < s.size(); ++k)
+            if (suLinea.count({s[i], s[j], s[k]})) return false;
+      return true;
+    };
+    Righe cornici;
+    for (int a = 1; a <= 15; ++a)
+      for (int b = a + 1; b <= 15; ++b)
+        for (int c = b + 1; c <= 15; ++c)
+          for (int d = c + 1; d <= 15; ++d)
+            for (int e = d + 1; e <= 15; ++e)
+              if (senzaLinee({a, b, c, d, e})) cornici.push_back({a, b, c, d, e});
+    auto terne = [](const Riga& s) {
+      Righe t;
+      for (size_t i = 0; i < s.size(); ++i)
+        for (size_t j = i + 1; j < s.size(); ++j)
+          for (size_t k = j + 1; k < s.size(); ++k) t.push_back({s[i], s[j], s[k]});
+      return t;
+    };
+    std::map<Riga, std::vector<int>> per;
+    for (size_t i = 0; i < cornici.size(); ++i)
+      for (const Riga& t : terne(cornici[i])) per[t].push_back(static_cast<int>(i));
+    std::set<Riga> coperte;
+    std::vector<int> scelte;
+    std::function<bool()> copri = [&]() -> bool {
+      auto it = per.begin();
+      while (it != per.end() && coperte.count(it->first)) ++it;
+      if (it == per.end()) return true;
+      for (int i : it->second) {
+        Righe ts = terne(cornici[i]);
+        bool libera = true;
+        for (const Riga& x : ts) libera &= !coperte.count(x);
+        if (!libera) continue;
+        for (const Riga& x : ts) coperte.insert(x);
+        scelte.push_back(i);
+        if (copri()) return true;
+        scelte.pop_back();
+        for (const Riga& x : ts) coperte.erase(x);
+      }
+      return false;
+    };
+    if (!copri()) return Righe{};
+    Righe out;
+    for (int i : scelte) out.push_back(cornici[i]);
+    OrdinaAscendente(out);
+    return out;
+  }();
+  return righe;
+}
+
+namespace {
+
+// The table for 21: the lines of PG(3,2) on 1..15, each with the three pairs of a 1-factor of
+// 16..21, the five-sets of 1..15 without a line that hold every other triple once, and the four
+// quoted rows for the triples of 16..21.
+Righe Tabella21() {
+  Righe linee;
+  for (int a = 1; a <= 15; ++a)
+    for (int b = a + 1; b <= 15; ++b)
+      if ((a ^ b) > b) linee.push_back({a, b, a ^ b});
+  Righe scelte = CornicePG32();
+  if (scelte.empty()) return {};
+  // 1-factors of 16..21: 21 with 16 + i, and (i + j, i - j) mod 5 for j = 1, 2
+  std::vector<Righe> fattori(5);
+  for (int i = 0; i < 5; ++i) {
+    fattori[i].push_back({16 + i, 21});
+    for (int j = 1; j <= 2; ++j) fattori[i].push_back(Ordinata({16 + (i + j) % 5, 16 + (i - j + 5) % 5}));
+  }
+  // every point of 1..15 meets the five factors among its seven lines
+  std::vector<int> colore(linee.size(), -1);
+  std::function<bool(size_t)> colora = [&](size_t l) -> bool {
+    if (l == linee.size()) {
+      for (int p = 1; p <= 15; ++p) {
+        std::set<int> visti;
+        for (size_t x = 0; x < linee.size(); ++x)
+          if (std::count(linee[x].begin(), linee[x].end(), p)) visti.insert(colore[x]);
+        if (visti.size() != 5) return false;
+      }
+      return true;
+    }
+    for (int c = 0; c < 5; ++c) {
+      // a point whose lines are not yet all coloured must still be able to meet every factor
+      colore[l] = c;
+      bool ok = true;
+      for (int p : linee[l]) {
+        std::set<int> visti;
+        int liberi = 0;
+        for (size_t x = 0; x < linee.size(); ++x)
+          if (std::count(linee[x].begin(), linee[x].end(), p)) {
+            if (colore[x] >= 0)
+              visti.insert(colore[x]);
+            else
+              ++liberi;
+          }
+        if (static_cast<int>(visti.size()) + liberi < 5) ok = false;
+      }
+      if (ok && colora(l + 1)) return true;
+    }
+    colore[l] = -1;
+    return false;
+  };
+  if (!colora(0)) return {};
+  Righe out;
+  for (size_t l = 0; l < linee.size(); ++l)
+    for (const Riga& coppia : fattori[colore[l]]) out.push_back(Ordinata({linee[l][0], linee[l][1], linee[l][2], coppia[0], coppia[1]}));
+  for (const Riga& r : scelte) out.push_back(r);
+  for (const char* s : {"1617181920", "1617181921", "1617182021", "1 2 192021"}) out.push_back(LeggiRiga(s));
+  OrdinaAscendente(out);
+  return out;
+}
+
 Righe Cerca(int n, const Righe& fisse, long passi) {
   Ricerca q;
   q.n = n, q.k = 5, q.g = 3, q.h = 3, q.b = kRighe.at(n);
@@ -192,13 +317,12 @@ Righe Costruisci(int n) {
       OrdinaAscendente(r);
       return r;
     }
+    case 21:
+      return Tabella21();
     case 23:
       return Tabella23();
-    case 24: {
-      Righe r = Cerca(24, Passo1(), 1500000);
-      OrdinaAscendente(r);
-      return r;
-    }
+    case 24:  // the search has not reached 231 rows yet
+      return {};
     case 25:
       return Tabella25();
     case 26:
@@ -208,9 +332,7 @@ Righe Costruisci(int n) {
     case 10:
     case 12:
     case 13:
-    case 14:
-    case 16:
-    case 19: {
+    case 14: {
       Righe r = Cerca(n, {}, 1500000);
       OrdinaAscendente(r);
       return r;

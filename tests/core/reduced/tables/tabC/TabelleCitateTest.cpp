@@ -173,3 +173,41 @@ TEST(TabelleCitate, DueNumeri) {
 }
 
 }  // namespace
+
+namespace {
+
+// For g = 2..5 the smallest h with g if h, and how many 5-sets some row meets in 4 or more.
+TEST(TabelleCitate, ProfiloDelleVarianti) {
+  struct Caso {
+    const char* codice;
+    int n;
+    int minimo[4];
+    int quinte;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{"R5N15F0G35V01", 15, {3, 5, 9, 13}, 639},
+                                                   {"R5N15F0G35V08", 15, {2, 4, 8, 10}, 2142},
+                                                   {"R5N17F0G35V01", 17, {2, 5, 10, 14}, 1073},
+                                                   {"R5N18F0G35V01", 18, {2, 5, 10, 14}, 1326},
+                                                   {"R5N18F0G35V02", 18, {3, 5, 9, 13}, 1872}}) {
+    SCOPED_TRACE(c.codice);
+    auto righe = verifica::IndiciRighe(Righe(c.codice));
+    for (int g = 2; g <= 5; ++g) {
+      int h = c.minimo[g - 2];
+      EXPECT_TRUE(verifica::GaranziaTenuta(righe, c.n, g, h)) << g << " su " << h;
+      EXPECT_FALSE(verifica::GaranziaTenuta(righe, c.n, g, h - 1)) << g << " su " << h - 1;
+    }
+    auto maschere = verifica::Maschere(righe);
+    int quinte = 0;
+    verifica::PerOgniSottoinsieme(c.n, 5, [&](verifica::Maschera s) {
+      for (auto m : maschere)
+        if (verifica::Conta(m & s) >= 4) {
+          ++quinte;
+          break;
+        }
+      return true;
+    });
+    EXPECT_EQ(quinte, c.quinte);
+  }
+}
+
+}  // namespace
