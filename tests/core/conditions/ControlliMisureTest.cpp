@@ -111,6 +111,18 @@ TEST(ControlliMisure, CifraDellaPosizione) {
   EXPECT_EQ(p.t.RecuperiPerLivello[0], 1);
   p.imp.LivelliCifrePosizione[93 - 88][5] = 300;  // no such level: not allowed
   EXPECT_FALSE(ControllaCifraPosizione(ctx, 93, c, p.t));
+  // In a point link the digit counts as points for a mark of 1 or 2 only.
+  p.imp.LivelliCifrePosizione[93 - 88][5] = 0;
+  p.imp.LinkPuntiAttivo[1] = 1;
+  p.imp.MembriLinkPunti[1][93] = 1;
+  p.imp.LinkPuntiCondizione[93] = 1;
+  const ContestoControlli ctxPunti = PreparaContesto(p.s);
+  for (const uint8_t marca : {0, 1, 2}) {
+    p.imp.ValoriCifrePosizione[93 - 88][5] = marca;
+    p.t.Azzera();
+    ControllaCifraPosizione(ctxPunti, 93, c, p.t);
+    EXPECT_EQ(p.t.PuntiPerLinkPunti[1], marca == 0 ? 0 : 5) << int{marca};
+  }
   // In link 3 the 0 mark is an error of the link.
   p.imp.LinkAttivo[1] = p.imp.LinkAttivo[2] = p.imp.LinkAttivo[3] = 1;
   p.imp.MembriLink[3][92] = 1;
