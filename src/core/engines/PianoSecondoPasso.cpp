@@ -145,18 +145,14 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
   }
 }
 
-bool PianoSecondoPasso::Intervalli(const std::vector<RigaIntervalli>& righe,
-                                   const std::array<int64_t, 16>& valori, TallyPiano& t,
+bool PianoSecondoPasso::Intervallo(const RigaIntervalli& R, int64_t v, TallyPiano& t,
                                    bool conTally) const {
-  for (const RigaIntervalli& R : righe) {
-    const int64_t v = valori[static_cast<size_t>(R.indice)];
-    // A value that none holds (a pair beyond the delay table) is admitted by no range.
-    const int e = v < 0 ? -1 : EsitoRigaIntervalli(v, R.celle.data());
-    if (e < 0) return false;
-    if (e == 1) {
-      if (R.livello < 0) return false;
-      if (conTally) ++t.recuperi[static_cast<size_t>(R.livello)];
-    }
+  // A value that none holds (a pair beyond the delay table) is admitted by no range.
+  const int e = v < 0 ? -1 : EsitoRigaIntervalli(v, R.celle.data());
+  if (e < 0) return false;
+  if (e == 1) {
+    if (R.livello < 0) return false;
+    if (conTally) ++t.recuperi[static_cast<size_t>(R.livello)];
   }
   return true;
 }
@@ -231,16 +227,16 @@ bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
     if (!applica(voce.a, v)) return false;
   }
 
-  if (!ritardiVari_.empty()) {
-    std::array<int64_t, 16> somme{};
-    for (const RigaIntervalli& R : ritardiVari_) {
-      const auto& contributo = contributoVari_[static_cast<size_t>(R.indice)];
-      for (int k = 1; k <= 6; ++k) somme[R.indice] += contributo[static_cast<size_t>(c[k])];
-    }
-    if (!Intervalli(ritardiVari_, somme, t, conTally)) return false;
+  for (const RigaIntervalli& R : ritardiVari_) {
+    const auto& contributo = contributoVari_[static_cast<size_t>(R.indice)];
+    int64_t somma = 0;
+    for (int k = 1; k <= 6; ++k) somma += contributo[static_cast<size_t>(c[k])];
+    if (!Intervallo(R, somma, t, conTally)) return false;
   }
   if (!ritardiAmbi_.empty()) {
-    if (!Intervalli(ritardiAmbi_, RitardiAmbiColonna(c, *ritardoAmbo_), t, conTally)) return false;
+    const std::array<int64_t, 16> ritardi = RitardiAmbiColonna(c, *ritardoAmbo_);
+    for (const RigaIntervalli& R : ritardiAmbi_)
+      if (!Intervallo(R, ritardi[static_cast<size_t>(R.indice)], t, conTally)) return false;
   }
   return true;
 }

@@ -65,8 +65,7 @@ class PianoSecondoPasso {
 
   Azioni Compila(int n, const uint8_t* marche, int quante, const int32_t* livelli,
                  int32_t livelloUnico, bool perValore, const PianoSviluppo& piano) const;
-  bool Intervalli(const std::vector<RigaIntervalli>& righe, const std::array<int64_t, 16>& valori,
-                  TallyPiano& t, bool conTally) const;
+  bool Intervallo(const RigaIntervalli& R, int64_t v, TallyPiano& t, bool conTally) const;
 
   bool attivo_ = false;
   std::vector<Voce> voci_;
