@@ -7,6 +7,7 @@
 #include "core/engines/AiutiSviluppo.h"
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/ControlliRidotto.h"
+#include "core/engines/SviluppoS.h"
 
 namespace zef::test {
 namespace {
@@ -128,6 +129,35 @@ TEST(ColonneInPiu, FermoLasciaLaMatriceIntera) {
   EliminaColonneInPiu(u.s, av);
   EXPECT_EQ(u.s.colonne.ColonneRidotte, 200);
   EXPECT_EQ(u.s.calcolo.ColonneEsaminate, 0);
+}
+
+}  // namespace
+}  // namespace zef::test
+
+namespace zef::test {
+namespace {
+
+// A guarantee type developed by the engine ends with no column that the others make surplus.
+TEST(ColonneInPiu, SviluppoOrtogonaleSenzaColonneInPiu) {
+  for (int tipo = 1; tipo <= 4; ++tipo) {
+    StatoSviluppo t;
+    t.Gioca(14);
+    t.s.sviluppo.TipoSviluppo = tipo;
+    t.s.sviluppo.DifferenzaColonne = tipo + 1;
+    // A condition in play keeps the engine on its enumeration.
+    t.s.condizioni.CondizioneAttiva[1] = 1;
+    for (int v = 1; v <= 5; ++v) t.s.condizioni.ValoriCondizione[1][v] = 1;
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << tipo;
+    const DepositoColonne& d = t.s.colonne;
+    ASSERT_GT(d.ColonneInMemoria, 0) << tipo;
+    EXPECT_EQ(d.ColonneRidotte, d.ColonneInMemoria) << tipo;
+    for (int32_t r = 1; r <= d.ColonneInMemoria; ++r) {
+      EXPECT_NE(d.Riga(r)[0], 0) << tipo;
+      EXPECT_FALSE(ColonnaEccedente(d, r, 6 - tipo, 5 - tipo)) << tipo << " " << r;
+    }
+  }
 }
 
 }  // namespace
