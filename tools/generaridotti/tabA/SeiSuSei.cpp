@@ -145,6 +145,20 @@ void GeneraSeiSuSei(std::vector<TabellaGenerata>& uscita) {
     uscita.push_back(Tabella(codice, Stringhe(righe, true)));
   };
 
+  // 5 out of 6 for 11: the translates modulo 11 of the two difference sets
+  // {0} with the squares and {0} with the other residues; residue r is label
+  // r + 1. Every pair then stands in six rows, every label in twelve.
+  {
+    Righe righe;
+    for (const Riga& base : Elenco("0 1 3 4 5 9; 0 2 6 7 8 10"))
+      for (int t = 0; t < 11; ++t) {
+        Riga r;
+        for (int x : base) r.push_back((x + t) % 11 + 1);
+        righe.push_back(Ordinata(r));
+      }
+    OrdinaLessico(righe);
+    aggiungi("R6N%02dF0G56V01", 11, righe);
+  }
   // 3 out of 6 for 11 and 12: two rows holding every label but 7.
   aggiungi("R6N%02dF0G36V01", 11, Elenco("1 2 3 4 5 6; 1 2 8 9 10 11"));
   aggiungi("R6N%02dF0G36V01", 12, Elenco("1 2 3 4 5 6; 1 8 9 10 11 12"));

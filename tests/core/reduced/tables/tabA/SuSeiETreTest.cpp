@@ -39,8 +39,15 @@ TEST(TabASuSei, TabelleScritte) {
                                                    {"R6N47F0G26V01", 17, "111112", C::Dodici},
                                                    {"R6N08F0G56V01", 4, "122345", C::Dodici},
                                                    {"R6N09F0G56V01", 7, "123345", C::Dodici},
-                                                   {"R6N10F0G56V01", 14, "123345", C::Dodici}})
+                                                   {"R6N10F0G56V01", 14, "123345", C::Dodici},
+                                                   {"R6N11F0G56V01", 22, "123345", C::Dodici}})
     VerificaTabella({k.codice, k.righe, k.profilo, O::Lessicografico, true, k.chiusura});
+  // The 5 out of 6 table for 11: every label in 12 rows, every pair in 6.
+  const auto cinque = LeggiRighe(StringheTabella("R6N11F0G56V01"));
+  for (int a = 1; a <= 11; ++a) {
+    EXPECT_EQ(RigheCon(cinque, {a}), 12);
+    for (int b = a + 1; b <= 11; ++b) EXPECT_EQ(RigheCon(cinque, {a, b}), 6);
+  }
   // Rows 2 and 5 of the 4 out of 6 table for 11 are 11 characters.
   const auto& undici = StringheTabella("R6N11F0G46V01");
   EXPECT_EQ(undici[1], "1 3 4 5 6 9");
