@@ -26,16 +26,7 @@ DistribuzioniSistema Attese(StatoSviluppo& t, const std::vector<Colonna6>& colon
   return d;
 }
 
-bool Uguali(const DistribuzioniSistema& a, const DistribuzioniSistema& b) {
-  return a.DistribCondizioni == b.DistribCondizioni && a.DistribSequele == b.DistribSequele &&
-         a.DistribPariDispari == b.DistribPariDispari && a.DistribDistanze == b.DistribDistanze &&
-         a.DistribSomme == b.DistribSomme && a.DistribSommeCifre == b.DistribSommeCifre &&
-         a.DistribCifre == b.DistribCifre && a.DistribDiffSomme == b.DistribDiffSomme &&
-         a.DistribDecinePiuUnita == b.DistribDecinePiuUnita && a.DistribResti == b.DistribResti &&
-         a.DistribRitardoAmbata == b.DistribRitardoAmbata &&
-         a.DistribRitardiAmbi == b.DistribRitardiAmbi &&
-         a.DistribCifrePosizione == b.DistribCifrePosizione;
-}
+bool Uguali(const DistribuzioniSistema& a, const DistribuzioniSistema& b) { return a == b; }
 
 TEST(ContaNelMotore, OgniColonnaAccettataContata) {
   StatoSviluppo t(50);  // beyond the capacity the columns go to the file and still count

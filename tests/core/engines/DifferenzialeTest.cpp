@@ -390,14 +390,7 @@ TEST(Differenziale, PianoComeRiferimento) {
         for (int q = 1; q <= 6; ++q) col[q] = k[q - 1];
         conta.Conta(d, col);
       }
-      const DistribuzioniSistema& e = t.s.distribuzioni;
-      EXPECT_EQ(e.DistribCondizioni, d.DistribCondizioni) << seme;
-      EXPECT_EQ(e.DistribDistanze, d.DistribDistanze) << seme;
-      EXPECT_EQ(e.DistribSomme, d.DistribSomme) << seme;
-      EXPECT_EQ(e.DistribPariDispari, d.DistribPariDispari) << seme;
-      EXPECT_EQ(e.DistribSequele, d.DistribSequele) << seme;
-      EXPECT_EQ(e.DistribCifrePosizione, d.DistribCifrePosizione) << seme;
-      EXPECT_EQ(e.DistribRitardiAmbi, d.DistribRitardiAmbi) << seme;
+      EXPECT_TRUE(t.s.distribuzioni == d) << seme;
       ++conDistribuzioni;
     }
     EXPECT_EQ(t.s.colonne.ColonneCondizionate, static_cast<int64_t>(attese.size())) << seme;

@@ -27,6 +27,7 @@ struct DistribuzioniSistema {
 
   // Every element to 0; the shapes stay.
   void Azzera();
+  bool operator==(const DistribuzioniSistema&) const = default;
 };
 
 }  // namespace zef
