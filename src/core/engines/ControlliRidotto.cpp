@@ -167,6 +167,54 @@ bool GaranziaCoperta(const DepositoColonne& d, std::int32_t conteggio, const Col
   return Coperta(d, conteggio, 0, false, candidato, h, soglia);
 }
 
+namespace {
+
+// Position masks of the k-subsets of six positions, in lexicographic order of positions.
+std::vector<unsigned> MaschereLessicografiche(int k) {
+  std::vector<unsigned> v;
+  int idx[6];
+  for (int i = 0; i < k; ++i) idx[i] = i;
+  for (;;) {
+    unsigned m = 0;
+    for (int i = 0; i < k; ++i) m |= 1u << idx[i];
+    v.push_back(m);
+    int i = k - 1;
+    while (i >= 0 && idx[i] == 6 - k + i) --i;
+    if (i < 0) return v;
+    ++idx[i];
+    for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
+  }
+}
+
+}  // namespace
+
+ControlloGaranzia::ControlloGaranzia(int h, int soglia)
+    : h_(h), g_(soglia + 1), indice_(std::clamp(soglia + 1, 1, 6)) {
+  if (h_ < 1 || h_ > 6 || g_ < 1 || g_ > h_) return;
+  const std::vector<unsigned> piccoli = MaschereLessicografiche(g_);
+  const std::vector<unsigned> grandi = MaschereLessicografiche(h_);
+  for (size_t j = 0; j < grandi.size(); ++j) {
+    tutti_ |= 1u << j;
+    for (size_t i = 0; i < piccoli.size(); ++i)
+      if ((piccoli[i] & grandi[j]) == piccoli[i]) contenitori_[i] |= 1u << j;
+  }
+}
+
+void ControlloGaranzia::Aggiungi(const std::uint8_t* colonna) {
+  if (tutti_ != 0) indice_.Aggiungi(colonna);
+}
+
+bool ControlloGaranzia::Coperta(const Colonna6& candidato) const {
+  if (tutti_ == 0) return false;
+  Colonna6 c = candidato;
+  std::sort(c.begin(), c.end());
+  std::uint32_t presenti = indice_.Presenti(c.data());
+  std::uint32_t coperti = 0;
+  for (int i = 0; presenti != 0; ++i, presenti >>= 1)
+    if (presenti & 1u) coperti |= contenitori_[static_cast<size_t>(i)];
+  return coperti == tutti_;
+}
+
 bool ColonnaEccedente(const DepositoColonne& d, std::int32_t r, int k, int soglia) {
   if (r < 1 || r > std::min(d.ColonneInMemoria, d.RigheAllocate())) return false;
   Colonna6 c;

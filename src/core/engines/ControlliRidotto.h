@@ -3,10 +3,12 @@
 // difference between columns or an orthogonal type is chosen, the guarantee checks that keep a
 // column only when it adds to the guarantee, the surplus check of the removal pass, and the short
 // way of a plain reduced system with no condition in play.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "core/engines/DepositoColonne.h"
+#include "core/engines/IndiceSottoinsiemi.h"
 
 namespace zef {
 
@@ -40,6 +42,23 @@ int NumeriGaranzia(int tipo);
 // of the matrix. With no row the candidate is always needed.
 bool GaranziaCoperta(const DepositoColonne& d, std::int32_t conteggio, const Colonna6& candidato,
                      int h, int soglia);
+
+// The same check over a kept set that only grows, as the engine builds it: the g-number subsets
+// of the kept columns are indexed (g = soglia + 1), so a candidate costs a look-up of its own
+// subsets instead of a scan of every kept column. Agrees with GaranziaCoperta.
+class ControlloGaranzia {
+ public:
+  ControlloGaranzia(int h, int soglia);
+  void Aggiungi(const std::uint8_t* colonna);
+  bool Coperta(const Colonna6& candidato) const;
+
+ private:
+  int h_, g_;
+  IndiceSottoinsiemi indice_;
+  // Per g-subset of six positions (in the index's order), the h-subsets that hold it.
+  std::array<std::uint32_t, 20> contenitori_{};
+  std::uint32_t tutti_ = 0;
+};
 
 // The surplus check of the removal pass: true when every k-number subset of row r shares more
 // than `soglia` numbers with another row of 1..ColonneInMemoria, rows whose first number is 0

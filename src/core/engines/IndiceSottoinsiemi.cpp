@@ -70,4 +70,15 @@ bool IndiceSottoinsiemi::Contiene(const uint8_t* colonna) const {
   });
 }
 
+uint32_t IndiceSottoinsiemi::Presenti(const uint8_t* colonna) const {
+  uint32_t bits = 0;
+  int i = 0;
+  OgniSottoinsieme(colonna, [&](uint64_t k) {
+    if (m_ == 6 ? sei_.count(k) > 0 : ((bit_[k / 64] >> (k % 64)) & 1) != 0) bits |= 1u << i;
+    ++i;
+    return false;
+  });
+  return bits;
+}
+
 }  // namespace zef

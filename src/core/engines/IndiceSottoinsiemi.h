@@ -17,6 +17,9 @@ class IndiceSottoinsiemi {
   void Aggiungi(const uint8_t* colonna);
   // Some m-subset of the column lies in a column added before.
   bool Contiene(const uint8_t* colonna) const;
+  // Bit i set when the i-th m-subset of the column (its numbers ascending, subsets in
+  // lexicographic order of positions) lies in a column added before.
+  uint32_t Presenti(const uint8_t* colonna) const;
 
  private:
   // Calls f with the key of every m-subset of the column, until f answers true.

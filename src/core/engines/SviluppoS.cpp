@@ -112,7 +112,7 @@ class Enumerazione {
   // the maximum. Same answers as a scan of the rows, without the scan.
   std::optional<IndiceSottoinsiemi> copertura_, vicinanza_;
   int32_t colonneIniziali_ = 0;
-  int hGaranzia_ = 0, sogliaGaranzia_ = 0;  // guarantee check of the orthogonal types
+  std::optional<ControlloGaranzia> garanzia_;  // guarantee check of the orthogonal types
   LottoDifferenza lotto_{1};
   // The distribution counts, while the option keeps them: the engine's own counting of the
   // columns it accepts, and the counter of the columns kept by other ways.
@@ -213,8 +213,8 @@ bool Enumerazione::Impostazione() {
   ortogonale_ = !parziale_ && sv.TipoSviluppo >= 1;
   semplice_ = !parziale_ && !ortogonale_ && differenza_ <= 1 && valoreDifferenza_ <= 0 &&
               ese.ComandoInCorso == 0 && s_.opzioni.ModoCondizioniSistema <= 0;
-  hGaranzia_ = NumeriGaranzia(sv.TipoSviluppo);
-  sogliaGaranzia_ = SogliaGaranziaTipo(sv.TipoSviluppo);
+  if (ortogonale_)
+    garanzia_.emplace(NumeriGaranzia(sv.TipoSviluppo), SogliaGaranziaTipo(sv.TipoSviluppo));
   if (s_.opzioni.ModoCondizioniSistema > 0) {
     contaMotore_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
                          ctx_.el.NumeroRighePariDispari, ctx_.el.NumeroSequeleInGioco, true);
@@ -230,6 +230,7 @@ bool Enumerazione::Impostazione() {
     for (int32_t r = 1; r <= d_.ColonneInMemoria; ++r) {
       if (copertura_) copertura_->Aggiungi(d_.Riga(r));
       if (vicinanza_) vicinanza_->Aggiungi(d_.Riga(r));
+      if (garanzia_) garanzia_->Aggiungi(d_.Riga(r));
     }
     d_.ColonneRidotte = d_.ColonneInMemoria;
     d_.ColonneTotali = 0;
@@ -298,7 +299,8 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
     // Kept only when it adds to the guarantee of the columns kept so far.
     Colonna6 c;
     std::copy(col, col + 6, c.begin());
-    if (GaranziaCoperta(d_, d_.ColonneInMemoria, c, hGaranzia_, sogliaGaranzia_)) return true;
+    if (garanzia_->Coperta(c)) return true;
+    garanzia_->Aggiungi(col);
     ++d_.ColonneRidotte;
     // The matrix while it has room; beyond it the file, so that nothing is written past the matrix.
     return Memorizza(col);

@@ -267,3 +267,45 @@ TEST(RicontaColonneInMemoria, SoloQuandoLOpzioneLoChiede) {
 
 }  // namespace
 }  // namespace zef::test
+
+#include "core/base/Casuale.h"
+
+namespace zef::test {
+namespace {
+
+// The indexed check keeps exactly what the plain scan keeps, for every type, as the kept set
+// grows the way the engine grows it.
+TEST(ControlloGaranzia, ComeLaScansione) {
+  Casuale r(0xC0FFEE);
+  for (int tipo = 1; tipo <= 14; ++tipo) {
+    const int h = NumeriGaranzia(tipo), soglia = SogliaGaranziaTipo(tipo);
+    DepositoColonne d;
+    d.Dimensiona(2000);
+    ControlloGaranzia veloce(h, soglia);
+    int tenute = 0, scartate = 0;
+    for (int i = 0; i < 1500; ++i) {
+      Colonna6 c{};
+      for (int k = 0; k < 6; ++k) {
+        int x;
+        do x = static_cast<int>(r.Intero(1, 12));
+        while (std::find(c.begin(), c.begin() + k, x) != c.begin() + k);
+        c[static_cast<size_t>(k)] = static_cast<uint8_t>(x);
+      }
+      std::sort(c.begin(), c.end());
+      const bool coperta = GaranziaCoperta(d, d.ColonneInMemoria, c, h, soglia);
+      ASSERT_EQ(veloce.Coperta(c), coperta) << "tipo " << tipo << " colonna " << i;
+      if (coperta) {
+        ++scartate;
+      } else {
+        ++tenute;
+        d.Memorizza(c.data());
+        veloce.Aggiungi(c.data());
+      }
+    }
+    EXPECT_GT(tenute, 0);
+    EXPECT_GT(scartate, 0) << tipo;
+  }
+}
+
+}  // namespace
+}  // namespace zef::test
