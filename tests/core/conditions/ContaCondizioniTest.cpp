@@ -2,10 +2,13 @@
 // cells a counter leaves alone, and values past a table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/TestStato.h"
+#include "core/base/Casuale.h"
 #include "core/conditions/core/ContaCondizioni.h"
+#include "core/conditions/core/Misure.h"
 
 namespace zef {
 namespace {
@@ -177,6 +180,38 @@ TEST(ContaCondizioni, OgniRigaSommaAlNumeroDiColonne) {
   EXPECT_EQ(somma(d.DistribPariDispari[1]), n);
   EXPECT_EQ(somma(d.DistribRitardoAmbata), n);
   for (int k = 1; k <= 15; ++k) EXPECT_EQ(somma(d.DistribRitardiAmbi[k]), n);
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+// Each slot of the shape conditions holds the value that the measures give the column.
+TEST(ContaCondizioni, SlotComeLeMisure) {
+  test::StatoDiProva p;
+  p.s.condizioni.SchemiSequele[1] = {3, 1, 2, 0, 3, 3, 3};
+  const ContatoreCondizioni conta = ContatoreDelloStato(p.s, false);
+  Casuale r(5);
+  for (int i = 0; i < 400; ++i) {
+    ColonnaInEsame c{};
+    std::array<int, 6> v{};
+    for (;;) {
+      for (int& x : v) x = static_cast<int>(r.Intero(1, 48));
+      std::sort(v.begin(), v.end());
+      if (std::adjacent_find(v.begin(), v.end()) == v.end()) break;
+    }
+    for (int k = 1; k <= 6; ++k) c[k] = v[k - 1];
+    DistribuzioniSistema d;
+    conta.Conta(d, c);
+    for (int n = 1; n <= 22; ++n)
+      EXPECT_EQ(d.DistribCondizioni[n][ValoreForma(n, c, p.s.condizioni)], 1) << n;
+    for (int n = 34; n <= 37; ++n)
+      EXPECT_EQ(d.DistribCondizioni[n - 11][ValoreForma(n, c, p.s.condizioni)], 1) << n;
+    EXPECT_EQ(d.DistribSequele[1][ValoreForma(23, c, p.s.condizioni)], 1);
+    for (int dv = 2; dv <= 9; ++dv) EXPECT_EQ(d.DistribResti[dv - 2][RestoDiviso(c, dv)], 1);
+  }
 }
 
 }  // namespace

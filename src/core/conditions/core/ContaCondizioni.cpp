@@ -105,15 +105,46 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
   Conta1(dist[14], BaricentroDispari(c));
   for (int p = 1; p <= 15; ++p) Conta1(dist[14 + p], DistanzaTraPosizioni(c, p));
 
-  for (int dv = 2; dv <= 9; ++dv) Conta1(d.DistribResti[dv - 2], RestoDiviso(c, dv));
+  const int32_t somma = SommaColonna(c);
+  for (int dv = 2; dv <= 9; ++dv) Conta1(d.DistribResti[dv - 2], RestoDiviso(int64_t{somma}, dv));
 
-  Conta1(d.DistribSomme[0], SommaColonna(c));
+  Conta1(d.DistribSomme[0], somma);
   Conta1(d.DistribSomme[1], SommaPari(c));
   Conta1(d.DistribSomme[2], SommaDispari(c));
   Conta1(d.DistribSomme[3], SommaRitardi(c, archivio_->RitardoCorrente));
 
-  for (int n = 1; n <= 22; ++n)
-    Conta1(slot[n], SlotDiParita(n) ? int64_t{parita[n]} : int64_t{ValoreForma(n, c, *imp_)});
+  // The shape conditions that the gaps fix, from one reading of the gaps.
+  const std::array<int32_t, 7> g = Distanze(c);
+  const AnalisiDistanze distanze = AnalizzaDistanze(g);
+  for (int n = 1; n <= 22; ++n) {
+    int64_t v = parita[n];
+    switch (n) {
+      case 5:
+        v = Consecutivi4(g);
+        break;
+      case 6:
+        v = Consecutivi3(g);
+        break;
+      case 7:
+        v = GapUguali(g, 1);
+        break;
+      case 8:
+        v = GapUgualiSenzaSovrapposti(g, 1);
+        break;
+      case 12:
+        v = distanze.Gemelli;
+        break;
+      case 13:
+        v = GapUguali(g, 2);
+        break;
+      case 14:
+        v = GapUgualiSenzaSovrapposti(g, 2);
+        break;
+      default:
+        break;
+    }
+    Conta1(slot[n], v);
+  }
   Conta1(slot[37], ConsecutiviPronostico(c, posto_, 4));
   Conta1(slot[38], ConsecutiviPronostico(c, posto_, 3));
   Conta1(slot[39], ConsecutiviPronostico(c, posto_, 2));

@@ -430,10 +430,7 @@ int ConsecutiviPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>
   return v;
 }
 
-int RestoDiviso(const ColonnaInEsame& c, int d) {
-  if (d < 2 || d > 9) return 0;
-  return ((SommaColonna(c) % d) + d) % d;
-}
+int RestoDiviso(const ColonnaInEsame& c, int d) { return RestoDiviso(int64_t{SommaColonna(c)}, d); }
 
 Valuta SommaRitardiVari(const ColonnaInEsame& c, const StatoArchivio& a, int r) {
   Valuta s = 0;

@@ -233,8 +233,11 @@ int VicinoVincenti(const ColonnaInEsame& c, const std::array<int32_t, 92>& Numer
 // neighbouring places of the forecast (PostoPronostico); a number out of play makes no window.
 int ConsecutiviPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>& PostoPronostico,
                           int w);
-// Conditions 100..107: the sum modulo d = 2..9 (0 for another d).
+// Conditions 100..107: the sum modulo d = 2..9 (0 for another d); the second form from the sum.
 int RestoDiviso(const ColonnaInEsame& c, int d);
+inline int RestoDiviso(int64_t somma, int d) {
+  return d < 2 || d > 9 ? 0 : static_cast<int>(((somma % d) + d) % d);
+}
 // Condition 79: different decades plus different units digits.
 inline int DecinePiuUnita(const AnalisiCifre& a) { return a.DecineDiverse + a.UnitaDiverse; }
 // Condition 78: the sum over the column of statistic r (0 appearances, 1 frequency, 2 delay,
