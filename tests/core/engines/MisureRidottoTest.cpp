@@ -127,10 +127,57 @@ TEST(MisureRidotto, ConsecutiviCifreEResti) {
     EXPECT_EQ(r.Massimo, k.massimo) << k.c[1] << " " << k.c[2];
     const AnalisiCifre a = AnalizzaCifre(k.c);
     EXPECT_EQ(a.UnitaDiverse, k.unita);
-    EXPECT_EQ(a.DecineDiverse + a.UnitaDiverse, k.decinePiuUnita);
+    EXPECT_EQ(DecinePiuUnita(a), k.decinePiuUnita);
     for (int d = 2; d <= 9; ++d)
-      EXPECT_EQ(SommaColonna(k.c) % d, k.resti[static_cast<size_t>(d - 2)]) << d;
+      EXPECT_EQ(RestoDiviso(k.c, d), k.resti[static_cast<size_t>(d - 2)]) << d;
   }
+}
+
+TEST(MisureRidotto, Sequenze) {
+  struct Caso {
+    ColonnaInEsame c;
+    std::array<int32_t, 5> r;  // element 0 unused
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {Col({1, 2, 3, 4, 5, 6}), {0, 0, 0, 0, 0}},
+           {Col({1, 3, 5, 7, 9, 11}), {0, 6, 0, 0, 0}},
+           {Col({5, 6, 7, 8, 20, 21}), {0, 0, 1, 0, 1}},
+           {Col({1, 2, 3, 4, 5, 40}), {0, 1, 0, 0, 0}},
+       }) {
+    const auto r = SequenzeColonna(k.c);
+    for (int j = 1; j <= 4; ++j)
+      EXPECT_EQ(r[static_cast<size_t>(j)], k.r[static_cast<size_t>(j)]) << k.c[1] << " R" << j;
+  }
+}
+
+TEST(MisureRidotto, VincentiEVicini) {
+  std::array<int32_t, 92> segnati{};
+  for (int x : {5, 12, 30}) segnati[static_cast<size_t>(x)] = x;
+  const ColonnaInEsame c = Col({4, 5, 13, 20, 29, 31});
+  EXPECT_EQ(UgualiVincenti(c, segnati, 48), 1);
+  EXPECT_EQ(VicinoVincenti(c, segnati, 48), 4);
+}
+
+TEST(MisureRidotto, ConsecutiviNelPronostico) {
+  struct Caso {
+    std::vector<int> giocati;
+    ColonnaInEsame c;
+    int w4, w3, w2;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {{3, 7, 8, 15, 21, 30, 31, 33}, Col({3, 7, 8, 15, 30, 31}), 1, 2, 4},
+           {{2, 9, 17, 30, 41, 46, 47}, Col({2, 9, 17, 30, 41, 46}), 3, 4, 5},
+           {{4, 10, 19, 23, 38, 44}, Col({4, 10, 19, 23, 38, 44}), 3, 4, 5},
+       }) {
+    std::array<int32_t, 91> posto{};
+    int32_t r = 5;
+    for (int x : k.giocati) posto[static_cast<size_t>(x)] = ++r;
+    EXPECT_EQ(ConsecutiviPronostico(k.c, posto, 4), k.w4) << k.c[1];
+    EXPECT_EQ(ConsecutiviPronostico(k.c, posto, 3), k.w3) << k.c[1];
+    EXPECT_EQ(ConsecutiviPronostico(k.c, posto, 2), k.w2) << k.c[1];
+  }
+  // The same column has no consecutive numbers at all.
+  EXPECT_EQ(ValoreForma(7, Col({2, 9, 17, 30, 41, 46}), ImpostazioneCondizioni{}), 0);
 }
 
 TEST(MisureRidotto, CifrePosizioneEDecine) {

@@ -172,6 +172,23 @@ TEST(SvilupPerRid, ComeIlValutatoreDiRiferimento) {
         imp.LivelliRecupero[c][v] = static_cast<int32_t>(r.Intero(0, 3));
       }
     }
+    for (int x = 1; x <= n; ++x)
+      if (r.Intero(0, 3) == 0) imp.NumeriUguVerticale[static_cast<size_t>(x)] = x;
+    for (int c = 100; c <= 107; ++c)
+      if (r.Intero(0, 7) == 0) {
+        imp.CondizioneAttiva[c] = 1;
+        for (int v = 0; v <= 10; ++v) imp.ValoriResti[c - 100][v] = marca();
+        imp.LivelloCondizione[c] = static_cast<int32_t>(r.Intero(0, 3));
+      }
+    if (r.Intero(0, 5) == 0) {
+      imp.CondizioneAttiva[79] = 1;
+      for (int v = 0; v <= 12; ++v) imp.ValoriDecinePiuUnita[v] = marca();
+    }
+    for (int c = 88; c <= 99; ++c)
+      if (r.Intero(0, 9) == 0) {
+        imp.CondizioneAttiva[c] = 1;
+        for (int v = 0; v <= 10; ++v) imp.ValoriCifrePosizione[c - 88][v] = marca();
+      }
     if (r.Intero(0, 2) == 0) {
       imp.CondizioneAttiva[111] = 1;
       for (int v = 0; v <= 280; ++v) imp.ValoriSomme[1][v] = marca();
