@@ -1,3 +1,4 @@
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/analysis/spoglio.h"
 
 #include <QAbstractTableModel>
@@ -209,11 +210,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
     Check1->show();
     Check1->setChecked(true);
   }
-  if (QScreen* sc = QGuiApplication::primaryScreen()) {
-    const int x = stato_.PosizioniFinestre[87], y = stato_.PosizioniFinestre[88];
-    if (sc->size().width() * kTwipPerPixel - 1500 > x && sc->size().height() * kTwipPerPixel - 2000 > y && (x || y))
-      move(Pixel(x), Pixel(y));
-  }
+  RipristinaPosizione(*this, stato_, 87);
   CaricaColonnaVincente(stato_);
   ImpostaGrigliaVincite(corsa_);
   ColoraTabellone();
@@ -454,13 +451,7 @@ void spoglio::reject() {
     corsa_.stato = StatoCorsa::Esci;
     return;
   }
-  if (QScreen* sc = QGuiApplication::primaryScreen()) {
-    const int x = pos().x() * kTwipPerPixel, y = pos().y() * kTwipPerPixel;
-    if (sc->size().width() * kTwipPerPixel - 1500 > x && sc->size().height() * kTwipPerPixel - 2000 > y) {
-      stato_.PosizioniFinestre[87] = x;
-      stato_.PosizioniFinestre[88] = y;
-    }
-  }
+  MemorizzaPosizione(*this, stato_, 87, 2400);
   corsa_.stato = StatoCorsa::Inattivo;
   stato_.spoglio.NumeriSpoglio = 0;
   SalvaColonnaVincente(stato_);

@@ -1,3 +1,4 @@
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/forecast/Sviluppatore.h"
 
 #include <QButtonGroup>
@@ -170,12 +171,7 @@ Sviluppatore::Sviluppatore(Stato& stato, QWidget* parent) : QDialog(parent), s_(
 
   // The opening: the working copies and what it fixes at once.
   m_ = std::make_unique<ImpostazioneSistema>(s_);
-  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
-                                                         : QSize(1024, 768);
-  const int sx = s_.PosizioniFinestre[29], sy = s_.PosizioniFinestre[30];
-  if (schermo.width() * kTwipPerPixel - 1500 > sx && schermo.height() * kTwipPerPixel - 2000 > sy &&
-      (sx > 0 || sy > 0))
-    move(Pixel(sx), Pixel(sy));
+  RipristinaPosizione(*this, s_, 29);
 
   connect(Check1, &QCheckBox::clicked, this, [this](bool v) {
     m_->Check1_Click(v);
@@ -297,13 +293,7 @@ bool Sviluppatore::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Sviluppatore::done(int r) {
-  const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
-                                                         : QSize(1024, 768);
-  const int x = pos().x() * kTwipPerPixel, y = pos().y() * kTwipPerPixel;
-  if (schermo.width() * kTwipPerPixel - 1500 > x && schermo.height() * kTwipPerPixel - 2000 > y) {
-    s_.PosizioniFinestre[29] = x;
-    s_.PosizioniFinestre[30] = y;
-  }
+  MemorizzaPosizione(*this, s_, 29);
   if (r == QDialog::Accepted) {
     m_->TexNumConcorso_Change(TexNumConcorso->text().toStdString());
     m_->Conferma();

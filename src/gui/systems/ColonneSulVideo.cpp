@@ -1,3 +1,4 @@
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/systems/ColonneSulVideo.h"
 
 #include <QApplication>
@@ -261,12 +262,7 @@ void ColonneSulVideo::CreaControlli() {
 void ColonneSulVideo::Form_Load() {
   v_ = StatoColonneVideo{};
   // A stored place that lies off the screen is not used.
-  const auto& pos = stato_.PosizioniFinestre;
-  if (QScreen* schermo = QApplication::primaryScreen()) {
-    const QRect g = schermo->geometry();
-    if (g.width() * kTwipPerPixel - 1500 > pos[35] && g.height() * kTwipPerPixel - 2000 > pos[36])
-      move(Pixel(pos[35]), Pixel(pos[36]));
-  }
+  RipristinaPosizione(*this, stato_, 35);
   for (int r = 0; r < 7; ++r) {
     MSFCV->setRowHeight(r, Pixel(382));
     for (int c = 0; c < 7; ++c) {
@@ -663,15 +659,7 @@ void ColonneSulVideo::Chiudi() {
   v_.StatoCalcoloVideo = "Esci";
   v_.ChiusuraVideo = 1;
   // The place is kept for the next opening, unless the window lies off the screen.
-  if (QScreen* schermo = QApplication::primaryScreen()) {
-    const QRect g = schermo->geometry();
-    const int left = x() * kTwipPerPixel, top = y() * kTwipPerPixel;
-    if (width() * kTwipPerPixel > 2400 && g.width() * kTwipPerPixel - 1500 > left &&
-        g.height() * kTwipPerPixel - 2000 > top) {
-      stato_.PosizioniFinestre[35] = left;
-      stato_.PosizioniFinestre[36] = top;
-    }
-  }
+  MemorizzaPosizione(*this, stato_, 35, 2400);
   v_.ColonneLavoro.clear();
   v_.ColonneLavoro.shrink_to_fit();
   done(QDialog::Rejected);

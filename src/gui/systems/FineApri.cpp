@@ -10,19 +10,15 @@
 #include <QVBoxLayout>
 
 #include "core/state/Stato.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
 
 namespace {
 
-constexpr int kSinistra = 65, kAlto = 66;
+constexpr int kSinistra = 65;  // and 66, the top edge
 
-bool PosizioneValida(int sinistra, int alto) {
-  const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-  return schermo.width() * kTwipPerPixel - 1500 > sinistra &&
-         schermo.height() * kTwipPerPixel - 2000 > alto;
-}
 
 }  // namespace
 
@@ -46,8 +42,7 @@ FineApri::FineApri(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stat
   auto* l = new QVBoxLayout(this);
   l->addWidget(cornice);
   l->addWidget(CommAnn);
-  const auto& pos = stato_.PosizioniFinestre;
-  if (PosizioneValida(pos[kSinistra], pos[kAlto])) move(Pixel(pos[kSinistra]), Pixel(pos[kAlto]));
+  RipristinaPosizione(*this, stato_, kSinistra);
 }
 
 void FineApri::Progresso(std::int64_t fatto, std::int64_t) {
@@ -62,11 +57,7 @@ void FineApri::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  const int sinistra = x() * kTwipPerPixel, alto = y() * kTwipPerPixel;
-  if (PosizioneValida(sinistra, alto)) {
-    stato_.PosizioniFinestre[kSinistra] = sinistra;
-    stato_.PosizioniFinestre[kAlto] = alto;
-  }
+  MemorizzaPosizione(*this, stato_, kSinistra);
   QDialog::closeEvent(e);
 }
 

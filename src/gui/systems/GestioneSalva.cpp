@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/state/Stato.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
@@ -16,13 +17,8 @@ namespace zef {
 namespace {
 
 // Saved position slots of this window.
-constexpr int kSinistra = 63, kAlto = 64;
+constexpr int kSinistra = 63;  // and 64, the top edge
 
-bool PosizioneValida(int sinistra, int alto) {
-  const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-  return schermo.width() * kTwipPerPixel - 1500 > sinistra &&
-         schermo.height() * kTwipPerPixel - 2000 > alto;
-}
 
 }  // namespace
 
@@ -59,8 +55,7 @@ GestioneSalva::GestioneSalva(Stato& stato, QWidget* parent) : QDialog(parent), s
   auto* l = new QVBoxLayout(this);
   l->addWidget(TextNome);
   l->addLayout(pulsanti);
-  const auto& pos = stato_.PosizioniFinestre;
-  if (PosizioneValida(pos[kSinistra], pos[kAlto])) move(Pixel(pos[kSinistra]), Pixel(pos[kAlto]));
+  RipristinaPosizione(*this, stato_, kSinistra);
 }
 
 void GestioneSalva::CommChiudi_Click(int indice) {
@@ -75,11 +70,7 @@ void GestioneSalva::CommChiudi_Click(int indice) {
 }
 
 void GestioneSalva::closeEvent(QCloseEvent* e) {
-  const int sinistra = x() * kTwipPerPixel, alto = y() * kTwipPerPixel;
-  if (PosizioneValida(sinistra, alto)) {
-    stato_.PosizioniFinestre[kSinistra] = sinistra;
-    stato_.PosizioniFinestre[kAlto] = alto;
-  }
+  MemorizzaPosizione(*this, stato_, kSinistra);
   QDialog::closeEvent(e);
 }
 

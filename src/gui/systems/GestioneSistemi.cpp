@@ -22,20 +22,16 @@
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ElencoSistemi.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
 
 namespace {
 
-constexpr int kSinistra = 95, kAlto = 96, kChiudiAllApertura = 21;
+constexpr int kSinistra = 95, kChiudiAllApertura = 21;  // 96 holds the top edge
 const QColor kRosaChiaro(255, 192, 192), kPesca(255, 224, 192), kCiano(0, 255, 255);
 
-bool PosizioneValida(int sinistra, int alto) {
-  const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-  return schermo.width() * kTwipPerPixel - 1500 > sinistra &&
-         schermo.height() * kTwipPerPixel - 2000 > alto;
-}
 
 }  // namespace
 
@@ -131,8 +127,8 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent
     CommApri_Click();
   });
 
+  RipristinaPosizione(*this, stato_, kSinistra);
   auto& pos = stato_.PosizioniFinestre;
-  if (PosizioneValida(pos[kSinistra], pos[kAlto])) move(Pixel(pos[kSinistra]), Pixel(pos[kAlto]));
   if (pos[kChiudiAllApertura] > 1 || pos[kChiudiAllApertura] < 0) pos[kChiudiAllApertura] = 1;
   CheckAprChiudi->setChecked(pos[kChiudiAllApertura] == 1);
   ElencaSistemi();
@@ -337,11 +333,7 @@ void GestioneSistemi::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  const int sinistra = x() * kTwipPerPixel, alto = y() * kTwipPerPixel;
-  if (PosizioneValida(sinistra, alto)) {
-    stato_.PosizioniFinestre[kSinistra] = sinistra;
-    stato_.PosizioniFinestre[kAlto] = alto;
-  }
+  MemorizzaPosizione(*this, stato_, kSinistra);
   QDialog::closeEvent(e);
 }
 

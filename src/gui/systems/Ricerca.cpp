@@ -20,21 +20,17 @@
 #include "core/base/FileTesto.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
 
 namespace {
 
-constexpr int kSinistra = 71, kAlto = 72;
+constexpr int kSinistra = 71;  // and 72, the top edge
 // The year table and the bars stop at this many draws.
 constexpr int kMassimoBarre = 20000;
 
-bool PosizioneValida(int sinistra, int alto) {
-  const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-  return schermo.width() * kTwipPerPixel - 1500 > sinistra &&
-         schermo.height() * kTwipPerPixel - 2000 > alto;
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -169,8 +165,7 @@ Ricerca::Ricerca(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato)
   griglia->addLayout(basso, 2, 0, 1, 2);
 
   // Opening: the archive, the bars, the saved settings, the count, the personal archives.
-  const auto& pos = stato_.PosizioniFinestre;
-  if (PosizioneValida(pos[kSinistra], pos[kAlto])) move(Pixel(pos[kSinistra]), Pixel(pos[kAlto]));
+  RipristinaPosizione(*this, stato_, kSinistra);
   concorsiAllApertura_ = stato_.ConcorsiInGioco;
   caricamento_ = true;
   LeggiRigheFile(stato_, kFileArchivio, archivio_, SIZE_MAX);
@@ -287,11 +282,7 @@ void Ricerca::Cancella_Click(int indice) {
 
 void Ricerca::closeEvent(QCloseEvent* e) {
   Stato& s = stato_;
-  const int sinistra = x() * kTwipPerPixel, alto = y() * kTwipPerPixel;
-  if (width() * kTwipPerPixel > 2400 && PosizioneValida(sinistra, alto)) {
-    s.PosizioniFinestre[kSinistra] = sinistra;
-    s.PosizioniFinestre[kAlto] = alto;
-  }
+  MemorizzaPosizione(*this, s, kSinistra, 2400);
   // The close box counts as "Annulla": the subset was not rewritten, so its count comes back.
   if (!archivioCambiato_ && s.esecuzione.CodiceAvviso != 12345)
     s.ConcorsiInGioco = concorsiAllApertura_;

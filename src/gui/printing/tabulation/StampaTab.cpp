@@ -1,3 +1,4 @@
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/tabulation/StampaTab.h"
 
 #include <QApplication>
@@ -128,12 +129,7 @@ void StampaTab::Form_Load() {
   s.stampa.StampaAnnullata = 0;
   s.stampa.SistemaInStampa.clear();
   s.stampa.ArrestoStampa = 0;
-  if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-    const int larghezza = schermo->size().width() * kTwipPerPixel,
-              altezza = schermo->size().height() * kTwipPerPixel;
-    if (larghezza - 1500 > s.PosizioniFinestre[17] && altezza - 2000 > s.PosizioniFinestre[18])
-      move(Pixel(s.PosizioniFinestre[17]), Pixel(s.PosizioniFinestre[18]));
-  }
+  RipristinaPosizione(*this, s, 17);
   t_.NumeroCopie = 1;
   TextCopie->setText(QStringLiteral("1"));
   if (s.colonne.CapacitaColonne < s.colonne.ColonneTotali) {
@@ -299,14 +295,7 @@ bool StampaTab::PuoChiudere() {
   Stato& s = stato_;
   if (!s.stampa.SistemaInStampa.empty() || inCorso_) return false;
   s.stampa.StampaAnnullata = 0;
-  if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-    const int l = x() * kTwipPerPixel, t = y() * kTwipPerPixel;
-    if (schermo->size().width() * kTwipPerPixel - 1500 > l &&
-        schermo->size().height() * kTwipPerPixel - 2000 > t) {
-      s.PosizioniFinestre[17] = l;
-      s.PosizioniFinestre[18] = t;
-    }
-  }
+  MemorizzaPosizione(*this, s, 17);
   s.stampa.DestinazioneAnteprima = 0;
   SalvaCarattere(s, t_);
   t_.DocumentoStampa = nullptr;
