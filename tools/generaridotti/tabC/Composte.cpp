@@ -55,16 +55,18 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
     const Righe& rb = Coppie(m.n - m.a);
     Righe r;
     if (!ra.empty() && !rb.empty()) r = Componi({Serie(1, m.a), Serie(m.a + 1, m.n)}, {ra, rb}, m.righe, m.incroci);
-    if (r.empty() && (m.n <= 24 || m.n == 41)) {
-      // a search over the pairs inside the halves
+    if (r.empty() && !ra.empty() && !rb.empty()) {
+      // a search over the pairs inside the halves, from the two pair tables less their last rows
       Ricerca q;
       q.n = m.n, q.k = 5, q.g = 2, q.h = 2, q.b = m.righe;
       for (int x = 1; x <= m.n; ++x)
         for (int y = x + 1; y <= m.n; ++y)
           if ((x <= m.a) == (y <= m.a)) q.bersagli.push_back({x, y});
+      q.iniziali = Unisci(ra, Alza(rb, m.a));
       q.seme = 2300 + m.n;
       q.passiMassimi = 3000000;
-      q.tentativi = 2;
+      q.tentativi = 1;
+      q.temperatura = 0.2;
       r = CercaCopertura(q);
       OrdinaAscendente(r);
     }

@@ -316,6 +316,8 @@ Righe UnTentativo(const Ricerca& q, uint64_t seme) {
   for (int t = 0; t < T; ++t)
     for (int p : s.bersagli[t]) s.bersagliPer[p].push_back(t);
   s.righe = q.fisse;
+  for (const Riga& r : q.iniziali)
+    if (static_cast<int>(s.righe.size()) < q.b) s.righe.push_back(r);
   std::uniform_int_distribution<int> posizione(1, q.n);
   while (static_cast<int>(s.righe.size()) < q.b) {
     Riga r;

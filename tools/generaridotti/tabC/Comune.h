@@ -51,6 +51,7 @@ struct Ricerca {
   int n = 0, k = 5, g = 2, h = 2, b = 0;
   Righe fisse;
   std::vector<std::vector<int>> bersagli;  // the h-sets to cover; all of them when empty
+  Righe iniziali;                          // starting rows of the search (random when fewer)
   uint64_t seme = 1;
   long passiMassimi = 2000000;
   int tentativi = 4;
