@@ -123,28 +123,28 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
   std::string colonne;
   std::int64_t n = 0, scarti = 0;
   for (const std::string& r : archivio) {
-    auto e = LeggiRigaArchivio(r, N);
-    if (!e) {
+    if (n >= 1'000'000) break;
+    // A line that is no draw would make the whole system unreadable: it is left out.
+    if (!LeggiRigaArchivio(r, N)) {
       ++scarti;
       continue;
     }
-    for (std::uint8_t x : e->numeri) colonne += TestoNumero(x);
+    // The archive's own two-character fields, zero padding kept, each followed by a blank.
+    for (size_t k = 0; k < 6; ++k) colonne += r.substr(k * 3, 2) + " ";
     colonne += "\r\n";
     ++n;
   }
   if (scartate) *scartate = scarti;
   if (!ScriviFileSicuro(s.dati.Percorso("kvz/archivio.cna"), colonne)) return false;
-  ContenutoSistema c;
-  c.QuoteSistema = 1;
-  c.ColonneCondizionate = c.ColonneInMemoria = c.ColonneTotali = n;
-  for (int x = 1; x <= N; ++x) c.StatoNumeri[static_cast<size_t>(x)] = 1;
-  c.DescrizioneSistema = "Sistema Colonnare";
-  std::string testo = TestoFileSistema(c, N, true);
-  // Header, forecast and type line only: the short shape that loads as a bare column system.
-  size_t fine = 0;
-  for (int k = 0; k < 3; ++k) fine = testo.find("\r\n", fine) + 2;
-  testo.resize(fine);
-  return ScriviFileSicuro(s.dati.Percorso("kvz/archivio.sse"), testo);
+  // Header (the count as the integral, in-memory and total columns, every other value 0), the
+  // forecast with every number in play, and the description: nothing else.
+  ScrittoreTesto w;
+  for (int k = 1; k <= 20; ++k) w.Testo(TestoNumero(k == 6 || k == 8 || k == 9 ? n : 0));
+  w.FineRiga();
+  for (int x = 1; x <= N; ++x) w.Testo(TestoNumero(1));
+  w.FineRiga();
+  w.Riga("Sistema Colonnare");
+  return w.Salva(s.dati.Percorso("kvz/archivio.sse"));
 }
 
 void CalcolaRitardiNumeri(Stato& s) {

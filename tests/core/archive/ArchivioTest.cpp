@@ -64,10 +64,11 @@ TEST(Archivio, RiscritturaConRigheSaltateETagliate) {
             p.righe[0] + "AB\r\n01-02-03-04-05-060701-02-2017\r\n\r\n");
   EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("garv/archivio.cnn")));
   // The archive is written again as the system "archivio".
-  EXPECT_EQ(p.Leggi("kvz/archivio.cna"), " 2  9  16  23  30  37 \r\n 1  2  3  4  5  6 \r\n");
-  const std::string sse = p.Leggi("kvz/archivio.sse");
-  EXPECT_EQ(sse.substr(0, 24), " 0  0  1  1  0  2  0  2 ");
-  EXPECT_NE(sse.find("\r\nSistema Colonnare\r\n"), std::string::npos);
+  EXPECT_EQ(p.Leggi("kvz/archivio.cna"), "02 09 16 23 30 37 \r\n01 02 03 04 05 06 \r\n");
+  std::string forecast;
+  for (int x = 1; x <= 48; ++x) forecast += " 1 ";
+  EXPECT_EQ(p.Leggi("kvz/archivio.sse"), " 0  0  0  0  0  2  0  2  2  0  0  0  0  0  0  0  0  0  0  0 \r\n" +
+                                             forecast + "\r\nSistema Colonnare\r\n");
 }
 
 TEST(Archivio, RiscritturaAbbandonataSeLArchivioSiAccorcia) {
