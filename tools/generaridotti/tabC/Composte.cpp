@@ -77,6 +77,56 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
     Aggiungi(uscita, codice, r, {m.n, {{m.n, 2, 3}}, m.righe});
   }
 
+  {
+    // 22: halves 1..11 and 12..22, the quoted last row "1 2 3 1314" made from a row of the first
+    // half that needs only three of its positions, a second crossing row from a free place
+    Righe trovata;
+    for (uint64_t seme = 1; seme <= 40 && trovata.empty(); ++seme) {
+      Righe a = CercaConImpostazioni(11, 5, 2, 2, 7, 2211 + seme, 0, 400000);
+      if (a.empty()) continue;
+      for (size_t i = 0; i < a.size() && trovata.empty(); ++i) {
+        auto e = Essenziali(a, i);
+        if (e.size() > 3) continue;
+        for (int p : a[i])
+          if (e.size() < 3 && !std::count(e.begin(), e.end(), p)) e.push_back(p);
+        // positions e go to 1, 2, 3; the others keep their order from 4 on
+        std::vector<int> mappa(11, 0);
+        int prossimo = 4;
+        for (int p = 1; p <= 11; ++p) {
+          auto it = std::find(e.begin(), e.end(), p);
+          mappa[p - 1] = it != e.end() ? static_cast<int>(it - e.begin()) + 1 : prossimo++;
+        }
+        Righe ra = Rinomina(a, mappa);
+        Riga ultima = {1, 2, 3, 13, 14};
+        ra.erase(ra.begin() + i);
+        Righe rb = Alza(Coppie(11), 11);
+        // one more row of either half hands a free place to the other
+        Righe tutte = Unisci(ra, rb);
+        bool incrociata = false;
+        for (size_t j = 0; j < tutte.size() && !incrociata; ++j) {
+          auto f = Essenziali(Unisci(tutte, {ultima}), j);
+          if (f.size() >= 5) continue;
+          bool primaMeta = tutte[j][0] <= 11;
+          Riga r = f;
+          for (int p : tutte[j])
+            if (r.size() < 4 && !std::count(r.begin(), r.end(), p)) r.push_back(p);
+          r.push_back(primaMeta ? 22 : 11);
+          if (std::count(r.begin(), r.end(), r.back()) > 1) continue;
+          tutte[j] = Ordinata(r);
+          incrociata = true;
+        }
+        if (!incrociata || !Distinte(Unisci(tutte, {ultima}))) continue;
+        OrdinaAscendente(tutte);
+        tutte.push_back(ultima);
+        trovata = tutte;
+      }
+    }
+    if (trovata.empty())
+      Manca("O5N22F0G23V01");
+    else
+      Aggiungi(uscita, "O5N22F0G23V01", trovata, {22, {{22, 2, 3}}, 14});
+  }
+
   // two mixed groups: pair tables put on interleaved positions
   const std::map<int, std::array<int, 3>> miste = {{13, {8, 5, 5}},    {32, {11, 21, 28}}, {36, {21, 15, 34}},
                                                    {39, {18, 21, 39}}, {40, {21, 19, 40}}, {42, {21, 21, 42}},

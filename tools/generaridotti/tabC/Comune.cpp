@@ -426,7 +426,6 @@ Righe CercaConImpostazioni(int n, int k, int g, int h, int b, uint64_t seme, dou
 }  // namespace tabc
 
 namespace tabc {
-namespace {
 
 // Positions of row i whose pair with some other position of the row no other row holds.
 std::vector<int> Essenziali(const Righe& righe, size_t i) {
@@ -446,8 +445,6 @@ std::vector<int> Essenziali(const Righe& righe, size_t i) {
   }
   return out;
 }
-
-}  // namespace
 
 Righe Componi(const std::vector<std::vector<int>>& gruppi, const std::vector<Righe>& righeGruppi, int righe,
               int incroci) {

@@ -86,6 +86,9 @@ namespace tabc {
 // positions whose pairs no other row of its group holds), then positions that a row does not need
 // are handed to other groups until `incroci` rows hold positions of more than one group
 // (-1: as many as the merging leaves). Empty when it cannot be done.
+// Positions of row i whose pair with some other position of the row no other row holds.
+std::vector<int> Essenziali(const Righe& righe, size_t i);
+
 Righe Componi(const std::vector<std::vector<int>>& gruppi, const std::vector<Righe>& righeGruppi, int righe,
               int incroci);
 
