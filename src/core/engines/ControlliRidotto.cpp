@@ -47,8 +47,7 @@ Pronostico ContaPronostico(const Stato& s) {
 
 // The guarantee g the setup stored; 0 when the text holds no plain number.
 int GaranziaScelta(const Stato& s) {
-  const auto v = ValoreCifre(s.sviluppo.CodiceGaranzia);
-  return v ? *v : 0;
+  return std::max(0, s.sviluppo.CodiceGaranzia);
 }
 
 std::string CodiceR(const Pronostico& p, int g) {

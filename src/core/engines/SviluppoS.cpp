@@ -48,15 +48,6 @@ int64_t ConteggioFinale(const DepositoColonne& d) {
   return d.ColonneRidotte > 0 ? d.ColonneRidotte : d.ColonneCondizionate;
 }
 
-// The guarantee-derived number the setup stores: 21 and above is the user's difference + 20.
-int32_t CodiceGaranziaNumerico(const std::string& codice) {
-  const char* p = codice.c_str();
-  while (*p == ' ') ++p;
-  char* fine = nullptr;
-  const long v = std::strtol(p, &fine, 10);
-  return (fine == p || v < -1000000 || v > 1000000) ? 0 : static_cast<int32_t>(v);
-}
-
 class Enumerazione {
  public:
   // colonneIniziali: columns of a reduced system in the matrix that the run keeps and continues.
@@ -149,7 +140,7 @@ bool Enumerazione::Impostazione() {
   } else {
     if (sv.TipoSviluppo == 0) ca.DescrizioneSistema = "Sistema Cond. + Rid.";
   }
-  const int32_t garanzia = CodiceGaranziaNumerico(sv.CodiceGaranzia);
+  const int32_t garanzia = sv.CodiceGaranzia;
   if (garanzia >= 21) sv.ValoreDifferenza = garanzia - 20;
   if (sv.ValoreDifferenza >= 1)
     ca.DescrizioneSistema = "Differ. tra Colonne:" + TestoNumeroSenzaCoda(sv.ValoreDifferenza);

@@ -53,7 +53,7 @@ int BarraDaValore(double v) {
   return std::clamp(static_cast<int>(InteroPari(v * 10.0)), BarraMinima, BarraMassima);
 }
 
-std::int32_t Codice(const Stato& s) { return ValoreCodiceGaranzia(s.sviluppo.CodiceGaranzia); }
+std::int32_t Codice(const Stato& s) { return s.sviluppo.CodiceGaranzia; }
 
 }  // namespace
 
@@ -97,7 +97,7 @@ ImpostazioneSistema::ImpostazioneSistema(Stato& s) : s_(s) {
     sv.DifferenzaAttiva = 1;
   }
   if (sv.ValoreDifferenza > 0 && sv.DifferenzaAttiva == 1) {
-    if (Codice(s) == 0) sv.CodiceGaranzia = "20";
+    if (Codice(s) == 0) sv.CodiceGaranzia = 20;
     const int v = Codice(s) - 20;
     if (v >= 2 && v <= 6) Differenza = v;  // a value the spinner cannot take is skipped
     Check2 = true;
@@ -300,7 +300,7 @@ void ImpostazioneSistema::Conferma() {
     if (PosizioneLista >= 0 && PosizioneLista < NumeroTipiOrtogonali) {
       const int k = PosizioneLista + 1;
       const TipoOrtogonale& t = TipiOrtogonali[PosizioneLista];
-      sv.CodiceGaranzia = std::to_string(t.punti);
+      sv.CodiceGaranzia = t.punti;
       if (k != sv.TipoSviluppo) {
         sv.TipoSviluppo = k;
         if (t.differenza > 0) sv.DifferenzaColonne = t.differenza;
@@ -313,7 +313,7 @@ void ImpostazioneSistema::Conferma() {
     if (sv.DifferenzaColonne < 2) sv.DifferenzaColonne = 2;
     l[10] = std::to_string(EstrattiTipo(sv.TipoSviluppo));
     sv.ValoreDifferenza = 0;
-    l[7] = sv.CodiceGaranzia;
+    l[7] = std::to_string(sv.CodiceGaranzia);
   } else {
     if (sv.TipoSviluppo > 0) {
       sv.TipoSviluppo = 0;
@@ -321,7 +321,7 @@ void ImpostazioneSistema::Conferma() {
     }
     if (Check2) {
       sv.DifferenzaAttiva = 1;
-      sv.CodiceGaranzia = std::to_string(20 + Differenza);
+      sv.CodiceGaranzia = 20 + Differenza;
       if (Differenza != sv.ValoreDifferenza) {
         sv.ValoreDifferenza = Differenza;
         cambiato = true;
@@ -352,8 +352,8 @@ void ImpostazioneSistema::Conferma() {
         sv.CoperturaSistema = v;
         cambiato = true;
       }
-      sv.CodiceGaranzia = std::to_string(7 - sv.DifferenzaColonne);
-      l[7] = sv.CodiceGaranzia;
+      sv.CodiceGaranzia = 7 - sv.DifferenzaColonne;
+      l[7] = std::to_string(sv.CodiceGaranzia);
     }
   }
   if (CalcoloImmediato != op.CalcoloImmediato) {

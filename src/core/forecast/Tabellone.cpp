@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/shell/CostoSistema.h"
+#include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 
@@ -53,7 +54,7 @@ void ContaPronostico(Stato& s) {
 
 void TabellonePronostico::ScartaSistemaSviluppato() {
   const std::string& condizionate = s_.schermo.Labba[4];
-  const bool colonne = !condizionate.empty() && ValoreCodiceGaranzia(condizionate) > 0;
+  const bool colonne = !condizionate.empty() && ValoreIniziale(condizionate) > 0;
   if (s_.esecuzione.SistemaSviluppato || colonne) AzzeraSistema(s_);
 }
 

@@ -520,8 +520,8 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   d.BackColor(kBianco);
 
   // No guarantee code means the integral system; a column system has no coverage. Both stay.
-  if (ValoreCodiceGaranzia(s.sviluppo.CodiceGaranzia) == 0) s.sviluppo.CodiceGaranzia = "6";
-  if (descrizione == "Sistema Colonnare") s.sviluppo.CodiceGaranzia = "0";
+  if (s.sviluppo.CodiceGaranzia == 0) s.sviluppo.CodiceGaranzia = 6;
+  if (descrizione == "Sistema Colonnare") s.sviluppo.CodiceGaranzia = 0;
 
   // System-data box.
   const std::string bordo = " " + Ripeti('-', 50);
@@ -556,7 +556,7 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
         static_cast<float>(col.ColonneRappresentate) / static_cast<float>(col.ColonneRidotte);
     Riga(t, RigaBox(" | Fattore di riduzione:-- ", FattoreRiduzioneProspetto(r)));
   }
-  const std::int32_t codice = ValoreCodiceGaranzia(s.sviluppo.CodiceGaranzia);
+  const std::int32_t codice = s.sviluppo.CodiceGaranzia;
   if (codice >= 1 && codice <= 5)
     Riga(t, RigaBox(" | Copertura Sistema:-----",
                     TestoNumeroTab(static_cast<float>(s.sviluppo.CoperturaSistema)) + "%"));

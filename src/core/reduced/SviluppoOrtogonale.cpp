@@ -199,7 +199,7 @@ bool Ortogonale::DaTabella(std::int32_t conteggio) {
   s_.esecuzione.ModificheNonSalvate = 1;
   s_.esecuzione.ColonneNonSalvate = true;
   sv.CoperturaSistema = 100.0;
-  switch (static_cast<int>(ValoreIniziale(sv.CodiceGaranzia))) {
+  switch (sv.CodiceGaranzia) {
     case 2:
       sv.DifferenzaColonne = 5;
       break;

@@ -40,7 +40,7 @@ struct StatoPronostico {
 struct SceltaSviluppo {
   std::int32_t TipoSviluppo = 0;
   std::int32_t DifferenzaColonne = 1;
-  std::string CodiceGaranzia;
+  std::int32_t CodiceGaranzia = 0;  // 6 integral, 1..5 guarantee, 20 + d own difference
   std::int32_t ValoreDifferenza = 0;
   std::int32_t DifferenzaAttiva = 0;
   double CoperturaSistema = 100.0;

@@ -39,7 +39,7 @@ ContenutoSistema ContenutoAzzerato(const Stato& s) {
 }
 
 void Applica(Stato& s, const ContenutoSistema& c) {
-  s.sviluppo.CodiceGaranzia = std::to_string(c.CodiceGaranzia);
+  s.sviluppo.CodiceGaranzia = c.CodiceGaranzia;
   s.sviluppo.DifferenzaColonne = c.DifferenzaColonne;
   s.esecuzione.NumeroQuote = c.QuoteSistema;
   s.sviluppo.TipoSviluppo = c.TipoSviluppo;

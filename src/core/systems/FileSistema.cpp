@@ -16,14 +16,6 @@ namespace {
 constexpr int kValoriIntestazione = 20;
 constexpr int kRigheCoda = 2500;
 
-int32_t GaranziaNumerica(const std::string& codice) {
-  const char* p = codice.c_str();
-  while (*p == ' ') ++p;
-  char* fine = nullptr;
-  const long v = std::strtol(p, &fine, 10);
-  return (fine == p || v < INT32_MIN || v > INT32_MAX) ? 0 : static_cast<int32_t>(v);
-}
-
 // A count of the header, written as 32 bits.
 int64_t Conteggio32(int64_t v) { return std::clamp<int64_t>(v, 0, INT32_MAX); }
 
@@ -105,7 +97,7 @@ double CoperturaDaTesto(const std::string& testo) {
 
 ContenutoSistema ContenutoDaStato(const Stato& s) {
   ContenutoSistema c;
-  c.CodiceGaranzia = GaranziaNumerica(s.sviluppo.CodiceGaranzia);
+  c.CodiceGaranzia = s.sviluppo.CodiceGaranzia;
   c.DifferenzaColonne = s.sviluppo.DifferenzaColonne;
   c.QuoteSistema = s.esecuzione.NumeroQuote;
   c.TipoSviluppo = s.sviluppo.TipoSviluppo;

@@ -11,14 +11,6 @@
 
 namespace zef {
 
-std::int32_t ValoreCodiceGaranzia(const std::string& codice) {
-  const char* p = codice.c_str();
-  while (*p == ' ') ++p;
-  char* fine = nullptr;
-  const long v = std::strtol(p, &fine, 10);
-  return (fine == p || v < -1000000 || v > 1000000) ? 0 : static_cast<std::int32_t>(v);
-}
-
 void DisabilitaMenuPrincipali(Stato& s) { s.calcolo.MenuSistemaAbilitati = false; }
 
 void AbilitaMenuPrincipali(Stato& s) {
@@ -80,7 +72,7 @@ void AzzeraPronostico(Stato& s) {
   sv.ValoreDifferenza = 0;
   ese.ModificheNonSalvate = 0;
   sv.DifferenzaColonne = 1;
-  sv.CodiceGaranzia = "0";
+  sv.CodiceGaranzia = 0;
   sv.TipoSviluppo = 0;
   if (d.Allocata() && d.RigheAllocate() < d.CapacitaColonne)
     d.DimensionaPerSviluppo(d.CapacitaColonne);
@@ -137,7 +129,7 @@ void MostraPronostico(Stato& s) {
       sch.Labba[10] = "6";
       break;
   }
-  const std::int32_t codice = ValoreCodiceGaranzia(sv.CodiceGaranzia);
+  const std::int32_t codice = sv.CodiceGaranzia;
   if (codice > 20) sch.Labba[7] = "0";
   if (codice >= 1 && codice <= 19)
     sch.Labba[7] = TestoNumeroSenzaCoda(codice);

@@ -32,7 +32,5 @@ void MostraConteggiSistema(Stato& s, std::int32_t giocati);
 void DisabilitaMenuPrincipali(Stato& s);
 void AbilitaMenuPrincipali(Stato& s);
 
-// The guarantee code as a number (it is kept as text): 0 when it holds none.
-std::int32_t ValoreCodiceGaranzia(const std::string& codice);
 
 }  // namespace zef

@@ -111,7 +111,7 @@ std::vector<Colonna6> Combinazioni6(const std::vector<int>& v) {
 TEST(PreparaRidottoSviluppo, PercorsoDifferenza) {
   StatoRidotto t;
   t.Gioca(9);
-  t.s.sviluppo.CodiceGaranzia = "4";
+  t.s.sviluppo.CodiceGaranzia = 4;
   const RidottoSviluppo r = PreparaRidottoSviluppo(t.s);
   EXPECT_EQ(t.s.sistemi.SorgenteColonne.substr(0, 10), "R6N09F0G46");
   ASSERT_GE(r.conteggio, 1);
@@ -130,14 +130,14 @@ TEST(PreparaRidottoSviluppo, NessunaTabellaENumeriPochi) {
   {
     StatoRidotto t;
     t.Gioca(40);
-    t.s.sviluppo.CodiceGaranzia = "3";
+    t.s.sviluppo.CodiceGaranzia = 3;
     EXPECT_EQ(PreparaRidottoSviluppo(t.s).conteggio, kNessunRidotto);
   }
   {
     // Six numbers: the single column of the numbers in play, once.
     StatoRidotto t;
     t.Gioca({3, 9, 14, 20, 33, 41});
-    t.s.sviluppo.CodiceGaranzia = "4";
+    t.s.sviluppo.CodiceGaranzia = 4;
     const RidottoSviluppo r = PreparaRidottoSviluppo(t.s);
     ASSERT_EQ(r.conteggio, 1);
     EXPECT_EQ(r.colonne[0], C(3, 9, 14, 20, 33, 41));
@@ -155,7 +155,7 @@ TEST(PreparaRidottoSviluppo, OrtogonaleCodiceESoglia) {
   t.Gioca(7);
   t.Fissa({8});
   t.s.sviluppo.TipoSviluppo = 6;  // Gar.3  con 5 Numeri
-  t.s.sviluppo.CodiceGaranzia = "3";
+  t.s.sviluppo.CodiceGaranzia = 3;
   const RidottoSviluppo r = PreparaRidottoSviluppo(t.s);
   // No "O" table for it: the lookup's retry leaves the code with the letter R.
   EXPECT_EQ(t.s.sistemi.SorgenteColonne.substr(1, 9), "6N07F1G35");
@@ -169,7 +169,7 @@ TEST(PreparaRidottoSviluppo, OrtogonaleSeiNumeriDueVolteLaColonna) {
   StatoRidotto t;
   t.Gioca(6);
   t.s.sviluppo.TipoSviluppo = 10;
-  t.s.sviluppo.CodiceGaranzia = "2";
+  t.s.sviluppo.CodiceGaranzia = 2;
   const RidottoSviluppo r = PreparaRidottoSviluppo(t.s);
   ASSERT_EQ(r.conteggio, 2);
   EXPECT_EQ(r.colonne[0], C(1, 2, 3, 4, 5, 6));
@@ -181,7 +181,7 @@ TEST(PreparaRidottoSviluppo, TipiUnoQuattroCompletamentoRipetibile) {
     StatoRidotto t;
     t.Gioca({2, 5, 9, 11, 17, 23, 28, 31, 40, 44, 47});
     t.s.sviluppo.TipoSviluppo = tipo;
-    t.s.sviluppo.CodiceGaranzia = std::to_string(g);
+    t.s.sviluppo.CodiceGaranzia = g;
     return PreparaRidottoSviluppo(t.s);
   };
   const RidottoSviluppo a = prepara(2, 4), b = prepara(2, 4);
@@ -203,7 +203,7 @@ TEST(PreparaRidottoSviluppo, CompletamentoFermoAVentimila) {
   StatoRidotto t;
   t.Gioca(30);  // C(30, 6) / 5 is far above the cap
   t.s.sviluppo.TipoSviluppo = 4;
-  t.s.sviluppo.CodiceGaranzia = "2";
+  t.s.sviluppo.CodiceGaranzia = 2;
   const RidottoSviluppo r = PreparaRidottoSviluppo(t.s);
   EXPECT_EQ(r.conteggio, kMassimoCompletamento);
 }
@@ -211,7 +211,7 @@ TEST(PreparaRidottoSviluppo, CompletamentoFermoAVentimila) {
 TEST(SviluppaRidottoSenzaCondizioni, TabellaInteraNellaMatrice) {
   StatoRidotto t;
   t.Gioca(9);
-  t.s.sviluppo.CodiceGaranzia = "4";
+  t.s.sviluppo.CodiceGaranzia = 4;
   t.s.sviluppo.DifferenzaColonne = 3;
   int risposta = 0;
   SviluppaRidottoSenzaCondizioni(t.s, risposta);
@@ -228,7 +228,7 @@ TEST(SviluppaRidottoSenzaCondizioni, TabellaInteraNellaMatrice) {
   // Any active condition, even one allowing every value, leaves the short way alone.
   StatoRidotto u;
   u.Gioca(9);
-  u.s.sviluppo.CodiceGaranzia = "4";
+  u.s.sviluppo.CodiceGaranzia = 4;
   u.s.condizioni.CondizioneAttiva[1] = 1;
   int r2 = 0;
   SviluppaRidottoSenzaCondizioni(u.s, r2);
@@ -252,7 +252,7 @@ TEST(RicontaColonneInMemoria, SoloQuandoLOpzioneLoChiede) {
   for (int modo : {0, 1}) {
     StatoRidotto t;
     t.Gioca(9);
-    t.s.sviluppo.CodiceGaranzia = "4";
+    t.s.sviluppo.CodiceGaranzia = 4;
     t.s.sviluppo.DifferenzaColonne = 3;
     t.s.opzioni.ModoCondizioniSistema = modo;
     t.s.distribuzioni.DistribCondizioni[1][2] = 99;  // left from a previous system

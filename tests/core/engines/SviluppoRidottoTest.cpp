@@ -70,7 +70,7 @@ TEST(SviluppoRidotto, DifferenzaSenzaCondizioniLaTabella) {
   StatoRidotto t;
   t.Gioca(9);
   t.s.sviluppo.DifferenzaColonne = 3;
-  t.s.sviluppo.CodiceGaranzia = "4";
+  t.s.sviluppo.CodiceGaranzia = 4;
   AvanzamentoDiProva av;
   SviluppoS(t.s, av);
   ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
@@ -94,7 +94,7 @@ TEST(SviluppoRidotto, DifferenzaConUnaFissa) {
     t.Gioca(8);
     t.Fissa({9});
     t.s.sviluppo.DifferenzaColonne = 2;
-    t.s.sviluppo.CodiceGaranzia = "5";
+    t.s.sviluppo.CodiceGaranzia = 5;
     if (conCondizione) {
       t.s.condizioni.CondizioneAttiva[1] = 1;
       for (int v : {2, 3, 4}) t.s.condizioni.ValoriCondizione[1][v] = 1;
@@ -125,7 +125,7 @@ TEST(SviluppoRidotto, TabellaInteraSenzaEnumerare) {
   StatoRidotto t;
   t.Gioca(9);
   t.s.sviluppo.DifferenzaColonne = 3;
-  t.s.sviluppo.CodiceGaranzia = "4";
+  t.s.sviluppo.CodiceGaranzia = 4;
   t.s.sviluppo.CoperturaSistema = 99.9;
   t.s.schermo.Labba[1] = " 84";
   AvanzamentoDiProva av;
@@ -133,7 +133,7 @@ TEST(SviluppoRidotto, TabellaInteraSenzaEnumerare) {
   const RidottoSviluppo atteso = [] {
     StatoRidotto u;
     u.Gioca(9);
-    u.s.sviluppo.CodiceGaranzia = "4";
+    u.s.sviluppo.CodiceGaranzia = 4;
     return PreparaRidottoSviluppo(u.s);
   }();
   EXPECT_EQ(t.Colonne(), atteso.colonne);
@@ -147,7 +147,7 @@ TEST(SviluppoRidotto, DifferenzaConCondizioniGaranziaSulleColonneAmmesse) {
     StatoRidotto t;
     t.Gioca(9);
     t.s.sviluppo.DifferenzaColonne = D;
-    t.s.sviluppo.CodiceGaranzia = std::to_string(7 - D);
+    t.s.sviluppo.CodiceGaranzia = 7 - D;
     // "Segni Pari" 2..4 and no column of three consecutive numbers.
     auto& imp = t.s.condizioni;
     imp.CondizioneAttiva[1] = 1;
@@ -180,7 +180,7 @@ TEST(SviluppoRidotto, OrtogonaleConCondizioniGaranziaDelTipo) {
     StatoRidotto t;
     t.Gioca(10);
     t.s.sviluppo.TipoSviluppo = k.tipo;
-    t.s.sviluppo.CodiceGaranzia = std::to_string(k.g);
+    t.s.sviluppo.CodiceGaranzia = k.g;
     auto& imp = t.s.condizioni;
     imp.CondizioneAttiva[1] = 1;
     for (int v : {2, 3, 4}) imp.ValoriCondizione[1][v] = 1;
@@ -210,7 +210,7 @@ TEST(SviluppoRidotto, NessunaColonnaDaCuiPartireSviluppoNuovo) {
   StatoRidotto t;
   t.Gioca(7);
   t.s.sviluppo.TipoSviluppo = 9;
-  t.s.sviluppo.CodiceGaranzia = "3";
+  t.s.sviluppo.CodiceGaranzia = 3;
   AvanzamentoDiProva av;
   SviluppoS(t.s, av);
   ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
@@ -230,7 +230,7 @@ TEST(SviluppoRidotto, FermoDuranteLaRimozioneNonLasciaSistema) {
   StatoRidotto t;
   t.Gioca(10);
   t.s.sviluppo.TipoSviluppo = 4;
-  t.s.sviluppo.CodiceGaranzia = "2";
+  t.s.sviluppo.CodiceGaranzia = 2;
   AvanzamentoDiProva av;
   av.allaCessione = [&](int) { t.s.esecuzione.CalcoloAnnullato = 1; };
   SviluppoS(t.s, av);

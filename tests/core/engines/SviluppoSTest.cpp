@@ -288,7 +288,7 @@ TEST(SviluppoS, SoloCalcoloContaSenzaMemorizzare) {
 TEST(SviluppoS, DifferenzaDellUtente) {
   StatoSviluppo t;
   t.Gioca(10);
-  t.s.sviluppo.CodiceGaranzia = "23";
+  t.s.sviluppo.CodiceGaranzia = 23;
   AvanzamentoDiProva av;
   AvviaSviluppo(t.s, av);
   EXPECT_EQ(t.s.calcolo.DescrizioneSistema, "Differ. tra Colonne: 3");

@@ -20,10 +20,10 @@ TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
   struct Caso {
     int opzione;
     int d;
-    const char* codice;
+    int codice;
   };
   for (const Caso& c : std::initializer_list<Caso>{
-           {0, 1, "6"}, {1, 2, "5"}, {2, 3, "4"}, {3, 4, "3"}, {4, 5, "2"}}) {
+           {0, 1, 6}, {1, 2, 5}, {2, 3, 4}, {3, 4, 3}, {4, 5, 2}}) {
     Banco b;
     ImpostazioneSistema w(b.s);
     w.ScegliGaranzia(c.opzione);
@@ -33,7 +33,7 @@ TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
     EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, c.codice);
     EXPECT_EQ(b.s.sviluppo.ValoreDifferenza, 0);
     EXPECT_EQ(b.s.sviluppo.DifferenzaAttiva, 0);
-    EXPECT_EQ(b.s.schermo.Labba[7], c.codice);
+    EXPECT_EQ(b.s.schermo.Labba[7], std::to_string(c.codice));
     EXPECT_EQ(b.s.schermo.Labba[10], "6");
     EXPECT_EQ(b.s.esecuzione.TestoRisposta, c.d == 1 ? "" : "Ok");
   }
@@ -44,7 +44,7 @@ TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
   EXPECT_FALSE(w.OpzioniAbilitate);
   EXPECT_TRUE(w.SpinnerAbilitato);
   w.Conferma();
-  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, "26");
+  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, 26);
   EXPECT_EQ(b.s.sviluppo.ValoreDifferenza, 6);
   EXPECT_EQ(b.s.sviluppo.DifferenzaAttiva, 1);
   EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 0);
@@ -59,12 +59,12 @@ TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
   EXPECT_EQ(b.s.sviluppo.DifferenzaAttiva, 0);
   EXPECT_EQ(b.s.sviluppo.ValoreDifferenza, 0);
   EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 4);
-  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, "3");
+  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, 3);
 }
 
 TEST(ImpostazioneSistema, AperturaConDifferenzaRegistrata) {
   Banco b;
-  b.s.sviluppo.CodiceGaranzia = "23";
+  b.s.sviluppo.CodiceGaranzia = 23;
   b.s.sviluppo.DifferenzaAttiva = 0;
   ImpostazioneSistema w(b.s);
   EXPECT_TRUE(w.Check2);
@@ -90,7 +90,7 @@ TEST(ImpostazioneSistema, TipiOrtogonali) {
     w.Combs_Click(p);
     w.Conferma();
     EXPECT_EQ(b.s.sviluppo.TipoSviluppo, p + 1);
-    EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, std::to_string(punti[p]));
+    EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, punti[p]);
     EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, differenze[p]) << p;
     EXPECT_EQ(b.s.schermo.Labba[10], std::to_string(estratti[p]));
     EXPECT_EQ(b.s.schermo.Labba[7], std::to_string(punti[p]));

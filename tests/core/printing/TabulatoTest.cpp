@@ -252,16 +252,15 @@ namespace zef {
 
 TEST(StampaProspetto, CodiceGaranziaECopertura) {
   struct Caso {
-    const char* prima;
+    int prima;
     const char* descrizione;
-    const char* dopo;
+    int dopo;
     bool copertura;
   };
-  for (const Caso& k : std::initializer_list<Caso>{{"0", "Sistema Integrale", "6", false},
-                                                   {"", "Sistema Integrale", "6", false},
-                                                   {"3", "Sistema Ridotto", "3", true},
-                                                   {"3", "Sistema Colonnare", "0", false},
-                                                   {"6", "Sistema Integrale", "6", false}}) {
+  for (const Caso& k : std::initializer_list<Caso>{{0, "Sistema Integrale", 6, false},
+                                                   {3, "Sistema Ridotto", 3, true},
+                                                   {3, "Sistema Colonnare", 0, false},
+                                                   {6, "Sistema Integrale", 6, false}}) {
     test::StatoDiProva p;
     p.s.colonne.Dimensiona(10);
     p.s.colonne.ColonneCondizionate = 1;

@@ -219,7 +219,7 @@ TEST_F(Ortogonale, BuiltInTableBecomesTheSystem) {
   if (!tabella) GTEST_SKIP() << "table O6N07F0G55V01 not in the data yet";
   const auto g = Pronostico(7, 0);
   s.sviluppo.TipoSviluppo = 1;
-  s.sviluppo.CodiceGaranzia = "3";
+  s.sviluppo.CodiceGaranzia = 3;
   SviluppoOrtogonale(s, muto);
   EXPECT_EQ(s.sistemi.SorgenteColonne, "O6N07F0G55V01");
   EXPECT_EQ(s.colonne.ColonneInMemoria, static_cast<std::int32_t>(tabella->size()));

@@ -68,7 +68,7 @@ struct Prova : test::StatoDiProva {
     s.condizioni.NumeriQuadro[4][1][9] = 1;
     s.condizioni.ValoriQuadriAndOr[4][1][0] = 1;
     s.calcolo.DescrizioneSistema = "Sistema Condizionato";
-    s.sviluppo.CodiceGaranzia = "6";
+    s.sviluppo.CodiceGaranzia = 6;
     s.esecuzione.ModificheNonSalvate = 1;
   }
 };

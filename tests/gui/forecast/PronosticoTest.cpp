@@ -262,7 +262,7 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
     d.CalcSviluppo[1]->click();  // "OK"
   }
   EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 4);
-  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, "3");
+  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, 3);
   EXPECT_DOUBLE_EQ(b.s.sviluppo.CoperturaSistema, 33.3);
   EXPECT_EQ(b.s.opzioni.NumeroConcorso, 500);
   EXPECT_EQ(b.s.esecuzione.TestoRisposta, "Ok");
@@ -277,7 +277,7 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
     d.CalcSviluppo[1]->click();
   }
   EXPECT_EQ(b.s.sviluppo.TipoSviluppo, 7);
-  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, "2");
+  EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, 2);
   EXPECT_EQ(b.s.schermo.Labba[10], "5");
   {
     Sviluppatore d(b.s);
