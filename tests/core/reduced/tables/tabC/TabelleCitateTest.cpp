@@ -2,6 +2,8 @@
 // exact designs inside the tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -208,6 +210,82 @@ TEST(TabelleCitate, ProfiloDelleVarianti) {
     });
     EXPECT_EQ(quinte, c.quinte);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using Insieme = std::set<std::vector<int>>;
+
+Insieme ComeInsieme(const std::vector<std::vector<int>>& righe) {
+  Insieme s;
+  for (auto r : righe) {
+    std::sort(r.begin(), r.end());
+    s.insert(r);
+  }
+  return s;
+}
+
+// S17 and T23 as the tables of 3 out of 5 describe them are the 3 out of 3 tables for 17 and 23,
+// and the tables of two groups are those groups side by side.
+TEST(TabelleCitate, GruppiCondivisi) {
+  Insieme s17, t23;
+  for (int a : {1, 2, 4, 8})
+    for (int b = 0; b < 17; ++b) {
+      std::vector<int> r;
+      for (int x : {0, 1, 2, 6, 13}) r.push_back((a * x + b) % 17 + 1);
+      std::sort(r.begin(), r.end());
+      s17.insert(r);
+    }
+  for (std::vector<int> base : {std::vector<int>{1, 2, 3, 11, 16}, {1, 2, 4, 7, 9}, {1, 2, 5, 6, 18}, {1, 2, 8, 17, 21},
+                                {1, 3, 5, 9, 15}, {1, 4, 8, 13, 16}})
+    for (int s = 0; s < 22; ++s) {
+      std::vector<int> r;
+      for (int p : base) r.push_back((p - 1 + s) % 22 + 1);
+      std::sort(r.begin(), r.end());
+      t23.insert(r);
+    }
+  for (int x = 1; x <= 11; ++x)
+    for (int y = x + 1; y <= 11; ++y) t23.insert({x, y, x + 11, y + 11, 23});
+  EXPECT_EQ(ComeInsieme(verifica::IndiciRighe(Righe("O5N17F0G33V01"))), s17);
+  EXPECT_EQ(ComeInsieme(verifica::IndiciRighe(Righe("O5N23F0G33V01"))), t23);
+  auto alzate = [](const std::string& codice, int k) {
+    Insieme s;
+    for (auto r : verifica::IndiciRighe(Righe(codice))) {
+      for (int& p : r) p += k;
+      std::sort(r.begin(), r.end());
+      s.insert(r);
+    }
+    return s;
+  };
+  for (auto [codice, seconda] : {std::pair{"R5N35F0G35V01", "O5N18F0G33V01"}, {"R5N39F0G35V01", "O5N22F0G33V01"},
+                                 {"R5N40F0G35V01", "O5N23F0G33V01"}}) {
+    Insieme atteso = s17;
+    for (const auto& r : alzate(seconda, 17)) atteso.insert(r);
+    EXPECT_EQ(ComeInsieme(verifica::IndiciRighe(Righe(codice))), atteso) << codice;
+  }
+}
+
+// In every pair table of five the least-used position stands in exactly ceil((N - 1) / 4) rows.
+TEST(TabelleCitate, PosizioniMenoUsate) {
+  for (int n = 6; n <= 77; ++n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "O5N%02dF0G22V01", n);
+    const auto* t = RigheTabellaRidotto(b);
+    if (!t) continue;
+    std::vector<int> volte(n + 1, 0);
+    for (const auto& r : verifica::IndiciRighe(*t))
+      for (int p : r) ++volte[p];
+    EXPECT_EQ(*std::min_element(volte.begin() + 1, volte.end()), (n - 1 + 3) / 4) << b;
+  }
+  // 60 takes the rows of 61 with 61 replaced: position 1 in 29 rows, 2 in 16, the rest in 15
+  std::vector<int> volte(61, 0);
+  for (const auto& r : verifica::IndiciRighe(Righe("O5N60F0G22V01")))
+    for (int p : r) ++volte[p];
+  EXPECT_EQ(volte[1], 29);
+  EXPECT_EQ(volte[2], 16);
+  for (int p = 3; p <= 60; ++p) EXPECT_EQ(volte[p], 15) << p;
 }
 
 }  // namespace
