@@ -39,29 +39,7 @@ bool SoloParita(int n) { return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n 
 PianoMisure::Azioni PianoMisure::Compila(int n, const uint8_t* marche, int quante,
                                          const int32_t* livelli, int32_t livelloUnico,
                                          bool livelloPerValore, const PianoSviluppo& piano) const {
-  Azioni a;
-  a.condizione = n;
-  a.azione.resize(static_cast<size_t>(quante));
-  a.marca.assign(marche, marche + quante);
-  a.livello.resize(static_cast<size_t>(quante));
-  auto limita = [&](uint8_t x) {
-    // Levels above the last one the plan reads share its cell, as the plan's own actions do.
-    if (x != PianoSviluppo::Passa && x != PianoSviluppo::Rifiuta && x != PianoSviluppo::Generico &&
-        x > piano.recuperiUsati_)
-      x = static_cast<uint8_t>(piano.recuperiUsati_);
-    return x;
-  };
-  for (int v = 0; v < quante; ++v) {
-    const int32_t L = livelloPerValore ? livelli[v] : livelloUnico;
-    a.livello[static_cast<size_t>(v)] = L;
-    a.azione[static_cast<size_t>(v)] = limita(piano.AzioneMarca(n, marche[v], L));
-  }
-  a.azioneFuori = limita(piano.AzioneMarca(n, 0, 0));
-  for (uint8_t x : a.azione)
-    a.banale = a.banale && (x == PianoSviluppo::Passa || x == PianoSviluppo::Rifiuta);
-  a.banale = a.banale &&
-             (a.azioneFuori == PianoSviluppo::Passa || a.azioneFuori == PianoSviluppo::Rifiuta);
-  return a;
+  return piano.CompilaAzioni(n, marche, quante, livelli, livelloUnico, livelloPerValore);
 }
 
 void PianoMisure::Posizione(ControlloPosizione&& c, const PianoSviluppo& piano) {

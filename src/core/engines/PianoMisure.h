@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/engines/AzioniCondizione.h"
 
 namespace zef {
 
@@ -55,13 +56,7 @@ class PianoMisure {
     Bits91 bits;
   };
   // Marks turned into actions for the values 0..n - 1, with what the full mark step needs.
-  struct Azioni {
-    int condizione = 0;
-    std::vector<uint8_t> azione, marca;
-    std::vector<int32_t> livello;
-    uint8_t azioneFuori = 0;  // a value outside the table: not allowed
-    bool banale = true;       // every action passes or rejects
-  };
+  using Azioni = AzioniCondizione;
   // A check whose value is a function of one number (positions, position digits) or of the
   // distance between two positions.
   struct ControlloPosizione {

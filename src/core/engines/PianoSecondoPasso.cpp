@@ -27,25 +27,7 @@ PianoSecondoPasso::Azioni PianoSecondoPasso::Compila(int n, const uint8_t* march
                                                      const int32_t* livelli, int32_t livelloUnico,
                                                      bool perValore,
                                                      const PianoSviluppo& piano) const {
-  Azioni a;
-  a.condizione = n;
-  a.azione.resize(static_cast<size_t>(quante));
-  a.marca.assign(marche, marche + quante);
-  a.livello.resize(static_cast<size_t>(quante));
-  auto limita = [&](uint8_t x) {
-    // Levels above the last one the plan reads share its cell, as the plan's own actions do.
-    if (x != PianoSviluppo::Passa && x != PianoSviluppo::Rifiuta && x != PianoSviluppo::Generico &&
-        x > piano.recuperiUsati_)
-      x = static_cast<uint8_t>(piano.recuperiUsati_);
-    return x;
-  };
-  for (int v = 0; v < quante; ++v) {
-    const int32_t L = perValore ? livelli[v] : livelloUnico;
-    a.livello[static_cast<size_t>(v)] = L;
-    a.azione[static_cast<size_t>(v)] = limita(piano.AzioneMarca(n, marche[v], L));
-  }
-  a.azioneFuori = limita(piano.AzioneMarca(n, 0, 0));
-  return a;
+  return piano.CompilaAzioni(n, marche, quante, livelli, livelloUnico, perValore);
 }
 
 void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSviluppo& piano) {

@@ -10,6 +10,7 @@
 
 #include "core/base/Numeri.h"
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/engines/AzioniCondizione.h"
 
 namespace zef {
 
@@ -26,12 +27,7 @@ class PianoSecondoPasso {
 
  private:
   // Marks turned into actions for the values 0..n - 1 (a value outside: not allowed).
-  struct Azioni {
-    int condizione = 0;
-    std::vector<uint8_t> azione, marca;
-    std::vector<int32_t> livello;
-    uint8_t azioneFuori = 0;
-  };
+  using Azioni = AzioniCondizione;
   enum class Valore : uint8_t {
     Sequenza,            // parametro 1..4
     Decine,              // 45

@@ -291,4 +291,29 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
   return !quadri_.Attivo() || quadri_.Accetta(s.quadri, s.n[6]);
 }
 
+AzioniCondizione PianoSviluppo::CompilaAzioni(int n, const uint8_t* marche, int quante,
+                                              const int32_t* livelli, int32_t livelloUnico,
+                                              bool livelloPerValore) const {
+  AzioniCondizione a;
+  a.condizione = n;
+  a.azione.resize(static_cast<size_t>(quante));
+  a.marca.assign(marche, marche + quante);
+  a.livello.resize(static_cast<size_t>(quante));
+  auto limita = [&](uint8_t x) {
+    // Levels above the last one the plan reads share its cell, as the plan's own actions do.
+    if (x != Passa && x != Rifiuta && x != Generico && x > recuperiUsati_)
+      x = static_cast<uint8_t>(recuperiUsati_);
+    return x;
+  };
+  for (int v = 0; v < quante; ++v) {
+    const int32_t L = livelloPerValore ? livelli[v] : livelloUnico;
+    a.livello[static_cast<size_t>(v)] = L;
+    a.azione[static_cast<size_t>(v)] = limita(AzioneMarca(n, marche[v], L));
+  }
+  a.azioneFuori = limita(AzioneMarca(n, 0, 0));
+  for (uint8_t x : a.azione) a.banale = a.banale && (x == Passa || x == Rifiuta);
+  a.banale = a.banale && (a.azioneFuori == Passa || a.azioneFuori == Rifiuta);
+  return a;
+}
+
 }  // namespace zef

@@ -106,6 +106,9 @@ class PianoSviluppo {
   using Tally = TallyPiano;
 
   uint8_t AzioneMarca(int n, int m, int64_t L) const;
+  // The actions of condition n's marks; levels per value, or one level for every value.
+  AzioniCondizione CompilaAzioni(int n, const uint8_t* marche, int quante, const int32_t* livelli,
+                                 int32_t livelloUnico, bool perValore) const;
   bool PassoGenerico(int n, int v, int m, int L, Tally& t) const;
   bool Finali(const Tally& t) const;
 
