@@ -128,8 +128,8 @@ void CaricaColonnaVincente(Stato& s) {
 }
 
 void ImpostaGrigliaVincite(CorsaSpoglio& c) {
-  c.righe.assign(1, RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3", "Punti 4", "Punti 5", "Punti 6",
-                                "N° Sch."});
+  c.righe.assign(1, RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3", "Punti 4", "Punti 5",
+                                "Punti 6", "N° Sch."});
   c.RigheGriglia = kRigheGrigliaVincite;
 }
 
@@ -171,7 +171,9 @@ int Punti(const Stato& s, const Colonna6& col) {
   return h;
 }
 
-bool Ferma(const CorsaSpoglio& c) { return c.stato == StatoCorsa::Stop || c.stato == StatoCorsa::Esci; }
+bool Ferma(const CorsaSpoglio& c) {
+  return c.stato == StatoCorsa::Stop || c.stato == StatoCorsa::Esci;
+}
 
 }  // namespace
 
@@ -187,7 +189,8 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
     c.ConteggioPunti[k] = 0;
   }
   const std::int64_t totale = std::max<std::int64_t>(0, s.colonne.ColonneTotali);
-  std::int64_t intervallo = totale > 2000 ? static_cast<std::int64_t>(ArrotondaPari(totale / 1000.0)) : 0;
+  std::int64_t intervallo =
+      totale > 2000 ? static_cast<std::int64_t>(ArrotondaPari(totale / 1000.0)) : 0;
   int usate = 0;  // data rows of the grid in use
   int schedina = 0, inSchedina = 0, limite = 6;
   bool vincente = false;
@@ -287,7 +290,8 @@ std::string Minuscolo(std::string t) {
 }
 
 void ScriviRigaSistema(CorsaSpoglio& c, int& contatore, const std::string& etichetta,
-                       const std::array<std::int64_t, 7>& punti, const std::string& colonne, bool salvato) {
+                       const std::array<std::int64_t, 7>& punti, const std::string& colonne,
+                       bool salvato) {
   RigaGriglia& r = Riga(c, contatore);
   r[0] = "   Vincite   " + etichetta;
   for (int k = 1; k <= 6; ++k) r[k] = Conteggio(punti[k]);
@@ -299,8 +303,9 @@ void ScriviRigaSistema(CorsaSpoglio& c, int& contatore, const std::string& etich
 }
 
 // One saved system from its files; false when it gives no line.
-void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::path& cna, const std::string& nome,
-                           const std::string& radice, int& contatore, const std::function<void()>& cedi) {
+void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::path& cna,
+                           const std::string& nome, const std::string& radice, int& contatore,
+                           const std::function<void()>& cedi) {
   LettoreTesto sse;
   if (!sse.Apri(s.dati.Percorso("kvz/" + radice + ".sse"))) return;
   std::int64_t colonne = 0;
@@ -341,7 +346,8 @@ void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::pat
   ScriviRigaSistema(c, contatore, nome, punti, Conteggio(colonne), true);
 }
 
-void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, int& contatore, const std::function<void()>& cedi) {
+void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, int& contatore,
+                            const std::function<void()>& cedi) {
   const std::int64_t totale = std::max<std::int64_t>(0, s.colonne.ColonneTotali);
   std::array<std::int64_t, 7> punti{};
   SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
@@ -372,12 +378,14 @@ void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, int& contatore, const std
 
 void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::function<void()>& cedi) {
   for (auto& r : c.righe) r = RigaGriglia{};
-  Riga(c, 0) = RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3", "Punti 4", "Punti 5", "Punti 6", "N° Sch."};
+  Riga(c, 0) = RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3",
+                           "Punti 4",    "Punti 5", "Punti 6", "N° Sch."};
   c.primaRigaVisibile = 1;
   // The files as they are on disk, in name order; the names are compared in lower case.
   std::vector<std::filesystem::path> file;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(s.dati.Percorso("kvz"), ec), fine; !ec && it != fine; it.increment(ec))
+  for (std::filesystem::directory_iterator it(s.dati.Percorso("kvz"), ec), fine; !ec && it != fine;
+       it.increment(ec))
     if (it->is_regular_file(ec)) file.push_back(it->path());
   std::sort(file.begin(), file.end(), [](const auto& a, const auto& b) {
     return Minuscolo(a.filename().string()) < Minuscolo(b.filename().string());
@@ -390,7 +398,8 @@ void SpogliaTuttiISistemi(Stato& s, CorsaSpoglio& c, const std::function<void()>
     if (radice == s.esecuzione.NomeSistema)
       SpogliaSistemaCorrente(s, c, contatore, cedi);
     else
-      SpogliaSistemaSalvato(s, c, p, nome, p.filename().string().substr(0, nome.size() - 4), contatore, cedi);
+      SpogliaSistemaSalvato(s, c, p, nome, p.filename().string().substr(0, nome.size() - 4),
+                            contatore, cedi);
     if (Ferma(c)) break;
   }
   c.stato = StatoCorsa::Inattivo;
@@ -406,10 +415,12 @@ void OrdinaGrigliaVincite(CorsaSpoglio& c, int col) {
   };
   auto inizio = c.righe.begin() + 1, fine = c.righe.begin() + ultima + 1;
   if (c.OrdineColonna[col] == 0) {
-    std::stable_sort(inizio, fine, [&](const auto& a, const auto& b) { return valore(a) > valore(b); });
+    std::stable_sort(inizio, fine,
+                     [&](const auto& a, const auto& b) { return valore(a) > valore(b); });
     c.OrdineColonna[col] = 1;
   } else {
-    std::stable_sort(inizio, fine, [&](const auto& a, const auto& b) { return valore(a) < valore(b); });
+    std::stable_sort(inizio, fine,
+                     [&](const auto& a, const auto& b) { return valore(a) < valore(b); });
     c.OrdineColonna[col] = 0;
   }
   if (c.righe[1][0] == "Vincite") {
@@ -468,7 +479,8 @@ std::string DataEstrazione(const ArchivioSpoglio& a) {
 
 bool SegnaEstrazioneArchivio(Stato& s, const ArchivioSpoglio& a) {
   std::string riga(29, ' ');
-  if (a.PosizioneArchivio >= 1 && a.PosizioneArchivio <= a.Totale()) riga = a.UltimeEstrazioni[a.PosizioneArchivio - 1];
+  if (a.PosizioneArchivio >= 1 && a.PosizioneArchivio <= a.Totale())
+    riga = a.UltimeEstrazioni[a.PosizioneArchivio - 1];
   std::array<int, 7> campi{};
   for (int i = 0; i < 7; ++i) {
     // Numbers at characters 1, 4, 7, 10, 13, 16; the bonus number right after, at 18.

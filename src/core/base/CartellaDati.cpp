@@ -12,7 +12,8 @@ namespace {
 bool UgualeSenzaMaiuscole(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }
@@ -32,7 +33,8 @@ fs::path Componente(const fs::path& dir, std::string_view nome) {
 
 fs::path CartellaDati::RadicePredefinita() {
   if (const char* home = std::getenv("ZEFIRANTO_HOME"); home && *home) return fs::path(home);
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "zefiranto";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return fs::path(xdg) / "zefiranto";
   const char* home = std::getenv("HOME");
   return fs::path(home ? home : ".") / ".local" / "share" / "zefiranto";
 }
@@ -65,7 +67,8 @@ bool CartellaDati::Prepara(std::string* errore) const {
   // copies are never overwritten.
   fs::path origine = fs::path(ZEF_DATI_SORGENTE) / "utente";
   if (fs::is_directory(origine, ec)) {
-    for (fs::recursive_directory_iterator it(origine, ec), fine; !ec && it != fine; it.increment(ec)) {
+    for (fs::recursive_directory_iterator it(origine, ec), fine; !ec && it != fine;
+         it.increment(ec)) {
       if (!it->is_regular_file()) continue;
       fs::path rel = fs::relative(it->path(), origine, ec);
       fs::path dest = Percorso(rel.generic_string());

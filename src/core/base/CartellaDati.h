@@ -29,8 +29,8 @@ class CartellaDati {
 };
 
 // The folders of the data root, canonical lower case.
-inline constexpr const char* kCartelle[] = {"garv",      "kvz",       "andor",    "giocate", "ridotti",
-                                            "piramide",  "picchetto", "immagini", "midi"};
+inline constexpr const char* kCartelle[] = {
+    "garv", "kvz", "andor", "giocate", "ridotti", "piramide", "picchetto", "immagini", "midi"};
 
 // A name typed by the user or read from a file, used as a file stem: no separators, no "..",
 // no control characters, not empty.

@@ -6,10 +6,10 @@ namespace zef {
 namespace {
 
 // 0x80..0x9F: the only range where Windows-1252 differs from Latin-1 (0 = undefined).
-constexpr char32_t kAlti[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t kAlti[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AggiungiUtf8(std::string& s, char32_t c) {
   if (c < 0x80) {
@@ -92,7 +92,8 @@ std::string Cp1252DaUtf8(std::string_view u) {
       continue;
     }
     char out = '?';
-    if (c >= 0x80 && c < 0xA0 && kAlti[c - 0x80] == 0) out = static_cast<char>(c);  // undefined bytes go back as they came
+    if (c >= 0x80 && c < 0xA0 && kAlti[c - 0x80] == 0)
+      out = static_cast<char>(c);  // undefined bytes go back as they came
     for (int k = 0; k < 32; ++k)
       if (kAlti[k] == c) out = static_cast<char>(0x80 + k);
     s += out;

@@ -73,7 +73,9 @@ std::string LettoreTesto::Token(bool fermaSuSpazio, bool* quotato) {
     pos_ = fine;
     if (pos_ < testo_.size() && testo_[pos_] == '"') ++pos_;
     // Whatever follows the closing quote up to the delimiter is dropped.
-    while (pos_ < testo_.size() && testo_[pos_] != ',' && testo_[pos_] != '\r' && testo_[pos_] != '\n') ++pos_;
+    while (pos_ < testo_.size() && testo_[pos_] != ',' && testo_[pos_] != '\r' &&
+           testo_[pos_] != '\n')
+      ++pos_;
   } else {
     size_t fine = pos_;
     while (fine < testo_.size()) {
@@ -105,9 +107,11 @@ std::optional<double> LettoreTesto::LeggiNumero() {
   if (i == t.size()) return 0.0;
   const char* inizio = t.c_str() + i;
   if (*inizio == '+') ++inizio;
-  // Plain decimal numbers only ("inf", "nan" and hex are not numbers here), read whatever the locale.
+  // Plain decimal numbers only ("inf", "nan" and hex are not numbers here), read whatever the
+  // locale.
   for (const char* c = inizio; *c; ++c)
-    if (!std::isdigit(static_cast<unsigned char>(*c)) && *c != '.' && *c != '-' && *c != '+' && *c != 'e' && *c != 'E')
+    if (!std::isdigit(static_cast<unsigned char>(*c)) && *c != '.' && *c != '-' && *c != '+' &&
+        *c != 'e' && *c != 'E')
       return std::nullopt;
   double v = 0;
   const char* fine = t.c_str() + t.size();

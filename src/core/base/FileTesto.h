@@ -39,7 +39,7 @@ class LettoreTesto {
 class ScrittoreTesto {
  public:
   void Riga(std::string_view s);
-  void Numero(std::int64_t v);           // " 12 " + CR LF
+  void Numero(std::int64_t v);  // " 12 " + CR LF
   void Testo(std::string_view s) { buf_ += s; }
   void FineRiga() { buf_ += "\r\n"; }
   const std::string& Contenuto() const { return buf_; }

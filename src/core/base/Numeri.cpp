@@ -44,7 +44,8 @@ std::string Formatta(double v, std::string_view formato) {
 
 std::string TestoValutaSemplice(Valuta v) {
   std::string segno = v < 0 ? "-" : "";
-  std::uint64_t a = v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+  std::uint64_t a =
+      v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
   std::uint64_t intero = a / kUnitaValuta, frazione = a % kUnitaValuta;
   std::string r = segno + (intero ? std::to_string(intero) : "");
   if (frazione) {

@@ -10,7 +10,8 @@ void PreparaStatoIniziale(Stato& s) {
   s.sviluppo.CoperturaSistema = 100.0;
   s.esecuzione.NumeroQuote = 1;
   s.sviluppo.DifferenzaColonne = 1;
-  for (int i = 1; i <= 20; ++i) s.LettereQuadriAndOr[i] = std::string(1, static_cast<char>('A' + i - 1));
+  for (int i = 1; i <= 20; ++i)
+    s.LettereQuadriAndOr[i] = std::string(1, static_cast<char>('A' + i - 1));
   s.gioco.NumeroPari.fill(0);
   s.gioco.NumeroPari[0] = 1;
   for (int n = 2; n <= s.gioco.NumeriGioco; n += 2) {

@@ -52,7 +52,9 @@ void CaricaOpzioni(Stato& s) {
   numero([&](std::int64_t v) { o.SalvaColonne = Ammesso<std::int32_t>(v, 0, 1); });
   numero([&](std::int64_t v) { o.AvvisoFineCalcolo = Ammesso<std::uint8_t>(v, 0, 1); });
   numero([&](std::int64_t v) { o.SuonoFineSviluppo = Ammesso<std::uint8_t>(v, 0, 1); });
-  numero([&](std::int64_t v) { o.NumeroConcorso = v >= 1 && v <= 99'999'999 ? static_cast<std::int32_t>(v) : 1; });
+  numero([&](std::int64_t v) {
+    o.NumeroConcorso = v >= 1 && v <= 99'999'999 ? static_cast<std::int32_t>(v) : 1;
+  });
   numero([&](std::int64_t v) { o.MescolaAttivo = Ammesso<std::uint8_t>(v, 0, 1); });
   numero([&](std::int64_t v) { o.ModoRicalcolo = Ammesso<std::uint8_t>(v, 0, 2); });
   numero([&](std::int64_t v) { o.CalcoloImmediato = Ammesso<std::uint8_t>(v, 0, 1); });

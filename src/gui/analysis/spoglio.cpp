@@ -1,4 +1,3 @@
-#include "gui/platform/PosizioneFinestra.h"
 #include "gui/analysis/spoglio.h"
 
 #include <QAbstractTableModel>
@@ -21,6 +20,7 @@
 #include <QTimer>
 
 #include "core/state/Stato.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/KVZZefiranto.h"
 
@@ -45,22 +45,26 @@ class GraficoSpoglio : public QWidget {
     auto Y = [&](int t) { return Pixel(t) - o.y(); };
     p.setPen(QColor(90, 90, 90));
     for (int i = 0; i <= 10; ++i) p.drawLine(X(3590), Y(800 + 350 * i), X(9330), Y(800 + 350 * i));
-    for (int j = 11; j <= 19; ++j) p.drawLine(X(3590 + 810 * (j - 11)), Y(4300), X(3590 + 810 * (j - 11)), Y(800));
+    for (int j = 11; j <= 19; ++j)
+      p.drawLine(X(3590 + 810 * (j - 11)), Y(4300), X(3590 + 810 * (j - 11)), Y(800));
     p.setPen(Qt::black);
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
     for (int k = 1; k <= 10 && barreVisibili; ++k)
-      p.drawText(QRect(X(9360), Y(800 + 350 * (10 - k)) - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::number(k * 10));
+      p.drawText(QRect(X(9360), Y(800 + 350 * (10 - k)) - 8, 40, 16),
+                 Qt::AlignLeft | Qt::AlignVCenter, QString::number(k * 10));
     static const char* kClassi[7] = {"0", "1", "2", "3", "4", "5 ", "6"};
     for (int k = 0; k <= 6; ++k) {
       const int sinistra = 3590 + 810 * k + 20;
-      p.drawText(QRect(X(sinistra), Y(4330), Pixel(770), 16), Qt::AlignCenter, QString::fromLatin1(kClassi[k]));
+      p.drawText(QRect(X(sinistra), Y(4330), Pixel(770), 16), Qt::AlignCenter,
+                 QString::fromLatin1(kClassi[k]));
       if (!barreVisibili) continue;
-      p.drawText(QRect(X(sinistra), Y(560), Pixel(770), 16), Qt::AlignCenter, QString::fromStdString(c_.SpogRis[k]));
+      p.drawText(QRect(X(sinistra), Y(560), Pixel(770), 16), Qt::AlignCenter,
+                 QString::fromStdString(c_.SpogRis[k]));
       if (!c_.barraVisibile[k]) continue;
-      QRect barra(X(sinistra), Y(c_.topBarra[k]), Pixel(k == 0 ? 780 : 770), std::max(1, Pixel(c_.altezzaBarra[k])));
+      QRect barra(X(sinistra), Y(c_.topBarra[k]), Pixel(k == 0 ? 780 : 770),
+                  std::max(1, Pixel(c_.altezzaBarra[k])));
       p.fillRect(barra, k >= 2 ? QColor(220, 30, 30) : QColor(60, 90, 200));
       p.setPen(Qt::black);
       p.drawRect(barra.adjusted(0, 0, -1, -1));
@@ -79,8 +83,10 @@ class ModelloVincite : public QAbstractTableModel {
   int columnCount(const QModelIndex& = {}) const override { return 8; }
   QVariant data(const QModelIndex& i, int ruolo) const override {
     const size_t r = static_cast<size_t>(i.row()) + 1;
-    if (ruolo == Qt::DisplayRole && r < c_.righe.size()) return QString::fromStdString(c_.righe[r][i.column()]);
-    if (ruolo == Qt::TextAlignmentRole) return int((i.column() == 7 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    if (ruolo == Qt::DisplayRole && r < c_.righe.size())
+      return QString::fromStdString(c_.righe[r][i.column()]);
+    if (ruolo == Qt::TextAlignmentRole)
+      return int((i.column() == 7 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
     return {};
   }
   QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override {
@@ -98,7 +104,9 @@ class ModelloVincite : public QAbstractTableModel {
 };
 
 spoglio::spoglio(Stato& stato, QWidget* parent)
-    : QDialog(parent), stato_(stato), caso_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
+    : QDialog(parent),
+      stato_(stato),
+      caso_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
   setObjectName(QStringLiteral("spoglio"));
   setWindowTitle(QStringLiteral("Spoglio:"));
   setFixedWidth(Pixel(9900));
@@ -133,7 +141,11 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   MSFSpoglio->installEventFilter(this);
   MSFSpoglio->viewport()->installEventFilter(this);
 
-  struct Pulsante { const char* testo; const char* suggerimento; QStyle::StandardPixmap icona; };
+  struct Pulsante {
+    const char* testo;
+    const char* suggerimento;
+    QStyle::StandardPixmap icona;
+  };
   static const Pulsante kPulsanti[10] = {
       {"", " Cancella colonna ", QStyle::SP_DialogResetButton},
       {"", " Inizia spoglio ", QStyle::SP_MediaPlay},
@@ -147,10 +159,12 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
       {"<>", nullptr, QStyle::SP_CustomBase}};
   for (int i = 0; i < 10; ++i) {
     auto* b = new QPushButton(QString::fromLatin1(kPulsanti[i].testo), this);
-    if (kPulsanti[i].icona != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(kPulsanti[i].icona));
+    if (kPulsanti[i].icona != QStyle::SP_CustomBase)
+      b->setIcon(style()->standardIcon(kPulsanti[i].icona));
     if (kPulsanti[i].suggerimento) b->setToolTip(QString::fromLatin1(kPulsanti[i].suggerimento));
     b->setAutoDefault(false);
-    b->setGeometry(i < 8 ? Twip(90 + 420 * i, 3250, 400, 400) : Twip(2150 + 560 * (i - 8), 3700, 520, 340));
+    b->setGeometry(i < 8 ? Twip(90 + 420 * i, 3250, 400, 400)
+                         : Twip(2150 + 560 * (i - 8), 3700, 520, 340));
     b->installEventFilter(this);
     connect(b, &QPushButton::clicked, this, [this, i] { SpoglioVai_Click(i); });
     SpoglioVai[i] = b;
@@ -159,7 +173,8 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
     pal.setColor(QPalette::Button, kRosso);
     SpoglioVai[9]->setPalette(pal);
   }
-  // The failed-conditions list comes with the condition diagnostics; until then its buttons stay out.
+  // The failed-conditions list comes with the condition diagnostics; until then its buttons stay
+  // out.
   SpoglioVai[7]->hide();
   SpoglioVai[9]->hide();
 
@@ -218,7 +233,8 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   HScroll2->setValue(6);
   Label3->setText(QStringLiteral(" 6"));
   CaricaUltimeEstrazioni(stato_, archivio_);
-  if (archivio_.Totale() > 0) LabArch->setText(QStringLiteral("Del ") + QString::fromStdString(DataEstrazione(archivio_)));
+  if (archivio_.Totale() > 0)
+    LabArch->setText(QStringLiteral("Del ") + QString::fromStdString(DataEstrazione(archivio_)));
 }
 
 spoglio::~spoglio() { delete modello_; }
@@ -226,7 +242,8 @@ spoglio::~spoglio() { delete modello_; }
 void spoglio::ColoraTabellone() {
   const auto& m = stato_.spoglio.NumeriEstratti;
   for (int n = 1; n <= std::min(stato_.gioco.NumeriGioco, 48); ++n) {
-    QColor colore = m[n] == 1 ? kRosso : (stato_.pronostico.StatoNumeri[n] > 0 ? kGrigio : QColor(Qt::black));
+    QColor colore =
+        m[n] == 1 ? kRosso : (stato_.pronostico.StatoNumeri[n] > 0 ? kGrigio : QColor(Qt::black));
     MSFSpoglio->item((n - 1) / 7, (n - 1) % 7)->setBackground(colore);
   }
   SpoglioVai[7]->setEnabled(ContaEstratti(stato_) == 6);
@@ -263,7 +280,8 @@ void spoglio::IniziaSpoglio() {
     QApplication::processEvents();
   });
   AggiornaVista();
-  MSFVincite->scrollTo(modello_->index(std::max(0, corsa_.primaRigaVisibile - 1), 0), QAbstractItemView::PositionAtTop);
+  MSFVincite->scrollTo(modello_->index(std::max(0, corsa_.primaRigaVisibile - 1), 0),
+                       QAbstractItemView::PositionAtTop);
   AbilitaComandi(true, false);
   QApplication::restoreOverrideCursor();
   if (corsa_.stato == StatoCorsa::Esci) {
@@ -374,22 +392,30 @@ void spoglio::TabelloneTasto(int k) {
   SpoglioVai[1]->setDefault(true);
   const int n = MSFSpoglio->currentRow() * 7 + MSFSpoglio->currentColumn() + 1;
   switch (k) {
-    case 8: case '-': case 'C': case 'c':
+    case 8:
+    case '-':
+    case 'C':
+    case 'c':
       SegnaNumeroEstratto(stato_, n, 2);
       ColoraTabellone();
       Avanza();
       break;
-    case ' ': case '+': case 'S': case 's':
+    case ' ':
+    case '+':
+    case 'S':
+    case 's':
       SegnaNumeroEstratto(stato_, n, 1);
       ColoraTabellone();
       Avanza();
       break;
-    case 'F': case 'f':
+    case 'F':
+    case 'f':
       PulsanteMouse = 2;
       SegnaNumeroEstratto(stato_, n, 0);
       ColoraTabellone();
       break;
-    case 'P': case 'p':
+    case 'P':
+    case 'p':
       SpoglioVai_Click(8);
       Avanza();
       break;
@@ -400,7 +426,8 @@ void spoglio::TabelloneTasto(int k) {
 }
 
 bool spoglio::eventFilter(QObject* o, QEvent* e) {
-  if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonRelease && MSFSpoglio->isEnabled()) {
+  if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonRelease &&
+      MSFSpoglio->isEnabled()) {
     auto* m = static_cast<QMouseEvent*>(e);
     QModelIndex i = MSFSpoglio->indexAt(m->position().toPoint());
     if (i.isValid()) TabelloneClic(i.row(), i.column(), m->button());
@@ -409,8 +436,10 @@ bool spoglio::eventFilter(QObject* o, QEvent* e) {
   if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonPress) return true;
   if (o == MSFSpoglio && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
-    int carattere = k->key() == Qt::Key_Backspace ? 8 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
-    if (carattere != 0 && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape) {
+    int carattere =
+        k->key() == Qt::Key_Backspace ? 8 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
+    if (carattere != 0 && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter &&
+        k->key() != Qt::Key_Escape) {
       TabelloneTasto(carattere);
       return true;
     }
@@ -431,7 +460,8 @@ bool spoglio::eventFilter(QObject* o, QEvent* e) {
 void spoglio::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   // Coming to the front runs the check, until the user first works the board.
-  if (PulsanteMouse == 0) QTimer::singleShot(0, this, [this] {
+  if (PulsanteMouse == 0)
+    QTimer::singleShot(0, this, [this] {
       if (PulsanteMouse == 0 && isVisible()) IniziaSpoglio();
     });
 }

@@ -1,4 +1,3 @@
-#include "gui/platform/PosizioneFinestra.h"
 #include "gui/forecast/Sviluppatore.h"
 
 #include <QButtonGroup>
@@ -20,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/state/Stato.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {

@@ -17,7 +17,8 @@ bool IndiceValido(int indice) { return indice >= 0 && indice + 1 < kCoppie; }
 bool PosizioneSulloSchermo(int sinistraTwips, int altoTwips) {
   const QScreen* schermo = QGuiApplication::primaryScreen();
   const QSize dim = schermo ? schermo->size() : QSize(1024, 768);
-  return dim.width() * kTwipPerPixel - 1500 > sinistraTwips && dim.height() * kTwipPerPixel - 2000 > altoTwips;
+  return dim.width() * kTwipPerPixel - 1500 > sinistraTwips &&
+         dim.height() * kTwipPerPixel - 2000 > altoTwips;
 }
 
 void RipristinaPosizione(QWidget& finestra, const Stato& s, int indice) {

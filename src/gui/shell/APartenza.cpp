@@ -17,7 +17,8 @@ namespace zef {
 APartenza::APartenza(Stato& stato, QObject* parent) : QObject(parent), stato_(stato) {}
 
 QImage ImmagineSfondo(const QImage& tessera, QSize schermo) {
-  if (tessera.isNull() || tessera.width() <= 0 || tessera.height() <= 0 || schermo.isEmpty()) return {};
+  if (tessera.isNull() || tessera.width() <= 0 || tessera.height() <= 0 || schermo.isEmpty())
+    return {};
   QImage sfondo(schermo, QImage::Format_RGB32);
   sfondo.fill(Qt::gray);
   QPainter p(&sfondo);

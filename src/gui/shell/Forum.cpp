@@ -35,7 +35,10 @@ QPixmap IconaProgramma() {
 }  // namespace
 
 QString Forum::TestoVersione() {
-  return QStringLiteral("Versione %1.%2.%3").arg(ZEF_VERSIONE_MAJOR).arg(ZEF_VERSIONE_MINOR).arg(ZEF_VERSIONE_REVISION);
+  return QStringLiteral("Versione %1.%2.%3")
+      .arg(ZEF_VERSIONE_MAJOR)
+      .arg(ZEF_VERSIONE_MINOR)
+      .arg(ZEF_VERSIONE_REVISION);
 }
 
 Forum::Forum(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
@@ -54,13 +57,15 @@ Forum::Forum(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   titoli->addWidget(lblVersion);
   testa->addLayout(titoli, 1);
   v->addLayout(testa);
-  lblDescription = new QLabel(QStringLiteral("Sistemi, condizioni e schedine per il gioco 6 su 48  -  %1")
-                                  .arg(QString::fromLatin1(kIndirizzoProduttore)));
+  lblDescription =
+      new QLabel(QStringLiteral("Sistemi, condizioni e schedine per il gioco 6 su 48  -  %1")
+                     .arg(QString::fromLatin1(kIndirizzoProduttore)));
   lblDescription->setWordWrap(true);
   lblDescription->setCursor(Qt::PointingHandCursor);
   lblDescription->installEventFilter(this);
   v->addWidget(lblDescription);
-  auto* crediti = new QLabel(QStringLiteral("KVZ-Sambrello   Zefiranto\nProgrammazione e sviluppo: KVZ"));
+  auto* crediti =
+      new QLabel(QStringLiteral("KVZ-Sambrello   Zefiranto\nProgrammazione e sviluppo: KVZ"));
   v->addWidget(crediti);
   v->addStretch(1);
   auto* pulsanti = new QHBoxLayout;

@@ -46,20 +46,22 @@ KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent),
 
 void KVZZefiranto::CreaMenu() {
   static const char* const kTitoli[NumeroMenu] = {
-      "&Sistemi",        "&Condizioni",   "&Elaborazione", "A&nalizza sistema", "&Utilità",  "Elabora Condi&zioni",
-      "&Archivio",       "Statist&iche",  "S&tampa",       "&Ricevitoria",      "&Help"};
+      "&Sistemi", "&Condizioni",         "&Elaborazione", "A&nalizza sistema",
+      "&Utilità", "Elabora Condi&zioni", "&Archivio",     "Statist&iche",
+      "S&tampa",  "&Ricevitoria",        "&Help"};
   for (int i = 0; i < NumeroMenu; ++i) menu_[i] = menuBar()->addMenu(QString::fromUtf8(kTitoli[i]));
   AggiungiVociSistemi(*this);
-  connect(AggiungiVoce(MenuSistemi, QStringLiteral("Esci"), Qt::Key_F2), &QAction::triggered, this, &QWidget::close);
-  connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Colonne sul video"), Qt::Key_F6), &QAction::triggered, this,
-          [this] { ApriColonneSulVideo(*this); });
-  connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Spoglio"), Qt::Key_F7), &QAction::triggered, this,
-          [this] { ApriSpoglio(*this); });
+  connect(AggiungiVoce(MenuSistemi, QStringLiteral("Esci"), Qt::Key_F2), &QAction::triggered, this,
+          &QWidget::close);
+  connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Colonne sul video"), Qt::Key_F6),
+          &QAction::triggered, this, [this] { ApriColonneSulVideo(*this); });
+  connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Spoglio"), Qt::Key_F7), &QAction::triggered,
+          this, [this] { ApriSpoglio(*this); });
   AggiungiVociPronostico(*this);
   AggiungiVociArchivio(*this);
   gui::AggiungiVociStampa(*this);
-  connect(AggiungiVoce(MenuHelp, QStringLiteral("Informazioni su: KVZ-Ostrana")), &QAction::triggered, this,
-          &KVZZefiranto::MostraInformazioni);
+  connect(AggiungiVoce(MenuHelp, QStringLiteral("Informazioni su: KVZ-Ostrana")),
+          &QAction::triggered, this, &KVZZefiranto::MostraInformazioni);
 }
 
 QAction* KVZZefiranto::AggiungiVoce(Menu m, const QString& testo, const QKeySequence& tasto) {

@@ -34,8 +34,20 @@ class KVZZefiranto : public QMainWindow {
   // The eleven menus of the menu bar, left to right: "&Sistemi", "&Condizioni", "&Elaborazione",
   // "A&nalizza sistema", "&Utilità", "Elabora Condi&zioni", "&Archivio", "Statist&iche",
   // "S&tampa", "&Ricevitoria", "&Help". A menu with no entries stays hidden.
-  enum Menu { MenuSistemi, MenuCondizioni, MenuElaborazione, MenuAnalizza, MenuUtilita, MenuElaboraCondizioni,
-              MenuArchivio, MenuStatistiche, MenuStampa, MenuRicevitoria, MenuHelp, NumeroMenu };
+  enum Menu {
+    MenuSistemi,
+    MenuCondizioni,
+    MenuElaborazione,
+    MenuAnalizza,
+    MenuUtilita,
+    MenuElaboraCondizioni,
+    MenuArchivio,
+    MenuStatistiche,
+    MenuStampa,
+    MenuRicevitoria,
+    MenuHelp,
+    NumeroMenu
+  };
   QMenu* MenuPrincipale(Menu m) const { return menu_[m]; }
   // Adds an entry to a menu; returns it so the caller can connect it.
   QAction* AggiungiVoce(Menu m, const QString& testo, const QKeySequence& tasto = {});

@@ -1,4 +1,3 @@
-#include "gui/platform/PosizioneFinestra.h"
 #include "gui/systems/ColonneSulVideo.h"
 
 #include <QApplication>
@@ -22,8 +21,10 @@
 #include "core/base/CartellaDati.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoSistemi.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/systems/GestioneSalva.h"
 #include "gui/systems/ModelloColonneVideo.h"
 
 namespace zef {
@@ -97,19 +98,8 @@ std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneUnione = []
 
 std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneSalva = [](Stato& s,
                                                                                 QWidget* w) {
-  QInputDialog d(w);
-  d.setWindowTitle(QStringLiteral("Salva col nome:"));
-  d.setLabelText(QStringLiteral("Nome:"));
-  d.setTextValue(Q(s.esecuzione.TestoRisposta));
-  if (d.exec() != QDialog::Accepted) {
-    s.esecuzione.TestoRisposta.clear();
-    return;
-  }
-  // Lower case; only digits, letters and blanks make a system name.
-  QString nome;
-  for (QChar c : d.textValue().toLower())
-    if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || c == u' ') nome += c;
-  s.esecuzione.TestoRisposta = nome.trimmed().toStdString();
+  GestioneSalva d(s, w);
+  d.exec();
 };
 
 ColonneSulVideo::ColonneSulVideo(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {

@@ -1,4 +1,3 @@
-#include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/tabulation/StampaTab.h"
 
 #include <QApplication>
@@ -21,6 +20,7 @@
 #include "core/base/FileTesto.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/state/Stato.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
