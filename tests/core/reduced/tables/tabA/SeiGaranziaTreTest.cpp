@@ -2,7 +2,9 @@
 // form, profile, needed rows, the Steiner systems and the rows the rules pin.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <utility>
 
 #include "ControlliTabA.h"
 
@@ -20,7 +22,12 @@ TEST(TabATreSeTre, FormaProfiloERigheNecessarie) {
       {"O6N10F0G33V01", 10, "123334", O::Lessicografico, true, C::Undici},
       {"O6N11F0G33V01", 11, "123334", O::Lessicografico, true, C::Undici},
       {"O6N12F0G33V01", 15, "123334", O::Lessicografico, true, C::Undici},
+      {"O6N13F0G33V01", 21, "123334", O::Lessicografico, true, C::Undici},
       {"O6N14F0G33V01", 25, "123334", O::Lessicografico, true, C::Undici},
+      {"O6N15F0G33V01", 31, "123334", O::Lessicografico, true, C::Undici},
+      {"O6N16F0G33V01", 38, "123333", O::Lessicografico, true, C::Undici},
+      {"O6N17F0G33V01", 44, "123334", O::Lessicografico, true, C::Undici},
+      {"O6N18F0G33V01", 48, "123334", O::Lessicografico, true, C::Undici},
       {"O6N21F0G33V01", 77, "123333", O::Libero, true, C::Dodici},
       {"O6N22F0G33V01", 77, "123333", O::Lessicografico, true, C::Libera},
       {"O6N23F0G33V01", 104, "123333", O::Libero, true, C::Undici},
@@ -168,6 +175,9 @@ TEST(TabATreSeQuattro, FormaProfiloERigheNecessarie) {
       {"O6N12F0G34V01", 6, "122333", O::Libero, true, C::Dodici},
       {"O6N13F0G34V01", 9, "122333", O::Libero, true, C::Dodici},
       {"O6N14F0G34V01", 11, "122333", O::Libero, true, C::Dodici},
+      {"O6N15F0G34V01", 14, "122333", O::Lessicografico, true, C::Dodici},
+      {"O6N16F0G34V01", 16, "122333", O::Lessicografico, true, C::Dodici},
+      {"O6N17F0G34V01", 20, "122333", O::Lessicografico, true, C::Dodici},
       {"O6N39F0G34V01", 264, "122333", O::Lessicografico, true, C::Dodici},
   };
   for (const Attesa& a : attese) {
@@ -185,6 +195,28 @@ TEST(TabATreSeQuattro, FormaProfiloERigheNecessarie) {
   for (const Caso& k : {Caso{{1, 2, 3, 6}, 0}, Caso{{3, 4, 5, 7}, 1}, Caso{{1, 5, 6, 7}, 2}})
     for (size_t r = 0; r < nove.size(); ++r) EXPECT_EQ(Comuni(nove[r], k.quattro) >= 3, r == k.riga);
   EXPECT_EQ(RigheCon(nove, {5, 6}), 0);
+}
+
+// Neighbouring tables share no row, any two at most one; two rows of a table
+// share at most four positions (three in the table for 16).
+TEST(TabATreSeQuattro, RigheTraTabelleESovrapposizioni) {
+  std::vector<std::pair<int, std::set<std::vector<int>>>> tabelle;
+  for (int n = 9; n <= 39; ++n) {
+    char codice[16];
+    std::snprintf(codice, sizeof codice, "O6N%02dF0G34V01", n);
+    const auto* s = RigheTabellaRidotto(codice);
+    if (s == nullptr) continue;
+    const auto righe = LeggiRighe(*s);
+    if (n >= 15) EXPECT_LE(SovrapposizioneMassima(righe), n == 16 ? 3 : 4) << codice;
+    tabelle.emplace_back(n, std::set<std::vector<int>>(righe.begin(), righe.end()));
+  }
+  for (size_t i = 0; i < tabelle.size(); ++i)
+    for (size_t j = i + 1; j < tabelle.size(); ++j) {
+      int comuni = 0;
+      for (const auto& r : tabelle[i].second) comuni += tabelle[j].second.count(r) > 0;
+      const bool vicine = tabelle[j].first == tabelle[i].first + 1;
+      EXPECT_LE(comuni, vicine ? 0 : 1) << tabelle[i].first << " " << tabelle[j].first;
+    }
 }
 
 TEST(TabATreSeQuattro, TreGruppiDiTredici) {
