@@ -167,6 +167,50 @@ TEST(TabATreSeTre, SpecchioDelleEtichette) {
   EXPECT_EQ(dispari, 25);
 }
 
+// The variants pay extra rows back with a higher profile; no single row is
+// needed for 3 if 3.
+TEST(TabATreSeTre, VariantiSenzaRigheNecessarie) {
+  const Attesa attese[] = {
+      {"O6N10F0G33V05", 30, "123445", O::Lessicografico, false, C::Undici},
+      {"O6N12F0G33V02", 22, "123344", O::Lessicografico, false, C::Undici},
+  };
+  for (const Attesa& a : attese) {
+    VerificaTabella(a);
+    const auto righe = LeggiRighe(StringheTabella(a.codice));
+    EXPECT_TRUE(SenzaRipetizioni(righe)) << a.codice;
+    EXPECT_TRUE(Assenti(righe, NumeriDelCodice(a.codice)).empty()) << a.codice;
+    Copertura c(righe, NumeriDelCodice(a.codice));
+    for (size_t r = 0; r < righe.size(); ++r) EXPECT_FALSE(c.RigaNecessaria(r, 3, 3)) << a.codice << " " << r;
+  }
+  // 10 positions: the four left out of each row form an S(3,4,10), so every
+  // three positions lie in exactly five rows.
+  const auto& s10 = StringheTabella("O6N10F0G33V05");
+  EXPECT_EQ(s10[0], "1 2 3 4 5 6");
+  EXPECT_EQ(s10[1], "1 2 3 4 8 10");
+  EXPECT_EQ(s10[2], "1 2 3 5 7 10");
+  EXPECT_EQ(s10.back(), "4 5 6 7 8 9");
+  const auto r10 = LeggiRighe(s10);
+  for (int a = 1; a <= 10; ++a)
+    for (int b = a + 1; b <= 10; ++b)
+      for (int c = b + 1; c <= 10; ++c) EXPECT_EQ(RigheCon(r10, {a, b, c}), 5);
+  EXPECT_TRUE(Copertura(r10, 10).Garanzia(4, 4));
+  // 12 positions: every three in exactly two rows, the rows in complementary pairs.
+  const auto& s12 = StringheTabella("O6N12F0G33V02");
+  EXPECT_EQ(s12.front(), "1 2 3 4 5 6");
+  EXPECT_EQ(s12.back(), "7 8 9 101112");
+  const auto r12 = LeggiRighe(s12);
+  const std::set<std::vector<int>> tutte(r12.begin(), r12.end());
+  for (const auto& r : r12) {
+    std::vector<int> resto;
+    for (int x = 1; x <= 12; ++x)
+      if (std::find(r.begin(), r.end(), x) == r.end()) resto.push_back(x);
+    EXPECT_TRUE(tutte.count(resto));
+  }
+  for (int a = 1; a <= 12; ++a)
+    for (int b = a + 1; b <= 12; ++b)
+      for (int c = b + 1; c <= 12; ++c) EXPECT_EQ(RigheCon(r12, {a, b, c}), 2);
+}
+
 TEST(TabATreSeQuattro, FormaProfiloERigheNecessarie) {
   const Attesa attese[] = {
       {"O6N09F0G34V01", 3, "112334", O::Libero, true, C::Dodici},
