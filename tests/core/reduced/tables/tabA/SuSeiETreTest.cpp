@@ -1,6 +1,6 @@
 // The six-number tables with guarantees out of 6 and the three-number tables:
 // guarantee of every code that reaches a table, stored form, order, rows the
-// Parts pin, the labels in no row and the pair tables' structure.
+// tables pin, the labels in no row and the pair tables' structure.
 #include <gtest/gtest.h>
 
 #include <cstdio>
