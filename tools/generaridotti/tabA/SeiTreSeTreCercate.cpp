@@ -1,8 +1,10 @@
 // Six-number tables with guarantee 3 if 3 that no rule gives. The rows were
 // found by a seeded weighted local search (the cost counts, with growing
-// weights, the sets of three in no row; each step moves one position of a
-// row so as to serve an unserved set) and kept only with the exact count,
-// every row needed and the profile of the table. They are stored as found.
+// weights, the sets in no row or not served as often as asked; each step
+// moves one position of a row so as to serve an unserved set) and kept only
+// with the exact count and the profile of the table: every row needed in a
+// plain table, none in a variant, whose every three stand in two rows. They
+// are stored as found.
 #include "Comune.h"
 
 namespace {
@@ -15,12 +17,27 @@ struct Trovata {
 };
 
 const Trovata trovate[] = {
+    // seed 5, weighted local search for every three in two rows and every five with four in one row
+    {"O6N11F0G33V02",
+     "1 2 3 4 6 9; 1 2 3 4 7 10; 1 2 4 5 7 11; 1 2 4 6 8 10; 1 2 5 6 10 11; 1 2 6 7 8 9; 1 3 5 6 9 10; "
+     "1 3 5 7 8 9; 1 3 6 7 10 11; 1 3 8 9 10 11; 1 4 5 8 9 11; 2 3 4 5 8 10; 2 3 5 7 8 11; 2 3 6 8 9 11; "
+     "2 4 5 9 10 11; 2 5 6 7 9 10; 3 4 5 6 8 11; 3 4 6 7 9 11; 4 5 6 7 8 10; 4 7 8 9 10 11"
+    },
     // seed 11, weighted local search
     {"O6N13F0G33V01",
      "1 2 3 4 6 13; 1 2 4 8 10 11; 1 2 5 6 9 11; 1 2 5 7 9 12; 1 2 6 7 10 12; 1 3 4 7 11 12; "
      "1 3 5 8 9 10; 1 3 6 7 8 13; 1 4 5 9 11 13; 1 7 8 10 12 13; 2 3 4 5 8 12; 2 3 6 7 8 11; "
      "2 3 6 9 10 13; 2 4 7 8 9 13; 2 5 10 11 12 13; 3 4 9 10 12 13; 3 5 6 11 12 13; 3 5 7 8 11 13; "
      "3 6 7 9 10 11; 4 5 6 7 8 10; 4 6 8 9 11 12"
+    },
+    // seed 5, weighted local search for every three in two rows and every five with four in one row
+    {"O6N13F0G33V02",
+     "1 2 3 4 10 12; 1 2 3 5 6 9; 1 2 4 5 8 12; 1 2 4 7 9 13; 1 2 6 8 11 12; 1 2 6 8 11 13; "
+     "1 2 7 9 10 11; 1 3 4 9 11 12; 1 3 5 7 8 11; 1 3 5 8 10 12; 1 3 6 7 10 13; 1 3 7 8 12 13; "
+     "1 4 5 6 7 12; 1 4 5 10 11 13; 1 4 6 8 9 10; 1 5 8 9 12 13; 2 3 4 6 7 11; 2 3 4 6 10 11; "
+     "2 3 4 8 10 13; 2 3 5 11 12 13; 2 3 7 8 9 12; 2 4 5 8 9 11; 2 5 6 7 8 10; 2 5 7 10 12 13; "
+     "2 6 9 10 12 13; 3 4 5 6 8 13; 3 4 5 7 9 10; 3 4 6 9 12 13; 3 6 7 8 9 12; 3 8 9 10 11 13; "
+     "4 7 8 10 11 12; 4 7 8 11 12 13; 5 6 7 9 11 13; 5 6 9 10 11 12"
     },
     // seed 1, weighted local search
     {"O6N15F0G33V01",

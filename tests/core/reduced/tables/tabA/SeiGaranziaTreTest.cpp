@@ -172,7 +172,9 @@ TEST(TabATreSeTre, SpecchioDelleEtichette) {
 TEST(TabATreSeTre, VariantiSenzaRigheNecessarie) {
   const Attesa attese[] = {
       {"O6N10F0G33V05", 30, "123445", O::Lessicografico, false, C::Undici},
+      {"O6N11F0G33V02", 20, "123344", O::Lessicografico, false, C::Undici},
       {"O6N12F0G33V02", 22, "123344", O::Lessicografico, false, C::Undici},
+      {"O6N13F0G33V02", 34, "123344", O::Lessicografico, false, C::Undici},
   };
   for (const Attesa& a : attese) {
     VerificaTabella(a);
