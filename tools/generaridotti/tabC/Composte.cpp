@@ -53,8 +53,9 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
     std::string codice = Codice("O5N%02dF0G23V01", m.n);
     const Righe& ra = Coppie(m.a);
     const Righe& rb = Coppie(m.n - m.a);
-    Righe r;
-    if (!ra.empty() && !rb.empty()) r = Componi({Serie(1, m.a), Serie(m.a + 1, m.n)}, {ra, rb}, m.righe, m.incroci);
+    Righe r = RigheTrovate(codice);
+    if (r.empty() && !ra.empty() && !rb.empty())
+      r = Componi({Serie(1, m.a), Serie(m.a + 1, m.n)}, {ra, rb}, m.righe, m.incroci);
     if (r.empty() && !ra.empty() && !rb.empty()) {
       // a search over the pairs inside the halves, from the two pair tables less their last rows
       Ricerca q;
@@ -130,7 +131,8 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
   // two mixed groups: pair tables put on interleaved positions
   const std::map<int, std::array<int, 3>> miste = {{13, {8, 5, 5}},    {32, {11, 21, 28}}, {36, {21, 15, 34}},
                                                    {39, {18, 21, 39}}, {40, {21, 19, 40}}, {42, {21, 21, 42}},
-                                                   {46, {25, 21, 51}}, {48, {23, 25, 58}}};
+                                                   {46, {25, 21, 51}}, {48, {23, 25, 58}},
+                                                   {56, {28, 28, 80}}, {61, {32, 29, 95}}};
   for (auto [n, t] : miste) {
     std::string codice = Codice("O5N%02dF0G23V01", n);
     auto [sa, sb, righe] = t;
@@ -191,6 +193,23 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
     OrdinaAscendente(blocchi);
     const Righe& r41 = Coppie(41);
     Aggiungi(uscita, "O5N76F0G23V01", Unisci(blocchi, Alza(r41, 35)), {76, {{76, 2, 3}}, 146});
+    // 67: the pair table of 32 (the first group of 69 and 73 too), then the blocks raised by 32
+    if (Coppie(32).empty())
+      Manca("O5N67F0G23V01");
+    else
+      Aggiungi(uscita, "O5N67F0G23V01", Unisci(Coppie(32), Alza(blocchi, 32)), {67, {{67, 2, 3}}, 116});
+    // 58: the pair table of 33 with 4 and 12 exchanged and 5..11 with 26..32, then 25 raised by 33
+    if (Coppie(33).empty()) {
+      Manca("O5N58F0G23V01");
+    } else {
+      std::vector<int> scambio(33);
+      for (int p = 1; p <= 33; ++p) scambio[p - 1] = p;
+      std::swap(scambio[3], scambio[11]);
+      for (int p = 5; p <= 11; ++p) std::swap(scambio[p - 1], scambio[p + 20]);
+      Righe r = Unisci(Rinomina(Coppie(33), scambio), Alza(Coppie(25), 33));
+      OrdinaAscendente(r);
+      Aggiungi(uscita, "O5N58F0G23V01", r, {58, {{58, 2, 3}}, 85});
+    }
     const Righe& r34 = Coppie(34);
     if (r34.empty())
       Manca("O5N75F0G23V01");
@@ -209,7 +228,9 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
     for (int p = da; p <= a; p += 2) v.push_back(p);
     return v;
   };
-  std::vector<Due> tabelle = {{79, 158, 38, {}}, {83, 175, 42, {}}, {85, 181, 44, {}},
+  std::vector<Due> tabelle = {{68, 118, 31, {}}, {69, 120, 32, {}}, {70, 123, 33, {}}, {71, 130, 30, {}},
+                              {72, 132, 31, {}}, {57, 82, 32, {}}, {73, 134, 32, {}}, {74, 136, 37, {}}, {77, 148, 36, {}},
+                              {78, 150, 37, {}}, {79, 158, 38, {}}, {83, 175, 42, {}}, {85, 181, 44, {}},
                               {86, 181, 45, {}}, {87, 192, 45, {}}, {89, 198, 45, {}}, {90, 198, 45, {}}};
   for (const Due& t : tabelle) {
     std::string codice = Codice("O5N%02dF0G23V01", t.n);

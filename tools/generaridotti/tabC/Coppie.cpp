@@ -423,8 +423,9 @@ Righe Costruisci(int n) {
       return r;
     }
     default:
-      // larger members are left to a later search: the annealing does not reach their counts
-      return n <= 20 ? Cerca(n) : Righe{};
+      if (n <= 20) return Cerca(n);
+      // larger members: developed from base rows, or found rows kept as data
+      return CoppieSviluppate(n);
   }
 }
 

@@ -9,6 +9,11 @@ namespace tabc {
 const Righe& Coppie(int n);
 int RigheCoppie(int n);
 
+// 2 out of 2 on n positions developed from base rows under a cyclic group; empty when not held.
+Righe CoppieSviluppate(int n);
+// Rows of a table of any family found by a search and kept as data, ascending; empty when absent.
+Righe RigheTrovate(const std::string& codice);
+
 // 3 out of 3 on n positions (rows of five), in the table's stored order; empty when absent.
 const Righe& Terne(int n);
 int RigheTerne(int n);
