@@ -3,8 +3,9 @@
 // weights, the sets in no row or not served as often as asked; each step
 // moves one position of a row so as to serve an unserved set) and kept only
 // with the exact count and the profile of the table: every row needed in a
-// plain table, none in a variant, whose every three stand in two rows. They
-// are stored as found.
+// plain table, none in a variant, whose every three stand in two rows. The
+// seed is that of the search's xorshift generator; the rows are stored as
+// found.
 #include "Comune.h"
 
 namespace {

@@ -224,6 +224,8 @@ TEST(TabATreSeQuattro, FormaProfiloERigheNecessarie) {
       {"O6N15F0G34V01", 14, "122333", O::Lessicografico, true, C::Dodici},
       {"O6N16F0G34V01", 16, "122333", O::Lessicografico, true, C::Dodici},
       {"O6N17F0G34V01", 20, "122333", O::Lessicografico, true, C::Dodici},
+      {"O6N18F0G34V01", 24, "122333", O::Lessicografico, true, C::Dodici},
+      {"O6N19F0G34V01", 30, "122333", O::Lessicografico, true, C::Dodici},
       {"O6N39F0G34V01", 264, "122333", O::Lessicografico, true, C::Dodici},
   };
   for (const Attesa& a : attese) {
