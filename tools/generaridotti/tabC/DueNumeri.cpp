@@ -79,7 +79,8 @@ void GeneraDueSuCinque(std::vector<TabellaGenerata>& uscita) {
           {11, 10, 5, 5}, {11, 11, 5, 5}, {11, 10, 7, 5}, {11, 11, 7, 5},  {11, 11, 8, 5},  {11, 11, 7, 7},
           {11, 11, 8, 7}, {11, 11, 8, 8}, {11, 11, 9, 8}, {11, 11, 10, 8}, {11, 11, 11, 8}, {11, 11, 11, 9},
           {11, 11, 11, 10}, {11, 11, 11, 11}, {12, 11, 11, 11}, {13, 11, 11, 11}, {14, 11, 11, 11}, {14, 12, 11, 11}};
-      r = QuattroGruppi(n, gruppi[n - 31], righe[n]);
+      r = RigheTrovate(codice);
+      if (r.empty()) r = QuattroGruppi(n, gruppi[n - 31], righe[n]);
       if (r.empty()) {
         std::fprintf(stderr, "tabC: %s non trovata\n", codice.c_str());
         continue;
