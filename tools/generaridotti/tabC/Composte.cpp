@@ -391,8 +391,8 @@ void GeneraDueSuQuattro(std::vector<TabellaGenerata>& uscita) {
       manca |= righe.back().empty();
       inizio += s;
     }
-    Righe r;
-    if (!manca) r = Componi(pos, righe, t.righe, t.incroci);
+    Righe r = RigheTrovate(codice);
+    if (r.empty() && !manca) r = Componi(pos, righe, t.righe, t.incroci);
     // the crossing rows are a description, not a requirement: take what the merging leaves
     if (!manca && r.empty()) r = Componi(pos, righe, t.righe, -1);
     if (r.empty()) {

@@ -196,3 +196,39 @@ TEST(TabelleCinque, FormaOrdineGaranzia) {
 }
 
 }  // namespace
+
+namespace {
+
+// A two-out-of-three table of one group: its halves 1..a and a+1..N each have every pair of their
+// positions in a row, and exactly the stated number of rows hold positions of both.
+TEST(TabelleCinque, MetaDeiDueSuTre) {
+  struct Meta {
+    int n, a, incroci;
+  };
+  const Meta meta[] = {{14, 7, 2},  {15, 8, 2},  {16, 8, 2},  {17, 9, 1},  {18, 11, 1}, {19, 11, 2}, {20, 11, 2},
+                       {21, 11, 3}, {23, 12, 1}, {24, 13, 1}, {25, 14, 1}, {26, 12, 2}, {27, 13, 2}, {28, 14, 3},
+                       {29, 14, 3}, {30, 14, 3}, {31, 14, 1}, {33, 16, 2}, {34, 13, 1}, {35, 14, 2}, {37, 21, 3},
+                       {38, 21, 1}, {41, 20, 1}, {43, 21, 1}, {44, 23, 1}, {45, 21, 1}, {47, 22, 1}};
+  for (const Meta& m : meta) {
+    std::string codice = Cod("O5N%02dF0G23V01", m.n);
+    SCOPED_TRACE(codice);
+    const auto* testo = RigheTabellaRidotto(codice);
+    if (!testo) continue;  // listed by FormaOrdineGaranzia
+    auto righe = verifica::IndiciRighe(*testo);
+    int incroci = 0;
+    std::set<std::pair<int, int>> coppie;
+    for (const auto& r : righe) {
+      bool prima = false, seconda = false;
+      for (int p : r) (p <= m.a ? prima : seconda) = true;
+      incroci += prima && seconda;
+      for (int x : r)
+        for (int y : r)
+          if (x < y && (x <= m.a) == (y <= m.a)) coppie.insert({x, y});
+    }
+    EXPECT_EQ(incroci, m.incroci);
+    int attese = m.a * (m.a - 1) / 2 + (m.n - m.a) * (m.n - m.a - 1) / 2;
+    EXPECT_EQ(static_cast<int>(coppie.size()), attese);
+  }
+}
+
+}  // namespace
