@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
@@ -340,44 +341,27 @@ void StampaLineaSeparatrice(StatoTabulato& t) {
 void StampaElencoColonne(Stato& s, StatoTabulato& t) { Elenco(s, t, false); }
 void StampaElencoColonneProspetto(Stato& s, StatoTabulato& t) { Elenco(s, t, true); }
 
+namespace {
+
+// The pattern rows 1..11 as letters, one per cell value; a value beyond the letters writes nothing.
+template <typename Schemi>
+void ComponiSchemi(const Schemi& schemi, std::string_view lettere, StatoTabulato& t) {
+  for (int p = 1; p <= 11; ++p) {
+    t.TestiSchemi[p].clear();
+    for (int i = 1; i <= 6; ++i)
+      if (schemi[p][i] < lettere.size()) t.TestiSchemi[p] += lettere[schemi[p][i]];
+  }
+}
+
+}  // namespace
+
 void ComponiSchemiPariDispari(const Stato& s, StatoTabulato& t) {
   t.TestiSchemi.fill("");
-  for (int p = 1; p <= 11; ++p)
-    for (int i = 1; i <= 6; ++i) switch (s.condizioni.SchemiPariDispari[p][i]) {
-        case 0:
-          t.TestiSchemi[p] += "D";
-          break;
-        case 1:
-          t.TestiSchemi[p] += "P";
-          break;
-        case 2:
-          t.TestiSchemi[p] += "-";
-          break;
-        default:
-          break;
-      }
+  ComponiSchemi(s.condizioni.SchemiPariDispari, "DP-", t);
 }
 
 void ComponiSchemiSequele(const Stato& s, StatoTabulato& t) {
-  for (int p = 1; p <= 11; ++p) {
-    t.TestiSchemi[p].clear();
-    for (int i = 1; i <= 6; ++i) switch (s.condizioni.SchemiSequele[p][i]) {
-        case 0:
-          t.TestiSchemi[p] += "D";
-          break;
-        case 1:
-          t.TestiSchemi[p] += "P";
-          break;
-        case 2:
-          t.TestiSchemi[p] += "*";
-          break;
-        case 3:
-          t.TestiSchemi[p] += "-";
-          break;
-        default:
-          break;
-      }
-  }
+  ComponiSchemi(s.condizioni.SchemiSequele, "DP*-", t);
 }
 
 std::string FattoreRiduzioneProspetto(float r) {

@@ -285,3 +285,19 @@ TEST(StampaProspetto, CodiceGaranziaECopertura) {
 }
 
 }  // namespace zef
+
+namespace zef {
+
+TEST(StampaProspetto, SchemiComeLettere) {
+  Stato s;
+  s.condizioni.SchemiPariDispari[1] = {0, 0, 1, 2, 0, 1, 7};  // 7: no letter
+  s.condizioni.SchemiSequele[2] = {6, 0, 1, 2, 3, 3, 0};
+  StatoTabulato t;
+  ComponiSchemiPariDispari(s, t);
+  EXPECT_EQ(t.TestiSchemi[1], "DP-DP");
+  EXPECT_EQ(t.TestiSchemi[2], "------");  // unset cells
+  ComponiSchemiSequele(s, t);
+  EXPECT_EQ(t.TestiSchemi[2], "DP*--D");
+}
+
+}  // namespace zef
