@@ -303,4 +303,22 @@ inline TabellaGenerata Tabella(std::string codice, std::vector<std::string> righ
   return TabellaGenerata{std::move(codice), std::move(righe)};
 }
 
+// The searches' own generator: its sequences are fixed by the seeds recorded with the tables, so it
+// must never change (the program's generator may).
+class Casuale {
+ public:
+  explicit Casuale(uint64_t seme) : s_(seme * 0x9E3779B97F4A7C15ull + 1) {}
+  uint64_t Prossimo() {
+    s_ ^= s_ << 13;
+    s_ ^= s_ >> 7;
+    s_ ^= s_ << 17;
+    return s_;
+  }
+  int Fino(int n) { return static_cast<int>(Prossimo() % static_cast<uint64_t>(n)); }
+  double Unitario() { return static_cast<double>(Prossimo() >> 11) / 9007199254740992.0; }
+
+ private:
+  uint64_t s_;
+};
+
 }  // namespace tabA

@@ -14,22 +14,6 @@ namespace {
 
 using namespace tabA;
 
-class Casuale {
- public:
-  explicit Casuale(uint64_t seme) : s_(seme * 0x9E3779B97F4A7C15ull + 1) {}
-  uint64_t Prossimo() {
-    s_ ^= s_ << 13;
-    s_ ^= s_ >> 7;
-    s_ ^= s_ << 17;
-    return s_;
-  }
-  int Fino(int n) { return static_cast<int>(Prossimo() % static_cast<uint64_t>(n)); }
-  double Unitario() { return static_cast<double>(Prossimo() >> 11) / 9007199254740992.0; }
-
- private:
-  uint64_t s_;
-};
-
 // Returns an empty list when the search gives up.
 Righe CercaCopertura(int v, int righe, uint64_t seme, long passiMassimi) {
   Casuale c(seme);

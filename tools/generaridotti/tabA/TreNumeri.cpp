@@ -16,23 +16,6 @@ namespace {
 
 using namespace tabA;
 
-// Portable generator: the same sequence on every platform.
-class Casuale {
- public:
-  explicit Casuale(uint64_t seme) : s_(seme * 0x9E3779B97F4A7C15ull + 1) {}
-  uint64_t Prossimo() {
-    s_ ^= s_ << 13;
-    s_ ^= s_ >> 7;
-    s_ ^= s_ << 17;
-    return s_;
-  }
-  int Fino(int n) { return static_cast<int>(Prossimo() % static_cast<uint64_t>(n)); }
-  double Unitario() { return static_cast<double>(Prossimo() >> 11) / 9007199254740992.0; }
-
- private:
-  uint64_t s_;
-};
-
 // Beside three fixed numbers: values 4 to N + 3, rows 1 to n - 1 without a
 // common value, the last row the values they leave out completed by values of
 // row 1 (the doubled ones).
