@@ -1,0 +1,139 @@
+#include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
+
+#include <algorithm>
+
+#include "core/base/FileTesto.h"
+#include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
+#include "core/conditions/core/Verdetto.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+std::string TestoDiagnosi(int64_t v) { return TestoNumeroSenzaCoda(v); }
+
+Diagnosi::Diagnosi(Stato& st) : s(st), ctx(PreparaContesto(st)), imp(st.condizioni) {
+  righe.resize(1);
+}
+
+void Diagnosi::ApriRiga(int32_t codice) {
+  if (m >= kRigheDiagnosiMassime) throw FineDiagnosi();
+  ++m;
+  if (righe.size() < static_cast<size_t>(m) + 1) righe.resize(static_cast<size_t>(m) + 1);
+  righe[static_cast<size_t>(m)].Codice = codice;
+}
+
+void Diagnosi::RigaSecondoFlag(int32_t codice) {
+  if (NuovaRiga == 1)
+    ApriRiga(codice);
+  else
+    Corrente().Codice = codice;
+  NuovaRiga = 1;
+}
+
+void Diagnosi::SegnaFallita(int riga) {
+  if (riga < 0 || static_cast<size_t>(riga) >= righe.size()) return;
+  righe[static_cast<size_t>(riga)].Fallita = true;
+  Fallita = 1;
+}
+
+void Diagnosi::ContaLivello(int64_t livello) {
+  if (livello < 0 || livello > kLivelliDiagnosi) throw FineDiagnosi();
+  ++ContatoriLivello[static_cast<size_t>(livello)];
+}
+
+void Diagnosi::ContaErroriLinkDiagnosi(int c, int64_t v, int marca) {
+  if (c < 0 || c > 200) {
+    Fallita = 0;
+    return;
+  }
+  if (Fallita == 1)
+    for (int i = 1; i <= std::min(ctx.el.NumeroLink, 15); ++i)
+      if (imp.MembriLink[i][c] > 0) ++ErroriLink[i];
+  Fallita = 0;
+  if (marca > 0 && imp.LinkPuntiCondizione[c] == 1)
+    for (int i = 1; i <= std::min(ctx.el.NumeroLinkPunti, 15); ++i)
+      if (imp.MembriLinkPunti[i][c] > 0) PuntiLink[i] += v;
+}
+
+void Diagnosi::Protocollo(int c, const std::string& etichetta, int64_t v, int marca,
+                          int64_t livello) {
+  RigaDiagnosi& r = Corrente();
+  r.Etichetta = etichetta;
+  r.Valore = TestoDiagnosi(v);
+  if (marca == 2)
+    ContaLivello(livello);
+  else if (marca != 1)
+    SegnaFallita(m);
+  ContaErroriLinkDiagnosi(c, v, marca);
+}
+
+void Diagnosi::ProtocolloConteggio(int c, const std::string& etichetta, int64_t v) {
+  int marca = 0;
+  int64_t livello = 0;
+  if (c >= 0 && c <= 100) marca = MarcaDi(imp.ValoriCondizione[c], v);
+  if (c >= 0 && c <= 99) livello = LivelloDi(imp.LivelliRecupero[c], v);
+  Protocollo(c, etichetta, v, marca, livello);
+}
+
+namespace {
+
+void CalcolaMisure(Diagnosi& d) {
+  d.bits = BitsParita(d.col);
+  d.parita = AnalizzaParita(d.bits);
+  d.simmetrie = ContaSimmetrie(d.bits);
+  d.gap = Distanze(d.col);
+  d.distanze = AnalizzaDistanze(d.gap);
+  d.sequenze = SequenzeColonna(d.col);
+  d.vorticeDiretto = VorticeDiretto(d.bits);
+  d.vorticeInverso = VorticeInverso(d.bits);
+  d.cifre = AnalizzaCifre(d.col);
+}
+
+void CicloCondizioni(Diagnosi& d) {
+  for (int c = 1; c <= 200; ++c) {
+    if (d.imp.CondizioneAttiva[c] != 1) continue;
+    d.ApriRiga(c);
+    if (DiagnosiForme(d, c) || DiagnosiDecine(d, c) || DiagnosiSomme(d, c) ||
+        DiagnosiPresenze(d, c))
+      continue;
+    // A number without a case keeps its empty row.
+  }
+}
+
+}  // namespace
+
+RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate) {
+  Diagnosi d(s);
+  RigaDiagnosi& r0 = d.righe[0];
+  r0.Etichetta = "Pronostico";
+  const int gioco = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  int k = 0;
+  for (int n = 1; n <= gioco; ++n)
+    if (s.spoglio.NumeriEstratti[n] == 1 && k < 6) d.col[static_cast<size_t>(++k)] = n;
+  r0.Valore = TestoDiagnosi(k);
+  r0.Fallita = k < 6;
+  if (k != 6) return {std::move(d.righe)};
+
+  int inGioco = 0;
+  for (int p = 1; p <= 6; ++p) inGioco += s.pronostico.StatoNumeri[d.col[p]] > 0;
+  r0.Valore = TestoDiagnosi(inGioco);
+  r0.Fallita = inGioco < 6;
+
+  try {
+    CalcolaMisure(d);
+    CicloCondizioni(d);
+    DiagnosiRigheFinali(d);
+  } catch (const FineDiagnosi&) {
+    // Rows written so far stay.
+  }
+  RisultatoDiagnosi out{std::move(d.righe)};
+  if (soloSbagliate) {
+    std::vector<RigaDiagnosi> tenute{out.righe[0]};
+    for (size_t i = 1; i < out.righe.size(); ++i)
+      if (out.righe[i].Fallita) tenute.push_back(out.righe[i]);
+    out.righe = std::move(tenute);
+  }
+  return out;
+}
+
+}  // namespace zef

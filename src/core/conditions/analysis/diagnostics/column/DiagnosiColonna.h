@@ -1,0 +1,102 @@
+#pragma once
+// The column diagnosis: every condition, filter column, box, level and link of the setting with
+// the value a drawn column gives it, and whether the setting allows that value. The core fills the
+// rows; the hit-check window only shows them.
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/Misure.h"
+
+namespace zef {
+
+struct Stato;
+
+inline constexpr int kRigheDiagnosiMassime = 1500;
+inline constexpr int kLivelliDiagnosi = 150;
+
+// Row codes that are not condition numbers (what a row opens).
+inline constexpr int32_t kCodiceLivelli = 141;
+inline constexpr int32_t kCodiceLink = 142;
+inline constexpr int32_t kCodiceLinkPunti = 143;
+inline constexpr int32_t kCodiceRitardoAmbata = 144;
+inline constexpr int32_t kCodiceQuadri = 241;
+inline constexpr int32_t kCodiceRitardoAmbi = 242;
+inline constexpr int32_t kCodiceSommaPicchetto = 246;
+inline constexpr int32_t kCodiceFiltri = 250;
+
+struct RigaDiagnosi {
+  std::string Etichetta;  // column 0
+  std::string Valore;     // column 1
+  bool Fallita = false;   // light red value cell and "1" in column 2
+  int32_t Codice = 0;     // CodiceRigaDiagnosi
+};
+
+struct RisultatoDiagnosi {
+  // Row 0 is the forecast row ("Pronostico"); its Fallita paints the count red.
+  std::vector<RigaDiagnosi> righe;
+};
+
+// A number as the grid writes it: a leading blank for 0 and above.
+std::string TestoDiagnosi(int64_t v);
+
+// Thrown when a run would pass a limit (rows, levels): the run ends there, rows so far kept.
+struct FineDiagnosi : std::runtime_error {
+  FineDiagnosi() : std::runtime_error("diagnosi interrotta") {}
+};
+
+// The working state of one run. The cases read the column and its measures from here and write
+// rows through the row protocol.
+class Diagnosi {
+ public:
+  explicit Diagnosi(Stato& s);
+
+  Stato& s;
+  ContestoControlli ctx;  // lists, forecast places, archive; link state as ContaLinksAttivi left it
+  const ImpostazioneCondizioni& imp;
+  ColonnaInEsame col{};
+
+  // Measures shared by several conditions, computed once before the loop.
+  uint8_t bits = 0;  // parity pattern, see Misure.h
+  AnalisiParita parita;
+  SimmetrieParita simmetrie;
+  std::array<int32_t, 7> gap{};
+  AnalisiDistanze distanze;
+  std::array<int32_t, 5> sequenze{};
+  Vortice vorticeDiretto, vorticeInverso;
+  AnalisiCifre cifre;  // the digit statistics
+
+  // Counters of the run.
+  std::array<int64_t, kLivelliDiagnosi + 1> ContatoriLivello{};
+  std::array<int64_t, 16> ErroriLink{};
+  std::array<int64_t, 16> PuntiLink{};
+  uint8_t Fallita = 0;
+  int32_t NuovaRiga = 0;  // 0: row m is still free; 1: the next row needs m + 1
+
+  // Rows 0..m.
+  std::vector<RigaDiagnosi> righe;
+  int m = 0;
+
+  // Moves to row m + 1 and gives it the code; throws FineDiagnosi past the row limit.
+  void ApriRiga(int32_t codice);
+  // The row the flag says: a new one when NuovaRiga is 1 (then the flag is set to 1 again).
+  void RigaSecondoFlag(int32_t codice);
+  RigaDiagnosi& Corrente() { return righe[static_cast<size_t>(m)]; }
+  // Row protocol for condition c with value v, its mark and the level of a mark-2 value: writes
+  // label and value in row m, counts the level, marks a failure, then the link accounting.
+  void Protocollo(int c, const std::string& etichetta, int64_t v, int marca, int64_t livello);
+  // The same with the mark and level of a count-type condition (ValoriCondizione/LivelliRecupero).
+  void ProtocolloConteggio(int c, const std::string& etichetta, int64_t v);
+  void SegnaFallita(int riga);
+  void ContaLivello(int64_t livello);
+  void ContaErroriLinkDiagnosi(int c, int64_t v, int marca);
+};
+
+// Fills the rows for the drawn column (marks 1 of NumeriEstratti); writes ColonnaInEsame's column
+// into the result only. soloSbagliate keeps row 0 and the failed rows.
+RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate);
+
+}  // namespace zef

@@ -1,0 +1,11 @@
+#include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
+
+namespace zef {
+
+bool DiagnosiDecine(Diagnosi& d, int& c) {
+  (void)d;
+  (void)c;
+  return false;
+}
+
+}  // namespace zef
