@@ -422,10 +422,15 @@ int ConsecutiviPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>
   auto posto = [&](int k) {
     return c[k] >= 1 && c[k] <= 90 ? PostoPronostico[static_cast<size_t>(c[k])] : 0;
   };
+  // Step by step: a drawn column may hold a number out of play between two that are, and the
+  // places of its ends alone would then make a window of it.
+  std::array<bool, 7> vicini{};  // positions k and k + 1 are neighbours in the forecast
+  for (int k = 1; k <= 5; ++k) vicini[k] = posto(k) > 0 && posto(k + 1) - posto(k) == 1;
   int v = 0;
   for (int i = 1; i + w - 1 <= 6; ++i) {
-    const int primo = posto(i), ultimo = posto(i + w - 1);
-    v += primo > 0 && ultimo > 0 && ultimo - primo == w - 1;
+    bool finestra = true;
+    for (int k = i; k < i + w - 1 && finestra; ++k) finestra = vicini[k];
+    v += finestra;
   }
   return v;
 }

@@ -1,10 +1,50 @@
+#include <string>
+
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
+#include "core/conditions/core/ValutatoreRiferimento.h"
+#include "core/conditions/core/Verdetto.h"
 
 namespace zef {
 
+namespace {
+
+constexpr int kPrimoSchema = 51;
+constexpr int kUltimoSchema = 61;
+
+// Conditions 131..140: how many times digit c - 131 is written in the column.
+void DiagnosiPresenzaCifra(Diagnosi& d, int c) {
+  const auto cifra = static_cast<size_t>(c - 131);
+  const int v = d.cifre.PresenzeCifra[cifra];
+  d.Protocollo(c, "Presenza Cifra N°" + TestoDiagnosi(c - 131), v,
+               MarcaDi(d.imp.ValoriPresenzaCifra[cifra], v),
+               LivelloDi(d.imp.LivelliPresenzaCifra[cifra], v));
+}
+
+// Conditions 51..61 as one block: a row per active pattern, each with its own code and link
+// accounting; the first takes the row the loop opened.
+void DiagnosiPariDispari(Diagnosi& d) {
+  d.NuovaRiga = 0;
+  for (int c = kPrimoSchema; c <= kUltimoSchema; ++c) {
+    if (d.imp.CondizioneAttiva[static_cast<size_t>(c)] != 1) continue;
+    const int k = c - 50;
+    const int v = CorrispondenzePariDispari(d.imp.SchemiPariDispari[static_cast<size_t>(k)], d.col);
+    d.RigaSecondoFlag(c);
+    d.ProtocolloConteggio(c, "Pari dispari  =" + TestoDiagnosi(k), v);
+  }
+}
+
+}  // namespace
+
 bool DiagnosiPresenze(Diagnosi& d, int& c) {
-  (void)d;
-  (void)c;
+  if (c >= kPrimoSchema && c <= kUltimoSchema) {
+    DiagnosiPariDispari(d);
+    c = kUltimoSchema;
+    return true;
+  }
+  if (c >= 131 && c <= 140) {
+    DiagnosiPresenzaCifra(d, c);
+    return true;
+  }
   return false;
 }
 
