@@ -76,21 +76,25 @@ bool ControllaSommaPicchetto(const ImpostazioneCondizioni& imp, const ColonnaInE
   for (int r = 1; r <= righe; ++r) {
     const std::optional<int64_t> v = ValoreRigaPicchetto(imp, r, c);
     if (!v) return false;  // a picchetto that does not exist admits nothing
-    const auto& I = imp.IntervalliPicchettoSomma[static_cast<size_t>(r)];
-    bool ammessa = false;
-    for (int j = 1; j <= 5 && !ammessa; ++j)
-      ammessa = I[j][2] > 0 && I[j][1] <= *v && *v <= I[j][2];
-    for (int j = 1; j <= 5 && !ammessa; ++j) {
-      if (!(I[j][4] > 0 && I[j][3] <= *v && *v <= I[j][4])) continue;
-      const int L = imp.LivelliPicchettoSomma[static_cast<size_t>(r)][static_cast<size_t>(j)];
-      // A recovery at a level no table holds is not allowed.
-      if (L > LivelloMassimoAmmesso) return false;
-      ++t.RecuperiPerLivello[static_cast<size_t>(L)];
-      ammessa = true;
-    }
-    if (!ammessa) return false;
+    const int j = EsitoRigaPicchetto(imp, r, *v);
+    if (j < 0) return false;
+    if (j == 0) continue;
+    const int L = imp.LivelliPicchettoSomma[static_cast<size_t>(r)][static_cast<size_t>(j)];
+    // A recovery at a level no table holds is not allowed.
+    if (L > LivelloMassimoAmmesso) return false;
+    ++t.RecuperiPerLivello[static_cast<size_t>(L)];
   }
   return true;
+}
+
+int EsitoRigaPicchetto(const ImpostazioneCondizioni& imp, int r, int64_t v) {
+  if (r < 1 || r > RighePicchettoMassime) return -1;
+  const auto& I = imp.IntervalliPicchettoSomma[static_cast<size_t>(r)];
+  for (int j = 1; j <= 5; ++j)
+    if (I[j][2] > 0 && I[j][1] <= v && v <= I[j][2]) return 0;
+  for (int j = 1; j <= 5; ++j)
+    if (I[j][4] > 0 && I[j][3] <= v && v <= I[j][4]) return j;
+  return -1;
 }
 
 }  // namespace zef

@@ -27,5 +27,9 @@ bool ControllaCifraPosizione(const ContestoControlli& ctx, int n, const ColonnaI
 // False rejects. No links, no points.
 bool ControllaSommaPicchetto(const ImpostazioneCondizioni& imp, const ColonnaInEsame& c,
                              TallyColonna& t);
+// Row r (1..50) of condition 143 for its value v in hundredths: 0 when a plain range holds v, k =
+// 1..5 when none does and the recovery range of OR range k is the first to hold it, -1 when no
+// range holds it (a row without ranges holds nothing).
+int EsitoRigaPicchetto(const ImpostazioneCondizioni& imp, int r, int64_t v);
 
 }  // namespace zef

@@ -10,6 +10,7 @@
 namespace zef {
 
 std::string TestoDiagnosi(int64_t v) { return TestoNumeroSenzaCoda(v); }
+std::string TestoDiagnosiValuta(Valuta v) { return (v < 0 ? "" : " ") + TestoValutaSemplice(v); }
 
 Diagnosi::Diagnosi(Stato& st) : s(st), ctx(PreparaContesto(st)), imp(st.condizioni) {
   righe.resize(1);
@@ -28,6 +29,15 @@ void Diagnosi::RigaSecondoFlag(int32_t codice) {
   else
     Corrente().Codice = codice;
   NuovaRiga = 1;
+}
+
+void Diagnosi::RigaAIntervalli(int32_t codice, const std::string& etichetta,
+                               const std::string& valore, bool fallita) {
+  ApriRiga(codice);
+  RigaDiagnosi& r = Corrente();
+  r.Etichetta = etichetta;
+  r.Valore = valore;
+  r.Fallita = fallita;
 }
 
 void Diagnosi::SegnaFallita(int riga) {

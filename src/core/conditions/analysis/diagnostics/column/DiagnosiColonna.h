@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Numeri.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/Misure.h"
 
@@ -42,6 +43,8 @@ struct RisultatoDiagnosi {
 
 // A number as the grid writes it: a leading blank for 0 and above.
 std::string TestoDiagnosi(int64_t v);
+// An amount the same way: point separator, no trailing zeros (" 25.5", " 312", " .75").
+std::string TestoDiagnosiValuta(Valuta v);
 
 // Thrown when a run would pass a limit (rows, levels): the run ends there, rows so far kept.
 struct FineDiagnosi : std::runtime_error {
@@ -93,6 +96,10 @@ class Diagnosi {
   void SegnaFallita(int riga);
   void ContaLivello(int64_t livello);
   void ContaErroriLinkDiagnosi(int c, int64_t v, int marca);
+  // A row of a range-judged measure (78, 142, 143): a new row with its code, label and value; a
+  // failure is painted but sets no failed flag, since such rows take no part in the links.
+  void RigaAIntervalli(int32_t codice, const std::string& etichetta, const std::string& valore,
+                       bool fallita);
 };
 
 // Fills the rows for the drawn column (marks 1 of NumeriEstratti); writes ColonnaInEsame's column
