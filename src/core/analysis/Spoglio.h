@@ -17,6 +17,8 @@ class Casuale;
 struct DatiSpoglio {
   std::array<std::int32_t, 91> NumeriEstratti{};
   std::uint8_t NumeriSpoglio = 0;  // how many numbers the random column takes, 1..6
+  // 1: the diagnosis grid keeps the failed rows only ("<>").
+  std::uint8_t SoloRigheSbagliate = 0;
 };
 
 // --- the board ---

@@ -70,6 +70,8 @@ void Diagnosi::Protocollo(int c, const std::string& etichetta, int64_t v, int ma
   RigaDiagnosi& r = Corrente();
   r.Etichetta = etichetta;
   r.Valore = TestoDiagnosi(v);
+  // As in the engine's mark step: a recovery at a level no table holds is a value not allowed.
+  if (marca == 2 && (livello < 0 || livello > LivelloMassimoAmmesso)) marca = 0;
   if (marca == 2)
     ContaLivello(livello);
   else if (marca != 1)
@@ -110,39 +112,61 @@ void CicloCondizioni(Diagnosi& d) {
   }
 }
 
+// Row 0 and the failed rows alone, each with its red value cell and its code; column 2 stays
+// empty. One empty row follows them in the grid.
+void SoloSbagliate(RisultatoDiagnosi& out) {
+  std::vector<RigaDiagnosi> tenute{out.righe[0]};
+  for (size_t i = 1; i < out.righe.size(); ++i) {
+    if (!out.righe[i].Fallita) continue;
+    if (static_cast<int>(tenute.size()) > kRigheSbagliateMassime) {
+      out.Interrotta = true;
+      break;
+    }
+    RigaDiagnosi r = out.righe[i];
+    r.SenzaSegno = true;
+    tenute.push_back(std::move(r));
+  }
+  out.righe = std::move(tenute);
+  out.RigheGriglia = static_cast<int>(out.righe.size()) + 1;
+}
+
 }  // namespace
 
 RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate) {
-  Diagnosi d(s);
-  RigaDiagnosi& r0 = d.righe[0];
+  RisultatoDiagnosi out;
+  out.righe.resize(1);
+  RigaDiagnosi& r0 = out.righe[0];
   r0.Etichetta = "Pronostico";
   const int gioco = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  ColonnaInEsame col{};
   int k = 0;
   for (int n = 1; n <= gioco; ++n)
-    if (s.spoglio.NumeriEstratti[n] == 1 && k < 6) d.col[static_cast<size_t>(++k)] = n;
+    if (s.spoglio.NumeriEstratti[static_cast<size_t>(n)] == 1) {
+      if (k < 6) col[static_cast<size_t>(k + 1)] = n;
+      ++k;
+    }
   r0.Valore = TestoDiagnosi(k);
   r0.Fallita = k < 6;
-  if (k != 6) return {std::move(d.righe)};
+  if (k != 6) return out;
 
   int inGioco = 0;
-  for (int p = 1; p <= 6; ++p) inGioco += s.pronostico.StatoNumeri[d.col[p]] > 0;
+  for (int p = 1; p <= 6; ++p) inGioco += s.pronostico.StatoNumeri[static_cast<size_t>(col[p])] > 0;
   r0.Valore = TestoDiagnosi(inGioco);
   r0.Fallita = inGioco < 6;
+  out.SeiNumeri = true;
 
+  Diagnosi d(s);  // takes the run's lists: ContaLinksAttivi runs here
+  d.col = col;
+  d.righe[0] = out.righe[0];
   try {
     CalcolaMisure(d);
     CicloCondizioni(d);
     DiagnosiRigheFinali(d);
   } catch (const FineDiagnosi&) {
-    // Rows written so far stay.
+    out.Interrotta = true;  // rows written so far stay
   }
-  RisultatoDiagnosi out{std::move(d.righe)};
-  if (soloSbagliate) {
-    std::vector<RigaDiagnosi> tenute{out.righe[0]};
-    for (size_t i = 1; i < out.righe.size(); ++i)
-      if (out.righe[i].Fallita) tenute.push_back(out.righe[i]);
-    out.righe = std::move(tenute);
-  }
+  out.righe = std::move(d.righe);
+  if (soloSbagliate) SoloSbagliate(out);
   return out;
 }
 

@@ -18,6 +18,8 @@ struct Stato;
 
 inline constexpr int kRigheDiagnosiMassime = 1500;
 inline constexpr int kLivelliDiagnosi = 150;
+// The failed-only view keeps at most this many rows.
+inline constexpr int kRigheSbagliateMassime = 1200;
 
 // Row codes that are not condition numbers (what a row opens).
 inline constexpr int32_t kCodiceLivelli = 141;
@@ -34,11 +36,20 @@ struct RigaDiagnosi {
   std::string Valore;     // column 1
   bool Fallita = false;   // light red value cell and "1" in column 2
   int32_t Codice = 0;     // CodiceRigaDiagnosi
+  // The failed-only view keeps the red value cell but leaves column 2 empty.
+  bool SenzaSegno = false;
 };
 
 struct RisultatoDiagnosi {
   // Row 0 is the forecast row ("Pronostico"); its Fallita paints the count red.
   std::vector<RigaDiagnosi> righe;
+  // Six drawn numbers: the condition rows were written (else row 0 alone).
+  bool SeiNumeri = false;
+  // A limit (rows, levels, kept failed rows) ended the run early; the rows so far are kept.
+  bool Interrotta = false;
+  // The grid's row count when the run sets it (the failed-only view: kept rows + 2); -1 when
+  // the grid only grows to fit.
+  int RigheGriglia = -1;
 };
 
 // A number as the grid writes it: a leading blank for 0 and above.
