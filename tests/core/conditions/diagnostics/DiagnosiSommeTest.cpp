@@ -246,6 +246,31 @@ TEST_F(DiagnosiSommeTest, RitardiVariIntervalli) {
   }
 }
 
+TEST_F(DiagnosiSommeTest, RitardiVariNelGiro) {
+  const ColonnaInEsame c = Col({1, 2, 3, 4, 5, 6});
+  for (int n = 1; n <= 6; ++n) s.archivio.RitVariUsciti[static_cast<size_t>(n)] = 52;
+  TuttoAmmesso();
+  Attiva(78, 78);
+  Estratti(c);
+  // No range: the row the loop opened for 78 stays empty at the end of the grid...
+  RisultatoDiagnosi out = DiagnosiColonna(s, false);
+  ASSERT_EQ(out.righe.size(), 2u);
+  EXPECT_EQ(out.righe[1].Etichetta, "");
+  EXPECT_EQ(out.righe[1].Codice, 78);
+  // ...and the next condition takes it over.
+  Attiva(111, 111);
+  out = DiagnosiColonna(s, false);
+  ASSERT_EQ(out.righe.size(), 2u);
+  EXPECT_EQ(out.righe[1].Etichetta, "Somma Totale");
+  EXPECT_EQ(out.righe[1].Codice, 111);
+  imp.RitVariLimiti[0][2] = 400 * kUnitaValuta;
+  out = DiagnosiColonna(s, false);
+  ASSERT_EQ(out.righe.size(), 3u);
+  EXPECT_EQ(out.righe[1].Etichetta, "Ritardi Vari 'Usciti'");
+  EXPECT_EQ(out.righe[1].Codice, 78);
+  EXPECT_EQ(out.righe[2].Codice, 111);
+}
+
 TEST_F(DiagnosiSommeTest, RitardiVariSeiStatistiche) {
   const ColonnaInEsame c = Col({1, 2, 3, 4, 5, 6});
   for (int n = 1; n <= 6; ++n) {
