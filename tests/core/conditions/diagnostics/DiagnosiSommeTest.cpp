@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/TestStato.h"
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
 #include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
-#include "core/TestStato.h"
 
 namespace zef {
 namespace {
@@ -82,13 +82,28 @@ TEST_F(DiagnosiSommeTest, ValoriDelleRigheSingole) {
   };
   for (const Caso& k : std::initializer_list<Caso>{
            {Col({1, 2, 3, 4, 5, 6}),
-            {{108, 0}, {109, 0}, {110, 6}, {111, 21}, {112, 12}, {113, 9}, {115, 5}, {116, 1},
-             {117, 1}, {118, 1}, {119, 1}, {122, 4}, {124, 6}, {125, 3}, {126, 4}, {127, 3},
-             {128, 0}, {129, 21}, {130, 21}, {145, 1}, {146, 2}, {149, 5}, {159, 1}}},
+            {{108, 0}, {109, 0},  {110, 6},  {111, 21}, {112, 12}, {113, 9}, {115, 5}, {116, 1},
+             {117, 1}, {118, 1},  {119, 1},  {122, 4},  {124, 6},  {125, 3}, {126, 4}, {127, 3},
+             {128, 0}, {129, 21}, {130, 21}, {145, 1},  {146, 2},  {149, 5}, {159, 1}}},
            {Col({9, 10, 19, 20, 40, 48}),
-            {{108, 7}, {109, 18}, {110, 6}, {111, 146}, {112, 118}, {113, 28}, {115, 39},
-             {116, 1}, {117, 20}, {118, 8}, {125, 24}, {126, 29}, {127, 14}, {128, 12},
-             {129, 26}, {130, 38}, {146, 10}, {159, 8}}},
+            {{108, 7},
+             {109, 18},
+             {110, 6},
+             {111, 146},
+             {112, 118},
+             {113, 28},
+             {115, 39},
+             {116, 1},
+             {117, 20},
+             {118, 8},
+             {125, 24},
+             {126, 29},
+             {127, 14},
+             {128, 12},
+             {129, 26},
+             {130, 38},
+             {146, 10},
+             {159, 8}}},
            {Col({1, 2, 3, 4, 5, 13}), {{118, 2}}},
            {Col({1, 2, 3, 4, 5, 14}), {{118, 3}}},
            {Col({1, 3, 5, 7, 9, 11}), {{112, 0}, {126, 0}, {113, 36}, {127, 6}, {110, 5}}},
@@ -110,12 +125,29 @@ TEST_F(DiagnosiSommeTest, EtichetteInOrdine) {
   Attiva(145, 159);
   Estratti(Col({1, 2, 3, 4, 5, 6}));
   const RisultatoDiagnosi out = DiagnosiColonna(s, false);
-  std::vector<std::string> attese = {
-      "Differenza tra somme Min", "Differenza tra somme Max", "Numero di Cifre", "Somma Totale",
-      "Somma pari", "Somma dispari", "Somma Ritardi", "Distanza estrema", "Distanza minima",
-      "Distanza massima", "Distanza Media", "Casella  1°", "Casella  2°", "Casella  3°",
-      "Casella  4°", "Casella  5°", "Casella  6°", "Baricentro totale", "Baricentro pari",
-      "Baricentro dispari", "Somma Decine", "Somma Unità", "Somma Tot. Dec.+Uni."};
+  std::vector<std::string> attese = {"Differenza tra somme Min",
+                                     "Differenza tra somme Max",
+                                     "Numero di Cifre",
+                                     "Somma Totale",
+                                     "Somma pari",
+                                     "Somma dispari",
+                                     "Somma Ritardi",
+                                     "Distanza estrema",
+                                     "Distanza minima",
+                                     "Distanza massima",
+                                     "Distanza Media",
+                                     "Casella  1°",
+                                     "Casella  2°",
+                                     "Casella  3°",
+                                     "Casella  4°",
+                                     "Casella  5°",
+                                     "Casella  6°",
+                                     "Baricentro totale",
+                                     "Baricentro pari",
+                                     "Baricentro dispari",
+                                     "Somma Decine",
+                                     "Somma Unità",
+                                     "Somma Tot. Dec.+Uni."};
   for (int i = 1; i <= 5; ++i)
     for (int j = i + 1; j <= 6; ++j)
       attese.push_back("Distanza tra Numeri " + std::to_string(i) + " " + std::to_string(j));
@@ -184,7 +216,8 @@ TEST_F(DiagnosiSommeTest, RitardoAmbataEPuntiLink) {
            {10, false, 7 + 18 + 8 + 60},  // allowed: the sum joins the point link
            {50, true, 7 + 18 + 8},        // 300 has mark 0
            {51, false, 7 + 18 + 8}}) {    // 306: beyond the table, shown, judged nowhere
-    for (int n : {9, 10, 19, 20, 40, 48}) s.archivio.RitardoAmbata[static_cast<size_t>(n)] = k.ritardo;
+    for (int n : {9, 10, 19, 20, 40, 48})
+      s.archivio.RitardoAmbata[static_cast<size_t>(n)] = k.ritardo;
     Diretta r(s, c);
     for (int cond : {108, 109, 118, 141}) r.Condizione(cond);
     const RigaDiagnosi& riga = r.d.righe[4];
@@ -221,7 +254,8 @@ TEST_F(DiagnosiSommeTest, RitardiVariIntervalli) {
            {{0, 0, 0, 0, 0, 0, 0, 300, 320}, 41, true, true, -1},  // no such level
            {{0, 0, 0, 0, 0, 0, 0, 313, 320}, 4, true, true, -1},
            {{0, 300, 320, 0, 0, 0, 0, 300, 320}, 4, true, false, -1}}) {
-    for (int i = 0; i <= 8; ++i) imp.RitVariLimiti[0][static_cast<size_t>(i)] = k.celle[i] * kUnitaValuta;
+    for (int i = 0; i <= 8; ++i)
+      imp.RitVariLimiti[0][static_cast<size_t>(i)] = k.celle[i] * kUnitaValuta;
     imp.RitVariLivelli[0] = k.livello;
     imp.LinkAttivo[1] = 1;
     imp.MembriLink[1][78] = 1;
@@ -287,8 +321,10 @@ TEST_F(DiagnosiSommeTest, RitardiVariSeiStatistiche) {
   r.d.ApriRiga(78);
   DiagnosiRitardiVari(r.d);
   const std::vector<std::pair<std::string, std::string>> attese = {
-      {"Ritardi Vari 'Usciti'", " 312"},  {"Ritardi Vari 'Frequenza'", " 25.5"},
-      {"Ritardi Vari 'Ritardi'", " 21"},  {"Ritardi Vari 'Ciclo'", " .75"},
+      {"Ritardi Vari 'Usciti'", " 312"},
+      {"Ritardi Vari 'Frequenza'", " 25.5"},
+      {"Ritardi Vari 'Ritardi'", " 21"},
+      {"Ritardi Vari 'Ciclo'", " .75"},
       {"Ritardi Vari '%Usciti'", " 60"}};
   ASSERT_EQ(r.d.m, static_cast<int>(attese.size()));
   for (size_t i = 0; i < attese.size(); ++i) {
@@ -314,10 +350,10 @@ TEST_F(DiagnosiSommeTest, RitardoAmbi) {
     std::string etichetta, valore;
     bool fallita;
   };
-  for (const Caso& k : std::initializer_list<Caso>{
-           {15, 1, 15, "Ritardo Ambo N° 15", " 15", false},
-           {0, 120, 120, "Ritardo Totale Ambo", " 120", false},
-           {1, 2, 5, "Ritardo Ambo N° 1", " 1", true}}) {
+  for (const Caso& k :
+       std::initializer_list<Caso>{{15, 1, 15, "Ritardo Ambo N° 15", " 15", false},
+                                   {0, 120, 120, "Ritardo Totale Ambo", " 120", false},
+                                   {1, 2, 5, "Ritardo Ambo N° 1", " 1", true}}) {
     for (auto& riga : imp.LimitiRitardiAmbi) riga.fill(0);
     imp.LimitiRitardiAmbi[static_cast<size_t>(k.rigaLimiti)][1] = k.mn;
     imp.LimitiRitardiAmbi[static_cast<size_t>(k.rigaLimiti)][2] = k.mx;
@@ -393,7 +429,8 @@ TEST_F(DiagnosiSommeTest, QuadriAndOr) {
     imp.QuadroAndOrAttivo[static_cast<size_t>(q)] = 1;
     imp.QuadroAndOrTipo[static_cast<size_t>(q)] = tipoAnd ? 1 : 0;
     imp.DimensionaQuadro(q, 1);
-    for (int n : {1, 2, 3, 40}) imp.NumeriQuadro[static_cast<size_t>(q)][1][static_cast<size_t>(n)] = 1;
+    for (int n : {1, 2, 3, 40})
+      imp.NumeriQuadro[static_cast<size_t>(q)][1][static_cast<size_t>(n)] = 1;
     imp.ValoriQuadriAndOr[static_cast<size_t>(q)][1][3] = colpita ? 1 : 0;
     imp.QuadroAndOrColonneMin[static_cast<size_t>(q)] = 1;  // the maximum stays unset
   };

@@ -23,9 +23,9 @@ bool ProvaIntervalli(Diagnosi& d, int64_t v, const Cella* celle, int64_t livello
 }  // namespace
 
 void DiagnosiRitardiVari(Diagnosi& d) {
-  static const char* const kEtichette[] = {
-      "Ritardi Vari 'Usciti'", "Ritardi Vari 'Frequenza'",   "Ritardi Vari 'Ritardi'",
-      "Ritardi Vari 'Ritardi Max'", "Ritardi Vari 'Ciclo'", "Ritardi Vari '%Usciti'"};
+  static const char* const kEtichette[] = {"Ritardi Vari 'Usciti'",  "Ritardi Vari 'Frequenza'",
+                                           "Ritardi Vari 'Ritardi'", "Ritardi Vari 'Ritardi Max'",
+                                           "Ritardi Vari 'Ciclo'",   "Ritardi Vari '%Usciti'"};
   // The first row takes the place of the one the loop opened for 78.
   --d.m;
   for (int i = 0; i <= 5; ++i) {
@@ -48,9 +48,8 @@ void DiagnosiRitardoAmbi(Diagnosi& d) {
     const int64_t v = ritardi[static_cast<size_t>(k)];
     // A pair beyond the delay table (a game above 48 numbers) has no delay: any range refuses it,
     // as in the development.
-    const bool passa =
-        v >= 0 &&
-        ProvaIntervalli(d, v, celle.data(), d.imp.LivelliRitardiAmbi[static_cast<size_t>(k)]);
+    const bool passa = v >= 0 && ProvaIntervalli(d, v, celle.data(),
+                                                 d.imp.LivelliRitardiAmbi[static_cast<size_t>(k)]);
     const std::string etichetta =
         k == 0 ? std::string("Ritardo Totale Ambo") : "Ritardo Ambo N°" + TestoDiagnosi(k);
     d.RigaAIntervalli(kCodiceRitardoAmbi, etichetta, v >= 0 ? TestoDiagnosi(v) : std::string(),

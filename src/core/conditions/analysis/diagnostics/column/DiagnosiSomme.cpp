@@ -93,8 +93,7 @@ bool DiagnosiSomme(Diagnosi& d, int& c) {
     return true;
   }
   if (c >= 128 && c <= 130) {
-    static const char* const kEtichette[] = {"Somma Decine", "Somma Unità",
-                                             "Somma Tot. Dec.+Uni."};
+    static const char* const kEtichette[] = {"Somma Decine", "Somma Unità", "Somma Tot. Dec.+Uni."};
     const int64_t v = c == 128   ? d.cifre.SommaDecine
                       : c == 129 ? d.cifre.SommaUnita
                                  : d.cifre.SommaDecine + d.cifre.SommaUnita;
