@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -29,6 +30,10 @@ namespace zef {
 namespace {
 QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 const QColor kRosso(255, 0, 0), kGrigio(159, 159, 159), kVerde(0, 255, 0);
+const QColor kVerdeChiaro(192, 255, 192);
+// The window's two heights: without and with the diagnosis grid, which gets what is left below
+// 5500 twips.
+constexpr int kAltezzaNormale = 5600, kAltezzaDiagnosi = 8448, kSopraDiagnosi = 5500;
 }  // namespace
 
 // The chart: grid lines every 10 % and one bar per class, all placed in twips.
@@ -103,6 +108,36 @@ class ModelloVincite : public QAbstractTableModel {
   const CorsaSpoglio& c_;
 };
 
+// The diagnosis grid over the last run's rows; rows past them are empty. Every cell is light green
+// but the value cell of a failed row, light red.
+class ModelloCondizioni : public QAbstractTableModel {
+ public:
+  ModelloCondizioni(const RisultatoDiagnosi& r, const int& righe) : r_(r), righe_(righe) {}
+  int rowCount(const QModelIndex& = {}) const override { return righe_; }
+  int columnCount(const QModelIndex& = {}) const override { return 3; }
+  QVariant data(const QModelIndex& i, int ruolo) const override {
+    const size_t r = static_cast<size_t>(i.row());
+    const RigaDiagnosi* riga = r < r_.righe.size() ? &r_.righe[r] : nullptr;
+    if (ruolo == Qt::DisplayRole && riga) {
+      if (i.column() == 0) return QString::fromStdString(riga->Etichetta);
+      if (i.column() == 1) return QString::fromStdString(riga->Valore);
+      if (riga->Fallita && !riga->SenzaSegno && r > 0) return QStringLiteral("1");
+      return {};
+    }
+    if (ruolo == Qt::BackgroundRole)
+      return i.column() == 1 && riga && riga->Fallita ? kRosso : kVerdeChiaro;
+    return {};
+  }
+  void Aggiorna() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  const RisultatoDiagnosi& r_;
+  const int& righe_;
+};
+
 spoglio::spoglio(Stato& stato, QWidget* parent)
     : QDialog(parent),
       stato_(stato),
@@ -163,8 +198,9 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
       b->setIcon(style()->standardIcon(kPulsanti[i].icona));
     if (kPulsanti[i].suggerimento) b->setToolTip(QString::fromLatin1(kPulsanti[i].suggerimento));
     b->setAutoDefault(false);
-    b->setGeometry(i < 8 ? Twip(90 + 420 * i, 3250, 400, 400)
-                         : Twip(2150 + 560 * (i - 8), 3700, 520, 340));
+    b->setGeometry(i < 8    ? Twip(90 + 420 * i, 3250, 400, 400)
+                   : i == 8 ? Twip(2150, 3700, 520, 340)
+                            : Twip(3450, 4850, 520, 340));
     b->installEventFilter(this);
     connect(b, &QPushButton::clicked, this, [this, i] { SpoglioVai_Click(i); });
     SpoglioVai[i] = b;
@@ -173,10 +209,6 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
     pal.setColor(QPalette::Button, kRosso);
     SpoglioVai[9]->setPalette(pal);
   }
-  // The failed-conditions list comes with the condition diagnostics; until then its buttons stay
-  // out.
-  SpoglioVai[7]->hide();
-  SpoglioVai[9]->hide();
 
   Check1 = new QCheckBox(QStringLiteral("<--  Con fisse"), this);
   Check1->setGeometry(Twip(2750, 3750, 1400, 300));
@@ -220,6 +252,22 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   });
   MSFVincite->hide();
 
+  modelloCondizioni_ = new ModelloCondizioni(diagnosi_, righeCondizion_);
+  MSFlCondizion = new QTableView(this);
+  MSFlCondizion->setObjectName(QStringLiteral("MSFlCondizion"));
+  MSFlCondizion->setModel(modelloCondizioni_);
+  MSFlCondizion->setGeometry(Twip(90, 5250, 3510, 100));
+  MSFlCondizion->horizontalHeader()->hide();
+  MSFlCondizion->verticalHeader()->hide();
+  MSFlCondizion->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlCondizion->setSelectionMode(QAbstractItemView::SingleSelection);
+  MSFlCondizion->setColumnWidth(0, Pixel(2500));
+  MSFlCondizion->setColumnWidth(1, Pixel(680));
+  MSFlCondizion->setMouseTracking(true);
+  MSFlCondizion->viewport()->setMouseTracking(true);
+  MSFlCondizion->viewport()->installEventFilter(this);
+  MSFlCondizion->hide();
+
   // Load: the fixed numbers offer their check box; the saved position; the entered column.
   if (stato_.pronostico.NumeroFisse > 0) {
     Check1->show();
@@ -237,7 +285,10 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
     LabArch->setText(QStringLiteral("Del ") + QString::fromStdString(DataEstrazione(archivio_)));
 }
 
-spoglio::~spoglio() { delete modello_; }
+spoglio::~spoglio() {
+  delete modello_;
+  delete modelloCondizioni_;
+}
 
 void spoglio::ColoraTabellone() {
   const auto& m = stato_.spoglio.NumeriEstratti;
@@ -274,6 +325,7 @@ void spoglio::IniziaSpoglio() {
     return;
   }
   AbilitaComandi(false, false);
+  MSFlCondizion->setEnabled(false);
   SpoglioVai[2]->setFocus();
   EseguiSpoglio(stato_, corsa_, [this](int) {
     Grafico->update();
@@ -282,6 +334,8 @@ void spoglio::IniziaSpoglio() {
   AggiornaVista();
   MSFVincite->scrollTo(modello_->index(std::max(0, corsa_.primaRigaVisibile - 1), 0),
                        QAbstractItemView::PositionAtTop);
+  if (MSFlCondizion->isVisible()) DiagnosiColonna();
+  MSFlCondizion->setEnabled(true);
   AbilitaComandi(true, false);
   QApplication::restoreOverrideCursor();
   if (corsa_.stato == StatoCorsa::Esci) {
@@ -324,6 +378,7 @@ void spoglio::SpoglioVai_Click(int indice) {
         QApplication::processEvents();
       });
       AggiornaVista();
+      if (MSFlCondizion->isVisible()) DiagnosiColonna();
       AbilitaComandi(true, true);
       QApplication::restoreOverrideCursor();
       break;
@@ -337,6 +392,17 @@ void spoglio::SpoglioVai_Click(int indice) {
       MSFVincite->show();
       Grafico->barreVisibili = false;
       Grafico->update();
+      break;
+    case 7:
+      MostraDiagnosi(!MSFlCondizion->isVisible());
+      break;
+    case 9:
+      stato_.spoglio.SoloRigheSbagliate = stato_.spoglio.SoloRigheSbagliate == 1 ? 0 : 1;
+      // A hidden grid comes into view as the debug button shows it, rather than as a sliver.
+      if (MSFlCondizion->isVisible())
+        DiagnosiColonna();
+      else
+        MostraDiagnosi(true);
       break;
     case 8: {
       bool debug = false;
@@ -365,6 +431,46 @@ void spoglio::CommArc_Click(int indice) {
   ColoraTabellone();
   IniziaSpoglio();
   if (isVisible()) CommArc[indice]->setFocus();
+}
+
+void spoglio::MostraDiagnosi(bool mostra) {
+  const bool normale =
+      !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+  if (!mostra) {
+    if (normale) resize(width(), Pixel(kAltezzaNormale));
+    MSFlCondizion->hide();
+    return;
+  }
+  if (normale) resize(width(), Pixel(kAltezzaDiagnosi));
+  MSFlCondizion->show();
+  DiagnosiColonna();
+  MSFlCondizion->setCurrentIndex(modelloCondizioni_->index(0, 0));
+}
+
+void spoglio::DiagnosiColonna() {
+  diagnosi_ = zef::DiagnosiColonna(stato_, stato_.spoglio.SoloRigheSbagliate == 1);
+  const int righe = static_cast<int>(diagnosi_.righe.size());
+  righeCondizion_ = diagnosi_.RigheGriglia >= 0 ? std::max(diagnosi_.RigheGriglia, righe)
+                                                : std::max(righeCondizion_, righe);
+  modelloCondizioni_->Aggiorna();
+  // A run cut short by a limit still shows what it wrote.
+  if (diagnosi_.SeiNumeri) MSFlCondizion->show();
+  MSFlCondizion->setCurrentIndex(modelloCondizioni_->index(0, 1));
+}
+
+void spoglio::MSFlCondizion_MouseMove(const QPoint& punto) {
+  MSFlCondizion->setFocus();
+  const QModelIndex i = MSFlCondizion->indexAt(punto);
+  if (i.isValid()) MSFlCondizion->setCurrentIndex(i);
+}
+
+void spoglio::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (!MSFlCondizion) return;
+  // The grid takes the height left below the board, the chart and the archive frame.
+  QRect g = MSFlCondizion->geometry();
+  g.setHeight(std::max(0, height() - Pixel(kSopraDiagnosi)));
+  MSFlCondizion->setGeometry(g);
 }
 
 void spoglio::Avanza() {
@@ -426,6 +532,11 @@ void spoglio::TabelloneTasto(int k) {
 }
 
 bool spoglio::eventFilter(QObject* o, QEvent* e) {
+  if (MSFlCondizion && o == MSFlCondizion->viewport() && e->type() == QEvent::MouseMove &&
+      MSFlCondizion->isEnabled()) {
+    MSFlCondizion_MouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
+    return false;
+  }
   if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonRelease &&
       MSFSpoglio->isEnabled()) {
     auto* m = static_cast<QMouseEvent*>(e);

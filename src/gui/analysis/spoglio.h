@@ -6,6 +6,7 @@
 
 #include "core/analysis/Spoglio.h"
 #include "core/base/Casuale.h"
+#include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -21,6 +22,7 @@ struct Stato;
 class KVZZefiranto;
 class GraficoSpoglio;
 class ModelloVincite;
+class ModelloCondizioni;
 
 class spoglio : public QDialog {
   Q_OBJECT
@@ -37,11 +39,17 @@ class spoglio : public QDialog {
   QLabel* LabArch;
   QGroupBox* Frame1;
   QTableView* MSFVincite;
+  // The diagnosis grid: label, value, failure mark of every condition for the drawn column.
+  QTableView* MSFlCondizion = nullptr;
   GraficoSpoglio* Grafico;
 
   const CorsaSpoglio& Corsa() const { return corsa_; }
   CorsaSpoglio& Corsa() { return corsa_; }
   const ArchivioSpoglio& Archivio() const { return archivio_; }
+  const RisultatoDiagnosi& Diagnosi() const { return diagnosi_; }
+  // Rows of the diagnosis grid: it grows to fit a run and keeps its rows, except in the
+  // failed-only view.
+  int RigheCondizion() const { return righeCondizion_; }
   // The button dispatcher and the arrows of the archive draws.
   void SpoglioVai_Click(int indice);
   void CommArc_Click(int indice);
@@ -49,11 +57,15 @@ class spoglio : public QDialog {
   void TabelloneClic(int riga, int colonna, Qt::MouseButton pulsante);
   void TabelloneTasto(int carattere);
   void ColoraTabellone();
+  // Fills the diagnosis grid for the drawn column.
+  void DiagnosiColonna();
+  void MSFlCondizion_MouseMove(const QPoint& punto);
   int PulsanteMouse = 0;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void reject() override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -63,10 +75,14 @@ class spoglio : public QDialog {
   void AbilitaComandi(bool si, bool ancheVista);
   void AggiornaVista();
   void MostraArchivio();
+  void MostraDiagnosi(bool mostra);
   Stato& stato_;
   CorsaSpoglio corsa_;
   ArchivioSpoglio archivio_;
   ModelloVincite* modello_;
+  ModelloCondizioni* modelloCondizioni_;
+  RisultatoDiagnosi diagnosi_;
+  int righeCondizion_ = 16;
   Casuale caso_;
   int ModoSegno = 0;
 };
