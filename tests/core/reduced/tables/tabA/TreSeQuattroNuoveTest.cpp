@@ -1,0 +1,59 @@
+// The 3 if 4 tables found later and the 3 out of 6 tables put together from a
+// 3 if 3 group and a 3 if 4 group: count, form, order, guarantee, every row
+// needed, and the two groups that no row crosses.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "ControlliTabA.h"
+
+namespace zef::taba {
+namespace {
+
+using O = Ordine;
+using C = Chiusura;
+
+std::string Codice(const char* formato, int n) {
+  char c[16];
+  std::snprintf(c, sizeof c, formato, n);
+  return c;
+}
+
+TEST(TabATreSuSeiComposte, DueGruppiSenzaRigheCheLiAttraversano) {
+  struct Caso {
+    int n, righe, tripla;  // the triple group is 1..tripla, the quadruple group the rest
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{16, 5, 6},
+                                                   {24, 20, 11},
+                                                   {26, 25, 11},
+                                                   {27, 27, 11},
+                                                   {28, 31, 12},
+                                                   {29, 35, 12},
+                                                   {30, 39, 12},
+                                                   {31, 45, 14},
+                                                   {32, 49, 14},
+                                                   {33, 55, 14}}) {
+    const std::string c = Codice("R6N%02dF0G36V01", k.n);
+    SCOPED_TRACE(c);
+    VerificaTabella({c.c_str(), k.righe, nullptr, O::Lessicografico, true, C::Dodici});
+    const auto righe = LeggiRighe(StringheTabella(c));
+    EXPECT_TRUE(SenzaRipetizioni(righe));
+    EXPECT_TRUE(Assenti(righe, k.n).empty());
+    Righe tripla, quadrupla;
+    for (const auto& r : righe) {
+      const bool dentro = r.back() <= k.tripla;
+      EXPECT_TRUE(dentro || r.front() > k.tripla) << "la riga attraversa i gruppi";
+      (dentro ? tripla : quadrupla).push_back(r);
+    }
+    // Every three of the first group in a row, three of every four of the second.
+    EXPECT_TRUE(Copertura(tripla, k.tripla).Garanzia(3, 3));
+    for (auto& r : quadrupla)
+      for (int& x : r) x -= k.tripla;
+    EXPECT_TRUE(Copertura(quadrupla, k.n - k.tripla).Garanzia(3, 4));
+    // Exactly 3 out of 6: two labels of one group and three of the other meet no row in three.
+    EXPECT_FALSE(Copertura(righe, k.n).Garanzia(3, 5));
+  }
+}
+
+}  // namespace
+}  // namespace zef::taba
