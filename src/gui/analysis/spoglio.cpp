@@ -128,8 +128,10 @@ class ModelloCondizioni : public QAbstractTableModel {
       return i.column() == 1 && riga && riga->Fallita ? kRosso : kVerdeChiaro;
     return {};
   }
-  void Aggiorna() {
+  template <typename Cambia>
+  void Aggiorna(Cambia cambia) {
     beginResetModel();
+    cambia();
     endResetModel();
   }
 
@@ -278,6 +280,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   ImpostaGrigliaVincite(corsa_);
   ColoraTabellone();
   stato_.spoglio.NumeriSpoglio = 6;
+  stato_.spoglio.SoloRigheSbagliate = 0;  // each opening starts with the full list
   HScroll2->setValue(6);
   Label3->setText(QStringLiteral(" 6"));
   CaricaUltimeEstrazioni(stato_, archivio_);
@@ -448,11 +451,13 @@ void spoglio::MostraDiagnosi(bool mostra) {
 }
 
 void spoglio::DiagnosiColonna() {
-  diagnosi_ = zef::DiagnosiColonna(stato_, stato_.spoglio.SoloRigheSbagliate == 1);
-  const int righe = static_cast<int>(diagnosi_.righe.size());
-  righeCondizion_ = diagnosi_.RigheGriglia >= 0 ? std::max(diagnosi_.RigheGriglia, righe)
-                                                : std::max(righeCondizion_, righe);
-  modelloCondizioni_->Aggiorna();
+  RisultatoDiagnosi r = zef::DiagnosiColonna(stato_, stato_.spoglio.SoloRigheSbagliate == 1);
+  modelloCondizioni_->Aggiorna([&] {
+    diagnosi_ = std::move(r);
+    const int righe = static_cast<int>(diagnosi_.righe.size());
+    righeCondizion_ = diagnosi_.RigheGriglia >= 0 ? std::max(diagnosi_.RigheGriglia, righe)
+                                                  : std::max(righeCondizion_, righe);
+  });
   // A run cut short by a limit still shows what it wrote.
   if (diagnosi_.SeiNumeri) MSFlCondizion->show();
   MSFlCondizion->setCurrentIndex(modelloCondizioni_->index(0, 1));

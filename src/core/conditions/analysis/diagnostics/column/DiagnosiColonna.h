@@ -113,8 +113,9 @@ class Diagnosi {
                        bool fallita);
 };
 
-// Fills the rows for the drawn column (marks 1 of NumeriEstratti); writes ColonnaInEsame's column
-// into the result only. soloSbagliate keeps row 0 and the failed rows.
+// Fills the rows for the drawn column (marks 1 of NumeriEstratti); the column itself stays in the
+// run. soloSbagliate keeps row 0 and the failed rows. Changes the setting only as the development
+// would: ContaLinksAttivi's clearing of unused link state, and box maxima of 10000 stored as 0.
 RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate);
 
 }  // namespace zef
