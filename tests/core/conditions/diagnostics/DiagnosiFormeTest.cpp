@@ -23,11 +23,11 @@ struct Prova {
   Prova() {
     for (int n = 1; n <= 48; ++n) s.pronostico.StatoNumeri[n] = 1;
   }
-  void Colonna(std::initializer_list<int> numeri) {
+  void Colonna(const std::vector<int>& numeri) {
     s.spoglio.NumeriEstratti.fill(0);
     for (int n : numeri) s.spoglio.NumeriEstratti[n] = 1;
   }
-  void Pronostico(std::initializer_list<int> numeri) {
+  void Pronostico(const std::vector<int>& numeri) {
     s.pronostico.StatoNumeri.fill(0);
     for (int n : numeri) s.pronostico.StatoNumeri[n] = 1;
   }
@@ -58,7 +58,7 @@ void Verifica(const RisultatoDiagnosi& r, const std::vector<std::pair<const char
 
 TEST(DiagnosiForme, ValoriDelleFormeSullaColonna) {
   struct Caso {
-    std::initializer_list<int> colonna;
+    std::vector<int> colonna;
     std::vector<std::pair<const char*, int>> attesi;
   };
   const std::vector<Caso> casi{
@@ -169,7 +169,7 @@ TEST(DiagnosiForme, SequeleInUnBlocco) {
 
 TEST(DiagnosiDecine, ValoriSullaColonna) {
   struct Caso {
-    std::initializer_list<int> colonna;
+    std::vector<int> colonna;
     std::vector<std::pair<const char*, int>> attesi;
   };
   const std::vector<Caso> casi{
@@ -234,7 +234,7 @@ TEST(DiagnosiDecine, ValoriSullaColonna) {
 
 TEST(DiagnosiDecine, FinestreDelPronosticoEConfronto) {
   struct Caso {
-    std::initializer_list<int> pronostico, colonna;
+    std::vector<int> pronostico, colonna;
     int mm, mmm, mmmm;
   };
   Prova t;
@@ -328,7 +328,7 @@ TEST(DiagnosiPresenze, PresenzaDelleCifre) {
 TEST(DiagnosiPresenze, SchemiPariDispariInUnBlocco) {
   struct Caso {
     std::array<uint8_t, 7> schema;
-    std::initializer_list<int> colonna;
+    std::vector<int> colonna;
     int v;
   };
   Prova t;
