@@ -5,20 +5,13 @@
 #include <array>
 
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
+#include "core/conditions/core/SigleLivelli.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/state/Stato.h"
 
 namespace zef {
 
 namespace {
-
-// The level letters: "A " .. "V " for 1..20 (no J, no K), doubled for 21..40, "--" for none.
-std::string SiglaLivello(int lv) {
-  static constexpr char kLettere[] = "ABCDEFGHILMNOPQRSTUV";
-  if (lv < 1 || lv > LivelloMassimoAmmesso) return "--";
-  const char l = kLettere[(lv - 1) % 20];
-  return lv <= 20 ? std::string{l, ' '} : std::string{l, l};
-}
 
 void RigaNuova(Diagnosi& d, int32_t codice, const std::string& etichetta, const std::string& valore,
                bool fallita) {

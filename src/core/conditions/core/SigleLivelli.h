@@ -1,0 +1,16 @@
+#pragma once
+// The two letters every window shows for a recovery level: 0 "--", 1..20 a letter and a blank,
+// 21..40 the letter doubled. J and K are not in the alphabet of levels.
+#include <string>
+
+namespace zef {
+
+inline std::string SiglaLivello(int lv) {
+  static constexpr char kLettere[] = "ABCDEFGHILMNOPQRSTUV";
+  if (lv == 0) return "--";
+  if (lv < 1 || lv > 40) return "";
+  const char l = kLettere[(lv - 1) % 20];
+  return lv <= 20 ? std::string{l, ' '} : std::string{l, l};
+}
+
+}  // namespace zef
