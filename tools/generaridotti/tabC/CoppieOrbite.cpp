@@ -372,7 +372,7 @@ Righe RigheTrovate(const std::string& codice) {
       OrdinaAscendente(r);
       return r;
     }
-  return {};
+  return RigheTrovateNuove(codice);
 }
 
 Righe CoppieSviluppate(int n) {

@@ -13,6 +13,8 @@ int RigheCoppie(int n);
 Righe CoppieSviluppate(int n);
 // Rows of a table of any family found by a search and kept as data, ascending; empty when absent.
 Righe RigheTrovate(const std::string& codice);
+// The same for the rows kept in TrovateNuove.cpp; RigheTrovate looks there too.
+Righe RigheTrovateNuove(const std::string& codice);
 
 // 3 out of 3 on n positions (rows of five), in the table's stored order; empty when absent.
 const Righe& Terne(int n);
