@@ -21,6 +21,7 @@
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
+#include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/Forum.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -40,6 +41,8 @@ KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent),
   }
   stato_.schermo.PannelloStato[1] = "Previsione Colonne =";
   CreaMenu();
+  bar_ = new BarraStrumenti(*this);
+  addToolBar(Qt::TopToolBarArea, bar_);
   AggiornaTesti();
   resize(1024, 720);
 }
@@ -92,6 +95,9 @@ bool KVZZefiranto::Carica(Forum* splash) {
   CaricaOpzioni(s);
   CaricaImpostazioniStampa(s);
   LeggiGrigliaSchedina(s);
+  // The conditions-window commands follow the option read just now.
+  s.comandi.CondizioniSistemaAbilitato =
+      s.opzioni.ModoCondizioniSistema == 1 || s.opzioni.ModoCondizioniSistema == 3;
   TabellaColonneIntegrali(s);
   CapitoloNome(s);
   CalcolaRitardiNumeri(s);
@@ -111,6 +117,7 @@ void KVZZefiranto::AggiornaTesti() {
   const auto& ca = stato_.calcolo;
   for (int m = 0; m < NumeroMenu; ++m) menu_[m]->setEnabled(!ca.MenuBloccati);
   menu_[MenuAnalizza]->setEnabled(!ca.MenuBloccati && ca.MenuSistemaAbilitati);
+  if (bar_) bar_->Aggiorna();
 }
 
 void KVZZefiranto::ImpostaSfondo(const QImage& sfondo) {

@@ -16,6 +16,7 @@ namespace zef {
 
 struct Stato;
 class Forum;
+class BarraStrumenti;
 
 class KVZZefiranto : public QMainWindow {
   Q_OBJECT
@@ -28,6 +29,8 @@ class KVZZefiranto : public QMainWindow {
   Stato& stato() { return stato_; }
   RegistroFinestre& Finestre() { return finestre_; }
   QMdiArea* Area() const { return area_; }
+  // The toolbar `Bar` under the menus.
+  BarraStrumenti* Bar() const { return bar_; }
   // The four panels of the status bar (index 1..4).
   std::array<QLabel*, 5> Pannelli{};
 
@@ -75,6 +78,7 @@ class KVZZefiranto : public QMainWindow {
   Stato& stato_;
   RegistroFinestre finestre_;
   QMdiArea* area_;
+  BarraStrumenti* bar_ = nullptr;
   std::array<QMenu*, NumeroMenu> menu_{};
   bool chiuso_ = false;
 };

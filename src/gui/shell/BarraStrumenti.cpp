@@ -1,0 +1,507 @@
+#include "gui/shell/BarraStrumenti.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSettings>
+#include <QToolButton>
+#include <algorithm>
+#include <exception>
+
+#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/state/Stato.h"
+#include "gui/analysis/spoglio.h"
+#include "gui/forecast/Pronostico.h"
+#include "gui/printing/VociStampa.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/PersonalizzaBarra.h"
+#include "gui/systems/ColonneSulVideo.h"
+#include "gui/systems/MenuSistemi.h"
+
+namespace zef {
+
+// The blanks inside the tips are part of them.
+const std::array<VoceBarra, 26> kVociBarra = {{
+    {"", "", false},
+    {"Nuovo", " Nuovo sistema ", true},
+    {"Apri", " Apri nuovo sistema ", true},
+    {"Salva", " Salva sistema ", true},
+    {"", "", false},
+    {"ColonneVideo", " Colonne sul video ", true},
+    {"Torta", " Distribuzione segni ", false},
+    {"ConfrontoStema", " Confronto sistema ", false},
+    {"Probabilita", " Grafico vincita ", false},
+    {"DistVincite", " Distribuzione vincite ", false},
+    {"Spoglio", " Spoglio ", true},
+    {"", "", false},
+    {"Sequele1", " Condizioni uno ", false},
+    {"Cruciverba", "  Cruciverba  ", false},
+    {"CedolinaConDis", "  Ridotti a piramide  ", false},
+    {"Ridotti", "  Ridotti personali  ", false},
+    {"StampaSchedine", "  Stampa schedine  ", true},
+    {"StampaTabulato", "  Stampa tabulato  ", true},
+    {"Archivio", "  Archivio  ", false},
+    {"", "", false},
+    {"SoloCalcolo", "  Solo Calcolo  ", true},
+    {"SviluppaLeColonne", "  Sviluppa Le Colonne  ", true},
+    {"Statistiches", "  Statistiche sul Sistema  ", false},
+    {"Quote", "  Dividi in Quote  ", false},
+    {"Collegamen", " Aggiornamento tramite Internet  ", false},
+    {"Chiudi", "  Chiudi   ", true},
+}};
+
+namespace {
+
+bool RichiedeSistema(int i) { return (i >= 5 && i <= 10) || i == 16 || i == 17; }
+
+// The hourglass for the length of a command, taken back however the command ends.
+struct Clessidra {
+  Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Clessidra() { QApplication::restoreOverrideCursor(); }
+  Clessidra(const Clessidra&) = delete;
+  Clessidra& operator=(const Clessidra&) = delete;
+};
+
+// --- pictures, drawn on a 24 x 24 grid ---
+
+void Foglio(QPainter& g, const QRectF& r) {
+  QPainterPath p;
+  p.moveTo(r.left(), r.top());
+  p.lineTo(r.right() - 5, r.top());
+  p.lineTo(r.right(), r.top() + 5);
+  p.lineTo(r.right(), r.bottom());
+  p.lineTo(r.left(), r.bottom());
+  p.closeSubpath();
+  g.setBrush(Qt::white);
+  g.drawPath(p);
+  g.drawLine(QPointF(r.right() - 5, r.top()), QPointF(r.right() - 5, r.top() + 5));
+  g.drawLine(QPointF(r.right() - 5, r.top() + 5), QPointF(r.right(), r.top() + 5));
+}
+
+void Stampante(QPainter& g, const QColor& carta, bool tabulato) {
+  g.setBrush(carta);
+  g.drawRect(QRectF(6.5, 2.5, 11, 9));
+  g.setPen(QPen(QColor(90, 90, 90), 1));
+  for (double y = 5; y <= 9; y += 2) g.drawLine(QPointF(8.5, y), QPointF(15.5, y));
+  if (tabulato)
+    for (double y = 4; y <= 10; y += 3) {
+      g.drawPoint(QPointF(7.5, y));
+      g.drawPoint(QPointF(16.5, y));
+    }
+  g.setPen(QPen(Qt::black, 1));
+  g.setBrush(QColor(170, 170, 170));
+  g.drawRoundedRect(QRectF(2.5, 10.5, 19, 8), 1.5, 1.5);
+  g.setBrush(QColor(90, 90, 90));
+  g.drawRect(QRectF(5.5, 16.5, 13, 4));
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(0, 200, 0));
+  g.drawEllipse(QPointF(18.5, 13.5), 1.2, 1.2);
+}
+
+void DisegnaIcona(QPainter& g, const QString& k) {
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(QPen(Qt::black, 1));
+  if (k == QLatin1String("Nuovo")) {
+    Foglio(g, QRectF(5.5, 2.5, 13, 19));
+  } else if (k == QLatin1String("Apri")) {
+    g.setBrush(QColor(230, 190, 60));
+    g.drawRect(QRectF(2.5, 6.5, 17, 13));
+    g.drawRect(QRectF(2.5, 4.5, 7, 2));
+    g.setBrush(QColor(250, 220, 110));
+    QPolygonF aletta({{5.5, 10.5}, {22.5, 10.5}, {19.5, 19.5}, {2.5, 19.5}});
+    g.drawPolygon(aletta);
+  } else if (k == QLatin1String("Salva")) {
+    g.setBrush(QColor(40, 70, 160));
+    g.drawRect(QRectF(3.5, 3.5, 17, 17));
+    g.setBrush(Qt::white);
+    g.drawRect(QRectF(6.5, 3.5, 11, 7));
+    g.setBrush(QColor(190, 190, 190));
+    g.drawRect(QRectF(7.5, 14.5, 9, 6));
+  } else if (k == QLatin1String("ColonneVideo")) {
+    g.setBrush(QColor(60, 60, 60));
+    g.drawRoundedRect(QRectF(2.5, 3.5, 19, 14), 1.5, 1.5);
+    g.setBrush(QColor(220, 240, 255));
+    g.drawRect(QRectF(4.5, 5.5, 15, 10));
+    g.setPen(QPen(QColor(200, 0, 0), 1));
+    for (double y = 7.5; y <= 13.5; y += 2) g.drawLine(QPointF(6, y), QPointF(18, y));
+    g.setPen(QPen(Qt::black, 1));
+    g.setBrush(QColor(120, 120, 120));
+    g.drawRect(QRectF(8.5, 18.5, 7, 2));
+  } else if (k == QLatin1String("Torta")) {
+    const QRectF r(3.5, 3.5, 17, 17);
+    g.setBrush(QColor(220, 40, 40));
+    g.drawPie(r, 90 * 16, 150 * 16);
+    g.setBrush(QColor(40, 160, 40));
+    g.drawPie(r, 240 * 16, 130 * 16);
+    g.setBrush(QColor(240, 210, 40));
+    g.drawPie(r, 10 * 16, 80 * 16);
+  } else if (k == QLatin1String("ConfrontoStema")) {
+    Foglio(g, QRectF(2.5, 2.5, 10, 14));
+    Foglio(g, QRectF(11.5, 7.5, 10, 14));
+    g.setPen(QPen(QColor(0, 90, 200), 1.5));
+    g.drawLine(QPointF(5, 20), QPointF(10, 20));
+    g.drawLine(QPointF(14, 4), QPointF(19, 4));
+  } else if (k == QLatin1String("Probabilita")) {
+    g.drawLine(QPointF(3.5, 2.5), QPointF(3.5, 20.5));
+    g.drawLine(QPointF(3.5, 20.5), QPointF(21.5, 20.5));
+    g.setPen(QPen(QColor(200, 0, 0), 2));
+    g.drawPolyline(QPolygonF({{5, 18}, {9, 14}, {13, 15}, {17, 8}, {21, 4}}));
+  } else if (k == QLatin1String("DistVincite")) {
+    g.drawLine(QPointF(2.5, 20.5), QPointF(21.5, 20.5));
+    const QColor colori[] = {QColor(40, 90, 200), QColor(40, 160, 40), QColor(240, 190, 40),
+                             QColor(220, 40, 40)};
+    const double alti[] = {6, 12, 16, 9};
+    for (int i = 0; i < 4; ++i) {
+      g.setBrush(colori[i]);
+      g.drawRect(QRectF(3.5 + i * 4.5, 20.5 - alti[i], 3.5, alti[i]));
+    }
+  } else if (k == QLatin1String("Spoglio")) {
+    g.setBrush(QColor(255, 250, 220));
+    g.drawRect(QRectF(3.5, 2.5, 15, 19));
+    g.setPen(QPen(QColor(200, 0, 0), 1));
+    for (double y = 5.5; y <= 17.5; y += 3)
+      for (double x = 5.5; x <= 15.5; x += 3) g.drawPoint(QPointF(x, y));
+    g.setPen(QPen(QColor(0, 150, 0), 2.5));
+    g.drawPolyline(QPolygonF({{9, 13}, {13, 18}, {22, 6}}));
+  } else if (k == QLatin1String("Sequele1")) {
+    g.setBrush(QColor(255, 255, 200));
+    g.drawRect(QRectF(3.5, 3.5, 17, 17));
+    QFont f = g.font();
+    f.setBold(true);
+    f.setPixelSize(14);
+    g.setFont(f);
+    g.setPen(QColor(0, 0, 160));
+    g.drawText(QRectF(3.5, 3.5, 17, 17), Qt::AlignCenter, QStringLiteral("1"));
+  } else if (k == QLatin1String("Cruciverba")) {
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) {
+        g.setBrush(((r * 4 + c) % 5 == 1) ? QColor(Qt::black) : QColor(Qt::white));
+        g.drawRect(QRectF(3.5 + c * 4.25, 3.5 + r * 4.25, 4.25, 4.25));
+      }
+  } else if (k == QLatin1String("CedolinaConDis")) {
+    const QColor colori[] = {QColor(220, 40, 40), QColor(240, 190, 40), QColor(40, 160, 40),
+                             QColor(40, 90, 200)};
+    for (int i = 0; i < 4; ++i) {
+      g.setBrush(colori[i]);
+      const double w = 4 + i * 5;
+      g.drawRect(QRectF(12 - w / 2, 3.5 + i * 4.5, w, 4.5));
+    }
+  } else if (k == QLatin1String("Ridotti")) {
+    g.setBrush(QColor(200, 220, 255));
+    g.drawRect(QRectF(6.5, 2.5, 14, 16));
+    g.setBrush(QColor(230, 240, 255));
+    g.drawRect(QRectF(3.5, 5.5, 14, 16));
+    QFont f = g.font();
+    f.setBold(true);
+    f.setPixelSize(12);
+    g.setFont(f);
+    g.setPen(QColor(160, 0, 0));
+    g.drawText(QRectF(3.5, 5.5, 14, 16), Qt::AlignCenter, QStringLiteral("R"));
+  } else if (k == QLatin1String("StampaSchedine")) {
+    Stampante(g, QColor(255, 240, 200), false);
+  } else if (k == QLatin1String("StampaTabulato")) {
+    Stampante(g, QColor(220, 255, 220), true);
+  } else if (k == QLatin1String("Archivio")) {
+    g.setBrush(QColor(150, 110, 60));
+    g.drawRect(QRectF(4.5, 2.5, 15, 19));
+    g.setBrush(QColor(200, 160, 100));
+    for (int i = 0; i < 3; ++i) {
+      g.drawRect(QRectF(6.5, 4.5 + i * 6, 11, 4));
+      g.drawLine(QPointF(10.5, 6.5 + i * 6), QPointF(13.5, 6.5 + i * 6));
+    }
+  } else if (k == QLatin1String("SoloCalcolo")) {
+    g.setBrush(QColor(200, 200, 200));
+    g.drawRoundedRect(QRectF(4.5, 2.5, 15, 19), 2, 2);
+    g.setBrush(QColor(190, 230, 190));
+    g.drawRect(QRectF(6.5, 4.5, 11, 4));
+    g.setBrush(QColor(90, 90, 90));
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) g.drawRect(QRectF(6.5 + c * 4, 10.5 + r * 3.5, 2.5, 2));
+  } else if (k == QLatin1String("SviluppaLeColonne")) {
+    g.setBrush(Qt::white);
+    g.drawRect(QRectF(2.5, 2.5, 10, 19));
+    g.setPen(QPen(QColor(90, 90, 90), 1));
+    for (double y = 5.5; y <= 18.5; y += 3) g.drawLine(QPointF(4.5, y), QPointF(10.5, y));
+    g.setPen(QPen(Qt::black, 1));
+    g.setBrush(QColor(0, 170, 0));
+    g.drawPolygon(QPolygonF({{12.5, 6.5}, {22.5, 12}, {12.5, 17.5}}));
+  } else if (k == QLatin1String("Statistiches")) {
+    g.setBrush(QColor(255, 255, 200));
+    g.drawRect(QRectF(3.5, 3.5, 17, 17));
+    g.setPen(QPen(QColor(0, 0, 160), 2));
+    g.drawPolyline(QPolygonF({{16, 7}, {8, 7}, {12.5, 12}, {8, 17}, {16, 17}}));
+  } else if (k == QLatin1String("Quote")) {
+    const QRectF r(3.5, 3.5, 17, 17);
+    g.setBrush(QColor(240, 200, 60));
+    g.drawEllipse(r);
+    g.drawLine(QPointF(12, 3.5), QPointF(12, 20.5));
+    g.drawLine(QPointF(3.5, 12), QPointF(20.5, 12));
+  } else if (k == QLatin1String("Collegamen")) {
+    const QRectF r(3.5, 3.5, 17, 17);
+    g.setBrush(QColor(120, 180, 240));
+    g.drawEllipse(r);
+    g.setBrush(Qt::NoBrush);
+    g.drawEllipse(QRectF(8, 3.5, 8, 17));
+    g.drawLine(QPointF(3.5, 12), QPointF(20.5, 12));
+    g.drawLine(QPointF(5, 7.5), QPointF(19, 7.5));
+    g.drawLine(QPointF(5, 16.5), QPointF(19, 16.5));
+  } else if (k == QLatin1String("Chiudi")) {
+    g.setBrush(QColor(200, 30, 30));
+    g.drawEllipse(QRectF(3.5, 3.5, 17, 17));
+    g.setPen(QPen(Qt::white, 2.5));
+    g.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
+    g.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
+  }
+}
+
+}  // namespace
+
+QIcon IconaBarra(const QString& chiave) {
+  QIcon icona;
+  for (int lato : {24, 48}) {
+    QPixmap pm(lato, lato);
+    pm.fill(Qt::transparent);
+    QPainter g(&pm);
+    g.scale(lato / 24.0, lato / 24.0);
+    DisegnaIcona(g, chiave);
+    g.end();
+    icona.addPixmap(pm);
+  }
+  return icona;
+}
+
+BarraStrumenti::BarraStrumenti(KVZZefiranto& principale)
+    : QToolBar(QStringLiteral("Bar"), &principale), p_(principale) {
+  setObjectName(QStringLiteral("Bar"));
+  setMovable(false);
+  setFloatable(false);
+  setIconSize(QSize(24, 24));
+  setToolButtonStyle(Qt::ToolButtonIconOnly);
+  setCursor(Qt::ArrowCursor);
+  for (int i = 1; i <= NumeroPulsanti; ++i) {
+    const VoceBarra& v = kVociBarra[i];
+    auto* a = new QAction(this);
+    const QString chiave = QString::fromLatin1(v.chiave);
+    if (chiave.isEmpty()) {
+      a->setSeparator(true);
+    } else {
+      a->setObjectName(QStringLiteral("Bar_") + chiave);
+      a->setData(chiave);
+      a->setText(QString::fromLatin1(v.suggerimento).trimmed());
+      a->setToolTip(QString::fromLatin1(v.suggerimento));
+      a->setIcon(IconaBarra(chiave));
+      connect(a, &QAction::triggered, this, [this, chiave] { Bar_ButtonClick(chiave); });
+    }
+    pulsanti_[i] = a;
+  }
+  std::vector<ElementoBarra> iniziale;
+  for (int i = 1; i <= NumeroPulsanti; ++i) iniziale.push_back({i, true});
+  Disponi(iniziale);
+  MostraPersonalizza = [this](std::vector<ElementoBarra>& d) {
+    PersonalizzaBarra dialogo(d, this);
+    if (dialogo.exec() != QDialog::Accepted) return false;
+    d = dialogo.Disposizione();
+    return true;
+  };
+}
+
+QAction* BarraStrumenti::Pulsante(int indice) const {
+  if (indice < 1 || indice > NumeroPulsanti) return nullptr;
+  return pulsanti_[indice];
+}
+
+QAction* BarraStrumenti::Pulsante(const QString& chiave) const {
+  for (int i = 1; i <= NumeroPulsanti; ++i)
+    if (!pulsanti_[i]->isSeparator() && pulsanti_[i]->data().toString() == chiave)
+      return pulsanti_[i];
+  return nullptr;
+}
+
+void BarraStrumenti::Aggiorna() {
+  const Stato& s = p_.stato();
+  setEnabled(!s.calcolo.BarraStrumentiBloccata);
+  for (int i = 1; i <= NumeroPulsanti; ++i) {
+    QAction* a = pulsanti_[i];
+    if (a->isSeparator()) continue;
+    bool si = kVociBarra[i].disponibile;
+    if (RichiedeSistema(i)) si = si && s.calcolo.MenuSistemaAbilitati;
+    if (i == 20) si = si && s.comandi.SoloCalcoloAbilitato;
+    if (i == 22) si = si && s.comandi.CondizioniSistemaAbilitato;
+    a->setEnabled(si);
+  }
+}
+
+void BarraStrumenti::Bar_ButtonClick(const QString& chiave) {
+  Stato& s = p_.stato();
+  auto& ese = s.esecuzione;
+  // The bar is off during a run; a click queued before it went off is dropped.
+  if (ese.SviluppoInCorso == 1) return;
+  if (chiave == QLatin1String("Chiudi")) {
+    p_.close();
+    return;
+  }
+  try {
+    if (chiave == QLatin1String("Nuovo")) {
+      Clessidra c;
+      NuovoSistema(p_);
+    } else if (chiave == QLatin1String("Apri")) {
+      ApriSistema(p_);
+    } else if (chiave == QLatin1String("Salva")) {
+      SalvaSistemaCorrente(p_);
+    } else if (chiave == QLatin1String("ColonneVideo")) {
+      ApriColonneSulVideo(p_);
+    } else if (chiave == QLatin1String("Spoglio")) {
+      ApriSpoglio(p_);
+    } else if (chiave == QLatin1String("StampaSchedine")) {
+      gui::ApriStampaSchedine(p_);
+    } else if (chiave == QLatin1String("StampaTabulato")) {
+      gui::ApriStampaTabulato(p_);
+    } else if (chiave == QLatin1String("SoloCalcolo")) {
+      Sviluppa(true);
+    } else if (chiave == QLatin1String("SviluppaLeColonne")) {
+      Sviluppa(false);
+    }
+  } catch (const std::exception&) {
+    // The command ends silently; a development that never got going must not leave its mark
+    // behind for the next run.
+    if (ese.SviluppoInCorso == 0) ese.ComandoInCorso = 0;
+  }
+  if (Pronostico* f = p_.Finestre().Trova<Pronostico>()) f->Aggiorna();
+  p_.AggiornaTesti();
+}
+
+void BarraStrumenti::Sviluppa(bool soloCalcolo) {
+  Stato& s = p_.stato();
+  auto& ese = s.esecuzione;
+  auto& ca = s.calcolo;
+  const int modo = s.opzioni.ModoCondizioniSistema;
+  if (soloCalcolo) {
+    ese.ComandoInCorso = 1;
+    s.comandi.CondizioniSistemaAbilitato = false;
+  } else if (modo >= 1) {
+    s.comandi.CondizioniSistemaAbilitato = true;
+  }
+  int giocati = 0;
+  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
+    giocati += s.pronostico.StatoNumeri[n] > 0;
+  Pronostico* f = p_.Finestre().Trova<Pronostico>();
+  if (giocati < 6 || !f) {
+    ese.ComandoInCorso = 0;
+    return;
+  }
+  ca.Frame1Abilitato = false;
+  ese.FinestraChiamante = 0;
+  ese.TestoRisposta = "Blocca";
+  s.comandi.CondizioniInGiocoAbilitata = false;
+  f->Aggiorna();
+  AvviaSviluppo(s, *f);
+  // A stop pressed during this run must not end the next recalculation loop early.
+  if (ese.ChiusuraRichiesta == 200) ese.ChiusuraRichiesta = 0;
+  s.comandi.CondizioniInGiocoAbilitata = true;
+  ese.TestoRisposta.clear();
+  if (!ca.PronosticoBloccato) ca.Frame1Abilitato = true;
+  if ((modo == 1 || modo == 3) && ese.CalcoloAnnullato == 0 && s.sviluppo.TipoSviluppo == 0 &&
+      ese.ComandoInCorso == 0 && RicaricaVideo)
+    RicaricaVideo();
+  ese.ComandoInCorso = 0;
+}
+
+std::vector<ElementoBarra> BarraStrumenti::Disposizione() const { return disposizione_; }
+
+void BarraStrumenti::Disponi(const std::vector<ElementoBarra>& disposizione) {
+  std::array<bool, NumeroPulsanti + 1> visto{};
+  std::vector<ElementoBarra> d;
+  for (const ElementoBarra& e : disposizione) {
+    if (e.indice < 1 || e.indice > NumeroPulsanti || visto[e.indice]) continue;
+    visto[e.indice] = true;
+    d.push_back(e);
+  }
+  for (int i = 1; i <= NumeroPulsanti; ++i)
+    if (!visto[i]) d.push_back({i, false});
+  clear();
+  for (const ElementoBarra& e : d) {
+    QAction* a = pulsanti_[e.indice];
+    a->setVisible(e.visibile);
+    addAction(a);
+    if (QWidget* w = widgetForAction(a)) w->installEventFilter(this);
+  }
+  disposizione_ = std::move(d);
+}
+
+QString BarraStrumenti::TestoDisposizione(const std::vector<ElementoBarra>& d) {
+  QStringList parti;
+  for (const ElementoBarra& e : d) {
+    if (e.indice < 1 || e.indice > NumeroPulsanti) continue;
+    QString k = QString::fromLatin1(kVociBarra[e.indice].chiave);
+    if (k.isEmpty()) k = QStringLiteral("|");
+    parti << (e.visibile ? k : QStringLiteral("!") + k);
+  }
+  return parti.join(QLatin1Char(','));
+}
+
+QString BarraStrumenti::FileImpostazioni() const {
+  return QString::fromStdString(p_.stato().dati.Percorso("garv/barkvz.ini").string());
+}
+
+void BarraStrumenti::Bar_Change() {
+  // Kept for the user's reference as the registry key held it; nothing reads it back at start.
+  QSettings impostazioni(FileImpostazioni(), QSettings::IniFormat);
+  impostazioni.beginGroup(QLatin1String(kGruppo));
+  impostazioni.setValue(QLatin1String(kValore), TestoDisposizione(disposizione_));
+  impostazioni.endGroup();
+  impostazioni.sync();
+}
+
+void BarraStrumenti::Personalizza() {
+  std::vector<ElementoBarra> d = disposizione_;
+  if (!MostraPersonalizza || !MostraPersonalizza(d)) return;
+  Disponi(d);
+  Bar_Change();
+}
+
+void BarraStrumenti::contextMenuEvent(QContextMenuEvent* e) {
+  QMenu menu(this);
+  QAction* personalizza = menu.addAction(QStringLiteral("Personalizza barra degli strumenti..."));
+  menu.addSeparator();
+  // Show or hide one button straight from here.
+  for (const ElementoBarra& el : disposizione_) {
+    QAction* p = pulsanti_[el.indice];
+    if (p->isSeparator()) continue;
+    QAction* voce = menu.addAction(p->icon(), p->text());
+    voce->setCheckable(true);
+    voce->setChecked(el.visibile);
+    voce->setData(el.indice);
+  }
+  QAction* scelta = menu.exec(e->globalPos());
+  e->accept();
+  if (!scelta) return;
+  if (scelta == personalizza) {
+    Personalizza();
+    return;
+  }
+  std::vector<ElementoBarra> d = disposizione_;
+  for (ElementoBarra& el : d)
+    if (el.indice == scelta->data().toInt()) el.visibile = scelta->isChecked();
+  Disponi(d);
+  Bar_Change();
+}
+
+void BarraStrumenti::Bar_MouseMove() {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+bool BarraStrumenti::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) Bar_MouseMove();
+  return QToolBar::eventFilter(o, e);
+}
+
+bool BarraStrumenti::event(QEvent* e) {
+  if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) Bar_MouseMove();
+  return QToolBar::event(e);
+}
+
+}  // namespace zef

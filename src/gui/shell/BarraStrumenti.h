@@ -1,0 +1,92 @@
+#pragma once
+// The main window's toolbar `Bar`: 25 buttons told apart by their keys, one dispatcher on the key,
+// the two development commands, and the user's own arrangement of the buttons.
+#include <QIcon>
+#include <QString>
+#include <QToolBar>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+
+namespace zef {
+
+struct Stato;
+class KVZZefiranto;
+
+// One position of the toolbar as first laid out; a separator has an empty key.
+struct VoceBarra {
+  const char* chiave;
+  const char* suggerimento;
+  // The command's window exists in this program; otherwise the button stays disabled.
+  bool disponibile;
+};
+
+// Positions 1..25 (element 0 unused): other windows refer to the buttons by these numbers.
+extern const std::array<VoceBarra, 26> kVociBarra;
+
+// One element of an arrangement: the original position and whether it is shown.
+struct ElementoBarra {
+  int indice = 0;
+  bool visibile = true;
+  bool operator==(const ElementoBarra&) const = default;
+};
+
+class BarraStrumenti : public QToolBar {
+  Q_OBJECT
+ public:
+  static constexpr int NumeroPulsanti = 25;
+
+  explicit BarraStrumenti(KVZZefiranto& principale);
+
+  // The button at its original position 1..25 (separators too); nullptr out of range.
+  QAction* Pulsante(int indice) const;
+  QAction* Pulsante(const QString& chiave) const;
+
+  // The toolbar's click: runs the command of the key. A failing command ends silently.
+  void Bar_ButtonClick(const QString& chiave);
+  // After the user rearranged the buttons: the layout goes to the program's settings.
+  void Bar_Change();
+
+  // Enabled states from the state: the whole bar during a run, the buttons that need a developed
+  // system, "Solo Calcolo" and "Statistiche sul Sistema".
+  void Aggiorna();
+
+  // The arrangement shown now, and a new one (positions out of range or repeated are dropped,
+  // missing ones are appended hidden).
+  std::vector<ElementoBarra> Disposizione() const;
+  void Disponi(const std::vector<ElementoBarra>& disposizione);
+  // The arrangement as one line of text ("Nuovo,Apri,!Salva,|,..."): "!" hidden, "|" separator.
+  static QString TestoDisposizione(const std::vector<ElementoBarra>& d);
+  // The file and the names under which Bar_Change keeps the layout.
+  QString FileImpostazioni() const;
+  static constexpr const char* kGruppo = "Quelvokvz";
+  static constexpr const char* kValore = "BarraStrumenti";
+
+  // The customise dialog; tests replace how it is shown.
+  void Personalizza();
+  std::function<bool(std::vector<ElementoBarra>&)> MostraPersonalizza;
+
+  // Reloads the window "Condizioni sul sistema in corso:" after a development; empty until that
+  // window exists in this program.
+  std::function<void()> RicaricaVideo;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  bool event(QEvent* e) override;
+
+ private:
+  void Sviluppa(bool soloCalcolo);
+  void Bar_MouseMove();
+
+  KVZZefiranto& p_;
+  std::array<QAction*, NumeroPulsanti + 1> pulsanti_{};
+  std::vector<ElementoBarra> disposizione_;
+};
+
+// Picture of a toolbar button, drawn for its key.
+QIcon IconaBarra(const QString& chiave);
+
+}  // namespace zef
