@@ -128,7 +128,7 @@ Righe Costruisci(int n) {
     case 10:
       return Cerca(n, 2000000);
     default:
-      return {};  // 14 and 15: the search has not reached their counts yet
+      return RigheTrovateNuove(Codice("O5N%02dF0G44V01", n));  // 14 and 15: found rows, ascending
   }
 }
 

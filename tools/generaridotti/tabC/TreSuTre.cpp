@@ -321,8 +321,6 @@ Righe Costruisci(int n) {
       return Tabella21();
     case 23:
       return Tabella23();
-    case 24:  // the search has not reached 231 rows yet
-      return {};
     case 25:
       return Tabella25();
     case 26:
@@ -337,8 +335,8 @@ Righe Costruisci(int n) {
       OrdinaAscendente(r);
       return r;
     }
-    default:
-      return {};
+    default:  // 16, 19 and 24: found rows, ascending
+      return RigheTrovateNuove(Codice("O5N%02dF0G33V01", n));
   }
 }
 
