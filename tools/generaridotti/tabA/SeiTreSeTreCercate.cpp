@@ -7,6 +7,7 @@
 // seed is that of the search's xorshift generator; the rows are stored as
 // found.
 #include "Comune.h"
+#include "TreSeTreVenti.h"
 
 namespace {
 
@@ -90,6 +91,10 @@ void GeneraSeiTreSeTreCercate(std::vector<TabellaGenerata>& uscita) {
     OrdinaLessico(righe);
     uscita.push_back(Tabella(t.codice, Stringhe(righe, false)));
   }
+  // 20 positions: the rows shared with the 42-position table.
+  Righe venti = Elenco(RigheTreSeTreVenti());
+  OrdinaLessico(venti);
+  uscita.push_back(Tabella("O6N20F0G33V01", Stringhe(venti, false)));
 }
 
 const bool registrata = RegistraFamiglia("sei-3se3-cercate", &GeneraSeiTreSeTreCercate);

@@ -1,0 +1,91 @@
+// The 3 if 3 table for 20 positions and the 42-position 3 out of 5 table that
+// carries it on one of its two groups.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "ControlliTabA.h"
+
+namespace zef::taba {
+namespace {
+
+using O = Ordine;
+using C = Chiusura;
+
+const std::vector<int> kGruppo20 = {3, 4, 5, 6, 7, 12, 13, 14, 16, 17, 20, 22, 24, 26, 27, 29, 30, 32, 41, 42};
+const std::vector<int> kMappa22 = {1, 2, 8, 9, 23, 31, 10, 33, 36, 39, 21, 15, 19, 34, 11, 35, 38, 25, 28, 40, 37, 18};
+
+bool Dentro(const std::vector<int>& riga, const std::vector<int>& gruppo) {
+  return std::all_of(riga.begin(), riga.end(),
+                     [&](int x) { return std::find(gruppo.begin(), gruppo.end(), x) != gruppo.end(); });
+}
+
+TEST(TabATreSeTreNuove, FormaProfiloERigheNecessarie) {
+  const Attesa attese[] = {
+      {"O6N20F0G33V01", 71, "123333", O::Lessicografico, true, C::Undici},
+      {"O6N42F0G35V01", 148, "112233", O::Lessicografico, false, C::Dodici},
+  };
+  for (const Attesa& a : attese) {
+    VerificaTabella(a);
+    const auto righe = LeggiRighe(StringheTabella(a.codice));
+    EXPECT_TRUE(SenzaRipetizioni(righe)) << a.codice;
+    EXPECT_TRUE(Assenti(righe, NumeriDelCodice(a.codice)).empty()) << a.codice;
+  }
+}
+
+TEST(TabATreSeTreNuove, QuarantadueADueGruppi) {
+  const auto righe = LeggiRighe(StringheTabella("O6N42F0G35V01"));
+  ASSERT_EQ(righe.size(), 148u);
+  std::vector<int> gruppo22(kMappa22);
+  std::sort(gruppo22.begin(), gruppo22.end());
+  Righe venti, ventidue;
+  for (const auto& r : righe) {
+    const bool a = Dentro(r, kGruppo20), b = Dentro(r, gruppo22);
+    ASSERT_TRUE(a != b) << "riga fuori dai gruppi o in entrambi";
+    (a ? venti : ventidue).push_back(r);
+  }
+  EXPECT_EQ(venti.size(), 71u);
+  EXPECT_EQ(ventidue.size(), 77u);
+  // Every three of the 20-position group lie together in some row.
+  for (size_t i = 0; i < kGruppo20.size(); ++i)
+    for (size_t j = i + 1; j < kGruppo20.size(); ++j)
+      for (size_t k = j + 1; k < kGruppo20.size(); ++k)
+        ASSERT_GE(RigheCon(venti, {kGruppo20[i], kGruppo20[j], kGruppo20[k]}), 1);
+  // The other group is the 22-position base design through its map: every
+  // three of it in exactly one row.
+  for (size_t i = 0; i < gruppo22.size(); ++i)
+    for (size_t j = i + 1; j < gruppo22.size(); ++j)
+      for (size_t k = j + 1; k < gruppo22.size(); ++k)
+        ASSERT_EQ(RigheCon(ventidue, {gruppo22[i], gruppo22[j], gruppo22[k]}), 1);
+  const auto& s = StringheTabella("O6N42F0G35V01");
+  EXPECT_EQ(LeggiRiga(s[0]), (std::vector<int>{1, 2, 8, 9, 23, 31}));
+  EXPECT_EQ(LeggiRiga(s[1]), (std::vector<int>{1, 2, 10, 33, 36, 39}));
+  EXPECT_EQ(LeggiRiga(s[2]), (std::vector<int>{1, 2, 11, 25, 35, 38}));
+  EXPECT_EQ(LeggiRiga(s.back()), (std::vector<int>{25, 35, 36, 37, 39, 40}));
+  // The 20-position group opens and closes with its stated rows.
+  EXPECT_EQ(venti[0], (std::vector<int>{3, 4, 5, 6, 13, 17}));
+  EXPECT_EQ(venti[1], (std::vector<int>{3, 4, 7, 13, 24, 42}));
+  EXPECT_EQ(venti[2], (std::vector<int>{3, 4, 7, 16, 22, 26}));
+  EXPECT_EQ(venti.back(), (std::vector<int>{20, 22, 24, 30, 32, 42}));
+}
+
+// The 42-position group is the 20-position table through the group's
+// positions in ascending order.
+TEST(TabATreSeTreNuove, VentiComeGruppoDelQuarantadue) {
+  const auto venti = LeggiRighe(StringheTabella("O6N20F0G33V01"));
+  std::set<std::vector<int>> immagini;
+  for (const auto& r : venti) {
+    std::vector<int> m;
+    for (int x : r) m.push_back(kGruppo20.at(static_cast<size_t>(x - 1)));
+    std::sort(m.begin(), m.end());
+    immagini.insert(m);
+  }
+  std::set<std::vector<int>> gruppo;
+  for (const auto& r : LeggiRighe(StringheTabella("O6N42F0G35V01")))
+    if (Dentro(r, kGruppo20)) gruppo.insert(r);
+  EXPECT_EQ(immagini, gruppo);
+}
+
+}  // namespace
+}  // namespace zef::taba
