@@ -282,6 +282,7 @@ BarraStrumenti::BarraStrumenti(KVZZefiranto& principale)
   setIconSize(QSize(24, 24));
   setToolButtonStyle(Qt::ToolButtonIconOnly);
   setCursor(Qt::ArrowCursor);
+  setMouseTracking(true);
   for (int i = 1; i <= NumeroPulsanti; ++i) {
     const VoceBarra& v = kVociBarra[i];
     auto* a = new QAction(this);
@@ -427,7 +428,11 @@ void BarraStrumenti::Disponi(const std::vector<ElementoBarra>& disposizione) {
     QAction* a = pulsanti_[e.indice];
     a->setVisible(e.visibile);
     addAction(a);
-    if (QWidget* w = widgetForAction(a)) w->installEventFilter(this);
+    if (QWidget* w = widgetForAction(a)) {
+      // Moves without a button pressed reach the filter only with tracking on.
+      w->setMouseTracking(true);
+      w->installEventFilter(this);
+    }
   }
   disposizione_ = std::move(d);
 }

@@ -1,0 +1,436 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/TestStato.h"
+#include "core/shell/Opzioni.h"
+#include "gui/analysis/spoglio.h"
+#include "gui/forecast/Pronostico.h"
+#include "gui/printing/slips/ImpostaStampa.h"
+#include "gui/shell/BarraStrumenti.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/PersonalizzaBarra.h"
+#include "gui/systems/GestioneSistemi.h"
+
+namespace zef {
+namespace {
+
+// The main window loaded on a fresh data folder, with its toolbar.
+struct Banco {
+  test::StatoDiProva p;
+  KVZZefiranto w{p.s};
+  BarraStrumenti* bar = nullptr;
+  Banco() {
+    EXPECT_TRUE(w.Carica(nullptr));
+    w.show();
+    bar = w.Bar();
+  }
+  ~Banco() {
+    p.s.esecuzione.ModificheNonSalvate = 0;
+    w.close();
+  }
+  void Gioca(int quanti) {
+    p.s.pronostico.StatoNumeri.fill(0);
+    for (int n = 1; n <= quanti; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+  }
+  // A click on the button: nothing happens when it is disabled.
+  void Premi(const char* chiave) {
+    QAction* a = bar->Pulsante(QString::fromLatin1(chiave));
+    ASSERT_NE(a, nullptr) << chiave;
+    a->trigger();
+  }
+  bool Abilitato(int indice) const {
+    return bar->isEnabled() && bar->Pulsante(indice)->isEnabled();
+  }
+};
+
+// Watches for a modal window of type T while a command runs: calls f on it, then closes it.
+template <typename T>
+class AllApertura {
+ public:
+  explicit AllApertura(std::function<void(T&)> f = {}) : f_(std::move(f)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (T* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+        timer_.stop();
+        ++aperture;
+        if (f_) f_(*w);
+        static_cast<QDialog*>(w)->reject();
+      }
+    });
+    timer_.start(10);
+  }
+  int aperture = 0;
+
+ private:
+  std::function<void(T&)> f_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+TEST(BarraStrumenti, PulsantiInOrdineConChiaviESuggerimenti) {
+  struct Riga {
+    const char* chiave;
+    const char* suggerimento;
+  };
+  // An empty key is a separator.
+  const Riga attese[25] = {
+      {"Nuovo", " Nuovo sistema "},
+      {"Apri", " Apri nuovo sistema "},
+      {"Salva", " Salva sistema "},
+      {"", ""},
+      {"ColonneVideo", " Colonne sul video "},
+      {"Torta", " Distribuzione segni "},
+      {"ConfrontoStema", " Confronto sistema "},
+      {"Probabilita", " Grafico vincita "},
+      {"DistVincite", " Distribuzione vincite "},
+      {"Spoglio", " Spoglio "},
+      {"", ""},
+      {"Sequele1", " Condizioni uno "},
+      {"Cruciverba", "  Cruciverba  "},
+      {"CedolinaConDis", "  Ridotti a piramide  "},
+      {"Ridotti", "  Ridotti personali  "},
+      {"StampaSchedine", "  Stampa schedine  "},
+      {"StampaTabulato", "  Stampa tabulato  "},
+      {"Archivio", "  Archivio  "},
+      {"", ""},
+      {"SoloCalcolo", "  Solo Calcolo  "},
+      {"SviluppaLeColonne", "  Sviluppa Le Colonne  "},
+      {"Statistiches", "  Statistiche sul Sistema  "},
+      {"Quote", "  Dividi in Quote  "},
+      {"Collegamen", " Aggiornamento tramite Internet  "},
+      {"Chiudi", "  Chiudi   "},
+  };
+  Banco b;
+  const QList<QAction*> azioni = b.bar->actions();
+  ASSERT_EQ(azioni.size(), 25);
+  for (int i = 1; i <= 25; ++i) {
+    const Riga& r = attese[i - 1];
+    QAction* a = b.bar->Pulsante(i);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(azioni[i - 1], a) << i;
+    if (*r.chiave == 0) {
+      EXPECT_TRUE(a->isSeparator()) << i;
+      continue;
+    }
+    EXPECT_FALSE(a->isSeparator()) << i;
+    EXPECT_EQ(a->data().toString(), QString::fromLatin1(r.chiave)) << i;
+    EXPECT_EQ(b.bar->Pulsante(QString::fromLatin1(r.chiave)), a) << i;
+    EXPECT_EQ(a->toolTip(), QString::fromLatin1(r.suggerimento)) << i;
+    EXPECT_FALSE(a->icon().isNull()) << i;
+    auto* pulsante = qobject_cast<QToolButton*>(b.bar->widgetForAction(a));
+    ASSERT_NE(pulsante, nullptr) << i;
+    EXPECT_EQ(pulsante->toolTip(), QString::fromLatin1(r.suggerimento)) << i;
+  }
+  EXPECT_EQ(b.bar->Pulsante(0), nullptr);
+  EXPECT_EQ(b.bar->Pulsante(26), nullptr);
+  EXPECT_EQ(b.bar->Pulsante(QStringLiteral("Inesistente")), nullptr);
+}
+
+TEST(BarraStrumenti, PulsantiCheSeguonoIlSistemaSviluppato) {
+  Banco b;
+  // Windows that this program has not built yet: visible, never enabled.
+  for (int i : {6, 7, 8, 9, 12, 13, 14, 15, 18, 22, 23, 24}) {
+    EXPECT_FALSE(b.bar->Pulsante(i)->isEnabled()) << i;
+    EXPECT_TRUE(b.bar->Pulsante(i)->isVisible()) << i;
+  }
+  const int richiedono[] = {5, 10, 16, 17};
+  for (int i : {1, 2, 3, 20, 21, 25}) EXPECT_TRUE(b.Abilitato(i)) << i;
+  for (int i : richiedono) EXPECT_FALSE(b.Abilitato(i)) << i;
+
+  b.Gioca(7);
+  b.Premi("SviluppaLeColonne");
+  EXPECT_EQ(b.p.s.colonne.ColonneInMemoria, 7);
+  for (int i : richiedono) EXPECT_TRUE(b.Abilitato(i)) << i;
+  for (int i : {6, 7, 8, 9}) EXPECT_FALSE(b.bar->Pulsante(i)->isEnabled()) << i;
+
+  // A new system has nothing developed.
+  b.p.avvisi.risposte.push_back(2);
+  b.Premi("Nuovo");
+  EXPECT_EQ(b.p.s.colonne.ColonneInMemoria, 0);
+  for (int i : richiedono) EXPECT_FALSE(b.Abilitato(i)) << i;
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass went with the command
+}
+
+TEST(BarraStrumenti, SviluppoConMenoDiSeiNumeri) {
+  struct Caso {
+    const char* chiave;
+    int modo;
+    bool prima, dopo;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{"SviluppaLeColonne", 2, false, true},
+                                                   {"SviluppaLeColonne", 0, false, false},
+                                                   {"SoloCalcolo", 1, true, false},
+                                                   {"SoloCalcolo", 3, true, false}}) {
+    SCOPED_TRACE(c.chiave);
+    Banco b;
+    b.Gioca(5);
+    b.p.s.opzioni.ModoCondizioniSistema = c.modo;
+    b.p.s.comandi.CondizioniSistemaAbilitato = c.prima;
+    b.w.AggiornaTesti();
+    b.Premi(c.chiave);
+    EXPECT_EQ(b.p.s.comandi.CondizioniSistemaAbilitato, c.dopo);
+    EXPECT_EQ(b.p.s.colonne.ColonneTotali, 0);
+    EXPECT_TRUE(b.p.avvisi.mostrati.empty());
+    EXPECT_EQ(b.p.s.esecuzione.ComandoInCorso, 0);
+    EXPECT_TRUE(b.p.s.esecuzione.TestoRisposta.empty());
+    EXPECT_TRUE(b.p.s.calcolo.Frame1Abilitato);
+  }
+}
+
+TEST(BarraStrumenti, SoloCalcoloESviluppaLeColonne) {
+  Banco b;
+  b.Gioca(8);
+  b.p.s.opzioni.ModoCondizioniSistema = 1;
+  int ricariche = 0;
+  b.bar->RicaricaVideo = [&] { ++ricariche; };
+  // What the windows show while the run yields.
+  Pronostico* f = b.w.Finestre().Trova<Pronostico>();
+  ASSERT_NE(f, nullptr);
+  int comandoDurante = -1;
+  bool barraAccesaDurante = false, frameAccesoDurante = false;
+  const auto vecchio = f->AggiornaPrincipale;
+  f->AggiornaPrincipale = [&] {
+    if (vecchio) vecchio();
+    if (b.p.s.esecuzione.SviluppoInCorso != 1) return;
+    comandoDurante = std::max(comandoDurante, b.p.s.esecuzione.ComandoInCorso);
+    barraAccesaDurante |= b.bar->isEnabled();
+    frameAccesoDurante |= f->Frame1()->isEnabled();
+  };
+
+  // Only counted: no column is kept.
+  b.Premi("SoloCalcolo");
+  EXPECT_EQ(b.p.s.colonne.ColonneCondizionate, 28);
+  EXPECT_EQ(b.p.s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(comandoDurante, 1);
+  EXPECT_FALSE(barraAccesaDurante);
+  EXPECT_FALSE(frameAccesoDurante);
+  EXPECT_EQ(ricariche, 0);
+  EXPECT_EQ(b.p.s.esecuzione.ComandoInCorso, 0);
+  EXPECT_FALSE(b.p.s.comandi.CondizioniSistemaAbilitato);
+  // The launcher leaves the analyses off after a run from this button.
+  EXPECT_FALSE(b.p.s.calcolo.MenuSistemaAbilitati);
+  EXPECT_FALSE(b.Abilitato(5));
+  EXPECT_TRUE(b.bar->isEnabled());
+  EXPECT_TRUE(f->Frame1()->isEnabled());
+  EXPECT_TRUE(b.p.s.comandi.CondizioniInGiocoAbilitata);
+  EXPECT_TRUE(b.p.s.esecuzione.TestoRisposta.empty());
+
+  comandoDurante = -1;
+  b.Premi("SviluppaLeColonne");
+  EXPECT_EQ(b.p.s.colonne.ColonneInMemoria, 28);
+  EXPECT_EQ(comandoDurante, 0);
+  EXPECT_EQ(ricariche, 1);
+  EXPECT_TRUE(b.p.s.comandi.CondizioniSistemaAbilitato);
+  EXPECT_TRUE(b.p.s.calcolo.MenuSistemaAbilitati);
+  EXPECT_TRUE(b.Abilitato(5));
+
+  // The forecast locked by its own button keeps its board off after the run.
+  f->ComRossoNero_Click();
+  b.Premi("SviluppaLeColonne");
+  EXPECT_FALSE(f->Frame1()->isEnabled());
+  f->ComRossoNero_Click();
+}
+
+TEST(BarraStrumenti, SoloCalcoloSpentoDallImpostazione) {
+  Banco b;
+  b.Gioca(7);
+  b.p.s.comandi.SoloCalcoloAbilitato = false;
+  b.w.AggiornaTesti();
+  EXPECT_FALSE(b.Abilitato(20));
+  b.Premi("SoloCalcolo");
+  EXPECT_EQ(b.p.s.colonne.ColonneTotali, 0);
+}
+
+TEST(BarraStrumenti, StampaSchedineConLeQuoteDelSistema) {
+  Banco b;
+  b.Gioca(7);
+  b.Premi("SviluppaLeColonne");
+  ASSERT_TRUE(b.Abilitato(16));
+  b.p.s.stampa.QuoteSistema = 4;
+  b.p.s.esecuzione.NumeroQuote = 1;
+  int vista = 0;
+  AllApertura<gui::ImpostaStampa> finestra(
+      [&](gui::ImpostaStampa&) { vista = b.p.s.esecuzione.NumeroQuote; });
+  b.Premi("StampaSchedine");
+  EXPECT_EQ(finestra.aperture, 1);
+  EXPECT_EQ(vista, 4);
+  EXPECT_EQ(b.p.s.esecuzione.NumeroQuote, 1);
+}
+
+TEST(BarraStrumenti, ApriConAnnullaNonApreENonBloccaLaChiusura) {
+  test::StatoDiProva p;
+  auto* w = new KVZZefiranto(p.s);
+  ASSERT_TRUE(w->Carica(nullptr));
+  w->show();
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  p.avvisi.risposte.push_back(3);
+  {
+    AllApertura<GestioneSistemi> gestione;
+    w->Bar()->Pulsante(QStringLiteral("Apri"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(gestione.aperture, 0);
+  }
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "Salvare il sistema?  kvz0.cna");
+  EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
+  // The next close asks again; "No" lets it through.
+  p.avvisi.risposte.push_back(2);
+  w->Bar()->Pulsante(QStringLiteral("Chiudi"))->trigger();
+  EXPECT_TRUE(w->Chiuso());
+  EXPECT_EQ(p.avvisi.mostrati.size(), 2u);
+  delete w;
+}
+
+TEST(BarraStrumenti, ApriMostraLaGestioneSistemi) {
+  Banco b;
+  AllApertura<GestioneSistemi> gestione;
+  b.Premi("Apri");
+  EXPECT_EQ(gestione.aperture, 1);
+}
+
+TEST(BarraStrumenti, SpoglioApreLaFinestraColPuntatoreSulPulsante) {
+  Banco b;
+  b.Gioca(7);
+  b.Premi("SviluppaLeColonne");
+  ASSERT_TRUE(b.Abilitato(10));
+  QString titolo;
+  QPoint puntatore, centro;
+  AllApertura<spoglio> finestra([&](spoglio& s) {
+    titolo = s.windowTitle();
+    puntatore = QCursor::pos();
+    centro = s.SpoglioVai[1]->mapToGlobal(s.SpoglioVai[1]->rect().center());
+  });
+  b.Premi("Spoglio");
+  EXPECT_EQ(finestra.aperture, 1);
+  EXPECT_EQ(titolo, QStringLiteral("Spoglio:"));
+  EXPECT_LE((puntatore - centro).manhattanLength(), 2);
+}
+
+TEST(BarraStrumenti, ChiudiEsegueLaChiusuraDelProgramma) {
+  test::StatoDiProva p;
+  auto* w = new KVZZefiranto(p.s);
+  ASSERT_TRUE(w->Carica(nullptr));
+  w->show();
+  // Refused during a run, like the close box.
+  p.s.esecuzione.SviluppoInCorso = 1;
+  w->Bar()->Bar_ButtonClick(QStringLiteral("Chiudi"));
+  EXPECT_FALSE(w->Chiuso());
+  p.s.esecuzione.SviluppoInCorso = 0;
+  w->Bar()->Pulsante(QStringLiteral("Chiudi"))->trigger();
+  EXPECT_TRUE(w->Chiuso());
+  EXPECT_FALSE(p.Leggi("garv/varie.csv").empty());
+  delete w;
+}
+
+TEST(BarraStrumenti, BarraSpentaDuranteUnoSviluppo) {
+  Banco b;
+  b.p.s.calcolo.BarraStrumentiBloccata = true;
+  b.w.AggiornaTesti();
+  EXPECT_FALSE(b.bar->isEnabled());
+  b.p.s.calcolo.BarraStrumentiBloccata = false;
+  b.w.AggiornaTesti();
+  EXPECT_TRUE(b.bar->isEnabled());
+}
+
+TEST(BarraStrumenti, IlCaricamentoSegueLOpzioneDellaFinestraCondizioni) {
+  for (int modo = 0; modo <= 3; ++modo) {
+    test::StatoDiProva p;
+    p.s.opzioni.ModoCondizioniSistema = modo;
+    ASSERT_TRUE(SalvaOpzioni(p.s));
+    p.s.opzioni.ModoCondizioniSistema = 0;
+    p.s.comandi.CondizioniSistemaAbilitato = modo == 0;
+    KVZZefiranto w(p.s);
+    ASSERT_TRUE(w.Carica(nullptr));
+    EXPECT_EQ(p.s.opzioni.ModoCondizioniSistema, modo);
+    EXPECT_EQ(p.s.comandi.CondizioniSistemaAbilitato, modo == 1 || modo == 3) << modo;
+    w.close();
+  }
+}
+
+TEST(BarraStrumenti, LaDisposizioneDellUtenteVaNelFileDelleImpostazioni) {
+  Banco b;
+  // The user puts "Chiudi" first and hides "Salva".
+  b.bar->MostraPersonalizza = [](std::vector<ElementoBarra>& d) {
+    std::rotate(d.begin(), d.end() - 1, d.end());
+    d[3].visibile = false;
+    return true;
+  };
+  b.bar->Personalizza();
+  const QList<QAction*> azioni = b.bar->actions();
+  ASSERT_EQ(azioni.size(), 25);
+  EXPECT_EQ(azioni[0], b.bar->Pulsante(QStringLiteral("Chiudi")));
+  EXPECT_EQ(azioni[1], b.bar->Pulsante(QStringLiteral("Nuovo")));
+  EXPECT_FALSE(b.bar->Pulsante(QStringLiteral("Salva"))->isVisible());
+  QSettings letti(b.bar->FileImpostazioni(), QSettings::IniFormat);
+  EXPECT_EQ(letti.value(QStringLiteral("Quelvokvz/BarraStrumenti")).toString(),
+            QStringLiteral("Chiudi,Nuovo,Apri,!Salva,|,ColonneVideo,Torta,ConfrontoStema,"
+                           "Probabilita,DistVincite,Spoglio,|,Sequele1,Cruciverba,CedolinaConDis,"
+                           "Ridotti,StampaSchedine,StampaTabulato,Archivio,|,SoloCalcolo,"
+                           "SviluppaLeColonne,Statistiches,Quote,Collegamen"));
+  // The buttons keep their keys and positions whatever the layout.
+  EXPECT_EQ(b.bar->Pulsante(25)->data().toString(), QStringLiteral("Chiudi"));
+
+  // "Annulla" in the dialog changes nothing.
+  const auto prima = b.bar->Disposizione();
+  b.bar->MostraPersonalizza = [](std::vector<ElementoBarra>& d) {
+    d.clear();
+    return false;
+  };
+  b.bar->Personalizza();
+  EXPECT_EQ(b.bar->Disposizione(), prima);
+
+  // A layout with positions out of range or repeated keeps every button once.
+  b.bar->Disponi({{0, true}, {26, true}, {25, true}, {25, false}, {-3, true}});
+  const auto d = b.bar->Disposizione();
+  ASSERT_EQ(d.size(), 25u);
+  EXPECT_EQ(d[0], (ElementoBarra{25, true}));
+  for (std::size_t k = 1; k < d.size(); ++k) {
+    EXPECT_EQ(d[k].indice, static_cast<int>(k));
+    EXPECT_FALSE(d[k].visibile);
+  }
+}
+
+TEST(PersonalizzaBarra, SpostaNascondiERipristina) {
+  std::vector<ElementoBarra> iniziale;
+  for (int i = 1; i <= 25; ++i) iniziale.push_back({i, true});
+  PersonalizzaBarra d(iniziale);
+  d.Elenco->setCurrentRow(0);
+  d.Sposta(-1);  // already first: nothing moves
+  d.Sposta(1);
+  d.Elenco->item(0)->setCheckState(Qt::Unchecked);
+  auto r = d.Disposizione();
+  ASSERT_EQ(r.size(), 25u);
+  EXPECT_EQ(r[0], (ElementoBarra{2, false}));
+  EXPECT_EQ(r[1], (ElementoBarra{1, true}));
+  EXPECT_EQ(d.Elenco->currentRow(), 1);
+  d.Elenco->setCurrentRow(24);
+  d.Sposta(1);  // already last
+  EXPECT_EQ(d.Disposizione().back().indice, 25);
+  EXPECT_EQ(d.Elenco->item(3)->text(), QStringLiteral("--- Separatore ---"));
+  d.RipristinaIniziale();
+  EXPECT_EQ(d.Disposizione(), iniziale);
+}
+
+TEST(BarraStrumenti, FrecciaSopraLaBarra) {
+  Banco b;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QWidget* pulsante = b.bar->widgetForAction(b.bar->Pulsante(1));
+  ASSERT_NE(pulsante, nullptr);
+  QMouseEvent movimento(QEvent::MouseMove, QPointF(3, 3), pulsante->mapToGlobal(QPointF(3, 3)),
+                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(pulsante, &movimento);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace zef
