@@ -12,6 +12,21 @@ namespace {
 using O = Ordine;
 using C = Chiusura;
 
+TEST(TabADueSuDueNuove, FormaGaranziaEOrdine) {
+  const Attesa attese[] = {
+      {"O6N36F0G22V01", 47, nullptr, O::Lessicografico, false, C::Undici},
+  };
+  for (const Attesa& a : attese) {
+    VerificaTabella(a);
+    SCOPED_TRACE(a.codice);
+    const auto righe = LeggiRighe(StringheTabella(a.codice));
+    EXPECT_TRUE(SenzaRipetizioni(righe));
+    // Every index stands in at least two rows.
+    const auto conta = RighePerIndice(righe, NumeriDelCodice(a.codice));
+    for (int x = 1; x <= NumeriDelCodice(a.codice); ++x) EXPECT_GE(conta[static_cast<size_t>(x)], 2) << x;
+  }
+}
+
 TEST(TabADueSuTreQuarantotto, DueGruppiConLeCinqueRigheDate) {
   VerificaTabella({"O6N48F0G23V01", 43, nullptr, O::Lessicografico, false, C::Dodici});
   const auto& s = StringheTabella("O6N48F0G23V01");
