@@ -87,5 +87,33 @@ TEST(TabATreSeTreNuove, VentiComeGruppoDelQuarantadue) {
   EXPECT_EQ(immagini, gruppo);
 }
 
+// Found tables of guarantee 4 whose given rows stand in their places: the
+// first rows as written, then runs in lexicographic order.
+TEST(TabATreSeTreNuove, QuattroCercateConRigheDate) {
+  struct Caso {
+    Attesa attesa;
+    std::vector<std::vector<int>> prime;
+    std::vector<int> ultima;
+  };
+  const Caso casi[] = {
+      {{"O6N13F0G44V01", 66, "123444", O::Libero, true, C::Dodici},
+       {{1, 2, 3, 4, 5, 8}, {1, 2, 3, 5, 6, 8}, {1, 2, 3, 7, 9, 12}},
+       {6, 7, 8, 9, 11, 13}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.attesa.codice);
+    VerificaTabella(c.attesa);
+    const auto righe = LeggiRighe(StringheTabella(c.attesa.codice));
+    ASSERT_EQ(static_cast<int>(righe.size()), c.attesa.righe);
+    EXPECT_TRUE(SenzaRipetizioni(righe));
+    EXPECT_TRUE(Assenti(righe, NumeriDelCodice(c.attesa.codice)).empty());
+    for (size_t k = 0; k < c.prime.size(); ++k) EXPECT_EQ(righe[k], c.prime[k]);
+    EXPECT_EQ(righe.back(), c.ultima);
+  }
+  // 13: rows 4 to 66 are one lexicographic run.
+  const auto tredici = LeggiRighe(StringheTabella("O6N13F0G44V01"));
+  EXPECT_TRUE(std::is_sorted(tredici.begin() + 3, tredici.end()));
+}
+
 }  // namespace
 }  // namespace zef::taba
