@@ -99,6 +99,9 @@ TEST(TabATreSeTreNuove, QuattroCercateConRigheDate) {
       {{"O6N13F0G44V01", 66, "123444", O::Libero, true, C::Dodici},
        {{1, 2, 3, 4, 5, 8}, {1, 2, 3, 5, 6, 8}, {1, 2, 3, 7, 9, 12}},
        {6, 7, 8, 9, 11, 13}},
+      {{"O6N12F0G44V02", 76, "123444", O::Libero, false, C::Dodici},
+       {{1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 9, 12}, {1, 2, 3, 5, 6, 9}},
+       {6, 8, 9, 10, 11, 12}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.attesa.codice);
@@ -110,6 +113,10 @@ TEST(TabATreSeTreNuove, QuattroCercateConRigheDate) {
     for (size_t k = 0; k < c.prime.size(); ++k) EXPECT_EQ(righe[k], c.prime[k]);
     EXPECT_EQ(righe.back(), c.ultima);
   }
+  // 12, second variant: every four in at least two rows.
+  const auto dodici = LeggiRighe(StringheTabella("O6N12F0G44V02"));
+  EXPECT_TRUE(Copertura(dodici, 12).Garanzia(4, 4, 2));
+  EXPECT_TRUE(std::is_sorted(dodici.begin() + 3, dodici.end()));
   // 13: rows 4 to 66 are one lexicographic run.
   const auto tredici = LeggiRighe(StringheTabella("O6N13F0G44V01"));
   EXPECT_TRUE(std::is_sorted(tredici.begin() + 3, tredici.end()));
