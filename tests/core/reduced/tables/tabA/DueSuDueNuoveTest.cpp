@@ -15,6 +15,7 @@ using C = Chiusura;
 TEST(TabADueSuDueNuove, FormaGaranziaEOrdine) {
   const Attesa attese[] = {
       {"O6N36F0G22V01", 47, nullptr, O::Lessicografico, false, C::Undici},
+      {"O6N37F0G22V01", 50, nullptr, O::Lessicografico, false, C::Undici},
   };
   for (const Attesa& a : attese) {
     VerificaTabella(a);
