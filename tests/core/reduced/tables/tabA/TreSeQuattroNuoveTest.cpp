@@ -3,7 +3,9 @@
 // needed, and the two groups that no row crosses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "ControlliTabA.h"
 
@@ -53,6 +55,35 @@ TEST(TabATreSuSeiComposte, DueGruppiSenzaRigheCheLiAttraversano) {
     // Exactly 3 out of 6: two labels of one group and three of the other meet no row in three.
     EXPECT_FALSE(Copertura(righe, k.n).Garanzia(3, 5));
   }
+}
+
+TEST(TabASuSeiCercate, ConteggioGaranziaERigheNecessarie) {
+  struct Caso {
+    const char* codice;
+    int righe;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{"R6N12F0G46V01", 6}, {"R6N13F0G46V01", 10}, {"R6N12F0G56V01", 38}}) {
+    SCOPED_TRACE(k.codice);
+    VerificaTabella({k.codice, k.righe, nullptr, O::Lessicografico, true, C::Dodici});
+    const auto righe = LeggiRighe(StringheTabella(k.codice));
+    const int n = NumeriDelCodice(k.codice);
+    const int g = k.codice[8] - '0';
+    EXPECT_TRUE(SenzaRipetizioni(righe));
+    EXPECT_TRUE(Assenti(righe, n).empty());
+    // The guarantee is exactly g out of 6: no table serves one more.
+    EXPECT_FALSE(Copertura(righe, n).Garanzia(g + 1, 6));
+  }
+  // 5 out of 6 for 12: the six labels a row leaves out form a row too, so every label stands in 19 rows.
+  const auto dodici = LeggiRighe(StringheTabella("R6N12F0G56V01"));
+  const std::set<std::vector<int>> tutte(dodici.begin(), dodici.end());
+  for (const auto& r : dodici) {
+    std::vector<int> resto;
+    for (int x = 1; x <= 12; ++x)
+      if (std::find(r.begin(), r.end(), x) == r.end()) resto.push_back(x);
+    EXPECT_TRUE(tutte.count(resto));
+  }
+  const auto conta = RighePerIndice(dodici, 12);
+  for (int x = 1; x <= 12; ++x) EXPECT_EQ(conta[static_cast<size_t>(x)], 19) << x;
 }
 
 }  // namespace

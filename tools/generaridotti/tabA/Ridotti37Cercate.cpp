@@ -1,0 +1,51 @@
+// Six-number tables with guarantees out of 6 whose rows the member tables
+// leave open, found by a seeded annealing over rows (the cost counts the sets
+// of six labels that no row meets in enough labels; each step moves one label
+// of a row that misses an unserved set by one, so as to serve it). The seed is
+// that of the search's xorshift generator. Kept only with the exact count and
+// every row needed; stored in lexicographic order.
+#include <stdexcept>
+
+#include "Comune.h"
+
+namespace {
+
+using namespace tabA;
+
+struct Trovata {
+  const char* codice;
+  const char* righe;
+};
+
+const Trovata trovate[] = {
+    // 4 out of 6, seed 1
+    {"R6N12F0G46V01",
+     "1 2 3 9 10 12; 1 2 4 5 7 12; 1 2 6 8 11 12; 3 4 6 8 9 11; 3 5 6 7 9 10; 4 5 7 8 10 11"},
+    // 4 out of 6, seed 1
+    {"R6N13F0G46V01",
+     "1 2 4 6 7 12; 1 2 4 7 12 13; 1 3 6 7 8 13; 1 3 7 8 11 12; 1 4 5 9 10 11; 2 3 5 8 9 10; "
+     "2 3 6 8 11 13; 3 4 8 11 12 13; 4 5 7 9 10 11; 5 6 9 10 12 13"},
+    // 5 out of 6, seed 1, rows in complementary pairs (a row and the six labels
+    // it leaves out serve complementary sets of six, so every label stands in 19 rows)
+    {"R6N12F0G56V01",
+     "1 2 3 5 7 10; 1 2 3 6 8 11; 1 2 3 6 11 12; 1 2 3 7 9 10; 1 2 4 5 6 9; 1 2 4 5 9 11; 1 2 4 7 8 12; "
+     "1 2 4 8 10 12; 1 2 5 8 9 12; 1 2 6 7 10 11; 1 3 4 5 6 7; 1 3 4 6 8 10; 1 3 4 7 11 12; 1 3 4 9 10 11; "
+     "1 3 5 8 9 12; 1 5 6 10 11 12; 1 5 7 8 10 11; 1 6 7 8 9 11; 1 6 7 9 10 12; 2 3 4 5 8 11; "
+     "2 3 4 5 10 12; 2 3 4 6 9 12; 2 3 4 7 8 9; 2 4 6 7 10 11; 2 5 6 7 8 12; 2 5 6 8 9 10; 2 5 7 9 11 12; "
+     "2 8 9 10 11 12; 3 4 5 8 9 12; 3 4 6 7 10 11; 3 5 6 7 9 11; 3 5 6 9 10 11; 3 6 7 8 10 12; "
+     "3 7 8 10 11 12; 4 5 6 8 11 12; 4 5 7 8 9 10; 4 5 7 9 10 12; 4 6 8 9 11 12"},
+};
+
+void GeneraRidotti37Cercate(std::vector<TabellaGenerata>& uscita) {
+  for (const Trovata& t : trovate) {
+    Righe righe = Elenco(t.righe);
+    for (Riga& r : righe) r = Ordinata(r);
+    OrdinaLessico(righe);
+    if (SenzaDoppioni(righe).size() != righe.size()) throw std::logic_error(std::string("righe doppie in ") + t.codice);
+    uscita.push_back(Tabella(t.codice, Stringhe(righe, true)));
+  }
+}
+
+const bool registrata = RegistraFamiglia("sei-su6-cercate", &GeneraRidotti37Cercate);
+
+}  // namespace
