@@ -87,9 +87,9 @@ TEST(TabATreSeTreNuove, VentiComeGruppoDelQuarantadue) {
   EXPECT_EQ(immagini, gruppo);
 }
 
-// Found tables of guarantee 4 whose given rows stand in their places: the
+// Found tables of guarantees 4 and 5 whose given rows stand in their places: the
 // first rows as written, then runs in lexicographic order.
-TEST(TabATreSeTreNuove, QuattroCercateConRigheDate) {
+TEST(TabATreSeTreNuove, QuattroECinqueCercateConRigheDate) {
   struct Caso {
     Attesa attesa;
     std::vector<std::vector<int>> prime;
@@ -99,6 +99,9 @@ TEST(TabATreSeTreNuove, QuattroCercateConRigheDate) {
       {{"O6N13F0G44V01", 66, "123444", O::Libero, true, C::Dodici},
        {{1, 2, 3, 4, 5, 8}, {1, 2, 3, 5, 6, 8}, {1, 2, 3, 7, 9, 12}},
        {6, 7, 8, 9, 11, 13}},
+      {{"O6N11F0G55V01", 100, "123455", O::Lessicografico, true, C::Dodici},
+       {{1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 11}, {1, 2, 3, 4, 6, 10}},
+       {5, 7, 8, 9, 10, 11}},
       {{"O6N12F0G44V02", 76, "123444", O::Libero, false, C::Dodici},
        {{1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 9, 12}, {1, 2, 3, 5, 6, 9}},
        {6, 8, 9, 10, 11, 12}},
