@@ -424,7 +424,9 @@ Righe Costruisci(int n) {
     }
     default:
       if (n <= 20) return Cerca(n);
-      // larger members: developed from base rows, or found rows kept as data
+      // larger members: built from a resolvable design, developed from base rows, or found rows
+      // kept as data
+      if (Righe r = CoppieRisolubili(n); !r.empty()) return r;
       return CoppieSviluppate(n);
   }
 }

@@ -1,0 +1,86 @@
+// Pair tables of five from a resolvable design of blocks of four: every parallel class takes a new
+// position of its own, and a pair table of the new positions closes the table.
+#include <algorithm>
+#include <set>
+
+#include "Comune.h"
+#include "Famiglie.h"
+
+namespace tabc {
+namespace {
+
+// The quoted plane block without four positions no three of which share a row: 21 rows on 17
+// positions (the others renumbered in order); a row that lost positions takes the smallest ones
+// it lacks that leave every row distinct.
+Righe PianoSenzaQuattro() {
+  const Righe& piano = Citata("BloccoPiano");
+  auto arco = [&](const std::vector<int>& punti) {
+    for (const Riga& r : piano) {
+      int dentro = 0;
+      for (int p : punti) dentro += std::count(r.begin(), r.end(), p) > 0;
+      if (dentro >= 3) return false;
+    }
+    return true;
+  };
+  std::vector<int> tolti;
+  for (int a = 1; a <= 21 && tolti.empty(); ++a)
+    for (int b = a + 1; b <= 21 && tolti.empty(); ++b)
+      for (int c = b + 1; c <= 21 && tolti.empty(); ++c)
+        for (int d = c + 1; d <= 21 && tolti.empty(); ++d)
+          if (arco({a, b, c, d})) tolti = {a, b, c, d};
+  std::vector<int> nuovo(22, 0);
+  for (int p = 1, k = 1; p <= 21; ++p)
+    if (!std::count(tolti.begin(), tolti.end(), p)) nuovo[p] = k++;
+  Righe out;
+  std::set<Riga> viste;
+  for (const Riga& r : piano) {
+    Riga s;
+    for (int p : r)
+      if (nuovo[p]) s.push_back(nuovo[p]);
+    for (int x = 1; s.size() < 5 && x <= 17; ++x) {
+      if (std::count(s.begin(), s.end(), x)) continue;
+      Riga prova = s;
+      prova.push_back(x);
+      // the last place goes to a position that does not repeat a row already made
+      if (prova.size() == 5 && viste.count(Ordinata(prova))) continue;
+      s = prova;
+    }
+    s = Ordinata(s);
+    viste.insert(s);
+    out.push_back(s);
+  }
+  return out;
+}
+
+// One parallel class of a resolvable 2-(52,4,1) design on Z17 x {0,1,2} and a fixed point: point
+// (c, x) is 17c + x (0..50), the fixed point 51. Its 17 translates (x -> x + g mod 17) are the 17
+// classes, since over its blocks every pure difference +-d (d = 1..8) within a copy, every mixed
+// difference between two copies and the fixed point with each copy occur exactly once. Found by
+// an exact-cover search (dancing links) over classes that also keep their shape when the three
+// copies are rotated: the block of the fixed point and four blocks with their two rotations.
+const int kClasse52[13][4] = {
+    {51, 0, 17, 34}, {1, 2, 8, 20}, {18, 19, 25, 37}, {35, 36, 42, 3}, {5, 9, 30, 40}, {22, 26, 47, 6}, {39, 43, 13, 23},
+    {7, 16, 31, 45}, {24, 33, 48, 11}, {41, 50, 14, 28}, {4, 44, 46, 49}, {21, 10, 12, 15}, {38, 27, 29, 32}};
+
+Righe Risolubile69() {
+  Righe out;
+  for (int g = 0; g < 17; ++g)
+    for (const auto& b : kClasse52) {
+      Riga r;
+      for (int p : b) r.push_back(p == 51 ? 52 : p / 17 * 17 + (p % 17 + g) % 17 + 1);
+      r.push_back(53 + g);
+      out.push_back(Ordinata(r));
+    }
+  for (const Riga& r : Alza(PianoSenzaQuattro(), 52)) out.push_back(r);
+  OrdinaAscendente(out);
+  return out;
+}
+
+}  // namespace
+
+Righe CoppieRisolubili(int n) {
+  if (n == 69) return Risolubile69();
+  return {};
+}
+
+}  // namespace tabc
