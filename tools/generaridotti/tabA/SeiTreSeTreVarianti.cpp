@@ -1,6 +1,7 @@
 // Variants of the 3 if 3 tables that designs give: for 10 positions the
 // complements of a Steiner quadruple system S(3,4,10), for 12 the Hadamard
-// 3-(12,6,2) design, whose blocks come in complementary pairs.
+// 3-(12,6,2) design, whose blocks come in complementary pairs, for 18 the
+// affine plane of order 4 and its hyperovals.
 #include <functional>
 #include <stdexcept>
 
@@ -108,9 +109,65 @@ Righe Tabella12V02() {
   return righe;
 }
 
+// Positions 1 to 16 are the points of the affine plane over GF(4). Its 48
+// six-point sets with no three on a line (the hyperovals that miss the line
+// at infinity) hold every other three points exactly twice; each of its 20
+// lines, with 17 and 18, stands twice. So every three positions lie in two
+// rows and no single row is needed. The labelling puts the lines 1 2 3 16 and
+// 13 14 15 16 first and last.
+Righe Tabella18V02() {
+  static const int per[4][4] = {{0, 0, 0, 0}, {0, 1, 2, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}};
+  const Riga etichetta = Elenco("16 12 9 11 8 14 4 3 10 1 13 5 7 6 2 15").front();
+  auto punto = [&](int x, int y) { return etichetta[static_cast<size_t>(4 * x + y)]; };
+  Righe rette;
+  const int direzioni[5][2] = {{0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}};
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 4; ++y)
+      for (const auto& d : direzioni) {
+        Riga l;
+        for (int t = 0; t < 4; ++t) l.push_back(punto(x ^ per[t][d[0]], y ^ per[t][d[1]]));
+        l = Ordinata(l);
+        if (std::find(rette.begin(), rette.end(), l) == rette.end()) rette.push_back(l);
+      }
+  if (rette.size() != 20) throw std::logic_error("piano affine di ordine 4: 20 rette");
+  std::vector<char> allineata(17 * 17 * 17, 0);
+  for (const Riga& l : rette)
+    for (int a : l)
+      for (int b : l)
+        for (int c : l) allineata[static_cast<size_t>((a * 17 + b) * 17 + c)] = 1;
+  Righe righe;
+  Riga r(6);
+  std::function<void(int, int)> scegli = [&](int k, int da) {
+    if (k == 6) {
+      righe.push_back(r);
+      return;
+    }
+    for (int p = da; p <= 16; ++p) {
+      bool libero = true;
+      for (int i = 0; i < k && libero; ++i)
+        for (int j = i + 1; j < k && libero; ++j)
+          libero = !allineata[static_cast<size_t>((r[static_cast<size_t>(i)] * 17 + r[static_cast<size_t>(j)]) * 17 + p)];
+      if (!libero) continue;
+      r[static_cast<size_t>(k)] = p;
+      scegli(k + 1, p + 1);
+    }
+  };
+  scegli(0, 1);
+  if (righe.size() != 48) throw std::logic_error("piano affine di ordine 4: 48 iperovali");
+  for (Riga l : rette) {
+    l.push_back(17);
+    l.push_back(18);
+    righe.push_back(l);
+    righe.push_back(l);
+  }
+  OrdinaLessico(righe);
+  return righe;
+}
+
 void GeneraSeiTreSeTreVarianti(std::vector<TabellaGenerata>& uscita) {
   uscita.push_back(Tabella("O6N10F0G33V05", Stringhe(Tabella10V05(), false)));
   uscita.push_back(Tabella("O6N12F0G33V02", Stringhe(Tabella12V02(), false)));
+  uscita.push_back(Tabella("O6N18F0G33V02", Stringhe(Tabella18V02(), false)));
 }
 
 const bool registrata = RegistraFamiglia("sei-3se3-varianti", &GeneraSeiTreSeTreVarianti);

@@ -87,6 +87,37 @@ TEST(TabATreSeTreNuove, VentiComeGruppoDelQuarantadue) {
   EXPECT_EQ(immagini, gruppo);
 }
 
+// 18, second variant: the hyperovals of the affine plane of order 4 and its
+// lines with 17 and 18, each of these twice and in adjacent rows.
+TEST(TabATreSeTreNuove, DiciottoSecondaVariante) {
+  VerificaTabella({"O6N18F0G33V02", 88, "123334", O::Lessicografico, false, C::Undici});
+  const auto& s = StringheTabella("O6N18F0G33V02");
+  const auto righe = LeggiRighe(s);
+  ASSERT_EQ(righe.size(), 88u);
+  EXPECT_EQ(s[0], "1 2 3 161718");
+  EXPECT_EQ(s[1], "1 2 3 161718");
+  EXPECT_EQ(s[86], "131415161718");
+  EXPECT_EQ(s[87], "131415161718");
+  std::vector<int> seconde;
+  for (size_t k = 1; k < righe.size(); ++k)
+    if (righe[k] == righe[k - 1]) seconde.push_back(static_cast<int>(k) + 1);
+  EXPECT_EQ(seconde, (std::vector<int>{2, 16, 22, 26, 28, 38, 41, 44, 48, 51, 56, 60, 62, 64, 72, 77, 79, 81, 86, 88}));
+  // The repeated rows are those with 17 and 18; the others hold no three
+  // positions of one of their four-position parts.
+  std::set<std::vector<int>> rette, altre;
+  for (const auto& r : righe) (r[4] == 17 && r[5] == 18 ? rette : altre).insert(r);
+  EXPECT_EQ(rette.size(), 20u);
+  EXPECT_EQ(altre.size(), 48u);
+  for (const auto& l : rette)
+    for (const auto& r : altre) EXPECT_LE(Comuni(std::vector<int>(l.begin(), l.begin() + 4), r), 2);
+  // Without any one row 3 if 3 still holds: every three in two rows.
+  EXPECT_TRUE(Copertura(righe, 18).Garanzia(3, 3, 2));
+  std::vector<int> perIndice(19, 28);
+  perIndice[0] = 0;
+  perIndice[17] = perIndice[18] = 40;
+  EXPECT_EQ(RighePerIndice(righe, 18), perIndice);
+}
+
 // Found tables of guarantees 4 and 5 whose given rows stand in their places: the
 // first rows as written, then runs in lexicographic order.
 TEST(TabATreSeTreNuove, QuattroECinqueCercateConRigheDate) {
