@@ -2,6 +2,7 @@
 // first round: 2 out of 2 for the larger counts and 2 out of 3 for 48.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
 #include "ControlliTabA.h"
@@ -53,6 +54,21 @@ TEST(TabADueSuTreQuarantotto, DueGruppiConLeCinqueRigheDate) {
   for (int i = 1; i <= 48; ++i)
     for (int j = i + 1; j <= 48; ++j)
       if ((primo.count(i) > 0) == (primo.count(j) > 0)) EXPECT_GE(RigheCon(righe, {i, j}), 1) << i << " " << j;
+}
+
+// With 48 in place every 2 out of 3 table is there: 39 tables, 723 rows.
+TEST(TabADueSuTreQuarantotto, FamigliaIntera) {
+  int tabelle = 0;
+  size_t totale = 0;
+  for (int n = 9; n <= 48; ++n) {
+    if (n == 10) continue;  // served by a table of another family
+    char codice[16];
+    std::snprintf(codice, sizeof codice, "O6N%02dF0G23V01", n);
+    totale += StringheTabella(codice).size();
+    ++tabelle;
+  }
+  EXPECT_EQ(tabelle, 39);
+  EXPECT_EQ(totale, 723u);
 }
 
 }  // namespace
