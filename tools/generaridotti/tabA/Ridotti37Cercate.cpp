@@ -25,6 +25,12 @@ const Trovata trovate[] = {
     {"R6N13F0G46V01",
      "1 2 4 6 7 12; 1 2 4 7 12 13; 1 3 6 7 8 13; 1 3 7 8 11 12; 1 4 5 9 10 11; 2 3 5 8 9 10; "
      "2 3 6 8 11 13; 3 4 8 11 12 13; 4 5 7 9 10 11; 5 6 9 10 12 13"},
+    // 4 out of 6, seed 1, rows in two orbits of seven under the permutation
+    // with the cycles 1-7 and 8-14 (i -> i + 1 within each)
+    {"R6N14F0G46V01",
+     "1 2 4 6 8 14; 1 2 9 11 13 14; 1 3 4 6 9 10; 1 3 5 6 11 12; 1 3 5 7 13 14; 1 7 8 10 12 13; "
+     "2 3 5 7 8 9; 2 3 8 10 12 14; 2 4 5 7 10 11; 2 4 6 7 12 13; 3 4 8 9 11 13; 4 5 9 10 12 14; "
+     "5 6 8 10 11 13; 6 7 9 11 12 14"},
     // 5 out of 6, seed 1, rows in complementary pairs (a row and the six labels
     // it leaves out serve complementary sets of six, so every label stands in 19 rows)
     {"R6N12F0G56V01",
