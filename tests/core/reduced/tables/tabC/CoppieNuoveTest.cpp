@@ -51,4 +51,48 @@ TEST(CoppieNuove, Risolubile69) {
   EXPECT_TRUE(verifica::GaranziaTenuta(righe, 69, 2, 2));
 }
 
+// 2 out of 4 from three groups as runs: every pair inside a group shares a row, and a group of 21
+// positions has 21 rows of its own that hold each of its pairs once (a projective plane of order 4).
+TEST(CoppieNuove, DueSuQuattroATreGruppi) {
+  struct Caso {
+    int n;
+    std::vector<int> gruppi;
+  };
+  const Caso casi[] = {{34, {11, 12, 11}}, {37, {12, 14, 11}}, {38, {13, 14, 11}}, {41, {17, 11, 13}},
+                       {42, {17, 14, 11}}, {43, {17, 13, 13}}, {44, {17, 14, 13}}, {45, {17, 14, 14}},
+                       {48, {11, 16, 21}}, {50, {16, 21, 13}}, {51, {16, 14, 21}}, {52, {17, 14, 21}}};
+  for (const Caso& c : casi) {
+    std::string codice = "O5N" + std::to_string(c.n) + "F0G24V01";
+    SCOPED_TRACE(codice);
+    const auto* testo = RigheTabellaRidotto(codice);
+    if (!testo) continue;  // listed by FormaOrdineGaranzia
+    auto righe = verifica::IndiciRighe(*testo);
+    std::vector<int> gruppo(c.n + 1, 0);
+    int inizio = 1;
+    for (size_t g = 0; g < c.gruppi.size(); ++g)
+      for (int k = 0; k < c.gruppi[g]; ++k) gruppo[inizio++] = static_cast<int>(g);
+    ASSERT_EQ(inizio, c.n + 1);
+    std::set<std::pair<int, int>> dentro;
+    std::vector<std::map<std::pair<int, int>, int>> proprie(c.gruppi.size());
+    for (const auto& r : righe) {
+      bool tutta = true;
+      for (int p : r) tutta &= gruppo[p] == gruppo[r[0]];
+      for (size_t i = 0; i < r.size(); ++i)
+        for (size_t j = i + 1; j < r.size(); ++j)
+          if (gruppo[r[i]] == gruppo[r[j]]) {
+            dentro.insert({r[i], r[j]});
+            if (tutta) ++proprie[gruppo[r[0]]][{r[i], r[j]}];
+          }
+    }
+    size_t attese = 0;
+    for (int s : c.gruppi) attese += static_cast<size_t>(s) * (s - 1) / 2;
+    EXPECT_EQ(dentro.size(), attese);
+    for (size_t g = 0; g < c.gruppi.size(); ++g) {
+      if (c.gruppi[g] != 21) continue;
+      EXPECT_EQ(proprie[g].size(), 210u);
+      for (const auto& [coppia, volte] : proprie[g]) EXPECT_EQ(volte, 1);
+    }
+  }
+}
+
 }  // namespace
