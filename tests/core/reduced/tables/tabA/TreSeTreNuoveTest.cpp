@@ -87,6 +87,20 @@ TEST(TabATreSeTreNuove, VentiComeGruppoDelQuarantadue) {
   EXPECT_EQ(immagini, gruppo);
 }
 
+// 15, third variant: the profile of the plain table, and no row needed:
+// every three positions in at least two rows.
+TEST(TabATreSeTreNuove, QuindiciTerzaVariante) {
+  VerificaTabella({"O6N15F0G33V03", 70, "123334", O::Lessicografico, false, C::Undici});
+  const auto& s = StringheTabella("O6N15F0G33V03");
+  const auto righe = LeggiRighe(s);
+  ASSERT_EQ(righe.size(), 70u);
+  EXPECT_TRUE(SenzaRipetizioni(righe));
+  EXPECT_TRUE(Copertura(righe, 15).Garanzia(3, 3, 2));
+  EXPECT_EQ(s[0], "1 2 3 4 6 13");
+  EXPECT_EQ(s[1], "1 2 3 5 8 9");
+  EXPECT_EQ(s.back(), "8 1012131415");
+}
+
 // 18, second variant: the hyperovals of the affine plane of order 4 and its
 // lines with 17 and 18, each of these twice and in adjacent rows.
 TEST(TabATreSeTreNuove, DiciottoSecondaVariante) {
