@@ -192,6 +192,10 @@ inline Righe RigheScritte(const std::vector<TabellaGenerata>& tabelle, const std
   throw std::logic_error("tabella scritta assente: " + codice);
 }
 
+// The 18-number design of the 3 out of 5 tables on s + 1 .. s + 18: the 15
+// unions of two of its six triples, then its 33 words, in that order.
+Righe DisegnoDiciottoDa(int s);
+
 // The 2 out of 2 table for v indices (built by rule, written whole or searched).
 Righe DueSuDue(int v);
 bool DueSuDueCercata(int v, Righe& righe);

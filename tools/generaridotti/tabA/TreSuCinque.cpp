@@ -402,3 +402,10 @@ void GeneraTreSuCinque(std::vector<TabellaGenerata>& uscita) {
 const bool registrata = RegistraFamiglia("sei-3su5", &GeneraTreSuCinque);
 
 }  // namespace
+
+namespace tabA {
+
+// The 18-number design from s, for the tables put together in other modules.
+Righe DisegnoDiciottoDa(int s) { return Disegno18(s); }
+
+}  // namespace tabA

@@ -70,6 +70,28 @@ TEST(TabATreSeTreNuove, QuarantadueADueGruppi) {
   EXPECT_EQ(venti.back(), (std::vector<int>{20, 22, 24, 30, 32, 42}));
 }
 
+TEST(TabATreSeTreNuove, TrentaquattroADueGruppi) {
+  VerificaTabella({"O6N34F0G35V01", 86, "112233", O::Libero, false, C::Dodici});
+  const auto righe = LeggiRighe(StringheTabella("O6N34F0G35V01"));
+  ASSERT_EQ(righe.size(), 86u);
+  EXPECT_TRUE(SenzaRipetizioni(righe));
+  // Rows 1 to 38 inside 1..16, in lexicographic order, every three of the
+  // group in one of them; then the 18-number design from 16.
+  const Righe a(righe.begin(), righe.begin() + 38);
+  for (const auto& r : a) EXPECT_LE(r.back(), 16);
+  for (size_t k = 38; k < righe.size(); ++k) EXPECT_GE(righe[k].front(), 17);
+  EXPECT_TRUE(std::is_sorted(a.begin(), a.end()));
+  for (int x = 1; x <= 16; ++x)
+    for (int y = x + 1; y <= 16; ++y)
+      for (int z = y + 1; z <= 16; ++z) ASSERT_GE(RigheCon(a, {x, y, z}), 1);
+  EXPECT_EQ(righe[0], (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(righe[1], (std::vector<int>{1, 2, 6, 9, 13, 14}));
+  EXPECT_EQ(righe[2], (std::vector<int>{1, 2, 7, 8, 9, 10}));
+  EXPECT_EQ(righe[38], (std::vector<int>{17, 18, 19, 20, 21, 22}));
+  EXPECT_EQ(righe[53], (std::vector<int>{17, 20, 23, 26, 29, 32}));
+  EXPECT_EQ(righe[85], (std::vector<int>{19, 22, 25, 28, 31, 34}));
+}
+
 // The 42-position group is the 20-position table through the group's
 // positions in ascending order.
 TEST(TabATreSeTreNuove, VentiComeGruppoDelQuarantadue) {
