@@ -27,6 +27,10 @@ TEST(TabADueSuDueNuove, FormaGaranziaEOrdine) {
     const auto conta = RighePerIndice(righe, NumeriDelCodice(a.codice));
     for (int x = 1; x <= NumeriDelCodice(a.codice); ++x) EXPECT_GE(conta[static_cast<size_t>(x)], 2) << x;
   }
+  // 37 reaches the least possible count: ceil(N * ceil((N - 1) / 5) / 6).
+  const int n = 37;
+  const int perIndice = (n - 1 + 4) / 5;
+  EXPECT_EQ(static_cast<int>(StringheTabella("O6N37F0G22V01").size()), (n * perIndice + 5) / 6);
 }
 
 TEST(TabADueSuTreQuarantotto, DueGruppiConLeCinqueRigheDate) {
