@@ -62,16 +62,65 @@ const int kClasse52[13][4] = {
     {51, 0, 17, 34}, {1, 2, 8, 20}, {18, 19, 25, 37}, {35, 36, 42, 3}, {5, 9, 30, 40}, {22, 26, 47, 6}, {39, 43, 13, 23},
     {7, 16, 31, 45}, {24, 33, 48, 11}, {41, 50, 14, 28}, {4, 44, 46, 49}, {21, 10, 12, 15}, {38, 27, 29, 32}};
 
+// Positions renamed so that the table starts and ends with the stated rows "1 2 3 1369" and
+// "6263646569": a row of the new positions and three more of them, with no other row inside the
+// eight, become 62..65, 69 and 66..68; a block of the class of 69 becomes 1, 2, 3, 13.
 Righe Risolubile69() {
+  const Righe piano = PianoSenzaQuattro();
+  std::vector<int> locale;  // new position 1..17 -> its name 1..17
+  for (size_t l = 0; l < piano.size() && locale.empty(); ++l) {
+    std::vector<int> resto;
+    for (int p = 1; p <= 17; ++p)
+      if (!std::count(piano[l].begin(), piano[l].end(), p)) resto.push_back(p);
+    for (size_t a = 0; a < resto.size() && locale.empty(); ++a)
+      for (size_t b = a + 1; b < resto.size() && locale.empty(); ++b)
+        for (size_t c = b + 1; c < resto.size() && locale.empty(); ++c) {
+          std::vector<int> otto = piano[l];
+          otto.insert(otto.end(), {resto[a], resto[b], resto[c]});
+          bool sola = true;
+          for (size_t k = 0; k < piano.size() && sola; ++k) {
+            if (k == l) continue;
+            bool dentro = true;
+            for (int p : piano[k]) dentro &= std::count(otto.begin(), otto.end(), p) > 0;
+            sola = !dentro;
+          }
+          if (!sola) continue;
+          locale.assign(18, 0);
+          const int nomi[] = {10, 11, 12, 13, 17, 14, 15, 16};
+          for (int i = 0; i < 8; ++i) locale[otto[i]] = nomi[i];
+          int prossimo = 1;
+          for (int p = 1; p <= 17; ++p)
+            if (!locale[p]) locale[p] = prossimo++;
+        }
+  }
+  if (locale.empty()) return {};
+  // the class that takes 69, and the old positions of its first block
+  int classe = 0;
+  while (locale[classe + 1] != 17) ++classe;
+  std::vector<int> vecchia(53, 0);
+  const int primi[] = {1, 2, 3, 13};
+  for (int i = 0; i < 4; ++i) {
+    int p = kClasse52[0][i];
+    vecchia[p == 51 ? 52 : p / 17 * 17 + (p % 17 + classe) % 17 + 1] = primi[i];
+  }
+  for (int p = 1, prossimo = 1; p <= 52; ++p) {
+    if (vecchia[p]) continue;
+    while (std::count(std::begin(primi), std::end(primi), prossimo)) ++prossimo;
+    vecchia[p] = prossimo++;
+  }
   Righe out;
   for (int g = 0; g < 17; ++g)
     for (const auto& b : kClasse52) {
       Riga r;
-      for (int p : b) r.push_back(p == 51 ? 52 : p / 17 * 17 + (p % 17 + g) % 17 + 1);
-      r.push_back(53 + g);
+      for (int p : b) r.push_back(vecchia[p == 51 ? 52 : p / 17 * 17 + (p % 17 + g) % 17 + 1]);
+      r.push_back(52 + locale[g + 1]);
       out.push_back(Ordinata(r));
     }
-  for (const Riga& r : Alza(PianoSenzaQuattro(), 52)) out.push_back(r);
+  for (const Riga& r : piano) {
+    Riga s;
+    for (int p : r) s.push_back(52 + locale[p]);
+    out.push_back(Ordinata(s));
+  }
   OrdinaAscendente(out);
   return out;
 }

@@ -16,13 +16,15 @@ using zef::RigheTabellaRidotto;
 namespace verifica = zef::verifica;
 
 // 69: a resolvable design of blocks of four on 1..52 whose 17 classes each take one of 53..69,
-// and 21 rows on 53..69 alone. Every pair of 1..52 stands in exactly one row, every position of
+// and 21 rows on 53..69 alone, named so that the table starts and ends with the stated rows. Every pair of 1..52 stands in exactly one row, every position of
 // 1..52 in exactly 17 (the least any table for 69 can have).
 TEST(CoppieNuove, Risolubile69) {
   const auto* testo = RigheTabellaRidotto("O5N69F0G22V01");
   if (!testo) GTEST_SKIP() << "O5N69F0G22V01 non ancora nei dati";
   auto righe = verifica::IndiciRighe(*testo);
   ASSERT_EQ(righe.size(), 242u);
+  EXPECT_EQ(testo->front(), "1 2 3 1369");
+  EXPECT_EQ(testo->back(), "6263646569");
   std::map<int, std::vector<int>> classi;  // new position -> old positions of its rows
   std::map<std::pair<int, int>, int> coppie;
   int soloNuove = 0;
