@@ -70,6 +70,30 @@ TEST(TabATreSeTreNuove, QuarantadueADueGruppi) {
   EXPECT_EQ(venti.back(), (std::vector<int>{20, 22, 24, 30, 32, 42}));
 }
 
+TEST(TabATreSeTreNuove, TrentunoADueGruppi) {
+  VerificaTabella({"O6N31F0G35V01", 68, "112233", O::Lessicografico, false, C::Dodici});
+  const auto righe = LeggiRighe(StringheTabella("O6N31F0G35V01"));
+  ASSERT_EQ(righe.size(), 68u);
+  EXPECT_TRUE(SenzaRipetizioni(righe));
+  Righe a, b, miste;
+  for (const auto& r : righe) (r.back() <= 17 ? a : r.front() >= 18 ? b : miste).push_back(r);
+  EXPECT_EQ(a.size(), 43u);
+  EXPECT_EQ(b.size(), 24u);
+  EXPECT_EQ(miste, (Righe{{4, 5, 9, 20, 21, 23}}));
+  for (int x = 1; x <= 17; ++x)
+    for (int y = x + 1; y <= 17; ++y)
+      for (int z = y + 1; z <= 17; ++z)
+        EXPECT_EQ(RigheCon(a, {x, y, z}) > 0, !(x == 4 && y == 5 && z == 9)) << x << " " << y << " " << z;
+  for (int x = 18; x <= 31; ++x)
+    for (int y = x + 1; y <= 31; ++y)
+      for (int z = y + 1; z <= 31; ++z)
+        EXPECT_EQ(RigheCon(b, {x, y, z}) > 0, !(x == 20 && y == 21 && z == 23)) << x << " " << y << " " << z;
+  EXPECT_EQ(righe[0], (std::vector<int>{1, 2, 3, 4, 5, 7}));
+  EXPECT_EQ(righe[1], (std::vector<int>{1, 2, 3, 6, 8, 9}));
+  EXPECT_EQ(righe[2], (std::vector<int>{1, 2, 3, 10, 11, 12}));
+  EXPECT_EQ(righe.back(), (std::vector<int>{22, 27, 28, 29, 30, 31}));
+}
+
 TEST(TabATreSeTreNuove, TrentaquattroADueGruppi) {
   VerificaTabella({"O6N34F0G35V01", 86, "112233", O::Libero, false, C::Dodici});
   const auto righe = LeggiRighe(StringheTabella("O6N34F0G35V01"));
