@@ -321,6 +321,14 @@ Righe Costruisci(int n) {
       return Tabella21();
     case 23:
       return Tabella23();
+    case 24: {
+      // the first step of the table for 23 and found rows through 23 or 24 for the other triples
+      Righe altre = RigheTrovateNuove(Codice("O5N%02dF0G33V01", n));
+      if (altre.empty()) return {};
+      Righe out = Unisci(Passo1(), altre);
+      OrdinaAscendente(out);
+      return out;
+    }
     case 25:
       return Tabella25();
     case 26:
@@ -335,7 +343,7 @@ Righe Costruisci(int n) {
       OrdinaAscendente(r);
       return r;
     }
-    default:  // 16, 19 and 24: found rows, ascending
+    default:  // 16 and 19: found rows, ascending
       return RigheTrovateNuove(Codice("O5N%02dF0G33V01", n));
   }
 }

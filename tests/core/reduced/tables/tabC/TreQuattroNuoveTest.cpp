@@ -1,10 +1,12 @@
 // Structure of the five-number tables whose rows came from our own searches: the four groups of
-// the 2 out of 5 tables.
+// the 2 out of 5 tables, the rule part of the 3 out of 3 table for 24, the few rows that the
+// 3 out of 3 table for 16 shares with the others up to 22.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,43 @@ TEST(TreQuattroNuove, DueSuCinqueInQuattroGruppi) {
     EXPECT_EQ(divisioni[0], c.gruppi);
   }
   EXPECT_GT(viste, 0);
+}
+
+std::set<std::vector<int>> Insieme(const std::string& codice) {
+  const auto* testo = RigheTabellaRidotto(codice);
+  if (!testo) return {};
+  auto r = verifica::IndiciRighe(*testo);
+  return {r.begin(), r.end()};
+}
+
+TEST(TreQuattroNuove, TerneDel24SulPrimoPassoDel23) {
+  const auto* t23 = RigheTabellaRidotto("O5N23F0G33V01");
+  const auto* t24 = RigheTabellaRidotto("O5N24F0G33V01");
+  ASSERT_NE(t23, nullptr);
+  ASSERT_NE(t24, nullptr);
+  ASSERT_GE(t23->size(), 132u);
+  auto passo1 = verifica::IndiciRighe({t23->begin(), t23->begin() + 132});
+  std::set<std::vector<int>> attese(passo1.begin(), passo1.end());
+  std::set<std::vector<int>> senza;
+  for (const auto& r : verifica::IndiciRighe(*t24)) {
+    bool con = std::count(r.begin(), r.end(), 23) || std::count(r.begin(), r.end(), 24);
+    if (!con) senza.insert(r);
+  }
+  // the rows with neither 23 nor 24 are exactly those 132; every other row holds 23 or 24
+  EXPECT_EQ(senza, attese);
+  EXPECT_EQ(t24->size() - senza.size(), 99u);
+}
+
+TEST(TreQuattroNuove, TerneDel16AlPiuTreRigheInComune) {
+  auto x = Insieme("O5N16F0G33V01");
+  ASSERT_FALSE(x.empty());
+  for (int b = 6; b <= 22; ++b) {
+    if (b == 16) continue;
+    auto y = Insieme(Cod("O5N%02dF0G33V01", b));
+    int comuni = 0;
+    for (const auto& r : x) comuni += y.count(r) ? 1 : 0;
+    EXPECT_LE(comuni, 3) << b;
+  }
 }
 
 }  // namespace
