@@ -86,6 +86,15 @@ TEST(TabASuSeiCercate, ConteggioGaranziaERigheNecessarie) {
   }
   const auto conta = RighePerIndice(dodici, 12);
   for (int x = 1; x <= 12; ++x) EXPECT_EQ(conta[static_cast<size_t>(x)], 19) << x;
+  // 4 out of 6 for 14: two orbits of seven under i -> i + 1 within 1-7 and within 8-14.
+  const auto quattordici = LeggiRighe(StringheTabella("R6N14F0G46V01"));
+  const std::set<std::vector<int>> righe14(quattordici.begin(), quattordici.end());
+  for (const auto& r : quattordici) {
+    std::vector<int> immagine;
+    for (int x : r) immagine.push_back(x <= 7 ? x % 7 + 1 : (x - 7) % 7 + 8);
+    std::sort(immagine.begin(), immagine.end());
+    EXPECT_TRUE(righe14.count(immagine));
+  }
 }
 
 }  // namespace
