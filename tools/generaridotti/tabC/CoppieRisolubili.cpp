@@ -1,5 +1,5 @@
-// Pair tables of five from a resolvable design of blocks of four: every parallel class takes a new
-// position of its own, and a pair table of the new positions closes the table.
+// Pair tables of five built from designs: a resolvable design of blocks of four whose parallel
+// classes each take a new position (69), and a transversal design with its groups covered (55).
 #include <algorithm>
 #include <set>
 
@@ -125,10 +125,42 @@ Righe Risolubile69() {
   return out;
 }
 
+// The transversal design TD(5,11) (positions 11i + x + 1, rows {(i, a + b i)}) without its row
+// {(i, 0)}, and in each group the pair table of 11 named so that its row "1 2 4 7 11" becomes
+// (i, 0), (i, 1), (i, 3), (i + 1, 0), (i + 2, 0): the places of 7 and 11, whose pairs other rows
+// of the group hold, pair the positions of the row left out. 120 + 5 x 7 rows.
+Righe Trasversale55() {
+  const Righe& gruppo = Coppie(11);
+  const Riga speciale = {1, 2, 4, 7, 11};
+  if (std::find(gruppo.begin(), gruppo.end(), speciale) == gruppo.end()) return {};
+  auto pos = [](int i, int x) { return 11 * (i % 5) + (x % 11 + 11) % 11 + 1; };
+  Righe out;
+  for (int a = 0; a < 11; ++a)
+    for (int b = 0; b < 11; ++b) {
+      if (a == 0 && b == 0) continue;
+      Riga r;
+      for (int i = 0; i < 5; ++i) r.push_back(pos(i, a + b * i));
+      out.push_back(Ordinata(r));
+    }
+  for (int i = 0; i < 5; ++i)
+    for (const Riga& g : gruppo) {
+      Riga r;
+      if (g == speciale) {
+        r = {pos(i, 0), pos(i, 1), pos(i, 3), pos(i + 1, 0), pos(i + 2, 0)};
+      } else {
+        for (int p : g) r.push_back(pos(i, p - 1));
+      }
+      out.push_back(Ordinata(r));
+    }
+  OrdinaAscendente(out);
+  return out;
+}
+
 }  // namespace
 
 Righe CoppieRisolubili(int n) {
   if (n == 69) return Risolubile69();
+  if (n == 55) return Trasversale55();
   return {};
 }
 

@@ -11,7 +11,7 @@ int RigheCoppie(int n);
 
 // 2 out of 2 on n positions developed from base rows under a cyclic group; empty when not held.
 Righe CoppieSviluppate(int n);
-// 2 out of 2 on n positions from a resolvable design of blocks of four; empty when not held.
+// 2 out of 2 on n positions built from a design (resolvable, transversal); empty when not held.
 Righe CoppieRisolubili(int n);
 // Rows of a table of any family found by a search and kept as data, ascending; empty when absent.
 Righe RigheTrovate(const std::string& codice);

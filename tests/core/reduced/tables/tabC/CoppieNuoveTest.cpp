@@ -97,4 +97,34 @@ TEST(CoppieNuove, DueSuQuattroATreGruppi) {
   }
 }
 
+// 55: a transversal design on the five runs of 11 less one row, the groups covered by rows of
+// their own, one row of each group pairing the five positions of the row left out.
+TEST(CoppieNuove, Trasversale55) {
+  const auto* testo = RigheTabellaRidotto("O5N55F0G22V01");
+  if (!testo) GTEST_SKIP() << "O5N55F0G22V01 non ancora nei dati";
+  auto righe = verifica::IndiciRighe(*testo);
+  ASSERT_EQ(righe.size(), 155u);
+  auto gruppo = [](int p) { return (p - 1) / 11; };
+  std::map<std::pair<int, int>, int> traverse;
+  int trasversali = 0;
+  std::vector<int> volte(56, 0);
+  for (const auto& r : righe) {
+    std::set<int> gruppi;
+    for (int p : r) gruppi.insert(gruppo(p)), ++volte[p];
+    if (gruppi.size() != 5) continue;
+    ++trasversali;
+    for (size_t i = 0; i < r.size(); ++i)
+      for (size_t j = i + 1; j < r.size(); ++j) ++traverse[{r[i], r[j]}];
+  }
+  EXPECT_EQ(trasversali, 120);
+  // every pair of different runs once, but for the ten pairs of the row left out
+  EXPECT_EQ(traverse.size(), 10u * 121u - 10u);
+  for (const auto& [c, n] : traverse) EXPECT_EQ(n, 1) << c.first << " " << c.second;
+  for (int p = 1; p <= 55; ++p) {
+    EXPECT_GE(volte[p], 14) << p;
+    EXPECT_LE(volte[p], 15) << p;
+  }
+  EXPECT_TRUE(verifica::GaranziaTenuta(righe, 55, 2, 2));
+}
+
 }  // namespace
