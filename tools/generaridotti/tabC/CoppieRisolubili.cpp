@@ -1,5 +1,6 @@
 // Pair tables of five built from designs: a resolvable design of blocks of four whose parallel
-// classes each take a new position (69), and a transversal design with its groups covered (55).
+// classes each take a new position (69), and the transversal design TD(5,11) with its groups
+// covered (55) or finished by found rows (54, 56, 57).
 #include <algorithm>
 #include <set>
 
@@ -156,9 +157,88 @@ Righe Trasversale55() {
   return out;
 }
 
+// Rows that finish a table around the rows of TD(5,11) on 1..55 (positions 11i + x + 1): all 121 of
+// them for 56 and 57 (the added positions 56, 57 then stand only in these rows), those without 55
+// for 54. The finishing rows cover the pairs inside the groups, the added positions and, for 54,
+// the pairs that the rows through 55 held: found by annealing them with the transversal rows in
+// place (one position changed at a time, moves aimed at uncovered pairs), seed 1, temperature 0.15.
+struct Finitura {
+  int n;
+  const char* righe;
+};
+const Finitura kFiniture[] = {
+    {54,
+     "36 39 41 43 44,23 26 29 31 33,14 15 17 20 22,46 47 48 51 53,6 7 10 31 32,46 47 49 50 52,"
+     "13 15 17 18 19,12 15 16 17 21,2 18 23 38 39,24 26 30 32 33,5 7 8 9 11,25 26 27 28 33,"
+     "11 13 22 33 44,3 16 22 29 42,1 20 28 32 36,23 25 27 29 32,23 24 28 29 30,45 50 52 53 54,"
+     "36 37 38 41 42,9 15 32 34 38,6 21 22 25 40,10 12 13 27 41,45 47 48 51 54,35 38 40 43 44,"
+     "35 37 39 40 42,1 2 3 4 7,3 4 6 8 11,16 18 19 20 21,24 25 27 30 31,7 19 28 31 43,1 2 5 6 9,"
+     "4 14 24 34 39,13 14 16 20 21,34 37 42 43 44,48 49 50 51 52,8 17 25 26 35,12 14 18 19 22,"
+     "1 2 8 10 11,34 35 36 40 41,5 12 20 30 37,45 46 49 53 54,3 4 5 9 10"},
+    {56,
+     "45 47 50 53 55,45 46 48 49 52,47 50 52 53 55,47 49 51 55 56,25 28 32 33 56,23 24 26 27 33,"
+     "23 24 26 27 32,34 36 38 42 43,12 16 17 19 20,14 15 18 20 22,46 48 50 51 53,2 3 9 10 56,"
+     "30 34 36 43 56,35 36 39 42 44,12 13 17 18 56,13 20 21 29 56,13 15 16 22 56,37 42 44 48 56,"
+     "14 16 18 19 21,2 3 5 7 11,36 37 40 41 42,34 35 40 43 44,29 30 31 32 33,24 26 28 29 30,"
+     "6 7 8 10 56,45 51 52 54 56,10 11 35 46 56,12 17 19 21 22,38 39 40 41 56,1 4 5 10 56,"
+     "49 50 53 54 56,1 2 3 4 8,23 25 27 29 30,5 6 8 9 11,12 14 15 17 21,1 2 3 4 6,24 25 26 31 56,"
+     "13 14 15 19 56,1 4 7 9 11,23 27 28 31 56,34 37 39 41 43,35 37 38 41 44,46 47 48 54 55"},
+    {57,
+     "14 15 18 19 20,2 3 5 7 10,34 38 40 44 56,36 38 41 43 57,24 29 30 32 56,35 37 38 39 42,"
+     "45 48 49 50 57,13 16 17 20 57,1 2 4 8 57,28 29 30 31 57,34 35 39 40 57,12 16 18 19 21,"
+     "47 50 52 54 55,5 23 42 56 57,34 36 37 40 56,35 36 39 42 44,14 15 16 22 56,46 47 51 54 57,"
+     "26 27 28 33 56,35 39 41 43 56,13 14 18 19 57,34 40 41 42 43,47 48 49 54 56,1 5 6 8 11,"
+     "25 26 31 33 56,13 22 55 56 57,3 4 6 11 56,1 7 8 10 56,23 24 27 31 32,2 6 9 11 56,"
+     "46 48 49 51 55,25 27 29 30 57,1 3 8 9 57,4 5 7 9 10,6 7 10 11 57,23 26 29 30 33,"
+     "17 18 19 22 56,12 14 15 17 21,48 49 52 53 57,12 20 21 22 56,45 47 53 54 55,45 46 51 52 56,"
+     "37 41 43 44 57,12 13 15 21 57,46 50 51 53 56,23 24 25 28 32,24 26 32 33 57"},
+};
+
+Righe Elenco(const char* testo) {
+  Righe out;
+  Riga r;
+  int x = 0;
+  bool numero = false;
+  for (const char* c = testo;; ++c) {
+    if (*c >= '0' && *c <= '9') {
+      x = x * 10 + (*c - '0');
+      numero = true;
+      continue;
+    }
+    if (numero) r.push_back(x);
+    x = 0;
+    numero = false;
+    if (*c == ',' || !*c) {
+      if (!r.empty()) out.push_back(Ordinata(r));
+      r.clear();
+    }
+    if (!*c) break;
+  }
+  return out;
+}
+
+Righe AttornoTrasversale(int n) {
+  for (const Finitura& f : kFiniture) {
+    if (f.n != n) continue;
+    Righe out;
+    for (int a = 0; a < 11; ++a)
+      for (int b = 0; b < 11; ++b) {
+        Riga r;
+        for (int i = 0; i < 5; ++i) r.push_back(11 * i + (a + b * i) % 11 + 1);
+        if (n == 54 && r.back() == 55) continue;
+        out.push_back(r);
+      }
+    for (const Riga& r : Elenco(f.righe)) out.push_back(r);
+    OrdinaAscendente(out);
+    return out;
+  }
+  return {};
+}
+
 }  // namespace
 
 Righe CoppieRisolubili(int n) {
+  if (n == 54 || n == 56 || n == 57) return AttornoTrasversale(n);
   if (n == 69) return Risolubile69();
   if (n == 55) return Trasversale55();
   return {};

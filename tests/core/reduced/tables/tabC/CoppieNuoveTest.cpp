@@ -2,6 +2,7 @@
 // structure that makes the count possible.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -125,6 +126,37 @@ TEST(CoppieNuove, Trasversale55) {
     EXPECT_LE(volte[p], 15) << p;
   }
   EXPECT_TRUE(verifica::GaranziaTenuta(righe, 55, 2, 2));
+}
+
+// 54, 56 and 57 keep the rows of TD(5,11) on the runs of 11 (for 54 those without 55): every
+// pair of different runs stands once in a row with one position of each run, and the least-used
+// position is in 14 rows, the fewest possible.
+TEST(CoppieNuove, AttornoATrasversale) {
+  for (int n : {54, 56, 57}) {
+    std::string codice = "O5N" + std::to_string(n) + "F0G22V01";
+    SCOPED_TRACE(codice);
+    const auto* testo = RigheTabellaRidotto(codice);
+    if (!testo) continue;  // listed by FormaOrdineGaranzia
+    auto righe = verifica::IndiciRighe(*testo);
+    std::map<std::pair<int, int>, int> traverse;
+    int trasversali = 0;
+    std::vector<int> volte(n + 1, 0);
+    for (const auto& r : righe) {
+      std::set<int> gruppi;
+      for (int p : r) {
+        ++volte[p];
+        if (p <= 55) gruppi.insert((p - 1) / 11);
+      }
+      if (gruppi.size() < 5) continue;
+      ++trasversali;
+      for (size_t i = 0; i < r.size(); ++i)
+        for (size_t j = i + 1; j < r.size(); ++j) ++traverse[{r[i], r[j]}];
+    }
+    EXPECT_EQ(trasversali, n == 54 ? 110 : 121);
+    EXPECT_EQ(traverse.size(), n == 54 ? 1100u : 1210u);
+    for (const auto& [c, k] : traverse) EXPECT_EQ(k, 1) << c.first << " " << c.second;
+    EXPECT_EQ(*std::min_element(volte.begin() + 1, volte.end()), 14);
+  }
 }
 
 }  // namespace
