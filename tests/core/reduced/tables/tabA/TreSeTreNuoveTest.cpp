@@ -147,6 +147,16 @@ TEST(TabATreSeTreNuove, QuindiciTerzaVariante) {
   EXPECT_EQ(s.back(), "8 1012131415");
 }
 
+// 16, second variant: 4 if 6, which the plain table lacks, and no row needed.
+TEST(TabATreSeTreNuove, SediciSecondaVariante) {
+  VerificaTabella({"O6N16F0G33V02", 69, "123334", O::Lessicografico, false, C::Undici});
+  const auto righe = LeggiRighe(StringheTabella("O6N16F0G33V02"));
+  EXPECT_TRUE(SenzaRipetizioni(righe));
+  EXPECT_TRUE(Copertura(righe, 16).Garanzia(3, 3, 2));
+  EXPECT_TRUE(Copertura(righe, 16).Garanzia(4, 6));
+  EXPECT_FALSE(Copertura(LeggiRighe(StringheTabella("O6N16F0G33V01")), 16).Garanzia(4, 6));
+}
+
 // 18, second variant: the hyperovals of the affine plane of order 4 and its
 // lines with 17 and 18, each of these twice and in adjacent rows.
 TEST(TabATreSeTreNuove, DiciottoSecondaVariante) {
