@@ -1,6 +1,6 @@
 // Pair tables of five built from designs: a resolvable design of blocks of four whose parallel
-// classes each take a new position (69), and the transversal design TD(5,11) with its groups
-// covered (55) or finished by found rows (54, 56, 57).
+// classes each take a new position (69), and transversal designs TD(5,q) with their groups
+// covered (55) or finished by found rows (43, 47, 54, 56, 57).
 #include <algorithm>
 #include <set>
 
@@ -157,17 +157,31 @@ Righe Trasversale55() {
   return out;
 }
 
-// Rows that finish a table around the rows of TD(5,11) on 1..55 (positions 11i + x + 1): all 121 of
-// them for 56 and 57 (the added positions 56, 57 then stand only in these rows), those without 55
-// for 54. The finishing rows cover the pairs inside the groups, the added positions and, for 54,
+// Rows that finish a table around the rows of TD(5,q) on 1..5q: all of them for 43 (q = 8), 47
+// (q = 9), 56 and 57 (q = 11; the added positions stand only in the finishing rows), those
+// without 55 for 54. The finishing rows cover the pairs inside the groups, the added positions and, for 54,
 // the pairs that the rows through 55 held: found by annealing them with the transversal rows in
 // place (one position changed at a time, moves aimed at uncovered pairs), seed 1, temperature 0.15.
 struct Finitura {
-  int n;
+  int n, q;
   const char* righe;
 };
 const Finitura kFiniture[] = {
-    {54,
+    {43, 8,
+     "25 26 27 28 29,1 2 5 8 43,36 38 39 40 41,1 3 6 8 42,17 20 21 23 43,17 19 21 24 42,"
+     "18 19 22 24 43,27 31 32 41 42,9 12 14 16 43,34 36 37 38 42,3 4 6 7 43,25 28 31 42 43,"
+     "9 10 11 16 41,34 40 41 42 43,25 28 30 32 41,9 13 15 16 42,2 3 5 6 41,10 11 13 15 43,"
+     "10 11 12 14 42,12 13 14 15 41,2 4 5 7 42,17 18 21 22 41,33 35 36 38 43,26 29 32 41 43,"
+     "1 4 7 8 41,26 29 30 31 42,18 20 22 23 42,19 20 23 24 41,33 35 37 40 41,33 34 35 39 42,"
+     "27 30 37 39 43"},
+    {47, 9,
+     "12 13 17 18 46,4 16 24 46 47,29 31 32 33 47,10 11 17 18 47,28 31 32 36 46,1 2 7 8 46,"
+     "19 21 23 25 47,37 40 42 45 47,37 38 41 44 45,12 13 14 15 47,30 31 32 34 35,1 2 3 5 47,"
+     "10 11 14 15 46,21 23 24 26 27,1 2 4 6 9,28 29 30 36 47,29 34 35 46 47,19 25 26 27 46,"
+     "19 20 22 24 25,37 39 43 45 46,3 4 5 7 8,3 5 6 9 46,30 33 40 41 46,28 33 34 35 36,"
+     "39 41 42 43 47,10 11 12 13 16,38 42 44 46 47,14 15 16 17 18,20 22 26 27 47,38 39 40 43 44,"
+     "6 7 8 9 47,20 21 22 23 46"},
+    {54, 11,
      "36 39 41 43 44,23 26 29 31 33,14 15 17 20 22,46 47 48 51 53,6 7 10 31 32,46 47 49 50 52,"
      "13 15 17 18 19,12 15 16 17 21,2 18 23 38 39,24 26 30 32 33,5 7 8 9 11,25 26 27 28 33,"
      "11 13 22 33 44,3 16 22 29 42,1 20 28 32 36,23 25 27 29 32,23 24 28 29 30,45 50 52 53 54,"
@@ -175,7 +189,7 @@ const Finitura kFiniture[] = {
      "35 37 39 40 42,1 2 3 4 7,3 4 6 8 11,16 18 19 20 21,24 25 27 30 31,7 19 28 31 43,1 2 5 6 9,"
      "4 14 24 34 39,13 14 16 20 21,34 37 42 43 44,48 49 50 51 52,8 17 25 26 35,12 14 18 19 22,"
      "1 2 8 10 11,34 35 36 40 41,5 12 20 30 37,45 46 49 53 54,3 4 5 9 10"},
-    {56,
+    {56, 11,
      "45 47 50 53 55,45 46 48 49 52,47 50 52 53 55,47 49 51 55 56,25 28 32 33 56,23 24 26 27 33,"
      "23 24 26 27 32,34 36 38 42 43,12 16 17 19 20,14 15 18 20 22,46 48 50 51 53,2 3 9 10 56,"
      "30 34 36 43 56,35 36 39 42 44,12 13 17 18 56,13 20 21 29 56,13 15 16 22 56,37 42 44 48 56,"
@@ -183,7 +197,7 @@ const Finitura kFiniture[] = {
      "6 7 8 10 56,45 51 52 54 56,10 11 35 46 56,12 17 19 21 22,38 39 40 41 56,1 4 5 10 56,"
      "49 50 53 54 56,1 2 3 4 8,23 25 27 29 30,5 6 8 9 11,12 14 15 17 21,1 2 3 4 6,24 25 26 31 56,"
      "13 14 15 19 56,1 4 7 9 11,23 27 28 31 56,34 37 39 41 43,35 37 38 41 44,46 47 48 54 55"},
-    {57,
+    {57, 11,
      "14 15 18 19 20,2 3 5 7 10,34 38 40 44 56,36 38 41 43 57,24 29 30 32 56,35 37 38 39 42,"
      "45 48 49 50 57,13 16 17 20 57,1 2 4 8 57,28 29 30 31 57,34 35 39 40 57,12 16 18 19 21,"
      "47 50 52 54 55,5 23 42 56 57,34 36 37 40 56,35 36 39 42 44,14 15 16 22 56,46 47 51 54 57,"
@@ -217,14 +231,37 @@ Righe Elenco(const char* testo) {
   return out;
 }
 
+// Sum and product in the field of q = 8 (x^3 = x + 1), 9 (i^2 = -1) or 11 elements numbered 0..q-1.
+int Somma(int q, int a, int b) {
+  if (q == 8) return a ^ b;
+  if (q == 9) return (a % 3 + b % 3) % 3 + 3 * ((a / 3 + b / 3) % 3);
+  return (a + b) % q;
+}
+int Prodotto(int q, int a, int b) {
+  if (q == 8) {
+    int r = 0;
+    for (int i = 0; i < 3; ++i)
+      if (b >> i & 1) r ^= a << i;
+    for (int i = 4; i >= 3; --i)
+      if (r >> i & 1) r ^= 0b1011 << (i - 3);
+    return r;
+  }
+  if (q == 9) {
+    int a0 = a % 3, a1 = a / 3, b0 = b % 3, b1 = b / 3;
+    return ((a0 * b0 - a1 * b1) % 3 + 3) % 3 + 3 * ((a0 * b1 + a1 * b0) % 3);
+  }
+  return a * b % q;
+}
+
 Righe AttornoTrasversale(int n) {
   for (const Finitura& f : kFiniture) {
     if (f.n != n) continue;
+    // TD(5,q): position qi + x + 1 for the point x of group i; row (a, b) holds x = a + b i
     Righe out;
-    for (int a = 0; a < 11; ++a)
-      for (int b = 0; b < 11; ++b) {
+    for (int a = 0; a < f.q; ++a)
+      for (int b = 0; b < f.q; ++b) {
         Riga r;
-        for (int i = 0; i < 5; ++i) r.push_back(11 * i + (a + b * i) % 11 + 1);
+        for (int i = 0; i < 5; ++i) r.push_back(f.q * i + Somma(f.q, a, Prodotto(f.q, b, i)) + 1);
         if (n == 54 && r.back() == 55) continue;
         out.push_back(r);
       }
@@ -238,7 +275,7 @@ Righe AttornoTrasversale(int n) {
 }  // namespace
 
 Righe CoppieRisolubili(int n) {
-  if (n == 54 || n == 56 || n == 57) return AttornoTrasversale(n);
+  if (n == 43 || n == 47 || n == 54 || n == 56 || n == 57) return AttornoTrasversale(n);
   if (n == 69) return Risolubile69();
   if (n == 55) return Trasversale55();
   return {};

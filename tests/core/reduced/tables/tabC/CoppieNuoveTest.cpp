@@ -128,35 +128,57 @@ TEST(CoppieNuove, Trasversale55) {
   EXPECT_TRUE(verifica::GaranziaTenuta(righe, 55, 2, 2));
 }
 
-// 54, 56 and 57 keep the rows of TD(5,11) on the runs of 11 (for 54 those without 55): every
-// pair of different runs stands once in a row with one position of each run, and the least-used
-// position is in 14 rows, the fewest possible.
+// 43, 47, 54, 56 and 57 keep the rows of TD(5,q) on the runs of q (for 54 those without 55):
+// every pair of different runs stands once in a row with one position of each run, and the
+// least-used position is in ceil((N - 1) / 4) rows, the fewest possible.
 TEST(CoppieNuove, AttornoATrasversale) {
-  for (int n : {54, 56, 57}) {
-    std::string codice = "O5N" + std::to_string(n) + "F0G22V01";
+  struct Caso {
+    int n, q, trasversali;
+  };
+  for (const Caso& c : {Caso{43, 8, 64}, Caso{47, 9, 81}, Caso{54, 11, 110}, Caso{56, 11, 121}, Caso{57, 11, 121}}) {
+    std::string codice = "O5N" + std::to_string(c.n) + "F0G22V01";
     SCOPED_TRACE(codice);
     const auto* testo = RigheTabellaRidotto(codice);
     if (!testo) continue;  // listed by FormaOrdineGaranzia
     auto righe = verifica::IndiciRighe(*testo);
     std::map<std::pair<int, int>, int> traverse;
     int trasversali = 0;
-    std::vector<int> volte(n + 1, 0);
+    std::vector<int> volte(c.n + 1, 0);
     for (const auto& r : righe) {
       std::set<int> gruppi;
       for (int p : r) {
         ++volte[p];
-        if (p <= 55) gruppi.insert((p - 1) / 11);
+        if (p <= 5 * c.q) gruppi.insert((p - 1) / c.q);
       }
       if (gruppi.size() < 5) continue;
       ++trasversali;
       for (size_t i = 0; i < r.size(); ++i)
         for (size_t j = i + 1; j < r.size(); ++j) ++traverse[{r[i], r[j]}];
     }
-    EXPECT_EQ(trasversali, n == 54 ? 110 : 121);
-    EXPECT_EQ(traverse.size(), n == 54 ? 1100u : 1210u);
-    for (const auto& [c, k] : traverse) EXPECT_EQ(k, 1) << c.first << " " << c.second;
-    EXPECT_EQ(*std::min_element(volte.begin() + 1, volte.end()), 14);
+    EXPECT_EQ(trasversali, c.trasversali);
+    EXPECT_EQ(traverse.size(), 10u * c.trasversali);
+    for (const auto& [coppia, k] : traverse) EXPECT_EQ(k, 1) << coppia.first << " " << coppia.second;
+    EXPECT_EQ(*std::min_element(volte.begin() + 1, volte.end()), (c.n - 1 + 3) / 4);
   }
 }
 
+// 2 out of 3 for 84 and 88: the pair table of 43 on 1..43, then that of 41 or 45 raised by 43.
+TEST(CoppieNuove, DueSuTreConIlQuarantatre) {
+  const auto* n43 = RigheTabellaRidotto("O5N43F0G22V01");
+  if (!n43) GTEST_SKIP() << "O5N43F0G22V01 non ancora nei dati";
+  for (auto [codice, seconda] : {std::pair{"O5N84F0G23V01", "O5N41F0G22V01"}, {"O5N88F0G23V01", "O5N45F0G22V01"}}) {
+    SCOPED_TRACE(codice);
+    const auto* testo = RigheTabellaRidotto(codice);
+    const auto* altra = RigheTabellaRidotto(seconda);
+    ASSERT_TRUE(testo && altra);
+    std::set<std::vector<int>> attese;
+    for (const auto& r : verifica::IndiciRighe(*n43)) attese.insert(r);
+    for (auto r : verifica::IndiciRighe(*altra)) {
+      for (int& p : r) p += 43;
+      attese.insert(r);
+    }
+    auto righe = verifica::IndiciRighe(*testo);
+    EXPECT_EQ(std::set<std::vector<int>>(righe.begin(), righe.end()), attese);
+  }
+}
 }  // namespace
