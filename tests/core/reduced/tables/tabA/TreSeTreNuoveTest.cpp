@@ -203,6 +203,9 @@ TEST(TabATreSeTreNuove, QuattroECinqueCercateConRigheDate) {
       {{"O6N11F0G55V01", 100, "123455", O::Lessicografico, true, C::Dodici},
        {{1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 11}, {1, 2, 3, 4, 6, 10}},
        {5, 7, 8, 9, 10, 11}},
+      {{"O6N15F0G45V02", 68, "123344", O::Lessicografico, false, C::Dodici},
+       {{1, 2, 3, 4, 6, 15}, {1, 2, 3, 5, 7, 9}, {1, 2, 3, 10, 12, 13}},
+       {7, 11, 12, 13, 14, 15}},
       {{"O6N12F0G44V02", 76, "123444", O::Libero, false, C::Dodici},
        {{1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 9, 12}, {1, 2, 3, 5, 6, 9}},
        {6, 8, 9, 10, 11, 12}},
@@ -217,6 +220,13 @@ TEST(TabATreSeTreNuove, QuattroECinqueCercateConRigheDate) {
     for (size_t k = 0; k < c.prime.size(); ++k) EXPECT_EQ(righe[k], c.prime[k]);
     EXPECT_EQ(righe.back(), c.ultima);
   }
+  // 15, second variant of 4 out of 5: the profile up to ten drawn, and some
+  // five with four of them in one row only.
+  const auto quindici = LeggiRighe(StringheTabella("O6N15F0G45V02"));
+  EXPECT_EQ(ProfiloCompleto(quindici, 15, 10), (std::vector<int>{1, 2, 3, 3, 4, 4, 4, 5, 5, 5}));
+  EXPECT_TRUE(Copertura(quindici, 15).Garanzia(4, 5, 1));
+  EXPECT_FALSE(Copertura(quindici, 15).Garanzia(4, 5, 2));
+  EXPECT_TRUE(Lessicografica(quindici));
   // 12, second variant: every four in at least two rows.
   const auto dodici = LeggiRighe(StringheTabella("O6N12F0G44V02"));
   EXPECT_TRUE(Copertura(dodici, 12).Garanzia(4, 4, 2));
