@@ -97,5 +97,58 @@ TEST(TabASuSeiCercate, ConteggioGaranziaERigheNecessarie) {
   }
 }
 
+TEST(TabATreSeQuattroNuove, TrentaseiTreGruppiDiDodici) {
+  VerificaTabella({"O6N36F0G34V01", 219, "122333", O::Lessicografico, true, C::Dodici});
+  const auto& s = StringheTabella("O6N36F0G34V01");
+  ASSERT_EQ(s.size(), 219u);
+  EXPECT_EQ(s[0], "1 2 3 5 1421");
+  EXPECT_EQ(s[1], "1 2 4 8 1823");
+  EXPECT_EQ(s[2], "1 2 5 7 1624");
+  EXPECT_EQ(s[3], "1 2 5 9 1322");
+  EXPECT_EQ(s.back(), "212223242932");
+  const auto righe = LeggiRighe(s);
+  EXPECT_TRUE(SenzaRipetizioni(righe));
+  EXPECT_TRUE(Assenti(righe, 36).empty());
+  // Adding 12 (37-48 counting as 1-12) maps the table onto itself.
+  const std::set<std::vector<int>> tutte(righe.begin(), righe.end());
+  for (const auto& r : righe) {
+    std::vector<int> spostata;
+    for (int x : r) spostata.push_back((x + 11) % 36 + 1);
+    std::sort(spostata.begin(), spostata.end());
+    EXPECT_TRUE(tutte.count(spostata)) << s[0];
+  }
+  // Every row: four positions of one group and a pair of the next.
+  const int coppie[6][2] = {{1, 10}, {2, 9}, {3, 7}, {4, 12}, {5, 8}, {6, 11}};
+  for (const auto& r : righe) {
+    int perGruppo[3] = {0, 0, 0};
+    for (int x : r) ++perGruppo[(x - 1) / 12];
+    int blocco = -1;
+    for (int g = 0; g < 3; ++g)
+      if (perGruppo[g] == 4) blocco = g;
+    ASSERT_GE(blocco, 0);
+    const int dopo = (blocco + 1) % 3;
+    EXPECT_EQ(perGruppo[dopo], 2);
+    std::vector<int> coppia;
+    for (int x : r)
+      if ((x - 1) / 12 == dopo) coppia.push_back((x - 1) % 12 + 1);
+    bool designata = false;
+    for (const auto& c : coppie)
+      designata = designata || (coppia[0] == std::min(c[0], c[1]) && coppia[1] == std::max(c[0], c[1]));
+    EXPECT_TRUE(designata);
+  }
+  // With each pair of 13-24 the blocks hold every two of 1-12; with 14 21 all but 1 and 10.
+  for (const auto& c : coppie) {
+    const int p = c[0] + 12, q = c[1] + 12;
+    int conPrimo = 0;
+    for (const auto& r : righe) conPrimo += r[3] <= 12 && r[4] == p && r[5] == q;
+    EXPECT_EQ(conPrimo, p == 14 ? 13 : 12) << p << " " << q;
+    for (int a = 1; a <= 12; ++a)
+      for (int b = a + 1; b <= 12; ++b)
+        EXPECT_EQ(RigheCon(righe, {a, b, p, q}) > 0, !(p == 14 && a == 1 && b == 10)) << a << " " << b << " " << p;
+  }
+  EXPECT_EQ(RigheCon(righe, {3, 4, 9, 10, 14, 21}), 1);
+  EXPECT_EQ(RigheCon(righe, {3, 4, 9, 10, 18, 23}), 1);
+}
+
 }  // namespace
 }  // namespace zef::taba
