@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 namespace tabc {
@@ -524,6 +525,19 @@ Righe Componi(const std::vector<std::vector<int>>& gruppi, const std::vector<Rig
   for (const Righe& t : tab) out.insert(out.end(), t.begin(), t.end());
   OrdinaAscendente(out);
   if (!Distinte(out)) return {};
+  return out;
+}
+
+Righe ElencoRighe(const char* testo) {
+  Righe out;
+  std::stringstream s(testo);
+  std::string riga;
+  while (std::getline(s, riga, ',')) {
+    std::stringstream r(riga);
+    Riga x;
+    for (int p; r >> p;) x.push_back(p);
+    if (!x.empty()) out.push_back(x);
+  }
   return out;
 }
 

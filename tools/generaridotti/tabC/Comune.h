@@ -21,6 +21,8 @@ std::string FormaRiga(const Riga& r);
 std::vector<std::string> FormaRighe(const Righe& righe);
 Riga LeggiRiga(std::string_view s);
 Righe LeggiRighe(const std::vector<const char*>& righe);
+// Rows kept as data: numbers separated by blanks, rows by commas; empty rows are skipped.
+Righe ElencoRighe(const char* testo);
 
 // Rows compared position by position as numbers.
 bool Precede(const Riga& a, const Riga& b);

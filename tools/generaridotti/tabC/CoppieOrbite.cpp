@@ -6,7 +6,6 @@
 // rows only (one position exchanged at a time, cost: orbits of pairs that no row holds), with the
 // seed and temperature noted at each member.
 #include <set>
-#include <sstream>
 
 #include "Comune.h"
 #include "Famiglie.h"
@@ -95,20 +94,6 @@ const Sviluppo kSviluppi[] = {
      "3 4 9 11 19"},
 };
 
-Righe Elenco(const char* testo) {
-  Righe out;
-  std::stringstream s(testo);
-  std::string riga;
-  while (std::getline(s, riga, ',')) {
-    std::stringstream r(riga);
-    Riga x;
-    int p;
-    while (r >> p) x.push_back(p);
-    if (!x.empty()) out.push_back(x);
-  }
-  return out;
-}
-
 Righe Sviluppa(const Sviluppo& d) {
   std::set<Riga> viste;
   Righe out;
@@ -117,13 +102,13 @@ Righe Sviluppa(const Sviluppo& d) {
     if (viste.insert(o).second) out.push_back(o);
   };
   const int finite = d.m * d.c;
-  for (const Riga& base : Elenco(d.basi))
+  for (const Riga& base : ElencoRighe(d.basi))
     for (int g = 0; g < d.m; ++g) {
       Riga r;
       for (int p : base) r.push_back(p > finite ? p : (p - 1) / d.m * d.m + ((p - 1) % d.m + g) % d.m + 1);
       metti(r);
     }
-  for (const Riga& r : Elenco(d.aggiunte)) metti(r);
+  for (const Riga& r : ElencoRighe(d.aggiunte)) metti(r);
   OrdinaAscendente(out);
   return out;
 }
@@ -477,7 +462,7 @@ const Trovata kTrovate[] = {
 Righe RigheTrovate(const std::string& codice) {
   for (const Trovata& t : kTrovate)
     if (codice == t.codice) {
-      Righe r = Elenco(t.righe);
+      Righe r = ElencoRighe(t.righe);
       OrdinaAscendente(r);
       return r;
     }

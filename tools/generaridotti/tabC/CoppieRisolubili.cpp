@@ -208,29 +208,6 @@ const Finitura kFiniture[] = {
      "37 41 43 44 57,12 13 15 21 57,46 50 51 53 56,23 24 25 28 32,24 26 32 33 57"},
 };
 
-Righe Elenco(const char* testo) {
-  Righe out;
-  Riga r;
-  int x = 0;
-  bool numero = false;
-  for (const char* c = testo;; ++c) {
-    if (*c >= '0' && *c <= '9') {
-      x = x * 10 + (*c - '0');
-      numero = true;
-      continue;
-    }
-    if (numero) r.push_back(x);
-    x = 0;
-    numero = false;
-    if (*c == ',' || !*c) {
-      if (!r.empty()) out.push_back(Ordinata(r));
-      r.clear();
-    }
-    if (!*c) break;
-  }
-  return out;
-}
-
 // Sum and product in the field of q = 8 (x^3 = x + 1), 9 (i^2 = -1) or 11 elements numbered 0..q-1.
 int Somma(int q, int a, int b) {
   if (q == 8) return a ^ b;
@@ -265,7 +242,7 @@ Righe AttornoTrasversale(int n) {
         if (n == 54 && r.back() == 55) continue;
         out.push_back(r);
       }
-    for (const Riga& r : Elenco(f.righe)) out.push_back(r);
+    for (const Riga& r : ElencoRighe(f.righe)) out.push_back(Ordinata(r));
     OrdinaAscendente(out);
     return out;
   }

@@ -3,7 +3,6 @@
 // target that no row holds) on the pairs inside the stated groups of consecutive positions, with the
 // seed, starting temperature and cooling per step. The 3 out of 3 table for 24 keeps here only its
 // rows through 23 or 24; the rest is the rule's.
-#include <sstream>
 
 #include "Comune.h"
 #include "Famiglie.h"
@@ -70,25 +69,12 @@ const Trovata kTrovate[] = {
      "16 17 19 23 24"},
 };
 
-Righe Elenco(const char* testo) {
-  Righe out;
-  std::stringstream ss(testo);
-  std::string riga;
-  while (std::getline(ss, riga, ',')) {
-    std::stringstream rs(riga);
-    Riga r;
-    for (int p; rs >> p;) r.push_back(p);
-    out.push_back(r);
-  }
-  return out;
-}
-
 }  // namespace
 
 Righe RigheTrovateNuove(const std::string& codice) {
   for (const Trovata& t : kTrovate)
     if (codice == t.codice) {
-      Righe r = Elenco(t.righe);
+      Righe r = ElencoRighe(t.righe);
       OrdinaAscendente(r);
       return r;
     }
