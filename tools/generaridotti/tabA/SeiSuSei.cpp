@@ -15,8 +15,6 @@ namespace {
 
 using namespace tabA;
 
-Righe SpostaSu(const Righe& righe, const Riga& etichette) { return Immagine(righe, etichette); }
-
 // Three out of six: the 3 if 3 table of the triple group on 1..t, the 3 if 4
 // table of the quadruple group on t+1..N.
 Righe DueGruppi(int t, int q) {
