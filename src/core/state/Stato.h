@@ -8,6 +8,7 @@
 #include "core/analysis/Spoglio.h"
 #include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
+#include "core/base/Notifiche.h"
 #include "core/base/Numeri.h"
 #include "core/conditions/core/DistribuzioniSistema.h"
 #include "core/conditions/core/ImpostazioneCondizioni.h"
@@ -110,6 +111,8 @@ struct TestiSchermo {
 struct Stato {
   CartellaDati dati;
   Avvisi* avvisi = nullptr;  // not owned; set by main or by a test
+  // What changed, told to the windows that show it.
+  Notifiche notifiche;
 
   StatoGioco gioco;
   StatoPronostico pronostico;

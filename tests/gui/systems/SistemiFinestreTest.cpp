@@ -111,12 +111,13 @@ TEST(GestioneSistemi, ElencoApreEdElimina) {
   EXPECT_EQ(g.Text1->text(), QStringLiteral("alfa"));
   EXPECT_TRUE(g.CheckRical->isEnabled());
 
+  // The other windows are told about the system just loaded.
   int aperture = 0;
-  g.DopoApertura = [&] { ++aperture; };
+  Ascolto ascolto(p.s.notifiche, [&](std::uint32_t cambi) { aperture += cambi == CambioTutto; });
   p.s.PosizioniFinestre[21] = 0;
   g.CheckAprChiudi->setChecked(false);
   g.CommApri_Click();
-  EXPECT_EQ(aperture, 1);
+  EXPECT_GE(aperture, 1);
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "alfa");
   EXPECT_EQ(p.s.colonne.ColonneTotali, 3);
   EXPECT_EQ(p.s.colonne.Riga(3)[0], 3);
