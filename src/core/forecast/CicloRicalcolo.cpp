@@ -4,7 +4,9 @@
 
 namespace zef {
 
-void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa) {
+void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa, int finestra,
+                    const std::function<void()>& primaDelGiro,
+                    const std::function<void()>& dopoIlGiro) {
   auto& ese = s.esecuzione;
   // Stops a development that is running; with the option off nothing else happens.
   ese.CalcoloAnnullato = 1;
@@ -12,8 +14,10 @@ void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa)
   // yield): it stops, and no second run may start inside it.
   if (ese.SviluppoInCorso == 1) return;
   while (s.opzioni.CalcoloImmediato == 1) {
-    if (SviluppaDaComando(s, av, OrigineSviluppo::Ricalcolo, sviluppa) == EsitoSviluppo::Chiusura)
-      break;
+    if (primaDelGiro) primaDelGiro();
+    const EsitoSviluppo esito = SviluppaDaComando(s, av, OrigineSviluppo::Ricalcolo, sviluppa, finestra);
+    if (dopoIlGiro) dopoIlGiro();
+    if (esito == EsitoSviluppo::Chiusura) break;
     if (ese.CalcoloAnnullato != 1) break;
     ese.CalcoloAnnullato = 0;
   }

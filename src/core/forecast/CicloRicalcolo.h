@@ -9,6 +9,11 @@ namespace zef {
 struct Stato;
 class Avanzamento;
 
-void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa = {});
+// finestra: the code of the window whose change asked for the passes (0 the forecast window);
+// primaDelGiro and dopoIlGiro run around each pass (a condition window commits its working copy
+// before, and takes its activations back from its boxes after).
+void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa = {},
+                    int finestra = 0, const std::function<void()>& primaDelGiro = {},
+                    const std::function<void()>& dopoIlGiro = {});
 
 }  // namespace zef

@@ -29,10 +29,11 @@ void AvvisoPochiNumeri(Stato& s) {
 
 // The launcher with the board and the conditions list off; true when a close or stop asked
 // during the run left its 200 (now taken back).
-bool Esegui(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa, bool bloccaTabellone) {
+bool Esegui(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa, bool bloccaTabellone,
+            int finestra = 0) {
   auto& ese = s.esecuzione;
   if (bloccaTabellone) s.calcolo.Frame1Abilitato = false;
-  ese.FinestraChiamante = 0;
+  ese.FinestraChiamante = static_cast<std::uint8_t>(finestra);
   ese.TestoRisposta = "Blocca";
   s.comandi.CondizioniInGiocoAbilitata = false;
   s.notifiche.Segnala(CambioComandi);
@@ -51,7 +52,7 @@ bool Esegui(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa, bool bl
 }  // namespace
 
 EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origine,
-                                const FunzioneSviluppo& sviluppa) {
+                                const FunzioneSviluppo& sviluppa, int finestra) {
   auto& ese = s.esecuzione;
   auto& op = s.opzioni;
   const int modo = op.ModoCondizioniSistema;
@@ -61,7 +62,7 @@ EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origi
       s.calcolo.LarghezzaBarra = 30;
       ese.CalcoloInCorso = 1;
       op.CalcoloImmediato = 0;
-      const bool chiusura = Esegui(s, av, sviluppa, false);
+      const bool chiusura = Esegui(s, av, sviluppa, false, finestra);
       op.CalcoloImmediato = 1;
       ese.CalcoloInCorso = 0;
       esito = chiusura ? EsitoSviluppo::Chiusura : EsitoSviluppo::Eseguito;

@@ -18,7 +18,7 @@ enum class OrigineSviluppo {
   Barra,         // the toolbar's "Sviluppa Le Colonne": silent with too few numbers
   SoloCalcolo,   // the toolbar's "Solo Calcolo": the columns are counted, none is kept
   Impostazione,  // "Imposta sistema" of the main menu, confirmed under immediate recalculation
-  Ricalcolo,     // one pass of the immediate recalculation loop
+  Ricalcolo,     // one pass of the immediate recalculation loop (of any window)
 };
 
 enum class EsitoSviluppo {
@@ -28,7 +28,9 @@ enum class EsitoSviluppo {
   Nessuno,      // the command had nothing to develop
 };
 
+// finestra: the code of the window that shows the run's progress (FinestraChiamante); the
+// condition editors give theirs for their recalculation passes, every other command 0.
 EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origine,
-                                const FunzioneSviluppo& sviluppa = {});
+                                const FunzioneSviluppo& sviluppa = {}, int finestra = 0);
 
 }  // namespace zef
