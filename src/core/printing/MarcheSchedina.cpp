@@ -8,7 +8,7 @@
 #include "core/base/FileTesto.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/printing/SchedinaPredefinita.h"
-#include "core/shell/CostoSistema.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 
 namespace zef {
