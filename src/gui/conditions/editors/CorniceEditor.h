@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "core/base/Avanzamento.h"
-#include "core/conditions/editors/ModelloEditor.h"
+#include "core/development/ModelloEditor.h"
 
 class QAbstractButton;
 

@@ -2,7 +2,7 @@
 // Immediate recalculation: a change of the forecast or of the settings develops the system again
 // at once while "Calcolo Immediato:" is on. A change made while such a pass yields to the event
 // loop stops the pass, and the loop starts a fresh one with the new forecast.
-#include "core/forecast/SviluppoDaComando.h"
+#include "core/development/SviluppoDaComando.h"
 
 namespace zef {
 

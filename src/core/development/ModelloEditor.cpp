@@ -1,7 +1,7 @@
-#include "core/conditions/editors/ModelloEditor.h"
+#include "core/development/ModelloEditor.h"
 
 #include "core/conditions/core/SegnaCondizioniModificate.h"
-#include "core/forecast/CicloRicalcolo.h"
+#include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 

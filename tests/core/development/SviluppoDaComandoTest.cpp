@@ -1,4 +1,4 @@
-#include "core/forecast/SviluppoDaComando.h"
+#include "core/development/SviluppoDaComando.h"
 
 #include <gtest/gtest.h>
 

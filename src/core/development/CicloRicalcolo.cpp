@@ -1,4 +1,4 @@
-#include "core/forecast/CicloRicalcolo.h"
+#include "core/development/CicloRicalcolo.h"
 
 #include "core/state/Stato.h"
 

@@ -1,10 +1,10 @@
-#include "core/forecast/SviluppoDaComando.h"
+#include "core/development/SviluppoDaComando.h"
 
 #include <algorithm>
 
 #include "core/base/Avanzamento.h"
-#include "core/conditions/core/AvviaSviluppo.h"
-#include "core/forecast/CicloRicalcolo.h"
+#include "core/development/AvviaSviluppo.h"
+#include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
 
 namespace zef {
