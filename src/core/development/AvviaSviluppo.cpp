@@ -74,6 +74,13 @@ class AvanzamentoAvvisato : public Avanzamento {
 
 }  // namespace
 
+int NumeriGiocati(const Stato& s) {
+  int giocati = 0;
+  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
+    giocati += s.pronostico.StatoNumeri[n] > 0;
+  return giocati;
+}
+
 void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   auto& ese = s.esecuzione;
   auto& ca = s.calcolo;
@@ -81,10 +88,7 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   // first one is filling: it is refused.
   if (ese.SviluppoInCorso == 1) return;
   ImpostaLarghezzaBarra(s);
-  int giocati = 0;
-  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
-    giocati += s.pronostico.StatoNumeri[n] > 0;
-  if (giocati < 6) return;
+  if (NumeriGiocati(s) < 6) return;
 
   s.schermo.Labba[5] = "0";
   // The unset box maxima read 10000 for the run through the run's own bounds (ContestoControlli):

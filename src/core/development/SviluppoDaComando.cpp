@@ -1,7 +1,5 @@
 #include "core/development/SviluppoDaComando.h"
 
-#include <algorithm>
-
 #include "core/base/Avanzamento.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/development/CicloRicalcolo.h"
@@ -10,13 +8,6 @@
 namespace zef {
 
 namespace {
-
-int NumeriInGioco(const Stato& s) {
-  int giocati = 0;
-  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
-    giocati += s.pronostico.StatoNumeri[n] > 0;
-  return giocati;
-}
 
 void AvvisoPochiNumeri(Stato& s) {
   Avviso a;
@@ -88,7 +79,7 @@ EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origi
       } else if (modo >= 1) {
         s.comandi.CondizioniSistemaAbilitato = true;
       }
-      if (NumeriInGioco(s) < 6) {
+      if (NumeriGiocati(s) < 6) {
         esito = EsitoSviluppo::PochiNumeri;
       } else {
         Esegui(s, av, sviluppa, true);
@@ -103,7 +94,7 @@ EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origi
     case OrigineSviluppo::Menu:
       if (modo >= 1) s.comandi.CondizioniSistemaAbilitato = true;
       if (origine == OrigineSviluppo::Pronostico) s.comandi.FisseRidotto = s.pronostico.NumeroFisse;
-      if (NumeriInGioco(s) < 6) {
+      if (NumeriGiocati(s) < 6) {
         AvvisoPochiNumeri(s);
         esito = EsitoSviluppo::PochiNumeri;
         break;
