@@ -5,13 +5,16 @@
 // repeatable; run by hand, never by the tests:
 //
 //   cercaridotti n k g h b seme [passi] [temperatura] [--fisse file] [--iniziali file] [--gruppo m]
+//                [--secondi s]
 //
 // --fisse: rows kept as they are (one row a line, positions separated by blanks).
 // --iniziali: starting rows instead of random ones.
 // --gruppo m: rows come in orbits of x -> x + m (mod n, positions 1..n); n must be a multiple of m
 //             (so the search works on base rows; b must then be a multiple of n / m).
+// --secondi s: stop after s seconds of work, printing the best rows found.
 // Prints the best count of uncovered sets as it goes; on success the rows, one a line, ascending.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -163,10 +166,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> pos;
   std::string fileFisse, fileIniziali;
   int gruppo = 0;
+  double secondi = 0;
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i] == "--fisse" && i + 1 < a.size()) fileFisse = a[++i];
     else if (a[i] == "--iniziali" && i + 1 < a.size()) fileIniziali = a[++i];
     else if (a[i] == "--gruppo" && i + 1 < a.size()) gruppo = std::atoi(a[++i].c_str());
+    else if (a[i] == "--secondi" && i + 1 < a.size()) secondi = std::atof(a[++i].c_str());
     else pos.push_back(a[i]);
   }
   if (pos.size() < 6) {
@@ -211,7 +216,11 @@ int main(int argc, char** argv) {
   std::vector<int> candidati, ys, xs;
   double t = t0;
   long long ultimoMiglioramento = 0;
+  const auto inizio = std::chrono::steady_clock::now();
   for (long long passo = 0; passo < passi && !s.scoperti.empty(); ++passo) {
+    if (secondi > 0 && (passo & 0xffff) == 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() > secondi)
+      break;
     const int bt = s.scoperti[rng() % s.scoperti.size()];
     const Maschera mt = p.bersagli[bt];
     // A developed row one short of the set; with the group, its base row and shift.
