@@ -127,7 +127,7 @@ TEST(DiagnosiColonna, ProtocolloLivelliELink) {
            {6, 3, true},     // second failure in link 1
            {7, 5, true}}) {  // a failure outside every link; mark 0 adds no points
     d.ApriRiga(k.c);
-    d.ProtocolloConteggio(k.c, "x", k.v);
+    d.Protocollo(k.c, k.v);
     EXPECT_EQ(d.Corrente().Fallita, k.fallita) << k.c << " " << k.v;
     EXPECT_EQ(d.Corrente().Valore, TestoDiagnosi(k.v));
     EXPECT_EQ(d.Fallita, 0);  // cleared by the link accounting after each row
