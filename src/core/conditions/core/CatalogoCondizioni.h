@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/conditions/core/ContestoControlli.h"
-#include "core/conditions/core/ImpostazioneCondizioni.h"
+#include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
 
