@@ -228,8 +228,8 @@ void ImpostazioneCasuale(Stato& s, Generatore& g, std::vector<int>& numeri) {
     imp.CondizioneAttiva[n] = 1;
     if (n >= 100) imp.LivelloCondizione[n] = g.Livello();
   };
-  auto riga = [&](auto& r, int da, int a) {
-    for (int v = da; v <= a && v < static_cast<int>(r.size()); ++v) r[v] = g.Marca();
+  auto riga = [&](auto& r, int da, int fino) {
+    for (int v = da; v <= fino && v < static_cast<int>(r.size()); ++v) r[v] = g.Marca();
   };
   for (int n = 1; n <= 64; ++n) {
     if ((n >= 42 && n <= 44) || !g.P(p)) continue;
