@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "core/state/Stato.h"
+#include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -41,6 +42,10 @@ class GraficoSpoglio : public QWidget {
  public:
   GraficoSpoglio(const CorsaSpoglio& c, QWidget* parent) : QWidget(parent), c_(c) {}
   bool barreVisibili = true;
+  // The counts over the bars fit their 770 twips up to the columns of 48 numbers, 12271512.
+  static QFont CarattereConteggi(const QFont& f) {
+    return CarattereAdatto(f, QStringLiteral(" 88888888"), Pixel(770));
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -56,6 +61,7 @@ class GraficoSpoglio : public QWidget {
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
+    const QFont conteggi = CarattereConteggi(f);
     for (int k = 1; k <= 10 && barreVisibili; ++k)
       p.drawText(QRect(X(9360), Y(800 + 350 * (10 - k)) - 8, 40, 16),
                  Qt::AlignLeft | Qt::AlignVCenter, QString::number(k * 10));
@@ -65,8 +71,10 @@ class GraficoSpoglio : public QWidget {
       p.drawText(QRect(X(sinistra), Y(4330), Pixel(770), 16), Qt::AlignCenter,
                  QString::fromLatin1(kClassi[k]));
       if (!barreVisibili) continue;
+      p.setFont(conteggi);
       p.drawText(QRect(X(sinistra), Y(560), Pixel(770), 16), Qt::AlignCenter,
                  QString::fromStdString(c_.SpogRis[k]));
+      p.setFont(f);
       if (!c_.barraVisibile[k]) continue;
       QRect barra(X(sinistra), Y(c_.topBarra[k]), Pixel(k == 0 ? 780 : 770),
                   std::max(1, Pixel(c_.altezzaBarra[k])));
@@ -151,6 +159,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   resize(Pixel(9900), Pixel(5600));
 
   Grafico = new GraficoSpoglio(corsa_, this);
+  Grafico->setObjectName(QStringLiteral("Grafico"));
   Grafico->setGeometry(Twip(3400, 400, 6500, 4300));
 
   MSFSpoglio = new QTableWidget(7, 7, this);
@@ -244,8 +253,10 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   MSFVincite->setGeometry(Twip(3600, 600, 6040, 4175));
   MSFVincite->verticalHeader()->hide();
   MSFVincite->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFVincite->setColumnWidth(0, Pixel(1100));
-  for (int c = 1; c <= 6; ++c) MSFVincite->setColumnWidth(c, Pixel(640));
+  // Columns as wide as their head and their longest figure (a total of eight digits), never
+  // narrower than the design's 640 twips.
+  MSFVincite->horizontalHeader()->setMinimumSectionSize(Pixel(640));
+  MSFVincite->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   MSFVincite->horizontalHeader()->setSectionsClickable(true);
   connect(MSFVincite->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
     OrdinaGrigliaVincite(corsa_, col);
