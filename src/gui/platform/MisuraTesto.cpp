@@ -16,4 +16,11 @@ int LarghezzaTesto(const QWidget& w, const QString& testo) {
   return w.fontMetrics().horizontalAdvance(testo);
 }
 
+int LarghezzaPerTitolo(const QWidget& finestra) {
+  QFont f = finestra.font();
+  f.setBold(true);
+  const int pulsanti = 4 * QFontMetrics(f).height() * 2;  // the icon and three buttons
+  return QFontMetrics(f).horizontalAdvance(finestra.windowTitle()) + pulsanti;
+}
+
 }  // namespace zef

@@ -13,4 +13,8 @@ QFont CarattereAdatto(QFont f, const QString& campione, int larghezza);
 // The width in pixels that testo takes in the widget's font.
 int LarghezzaTesto(const QWidget& w, const QString& testo);
 
+// The width a window needs for its whole caption in the title bar (bold, beside the window's
+// icon and its three buttons).
+int LarghezzaPerTitolo(const QWidget& finestra);
+
 }  // namespace zef
