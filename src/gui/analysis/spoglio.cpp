@@ -42,10 +42,6 @@ class GraficoSpoglio : public QWidget {
  public:
   GraficoSpoglio(const CorsaSpoglio& c, QWidget* parent) : QWidget(parent), c_(c) {}
   bool barreVisibili = true;
-  // The counts over the bars fit their 770 twips up to the columns of 48 numbers, 12271512.
-  static QFont CarattereConteggi(const QFont& f) {
-    return CarattereAdatto(f, QStringLiteral(" 88888888"), Pixel(770));
-  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -61,7 +57,11 @@ class GraficoSpoglio : public QWidget {
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
-    const QFont conteggi = CarattereConteggi(f);
+    // One size for the seven counts, the largest in which the longest fits its 770 twips.
+    QString piuLungo;
+    for (const std::string& t : c_.SpogRis)
+      if (static_cast<int>(t.size()) > piuLungo.size()) piuLungo = QString::fromStdString(t);
+    const QFont conteggi = CarattereAdatto(f, piuLungo, Pixel(770) - 2);
     for (int k = 1; k <= 10 && barreVisibili; ++k)
       p.drawText(QRect(X(9360), Y(800 + 350 * (10 - k)) - 8, 40, 16),
                  Qt::AlignLeft | Qt::AlignVCenter, QString::number(k * 10));
@@ -257,6 +257,9 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   // narrower than the design's 640 twips.
   MSFVincite->horizontalHeader()->setMinimumSectionSize(Pixel(640));
   MSFVincite->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Queued: the header's length is final once its sections have all been resized.
+  connect(MSFVincite->horizontalHeader(), &QHeaderView::sectionResized, this,
+          &spoglio::AdattaLarghezzaVincite, Qt::QueuedConnection);
   MSFVincite->horizontalHeader()->setSectionsClickable(true);
   connect(MSFVincite->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
     OrdinaGrigliaVincite(corsa_, col);
@@ -478,6 +481,15 @@ void spoglio::MSFlCondizion_MouseMove(const QPoint& punto) {
   MSFlCondizion->setFocus();
   const QModelIndex i = MSFlCondizion->indexAt(punto);
   if (i.isValid()) MSFlCondizion->setCurrentIndex(i);
+}
+
+void spoglio::AdattaLarghezzaVincite() {
+  // The grid and the window widen to show every column whole.
+  const int necessaria = MSFVincite->horizontalHeader()->length() + MSFVincite->width() -
+                         MSFVincite->viewport()->width();
+  const int oltre = std::max(0, necessaria - Pixel(6040));
+  MSFVincite->resize(Pixel(6040) + oltre, MSFVincite->height());
+  setFixedWidth(Pixel(9900) + oltre);
 }
 
 void spoglio::resizeEvent(QResizeEvent* e) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -156,6 +157,10 @@ TEST(spoglio, CifreLungheNonTagliate) {
     EXPECT_GT(w.MSFVincite->columnWidth(col), fm.horizontalAdvance(QStringLiteral(" 12271512")))
         << col;
   }
+  // Every column in view, without scrolling, and the grid inside the window.
+  QApplication::processEvents();  // the widening is queued
+  EXPECT_EQ(w.MSFVincite->horizontalScrollBar()->maximum(), 0);
+  EXPECT_LE(w.MSFVincite->geometry().right(), w.width());
 }
 
 }  // namespace zef
