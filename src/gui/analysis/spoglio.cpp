@@ -260,6 +260,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   // Queued: the header's length is final once its sections have all been resized.
   connect(MSFVincite->horizontalHeader(), &QHeaderView::sectionResized, this,
           &spoglio::AdattaLarghezzaVincite, Qt::QueuedConnection);
+  MSFVincite->installEventFilter(this);
   MSFVincite->horizontalHeader()->setSectionsClickable(true);
   connect(MSFVincite->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
     OrdinaGrigliaVincite(corsa_, col);
@@ -484,10 +485,10 @@ void spoglio::MSFlCondizion_MouseMove(const QPoint& punto) {
 }
 
 void spoglio::AdattaLarghezzaVincite() {
-  // The grid and the window widen to show every column whole.
+  // While the grid is shown, it and the window widen to show every column whole.
   const int necessaria = MSFVincite->horizontalHeader()->length() + MSFVincite->width() -
                          MSFVincite->viewport()->width();
-  const int oltre = std::max(0, necessaria - Pixel(6040));
+  const int oltre = MSFVincite->isVisible() ? std::max(0, necessaria - Pixel(6040)) : 0;
   MSFVincite->resize(Pixel(6040) + oltre, MSFVincite->height());
   setFixedWidth(Pixel(9900) + oltre);
 }
@@ -560,6 +561,8 @@ void spoglio::TabelloneTasto(int k) {
 }
 
 bool spoglio::eventFilter(QObject* o, QEvent* e) {
+  if (o == MSFVincite && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+    QMetaObject::invokeMethod(this, &spoglio::AdattaLarghezzaVincite, Qt::QueuedConnection);
   if (MSFlCondizion && o == MSFlCondizion->viewport() && e->type() == QEvent::MouseMove &&
       MSFlCondizion->isEnabled()) {
     MSFlCondizion_MouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());

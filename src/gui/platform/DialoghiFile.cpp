@@ -1,6 +1,9 @@
 #include "gui/platform/DialoghiFile.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QTreeView>
 
 namespace zef {
 
@@ -16,6 +19,13 @@ void PreparaDialogoFile(QFileDialog& d, ModoDialogoFile modo, const QString& tit
   d.setFileMode(apri ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   d.setDirectory(cartella);
   if (!nomeProposto.isEmpty()) d.selectFile(nomeProposto);
+  // Size, type and date whole, as the Italian heads are longer than Qt's defaults.
+  if (auto* elenco = d.findChild<QTreeView*>(QStringLiteral("treeView")))
+    for (int c = 1; c < elenco->header()->count(); ++c)
+      elenco->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  if (auto* lato = d.findChild<QListView*>(QStringLiteral("sidebar")))
+    lato->setMinimumWidth(lato->sizeHintForColumn(0) + 2 * lato->frameWidth());
+  d.resize(d.sizeHint().expandedTo(QSize(760, 460)));
 }
 
 QString DialogoFile(QWidget* genitore, ModoDialogoFile modo, const QString& titolo,

@@ -119,6 +119,7 @@ TEST(spoglio, CifreLungheNonTagliate) {
   spoglio w(p.s);
   w.show();
   QApplication::processEvents();
+  EXPECT_EQ(w.width(), Pixel(9900));  // the hidden grid asks for nothing
   CorsaSpoglio& c = w.Corsa();
   auto* grafico = w.findChild<QWidget*>(QStringLiteral("Grafico"));
   ASSERT_TRUE(grafico);
@@ -161,6 +162,11 @@ TEST(spoglio, CifreLungheNonTagliate) {
   QApplication::processEvents();  // the widening is queued
   EXPECT_EQ(w.MSFVincite->horizontalScrollBar()->maximum(), 0);
   EXPECT_LE(w.MSFVincite->geometry().right(), w.width());
+  EXPECT_GT(w.width(), Pixel(9900));
+  // Back to the chart, back to the design's width.
+  w.SpoglioVai_Click(5);
+  QApplication::processEvents();
+  EXPECT_EQ(w.width(), Pixel(9900));
 }
 
 }  // namespace zef
