@@ -257,6 +257,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   // narrower than the design's 640 twips.
   MSFVincite->horizontalHeader()->setMinimumSectionSize(Pixel(640));
   MSFVincite->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  MSFVincite->horizontalHeader()->setResizeContentsPrecision(-1);  // the totals row is the last
   // Queued: the header's length is final once its sections have all been resized.
   connect(MSFVincite->horizontalHeader(), &QHeaderView::sectionResized, this,
           &spoglio::AdattaLarghezzaVincite, Qt::QueuedConnection);
