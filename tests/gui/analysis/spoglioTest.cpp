@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,7 +13,7 @@
 #include <QTableWidget>
 
 #include "core/TestStato.h"
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
