@@ -60,16 +60,8 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   // Shows everything from the state: board, panel, buttons, progress. Runs on every change notice.
   void Aggiorna();
 
+  // The board's handlers, for a test that places the current cell.
   TabellonePronostico& Tabellone() { return tabellone_; }
-  GrigliaPronostico* Griglia() const { return griglia_; }
-  QGroupBox* Frame1() const { return frame1_; }
-  std::array<QLabel*, 11> Labba{};
-  std::array<QPushButton*, 15> CalcSviluppo{};
-  QPushButton* ComRossoNero() const { return rossoNero_; }
-  QCheckBox* CheckItaEst() const { return checkItaEst_; }
-  QLabel* LabNumConcorso() const { return labNumConcorso_; }
-  QLabel* PictCalcolo() const { return pictCalcolo_; }
-  std::array<QLabel*, 4> TempoCalcolo{};
 
   // Avanzamento: the bar and counts of a running development, then the event loop.
   void Progresso(std::int64_t fatto, std::int64_t totale) override;
@@ -97,6 +89,9 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   void ImpostaSistemaDaMenu();
   void AggiornaProgresso();
 
+  std::array<QLabel*, 11> Labba{};
+  std::array<QPushButton*, 15> CalcSviluppo{};
+  std::array<QLabel*, 4> TempoCalcolo{};
   Stato& s_;
   RegistroComandi* comandi_;
   TabellonePronostico tabellone_;

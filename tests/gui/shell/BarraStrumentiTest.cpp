@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/TestStato.h"
+#include "gui/Controlli.h"
 #include "core/shell/Opzioni.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/forecast/Pronostico.h"
@@ -202,7 +203,7 @@ TEST(BarraStrumenti, SoloCalcoloESviluppaLeColonne) {
     if (b.p.s.esecuzione.SviluppoInCorso != 1) return;
     comandoDurante = std::max(comandoDurante, b.p.s.esecuzione.ComandoInCorso);
     barraAccesaDurante |= b.bar->isEnabled();
-    frameAccesoDurante |= f->Frame1()->isEnabled();
+    frameAccesoDurante |= test::Controllo<QGroupBox>(*f, QStringLiteral("Frame1"))->isEnabled();
   });
 
   // Only counted: no column is kept.
@@ -219,7 +220,7 @@ TEST(BarraStrumenti, SoloCalcoloESviluppaLeColonne) {
   EXPECT_FALSE(b.p.s.calcolo.MenuSistemaAbilitati);
   EXPECT_FALSE(b.Abilitato(5));
   EXPECT_TRUE(b.bar->isEnabled());
-  EXPECT_TRUE(f->Frame1()->isEnabled());
+  EXPECT_TRUE(test::Controllo<QGroupBox>(*f, QStringLiteral("Frame1"))->isEnabled());
   EXPECT_TRUE(b.p.s.comandi.CondizioniInGiocoAbilitata);
   EXPECT_TRUE(b.p.s.esecuzione.TestoRisposta.empty());
 
@@ -235,7 +236,7 @@ TEST(BarraStrumenti, SoloCalcoloESviluppaLeColonne) {
   // The forecast locked by its own button keeps its board off after the run.
   f->ComRossoNero_Click();
   b.Premi("SviluppaLeColonne");
-  EXPECT_FALSE(f->Frame1()->isEnabled());
+  EXPECT_FALSE(test::Controllo<QGroupBox>(*f, QStringLiteral("Frame1"))->isEnabled());
   f->ComRossoNero_Click();
 }
 
