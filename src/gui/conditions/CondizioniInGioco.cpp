@@ -1,6 +1,7 @@
 #include "gui/conditions/CondizioniInGioco.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/CondizioniInGioco.h"
@@ -62,16 +64,25 @@ CondizioniInGioco::CondizioniInGioco(Stato& s, Avanzamento* avanzamento, QWidget
   griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   griglia_->setMouseTracking(true);
-  griglia_->setColumnWidth(0, 122);
-  griglia_->setColumnWidth(1, 118);
-  for (int r = 0; r < kRighe; ++r) griglia_->setRowHeight(r, 21);
+  // Wide enough for the longest caption of each column in the font of the desktop.
+  int larghezze[2] = {110, 110};
+  const QFontMetrics fm(griglia_->font());
+  for (const GruppoCondizioni& g : GruppiCondizioni())
+    if (g.Colonna == 0 || g.Colonna == 1)
+      larghezze[g.Colonna] = std::max(
+          larghezze[g.Colonna], fm.horizontalAdvance(QString::fromStdString(g.Didascalia)) + 16);
+  const int altezza = fm.height() + 6;
+  griglia_->setColumnWidth(0, larghezze[0]);
+  griglia_->setColumnWidth(1, larghezze[1]);
+  for (int r = 0; r < kRighe; ++r) griglia_->setRowHeight(r, altezza);
   for (const GruppoCondizioni& g : GruppiCondizioni()) {
     auto* it = new QTableWidgetItem(QString::fromStdString(g.Didascalia));
     it->setTextAlignment(Qt::AlignCenter);
     if (g.Strumento) it->setBackground(kStrumento);
     griglia_->setItem(g.Riga, g.Colonna, it);
   }
-  griglia_->setFixedSize(122 + 118 + 2 * griglia_->frameWidth(), kRighe * 21 + 2 * griglia_->frameWidth());
+  griglia_->setFixedSize(larghezze[0] + larghezze[1] + 2 * griglia_->frameWidth(),
+                         kRighe * altezza + 2 * griglia_->frameWidth());
   griglia_->viewport()->installEventFilter(this);
   griglia_->installEventFilter(this);
   v->addWidget(griglia_);
