@@ -110,7 +110,7 @@ bool ColonnaCasuale(Stato& s, bool conFisse, Casuale& caso, bool* debug) {
 bool SalvaColonnaVincente(const Stato& s) {
   ScrittoreTesto w;
   for (int n = 1; n <= NumeriTabellone(s); ++n) w.Numero(s.spoglio.NumeriEstratti[n]);
-  return w.Salva(s.dati.Percorso("garv/colonnavincente.txt"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/colonnavincente.txt"));
 }
 
 void CaricaColonnaVincente(Stato& s) {
@@ -190,7 +190,7 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
   }
   const std::int64_t totale = std::max<std::int64_t>(0, s.colonne.ColonneTotali);
   std::int64_t intervallo =
-      totale > 2000 ? static_cast<std::int64_t>(ArrotondaPari(totale / 1000.0)) : 0;
+      totale > 2000 ? static_cast<std::int64_t>(ArrotondaPari(static_cast<double>(totale) / 1000.0)) : 0;
   int usate = 0;  // data rows of the grid in use
   int schedina = 0, inSchedina = 0, limite = 6;
   bool vincente = false;
