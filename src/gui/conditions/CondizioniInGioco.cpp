@@ -1,6 +1,7 @@
 #include "gui/conditions/CondizioniInGioco.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/forecast/Pronostico.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/shell/KVZZefiranto.h"
 
@@ -201,6 +203,31 @@ bool CondizioniInGioco::eventFilter(QObject* o, QEvent* e) {
   return QMdiSubWindow::eventFilter(o, e);
 }
 
+namespace {
+bool TastoDelPronostico(const QKeyEvent& k) {
+  return (k.key() == Qt::Key_F4 || k.key() == Qt::Key_F5) && k.modifiers() == Qt::NoModifier;
+}
+}  // namespace
+
+bool CondizioniInGioco::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride && inoltro_ &&
+      TastoDelPronostico(*static_cast<QKeyEvent*>(e))) {
+    e->accept();
+    return true;
+  }
+  return QMdiSubWindow::event(e);
+}
+
+void CondizioniInGioco::keyReleaseEvent(QKeyEvent* e) {
+  if (inoltro_ && TastoDelPronostico(*e)) {
+    QKeyEvent copia(QEvent::KeyRelease, e->key(), e->modifiers());
+    QCoreApplication::sendEvent(inoltro_, &copia);
+    e->accept();
+    return;
+  }
+  QMdiSubWindow::keyReleaseEvent(e);
+}
+
 void CondizioniInGioco::closeEvent(QCloseEvent* e) {
   // Open from start-up to shutdown: the close box only keeps the place.
   MemorizzaPosizione(*this, s_, 41);
@@ -216,6 +243,7 @@ void CaricaCondizioniInGioco(KVZZefiranto& principale, Avanzamento* avanzamento)
   CondizioniInGioco& w = principale.Finestre().Ottieni<CondizioniInGioco>(
       [&] { return new CondizioniInGioco(s, avanzamento, nullptr); });
   if (!w.mdiArea()) principale.Area()->addSubWindow(&w);
+  w.InoltraTastiA(principale.Finestre().Trova<Pronostico>());
   w.showNormal();
 }
 

@@ -3,10 +3,12 @@
 // colours tell what is in play; a left click (or Enter, Space) opens the group's editor, a right
 // click switches the group's conditions in and out of play.
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <functional>
 
 #include "core/base/Notifiche.h"
 
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QTableWidget;
@@ -29,12 +31,17 @@ class CondizioniInGioco : public QMdiSubWindow {
   void Interruttore(int colonna, int riga, const QPoint& pos);
   // The left click, Enter or Space.
   void Apri(int colonna, int riga, bool daTastiera);
+  // F4 and F5 pressed here act as in this window (the forecast window); the other function keys
+  // are the menu shortcuts already.
+  void InoltraTastiA(QWidget* finestra) { inoltro_ = finestra; }
   // The pop-up of the last right click (tests), nullptr before any.
   QMenu* MenuGruppo() const { return menu_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  bool event(QEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
   void DopoCambio();
@@ -44,6 +51,7 @@ class CondizioniInGioco : public QMdiSubWindow {
   QTableWidget* griglia_ = nullptr;  // the frame filters events before the grid exists
   QLabel* modificato_ = nullptr;
   QMenu* menu_ = nullptr;
+  QPointer<QWidget> inoltro_;
   Ascolto ascolto_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
@@ -133,6 +134,22 @@ TEST(CondizioniInGiocoFinestra, InterruttoriDellaGriglia) {
   // Cells without a switch, and outside the grid.
   for (auto [c, r] : {std::pair{0, 3}, {1, 4}, {1, 18}, {1, 20}, {0, 19}, {5, 5}, {0, -1}})
     w.Interruttore(c, r, QPoint());
+}
+
+// F4 and F5 go to the forecast window; other keys stay here.
+TEST(CondizioniInGiocoFinestra, TastiAlPronostico) {
+  test::StatoInMemoria p;
+  struct Bersaglio : QWidget {
+    std::vector<int> tasti;
+    void keyReleaseEvent(QKeyEvent* e) override { tasti.push_back(e->key()); }
+  } bersaglio;
+  CondizioniInGioco w(p.s, nullptr);
+  w.InoltraTastiA(&bersaglio);
+  for (int k : {Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_A}) {
+    QKeyEvent e(QEvent::KeyRelease, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &e);
+  }
+  EXPECT_EQ(bersaglio.tasti, (std::vector<int>{Qt::Key_F4, Qt::Key_F5}));
 }
 
 TEST(CondizioniInGiocoFinestra, DalMenuPrincipale) {
