@@ -371,8 +371,7 @@ void BarraStrumenti::Bar_ButtonClick(const QString& chiave) {
     // behind for the next run.
     if (ese.SviluppoInCorso == 0) ese.ComandoInCorso = 0;
   }
-  if (Pronostico* f = p_.Finestre().Trova<Pronostico>()) f->Aggiorna();
-  p_.AggiornaTesti();
+  p_.AggiornaPronosticoETesti();
 }
 
 void BarraStrumenti::Sviluppa(bool soloCalcolo) {

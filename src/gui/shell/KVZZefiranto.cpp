@@ -120,6 +120,11 @@ void KVZZefiranto::AggiornaTesti() {
   if (bar_) bar_->Aggiorna();
 }
 
+void KVZZefiranto::AggiornaPronosticoETesti() {
+  if (auto* w = finestre_.Trova<Pronostico>()) w->Aggiorna();
+  AggiornaTesti();
+}
+
 void KVZZefiranto::ImpostaSfondo(const QImage& sfondo) {
   if (sfondo.isNull()) {
     area_->setBackground(QColor(128, 128, 128));

@@ -57,6 +57,9 @@ class KVZZefiranto : public QMainWindow {
 
   // Shows the captions and the status-bar texts that the core left in the state.
   void AggiornaTesti();
+  // The same, and the forecast window's board, counts and cost: after a command that changed the
+  // system in use.
+  void AggiornaPronosticoETesti();
   void ImpostaSfondo(const QImage& sfondo);
 
   // Saves the current system; answers whether it succeeded. Set once systems can be saved.

@@ -10,7 +10,6 @@
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
-#include "gui/forecast/Pronostico.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/systems/FineApri.h"
 #include "gui/systems/GestioneSalva.h"
@@ -27,11 +26,6 @@ class AvanzamentoEventi : public Avanzamento {
   void Cedi() override { QCoreApplication::processEvents(); }
 };
 
-void Aggiorna(KVZZefiranto& p) {
-  if (auto* w = p.Finestre().Trova<Pronostico>()) w->Aggiorna();
-  p.AggiornaTesti();
-}
-
 }  // namespace
 
 void NuovoSistema(KVZZefiranto& p) {
@@ -46,7 +40,7 @@ void NuovoSistema(KVZZefiranto& p) {
   s.comandi.GrigliaAbilitata = true;
   s.comandi.SelezioneAbilitata = true;
   DisabilitaMenuPrincipali(s);
-  Aggiorna(p);
+  p.AggiornaPronosticoETesti();
 }
 
 void ApriSistema(KVZZefiranto& p, int origine) {
@@ -54,10 +48,10 @@ void ApriSistema(KVZZefiranto& p, int origine) {
   if (SalvareIlFile(s, p.SalvaSistema)) return;
   s.sistemi.OrigineApertura = origine;
   GestioneSistemi g(s, &p);
-  g.DopoApertura = [&p] { Aggiorna(p); };
+  g.DopoApertura = [&p] { p.AggiornaPronosticoETesti(); };
   g.exec();
   s.sistemi.OrigineApertura = 0;
-  Aggiorna(p);
+  p.AggiornaPronosticoETesti();
 }
 
 bool SalvaSistemaCorrente(KVZZefiranto& p) {
@@ -78,7 +72,7 @@ bool SalvaSistemaCorrente(KVZZefiranto& p) {
     AvanzamentoEventi av;
     ok = SalvaSistema(s, av);
   }
-  Aggiorna(p);
+  p.AggiornaPronosticoETesti();
   return ok;
 }
 
@@ -91,7 +85,7 @@ void SalvaSistemaColNome(KVZZefiranto& p) {
   }
   AvanzamentoEventi av;
   SalvaSistemaColNome(s, av);
-  Aggiorna(p);
+  p.AggiornaPronosticoETesti();
 }
 
 void AggiungiVociSistemi(KVZZefiranto& principale) {
