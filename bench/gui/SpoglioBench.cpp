@@ -4,28 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <string>
 
-#include "core/engines/DepositoColonne.h"
-#include "core/shell/Avvio.h"
-#include "core/state/Stato.h"
+#include "../CartellaBench.h"
+#include "core/state/DepositoColonne.h"
 #include "gui/analysis/spoglio.h"
 
 namespace zef {
 namespace {
 
-struct Banco {
-  std::filesystem::path cartella;
-  std::unique_ptr<Stato> s = std::make_unique<Stato>();
+// The 48-number integral system in memory, in the engine's order.
+struct Banco : CartellaBench {
   Banco() {
-    cartella = std::filesystem::temp_directory_path() /
-               ("zef-bench-" + std::to_string(std::random_device{}()));
-    s->dati = CartellaDati(cartella);
-    s->dati.Prepara();
-    PreparaStatoIniziale(*s);
     DepositoColonne& d = s->colonne;
     d.Dimensiona(DepositoColonne::kCapacitaIniziale);
     std::uint8_t c[6];
@@ -37,10 +26,6 @@ struct Banco {
               for (c[5] = c[4] + 1; c[5] <= 48; ++c[5]) d.Memorizza(c);
     d.ColonneTotali = d.ColonneInMemoria;
     s->esecuzione.NomeSistema = "kvz0";
-  }
-  ~Banco() {
-    std::error_code ec;
-    std::filesystem::remove_all(cartella, ec);
   }
 };
 

@@ -7,7 +7,7 @@
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/printing/RegistratorePagine.h"
-#include "core/shell/CostoSistema.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 
 namespace zef {

@@ -1,12 +1,12 @@
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
 
 #include <algorithm>
 
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/SviluppoOrtogonale.h"
 #include "core/engines/SviluppoS.h"
-#include "core/reduced/SviluppoOrtogonale.h"
 #include "core/shell/MescolaColonne.h"
 #include "core/state/Stato.h"
 
