@@ -330,6 +330,17 @@ void spoglio::AggiornaVista() {
   Grafico->update();
 }
 
+void spoglio::Cedi(QElapsedTimer& ultimaVista) {
+  // Every step yields, so that "Stop" and the close box answer at once; the chart and the grid
+  // are repainted a few times a second only.
+  if (ultimaVista.elapsed() >= kIntervalloVista) {
+    ultimaVista.restart();
+    Grafico->update();
+    modello_->Rinfresca();
+  }
+  QApplication::processEvents();
+}
+
 void spoglio::IniziaSpoglio() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (int k = 0; k <= 6; ++k) {
@@ -344,18 +355,9 @@ void spoglio::IniziaSpoglio() {
   AbilitaComandi(false, false);
   MSFlCondizion->setEnabled(false);
   SpoglioVai[2]->setFocus();
-  // Yield at every progress step, so that "Stop" and the close box answer at once; repaint the
-  // bars and the grid a few times a second only.
   QElapsedTimer ultimaVista;
   ultimaVista.start();
-  EseguiSpoglio(stato_, corsa_, [this, &ultimaVista](int) {
-    if (ultimaVista.elapsed() >= kIntervalloVista) {
-      ultimaVista.restart();
-      Grafico->update();
-      modello_->Rinfresca();
-    }
-    QApplication::processEvents();
-  });
+  EseguiSpoglio(stato_, corsa_, [this, &ultimaVista](int) { Cedi(ultimaVista); });
   AggiornaVista();
   MSFVincite->scrollTo(modello_->index(std::max(0, corsa_.primaRigaVisibile - 1), 0),
                        QAbstractItemView::PositionAtTop);
@@ -398,10 +400,9 @@ void spoglio::SpoglioVai_Click(int indice) {
       AbilitaComandi(false, true);
       SpoglioVai[2]->setFocus();
       corsa_.stato = StatoCorsa::Avvio;
-      SpogliaTuttiISistemi(stato_, corsa_, [this] {
-        modello_->Aggiorna();
-        QApplication::processEvents();
-      });
+      QElapsedTimer ultimaVista;
+      ultimaVista.start();
+      SpogliaTuttiISistemi(stato_, corsa_, [this, &ultimaVista] { Cedi(ultimaVista); });
       AggiornaVista();
       if (MSFlCondizion->isVisible()) DiagnosiColonna();
       AbilitaComandi(true, true);
