@@ -78,6 +78,7 @@ class spoglio : public QDialog {
   void AggiornaVista();
   void MostraArchivio();
   void MostraDiagnosi(bool mostra);
+  void AdattaLarghezzaVincite();
   Stato& stato_;
   CorsaSpoglio corsa_;
   ArchivioSpoglio archivio_;
