@@ -37,13 +37,9 @@ void ApriColonneSulVideo(KVZZefiranto& principale) {
   }
   QPointer<gui::ColonneSulVideo> w = &principale.Finestre().Ottieni<gui::ColonneSulVideo>(
       [&] { return new gui::ColonneSulVideo(principale.stato(), &principale); });
-  // Kept changes show in the forecast window's counts and the status bar while the window stays.
-  QObject::connect(w, &gui::ColonneSulVideo::SistemaInUsoCambiato, &principale,
-                   &KVZZefiranto::AggiornaPronosticoETesti, Qt::UniqueConnection);
   w->exec();
   // Closing releases the window: the next opening starts afresh.
   if (w) w->deleteLater();
-  principale.AggiornaPronosticoETesti();
 }
 
 namespace gui {
@@ -300,7 +296,7 @@ void ColonneSulVideo::TastiColViveo_Click(int indice) {
   switch (indice) {
     case 5:
     case 6:
-      ChiediSalva();
+      ChiediSalvaModifiche(stato_, v_);
       if (v_.RispostaSalvataggio == 2) {
         v_.RispostaSalvataggio = 0;
         break;
@@ -314,7 +310,7 @@ void ColonneSulVideo::TastiColViveo_Click(int indice) {
       PercorsoCaricamento();
       return;
     case 7:
-      ChiediSalva();
+      ChiediSalvaModifiche(stato_, v_);
       v_.RispostaSalvataggio = 0;
       break;
     case 8:
@@ -415,20 +411,13 @@ void ColonneSulVideo::ComandoChiudi() {
   }
   v_.StatoCalcoloVideo = "Esci";
   v_.RispostaSalvataggio = 1;
-  ChiediSalva();
+  ChiediSalvaModifiche(stato_, v_);
   if (v_.RispostaSalvataggio == 0) {
     Chiudi();
     return;
   }
   v_.ChiusuraVideo = 0;
   v_.RispostaSalvataggio = 0;
-}
-
-void ColonneSulVideo::ChiediSalva() {
-  const bool inUso =
-      v_.SegniTabellone[0] == 1 && v_.NomeSistemaVideo == stato_.esecuzione.NomeSistema;
-  ChiediSalvaModifiche(stato_, v_);
-  if (inUso && v_.SegniTabellone[0] == 0) emit SistemaInUsoCambiato();
 }
 
 void ColonneSulVideo::ComandoElimina() {

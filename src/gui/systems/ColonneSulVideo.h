@@ -66,11 +66,6 @@ class ColonneSulVideo : public QDialog {
   // Takes the range of the computations from the grid (PreparaIntervallo).
   void PreparaIntervallo();
 
- signals:
-  // The user kept the grid's changes to the system in use: its columns and counts changed.
-  void SistemaInUsoCambiato();
-
- public:
   // Controls as the design names them.
   QTableView* MSFlexGrid1 = nullptr;
   std::array<QPushButton*, 12> TastiColViveo{};
@@ -107,7 +102,6 @@ class ColonneSulVideo : public QDialog {
   void ComandoSalvaColNome();
   void ComandoChiudi();
   void ComandoElimina();
-  void ChiediSalva();
   void CodaComune();
   void AbilitaTastiera();
   void ElencaCapogiochi();

@@ -13,6 +13,7 @@
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
 #include "core/state/Stato.h"
+#include "gui/Controlli.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -63,8 +64,10 @@ struct Banco {
 // the integral system's) and the status bar's last panel. Counts are compared without the blank
 // of the sign, which some commands write and others do not.
 void Mostra(const Banco& b, int colonne, const char* costo) {
-  EXPECT_EQ(b.f->Labba[4]->text().trimmed().toStdString(), std::to_string(colonne));
-  if (costo) EXPECT_EQ(b.f->Labba[2]->text().toStdString(), costo);
+  EXPECT_EQ(test::Controllo<QLabel>(*b.f, QStringLiteral("Labba4"))->text().trimmed().toStdString(),
+            std::to_string(colonne));
+  if (costo)
+    EXPECT_EQ(test::Controllo<QLabel>(*b.f, QStringLiteral("Labba2"))->text().toStdString(), costo);
   const QString finali = b.w.Pannelli[4]->text();
   EXPECT_TRUE(finali.startsWith(QStringLiteral("Colonne finali = "))) << finali.toStdString();
   EXPECT_EQ(finali.mid(17).trimmed().toStdString(), std::to_string(colonne));
@@ -76,7 +79,7 @@ TEST(PannelloColonne, SegueOgniCambioDelleColonne) {
   for (int n = 1; n <= 7; ++n) b.s.pronostico.StatoNumeri[n] = 1;
   {
     SCOPED_TRACE("sviluppo dal pronostico");
-    b.f->CalcSviluppo[0]->click();
+    test::Controllo<QPushButton>(*b.f, QStringLiteral("CalcSviluppo0"))->click();
     Mostra(b, 7, "3,50");
   }
   {
@@ -116,13 +119,14 @@ TEST(PannelloColonne, SegueOgniCambioDelleColonne) {
     b.s.esecuzione.NomeSistema = "tre";
     b.s.opzioni.SalvaColonne = 1;
     ASSERT_TRUE(SalvaSistemaCorrente(b.w));
-    b.f->CalcSviluppo[13]->click();  // every number in play
+    test::Controllo<QPushButton>(*b.f, QStringLiteral("CalcSviluppo13"))
+        ->click();  // every number in play
     EXPECT_EQ(b.s.colonne.ColonneTotali, 0);
     Mostra(b, 0, nullptr);
   }
   {
     SCOPED_TRACE("sviluppo dalla barra");
-    b.f->CalcSviluppo[14]->click();
+    test::Controllo<QPushButton>(*b.f, QStringLiteral("CalcSviluppo14"))->click();
     for (int n = 1; n <= 8; ++n) b.s.pronostico.StatoNumeri[n] = 1;
     b.Premi("SviluppaLeColonne");
     Mostra(b, 28, "14,00");
