@@ -38,9 +38,7 @@ void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidott
 
   // Links, boxes, levels, check lists, equal-points flag and the forecast ranks, once per run.
   ContestoControlli ctx = PreparaContesto(s);
-  s.calcolo.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s)));
-  sch.TempoCalcolo[2] = "00.00.00.00";
-  sch.TempoCalcolo[3] = "00.00.00.00";
+  AzzeraTempoCalcolo(s);
   ese.ColonneNonSalvate = true;
   ese.SistemaSviluppato = true;
   sch.Labba[2].clear();
