@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/state/DepositoColonne.h"
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t kPasso = 1000;
+// Lines per write of the save: 2 MB.
+constexpr std::int64_t kRigheBlocco = 100 * kPasso;
 
 // Progress, yield and the cancel test, once every 1000 lines.
 bool Passo(Stato& s, Avanzamento& av, std::int64_t fatto, std::int64_t totale) {
@@ -173,18 +176,26 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
   errno = 0;
   if (memoria < d.ColonneTotali && !Accoda(f, s.dati.Percorso(kFileColonneEccedenti)))
     return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
-  Colonna6 c{};
-  std::string riga;
-  for (std::int64_t j = 1; j <= memoria; ++j) {
-    const std::uint8_t* r = d.Riga(static_cast<std::int32_t>(j));
-    for (int i = 0; i < 6; ++i) c[i] = r[i];
-    riga = RigaColonna(c);
-    riga += "\r\n";
+  // Lines are formatted a progress step at a time into a large block that goes out in one write.
+  std::vector<char> blocco(static_cast<std::size_t>(kRigheBlocco) * kLunghezzaRigaColonna);
+  std::size_t pieno = 0;
+  auto scarica = [&] {
     errno = 0;
-    if (std::fwrite(riga.data(), 1, riga.size(), f) != riga.size())
+    const bool ok = pieno == 0 || std::fwrite(blocco.data(), 1, pieno, f) == pieno;
+    pieno = 0;
+    return ok;
+  };
+  for (std::int64_t j = 1; j <= memoria;) {
+    const std::int64_t quante = std::min(kPasso - (j - 1) % kPasso, memoria - j + 1);
+    FormattaRigheColonne(d.Riga(static_cast<std::int32_t>(j)), static_cast<std::size_t>(quante),
+                         blocco.data() + pieno);
+    pieno += static_cast<std::size_t>(quante) * kLunghezzaRigaColonna;
+    j += quante;
+    if (pieno + kPasso * kLunghezzaRigaColonna > blocco.size() && !scarica())
       return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
-    if (!Passo(s, av, j, memoria)) return abbandona(EsitoColonne::Annullato, 0);
+    if (!Passo(s, av, j - 1, memoria)) return abbandona(EsitoColonne::Annullato, 0);
   }
+  if (!scarica()) return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
   errno = 0;
   if (std::fflush(f) != 0 || ::fchmod(fileno(f), 0644) != 0 || ::fsync(fileno(f)) != 0)
     return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
