@@ -38,9 +38,8 @@ inline void RiportaPicco(benchmark::State& state) {
 inline bool Verifica(benchmark::State& state, std::int64_t ottenute, std::int64_t attese) {
   state.counters["colonne"] = static_cast<double>(ottenute);
   if (ottenute == attese) return true;
-  state.SkipWithError(("colonne " + std::to_string(ottenute) + ", attese " +
-                       std::to_string(attese))
-                          .c_str());
+  state.SkipWithError(
+      ("colonne " + std::to_string(ottenute) + ", attese " + std::to_string(attese)).c_str());
   return false;
 }
 

@@ -29,10 +29,12 @@ IndiceSottoinsiemi::IndiceSottoinsiemi(int m) : m_(std::clamp(m, 1, 6)) {
 }
 
 template <typename F>
-bool IndiceSottoinsiemi::OgniSottoinsieme(const uint8_t* colonna, F&& f) const {
-  std::array<uint8_t, 6> n;
-  std::copy(colonna, colonna + 6, n.begin());
-  std::sort(n.begin(), n.end());
+bool IndiceSottoinsiemi::OgniSottoinsieme(const uint8_t* colonna, F&& f, int quanti) const {
+  quanti = std::clamp(quanti, 0, 6);
+  if (quanti < m_) return false;
+  std::array<uint8_t, 6> n{};
+  std::copy(colonna, colonna + quanti, n.begin());
+  std::sort(n.begin(), n.begin() + quanti);
   if (m_ == 6) {
     uint64_t k = 0;
     for (uint8_t x : n) k = (k << 7) | x;
@@ -47,7 +49,7 @@ bool IndiceSottoinsiemi::OgniSottoinsieme(const uint8_t* colonna, F&& f) const {
     for (int i = 0; i < m_; ++i) r += c[std::min<int>(n[idx[i]], 90)][i + 1];
     if (f(r)) return true;
     int i = m_ - 1;
-    while (i >= 0 && idx[i] == 6 - m_ + i) --i;
+    while (i >= 0 && idx[i] == quanti - m_ + i) --i;
     if (i < 0) return false;
     ++idx[i];
     for (int j = i + 1; j < m_; ++j) idx[j] = idx[j - 1] + 1;
@@ -68,6 +70,15 @@ bool IndiceSottoinsiemi::Contiene(const uint8_t* colonna) const {
   return OgniSottoinsieme(colonna, [&](uint64_t k) {
     return m_ == 6 ? sei_.count(k) > 0 : ((bit_[k / 64] >> (k % 64)) & 1) != 0;
   });
+}
+
+bool IndiceSottoinsiemi::ContieneParte(const uint8_t* numeri, int quanti) const {
+  return OgniSottoinsieme(
+      numeri,
+      [&](uint64_t k) {
+        return m_ == 6 ? sei_.count(k) > 0 : ((bit_[k / 64] >> (k % 64)) & 1) != 0;
+      },
+      quanti);
 }
 
 uint32_t IndiceSottoinsiemi::Presenti(const uint8_t* colonna) const {

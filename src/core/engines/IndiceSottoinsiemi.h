@@ -17,14 +17,17 @@ class IndiceSottoinsiemi {
   void Aggiungi(const uint8_t* colonna);
   // Some m-subset of the column lies in a column added before.
   bool Contiene(const uint8_t* colonna) const;
+  // Some m-subset of the first `quanti` numbers (1..6, all different) lies in a column added
+  // before: the column shares at least m numbers with them.
+  bool ContieneParte(const uint8_t* numeri, int quanti) const;
   // Bit i set when the i-th m-subset of the column (its numbers ascending, subsets in
   // lexicographic order of positions) lies in a column added before.
   uint32_t Presenti(const uint8_t* colonna) const;
 
  private:
-  // Calls f with the key of every m-subset of the column, until f answers true.
+  // Calls f with the key of every m-subset of the first `quanti` numbers, until f answers true.
   template <typename F>
-  bool OgniSottoinsieme(const uint8_t* colonna, F&& f) const;
+  bool OgniSottoinsieme(const uint8_t* colonna, F&& f, int quanti = 6) const;
 
   int m_;
   std::vector<uint64_t> bit_;         // m <= 5: one bit per ranked subset of 0..90

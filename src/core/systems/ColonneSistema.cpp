@@ -118,15 +118,21 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti)) return fine(EsitoColonne::Errore);
   }
   d.ColonneInMemoria = 0;
-  for (std::int64_t j = 1; j <= memoriaSalvate; ++j) {
+  // The matrix part a progress step at a time, straight into its rows.
+  for (std::int64_t j = 1; j <= inMemoria;) {
+    // Steps fall where the line-by-line count puts them (the overflow lines come first).
+    const std::int64_t quante = std::min(kPasso - letti % kPasso, inMemoria - j + 1);
+    LettoreFileColonne::Esito esito;
+    if (l.Prossime(d.Riga(static_cast<std::int32_t>(j)), quante, esito) != quante)
+      return fine(EsitoColonne::Danneggiato);
+    j += quante;
+    d.ColonneInMemoria = static_cast<std::int32_t>(j - 1);
+    letti += quante;
+    if (!Passo(s, av, letti, memoriaSalvate)) return fine(EsitoColonne::Annullato);
+  }
+  for (std::int64_t j = inMemoria + 1; j <= memoriaSalvate; ++j) {
     if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
-    if (j <= inMemoria) {
-      std::uint8_t* r = d.Riga(static_cast<std::int32_t>(j));
-      for (int i = 0; i < 6; ++i) r[i] = c[i];
-      d.ColonneInMemoria = static_cast<std::int32_t>(j);
-    } else if (!d.ScriviEccedente(c.data())) {
-      return fine(EsitoColonne::Errore);
-    }
+    if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore);
     if (!Passo(s, av, ++letti, memoriaSalvate)) return fine(EsitoColonne::Annullato);
   }
   if (travasate > 0 && d.EccedentiAperto()) {

@@ -27,6 +27,40 @@ const CampiNumeri& Campi() {
   return c;
 }
 
+// The number in the two characters after a field's blank, " d" or "dd" (no leading zero); 0 for
+// anything else. Indexed by the two bytes as a little-endian 16-bit word.
+struct ValoriCampi {
+  std::array<std::uint8_t, 65536> v{};
+  ValoriCampi() {
+    for (int a = 1; a <= 9; ++a) {
+      v[static_cast<std::size_t>('0' + a) | (std::size_t{' '} << 8)] = static_cast<std::uint8_t>(a);
+      for (int b = 0; b <= 9; ++b)
+        v[static_cast<std::size_t>('0' + a) | (static_cast<std::size_t>('0' + b) << 8)] =
+            static_cast<std::uint8_t>(10 * a + b);
+    }
+  }
+};
+const ValoriCampi& Valori() {
+  static const ValoriCampi v;
+  return v;
+}
+
+std::uint64_t Parola8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+std::uint32_t Parola4(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+std::uint16_t Parola2(const char* p) {
+  std::uint16_t w;
+  std::memcpy(&w, p, 2);
+  return w;
+}
+
 constexpr std::size_t kBlocco = 1 << 20;
 
 bool Spazio(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
@@ -109,30 +143,49 @@ int LettoreFileColonne::Numero() {
   return v;
 }
 
-bool LettoreFileColonne::RigaFissa(Colonna6& c) {
-  if (!Riempi(kLunghezzaRigaColonna)) return false;
+bool LettoreFileColonne::RigaFissa(std::uint8_t* c) {
+  if (fine_ - pos_ < kLunghezzaRigaColonna && !Riempi(kLunghezzaRigaColonna)) return false;
   const char* r = buf_.data() + pos_;
-  if (r[18] != '\r' || r[19] != '\n') return false;
-  int prima = 0;
-  for (int i = 0; i < 6; ++i, r += 3) {
-    // " d ", " dd": the numbers Numero would read from the same bytes, leading zeros aside.
-    if (r[0] != ' ' || r[1] < '1' || r[1] > '9') return false;
-    int v = r[1] - '0';
-    if (r[2] >= '0' && r[2] <= '9')
-      v = v * 10 + (r[2] - '0');
-    else if (r[2] != ' ')
-      return false;
-    if (v > massimo_ || v <= prima) return false;  // Numero's way names the damage
-    c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
-    prima = v;
-  }
+  // The blanks before the six fields (bytes 0, 3, 6, 9, 12, 15) and the CR LF at 18.
+  constexpr std::uint64_t kM0 = 0xFF0000FF0000FFull, kS0 = 0x20000020000020ull;
+  constexpr std::uint64_t kM1 = 0xFF0000FF0000FF00ull, kS1 = 0x2000002000002000ull;
+  if ((Parola8(r) & kM0) != kS0 || (Parola8(r + 8) & kM1) != kS1 ||
+      (Parola4(r + 16) >> 16) != 0x0A0Du)
+    return false;
+  // The numbers Numero would read from the same bytes; a leading zero is left to it.
+  const auto& v = Valori().v;
+  std::uint8_t n[6];
+  for (int i = 0; i < 6; ++i) n[i] = v[Parola2(r + 3 * i + 1)];
+  const bool ok = n[0] != 0 && n[0] < n[1] && n[1] < n[2] && n[2] < n[3] && n[3] < n[4] &&
+                  n[4] < n[5] && n[5] <= massimo_;
+  if (!ok) return false;  // Numero's way names the damage
+  std::memcpy(c, n, 6);
   pos_ += kLunghezzaRigaColonna;
   return true;
 }
 
+std::int64_t LettoreFileColonne::Prossime(std::uint8_t* righe, std::int64_t quante, Esito& esito) {
+  esito = Esito::Colonna;
+  std::int64_t j = 0, fisse = 0;
+  while (j < quante) {
+    if (RigaFissa(righe + 6 * j)) {
+      ++j;
+      ++fisse;
+      continue;
+    }
+    Colonna6 c;
+    esito = Prossima(c);
+    if (esito != Esito::Colonna) break;
+    std::memcpy(righe + 6 * j, c.data(), 6);
+    ++j;
+  }
+  lette_ += fisse;  // Prossima counts its own
+  return j;
+}
+
 LettoreFileColonne::Esito LettoreFileColonne::Prossima(Colonna6& c) {
   if (!f_) return Esito::Danneggiato;
-  if (RigaFissa(c)) {
+  if (RigaFissa(c.data())) {
     ++lette_;
     return Esito::Colonna;
   }

@@ -39,6 +39,9 @@ class LettoreFileColonne {
   bool Apri(const std::filesystem::path& file, int massimo = 90);
   void Chiudi();
   Esito Prossima(Colonna6& c);
+  // Up to `quante` columns into consecutive rows of six bytes; the count read. Fewer than asked
+  // means the end of the file or damage, which `esito` tells.
+  std::int64_t Prossime(std::uint8_t* righe, std::int64_t quante, Esito& esito);
   std::int64_t Lette() const { return lette_; }
 
  private:
@@ -52,7 +55,7 @@ class LettoreFileColonne {
   // Reads on so that at least `almeno` unread bytes wait, as far as the file has them.
   bool Riempi(std::size_t almeno);
   // A line just as RigaColonna writes it, read in one step; false leaves it to Numero.
-  bool RigaFissa(Colonna6& c);
+  bool RigaFissa(std::uint8_t* c);
   std::FILE* f_ = nullptr;
   int massimo_ = 90;
   std::int64_t lette_ = 0;

@@ -111,7 +111,8 @@ TEST(FileColonne, FileGrandiOltreIlBloccoDiLettura) {
   EXPECT_EQ(lette[52'430], colonne[52'430]);
   EXPECT_EQ(lette.back(), colonne.back());
 
-  for (const char* danno : {" 1  2  3  4  5  49\r\n", " 1  2  3  4  4  9\r\n", " 1  2  3  4  5  6 x\n"}) {
+  for (const char* danno :
+       {" 1  2  3  4  5  49\r\n", " 1  2  3  4  4  9\r\n", " 1  2  3  4  5  6 x\n"}) {
     SCOPED_TRACE(danno);
     std::string rotto = byte;
     rotto.replace(60'000 * 20, 20, danno);
