@@ -72,5 +72,39 @@ BENCHMARK(BM_OrtogonaleGenerato)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The surplus pass alone over the first two million columns of 48 numbers in lexicographic order
+// (Arg: the type 1..4).
+void BM_ColonneInPiu(benchmark::State& state) {
+  const int tipo = static_cast<int>(state.range(0));
+  Banco b;
+  DepositoColonne& d = b.s->colonne;
+  constexpr int32_t kRighe = 2'000'000;
+  AvanzamentoMuto av;
+  b.s->sviluppo.TipoSviluppo = tipo;
+  for (auto _ : state) {
+    state.PauseTiming();
+    d.DimensionaPerSviluppo(kRighe);
+    d.ColonneInMemoria = 0;
+    for (uint8_t a = 1; a <= 43 && d.ColonneInMemoria < kRighe; ++a)
+      for (uint8_t c = a + 1; c <= 44 && d.ColonneInMemoria < kRighe; ++c)
+        for (uint8_t e = c + 1; e <= 45 && d.ColonneInMemoria < kRighe; ++e)
+          for (uint8_t f = e + 1; f <= 46 && d.ColonneInMemoria < kRighe; ++f)
+            for (uint8_t g = f + 1; g <= 47 && d.ColonneInMemoria < kRighe; ++g)
+              for (uint8_t h = g + 1; h <= 48 && d.ColonneInMemoria < kRighe; ++h) {
+                uint8_t* r = d.Riga(++d.ColonneInMemoria);
+                r[0] = a, r[1] = c, r[2] = e, r[3] = f, r[4] = g, r[5] = h;
+              }
+    d.ColonneRidotte = d.ColonneInMemoria;
+    bench::AzzeraPiccoMemoria();
+    state.ResumeTiming();
+    EliminaColonneInPiu(*b.s, av);
+  }
+  bench::RiportaPicco(state);
+  const int64_t attese[] = {0, 1533939, 163185, 14190, 946};
+  state.counters["impronta"] = Impronta(d);
+  bench::Verifica(state, d.ColonneInMemoria, attese[tipo]);
+}
+BENCHMARK(BM_ColonneInPiu)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace zef
