@@ -1,5 +1,7 @@
 #include "core/engines/LottoDifferenza.h"
 
+#include <algorithm>
+
 namespace zef {
 
 namespace {
@@ -52,6 +54,64 @@ bool LottoDifferenza::Vicine(const Colonna6& a, const Colonna6& b, int differenz
   return true;
 }
 
+namespace {
+
+constexpr std::size_t kPosti = 1 << 14;  // four times the subsets of a full batch
+
+// The five numbers of the column without position i, one byte each; never 0.
+uint64_t ChiaveCinquina(const Colonna6& c, int i) {
+  std::array<uint8_t, 6> n = c;
+  std::sort(n.begin(), n.end());
+  uint64_t k = 1;
+  for (int j = 0; j < 6; ++j)
+    if (j != i) k = (k << 8) | n[static_cast<size_t>(j)];
+  return k;
+}
+
+}  // namespace
+
+std::size_t LottoDifferenza::Posto(uint64_t chiave) const {
+  std::size_t p = static_cast<std::size_t>((chiave * 0x9E3779B97F4A7C15ull) >> 50) & (kPosti - 1);
+  while (chiavi_[p] != 0 && chiavi_[p] != chiave) p = (p + 1) & (kPosti - 1);
+  return p;
+}
+
+// Lists row x under its six subsets.
+void LottoDifferenza::Elenca(int32_t x) {
+  const Colonna6& c = n_[static_cast<size_t>(posizione_[static_cast<size_t>(x)])];
+  for (int i = 0; i < 6; ++i) {
+    const uint64_t k = ChiaveCinquina(c, i);
+    const std::size_t p = Posto(k);
+    if (chiavi_[p] == 0) {
+      chiavi_[p] = k;
+      ++postiUsati_;
+    }
+    const int32_t nodo = 6 * x + i;
+    nodi_[static_cast<size_t>(nodo)] = {static_cast<uint32_t>(p), -1, testa_[p]};
+    if (testa_[p] >= 0) nodi_[static_cast<size_t>(testa_[p])].prec = nodo;
+    testa_[p] = nodo;
+  }
+}
+
+// Subsets whose lists emptied keep their slot; the table starts again from the rows present.
+void LottoDifferenza::Ricostruisci() {
+  std::fill(chiavi_.begin(), chiavi_.end(), 0);
+  std::fill(testa_.begin(), testa_.end(), -1);
+  postiUsati_ = 0;
+  for (int32_t x : id_) Elenca(x);
+}
+
+void LottoDifferenza::Vicine(int32_t x, std::vector<int32_t>& out) const {
+  out.clear();
+  for (int i = 0; i < 6; ++i)
+    for (int32_t nodo = testa_[nodi_[static_cast<size_t>(6 * x + i)].posto]; nodo >= 0;
+         nodo = nodi_[static_cast<size_t>(nodo)].succ)
+      if (nodo / 6 != x) out.push_back(nodo / 6);
+  // A repeated row shares all six subsets.
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
 void LottoDifferenza::Aggiungi(const Colonna6& c) {
   std::array<uint64_t, 2> m{};
   for (uint8_t x : c) m[x / 64] |= uint64_t{1} << (x % 64);
@@ -59,6 +119,27 @@ void LottoDifferenza::Aggiungi(const Colonna6& c) {
   m0_.push_back(m[0]);
   m1_.push_back(m[1]);
   contatore_.push_back(0);
+  if (!perCinquine_) return;
+  if (chiavi_.empty()) {
+    chiavi_.assign(kPosti, 0);
+    testa_.assign(kPosti, -1);
+  }
+  int32_t x;
+  if (liberi_.empty()) {
+    x = static_cast<int32_t>(posizione_.size());
+    posizione_.push_back(0);
+    nodi_.resize(nodi_.size() + 6);
+  } else {
+    x = liberi_.back();
+    liberi_.pop_back();
+  }
+  posizione_[static_cast<size_t>(x)] = static_cast<int32_t>(n_.size() - 1);
+  id_.push_back(x);
+  if (postiUsati_ + 6 > kPosti / 2) Ricostruisci();
+  Elenca(x);
+  Vicine(x, vicine_);
+  for (int32_t y : vicine_) ++contatore_[static_cast<size_t>(posizione_[static_cast<size_t>(y)])];
+  contatore_.back() = 1 + static_cast<int32_t>(vicine_.size());
 }
 
 void LottoDifferenza::Svuota() {
@@ -66,10 +147,34 @@ void LottoDifferenza::Svuota() {
   m0_.clear();
   m1_.clear();
   contatore_.clear();
+  id_.clear();
+  posizione_.clear();
+  liberi_.clear();
+  nodi_.clear();
+  chiavi_.clear();
+  testa_.clear();
+  postiUsati_ = 0;
 }
 
 // The last row fills the hole of row k.
 void LottoDifferenza::Rimuovi(std::size_t k) {
+  if (perCinquine_) {
+    const int32_t x = id_[k];
+    Vicine(x, altre_);
+    for (int32_t y : altre_) --contatore_[static_cast<size_t>(posizione_[static_cast<size_t>(y)])];
+    for (int i = 0; i < 6; ++i) {
+      const Nodo& nodo = nodi_[static_cast<size_t>(6 * x + i)];
+      if (nodo.prec >= 0)
+        nodi_[static_cast<size_t>(nodo.prec)].succ = nodo.succ;
+      else
+        testa_[nodo.posto] = nodo.succ;
+      if (nodo.succ >= 0) nodi_[static_cast<size_t>(nodo.succ)].prec = nodo.prec;
+    }
+    liberi_.push_back(x);
+    id_[k] = id_.back();
+    posizione_[static_cast<size_t>(id_[k])] = static_cast<int32_t>(k);
+    id_.pop_back();
+  }
   n_[k] = n_.back();
   m0_[k] = m0_.back();
   m1_[k] = m1_.back();
@@ -86,16 +191,18 @@ LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
   const std::size_t n = n_.size();
   // Close rows miss fewer than D numbers of each other: they share at least 7 - D.
   const int minimo = 7 - differenza_;
-  std::fill(contatore_.begin(), contatore_.end(), 1);
+  if (!perCinquine_) std::fill(contatore_.begin(), contatore_.end(), 1);
   int passo = 0;
   for (std::size_t j = 0; j < n; ++j) {
-    ContaVicine(m0_.data(), m1_.data(), contatore_.data(), j, n, minimo);
+    // Counters kept up to date need no count, only the same yields.
+    if (!perCinquine_) ContaVicine(m0_.data(), m1_.data(), contatore_.data(), j, n, minimo);
     if (++passo > 200) {
       passo = 0;
       if (cedi()) return Esito::Fermata;
     }
   }
-  return Scegli(parziale, salva) ? Esito::Completa : Esito::SalvataggioFallito;
+  const bool ok = perCinquine_ ? ScegliPerCinquine(parziale, salva) : Scegli(parziale, salva);
+  return ok ? Esito::Completa : Esito::SalvataggioFallito;
 }
 
 bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva) {
@@ -122,6 +229,35 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
     for (std::size_t k = 0;;) {
       k = ProssimaVicina(m0_.data(), m1_.data(), k, n_.size(), b0, b1, minimo);
       if (k >= n_.size()) break;
+      Rimuovi(k);
+    }
+    if (parziale && n_.size() <= ResiduoLotto) return true;
+  }
+}
+
+bool LottoDifferenza::ScegliPerCinquine(bool parziale,
+                                        const std::function<bool(const Colonna6&)>& salva) {
+  for (;;) {
+    std::size_t b = 0;
+    int32_t massimo = 0;
+    for (std::size_t i = 0; i < contatore_.size(); ++i)
+      if (contatore_[i] > massimo) {
+        massimo = contatore_[i];
+        b = i;
+      }
+    if (massimo == 0) return true;
+    if (!salva(Colonna6(n_[b]))) return false;
+    // The row and the rows it represents leave in the order of a scan from the first row, each
+    // hole taking the last row.
+    Vicine(id_[b], vicine_);
+    vicine_.push_back(id_[b]);
+    while (!vicine_.empty()) {
+      auto primo = std::min_element(vicine_.begin(), vicine_.end(), [&](int32_t a, int32_t c) {
+        return posizione_[static_cast<size_t>(a)] < posizione_[static_cast<size_t>(c)];
+      });
+      const std::size_t k = static_cast<std::size_t>(posizione_[static_cast<size_t>(*primo)]);
+      *primo = vicine_.back();
+      vicine_.pop_back();
       Rimuovi(k);
     }
     if (parziale && n_.size() <= ResiduoLotto) return true;

@@ -18,7 +18,8 @@ class LottoDifferenza {
   static constexpr std::size_t SogliaLotto = 600;
   static constexpr std::size_t ResiduoLotto = 400;
 
-  explicit LottoDifferenza(int differenza) : differenza_(differenza) {}
+  explicit LottoDifferenza(int differenza)
+      : differenza_(differenza), perCinquine_(differenza == 2) {}
 
   void Aggiungi(const Colonna6& c);
   std::size_t Righe() const { return n_.size(); }
@@ -44,7 +45,31 @@ class LottoDifferenza {
   bool Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva);
   void Rimuovi(std::size_t k);
 
+  // Difference 2: two columns are close exactly when they share five numbers. Every row is
+  // listed under its six five-number subsets, so its close rows are found without a scan and
+  // the counters stay exact as rows come and go; the choice is the same as the recounting one
+  // (the first row with the largest count).
+  bool ScegliPerCinquine(bool parziale, const std::function<bool(const Colonna6&)>& salva);
+  // The rows close to the row of identity x, x itself excluded, once each.
+  void Vicine(std::int32_t x, std::vector<std::int32_t>& out) const;
+  void Elenca(std::int32_t x);
+  void Ricostruisci();
+  std::size_t Posto(std::uint64_t chiave) const;
+
   int differenza_;
+  bool perCinquine_;
+  // Identities stay with a row while its position changes; nodes 6x..6x + 5 list row x.
+  std::vector<std::int32_t> id_, posizione_, liberi_;
+  struct Nodo {
+    std::uint32_t posto = 0;  // slot of the subset in the table
+    std::int32_t prec = -1, succ = -1;
+  };
+  std::vector<Nodo> nodi_;
+  // Open addressing by subset: its key (0 = slot never used) and the first node of its list.
+  std::vector<std::uint64_t> chiavi_;
+  std::vector<std::int32_t> testa_;
+  std::size_t postiUsati_ = 0;
+  mutable std::vector<std::int32_t> vicine_, altre_;
   // The rows side by side: numbers, numbers as bits (1..63 and 64..90), and the counter, at least
   // the rows close to the row, itself included.
   std::vector<Colonna6> n_;
