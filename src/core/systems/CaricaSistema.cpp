@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "core/base/Avanzamento.h"
@@ -153,8 +154,12 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
   }
   const bool salvaColonne = s.opzioni.SalvaColonne == 1;
   bool colonneScritte = false;
-  // The columns go first: a settings file never promises columns that are not on disk.
+  // The columns go first: a settings file never promises columns that are not on disk. Those of
+  // the previous save are kept aside until the settings file is written, so that a failure puts
+  // them back beside their own settings file.
+  std::optional<VersionePrecedente> colonnePrima;
   if (s.esecuzione.ColonneCaricate && salvaColonne) {
+    colonnePrima.emplace(s.dati.Percorso("kvz/" + nome + ".cna"));
     int numero = 0;
     const EsitoColonne e = SalvaColonneSistema(s, av, &numero);
     if (e == EsitoColonne::Annullato) return false;
@@ -167,7 +172,9 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
   const std::string testo =
       TestoFileSistema(ContenutoDaStato(s), s.gioco.NumeriGioco, salvaColonne);
   std::string errore;
-  if (!ScriviFileSicuro(s.dati.Percorso("kvz/" + nome + ".sse"), Cp1252DaUtf8(testo), &errore)) {
+  if (!ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/" + nome + ".sse"),
+                        Cp1252DaUtf8(testo), &errore)) {
+    if (colonnePrima) colonnePrima->Rimetti();
     AvvisoErroreScrittura(s, errore == std::strerror(ENOSPC) ? 61 : 75);
     return false;
   }

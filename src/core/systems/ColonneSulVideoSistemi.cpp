@@ -43,24 +43,6 @@ void AvvisoSalvataggioFallito(Stato& s, const std::string& nome, const std::stri
   MostraAvviso(s, a);
 }
 
-// The bytes of a file, to put it back when the second file of a save cannot be written.
-bool LeggiByte(const std::filesystem::path& p, std::string& byte) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return false;
-  std::ifstream f(p, std::ios::binary);
-  byte.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
-}
-
-void Ripristina(const std::filesystem::path& p, bool esisteva, const std::string& byte) {
-  if (esisteva) {
-    ScriviFileSicuro(p, byte);
-  } else {
-    std::error_code ec;
-    std::filesystem::remove(p, ec);
-  }
-}
-
 }  // namespace
 
 std::filesystem::path FileSse(const Stato& s, const std::string& nome) {
@@ -267,15 +249,14 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
       return false;
     }
     const auto cna = FileCna(s, v.NomeSistemaVideo);
-    std::string vecchio;
-    const bool esisteva = LeggiByte(cna, vecchio);
+    VersionePrecedente prima(cna);
     std::string errore;
-    if (!ScriviFileColonne(cna, v.Righe, &errore)) {
+    if (!ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, errore);
       return false;
     }
     if (!RiscriviIntestazioneSse(s, v)) {
-      Ripristina(cna, esisteva, vecchio);
+      prima.Rimetti();
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "file " + v.NomeSistemaVideo + ".sse");
       return false;
     }
@@ -310,7 +291,8 @@ bool RiscriviIntestazioneSse(Stato& s, StatoColonneVideo& v) {
   if (LeggiTestaSistema(sse, ng, t) != EsitoTesta::Letta) t.Intestazione.fill(0);
   t.Intestazione[5] = 0;
   t.Intestazione[6] = t.Intestazione[8] = t.Intestazione[9] = v.ColonneVideo();
-  if (!ScriviFileSicuro(sse, TestoSistemaColonnare(t.Intestazione, v.StatoNumeriVideo, ng)))
+  if (!ScriviFileSicuro(s.dati.Strato(), sse,
+                        TestoSistemaColonnare(t.Intestazione, v.StatoNumeriVideo, ng)))
     return false;
   v.DescrizioneVideo = kSistemaColonnare;
   return true;
@@ -379,18 +361,17 @@ bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome
   intestazione[6] = intestazione[8] = intestazione[9] = v.ColonneVideo();
 
   const auto cna = FileCna(s, nome);
-  std::string vecchio;
-  const bool esisteva = LeggiByte(cna, vecchio);
+  VersionePrecedente prima(cna);
   std::string errore;
   // The columns file first, so that a settings file never counts columns that are not there.
-  if (!ScriviFileColonne(cna, v.Righe, &errore)) {
+  if (!ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
     AvvisoSalvataggioFallito(s, nome, errore);
     v.CodiceVideo = 99;
     return false;
   }
-  if (!ScriviFileSicuro(FileSse(s, nome), TestoSistemaColonnare(intestazione, stati, ng),
-                        &errore)) {
-    Ripristina(cna, esisteva, vecchio);
+  if (!ScriviFileSicuro(s.dati.Strato(), FileSse(s, nome),
+                        TestoSistemaColonnare(intestazione, stati, ng), &errore)) {
+    prima.Rimetti();
     AvvisoSalvataggioFallito(s, nome, errore);
     v.CodiceVideo = 99;
     return false;
