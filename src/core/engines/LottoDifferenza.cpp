@@ -134,8 +134,8 @@ void LottoDifferenza::Aggiungi(const Colonna6& c) {
     liberi_.pop_back();
   }
   posizione_[static_cast<size_t>(x)] = static_cast<int32_t>(n_.size() - 1);
+  if (postiUsati_ + 6 > kPosti / 2) Ricostruisci();  // the rows before this one
   id_.push_back(x);
-  if (postiUsati_ + 6 > kPosti / 2) Ricostruisci();
   Elenca(x);
   Vicine(x, vicine_);
   for (int32_t y : vicine_) ++contatore_[static_cast<size_t>(posizione_[static_cast<size_t>(y)])];
