@@ -34,7 +34,7 @@ bool IndiceSottoinsiemi::OgniSottoinsieme(const uint8_t* colonna, F&& f, int qua
   if (quanti < m_) return false;
   std::array<uint8_t, 6> n{};
   std::copy(colonna, colonna + quanti, n.begin());
-  std::sort(n.begin(), n.begin() + quanti);
+  if (!std::is_sorted(n.begin(), n.begin() + quanti)) std::sort(n.begin(), n.begin() + quanti);
   if (m_ == 6) {
     uint64_t k = 0;
     for (uint8_t x : n) k = (k << 7) | x;
@@ -42,6 +42,16 @@ bool IndiceSottoinsiemi::OgniSottoinsieme(const uint8_t* colonna, F&& f, int qua
   }
   // Combinatorial rank of the ascending subset: sum of C(x_i, i).
   const auto& c = B().c;
+  if (m_ == 5 && quanti == 6) {
+    // Without position j: the numbers before it keep their place, those after move down one.
+    std::array<uint64_t, 7> prima{}, dopo{};
+    for (int i = 0; i < 6; ++i) prima[i + 1] = prima[i] + c[std::min<int>(n[i], 90)][i + 1];
+    for (int i = 5; i >= 0; --i)
+      dopo[i] = dopo[i + 1] + (i > 0 ? c[std::min<int>(n[i], 90)][i] : 0);
+    for (int j = 5; j >= 0; --j)  // the subsets in lexicographic order of positions
+      if (f(prima[j] + dopo[j + 1])) return true;
+    return false;
+  }
   int idx[6];
   for (int i = 0; i < m_; ++i) idx[i] = i;
   for (;;) {

@@ -58,13 +58,18 @@ namespace {
 
 constexpr std::size_t kPosti = 1 << 14;  // four times the subsets of a full batch
 
-// The five numbers of the column without position i, one byte each; never 0.
-uint64_t ChiaveCinquina(const Colonna6& c, int i) {
+// The keys of the six five-number subsets of the column: its numbers ascending without position
+// i, one byte each; never 0.
+std::array<uint64_t, 6> ChiaviCinquine(const Colonna6& c) {
   std::array<uint8_t, 6> n = c;
   std::sort(n.begin(), n.end());
-  uint64_t k = 1;
-  for (int j = 0; j < 6; ++j)
-    if (j != i) k = (k << 8) | n[static_cast<size_t>(j)];
+  std::array<uint64_t, 6> k;
+  for (int i = 0; i < 6; ++i) {
+    uint64_t v = 1;
+    for (int j = 0; j < 6; ++j)
+      if (j != i) v = (v << 8) | n[static_cast<size_t>(j)];
+    k[static_cast<size_t>(i)] = v;
+  }
   return k;
 }
 
@@ -78,9 +83,9 @@ std::size_t LottoDifferenza::Posto(uint64_t chiave) const {
 
 // Lists row x under its six subsets.
 void LottoDifferenza::Elenca(int32_t x) {
-  const Colonna6& c = n_[static_cast<size_t>(posizione_[static_cast<size_t>(x)])];
+  const auto chiavi = ChiaviCinquine(n_[static_cast<size_t>(posizione_[static_cast<size_t>(x)])]);
   for (int i = 0; i < 6; ++i) {
-    const uint64_t k = ChiaveCinquina(c, i);
+    const uint64_t k = chiavi[static_cast<size_t>(i)];
     const std::size_t p = Posto(k);
     if (chiavi_[p] == 0) {
       chiavi_[p] = k;
