@@ -210,18 +210,22 @@ LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
   return ok ? Esito::Completa : Esito::SalvataggioFallito;
 }
 
+std::size_t LottoDifferenza::PrimoMassimo() const {
+  std::size_t b = contatore_.size();
+  int32_t massimo = 0;
+  for (std::size_t i = 0; i < contatore_.size(); ++i)
+    if (contatore_[i] > massimo) {
+      massimo = contatore_[i];
+      b = i;
+    }
+  return b;
+}
+
 bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva) {
   const int minimo = 7 - differenza_;
   for (;;) {
-    // The row with the largest counter, the first one on ties.
-    std::size_t b = 0;
-    int32_t massimo = 0;
-    for (std::size_t i = 0; i < contatore_.size(); ++i)
-      if (contatore_[i] > massimo) {
-        massimo = contatore_[i];
-        b = i;
-      }
-    if (massimo == 0) return true;
+    const std::size_t b = PrimoMassimo();
+    if (b >= contatore_.size()) return true;
     const uint64_t b0 = m0_[b], b1 = m1_[b];
     const int32_t vicine = QuanteVicine(m0_.data(), m1_.data(), n_.size(), b0, b1, minimo);
     // The counter was stale: rows close to it have gone since it was counted.
@@ -243,14 +247,8 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
 bool LottoDifferenza::ScegliPerCinquine(bool parziale,
                                         const std::function<bool(const Colonna6&)>& salva) {
   for (;;) {
-    std::size_t b = 0;
-    int32_t massimo = 0;
-    for (std::size_t i = 0; i < contatore_.size(); ++i)
-      if (contatore_[i] > massimo) {
-        massimo = contatore_[i];
-        b = i;
-      }
-    if (massimo == 0) return true;
+    const std::size_t b = PrimoMassimo();
+    if (b >= contatore_.size()) return true;
     if (!salva(Colonna6(n_[b]))) return false;
     // The row and the rows it represents leave in the order of a scan from the first row, each
     // hole taking the last row.

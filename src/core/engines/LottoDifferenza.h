@@ -44,6 +44,8 @@ class LottoDifferenza {
  private:
   bool Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva);
   void Rimuovi(std::size_t k);
+  // The row with the largest counter, the first one on ties; Righe() when no counter is above 0.
+  std::size_t PrimoMassimo() const;
 
   // Difference 2: two columns are close exactly when they share five numbers. Every row is
   // listed under its six five-number subsets, so its close rows are found without a scan and
