@@ -64,6 +64,11 @@ void IndiceSottoinsiemi::Aggiungi(const uint8_t* colonna) {
   });
 }
 
+void IndiceSottoinsiemi::Svuota() {
+  std::fill(bit_.begin(), bit_.end(), 0);
+  sei_.clear();
+}
+
 bool IndiceSottoinsiemi::Contiene(const uint8_t* colonna) const {
   return OgniSottoinsieme(colonna, [&](uint64_t k) {
     return m_ == 6 ? sei_.count(k) > 0 : ((bit_[k / 64] >> (k % 64)) & 1) != 0;

@@ -15,6 +15,8 @@ class IndiceSottoinsiemi {
   // m = 1..6.
   explicit IndiceSottoinsiemi(int m);
   void Aggiungi(const uint8_t* colonna);
+  // Forgets every column added.
+  void Svuota();
   // Some m-subset of the column lies in a column added before.
   bool Contiene(const uint8_t* colonna) const;
   // Bit i set when the i-th m-subset of the column (its numbers ascending, subsets in

@@ -82,7 +82,8 @@ void LottoDifferenza::Rimuovi(std::size_t k) {
 
 LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
                                                const std::function<bool(const Colonna6&)>& salva,
-                                               const std::function<bool()>& cedi) {
+                                               const std::function<bool()>& cedi,
+                                               const std::function<bool(const Colonna6&, std::size_t)>& dopo) {
   const std::size_t n = n_.size();
   // Close rows miss fewer than D numbers of each other: they share at least 7 - D.
   const int minimo = 7 - differenza_;
@@ -95,10 +96,11 @@ LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
       if (cedi()) return Esito::Fermata;
     }
   }
-  return Scegli(parziale, salva) ? Esito::Completa : Esito::SalvataggioFallito;
+  return Scegli(parziale, salva, dopo) ? Esito::Completa : Esito::SalvataggioFallito;
 }
 
-bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva) {
+bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva,
+                             const std::function<bool(const Colonna6&, std::size_t)>& dopo) {
   const int minimo = 7 - differenza_;
   for (;;) {
     // The row with the largest counter, the first one on ties.
@@ -117,14 +119,17 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
       contatore_[b] = vicine;
       continue;
     }
-    if (!salva(Colonna6(n_[b]))) return false;
+    const Colonna6 tenuta = n_[b];
+    if (!salva(tenuta)) return false;
     // Every row it represents leaves the batch; the last row fills each hole.
-    for (std::size_t k = 0;;) {
+    std::size_t rimosse = 0;
+    for (std::size_t k = 0;; ++rimosse) {
       k = ProssimaVicina(m0_.data(), m1_.data(), k, n_.size(), b0, b1, minimo);
       if (k >= n_.size()) break;
       Rimuovi(k);
     }
-    if (parziale && n_.size() <= ResiduoLotto) return true;
+    if (dopo && dopo(tenuta, rimosse)) return true;
+    if (parziale && n_.size() <= residuo_) return true;
   }
 }
 

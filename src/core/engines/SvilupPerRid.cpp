@@ -63,23 +63,10 @@ void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidott
   const PianoSviluppo piano(ctx);
   StatoPrefisso st;
   piano.PreparaStato(st);
-  const bool pota = piano.HaPrefissi();
-  const bool tutte = piano.SenzaControlli();
 
   for (const Colonna6& c : colonne) {
     if (!ColonnaValida(c, ng)) continue;
-    bool accettata = true;
-    if (!tutte) {
-      for (int k = 1; k <= 5 && accettata; ++k) {
-        st.n[k] = c[static_cast<size_t>(k - 1)];
-        piano.Avanza(k, st);
-        accettata = !pota || piano.PrefissoAmmesso(k, st);
-      }
-      if (accettata) {
-        st.n[6] = c[5];
-        accettata = piano.ColonnaAccettata(st);
-      }
-    }
+    const bool accettata = piano.Giudica(c.data(), st);
     if (!accettata) continue;
     if (!d.Spazio()) {
       // More columns than the matrix holds: the run fails rather than lose some silently.

@@ -19,6 +19,9 @@ void SviluppoS(Stato& s, Avanzamento& av);
 // The progress display: bar of the calling window, the forecast window's counters and the clock,
 // from s.calcolo.ColonneEsaminate and s.calcolo.NumeriGiocati.
 void AggiornaAvanzamento(Stato& s);
+// The same display with an engine's own measure of its work: fatto of totale, and the count the
+// caption of a condition window shows after "Sistema".
+void MostraAvanzamento(Stato& s, int64_t fatto, int64_t totale, int64_t conteggio);
 
 // The end-of-run display; after a stop (CalcoloAnnullato = 1) it discards the developed system.
 void MostraFineSviluppo(Stato& s);
