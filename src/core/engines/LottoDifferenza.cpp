@@ -1,5 +1,7 @@
 #include "core/engines/LottoDifferenza.h"
 
+#include <algorithm>
+
 namespace zef {
 
 namespace {
@@ -8,11 +10,23 @@ namespace {
 // instruction where the processor has it.
 #define ZEF_POPCNT __attribute__((target_clones("popcnt", "default")))
 
+// m1 is null when no row holds a number above 63 (a game of 48 numbers): one word per row.
+
 // Adds to the counters of rows j and j + 1..n - 1 one for each pair (j, k) of close rows.
 ZEF_POPCNT void ContaVicine(const uint64_t* m0, const uint64_t* m1, int32_t* contatori, size_t j,
                             size_t n, int minimo) {
-  const uint64_t a0 = m0[j], a1 = m1[j];
   int32_t vicine = 0;
+  if (!m1) {
+    const uint64_t a0 = m0[j];
+    for (size_t k = j + 1; k < n; ++k) {
+      const int32_t v = __builtin_popcountll(a0 & m0[k]) >= minimo;
+      vicine += v;
+      contatori[k] += v;
+    }
+    contatori[j] += vicine;
+    return;
+  }
+  const uint64_t a0 = m0[j], a1 = m1[j];
   for (size_t k = j + 1; k < n; ++k) {
     const int32_t v = __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
     vicine += v;
@@ -25,6 +39,10 @@ ZEF_POPCNT void ContaVicine(const uint64_t* m0, const uint64_t* m1, int32_t* con
 ZEF_POPCNT int32_t QuanteVicine(const uint64_t* m0, const uint64_t* m1, size_t n, uint64_t a0,
                                 uint64_t a1, int minimo) {
   int32_t vicine = 0;
+  if (!m1) {
+    for (size_t k = 0; k < n; ++k) vicine += __builtin_popcountll(a0 & m0[k]) >= minimo;
+    return vicine;
+  }
   for (size_t k = 0; k < n; ++k)
     vicine += __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
   return vicine;
@@ -33,6 +51,11 @@ ZEF_POPCNT int32_t QuanteVicine(const uint64_t* m0, const uint64_t* m1, size_t n
 // The first row from k on that is close to (a0, a1), or n.
 ZEF_POPCNT size_t ProssimaVicina(const uint64_t* m0, const uint64_t* m1, size_t k, size_t n,
                                  uint64_t a0, uint64_t a1, int minimo) {
+  if (!m1) {
+    for (; k < n; ++k)
+      if (__builtin_popcountll(a0 & m0[k]) >= minimo) return k;
+    return n;
+  }
   for (; k < n; ++k)
     if (__builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo) return k;
   return n;
@@ -58,6 +81,7 @@ void LottoDifferenza::Aggiungi(const Colonna6& c) {
   n_.push_back(c);
   m0_.push_back(m[0]);
   m1_.push_back(m[1]);
+  alti_ += m[1] != 0;
   contatore_.push_back(0);
 }
 
@@ -65,11 +89,13 @@ void LottoDifferenza::Svuota() {
   n_.clear();
   m0_.clear();
   m1_.clear();
+  alti_ = 0;
   contatore_.clear();
 }
 
 // The last row fills the hole of row k.
 void LottoDifferenza::Rimuovi(std::size_t k) {
+  alti_ -= m1_[k] != 0;
   n_[k] = n_.back();
   m0_[k] = m0_.back();
   m1_[k] = m1_.back();
@@ -90,7 +116,7 @@ LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
   std::fill(contatore_.begin(), contatore_.end(), 1);
   int passo = 0;
   for (std::size_t j = 0; j < n; ++j) {
-    ContaVicine(m0_.data(), m1_.data(), contatore_.data(), j, n, minimo);
+    ContaVicine(m0_.data(), Alti(), contatore_.data(), j, n, minimo);
     if (++passo > 200) {
       passo = 0;
       if (cedi()) return Esito::Fermata;
@@ -104,16 +130,13 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
   const int minimo = 7 - differenza_;
   for (;;) {
     // The row with the largest counter, the first one on ties.
-    std::size_t b = 0;
     int32_t massimo = 0;
-    for (std::size_t i = 0; i < contatore_.size(); ++i)
-      if (contatore_[i] > massimo) {
-        massimo = contatore_[i];
-        b = i;
-      }
+    for (int32_t v : contatore_) massimo = std::max(massimo, v);
     if (massimo == 0) return true;
+    const std::size_t b = static_cast<std::size_t>(
+        std::find(contatore_.begin(), contatore_.end(), massimo) - contatore_.begin());
     const uint64_t b0 = m0_[b], b1 = m1_[b];
-    const int32_t vicine = QuanteVicine(m0_.data(), m1_.data(), n_.size(), b0, b1, minimo);
+    const int32_t vicine = QuanteVicine(m0_.data(), Alti(), n_.size(), b0, b1, minimo);
     // The counter was stale: rows close to it have gone since it was counted.
     if (vicine < contatore_[b]) {
       contatore_[b] = vicine;
@@ -124,7 +147,7 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
     // Every row it represents leaves the batch; the last row fills each hole.
     std::size_t rimosse = 0;
     for (std::size_t k = 0;; ++rimosse) {
-      k = ProssimaVicina(m0_.data(), m1_.data(), k, n_.size(), b0, b1, minimo);
+      k = ProssimaVicina(m0_.data(), Alti(), k, n_.size(), b0, b1, minimo);
       if (k >= n_.size()) break;
       Rimuovi(k);
     }

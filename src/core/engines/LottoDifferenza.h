@@ -57,6 +57,8 @@ class LottoDifferenza {
   // the rows close to the row, itself included.
   std::vector<Colonna6> n_;
   std::vector<uint64_t> m0_, m1_;
+  std::size_t alti_ = 0;  // rows with a number above 63
+  const uint64_t* Alti() const { return alti_ > 0 ? m1_.data() : nullptr; }
   std::vector<int32_t> contatore_;
 };
 

@@ -60,12 +60,13 @@ class IndiceRighe {
       for (int k = 0; k < 6; ++k) presente[std::min<int>(d.Riga(r)[k], 90)] = true;
     numeri_.clear();
     for (int n = 1; n <= 90; ++n)
-      if (presente[n]) {
-        posto_[n] = static_cast<int8_t>(numeri_.size());
-        numeri_.push_back(static_cast<uint8_t>(n));
-      }
+      if (presente[n]) numeri_.push_back(static_cast<uint8_t>(n));
     const int U = static_cast<int>(numeri_.size());
     if (U < 6 || B().c[U][6] > kMassimoRanghi) return false;
+    // Places counted from the largest number: the ranks then fall as the columns rise, so that
+    // rows in order (an enumerated system) touch the table in order.
+    for (int i = 0; i < U; ++i)
+      posto_[numeri_[static_cast<size_t>(i)]] = static_cast<int8_t>(U - 1 - i);
     testa_.assign(static_cast<size_t>(B().c[U][6]), 0);
     prossima_.assign(static_cast<size_t>(righe) + 1, 0);
     // Built from the last row up, so that each chain runs in row order.
@@ -88,14 +89,18 @@ class IndiceRighe {
     return n;
   }
 
-  // Calls f(r) for every row r whose column shares at least `minimo` numbers with c.
+  // Calls f(r) for the first row r, not yet taken, of every column that shares at least
+  // `minimo` numbers with c. Rows leave the index when taken (Togli), so only the rows still to
+  // come are visited, one look-up per near column.
   template <typename F>
-  void OgniRigaVicina(const Colonna6& c, int minimo, F&& f) const {
+  void OgniRigaVicina(const Colonna6& c, int minimo, F&& f) {
+    // Places of the column's numbers and of the others, both ascending.
     std::vector<int> dentro, fuori;
-    for (int i = 0; i < static_cast<int>(numeri_.size()); ++i) {
+    for (int i = static_cast<int>(numeri_.size()) - 1; i >= 0; --i) {
       const uint8_t n = numeri_[static_cast<size_t>(i)];
-      (std::find(c.begin(), c.end(), n) != c.end() ? dentro : fuori).push_back(i);
+      (std::find(c.begin(), c.end(), n) != c.end() ? dentro : fuori).push_back(posto_[n]);
     }
+    ranghi_.clear();
     std::array<int, 6> scelti{};
     for (int s = std::max(minimo, 0); s <= 6; ++s) {
       if (s > static_cast<int>(dentro.size()) || 6 - s > static_cast<int>(fuori.size())) continue;
@@ -104,18 +109,28 @@ class IndiceRighe {
           std::merge(da, da + quanti, db, db + quantiB, scelti.begin());
           int64_t rango = 0;
           for (int i = 0; i < 6; ++i) rango += B().c[scelti[static_cast<size_t>(i)]][i + 1];
-          for (int32_t r = testa_[static_cast<size_t>(rango)]; r != 0;
-               r = prossima_[static_cast<size_t>(r)])
-            f(r);
+          ranghi_.push_back(rango);
+          __builtin_prefetch(&testa_[static_cast<size_t>(rango)], 1);
         });
       });
     }
+    for (int64_t rango : ranghi_) {
+      int32_t& t = testa_[static_cast<size_t>(rango)];
+      // Every row of the column is represented: the chain empties.
+      for (; t != 0; t = prossima_[static_cast<size_t>(t)]) f(t);
+    }
+  }
+  // Row r (a row of the index, in row order) is taken: it leaves its chain.
+  void Togli(int32_t r, const uint8_t* x) {
+    int32_t& t = testa_[static_cast<size_t>(Rango(x))];
+    if (t == r) t = prossima_[static_cast<size_t>(r)];
   }
 
  private:
   int64_t Rango(const uint8_t* x) const {
+    // x ascending: its places descending.
     int64_t rango = 0;
-    for (int i = 0; i < 6; ++i) rango += B().c[posto_[x[i]]][i + 1];
+    for (int i = 0; i < 6; ++i) rango += B().c[posto_[x[5 - i]]][i + 1];
     return rango;
   }
   int InComune(const Colonna6& c) const {
@@ -150,6 +165,7 @@ class IndiceRighe {
   std::vector<uint8_t> numeri_;
   std::vector<int32_t> testa_;     // by rank: the first row of that column, 0 for none
   std::vector<int32_t> prossima_;  // by row: the next row of the same column, 0 for none
+  std::vector<int64_t> ranghi_;
 };
 
 class Riduzione {
@@ -313,6 +329,7 @@ void Riduzione::Esegui() {
   for (int32_t i = 1; i <= righeMatrice_ && !fine; ++i) {
     const uint8_t* x = d_.Riga(i);
     if (x[0] == 0) continue;
+    if (righe_) righe_->Togli(i, x);
     Colonna6 c;
     std::copy(x, x + 6, c.begin());
     blocco_.Aggiungi(c);
