@@ -8,7 +8,7 @@
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 
 namespace zef {

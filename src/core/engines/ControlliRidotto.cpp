@@ -13,10 +13,10 @@
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/SvilupPerRid.h"
 #include "core/engines/SviluppoS.h"
+#include "core/engines/SviluppoOrtogonale.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/reduced/ConvertiRidotto.h"
 #include "core/reduced/RidottiFatti.h"
-#include "core/reduced/SviluppoOrtogonale.h"
 #include "core/state/Stato.h"
 
 namespace zef {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/engines/DepositoColonne.h"
 #include "core/engines/IndiceSottoinsiemi.h"
+#include "core/state/DepositoColonne.h"
 
 namespace zef {
 

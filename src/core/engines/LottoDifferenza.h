@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 
 namespace zef {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 
 namespace zef {
 

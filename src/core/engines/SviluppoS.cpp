@@ -18,7 +18,7 @@
 #include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/LottoDifferenza.h"
 #include "core/engines/PianoSviluppo.h"
-#include "core/shell/CostoSistema.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 
 namespace zef {

@@ -15,7 +15,7 @@
 #include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/LottoDifferenza.h"
 #include "core/engines/SviluppoS.h"
-#include "core/shell/CostoSistema.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 
 namespace zef {

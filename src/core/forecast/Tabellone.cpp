@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/shell/CostoSistema.h"
 #include "core/base/FileTesto.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 

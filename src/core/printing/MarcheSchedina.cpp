@@ -7,7 +7,8 @@
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/printing/RegistratorePagine.h"
-#include "core/shell/CostoSistema.h"
+#include "core/printing/SchedinaPredefinita.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -96,42 +97,30 @@ void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& 
   const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
   const std::int64_t base = s.opzioni.SpostamentoStampa == 1 ? 5000 : 0;
   if (s.opzioni.TaraturaStampante == 0) {
-    // A y below the 16-bit range leaves its mark out (Marca), as the overflow would.
-    auto y = [&](int l, int i) { return std::int64_t{cy[l][i]} - 460; };
+    // The shift moves every box alike, the boxes picked by the draw-count code too, so that a
+    // slip fed further right gets its marks on the same boxes. A y below the 16-bit range leaves
+    // its mark out (Marca), as the overflow would.
+    auto x = [&](int l, int i) {
+      return std::int64_t{cx[l][i]} + base + ScostamentoXSchedina(l, i);
+    };
+    auto y = [&](int l, int i) { return std::int64_t{cy[l][i]} + kScostamentoYSchedina; };
     std::array<bool, 6> usato{};
-    for (int p = 1; p <= 5; ++p) {
-      std::int64_t x = base;
-      for (int n = 1; n <= numeri; ++n) {
-        x += 100;
+    for (int p = 1; p <= 5; ++p)
+      for (int n = 1; n <= numeri; ++n)
         if (marche[p][n] == 1) {
-          Marca(doc, cx[p][n] + x, y(p, n), c, colore);
+          Marca(doc, x(p, n), y(p, n), c, colore);
           usato[p] = true;
         }
-        if (x > 1400) x = base;
-      }
-    }
     if (s.esecuzione.GiocoExtra == 2) {
-      std::int64_t x = base;
-      for (int n = 1; n <= numeri; ++n) {
-        x += 100;
-        if (marche[6][n] == 1) Marca(doc, cx[6][n] + x, y(6, n), c, colore);
-        if (x > 1400) x = base;
-      }
-      x = base + 1600;
+      for (int n = 1; n <= numeri; ++n)
+        if (marche[6][n] == 1) Marca(doc, x(6, n), y(6, n), c, colore);
       for (int p = 1; p <= 5 && usato[p]; ++p)
-        if (marche[0][0] == 1) Marca(doc, cx[p][0] + x, y(p, 0), c, colore);
+        if (marche[0][0] == 1) Marca(doc, x(p, 0), y(p, 0), c, colore);
     }
-    std::int64_t x = base + 400;
-    for (int j = 1; j <= 8; ++j) {
-      x += 100;
-      if (marche[0][j] == 1) Marca(doc, cx[7][j] + x, y(7, j), c, colore);
-    }
+    for (int j = 1; j <= 8; ++j)
+      if (marche[0][j] == 1) Marca(doc, x(7, j), y(7, j), c, colore);
     for (int codice = 2; codice <= 9; ++codice)
-      if (marche[0][0] == codice) {
-        const int k = codice - 1;
-        const std::int64_t xk = std::int64_t{cx[7][k]} + 400 + 100 * k;
-        if (xk <= INT16_MAX) Marca(doc, xk, y(7, 1), c, colore);
-      }
+      if (marche[0][0] == codice) Marca(doc, x(7, codice - 1), y(7, 1), c, colore);
     if (conTesto == 1) {
       TestoSchedina(doc, c, testo);
       doc.FontAngle(0);
@@ -247,7 +236,11 @@ bool TaraturaUtilizzabile(const Stato& s, const StampaSchedine& p) {
   if (s.opzioni.TaraturaStampante == 1)
     return !TaraturaVuota(p.taratura) && s.schedina.RigheGriglia > 0 &&
            s.schedina.CaselleMaxRiga > 0;
-  return true;
+  // Without the slip's coordinates ("garv/stampaver.txt") every mark would fall in one corner.
+  for (int l = 1; l <= 5; ++l)
+    for (int n = 1; n <= 90; ++n)
+      if (s.schedina.CoordXSchedina[l][n] != 0 || s.schedina.CoordYSchedina[l][n] != 0) return true;
+  return false;
 }
 
 void PreparaDocumentoSchedine(RegistratorePagine& doc) {

@@ -62,7 +62,8 @@ std::int32_t ConcorsiAbbonamento(std::int32_t casella);
 // without columns or with too many slips is refused with its notice (StampaAnnullata = 1).
 void ContaSchedine(Stato& s, StampaSchedine& p);
 
-// The notice text of a calibration that cannot place the marks, or "" when it can.
+// Whether the calibration in use (and, for the built-in slip, its box coordinates) can place the
+// marks.
 bool TaraturaUtilizzabile(const Stato& s, const StampaSchedine& p);
 
 // Page set-up of a slip document, right after StartDoc.

@@ -10,7 +10,7 @@
 #include "core/base/FileTesto.h"
 #include "core/printing/MarcheSchedina.h"
 #include "core/printing/RegistratorePagine.h"
-#include "core/shell/CostoSistema.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 

@@ -5,19 +5,19 @@
 #include <cstdint>
 #include <string>
 
-#include "core/analysis/Spoglio.h"
 #include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/Numeri.h"
-#include "core/conditions/core/DistribuzioniSistema.h"
-#include "core/conditions/core/ImpostazioneCondizioni.h"
-#include "core/conditions/core/StatoCalcolo.h"
-#include "core/engines/DepositoColonne.h"
-#include "core/printing/ImpostazioniStampa.h"
-#include "core/archive/StatoArchivio.h"
-#include "core/systems/StatoSistemi.h"
-#include "core/forecast/StatoComandi.h"
-#include "core/reduced/StatoRidotti.h"
+#include "core/state/DatiSpoglio.h"
+#include "core/state/DepositoColonne.h"
+#include "core/state/DistribuzioniSistema.h"
+#include "core/state/ImpostazioneCondizioni.h"
+#include "core/state/StatoArchivio.h"
+#include "core/state/StatoCalcolo.h"
+#include "core/state/StatoComandi.h"
+#include "core/state/StatoRidotti.h"
+#include "core/state/StatoSistemi.h"
+#include "core/state/StatoStampa.h"
 
 namespace zef {
 

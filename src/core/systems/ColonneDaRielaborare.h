@@ -2,7 +2,7 @@
 // The columns of a saved system handed to the re-elaboration.
 #include <vector>
 
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 
 namespace zef {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "core/base/Avanzamento.h"
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 #include "core/systems/FileColonne.h"
 

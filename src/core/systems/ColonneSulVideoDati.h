@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 
 namespace zef {
 

@@ -8,7 +8,7 @@
 
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
-#include "core/shell/CostoSistema.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/conditions/core/ImpostazioneCondizioni.h"
+#include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
 

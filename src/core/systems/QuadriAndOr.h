@@ -3,7 +3,7 @@
 // inside a system's settings file and alone as the box window's backup "andor/AndOr.txt".
 #include <string>
 
-#include "core/conditions/core/ImpostazioneCondizioni.h"
+#include "core/state/ImpostazioneCondizioni.h"
 #include "core/systems/LettoreValori.h"
 
 namespace zef {

@@ -6,7 +6,7 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/SviluppoS.h"
-#include "core/shell/CostoSistema.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 
 namespace zef {

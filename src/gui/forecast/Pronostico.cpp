@@ -16,8 +16,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/conditions/core/AvviaSviluppo.h"
-#include "core/forecast/CicloRicalcolo.h"
+#include "core/development/AvviaSviluppo.h"
+#include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/Sviluppatore.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/forecast/Pronostico.h"

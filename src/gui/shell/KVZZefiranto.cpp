@@ -12,6 +12,7 @@
 #include "core/archive/Archivio.h"
 #include "core/archive/TabelleRitardi.h"
 #include "core/forecast/TabelleBinomiali.h"
+#include "core/printing/ImpostazioniStampa.h"
 #include "core/shell/Avvio.h"
 #include "core/shell/NomeSistema.h"
 #include "core/shell/Opzioni.h"

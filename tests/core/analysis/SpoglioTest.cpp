@@ -5,7 +5,7 @@
 #include "core/TestStato.h"
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 
 namespace zef {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
-#include "core/conditions/core/AvviaSviluppo.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
+#include "core/development/AvviaSviluppo.h"
 
 namespace zef::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
-#include "core/engines/DepositoColonne.h"
 #include "core/shell/Avvio.h"
+#include "core/state/DepositoColonne.h"
 
 namespace zef::test {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/base/Casuale.h"
-#include "core/engines/DepositoColonne.h"
 #include "core/engines/IndiceSottoinsiemi.h"
+#include "core/state/DepositoColonne.h"
 
 namespace zef {
 namespace {

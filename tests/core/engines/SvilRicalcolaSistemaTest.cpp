@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/engines/LottoDifferenza.h"

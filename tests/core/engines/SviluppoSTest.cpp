@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/engines/SviluppoS.h"
 

@@ -4,6 +4,7 @@
 #include "core/printing/MarcheSchedina.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/printing/TaraturaSchedina.h"
+#include "core/shell/Opzioni.h"
 
 namespace zef {
 
@@ -134,18 +135,21 @@ TEST(DisegnaSchedina, LayoutFisso) {
     int numero;
     std::int32_t x;
   };
-  for (const Caso& k : std::initializer_list<Caso>{
-           {0, 15, 1000 + 1500}, {0, 16, 1000 + 100}, {1, 15, 1000 + 5100}, {1, 16, 1000 + 5100}}) {
+  // The shift moves every mark by 5000, the box of the draw-count code too.
+  for (const Caso& k : std::initializer_list<Caso>{{0, 15, 1000 + 1500},
+                                                   {0, 16, 1000 + 100},
+                                                   {1, 15, 1000 + 5000 + 1500},
+                                                   {1, 16, 1000 + 5000 + 100}}) {
     p.s.opzioni.SpostamentoStampa = static_cast<std::int16_t>(k.spostamento);
     TabellaMarche m{};
     m[1][k.numero] = 1;
-    m[0][0] = 5;  // four contests: box 4 at +800, no shift
+    m[0][0] = 5;  // four contests: box 4 at +800
     auto marche =
         Marche(UnaPagina([&](RegistratorePagine& r) { DisegnaSchedina(p.s, 0, r, c, m, 1, ""); }));
     ASSERT_EQ(marche.size(), 2u);
     EXPECT_EQ(marche[0].x1, k.x);
     EXPECT_EQ(marche[0].y1, 500 + k.numero * 10 - 460);
-    EXPECT_EQ(marche[1].x1, 7000 + 800);
+    EXPECT_EQ(marche[1].x1, 7000 + 800 + 5000 * k.spostamento);
     EXPECT_EQ(marche[1].y1, 510 - 460);
   }
   // Positions past 16 bits leave their marks out instead of wrapping round the page.
@@ -292,9 +296,10 @@ TEST(TaraturaSchedina, FileERaggi) {
   p.s.opzioni.NomeModelloSchedina = "Mia";
   p.s.stampa.PannelliBlocco = 3;
   p.s.stampa.BlocchiPannello = 2;
+  const std::string spedita = p.Leggi("garv/generic.txt");
   ASSERT_TRUE(SalvaTaratura(p.s, o, c));
   EXPECT_EQ(p.Leggi("garv/variestampa.txt").substr(0, 14), " 1  2  0  3 \r\n");
-  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("garv/generic.txt")));
+  EXPECT_EQ(p.Leggi("garv/generic.txt"), spedita);  // the built-in slip's file is not touched
   OpzioniSchedine o2;
   CalibrazioneSchedina c2;
   p.s.stampa.PannelliBlocco = 0;
@@ -335,6 +340,8 @@ TEST(TaraturaSchedina, TaraturaMancanteNonUtilizzabile) {
   EXPECT_FALSE(TaraturaUtilizzabile(p.s, s));
   s.taraturaLetta = true;
   s.taratura = Taratura();
+  EXPECT_FALSE(TaraturaUtilizzabile(p.s, s));  // the built-in slip's coordinates not read
+  LeggiCoordinateSchedina(p.s);
   EXPECT_TRUE(TaraturaUtilizzabile(p.s, s));
   p.s.opzioni.TaraturaStampante = 1;
   EXPECT_FALSE(TaraturaUtilizzabile(p.s, s));  // no grid

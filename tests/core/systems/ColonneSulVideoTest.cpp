@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/systems/ColonneSulVideoDati.h"
 #include "core/systems/ColonneSulVideoSistemi.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"

@@ -8,7 +8,7 @@
 #include <QTableView>
 
 #include "core/TestStato.h"
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/platform/Shell.h"
 

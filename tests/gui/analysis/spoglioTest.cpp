@@ -10,7 +10,7 @@
 #include <QTableWidget>
 
 #include "core/TestStato.h"
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 
 namespace zef {
 namespace {

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include "core/TestStato.h"
+#include "core/printing/SchedinaPredefinita.h"
+#include "core/shell/Opzioni.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/preview/RenderPagina.h"
@@ -33,11 +35,12 @@ int PaginePdf(const QString& file) {
 }
 
 // A developed system of n columns (column k: k..k+5) and the built-in slip's coordinates:
-// panel p at x = 1000 * p, number n at y = 3000 + 300 * n.
+// panel p at x = 1000 * p, number n at y = 3000 + 300 * n; or, on a fresh install, the shipped
+// slip and calibration read as the start-up reads them.
 struct Banco {
   test::StatoDiProva p;
   QString pdf;
-  Banco(int colonne) {
+  Banco(int colonne, bool installazioneNuova = false) {
     Stato& s = p.s;
     s.colonne.Dimensiona(100);
     for (int k = 1; k <= colonne; ++k) {
@@ -46,6 +49,21 @@ struct Banco {
       s.colonne.Memorizza(c.data());
     }
     s.esecuzione.NomeSistema = "prova";
+    if (installazioneNuova) {
+      CaricaOpzioni(s);
+      LeggiCoordinateSchedina(s);
+    } else {
+      Calibra();
+    }
+    s.stampa.StampanteSchedine = "PDF";
+    s.stampa.StampanteTabulato = "PDF";
+    pdf = QString::fromStdString((p.cartella.Percorso() / "stampa.pdf").string());
+    ImpostaFilePdf(pdf);
+    ScegliStampante("PDF");
+  }
+  ~Banco() { ImpostaFilePdf(QString()); }
+  void Calibra() {
+    Stato& s = p.s;
     s.opzioni.CostoColonna = 10000;
     for (int l = 1; l <= 7; ++l)
       for (int n = 0; n <= 48; ++n) {
@@ -54,13 +72,7 @@ struct Banco {
       }
     // generic.txt: mark 200 x 150; slip text at (500, 27000).
     p.Scrivi("garv/generic.txt", " 0  0  0  0  150  500  27000  200  0 \r\n");
-    s.stampa.StampanteSchedine = "PDF";
-    s.stampa.StampanteTabulato = "PDF";
-    pdf = QString::fromStdString((p.cartella.Percorso() / "stampa.pdf").string());
-    ImpostaFilePdf(pdf);
-    ScegliStampante("PDF");
   }
-  ~Banco() { ImpostaFilePdf(QString()); }
 };
 
 // Runs f on the modal window of type T once it is up, then closes it.
@@ -160,6 +172,40 @@ TEST(ImpostaStampa, AnteprimaEStampaSuPdf) {
   const QImage ultima = ImmaginePagina(w.Anteprima()->Preview, 3, 2000);
   EXPECT_TRUE(Scuro(ultima, centro(1, 11).first, centro(1, 11).second));
   EXPECT_FALSE(Scuro(ultima, centro(3, 13).first, centro(3, 13).second));
+}
+
+// The shipped slip: the preview and the PDF show every slip's numbers on their boxes.
+TEST(ImpostaStampa, InstallazioneNuovaStampaLeMarche) {
+  Banco b(12, true);
+  ImpostaStampa w(b.p.s);
+  ASSERT_FALSE(w.Rifiutata());
+  EXPECT_FALSE(w.PulsanteGiu[4]->isEnabled());  // no calibration panel to open yet
+  int pagine = 0;
+  AllApertura<frm_PrinterPreview> apertura([&](frm_PrinterPreview& a) {
+    pagine = a.Text1->text().toInt();
+    a.Bar_ButtonClick(QStringLiteral("StampaTutto"));
+  });
+  w.PulsStampa_Click(1);
+  EXPECT_TRUE(b.p.avvisi.mostrati.empty());  // no "Taratura mancante:"
+  EXPECT_EQ(pagine, 3);
+  EXPECT_EQ(PaginePdf(b.pdf), 3);
+  ASSERT_NE(w.Anteprima(), nullptr);
+  auto centro = [](int layout, int n) {
+    const CasellaSchedina c = *CasellaSchedinaPredefinita(layout, n);
+    return std::pair{c.x + c.larghezza / 2.0, c.y + c.altezza / 2.0};
+  };
+  for (int pagina = 1; pagina <= 3; ++pagina) {
+    const QImage img = ImmaginePagina(w.Anteprima()->Preview, pagina, 2000);
+    ASSERT_FALSE(img.isNull());
+    for (int c = 1; c <= 5; ++c) {
+      const int colonna = (pagina - 1) * 5 + c;
+      for (int n = 1; n <= 48; ++n) {
+        const bool giocato = colonna <= 12 && n >= colonna && n <= colonna + 5;
+        auto [x, y] = centro(c, n);
+        EXPECT_EQ(Scuro(img, x, y), giocato) << pagina << " " << c << " " << n;
+      }
+    }
+  }
 }
 
 TEST(ImpostaStampa, StampaDirettaConConferma) {

@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/systems/ColonneSulVideoSistemi.h"
 #include "gui/systems/ColonneSulVideo.h"

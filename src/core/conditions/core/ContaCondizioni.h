@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "core/archive/StatoArchivio.h"
 #include "core/conditions/core/ContestoControlli.h"
-#include "core/conditions/core/DistribuzioniSistema.h"
-#include "core/conditions/core/ImpostazioneCondizioni.h"
+#include "core/state/DistribuzioniSistema.h"
+#include "core/state/ImpostazioneCondizioni.h"
+#include "core/state/StatoArchivio.h"
 
 namespace zef {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/archive/StatoArchivio.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
-#include "core/conditions/core/ImpostazioneCondizioni.h"
+#include "core/state/ImpostazioneCondizioni.h"
+#include "core/state/StatoArchivio.h"
 
 namespace zef {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/conditions/core/ImpostazioneCondizioni.h"
+#include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
 

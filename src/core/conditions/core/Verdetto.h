@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/conditions/core/ElenchiCondizioni.h"
-#include "core/conditions/core/ImpostazioneCondizioni.h"
+#include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
 

@@ -139,6 +139,9 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
   PulsanteGiu[4] = new QPushButton(QStringLiteral("Taratura Stampante"));
   PulsanteGiu[1] = new QPushButton(QStringLiteral("Chiudi"));
   for (QPushButton* b : {ComStampaTab, PulsanteGiu[4], PulsanteGiu[1]}) altri->addWidget(b);
+  // The button only opens the calibration panel, which this version does not have yet; the
+  // built-in slip prints with the calibration shipped in the data folder.
+  PulsanteGiu[4]->setEnabled(false);
   radice->addLayout(altri);
 
   auto* progresso = new QGridLayout(gruppo(4, QString()));
@@ -356,7 +359,6 @@ bool ImpostaStampa::PreparaDocumento() {
 void ImpostaStampa::AbilitaDurante(bool abilita) {
   for (int i : {0, 1, 2, 3, 6}) FrameS[i]->setEnabled(abilita);
   PulsanteGiu[1]->setEnabled(abilita);
-  PulsanteGiu[4]->setEnabled(abilita);
 }
 
 void ImpostaStampa::StampaSchedineSistema() {
@@ -390,7 +392,7 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
     a.titolo = "Taratura mancante:";
     a.righe[1] = "La taratura della stampante non e stata fatta";
     a.righe[2] = "o non e valida: le caselle non si possono segnare.";
-    a.righe[3] = "Usare 'Taratura Stampante' prima di stampare.";
+    a.righe[3] = "Controllare i file della taratura nella cartella garv.";
     MostraAvviso(s, a);
     if (indice == 0) return;
   }

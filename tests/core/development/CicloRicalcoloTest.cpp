@@ -2,8 +2,8 @@
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
-#include "core/conditions/core/AvviaSviluppo.h"
-#include "core/forecast/CicloRicalcolo.h"
+#include "core/development/AvviaSviluppo.h"
+#include "core/development/CicloRicalcolo.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/forecast/Tabellone.h"
 #include "core/shell/Avvio.h"

@@ -1,4 +1,4 @@
-#include "core/engines/DepositoColonne.h"
+#include "core/state/DepositoColonne.h"
 
 #include <algorithm>
 #include <cerrno>

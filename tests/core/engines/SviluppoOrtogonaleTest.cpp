@@ -4,10 +4,10 @@
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
+#include "core/engines/SviluppoOrtogonale.h"
 #include "core/reduced/ConvertiRidotto.h"
 #include "core/reduced/RidottiFatti.h"
-#include "core/reduced/SviluppoOrtogonale.h"
 #include "core/reduced/tables/TabelleRidotti.h"
 
 namespace zef {

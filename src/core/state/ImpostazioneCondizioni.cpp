@@ -1,4 +1,4 @@
-#include "core/conditions/core/ImpostazioneCondizioni.h"
+#include "core/state/ImpostazioneCondizioni.h"
 
 #include <algorithm>
 

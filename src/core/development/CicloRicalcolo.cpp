@@ -1,7 +1,7 @@
-#include "core/forecast/CicloRicalcolo.h"
+#include "core/development/CicloRicalcolo.h"
 
 #include "core/base/Avanzamento.h"
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/state/Stato.h"
 
 namespace zef {

@@ -1,4 +1,4 @@
-#include "core/shell/CostoSistema.h"
+#include "core/state/CostoSistema.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "core/conditions/core/AvviaSviluppo.h"
+#include "core/development/AvviaSviluppo.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,9 +6,9 @@
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/engines/SvilRicalcolaSistema.h"
+#include "core/engines/SviluppoOrtogonale.h"
 #include "core/engines/SviluppoS.h"
 #include "core/engines/SwiluppoRid.h"
-#include "core/reduced/SviluppoOrtogonale.h"
 #include "core/shell/MescolaColonne.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneDaRielaborare.h"

@@ -1,4 +1,4 @@
-#include "core/reduced/SviluppoOrtogonale.h"
+#include "core/engines/SviluppoOrtogonale.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include "core/engines/SviluppoS.h"
 #include "core/reduced/ConvertiRidotto.h"
 #include "core/reduced/RidottiFatti.h"
-#include "core/shell/CostoSistema.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 
 namespace zef {

@@ -1,4 +1,4 @@
-#include "core/conditions/core/DistribuzioniSistema.h"
+#include "core/state/DistribuzioniSistema.h"
 
 namespace zef {
 

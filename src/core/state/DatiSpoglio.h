@@ -1,0 +1,17 @@
+#pragma once
+// The drawn column of the hit check.
+#include <array>
+#include <cstdint>
+
+namespace zef {
+
+// The drawn column, one mark per number: 0 not drawn, 1 drawn, 2 the bonus number (element 0
+// holds the bonus number itself, 0 for none). Only mark 1 scores.
+struct DatiSpoglio {
+  std::array<std::int32_t, 91> NumeriEstratti{};
+  std::uint8_t NumeriSpoglio = 0;  // how many numbers the random column takes, 1..6
+  // 1: the diagnosis grid keeps the failed rows only ("<>").
+  std::uint8_t SoloRigheSbagliate = 0;
+};
+
+}  // namespace zef
