@@ -4,11 +4,16 @@
 // column. The engine keeps one over the columns in memory for the redundancy test of a
 // difference between columns (m = 7 - D) and for the user's difference (m = shared maximum + 1).
 // Columns hold six different numbers 0..90.
+#include <array>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 namespace zef {
+
+// C(n, k) for n = 0..91, k = 0..6.
+using TabellaBinomiali = std::array<std::array<uint64_t, 7>, 92>;
+const TabellaBinomiali& Binomiali();
 
 class IndiceSottoinsiemi {
  public:

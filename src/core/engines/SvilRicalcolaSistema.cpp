@@ -15,6 +15,7 @@
 #include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/LottoDifferenza.h"
 #include "core/engines/PianoSviluppo.h"
+#include "core/engines/SvilupPerRid.h"
 #include "core/engines/SviluppoS.h"
 #include "core/state/Stato.h"
 
@@ -31,13 +32,6 @@ constexpr std::size_t kResiduoAttesa = 1000;
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
 
 
-// Numbers 1..ng strictly ascending; the checks index their tables by these numbers.
-bool ColonnaValida(const Colonna6& c, int ng) {
-  for (int k = 0; k < 6; ++k)
-    if (c[k] < 1 || c[k] > ng || (k > 0 && c[k] <= c[k - 1])) return false;
-  return true;
-}
-
 class Rielaborazione {
  public:
   Rielaborazione(Stato& s, Avanzamento& av) : s_(s), av_(av), d_(s.colonne) {}
@@ -51,9 +45,8 @@ class Rielaborazione {
   void Mostra();
   void Fine();
   bool Fallisce(int errore) {
-    UscitaPerErrore(s_, errore, true);
+    FineConErrore(s_, errore);
     fallito_ = true;
-    MostraFineSviluppo(s_);
     return false;
   }
   bool Fermato() const { return s_.esecuzione.CalcoloAnnullato > 0; }
@@ -169,11 +162,7 @@ bool Rielaborazione::SvuotaAttesa(bool parziale) {
         ++d_.ColonneRidotte;
         if (tenute_) tenute_->Aggiungi(c.data());
         if (!Memorizza(c)) return false;
-        if (contaTenute_) {
-          ColonnaInEsame k{};
-          for (int p = 1; p <= 6; ++p) k[p] = c[p - 1];
-          contaTenute_->Conta(s_.distribuzioni, k);
-        }
+        if (contaTenute_) contaTenute_->Conta(s_.distribuzioni, InEsame(c));
         return true;
       },
       [&] {
@@ -203,11 +192,7 @@ bool Rielaborazione::Accetta(const Colonna6& c) {
     ++d_.ColonneRidotte;
   }
   if (!Memorizza(c)) return false;
-  if (conta_) {
-    ColonnaInEsame k{};
-    for (int p = 1; p <= 6; ++p) k[p] = c[p - 1];
-    conta_->Conta(s_.distribuzioni, k);
-  }
+  if (conta_) conta_->Conta(s_.distribuzioni, InEsame(c));
   return true;
 }
 
@@ -238,7 +223,7 @@ void Rielaborazione::Esegui(const std::vector<Colonna6>& colonne) {
   const int ng = std::clamp(s_.gioco.NumeriGioco, 1, 90);
   int64_t contatore = 0;
   for (const Colonna6& c : colonne) {
-    if (ColonnaValida(c, ng) && piano.Giudica(c.data(), st)) {
+    if (ColonnaDelGioco(c, ng) && piano.Giudica(c.data(), st)) {
       ++d_.ColonneCondizionate;
       if (!Accetta(c)) {
         if (fallito_) return;
@@ -263,8 +248,7 @@ void SvilRicalcolaSistema(Stato& s, Avanzamento& av, const std::vector<Colonna6>
   try {
     Rielaborazione(s, av).Esegui(colonne);
   } catch (const std::bad_alloc&) {
-    UscitaPerErrore(s, kErroreMemoria, true);
-    MostraFineSviluppo(s);
+    FineConErrore(s, kErroreMemoria);
   }
 }
 

@@ -18,14 +18,6 @@ namespace {
 constexpr int kErroreMemoria = 7;
 constexpr int kErroreIndice = 9;
 
-// Numbers 1..ng strictly ascending: anything else is no column of this forecast and could index
-// past the tables of the checks.
-bool ColonnaValida(const Colonna6& c, int ng) {
-  for (int k = 0; k < 6; ++k)
-    if (c[k] < 1 || c[k] > ng || (k > 0 && c[k] <= c[k - 1])) return false;
-  return true;
-}
-
 bool RitardoOPicchetto(int32_t voce) {
   return voce == 78 || voce == 141 || voce == 142 || voce == 143;
 }
@@ -65,7 +57,7 @@ void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidott
   piano.PreparaStato(st);
 
   for (const Colonna6& c : colonne) {
-    if (!ColonnaValida(c, ng)) continue;
+    if (!ColonnaDelGioco(c, ng)) continue;
     const bool accettata = piano.Giudica(c.data(), st);
     if (!accettata) continue;
     if (!d.Spazio()) {
@@ -79,6 +71,12 @@ void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidott
 }
 
 }  // namespace
+
+bool ColonnaDelGioco(const Colonna6& c, int ng) {
+  for (size_t k = 0; k < 6; ++k)
+    if (c[k] < 1 || c[k] > ng || (k > 0 && c[k] <= c[k - 1])) return false;
+  return true;
+}
 
 void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti) {
   int giocati = 0;

@@ -23,6 +23,10 @@ struct VariantiRidotto {
 // Runs the whole development over `colonne` (six numbers each, ascending). Results in the state:
 // the matrix and ColonneInMemoria = ColonneCondizionate = the accepted count, ColonneRidotte =
 // ColonneTotali = 0, CalcoloAnnullato 0 (1 after a failure, with its notice shown).
+// Six numbers 1..ng strictly ascending: anything else is no column of the game and could index
+// past the tables of the checks.
+bool ColonnaDelGioco(const Colonna6& c, int ng);
+
 void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne,
                   const VariantiRidotto& varianti = {});
 

@@ -73,9 +73,8 @@ class Enumerazione {
   }
   void Fine();
   bool Fallisce(int errore) {
-    UscitaPerErrore(s_, errore, true);
+    FineConErrore(s_, errore);
     fallito_ = true;
-    MostraFineSviluppo(s_);
     return false;
   }
   bool Fermato() const { return s_.esecuzione.CalcoloAnnullato > 0; }
@@ -588,6 +587,11 @@ void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione) {
   }
   MostraAvviso(s, a);
   ese.CalcoloAnnullato = 1;
+}
+
+void FineConErrore(Stato& s, int numeroErrore) {
+  UscitaPerErrore(s, numeroErrore, true);
+  MostraFineSviluppo(s);
 }
 
 void MostraFineSviluppo(Stato& s) {

@@ -29,6 +29,8 @@ void MostraFineSviluppo(Stato& s);
 // Failure exit of a run: stop flag, empty overflow file, the "Disco pieno:" (error 61) or
 // "Errore:" notice. The caller then ends the run with MostraFineSviluppo.
 void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione);
+// The failure exit of an engine run followed by its end display: no developed system is left.
+void FineConErrore(Stato& s, int numeroErrore);
 
 // Text of the reduction factor as the forecast window shows it: "23,10 ", "1000  ", "1.2271".
 std::string TestoFattoreRiduzione(float f);

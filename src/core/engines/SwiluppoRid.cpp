@@ -30,21 +30,6 @@ constexpr int kErroreLettura = 62;  // a damaged overflow file: input past its e
 
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
 
-// C(n, k) for n <= 90, k <= 6.
-struct Binomiali {
-  std::array<std::array<int64_t, 7>, 91> c{};
-  Binomiali() {
-    for (int n = 0; n <= 90; ++n) {
-      c[n][0] = 1;
-      for (int k = 1; k <= 6; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-    }
-  }
-};
-const Binomiali& B() {
-  static const Binomiali b;
-  return b;
-}
-
 // The matrix rows by their column, so that the rows a kept column represents are found by
 // listing its near columns instead of scanning every row after the batch. Columns are ranked
 // among the six-number sets of the numbers the matrix holds; rows of one column are chained.
@@ -62,12 +47,12 @@ class IndiceRighe {
     for (int n = 1; n <= 90; ++n)
       if (presente[n]) numeri_.push_back(static_cast<uint8_t>(n));
     const int U = static_cast<int>(numeri_.size());
-    if (U < 6 || B().c[U][6] > kMassimoRanghi) return false;
+    if (U < 6 || Bin(U, 6) > kMassimoRanghi) return false;
     // Places counted from the largest number: the ranks then fall as the columns rise, so that
     // rows in order (an enumerated system) touch the table in order.
     for (int i = 0; i < U; ++i)
       posto_[numeri_[static_cast<size_t>(i)]] = static_cast<int8_t>(U - 1 - i);
-    testa_.assign(static_cast<size_t>(B().c[U][6]), 0);
+    testa_.assign(static_cast<size_t>(Bin(U, 6)), 0);
     prossima_.assign(static_cast<size_t>(righe) + 1, 0);
     // Built from the last row up, so that each chain runs in row order.
     for (int32_t r = righe; r >= 1; --r) {
@@ -85,7 +70,7 @@ class IndiceRighe {
     const int a = InComune(c), b = static_cast<int>(numeri_.size()) - a;
     int64_t n = 0;
     for (int s = std::max(minimo, 0); s <= 6; ++s)
-      if (s <= a && 6 - s <= b) n += B().c[a][s] * B().c[b][6 - s];
+      if (s <= a && 6 - s <= b) n += Bin(a, s) * Bin(b, 6 - s);
     return n;
   }
 
@@ -108,7 +93,7 @@ class IndiceRighe {
         Combinazioni(fuori, 6 - s, [&](const int* db, int quantiB) {
           std::merge(da, da + quanti, db, db + quantiB, scelti.begin());
           int64_t rango = 0;
-          for (int i = 0; i < 6; ++i) rango += B().c[scelti[static_cast<size_t>(i)]][i + 1];
+          for (int i = 0; i < 6; ++i) rango += Bin(scelti[static_cast<size_t>(i)], i + 1);
           ranghi_.push_back(rango);
           __builtin_prefetch(&testa_[static_cast<size_t>(rango)], 1);
         });
@@ -130,7 +115,7 @@ class IndiceRighe {
   int64_t Rango(const uint8_t* x) const {
     // x ascending: its places descending.
     int64_t rango = 0;
-    for (int i = 0; i < 6; ++i) rango += B().c[posto_[x[5 - i]]][i + 1];
+    for (int i = 0; i < 6; ++i) rango += Bin(posto_[x[5 - i]], i + 1);
     return rango;
   }
   int InComune(const Colonna6& c) const {
@@ -166,6 +151,10 @@ class IndiceRighe {
   std::vector<int32_t> testa_;     // by rank: the first row of that column, 0 for none
   std::vector<int32_t> prossima_;  // by row: the next row of the same column, 0 for none
   std::vector<int64_t> ranghi_;
+  const TabellaBinomiali& binomiali_ = Binomiali();
+  int64_t Bin(int n, int k) const {
+    return static_cast<int64_t>(binomiali_[static_cast<size_t>(n)][static_cast<size_t>(k)]);
+  }
 };
 
 class Riduzione {
@@ -237,11 +226,7 @@ bool Riduzione::Tieni(const Colonna6& c) {
   } else if (++posizione_ > kAnello) {
     posizione_ = 1;
   }
-  if (conta_) {
-    ColonnaInEsame k{};
-    for (int p = 1; p <= 6; ++p) k[p] = c[p - 1];
-    conta_->Conta(s_.distribuzioni, k);
-  }
+  if (conta_) conta_->Conta(s_.distribuzioni, InEsame(c));
   return true;
 }
 

@@ -432,19 +432,8 @@ TEST(Differenziale, RielaborazioneComeSviluppo) {
     const DistribuzioniSistema distribuzioni = t.s.distribuzioni;
 
     const auto numeri = PreparaContesto(t.s).NumeriInGioco;
-    const int N = static_cast<int>(numeri.size());
-    std::vector<Colonna6> integrale;
-    for (int a = 0; a < N; ++a)
-      for (int b = a + 1; b < N; ++b)
-        for (int c = b + 1; c < N; ++c)
-          for (int e = c + 1; e < N; ++e)
-            for (int f = e + 1; f < N; ++f)
-              for (int h = f + 1; h < N; ++h) {
-                Colonna6 k;
-                const int idx[6] = {a, b, c, e, f, h};
-                for (int p = 0; p < 6; ++p) k[p] = static_cast<uint8_t>(numeri[idx[p]]);
-                integrale.push_back(k);
-              }
+    const std::vector<Colonna6> integrale =
+        Integrale(std::vector<int>(numeri.begin(), numeri.end()));
     ASSERT_TRUE(ScriviFileColonne(t.s.dati.Percorso("kvz/integrale.cna"), integrale));
     t.s.esecuzione.NomeSistema = "integrale";
     t.s.sistemi.ColonneDaRielaborare = static_cast<int64_t>(integrale.size());

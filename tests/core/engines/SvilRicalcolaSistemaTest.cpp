@@ -14,28 +14,6 @@
 namespace zef::test {
 namespace {
 
-Colonna6 C(int a, int b, int c, int d, int e, int f) {
-  return {static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(c),
-          static_cast<uint8_t>(d), static_cast<uint8_t>(e), static_cast<uint8_t>(f)};
-}
-
-std::vector<Colonna6> Integrale(int n) {
-  std::vector<Colonna6> v;
-  for (int a = 1; a <= n; ++a)
-    for (int b = a + 1; b <= n; ++b)
-      for (int c = b + 1; c <= n; ++c)
-        for (int d = c + 1; d <= n; ++d)
-          for (int e = d + 1; e <= n; ++e)
-            for (int f = e + 1; f <= n; ++f) v.push_back(C(a, b, c, d, e, f));
-  return v;
-}
-
-int InComune(const Colonna6& a, const Colonna6& b) {
-  int n = 0;
-  for (uint8_t x : a) n += std::find(b.begin(), b.end(), x) != b.end();
-  return n;
-}
-
 // The system "prova" saved with these columns and opened for re-elaboration.
 void Salvato(StatoSviluppo& t, const std::vector<Colonna6>& colonne) {
   ASSERT_TRUE(ScriviFileColonne(t.s.dati.Percorso("kvz/prova.cna"), colonne));
@@ -56,7 +34,7 @@ TEST(SvilRicalcolaSistema, SenzaCondizioniOgniColonnaInOrdine) {
   std::vector<Colonna6> colonne = Integrale(9);
   std::reverse(colonne.begin(), colonne.end());
   // A column of numbers outside the forecast is judged like any other.
-  colonne.push_back(C(20, 21, 22, 23, 24, 25));
+  colonne.push_back(Col(20, 21, 22, 23, 24, 25));
   Salvato(t, colonne);
   Rielabora(t);
   const auto& d = t.s.colonne;
@@ -84,12 +62,12 @@ TEST(SvilRicalcolaSistema, CondizioniSceltaEPiuColonneDellIntestazione) {
   t.s.condizioni.ValoriCondizione[50][0] = 1;
   t.s.condizioni.CondizioneAttiva[1] = 1;
   t.s.condizioni.ValoriCondizione[1][3] = 1;
-  const std::vector<Colonna6> colonne = {C(1, 3, 5, 7, 9, 10), C(20, 21, 22, 23, 24, 25),
-                                         C(1, 3, 5, 7, 8, 10), C(2, 4, 6, 8, 10, 11)};
+  const std::vector<Colonna6> colonne = {Col(1, 3, 5, 7, 9, 10), Col(20, 21, 22, 23, 24, 25),
+                                         Col(1, 3, 5, 7, 8, 10), Col(2, 4, 6, 8, 10, 11)};
   Salvato(t, colonne);
   t.s.sistemi.ColonneDaRielaborare = 2;  // a longer file is read to its end
   Rielabora(t);
-  EXPECT_EQ(t.Colonne(), (std::vector<Colonna6>{C(20, 21, 22, 23, 24, 25)}));
+  EXPECT_EQ(t.Colonne(), (std::vector<Colonna6>{Col(20, 21, 22, 23, 24, 25)}));
   EXPECT_EQ(t.s.colonne.ColonneCondizionate, 1);
 }
 
@@ -106,13 +84,13 @@ TEST(SvilRicalcolaSistema, ControlliDelloSviluppo) {
   imp.CondizioneAttiva[114] = 1;  // "Somma Ritardi": every sum in the table allowed
   for (int v = 0; v <= 280; ++v) imp.ValoriSomme[4][v] = 1;
   for (int n = 1; n <= 12; ++n) t.s.archivio.RitardoCorrente[n] = n == 11 ? 260 : 5;
-  Salvato(t, {C(2, 4, 6, 8, 10, 12), C(1, 2, 3, 4, 5, 6), C(1, 3, 5, 7, 9, 11),
-              C(1, 2, 4, 6, 8, 11)});
+  Salvato(t, {Col(2, 4, 6, 8, 10, 12), Col(1, 2, 3, 4, 5, 6), Col(1, 3, 5, 7, 9, 11),
+              Col(1, 2, 4, 6, 8, 11)});
   Rielabora(t);
   EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
   EXPECT_TRUE(t.avvisi.mostrati.empty());
   // Six evens fail the pattern; 11 makes the delay sum 260 + 25 > 280.
-  EXPECT_EQ(t.Colonne(), (std::vector<Colonna6>{C(1, 2, 3, 4, 5, 6)}));
+  EXPECT_EQ(t.Colonne(), (std::vector<Colonna6>{Col(1, 2, 3, 4, 5, 6)}));
 }
 
 TEST(SvilRicalcolaSistema, DifferenzaPropriaControLeColonneInMemoria) {
@@ -143,11 +121,11 @@ TEST(SvilRicalcolaSistema, DifferenzaACoperturaPienaScegliePerVicinanza) {
   StatoSviluppo t;
   t.Gioca(25);
   t.s.sviluppo.DifferenzaColonne = 2;
-  Salvato(t, {C(1, 2, 3, 4, 5, 7), C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 6, 8), C(1, 2, 3, 4, 8, 9),
-              C(20, 21, 22, 23, 24, 25)});
+  Salvato(t, {Col(1, 2, 3, 4, 5, 7), Col(1, 2, 3, 4, 5, 6), Col(1, 2, 3, 4, 6, 8), Col(1, 2, 3, 4, 8, 9),
+              Col(20, 21, 22, 23, 24, 25)});
   Rielabora(t);
-  EXPECT_EQ(t.Colonne(), (std::vector<Colonna6>{C(1, 2, 3, 4, 5, 6), C(20, 21, 22, 23, 24, 25),
-                                                C(1, 2, 3, 4, 8, 9)}));
+  EXPECT_EQ(t.Colonne(), (std::vector<Colonna6>{Col(1, 2, 3, 4, 5, 6), Col(20, 21, 22, 23, 24, 25),
+                                                Col(1, 2, 3, 4, 8, 9)}));
   EXPECT_EQ(t.s.colonne.ColonneRidotte, 3);
   EXPECT_EQ(t.s.colonne.ColonneCondizionate, 5);
   EXPECT_EQ(t.s.colonne.ColonneRappresentate, 5);
@@ -239,7 +217,7 @@ TEST(SvilRicalcolaSistema, FileColonneInutilizzabile) {
     t.s.sviluppo.DifferenzaColonne = 2;
     t.s.sviluppo.CoperturaSistema = 50;
     auto& d = t.s.colonne;
-    const std::vector<Colonna6> prima = {C(1, 2, 3, 4, 5, 6), C(7, 8, 9, 10, 11, 12)};
+    const std::vector<Colonna6> prima = {Col(1, 2, 3, 4, 5, 6), Col(7, 8, 9, 10, 11, 12)};
     for (const Colonna6& c : prima) d.Memorizza(c.data());
     d.ColonneCondizionate = d.ColonneTotali = 2;
     t.s.schermo.PannelloStato[4] = "Colonne finali =  2";

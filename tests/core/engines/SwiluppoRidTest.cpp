@@ -15,11 +15,6 @@
 namespace zef::test {
 namespace {
 
-Colonna6 C(int a, int b, int c, int d, int e, int f) {
-  return {static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(c),
-          static_cast<uint8_t>(d), static_cast<uint8_t>(e), static_cast<uint8_t>(f)};
-}
-
 bool Vicine(const Colonna6& a, const Colonna6& b, int D) {
   int mancanti = 0;
   for (int i = 0; i < 6 && mancanti < D; ++i)
@@ -135,17 +130,6 @@ void Sistema(StatoSviluppo& t, const std::vector<Colonna6>& matrice,
   t.s.esecuzione.ColonneCaricate = true;
 }
 
-std::vector<Colonna6> Integrale(int n) {
-  std::vector<Colonna6> v;
-  for (int a = 1; a <= n; ++a)
-    for (int b = a + 1; b <= n; ++b)
-      for (int c = b + 1; c <= n; ++c)
-        for (int d = c + 1; d <= n; ++d)
-          for (int e = d + 1; e <= n; ++e)
-            for (int f = e + 1; f <= n; ++f) v.push_back(C(a, b, c, d, e, f));
-  return v;
-}
-
 TEST(SwiluppoRid, ComeLaRegolaLetterale) {
   int conFile = 0, conIndice = 0, fermatiAlTraguardo = 0;
   for (uint64_t seme = 1; seme <= 36; ++seme) {
@@ -204,8 +188,8 @@ TEST(SwiluppoRid, ObiettivoEVicinanza) {
     Colonna6 a, b;
     int64_t tenute;
   };
-  for (const Caso& k : {Caso{C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 5, 9), 1},
-                        Caso{C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 8, 9), 2}}) {
+  for (const Caso& k : {Caso{Col(1, 2, 3, 4, 5, 6), Col(1, 2, 3, 4, 5, 9), 1},
+                        Caso{Col(1, 2, 3, 4, 5, 6), Col(1, 2, 3, 4, 8, 9), 2}}) {
     StatoSviluppo t;
     t.Gioca(12);
     Sistema(t, {k.a, k.b}, {});

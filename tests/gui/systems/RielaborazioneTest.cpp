@@ -70,6 +70,17 @@ void Seleziona(GestioneSistemi& g, const QString& nome) {
     if (g.MSFGestioneS->item(r, 1)->text() == nome) g.MSFGestioneS->setCurrentCell(r, 1);
 }
 
+// Opens "alfa" for re-elaboration in the given mode, the window staying open.
+void ApriPerRielaborare(ProvaRielaborazione& p, GestioneSistemi& g, int modo) {
+  g.CheckAprChiudi->setChecked(false);
+  p.s.PosizioniFinestre[21] = 0;
+  Seleziona(g, QStringLiteral("alfa"));
+  g.CheckRical->setChecked(true);
+  g.CheckRical_Click();
+  g.OptRielaborazione[static_cast<size_t>(modo)]->setChecked(true);
+  g.CommApri_Click();
+}
+
 TEST(Rielaborazione, TreModiDallaFinestraDeiSistemi) {
   // Four (set after the open), three (alfa's own) and two (beta's) even numbers of 1..9 among six:
   // C(4,4)C(5,2), C(4,3)C(5,3), C(4,2)C(5,4).
@@ -81,13 +92,7 @@ TEST(Rielaborazione, TreModiDallaFinestraDeiSistemi) {
     ProvaRielaborazione p;
     Pronostico w(p.s);
     GestioneSistemi g(p.s);
-    g.CheckAprChiudi->setChecked(false);
-    p.s.PosizioniFinestre[21] = 0;
-    Seleziona(g, QStringLiteral("alfa"));
-    g.CheckRical->setChecked(true);
-    g.CheckRical_Click();
-    g.OptRielaborazione[static_cast<size_t>(k.modo)]->setChecked(true);
-    g.CommApri_Click();
+    ApriPerRielaborare(p, g, k.modo);
     if (k.modo == 2) {
       EXPECT_EQ(g.Label1->text(),
                 QStringLiteral("Adesso apri le condizioni che vuoi associare al file colonnare"));
@@ -121,13 +126,7 @@ TEST(Rielaborazione, CoperturaParzialePotaIlSistemaRielaborato) {
   ProvaRielaborazione p;
   Pronostico w(p.s);
   GestioneSistemi g(p.s);
-  g.CheckAprChiudi->setChecked(false);
-  p.s.PosizioniFinestre[21] = 0;
-  Seleziona(g, QStringLiteral("alfa"));
-  g.CheckRical->setChecked(true);
-  g.CheckRical_Click();
-  g.OptRielaborazione[0]->setChecked(true);
-  g.CommApri_Click();
+  ApriPerRielaborare(p, g, 0);
   p.s.condizioni.CondizioneAttiva[1] = 0;
   p.s.sviluppo.DifferenzaColonne = 3;
   p.s.sviluppo.CoperturaSistema = 60;
