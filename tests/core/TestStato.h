@@ -1,5 +1,5 @@
 #pragma once
-// A fresh state over a private, temporary data folder.
+// A fresh state over a private, temporary data folder, or over none.
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -42,6 +42,17 @@ struct StatoDiProva {
   std::string Leggi(const std::string& rel) {
     std::ifstream f(s.dati.Percorso(rel), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+};
+
+// A fresh state for tests that touch no file: no folder is made, and the data root is one where
+// nothing can be created, so a test that writes by mistake fails instead of spending time on disk.
+struct StatoInMemoria {
+  CodaAvvisi avvisi;
+  Stato s;
+  StatoInMemoria() {
+    s.dati = CartellaDati("/proc/zef-senza-cartella");
+    s.avvisi = &avvisi;
   }
 };
 

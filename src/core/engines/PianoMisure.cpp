@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Misure.h"
 #include "core/engines/PianoSviluppo.h"
 
@@ -35,12 +36,6 @@ bool SoloDistanzeUnoDue(int n) { return (n >= 5 && n <= 8) || n == 13 || n == 14
 bool SoloParita(int n) { return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 37); }
 
 }  // namespace
-
-PianoMisure::Azioni PianoMisure::Compila(int n, const uint8_t* marche, int quante,
-                                         const int32_t* livelli, int32_t livelloUnico,
-                                         bool livelloPerValore, const PianoSviluppo& piano) const {
-  return piano.CompilaAzioni(n, marche, quante, livelli, livelloUnico, livelloPerValore);
-}
 
 void PianoMisure::Posizione(ControlloPosizione&& c, const PianoSviluppo& piano) {
   (void)piano;
@@ -95,7 +90,6 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
   const ImpostazioneCondizioni& imp = *ctx.imp;
   imp_ = ctx.imp;
   ritardo_ = ctx.archivio->RitardoCorrente;
-  auto livelloDi = [&](int n) { return imp.LivelloCondizione[static_cast<size_t>(n)]; };
   for (int x = 0; x <= 90; ++x) {
     ColonnaInEsame col{};
     col[1] = x;
@@ -105,52 +99,30 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         (t > 0 ? uint64_t{1} << (4 * t) : 0) + (uint64_t{1} << (4 * u)) + (t << 40) + (u << 48);
   }
 
+  auto azioni = [&](int X) { return piano.CompilaCondizione(imp, X); };
+
   for (int32_t codice : ctx.el.ElencoControlliB) {
     const int X = CondizioneDelCodiceB(codice);
     if (X == 0) continue;
     attivo_ = true;
-    if ((codice >= 12 && codice <= 17) || (codice >= 37 && codice <= 51)) {
+    const DescrittoreCondizione& d = Condizione(X);
+    if (d.Famiglia == FamigliaCondizione::Casella ||
+        d.Famiglia == FamigliaCondizione::DistanzaTraNumeri) {
       ControlloPosizione c;
-      const auto& riga = codice <= 17 ? imp.ValoriCaselle[static_cast<size_t>(codice - 11)]
-                                      : imp.ValoriDistTraNumeri[static_cast<size_t>(codice - 36)];
-      if (codice <= 17) {
-        c.j = codice - 11;
+      if (d.Famiglia == FamigliaCondizione::Casella) {
+        c.j = d.RigaMarche;
       } else {
-        c.i = kCoppiePosizioni[static_cast<size_t>(codice - 36)].i;
-        c.j = kCoppiePosizioni[static_cast<size_t>(codice - 36)].j;
+        c.i = kCoppiePosizioni[static_cast<size_t>(d.RigaMarche)].i;
+        c.j = kCoppiePosizioni[static_cast<size_t>(d.RigaMarche)].j;
       }
       for (int x = 0; x <= 90; ++x) c.valore[static_cast<size_t>(x)] = static_cast<uint8_t>(x);
-      c.a = Compila(X, riga.data(), static_cast<int>(riga.size()), nullptr, livelloDi(X), false,
-                    piano);
+      c.a = azioni(X);
       Posizione(std::move(c), piano);
       continue;
     }
     ControlloValore c;
     c.codice = codice;
-    if (codice >= 4 && codice <= 7) {
-      const auto& r = imp.ValoriSomme[static_cast<size_t>(codice - 3)];
-      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
-    } else if (codice >= 8 && codice <= 11) {
-      const auto& r = imp.ValoriDistanze[static_cast<size_t>(codice - 7)];
-      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
-    } else if (codice >= 18 && codice <= 20) {
-      const auto& r = imp.ValoriBaricentro[static_cast<size_t>(codice - 17)];
-      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
-    } else if (codice >= 21 && codice <= 23) {
-      const auto& r = imp.ValoriSommeCifre[static_cast<size_t>(codice - 21)];
-      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
-    } else if (codice == 24) {
-      c.a = Compila(X, imp.ValoriNumeroCifre.data(), static_cast<int>(imp.ValoriNumeroCifre.size()),
-                    imp.LivelliNumeroCifre.data(), 0, true, piano);
-    } else if (codice >= 25 && codice <= 34) {
-      const auto& r = imp.ValoriPresenzaCifra[static_cast<size_t>(codice - 25)];
-      c.a = Compila(X, r.data(), static_cast<int>(r.size()),
-                    imp.LivelliPresenzaCifra[static_cast<size_t>(codice - 25)].data(), 0, true,
-                    piano);
-    } else {
-      const auto& r = imp.ValoriDiffSomme[static_cast<size_t>(codice - 35)];
-      c.a = Compila(X, r.data(), static_cast<int>(r.size()), nullptr, livelloDi(X), false, piano);
-    }
+    c.a = azioni(X);
     if (codice == 4 && c.a.azioneFuori == PianoSviluppo::Rifiuta) PotaSomma(ctx, c.a);
     servonoCifre_ = servonoCifre_ || (codice >= 21 && codice <= 34);
     servonoSimmetrie_ = servonoSimmetrie_ || codice == 35 || codice == 36;
@@ -160,9 +132,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
   for (int32_t n : ctx.el.ElencoControlliA) {
     if (n >= 1 && n <= 37) {
       attivo_ = true;
-      const auto& r = imp.ValoriCondizione[static_cast<size_t>(n)];
-      Azioni a = Compila(n, r.data(), static_cast<int>(r.size()),
-                         imp.LivelliRecupero[static_cast<size_t>(n)].data(), 0, true, piano);
+      Azioni a = azioni(n);
       if (SoloDistanzeUnoDue(n)) {
         controllaDistanze_ = true;
         ControlloDistanze c;
@@ -194,7 +164,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
       }
     } else if (n >= 88 && n <= 99) {
       attivo_ = true;
-      const int s = n - 88;
+      const int s = Condizione(n).RigaMarche;
       ControlloPosizione c;
       c.j = s / 2 + 1;
       for (int x = 0; x <= 90; ++x) {
@@ -205,13 +175,8 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
                                                ? cifre.DecinaPosizione[static_cast<size_t>(c.j)]
                                                : cifre.UnitaPosizione[static_cast<size_t>(c.j)];
       }
-      // The digit 10 of the marks table is never a value; the levels hold the digits 0..9.
-      std::array<int32_t, 11> livelli{};
-      for (int d = 0; d <= 9; ++d)
-        livelli[static_cast<size_t>(d)] =
-            imp.LivelliCifrePosizione[static_cast<size_t>(s)][static_cast<size_t>(d)];
-      const auto& r = imp.ValoriCifrePosizione[static_cast<size_t>(s)];
-      c.a = Compila(n, r.data(), 10, livelli.data(), 0, true, piano);
+      // The digit 10 of the marks table is never a value: the catalogue's values are 0..9.
+      c.a = azioni(n);
       Posizione(std::move(c), piano);
     } else if (n == 143) {
       attivo_ = true;

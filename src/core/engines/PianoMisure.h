@@ -85,8 +85,6 @@ class PianoMisure {
     std::array<int32_t, 5> livelli{};
   };
 
-  Azioni Compila(int n, const uint8_t* marche, int quante, const int32_t* livelli,
-                 int32_t livelloUnico, bool livelloPerValore, const PianoSviluppo& piano) const;
   void Posizione(ControlloPosizione&& c, const PianoSviluppo& piano);
   void PotaSomma(const ContestoControlli& ctx, const Azioni& a);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ControlliSecondoPasso.h"
 #include "core/conditions/core/Misure.h"
 #include "core/engines/PianoSviluppo.h"
@@ -22,13 +23,6 @@ ColonnaInEsame ColonnaDiCorse(int mask) {
 }
 
 }  // namespace
-
-PianoSecondoPasso::Azioni PianoSecondoPasso::Compila(int n, const uint8_t* marche, int quante,
-                                                     const int32_t* livelli, int32_t livelloUnico,
-                                                     bool perValore,
-                                                     const PianoSviluppo& piano) const {
-  return piano.CompilaAzioni(n, marche, quante, livelli, livelloUnico, perValore);
-}
 
 void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSviluppo& piano) {
   const ImpostazioneCondizioni& imp = *ctx.imp;
@@ -55,11 +49,7 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
   ambata_ = ctx.archivio->RitardoAmbata;
   ritardoAmbo_ = &ctx.archivio->RitardoAmbo;
 
-  auto conta = [&](int n) {
-    const auto& r = imp.ValoriCondizione[static_cast<size_t>(n)];
-    return Compila(n, r.data(), static_cast<int>(r.size()),
-                   imp.LivelliRecupero[static_cast<size_t>(n)].data(), 0, true, piano);
-  };
+  auto conta = [&](int n) { return piano.CompilaCondizione(imp, n); };
   auto livelloRiga = [&](int64_t L) {
     return L < 0 || L > LivelloMassimoAmmesso
                ? -1
@@ -77,11 +67,8 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     } else if (voce >= 48 && voce <= 50) {
       voci_.push_back({Valore::FinestrePronostico, 52 - voce, conta(voce)});
     } else if (voce >= 51 && voce <= 58) {
-      const int X = voce + 49;
-      const auto& r = imp.ValoriResti[static_cast<size_t>(voce - 51)];
-      voci_.push_back({Valore::Resto, voce - 49,
-                       Compila(X, r.data(), static_cast<int>(r.size()), nullptr,
-                               imp.LivelloCondizione[static_cast<size_t>(X)], false, piano)});
+      const int X = CondizioneDellaVoceA(voce);
+      voci_.push_back({Valore::Resto, Condizione(X).RigaMarche + 2, conta(X)});
     } else if (voce == 62) {
       voci_.push_back({Valore::Unita, 0, conta(62)});
     } else if (voce == 63) {
@@ -89,21 +76,9 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     } else if (voce == 64) {
       voci_.push_back({Valore::ConsecutiviMassimo, 0, conta(64)});
     } else if (voce == 79) {
-      std::array<int32_t, 13> livelli{};
-      for (int v = 0; v <= 12; ++v) livelli[v] = imp.LivelliDecinePiuUnita[v];
-      voci_.push_back(
-          {Valore::DecinePiuUnita, 0,
-           Compila(79, imp.ValoriDecinePiuUnita.data(), 13, livelli.data(), 0, true, piano)});
+      voci_.push_back({Valore::DecinePiuUnita, 0, conta(79)});
     } else if (voce == 141) {
-      std::vector<uint8_t> marche(301);
-      for (int v = 0; v <= 300; ++v)
-        // A mark no byte holds is still some other mark: not allowed, counted for point links.
-        marche[v] = imp.ValoriRitardoAmbata[v] >= 0 && imp.ValoriRitardoAmbata[v] <= 255
-                        ? static_cast<uint8_t>(imp.ValoriRitardoAmbata[v])
-                        : uint8_t{3};
-      voci_.push_back(
-          {Valore::Ambata, 0,
-           Compila(141, marche.data(), 301, nullptr, imp.LivelloCondizione[141], false, piano)});
+      voci_.push_back({Valore::Ambata, 0, conta(141)});
     } else if (voce == 78) {
       for (int r = 0; r <= 5; ++r) {
         RigaIntervalli R;

@@ -59,8 +59,6 @@ class PianoSecondoPasso {
     uint8_t totali = 0, massimo = 0;
   };
 
-  Azioni Compila(int n, const uint8_t* marche, int quante, const int32_t* livelli,
-                 int32_t livelloUnico, bool perValore, const PianoSviluppo& piano) const;
   bool Intervallo(const RigaIntervalli& R, int64_t v, TallyPiano& t, bool conTally) const;
 
   bool attivo_ = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
+
 namespace zef {
 
 PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
@@ -78,7 +80,7 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         controllaSchemi_ = true;
         for (int k = 1; k <= 11; ++k) {
           const int n = 50 + k;
-          if (imp.CondizioneAttiva[n] != 1 || !RigaConMarche(imp.ValoriCondizione[n], 0, 6))
+          if (imp.CondizioneAttiva[n] != 1 || !CondizioneImpostata(imp, n, ctx.NumeriGioco))
             continue;
           Schema S;
           S.condizione = n;
@@ -89,8 +91,8 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
             S.corrispondenze[bits] = static_cast<uint8_t>(v);
           }
           for (int v = 0; v <= 6; ++v) {
-            S.marca[v] = imp.ValoriCondizione[n][v];
-            const int32_t L = imp.LivelliRecupero[n][v];
+            S.marca[v] = static_cast<uint8_t>(MarcaValore(imp, n, v));
+            const auto L = static_cast<int32_t>(LivelloValore(imp, n, v));
             S.livello[v] = L;
             S.azione[v] = AzioneMarca(n, S.marca[v], L);
           }
@@ -314,6 +316,18 @@ AzioniCondizione PianoSviluppo::CompilaAzioni(int n, const uint8_t* marche, int 
   for (uint8_t x : a.azione) a.banale = a.banale && (x == Passa || x == Rifiuta);
   a.banale = a.banale && (a.azioneFuori == Passa || a.azioneFuori == Rifiuta);
   return a;
+}
+
+AzioniCondizione PianoSviluppo::CompilaCondizione(const ImpostazioneCondizioni& imp, int n) const {
+  const DescrittoreCondizione& d = Condizione(n);
+  std::vector<uint8_t> marche;
+  for (int v = d.ValoreMin; v <= d.ValoreMax; ++v) {
+    const int m = MarcaValore(imp, n, v);
+    // A mark no byte holds is still some other mark: not allowed, counted for point links.
+    marche.push_back(m >= 0 && m <= 255 ? static_cast<uint8_t>(m) : uint8_t{3});
+  }
+  const std::vector<int32_t> livelli = LivelliValori(imp, n);
+  return CompilaAzioni(n, marche.data(), static_cast<int>(marche.size()), livelli.data(), 0, true);
 }
 
 }  // namespace zef

@@ -122,6 +122,9 @@ class PianoSviluppo {
   // The actions of condition n's marks; levels per value, or one level for every value.
   AzioniCondizione CompilaAzioni(int n, const uint8_t* marche, int quante, const int32_t* livelli,
                                  int32_t livelloUnico, bool perValore) const;
+  // The actions of condition n over the values of its catalogue descriptor, from the marks and
+  // levels the catalogue names.
+  AzioniCondizione CompilaCondizione(const ImpostazioneCondizioni& imp, int n) const;
   bool PassoGenerico(int n, int v, int m, int L, Tally& t) const;
   bool Finali(const Tally& t) const;
 

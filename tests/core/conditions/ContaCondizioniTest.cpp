@@ -15,7 +15,7 @@ namespace {
 
 ColonnaInEsame Col(int a, int b, int c, int d, int e, int f) { return {0, a, b, c, d, e, f}; }
 
-struct Prova : test::StatoDiProva {
+struct Prova : test::StatoInMemoria {
   Prova() {
     for (int n = 1; n <= 48; ++n) s.pronostico.StatoNumeri[n] = 1;
   }
@@ -190,7 +190,7 @@ namespace {
 
 // Each slot of the shape conditions holds the value that the measures give the column.
 TEST(ContaCondizioni, SlotComeLeMisure) {
-  test::StatoDiProva p;
+  test::StatoInMemoria p;
   p.s.condizioni.SchemiSequele[1] = {3, 1, 2, 0, 3, 3, 3};
   const ContatoreCondizioni conta = ContatoreDelloStato(p.s, false);
   Casuale r(5);

@@ -19,7 +19,7 @@ ColonnaInEsame Col(std::initializer_list<int32_t> n) {
   return c;
 }
 
-struct Prova : test::StatoDiProva {
+struct Prova : test::StatoInMemoria {
   ImpostazioneCondizioni& imp = s.condizioni;
   TallyColonna t;
   Prova() {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Misure.h"
 
 namespace zef {

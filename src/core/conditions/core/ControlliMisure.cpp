@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Misure.h"
 
 namespace zef {
-
-namespace {
-
-int64_t LivelloCondizioneDi(const ImpostazioneCondizioni& imp, int n) {
-  return (n >= 100 && n <= 200) ? imp.LivelloCondizione[static_cast<size_t>(n)] : 0;
-}
-
-}  // namespace
 
 std::optional<bool> ControllaCodiceMisura(const ContestoControlli& ctx, int32_t codice,
                                           const ColonnaInEsame& c, TallyColonna& t) {
@@ -20,30 +13,7 @@ std::optional<bool> ControllaCodiceMisura(const ContestoControlli& ctx, int32_t 
   const int X = CondizioneDelCodiceB(codice);
   if (X == 0) return std::nullopt;
   const int64_t v = ValoreCodiceB(codice, c, ctx.archivio->RitardoCorrente);
-  int m = 0;
-  int64_t L = LivelloCondizioneDi(imp, X);
-  if (codice >= 4 && codice <= 7) {
-    m = MarcaDi(imp.ValoriSomme[codice - 3], v);
-  } else if (codice >= 8 && codice <= 11) {
-    m = MarcaDi(imp.ValoriDistanze[codice - 7], v);
-  } else if (codice >= 12 && codice <= 17) {
-    m = MarcaDi(imp.ValoriCaselle[codice - 11], v);
-  } else if (codice >= 18 && codice <= 20) {
-    m = MarcaDi(imp.ValoriBaricentro[codice - 17], v);
-  } else if (codice >= 21 && codice <= 23) {
-    m = MarcaDi(imp.ValoriSommeCifre[codice - 21], v);
-  } else if (codice == 24) {
-    m = MarcaDi(imp.ValoriNumeroCifre, v);
-    L = LivelloDi(imp.LivelliNumeroCifre, v);
-  } else if (codice >= 25 && codice <= 34) {
-    m = MarcaDi(imp.ValoriPresenzaCifra[codice - 25], v);
-    L = LivelloDi(imp.LivelliPresenzaCifra[codice - 25], v);
-  } else if (codice == 35 || codice == 36) {
-    m = MarcaDi(imp.ValoriDiffSomme[codice - 35], v);
-  } else {
-    m = MarcaDi(imp.ValoriDistTraNumeri[codice - 36], v);
-  }
-  return PassoMarca(imp, ctx.el, X, v, m, L, t);
+  return PassoMarca(imp, ctx.el, X, v, MarcaValore(imp, X, v), LivelloValore(imp, X, v), t);
 }
 
 std::optional<bool> ControllaVoceForma(const ContestoControlli& ctx, int32_t voce,
@@ -51,8 +21,8 @@ std::optional<bool> ControllaVoceForma(const ContestoControlli& ctx, int32_t voc
   const ImpostazioneCondizioni& imp = *ctx.imp;
   if (voce >= 1 && voce <= 37) {
     const int v = ValoreForma(voce, c, imp);
-    return PassoMarca(imp, ctx.el, voce, v, MarcaDi(imp.ValoriCondizione[voce], v),
-                      LivelloDi(imp.LivelliRecupero[voce], v), t);
+    return PassoMarca(imp, ctx.el, voce, v, MarcaValore(imp, voce, v), LivelloValore(imp, voce, v),
+                      t);
   }
   if (voce >= 88 && voce <= 99) return ControllaCifraPosizione(ctx, voce, c, t);
   if (voce == 143) return ControllaSommaPicchetto(imp, c, t);
@@ -63,11 +33,8 @@ bool ControllaCifraPosizione(const ContestoControlli& ctx, int n, const ColonnaI
                              TallyColonna& t) {
   if (n < 88 || n > 99) return true;
   const ImpostazioneCondizioni& imp = *ctx.imp;
-  const int s = n - 88, k = s / 2 + 1;
-  const AnalisiCifre a = AnalizzaCifre(c);
-  const int d = s % 2 == 0 ? a.DecinaPosizione[k] : a.UnitaPosizione[k];
-  return PassoMarca(imp, ctx.el, n, d, MarcaDi(imp.ValoriCifrePosizione[s], d),
-                    LivelloDi(imp.LivelliCifrePosizione[s], d), t);
+  const int64_t d = *ValoreCondizione(n, c, ctx);
+  return PassoMarca(imp, ctx.el, n, d, MarcaValore(imp, n, d), LivelloValore(imp, n, d), t);
 }
 
 bool ControllaSommaPicchetto(const ImpostazioneCondizioni& imp, const ColonnaInEsame& c,

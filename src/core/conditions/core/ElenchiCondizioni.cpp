@@ -1,6 +1,9 @@
 #include "core/conditions/core/ElenchiCondizioni.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "core/conditions/core/CatalogoCondizioni.h"
 
 namespace zef {
 
@@ -8,11 +11,6 @@ namespace {
 
 bool Attiva(const ImpostazioneCondizioni& imp, int c) {
   return c >= 0 && c <= 200 && imp.CondizioneAttiva[c] == 1;
-}
-
-// A currency cell as a whole number, halves to even.
-int64_t InteroDaValuta(Valuta v) {
-  return InteroPari(static_cast<double>(v) / static_cast<double>(kUnitaValuta));
 }
 
 int Limita(int v, int minimo, int massimo) { return std::clamp(v, minimo, massimo); }
@@ -27,7 +25,7 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
 
   el.NumeroRighePariDispari = 0;
   for (int c = 51; c <= 61; ++c)
-    if (RigaConMarche(imp.ValoriCondizione[c], 0, 6)) ++el.NumeroRighePariDispari;
+    if (CondizioneImpostata(imp, c, numeri)) ++el.NumeroRighePariDispari;
 
   el.NumeroSchemiPariDispari = 0;
   for (int k = 1; k <= 11; ++k) {
@@ -63,66 +61,26 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
       el.FiltriConConsecutivi[f] = 1;
   }
 
-  auto& A = el.ElencoControlliA;
-  for (int c = 1; c <= 50; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriCondizione[c], 0, 6)) A.push_back(c);
-  for (int c = 62; c <= 64; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriCondizione[c], 0, 6)) A.push_back(c);
-  if (Attiva(imp, 78)) {
-    bool inGioco = false;
-    for (int r = 0; r <= 5; ++r) {
-      const auto& l = imp.RitVariLimiti[r];
-      inGioco =
-          inGioco || l[8] > 0 || l[4] > 0 || InteroDaValuta(l[6]) != 0 || InteroDaValuta(l[2]) != 0;
-    }
-    if (inGioco) A.push_back(78);
-  }
-  for (int c = 100; c <= 107; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriResti[c - 100], 0, 10)) A.push_back(c - 49);
-  for (int c = 88; c <= 99; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriCifrePosizione[c - 88], 0, 9)) A.push_back(c);
-  if (Attiva(imp, 79) && RigaConMarche(imp.ValoriDecinePiuUnita, 0, 12)) A.push_back(79);
-  if (Attiva(imp, 143) && imp.RighePicchettoSomma > 0) A.push_back(143);
-  if (Attiva(imp, 141)) {
-    bool inGioco = false;
-    for (int s = 0; s <= 300; ++s) inGioco = inGioco || imp.ValoriRitardoAmbata[s] > 0;
-    if (inGioco) A.push_back(141);
-  }
-  if (Attiva(imp, 142)) {
-    bool inGioco = false;
-    for (int r = 0; r <= 15; ++r) {
-      const auto& l = imp.LimitiRitardiAmbi[r];
-      inGioco = inGioco || l[8] > 0 || l[4] > 0 || l[6] != 0 || l[2] != 0;
-    }
-    if (inGioco) A.push_back(142);
-  }
+  // The order of the two lists is the engine's; the entries and the rules that bring a condition
+  // into play are the catalogue's.
+  static constexpr std::pair<int, int> kOrdineA[] = {{1, 50},    {62, 64},   {78, 78},
+                                                     {100, 107}, {88, 99},   {79, 79},
+                                                     {143, 143}, {141, 141}, {142, 142}};
+  static constexpr std::pair<int, int> kOrdineB[] = {{111, 114}, {115, 118}, {119, 124},
+                                                     {145, 159}, {125, 127}, {128, 130},
+                                                     {110, 110}, {131, 140}, {108, 109}};
+  auto inGioco = [&](int c) { return Attiva(imp, c) && CondizioneImpostata(imp, c, numeri); };
+  for (const auto& [da, a] : kOrdineA)
+    for (int c = da; c <= a; ++c)
+      if (inGioco(c)) el.ElencoControlliA.push_back(Condizione(c).VoceA);
 
   auto& B = el.ElencoControlliB;
   if (NumeroFisse > 0) B.push_back(ControlloFisse);
   if (Attiva(imp, 0)) B.push_back(ControlloColonneFiltro);
   if (el.NumeroRighePariDispari > 0) B.push_back(ControlloPariDispari);
-  for (int c = 111; c <= 114; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriSomme[c - 110], 0, 280)) B.push_back(c - 107);
-  for (int c = 115; c <= 118; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriDistanze[c - 114], 1, numeri))
-      B.push_back(c - 107);
-  for (int c = 119; c <= 124; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriCaselle[c - 118], 0, numeri))
-      B.push_back(c - 107);
-  for (int c = 145; c <= 159; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriDistTraNumeri[c - 144], 0, numeri))
-      B.push_back(c - 108);
-  for (int c = 125; c <= 127; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriBaricentro[c - 124], 0, numeri))
-      B.push_back(c - 107);
-  for (int c = 128; c <= 130; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriSommeCifre[c - 128], 0, 70)) B.push_back(c - 107);
-  if (Attiva(imp, 110) && RigaConMarche(imp.ValoriNumeroCifre, 0, 10)) B.push_back(24);
-  for (int c = 131; c <= 140; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriPresenzaCifra[c - 131], 0, 7))
-      B.push_back(c - 106);
-  for (int c = 108; c <= 109; ++c)
-    if (Attiva(imp, c) && RigaConMarche(imp.ValoriDiffSomme[c - 108], 0, 43)) B.push_back(c - 73);
+  for (const auto& [da, a] : kOrdineB)
+    for (int c = da; c <= a; ++c)
+      if (inGioco(c)) B.push_back(Condizione(c).CodiceB);
 }
 
 void ElencaQuadriAndOr(const ImpostazioneCondizioni& imp, ElenchiControllo& el) {

@@ -321,15 +321,6 @@ int ValoreForma(int n, const ColonnaInEsame& c, const ImpostazioneCondizioni& im
   }
 }
 
-int CondizioneDelCodiceB(int codice) {
-  if (codice >= 4 && codice <= 23) return codice + 107;
-  if (codice == 24) return 110;
-  if (codice >= 25 && codice <= 34) return codice + 106;
-  if (codice == 35 || codice == 36) return codice + 73;
-  if (codice >= 37 && codice <= 51) return codice + 108;
-  return 0;
-}
-
 int64_t ValoreCodiceB(int codice, const ColonnaInEsame& c,
                       const std::array<int32_t, 91>& RitardoCorrente) {
   switch (codice) {

@@ -216,8 +216,6 @@ int ValoreForma(int n, const ColonnaInEsame& c, const ImpostazioneCondizioni& im
 // -1 for another code.
 int64_t ValoreCodiceB(int codice, const ColonnaInEsame& c,
                       const std::array<int32_t, 91>& RitardoCorrente);
-// The condition number of a first-pass code 4..51, the one links and levels know; 0 otherwise.
-int CondizioneDelCodiceB(int codice);
 
 // --- second pass: runs, comparison set, forecast windows, remainders, archive sums ---
 // Maximal runs of exactly k = 1..4 consecutive numbers (conditions 38..41); a run of five or six

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ControlliMisure.h"
 #include "core/conditions/core/ControlliSecondoPasso.h"
 #include "core/conditions/core/QuadriAndOr.h"
@@ -59,9 +60,9 @@ bool ControllaPariDispari(const ContestoControlli& ctx, const ColonnaInEsame& c,
   const ImpostazioneCondizioni& imp = *ctx.imp;
   for (int k = 1; k <= 11; ++k) {
     const int n = 50 + k;
-    if (imp.CondizioneAttiva[n] != 1 || !RigaConMarche(imp.ValoriCondizione[n], 0, 6)) continue;
+    if (imp.CondizioneAttiva[n] != 1 || !CondizioneImpostata(imp, n, ctx.NumeriGioco)) continue;
     const int v = CorrispondenzePariDispari(imp.SchemiPariDispari[k], c);
-    if (!PassoMarca(imp, ctx.el, n, v, imp.ValoriCondizione[n][v], imp.LivelliRecupero[n][v], t))
+    if (!PassoMarca(imp, ctx.el, n, v, MarcaValore(imp, n, v), LivelloValore(imp, n, v), t))
       return false;
   }
   return true;

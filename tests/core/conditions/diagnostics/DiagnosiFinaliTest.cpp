@@ -33,7 +33,7 @@ void Confronta(const std::vector<RigaDiagnosi>& righe, const std::vector<Attesa>
 }
 
 struct Prova {
-  test::StatoDiProva p;
+  test::StatoInMemoria p;
   Stato& s = p.s;
   ImpostazioneCondizioni& imp = s.condizioni;
 

@@ -16,7 +16,7 @@ namespace zef {
 namespace {
 
 struct Prova {
-  test::StatoDiProva p;
+  test::StatoInMemoria p;
   Stato& s = p.s;
   ImpostazioneCondizioni& imp = s.condizioni;
 

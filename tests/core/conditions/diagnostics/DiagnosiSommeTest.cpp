@@ -22,7 +22,7 @@ ColonnaInEsame Col(std::initializer_list<int> n) {
 }
 
 struct DiagnosiSommeTest : ::testing::Test {
-  test::StatoDiProva p;
+  test::StatoInMemoria p;
   Stato& s = p.s;
   ImpostazioneCondizioni& imp = s.condizioni;
 

@@ -4,6 +4,7 @@
 
 #include "core/base/FileTesto.h"
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Verdetto.h"
 #include "core/state/Stato.h"
 
@@ -79,12 +80,9 @@ void Diagnosi::Protocollo(int c, const std::string& etichetta, int64_t v, int ma
   ContaErroriLinkDiagnosi(c, v, marca);
 }
 
-void Diagnosi::ProtocolloConteggio(int c, const std::string& etichetta, int64_t v) {
-  int marca = 0;
-  int64_t livello = 0;
-  if (c >= 0 && c <= 100) marca = MarcaDi(imp.ValoriCondizione[c], v);
-  if (c >= 0 && c <= 99) livello = LivelloDi(imp.LivelliRecupero[c], v);
-  Protocollo(c, etichetta, v, marca, livello);
+void Diagnosi::Protocollo(int c, int64_t v) {
+  Protocollo(c, Condizione(c).EtichettaDiagnosi, v, MarcaValore(imp, c, v),
+             LivelloValore(imp, c, v));
 }
 
 namespace {

@@ -102,8 +102,8 @@ class Diagnosi {
   // Row protocol for condition c with value v, its mark and the level of a mark-2 value: writes
   // label and value in row m, counts the level, marks a failure, then the link accounting.
   void Protocollo(int c, const std::string& etichetta, int64_t v, int marca, int64_t livello);
-  // The same with the mark and level of a count-type condition (ValoriCondizione/LivelliRecupero).
-  void ProtocolloConteggio(int c, const std::string& etichetta, int64_t v);
+  // The same with the label, mark and level the condition catalogue gives condition c.
+  void Protocollo(int c, int64_t v);
   void SegnaFallita(int riga);
   void ContaLivello(int64_t livello);
   void ContaErroriLinkDiagnosi(int c, int64_t v, int marca);

@@ -1,6 +1,3 @@
-#include <array>
-#include <string>
-
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
 
 namespace zef {
@@ -9,53 +6,6 @@ namespace {
 
 constexpr int kPrimaSequela = 23;
 constexpr int kUltimaSequela = 33;
-
-// Row labels of 1..22 and 34..41; the sequele write their own.
-const char* EtichettaForma(int c) {
-  static constexpr std::array<const char*, 42> kEtichette{"",
-                                                          "Numeri pari",
-                                                          "Pari consecutivi",
-                                                          "Numeri dispari",
-                                                          "Dispari consecutivi",
-                                                          "Consecutivi 4",
-                                                          "Consecutivi 3",
-                                                          "Consecutivi 2",
-                                                          "Consecutivi Passo n",
-                                                          "Simmetrie totale",
-                                                          "Simmetrie dirette",
-                                                          "Simmetrie inverse",
-                                                          "Gemelli",
-                                                          "Ponte",
-                                                          "Ponte Passo n",
-                                                          "Interruzioni",
-                                                          "Interruzioni pari",
-                                                          "Interruzioni dispari",
-                                                          "Interruzioni consecutivi",
-                                                          "Distanze pari",
-                                                          "Distanze dispari",
-                                                          "Gruppi pari",
-                                                          "Gruppi dispari",
-                                                          "",
-                                                          "",
-                                                          "",
-                                                          "",
-                                                          "",
-                                                          "",
-                                                          "",
-                                                          "",
-                                                          "",
-                                                          "",
-                                                          "",  // 23..33
-                                                          "Vortice diretto",
-                                                          "Vortice diretto bracci",
-                                                          "Vortice inverso",
-                                                          "Vortice inverso bracci",
-                                                          "Sequenze uno",
-                                                          "Sequenze due",
-                                                          "Sequenze tre",
-                                                          "Sequenze quattro"};
-  return kEtichette[static_cast<size_t>(c)];
-}
 
 // The value of 1..22 and 34..41, from the measures the set-up computed once.
 int ValoreDellaForma(const Diagnosi& d, int c) {
@@ -130,7 +80,7 @@ void DiagnosiSequele(Diagnosi& d) {
       d.ApriRiga(c);
     prima = false;
     const int v = OccorrenzeSequela(d.imp.SchemiSequele[static_cast<size_t>(k)], d.bits);
-    d.ProtocolloConteggio(c, "Sequele pari dispari  =" + TestoDiagnosi(k), v);
+    d.Protocollo(c, v);
   }
 }
 
@@ -143,7 +93,7 @@ bool DiagnosiForme(Diagnosi& d, int& c) {
     c = kUltimaSequela;
     return true;
   }
-  d.ProtocolloConteggio(c, EtichettaForma(c), ValoreDellaForma(d, c));
+  d.Protocollo(c, ValoreDellaForma(d, c));
   return true;
 }
 

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
-#include "core/conditions/core/Verdetto.h"
 
 namespace zef {
 
@@ -10,15 +10,6 @@ namespace {
 
 constexpr int kPrimoSchema = 51;
 constexpr int kUltimoSchema = 61;
-
-// Conditions 131..140: how many times digit c - 131 is written in the column.
-void DiagnosiPresenzaCifra(Diagnosi& d, int c) {
-  const auto cifra = static_cast<size_t>(c - 131);
-  const int v = d.cifre.PresenzeCifra[cifra];
-  d.Protocollo(c, "Presenza Cifra N°" + TestoDiagnosi(c - 131), v,
-               MarcaDi(d.imp.ValoriPresenzaCifra[cifra], v),
-               LivelloDi(d.imp.LivelliPresenzaCifra[cifra], v));
-}
 
 // Conditions 51..61 as one block: a row per active pattern, each with its own code and link
 // accounting; the first takes the row the loop opened.
@@ -29,7 +20,7 @@ void DiagnosiPariDispari(Diagnosi& d) {
     const int k = c - 50;
     const int v = CorrispondenzePariDispari(d.imp.SchemiPariDispari[static_cast<size_t>(k)], d.col);
     d.RigaSecondoFlag(c);
-    d.ProtocolloConteggio(c, "Pari dispari  =" + TestoDiagnosi(k), v);
+    d.Protocollo(c, v);
   }
 }
 
@@ -42,7 +33,8 @@ bool DiagnosiPresenze(Diagnosi& d, int& c) {
     return true;
   }
   if (c >= 131 && c <= 140) {
-    DiagnosiPresenzaCifra(d, c);
+    // How many times the digit is written in the column.
+    d.Protocollo(c, d.cifre.PresenzeCifra[static_cast<size_t>(Condizione(c).RigaMarche)]);
     return true;
   }
   return false;

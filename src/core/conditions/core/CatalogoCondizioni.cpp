@@ -1,0 +1,699 @@
+#include "core/conditions/core/CatalogoCondizioni.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/base/FileTesto.h"
+#include "core/conditions/core/Misure.h"
+#include "core/conditions/core/ValutatoreRiferimento.h"
+
+namespace zef {
+
+namespace {
+
+using F = FamigliaCondizione;
+using TM = TabellaMarche;
+using TL = TabellaLivelli;
+
+// A number as the grid and the captions write it: a leading blank.
+std::string N(int v) { return TestoNumeroSenzaCoda(v); }
+
+// Grid cell indices of the groups (column 0 rows 0..20 are 0..20, column 1 rows 0..20 are 21..41).
+enum Cella : int {
+  kBaricentro = 0,
+  kCasella,
+  kColonneFiltro,
+  kConfronta,
+  kConsecutiviTotMax,
+  kConsecutivi,
+  kConsecPronostico,
+  kRitardoAmbi,
+  kDiffSomme,
+  kDispari,
+  kDistanza,
+  kDistanzePariDispari,
+  kGemelli,
+  kGruppiPariDispari,
+  kInterruzioni,
+  kNumeroCifre,
+  kPari,
+  kPariDispari,
+  kRitardoAmbata,
+  kDebug,
+  kRendimentoCondizione,
+  kPonte,
+  kPresenzaCifra,
+  kPosizioneCifre,
+  kResto,
+  kQuadri,
+  kSimmetrie,
+  kSequenze,
+  kSequele,
+  kSomma,
+  kDistTraNumeri,
+  kSommaCifre,
+  kDecineUnitaDiverse,
+  kVorticeDiretto,
+  kVorticeInverso,
+  kPicchetto,
+  kRitardiVari,
+  kFaccioTuttoIo,
+  kNatiStanchi,
+  kLink,
+  kPuntiLink,
+  kLivelli,
+};
+
+const std::array<GruppoCondizioni, 42>& Gruppi() {
+  static const std::array<GruppoCondizioni, 42> g = [] {
+    const int M = kCondizioneMantenuta;
+    auto G = [](int col, int riga, std::string didascalia, int voce, std::string menu,
+                std::string editor, int griglia, int dalMenu, bool strumento = false) {
+      GruppoCondizioni x;
+      x.Colonna = col;
+      x.Riga = riga;
+      x.Didascalia = std::move(didascalia);
+      x.VoceMenu = voce;
+      x.DidascaliaMenu = std::move(menu);
+      x.Editor = std::move(editor);
+      x.CondizioneGriglia = griglia;
+      x.CondizioneMenu = dalMenu;
+      x.Strumento = strumento;
+      return x;
+    };
+    return std::array<GruppoCondizioni, 42>{
+        G(0, 0, "Baricentro", 1, "Baricentro", "CondBaricentro", 1, 1),
+        G(0, 1, "Casella", 2, "Casella", "Condizioni3", 1, 1),
+        G(0, 2, "Colonne filtro And", 3, "Colonne filtro AND", "ColonneFiltro", 1, 1),
+        G(0, 3, "Confronta Col.Vin.", 4, "Confronta Colonne Vincenti", "CondizUguVerticale", 46,
+          46),
+        G(0, 4, "Consecutivi Tot+Max", 5, "Consecutivi Tot Max", "ConBuconero", 63, 63),
+        G(0, 5, "Consecutivi", 6, "Consecutivi", "CondizSequenze", 5, 5),
+        G(0, 6, "Cosecut.Pronostico", 7, "Consecutività Pronostico", "CondizSequenze", 48, 48),
+        G(0, 7, "Ritardo Ambi", 8, "Ritardo Ambi", "CondizAmbo", M, M),
+        G(0, 8, "Differenza tra Somme", 9, "Differenza tra Somme", "DiffTraSomme", 0, 0),
+        G(0, 9, "Dispari", 10, "Dispari", "ConBuconero", 3, 3),
+        G(0, 10, "Distanza", 11, "Distanza", "CondizioniTre", 1, 1),
+        G(0, 11, "Distanze pari disp.", 12, "Distanze pari dispari", "ConBuconero", 19, 19),
+        G(0, 12, "Gemelli", 13, "Gemelli", "CondizSola", 12, 12),
+        G(0, 13, "Gruppi pari dispari", 14, "Gruppi pari dispari", "ConBuconero", 21, 21),
+        G(0, 14, "Interruzioni", 15, "Interruzioni", "CondizSequenze", 15, 15),
+        G(0, 15, "Numero di Cifre", 16, "Numero di Cifre", "CondizCifree", 110, 110),
+        G(0, 16, "Pari", 17, "Pari", "ConBuconero", 1, 1),
+        G(0, 17, "Pari dispari", 18, "Pari dispari", "CondizTre", 51, 51),
+        G(0, 18, "Ritardo Somma Ambata", 19, "Ritardo Somma Ambate", "CondizAmbata", 0, M),
+        G(0, 19, "Debug", 36, "Debug", "DebuGG", M, M, true),
+        G(0, 20, "Rendimento Condiz.", 39, "Rendimento Condizione", "RendimentoCondizione", M, M,
+          true),
+        G(1, 0, "Ponte", 20, "Ponte", "ConBuconero", 13, 13),
+        G(1, 1, "Presenza Cifra", 21, "Presenze Cifre", "CondizCifre", 1, 1),
+        G(1, 2, "Posiz. Decina Unità", 22, "Posizione Unità Decine", "CondizCifrePerCasella", 88,
+          88),
+        G(1, 3, "Resto", 23, "Resto", "CondResti", 1, 1),
+        G(1, 4, "Quadri And Or", 24, "Quadri AND OR", "ColAndOr", 1, 1),
+        G(1, 5, "Simmetrie", 25, "Simmetrie", "CondizSequenze", 9, 9),
+        G(1, 6, "Sequenze", 26, "Sequenze", "CondizSequenze", 38, 38),
+        G(1, 7, "Sequele pari disp.", 27, "Sequele Pari Dispari", "SequeleDue", 23, 23),
+        G(1, 8, "Somma", 28, "Somma", "CondizioneDue", 1, 1),
+        G(1, 9, "Distanza tra Numeri", 29, "Distanza tra Numeri", "Condizioni4", 1, 1),
+        G(1, 10, "Somma Decine Un.", 30, "Somma Decine Unità", "CondDecUnita", 0, 0),
+        G(1, 11, "Somma Uni.Dec. Diff.", 31, "Somma Decine+Unità Differenti", "ConDecPiuUniDiff", M,
+          M),
+        G(1, 12, "Vortice Diretto", 32, "Vortice diretto", "ConBuconero", 34, 34),
+        G(1, 13, "Vortice Inverso", 33, "Vortice inverso", "ConBuconero", 36, 36),
+        G(1, 14, "Somme + Picchetto", 34, "Somma + Somma Picchetto", "PicchettoSomma", M, 1),
+        G(1, 15, "Ritardi Vari", 35, "Ritardi Vari", "CondRitardiVari", M, M),
+        G(1, 16, "Faccio Tutto io", 37, "Faccio Tutto Io", "RendimentoCondizioni", M, M, true),
+        G(1, 17, "Nati Stanchi", 38, "Nati Stanchi", "InsCondizione", M, M, true),
+        G(1, 18, "Link", 41, "Link", "Links", M, M),
+        G(1, 19, "Punti tra Condiz.", 42, "Punti tra Condizioni", "LinksPunti", M, M),
+        // The levels window leaves CondizioneCorrente at 87 once it closes.
+        G(1, 20, "Livelli", 44, "Livello", "livellazione", M, M),
+    };
+  }();
+  return g;
+}
+
+struct Costruttore {
+  std::array<DescrittoreCondizione, kCondizioniCatalogo> c;
+
+  DescrittoreCondizione& Di(int n, F famiglia, int gruppo) {
+    DescrittoreCondizione& d = c[static_cast<size_t>(n)];
+    d.Famiglia = famiglia;
+    d.Gruppo = gruppo;
+    if (gruppo >= 0) d.Editor = Gruppi()[static_cast<size_t>(gruppo)].Editor;
+    return d;
+  }
+  static void Testi(DescrittoreCondizione& d, std::string nome, std::string didascalia,
+                    std::string diagnosi, std::string misura) {
+    d.Nome = std::move(nome);
+    d.Didascalia = std::move(didascalia);
+    d.EtichettaDiagnosi = std::move(diagnosi);
+    d.Misura = std::move(misura);
+  }
+  static void Valori(DescrittoreCondizione& d, int min, int max, TM marche, int riga, TL livelli,
+                     int rigaLivelli, int scansioneDa, int scansioneA) {
+    d.ValoreMin = min;
+    d.ValoreMax = max;
+    d.Marche = marche;
+    d.RigaMarche = riga;
+    d.Livelli = livelli;
+    d.RigaLivelli = rigaLivelli;
+    d.ScansioneDa = scansioneDa;
+    d.ScansioneA = scansioneA;
+  }
+  // A count-type condition of ValoriCondizione with its per-value levels.
+  static void Conta(DescrittoreCondizione& d) {
+    Valori(d, 0, 6, TM::ValoriCondizione, d.Numero, TL::LivelliRecupero, d.Numero, 0, 6);
+    d.VoceA = d.Numero;
+  }
+
+  Costruttore() {
+    const int NG = kFinoANumeriGioco;
+    for (int n = 0; n < kCondizioniCatalogo; ++n) c[static_cast<size_t>(n)].Numero = n;
+
+    {
+      DescrittoreCondizione& d = Di(0, F::ColonneFiltro, kColonneFiltro);
+      Testi(d, "", "Colonne filtro AND", "Colonne filtro", "PuntiEConsecutiviFiltro");
+      Valori(d, 0, 6, TM::ColonneFiltro, 0, TL::ValoriColonneFiltro, 0, 0, -1);
+      d.CodiceB = 2;
+    }
+
+    struct Forma {
+      int n;
+      int gruppo;
+      const char* nome;
+      const char* didascalia;
+      const char* diagnosi;
+      const char* misura;
+    };
+    static constexpr Forma kForme[] = {
+        {1, kPari, "CondSegniPari", "Segni Pari", "Numeri pari", "SegniPari"},
+        {2, kPari, "CondPariConsecutivi", "Pari Consecutivi", "Pari consecutivi",
+         "AnalizzaParita.PariConsecutiviMax"},
+        {3, kDispari, "CondSegniDispari", "Segni Dispari", "Numeri dispari", "6 - SegniPari"},
+        {4, kDispari, "CondDispariConsecutivi", "Dispari Consecutivi", "Dispari consecutivi",
+         "AnalizzaParita.DispariConsecutiviMax"},
+        {5, kConsecutivi, "CondConsecutivi4", "Consecutivi 4", "Consecutivi 4", "Consecutivi4"},
+        {6, kConsecutivi, "CondConsecutivi3", "Consecutivi 3", "Consecutivi 3", "Consecutivi3"},
+        {7, kConsecutivi, "CondConsecutivi2", "Consecutivi 2", "Consecutivi 2", "GapUguali(1)"},
+        {8, kConsecutivi, "CondConsecutivi2Passo", "Consecutivi 2  P.n ", "Consecutivi Passo n",
+         "GapUgualiSenzaSovrapposti(1)"},
+        {9, kSimmetrie, "CondSimmetrieTotali", "Simmetrie Totali", "Simmetrie totale",
+         "ContaSimmetrie.Diretta + Inversa"},
+        {10, kSimmetrie, "CondSimmetrieDiretta", "Simmetrie Diretta", "Simmetrie dirette",
+         "ContaSimmetrie.Diretta"},
+        {11, kSimmetrie, "CondSimmetrieInversa", "Simmetrie Inversa", "Simmetrie inverse",
+         "ContaSimmetrie.Inversa"},
+        {12, kGemelli, "CondGemelli", "Gemelli", "Gemelli", "AnalizzaDistanze.Gemelli"},
+        {13, kPonte, "CondPonte", "Ponte", "Ponte", "GapUguali(2)"},
+        {14, kPonte, "CondPontePasso", "Ponte Passo n", "Ponte Passo n",
+         "GapUgualiSenzaSovrapposti(2)"},
+        {15, kInterruzioni, "CondInterruzioni", "Interruzioni", "Interruzioni",
+         "AnalizzaParita.CambiParita"},
+        {16, kInterruzioni, "CondInterruzioniPari", "Interruzioni Pari", "Interruzioni pari",
+         "AnalizzaParita.CambiDispariPari"},
+        {17, kInterruzioni, "CondInterruzioniDispari", "Interruz. Dispari", "Interruzioni dispari",
+         "AnalizzaParita.CambiPariDispari"},
+        {18, kInterruzioni, "CondInterruzioniConsecutive", "Interr. Consecutivi",
+         "Interruzioni consecutivi", "AnalizzaParita.CambiConsecutiviMax"},
+        {19, kDistanzePariDispari, "CondDistanzePari", "Distanze Pari", "Distanze pari",
+         "AnalizzaDistanze.DistanzePari"},
+        {20, kDistanzePariDispari, "CondDistanzeDispari", "Distanze Dispari", "Distanze dispari",
+         "AnalizzaDistanze.DistanzeDispari"},
+        {21, kGruppiPariDispari, "CondGruppiPari", "Gruppi Pari", "Gruppi pari",
+         "AnalizzaParita.GruppiPari"},
+        {22, kGruppiPariDispari, "CondGruppiDispari", "Gruppi Dispari", "Gruppi dispari",
+         "AnalizzaParita.GruppiDispari"},
+        {34, kVorticeDiretto, "CondVorticeDiretto", "Vortice diretto", "Vortice diretto",
+         "VorticeDiretto.Posizione"},
+        {35, kVorticeDiretto, "CondBracciDiretto", "Vortice Bracci diretto",
+         "Vortice diretto bracci", "VorticeDiretto.Bracci"},
+        {36, kVorticeInverso, "CondVorticeInverso", "Vortice inverso", "Vortice inverso",
+         "VorticeInverso.Posizione"},
+        {37, kVorticeInverso, "CondBracciInverso", "Vortice Bracci inverso",
+         "Vortice inverso bracci", "VorticeInverso.Bracci"},
+        {38, kSequenze, "CondSequenza", "Sequenze 1", "Sequenze uno", "SequenzeColonna[1]"},
+        {39, kSequenze, "CondSequenza", "Sequenze 2", "Sequenze due", "SequenzeColonna[2]"},
+        {40, kSequenze, "CondSequenza", "Sequenze 3", "Sequenze tre", "SequenzeColonna[3]"},
+        {41, kSequenze, "CondSequenza", "Sequenze 4", "Sequenze quattro", "SequenzeColonna[4]"},
+    };
+    for (const Forma& f : kForme) {
+      DescrittoreCondizione& d = Di(f.n, F::Forma, f.gruppo);
+      Testi(d, f.nome, f.didascalia, f.diagnosi, f.misura);
+      Conta(d);
+    }
+    for (int k = 1; k <= 11; ++k) {
+      DescrittoreCondizione& d = Di(22 + k, F::Sequela, kSequele);
+      const std::string ordine =
+          k < 10 ? " " + std::to_string(k) + " )" : " " + std::to_string(k) + ")";
+      Testi(d, "CondSequelaPariDispari", ordine + " Sequele Pari Dispari",
+            "Sequele pari dispari  =" + N(k), "OccorrenzeSequela");
+      Conta(d);
+    }
+    for (int n = 42; n <= 44; ++n) {
+      DescrittoreCondizione& d = Di(n, F::Riservata, -1);
+      Conta(d);
+    }
+
+    struct Conteggio {
+      int n;
+      int gruppo;
+      const char* nome;
+      const char* didascalia;
+      const char* diagnosi;
+      const char* misura;
+    };
+    static constexpr Conteggio kConteggi[] = {
+        {45, kDecineUnitaDiverse, "CondDecineDifferenti", "Decine Differenti", "Decine Differenti",
+         "AnalizzaCifre.DecineDiverse"},
+        {46, kConfronta, "CondUgualiVincenti", "Confr. col. Vin", "Confronta Colonne Vin.",
+         "UgualiVincenti"},
+        {47, kConfronta, "CondVicinoVincenti", "Confr. Con. Vin. -1 +1",
+         "Confronta Colonne Vin. +1 -1", "VicinoVincenti"},
+        {48, kConsecPronostico, "CondConsecPronostico", "Consec. pronostico 4",
+         "Consecutivita Pronostico MMMM", "ConsecutiviPronostico(4)"},
+        {49, kConsecPronostico, "CondConsecPronostico", "Consec. pronostico 3",
+         "Consecutivita Pronostico MMM", "ConsecutiviPronostico(3)"},
+        {50, kConsecPronostico, "CondConsecPronostico", "Consec. pronostico 2",
+         "Consecutivita Pronostico MM", "ConsecutiviPronostico(2)"},
+        {62, kDecineUnitaDiverse, "CondUnitaDifferenti", "unità Differenti", "Unita Differenti",
+         "AnalizzaCifre.UnitaDiverse"},
+        {63, kConsecutiviTotMax, "CondConsecutiviTotali", "Consecutivi Tot", "Consecutivita Tot.",
+         "ContaConsecutivi.Totali"},
+        {64, kConsecutiviTotMax, "CondConsecutiviMax", "Consecutivi Max", "Consecutivita Max.",
+         "ContaConsecutivi.Massimo"},
+    };
+    for (const Conteggio& x : kConteggi) {
+      DescrittoreCondizione& d = Di(x.n, F::Conteggio, x.gruppo);
+      Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
+      Conta(d);
+    }
+    for (int k = 1; k <= 11; ++k) {
+      DescrittoreCondizione& d = Di(50 + k, F::PariDispari, kPariDispari);
+      const std::string etichetta = "Pari dispari  =" + N(k);
+      Testi(d, "CondPariDispari", etichetta, etichetta, "CorrispondenzePariDispari");
+      Conta(d);
+      d.VoceA = 0;
+      d.CodiceB = 3;  // the eleven rows are one first-pass block
+    }
+
+    {
+      DescrittoreCondizione& d = Di(78, F::RitardiVari, kRitardiVari);
+      Testi(d, "CondRitardiColonna", "Ritardi Vari", "Ritardi Vari", "SommaRitardiVari");
+      Valori(d, 0, 5, TM::RitVariLimiti, 0, TL::RitVariLivelli, 0, 0, -1);
+      d.VoceA = 78;
+    }
+    {
+      DescrittoreCondizione& d = Di(79, F::DecinePiuUnita, kDecineUnitaDiverse);
+      Testi(d, "CondDecinePiuUnita", "Totale Unità + Decine", "Somma Unita+Decine Diff.",
+            "DecinePiuUnita");
+      Valori(d, 0, 12, TM::ValoriDecinePiuUnita, 0, TL::LivelliDecinePiuUnita, 0, 0, 12);
+      d.VoceA = 79;
+    }
+    for (int s = 0; s <= 11; ++s) {
+      DescrittoreCondizione& d = Di(88 + s, F::CifraPosizione, kPosizioneCifre);
+      const std::string k = std::to_string(s / 2 + 1);
+      const bool decina = s % 2 == 0;
+      Testi(d, "CondCifraPosizione", k + "° Numero " + (decina ? "Decina" : "Unita"),
+            "Posizione " + k + "° " + (decina ? "Decina" : "Unita"),
+            decina ? "AnalizzaCifre.DecinaPosizione" : "AnalizzaCifre.UnitaPosizione");
+      Valori(d, 0, 9, TM::ValoriCifrePosizione, s, TL::LivelliCifrePosizione, s, 0, 9);
+      d.VoceA = 88 + s;
+    }
+    for (int r = 0; r <= 7; ++r) {
+      DescrittoreCondizione& d = Di(100 + r, F::Resto, kResto);
+      Testi(d, "CondRestoDiviso", "Resto Diviso " + std::to_string(r + 2), "Resti" + N(r + 2),
+            "RestoDiviso(" + std::to_string(r + 2) + ")");
+      Valori(d, 0, 10, TM::ValoriResti, r, TL::LivelloCondizione, 100 + r, 0, 10);
+      d.VoceA = 51 + r;
+    }
+    for (int k = 0; k <= 1; ++k) {
+      DescrittoreCondizione& d = Di(108 + k, F::DifferenzaSomme, kDiffSomme);
+      Testi(d, k == 0 ? "CondDiffSommeMin" : "CondDiffSommeMax",
+            k == 0 ? "Diff.Tra Somma Min" : "Diff.Tra Somma Max",
+            k == 0 ? "Differenza tra somme Min" : "Differenza tra somme Max",
+            k == 0 ? "CalcolaSimmetrie.DifferenzaMinSomme" : "CalcolaSimmetrie.DifferenzaMaxSomme");
+      // The values 44 and 45 never bring the condition into play.
+      Valori(d, 0, 45, TM::ValoriDiffSomme, k, TL::LivelloCondizione, 108 + k, 0, 43);
+      d.CodiceB = 35 + k;
+    }
+    {
+      DescrittoreCondizione& d = Di(110, F::NumeroCifre, kNumeroCifre);
+      Testi(d, "CondNumeroCifre", "Numero di Cifre", "Numero di Cifre",
+            "AnalizzaCifre.NumeroCifre");
+      Valori(d, 0, 10, TM::ValoriNumeroCifre, 0, TL::LivelliNumeroCifre, 0, 0, 10);
+      d.CodiceB = 24;
+    }
+    struct Prima {
+      int n;
+      const char* nome;
+      const char* didascalia;
+      const char* diagnosi;
+      const char* misura;
+    };
+    static constexpr Prima kSomme[] = {
+        {111, "CondSommaTotale", "Somma Totale", "Somma Totale", "SommaColonna"},
+        {112, "CondSommaPari", "Somma Pari", "Somma pari", "SommaPari"},
+        {113, "CondSommaDispari", "Somma Dispari", "Somma dispari", "SommaDispari"},
+        {114, "CondSommaRitardi", "Somma Ritardi", "Somma Ritardi", "SommaRitardi"},
+    };
+    for (const Prima& x : kSomme) {
+      DescrittoreCondizione& d = Di(x.n, F::Somma, kSomma);
+      Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
+      Valori(d, 0, 280, TM::ValoriSomme, x.n - 110, TL::LivelloCondizione, x.n, 0, 280);
+      d.CodiceB = x.n - 107;
+    }
+    static constexpr Prima kDistanze[] = {
+        {115, "CondDistanzaEstrema", "Distanza Estrema", "Distanza estrema", "DistanzaEstrema"},
+        {116, "CondDistanzaMinima", "Distanza Minima", "Distanza minima", "DistanzaMinima"},
+        {117, "CondDistanzaMassima", "Distanza Massima", "Distanza massima", "DistanzaMassima"},
+        {118, "CondDistanzaMedia", "Distanza Media", "Distanza Media", "DistanzaMedia"},
+    };
+    for (const Prima& x : kDistanze) {
+      DescrittoreCondizione& d = Di(x.n, F::Distanza, kDistanza);
+      Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
+      // A distance of 0 never brings the condition into play.
+      Valori(d, 0, 90, TM::ValoriDistanze, x.n - 114, TL::LivelloCondizione, x.n, 1, NG);
+      d.CodiceB = x.n - 107;
+    }
+    for (int k = 1; k <= 6; ++k) {
+      DescrittoreCondizione& d = Di(118 + k, F::Casella, kCasella);
+      Testi(d, "CondCasella", std::to_string(k) + "° Casella",
+            "Casella  " + std::to_string(k) + "°", "colonna[" + std::to_string(k) + "]");
+      Valori(d, 0, 90, TM::ValoriCaselle, k, TL::LivelloCondizione, 118 + k, 0, NG);
+      d.CodiceB = 11 + k;
+    }
+    static constexpr Prima kBaricentri[] = {
+        {125, "CondBaricentroTotale", "Baricentro Totale", "Baricentro totale", "BaricentroTotale"},
+        {126, "CondBaricentroPari", "Baricentro Pari", "Baricentro pari", "BaricentroPari"},
+        {127, "CondBaricentroDispari", "Baricentro Dispari", "Baricentro dispari",
+         "BaricentroDispari"},
+    };
+    for (const Prima& x : kBaricentri) {
+      DescrittoreCondizione& d = Di(x.n, F::Baricentro, kBaricentro);
+      Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
+      Valori(d, 0, 90, TM::ValoriBaricentro, x.n - 124, TL::LivelloCondizione, x.n, 0, NG);
+      d.CodiceB = x.n - 107;
+    }
+    static constexpr Prima kSommeCifre[] = {
+        {128, "CondSommaDecine", "Somma Decina", "Somma Decine", "AnalizzaCifre.SommaDecine"},
+        {129, "CondSommaUnita", "Somma Unita", "Somma Unità", "AnalizzaCifre.SommaUnita"},
+        {130, "CondSommaDecineUnita", "Somma Tot. Dec.Uni.", "Somma Tot. Dec.+Uni.",
+         "AnalizzaCifre.SommaDecine + SommaUnita"},
+    };
+    for (const Prima& x : kSommeCifre) {
+      DescrittoreCondizione& d = Di(x.n, F::SommaCifre, kSommaCifre);
+      Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
+      Valori(d, 0, 70, TM::ValoriSommeCifre, x.n - 128, TL::LivelloCondizione, x.n, 0, 70);
+      d.CodiceB = x.n - 107;
+    }
+    for (int cifra = 0; cifra <= 9; ++cifra) {
+      DescrittoreCondizione& d = Di(131 + cifra, F::PresenzaCifra, kPresenzaCifra);
+      Testi(d, "CondPresenzaCifra", "Presenza Cifra N°" + std::to_string(cifra),
+            "Presenza Cifra N°" + N(cifra), "AnalizzaCifre.PresenzeCifra");
+      Valori(d, 0, 7, TM::ValoriPresenzaCifra, cifra, TL::LivelliPresenzaCifra, cifra, 0, 7);
+      d.CodiceB = 25 + cifra;
+    }
+    {
+      DescrittoreCondizione& d = Di(141, F::RitardoAmbata, kRitardoAmbata);
+      Testi(d, "CondRitardoAmbata", "Ritardo Somma Ambata", "Ritardo Somma Ambata",
+            "SommaRitardoAmbata");
+      Valori(d, 0, 300, TM::ValoriRitardoAmbata, 0, TL::LivelloCondizione, 141, 0, 300);
+      d.VoceA = 141;
+    }
+    {
+      DescrittoreCondizione& d = Di(142, F::RitardoAmbi, kRitardoAmbi);
+      Testi(d, "CondRitardoAmbi", "Ritardo Ambi", "Ritardo Ambi", "RitardiAmbiColonna");
+      Valori(d, 0, 15, TM::LimitiRitardiAmbi, 0, TL::LivelliRitardiAmbi, 0, 0, -1);
+      d.VoceA = 142;
+    }
+    {
+      DescrittoreCondizione& d = Di(143, F::SommaPicchetto, kPicchetto);
+      Testi(d, "CondSommaPicchetto", "Somma+Somma Picchetto", "Somma + Somma Picchetto",
+            "ValoreRigaPicchetto");
+      Valori(d, 1, RighePicchettoMassime, TM::IntervalliPicchettoSomma, 0,
+             TL::LivelliPicchettoSomma, 0, 0, -1);
+      d.VoceA = 143;
+    }
+    for (int p = 1; p <= 15; ++p) {
+      DescrittoreCondizione& d = Di(144 + p, F::DistanzaTraNumeri, kDistTraNumeri);
+      const std::string coppia = std::to_string(kCoppiePosizioni[static_cast<size_t>(p)].i) +
+                                 N(kCoppiePosizioni[static_cast<size_t>(p)].j);
+      Testi(d, "CondDistanzaTraNumeri", "Dist. Tra Numeri " + coppia,
+            "Distanza tra Numeri " + coppia, "DistanzaTraPosizioni");
+      Valori(d, 0, 90, TM::ValoriDistTraNumeri, p, TL::LivelloCondizione, 144 + p, 0, NG);
+      d.CodiceB = 36 + p;
+    }
+  }
+};
+
+const std::array<DescrittoreCondizione, kCondizioniCatalogo>& Catalogo() {
+  static const Costruttore k;
+  return k.c;
+}
+
+// A row of table t as a span: the whole row, or empty for a row outside the table.
+template <typename Tabella>
+auto Riga(Tabella& t, int r) -> std::span<std::remove_reference_t<decltype(t[0][0])>> {
+  if (r < 0 || static_cast<size_t>(r) >= t.size()) return {};
+  return {t[static_cast<size_t>(r)].data(), t[static_cast<size_t>(r)].size()};
+}
+
+template <typename Imp>
+auto RigaMarcheDi(Imp& imp, int n)
+    -> std::span<std::remove_reference_t<decltype(imp.ValoriNumeroCifre[0])>> {
+  const DescrittoreCondizione& d = Condizione(n);
+  const int r = d.RigaMarche;
+  switch (d.Marche) {
+    case TM::ValoriCondizione:
+      return Riga(imp.ValoriCondizione, r);
+    case TM::ValoriDecinePiuUnita:
+      return imp.ValoriDecinePiuUnita;
+    case TM::ValoriCifrePosizione:
+      return Riga(imp.ValoriCifrePosizione, r);
+    case TM::ValoriResti:
+      return Riga(imp.ValoriResti, r);
+    case TM::ValoriDiffSomme:
+      return Riga(imp.ValoriDiffSomme, r);
+    case TM::ValoriNumeroCifre:
+      return imp.ValoriNumeroCifre;
+    case TM::ValoriSomme:
+      return Riga(imp.ValoriSomme, r);
+    case TM::ValoriDistanze:
+      return Riga(imp.ValoriDistanze, r);
+    case TM::ValoriCaselle:
+      return Riga(imp.ValoriCaselle, r);
+    case TM::ValoriBaricentro:
+      return Riga(imp.ValoriBaricentro, r);
+    case TM::ValoriSommeCifre:
+      return Riga(imp.ValoriSommeCifre, r);
+    case TM::ValoriPresenzaCifra:
+      return Riga(imp.ValoriPresenzaCifra, r);
+    case TM::ValoriDistTraNumeri:
+      return Riga(imp.ValoriDistTraNumeri, r);
+    default:
+      return {};
+  }
+}
+
+// Cell v of a per-value level row, or nullptr.
+template <typename Imp, typename Fn>
+void ConCellaLivello(Imp& imp, int n, int64_t v, Fn&& fn) {
+  const DescrittoreCondizione& d = Condizione(n);
+  auto cella = [&](auto& riga) {
+    if (v >= 0 && v < static_cast<int64_t>(riga.size())) fn(riga[static_cast<size_t>(v)]);
+  };
+  const auto r = static_cast<size_t>(d.RigaLivelli);
+  switch (d.Livelli) {
+    case TL::LivelliRecupero:
+      if (r < imp.LivelliRecupero.size()) cella(imp.LivelliRecupero[r]);
+      break;
+    case TL::LivelloCondizione:
+      if (r < imp.LivelloCondizione.size()) fn(imp.LivelloCondizione[r]);
+      break;
+    case TL::LivelliDecinePiuUnita:
+      cella(imp.LivelliDecinePiuUnita);
+      break;
+    case TL::LivelliCifrePosizione:
+      if (r < imp.LivelliCifrePosizione.size()) cella(imp.LivelliCifrePosizione[r]);
+      break;
+    case TL::LivelliNumeroCifre:
+      cella(imp.LivelliNumeroCifre);
+      break;
+    case TL::LivelliPresenzaCifra:
+      if (r < imp.LivelliPresenzaCifra.size()) cella(imp.LivelliPresenzaCifra[r]);
+      break;
+    default:
+      break;
+  }
+}
+
+// Some range of a row of four min/max pairs is set: the recovery and the second range by their
+// maximum, the first and third by a bound that is not 0.
+template <typename Riga, typename Intero>
+bool RigaIntervalliImpostata(const Riga& l, Intero intero) {
+  return l[8] > 0 || l[4] > 0 || intero(l[6]) != 0 || intero(l[2]) != 0;
+}
+
+}  // namespace
+
+std::vector<int> GruppoCondizioni::Condizioni() const {
+  std::vector<int> v;
+  const int indice = static_cast<int>(this - Gruppi().data());
+  for (const DescrittoreCondizione& d : Catalogo())
+    if (d.Gruppo == indice) v.push_back(d.Numero);
+  return v;
+}
+
+const DescrittoreCondizione& Condizione(int n) {
+  static const DescrittoreCondizione nessuna{};
+  if (n < 0 || n >= kCondizioniCatalogo) return nessuna;
+  return Catalogo()[static_cast<size_t>(n)];
+}
+
+std::span<const DescrittoreCondizione> CatalogoCondizioni() { return Catalogo(); }
+
+std::span<const GruppoCondizioni> GruppiCondizioni() { return Gruppi(); }
+
+const GruppoCondizioni* GruppoDellaCella(int colonna, int riga) {
+  if (colonna < 0 || colonna > 1 || riga < 0 || riga > 20) return nullptr;
+  return &Gruppi()[static_cast<size_t>(21 * colonna + riga)];
+}
+
+int CondizioneDelCodiceB(int codice) {
+  static const std::array<int, 52> k = [] {
+    std::array<int, 52> t{};
+    for (const DescrittoreCondizione& d : Catalogo())
+      if (d.CodiceB >= 4) t[static_cast<size_t>(d.CodiceB)] = d.Numero;
+    return t;
+  }();
+  return codice >= 0 && codice < static_cast<int>(k.size()) ? k[static_cast<size_t>(codice)] : 0;
+}
+
+int CondizioneDellaVoceA(int voce) {
+  static const std::array<int, 201> k = [] {
+    std::array<int, 201> t{};
+    for (const DescrittoreCondizione& d : Catalogo())
+      if (d.VoceA > 0) t[static_cast<size_t>(d.VoceA)] = d.Numero;
+    return t;
+  }();
+  return voce >= 0 && voce < static_cast<int>(k.size()) ? k[static_cast<size_t>(voce)] : 0;
+}
+
+std::span<const uint8_t> RigaMarche(const ImpostazioneCondizioni& imp, int n) {
+  return RigaMarcheDi(imp, n);
+}
+
+std::span<uint8_t> RigaMarche(ImpostazioneCondizioni& imp, int n) { return RigaMarcheDi(imp, n); }
+
+int MarcaValore(const ImpostazioneCondizioni& imp, int n, int64_t v) {
+  if (Condizione(n).Marche == TM::ValoriRitardoAmbata) return MarcaDi(imp.ValoriRitardoAmbata, v);
+  return MarcaDi(RigaMarche(imp, n), v);
+}
+
+void ImpostaMarca(ImpostazioneCondizioni& imp, int n, int64_t v, int marca) {
+  if (Condizione(n).Marche == TM::ValoriRitardoAmbata) {
+    if (v >= 0 && v < static_cast<int64_t>(imp.ValoriRitardoAmbata.size()))
+      imp.ValoriRitardoAmbata[static_cast<size_t>(v)] = marca;
+    return;
+  }
+  const std::span<uint8_t> riga = RigaMarche(imp, n);
+  if (v >= 0 && v < static_cast<int64_t>(riga.size()))
+    riga[static_cast<size_t>(v)] = static_cast<uint8_t>(marca);
+}
+
+int64_t LivelloValore(const ImpostazioneCondizioni& imp, int n, int64_t v) {
+  int64_t L = 0;
+  ConCellaLivello(imp, n, v, [&](const auto& cella) { L = static_cast<int64_t>(cella); });
+  return L;
+}
+
+void ImpostaLivello(ImpostazioneCondizioni& imp, int n, int64_t v, int32_t livello) {
+  ConCellaLivello(imp, n, v, [&](auto& cella) {
+    cella = static_cast<std::remove_reference_t<decltype(cella)>>(livello);
+  });
+}
+
+std::vector<int32_t> LivelliValori(const ImpostazioneCondizioni& imp, int n) {
+  const DescrittoreCondizione& d = Condizione(n);
+  std::vector<int32_t> L;
+  for (int v = d.ValoreMin; v <= d.ValoreMax; ++v)
+    L.push_back(static_cast<int32_t>(LivelloValore(imp, n, v)));
+  return L;
+}
+
+bool CondizioneImpostata(const ImpostazioneCondizioni& imp, int n, int NumeriGioco) {
+  const DescrittoreCondizione& d = Condizione(n);
+  const int a = d.ScansioneA == kFinoANumeriGioco ? std::clamp(NumeriGioco, 0, 90) : d.ScansioneA;
+  switch (d.Marche) {
+    case TM::ColonneFiltro:
+      return true;
+    case TM::ValoriRitardoAmbata:
+      for (int v = d.ScansioneDa; v <= a; ++v)
+        if (imp.ValoriRitardoAmbata[static_cast<size_t>(v)] > 0) return true;
+      return false;
+    case TM::RitVariLimiti:
+      // Amounts as whole numbers, halves to even.
+      for (const auto& l : imp.RitVariLimiti)
+        if (RigaIntervalliImpostata(l, [](Valuta x) {
+              return InteroPari(static_cast<double>(x) / static_cast<double>(kUnitaValuta));
+            }))
+          return true;
+      return false;
+    case TM::LimitiRitardiAmbi:
+      for (const auto& l : imp.LimitiRitardiAmbi)
+        if (RigaIntervalliImpostata(l, [](int32_t x) { return x; })) return true;
+      return false;
+    case TM::IntervalliPicchettoSomma:
+      return imp.RighePicchettoSomma > 0;
+    default:
+      return RigaConMarche(RigaMarche(imp, n), d.ScansioneDa, a);
+  }
+}
+
+std::optional<int64_t> ValoreCondizione(int n, const ColonnaInEsame& c,
+                                        const ContestoControlli& ctx) {
+  const DescrittoreCondizione& d = Condizione(n);
+  if (d.CodiceB >= 4) return ValoreCodiceB(d.CodiceB, c, ctx.archivio->RitardoCorrente);
+  switch (d.Famiglia) {
+    case F::Forma:
+    case F::Sequela:
+      if (n <= 37) return ValoreForma(n, c, *ctx.imp);
+      return SequenzeColonna(c)[static_cast<size_t>(n - 37)];
+    case F::PariDispari:
+      return CorrispondenzePariDispari(ctx.imp->SchemiPariDispari[static_cast<size_t>(n - 50)], c);
+    case F::Conteggio:
+      switch (n) {
+        case 45:
+          return AnalizzaCifre(c).DecineDiverse;
+        case 46:
+          return UgualiVincenti(c, ctx.imp->NumeriUguVerticale, ctx.NumeriGioco);
+        case 47:
+          return VicinoVincenti(c, ctx.imp->NumeriUguVerticale, ctx.NumeriGioco);
+        case 62:
+          return AnalizzaCifre(c).UnitaDiverse;
+        case 63:
+          return ContaConsecutivi(c).Totali;
+        case 64:
+          return ContaConsecutivi(c).Massimo;
+        default:  // 48..50: windows of 4, 3, 2
+          return ConsecutiviPronostico(c, ctx.PostoPronostico, 52 - n);
+      }
+    case F::DecinePiuUnita:
+      return DecinePiuUnita(AnalizzaCifre(c));
+    case F::CifraPosizione: {
+      const AnalisiCifre a = AnalizzaCifre(c);
+      const auto k = static_cast<size_t>(d.RigaMarche / 2 + 1);
+      return d.RigaMarche % 2 == 0 ? a.DecinaPosizione[k] : a.UnitaPosizione[k];
+    }
+    case F::Resto:
+      return RestoDiviso(c, d.RigaMarche + 2);
+    case F::RitardoAmbata:
+      return SommaRitardoAmbata(c, ctx.archivio->RitardoAmbata);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace zef

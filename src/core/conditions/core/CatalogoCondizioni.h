@@ -1,0 +1,189 @@
+#pragma once
+// The condition catalogue: one descriptor per condition number 0..159 and one per group of the
+// conditions-in-play grid. It is the one home of what a condition number means: its texts, its
+// family, the values its marks cover, where its marks and recovery levels live in
+// ImpostazioneCondizioni, which measure gives its value, its entry in the engine's check lists and
+// the editor window that opens it. The engine's lists, the plan compiler, the reference checks,
+// the diagnosis and the windows read it instead of keeping their own "number to table row" rule.
+//
+// Reading a condition:
+//   const DescrittoreCondizione& d = Condizione(115);
+//   d.Didascalia            "Distanza Estrema"
+//   d.Marche, d.RigaMarche  TabellaMarche::ValoriDistanze, row 1
+//   MarcaValore(imp, 115, v), LivelloValore(imp, 115, v)   the mark and level of value v
+//   RigaMarche(imp, 115)    the marks row itself, for an editor
+//   ValoreCondizione(115, colonna, ctx)                      the column's value
+// A group (a cell of the conditions-in-play grid and its item of the "Condizioni" menu):
+//   for (const GruppoCondizioni& g : GruppiCondizioni()) ... g.Condizioni() ...
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/conditions/core/ContestoControlli.h"
+#include "core/state/ImpostazioneCondizioni.h"
+
+namespace zef {
+
+// How a condition judges a column.
+enum class FamigliaCondizione : uint8_t {
+  Nessuna,           // a number that no condition uses: 65..77, 80..87, 144
+  Riservata,         // 42..44: marks in ValoriCondizione but no window sets them and no check
+  ColonneFiltro,     // 0: the AND filter columns
+  Forma,             // 1..22, 34..41: parity, runs, symmetries, gaps, vortex, sequences
+  Sequela,           // 23..33: occurrences of the pattern of SchemiSequele
+  PariDispari,       // 51..61: the patterns of SchemiPariDispari, checked as one block
+  Conteggio,         // 45..50, 62..64: decades and units, comparison set, forecast windows, runs
+  RitardiVari,       // 78: six archive sums judged by ranges
+  DecinePiuUnita,    // 79
+  CifraPosizione,    // 88..99: a digit of a position
+  Resto,             // 100..107: the sum modulo 2..9
+  DifferenzaSomme,   // 108, 109: differences of the symmetric pair sums
+  NumeroCifre,       // 110
+  Somma,             // 111..114
+  Distanza,          // 115..118
+  Casella,           // 119..124: the number at a position
+  Baricentro,        // 125..127
+  SommaCifre,        // 128..130
+  PresenzaCifra,     // 131..140
+  RitardoAmbata,     // 141
+  RitardoAmbi,       // 142: pair delays judged by ranges
+  SommaPicchetto,    // 143: rows of weighted sums judged by ranges
+  DistanzaTraNumeri  // 145..159
+};
+
+// The table of ImpostazioneCondizioni that holds a condition's marks (0 not allowed, 1 allowed,
+// 2 allowed under recovery), or its ranges for the range families.
+enum class TabellaMarche : uint8_t {
+  Nessuna,
+  ValoriCondizione,  // row = condition
+  ValoriDecinePiuUnita,
+  ValoriCifrePosizione,  // row = condition - 88
+  ValoriResti,           // row = condition - 100
+  ValoriDiffSomme,       // row = condition - 108
+  ValoriNumeroCifre,
+  ValoriSomme,          // row = condition - 110
+  ValoriDistanze,       // row = condition - 114
+  ValoriCaselle,        // row = position
+  ValoriBaricentro,     // row = condition - 124
+  ValoriSommeCifre,     // row = condition - 128
+  ValoriPresenzaCifra,  // row = digit
+  ValoriRitardoAmbata,  // 32-bit cells
+  ValoriDistTraNumeri,  // row = pair
+  // Ranges, not marks per value:
+  ColonneFiltro,             // NumeriColonneFiltro, LivelliPuntiFiltro, LivelliConsecutiviFiltro
+  RitVariLimiti,             // rows 0..5, four min/max pairs, (7, 8) the recovery range
+  LimitiRitardiAmbi,         // rows 0..15, the same pairs
+  IntervalliPicchettoSomma,  // rows 1..RighePicchettoSomma
+};
+
+// Where the recovery level of a mark-2 value lives.
+enum class TabellaLivelli : uint8_t {
+  Nessuna,
+  LivelliRecupero,        // per value, row = condition
+  LivelloCondizione,      // one level for every value of the condition
+  LivelliDecinePiuUnita,  // per value
+  LivelliCifrePosizione,  // per value, row = condition - 88
+  LivelliNumeroCifre,     // per value
+  LivelliPresenzaCifra,   // per value, row = digit
+  // Per range row, for the range families:
+  ValoriColonneFiltro,
+  RitVariLivelli,
+  LivelliRitardiAmbi,
+  LivelliPicchettoSomma,
+};
+
+// A scan bound that stands for NumeriGioco.
+inline constexpr int kFinoANumeriGioco = 999;
+// CondizioneCorrente left as it was by an opener.
+inline constexpr int kCondizioneMantenuta = -1;
+
+struct DescrittoreCondizione {
+  int Numero = 0;
+  FamigliaCondizione Famiglia = FamigliaCondizione::Nessuna;
+  std::string Nome;               // the engine's name of the check ("CondSommaTotale")
+  std::string Didascalia;         // the caption of the engine's checks ("Somma Totale")
+  std::string EtichettaDiagnosi;  // its row in the column diagnosis ("Somma Totale")
+  // The values a marks row covers (for 88..99 the digits 0..9, though the row has a cell 10); for
+  // the range families 78, 142, 143 the rows of the range table.
+  int ValoreMin = 0, ValoreMax = -1;
+  TabellaMarche Marche = TabellaMarche::Nessuna;
+  int RigaMarche = 0;
+  TabellaLivelli Livelli = TabellaLivelli::Nessuna;
+  int RigaLivelli = 0;
+  // The values whose marks bring the active condition into play for a run (ElencaCondizioniAttive);
+  // an empty range where another rule does (CondizioneImpostata).
+  int ScansioneDa = 0, ScansioneA = -1;
+  std::string Misura;  // the function of Misure.h (or its result field) that gives the value
+  int CodiceB = 0;     // its first-pass check code, 0 when it is not in the first pass
+  int VoceA = 0;       // its second-pass list entry, 0 when it is not in the second pass
+  int Gruppo = -1;     // index into GruppiCondizioni(), -1 for none
+  std::string Editor;  // the editor window that opens it, "" for none
+
+  bool Esiste() const {
+    return Famiglia != FamigliaCondizione::Nessuna && Famiglia != FamigliaCondizione::Riservata;
+  }
+  // Marks one value per column (not a range family, not the filter columns).
+  bool MarchePerValore() const {
+    return Marche != TabellaMarche::Nessuna && Marche < TabellaMarche::ColonneFiltro;
+  }
+};
+
+// A cell of the conditions-in-play grid (21 rows by 2 columns) with its item of the "&Condizioni"
+// menu: the conditions it lists, the window it opens and the number that window starts from.
+struct GruppoCondizioni {
+  int Colonna = 0, Riga = 0;
+  std::string Didascalia;                        // the grid caption ("Distanze pari disp.")
+  int VoceMenu = 0;                              // index of its "&Condizioni" item, 0 for none
+  std::string DidascaliaMenu;                    // the item's caption ("Distanze pari dispari")
+  std::string Editor;                            // the window opened
+  int CondizioneGriglia = kCondizioneMantenuta;  // CondizioneCorrente set by the grid
+  int CondizioneMenu = kCondizioneMantenuta;     // ... and by the menu item
+  bool Strumento = false;  // a tool rather than conditions (the light green cells)
+  // The condition numbers of the group, ascending ("Somma Uni.Dec. Diff." holds 45, 62, 79).
+  std::vector<int> Condizioni() const;
+};
+
+inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
+
+// The descriptor of n; a descriptor of family Nessuna for a number outside 0..159.
+const DescrittoreCondizione& Condizione(int n);
+// The 160 descriptors, by number.
+std::span<const DescrittoreCondizione> CatalogoCondizioni();
+// The 42 grid cells, column 0 rows 0..20 first, then column 1.
+std::span<const GruppoCondizioni> GruppiCondizioni();
+// The group of a grid cell; nullptr outside the grid.
+const GruppoCondizioni* GruppoDellaCella(int colonna, int riga);
+
+// The condition of a first-pass check code 4..51 and of a second-pass list entry; 0 for a code
+// or entry that names no single condition (codes 1..3, entries outside the lists).
+int CondizioneDelCodiceB(int codice);
+int CondizioneDellaVoceA(int voce);
+
+// The marks row of a condition with marks per value, whole as the setting holds it; empty for
+// the others and for 141, whose 32-bit row MarcaValore reads.
+std::span<const uint8_t> RigaMarche(const ImpostazioneCondizioni& imp, int n);
+std::span<uint8_t> RigaMarche(ImpostazioneCondizioni& imp, int n);
+// The mark of value v (0 outside the row or for a condition without marks per value).
+int MarcaValore(const ImpostazioneCondizioni& imp, int n, int64_t v);
+void ImpostaMarca(ImpostazioneCondizioni& imp, int n, int64_t v, int marca);
+// The recovery level of value v: the per-value level, or the condition's one level; 0 when the
+// condition has neither or v is outside the table.
+int64_t LivelloValore(const ImpostazioneCondizioni& imp, int n, int64_t v);
+void ImpostaLivello(ImpostazioneCondizioni& imp, int n, int64_t v, int32_t livello);
+// The per-value levels of values ValoreMin..ValoreMax (the one level repeated when the condition
+// has one), for the plan compiler.
+std::vector<int32_t> LivelliValori(const ImpostazioneCondizioni& imp, int n);
+
+// The engine's rule for an active condition to enter a run: some mark in ScansioneDa..ScansioneA
+// (NumeriGioco capped at the row), a set range for 78 and 142, picchetto rows for 143, the
+// activation alone for the filter columns. Activation itself is not looked at.
+bool CondizioneImpostata(const ImpostazioneCondizioni& imp, int n, int NumeriGioco);
+
+// The column's value for a condition with marks per value (the measure of Misure.h the
+// descriptor names); nullopt for the others.
+std::optional<int64_t> ValoreCondizione(int n, const ColonnaInEsame& c,
+                                        const ContestoControlli& ctx);
+
+}  // namespace zef
