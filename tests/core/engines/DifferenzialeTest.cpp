@@ -105,7 +105,7 @@ TEST(Differenziale, RielaborazioneComeSviluppo) {
   int conAccettate = 0, conDifferenza = 0, conEccedenti = 0;
   for (uint64_t seme = 1; seme <= 100; ++seme) {
     StatoSviluppo t;
-    Generatore g(seme + 7000);
+    GeneratoreCondizioni g(seme + 7000);
     Casuali(t, g);
     if (g.P(0.3)) t.s.sviluppo.CodiceGaranzia = 20 + g.I(2, 6);
     AvanzamentoDiProva av;
