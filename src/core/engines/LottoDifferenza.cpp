@@ -35,17 +35,15 @@ ZEF_POPCNT void ContaVicine(const uint64_t* m0, const uint64_t* m1, int32_t* con
   contatori[j] += vicine;
 }
 
-// Rows 0..n - 1 close to the row of bits (a0, a1).
-ZEF_POPCNT int32_t QuanteVicine(const uint64_t* m0, const uint64_t* m1, size_t n, uint64_t a0,
-                                uint64_t a1, int minimo) {
-  int32_t vicine = 0;
+// Takes one off the counter of every row 0..n - 1 close to the row of bits (a0, a1).
+ZEF_POPCNT void TogliVicine(const uint64_t* m0, const uint64_t* m1, int32_t* contatori, size_t n,
+                            uint64_t a0, uint64_t a1, int minimo) {
   if (!m1) {
-    for (size_t k = 0; k < n; ++k) vicine += __builtin_popcountll(a0 & m0[k]) >= minimo;
-    return vicine;
+    for (size_t k = 0; k < n; ++k) contatori[k] -= __builtin_popcountll(a0 & m0[k]) >= minimo;
+    return;
   }
   for (size_t k = 0; k < n; ++k)
-    vicine += __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
-  return vicine;
+    contatori[k] -= __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
 }
 
 // The first row from k on that is close to (a0, a1), or n.
@@ -128,6 +126,11 @@ LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
 bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva,
                              const std::function<bool(const Colonna6&, std::size_t)>& dopo) {
   const int minimo = 7 - differenza_;
+  // The counters are kept exact: each removal takes its rows off the counters of the rows that
+  // stay. The rule recounts a stale counter only when it is the largest, which settles on the
+  // same row: the first one whose true count is the largest (a stored counter is never below the
+  // true one), so the columns kept and their order are the rule's.
+  std::vector<uint64_t> via0, via1;
   for (;;) {
     // The row with the largest counter, the first one on ties.
     int32_t massimo = 0;
@@ -136,22 +139,21 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
     const std::size_t b = static_cast<std::size_t>(
         std::find(contatore_.begin(), contatore_.end(), massimo) - contatore_.begin());
     const uint64_t b0 = m0_[b], b1 = m1_[b];
-    const int32_t vicine = QuanteVicine(m0_.data(), Alti(), n_.size(), b0, b1, minimo);
-    // The counter was stale: rows close to it have gone since it was counted.
-    if (vicine < contatore_[b]) {
-      contatore_[b] = vicine;
-      continue;
-    }
     const Colonna6 tenuta = n_[b];
     if (!salva(tenuta)) return false;
     // Every row it represents leaves the batch; the last row fills each hole.
-    std::size_t rimosse = 0;
-    for (std::size_t k = 0;; ++rimosse) {
+    via0.clear();
+    via1.clear();
+    for (std::size_t k = 0;;) {
       k = ProssimaVicina(m0_.data(), Alti(), k, n_.size(), b0, b1, minimo);
       if (k >= n_.size()) break;
+      via0.push_back(m0_[k]);
+      via1.push_back(m1_[k]);
       Rimuovi(k);
     }
-    if (dopo && dopo(tenuta, rimosse)) return true;
+    for (std::size_t r = 0; r < via0.size(); ++r)
+      TogliVicine(m0_.data(), Alti(), contatore_.data(), n_.size(), via0[r], via1[r], minimo);
+    if (dopo && dopo(tenuta, via0.size())) return true;
     if (parziale && n_.size() <= residuo_) return true;
   }
 }

@@ -53,8 +53,8 @@ class LottoDifferenza {
 
   int differenza_;
   std::size_t soglia_, residuo_;
-  // The rows side by side: numbers, numbers as bits (1..63 and 64..90), and the counter, at least
-  // the rows close to the row, itself included.
+  // The rows side by side: numbers, numbers as bits (1..63 and 64..90), and the counter, the rows
+  // close to the row, itself included.
   std::vector<Colonna6> n_;
   std::vector<uint64_t> m0_, m1_;
   std::size_t alti_ = 0;  // rows with a number above 63
