@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   OpzioniSchedine o;
   o.ColoreMarche = 1;
   s.opzioni.TaraturaStampante = 0;
-  if (!w.Salva(s.dati.Percorso("garv/stampaver.txt")) ||
+  if (!w.Salva(s.dati.Strato(), s.dati.Percorso("garv/stampaver.txt")) ||
       !SalvaTaratura(s, o, TaraturaPredefinita())) {
     std::cerr << "scrittura non riuscita\n";
     return 1;

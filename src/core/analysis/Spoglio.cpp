@@ -110,7 +110,7 @@ bool ColonnaCasuale(Stato& s, bool conFisse, Casuale& caso, bool* debug) {
 bool SalvaColonnaVincente(const Stato& s) {
   ScrittoreTesto w;
   for (int n = 1; n <= NumeriTabellone(s); ++n) w.Numero(s.spoglio.NumeriEstratti[n]);
-  return w.Salva(s.dati.Percorso("garv/colonnavincente.txt"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/colonnavincente.txt"));
 }
 
 void CaricaColonnaVincente(Stato& s) {

@@ -91,7 +91,7 @@ bool ScriviRigheFile(const Stato& s, const std::string& rel,
     testo += r;
     testo += "\r\n";
   }
-  return ScriviFileSicuro(s.dati.Percorso(rel), Cp1252DaUtf8(testo));
+  return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(rel), Cp1252DaUtf8(testo));
 }
 
 bool RiscriviArchivio(Stato& s, std::int64_t saltate,
@@ -135,7 +135,8 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
     ++n;
   }
   if (scartate) *scartate = scarti;
-  if (!ScriviFileSicuro(s.dati.Percorso("kvz/archivio.cna"), colonne)) return false;
+  if (!ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/archivio.cna"), colonne))
+    return false;
   // Header (the count as the integral, in-memory and total columns, every other value 0), the
   // forecast with every number in play, and the description: nothing else.
   ScrittoreTesto w;
@@ -144,7 +145,7 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
   for (int x = 1; x <= N; ++x) w.Testo(TestoNumero(1));
   w.FineRiga();
   w.Riga("Sistema Colonnare");
-  return w.Salva(s.dati.Percorso("kvz/archivio.sse"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso("kvz/archivio.sse"));
 }
 
 void CalcolaRitardiNumeri(Stato& s) {

@@ -86,7 +86,8 @@ std::string TestoImpostazioniRicerca(const ImpostazioniRicerca& r) {
 }
 
 bool SalvaImpostazioniRicerca(const Stato& s, const ImpostazioniRicerca& r) {
-  return ScriviFileSicuro(s.dati.Percorso(kFileRicerca), TestoImpostazioniRicerca(r));
+  return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileRicerca),
+                          TestoImpostazioniRicerca(r));
 }
 
 int GiornoSettimana(const std::string& data) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/ScritturaSicura.h"
+
 namespace zef {
 
 class CartellaDati {
@@ -24,8 +26,13 @@ class CartellaDati {
   // Creates the folder tree and copies the shipped files that are missing. False on failure.
   bool Prepara(std::string* errore = nullptr) const;
 
+  // The file layer its files are written through: the disk, unless a test gives its own.
+  const StratoFile& Strato() const { return *strato_; }
+  void UsaStrato(const StratoFile& strato) { strato_ = &strato; }
+
  private:
   std::filesystem::path radice_;
+  const StratoFile* strato_ = &StratoDisco();
 };
 
 // The folders of the data root, canonical lower case.

@@ -141,8 +141,9 @@ void ScrittoreTesto::Riga(std::string_view s) {
 
 void ScrittoreTesto::Numero(std::int64_t v) { Riga(TestoNumero(v)); }
 
-bool ScrittoreTesto::Salva(const std::filesystem::path& p, std::string* errore) const {
-  return ScriviFileSicuro(p, Cp1252DaUtf8(buf_), errore);
+bool ScrittoreTesto::Salva(const StratoFile& strato, const std::filesystem::path& p,
+                           std::string* errore) const {
+  return ScriviFileSicuro(strato, p, Cp1252DaUtf8(buf_), errore);
 }
 
 std::string TestoNumeroSenzaCoda(std::int64_t v) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/ScritturaSicura.h"
+
 namespace zef {
 
 class LettoreTesto {
@@ -43,8 +45,9 @@ class ScrittoreTesto {
   void Testo(std::string_view s) { buf_ += s; }
   void FineRiga() { buf_ += "\r\n"; }
   const std::string& Contenuto() const { return buf_; }
-  // Safe write (temporary file and rename), in Windows-1252.
-  bool Salva(const std::filesystem::path& p, std::string* errore = nullptr) const;
+  // Safe write (temporary file and rename) through the file layer, in Windows-1252.
+  bool Salva(const StratoFile& strato, const std::filesystem::path& p,
+             std::string* errore = nullptr) const;
 
  private:
   std::string buf_;

@@ -5,48 +5,82 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace zef {
 
-bool ScriviFileSicuro(const std::filesystem::path& p, std::string_view byte, std::string* errore) {
-  auto fallisci = [&](int err) {
-    if (errore) *errore = std::strerror(err);
-    return false;
-  };
-  std::string modello = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
-  int fd = mkstemp(modello.data());
-  if (fd < 0) return fallisci(errno);
-  size_t scritti = 0;
-  while (scritti < byte.size()) {
-    ssize_t n = ::write(fd, byte.data() + scritti, byte.size() - scritti);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      ::unlink(modello.c_str());
-      return fallisci(e);
+namespace {
+
+class ScritturaSuDisco : public ScritturaSicura {
+ public:
+  explicit ScritturaSuDisco(const std::filesystem::path& p)
+      : file_(p),
+        temporaneo_((p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string()) {
+    const int fd = mkstemp(temporaneo_.data());
+    if (fd < 0) {
+      errore_ = errno;
+      return;
     }
-    scritti += static_cast<size_t>(n);
+    f_ = fdopen(fd, "wb");
+    if (!f_) {
+      errore_ = errno;
+      ::close(fd);
+      ::unlink(temporaneo_.c_str());
+      return;
+    }
+    // Large blocks: the columns file is written a line at a time.
+    std::setvbuf(f_, nullptr, _IOFBF, 1 << 20);
   }
-  if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) {
-    int e = errno;
-    ::close(fd);
-    ::unlink(modello.c_str());
-    return fallisci(e);
+  ~ScritturaSuDisco() override {
+    if (f_) {
+      std::fclose(f_);
+      ::unlink(temporaneo_.c_str());
+    }
   }
-  if (::close(fd) != 0) {
-    int e = errno;
-    ::unlink(modello.c_str());
-    return fallisci(e);
+  bool Scrivi(std::string_view byte) override {
+    if (errore_ || !f_) return false;
+    errno = 0;
+    if (std::fwrite(byte.data(), 1, byte.size(), f_) != byte.size()) errore_ = errno ? errno : EIO;
+    return errore_ == 0;
   }
-  if (::rename(modello.c_str(), p.c_str()) != 0) {
-    int e = errno;
-    ::unlink(modello.c_str());
-    return fallisci(e);
+  bool Conferma() override {
+    if (errore_ || !f_) return false;
+    errno = 0;
+    if (std::fflush(f_) != 0 || ::fchmod(fileno(f_), 0644) != 0 || ::fsync(fileno(f_)) != 0)
+      errore_ = errno ? errno : EIO;
+    std::FILE* f = f_;
+    f_ = nullptr;
+    if (std::fclose(f) != 0 && errore_ == 0) errore_ = errno ? errno : EIO;
+    if (errore_ == 0 && ::rename(temporaneo_.c_str(), file_.c_str()) != 0) errore_ = errno;
+    if (errore_ != 0) ::unlink(temporaneo_.c_str());
+    return errore_ == 0;
   }
-  return true;
+
+ private:
+  std::filesystem::path file_;
+  std::string temporaneo_;
+  std::FILE* f_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<ScritturaSicura> StratoFile::ApriScrittura(const std::filesystem::path& p) const {
+  return std::make_unique<ScritturaSuDisco>(p);
+}
+
+const StratoFile& StratoDisco() {
+  static const StratoFile disco;
+  return disco;
+}
+
+bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
+                      std::string_view byte, std::string* errore) {
+  const std::unique_ptr<ScritturaSicura> w = strato.ApriScrittura(p);
+  const bool ok = w->Scrivi(byte) && w->Conferma();
+  if (!ok && errore) *errore = std::strerror(w->Errore());
+  return ok;
 }
 
 }  // namespace zef

@@ -1,13 +1,41 @@
 #pragma once
+// The file layer the core writes through. A safe write goes to a temporary file in the same folder,
+// is flushed to disk and renamed over the file only when it is confirmed: a failure at any step
+// leaves the old file whole. The disk layer is the program's; a test hands its data folder a layer
+// of its own to make the Nth write fail.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace zef {
 
-// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over
-// p: a failure leaves the old file whole. False (with a reason) on any failure.
-bool ScriviFileSicuro(const std::filesystem::path& p, std::string_view byte,
-                      std::string* errore = nullptr);
+class ScritturaSicura {
+ public:
+  virtual ~ScritturaSicura() = default;
+  // Appends bytes. False once anything failed; the later calls do nothing.
+  virtual bool Scrivi(std::string_view byte) = 0;
+  // Flushes, syncs and renames over the file. False leaves the old file as it was.
+  virtual bool Conferma() = 0;
+  // The errno of the first failure, 0 while none.
+  int Errore() const { return errore_; }
+
+ protected:
+  int errore_ = 0;
+};
+
+class StratoFile {
+ public:
+  virtual ~StratoFile() = default;
+  // A safe write of p; destroying it unconfirmed removes the temporary file.
+  virtual std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& p) const;
+};
+
+// The real disk.
+const StratoFile& StratoDisco();
+
+// The whole file at once: open, write, confirm. False (with a reason) on any failure.
+bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
+                      std::string_view byte, std::string* errore = nullptr);
 
 }  // namespace zef

@@ -111,7 +111,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
   if (annullamento == 0) {
     ScrittoreTesto w;
     for (int slot = 1; slot <= 120; ++slot) w.Numero(s.PosizioniFinestre[slot]);
-    ok &= w.Salva(s.dati.Percorso("garv/quadri.csv"));
+    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/quadri.csv"));
   } else {
     annullamento = 0;
   }
@@ -120,7 +120,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
     for (const std::string* n : {&st.StampanteSchedine, &st.StampanteTabulato,
                                  &st.StampanteCedolina, &st.StampanteCedolina2})
       w.Riga(RigaSicura(*n));
-    ok &= w.Salva(s.dati.Percorso("garv/stampante.csv"));
+    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/stampante.csv"));
   }
   {
     ScrittoreTesto w;
@@ -129,7 +129,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
           std::int64_t{st.LimiteConfronto}, std::int64_t{121}, std::int64_t{121}})
       w.Testo(TestoNumero(v));
     w.FineRiga();
-    ok &= w.Salva(s.dati.Percorso("garv/couscit2.txt"));
+    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/couscit2.txt"));
   }
   {
     ScrittoreTesto w;
@@ -141,7 +141,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
     w.Riga(RigaSicura(st.IntestazioneRiservata));
     w.Numero(st.ValoreRiservato);
     w.Riga(RigaSicura(st.IntestazioneTelefono));
-    ok &= w.Salva(s.dati.Percorso("garv/cedolina.txt"));
+    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/cedolina.txt"));
   }
   return ok;
 }
@@ -195,7 +195,7 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
 void ScriviNumeroProgressivo(Stato& s, std::int32_t concorso) {
   ScrittoreTesto w;
   w.Numero(s.stampa.ProgressivoGiocata);
-  w.Salva(s.dati.Percorso("giocate/c" + std::to_string(concorso) + ".txt"));
+  w.Salva(s.dati.Strato(), s.dati.Percorso("giocate/c" + std::to_string(concorso) + ".txt"));
 }
 
 void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso) {

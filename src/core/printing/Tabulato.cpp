@@ -276,7 +276,7 @@ bool SalvaCarattere(const Stato& s, const StatoTabulato& t) {
   const int v = t.DimensioneCarattere == 9 ? 0 : t.DimensioneCarattere == 14 ? 2 : 1;
   ScrittoreTesto w;
   w.Numero(v);
-  return w.Salva(s.dati.Percorso("andor/caratt.txt"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso("andor/caratt.txt"));
 }
 
 std::string TestoNumeroTab(std::int64_t v) { return TestoNumeroSenzaCoda(v); }

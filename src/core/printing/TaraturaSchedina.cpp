@@ -68,7 +68,7 @@ bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedin
     w.FineRiga();
     for (int i = 0; i < 20; ++i) w.Testo(TestoNumero(0));
     w.FineRiga();
-    ok &= w.Salva(s.dati.Percorso("garv/variestampa.txt"));
+    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/variestampa.txt"));
   }
   const std::string rel = FileTaratura(s);
   if (rel.empty()) return false;
@@ -90,7 +90,7 @@ bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedin
     for (int i = 0; i < 19; ++i) w.Testo(TestoNumero(0));
     w.FineRiga();
   }
-  ok &= w.Salva(s.dati.Percorso(rel));
+  ok &= w.Salva(s.dati.Strato(), s.dati.Percorso(rel));
   return ok;
 }
 

@@ -100,9 +100,9 @@ constexpr Famiglia kCinque[] = {
     {"R5NnnF0G15V01", "05-09", 'U'},
     {"R5NnnF0G15V01", "10-90", 'M', "R5NmmF0G15V01"},
     {"R5NnnF0G25V01", "05-08", 'U'},
-    {"R5NnnF0G25V01", "09-11", 'P'},
-    {"R5NnnF0G25V01", "12", 'T', "R5N11F0G25V01"},
-    {"R5NnnF0G25V01", "13-48", 'P'},
+    // The list sends 12 to the table for 11, whose rows leave three positions of 12 out and miss
+    // 16 draws; 12 has its own table of two disjoint rows.
+    {"R5NnnF0G25V01", "09-48", 'P'},
     {"R5NnnF0G25V01", "49", 'N'},
     {"R5NnnF0G35V01", "05-07", 'U'},
     {"R5NnnF0G35V01", "08", 'T', "O5N08F0G23V01"},
@@ -136,9 +136,7 @@ constexpr Famiglia kCinque[] = {
     {"R6NnnF1G26V01", "05-09", 'U'},
     {"R6NnnF1G26V01", "10-89", 'M', "R5NmmF0G15V01"},
     {"R6NnnF1G36V01", "05-08", 'U'},
-    {"R6NnnF1G36V01", "09-11", 'B'},
-    {"R6NnnF1G36V01", "12", 'T', "R5N11F0G25V01"},
-    {"R6NnnF1G36V01", "13-48", 'B'},
+    {"R6NnnF1G36V01", "09-48", 'B'},
     {"R6NnnF1G36V01", "49", 'N'},
     {"R6NnnF1G46V01", "05-07", 'U'},
     {"R6NnnF1G46V01", "08", 'T', "O5N08F0G23V01"},

@@ -93,7 +93,7 @@ bool SalvaOpzioni(const Stato& s) {
   w.Numero(o.TaraturaStampante);
   w.Numero(o.SpostamentoStampa);
   for (int i = 0; i < 5; ++i) w.Riga("0");
-  return w.Salva(s.dati.Percorso("garv/varie.csv"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/varie.csv"));
 }
 
 void LeggiGrigliaSchedina(Stato& s) {

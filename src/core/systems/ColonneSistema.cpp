@@ -1,15 +1,15 @@
 #include "core/systems/ColonneSistema.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "core/base/Avanzamento.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 #include "core/systems/FileColonne.h"
@@ -29,15 +29,15 @@ bool Passo(Stato& s, Avanzamento& av, std::int64_t fatto, std::int64_t totale) {
   return s.sistemi.ContinuaCaricamento;
 }
 
-// Appends the whole of `da` to the open file `a`.
-bool Accoda(std::FILE* a, const fs::path& da) {
+// Hands the whole of `da` to `scrivi`, in blocks.
+bool Accoda(const std::function<bool(std::string_view)>& scrivi, const fs::path& da) {
   std::FILE* f = std::fopen(da.c_str(), "rb");
   if (!f) return false;
   char buf[1 << 16];
   bool ok = true;
   for (;;) {
     const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-    if (n > 0 && std::fwrite(buf, 1, n, a) != n) {
+    if (n > 0 && !scrivi(std::string_view(buf, n))) {
       ok = false;
       break;
     }
@@ -130,7 +130,11 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     // The head of the file comes last in the order of the columns.
     d.ChiudiEccedenti();
     std::FILE* a = std::fopen(eccedenti.c_str(), "ab");
-    const bool ok = a && Accoda(a, parte);
+    const bool ok = a && Accoda(
+                             [a](std::string_view b) {
+                               return std::fwrite(b.data(), 1, b.size(), a) == b.size();
+                             },
+                             parte);
     if (a && std::fclose(a) != 0) return fine(EsitoColonne::Errore);
     if (!ok) return fine(EsitoColonne::Errore);
   } else if (!d.ChiudiEccedenti()) {
@@ -146,33 +150,21 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
   sis.ContinuaCaricamento = true;
   sis.OperazioneColonneInCorso = true;
   const fs::path file = s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna");
-  std::string modello =
-      (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
-  int numero = 0;
   auto fine = [&](EsitoColonne e, int err = 0) {
     sis.OperazioneColonneInCorso = false;
     if (err && errore) *errore = NumeroErroreFile(err);
     return e;
   };
-  const int fd = mkstemp(modello.data());
-  if (fd < 0) return fine(EsitoColonne::Errore, errno);
-  std::FILE* f = fdopen(fd, "wb");
-  if (!f) {
-    const int e = errno;
-    ::close(fd);
-    ::unlink(modello.c_str());
-    return fine(EsitoColonne::Errore, e);
-  }
-  std::setvbuf(f, nullptr, _IOFBF, 1 << 20);
-  auto abbandona = [&](EsitoColonne e, int err) {
-    std::fclose(f);
-    ::unlink(modello.c_str());
-    return fine(e, err);
+  // Left unconfirmed, the write leaves the old file as it was.
+  const std::unique_ptr<ScritturaSicura> w = s.dati.Strato().ApriScrittura(file);
+  auto errata = [&](int altrimenti) {
+    return fine(EsitoColonne::Errore, w->Errore() ? w->Errore() : altrimenti ? altrimenti : EIO);
   };
   const std::int64_t memoria = std::min<std::int64_t>(d.ColonneInMemoria, d.RigheAllocate());
   errno = 0;
-  if (memoria < d.ColonneTotali && !Accoda(f, s.dati.Percorso(kFileColonneEccedenti)))
-    return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
+  if (memoria < d.ColonneTotali && !Accoda([&](std::string_view b) { return w->Scrivi(b); },
+                                           s.dati.Percorso(kFileColonneEccedenti)))
+    return errata(errno);
   Colonna6 c{};
   std::string riga;
   for (std::int64_t j = 1; j <= memoria; ++j) {
@@ -180,24 +172,10 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
     for (int i = 0; i < 6; ++i) c[i] = r[i];
     riga = RigaColonna(c);
     riga += "\r\n";
-    errno = 0;
-    if (std::fwrite(riga.data(), 1, riga.size(), f) != riga.size())
-      return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
-    if (!Passo(s, av, j, memoria)) return abbandona(EsitoColonne::Annullato, 0);
+    if (!w->Scrivi(riga)) return errata(0);
+    if (!Passo(s, av, j, memoria)) return fine(EsitoColonne::Annullato, 0);
   }
-  errno = 0;
-  if (std::fflush(f) != 0 || ::fchmod(fileno(f), 0644) != 0 || ::fsync(fileno(f)) != 0)
-    return abbandona(EsitoColonne::Errore, errno ? errno : EIO);
-  if (std::fclose(f) != 0) {
-    numero = errno;
-    ::unlink(modello.c_str());
-    return fine(EsitoColonne::Errore, numero ? numero : EIO);
-  }
-  if (::rename(modello.c_str(), file.c_str()) != 0) {
-    numero = errno;
-    ::unlink(modello.c_str());
-    return fine(EsitoColonne::Errore, numero);
-  }
+  if (!w->Conferma()) return errata(0);
   s.esecuzione.ColonneNonSalvate = false;
   return fine(EsitoColonne::Fatto);
 }

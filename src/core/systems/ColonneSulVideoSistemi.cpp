@@ -52,9 +52,10 @@ bool LeggiByte(const std::filesystem::path& p, std::string& byte) {
   return !f.bad();
 }
 
-void Ripristina(const std::filesystem::path& p, bool esisteva, const std::string& byte) {
+void Ripristina(const StratoFile& strato, const std::filesystem::path& p, bool esisteva,
+                const std::string& byte) {
   if (esisteva) {
-    ScriviFileSicuro(p, byte);
+    ScriviFileSicuro(strato, p, byte);
   } else {
     std::error_code ec;
     std::filesystem::remove(p, ec);
@@ -270,12 +271,12 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
     std::string vecchio;
     const bool esisteva = LeggiByte(cna, vecchio);
     std::string errore;
-    if (!ScriviFileColonne(cna, v.Righe, &errore)) {
+    if (!ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, errore);
       return false;
     }
     if (!RiscriviIntestazioneSse(s, v)) {
-      Ripristina(cna, esisteva, vecchio);
+      Ripristina(s.dati.Strato(), cna, esisteva, vecchio);
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "file " + v.NomeSistemaVideo + ".sse");
       return false;
     }
@@ -310,7 +311,8 @@ bool RiscriviIntestazioneSse(Stato& s, StatoColonneVideo& v) {
   if (LeggiTestaSistema(sse, ng, t) != EsitoTesta::Letta) t.Intestazione.fill(0);
   t.Intestazione[5] = 0;
   t.Intestazione[6] = t.Intestazione[8] = t.Intestazione[9] = v.ColonneVideo();
-  if (!ScriviFileSicuro(sse, TestoSistemaColonnare(t.Intestazione, v.StatoNumeriVideo, ng)))
+  if (!ScriviFileSicuro(s.dati.Strato(), sse,
+                        TestoSistemaColonnare(t.Intestazione, v.StatoNumeriVideo, ng)))
     return false;
   v.DescrizioneVideo = kSistemaColonnare;
   return true;
@@ -383,14 +385,14 @@ bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome
   const bool esisteva = LeggiByte(cna, vecchio);
   std::string errore;
   // The columns file first, so that a settings file never counts columns that are not there.
-  if (!ScriviFileColonne(cna, v.Righe, &errore)) {
+  if (!ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
     AvvisoSalvataggioFallito(s, nome, errore);
     v.CodiceVideo = 99;
     return false;
   }
-  if (!ScriviFileSicuro(FileSse(s, nome), TestoSistemaColonnare(intestazione, stati, ng),
-                        &errore)) {
-    Ripristina(cna, esisteva, vecchio);
+  if (!ScriviFileSicuro(s.dati.Strato(), FileSse(s, nome),
+                        TestoSistemaColonnare(intestazione, stati, ng), &errore)) {
+    Ripristina(s.dati.Strato(), cna, esisteva, vecchio);
     AvvisoSalvataggioFallito(s, nome, errore);
     v.CodiceVideo = 99;
     return false;

@@ -99,9 +99,9 @@ std::string TestoFileColonne(const std::vector<Colonna6>& colonne) {
   return t;
 }
 
-bool ScriviFileColonne(const std::filesystem::path& file, const std::vector<Colonna6>& colonne,
-                       std::string* errore) {
-  return ScriviFileSicuro(file, TestoFileColonne(colonne), errore);
+bool ScriviFileColonne(const StratoFile& strato, const std::filesystem::path& file,
+                       const std::vector<Colonna6>& colonne, std::string* errore) {
+  return ScriviFileSicuro(strato, file, TestoFileColonne(colonne), errore);
 }
 
 }  // namespace zef

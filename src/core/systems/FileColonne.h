@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/ScritturaSicura.h"
 #include "core/state/DepositoColonne.h"
 
 namespace zef {
@@ -54,7 +55,7 @@ EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_
 
 // The whole file as RigaColonna lines with CR LF, written safely (temporary file and rename).
 std::string TestoFileColonne(const std::vector<Colonna6>& colonne);
-bool ScriviFileColonne(const std::filesystem::path& file, const std::vector<Colonna6>& colonne,
-                       std::string* errore = nullptr);
+bool ScriviFileColonne(const StratoFile& strato, const std::filesystem::path& file,
+                       const std::vector<Colonna6>& colonne, std::string* errore = nullptr);
 
 }  // namespace zef

@@ -81,7 +81,7 @@ bool LeggiQuadriAndOr(LettoreValori& r, ImpostazioneCondizioni& imp, int n) {
 bool SalvaRiservaAndOr(const Stato& s) {
   ScrittoreValori w;
   ScriviQuadriAndOr(w, s.condizioni, s.gioco.NumeriGioco);
-  return ScriviFileSicuro(s.dati.Percorso(kFileRiservaAndOr), w.Contenuto());
+  return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileRiservaAndOr), w.Contenuto());
 }
 
 bool LeggiRiservaAndOr(Stato& s) {

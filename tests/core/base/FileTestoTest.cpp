@@ -1,5 +1,3 @@
-#include "core/base/FileTesto.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -7,6 +5,7 @@
 #include "core/TestStato.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/Cp1252.h"
+#include "core/base/FileTesto.h"
 
 namespace zef {
 
@@ -26,7 +25,7 @@ TEST(FileTesto, ValoriDivisiDaSpaziVirgoleEFineRiga) {
   EXPECT_EQ(f.LeggiCampo(), "tre");
   EXPECT_EQ(f.LeggiIntero(), 4);
   EXPECT_EQ(f.LeggiIntero(), 5);
-  EXPECT_EQ(f.LeggiIntero(), 0);  // an empty line reads as 0
+  EXPECT_EQ(f.LeggiIntero(), 0);             // an empty line reads as 0
   EXPECT_EQ(f.LeggiIntero(), std::nullopt);  // not a number
   EXPECT_TRUE(f.FineFile());
   EXPECT_EQ(f.LeggiIntero(), std::nullopt);
@@ -44,7 +43,7 @@ TEST(FileTesto, ScritturaCp1252ConCrLfERilettura) {
   ScrittoreTesto w;
   w.Riga("perché €");
   w.Numero(48);
-  ASSERT_TRUE(w.Salva(dir.Percorso() / "f.txt"));
+  ASSERT_TRUE(w.Salva(StratoDisco(), dir.Percorso() / "f.txt"));
   std::ifstream in(dir.Percorso() / "f.txt", std::ios::binary);
   std::string byte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(byte, std::string("perch\xE9 \x80\r\n 48 \r\n"));
@@ -59,11 +58,11 @@ TEST(FileTesto, ScritturaFallitaLasciaIlVecchioFile) {
   test::CartellaTemporanea dir;
   ScrittoreTesto w;
   w.Riga("vecchio");
-  ASSERT_TRUE(w.Salva(dir.Percorso() / "f.txt"));
+  ASSERT_TRUE(w.Salva(StratoDisco(), dir.Percorso() / "f.txt"));
   std::string errore;
   ScrittoreTesto nuovo;
   nuovo.Riga("nuovo");
-  EXPECT_FALSE(nuovo.Salva(dir.Percorso() / "manca" / "f.txt", &errore));
+  EXPECT_FALSE(nuovo.Salva(StratoDisco(), dir.Percorso() / "manca" / "f.txt", &errore));
   EXPECT_FALSE(errore.empty());
   LettoreTesto r;
   ASSERT_TRUE(r.Apri(dir.Percorso() / "f.txt"));
@@ -94,7 +93,8 @@ TEST(CartellaDati, NomiEPercorsi) {
   test::CartellaTemporanea dir;
   CartellaDati d(dir.Percorso());
   ASSERT_TRUE(d.Prepara());
-  for (const char* c : kCartelle) EXPECT_TRUE(std::filesystem::is_directory(dir.Percorso() / c)) << c;
+  for (const char* c : kCartelle)
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Percorso() / c)) << c;
   std::ofstream(dir.Percorso() / "garv" / "Ricerca.txt") << "x";
   EXPECT_EQ(d.Percorso("garv/ricerca.txt"), dir.Percorso() / "garv" / "Ricerca.txt");
   EXPECT_EQ(d.Percorso("garv/nuovo.txt"), dir.Percorso() / "garv" / "nuovo.txt");

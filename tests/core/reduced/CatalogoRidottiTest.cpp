@@ -85,7 +85,7 @@ TEST(CatalogoRidotti, DistinctTablesCalled) {
   for (const auto& v : Catalogo(Dispatcher::Cinque))
     if (v.bersaglio == Bersaglio::Tabella) cinque.insert(v.tabella);
   EXPECT_EQ(sei.size(), 415u);
-  EXPECT_EQ(cinque.size(), 401u);
+  EXPECT_EQ(cinque.size(), 402u);
 }
 
 TEST(CatalogoRidotti, TargetsOfTheQuotedCodes) {
@@ -136,7 +136,8 @@ TEST(CatalogoRidotti, TargetsOfTheQuotedCodes) {
                                    {Dispatcher::Quattro, "R6N06F2G33V01", T, "O6N06F2G33V01"},
                                    {Dispatcher::Cinque, "R5N13F0G15V01", T, "R5N10F0G15V01"},
                                    {Dispatcher::Cinque, "R6N13F1G26V01", T, "R5N10F0G15V01"},
-                                   {Dispatcher::Cinque, "R5N12F0G25V01", T, "R5N11F0G25V01"},
+                                   {Dispatcher::Cinque, "R5N12F0G25V01", T, "R5N12F0G25V01"},
+                                   {Dispatcher::Cinque, "R6N12F1G36V01", T, "R5N12F0G25V01"},
                                    {Dispatcher::Cinque, "O6N09F1G35V01", T, "O5N08F0G24V01"},
                                    {Dispatcher::Cinque, "R5N08F0G35V01", T, "O5N08F0G23V01"},
                                    {Dispatcher::Cinque, "R5N49F0G25V01", Bersaglio::Nessuno, ""},

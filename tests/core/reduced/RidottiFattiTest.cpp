@@ -95,6 +95,30 @@ TEST_F(Lookup, TooManyFixedNumbersGiveOneNoticeAndNoAnswer) {
   EXPECT_EQ(Posizioni(s, 1), prima);
 }
 
+TEST_F(Lookup, TwelveNumbersTwoOutOfFiveHoldOnEveryDraw) {
+  // One fixed number (position 1) and 12 played: every draw of the fixed number and five of the 12
+  // scores 3 in some column; without the fixed number, every five of 12 score 2.
+  for (int fisse : {0, 1}) {
+    const std::int32_t n = Apri(fisse ? "R6N12F1G36V01" : "R5N12F0G25V01", fisse);
+    ASSERT_EQ(n, 2);
+    int draws = 0, scarse = 0;
+    for (int m = 0; m < (1 << 12); ++m) {
+      if (__builtin_popcount(static_cast<unsigned>(m)) != 5) continue;
+      ++draws;
+      int meglio = 0;
+      for (std::int64_t r = 1; r <= n; ++r) {
+        int punti = 0;
+        for (int q : Posizioni(s, r))
+          if (q <= fisse || (m >> (q - fisse - 1) & 1)) ++punti;
+        meglio = std::max(meglio, punti);
+      }
+      if (meglio < 2 + fisse) ++scarse;
+    }
+    EXPECT_EQ(draws, 792);
+    EXPECT_EQ(scarse, 0) << fisse;
+  }
+}
+
 TEST_F(Lookup, AnsweredWithoutRowsKeepsThePreset) {
   EXPECT_EQ(Apri("R5N49F0G25V01", 0), 200'000);
   EXPECT_EQ(Apri("R6N49F1G36V01", 1, 3), 3);

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <vector>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/shell/Opzioni.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ColonneSistema.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
+#include "core/systems/QuadriAndOr.h"
 #include "core/systems/SistemaCorrente.h"
 
 namespace zef {
@@ -357,6 +363,76 @@ TEST(CaricaSistema, UnSistemaSenzaColonneNonEreditaLeColonneEccedentiDelPreceden
   ASSERT_TRUE(LeggiSistema(p.s, p.av));
   EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
   EXPECT_TRUE(ColonneDelSistema(p.s).empty());
+}
+
+std::set<std::string> NomiDeiFile(const std::filesystem::path& cartella) {
+  std::set<std::string> nomi;
+  std::error_code ec;
+  for (const auto& f : std::filesystem::directory_iterator(cartella, ec))
+    nomi.insert(f.path().filename().string());
+  return nomi;
+}
+
+// Each write of a save fails in turn, as a full disk would, N = 1, 2, ...: the save reports the
+// failure and the files of the previous save stay whole and together (a settings file never
+// meets columns that are not its own); once no write fails, the save succeeds.
+TEST(CaricaSistema, OgniScritturaFallitaLasciaIlSistemaSalvatoPrima) {
+  for (int guasto = 1; guasto < 1000; ++guasto) {
+    Prova p;
+    Sviluppa(p.s, Colonne(9, 60));  // more columns than the matrix holds: the overflow file too
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    const std::string sse = p.Leggi("kvz/prova.sse"), cna = p.Leggi("kvz/prova.cna");
+    const std::set<std::string> prima = NomiDeiFile(p.s.dati.Percorso("kvz"));
+    Sviluppa(p.s, Colonne(10, 70));
+    p.s.condizioni.CondizioneAttiva[112] = 1;
+    p.s.esecuzione.ModificheNonSalvate = 1;
+    test::StratoGuasto strato(guasto);
+    p.s.dati.UsaStrato(strato);
+    const bool salvato = SalvaSistema(p.s, p.av);
+    if (!strato.Guastato()) {
+      EXPECT_TRUE(salvato);
+      EXPECT_NE(p.Leggi("kvz/prova.sse"), sse);
+      const std::string righe = p.Leggi("kvz/prova.cna");
+      EXPECT_EQ(std::count(righe.begin(), righe.end(), '\n'), 70);
+      EXPECT_GT(guasto, 2);  // the columns and the settings file, at least
+      return;
+    }
+    EXPECT_FALSE(salvato) << guasto;
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << guasto;
+    EXPECT_EQ(p.avvisi.mostrati[0].codice, 113);
+    EXPECT_EQ(p.Leggi("kvz/prova.sse"), sse) << guasto;
+    EXPECT_EQ(p.Leggi("kvz/prova.cna"), cna) << guasto;
+    EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
+    EXPECT_EQ(NomiDeiFile(p.s.dati.Percorso("kvz")), prima) << "a file left behind: " << guasto;
+  }
+  FAIL() << "the save never succeeded";
+}
+
+// The box window's backup and the options file, written through the text writer and the safe
+// write: a failing write reports it and keeps the old file.
+TEST(CaricaSistema, RiservaEOpzioniConScrittureFallite) {
+  struct Caso {
+    const char* file;
+    std::function<bool(const Stato&)> salva;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{kFileRiservaAndOr, SalvaRiservaAndOr},
+                                                   {"garv/varie.csv", SalvaOpzioni}}) {
+    Prova p;
+    ASSERT_TRUE(k.salva(p.s)) << k.file;
+    const std::string vecchio = p.Leggi(k.file);
+    p.s.condizioni.QuadroAndOrAttivo[4] = 1;
+    p.s.opzioni.SalvaColonne = 0;
+    for (int guasto = 1; guasto <= 2; ++guasto) {
+      test::StratoGuasto strato(guasto);
+      p.s.dati.UsaStrato(strato);
+      EXPECT_FALSE(k.salva(p.s)) << k.file << " " << guasto;
+      EXPECT_EQ(p.Leggi(k.file), vecchio) << k.file << " " << guasto;
+    }
+    test::StratoGuasto nessuno(3);
+    p.s.dati.UsaStrato(nessuno);
+    EXPECT_TRUE(k.salva(p.s)) << k.file;
+    EXPECT_NE(p.Leggi(k.file), vecchio) << k.file;
+  }
 }
 
 }  // namespace

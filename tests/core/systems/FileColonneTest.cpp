@@ -24,13 +24,13 @@ TEST(FileColonne, ScrittoERilettoByteAByte) {
   StatoDiProva t;
   const auto file = t.s.dati.Percorso("kvz/prova.cna");
   std::vector<Colonna6> colonne{C(1, 2, 3, 10, 20, 30), C(5, 12, 17, 33, 40, 48)};
-  ASSERT_TRUE(ScriviFileColonne(file, colonne));
+  ASSERT_TRUE(ScriviFileColonne(StratoDisco(), file, colonne));
   EXPECT_EQ(t.Leggi("kvz/prova.cna"), " 1  2  3  10 20 30\r\n 5  12 17 33 40 48\r\n");
   std::vector<Colonna6> lette;
   EXPECT_EQ(LeggiFileColonne(file, 2, 48, lette), EsitoFileColonne::Letto);
   EXPECT_EQ(lette, colonne);
   // No columns: an empty file.
-  ASSERT_TRUE(ScriviFileColonne(file, {}));
+  ASSERT_TRUE(ScriviFileColonne(StratoDisco(), file, {}));
   EXPECT_EQ(t.Leggi("kvz/prova.cna"), "");
   EXPECT_EQ(LeggiFileColonne(file, 0, 48, lette), EsitoFileColonne::Letto);
   EXPECT_TRUE(lette.empty());

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "core/GeneratoreCondizioni.h"
+#include "core/TestStato.h"
 #include "core/base/FileTesto.h"
 #include "core/systems/FileSistema.h"
 #include "core/systems/QuadriAndOr.h"
@@ -137,6 +140,41 @@ bool Leggi(const std::string& testo, ContenutoSistema& c, FineSistema* fine = nu
   LettoreTesto t;
   t.DaTesto(testo);
   return LeggiTestoSistema(t, c, 48, capacita, soloIntestazione, fine, errore);
+}
+
+std::string LeggiRiferimento(const std::string& nome) {
+  std::ifstream f(std::string(ZEF_TEST_DATA) + "/systems/" + nome, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// A random setting of every family, from the shared generator, as a save takes it from the state.
+ContenutoSistema ContenutoCasuale() {
+  test::StatoInMemoria t;
+  test::ProfiloCasuale profilo;
+  profilo.fuoriTabella = false;  // a picchetto past the tables is no file a save writes
+  test::GeneratoreCondizioni(7, profilo).Imposta(t.s);
+  t.s.calcolo.DescrizioneSistema = "Casuale, con virgola";
+  t.s.sviluppo.CoperturaSistema = 33.3;
+  return ContenutoDaStato(t.s);
+}
+
+// Files kept from before the layout was described once, byte for byte: the writer gives them
+// again, and a file read and written back comes out the same.
+TEST(FileSistema, FileDiRiferimentoRiscrittiByteUguali) {
+  struct Caso {
+    const char* nome;
+    ContenutoSistema c;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{"ricco.sse", ContenutoRicco()},
+                                                   {"casuale.sse", ContenutoCasuale()}}) {
+    const std::string atteso = LeggiRiferimento(k.nome);
+    ASSERT_FALSE(atteso.empty()) << k.nome;
+    EXPECT_TRUE(TestoFileSistema(k.c, 48, true) == atteso) << k.nome;
+    ContenutoSistema letto;
+    std::string errore;
+    ASSERT_TRUE(Leggi(atteso, letto, nullptr, &errore)) << k.nome << ": " << errore;
+    EXPECT_TRUE(TestoFileSistema(letto, 48, true) == atteso) << k.nome;
+  }
 }
 
 TEST(FileSistema, UnaImpostazioneRiccaRiscrittaDaIdentica) {

@@ -94,6 +94,9 @@ const std::vector<std::pair<const char*, std::vector<const char*>>>& TabelleCita
        {"1 2 3 4 5", "1 7 8 9 10"}},
       {"R5N11F0G25V01",
        {"1 2 3 4 5", "1 6 7 1011"}},
+      // Two disjoint rows leave two positions out: five drawn put three in the rows, two in one.
+      {"R5N12F0G25V01",
+       {"1 2 3 4 5", "6 7 8 9 10"}},
       {"R5N13F0G25V01",
        {"1 2 3 4 5", "1 6 7 8 9", "1 10111213"}},
       {"R5N14F0G25V01",

@@ -1,0 +1,87 @@
+// Every code a dispatcher answers with a built-in table, checked against the rows it lands on: the
+// guarantee its code names, for its own count of numbers, on every draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/reduced/CatalogoRidotti.h"
+#include "core/reduced/tables/TabelleRidotti.h"
+#include "core/reduced/tables/VerificaRidotti.h"
+
+namespace zef {
+namespace {
+
+// Tables the catalogue names that the data does not hold yet: a development that would use one
+// enumerates instead. A table that lands leaves this list; none may vanish from the data unnoticed.
+const std::set<std::string> kAncoraAssenti = {
+    "O5N14F0G44V01", "O5N15F0G34V01", "O5N15F0G44V01", "O5N16F0G34V01", "O5N17F0G34V01", "O5N18F0G34V01",
+    "O5N19F0G33V01", "O5N19F0G34V01", "O5N20F0G34V01", "O5N21F0G34V01", "O5N22F0G34V01", "O5N23F0G34V01",
+    "O5N24F0G34V01", "O5N25F0G34V01", "O5N26F0G34V01", "O5N27F0G34V01", "O5N28F0G34V01", "O5N29F0G34V01",
+    "O5N30F0G34V01", "O5N31F0G34V01", "O5N32F0G22V01", "O5N32F0G34V01", "O5N33F0G22V01", "O5N36F0G22V01",
+    "O5N48F0G22V01", "O5N57F0G23V01", "O5N58F0G23V01", "O5N60F0G23V01", "O5N61F0G23V01", "O5N62F0G23V01",
+    "O5N63F0G22V01", "O5N63F0G23V01", "O5N64F0G22V01", "O5N64F0G23V01", "O5N65F0G23V01", "O5N66F0G23V01",
+    "O5N67F0G23V01", "O5N69F0G23V01", "O5N70F0G23V01", "O5N73F0G22V01", "O5N73F0G23V01", "O5N74F0G22V01",
+    "O5N75F0G22V01", "O5N76F0G22V01", "O5N77F0G22V01", "O5N77F0G23V01", "O5N82F0G24V01", "O5N83F0G24V01",
+    "O5N85F0G24V01", "O5N86F0G24V01", "O5N87F0G24V01", "O5N88F0G24V01", "O5N89F0G24V01", "O5N90F0G24V01",
+    "O6N12F0G45V06", "O6N15F0G44V01", "O6N15F0G45V01", "O6N16F0G45V01", "O6N17F0G45V01", "O6N19F0G33V01",
+    "O6N19F0G45V01", "O6N20F0G34V01", "O6N20F0G45V01", "O6N21F0G34V01", "O6N21F0G45V01", "O6N22F0G34V01",
+    "O6N23F0G34V01", "O6N24F0G34V01", "O6N25F0G34V01", "O6N26F0G34V01", "O6N27F0G34V01", "O6N28F0G33V01",
+    "O6N28F0G34V01", "O6N29F0G33V01", "O6N29F0G34V01", "O6N30F0G34V01", "O6N31F0G34V01", "O6N32F0G34V01",
+    "O6N33F0G34V01", "O6N34F0G22V01", "O6N34F0G34V01", "O6N35F0G22V01", "O6N35F0G34V01", "O6N37F0G34V01",
+    "O6N38F0G22V01", "O6N38F0G34V01", "O6N39F0G22V01", "O6N40F0G22V01", "O6N41F0G22V01", "O6N41F0G35V01",
+    "O6N45F0G22V01", "O6N46F0G22V01", "R4N23F0G34V01", "R4N24F0G34V01", "R4N25F0G34V01", "R4N26F0G34V01",
+    "R5N13F0G45V01", "R5N14F0G45V01", "R5N15F0G45V01", "R5N16F0G45V01", "R5N17F0G35V04", "R5N17F0G45V01",
+    "R5N18F0G45V01", "R5N19F0G45V01", "R5N36F0G35V01", "R5N38F0G35V01", "R5N41F0G35V01", "R5N42F0G35V01",
+    "R6N14F0G56V01", "R6N15F0G56V01", "R6N16F0G46V01", "R6N16F0G56V01", "R6N17F0G46V01", "R6N18F0G46V01",
+    "R6N19F0G46V01", "R6N20F0G46V01", "R6N21F0G46V01", "R6N22F0G46V01", "R6N23F0G46V01", "R6N24F0G46V01",
+    "R6N25F0G46V01", "R6N26F0G46V01", "R6N27F0G46V01", "R6N34F0G36V01", "R6N35F0G36V01", "R6N36F0G36V01",
+    "R6N37F0G36V01", "R6N38F0G36V01", "R6N39F0G36V01", "R6N40F0G36V01", "R6N41F0G36V01", "R6N42F0G36V01",
+    "R6N43F0G36V01", "R6N44F0G36V01", "R6N45F0G36V01", "R6N46F0G36V01", "R6N47F0G36V01", "R6N48F0G36V01"};
+
+TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
+  std::set<std::tuple<std::string, int, int, int, int>> visti;
+  std::set<std::string> assenti;
+  for (Dispatcher d : {Dispatcher::SeiSei2, Dispatcher::SeiSei, Dispatcher::Cinque, Dispatcher::Quattro,
+                       Dispatcher::Tre, Dispatcher::Due}) {
+    for (const VoceCatalogo& v : Catalogo(d)) {
+      if (v.bersaglio != Bersaglio::Tabella) continue;
+      const auto* righe = RigheTabellaRidotto(v.tabella);
+      if (!righe) {
+        assenti.insert(v.tabella);
+        continue;
+      }
+      // The code's guarantee read on the free numbers: the fixed ones stand in every column.
+      const std::string& c = v.codice;
+      const int f = c[6] - '0';
+      const int k = c[1] - '0' - f, n = (c[3] - '0') * 10 + (c[4] - '0'), g = c[8] - '0' - f,
+                h = c[9] - '0' - f;
+      if (!visti.emplace(v.tabella, k, n, g, h).second) continue;
+      SCOPED_TRACE(c + " -> " + v.tabella);
+      // The conversion gives each distinct label one number played, so what counts is the labels in
+      // use: at most N of them, each row at most k, and the guarantee on them.
+      auto indici = verifica::IndiciRighe(*righe);
+      std::map<int, int> etichette;
+      for (const auto& r : indici) {
+        EXPECT_LE(static_cast<int>(r.size()), k);
+        for (int p : r) etichette.emplace(p, 0);
+      }
+      ASSERT_FALSE(etichette.empty());
+      EXPECT_GE(etichette.begin()->first, 1);
+      int m = 0;
+      for (auto& [p, nuova] : etichette) nuova = ++m;
+      for (auto& r : indici)
+        for (int& p : r) p = etichette[p];
+      EXPECT_LE(m, n);
+      EXPECT_TRUE(verifica::GaranziaTenuta(indici, n, g, h));
+    }
+  }
+  EXPECT_EQ(assenti, kAncoraAssenti);
+}
+
+}  // namespace
+}  // namespace zef
