@@ -119,7 +119,7 @@ TEST(Differenziale, RielaborazioneComeSviluppo) {
     const auto numeri = PreparaContesto(t.s).NumeriInGioco;
     const std::vector<Colonna6> integrale =
         Integrale(std::vector<int>(numeri.begin(), numeri.end()));
-    ASSERT_TRUE(ScriviFileColonne(t.s.dati.Percorso("kvz/integrale.cna"), integrale));
+    ASSERT_TRUE(ScriviFileColonne(t.s.dati.Strato(), t.s.dati.Percorso("kvz/integrale.cna"), integrale));
     t.s.esecuzione.NomeSistema = "integrale";
     t.s.sistemi.ColonneDaRielaborare = static_cast<int64_t>(integrale.size());
     t.s.sviluppo.ModoRielaborazione = 1;

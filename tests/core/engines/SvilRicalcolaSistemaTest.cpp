@@ -16,7 +16,7 @@ namespace {
 
 // The system "prova" saved with these columns and opened for re-elaboration.
 void Salvato(StatoSviluppo& t, const std::vector<Colonna6>& colonne) {
-  ASSERT_TRUE(ScriviFileColonne(t.s.dati.Percorso("kvz/prova.cna"), colonne));
+  ASSERT_TRUE(ScriviFileColonne(t.s.dati.Strato(), t.s.dati.Percorso("kvz/prova.cna"), colonne));
   t.s.esecuzione.NomeSistema = "prova";
   t.s.sistemi.ColonneDaRielaborare = static_cast<int64_t>(colonne.size());
   t.s.sviluppo.ModoRielaborazione = 1;
