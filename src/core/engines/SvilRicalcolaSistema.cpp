@@ -77,12 +77,8 @@ bool Rielaborazione::Impostazione(int64_t righe) {
 
   ctx_ = PreparaContesto(s_);
   piano_ = std::make_unique<PianoSviluppo>(ctx_);
-  ca.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s_)));
-  sch.TempoCalcolo[2] = "00.00.00.00";
-  sch.TempoCalcolo[3] = "00.00.00.00";
-
+  IniziaSviluppoColonne(s_);
   if (sv.DifferenzaColonne == 0) sv.DifferenzaColonne = 1;
-  ese.SistemaSviluppato = true;
   ca.DescrizioneSistema = "Sistema Rielaborato";
   if (sv.CodiceGaranzia >= 21) sv.ValoreDifferenza = sv.CodiceGaranzia - 20;
   if (sv.ValoreDifferenza >= 1)
@@ -90,16 +86,6 @@ bool Rielaborazione::Impostazione(int64_t righe) {
   const int limiteComuni = sv.ValoreDifferenza >= 2 && sv.ValoreDifferenza <= 6
                                ? 6 - sv.ValoreDifferenza
                                : 0;
-  ese.ColonneNonSalvate = true;
-  sch.Labba[2].clear();
-  d_.ColonneRidotte = 0;
-  d_.ColonneCondizionate = 0;
-  d_.ColonneTotali = 0;
-  d_.ColonneInMemoria = 0;
-  ese.CalcoloAnnullato = 0;
-  SvuotaMemoriaSviluppo(s_);
-  ese.ColonneCaricate = true;
-  ese.ModificheNonSalvate = 1;
 
   // The matrix takes the new system; the old one is gone from here on.
   if (!d_.DimensionaPerSviluppo(std::max<int64_t>(righe, 1))) return Fallisce(kErroreMemoria);

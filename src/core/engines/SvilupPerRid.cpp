@@ -23,27 +23,12 @@ bool RitardoOPicchetto(int32_t voce) {
 }
 
 void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti) {
-  auto& ese = s.esecuzione;
-  auto& sch = s.schermo;
   DepositoColonne& d = s.colonne;
   const int ng = std::clamp(s.gioco.NumeriGioco, 0, 90);
 
   // Links, boxes, levels, check lists, equal-points flag and the forecast ranks, once per run.
   ContestoControlli ctx = PreparaContesto(s);
-  s.calcolo.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s)));
-  sch.TempoCalcolo[2] = "00.00.00.00";
-  sch.TempoCalcolo[3] = "00.00.00.00";
-  ese.ColonneNonSalvate = true;
-  ese.SistemaSviluppato = true;
-  sch.Labba[2].clear();
-  d.ColonneRidotte = 0;
-  d.ColonneCondizionate = 0;
-  d.ColonneTotali = 0;
-  d.ColonneInMemoria = 0;
-  ese.CalcoloAnnullato = 0;
-  SvuotaMemoriaSviluppo(s);
-  ese.ColonneCaricate = true;
-  ese.ModificheNonSalvate = 1;
+  IniziaSviluppoColonne(s);
 
   if (!varianti.ControllaRitardiEPicchetto) {
     auto& a = ctx.el.ElencoControlliA;
@@ -71,6 +56,26 @@ void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidott
 }
 
 }  // namespace
+
+void IniziaSviluppoColonne(Stato& s) {
+  auto& ese = s.esecuzione;
+  auto& sch = s.schermo;
+  DepositoColonne& d = s.colonne;
+  s.calcolo.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s)));
+  sch.TempoCalcolo[2] = "00.00.00.00";
+  sch.TempoCalcolo[3] = "00.00.00.00";
+  ese.ColonneNonSalvate = true;
+  ese.SistemaSviluppato = true;
+  sch.Labba[2].clear();
+  d.ColonneRidotte = 0;
+  d.ColonneCondizionate = 0;
+  d.ColonneTotali = 0;
+  d.ColonneInMemoria = 0;
+  ese.CalcoloAnnullato = 0;
+  SvuotaMemoriaSviluppo(s);
+  ese.ColonneCaricate = true;
+  ese.ModificheNonSalvate = 1;
+}
 
 bool ColonnaDelGioco(const Colonna6& c, int ng) {
   for (size_t k = 0; k < 6; ++k)
