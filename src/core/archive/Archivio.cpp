@@ -135,6 +135,8 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
     ++n;
   }
   if (scartate) *scartate = scarti;
+  // The two files go together: the previous columns come back when the settings file fails.
+  VersionePrecedente prima(s.dati.Percorso("kvz/archivio.cna"));
   if (!ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/archivio.cna"), colonne))
     return false;
   // Header (the count as the integral, in-memory and total columns, every other value 0), the
@@ -145,7 +147,9 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
   for (int x = 1; x <= N; ++x) w.Testo(TestoNumero(1));
   w.FineRiga();
   w.Riga("Sistema Colonnare");
-  return w.Salva(s.dati.Strato(), s.dati.Percorso("kvz/archivio.sse"));
+  if (w.Salva(s.dati.Strato(), s.dati.Percorso("kvz/archivio.sse"))) return true;
+  prima.Rimetti();
+  return false;
 }
 
 void CalcolaRitardiNumeri(Stato& s) {

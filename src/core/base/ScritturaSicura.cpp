@@ -83,4 +83,30 @@ bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
   return ok;
 }
 
+VersionePrecedente::VersionePrecedente(std::filesystem::path file)
+    : file_(std::move(file)),
+      copia_(file_.parent_path() / ("." + file_.filename().string() + ".prima")) {
+  std::error_code ec;
+  std::filesystem::remove(copia_, ec);
+  if (!std::filesystem::is_regular_file(file_, ec)) return;
+  // A second name costs nothing; a copy only where the folder allows no links.
+  std::filesystem::create_hard_link(file_, copia_, ec);
+  if (ec) std::filesystem::copy_file(file_, copia_, ec);
+  esisteva_ = !ec;
+}
+
+VersionePrecedente::~VersionePrecedente() {
+  std::error_code ec;
+  if (esisteva_) std::filesystem::remove(copia_, ec);
+}
+
+void VersionePrecedente::Rimetti() {
+  std::error_code ec;
+  if (esisteva_)
+    std::filesystem::rename(copia_, file_, ec);
+  else
+    std::filesystem::remove(file_, ec);
+  esisteva_ = false;
+}
+
 }  // namespace zef

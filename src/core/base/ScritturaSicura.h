@@ -38,4 +38,21 @@ const StratoFile& StratoDisco();
 bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
                       std::string_view byte, std::string* errore = nullptr);
 
+// The previous version of a file kept aside while a save replaces it and then a second file that
+// goes with it: Rimetti puts it back (or removes the new file when there was none) when the second
+// write fails, so that the pair on disk stays the old one. Otherwise the kept copy goes with this
+// object.
+class VersionePrecedente {
+ public:
+  explicit VersionePrecedente(std::filesystem::path file);
+  ~VersionePrecedente();
+  VersionePrecedente(const VersionePrecedente&) = delete;
+  VersionePrecedente& operator=(const VersionePrecedente&) = delete;
+  void Rimetti();
+
+ private:
+  std::filesystem::path file_, copia_;
+  bool esisteva_ = false;
+};
+
 }  // namespace zef

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/base/Avanzamento.h"
@@ -155,24 +155,13 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
   const bool salvaColonne = s.opzioni.SalvaColonne == 1;
   bool colonneScritte = false;
   // The columns go first: a settings file never promises columns that are not on disk. Those of
-  // the previous save stay reachable under a second name until the settings file is written, so
-  // that a failure puts them back beside their own settings file.
-  const std::filesystem::path cna = s.dati.Percorso("kvz/" + nome + ".cna");
-  const std::filesystem::path prima = cna.parent_path() / ("." + nome + ".cna.prima");
-  std::error_code ec;
-  std::filesystem::remove(prima, ec);
-  bool conPrima = false;
-  auto rimetti = [&] {
-    if (conPrima) std::filesystem::rename(prima, cna, ec);
-  };
+  // the previous save are kept aside until the settings file is written, so that a failure puts
+  // them back beside their own settings file.
+  std::optional<VersionePrecedente> colonnePrima;
   if (s.esecuzione.ColonneCaricate && salvaColonne) {
-    if (std::filesystem::is_regular_file(cna, ec)) {
-      std::filesystem::create_hard_link(cna, prima, ec);
-      conPrima = !ec;
-    }
+    colonnePrima.emplace(s.dati.Percorso("kvz/" + nome + ".cna"));
     int numero = 0;
     const EsitoColonne e = SalvaColonneSistema(s, av, &numero);
-    if (e != EsitoColonne::Fatto) std::filesystem::remove(prima, ec);
     if (e == EsitoColonne::Annullato) return false;
     if (e != EsitoColonne::Fatto) {
       AvvisoErroreScrittura(s, numero ? numero : 75);
@@ -185,11 +174,10 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
   std::string errore;
   if (!ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/" + nome + ".sse"),
                         Cp1252DaUtf8(testo), &errore)) {
-    rimetti();
+    if (colonnePrima) colonnePrima->Rimetti();
     AvvisoErroreScrittura(s, errore == std::strerror(ENOSPC) ? 61 : 75);
     return false;
   }
-  std::filesystem::remove(prima, ec);
   if (colonneScritte) {
     s.esecuzione.ColonneNonSalvate = false;
     s.esecuzione.ColonneCaricate = false;

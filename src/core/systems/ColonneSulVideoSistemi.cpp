@@ -43,25 +43,6 @@ void AvvisoSalvataggioFallito(Stato& s, const std::string& nome, const std::stri
   MostraAvviso(s, a);
 }
 
-// The bytes of a file, to put it back when the second file of a save cannot be written.
-bool LeggiByte(const std::filesystem::path& p, std::string& byte) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return false;
-  std::ifstream f(p, std::ios::binary);
-  byte.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
-}
-
-void Ripristina(const StratoFile& strato, const std::filesystem::path& p, bool esisteva,
-                const std::string& byte) {
-  if (esisteva) {
-    ScriviFileSicuro(strato, p, byte);
-  } else {
-    std::error_code ec;
-    std::filesystem::remove(p, ec);
-  }
-}
-
 }  // namespace
 
 std::filesystem::path FileSse(const Stato& s, const std::string& nome) {
@@ -268,15 +249,14 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
       return false;
     }
     const auto cna = FileCna(s, v.NomeSistemaVideo);
-    std::string vecchio;
-    const bool esisteva = LeggiByte(cna, vecchio);
+    VersionePrecedente prima(cna);
     std::string errore;
     if (!ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, errore);
       return false;
     }
     if (!RiscriviIntestazioneSse(s, v)) {
-      Ripristina(s.dati.Strato(), cna, esisteva, vecchio);
+      prima.Rimetti();
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "file " + v.NomeSistemaVideo + ".sse");
       return false;
     }
@@ -381,8 +361,7 @@ bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome
   intestazione[6] = intestazione[8] = intestazione[9] = v.ColonneVideo();
 
   const auto cna = FileCna(s, nome);
-  std::string vecchio;
-  const bool esisteva = LeggiByte(cna, vecchio);
+  VersionePrecedente prima(cna);
   std::string errore;
   // The columns file first, so that a settings file never counts columns that are not there.
   if (!ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
@@ -392,7 +371,7 @@ bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome
   }
   if (!ScriviFileSicuro(s.dati.Strato(), FileSse(s, nome),
                         TestoSistemaColonnare(intestazione, stati, ng), &errore)) {
-    Ripristina(s.dati.Strato(), cna, esisteva, vecchio);
+    prima.Rimetti();
     AvvisoSalvataggioFallito(s, nome, errore);
     v.CodiceVideo = 99;
     return false;

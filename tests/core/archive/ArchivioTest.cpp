@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/archive/Ricerca.h"
@@ -67,8 +68,9 @@ TEST(Archivio, RiscritturaConRigheSaltateETagliate) {
   EXPECT_EQ(p.Leggi("kvz/archivio.cna"), "02 09 16 23 30 37 \r\n01 02 03 04 05 06 \r\n");
   std::string forecast;
   for (int x = 1; x <= 48; ++x) forecast += " 1 ";
-  EXPECT_EQ(p.Leggi("kvz/archivio.sse"), " 0  0  0  0  0  2  0  2  2  0  0  0  0  0  0  0  0  0  0  0 \r\n" +
-                                             forecast + "\r\nSistema Colonnare\r\n");
+  EXPECT_EQ(p.Leggi("kvz/archivio.sse"),
+            " 0  0  0  0  0  2  0  2  2  0  0  0  0  0  0  0  0  0  0  0 \r\n" + forecast +
+                "\r\nSistema Colonnare\r\n");
 }
 
 TEST(Archivio, RiscritturaAbbandonataSeLArchivioSiAccorcia) {
@@ -95,6 +97,29 @@ TEST(Archivio, ArchivioComeSistemaSiApreComeFileBreve) {
   EXPECT_EQ(c.StatoNumeri[48], 1);
   const std::string cna = p.Leggi("kvz/archivio.cna");
   EXPECT_EQ(std::count(cna.begin(), cna.end(), '\n'), 5);
+}
+
+// The archive written as a system is a pair of files: a failing write, whichever it is, leaves
+// the pair of the previous conversion.
+TEST(Archivio, ArchivioComeSistemaConScrittureFallite) {
+  for (int guasto = 1; guasto < 20; ++guasto) {
+    ProvaArchivio p(5);
+    ASSERT_TRUE(ConvertiArchivioInSistema(p.s));
+    const std::string cna = p.Leggi("kvz/archivio.cna"), sse = p.Leggi("kvz/archivio.sse");
+    p.Scrivi("garv/archivio.cna", p.Leggi("garv/archivio.cna") + Riga(9) + "\r\n");
+    test::StratoGuasto strato(guasto);
+    p.s.dati.UsaStrato(strato);
+    const bool scritto = ConvertiArchivioInSistema(p.s);
+    if (!strato.Guastato()) {
+      EXPECT_TRUE(scritto);
+      EXPECT_NE(p.Leggi("kvz/archivio.cna"), cna);
+      return;
+    }
+    EXPECT_FALSE(scritto) << guasto;
+    EXPECT_EQ(p.Leggi("kvz/archivio.cna"), cna) << guasto;
+    EXPECT_EQ(p.Leggi("kvz/archivio.sse"), sse) << guasto;
+  }
+  FAIL() << "the conversion never succeeded";
 }
 
 TEST(Archivio, RitardiDeiNumeri) {

@@ -19,7 +19,7 @@ TEST(OrologioCalcolo, TestoDellaDurata) {
 }
 
 TEST(OrologioCalcolo, StimaAMetaBarra) {
-  StatoDiProva t;
+  StatoInMemoria t;
   double ora = 1000.4;
   t.s.calcolo.OraDelGiorno = [&] { return ora; };
   t.s.calcolo.InizioCalcolo = 1000;
@@ -36,7 +36,7 @@ TEST(OrologioCalcolo, StimaAMetaBarra) {
 }
 
 TEST(OrologioCalcolo, LarghezzaDellaBarraPerFinestra) {
-  StatoDiProva t;
+  StatoInMemoria t;
   struct Caso {
     int codice;
     double larghezza;
@@ -59,7 +59,7 @@ TEST(OrologioCalcolo, EliminaFileEsportazione) {
 }
 
 TEST(SegnaCondizioniModificate, SistemaSviluppatoECalcoloImmediato) {
-  StatoDiProva t;
+  StatoInMemoria t;
   auto& ese = t.s.esecuzione;
   // No developed system: the flag stays, the label follows it.
   ese.CondizioniModificate = 1;
@@ -85,7 +85,7 @@ TEST(SegnaCondizioniModificate, SistemaSviluppatoECalcoloImmediato) {
 }
 
 TEST(SegnaCondizioniModificate, Avvisi) {
-  StatoDiProva t;
+  StatoInMemoria t;
   t.avvisi.risposte = {2};
   EXPECT_EQ(AvvisoRecuperoSenzaLivello(t.s), 2);
   EXPECT_EQ(t.s.esecuzione.CodiceAvviso, 2);

@@ -8,7 +8,7 @@ namespace zef {
 namespace {
 
 struct Banco {
-  test::StatoDiProva p;
+  test::StatoInMemoria p;
   Stato& s = p.s;
   Banco() {
     PreparaStatoIniziale(s);

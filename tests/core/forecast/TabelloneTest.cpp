@@ -9,7 +9,7 @@ namespace zef {
 namespace {
 
 struct Banco {
-  test::StatoDiProva p;
+  test::StatoInMemoria p;
   Stato& s = p.s;
   TabellonePronostico t{s};
   int ricalcoli = 0;

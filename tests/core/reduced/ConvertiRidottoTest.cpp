@@ -9,7 +9,7 @@ namespace {
 using Col = std::array<std::uint8_t, 6>;
 
 struct Conversione : ::testing::Test {
-  test::StatoDiProva t;
+  test::StatoInMemoria t;
   Stato& s = t.s;
   void Pronostico(std::initializer_list<int> giocati, std::initializer_list<int> fisse = {}) {
     s.pronostico.StatoNumeri.fill(0);

@@ -134,6 +134,16 @@ const std::array<GruppoCondizioni, 42>& Gruppi() {
   return g;
 }
 
+// The texts of one condition, for the tables below.
+struct Voce {
+  int n;
+  int gruppo;
+  const char* nome;
+  const char* didascalia;
+  const char* diagnosi;
+  const char* misura;
+};
+
 struct Costruttore {
   std::array<DescrittoreCondizione, kCondizioniCatalogo> c;
 
@@ -179,15 +189,7 @@ struct Costruttore {
       d.CodiceB = 2;
     }
 
-    struct Forma {
-      int n;
-      int gruppo;
-      const char* nome;
-      const char* didascalia;
-      const char* diagnosi;
-      const char* misura;
-    };
-    static constexpr Forma kForme[] = {
+    static constexpr Voce kForme[] = {
         {1, kPari, "CondSegniPari", "Segni Pari", "Numeri pari", "SegniPari"},
         {2, kPari, "CondPariConsecutivi", "Pari Consecutivi", "Pari consecutivi",
          "AnalizzaParita.PariConsecutiviMax"},
@@ -238,7 +240,7 @@ struct Costruttore {
         {40, kSequenze, "CondSequenza", "Sequenze 3", "Sequenze tre", "SequenzeColonna[3]"},
         {41, kSequenze, "CondSequenza", "Sequenze 4", "Sequenze quattro", "SequenzeColonna[4]"},
     };
-    for (const Forma& f : kForme) {
+    for (const Voce& f : kForme) {
       DescrittoreCondizione& d = Di(f.n, F::Forma, f.gruppo);
       Testi(d, f.nome, f.didascalia, f.diagnosi, f.misura);
       Conta(d);
@@ -256,15 +258,7 @@ struct Costruttore {
       Conta(d);
     }
 
-    struct Conteggio {
-      int n;
-      int gruppo;
-      const char* nome;
-      const char* didascalia;
-      const char* diagnosi;
-      const char* misura;
-    };
-    static constexpr Conteggio kConteggi[] = {
+    static constexpr Voce kConteggi[] = {
         {45, kDecineUnitaDiverse, "CondDecineDifferenti", "Decine Differenti", "Decine Differenti",
          "AnalizzaCifre.DecineDiverse"},
         {46, kConfronta, "CondUgualiVincenti", "Confr. col. Vin", "Confronta Colonne Vin.",
@@ -284,7 +278,7 @@ struct Costruttore {
         {64, kConsecutiviTotMax, "CondConsecutiviMax", "Consecutivi Max", "Consecutivita Max.",
          "ContaConsecutivi.Massimo"},
     };
-    for (const Conteggio& x : kConteggi) {
+    for (const Voce& x : kConteggi) {
       DescrittoreCondizione& d = Di(x.n, F::Conteggio, x.gruppo);
       Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
       Conta(d);
@@ -345,32 +339,28 @@ struct Costruttore {
       Valori(d, 0, 10, TM::ValoriNumeroCifre, 0, TL::LivelliNumeroCifre, 0, 0, 10);
       d.CodiceB = 24;
     }
-    struct Prima {
-      int n;
-      const char* nome;
-      const char* didascalia;
-      const char* diagnosi;
-      const char* misura;
+    static constexpr Voce kSomme[] = {
+        {111, kSomma, "CondSommaTotale", "Somma Totale", "Somma Totale", "SommaColonna"},
+        {112, kSomma, "CondSommaPari", "Somma Pari", "Somma pari", "SommaPari"},
+        {113, kSomma, "CondSommaDispari", "Somma Dispari", "Somma dispari", "SommaDispari"},
+        {114, kSomma, "CondSommaRitardi", "Somma Ritardi", "Somma Ritardi", "SommaRitardi"},
     };
-    static constexpr Prima kSomme[] = {
-        {111, "CondSommaTotale", "Somma Totale", "Somma Totale", "SommaColonna"},
-        {112, "CondSommaPari", "Somma Pari", "Somma pari", "SommaPari"},
-        {113, "CondSommaDispari", "Somma Dispari", "Somma dispari", "SommaDispari"},
-        {114, "CondSommaRitardi", "Somma Ritardi", "Somma Ritardi", "SommaRitardi"},
-    };
-    for (const Prima& x : kSomme) {
+    for (const Voce& x : kSomme) {
       DescrittoreCondizione& d = Di(x.n, F::Somma, kSomma);
       Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
       Valori(d, 0, 280, TM::ValoriSomme, x.n - 110, TL::LivelloCondizione, x.n, 0, 280);
       d.CodiceB = x.n - 107;
     }
-    static constexpr Prima kDistanze[] = {
-        {115, "CondDistanzaEstrema", "Distanza Estrema", "Distanza estrema", "DistanzaEstrema"},
-        {116, "CondDistanzaMinima", "Distanza Minima", "Distanza minima", "DistanzaMinima"},
-        {117, "CondDistanzaMassima", "Distanza Massima", "Distanza massima", "DistanzaMassima"},
-        {118, "CondDistanzaMedia", "Distanza Media", "Distanza Media", "DistanzaMedia"},
+    static constexpr Voce kDistanze[] = {
+        {115, kDistanza, "CondDistanzaEstrema", "Distanza Estrema", "Distanza estrema",
+         "DistanzaEstrema"},
+        {116, kDistanza, "CondDistanzaMinima", "Distanza Minima", "Distanza minima",
+         "DistanzaMinima"},
+        {117, kDistanza, "CondDistanzaMassima", "Distanza Massima", "Distanza massima",
+         "DistanzaMassima"},
+        {118, kDistanza, "CondDistanzaMedia", "Distanza Media", "Distanza Media", "DistanzaMedia"},
     };
-    for (const Prima& x : kDistanze) {
+    for (const Voce& x : kDistanze) {
       DescrittoreCondizione& d = Di(x.n, F::Distanza, kDistanza);
       Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
       // A distance of 0 never brings the condition into play.
@@ -384,25 +374,29 @@ struct Costruttore {
       Valori(d, 0, 90, TM::ValoriCaselle, k, TL::LivelloCondizione, 118 + k, 0, NG);
       d.CodiceB = 11 + k;
     }
-    static constexpr Prima kBaricentri[] = {
-        {125, "CondBaricentroTotale", "Baricentro Totale", "Baricentro totale", "BaricentroTotale"},
-        {126, "CondBaricentroPari", "Baricentro Pari", "Baricentro pari", "BaricentroPari"},
-        {127, "CondBaricentroDispari", "Baricentro Dispari", "Baricentro dispari",
+    static constexpr Voce kBaricentri[] = {
+        {125, kBaricentro, "CondBaricentroTotale", "Baricentro Totale", "Baricentro totale",
+         "BaricentroTotale"},
+        {126, kBaricentro, "CondBaricentroPari", "Baricentro Pari", "Baricentro pari",
+         "BaricentroPari"},
+        {127, kBaricentro, "CondBaricentroDispari", "Baricentro Dispari", "Baricentro dispari",
          "BaricentroDispari"},
     };
-    for (const Prima& x : kBaricentri) {
+    for (const Voce& x : kBaricentri) {
       DescrittoreCondizione& d = Di(x.n, F::Baricentro, kBaricentro);
       Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
       Valori(d, 0, 90, TM::ValoriBaricentro, x.n - 124, TL::LivelloCondizione, x.n, 0, NG);
       d.CodiceB = x.n - 107;
     }
-    static constexpr Prima kSommeCifre[] = {
-        {128, "CondSommaDecine", "Somma Decina", "Somma Decine", "AnalizzaCifre.SommaDecine"},
-        {129, "CondSommaUnita", "Somma Unita", "Somma Unità", "AnalizzaCifre.SommaUnita"},
-        {130, "CondSommaDecineUnita", "Somma Tot. Dec.Uni.", "Somma Tot. Dec.+Uni.",
+    static constexpr Voce kSommeCifre[] = {
+        {128, kSommaCifre, "CondSommaDecine", "Somma Decina", "Somma Decine",
+         "AnalizzaCifre.SommaDecine"},
+        {129, kSommaCifre, "CondSommaUnita", "Somma Unita", "Somma Unità",
+         "AnalizzaCifre.SommaUnita"},
+        {130, kSommaCifre, "CondSommaDecineUnita", "Somma Tot. Dec.Uni.", "Somma Tot. Dec.+Uni.",
          "AnalizzaCifre.SommaDecine + SommaUnita"},
     };
-    for (const Prima& x : kSommeCifre) {
+    for (const Voce& x : kSommeCifre) {
       DescrittoreCondizione& d = Di(x.n, F::SommaCifre, kSommaCifre);
       Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
       Valori(d, 0, 70, TM::ValoriSommeCifre, x.n - 128, TL::LivelloCondizione, x.n, 0, 70);

@@ -283,7 +283,6 @@ TEST(DiagnosiDecine, TavoleDiMarcheELivelli) {
 
   Diagnosi d(t.s);
   d.col = {0, 1, 2, 3, 4, 5, 6};
-  d.cifre = AnalizzaCifre(d.col);
   for (int c : {79, 89, 98, 103}) {
     d.ApriRiga(c);
     int n = c;

@@ -63,7 +63,6 @@ struct Diretta {
   Diagnosi d;
   Diretta(Stato& s, const ColonnaInEsame& c) : d(s) {
     d.col = c;
-    d.cifre = AnalizzaCifre(c);
   }
   void Condizione(int c) {
     d.ApriRiga(c);

@@ -17,8 +17,8 @@ bool DiagnosiSomme(Diagnosi& d, int& c);
 bool DiagnosiPresenze(Diagnosi& d, int& c);
 
 // Hand-offs: they write their own rows and leave m at the last one written.
-void DiagnosiRitardiVari(Diagnosi& d);   // 78
-void DiagnosiRitardoAmbi(Diagnosi& d);   // 142
+void DiagnosiRitardiVari(Diagnosi& d);     // 78
+void DiagnosiRitardoAmbi(Diagnosi& d);     // 142
 void DiagnosiSommaPicchetto(Diagnosi& d);  // 143
 // The AND/OR box verdict for the "Quadri And Or" row: true when the boxes let the column through.
 bool DiagnosiQuadriAndOr(Diagnosi& d);

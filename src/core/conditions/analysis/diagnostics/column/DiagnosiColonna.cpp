@@ -87,18 +87,6 @@ void Diagnosi::Protocollo(int c, int64_t v) {
 
 namespace {
 
-void CalcolaMisure(Diagnosi& d) {
-  d.bits = BitsParita(d.col);
-  d.parita = AnalizzaParita(d.bits);
-  d.simmetrie = ContaSimmetrie(d.bits);
-  d.gap = Distanze(d.col);
-  d.distanze = AnalizzaDistanze(d.gap);
-  d.sequenze = SequenzeColonna(d.col);
-  d.vorticeDiretto = VorticeDiretto(d.bits);
-  d.vorticeInverso = VorticeInverso(d.bits);
-  d.cifre = AnalizzaCifre(d.col);
-}
-
 void CicloCondizioni(Diagnosi& d) {
   for (int c = 1; c <= 200; ++c) {
     if (d.imp.CondizioneAttiva[c] != 1) continue;
@@ -157,7 +145,6 @@ RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate) {
   d.col = col;
   d.righe[0] = out.righe[0];
   try {
-    CalcolaMisure(d);
     CicloCondizioni(d);
     DiagnosiRigheFinali(d);
   } catch (const FineDiagnosi&) {

@@ -73,16 +73,6 @@ class Diagnosi {
   const ImpostazioneCondizioni& imp;
   ColonnaInEsame col{};
 
-  // Measures shared by several conditions, computed once before the loop.
-  uint8_t bits = 0;  // parity pattern, see Misure.h
-  AnalisiParita parita;
-  SimmetrieParita simmetrie;
-  std::array<int32_t, 7> gap{};
-  AnalisiDistanze distanze;
-  std::array<int32_t, 5> sequenze{};
-  Vortice vorticeDiretto, vorticeInverso;
-  AnalisiCifre cifre;  // the digit statistics
-
   // Counters of the run.
   std::array<int64_t, kLivelliDiagnosi + 1> ContatoriLivello{};
   std::array<int64_t, 16> ErroriLink{};

@@ -2,7 +2,6 @@
 
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
-#include "core/conditions/core/ValutatoreRiferimento.h"
 
 namespace zef {
 
@@ -17,10 +16,8 @@ void DiagnosiPariDispari(Diagnosi& d) {
   d.NuovaRiga = 0;
   for (int c = kPrimoSchema; c <= kUltimoSchema; ++c) {
     if (d.imp.CondizioneAttiva[static_cast<size_t>(c)] != 1) continue;
-    const int k = c - 50;
-    const int v = CorrispondenzePariDispari(d.imp.SchemiPariDispari[static_cast<size_t>(k)], d.col);
     d.RigaSecondoFlag(c);
-    d.Protocollo(c, v);
+    d.Protocollo(c, *ValoreCondizione(c, d.col, d.ctx));
   }
 }
 
@@ -34,7 +31,7 @@ bool DiagnosiPresenze(Diagnosi& d, int& c) {
   }
   if (c >= 131 && c <= 140) {
     // How many times the digit is written in the column.
-    d.Protocollo(c, d.cifre.PresenzeCifra[static_cast<size_t>(Condizione(c).RigaMarche)]);
+    d.Protocollo(c, *ValoreCondizione(c, d.col, d.ctx));
     return true;
   }
   return false;
