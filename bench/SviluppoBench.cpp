@@ -132,8 +132,8 @@ BENCHMARK(BM_QuarantottoMistaConFissa)->Unit(benchmark::kMillisecond);
 // sequele, vortex, position digits and a picchetto row, with recoveries under level bounds.
 void ImpostazioneMisure(Stato& s) {
   ImpostazioneCondizioni& imp = s.condizioni;
-  auto consenti = [](auto& riga, int da, int a, uint8_t marca = 1) {
-    for (int v = da; v <= a; ++v) riga[static_cast<size_t>(v)] = marca;
+  auto consenti = [](auto& riga, int da, int fino, uint8_t marca = 1) {
+    for (int v = da; v <= fino; ++v) riga[static_cast<size_t>(v)] = marca;
   };
   for (int n = 1; n <= 48; ++n) s.archivio.RitardoCorrente[n] = (n * 7) % 40;
   for (int n : {111, 114, 115, 119, 147, 126, 128, 110, 131, 108, 1, 7, 12, 23, 34, 92, 143})
@@ -182,8 +182,8 @@ BENCHMARK(BM_QuarantottoMisure)->Unit(benchmark::kMillisecond);
 void ImpostazioneSecondoPasso(Stato& s) {
   ImpostazioneCondizioni& imp = s.condizioni;
   StatoArchivio& a = s.archivio;
-  auto consenti = [](auto& riga, int da, int a, uint8_t marca = 1) {
-    for (int v = da; v <= a; ++v) riga[static_cast<size_t>(v)] = marca;
+  auto consenti = [](auto& riga, int da, int fino, uint8_t marca = 1) {
+    for (int v = da; v <= fino; ++v) riga[static_cast<size_t>(v)] = marca;
   };
   for (int n = 1; n <= 48; ++n) {
     a.RitardoAmbata[n] = (n * 11) % 37;

@@ -117,7 +117,7 @@ TEST(ControlliMisure, CifraDellaPosizione) {
   p.imp.MembriLinkPunti[1][93] = 1;
   p.imp.LinkPuntiCondizione[93] = 1;
   const ContestoControlli ctxPunti = PreparaContesto(p.s);
-  for (const uint8_t marca : {0, 1, 2}) {
+  for (const uint8_t marca : std::initializer_list<uint8_t>{0, 1, 2}) {
     p.imp.ValoriCifrePosizione[93 - 88][5] = marca;
     p.t.Azzera();
     ControllaCifraPosizione(ctxPunti, 93, c, p.t);

@@ -35,7 +35,7 @@ struct Matrice {
 
 int Comuni(const Colonna6& a, const Colonna6& b) {
   int n = 0;
-  for (uint8_t x : a) n += std::count(b.begin(), b.end(), x);
+  for (uint8_t x : a) n += static_cast<int>(std::count(b.begin(), b.end(), x));
   return n;
 }
 

@@ -69,7 +69,7 @@ struct Ortogonale : ::testing::Test {
           if (!sub.count(f)) return true;
         for (const Col& c : cols) {
           int k = 0;
-          for (auto x : c) k += sub.count(x);
+          for (auto x : c) k += static_cast<int>(sub.count(x));
           if (k >= g) return true;
         }
         return false;

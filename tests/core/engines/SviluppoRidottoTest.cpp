@@ -46,7 +46,7 @@ std::vector<Colonna6> Combinazioni(const std::vector<int>& v, int k) {
 int Comuni(const Colonna6& a, const Colonna6& b, int quantiDiB = 6) {
   int n = 0;
   for (int i = 0; i < quantiDiB; ++i)
-    n += std::count(a.begin(), a.end(), b[static_cast<size_t>(i)]);
+    n += static_cast<int>(std::count(a.begin(), a.end(), b[static_cast<size_t>(i)]));
   return n;
 }
 

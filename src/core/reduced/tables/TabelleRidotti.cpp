@@ -17,7 +17,7 @@ struct Catalogo {
 
 // Data file: "<code> <count>" then count rows, LF line ends. Read once; immutable afterwards.
 const Catalogo& Tabelle() {
-  static const Catalogo c = [] {
+  static const Catalogo catalogo = [] {
     Catalogo c;
     std::string_view dati(zef_ridotti_inizio, static_cast<size_t>(zef_ridotti_fine - zef_ridotti_inizio));
     size_t pos = 0;
@@ -49,7 +49,7 @@ const Catalogo& Tabelle() {
     std::sort(c.codici.begin(), c.codici.end());
     return c;
   }();
-  return c;
+  return catalogo;
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ inline Righe Ordinate(Righe righe) {
 inline int RigheComuni(const Righe& a, const Righe& b) {
   std::set<std::vector<int>> sa(a.begin(), a.end());
   int n = 0;
-  for (const auto& r : b) n += sa.count(r);
+  for (const auto& r : b) n += static_cast<int>(sa.count(r));
   return n;
 }
 

@@ -129,7 +129,7 @@ TEST(QuattroDueSuDue, DaCinqueAVentiquattro) {
     for (size_t i = 0; i < r.size(); ++i)
       for (size_t j = i + 1; j < r.size(); ++j) {
         int comuni = 0;
-        for (int x : r[i]) comuni += std::count(r[j].begin(), r[j].end(), x);
+        for (int x : r[i]) comuni += static_cast<int>(std::count(r[j].begin(), r[j].end(), x));
         if (n == 13) {
           EXPECT_EQ(comuni, 1);
         } else {

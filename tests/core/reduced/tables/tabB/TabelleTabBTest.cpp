@@ -462,8 +462,8 @@ TEST_P(TabellaTabB, FormaOrdineEGaranzia) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutte, TabellaTabB, testing::ValuesIn(Casi()),
-                         [](const testing::TestParamInfo<Caso>& info) {
-                           return std::string(info.param.codice);
+                         [](const testing::TestParamInfo<Caso>& caso) {
+                           return std::string(caso.param.codice);
                          });
 
 TEST(TabelleTabB, TotaliDiFamiglia) {
