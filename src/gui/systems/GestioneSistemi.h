@@ -60,6 +60,7 @@ class GestioneSistemi : public QDialog, public Avanzamento {
 
  private:
   void ElencaSistemi();
+  void AdattaColonne();
   void MostraRiga(int riga);
   void AspettoOccupato(bool occupato);
   void AggiornaLarghezza();
