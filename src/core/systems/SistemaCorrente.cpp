@@ -11,11 +11,15 @@
 
 namespace zef {
 
-void DisabilitaMenuPrincipali(Stato& s) { s.calcolo.MenuSistemaAbilitati = false; }
+void DisabilitaMenuPrincipali(Stato& s) {
+  s.calcolo.MenuSistemaAbilitati = false;
+  s.notifiche.Segnala(CambioComandi);
+}
 
 void AbilitaMenuPrincipali(Stato& s) {
   if (s.colonne.ColonneInMemoria <= 0) return;
   s.calcolo.MenuSistemaAbilitati = true;
+  s.notifiche.Segnala(CambioComandi);
 }
 
 void AzzeraSistema(Stato& s) {
@@ -40,6 +44,7 @@ void AzzeraSistema(Stato& s) {
   ese.CondizioniModificate = 0;
   s.calcolo.EtichettaModificheVisibile = false;
   DisabilitaMenuPrincipali(s);
+  s.notifiche.Segnala(CambioColonne | CambioTesti);
 }
 
 void AzzeraImpostazioneCondizioni(ImpostazioneCondizioni& imp) {
@@ -84,6 +89,7 @@ void AzzeraPronostico(Stato& s) {
   s.comandi.TitoloFrame1 = "Pronostico:";
   s.schermo.PannelloStato[1] = "Previsione Colonne = 0";
   s.comandi.SoloCalcoloAbilitato = true;
+  s.notifiche.Segnala(CambioTutto);
 }
 
 void MostraPronostico(Stato& s) {

@@ -296,7 +296,6 @@ void GestioneSistemi::CommApri_Click() {
   s.sistemi.ColonneDaRielaborare = s.colonne.ColonneTotali;
   s.sistemi.ContinuaCaricamento = false;
   inCorso_ = false;
-  if (DopoApertura) DopoApertura();
   if (s.PosizioniFinestre[kChiudiAllApertura] == 1 && !attesaCondizioni_) close();
 }
 

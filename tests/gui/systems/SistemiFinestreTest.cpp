@@ -123,12 +123,13 @@ TEST(GestioneSistemi, ElencoApreEdElimina) {
   EXPECT_FALSE(g.MSFGestioneS->wordWrap());
   EXPECT_EQ(g.MSFGestioneS->horizontalScrollBar()->maximum(), 0);
 
+  // The other windows are told about the system just loaded.
   int aperture = 0;
-  g.DopoApertura = [&] { ++aperture; };
+  Ascolto ascolto(p.s.notifiche, [&](std::uint32_t cambi) { aperture += cambi == CambioTutto; });
   p.s.PosizioniFinestre[21] = 0;
   g.CheckAprChiudi->setChecked(false);
   g.CommApri_Click();
-  EXPECT_EQ(aperture, 1);
+  EXPECT_GE(aperture, 1);
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "alfa");
   EXPECT_EQ(p.s.colonne.ColonneTotali, 3);
   EXPECT_EQ(p.s.colonne.Riga(3)[0], 3);

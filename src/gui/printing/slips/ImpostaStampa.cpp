@@ -290,6 +290,8 @@ void ImpostaStampa::CheckItaEst_Click() {
   const bool si = CheckItaEst->isChecked();
   stato_.esecuzione.GiocoExtra = si ? 2 : 1;
   ComSuperStar->setVisible(si);
+  // The forecast window shows the same choice.
+  stato_.notifiche.Segnala(CambioPronostico);
 }
 
 void ImpostaStampa::NumProgressivo_Click() {
