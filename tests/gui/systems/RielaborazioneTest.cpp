@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "gui/Controlli.h"
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
 #include "core/forecast/TabelleBinomiali.h"
@@ -64,6 +65,14 @@ struct ProvaRielaborazione : test::StatoDiProva {
   }
 };
 
+// The forecast window's "Sviluppa Le Colonne" and its counter labels, by name.
+QPushButton* Sviluppa(const Pronostico& w) {
+  return test::Controllo<QPushButton>(w, QStringLiteral("CalcSviluppo0"));
+}
+QLabel* Labba(const Pronostico& w, int i) {
+  return test::Controllo<QLabel>(w, QStringLiteral("Labba%1").arg(i));
+}
+
 // Selects the system `nome` in the window's list.
 void Seleziona(GestioneSistemi& g, const QString& nome) {
   for (int r = 0; r < g.MSFGestioneS->rowCount(); ++r)
@@ -109,7 +118,7 @@ TEST(Rielaborazione, TreModiDallaFinestraDeiSistemi) {
     EXPECT_EQ(p.s.sistemi.ColonneDaRielaborare, 84) << k.modo;
 
     w.show();
-    w.CalcSviluppo[0]->click();
+    Sviluppa(w)->click();
     EXPECT_TRUE(p.avvisi.mostrati.empty()) << k.modo;
     EXPECT_EQ(p.s.esecuzione.CalcoloAnnullato, 0) << k.modo;
     EXPECT_EQ(p.s.colonne.ColonneCondizionate, k.colonne) << k.modo;
@@ -117,8 +126,8 @@ TEST(Rielaborazione, TreModiDallaFinestraDeiSistemi) {
     EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Rielaborato") << k.modo;
     const std::string fine = "Colonne finali =  " + std::to_string(k.colonne);
     EXPECT_EQ(p.s.schermo.PannelloStato[4], fine) << k.modo;
-    EXPECT_EQ(w.Labba[4]->text().trimmed(), QString::number(k.colonne)) << k.modo;
-    EXPECT_TRUE(w.CalcSviluppo[0]->isEnabled()) << k.modo;
+    EXPECT_EQ(Labba(w, 4)->text().trimmed(), QString::number(k.colonne)) << k.modo;
+    EXPECT_TRUE(Sviluppa(w)->isEnabled()) << k.modo;
   }
 }
 
@@ -131,14 +140,14 @@ TEST(Rielaborazione, CoperturaParzialePotaIlSistemaRielaborato) {
   p.s.sviluppo.DifferenzaColonne = 3;
   p.s.sviluppo.CoperturaSistema = 60;
   w.show();
-  w.CalcSviluppo[0]->click();
+  Sviluppa(w)->click();
   const auto& d = p.s.colonne;
   EXPECT_EQ(d.ColonneCondizionate, 84);
   EXPECT_GT(d.ColonneRidotte, 0);
   EXPECT_LT(d.ColonneRidotte, 84);
   EXPECT_EQ(d.ColonneTotali, d.ColonneRidotte);
   EXPECT_GE(d.ColonneRappresentate, 51);  // 85 / 100 * 60, rounded
-  EXPECT_EQ(w.Labba[3]->text().trimmed(), QString::number(d.ColonneRidotte));
+  EXPECT_EQ(Labba(w, 3)->text().trimmed(), QString::number(d.ColonneRidotte));
 }
 
 }  // namespace
