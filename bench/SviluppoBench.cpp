@@ -2,12 +2,10 @@
 // fixed numbers, filter columns, odd/even patterns, a link and level bounds.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <fstream>
-#include <memory>
-#include <random>
 #include <string>
 
+#include "CartellaBench.h"
 #include "core/base/Avanzamento.h"
 #include "core/engines/SviluppoS.h"
 #include "core/engines/SwiluppoRid.h"
@@ -26,21 +24,10 @@ double PiccoMemoriaKB() {
   return 0;
 }
 
-struct Banco {
-  std::filesystem::path cartella;
-  std::unique_ptr<Stato> s = std::make_unique<Stato>();
+struct Banco : CartellaBench {
   Banco() {
-    cartella = std::filesystem::temp_directory_path() /
-               ("zef-bench-" + std::to_string(std::random_device{}()));
-    s->dati = CartellaDati(cartella);
-    s->dati.Prepara();
-    PreparaStatoIniziale(*s);
     s->colonne.Dimensiona(DepositoColonne::kCapacitaIniziale);
     for (int n = 1; n <= 48; ++n) s->pronostico.StatoNumeri[n] = 1;
-  }
-  ~Banco() {
-    std::error_code ec;
-    std::filesystem::remove_all(cartella, ec);
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
+#include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/SvilRicalcolaSistema.h"
 #include "core/engines/SviluppoOrtogonale.h"
 #include "core/engines/SviluppoS.h"
@@ -95,6 +96,9 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   if (NumeriGiocati(s) < 6) return;
 
   s.schermo.Labba[5] = "0";
+  // Every run, even one that ends before its engine counts anything (a built-in table developed
+  // whole), starts its clock afresh.
+  AzzeraTempoCalcolo(s);
   // The unset box maxima read 10000 for the run through the run's own bounds (ContestoControlli):
   // the user's stored bounds stay as they are.
   const bool blocca = ese.TestoRisposta == "Blocca";

@@ -61,9 +61,7 @@ void IniziaSviluppoColonne(Stato& s) {
   auto& ese = s.esecuzione;
   auto& sch = s.schermo;
   DepositoColonne& d = s.colonne;
-  s.calcolo.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s)));
-  sch.TempoCalcolo[2] = "00.00.00.00";
-  sch.TempoCalcolo[3] = "00.00.00.00";
+  AzzeraTempoCalcolo(s);
   ese.ColonneNonSalvate = true;
   ese.SistemaSviluppato = true;
   sch.Labba[2].clear();

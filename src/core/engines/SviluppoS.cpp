@@ -127,9 +127,7 @@ bool Enumerazione::Impostazione() {
   ctx_ = PreparaContesto(s_);
   piano_ = std::make_unique<PianoSviluppo>(ctx_);
 
-  ca.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s_)));
-  sch.TempoCalcolo[2] = "00.00.00.00";
-  sch.TempoCalcolo[3] = "00.00.00.00";
+  AzzeraTempoCalcolo(s_);
 
   if (sv.DifferenzaColonne == 0) sv.DifferenzaColonne = 1;
   ese.SistemaSviluppato = true;
