@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "CartellaBench.h"
 #include "core/shell/Avvio.h"
 #include "core/state/Stato.h"
 
@@ -43,22 +44,11 @@ inline bool Verifica(benchmark::State& state, std::int64_t ottenute, std::int64_
   return false;
 }
 
-struct Banco {
-  std::filesystem::path cartella;
-  std::unique_ptr<Stato> s = std::make_unique<Stato>();
+struct Banco : CartellaBench {
   explicit Banco(int numeri = 48) {
     AzzeraPiccoMemoria();
-    cartella = std::filesystem::temp_directory_path() /
-               ("zef-bench-" + std::to_string(std::random_device{}()));
-    s->dati = CartellaDati(cartella);
-    s->dati.Prepara();
-    PreparaStatoIniziale(*s);
     s->colonne.Dimensiona(DepositoColonne::kCapacitaIniziale);
     for (int n = 1; n <= numeri; ++n) s->pronostico.StatoNumeri[n] = 1;
-  }
-  ~Banco() {
-    std::error_code ec;
-    std::filesystem::remove_all(cartella, ec);
   }
 };
 

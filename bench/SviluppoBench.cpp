@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Banco.h"
+#include "core/engines/SwiluppoRid.h"
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
@@ -429,6 +430,30 @@ void BM_QuarantottoDifferenzaDue(benchmark::State& state) {
   Esegui(state, b, 202149);
 }
 BENCHMARK(BM_QuarantottoDifferenzaDue)->Unit(benchmark::kMillisecond);
+
+// The difference pruning of every column of 48 numbers with a difference of 2 and a coverage of
+// 50 %: the integral system is developed (untimed) before each pass.
+void BM_PotaturaQuarantottoDifferenzaDueCopertura50(benchmark::State& state) {
+  Banco b;
+  AvanzamentoMuto av;
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.s->sviluppo.DifferenzaColonne = 1;
+    b.s->sviluppo.CoperturaSistema = 100.0;
+    SviluppoS(*b.s, av);
+    b.s->sviluppo.DifferenzaColonne = 2;
+    b.s->sviluppo.CoperturaSistema = 50.0;
+    state.ResumeTiming();
+    SwiluppoRid(*b.s, av);
+    benchmark::DoNotOptimize(b.s->colonne.ColonneTotali);
+  }
+  state.counters["rappresentate"] = static_cast<double>(b.s->colonne.ColonneRappresentate);
+  bench::RiportaPicco(state);
+  bench::Verifica(state, b.s->colonne.ColonneTotali, 62978);
+}
+BENCHMARK(BM_PotaturaQuarantottoDifferenzaDueCopertura50)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 }  // namespace zef

@@ -7,25 +7,24 @@ namespace zef {
 
 namespace {
 
-// C(n, k) for n <= 91, k <= 6.
-struct Binomiali {
-  std::array<std::array<uint64_t, 7>, 92> c{};
-  Binomiali() {
-    for (int n = 0; n <= 91; ++n) {
-      c[n][0] = 1;
-      for (int k = 1; k <= 6; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-    }
+TabellaBinomiali Costruisci() {
+  TabellaBinomiali c{};
+  for (size_t n = 0; n <= 91; ++n) {
+    c[n][0] = 1;
+    for (size_t k = 1; k <= 6; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
   }
-};
-const Binomiali& B() {
-  static const Binomiali b;
-  return b;
+  return c;
 }
 
 }  // namespace
 
+const TabellaBinomiali& Binomiali() {
+  static const TabellaBinomiali b = Costruisci();
+  return b;
+}
+
 IndiceSottoinsiemi::IndiceSottoinsiemi(int m) : m_(std::clamp(m, 1, 6)) {
-  if (m_ <= 5) bit_.assign((B().c[91][m_] + 63) / 64, 0);
+  if (m_ <= 5) bit_.assign((Binomiali()[91][static_cast<size_t>(m_)] + 63) / 64, 0);
 }
 
 template <typename F>
@@ -41,7 +40,7 @@ bool IndiceSottoinsiemi::OgniSottoinsieme(const uint8_t* colonna, F&& f, int qua
     return f(k);
   }
   // Combinatorial rank of the ascending subset: sum of C(x_i, i).
-  const auto& c = B().c;
+  const auto& c = Binomiali();
   if (m_ == 5 && quanti == 6) {
     // Without position j: the numbers before it keep their place, those after move down one.
     std::array<uint64_t, 7> prima{}, dopo{};
@@ -74,6 +73,11 @@ void IndiceSottoinsiemi::Aggiungi(const uint8_t* colonna) {
       bit_[k / 64] |= uint64_t{1} << (k % 64);
     return false;
   });
+}
+
+void IndiceSottoinsiemi::Svuota() {
+  std::fill(bit_.begin(), bit_.end(), 0);
+  sei_.clear();
 }
 
 bool IndiceSottoinsiemi::Contiene(const uint8_t* colonna) const {

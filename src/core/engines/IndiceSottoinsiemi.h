@@ -4,17 +4,24 @@
 // column. The engine keeps one over the columns in memory for the redundancy test of a
 // difference between columns (m = 7 - D) and for the user's difference (m = shared maximum + 1).
 // Columns hold six different numbers 0..90.
+#include <array>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 namespace zef {
 
+// C(n, k) for n = 0..91, k = 0..6.
+using TabellaBinomiali = std::array<std::array<uint64_t, 7>, 92>;
+const TabellaBinomiali& Binomiali();
+
 class IndiceSottoinsiemi {
  public:
   // m = 1..6.
   explicit IndiceSottoinsiemi(int m);
   void Aggiungi(const uint8_t* colonna);
+  // Forgets every column added.
+  void Svuota();
   // Some m-subset of the column lies in a column added before.
   bool Contiene(const uint8_t* colonna) const;
   // Some m-subset of the first `quanti` numbers (1..6, all different) lies in a column added

@@ -141,8 +141,7 @@ class Ortogonale {
 void Ortogonale::Esegui(bool tabelle) {
   auto& ese = s_.esecuzione;
   auto& sch = s_.schermo;
-  s_.calcolo.InizioCalcolo = static_cast<std::int32_t>(ArrotondaPari(OraDelGiorno(s_)));
-  sch.TempoCalcolo[2] = sch.TempoCalcolo[3] = "00.00.00.00";
+  AzzeraTempoCalcolo(s_);
   sch.PannelloStato[4] = "Colonne finali = 0";
   ese.ColonneNonSalvate = true;
   ese.SistemaSviluppato = true;
