@@ -62,6 +62,7 @@ bool CartellaDati::Prepara(std::string* errore) const {
       if (errore) *errore = ec.message();
       return false;
     }
+    RimuoviScrittureInterrotte(dir);
   }
   // Shipped files (lists, pictures, help) come from the program's data folder; existing user
   // copies are never overwritten.

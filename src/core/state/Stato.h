@@ -149,4 +149,8 @@ struct Stato {
 // goes into CodiceAvviso and the answer comes back there (and as the result).
 int MostraAvviso(Stato& s, const Avviso& a);
 
+// A development or a columns load/save is running and has yielded: the core's load, save and
+// reset are refused from inside it, as a second development is.
+bool LavoroInCorso(const Stato& s);
+
 }  // namespace zef

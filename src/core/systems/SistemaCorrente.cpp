@@ -18,7 +18,8 @@ void AbilitaMenuPrincipali(Stato& s) {
   s.calcolo.MenuSistemaAbilitati = true;
 }
 
-void AzzeraSistema(Stato& s) {
+bool AzzeraSistema(Stato& s) {
+  if (LavoroInCorso(s)) return false;
   auto& d = s.colonne;
   auto& ese = s.esecuzione;
   auto& sch = s.schermo;
@@ -40,6 +41,7 @@ void AzzeraSistema(Stato& s) {
   ese.CondizioniModificate = 0;
   s.calcolo.EtichettaModificheVisibile = false;
   DisabilitaMenuPrincipali(s);
+  return true;
 }
 
 void AzzeraImpostazioneCondizioni(ImpostazioneCondizioni& imp) {
@@ -56,7 +58,8 @@ void AzzeraImpostazioneCondizioni(ImpostazioneCondizioni& imp) {
   imp = std::move(nuova);
 }
 
-void AzzeraPronostico(Stato& s) {
+bool AzzeraPronostico(Stato& s) {
+  if (LavoroInCorso(s)) return false;
   auto& d = s.colonne;
   auto& ese = s.esecuzione;
   auto& sv = s.sviluppo;
@@ -84,6 +87,7 @@ void AzzeraPronostico(Stato& s) {
   s.comandi.TitoloFrame1 = "Pronostico:";
   s.schermo.PannelloStato[1] = "Previsione Colonne = 0";
   s.comandi.SoloCalcoloAbilitato = true;
+  return true;
 }
 
 void MostraPronostico(Stato& s) {
