@@ -2,6 +2,7 @@
 #include <QMessageBox>
 
 #include "core/state/Stato.h"
+#include "gui/platform/Applicazione.h"
 #include "gui/platform/AvvisiQt.h"
 #include "gui/shell/APartenza.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zefiranto"));
+  zef::PreparaApplicazione(app);
   zef::Stato stato;
   stato.dati = zef::CartellaDati(zef::CartellaDati::RadicePredefinita());
   std::string errore;

@@ -54,17 +54,41 @@ void ImpostaLarghezzaBarra(Stato& s) {
   }
 }
 
-void AvviaSviluppo(Stato& s, Avanzamento& av) {
+namespace {
+
+// The windows follow a run through its yields: each one tells them that the run moved on.
+class AvanzamentoAvvisato : public Avanzamento {
+ public:
+  AvanzamentoAvvisato(Avanzamento& av, Notifiche& n) : av_(av), n_(n) {}
+  void Progresso(std::int64_t fatto, std::int64_t totale) override { av_.Progresso(fatto, totale); }
+  void Cedi() override {
+    n_.Segnala(CambioCalcolo | CambioTesti);
+    av_.Cedi();
+  }
+  void SuonoFineCalcolo() override { av_.SuonoFineCalcolo(); }
+
+ private:
+  Avanzamento& av_;
+  Notifiche& n_;
+};
+
+}  // namespace
+
+int NumeriGiocati(const Stato& s) {
+  int giocati = 0;
+  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
+    giocati += s.pronostico.StatoNumeri[n] > 0;
+  return giocati;
+}
+
+void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   auto& ese = s.esecuzione;
   auto& ca = s.calcolo;
   // A second run started from inside the first one's yield would enumerate into the store the
   // first one is filling: it is refused.
   if (ese.SviluppoInCorso == 1) return;
   ImpostaLarghezzaBarra(s);
-  int giocati = 0;
-  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
-    giocati += s.pronostico.StatoNumeri[n] > 0;
-  if (giocati < 6) return;
+  if (NumeriGiocati(s) < 6) return;
 
   s.schermo.Labba[5] = "0";
   // The unset box maxima read 10000 for the run through the run's own bounds (ContestoControlli):
@@ -79,6 +103,8 @@ void AvviaSviluppo(Stato& s, Avanzamento& av) {
   ca.EtichettaModificheVisibile = false;
   ca.BarraStrumentiBloccata = true;
   ese.SviluppoInCorso = 1;
+  AvanzamentoAvvisato av(avanzamento, s.notifiche);
+  s.notifiche.Segnala(CambioCalcolo | CambioComandi | CambioTesti);
 
   if (s.sviluppo.TipoSviluppo < 1) {
     if (s.sviluppo.ModoRielaborazione != 0) {
@@ -112,6 +138,7 @@ void AvviaSviluppo(Stato& s, Avanzamento& av) {
   ca.PulsanteStopVisibile = false;
   ca.BarraStrumentiBloccata = false;
   if (s.sviluppo.ModoRielaborazione == 0 && !ca.PronosticoBloccato) ca.Frame1Abilitato = true;
+  s.notifiche.Segnala(CambioCalcolo | CambioColonne | CambioComandi | CambioTesti);
   if (s.opzioni.AvvisoFineCalcolo == 1) av.SuonoFineCalcolo();
 }
 

@@ -10,6 +10,9 @@ class Avanzamento;
 
 void AvviaSviluppo(Stato& s, Avanzamento& av);
 
+// The numbers in play (played or fixed); the launcher develops nothing below 6.
+int NumeriGiocati(const Stato& s);
+
 // Full bar width in twips that the clock's estimate divides by, by calling window; other codes
 // keep the previous value.
 void ImpostaLarghezzaBarra(Stato& s);

@@ -2,16 +2,18 @@
 // Immediate recalculation: a change of the forecast or of the settings develops the system again
 // at once while "Calcolo Immediato:" is on. A change made while such a pass yields to the event
 // loop stops the pass, and the loop starts a fresh one with the new forecast.
-#include <functional>
+#include "core/development/SviluppoDaComando.h"
 
 namespace zef {
 
 struct Stato;
 class Avanzamento;
 
-// The development a pass runs; AvviaSviluppo unless a test gives its own.
-using FunzioneSviluppo = std::function<void(Stato&, Avanzamento&)>;
-
-void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa = {});
+// finestra: the code of the window whose change asked for the passes (0 the forecast window);
+// primaDelGiro and dopoIlGiro run around each pass (a condition window commits its working copy
+// before, and takes its activations back from its boxes after).
+void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa = {},
+                    int finestra = 0, const std::function<void()>& primaDelGiro = {},
+                    const std::function<void()>& dopoIlGiro = {});
 
 }  // namespace zef

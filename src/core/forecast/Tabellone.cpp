@@ -50,6 +50,18 @@ void ContaPronostico(Stato& s) {
   l[1] = std::to_string(s.ColonneIntegrali[giocati]);
   CalcolaCostoSistema(s, s.ColonneIntegrali[giocati]);
   l[2] = s.esecuzione.CostoSistema;
+  s.notifiche.Segnala(CambioPronostico | CambioTesti);
+}
+
+void BloccaPronostico(Stato& s, bool blocca) {
+  auto& ca = s.calcolo;
+  ca.PronosticoBloccato = blocca;
+  ca.Frame1Abilitato = !blocca;
+  if (blocca)
+    s.comandi.SelezioneAbilitata = false;
+  else if (s.sviluppo.ModoRielaborazione == 0)
+    s.comandi.SelezioneAbilitata = true;
+  s.notifiche.Segnala(CambioPronostico | CambioComandi);
 }
 
 void TabellonePronostico::ScartaSistemaSviluppato() {

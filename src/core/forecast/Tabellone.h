@@ -39,6 +39,9 @@ std::uint8_t NuovoStatoNumero(int modo, std::uint8_t vecchio, int numeroFisse);
 // Recount: NumeroFisse and the panel (played, fixed, integral columns, cost).
 void ContaPronostico(Stato& s);
 
+// The forecast window's "Blocca" / "Sblocca": the board and the select buttons off or on again.
+void BloccaPronostico(Stato& s, bool blocca);
+
 // The board's handlers, with the window's private marks. The window forwards its mouse and key
 // events and repaints from the number states afterwards.
 class TabellonePronostico {

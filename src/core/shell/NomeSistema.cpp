@@ -23,6 +23,7 @@ void CapitoloNome(Stato& s) {
   const std::string nome = s.esecuzione.NomeSistema + ".cna";
   s.schermo.TitoloPrincipale = "Programma del Zefiranto   ...Nome sistema = " + nome;
   s.schermo.TitoloPronostico = "Pronostico   ...Nome sistema = " + nome;
+  s.notifiche.Segnala(CambioTesti);
 }
 
 bool SalvareIlFile(Stato& s, const std::function<bool()>& salva) {

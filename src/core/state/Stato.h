@@ -7,6 +7,7 @@
 
 #include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
+#include "core/base/Notifiche.h"
 #include "core/base/Numeri.h"
 #include "core/state/DatiSpoglio.h"
 #include "core/state/DepositoColonne.h"
@@ -110,6 +111,8 @@ struct TestiSchermo {
 struct Stato {
   CartellaDati dati;
   Avvisi* avvisi = nullptr;  // not owned; set by main or by a test
+  // What changed, told to the windows that show it.
+  Notifiche notifiche;
 
   StatoGioco gioco;
   StatoPronostico pronostico;

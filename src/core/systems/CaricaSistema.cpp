@@ -144,6 +144,7 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   }
   s.calcolo.ColoreRidotte =
       (c.CodiceGaranzia != 6 && c.CodiceGaranzia != 0) ? 0xFFFF80u : 0xC0C0FFu;
+  s.notifiche.Segnala(CambioTutto);
   return true;
 }
 

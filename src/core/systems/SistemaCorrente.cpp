@@ -11,11 +11,15 @@
 
 namespace zef {
 
-void DisabilitaMenuPrincipali(Stato& s) { s.calcolo.MenuSistemaAbilitati = false; }
+void DisabilitaMenuPrincipali(Stato& s) {
+  s.calcolo.MenuSistemaAbilitati = false;
+  s.notifiche.Segnala(CambioComandi);
+}
 
 void AbilitaMenuPrincipali(Stato& s) {
   if (s.colonne.ColonneInMemoria <= 0) return;
   s.calcolo.MenuSistemaAbilitati = true;
+  s.notifiche.Segnala(CambioComandi);
 }
 
 bool AzzeraSistema(Stato& s) {
@@ -41,6 +45,7 @@ bool AzzeraSistema(Stato& s) {
   ese.CondizioniModificate = 0;
   s.calcolo.EtichettaModificheVisibile = false;
   DisabilitaMenuPrincipali(s);
+  s.notifiche.Segnala(CambioColonne | CambioTesti);
   return true;
 }
 
@@ -87,6 +92,7 @@ bool AzzeraPronostico(Stato& s) {
   s.comandi.TitoloFrame1 = "Pronostico:";
   s.schermo.PannelloStato[1] = "Previsione Colonne = 0";
   s.comandi.SoloCalcoloAbilitato = true;
+  s.notifiche.Segnala(CambioTutto);
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "core/state/Stato.h"
+#include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -56,6 +57,11 @@ class GraficoSpoglio : public QWidget {
     QFont f = font();
     f.setBold(true);
     p.setFont(f);
+    // One size for the seven counts, the largest in which the longest fits its 770 twips.
+    QString piuLungo;
+    for (const std::string& t : c_.SpogRis)
+      if (static_cast<int>(t.size()) > piuLungo.size()) piuLungo = QString::fromStdString(t);
+    const QFont conteggi = CarattereAdatto(f, piuLungo, Pixel(770) - 2);
     for (int k = 1; k <= 10 && barreVisibili; ++k)
       p.drawText(QRect(X(9360), Y(800 + 350 * (10 - k)) - 8, 40, 16),
                  Qt::AlignLeft | Qt::AlignVCenter, QString::number(k * 10));
@@ -65,8 +71,10 @@ class GraficoSpoglio : public QWidget {
       p.drawText(QRect(X(sinistra), Y(4330), Pixel(770), 16), Qt::AlignCenter,
                  QString::fromLatin1(kClassi[k]));
       if (!barreVisibili) continue;
+      p.setFont(conteggi);
       p.drawText(QRect(X(sinistra), Y(560), Pixel(770), 16), Qt::AlignCenter,
                  QString::fromStdString(c_.SpogRis[k]));
+      p.setFont(f);
       if (!c_.barraVisibile[k]) continue;
       QRect barra(X(sinistra), Y(c_.topBarra[k]), Pixel(k == 0 ? 780 : 770),
                   std::max(1, Pixel(c_.altezzaBarra[k])));
@@ -151,6 +159,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   resize(Pixel(9900), Pixel(5600));
 
   Grafico = new GraficoSpoglio(corsa_, this);
+  Grafico->setObjectName(QStringLiteral("Grafico"));
   Grafico->setGeometry(Twip(3400, 400, 6500, 4300));
 
   MSFSpoglio = new QTableWidget(7, 7, this);
@@ -244,8 +253,15 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   MSFVincite->setGeometry(Twip(3600, 600, 6040, 4175));
   MSFVincite->verticalHeader()->hide();
   MSFVincite->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFVincite->setColumnWidth(0, Pixel(1100));
-  for (int c = 1; c <= 6; ++c) MSFVincite->setColumnWidth(c, Pixel(640));
+  // Columns as wide as their head and their longest figure (a total of eight digits), never
+  // narrower than the design's 640 twips.
+  MSFVincite->horizontalHeader()->setMinimumSectionSize(Pixel(640));
+  MSFVincite->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  MSFVincite->horizontalHeader()->setResizeContentsPrecision(-1);  // the totals row is the last
+  // Queued: the header's length is final once its sections have all been resized.
+  connect(MSFVincite->horizontalHeader(), &QHeaderView::sectionResized, this,
+          &spoglio::AdattaLarghezzaVincite, Qt::QueuedConnection);
+  MSFVincite->installEventFilter(this);
   MSFVincite->horizontalHeader()->setSectionsClickable(true);
   connect(MSFVincite->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
     OrdinaGrigliaVincite(corsa_, col);
@@ -469,6 +485,15 @@ void spoglio::MSFlCondizion_MouseMove(const QPoint& punto) {
   if (i.isValid()) MSFlCondizion->setCurrentIndex(i);
 }
 
+void spoglio::AdattaLarghezzaVincite() {
+  // While the grid is shown, it and the window widen to show every column whole.
+  const int necessaria = MSFVincite->horizontalHeader()->length() + MSFVincite->width() -
+                         MSFVincite->viewport()->width();
+  const int oltre = MSFVincite->isVisible() ? std::max(0, necessaria - Pixel(6040)) : 0;
+  MSFVincite->resize(Pixel(6040) + oltre, MSFVincite->height());
+  setFixedWidth(Pixel(9900) + oltre);
+}
+
 void spoglio::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   if (!MSFlCondizion) return;
@@ -537,6 +562,8 @@ void spoglio::TabelloneTasto(int k) {
 }
 
 bool spoglio::eventFilter(QObject* o, QEvent* e) {
+  if (o == MSFVincite && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+    QMetaObject::invokeMethod(this, &spoglio::AdattaLarghezzaVincite, Qt::QueuedConnection);
   if (MSFlCondizion && o == MSFlCondizion->viewport() && e->type() == QEvent::MouseMove &&
       MSFlCondizion->isEnabled()) {
     MSFlCondizion_MouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());

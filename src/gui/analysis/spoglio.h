@@ -76,6 +76,7 @@ class spoglio : public QDialog {
   void AggiornaVista();
   void MostraArchivio();
   void MostraDiagnosi(bool mostra);
+  void AdattaLarghezzaVincite();
   Stato& stato_;
   CorsaSpoglio corsa_;
   ArchivioSpoglio archivio_;

@@ -16,13 +16,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/development/AvviaSviluppo.h"
 #include "core/development/CicloRicalcolo.h"
+#include "core/development/SviluppoDaComando.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/Sviluppatore.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 
@@ -135,7 +136,6 @@ void GrigliaPronostico::mouseMoveEvent(QMouseEvent* e) {
   int r, c;
   if (!Cella(e->position().toPoint(), r, c)) return;
   t_.MouseMove(r, c, Pulsanti(e->buttons()));
-  if (auto* w = qobject_cast<Pronostico*>(window())) w->Aggiorna();
   update();
 }
 
@@ -147,7 +147,6 @@ void GrigliaPronostico::mouseReleaseEvent(QMouseEvent* e) {
   else
     t_.RilascioFuori();
   pulsanti_ = 0;
-  if (auto* w = qobject_cast<Pronostico*>(window())) w->Aggiorna();
   update();
 }
 
@@ -162,14 +161,26 @@ void GrigliaPronostico::keyPressEvent(QKeyEvent* e) {
     return;
   }
   t_.KeyPress(tasto);
-  if (auto* w = qobject_cast<Pronostico*>(window())) w->Aggiorna();
   update();
 }
 
 // --- the window ---
 
-Pronostico::Pronostico(Stato& stato, QWidget* parent)
-    : QMdiSubWindow(parent), s_(stato), tabellone_(stato) {
+namespace {
+// The command of each button CalcSviluppo(0..14); button 12 does not exist.
+const std::array<const char*, 15> kComandiPulsanti = {
+    "SviluppaPronostico", "RidottoPersonale",      "InterrompiElaborazione",
+    "ApriPronostico",     "ImpostaSistemaPronostico", "RidottiImmediati",
+    "StatistichePronostico", "Cruciverba",          "PronosticoCasuale",
+    "SequeleSistema",     "StatisticheArchivio",   "MusicaMidi",
+    "",                   "TuttiInGioco",          "NessunoInGioco"};
+}  // namespace
+
+Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
+    : QMdiSubWindow(parent),
+      s_(stato),
+      comandi_(comandi ? comandi : new RegistroComandi(stato, this)),
+      tabellone_(stato) {
   setObjectName(QStringLiteral("Pronostico"));
   setWindowTitle(QStringLiteral("Pronostico:"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -265,36 +276,16 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent)
   pannello->addWidget(labNumConcorso_, r, 1);
   destra->addWidget(frame2);
 
-  struct Comando {
-    int indice;
-    const char* testo;
-    const char* suggerimento;
-  };
-  const Comando comandi[] = {
-      {0, "Sviluppa Le Colonne", nullptr},
-      {2, "Interrompi Elaborazione", nullptr},
-      {8, "Pronostico statistico + casuale", nullptr},
-      {1, "Inserisci ridotto personale", nullptr},
-      {3, "Apri", nullptr},
-      {9, "Sequele sul sistema", nullptr},
-      {4, "Imposta sistema", nullptr},
-      {5, "Ridotti Immediati", nullptr},
-      {7, "Cruciverba", nullptr},
-      {6, "St.S", "Statistiche sul pronostico"},
-      {10, "St.A", "Statistiche sull'archivio"},
-      {11, "Musica Midi", nullptr},
-      {13, "+", "Tutti i numeri in gioco"},
-      {14, "-", "Nessun numero in gioco"},
-  };
+  // Buttons in their places, two to a row; each shows its command of the registry.
+  const int ordine[] = {0, 2, 8, 1, 3, 9, 4, 5, 7, 6, 10, 11, 13, 14};
+  CollegaComandi();
   auto* bottoni = new QGridLayout;
   int k = 0;
-  for (const Comando& c : comandi) {
-    auto* b = new QPushButton(QString::fromUtf8(c.testo), corpo_);
-    b->setObjectName(QStringLiteral("CalcSviluppo%1").arg(c.indice));
-    if (c.suggerimento) b->setToolTip(QString::fromUtf8(c.suggerimento));
-    const int i = c.indice;
-    connect(b, &QPushButton::clicked, this, [this, i] { CalcSviluppo_Click(i); });
-    CalcSviluppo[c.indice] = b;
+  for (int i : ordine) {
+    auto* b = new QPushButton(corpo_);
+    b->setObjectName(QStringLiteral("CalcSviluppo%1").arg(i));
+    comandi_->MostraSuPulsante(b, QString::fromLatin1(kComandiPulsanti[i]));
+    CalcSviluppo[i] = b;
     bottoni->addWidget(b, k / 2, k % 2);
     ++k;
   }
@@ -308,7 +299,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent)
   principale->addLayout(destra);
   setWidget(corpo_);
 
-  tabellone_.Ricalcola = [this] { Ricalcola(); };
+  tabellone_.Ricalcola = [this] { CicloRicalcolo(s_, *this); };
   MostraSviluppatore = [this] {
     Sviluppatore w(s_, this);
     w.exec();
@@ -331,7 +322,40 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent)
   MostraPronostico(s_);
   tabellone_.Riga = 6;
   tabellone_.Colonna = 6;
+  ascolto_ = Ascolto(s_.notifiche, [this](std::uint32_t cambi) {
+    if (cambi & ~CambioCondizioniSistema) Aggiorna();
+  });
+  comandi_->Aggiorna();
   Aggiorna();
+}
+
+void Pronostico::CollegaComandi() {
+  RegistroComandi& c = *comandi_;
+  // After each of the window's own buttons nothing is left waiting for an answer.
+  auto pulsante = [this, &c](const char* chiave, std::function<void()> f) {
+    c.Collega(QString::fromLatin1(chiave), this, [this, f] {
+      f();
+      s_.esecuzione.TestoRisposta.clear();
+      unsetCursor();
+    });
+  };
+  pulsante("SviluppaPronostico",
+           [this] { SviluppaDaComando(s_, *this, OrigineSviluppo::Pronostico); });
+  pulsante("ImpostaSistemaPronostico", [this] { ImpostaSistema(); });
+  pulsante("TuttiInGioco", [this] { tabellone_.ImpostaTutti(1); });
+  pulsante("NessunoInGioco", [this] { tabellone_.ImpostaTutti(0); });
+  c.Collega(QStringLiteral("InterrompiElaborazione"), this, [this] {
+    s_.esecuzione.ChiusuraRichiesta = 200;
+    s_.esecuzione.CalcoloAnnullato = 1;
+  });
+  // The main menu's and the toolbar's developments show their progress here.
+  c.Collega(QStringLiteral("ImpostaSistema"), this, [this] { ImpostaSistemaDaMenu(); });
+  c.Collega(QStringLiteral("SviluppaColonne"), this,
+            [this] { SviluppaDaComando(s_, *this, OrigineSviluppo::Menu); });
+  c.Collega(QStringLiteral("SviluppaLeColonne"), this,
+            [this] { SviluppaDaComando(s_, *this, OrigineSviluppo::Barra); });
+  c.Collega(QStringLiteral("SoloCalcolo"), this,
+            [this] { SviluppaDaComando(s_, *this, OrigineSviluppo::SoloCalcolo); });
 }
 
 Pronostico::~Pronostico() = default;
@@ -354,18 +378,12 @@ void Pronostico::Aggiorna() {
   griglia_->setEnabled(c.GrigliaAbilitata);
   labRicalcolo_->setVisible(c.LabRicalcoloVisibile);
 
-  const bool bloccati = ca.PulsantiPronosticoBloccati;
-  CalcSviluppo[0]->setEnabled(!bloccati);
-  CalcSviluppo[4]->setEnabled(!bloccati);
-  // Their windows come with later work.
-  for (int i : {1, 3, 5, 6, 7, 8, 9, 10, 11}) CalcSviluppo[i]->setEnabled(false);
   CalcSviluppo[2]->setVisible(ca.PulsanteStopVisibile);
   CalcSviluppo[8]->setVisible(!ca.PulsanteStopVisibile);
   CalcSviluppo[9]->setVisible(ca.PulsanteSequeleVisibile);
-  // While a development started by the button runs the board frame is off, and so are these two.
-  const bool selezione = c.SelezioneAbilitata && !bloccato_ && ca.Frame1Abilitato;
-  CalcSviluppo[13]->setEnabled(selezione);
-  CalcSviluppo[14]->setEnabled(selezione);
+  const bool bloccato = ca.PronosticoBloccato;
+  rossoNero_->setText(bloccato ? QStringLiteral("Sblocca") : QStringLiteral("Blocca"));
+  rossoNero_->setStyleSheet(bloccato ? QStringLiteral("background: rgb(255,255,128)") : QString());
 
   checkItaEst_->setVisible(s_.opzioni.TaraturaStampante == 0);
   checkItaEst_->setChecked(s_.esecuzione.GiocoExtra == 2);
@@ -395,61 +413,15 @@ void Pronostico::AggiornaProgresso() {
 
 void Pronostico::Progresso(std::int64_t, std::int64_t) { AggiornaProgresso(); }
 
-void Pronostico::Cedi() {
-  Aggiorna();
-  if (AggiornaPrincipale) AggiornaPrincipale();
-  QCoreApplication::processEvents();
-}
+void Pronostico::Cedi() { QCoreApplication::processEvents(); }
 
 void Pronostico::SuonoFineCalcolo() { QApplication::beep(); }
-
-void Pronostico::Ricalcola() {
-  CicloRicalcolo(s_, *this);
-  Aggiorna();
-  if (AggiornaPrincipale) AggiornaPrincipale();
-}
-
-void Pronostico::Sviluppa() {
-  auto& ese = s_.esecuzione;
-  auto& op = s_.opzioni;
-  if (op.ModoCondizioniSistema >= 1) s_.comandi.CondizioniSistemaAbilitato = true;
-  s_.comandi.FisseRidotto = s_.pronostico.NumeroFisse;
-  int giocati = 0;
-  for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 0, 90); ++n)
-    giocati += s_.pronostico.StatoNumeri[n] > 0;
-  if (giocati < 6) {
-    Avviso a;
-    a.codice = 113;
-    a.titolo = "Sviluppo:";
-    a.righe[1] = "per poter andare allo sviluppo";
-    a.righe[2] = "inserire almeno 6 numeri";
-    MostraAvviso(s_, a);
-    return;
-  }
-  ese.TestoRisposta = "Blocca";
-  if (op.ModoRicalcolo == 1 && op.CalcoloImmediato == 1) {
-    tabellone_.RicalcoloRichiesto = 1;
-    tabellone_.VerificaRicalcolo();
-  } else {
-    s_.comandi.CondizioniInGiocoAbilitata = false;
-    s_.calcolo.Frame1Abilitato = false;
-    Aggiorna();
-    ese.FinestraChiamante = 0;
-    AvviaSviluppo(s_, *this);
-    // A stop pressed during this run must not end the next recalculation loop early.
-    if (ese.ChiusuraRichiesta == 200) ese.ChiusuraRichiesta = 0;
-    if (!s_.calcolo.PronosticoBloccato) s_.calcolo.Frame1Abilitato = true;
-    s_.comandi.CondizioniInGiocoAbilitata = true;
-  }
-  ese.TestoRisposta.clear();
-}
 
 void Pronostico::ImpostaSistema() {
   auto& ese = s_.esecuzione;
   ese.TestoRisposta.clear();
   if (MostraSviluppatore) MostraSviluppatore();
-  Aggiorna();
-  if (AggiornaPrincipale) AggiornaPrincipale();
+  s_.notifiche.Segnala(CambioPronostico | CambioTesti);
   if (ese.TestoRisposta == "Ok" && s_.opzioni.CalcoloImmediato == 1 &&
       s_.opzioni.ModoRicalcolo == 1) {
     tabellone_.RicalcoloRichiesto = 1;
@@ -458,59 +430,11 @@ void Pronostico::ImpostaSistema() {
 }
 
 void Pronostico::CalcSviluppo_Click(int indice) {
-  if (indice < 0 || indice >= static_cast<int>(CalcSviluppo.size()) || !CalcSviluppo[indice])
-    return;
-  auto& ese = s_.esecuzione;
-  if (indice == 2) {
-    ese.ChiusuraRichiesta = 200;
-    ese.CalcoloAnnullato = 1;
-    return;
-  }
-  // Reached again through the event loop of a running development: only the stop is live.
-  if (inComando_ || ese.SviluppoInCorso == 1) return;
-  if (!CalcSviluppo[indice]->isEnabled()) return;
-  inComando_ = true;
-  switch (indice) {
-    case 0:
-      Sviluppa();
-      break;
-    case 4:
-      ImpostaSistema();
-      break;
-    case 13:
-      tabellone_.ImpostaTutti(1);
-      break;
-    case 14:
-      tabellone_.ImpostaTutti(0);
-      break;
-    default:
-      break;
-  }
-  inComando_ = false;
-  ese.TestoRisposta.clear();
-  unsetCursor();
-  Aggiorna();
-  if (AggiornaPrincipale) AggiornaPrincipale();
+  if (indice < 0 || indice >= static_cast<int>(kComandiPulsanti.size())) return;
+  comandi_->Esegui(QString::fromLatin1(kComandiPulsanti[indice]));
 }
 
-void Pronostico::ComRossoNero_Click() {
-  auto& ca = s_.calcolo;
-  if (!bloccato_) {
-    bloccato_ = true;
-    rossoNero_->setText(QStringLiteral("Sblocca"));
-    rossoNero_->setStyleSheet(QStringLiteral("background: rgb(255,255,128)"));
-    ca.Frame1Abilitato = false;
-    s_.comandi.SelezioneAbilitata = false;
-  } else {
-    bloccato_ = false;
-    rossoNero_->setText(QStringLiteral("Blocca"));
-    rossoNero_->setStyleSheet(QString());
-    ca.Frame1Abilitato = true;
-    if (s_.sviluppo.ModoRielaborazione == 0) s_.comandi.SelezioneAbilitata = true;
-  }
-  ca.PronosticoBloccato = bloccato_;
-  Aggiorna();
-}
+void Pronostico::ComRossoNero_Click() { BloccaPronostico(s_, !s_.calcolo.PronosticoBloccato); }
 
 void Pronostico::CheckItaEst_Click(bool spuntato) {
   s_.esecuzione.GiocoExtra = spuntato ? 2 : 1;
@@ -533,7 +457,7 @@ bool Pronostico::event(QEvent* e) {
 void Pronostico::keyReleaseEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_F4:
-      if (CalcSviluppo[5]->isEnabled()) CalcSviluppo_Click(5);
+      CalcSviluppo_Click(5);
       break;
     case Qt::Key_F5:
       CalcSviluppo_Click(0);
@@ -565,96 +489,16 @@ void Pronostico::closeEvent(QCloseEvent* e) {
 namespace zef {
 
 void Pronostico::ImpostaSistemaDaMenu() {
-  auto& ese = s_.esecuzione;
-  if (inComando_ || ese.SviluppoInCorso == 1) return;
-  inComando_ = true;
-  ese.TestoRisposta.clear();
+  s_.esecuzione.TestoRisposta.clear();
   if (MostraSviluppatore) MostraSviluppatore();
-  ese.FinestraChiamante = 0;
-  s_.calcolo.Frame1Abilitato = false;
-  if (s_.opzioni.CalcoloImmediato == 1 && ese.TestoRisposta == "Ok" &&
-      s_.opzioni.ModoRicalcolo == 1) {
-    s_.comandi.CondizioniInGiocoAbilitata = false;
-    ese.TestoRisposta = "Blocca";
-    AvviaSviluppo(s_, *this);
-    if (ese.ChiusuraRichiesta == 200) ese.ChiusuraRichiesta = 0;
-    s_.comandi.CondizioniInGiocoAbilitata = true;
-    ese.TestoRisposta.clear();
-  }
-  if (!s_.calcolo.PronosticoBloccato) s_.calcolo.Frame1Abilitato = true;
-  ese.TestoRisposta.clear();
-  inComando_ = false;
-  Aggiorna();
-  if (AggiornaPrincipale) AggiornaPrincipale();
-}
-
-void Pronostico::SviluppaDaMenu() {
-  auto& ese = s_.esecuzione;
-  if (inComando_ || ese.SviluppoInCorso == 1) return;
-  if (s_.opzioni.ModoCondizioniSistema > 0) s_.comandi.CondizioniSistemaAbilitato = true;
-  int giocati = 0;
-  for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 0, 90); ++n)
-    giocati += s_.pronostico.StatoNumeri[n] > 0;
-  if (giocati < 6) {
-    Avviso a;
-    a.codice = 113;
-    a.titolo = "Sviluppo:";
-    a.righe[1] = "per poter andare allo sviluppo";
-    a.righe[2] = "inserire almeno 6 numeri";
-    MostraAvviso(s_, a);
-    if (AggiornaPrincipale) AggiornaPrincipale();
-    return;
-  }
-  inComando_ = true;
-  s_.calcolo.Frame1Abilitato = false;
-  ese.FinestraChiamante = 0;
-  ese.TestoRisposta = "Blocca";
-  s_.comandi.CondizioniInGiocoAbilitata = false;
-  Aggiorna();
-  AvviaSviluppo(s_, *this);
-  if (ese.ChiusuraRichiesta == 200) ese.ChiusuraRichiesta = 0;
-  s_.comandi.CondizioniInGiocoAbilitata = true;
-  ese.TestoRisposta.clear();
-  if (!s_.calcolo.PronosticoBloccato) s_.calcolo.Frame1Abilitato = true;
-  inComando_ = false;
-  Aggiorna();
-  if (AggiornaPrincipale) AggiornaPrincipale();
-}
-
-void AggiungiVociPronostico(KVZZefiranto& principale) {
-  KVZZefiranto* p = &principale;
-  const auto elabora = KVZZefiranto::MenuElaborazione;
-  QAction* imposta =
-      principale.AggiungiVoce(elabora, QStringLiteral("Imposta sistema"), Qt::Key_F11);
-  QAction* statistico = principale.AggiungiVoce(elabora, QStringLiteral("Pronostico statistico"));
-  QAction* sviluppa =
-      principale.AggiungiVoce(elabora, QStringLiteral("Sviluppa Colonne"), Qt::Key_F5);
-  QAction* condizioni = principale.AggiungiVoce(elabora, QStringLiteral("Condizioni sul sistema"));
-  imposta->setObjectName(QStringLiteral("VoceImpostaSistema"));
-  sviluppa->setObjectName(QStringLiteral("VoceSviluppaColonne"));
-  // Their windows come with later work.
-  statistico->setEnabled(false);
-  condizioni->setEnabled(false);
-  QObject::connect(imposta, &QAction::triggered, p, [p] {
-    if (auto* w = p->Finestre().Trova<Pronostico>()) w->ImpostaSistemaDaMenu();
-  });
-  QObject::connect(sviluppa, &QAction::triggered, p, [p] {
-    if (auto* w = p->Finestre().Trova<Pronostico>()) w->SviluppaDaMenu();
-  });
+  SviluppaDaComando(s_, *this, OrigineSviluppo::Impostazione);
 }
 
 void CaricaPronostico(KVZZefiranto& principale) {
   Stato& s = principale.stato();
-  KVZZefiranto* p = &principale;
-  Pronostico& w = principale.Finestre().Ottieni<Pronostico>([&] { return new Pronostico(s); });
+  Pronostico& w = principale.Finestre().Ottieni<Pronostico>(
+      [&] { return new Pronostico(s, nullptr, &principale.Comandi()); });
   if (!w.mdiArea()) principale.Area()->addSubWindow(&w);
-  w.AggiornaPrincipale = [p] {
-    p->AggiornaTesti();
-    const auto& ca = p->stato().calcolo;
-    for (const char* nome : {"VoceImpostaSistema", "VoceSviluppaColonne"})
-      if (auto* a = p->findChild<QAction*>(QString::fromLatin1(nome)))
-        a->setEnabled(!ca.MenuBloccati);
-  };
   w.showNormal();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/base/Avanzamento.h"
+#include "core/base/Notifiche.h"
 #include "core/forecast/Tabellone.h"
 
 class QCheckBox;
@@ -20,10 +21,9 @@ namespace zef {
 
 struct Stato;
 class KVZZefiranto;
+class RegistroComandi;
 
-// The main window's entries of the forecast and the setup ("&Elaborazione"), and the load of the
-// permanent forecast window.
-void AggiungiVociPronostico(KVZZefiranto& principale);
+// The load of the permanent forecast window.
 void CaricaPronostico(KVZZefiranto& principale);
 
 // The board: paints the cells from the number states and forwards mouse and keys.
@@ -52,25 +52,16 @@ class GrigliaPronostico : public QWidget {
 class Pronostico : public QMdiSubWindow, public Avanzamento {
   Q_OBJECT
  public:
-  explicit Pronostico(Stato& stato, QWidget* parent = nullptr);
+  // The window runs the development commands of the registry (its buttons, the main menu's and
+  // the toolbar's); without a registry it keeps one of its own.
+  explicit Pronostico(Stato& stato, QWidget* parent = nullptr, RegistroComandi* comandi = nullptr);
   ~Pronostico() override;
 
-  // Called after the window changed something the main window shows (menus, status panels).
-  std::function<void()> AggiornaPrincipale;
-
-  // Shows everything from the state: board, panel, buttons, progress.
+  // Shows everything from the state: board, panel, buttons, progress. Runs on every change notice.
   void Aggiorna();
 
+  // The board's handlers, for a test that places the current cell.
   TabellonePronostico& Tabellone() { return tabellone_; }
-  GrigliaPronostico* Griglia() const { return griglia_; }
-  QGroupBox* Frame1() const { return frame1_; }
-  std::array<QLabel*, 11> Labba{};
-  std::array<QPushButton*, 15> CalcSviluppo{};
-  QPushButton* ComRossoNero() const { return rossoNero_; }
-  QCheckBox* CheckItaEst() const { return checkItaEst_; }
-  QLabel* LabNumConcorso() const { return labNumConcorso_; }
-  QLabel* PictCalcolo() const { return pictCalcolo_; }
-  std::array<QLabel*, 4> TempoCalcolo{};
 
   // Avanzamento: the bar and counts of a running development, then the event loop.
   void Progresso(std::int64_t fatto, std::int64_t totale) override;
@@ -78,14 +69,10 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   void SuonoFineCalcolo() override;
 
  public slots:
+  // Runs the command of button indice, as its click does.
   void CalcSviluppo_Click(int indice);
   void ComRossoNero_Click();
   void CheckItaEst_Click(bool spuntato);
-  // The setup window; the test replaces how it is shown.
-  void ImpostaSistema();
-  // The main menu's "Imposta sistema" and "Sviluppa Colonne".
-  void ImpostaSistemaDaMenu();
-  void SviluppaDaMenu();
 
  public:
   // Shows the system-setup window modally; tests replace it.
@@ -97,11 +84,16 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   bool event(QEvent* e) override;
 
  private:
-  void Sviluppa();
-  void Ricalcola();
+  void CollegaComandi();
+  void ImpostaSistema();
+  void ImpostaSistemaDaMenu();
   void AggiornaProgresso();
 
+  std::array<QLabel*, 11> Labba{};
+  std::array<QPushButton*, 15> CalcSviluppo{};
+  std::array<QLabel*, 4> TempoCalcolo{};
   Stato& s_;
+  RegistroComandi* comandi_;
   TabellonePronostico tabellone_;
   QWidget* corpo_;
   QGroupBox* frame1_;
@@ -113,8 +105,7 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   QLabel* labNumConcorso_;
   QLabel* traccia_;
   QLabel* pictCalcolo_;
-  bool bloccato_ = false;
-  bool inComando_ = false;
+  Ascolto ascolto_;
 };
 
 }  // namespace zef

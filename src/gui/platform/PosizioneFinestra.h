@@ -1,7 +1,9 @@
 #pragma once
-// Windows keep their left and top edge (twips) in a pair of PosizioniFinestre: left at indice, top
-// at indice + 1. A place is used and stored only when it lies on the screen: left below the screen
-// width minus 1500 twips and top below the screen height minus 2000.
+// Where windows open. Windows keep their left and top edge (twips) in a pair of PosizioniFinestre:
+// left at indice, top at indice + 1. A place is used and stored only when it lies on the screen:
+// left below the screen width minus 1500 twips and top below the screen height minus 2000. A pair
+// of zeros is a place never stored (a fresh install): such a window opens centred instead.
+class QObject;
 class QWidget;
 
 namespace zef {
@@ -9,9 +11,17 @@ namespace zef {
 struct Stato;
 
 bool PosizioneSulloSchermo(int sinistraTwips, int altoTwips);
-// Moves the window to its saved place.
+// Moves the window to its saved place, when it has one.
 void RipristinaPosizione(QWidget& finestra, const Stato& s, int indice);
 // Stores the window's place; with larghezzaMinima (twips) only when the window is wider than that.
 void MemorizzaPosizione(const QWidget& finestra, Stato& s, int indice, int larghezzaMinima = 0);
+
+// Centres the window on the main window (on the screen while there is none), inside the screen.
+void CentraSullaPrincipale(QWidget& finestra);
+
+// Installs on the application the rule for windows that open without a saved place: a dialog
+// with an owner opens centred on the owner's window (Qt does it once the dialog's size is final),
+// any other window centred on the main window. Windows never open at the screen's corner.
+void InstallaPosizionamentoFinestre(QObject& applicazione);
 
 }  // namespace zef

@@ -1,5 +1,5 @@
 #pragma once
-// The entries of the main window's print menu.
+// The commands of the main window's print menu.
 namespace zef {
 class KVZZefiranto;
 }
@@ -7,7 +7,7 @@ class KVZZefiranto;
 namespace zef::gui {
 
 // "Stampa schedine" (F8), "Stampa tabulato" and "Imposta stampa" in "S&tampa".
-void AggiungiVociStampa(KVZZefiranto& principale);
+void CollegaComandiStampa(KVZZefiranto& principale);
 // The slip printing window, modal, on the current system ("Stampa schedine", F8).
 void ApriStampaSchedine(KVZZefiranto& principale);
 // The tabulation window, modal ("Stampa tabulato").

@@ -9,62 +9,30 @@
 #include <QPainterPath>
 #include <QSettings>
 #include <QToolButton>
-#include <algorithm>
-#include <exception>
 
-#include "core/development/AvviaSviluppo.h"
 #include "core/state/Stato.h"
-#include "gui/analysis/spoglio.h"
-#include "gui/forecast/Pronostico.h"
-#include "gui/printing/VociStampa.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/PersonalizzaBarra.h"
-#include "gui/systems/ColonneSulVideo.h"
-#include "gui/systems/MenuSistemi.h"
+#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 
-// The blanks inside the tips are part of them.
-const std::array<VoceBarra, 26> kVociBarra = {{
-    {"", "", false},
-    {"Nuovo", " Nuovo sistema ", true},
-    {"Apri", " Apri nuovo sistema ", true},
-    {"Salva", " Salva sistema ", true},
-    {"", "", false},
-    {"ColonneVideo", " Colonne sul video ", true},
-    {"Torta", " Distribuzione segni ", false},
-    {"ConfrontoStema", " Confronto sistema ", false},
-    {"Probabilita", " Grafico vincita ", false},
-    {"DistVincite", " Distribuzione vincite ", false},
-    {"Spoglio", " Spoglio ", true},
-    {"", "", false},
-    {"Sequele1", " Condizioni uno ", false},
-    {"Cruciverba", "  Cruciverba  ", false},
-    {"CedolinaConDis", "  Ridotti a piramide  ", false},
-    {"Ridotti", "  Ridotti personali  ", false},
-    {"StampaSchedine", "  Stampa schedine  ", true},
-    {"StampaTabulato", "  Stampa tabulato  ", true},
-    {"Archivio", "  Archivio  ", false},
-    {"", "", false},
-    {"SoloCalcolo", "  Solo Calcolo  ", true},
-    {"SviluppaLeColonne", "  Sviluppa Le Colonne  ", true},
-    {"Statistiches", "  Statistiche sul Sistema  ", false},
-    {"Quote", "  Dividi in Quote  ", false},
-    {"Collegamen", " Aggiornamento tramite Internet  ", false},
-    {"Chiudi", "  Chiudi   ", true},
-}};
+const std::array<const char*, 26> kVociBarra = {
+    "",        "Nuovo",          "Apri",        "Salva",          "",
+    "ColonneVideo", "Torta",     "ConfrontoStema", "Probabilita", "DistVincite",
+    "Spoglio", "",               "Sequele1",    "Cruciverba",     "CedolinaConDis",
+    "Ridotti", "StampaSchedine", "StampaTabulato", "Archivio",    "",
+    "SoloCalcolo", "SviluppaLeColonne", "Statistiches", "Quote",  "Collegamen",
+    "Chiudi",
+};
+
+QString NomeInBarra(int indice) {
+  if (indice < 1 || indice > BarraStrumenti::NumeroPulsanti) return {};
+  const DefinizioneComando* d = TrovaDefinizione(QString::fromLatin1(kVociBarra[indice]));
+  return d ? QString::fromUtf8(d->suggerimento).trimmed() : QString();
+}
 
 namespace {
-
-bool RichiedeSistema(int i) { return (i >= 5 && i <= 10) || i == 16 || i == 17; }
-
-// The hourglass for the length of a command, taken back however the command ends.
-struct Clessidra {
-  Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Clessidra() { QApplication::restoreOverrideCursor(); }
-  Clessidra(const Clessidra&) = delete;
-  Clessidra& operator=(const Clessidra&) = delete;
-};
 
 // --- pictures, drawn on a 24 x 24 grid ---
 
@@ -284,18 +252,13 @@ BarraStrumenti::BarraStrumenti(KVZZefiranto& principale)
   setCursor(Qt::ArrowCursor);
   setMouseTracking(true);
   for (int i = 1; i <= NumeroPulsanti; ++i) {
-    const VoceBarra& v = kVociBarra[i];
-    auto* a = new QAction(this);
-    const QString chiave = QString::fromLatin1(v.chiave);
-    if (chiave.isEmpty()) {
+    const QString chiave = QString::fromLatin1(kVociBarra[i]);
+    QAction* a = principale.Comandi().Vista(chiave, this);
+    if (!a) {
+      a = new QAction(this);
       a->setSeparator(true);
     } else {
-      a->setObjectName(QStringLiteral("Bar_") + chiave);
-      a->setData(chiave);
-      a->setText(QString::fromLatin1(v.suggerimento).trimmed());
-      a->setToolTip(QString::fromLatin1(v.suggerimento));
       a->setIcon(IconaBarra(chiave));
-      connect(a, &QAction::triggered, this, [this, chiave] { Bar_ButtonClick(chiave); });
     }
     pulsanti_[i] = a;
   }
@@ -322,94 +285,7 @@ QAction* BarraStrumenti::Pulsante(const QString& chiave) const {
   return nullptr;
 }
 
-void BarraStrumenti::Aggiorna() {
-  const Stato& s = p_.stato();
-  setEnabled(!s.calcolo.BarraStrumentiBloccata);
-  for (int i = 1; i <= NumeroPulsanti; ++i) {
-    QAction* a = pulsanti_[i];
-    if (a->isSeparator()) continue;
-    bool si = kVociBarra[i].disponibile;
-    if (RichiedeSistema(i)) si = si && s.calcolo.MenuSistemaAbilitati;
-    if (i == 20) si = si && s.comandi.SoloCalcoloAbilitato;
-    if (i == 22) si = si && s.comandi.CondizioniSistemaAbilitato;
-    a->setEnabled(si);
-  }
-}
-
-void BarraStrumenti::Bar_ButtonClick(const QString& chiave) {
-  Stato& s = p_.stato();
-  auto& ese = s.esecuzione;
-  // The bar is off during a run; a click queued before it went off is dropped.
-  if (ese.SviluppoInCorso == 1) return;
-  if (chiave == QLatin1String("Chiudi")) {
-    p_.close();
-    return;
-  }
-  try {
-    if (chiave == QLatin1String("Nuovo")) {
-      Clessidra c;
-      NuovoSistema(p_);
-    } else if (chiave == QLatin1String("Apri")) {
-      ApriSistema(p_);
-    } else if (chiave == QLatin1String("Salva")) {
-      SalvaSistemaCorrente(p_);
-    } else if (chiave == QLatin1String("ColonneVideo")) {
-      ApriColonneSulVideo(p_);
-    } else if (chiave == QLatin1String("Spoglio")) {
-      ApriSpoglio(p_);
-    } else if (chiave == QLatin1String("StampaSchedine")) {
-      gui::ApriStampaSchedine(p_);
-    } else if (chiave == QLatin1String("StampaTabulato")) {
-      gui::ApriStampaTabulato(p_);
-    } else if (chiave == QLatin1String("SoloCalcolo")) {
-      Sviluppa(true);
-    } else if (chiave == QLatin1String("SviluppaLeColonne")) {
-      Sviluppa(false);
-    }
-  } catch (const std::exception&) {
-    // The command ends silently; a development that never got going must not leave its mark
-    // behind for the next run.
-    if (ese.SviluppoInCorso == 0) ese.ComandoInCorso = 0;
-  }
-  if (Pronostico* f = p_.Finestre().Trova<Pronostico>()) f->Aggiorna();
-  p_.AggiornaTesti();
-}
-
-void BarraStrumenti::Sviluppa(bool soloCalcolo) {
-  Stato& s = p_.stato();
-  auto& ese = s.esecuzione;
-  auto& ca = s.calcolo;
-  const int modo = s.opzioni.ModoCondizioniSistema;
-  if (soloCalcolo) {
-    ese.ComandoInCorso = 1;
-    s.comandi.CondizioniSistemaAbilitato = false;
-  } else if (modo >= 1) {
-    s.comandi.CondizioniSistemaAbilitato = true;
-  }
-  int giocati = 0;
-  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
-    giocati += s.pronostico.StatoNumeri[n] > 0;
-  Pronostico* f = p_.Finestre().Trova<Pronostico>();
-  if (giocati < 6 || !f) {
-    ese.ComandoInCorso = 0;
-    return;
-  }
-  ca.Frame1Abilitato = false;
-  ese.FinestraChiamante = 0;
-  ese.TestoRisposta = "Blocca";
-  s.comandi.CondizioniInGiocoAbilitata = false;
-  f->Aggiorna();
-  AvviaSviluppo(s, *f);
-  // A stop pressed during this run must not end the next recalculation loop early.
-  if (ese.ChiusuraRichiesta == 200) ese.ChiusuraRichiesta = 0;
-  s.comandi.CondizioniInGiocoAbilitata = true;
-  ese.TestoRisposta.clear();
-  if (!ca.PronosticoBloccato) ca.Frame1Abilitato = true;
-  if ((modo == 1 || modo == 3) && ese.CalcoloAnnullato == 0 && s.sviluppo.TipoSviluppo == 0 &&
-      ese.ComandoInCorso == 0 && RicaricaVideo)
-    RicaricaVideo();
-  ese.ComandoInCorso = 0;
-}
+void BarraStrumenti::Aggiorna() { setEnabled(!p_.stato().calcolo.BarraStrumentiBloccata); }
 
 std::vector<ElementoBarra> BarraStrumenti::Disposizione() const { return disposizione_; }
 
@@ -441,7 +317,7 @@ QString BarraStrumenti::TestoDisposizione(const std::vector<ElementoBarra>& d) {
   QStringList parti;
   for (const ElementoBarra& e : d) {
     if (e.indice < 1 || e.indice > NumeroPulsanti) continue;
-    QString k = QString::fromLatin1(kVociBarra[e.indice].chiave);
+    QString k = QString::fromLatin1(kVociBarra[e.indice]);
     if (k.isEmpty()) k = QStringLiteral("|");
     parti << (e.visibile ? k : QStringLiteral("!") + k);
   }
@@ -476,7 +352,7 @@ void BarraStrumenti::contextMenuEvent(QContextMenuEvent* e) {
   for (const ElementoBarra& el : disposizione_) {
     QAction* p = pulsanti_[el.indice];
     if (p->isSeparator()) continue;
-    QAction* voce = menu.addAction(p->icon(), p->text());
+    QAction* voce = menu.addAction(p->icon(), NomeInBarra(el.indice));
     voce->setCheckable(true);
     voce->setChecked(el.visibile);
     voce->setData(el.indice);

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's toolbar `Bar`: 25 buttons told apart by their keys, one dispatcher on the key,
-// the two development commands, and the user's own arrangement of the buttons.
+// The main window's toolbar `Bar`: 25 positions showing commands of the registry by their keys,
+// and the user's own arrangement of the buttons.
 #include <QIcon>
 #include <QString>
 #include <QToolBar>
@@ -15,16 +15,11 @@ namespace zef {
 struct Stato;
 class KVZZefiranto;
 
-// One position of the toolbar as first laid out; a separator has an empty key.
-struct VoceBarra {
-  const char* chiave;
-  const char* suggerimento;
-  // The command's window exists in this program; otherwise the button stays disabled.
-  bool disponibile;
-};
-
-// Positions 1..25 (element 0 unused): other windows refer to the buttons by these numbers.
-extern const std::array<VoceBarra, 26> kVociBarra;
+// The command key at each position 1..25 as first laid out (element 0 unused; "" a separator):
+// other windows refer to the buttons by these numbers.
+extern const std::array<const char*, 26> kVociBarra;
+// The name a position shows in the customise lists: its tooltip without the blanks.
+QString NomeInBarra(int indice);
 
 // One element of an arrangement: the original position and whether it is shown.
 struct ElementoBarra {
@@ -44,13 +39,10 @@ class BarraStrumenti : public QToolBar {
   QAction* Pulsante(int indice) const;
   QAction* Pulsante(const QString& chiave) const;
 
-  // The toolbar's click: runs the command of the key. A failing command ends silently.
-  void Bar_ButtonClick(const QString& chiave);
   // After the user rearranged the buttons: the layout goes to the program's settings.
   void Bar_Change();
 
-  // Enabled states from the state: the whole bar during a run, the buttons that need a developed
-  // system, "Solo Calcolo" and "Statistiche sul Sistema".
+  // The whole bar is off during a run; each button follows its command.
   void Aggiorna();
 
   // The arrangement shown now, and a new one (positions out of range or repeated are dropped,
@@ -68,17 +60,12 @@ class BarraStrumenti : public QToolBar {
   void Personalizza();
   std::function<bool(std::vector<ElementoBarra>&)> MostraPersonalizza;
 
-  // Reloads the window "Condizioni sul sistema in corso:" after a development; empty until that
-  // window exists in this program.
-  std::function<void()> RicaricaVideo;
-
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   bool event(QEvent* e) override;
 
  private:
-  void Sviluppa(bool soloCalcolo);
   void Bar_MouseMove();
 
   KVZZefiranto& p_;

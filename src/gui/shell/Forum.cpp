@@ -60,7 +60,8 @@ Forum::Forum(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   lblDescription =
       new QLabel(QStringLiteral("Sistemi, condizioni e schedine per il gioco 6 su 48  -  %1")
                      .arg(QString::fromLatin1(kIndirizzoProduttore)));
-  lblDescription->setWordWrap(true);
+  // One line: wrapped, the address would break in the middle.
+  lblDescription->setWordWrap(false);
   lblDescription->setCursor(Qt::PointingHandCursor);
   lblDescription->installEventFilter(this);
   v->addWidget(lblDescription);

@@ -24,6 +24,7 @@
 #include "gui/shell/Avviso.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/Forum.h"
+#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
 
@@ -41,9 +42,11 @@ KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent),
     statusBar()->addWidget(Pannelli[i], i == 4 ? 1 : 0);
   }
   stato_.schermo.PannelloStato[1] = "Previsione Colonne =";
+  comandi_ = new RegistroComandi(stato_, this);
   CreaMenu();
   bar_ = new BarraStrumenti(*this);
   addToolBar(Qt::TopToolBarArea, bar_);
+  ascolto_ = Ascolto(stato_.notifiche, [this](std::uint32_t) { AggiornaTesti(); });
   AggiornaTesti();
   resize(1024, 720);
 }
@@ -54,25 +57,22 @@ void KVZZefiranto::CreaMenu() {
       "&Utilità", "Elabora Condi&zioni", "&Archivio",     "Statist&iche",
       "S&tampa",  "&Ricevitoria",        "&Help"};
   for (int i = 0; i < NumeroMenu; ++i) menu_[i] = menuBar()->addMenu(QString::fromUtf8(kTitoli[i]));
-  AggiungiVociSistemi(*this);
-  connect(AggiungiVoce(MenuSistemi, QStringLiteral("Esci"), Qt::Key_F2), &QAction::triggered, this,
-          &QWidget::close);
-  connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Colonne sul video"), Qt::Key_F6),
-          &QAction::triggered, this, [this] { ApriColonneSulVideo(*this); });
-  connect(AggiungiVoce(MenuAnalizza, QStringLiteral("Spoglio"), Qt::Key_F7), &QAction::triggered,
-          this, [this] { ApriSpoglio(*this); });
-  AggiungiVociPronostico(*this);
-  AggiungiVociArchivio(*this);
-  gui::AggiungiVociStampa(*this);
-  connect(AggiungiVoce(MenuHelp, QStringLiteral("Informazioni su: KVZ-Ostrana")),
-          &QAction::triggered, this, &KVZZefiranto::MostraInformazioni);
-}
-
-QAction* KVZZefiranto::AggiungiVoce(Menu m, const QString& testo, const QKeySequence& tasto) {
-  QAction* a = menu_[m]->addAction(testo);
-  if (!tasto.isEmpty()) a->setShortcut(tasto);
-  menu_[m]->menuAction()->setVisible(true);
-  return a;
+  for (const DefinizioneComando& d : DefinizioniComandi()) {
+    if (d.menu < 0 || d.menu >= NumeroMenu) continue;
+    QMenu* m = menu_[d.menu];
+    if (QLatin1String(d.testo) == QLatin1String("-"))
+      m->addSeparator();
+    else
+      m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
+  }
+  RegistroComandi& c = *comandi_;
+  c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
+  c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
+  c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
+  c.Collega(QStringLiteral("ColonneVideo"), this, [this] { ApriColonneSulVideo(*this); });
+  c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
+  CollegaComandiSistemi(*this);
+  gui::CollegaComandiStampa(*this);
 }
 
 void KVZZefiranto::showEvent(QShowEvent* e) {

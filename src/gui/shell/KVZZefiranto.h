@@ -4,19 +4,20 @@
 #include <array>
 #include <functional>
 
+#include "core/base/Notifiche.h"
 #include "gui/platform/RegistroFinestre.h"
 
 class QLabel;
 class QMdiArea;
 class QMenu;
 class QAction;
-class QKeySequence;
 
 namespace zef {
 
 struct Stato;
 class Forum;
 class BarraStrumenti;
+class RegistroComandi;
 
 class KVZZefiranto : public QMainWindow {
   Q_OBJECT
@@ -31,12 +32,15 @@ class KVZZefiranto : public QMainWindow {
   QMdiArea* Area() const { return area_; }
   // The toolbar `Bar` under the menus.
   BarraStrumenti* Bar() const { return bar_; }
+  // Every command of the menus, the toolbar and the windows' buttons.
+  RegistroComandi& Comandi() const { return *comandi_; }
   // The four panels of the status bar (index 1..4).
   std::array<QLabel*, 5> Pannelli{};
 
   // The eleven menus of the menu bar, left to right: "&Sistemi", "&Condizioni", "&Elaborazione",
   // "A&nalizza sistema", "&Utilità", "Elabora Condi&zioni", "&Archivio", "Statist&iche",
-  // "S&tampa", "&Ricevitoria", "&Help". A menu with no entries stays hidden.
+  // "S&tampa", "&Ricevitoria", "&Help". A menu with no entries stays hidden. The entries are the
+  // registry's commands that name the menu, in the registry's order.
   enum Menu {
     MenuSistemi,
     MenuCondizioni,
@@ -52,10 +56,9 @@ class KVZZefiranto : public QMainWindow {
     NumeroMenu
   };
   QMenu* MenuPrincipale(Menu m) const { return menu_[m]; }
-  // Adds an entry to a menu; returns it so the caller can connect it.
-  QAction* AggiungiVoce(Menu m, const QString& testo, const QKeySequence& tasto = {});
 
-  // Shows the captions and the status-bar texts that the core left in the state.
+  // Shows the captions and the status-bar texts that the core left in the state, and which menus
+  // are open to the user; runs on every change notice.
   void AggiornaTesti();
   void ImpostaSfondo(const QImage& sfondo);
 
@@ -78,9 +81,11 @@ class KVZZefiranto : public QMainWindow {
   Stato& stato_;
   RegistroFinestre finestre_;
   QMdiArea* area_;
+  RegistroComandi* comandi_ = nullptr;
   BarraStrumenti* bar_ = nullptr;
   std::array<QMenu*, NumeroMenu> menu_{};
   bool chiuso_ = false;
+  Ascolto ascolto_;
 };
 
 }  // namespace zef

@@ -48,13 +48,12 @@ void PersonalizzaBarra::Riempi(const std::vector<ElementoBarra>& d) {
   Elenco->clear();
   for (const ElementoBarra& e : d) {
     if (e.indice < 1 || e.indice > BarraStrumenti::NumeroPulsanti) continue;
-    const VoceBarra& v = kVociBarra[e.indice];
-    const QString chiave = QString::fromLatin1(v.chiave);
+    const QString chiave = QString::fromLatin1(kVociBarra[e.indice]);
     auto* item = new QListWidgetItem(Elenco);
     if (chiave.isEmpty()) {
       item->setText(QStringLiteral("--- Separatore ---"));
     } else {
-      item->setText(QString::fromLatin1(v.suggerimento).trimmed());
+      item->setText(NomeInBarra(e.indice));
       item->setIcon(IconaBarra(chiave));
     }
     item->setData(Qt::UserRole, e.indice);

@@ -40,7 +40,6 @@ void ApriColonneSulVideo(KVZZefiranto& principale) {
   w->exec();
   // Closing releases the window: the next opening starts afresh.
   if (w) w->deleteLater();
-  principale.AggiornaTesti();
 }
 
 namespace gui {

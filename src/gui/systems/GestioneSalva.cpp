@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/state/Stato.h"
+#include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 
@@ -55,6 +56,7 @@ GestioneSalva::GestioneSalva(Stato& stato, QWidget* parent) : QDialog(parent), s
   auto* l = new QVBoxLayout(this);
   l->addWidget(TextNome);
   l->addLayout(pulsanti);
+  setMinimumWidth(LarghezzaPerTitolo(*this));  // the caption whole in the title bar
   RipristinaPosizione(*this, stato_, kSinistra);
 }
 

@@ -1,6 +1,7 @@
 #include "gui/systems/GestioneSistemi.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -51,6 +53,7 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent
   MSFGestioneS->setColumnWidth(1, Pixel(1800));
   MSFGestioneS->setColumnWidth(2, Pixel(1000));
   MSFGestioneS->verticalHeader()->setDefaultSectionSize(Pixel(450));
+  MSFGestioneS->setWordWrap(false);  // a type line wrapped in two is cut in the row's height
   MSFGestioneS->installEventFilter(this);
   Text1 = new QLineEdit(Frame2);
   Text1->setReadOnly(true);
@@ -151,9 +154,25 @@ void GestioneSistemi::ElencaSistemi() {
     MSFGestioneS->setItem(r, 1, nome);
     MSFGestioneS->setItem(r, 2, colonne);
   }
+  AdattaColonne();
   listaInAggiornamento_ = false;
   MSFGestioneS->setCurrentCell(0, 1);
   MostraRiga(0);
+}
+
+void GestioneSistemi::AdattaColonne() {
+  // Each column as wide as its longest line, from its design width up to three times that.
+  static constexpr int kLarghezze[3] = {1200, 1800, 1000};
+  int totale = 0;
+  for (int c = 0; c < 3; ++c) {
+    MSFGestioneS->resizeColumnToContents(c);
+    const int l = std::clamp(MSFGestioneS->columnWidth(c), Pixel(kLarghezze[c]),
+                             Pixel(3 * kLarghezze[c]));
+    MSFGestioneS->setColumnWidth(c, l);
+    totale += l;
+  }
+  MSFGestioneS->setMinimumWidth(totale + 2 * MSFGestioneS->frameWidth() +
+                                MSFGestioneS->verticalScrollBar()->sizeHint().width());
 }
 
 void GestioneSistemi::MostraRiga(int riga) {
@@ -277,7 +296,6 @@ void GestioneSistemi::CommApri_Click() {
   s.sistemi.ColonneDaRielaborare = s.colonne.ColonneTotali;
   s.sistemi.ContinuaCaricamento = false;
   inCorso_ = false;
-  if (DopoApertura) DopoApertura();
   if (s.PosizioniFinestre[kChiudiAllApertura] == 1 && !attesaCondizioni_) close();
 }
 

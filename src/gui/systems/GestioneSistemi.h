@@ -26,9 +26,6 @@ class GestioneSistemi : public QDialog, public Avanzamento {
  public:
   explicit GestioneSistemi(Stato& stato, QWidget* parent = nullptr);
 
-  // Called after each open, so that the other windows show the system just loaded.
-  std::function<void()> DopoApertura;
-
   QTableWidget* MSFGestioneS = nullptr;
   QLineEdit* Text1 = nullptr;
   QGroupBox* Frame2 = nullptr;
@@ -60,6 +57,7 @@ class GestioneSistemi : public QDialog, public Avanzamento {
 
  private:
   void ElencaSistemi();
+  void AdattaColonne();
   void MostraRiga(int riga);
   void AspettoOccupato(bool occupato);
   void AggiornaLarghezza();

@@ -1,8 +1,6 @@
 #include "gui/systems/MenuSistemi.h"
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QMenu>
+#include <QApplication>
 #include <QMenuBar>
 
 #include "core/base/Avanzamento.h"
@@ -10,8 +8,8 @@
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
-#include "gui/forecast/Pronostico.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/FineApri.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneSistemi.h"
@@ -27,10 +25,13 @@ class AvanzamentoEventi : public Avanzamento {
   void Cedi() override { QCoreApplication::processEvents(); }
 };
 
-void Aggiorna(KVZZefiranto& p) {
-  if (auto* w = p.Finestre().Trova<Pronostico>()) w->Aggiorna();
-  p.AggiornaTesti();
-}
+// The hourglass for the length of a command, taken back however the command ends.
+struct Clessidra {
+  Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Clessidra() { QApplication::restoreOverrideCursor(); }
+  Clessidra(const Clessidra&) = delete;
+  Clessidra& operator=(const Clessidra&) = delete;
+};
 
 }  // namespace
 
@@ -46,7 +47,6 @@ void NuovoSistema(KVZZefiranto& p) {
   s.comandi.GrigliaAbilitata = true;
   s.comandi.SelezioneAbilitata = true;
   DisabilitaMenuPrincipali(s);
-  Aggiorna(p);
 }
 
 void ApriSistema(KVZZefiranto& p, int origine) {
@@ -54,10 +54,8 @@ void ApriSistema(KVZZefiranto& p, int origine) {
   if (SalvareIlFile(s, p.SalvaSistema)) return;
   s.sistemi.OrigineApertura = origine;
   GestioneSistemi g(s, &p);
-  g.DopoApertura = [&p] { Aggiorna(p); };
   g.exec();
   s.sistemi.OrigineApertura = 0;
-  Aggiorna(p);
 }
 
 bool SalvaSistemaCorrente(KVZZefiranto& p) {
@@ -78,7 +76,6 @@ bool SalvaSistemaCorrente(KVZZefiranto& p) {
     AvanzamentoEventi av;
     ok = SalvaSistema(s, av);
   }
-  Aggiorna(p);
   return ok;
 }
 
@@ -91,41 +88,25 @@ void SalvaSistemaColNome(KVZZefiranto& p) {
   }
   AvanzamentoEventi av;
   SalvaSistemaColNome(s, av);
-  Aggiorna(p);
 }
 
-void AggiungiVociSistemi(KVZZefiranto& principale) {
+void CollegaComandiSistemi(KVZZefiranto& principale) {
   KVZZefiranto* p = &principale;
-  const auto m = KVZZefiranto::MenuSistemi;
-  QAction* nuovo = principale.AggiungiVoce(m, QStringLiteral("Nuovo"));
-  QAction* apri = principale.AggiungiVoce(m, QStringLiteral("Apri"), Qt::Key_F3);
-  QAction* precedente =
-      principale.AggiungiVoce(m, QStringLiteral("Apri sistemi versione precedente"));
-  QAction* salva = principale.AggiungiVoce(m, QStringLiteral("Salva"));
-  QAction* salvaCome = principale.AggiungiVoce(m, QStringLiteral("Salva col nome"));
-  principale.MenuPrincipale(m)->addSeparator();
-  nuovo->setObjectName(QStringLiteral("VoceNuovo"));
-  apri->setObjectName(QStringLiteral("VoceApri"));
-  salva->setObjectName(QStringLiteral("VoceSalva"));
-  salvaCome->setObjectName(QStringLiteral("VoceSalvaColNome"));
-  QObject::connect(nuovo, &QAction::triggered, p, [p] { NuovoSistema(*p); });
-  QObject::connect(apri, &QAction::triggered, p, [p] { ApriSistema(*p); });
-  QObject::connect(precedente, &QAction::triggered, p, [p] { ApriSistema(*p, 5); });
-  QObject::connect(salva, &QAction::triggered, p, [p] { SalvaSistemaCorrente(*p); });
-  QObject::connect(salvaCome, &QAction::triggered, p, [p] { SalvaSistemaColNome(*p); });
-  // The close sequence's save question saves through the same path.
-  principale.SalvaSistema = [p] { return SalvaSistemaCorrente(*p); };
-}
-
-void AggiungiVociArchivio(KVZZefiranto& principale) {
-  KVZZefiranto* p = &principale;
-  QAction* ricerca = principale.AggiungiVoce(KVZZefiranto::MenuArchivio,
-                                             QStringLiteral("Impostazioni di Ricerca"));
-  ricerca->setObjectName(QStringLiteral("VoceImpostazioniRicerca"));
-  QObject::connect(ricerca, &QAction::triggered, p, [p] {
+  RegistroComandi& c = principale.Comandi();
+  c.Collega(QStringLiteral("Nuovo"), p, [p] {
+    Clessidra clessidra;
+    NuovoSistema(*p);
+  });
+  c.Collega(QStringLiteral("Apri"), p, [p] { ApriSistema(*p); });
+  c.Collega(QStringLiteral("ApriPrecedente"), p, [p] { ApriSistema(*p, 5); });
+  c.Collega(QStringLiteral("Salva"), p, [p] { SalvaSistemaCorrente(*p); });
+  c.Collega(QStringLiteral("SalvaColNome"), p, [p] { SalvaSistemaColNome(*p); });
+  c.Collega(QStringLiteral("ImpostazioniRicerca"), p, [p] {
     MostraRicerca(p->stato(), p);
     p->stato().esecuzione.TestoRisposta.clear();
   });
+  // The close sequence's save question saves through the same path.
+  principale.SalvaSistema = [p] { return SalvaSistemaCorrente(*p); };
 }
 
 }  // namespace zef

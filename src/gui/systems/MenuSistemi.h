@@ -1,12 +1,11 @@
 #pragma once
-// The entries of the "&Sistemi" menu (new, open, save, save as) and the archive menu's search
+// The commands of the "&Sistemi" menu (new, open, save, save as) and the archive menu's search
 // settings, and the save the close sequence asks for.
 namespace zef {
 
 class KVZZefiranto;
 
-void AggiungiVociSistemi(KVZZefiranto& principale);
-void AggiungiVociArchivio(KVZZefiranto& principale);
+void CollegaComandiSistemi(KVZZefiranto& principale);
 
 // The menu commands, reachable by the toolbar and by tests.
 void NuovoSistema(KVZZefiranto& principale);

@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 
 #include "core/TestStato.h"
 #include "core/state/DepositoColonne.h"
+#include "gui/platform/Shell.h"
 
 namespace zef {
 namespace {
@@ -105,6 +109,64 @@ TEST(spoglio, EstrazioniDellArchivioEColonnaCasuale) {
   EXPECT_EQ(ContaEstratti(p.s), 6);
   EXPECT_EQ(w.Corsa().ConteggioPunti[5], 2);  // columns 1 2 3 4 5 x score 5
   w.close();
+}
+
+// Figures of eight digits (the columns of 48 numbers) stay whole: the count over each bar inside
+// its own 770 twips, every column of the winnings grid as wide as its head and its figures.
+TEST(spoglio, CifreLungheNonTagliate) {
+  test::StatoDiProva p;
+  Sistema(p, 12);
+  spoglio w(p.s);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.width(), Pixel(9900));  // the hidden grid asks for nothing
+  CorsaSpoglio& c = w.Corsa();
+  auto* grafico = w.findChild<QWidget*>(QStringLiteral("Grafico"));
+  ASSERT_TRUE(grafico);
+  for (int k : {0, 3, 6}) {
+    for (auto& t : c.SpogRis) t.clear();
+    c.SpogRis[k] = " 12271512";
+    QImage img(grafico->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    grafico->render(&img);
+    // The band of the counts, left of the percent scale.
+    const int sopra = Pixel(560) - grafico->y(), x0 = Pixel(3590 + 810 * k + 20) - grafico->x();
+    const int scala = Pixel(9330) - grafico->x();
+    int minX = img.width(), maxX = -1;
+    for (int y = std::max(0, sopra); y < sopra + 16 && y < img.height(); ++y)
+      for (int x = 0; x < scala; ++x)
+        if (qGray(img.pixel(x, y)) < 80) {
+          minX = std::min(minX, x);
+          maxX = std::max(maxX, x);
+        }
+    ASSERT_GE(maxX, 0) << "class " << k;
+    // The box clips: a count cut short fills it to both edges.
+    EXPECT_GT(minX, x0) << "class " << k;
+    EXPECT_LT(maxX, x0 + Pixel(770) - 1) << "class " << k;
+  }
+
+  for (auto& riga : c.righe)
+    for (int col = 1; col <= 7; ++col)
+      if (!riga[col].empty()) riga[col] = " 12271512";
+  w.SpoglioVai_Click(6);
+  QApplication::processEvents();
+  const QFontMetrics fm(w.MSFVincite->font());
+  const QFontMetrics fmTesta(w.MSFVincite->horizontalHeader()->font());
+  for (int col = 0; col < 8; ++col) {
+    const QString testa = w.MSFVincite->model()->headerData(col, Qt::Horizontal).toString();
+    EXPECT_GT(w.MSFVincite->columnWidth(col), fmTesta.horizontalAdvance(testa)) << col;
+    EXPECT_GT(w.MSFVincite->columnWidth(col), fm.horizontalAdvance(QStringLiteral(" 12271512")))
+        << col;
+  }
+  // Every column in view, without scrolling, and the grid inside the window.
+  QApplication::processEvents();  // the widening is queued
+  EXPECT_EQ(w.MSFVincite->horizontalScrollBar()->maximum(), 0);
+  EXPECT_LE(w.MSFVincite->geometry().right(), w.width());
+  EXPECT_GT(w.width(), Pixel(9900));
+  // Back to the chart, back to the design's width.
+  w.SpoglioVai_Click(5);
+  QApplication::processEvents();
+  EXPECT_EQ(w.width(), Pixel(9900));
 }
 
 }  // namespace zef

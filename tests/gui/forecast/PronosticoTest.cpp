@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include "core/TestStato.h"
+#include "gui/Controlli.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 #include "gui/forecast/Pronostico.h"
@@ -31,6 +32,21 @@ struct Banco {
     s.colonne.Dimensiona(2000);
   }
 };
+
+// The forecast window's controls, by name.
+QLabel* Labba(const QObject& w, int i) {
+  return test::Controllo<QLabel>(w, QStringLiteral("Labba%1").arg(i));
+}
+QPushButton* Pulsante(const QObject& w, int i) {
+  return test::Controllo<QPushButton>(w, QStringLiteral("CalcSviluppo%1").arg(i));
+}
+GrigliaPronostico* Griglia(const QObject& w) {
+  return test::Controllo<GrigliaPronostico>(w, QStringLiteral("MSFlexGrid3"));
+}
+QGroupBox* Frame1(const QObject& w) { return test::Controllo<QGroupBox>(w, QStringLiteral("Frame1")); }
+QPushButton* RossoNero(const QObject& w) {
+  return test::Controllo<QPushButton>(w, QStringLiteral("ComRossoNero"));
+}
 
 void Mouse(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante,
            Qt::MouseButtons tenuti) {
@@ -56,15 +72,15 @@ TEST(Pronostico, TabelloneConteggiECosto) {
   Pronostico w(b.s);
   w.show();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Pronostico:"));
-  GrigliaPronostico* g = w.Griglia();
+  GrigliaPronostico* g = Griglia(w);
   for (int n = 1; n <= 6; ++n) Clic(g, n);
-  EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("6"));
-  EXPECT_EQ(w.Labba[1]->text(), QStringLiteral("1"));
-  EXPECT_EQ(w.Labba[2]->text(), QStringLiteral("0,50"));
+  EXPECT_EQ(Labba(w, 0)->text(), QStringLiteral("6"));
+  EXPECT_EQ(Labba(w, 1)->text(), QStringLiteral("1"));
+  EXPECT_EQ(Labba(w, 2)->text(), QStringLiteral("0,50"));
   Clic(g, 7, Qt::RightButton);
   EXPECT_EQ(b.s.pronostico.StatoNumeri[7], 2);
-  EXPECT_EQ(w.Labba[6]->text(), QStringLiteral("1"));
-  EXPECT_EQ(w.Labba[1]->text(), QStringLiteral("7"));
+  EXPECT_EQ(Labba(w, 6)->text(), QStringLiteral("1"));
+  EXPECT_EQ(Labba(w, 1)->text(), QStringLiteral("7"));
   // The painted board shows the states: played light red, fixed yellow, out black.
   QImage img = g->grab().toImage();
   EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(0, 0).topLeft() + QPoint(3, 3))),
@@ -75,19 +91,19 @@ TEST(Pronostico, TabelloneConteggiECosto) {
   EXPECT_EQ(QColor(img.pixel(g->RettangoloCella(6, 6).topLeft() + QPoint(3, 3))),
             QColor(0, 255, 0));
 
-  w.CalcSviluppo[13]->click();
-  EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("48"));
-  EXPECT_EQ(w.Labba[1]->text(), QStringLiteral("12271512"));
-  EXPECT_EQ(w.Labba[2]->text(), QStringLiteral("6.135.756,00"));
-  w.CalcSviluppo[14]->click();
-  EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("0"));
+  Pulsante(w, 13)->click();
+  EXPECT_EQ(Labba(w, 0)->text(), QStringLiteral("48"));
+  EXPECT_EQ(Labba(w, 1)->text(), QStringLiteral("12271512"));
+  EXPECT_EQ(Labba(w, 2)->text(), QStringLiteral("6.135.756,00"));
+  Pulsante(w, 14)->click();
+  EXPECT_EQ(Labba(w, 0)->text(), QStringLiteral("0"));
 }
 
 TEST(Pronostico, TrascinamentoETasti) {
   Banco b;
   Pronostico w(b.s);
   w.show();
-  GrigliaPronostico* g = w.Griglia();
+  GrigliaPronostico* g = Griglia(w);
   Mouse(g, QEvent::MouseButtonPress, g->RettangoloCella(0, 0).center(), Qt::LeftButton,
         Qt::LeftButton);
   for (int n = 1; n <= 10; ++n)
@@ -96,7 +112,7 @@ TEST(Pronostico, TrascinamentoETasti) {
   Mouse(g, QEvent::MouseButtonRelease, g->RettangoloCella(1, 2).center(), Qt::LeftButton,
         Qt::NoButton);
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(b.s.pronostico.StatoNumeri[n], 1) << n;
-  EXPECT_EQ(w.Labba[0]->text(), QStringLiteral("10"));
+  EXPECT_EQ(Labba(w, 0)->text(), QStringLiteral("10"));
 
   w.Tabellone().Riga = 2;
   w.Tabellone().Colonna = 0;  // number 15
@@ -106,14 +122,14 @@ TEST(Pronostico, TrascinamentoETasti) {
   EXPECT_EQ(b.s.pronostico.StatoNumeri[15], 2);
   EXPECT_EQ(b.s.pronostico.StatoNumeri[16], 1);
   EXPECT_EQ(b.s.pronostico.StatoNumeri[17], 0);
-  EXPECT_EQ(w.Labba[6]->text(), QStringLiteral("1"));
+  EXPECT_EQ(Labba(w, 6)->text(), QStringLiteral("1"));
 }
 
 TEST(Pronostico, SviluppoConMenoDiSeiNumeri) {
   Banco b;
   Pronostico w(b.s);
   for (int n = 1; n <= 5; ++n) b.s.pronostico.StatoNumeri[n] = 1;
-  w.CalcSviluppo[0]->click();
+  Pulsante(w, 0)->click();
   ASSERT_EQ(b.p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(b.p.avvisi.mostrati[0].titolo, "Sviluppo:");
   EXPECT_EQ(b.p.avvisi.mostrati[0].righe[1], "per poter andare allo sviluppo");
@@ -125,19 +141,19 @@ TEST(Pronostico, SviluppaEScartaAlCambio) {
   Banco b;
   Pronostico w(b.s);
   w.show();
-  for (int n = 1; n <= 7; ++n) Clic(w.Griglia(), n);
-  w.CalcSviluppo[0]->click();
+  for (int n = 1; n <= 7; ++n) Clic(Griglia(w), n);
+  Pulsante(w, 0)->click();
   EXPECT_TRUE(b.s.esecuzione.SistemaSviluppato);
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 7);
-  EXPECT_EQ(w.Labba[4]->text().trimmed(), QStringLiteral("7"));
-  EXPECT_TRUE(w.Frame1()->isEnabled());
-  EXPECT_TRUE(w.CalcSviluppo[0]->isEnabled());
-  EXPECT_FALSE(w.CalcSviluppo[2]->isVisible());
+  EXPECT_EQ(Labba(w, 4)->text().trimmed(), QStringLiteral("7"));
+  EXPECT_TRUE(Frame1(w)->isEnabled());
+  EXPECT_TRUE(Pulsante(w, 0)->isEnabled());
+  EXPECT_FALSE(Pulsante(w, 2)->isVisible());
   // Select all changes the forecast: no column of the old one may survive.
-  w.CalcSviluppo[13]->click();
+  Pulsante(w, 13)->click();
   EXPECT_FALSE(b.s.esecuzione.SistemaSviluppato);
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
-  EXPECT_EQ(w.Labba[4]->text(), QStringLiteral("0"));
+  EXPECT_EQ(Labba(w, 4)->text(), QStringLiteral("0"));
 }
 
 // Acts at the first yield of a development, as the user would through the event loop.
@@ -160,31 +176,31 @@ TEST(Pronostico, InterrompiElaborazione) {
   Banco b;
   PronosticoConUtente w(b.s);
   w.show();
-  w.CalcSviluppo[13]->click();
+  Pulsante(w, 13)->click();
   bool visto = false;
   w.AllaPrimaCessione = [&](PronosticoConUtente& f) {
     visto = true;
-    EXPECT_TRUE(f.CalcSviluppo[2]->isVisible());
-    EXPECT_FALSE(f.CalcSviluppo[8]->isVisible());
-    EXPECT_FALSE(f.CalcSviluppo[0]->isEnabled());
-    EXPECT_FALSE(f.CalcSviluppo[4]->isEnabled());
-    EXPECT_FALSE(f.Frame1()->isEnabled());
-    EXPECT_FALSE(f.CalcSviluppo[13]->isEnabled());
+    EXPECT_TRUE(Pulsante(f, 2)->isVisible());
+    EXPECT_FALSE(Pulsante(f, 8)->isVisible());
+    EXPECT_FALSE(Pulsante(f, 0)->isEnabled());
+    EXPECT_FALSE(Pulsante(f, 4)->isEnabled());
+    EXPECT_FALSE(Frame1(f)->isEnabled());
+    EXPECT_FALSE(Pulsante(f, 13)->isEnabled());
     // Neither the develop key nor the select buttons start anything inside the run.
     f.CalcSviluppo_Click(0);
     f.CalcSviluppo_Click(13);
-    f.CalcSviluppo[2]->click();
+    Pulsante(f, 2)->click();
   };
-  w.CalcSviluppo[0]->click();
+  Pulsante(w, 0)->click();
   EXPECT_TRUE(visto);
   EXPECT_EQ(w.massimaProfondita, 1);
   EXPECT_EQ(b.s.esecuzione.CalcoloAnnullato, 1);
   EXPECT_EQ(b.s.esecuzione.SviluppoInCorso, 0);
   EXPECT_EQ(b.s.esecuzione.ChiusuraRichiesta, 0);  // no loop was running: nothing left pending
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
-  EXPECT_FALSE(w.CalcSviluppo[2]->isVisible());
-  EXPECT_TRUE(w.CalcSviluppo[0]->isEnabled());
-  EXPECT_TRUE(w.Frame1()->isEnabled());
+  EXPECT_FALSE(Pulsante(w, 2)->isVisible());
+  EXPECT_TRUE(Pulsante(w, 0)->isEnabled());
+  EXPECT_TRUE(Frame1(w)->isEnabled());
   for (int n = 1; n <= 48; ++n) ASSERT_EQ(b.s.pronostico.StatoNumeri[n], 1);
 }
 
@@ -194,11 +210,11 @@ TEST(Pronostico, CalcoloImmediatoRiparteColNuovoPronostico) {
   b.s.opzioni.ModoRicalcolo = 1;
   PronosticoConUtente w(b.s);
   w.show();
-  for (int n = 1; n <= 6; ++n) Clic(w.Griglia(), n);
+  for (int n = 1; n <= 6; ++n) Clic(Griglia(w), n);
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 1);  // developed at once
   w.cessioni = 0;
-  w.AllaPrimaCessione = [](PronosticoConUtente& f) { Clic(f.Griglia(), 7); };
-  Clic(w.Griglia(), 8);
+  w.AllaPrimaCessione = [](PronosticoConUtente& f) { Clic(Griglia(f), 7); };
+  Clic(Griglia(w), 8);
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 28);  // eight numbers: the pass restarted
   EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
   EXPECT_EQ(b.s.esecuzione.CalcoloInCorso, 0);
@@ -208,14 +224,14 @@ TEST(Pronostico, BloccoEChiusura) {
   Banco b;
   Pronostico w(b.s);
   w.show();
-  w.ComRossoNero()->click();
-  EXPECT_EQ(w.ComRossoNero()->text(), QStringLiteral("Sblocca"));
-  EXPECT_FALSE(w.Frame1()->isEnabled());
-  EXPECT_FALSE(w.CalcSviluppo[13]->isEnabled());
-  w.ComRossoNero()->click();
-  EXPECT_EQ(w.ComRossoNero()->text(), QStringLiteral("Blocca"));
-  EXPECT_TRUE(w.Frame1()->isEnabled());
-  EXPECT_TRUE(w.CalcSviluppo[14]->isEnabled());
+  RossoNero(w)->click();
+  EXPECT_EQ(RossoNero(w)->text(), QStringLiteral("Sblocca"));
+  EXPECT_FALSE(Frame1(w)->isEnabled());
+  EXPECT_FALSE(Pulsante(w, 13)->isEnabled());
+  RossoNero(w)->click();
+  EXPECT_EQ(RossoNero(w)->text(), QStringLiteral("Blocca"));
+  EXPECT_TRUE(Frame1(w)->isEnabled());
+  EXPECT_TRUE(Pulsante(w, 14)->isEnabled());
 
   EXPECT_FALSE(w.close());
   EXPECT_TRUE(w.isVisible());
@@ -232,7 +248,7 @@ TEST(Pronostico, ImpostaSistemaConCalcoloImmediato) {
     d.Check8->click();
     d.CalcSviluppo[1]->click();
   };
-  w.CalcSviluppo[4]->click();
+  Pulsante(w, 4)->click();
   EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 7);  // developed again at once
   EXPECT_EQ(b.s.esecuzione.TestoRisposta, "");

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QToolBar>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include "core/TestStato.h"
 #include "core/state/Stato.h"
@@ -122,6 +125,29 @@ TEST(FinestraAnteprima, SceltaDellaStampante) {
     EXPECT_TRUE(d.p.avvisi.messaggi.empty());
     EXPECT_EQ(d.w->Preview.Pages(), 3);
   }
+}
+
+// The window is as wide as its toolbar (as far as the screen allows), and at that width the
+// toolbar shows every command and the printer choice: nothing waits behind its "»".
+TEST(FinestraAnteprima, BarraIntera) {
+  test::StatoDiProva p;
+  frm_PrinterPreview w(p.s);
+  auto* bar = w.findChild<QToolBar*>(QStringLiteral("Bar"));
+  ASSERT_TRUE(bar);
+  const int intera = bar->sizeHint().width();
+  EXPECT_EQ(w.width(), std::min(std::max(900, intera), w.screen()->availableGeometry().width()));
+  w.resize(intera, w.height());  // the test screen is narrower than a desktop's
+  w.show();
+  QApplication::processEvents();
+  for (QAction* a : bar->actions()) {
+    const QWidget* v = bar->widgetForAction(a);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->isVisible()) << a->objectName().toStdString();
+  }
+  bool etichetta = false;
+  for (const QLabel* l : bar->findChildren<QLabel*>())
+    etichetta |= l->text() == QStringLiteral("Seleziona Stampante") && l->isVisible();
+  EXPECT_TRUE(etichetta);
 }
 
 }  // namespace zef::gui

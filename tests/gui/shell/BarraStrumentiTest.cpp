@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/TestStato.h"
+#include "gui/Controlli.h"
 #include "core/shell/Opzioni.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/forecast/Pronostico.h"
@@ -176,7 +177,7 @@ TEST(BarraStrumenti, SviluppoConMenoDiSeiNumeri) {
     b.Gioca(5);
     b.p.s.opzioni.ModoCondizioniSistema = c.modo;
     b.p.s.comandi.CondizioniSistemaAbilitato = c.prima;
-    b.w.AggiornaTesti();
+    b.p.s.notifiche.Segnala(CambioComandi);
     b.Premi(c.chiave);
     EXPECT_EQ(b.p.s.comandi.CondizioniSistemaAbilitato, c.dopo);
     EXPECT_EQ(b.p.s.colonne.ColonneTotali, 0);
@@ -192,20 +193,18 @@ TEST(BarraStrumenti, SoloCalcoloESviluppaLeColonne) {
   b.Gioca(8);
   b.p.s.opzioni.ModoCondizioniSistema = 1;
   int ricariche = 0;
-  b.bar->RicaricaVideo = [&] { ++ricariche; };
-  // What the windows show while the run yields.
+  // What the windows show while the run yields; told after them.
   Pronostico* f = b.w.Finestre().Trova<Pronostico>();
   ASSERT_NE(f, nullptr);
   int comandoDurante = -1;
   bool barraAccesaDurante = false, frameAccesoDurante = false;
-  const auto vecchio = f->AggiornaPrincipale;
-  f->AggiornaPrincipale = [&] {
-    if (vecchio) vecchio();
+  Ascolto ascolto(b.p.s.notifiche, [&](std::uint32_t cambi) {
+    if (cambi & CambioCondizioniSistema) ++ricariche;
     if (b.p.s.esecuzione.SviluppoInCorso != 1) return;
     comandoDurante = std::max(comandoDurante, b.p.s.esecuzione.ComandoInCorso);
     barraAccesaDurante |= b.bar->isEnabled();
-    frameAccesoDurante |= f->Frame1()->isEnabled();
-  };
+    frameAccesoDurante |= test::Controllo<QGroupBox>(*f, QStringLiteral("Frame1"))->isEnabled();
+  });
 
   // Only counted: no column is kept.
   b.Premi("SoloCalcolo");
@@ -221,7 +220,7 @@ TEST(BarraStrumenti, SoloCalcoloESviluppaLeColonne) {
   EXPECT_FALSE(b.p.s.calcolo.MenuSistemaAbilitati);
   EXPECT_FALSE(b.Abilitato(5));
   EXPECT_TRUE(b.bar->isEnabled());
-  EXPECT_TRUE(f->Frame1()->isEnabled());
+  EXPECT_TRUE(test::Controllo<QGroupBox>(*f, QStringLiteral("Frame1"))->isEnabled());
   EXPECT_TRUE(b.p.s.comandi.CondizioniInGiocoAbilitata);
   EXPECT_TRUE(b.p.s.esecuzione.TestoRisposta.empty());
 
@@ -237,7 +236,7 @@ TEST(BarraStrumenti, SoloCalcoloESviluppaLeColonne) {
   // The forecast locked by its own button keeps its board off after the run.
   f->ComRossoNero_Click();
   b.Premi("SviluppaLeColonne");
-  EXPECT_FALSE(f->Frame1()->isEnabled());
+  EXPECT_FALSE(test::Controllo<QGroupBox>(*f, QStringLiteral("Frame1"))->isEnabled());
   f->ComRossoNero_Click();
 }
 
@@ -245,7 +244,7 @@ TEST(BarraStrumenti, SoloCalcoloSpentoDallImpostazione) {
   Banco b;
   b.Gioca(7);
   b.p.s.comandi.SoloCalcoloAbilitato = false;
-  b.w.AggiornaTesti();
+  b.p.s.notifiche.Segnala(CambioComandi);
   EXPECT_FALSE(b.Abilitato(20));
   b.Premi("SoloCalcolo");
   EXPECT_EQ(b.p.s.colonne.ColonneTotali, 0);
@@ -323,7 +322,7 @@ TEST(BarraStrumenti, ChiudiEsegueLaChiusuraDelProgramma) {
   w->show();
   // Refused during a run, like the close box.
   p.s.esecuzione.SviluppoInCorso = 1;
-  w->Bar()->Bar_ButtonClick(QStringLiteral("Chiudi"));
+  w->Bar()->Pulsante(QStringLiteral("Chiudi"))->trigger();
   EXPECT_FALSE(w->Chiuso());
   p.s.esecuzione.SviluppoInCorso = 0;
   w->Bar()->Pulsante(QStringLiteral("Chiudi"))->trigger();
@@ -335,10 +334,10 @@ TEST(BarraStrumenti, ChiudiEsegueLaChiusuraDelProgramma) {
 TEST(BarraStrumenti, BarraSpentaDuranteUnoSviluppo) {
   Banco b;
   b.p.s.calcolo.BarraStrumentiBloccata = true;
-  b.w.AggiornaTesti();
+  b.p.s.notifiche.Segnala(CambioComandi);
   EXPECT_FALSE(b.bar->isEnabled());
   b.p.s.calcolo.BarraStrumentiBloccata = false;
-  b.w.AggiornaTesti();
+  b.p.s.notifiche.Segnala(CambioComandi);
   EXPECT_TRUE(b.bar->isEnabled());
 }
 

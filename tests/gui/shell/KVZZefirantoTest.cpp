@@ -92,6 +92,10 @@ TEST(Forum, LoSplashNonSiChiudeDuranteLAvvio) {
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Informazioni su  KVZ-Zefiranto"));
   EXPECT_EQ(f.lblVersion->text(), QStringLiteral("Versione 3.0.12"));
   f.show();
+  // The description with the address, on one line and whole.
+  EXPECT_LE(f.lblDescription->fontMetrics().horizontalAdvance(f.lblDescription->text()),
+            f.lblDescription->contentsRect().width());
+  EXPECT_LT(f.lblDescription->height(), 2 * f.lblDescription->fontMetrics().lineSpacing());
   p.s.esecuzione.ParametroComune = 12345;
   EXPECT_FALSE(f.close());
   EXPECT_TRUE(f.isVisible());

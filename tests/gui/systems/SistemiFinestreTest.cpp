@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -19,6 +20,7 @@
 #include "core/base/Avanzamento.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
+#include "gui/platform/MisuraTesto.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/systems/FineApri.h"
 #include "gui/systems/GestioneSalva.h"
@@ -41,6 +43,7 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
   {
     GestioneSalva g(p.s);
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Salva col nome:"));
+    EXPECT_GE(g.minimumWidth(), LarghezzaPerTitolo(g));  // the caption is not cut
     EXPECT_EQ(g.TextNome->text(), QStringLiteral(" Proposta "));
     // The close box leaves the proposal as it was.
     g.show();
@@ -110,13 +113,23 @@ TEST(GestioneSistemi, ElencoApreEdElimina) {
   EXPECT_EQ(g.MSFGestioneS->item(1, 2)->text(), QStringLiteral(" 0"));
   EXPECT_EQ(g.Text1->text(), QStringLiteral("alfa"));
   EXPECT_TRUE(g.CheckRical->isEnabled());
+  // Every line whole in its cell, on one line, and the grid whole in the window.
+  g.show();
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c)
+      EXPECT_GT(g.MSFGestioneS->columnWidth(c),
+                g.MSFGestioneS->fontMetrics().horizontalAdvance(g.MSFGestioneS->item(r, c)->text()))
+          << r << "," << c;
+  EXPECT_FALSE(g.MSFGestioneS->wordWrap());
+  EXPECT_EQ(g.MSFGestioneS->horizontalScrollBar()->maximum(), 0);
 
+  // The other windows are told about the system just loaded.
   int aperture = 0;
-  g.DopoApertura = [&] { ++aperture; };
+  Ascolto ascolto(p.s.notifiche, [&](std::uint32_t cambi) { aperture += cambi == CambioTutto; });
   p.s.PosizioniFinestre[21] = 0;
   g.CheckAprChiudi->setChecked(false);
   g.CommApri_Click();
-  EXPECT_EQ(aperture, 1);
+  EXPECT_GE(aperture, 1);
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "alfa");
   EXPECT_EQ(p.s.colonne.ColonneTotali, 3);
   EXPECT_EQ(p.s.colonne.Riga(3)[0], 3);

@@ -11,6 +11,7 @@ void SegnaCondizioniModificate(Stato& s) {
     if (ese.SistemaSviluppato) ese.CondizioniModificate = 1;
     s.calcolo.EtichettaModificheVisibile = ese.CondizioniModificate == 1;
   }
+  s.notifiche.Segnala(CambioCondizioni | CambioTesti);
 }
 
 std::string TestoDistribuzione() { return "Distribuzione del sistema in corso:"; }

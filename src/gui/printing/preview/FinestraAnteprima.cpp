@@ -8,10 +8,12 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/printing/ErroriStampa.h"
@@ -87,11 +89,14 @@ FinestraAnteprima::FinestraAnteprima(Stato& stato, bool sceltaStampante, QWidget
   Command1->setAutoDefault(false);
   Command1->hide();  // Esc closes the window, as the cancel button did
   connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-  resize(900, 700);
   if (Combo1) {
     CaricaElencoStampanti();
     connect(Combo1, &QComboBox::currentTextChanged, this, &FinestraAnteprima::Combo1_Click);
   }
+  // Wide enough for the whole toolbar, the printer's name included: nothing behind "»".
+  int larghezza = std::max(900, bar_->sizeHint().width());
+  if (const QScreen* schermo = screen()) larghezza = std::min(larghezza, schermo->availableGeometry().width());
+  resize(larghezza, 700);
 }
 
 FinestraAnteprima::~FinestraAnteprima() = default;

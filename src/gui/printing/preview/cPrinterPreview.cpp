@@ -1,6 +1,5 @@
 #include "gui/printing/preview/cPrinterPreview.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -9,6 +8,7 @@
 
 #include "core/printing/ErroriStampa.h"
 #include "core/state/Stato.h"
+#include "gui/platform/DialoghiFile.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/RenderPagina.h"
 
@@ -45,9 +45,9 @@ bool cPrinterPreview::StampaPagine(Stato& s, QWidget* genitore, std::int32_t da,
   if (pdf) {
     QString file = FilePdf();
     if (file.isEmpty())
-      file =
-          QFileDialog::getSaveFileName(genitore, QStringLiteral("Stampa su PDF"),
-                                       QStringLiteral("stampa.pdf"), QStringLiteral("PDF (*.pdf)"));
+      file = DialogoFile(genitore, ModoDialogoFile::Salva, QStringLiteral("Stampa su PDF"),
+                         QStringLiteral("stampa.pdf"), QStringLiteral("PDF (*.pdf)"),
+                         QString::fromStdString(s.dati.Radice().string()));
     if (file.isEmpty()) return false;
     pr.setOutputFileName(file);
   }

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -20,7 +19,7 @@
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/shell/Opzioni.h"
 #include "core/state/Stato.h"
-#include "gui/platform/Shell.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/tabulation/StampaTab.h"
@@ -196,12 +195,7 @@ void ImpostaStampa::Form_Load() {
   }
   s.stampa.StampaAnnullata = 0;
   s.stampa.SistemaInStampa.clear();
-  if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-    const int larghezza = schermo->size().width() * kTwipPerPixel,
-              altezza = schermo->size().height() * kTwipPerPixel;
-    if (s.PosizioniFinestre[17] < larghezza - 1500 && s.PosizioniFinestre[18] < altezza - 2000)
-      move(Pixel(s.PosizioniFinestre[17]), Pixel(s.PosizioniFinestre[18]));
-  }
+  RipristinaPosizione(*this, s, 17);
   if (s.colonne.CapacitaColonne > 0 && s.colonne.ColonneInMemoria >= s.colonne.CapacitaColonne) {
     Avviso a;
     a.titolo = "Colonne N°= " + TestoNumeroSenzaCoda(s.colonne.ColonneTotali);
@@ -296,6 +290,8 @@ void ImpostaStampa::CheckItaEst_Click() {
   const bool si = CheckItaEst->isChecked();
   stato_.esecuzione.GiocoExtra = si ? 2 : 1;
   ComSuperStar->setVisible(si);
+  // The forecast window shows the same choice.
+  stato_.notifiche.Segnala(CambioPronostico);
 }
 
 void ImpostaStampa::NumProgressivo_Click() {
@@ -442,14 +438,7 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
 bool ImpostaStampa::PuoChiudere() {
   Stato& s = stato_;
   if (!s.stampa.SistemaInStampa.empty()) return false;
-  if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-    const int l = x() * kTwipPerPixel, t = y() * kTwipPerPixel;
-    if (l < schermo->size().width() * kTwipPerPixel - 1500 &&
-        t < schermo->size().height() * kTwipPerPixel - 2000) {
-      s.PosizioniFinestre[17] = l;
-      s.PosizioniFinestre[18] = t;
-    }
-  }
+  MemorizzaPosizione(*this, s, 17);
   s.stampa.SistemaInStampa.clear();
   s.stampa.StampaAnnullata = 0;
   anteprima_.reset();

@@ -1,0 +1,117 @@
+#include "core/development/SviluppoDaComando.h"
+
+#include "core/base/Avanzamento.h"
+#include "core/development/AvviaSviluppo.h"
+#include "core/development/CicloRicalcolo.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+void AvvisoPochiNumeri(Stato& s) {
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Sviluppo:";
+  a.righe[1] = "per poter andare allo sviluppo";
+  a.righe[2] = "inserire almeno 6 numeri";
+  MostraAvviso(s, a);
+}
+
+// The launcher with the board and the conditions list off; true when a close or stop asked
+// during the run left its 200 (now taken back).
+bool Esegui(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa, bool bloccaTabellone,
+            int finestra = 0) {
+  auto& ese = s.esecuzione;
+  if (bloccaTabellone) s.calcolo.Frame1Abilitato = false;
+  ese.FinestraChiamante = static_cast<std::uint8_t>(finestra);
+  ese.TestoRisposta = "Blocca";
+  s.comandi.CondizioniInGiocoAbilitata = false;
+  s.notifiche.Segnala(CambioComandi);
+  if (sviluppa)
+    sviluppa(s, av);
+  else
+    AvviaSviluppo(s, av);
+  const bool chiusura = ese.ChiusuraRichiesta == 200;
+  if (chiusura) ese.ChiusuraRichiesta = 0;
+  s.comandi.CondizioniInGiocoAbilitata = true;
+  ese.TestoRisposta.clear();
+  if (bloccaTabellone && !s.calcolo.PronosticoBloccato) s.calcolo.Frame1Abilitato = true;
+  return chiusura;
+}
+
+}  // namespace
+
+EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origine,
+                                const FunzioneSviluppo& sviluppa, int finestra) {
+  auto& ese = s.esecuzione;
+  auto& op = s.opzioni;
+  const int modo = op.ModoCondizioniSistema;
+  EsitoSviluppo esito = EsitoSviluppo::Eseguito;
+  switch (origine) {
+    case OrigineSviluppo::Ricalcolo: {
+      s.calcolo.LarghezzaBarra = 30;
+      ese.CalcoloInCorso = 1;
+      op.CalcoloImmediato = 0;
+      const bool chiusura = Esegui(s, av, sviluppa, false, finestra);
+      op.CalcoloImmediato = 1;
+      ese.CalcoloInCorso = 0;
+      esito = chiusura ? EsitoSviluppo::Chiusura : EsitoSviluppo::Eseguito;
+      break;
+    }
+    case OrigineSviluppo::Impostazione:
+      // Only a setup confirmed while every change develops at once runs here.
+      if (op.CalcoloImmediato == 1 && ese.TestoRisposta == "Ok" && op.ModoRicalcolo == 1) {
+        Esegui(s, av, sviluppa, true);
+      } else {
+        ese.FinestraChiamante = 0;
+        if (!s.calcolo.PronosticoBloccato) s.calcolo.Frame1Abilitato = true;
+        esito = EsitoSviluppo::Nessuno;
+      }
+      ese.TestoRisposta.clear();
+      break;
+    case OrigineSviluppo::SoloCalcolo:
+    case OrigineSviluppo::Barra: {
+      const bool solo = origine == OrigineSviluppo::SoloCalcolo;
+      if (solo) {
+        ese.ComandoInCorso = 1;
+        s.comandi.CondizioniSistemaAbilitato = false;
+      } else if (modo >= 1) {
+        s.comandi.CondizioniSistemaAbilitato = true;
+      }
+      if (NumeriGiocati(s) < 6) {
+        esito = EsitoSviluppo::PochiNumeri;
+      } else {
+        Esegui(s, av, sviluppa, true);
+        if ((modo == 1 || modo == 3) && ese.CalcoloAnnullato == 0 && s.sviluppo.TipoSviluppo == 0 &&
+            ese.ComandoInCorso == 0)
+          s.notifiche.Segnala(CambioCondizioniSistema);
+      }
+      ese.ComandoInCorso = 0;
+      break;
+    }
+    case OrigineSviluppo::Pronostico:
+    case OrigineSviluppo::Menu:
+      if (modo >= 1) s.comandi.CondizioniSistemaAbilitato = true;
+      if (origine == OrigineSviluppo::Pronostico) s.comandi.FisseRidotto = s.pronostico.NumeroFisse;
+      if (NumeriGiocati(s) < 6) {
+        AvvisoPochiNumeri(s);
+        esito = EsitoSviluppo::PochiNumeri;
+        break;
+      }
+      if (origine == OrigineSviluppo::Pronostico && op.ModoRicalcolo == 1 &&
+          op.CalcoloImmediato == 1) {
+        // Under immediate recalculation the button runs the recalculation loop.
+        ese.TestoRisposta = "Blocca";
+        CicloRicalcolo(s, av, sviluppa);
+        ese.TestoRisposta.clear();
+      } else {
+        Esegui(s, av, sviluppa, true);
+      }
+      break;
+  }
+  s.notifiche.Segnala(CambioComandi);
+  return esito;
+}
+
+}  // namespace zef

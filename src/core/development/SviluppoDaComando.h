@@ -1,0 +1,36 @@
+#pragma once
+// The one way a command starts a development: the locks around the launcher, the notice of too
+// few numbers, the immediate recalculation, and what the window of the system's conditions is
+// told afterwards. Each command keeps its own small differences, chosen by where it comes from.
+#include <functional>
+
+namespace zef {
+
+struct Stato;
+class Avanzamento;
+
+// The development a run calls; AvviaSviluppo unless a test gives its own.
+using FunzioneSviluppo = std::function<void(Stato&, Avanzamento&)>;
+
+enum class OrigineSviluppo {
+  Pronostico,    // the forecast window's "Sviluppa Le Colonne" (and its F5)
+  Menu,          // "Sviluppa Colonne" of the main menu
+  Barra,         // the toolbar's "Sviluppa Le Colonne": silent with too few numbers
+  SoloCalcolo,   // the toolbar's "Solo Calcolo": the columns are counted, none is kept
+  Impostazione,  // "Imposta sistema" of the main menu, confirmed under immediate recalculation
+  Ricalcolo,     // one pass of the immediate recalculation loop (of any window)
+};
+
+enum class EsitoSviluppo {
+  PochiNumeri,  // fewer than 6 numbers in play: nothing ran
+  Eseguito,     // the launcher ran (it may have been stopped: CalcoloAnnullato)
+  Chiusura,     // a close or stop asked during the run ended the recalculation (reset to 0)
+  Nessuno,      // the command had nothing to develop
+};
+
+// finestra: the code of the window that shows the run's progress (FinestraChiamante); the
+// condition editors give theirs for their recalculation passes, every other command 0.
+EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origine,
+                                const FunzioneSviluppo& sviluppa = {}, int finestra = 0);
+
+}  // namespace zef

@@ -1,0 +1,12 @@
+#pragma once
+// What the application sets up once, before its first window: Qt's own dialogs in Italian (the
+// buttons of message boxes, the file and printer dialogs) and where windows open.
+class QApplication;
+
+namespace zef {
+
+// Loads Qt's Italian translations and the Italian locale, and installs the placement of windows.
+// False when the translations are not installed (Qt's dialogs then speak English).
+bool PreparaApplicazione(QApplication& app);
+
+}  // namespace zef

@@ -1,0 +1,206 @@
+#include "gui/shell/RegistroComandi.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
+#include <exception>
+
+#include "core/state/Stato.h"
+#include "gui/shell/KVZZefiranto.h"
+
+namespace zef {
+
+namespace {
+
+// --- when a command is enabled ---
+bool ConSistema(const Stato& s) { return s.calcolo.MenuSistemaAbilitati; }
+bool MenuLiberi(const Stato& s) { return !s.calcolo.MenuBloccati; }
+bool PulsantiLiberi(const Stato& s) { return !s.calcolo.PulsantiPronosticoBloccati; }
+bool SoloCalcoloAbilitato(const Stato& s) { return s.comandi.SoloCalcoloAbilitato; }
+bool CondizioniSistemaAbilitate(const Stato& s) { return s.comandi.CondizioniSistemaAbilitato; }
+// The select-all and clear-all buttons follow the board: off while it is locked or a run has it.
+bool SelezioneLibera(const Stato& s) {
+  return s.comandi.SelezioneAbilitata && !s.calcolo.PronosticoBloccato && s.calcolo.Frame1Abilitato;
+}
+
+constexpr int kNessuno = -1;
+constexpr int kSistemi = KVZZefiranto::MenuSistemi;
+constexpr int kElaborazione = KVZZefiranto::MenuElaborazione;
+constexpr int kAnalizza = KVZZefiranto::MenuAnalizza;
+constexpr int kArchivio = KVZZefiranto::MenuArchivio;
+constexpr int kStampa = KVZZefiranto::MenuStampa;
+constexpr int kHelp = KVZZefiranto::MenuHelp;
+
+// The blanks inside the tooltips are part of them.
+const std::vector<DefinizioneComando> kComandi = {
+    // "&Sistemi"
+    {"Nuovo", "Nuovo", " Nuovo sistema ", 0, kSistemi, true, nullptr, false},
+    {"Apri", "Apri", " Apri nuovo sistema ", Qt::Key_F3, kSistemi, true, nullptr, false},
+    {"ApriPrecedente", "Apri sistemi versione precedente", "", 0, kSistemi, true, nullptr, false},
+    {"Salva", "Salva", " Salva sistema ", 0, kSistemi, true, nullptr, false},
+    {"SalvaColNome", "Salva col nome", "", 0, kSistemi, true, nullptr, false},
+    {"", "-", "", 0, kSistemi, true, nullptr, false},
+    {"Esci", "Esci", "", Qt::Key_F2, kSistemi, true, nullptr, false},
+    // "&Elaborazione"
+    {"ImpostaSistema", "Imposta sistema", "", Qt::Key_F11, kElaborazione, true, MenuLiberi, false},
+    {"PronosticoStatistico", "Pronostico statistico", "", 0, kElaborazione, false, nullptr, false},
+    {"SviluppaColonne", "Sviluppa Colonne", "", Qt::Key_F5, kElaborazione, true, MenuLiberi, false},
+    {"CondizioniSistema", "Condizioni sul sistema", "", 0, kElaborazione, false,
+     CondizioniSistemaAbilitate, false},
+    // "A&nalizza sistema"
+    {"ColonneVideo", "Colonne sul video", " Colonne sul video ", Qt::Key_F6, kAnalizza, true,
+     ConSistema, false},
+    {"Spoglio", "Spoglio", " Spoglio ", Qt::Key_F7, kAnalizza, true, ConSistema, false},
+    // "&Archivio"
+    {"ImpostazioniRicerca", "Impostazioni di Ricerca", "", 0, kArchivio, true, nullptr, false},
+    // "S&tampa"
+    {"StampaSchedine", "Stampa schedine", "  Stampa schedine  ", Qt::Key_F8, kStampa, true,
+     ConSistema, false},
+    {"StampaTabulato", "Stampa tabulato", "  Stampa tabulato  ", 0, kStampa, true, ConSistema,
+     false},
+    {"ImpostaStampa", "Imposta stampa", "", 0, kStampa, true, nullptr, false},
+    // "&Help"
+    {"Informazioni", "Informazioni su: KVZ-Ostrana", "", 0, kHelp, true, nullptr, false},
+    // Only on the toolbar.
+    {"Torta", "Distribuzione segni", " Distribuzione segni ", 0, kNessuno, false, ConSistema, false},
+    {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, false, ConSistema,
+     false},
+    {"Probabilita", "Grafico vincita", " Grafico vincita ", 0, kNessuno, false, ConSistema, false},
+    {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", 0, kNessuno, false,
+     ConSistema, false},
+    {"Sequele1", "Condizioni uno", " Condizioni uno ", 0, kNessuno, false, nullptr, false},
+    {"CedolinaConDis", "Ridotti a piramide", "  Ridotti a piramide  ", 0, kNessuno, false, nullptr,
+     false},
+    {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, false, nullptr, false},
+    {"Archivio", "Archivio", "  Archivio  ", 0, kNessuno, false, nullptr, false},
+    {"SoloCalcolo", "Solo Calcolo", "  Solo Calcolo  ", 0, kNessuno, true, SoloCalcoloAbilitato,
+     false},
+    {"SviluppaLeColonne", "Sviluppa Le Colonne", "  Sviluppa Le Colonne  ", 0, kNessuno, true,
+     nullptr, false},
+    {"Statistiches", "Statistiche sul Sistema", "  Statistiche sul Sistema  ", 0, kNessuno, false,
+     CondizioniSistemaAbilitate, false},
+    {"Quote", "Dividi in Quote", "  Dividi in Quote  ", 0, kNessuno, false, nullptr, false},
+    {"Collegamen", "Aggiornamento tramite Internet", " Aggiornamento tramite Internet  ", 0,
+     kNessuno, false, nullptr, false},
+    {"Chiudi", "Chiudi", "  Chiudi   ", 0, kNessuno, true, nullptr, false},
+    // The toolbar's and the forecast window's.
+    {"Cruciverba", "Cruciverba", "  Cruciverba  ", 0, kNessuno, false, PulsantiLiberi, false},
+    // The forecast window's buttons.
+    {"SviluppaPronostico", "Sviluppa Le Colonne", "", 0, kNessuno, true, PulsantiLiberi, false},
+    {"RidottoPersonale", "Inserisci ridotto personale", "", 0, kNessuno, false, PulsantiLiberi,
+     false},
+    {"InterrompiElaborazione", "Interrompi Elaborazione", "", 0, kNessuno, true, nullptr, true},
+    {"ApriPronostico", "Apri", "", 0, kNessuno, false, PulsantiLiberi, false},
+    {"ImpostaSistemaPronostico", "Imposta sistema", "", 0, kNessuno, true, PulsantiLiberi, false},
+    {"RidottiImmediati", "Ridotti Immediati", "", 0, kNessuno, false, PulsantiLiberi, false},
+    {"StatistichePronostico", "St.S", "Statistiche sul pronostico", 0, kNessuno, false, nullptr,
+     false},
+    {"PronosticoCasuale", "Pronostico statistico + casuale", "", 0, kNessuno, false, nullptr,
+     false},
+    {"SequeleSistema", "Sequele sul sistema", "", 0, kNessuno, false, nullptr, false},
+    {"StatisticheArchivio", "St.A", "Statistiche sull'archivio", 0, kNessuno, false, nullptr,
+     false},
+    {"MusicaMidi", "Musica Midi", "", 0, kNessuno, false, nullptr, false},
+    {"TuttiInGioco", "+", "Tutti i numeri in gioco", 0, kNessuno, true, SelezioneLibera, false},
+    {"NessunoInGioco", "-", "Nessun numero in gioco", 0, kNessuno, true, SelezioneLibera, false},
+};
+
+}  // namespace
+
+const std::vector<DefinizioneComando>& DefinizioniComandi() { return kComandi; }
+
+const DefinizioneComando* TrovaDefinizione(const QString& chiave) {
+  if (chiave.isEmpty()) return nullptr;
+  for (const DefinizioneComando& d : kComandi)
+    if (chiave == QLatin1String(d.chiave)) return &d;
+  return nullptr;
+}
+
+RegistroComandi::RegistroComandi(Stato& s, QObject* parent)
+    : QObject(parent), s_(s), ascolto_(s.notifiche, [this](std::uint32_t) { Aggiorna(); }) {
+  setObjectName(QStringLiteral("RegistroComandi"));
+  for (const DefinizioneComando& d : kComandi) {
+    if (*d.chiave == 0) continue;
+    const QString chiave = QString::fromLatin1(d.chiave);
+    auto* a = new QAction(QString::fromUtf8(d.testo), this);
+    a->setObjectName(QStringLiteral("Voce") + chiave);
+    a->setData(chiave);
+    if (*d.suggerimento) a->setToolTip(QString::fromUtf8(d.suggerimento));
+    if (d.tasto) a->setShortcut(QKeySequence(d.tasto));
+    // The toolbar's pictures stay off the menus.
+    a->setIconVisibleInMenu(false);
+    connect(a, &QAction::triggered, this, [this, chiave] { Esegui(chiave); });
+    comandi_.push_back({&d, a, nullptr, {}});
+  }
+  Aggiorna();
+}
+
+RegistroComandi::Comando* RegistroComandi::Trova(const QString& chiave) {
+  for (Comando& c : comandi_)
+    if (chiave == QLatin1String(c.def->chiave)) return &c;
+  return nullptr;
+}
+
+QAction* RegistroComandi::Azione(const QString& chiave) const {
+  for (const Comando& c : comandi_)
+    if (chiave == QLatin1String(c.def->chiave)) return c.azione;
+  return nullptr;
+}
+
+void RegistroComandi::Collega(const QString& chiave, QObject* contesto,
+                              std::function<void()> esegui) {
+  if (Comando* c = Trova(chiave)) {
+    c->contesto = contesto;
+    c->esegui = std::move(esegui);
+  }
+}
+
+void RegistroComandi::Esegui(const QString& chiave) {
+  Comando* c = Trova(chiave);
+  if (!c || !c->azione->isEnabled() || !c->esegui || !c->contesto) return;
+  auto& ese = s_.esecuzione;
+  // Reached again through the event loop of a running command: only the stop is live.
+  if (!c->def->duranteSviluppo && (inCorso_ > 0 || ese.SviluppoInCorso == 1)) return;
+  const std::function<void()> esegui = c->esegui;  // the command may rebind itself
+  ++inCorso_;
+  try {
+    esegui();
+  } catch (const std::exception&) {
+    // A development that never got going must not leave its mark behind for the next run.
+    if (ese.SviluppoInCorso == 0) ese.ComandoInCorso = 0;
+  }
+  --inCorso_;
+  s_.notifiche.Segnala(CambioComandi);
+}
+
+void RegistroComandi::MostraSuPulsante(QAbstractButton* pulsante, const QString& chiave) {
+  Comando* c = Trova(chiave);
+  if (!pulsante || !c) return;
+  QAction* a = c->azione;
+  pulsante->setText(a->text());
+  if (*c->def->suggerimento) pulsante->setToolTip(a->toolTip());
+  pulsante->setEnabled(a->isEnabled());
+  connect(a, &QAction::changed, pulsante, [pulsante, a] { pulsante->setEnabled(a->isEnabled()); });
+  connect(pulsante, &QAbstractButton::clicked, a, [this, chiave] { Esegui(chiave); });
+}
+
+QAction* RegistroComandi::Vista(const QString& chiave, QObject* parent) {
+  Comando* c = Trova(chiave);
+  if (!c) return nullptr;
+  QAction* a = c->azione;
+  auto* v = new QAction(a->text(), parent);
+  v->setObjectName(QStringLiteral("Bar_") + chiave);
+  v->setData(chiave);
+  v->setToolTip(a->toolTip());
+  v->setEnabled(a->isEnabled());
+  connect(a, &QAction::changed, v, [v, a] { v->setEnabled(a->isEnabled()); });
+  connect(v, &QAction::triggered, this, [this, chiave] { Esegui(chiave); });
+  return v;
+}
+
+void RegistroComandi::Aggiorna() {
+  for (Comando& c : comandi_)
+    c.azione->setEnabled(c.def->costruito && (!c.def->abilitato || c.def->abilitato(s_)));
+}
+
+}  // namespace zef

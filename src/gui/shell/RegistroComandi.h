@@ -1,0 +1,72 @@
+#pragma once
+// Every command of the program once, keyed as the main toolbar is: its text, tooltip, key, menu
+// and the rule that says when it is enabled. Each command has one QAction; the menus, the toolbar
+// and the windows' buttons show that action, and one pass over the state decides what is
+// enabled. A command whose window is not built yet is an entry marked so, always disabled.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "core/base/Notifiche.h"
+
+class QAction;
+class QAbstractButton;
+
+namespace zef {
+
+struct Stato;
+
+struct DefinizioneComando {
+  const char* chiave;
+  const char* testo;         // menu entry and button caption; "-" is a menu separator
+  const char* suggerimento;  // tooltip, "" for none
+  int tasto;                 // shortcut (Qt::Key), 0 for none
+  int menu;                  // KVZZefiranto::Menu that lists it, -1 for none
+  bool costruito;            // false: the command's window is not built yet
+  bool (*abilitato)(const Stato&);  // nullptr: enabled whenever built
+  bool duranteSviluppo;      // also runs while a development runs (the stop)
+};
+
+// The table, in menu order.
+const std::vector<DefinizioneComando>& DefinizioniComandi();
+const DefinizioneComando* TrovaDefinizione(const QString& chiave);
+
+class RegistroComandi : public QObject {
+  Q_OBJECT
+ public:
+  explicit RegistroComandi(Stato& s, QObject* parent = nullptr);
+
+  // The command's action; nullptr for an unknown key.
+  QAction* Azione(const QString& chiave) const;
+  // What the command does, as long as contesto lives.
+  void Collega(const QString& chiave, QObject* contesto, std::function<void()> esegui);
+  // Runs the command as a click on any of its views would: nothing when it is disabled, when
+  // another command or a development is running (except the stop), or when nothing does it.
+  // A command that fails ends silently. Afterwards the windows are told.
+  void Esegui(const QString& chiave);
+  // A push button that shows the command: its caption, tooltip and enabled state; a click runs it.
+  void MostraSuPulsante(QAbstractButton* pulsante, const QString& chiave);
+  // An action that shows the command where a view needs its own (a toolbar position the user may
+  // hide without hiding the menu entry): the same text, tooltip, key data and enabled state.
+  QAction* Vista(const QString& chiave, QObject* parent);
+  // The one pass: the enabled state of every command from the state.
+  void Aggiorna();
+
+ private:
+  struct Comando {
+    const DefinizioneComando* def;
+    QAction* azione;
+    QPointer<QObject> contesto;
+    std::function<void()> esegui;
+  };
+  Comando* Trova(const QString& chiave);
+
+  Stato& s_;
+  std::vector<Comando> comandi_;
+  int inCorso_ = 0;
+  Ascolto ascolto_;
+};
+
+}  // namespace zef

@@ -1,0 +1,142 @@
+#include "core/development/SviluppoDaComando.h"
+
+#include <gtest/gtest.h>
+
+#include "core/TestStato.h"
+#include "core/base/Avanzamento.h"
+#include "core/forecast/TabelleBinomiali.h"
+#include "core/shell/Avvio.h"
+
+namespace zef {
+namespace {
+
+struct Banco {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  AvanzamentoMuto av;
+  int sviluppi = 0;
+  std::uint32_t cambi = 0;
+  Ascolto ascolto{s.notifiche, [this](std::uint32_t c) { cambi |= c; }};
+  // Stands for the launcher: counts the runs and checks the locks it finds.
+  FunzioneSviluppo motore = [this](Stato& st, Avanzamento&) {
+    ++sviluppi;
+    EXPECT_EQ(st.esecuzione.TestoRisposta, "Blocca");
+    EXPECT_FALSE(st.comandi.CondizioniInGiocoAbilitata);
+    if (aMeta) aMeta(st);
+  };
+  std::function<void(Stato&)> aMeta;
+  Banco() {
+    PreparaStatoIniziale(s);
+    TabellaColonneIntegrali(s);
+  }
+  void Gioca(int quanti) {
+    for (int n = 1; n <= 48; ++n) s.pronostico.StatoNumeri[n] = n <= quanti;
+  }
+};
+
+TEST(SviluppaDaComando, PochiNumeriSecondoLOrigine) {
+  struct Caso {
+    OrigineSviluppo origine;
+    int modo;
+    bool avviso;           // the notice "Sviluppo:" is shown
+    bool condizioniPrima, condizioniDopo;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {OrigineSviluppo::Pronostico, 1, true, false, true},
+           {OrigineSviluppo::Menu, 0, true, false, false},
+           {OrigineSviluppo::Barra, 2, false, false, true},
+           {OrigineSviluppo::SoloCalcolo, 1, false, true, false}}) {
+    Banco b;
+    b.Gioca(5);
+    b.s.opzioni.ModoCondizioniSistema = c.modo;
+    b.s.comandi.CondizioniSistemaAbilitato = c.condizioniPrima;
+    EXPECT_EQ(SviluppaDaComando(b.s, b.av, c.origine, b.motore), EsitoSviluppo::PochiNumeri);
+    EXPECT_EQ(b.sviluppi, 0);
+    EXPECT_EQ(b.p.avvisi.mostrati.size(), c.avviso ? 1u : 0u);
+    EXPECT_EQ(b.s.comandi.CondizioniSistemaAbilitato, c.condizioniDopo);
+    EXPECT_EQ(b.s.esecuzione.ComandoInCorso, 0);
+    EXPECT_TRUE(b.s.calcolo.Frame1Abilitato);
+    EXPECT_TRUE(b.s.esecuzione.TestoRisposta.empty());
+    EXPECT_TRUE(b.cambi & CambioComandi);
+  }
+}
+
+TEST(SviluppaDaComando, LaBarraAvvisaLaFinestraDelleCondizioniSulSistema) {
+  struct Caso {
+    OrigineSviluppo origine;
+    int modo, tipo;
+    bool avvisata;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{OrigineSviluppo::Barra, 1, 0, true},
+                                                   {OrigineSviluppo::Barra, 3, 0, true},
+                                                   {OrigineSviluppo::Barra, 2, 0, false},
+                                                   {OrigineSviluppo::Barra, 1, 4, false},
+                                                   {OrigineSviluppo::SoloCalcolo, 1, 0, false},
+                                                   {OrigineSviluppo::Menu, 1, 0, false}}) {
+    Banco b;
+    b.Gioca(7);
+    b.s.opzioni.ModoCondizioniSistema = c.modo;
+    b.s.sviluppo.TipoSviluppo = c.tipo;
+    int comandoDurante = -1;
+    b.aMeta = [&](Stato& s) { comandoDurante = s.esecuzione.ComandoInCorso; };
+    EXPECT_EQ(SviluppaDaComando(b.s, b.av, c.origine, b.motore), EsitoSviluppo::Eseguito);
+    EXPECT_EQ(b.sviluppi, 1);
+    EXPECT_EQ(comandoDurante, c.origine == OrigineSviluppo::SoloCalcolo ? 1 : 0);
+    EXPECT_EQ((b.cambi & CambioCondizioniSistema) != 0, c.avvisata);
+    EXPECT_EQ(b.s.esecuzione.ComandoInCorso, 0);
+  }
+}
+
+TEST(SviluppaDaComando, ChiusuraDuranteLoSviluppoEIlTabelloneBloccato) {
+  Banco b;
+  b.Gioca(7);
+  bool frameDurante = true;
+  b.aMeta = [&](Stato& s) {
+    frameDurante = s.calcolo.Frame1Abilitato;
+    s.esecuzione.ChiusuraRichiesta = 200;
+  };
+  // A stop asked during a command's run is spent with it.
+  EXPECT_EQ(SviluppaDaComando(b.s, b.av, OrigineSviluppo::Menu, b.motore), EsitoSviluppo::Eseguito);
+  EXPECT_FALSE(frameDurante);
+  EXPECT_EQ(b.s.esecuzione.ChiusuraRichiesta, 0);
+  EXPECT_TRUE(b.s.calcolo.Frame1Abilitato);
+  EXPECT_TRUE(b.s.comandi.CondizioniInGiocoAbilitata);
+  // The recalculation pass leaves the board alone and reports the close to its loop.
+  b.s.opzioni.CalcoloImmediato = 1;
+  frameDurante = false;
+  EXPECT_EQ(SviluppaDaComando(b.s, b.av, OrigineSviluppo::Ricalcolo, b.motore),
+            EsitoSviluppo::Chiusura);
+  EXPECT_TRUE(frameDurante);
+  EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
+  EXPECT_EQ(b.s.esecuzione.CalcoloInCorso, 0);
+  // A locked forecast keeps its board off after the run.
+  b.s.calcolo.PronosticoBloccato = true;
+  b.s.calcolo.Frame1Abilitato = false;
+  SviluppaDaComando(b.s, b.av, OrigineSviluppo::Barra, b.motore);
+  EXPECT_FALSE(b.s.calcolo.Frame1Abilitato);
+}
+
+TEST(SviluppaDaComando, ImpostazioneSviluppaSoloSeConfermataColCalcoloImmediato) {
+  struct Caso {
+    const char* risposta;
+    int immediato, modoRicalcolo;
+    bool sviluppa;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {"Ok", 1, 1, true}, {"", 1, 1, false}, {"Ok", 0, 1, false}, {"Ok", 1, 0, false}}) {
+    Banco b;
+    b.Gioca(7);
+    b.s.esecuzione.TestoRisposta = c.risposta;
+    b.s.opzioni.CalcoloImmediato = static_cast<std::uint8_t>(c.immediato);
+    b.s.opzioni.ModoRicalcolo = static_cast<std::uint8_t>(c.modoRicalcolo);
+    b.s.calcolo.Frame1Abilitato = false;
+    EXPECT_EQ(SviluppaDaComando(b.s, b.av, OrigineSviluppo::Impostazione, b.motore),
+              c.sviluppa ? EsitoSviluppo::Eseguito : EsitoSviluppo::Nessuno);
+    EXPECT_EQ(b.sviluppi, c.sviluppa ? 1 : 0);
+    EXPECT_TRUE(b.s.calcolo.Frame1Abilitato);
+    EXPECT_TRUE(b.s.esecuzione.TestoRisposta.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zef

@@ -1,0 +1,122 @@
+#include "gui/shell/RegistroComandi.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "core/TestStato.h"
+#include "gui/shell/BarraStrumenti.h"
+#include "gui/shell/KVZZefiranto.h"
+
+namespace zef {
+
+TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  struct Voce {
+    KVZZefiranto::Menu menu;
+    std::vector<const char*> testi;  // "-" a separator
+  };
+  const Voce attese[] = {
+      {KVZZefiranto::MenuSistemi,
+       {"Nuovo", "Apri", "Apri sistemi versione precedente", "Salva", "Salva col nome", "-",
+        "Esci"}},
+      {KVZZefiranto::MenuElaborazione,
+       {"Imposta sistema", "Pronostico statistico", "Sviluppa Colonne", "Condizioni sul sistema"}},
+      {KVZZefiranto::MenuAnalizza, {"Colonne sul video", "Spoglio"}},
+      {KVZZefiranto::MenuArchivio, {"Impostazioni di Ricerca"}},
+      {KVZZefiranto::MenuStampa, {"Stampa schedine", "Stampa tabulato", "Imposta stampa"}},
+      {KVZZefiranto::MenuHelp, {"Informazioni su: KVZ-Ostrana"}},
+      {KVZZefiranto::MenuCondizioni, {}},
+  };
+  for (const Voce& v : attese) {
+    const QList<QAction*> azioni = w.MenuPrincipale(v.menu)->actions();
+    ASSERT_EQ(azioni.size(), static_cast<qsizetype>(v.testi.size())) << v.menu;
+    for (std::size_t i = 0; i < v.testi.size(); ++i) {
+      if (QLatin1String(v.testi[i]) == QLatin1String("-")) {
+        EXPECT_TRUE(azioni[i]->isSeparator());
+        continue;
+      }
+      EXPECT_EQ(azioni[i]->text(), QString::fromUtf8(v.testi[i]));
+      EXPECT_FALSE(azioni[i]->isIconVisibleInMenu());
+    }
+  }
+  struct Tasto {
+    const char* chiave;
+    int tasto;
+  };
+  for (const Tasto& t : {Tasto{"Apri", Qt::Key_F3}, Tasto{"Esci", Qt::Key_F2},
+                         Tasto{"ImpostaSistema", Qt::Key_F11}, Tasto{"SviluppaColonne", Qt::Key_F5},
+                         Tasto{"ColonneVideo", Qt::Key_F6}, Tasto{"Spoglio", Qt::Key_F7},
+                         Tasto{"StampaSchedine", Qt::Key_F8}, Tasto{"Nuovo", 0}})
+    EXPECT_EQ(w.Comandi().Azione(QString::fromLatin1(t.chiave))->shortcut(),
+              QKeySequence(t.tasto))
+        << t.chiave;
+  w.close();
+}
+
+TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  RegistroComandi& c = w.Comandi();
+  QAction* stampa = c.Azione(QStringLiteral("StampaSchedine"));
+  // The menu entry and the toolbar button show the same command.
+  EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuStampa)->actions().contains(stampa));
+  QAction* pulsante = w.Bar()->Pulsante(QStringLiteral("StampaSchedine"));
+  EXPECT_FALSE(stampa->isEnabled());
+  EXPECT_FALSE(pulsante->isEnabled());
+  p.s.calcolo.MenuSistemaAbilitati = true;
+  p.s.notifiche.Segnala(CambioComandi);
+  EXPECT_TRUE(stampa->isEnabled());
+  EXPECT_TRUE(pulsante->isEnabled());
+  // Not built yet: disabled whatever the state.
+  for (const char* k : {"Torta", "PronosticoStatistico", "CondizioniSistema", "Cruciverba"})
+    EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isEnabled()) << k;
+  // Unknown keys are nothing; running them does nothing.
+  EXPECT_EQ(c.Azione(QStringLiteral("Inesistente")), nullptr);
+  c.Esegui(QStringLiteral("Inesistente"));
+
+  // A command runs once, not inside another nor during a run, except the stop; a failing one
+  // ends silently and the windows are told.
+  int eseguiti = 0;
+  std::uint32_t cambi = 0;
+  Ascolto ascolto(p.s.notifiche, [&](std::uint32_t x) { cambi |= x; });
+  QObject contesto;
+  c.Collega(QStringLiteral("Informazioni"), &contesto, [&] {
+    ++eseguiti;
+    c.Esegui(QStringLiteral("Informazioni"));
+    p.s.esecuzione.ComandoInCorso = 1;
+    throw std::runtime_error("guasto");
+  });
+  c.Esegui(QStringLiteral("Informazioni"));
+  EXPECT_EQ(eseguiti, 1);
+  EXPECT_EQ(p.s.esecuzione.ComandoInCorso, 0);
+  EXPECT_TRUE(cambi & CambioComandi);
+  p.s.esecuzione.SviluppoInCorso = 1;
+  c.Esegui(QStringLiteral("Informazioni"));
+  EXPECT_EQ(eseguiti, 1);
+  c.Collega(QStringLiteral("InterrompiElaborazione"), &contesto, [&] { eseguiti += 10; });
+  c.Esegui(QStringLiteral("InterrompiElaborazione"));
+  EXPECT_EQ(eseguiti, 11);
+  p.s.esecuzione.SviluppoInCorso = 0;
+
+  // A push button shows the command; gone with its context, the command does nothing.
+  QPushButton b;
+  c.MostraSuPulsante(&b, QStringLiteral("StatisticheArchivio"));
+  EXPECT_EQ(b.text(), QStringLiteral("St.A"));
+  EXPECT_EQ(b.toolTip(), QStringLiteral("Statistiche sull'archivio"));
+  EXPECT_FALSE(b.isEnabled());
+  {
+    QObject breve;
+    c.Collega(QStringLiteral("ImpostaStampa"), &breve, [&] { eseguiti += 100; });
+  }
+  c.Esegui(QStringLiteral("ImpostaStampa"));
+  EXPECT_EQ(eseguiti, 11);
+  w.close();
+}
+
+}  // namespace zef
