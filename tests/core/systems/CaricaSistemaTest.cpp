@@ -203,6 +203,27 @@ TEST(CaricaSistema, ColonneCheNonSiLegganoAvvisanoENonSiPerdono) {
   }
 }
 
+// Every file made from the longest name the check lets through can be written; one more letter is
+// refused before anything is written, with the notice of any other bad name.
+TEST(CaricaSistema, NomeLungoQuantoIlFileSystemConsente) {
+  Prova p;
+  Sviluppa(p.s, Colonne(9, 20));
+  const std::string lungo(kLunghezzaMassimaNome, 'n');
+  p.s.esecuzione.TestoRisposta = lungo;
+  ASSERT_TRUE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_TRUE(p.avvisi.mostrati.empty());
+  ASSERT_TRUE(LeggiSistema(p.s, p.av));
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
+  p.s.esecuzione.TestoRisposta = lungo + "n";
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].codice, 113);
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, lungo);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.s.dati.Percorso("kvz")),
+                          std::filesystem::directory_iterator()),
+            3);  // the overflow file and the long name's pair
+}
+
 TEST(CaricaSistema, ArchivioNonSiSalva) {
   Prova p;
   p.s.esecuzione.NomeSistema = "archivio";
