@@ -62,6 +62,8 @@ struct Opzioni {
   std::string NomeModelloSchedina;
   std::int16_t TaraturaStampante = 0;
   std::int16_t SpostamentoStampa = 0;
+
+  bool operator==(const Opzioni&) const = default;
 };
 
 // Flags and values that windows and procedures hand to each other.
