@@ -260,27 +260,33 @@ int main(int argc, char** argv) {
       ultimoMiglioramento = passo;
     }
   }
-  if (!s.scoperti.empty()) {
-    std::printf("migliore: %zu scoperti\n", migliore);
-    for (const Riga& r : righeMigliori) {
-      for (int x : r) std::printf("%d ", x);
+  // Rows developed under the group (the rows themselves without it), ascending.
+  auto Sviluppate = [&](const std::vector<Riga>& righe) {
+    std::vector<Riga> tutte;
+    for (const Riga& r : righe)
+      for (int sh = 0; sh < s.orbita; ++sh) {
+        Riga d;
+        for (int x : r) d.push_back(s.Sposta(x, sh));
+        std::sort(d.begin(), d.end());
+        tutte.push_back(d);
+      }
+    return tutte;
+  };
+  auto Stampa = [](const std::vector<Riga>& righe) {
+    for (const Riga& r : righe) {
+      for (size_t i = 0; i < r.size(); ++i) std::printf(i ? " %d" : "%d", r[i]);
       std::printf("\n");
     }
+  };
+  if (!s.scoperti.empty()) {
+    // fixed rows first, as the repair tool expects them
+    std::printf("migliore: %zu scoperti\n", migliore);
+    Stampa(Sviluppate(righeMigliori));
     return 1;
   }
-  std::vector<Riga> tutte;
-  for (const Riga& r : s.righe)
-    for (int sh = 0; sh < s.orbita; ++sh) {
-      Riga d;
-      for (int x : r) d.push_back(s.Sposta(x, sh));
-      std::sort(d.begin(), d.end());
-      tutte.push_back(d);
-    }
+  std::vector<Riga> tutte = Sviluppate(s.righe);
   std::sort(tutte.begin(), tutte.end());
   std::printf("trovata: seme %llu\n", seme);
-  for (const Riga& r : tutte) {
-    for (size_t i = 0; i < r.size(); ++i) std::printf(i ? " %d" : "%d", r[i]);
-    std::printf("\n");
-  }
+  Stampa(tutte);
   return 0;
 }

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
       f << "End\n";
     }
     std::remove(sol.c_str());
-    const std::string cmd = "cbc " + lp + " randomSeed " + std::to_string(seme + giro) +
+    const std::string cmd = "timeout 120 cbc " + lp + " randomSeed " + std::to_string(seme + giro) +
                             " sec 60 threads 1 solve solu " + sol + " > /dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) continue;
     std::ifstream fs(sol);

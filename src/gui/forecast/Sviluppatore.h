@@ -26,6 +26,14 @@ class Sviluppatore : public QDialog {
 
   ImpostazioneSistema& Modello() { return *m_; }
 
+  // Shows the working copies.
+  void Mostra();
+
+ protected:
+  void done(int r) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
   std::array<QRadioButton*, 5> Option1{};
   std::array<QRadioButton*, 2> Option2{};
   std::array<QRadioButton*, 2> OptItaEst{};
@@ -40,15 +48,6 @@ class Sviluppatore : public QDialog {
   QRadioButton* OptImmediato = nullptr;
   QComboBox* Combs = nullptr;
   QPushButton* CmdCosto = nullptr;
-
-  // Shows the working copies.
-  void Mostra();
-
- protected:
-  void done(int r) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
-
- private:
   Stato& s_;
   std::unique_ptr<ImpostazioneSistema> m_;
   bool mostrando_ = false;

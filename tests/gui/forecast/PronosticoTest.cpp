@@ -245,8 +245,8 @@ TEST(Pronostico, ImpostaSistemaConCalcoloImmediato) {
   for (int n = 1; n <= 7; ++n) b.s.pronostico.StatoNumeri[n] = 1;
   w.MostraSviluppatore = [&] {
     Sviluppatore d(b.s, &w);
-    d.Check8->click();
-    d.CalcSviluppo[1]->click();
+    test::Controllo<QCheckBox>(d, QStringLiteral("Check8"))->click();
+    test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo1"))->click();
   };
   Pulsante(w, 4)->click();
   EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
@@ -259,23 +259,23 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
   {
     Sviluppatore d(b.s);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Imposta sistema:"));
-    EXPECT_TRUE(d.Option1[0]->isChecked());
-    EXPECT_FALSE(d.HScroll1->isEnabled());
-    EXPECT_FALSE(d.Combs->isEnabled());
-    EXPECT_EQ(d.CmdCosto->text(), QStringLiteral("0,50"));
-    d.Option1[3]->click();
-    EXPECT_TRUE(d.HScroll1->isEnabled());
-    d.CalcSviluppo[0]->click();  // "Annulla"
+    EXPECT_TRUE(test::Controllo<QRadioButton>(d, QStringLiteral("Option1_0"))->isChecked());
+    EXPECT_FALSE(test::Controllo<QScrollBar>(d, QStringLiteral("HScroll1"))->isEnabled());
+    EXPECT_FALSE(test::Controllo<QComboBox>(d, QStringLiteral("Combs"))->isEnabled());
+    EXPECT_EQ(test::Controllo<QPushButton>(d, QStringLiteral("CmdCosto"))->text(), QStringLiteral("0,50"));
+    test::Controllo<QRadioButton>(d, QStringLiteral("Option1_3"))->click();
+    EXPECT_TRUE(test::Controllo<QScrollBar>(d, QStringLiteral("HScroll1"))->isEnabled());
+    test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo0"))->click();  // "Annulla"
   }
   EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 1);
   {
     Sviluppatore d(b.s);
-    d.Option1[3]->click();
-    d.Text1->setText(QStringLiteral("33.3"));
-    EXPECT_EQ(d.HScroll1->value(), 333);
-    d.TexNumConcorso->setText(QStringLiteral("501"));
-    EXPECT_EQ(d.TexNumConcorso->text(), QStringLiteral("500"));
-    d.CalcSviluppo[1]->click();  // "OK"
+    test::Controllo<QRadioButton>(d, QStringLiteral("Option1_3"))->click();
+    test::Controllo<QLineEdit>(d, QStringLiteral("Text1"))->setText(QStringLiteral("33.3"));
+    EXPECT_EQ(test::Controllo<QScrollBar>(d, QStringLiteral("HScroll1"))->value(), 333);
+    test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->setText(QStringLiteral("501"));
+    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->text(), QStringLiteral("500"));
+    test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo1"))->click();  // "OK"
   }
   EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 4);
   EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, 3);
@@ -284,23 +284,23 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
   EXPECT_EQ(b.s.esecuzione.TestoRisposta, "Ok");
   {
     Sviluppatore d(b.s);
-    EXPECT_TRUE(d.Option1[3]->isChecked());
-    EXPECT_EQ(d.Text1->text(), QStringLiteral("33.3"));
-    d.Check3->click();
-    EXPECT_TRUE(d.Combs->isEnabled());
-    EXPECT_FALSE(d.Option1[0]->isEnabled());
-    d.Combs->setCurrentIndex(6);
-    d.CalcSviluppo[1]->click();
+    EXPECT_TRUE(test::Controllo<QRadioButton>(d, QStringLiteral("Option1_3"))->isChecked());
+    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("Text1"))->text(), QStringLiteral("33.3"));
+    test::Controllo<QCheckBox>(d, QStringLiteral("Check3"))->click();
+    EXPECT_TRUE(test::Controllo<QComboBox>(d, QStringLiteral("Combs"))->isEnabled());
+    EXPECT_FALSE(test::Controllo<QRadioButton>(d, QStringLiteral("Option1_0"))->isEnabled());
+    test::Controllo<QComboBox>(d, QStringLiteral("Combs"))->setCurrentIndex(6);
+    test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo1"))->click();
   }
   EXPECT_EQ(b.s.sviluppo.TipoSviluppo, 7);
   EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, 2);
   EXPECT_EQ(b.s.schermo.Labba[10], "5");
   {
     Sviluppatore d(b.s);
-    EXPECT_TRUE(d.Check3->isChecked());
-    EXPECT_EQ(d.Combs->currentIndex(), 6);
-    d.TexNumConcorso->setText(QString());
-    EXPECT_EQ(d.TexNumConcorso->text(), QStringLiteral("1"));
+    EXPECT_TRUE(test::Controllo<QCheckBox>(d, QStringLiteral("Check3"))->isChecked());
+    EXPECT_EQ(test::Controllo<QComboBox>(d, QStringLiteral("Combs"))->currentIndex(), 6);
+    test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->setText(QString());
+    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->text(), QStringLiteral("1"));
   }
 }
 

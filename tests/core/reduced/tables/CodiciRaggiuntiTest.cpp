@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -81,6 +82,36 @@ TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
     }
   }
   EXPECT_EQ(assenti, kAncoraAssenti);
+}
+
+TEST(CodiciRaggiunti, TotaliDelleFamiglieComplete) {
+  // Families whose every member is in the data: tables and rows in all, as quoted.
+  struct Famiglia {
+    const char* forma;  // printf form of the code, N in two digits
+    int da, a, passo;
+    std::vector<int> salta;
+    int tabelle, righe;
+  };
+  for (const Famiglia& f : std::initializer_list<Famiglia>{
+           // 2 out of 5 (the table for 12 numbers is counted apart: the quoted family sent 12 to 11)
+           {"R5N%02dF0G25V01", 9, 48, 1, {12}, 39, 553},
+           {"R5N%02dF0G25V01", 12, 12, 1, {}, 1, 2},
+           // 1 out of 2 for even N; 48 is kept under the code of its twin with four fixed numbers
+           {"R2N%02dF0G12V01", 4, 46, 2, {}, 22, 299 - 24},
+           {"R6N%02dF4G56V01", 48, 48, 1, {}, 1, 24}}) {
+    int tabelle = 0, righe = 0;
+    for (int n = f.da; n <= f.a; n += f.passo) {
+      if (std::find(f.salta.begin(), f.salta.end(), n) != f.salta.end()) continue;
+      char codice[16];
+      std::snprintf(codice, sizeof codice, f.forma, n);
+      const auto* r = RigheTabellaRidotto(codice);
+      ASSERT_NE(r, nullptr) << codice;
+      ++tabelle;
+      righe += static_cast<int>(r->size());
+    }
+    EXPECT_EQ(tabelle, f.tabelle) << f.forma;
+    EXPECT_EQ(righe, f.righe) << f.forma;
+  }
 }
 
 }  // namespace
