@@ -74,6 +74,7 @@ struct StatoEsecuzione {
   std::int32_t ModificheNonSalvate = 0;
   std::uint8_t CondizioniModificate = 0;
   std::uint8_t CondizioneCambiata = 0;
+  std::int32_t CondizioneCorrente = 0;  // the condition an editor window starts from
   std::int32_t ParametroComune = 0;
   std::string TestoRisposta;
   std::uint8_t FinestraChiamante = 0;

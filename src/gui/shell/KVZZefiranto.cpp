@@ -19,6 +19,8 @@
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/spoglio.h"
+#include "gui/conditions/CondizioniInGioco.h"
+#include "gui/conditions/MenuCondizioni.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
@@ -65,6 +67,7 @@ void KVZZefiranto::CreaMenu() {
     else
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
+  CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
@@ -103,6 +106,7 @@ bool KVZZefiranto::Carica(Forum* splash) {
   CapitoloNome(s);
   CalcolaRitardiNumeri(s);
   CaricaPronostico(*this);
+  CaricaCondizioniInGioco(*this, finestre_.Trova<Pronostico>());
   LeggiCoordinateSchedina(s);
   ContaEstrazioniArchivio(s);
   AggiornaTesti();

@@ -30,7 +30,6 @@ TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
       {KVZZefiranto::MenuArchivio, {"Impostazioni di Ricerca"}},
       {KVZZefiranto::MenuStampa, {"Stampa schedine", "Stampa tabulato", "Imposta stampa"}},
       {KVZZefiranto::MenuHelp, {"Informazioni su: KVZ-Ostrana"}},
-      {KVZZefiranto::MenuCondizioni, {}},
   };
   for (const Voce& v : attese) {
     const QList<QAction*> azioni = w.MenuPrincipale(v.menu)->actions();

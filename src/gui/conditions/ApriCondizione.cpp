@@ -1,0 +1,50 @@
+#include "gui/conditions/ApriCondizione.h"
+
+#include <map>
+
+#include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+std::map<std::string, ApriEditore>& Editori() {
+  static std::map<std::string, ApriEditore> e;
+  return e;
+}
+
+bool Apri(Stato& s, const std::string& editor, int condizione, QWidget* parent) {
+  auto it = Editori().find(editor);
+  if (it == Editori().end() || !it->second) return false;
+  if (condizione != kCondizioneMantenuta) s.esecuzione.CondizioneCorrente = condizione;
+  // Copied: the editor may register or drop windows while it is open.
+  const ApriEditore apri = it->second;
+  apri(s, parent);
+  return true;
+}
+
+}  // namespace
+
+void RegistraEditore(const std::string& editor, ApriEditore apri) {
+  Editori()[editor] = std::move(apri);
+}
+
+void DimenticaEditore(const std::string& editor) { Editori().erase(editor); }
+
+bool EditoreDisponibile(const std::string& editor) {
+  auto it = Editori().find(editor);
+  return it != Editori().end() && it->second;
+}
+
+bool ApriCondizione(Stato& s, int n, QWidget* parent) {
+  const DescrittoreCondizione& d = Condizione(n);
+  if (!d.Esiste() || d.Editor.empty()) return false;
+  return Apri(s, d.Editor, n, parent);
+}
+
+bool ApriGruppo(Stato& s, const GruppoCondizioni& g, bool daMenu, QWidget* parent) {
+  return Apri(s, g.Editor, daMenu ? g.CondizioneMenu : g.CondizioneGriglia, parent);
+}
+
+}  // namespace zef

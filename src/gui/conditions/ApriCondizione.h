@@ -1,0 +1,30 @@
+#pragma once
+// The one way into a condition's editor. Each editor window registers itself under the window
+// name the condition catalogue gives it; the conditions-in-play grid, the "Condizioni" menu and
+// the other windows open an editor only through here. A name nobody registered opens nothing,
+// and the views show its entry disabled.
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace zef {
+
+struct Stato;
+struct GruppoCondizioni;
+
+// Shows the editor window (modal: returns when it closes).
+using ApriEditore = std::function<void(Stato& s, QWidget* parent)>;
+
+void RegistraEditore(const std::string& editor, ApriEditore apri);
+// Drops a registration (tests).
+void DimenticaEditore(const std::string& editor);
+bool EditoreDisponibile(const std::string& editor);
+
+// Opens the editor of condition n with CondizioneCorrente = n; false when n has no editor built.
+bool ApriCondizione(Stato& s, int n, QWidget* parent);
+// Opens the editor of a grid cell or menu item: CondizioneCorrente as the group says (from the
+// grid or from the menu), left as it was where the group keeps it.
+bool ApriGruppo(Stato& s, const GruppoCondizioni& g, bool daMenu, QWidget* parent);
+
+}  // namespace zef

@@ -1,0 +1,222 @@
+#include "gui/conditions/CondizioniInGioco.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/CondizioniInGioco.h"
+#include "core/development/CicloRicalcolo.h"
+#include "core/state/Stato.h"
+#include "gui/conditions/ApriCondizione.h"
+#include "gui/platform/PosizioneFinestra.h"
+#include "gui/shell/KVZZefiranto.h"
+
+namespace zef {
+
+namespace {
+
+constexpr int kRighe = 21;
+const QColor kStrumento(192, 255, 192);
+const QColor kGrigio(159, 159, 159);
+const QColor kGiallo(255, 255, 128);
+const QColor kRosso(255, 0, 0);
+
+QColor Colore(MarcaGruppo m) {
+  switch (m) {
+    case MarcaGruppo::InGioco: return kGrigio;
+    case MarcaGruppo::Avviso: return kGiallo;
+    case MarcaGruppo::MembroFuori: return kRosso;
+    case MarcaGruppo::Standard: break;
+  }
+  return QColor(Qt::white);
+}
+
+QString TestoVoce(int n, bool attiva) {
+  return QString::fromStdString(Condizione(n).Didascalia) +
+         (attiva ? QStringLiteral(" attivata") : QStringLiteral(" disattivata"));
+}
+
+}  // namespace
+
+CondizioniInGioco::CondizioniInGioco(Stato& s, Avanzamento* avanzamento, QWidget* parent)
+    : QMdiSubWindow(parent), s_(s), av_(avanzamento) {
+  setObjectName(QStringLiteral("CondizioniInGioco"));
+  setWindowTitle(QStringLiteral("Condizioni:"));
+  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  auto* corpo = new QWidget(this);
+  auto* v = new QVBoxLayout(corpo);
+  v->setContentsMargins(2, 2, 2, 2);
+  griglia_ = new QTableWidget(kRighe, 2, corpo);
+  griglia_->setObjectName(QStringLiteral("MSFlexGrid3"));
+  griglia_->horizontalHeader()->hide();
+  griglia_->verticalHeader()->hide();
+  griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
+  griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  griglia_->setMouseTracking(true);
+  // Wide enough for the longest caption of each column in the font of the desktop.
+  int larghezze[2] = {110, 110};
+  const QFontMetrics fm(griglia_->font());
+  for (const GruppoCondizioni& g : GruppiCondizioni())
+    if (g.Colonna == 0 || g.Colonna == 1)
+      larghezze[g.Colonna] = std::max(
+          larghezze[g.Colonna], fm.horizontalAdvance(QString::fromStdString(g.Didascalia)) + 16);
+  const int altezza = fm.height() + 6;
+  griglia_->setColumnWidth(0, larghezze[0]);
+  griglia_->setColumnWidth(1, larghezze[1]);
+  for (int r = 0; r < kRighe; ++r) griglia_->setRowHeight(r, altezza);
+  for (const GruppoCondizioni& g : GruppiCondizioni()) {
+    auto* it = new QTableWidgetItem(QString::fromStdString(g.Didascalia));
+    it->setTextAlignment(Qt::AlignCenter);
+    if (g.Strumento) it->setBackground(kStrumento);
+    griglia_->setItem(g.Riga, g.Colonna, it);
+  }
+  griglia_->setFixedSize(larghezze[0] + larghezze[1] + 2 * griglia_->frameWidth(),
+                         kRighe * altezza + 2 * griglia_->frameWidth());
+  griglia_->viewport()->installEventFilter(this);
+  griglia_->installEventFilter(this);
+  v->addWidget(griglia_);
+  modificato_ = new QLabel(QStringLiteral("Condizioni Modificate:"), corpo);
+  modificato_->setObjectName(QStringLiteral("LabModifichato"));
+  modificato_->setToolTip(QStringLiteral(" Condizioni modificate dall'ultimo sviluppo effettuato: "));
+  v->addWidget(modificato_);
+  setWidget(corpo);
+  ascolto_ = Ascolto(s_.notifiche, [this](std::uint32_t) { MostraCondizioniAttive(); });
+  MostraCondizioniAttive();
+  RipristinaPosizione(*this, s_, 41);
+}
+
+void CondizioniInGioco::MostraCondizioniAttive() {
+  const auto marche = zef::MarcheCondizioniAttive(s_);
+  const auto gruppi = GruppiCondizioni();
+  for (size_t i = 0; i < gruppi.size() && i < marche.size(); ++i) {
+    QTableWidgetItem* it = griglia_->item(gruppi[i].Riga, gruppi[i].Colonna);
+    if (!it) continue;
+    // An editor not built yet: the caption reads grey and a left click opens nothing.
+    it->setForeground(EditoreDisponibile(gruppi[i].Editor) ? QColor(Qt::black)
+                                                           : QColor(120, 120, 120));
+    if (!gruppi[i].Strumento) it->setBackground(Colore(marche[i].marca));
+  }
+  modificato_->setVisible(s_.calcolo.EtichettaModificheVisibile);
+  setEnabled(s_.comandi.CondizioniInGiocoAbilitata);
+}
+
+void CondizioniInGioco::Apri(int colonna, int riga, bool daTastiera) {
+  const GruppoCondizioni* g = GruppoDellaCella(colonna, riga);
+  if (!g) return;
+  s_.esecuzione.ChiusuraRichiesta = 0;
+  s_.esecuzione.CondizioneCambiata = 0;
+  s_.esecuzione.FinestraChiamante = 0;
+  if (!daTastiera && s_.esecuzione.CalcoloInCorso == 1) return;
+  if (ApriGruppo(s_, *g, false, this) && g->Editor == "livellazione") {
+    s_.esecuzione.CondizioneCorrente = 87;
+    MostraCondizioniAttive();
+  }
+}
+
+void CondizioniInGioco::Interruttore(int colonna, int riga, const QPoint& pos) {
+  const GruppoCondizioni* g = GruppoDellaCella(colonna, riga);
+  if (!g) return;
+  auto& ese = s_.esecuzione;
+  ese.ChiusuraRichiesta = 0;
+  ese.CondizioneCambiata = 0;
+  ese.FinestraChiamante = 0;
+  const int numeri = s_.gioco.NumeriGioco;
+  switch (InterruttoreDelGruppo(*g)) {
+    case zef::Interruttore::Nessuno:
+      return;
+    case zef::Interruttore::Diretto:
+      if (CommutaCondizione(s_, g->Condizioni().front())) ese.CondizioneCambiata = 1;
+      break;
+    case zef::Interruttore::Menu: {
+      const std::vector<int> membri = g->Condizioni();
+      bool qualcuno = false;
+      for (int c : membri) qualcuno = qualcuno || CondizioneConValori(s_.condizioni, c, numeri);
+      if (!qualcuno) return;
+      delete menu_;
+      menu_ = new QMenu(this);
+      menu_->setObjectName(QStringLiteral("MenuGruppo"));
+      for (int c : membri) {
+        const bool attiva = s_.condizioni.CondizioneAttiva[static_cast<size_t>(c)] == 1;
+        QAction* a = menu_->addAction(TestoVoce(c, attiva));
+        a->setObjectName(QStringLiteral("Voce%1").arg(c));
+        a->setCheckable(true);
+        a->setChecked(attiva);
+        a->setEnabled(CondizioneConValori(s_.condizioni, c, numeri));
+        connect(a, &QAction::triggered, this, [this, c] {
+          if (CommutaCondizione(s_, c)) s_.esecuzione.CondizioneCambiata = 1;
+        });
+      }
+      QAction* tutto = menu_->addAction(QStringLiteral("Tutto attivato"));
+      tutto->setObjectName(QStringLiteral("TuttoAttivato"));
+      QAction* niente = menu_->addAction(QStringLiteral("Tutto disattivato"));
+      niente->setObjectName(QStringLiteral("TuttoDisattivato"));
+      connect(tutto, &QAction::triggered, this, [this, g] {
+        if (CommutaGruppo(s_, *g, true)) s_.esecuzione.CondizioneCambiata = 1;
+      });
+      connect(niente, &QAction::triggered, this, [this, g] {
+        if (CommutaGruppo(s_, *g, false)) s_.esecuzione.CondizioneCambiata = 1;
+      });
+      menu_->exec(pos);
+      break;
+    }
+  }
+  if (ese.CondizioneCambiata == 1) DopoCambio();
+}
+
+void CondizioniInGioco::DopoCambio() {
+  if (s_.esecuzione.SistemaSviluppato) s_.esecuzione.CondizioniModificate = 1;
+  MostraCondizioniAttive();
+  if (av_) CicloRicalcolo(s_, *av_);
+}
+
+bool CondizioniInGioco::eventFilter(QObject* o, QEvent* e) {
+  if (!griglia_) return QMdiSubWindow::eventFilter(o, e);
+  if (o == griglia_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    const QModelIndex i = griglia_->indexAt(m->position().toPoint());
+    if (!i.isValid()) return false;
+    griglia_->setCurrentCell(i.row(), i.column());
+    if (m->button() == Qt::LeftButton) Apri(i.column(), i.row(), false);
+    if (m->button() == Qt::RightButton) Interruttore(i.column(), i.row(), m->globalPosition().toPoint());
+    return true;
+  }
+  if (o == griglia_ && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
+      Apri(griglia_->currentColumn(), griglia_->currentRow(), true);
+      return true;
+    }
+  }
+  return QMdiSubWindow::eventFilter(o, e);
+}
+
+void CondizioniInGioco::closeEvent(QCloseEvent* e) {
+  // Open from start-up to shutdown: the close box only keeps the place.
+  MemorizzaPosizione(*this, s_, 41);
+  if (s_.esecuzione.ChiusuraRichiesta == 100) {
+    e->accept();
+    return;
+  }
+  e->ignore();
+}
+
+void CaricaCondizioniInGioco(KVZZefiranto& principale, Avanzamento* avanzamento) {
+  Stato& s = principale.stato();
+  CondizioniInGioco& w = principale.Finestre().Ottieni<CondizioniInGioco>(
+      [&] { return new CondizioniInGioco(s, avanzamento, nullptr); });
+  if (!w.mdiArea()) principale.Area()->addSubWindow(&w);
+  w.showNormal();
+}
+
+}  // namespace zef

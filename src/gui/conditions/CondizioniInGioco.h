@@ -1,0 +1,53 @@
+#pragma once
+// "Condizioni:": the map of the condition setting, one cell per group of the catalogue. The cell
+// colours tell what is in play; a left click (or Enter, Space) opens the group's editor, a right
+// click switches the group's conditions in and out of play.
+#include <QMdiSubWindow>
+#include <functional>
+
+#include "core/base/Notifiche.h"
+
+class QLabel;
+class QMenu;
+class QTableWidget;
+
+namespace zef {
+
+struct Stato;
+struct GruppoCondizioni;
+class Avanzamento;
+class KVZZefiranto;
+
+class CondizioniInGioco : public QMdiSubWindow {
+  Q_OBJECT
+ public:
+  CondizioniInGioco(Stato& s, Avanzamento* avanzamento, QWidget* parent = nullptr);
+
+  // Paints the marks of the groups from the state (also on every change notice).
+  void MostraCondizioniAttive();
+  // The right click of a cell: a direct switch, or the group's pop-up menu at pos.
+  void Interruttore(int colonna, int riga, const QPoint& pos);
+  // The left click, Enter or Space.
+  void Apri(int colonna, int riga, bool daTastiera);
+  // The pop-up of the last right click (tests), nullptr before any.
+  QMenu* MenuGruppo() const { return menu_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void DopoCambio();
+
+  Stato& s_;
+  Avanzamento* av_;
+  QTableWidget* griglia_ = nullptr;  // the frame filters events before the grid exists
+  QLabel* modificato_ = nullptr;
+  QMenu* menu_ = nullptr;
+  Ascolto ascolto_;
+};
+
+// Creates the window inside the main window and shows it.
+void CaricaCondizioniInGioco(KVZZefiranto& principale, Avanzamento* avanzamento);
+
+}  // namespace zef

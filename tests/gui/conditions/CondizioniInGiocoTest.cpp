@@ -1,0 +1,176 @@
+// The conditions-in-play window: the grid from the catalogue, its marks, the opener and the
+// switches; and the "Condizioni" menu of the main window.
+#include "gui/conditions/CondizioniInGioco.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "gui/Controlli.h"
+#include "core/TestStato.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
+#include "gui/conditions/ApriCondizione.h"
+#include "gui/shell/KVZZefiranto.h"
+
+namespace zef {
+namespace {
+
+QColor Sfondo(QTableWidget& g, int colonna, int riga) {
+  return g.item(riga, colonna)->background().color();
+}
+
+TEST(CondizioniInGiocoFinestra, GrigliaEMarche) {
+  test::StatoInMemoria p;
+  CondizioniInGioco w(p.s, nullptr);
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid3"));
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->rowCount(), 21);
+  ASSERT_EQ(g->columnCount(), 2);
+  for (const GruppoCondizioni& gr : GruppiCondizioni())
+    EXPECT_EQ(g->item(gr.Riga, gr.Colonna)->text().toStdString(), gr.Didascalia);
+  EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("Baricentro"));
+  EXPECT_EQ(g->item(20, 1)->text(), QStringLiteral("Livelli"));
+  EXPECT_EQ(Sfondo(*g, 0, 19), QColor(192, 255, 192));
+  EXPECT_EQ(Sfondo(*g, 1, 17), QColor(192, 255, 192));
+  EXPECT_EQ(Sfondo(*g, 0, 3), QColor(Qt::white));
+
+  // The marks follow the state on a change notice.
+  p.s.condizioni.CondizioneAttiva[46] = 1;
+  p.s.condizioni.ValoriCondizione[46][1] = 1;
+  p.s.notifiche.Segnala(CambioCondizioni);
+  EXPECT_EQ(Sfondo(*g, 0, 3), QColor(159, 159, 159));
+  p.s.condizioni.ValoriCondizione[47][3] = 1;
+  p.s.notifiche.Segnala(CambioCondizioni);
+  EXPECT_EQ(Sfondo(*g, 0, 3), QColor(255, 255, 128));
+  p.s.condizioni.MembriLink[2][20] = 1;
+  p.s.notifiche.Segnala(CambioCondizioni);
+  EXPECT_EQ(Sfondo(*g, 1, 18), QColor(255, 0, 0));
+
+  auto* etichetta = test::Controllo<QLabel>(w, QStringLiteral("LabModifichato"));
+  w.show();
+  EXPECT_FALSE(etichetta->isVisible());
+  p.s.calcolo.EtichettaModificheVisibile = true;
+  p.s.notifiche.Segnala(CambioCondizioni);
+  EXPECT_TRUE(etichetta->isVisible());
+  // The close box keeps the window.
+  EXPECT_FALSE(w.close());
+}
+
+TEST(CondizioniInGiocoFinestra, ApreSoloEditoriCostruiti) {
+  test::StatoInMemoria p;
+  int aperture = 0, numero = -1;
+  RegistraEditore("ConBuconero", [&](Stato& s, QWidget*) {
+    ++aperture;
+    numero = s.esecuzione.CondizioneCorrente;
+  });
+  CondizioniInGioco w(p.s, nullptr);
+  p.s.esecuzione.CondizioneCorrente = 7;
+  w.Apri(0, 16, false);  // "Pari"
+  EXPECT_EQ(aperture, 1);
+  EXPECT_EQ(numero, 1);
+  // A window not built yet opens nothing and leaves the number alone.
+  p.s.esecuzione.CondizioneCorrente = 7;
+  w.Apri(0, 2, false);
+  EXPECT_EQ(p.s.esecuzione.CondizioneCorrente, 7);
+  // Cells outside the grid, and a left click during a recalculation.
+  w.Apri(2, 0, false);
+  w.Apri(0, 21, true);
+  w.Apri(-1, -1, true);
+  p.s.esecuzione.CalcoloInCorso = 1;
+  w.Apri(0, 16, false);
+  EXPECT_EQ(aperture, 1);
+  w.Apri(0, 16, true);  // the keys open even then
+  EXPECT_EQ(aperture, 2);
+  // The opener on the condition number.
+  p.s.esecuzione.CondizioneCorrente = 0;
+  EXPECT_TRUE(ApriCondizione(p.s, 14, nullptr));
+  EXPECT_EQ(aperture, 3);
+  EXPECT_EQ(numero, 14);
+  EXPECT_FALSE(ApriCondizione(p.s, 111, nullptr));
+  EXPECT_FALSE(ApriCondizione(p.s, 500, nullptr));
+  DimenticaEditore("ConBuconero");
+  EXPECT_FALSE(ApriCondizione(p.s, 14, nullptr));
+}
+
+TEST(CondizioniInGiocoFinestra, InterruttoriDellaGriglia) {
+  test::StatoInMemoria p;
+  ImpostazioneCondizioni& imp = p.s.condizioni;
+  CondizioniInGioco w(p.s, nullptr);
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid3"));
+  // "Gemelli" switches directly, only with values.
+  w.Interruttore(0, 12, QPoint());
+  EXPECT_EQ(imp.CondizioneAttiva[12], 0);
+  EXPECT_EQ(p.s.esecuzione.CondizioneCambiata, 0);
+  imp.ValoriCondizione[12][2] = 1;
+  p.s.esecuzione.SistemaSviluppato = true;
+  w.Interruttore(0, 12, QPoint());
+  EXPECT_EQ(imp.CondizioneAttiva[12], 1);
+  EXPECT_EQ(p.s.esecuzione.CondizioniModificate, 1);
+  EXPECT_EQ(Sfondo(*g, 0, 12), QColor(159, 159, 159));
+  // "Pari": a menu with both members; only 2 holds values; its item switches it.
+  imp.ValoriCondizione[2][1] = 1;
+  QTimer::singleShot(0, [&] {
+    QMenu* m = w.MenuGruppo();
+    ASSERT_NE(m, nullptr);
+    auto* v1 = m->findChild<QAction*>(QStringLiteral("Voce1"));
+    auto* v2 = m->findChild<QAction*>(QStringLiteral("Voce2"));
+    ASSERT_TRUE(v1 && v2);
+    EXPECT_FALSE(v1->isEnabled());
+    EXPECT_TRUE(v2->isEnabled());
+    EXPECT_FALSE(v2->isChecked());
+    v2->trigger();
+    m->close();
+  });
+  w.Interruttore(0, 16, QPoint(10, 10));
+  EXPECT_EQ(imp.CondizioneAttiva[2], 1);
+  EXPECT_EQ(p.s.esecuzione.CondizioneCambiata, 1);
+  EXPECT_EQ(Sfondo(*g, 0, 16), QColor(159, 159, 159));
+  // Cells without a switch, and outside the grid.
+  for (auto [c, r] : {std::pair{0, 3}, {1, 4}, {1, 18}, {1, 20}, {0, 19}, {5, 5}, {0, -1}})
+    w.Interruttore(c, r, QPoint());
+}
+
+TEST(CondizioniInGiocoFinestra, DalMenuPrincipale) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  w.show();
+  auto* finestra = w.findChild<CondizioniInGioco*>(QStringLiteral("CondizioniInGioco"));
+  ASSERT_NE(finestra, nullptr);
+  EXPECT_TRUE(finestra->isVisible());
+  QMenu* m = w.MenuPrincipale(KVZZefiranto::MenuCondizioni);
+  ASSERT_TRUE(m->menuAction()->isVisible());
+  QStringList testi;
+  for (QAction* a : m->actions()) testi << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  ASSERT_EQ(testi.size(), 44);
+  EXPECT_EQ(testi.front(), QStringLiteral("Baricentro"));
+  EXPECT_EQ(testi[39], QStringLiteral("-"));
+  EXPECT_EQ(testi[42], QStringLiteral("-"));
+  EXPECT_EQ(testi.back(), QStringLiteral("Livello"));
+  // Not built: disabled, still listed. Ticks follow the marks.
+  auto* pari = test::Controllo<QAction>(w, QStringLiteral("CondProgramma17"));
+  EXPECT_FALSE(pari->isEnabled());
+  EXPECT_FALSE(pari->isChecked());
+  p.s.condizioni.CondizioneAttiva[1] = 1;
+  p.s.notifiche.Segnala(CambioCondizioni);
+  EXPECT_TRUE(pari->isChecked());
+  int aperture = 0;
+  RegistraEditore("ConBuconero", [&](Stato& s, QWidget*) {
+    ++aperture;
+    EXPECT_EQ(s.esecuzione.CondizioneCorrente, 1);
+  });
+  p.s.notifiche.Segnala(CambioComandi);
+  EXPECT_TRUE(pari->isEnabled());
+  pari->trigger();
+  EXPECT_EQ(aperture, 1);
+  EXPECT_TRUE(pari->isChecked());  // a click opens, it does not switch
+  DimenticaEditore("ConBuconero");
+}
+
+}  // namespace
+}  // namespace zef
