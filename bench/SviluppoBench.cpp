@@ -2,64 +2,43 @@
 // fixed numbers, filter columns, odd/even patterns, a link and level bounds.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <random>
-#include <string>
-
+#include "Banco.h"
+#include "core/engines/SwiluppoRid.h"
 #include "core/base/Avanzamento.h"
+#include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/SviluppoS.h"
-#include "core/shell/Avvio.h"
-#include "core/state/Stato.h"
 
 namespace zef {
 namespace {
 
-// Peak resident memory of the process in kB.
-double PiccoMemoriaKB() {
-  std::ifstream f("/proc/self/status");
-  std::string riga;
-  while (std::getline(f, riga))
-    if (riga.rfind("VmHWM:", 0) == 0) return std::stod(riga.substr(6));
-  return 0;
-}
+using bench::Banco;
+using bench::kColonne48;
 
-struct Banco {
-  std::filesystem::path cartella;
-  std::unique_ptr<Stato> s = std::make_unique<Stato>();
-  Banco() {
-    cartella = std::filesystem::temp_directory_path() /
-               ("zef-bench-" + std::to_string(std::random_device{}()));
-    s->dati = CartellaDati(cartella);
-    s->dati.Prepara();
-    PreparaStatoIniziale(*s);
-    s->colonne.Dimensiona(DepositoColonne::kCapacitaIniziale);
-    for (int n = 1; n <= 48; ++n) s->pronostico.StatoNumeri[n] = 1;
-  }
-  ~Banco() {
-    std::error_code ec;
-    std::filesystem::remove_all(cartella, ec);
-  }
-};
-
-void Esegui(benchmark::State& state, Banco& b) {
+// One development per iteration; the accepted count must match the stored figure.
+void Esegui(benchmark::State& state, Banco& b, int64_t attese) {
   AvanzamentoMuto av;
   for (auto _ : state) {
     SviluppoS(*b.s, av);
     benchmark::DoNotOptimize(b.s->colonne.ColonneTotali);
   }
-  state.SetItemsProcessed(state.iterations() * 12271512);
+  state.SetItemsProcessed(state.iterations() * kColonne48);
   // Seconds per column, shown in ns by the reporter's unit prefix.
   state.counters["per_colonna"] = benchmark::Counter(
-      12271512, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["colonne"] = static_cast<double>(b.s->colonne.ColonneTotali);
-  state.counters["picco_MB"] = PiccoMemoriaKB() / 1024.0;
+      kColonne48, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  bench::RiportaPicco(state);
+  bench::Verifica(state, b.s->colonne.ColonneTotali, attese);
+}
+
+// A light condition: the first shape condition with the values 1..5.
+void CondizioneLeggera(ImpostazioneCondizioni& imp) {
+  imp.CondizioneAttiva[1] = 1;
+  for (int v = 1; v <= 5; ++v) imp.ValoriCondizione[1][v] = 1;
 }
 
 void BM_QuarantottoSenzaCondizioni(benchmark::State& state) {
   Banco b;
-  Esegui(state, b);
+  Esegui(state, b, kColonne48);
 }
 BENCHMARK(BM_QuarantottoSenzaCondizioni)->Unit(benchmark::kMillisecond);
 
@@ -108,21 +87,21 @@ void ImpostazioneSenzaRecuperi(Stato& s) {
 void BM_QuarantottoFiltriSenzaRecuperi(benchmark::State& state) {
   Banco b;
   ImpostazioneSenzaRecuperi(*b.s);
-  Esegui(state, b);
+  Esegui(state, b, 11708264);
 }
 BENCHMARK(BM_QuarantottoFiltriSenzaRecuperi)->Unit(benchmark::kMillisecond);
 
 void BM_QuarantottoImpostazioneMista(benchmark::State& state) {
   Banco b;
   ImpostazioneMista(*b.s, false);
-  Esegui(state, b);
+  Esegui(state, b, 11669736);
 }
 BENCHMARK(BM_QuarantottoImpostazioneMista)->Unit(benchmark::kMillisecond);
 
 void BM_QuarantottoMistaConFissa(benchmark::State& state) {
   Banco b;
   ImpostazioneMista(*b.s, true);
-  Esegui(state, b);
+  Esegui(state, b, 1458019);
 }
 BENCHMARK(BM_QuarantottoMistaConFissa)->Unit(benchmark::kMillisecond);
 
@@ -170,7 +149,7 @@ void ImpostazioneMisure(Stato& s) {
 void BM_QuarantottoMisure(benchmark::State& state) {
   Banco b;
   ImpostazioneMisure(*b.s);
-  Esegui(state, b);
+  Esegui(state, b, 8524717);
 }
 BENCHMARK(BM_QuarantottoMisure)->Unit(benchmark::kMillisecond);
 
@@ -240,44 +219,241 @@ void ImpostazioneSecondoPasso(Stato& s) {
 void BM_QuarantottoSecondoPasso(benchmark::State& state) {
   Banco b;
   ImpostazioneSecondoPasso(*b.s);
-  Esegui(state, b);
+  Esegui(state, b, 10965267);
 }
 BENCHMARK(BM_QuarantottoSecondoPasso)->Unit(benchmark::kMillisecond);
+
+// One condition of every family in play, with ranges wide enough that most columns pass: the
+// measure families, the second-pass families, filter columns, odd/even patterns in a link, a
+// point link, AND/OR boxes and level bounds.
+void ImpostazioneOgniFamiglia(Stato& s) {
+  ImpostazioneCondizioni& imp = s.condizioni;
+  StatoArchivio& a = s.archivio;
+  auto consenti = [](auto& riga, int da, int fino, uint8_t marca = 1) {
+    for (int v = da; v <= fino; ++v) riga[static_cast<size_t>(v)] = marca;
+  };
+  for (int n = 1; n <= 48; ++n) {
+    a.RitardoCorrente[n] = (n * 7) % 40;
+    a.RitardoAmbata[n] = (n * 11) % 37;
+    a.RitVariUsciti[n] = (n * 5) % 17;
+    a.RitVariIndice[n] = (n * 1373) % 20000;
+    for (int m = n + 1; m <= 48; ++m) a.RitardoAmbo[100 * n + m] = (n * m) % 29;
+  }
+  // Filter columns: eight numbers each, up to four in common, three only as a recovery.
+  imp.CondizioneAttiva[0] = 1;
+  imp.DimensionaColonneFiltro(6);
+  for (int f = 1; f <= 6; ++f) {
+    for (int i = 0; i < 8; ++i) imp.NumeriColonneFiltro[f][1 + (f * 5 + i * 6) % 48] = 1;
+    imp.LivelliPuntiFiltro[f] = {1, 1, 1, 2, 1, 0, 0};
+    imp.ValoriColonneFiltro[0][f][3] = 1;
+    imp.LivelliConsecutiviFiltro[f] = {1, 1, 1, 1, 0, 0, 0};
+  }
+  // Odd/even patterns, two of them in a link that allows one error.
+  for (int k : {1, 2, 3}) {
+    const int n = 50 + k;
+    imp.CondizioneAttiva[n] = 1;
+    for (int p = 1; p <= 6; ++p) imp.SchemiPariDispari[k][p] = static_cast<uint8_t>((p + k) % 2);
+    consenti(imp.ValoriCondizione[n], 1, 6);
+  }
+  imp.LinkAttivo[1] = 1;
+  for (int n : {52, 53}) {
+    imp.MembriLink[1][n] = 1;
+    imp.LinkCondizione[n] = 1;
+  }
+  imp.LimitiLink[1][1] = 1;
+  imp.ErroriLinkMax = 2;
+  imp.LinkSbagliatiMax = 1;
+  // The measure families.
+  for (int n : {111, 114, 115, 119, 126, 128, 110, 131, 108, 147, 1, 7, 12, 23, 34, 92, 143})
+    imp.CondizioneAttiva[n] = 1;
+  consenti(imp.ValoriSomme[1], 60, 240);
+  consenti(imp.ValoriSomme[1], 50, 59, 2);
+  imp.LivelloCondizione[111] = 1;
+  consenti(imp.ValoriSomme[4], 0, 260);
+  consenti(imp.ValoriDistanze[1], 12, 47);
+  consenti(imp.ValoriCaselle[1], 1, 30);
+  consenti(imp.ValoriBaricentro[2], 0, 90);
+  consenti(imp.ValoriSommeCifre[0], 2, 60);
+  consenti(imp.ValoriNumeroCifre, 3, 10);
+  imp.ValoriNumeroCifre[3] = 2;
+  imp.LivelliNumeroCifre[3] = 2;
+  consenti(imp.ValoriPresenzaCifra[0], 0, 3);
+  consenti(imp.ValoriDiffSomme[0], 0, 60);
+  consenti(imp.ValoriDistTraNumeri[3], 1, 47);
+  consenti(imp.ValoriCondizione[1], 1, 6);
+  consenti(imp.ValoriCondizione[7], 0, 3);
+  consenti(imp.ValoriCondizione[12], 0, 4);
+  imp.SchemiSequele[1] = {2, 1, 0, 3, 3, 3, 3};
+  consenti(imp.ValoriCondizione[23], 0, 4);
+  consenti(imp.ValoriCondizione[34], 1, 6);
+  consenti(imp.ValoriCifrePosizione[92 - 88], 0, 9);
+  imp.ValoriCifrePosizione[92 - 88][9] = 2;
+  imp.RighePicchettoSomma = 1;
+  for (int n = 1; n <= 24; ++n) imp.MarchePicchettoSomma[1][n] = 1;
+  imp.IntervalliPicchettoSomma[1][1] = {0, 1, 15000, 15001, 20000};
+  imp.LivelliPicchettoSomma[1][1] = 3;
+  // The second-pass families: runs, decades, comparison, forecast windows, a remainder, units,
+  // consecutive totals, decades plus units and the archive delays 78, 141 and 142.
+  for (int n : {3, 9, 17, 25, 33, 41}) imp.NumeriUguVerticale[n] = 1;
+  for (int n : {38, 45, 46, 49, 102, 62, 63, 79, 141, 142, 78}) imp.CondizioneAttiva[n] = 1;
+  consenti(imp.ValoriCondizione[38], 1, 6);
+  imp.LivelliRecupero[38][1] = 1;
+  consenti(imp.ValoriCondizione[45], 1, 6);
+  consenti(imp.ValoriCondizione[46], 0, 3);
+  consenti(imp.ValoriCondizione[49], 0, 2);
+  consenti(imp.ValoriResti[2], 0, 6);
+  imp.ValoriResti[2][2] = 2;
+  imp.LivelloCondizione[102] = 2;
+  consenti(imp.ValoriCondizione[62], 2, 6);
+  consenti(imp.ValoriCondizione[63], 0, 5);
+  consenti(imp.ValoriDecinePiuUnita, 5, 12);
+  consenti(imp.ValoriRitardoAmbata, 10, 300);
+  imp.LimitiRitardiAmbi[0][1] = 30;
+  imp.LimitiRitardiAmbi[0][2] = 400;
+  imp.LivelliRitardiAmbi[0] = 3;
+  imp.RitVariLimiti[0][1] = 5 * kUnitaValuta;
+  imp.RitVariLimiti[0][2] = 100 * kUnitaValuta;
+  // A point link over two shape conditions.
+  imp.LinkPuntiAttivo[1] = 1;
+  for (int n : {1, 34}) {
+    imp.MembriLinkPunti[1][n] = 1;
+    imp.LinkPuntiCondizione[n] = 1;
+  }
+  imp.LimitiLinkPunti[0][1] = 2;
+  imp.LimitiLinkPunti[1][1] = 12;
+  imp.QuadriSbagliatiMax = 0;
+  // AND/OR boxes: an AND box of four columns and an OR box.
+  imp.QuadroAndOrAttivo[1] = 1;
+  imp.QuadroAndOrTipo[1] = 1;
+  imp.DimensionaQuadro(1, 4);
+  for (int k = 1; k <= 4; ++k) {
+    for (int i = 0; i < 12; ++i) imp.NumeriQuadro[1][k][1 + (k * 7 + i * 4) % 48] = 1;
+    consenti(imp.ValoriQuadriAndOr[1][k], 0, 4);
+  }
+  imp.QuadroAndOrColonneMin[1] = 4;
+  imp.QuadroAndOrAttivo[2] = 1;
+  imp.DimensionaQuadro(2, 3);
+  for (int k = 1; k <= 3; ++k) {
+    for (int i = 0; i < 8; ++i) imp.NumeriQuadro[2][k][1 + (13 + k * 5 + i * 6) % 48] = 1;
+    consenti(imp.ValoriQuadriAndOr[2][k], 0, 3);
+  }
+  imp.QuadroAndOrColonneMin[2] = 1;
+  imp.QuadriOrDaIndovinare[1] = 1;
+  for (int L = 1; L <= 3; ++L) imp.LivelloMax[L] = 3;
+}
+
+// The stored count of the setting above, checked by the reference evaluator's own case.
+constexpr int64_t kOgniFamiglia = 5858397;
+
+void BM_QuarantottoOgniFamiglia(benchmark::State& state) {
+  Banco b;
+  ImpostazioneOgniFamiglia(*b.s);
+  Esegui(state, b, kOgniFamiglia);
+}
+BENCHMARK(BM_QuarantottoOgniFamiglia)->Unit(benchmark::kMillisecond);
+
+// The same with the distribution counting on.
+void BM_QuarantottoOgniFamigliaDistribuzioni(benchmark::State& state) {
+  Banco b;
+  ImpostazioneOgniFamiglia(*b.s);
+  b.s->opzioni.ModoCondizioniSistema = 2;
+  Esegui(state, b, kOgniFamiglia);
+}
+BENCHMARK(BM_QuarantottoOgniFamigliaDistribuzioni)->Unit(benchmark::kMillisecond);
+
+// The plain reference evaluator on every column of the same setting.
+void BM_QuarantottoOgniFamigliaRiferimento(benchmark::State& state) {
+  Banco b;
+  ImpostazioneOgniFamiglia(*b.s);
+  const ContestoControlli ctx = PreparaContesto(*b.s);
+  const auto& numeri = ctx.NumeriInGioco;
+  const int N = static_cast<int>(numeri.size());
+  int64_t accettate = 0;
+  for (auto _ : state) {
+    accettate = 0;
+    ColonnaInEsame c{};
+    TallyColonna t;
+    for (int i1 = 0; i1 < N; ++i1)
+      for (int i2 = i1 + 1; i2 < N; ++i2)
+        for (int i3 = i2 + 1; i3 < N; ++i3)
+          for (int i4 = i3 + 1; i4 < N; ++i4)
+            for (int i5 = i4 + 1; i5 < N; ++i5)
+              for (int i6 = i5 + 1; i6 < N; ++i6) {
+                c = {0, numeri[i1], numeri[i2], numeri[i3], numeri[i4], numeri[i5], numeri[i6]};
+                accettate += ValutaColonnaRiferimento(ctx, c, t).accettata;
+              }
+    benchmark::DoNotOptimize(accettate);
+  }
+  bench::RiportaPicco(state);
+  bench::Verifica(state, accettate, kOgniFamiglia);
+}
+BENCHMARK(BM_QuarantottoOgniFamigliaRiferimento)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every column accepted and counted into the distribution tables.
 void BM_QuarantottoDistribuzioni(benchmark::State& state) {
   Banco b;
   b.s->opzioni.ModoCondizioniSistema = 2;
-  Esegui(state, b);
+  Esegui(state, b, kColonne48);
 }
 BENCHMARK(BM_QuarantottoDistribuzioni)->Unit(benchmark::kMillisecond);
 
 // A difference between columns over 30 numbers with a light condition: columns are compared with
 // the kept ones and reduced in batches.
 void BM_TrentaDifferenzaTre(benchmark::State& state) {
-  Banco b;
-  for (int n = 31; n <= 48; ++n) b.s->pronostico.StatoNumeri[n] = 0;
+  Banco b(30);
   b.s->sviluppo.DifferenzaColonne = static_cast<int32_t>(state.range(0));
-  ImpostazioneCondizioni& imp = b.s->condizioni;
-  imp.CondizioneAttiva[1] = 1;
-  for (int v = 1; v <= 5; ++v) imp.ValoriCondizione[1][v] = 1;
+  CondizioneLeggera(b.s->condizioni);
   AvanzamentoMuto av;
   for (auto _ : state) {
     SviluppoS(*b.s, av);
     benchmark::DoNotOptimize(b.s->colonne.ColonneTotali);
   }
-  state.counters["colonne"] = static_cast<double>(b.s->colonne.ColonneTotali);
+  bench::RiportaPicco(state);
+  const int64_t attese[] = {0, 0, 13725, 703, 73};
+  bench::Verifica(state, b.s->colonne.ColonneTotali, attese[state.range(0)]);
 }
 BENCHMARK(BM_TrentaDifferenzaTre)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The plain development that the difference batches below are measured against.
+void BM_QuarantottoCondizioneLeggera(benchmark::State& state) {
+  Banco b;
+  CondizioneLeggera(b.s->condizioni);
+  Esegui(state, b, 12002320);
+}
+BENCHMARK(BM_QuarantottoCondizioneLeggera)->Unit(benchmark::kMillisecond);
+
 // All 48 numbers with a difference of 2 between columns and a light condition.
 void BM_QuarantottoDifferenzaDue(benchmark::State& state) {
   Banco b;
   b.s->sviluppo.DifferenzaColonne = 2;
-  b.s->condizioni.CondizioneAttiva[1] = 1;
-  for (int v = 1; v <= 5; ++v) b.s->condizioni.ValoriCondizione[1][v] = 1;
-  Esegui(state, b);
+  CondizioneLeggera(b.s->condizioni);
+  Esegui(state, b, 202149);
 }
 BENCHMARK(BM_QuarantottoDifferenzaDue)->Unit(benchmark::kMillisecond);
+
+// The difference pruning of every column of 48 numbers with a difference of 2 and a coverage of
+// 50 %: the integral system is developed (untimed) before each pass.
+void BM_PotaturaQuarantottoDifferenzaDueCopertura50(benchmark::State& state) {
+  Banco b;
+  AvanzamentoMuto av;
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.s->sviluppo.DifferenzaColonne = 1;
+    b.s->sviluppo.CoperturaSistema = 100.0;
+    SviluppoS(*b.s, av);
+    b.s->sviluppo.DifferenzaColonne = 2;
+    b.s->sviluppo.CoperturaSistema = 50.0;
+    state.ResumeTiming();
+    SwiluppoRid(*b.s, av);
+    benchmark::DoNotOptimize(b.s->colonne.ColonneTotali);
+  }
+  state.counters["rappresentate"] = static_cast<double>(b.s->colonne.ColonneRappresentate);
+  bench::RiportaPicco(state);
+  bench::Verifica(state, b.s->colonne.ColonneTotali, 62978);
+}
+BENCHMARK(BM_PotaturaQuarantottoDifferenzaDueCopertura50)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 }  // namespace zef

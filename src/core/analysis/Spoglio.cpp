@@ -198,6 +198,7 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
   bool vincente = false;
   std::array<std::int64_t, 7> perSchedina{};
   std::array<std::int64_t, 3> contatoriBassi{};
+  std::int64_t dalPasso = 0;  // columns since the last progress step
   auto scriviSchedina = [&](bool conLimite) {
     if (usate >= kRigheMassime) {
       if (!conLimite) return;
@@ -245,25 +246,33 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
         }
       }
       if (Ferma(c)) break;
-      bool mostra = false;
+      // The bars follow every column, but the window is told (it repaints and yields) only at the
+      // progress steps: a drawn column that scores 3 in one column of 50 would otherwise yield
+      // hundreds of thousands of times in a large system.
+      ++dalPasso;
+      bool passo = false;
       if (h <= 2) {
         if (++contatoriBassi[h] > intervallo) {
           BarraProporzionale(c, h, totale);
           contatoriBassi[h] = 0;
-          mostra = true;
+          passo = true;
         }
-      } else if (h <= 4) {
-        BarraProporzionale(c, h, totale);
-        mostra = true;
       } else {
-        // The rare classes jump to a fixed height at once, so that a win shows immediately.
-        c.topBarra[h] = h == 5 ? 2220 : 1520;
-        c.altezzaBarra[h] = h == 5 ? 2090 : 2790;
-        c.SpogRis[h] = Conteggio(c.ConteggioPunti[h]);
-        limite = h == 5 ? 4 : std::min(limite, 5);
-        mostra = true;
+        if (h <= 4) {
+          BarraProporzionale(c, h, totale);
+        } else {
+          // The rare classes jump to a fixed height at once, so that a win shows immediately.
+          c.topBarra[h] = h == 5 ? 2220 : 1520;
+          c.altezzaBarra[h] = h == 5 ? 2090 : 2790;
+          c.SpogRis[h] = Conteggio(c.ConteggioPunti[h]);
+          limite = h == 5 ? 4 : std::min(limite, 5);
+        }
+        passo = dalPasso > intervallo;
       }
-      if (mostra && progresso) progresso(h);
+      if (passo) {
+        dalPasso = 0;
+        if (progresso) progresso(h);
+      }
     }
   }
   if (inSchedina >= 1 && inSchedina <= 4) {

@@ -50,8 +50,10 @@ struct CorsaSpoglio {
   std::array<int, 16> OrdineColonna{};
 };
 
-// Called at each progress step with the class whose bar moved; the window repaints and yields,
-// during which the user may set the run state to Stop or Esci.
+// Called at each progress step with the class of the column just counted; the window repaints and
+// yields, during which the user may set the run state to Stop or Esci. Above 2000 columns the
+// steps come about every thousandth of the system, whatever the drawn column scores: the bars
+// and counts in CorsaSpoglio follow every column, the calls do not.
 using ProgressoSpoglio = std::function<void(int classe)>;
 
 // Scores the current system (matrix, then the overflow file). A damaged or missing overflow file

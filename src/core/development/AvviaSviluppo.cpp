@@ -1,13 +1,18 @@
 #include "core/development/AvviaSviluppo.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
+#include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/SvilRicalcolaSistema.h"
 #include "core/engines/SviluppoOrtogonale.h"
 #include "core/engines/SviluppoS.h"
+#include "core/engines/SwiluppoRid.h"
 #include "core/shell/MescolaColonne.h"
 #include "core/state/Stato.h"
+#include "core/systems/ColonneDaRielaborare.h"
 
 namespace zef {
 
@@ -91,6 +96,9 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   if (NumeriGiocati(s) < 6) return;
 
   s.schermo.Labba[5] = "0";
+  // Every run, even one that ends before its engine counts anything (a built-in table developed
+  // whole), starts its clock afresh.
+  AzzeraTempoCalcolo(s);
   // The unset box maxima read 10000 for the run through the run's own bounds (ContestoControlli):
   // the user's stored bounds stay as they are.
   const bool blocca = ese.TestoRisposta == "Blocca";
@@ -108,14 +116,21 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
 
   if (s.sviluppo.TipoSviluppo < 1) {
     if (s.sviluppo.ModoRielaborazione != 0) {
-      // The re-elaboration engine joins here.
+      // A columns file that cannot be read leaves the system as it was and stops here.
+      std::vector<Colonna6> colonne;
+      if (LeggiColonneDaRielaborare(s, colonne))
+        SvilRicalcolaSistema(s, av, colonne);
+      else
+        ese.CalcoloAnnullato = 1;
     } else {
       const int modo = s.opzioni.ModoCondizioniSistema;
       if (modo == 1 || modo == 3) ca.PulsanteSequeleVisibile = true;
       SviluppoS(s, av);
       ca.PulsanteSequeleVisibile = false;
     }
-    // The difference pruning (partial coverage) joins here.
+    const auto& sv = s.sviluppo;
+    if (sv.CoperturaSistema < 100.0 && sv.DifferenzaColonne > 1 && ese.CalcoloAnnullato == 0)
+      SwiluppoRid(s, av);
   } else {
     // An orthogonal type: the main engine when any condition or box is in play, else the
     // orthogonal generator builds the guarantee straight from the forecast.

@@ -4,27 +4,37 @@
 // column. The engine keeps one over the columns in memory for the redundancy test of a
 // difference between columns (m = 7 - D) and for the user's difference (m = shared maximum + 1).
 // Columns hold six different numbers 0..90.
+#include <array>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 namespace zef {
 
+// C(n, k) for n = 0..91, k = 0..6.
+using TabellaBinomiali = std::array<std::array<uint64_t, 7>, 92>;
+const TabellaBinomiali& Binomiali();
+
 class IndiceSottoinsiemi {
  public:
   // m = 1..6.
   explicit IndiceSottoinsiemi(int m);
   void Aggiungi(const uint8_t* colonna);
+  // Forgets every column added.
+  void Svuota();
   // Some m-subset of the column lies in a column added before.
   bool Contiene(const uint8_t* colonna) const;
+  // Some m-subset of the first `quanti` numbers (1..6, all different) lies in a column added
+  // before: the column shares at least m numbers with them.
+  bool ContieneParte(const uint8_t* numeri, int quanti) const;
   // Bit i set when the i-th m-subset of the column (its numbers ascending, subsets in
   // lexicographic order of positions) lies in a column added before.
   uint32_t Presenti(const uint8_t* colonna) const;
 
  private:
-  // Calls f with the key of every m-subset of the column, until f answers true.
+  // Calls f with the key of every m-subset of the first `quanti` numbers, until f answers true.
   template <typename F>
-  bool OgniSottoinsieme(const uint8_t* colonna, F&& f) const;
+  bool OgniSottoinsieme(const uint8_t* colonna, F&& f, int quanti = 6) const;
 
   int m_;
   std::vector<uint64_t> bit_;         // m <= 5: one bit per ranked subset of 0..90

@@ -1,5 +1,7 @@
 #include "core/engines/LottoDifferenza.h"
 
+#include <algorithm>
+
 namespace zef {
 
 namespace {
@@ -8,11 +10,23 @@ namespace {
 // instruction where the processor has it.
 #define ZEF_POPCNT __attribute__((target_clones("popcnt", "default")))
 
+// m1 is null when no row holds a number above 63 (a game of 48 numbers): one word per row.
+
 // Adds to the counters of rows j and j + 1..n - 1 one for each pair (j, k) of close rows.
 ZEF_POPCNT void ContaVicine(const uint64_t* m0, const uint64_t* m1, int32_t* contatori, size_t j,
                             size_t n, int minimo) {
-  const uint64_t a0 = m0[j], a1 = m1[j];
   int32_t vicine = 0;
+  if (!m1) {
+    const uint64_t a0 = m0[j];
+    for (size_t k = j + 1; k < n; ++k) {
+      const int32_t v = __builtin_popcountll(a0 & m0[k]) >= minimo;
+      vicine += v;
+      contatori[k] += v;
+    }
+    contatori[j] += vicine;
+    return;
+  }
+  const uint64_t a0 = m0[j], a1 = m1[j];
   for (size_t k = j + 1; k < n; ++k) {
     const int32_t v = __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
     vicine += v;
@@ -21,18 +35,25 @@ ZEF_POPCNT void ContaVicine(const uint64_t* m0, const uint64_t* m1, int32_t* con
   contatori[j] += vicine;
 }
 
-// Rows 0..n - 1 close to the row of bits (a0, a1).
-ZEF_POPCNT int32_t QuanteVicine(const uint64_t* m0, const uint64_t* m1, size_t n, uint64_t a0,
-                                uint64_t a1, int minimo) {
-  int32_t vicine = 0;
+// Takes one off the counter of every row 0..n - 1 close to the row of bits (a0, a1).
+ZEF_POPCNT void TogliVicine(const uint64_t* m0, const uint64_t* m1, int32_t* contatori, size_t n,
+                            uint64_t a0, uint64_t a1, int minimo) {
+  if (!m1) {
+    for (size_t k = 0; k < n; ++k) contatori[k] -= __builtin_popcountll(a0 & m0[k]) >= minimo;
+    return;
+  }
   for (size_t k = 0; k < n; ++k)
-    vicine += __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
-  return vicine;
+    contatori[k] -= __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
 }
 
 // The first row from k on that is close to (a0, a1), or n.
 ZEF_POPCNT size_t ProssimaVicina(const uint64_t* m0, const uint64_t* m1, size_t k, size_t n,
                                  uint64_t a0, uint64_t a1, int minimo) {
+  if (!m1) {
+    for (; k < n; ++k)
+      if (__builtin_popcountll(a0 & m0[k]) >= minimo) return k;
+    return n;
+  }
   for (; k < n; ++k)
     if (__builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo) return k;
   return n;
@@ -58,6 +79,7 @@ void LottoDifferenza::Aggiungi(const Colonna6& c) {
   n_.push_back(c);
   m0_.push_back(m[0]);
   m1_.push_back(m[1]);
+  alti_ += m[1] != 0;
   contatore_.push_back(0);
 }
 
@@ -65,11 +87,13 @@ void LottoDifferenza::Svuota() {
   n_.clear();
   m0_.clear();
   m1_.clear();
+  alti_ = 0;
   contatore_.clear();
 }
 
 // The last row fills the hole of row k.
 void LottoDifferenza::Rimuovi(std::size_t k) {
+  alti_ -= m1_[k] != 0;
   n_[k] = n_.back();
   m0_[k] = m0_.back();
   m1_[k] = m1_.back();
@@ -82,49 +106,55 @@ void LottoDifferenza::Rimuovi(std::size_t k) {
 
 LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
                                                const std::function<bool(const Colonna6&)>& salva,
-                                               const std::function<bool()>& cedi) {
+                                               const std::function<bool()>& cedi,
+                                               const std::function<bool(const Colonna6&, std::size_t)>& dopo) {
   const std::size_t n = n_.size();
   // Close rows miss fewer than D numbers of each other: they share at least 7 - D.
   const int minimo = 7 - differenza_;
   std::fill(contatore_.begin(), contatore_.end(), 1);
   int passo = 0;
   for (std::size_t j = 0; j < n; ++j) {
-    ContaVicine(m0_.data(), m1_.data(), contatore_.data(), j, n, minimo);
+    ContaVicine(m0_.data(), Alti(), contatore_.data(), j, n, minimo);
     if (++passo > 200) {
       passo = 0;
       if (cedi()) return Esito::Fermata;
     }
   }
-  return Scegli(parziale, salva) ? Esito::Completa : Esito::SalvataggioFallito;
+  return Scegli(parziale, salva, dopo) ? Esito::Completa : Esito::SalvataggioFallito;
 }
 
-bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva) {
+bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva,
+                             const std::function<bool(const Colonna6&, std::size_t)>& dopo) {
   const int minimo = 7 - differenza_;
+  // The counters are kept exact: each removal takes its rows off the counters of the rows that
+  // stay. The rule recounts a stale counter only when it is the largest, which settles on the
+  // same row: the first one whose true count is the largest (a stored counter is never below the
+  // true one), so the columns kept and their order are the rule's.
+  std::vector<uint64_t> via0, via1;
   for (;;) {
     // The row with the largest counter, the first one on ties.
-    std::size_t b = 0;
     int32_t massimo = 0;
-    for (std::size_t i = 0; i < contatore_.size(); ++i)
-      if (contatore_[i] > massimo) {
-        massimo = contatore_[i];
-        b = i;
-      }
+    for (int32_t v : contatore_) massimo = std::max(massimo, v);
     if (massimo == 0) return true;
+    const std::size_t b = static_cast<std::size_t>(
+        std::find(contatore_.begin(), contatore_.end(), massimo) - contatore_.begin());
     const uint64_t b0 = m0_[b], b1 = m1_[b];
-    const int32_t vicine = QuanteVicine(m0_.data(), m1_.data(), n_.size(), b0, b1, minimo);
-    // The counter was stale: rows close to it have gone since it was counted.
-    if (vicine < contatore_[b]) {
-      contatore_[b] = vicine;
-      continue;
-    }
-    if (!salva(Colonna6(n_[b]))) return false;
+    const Colonna6 tenuta = n_[b];
+    if (!salva(tenuta)) return false;
     // Every row it represents leaves the batch; the last row fills each hole.
+    via0.clear();
+    via1.clear();
     for (std::size_t k = 0;;) {
-      k = ProssimaVicina(m0_.data(), m1_.data(), k, n_.size(), b0, b1, minimo);
+      k = ProssimaVicina(m0_.data(), Alti(), k, n_.size(), b0, b1, minimo);
       if (k >= n_.size()) break;
+      via0.push_back(m0_[k]);
+      via1.push_back(m1_[k]);
       Rimuovi(k);
     }
-    if (parziale && n_.size() <= ResiduoLotto) return true;
+    for (std::size_t r = 0; r < via0.size(); ++r)
+      TogliVicine(m0_.data(), Alti(), contatore_.data(), n_.size(), via0[r], via1[r], minimo);
+    if (dopo && dopo(tenuta, via0.size())) return true;
+    if (parziale && n_.size() <= residuo_) return true;
   }
 }
 

@@ -3,7 +3,8 @@
 // coverage, accepted columns wait in a batch; a reduction keeps, greedily, the column that
 // represents the most batch columns (those that miss fewer than D of its numbers), stores it and
 // drops what it represents, until the batch is empty (final reduction) or holds at most
-// ResiduoLotto columns (a reduction during the run).
+// ResiduoLotto columns (a reduction during the run). The re-elaboration and the difference pruning
+// use the same choice over larger batches.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,13 +19,15 @@ class LottoDifferenza {
   static constexpr std::size_t SogliaLotto = 600;
   static constexpr std::size_t ResiduoLotto = 400;
 
-  explicit LottoDifferenza(int differenza) : differenza_(differenza) {}
+  explicit LottoDifferenza(int differenza, std::size_t soglia = SogliaLotto,
+                           std::size_t residuo = ResiduoLotto)
+      : differenza_(differenza), soglia_(soglia), residuo_(residuo) {}
 
   void Aggiungi(const Colonna6& c);
   std::size_t Righe() const { return n_.size(); }
   bool Vuoto() const { return n_.empty(); }
   // The batch has grown past the threshold: a reduction is due.
-  bool Pieno() const { return n_.size() > SogliaLotto; }
+  bool Pieno() const { return n_.size() > soglia_; }
   void Svuota();
   // Row i (0-based) of the batch, in its current order.
   const Colonna6& Riga(std::size_t i) const { return n_[i]; }
@@ -33,22 +36,29 @@ class LottoDifferenza {
   // RiduciLotto. parziale: a reduction during the run, which stops at ResiduoLotto columns.
   // salva stores one kept column and answers false when the store failed. cedi yields to the
   // user after every 201 rows of the counting and answers true when a stop was asked: nothing of
-  // the batch is then kept.
+  // the batch is then kept. dopo, when given, hears of each kept column once the rows it
+  // represents have left the batch (how many, itself included) and answers true to end the choice
+  // there.
   Esito Riduci(bool parziale, const std::function<bool(const Colonna6&)>& salva,
-               const std::function<bool()>& cedi);
+               const std::function<bool()>& cedi,
+               const std::function<bool(const Colonna6&, std::size_t)>& dopo = {});
 
   // Two columns are close when one misses fewer than D numbers of the other.
   static bool Vicine(const Colonna6& a, const Colonna6& b, int differenza);
 
  private:
-  bool Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva);
+  bool Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva,
+              const std::function<bool(const Colonna6&, std::size_t)>& dopo);
   void Rimuovi(std::size_t k);
 
   int differenza_;
-  // The rows side by side: numbers, numbers as bits (1..63 and 64..90), and the counter, at least
-  // the rows close to the row, itself included.
+  std::size_t soglia_, residuo_;
+  // The rows side by side: numbers, numbers as bits (1..63 and 64..90), and the counter, the rows
+  // close to the row, itself included.
   std::vector<Colonna6> n_;
   std::vector<uint64_t> m0_, m1_;
+  std::size_t alti_ = 0;  // rows with a number above 63
+  const uint64_t* Alti() const { return alti_ > 0 ? m1_.data() : nullptr; }
   std::vector<int32_t> contatore_;
 };
 

@@ -70,6 +70,19 @@ class PianoSviluppo {
   }
   // The verdict on the complete column (positions 1..6 of s), AND/OR boxes included.
   bool ColonnaAccettata(const StatoPrefisso& s) const;
+  // The same verdict on one column handed in whole (six numbers of 1..90, ascending), as the
+  // enumeration would reach it: the prefix checks of positions 1..5, then the column.
+  bool Giudica(const uint8_t* c, StatoPrefisso& s) const {
+    if (senzaControlli_) return true;
+    const bool pota = HaPrefissi();
+    for (int k = 1; k <= 5; ++k) {
+      s.n[k] = c[k - 1];
+      Avanza(k, s);
+      if (pota && !PrefissoAmmesso(k, s)) return false;
+    }
+    s.n[6] = c[5];
+    return ColonnaAccettata(s);
+  }
 
  private:
   // Action of a mark: pass, reject, a recovery at a level, or the full step with links.

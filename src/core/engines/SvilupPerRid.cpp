@@ -18,40 +18,17 @@ namespace {
 constexpr int kErroreMemoria = 7;
 constexpr int kErroreIndice = 9;
 
-// Numbers 1..ng strictly ascending: anything else is no column of this forecast and could index
-// past the tables of the checks.
-bool ColonnaValida(const Colonna6& c, int ng) {
-  for (int k = 0; k < 6; ++k)
-    if (c[k] < 1 || c[k] > ng || (k > 0 && c[k] <= c[k - 1])) return false;
-  return true;
-}
-
 bool RitardoOPicchetto(int32_t voce) {
   return voce == 78 || voce == 141 || voce == 142 || voce == 143;
 }
 
 void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti) {
-  auto& ese = s.esecuzione;
-  auto& sch = s.schermo;
   DepositoColonne& d = s.colonne;
   const int ng = std::clamp(s.gioco.NumeriGioco, 0, 90);
 
   // Links, boxes, levels, check lists, equal-points flag and the forecast ranks, once per run.
   ContestoControlli ctx = PreparaContesto(s);
-  s.calcolo.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s)));
-  sch.TempoCalcolo[2] = "00.00.00.00";
-  sch.TempoCalcolo[3] = "00.00.00.00";
-  ese.ColonneNonSalvate = true;
-  ese.SistemaSviluppato = true;
-  sch.Labba[2].clear();
-  d.ColonneRidotte = 0;
-  d.ColonneCondizionate = 0;
-  d.ColonneTotali = 0;
-  d.ColonneInMemoria = 0;
-  ese.CalcoloAnnullato = 0;
-  SvuotaMemoriaSviluppo(s);
-  ese.ColonneCaricate = true;
-  ese.ModificheNonSalvate = 1;
+  IniziaSviluppoColonne(s);
 
   if (!varianti.ControllaRitardiEPicchetto) {
     auto& a = ctx.el.ElencoControlliA;
@@ -63,23 +40,10 @@ void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidott
   const PianoSviluppo piano(ctx);
   StatoPrefisso st;
   piano.PreparaStato(st);
-  const bool pota = piano.HaPrefissi();
-  const bool tutte = piano.SenzaControlli();
 
   for (const Colonna6& c : colonne) {
-    if (!ColonnaValida(c, ng)) continue;
-    bool accettata = true;
-    if (!tutte) {
-      for (int k = 1; k <= 5 && accettata; ++k) {
-        st.n[k] = c[static_cast<size_t>(k - 1)];
-        piano.Avanza(k, st);
-        accettata = !pota || piano.PrefissoAmmesso(k, st);
-      }
-      if (accettata) {
-        st.n[6] = c[5];
-        accettata = piano.ColonnaAccettata(st);
-      }
-    }
+    if (!ColonnaDelGioco(c, ng)) continue;
+    const bool accettata = piano.Giudica(c.data(), st);
     if (!accettata) continue;
     if (!d.Spazio()) {
       // More columns than the matrix holds: the run fails rather than lose some silently.
@@ -92,6 +56,30 @@ void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidott
 }
 
 }  // namespace
+
+void IniziaSviluppoColonne(Stato& s) {
+  auto& ese = s.esecuzione;
+  auto& sch = s.schermo;
+  DepositoColonne& d = s.colonne;
+  AzzeraTempoCalcolo(s);
+  ese.ColonneNonSalvate = true;
+  ese.SistemaSviluppato = true;
+  sch.Labba[2].clear();
+  d.ColonneRidotte = 0;
+  d.ColonneCondizionate = 0;
+  d.ColonneTotali = 0;
+  d.ColonneInMemoria = 0;
+  ese.CalcoloAnnullato = 0;
+  SvuotaMemoriaSviluppo(s);
+  ese.ColonneCaricate = true;
+  ese.ModificheNonSalvate = 1;
+}
+
+bool ColonnaDelGioco(const Colonna6& c, int ng) {
+  for (size_t k = 0; k < 6; ++k)
+    if (c[k] < 1 || c[k] > ng || (k > 0 && c[k] <= c[k - 1])) return false;
+  return true;
+}
 
 void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti) {
   int giocati = 0;

@@ -23,6 +23,14 @@ struct VariantiRidotto {
 // Runs the whole development over `colonne` (six numbers each, ascending). Results in the state:
 // the matrix and ColonneInMemoria = ColonneCondizionate = the accepted count, ColonneRidotte =
 // ColonneTotali = 0, CalcoloAnnullato 0 (1 after a failure, with its notice shown).
+// The start of a run over given columns: the clock at zero, every count 0, the distribution
+// tables empty, and a developed system that is new and unsaved.
+void IniziaSviluppoColonne(Stato& s);
+
+// Six numbers 1..ng strictly ascending: anything else is no column of the game and could index
+// past the tables of the checks.
+bool ColonnaDelGioco(const Colonna6& c, int ng);
+
 void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne,
                   const VariantiRidotto& varianti = {});
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
@@ -13,6 +14,7 @@
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/SviluppoS.h"
 #include "core/reduced/ConvertiRidotto.h"
 #include "core/reduced/RidottiFatti.h"
@@ -51,21 +53,31 @@ constexpr double kBarraPiena = 4290;
 // The builder restarts its sequence from here at every call, so that a run repeats.
 constexpr std::uint64_t kSemeCostruttore = 0x0A7E5EEDull;
 
-struct Maschera {
-  std::uint64_t a = 0, b = 0;
-  void Aggiungi(int x) {
-    if (x < 64)
-      a |= std::uint64_t{1} << x;
-    else
-      b |= std::uint64_t{1} << (x - 64);
-  }
-  bool Ha(int x) const { return x < 64 ? (a >> x) & 1 : (b >> (x - 64)) & 1; }
-};
-int Comuni(const Maschera& x, const Maschera& y) {
-  return std::popcount(x.a & y.a) + std::popcount(x.b & y.b);
+std::string Segno(std::int64_t v) { return TestoNumeroSenzaCoda(v); }
+
+// Numbers 0..90 as bits.
+using Bit91 = std::array<std::uint64_t, 2>;
+Bit91 Bit(const std::uint8_t* numeri, int quanti) {
+  Bit91 b{};
+  for (int i = 0; i < quanti; ++i) b[numeri[i] / 64] |= std::uint64_t{1} << (numeri[i] % 64);
+  return b;
+}
+std::uint8_t PiuAlto(const Bit91& b) {
+  if (b[1]) return static_cast<std::uint8_t>(127 - std::countl_zero(b[1]));
+  return b[0] ? static_cast<std::uint8_t>(63 - std::countl_zero(b[0])) : 0;
 }
 
-std::string Segno(std::int64_t v) { return TestoNumeroSenzaCoda(v); }
+// The first set from `da` on with exactly `soglia` numbers in c, or n. With the popcount
+// instruction where the processor has it.
+__attribute__((target_clones("popcnt", "default"))) std::size_t ProssimaConSoglia(
+    const Bit91* insiemi, std::size_t da, std::size_t n, const Bit91& c, int soglia) {
+  const std::uint64_t c0 = c[0], c1 = c[1];
+  for (; da < n; ++da)
+    if (__builtin_popcountll(insiemi[da][0] & c0) + __builtin_popcountll(insiemi[da][1] & c1) ==
+        soglia)
+      return da;
+  return n;
+}
 
 class Ortogonale {
  public:
@@ -87,6 +99,13 @@ class Ortogonale {
   bool CompletaSenzaFamiglia();
   void Chiudi();
   void MostraFine();
+  // Some stored column shares more than t numbers with the first `quanti` numbers of sub_.
+  bool Coperto(int quanti) const {
+    std::array<std::uint8_t, 6> n{};
+    for (int i = 0; i < quanti; ++i)
+      n[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sub_[static_cast<std::size_t>(i)]);
+    return indice_->ContieneParte(n.data(), quanti);
+  }
   bool ContaFisse(int m) const {
     if (F_ == 0) return true;
     int f = 0;
@@ -101,12 +120,19 @@ class Ortogonale {
   std::vector<int> num_;          // the played numbers, ascending
   std::array<bool, 91> fissa_{};  // state 2
   int F_ = 0;
-  std::array<int, 6> sub_{};        // the subset being enumerated
-  std::vector<Maschera> maschere_;  // one per stored column
+  std::array<int, 6> sub_{};  // the subset being enumerated
+  // The g-number subsets of the stored columns: a set shares more than t = g - 1 numbers with a
+  // stored column exactly when one of its g-subsets is here.
+  std::optional<IndiceSottoinsiemi> indice_;
+  std::array<bool, 91> usato_{};  // the number is in some stored column
   std::int64_t contatore_ = 0;
-  std::int64_t segno_ = 0;  // column that rejected last, 1-based; 0 none
   // Generator state: the waiting subsets, their size, phase and failures.
   std::vector<std::array<std::uint8_t, 5>> attesa_;
+  std::vector<Bit91> attesaBit_;  // the same sets as bits, side by side
+  void Attendi(const std::array<std::uint8_t, 5>& e) {
+    attesa_.push_back(e);
+    attesaBit_.push_back(Bit(e.data(), lunghezza_));
+  }
   int lunghezza_ = 0;
   int fase_ = 1;
   int fallimenti_ = 0;
@@ -115,12 +141,12 @@ class Ortogonale {
 void Ortogonale::Esegui(bool tabelle) {
   auto& ese = s_.esecuzione;
   auto& sch = s_.schermo;
-  s_.calcolo.InizioCalcolo = static_cast<std::int32_t>(ArrotondaPari(OraDelGiorno(s_)));
-  sch.TempoCalcolo[2] = sch.TempoCalcolo[3] = "00.00.00.00";
+  AzzeraTempoCalcolo(s_);
   sch.PannelloStato[4] = "Colonne finali = 0";
   ese.ColonneNonSalvate = true;
   ese.SistemaSviluppato = true;
   tipo_ = DatiTipoOrtogonale(s_.sviluppo.TipoSviluppo);
+  indice_.emplace(tipo_.t + 1);
   s_.calcolo.DescrizioneSistema = "Ortogonale " + tipo_.etichetta;
 
   const int ng = std::clamp(s_.gioco.NumeriGioco, 1, 90);
@@ -230,7 +256,8 @@ void Ortogonale::Generato() {
   contatore_ = 0;
   SvuotaMemoriaSviluppo(s_);
   d_.DimensionaPerSviluppo(d_.CapacitaColonne);
-  maschere_.clear();
+  indice_.emplace(tipo_.t + 1);
+  usato_.fill(false);
   ese.ColonneCaricate = true;
   ese.ModificheNonSalvate = 1;
   if (num_.size() < 6) return MostraFine();
@@ -289,30 +316,15 @@ bool Ortogonale::Avanza(std::int64_t totale) {
 }
 
 bool Ortogonale::Impacchetta() {
-  const int t = tipo_.t;
-  segno_ = 0;
   return Enumera(6, 3, [&] {
     ++contatore_;
-    if (!ContaFisse(6)) return true;
-    Maschera m;
-    for (int i = 0; i < 6; ++i) m.Aggiungi(sub_[static_cast<std::size_t>(i)]);
-    // The column that rejected last is tried first: it changes no result, only the time.
-    if (segno_ >= 1 && segno_ <= static_cast<std::int64_t>(maschere_.size()) &&
-        Comuni(maschere_[static_cast<std::size_t>(segno_ - 1)], m) > t)
-      return true;
-    for (std::size_t c = 0; c < maschere_.size(); ++c)
-      if (Comuni(maschere_[c], m) > t) {
-        segno_ = static_cast<std::int64_t>(c) + 1;
-        return true;
-      }
+    if (!ContaFisse(6) || Coperto(6)) return true;
     std::array<std::uint8_t, 6> col{};
     for (int i = 0; i < 6; ++i)
       col[static_cast<std::size_t>(i)] =
           static_cast<std::uint8_t>(sub_[static_cast<std::size_t>(i)]);
     ++d_.ColonneRidotte;
-    if (!Memorizza(col)) return false;
-    segno_ = static_cast<std::int64_t>(maschere_.size());
-    return true;
+    return Memorizza(col);
   });
 }
 
@@ -322,9 +334,8 @@ bool Ortogonale::Memorizza(const std::array<std::uint8_t, 6>& col) {
     return false;
   }
   std::copy(col.begin(), col.end(), d_.Riga(++d_.ColonneInMemoria));
-  Maschera m;
-  for (auto x : col) m.Aggiungi(x);
-  maschere_.push_back(m);
+  indice_->Aggiungi(col.data());
+  for (auto x : col) usato_[x] = true;
   return true;
 }
 
@@ -348,20 +359,16 @@ bool Ortogonale::EnumeraFamiglia() {
   fase_ = 1;
   fallimenti_ = 0;
   attesa_.clear();
+  attesaBit_.clear();
   contatore_ = 0;
-  const int t = tipo_.t;
   const bool ok = Enumera(lunghezza_, fam == 5 ? 2 : 1, [&] {
     if (ContaFisse(lunghezza_)) {
-      Maschera m;
-      for (int i = 0; i < provati; ++i) m.Aggiungi(sub_[static_cast<std::size_t>(i)]);
-      const bool coperto = std::any_of(maschere_.begin(), maschere_.end(),
-                                       [&](const Maschera& c) { return Comuni(c, m) > t; });
-      if (!coperto) {
+      if (!Coperto(provati)) {
         std::array<std::uint8_t, 5> e{};
         for (int i = 0; i < lunghezza_; ++i)
           e[static_cast<std::size_t>(i)] =
               static_cast<std::uint8_t>(sub_[static_cast<std::size_t>(i)]);
-        attesa_.push_back(e);
+        Attendi(e);
         if (attesa_.size() > 50 && !Costruisci()) return false;
       }
     }
@@ -384,12 +391,10 @@ void Ortogonale::CompletaCoppie() {
   for (int x : num_) {
     if (x == ultimo) break;
     if (F_ > 0 && x != fissa && ultimo != fissa) continue;
-    Maschera m;
-    m.Aggiungi(x);
-    m.Aggiungi(ultimo);
-    if (std::any_of(maschere_.begin(), maschere_.end(),
-                    [&](const Maschera& c) { return Comuni(c, m) > 1; }))
-      continue;
+    // The family of pairs guarantees 2 (t = 1): a column that holds both covers the pair.
+    const std::array<std::uint8_t, 2> coppia = {static_cast<std::uint8_t>(x),
+                                                static_cast<std::uint8_t>(ultimo)};
+    if (indice_->ContieneParte(coppia.data(), 2)) continue;
     if (std::any_of(attesa_.begin(), attesa_.end(), [&](const auto& e) {
           return std::count(e.begin(), e.begin() + 3, x) &&
                  std::count(e.begin(), e.begin() + 3, ultimo);
@@ -403,8 +408,8 @@ void Ortogonale::CompletaCoppie() {
       }
     std::array<int, 3> e3 = {x, terzo, ultimo};
     std::sort(e3.begin(), e3.end());
-    attesa_.push_back({static_cast<std::uint8_t>(e3[0]), static_cast<std::uint8_t>(e3[1]),
-                       static_cast<std::uint8_t>(e3[2]), 0, 0});
+    Attendi({static_cast<std::uint8_t>(e3[0]), static_cast<std::uint8_t>(e3[1]),
+             static_cast<std::uint8_t>(e3[2]), 0, 0});
   }
 }
 
@@ -412,9 +417,6 @@ bool Ortogonale::Costruisci() {
   Casuale caso(kSemeCostruttore);
   const int soglia = tipo_.famiglia == 2 ? 2 : tipo_.t;
   const std::size_t L = static_cast<std::size_t>(lunghezza_);
-  auto nellaColonna = [](const std::array<std::uint8_t, 6>& c, int riempite, std::uint8_t x) {
-    return std::find(c.begin(), c.begin() + riempite, x) != c.begin() + riempite;
-  };
   for (;;) {
     if (attesa_.empty()) {
       Chiudi();
@@ -428,19 +430,18 @@ bool Ortogonale::Costruisci() {
     std::copy(attesa_[seme].begin(), attesa_[seme].begin() + static_cast<std::ptrdiff_t>(L),
               col.begin());
     int riempite = static_cast<int>(L);
-    for (const auto& e : attesa_) {
-      int presenti = 0;
-      std::uint8_t candidato = 0;
-      for (std::size_t i = 0; i < L; ++i) {
-        if (nellaColonna(col, riempite, e[i]))
-          ++presenti;
-        else
-          candidato = e[i];
-      }
-      if (presenti == soglia && candidato != 0) {
-        col[static_cast<std::size_t>(riempite++)] = candidato;
-        if (riempite == 6) break;
-      }
+    // The waiting sets in order, each against the column as filled so far: one with exactly
+    // `soglia` numbers in it gives its largest number outside it (the sets are ascending).
+    Bit91 c = attesaBit_[seme];
+    const std::size_t n = attesa_.size();
+    for (std::size_t j = 0;; ++j) {
+      j = ProssimaConSoglia(attesaBit_.data(), j, n, c, soglia);
+      if (j >= n) break;
+      const std::uint8_t candidato = PiuAlto({attesaBit_[j][0] & ~c[0], attesaBit_[j][1] & ~c[1]});
+      if (candidato == 0) continue;
+      col[static_cast<std::size_t>(riempite++)] = candidato;
+      c[candidato / 64] |= std::uint64_t{1} << (candidato % 64);
+      if (riempite == 6) break;
     }
     if (riempite < 6) {
       if (fase_ == 1) return true;
@@ -448,12 +449,13 @@ bool Ortogonale::Costruisci() {
       col = Forzata();
     }
     fallimenti_ = 0;
+    c = Bit(col.data(), 6);
     for (std::size_t j = 0; j < attesa_.size();) {
-      const auto& e = attesa_[j];
-      if (std::all_of(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(L),
-                      [&](std::uint8_t x) { return nellaColonna(col, 6, x); })) {
+      if ((attesaBit_[j][0] & ~c[0]) == 0 && (attesaBit_[j][1] & ~c[1]) == 0) {
         attesa_[j] = attesa_.back();
         attesa_.pop_back();
+        attesaBit_[j] = attesaBit_.back();
+        attesaBit_.pop_back();
       } else {
         ++j;
       }
@@ -514,8 +516,7 @@ bool Ortogonale::CompletaSenzaFamiglia() {
   for (int x : num_) {
     if (fissa_[static_cast<std::size_t>(x)])
       fisse.push_back(static_cast<std::uint8_t>(x));
-    else if (std::none_of(maschere_.begin(), maschere_.end(),
-                          [&](const Maschera& c) { return c.Ha(x); }))
+    else if (!usato_[static_cast<std::size_t>(x)])
       fuori.push_back(static_cast<std::uint8_t>(x));
   }
   if (fuori.size() < 2 || fisse.size() >= 6) return true;
@@ -551,7 +552,6 @@ void Ortogonale::MostraFine() {
     d_.ColonneRidotte = d_.ColonneInMemoria = 0;
     d_.ColonneTotali = 0;
     d_.DimensionaPerSviluppo(d_.CapacitaColonne);
-    maschere_.clear();
     SvuotaMemoriaSviluppo(s_);
     sch.Labba[3] = Segno(0);
     sch.Labba[4] = Segno(contatore_);

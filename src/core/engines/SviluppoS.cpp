@@ -73,9 +73,8 @@ class Enumerazione {
   }
   void Fine();
   bool Fallisce(int errore) {
-    UscitaPerErrore(s_, errore, true);
+    FineConErrore(s_, errore);
     fallito_ = true;
-    MostraFineSviluppo(s_);
     return false;
   }
   bool Fermato() const { return s_.esecuzione.CalcoloAnnullato > 0; }
@@ -128,9 +127,7 @@ bool Enumerazione::Impostazione() {
   ctx_ = PreparaContesto(s_);
   piano_ = std::make_unique<PianoSviluppo>(ctx_);
 
-  ca.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s_)));
-  sch.TempoCalcolo[2] = "00.00.00.00";
-  sch.TempoCalcolo[3] = "00.00.00.00";
+  AzzeraTempoCalcolo(s_);
 
   if (sv.DifferenzaColonne == 0) sv.DifferenzaColonne = 1;
   ese.SistemaSviluppato = true;
@@ -501,24 +498,28 @@ void SviluppoS(Stato& s, Avanzamento& av) {
 }
 
 void AggiornaAvanzamento(Stato& s) {
-  auto& ca = s.calcolo;
-  const int64_t E = ca.ColonneEsaminate;
+  const int64_t E = s.calcolo.ColonneEsaminate;
   if (E < 1) return;
+  MostraAvanzamento(s, E, Combinazioni(s.calcolo.NumeriGiocati, 6), ConteggioFinale(s.colonne));
+}
+
+void MostraAvanzamento(Stato& s, int64_t fatto, int64_t totale, int64_t conteggio) {
+  auto& ca = s.calcolo;
   const int c = s.esecuzione.FinestraChiamante;
   const double S = LarghezzaPienaBarra(c);
-  const int64_t totale = Combinazioni(ca.NumeriGiocati, 6);
   const DepositoColonne& d = s.colonne;
   if (S > 0) {
     if (totale > 0)
       ca.ContatoreAvanzamento =
-          std::round(static_cast<double>(E) / static_cast<double>(totale) * S * 10000.0) / 10000.0;
+          std::round(static_cast<double>(fatto) / static_cast<double>(totale) * S * 10000.0) /
+          10000.0;
     ca.LarghezzaBarra = ca.ContatoreAvanzamento;
-    if (c != 0) ca.TestoSegno = "Sistema" + Segno(ConteggioFinale(d));
+    if (c != 0) ca.TestoSegno = "Sistema" + Segno(conteggio);
   }
   s.schermo.Labba[4] = Segno(d.ColonneCondizionate);
   s.schermo.Labba[3] = Segno(d.ColonneRidotte);
   s.schermo.Labba[5] =
-      Segno(E - (d.ColonneRidotte != 0 ? d.ColonneRidotte : d.ColonneCondizionate));
+      Segno(fatto - (d.ColonneRidotte != 0 ? d.ColonneRidotte : d.ColonneCondizionate));
   AggiornaTempoCalcolo(s);
 }
 
@@ -584,6 +585,11 @@ void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione) {
   }
   MostraAvviso(s, a);
   ese.CalcoloAnnullato = 1;
+}
+
+void FineConErrore(Stato& s, int numeroErrore) {
+  UscitaPerErrore(s, numeroErrore, true);
+  MostraFineSviluppo(s);
 }
 
 void MostraFineSviluppo(Stato& s) {

@@ -19,6 +19,9 @@ void SviluppoS(Stato& s, Avanzamento& av);
 // The progress display: bar of the calling window, the forecast window's counters and the clock,
 // from s.calcolo.ColonneEsaminate and s.calcolo.NumeriGiocati.
 void AggiornaAvanzamento(Stato& s);
+// The same display with an engine's own measure of its work: fatto of totale, and the count the
+// caption of a condition window shows after "Sistema".
+void MostraAvanzamento(Stato& s, int64_t fatto, int64_t totale, int64_t conteggio);
 
 // The end-of-run display; after a stop (CalcoloAnnullato = 1) it discards the developed system.
 void MostraFineSviluppo(Stato& s);
@@ -26,6 +29,8 @@ void MostraFineSviluppo(Stato& s);
 // Failure exit of a run: stop flag, empty overflow file, the "Disco pieno:" (error 61) or
 // "Errore:" notice. The caller then ends the run with MostraFineSviluppo.
 void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione);
+// The failure exit of an engine run followed by its end display: no developed system is left.
+void FineConErrore(Stato& s, int numeroErrore);
 
 // Text of the reduction factor as the forecast window shows it: "23,10 ", "1000  ", "1.2271".
 std::string TestoFattoreRiduzione(float f);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/base/ScritturaSicura.h"
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t kPasso = 1000;
+// Lines per write of the save: 2 MB.
+constexpr std::int64_t kRigheBlocco = 100 * kPasso;
 
 // Progress, yield and the cancel test, once every 1000 lines.
 bool Passo(Stato& s, Avanzamento& av, std::int64_t fatto, std::int64_t totale) {
@@ -116,15 +119,21 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti)) return fine(EsitoColonne::Errore);
   }
   d.ColonneInMemoria = 0;
-  for (std::int64_t j = 1; j <= memoriaSalvate; ++j) {
+  // The matrix part a progress step at a time, straight into its rows.
+  for (std::int64_t j = 1; j <= inMemoria;) {
+    // Steps fall where the line-by-line count puts them (the overflow lines come first).
+    const std::int64_t quante = std::min(kPasso - letti % kPasso, inMemoria - j + 1);
+    LettoreFileColonne::Esito esito;
+    if (l.Prossime(d.Riga(static_cast<std::int32_t>(j)), quante, esito) != quante)
+      return fine(EsitoColonne::Danneggiato);
+    j += quante;
+    d.ColonneInMemoria = static_cast<std::int32_t>(j - 1);
+    letti += quante;
+    if (!Passo(s, av, letti, memoriaSalvate)) return fine(EsitoColonne::Annullato);
+  }
+  for (std::int64_t j = inMemoria + 1; j <= memoriaSalvate; ++j) {
     if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
-    if (j <= inMemoria) {
-      std::uint8_t* r = d.Riga(static_cast<std::int32_t>(j));
-      for (int i = 0; i < 6; ++i) r[i] = c[i];
-      d.ColonneInMemoria = static_cast<std::int32_t>(j);
-    } else if (!d.ScriviEccedente(c.data())) {
-      return fine(EsitoColonne::Errore);
-    }
+    if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore);
     if (!Passo(s, av, ++letti, memoriaSalvate)) return fine(EsitoColonne::Annullato);
   }
   // More columns than the settings file counts: the pair does not belong together (a save
@@ -170,16 +179,24 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
   if (memoria < d.ColonneTotali && !Accoda([&](std::string_view b) { return w->Scrivi(b); },
                                            s.dati.Percorso(kFileColonneEccedenti)))
     return errata(errno);
-  Colonna6 c{};
-  std::string riga;
-  for (std::int64_t j = 1; j <= memoria; ++j) {
-    const std::uint8_t* r = d.Riga(static_cast<std::int32_t>(j));
-    for (int i = 0; i < 6; ++i) c[i] = r[i];
-    riga = RigaColonna(c);
-    riga += "\r\n";
-    if (!w->Scrivi(riga)) return errata(0);
-    if (!Passo(s, av, j, memoria)) return fine(EsitoColonne::Annullato, 0);
+  // Lines are formatted a progress step at a time into a large block that goes out in one write.
+  std::vector<char> blocco(static_cast<std::size_t>(kRigheBlocco) * kLunghezzaRigaColonna);
+  std::size_t pieno = 0;
+  auto scarica = [&] {
+    const bool ok = pieno == 0 || w->Scrivi(std::string_view(blocco.data(), pieno));
+    pieno = 0;
+    return ok;
+  };
+  for (std::int64_t j = 1; j <= memoria;) {
+    const std::int64_t quante = std::min(kPasso - (j - 1) % kPasso, memoria - j + 1);
+    FormattaRigheColonne(d.Riga(static_cast<std::int32_t>(j)), static_cast<std::size_t>(quante),
+                         blocco.data() + pieno);
+    pieno += static_cast<std::size_t>(quante) * kLunghezzaRigaColonna;
+    j += quante;
+    if (pieno + kPasso * kLunghezzaRigaColonna > blocco.size() && !scarica()) return errata(0);
+    if (!Passo(s, av, j - 1, memoria)) return fine(EsitoColonne::Annullato, 0);
   }
+  if (!scarica()) return errata(0);
   if (!w->Conferma()) return errata(0);
   s.esecuzione.ColonneNonSalvate = false;
   return fine(EsitoColonne::Fatto);

@@ -277,6 +277,9 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
     s.esecuzione.ModificheNonSalvate = 1;
     s.esecuzione.CondizioniModificate = 0;
     s.calcolo.EtichettaModificheVisibile = false;
+    // The forecast window's counts and cost and the status bar show the kept count at once,
+    // while the columns window is still open.
+    s.notifiche.Segnala(CambioColonne | CambioCondizioni | CambioTesti);
   }
   v.SegniTabellone[0] = 0;
   return true;

@@ -18,6 +18,12 @@ namespace zef {
 // The six numbers, each left-aligned in a 3-character field after its sign blank.
 std::string RigaColonna(const Colonna6& c);
 
+// Length of a RigaColonna line with its CR LF.
+inline constexpr std::size_t kLunghezzaRigaColonna = 20;
+// Writes `quante` columns of six bytes each (as the matrix and a vector of Colonna6 hold them) as
+// RigaColonna lines with CR LF into out, which has room for kLunghezzaRigaColonna per column.
+void FormattaRigheColonne(const std::uint8_t* colonne, std::size_t quante, char* out);
+
 // Reads a columns file column by column. A column is valid when its six numbers are 1..massimo
 // and strictly ascending; anything else (a non-number, a number out of range, a short last
 // column) marks the file as damaged.
@@ -34,14 +40,29 @@ class LettoreFileColonne {
   bool Apri(const std::filesystem::path& file, int massimo = 90);
   void Chiudi();
   Esito Prossima(Colonna6& c);
+  // Up to `quante` columns into consecutive rows of six bytes; the count read. Fewer than asked
+  // means the end of the file or damage, which `esito` tells.
+  std::int64_t Prossime(std::uint8_t* righe, std::int64_t quante, Esito& esito);
   std::int64_t Lette() const { return lette_; }
 
  private:
   // Next number, -1 at the end of the file, -2 on anything that is not a number.
   int Numero();
+  // The next byte, EOF at the end of the file or on a read error (errore_ then set).
+  int Carattere() {
+    if (pos_ == fine_ && !Riempi(1)) return EOF;
+    return static_cast<unsigned char>(buf_[pos_++]);
+  }
+  // Reads on so that at least `almeno` unread bytes wait, as far as the file has them.
+  bool Riempi(std::size_t almeno);
+  // A line just as RigaColonna writes it, read in one step; false leaves it to Numero.
+  bool RigaFissa(std::uint8_t* c);
   std::FILE* f_ = nullptr;
   int massimo_ = 90;
   std::int64_t lette_ = 0;
+  std::vector<char> buf_;
+  std::size_t pos_ = 0, fine_ = 0;
+  bool errore_ = false;
 };
 
 enum class EsitoFileColonne { Letto, Mancante, Danneggiato, Fermato };

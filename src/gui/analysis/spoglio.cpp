@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +36,8 @@ const QColor kVerdeChiaro(192, 255, 192);
 // The window's two heights: without and with the diagnosis grid, which gets what is left below
 // 5500 twips.
 constexpr int kAltezzaNormale = 5600, kAltezzaDiagnosi = 8448, kSopraDiagnosi = 5500;
+// Milliseconds between two repaints of the chart and the grid while a check runs.
+constexpr qint64 kIntervalloVista = 250;
 }  // namespace
 
 // The chart: grid lines every 10 % and one bar per class, all placed in twips.
@@ -91,7 +94,7 @@ class GraficoSpoglio : public QWidget {
 // The winnings grid over the run's rows; row 0 of the rows is the header.
 class ModelloVincite : public QAbstractTableModel {
  public:
-  explicit ModelloVincite(const CorsaSpoglio& c) : c_(c) {}
+  explicit ModelloVincite(const CorsaSpoglio& c) : c_(c), righe_(rowCount()) {}
   int rowCount(const QModelIndex& = {}) const override { return std::max(0, c_.RigheGriglia - 1); }
   int columnCount(const QModelIndex& = {}) const override { return 8; }
   QVariant data(const QModelIndex& i, int ruolo) const override {
@@ -110,10 +113,21 @@ class ModelloVincite : public QAbstractTableModel {
   void Aggiorna() {
     beginResetModel();
     endResetModel();
+    righe_ = rowCount();
+  }
+  // During a run: the rows written so far, without a reset (which would move the user's view)
+  // unless the grid changed size.
+  void Rinfresca() {
+    if (rowCount() != righe_) {
+      Aggiorna();
+      return;
+    }
+    if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, 7));
   }
 
  private:
   const CorsaSpoglio& c_;
+  int righe_ = 0;
 };
 
 // The diagnosis grid over the last run's rows; rows past them are empty. Every cell is light green
@@ -332,6 +346,17 @@ void spoglio::AggiornaVista() {
   Grafico->update();
 }
 
+void spoglio::Cedi(QElapsedTimer& ultimaVista) {
+  // Every step yields, so that "Stop" and the close box answer at once; the chart and the grid
+  // are repainted a few times a second only.
+  if (ultimaVista.elapsed() >= kIntervalloVista) {
+    ultimaVista.restart();
+    Grafico->update();
+    modello_->Rinfresca();
+  }
+  QApplication::processEvents();
+}
+
 void spoglio::IniziaSpoglio() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (int k = 0; k <= 6; ++k) {
@@ -346,10 +371,9 @@ void spoglio::IniziaSpoglio() {
   AbilitaComandi(false, false);
   MSFlCondizion->setEnabled(false);
   SpoglioVai[2]->setFocus();
-  EseguiSpoglio(stato_, corsa_, [this](int) {
-    Grafico->update();
-    QApplication::processEvents();
-  });
+  QElapsedTimer ultimaVista;
+  ultimaVista.start();
+  EseguiSpoglio(stato_, corsa_, [this, &ultimaVista](int) { Cedi(ultimaVista); });
   AggiornaVista();
   MSFVincite->scrollTo(modello_->index(std::max(0, corsa_.primaRigaVisibile - 1), 0),
                        QAbstractItemView::PositionAtTop);
@@ -392,10 +416,9 @@ void spoglio::SpoglioVai_Click(int indice) {
       AbilitaComandi(false, true);
       SpoglioVai[2]->setFocus();
       corsa_.stato = StatoCorsa::Avvio;
-      SpogliaTuttiISistemi(stato_, corsa_, [this] {
-        modello_->Aggiorna();
-        QApplication::processEvents();
-      });
+      QElapsedTimer ultimaVista;
+      ultimaVista.start();
+      SpogliaTuttiISistemi(stato_, corsa_, [this, &ultimaVista] { Cedi(ultimaVista); });
       AggiornaVista();
       if (MSFlCondizion->isVisible()) DiagnosiColonna();
       AbilitaComandi(true, true);

@@ -9,6 +9,7 @@
 #include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
 
 class QCheckBox;
+class QElapsedTimer;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -71,6 +72,7 @@ class spoglio : public QDialog {
 
  private:
   void IniziaSpoglio();
+  void Cedi(QElapsedTimer& ultimaVista);
   void Avanza();
   void AbilitaComandi(bool si, bool ancheVista);
   void AggiornaVista();

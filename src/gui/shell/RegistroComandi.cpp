@@ -27,6 +27,8 @@ constexpr int kNessuno = -1;
 constexpr int kSistemi = KVZZefiranto::MenuSistemi;
 constexpr int kElaborazione = KVZZefiranto::MenuElaborazione;
 constexpr int kAnalizza = KVZZefiranto::MenuAnalizza;
+constexpr int kUtilita = KVZZefiranto::MenuUtilita;
+constexpr int kElaboraCondizioni = KVZZefiranto::MenuElaboraCondizioni;
 constexpr int kArchivio = KVZZefiranto::MenuArchivio;
 constexpr int kStampa = KVZZefiranto::MenuStampa;
 constexpr int kHelp = KVZZefiranto::MenuHelp;
@@ -39,6 +41,11 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ApriPrecedente", "Apri sistemi versione precedente", "", 0, kSistemi, true, nullptr, false},
     {"Salva", "Salva", " Salva sistema ", 0, kSistemi, true, nullptr, false},
     {"SalvaColNome", "Salva col nome", "", 0, kSistemi, true, nullptr, false},
+    {"Importa", "Import\\Export", "", 0, kSistemi, false, nullptr, false},
+    {"", "-", "", 0, kSistemi, true, nullptr, false},
+    {"SalvaColonneTesto", "Salva colonne su file di testo", "", 0, kSistemi, false, ConSistema,
+     false},
+    {"ImportaDaTesto", "Importa colonne da file di testo", "", 0, kSistemi, false, nullptr, false},
     {"", "-", "", 0, kSistemi, true, nullptr, false},
     {"Esci", "Esci", "", Qt::Key_F2, kSistemi, true, nullptr, false},
     // "&Elaborazione"
@@ -47,28 +54,71 @@ const std::vector<DefinizioneComando> kComandi = {
     {"SviluppaColonne", "Sviluppa Colonne", "", Qt::Key_F5, kElaborazione, true, MenuLiberi, false},
     {"CondizioniSistema", "Condizioni sul sistema", "", 0, kElaborazione, false,
      CondizioniSistemaAbilitate, false},
+    // The toolbar's and the forecast window's too.
+    {"Cruciverba", "Cruciverba", "  Cruciverba  ", Qt::Key_F12, kElaborazione, false,
+     PulsantiLiberi, false},
+    {"", "-", "", 0, kElaborazione, true, nullptr, false},
+    {"Sequele1", "Condizioni uno", " Condizioni uno ", 0, kElaborazione, false, nullptr, false},
+    {"", "-", "", 0, kElaborazione, true, nullptr, false},
+    {"PicchettoS", "Inserisci Picchetto", "", 0, kElaborazione, false, nullptr, false},
     // "A&nalizza sistema"
     {"ColonneVideo", "Colonne sul video", " Colonne sul video ", Qt::Key_F6, kAnalizza, true,
      ConSistema, false},
     {"Spoglio", "Spoglio", " Spoglio ", Qt::Key_F7, kAnalizza, true, ConSistema, false},
+    {"Torta", "Distribuzione segni", " Distribuzione segni ", 0, kAnalizza, false, ConSistema,
+     false},
+    {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, false, ConSistema, false},
+    {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", Qt::Key_F4, kAnalizza,
+     false, ConSistema, false},
+    {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, false, ConSistema,
+     false},
+    // "&Utilità"
+    {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, false, nullptr, false},
+    {"DividiInQuote", "Dividi in quote", "", 0, kUtilita, false, nullptr, false},
+    {"MusicaMidiMenu", "Musica midi", "", 0, kUtilita, false, nullptr, false},
+    {"InserisciSfondo", "Inserisci sfondo", "", 0, kUtilita, false, nullptr, false},
+    {"TogliSfondo", "Togli sfondo", "", 0, kUtilita, false, nullptr, false},
+    {"", "-", "", 0, kUtilita, true, nullptr, false},
+    {"UnisciSistemi", "Unisci sistemi", "", 0, kUtilita, false, nullptr, false},
+    {"ConfrontaColonne", "Confronta Colonne", "", 0, kUtilita, false, nullptr, false},
+    {"Calcolatrice", "Calcolatrice", "", 0, kUtilita, false, nullptr, false},
+    // "Elabora Condi&zioni"
+    {"NatiStanchi", "Nati Stanchi...", "", 0, kElaboraCondizioni, false, ConSistema, false},
+    {"FaccioTuttoIo", "Faccio Tutto io...", "", 0, kElaboraCondizioni, false, nullptr, false},
+    {"", "-", "", 0, kElaboraCondizioni, true, nullptr, false},
+    {"RendimentoCondizioni", "Rendimento Condizioni", "", 0, kElaboraCondizioni, false, nullptr,
+     false},
     // "&Archivio"
+    {"AggiornaArchivio", "Aggiornamento archivio", "", Qt::Key_F9, kArchivio, false, nullptr,
+     false},
+    {"Collegamen", "Aggiornamento tramite Internet", " Aggiornamento tramite Internet  ", 0,
+     kArchivio, false, nullptr, false},
+    {"", "-", "", 0, kArchivio, true, nullptr, false},
+    {"BackupArchivio", "Backup Archivio", "", 0, kArchivio, false, nullptr, false},
+    {"RipristinaArchivio", "Ripristina Archivio", "", 0, kArchivio, false, nullptr, false},
+    {"", "-", "", 0, kArchivio, true, nullptr, false},
+    {"ArchivioTutto", "Visualizza tutto l'archivio", "", 0, kArchivio, false, nullptr, false},
     {"ImpostazioniRicerca", "Impostazioni di Ricerca", "", 0, kArchivio, true, nullptr, false},
     // "S&tampa"
+    {"TaraturaStampante", "Taratura stampante", "", 0, kStampa, false, nullptr, false},
     {"StampaSchedine", "Stampa schedine", "  Stampa schedine  ", Qt::Key_F8, kStampa, true,
      ConSistema, false},
     {"StampaTabulato", "Stampa tabulato", "  Stampa tabulato  ", 0, kStampa, true, ConSistema,
      false},
     {"ImpostaStampa", "Imposta stampa", "", 0, kStampa, true, nullptr, false},
+    {"", "-", "", 0, kStampa, true, nullptr, false},
+    {"ImportaStampa", "Import\\Export", "", 0, kStampa, false, nullptr, false},
+    {"Montepremi", "Prospetto Montepremio", "", 0, kStampa, false, nullptr, false},
     // "&Help"
+    {"Help", "Help", "", 0, kHelp, false, nullptr, false},
+    {"ControllaAggiornamento", "Controlla aggiornameto Programma", "", 0, kHelp, false, nullptr,
+     false},
+    {"HomePage", "Home Page", "", 0, kHelp, false, nullptr, false},
     {"Informazioni", "Informazioni su: KVZ-Ostrana", "", 0, kHelp, true, nullptr, false},
     // Only on the toolbar.
-    {"Torta", "Distribuzione segni", " Distribuzione segni ", 0, kNessuno, false, ConSistema, false},
     {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, false, ConSistema,
      false},
     {"Probabilita", "Grafico vincita", " Grafico vincita ", 0, kNessuno, false, ConSistema, false},
-    {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", 0, kNessuno, false,
-     ConSistema, false},
-    {"Sequele1", "Condizioni uno", " Condizioni uno ", 0, kNessuno, false, nullptr, false},
     {"CedolinaConDis", "Ridotti a piramide", "  Ridotti a piramide  ", 0, kNessuno, false, nullptr,
      false},
     {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, false, nullptr, false},
@@ -80,11 +130,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"Statistiches", "Statistiche sul Sistema", "  Statistiche sul Sistema  ", 0, kNessuno, false,
      CondizioniSistemaAbilitate, false},
     {"Quote", "Dividi in Quote", "  Dividi in Quote  ", 0, kNessuno, false, nullptr, false},
-    {"Collegamen", "Aggiornamento tramite Internet", " Aggiornamento tramite Internet  ", 0,
-     kNessuno, false, nullptr, false},
     {"Chiudi", "Chiudi", "  Chiudi   ", 0, kNessuno, true, nullptr, false},
-    // The toolbar's and the forecast window's.
-    {"Cruciverba", "Cruciverba", "  Cruciverba  ", 0, kNessuno, false, PulsantiLiberi, false},
     // The forecast window's buttons.
     {"SviluppaPronostico", "Sviluppa Le Colonne", "", 0, kNessuno, true, PulsantiLiberi, false},
     {"RidottoPersonale", "Inserisci ridotto personale", "", 0, kNessuno, false, PulsantiLiberi,

@@ -121,6 +121,64 @@ TEST(Spoglio, SchedineVincentiEBarre) {
   EXPECT_EQ(c.SpogRis[2], " 3");
 }
 
+TEST(Spoglio, PassiRadiSenzaCambiareIConteggi) {
+  // The integral system of 20 numbers (38,760 columns, the last 8,760 in the overflow file)
+  // against 1..6: 8,730 columns score 3 or more.
+  std::vector<Colonna6> col;
+  Colonna6 k{};
+  for (k[0] = 1; k[0] <= 15; ++k[0])
+    for (k[1] = k[0] + 1; k[1] <= 16; ++k[1])
+      for (k[2] = k[1] + 1; k[2] <= 17; ++k[2])
+        for (k[3] = k[2] + 1; k[3] <= 18; ++k[3])
+          for (k[4] = k[3] + 1; k[4] <= 19; ++k[4])
+            for (k[5] = k[4] + 1; k[5] <= 20; ++k[5]) col.push_back(k);
+  ASSERT_EQ(col.size(), 38'760u);
+  test::StatoDiProva p;
+  Sistema(p, col, 30'000);
+  Estrai(p.s, {1, 2, 3, 4, 5, 6});
+
+  // What the check must find, counted straight from the columns.
+  std::array<std::int64_t, 7> classi{};
+  std::vector<RigaGriglia> attese(1);
+  std::array<std::int64_t, 7> schedina{};
+  for (std::size_t i = 0; i < col.size(); ++i) {
+    int h = 0;
+    for (int n : col[i]) h += n <= 6;
+    ++classi[h];
+    if (h >= 2) ++schedina[h];
+    if (i % 5 == 4 || i + 1 == col.size()) {
+      if (schedina[2] + schedina[3] + schedina[4] + schedina[5] + schedina[6] > 0) {
+        RigaGriglia r{"kvz0"};
+        for (int c = 2; c <= 6; ++c)
+          if (schedina[c] > 0) r[c] = " " + std::to_string(schedina[c]);
+        r[7] = " " + std::to_string(i / 5 + 1);
+        attese.push_back(r);
+      }
+      schedina = {};
+    }
+  }
+  ASSERT_EQ(classi[3] + classi[4] + classi[5] + classi[6], 8'730);
+
+  CorsaSpoglio senza, con;
+  EseguiSpoglio(p.s, senza, nullptr);
+  int passi = 0;
+  EseguiSpoglio(p.s, con, [&](int) { ++passi; });
+  EXPECT_EQ(con.ConteggioPunti, classi);
+  ASSERT_EQ(con.rigaTotali, static_cast<int>(attese.size()));
+  for (std::size_t r = 1; r < attese.size(); ++r) ASSERT_EQ(con.righe[r], attese[r]) << r;
+  EXPECT_EQ(con.righe[con.rigaTotali][0], "Vincite");
+  // Telling the window changes nothing of the result.
+  EXPECT_EQ(con.righe, senza.righe);
+  EXPECT_EQ(con.altezzaBarra, senza.altezzaBarra);
+  EXPECT_EQ(con.topBarra, senza.topBarra);
+  EXPECT_EQ(con.barraVisibile, senza.barraVisibile);
+  EXPECT_EQ(con.SpogRis, senza.SpogRis);
+  // About one step per thousandth of the system (L = 39): one per column of 3 or more would be
+  // over 8,730.
+  EXPECT_GT(passi, 900);
+  EXPECT_LE(passi, 2 * (38'760 / 40) + 2);
+}
+
 TEST(Spoglio, StopEFileEccedentiMancante) {
   test::StatoDiProva p;
   std::vector<Colonna6> col(30, Colonna6{1, 2, 10, 11, 12, 13});

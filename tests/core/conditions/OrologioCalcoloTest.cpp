@@ -4,6 +4,8 @@
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/development/AvviaSviluppo.h"
+#include "core/engines/AiutiSviluppo.h"
+#include "core/forecast/TabelleBinomiali.h"
 
 namespace zef::test {
 namespace {
@@ -33,6 +35,36 @@ TEST(OrologioCalcolo, StimaAMetaBarra) {
   AggiornaTempoCalcolo(t.s);
   EXPECT_EQ(t.s.schermo.TempoCalcolo[3], "0.0.1.30");
   EXPECT_EQ(t.s.schermo.TempoCalcolo[2], "0.0.3.0");
+}
+
+TEST(OrologioCalcolo, OgniSviluppoRiparteDaZero) {
+  // The built-in table of 9 numbers at difference 3 is kept whole without enumerating; its end
+  // shows the time once, as the integral run's end does. Both times are this run's (under a
+  // second here), never counted from the run before.
+  struct Caso {
+    const char* nome;
+    int differenza;
+  };
+  for (const Caso& k : {Caso{"integrale", 1}, Caso{"ridotto incorporato", 3}}) {
+    SCOPED_TRACE(k.nome);
+    StatoSviluppo t;
+    TabellaColonneIntegrali(t.s);
+    t.Gioca(9);
+    t.s.sviluppo.CoperturaSistema = 100.0;
+    t.s.sviluppo.DifferenzaColonne = k.differenza;
+    t.s.sviluppo.CodiceGaranzia = k.differenza > 1 ? 4 : 0;
+    t.s.schermo.TempoCalcolo[2] = "0.0.3.0";
+    t.s.schermo.TempoCalcolo[3] = "0.0.1.30";
+    t.s.calcolo.InizioCalcolo = 10;
+    t.s.calcolo.ContatoreAvanzamento = 2150;
+    t.ora = 5000.4;
+    AvanzamentoDiProva av;
+    AvviaSviluppo(t.s, av);
+    ASSERT_GT(t.s.colonne.ColonneTotali, 0);
+    EXPECT_EQ(t.s.calcolo.InizioCalcolo, 5000);
+    EXPECT_EQ(t.s.schermo.TempoCalcolo[2], "0.0.0.0");
+    EXPECT_EQ(t.s.schermo.TempoCalcolo[3], "0.0.0.0");
+  }
 }
 
 TEST(OrologioCalcolo, LarghezzaDellaBarraPerFinestra) {

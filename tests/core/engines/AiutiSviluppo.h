@@ -1,5 +1,7 @@
 #pragma once
 // Helpers of the engine tests: a forecast on a fresh state and a progress that can act mid-run.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -10,6 +12,41 @@
 #include "core/state/DepositoColonne.h"
 
 namespace zef::test {
+
+inline Colonna6 Col(int a, int b, int c, int d, int e, int f) {
+  return {static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(c),
+          static_cast<uint8_t>(d), static_cast<uint8_t>(e), static_cast<uint8_t>(f)};
+}
+
+// Every column of the numbers (ascending), in development order.
+inline std::vector<Colonna6> Integrale(const std::vector<int>& numeri) {
+  std::vector<Colonna6> v;
+  const size_t N = numeri.size();
+  std::array<size_t, 6> i{};
+  for (i[0] = 0; i[0] < N; ++i[0])
+    for (i[1] = i[0] + 1; i[1] < N; ++i[1])
+      for (i[2] = i[1] + 1; i[2] < N; ++i[2])
+        for (i[3] = i[2] + 1; i[3] < N; ++i[3])
+          for (i[4] = i[3] + 1; i[4] < N; ++i[4])
+            for (i[5] = i[4] + 1; i[5] < N; ++i[5]) {
+              Colonna6 c;
+              for (size_t p = 0; p < 6; ++p) c[p] = static_cast<uint8_t>(numeri[i[p]]);
+              v.push_back(c);
+            }
+  return v;
+}
+inline std::vector<Colonna6> Integrale(int n) {
+  std::vector<int> numeri;
+  for (int k = 1; k <= n; ++k) numeri.push_back(k);
+  return Integrale(numeri);
+}
+
+inline int InComune(const Colonna6& a, const Colonna6& b) {
+  int n = 0;
+  for (uint8_t x : a)
+    for (uint8_t y : b) n += x == y;
+  return n;
+}
 
 struct StatoSviluppo : StatoDiProva {
   explicit StatoSviluppo(int capacita = 300'000) {

@@ -94,6 +94,9 @@ TEST(ColonneInPiu, CasiDelleRegole) {
                         C(7, 8, 9, 10, 11, 12), C(13, 14, 15, 16, 17, 18)};
   EXPECT_EQ(Elimina(cinque, 1),
             (Righe{C(1, 2, 3, 4, 5, 6), C(13, 14, 15, 16, 17, 18), C(7, 8, 9, 10, 11, 12)}));
+  // More copies of one column than a narrow counter holds: all but the first go.
+  const Righe copie(300, C(2, 11, 20, 29, 38, 47));
+  EXPECT_EQ(Elimina(copie, 1), (Righe{C(2, 11, 20, 29, 38, 47)}));
 }
 
 TEST(ColonneInPiu, AltriTipiNonToccanoNulla) {

@@ -1,5 +1,6 @@
 // The engine's compiled plan against the plain reference evaluator, on random settings over small
-// forecasts: same columns, same order, same counts.
+// forecasts: same columns, same order, same counts. And the re-elaboration of a saved integral
+// system against the development of its forecast.
 #include <gtest/gtest.h>
 
 #include "core/GeneratoreCondizioni.h"
@@ -7,7 +8,10 @@
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/engines/SvilRicalcolaSistema.h"
 #include "core/engines/SviluppoS.h"
+#include "core/systems/ColonneDaRielaborare.h"
+#include "core/systems/FileColonne.h"
 
 namespace zef::test {
 namespace {
@@ -92,6 +96,50 @@ TEST(Differenziale, PianoComeRiferimento) {
   // So do the second-pass families of runs, comparisons, remainders and archive delays.
   EXPECT_GT(secondoDecisivo, 30) << secondoDecisivo;
   EXPECT_GT(conDistribuzioni, 50) << conDistribuzioni;
+}
+
+// Re-elaborating the saved integral system of the forecast keeps exactly the columns that
+// developing the forecast keeps, in the same order, with the same counts and distribution tables,
+// the user's own difference between columns included.
+TEST(Differenziale, RielaborazioneComeSviluppo) {
+  int conAccettate = 0, conDifferenza = 0, conEccedenti = 0;
+  for (uint64_t seme = 1; seme <= 100; ++seme) {
+    StatoSviluppo t;
+    GeneratoreCondizioni g(seme + 7000);
+    Casuali(t, g);
+    if (g.P(0.3)) t.s.sviluppo.CodiceGaranzia = 20 + g.I(2, 6);
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
+    const std::vector<Colonna6> sviluppate = t.Colonne();
+    const auto d = t.s.colonne.ColonneCondizionate, r = t.s.colonne.ColonneRidotte,
+               m = static_cast<int64_t>(t.s.colonne.ColonneInMemoria);
+    const DistribuzioniSistema distribuzioni = t.s.distribuzioni;
+
+    const auto numeri = PreparaContesto(t.s).NumeriInGioco;
+    const std::vector<Colonna6> integrale =
+        Integrale(std::vector<int>(numeri.begin(), numeri.end()));
+    ASSERT_TRUE(ScriviFileColonne(t.s.dati.Strato(), t.s.dati.Percorso("kvz/integrale.cna"), integrale));
+    t.s.esecuzione.NomeSistema = "integrale";
+    t.s.sistemi.ColonneDaRielaborare = static_cast<int64_t>(integrale.size());
+    t.s.sviluppo.ModoRielaborazione = 1;
+    t.s.distribuzioni.DistribCondizioni[1][0] += 5;  // the run starts from empty tables
+    std::vector<Colonna6> colonne;
+    ASSERT_TRUE(LeggiColonneDaRielaborare(t.s, colonne)) << seme;
+    SvilRicalcolaSistema(t.s, av, colonne);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
+    ASSERT_EQ(t.Colonne(), sviluppate) << "seed " << seme;
+    EXPECT_EQ(t.s.colonne.ColonneCondizionate, d) << seme;
+    EXPECT_EQ(t.s.colonne.ColonneRidotte, r) << seme;
+    EXPECT_EQ(t.s.colonne.ColonneInMemoria, m) << seme;
+    EXPECT_TRUE(t.s.distribuzioni == distribuzioni) << seme;
+    conAccettate += !sviluppate.empty();
+    conDifferenza += t.s.sviluppo.ValoreDifferenza > 0 && r > 0;
+    conEccedenti += static_cast<int64_t>(sviluppate.size()) > m;
+  }
+  EXPECT_GT(conAccettate, 30);
+  EXPECT_GT(conDifferenza, 5);
+  EXPECT_GT(conEccedenti, 5);
 }
 
 }  // namespace

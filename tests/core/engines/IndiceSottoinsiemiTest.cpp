@@ -37,6 +37,16 @@ TEST(IndiceSottoinsiemi, ComeLaScansione) {
         const bool atteso = std::any_of(righe.begin(), righe.end(),
                                         [&](const Colonna6& k) { return Comuni(k, c) >= m; });
         ASSERT_EQ(indice.Contiene(c.data()), atteso) << m << " " << seme << " " << i;
+        // The first q numbers of the column alone (unsorted: the last ones first).
+        const int q = static_cast<int>(r.Intero(1, 6));
+        Colonna6 parte{};
+        std::reverse_copy(c.begin(), c.begin() + q, parte.begin());
+        const bool attesoParte = std::any_of(righe.begin(), righe.end(), [&](const Colonna6& k) {
+          int n = 0;
+          for (int j = 0; j < q; ++j) n += std::count(k.begin(), k.end(), parte[j]) > 0;
+          return n >= m;
+        });
+        ASSERT_EQ(indice.ContieneParte(parte.data(), q), attesoParte) << m << " " << q;
         if (r.Intero(0, 3) == 0) {
           indice.Aggiungi(c.data());
           righe.push_back(c);

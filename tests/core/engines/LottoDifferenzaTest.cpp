@@ -115,6 +115,42 @@ TEST(LottoDifferenza, SceltaGolosaComeLaRegola) {
   }
 }
 
+// Batches that live on through many reductions, as in a run, repeated rows included: the rows
+// listed by their subsets (difference 2) and the recounted ones choose as the rule does.
+TEST(LottoDifferenza, RiduzioniSuccessiveComeLaRegola) {
+  for (uint64_t seme = 1; seme <= 14; ++seme) {
+    Casuale r(seme * 977);
+    const int D = seme <= 8 || seme >= 13 ? 2 : 3;
+    // Wide forecasts bring many different subsets through the batch over a long run.
+    const bool lungo = seme >= 13;
+    const int massimo = lungo ? 40 : static_cast<int>(r.Intero(10, 16));
+    const int giri = lungo ? 40 : 6;
+    LottoDifferenza lotto(D);
+    std::vector<Colonna6> letterale;
+    for (int giro = 0; giro < giri; ++giro) {
+      const bool ultimo = giro == giri - 1;
+      for (int i = static_cast<int>(r.Intero(150, 400)); i > 0; --i) {
+        const Colonna6 c = Casuale6(r, massimo);
+        lotto.Aggiungi(c);
+        letterale.push_back(c);
+      }
+      if (!ultimo && !lotto.Pieno()) continue;
+      std::vector<Colonna6> tenute;
+      lotto.Riduci(
+          !ultimo,
+          [&](const Colonna6& c) {
+            tenute.push_back(c);
+            return true;
+          },
+          [] { return false; });
+      ASSERT_EQ(tenute, RiduzioneLetterale(letterale, D, !ultimo)) << seme << " " << giro;
+      ASSERT_EQ(lotto.Righe(), letterale.size());
+      for (size_t i = 0; i < letterale.size(); ++i) ASSERT_EQ(lotto.Riga(i), letterale[i]);
+    }
+    EXPECT_TRUE(lotto.Vuoto());
+  }
+}
+
 TEST(LottoDifferenza, SenzaVicineTutteTenuteInOrdineDiRiga) {
   LottoDifferenza lotto(2);
   const std::vector<Colonna6> righe = {C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 7, 8),

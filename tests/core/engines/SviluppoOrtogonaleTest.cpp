@@ -110,6 +110,43 @@ TEST_F(Ortogonale, EveryTypeGivesItsGuarantee) {
         }
 }
 
+// Every type over 1..20 by the generated way: the columns in order, as a count and a digest
+// taken from the runs that compared each candidate with every kept column.
+TEST_F(Ortogonale, GeneratedRunsKeepTheirColumns) {
+  struct Caso {
+    int tipo;
+    std::int32_t colonne;
+    std::uint32_t impronta;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {1, 3795, 373100837u},
+           {2, 561, 3153931439u},
+           {3, 102, 88729957u},
+           {4, 39, 631290779u},
+           {5, 362, 1390939768u},
+           {6, 52, 901991622u},
+           {7, 45, 1111700294u},
+           {8, 3, 3997580314u},
+           {9, 108, 1320547238u},
+           {10, 33, 205750530u},
+           {11, 3, 3997580314u},
+           {12, 39, 1077192495u},
+           {13, 3, 3997580314u},
+           {14, 4, 1459307577u},
+       }) {
+    SCOPED_TRACE(k.tipo);
+    Pronostico(0, 0);
+    for (int n = 1; n <= 20; ++n) s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
+    s.sviluppo.TipoSviluppo = k.tipo;
+    SviluppoOrtogonaleGenerato(s, muto);
+    std::uint32_t h = 2166136261u;
+    for (const Col& c : Colonne())
+      for (std::uint8_t x : c) h = (h ^ x) * 16777619u;
+    EXPECT_EQ(s.colonne.ColonneInMemoria, k.colonne);
+    EXPECT_EQ(h, k.impronta);
+  }
+}
+
 TEST_F(Ortogonale, QuotedGeneratedRuns) {
   // Gar.1 con 5 Numeri, 17 numbers: two disjoint columns, then the forced column of the last five.
   auto g = Pronostico(17, 0);

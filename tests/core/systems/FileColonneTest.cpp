@@ -79,6 +79,51 @@ TEST(FileColonne, FileDanneggiatiLascianoLeColonneComeErano) {
   }
 }
 
+// Files larger than one read block: the lines across the block boundary, the overflow form among
+// the fixed lines, and a damage far into the file.
+TEST(FileColonne, FileGrandiOltreIlBloccoDiLettura) {
+  StatoDiProva t;
+  std::vector<Colonna6> colonne;
+  for (int a = 1; a <= 43 && colonne.size() < 70'000; ++a)
+    for (int b = a + 1; b <= 44 && colonne.size() < 70'000; ++b)
+      for (int c = b + 1; c <= 45 && colonne.size() < 70'000; ++c)
+        for (int d = c + 1; d <= 46 && colonne.size() < 70'000; ++d)
+          colonne.push_back(C(a, b, c, d, 47, 48));
+  const auto file = t.s.dati.Percorso("kvz/grande.cna");
+  ASSERT_TRUE(ScriviFileColonne(StratoDisco(), file, colonne));
+  std::string atteso;
+  for (const Colonna6& c : colonne) atteso += RigaColonna(c) + "\r\n";
+  const std::string byte = t.Leggi("kvz/grande.cna");
+  ASSERT_EQ(byte, atteso);
+  std::vector<Colonna6> lette;
+  ASSERT_EQ(LeggiFileColonne(file, 70'000, 48, lette), EsitoFileColonne::Letto);
+  EXPECT_EQ(lette, colonne);
+
+  // Overflow lines (one byte longer, put in from the end) shift the lines after them across the
+  // block boundary.
+  std::string misto = byte;
+  for (std::size_t riga : {52'429u, 52'428u, 52'427u, 52'000u})
+    misto.replace(riga * 20, 20, " 1  2  3  10  20  30 \r\n");
+  t.Scrivi("kvz/misto.cna", misto);
+  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/misto.cna"), 70'000, 48, lette),
+            EsitoFileColonne::Letto);
+  EXPECT_EQ(lette[52'428], C(1, 2, 3, 10, 20, 30));
+  EXPECT_EQ(lette[52'430], colonne[52'430]);
+  EXPECT_EQ(lette.back(), colonne.back());
+
+  for (const char* danno :
+       {" 1  2  3  4  5  49\r\n", " 1  2  3  4  4  9\r\n", " 1  2  3  4  5  6 x\n"}) {
+    SCOPED_TRACE(danno);
+    std::string rotto = byte;
+    rotto.replace(60'000 * 20, 20, danno);
+    t.Scrivi("kvz/rotto.cna", rotto);
+    lette = {C(7, 8, 9, 10, 11, 12)};
+    EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/rotto.cna"), 70'000, 48, lette),
+              EsitoFileColonne::Danneggiato);
+    EXPECT_EQ(lette, std::vector<Colonna6>{C(7, 8, 9, 10, 11, 12)});
+  }
+}
+
 TEST(FileColonne, FileMancanteEInterruzione) {
   StatoDiProva t;
   std::vector<Colonna6> lette;

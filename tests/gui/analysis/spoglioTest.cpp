@@ -73,6 +73,28 @@ TEST(spoglio, ApreEControllaSubito) {
   EXPECT_EQ(p.Leggi("garv/colonnavincente.txt").substr(0, 10), " 1 \r\n 1 \r\n");
 }
 
+TEST(spoglio, SpogliaTuttiISistemiMostraLeRighe) {
+  test::StatoDiProva p;
+  Sistema(p, 3);
+  p.Scrivi("kvz/mio.sse", " 1  2  3  4  5  6  7  8  2  0 \r\n");
+  p.Scrivi("kvz/mio.cna", " 1  2  3  4  5  7 \r\n 1  2  30  31  32  33 \r\n");
+  spoglio w(p.s);
+  w.PulsanteMouse = 1;
+  w.show();
+  QApplication::processEvents();
+  for (int n = 1; n <= 6; ++n) p.s.spoglio.NumeriEstratti[n] = 1;
+  w.SpoglioVai_Click(4);
+  EXPECT_TRUE(w.MSFVincite->isVisible());
+  const QAbstractItemModel* m = w.MSFVincite->model();
+  EXPECT_EQ(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Colonne"));
+  ASSERT_GE(m->rowCount(), 1);
+  EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("   Vincite   mio.cna"));
+  EXPECT_EQ(m->index(0, 5).data().toString(), QStringLiteral(" 1"));
+  EXPECT_EQ(m->index(0, 7).data().toString(), QStringLiteral(" 2"));
+  EXPECT_TRUE(w.SpoglioVai[4]->isEnabled());
+  w.close();
+}
+
 TEST(spoglio, ChiusuraDuranteLoSpoglio) {
   test::StatoDiProva p;
   Sistema(p, 3);

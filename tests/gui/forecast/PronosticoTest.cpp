@@ -220,6 +220,32 @@ TEST(Pronostico, CalcoloImmediatoRiparteColNuovoPronostico) {
   EXPECT_EQ(b.s.esecuzione.CalcoloInCorso, 0);
 }
 
+TEST(Pronostico, OgniSviluppoAzzeraITempi) {
+  // A built-in table kept whole (9 numbers at difference 3) enumerates nothing: the times shown
+  // must be this run's, not the ones left by the run before.
+  Banco b;
+  b.s.calcolo.OraDelGiorno = [] { return 5000.0; };
+  b.s.sviluppo.CoperturaSistema = 100.0;
+  b.s.sviluppo.DifferenzaColonne = 3;
+  b.s.sviluppo.CodiceGaranzia = 4;
+  b.s.schermo.TempoCalcolo[2] = "0.0.3.0";
+  b.s.schermo.TempoCalcolo[3] = "0.0.1.30";
+  b.s.calcolo.InizioCalcolo = 10;
+  b.s.calcolo.ContatoreAvanzamento = 2150;
+  Pronostico w(b.s);
+  w.show();
+  auto tempo = [&w](int i) {
+    return test::Controllo<QLabel>(w, QStringLiteral("TempoCalcolo%1").arg(i))->text();
+  };
+  EXPECT_EQ(tempo(3), QStringLiteral("0.0.1.30"));
+  for (int n = 1; n <= 9; ++n) Clic(Griglia(w), n);
+  Pulsante(w, 0)->click();
+  ASSERT_GT(b.s.colonne.ColonneInMemoria, 0);
+  EXPECT_LT(b.s.colonne.ColonneInMemoria, 84);  // the table, not the integral system
+  EXPECT_EQ(tempo(2), QStringLiteral("0.0.0.0"));
+  EXPECT_EQ(tempo(3), QStringLiteral("0.0.0.0"));
+}
+
 TEST(Pronostico, BloccoEChiusura) {
   Banco b;
   Pronostico w(b.s);

@@ -22,14 +22,28 @@ TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
   };
   const Voce attese[] = {
       {KVZZefiranto::MenuSistemi,
-       {"Nuovo", "Apri", "Apri sistemi versione precedente", "Salva", "Salva col nome", "-",
-        "Esci"}},
+       {"Nuovo", "Apri", "Apri sistemi versione precedente", "Salva", "Salva col nome",
+        "Import\\Export", "-", "Salva colonne su file di testo",
+        "Importa colonne da file di testo", "-", "Esci"}},
       {KVZZefiranto::MenuElaborazione,
-       {"Imposta sistema", "Pronostico statistico", "Sviluppa Colonne", "Condizioni sul sistema"}},
-      {KVZZefiranto::MenuAnalizza, {"Colonne sul video", "Spoglio"}},
-      {KVZZefiranto::MenuArchivio, {"Impostazioni di Ricerca"}},
-      {KVZZefiranto::MenuStampa, {"Stampa schedine", "Stampa tabulato", "Imposta stampa"}},
-      {KVZZefiranto::MenuHelp, {"Informazioni su: KVZ-Ostrana"}},
+       {"Imposta sistema", "Pronostico statistico", "Sviluppa Colonne", "Condizioni sul sistema",
+        "Cruciverba", "-", "Condizioni uno", "-", "Inserisci Picchetto"}},
+      {KVZZefiranto::MenuAnalizza,
+       {"Colonne sul video", "Spoglio", "Distribuzione segni", "Grafico vincite",
+        "Distribuzione vincite", "Confronto Sistema Archivio"}},
+      {KVZZefiranto::MenuUtilita,
+       {"Editor ridotti", "Dividi in quote", "Musica midi", "Inserisci sfondo", "Togli sfondo", "-",
+        "Unisci sistemi", "Confronta Colonne", "Calcolatrice"}},
+      {KVZZefiranto::MenuElaboraCondizioni,
+       {"Nati Stanchi...", "Faccio Tutto io...", "-", "Rendimento Condizioni"}},
+      {KVZZefiranto::MenuArchivio,
+       {"Aggiornamento archivio", "Aggiornamento tramite Internet", "-", "Backup Archivio",
+        "Ripristina Archivio", "-", "Visualizza tutto l'archivio", "Impostazioni di Ricerca"}},
+      {KVZZefiranto::MenuStampa,
+       {"Taratura stampante", "Stampa schedine", "Stampa tabulato", "Imposta stampa", "-",
+        "Import\\Export", "Prospetto Montepremio"}},
+      {KVZZefiranto::MenuHelp,
+       {"Help", "Controlla aggiornameto Programma", "Home Page", "Informazioni su: KVZ-Ostrana"}},
   };
   for (const Voce& v : attese) {
     const QList<QAction*> azioni = w.MenuPrincipale(v.menu)->actions();
@@ -50,7 +64,9 @@ TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
   for (const Tasto& t : {Tasto{"Apri", Qt::Key_F3}, Tasto{"Esci", Qt::Key_F2},
                          Tasto{"ImpostaSistema", Qt::Key_F11}, Tasto{"SviluppaColonne", Qt::Key_F5},
                          Tasto{"ColonneVideo", Qt::Key_F6}, Tasto{"Spoglio", Qt::Key_F7},
-                         Tasto{"StampaSchedine", Qt::Key_F8}, Tasto{"Nuovo", 0}})
+                         Tasto{"StampaSchedine", Qt::Key_F8}, Tasto{"DistVincite", Qt::Key_F4},
+                         Tasto{"AggiornaArchivio", Qt::Key_F9}, Tasto{"Cruciverba", Qt::Key_F12},
+                         Tasto{"Nuovo", 0}})
     EXPECT_EQ(w.Comandi().Azione(QString::fromLatin1(t.chiave))->shortcut(),
               QKeySequence(t.tasto))
         << t.chiave;
@@ -73,6 +89,13 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   EXPECT_TRUE(stampa->isEnabled());
   EXPECT_TRUE(pulsante->isEnabled());
   // Not built yet: disabled whatever the state.
+  // Every entry of a window not built yet is listed and disabled, never hidden.
+  for (const DefinizioneComando& d : DefinizioniComandi())
+    if (!d.costruito && *d.chiave) {
+      QAction* a = c.Azione(QString::fromLatin1(d.chiave));
+      EXPECT_FALSE(a->isEnabled()) << d.chiave;
+      EXPECT_TRUE(a->isVisible()) << d.chiave;
+    }
   for (const char* k : {"Torta", "PronosticoStatistico", "CondizioniSistema", "Cruciverba"})
     EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isEnabled()) << k;
   // Unknown keys are nothing; running them does nothing.

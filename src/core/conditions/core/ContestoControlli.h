@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/conditions/core/ElenchiCondizioni.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/ImpostazioneCondizioni.h"
 #include "core/state/StatoArchivio.h"
 
@@ -15,6 +16,12 @@ struct Stato;
 
 // Positions 1..6 hold the column under test, ascending; element 0 is unused.
 using ColonnaInEsame = std::array<int32_t, 7>;
+
+inline ColonnaInEsame InEsame(const Colonna6& c) {
+  ColonnaInEsame k{};
+  for (size_t p = 1; p <= 6; ++p) k[p] = c[p - 1];
+  return k;
+}
 
 struct ContestoControlli {
   const ImpostazioneCondizioni* imp = nullptr;

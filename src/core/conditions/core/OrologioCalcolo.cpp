@@ -27,6 +27,12 @@ double OraDelGiorno(const Stato& s) {
   return locale.tm_hour * 3600.0 + locale.tm_min * 60.0 + locale.tm_sec + frazione;
 }
 
+void AzzeraTempoCalcolo(Stato& s) {
+  s.calcolo.InizioCalcolo = static_cast<int32_t>(InteroPari(OraDelGiorno(s)));
+  s.calcolo.ContatoreAvanzamento = 0;
+  s.schermo.TempoCalcolo[2] = s.schermo.TempoCalcolo[3] = "00.00.00.00";
+}
+
 void AggiornaTempoCalcolo(Stato& s) {
   const double contatore = s.calcolo.ContatoreAvanzamento;
   if (contatore == 0) return;  // nothing drawn yet: the labels keep their text

@@ -14,6 +14,10 @@ std::string TestoDurata(int64_t secondi);
 // Time of day in seconds from the state's clock (the system clock when none is set).
 double OraDelGiorno(const Stato& s);
 
+// A run starts: the clock counts from now, and both times read "00.00.00.00" until the run's first
+// progress step, so that a run that never reaches one does not show the previous run's times.
+void AzzeraTempoCalcolo(Stato& s);
+
 // Elapsed and estimated total time of the run into TempoCalcolo 3 and 2. Quietly does nothing when
 // the bar has no width yet.
 void AggiornaTempoCalcolo(Stato& s);
