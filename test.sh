@@ -17,4 +17,14 @@ cmake --build build/asan -j "$JOBS"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 timeout 2400 build/asan/tests/core_tests --gtest_brief=1
 QT_QPA_PLATFORM=offscreen timeout 900 build/asan/tests/gui_tests --gtest_brief=1
+# Each reader's fuzz target for a few seconds from the seeds the program wrote (clang, libFuzzer).
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEF_FUZZ=ON \
+  -DZEF_GUI=OFF -DZEF_TESTS=OFF -DZEF_BENCH=OFF -DZEF_TOOLS=OFF
+cmake --build build/fuzz -j "$JOBS"
+for bersaglio in build/fuzz/fuzz/fuzz_*; do
+  nome=$(basename "$bersaglio")
+  corpus=$(mktemp -d)
+  "$bersaglio" -max_total_time=5 -rss_limit_mb=2048 "$corpus" "tests/fuzz/semi/$nome" 2>&1 | tail -n 1
+  rm -rf "$corpus"
+done
 echo "Tutti i test superati."

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 
+#include "core/archive/Archivio.h"
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
@@ -447,16 +449,16 @@ void CaricaUltimeEstrazioni(const Stato& s, ArchivioSpoglio& a) {
   a.UltimeEstrazioni.clear();
   a.PosizioneArchivio = 0;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/archivio.cna"))) return;
-  // The last 5,000 lines of the archive, however long it is.
-  std::vector<std::string> righe;
+  if (!f.Apri(s.dati.Percorso(kFileArchivio), kMassimoFileArchivio)) return;
+  // The last 5,000 lines of the archive, however long it is: only those are kept.
+  std::deque<std::string> righe;
   while (auto r = f.LeggiRiga()) {
     std::string t = r->substr(0, 29);
     t.resize(29, ' ');
+    if (righe.size() == 5000) righe.pop_front();
     righe.push_back(std::move(t));
   }
-  size_t da = righe.size() > 5000 ? righe.size() - 5000 : 0;
-  a.UltimeEstrazioni.assign(righe.begin() + static_cast<std::ptrdiff_t>(da), righe.end());
+  a.UltimeEstrazioni.assign(righe.begin(), righe.end());
   a.PosizioneArchivio = a.Totale();
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/StatoArchivio.h"
+
 namespace zef {
 
 struct Stato;
@@ -30,7 +32,8 @@ struct Estrazione {
 std::optional<Estrazione> LeggiRigaArchivio(std::string_view riga, int massimo = 48);
 std::string RigaArchivio(const Estrazione& e);
 
-// The lines of a text file (LF, CR LF or CR), at most `massimo`. False when it cannot be read.
+// The lines of a draws file (LF, CR LF or CR), at most `massimo`. False when it cannot be read or
+// is larger than kMassimoFileArchivio.
 bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::string>& righe,
                     std::size_t massimo = 1'000'000);
 // Writes the lines with CR LF through a temporary file and a rename.

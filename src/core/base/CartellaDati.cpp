@@ -62,6 +62,7 @@ bool CartellaDati::Prepara(std::string* errore) const {
       if (errore) *errore = ec.message();
       return false;
     }
+    RimuoviScrittureInterrotte(dir);
   }
   // Shipped files (lists, pictures, help) come from the program's data folder; existing user
   // copies are never overwritten.
@@ -82,6 +83,7 @@ bool CartellaDati::Prepara(std::string* errore) const {
 
 bool NomeSicuro(std::string_view nome) {
   if (nome.empty() || nome == "." || nome == "..") return false;
+  if (nome.size() > kLunghezzaMassimaNome) return false;
   if (nome.find("..") != std::string_view::npos) return false;
   for (unsigned char c : nome) {
     if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;

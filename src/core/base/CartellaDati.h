@@ -39,8 +39,12 @@ class CartellaDati {
 inline constexpr const char* kCartelle[] = {
     "garv", "kvz", "andor", "giocate", "ridotti", "piramide", "picchetto", "immagini", "midi"};
 
+// File names hold at most 255 bytes; the longest one made from a stem is the temporary file of a
+// safe write of "<stem>.cna": "." + stem + ".cna" + ".XXXXXX".
+inline constexpr std::size_t kLunghezzaMassimaNome = 255 - 12;
+
 // A name typed by the user or read from a file, used as a file stem: no separators, no "..",
-// no control characters, not empty.
+// no control characters, not empty, and short enough for every file made from it.
 bool NomeSicuro(std::string_view nome);
 
 }  // namespace zef

@@ -139,6 +139,22 @@ void ScrittoreTesto::Riga(std::string_view s) {
   buf_ += "\r\n";
 }
 
+std::optional<std::string> TestoCampo(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  if (s.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+  bool nudo = s.find(',') == std::string_view::npos &&
+              (s.empty() || (!blank(s.front()) && s.front() != '"' && !blank(s.back())));
+  if (nudo) return std::string(s);
+  if (s.find('"') == std::string_view::npos) return "\"" + std::string(s) + "\"";
+  return std::nullopt;
+}
+
+bool ScrittoreTesto::Campo(std::string_view s) {
+  auto t = TestoCampo(s);
+  Riga(t.value_or(""));
+  return t.has_value();
+}
+
 void ScrittoreTesto::Numero(std::int64_t v) { Riga(TestoNumero(v)); }
 
 bool ScrittoreTesto::Salva(const StratoFile& strato, const std::filesystem::path& p,

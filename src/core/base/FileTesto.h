@@ -42,6 +42,10 @@ class ScrittoreTesto {
  public:
   void Riga(std::string_view s);
   void Numero(std::int64_t v);  // " 12 " + CR LF
+  // A string value on its own line, in the form LeggiCampo reads back the same: bare when it can
+  // be, else quoted. A value no form can carry (a quote together with a comma, a line end, ...)
+  // is written empty so the values after it keep their place; false then.
+  bool Campo(std::string_view s);
   void Testo(std::string_view s) { buf_ += s; }
   void FineRiga() { buf_ += "\r\n"; }
   const std::string& Contenuto() const { return buf_; }
@@ -52,6 +56,9 @@ class ScrittoreTesto {
  private:
   std::string buf_;
 };
+
+// The form of s that LettoreTesto::LeggiCampo reads back as s, if there is one.
+std::optional<std::string> TestoCampo(std::string_view s);
 
 // " 12 " / "-3 ": the free number form of the files.
 std::string TestoNumero(std::int64_t v);

@@ -1,6 +1,7 @@
 #include "core/base/Numeri.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,7 +9,15 @@ namespace zef {
 
 double ArrotondaPari(double x) { return std::nearbyint(x); }  // default FE_TONEAREST: ties to even
 
-std::int64_t InteroPari(double x) { return static_cast<std::int64_t>(ArrotondaPari(x)); }
+std::int64_t InteroPari(double x) {
+  // Converting a double outside the int64 range is undefined: damaged files hold such values.
+  constexpr double kLimite = 9223372036854775808.0;  // 2^63
+  if (x != x) return 0;
+  double r = ArrotondaPari(x);
+  if (r >= kLimite) return INT64_MAX;
+  if (r < -kLimite) return INT64_MIN;
+  return static_cast<std::int64_t>(r);
+}
 
 std::string Formatta(double v, std::string_view formato) {
   size_t punto = formato.find('.');

@@ -8,6 +8,7 @@ namespace zef {
 
 // Half to even, as the program's whole-number conversions round (2.5 -> 2, 3.5 -> 4).
 double ArrotondaPari(double x);
+// Out of the int64 range: the nearest end of it; NaN: 0.
 std::int64_t InteroPari(double x);
 
 // "###0.00"-style formats: '0' a digit always shown, '#' a digit shown when needed, ',' in the

@@ -4,20 +4,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace zef {
 
 namespace {
 
+// mkstemp's six replaced characters.
+constexpr std::string_view kSegnaposto = ".XXXXXX";
+
 class ScritturaSuDisco : public ScritturaSicura {
  public:
   explicit ScritturaSuDisco(const std::filesystem::path& p)
       : file_(p),
-        temporaneo_((p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string()) {
+        temporaneo_((p.parent_path() / ("." + p.filename().string() + std::string(kSegnaposto)))
+                        .string()) {
     const int fd = mkstemp(temporaneo_.data());
     if (fd < 0) {
       errore_ = errno;
@@ -107,6 +113,22 @@ void VersionePrecedente::Rimetti() {
   else
     std::filesystem::remove(file_, ec);
   esisteva_ = false;
+}
+
+void RimuoviScrittureInterrotte(const std::filesystem::path& cartella) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(cartella, ec), fine; !ec && it != fine;
+       it.increment(ec)) {
+    const std::string nome = it->path().filename().string();
+    // ".<file>.<six letters or digits>", as ScritturaSuDisco names them.
+    const std::size_t n = kSegnaposto.size();
+    if (nome.size() < n + 2 || nome[0] != '.' || nome[nome.size() - n] != '.') continue;
+    bool segnaposto = true;
+    for (std::size_t i = nome.size() - n + 1; i < nome.size(); ++i)
+      segnaposto = segnaposto && std::isalnum(static_cast<unsigned char>(nome[i]));
+    std::error_code e2;
+    if (segnaposto && it->is_regular_file(e2)) std::filesystem::remove(it->path(), e2);
+  }
 }
 
 }  // namespace zef

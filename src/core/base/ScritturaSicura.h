@@ -38,6 +38,11 @@ const StratoFile& StratoDisco();
 bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
                       std::string_view byte, std::string* errore = nullptr);
 
+// Removes the temporary files of safe writes that a crash or a kill left in the folder (the saves
+// of a large system leave hundreds of megabytes). The previous versions kept aside are left: after
+// a kill between the two writes of a pair they are the only copy of the old file.
+void RimuoviScrittureInterrotte(const std::filesystem::path& cartella);
+
 // The previous version of a file kept aside while a save replaces it and then a second file that
 // goes with it: Rimetti puts it back (or removes the new file when there was none) when the second
 // write fails, so that the pair on disk stays the old one. Otherwise the kept copy goes with this

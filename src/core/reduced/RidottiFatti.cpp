@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 #include "core/base/Casuale.h"
@@ -112,8 +113,17 @@ void CaricaRidottoDaFile(Stato& s, std::int32_t& conteggio) {
   const int nn = ValoreCodice(sorg, 3, 2);
   const int massimo = nn >= 1 && nn <= 90 ? nn : 90;
 
-  std::ifstream f(s.dati.Percorso("ridotti/" + nome + ".cna"), std::ios::binary);
+  const auto file = s.dati.Percorso("ridotti/" + nome + ".cna");
+  std::ifstream f(file, std::ios::binary);
   if (!f) return;
+  // Far more than the longest rows of the largest table take: past it the file is damaged, and
+  // a file without line ends is not read whole into memory.
+  std::error_code ec;
+  const auto dimensione = std::filesystem::file_size(file, ec);
+  if (ec || dimensione > static_cast<std::uintmax_t>(kMaxRigheRidotto) * 64u) {
+    AvvisoManomesso(s);
+    return;
+  }
   std::vector<std::string> righe;
   std::string linea;
   bool danneggiato = false;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr Valuta kPrezzoPredefinito = kUnitaValuta / 2;
 constexpr Valuta kPrezzoMassimo = 1'000'000 * kUnitaValuta;
+constexpr std::uintmax_t kMassimoFileOpzioni = 64u << 10;
 
 // Options that only take a few values fall back to 0 when the file holds anything else.
 template <typename T>
@@ -31,7 +32,8 @@ void CaricaOpzioni(Stato& s) {
     o.ModoRicalcolo = 0;
   };
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/varie.csv"))) {
+  // Eighteen short lines: a file of more than this is damaged and read as missing.
+  if (!f.Apri(s.dati.Percorso("garv/varie.csv"), kMassimoFileOpzioni)) {
     predefiniti();
     return;
   }
@@ -89,7 +91,7 @@ bool SalvaOpzioni(const Stato& s) {
   w.Numero(o.ModoRicalcolo);
   w.Numero(o.CalcoloImmediato);
   w.Riga("0");
-  w.Riga(o.NomeModelloSchedina);
+  w.Campo(o.NomeModelloSchedina);
   w.Numero(o.TaraturaStampante);
   w.Numero(o.SpostamentoStampa);
   for (int i = 0; i < 5; ++i) w.Riga("0");
@@ -99,7 +101,7 @@ bool SalvaOpzioni(const Stato& s) {
 void LeggiGrigliaSchedina(Stato& s) {
   if (!NomeSicuro(s.opzioni.NomeModelloSchedina + ".txr")) return;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/" + s.opzioni.NomeModelloSchedina + ".txr"))) return;
+  if (!f.Apri(s.dati.Percorso("garv/" + s.opzioni.NomeModelloSchedina + ".txr"), 1u << 20)) return;
   auto& g = s.schedina;
   auto v = f.LeggiIntero();
   if (!v || *v < INT32_MIN || *v > INT32_MAX) return;
@@ -119,7 +121,7 @@ void LeggiGrigliaSchedina(Stato& s) {
 
 void LeggiCoordinateSchedina(Stato& s) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/stampaver.txt"))) return;
+  if (!f.Apri(s.dati.Percorso("garv/stampaver.txt"), 1u << 20)) return;
   for (int i = 0; i < 7; ++i) f.LeggiIntero();
   auto leggi = [&](std::int16_t& dest) {
     auto v = f.LeggiIntero();

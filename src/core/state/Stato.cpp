@@ -8,4 +8,8 @@ int MostraAvviso(Stato& s, const Avviso& a) {
   return s.esecuzione.CodiceAvviso;
 }
 
+bool LavoroInCorso(const Stato& s) {
+  return s.esecuzione.SviluppoInCorso == 1 || s.sistemi.OperazioneColonneInCorso;
+}
+
 }  // namespace zef

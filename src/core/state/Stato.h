@@ -62,6 +62,8 @@ struct Opzioni {
   std::string NomeModelloSchedina;
   std::int16_t TaraturaStampante = 0;
   std::int16_t SpostamentoStampa = 0;
+
+  bool operator==(const Opzioni&) const = default;
 };
 
 // Flags and values that windows and procedures hand to each other.
@@ -152,5 +154,9 @@ struct Stato {
 // Shows a notice through the state's notice handler with the dialog's protocol: the mode code
 // goes into CodiceAvviso and the answer comes back there (and as the result).
 int MostraAvviso(Stato& s, const Avviso& a);
+
+// A development or a columns load/save is running and has yielded: the core's load, save and
+// reset are refused from inside it, as a second development is.
+bool LavoroInCorso(const Stato& s);
 
 }  // namespace zef

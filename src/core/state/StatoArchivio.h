@@ -7,6 +7,10 @@
 
 namespace zef {
 
+// Every draw ever made fits in a few hundred kilobytes: a draws file larger than this is damaged,
+// and is refused before it costs minutes and gigabytes.
+inline constexpr std::uintmax_t kMassimoFileArchivio = 8u << 20;
+
 struct StatoArchivio {
   // Draws since each number last came out, over the whole working subset.
   std::array<std::int32_t, 91> RitardoCorrente{};

@@ -19,6 +19,10 @@ struct StatoSistemi {
   std::int32_t OrigineApertura = 0;
   // Columns the re-elaboration works through, set after every open.
   std::int64_t ColonneDaRielaborare = 0;
+  // The system opened last whose columns file did not load (damaged, disagreeing with its settings
+  // file, or the overflow file not writable): its files on disk still hold the columns, so a save
+  // under this name without new columns is refused instead of making it an empty system.
+  std::string ColonneNonLette;
   // Count of the last winning columns that the vertical-equals conditions compare.
   std::int16_t UltimeUsciteConfronto = 0;
 };

@@ -87,6 +87,7 @@ void AvvisoErroreScrittura(Stato& s, int numero) {
 }
 
 bool LeggiSistema(Stato& s, Avanzamento& av) {
+  if (LavoroInCorso(s)) return false;
   const int modo = s.sviluppo.ModoRielaborazione;
   const std::string& nome = s.esecuzione.NomeSistema;
   LettoreTesto t;
@@ -124,7 +125,18 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   if (modo < 10) {
     // Also without columns: the load rewrites the overflow file, so no column of the previous
     // system is left behind in it.
-    CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate);
+    const std::int64_t promesse = s.colonne.ColonneTotali;
+    const EsitoColonne e = CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate);
+    const bool perse = promesse > 0 && e != EsitoColonne::Fatto && e != EsitoColonne::Annullato;
+    s.sistemi.ColonneNonLette = perse ? nome : "";
+    if (perse) {
+      // The files disagree (a save killed between them, a damaged file) or the overflow file
+      // cannot be written: said, and the files on disk stay as they are.
+      if (e == EsitoColonne::Errore)
+        AvvisoErroreScrittura(s, errno == ENOSPC ? 61 : 75);
+      else
+        AvvisoSistemaManomesso(s);
+    }
     // The columns just read are those of the file: nothing to write back.
     s.esecuzione.ColonneCaricate = false;
     AbilitaMenuPrincipali(s);
@@ -137,6 +149,7 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
 }
 
 bool SalvaSistema(Stato& s, Avanzamento& av) {
+  if (LavoroInCorso(s)) return false;
   const std::string& nome = s.esecuzione.NomeSistema;
   if (nome == "archivio") {
     Avviso a;
@@ -151,6 +164,10 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
   }
   if (!NomeSicuro(nome)) {
     AvvisoErroreScrittura(s, 75);
+    return false;
+  }
+  if (nome == s.sistemi.ColonneNonLette && !s.esecuzione.ColonneCaricate) {
+    AvvisoSistemaManomesso(s);
     return false;
   }
   const bool salvaColonne = s.opzioni.SalvaColonne == 1;
@@ -188,6 +205,7 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
 }
 
 bool SalvaSistemaColNome(Stato& s, Avanzamento& av) {
+  if (LavoroInCorso(s)) return false;
   auto& e = s.esecuzione;
   const std::string risposta = e.TestoRisposta;
   if (risposta == "archivio") {

@@ -67,6 +67,7 @@ void ScartaColonneCaricate(Stato& s) {
 }
 
 EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate) {
+  if (LavoroInCorso(s)) return EsitoColonne::Annullato;
   auto& d = s.colonne;
   auto& sis = s.sistemi;
   const std::int64_t totali = d.ColonneTotali;
@@ -135,6 +136,9 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore);
     if (!Passo(s, av, ++letti, memoriaSalvate)) return fine(EsitoColonne::Annullato);
   }
+  // More columns than the settings file counts: the pair does not belong together (a save
+  // stopped between its two files).
+  if (l.Prossima(c) != LettoreFileColonne::Esito::Fine) return fine(EsitoColonne::Danneggiato);
   if (travasate > 0 && d.EccedentiAperto()) {
     // The head of the file comes last in the order of the columns.
     d.ChiudiEccedenti();
@@ -154,6 +158,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
 }
 
 EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
+  if (LavoroInCorso(s)) return EsitoColonne::Annullato;
   auto& d = s.colonne;
   auto& sis = s.sistemi;
   sis.ContinuaCaricamento = true;

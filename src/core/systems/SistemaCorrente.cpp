@@ -22,7 +22,8 @@ void AbilitaMenuPrincipali(Stato& s) {
   s.notifiche.Segnala(CambioComandi);
 }
 
-void AzzeraSistema(Stato& s) {
+bool AzzeraSistema(Stato& s) {
+  if (LavoroInCorso(s)) return false;
   auto& d = s.colonne;
   auto& ese = s.esecuzione;
   auto& sch = s.schermo;
@@ -45,6 +46,7 @@ void AzzeraSistema(Stato& s) {
   s.calcolo.EtichettaModificheVisibile = false;
   DisabilitaMenuPrincipali(s);
   s.notifiche.Segnala(CambioColonne | CambioTesti);
+  return true;
 }
 
 void AzzeraImpostazioneCondizioni(ImpostazioneCondizioni& imp) {
@@ -61,7 +63,8 @@ void AzzeraImpostazioneCondizioni(ImpostazioneCondizioni& imp) {
   imp = std::move(nuova);
 }
 
-void AzzeraPronostico(Stato& s) {
+bool AzzeraPronostico(Stato& s) {
+  if (LavoroInCorso(s)) return false;
   auto& d = s.colonne;
   auto& ese = s.esecuzione;
   auto& sv = s.sviluppo;
@@ -90,6 +93,7 @@ void AzzeraPronostico(Stato& s) {
   s.schermo.PannelloStato[1] = "Previsione Colonne = 0";
   s.comandi.SoloCalcoloAbilitato = true;
   s.notifiche.Segnala(CambioTutto);
+  return true;
 }
 
 void MostraPronostico(Stato& s) {

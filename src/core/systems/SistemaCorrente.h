@@ -10,10 +10,12 @@ struct Stato;
 struct ImpostazioneCondizioni;
 
 // Discards the developed system (columns, counts, work tables); forecast and conditions stay.
-void AzzeraSistema(Stato& s);
+// False, changing nothing, from inside a running development's or columns operation's yield.
+bool AzzeraSistema(Stato& s);
 
 // The new, empty system: forecast, condition setting, development choice and columns.
-void AzzeraPronostico(Stato& s);
+// False, changing nothing, while a development or columns operation runs.
+bool AzzeraPronostico(Stato& s);
 
 // The condition setting of the empty system. The link-error bounds, the compared winning columns
 // and the box point bounds are kept: the reset has never touched them.

@@ -6,6 +6,7 @@
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/state/DepositoColonne.h"
+#include "core/state/StatoArchivio.h"
 
 namespace zef {
 namespace {
@@ -292,6 +293,11 @@ TEST(Spoglio, EstrazioniDellArchivio) {
   EXPECT_EQ(a.Totale(), 5000);
   MuoviArchivio(a, 2);
   EXPECT_EQ(DataEstrazione(a), "08-01-2000");  // the first line dropped
+
+  // Empty lines past any real archive's size: a damaged file, not read.
+  p.Scrivi("garv/archivio.cna", lungo + std::string(kMassimoFileArchivio, '\n'));
+  CaricaUltimeEstrazioni(p.s, a);
+  EXPECT_EQ(a.Totale(), 0);
 }
 
 }  // namespace zef

@@ -90,6 +90,8 @@ TEST(CartellaDati, NomiEPercorsi) {
   for (const char* buono : {"kvz0", "Mio sistema", "a.b"}) EXPECT_TRUE(NomeSicuro(buono)) << buono;
   for (const char* cattivo : {"", "..", "../x", "a/b", "a\\b", "a..b", "x\ty", "c:x"})
     EXPECT_FALSE(NomeSicuro(cattivo)) << cattivo;
+  EXPECT_TRUE(NomeSicuro(std::string(kLunghezzaMassimaNome, 'a')));
+  EXPECT_FALSE(NomeSicuro(std::string(kLunghezzaMassimaNome + 1, 'a')));
   test::CartellaTemporanea dir;
   CartellaDati d(dir.Percorso());
   ASSERT_TRUE(d.Prepara());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "core/base/Casuale.h"
@@ -12,6 +14,12 @@ TEST(Numeri, ArrotondamentoAlPari) {
   struct Caso { double x; std::int64_t atteso; };
   for (const Caso& c : std::initializer_list<Caso>{{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.4999, 1}, {2.6, 3}})
     EXPECT_EQ(InteroPari(c.x), c.atteso) << c.x;
+  // Values past the range a whole number holds stop at its ends instead of converting undefined.
+  EXPECT_EQ(InteroPari(9.3e18), INT64_MAX);
+  EXPECT_EQ(InteroPari(1e300), INT64_MAX);
+  EXPECT_EQ(InteroPari(-1e300), INT64_MIN);
+  EXPECT_EQ(InteroPari(std::nan("")), 0);
+  EXPECT_EQ(ValutaDaNumero(9.3e14), INT64_MAX);
 }
 
 TEST(Numeri, Formati) {

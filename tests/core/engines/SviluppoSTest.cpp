@@ -6,6 +6,9 @@
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/engines/SviluppoS.h"
+#include "core/systems/CaricaSistema.h"
+#include "core/systems/ColonneSistema.h"
+#include "core/systems/SistemaCorrente.h"
 
 namespace zef::test {
 namespace {
@@ -268,6 +271,35 @@ TEST(AvviaSviluppo, UnSecondoAvvioDuranteLaCorsaERifiutato) {
   EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
   EXPECT_EQ(t.s.colonne.ColonneTotali, 593775);
   EXPECT_EQ(t.Colonne().size(), 593775u);
+}
+
+// Load, save and reset called from the run's yield are refused and leave the run to finish whole.
+TEST(AvviaSviluppo, CaricaSalvaEAzzeraDuranteLaCorsaRifiutati) {
+  StatoSviluppo t;
+  t.Gioca(30);
+  t.s.esecuzione.NomeSistema = "prova";
+  t.s.opzioni.SalvaColonne = 1;
+  AvanzamentoDiProva av;
+  int interni = 0;
+  av.allaCessione = [&](int n) {
+    if (n != 2) return;
+    ++interni;
+    AvanzamentoDiProva altro;
+    EXPECT_FALSE(AzzeraSistema(t.s));
+    EXPECT_FALSE(AzzeraPronostico(t.s));
+    EXPECT_FALSE(SalvaSistema(t.s, altro));
+    EXPECT_FALSE(LeggiSistema(t.s, altro));
+    EXPECT_EQ(SalvaColonneSistema(t.s, altro), EsitoColonne::Annullato);
+    EXPECT_EQ(CaricaColonneSistema(t.s, altro, 0), EsitoColonne::Annullato);
+    t.s.esecuzione.TestoRisposta = "altro";
+    EXPECT_FALSE(SalvaSistemaColNome(t.s, altro));
+  };
+  AvviaSviluppo(t.s, av);
+  EXPECT_EQ(interni, 1);
+  EXPECT_EQ(t.s.colonne.ColonneTotali, 593775);
+  EXPECT_EQ(t.Colonne().size(), 593775u);
+  EXPECT_FALSE(std::filesystem::exists(t.s.dati.Percorso("kvz/prova.sse")));
+  EXPECT_FALSE(std::filesystem::exists(t.s.dati.Percorso("kvz/altro.sse")));
 }
 
 TEST(SviluppoS, SoloCalcoloContaSenzaMemorizzare) {

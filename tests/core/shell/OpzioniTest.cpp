@@ -49,7 +49,8 @@ TEST(Opzioni, FileMancanteCortoODanneggiato) {
            {"vuoto", "", 5000, 1, 0},
            {"non numerico", " 1\r\n 1 \r\n abc \r\n", 5000, 1, 0},
            {"concorso negativo", " 1\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n -4 \r\n", 10000, 1, 0},
-           {"prezzo assurdo", " 99999999999\r\n", 5000, 1, 0}}) {
+           {"prezzo assurdo", " 99999999999\r\n", 5000, 1, 0},
+           {"prezzo oltre ogni intero", " 930000000000000\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 7 \r\n", 5000, 7, 0}}) {
     test::StatoDiProva p;
     p.Scrivi("garv/varie.csv", c.contenuto);
     CaricaOpzioni(p.s);
@@ -57,10 +58,42 @@ TEST(Opzioni, FileMancanteCortoODanneggiato) {
     EXPECT_EQ(p.s.opzioni.NumeroConcorso, c.concorso) << c.nome;
     EXPECT_EQ(p.s.opzioni.SpostamentoStampa, c.spostamento) << c.nome;
   }
+  // Sound values followed by megabytes of blanks: a damaged file, read as missing.
+  test::StatoDiProva enorme;
+  enorme.Scrivi("garv/varie.csv", " 2\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 9 \r\n" + std::string(1u << 20, ' '));
+  CaricaOpzioni(enorme.s);
+  EXPECT_EQ(enorme.s.opzioni.NumeroConcorso, 1);
+  EXPECT_EQ(enorme.s.opzioni.CostoColonna, 5000);
   test::StatoDiProva mancante;
   CaricaOpzioni(mancante.s);
   EXPECT_EQ(mancante.s.opzioni.CostoColonna, 5000);
   EXPECT_EQ(mancante.s.opzioni.NumeroConcorso, 1);
+}
+
+// Every value written is read back the same, whatever the slip model's name holds.
+TEST(Opzioni, NomiDelModelloRilettiUguali) {
+  struct Caso { const char* nome; const char* letto; };
+  for (const Caso& c : std::initializer_list<Caso>{{"Canon", "Canon"},
+                                                   {"Canon, serie 2", "Canon, serie 2"},
+                                                   {" spazi ", " spazi "},
+                                                   {"con \"virgolette\"", "con \"virgolette\""},
+                                                   {"", ""},
+                                                   {"a,\"b", ""},
+                                                   {"\"x\" y", ""}}) {
+    const char* nome = c.nome;
+    test::StatoDiProva p;
+    p.s.opzioni.NomeModelloSchedina = nome;
+    p.s.opzioni.NumeroConcorso = 2500;
+    p.s.opzioni.SpostamentoStampa = 1;
+    ASSERT_TRUE(SalvaOpzioni(p.s));
+    Stato s2;
+    s2.dati = p.s.dati;
+    CaricaOpzioni(s2);
+    // A name no form can carry is dropped; the values after it keep their places.
+    EXPECT_EQ(s2.opzioni.NomeModelloSchedina, c.letto) << nome;
+    EXPECT_EQ(s2.opzioni.NumeroConcorso, 2500) << nome;
+    EXPECT_EQ(s2.opzioni.SpostamentoStampa, 1) << nome;
+  }
 }
 
 TEST(Opzioni, NomeDiTaraturaCheEsceDallaCartella) {

@@ -153,23 +153,75 @@ TEST(CaricaSistema, FileDanneggiatoOMancanteLasciaIlSistemaComEra) {
   }
 }
 
-TEST(CaricaSistema, FileColonneMancanteODanneggiatoScartaLeColonneInSilenzio) {
+// A columns file that does not go with its settings file (missing, damaged, or holding another
+// save's columns after a save killed between the two files), or an overflow file the load cannot
+// write: the notice, nothing on disk changes, and a save under the name cannot make the system an
+// empty one.
+TEST(CaricaSistema, ColonneCheNonSiLegganoAvvisanoENonSiPerdono) {
+  struct Caso { const char* nome; std::function<void(Prova&)> guasta; int codice; const char* titolo; };
+  const std::vector<Caso> casi{
+      {"mancante", [](Prova& p) { std::filesystem::remove(p.s.dati.Percorso("kvz/prova.cna")); }, 114, "Avviso:"},
+      {"danneggiato", [](Prova& p) { p.Scrivi("kvz/prova.cna", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  99\r\n"); }, 114, "Avviso:"},
+      {"di un altro salvataggio",
+       [](Prova& p) {
+         // The columns of a larger system beside the settings file of the old one.
+         std::string cna;
+         for (const Colonna6& c : Colonne(9, 25)) cna += RigaColonna(c) + "\r\n";
+         p.Scrivi("kvz/prova.cna", cna);
+       },
+       114, "Avviso:"},
+      {"eccedenti non scrivibili",
+       [](Prova& p) {
+         const auto kvz = p.s.dati.Percorso(kFileColonneEccedenti);
+         std::filesystem::remove(kvz);
+         std::filesystem::create_directory(kvz);
+       },
+       113, "Errore:"}};
+  for (const Caso& k : casi) {
+    Prova p;
+    Sviluppa(p.s, Colonne(9, 20));
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    k.guasta(p);
+    const auto cna = p.s.dati.Percorso("kvz/prova.cna");
+    const std::string primaCna = std::filesystem::exists(cna) ? p.Leggi("kvz/prova.cna") : "";
+    const std::string primaSse = p.Leggi("kvz/prova.sse");
+    ASSERT_TRUE(LeggiSistema(p.s, p.av)) << k.nome;
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << k.nome;
+    EXPECT_EQ(p.avvisi.mostrati[0].codice, k.codice) << k.nome;
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, k.titolo) << k.nome;
+    EXPECT_EQ(p.s.colonne.ColonneTotali, 0) << k.nome;
+    EXPECT_EQ(p.s.condizioni.CondizioneAttiva[111], 1) << k.nome;
+    // The settings alone must not be saved over the columns that the disk still holds.
+    p.s.esecuzione.ModificheNonSalvate = 1;
+    EXPECT_FALSE(SalvaSistema(p.s, p.av)) << k.nome;
+    EXPECT_EQ(p.avvisi.mostrati.size(), 2u) << k.nome;
+    EXPECT_EQ(p.Leggi("kvz/prova.sse"), primaSse) << k.nome;
+    EXPECT_EQ(std::filesystem::exists(cna) ? p.Leggi("kvz/prova.cna") : "", primaCna) << k.nome;
+    // Under another name it is a system without columns, as the user sees it.
+    p.s.esecuzione.NomeSistema = "copia";
+    EXPECT_TRUE(SalvaSistema(p.s, p.av)) << k.nome;
+  }
+}
+
+// Every file made from the longest name the check lets through can be written; one more letter is
+// refused before anything is written, with the notice of any other bad name.
+TEST(CaricaSistema, NomeLungoQuantoIlFileSystemConsente) {
   Prova p;
   Sviluppa(p.s, Colonne(9, 20));
-  ASSERT_TRUE(SalvaSistema(p.s, p.av));
-  for (const std::string& cna :
-       {std::string(), std::string(" 1  2  3  4  5  6 \r\n 1  2  3  4  5  99\r\n")}) {
-    if (cna.empty())
-      std::filesystem::remove(p.s.dati.Percorso("kvz/prova.cna"));
-    else
-      p.Scrivi("kvz/prova.cna", cna);
-    ASSERT_TRUE(LeggiSistema(p.s, p.av));
-    EXPECT_TRUE(p.avvisi.mostrati.empty());
-    EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
-    EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
-    EXPECT_EQ(p.s.condizioni.CondizioneAttiva[111], 1);
-    EXPECT_EQ(std::filesystem::file_size(p.s.dati.Percorso("kvz/kvz.kvz")), 0u);
-  }
+  const std::string lungo(kLunghezzaMassimaNome, 'n');
+  p.s.esecuzione.TestoRisposta = lungo;
+  ASSERT_TRUE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_TRUE(p.avvisi.mostrati.empty());
+  ASSERT_TRUE(LeggiSistema(p.s, p.av));
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
+  p.s.esecuzione.TestoRisposta = lungo + "n";
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].codice, 113);
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, lungo);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.s.dati.Percorso("kvz")),
+                          std::filesystem::directory_iterator()),
+            3);  // the overflow file and the long name's pair
 }
 
 TEST(CaricaSistema, ArchivioNonSiSalva) {
