@@ -198,14 +198,7 @@ bool Ortogonale::DaTabella(std::int32_t conteggio) {
   }
   m.Ridimensiona(-1);
   if (!colonne) {
-    Avviso a;
-    a.codice = 114;
-    a.titolo = "Ridotto manomesso:";
-    a.righe = {std::string("Ridotto manomesso, o valore cambiato con un numero non valido,"),
-               std::string("Comunicare alla KVZ-Sambrello il nome del ridotto,"),
-               std::string("Ho provare a reinstallare il programma."),
-               "Nome ridotto = " + s_.sistemi.SorgenteColonne};
-    MostraAvviso(s_, a);
+    AvvisoManomesso(s_);
     // A table that does not convert is no table: the system is generated instead.
     return false;
   }

@@ -35,16 +35,6 @@ int ValoreCodice(std::string_view c, std::size_t da, std::size_t n) {
   return ValoreCifre(c.substr(da, n)).value_or(0);
 }
 
-void AvvisoManomesso(Stato& s) {
-  Avviso a;
-  a.codice = 114;
-  a.titolo = "Ridotto manomesso:";
-  a.righe = {std::string("Ridotto manomesso, o valore cambiato con un numero non valido,"),
-             std::string("Comunicare alla KVZ-Sambrello il nome del ridotto,"),
-             std::string("Ho provare a reinstallare il programma."),
-             "Nome ridotto = " + s.sistemi.SorgenteColonne};
-  MostraAvviso(s, a);
-}
 
 // One record of a line read as free-format text: blanks around it dropped, a comma ends it, a
 // record may stand in double quotes.
@@ -319,6 +309,17 @@ void ApriRidProgramma(Stato& s, std::int32_t& conteggio) {
   }
   SegnaPosizioniRidotto(s, conteggio);
   SvuotaRighe(s);
+}
+
+void AvvisoManomesso(Stato& s) {
+  Avviso a;
+  a.codice = 114;
+  a.titolo = "Ridotto manomesso:";
+  a.righe = {std::string("Ridotto manomesso, o valore cambiato con un numero non valido,"),
+             std::string("Comunicare alla KVZ-Sambrello il nome del ridotto,"),
+             std::string("Ho provare a reinstallare il programma."),
+             "Nome ridotto = " + s.sistemi.SorgenteColonne};
+  MostraAvviso(s, a);
 }
 
 }  // namespace zef

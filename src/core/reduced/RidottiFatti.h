@@ -58,4 +58,7 @@ void GeneraRidottoCasuale(Stato& s, std::int32_t& conteggio, int N, int F);
 // Stops at the first position outside 1..49 (false); the rows before it keep their marks.
 bool SegnaPosizioniRidotto(Stato& s, std::int32_t conteggio);
 
+// "Ridotto manomesso:" for a table that does not convert (notice 114).
+void AvvisoManomesso(Stato& s);
+
 }  // namespace zef
