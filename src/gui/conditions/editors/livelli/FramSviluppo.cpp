@@ -22,7 +22,7 @@ FramSviluppo::FramSviluppo(Stato& s, QWidget* parent) : QFrame(parent), s_(s) {
   LabSegno_->setObjectName(QStringLiteral("LabSegno"));
   l->addWidget(PictCalcolo_);
   l->addWidget(LabSegno_);
-  setFixedWidth(170);
+  setFixedSize(170, 52);
   MostraColonne();
 }
 

@@ -50,7 +50,8 @@ InsCondizione::InsCondizione(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
        QStringLiteral("Num. Colonne\nSistema"), QStringLiteral("Usciti\nArchivio"),
        QStringLiteral("Frequenza\nArchivio"), QStringLiteral("Ritardo\nArchivio"),
        QStringLiteral("Rit.Max\nArchivio"), QStringLiteral("Ciclo\nArchivio"), QString()});
-  const int larghezze[kColonne] = {20, 117, 63, 77, 53, 60, 53, 53, 53, 67};
+  // The widths of the design, widened for the captions in this font.
+  const int larghezze[kColonne] = {22, 140, 78, 96, 62, 76, 62, 62, 62, 56};
   int totale = 0;
   for (int c = 0; c < kColonne; ++c) {
     MSFLStatistiche_->setColumnWidth(c, larghezze[c]);
@@ -69,7 +70,7 @@ InsCondizione::InsCondizione(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
 
   auto* ordina = new QHBoxLayout;
   ordina->setSpacing(0);
-  ordina->setContentsMargins(0, 0, 0, 0);
+  ordina->setContentsMargins(1, 0, 0, 0);
   for (int i = 0; i < 9; ++i) {
     AggElim_[static_cast<size_t>(i)] =
         new QPushButton(i == 0 ? QStringLiteral("R") : QStringLiteral("<>"), this);
@@ -122,7 +123,7 @@ InsCondizione::InsCondizione(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   l->addWidget(MSFLStatistiche_, 1);
   l->addSpacing(8);
   l->addLayout(basso);
-  setFixedWidth(630);
+  setFixedWidth(totale + 20 + 24);
   setMinimumHeight(444);
   resize(630, 460);
 }
@@ -165,6 +166,7 @@ void InsCondizione::Sviluppa() {
   s_.opzioni.ModoCondizioniSistema = modo;
   ese.CalcoloInCorso = 0;
   ese.FinestraChiamante = 0;
+  FramSviluppo_->MostraColonne();
 }
 
 void InsCondizione::Aggiorna() {

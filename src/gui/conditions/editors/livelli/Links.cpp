@@ -68,6 +68,7 @@ QTableWidget* GrigliaCondizioni(QWidget* parent, const QString& nome) {
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->setContextMenuPolicy(Qt::CustomContextMenu);
   g->setFixedWidth(192 + 40 + 22);
+  g->setMinimumHeight(330);
   return g;
 }
 
@@ -168,7 +169,7 @@ Links::Links(Stato& s, TipoGruppo tipo, QWidget* parent)
   if (tipo == TipoGruppo::Punti) {
     LabSt_ = new QLabel(Frame1_4_);
     LabSt_->setObjectName(QStringLiteral("LabSt"));
-    LabSt_->setWordWrap(true);
+    Frame1_4_->setMinimumWidth(220);
     ls->addWidget(LabSt_);
   }
   Frame1_4_->hide();
@@ -419,7 +420,7 @@ void Links::RicalcolaSeCambiato() {
     RicostruisciGruppi(imp, tipo_);
     if (prima != (tipo_ == TipoGruppo::Link ? imp.MembriLink : imp.MembriLinkPunti)) MostraGruppo();
     FramSviluppo_->Azzera();
-  });
+  }, [this] { FramSviluppo_->MostraColonne(); });
 }
 
 void Links::Progresso(std::int64_t fatto, std::int64_t totale) {

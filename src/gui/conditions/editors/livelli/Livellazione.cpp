@@ -88,7 +88,8 @@ Livellazione::Livellazione(Stato& s, QWidget* parent) : CorniceEditor(s, Opzioni
   }
   MSFLivello_->setHorizontalHeaderLabels({"", "Min", "Max", "Liv. inser."});
   MSFLivello_->setColumnWidth(0, 27);
-  for (int c = 1; c <= 3; ++c) MSFLivello_->setColumnWidth(c, 53);
+  for (int c = 1; c <= 2; ++c) MSFLivello_->setColumnWidth(c, 50);
+  MSFLivello_->setColumnWidth(3, 66);
   QStringList intestazioni{QStringLiteral("N°")};
   for (int l = 1; l <= 40; ++l) {
     const QString sigla = QString::fromStdString(SiglaLivello(l)).trimmed();
@@ -98,8 +99,12 @@ Livellazione::Livellazione(Stato& s, QWidget* parent) : CorniceEditor(s, Opzioni
   MSFLiv2_->setHorizontalHeaderLabels(intestazioni);
   MSFLiv2_->setColumnWidth(0, 22);
   for (int l = 1; l <= 40; ++l) MSFLiv2_->setColumnWidth(l, 15);
-  for (int c = kMinGruppo; c <= kSommaGruppo; ++c) MSFLiv2_->setColumnWidth(c, 50);
-  MSFLivello_->setFixedWidth(27 + 3 * 53 + 22);
+  for (int c = kMinGruppo; c <= kSommaGruppo; ++c) MSFLiv2_->setColumnWidth(c, 44);
+  MSFLivello_->setFixedWidth(27 + 2 * 50 + 66 + 20);
+  // The current cell reads light yellow, as the grids of this window always have.
+  for (QTableWidget* g : {MSFLivello_, MSFLiv2_})
+    g->setStyleSheet(QStringLiteral(
+        "QTableWidget::item:selected { background: rgb(255, 255, 192); color: black; }"));
   RiempiGriglie();
 
   connect(MSFLivello_, &QTableWidget::itemChanged, this,
@@ -131,6 +136,8 @@ Livellazione::Livellazione(Stato& s, QWidget* parent) : CorniceEditor(s, Opzioni
   basso->addWidget(Label1, 1);
   basso->addWidget(FramSviluppo_);
   auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(6, 6, 6, 6);
+  griglie->setSpacing(4);
   l->addLayout(griglie, 1);
   l->addLayout(basso);
   setFixedWidth(1030);
@@ -229,7 +236,8 @@ void Livellazione::CambiaMembroGruppo(int riga, int colonna) {
 
 void Livellazione::RicalcolaSeCambiato() {
   if (!Modello().Modificato() || FramSviluppo_->isHidden()) return;
-  Modello().RicalcoloImmediato(*this, [this] { FramSviluppo_->Azzera(); });
+  Modello().RicalcoloImmediato(
+      *this, [this] { FramSviluppo_->Azzera(); }, [this] { FramSviluppo_->MostraColonne(); });
 }
 
 void Livellazione::Progresso(std::int64_t fatto, std::int64_t totale) {
