@@ -182,10 +182,13 @@ void InsCondizione::Aggiorna() {
     Frame4_->setEnabled(true);
   }
   const ListaNatiStanchi l = CalcolaNatiStanchi(s_, *this);
-  if (l.calcolata) {
+  if (l.interrotta) {
+    // Stopped, or the archive unreadable: every cell empties, the rows stay.
+    MSFLStatistiche_->clearContents();
+    s_.esecuzione.CalcoloAnnullato = 0;
+  } else if (l.calcolata) {
     MSFLStatistiche_->clearContents();
     MSFLStatistiche_->setRowCount(std::max<int>(1, static_cast<int>(l.righe.size())));
-    if (l.interrotta) s_.esecuzione.CalcoloAnnullato = 0;
     const auto& voci = VociNatiStanchi();
     int riga = 0;
     for (const RigaNatiStanchi& r : l.righe) {

@@ -98,7 +98,7 @@ Livellazione::Livellazione(Stato& s, QWidget* parent) : CorniceEditor(s, Opzioni
   intestazioni << "Min" << "Max" << "Somma\nLiv.";
   MSFLiv2_->setHorizontalHeaderLabels(intestazioni);
   MSFLiv2_->setColumnWidth(0, 22);
-  for (int l = 1; l <= 40; ++l) MSFLiv2_->setColumnWidth(l, 15);
+  for (int l = 1; l <= 40; ++l) MSFLiv2_->setColumnWidth(l, 14);
   for (int c = kMinGruppo; c <= kSommaGruppo; ++c) MSFLiv2_->setColumnWidth(c, 44);
   MSFLivello_->setFixedWidth(27 + 2 * 50 + 66 + 20);
   // The current cell reads light yellow, as the grids of this window always have.
