@@ -125,6 +125,9 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     c.a = azioni(X);
     if (codice == 4 && c.a.azioneFuori == PianoSviluppo::Rifiuta) PotaSomma(ctx, c.a);
     servonoCifre_ = servonoCifre_ || (codice >= 21 && codice <= 34);
+    servonoSomme_ = servonoSomme_ || (codice >= 4 && codice <= 6) || (codice >= 18 && codice <= 20);
+    servonoRitardi_ = servonoRitardi_ || codice == 7;
+    servonoDistanze_ = servonoDistanze_ || codice == 9 || codice == 10;
     servonoSimmetrie_ = servonoSimmetrie_ || codice == 35 || codice == 36;
     valori_.push_back(std::move(c));
   }
@@ -160,6 +163,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         c.a = std::move(a);
         if (!c.a.banale) parita_.push_back(std::move(c));
       } else {
+        servonoDistanze_ = servonoDistanze_ || n == 12 || n == 19 || n == 20;
         valori_.push_back({1000 + n, std::move(a)});
       }
     } else if (n >= 88 && n <= 99) {
@@ -207,75 +211,117 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
   attivo_ = attivo_ || rifiutoParita_ != 0;
 }
 
+void PianoMisure::Base(const ColonnaInEsame& n, BaseMisure& b) const {
+  if (servonoSomme_) {
+    b.somma = b.sommaPari = 0;
+    for (int k = 1; k <= 5; ++k) {
+      b.somma += n[k];
+      b.sommaPari += PariDi(n[k]) ? n[k] : 0;
+    }
+  }
+  if (servonoRitardi_) {
+    b.ritardi = 0;
+    for (int k = 1; k <= 5; ++k) b.ritardi += ritardo_[static_cast<size_t>(n[k])];
+  }
+  if (servonoCifre_) {
+    b.cifre = 0;
+    for (int k = 1; k <= 5; ++k) b.cifre += cifre_[static_cast<size_t>(n[k])];
+  }
+  if (servonoDistanze_ || controllaDistanze_) {
+    b.distanzaMin = 90;
+    b.distanzaMax = b.distanzePari = b.distanzeDiverse = 0;
+    b.valoriDistanze = {};
+    b.maschera = 0;
+    for (int k = 2; k <= 5; ++k) {
+      const int g = n[k] - n[k - 1];
+      b.distanzaMin = std::min(b.distanzaMin, g);
+      b.distanzaMax = std::max(b.distanzaMax, g);
+      b.distanzePari += PariDi(g);
+      uint64_t& w = b.valoriDistanze[static_cast<size_t>(g) >> 6];
+      const uint64_t bit = uint64_t{1} << (g & 63);
+      b.distanzeDiverse += (w & bit) == 0;
+      w |= bit;
+      b.maschera |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
+    }
+  }
+  for (size_t r = 0; r < picchetto_.size(); ++r) {
+    int64_t v = 0;
+    for (int k = 1; k <= 5; ++k) v += picchetto_[r].contributo[static_cast<size_t>(n[k])];
+    b.picchetto[r] = v;
+  }
+}
+
 bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const {
   const ColonnaInEsame& c = s.n;
-  // The tables below are indexed by the numbers: a number outside 0..90 is never admitted.
-  for (int k = 1; k <= 6; ++k)
-    if (static_cast<unsigned>(c[k]) > 90) return false;
-  // Positions 1..5 were judged on the prefix; the sixth is judged here.
+  const BaseMisure& b = s.misure;
+  // Positions 1..5 were judged on the prefix (ascending numbers 1..90); the sixth is judged here.
+  const int x = c[6];
+  if (static_cast<unsigned>(x) > 90) return false;
   if (haPrefissi_ && !PrefissoAmmesso(6, c)) return false;
+  const int g6 = x - c[5];
   const bool conTally = piano.usaTally_;
   auto applica = [&](const Azioni& a, int v) {
     const bool dentro = v >= 0 && v < static_cast<int>(a.azione.size());
-    const uint8_t x = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
-    if (x == PianoSviluppo::Passa) return true;
-    if (x == PianoSviluppo::Rifiuta) return false;
-    if (x == PianoSviluppo::Generico)
+    const uint8_t y = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
+    if (y == PianoSviluppo::Passa) return true;
+    if (y == PianoSviluppo::Rifiuta) return false;
+    if (y == PianoSviluppo::Generico)
       return piano.PassoGenerico(a.condizione, v, dentro ? a.marca[static_cast<size_t>(v)] : 0,
                                  dentro ? a.livello[static_cast<size_t>(v)] : 0, t);
-    if (conTally) ++t.recuperi[x];
+    if (conTally) ++t.recuperi[y];
     return true;
   };
 
-  const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((c[6] % 2 == 0 ? 1u : 0u) << 5));
+  const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((x % 2 == 0 ? 1u : 0u) << 5));
   if ((rifiutoParita_ >> bits) & 1) return false;
 
   for (const ControlloPosizione& p : posizioni_) {
-    const auto x = static_cast<unsigned>(p.i == 0 ? c[p.j] : c[p.j] - c[p.i]);
-    if (x > 90 || !applica(p.a, p.valore[x])) return false;
+    const auto v = static_cast<unsigned>(p.i == 0 ? c[p.j] : c[p.j] - c[p.i]);
+    if (v > 90 || !applica(p.a, p.valore[v])) return false;
   }
 
   if (!valori_.empty()) {
-    uint64_t cifre = 0;
-    if (servonoCifre_)
-      for (int k = 1; k <= 6; ++k) cifre += cifre_[static_cast<size_t>(c[k])];
+    const uint64_t cifre = b.cifre + cifre_[static_cast<size_t>(x)];
+    const int32_t somma = b.somma + x;
+    const int32_t sommaPari = b.sommaPari + (PariDi(x) ? x : 0);
+    const int pari = SegniPari(bits);
     SimmetrieSomme simmetrie;
     if (servonoSimmetrie_) simmetrie = CalcolaSimmetrie(c);
     for (const ControlloValore& k : valori_) {
       int64_t v = 0;
       switch (k.codice) {
         case 4:
-          v = SommaColonna(c);
+          v = somma;
           break;
         case 5:
-          v = SommaPari(c);
+          v = sommaPari;
           break;
         case 6:
-          v = SommaDispari(c);
+          v = somma - sommaPari;
           break;
         case 7:
-          v = SommaRitardi(c, ritardo_);
+          v = b.ritardi + ritardo_[static_cast<size_t>(x)];
           break;
         case 8:
           v = DistanzaEstrema(c);
           break;
         case 9:
-          v = DistanzaMinima(c);
+          v = std::min(b.distanzaMin, g6);
           break;
         case 10:
-          v = DistanzaMassima(c);
+          v = std::max(b.distanzaMax, g6);
           break;
         case 11:
           v = DistanzaMedia(c);
           break;
         case 18:
-          v = BaricentroTotale(c);
+          v = somma / 6;
           break;
         case 19:
-          v = BaricentroPari(c);
+          v = pari == 0 ? 0 : sommaPari / pari;
           break;
         case 20:
-          v = BaricentroDispari(c);
+          v = pari == 6 ? 0 : (somma - sommaPari) / (6 - pari);
           break;
         case 21:
           v = static_cast<int64_t>((cifre >> 40) & 255);
@@ -299,12 +345,21 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
         case 36:
           v = simmetrie.DifferenzaMaxSomme;
           break;
+        case 1012:  // different gap values
+          v = b.distanzeDiverse +
+              (((b.valoriDistanze[static_cast<size_t>(g6) >> 6] >> (g6 & 63)) & 1) == 0);
+          break;
+        case 1019:  // even gaps
+          v = b.distanzePari + PariDi(g6);
+          break;
+        case 1020:
+          v = 5 - b.distanzePari - PariDi(g6);
+          break;
         default:
           if (k.codice >= 25 && k.codice <= 34)
             v = static_cast<int64_t>((cifre >> (4 * (k.codice - 25))) & 15);
           else
-            v = k.codice == 1012 ? AnalizzaDistanze(Distanze(c)).Gemelli
-                                 : ValoreForma(k.codice - 1000, c, *imp_);
+            v = ValoreForma(k.codice - 1000, c, *imp_);
           break;
       }
       // Values past every table (a long delay sum) are not allowed.
@@ -314,11 +369,7 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
   }
 
   if (controllaDistanze_) {
-    unsigned m = 0;
-    for (int k = 2; k <= 6; ++k) {
-      const int g = c[k] - c[k - 1];
-      m |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
-    }
+    const unsigned m = b.maschera | ((g6 == 1 ? 1u : g6 == 2 ? 32u : 0u) << 4);
     if ((rifiutoDistanze_[m >> 6] >> (m & 63)) & 1) return false;
     for (const ControlloDistanze& d : distanze_)
       if (!applica(d.a, d.valore[m])) return false;
@@ -328,9 +379,9 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
     if (!applica(p.a, p.valore[bits])) return false;
 
   if (picchettoRifiutaTutto_) return false;
-  for (const RigaPicchetto& R : picchetto_) {
-    int64_t v = 0;
-    for (int k = 1; k <= 6; ++k) v += R.contributo[static_cast<size_t>(c[k])];
+  for (size_t r = 0; r < picchetto_.size(); ++r) {
+    const RigaPicchetto& R = picchetto_[r];
+    const int64_t v = b.picchetto[r] + R.contributo[static_cast<size_t>(x)];
     bool ammessa = false;
     for (const auto& I : R.intervalli)
       if (I[0] <= v && v <= I[1]) {

@@ -26,6 +26,20 @@ struct TallyPiano {
   std::array<int64_t, 16> punti;
 };
 
+// What positions 1..5 give the measures, taken once per five-number prefix (Base) so that a
+// complete column only adds its sixth number.
+struct BaseMisure {
+  int32_t somma = 0, sommaPari = 0;
+  int64_t ritardi = 0;
+  uint64_t cifre = 0;
+  // The gaps before positions 2..5: smallest, largest, how many are even, how many different
+  // values (their set as bits), and the gaps of 1 (bits 0..3) and of 2 (bits 5..8).
+  int32_t distanzaMin = 0, distanzaMax = 0, distanzePari = 0, distanzeDiverse = 0;
+  std::array<uint64_t, 2> valoriDistanze{};
+  unsigned maschera = 0;
+  std::vector<int64_t> picchetto;  // per row
+};
+
 class PianoMisure {
  public:
   // Compiles the measure checks in play; the plan gives the encoding of the marks (its links,
@@ -48,6 +62,9 @@ class PianoMisure {
   // The verdict of these checks on the complete column whose prefixes 1..5 PrefissoAmmesso has
   // admitted (as the enumeration and every caller of the plan ask it); tallies go to t.
   bool Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const;
+  void Prepara(BaseMisure& b) const { b.picchetto.assign(picchetto_.size(), 0); }
+  // The share of positions 1..5 of n (ascending numbers 1..90).
+  void Base(const ColonnaInEsame& n, BaseMisure& b) const;
 
  private:
   using Bits91 = std::array<uint64_t, 2>;
@@ -112,7 +129,8 @@ class PianoMisure {
   std::array<std::vector<RifiutoDistanza>, 7> rifiutoDistanza_;
   std::vector<ControlloPosizione> posizioni_;  // the ones the leaf must still look at
   std::vector<ControlloValore> valori_;
-  bool servonoCifre_ = false, servonoSimmetrie_ = false;
+  bool servonoCifre_ = false, servonoSimmetrie_ = false, servonoSomme_ = false,
+       servonoRitardi_ = false, servonoDistanze_ = false;
   // Per number, its digits packed for a sum over the column: the count of each digit d in bits
   // 4d..4d + 3, the tens digit from bit 40, the units digit from bit 48.
   std::array<uint64_t, 91> cifre_{};

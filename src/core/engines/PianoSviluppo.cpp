@@ -213,6 +213,7 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.fisse[0] = 0;
   for (auto& livello : s.filtri) livello.assign(filtri_.size(), StatoFiltro{});
   quadri_.Prepara(s.quadri);
+  misure_.Prepara(s.misure);
 }
 
 void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {

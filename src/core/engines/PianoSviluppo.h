@@ -33,6 +33,8 @@ struct StatoPrefisso {
   // Bit n: a sixth number n lets the column pass every filter column (set at depth 5).
   std::array<uint64_t, 2> sestiAmmessi{};
   BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set at depth 5)
+  BaseMisure misure;  // the measures' shares of positions 1..5 (set at depth 5)
+  BaseSecondoPasso secondoPasso;
 };
 
 class PianoSviluppo {
@@ -56,7 +58,11 @@ class PianoSviluppo {
       for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
       if (k == 5 && sesto_) SestiAmmessi(s);
     }
-    if (k == 5 && quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
+    if (k == 5) {
+      if (quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
+      if (misure_.Attivo()) misure_.Base(s.n, s.misure);
+      if (secondoPasso_.Attivo()) secondoPasso_.Base(s.n, s.secondoPasso);
+    }
   }
   // False when no column that begins with positions 1..k of s can pass.
   bool PrefissoAmmesso(int k, const StatoPrefisso& s) const {
