@@ -128,6 +128,8 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     servonoSomme_ = servonoSomme_ || (codice >= 4 && codice <= 6) || (codice >= 18 && codice <= 20);
     servonoRitardi_ = servonoRitardi_ || codice == 7;
     servonoDistanze_ = servonoDistanze_ || codice == 9 || codice == 10;
+    servonoBaricentri_ = servonoBaricentri_ || codice == 19 || codice == 20;
+    c.fonte = (codice >= 4 && codice <= 11) || (codice >= 18 && codice <= 36) ? codice : -1;
     servonoSimmetrie_ = servonoSimmetrie_ || codice == 35 || codice == 36;
     valori_.push_back(std::move(c));
   }
@@ -164,7 +166,8 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         if (!c.a.banale) parita_.push_back(std::move(c));
       } else {
         servonoDistanze_ = servonoDistanze_ || n == 12 || n == 19 || n == 20;
-        valori_.push_back({1000 + n, std::move(a)});
+        const int fonte = n == 12 ? kGemelli : n == 19 ? kDistanzePari : n == 20 ? kDistanzeDispari : -1;
+        valori_.push_back({1000 + n, std::move(a), fonte});
       }
     } else if (n >= 88 && n <= 99) {
       attivo_ = true;
@@ -209,6 +212,12 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     }
   }
   attivo_ = attivo_ || rifiutoParita_ != 0;
+  servonoSomme_ = servonoSomme_ || !valori_.empty();
+  for (const ControlloValore& k : valori_) {
+    // Values past every table (a long delay sum) are not allowed: they fall outside it as well.
+    if (k.fonte >= 0) valoriRapidi_.Aggiungi(k.a, k.fonte);
+    valoriSenzaFonte_ = valoriSenzaFonte_ || k.fonte < 0;
+  }
 }
 
 void PianoMisure::Base(const ColonnaInEsame& n, BaseMisure& b) const {
@@ -251,6 +260,51 @@ void PianoMisure::Base(const ColonnaInEsame& n, BaseMisure& b) const {
   }
 }
 
+void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v) const {
+  const ColonnaInEsame& c = s.n;
+  const BaseMisure& b = s.misure;
+  const int x = c[6];
+  const int g6 = x - c[5];
+  const int32_t somma = b.somma + x;
+  const int32_t sommaPari = b.sommaPari + (PariDi(x) ? x : 0);
+  v[4] = somma;
+  v[5] = sommaPari;
+  v[6] = somma - sommaPari;
+  if (servonoRitardi_) v[7] = b.ritardi + ritardo_[static_cast<size_t>(x)];
+  v[8] = DistanzaEstrema(c);
+  if (servonoDistanze_) {
+    v[9] = std::min(b.distanzaMin, g6);
+    v[10] = std::max(b.distanzaMax, g6);
+    v[kGemelli] = b.distanzeDiverse +
+                  (((b.valoriDistanze[static_cast<size_t>(g6) >> 6] >> (g6 & 63)) & 1) == 0);
+    v[kDistanzePari] = b.distanzePari + PariDi(g6);
+    v[kDistanzeDispari] = 5 - v[kDistanzePari];
+  }
+  v[11] = DistanzaMedia(c);
+  v[18] = somma / 6;
+  if (servonoBaricentri_) {
+    const int pari = SegniPari(bits);
+    v[19] = pari == 0 ? 0 : sommaPari / pari;
+    v[20] = pari == 6 ? 0 : (somma - sommaPari) / (6 - pari);
+  }
+  if (servonoCifre_) {
+    const uint64_t cifre = b.cifre + cifre_[static_cast<size_t>(x)];
+    v[21] = static_cast<int64_t>((cifre >> 40) & 255);
+    v[22] = static_cast<int64_t>((cifre >> 48) & 255);
+    v[23] = v[21] + v[22];
+    // Digits written at least once: the nibbles that are not 0.
+    const uint64_t w = cifre & 0xFFFFFFFFFFull;
+    const uint64_t nz = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
+    v[24] = ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
+    for (int d = 0; d <= 9; ++d) v[static_cast<size_t>(25 + d)] = static_cast<int64_t>((cifre >> (4 * d)) & 15);
+  }
+  if (servonoSimmetrie_) {
+    const SimmetrieSomme simmetrie = CalcolaSimmetrie(c);
+    v[35] = simmetrie.DifferenzaMinSomme;
+    v[36] = simmetrie.DifferenzaMaxSomme;
+  }
+}
+
 bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const {
   const ColonnaInEsame& c = s.n;
   const BaseMisure& b = s.misure;
@@ -275,97 +329,35 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
   const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((x % 2 == 0 ? 1u : 0u) << 5));
   if ((rifiutoParita_ >> bits) & 1) return false;
 
+  uint8_t posizioni = 0;
+  bool rifiuto = false;
   for (const ControlloPosizione& p : posizioni_) {
     const auto v = static_cast<unsigned>(p.i == 0 ? c[p.j] : c[p.j] - c[p.i]);
-    if (v > 90 || !applica(p.a, p.valore[v])) return false;
+    const uint8_t a = v > 90 ? uint8_t{PianoSviluppo::Rifiuta} : p.a.Azione(p.valore[v]);
+    posizioni |= a;
+    rifiuto = rifiuto || a == PianoSviluppo::Rifiuta;
   }
+  if (rifiuto) return false;
+  if (posizioni != PianoSviluppo::Passa)
+    for (const ControlloPosizione& p : posizioni_) {
+      const auto v = static_cast<unsigned>(p.i == 0 ? c[p.j] : c[p.j] - c[p.i]);
+      if (v > 90 || !applica(p.a, p.valore[v])) return false;
+    }
 
   if (!valori_.empty()) {
-    const uint64_t cifre = b.cifre + cifre_[static_cast<size_t>(x)];
-    const int32_t somma = b.somma + x;
-    const int32_t sommaPari = b.sommaPari + (PariDi(x) ? x : 0);
-    const int pari = SegniPari(bits);
-    SimmetrieSomme simmetrie;
-    if (servonoSimmetrie_) simmetrie = CalcolaSimmetrie(c);
-    for (const ControlloValore& k : valori_) {
-      int64_t v = 0;
-      switch (k.codice) {
-        case 4:
-          v = somma;
-          break;
-        case 5:
-          v = sommaPari;
-          break;
-        case 6:
-          v = somma - sommaPari;
-          break;
-        case 7:
-          v = b.ritardi + ritardo_[static_cast<size_t>(x)];
-          break;
-        case 8:
-          v = DistanzaEstrema(c);
-          break;
-        case 9:
-          v = std::min(b.distanzaMin, g6);
-          break;
-        case 10:
-          v = std::max(b.distanzaMax, g6);
-          break;
-        case 11:
-          v = DistanzaMedia(c);
-          break;
-        case 18:
-          v = somma / 6;
-          break;
-        case 19:
-          v = pari == 0 ? 0 : sommaPari / pari;
-          break;
-        case 20:
-          v = pari == 6 ? 0 : (somma - sommaPari) / (6 - pari);
-          break;
-        case 21:
-          v = static_cast<int64_t>((cifre >> 40) & 255);
-          break;
-        case 22:
-          v = static_cast<int64_t>((cifre >> 48) & 255);
-          break;
-        case 23:
-          v = static_cast<int64_t>(((cifre >> 40) & 255) + ((cifre >> 48) & 255));
-          break;
-        case 24: {
-          // Digits written at least once: the nibbles that are not 0.
-          const uint64_t w = cifre & 0xFFFFFFFFFFull;
-          const uint64_t nz = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
-          v = ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
-          break;
-        }
-        case 35:
-          v = simmetrie.DifferenzaMinSomme;
-          break;
-        case 36:
-          v = simmetrie.DifferenzaMaxSomme;
-          break;
-        case 1012:  // different gap values
-          v = b.distanzeDiverse +
-              (((b.valoriDistanze[static_cast<size_t>(g6) >> 6] >> (g6 & 63)) & 1) == 0);
-          break;
-        case 1019:  // even gaps
-          v = b.distanzePari + PariDi(g6);
-          break;
-        case 1020:
-          v = 5 - b.distanzePari - PariDi(g6);
-          break;
-        default:
-          if (k.codice >= 25 && k.codice <= 34)
-            v = static_cast<int64_t>((cifre >> (4 * (k.codice - 25))) & 15);
-          else
-            v = ValoreForma(k.codice - 1000, c, *imp_);
-          break;
+    Valori v;
+    Calcola(s, bits, v);
+    // Most columns pass every check outright or fail one: the actions alone tell.
+    const EsameRapido::Esito e = valoriRapidi_.Guarda(v);
+    if (e == EsameRapido::Esito::Rifiuta) return false;
+    if (e == EsameRapido::Esito::Completo || valoriSenzaFonte_)
+      for (const ControlloValore& k : valori_) {
+        int64_t w = k.fonte >= 0 ? v[static_cast<size_t>(k.fonte)]
+                                 : ValoreForma(k.codice - 1000, c, *imp_);
+        // Values past every table (a long delay sum) are not allowed.
+        if (w > 1'000'000) w = -1;
+        if (!applica(k.a, static_cast<int>(w))) return false;
       }
-      // Values past every table (a long delay sum) are not allowed.
-      if (v > 1'000'000) v = -1;
-      if (!applica(k.a, static_cast<int>(v))) return false;
-    }
   }
 
   if (controllaDistanze_) {

@@ -84,7 +84,13 @@ class PianoMisure {
   struct ControlloValore {
     int codice = 0;  // first-pass code, or 1000 + shape condition read from the gaps
     Azioni a;
+    int fonte = -1;  // where Valori holds its value; -1: worked out alone
   };
+  // The values of the checks, by source: the first-pass codes 4..36, then the gap conditions.
+  enum : int { kGemelli = 37, kDistanzePari = 38, kDistanzeDispari = 39, kFonti = 40 };
+  using Valori = std::array<int64_t, kFonti>;
+  // Every value a check of valori_ reads, for the complete column of s.
+  void Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v) const;
   struct ControlloParita {
     std::array<uint8_t, 64> valore{};
     Azioni a;
@@ -129,8 +135,10 @@ class PianoMisure {
   std::array<std::vector<RifiutoDistanza>, 7> rifiutoDistanza_;
   std::vector<ControlloPosizione> posizioni_;  // the ones the leaf must still look at
   std::vector<ControlloValore> valori_;
+  EsameRapido valoriRapidi_;       // valori_ at a first look
+  bool valoriSenzaFonte_ = false;  // some check of valori_ is not in valoriRapidi_
   bool servonoCifre_ = false, servonoSimmetrie_ = false, servonoSomme_ = false,
-       servonoRitardi_ = false, servonoDistanze_ = false;
+       servonoRitardi_ = false, servonoDistanze_ = false, servonoBaricentri_ = false;
   // Per number, its digits packed for a sum over the column: the count of each digit d in bits
   // 4d..4d + 3, the tens digit from bit 40, the units digit from bit 48.
   std::array<uint64_t, 91> cifre_{};

@@ -109,7 +109,15 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     }
     attivo_ = true;
   }
-  for (const Voce& v : voci_) {
+  for (Voce& v : voci_) {
+    v.fonte = Fonte(v.tipo, v.parametro);
+    if (v.tipo == Valore::FinestrePronostico &&
+        std::find(finestre_w_.begin(), finestre_w_.end(), Larghezza(v.parametro)) ==
+            finestre_w_.end())
+      finestre_w_.push_back(Larghezza(v.parametro));
+    if (v.tipo == Valore::Resto &&
+        std::find(resti_d_.begin(), resti_d_.end(), Divisore(v.parametro)) == resti_d_.end())
+      resti_d_.push_back(Divisore(v.parametro));
     servonoCifre_ = servonoCifre_ || v.tipo == Valore::Decine || v.tipo == Valore::Unita ||
                     v.tipo == Valore::DecinePiuUnita;
     servonoUguali_ = servonoUguali_ || v.tipo == Valore::Uguali;
@@ -117,6 +125,9 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     servonoFinestre_ = servonoFinestre_ || v.tipo == Valore::FinestrePronostico;
     servonoSomma_ = servonoSomma_ || v.tipo == Valore::Resto;
     servonoAmbata_ = servonoAmbata_ || v.tipo == Valore::Ambata;
+    // The ambata delay sum is not judged from 301 up.
+    vociRapide_.Aggiungi(v.a, v.fonte,
+                         v.tipo == Valore::Ambata ? 301 : std::numeric_limits<int64_t>::max());
   }
 }
 
@@ -181,6 +192,57 @@ bool PianoSecondoPasso::Intervallo(const RigaIntervalli& R, int64_t v, TallyPian
   return true;
 }
 
+int PianoSecondoPasso::Fonte(Valore tipo, int parametro) {
+  switch (tipo) {
+    case Valore::Sequenza:
+      return parametro - 1;
+    case Valore::ConsecutiviTotali:
+      return kTotali;
+    case Valore::ConsecutiviMassimo:
+      return kMassimo;
+    case Valore::Decine:
+      return kDecine;
+    case Valore::Unita:
+      return kUnita;
+    case Valore::DecinePiuUnita:
+      return kDecinePiuUnita;
+    case Valore::Uguali:
+      return kUguali;
+    case Valore::Vicini:
+      return kVicini;
+    case Valore::FinestrePronostico:
+      return 11 + Larghezza(parametro);
+    case Valore::Resto:
+      return 20 + Divisore(parametro);
+    case Valore::Ambata:
+      return kAmbata;
+  }
+  return 0;
+}
+
+void PianoSecondoPasso::Calcola(const StatoPrefisso& s, Valori& v) const {
+  const ColonnaInEsame& c = s.n;
+  const BaseSecondoPasso& b = s.secondoPasso;
+  const int x = c[6];
+  const Corse& corse = corse_[b.corse | (x - c[5] == 1 ? 16u : 0u)];
+  for (int k = 1; k <= 4; ++k) v[static_cast<size_t>(k - 1)] = corse.sequenze[static_cast<size_t>(k)];
+  v[kTotali] = corse.totali;
+  v[kMassimo] = corse.massimo;
+  if (servonoCifre_) {
+    v[kDecine] = ContaBit(b.decine | 1u << bitDecina_[static_cast<size_t>(x)]);
+    v[kUnita] = ContaBit(b.unita | 1u << bitUnita_[static_cast<size_t>(x)]);
+    v[kDecinePiuUnita] = v[kDecine] + v[kUnita];
+  }
+  if (servonoUguali_) v[kUguali] = b.uguali + uguale_[static_cast<size_t>(x)];
+  if (servonoVicini_) v[kVicini] = b.vicino + vicino_[static_cast<size_t>(x)];
+  if (servonoFinestre_) {
+    const unsigned vicini = b.vicini | (Posto(c[5]) > 0 && Posto(x) - Posto(c[5]) == 1 ? 16u : 0u);
+    for (int w : finestre_w_) v[static_cast<size_t>(11 + w)] = finestre_[static_cast<size_t>(w)][vicini];
+  }
+  for (int d : resti_d_) v[static_cast<size_t>(20 + d)] = RestoDiviso(int64_t{b.somma + x}, d);
+  if (servonoAmbata_) v[kAmbata] = b.ambata + ambata_[static_cast<size_t>(x)];
+}
+
 bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
                                 const PianoSviluppo& piano) const {
   const ColonnaInEsame& c = s.n;
@@ -200,52 +262,17 @@ bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
 
   const BaseSecondoPasso& b = s.secondoPasso;
   const int x = c[6];
-  const unsigned mask = b.corse | (x - c[5] == 1 ? 16u : 0u);
-  const Corse& corse = corse_[mask];
-  for (const Voce& voce : voci_) {
-    int64_t v = 0;
-    switch (voce.tipo) {
-      case Valore::Sequenza:
-        v = corse.sequenze[static_cast<size_t>(voce.parametro)];
-        break;
-      case Valore::ConsecutiviTotali:
-        v = corse.totali;
-        break;
-      case Valore::ConsecutiviMassimo:
-        v = corse.massimo;
-        break;
-      case Valore::Decine:
-        v = ContaBit(b.decine | 1u << bitDecina_[static_cast<size_t>(x)]);
-        break;
-      case Valore::Unita:
-        v = ContaBit(b.unita | 1u << bitUnita_[static_cast<size_t>(x)]);
-        break;
-      case Valore::DecinePiuUnita:
-        v = ContaBit(b.decine | 1u << bitDecina_[static_cast<size_t>(x)]) +
-            ContaBit(b.unita | 1u << bitUnita_[static_cast<size_t>(x)]);
-        break;
-      case Valore::Uguali:
-        v = b.uguali + uguale_[static_cast<size_t>(x)];
-        break;
-      case Valore::Vicini:
-        v = b.vicino + vicino_[static_cast<size_t>(x)];
-        break;
-      case Valore::FinestrePronostico: {
-        const unsigned vicini =
-            b.vicini | (Posto(c[5]) > 0 && Posto(x) - Posto(c[5]) == 1 ? 16u : 0u);
-        v = finestre_[static_cast<size_t>(voce.parametro)][vicini];
-        break;
-      }
-      case Valore::Resto:
-        v = RestoDiviso(int64_t{b.somma + x}, voce.parametro);
-        break;
-      case Valore::Ambata:
-        v = b.ambata + ambata_[static_cast<size_t>(x)];
-        if (v >= 301) continue;
-        break;
+  Valori valori;
+  Calcola(s, valori);
+  // Most columns pass every entry outright or fail one: the actions alone tell.
+  const EsameRapido::Esito e = vociRapide_.Guarda(valori);
+  if (e == EsameRapido::Esito::Rifiuta) return false;
+  if (e == EsameRapido::Esito::Completo)
+    for (const Voce& voce : voci_) {
+      const int64_t v = valori[static_cast<size_t>(voce.fonte)];
+      if (voce.tipo == Valore::Ambata && v >= 301) continue;  // not judged from 301 up
+      if (!applica(voce.a, v)) return false;
     }
-    if (!applica(voce.a, v)) return false;
-  }
 
   for (const RigaIntervalli& R : ritardiVari_) {
     const Valuta somma = b.vari[static_cast<size_t>(R.indice)] +
