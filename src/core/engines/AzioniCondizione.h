@@ -2,6 +2,7 @@
 // What the plan does with each value of one condition: its marks turned into actions, with the
 // levels cut to the ones the plan reads. Shared by every family of checks the plan compiles.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -19,6 +20,14 @@ struct AzioniCondizione {
     return static_cast<uint64_t>(v) < azione.size() ? azione[static_cast<size_t>(v)] : azioneFuori;
   }
 };
+
+// What positions 1..5 of a column (ascending numbers of 1..90) add up to in a per-number table.
+template <class S, class T, size_t N>
+S SommaCinque(const std::array<T, N>& perNumero, const std::array<int32_t, 7>& n) {
+  S s{};
+  for (size_t k = 1; k <= 5; ++k) s += perNumero[static_cast<size_t>(n[k])];
+  return s;
+}
 
 // The actions of many checks in one flat table, for a first look at a column: whether every check
 // passes outright or some check rejects it. Only the columns left in between need the full step

@@ -166,7 +166,10 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         if (!c.a.banale) parita_.push_back(std::move(c));
       } else {
         servonoDistanze_ = servonoDistanze_ || n == 12 || n == 19 || n == 20;
-        const int fonte = n == 12 ? kGemelli : n == 19 ? kDistanzePari : n == 20 ? kDistanzeDispari : -1;
+        const int fonte = n == 12   ? kGemelli
+                          : n == 19 ? kDistanzePari
+                          : n == 20 ? kDistanzeDispari
+                                    : -1;
         valori_.push_back({1000 + n, std::move(a), fonte});
       }
     } else if (n >= 88 && n <= 99) {
@@ -212,6 +215,20 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     }
   }
   attivo_ = attivo_ || rifiutoParita_ != 0;
+  for (const ControlloValore& k : valori_) {
+    RifiutoSesto r;
+    r.codice = k.codice;
+    if (k.codice != 4 && k.codice != 18 && k.codice != 8 && k.codice != 11 && k.codice != 1012 &&
+        k.codice != 1019 && k.codice != 1020)
+      continue;
+    for (int u = 0; u < 640; ++u) {
+      // By sum or by x - c1 for these, as the leaf reads them.
+      const int v = k.codice == 18 ? u / 6 : k.codice == 11 ? (2 * u + 5) / 10 : u;
+      if (k.a.Azione(v) == PianoSviluppo::Rifiuta)
+        r.bits[static_cast<size_t>(u) >> 6] |= uint64_t{1} << (u & 63);
+    }
+    rifiutiSesto_.push_back(r);
+  }
   servonoSomme_ = servonoSomme_ || !valori_.empty();
   for (const ControlloValore& k : valori_) {
     // Values past every table (a long delay sum) are not allowed: they fall outside it as well.
@@ -228,14 +245,8 @@ void PianoMisure::Base(const ColonnaInEsame& n, BaseMisure& b) const {
       b.sommaPari += PariDi(n[k]) ? n[k] : 0;
     }
   }
-  if (servonoRitardi_) {
-    b.ritardi = 0;
-    for (int k = 1; k <= 5; ++k) b.ritardi += ritardo_[static_cast<size_t>(n[k])];
-  }
-  if (servonoCifre_) {
-    b.cifre = 0;
-    for (int k = 1; k <= 5; ++k) b.cifre += cifre_[static_cast<size_t>(n[k])];
-  }
+  if (servonoRitardi_) b.ritardi = SommaCinque<int64_t>(ritardo_, n);
+  if (servonoCifre_) b.cifre = SommaCinque<uint64_t>(cifre_, n);
   if (servonoDistanze_ || controllaDistanze_) {
     b.distanzaMin = 90;
     b.distanzaMax = b.distanzePari = b.distanzeDiverse = 0;
@@ -253,11 +264,60 @@ void PianoMisure::Base(const ColonnaInEsame& n, BaseMisure& b) const {
       b.maschera |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
     }
   }
-  for (size_t r = 0; r < picchetto_.size(); ++r) {
-    int64_t v = 0;
-    for (int k = 1; k <= 5; ++k) v += picchetto_[r].contributo[static_cast<size_t>(n[k])];
-    b.picchetto[r] = v;
+  for (size_t r = 0; r < picchetto_.size(); ++r)
+    b.picchetto[r] = SommaCinque<int64_t>(picchetto_[r].contributo, n);
+
+  // The sixth numbers that some check rejects outright, whatever else the column does.
+  Bits91 r = rifiutoNumero_[6];
+  auto aggiungi = [&](const Bits91& m) {
+    r[0] |= m[0];
+    r[1] |= m[1];
+  };
+  for (const RifiutoDistanza& d : rifiutoDistanza_[6]) aggiungi(Finestra(d.bits, -n[d.i]));
+  constexpr uint64_t kPari0 = 0x5555555555555555ull, kPari1 = 0x5555555ull;  // even x
+  constexpr Bits91 kPari{kPari0, kPari1}, kDispari{~kPari0, ~kPari1 & ((uint64_t{1} << 27) - 1)};
+  auto se = [](bool si, const Bits91& m) { return si ? m : Bits91{}; };
+  unsigned pari5 = 0;
+  for (int k = 1; k <= 5; ++k) pari5 |= static_cast<unsigned>(PariDi(n[k])) << (k - 1);
+  aggiungi(se((rifiutoParita_ >> (pari5 | 32u)) & 1, kPari));
+  aggiungi(se((rifiutoParita_ >> pari5) & 1, kDispari));
+  for (const RifiutoSesto& k : rifiutiSesto_) {
+    auto rifiuta = [&](int v) {
+      return v >= 0 && v < 640 && ((k.bits[static_cast<size_t>(v) >> 6] >> (v & 63)) & 1);
+    };
+    switch (k.codice) {
+      case 4:
+      case 18:
+        aggiungi(Finestra(k.bits, b.somma));
+        break;
+      case 8:
+      case 11:
+        aggiungi(Finestra(k.bits, -n[1]));
+        break;
+      case 1012: {
+        // The gap to the sixth number is one of the first four gaps, or one more value.
+        const Bits91 dentro = Finestra(b.valoriDistanze, -n[5]);
+        const bool rd = rifiuta(b.distanzeDiverse), rf = rifiuta(b.distanzeDiverse + 1);
+        aggiungi({(rd ? dentro[0] : 0) | (rf ? ~dentro[0] : 0),
+                  (rd ? dentro[1] : 0) | (rf ? ~dentro[1] : 0)});
+        break;
+      }
+      case 1019:
+      case 1020: {
+        // The gap to the sixth number is even exactly when x has the parity of n5.
+        const Bits91& pariGap = PariDi(n[5]) ? kPari : kDispari;
+        const Bits91& dispariGap = PariDi(n[5]) ? kDispari : kPari;
+        const int conPari = k.codice == 1019 ? b.distanzePari + 1 : 4 - b.distanzePari;
+        const int conDispari = k.codice == 1019 ? b.distanzePari : 5 - b.distanzePari;
+        aggiungi(se(rifiuta(conPari), pariGap));
+        aggiungi(se(rifiuta(conDispari), dispariGap));
+        break;
+      }
+      default:
+        break;
+    }
   }
+  b.rifiutoSesto = r;
 }
 
 void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v) const {
@@ -296,7 +356,8 @@ void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v) const
     const uint64_t w = cifre & 0xFFFFFFFFFFull;
     const uint64_t nz = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
     v[24] = ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
-    for (int d = 0; d <= 9; ++d) v[static_cast<size_t>(25 + d)] = static_cast<int64_t>((cifre >> (4 * d)) & 15);
+    for (int d = 0; d <= 9; ++d)
+      v[static_cast<size_t>(25 + d)] = static_cast<int64_t>((cifre >> (4 * d)) & 15);
   }
   if (servonoSimmetrie_) {
     const SimmetrieSomme simmetrie = CalcolaSimmetrie(c);
@@ -352,8 +413,8 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
     if (e == EsameRapido::Esito::Rifiuta) return false;
     if (e == EsameRapido::Esito::Completo || valoriSenzaFonte_)
       for (const ControlloValore& k : valori_) {
-        int64_t w = k.fonte >= 0 ? v[static_cast<size_t>(k.fonte)]
-                                 : ValoreForma(k.codice - 1000, c, *imp_);
+        int64_t w =
+            k.fonte >= 0 ? v[static_cast<size_t>(k.fonte)] : ValoreForma(k.codice - 1000, c, *imp_);
         // Values past every table (a long delay sum) are not allowed.
         if (w > 1'000'000) w = -1;
         if (!applica(k.a, static_cast<int>(w))) return false;

@@ -38,6 +38,8 @@ struct BaseMisure {
   std::array<uint64_t, 2> valoriDistanze{};
   unsigned maschera = 0;
   std::vector<int64_t> picchetto;  // per row
+  // Bit x: a sixth number x makes some check reject the column outright.
+  std::array<uint64_t, 2> rifiutoSesto{};
 };
 
 class PianoMisure {
@@ -68,6 +70,28 @@ class PianoMisure {
 
  private:
   using Bits91 = std::array<uint64_t, 2>;
+  // Values 0..639 that a check rejects outright, as bits; a value of a sum of six numbers of
+  // 1..90 always fits.
+  using BitsValori = std::array<uint64_t, 10>;
+  // Bits x = 0..90 of b from bit da + x (bits outside b read as 0).
+  template <size_t N>
+  static Bits91 Finestra(const std::array<uint64_t, N>& b, int da) {
+    auto parola = [&](int q) {
+      return q >= 0 && q < static_cast<int>(N) ? b[static_cast<size_t>(q)] : 0;
+    };
+    auto leggi = [&](int u) -> uint64_t {
+      const int q = u >= 0 ? u / 64 : -((63 - u) / 64);
+      const int s = u - 64 * q;
+      return s == 0 ? parola(q) : (parola(q) >> s) | (parola(q + 1) << (64 - s));
+    };
+    return {leggi(da), leggi(da + 64) & ((uint64_t{1} << 27) - 1)};
+  }
+  // A check of valori_ whose rejections for each sixth number the prefix tells at once.
+  struct RifiutoSesto {
+    int codice = 0;
+    BitsValori bits{};  // by sum (4, 18), by x - c1 (8, 11), or by value (1012, 1019, 1020)
+  };
+  std::vector<RifiutoSesto> rifiutiSesto_;
   struct RifiutoDistanza {
     int i;
     Bits91 bits;

@@ -142,29 +142,17 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
       b.unita |= 1u << bitUnita_[static_cast<size_t>(n[k])];
     }
   }
-  if (servonoUguali_) {
-    b.uguali = 0;
-    for (int k = 1; k <= 5; ++k) b.uguali += uguale_[static_cast<size_t>(n[k])];
-  }
-  if (servonoVicini_) {
-    b.vicino = 0;
-    for (int k = 1; k <= 5; ++k) b.vicino += vicino_[static_cast<size_t>(n[k])];
-  }
+  if (servonoUguali_) b.uguali = SommaCinque<int32_t>(uguale_, n);
+  if (servonoVicini_) b.vicino = SommaCinque<int32_t>(vicino_, n);
   if (servonoFinestre_) {
     b.vicini = 0;
     for (int k = 1; k <= 4; ++k)
       b.vicini |= (Posto(n[k]) > 0 && Posto(n[k + 1]) - Posto(n[k]) == 1 ? 1u : 0u) << (k - 1);
   }
-  if (servonoAmbata_) {
-    b.ambata = 0;
-    for (int k = 1; k <= 5; ++k) b.ambata += ambata_[static_cast<size_t>(n[k])];
-  }
-  for (const RigaIntervalli& R : ritardiVari_) {
-    const auto& contributo = contributoVari_[static_cast<size_t>(R.indice)];
-    Valuta v = 0;
-    for (int k = 1; k <= 5; ++k) v += contributo[static_cast<size_t>(n[k])];
-    b.vari[static_cast<size_t>(R.indice)] = v;
-  }
+  if (servonoAmbata_) b.ambata = SommaCinque<int64_t>(ambata_, n);
+  for (const RigaIntervalli& R : ritardiVari_)
+    b.vari[static_cast<size_t>(R.indice)] =
+        SommaCinque<Valuta>(contributoVari_[static_cast<size_t>(R.indice)], n);
   if (!ritardiAmbi_.empty()) {
     b.ambiTotale = 0;
     b.ambiFuori = false;
@@ -225,7 +213,8 @@ void PianoSecondoPasso::Calcola(const StatoPrefisso& s, Valori& v) const {
   const BaseSecondoPasso& b = s.secondoPasso;
   const int x = c[6];
   const Corse& corse = corse_[b.corse | (x - c[5] == 1 ? 16u : 0u)];
-  for (int k = 1; k <= 4; ++k) v[static_cast<size_t>(k - 1)] = corse.sequenze[static_cast<size_t>(k)];
+  for (int k = 1; k <= 4; ++k)
+    v[static_cast<size_t>(k - 1)] = corse.sequenze[static_cast<size_t>(k)];
   v[kTotali] = corse.totali;
   v[kMassimo] = corse.massimo;
   if (servonoCifre_) {
@@ -237,7 +226,8 @@ void PianoSecondoPasso::Calcola(const StatoPrefisso& s, Valori& v) const {
   if (servonoVicini_) v[kVicini] = b.vicino + vicino_[static_cast<size_t>(x)];
   if (servonoFinestre_) {
     const unsigned vicini = b.vicini | (Posto(c[5]) > 0 && Posto(x) - Posto(c[5]) == 1 ? 16u : 0u);
-    for (int w : finestre_w_) v[static_cast<size_t>(11 + w)] = finestre_[static_cast<size_t>(w)][vicini];
+    for (int w : finestre_w_)
+      v[static_cast<size_t>(11 + w)] = finestre_[static_cast<size_t>(w)][vicini];
   }
   for (int d : resti_d_) v[static_cast<size_t>(20 + d)] = RestoDiviso(int64_t{b.somma + x}, d);
   if (servonoAmbata_) v[kAmbata] = b.ambata + ambata_[static_cast<size_t>(x)];

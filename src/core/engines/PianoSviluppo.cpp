@@ -296,6 +296,9 @@ bool PianoSviluppo::FiltriColonna(const StatoPrefisso& s, int n6, TallyPiano& t)
 bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
   const int n6 = s.n[6];
   if (controllaFisse_ && s.fisse[5] + fissa_[n6] != numeroFisse_) return false;
+  // The measures that the prefix already knows to reject this sixth number, before any tally.
+  if (misure_.Attivo() && ((s.misure.rifiutoSesto[static_cast<size_t>(n6 / 64)] >> (n6 % 64)) & 1))
+    return false;
   Tally t;  // only touched when some level, group or link is in use
   if (usaTally_) AzzeraTally(t);
   if (sesto_) {

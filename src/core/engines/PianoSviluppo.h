@@ -113,8 +113,8 @@ class PianoSviluppo {
 
   struct Filtro {
     std::array<uint8_t, 91> rango{};  // rank of each number in the filter column, 255 outside
-    std::array<uint8_t, 92> numeroDiRango{};         // the member of each rank, 0 past the last
-    std::array<uint64_t, 2> membri{};                // members as bits
+    std::array<uint8_t, 92> numeroDiRango{};  // the member of each rank, 0 past the last
+    std::array<uint64_t, 2> membri{};         // members as bits
     // By points and longest run: bit 0 not rejected, bit 1 passed with nothing to record.
     std::array<std::array<uint8_t, 8>, 8> esito{};
     bool conPunti = false, conConsecutivi = false;
