@@ -151,7 +151,7 @@ std::vector<CellaSenzaLivello> RecuperiSenzaLivello(const ImpostazioneCondizioni
   return celle;
 }
 
-int MisuraEstrazione(int n, const std::array<std::uint8_t, 6>& numeri,
+int ValoreEstrazione(int n, const std::array<std::uint8_t, 6>& numeri,
                      const ImpostazioneCondizioni& imp) {
   ColonnaInEsame c{};
   for (size_t p = 1; p <= 6; ++p) {

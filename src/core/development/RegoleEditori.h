@@ -60,7 +60,7 @@ std::vector<CellaSenzaLivello> RecuperiSenzaLivello(const ImpostazioneCondizioni
 
 // The value of condition n on the six numbers of a draw as they stand in its line (ascending in
 // the archive); -1 when the numbers cannot be measured (not ascending where the order counts).
-int MisuraEstrazione(int n, const std::array<std::uint8_t, 6>& numeri,
+int ValoreEstrazione(int n, const std::array<std::uint8_t, 6>& numeri,
                      const ImpostazioneCondizioni& imp);
 
 }  // namespace zef

@@ -133,10 +133,10 @@ TEST(RegoleEditori, MisureDiUnaEstrazione) {
            {{2, 4, 5, 7, 9, 11}, 34, 2},
            {{2, 4, 5, 7, 9, 11}, 35, 1},
        })
-    EXPECT_EQ(MisuraEstrazione(c.condizione, c.n, imp), c.valore)
+    EXPECT_EQ(ValoreEstrazione(c.condizione, c.n, imp), c.valore)
         << c.condizione << " " << int{c.n[0]} << "-" << int{c.n[5]};
   // A line that is not ascending is not measured.
-  EXPECT_EQ(MisuraEstrazione(12, {5, 3, 7, 9, 11, 13}, imp), -1);
+  EXPECT_EQ(ValoreEstrazione(12, {5, 3, 7, 9, 11, 13}, imp), -1);
 }
 
 TEST(RegoleEditori, PreimpostazioniEFiltroSoloBianche) {
@@ -236,7 +236,7 @@ TEST(RegoleEditori, ConteggiDelSistemaComeLeMisure) {
     DistribuzioniSistema d;
     conta.Conta(d, c);
     for (int n : condizioni) {
-      const int m = MisuraEstrazione(n, v, p.s.condizioni);
+      const int m = ValoreEstrazione(n, v, p.s.condizioni);
       EXPECT_EQ(ColonneConValore(d, n, m), 1) << n;
       EXPECT_EQ(ColonneConValore(d, n, m + 1), 0) << n;
     }

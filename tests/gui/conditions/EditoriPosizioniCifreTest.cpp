@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "core/TestStato.h"
+#include "core/archive/Archivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/development/RegoleEditori.h"
 #include "core/forecast/TabelleBinomiali.h"
@@ -53,7 +55,7 @@ struct Banco {
       size_t k = 0;
       for (int x = 1; x <= 7; ++x)
         if (x != fuori) c[k++] = static_cast<uint8_t>(x);
-      quante += MisuraEstrazione(n, c, s.condizioni) == v;
+      quante += ValoreEstrazione(n, c, s.condizioni) == v;
     }
     return quante;
   }
@@ -268,6 +270,44 @@ TEST(EditoriPosizioniCifre, CoppieDelleForme) {
     EXPECT_EQ(b.s.condizioni.CondizioneAttiva[static_cast<size_t>(prima)], 1);
     EXPECT_EQ(b.s.condizioni.CondizioneAttiva[static_cast<size_t>(prima + 1)], 1);
   }
+}
+
+TEST(EditoriPosizioniCifre, StatisticheDellaCondizioneScelta) {
+  Banco b(false);
+  // Three draws; the second number is 10, 12 and 10, the sum modulo 7 is 2, 0 and 6.
+  std::string righe;
+  for (const std::array<uint8_t, 6>& n : {std::array<uint8_t, 6>{1, 10, 20, 30, 40, 48},
+                                          std::array<uint8_t, 6>{2, 12, 22, 32, 42, 44},
+                                          std::array<uint8_t, 6>{3, 10, 21, 33, 41, 45}}) {
+    Estrazione e;
+    e.numeri = n;
+    e.bonus = 5;
+    e.data = "05-01-2019";
+    righe += RigaArchivio(e) + "\r\n";
+  }
+  b.p.Scrivi(kFileArchivioInGioco, righe);
+  b.s.ConcorsiInGioco = 3;
+  b.s.esecuzione.CondizioneCorrente = 2;  // "2° Casella"
+  Condizioni3 w(b.s);
+  test::Controllo<QPushButton>(w, QStringLiteral("Cancella2"))->click();
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid3"));
+  ASSERT_NE(g, nullptr);
+  EXPECT_FALSE(g->isHidden());
+  EXPECT_EQ(g->item(9, 1)->text(), QStringLiteral("10"));  // values from 1
+  EXPECT_EQ(g->item(9, 2)->text(), QStringLiteral(" 2"));
+  EXPECT_EQ(g->item(11, 2)->text(), QStringLiteral(" 1"));
+
+  CondResti r(b.s);
+  test::Controllo<QPushButton>(r, QStringLiteral("Cancella2"))->click();
+  auto* resti = test::Controllo<QTableWidget>(r, QStringLiteral("MSFlResto"));
+  resti->setCurrentCell(5, 1);  // "Diviso 7"
+  auto* cornice = r.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+  ASSERT_NE(cornice, nullptr);
+  EXPECT_EQ(cornice->title(), QStringLiteral("Diviso 7"));
+  auto* gv = test::Controllo<QTableWidget>(r, QStringLiteral("MSFlexGrid2"));
+  ASSERT_EQ(gv->rowCount(), 9);  // values 0..8 whatever the divisor
+  for (int v : {0, 2, 6}) EXPECT_EQ(gv->item(v, 2)->text(), QStringLiteral("1")) << v;
+  EXPECT_EQ(gv->item(8, 0)->text(), QString());  // beyond the divisor: no count of the system
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ DescrittoreGriglia CondDecUnita::Descrittore() {
   d.larghezzaCompatta = 7800;
   d.altezzaCompatta = 5475;
   d.pannelloTwips = QPoint(7560, 120);
+  d.statisticheDa = 0;
+  d.statisticheA = 67;
+  d.titoloStatistiche = QStringLiteral(" Statistiche sulle colonne in archivio:");
   d.previsioni = true;
   d.trascinaZero = false;
   d.testaResta = true;

@@ -14,6 +14,7 @@ DescrittoreRighe CondizCifree::Descrittore() {
   d.posizione = 43;
   d.larghezza = 13440;
   d.larghezzaCella = 680;
+  d.altezzaRigaStatistiche = 320;
   d.livelloAttesoAllaChiusura = true;
   d.regole = {.attivazioneSempre = true, .livelliSoloConRecupero = false};
   return d;

@@ -32,6 +32,9 @@ DescrittoreGriglia CondBaricentro::Descrittore() {
   d.larghezzaCompatta = 7725;
   d.altezzaCompatta = 6135;
   d.pannelloTwips = QPoint(7560, 0);
+  d.statisticheDa = 0;
+  d.statisticheA = 48;
+  d.titoloPercentuale = QStringLiteral("%");
   d.sviluppoConOgniTipo = true;
   d.filtroSbSenzaUltimo = false;
   return d;

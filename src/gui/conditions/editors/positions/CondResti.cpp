@@ -29,6 +29,9 @@ DescrittoreRighe CondResti::Descrittore() {
   d.larghezzaCella = 530;
   d.larghezzaAttiva = 820;
   d.altezzaRiga = 360;
+  d.statisticheA = 8;
+  d.altezzaRigaStatistiche = 300;
+  d.larghezzaAnno = 450;
   d.regole = {.attivazioneSempre = false, .livelliSoloConRecupero = false};
   return d;
 }

@@ -16,7 +16,7 @@
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/Shell.h"
-#include "gui/systems/Ricerca.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
 
 namespace zef {
 
@@ -102,11 +102,7 @@ EditoreGriglia::EditoreGriglia(Stato& s, DescrittoreGriglia d, QWidget* parent)
   } else if (d_.previsioni && s.opzioni.CalcoloImmediato == 1) {
     return;
   }
-  if (sv.TipoSviluppo == 0 && s.opzioni.ModoCondizioniSistema > 0 &&
-      s.colonne.ColonneInMemoria > 0) {
-    MostraDistribuzioneSistema();
-    MostraNascondiStatistiche();
-  }
+  pannello_->Apertura();
 }
 
 EditoreGriglia::~EditoreGriglia() = default;
@@ -229,16 +225,9 @@ void EditoreGriglia::Costruisci() {
   for (int i : {0, 1, 2, 3, 6}) cancella_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Cancella%1").arg(i));
   cancella_[1]->setDefault(true);
   if (d_.pulsantiImpilati) cancella_[1]->setStyleSheet(QStringLiteral("background: rgb(192,192,192)"));
-  cancella_[6]->hide();
   CollegaAnnulla(cancella_[0]);
   CollegaOk(cancella_[1]);
-  connect(cancella_[2], &QPushButton::clicked, this, [this] { MostraNascondiStatistiche(); });
   connect(cancella_[3], &QPushButton::clicked, this, [this] { Azzera(); });
-  connect(cancella_[6], &QPushButton::clicked, this, [this] {
-    Ricerca r(st_, this);
-    r.exec();
-    AggiornaStatistiche();
-  });
 
   sviluppo_ = new AreaSviluppo(this, st_);
 
@@ -286,13 +275,29 @@ void EditoreGriglia::Costruisci() {
   }
   comConRec_[0]->setStyleSheet(QStringLiteral("background: rgb(0,255,255)"));
 
-  frame1_ = new QGroupBox(QStringLiteral("Statistiche sulle colonne in archivio:"), this);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  Posiziona(frame1_, d_.pannelloTwips.x(), d_.pannelloTwips.y(), 5700, 5445);
-  statistiche_ = GrigliaSemplice(frame1_, QStringLiteral("MSFlexGrid3"), 1, 8);
-  statistiche_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  Posiziona(statistiche_, 120, 240, 5475, 5100);
-  frame1_->hide();
+  PannelloStatistiche::Impostazioni pi;
+  pi.forma = PannelloStatistiche::Forma::Griglia;
+  pi.primo = d_.statisticheDa;
+  pi.ultimo = d_.statisticheA < 0 ? ValoreA() : d_.statisticheA;
+  pi.titolo = d_.titoloStatistiche;
+  pi.titoloPercentuale = d_.titoloPercentuale;
+  pannello_ = new PannelloStatistiche(st_, pi, this);
+  Posiziona(pannello_, d_.pannelloTwips.x(), d_.pannelloTwips.y(), 5700, 5445);
+  pannello_->misura = [this](const Estrazione& e) {
+    return ValoreEstrazione(Condizione(), e.numeri, st_.condizioni);
+  };
+  pannello_->distribuzione = [this](int v) -> std::optional<std::int64_t> {
+    return ColonneConValore(st_.distribuzioni, Condizione(), v);
+  };
+  pannello_->CollegaPulsanti(cancella_[2], cancella_[6]);
+  connect(pannello_, &PannelloStatistiche::Visibilita, this, [this](bool aperto) {
+    const int compattaL = Pixel(std::max(d_.larghezzaCompatta, d_.larghezzaMin) - kBordoLarghezza);
+    if (aperto)
+      resize(std::max(width(), Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza)),
+             std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
+    else
+      resize(compattaL, Pixel(d_.altezzaCompatta - kBordoAltezza));
+  });
 
   setMinimumSize(Pixel(d_.larghezzaMin - kBordoLarghezza), Pixel(d_.altezzaMin - kBordoAltezza));
   setMaximumWidth(Pixel(d_.larghezzaMax - kBordoLarghezza));
@@ -470,46 +475,15 @@ void EditoreGriglia::Progresso(std::int64_t, std::int64_t) {
   if (st_.esecuzione.FinestraChiamante == d_.codice) sviluppo_->Aggiorna();
 }
 
-void EditoreGriglia::AggiornaStatistiche() {
-  if (frame1_->isHidden()) return;
-  MostraDistribuzioneSistema();
-}
+void EditoreGriglia::AggiornaStatistiche() { pannello_->AggiornaStatistiche(); }
 
-void EditoreGriglia::MostraDistribuzioneSistema() {
-  const int da = d_.valoreDa, a = ValoreA();
-  statistiche_->setRowCount(a - da + 2);
-  Cella(statistiche_, 0, 0, QStringLiteral("Distr.Sistema"), Bianco());
-  Cella(statistiche_, 0, 1, QStringLiteral("Val."), Bianco());
-  for (int v = da; v <= a; ++v) {
-    const int r = v - da + 1;
-    Cella(statistiche_, r, 0,
-          QString::number(ColonneConValore(st_.distribuzioni, Condizione(), v)),
-          QColor(255, 224, 192));
-    Cella(statistiche_, r, 1, QString::number(v), Bianco());
-  }
-}
-
-void EditoreGriglia::MostraNascondiStatistiche() {
-  const int compattaL = Pixel(std::max(d_.larghezzaCompatta, d_.larghezzaMin) - kBordoLarghezza);
-  if (!frame1_->isHidden()) {
-    cancella_[6]->hide();
-    frame1_->hide();
-    resize(compattaL, Pixel(d_.altezzaCompatta - kBordoAltezza));
-    return;
-  }
-  cancella_[6]->show();
-  frame1_->show();
-  MostraDistribuzioneSistema();
-  resize(std::max(width(), Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza)),
-         std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
-}
+void EditoreGriglia::MostraDistribuzioneSistema() { pannello_->MostraDistribuzioneSistema(); }
 
 void EditoreGriglia::resizeEvent(QResizeEvent* e) {
   CorniceEditor::resizeEvent(e);
-  if (!frame1_) return;
+  if (!pannello_) return;
   const int alto = std::max(Pixel(1000), height() - Pixel(d_.pannelloTwips.y()) - Pixel(60));
-  frame1_->resize(frame1_->width(), alto);
-  statistiche_->resize(statistiche_->width(), std::max(Pixel(400), alto - Pixel(340)));
+  pannello_->resize(pannello_->width(), alto);
 }
 
 bool EditoreGriglia::VerificaRecuperi() {

@@ -23,6 +23,7 @@ namespace zef {
 namespace editori {
 class AreaSviluppo;
 }
+class PannelloStatistiche;
 
 struct DescrittoreGriglia {
   QString finestra;  // the window's name, also the object name
@@ -46,6 +47,10 @@ struct DescrittoreGriglia {
   int larghezzaMin = 0, larghezzaMax = 0, altezzaMin = 0;  // twips
   int larghezzaCompatta = 0, altezzaCompatta = 0;
   QPoint pannelloTwips{7440, 0};
+  // The values of the statistics (-1: NumeriGioco), the panel's caption and last head.
+  int statisticheDa = 1, statisticheA = -1;
+  QString titoloStatistiche;
+  QString titoloPercentuale = QStringLiteral("%Uscit");
   bool sviluppoConOgniTipo = false;  // the progress area whatever TipoSviluppo
   bool previsioni = false;           // "Previsioni" in recalculation mode 2
   bool filtroSbSenzaUltimo = true;   // "SB" lets values through while UltimoPossibile is 0
@@ -86,7 +91,6 @@ class EditoreGriglia : public CorniceEditor {
   void SviluppoImmediato();
   void AggiornaStatistiche();
   void MostraDistribuzioneSistema();
-  void MostraNascondiStatistiche();
   void ModoMarca(int colore);
   void Azzera();
   bool VerificaRecuperi();
@@ -108,8 +112,7 @@ class EditoreGriglia : public CorniceEditor {
   std::array<QPushButton*, 8> comConRec_{};
   std::array<QPushButton*, 7> cancella_{};
   editori::AreaSviluppo* sviluppo_ = nullptr;
-  QGroupBox* frame1_ = nullptr;
-  QTableWidget* statistiche_ = nullptr;
+  PannelloStatistiche* pannello_ = nullptr;
 };
 
 }  // namespace zef

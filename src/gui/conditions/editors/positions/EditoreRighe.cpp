@@ -17,7 +17,7 @@
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/Shell.h"
-#include "gui/systems/Ricerca.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
 
 namespace zef {
 
@@ -82,11 +82,7 @@ EditoreRighe::EditoreRighe(Stato& s, DescrittoreRighe d, QWidget* parent)
       sviluppo_->MostraSistema();
     }
   }
-  if (sv.TipoSviluppo == 0 && s.opzioni.ModoCondizioniSistema > 0 &&
-      s.colonne.ColonneInMemoria > 0) {
-    MostraDistribuzioneSistema();
-    MostraNascondiStatistiche();
-  }
+  pannello_->Apertura();
 }
 
 EditoreRighe::~EditoreRighe() = default;
@@ -235,15 +231,8 @@ void EditoreRighe::Costruisci() {
   for (size_t i = 0; i < pulsanti_.size(); ++i)
     if (pulsanti_[i]) pulsanti_[i]->setObjectName(pre + QString::number(i));
   pulsanti_[1]->setDefault(true);
-  pulsanti_[6]->hide();
   CollegaOk(pulsanti_[1]);
   CollegaAnnulla(pulsanti_[static_cast<size_t>(d_.indiceAnnulla)]);
-  connect(pulsanti_[2], &QPushButton::clicked, this, [this] { MostraNascondiStatistiche(); });
-  connect(pulsanti_[6], &QPushButton::clicked, this, [this] {
-    Ricerca r(st_, this);
-    r.exec();
-    AggiornaStatistiche();
-  });
   if (d_.azzeramento == DescrittoreRighe::Azzeramento::Pulsante)
     connect(pulsanti_[static_cast<size_t>(d_.indiceAzzera)], &QPushButton::clicked, this,
             [this] { Azzera(-1); });
@@ -264,19 +253,29 @@ void EditoreRighe::Costruisci() {
   }
 
   const int yStat = yb + 960;
-  frame1_ = new QGroupBox(QStringLiteral("Statistiche sulle colonne in archivio"), this);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  Posiziona(frame1_, kSinistra, yStat, 5815, 3400);
-  statistiche_ = GrigliaSemplice(frame1_, QStringLiteral("MSFlexGrid2"), 1, 7);
-  Posiziona(statistiche_, 120, 240, 5575, 3040);
-  frame3_ = new QGroupBox(QStringLiteral("Statistiche sulle colonne in archivio"), this);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  Posiziona(frame3_, kSinistra + 5815 + 240, yStat, larghezzaFinestra - kSinistra - 5815 - 480, 3400);
-  anni_ = GrigliaSemplice(frame3_, QStringLiteral("MSFlexGrid1"), 1, d_.valori + 1);
-  anni_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  Posiziona(anni_, 120, 240, larghezzaFinestra - kSinistra - 5815 - 720, 3040);
-  frame1_->hide();
-  frame3_->hide();
+  PannelloStatistiche::Impostazioni pi;
+  pi.forma = PannelloStatistiche::Forma::Righe;
+  pi.primo = 0;
+  pi.ultimo = d_.statisticheA < 0 ? d_.valori - 1 : d_.statisticheA;
+  pi.altezzaRigaTwips = d_.altezzaRigaStatistiche;
+  pi.larghezzaAnnoTwips = d_.larghezzaAnno;
+  pi.disposizione = Qt::Horizontal;
+  if (d_.condizioni.size() > 1) pi.titolo = d_.etichette.value(0);
+  pannello_ = new PannelloStatistiche(st_, pi, this);
+  Posiziona(pannello_, kSinistra, yStat, larghezzaFinestra - 2 * kSinistra, 3400);
+  pannello_->misura = [this](const Estrazione& e) {
+    return ValoreEstrazione(d_.condizioni[static_cast<size_t>(rigaCorrente_)], e.numeri,
+                            st_.condizioni);
+  };
+  pannello_->distribuzione = [this](int v) -> std::optional<std::int64_t> {
+    if (v >= Valori(rigaCorrente_)) return std::nullopt;
+    return ColonneConValore(st_.distribuzioni, d_.condizioni[static_cast<size_t>(rigaCorrente_)], v);
+  };
+  pannello_->CollegaPulsanti(pulsanti_[2], pulsanti_[6]);
+  connect(pannello_, &PannelloStatistiche::Visibilita, this, [this](bool aperto) {
+    resize(width(), aperto ? std::max(height(), pannello_->geometry().bottom() + Pixel(240))
+                           : minimumHeight());
+  });
 
   setFixedWidth(Pixel(larghezzaFinestra));
   setMinimumHeight(Pixel(yb + 960));
@@ -447,45 +446,16 @@ void EditoreRighe::Progresso(std::int64_t, std::int64_t) {
 }
 
 void EditoreRighe::AggiornaStatistiche() {
-  if (frame1_->isHidden()) return;
-  if (d_.condizioni.size() > 1) frame1_->setTitle(d_.etichette.value(rigaCorrente_));
-  MostraDistribuzioneSistema();
+  if (d_.condizioni.size() > 1) pannello_->ImpostaTitolo(d_.etichette.value(rigaCorrente_));
+  pannello_->AggiornaStatistiche();
 }
 
-void EditoreRighe::MostraDistribuzioneSistema() {
-  const int n = d_.condizioni[static_cast<size_t>(rigaCorrente_)];
-  statistiche_->setRowCount(d_.valori + 1);
-  Cella(statistiche_, 0, 0, QStringLiteral("Distr.Sistema"), Bianco());
-  Cella(statistiche_, 0, 1, QStringLiteral("Val."), Bianco());
-  for (int v = 0; v < d_.valori; ++v) {
-    Cella(statistiche_, v + 1, 0,
-          v < Valori(rigaCorrente_) ? QString::number(ColonneConValore(st_.distribuzioni, n, v)) : QString(),
-          QColor(255, 224, 192));
-    Cella(statistiche_, v + 1, 1, QString::number(v), Bianco());
-  }
-}
-
-void EditoreRighe::MostraNascondiStatistiche() {
-  if (!frame1_->isHidden()) {
-    pulsanti_[6]->hide();
-    frame1_->hide();
-    frame3_->hide();
-    resize(width(), minimumHeight());
-    return;
-  }
-  pulsanti_[6]->show();
-  frame1_->show();
-  frame3_->show();
-  AggiornaStatistiche();
-  resize(width(), std::max(height(), frame1_->geometry().bottom() + Pixel(240)));
-}
+void EditoreRighe::MostraDistribuzioneSistema() { pannello_->MostraDistribuzioneSistema(); }
 
 void EditoreRighe::resizeEvent(QResizeEvent* e) {
   CorniceEditor::resizeEvent(e);
-  if (!frame3_) return;
-  const int alto = std::max(Pixel(1500), height() - frame3_->y() - Pixel(120));
-  frame3_->resize(frame3_->width(), alto);
-  anni_->resize(anni_->width(), alto - Pixel(360));
+  if (!pannello_) return;
+  pannello_->resize(pannello_->width(), std::max(Pixel(1500), height() - pannello_->y() - Pixel(120)));
 }
 
 bool EditoreRighe::VerificaRecuperi() {

@@ -21,6 +21,7 @@ namespace zef {
 namespace editori {
 class AreaSviluppo;
 }
+class PannelloStatistiche;
 
 struct DescrittoreRighe {
   enum class Livelli { PerValore, PerRiga };   // a box per value, or one per row
@@ -46,6 +47,8 @@ struct DescrittoreRighe {
   int larghezzaEtichetta = 1300, larghezzaCella = 700, larghezzaAttiva = 820, altezzaRiga = 420;
   RegoleConfronto regole;
   bool previsioni = false;  // "Previsioni" in recalculation mode 2
+  // The statistics: last value (-1: the last cell), row height and year column width.
+  int statisticheA = -1, altezzaRigaStatistiche = 380, larghezzaAnno = 510;
 };
 
 class EditoreRighe : public CorniceEditor {
@@ -81,7 +84,6 @@ class EditoreRighe : public CorniceEditor {
   void SviluppoImmediato();
   void AggiornaStatistiche();
   void MostraDistribuzioneSistema();
-  void MostraNascondiStatistiche();
   void CambiaRiga(int riga);
   bool VerificaRecuperi();
   QComboBox* Combo(int riga, int v) const;
@@ -100,10 +102,7 @@ class EditoreRighe : public CorniceEditor {
   std::vector<QCheckBox*> checkCol_;
   std::array<QPushButton*, 7> pulsanti_{};
   editori::AreaSviluppo* sviluppo_ = nullptr;
-  QGroupBox* frame1_ = nullptr;
-  QGroupBox* frame3_ = nullptr;
-  QTableWidget* statistiche_ = nullptr;
-  QTableWidget* anni_ = nullptr;
+  PannelloStatistiche* pannello_ = nullptr;
 };
 
 }  // namespace zef
