@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -84,6 +86,23 @@ void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo) {
     it->setForeground(sfondo.lightness() < 90 ? QColor(Qt::white) : QColor(Qt::black));
   } else
     Cella(g, r, c, QString(), sfondo);
+}
+
+TastoCella TastoDellaCella(const QKeyEvent& k) {
+  const QString t = k.text();
+  auto E = [&](char c) { return t.compare(QString(QLatin1Char(c)), Qt::CaseInsensitive) == 0; };
+  if (k.key() == Qt::Key_Backspace || E('-') || E('c')) return TastoCella::Escludi;
+  if (E(' ') || E('+') || E('s')) return TastoCella::Consenti;
+  if (E('r')) return TastoCella::Recupero;
+  return TastoCella::Altro;
+}
+
+bool CellaSottoIlPuntatore(QTableWidget* g, const QMouseEvent& m) {
+  const QModelIndex i = g->indexAt(m.position().toPoint());
+  if (!i.isValid()) return false;
+  if (i.row() != g->currentRow() || i.column() != g->currentColumn())
+    g->setCurrentCell(i.row(), i.column());
+  return true;
 }
 
 QString ConSegno(long long n) {

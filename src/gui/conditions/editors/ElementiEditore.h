@@ -6,6 +6,8 @@
 #include <QString>
 
 class QComboBox;
+class QKeyEvent;
+class QMouseEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -61,6 +63,12 @@ class AreaSviluppo : public QFrame {
   QLabel* barra_;
   QLabel* segno_;
 };
+
+// The keys of the value cells: Space, "+", "S" allow; Backspace, "-", "C" exclude; "R" recovery.
+enum class TastoCella { Altro, Consenti, Escludi, Recupero };
+TastoCella TastoDellaCella(const QKeyEvent& k);
+// Makes the cell under the pointer current; false outside the cells.
+bool CellaSottoIlPuntatore(QTableWidget* g, const QMouseEvent& m);
 
 // The text of a number as the windows show it: a blank where a plus sign would stand.
 QString ConSegno(long long n);

@@ -507,33 +507,22 @@ bool EditoreGriglia::eventFilter(QObject* o, QEvent* e) {
   if (o == griglia_->viewport()) {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
       auto* m = static_cast<QMouseEvent*>(e);
-      const QModelIndex i = griglia_->indexAt(m->position().toPoint());
-      if (!i.isValid()) return true;
-      griglia_->setCurrentCell(i.row(), i.column());
+      if (!CellaSottoIlPuntatore(griglia_, *m)) return true;
       griglia_->setFocus();
-      const int modo = m->button() == Qt::LeftButton ? 1 : m->button() == Qt::RightButton ? 2 : 4;
-      CambiaStatoCella(modo);
+      CambiaStatoCella(m->button() == Qt::LeftButton ? 1 : m->button() == Qt::RightButton ? 2 : 4);
       return true;
     }
     if (e->type() == QEvent::MouseMove) {
       auto* m = static_cast<QMouseEvent*>(e);
-      const QModelIndex i = griglia_->indexAt(m->position().toPoint());
-      if (!i.isValid()) return true;
-      if (i.row() != griglia_->currentRow() || i.column() != griglia_->currentColumn())
-        griglia_->setCurrentCell(i.row(), i.column());
-      Trascina(i.row(), i.column(), m->buttons());
+      if (CellaSottoIlPuntatore(griglia_, *m))
+        Trascina(griglia_->currentRow(), griglia_->currentColumn(), m->buttons());
       return true;
     }
     if (e->type() == QEvent::MouseButtonRelease) return true;
   } else if (o == griglia_) {
     if (e->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(e);
-      const QString t = k->text();
-      int modo = 0;
-      if (k->key() == Qt::Key_Backspace || t == QLatin1String("-") || t.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0)
-        modo = 2;
-      else if (t == QLatin1String(" ") || t == QLatin1String("+") || t.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0)
-        modo = 1;
+      const TastoCella t = TastoDellaCella(*static_cast<QKeyEvent*>(e));
+      const int modo = t == TastoCella::Consenti ? 1 : t == TastoCella::Escludi ? 2 : 0;
       if (modo == 0) return false;  // arrows and the other keys as the grid does them
       const int r = griglia_->currentRow(), c = griglia_->currentColumn();
       const bool testa = (r == 0) != (c == 0);

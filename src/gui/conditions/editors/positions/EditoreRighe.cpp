@@ -487,9 +487,8 @@ bool EditoreRighe::eventFilter(QObject* o, QEvent* e) {
   if (o == griglia_->viewport()) {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
       auto* m = static_cast<QMouseEvent*>(e);
-      const QModelIndex i = griglia_->indexAt(m->position().toPoint());
-      if (!i.isValid()) return true;
-      griglia_->setCurrentCell(i.row(), i.column());
+      if (!CellaSottoIlPuntatore(griglia_, *m)) return true;
+      const QModelIndex i = griglia_->currentIndex();
       griglia_->setFocus();
       if (i.column() < Colonna0()) return true;
       if (modoModifica_ == 10) {
@@ -503,10 +502,8 @@ bool EditoreRighe::eventFilter(QObject* o, QEvent* e) {
     }
     if (e->type() == QEvent::MouseMove) {
       auto* m = static_cast<QMouseEvent*>(e);
-      const QModelIndex i = griglia_->indexAt(m->position().toPoint());
-      if (!i.isValid()) return true;
-      if (i.row() != griglia_->currentRow() || i.column() != griglia_->currentColumn())
-        griglia_->setCurrentCell(i.row(), i.column());
+      if (!CellaSottoIlPuntatore(griglia_, *m)) return true;
+      const QModelIndex i = griglia_->currentIndex();
       const int v = i.column() - Colonna0();
       const bool valore = i.column() >= Colonna0() && v < Valori(i.row());
       if (valore && (m->buttons() == Qt::LeftButton || m->buttons() == Qt::RightButton)) {
@@ -526,15 +523,9 @@ bool EditoreRighe::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) return true;
   } else if (o == griglia_ && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
-    const QString t = k->text();
-    int modo = -1;
-    if (k->key() == Qt::Key_Backspace || t == QLatin1String("-") || t.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0)
-      modo = 3;
-    else if (t == QLatin1String(" ") || t == QLatin1String("+") || t.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0)
-      modo = 1;
-    else if (t.compare(QLatin1String("r"), Qt::CaseInsensitive) == 0)
-      modo = 2;
-    if (modo < 0 && t.isEmpty()) return false;  // arrows as the grid does them
+    const TastoCella t = TastoDellaCella(*k);
+    const int modo = t == TastoCella::Consenti ? 1 : t == TastoCella::Escludi ? 3 : t == TastoCella::Recupero ? 2 : -1;
+    if (modo < 0 && k->text().isEmpty()) return false;  // arrows as the grid does them
     const int r = griglia_->currentRow(), c = griglia_->currentColumn();
     if (modo >= 0) CambiaStatoCella(r, c, modo);
     const int ultimaColonna = Colonna0() + Valori(r) - 1;
