@@ -24,6 +24,7 @@
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/editors/livelli/EditoriLivelliLink.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
@@ -71,6 +72,7 @@ void KVZZefiranto::CreaMenu() {
     else
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
+  RegistraEditoriPosizioniCifre();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("NatiStanchi"), this, [this] {
