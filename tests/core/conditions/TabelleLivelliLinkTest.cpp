@@ -174,13 +174,13 @@ TEST(TabelleLink, IntervalloDiUnQuadro) {
   EXPECT_EQ(imp.LimitiLinkPunti[0][1], 100);
   EXPECT_EQ(imp.LimitiLinkPunti[1][1], 100);
   AggiungiAlGruppo(imp, TipoGruppo::Punti, 1, 1);
-  const IntervalloValori r = IntervalloGruppo(imp, TipoGruppo::Punti, 1, 48);
+  const IntervalloAmmesso r = IntervalloGruppo(imp, TipoGruppo::Punti, 1, 48);
   EXPECT_EQ(r.basso, 102);
   EXPECT_EQ(r.alto, 184);
   // 79 from its own table and its row of ValoriCondizione together.
   imp.ValoriDecinePiuUnita[9] = 1;
   imp.ValoriCondizione[79][3] = 1;
-  const IntervalloValori v = ValoriAmmessi(imp, 79, 48);
+  const IntervalloAmmesso v = ValoriAmmessi(imp, 79, 48);
   EXPECT_EQ(v.basso, 3);
   EXPECT_EQ(v.alto, 9);
   EXPECT_EQ(ValoriAmmessi(imp, 5, 48).alto, 0);  // no allowed value: 0 and 0

@@ -43,7 +43,7 @@ int16_t A16(int64_t v) {
 }
 
 // The values whose marks give a condition's range in the box window.
-IntervalloValori Scansione(int c, int NumeriGioco) {
+IntervalloAmmesso Scansione(int c, int NumeriGioco) {
   const int64_t ng = std::clamp(NumeriGioco, 0, 90);
   if (c <= 99) return {0, 6};
   if (c <= 107) return {0, 8};
@@ -182,8 +182,8 @@ ElencoGruppo ElencaGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
   return e;
 }
 
-IntervalloValori ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int NumeriGioco) {
-  IntervalloValori r;
+IntervalloAmmesso ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int NumeriGioco) {
+  IntervalloAmmesso r;
   bool trovato = false;
   auto cerca = [&](auto marca, int64_t da, int64_t a) {
     for (int64_t v = da; v <= a; ++v)
@@ -193,7 +193,7 @@ IntervalloValori ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int Num
         trovato = true;
       }
   };
-  const IntervalloValori s = Scansione(c, NumeriGioco);
+  const IntervalloAmmesso s = Scansione(c, NumeriGioco);
   if (c >= 1 && c <= 99) {
     cerca([&](int64_t v) { return imp.ValoriCondizione[static_cast<size_t>(c)][static_cast<size_t>(v)]; },
           s.basso, s.alto);
@@ -204,9 +204,9 @@ IntervalloValori ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int Num
   return r;
 }
 
-IntervalloValori IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k,
+IntervalloAmmesso IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k,
                             int NumeriGioco) {
-  IntervalloValori r;
+  IntervalloAmmesso r;
   if (!GruppoValido(k)) return r;
   if (t == TipoGruppo::Link) {
     r.alto = ContaMembriGruppo(imp, t, k);
@@ -214,7 +214,7 @@ IntervalloValori IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo 
   }
   for (int c = 1; c <= UltimaElencata(t); ++c) {
     if (Saltata(t, c) || !MembroGruppo(imp, t, k, c) || imp.CondizioneAttiva[c] != 1) continue;
-    const IntervalloValori v = ValoriAmmessi(imp, c, NumeriGioco);
+    const IntervalloAmmesso v = ValoriAmmessi(imp, c, NumeriGioco);
     r.basso += v.basso;
     r.alto += v.alto;
   }
@@ -223,7 +223,7 @@ IntervalloValori IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo 
 
 void LimitaGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k, int NumeriGioco) {
   if (!GruppoValido(k)) return;
-  const IntervalloValori r = IntervalloGruppo(imp, t, k, NumeriGioco);
+  const IntervalloAmmesso r = IntervalloGruppo(imp, t, k, NumeriGioco);
   int64_t mn = MinimoGruppo(imp, t, k), mx = MassimoGruppo(imp, t, k);
   mn = std::min(mn, r.alto);
   mx = std::min(mx, r.alto);

@@ -46,13 +46,13 @@ struct ElencoGruppo {
 ElencoGruppo ElencaGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k);
 
 // The lowest and the highest value of c that its marks allow (0 and 0 without one).
-struct IntervalloValori {
+struct IntervalloAmmesso {
   int64_t basso = 0, alto = 0;
 };
-IntervalloValori ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int NumeriGioco);
+IntervalloAmmesso ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int NumeriGioco);
 // The values group k's bounds may take: 0..members for a link; for a box from the sum of its
 // members' lowest allowed values to the sum of their highest.
-IntervalloValori IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k,
+IntervalloAmmesso IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k,
                             int NumeriGioco);
 // The bounds of group k held inside its range, Min <= Max.
 void LimitaGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k, int NumeriGioco);

@@ -287,7 +287,7 @@ void Links::MostraGruppo() {
 void Links::AggiornaLimiti() {
   ImpostazioneCondizioni& imp = Modello().Lavoro();
   LimitaGruppo(imp, tipo_, corrente_, stato().gioco.NumeriGioco);
-  const IntervalloValori r = IntervalloGruppo(imp, tipo_, corrente_, stato().gioco.NumeriGioco);
+  const IntervalloAmmesso r = IntervalloGruppo(imp, tipo_, corrente_, stato().gioco.NumeriGioco);
   riempiendo_ = true;
   RiempiCombo(Combo1_[0], r.basso, r.alto, MinimoGruppo(imp, tipo_, corrente_));
   RiempiCombo(Combo1_[1], r.basso, r.alto, MassimoGruppo(imp, tipo_, corrente_));
