@@ -34,6 +34,10 @@ class ModelloEditor {
     int posizione = -1;
     // Copies the window's part of a setting into another; empty: the whole setting.
     std::function<void(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a)> parte;
+    // What "OK" calls a change (now, snapshot), where the window compares less than its whole
+    // part; empty: any difference in the part.
+    std::function<bool(const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& prima)>
+        confronta;
   };
 
   // Takes the snapshot: build the model before the window writes anything.
@@ -54,6 +58,8 @@ class ModelloEditor {
   bool SviluppoEseguito() const { return sviluppoEseguito_; }
   // "OK" was pressed (Confermato): a later close box closes as "OK" does.
   bool Confermato() const { return confermato_; }
+  // A check at closing refused "OK": a later close box restores the snapshot.
+  void RitiraConferma() { confermato_ = false; }
 
   // The working copy's part into the shared setting; nothing for an in-place window.
   void Committa();

@@ -1,0 +1,71 @@
+#pragma once
+// The range condition editor: a grid of rows, each with three allowed Min/Max ranges and one
+// recovery range typed into an edit box laid over the cell, a recovery level list beside each
+// row, one activation box, the reset, the checks of "OK" and of the closing, the progress of
+// the immediate recalculation and the statistics area. Each window of this family is this class
+// over its descriptor (core/conditions/editors/EditoreIntervalli.h).
+#include <vector>
+
+#include "core/conditions/editors/EditoreIntervalli.h"
+#include "gui/conditions/editors/CorniceEditor.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace zef {
+
+class CorniceIntervalli : public CorniceEditor {
+  Q_OBJECT
+ public:
+  CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervalli& d, QWidget* parent = nullptr);
+
+  void Cedi() override;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+  // The statistics area and the window's own controls beside the grid.
+  QGroupBox* PannelloStatistiche() const { return Frame1_; }
+  QHBoxLayout* Laterale() const { return laterale_; }
+  virtual void CalcolaStatistiche() {}
+  virtual void MostraDistribuzione() {}
+  virtual void MostraPannelli(bool) {}
+  void AggiornaStatistiche();
+  void AnalisiStatistica_Click();
+
+  const DescrittoreEditoreIntervalli& d_;
+
+ private slots:
+  void Ok_Verificato();
+
+ private:
+  void CostruisciControlli();
+  void MostraLimiti();
+  void ApriCasella();
+  void ImpegnaCasella();
+  void ChiudiCasella();
+  void RicalcolaSeModificato();
+  void Azzera_Click();
+  bool ControllaUscita();
+
+  QTableWidget* MSFPunti_ = nullptr;
+  QLineEdit* Text1_ = nullptr;
+  std::vector<QComboBox*> CombRec_;
+  QCheckBox* CheckCol_ = nullptr;
+  QPushButton* Cerca_ = nullptr;
+  QGroupBox* Frame1_ = nullptr;
+  QFrame* FramSviluppo_ = nullptr;
+  QLabel* PictCalcolo_ = nullptr;
+  QLabel* LabSegno_ = nullptr;
+  QHBoxLayout* laterale_ = nullptr;
+  int rigaCasella_ = -1, colonnaCasella_ = -1;
+};
+
+}  // namespace zef

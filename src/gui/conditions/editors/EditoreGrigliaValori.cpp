@@ -1,0 +1,643 @@
+#include "gui/conditions/editors/EditoreGrigliaValori.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/SegnaCondizioniModificate.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+constexpr int Px(int twips) { return twips / 15; }
+
+const QColor kCiano(0, 255, 255);
+const QColor kRosso(255, 0, 0);
+const QColor kBianco(255, 255, 255);
+const QColor kVerde(0, 255, 0);
+const QColor kIntestazioneA(255, 224, 192);
+const QColor kIntestazioneB(255, 192, 192);
+
+// The 41 level items; the list index is the level.
+const char* const kVociLivello[] = {
+    "----", " A",  " B",  " C",  " D",  " E",  " F",  " G",  " H",  " I",  " L",
+    " M",   " N",  " O",  " P",  " Q",  " R",  " S",  " T ", " U",  " V",  "AA",
+    "BB",   "CC",  "DD",  "EE",  "FF",  "GG",  "HH",  " II", " LL", "MM",  "NN",
+    "OO",   "PP",  "QQ",  "RR",  "SS",  "TT ", "UU",  "VV"};
+
+void Colora(QPushButton* b, const QColor& c) {
+  QPalette p = b->palette();
+  if (c.isValid())
+    p.setColor(QPalette::Button, c);
+  else
+    p = b->style()->standardPalette();
+  b->setPalette(p);
+  b->setAutoFillBackground(true);
+}
+
+QPushButton* Pulsante(QWidget* padre, const QString& nome, const QString& testo,
+                      const QString& suggerimento = {}) {
+  auto* b = new QPushButton(testo, padre);
+  b->setObjectName(nome);
+  if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
+  return b;
+}
+
+}  // namespace
+
+EditoreGrigliaValori::EditoreGrigliaValori(Stato& s, const DescrittoreEditoreValori& d,
+                                           QWidget* parent)
+    : CorniceEditor(s,
+                    [&d, &s] {
+                      ModelloEditor::Opzioni o;
+                      o.codiceFinestra = d.Codice;
+                      o.posizione = d.Posizione;
+                      const int mx = ValoreMassimo(d, s);
+                      o.parte = [&d, mx](const ImpostazioneCondizioni& da,
+                                         ImpostazioneCondizioni& a) {
+                        CopiaParteEditore(da, a, d, mx);
+                      };
+                      o.confronta = [&d, mx](const ImpostazioneCondizioni& ora,
+                                             const ImpostazioneCondizioni& prima) {
+                        return CambiatoPerEditore(ora, prima, d, mx);
+                      };
+                      return o;
+                    }(),
+                    parent),
+      d_(d) {
+  setWindowTitle(QString::fromStdString(d_.Titolo));
+  valoreMax_ = ValoreMassimo(d_, s);
+  sfondo_ = d_.SfondoGrigio ? QColor(224, 224, 224) : palette().color(QPalette::Button);
+  CostruisciControlli();
+  ControlloRecuperi = [this] { return ControllaRecuperi(); };
+
+  auto& imp = s.condizioni;
+  AttivaTipiVuoti(imp, d_, valoreMax_);
+  caricamento_ = true;
+  for (int t = 0; t < d_.Tipi(); ++t)
+    CheckCol_[static_cast<std::size_t>(t)]->setChecked(
+        imp.CondizioneAttiva[static_cast<std::size_t>(d_.Condizioni[static_cast<std::size_t>(t)])] == 1);
+  caricamento_ = false;
+
+  ImpostaPenna(11);
+  tipo_ = RigaDelTipo(d_, s.esecuzione.CondizioneCorrente);
+  if (MSFlexGrid1_) MSFlexGrid1_->setCurrentCell(tipo_, 0);
+  MostraTipo(tipo_);
+  MSFlexGrid2_->setCurrentCell(1, 1);
+
+  const bool immediato = s.opzioni.CalcoloImmediato == 1 &&
+                         (d_.SempreImmediato || s.sviluppo.TipoSviluppo == 0);
+  if (immediato) {
+    FramSviluppo_->show();
+    LabSegno_->setText(
+        QString::fromStdString("Sistema" + TestoNumeroSenzaCoda(s.colonne.ColonneInMemoria)));
+  }
+  if (s.sviluppo.TipoSviluppo == 0 && s.opzioni.ModoCondizioniSistema > 0 &&
+      s.colonne.ColonneInMemoria > 0) {
+    MostraDistribuzione();
+    AnalisiStatistica_Click();
+  }
+}
+
+void EditoreGrigliaValori::CostruisciControlli() {
+  auto* radice = new QHBoxLayout(this);
+  radice->setContentsMargins(8, 8, 8, 8);
+  auto* sinistra = new QVBoxLayout;
+  radice->addLayout(sinistra);
+
+  // The value grid: row 0 and column 0 are its headers.
+  MSFlexGrid2_ = new QTableWidget(d_.Righe + 1, d_.Colonne + 1, this);
+  MSFlexGrid2_->setObjectName(QStringLiteral("MSFlexGrid2"));
+  MSFlexGrid2_->horizontalHeader()->hide();
+  MSFlexGrid2_->verticalHeader()->hide();
+  MSFlexGrid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlexGrid2_->setSelectionMode(QAbstractItemView::NoSelection);
+  MSFlexGrid2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFlexGrid2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFlexGrid2_->setMouseTracking(true);
+  // The design's cells, widened where the font at hand needs more room.
+  MSFlexGrid2_->setFrameShape(QFrame::NoFrame);
+  MSFlexGrid2_->horizontalHeader()->setMinimumSectionSize(1);
+  MSFlexGrid2_->verticalHeader()->setMinimumSectionSize(1);
+  const QFontMetrics fm(MSFlexGrid2_->font());
+  const int alto = std::max(Px(d_.AltezzaGriglia) / (d_.Righe + 1), fm.height() + 2);
+  const int largo =
+      std::max(Px(d_.LarghezzaGriglia) / (d_.Colonne + 1), fm.horizontalAdvance(QStringLiteral("8888")) + 4);
+  const int largo0 = std::max(largo, fm.horizontalAdvance(QStringLiteral("----->")) + 4);
+  for (int r = 0; r <= d_.Righe; ++r) MSFlexGrid2_->setRowHeight(r, alto);
+  for (int c = 0; c <= d_.Colonne; ++c) MSFlexGrid2_->setColumnWidth(c, c == 0 ? largo0 : largo);
+  MSFlexGrid2_->setFixedSize(largo0 + largo * d_.Colonne, alto * (d_.Righe + 1));
+  {
+    QPalette p = MSFlexGrid2_->palette();
+    p.setColor(QPalette::Base, sfondo_);
+    MSFlexGrid2_->setPalette(p);
+  }
+  for (int r = 0; r <= d_.Righe; ++r)
+    for (int c = 0; c <= d_.Colonne; ++c) {
+      auto* it = new QTableWidgetItem;
+      it->setTextAlignment(Qt::AlignCenter);
+      MSFlexGrid2_->setItem(r, c, it);
+    }
+  // Headers: alternately down column 0, then along row 0.
+  int alterna = 0;
+  for (int r = 0; r <= d_.Righe; ++r, ++alterna) {
+    MSFlexGrid2_->item(r, 0)->setBackground(alterna % 2 ? kIntestazioneB : kIntestazioneA);
+    if (r > 0) MSFlexGrid2_->item(r, 0)->setText(QStringLiteral("--->"));
+  }
+  for (int c = 1; c <= d_.Colonne; ++c, ++alterna) {
+    MSFlexGrid2_->item(0, c)->setBackground(alterna % 2 ? kIntestazioneB : kIntestazioneA);
+    MSFlexGrid2_->item(0, c)->setText(QStringLiteral("v"));
+  }
+  MSFlexGrid2_->viewport()->installEventFilter(this);
+  MSFlexGrid2_->installEventFilter(this);
+  sinistra->addWidget(MSFlexGrid2_);
+
+  auto* basso = new QHBoxLayout;
+  sinistra->addLayout(basso);
+
+  // Kind list with the activation boxes beside its rows.
+  const int righeTipi = std::max(1, d_.Tipi());
+  if (!d_.NomiTipi.empty()) {
+    auto* tipi = new QHBoxLayout;
+    tipi->setSpacing(2);
+    MSFlexGrid1_ = new QTableWidget(righeTipi, 1, this);
+    MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1_->horizontalHeader()->hide();
+    MSFlexGrid1_->verticalHeader()->hide();
+    MSFlexGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1_->setSelectionMode(QAbstractItemView::NoSelection);
+    MSFlexGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1_->setColumnWidth(0, 115);
+    for (int t = 0; t < righeTipi; ++t) {
+      auto* it = new QTableWidgetItem(QString::fromStdString(d_.NomiTipi[static_cast<std::size_t>(t)]));
+      it->setTextAlignment(Qt::AlignCenter);
+      MSFlexGrid1_->setItem(t, 0, it);
+      MSFlexGrid1_->setRowHeight(t, 20);
+    }
+    MSFlexGrid1_->setFixedSize(117, 20 * righeTipi + 2);
+    connect(MSFlexGrid1_, &QTableWidget::currentCellChanged, this,
+            [this](int r, int, int prima, int) {
+              if (r < 0 || r == prima) return;
+              MostraTipo(r);
+              VerificaRicalcolo();
+              AggiornaStatistiche();
+            });
+    tipi->addWidget(MSFlexGrid1_, 0, Qt::AlignTop);
+    auto* caselle = new QVBoxLayout;
+    caselle->setSpacing(0);
+    caselle->setContentsMargins(0, 1, 0, 0);
+    for (int t = 0; t < righeTipi; ++t) {
+      auto* b = new QCheckBox(QStringLiteral("Attivazione"), this);
+      b->setObjectName(QStringLiteral("CheckCol%1").arg(t));
+      b->setFixedHeight(20);
+      CheckCol_.push_back(b);
+      caselle->addWidget(b);
+    }
+    caselle->addStretch();
+    tipi->addLayout(caselle);
+    basso->addLayout(tipi);
+  } else {
+    auto* b = new QCheckBox(QStringLiteral("Attivazione"), this);
+    b->setObjectName(QStringLiteral("CheckCol0"));
+    CheckCol_.push_back(b);
+  }
+  for (std::size_t t = 0; t < CheckCol_.size(); ++t)
+    connect(CheckCol_[t], &QCheckBox::clicked, this,
+            [this, t] { CheckCol_Click(static_cast<int>(t)); });
+
+  // Pen, level, presets and scope.
+  auto* comandi = new QGridLayout;
+  comandi->setSpacing(3);
+  ComConRec_.resize(8, nullptr);
+  ComConRec_[0] = Pulsante(this, QStringLiteral("ComConRec0"), QStringLiteral("Presenze"));
+  ComConRec_[0]->setFixedSize(Px(975), Px(360));
+  Combos_ = new QComboBox(this);
+  Combos_->setObjectName(QStringLiteral("Combos"));
+  for (const char* v : kVociLivello) Combos_->addItem(QString::fromLatin1(v));
+  {
+    QFont f = Combos_->font();
+    f.setBold(true);
+    Combos_->setFont(f);
+    QPalette p = Combos_->palette();
+    p.setColor(QPalette::Button, QColor(255, 192, 192));
+    Combos_->setPalette(p);
+  }
+  Combos_->setFixedWidth(60);
+  Combos_->hide();
+  comandi->addWidget(ComConRec_[0], 0, 0, 1, 3);
+  comandi->addWidget(Combos_, 0, 3, 1, 2);
+  auto* aiuto = new QLabel(QStringLiteral("?"), this);
+  aiuto->setObjectName(QStringLiteral("ImageHelp"));
+  aiuto->setToolTip(QStringLiteral(" Help "));
+  aiuto->setAlignment(Qt::AlignCenter);
+  aiuto->setFixedSize(Px(315), Px(315));
+  aiuto->setFrameShape(QFrame::Box);
+  comandi->addWidget(aiuto, 1, 0);
+  if (d_.Preimpostazioni) {
+    struct Voce {
+      int i, riga, colonna, span;
+      const char *testo, *suggerimento;
+    };
+    for (const Voce& v : {Voce{1, 1, 2, 1, "P", " Pari "}, Voce{2, 1, 3, 1, "D", " Dispari "},
+                          Voce{4, 1, 4, 1, "R", " Resti "}, Voce{3, 2, 2, 2, "Cancella", ""},
+                          Voce{5, 2, 4, 1, "T", "Tutte "}, Voce{6, 2, 0, 1, "SB", " Solo bianche "},
+                          Voce{7, 2, 1, 1, "TC", " Tutte le caselle "}}) {
+      auto* b = Pulsante(this, QStringLiteral("ComConRec%1").arg(v.i),
+                         QString::fromLatin1(v.testo), QString::fromLatin1(v.suggerimento));
+      b->setFixedSize(v.span == 2 ? Px(750) : Px(375), Px(255) + 4);
+      ComConRec_[static_cast<std::size_t>(v.i)] = b;
+      comandi->addWidget(b, v.riga, v.colonna, 1, v.span);
+    }
+    const bool soloBianche = stato().stampa.ModoPresenze == 1;
+    Colora(ComConRec_[6], soloBianche ? kRosso : QColor());
+    Colora(ComConRec_[7], soloBianche ? QColor() : kRosso);
+  }
+  for (std::size_t i = 0; i < ComConRec_.size(); ++i)
+    if (ComConRec_[i])
+      connect(ComConRec_[i], &QPushButton::clicked, this,
+              [this, i] { ComConRec_Click(static_cast<int>(i)); });
+  connect(Combos_, &QComboBox::activated, this, [this](int i) { Combos_Click(i); });
+  if (d_.NomiTipi.empty()) comandi->addWidget(CheckCol_[0], 3, 0, 1, 5);
+  comandi->setRowStretch(4, 1);
+  basso->addLayout(comandi);
+  basso->addStretch();
+
+  // Statistics, reset, Annulla, OK.
+  auto* pulsanti = new QGridLayout;
+  pulsanti->setSpacing(4);
+  auto* statistiche = Pulsante(this, QStringLiteral("Cancella2"), QStringLiteral("Statistica"),
+                               QStringLiteral(" Analisi statistica "));
+  auto* azzera = Pulsante(this, QStringLiteral("Cancella3"), QStringLiteral("Azzera"),
+                          QStringLiteral(" Azzera condizione "));
+  auto* annulla = Pulsante(this, QStringLiteral("Cancella0"), QStringLiteral("Annulla"));
+  auto* ok = Pulsante(this, QStringLiteral("Cancella1"), QStringLiteral("OK"));
+  Cerca_ = Pulsante(this, QStringLiteral("Cancella6"), QStringLiteral("Ricerca"),
+                    QStringLiteral("  Impostazione di ricerca dell'archivio  "));
+  for (QPushButton* b : {statistiche, azzera, annulla, ok, Cerca_})
+    b->setFixedSize(Px(1000), Px(555));
+  Cerca_->hide();
+  pulsanti->addWidget(statistiche, 0, 0);
+  pulsanti->addWidget(azzera, 0, 1);
+  pulsanti->addWidget(annulla, 1, 0);
+  pulsanti->addWidget(ok, 1, 1);
+  pulsanti->addWidget(Cerca_, 2, 1);
+  pulsanti->setRowStretch(3, 1);
+  basso->addLayout(pulsanti);
+  CollegaAnnulla(annulla);
+  CollegaOk(ok);
+  connect(statistiche, &QPushButton::clicked, this, [this] { AnalisiStatistica_Click(); });
+  connect(azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
+
+  // Progress of the immediate recalculation.
+  FramSviluppo_ = new QFrame(this);
+  FramSviluppo_->setObjectName(QStringLiteral("FramSviluppo"));
+  FramSviluppo_->setFrameShape(QFrame::StyledPanel);
+  FramSviluppo_->setFixedSize(Px(2400) + 12, 46);
+  auto* traccia = new QLabel(FramSviluppo_);
+  traccia->setObjectName(QStringLiteral("LabelCalcolo"));
+  traccia->setGeometry(4, 4, Px(2400), 12);
+  traccia->setStyleSheet(QStringLiteral("background: rgb(128,255,255)"));
+  PictCalcolo_ = new QLabel(FramSviluppo_);
+  PictCalcolo_->setObjectName(QStringLiteral("PictCalcolo"));
+  PictCalcolo_->setGeometry(4, 4, 1, 12);
+  PictCalcolo_->setStyleSheet(QStringLiteral("background: rgb(0,0,128)"));
+  LabSegno_ = new QLabel(FramSviluppo_);
+  LabSegno_->setObjectName(QStringLiteral("LabSegno"));
+  LabSegno_->setGeometry(4, 20, Px(2400), 20);
+  LabSegno_->setAutoFillBackground(true);
+  LabSegno_->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
+  FramSviluppo_->hide();
+  sinistra->addWidget(FramSviluppo_);
+  sinistra->addStretch();
+
+  Frame1_ = new QGroupBox(QStringLiteral("Statistiche sulle colonne in archivio:"), this);
+  Frame1_->setObjectName(QStringLiteral("Frame1"));
+  {
+    QFont f = Frame1_->font();
+    f.setBold(true);
+    Frame1_->setFont(f);
+  }
+  Frame1_->setFixedWidth(Px(5700));
+  Frame1_->hide();
+  radice->addWidget(Frame1_);
+  connect(Cerca_, &QPushButton::clicked, this, [this] { CalcolaStatistiche(); });
+}
+
+void EditoreGrigliaValori::resizeEvent(QResizeEvent* e) { CorniceEditor::resizeEvent(e); }
+
+void EditoreGrigliaValori::MostraTipo(int t) {
+  tipo_ = std::clamp(t, 0, d_.Tipi() - 1);
+  stato().esecuzione.CondizioneCorrente = d_.PrimoIndice + tipo_;
+  if (MSFlexGrid1_)
+    for (int r = 0; r < MSFlexGrid1_->rowCount(); ++r)
+      MSFlexGrid1_->item(r, 0)->setBackground(r == tipo_ ? kCiano : kBianco);
+  const int32_t lv = stato().condizioni.LivelloCondizione[static_cast<std::size_t>(Condizione())];
+  Combos_->setCurrentIndex(lv >= 0 && lv <= 40 ? lv : 0);
+  MSFlexGrid2_->setUpdatesEnabled(false);
+  CalcolaLimiti();
+  ColoraGriglia(true);
+  MSFlexGrid2_->setUpdatesEnabled(true);
+}
+
+void EditoreGrigliaValori::CalcolaLimiti() {
+  raggio_ = CalcolaRaggiungibili(d_, stato(), tipo_);
+  for (int r = 1; r <= d_.Righe; ++r)
+    for (int c = 1; c <= d_.Colonne; ++c) {
+      const int v = ValoreCella(d_, tipo_, r, c);
+      MSFlexGrid2_->item(r, c)->setText(v < 0 ? QString() : QString::number(v));
+    }
+}
+
+void EditoreGrigliaValori::ColoraCella(int r, int c) {
+  if (r < 1 || c < 1) return;
+  QTableWidgetItem* it = MSFlexGrid2_->item(r, c);
+  const int v = ValoreCella(d_, tipo_, r, c);
+  if (v < 0) {
+    it->setBackground(kVerde);
+    return;
+  }
+  if (v > valoreMax_) {
+    it->setBackground(sfondo_);
+    return;
+  }
+  const int m = MarcaValore(stato().condizioni, Condizione(), v);
+  it->setBackground(m == 1 ? kCiano : m == 2 ? kRosso : raggio_.Contiene(v) ? kBianco : sfondo_);
+}
+
+void EditoreGrigliaValori::ColoraGriglia(bool) {
+  for (int r = 1; r <= d_.Righe; ++r)
+    for (int c = 1; c <= d_.Colonne; ++c) ColoraCella(r, c);
+}
+
+void EditoreGrigliaValori::ApplicaClic(int r, int c, int modoClic) {
+  if (r < 0 || c < 0 || r > d_.Righe || c > d_.Colonne) return;
+  auto& imp = stato().condizioni;
+  const int modo = stato().stampa.ModoPresenze;
+  if (r == 0 || c == 0) {
+    Modello().Modifica();
+    if (r == 0 && c == 0) {
+      if (d_.SpazzataSullaPrimaCella) MSFlexGrid2_->setCurrentCell(1, 0);
+      return;
+    }
+    if (modoClic != 1 && modoClic != 2) return;
+    std::vector<int> valori;
+    if (r == 0)
+      for (int rr = 1; rr <= d_.Righe; ++rr) valori.push_back(ValoreCella(d_, tipo_, rr, c));
+    else
+      for (int cc = 1; cc <= d_.Colonne; ++cc) valori.push_back(ValoreCella(d_, tipo_, r, cc));
+    Spazza(imp, Condizione(), valori, valoreMax_, modoClic == 1, MarcaPenna(), raggio_, modo,
+           c == 0);
+    ColoraGriglia(false);
+    if (r == 0)
+      MSFlexGrid2_->setCurrentCell(d_.SpazzataSullaPrimaCella ? 1 : 0, c);
+    else
+      MSFlexGrid2_->setCurrentCell(r, d_.SpazzataSullaPrimaCella ? 1 : 0);
+    return;
+  }
+  const int v = ValoreCella(d_, tipo_, r, c);
+  // A cell beyond the marks reacts to nothing; an empty cell only passes the current cell on.
+  if (v > valoreMax_) return;
+  Modello().Modifica();
+  if (v >= 0 && (modoClic == 1 || modoClic == 2)) {
+    ImpostaMarca(imp, Condizione(), v, modoClic == 1 ? MarcaPenna() : 0);
+    ColoraCella(r, c);
+  }
+  int nr = r, nc = c + 1;
+  if (nc > d_.Colonne) nc = 1, nr = r + 1 > d_.Righe ? 1 : r + 1;
+  MSFlexGrid2_->setCurrentCell(nr, nc);
+}
+
+void EditoreGrigliaValori::Trascina(int r, int c, Qt::MouseButtons b) {
+  if (r < 1 || c < 1) return;
+  const int v = ValoreCella(d_, tipo_, r, c);
+  if (v < 0 || v > valoreMax_) return;
+  if (v == 0 && !d_.TrascinaLoZero) return;
+  auto& imp = stato().condizioni;
+  if (b & Qt::LeftButton)
+    ImpostaMarca(imp, Condizione(), v, MarcaPenna());
+  else if (b & Qt::RightButton)
+    ImpostaMarca(imp, Condizione(), v, 0);
+  else
+    return;
+  Modello().Modifica();
+  ColoraCella(r, c);
+}
+
+bool EditoreGrigliaValori::eventFilter(QObject* o, QEvent* e) {
+  if (o == MSFlexGrid2_->viewport()) {
+    if (e->type() == QEvent::MouseButtonPress) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      const QModelIndex i = MSFlexGrid2_->indexAt(m->position().toPoint());
+      if (!i.isValid()) return true;
+      MSFlexGrid2_->setCurrentCell(i.row(), i.column());
+      MSFlexGrid2_->setFocus();
+      const int modo = m->button() == Qt::LeftButton    ? 1
+                       : m->button() == Qt::RightButton ? 2
+                                                        : 4;
+      ApplicaClic(i.row(), i.column(), modo);
+      return true;
+    }
+    if (e->type() == QEvent::MouseMove) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      const QModelIndex i = MSFlexGrid2_->indexAt(m->position().toPoint());
+      if (!i.isValid()) return true;
+      const bool intestazione = i.row() == 0 || i.column() == 0;
+      const Qt::MouseButtons b = m->buttons();
+      if (intestazione || !(b & (Qt::LeftButton | Qt::RightButton))) {
+        if (Modello().Modificato()) VerificaRicalcolo();
+      } else {
+        Trascina(i.row(), i.column(), b);
+      }
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick)
+      return true;
+  }
+  if (o == MSFlexGrid2_) {
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      const QString t = k->text();
+      int modo = 0;
+      if (k->key() == Qt::Key_Backspace || t == QLatin1String("-") ||
+          t.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0)
+        modo = 2;
+      else if (k->key() == Qt::Key_Space || t == QLatin1String("+") ||
+               t.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0)
+        modo = 1;
+      if (modo == 0) return false;
+      const int r = MSFlexGrid2_->currentRow(), c = MSFlexGrid2_->currentColumn();
+      if (r >= 1 && c >= 1 && ValoreCella(d_, tipo_, r, c) < 0) {
+        MSFlexGrid2_->setCurrentCell(0, 0);
+        return true;
+      }
+      ApplicaClic(r, c, modo);
+      if (r == 0 || c == 0) MSFlexGrid2_->setCurrentCell(r, c);
+      return true;
+    }
+    if (e->type() == QEvent::KeyRelease) {
+      VerificaRicalcolo();
+      return false;
+    }
+  }
+  return CorniceEditor::eventFilter(o, e);
+}
+
+void EditoreGrigliaValori::ImpostaPenna(int penna) {
+  penna_ = penna;
+  ComConRec_[0]->setText(penna == 12 ? QStringLiteral("Recupero") : QStringLiteral("Presenze"));
+  Colora(ComConRec_[0], penna == 12 ? kRosso : kCiano);
+  Combos_->setVisible(penna == 12);
+}
+
+void EditoreGrigliaValori::ComConRec_Click(int i) {
+  auto& st = stato().stampa;
+  if (i == 0) {
+    ImpostaPenna(penna_ == 11 ? 12 : 11);
+    return;
+  }
+  if (i == 6 || i == 7) {
+    st.ModoPresenze = i == 6 ? 1 : 0;
+    Colora(ComConRec_[6], i == 6 ? kRosso : QColor());
+    Colora(ComConRec_[7], i == 7 ? kRosso : QColor());
+    return;
+  }
+  Preimposta(stato().condizioni, Condizione(), valoreMax_, static_cast<Preimpostazione>(i),
+             MarcaPenna(), raggio_, st.ModoPresenze);
+  MSFlexGrid2_->setUpdatesEnabled(false);
+  ColoraGriglia(false);
+  MSFlexGrid2_->setUpdatesEnabled(true);
+  Modello().Modifica();
+  VerificaRicalcolo();
+}
+
+void EditoreGrigliaValori::Combos_Click(int i) {
+  auto& lv = stato().condizioni.LivelloCondizione[static_cast<std::size_t>(Condizione())];
+  if (i >= 0 && i != lv) {
+    lv = i;
+    Modello().Modifica();
+    VerificaRicalcolo();
+  }
+  AggiornaStatistiche();
+}
+
+void EditoreGrigliaValori::CheckCol_Click(int i) {
+  if (caricamento_ || i < 0 || i >= d_.Tipi()) return;
+  const int n = d_.Condizioni[static_cast<std::size_t>(i)];
+  stato().condizioni.CondizioneAttiva[static_cast<std::size_t>(n)] =
+      CheckCol_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
+  Modello().Modifica();
+  VerificaRicalcolo();
+  AggiornaStatistiche();
+}
+
+void EditoreGrigliaValori::Azzera_Click() {
+  AzzeraTipo(stato().condizioni, Condizione(), valoreMax_);
+  MostraTipo(tipo_);
+  Modello().Modifica();
+  caricamento_ = true;
+  CheckCol_[static_cast<std::size_t>(tipo_)]->setChecked(true);
+  caricamento_ = false;
+  VerificaRicalcolo();
+  AggiornaStatistiche();
+}
+
+void EditoreGrigliaValori::MostraPannello(bool visibile) {
+  Cerca_->setVisible(visibile);
+  Frame1_->setVisible(visibile);
+}
+
+void EditoreGrigliaValori::AnalisiStatistica_Click() {
+  if (!Frame1_->isHidden()) {
+    MostraPannello(false);
+    layout()->activate();
+    resize(Px(d_.Larghezza), Px(d_.Altezza));
+    return;
+  }
+  CalcolaStatistiche();
+  MostraPannello(true);
+  layout()->activate();
+  resize(std::max(width(), Px(d_.LarghezzaStatistiche)),
+         std::max(height(), Px(d_.AltezzaStatistiche)));
+}
+
+void EditoreGrigliaValori::AggiornaStatistiche() {
+  if (Frame1_->isHidden()) return;
+  CalcolaStatistiche();
+  MostraDistribuzione();
+}
+
+void EditoreGrigliaValori::VerificaRicalcolo() {
+  stato().esecuzione.CondizioneCorrente = d_.PrimoIndice + tipo_;
+  if (!Modello().Modificato() || FramSviluppo_->isHidden()) return;
+  Modello().RicalcoloImmediato(
+      *this,
+      [this] {
+        DisattivaTipiVuoti(stato().condizioni, d_, valoreMax_);
+        if (MSFlexGrid1_) MSFlexGrid1_->setEnabled(false);
+        PictCalcolo_->resize(2, PictCalcolo_->height());
+      },
+      [this] {
+        if (MSFlexGrid1_) MSFlexGrid1_->setEnabled(true);
+        for (int t = 0; t < d_.Tipi(); ++t)
+          stato().condizioni.CondizioneAttiva[static_cast<std::size_t>(
+              d_.Condizioni[static_cast<std::size_t>(t)])] =
+              CheckCol_[static_cast<std::size_t>(t)]->isChecked() ? 1 : 0;
+        const DepositoColonne& c = stato().colonne;
+        LabSegno_->setText(QString::fromStdString(
+            "Sistema" +
+            TestoNumeroSenzaCoda(c.ColonneRidotte > 0 ? c.ColonneRidotte : c.ColonneCondizionate)));
+      });
+  MostraDistribuzione();
+}
+
+void EditoreGrigliaValori::MostraAvanzamento() {
+  const Stato& s = stato();
+  PictCalcolo_->resize(std::max(1, static_cast<int>(s.calcolo.LarghezzaBarra) / 15),
+                       PictCalcolo_->height());
+  if (!s.calcolo.TestoSegno.empty())
+    LabSegno_->setText(QString::fromStdString(s.calcolo.TestoSegno));
+}
+
+void EditoreGrigliaValori::Cedi() {
+  if (stato().esecuzione.FinestraChiamante == d_.Codice) MostraAvanzamento();
+  CorniceEditor::Cedi();
+}
+
+bool EditoreGrigliaValori::ControllaRecuperi() {
+  auto& imp = stato().condizioni;
+  int t = 0, v = 0;
+  while (auto p = RecuperoSenzaLivello(imp, d_, valoreMax_, t, v)) {
+    if (MSFlexGrid1_) MSFlexGrid1_->setCurrentCell(p->Riga, 0);
+    MostraTipo(p->Riga);
+    ImpostaPenna(12);
+    Combos_->setFocus();
+    const int risposta = AvvisoRecuperoSenzaLivello(stato());
+    if (risposta == 1) return false;
+    if (risposta == 2)
+      t = p->Riga + 1, v = 0;
+    else
+      t = p->Riga, v = p->Valore + 1;
+  }
+  DisattivaTipiVuoti(imp, d_, valoreMax_);
+  AzzeraLivelliSenzaRecupero(imp, d_, valoreMax_);
+  return true;
+}
+
+}  // namespace zef
