@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
 #include "core/TestStato.h"
+#include "core/archive/Archivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 
 namespace zef {
@@ -184,6 +186,70 @@ TEST(EditoreValori, DifferenzeNonToccanoOltre43) {
   CopiaParteEditore(prima, imp, EditoreDiffSomme(), 43);
   EXPECT_EQ(imp.ValoriDiffSomme[1][44], 1);
   EXPECT_EQ(imp.ValoriDiffSomme[1][43], 0);
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+// Three draws in play, oldest first, counted by hand for each window's measure.
+struct ArchivioDiProva : test::StatoDiProva {
+  ArchivioDiProva() {
+    s.gioco.NumeriGioco = 48;
+    Scrivi(kFileArchivioInGioco,
+           "01-02-03-04-05-0607-01-02-2015\r\n"
+           "01-02-03-04-05-0708-08-02-2015\r\n"
+           "10-20-30-40-41-4809-15-02-2015\r\n");
+    s.ConcorsiInGioco = 3;
+  }
+  StatisticheValori Calcola(const DescrittoreEditoreValori& d, int t) {
+    const ValoriMostrati v = ValoriStatistiche(d, s);
+    return CalcolaStatisticheValori(s, v.Primo, v.Ultimo, MisuraStatistica(d, s, t));
+  }
+};
+
+TEST(EditoreValori, MisureDelleEstrazioniInGioco) {
+  ArchivioDiProva a;
+  struct Caso {
+    const DescrittoreEditoreValori& d;
+    int t;
+    std::vector<int> valori;  // the measure of each draw, oldest first (-1: not counted)
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {EditoreSomme(), 0, {21, 22, 189}},
+           {EditoreSomme(), 1, {12, 6, 148}},
+           {EditoreSomme(), 2, {9, 16, 41}},
+           // running delays before each draw: none yet, then 7 missed one draw, then 2 each
+           {EditoreSomme(), 3, {0, 1, 12}},
+           {EditoreDiffSomme(), 0, {0, 0, 3}},
+           {EditoreDiffSomme(), 1, {0, 1, 12}},
+           {EditoreDistanze(), 4, {5, 6, 38}},
+           // the first draw is history, the second has six delays of 1, the third 2 each
+           {EditoreAmbata(), 0, {-1, -1, 12}}}) {
+    const StatisticheValori st = a.Calcola(c.d, c.t);
+    ASSERT_TRUE(st.letto);
+    int contati = 0;
+    for (std::size_t i = 0; i < c.valori.size(); ++i) {
+      const int v = c.valori[i];
+      if (v < 0) continue;
+      ++contati;
+      EXPECT_GE(st.Valore(v).usciti, 1) << c.d.Finestra << " " << c.t << " " << v;
+      // The newest draw's value is 0 draws old, the oldest one's 2 (where every draw counts).
+      if (std::count(c.valori.begin(), c.valori.end(), v) == 1 &&
+          std::count(c.valori.begin(), c.valori.end(), -1) == 0)
+        EXPECT_EQ(st.Valore(v).ritardo, static_cast<int64_t>(c.valori.size() - 1 - i))
+            << c.d.Finestra << " " << c.t << " " << v;
+    }
+    int64_t totale = 0;
+    for (int v = st.primo; v <= st.ultimo; ++v) totale += st.Valore(v).usciti;
+    EXPECT_EQ(totale, contati) << c.d.Finestra << " " << c.t;
+  }
+  // "Distr.Sistema": the developed columns of the kind on screen.
+  a.s.distribuzioni.DistribDistanze[15 + 4][38] = 7;
+  EXPECT_EQ(DistribuzioneValore(EditoreDistanze(), a.s, 4, 38), 7);
+  EXPECT_EQ(DistribuzioneValore(EditoreSomme(), a.s, 0, 400), std::nullopt);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/Misure.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -54,6 +56,7 @@ const DescrittoreEditoreValori& EditoreDiffSomme() {
     e.Preimpostazioni = false;
     e.SfondoGrigio = false;
     e.TrascinaLoZero = true;
+    e.TitoloDistribuzione = true;
     e.Larghezza = 7680;
     e.Altezza = 6000;
     e.LarghezzaStatistiche = 13475;
@@ -82,6 +85,7 @@ const DescrittoreEditoreValori& EditoreDistanze() {
     e.Colonne = 7;
     e.PrimoValore.assign(15, 1);
     e.UltimoValoreCella = 48;
+    e.PrimoStatistica = 1;
     e.SpazzataSullaPrimaCella = true;
     e.Larghezza = 7845;
     e.Altezza = 8025;
@@ -308,6 +312,107 @@ bool CambiatoPerEditore(const ImpostazioneCondizioni& ora, const ImpostazioneCon
       return true;
   }
   return false;
+}
+
+ValoriMostrati ValoriStatistiche(const DescrittoreEditoreValori& d, const Stato& s) {
+  return {d.PrimoStatistica, ValoreMassimo(d, s)};
+}
+
+namespace {
+
+ColonnaInEsame ColonnaDellEstrazione(const Estrazione& e) {
+  ColonnaInEsame c{};
+  for (int k = 1; k <= 6; ++k) c[static_cast<std::size_t>(k)] = e.numeri[static_cast<std::size_t>(k - 1)];
+  return c;
+}
+
+// The ambata delays of each draw: for each of its numbers, how many draws back it last came
+// (1 for the draw just before); a number not seen yet counts as seen in the first draw read.
+// Only the latest 5000 draws count, and the first of them is history alone.
+struct RitardiAmbata {
+  int64_t saltare = 0, letti = 0;
+  std::array<int64_t, 91> ultima{};
+  int Misura(const Estrazione& e) {
+    if (saltare > 0) {
+      --saltare;
+      return -1;
+    }
+    const int64_t n = ++letti;
+    std::array<int32_t, 91> ritardo{};
+    for (int x = 1; x <= 90; ++x) {
+      const int64_t u = ultima[static_cast<std::size_t>(x)];
+      ritardo[static_cast<std::size_t>(x)] = static_cast<int32_t>(u > 0 ? n - u : n - 1);
+    }
+    const int64_t somma = SommaRitardoAmbata(ColonnaDellEstrazione(e), ritardo);
+    for (uint8_t x : e.numeri) ultima[x] = n;
+    // Six delays of 1 (always so for the second draw) are not tallied.
+    if (n < 2 || somma == 6) return -1;
+    return static_cast<int>(std::min<int64_t>(somma, 100000));
+  }
+};
+
+}  // namespace
+
+MisuraEstrazione MisuraStatistica(const DescrittoreEditoreValori& d, const Stato& s, int t) {
+  if (t < 0 || t >= d.Tipi()) return {};
+  const int n = d.Condizioni[static_cast<std::size_t>(t)];
+  if (n == 114) {
+    // The running delays before each draw, counted from the oldest; a sum above 280 is 280.
+    auto rit = std::make_shared<std::array<int32_t, 91>>();
+    return [rit](const Estrazione& e) {
+      const int64_t somma = SommaRitardi(ColonnaDellEstrazione(e), *rit);
+      for (auto& r : *rit) ++r;
+      for (uint8_t x : e.numeri) (*rit)[x] = 0;
+      return static_cast<int>(std::min<int64_t>(somma, 280));
+    };
+  }
+  if (n == 141) {
+    auto r = std::make_shared<RitardiAmbata>();
+    r->saltare = std::max<int64_t>(0, s.ConcorsiInGioco - 5000);
+    return [r](const Estrazione& e) { return r->Misura(e); };
+  }
+  return [n](const Estrazione& e) {
+    const ColonnaInEsame c = ColonnaDellEstrazione(e);
+    switch (n) {
+      case 111:
+        return SommaColonna(c);
+      case 112:
+        return SommaPari(c);
+      case 113:
+        return SommaDispari(c);
+      case 108:
+        return CalcolaSimmetrie(c).DifferenzaMinSomme;
+      case 109:
+        return CalcolaSimmetrie(c).DifferenzaMaxSomme;
+      default:
+        return DistanzaTraPosizioni(c, n - 144);
+    }
+  };
+}
+
+std::optional<int64_t> DistribuzioneValore(const DescrittoreEditoreValori& d, const Stato& s,
+                                           int t, int v) {
+  if (t < 0 || t >= d.Tipi() || v < 0) return std::nullopt;
+  const int n = d.Condizioni[static_cast<std::size_t>(t)];
+  const auto& D = s.distribuzioni;
+  const auto V = static_cast<std::size_t>(v);
+  if (n >= 111 && n <= 114) {
+    if (V >= D.DistribSomme[0].size()) return std::nullopt;
+    return D.DistribSomme[static_cast<std::size_t>(n - 111)][V];
+  }
+  if (n == 108 || n == 109) {
+    if (V >= D.DistribDiffSomme[0].size()) return std::nullopt;
+    return D.DistribDiffSomme[static_cast<std::size_t>(n - 108)][V];
+  }
+  if (n == 141) {
+    if (V >= D.DistribRitardoAmbata.size()) return std::nullopt;
+    return D.DistribRitardoAmbata[V];
+  }
+  if (n >= 145 && n <= 159) {
+    if (V >= D.DistribDistanze[0].size()) return std::nullopt;
+    return D.DistribDistanze[static_cast<std::size_t>(n - 130)][V];
+  }
+  return std::nullopt;
 }
 
 }  // namespace zef

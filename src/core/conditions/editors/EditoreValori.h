@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/conditions/analysis/StatisticheValori.h"
 #include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
@@ -49,6 +50,10 @@ struct DescrittoreEditoreValori {
   bool TrascinaLoZero = false;
   // A click on a header sweeps and then makes the first value cell current (not the header).
   bool SpazzataSullaPrimaCella = false;
+  // The statistics list the values PrimoStatistica..ValoreMax.
+  int PrimoStatistica = 0;
+  // Under immediate recalculation the statistics are captioned as the system's distribution.
+  bool TitoloDistribuzione = false;
   // The value grid's size at design (twips).
   int LarghezzaGriglia = 0, AltezzaGriglia = 0;
   // The window's size without and with the statistics panel (twips): width, height.
@@ -124,5 +129,18 @@ void CopiaParteEditore(const ImpostazioneCondizioni& da, ImpostazioneCondizioni&
 // the kinds that hold marks.
 bool CambiatoPerEditore(const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& prima,
                         const DescrittoreEditoreValori& d, int valoreMax);
+
+// --- statistics over the draws in play ---
+// The values the statistics panel lists.
+struct ValoriMostrati {
+  int Primo = 0, Ultimo = 0;
+};
+ValoriMostrati ValoriStatistiche(const DescrittoreEditoreValori& d, const Stato& s);
+// The measure of each draw for kind row t, the draws coming from the oldest: a fresh one for
+// every pass, since the delay sums follow the draws read so far.
+MisuraEstrazione MisuraStatistica(const DescrittoreEditoreValori& d, const Stato& s, int t);
+// Developed columns whose measure for kind row t is v; nullopt outside the table.
+std::optional<int64_t> DistribuzioneValore(const DescrittoreEditoreValori& d, const Stato& s,
+                                           int t, int v);
 
 }  // namespace zef

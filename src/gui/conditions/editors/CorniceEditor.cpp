@@ -3,6 +3,11 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <algorithm>
+
+#include "core/base/FileTesto.h"
 
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -24,7 +29,63 @@ void CorniceEditor::CollegaAnnulla(QAbstractButton* pulsante) {
   connect(pulsante, &QAbstractButton::clicked, this, &CorniceEditor::Annulla_Click);
 }
 
-void CorniceEditor::Cedi() { QCoreApplication::processEvents(); }
+void CorniceEditor::Cedi() {
+  if (FramSviluppo_ && s_.esecuzione.FinestraChiamante == modello_.Impostazioni().codiceFinestra)
+    MostraAvanzamento();
+  QCoreApplication::processEvents();
+}
+
+QFrame* CorniceEditor::CreaRiquadroSviluppo() {
+  constexpr int kTraccia = 2400 / 15;
+  FramSviluppo_ = new QFrame(this);
+  FramSviluppo_->setObjectName(QStringLiteral("FramSviluppo"));
+  FramSviluppo_->setFrameShape(QFrame::StyledPanel);
+  FramSviluppo_->setFixedSize(kTraccia + 12, 46);
+  auto* traccia = new QLabel(FramSviluppo_);
+  traccia->setObjectName(QStringLiteral("LabelCalcolo"));
+  traccia->setGeometry(4, 4, kTraccia, 12);
+  traccia->setStyleSheet(QStringLiteral("background: rgb(128,255,255)"));
+  PictCalcolo_ = new QLabel(FramSviluppo_);
+  PictCalcolo_->setObjectName(QStringLiteral("PictCalcolo"));
+  PictCalcolo_->setGeometry(4, 4, 1, 12);
+  PictCalcolo_->setStyleSheet(QStringLiteral("background: rgb(0,0,128)"));
+  LabSegno_ = new QLabel(FramSviluppo_);
+  LabSegno_->setObjectName(QStringLiteral("LabSegno"));
+  LabSegno_->setGeometry(4, 20, kTraccia, 20);
+  LabSegno_->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
+  FramSviluppo_->hide();
+  return FramSviluppo_;
+}
+
+void CorniceEditor::MostraRiquadroSviluppo() {
+  if (!FramSviluppo_) return;
+  FramSviluppo_->show();
+  LabSegno_->setText(
+      QString::fromStdString("Sistema" + TestoNumeroSenzaCoda(s_.colonne.ColonneInMemoria)));
+}
+
+bool CorniceEditor::RiquadroSviluppoVisibile() const {
+  return FramSviluppo_ && !FramSviluppo_->isHidden();
+}
+
+void CorniceEditor::InizioGiro() {
+  if (PictCalcolo_) PictCalcolo_->resize(2, PictCalcolo_->height());
+}
+
+void CorniceEditor::FineGiro() {
+  if (!LabSegno_) return;
+  const DepositoColonne& c = s_.colonne;
+  LabSegno_->setText(QString::fromStdString(
+      "Sistema" +
+      TestoNumeroSenzaCoda(c.ColonneRidotte > 0 ? c.ColonneRidotte : c.ColonneCondizionate)));
+}
+
+void CorniceEditor::MostraAvanzamento() {
+  PictCalcolo_->resize(std::max(1, static_cast<int>(s_.calcolo.LarghezzaBarra) / 15),
+                       PictCalcolo_->height());
+  if (!s_.calcolo.TestoSegno.empty())
+    LabSegno_->setText(QString::fromStdString(s_.calcolo.TestoSegno));
+}
 
 void CorniceEditor::Ok_Click() {
   modello_.Pulsante(true);

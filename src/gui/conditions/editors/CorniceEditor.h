@@ -11,6 +11,8 @@
 #include "core/development/ModelloEditor.h"
 
 class QAbstractButton;
+class QFrame;
+class QLabel;
 
 namespace zef {
 
@@ -32,8 +34,18 @@ class CorniceEditor : public QDialog, public Avanzamento {
   // question answered "Sì"). Empty: nothing to check.
   std::function<bool()> ControlloRecuperi;
 
-  // Avanzamento: the window's own runs let the user act.
+  // Avanzamento: the window's own runs let the user act, and their progress shows.
   void Cedi() override;
+
+  // The progress of the window's immediate recalculation ("FramSviluppo"): a bar over its
+  // 2400-twip track and the count of the system. Hidden until MostraRiquadroSviluppo.
+  QFrame* CreaRiquadroSviluppo();
+  // Shows it with the count of the columns in memory.
+  void MostraRiquadroSviluppo();
+  bool RiquadroSviluppoVisibile() const;
+  // Around each pass: the bar back to its start; the final count.
+  void InizioGiro();
+  void FineGiro();
 
  public slots:
   void Ok_Click();
@@ -45,8 +57,13 @@ class CorniceEditor : public QDialog, public Avanzamento {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void MostraAvanzamento();
+
   Stato& s_;
   ModelloEditor modello_;
+  QFrame* FramSviluppo_ = nullptr;
+  QLabel* PictCalcolo_ = nullptr;
+  QLabel* LabSegno_ = nullptr;
 };
 
 }  // namespace zef

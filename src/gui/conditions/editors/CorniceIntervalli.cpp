@@ -65,11 +65,7 @@ CorniceIntervalli::CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervall
   }
   MostraLimiti();
   MSFPunti_->setCurrentCell(1, 1);
-  if (s.opzioni.CalcoloImmediato == 1) {
-    FramSviluppo_->show();
-    LabSegno_->setText(
-        QString::fromStdString("Sistema" + TestoNumeroSenzaCoda(s.colonne.ColonneInMemoria)));
-  }
+  if (s.opzioni.CalcoloImmediato == 1) MostraRiquadroSviluppo();
   resize(Px(d_.Larghezza), Px(d_.Altezza));
 }
 
@@ -123,7 +119,7 @@ void CorniceIntervalli::CostruisciControlli() {
   connect(MSFPunti_, &QTableWidget::cellClicked, this, [this](int r, int c) {
     if (r < 1 || CellaDellaColonna(c) == 0) return;
     Text1_->setText(MSFPunti_->item(r, c)->text());
-    if (FramSviluppo_->isHidden()) ApriCasella();
+    if (!RiquadroSviluppoVisibile()) ApriCasella();
   });
 
   Text1_ = new QLineEdit(MSFPunti_->viewport());
@@ -196,24 +192,7 @@ void CorniceIntervalli::CostruisciControlli() {
   connect(azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
   connect(Cerca_, &QPushButton::clicked, this, [this] { CalcolaStatistiche(); });
 
-  FramSviluppo_ = new QFrame(this);
-  FramSviluppo_->setObjectName(QStringLiteral("FramSviluppo"));
-  FramSviluppo_->setFrameShape(QFrame::StyledPanel);
-  FramSviluppo_->setFixedSize(Px(2400) + 12, 46);
-  auto* traccia = new QLabel(FramSviluppo_);
-  traccia->setObjectName(QStringLiteral("LabelCalcolo"));
-  traccia->setGeometry(4, 4, Px(2400), 12);
-  traccia->setStyleSheet(QStringLiteral("background: rgb(128,255,255)"));
-  PictCalcolo_ = new QLabel(FramSviluppo_);
-  PictCalcolo_->setObjectName(QStringLiteral("PictCalcolo"));
-  PictCalcolo_->setGeometry(4, 4, 1, 12);
-  PictCalcolo_->setStyleSheet(QStringLiteral("background: rgb(0,0,128)"));
-  LabSegno_ = new QLabel(FramSviluppo_);
-  LabSegno_->setObjectName(QStringLiteral("LabSegno"));
-  LabSegno_->setGeometry(4, 20, Px(2400), 20);
-  LabSegno_->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
-  FramSviluppo_->hide();
-  sinistra->addWidget(FramSviluppo_);
+  sinistra->addWidget(CreaRiquadroSviluppo());
   sinistra->addStretch();
 
   Frame1_ = new QGroupBox(QStringLiteral("Statistiche sulle colonne in archivio:"), this);
@@ -371,33 +350,19 @@ void CorniceIntervalli::Azzera_Click() {
 }
 
 void CorniceIntervalli::RicalcolaSeModificato() {
-  if (!Modello().Modificato() || FramSviluppo_->isHidden()) return;
+  if (!Modello().Modificato() || !RiquadroSviluppoVisibile()) return;
   auto& attiva = stato().condizioni.CondizioneAttiva[static_cast<std::size_t>(d_.Condizione)];
   Modello().RicalcoloImmediato(
       *this,
       [this, &attiva] {
         if (attiva == 1 && CondizioneSenzaMassimi(stato().condizioni, d_)) attiva = 0;
-        PictCalcolo_->resize(2, PictCalcolo_->height());
+        InizioGiro();
       },
       [this, &attiva] {
         attiva = CheckCol_->isChecked() ? 1 : 0;
-        const DepositoColonne& c = stato().colonne;
-        LabSegno_->setText(QString::fromStdString(
-            "Sistema" +
-            TestoNumeroSenzaCoda(c.ColonneRidotte > 0 ? c.ColonneRidotte : c.ColonneCondizionate)));
+        FineGiro();
       });
   MostraDistribuzione();
-}
-
-void CorniceIntervalli::Cedi() {
-  const Stato& s = stato();
-  if (s.esecuzione.FinestraChiamante == d_.Codice) {
-    PictCalcolo_->resize(std::max(1, static_cast<int>(s.calcolo.LarghezzaBarra) / 15),
-                         PictCalcolo_->height());
-    if (!s.calcolo.TestoSegno.empty())
-      LabSegno_->setText(QString::fromStdString(s.calcolo.TestoSegno));
-  }
-  CorniceEditor::Cedi();
 }
 
 void CorniceIntervalli::AnalisiStatistica_Click() {

@@ -26,8 +26,6 @@ class CorniceIntervalli : public CorniceEditor {
  public:
   CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervalli& d, QWidget* parent = nullptr);
 
-  void Cedi() override;
-
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -61,9 +59,6 @@ class CorniceIntervalli : public CorniceEditor {
   QCheckBox* CheckCol_ = nullptr;
   QPushButton* Cerca_ = nullptr;
   QGroupBox* Frame1_ = nullptr;
-  QFrame* FramSviluppo_ = nullptr;
-  QLabel* PictCalcolo_ = nullptr;
-  QLabel* LabSegno_ = nullptr;
   QHBoxLayout* laterale_ = nullptr;
   int rigaCasella_ = -1, colonnaCasella_ = -1;
 };

@@ -20,6 +20,7 @@
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/state/Stato.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
 
 namespace zef {
 
@@ -103,16 +104,11 @@ EditoreGrigliaValori::EditoreGrigliaValori(Stato& s, const DescrittoreEditoreVal
 
   const bool immediato = s.opzioni.CalcoloImmediato == 1 &&
                          (d_.SempreImmediato || s.sviluppo.TipoSviluppo == 0);
-  if (immediato) {
-    FramSviluppo_->show();
-    LabSegno_->setText(
-        QString::fromStdString("Sistema" + TestoNumeroSenzaCoda(s.colonne.ColonneInMemoria)));
-  }
-  if (s.sviluppo.TipoSviluppo == 0 && s.opzioni.ModoCondizioniSistema > 0 &&
-      s.colonne.ColonneInMemoria > 0) {
-    MostraDistribuzione();
-    AnalisiStatistica_Click();
-  }
+  if (immediato) MostraRiquadroSviluppo();
+  if (immediato && d_.TitoloDistribuzione)
+    Pannello_->ImpostaTitolo(QString::fromStdString(TestoDistribuzione()));
+  NuovaMisura();
+  Pannello_->Apertura();
 }
 
 void EditoreGrigliaValori::CostruisciControlli() {
@@ -302,42 +298,26 @@ void EditoreGrigliaValori::CostruisciControlli() {
   basso->addLayout(pulsanti);
   CollegaAnnulla(annulla);
   CollegaOk(ok);
-  connect(statistiche, &QPushButton::clicked, this, [this] { AnalisiStatistica_Click(); });
+  // A fresh measure first, then the panel's own handling of the two buttons.
+  connect(statistiche, &QPushButton::clicked, this, [this] { NuovaMisura(); });
+  connect(Cerca_, &QPushButton::clicked, this, [this] { NuovaMisura(); });
   connect(azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
 
-  // Progress of the immediate recalculation.
-  FramSviluppo_ = new QFrame(this);
-  FramSviluppo_->setObjectName(QStringLiteral("FramSviluppo"));
-  FramSviluppo_->setFrameShape(QFrame::StyledPanel);
-  FramSviluppo_->setFixedSize(Px(2400) + 12, 46);
-  auto* traccia = new QLabel(FramSviluppo_);
-  traccia->setObjectName(QStringLiteral("LabelCalcolo"));
-  traccia->setGeometry(4, 4, Px(2400), 12);
-  traccia->setStyleSheet(QStringLiteral("background: rgb(128,255,255)"));
-  PictCalcolo_ = new QLabel(FramSviluppo_);
-  PictCalcolo_->setObjectName(QStringLiteral("PictCalcolo"));
-  PictCalcolo_->setGeometry(4, 4, 1, 12);
-  PictCalcolo_->setStyleSheet(QStringLiteral("background: rgb(0,0,128)"));
-  LabSegno_ = new QLabel(FramSviluppo_);
-  LabSegno_->setObjectName(QStringLiteral("LabSegno"));
-  LabSegno_->setGeometry(4, 20, Px(2400), 20);
-  LabSegno_->setAutoFillBackground(true);
-  LabSegno_->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
-  FramSviluppo_->hide();
-  sinistra->addWidget(FramSviluppo_);
+  sinistra->addWidget(CreaRiquadroSviluppo());
   sinistra->addStretch();
 
-  Frame1_ = new QGroupBox(QStringLiteral("Statistiche sulle colonne in archivio:"), this);
-  Frame1_->setObjectName(QStringLiteral("Frame1"));
-  {
-    QFont f = Frame1_->font();
-    f.setBold(true);
-    Frame1_->setFont(f);
-  }
-  Frame1_->setFixedWidth(Px(5700));
-  Frame1_->hide();
-  radice->addWidget(Frame1_);
-  connect(Cerca_, &QPushButton::clicked, this, [this] { CalcolaStatistiche(); });
+  PannelloStatistiche::Impostazioni o;
+  const ValoriMostrati v = ValoriStatistiche(d_, stato());
+  o.primo = v.Primo;
+  o.ultimo = v.Ultimo;
+  Pannello_ = new PannelloStatistiche(stato(), o, this);
+  Pannello_->distribuzione = [this](int valore) {
+    return DistribuzioneValore(d_, stato(), tipo_, valore);
+  };
+  Pannello_->CollegaPulsanti(statistiche, Cerca_);
+  connect(Pannello_, &PannelloStatistiche::Visibilita, this,
+          [this](bool aperto) { Visibilita(aperto); });
+  radice->addWidget(Pannello_);
 }
 
 void EditoreGrigliaValori::resizeEvent(QResizeEvent* e) { CorniceEditor::resizeEvent(e); }
@@ -558,40 +538,33 @@ void EditoreGrigliaValori::Azzera_Click() {
   AggiornaStatistiche();
 }
 
-void EditoreGrigliaValori::MostraPannello(bool visibile) {
-  Cerca_->setVisible(visibile);
-  Frame1_->setVisible(visibile);
+void EditoreGrigliaValori::Visibilita(bool aperto) {
+  layout()->activate();
+  if (aperto)
+    resize(std::max(width(), Px(d_.LarghezzaStatistiche)),
+           std::max(height(), Px(d_.AltezzaStatistiche)));
+  else
+    resize(Px(d_.Larghezza), Px(d_.Altezza));
 }
 
-void EditoreGrigliaValori::AnalisiStatistica_Click() {
-  if (!Frame1_->isHidden()) {
-    MostraPannello(false);
-    layout()->activate();
-    resize(Px(d_.Larghezza), Px(d_.Altezza));
-    return;
-  }
-  CalcolaStatistiche();
-  MostraPannello(true);
-  layout()->activate();
-  resize(std::max(width(), Px(d_.LarghezzaStatistiche)),
-         std::max(height(), Px(d_.AltezzaStatistiche)));
-}
+void EditoreGrigliaValori::NuovaMisura() { Pannello_->misura = MisuraStatistica(d_, stato(), tipo_); }
 
 void EditoreGrigliaValori::AggiornaStatistiche() {
-  if (Frame1_->isHidden()) return;
-  CalcolaStatistiche();
-  MostraDistribuzione();
+  NuovaMisura();
+  Pannello_->AggiornaStatistiche();
 }
+
+void EditoreGrigliaValori::MostraDistribuzione() { Pannello_->MostraDistribuzioneSistema(); }
 
 void EditoreGrigliaValori::VerificaRicalcolo() {
   stato().esecuzione.CondizioneCorrente = d_.PrimoIndice + tipo_;
-  if (!Modello().Modificato() || FramSviluppo_->isHidden()) return;
+  if (!Modello().Modificato() || !RiquadroSviluppoVisibile()) return;
   Modello().RicalcoloImmediato(
       *this,
       [this] {
         DisattivaTipiVuoti(stato().condizioni, d_, valoreMax_);
         if (MSFlexGrid1_) MSFlexGrid1_->setEnabled(false);
-        PictCalcolo_->resize(2, PictCalcolo_->height());
+        InizioGiro();
       },
       [this] {
         if (MSFlexGrid1_) MSFlexGrid1_->setEnabled(true);
@@ -599,25 +572,9 @@ void EditoreGrigliaValori::VerificaRicalcolo() {
           stato().condizioni.CondizioneAttiva[static_cast<std::size_t>(
               d_.Condizioni[static_cast<std::size_t>(t)])] =
               CheckCol_[static_cast<std::size_t>(t)]->isChecked() ? 1 : 0;
-        const DepositoColonne& c = stato().colonne;
-        LabSegno_->setText(QString::fromStdString(
-            "Sistema" +
-            TestoNumeroSenzaCoda(c.ColonneRidotte > 0 ? c.ColonneRidotte : c.ColonneCondizionate)));
+        FineGiro();
       });
   MostraDistribuzione();
-}
-
-void EditoreGrigliaValori::MostraAvanzamento() {
-  const Stato& s = stato();
-  PictCalcolo_->resize(std::max(1, static_cast<int>(s.calcolo.LarghezzaBarra) / 15),
-                       PictCalcolo_->height());
-  if (!s.calcolo.TestoSegno.empty())
-    LabSegno_->setText(QString::fromStdString(s.calcolo.TestoSegno));
-}
-
-void EditoreGrigliaValori::Cedi() {
-  if (stato().esecuzione.FinestraChiamante == d_.Codice) MostraAvanzamento();
-  CorniceEditor::Cedi();
 }
 
 bool EditoreGrigliaValori::ControllaRecuperi() {

@@ -13,32 +13,22 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
 namespace zef {
 
+class PannelloStatistiche;
+
 class EditoreGrigliaValori : public CorniceEditor {
   Q_OBJECT
  public:
   EditoreGrigliaValori(Stato& s, const DescrittoreEditoreValori& d, QWidget* parent = nullptr);
 
-  void Cedi() override;
-
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-
-  // The statistics panel; the window's own content goes in it.
-  QGroupBox* PannelloStatistiche() const { return Frame1_; }
-  // Fills the panel (archive statistics) and its "Distr.Sistema" column; the windows that show
-  // statistics give them.
-  virtual void CalcolaStatistiche() {}
-  virtual void MostraDistribuzione() {}
-  // The panel and what shows with it.
-  virtual void MostraPannello(bool visibile);
 
   const DescrittoreEditoreValori& d_;
   // The kind on screen: the row of the kind list.
@@ -57,11 +47,13 @@ class EditoreGrigliaValori : public CorniceEditor {
   void Combos_Click(int i);
   void CheckCol_Click(int i);
   void Azzera_Click();
-  void AnalisiStatistica_Click();
   void VerificaRicalcolo();
+  // The statistics of the kind on screen: a fresh measure before every pass over the draws.
+  void NuovaMisura();
   void AggiornaStatistiche();
+  void MostraDistribuzione();
+  void Visibilita(bool aperto);
   void ImpostaPenna(int penna);
-  void MostraAvanzamento();
   bool ControllaRecuperi();
   int MarcaPenna() const { return penna_ == 12 ? 2 : 1; }
 
@@ -77,10 +69,7 @@ class EditoreGrigliaValori : public CorniceEditor {
   std::vector<QPushButton*> ComConRec_;
   QComboBox* Combos_ = nullptr;
   QPushButton* Cerca_ = nullptr;
-  QGroupBox* Frame1_ = nullptr;
-  QFrame* FramSviluppo_ = nullptr;
-  QLabel* PictCalcolo_ = nullptr;
-  QLabel* LabSegno_ = nullptr;
+  PannelloStatistiche* Pannello_ = nullptr;
   QColor sfondo_;
 };
 
