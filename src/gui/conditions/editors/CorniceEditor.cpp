@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "core/base/FileTesto.h"
@@ -33,6 +36,59 @@ void CorniceEditor::Cedi() {
   if (FramSviluppo_ && s_.esecuzione.FinestraChiamante == modello_.Impostazioni().codiceFinestra)
     MostraAvanzamento();
   QCoreApplication::processEvents();
+}
+
+QTableWidget* CorniceEditor::NuovaGriglia(QWidget* padre, const QString& nome, int righe,
+                                          int colonne) {
+  auto* g = new QTableWidget(righe, colonne, padre);
+  g->setObjectName(nome);
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setMinimumSectionSize(1);
+  g->verticalHeader()->setMinimumSectionSize(1);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::NoSelection);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int r = 0; r < righe; ++r)
+    for (int c = 0; c < colonne; ++c) {
+      auto* it = new QTableWidgetItem;
+      it->setTextAlignment(Qt::AlignCenter);
+      g->setItem(r, c, it);
+    }
+  return g;
+}
+
+QPushButton* CorniceEditor::NuovoPulsante(QWidget* padre, const QString& nome,
+                                          const QString& testo, const QString& suggerimento,
+                                          int larghezza, int altezza) {
+  auto* b = new QPushButton(testo, padre);
+  b->setObjectName(nome);
+  if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
+  b->setFixedSize(larghezza / 15, altezza / 15);
+  return b;
+}
+
+CorniceEditor::PulsantiEditore CorniceEditor::CreaPulsanti() {
+  PulsantiEditore p;
+  p.Statistiche = NuovoPulsante(this, QStringLiteral("Cancella2"), QStringLiteral("Statistica"),
+                                QStringLiteral(" Analisi statistica "), 1000, 555);
+  p.Azzera = NuovoPulsante(this, QStringLiteral("Cancella3"), QStringLiteral("Azzera"),
+                           QStringLiteral(" Azzera condizione "), 1000, 555);
+  p.Annulla =
+      NuovoPulsante(this, QStringLiteral("Cancella0"), QStringLiteral("Annulla"), {}, 1000, 555);
+  p.Ok = NuovoPulsante(this, QStringLiteral("Cancella1"), QStringLiteral("OK"), {}, 1000, 555);
+  p.Ricerca = NuovoPulsante(this, QStringLiteral("Cancella6"), QStringLiteral("Ricerca"),
+                            QStringLiteral("  Impostazione di ricerca dell'archivio  "), 1000, 555);
+  p.Ricerca->hide();
+  p.Aiuto = new QLabel(QStringLiteral("?"), this);
+  p.Aiuto->setObjectName(QStringLiteral("ImageHelp"));
+  p.Aiuto->setToolTip(QStringLiteral(" Help "));
+  p.Aiuto->setAlignment(Qt::AlignCenter);
+  p.Aiuto->setFixedSize(315 / 15, 315 / 15);
+  p.Aiuto->setFrameShape(QFrame::Box);
+  CollegaAnnulla(p.Annulla);
+  return p;
 }
 
 QFrame* CorniceEditor::CreaRiquadroSviluppo() {

@@ -13,6 +13,8 @@
 class QAbstractButton;
 class QFrame;
 class QLabel;
+class QPushButton;
+class QTableWidget;
 
 namespace zef {
 
@@ -36,6 +38,21 @@ class CorniceEditor : public QDialog, public Avanzamento {
 
   // Avanzamento: the window's own runs let the user act, and their progress shows.
   void Cedi() override;
+
+  // A grid drawn the way the program's grids look: no header sections, no scroll bars, no
+  // editing or selection, every cell an item with centred text.
+  static QTableWidget* NuovaGriglia(QWidget* padre, const QString& nome, int righe, int colonne);
+  // A button of the window, sized in twips.
+  static QPushButton* NuovoPulsante(QWidget* padre, const QString& nome, const QString& testo,
+                                    const QString& suggerimento, int larghezza, int altezza);
+
+  // The buttons every condition editor has: "Annulla" (connected here), "OK", the statistics,
+  // the reset of the condition, the archive search (hidden) and the help image.
+  struct PulsantiEditore {
+    QPushButton *Annulla, *Ok, *Statistiche, *Azzera, *Ricerca;
+    QLabel* Aiuto;
+  };
+  PulsantiEditore CreaPulsanti();
 
   // The progress of the window's immediate recalculation ("FramSviluppo"): a bar over its
   // 2400-twip track and the count of the system. Hidden until MostraRiquadroSviluppo.

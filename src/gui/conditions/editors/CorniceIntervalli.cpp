@@ -26,15 +26,6 @@ namespace {
 
 constexpr int Px(int twips) { return twips / 15; }
 
-QPushButton* Pulsante(QWidget* padre, const QString& nome, const QString& testo,
-                      const QString& suggerimento = {}) {
-  auto* b = new QPushButton(testo, padre);
-  b->setObjectName(nome);
-  if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
-  b->setFixedSize(Px(1000), Px(555));
-  return b;
-}
-
 }  // namespace
 
 CorniceIntervalli::CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervalli& d,
@@ -77,14 +68,7 @@ void CorniceIntervalli::CostruisciControlli() {
 
   const int righe = d_.Righe() + 1;
   const int alto = d_.Righe() > 8 ? Px(400) : Px(470);
-  MSFPunti_ = new QTableWidget(righe, 10, this);
-  MSFPunti_->setObjectName(QStringLiteral("MSFPunti"));
-  MSFPunti_->horizontalHeader()->hide();
-  MSFPunti_->verticalHeader()->hide();
-  MSFPunti_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFPunti_->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFPunti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFPunti_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFPunti_ = NuovaGriglia(this, QStringLiteral("MSFPunti"), righe, 10);
   static constexpr int kLarghezze[10] = {900, 600, 600, 600, 600, 600, 600, 500, 600, 600};
   int larghezza = 2;
   for (int c = 0; c < 10; ++c) {
@@ -95,12 +79,6 @@ void CorniceIntervalli::CostruisciControlli() {
   }
   for (int r = 0; r < righe; ++r) MSFPunti_->setRowHeight(r, alto);
   MSFPunti_->setFixedSize(larghezza, alto * righe + 2);
-  for (int r = 0; r < righe; ++r)
-    for (int c = 0; c < 10; ++c) {
-      auto* it = new QTableWidgetItem;
-      it->setTextAlignment(Qt::AlignCenter);
-      MSFPunti_->setItem(r, c, it);
-    }
   for (int c : {1, 3, 5, 8}) MSFPunti_->item(0, c)->setText(QStringLiteral("Min."));
   for (int c : {2, 4, 6, 9}) MSFPunti_->item(0, c)->setText(QStringLiteral("Max."));
   for (int c = 1; c <= 6; ++c) MSFPunti_->item(0, c)->setBackground(QColor(0, 255, 255));
@@ -166,30 +144,16 @@ void CorniceIntervalli::CostruisciControlli() {
     Modello().Modifica();
     RicalcolaSeModificato();
   });
-  auto* aiuto = new QLabel(QStringLiteral("?"), this);
-  aiuto->setObjectName(QStringLiteral("ImageHelp"));
-  aiuto->setToolTip(QStringLiteral(" Help "));
-  aiuto->setAlignment(Qt::AlignCenter);
-  aiuto->setFixedSize(Px(315), Px(315));
-  aiuto->setFrameShape(QFrame::Box);
-  auto* statistiche = Pulsante(this, QStringLiteral("Cancella2"), QStringLiteral("Statistica"),
-                               QStringLiteral(" Analisi statistica "));
-  auto* azzera = Pulsante(this, QStringLiteral("Cancella3"), QStringLiteral("Azzera"),
-                          QStringLiteral(" Azzera condizione "));
-  auto* annulla = Pulsante(this, QStringLiteral("Cancella0"), QStringLiteral("Annulla"));
-  auto* ok = Pulsante(this, QStringLiteral("Cancella1"), QStringLiteral("OK"));
-  Cerca_ = Pulsante(this, QStringLiteral("Cancella6"), QStringLiteral("Ricerca"),
-                    QStringLiteral("  Impostazione di ricerca dell'archivio  "));
-  Cerca_->hide();
+  const PulsantiEditore p = CreaPulsanti();
+  Cerca_ = p.Ricerca;
   basso->addWidget(CheckCol_);
-  basso->addWidget(aiuto);
+  basso->addWidget(p.Aiuto);
   basso->addStretch();
-  for (QPushButton* b : {Cerca_, statistiche, azzera, annulla, ok}) basso->addWidget(b);
+  for (QPushButton* b : {p.Ricerca, p.Statistiche, p.Azzera, p.Annulla, p.Ok}) basso->addWidget(b);
   sinistra->addLayout(basso);
-  CollegaAnnulla(annulla);
-  connect(ok, &QPushButton::clicked, this, &CorniceIntervalli::Ok_Verificato);
-  connect(statistiche, &QPushButton::clicked, this, [this] { AnalisiStatistica_Click(); });
-  connect(azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
+  connect(p.Ok, &QPushButton::clicked, this, &CorniceIntervalli::Ok_Verificato);
+  connect(p.Statistiche, &QPushButton::clicked, this, [this] { AnalisiStatistica_Click(); });
+  connect(p.Azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
   connect(Cerca_, &QPushButton::clicked, this, [this] { CalcolaStatistiche(); });
 
   sinistra->addWidget(CreaRiquadroSviluppo());

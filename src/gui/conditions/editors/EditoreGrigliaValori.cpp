@@ -52,14 +52,6 @@ void Colora(QPushButton* b, const QColor& c) {
   b->setAutoFillBackground(true);
 }
 
-QPushButton* Pulsante(QWidget* padre, const QString& nome, const QString& testo,
-                      const QString& suggerimento = {}) {
-  auto* b = new QPushButton(testo, padre);
-  b->setObjectName(nome);
-  if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
-  return b;
-}
-
 }  // namespace
 
 EditoreGrigliaValori::EditoreGrigliaValori(Stato& s, const DescrittoreEditoreValori& d,
@@ -118,19 +110,10 @@ void EditoreGrigliaValori::CostruisciControlli() {
   radice->addLayout(sinistra);
 
   // The value grid: row 0 and column 0 are its headers.
-  MSFlexGrid2_ = new QTableWidget(d_.Righe + 1, d_.Colonne + 1, this);
-  MSFlexGrid2_->setObjectName(QStringLiteral("MSFlexGrid2"));
-  MSFlexGrid2_->horizontalHeader()->hide();
-  MSFlexGrid2_->verticalHeader()->hide();
-  MSFlexGrid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexGrid2_->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFlexGrid2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFlexGrid2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFlexGrid2_ = NuovaGriglia(this, QStringLiteral("MSFlexGrid2"), d_.Righe + 1, d_.Colonne + 1);
   MSFlexGrid2_->setMouseTracking(true);
   // The design's cells, widened where the font at hand needs more room.
   MSFlexGrid2_->setFrameShape(QFrame::NoFrame);
-  MSFlexGrid2_->horizontalHeader()->setMinimumSectionSize(1);
-  MSFlexGrid2_->verticalHeader()->setMinimumSectionSize(1);
   const QFontMetrics fm(MSFlexGrid2_->font());
   const int alto = std::max(Px(d_.AltezzaGriglia) / (d_.Righe + 1), fm.height() + 2);
   const int largo =
@@ -144,12 +127,6 @@ void EditoreGrigliaValori::CostruisciControlli() {
     p.setColor(QPalette::Base, sfondo_);
     MSFlexGrid2_->setPalette(p);
   }
-  for (int r = 0; r <= d_.Righe; ++r)
-    for (int c = 0; c <= d_.Colonne; ++c) {
-      auto* it = new QTableWidgetItem;
-      it->setTextAlignment(Qt::AlignCenter);
-      MSFlexGrid2_->setItem(r, c, it);
-    }
   // Headers: alternately down column 0, then along row 0.
   int alterna = 0;
   for (int r = 0; r <= d_.Righe; ++r, ++alterna) {
@@ -172,19 +149,11 @@ void EditoreGrigliaValori::CostruisciControlli() {
   if (!d_.NomiTipi.empty()) {
     auto* tipi = new QHBoxLayout;
     tipi->setSpacing(2);
-    MSFlexGrid1_ = new QTableWidget(righeTipi, 1, this);
-    MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1_->horizontalHeader()->hide();
-    MSFlexGrid1_->verticalHeader()->hide();
-    MSFlexGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1_->setSelectionMode(QAbstractItemView::NoSelection);
-    MSFlexGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSFlexGrid1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1_ = NuovaGriglia(this, QStringLiteral("MSFlexGrid1"), righeTipi, 1);
     MSFlexGrid1_->setColumnWidth(0, 115);
     for (int t = 0; t < righeTipi; ++t) {
-      auto* it = new QTableWidgetItem(QString::fromStdString(d_.NomiTipi[static_cast<std::size_t>(t)]));
-      it->setTextAlignment(Qt::AlignCenter);
-      MSFlexGrid1_->setItem(t, 0, it);
+      MSFlexGrid1_->item(t, 0)->setText(
+          QString::fromStdString(d_.NomiTipi[static_cast<std::size_t>(t)]));
       MSFlexGrid1_->setRowHeight(t, 20);
     }
     MSFlexGrid1_->setFixedSize(117, 20 * righeTipi + 2);
@@ -222,8 +191,7 @@ void EditoreGrigliaValori::CostruisciControlli() {
   auto* comandi = new QGridLayout;
   comandi->setSpacing(3);
   ComConRec_.resize(8, nullptr);
-  ComConRec_[0] = Pulsante(this, QStringLiteral("ComConRec0"), QStringLiteral("Presenze"));
-  ComConRec_[0]->setFixedSize(Px(975), Px(360));
+  ComConRec_[0] = NuovoPulsante(this, QStringLiteral("ComConRec0"), QStringLiteral("Presenze"), {}, 975, 360);
   Combos_ = new QComboBox(this);
   Combos_->setObjectName(QStringLiteral("Combos"));
   for (const char* v : kVociLivello) Combos_->addItem(QString::fromLatin1(v));
@@ -239,13 +207,8 @@ void EditoreGrigliaValori::CostruisciControlli() {
   Combos_->hide();
   comandi->addWidget(ComConRec_[0], 0, 0, 1, 3);
   comandi->addWidget(Combos_, 0, 3, 1, 2);
-  auto* aiuto = new QLabel(QStringLiteral("?"), this);
-  aiuto->setObjectName(QStringLiteral("ImageHelp"));
-  aiuto->setToolTip(QStringLiteral(" Help "));
-  aiuto->setAlignment(Qt::AlignCenter);
-  aiuto->setFixedSize(Px(315), Px(315));
-  aiuto->setFrameShape(QFrame::Box);
-  comandi->addWidget(aiuto, 1, 0);
+  const PulsantiEditore p = CreaPulsanti();
+  comandi->addWidget(p.Aiuto, 1, 0);
   if (d_.Preimpostazioni) {
     struct Voce {
       int i, riga, colonna, span;
@@ -255,9 +218,9 @@ void EditoreGrigliaValori::CostruisciControlli() {
                           Voce{4, 1, 4, 1, "R", " Resti "}, Voce{3, 2, 2, 2, "Cancella", ""},
                           Voce{5, 2, 4, 1, "T", "Tutte "}, Voce{6, 2, 0, 1, "SB", " Solo bianche "},
                           Voce{7, 2, 1, 1, "TC", " Tutte le caselle "}}) {
-      auto* b = Pulsante(this, QStringLiteral("ComConRec%1").arg(v.i),
-                         QString::fromLatin1(v.testo), QString::fromLatin1(v.suggerimento));
-      b->setFixedSize(v.span == 2 ? Px(750) : Px(375), Px(255) + 4);
+      auto* b = NuovoPulsante(this, QStringLiteral("ComConRec%1").arg(v.i),
+                              QString::fromLatin1(v.testo), QString::fromLatin1(v.suggerimento),
+                              v.span == 2 ? 750 : 375, 315);
       ComConRec_[static_cast<std::size_t>(v.i)] = b;
       comandi->addWidget(b, v.riga, v.colonna, 1, v.span);
     }
@@ -278,30 +241,19 @@ void EditoreGrigliaValori::CostruisciControlli() {
   // Statistics, reset, Annulla, OK.
   auto* pulsanti = new QGridLayout;
   pulsanti->setSpacing(4);
-  auto* statistiche = Pulsante(this, QStringLiteral("Cancella2"), QStringLiteral("Statistica"),
-                               QStringLiteral(" Analisi statistica "));
-  auto* azzera = Pulsante(this, QStringLiteral("Cancella3"), QStringLiteral("Azzera"),
-                          QStringLiteral(" Azzera condizione "));
-  auto* annulla = Pulsante(this, QStringLiteral("Cancella0"), QStringLiteral("Annulla"));
-  auto* ok = Pulsante(this, QStringLiteral("Cancella1"), QStringLiteral("OK"));
-  Cerca_ = Pulsante(this, QStringLiteral("Cancella6"), QStringLiteral("Ricerca"),
-                    QStringLiteral("  Impostazione di ricerca dell'archivio  "));
-  for (QPushButton* b : {statistiche, azzera, annulla, ok, Cerca_})
-    b->setFixedSize(Px(1000), Px(555));
-  Cerca_->hide();
-  pulsanti->addWidget(statistiche, 0, 0);
-  pulsanti->addWidget(azzera, 0, 1);
-  pulsanti->addWidget(annulla, 1, 0);
-  pulsanti->addWidget(ok, 1, 1);
+  Cerca_ = p.Ricerca;
+  pulsanti->addWidget(p.Statistiche, 0, 0);
+  pulsanti->addWidget(p.Azzera, 0, 1);
+  pulsanti->addWidget(p.Annulla, 1, 0);
+  pulsanti->addWidget(p.Ok, 1, 1);
   pulsanti->addWidget(Cerca_, 2, 1);
   pulsanti->setRowStretch(3, 1);
   basso->addLayout(pulsanti);
-  CollegaAnnulla(annulla);
-  CollegaOk(ok);
+  CollegaOk(p.Ok);
   // A fresh measure first, then the panel's own handling of the two buttons.
-  connect(statistiche, &QPushButton::clicked, this, [this] { NuovaMisura(); });
+  connect(p.Statistiche, &QPushButton::clicked, this, [this] { NuovaMisura(); });
   connect(Cerca_, &QPushButton::clicked, this, [this] { NuovaMisura(); });
-  connect(azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
+  connect(p.Azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
 
   sinistra->addWidget(CreaRiquadroSviluppo());
   sinistra->addStretch();
@@ -314,7 +266,7 @@ void EditoreGrigliaValori::CostruisciControlli() {
   Pannello_->distribuzione = [this](int valore) {
     return DistribuzioneValore(d_, stato(), tipo_, valore);
   };
-  Pannello_->CollegaPulsanti(statistiche, Cerca_);
+  Pannello_->CollegaPulsanti(p.Statistiche, Cerca_);
   connect(Pannello_, &PannelloStatistiche::Visibilita, this,
           [this](bool aperto) { Visibilita(aperto); });
   radice->addWidget(Pannello_);
