@@ -34,10 +34,9 @@ class ModelloEditor {
     int posizione = -1;
     // Copies the window's part of a setting into another; empty: the whole setting.
     std::function<void(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a)> parte;
-    // What "OK" calls a change (now, snapshot), where the window compares less than its whole
-    // part; empty: any difference in the part.
-    std::function<bool(const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& prima)>
-        confronta;
+    // The window's own rule of what "OK" counts as a change; empty: any difference in its part.
+    std::function<bool(const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& iniziale)>
+        diverso;
   };
 
   // Takes the snapshot: build the model before the window writes anything.

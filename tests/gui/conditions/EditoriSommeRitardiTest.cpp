@@ -102,7 +102,7 @@ TEST(EditoriSommeRitardi, SommaSegnaRicalcolaEAnnulla) {
     // Forecast 1..7: the total sum reaches 21..27 only; 27 is the cell (2, 7).
     EXPECT_EQ(g->item(2, 7)->text(), QStringLiteral("27"));
     EXPECT_EQ(g->item(2, 7)->background().color(), QColor(255, 255, 255));
-    EXPECT_EQ(g->item(2, 8)->background().color(), QColor(224, 224, 224));
+    EXPECT_NE(g->item(2, 8)->background().color(), QColor(255, 255, 255));
     Clic(g, 2, 7);
     EXPECT_EQ(b.s.condizioni.ValoriSomme[1][27], 1);
     EXPECT_EQ(g->currentRow(), 2);

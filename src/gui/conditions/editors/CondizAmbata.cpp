@@ -1,7 +1,37 @@
 #include "gui/conditions/editors/CondizAmbata.h"
 
+#include "core/conditions/editors/MisureArchivio.h"
+
 namespace zef {
 
-CondizAmbata::CondizAmbata(Stato& s, QWidget* parent) : EditoreGrigliaValori(s, EditoreAmbata(), parent) {}
+CondizAmbata::CondizAmbata(Stato& s, QWidget* parent) : EditoreGriglia(s, Descrittore(), parent) {}
+
+DescrittoreGriglia CondizAmbata::Descrittore() {
+  DescrittoreGriglia d;
+  d.finestra = QStringLiteral("CondizAmbata");
+  d.titolo = QStringLiteral("Ritardo Somma Ambata   (dell'ultima colonna vincente)");
+  d.prima = 141;
+  d.quante = 1;
+  d.baseIndice = 141;
+  d.valoreDa = 0;
+  d.valoreA = 300;
+  d.righe = 21;
+  d.colonne = 16;
+  // The sums 1..300 fifteen to a row; 0 has no cell.
+  d.valoreCella = [](int r, int c) { return 15 * (r - 1) + c; };
+  d.grigliaTwips = QRect(120, 0, 7245, 4410);
+  d.codice = 141;
+  d.sviluppoConOgniTipo = true;
+  d.larghezzaMin = 7725;
+  d.larghezzaMax = 13400;
+  d.altezzaMin = 7500;
+  d.larghezzaCompatta = 7725;
+  d.altezzaCompatta = 7500;
+  d.pannelloTwips = QPoint(7440, 0);
+  d.statisticheDa = 0;
+  d.statisticheA = 300;
+  d.misuraArchivio = MisuraArchivio;
+  return d;
+}
 
 }  // namespace zef

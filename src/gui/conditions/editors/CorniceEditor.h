@@ -11,10 +11,6 @@
 #include "core/development/ModelloEditor.h"
 
 class QAbstractButton;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 namespace zef {
 
@@ -36,33 +32,8 @@ class CorniceEditor : public QDialog, public Avanzamento {
   // question answered "Sì"). Empty: nothing to check.
   std::function<bool()> ControlloRecuperi;
 
-  // Avanzamento: the window's own runs let the user act, and their progress shows.
+  // Avanzamento: the window's own runs let the user act.
   void Cedi() override;
-
-  // A grid drawn the way the program's grids look: no header sections, no scroll bars, no
-  // editing or selection, every cell an item with centred text.
-  static QTableWidget* NuovaGriglia(QWidget* padre, const QString& nome, int righe, int colonne);
-  // A button of the window, sized in twips.
-  static QPushButton* NuovoPulsante(QWidget* padre, const QString& nome, const QString& testo,
-                                    const QString& suggerimento, int larghezza, int altezza);
-
-  // The buttons every condition editor has: "Annulla" (connected here), "OK", the statistics,
-  // the reset of the condition, the archive search (hidden) and the help image.
-  struct PulsantiEditore {
-    QPushButton *Annulla, *Ok, *Statistiche, *Azzera, *Ricerca;
-    QLabel* Aiuto;
-  };
-  PulsantiEditore CreaPulsanti();
-
-  // The progress of the window's immediate recalculation ("FramSviluppo"): a bar over its
-  // 2400-twip track and the count of the system. Hidden until MostraRiquadroSviluppo.
-  QFrame* CreaRiquadroSviluppo();
-  // Shows it with the count of the columns in memory.
-  void MostraRiquadroSviluppo();
-  bool RiquadroSviluppoVisibile() const;
-  // Around each pass: the bar back to its start; the final count.
-  void InizioGiro();
-  void FineGiro();
 
  public slots:
   void Ok_Click();
@@ -74,13 +45,8 @@ class CorniceEditor : public QDialog, public Avanzamento {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void MostraAvanzamento();
-
   Stato& s_;
   ModelloEditor modello_;
-  QFrame* FramSviluppo_ = nullptr;
-  QLabel* PictCalcolo_ = nullptr;
-  QLabel* LabSegno_ = nullptr;
 };
 
 }  // namespace zef

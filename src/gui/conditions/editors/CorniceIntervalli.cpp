@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,8 +20,11 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/state/Stato.h"
+#include "gui/conditions/editors/ElementiEditore.h"
 
 namespace zef {
+
+using namespace editori;
 
 namespace {
 
@@ -56,7 +60,10 @@ CorniceIntervalli::CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervall
   }
   MostraLimiti();
   MSFPunti_->setCurrentCell(1, 1);
-  if (s.opzioni.CalcoloImmediato == 1) MostraRiquadroSviluppo();
+  if (s.opzioni.CalcoloImmediato == 1) {
+    sviluppo_->show();
+    sviluppo_->MostraSistema();
+  }
   resize(Px(d_.Larghezza), Px(d_.Altezza));
 }
 
@@ -68,7 +75,11 @@ void CorniceIntervalli::CostruisciControlli() {
 
   const int righe = d_.Righe() + 1;
   const int alto = d_.Righe() > 8 ? Px(400) : Px(470);
-  MSFPunti_ = NuovaGriglia(this, QStringLiteral("MSFPunti"), righe, 10);
+  MSFPunti_ = GrigliaSemplice(this, QStringLiteral("MSFPunti"), righe, 10);
+  MSFPunti_->horizontalHeader()->setMinimumSectionSize(1);
+  MSFPunti_->verticalHeader()->setMinimumSectionSize(1);
+  for (int r = 0; r < righe; ++r)
+    for (int c = 0; c < 10; ++c) Cella(MSFPunti_, r, c, QString(), Bianco());
   static constexpr int kLarghezze[10] = {900, 600, 600, 600, 600, 600, 600, 500, 600, 600};
   int larghezza = 2;
   for (int c = 0; c < 10; ++c) {
@@ -97,7 +108,7 @@ void CorniceIntervalli::CostruisciControlli() {
   connect(MSFPunti_, &QTableWidget::cellClicked, this, [this](int r, int c) {
     if (r < 1 || CellaDellaColonna(c) == 0) return;
     Text1_->setText(MSFPunti_->item(r, c)->text());
-    if (!RiquadroSviluppoVisibile()) ApriCasella();
+    if (sviluppo_->isHidden()) ApriCasella();
   });
 
   Text1_ = new QLineEdit(MSFPunti_->viewport());
@@ -144,19 +155,40 @@ void CorniceIntervalli::CostruisciControlli() {
     Modello().Modifica();
     RicalcolaSeModificato();
   });
-  const PulsantiEditore p = CreaPulsanti();
-  Cerca_ = p.Ricerca;
+  auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
+  annulla->setObjectName(QStringLiteral("Cancella0"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Cancella1"));
+  auto* statistiche = PulsanteFigura(this, QStringLiteral("Cancella2"),
+                                     QStringLiteral(" Analisi statistica "),
+                                     QStyle::SP_FileDialogContentsView);
+  auto* azzera = PulsanteFigura(this, QStringLiteral("Cancella3"),
+                                QStringLiteral(" Azzera condizione "), QStyle::SP_DialogResetButton);
+  Cerca_ = PulsanteFigura(this, QStringLiteral("Cancella6"),
+                          QStringLiteral("  Impostazione di ricerca dell'archivio  "),
+                          QStyle::SP_FileDialogDetailedView);
+  for (QPushButton* b : {annulla, ok, statistiche, azzera, Cerca_}) b->setFixedSize(Px(1000), Px(555));
+  Cerca_->hide();
+  auto* aiuto = new QLabel(QStringLiteral("?"), this);
+  aiuto->setObjectName(QStringLiteral("ImageHelp"));
+  aiuto->setToolTip(QStringLiteral(" Help "));
+  aiuto->setAlignment(Qt::AlignCenter);
+  aiuto->setFixedSize(Px(315), Px(315));
+  aiuto->setFrameShape(QFrame::Box);
+  CollegaAnnulla(annulla);
   basso->addWidget(CheckCol_);
-  basso->addWidget(p.Aiuto);
+  basso->addWidget(aiuto);
   basso->addStretch();
-  for (QPushButton* b : {p.Ricerca, p.Statistiche, p.Azzera, p.Annulla, p.Ok}) basso->addWidget(b);
+  for (QPushButton* b : {Cerca_, statistiche, azzera, annulla, ok}) basso->addWidget(b);
   sinistra->addLayout(basso);
-  connect(p.Ok, &QPushButton::clicked, this, &CorniceIntervalli::Ok_Verificato);
-  connect(p.Statistiche, &QPushButton::clicked, this, [this] { AnalisiStatistica_Click(); });
-  connect(p.Azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
+  connect(ok, &QPushButton::clicked, this, &CorniceIntervalli::Ok_Verificato);
+  connect(statistiche, &QPushButton::clicked, this, [this] { AnalisiStatistica_Click(); });
+  connect(azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
   connect(Cerca_, &QPushButton::clicked, this, [this] { CalcolaStatistiche(); });
 
-  sinistra->addWidget(CreaRiquadroSviluppo());
+  sviluppo_ = new AreaSviluppo(this, stato());
+  sviluppo_->setFixedSize(Px(2515), Px(800));
+  sinistra->addWidget(sviluppo_);
   sinistra->addStretch();
 
   Frame1_ = new QGroupBox(QStringLiteral("Statistiche sulle colonne in archivio:"), this);
@@ -314,19 +346,23 @@ void CorniceIntervalli::Azzera_Click() {
 }
 
 void CorniceIntervalli::RicalcolaSeModificato() {
-  if (!Modello().Modificato() || !RiquadroSviluppoVisibile()) return;
+  if (!Modello().Modificato() || sviluppo_->isHidden()) return;
   auto& attiva = stato().condizioni.CondizioneAttiva[static_cast<std::size_t>(d_.Condizione)];
   Modello().RicalcoloImmediato(
       *this,
       [this, &attiva] {
         if (attiva == 1 && CondizioneSenzaMassimi(stato().condizioni, d_)) attiva = 0;
-        InizioGiro();
+        sviluppo_->Aggiorna();
       },
       [this, &attiva] {
         attiva = CheckCol_->isChecked() ? 1 : 0;
-        FineGiro();
+        sviluppo_->Aggiorna();
       });
   MostraDistribuzione();
+}
+
+void CorniceIntervalli::Progresso(std::int64_t, std::int64_t) {
+  if (stato().esecuzione.FinestraChiamante == d_.Codice) sviluppo_->Aggiorna();
 }
 
 void CorniceIntervalli::AnalisiStatistica_Click() {

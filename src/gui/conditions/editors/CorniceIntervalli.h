@@ -21,10 +21,16 @@ class QTableWidget;
 
 namespace zef {
 
+namespace editori {
+class AreaSviluppo;
+}
+
 class CorniceIntervalli : public CorniceEditor {
   Q_OBJECT
  public:
   CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervalli& d, QWidget* parent = nullptr);
+
+  void Progresso(std::int64_t fatto, std::int64_t totale) override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -60,6 +66,7 @@ class CorniceIntervalli : public CorniceEditor {
   QPushButton* Cerca_ = nullptr;
   QGroupBox* Frame1_ = nullptr;
   QHBoxLayout* laterale_ = nullptr;
+  editori::AreaSviluppo* sviluppo_ = nullptr;
   int rigaCasella_ = -1, colonnaCasella_ = -1;
 };
 
