@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +325,57 @@ TEST(EditoriSommeRitardi, RitardiVariDecimaliEChiusura) {
   EXPECT_EQ(b.s.condizioni.RitVariLivelli[0], 2);
   EXPECT_EQ(b.s.condizioni.CondizioneAttiva[78], 1);
   EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 1);
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+TEST(EditoriSommeRitardi, StatisticheDeiRitardiAmbiEVari) {
+  Banco b;
+  b.p.Scrivi("garv/archivio2.cna",
+             "01-02-03-04-05-060701-02-2015\r\n"
+             "01-02-03-04-05-070808-02-2015\r\n"
+             "01-02-08-09-10-110915-02-2015\r\n"
+             "01-12-13-14-15-161022-02-2015\r\n");
+  b.s.ConcorsiInGioco = 4;
+  {
+    CondizAmbo w(b.s);
+    w.show();
+    Controllo<QPushButton>(w, QStringLiteral("Cancella2"))->click();
+    EXPECT_FALSE(Controllo<QWidget>(w, QStringLiteral("AreaStatistiche"))->isHidden());
+    EXPECT_FALSE(Controllo<QWidget>(w, QStringLiteral("Frame5"))->isHidden());
+    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("Label1"))->text(),
+              QStringLiteral("01-12-13-14-15-16"));
+    // The latest draw: 1 with 12..16 (1 12 never seen: 3 draws back as if in the first), the
+    // other pairs never seen either.
+    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabelS1"))->text(), QStringLiteral("Ambo 1-2 =  3"));
+    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabelS0"))->text(), QStringLiteral("Tot. Ambi =  45"));
+    // Pair 1-2 of the draws: 1 2 came back at once twice (gap 1), then 1 12 (gap 3).
+    auto* g = Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid3"));
+    EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(g->item(2, 2)->text(), QStringLiteral(" 1"));
+    Controllo<QRadioButton>(w, QStringLiteral("Option1_15"))->click();
+    // Pair 5-6: 5 7, 10 11 and 15 16 were never seen before: gaps 1, 2 and 3.
+    for (int v = 1; v <= 3; ++v) EXPECT_EQ(g->item(v - 1, 2)->text(), QStringLiteral(" 1"));
+    Controllo<QPushButton>(w, QStringLiteral("Cancella0"))->click();
+  }
+  {
+    CondRitardiVari w(b.s);
+    w.show();
+    Controllo<QPushButton>(w, QStringLiteral("Cancella2"))->click();
+    auto* g = Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid3"));
+    ASSERT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->item(2, 3)->text(), QStringLiteral("18,66"));
+    EXPECT_EQ(g->item(0, 6)->text(), QStringLiteral("4,5"));
+    EXPECT_EQ(g->item(0, 6)->foreground().color(), QColor(255, 0, 0));
+    // A header click sorts descending first: the largest "Rit.Max" (15) comes first.
+    emit g->horizontalHeader()->sectionClicked(5);
+    EXPECT_EQ(g->item(0, 5)->text(), QStringLiteral(" 15"));
+    Controllo<QPushButton>(w, QStringLiteral("Cancella0"))->click();
+  }
 }
 
 }  // namespace

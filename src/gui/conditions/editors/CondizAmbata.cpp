@@ -19,15 +19,16 @@ DescrittoreGriglia CondizAmbata::Descrittore() {
   d.colonne = 16;
   // The sums 1..300 fifteen to a row; 0 has no cell.
   d.valoreCella = [](int r, int c) { return 15 * (r - 1) + c; };
-  d.grigliaTwips = QRect(120, 0, 7245, 4410);
+  // Larger than the design's 7245 x 4410 twips: 21 rows and 16 columns of readable digits.
+  d.grigliaTwips = QRect(120, 0, 8160, 5670);
   d.codice = 141;
   d.sviluppoConOgniTipo = true;
-  d.larghezzaMin = 7725;
-  d.larghezzaMax = 13400;
-  d.altezzaMin = 7500;
-  d.larghezzaCompatta = 7725;
-  d.altezzaCompatta = 7500;
-  d.pannelloTwips = QPoint(7440, 0);
+  d.larghezzaMin = 8700;
+  d.larghezzaMax = 14500;
+  d.altezzaMin = 8400;
+  d.larghezzaCompatta = 8700;
+  d.altezzaCompatta = 8400;
+  d.pannelloTwips = QPoint(8400, 0);
   d.statisticheDa = 0;
   d.statisticheA = 300;
   d.misuraArchivio = MisuraArchivio;

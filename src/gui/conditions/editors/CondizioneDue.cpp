@@ -25,18 +25,20 @@ DescrittoreGriglia CondizioneDue::Descrittore() {
   // cell (0, or 280), which only the presets reach.
   d.valoreCella = [](int r, int c) { return 20 * (r - 1) + c; };
   d.spostamento = [](int riga) { return riga == 0 ? 0 : -1; };
-  d.grigliaTwips = QRect(120, 0, 7620, 5500);
+  // Wider than the design's 7620 twips: three digits must fit in each of the 21 columns.
+  d.grigliaTwips = QRect(120, 0, 10080, 5500);
+  d.pulsantiImpilati = true;
   d.codice = 6;
   d.posizione = 49;
   d.filtroSbSenzaUltimo = false;
   d.trascinaZero = false;
   d.testaResta = true;
-  d.larghezzaMin = 8000;
-  d.larghezzaMax = 13785;
-  d.altezzaMin = 8175;
-  d.larghezzaCompatta = 8000;
-  d.altezzaCompatta = 8175;
-  d.pannelloTwips = QPoint(7800, 0);
+  d.larghezzaMin = 10600;
+  d.larghezzaMax = 16400;
+  d.altezzaMin = 9200;
+  d.larghezzaCompatta = 10600;
+  d.altezzaCompatta = 9200;
+  d.pannelloTwips = QPoint(10300, 0);
   d.statisticheDa = 0;
   d.statisticheA = 280;
   d.misuraArchivio = MisuraArchivio;

@@ -25,6 +25,8 @@ DescrittoreGriglia Condizioni4::Descrittore() {
   d.grigliaTwips = QRect(120, 0, 7230, 3165);
   d.codice = 144;
   d.pulsantiImpilati = true;
+  // Right of the fifteen activation boxes.
+  d.sviluppoTwips = QPoint(3000, 2340);
   d.larghezzaMin = 7845;
   d.larghezzaMax = 13575;
   d.altezzaMin = 8025;

@@ -191,11 +191,12 @@ void CorniceIntervalli::CostruisciControlli() {
   sinistra->addWidget(sviluppo_);
   sinistra->addStretch();
 
-  Frame1_ = new QGroupBox(QStringLiteral("Statistiche sulle colonne in archivio:"), this);
-  Frame1_->setObjectName(QStringLiteral("Frame1"));
-  Frame1_->setFixedWidth(Px(5700));
-  Frame1_->hide();
-  radice->addWidget(Frame1_);
+  Area_ = new QWidget(this);
+  Area_->setObjectName(QStringLiteral("AreaStatistiche"));
+  auto* area = new QVBoxLayout(Area_);
+  area->setContentsMargins(0, 0, 0, 0);
+  Area_->hide();
+  radice->addWidget(Area_, 1);
 }
 
 void CorniceIntervalli::MostraLimiti() {
@@ -366,25 +367,25 @@ void CorniceIntervalli::Progresso(std::int64_t, std::int64_t) {
 }
 
 void CorniceIntervalli::AnalisiStatistica_Click() {
-  if (Frame1_->isHidden()) {
+  if (Area_->isHidden()) {
     CalcolaStatistiche();
     MostraDistribuzione();
     Cerca_->show();
-    Frame1_->show();
+    Area_->show();
     MostraPannelli(true);
     layout()->activate();
     resize(std::max(width(), Px(d_.LarghezzaStatistiche)), std::max(height(), Px(d_.Altezza)));
     return;
   }
   Cerca_->hide();
-  Frame1_->hide();
+  Area_->hide();
   MostraPannelli(false);
   layout()->activate();
   resize(Px(d_.Larghezza), Px(d_.Altezza));
 }
 
 void CorniceIntervalli::AggiornaStatistiche() {
-  if (Frame1_->isHidden()) return;
+  if (Area_->isHidden()) return;
   CalcolaStatistiche();
   MostraDistribuzione();
 }

@@ -12,7 +12,6 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -35,8 +34,9 @@ class CorniceIntervalli : public CorniceEditor {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
-  // The statistics area and the window's own controls beside the grid.
-  QGroupBox* PannelloStatistiche() const { return Frame1_; }
+  // The statistics area (shown by " Analisi statistica ") and the window's own controls beside
+  // the grid.
+  QWidget* AreaStatistiche() const { return Area_; }
   QHBoxLayout* Laterale() const { return laterale_; }
   virtual void CalcolaStatistiche() {}
   virtual void MostraDistribuzione() {}
@@ -64,7 +64,7 @@ class CorniceIntervalli : public CorniceEditor {
   std::vector<QComboBox*> CombRec_;
   QCheckBox* CheckCol_ = nullptr;
   QPushButton* Cerca_ = nullptr;
-  QGroupBox* Frame1_ = nullptr;
+  QWidget* Area_ = nullptr;
   QHBoxLayout* laterale_ = nullptr;
   editori::AreaSviluppo* sviluppo_ = nullptr;
   int rigaCasella_ = -1, colonnaCasella_ = -1;

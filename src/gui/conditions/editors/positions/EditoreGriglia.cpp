@@ -270,6 +270,8 @@ void EditoreGriglia::Costruisci() {
     Posiziona(cancella_[1], 6480, yb, 950, 555);
     Posiziona(sviluppo_, 60, basso + 960, 2515, 760);
   }
+  if (d_.sviluppoTwips.x() >= 0)
+    Posiziona(sviluppo_, d_.sviluppoTwips.x(), basso + d_.sviluppoTwips.y(), 2515, 800);
   if (!d_.preimpostazioni)
     for (int i = 1; i <= 5; ++i) comConRec_[static_cast<size_t>(i)]->hide();
   if (d_.selettore.isEmpty()) selettore_->hide();
@@ -300,7 +302,7 @@ void EditoreGriglia::Costruisci() {
   connect(pannello_, &PannelloStatistiche::Visibilita, this, [this](bool aperto) {
     const int compattaL = Pixel(std::max(d_.larghezzaCompatta, d_.larghezzaMin) - kBordoLarghezza);
     if (aperto)
-      resize(std::max(width(), Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza)),
+      resize(std::max(width(), Pixel(std::min(std::max(kLarghezzaPiena, d_.pannelloTwips.x() + 6100), d_.larghezzaMax) - kBordoLarghezza)),
              std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
     else
       resize(compattaL, Pixel(d_.altezzaCompatta - kBordoAltezza));

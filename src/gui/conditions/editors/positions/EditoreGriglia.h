@@ -64,6 +64,8 @@ struct DescrittoreGriglia {
   // The measure of the draws for a condition whose statistics follow the draws read so far: a
   // fresh one for every pass. Empty: the condition's value on each draw alone.
   std::function<MisuraEstrazione(const Stato&, int condizione)> misuraArchivio;
+  // The progress area's left edge and its top below the board (twips); x < 0: the layout's own.
+  QPoint sviluppoTwips{-1, -1};
   // Under immediate development the statistics are captioned as the system's distribution.
   bool titoloDistribuzione = false;
 };
