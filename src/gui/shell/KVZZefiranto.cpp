@@ -25,6 +25,7 @@
 #include "gui/conditions/editors/livelli/EditoriLivelliLink.h"
 #include "gui/conditions/MenuCondizioni.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
+#include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
@@ -50,6 +51,7 @@ KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent),
   stato_.schermo.PannelloStato[1] = "Previsione Colonne =";
   RegistraEditoriLivelliLink();
   comandi_ = new RegistroComandi(stato_, this);
+  RegistraEditoriSommeRitardi();
   CreaMenu();
   bar_ = new BarraStrumenti(*this);
   addToolBar(Qt::TopToolBarArea, bar_);
