@@ -1,6 +1,7 @@
 #include "core/conditions/editors/FileColonneFiltro.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -28,14 +29,17 @@ std::string_view SpogliaDestra(std::string_view s) {
 }
 
 // The numbers cell of a numbers line, when the line is one the program writes: numbers
-// 1..numeriGioco ascending, each padded as the list pads it.
+// 1..numeriGioco, each once, padded as the list pads them.
 std::optional<std::string> CellaNumeri(std::string_view riga, int numeriGioco) {
   const std::string cella = " " + std::string(riga);
   const std::vector<int> numeri = LeggiNumeriFiltro(cella, true);
   if (numeri.empty()) return std::nullopt;
-  for (size_t i = 0; i < numeri.size(); ++i)
-    if (numeri[i] < 1 || numeri[i] > numeriGioco || (i > 0 && numeri[i] <= numeri[i - 1]))
-      return std::nullopt;
+  // Rows keep the order their source gave (a text import keeps the order of its lines).
+  std::array<bool, 100> visto{};
+  for (int x : numeri) {
+    if (x < 1 || x > numeriGioco || visto[static_cast<size_t>(x)]) return std::nullopt;
+    visto[static_cast<size_t>(x)] = true;
+  }
   std::string giusta = TestoNumeriFiltro(numeri);
   if (SpogliaDestra(giusta) != SpogliaDestra(cella)) return std::nullopt;
   return giusta;

@@ -20,7 +20,7 @@ Avviso AvvisoMatriceManomessa(const std::string& nome);
 std::string TestoFileColonneFiltro(const ElencoColonneFiltro& e, int n);
 
 // Appends the filter columns of "andor/<nome>" (nome with its extension) after the filled rows.
-// Every line is checked: numbers 1..NumeriGioco ascending, value digits 0..6, level codes. A file
+// Every line is checked: numbers 1..NumeriGioco each once, value digits 0..6, level codes. A file
 // that is damaged or would overflow the list gives its notice and leaves the list as it was.
 // Answers the number of rows loaded (0 for nothing).
 int CaricaFileColonneFiltro(Stato& s, ElencoColonneFiltro& e, const std::string& nome);

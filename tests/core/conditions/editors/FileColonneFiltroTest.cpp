@@ -71,7 +71,6 @@ TEST(FileColonneFiltro, FileGuastiLascianoLaListaComEra) {
   const std::string buona = "5    12  \r\n";
   for (const Caso& k : std::initializer_list<Caso>{
            {"sette righe", buona + buona + buona + buona + "1Z2Z3Z4ZZZZ\r\n1ZZZZZZZ\r\n1ZZZZZZZ\r\n"},
-           {"decrescenti", "12  5    \r\n1ZZZZZZZ\r\n"},
            {"oltre 48", "5    49  \r\n1ZZZZZZZ\r\n"},
            {"doppi", "5    5    \r\n1ZZZZZZZ\r\n"},
            {"sporcizia", "5    12  xx\r\n1ZZZZZZZ\r\n"},
@@ -106,6 +105,10 @@ TEST(FileColonneFiltro, FormeLimite) {
   t.Scrivi("andor/a.cac", "5    \r\nZZZ1ZZ--------------ZZ------A\r\n");
   EXPECT_EQ(CaricaFileColonneFiltro(t.s, e, "a.cac"), 1);
   EXPECT_EQ(LeggiLivelli(e.Riga(3).LivConsec)[3], 1);
+  // Rows keep the order of their source.
+  t.Scrivi("andor/ordine.cac", "17  3    \r\n1ZZZZZZZ\r\n");
+  EXPECT_EQ(CaricaFileColonneFiltro(t.s, e, "ordine.cac"), 1);
+  EXPECT_EQ(e.Riga(4).Numeri, " 17  3    ");
   // An empty file is passed over without a notice.
   t.Scrivi("andor/vuoto.cac", "");
   EXPECT_EQ(CaricaFileColonneFiltro(t.s, e, "vuoto.cac"), 0);
