@@ -12,6 +12,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/ElencoSistemi.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
@@ -135,18 +136,10 @@ void GestioneColFiltro::CommGestione_Click() {
   a.righe[2] = "Eliminare le colonne filtro   = " + file;
   if (MostraAvviso(stato_, a) != 1) return;
   EliminaFileCartella(stato_, "andor", file);
-  const int riga = MSFGestioneS->currentRow();
-  if (MSFGestioneS->rowCount() > 1) {
-    listaInAggiornamento_ = true;
-    MSFGestioneS->removeRow(riga);
-    listaInAggiornamento_ = false;
-    MSFGestioneS->setCurrentCell(std::min(riga, MSFGestioneS->rowCount() - 1), 1);
+  if (TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_))
     MostraRiga(MSFGestioneS->currentRow());
-  } else {
-    for (int c = 0; c < 2; ++c)
-      if (auto* it = MSFGestioneS->item(riga, c)) it->setText(QString());
+  else
     Text1->clear();
-  }
 }
 
 bool GestioneColFiltro::eventFilter(QObject* o, QEvent* e) {

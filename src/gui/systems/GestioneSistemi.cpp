@@ -25,6 +25,7 @@
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ElencoSistemi.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
@@ -319,18 +320,10 @@ void GestioneSistemi::CommGestione_Click() {
     p.righe[2] = "Si vuole eliminare anche la scheda..?";
     if (MostraAvviso(s, p) == 1) EliminaSchedaPartecipanti(s, nome);
   }
-  const int riga = MSFGestioneS->currentRow();
-  if (MSFGestioneS->rowCount() > 1) {
-    listaInAggiornamento_ = true;
-    MSFGestioneS->removeRow(riga);
-    listaInAggiornamento_ = false;
-    MSFGestioneS->setCurrentCell(std::min(riga, MSFGestioneS->rowCount() - 1), 1);
+  if (TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_))
     MostraRiga(MSFGestioneS->currentRow());
-  } else {
-    for (int c = 0; c < 3; ++c)
-      if (auto* it = MSFGestioneS->item(riga, c)) it->setText(QString());
+  else
     Text1->clear();
-  }
 }
 
 bool GestioneSistemi::eventFilter(QObject* o, QEvent* e) {
