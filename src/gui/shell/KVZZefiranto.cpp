@@ -21,6 +21,7 @@
 #include "gui/analysis/spoglio.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
@@ -69,6 +70,7 @@ void KVZZefiranto::CreaMenu() {
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
   RegistraEditoriPosizioniCifre();
+  RegistraEditoriCifreEFiltri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });

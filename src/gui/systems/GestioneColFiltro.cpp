@@ -30,15 +30,7 @@ GestioneColFiltro::GestioneColFiltro(Stato& stato, const QString& estensione, QW
   matrici_ = estensione_ != QStringLiteral(".cna");
 
   auto* Frame2 = new QGroupBox(QStringLiteral("Inserisci  matrici + sistemi:"), this);
-  MSFGestioneS = new QTableWidget(1, 2, Frame2);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
-  MSFGestioneS->horizontalHeader()->hide();
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFGestioneS->setColumnWidth(0, Pixel(1200));
-  MSFGestioneS->setColumnWidth(1, Pixel(1870));
-  MSFGestioneS->verticalHeader()->setDefaultSectionSize(Pixel(350));
+  MSFGestioneS = GrigliaElenco(Frame2, {1200, 1870}, 350);
   MSFGestioneS->setMinimumWidth(Pixel(1200 + 1870) + 2 * MSFGestioneS->frameWidth() + 20);
   MSFGestioneS->installEventFilter(this);
   Text1 = new QLineEdit(Frame2);

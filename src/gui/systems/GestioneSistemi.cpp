@@ -44,16 +44,7 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent
   setModal(true);
 
   Frame2 = new QGroupBox(QStringLiteral("Apertura sistemi:"), this);
-  MSFGestioneS = new QTableWidget(1, 3, Frame2);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
-  MSFGestioneS->horizontalHeader()->hide();
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFGestioneS->setColumnWidth(0, Pixel(1200));
-  MSFGestioneS->setColumnWidth(1, Pixel(1800));
-  MSFGestioneS->setColumnWidth(2, Pixel(1000));
-  MSFGestioneS->verticalHeader()->setDefaultSectionSize(Pixel(450));
+  MSFGestioneS = GrigliaElenco(Frame2, {1200, 1800, 1000}, 450);
   MSFGestioneS->setWordWrap(false);  // a type line wrapped in two is cut in the row's height
   MSFGestioneS->installEventFilter(this);
   Text1 = new QLineEdit(Frame2);
