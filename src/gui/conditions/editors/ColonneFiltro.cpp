@@ -646,8 +646,8 @@ bool ColonneFiltro::eventFilter(QObject* o, QEvent* e) {
     AggiornaDopoModifica();
     return true;
   }
-  if (o == MSFQuadrante->viewport()) {
-    auto* m = static_cast<QMouseEvent*>(e);
+  auto* m = o == MSFQuadrante->viewport() ? dynamic_cast<QMouseEvent*>(e) : nullptr;
+  if (m) {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseMove: {

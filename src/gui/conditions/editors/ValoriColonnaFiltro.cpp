@@ -131,8 +131,8 @@ bool ValoriColonnaFiltro::eventFilter(QObject* o, QEvent* e) {
     emit Cambiato();
     return true;
   }
-  if (o != g->viewport()) return QWidget::eventFilter(o, e);
-  auto* m = static_cast<QMouseEvent*>(e);
+  auto* m = o == g->viewport() ? dynamic_cast<QMouseEvent*>(e) : nullptr;
+  if (!m) return QWidget::eventFilter(o, e);
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove: {
