@@ -24,6 +24,7 @@
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/editors/livelli/EditoriLivelliLink.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/forecast/Pronostico.h"
@@ -75,6 +76,7 @@ void KVZZefiranto::CreaMenu() {
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
   RegistraEditoriPosizioniCifre();
+  RegistraEditoriCifreEFiltri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("NatiStanchi"), this, [this] {
