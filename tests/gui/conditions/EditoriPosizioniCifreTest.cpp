@@ -189,6 +189,37 @@ TEST(EditoriPosizioniCifre, OkSenzaMarcheEDomandaDelLivello) {
   }
 }
 
+TEST(EditoriPosizioniCifre, RecuperoSenzaLivelloNellaGriglia) {
+  Banco b(false);
+  Condizioni3 w(b.s);
+  w.show();
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid2"));
+  auto* modo = test::Controllo<QPushButton>(w, QStringLiteral("ComConRec0"));
+  auto* livello = test::Controllo<QComboBox>(w, QStringLiteral("Combos"));
+  EXPECT_FALSE(livello->isVisible());
+  modo->click();
+  EXPECT_EQ(modo->text(), QStringLiteral("Recupero"));
+  EXPECT_TRUE(livello->isVisible());
+  g->setCurrentCell(1, 3);
+  Tasto(g, Qt::Key_S, QStringLiteral("s"));
+  EXPECT_EQ(b.s.condizioni.ValoriCaselle[1][3], 2);
+  modo->click();
+  EXPECT_FALSE(livello->isVisible());
+  // "OK" asks; "Sì" keeps the window open in recovery mode with the level box shown.
+  b.p.avvisi.risposte.push_back(1);
+  test::Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(b.p.avvisi.mostrati.back().codice, 102);
+  EXPECT_EQ(modo->text(), QStringLiteral("Recupero"));
+  EXPECT_TRUE(livello->isVisible());
+  livello->setCurrentIndex(3);
+  test::Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(b.s.condizioni.LivelloCondizione[119], 3);
+  EXPECT_EQ(b.s.condizioni.CondizioneAttiva[119], 1);
+  EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 1);
+}
+
 TEST(EditoriPosizioniCifre, TestePreimpostazioniEFiltro) {
   Banco b(false);
   b.s.stampa.ModoPresenze = 0;
