@@ -21,6 +21,7 @@
 #include "gui/analysis/spoglio.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/forecast/Pronostico.h"
@@ -71,6 +72,7 @@ void KVZZefiranto::CreaMenu() {
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
   RegistraEditoriPosizioniCifre();
+  RegistraEditoriCifreEFiltri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
