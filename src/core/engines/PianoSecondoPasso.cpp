@@ -270,22 +270,24 @@ bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
     if (!Intervallo(R, somma, t, conTally)) return false;
   }
   if (!ritardiAmbi_.empty()) {
-    std::array<int64_t, 16> ritardi = b.ambi;
+    // The pairs (i, 6) from the sixth number; the others and their sum from the prefix.
+    std::array<int64_t, 6> conSesto{};
     bool fuori = b.ambiFuori;
     int64_t totale = b.ambiTotale;
-    for (int p = 1; p <= 15; ++p) {
-      const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
-      if (q.j != 6) continue;
-      const int64_t r = RitardoCoppia(c[q.i], x, *ritardoAmbo_);
-      ritardi[static_cast<size_t>(p)] = r;
-      if (r < 0)
+    for (size_t i = 1; i <= 5; ++i) {
+      conSesto[i] = RitardoCoppia(c[i], x, *ritardoAmbo_);
+      if (conSesto[i] < 0)
         fuori = true;
       else
-        totale += r;
+        totale += conSesto[i];
     }
-    ritardi[0] = fuori ? -1 : totale;
-    for (const RigaIntervalli& R : ritardiAmbi_)
-      if (!Intervallo(R, ritardi[static_cast<size_t>(R.indice)], t, conTally)) return false;
+    for (const RigaIntervalli& R : ritardiAmbi_) {
+      const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(R.indice)];
+      const int64_t v = R.indice == 0 ? (fuori ? -1 : totale)
+                        : q.j == 6    ? conSesto[static_cast<size_t>(q.i)]
+                                      : b.ambi[static_cast<size_t>(R.indice)];
+      if (!Intervallo(R, v, t, conTally)) return false;
+    }
   }
   return true;
 }

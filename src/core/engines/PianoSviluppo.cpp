@@ -299,11 +299,11 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
   // The measures that the prefix already knows to reject this sixth number, before any tally.
   if (misure_.Attivo() && ((s.misure.rifiutoSesto[static_cast<size_t>(n6 / 64)] >> (n6 % 64)) & 1))
     return false;
+  const uint64_t bit = uint64_t{1} << (n6 % 64);
+  if (sesto_ && (s.sestiAmmessi[static_cast<size_t>(n6 / 64)] & bit) == 0) return false;
   Tally t;  // only touched when some level, group or link is in use
   if (usaTally_) AzzeraTally(t);
   if (sesto_) {
-    const uint64_t bit = uint64_t{1} << (n6 % 64);
-    if ((s.sestiAmmessi[static_cast<size_t>(n6 / 64)] & bit) == 0) return false;
     if ((s.sestiSemplici[static_cast<size_t>(n6 / 64)] & bit) == 0 && !FiltriColonna(s, n6, t))
       return false;
   } else if (controllaFiltri_ && !FiltriColonna(s, n6, t)) {
