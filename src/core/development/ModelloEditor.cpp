@@ -26,6 +26,7 @@ ImpostazioneCondizioni& ModelloEditor::Lavoro() {
 
 bool ModelloEditor::Cambiato() const {
   const ImpostazioneCondizioni& ora = o_.modo == Modo::CopiaDiLavoro ? copia_ : s_.condizioni;
+  if (o_.cambiato) return o_.cambiato(iniziale_, ora);
   if (!o_.parte) return !(ora == iniziale_);
   // Only the window's part counts: laid over the snapshot, it must leave it as it is.
   ImpostazioneCondizioni prova = iniziale_;
@@ -46,6 +47,7 @@ void ModelloEditor::RicalcoloImmediato(Avanzamento& av, const std::function<void
       [&] {
         if (primaDelGiro) primaDelGiro();
         Committa();
+        if (o_.dopoCommit) o_.dopoCommit(s_.condizioni);
         sviluppoEseguito_ = true;
       },
       dopoIlGiro);

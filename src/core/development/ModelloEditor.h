@@ -34,6 +34,13 @@ class ModelloEditor {
     int posizione = -1;
     // Copies the window's part of a setting into another; empty: the whole setting.
     std::function<void(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a)> parte;
+    // Rules a recalculation pass applies to the shared setting right after committing (switching
+    // off what has nothing to check), never to the working copy. Empty: none.
+    std::function<void(ImpostazioneCondizioni& condivisa)> dopoCommit;
+    // The window's own test of a change for "OK", where it leaves something out of the
+    // comparison. Empty: the part differs from the snapshot.
+    std::function<bool(const ImpostazioneCondizioni& iniziale, const ImpostazioneCondizioni& ora)>
+        cambiato;
   };
 
   // Takes the snapshot: build the model before the window writes anything.

@@ -90,6 +90,9 @@ int Consecutivi4(const std::array<int32_t, 7>& g);          // windows of four c
 int Consecutivi3(const std::array<int32_t, 7>& g);          // windows of three
 int GapUguali(const std::array<int32_t, 7>& g, int passo);  // gaps equal to passo: 7, 13
 int GapUgualiSenzaSovrapposti(const std::array<int32_t, 7>& g, int passo);  // 8, 14
+// Chains of bridges (gaps of 2): a bridge counts unless the gap before it is a bridge too. The
+// archive statistics of "Ponte Passo n" count this way; the engine counts pairs without overlap.
+int CateneDiPonti(const std::array<int32_t, 7>& g);
 
 // The gap routine (conditions 12, 19, 20).
 struct AnalisiDistanze {
