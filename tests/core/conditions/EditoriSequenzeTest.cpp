@@ -124,6 +124,12 @@ TEST(EditoriSequenze, AzioniSuValoriPosizioniEdElementi) {
     EXPECT_EQ(MarcaDopoAzione(marca, 0), marca == 1 ? 0 : 1);
     EXPECT_EQ(MarcaDopoAzione(marca, 10), marca == 1 ? 0 : 1);
   }
+  struct Tasto {
+    int ascii, modo;
+  };
+  for (const Tasto& k : std::initializer_list<Tasto>{
+           {8, 3}, {'-', 3}, {'c', 3}, {' ', 1}, {'+', 1}, {'S', 1}, {'r', 2}, {'7', -1}, {13, -1}})
+    EXPECT_EQ(ModoTastoValori(k.ascii), k.modo) << k.ascii;
   // Pattern positions: the cycle unset, D, P, unset; P, D and clear force.
   EXPECT_EQ(SegnoSchemaDopoAzione(2, 0), 0);
   EXPECT_EQ(SegnoSchemaDopoAzione(0, 0), 1);

@@ -4,6 +4,7 @@
 
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Misure.h"
+#include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 
 namespace zef {
@@ -73,6 +74,26 @@ int MarcaDopoAzione(int marca, int modo) {
   return marca == 1 ? 0 : 1;
 }
 
+int ModoTastoValori(int ascii) {
+  switch (ascii) {
+    case 8:
+    case '-':
+    case 'C':
+    case 'c':
+      return 3;
+    case ' ':
+    case '+':
+    case 'S':
+    case 's':
+      return 1;
+    case 'R':
+    case 'r':
+      return 2;
+    default:
+      return -1;
+  }
+}
+
 bool SenzaValori(const ImpostazioneCondizioni& imp, int n) {
   if (!Valido(n)) return true;
   for (uint8_t m : imp.ValoriCondizione[static_cast<size_t>(n)])
@@ -100,6 +121,21 @@ void CopiaCondizioni(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a
     a.ValoriCondizione[c] = da.ValoriCondizione[c];
     a.LivelliRecupero[c] = da.LivelliRecupero[c];
   }
+}
+
+std::optional<CellaRecupero> RecuperoSenzaLivello(
+    Stato& s, int righe, const std::function<int(int, int)>& marca,
+    const std::function<int(int, int)>& livello,
+    const std::function<void(int, int)>& primaDellaDomanda) {
+  for (int r = 0; r < righe; ++r)
+    for (int v = 0; v <= 6; ++v) {
+      if (marca(r, v) != 2 || livello(r, v) != 0) continue;
+      if (primaDellaDomanda) primaDellaDomanda(r, v);
+      const int risposta = AvvisoRecuperoSenzaLivello(s);
+      if (risposta == 1) return CellaRecupero{r, v};
+      if (risposta == 2) break;
+    }
+  return std::nullopt;
 }
 
 int CondizioneDaRiga(int riga) {

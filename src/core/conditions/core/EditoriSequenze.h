@@ -7,6 +7,8 @@
 // statistics count. The windows only show and forward.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,10 +17,15 @@
 
 namespace zef {
 
+struct Stato;
+
 // --- value cells (marks 0 not allowed, 1 allowed, 2 allowed under recovery) ---
 // The mark a value takes from a key or click: modo 1 allowed, 3 not allowed, any other toggles
 // (1 becomes 0; 0 and 2 become 1).
 int MarcaDopoAzione(int marca, int modo);
+// The mode a key gives a value grid: Backspace, "-", "C", "c" 3 (not allowed); space, "+", "S",
+// "s" 1 (allowed); "R", "r" 2 (toggle); -1 for any other key.
+int ModoTastoValori(int ascii);
 // Every mark of condition n is 0.
 bool SenzaValori(const ImpostazioneCondizioni& imp, int n);
 // "OK": a condition without allowed values is stored off, and only recovery values keep a level.
@@ -27,6 +34,17 @@ void AzzeraLivelliSenzaRecupero(ImpostazioneCondizioni& imp, int n);
 // Activation, marks and levels of the conditions from one setting into another.
 void CopiaCondizioni(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a,
                      std::span<const int> condizioni);
+
+// The check of "OK": rows 0..righe - 1 in order, values 0..6; at a recovery cell without a level
+// the question "Recupero Senza Livello:" (after primaDellaDomanda, which shows the cell). "Sì"
+// ends the scan at that cell, returned; "No" skips the rest of the row.
+struct CellaRecupero {
+  int riga = 0, valore = 0;
+};
+std::optional<CellaRecupero> RecuperoSenzaLivello(
+    Stato& s, int righe, const std::function<int(int riga, int v)>& marca,
+    const std::function<int(int riga, int v)>& livello,
+    const std::function<void(int riga, int v)>& primaDellaDomanda = {});
 
 // --- "Condizioni uno": 28 rows ---
 inline constexpr int kRigheSequele1 = 28;

@@ -276,27 +276,7 @@ void CondizSequenze::MSFlCondizione_Click() {
 }
 
 void CondizSequenze::MSFlCondizione_KeyPress(int ascii) {
-  int modo = -1;
-  switch (ascii) {
-    case ' ':
-    case '+':
-    case 'S':
-    case 's':
-      modo = 1;
-      break;
-    case 8:
-    case '-':
-    case 'C':
-    case 'c':
-      modo = 3;
-      break;
-    case 'R':
-    case 'r':
-      modo = 2;
-      break;
-    default:
-      break;
-  }
+  const int modo = ModoTastoValori(ascii);
   const int v = MSFlCondizione_->Colonna();
   if (v > ValoreMassimo_) return;
   if (modo >= 0) {
@@ -397,18 +377,16 @@ void CondizSequenze::AggiornaStatistiche() {
 
 bool CondizSequenze::ControllaRecuperi() {
   Stato& s = stato();
-  for (int i = 0; i <= UltimaRigaFamiglia_; ++i) {
-    const int c = PrimaCondizioneFamiglia_ + i;
-    for (int v = 0; v <= 6; ++v) {
-      if (Marca(c, v) != 2 || Livello(c, v) != 0) continue;
-      MSFlexGrid6_->setCurrentCell(i, 0);
-      SelezionaCondizione();
-      Combos_[static_cast<size_t>(v)]->setFocus();
-      const int risposta = AvvisoRecuperoSenzaLivello(s);
-      if (risposta == 1) return false;
-      if (risposta == 2) break;
-    }
-  }
+  const int prima = PrimaCondizioneFamiglia_;
+  if (auto c = RecuperoSenzaLivello(
+          s, UltimaRigaFamiglia_ + 1, [&](int r, int v) { return Marca(prima + r, v); },
+          [&](int r, int v) { return Livello(prima + r, v); },
+          [&](int r, int v) {
+            MSFlexGrid6_->setCurrentCell(r, 0);
+            SelezionaCondizione();
+            Combos_[static_cast<size_t>(v)]->setFocus();
+          }))
+    return false;
   for (int i = 0; i <= UltimaRigaFamiglia_; ++i) {
     SpegniSenzaValori(s.condizioni, PrimaCondizioneFamiglia_ + i);
     AzzeraLivelliSenzaRecupero(s.condizioni, PrimaCondizioneFamiglia_ + i);

@@ -315,27 +315,7 @@ void EditorSchemi::MSFColFil_Click(int pulsante) {
 }
 
 void EditorSchemi::MSFColFilRis_KeyPress(int ascii) {
-  int modo = -1;
-  switch (ascii) {
-    case 8:
-    case '-':
-    case 'C':
-    case 'c':
-      modo = 3;
-      break;
-    case ' ':
-    case '+':
-    case 'S':
-    case 's':
-      modo = 1;
-      break;
-    case 'R':
-    case 'r':
-      modo = 2;
-      break;
-    default:
-      break;
-  }
+  const int modo = ModoTastoValori(ascii);
   if (modo >= 0) {
     ModoAzione_ = modo;
     CambiaStatoValore();
@@ -414,16 +394,12 @@ void EditorSchemi::DopoModifica() {
 }
 
 bool EditorSchemi::ControllaRecuperi() {
-  for (int k = 1; k <= 11; ++k)
-    for (int v = 0; v <= 6; ++v) {
-      if (Valore(k, v) != 2 || Livello(k, v) != 0) continue;
-      const int risposta = AvvisoRecuperoSenzaLivello(stato());
-      if (risposta == 1) {
-        CombRec_[static_cast<size_t>(k)][static_cast<size_t>(v)]->setFocus();
-        return false;
-      }
-      if (risposta == 2) break;
-    }
+  if (auto c = RecuperoSenzaLivello(
+          stato(), 11, [this](int r, int v) { return Valore(r + 1, v); },
+          [this](int r, int v) { return Livello(r + 1, v); })) {
+    CombRec_[static_cast<size_t>(c->riga + 1)][static_cast<size_t>(c->valore)]->setFocus();
+    return false;
+  }
   ImpostazioneCondizioni& c = Copia();
   ControllaSchemi(c, d_.tipo, true);
   for (int k = 1; k <= 11; ++k) {

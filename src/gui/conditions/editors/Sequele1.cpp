@@ -199,27 +199,7 @@ void Sequele1::CambiaStatoValore() {
 }
 
 void Sequele1::MSFlFines2_KeyPress(int ascii) {
-  int modo = -1;
-  switch (ascii) {
-    case 8:
-    case '-':
-    case 'C':
-    case 'c':
-      modo = 3;
-      break;
-    case ' ':
-    case '+':
-    case 'S':
-    case 's':
-      modo = 1;
-      break;
-    case 'R':
-    case 'r':
-      modo = 2;
-      break;
-    default:
-      break;
-  }
+  const int modo = ModoTastoValori(ascii);
   if (modo >= 0) {
     ModoAzione_ = modo;
     CambiaStatoValore();
@@ -299,19 +279,15 @@ void Sequele1::AggiornaStatistiche() {
 
 bool Sequele1::ControllaRecuperi() {
   Stato& s = stato();
-  for (int r = 1; r <= kRigheSequele1; ++r) {
-    const auto c = static_cast<size_t>(CondizioneDaRiga(r));
-    for (int v = 0; v <= 6; ++v) {
-      const auto V = static_cast<size_t>(v);
-      if (s.condizioni.ValoriCondizione[c][V] != 2 || s.condizioni.LivelliRecupero[c][V] != 0)
-        continue;
-      const int risposta = AvvisoRecuperoSenzaLivello(s);
-      if (risposta == 1) {
-        CombRec_[static_cast<size_t>(r)][V]->setFocus();
-        return false;
-      }
-      if (risposta == 2) break;
-    }
+  auto cella = [this](int r) { return CondizioneDaRiga(r + 1); };
+  if (auto c = RecuperoSenzaLivello(
+          s, kRigheSequele1, [&](int r, int v) { return Marca(cella(r), v); },
+          [&](int r, int v) {
+            return s.condizioni
+                .LivelliRecupero[static_cast<size_t>(cella(r))][static_cast<size_t>(v)];
+          })) {
+    CombRec_[static_cast<size_t>(c->riga + 1)][static_cast<size_t>(c->valore)]->setFocus();
+    return false;
   }
   CommittaAttivazione();
   for (int c : CondizioniSequele1()) AzzeraLivelliSenzaRecupero(s.condizioni, c);
