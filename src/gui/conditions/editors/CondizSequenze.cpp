@@ -265,13 +265,7 @@ void CondizSequenze::CambiaStatoValore() {
 }
 
 void CondizSequenze::MSFlCondizione_Click() {
-  if (ModoAzione_ == 10) {
-    ModoAzione_ = 0;
-    DopoModifica();
-    return;
-  }
-  ModoAzione_ = 0;
-  CambiaStatoValore();
+  if (ClicCheCambia(ModoAzione_)) CambiaStatoValore();
   DopoModifica();
 }
 

@@ -328,14 +328,10 @@ void EditorSchemi::MSFColFilRis_KeyPress(int ascii) {
 }
 
 void EditorSchemi::MSFColFilRis_Click() {
-  if (ModoAzione_ == 10) {
-    ModoAzione_ = 0;
-    DopoModifica();
-    return;
+  if (ClicCheCambia(ModoAzione_)) {
+    CambiaStatoValore();
+    RigaCorrente_ = std::max(0, MSFColFilRis_->Riga());
   }
-  ModoAzione_ = 0;
-  CambiaStatoValore();
-  RigaCorrente_ = std::max(0, MSFColFilRis_->Riga());
   DopoModifica();
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <utility>
 
 #include "gui/conditions/editors/CorniceEditor.h"
 
@@ -47,6 +48,9 @@ class FinestraSequenze : public CorniceEditor {
   // Answers whether it ran.
   bool Ricalcola(const std::function<void()>& primaDelGiro = {},
                  const std::function<void()>& dopoIlGiro = {});
+  // A click on a value cell: false when it ends a painting drag (mode 10), which it must not
+  // toggle again; the mode goes back to 0 either way.
+  static bool ClicCheCambia(int& modoAzione) { return std::exchange(modoAzione, 0) != 10; }
   // The statistics button: shows or hides the panel.
   void PulsanteStatistiche();
 

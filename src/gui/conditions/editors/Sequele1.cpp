@@ -210,13 +210,7 @@ void Sequele1::MSFlFines2_KeyPress(int ascii) {
 
 void Sequele1::MSFlFines2_Click() {
   if (MSFlFines2_->Colonna() == 0) return;
-  if (ModoAzione_ == 10) {
-    ModoAzione_ = 0;
-    DopoModifica();
-    return;
-  }
-  ModoAzione_ = 0;
-  CambiaStatoValore();
+  if (ClicCheCambia(ModoAzione_)) CambiaStatoValore();
   DopoModifica();
 }
 
