@@ -37,10 +37,9 @@ class ModelloEditor {
     // Rules a recalculation pass applies to the shared setting right after committing (switching
     // off what has nothing to check), never to the working copy. Empty: none.
     std::function<void(ImpostazioneCondizioni& condivisa)> dopoCommit;
-    // The window's own test of a change for "OK", where it leaves something out of the
-    // comparison. Empty: the part differs from the snapshot.
-    std::function<bool(const ImpostazioneCondizioni& iniziale, const ImpostazioneCondizioni& ora)>
-        cambiato;
+    // The window's own rule of what "OK" counts as a change; empty: any difference in its part.
+    std::function<bool(const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& iniziale)>
+        diverso;
   };
 
   // Takes the snapshot: build the model before the window writes anything.

@@ -23,6 +23,7 @@
 #include "gui/conditions/MenuCondizioni.h"
 #include "gui/conditions/editors/EditoriSequenze.h"
 #include "gui/conditions/editors/Sequele1.h"
+#include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
@@ -69,6 +70,7 @@ void KVZZefiranto::CreaMenu() {
     else
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
+  RegistraEditoriPosizioniCifre();
   RegistraEditoriSequenze();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTimer>
 
 #include "gui/Controlli.h"
@@ -19,6 +21,7 @@
 #include "gui/conditions/editors/EditorSchemi.h"
 #include "gui/conditions/editors/EditoriSequenze.h"
 #include "gui/conditions/editors/GrigliaCondizione.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/conditions/editors/Sequele1.h"
 
 namespace zef {
@@ -260,6 +263,73 @@ TEST(EditoriSequenze, SequeleDueEntrataDaSinistraELunghezze) {
   Pulsante(w, 1)->click();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(b.s.condizioni.SchemiSequele[1][0], 3);
+}
+
+// Four draws: even counts 3, 6, 0, 3; longest runs 6, 1, 1, 2; first number even in 2 and 4.
+void ArchivioDiProva(Banco& b) {
+  b.p.Scrivi("garv/archivio2.cna",
+             "01-02-03-04-05-060701-01-2015\r\n02-04-06-08-10-121501-02-2015\r\n"
+             "01-03-05-07-09-111313-01-2016\r\n02-04-06-07-09-111414-02-2016\r\n");
+  b.s.ConcorsiInGioco = 4;
+}
+
+QString Cella(QTableWidget* g, int r, int c) {
+  return g->item(r, c) ? g->item(r, c)->text().trimmed() : QString();
+}
+
+TEST(EditoriSequenze, StatisticheDellaRigaScelta) {
+  Banco b;
+  ArchivioDiProva(b);
+  Sequele1 w(b.s);
+  w.show();
+  auto* pannello = Controllo<PannelloStatistiche>(w, QStringLiteral("PannelloStatistiche"));
+  ASSERT_NE(pannello, nullptr);
+  EXPECT_FALSE(pannello->Aperto());
+  EXPECT_FALSE(Pulsante(w, 6)->isVisible());
+  Pulsante(w, 2)->click();
+  ASSERT_TRUE(pannello->Aperto());
+  EXPECT_TRUE(Pulsante(w, 6)->isVisible());
+  EXPECT_EQ(pannello->Cornice()->title(), QStringLiteral("Pari"));
+  QTableWidget* g = pannello->Griglia();
+  EXPECT_EQ(Cella(g, 3, 2), QStringLiteral("2"));  // "Usciti"
+  EXPECT_EQ(Cella(g, 3, 4), QStringLiteral("0"));  // "Ritardo": came in the last draw
+  EXPECT_EQ(Cella(g, 6, 2), QStringLiteral("1"));
+  EXPECT_EQ(Cella(g, 6, 4), QStringLiteral("2"));
+  EXPECT_EQ(Cella(g, 5, 4), QStringLiteral("4"));  // never came
+  EXPECT_EQ(pannello->Anni()->rowCount(), 3);      // 2015, 2016, "Media"
+  // Another row: its caption, its measure, its code in CondizioneCorrente.
+  Controllo<GrigliaCondizione>(w, QStringLiteral("MSFlFines2"))->Corrente(27, 1);
+  EXPECT_EQ(pannello->Cornice()->title(), QStringLiteral("Consecutivi Max"));
+  EXPECT_EQ(b.s.esecuzione.CondizioneCorrente, 28);
+  EXPECT_EQ(Cella(g, 1, 2), QStringLiteral("2"));
+  EXPECT_EQ(Cella(g, 6, 2), QStringLiteral("1"));
+  Pulsante(w, 2)->click();
+  EXPECT_FALSE(pannello->Aperto());
+  EXPECT_FALSE(Pulsante(w, 6)->isVisible());
+}
+
+TEST(EditoriSequenze, StatisticheDelloSchemaInModifica) {
+  Banco b;
+  ArchivioDiProva(b);
+  b.s.distribuzioni.DistribPariDispari[1][1] = 5;
+  CondizTre w(b.s);
+  w.show();
+  const int bassa = w.height();
+  Pulsante(w, 2)->click();
+  EXPECT_GT(w.height(), bassa);
+  auto* pannello = Controllo<PannelloStatistiche>(w, QStringLiteral("PannelloStatistiche"));
+  // The working copy counts before any commit: "P" on position 1.
+  auto* schemi = Controllo<GrigliaCondizione>(w, QStringLiteral("MSFColFil"));
+  schemi->Corrente(0, 1);
+  Tasti(schemi, QStringLiteral("P"));
+  EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabSeg"))->text(),
+            QStringLiteral("P -  -  -  -  -"));
+  QTableWidget* g = pannello->Griglia();
+  EXPECT_EQ(Cella(g, 0, 2), QStringLiteral("2"));
+  EXPECT_EQ(Cella(g, 1, 2), QStringLiteral("2"));
+  EXPECT_EQ(Cella(g, 1, 0), QStringLiteral("5"));  // "Distr.Sistema"
+  Pulsante(w, 2)->click();
+  EXPECT_EQ(w.height(), w.minimumHeight());
 }
 
 TEST(EditoriSequenze, SiApronoDalleCondizioni) {

@@ -14,10 +14,24 @@ inline std::string SiglaLivello(int lv) {
   return lv <= 20 ? std::string{l, ' '} : std::string{l, l};
 }
 
-// The 41 items of a level list, position n standing for level n; the blanks are part of them.
-inline constexpr std::array<const char*, 41> ElencoLivelli = {
-    "----", " A", " B", " C", " D", " E", " F", " G", " H", " I", " L", " M", " N", " O",
-    " P",   " Q", " R", " S", " T ", " U", " V", "AA", "BB", "CC", "DD", "EE", "FF", "GG",
-    "HH",   " II", " LL", "MM", "NN", "OO", "PP", "QQ", "RR", "SS", "TT ", "UU", "VV"};
+// The 41 items of every level box of the condition windows, the item index being the level:
+// "----", the letters with a blank before them, then doubled. Four items stand as they always
+// have: " T ", " II", " LL" and "TT ".
+inline const std::array<std::string, 41>& ElencoLivelli() {
+  static const std::array<std::string, 41> elenco = [] {
+    std::array<std::string, 41> e;
+    e[0] = "----";
+    for (int lv = 1; lv <= 40; ++lv) {
+      const std::string sigla = SiglaLivello(lv);
+      e[static_cast<size_t>(lv)] = lv <= 20 ? " " + sigla.substr(0, 1) : sigla;
+    }
+    e[18] = " T ";
+    e[29] = " II";
+    e[30] = " LL";
+    e[38] = "TT ";
+    return e;
+  }();
+  return elenco;
+}
 
 }  // namespace zef

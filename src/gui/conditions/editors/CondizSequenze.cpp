@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/conditions/core/SegnaCondizioniModificate.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -40,18 +40,8 @@ ModelloEditor::Opzioni OpzioniCondizSequenze(const FamigliaSequenze& f) {
     CopiaCondizioni(da, a, membri);
   };
   // The flag of a member without any allowed value is left out of the comparison.
-  o.cambiato = [membri](const ImpostazioneCondizioni& prima, const ImpostazioneCondizioni& ora) {
-    for (int n : membri) {
-      const auto c = static_cast<size_t>(n);
-      if (prima.ValoriCondizione[c] != ora.ValoriCondizione[c] ||
-          prima.LivelliRecupero[c] != ora.LivelliRecupero[c])
-        return true;
-    }
-    for (int n : membri)
-      if (!SenzaValori(ora, n) &&
-          prima.CondizioneAttiva[static_cast<size_t>(n)] != ora.CondizioneAttiva[static_cast<size_t>(n)])
-        return true;
-    return false;
+  o.diverso = [membri](const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& prima) {
+    return ParteCambiata(ora, prima, membri, 0, 6, RegoleConfronto{});
   };
   return o;
 }
@@ -70,8 +60,9 @@ FinestraSequenze::Misure MisureCondizSequenze(const FamigliaSequenze& f) {
 
 CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
     : FinestraSequenze(s, OpzioniCondizSequenze(Famiglia(s)), MisureCondizSequenze(Famiglia(s)),
-                       parent),
-      famiglia_(&Famiglia(s)) {
+                       Qt::Horizontal, parent),
+      famiglia_(&Famiglia(s)),
+      membri_(Membri(Famiglia(s))) {
   setObjectName(QStringLiteral("CondizSequenze"));
   setWindowTitle(QStringLiteral("Sequenze:"));
   ImpostazioneCondizioni& imp = s.condizioni;
@@ -86,7 +77,7 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
   // The list of the family with its activation boxes.
   auto* area = new QWidget(this);
   auto* attivazione = new QLabel(QStringLiteral("Attivazione"), area);
-  attivazione->move(Px(120) + Px(1700) + 8, 2);
+  attivazione->move(Pixel(120) + Pixel(1700) + 8, 2);
   MSFlexGrid6_ = new QTableWidget(4, 1, area);
   MSFlexGrid6_->setObjectName(QStringLiteral("MSFlexGrid6"));
   MSFlexGrid6_->horizontalHeader()->hide();
@@ -97,18 +88,18 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
   MSFlexGrid6_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid6_->setSelectionMode(QAbstractItemView::NoSelection);
   MSFlexGrid6_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
-  MSFlexGrid6_->move(Px(120), 20);
+  MSFlexGrid6_->move(Pixel(120), 20);
   for (int k = 0; k < 4; ++k) {
     CheckCol_[static_cast<size_t>(k)] = new QCheckBox(area);
     CheckCol_[static_cast<size_t>(k)]->setObjectName(QStringLiteral("CheckCol%1").arg(k));
-    CheckCol_[static_cast<size_t>(k)]->move(Px(120) + Px(1700) + 30, 20 + 1 + k * Px(300));
+    CheckCol_[static_cast<size_t>(k)]->move(Pixel(120) + Pixel(1700) + 30, 20 + 1 + k * Pixel(300));
     connect(CheckCol_[static_cast<size_t>(k)], &QCheckBox::clicked, this,
             [this, k] { CheckCol_Click(k); });
   }
   MSFlCondizione_ = new GrigliaCondizione(1, 7, area);
   MSFlCondizione_->setObjectName(QStringLiteral("MSFlCondizione"));
   MSFlCondizione_->SfondoGriglia(palette().color(QPalette::Button));
-  const int xValori = Px(120) + Px(1700) + 90;
+  const int xValori = Pixel(120) + Pixel(1700) + 90;
   MSFlCondizione_->move(xValori, 20);
   for (int v = 0; v <= 6; ++v) {
     Combos_[static_cast<size_t>(v)] =
@@ -116,7 +107,7 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
     QFont f = Combos_[static_cast<size_t>(v)]->font();
     f.setBold(true);
     Combos_[static_cast<size_t>(v)]->setFont(f);
-    Combos_[static_cast<size_t>(v)]->move(xValori + 1 + v * Px(700) + 1, 20 + Px(490) + 8);
+    Combos_[static_cast<size_t>(v)]->move(xValori + 1 + v * Pixel(700) + 1, 20 + Pixel(490) + 8);
     connect(Combos_[static_cast<size_t>(v)], &QComboBox::activated, this,
             [this, v] { Combos_Click(v); });
   }
@@ -127,7 +118,7 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
         std::clamp(Livello(PrimaCondizioneFamiglia_, v), 0, 40));
   for (int i = UltimaRigaFamiglia_; i >= 0; --i) {
     const int c = PrimaCondizioneFamiglia_ + i;
-    if (SenzaValori(imp, c)) imp.CondizioneAttiva[static_cast<size_t>(c)] = 1;
+    if (!ConValori(imp, c)) imp.CondizioneAttiva[static_cast<size_t>(c)] = 1;
   }
   InAggiornamento_ = true;
   for (int k = 0; k < 4; ++k)
@@ -136,10 +127,16 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
   InAggiornamento_ = false;
   PreparaElencoCondizioni();
   MSFlCondizione_->AdattaAlleCelle();
-  MSFlexGrid6_->setFixedSize(Px(1700) + 2 * MSFlexGrid6_->frameWidth(),
-                             4 * Px(300) + 2 * MSFlexGrid6_->frameWidth());
-  area->setFixedSize(xValori + 7 * Px(700) + 8, 20 + Px(490) + 8 + Px(315) + 6);
+  MSFlexGrid6_->setFixedSize(Pixel(1700) + 2 * MSFlexGrid6_->frameWidth(),
+                             4 * Pixel(300) + 2 * MSFlexGrid6_->frameWidth());
+  area->setFixedSize(xValori + 7 * Pixel(700) + 8, 20 + Pixel(490) + 8 + Pixel(315) + 6);
 
+  Pannello()->misura = [this](const Estrazione& e) {
+    return misura_ ? (*misura_)(CondizioneSelezionata_, InEsame(e.numeri)) : -1;
+  };
+  Pannello()->distribuzione = [this](int v) -> std::optional<std::int64_t> {
+    return ColonneConValore(stato().distribuzioni, CondizioneSelezionata_, v);
+  };
   auto* pulsanti = new QHBoxLayout;
   pulsanti->addWidget(NuovoPulsante(0, QStringLiteral(" Azzera condizione "), this));
   pulsanti->addWidget(NuovoPulsante(2, QStringLiteral(" Analisi statistica "), this));
@@ -193,8 +190,8 @@ int32_t& CondizSequenze::Livello(int c, int v) {
 }
 
 void CondizSequenze::PreparaElencoCondizioni() {
-  for (int r = 0; r < 4; ++r) MSFlexGrid6_->setRowHeight(r, Px(300));
-  MSFlexGrid6_->setColumnWidth(0, Px(1700));
+  for (int r = 0; r < 4; ++r) MSFlexGrid6_->setRowHeight(r, Pixel(300));
+  MSFlexGrid6_->setColumnWidth(0, Pixel(1700));
   setWindowTitle(QString::fromLatin1(famiglia_->Didascalia));
   setProperty("ContestoAiuto", famiglia_->ContestoAiuto);
   for (int r = 0; r < 4; ++r) {
@@ -269,8 +266,7 @@ void CondizSequenze::MSFlCondizione_Click() {
   DopoModifica();
 }
 
-void CondizSequenze::MSFlCondizione_KeyPress(int ascii) {
-  const int modo = ModoTastoValori(ascii);
+void CondizSequenze::MSFlCondizione_KeyPress(int, int modo) {
   const int v = MSFlCondizione_->Colonna();
   if (v > ValoreMassimo_) return;
   if (modo >= 0) {
@@ -350,7 +346,7 @@ void CondizSequenze::DopoModifica() {
         MSFlexGrid6_->setEnabled(false);
         for (int i = 0; i <= UltimaRigaFamiglia_; ++i) {
           const int c = PrimaCondizioneFamiglia_ + i;
-          if (imp.CondizioneAttiva[static_cast<size_t>(c)] == 1) SpegniSenzaValori(imp, c);
+          if (!ConValori(imp, c)) imp.CondizioneAttiva[static_cast<size_t>(c)] = 0;
         }
       },
       [this, &imp] {
@@ -360,37 +356,24 @@ void CondizSequenze::DopoModifica() {
           imp.CondizioneAttiva[static_cast<size_t>(PrimaCondizioneFamiglia_ + k)] =
               CheckCol_[static_cast<size_t>(k)]->isChecked() ? 1 : 0;
       });
-  if (ricalcolato) MostraDistribuzioneSistema();
-}
-
-void CondizSequenze::AggiornaStatistiche() {
-  if (!PannelloVisibile()) return;
-  CalcolaStatisticheArchivio();
-  MostraDistribuzioneSistema();
+  if (ricalcolato) Pannello()->MostraDistribuzioneSistema();
 }
 
 bool CondizSequenze::ControllaRecuperi() {
   Stato& s = stato();
-  const int prima = PrimaCondizioneFamiglia_;
-  if (auto c = RecuperoSenzaLivello(
-          s, UltimaRigaFamiglia_ + 1, [&](int r, int v) { return Marca(prima + r, v); },
-          [&](int r, int v) { return Livello(prima + r, v); },
-          [&](int r, int v) {
-            MSFlexGrid6_->setCurrentCell(r, 0);
-            SelezionaCondizione();
-            Combos_[static_cast<size_t>(v)]->setFocus();
-          }))
+  if (ChiediRecuperiSenzaLivello(s, s.condizioni, membri_, [this](const CellaSenzaLivello& c) {
+        MSFlexGrid6_->setCurrentCell(c.condizione - PrimaCondizioneFamiglia_, 0);
+        SelezionaCondizione();
+        Combos_[static_cast<size_t>(c.valore)]->setFocus();
+      }))
     return false;
-  for (int i = 0; i <= UltimaRigaFamiglia_; ++i) {
-    SpegniSenzaValori(s.condizioni, PrimaCondizioneFamiglia_ + i);
-    AzzeraLivelliSenzaRecupero(s.condizioni, PrimaCondizioneFamiglia_ + i);
-  }
+  PuliziaConferma(s.condizioni, membri_, 0, 6);
   return true;
 }
 
-void CondizSequenze::CalcolaStatisticheArchivio() {}
-
-void CondizSequenze::MostraDistribuzioneSistema() {}
+void CondizSequenze::PreparaStatistiche() {
+  misura_.emplace(stato().pronostico.StatoNumeri, stato().gioco.NumeriGioco);
+}
 
 void ApriCondizSequenze(Stato& s, QWidget* parent) {
   CondizSequenze w(s, parent);

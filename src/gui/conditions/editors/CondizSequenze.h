@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QTableWidget>
 #include <array>
+#include <optional>
+#include <vector>
 
-#include "core/conditions/core/EditoriSequenze.h"
+#include "core/development/EditoriSequenze.h"
 #include "gui/conditions/editors/FinestraSequenze.h"
 #include "gui/conditions/editors/GrigliaCondizione.h"
 
@@ -22,8 +24,7 @@ class CondizSequenze : public FinestraSequenze {
   int CondizioneSelezionata() const { return CondizioneSelezionata_; }
 
  protected:
-  void CalcolaStatisticheArchivio() override;
-  void MostraDistribuzioneSistema() override;
+  void PreparaStatistiche() override;
 
  private:
   void PreparaElencoCondizioni();
@@ -33,14 +34,13 @@ class CondizSequenze : public FinestraSequenze {
   void CambiaStatoValore();
   void AzzeraLivelloCella(int v, int c);
   void MSFlCondizione_Click();
-  void MSFlCondizione_KeyPress(int ascii);
+  void MSFlCondizione_KeyPress(int ascii, int modoValori);
   void MSFlCondizione_MouseMove(int pulsante);
   void Combos_Click(int v);
   void MSFlexGrid6_SelChange();
   void CheckCol_Click(int k);
   void AzzeraCondizione();
   void DopoModifica();
-  void AggiornaStatistiche();
   bool ControllaRecuperi();
   uint8_t& Marca(int c, int v);
   int32_t& Livello(int c, int v);
@@ -56,6 +56,8 @@ class CondizSequenze : public FinestraSequenze {
   int ValoreMassimo_ = 6;
   int ModoAzione_ = 0;
   bool InAggiornamento_ = false;
+  std::vector<int> membri_;
+  std::optional<MisuraSequenze> misura_;
 };
 
 void ApriCondizSequenze(Stato& s, QWidget* parent);

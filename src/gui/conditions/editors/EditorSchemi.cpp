@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/conditions/core/SegnaCondizioniModificate.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -43,7 +43,7 @@ QString TestoCella(TipoSchemi t, int codice) {
 }  // namespace
 
 EditorSchemi::EditorSchemi(Stato& s, const Descrizione& d, QWidget* parent)
-    : FinestraSequenze(s, OpzioniSchemi(d), d.misure, parent), d_(d) {
+    : FinestraSequenze(s, OpzioniSchemi(d), d.misure, Qt::Horizontal, parent), d_(d) {
   setObjectName(QString::fromLatin1(d.nome));
   setWindowTitle(QString::fromLatin1(d.titolo));
 
@@ -60,30 +60,30 @@ EditorSchemi::EditorSchemi(Stato& s, const Descrizione& d, QWidget* parent)
   auto* intestazione = new QLabel(
       QStringLiteral("        1         2        3        4        5        6 "), area);
   intestazione->setObjectName(QStringLiteral("Label1_0"));
-  intestazione->move(Px(120) + Px(150), 3);
+  intestazione->move(Pixel(120) + Pixel(150), 3);
   MSFColFil_ = new GrigliaCondizione(11, 7, area);
   MSFColFil_->setObjectName(QStringLiteral("MSFColFil"));
   MSFColFil_->LarghezzaColonna(0, 150);
   for (int p = 1; p <= 6; ++p) MSFColFil_->LarghezzaColonna(p, 450);
-  MSFColFil_->move(Px(120), alto);
+  MSFColFil_->move(Pixel(120), alto);
   MSFColFilRis_ = new GrigliaCondizione(11, 8, area);
   MSFColFilRis_->setObjectName(QStringLiteral("MSFColFilRis"));
   for (int v = 0; v <= 6; ++v) MSFColFilRis_->LarghezzaColonna(v, 450);
   MSFColFilRis_->LarghezzaColonna(kAttiva, 700);
-  MSFColFilRis_->move(Px(3100), alto);
+  MSFColFilRis_->move(Pixel(3100), alto);
   auto* livello = new QLabel(
       QStringLiteral(
           "Livello -->    0          1           2            3           4            5           6 "),
       area);
   livello->setObjectName(QStringLiteral("Label1_1"));
-  livello->move(Px(7050) - 58, 3);
+  livello->move(Pixel(7050) - 58, 3);
   MSFlCancella_ = new GrigliaCondizione(11, 1, area);
   MSFlCancella_->setObjectName(QStringLiteral("MSFlCancella"));
   MSFlCancella_->LarghezzaColonna(0, 700);
   QFont piccolo = font();
   piccolo.setPointSizeF(7.5);
   MSFlCancella_->setFont(piccolo);
-  MSFlCancella_->move(Px(11420), alto);
+  MSFlCancella_->move(Pixel(11420), alto);
   for (GrigliaCondizione* g : {MSFColFil_, MSFColFilRis_, MSFlCancella_}) {
     g->SfondoGriglia(palette().color(QPalette::Button));
     g->AltezzaRighe(360);
@@ -100,16 +100,22 @@ EditorSchemi::EditorSchemi(Stato& s, const Descrizione& d, QWidget* parent)
     for (int v = 0; v <= 6; ++v) {
       QComboBox* cb = NuovoCombLivello(area, kStriscia[k % 2 == 1 ? 0 : 1],
                                        QStringLiteral("CombRec%1_%2").arg(k).arg(v));
-      cb->move(Px(7050 + 600 * v), alto + Px(360 * (k - 1)) + 2);
+      cb->move(Pixel(7050 + 600 * v), alto + Pixel(360 * (k - 1)) + 2);
       connect(cb, &QComboBox::activated, this, [this, k, v] { CombRec_Click(k, v); });
       CombRec_[static_cast<size_t>(k)][static_cast<size_t>(v)] = cb;
     }
-  area->setFixedSize(Px(12200), alto + Px(360 * 11) + 6);
+  area->setFixedSize(Pixel(12200), alto + Pixel(360 * 11) + 6);
   RiempiGriglie();
   MSFlCancella_->Corrente(0, 0);
   MSFColFil_->Corrente(0, 1);
   MSFColFilRis_->Corrente(0, 0);
 
+  Pannello()->misura = [this](const Estrazione& e) {
+    return MisuraSchema(Copia(), d_.tipo, RigaCorrente_ + 1, InEsame(e.numeri));
+  };
+  Pannello()->distribuzione = [this](int v) -> std::optional<std::int64_t> {
+    return ColonneConValore(stato().distribuzioni, CondizioneSchema(d_.tipo, RigaCorrente_ + 1), v);
+  };
   LabSeg_ = new QLabel(this);
   LabSeg_->setObjectName(QStringLiteral("LabSeg"));
   auto* pulsanti = new QHBoxLayout;
@@ -191,12 +197,12 @@ void EditorSchemi::RiempiGriglie() {
   InAggiornamento_ = true;
   for (int k = 1; k <= 11; ++k) {
     const bool attiva = Attivazione(k) == 1;
-    MSFColFilRis_->Sfondo(k - 1, kAttiva, attiva ? ColoreAttiva() : QColor());
+    MSFColFilRis_->Sfondo(k - 1, kAttiva, attiva ? editori::Grigio() : QColor());
     MSFColFilRis_->Testo(k - 1, kAttiva,
                          attiva ? QStringLiteral("Attiva") : QStringLiteral("Disattiva"));
     for (int v = 0; v <= 6; ++v) {
       const int m = Valore(k, v);
-      MSFColFilRis_->Sfondo(k - 1, v, m == 1 || m == 2 ? ColoreMarca(m) : QColor());
+      MSFColFilRis_->Sfondo(k - 1, v, editori::ColoreMarca(m, QColor()));
       CombRec_[static_cast<size_t>(k)][static_cast<size_t>(v)]->setCurrentIndex(
           std::clamp(Livello(k, v), 0, 40));
     }
@@ -251,7 +257,7 @@ void EditorSchemi::CambiaStatoValore() {
   if (c == kAttiva) {
     uint8_t& a = Attivazione(k);
     a = a == 1 ? 0 : 1;
-    MSFColFilRis_->Sfondo(r, c, a == 1 ? ColoreAttiva() : QColor());
+    MSFColFilRis_->Sfondo(r, c, a == 1 ? editori::Grigio() : QColor());
     MSFColFilRis_->Testo(r, c, a == 1 ? QStringLiteral("Attiva") : QStringLiteral("Disattiva"));
     return;
   }
@@ -263,7 +269,7 @@ void EditorSchemi::CambiaStatoValore() {
   MSFColFilRis_->Marca(r, c, m);
 }
 
-void EditorSchemi::MSFColFil_KeyPress(int ascii) {
+void EditorSchemi::MSFColFil_KeyPress(int ascii, int) {
   const bool sequele = d_.tipo == TipoSchemi::Sequele;
   int modo = -1;
   bool azione = true;
@@ -314,8 +320,7 @@ void EditorSchemi::MSFColFil_Click(int pulsante) {
   MSFColFil_->setFocus();
 }
 
-void EditorSchemi::MSFColFilRis_KeyPress(int ascii) {
-  const int modo = ModoTastoValori(ascii);
+void EditorSchemi::MSFColFilRis_KeyPress(int, int modo) {
   if (modo >= 0) {
     ModoAzione_ = modo;
     CambiaStatoValore();
@@ -383,37 +388,27 @@ void EditorSchemi::DopoModifica() {
     ControllaSchemi(Copia(), d_.tipo, false);
     RiempiGriglie();
   });
-  if (PannelloVisibile()) {
-    CalcolaStatisticheArchivio();
-    MostraDistribuzioneSistema();
-  }
+  AggiornaStatistiche();
 }
 
 bool EditorSchemi::ControllaRecuperi() {
-  if (auto c = RecuperoSenzaLivello(
-          stato(), 11, [this](int r, int v) { return Valore(r + 1, v); },
-          [this](int r, int v) { return Livello(r + 1, v); })) {
-    CombRec_[static_cast<size_t>(c->riga + 1)][static_cast<size_t>(c->valore)]->setFocus();
+  ImpostazioneCondizioni& c = Copia();
+  const std::array<int, 11> condizioni = CondizioniSchemi(d_.tipo);
+  if (auto x = ChiediRecuperiSenzaLivello(stato(), c, condizioni)) {
+    const int k = x->condizione - CondizioneSchema(d_.tipo, 0);
+    CombRec_[static_cast<size_t>(k)][static_cast<size_t>(x->valore)]->setFocus();
     return false;
   }
-  ImpostazioneCondizioni& c = Copia();
   ControllaSchemi(c, d_.tipo, true);
-  for (int k = 1; k <= 11; ++k) {
-    SpegniSenzaValori(c, CondizioneSchema(d_.tipo, k));
-    AzzeraLivelliSenzaRecupero(c, CondizioneSchema(d_.tipo, k));
-  }
+  PuliziaConferma(c, condizioni, 0, 6);
   if (d_.tipo == TipoSchemi::Sequele) AggiornaLunghezzeSequele(c);
   return true;
 }
 
-void EditorSchemi::CalcolaStatisticheArchivio() {
+void EditorSchemi::PreparaStatistiche() {
   const QString testo = QString::fromStdString(TestoSchema(Copia(), d_.tipo, RigaCorrente_ + 1));
   LabSeg_->setText(testo.trimmed());
-}
-
-void EditorSchemi::MostraDistribuzioneSistema() {
-  LabSeg_->setText(
-      QString::fromStdString(TestoSchema(Copia(), d_.tipo, RigaCorrente_ + 1)).trimmed());
+  Pannello()->ImpostaTitolo(testo);
 }
 
 namespace {

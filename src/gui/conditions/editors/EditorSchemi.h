@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <array>
 
-#include "core/conditions/core/EditoriSequenze.h"
+#include "core/development/EditoriSequenze.h"
 #include "gui/conditions/editors/FinestraSequenze.h"
 #include "gui/conditions/editors/GrigliaCondizione.h"
 
@@ -30,8 +30,7 @@ class EditorSchemi : public FinestraSequenze {
   int RigaCorrente() const { return RigaCorrente_; }
 
  protected:
-  void CalcolaStatisticheArchivio() override;
-  void MostraDistribuzioneSistema() override;
+  void PreparaStatistiche() override;
 
  private:
   ImpostazioneCondizioni& Copia() { return Modello().Lavoro(); }
@@ -42,9 +41,9 @@ class EditorSchemi : public FinestraSequenze {
   void CambiaSegno();
   void CambiaStatoValore();
   void AzzeraLivelloCella(int c, int k);
-  void MSFColFil_KeyPress(int ascii);
+  void MSFColFil_KeyPress(int ascii, int modoValori);
   void MSFColFil_Click(int pulsante);
-  void MSFColFilRis_KeyPress(int ascii);
+  void MSFColFilRis_KeyPress(int ascii, int modoValori);
   void MSFColFilRis_Click();
   void MSFColFilRis_MouseMove(int pulsante);
   void CombRec_Click(int k, int indice);

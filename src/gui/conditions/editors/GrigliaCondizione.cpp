@@ -4,20 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "core/conditions/core/SigleLivelli.h"
 
 namespace zef {
-
-QColor ColoreMarca(int marca) {
-  switch (marca) {
-    case 1:
-      return QColor(0, 255, 255);
-    case 2:
-      return QColor(255, 0, 0);
-    default:
-      return QColor();
-  }
-}
 
 GrigliaCondizione::GrigliaCondizione(int righe, int colonne, QWidget* parent)
     : QTableWidget(righe, colonne, parent) {
@@ -53,10 +41,10 @@ void GrigliaCondizione::SfondoGriglia(const QColor& colore) {
   setPalette(p);
 }
 
-void GrigliaCondizione::LarghezzaColonna(int c, int twips) { setColumnWidth(c, Px(twips)); }
+void GrigliaCondizione::LarghezzaColonna(int c, int twips) { setColumnWidth(c, Pixel(twips)); }
 
 void GrigliaCondizione::AltezzaRighe(int twips) {
-  for (int r = 0; r < rowCount(); ++r) setRowHeight(r, Px(twips));
+  for (int r = 0; r < rowCount(); ++r) setRowHeight(r, Pixel(twips));
 }
 
 void GrigliaCondizione::AdattaAlleCelle() {
@@ -84,7 +72,7 @@ QColor GrigliaCondizione::Sfondo(int r, int c) const {
 }
 
 void GrigliaCondizione::Marca(int r, int c, int marca) {
-  if (marca >= 0 && marca <= 2) Sfondo(r, c, ColoreMarca(marca));
+  if (marca >= 0 && marca <= 2) Sfondo(r, c, editori::ColoreMarca(marca, QColor()));
 }
 
 void GrigliaCondizione::Corrente(int r, int c) { setCurrentCell(r, c); }
@@ -103,22 +91,30 @@ void GrigliaCondizione::keyPressEvent(QKeyEvent* e) {
     QTableWidget::keyPressEvent(e);
     return;
   }
-  emit Tasto(ascii);
-}
-
-void GrigliaCondizione::SeguiPuntatore(const QPoint& pos) {
-  const QModelIndex i = indexAt(pos);
-  if (i.isValid() && (i.row() != currentRow() || i.column() != currentColumn()))
-    setCurrentCell(i.row(), i.column());
+  int modo = -1;
+  switch (editori::TastoDellaCella(*e)) {
+    case editori::TastoCella::Consenti:
+      modo = 1;
+      break;
+    case editori::TastoCella::Escludi:
+      modo = 3;
+      break;
+    case editori::TastoCella::Recupero:
+      modo = 2;
+      break;
+    default:
+      break;
+  }
+  emit Tasto(ascii, modo);
 }
 
 void GrigliaCondizione::mousePressEvent(QMouseEvent* e) {
   setFocus(Qt::MouseFocusReason);
-  SeguiPuntatore(e->position().toPoint());
+  editori::CellaSottoIlPuntatore(this, *e);
 }
 
 void GrigliaCondizione::mouseMoveEvent(QMouseEvent* e) {
-  SeguiPuntatore(e->position().toPoint());
+  editori::CellaSottoIlPuntatore(this, *e);
   const Qt::MouseButtons b = e->buttons();
   emit Movimento(b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 0);
 }
@@ -137,17 +133,8 @@ void GrigliaCondizione::focusInEvent(QFocusEvent* e) {
 }
 
 QComboBox* NuovoCombLivello(QWidget* parent, const QColor& sfondo, const QString& nome) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(nome);
-  for (const char* voce : ElencoLivelli) c->addItem(QString::fromLatin1(voce));
-  c->setFixedSize(Px(670), Px(315));
-  c->setMaxVisibleItems(14);
-  QPalette p = c->palette();
-  p.setColor(QPalette::Button, sfondo);
-  p.setColor(QPalette::Base, sfondo);
-  c->setPalette(p);
-  c->setStyleSheet(QStringLiteral("QComboBox { background: %1; padding: 0 1px; }")
-                       .arg(sfondo.name()));
+  QComboBox* c = editori::CasellaLivelli(parent, nome, sfondo);
+  c->setFixedSize(Pixel(670), Pixel(315));
   return c;
 }
 

@@ -6,14 +6,10 @@
 #include <QComboBox>
 #include <QTableWidget>
 
-namespace zef {
+#include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/platform/Shell.h"
 
-// Light cyan for an allowed value, light red for one under recovery; 0 has no colour of its own.
-QColor ColoreMarca(int marca);
-// The grey of an active row's activation cell.
-inline QColor ColoreAttiva() { return QColor(159, 159, 159); }
-// Twips to pixels.
-inline int Px(int twips) { return (twips + 7) / 15; }
+namespace zef {
 
 class GrigliaCondizione : public QTableWidget {
   Q_OBJECT
@@ -39,8 +35,9 @@ class GrigliaCondizione : public QTableWidget {
   int Colonna() const { return currentColumn(); }
 
  signals:
-  // KeyPress with the character code (8 Backspace, 32 space, letters as typed).
-  void Tasto(int ascii);
+  // KeyPress with the character code (8 Backspace, 32 space, letters as typed) and what the key
+  // does to a value cell: 1 allows, 3 excludes, 2 toggles, -1 nothing.
+  void Tasto(int ascii, int modoValori);
   // Click: the button released over a cell (1 left, 2 right, 4 middle).
   void Clic(int pulsante);
   // MouseMove once the current cell follows the pointer: 1 left alone, 2 right alone, 0 else.
@@ -57,10 +54,9 @@ class GrigliaCondizione : public QTableWidget {
 
  private:
   QTableWidgetItem* Cella(int r, int c);
-  void SeguiPuntatore(const QPoint& pos);
 };
 
-// A level list: the 41 items of ElencoLivelli, position n for level n; fixed at 670 x 315 twips.
+// A level list at 670 x 315 twips.
 QComboBox* NuovoCombLivello(QWidget* parent, const QColor& sfondo, const QString& nome);
 
 }  // namespace zef

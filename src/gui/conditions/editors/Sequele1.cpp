@@ -1,12 +1,13 @@
 #include "gui/conditions/editors/Sequele1.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/conditions/core/EditoriSequenze.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
@@ -41,7 +42,6 @@ FinestraSequenze::Misure MisureSequele1() {
   m.altezzaMinima = 10740;
   m.altezzaPannello = 0;
   m.altezzaSenzaPannello = 7450;
-  m.tracciaCalcolo = 2160;
   m.contestoAiuto = 2539;
   return m;
 }
@@ -58,7 +58,7 @@ QString Titolo() {
 }  // namespace
 
 Sequele1::Sequele1(Stato& s, QWidget* parent)
-    : FinestraSequenze(s, OpzioniSequele1(), MisureSequele1(), parent) {
+    : FinestraSequenze(s, OpzioniSequele1(), MisureSequele1(), Qt::Vertical, parent) {
   setObjectName(QStringLiteral("Sequele1"));
   setWindowTitle(Titolo());
   ImpostazioneCondizioni& imp = s.condizioni;
@@ -67,7 +67,7 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
   s.esecuzione.ChiusuraRichiesta = 0;
   for (int r = 1; r <= kRigheSequele1; ++r) {
     const int c = CondizioneDaRiga(r);
-    if (SenzaValori(imp, c)) imp.CondizioneAttiva[static_cast<size_t>(c)] = 1;
+    if (!ConValori(imp, c)) imp.CondizioneAttiva[static_cast<size_t>(c)] = 1;
     CopiaAttivazione_[static_cast<size_t>(r)] = imp.CondizioneAttiva[static_cast<size_t>(c)];
   }
 
@@ -80,7 +80,7 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
   MSFlFines2_->LarghezzaColonna(kColonnaAttiva, 1000);
   MSFlFines2_->AltezzaRighe(360);
   MSFlFines2_->AdattaAlleCelle();
-  MSFlFines2_->move(Px(120), Px(120));
+  MSFlFines2_->move(Pixel(120), Pixel(120));
   for (int r = 0; r < kRigheSequele1; ++r) {
     MSFlFines2_->Testo(r, 0, QString::fromLatin1(EtichettaRigaSequele1(r + 1)));
     MSFlFines2_->Testo(r, kColonnaAttiva, QStringLiteral("Attivo"));
@@ -90,16 +90,16 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
     for (int i = 0; i <= 6; ++i) {
       QComboBox* cb = NuovoCombLivello(area, kStriscia[n % 2 == 1 ? 1 : 0],
                                        QStringLiteral("CombRec%1_%2").arg(n).arg(i));
-      cb->move(Px(5520 + 600 * i), Px(120 + 360 * (n - 1)) + 1);
+      cb->move(Pixel(5520 + 600 * i), Pixel(120 + 360 * (n - 1)) + 1);
       connect(cb, &QComboBox::activated, this, [this, n, i] { CombRec_Click(n, i); });
       CombRec_[static_cast<size_t>(n)][static_cast<size_t>(i)] = cb;
     }
-  area->setFixedSize(Px(5520 + 600 * 6 + 670) + 4, Px(120 + 360 * kRigheSequele1) + 4);
+  area->setFixedSize(Pixel(5520 + 600 * 6 + 670) + 4, Pixel(120 + 360 * kRigheSequele1) + 4);
 
   RiempiGriglie();
   for (int r = 1; r <= kRigheSequele1; ++r) {
     if (imp.CondizioneAttiva[static_cast<size_t>(CondizioneDaRiga(r))] == 1) {
-      MSFlFines2_->Sfondo(r - 1, kColonnaAttiva, ColoreAttiva());
+      MSFlFines2_->Sfondo(r - 1, kColonnaAttiva, editori::Grigio());
       MSFlFines2_->Testo(r - 1, kColonnaAttiva, QStringLiteral("Attivo"));
     } else {
       MSFlFines2_->Testo(r - 1, kColonnaAttiva, QStringLiteral("Disattivo"));
@@ -108,6 +108,12 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
   MSFlFines2_->Corrente(0, 1);
 
   // The right column: the statistics panel, the progress frame and the buttons.
+  Pannello()->misura = [this](const Estrazione& e) {
+    return misura_ ? (*misura_)(CondizioneDaRiga(MSFlFines2_->Riga() + 1), InEsame(e.numeri)) : -1;
+  };
+  Pannello()->distribuzione = [this](int v) -> std::optional<std::int64_t> {
+    return ColonneConValore(stato().distribuzioni, CondizioneDaRiga(MSFlFines2_->Riga() + 1), v);
+  };
   auto* destra = new QVBoxLayout;
   destra->addWidget(Pannello(), 1);
   destra->addStretch();
@@ -185,7 +191,7 @@ void Sequele1::CambiaStatoValore() {
   if (k == kColonnaAttiva) {
     uint8_t& a = CopiaAttivazione_[static_cast<size_t>(n)];
     a = a == 1 ? 0 : 1;
-    MSFlFines2_->Sfondo(r, k, a == 1 ? ColoreAttiva() : QColor());
+    MSFlFines2_->Sfondo(r, k, a == 1 ? editori::Grigio() : QColor());
     MSFlFines2_->Testo(r, k, a == 1 ? QStringLiteral("Attiva") : QStringLiteral("Disattiva"));
     return;
   }
@@ -198,8 +204,7 @@ void Sequele1::CambiaStatoValore() {
   MSFlFines2_->Marca(r, k, Marca(c, v));
 }
 
-void Sequele1::MSFlFines2_KeyPress(int ascii) {
-  const int modo = ModoTastoValori(ascii);
+void Sequele1::MSFlFines2_KeyPress(int, int modo) {
   if (modo >= 0) {
     ModoAzione_ = modo;
     CambiaStatoValore();
@@ -257,43 +262,34 @@ void Sequele1::CommittaAttivazione() {
   for (int r = 1; r <= kRigheSequele1; ++r) {
     const int c = CondizioneDaRiga(r);
     imp.CondizioneAttiva[static_cast<size_t>(c)] = CopiaAttivazione_[static_cast<size_t>(r)];
-    SpegniSenzaValori(imp, c);
+    if (!ConValori(imp, c)) imp.CondizioneAttiva[static_cast<size_t>(c)] = 0;
   }
 }
 
 void Sequele1::DopoModifica() {
-  if (Ricalcola([this] { CommittaAttivazione(); })) MostraDistribuzioneSistema();
-}
-
-void Sequele1::AggiornaStatistiche() {
-  if (!PannelloVisibile()) return;
-  CalcolaStatisticheArchivio();
-  MostraDistribuzioneSistema();
+  if (!Ricalcola([this] { CommittaAttivazione(); })) return;
+  stato().esecuzione.CondizioneCorrente = MSFlFines2_->Riga() + 1;
+  Pannello()->MostraDistribuzioneSistema();
 }
 
 bool Sequele1::ControllaRecuperi() {
   Stato& s = stato();
-  auto cella = [this](int r) { return CondizioneDaRiga(r + 1); };
-  if (auto c = RecuperoSenzaLivello(
-          s, kRigheSequele1, [&](int r, int v) { return Marca(cella(r), v); },
-          [&](int r, int v) {
-            return s.condizioni
-                .LivelliRecupero[static_cast<size_t>(cella(r))][static_cast<size_t>(v)];
-          })) {
-    CombRec_[static_cast<size_t>(c->riga + 1)][static_cast<size_t>(c->valore)]->setFocus();
+  const auto condizioni = CondizioniSequele1();
+  if (auto c = ChiediRecuperiSenzaLivello(s, s.condizioni, condizioni)) {
+    const auto riga = std::find(condizioni.begin(), condizioni.end(), c->condizione) - condizioni.begin();
+    CombRec_[static_cast<size_t>(riga + 1)][static_cast<size_t>(c->valore)]->setFocus();
     return false;
   }
   CommittaAttivazione();
-  for (int c : CondizioniSequele1()) AzzeraLivelliSenzaRecupero(s.condizioni, c);
+  PuliziaConferma(s.condizioni, condizioni, 0, 6);
   return true;
 }
 
-void Sequele1::CalcolaStatisticheArchivio() {
-  stato().esecuzione.CondizioneCorrente = MSFlFines2_->Riga() + 1;
-}
-
-void Sequele1::MostraDistribuzioneSistema() {
-  stato().esecuzione.CondizioneCorrente = MSFlFines2_->Riga() + 1;
+void Sequele1::PreparaStatistiche() {
+  const int r = std::max(0, MSFlFines2_->Riga());
+  Pannello()->ImpostaTitolo(MSFlFines2_->Testo(r, 0));
+  stato().esecuzione.CondizioneCorrente = r + 1;
+  misura_.emplace(stato().pronostico.StatoNumeri, stato().gioco.NumeriGioco);
 }
 
 void ApriSequele1(Stato& s, QWidget* parent) {

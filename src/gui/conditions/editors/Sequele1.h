@@ -6,7 +6,9 @@
 // immediate recalculation.
 #include <QComboBox>
 #include <array>
+#include <optional>
 
+#include "core/development/EditoriSequenze.h"
 #include "gui/conditions/editors/FinestraSequenze.h"
 #include "gui/conditions/editors/GrigliaCondizione.h"
 
@@ -21,21 +23,19 @@ class Sequele1 : public FinestraSequenze {
   int RigaStatistiche() const { return UltimaRigaValori_; }
 
  protected:
-  void CalcolaStatisticheArchivio() override;
-  void MostraDistribuzioneSistema() override;
+  void PreparaStatistiche() override;
   bool AltezzaSegueIlPannello() const override { return false; }
 
  private:
   void RiempiGriglie();
   void CambiaStatoValore();
   void AzzeraLivelloCella(int v, int c);
-  void MSFlFines2_KeyPress(int ascii);
+  void MSFlFines2_KeyPress(int ascii, int modoValori);
   void MSFlFines2_Click();
   void MSFlFines2_MouseMove(int pulsante);
   void MSFlFines2_RowColChange();
   void CombRec_Click(int n, int indice);
   void DopoModifica();
-  void AggiornaStatistiche();
   void CommittaAttivazione();
   bool ControllaRecuperi();
   int Marca(int c, int v);
@@ -46,6 +46,8 @@ class Sequele1 : public FinestraSequenze {
   std::array<uint8_t, 29> CopiaAttivazione_{};
   int ModoAzione_ = 0;
   int UltimaRigaValori_ = 0;
+  // The measures of the pass, with the forecast as it stood when the pass began.
+  std::optional<MisuraSequenze> misura_;
 };
 
 // Registers the window in the condition opener and opens it.

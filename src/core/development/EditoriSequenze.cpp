@@ -1,4 +1,4 @@
-#include "core/conditions/core/EditoriSequenze.h"
+#include "core/development/EditoriSequenze.h"
 
 #include <algorithm>
 
@@ -61,8 +61,6 @@ const std::array<FamigliaSequenze, 5> kFamiglie = {{
      {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", kRiempitivo}},
 }};
 
-bool Valido(int n) { return n >= 0 && n <= 99; }
-
 // Set: a pattern position holds a parity, a sequela item any code below 3.
 uint8_t Soglia(TipoSchemi t) { return t == TipoSchemi::PariDispari ? 2 : 3; }
 
@@ -74,67 +72,19 @@ int MarcaDopoAzione(int marca, int modo) {
   return marca == 1 ? 0 : 1;
 }
 
-int ModoTastoValori(int ascii) {
-  switch (ascii) {
-    case 8:
-    case '-':
-    case 'C':
-    case 'c':
-      return 3;
-    case ' ':
-    case '+':
-    case 'S':
-    case 's':
-      return 1;
-    case 'R':
-    case 'r':
-      return 2;
-    default:
-      return -1;
+bool ConValori(const ImpostazioneCondizioni& imp, int n) { return HaMarche(imp, n, 0, 6); }
+
+std::optional<CellaSenzaLivello> ChiediRecuperiSenzaLivello(
+    Stato& s, const ImpostazioneCondizioni& imp, std::span<const int> condizioni,
+    const std::function<void(const CellaSenzaLivello&)>& primaDellaDomanda) {
+  int saltata = -1;
+  for (const CellaSenzaLivello& c : RecuperiSenzaLivello(imp, condizioni, 0, 6)) {
+    if (c.condizione == saltata) continue;
+    if (primaDellaDomanda) primaDellaDomanda(c);
+    const int risposta = AvvisoRecuperoSenzaLivello(s);
+    if (risposta == 1) return c;
+    if (risposta == 2) saltata = c.condizione;
   }
-}
-
-bool SenzaValori(const ImpostazioneCondizioni& imp, int n) {
-  if (!Valido(n)) return true;
-  for (uint8_t m : imp.ValoriCondizione[static_cast<size_t>(n)])
-    if (m != 0) return false;
-  return true;
-}
-
-void SpegniSenzaValori(ImpostazioneCondizioni& imp, int n) {
-  if (Valido(n) && SenzaValori(imp, n)) imp.CondizioneAttiva[static_cast<size_t>(n)] = 0;
-}
-
-void AzzeraLivelliSenzaRecupero(ImpostazioneCondizioni& imp, int n) {
-  if (!Valido(n)) return;
-  const auto c = static_cast<size_t>(n);
-  for (size_t v = 0; v <= 6; ++v)
-    if (imp.ValoriCondizione[c][v] != 2) imp.LivelliRecupero[c][v] = 0;
-}
-
-void CopiaCondizioni(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a,
-                     std::span<const int> condizioni) {
-  for (int n : condizioni) {
-    if (!Valido(n)) continue;
-    const auto c = static_cast<size_t>(n);
-    a.CondizioneAttiva[c] = da.CondizioneAttiva[c];
-    a.ValoriCondizione[c] = da.ValoriCondizione[c];
-    a.LivelliRecupero[c] = da.LivelliRecupero[c];
-  }
-}
-
-std::optional<CellaRecupero> RecuperoSenzaLivello(
-    Stato& s, int righe, const std::function<int(int, int)>& marca,
-    const std::function<int(int, int)>& livello,
-    const std::function<void(int, int)>& primaDellaDomanda) {
-  for (int r = 0; r < righe; ++r)
-    for (int v = 0; v <= 6; ++v) {
-      if (marca(r, v) != 2 || livello(r, v) != 0) continue;
-      if (primaDellaDomanda) primaDellaDomanda(r, v);
-      const int risposta = AvvisoRecuperoSenzaLivello(s);
-      if (risposta == 1) return CellaRecupero{r, v};
-      if (risposta == 2) break;
-    }
   return std::nullopt;
 }
 
@@ -149,15 +99,6 @@ const char* EtichettaRigaSequele1(int riga) {
 }
 
 std::span<const int> CondizioniSequele1() { return kCondizioniSequele1; }
-
-int SlotDistribCondizioni(int n) {
-  if ((n >= 1 && n <= 22)) return n;
-  if (n >= 38 && n <= 41) return n - 11;
-  if (n == 45) return 34;
-  if (n >= 48 && n <= 50) return n - 11;
-  if (n == 63 || n == 64) return n - 22;
-  return 0;
-}
 
 const FamigliaSequenze* FamigliaDi(int n) {
   for (const FamigliaSequenze& f : kFamiglie)
@@ -176,6 +117,12 @@ int ValoreMassimoSequenze(int n) {
     default:
       return 6;
   }
+}
+
+std::array<int, 11> CondizioniSchemi(TipoSchemi t) {
+  std::array<int, 11> c{};
+  for (int k = 1; k <= 11; ++k) c[static_cast<size_t>(k - 1)] = CondizioneSchema(t, k);
+  return c;
 }
 
 int CondizioneSchema(TipoSchemi t, int k) { return (t == TipoSchemi::PariDispari ? 50 : 22) + k; }
@@ -205,7 +152,7 @@ int LunghezzaSequela(const std::array<uint8_t, 7>& riga) {
 }
 
 bool SchemaVuoto(const ImpostazioneCondizioni& imp, TipoSchemi t, int k) {
-  return SenzaValori(imp, CondizioneSchema(t, k)) && !SchemaImpostato(imp, t, k);
+  return !ConValori(imp, CondizioneSchema(t, k)) && !SchemaImpostato(imp, t, k);
 }
 
 int SegnoSchemaDopoAzione(int codice, int modo) {
@@ -240,7 +187,7 @@ EsitoSequela CambiaSegnoSequela(std::array<uint8_t, 7>& riga, int p, int& modo) 
 void ControllaSchemi(ImpostazioneCondizioni& imp, TipoSchemi t, bool conferma) {
   std::array<bool, 12> usato{};
   auto cond = [t](int k) { return static_cast<size_t>(CondizioneSchema(t, k)); };
-  auto haValori = [&](int k) { return !SenzaValori(imp, CondizioneSchema(t, k)); };
+  auto haValori = [&](int k) { return ConValori(imp, CondizioneSchema(t, k)); };
   for (int k = 1; k <= 11; ++k) {
     if (!haValori(k)) continue;
     if (SchemaImpostato(imp, t, k))
@@ -340,7 +287,9 @@ MisuraSequenze::MisuraSequenze(const std::array<uint8_t, 91>& StatoNumeri, int N
 
 int MisuraSequenze::operator()(int n, const ColonnaInEsame& c) const {
   if (n == 14) return CateneDiPonti(Distanze(c));
-  if (SlotDistribCondizioni(n) == 0) return -1;
+  if (!((n >= 1 && n <= 22) || (n >= 38 && n <= 41) || n == 45 || (n >= 48 && n <= 50) ||
+        n == 63 || n == 64))
+    return -1;
   const auto v = ValoreCondizione(n, c, ctx_);
   return v ? static_cast<int>(*v) : -1;
 }

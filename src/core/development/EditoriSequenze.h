@@ -13,38 +13,24 @@
 #include <string>
 
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/development/RegoleEditori.h"
 #include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
-
-struct Stato;
 
 // --- value cells (marks 0 not allowed, 1 allowed, 2 allowed under recovery) ---
 // The mark a value takes from a key or click: modo 1 allowed, 3 not allowed, any other toggles
 // (1 becomes 0; 0 and 2 become 1).
 int MarcaDopoAzione(int marca, int modo);
-// The mode a key gives a value grid: Backspace, "-", "C", "c" 3 (not allowed); space, "+", "S",
-// "s" 1 (allowed); "R", "r" 2 (toggle); -1 for any other key.
-int ModoTastoValori(int ascii);
-// Every mark of condition n is 0.
-bool SenzaValori(const ImpostazioneCondizioni& imp, int n);
-// "OK": a condition without allowed values is stored off, and only recovery values keep a level.
-void SpegniSenzaValori(ImpostazioneCondizioni& imp, int n);
-void AzzeraLivelliSenzaRecupero(ImpostazioneCondizioni& imp, int n);
-// Activation, marks and levels of the conditions from one setting into another.
-void CopiaCondizioni(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a,
-                     std::span<const int> condizioni);
+// Some value of condition n is allowed or under recovery.
+bool ConValori(const ImpostazioneCondizioni& imp, int n);
 
-// The check of "OK": rows 0..righe - 1 in order, values 0..6; at a recovery cell without a level
-// the question "Recupero Senza Livello:" (after primaDellaDomanda, which shows the cell). "Sì"
-// ends the scan at that cell, returned; "No" skips the rest of the row.
-struct CellaRecupero {
-  int riga = 0, valore = 0;
-};
-std::optional<CellaRecupero> RecuperoSenzaLivello(
-    Stato& s, int righe, const std::function<int(int riga, int v)>& marca,
-    const std::function<int(int riga, int v)>& livello,
-    const std::function<void(int riga, int v)>& primaDellaDomanda = {});
+// The check of "OK" over the conditions in order, values 0..6: at a recovery cell without a
+// level the question "Recupero Senza Livello:" (after primaDellaDomanda, which shows the cell).
+// "Sì" ends the scan at that cell, returned; "No" skips the rest of that condition.
+std::optional<CellaSenzaLivello> ChiediRecuperiSenzaLivello(
+    Stato& s, const ImpostazioneCondizioni& imp, std::span<const int> condizioni,
+    const std::function<void(const CellaSenzaLivello&)>& primaDellaDomanda = {});
 
 // --- "Condizioni uno": 28 rows ---
 inline constexpr int kRigheSequele1 = 28;
@@ -55,9 +41,6 @@ int CondizioneDaRiga(int riga);
 const char* EtichettaRigaSequele1(int riga);
 // The conditions of the 28 rows, in row order.
 std::span<const int> CondizioniSequele1();
-
-// The slot of DistribCondizioni that counts condition n over the developed system; 0 for none.
-int SlotDistribCondizioni(int n);
 
 // --- the consecutive, symmetry, interruption, sequence and forecast-consecutive families ---
 struct FamigliaSequenze {
@@ -74,6 +57,8 @@ int ValoreMassimoSequenze(int n);
 
 // --- odd/even patterns (conditions 51..61) and sequele (23..33) ---
 enum class TipoSchemi { PariDispari, Sequele };
+// The eleven conditions, row 1 first.
+std::array<int, 11> CondizioniSchemi(TipoSchemi t);
 // The condition of row k = 1..11.
 int CondizioneSchema(TipoSchemi t, int k);
 // Positions / items 1..6 of row k; item 0 of a sequela is its length.
@@ -116,7 +101,8 @@ class MisuraSequenze {
  public:
   // The forecast ranks are taken once, for a whole pass.
   MisuraSequenze(const std::array<uint8_t, 91>& StatoNumeri, int NumeriGioco);
-  // Conditions 1..22, 38..41, 45, 48..50, 63, 64 on a column; -1 for another number.
+  // Conditions 1..22, 38..41, 45, 48..50, 63, 64 on a column; -1 for another number. Unlike the
+  // engine, "Ponte Passo n" counts chains of bridges here, and 48..50 read the forecast.
   int operator()(int n, const ColonnaInEsame& c) const;
 
  private:

@@ -1,11 +1,13 @@
 // The rules of the odd/even and sequence windows: the measures their statistics count, against
 // the worked columns; the key and click actions; the tidying of patterns and sequele.
-#include "core/conditions/core/EditoriSequenze.h"
+#include "core/development/EditoriSequenze.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/TestStato.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/SigleLivelli.h"
 
 namespace zef {
@@ -95,14 +97,20 @@ TEST(EditoriSequenze, RigheSlotFamiglieELivelli) {
   EXPECT_EQ(CondizioneDaRiga(28), 64);
   EXPECT_EQ(CondizioneDaRiga(29), 29);
   EXPECT_STREQ(EtichettaRigaSequele1(28), "Consecutivi Max");
+  // The counts of the developed system each window's panel shows.
+  DistribuzioniSistema d;
   struct Slot {
     int n, slot;
   };
   for (const Slot& k : std::initializer_list<Slot>{
-           {7, 7}, {22, 22}, {38, 27}, {41, 30}, {45, 34}, {48, 37}, {50, 39}, {63, 41}, {64, 42},
-           {23, 0}, {51, 0}}) {
-    EXPECT_EQ(SlotDistribCondizioni(k.n), k.slot) << k.n;
+           {7, 7}, {22, 22}, {38, 27}, {41, 30}, {45, 34}, {48, 37}, {50, 39}, {63, 41}, {64, 42}}) {
+    d.DistribCondizioni[static_cast<size_t>(k.slot)][3] = 100 + k.n;
+    EXPECT_EQ(ColonneConValore(d, k.n, 3), 100 + k.n) << k.n;
   }
+  d.DistribSequele[2][1] = 7;
+  d.DistribPariDispari[11][6] = 9;
+  EXPECT_EQ(ColonneConValore(d, 24, 1), 7);
+  EXPECT_EQ(ColonneConValore(d, 61, 6), 9);
   ASSERT_NE(FamigliaDi(7), nullptr);
   EXPECT_EQ(FamigliaDi(7)->Prima, 5);
   EXPECT_EQ(FamigliaDi(10)->Membri, 3);
@@ -111,9 +119,6 @@ TEST(EditoriSequenze, RigheSlotFamiglieELivelli) {
   EXPECT_EQ(FamigliaDi(12), nullptr);
   EXPECT_EQ(ValoreMassimoSequenze(38), 6);
   EXPECT_EQ(ValoreMassimoSequenze(41), 1);
-  EXPECT_STREQ(ElencoLivelli[1], " A");
-  EXPECT_STREQ(ElencoLivelli[18], " T ");
-  EXPECT_STREQ(ElencoLivelli[40], "VV");
 }
 
 TEST(EditoriSequenze, AzioniSuValoriPosizioniEdElementi) {
@@ -124,12 +129,6 @@ TEST(EditoriSequenze, AzioniSuValoriPosizioniEdElementi) {
     EXPECT_EQ(MarcaDopoAzione(marca, 0), marca == 1 ? 0 : 1);
     EXPECT_EQ(MarcaDopoAzione(marca, 10), marca == 1 ? 0 : 1);
   }
-  struct Tasto {
-    int ascii, modo;
-  };
-  for (const Tasto& k : std::initializer_list<Tasto>{
-           {8, 3}, {'-', 3}, {'c', 3}, {' ', 1}, {'+', 1}, {'S', 1}, {'r', 2}, {'7', -1}, {13, -1}})
-    EXPECT_EQ(ModoTastoValori(k.ascii), k.modo) << k.ascii;
   // Pattern positions: the cycle unset, D, P, unset; P, D and clear force.
   EXPECT_EQ(SegnoSchemaDopoAzione(2, 0), 0);
   EXPECT_EQ(SegnoSchemaDopoAzione(0, 0), 1);
@@ -232,22 +231,26 @@ TEST(EditoriSequenze, ControllaSchemiPortaInAltoLeRigheInUso) {
   EXPECT_EQ(imp.CondizioneAttiva[30], 0);  // nothing set: off for the run
 }
 
-TEST(EditoriSequenze, ConfermaSpegneLeCondizioniSenzaValori) {
+TEST(EditoriSequenze, DomandeSuiRecuperiSenzaLivello) {
+  test::StatoInMemoria m;
   ImpostazioneCondizioni imp;
-  imp.CondizioneAttiva[7] = 1;
-  imp.ValoriCondizione[8][3] = 1;
-  imp.CondizioneAttiva[8] = 1;
-  imp.LivelliRecupero[8][3] = 5;
-  imp.ValoriCondizione[8][4] = 2;
-  imp.LivelliRecupero[8][4] = 6;
-  for (int n : {7, 8}) {
-    SpegniSenzaValori(imp, n);
-    AzzeraLivelliSenzaRecupero(imp, n);
-  }
-  EXPECT_EQ(imp.CondizioneAttiva[7], 0);
-  EXPECT_EQ(imp.CondizioneAttiva[8], 1);
-  EXPECT_EQ(imp.LivelliRecupero[8][3], 0);
-  EXPECT_EQ(imp.LivelliRecupero[8][4], 6);
+  for (int v : {1, 4}) imp.ValoriCondizione[8][static_cast<size_t>(v)] = 2;
+  imp.ValoriCondizione[9][0] = 2;
+  imp.ValoriCondizione[9][2] = 2;
+  imp.LivelliRecupero[9][2] = 3;  // has its level
+  const int condizioni[] = {8, 9};
+  // "No" skips the rest of condition 8; "Sì" stops at condition 9, value 0.
+  m.avvisi.risposte = {2, 1};
+  std::vector<int> mostrate;
+  const auto c = ChiediRecuperiSenzaLivello(
+      m.s, imp, condizioni, [&](const CellaSenzaLivello& x) { mostrate.push_back(x.valore); });
+  ASSERT_TRUE(c.has_value());
+  EXPECT_EQ(c->condizione, 9);
+  EXPECT_EQ(c->valore, 0);
+  EXPECT_EQ(mostrate, (std::vector<int>{1, 0}));
+  m.avvisi.risposte = {0, 0, 0};  // any other answer: the scan goes on
+  EXPECT_FALSE(ChiediRecuperiSenzaLivello(m.s, imp, condizioni).has_value());
+  EXPECT_EQ(m.avvisi.mostrati.size(), 5u);
   EXPECT_TRUE(SchemaVuoto(imp, TipoSchemi::PariDispari, 1));
   imp.SchemiPariDispari[1][4] = 0;
   EXPECT_FALSE(SchemaVuoto(imp, TipoSchemi::PariDispari, 1));
