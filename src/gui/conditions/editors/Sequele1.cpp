@@ -146,6 +146,8 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
   connect(MSFlFines2_, &QTableWidget::currentCellChanged, this,
           [this] { MSFlFines2_RowColChange(); });
 
+  // The panel stands beside the level lists; our grids' fonts make it wider than the design's.
+  setFixedWidth(std::max(width(), area->width() + Pannello()->sizeHint().width() + 16));
   resize(width(), minimumHeight());
   ConcludiApertura();
 }
