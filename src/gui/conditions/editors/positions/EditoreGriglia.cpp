@@ -283,6 +283,11 @@ void EditoreGriglia::Costruisci() {
   pi.titoloPercentuale = d_.titoloPercentuale;
   pannello_ = new PannelloStatistiche(st_, pi, this);
   Posiziona(pannello_, d_.pannelloTwips.x(), d_.pannelloTwips.y(), 5700, 5445);
+  // As wide as its columns need with this font.
+  pannello_->resize(std::max(pannello_->width(), pannello_->minimumSizeHint().width()),
+                    pannello_->height());
+  const int larghezzaPiena = std::max(Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza),
+                                      pannello_->geometry().right() + Pixel(120));
   pannello_->misura = [this](const Estrazione& e) {
     return ValoreEstrazione(Condizione(), e.numeri, st_.condizioni);
   };
@@ -290,17 +295,18 @@ void EditoreGriglia::Costruisci() {
     return ColonneConValore(st_.distribuzioni, Condizione(), v);
   };
   pannello_->CollegaPulsanti(cancella_[2], cancella_[6]);
-  connect(pannello_, &PannelloStatistiche::Visibilita, this, [this](bool aperto) {
+  connect(pannello_, &PannelloStatistiche::Visibilita, this, [this, larghezzaPiena](bool aperto) {
     const int compattaL = Pixel(std::max(d_.larghezzaCompatta, d_.larghezzaMin) - kBordoLarghezza);
-    if (aperto)
-      resize(std::max(width(), Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza)),
-             std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
-    else
+    if (aperto) {
+      resize(std::max(width(), larghezzaPiena), std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
+      DentroLoSchermo(*this);
+    } else {
       resize(compattaL, Pixel(d_.altezzaCompatta - kBordoAltezza));
+    }
   });
 
   setMinimumSize(Pixel(d_.larghezzaMin - kBordoLarghezza), Pixel(d_.altezzaMin - kBordoAltezza));
-  setMaximumWidth(Pixel(d_.larghezzaMax - kBordoLarghezza));
+  setMaximumWidth(std::max(Pixel(d_.larghezzaMax - kBordoLarghezza), larghezzaPiena));
   resize(Pixel(std::max(d_.larghezzaCompatta, d_.larghezzaMin) - kBordoLarghezza),
          Pixel(d_.altezzaCompatta - kBordoAltezza));
 }
