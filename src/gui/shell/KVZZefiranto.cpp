@@ -24,6 +24,7 @@
 #include "gui/conditions/editors/EditoriSequenze.h"
 #include "gui/conditions/editors/Sequele1.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
+#include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
@@ -48,6 +49,7 @@ KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent),
   }
   stato_.schermo.PannelloStato[1] = "Previsione Colonne =";
   comandi_ = new RegistroComandi(stato_, this);
+  RegistraEditoriSommeRitardi();
   CreaMenu();
   bar_ = new BarraStrumenti(*this);
   addToolBar(Qt::TopToolBarArea, bar_);
