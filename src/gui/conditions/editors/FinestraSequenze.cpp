@@ -68,6 +68,7 @@ FinestraSequenze::FinestraSequenze(Stato& s, ModelloEditor::Opzioni opzioni, Mis
       resize(width(), AltezzaInterna(m_.altezzaSenzaPannello));
     else if (AltezzaSegueIlPannello() && height() < AltezzaInterna(m_.altezzaPannello))
       resize(width(), AltezzaInterna(m_.altezzaPannello));
+    editori::DentroLoSchermo(*this);
   });
 }
 
