@@ -47,6 +47,7 @@ void ModelloEditor::RicalcoloImmediato(Avanzamento& av, const std::function<void
       [&] {
         if (primaDelGiro) primaDelGiro();
         Committa();
+        if (o_.dopoCommit) o_.dopoCommit(s_.condizioni);
         sviluppoEseguito_ = true;
       },
       dopoIlGiro);

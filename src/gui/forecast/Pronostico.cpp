@@ -444,11 +444,12 @@ void Pronostico::CheckItaEst_Click(bool spuntato) {
 }
 
 bool Pronostico::event(QEvent* e) {
-  // F3, F4 and F5 mean this window's commands while it has the focus, not the menu shortcuts;
-  // the other keys (F2 close, F6.. the windows) mean the same as the menu entries.
+  // F3, F4, F5 and F11 mean this window's commands while it has the focus, not the menu
+  // shortcuts; the other keys (F2 close, F6.. the windows) mean the same as the menu entries.
   if (e->type() == QEvent::ShortcutOverride) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_F3 || k->key() == Qt::Key_F4 || k->key() == Qt::Key_F5) &&
+    if ((k->key() == Qt::Key_F3 || k->key() == Qt::Key_F4 || k->key() == Qt::Key_F5 ||
+         k->key() == Qt::Key_F11) &&
         k->modifiers() == Qt::NoModifier) {
       e->accept();
       return true;
@@ -471,6 +472,10 @@ void Pronostico::keyReleaseEvent(QKeyEvent* e) {
     case Qt::Key_F10:  // the level window
       for (const GruppoCondizioni& g : GruppiCondizioni())
         if (g.Editor == "livellazione") ApriGruppo(s_, g, true, this);
+      break;
+    case Qt::Key_F11:
+      if (QAction* a = comandi_->Azione(QStringLiteral("Sequele1")); a && a->isEnabled())
+        a->trigger();
       break;
     default:
       QMdiSubWindow::keyReleaseEvent(e);

@@ -25,6 +25,8 @@
 #include "gui/conditions/editors/livelli/EditoriLivelliLink.h"
 #include "gui/conditions/MenuCondizioni.h"
 #include "gui/conditions/editors/EditoriCifreEFiltri.h"
+#include "gui/conditions/editors/EditoriSequenze.h"
+#include "gui/conditions/editors/Sequele1.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/forecast/Pronostico.h"
@@ -77,6 +79,7 @@ void KVZZefiranto::CreaMenu() {
   }
   RegistraEditoriPosizioniCifre();
   RegistraEditoriCifreEFiltri();
+  RegistraEditoriSequenze();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("NatiStanchi"), this, [this] {
@@ -88,6 +91,7 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
   c.Collega(QStringLiteral("ColonneVideo"), this, [this] { ApriColonneSulVideo(*this); });
   c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
+  c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   CollegaComandiSistemi(*this);
   gui::CollegaComandiStampa(*this);
 }

@@ -60,7 +60,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"Cruciverba", "Cruciverba", "  Cruciverba  ", Qt::Key_F12, kElaborazione, false,
      PulsantiLiberi, false},
     {"", "-", "", 0, kElaborazione, true, nullptr, false},
-    {"Sequele1", "Condizioni uno", " Condizioni uno ", 0, kElaborazione, false, nullptr, false},
+    {"Sequele1", "Condizioni uno", " Condizioni uno ", 0, kElaborazione, true, MenuLiberi, false},
     {"", "-", "", 0, kElaborazione, true, nullptr, false},
     {"PicchettoS", "Inserisci Picchetto", "", 0, kElaborazione, false, nullptr, false},
     // "A&nalizza sistema"

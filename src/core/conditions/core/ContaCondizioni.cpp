@@ -183,9 +183,14 @@ int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
   };
   const auto& slot = d.DistribCondizioni;
   switch (n) {
-    case 1: case 2: case 3: case 4: case 12: case 13: case 14:
-    case 19: case 20: case 21: case 22:
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+    case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21:
+    case 22:
       return Leggi(slot[static_cast<size_t>(n)]);
+    case 38: case 39: case 40: case 41: case 48: case 49: case 50:
+      return Leggi(slot[static_cast<size_t>(n - 11)]);
+    case 45:
+      return Leggi(slot[34]);
     case 34: case 35: case 36: case 37:
       return Leggi(slot[static_cast<size_t>(n - 11)]);
     case 63: case 64:
@@ -212,6 +217,8 @@ int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
   if (n == 141) return Leggi(d.DistribRitardoAmbata);
   if (n >= 145 && n <= 159) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 130)]);
   if (n >= 131 && n <= 140) return Leggi(d.DistribCifre[static_cast<size_t>(n - 131)]);
+  if (n >= 23 && n <= 33) return Leggi(d.DistribSequele[static_cast<size_t>(n - 22)]);
+  if (n >= 51 && n <= 61) return Leggi(d.DistribPariDispari[static_cast<size_t>(n - 50)]);
   return 0;
 }
 

@@ -6,6 +6,18 @@
 
 namespace zef {
 
+std::array<int32_t, 91> PostiPronostico(const std::array<uint8_t, 91>& StatoNumeri, int NumeriGioco,
+                                        std::vector<int32_t>* inGioco) {
+  std::array<int32_t, 91> posto{};
+  int32_t prossimo = 6;
+  for (int n = 1; n <= std::clamp(NumeriGioco, 0, 90); ++n)
+    if (StatoNumeri[n] == 1 || StatoNumeri[n] == 2) {
+      if (inGioco) inGioco->push_back(n);
+      posto[n] = prossimo++;
+    }
+  return posto;
+}
+
 ContestoControlli ContestoMisure(const Stato& s) {
   ContestoControlli c;
   c.imp = &s.condizioni;
@@ -15,11 +27,7 @@ ContestoControlli ContestoMisure(const Stato& s) {
   c.StatoNumeri = s.pronostico.StatoNumeri;
   // Parity is a fact of the number, not a setting: computed here rather than trusting the table.
   for (int n = 0; n <= 90; ++n) c.NumeroPari[n] = (n % 2 == 0) ? 1 : 0;
-  for (int n = 1; n <= c.NumeriGioco; ++n)
-    if (c.StatoNumeri[n] == 1 || c.StatoNumeri[n] == 2) {
-      c.NumeriInGioco.push_back(n);
-      c.PostoPronostico[n] = 5 + static_cast<int32_t>(c.NumeriInGioco.size());
-    }
+  c.PostoPronostico = PostiPronostico(c.StatoNumeri, c.NumeriGioco, &c.NumeriInGioco);
   return c;
 }
 

@@ -46,6 +46,11 @@ struct ContestoControlli {
   }
 };
 
+// Each number in play (state 1 or 2) gets its place in the forecast counted from 6, in increasing
+// order; every other number 0. inGioco, when given, receives the numbers in play.
+std::array<int32_t, 91> PostiPronostico(const std::array<uint8_t, 91>& StatoNumeri, int NumeriGioco,
+                                        std::vector<int32_t>* inGioco = nullptr);
+
 // Takes the lists and counts of the run from the state (ContaLinksAttivi may clear link settings
 // that no link uses, as it always has) and the run's view of the forecast.
 ContestoControlli PreparaContesto(Stato& s);

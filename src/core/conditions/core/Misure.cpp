@@ -183,6 +183,12 @@ int PontiNonPreceduti(const ColonnaInEsame& c) {
   return n;
 }
 
+int CateneDiPonti(const std::array<int32_t, 7>& g) {
+  int n = 0;
+  for (int k = 2; k <= 6; ++k) n += g[k] == 2 && (k == 2 || g[k - 1] != 2);
+  return n;
+}
+
 AnalisiDistanze AnalizzaDistanze(const std::array<int32_t, 7>& g) {
   AnalisiDistanze a;
   a.Gemelli = 5;

@@ -90,11 +90,13 @@ int Consecutivi4(const std::array<int32_t, 7>& g);          // windows of four c
 int Consecutivi3(const std::array<int32_t, 7>& g);          // windows of three
 int GapUguali(const std::array<int32_t, 7>& g, int passo);  // gaps equal to passo: 7, 13
 int GapUgualiSenzaSovrapposti(const std::array<int32_t, 7>& g, int passo);  // 8, 14
-// "Ponte Passo n" as the "Nati stanchi" archive figures count it: gaps of 2 not preceded by a
-// gap of 2 (c(k) - c(k-2) != 4, position 0 standing as 0), so a column opening 2, 4 counts none
-// there and a chain of bridges counts its first alone. The development counts 14 by
-// GapUgualiSenzaSovrapposti.
+// "Ponte Passo n" is counted three ways, each by the windows that show it. The development counts
+// pairs without overlap (GapUgualiSenzaSovrapposti, 14). The "Nati stanchi" archive figures count
+// gaps of 2 not preceded by a gap of 2 with position 0 standing as 0 (c(k) - c(k-2) != 4), so a
+// column opening 2, 4 counts none there. The sequence windows' statistics count chains of bridges
+// on the five gaps only (g(2)..g(6)), so that same column counts one.
 int PontiNonPreceduti(const ColonnaInEsame& c);
+int CateneDiPonti(const std::array<int32_t, 7>& g);
 
 // The gap routine (conditions 12, 19, 20).
 struct AnalisiDistanze {
