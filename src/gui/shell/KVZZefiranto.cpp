@@ -19,10 +19,12 @@
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/spoglio.h"
+#include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/MenuCondizioni.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
+#include "gui/conditions/performance/RendimentoCondizione.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
@@ -71,6 +73,7 @@ void KVZZefiranto::CreaMenu() {
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
   RegistraEditoriPosizioniCifre();
+  RegistraRendimentoCondizione();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
@@ -78,6 +81,8 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
   c.Collega(QStringLiteral("ColonneVideo"), this, [this] { ApriColonneSulVideo(*this); });
   c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
+  c.Collega(QStringLiteral("RendimentoCondizioni"), this,
+            [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
   CollegaComandiSistemi(*this);
   gui::CollegaComandiStampa(*this);
 }
