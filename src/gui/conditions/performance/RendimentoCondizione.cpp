@@ -43,6 +43,16 @@ const char* EditoreDellaChiave(int chiave) {
   }
 }
 
+// Column widths from twips, never narrower than the heading or the cells need.
+void Larghezze(QTableWidget* g, std::initializer_list<int> twips) {
+  int c = 0;
+  for (int w : twips) {
+    g->resizeColumnToContents(c);
+    g->setColumnWidth(c, std::max(Pixel(w), g->columnWidth(c) + 4));
+    ++c;
+  }
+}
+
 // A number as the grid writes it with a place for the sign.
 QString ConSegno(int64_t v) { return QString::fromStdString((v < 0 ? "" : " ") + std::to_string(v)); }
 
@@ -125,8 +135,6 @@ void RendimentoCondizione::PreparaGriglie() {
                                               QStringLiteral("Frequenza"), QStringLiteral("Ritardo"),
                                               QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")});
   MSFLStatistiche->verticalHeader()->hide();
-  const int larghezze[] = {550, 750, 850, 700, 700, 620};
-  for (int c = 0; c < 6; ++c) MSFLStatistiche->setColumnWidth(c, Pixel(larghezze[c]));
   for (int v = 0; v <= 6; ++v) {
     MSFLStatistiche->setItem(v, 0, Cella(QString::number(v) + QStringLiteral(" ="), true));
     MSFLStatistiche->setRowHeight(v, Pixel(390));
@@ -134,8 +142,12 @@ void RendimentoCondizione::PreparaGriglie() {
   MSFLStatistiche->horizontalHeader()->setFixedHeight(Pixel(390));
   MSFLStatistiche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSFLStatistiche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFLStatistiche->setFixedSize(Pixel(4170) + 2 * MSFLStatistiche->frameWidth(),
-                                Pixel(390) * 8 + 2 * MSFLStatistiche->frameWidth());
+  for (int v = 0; v <= 6; ++v)
+    for (int c = 1; c < 6; ++c) MSFLStatistiche->setItem(v, c, Cella(QStringLiteral("0000,00"), true));
+  Larghezze(MSFLStatistiche, {550, 750, 850, 700, 700, 620});
+  int larga = 2 * MSFLStatistiche->frameWidth();
+  for (int c = 0; c < 6; ++c) larga += MSFLStatistiche->columnWidth(c);
+  MSFLStatistiche->setFixedSize(larga, Pixel(390) * 8 + 2 * MSFLStatistiche->frameWidth());
   MSFLStatistiche->setSelectionMode(QAbstractItemView::NoSelection);
 
   MSFLStatistiche1->setColumnCount(4);
@@ -145,10 +157,14 @@ void RendimentoCondizione::PreparaGriglie() {
   MSFLStatistiche1->verticalHeader()->hide();
   MSFLStatistiche1->horizontalHeader()->setFixedHeight(Pixel(350));
   MSFLStatistiche1->horizontalHeader()->setSectionsClickable(true);
-  const int larghezze1[] = {1800, 950, 900, 1800};
-  for (int c = 0; c < 4; ++c) MSFLStatistiche1->setColumnWidth(c, Pixel(larghezze1[c]));
+  MSFLStatistiche1->setRowCount(1);
+  MSFLStatistiche1->setItem(0, 0, Cella(QStringLiteral("Errori ammessi tra tutte le Link"), false));
+  Larghezze(MSFLStatistiche1, {1800, 950, 900, 1800});
+  MSFLStatistiche1->setRowCount(0);
   MSFLStatistiche1->setSelectionMode(QAbstractItemView::SingleSelection);
-  MSFLStatistiche1->setMinimumWidth(Pixel(1800 + 950 + 900) + 40);
+  MSFLStatistiche1->setMinimumWidth(MSFLStatistiche1->columnWidth(0) +
+                                    MSFLStatistiche1->columnWidth(1) +
+                                    MSFLStatistiche1->columnWidth(2) + 30);
 }
 
 void RendimentoCondizione::RendimentoArchivio() {
@@ -162,6 +178,7 @@ void RendimentoCondizione::RendimentoArchivio() {
 
 void RendimentoCondizione::ScriviRighe() {
   const auto& righe = risultato_.righe;
+  Label9->setText(QString::fromStdString(risultato_.riepilogo));
   // With no row at all the grid keeps what it showed.
   if (righe.empty()) return;
   MSFLStatistiche1->setSortingEnabled(false);
@@ -173,7 +190,6 @@ void RendimentoCondizione::ScriviRighe() {
     MSFLStatistiche1->setItem(r, 2, Cella(QString::number(x.indovinata), true));
     MSFLStatistiche1->setItem(r, 3, Cella(QString::number(x.chiave), true));
   }
-  Label9->setText(QString::fromStdString(risultato_.riepilogo));
 }
 
 void RendimentoCondizione::ScriviPronostico() {
