@@ -1,7 +1,6 @@
 #include "gui/systems/MenuSistemi.h"
 
 #include <QApplication>
-#include <QMenuBar>
 
 #include "core/base/Avanzamento.h"
 #include "core/shell/NomeSistema.h"
@@ -49,28 +48,25 @@ void NuovoSistema(KVZZefiranto& p) {
   DisabilitaMenuPrincipali(s);
 }
 
-void ApriSistema(KVZZefiranto& p, int origine) {
+bool ApriSistema(KVZZefiranto& p, int origine) {
   Stato& s = p.stato();
-  if (SalvareIlFile(s, p.SalvaSistema)) return;
+  if (SalvareIlFile(s, p.SalvaSistema)) return false;
   s.sistemi.OrigineApertura = origine;
   GestioneSistemi g(s, &p);
   g.exec();
   s.sistemi.OrigineApertura = 0;
+  return true;
 }
 
 bool SalvaSistemaCorrente(KVZZefiranto& p) {
   Stato& s = p.stato();
   bool ok = false;
   if (s.esecuzione.ColonneCaricate && s.opzioni.SalvaColonne == 1 && s.colonne.ColonneTotali > 0) {
-    // Columns to write: the progress window with its cancel button; the rest of the interface
-    // waits, so that nothing changes the columns being written.
+    // Columns to write: the progress window with its cancel button; the commands and the windows
+    // wait meanwhile (the registry and the main window follow the save's notices).
     FineApri f(s, &p);
     f.show();
-    p.menuBar()->setEnabled(false);
-    p.centralWidget()->setEnabled(false);
     ok = SalvaSistema(s, f);
-    p.menuBar()->setEnabled(true);
-    p.centralWidget()->setEnabled(true);
     f.close();
   } else {
     AvanzamentoEventi av;
@@ -99,6 +95,11 @@ void CollegaComandiSistemi(KVZZefiranto& principale) {
   });
   c.Collega(QStringLiteral("Apri"), p, [p] { ApriSistema(*p); });
   c.Collega(QStringLiteral("ApriPrecedente"), p, [p] { ApriSistema(*p, 5); });
+  // The forecast window's "Apri" (and its F3) also shows the guarantee of what it opened.
+  c.Collega(QStringLiteral("ApriPronostico"), p, [p] {
+    if (ApriSistema(*p)) MostraDopoApertura(p->stato());
+    p->stato().esecuzione.TestoRisposta.clear();
+  });
   c.Collega(QStringLiteral("Salva"), p, [p] { SalvaSistemaCorrente(*p); });
   c.Collega(QStringLiteral("SalvaColNome"), p, [p] { SalvaSistemaColNome(*p); });
   c.Collega(QStringLiteral("ImpostazioniRicerca"), p, [p] {
