@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
@@ -19,23 +20,16 @@ namespace {
 
 using test::Controllo;
 
-std::string Riga(std::array<uint8_t, 6> n) {
-  Estrazione e;
-  e.numeri = n;
-  e.bonus = 47;
-  e.data = "01-02-2016";
-  return RigaArchivio(e) + "\r\n";
-}
-
 struct Banco {
   test::StatoDiProva p;
   Stato& s = p.s;
   Banco() {
     s.gioco.NumeriGioco = 48;
     for (int n = 1; n <= 10; ++n) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
-    p.Scrivi(kFileArchivioInGioco, Riga({2, 4, 6, 8, 10, 12}) + Riga({1, 3, 5, 7, 9, 11}) +
-                                       Riga({1, 2, 3, 4, 20, 30}) +
-                                       Riga({13, 14, 15, 16, 17, 18}));
+    p.Scrivi(kFileArchivioInGioco, test::RigaEstrazione({2, 4, 6, 8, 10, 12}) +
+                                       test::RigaEstrazione({1, 3, 5, 7, 9, 11}) +
+                                       test::RigaEstrazione({1, 2, 3, 4, 20, 30}) +
+                                       test::RigaEstrazione({13, 14, 15, 16, 17, 18}));
     s.ConcorsiInGioco = 4;
     auto& imp = s.condizioni;
     imp.CondizioneAttiva[1] = 1;  // evens 6, 0, 4, 3: two failures

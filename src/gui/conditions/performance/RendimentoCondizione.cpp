@@ -35,11 +35,16 @@ QTableWidgetItem* Cella(const QString& t, bool centrata) {
 const char* EditoreDellaChiave(int chiave) {
   switch (chiave) {
     case kChiaveLivelli:
-    case kChiaveMescolati: return "livellazione";
-    case kChiaveLink: return "Links";
-    case kChiaveLinkPunti: return "LinksPunti";
-    case kChiaveQuadri: return "ColAndOr";
-    default: return "";
+    case kChiaveMescolati:
+      return "livellazione";
+    case kChiaveLink:
+      return "Links";
+    case kChiaveLinkPunti:
+      return "LinksPunti";
+    case kChiaveQuadri:
+      return "ColAndOr";
+    default:
+      return "";
   }
 }
 
@@ -54,7 +59,9 @@ void Larghezze(QTableWidget* g, std::initializer_list<int> twips) {
 }
 
 // A number as the grid writes it with a place for the sign.
-QString ConSegno(int64_t v) { return QString::fromStdString((v < 0 ? "" : " ") + std::to_string(v)); }
+QString ConSegno(int64_t v) {
+  return QString::fromStdString((v < 0 ? "" : " ") + std::to_string(v));
+}
 
 }  // namespace
 
@@ -131,9 +138,9 @@ RendimentoCondizione::RendimentoCondizione(Stato& s, QWidget* parent) : QDialog(
 void RendimentoCondizione::PreparaGriglie() {
   MSFLStatistiche->setRowCount(7);
   MSFLStatistiche->setColumnCount(6);
-  MSFLStatistiche->setHorizontalHeaderLabels({QStringLiteral("Valore"), QStringLiteral("Usciti"),
-                                              QStringLiteral("Frequenza"), QStringLiteral("Ritardo"),
-                                              QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")});
+  MSFLStatistiche->setHorizontalHeaderLabels(
+      {QStringLiteral("Valore"), QStringLiteral("Usciti"), QStringLiteral("Frequenza"),
+       QStringLiteral("Ritardo"), QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")});
   MSFLStatistiche->verticalHeader()->hide();
   for (int v = 0; v <= 6; ++v) {
     MSFLStatistiche->setItem(v, 0, Cella(QString::number(v) + QStringLiteral(" ="), true));
@@ -143,7 +150,8 @@ void RendimentoCondizione::PreparaGriglie() {
   MSFLStatistiche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSFLStatistiche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int v = 0; v <= 6; ++v)
-    for (int c = 1; c < 6; ++c) MSFLStatistiche->setItem(v, c, Cella(QStringLiteral("0000,00"), true));
+    for (int c = 1; c < 6; ++c)
+      MSFLStatistiche->setItem(v, c, Cella(QStringLiteral("0000,00"), true));
   Larghezze(MSFLStatistiche, {550, 750, 850, 700, 700, 620});
   int larga = 2 * MSFLStatistiche->frameWidth();
   for (int c = 0; c < 6; ++c) larga += MSFLStatistiche->columnWidth(c);
@@ -197,7 +205,8 @@ void RendimentoCondizione::ScriviPronostico() {
   for (int v = 0; v <= 6; ++v) {
     const StatisticaValore& x = p.Valore(v);
     MSFLStatistiche->setItem(v, 1, Cella(ConSegno(x.usciti), true));
-    MSFLStatistiche->setItem(v, 2, Cella(QString::fromStdString(TestoDueDecimali(p.Frequenza(v))), true));
+    MSFLStatistiche->setItem(v, 2,
+                             Cella(QString::fromStdString(TestoDueDecimali(p.Frequenza(v))), true));
     MSFLStatistiche->setItem(v, 3, Cella(ConSegno(x.ritardo), true));
     MSFLStatistiche->setItem(v, 4, Cella(ConSegno(x.ritardoMassimo), true));
     const std::string ciclo = TestoQuattroCaratteri(p.Ciclo(v));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/conditions/analysis/performance/RendimentoArchivio.h"
@@ -11,14 +12,6 @@
 
 namespace zef {
 namespace {
-
-std::string Riga(std::array<uint8_t, 6> n) {
-  Estrazione e;
-  e.numeri = n;
-  e.bonus = 47;
-  e.data = "01-02-2016";
-  return RigaArchivio(e) + "\r\n";
-}
 
 // Evens / odds / forecast hits (forecast 1..10) by hand:
 //   2 4 6 8 10 12     6 / 0 / 5
@@ -33,15 +26,16 @@ struct Prova : test::StatoDiProva {
   Prova() {
     s.gioco.NumeriGioco = 48;
     for (int n = 1; n <= 48; ++n) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = n <= 10;
-    Scrivi(kFileArchivioInGioco, Riga({2, 4, 6, 8, 10, 12}) + Riga({1, 3, 5, 7, 9, 11}) +
-                                     "xx yy zz\r\n" + Riga({1, 2, 3, 4, 20, 30}) +
-                                     Riga({13, 14, 15, 16, 17, 18}) +
-                                     Riga({21, 22, 23, 24, 25, 26}) +
-                                     Riga({40, 41, 42, 43, 44, 45}));
+    Scrivi(kFileArchivioInGioco, test::RigaEstrazione({2, 4, 6, 8, 10, 12}) +
+                                     test::RigaEstrazione({1, 3, 5, 7, 9, 11}) + "xx yy zz\r\n" +
+                                     test::RigaEstrazione({1, 2, 3, 4, 20, 30}) +
+                                     test::RigaEstrazione({13, 14, 15, 16, 17, 18}) +
+                                     test::RigaEstrazione({21, 22, 23, 24, 25, 26}) +
+                                     test::RigaEstrazione({40, 41, 42, 43, 44, 45}));
     s.ConcorsiInGioco = 6;
-    imp.CondizioneAttiva[1] = 1;                     // even count: 2..4 allowed
+    imp.CondizioneAttiva[1] = 1;  // even count: 2..4 allowed
     imp.ValoriCondizione[1] = {0, 0, 1, 1, 1, 0, 0};
-    imp.CondizioneAttiva[3] = 1;                     // odd count: only 3 allowed
+    imp.CondizioneAttiva[3] = 1;  // odd count: only 3 allowed
     imp.ValoriCondizione[3] = {0, 0, 0, 1, 0, 0, 0};
   }
   const RigaRendimento* Cerca(const RendimentoArchivio& r, const std::string& e) {

@@ -16,23 +16,43 @@ namespace {
 std::array<std::string, 201> TabellaEtichette() {
   std::array<std::string, 201> t;
   auto metti = [&](int c, std::string e) { t[static_cast<size_t>(c)] = std::move(e); };
-  const char* base[] = {"Colonne Filtro", "Segni Pari", "Pari Consecutivi", "Segni Dispari",
-                        "Dispari Consecutivi", "Consecutivi 4", "Consecutivi 3", "Consecutivi 2",
-                        "Consecutivi 2  P.n ", "Simmetrie Totali", "Simmetrie Diretta",
-                        "Simmetrie Inversa", "Gemelli", "Ponte", "Ponte Passo n", "Interruzioni",
-                        "Interruzioni Pari", "Interruz. Dispari", "Interr. Consecutivi",
-                        "Distanze Pari", "Distanze Dispari", "Gruppi Pari", "Gruppi Dispari"};
+  const char* base[] = {"Colonne Filtro",
+                        "Segni Pari",
+                        "Pari Consecutivi",
+                        "Segni Dispari",
+                        "Dispari Consecutivi",
+                        "Consecutivi 4",
+                        "Consecutivi 3",
+                        "Consecutivi 2",
+                        "Consecutivi 2  P.n ",
+                        "Simmetrie Totali",
+                        "Simmetrie Diretta",
+                        "Simmetrie Inversa",
+                        "Gemelli",
+                        "Ponte",
+                        "Ponte Passo n",
+                        "Interruzioni",
+                        "Interruzioni Pari",
+                        "Interruz. Dispari",
+                        "Interr. Consecutivi",
+                        "Distanze Pari",
+                        "Distanze Dispari",
+                        "Gruppi Pari",
+                        "Gruppi Dispari"};
   for (int c = 0; c <= 22; ++c) metti(c, base[c]);
-  auto numerata = [](int k) { return k < 10 ? " " + std::to_string(k) + " )" : " " + std::to_string(k) + ")"; };
+  auto numerata = [](int k) {
+    return k < 10 ? " " + std::to_string(k) + " )" : " " + std::to_string(k) + ")";
+  };
   for (int k = 1; k <= 11; ++k) {
     metti(22 + k, numerata(k) + " Sequele Pari Dispari");
     metti(50 + k, numerata(k) + " Pari Dispari");
   }
-  const char* vortici[] = {"Vortice diretto", "Vortice Bracci diretto", "Vortice inverso",
-                           "Vortice Bracci inverso", "Sequenze 1", "Sequenze 2", "Sequenze 3",
-                           "Sequenze 4"};
+  const char* vortici[] = {"Vortice diretto", "Vortice Bracci diretto",
+                           "Vortice inverso", "Vortice Bracci inverso",
+                           "Sequenze 1",      "Sequenze 2",
+                           "Sequenze 3",      "Sequenze 4"};
   for (int c = 34; c <= 41; ++c) metti(c, vortici[c - 34]);
-  const char* dal45[] = {"Decine Differenti", "Confr. col. Vin", "Confr. Con. Vin. -1 +1",
+  const char* dal45[] = {"Decine Differenti",    "Confr. col. Vin",      "Confr. Con. Vin. -1 +1",
                          "Consec. pronostico 4", "Consec. pronostico 3", "Consec. pronostico 2"};
   for (int c = 45; c <= 50; ++c) metti(c, dal45[c - 45]);
   metti(62, "unità Differenti");
@@ -46,13 +66,13 @@ std::array<std::string, 201> TabellaEtichette() {
   }
   for (int r = 2; r <= 9; ++r) metti(98 + r, "Resto Diviso " + std::to_string(r));
   const char* dal108[] = {"Diff.Tra Somma Min", "Diff.Tra Somma Max", "Numero di Cifre",
-                          "Somma Totale", "Somma Pari", "Somma Dispari", "Somma Ritardi",
-                          "Distanza Estrema", "Distanza Minima", "Distanza Massima",
-                          "Distanza Media"};
+                          "Somma Totale",       "Somma Pari",         "Somma Dispari",
+                          "Somma Ritardi",      "Distanza Estrema",   "Distanza Minima",
+                          "Distanza Massima",   "Distanza Media"};
   for (int c = 108; c <= 118; ++c) metti(c, dal108[c - 108]);
   for (int p = 1; p <= 6; ++p) metti(118 + p, " " + std::to_string(p) + "° Casella");
   const char* dal125[] = {"Baricentro Totale", "Baricentro Pari", "Baricentro Dispari",
-                          "Somma Decina", "Somma Unita", "Somma Tot. Dec.Uni."};
+                          "Somma Decina",      "Somma Unita",     "Somma Tot. Dec.Uni."};
   for (int c = 125; c <= 130; ++c) metti(c, dal125[c - 125]);
   for (int d = 0; d <= 9; ++d) metti(131 + d, "Presenza Cifra N° " + std::to_string(d));
   metti(141, "Ritardo Somma Ambata");

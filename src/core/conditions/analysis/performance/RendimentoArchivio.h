@@ -32,8 +32,8 @@ struct RigaRendimento {
 struct RendimentoArchivio {
   bool letto = false;  // the subset file could be read
   int64_t concorsiInGioco = 0;
-  int64_t esaminati = 0;  // draws replayed
-  int64_t vinti = 0;      // draws the whole setting accepts
+  int64_t esaminati = 0;                 // draws replayed
+  int64_t vinti = 0;                     // draws the whole setting accepts
   std::array<int64_t, 201> sbagliate{};  // per condition, draws it refused
   // Per count 0..6 of forecast numbers a draw hit: its draws, delay, longest gap, cycle.
   StatisticheValori pronostico;
