@@ -11,17 +11,28 @@
 namespace zef {
 namespace fs = std::filesystem;
 
+namespace {
+// The lower-case stem of a folder entry with the extension, or empty.
+std::string Stelo(const fs::directory_entry& voce, const std::string& estensione) {
+  std::error_code ec;
+  if (!voce.is_regular_file(ec)) return {};
+  std::string n = voce.path().filename().string();
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (n.size() <= estensione.size() || n[0] == '.' ||
+      n.compare(n.size() - estensione.size(), estensione.size(), estensione) != 0)
+    return {};
+  return n.substr(0, n.size() - estensione.size());
+}
+}  // namespace
+
 std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
   std::vector<VoceSistema> voci;
   std::error_code ec;
   for (fs::directory_iterator it(s.dati.Percorso("kvz"), ec), fine; !ec && it != fine;
        it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    std::string n = it->path().filename().string();
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (n.size() < 5 || n.substr(n.size() - 4) != ".sse" || n[0] == '.') continue;
     VoceSistema v;
-    v.nome = n.substr(0, n.size() - 4);
+    v.nome = Stelo(*it, ".sse");
+    if (v.nome.empty()) continue;
     LettoreTesto t;
     // Only the first lines matter; a huge or damaged file lists as unknown.
     if (t.Apri(it->path(), 64u << 20)) {
@@ -60,6 +71,26 @@ void EliminaSchedaPartecipanti(const Stato& s, const std::string& nome) {
   if (!NomeSicuro(nome)) return;
   std::error_code ec;
   fs::remove(s.dati.Percorso("kvz/" + nome + ".par"), ec);
+}
+
+std::vector<std::string> ElencaFileCartella(const Stato& s, const std::string& cartella,
+                                            const std::string& estensione) {
+  std::vector<std::string> nomi;
+  std::error_code ec;
+  for (fs::directory_iterator it(s.dati.Percorso(cartella), ec), fine; !ec && it != fine;
+       it.increment(ec)) {
+    std::string n = Stelo(*it, estensione);
+    if (!n.empty()) nomi.push_back(std::move(n));
+  }
+  std::sort(nomi.begin(), nomi.end());
+  return nomi;
+}
+
+bool EliminaFileCartella(const Stato& s, const std::string& cartella, const std::string& nome) {
+  if (!NomeSicuro(nome)) return false;
+  std::error_code ec;
+  fs::remove(s.dati.Percorso(cartella + "/" + nome), ec);
+  return true;
 }
 
 }  // namespace zef

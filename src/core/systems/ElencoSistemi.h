@@ -24,4 +24,12 @@ bool EliminaFileSistema(const Stato& s, const std::string& nome);
 bool SchedaPartecipantiPiena(const Stato& s, const std::string& nome);
 void EliminaSchedaPartecipanti(const Stato& s, const std::string& nome);
 
+// The names (lower case, without the extension) of the files of a data folder ending in the
+// extension (".cac"), in alphabetical order.
+std::vector<std::string> ElencaFileCartella(const Stato& s, const std::string& cartella,
+                                            const std::string& estensione);
+// Deletes cartella/<nome>; a missing file is no error. Names that would leave the folder are
+// refused.
+bool EliminaFileCartella(const Stato& s, const std::string& cartella, const std::string& nome);
+
 }  // namespace zef

@@ -22,6 +22,7 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/conditions/performance/RendimentoCondizione.h"
@@ -73,6 +74,7 @@ void KVZZefiranto::CreaMenu() {
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
   RegistraEditoriPosizioniCifre();
+  RegistraEditoriCifreEFiltri();
   RegistraRendimentoCondizione();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
