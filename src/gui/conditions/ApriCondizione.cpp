@@ -47,4 +47,8 @@ bool ApriGruppo(Stato& s, const GruppoCondizioni& g, bool daMenu, QWidget* paren
   return Apri(s, g.Editor, daMenu ? g.CondizioneMenu : g.CondizioneGriglia, parent);
 }
 
+bool ApriFinestraCondizioni(Stato& s, const std::string& editor, QWidget* parent) {
+  return Apri(s, editor, kCondizioneMantenuta, parent);
+}
+
 }  // namespace zef

@@ -26,5 +26,7 @@ bool ApriCondizione(Stato& s, int n, QWidget* parent);
 // Opens the editor of a grid cell or menu item: CondizioneCorrente as the group says (from the
 // grid or from the menu), left as it was where the group keeps it.
 bool ApriGruppo(Stato& s, const GruppoCondizioni& g, bool daMenu, QWidget* parent);
+// Opens a registered window by its name, CondizioneCorrente left as it is (levels, links, boxes).
+bool ApriFinestraCondizioni(Stato& s, const std::string& editor, QWidget* parent);
 
 }  // namespace zef

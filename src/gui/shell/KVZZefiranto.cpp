@@ -29,6 +29,7 @@
 #include "gui/conditions/editors/Sequele1.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
+#include "gui/conditions/performance/RendimentoCondizione.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
@@ -80,6 +81,7 @@ void KVZZefiranto::CreaMenu() {
   RegistraEditoriPosizioniCifre();
   RegistraEditoriCifreEFiltri();
   RegistraEditoriSequenze();
+  RegistraRendimentoCondizione();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("NatiStanchi"), this, [this] {
@@ -92,6 +94,8 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("ColonneVideo"), this, [this] { ApriColonneSulVideo(*this); });
   c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
+  c.Collega(QStringLiteral("RendimentoCondizioni"), this,
+            [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
   CollegaComandiSistemi(*this);
   gui::CollegaComandiStampa(*this);
 }

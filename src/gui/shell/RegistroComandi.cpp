@@ -87,7 +87,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"NatiStanchi", "Nati Stanchi...", "", 0, kElaboraCondizioni, true, ConSistema, false},
     {"FaccioTuttoIo", "Faccio Tutto io...", "", 0, kElaboraCondizioni, false, nullptr, false},
     {"", "-", "", 0, kElaboraCondizioni, true, nullptr, false},
-    {"RendimentoCondizioni", "Rendimento Condizioni", "", 0, kElaboraCondizioni, false, nullptr,
+    {"RendimentoCondizioni", "Rendimento Condizioni", "", 0, kElaboraCondizioni, true, nullptr,
      false},
     // "&Archivio"
     {"AggiornaArchivio", "Aggiornamento archivio", "", Qt::Key_F9, kArchivio, false, nullptr,

@@ -39,6 +39,8 @@ void Diagnosi::RigaAIntervalli(int32_t codice, const std::string& etichetta,
   r.Etichetta = etichetta;
   r.Valore = valore;
   r.Fallita = fallita;
+  const int c = codice == kCodiceRitardoAmbi ? 142 : codice == kCodiceSommaPicchetto ? 143 : codice;
+  if (fallita && c >= 0 && c <= 200) CondizioneSbagliata[static_cast<size_t>(c)] = 1;
 }
 
 void Diagnosi::SegnaFallita(int riga) {
@@ -75,8 +77,10 @@ void Diagnosi::Protocollo(int c, const std::string& etichetta, int64_t v, int ma
   if (marca == 2 && (livello < 0 || livello > LivelloMassimoAmmesso)) marca = 0;
   if (marca == 2)
     ContaLivello(livello);
-  else if (marca != 1)
+  else if (marca != 1) {
     SegnaFallita(m);
+    if (c >= 0 && c <= 200) CondizioneSbagliata[static_cast<size_t>(c)] = 1;
+  }
   ContaErroriLinkDiagnosi(c, v, marca);
 }
 
@@ -117,6 +121,28 @@ void SoloSbagliate(RisultatoDiagnosi& out) {
 }
 
 }  // namespace
+
+int DiagnosiAltraColonna(Diagnosi& d, const ColonnaInEsame& col, bool& completa) {
+  d.col = col;
+  d.ContatoriLivello.fill(0);
+  d.ErroriLink.fill(0);
+  d.PuntiLink.fill(0);
+  d.CondizioneSbagliata.fill(0);
+  d.Fallita = 0;
+  d.NuovaRiga = 0;
+  d.righe.assign(1, RigaDiagnosi{});
+  d.m = 0;
+  int finali = 1;
+  completa = true;
+  try {
+    CicloCondizioni(d);
+    finali = d.m + 1;
+    DiagnosiRigheFinali(d);
+  } catch (const FineDiagnosi&) {
+    completa = false;
+  }
+  return finali;
+}
 
 RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate) {
   RisultatoDiagnosi out;

@@ -79,6 +79,8 @@ class Diagnosi {
   std::array<int64_t, 16> PuntiLink{};
   uint8_t Fallita = 0;
   int32_t NuovaRiga = 0;  // 0: row m is still free; 1: the next row needs m + 1
+  // Per condition number, 1 when the condition refused the column (whatever its links).
+  std::array<uint8_t, 201> CondizioneSbagliata{};
 
   // Rows 0..m.
   std::vector<RigaDiagnosi> righe;
@@ -107,5 +109,10 @@ class Diagnosi {
 // run. soloSbagliate keeps row 0 and the failed rows. Changes the setting only as the development
 // would: ContaLinksAttivi's clearing of unused link state, and box maxima of 10000 stored as 0.
 RisultatoDiagnosi DiagnosiColonna(Stato& s, bool soloSbagliate);
+
+// Another column through the same run d (its lists kept): the counters and rows start afresh.
+// Returns the index of the first after-check row (filter columns, boxes, levels, links); false in
+// `completa` when a limit ended the run early.
+int DiagnosiAltraColonna(Diagnosi& d, const ColonnaInEsame& col, bool& completa);
 
 }  // namespace zef
