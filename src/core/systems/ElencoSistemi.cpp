@@ -11,34 +11,89 @@
 namespace zef {
 namespace fs = std::filesystem;
 
-std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
-  std::vector<VoceSistema> voci;
+namespace {
+
+std::string Minuscolo(std::string n) {
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  return n;
+}
+
+// The stems of the files of a folder with the extension (".sse"), lower case, in order.
+std::vector<std::string> NomiConEstensione(const Stato& s, const char* cartella,
+                                           const std::string& estensione) {
+  std::vector<std::string> nomi;
   std::error_code ec;
-  for (fs::directory_iterator it(s.dati.Percorso("kvz"), ec), fine; !ec && it != fine;
+  for (fs::directory_iterator it(s.dati.Percorso(cartella), ec), fine; !ec && it != fine;
        it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    std::string n = it->path().filename().string();
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (n.size() < 5 || n.substr(n.size() - 4) != ".sse" || n[0] == '.') continue;
+    const std::string n = Minuscolo(it->path().filename().string());
+    if (n.size() <= estensione.size() || n[0] == '.' ||
+        n.substr(n.size() - estensione.size()) != estensione)
+      continue;
+    nomi.push_back(n.substr(0, n.size() - estensione.size()));
+  }
+  std::sort(nomi.begin(), nomi.end());
+  return nomi;
+}
+
+// The type line and the final count of a settings file; false when it cannot be opened.
+bool LeggiTestaSistema(const fs::path& p, VoceSistema& v) {
+  LettoreTesto t;
+  // Only the first lines matter; a huge or damaged file lists as unknown.
+  if (!t.Apri(p, 64u << 20)) return false;
+  for (int k = 1; k <= 20 && !t.FineFile(); ++k) {
+    auto x = t.LeggiIntero();
+    if (!x) break;
+    if (k == 9) v.colonne = std::max<std::int64_t>(*x, 0);
+  }
+  t.LeggiRiga();
+  if (auto tipo = t.LeggiRiga()) v.tipo = *tipo;
+  return true;
+}
+
+}  // namespace
+
+std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
+  std::vector<VoceSistema> voci;
+  for (const std::string& nome : NomiConEstensione(s, "kvz", ".sse")) {
     VoceSistema v;
-    v.nome = n.substr(0, n.size() - 4);
-    LettoreTesto t;
-    // Only the first lines matter; a huge or damaged file lists as unknown.
-    if (t.Apri(it->path(), 64u << 20)) {
-      for (int k = 1; k <= 20 && !t.FineFile(); ++k) {
-        auto x = t.LeggiIntero();
-        if (!x) break;
-        if (k == 9) v.colonne = std::max<std::int64_t>(*x, 0);
-      }
-      t.LeggiRiga();
-      if (auto tipo = t.LeggiRiga()) v.tipo = *tipo;
+    v.nome = nome;
+    LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v);
+    if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
+    voci.push_back(std::move(v));
+  }
+  return voci;
+}
+
+std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s) {
+  std::vector<VoceSistema> voci;
+  for (const std::string& nome : NomiConEstensione(s, "kvz", ".cna")) {
+    VoceSistema v;
+    v.nome = nome;
+    if (nome == Minuscolo(s.esecuzione.NomeSistema)) {
+      v.tipo = s.calcolo.DescrizioneSistema;
+      v.colonne = s.colonne.ColonneTotali;
+    } else {
+      std::error_code ec;
+      const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
+      if (!fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v)) continue;
     }
     if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
     voci.push_back(std::move(v));
   }
-  std::sort(voci.begin(), voci.end(),
-            [](const VoceSistema& a, const VoceSistema& b) { return a.nome < b.nome; });
   return voci;
+}
+
+std::vector<std::string> ElencaQuadriPicchetto(const Stato& s) {
+  std::vector<std::string> nomi = NomiConEstensione(s, "picchetto", ".txt");
+  std::erase_if(nomi, [](const std::string& n) { return n == "picchetto" || n == "salvpicchetto"; });
+  return nomi;
+}
+
+bool EliminaQuadroPicchetto(const Stato& s, const std::string& nome) {
+  if (!NomeSicuro(nome)) return false;
+  std::error_code ec;
+  return fs::remove(s.dati.Percorso("picchetto/" + nome + ".txt"), ec);
 }
 
 bool EliminaFileSistema(const Stato& s, const std::string& nome) {

@@ -21,6 +21,8 @@
 #include "gui/analysis/spoglio.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/editors/picchetto/PicchettoS.h"
+#include "gui/conditions/editors/picchetto/PicchettoSomma.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
@@ -67,6 +69,7 @@ void KVZZefiranto::CreaMenu() {
     else
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
+  RegistraFinestrePicchetto();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
@@ -74,6 +77,7 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
   c.Collega(QStringLiteral("ColonneVideo"), this, [this] { ApriColonneSulVideo(*this); });
   c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
+  c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   gui::CollegaComandiStampa(*this);
 }
