@@ -1,0 +1,67 @@
+#pragma once
+// How each value of a condition's measure behaved over the draws in play ("garv/archivio2.cna",
+// at most ConcorsiInGioco lines, oldest first): how many draws had it, how long ago it last came,
+// its longest gap, and the same occurrences year by year. Every condition window's statistics
+// panel shows these; the window gives only its measure of a draw and its range of values.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/archive/Archivio.h"
+
+namespace zef {
+
+struct Stato;
+
+struct StatisticaValore {
+  std::int64_t usciti = 0;          // draws whose measure is the value
+  std::int64_t ritardo = 0;         // draws in play after its last draw; all of them if none
+  std::int64_t ritardoMassimo = 0;  // longest run without it that ended with a draw of it
+};
+
+struct UsciteAnno {
+  std::string anno;
+  std::vector<std::int64_t> uscite;  // per value, from the first of the range
+};
+
+struct StatisticheValori {
+  int primo = 0, ultimo = -1;
+  std::int64_t concorsi = 0;             // ConcorsiInGioco when computed
+  std::vector<StatisticaValore> valori;  // per value, from primo
+  // One row per run of draws of one year; the table stops at a draw without a year.
+  std::vector<UsciteAnno> anni;
+  bool media = false;  // the year table is complete, so its "Media" row is shown
+  bool letto = false;  // the archive file could be read
+
+  bool Contiene(int v) const { return v >= primo && v <= ultimo; }
+  const StatisticaValore& Valore(int v) const;
+  // Draws in play per occurrence, 0 for a value that never came (four decimals kept).
+  double Frequenza(int v) const;
+  // Ritardo / Frequenza, through single precision; 0 for a value that never came.
+  double Ciclo(int v) const;
+  // Share of the draws in play, in hundredths; 0 for a value that never came.
+  double Percentuale(int v) const;
+  // Occurrences per year row; 0 without year rows.
+  double Media(int v) const;
+};
+
+// The measure of one draw: a value of the range, or any other number for a draw it cannot
+// measure (that draw is passed over).
+using MisuraEstrazione = std::function<int(const Estrazione&)>;
+
+// One pass over the draws in play. Lines that are not draws of numbers 1..NumeriGioco, and draws
+// whose measure falls outside primo..ultimo, are passed over: they never index a counter.
+StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
+                                           const MisuraEstrazione& misura);
+
+// The texts of the panel: "###0.00" with the decimal comma, of a number first kept to four
+// decimals; the cut forms keep their first four characters ("12,3", "100,").
+std::string TestoDueDecimali(double v);
+std::string TestoQuattroCaratteri(double v);
+
+// The colour of a "Ciclo" cell, from the number its text shows.
+enum class ColoreCiclo { Normale, Arancio, Rosso };
+ColoreCiclo ColoreDelCiclo(const std::string& testo);
+
+}  // namespace zef
