@@ -21,6 +21,7 @@
 #include "gui/analysis/spoglio.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/editors/andor/ColAndOr.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
 #include "gui/conditions/editors/picchetto/PicchettoSomma.h"
 #include "gui/forecast/Pronostico.h"
@@ -70,6 +71,7 @@ void KVZZefiranto::CreaMenu() {
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
   RegistraFinestrePicchetto();
+  RegistraFinestreQuadri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });

@@ -25,14 +25,14 @@ void Intervallo(ImpostazioneCondizioni& imp, int r, int m, int32_t a, int32_t b,
 }
 
 TEST(RighePicchetto, TestoAltezzaEScelta) {
-  EXPECT_EQ(TestoRigaPicchetto(Riga({3, 12, 40}).numeri, 48), " 3    12  40  ");
-  const std::string t = TestoRigaPicchetto(Riga({5, 12, 48}).numeri, 48);
+  EXPECT_EQ(TestoNumeriColonna(Riga({3, 12, 40}).numeri, 48), " 3    12  40  ");
+  const std::string t = TestoNumeriColonna(Riga({5, 12, 48}).numeri, 48);
   EXPECT_EQ(t.size(), 14u);
   EXPECT_EQ(t.substr(1, 1), "5");
   EXPECT_EQ(t.substr(6, 2), "12");
   EXPECT_EQ(t.substr(10, 2), "48");
-  EXPECT_EQ(TestoRigaPicchetto(Riga({}).numeri, 48), "");
-  EXPECT_EQ(TestoRigaPicchetto(Riga({7}).numeri, 48), " 7    ");
+  EXPECT_EQ(TestoNumeriColonna(Riga({}).numeri, 48), "");
+  EXPECT_EQ(TestoNumeriColonna(Riga({7}).numeri, 48), " 7    ");
   EXPECT_EQ(AltezzaRigaPicchetto(16), 230);
   EXPECT_EQ(AltezzaRigaPicchetto(17), 420);
   EXPECT_EQ(AltezzaRigaPicchetto(48), 630);

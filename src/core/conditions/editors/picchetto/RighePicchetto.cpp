@@ -58,16 +58,6 @@ int RigaElencoPicchetto::Conteggio() const {
   return c;
 }
 
-std::string TestoRigaPicchetto(const RigaNumeri& numeri, int numeriGioco) {
-  std::string t;
-  for (int n = 1; n <= std::clamp(numeriGioco, 0, 90); ++n) {
-    if (numeri[Z(n)] != 1) continue;
-    t += std::to_string(n);
-    t += n <= 9 ? "    " : "  ";
-  }
-  return t.empty() ? t : " " + t;
-}
-
 int AltezzaRigaPicchetto(int conteggio) {
   if (conteggio <= 16) return 230;
   if (conteggio <= 32) return 420;

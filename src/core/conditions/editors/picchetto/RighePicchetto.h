@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/conditions/editors/TestoColonna.h"
 #include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
@@ -29,9 +30,6 @@ struct RigaElencoPicchetto {
 // Rows 1..50; row 0 unused.
 using ElencoPicchetto = std::array<RigaElencoPicchetto, RighePicchettoMassime + 1>;
 
-// The row text: a blank, then each marked number 1..numeriGioco followed by four blanks when it
-// has one digit and two when it has two; empty without numbers.
-std::string TestoRigaPicchetto(const RigaNumeri& numeri, int numeriGioco);
 // The height of a row of c numbers in twips.
 int AltezzaRigaPicchetto(int conteggio);
 // The "N° Picc." cell: " 3", "Somma", or empty for -1.

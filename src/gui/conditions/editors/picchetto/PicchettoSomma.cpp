@@ -23,6 +23,7 @@
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/QuadranteNumeri.h"
 #include "gui/conditions/editors/picchetto/EditorValore.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
 #include "gui/platform/Shell.h"
@@ -34,7 +35,7 @@ namespace zef {
 namespace {
 
 constexpr int kRighe = RighePicchettoMassime;
-const QColor kCiano(0, 255, 255), kRosso(255, 0, 0), kGrigio(159, 159, 159);
+const QColor kCiano(0, 255, 255), kRosso(255, 0, 0);
 
 size_t Z(int i) { return static_cast<size_t>(i); }
 
@@ -283,23 +284,17 @@ void PicchettoSomma::CreaControlli() {
 
   // The bottom band: the board, the count, the activation, the buttons and the progress.
   auto* FramCol = new QFrame(this);
-  MSFQuadrante = Griglia(7, 7, FramCol, "MSFQuadrante");
-  for (int c = 0; c < 7; ++c) MSFQuadrante->setColumnWidth(c, Pixel(510));
-  for (int r = 0; r < 7; ++r) MSFQuadrante->setRowHeight(r, Pixel(330));
-  for (int n = 1; n <= 48; ++n) {
-    QTableWidgetItem* it = MSFQuadrante->item((n - 1) / 7, (n - 1) % 7);
-    it->setText(QString::number(n));
-    it->setTextAlignment(Qt::AlignCenter);
-  }
-  MSFQuadrante->item(6, 6)->setTextAlignment(Qt::AlignCenter);
-  MSFQuadrante->setFixedSize(Pixel(7 * 510) + 2 * MSFQuadrante->frameWidth(),
-                             Pixel(7 * 330) + 2 * MSFQuadrante->frameWidth());
-  MSFQuadrante->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFQuadrante->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFQuadrante->setMouseTracking(true);
-  MSFQuadrante->viewport()->setMouseTracking(true);
-  MSFQuadrante->viewport()->installEventFilter(this);
-  MSFQuadrante->installEventFilter(this);
+  MSFQuadrante = new QuadranteNumeri(510, 330, QColor(), QString(), FramCol);
+  connect(MSFQuadrante, &QuadranteNumeri::Clic, this, [this](int n) { ClickNumero(n); });
+  connect(MSFQuadrante, &QuadranteNumeri::Trascina, this, [this](int n, bool segna) {
+    NumeriSegnati[Z(n)] = segna ? 1 : 0;
+    ColoraNumero(n);
+    ModificaInSospeso = true;
+    ScriviRigaCorrente();
+  });
+  connect(MSFQuadrante, &QuadranteNumeri::FineTrascinamento, this, [this] { ClickNumero(0); });
+  connect(MSFQuadrante, &QuadranteNumeri::Tasto, this,
+          [this](int n, bool segna) { TastoNumero(n, segna); });
   texstat = new QLabel(QStringLiteral(" 0"), FramCol);
   texstat->setObjectName(QStringLiteral("texstat"));
   CheckCol = new QCheckBox(QStringLiteral("Attivazione"), FramCol);
@@ -403,7 +398,7 @@ void PicchettoSomma::CreaControlli() {
 void PicchettoSomma::MostraRiga(int r) {
   const RigaElencoPicchetto& x = elenco_[Z(r)];
   MSFGrande->setRowHeight(r, Pixel(AltezzaRigaPicchetto(x.Conteggio())));
-  MSFGrande->item(r, 1)->setText(QString::fromStdString(TestoRigaPicchetto(x.numeri, Numeri())));
+  MSFGrande->item(r, 1)->setText(QString::fromStdString(TestoNumeriColonna(x.numeri, Numeri())));
   MSFGrande->item(r, 2)->setText(QString::fromStdString(TestoSceltaPicchetto(x.picchetto)));
 }
 
@@ -431,15 +426,8 @@ void PicchettoSomma::RendiVisibileRiga() {
 }
 
 void PicchettoSomma::ColoraNumero(int n) {
-  if (n < 1 || n > 48) return;
-  QTableWidgetItem* it = MSFQuadrante->item((n - 1) / 7, (n - 1) % 7);
-  const int gioco = stato().pronostico.StatoNumeri[Z(n)];
-  if (NumeriSegnati[Z(n)] == 1)
-    it->setBackground(kRosso);
-  else if (gioco == 1 || gioco == 2)
-    it->setBackground(kGrigio);
-  else
-    it->setBackground(QBrush());
+  const int gioco = stato().pronostico.StatoNumeri[Z(std::clamp(n, 0, 90))];
+  MSFQuadrante->Colora(n, NumeriSegnati[Z(std::clamp(n, 0, 90))] == 1, gioco == 1 || gioco == 2);
 }
 
 void PicchettoSomma::AggiornaConteggio() {
@@ -548,16 +536,12 @@ void PicchettoSomma::ClickNumero(int n) {
   if (valori) RicalcolaSeModificato();
 }
 
-void PicchettoSomma::TastoNumero(int n, QChar tasto) {
-  int modo = 0;
-  if (tasto == QChar(8) || tasto == QLatin1Char('-') || tasto.toLower() == QLatin1Char('c')) modo = -1;
-  if (tasto == QLatin1Char(' ') || tasto == QLatin1Char('+') || tasto.toLower() == QLatin1Char('s'))
-    modo = 1;
-  if (modo == 0 || n < 1 || n > 48) return;
+void PicchettoSomma::TastoNumero(int n, bool segna) {
+  if (n < 1 || n > 48) return;
   ModificaInSospeso = true;
-  NumeriSegnati[Z(n)] = modo == 1 ? 1 : 0;
+  NumeriSegnati[Z(n)] = segna ? 1 : 0;
   ColoraNumero(n);
-  MSFQuadrante->setCurrentCell(n / 7 % 7, n % 7);
+  MSFQuadrante->Avanza();
   AggiornaConteggio();
   RendiVisibileRiga();
   ScriviRigaCorrente();
@@ -576,9 +560,7 @@ void PicchettoSomma::EliminaRighe(bool silenzioso) {
     a.codice = 100;
     a.titolo = "Elimina Colonne:";
     a.righe = {std::string(), std::string(), std::string(), std::string()};
-    a.righe[1] = f == l ? "Eliminare la colonne N°= " + TestoNumeroSenzaCoda(l)
-                        : "Eliminare le colonne dalla= " + TestoNumeroSenzaCoda(f) + " Alla= " +
-                              TestoNumeroSenzaCoda(l);
+    a.righe[1] = TestoEliminaColonne(f, l);
     if (MostraAvviso(stato(), a) == 2) return;
   }
   const int tolte = EliminaRighePicchetto(elenco_, stato().condizioni, f, l, silenzioso);
@@ -841,53 +823,6 @@ bool PicchettoSomma::eventFilter(QObject* o, QEvent* e) {
     // The values go to the row that the first-free-row rule gives.
     RendiVisibileRiga();
     ScriviRigaCorrente();
-  }
-  if (o == MSFQuadrante && t == QEvent::KeyPress) {
-    const QString testo = static_cast<QKeyEvent*>(e)->text();
-    if (!testo.isEmpty()) {
-      TastoNumero(7 * MSFQuadrante->currentRow() + MSFQuadrante->currentColumn() + 1, testo[0]);
-      return true;
-    }
-  }
-  if (o == MSFQuadrante->viewport() &&
-      (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {
-    auto* m = static_cast<QMouseEvent*>(e);
-    const QModelIndex i = MSFQuadrante->indexAt(m->position().toPoint());
-    const int n = i.isValid() ? 7 * i.row() + i.column() + 1 : 0;
-    if (i.isValid()) MSFQuadrante->setCurrentCell(i.row(), i.column());
-    if (t == QEvent::MouseButtonPress) {
-      pulsanteTenuto_ = m->button();
-      ultimaCellaQuadrante_ = n;
-      return true;
-    }
-    if (t == QEvent::MouseMove) {
-      if (pulsanteTenuto_ == Qt::NoButton || n < 1 || n > 48 || n == ultimaCellaQuadrante_)
-        return true;
-      // A drag marks (left button) or unmarks (right button) every number it passes over.
-      if (!TrascinamentoAvvenuto && (pulsanteTenuto_ == Qt::LeftButton ||
-                                     pulsanteTenuto_ == Qt::RightButton)) {
-        const int primo = ultimaCellaQuadrante_;
-        if (primo >= 1 && primo <= 48) {
-          NumeriSegnati[Z(primo)] = pulsanteTenuto_ == Qt::LeftButton ? 1 : 0;
-          ColoraNumero(primo);
-        }
-      }
-      NumeriSegnati[Z(n)] = pulsanteTenuto_ == Qt::LeftButton ? 1 : 0;
-      ColoraNumero(n);
-      TrascinamentoAvvenuto = ModificaInSospeso = true;
-      ultimaCellaQuadrante_ = n;
-      ScriviRigaCorrente();
-      return true;
-    }
-    const Qt::MouseButton pulsante = m->button();
-    pulsanteTenuto_ = Qt::NoButton;
-    if (TrascinamentoAvvenuto) {
-      TrascinamentoAvvenuto = false;
-      ClickNumero(0);
-    } else if (pulsante == Qt::LeftButton) {
-      ClickNumero(n);
-    }
-    return true;
   }
   return CorniceEditor::eventFilter(o, e);
 }

@@ -22,6 +22,7 @@ class QTableWidget;
 namespace zef {
 
 class EditorValore;
+class QuadranteNumeri;
 
 class PicchettoSomma : public CorniceEditor {
   Q_OBJECT
@@ -40,7 +41,7 @@ class PicchettoSomma : public CorniceEditor {
   void Option2_Click(int indice);
   // The board: a mouse click on number n's cell (toggle), or a key on it.
   void ClickNumero(int n);
-  void TastoNumero(int n, QChar tasto);
+  void TastoNumero(int n, bool segna);
 
   void Progresso(std::int64_t fatto, std::int64_t totale) override;
 
@@ -82,9 +83,6 @@ class PicchettoSomma : public CorniceEditor {
   bool CaricamentoLivelli = false;
   int AttivazioneQuadro = 0;
   bool ModificaInSospeso = false;
-  bool TrascinamentoAvvenuto = false;
-  int ultimaCellaQuadrante_ = -1;
-  Qt::MouseButton pulsanteTenuto_ = Qt::NoButton;
 
   QTableWidget* MSFGrande = nullptr;
   QGroupBox* Frame1 = nullptr;
@@ -96,7 +94,7 @@ class PicchettoSomma : public CorniceEditor {
   QGroupBox* Frame2 = nullptr;
   std::array<QRadioButton*, 11> Option2{};
   QTableWidget* Picchetto90 = nullptr;
-  QTableWidget* MSFQuadrante = nullptr;
+  QuadranteNumeri* MSFQuadrante = nullptr;
   QLabel* texstat = nullptr;
   QCheckBox* CheckCol = nullptr;
   std::array<QPushButton*, 8> Cancella{};
