@@ -26,6 +26,7 @@ ImpostazioneCondizioni& ModelloEditor::Lavoro() {
 
 bool ModelloEditor::Cambiato() const {
   const ImpostazioneCondizioni& ora = o_.modo == Modo::CopiaDiLavoro ? copia_ : s_.condizioni;
+  if (o_.diverso) return o_.diverso(ora, iniziale_);
   if (!o_.parte) return !(ora == iniziale_);
   // Only the window's part counts: laid over the snapshot, it must leave it as it is.
   ImpostazioneCondizioni prova = iniziale_;

@@ -34,6 +34,9 @@ class ModelloEditor {
     int posizione = -1;
     // Copies the window's part of a setting into another; empty: the whole setting.
     std::function<void(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a)> parte;
+    // The window's own rule of what "OK" counts as a change; empty: any difference in its part.
+    std::function<bool(const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& iniziale)>
+        diverso;
   };
 
   // Takes the snapshot: build the model before the window writes anything.

@@ -21,6 +21,7 @@
 #include "gui/analysis/spoglio.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/andor/ColAndOr.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
 #include "gui/conditions/editors/picchetto/PicchettoSomma.h"
@@ -70,6 +71,7 @@ void KVZZefiranto::CreaMenu() {
     else
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
+  RegistraEditoriPosizioniCifre();
   RegistraFinestrePicchetto();
   RegistraFinestreQuadri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);

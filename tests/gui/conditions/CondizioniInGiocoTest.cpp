@@ -169,7 +169,9 @@ TEST(CondizioniInGiocoFinestra, DalMenuPrincipale) {
   EXPECT_EQ(testi[39], QStringLiteral("-"));
   EXPECT_EQ(testi[42], QStringLiteral("-"));
   EXPECT_EQ(testi.back(), QStringLiteral("Livello"));
-  // Not built: disabled, still listed. Ticks follow the marks.
+  // Not registered: disabled, still listed. Ticks follow the marks.
+  DimenticaEditore("ConBuconero");
+  p.s.notifiche.Segnala(CambioComandi);
   auto* pari = test::Controllo<QAction>(w, QStringLiteral("CondProgramma17"));
   EXPECT_FALSE(pari->isEnabled());
   EXPECT_FALSE(pari->isChecked());

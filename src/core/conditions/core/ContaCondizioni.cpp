@@ -177,4 +177,38 @@ void ContaCondizioniColonna(Stato& s, const ColonnaInEsame& c) {
   ContatoreDelloStato(s, false).Conta(s.distribuzioni, c);
 }
 
+int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
+  auto Leggi = [v](const auto& riga) -> int64_t {
+    return v >= 0 && static_cast<size_t>(v) < riga.size() ? riga[static_cast<size_t>(v)] : 0;
+  };
+  const auto& slot = d.DistribCondizioni;
+  switch (n) {
+    case 1: case 2: case 3: case 4: case 12: case 13: case 14:
+    case 19: case 20: case 21: case 22:
+      return Leggi(slot[static_cast<size_t>(n)]);
+    case 34: case 35: case 36: case 37:
+      return Leggi(slot[static_cast<size_t>(n - 11)]);
+    case 63: case 64:
+      return Leggi(slot[static_cast<size_t>(n - 22)]);
+    case 110:
+      return Leggi(d.DistribCifre[10]);
+    case 115:
+      return Leggi(d.DistribDistanze[2]);
+    case 116:
+      return Leggi(d.DistribDistanze[3]);
+    case 117:
+      return Leggi(d.DistribDistanze[1]);
+    case 118:
+      return Leggi(d.DistribDistanze[10]);
+    default:
+      break;
+  }
+  if (n >= 100 && n <= 107) return v < n - 98 ? Leggi(d.DistribResti[static_cast<size_t>(n - 100)]) : 0;
+  if (n >= 119 && n <= 124) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 115)]);
+  if (n >= 125 && n <= 127) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 113)]);
+  if (n >= 128 && n <= 130) return Leggi(d.DistribSommeCifre[static_cast<size_t>(n - 128)]);
+  if (n >= 131 && n <= 140) return Leggi(d.DistribCifre[static_cast<size_t>(n - 131)]);
+  return 0;
+}
+
 }  // namespace zef

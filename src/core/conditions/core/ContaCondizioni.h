@@ -51,4 +51,8 @@ ContatoreCondizioni ContatoreDelloStato(const Stato& s, bool motore);
 // build the counter once with ContatoreDelloStato.
 void ContaCondizioniColonna(Stato& s, const ColonnaInEsame& c);
 
+// The developed columns whose value of condition n is v, read back from the tables Conta fills;
+// 0 for a condition or a value those tables do not keep.
+int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v);
+
 }  // namespace zef

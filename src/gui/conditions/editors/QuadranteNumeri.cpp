@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
@@ -68,11 +69,9 @@ void QuadranteNumeri::keyPressEvent(QKeyEvent* e) {
     if (t.isEmpty()) QTableWidget::keyPressEvent(e);
     return;
   }
-  const QChar k = t[0].toLower();
-  if (k == QChar(8) || k == QLatin1Char('-') || k == QLatin1Char('c'))
-    emit Tasto(n, false);
-  else if (k == QLatin1Char(' ') || k == QLatin1Char('+') || k == QLatin1Char('s'))
-    emit Tasto(n, true);
+  const editori::TastoCella k = editori::TastoDellaCella(*e);
+  if (k == editori::TastoCella::Escludi || k == editori::TastoCella::Consenti)
+    emit Tasto(n, k == editori::TastoCella::Consenti);
 }
 
 bool QuadranteNumeri::eventFilter(QObject* o, QEvent* e) {

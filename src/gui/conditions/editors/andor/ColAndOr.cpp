@@ -21,6 +21,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/QuadriAndOr.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/QuadranteNumeri.h"
 #include "gui/platform/Shell.h"
 
@@ -117,8 +118,7 @@ ColAndOr::ColAndOr(Stato& s, QWidget* parent) : CorniceEditor(s, OpzioniQuadri()
   }
   FramSviluppo->setVisible(s.opzioni.CalcoloImmediato == 1 && s.sviluppo.TipoSviluppo == 0);
   QuadroModificato = false;
-  LabSegno->setText(QStringLiteral("Sistema") +
-                    QString::fromStdString(TestoNumeroSenzaCoda(s.colonne.ColonneInMemoria)));
+  FramSviluppo->MostraSistema();
   LimitiPuntiTra();
   LimitiColonneIndovinate();
   MSFQuadrante->setCurrentCell(0, 0);
@@ -214,17 +214,8 @@ void ColAndOr::CreaControlli() {
   crea(1, QStringLiteral("OK"), {});
   crea(4, QStringLiteral("Annulla "), {});
 
-  FramSviluppo = new QFrame(this);
-  FramSviluppo->setObjectName(QStringLiteral("FramSviluppo"));
-  PictCalcolo = new QProgressBar(FramSviluppo);
-  PictCalcolo->setTextVisible(false);
-  PictCalcolo->setRange(0, 2400);
-  LabSegno = new QLabel(FramSviluppo);
-  LabSegno->setObjectName(QStringLiteral("LabSegno"));
-  auto* ls = new QVBoxLayout(FramSviluppo);
-  ls->setContentsMargins(0, 0, 0, 0);
-  ls->addWidget(PictCalcolo);
-  ls->addWidget(LabSegno);
+  FramSviluppo = new editori::AreaSviluppo(this, stato());
+  FramSviluppo->setFixedSize(Pixel(2520), Pixel(780));
 
   auto* orBox = new QGroupBox(QStringLiteral("Quadri in OR da indovinare:"), this);
   MSFQuadro = Griglia(1, 21, orBox, "MSFQuadro");
@@ -569,22 +560,19 @@ void ColAndOr::RicalcoloImmediatoQuadri() {
         // Boxes without filter columns take no part in the run.
         for (int b = 1; b <= NumeroQuadri; ++b)
           if (imp.ColonneQuadroAndOr[Z(b)] == 0) imp.QuadroAndOrAttivo[Z(b)] = 0;
-        PictCalcolo->setValue(30);
       },
       [this, &s, attivi] {
         s.condizioni.QuadroAndOrAttivo = *attivi;
         s.condizioni.QuadroAndOrAttivo[Z(QuadroCorrente)] = CheckCol->isChecked() ? 1 : 0;
-        Progresso(1, 1);
+        const auto& c = s.colonne;
+        FramSviluppo->Aggiorna();
+        FramSviluppo->MostraTesto(QStringLiteral("Sistema") +
+                                  editori::ConSegno(c.ColonneRidotte < 1 ? c.ColonneCondizionate
+                                                                         : c.ColonneRidotte));
       });
 }
 
-void ColAndOr::Progresso(std::int64_t fatto, std::int64_t totale) {
-  PictCalcolo->setValue(totale > 0 ? static_cast<int>(2400 * std::min(fatto, totale) / totale) : 0);
-  const auto& c = stato().colonne;
-  LabSegno->setText(QStringLiteral("Sistema") +
-                    QString::fromStdString(TestoNumeroSenzaCoda(
-                        c.ColonneRidotte < 1 ? c.ColonneCondizionate : c.ColonneRidotte)));
-}
+void ColAndOr::Progresso(std::int64_t, std::int64_t) { FramSviluppo->Aggiorna(); }
 
 void ColAndOr::Cancella_Click(int indice) {
   switch (indice) {
@@ -635,12 +623,12 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if (o == MSFColFilRis && e->type() == QEvent::KeyPress) {
-    const QString t = static_cast<QKeyEvent*>(e)->text();
-    if (!t.isEmpty()) {
-      const QChar k = t[0].toLower();
+    auto* tasto = static_cast<QKeyEvent*>(e);
+    if (!tasto->text().isEmpty()) {
+      const editori::TastoCella k = editori::TastoDellaCella(*tasto);
       const int c = std::max(0, MSFColFilRis->currentColumn());
-      const bool togli = k == QChar(8) || k == QLatin1Char('-') || k == QLatin1Char('c');
-      const bool metti = k == QLatin1Char(' ') || k == QLatin1Char('+') || k == QLatin1Char('s');
+      const bool togli = k == editori::TastoCella::Escludi;
+      const bool metti = k == editori::TastoCella::Consenti;
       if (togli || metti) {
         PresenzeSegnate[Z(c)] = metti ? 1 : 0;
         MSFColFilRis->setCurrentCell(0, (c + 1) % 7);

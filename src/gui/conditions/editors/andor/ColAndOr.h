@@ -20,6 +20,9 @@ class QTableWidget;
 namespace zef {
 
 class QuadranteNumeri;
+namespace editori {
+class AreaSviluppo;
+}
 
 class ColAndOr : public CorniceEditor {
   Q_OBJECT
@@ -82,9 +85,7 @@ class ColAndOr : public CorniceEditor {
   std::array<QComboBox*, 4> Combo1{};
   std::array<QLabel*, 4> Etichette{};
   std::array<QPushButton*, 5> Cancella{};
-  QFrame* FramSviluppo = nullptr;
-  QProgressBar* PictCalcolo = nullptr;
-  QLabel* LabSegno = nullptr;
+  editori::AreaSviluppo* FramSviluppo = nullptr;
 };
 
 // Registers the window in the condition opener.

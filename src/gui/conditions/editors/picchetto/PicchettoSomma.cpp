@@ -23,6 +23,7 @@
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/QuadranteNumeri.h"
 #include "gui/conditions/editors/picchetto/EditorValore.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
@@ -127,8 +128,7 @@ PicchettoSomma::PicchettoSomma(Stato& s, QWidget* parent) : CorniceEditor(s, Opz
 
   FramSviluppo->setVisible(s.opzioni.CalcoloImmediato == 1);
   ModificaInSospeso = false;
-  LabSegno->setText(QStringLiteral("Sistema") +
-                    QString::fromStdString(TestoNumeroSenzaCoda(s.colonne.ColonneInMemoria)));
+  FramSviluppo->MostraSistema();
 
   const int M = std::clamp(imp.RighePicchettoSomma, 0, kRighe);
   CaricamentoGriglia = true;
@@ -215,11 +215,7 @@ void PicchettoSomma::CreaControlli() {
   livelli->setSpacing(0);
   livelli->addSpacing(Pixel(510));
   for (int m = 1; m <= 5; ++m) {
-    auto* c = new QComboBox(Frame1);
-    c->setObjectName(QStringLiteral("CombRec%1").arg(m));
-    c->addItem(QStringLiteral("----"));
-    for (int l = 1; l <= LivelloMassimoAmmesso; ++l)
-      c->addItem(QString::fromStdString(SiglaLivello(l)).trimmed());
+    auto* c = editori::CasellaLivelli(Frame1, QStringLiteral("CombRec%1").arg(m));
     c->setFixedHeight(Pixel(510));
     c->installEventFilter(this);
     connect(c, &QComboBox::activated, this, [this, m](int i) {
@@ -321,21 +317,8 @@ void PicchettoSomma::CreaControlli() {
   crea(7, {}, QStringLiteral("Salva le colonne del quadro "), QStyle::SP_DialogSaveButton);
   for (int i : {0, 1, 2, 5, 6, 7})
     connect(Cancella[Z(i)], &QPushButton::clicked, this, [this, i] { Cancella_Click(i); });
-  FramSviluppo = new QFrame(FramCol);
-  FramSviluppo->setObjectName(QStringLiteral("FramSviluppo"));
-  PictCalcolo = new QProgressBar(FramSviluppo);
-  PictCalcolo->setObjectName(QStringLiteral("PictCalcolo"));
-  PictCalcolo->setTextVisible(false);
-  PictCalcolo->setRange(0, 2400);
-  PictCalcolo->setFixedWidth(Pixel(2400));
-  auto* LabelCalcolo = new QLabel(QStringLiteral("Calcolo Immediato:"), FramSviluppo);
-  LabSegno = new QLabel(FramSviluppo);
-  LabSegno->setObjectName(QStringLiteral("LabSegno"));
-  auto* ls = new QVBoxLayout(FramSviluppo);
-  ls->addWidget(LabelCalcolo);
-  ls->addWidget(PictCalcolo);
-  ls->addWidget(LabSegno);
-
+  FramSviluppo = new editori::AreaSviluppo(FramCol, stato());
+  FramSviluppo->setFixedSize(Pixel(2520), Pixel(780));
   auto* comandi = new QGridLayout;
   comandi->addWidget(texstat, 0, 0);
   comandi->addWidget(CheckCol, 0, 1, 1, 2);
@@ -661,18 +644,19 @@ void PicchettoSomma::RicalcoloImmediato() {
   }
   if (IntervalliSbagliati() || s.condizioni.RighePicchettoSomma == 0) return;
   Modello().RicalcoloImmediato(*this, [this, &s] {
-    PictCalcolo->setValue(30);
     CostruisciRighe(elenco_, s.condizioni);
     s.condizioni.CondizioneAttiva[143] = static_cast<uint8_t>(AttivazioneQuadro);
-  }, [this] { Progresso(1, 1); });
+  }, [this] { MostraConteggio(); });
 }
 
-void PicchettoSomma::Progresso(std::int64_t fatto, std::int64_t totale) {
-  PictCalcolo->setValue(totale > 0 ? static_cast<int>(2400 * std::min(fatto, totale) / totale) : 0);
+void PicchettoSomma::Progresso(std::int64_t, std::int64_t) { FramSviluppo->Aggiorna(); }
+
+void PicchettoSomma::MostraConteggio() {
   const auto& c = stato().colonne;
-  LabSegno->setText(QStringLiteral("Sistema") +
-                    QString::fromStdString(TestoNumeroSenzaCoda(
-                        c.ColonneRidotte < 1 ? c.ColonneCondizionate : c.ColonneRidotte)));
+  FramSviluppo->Aggiorna();
+  FramSviluppo->MostraTesto(QStringLiteral("Sistema") +
+                            editori::ConSegno(c.ColonneRidotte < 1 ? c.ColonneCondizionate
+                                                                   : c.ColonneRidotte));
 }
 
 void PicchettoSomma::Option1_Click(int indice) {

@@ -21,6 +21,9 @@ class QTableWidget;
 
 namespace zef {
 
+namespace editori {
+class AreaSviluppo;
+}
 class EditorValore;
 class QuadranteNumeri;
 
@@ -70,6 +73,7 @@ class PicchettoSomma : public CorniceEditor {
   void ImportaQuadroPicchetto();
   void SalvaQuadroPicchetto();
   int Numeri();
+  void MostraConteggio();
 
   // The window's variables.
   ElencoPicchetto elenco_{};
@@ -98,9 +102,7 @@ class PicchettoSomma : public CorniceEditor {
   QLabel* texstat = nullptr;
   QCheckBox* CheckCol = nullptr;
   std::array<QPushButton*, 8> Cancella{};
-  QFrame* FramSviluppo = nullptr;
-  QProgressBar* PictCalcolo = nullptr;
-  QLabel* LabSegno = nullptr;
+  editori::AreaSviluppo* FramSviluppo = nullptr;
 };
 
 // Registers the window in the condition opener and binds "Inserisci Picchetto".

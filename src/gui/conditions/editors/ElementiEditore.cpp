@@ -1,0 +1,143 @@
+#include "gui/conditions/editors/ElementiEditore.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "core/conditions/core/SigleLivelli.h"
+#include "core/state/Stato.h"
+#include "gui/platform/Shell.h"
+
+namespace zef::editori {
+
+QColor ColoreMarca(int marca, const QColor& libero) {
+  switch (marca) {
+    case 1:
+      return Azzurro();
+    case 2:
+      return RossoChiaro();
+    default:
+      return libero;
+  }
+}
+
+void Posiziona(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
+  w->setGeometry(Pixel(sinistra), Pixel(alto), Pixel(larghezza), Pixel(altezza));
+}
+
+QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& sfondo) {
+  auto* c = new QComboBox(genitore);
+  c->setObjectName(nome);
+  for (const std::string& voce : ElencoLivelli()) c->addItem(QString::fromStdString(voce));
+  c->setStyleSheet(QStringLiteral("QComboBox { background: %1; padding-left: 2px; }"
+                                  "QComboBox::drop-down { width: 11px; }")
+                       .arg(sfondo.name()));
+  c->setMaxVisibleItems(12);
+  return c;
+}
+
+QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QString& suggerimento,
+                            int figura) {
+  auto* b = new QPushButton(genitore);
+  b->setObjectName(nome);
+  b->setToolTip(suggerimento);
+  b->setIcon(genitore->style()->standardIcon(static_cast<QStyle::StandardPixmap>(figura)));
+  b->setIconSize(QSize(24, 24));
+  return b;
+}
+
+QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe, int colonne) {
+  auto* g = new QTableWidget(righe, colonne, genitore);
+  g->setObjectName(nome);
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::NoSelection);
+  g->setFocusPolicy(Qt::StrongFocus);
+  g->setMouseTracking(true);
+  g->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #808080; }"));
+  return g;
+}
+
+void Cella(QTableWidget* g, int r, int c, const QString& testo, const QColor& sfondo) {
+  QTableWidgetItem* it = g->item(r, c);
+  if (!it) {
+    it = new QTableWidgetItem;
+    it->setTextAlignment(Qt::AlignCenter);
+    it->setFlags(Qt::ItemIsEnabled);
+    g->setItem(r, c, it);
+  }
+  it->setText(testo);
+  it->setBackground(sfondo);
+  it->setForeground(sfondo.lightness() < 90 ? QColor(Qt::white) : QColor(Qt::black));
+}
+
+void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo) {
+  if (QTableWidgetItem* it = g->item(r, c)) {
+    it->setBackground(sfondo);
+    it->setForeground(sfondo.lightness() < 90 ? QColor(Qt::white) : QColor(Qt::black));
+  } else
+    Cella(g, r, c, QString(), sfondo);
+}
+
+TastoCella TastoDellaCella(const QKeyEvent& k) {
+  const QString t = k.text();
+  auto E = [&](char c) { return t.compare(QString(QLatin1Char(c)), Qt::CaseInsensitive) == 0; };
+  if (k.key() == Qt::Key_Backspace || E('-') || E('c')) return TastoCella::Escludi;
+  if (E(' ') || E('+') || E('s')) return TastoCella::Consenti;
+  if (E('r')) return TastoCella::Recupero;
+  return TastoCella::Altro;
+}
+
+bool CellaSottoIlPuntatore(QTableWidget* g, const QMouseEvent& m) {
+  const QModelIndex i = g->indexAt(m.position().toPoint());
+  if (!i.isValid()) return false;
+  if (i.row() != g->currentRow() || i.column() != g->currentColumn())
+    g->setCurrentCell(i.row(), i.column());
+  return true;
+}
+
+QString ConSegno(long long n) {
+  return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n);
+}
+
+AreaSviluppo::AreaSviluppo(QWidget* genitore, const Stato& s) : QFrame(genitore), s_(s) {
+  setObjectName(QStringLiteral("FramSviluppo"));
+  setFrameShape(QFrame::Box);
+  auto* fondo = new QLabel(this);
+  fondo->setObjectName(QStringLiteral("LabelCalcolo"));
+  fondo->setAutoFillBackground(true);
+  fondo->setStyleSheet(QStringLiteral("background: rgb(128,255,255)"));
+  Posiziona(fondo, 60, 150, 2400, 210);
+  barra_ = new QLabel(this);
+  barra_->setObjectName(QStringLiteral("PictCalcolo"));
+  barra_->setStyleSheet(QStringLiteral("background: rgb(0,0,160)"));
+  Posiziona(barra_, 60, 150, 30, 210);
+  segno_ = new QLabel(this);
+  segno_->setObjectName(QStringLiteral("LabSegno"));
+  segno_->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
+  Posiziona(segno_, 60, 420, 2400, 300);
+  hide();
+}
+
+void AreaSviluppo::MostraSistema() {
+  MostraTesto(QStringLiteral("Sistema") + ConSegno(s_.colonne.ColonneInMemoria));
+}
+
+void AreaSviluppo::MostraTesto(const QString& testo) { segno_->setText(testo); }
+
+void AreaSviluppo::Aggiorna() {
+  const int larghezza = std::clamp(static_cast<int>(s_.calcolo.LarghezzaBarra), 30, 2400);
+  barra_->setFixedWidth(std::max(1, Pixel(larghezza)));
+  if (!s_.calcolo.TestoSegno.empty()) segno_->setText(QString::fromStdString(s_.calcolo.TestoSegno));
+}
+
+}  // namespace zef::editori

@@ -1,0 +1,77 @@
+#pragma once
+// Controls the condition editor windows share: the palette of their cells, the level box, the
+// picture buttons, the progress area of the immediate development and the statistics frame.
+#include <QColor>
+#include <QFrame>
+#include <QString>
+
+class QComboBox;
+class QKeyEvent;
+class QMouseEvent;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace zef {
+
+struct Stato;
+
+namespace editori {
+
+// The standard palette entries the windows paint with.
+inline QColor Nero() { return {0, 0, 0}; }
+inline QColor VerdeChiaro() { return {0, 255, 0}; }
+inline QColor Azzurro() { return {0, 255, 255}; }    // mark 1
+inline QColor RossoChiaro() { return {255, 0, 0}; }  // mark 2
+inline QColor Bianco() { return {255, 255, 255}; }
+inline QColor Grigio() { return {159, 159, 159}; }   // an active row
+inline QColor Arancio() { return {255, 224, 192}; }
+inline QColor Rosa() { return {255, 192, 192}; }
+// The colour of a value cell by its mark; the cell of an unmarked value keeps `libero`.
+QColor ColoreMarca(int marca, const QColor& libero = Nero());
+
+// Places a child at a geometry given in twips.
+void Posiziona(QWidget* w, int sinistra, int alto, int larghezza, int altezza);
+
+// A level box with the 41 items of the levels, index = level.
+QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& sfondo = Rosa());
+// A picture button known by its tool tip.
+QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QString& suggerimento,
+                            int figura);
+// A grid with no heads, no scroll bars and no editing: the windows paint every cell themselves.
+QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe, int colonne);
+// Sets the text and back colour of a cell, creating it when missing.
+void Cella(QTableWidget* g, int r, int c, const QString& testo, const QColor& sfondo);
+void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo);
+
+// The progress area of the immediate development ("FramSviluppo"): the bar of the running
+// development and "Sistema" with its count, both drawn from the state while the window's code
+// is in FinestraChiamante.
+class AreaSviluppo : public QFrame {
+ public:
+  AreaSviluppo(QWidget* genitore, const Stato& s);
+  // Shows the count of the system as the window opens: "Sistema" and ColonneInMemoria.
+  void MostraSistema();
+  void MostraTesto(const QString& testo);
+  // The bar and the count of the running development.
+  void Aggiorna();
+
+ private:
+  const Stato& s_;
+  QLabel* barra_;
+  QLabel* segno_;
+};
+
+// The keys of the value cells: Space, "+", "S" allow; Backspace, "-", "C" exclude; "R" recovery.
+enum class TastoCella { Altro, Consenti, Escludi, Recupero };
+TastoCella TastoDellaCella(const QKeyEvent& k);
+// Makes the cell under the pointer current; false outside the cells.
+bool CellaSottoIlPuntatore(QTableWidget* g, const QMouseEvent& m);
+
+// The text of a number as the windows show it: a blank where a plus sign would stand.
+QString ConSegno(long long n);
+
+}  // namespace editori
+}  // namespace zef

@@ -1,0 +1,39 @@
+#include "gui/conditions/editors/positions/CondResti.h"
+
+namespace zef {
+
+CondResti::CondResti(Stato& s, QWidget* parent) : EditoreRighe(s, Descrittore(), parent) {}
+
+DescrittoreRighe CondResti::Descrittore() {
+  DescrittoreRighe d;
+  d.finestra = QStringLiteral("CondResti");
+  d.titolo = QStringLiteral("Resti");
+  for (int k = 2; k <= 9; ++k) {
+    d.condizioni.push_back(98 + k);
+    d.etichette << QStringLiteral("Diviso %1").arg(k);
+    d.valoriRiga.push_back(k);
+  }
+  d.valori = 11;
+  d.livelli = DescrittoreRighe::Livelli::PerRiga;
+  d.attivazione = DescrittoreRighe::Attivazione::Cella;
+  d.azzeramento = DescrittoreRighe::Azzeramento::Nessuno;
+  d.recuperoDaClic = true;
+  d.noFermaTutto = false;
+  d.testoAttivo = QStringLiteral("Attivo");
+  d.testoDisattivo = QStringLiteral("Disattivo");
+  d.indiceAnnulla = 0;
+  d.codice = 12;
+  d.posizione = 79;
+  d.larghezza = 11640;
+  d.larghezzaEtichetta = 1000;
+  d.larghezzaCella = 530;
+  d.larghezzaAttiva = 820;
+  d.altezzaRiga = 360;
+  d.statisticheA = 8;
+  d.altezzaRigaStatistiche = 300;
+  d.larghezzaAnno = 450;
+  d.regole = {.attivazioneSempre = false, .livelliSoloConRecupero = false};
+  return d;
+}
+
+}  // namespace zef

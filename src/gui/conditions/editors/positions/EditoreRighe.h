@@ -1,0 +1,108 @@
+#pragma once
+// The row condition editor: count-type conditions with few values, one grid row per condition,
+// a coloured cell per value holding its mark, level boxes and an activation per row. Each window
+// of the family ("Gemelli", "Numero di Cifre", the odd/even shapes, "Resti", "Presenza Cifra:")
+// is this frame with its own data.
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "core/development/RegoleEditori.h"
+#include "gui/conditions/editors/CorniceEditor.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QTableWidget;
+
+namespace zef {
+
+namespace editori {
+class AreaSviluppo;
+}
+class PannelloStatistiche;
+
+struct DescrittoreRighe {
+  enum class Livelli { PerValore, PerRiga };   // a box per value, or one per row
+  enum class Attivazione { Casella, Cella };    // "Attivazione" boxes, or a cell of the grid
+  enum class Azzeramento { Pulsante, Colonna, Nessuno };
+
+  QString finestra, titolo;
+  std::vector<int> condizioni;  // one per grid row
+  QStringList etichette;        // row labels; empty: no label column
+  int valori = 7;               // value cells per row, values 0..valori - 1
+  std::vector<int> valoriRiga;  // editable values per row (empty: all)
+  Livelli livelli = Livelli::PerValore;
+  Attivazione attivazione = Attivazione::Casella;
+  Azzeramento azzeramento = Azzeramento::Pulsante;
+  bool recuperoDaClic = false;  // the right click toggles recovery; the level box sets no mark
+  bool livelloAttesoAllaChiusura = false;  // a cell action leaves the stored level to "OK"
+  bool noFermaTutto = true;     // "No" to the level question ends the check (else next row)
+  QString testoAttivo = QStringLiteral("Attiva"), testoDisattivo = QStringLiteral("Disattiva");
+  QString prefissoPulsanti = QStringLiteral("Cancella");
+  int indiceAnnulla = 3, indiceAzzera = 0;
+  int codice = 0, posizione = 43;
+  int larghezza = 11670, altezzaMin = 3645, altezzaStatistiche = 6960;  // twips
+  int larghezzaEtichetta = 1300, larghezzaCella = 700, larghezzaAttiva = 820, altezzaRiga = 420;
+  RegoleConfronto regole;
+  bool previsioni = false;  // "Previsioni" in recalculation mode 2
+  // The statistics: last value (-1: the last cell), row height and year column width.
+  int statisticheA = -1, altezzaRigaStatistiche = 380, larghezzaAnno = 510;
+};
+
+class EditoreRighe : public CorniceEditor {
+  Q_OBJECT
+ public:
+  EditoreRighe(Stato& s, DescrittoreRighe d, QWidget* parent = nullptr);
+  ~EditoreRighe() override;
+
+  void Progresso(std::int64_t fatto, std::int64_t totale) override;
+
+  // Handlers, public for the tests that drive the window.
+  // modo: 0 click, 1 set allowed, 2 key "R", 3 set not allowed; clic: 1 left, 2 right.
+  void CambiaStatoCella(int riga, int colonna, int modo, int clic = 1);
+  void SceltaLivello(int riga, int valore, int indice);
+  void VerificaRicalcolo();
+  int RigaCorrente() const { return rigaCorrente_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  int Colonna0() const { return d_.etichette.isEmpty() ? 0 : 1; }
+  int ColonnaAttiva() const { return Colonna0() + d_.valori; }
+  int Valori(int riga) const;
+  int Marca(int riga, int v) const;
+  void ImpostaMarcaCella(int riga, int v, int marca);
+  void AzzeraLivelloValore(int riga, int v);
+  void ColoraCella(int riga, int v);
+  void CaricaGriglia();
+  void ScriviAttivazione(int riga, bool caricamento);
+  void Azzera(int riga);  // -1: every row
+  void SviluppoImmediato();
+  void AggiornaStatistiche();
+  void MostraDistribuzioneSistema();
+  void CambiaRiga(int riga);
+  bool VerificaRecuperi();
+  QComboBox* Combo(int riga, int v) const;
+  void Costruisci();
+
+  Stato& st_;
+  DescrittoreRighe d_;
+  std::vector<std::uint8_t> attive_;  // the working activation of the rows shown in the grid
+  int rigaCorrente_ = 0;
+  bool pendente_ = false;
+  bool caricamento_ = false;
+  int modoModifica_ = 0;
+  QTableWidget* griglia_ = nullptr;
+  QTableWidget* canc_ = nullptr;
+  std::vector<std::vector<QComboBox*>> combo_;
+  std::vector<QCheckBox*> checkCol_;
+  std::array<QPushButton*, 7> pulsanti_{};
+  editori::AreaSviluppo* sviluppo_ = nullptr;
+  PannelloStatistiche* pannello_ = nullptr;
+};
+
+}  // namespace zef

@@ -1,0 +1,314 @@
+// The condition windows of positions, shapes and digits, driven offscreen: each opens from the
+// opener, marks a value from the keyboard, develops again at once with the count following the
+// mark, and "OK" keeps while "Annulla" restores and discards the system developed meanwhile.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "core/TestStato.h"
+#include "core/archive/Archivio.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/development/RegoleEditori.h"
+#include "core/forecast/TabelleBinomiali.h"
+#include "core/shell/Avvio.h"
+#include "gui/Controlli.h"
+#include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/EditoriPosizioniCifre.h"
+#include "gui/conditions/editors/digits/CondDecUnita.h"
+#include "gui/conditions/editors/digits/CondizCifre.h"
+#include "gui/conditions/editors/digits/CondizCifree.h"
+#include "gui/conditions/editors/positions/ConBuconero.h"
+#include "gui/conditions/editors/positions/CondBaricentro.h"
+#include "gui/conditions/editors/positions/CondResti.h"
+#include "gui/conditions/editors/positions/CondizSola.h"
+#include "gui/conditions/editors/positions/Condizioni3.h"
+#include "gui/conditions/editors/positions/CondizioniTre.h"
+
+namespace zef {
+namespace {
+
+struct Banco {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  explicit Banco(bool immediato = true) {
+    PreparaStatoIniziale(s);
+    TabellaColonneIntegrali(s);
+    s.colonne.Dimensiona(2000);
+    for (int n = 1; n <= 7; ++n) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
+    s.opzioni.CalcoloImmediato = immediato ? 1 : 0;
+  }
+  // The columns of the forecast 1..7 whose value of condition n is v.
+  int Attese(int n, int v) const {
+    int quante = 0;
+    for (int fuori = 1; fuori <= 7; ++fuori) {
+      std::array<uint8_t, 6> c{};
+      size_t k = 0;
+      for (int x = 1; x <= 7; ++x)
+        if (x != fuori) c[k++] = static_cast<uint8_t>(x);
+      quante += ValoreEstrazione(n, c, s.condizioni) == v;
+    }
+    return quante;
+  }
+};
+
+void Tasto(QWidget* w, Qt::Key tasto, const QString& testo) {
+  QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
+  QApplication::sendEvent(w, &giu);
+  QKeyEvent su(QEvent::KeyRelease, tasto, Qt::NoModifier, testo);
+  QApplication::sendEvent(w, &su);
+}
+
+struct Finestra {
+  const char* nome;
+  std::function<std::unique_ptr<QDialog>(Stato&)> crea;
+  const char* griglia;
+  int condizioneCorrente;  // as the opener sets it
+  int condizione, riga, colonna, valore;
+  const char* ok;
+  const char* annulla;
+};
+
+template <typename F>
+std::function<std::unique_ptr<QDialog>(Stato&)> Crea() {
+  return [](Stato& s) { return std::make_unique<F>(s); };
+}
+
+const std::vector<Finestra>& Finestre() {
+  static const std::vector<Finestra> f = {
+      {"Condizioni3", Crea<Condizioni3>(), "MSFlexGrid2", 1, 119, 1, 1, 1, "Cancella1", "Cancella0"},
+      {"CondizioniTre", Crea<CondizioniTre>(), "MSFlexGrid2", 1, 115, 1, 5, 5, "Cancella1", "Cancella0"},
+      {"CondBaricentro", Crea<CondBaricentro>(), "MSFlexGrid2", 1, 125, 1, 4, 3, "Cancella1", "Cancella0"},
+      {"CondDecUnita", Crea<CondDecUnita>(), "MSFlexGrid2", 1, 129, 2, 11, 21, "Cancella1", "Cancella0"},
+      {"CondizSola", Crea<CondizSola>(), "MSFColFilRis", 12, 12, 0, 2, 2, "Cancella1", "Cancella3"},
+      {"ConBuconero", Crea<ConBuconero>(), "MSFColFilRis", 14, 14, 1, 2, 1, "Cancella1", "Cancella3"},
+      {"CondResti", Crea<CondResti>(), "MSFlResto", 100, 101, 1, 1, 0, "Cancella1", "Cancella0"},
+      {"CondizCifre", Crea<CondizCifre>(), "MSFColFilRis", 1, 135, 4, 2, 1, "Comm1", "Comm0"},
+      {"CondizCifree", Crea<CondizCifree>(), "MSFColFilRis", 110, 110, 0, 6, 6, "Cancella1", "Cancella3"},
+  };
+  return f;
+}
+
+TEST(EditoriPosizioniCifre, MarcaSviluppaOkEAnnulla) {
+  for (const Finestra& f : Finestre()) {
+    for (bool ok : {true, false}) {
+      SCOPED_TRACE(std::string(f.nome) + (ok ? " OK" : " Annulla"));
+      Banco b;
+      b.s.esecuzione.CondizioneCorrente = f.condizioneCorrente;
+      auto w = f.crea(b.s);
+      w->show();
+      EXPECT_EQ(w->objectName(), QString::fromLatin1(f.nome));
+      auto* g = test::Controllo<QTableWidget>(*w, QString::fromLatin1(f.griglia));
+      ASSERT_NE(g, nullptr);
+      // The value cell, and from the keyboard the allowed mark.
+      g->setCurrentCell(f.riga, f.colonna);
+      Tasto(g, Qt::Key_S, QStringLiteral("s"));
+      EXPECT_EQ(MarcaValore(b.s.condizioni, f.condizione, f.valore), 1);
+      const int attese = b.Attese(f.condizione, f.valore);
+      EXPECT_GT(attese, 0);
+      EXPECT_EQ(b.s.colonne.ColonneInMemoria, attese);
+      auto* segno = test::Controllo<QLabel>(*w, QStringLiteral("LabSegno"));
+      ASSERT_NE(segno, nullptr);
+      EXPECT_TRUE(segno->text().startsWith(QStringLiteral("Sistema")));
+      test::Controllo<QPushButton>(*w, QString::fromLatin1(ok ? f.ok : f.annulla))->click();
+      EXPECT_FALSE(w->isVisible());
+      EXPECT_EQ(MarcaValore(b.s.condizioni, f.condizione, f.valore), ok ? 1 : 0);
+      EXPECT_EQ(b.s.condizioni.CondizioneAttiva[static_cast<size_t>(f.condizione)], ok ? 1 : 0);
+      if (ok) {
+        EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 1);
+        EXPECT_EQ(b.s.colonne.ColonneInMemoria, attese);
+      } else {
+        EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);  // developed with the abandoned marks
+      }
+    }
+  }
+}
+
+TEST(EditoriPosizioniCifre, SiApronoDallApritore) {
+  RegistraEditoriPosizioniCifre();
+  for (const Finestra& f : Finestre()) {
+    Banco b(false);
+    QString aperta;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+          aperta = d->objectName();
+          d->reject();
+        }
+    });
+    EXPECT_TRUE(ApriCondizione(b.s, f.condizione, nullptr)) << f.nome;
+    EXPECT_EQ(aperta, QString::fromLatin1(f.nome));
+  }
+}
+
+TEST(EditoriPosizioniCifre, OkSenzaMarcheEDomandaDelLivello) {
+  // Opened empty: ticked; "OK" without marks takes it out again and changes nothing.
+  {
+    Banco b(false);
+    b.s.esecuzione.CondizioneCorrente = 122;  // from the performance grid: "4° Casella"
+    Condizioni3 w(b.s);
+    auto* sel = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+    EXPECT_EQ(sel->currentRow(), 3);
+    EXPECT_EQ(b.s.condizioni.CondizioneAttiva[122], 1);
+    EXPECT_TRUE(test::Controllo<QCheckBox>(w, QStringLiteral("CheckCol3"))->isChecked());
+    test::Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
+    EXPECT_EQ(b.s.condizioni.CondizioneAttiva[122], 0);
+    EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 0);
+  }
+  // A recovery mark without level: "Sì" keeps the window open, "No" closes with the mark 2.
+  for (int risposta : {1, 2}) {
+    Banco b(false);
+    CondizSola w(b.s);
+    w.show();
+    auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFColFilRis"));
+    auto* livello = test::Controllo<QComboBox>(w, QStringLiteral("CombRec2"));
+    livello->setCurrentIndex(5);
+    EXPECT_EQ(b.s.condizioni.ValoriCondizione[12][2], 2);
+    EXPECT_EQ(b.s.condizioni.LivelliRecupero[12][2], 5);
+    // A click takes the recovery cell back to allowed, its level to "----".
+    g->setCurrentCell(0, 2);
+    w.CambiaStatoCella(0, 2, 0);
+    EXPECT_EQ(b.s.condizioni.ValoriCondizione[12][2], 1);
+    EXPECT_EQ(livello->currentIndex(), 0);
+    EXPECT_EQ(b.s.condizioni.LivelliRecupero[12][2], 0);
+    b.s.condizioni.ValoriCondizione[12][4] = 2;
+    b.p.avvisi.risposte.push_back(risposta);
+    test::Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
+    EXPECT_EQ(w.isVisible(), risposta == 1);
+    EXPECT_EQ(b.s.condizioni.ValoriCondizione[12][4], 2);
+  }
+}
+
+TEST(EditoriPosizioniCifre, TestePreimpostazioniEFiltro) {
+  Banco b(false);
+  b.s.stampa.ModoPresenze = 0;
+  CondDecUnita w(b.s);
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid2"));
+  // The head of column 5 marks 4, 15, 26, 37, 48 and 59 and stops at 70.
+  g->setCurrentCell(0, 5);
+  w.CambiaStatoCella(1);
+  for (int v : {4, 15, 26, 37, 48, 59}) EXPECT_EQ(b.s.condizioni.ValoriSommeCifre[0][v], 1) << v;
+  EXPECT_EQ(b.s.condizioni.ValoriSommeCifre[0][70], 0);
+  EXPECT_EQ(g->currentRow(), 0);
+  // A black cell changes nothing and keeps the cursor.
+  g->setCurrentCell(7, 4);
+  w.CambiaStatoCella(1);
+  EXPECT_EQ(g->currentColumn(), 4);
+  // "P" then "R": the even values allowed, the odd ones too, nothing above 67.
+  test::Controllo<QPushButton>(w, QStringLiteral("ComConRec3"))->click();
+  test::Controllo<QPushButton>(w, QStringLiteral("ComConRec1"))->click();
+  EXPECT_EQ(b.s.condizioni.ValoriSommeCifre[0][0], 1);
+  EXPECT_EQ(b.s.condizioni.ValoriSommeCifre[0][1], 0);
+  test::Controllo<QPushButton>(w, QStringLiteral("ComConRec4"))->click();
+  EXPECT_EQ(b.s.condizioni.ValoriSommeCifre[0][67], 1);
+  EXPECT_EQ(b.s.condizioni.ValoriSommeCifre[0][68], 0);
+
+  // "SB" with fewer than six numbers in play: the heads change no visible cell.
+  Banco c(false);
+  c.s.pronostico.StatoNumeri.fill(0);
+  c.s.stampa.ModoPresenze = 1;
+  Condizioni3 casella(c.s);
+  auto* gc = test::Controllo<QTableWidget>(casella, QStringLiteral("MSFlexGrid2"));
+  gc->setCurrentCell(1, 0);
+  casella.CambiaStatoCella(1);
+  for (int v = 1; v <= 48; ++v) EXPECT_EQ(c.s.condizioni.ValoriCaselle[1][v], 0) << v;
+  // A single cell ignores the filter.
+  gc->setCurrentCell(2, 3);
+  casella.CambiaStatoCella(1);
+  EXPECT_EQ(c.s.condizioni.ValoriCaselle[1][10], 1);
+}
+
+TEST(EditoriPosizioniCifre, RestiRecuperoDaClicEAttivazioneInGriglia) {
+  Banco b(false);
+  CondResti w(b.s);
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlResto"));
+  EXPECT_EQ(g->item(3, 12)->text(), QStringLiteral("Attivo"));
+  // Right click toggles recovery, "R" forces it, a left click toggles allowed.
+  w.CambiaStatoCella(0, 1, 0, 2);
+  EXPECT_EQ(b.s.condizioni.ValoriResti[0][0], 2);
+  w.CambiaStatoCella(0, 1, 2);
+  EXPECT_EQ(b.s.condizioni.ValoriResti[0][0], 2);
+  w.CambiaStatoCella(0, 1, 0, 2);
+  EXPECT_EQ(b.s.condizioni.ValoriResti[0][0], 0);
+  // Cells past the divisor cannot be changed.
+  w.CambiaStatoCella(0, 4, 1);
+  EXPECT_EQ(b.s.condizioni.ValoriResti[0][3], 0);
+  // The activation cell toggles the row; "OK" writes it, without marks the row stays out.
+  w.CambiaStatoCella(1, 12, 1);
+  EXPECT_EQ(g->item(1, 12)->text(), QStringLiteral("Disattiva"));
+  w.CambiaStatoCella(2, 3, 1);
+  w.CambiaStatoCella(2, 12, 1);
+  auto* livello = test::Controllo<QComboBox>(w, QStringLiteral("CombRec2"));
+  livello->setCurrentIndex(4);
+  EXPECT_EQ(b.s.condizioni.LivelloCondizione[102], 4);
+  test::Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
+  EXPECT_EQ(b.s.condizioni.CondizioneAttiva[101], 0);
+  EXPECT_EQ(b.s.condizioni.CondizioneAttiva[102], 0);
+  EXPECT_EQ(b.s.condizioni.ValoriResti[2][2], 1);
+  EXPECT_EQ(b.s.condizioni.LivelloCondizione[102], 0);  // no recovery mark in the row
+  EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 1);
+}
+
+TEST(EditoriPosizioniCifre, CoppieDelleForme) {
+  for (int n : {1, 2, 14, 20, 35, 37, 64}) {
+    Banco b(false);
+    b.s.esecuzione.CondizioneCorrente = n;
+    ConBuconero w(b.s);
+    auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFColFilRis"));
+    const int prima = ConBuconero::PrimaDellaCoppia(n);
+    EXPECT_EQ(prima % 2 == 1 || prima == 34 || prima == 36, true) << n;
+    EXPECT_EQ(g->item(1, 0)->text().isEmpty(), false);
+    EXPECT_EQ(b.s.condizioni.CondizioneAttiva[static_cast<size_t>(prima)], 1);
+    EXPECT_EQ(b.s.condizioni.CondizioneAttiva[static_cast<size_t>(prima + 1)], 1);
+  }
+}
+
+TEST(EditoriPosizioniCifre, StatisticheDellaCondizioneScelta) {
+  Banco b(false);
+  // Three draws; the second number is 10, 12 and 10, the sum modulo 7 is 2, 0 and 6.
+  std::string righe;
+  for (const std::array<uint8_t, 6>& n : {std::array<uint8_t, 6>{1, 10, 20, 30, 40, 48},
+                                          std::array<uint8_t, 6>{2, 12, 22, 32, 42, 44},
+                                          std::array<uint8_t, 6>{3, 10, 21, 33, 41, 45}}) {
+    Estrazione e;
+    e.numeri = n;
+    e.bonus = 5;
+    e.data = "05-01-2019";
+    righe += RigaArchivio(e) + "\r\n";
+  }
+  b.p.Scrivi(kFileArchivioInGioco, righe);
+  b.s.ConcorsiInGioco = 3;
+  b.s.esecuzione.CondizioneCorrente = 2;  // "2° Casella"
+  Condizioni3 w(b.s);
+  test::Controllo<QPushButton>(w, QStringLiteral("Cancella2"))->click();
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid3"));
+  ASSERT_NE(g, nullptr);
+  EXPECT_FALSE(g->isHidden());
+  EXPECT_EQ(g->item(9, 1)->text(), QStringLiteral("10"));  // values from 1
+  EXPECT_EQ(g->item(9, 2)->text(), QStringLiteral(" 2"));
+  EXPECT_EQ(g->item(11, 2)->text(), QStringLiteral(" 1"));
+
+  CondResti r(b.s);
+  test::Controllo<QPushButton>(r, QStringLiteral("Cancella2"))->click();
+  auto* resti = test::Controllo<QTableWidget>(r, QStringLiteral("MSFlResto"));
+  resti->setCurrentCell(5, 1);  // "Diviso 7"
+  auto* cornice = r.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+  ASSERT_NE(cornice, nullptr);
+  EXPECT_EQ(cornice->title(), QStringLiteral("Diviso 7"));
+  auto* gv = test::Controllo<QTableWidget>(r, QStringLiteral("MSFlexGrid2"));
+  ASSERT_EQ(gv->rowCount(), 9);  // values 0..8 whatever the divisor
+  for (int v : {0, 2, 6}) EXPECT_EQ(gv->item(v, 2)->text(), QStringLiteral("1")) << v;
+  EXPECT_EQ(gv->item(8, 0)->text(), QString());  // beyond the divisor: no count of the system
+}
+
+}  // namespace
+}  // namespace zef
