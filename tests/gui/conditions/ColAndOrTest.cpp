@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "core/TestStato.h"
+#include "gui/conditions/BancoCondizioni.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 #include "core/systems/QuadriAndOr.h"
@@ -23,16 +24,7 @@ namespace {
 
 using test::Controllo;
 
-struct Banco {
-  test::StatoDiProva p;
-  Stato& s = p.s;
-  Banco() {
-    PreparaStatoIniziale(s);
-    TabellaColonneIntegrali(s);
-    s.colonne.Dimensiona(2000);
-    for (int n = 1; n <= 8; ++n) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
-  }
-};
+using Banco = test::BancoCondizioni;
 
 QString Cella(const QWidget& w, int r, int c) {
   auto* g = Controllo<QTableWidget>(w, QStringLiteral("MSFGrande"));

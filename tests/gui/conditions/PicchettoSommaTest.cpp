@@ -16,6 +16,7 @@
 
 #include "gui/Controlli.h"
 #include "core/TestStato.h"
+#include "gui/conditions/BancoCondizioni.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
@@ -29,16 +30,7 @@ namespace {
 
 using test::Controllo;
 
-struct Banco {
-  test::StatoDiProva p;
-  Stato& s = p.s;
-  Banco() {
-    PreparaStatoIniziale(s);
-    TabellaColonneIntegrali(s);
-    s.colonne.Dimensiona(2000);
-    for (int n = 1; n <= 8; ++n) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
-  }
-};
+using Banco = test::BancoCondizioni;
 
 void Premi(QWidget* w, Qt::Key k, const QString& testo = {}) {
   QKeyEvent giu(QEvent::KeyPress, k, Qt::NoModifier, testo);

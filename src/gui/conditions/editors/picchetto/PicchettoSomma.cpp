@@ -70,16 +70,11 @@ ModelloEditor::Opzioni Opzioni143() {
   return o;
 }
 
+// A grid of the window with an item in every cell; the row list keeps its scroll bar.
 QTableWidget* Griglia(int righe, int colonne, QWidget* padre, const char* nome) {
-  auto* g = new QTableWidget(righe, colonne, padre);
-  g->setObjectName(QLatin1String(nome));
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::NoSelection);
-  g->setWordWrap(true);
-  for (int r = 0; r < righe; ++r)
-    for (int c = 0; c < colonne; ++c) g->setItem(r, c, new QTableWidgetItem);
+  QTableWidget* g = editori::GrigliaSemplice(padre, QLatin1String(nome), righe, colonne);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  editori::CreaCelle(g);
   return g;
 }
 
