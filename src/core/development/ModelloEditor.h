@@ -57,6 +57,8 @@ class ModelloEditor {
   bool SviluppoEseguito() const { return sviluppoEseguito_; }
   // "OK" was pressed (Confermato): a later close box closes as "OK" does.
   bool Confermato() const { return confermato_; }
+  // A check at closing refused "OK": a later close box restores the snapshot.
+  void RitiraConferma() { confermato_ = false; }
 
   // The working copy's part into the shared setting; nothing for an in-place window.
   void Committa();

@@ -1,6 +1,7 @@
 #include "core/development/RegoleEditori.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/Stato.h"
@@ -11,10 +12,75 @@ namespace {
 
 int AlPiuVicino(int decimi) { return (2 * decimi + 5) / 10; }  // x / 5, never a tie
 
+// The sums 111..114 (k = 1..4): total, even, odd and current-delay sum of six numbers in play.
+IntervalloValori IntervalloSomma(const Stato& s, int k) {
+  IntervalloValori r;
+  const int N = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  auto inGioco = [&](int n) { return s.pronostico.StatoNumeri[static_cast<size_t>(n)] > 0; };
+  auto pari = [&](int n) { return s.gioco.NumeroPari[static_cast<size_t>(n)] == 1; };
+  int quanti = 0;
+  for (int n = 1; n <= N; ++n) quanti += inGioco(n);
+  if (quanti < 6) return r;
+  if (k == 1) {
+    for (int n = 1, presi = 0; n <= N && presi < 6; ++n)
+      if (inGioco(n)) r.primo += n, ++presi;
+    for (int n = N, presi = 0; n >= 1 && presi < 6; --n)
+      if (inGioco(n)) r.ultimo += n, ++presi;
+    return r;
+  }
+  if (k == 2 || k == 3) {
+    const bool voglioPari = k == 2;
+    int stessi = 0, altri = 0;
+    for (int n = 1; n <= N; ++n)
+      if (inGioco(n)) (pari(n) == voglioPari ? stessi : altri) += 1;
+    if (stessi == 0) return r;
+    // The least sum takes the fewest numbers of this parity that make six with the others.
+    if (altri < 6)
+      for (int n = 1, presi = 0; n <= N && presi + altri < 6; ++n)
+        if (inGioco(n) && pari(n) == voglioPari) r.primo += n, ++presi;
+    for (int n = N, presi = 0; n >= 1 && presi < 6; --n)
+      if (inGioco(n) && pari(n) == voglioPari) r.ultimo += n, ++presi;
+    return r;
+  }
+  // Six times the largest delay left (a delay of 0 is never taken), then six times the least
+  // below 1000 (a turn that finds none adds 1000); ties go to the lower number.
+  const auto& rit = s.archivio.RitardoCorrente;
+  std::array<int64_t, 91> copia{};
+  int64_t alto = 0, basso = 0;
+  for (int n = 1; n <= N; ++n) copia[static_cast<size_t>(n)] = rit[static_cast<size_t>(n)];
+  for (int volta = 0; volta < 6; ++volta) {
+    int scelto = 0;
+    int64_t meglio = 0;
+    for (int n = 1; n <= N; ++n)
+      if (inGioco(n) && copia[static_cast<size_t>(n)] > meglio)
+        meglio = copia[static_cast<size_t>(n)], scelto = n;
+    if (scelto == 0) continue;
+    alto += meglio;
+    copia[static_cast<size_t>(scelto)] = 0;
+  }
+  for (int n = 1; n <= N; ++n) copia[static_cast<size_t>(n)] = rit[static_cast<size_t>(n)];
+  for (int volta = 0; volta < 6; ++volta) {
+    int scelto = 0;
+    int64_t meglio = 1000;
+    for (int n = 1; n <= N; ++n)
+      if (inGioco(n) && copia[static_cast<size_t>(n)] < meglio)
+        meglio = copia[static_cast<size_t>(n)], scelto = n;
+    basso += meglio;
+    if (scelto != 0) copia[static_cast<size_t>(scelto)] = 1000;
+  }
+  constexpr int64_t kTetto = 1'000'000;
+  return {static_cast<int>(std::min(basso, kTetto)), static_cast<int>(std::min(alto, kTetto))};
+}
+
 }  // namespace
 
 IntervalloValori IntervalloPossibile(const Stato& s, int n) {
   if (n >= 128 && n <= 130) return {0, 67};
+  // Ranges that do not follow the forecast.
+  if (n == 108 || n == 109) return {0, 43};
+  if (n == 141) return {0, 300};
+  if (n >= 145 && n <= 159) return {0, std::clamp(s.gioco.NumeriGioco, 0, 90)};
+  if (n >= 111 && n <= 114) return IntervalloSomma(s, n - 110);
   std::vector<int> p;
   const int ng = std::clamp(s.gioco.NumeriGioco, 0, 90);
   for (int v = 1; v <= ng; ++v)
@@ -92,6 +158,9 @@ void CopiaCondizioni(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a
     const auto meta = RigaMarche(a, n);
     std::copy(sorgente.begin(), sorgente.end(), meta.begin());
     const DescrittoreCondizione& d = Condizione(n);
+    // A row of 32-bit marks (141) has no byte row: value by value.
+    if (sorgente.empty())
+      for (int v = d.ValoreMin; v <= d.ValoreMax; ++v) ImpostaMarca(a, n, v, MarcaValore(da, n, v));
     for (int v = d.ValoreMin; v <= d.ValoreMax; ++v) ImpostaLivello(a, n, v, static_cast<int32_t>(LivelloValore(da, n, v)));
     a.CondizioneAttiva[static_cast<size_t>(n)] = da.CondizioneAttiva[static_cast<size_t>(n)];
   }

@@ -1,7 +1,10 @@
 #pragma once
 // What the plan does with each value of one condition: its marks turned into actions, with the
 // levels cut to the ones the plan reads. Shared by every family of checks the plan compiles.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace zef {
@@ -12,6 +15,59 @@ struct AzioniCondizione {
   std::vector<int32_t> livello;
   uint8_t azioneFuori = 0;  // a value outside the table: not allowed
   bool banale = true;       // every action passes or rejects
+  // The action of value v; a value outside the table takes azioneFuori.
+  uint8_t Azione(int64_t v) const {
+    return static_cast<uint64_t>(v) < azione.size() ? azione[static_cast<size_t>(v)] : azioneFuori;
+  }
+};
+
+// What positions 1..5 of a column (ascending numbers of 1..90) add up to in a per-number table.
+template <class S, class T, size_t N>
+S SommaCinque(const std::array<T, N>& perNumero, const std::array<int32_t, 7>& n) {
+  S s{};
+  for (size_t k = 1; k <= 5; ++k) s += perNumero[static_cast<size_t>(n[k])];
+  return s;
+}
+
+// The actions of many checks in one flat table, for a first look at a column: whether every check
+// passes outright or some check rejects it. Only the columns left in between need the full step
+// with its tallies. Each check takes n + 1 bytes, the last one for every value outside its table.
+class EsameRapido {
+ public:
+  // Pass and reject as the plan encodes them.
+  static constexpr uint8_t kPassa = 0, kRifiuta = 255;
+  enum class Esito { Passa, Rifiuta, Completo };
+
+  // A check of a whose value the caller keeps at place fonte; values from oltre up pass unjudged.
+  void Aggiungi(const AzioniCondizione& a, int fonte,
+                int64_t oltre = std::numeric_limits<int64_t>::max()) {
+    voci_.push_back({static_cast<uint32_t>(fonte), static_cast<uint32_t>(tabella_.size()),
+                     static_cast<uint32_t>(a.azione.size()), oltre});
+    tabella_.insert(tabella_.end(), a.azione.begin(), a.azione.end());
+    tabella_.push_back(a.azioneFuori);
+  }
+  bool Vuoto() const { return voci_.empty(); }
+  template <class Valori>
+  Esito Guarda(const Valori& valori) const {
+    uint8_t tutte = 0;
+    bool rifiuto = false;
+    for (const Voce& q : voci_) {
+      const int64_t v = valori[q.fonte];
+      const uint64_t i = std::min<uint64_t>(static_cast<uint64_t>(v), q.n);
+      const uint8_t a = v >= q.oltre ? kPassa : tabella_[q.inizio + i];
+      tutte |= a;
+      rifiuto |= a == kRifiuta;
+    }
+    return rifiuto ? Esito::Rifiuta : tutte == kPassa ? Esito::Passa : Esito::Completo;
+  }
+
+ private:
+  struct Voce {
+    uint32_t fonte, inizio, n;
+    int64_t oltre;
+  };
+  std::vector<Voce> voci_;
+  std::vector<uint8_t> tabella_;
 };
 
 }  // namespace zef

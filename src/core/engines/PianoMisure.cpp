@@ -125,6 +125,11 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     c.a = azioni(X);
     if (codice == 4 && c.a.azioneFuori == PianoSviluppo::Rifiuta) PotaSomma(ctx, c.a);
     servonoCifre_ = servonoCifre_ || (codice >= 21 && codice <= 34);
+    servonoSomme_ = servonoSomme_ || (codice >= 4 && codice <= 6) || (codice >= 18 && codice <= 20);
+    servonoRitardi_ = servonoRitardi_ || codice == 7;
+    servonoDistanze_ = servonoDistanze_ || codice == 9 || codice == 10;
+    servonoBaricentri_ = servonoBaricentri_ || codice == 19 || codice == 20;
+    c.fonte = (codice >= 4 && codice <= 11) || (codice >= 18 && codice <= 36) ? codice : -1;
     servonoSimmetrie_ = servonoSimmetrie_ || codice == 35 || codice == 36;
     valori_.push_back(std::move(c));
   }
@@ -160,7 +165,12 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         c.a = std::move(a);
         if (!c.a.banale) parita_.push_back(std::move(c));
       } else {
-        valori_.push_back({1000 + n, std::move(a)});
+        servonoDistanze_ = servonoDistanze_ || n == 12 || n == 19 || n == 20;
+        const int fonte = n == 12   ? kGemelli
+                          : n == 19 ? kDistanzePari
+                          : n == 20 ? kDistanzeDispari
+                                    : -1;
+        valori_.push_back({1000 + n, std::move(a), fonte});
       }
     } else if (n >= 88 && n <= 99) {
       attivo_ = true;
@@ -205,120 +215,214 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     }
   }
   attivo_ = attivo_ || rifiutoParita_ != 0;
+  for (const ControlloValore& k : valori_) {
+    RifiutoSesto r;
+    r.codice = k.codice;
+    if (k.codice != 4 && k.codice != 18 && k.codice != 8 && k.codice != 11 && k.codice != 1012 &&
+        k.codice != 1019 && k.codice != 1020)
+      continue;
+    for (int u = 0; u < 640; ++u) {
+      // By sum or by x - c1 for these, as the leaf reads them.
+      const int v = k.codice == 18 ? u / 6 : k.codice == 11 ? (2 * u + 5) / 10 : u;
+      if (k.a.Azione(v) == PianoSviluppo::Rifiuta)
+        r.bits[static_cast<size_t>(u) >> 6] |= uint64_t{1} << (u & 63);
+    }
+    rifiutiSesto_.push_back(r);
+  }
+  servonoSomme_ = servonoSomme_ || !valori_.empty();
+  for (const ControlloValore& k : valori_) {
+    // Values past every table (a long delay sum) are not allowed: they fall outside it as well.
+    if (k.fonte >= 0) valoriRapidi_.Aggiungi(k.a, k.fonte);
+    valoriSenzaFonte_ = valoriSenzaFonte_ || k.fonte < 0;
+  }
+}
+
+void PianoMisure::Base(const ColonnaInEsame& n, BaseMisure& b) const {
+  if (servonoSomme_) {
+    b.somma = b.sommaPari = 0;
+    for (int k = 1; k <= 5; ++k) {
+      b.somma += n[k];
+      b.sommaPari += PariDi(n[k]) ? n[k] : 0;
+    }
+  }
+  if (servonoRitardi_) b.ritardi = SommaCinque<int64_t>(ritardo_, n);
+  if (servonoCifre_) b.cifre = SommaCinque<uint64_t>(cifre_, n);
+  if (servonoDistanze_ || controllaDistanze_) {
+    b.distanzaMin = 90;
+    b.distanzaMax = b.distanzePari = b.distanzeDiverse = 0;
+    b.valoriDistanze = {};
+    b.maschera = 0;
+    for (int k = 2; k <= 5; ++k) {
+      const int g = n[k] - n[k - 1];
+      b.distanzaMin = std::min(b.distanzaMin, g);
+      b.distanzaMax = std::max(b.distanzaMax, g);
+      b.distanzePari += PariDi(g);
+      uint64_t& w = b.valoriDistanze[static_cast<size_t>(g) >> 6];
+      const uint64_t bit = uint64_t{1} << (g & 63);
+      b.distanzeDiverse += (w & bit) == 0;
+      w |= bit;
+      b.maschera |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
+    }
+  }
+  for (size_t r = 0; r < picchetto_.size(); ++r)
+    b.picchetto[r] = SommaCinque<int64_t>(picchetto_[r].contributo, n);
+
+  // The sixth numbers that some check rejects outright, whatever else the column does.
+  Bits91 r = rifiutoNumero_[6];
+  auto aggiungi = [&](const Bits91& m) {
+    r[0] |= m[0];
+    r[1] |= m[1];
+  };
+  for (const RifiutoDistanza& d : rifiutoDistanza_[6]) aggiungi(Finestra(d.bits, -n[d.i]));
+  constexpr uint64_t kPari0 = 0x5555555555555555ull, kPari1 = 0x5555555ull;  // even x
+  constexpr Bits91 kPari{kPari0, kPari1}, kDispari{~kPari0, ~kPari1 & ((uint64_t{1} << 27) - 1)};
+  auto se = [](bool si, const Bits91& m) { return si ? m : Bits91{}; };
+  unsigned pari5 = 0;
+  for (int k = 1; k <= 5; ++k) pari5 |= static_cast<unsigned>(PariDi(n[k])) << (k - 1);
+  aggiungi(se((rifiutoParita_ >> (pari5 | 32u)) & 1, kPari));
+  aggiungi(se((rifiutoParita_ >> pari5) & 1, kDispari));
+  for (const RifiutoSesto& k : rifiutiSesto_) {
+    auto rifiuta = [&](int v) {
+      return v >= 0 && v < 640 && ((k.bits[static_cast<size_t>(v) >> 6] >> (v & 63)) & 1);
+    };
+    switch (k.codice) {
+      case 4:
+      case 18:
+        aggiungi(Finestra(k.bits, b.somma));
+        break;
+      case 8:
+      case 11:
+        aggiungi(Finestra(k.bits, -n[1]));
+        break;
+      case 1012: {
+        // The gap to the sixth number is one of the first four gaps, or one more value.
+        const Bits91 dentro = Finestra(b.valoriDistanze, -n[5]);
+        const bool rd = rifiuta(b.distanzeDiverse), rf = rifiuta(b.distanzeDiverse + 1);
+        aggiungi({(rd ? dentro[0] : 0) | (rf ? ~dentro[0] : 0),
+                  (rd ? dentro[1] : 0) | (rf ? ~dentro[1] : 0)});
+        break;
+      }
+      case 1019:
+      case 1020: {
+        // The gap to the sixth number is even exactly when x has the parity of n5.
+        const Bits91& pariGap = PariDi(n[5]) ? kPari : kDispari;
+        const Bits91& dispariGap = PariDi(n[5]) ? kDispari : kPari;
+        const int conPari = k.codice == 1019 ? b.distanzePari + 1 : 4 - b.distanzePari;
+        const int conDispari = k.codice == 1019 ? b.distanzePari : 5 - b.distanzePari;
+        aggiungi(se(rifiuta(conPari), pariGap));
+        aggiungi(se(rifiuta(conDispari), dispariGap));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  b.rifiutoSesto = r;
+}
+
+void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v) const {
+  const ColonnaInEsame& c = s.n;
+  const BaseMisure& b = s.misure;
+  const int x = c[6];
+  const int g6 = x - c[5];
+  const int32_t somma = b.somma + x;
+  const int32_t sommaPari = b.sommaPari + (PariDi(x) ? x : 0);
+  v[4] = somma;
+  v[5] = sommaPari;
+  v[6] = somma - sommaPari;
+  if (servonoRitardi_) v[7] = b.ritardi + ritardo_[static_cast<size_t>(x)];
+  v[8] = DistanzaEstrema(c);
+  if (servonoDistanze_) {
+    v[9] = std::min(b.distanzaMin, g6);
+    v[10] = std::max(b.distanzaMax, g6);
+    v[kGemelli] = b.distanzeDiverse +
+                  (((b.valoriDistanze[static_cast<size_t>(g6) >> 6] >> (g6 & 63)) & 1) == 0);
+    v[kDistanzePari] = b.distanzePari + PariDi(g6);
+    v[kDistanzeDispari] = 5 - v[kDistanzePari];
+  }
+  v[11] = DistanzaMedia(c);
+  v[18] = somma / 6;
+  if (servonoBaricentri_) {
+    const int pari = SegniPari(bits);
+    v[19] = pari == 0 ? 0 : sommaPari / pari;
+    v[20] = pari == 6 ? 0 : (somma - sommaPari) / (6 - pari);
+  }
+  if (servonoCifre_) {
+    const uint64_t cifre = b.cifre + cifre_[static_cast<size_t>(x)];
+    v[21] = static_cast<int64_t>((cifre >> 40) & 255);
+    v[22] = static_cast<int64_t>((cifre >> 48) & 255);
+    v[23] = v[21] + v[22];
+    // Digits written at least once: the nibbles that are not 0.
+    const uint64_t w = cifre & 0xFFFFFFFFFFull;
+    const uint64_t nz = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
+    v[24] = ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
+    for (int d = 0; d <= 9; ++d)
+      v[static_cast<size_t>(25 + d)] = static_cast<int64_t>((cifre >> (4 * d)) & 15);
+  }
+  if (servonoSimmetrie_) {
+    const SimmetrieSomme simmetrie = CalcolaSimmetrie(c);
+    v[35] = simmetrie.DifferenzaMinSomme;
+    v[36] = simmetrie.DifferenzaMaxSomme;
+  }
 }
 
 bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const {
   const ColonnaInEsame& c = s.n;
-  // The tables below are indexed by the numbers: a number outside 0..90 is never admitted.
-  for (int k = 1; k <= 6; ++k)
-    if (static_cast<unsigned>(c[k]) > 90) return false;
-  // Positions 1..5 were judged on the prefix; the sixth is judged here.
+  const BaseMisure& b = s.misure;
+  // Positions 1..5 were judged on the prefix (ascending numbers 1..90); the sixth is judged here.
+  const int x = c[6];
+  if (static_cast<unsigned>(x) > 90) return false;
   if (haPrefissi_ && !PrefissoAmmesso(6, c)) return false;
+  const int g6 = x - c[5];
   const bool conTally = piano.usaTally_;
   auto applica = [&](const Azioni& a, int v) {
     const bool dentro = v >= 0 && v < static_cast<int>(a.azione.size());
-    const uint8_t x = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
-    if (x == PianoSviluppo::Passa) return true;
-    if (x == PianoSviluppo::Rifiuta) return false;
-    if (x == PianoSviluppo::Generico)
+    const uint8_t y = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
+    if (y == PianoSviluppo::Passa) return true;
+    if (y == PianoSviluppo::Rifiuta) return false;
+    if (y == PianoSviluppo::Generico)
       return piano.PassoGenerico(a.condizione, v, dentro ? a.marca[static_cast<size_t>(v)] : 0,
                                  dentro ? a.livello[static_cast<size_t>(v)] : 0, t);
-    if (conTally) ++t.recuperi[x];
+    if (conTally) ++t.recuperi[y];
     return true;
   };
 
-  const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((c[6] % 2 == 0 ? 1u : 0u) << 5));
+  const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((x % 2 == 0 ? 1u : 0u) << 5));
   if ((rifiutoParita_ >> bits) & 1) return false;
 
+  uint8_t posizioni = 0;
+  bool rifiuto = false;
   for (const ControlloPosizione& p : posizioni_) {
-    const auto x = static_cast<unsigned>(p.i == 0 ? c[p.j] : c[p.j] - c[p.i]);
-    if (x > 90 || !applica(p.a, p.valore[x])) return false;
+    const auto v = static_cast<unsigned>(p.i == 0 ? c[p.j] : c[p.j] - c[p.i]);
+    const uint8_t a = v > 90 ? uint8_t{PianoSviluppo::Rifiuta} : p.a.Azione(p.valore[v]);
+    posizioni |= a;
+    rifiuto = rifiuto || a == PianoSviluppo::Rifiuta;
   }
+  if (rifiuto) return false;
+  if (posizioni != PianoSviluppo::Passa)
+    for (const ControlloPosizione& p : posizioni_) {
+      const auto v = static_cast<unsigned>(p.i == 0 ? c[p.j] : c[p.j] - c[p.i]);
+      if (v > 90 || !applica(p.a, p.valore[v])) return false;
+    }
 
   if (!valori_.empty()) {
-    uint64_t cifre = 0;
-    if (servonoCifre_)
-      for (int k = 1; k <= 6; ++k) cifre += cifre_[static_cast<size_t>(c[k])];
-    SimmetrieSomme simmetrie;
-    if (servonoSimmetrie_) simmetrie = CalcolaSimmetrie(c);
-    for (const ControlloValore& k : valori_) {
-      int64_t v = 0;
-      switch (k.codice) {
-        case 4:
-          v = SommaColonna(c);
-          break;
-        case 5:
-          v = SommaPari(c);
-          break;
-        case 6:
-          v = SommaDispari(c);
-          break;
-        case 7:
-          v = SommaRitardi(c, ritardo_);
-          break;
-        case 8:
-          v = DistanzaEstrema(c);
-          break;
-        case 9:
-          v = DistanzaMinima(c);
-          break;
-        case 10:
-          v = DistanzaMassima(c);
-          break;
-        case 11:
-          v = DistanzaMedia(c);
-          break;
-        case 18:
-          v = BaricentroTotale(c);
-          break;
-        case 19:
-          v = BaricentroPari(c);
-          break;
-        case 20:
-          v = BaricentroDispari(c);
-          break;
-        case 21:
-          v = static_cast<int64_t>((cifre >> 40) & 255);
-          break;
-        case 22:
-          v = static_cast<int64_t>((cifre >> 48) & 255);
-          break;
-        case 23:
-          v = static_cast<int64_t>(((cifre >> 40) & 255) + ((cifre >> 48) & 255));
-          break;
-        case 24: {
-          // Digits written at least once: the nibbles that are not 0.
-          const uint64_t w = cifre & 0xFFFFFFFFFFull;
-          const uint64_t nz = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
-          v = ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
-          break;
-        }
-        case 35:
-          v = simmetrie.DifferenzaMinSomme;
-          break;
-        case 36:
-          v = simmetrie.DifferenzaMaxSomme;
-          break;
-        default:
-          if (k.codice >= 25 && k.codice <= 34)
-            v = static_cast<int64_t>((cifre >> (4 * (k.codice - 25))) & 15);
-          else
-            v = k.codice == 1012 ? AnalizzaDistanze(Distanze(c)).Gemelli
-                                 : ValoreForma(k.codice - 1000, c, *imp_);
-          break;
+    Valori v;
+    Calcola(s, bits, v);
+    // Most columns pass every check outright or fail one: the actions alone tell.
+    const EsameRapido::Esito e = valoriRapidi_.Guarda(v);
+    if (e == EsameRapido::Esito::Rifiuta) return false;
+    if (e == EsameRapido::Esito::Completo || valoriSenzaFonte_)
+      for (const ControlloValore& k : valori_) {
+        int64_t w =
+            k.fonte >= 0 ? v[static_cast<size_t>(k.fonte)] : ValoreForma(k.codice - 1000, c, *imp_);
+        // Values past every table (a long delay sum) are not allowed.
+        if (w > 1'000'000) w = -1;
+        if (!applica(k.a, static_cast<int>(w))) return false;
       }
-      // Values past every table (a long delay sum) are not allowed.
-      if (v > 1'000'000) v = -1;
-      if (!applica(k.a, static_cast<int>(v))) return false;
-    }
   }
 
   if (controllaDistanze_) {
-    unsigned m = 0;
-    for (int k = 2; k <= 6; ++k) {
-      const int g = c[k] - c[k - 1];
-      m |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
-    }
+    const unsigned m = b.maschera | ((g6 == 1 ? 1u : g6 == 2 ? 32u : 0u) << 4);
     if ((rifiutoDistanze_[m >> 6] >> (m & 63)) & 1) return false;
     for (const ControlloDistanze& d : distanze_)
       if (!applica(d.a, d.valore[m])) return false;
@@ -328,9 +432,9 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
     if (!applica(p.a, p.valore[bits])) return false;
 
   if (picchettoRifiutaTutto_) return false;
-  for (const RigaPicchetto& R : picchetto_) {
-    int64_t v = 0;
-    for (int k = 1; k <= 6; ++k) v += R.contributo[static_cast<size_t>(c[k])];
+  for (size_t r = 0; r < picchetto_.size(); ++r) {
+    const RigaPicchetto& R = picchetto_[r];
+    const int64_t v = b.picchetto[r] + R.contributo[static_cast<size_t>(x)];
     bool ammessa = false;
     for (const auto& I : R.intervalli)
       if (I[0] <= v && v <= I[1]) {

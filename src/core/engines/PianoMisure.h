@@ -26,6 +26,22 @@ struct TallyPiano {
   std::array<int64_t, 16> punti;
 };
 
+// What positions 1..5 give the measures, taken once per five-number prefix (Base) so that a
+// complete column only adds its sixth number.
+struct BaseMisure {
+  int32_t somma = 0, sommaPari = 0;
+  int64_t ritardi = 0;
+  uint64_t cifre = 0;
+  // The gaps before positions 2..5: smallest, largest, how many are even, how many different
+  // values (their set as bits), and the gaps of 1 (bits 0..3) and of 2 (bits 5..8).
+  int32_t distanzaMin = 0, distanzaMax = 0, distanzePari = 0, distanzeDiverse = 0;
+  std::array<uint64_t, 2> valoriDistanze{};
+  unsigned maschera = 0;
+  std::vector<int64_t> picchetto;  // per row
+  // Bit x: a sixth number x makes some check reject the column outright.
+  std::array<uint64_t, 2> rifiutoSesto{};
+};
+
 class PianoMisure {
  public:
   // Compiles the measure checks in play; the plan gives the encoding of the marks (its links,
@@ -48,9 +64,34 @@ class PianoMisure {
   // The verdict of these checks on the complete column whose prefixes 1..5 PrefissoAmmesso has
   // admitted (as the enumeration and every caller of the plan ask it); tallies go to t.
   bool Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const;
+  void Prepara(BaseMisure& b) const { b.picchetto.assign(picchetto_.size(), 0); }
+  // The share of positions 1..5 of n (ascending numbers 1..90).
+  void Base(const ColonnaInEsame& n, BaseMisure& b) const;
 
  private:
   using Bits91 = std::array<uint64_t, 2>;
+  // Values 0..639 that a check rejects outright, as bits; a value of a sum of six numbers of
+  // 1..90 always fits.
+  using BitsValori = std::array<uint64_t, 10>;
+  // Bits x = 0..90 of b from bit da + x (bits outside b read as 0).
+  template <size_t N>
+  static Bits91 Finestra(const std::array<uint64_t, N>& b, int da) {
+    auto parola = [&](int q) {
+      return q >= 0 && q < static_cast<int>(N) ? b[static_cast<size_t>(q)] : 0;
+    };
+    auto leggi = [&](int u) -> uint64_t {
+      const int q = u >= 0 ? u / 64 : -((63 - u) / 64);
+      const int s = u - 64 * q;
+      return s == 0 ? parola(q) : (parola(q) >> s) | (parola(q + 1) << (64 - s));
+    };
+    return {leggi(da), leggi(da + 64) & ((uint64_t{1} << 27) - 1)};
+  }
+  // A check of valori_ whose rejections for each sixth number the prefix tells at once.
+  struct RifiutoSesto {
+    int codice = 0;
+    BitsValori bits{};  // by sum (4, 18), by x - c1 (8, 11), or by value (1012, 1019, 1020)
+  };
+  std::vector<RifiutoSesto> rifiutiSesto_;
   struct RifiutoDistanza {
     int i;
     Bits91 bits;
@@ -67,7 +108,13 @@ class PianoMisure {
   struct ControlloValore {
     int codice = 0;  // first-pass code, or 1000 + shape condition read from the gaps
     Azioni a;
+    int fonte = -1;  // where Valori holds its value; -1: worked out alone
   };
+  // The values of the checks, by source: the first-pass codes 4..36, then the gap conditions.
+  enum : int { kGemelli = 37, kDistanzePari = 38, kDistanzeDispari = 39, kFonti = 40 };
+  using Valori = std::array<int64_t, kFonti>;
+  // Every value a check of valori_ reads, for the complete column of s.
+  void Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v) const;
   struct ControlloParita {
     std::array<uint8_t, 64> valore{};
     Azioni a;
@@ -112,7 +159,10 @@ class PianoMisure {
   std::array<std::vector<RifiutoDistanza>, 7> rifiutoDistanza_;
   std::vector<ControlloPosizione> posizioni_;  // the ones the leaf must still look at
   std::vector<ControlloValore> valori_;
-  bool servonoCifre_ = false, servonoSimmetrie_ = false;
+  EsameRapido valoriRapidi_;       // valori_ at a first look
+  bool valoriSenzaFonte_ = false;  // some check of valori_ is not in valoriRapidi_
+  bool servonoCifre_ = false, servonoSimmetrie_ = false, servonoSomme_ = false,
+       servonoRitardi_ = false, servonoDistanze_ = false, servonoBaricentri_ = false;
   // Per number, its digits packed for a sum over the column: the count of each digit d in bits
   // 4d..4d + 3, the tens digit from bit 40, the units digit from bit 48.
   std::array<uint64_t, 91> cifre_{};

@@ -46,6 +46,15 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     for (int r = 0; r <= 5; ++r) contributoVari_[r][x] = SommaRitardiVari(c, *ctx.archivio, r) / 6;
   }
   posto_ = ctx.PostoPronostico;
+  for (int m = 0; m < 32; ++m) {
+    // Six numbers whose forecast places are neighbours exactly where m says.
+    const ColonnaInEsame c{0, 1, 2, 3, 4, 5, 6};
+    std::array<int32_t, 91> posti{};
+    posti[1] = 1;
+    for (int k = 1; k <= 5; ++k) posti[k + 1] = posti[k] + (((m >> (k - 1)) & 1) ? 1 : 2);
+    for (int w = 2; w <= 6; ++w)
+      finestre_[w][m] = static_cast<uint8_t>(ConsecutiviPronostico(c, posti, w));
+  }
   ambata_ = ctx.archivio->RitardoAmbata;
   ritardoAmbo_ = &ctx.archivio->RitardoAmbo;
 
@@ -100,6 +109,63 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     }
     attivo_ = true;
   }
+  for (Voce& v : voci_) {
+    v.fonte = Fonte(v.tipo, v.parametro);
+    if (v.tipo == Valore::FinestrePronostico &&
+        std::find(finestre_w_.begin(), finestre_w_.end(), Larghezza(v.parametro)) ==
+            finestre_w_.end())
+      finestre_w_.push_back(Larghezza(v.parametro));
+    if (v.tipo == Valore::Resto &&
+        std::find(resti_d_.begin(), resti_d_.end(), Divisore(v.parametro)) == resti_d_.end())
+      resti_d_.push_back(Divisore(v.parametro));
+    servonoCifre_ = servonoCifre_ || v.tipo == Valore::Decine || v.tipo == Valore::Unita ||
+                    v.tipo == Valore::DecinePiuUnita;
+    servonoUguali_ = servonoUguali_ || v.tipo == Valore::Uguali;
+    servonoVicini_ = servonoVicini_ || v.tipo == Valore::Vicini;
+    servonoFinestre_ = servonoFinestre_ || v.tipo == Valore::FinestrePronostico;
+    servonoSomma_ = servonoSomma_ || v.tipo == Valore::Resto;
+    servonoAmbata_ = servonoAmbata_ || v.tipo == Valore::Ambata;
+    // The ambata delay sum is not judged from 301 up.
+    vociRapide_.Aggiungi(v.a, v.fonte,
+                         v.tipo == Valore::Ambata ? 301 : std::numeric_limits<int64_t>::max());
+  }
+}
+
+void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
+  b.corse = 0;
+  for (int k = 2; k <= 5; ++k) b.corse |= (n[k] - n[k - 1] == 1 ? 1u : 0u) << (k - 2);
+  if (servonoSomma_) b.somma = n[1] + n[2] + n[3] + n[4] + n[5];
+  if (servonoCifre_) {
+    b.decine = b.unita = 0;
+    for (int k = 1; k <= 5; ++k) {
+      b.decine |= 1u << bitDecina_[static_cast<size_t>(n[k])];
+      b.unita |= 1u << bitUnita_[static_cast<size_t>(n[k])];
+    }
+  }
+  if (servonoUguali_) b.uguali = SommaCinque<int32_t>(uguale_, n);
+  if (servonoVicini_) b.vicino = SommaCinque<int32_t>(vicino_, n);
+  if (servonoFinestre_) {
+    b.vicini = 0;
+    for (int k = 1; k <= 4; ++k)
+      b.vicini |= (Posto(n[k]) > 0 && Posto(n[k + 1]) - Posto(n[k]) == 1 ? 1u : 0u) << (k - 1);
+  }
+  if (servonoAmbata_) b.ambata = SommaCinque<int64_t>(ambata_, n);
+  for (const RigaIntervalli& R : ritardiVari_)
+    b.vari[static_cast<size_t>(R.indice)] =
+        SommaCinque<Valuta>(contributoVari_[static_cast<size_t>(R.indice)], n);
+  if (!ritardiAmbi_.empty()) {
+    b.ambiTotale = 0;
+    b.ambiFuori = false;
+    for (int p = 1; p <= 15; ++p) {
+      const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
+      if (q.j == 6) continue;
+      b.ambi[static_cast<size_t>(p)] = RitardoCoppia(n[q.i], n[q.j], *ritardoAmbo_);
+      if (b.ambi[static_cast<size_t>(p)] < 0)
+        b.ambiFuori = true;
+      else
+        b.ambiTotale += b.ambi[static_cast<size_t>(p)];
+    }
+  }
 }
 
 bool PianoSecondoPasso::Intervallo(const RigaIntervalli& R, int64_t v, TallyPiano& t,
@@ -112,6 +178,59 @@ bool PianoSecondoPasso::Intervallo(const RigaIntervalli& R, int64_t v, TallyPian
     if (conTally) ++t.recuperi[static_cast<size_t>(R.livello)];
   }
   return true;
+}
+
+int PianoSecondoPasso::Fonte(Valore tipo, int parametro) {
+  switch (tipo) {
+    case Valore::Sequenza:
+      return parametro - 1;
+    case Valore::ConsecutiviTotali:
+      return kTotali;
+    case Valore::ConsecutiviMassimo:
+      return kMassimo;
+    case Valore::Decine:
+      return kDecine;
+    case Valore::Unita:
+      return kUnita;
+    case Valore::DecinePiuUnita:
+      return kDecinePiuUnita;
+    case Valore::Uguali:
+      return kUguali;
+    case Valore::Vicini:
+      return kVicini;
+    case Valore::FinestrePronostico:
+      return 11 + Larghezza(parametro);
+    case Valore::Resto:
+      return 20 + Divisore(parametro);
+    case Valore::Ambata:
+      return kAmbata;
+  }
+  return 0;
+}
+
+void PianoSecondoPasso::Calcola(const StatoPrefisso& s, Valori& v) const {
+  const ColonnaInEsame& c = s.n;
+  const BaseSecondoPasso& b = s.secondoPasso;
+  const int x = c[6];
+  const Corse& corse = corse_[b.corse | (x - c[5] == 1 ? 16u : 0u)];
+  for (int k = 1; k <= 4; ++k)
+    v[static_cast<size_t>(k - 1)] = corse.sequenze[static_cast<size_t>(k)];
+  v[kTotali] = corse.totali;
+  v[kMassimo] = corse.massimo;
+  if (servonoCifre_) {
+    v[kDecine] = ContaBit(b.decine | 1u << bitDecina_[static_cast<size_t>(x)]);
+    v[kUnita] = ContaBit(b.unita | 1u << bitUnita_[static_cast<size_t>(x)]);
+    v[kDecinePiuUnita] = v[kDecine] + v[kUnita];
+  }
+  if (servonoUguali_) v[kUguali] = b.uguali + uguale_[static_cast<size_t>(x)];
+  if (servonoVicini_) v[kVicini] = b.vicino + vicino_[static_cast<size_t>(x)];
+  if (servonoFinestre_) {
+    const unsigned vicini = b.vicini | (Posto(c[5]) > 0 && Posto(x) - Posto(c[5]) == 1 ? 16u : 0u);
+    for (int w : finestre_w_)
+      v[static_cast<size_t>(11 + w)] = finestre_[static_cast<size_t>(w)][vicini];
+  }
+  for (int d : resti_d_) v[static_cast<size_t>(20 + d)] = RestoDiviso(int64_t{b.somma + x}, d);
+  if (servonoAmbata_) v[kAmbata] = b.ambata + ambata_[static_cast<size_t>(x)];
 }
 
 bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
@@ -131,67 +250,40 @@ bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
     return true;
   };
 
-  int mask = 0;
-  for (int k = 2; k <= 6; ++k) mask |= (c[k] - c[k - 1] == 1) << (k - 2);
-  const Corse& corse = corse_[static_cast<size_t>(mask)];
-  int decine = -1, unita = -1;  // worked out once, by the first entry that needs them
-  for (const Voce& voce : voci_) {
-    int64_t v = 0;
-    switch (voce.tipo) {
-      case Valore::Sequenza:
-        v = corse.sequenze[static_cast<size_t>(voce.parametro)];
-        break;
-      case Valore::ConsecutiviTotali:
-        v = corse.totali;
-        break;
-      case Valore::ConsecutiviMassimo:
-        v = corse.massimo;
-        break;
-      case Valore::Decine:
-      case Valore::Unita:
-      case Valore::DecinePiuUnita: {
-        if (decine < 0) {
-          uint32_t bd = 0, bu = 0;
-          for (int k = 1; k <= 6; ++k) {
-            bd |= 1u << bitDecina_[static_cast<size_t>(c[k])];
-            bu |= 1u << bitUnita_[static_cast<size_t>(c[k])];
-          }
-          decine = ContaBit(bd);
-          unita = ContaBit(bu);
-        }
-        v = voce.tipo == Valore::Decine  ? decine
-            : voce.tipo == Valore::Unita ? unita
-                                         : decine + unita;
-        break;
-      }
-      case Valore::Uguali:
-      case Valore::Vicini: {
-        const auto& tab = voce.tipo == Valore::Uguali ? uguale_ : vicino_;
-        for (int k = 1; k <= 6; ++k) v += tab[static_cast<size_t>(c[k])];
-        break;
-      }
-      case Valore::FinestrePronostico:
-        v = ConsecutiviPronostico(c, posto_, voce.parametro);
-        break;
-      case Valore::Resto:
-        v = RestoDiviso(c, voce.parametro);
-        break;
-      case Valore::Ambata:
-        for (int k = 1; k <= 6; ++k) v += ambata_[static_cast<size_t>(c[k])];
-        if (v >= 301) continue;
-        break;
+  const BaseSecondoPasso& b = s.secondoPasso;
+  const int x = c[6];
+  Valori valori;
+  Calcola(s, valori);
+  // Most columns pass every entry outright or fail one: the actions alone tell.
+  const EsameRapido::Esito e = vociRapide_.Guarda(valori);
+  if (e == EsameRapido::Esito::Rifiuta) return false;
+  if (e == EsameRapido::Esito::Completo)
+    for (const Voce& voce : voci_) {
+      const int64_t v = valori[static_cast<size_t>(voce.fonte)];
+      if (voce.tipo == Valore::Ambata && v >= 301) continue;  // not judged from 301 up
+      if (!applica(voce.a, v)) return false;
     }
-    if (!applica(voce.a, v)) return false;
-  }
 
   for (const RigaIntervalli& R : ritardiVari_) {
-    const auto& contributo = contributoVari_[static_cast<size_t>(R.indice)];
-    int64_t somma = 0;
-    for (int k = 1; k <= 6; ++k) somma += contributo[static_cast<size_t>(c[k])];
+    const Valuta somma = b.vari[static_cast<size_t>(R.indice)] +
+                         contributoVari_[static_cast<size_t>(R.indice)][static_cast<size_t>(x)];
     if (!Intervallo(R, somma, t, conTally)) return false;
   }
   if (!ritardiAmbi_.empty()) {
-    const std::array<int64_t, 16> ritardi = RitardiAmbiColonna(c, *ritardoAmbo_);
+    std::array<int64_t, 16> ritardi = b.ambi;
+    bool fuori = b.ambiFuori;
+    int64_t totale = b.ambiTotale;
+    for (int p = 1; p <= 15; ++p) {
+      const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
+      if (q.j != 6) continue;
+      const int64_t r = RitardoCoppia(c[q.i], x, *ritardoAmbo_);
+      ritardi[static_cast<size_t>(p)] = r;
+      if (r < 0)
+        fuori = true;
+      else
+        totale += r;
+    }
+    ritardi[0] = fuori ? -1 : totale;
     for (const RigaIntervalli& R : ritardiAmbi_)
       if (!Intervallo(R, ritardi[static_cast<size_t>(R.indice)], t, conTally)) return false;
   }

@@ -18,10 +18,26 @@ class PianoSviluppo;
 struct StatoPrefisso;
 struct TallyPiano;
 
+// What positions 1..5 give these checks, taken once per five-number prefix (Base).
+struct BaseSecondoPasso {
+  int32_t somma = 0;
+  unsigned corse = 0;   // bit k - 2: positions k - 1 and k (k = 2..5) are consecutive
+  unsigned vicini = 0;  // bit k - 1: positions k and k + 1 (k = 1..4) are forecast neighbours
+  uint32_t decine = 0, unita = 0;  // the digits present, as bits
+  int32_t uguali = 0, vicino = 0;
+  int64_t ambata = 0;
+  std::array<Valuta, 6> vari{};
+  std::array<int64_t, 16> ambi{};  // delays of the pairs within positions 1..5, in pair order
+  int64_t ambiTotale = 0;
+  bool ambiFuori = false;  // one of those pairs lies outside the table
+};
+
 class PianoSecondoPasso {
  public:
   void Compila(const ContestoControlli& ctx, const PianoSviluppo& piano);
   bool Attivo() const { return attivo_; }
+  // The share of positions 1..5 of n (ascending numbers 1..90).
+  void Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const;
   // The verdict of these checks on the complete column; tallies go to t.
   bool Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const;
 
@@ -45,7 +61,26 @@ class PianoSecondoPasso {
     Valore tipo;
     int parametro = 0;
     Azioni a;
+    int fonte = 0;  // where Valori holds its value
   };
+  // The values of the entries by source: runs 1..4 at 0..3, the forecast windows of w at 11 + w,
+  // the remainders of d at 20 + d. A width or divisor that counts nothing becomes 0.
+  static int Larghezza(int w) { return w >= 2 && w <= 6 ? w : 0; }
+  static int Divisore(int d) { return d >= 2 && d <= 9 ? d : 0; }
+  enum : int {
+    kTotali = 4,
+    kMassimo,
+    kDecine,
+    kUnita,
+    kDecinePiuUnita,
+    kUguali,
+    kVicini,
+    kAmbata = 19,
+    kFonti = 30
+  };
+  using Valori = std::array<int64_t, kFonti>;
+  static int Fonte(Valore tipo, int parametro);
+  void Calcola(const StatoPrefisso& s, Valori& v) const;
   // A row of ranges of condition 78 or 142, with the recovery level as the plan records it
   // (-1: a level no table holds).
   struct RigaIntervalli {
@@ -61,8 +96,17 @@ class PianoSecondoPasso {
 
   bool Intervallo(const RigaIntervalli& R, int64_t v, TallyPiano& t, bool conTally) const;
 
+  // The forecast neighbour of a number: its place, 0 outside the forecast.
+  int Posto(int x) const { return x >= 1 && x <= 90 ? posto_[static_cast<size_t>(x)] : 0; }
+
   bool attivo_ = false;
+  std::vector<int> finestre_w_, resti_d_;  // the widths and divisors in use
+  bool servonoCifre_ = false, servonoUguali_ = false, servonoVicini_ = false,
+       servonoFinestre_ = false, servonoSomma_ = false, servonoAmbata_ = false;
+  // Per window width and pattern of forecast neighbours (bit k - 1 for positions k, k + 1).
+  std::array<std::array<uint8_t, 32>, 7> finestre_{};
   std::vector<Voce> voci_;
+  EsameRapido vociRapide_;  // voci_ at a first look
   std::array<Corse, 32> corse_{};
   std::array<uint8_t, 91> bitDecina_{}, bitUnita_{}, uguale_{}, vicino_{};
   std::array<int32_t, 91> posto_{};

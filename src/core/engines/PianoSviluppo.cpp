@@ -148,11 +148,15 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
   senzaControlli_ = !controllaFisse_ && !controllaFiltri_ && !controllaSchemi_ && !usaTally_ &&
                     !quadri_.Attivo() && !misure_.Attivo() && !secondoPasso_.Attivo();
   for (Filtro& F : filtri_)
-    for (int v = 0; v <= 7; ++v) {
-      F.okPunti[v] = v <= 6 && (!F.conPunti || F.azionePunti[v] != Rifiuta);
-      F.okConsecutivi[v] = v <= 6 && (!F.conConsecutivi || F.azioneConsecutivi[v] != Rifiuta);
-    }
-  sesto_ = controllaFiltri_ && !filtri_.empty() && !usaTally_ && !puntiUguali_;
+    for (size_t P = 0; P <= 6; ++P)
+      for (size_t R = 0; R <= 6; ++R) {
+        const uint8_t x = F.conPunti ? F.azionePunti[P] : uint8_t{Passa};
+        const uint8_t y = F.conConsecutivi ? F.azioneConsecutivi[R] : uint8_t{Passa};
+        const bool ammesso = x != Rifiuta && y != Rifiuta;
+        const bool semplice = ammesso && (!usaTally_ || (x == Passa && y == Passa));
+        F.esito[P][R] = static_cast<uint8_t>((ammesso ? 1 : 0) | (semplice ? 2 : 0));
+      }
+  sesto_ = controllaFiltri_ && !filtri_.empty() && !puntiUguali_;
 }
 
 uint8_t PianoSviluppo::AzioneMarca(int n, int m, int64_t L) const {
@@ -213,66 +217,97 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.fisse[0] = 0;
   for (auto& livello : s.filtri) livello.assign(filtri_.size(), StatoFiltro{});
   quadri_.Prepara(s.quadri);
+  misure_.Prepara(s.misure);
 }
 
+template <bool conTally>
 void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
-  uint64_t a0 = ~uint64_t{0}, a1 = ~uint64_t{0};
+  uint64_t a0 = ~uint64_t{0}, a1 = ~uint64_t{0}, p0 = ~uint64_t{0}, p1 = ~uint64_t{0};
   const auto& prima = s.filtri[5];
+  // All ones when bit b of e is set.
+  auto tutti = [](uint8_t e, int b) { return uint64_t{0} - ((e >> b) & 1u); };
   for (size_t f = 0; f < filtri_.size(); ++f) {
     const Filtro& F = filtri_[f];
     const StatoFiltro st = prima[f];
     // Outside the filter column nothing changes; a member adds a point and either extends the
     // current run (the member right after the last common one) or starts a new one.
-    const bool fuori = F.okPunti[st.P] && F.okConsecutivi[st.R];
-    const bool dentro = F.okPunti[st.P + 1] && F.okConsecutivi[std::max<int>(st.R, 1)];
-    const bool accanto = F.okPunti[st.P + 1] && F.okConsecutivi[std::max<int>(st.R, st.corsa + 1)];
-    uint64_t m0 = (fuori ? ~F.membri[0] : 0) | (dentro ? F.membri[0] : 0);
-    uint64_t m1 = (fuori ? ~F.membri[1] : 0) | (dentro ? F.membri[1] : 0);
-    const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[st.ultimo + 1] : 0;
+    const auto P = static_cast<size_t>(st.P);
+    const uint8_t fuori = F.esito[P][static_cast<size_t>(st.R)];
+    const uint8_t dentro = F.esito[P + 1][static_cast<size_t>(std::max<int>(st.R, 1))];
+    const uint8_t accanto = F.esito[P + 1][static_cast<size_t>(std::max<int>(st.R, st.corsa + 1))];
+    const uint64_t d0 = F.membri[0], d1 = F.membri[1];
+    uint64_t m0 = (tutti(fuori, 0) & ~d0) | (tutti(dentro, 0) & d0);
+    uint64_t m1 = (tutti(fuori, 0) & ~d1) | (tutti(dentro, 0) & d1);
+    const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[static_cast<size_t>(st.ultimo + 1)] : 0;
+    const uint64_t bit = adiacente > 0 ? uint64_t{1} << (adiacente % 64) : 0;
     if (adiacente > 0) {
       uint64_t& w = adiacente < 64 ? m0 : m1;
-      const uint64_t bit = uint64_t{1} << (adiacente % 64);
-      w = accanto ? (w | bit) : (w & ~bit);
+      w = (w & ~bit) | (tutti(accanto, 0) & bit);
     }
     a0 &= m0;
     a1 &= m1;
+    if constexpr (conTally) {
+      // Without tallies a column that no filter column rejects has nothing to record either.
+      uint64_t q0 = (tutti(fuori, 1) & ~d0) | (tutti(dentro, 1) & d0);
+      uint64_t q1 = (tutti(fuori, 1) & ~d1) | (tutti(dentro, 1) & d1);
+      if (adiacente > 0) {
+        uint64_t& q = adiacente < 64 ? q0 : q1;
+        q = (q & ~bit) | (tutti(accanto, 1) & bit);
+      }
+      p0 &= q0;
+      p1 &= q1;
+    }
   }
   s.sestiAmmessi = {a0, a1};
+  s.sestiSemplici = conTally ? std::array<uint64_t, 2>{p0, p1} : s.sestiAmmessi;
+}
+template void PianoSviluppo::SestiAmmessi<true>(StatoPrefisso&) const;
+template void PianoSviluppo::SestiAmmessi<false>(StatoPrefisso&) const;
+
+bool PianoSviluppo::FiltriColonna(const StatoPrefisso& s, int n6, TallyPiano& t) const {
+  std::array<int32_t, 7> tallyPunti{}, tallyConsec{};
+  const auto& prima = s.filtri[5];
+  for (size_t f = 0; f < filtri_.size(); ++f) {
+    const Filtro& F = filtri_[f];
+    const StatoFiltro st = Aggiungi(prima[f], F.rango[static_cast<size_t>(n6)]);
+    if (puntiUguali_) {
+      ++tallyPunti[static_cast<size_t>(st.P)];
+      ++tallyConsec[static_cast<size_t>(st.R)];
+    }
+    if (F.conPunti) {
+      const uint8_t a = F.azionePunti[static_cast<size_t>(st.P)];
+      if (a == Rifiuta) return false;
+      if (a != Passa && usaTally_) ++t.recuperi[a];  // level 0 is never bounded
+    }
+    if (F.conConsecutivi) {
+      const uint8_t a = F.azioneConsecutivi[static_cast<size_t>(st.R)];
+      if (a == Rifiuta) return false;
+      if (a != Passa && usaTally_) ++t.recuperi[a];  // level 0 is never bounded
+    }
+  }
+  if (puntiUguali_)
+    for (size_t v = 0; v <= 6; ++v)
+      if (tallyPunti[v] < puntiMin_[v] || tallyPunti[v] > puntiMax_[v] ||
+          tallyConsec[v] < consecMin_[v] || tallyConsec[v] > consecMax_[v])
+        return false;
+  return true;
 }
 
 bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
   const int n6 = s.n[6];
   if (controllaFisse_ && s.fisse[5] + fissa_[n6] != numeroFisse_) return false;
+  // The measures that the prefix already knows to reject this sixth number, before any tally.
+  if (misure_.Attivo() && ((s.misure.rifiutoSesto[static_cast<size_t>(n6 / 64)] >> (n6 % 64)) & 1))
+    return false;
   Tally t;  // only touched when some level, group or link is in use
   if (usaTally_) AzzeraTally(t);
   if (sesto_) {
-    if (((s.sestiAmmessi[n6 / 64] >> (n6 % 64)) & 1) == 0) return false;
-  } else if (controllaFiltri_) {
-    std::array<int32_t, 7> tallyPunti{}, tallyConsec{};
-    const auto& prima = s.filtri[5];
-    for (size_t f = 0; f < filtri_.size(); ++f) {
-      const Filtro& F = filtri_[f];
-      const StatoFiltro st = Aggiungi(prima[f], F.rango[n6]);
-      if (puntiUguali_) {
-        ++tallyPunti[st.P];
-        ++tallyConsec[st.R];
-      }
-      if (F.conPunti) {
-        const uint8_t a = F.azionePunti[st.P];
-        if (a == Rifiuta) return false;
-        if (a != Passa && usaTally_) ++t.recuperi[a];  // level 0 is never bounded
-      }
-      if (F.conConsecutivi) {
-        const uint8_t a = F.azioneConsecutivi[st.R];
-        if (a == Rifiuta) return false;
-        if (a != Passa && usaTally_) ++t.recuperi[a];  // level 0 is never bounded
-      }
-    }
-    if (puntiUguali_)
-      for (int v = 0; v <= 6; ++v)
-        if (tallyPunti[v] < puntiMin_[v] || tallyPunti[v] > puntiMax_[v] ||
-            tallyConsec[v] < consecMin_[v] || tallyConsec[v] > consecMax_[v])
-          return false;
+    const uint64_t bit = uint64_t{1} << (n6 % 64);
+    if ((s.sestiAmmessi[static_cast<size_t>(n6 / 64)] & bit) == 0) return false;
+    if ((s.sestiSemplici[static_cast<size_t>(n6 / 64)] & bit) == 0 && !FiltriColonna(s, n6, t))
+      return false;
+  } else if (controllaFiltri_ && !FiltriColonna(s, n6, t)) {
+    return false;
   }
   if (controllaSchemi_) {
     const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((n6 % 2 == 0 ? 1u : 0u) << 5));

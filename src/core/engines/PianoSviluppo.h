@@ -30,9 +30,12 @@ struct StatoPrefisso {
       pari{};  // pari[k]: bit p - 1 set when position p <= k holds an even number
   std::array<uint8_t, 7> fisse{};                  // fixed numbers among positions 1..k
   std::array<std::vector<StatoFiltro>, 7> filtri;  // per depth, per filter column
-  // Bit n: a sixth number n lets the column pass every filter column (set at depth 5).
-  std::array<uint64_t, 2> sestiAmmessi{};
+  // Bit n: a sixth number n is rejected by no filter column, and passes every one of them with
+  // nothing to record (set at depth 5).
+  std::array<uint64_t, 2> sestiAmmessi{}, sestiSemplici{};
   BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set at depth 5)
+  BaseMisure misure;  // the measures' shares of positions 1..5 (set at depth 5)
+  BaseSecondoPasso secondoPasso;
 };
 
 class PianoSviluppo {
@@ -54,9 +57,13 @@ class PianoSviluppo {
       const auto& da = s.filtri[k - 1];
       auto& a = s.filtri[k];
       for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
-      if (k == 5 && sesto_) SestiAmmessi(s);
+      if (k == 5 && sesto_) usaTally_ ? SestiAmmessi<true>(s) : SestiAmmessi<false>(s);
     }
-    if (k == 5 && quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
+    if (k == 5) {
+      if (quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
+      if (misure_.Attivo()) misure_.Base(s.n, s.misure);
+      if (secondoPasso_.Attivo()) secondoPasso_.Base(s.n, s.secondoPasso);
+    }
   }
   // False when no column that begins with positions 1..k of s can pass.
   bool PrefissoAmmesso(int k, const StatoPrefisso& s) const {
@@ -87,6 +94,7 @@ class PianoSviluppo {
  private:
   // Action of a mark: pass, reject, a recovery at a level, or the full step with links.
   enum : uint8_t { Passa = 0, Rifiuta = 255, Generico = 254 };  // 1..40: recovery at that level
+  static_assert(Passa == EsameRapido::kPassa && Rifiuta == EsameRapido::kRifiuta);
 
   static StatoFiltro Aggiungi(StatoFiltro s, uint8_t rango) {
     if (rango == 255) return s;
@@ -97,14 +105,18 @@ class PianoSviluppo {
     return s;
   }
 
-  // Judges the filter columns for every sixth number at once (no tallies to keep).
+  // Judges the filter columns for every sixth number at once; the tallies are left to the column.
+  template <bool conTally>
   void SestiAmmessi(StatoPrefisso& s) const;
+  // The filter columns with the sixth number n6, one by one; tallies go to t.
+  bool FiltriColonna(const StatoPrefisso& s, int n6, TallyPiano& t) const;
 
   struct Filtro {
     std::array<uint8_t, 91> rango{};  // rank of each number in the filter column, 255 outside
-    std::array<uint8_t, 92> numeroDiRango{};         // the member of each rank, 0 past the last
-    std::array<uint64_t, 2> membri{};                // members as bits
-    std::array<bool, 8> okPunti{}, okConsecutivi{};  // a value that does not reject
+    std::array<uint8_t, 92> numeroDiRango{};  // the member of each rank, 0 past the last
+    std::array<uint64_t, 2> membri{};         // members as bits
+    // By points and longest run: bit 0 not rejected, bit 1 passed with nothing to record.
+    std::array<std::array<uint8_t, 8>, 8> esito{};
     bool conPunti = false, conConsecutivi = false;
     std::array<uint8_t, 7> azionePunti{}, azioneConsecutivi{};
   };

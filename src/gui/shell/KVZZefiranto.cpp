@@ -22,6 +22,7 @@
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/MenuCondizioni.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
+#include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/conditions/editors/andor/ColAndOr.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
 #include "gui/conditions/editors/picchetto/PicchettoSomma.h"
@@ -49,6 +50,7 @@ KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent),
   }
   stato_.schermo.PannelloStato[1] = "Previsione Colonne =";
   comandi_ = new RegistroComandi(stato_, this);
+  RegistraEditoriSommeRitardi();
   CreaMenu();
   bar_ = new BarraStrumenti(*this);
   addToolBar(Qt::TopToolBarArea, bar_);

@@ -24,6 +24,46 @@ void Casuali(StatoSviluppo& t, GeneratoreCondizioni& g) {
   t.s.colonne.Dimensiona(g.I(5, 400));
 }
 
+// The columns the reference evaluator accepts, in development order, and which families rejected
+// some column.
+struct Riferimento {
+  std::vector<Colonna6> colonne;
+  int64_t esaminate = 0;
+  bool rifiutoMisure = false, rifiutoSecondo = false;
+};
+Riferimento ColonneDiRiferimento(Stato& s) {
+  Riferimento r;
+  const ContestoControlli ctx = PreparaContesto(s);
+  const auto& numeri = ctx.NumeriInGioco;
+  const int N = static_cast<int>(numeri.size());
+  ColonnaInEsame c{};
+  TallyColonna tally;
+  for (int a = 0; a < N; ++a)
+    for (int b = a + 1; b < N; ++b)
+      for (int d = b + 1; d < N; ++d)
+        for (int e = d + 1; e < N; ++e)
+          for (int f = e + 1; f < N; ++f)
+            for (int h = f + 1; h < N; ++h) {
+              c = {0, numeri[a], numeri[b], numeri[d], numeri[e], numeri[f], numeri[h]};
+              ++r.esaminate;
+              const EsitoColonna esito = ValutaColonnaRiferimento(ctx, c, tally);
+              const int v = esito.voce;
+              r.rifiutoMisure = r.rifiutoMisure ||
+                                (esito.fase == FaseControllo::PrimoPasso && v >= 4) ||
+                                (esito.fase == FaseControllo::SecondoPasso &&
+                                 (v <= 37 || (v >= 88 && v <= 99) || v == 143));
+              r.rifiutoSecondo =
+                  r.rifiutoSecondo || (esito.fase == FaseControllo::SecondoPasso && v >= 38 &&
+                                       v != 88 && !(v > 88 && v <= 99) && v != 143);
+              if (esito.accettata) {
+                Colonna6 k;
+                for (int p = 0; p < 6; ++p) k[p] = static_cast<uint8_t>(c[p + 1]);
+                r.colonne.push_back(k);
+              }
+            }
+  return r;
+}
+
 TEST(Differenziale, PianoComeRiferimento) {
   int conAccettate = 0, conRifiutate = 0, misureDecisive = 0, secondoDecisivo = 0;
   int conDistribuzioni = 0;
@@ -38,37 +78,8 @@ TEST(Differenziale, PianoComeRiferimento) {
     const std::vector<Colonna6> veloce = t.Colonne(&errore);
     ASSERT_FALSE(errore) << seme;
 
-    const ContestoControlli ctx = PreparaContesto(t.s);
-    const auto& numeri = ctx.NumeriInGioco;
-    const int N = static_cast<int>(numeri.size());
-    std::vector<Colonna6> attese;
-    int64_t esaminate = 0;
-    ColonnaInEsame c{};
-    TallyColonna tally;
-    bool rifiutoMisure = false, rifiutoSecondo = false;
-    for (int a = 0; a < N; ++a)
-      for (int b = a + 1; b < N; ++b)
-        for (int d = b + 1; d < N; ++d)
-          for (int e = d + 1; e < N; ++e)
-            for (int f = e + 1; f < N; ++f)
-              for (int h = f + 1; h < N; ++h) {
-                c = {0, numeri[a], numeri[b], numeri[d], numeri[e], numeri[f], numeri[h]};
-                ++esaminate;
-                const EsitoColonna esito = ValutaColonnaRiferimento(ctx, c, tally);
-                const int v = esito.voce;
-                rifiutoMisure = rifiutoMisure ||
-                                (esito.fase == FaseControllo::PrimoPasso && v >= 4) ||
-                                (esito.fase == FaseControllo::SecondoPasso &&
-                                 (v <= 37 || (v >= 88 && v <= 99) || v == 143));
-                rifiutoSecondo =
-                    rifiutoSecondo || (esito.fase == FaseControllo::SecondoPasso && v >= 38 &&
-                                       v != 88 && !(v > 88 && v <= 99) && v != 143);
-                if (esito.accettata) {
-                  Colonna6 k;
-                  for (int p = 0; p < 6; ++p) k[p] = static_cast<uint8_t>(c[p + 1]);
-                  attese.push_back(k);
-                }
-              }
+    const Riferimento r = ColonneDiRiferimento(t.s);
+    const std::vector<Colonna6>& attese = r.colonne;
     ASSERT_EQ(veloce, attese) << "seed " << seme;
     if (t.s.opzioni.ModoCondizioniSistema > 0) {
       // The tables hold exactly the accepted columns, each counted once.
@@ -83,10 +94,10 @@ TEST(Differenziale, PianoComeRiferimento) {
       ++conDistribuzioni;
     }
     EXPECT_EQ(t.s.colonne.ColonneCondizionate, static_cast<int64_t>(attese.size())) << seme;
-    EXPECT_EQ(t.s.calcolo.ColonneEsaminate, esaminate) << seme;
+    EXPECT_EQ(t.s.calcolo.ColonneEsaminate, r.esaminate) << seme;
     (attese.empty() ? conRifiutate : conAccettate) += 1;
-    misureDecisive += rifiutoMisure && !attese.empty();
-    secondoDecisivo += rifiutoSecondo && !attese.empty();
+    misureDecisive += r.rifiutoMisure && !attese.empty();
+    secondoDecisivo += r.rifiutoSecondo && !attese.empty();
   }
   // The random settings must exercise both outcomes.
   EXPECT_GT(conAccettate, 50);
@@ -96,6 +107,34 @@ TEST(Differenziale, PianoComeRiferimento) {
   // So do the second-pass families of runs, comparisons, remainders and archive delays.
   EXPECT_GT(secondoDecisivo, 30) << secondoDecisivo;
   EXPECT_GT(conDistribuzioni, 50) << conDistribuzioni;
+}
+
+// Many families at once, mostly allowed values, levels and links: the plan's first looks (the
+// flat action tables, the sixth numbers a prefix already rejects, the filter columns' masks with
+// levels in use) decide most columns, and must decide them as the full step does.
+TEST(Differenziale, PianoComeRiferimentoMolteFamiglie) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.45;
+  p.senzaLivelli = 0.1;
+  p.marcaAmmessa = 0.85;
+  int conAccettate = 0, misureDecisive = 0;
+  for (uint64_t seme = 1; seme <= 150; ++seme) {
+    StatoSviluppo t;
+    GeneratoreCondizioni g(seme + 90000, p);
+    g.Imposta(t.s);
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
+    const Riferimento r = ColonneDiRiferimento(t.s);
+    ASSERT_EQ(t.Colonne(), r.colonne) << "seed " << seme;
+    conAccettate += !r.colonne.empty();
+    misureDecisive += r.rifiutoMisure && !r.colonne.empty();
+  }
+  EXPECT_GT(conAccettate, 30) << conAccettate;
+  EXPECT_GT(misureDecisive, 20) << misureDecisive;
 }
 
 // Re-elaborating the saved integral system of the forecast keeps exactly the columns that
@@ -119,7 +158,8 @@ TEST(Differenziale, RielaborazioneComeSviluppo) {
     const auto numeri = PreparaContesto(t.s).NumeriInGioco;
     const std::vector<Colonna6> integrale =
         Integrale(std::vector<int>(numeri.begin(), numeri.end()));
-    ASSERT_TRUE(ScriviFileColonne(t.s.dati.Strato(), t.s.dati.Percorso("kvz/integrale.cna"), integrale));
+    ASSERT_TRUE(
+        ScriviFileColonne(t.s.dati.Strato(), t.s.dati.Percorso("kvz/integrale.cna"), integrale));
     t.s.esecuzione.NomeSistema = "integrale";
     t.s.sistemi.ColonneDaRielaborare = static_cast<int64_t>(integrale.size());
     t.s.sviluppo.ModoRielaborazione = 1;

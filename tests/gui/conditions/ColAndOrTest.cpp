@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +21,8 @@
 #include "core/systems/QuadriAndOr.h"
 #include "gui/Controlli.h"
 #include "gui/conditions/editors/QuadranteNumeri.h"
+#include "gui/conditions/editors/filter/ColonneFiltroCambia.h"
+#include "gui/conditions/editors/filter/ColonneFiltroElimona.h"
 
 namespace zef {
 namespace {
@@ -104,6 +109,68 @@ TEST(ColAndOr, CambioQuadroControllaEAnnullaRimette) {
   Controllo<QPushButton>(w, QStringLiteral("Cancella4"))->click();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(b.s.condizioni, prima);
+}
+
+TEST(ColAndOr, SalvaLeColonneInUnFile) {
+  Banco b;
+  const auto prima = ColAndOr::MostraGestioneSalva;
+  ColAndOr::MostraGestioneSalva = [](Stato& s, QWidget*) { s.esecuzione.TestoRisposta = "mio"; };
+  ColAndOr w(b.s);
+  w.show();
+  // Nothing to save: a notice and no file.
+  Controllo<QPushButton>(w, QStringLiteral("Cancella7"))->click();
+  ASSERT_EQ(b.p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*b.p.avvisi.mostrati[0].titolo, "Colonne filtro mancanti:");
+  Segna(w, {5, 12, 40}, {0, 1, 2});
+  Controllo<QPushButton>(w, QStringLiteral("Cancella7"))->click();
+  EXPECT_EQ(b.p.Leggi("andor/mio.car"), "5    12  40  \r\n012\r\n");
+  // Over an existing file: "No" keeps it.
+  Segna(w, {7}, {});
+  b.p.avvisi.risposteSiNo = {false};
+  Controllo<QPushButton>(w, QStringLiteral("Cancella7"))->click();
+  EXPECT_EQ(b.p.avvisi.domandeSiNo.size(), 1u);
+  EXPECT_EQ(b.p.Leggi("andor/mio.car"), "5    12  40  \r\n012\r\n");
+  EXPECT_TRUE(b.s.esecuzione.TestoRisposta.empty());
+  w.close();
+  ColAndOr::MostraGestioneSalva = prima;
+}
+
+TEST(ColAndOr, EliminaESostituisceInBlocco) {
+  Banco b;
+  b.s.condizioni.DimensionaQuadro(1, 4);
+  for (int r = 1; r <= 4; ++r) {
+    b.s.condizioni.NumeriQuadro[1][static_cast<size_t>(r)][static_cast<size_t>(r)] = 1;
+    b.s.condizioni.NumeriQuadro[1][static_cast<size_t>(r)][9] = r == 2 ? 1 : 0;
+    b.s.condizioni.ValoriQuadriAndOr[1][static_cast<size_t>(r)][1] = 1;
+  }
+  ColAndOr w(b.s);
+  w.show();
+  // Substitute 3 with 9 in every filter column: row 2 already holds 9.
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<ColonneFiltroCambia*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->TextColUsc[1]->text(), QStringLiteral("4"));
+    d->TexPicche->setText(QStringLiteral("03"));
+    d->TexPiccheDue->setText(QStringLiteral("9"));
+    d->Command1[0]->click();
+  });
+  Controllo<QPushButton>(w, QStringLiteral("Cancella14"))->click();
+  EXPECT_EQ(Cella(w, 3, 1), QStringLiteral(" 9    "));
+  ASSERT_EQ(b.p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*b.p.avvisi.mostrati[0].righe[1], "il numero in = [ 1]  Colonne");
+  // Delete filter columns 2..3.
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<ColonneFiltroElimona*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->TextColUsc[0]->setText(QStringLiteral("2"));
+    d->TextColUsc[1]->setText(QStringLiteral("3"));
+    d->Command1[0]->click();
+  });
+  Controllo<QPushButton>(w, QStringLiteral("Cancella13"))->click();
+  EXPECT_EQ(Cella(w, 2, 1), QStringLiteral(" 4    "));
+  EXPECT_EQ(Cella(w, 3, 1), QString());
+  EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("texstat22"))->text(), QStringLiteral("Max= 2"));
+  w.close();
 }
 
 TEST(ColAndOr, IlCalcoloImmediatoSegueIlQuadro) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -308,6 +309,35 @@ TEST(EditoriPosizioniCifre, StatisticheDellaCondizioneScelta) {
   ASSERT_EQ(gv->rowCount(), 9);  // values 0..8 whatever the divisor
   for (int v : {0, 2, 6}) EXPECT_EQ(gv->item(v, 2)->text(), QStringLiteral("1")) << v;
   EXPECT_EQ(gv->item(8, 0)->text(), QString());  // beyond the divisor: no count of the system
+}
+
+void Mouse(QTableWidget* g, QEvent::Type tipo, int r, int c, Qt::MouseButton pulsante,
+           Qt::MouseButtons tenuti) {
+  const QPoint p = g->visualItemRect(g->item(r, c)).center();
+  QMouseEvent e(tipo, QPointF(p), QPointF(g->viewport()->mapToGlobal(p)), pulsante, tenuti,
+                Qt::NoModifier);
+  QApplication::sendEvent(g->viewport(), &e);
+}
+
+TEST(EditoriPosizioniCifre, TrascinamentoSviluppaAllaFine) {
+  Banco b;
+  b.s.esecuzione.CondizioneCorrente = 1;
+  Condizioni3 w(b.s);
+  w.show();
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid2"));
+  // The left button pressed on 2 and dragged over 3 and 4; the right one then clears 4.
+  Mouse(g, QEvent::MouseButtonPress, 1, 2, Qt::LeftButton, Qt::LeftButton);
+  Mouse(g, QEvent::MouseMove, 1, 3, Qt::NoButton, Qt::LeftButton);
+  Mouse(g, QEvent::MouseMove, 1, 4, Qt::NoButton, Qt::LeftButton);
+  Mouse(g, QEvent::MouseButtonRelease, 1, 4, Qt::LeftButton, Qt::NoButton);
+  Mouse(g, QEvent::MouseMove, 1, 4, Qt::NoButton, Qt::RightButton);
+  for (int v : {2, 3}) EXPECT_EQ(b.s.condizioni.ValoriCaselle[1][v], 1) << v;
+  EXPECT_EQ(b.s.condizioni.ValoriCaselle[1][4], 0);
+  EXPECT_EQ(g->item(1, 3)->background().color(), QColor(0, 255, 255));
+  // Nothing developed during the drag; the first move without a button develops once.
+  EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
+  Mouse(g, QEvent::MouseMove, 2, 2, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(b.s.colonne.ColonneInMemoria, b.Attese(119, 2));
 }
 
 }  // namespace

@@ -181,6 +181,7 @@ TEST(PicchettoSomma, IlCalcoloImmediatoSegueLaRiga) {
 
 TEST(PicchettoSomma, SalvaEImportaUnQuadro) {
   Banco b;
+  const auto salva = PicchettoSomma::MostraGestioneSalva;
   PicchettoSomma::MostraGestioneSalva = [](Stato& s, QWidget*) { s.esecuzione.TestoRisposta = "mio"; };
   std::string scelta = "mio";
   PicchettoSomma::MostraGestioneUnione = [&scelta](Stato& s, QWidget*) {
@@ -232,7 +233,7 @@ TEST(PicchettoSomma, SalvaEImportaUnQuadro) {
   EXPECT_EQ(b.p.Leggi("picchetto/mio.txt"), " 0  0 \r\n");
   EXPECT_EQ(b.p.avvisi.domandeSiNo.size(), 1u);
   w.close();
-  PicchettoSomma::MostraGestioneSalva = nullptr;
+  PicchettoSomma::MostraGestioneSalva = salva;
   PicchettoSomma::MostraGestioneUnione = MostraGestioneUnione;
 }
 

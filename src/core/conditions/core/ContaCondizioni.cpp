@@ -207,6 +207,10 @@ int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
   if (n >= 119 && n <= 124) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 115)]);
   if (n >= 125 && n <= 127) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 113)]);
   if (n >= 128 && n <= 130) return Leggi(d.DistribSommeCifre[static_cast<size_t>(n - 128)]);
+  if (n == 108 || n == 109) return Leggi(d.DistribDiffSomme[static_cast<size_t>(n - 108)]);
+  if (n >= 111 && n <= 114) return Leggi(d.DistribSomme[static_cast<size_t>(n - 111)]);
+  if (n == 141) return Leggi(d.DistribRitardoAmbata);
+  if (n >= 145 && n <= 159) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 130)]);
   if (n >= 131 && n <= 140) return Leggi(d.DistribCifre[static_cast<size_t>(n - 131)]);
   return 0;
 }

@@ -475,14 +475,11 @@ std::array<int64_t, 16> RitardiAmbiColonna(const ColonnaInEsame& c,
   // Pairs in the order of kCoppiePosizioni: (1,2), (1,3), .. (5,6).
   for (int i = 1; i <= 5; ++i)
     for (int j = i + 1; j <= 6; ++j) {
-      const int64_t chiave = int64_t{100} * c[i] + c[j];
-      if (c[i] < 0 || c[j] < 0 || chiave >= static_cast<int64_t>(RitardoAmbo.size())) {
-        r[++q] = -1;
+      r[++q] = RitardoCoppia(c[i], c[j], RitardoAmbo);
+      if (r[q] < 0)
         fuori = true;
-      } else {
-        r[++q] = RitardoAmbo[static_cast<size_t>(chiave)];
+      else
         totale += r[q];
-      }
     }
   r[0] = fuori ? -1 : totale;
   return r;

@@ -243,6 +243,12 @@ inline int DecinePiuUnita(const AnalisiCifre& a) { return a.DecineDiverse + a.Un
 Valuta SommaRitardiVari(const ColonnaInEsame& c, const StatoArchivio& a, int r);
 // Condition 141: the sum of the ambata delays of the six numbers.
 int64_t SommaRitardoAmbata(const ColonnaInEsame& c, const std::array<int32_t, 91>& RitardoAmbata);
+// The delay of the pair a < b; -1 when it lies outside the table (numbers above 48).
+inline int64_t RitardoCoppia(int32_t a, int32_t b, const std::array<int32_t, 4849>& RitardoAmbo) {
+  const int64_t chiave = int64_t{100} * a + b;
+  if (a < 0 || b < 0 || chiave >= static_cast<int64_t>(RitardoAmbo.size())) return -1;
+  return RitardoAmbo[static_cast<size_t>(chiave)];
+}
 // Condition 142: the delay of pair p = 1..15 (order of kCoppiePosizioni), or for p = 0 the sum of
 // the 15; -1 when a pair lies outside the table (numbers above 48) or p is outside 0..15.
 int64_t RitardoAmbiColonna(const ColonnaInEsame& c, const std::array<int32_t, 4849>& RitardoAmbo,

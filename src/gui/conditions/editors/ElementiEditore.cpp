@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
@@ -47,6 +48,7 @@ QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QStrin
   auto* b = new QPushButton(genitore);
   b->setObjectName(nome);
   b->setToolTip(suggerimento);
+  b->setAccessibleName(suggerimento.trimmed());
   b->setIcon(genitore->style()->standardIcon(static_cast<QStyle::StandardPixmap>(figura)));
   b->setIconSize(QSize(24, 24));
   return b;
@@ -113,6 +115,18 @@ bool CellaSottoIlPuntatore(QTableWidget* g, const QMouseEvent& m) {
   if (i.row() != g->currentRow() || i.column() != g->currentColumn())
     g->setCurrentCell(i.row(), i.column());
   return true;
+}
+
+void DentroLoSchermo(QWidget& finestra) {
+  const QScreen* schermo = finestra.screen();
+  if (!schermo) return;
+  const QRect area = schermo->availableGeometry();
+  QRect r = finestra.frameGeometry();
+  if (r.right() > area.right()) r.moveRight(area.right());
+  if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+  r.moveLeft(std::max(r.left(), area.left()));
+  r.moveTop(std::max(r.top(), area.top()));
+  if (r.topLeft() != finestra.frameGeometry().topLeft()) finestra.move(r.topLeft());
 }
 
 QString ConSegno(long long n) {

@@ -72,6 +72,9 @@ TastoCella TastoDellaCella(const QKeyEvent& k);
 // Makes the cell under the pointer current; false outside the cells.
 bool CellaSottoIlPuntatore(QTableWidget* g, const QMouseEvent& m);
 
+// Moves a window that grew past the screen's edge back inside it.
+void DentroLoSchermo(QWidget& finestra);
+
 // The text of a number as the windows show it: a blank where a plus sign would stand.
 QString ConSegno(long long n);
 

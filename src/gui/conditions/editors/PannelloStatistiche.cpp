@@ -227,6 +227,7 @@ void PannelloStatistiche::OrdinaAnni(int colonna) {
 void PannelloStatistiche::CalcolaStatisticheArchivio() {
   const bool righe = o_.forma == Forma::Righe;
   if (!righe) OrdineDeiValori();
+  if (nuovaMisura) misura = nuovaMisura();
   ultime_ = CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misura);
   const auto& t = ultime_;
   const QString blank = righe ? QString() : QStringLiteral(" ");

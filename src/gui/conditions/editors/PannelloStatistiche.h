@@ -42,6 +42,8 @@ class PannelloStatistiche : public QWidget {
 
   // The measure of the selected condition on one draw.
   MisuraEstrazione misura;
+  // When set, a fresh measure for every pass (a measure that follows the draws read so far).
+  std::function<MisuraEstrazione()> nuovaMisura;
   // Developed columns whose measure is the value; nullopt leaves the cell empty.
   std::function<std::optional<std::int64_t>(int valore)> distribuzione;
 

@@ -92,5 +92,31 @@ TEST(QuadroInModifica, LimitiEQuadriOr) {
   EXPECT_TRUE(QuadriOrScelti(ImpostazioneCondizioni{}, 0));
 }
 
+TEST(QuadroInModifica, EliminaESostituisci) {
+  RigheQuadro r = Righe({});
+  for (int i = 1; i <= 10; ++i) r[static_cast<size_t>(i)] = Colonna({i}, {1});
+  // Rows 4..6 of 10: the rows 7..10 move up.
+  EXPECT_EQ(EliminaColonneQuadro(r, 4, 6), 3);
+  EXPECT_EQ(r[4], Colonna({7}, {1}));
+  EXPECT_FALSE(r[8].ConNumeri());
+  // Only empty rows: nothing moves.
+  EXPECT_EQ(EliminaColonneQuadro(r, 12, 15), 0);
+  EXPECT_EQ(r[7], Colonna({10}, {1}));
+  // M below N deletes N alone; every row: row 1 stays, emptied.
+  EXPECT_EQ(EliminaColonneQuadro(r, 2, 0), 1);
+  EXPECT_EQ(r[2], Colonna({3}, {1}));
+  EXPECT_EQ(EliminaColonneQuadro(r, 0, MassimoColonneQuadro), 6);
+  EXPECT_EQ(r, Righe({}));
+
+  RigheQuadro s = Righe({Colonna({3, 5}, {1}), Colonna({5, 9}, {1}), Colonna({1}, {1}),
+                         Colonna({5}, {1})});
+  // 5 becomes 9 in rows 1..3; row 2 already holds 9 and is counted; row 4 is outside.
+  EXPECT_EQ(SostituisciInQuadro(s, 1, 3, 5, 9, 48), 1);
+  EXPECT_EQ(s[1].numeri, Colonna({3, 9}, {}).numeri);
+  EXPECT_EQ(s[2].numeri, Colonna({5, 9}, {}).numeri);
+  EXPECT_EQ(s[3].numeri, Colonna({1}, {}).numeri);
+  EXPECT_EQ(s[4].numeri, Colonna({5}, {}).numeri);
+}
+
 }  // namespace
 }  // namespace zef

@@ -105,6 +105,45 @@ void LimitaQuadro(ImpostazioneCondizioni& imp, int b, int n) {
   abbassa(imp.QuadroAndOrPuntiMax[Z(b)], 6 * n);
 }
 
+int EliminaColonneQuadro(RigheQuadro& righe, int n, int m) {
+  const int ultima = static_cast<int>(righe.size()) - 1;
+  n = std::clamp(n, 1, std::max(ultima, 1));
+  m = std::clamp(std::max(m, n), n, std::max(ultima, 1));
+  if (ultima < 1) return 0;
+  int tolte = 0;
+  if (n == 1 && m == ultima) {
+    tolte += righe[1].ConNumeri() ? 1 : 0;
+    righe[1] = {};
+    n = 2;
+  }
+  if (n > m) return tolte;
+  for (int r = n; r <= m; ++r) tolte += righe[Z(r)].ConNumeri() ? 1 : 0;
+  righe.erase(righe.begin() + n, righe.begin() + m + 1);
+  righe.resize(Z(ultima + 1));
+  return tolte;
+}
+
+bool SostituisciNumero(RigaNumeri& numeri, int cerca, int metti, int numeriGioco) {
+  const int N = std::clamp(numeriGioco, 0, 90);
+  if (metti >= 1 && metti <= N && numeri[Z(metti)] == 1) return false;
+  if (cerca >= 1 && cerca <= 90 && numeri[Z(cerca)] == 1) {
+    numeri[Z(cerca)] = 0;
+    if (metti >= 1 && metti <= N) numeri[Z(metti)] = 1;
+  }
+  for (int x = N + 1; x <= 90; ++x) numeri[Z(x)] = 0;
+  return true;
+}
+
+int SostituisciInQuadro(RigheQuadro& righe, int n, int m, int cerca, int metti, int numeriGioco) {
+  const int ultima = static_cast<int>(righe.size()) - 1;
+  n = std::max(n, 1);
+  m = std::min(std::max(m, n), ultima);
+  int rifiutate = 0;
+  for (int r = n; r <= m; ++r)
+    rifiutate += SostituisciNumero(righe[Z(r)].numeri, cerca, metti, numeriGioco) ? 0 : 1;
+  return rifiutate;
+}
+
 int QuadriOrAmmessi(ImpostazioneCondizioni& imp) {
   int ammessi = 0;
   for (int b = 1; b <= NumeroQuadri; ++b) {

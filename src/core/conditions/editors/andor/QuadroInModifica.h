@@ -47,6 +47,17 @@ int ColonneConPresenze(const RigheQuadro& righe);
 // Lowers the stored bounds of box b to the tops N and 6 N.
 void LimitaQuadro(ImpostazioneCondizioni& imp, int b, int n);
 
+// The bulk edits of a run of filter columns n..m (n 0 counts as 1, m below n as n):
+// removes them, the rows after moving up; emptying every row keeps row 1, emptied. Answers how
+// many removed rows held numbers.
+int EliminaColonneQuadro(RigheQuadro& righe, int n, int m);
+// Puts number `metti` in place of `cerca` in one filter column; a column that already holds
+// `metti` is left as it is (false). Numbers above numeriGioco are dropped.
+bool SostituisciNumero(RigaNumeri& numeri, int cerca, int metti, int numeriGioco);
+// The same over rows n..m; answers the count of columns left as they were because they hold
+// `metti`.
+int SostituisciInQuadro(RigheQuadro& righe, int n, int m, int cerca, int metti, int numeriGioco);
+
 // The closing after "OK": boxes without filter columns leave use, the OR counts above the OR boxes
 // in use are cleared. Answers the number of OR boxes in use.
 int QuadriOrAmmessi(ImpostazioneCondizioni& imp);

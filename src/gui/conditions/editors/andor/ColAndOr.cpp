@@ -17,13 +17,18 @@
 #include <memory>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/editors/SostituzioneFile.h"
 #include "core/conditions/editors/TestoColonna.h"
+#include "core/conditions/editors/andor/FileQuadroAndOr.h"
 #include "core/state/Stato.h"
 #include "core/systems/QuadriAndOr.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/QuadranteNumeri.h"
+#include "gui/conditions/editors/filter/ColonneFiltroCambia.h"
+#include "gui/conditions/editors/filter/ColonneFiltroElimona.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/GestioneSalva.h"
 
 namespace zef {
 
@@ -73,6 +78,11 @@ void FilaFissa(QTableWidget* g, int n, int larghezza, int altezza) {
 }
 
 }  // namespace
+
+std::function<void(Stato&, QWidget*)> ColAndOr::MostraGestioneSalva = [](Stato& s, QWidget* w) {
+  GestioneSalva d(s, w);
+  d.exec();
+};
 
 ColAndOr::ColAndOr(Stato& s, QWidget* parent) : CorniceEditor(s, OpzioniQuadri(), parent) {
   setObjectName(QStringLiteral("ColAndOr"));
@@ -204,6 +214,12 @@ void ColAndOr::CreaControlli() {
       ->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
   crea(1, QStringLiteral("OK"), {});
   crea(4, QStringLiteral("Annulla "), {});
+  crea(7, {}, QStringLiteral("Salva le colonne del quadro "))
+      ->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  crea(13, {}, QStringLiteral("Elimina colonne dalla alla.."))
+      ->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+  crea(14, {}, QStringLiteral("  Sostituzione dei Segni  "))
+      ->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
 
   FramSviluppo = new editori::AreaSviluppo(this, stato());
   FramSviluppo->setFixedSize(Pixel(2520), Pixel(780));
@@ -247,6 +263,9 @@ void ColAndOr::CreaControlli() {
   destra->addLayout(limiti);
   auto* pulsanti = new QHBoxLayout;
   pulsanti->addWidget(Cancella[0]);
+  pulsanti->addWidget(Cancella[7]);
+  pulsanti->addWidget(Cancella[13]);
+  pulsanti->addWidget(Cancella[14]);
   pulsanti->addStretch();
   pulsanti->addWidget(Cancella[1]);
   pulsanti->addWidget(Cancella[4]);
@@ -565,6 +584,68 @@ void ColAndOr::RicalcoloImmediatoQuadri() {
 
 void ColAndOr::Progresso(std::int64_t, std::int64_t) { FramSviluppo->Aggiorna(); }
 
+void ColAndOr::RidisegnaRighe() {
+  MSFGrande->setUpdatesEnabled(false);
+  for (int r = 1; r <= MassimoColonneQuadro; ++r) MostraRiga(r);
+  MSFGrande->setUpdatesEnabled(true);
+}
+
+void ColAndOr::ModificaInBlocco(int indice) {
+  Stato& s = stato();
+  if (indice == 13) {
+    ColonneFiltroElimona d(s, ColonneQuadroCorrente, this);
+    d.exec();
+    if (d.Confermato())
+      ColonneQuadroCorrente =
+          std::max(0, ColonneQuadroCorrente - EliminaColonneQuadro(righe_, d.Da(), d.A()));
+  } else {
+    ColonneFiltroCambia d(s, ColonneQuadroCorrente, this);
+    d.exec();
+    const int rifiutate =
+        d.Confermato()
+            ? SostituisciInQuadro(righe_, d.Da(), d.A(), d.Cerca(), d.Metti(), Numeri())
+            : 0;
+    if (rifiutate > 0) {
+      Avviso a;
+      a.codice = 113;
+      a.titolo = "Avviso:";
+      a.righe = {std::string("non e stato possibile verificare"),
+                 "il numero in = [" + TestoNumeroSenzaCoda(rifiutate) + "]  Colonne",
+                 std::string("Per il semplice motivo che il numero "),
+                 std::string("che si vuole inserire e presente nella colonna.")};
+      MostraAvviso(s, a);
+    }
+  }
+  RidisegnaRighe();
+  QuadroModificato = true;
+  MostraColonnaCorrente();
+  LimitiPuntiTra();
+  LimitiColonneIndovinate();
+  AggiornaPannelliQuadro();
+}
+
+void ColAndOr::SalvaQuadroAndOr() {
+  Stato& s = stato();
+  if (!righe_[1].ConNumeri()) {
+    Avviso a;
+    a.codice = 113;
+    a.titolo = "Colonne filtro mancanti:";
+    a.righe = {std::string(), std::string("Non ci sono colonne"),
+               std::string("filtro inserite nel quadro!"), std::string()};
+    MostraAvviso(s, a);
+    return;
+  }
+  std::string& nome = s.esecuzione.TestoRisposta;
+  nome.clear();
+  if (MostraGestioneSalva) MostraGestioneSalva(s, this);
+  if (!nome.empty() && !NomeSicuro(nome)) nome.clear();
+  if (!nome.empty() && SostituzioneConsentita(s, FileQuadroAndOr(nome), nome + ".car") &&
+      !SalvaFileQuadroAndOr(s, nome, righe_) && s.avvisi)
+    s.avvisi->Messaggio("Quadro non salvato:",
+                        "Impossibile scrivere il file andor\\" + nome + ".car.", 48);
+  nome.clear();
+}
+
 void ColAndOr::Cancella_Click(int indice) {
   switch (indice) {
     case 0: {
@@ -578,14 +659,8 @@ void ColAndOr::Cancella_Click(int indice) {
       a.titolo = "Elimina Colonne:";
       a.righe = {std::string(), TestoEliminaColonne(f, l), std::string(), std::string()};
       if (MostraAvviso(stato(), a) == 2) return;
-      // The grid keeps at least one row under its header.
-      if (f == 1 && l >= MassimoColonneQuadro) f = 2;
-      int d = 0;
-      for (int r = f; r <= l; ++r) d += righe_[Z(r)].ConNumeri() ? 1 : 0;
-      righe_.erase(righe_.begin() + f, righe_.begin() + l + 1);
-      righe_.resize(Z(MassimoColonneQuadro + 1));
-      ColonneQuadroCorrente = std::max(0, ColonneQuadroCorrente - d);
-      for (int r = 1; r <= MassimoColonneQuadro; ++r) MostraRiga(r);
+      ColonneQuadroCorrente = std::max(0, ColonneQuadroCorrente - EliminaColonneQuadro(righe_, f, l));
+      RidisegnaRighe();
       MSFGrande->clearSelection();
       MostraColonnaCorrente();
       QuadroModificato = true;
@@ -600,6 +675,13 @@ void ColAndOr::Cancella_Click(int indice) {
       break;
     case 4:
       Annulla_Click();
+      break;
+    case 7:
+      SalvaQuadroAndOr();
+      break;
+    case 13:
+    case 14:
+      ModificaInBlocco(indice);
       break;
     default:
       break;

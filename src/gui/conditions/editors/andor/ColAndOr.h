@@ -4,6 +4,7 @@
 // the current one, the bound lists and the OR-count row bound the boxes; "OK" checks and
 // confirms, "Annulla" puts the boxes back.
 #include <array>
+#include <functional>
 
 #include "core/conditions/editors/andor/QuadroInModifica.h"
 #include "gui/conditions/editors/CorniceEditor.h"
@@ -29,7 +30,11 @@ class ColAndOr : public CorniceEditor {
  public:
   explicit ColAndOr(Stato& s, QWidget* parent = nullptr);
 
-  // Cancella(0 delete the selected filter columns, 1 "OK", 4 "Annulla ").
+  // The name dialog of the save; tests put their own.
+  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+
+  // Cancella(0 delete the selected filter columns, 1 "OK", 4 "Annulla ", 7 save to a box file,
+  // 13 delete a run, 14 substitute a number).
   void Cancella_Click(int indice);
   // The box list: shows box b after checking the box shown.
   void CambiaQuadro(int b);
@@ -61,6 +66,10 @@ class ColAndOr : public CorniceEditor {
   void RicalcoloImmediatoQuadri();
   void AvvisoRiga(const ProblemaQuadro& p);
   bool Convalida();
+  void SalvaQuadroAndOr();
+  void RidisegnaRighe();
+  // Cancella(13) deletes a run of filter columns, Cancella(14) substitutes a number in them.
+  void ModificaInBlocco(int indice);
   int Numeri();
 
   RigheQuadro righe_;
@@ -84,7 +93,7 @@ class ColAndOr : public CorniceEditor {
   std::array<QRadioButton*, 2> Option1{};
   std::array<QComboBox*, 4> Combo1{};
   std::array<QLabel*, 4> Etichette{};
-  std::array<QPushButton*, 5> Cancella{};
+  std::array<QPushButton*, 15> Cancella{};
   editori::AreaSviluppo* FramSviluppo = nullptr;
 };
 

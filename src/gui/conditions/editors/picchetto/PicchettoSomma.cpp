@@ -16,10 +16,10 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/SigleLivelli.h"
+#include "core/conditions/editors/SostituzioneFile.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
@@ -718,12 +718,7 @@ void PicchettoSomma::SalvaQuadroPicchetto() {
     return;
   }
   const std::string rel = FileQuadroPicchetto(nome);
-  std::error_code ec;
-  if (std::filesystem::exists(s.dati.Percorso(rel), ec) &&
-      !(s.avvisi && s.avvisi->ChiediSiNo("Nome sistema = " + nome + ".txt",
-                                         "File gia esistente  = " + nome +
-                                             ".txt\nSostituire il file?")))
-    return;
+  if (!SostituzioneConsentita(s, rel, nome + ".txt")) return;
   if (!ConvalidaConMessaggi()) return;
   if (!ScriviQuadroPicchetto(s, rel, QuadroDaImpostazione(s.condizioni)) && s.avvisi)
     s.avvisi->Messaggio("Quadro non salvato:",

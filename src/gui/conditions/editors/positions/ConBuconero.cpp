@@ -50,7 +50,7 @@ DescrittoreRighe ConBuconero::Descrittore(int prima) {
   d.codice = 2;
   d.posizione = 43;
   d.larghezza = 11640;
-  d.larghezzaEtichetta = 1300;
+  d.larghezzaEtichetta = 1900;
   d.larghezzaCella = 680;
   d.regole = {.attivazioneSempre = false, .livelliSoloConRecupero = true};
   return d;

@@ -37,7 +37,7 @@ std::vector<int> Famiglia(const DescrittoreGriglia& d) {
 ModelloEditor::Opzioni OpzioniGriglia(const DescrittoreGriglia& d, const Stato& s) {
   ModelloEditor::Opzioni o;
   o.codiceFinestra = d.codice;
-  o.posizione = 99;
+  o.posizione = d.posizione;
   const std::vector<int> condizioni = Famiglia(d);
   o.parte = [condizioni](const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a) {
     CopiaCondizioni(da, a, condizioni);
@@ -99,6 +99,7 @@ EditoreGriglia::EditoreGriglia(Stato& s, DescrittoreGriglia d, QWidget* parent)
     } else {
       sviluppo_->MostraSistema();
     }
+    if (d_.titoloDistribuzione) pannello_->ImpostaTitolo(QString::fromStdString(TestoDistribuzione()));
   } else if (d_.previsioni && s.opzioni.CalcoloImmediato == 1) {
     return;
   }
@@ -115,7 +116,8 @@ int EditoreGriglia::ValoreA() const {
 
 int EditoreGriglia::Valore(int r, int c) const {
   if (r <= 0 || c <= 0 || r >= d_.righe || c >= d_.colonne) return -1;
-  return d_.valoreCella(r, c);
+  const int v = d_.valoreCella(r, c);
+  return v >= 0 && d_.spostamento ? v + d_.spostamento(riga_) : v;
 }
 
 bool EditoreGriglia::PassaFiltro(int v) const {
@@ -268,6 +270,11 @@ void EditoreGriglia::Costruisci() {
     Posiziona(cancella_[1], 6480, yb, 950, 555);
     Posiziona(sviluppo_, 60, basso + 960, 2515, 760);
   }
+  if (d_.sviluppoTwips.x() >= 0)
+    Posiziona(sviluppo_, d_.sviluppoTwips.x(), basso + d_.sviluppoTwips.y(), 2515, 800);
+  if (!d_.preimpostazioni)
+    for (int i = 1; i <= 5; ++i) comConRec_[static_cast<size_t>(i)]->hide();
+  if (d_.selettore.isEmpty()) selettore_->hide();
   if (d_.sbTc) {
     const bool sb = st_.stampa.ModoPresenze == 1;
     comConRec_[6]->setStyleSheet(sb ? QStringLiteral("background: rgb(255,0,0)") : QString());
@@ -283,24 +290,32 @@ void EditoreGriglia::Costruisci() {
   pi.titoloPercentuale = d_.titoloPercentuale;
   pannello_ = new PannelloStatistiche(st_, pi, this);
   Posiziona(pannello_, d_.pannelloTwips.x(), d_.pannelloTwips.y(), 5700, 5445);
+  // As wide as its columns need with this font.
+  pannello_->resize(std::max(pannello_->width(), pannello_->minimumSizeHint().width()),
+                    pannello_->height());
+  const int larghezzaPiena = std::max(Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza),
+                                      pannello_->geometry().right() + Pixel(120));
   pannello_->misura = [this](const Estrazione& e) {
     return ValoreEstrazione(Condizione(), e.numeri, st_.condizioni);
   };
+  if (d_.misuraArchivio)
+    pannello_->nuovaMisura = [this] { return d_.misuraArchivio(st_, Condizione()); };
   pannello_->distribuzione = [this](int v) -> std::optional<std::int64_t> {
     return ColonneConValore(st_.distribuzioni, Condizione(), v);
   };
   pannello_->CollegaPulsanti(cancella_[2], cancella_[6]);
-  connect(pannello_, &PannelloStatistiche::Visibilita, this, [this](bool aperto) {
+  connect(pannello_, &PannelloStatistiche::Visibilita, this, [this, larghezzaPiena](bool aperto) {
     const int compattaL = Pixel(std::max(d_.larghezzaCompatta, d_.larghezzaMin) - kBordoLarghezza);
-    if (aperto)
-      resize(std::max(width(), Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza)),
-             std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
-    else
+    if (aperto) {
+      resize(std::max(width(), larghezzaPiena), std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
+      DentroLoSchermo(*this);
+    } else {
       resize(compattaL, Pixel(d_.altezzaCompatta - kBordoAltezza));
+    }
   });
 
   setMinimumSize(Pixel(d_.larghezzaMin - kBordoLarghezza), Pixel(d_.altezzaMin - kBordoAltezza));
-  setMaximumWidth(Pixel(d_.larghezzaMax - kBordoLarghezza));
+  setMaximumWidth(std::max(Pixel(d_.larghezzaMax - kBordoLarghezza), larghezzaPiena));
   resize(Pixel(std::max(d_.larghezzaCompatta, d_.larghezzaMin) - kBordoLarghezza),
          Pixel(d_.altezzaCompatta - kBordoAltezza));
 }
@@ -339,6 +354,13 @@ void EditoreGriglia::Seleziona(int riga) {
 
 void EditoreGriglia::CaricaGriglia() {
   possibile_ = IntervalloPossibile(st_, Condizione());
+  if (d_.spostamento)
+    for (int r = 1; r < d_.righe; ++r)
+      for (int c = 1; c < d_.colonne; ++c) {
+        const int v = Valore(r, c);
+        if (QTableWidgetItem* it = griglia_->item(r, c))
+          it->setText(v >= 0 ? QString::number(v) : QString());
+      }
   ColoraGriglia();
 }
 

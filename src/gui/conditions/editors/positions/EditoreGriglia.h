@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/conditions/analysis/StatisticheValori.h"
 #include "core/development/RegoleEditori.h"
 #include "gui/conditions/editors/CorniceEditor.h"
 
@@ -56,6 +57,17 @@ struct DescrittoreGriglia {
   bool filtroSbSenzaUltimo = true;   // "SB" lets values through while UltimoPossibile is 0
   bool trascinaZero = true;          // dragging may change value 0
   bool testaResta = false;           // after a head action the head cell is current again
+  int posizione = 99;                // the window's Left slot of PosizioniFinestre (Top: next)
+  bool preimpostazioni = true;       // the buttons "P", "D", "Cancella", "R" and "T"
+  // Added to the value of every cell while a selector row is on screen (another start value).
+  std::function<int(int riga)> spostamento;
+  // The measure of the draws for a condition whose statistics follow the draws read so far: a
+  // fresh one for every pass. Empty: the condition's value on each draw alone.
+  std::function<MisuraEstrazione(const Stato&, int condizione)> misuraArchivio;
+  // The progress area's left edge and its top below the board (twips); x < 0: the layout's own.
+  QPoint sviluppoTwips{-1, -1};
+  // Under immediate development the statistics are captioned as the system's distribution.
+  bool titoloDistribuzione = false;
 };
 
 class EditoreGriglia : public CorniceEditor {

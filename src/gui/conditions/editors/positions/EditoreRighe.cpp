@@ -273,8 +273,8 @@ void EditoreRighe::Costruisci() {
   };
   pannello_->CollegaPulsanti(pulsanti_[2], pulsanti_[6]);
   connect(pannello_, &PannelloStatistiche::Visibilita, this, [this](bool aperto) {
-    resize(width(), aperto ? std::max(height(), pannello_->geometry().bottom() + Pixel(240))
-                           : minimumHeight());
+    resize(width(), aperto ? std::max(height(), pannello_->y() + Pixel(3400 + 240)) : minimumHeight());
+    if (aperto) DentroLoSchermo(*this);
   });
 
   setFixedWidth(Pixel(larghezzaFinestra));
@@ -529,7 +529,12 @@ bool EditoreRighe::eventFilter(QObject* o, QEvent* e) {
     const int r = griglia_->currentRow(), c = griglia_->currentColumn();
     if (modo >= 0) CambiaStatoCella(r, c, modo);
     const int ultimaColonna = Colonna0() + Valori(r) - 1;
-    if (c >= Colonna0() && c < ultimaColonna) griglia_->setCurrentCell(r, c + 1);
+    if (c >= Colonna0() && c < ultimaColonna) {
+      griglia_->setCurrentCell(r, c + 1);
+    } else if (d_.recuperoDaClic && c >= ultimaColonna && c < ColonnaAttiva() - 1) {
+      // On the last remainder of a row the development waits for the pointer.
+      return true;
+    }
     VerificaRicalcolo();
     return true;
   }

@@ -1,0 +1,18 @@
+#pragma once
+// The measures of the sums and of the ambata delay sum on the draws in play, for the statistics
+// of their windows. The delay sums follow the draws from the oldest, so each pass over the
+// archive takes a fresh measure.
+#include "core/conditions/analysis/StatisticheValori.h"
+
+namespace zef {
+
+struct Stato;
+
+// 111..113: the sums of the draw; 114: the running delays of its numbers before it (from 0 at
+// the oldest draw), 280 for a larger sum; 141: the ambata delays of its numbers, each how many
+// draws back it last came (a number not seen yet as if seen in the first draw read), over the
+// latest 5000 draws, the first of them history only and a draw of six delays of 1 not counted.
+// Empty for another condition.
+MisuraEstrazione MisuraArchivio(const Stato& s, int condizione);
+
+}  // namespace zef

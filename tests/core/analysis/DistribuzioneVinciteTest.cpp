@@ -1,0 +1,96 @@
+// The win distribution for four and five guessed numbers, on the integral system of 1..10.
+#include "core/analysis/DistribuzioneVincite.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "core/TestStato.h"
+#include "core/base/Avanzamento.h"
+
+namespace zef {
+namespace {
+
+struct Integrale {
+  test::StatoInMemoria m;
+  Stato& s = m.s;
+  // Every column of the numbers 1..10, the first `fisse` of them fixed.
+  explicit Integrale(int fisse = 0) {
+    for (int n = 1; n <= 10; ++n) s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = n <= fisse ? 2 : 1;
+    s.colonne.Dimensiona(300);
+    uint8_t c[6];
+    for (c[0] = 1; c[0] <= 5; ++c[0])
+      for (c[1] = static_cast<uint8_t>(c[0] + 1); c[1] <= 6; ++c[1])
+        for (c[2] = static_cast<uint8_t>(c[1] + 1); c[2] <= 7; ++c[2])
+          for (c[3] = static_cast<uint8_t>(c[2] + 1); c[3] <= 8; ++c[3])
+            for (c[4] = static_cast<uint8_t>(c[3] + 1); c[4] <= 9; ++c[4])
+              for (c[5] = static_cast<uint8_t>(c[4] + 1); c[5] <= 10; ++c[5]) s.colonne.Memorizza(c);
+  }
+};
+
+using Testi = std::array<std::string, 8>;
+
+TEST(DistribuzioneVincite, SistemaIntegraleDiDieciNumeri) {
+  AvanzamentoMuto av;
+  Integrale I;
+  ASSERT_EQ(I.s.colonne.ColonneInMemoria, 210);
+  struct Caso {
+    int k;
+    Testi riga, somma;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {5,
+            {"Cinque", "", " 5", " 50", " 100", " 50", " 5", "100,000"},
+            {"Di Fare..", "", "100,000", "00,000", "00,000", "00,000", "00,000", "00,000"}},
+           {4,
+            {"Quattro", "", "", " 15", " 80", " 90", " 24", "100,000"},
+            {"Di Fare..", "", "", "100,000", "00,000", "00,000", "00,000", "00,000"}}}) {
+    const BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, c.k, false, av);
+    ASSERT_EQ(b.Righe.size(), 3u) << c.k;
+    EXPECT_TRUE(b.Righe[0].Separatore);
+    EXPECT_EQ(b.Righe[1].Testi, c.riga);
+    EXPECT_EQ(b.Righe[2].Testi, c.somma);
+  }
+}
+
+TEST(DistribuzioneVincite, CapogiochiEVincitaAssente) {
+  AvanzamentoMuto av;
+  // Four fixed numbers with the option: exactly one four-number outcome is tested.
+  Integrale I(4);
+  BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, 4, true, av);
+  EXPECT_EQ(b.Provati, 1);
+  EXPECT_EQ(b.Esaminati, 210);
+  ASSERT_EQ(b.Righe.size(), 3u);
+  EXPECT_EQ(b.Righe[1].Testi[7], "100,000");
+  // Without the option every outcome counts.
+  EXPECT_EQ(DistribuzioneVincite(I.s, 4, false, av).Provati, 210);
+  // One column 1..6 of the ten numbers: outcomes of 7..10 alone meet no column; the spread of a
+  // row shows its smallest and largest count.
+  Integrale U;
+  U.s.colonne.ColonneInMemoria = 1;
+  b = DistribuzioneVincite(U.s, 4, false, av);
+  // C(10,4) = 210 outcomes: 15 score 4, 80 score 3, 90 score 2, 24 score 1, 1 no win.
+  ASSERT_EQ(b.Righe.size(), 7u);
+  EXPECT_EQ(b.Righe[1].Testi[3], " 1");
+  EXPECT_EQ(b.Righe[5].Testi[0], "Quattro");
+  EXPECT_EQ(b.Righe[5].Testi[7], "00,476");
+  EXPECT_EQ(b.Righe[6].Testi[3], "07,143");
+}
+
+TEST(DistribuzioneVincite, InterruzioneSenzaRighe) {
+  struct Conta : Avanzamento {
+    int cessioni = 0;
+    void Cedi() override { ++cessioni; }
+  } av;
+  Integrale I;
+  // 252 outcomes x 210 columns: past the first 750,000 evaluations the stop is seen.
+  for (int n = 11; n <= 20; ++n) I.s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
+  const BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, 5, false, av, [] { return false; });
+  EXPECT_TRUE(b.Interrotto);
+  EXPECT_EQ(av.cessioni, 1);
+  EXPECT_TRUE(b.Righe.empty());
+}
+
+}  // namespace
+}  // namespace zef

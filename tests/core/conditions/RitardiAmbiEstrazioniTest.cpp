@@ -1,0 +1,49 @@
+// The pair gaps of the draws in play, counted by hand on three draws.
+#include "core/conditions/editors/RitardiAmbiEstrazioni.h"
+
+#include <gtest/gtest.h>
+
+#include "core/TestStato.h"
+#include "core/archive/Archivio.h"
+
+namespace zef {
+namespace {
+
+struct TreEstrazioni : test::StatoDiProva {
+  TreEstrazioni() {
+    s.gioco.NumeriGioco = 48;
+    Scrivi(kFileArchivioInGioco,
+           "01-02-03-04-05-060701-02-2015\r\n"
+           "01-02-07-08-09-100808-02-2015\r\n"
+           "01-02-03-11-12-130915-02-2015\r\n");
+    s.ConcorsiInGioco = 3;
+  }
+};
+
+TEST(RitardiAmbiEstrazioni, IntervalliDelleCoppie) {
+  TreEstrazioni t;
+  // Pair 1-2 holds 1 2 in every draw: gap 1 at the second and third draw (the first is history).
+  StatisticheValori st = CalcolaStatisticheValori(t.s, 1, 1200, MisuraRitardoAmbo(t.s, 1));
+  EXPECT_EQ(st.Valore(1).usciti, 2);
+  // Pair 1-3: 1 7 never seen before (gap 1, as if seen in the first draw), then 1 3 two back.
+  st = CalcolaStatisticheValori(t.s, 1, 1200, MisuraRitardoAmbo(t.s, 2));
+  EXPECT_EQ(st.Valore(1).usciti, 1);
+  EXPECT_EQ(st.Valore(2).usciti, 1);
+  // The first draw read never counts down, so the newest value stands 1 draw back.
+  EXPECT_EQ(st.Valore(2).ritardo, 1);
+
+  const UltimaEstrazioneAmbi u = RitardiAmbiUltimaEstrazione(t.s);
+  EXPECT_EQ(u.Numeri, "01-02-03-11-12-13");
+  EXPECT_EQ(u.Data, "15-02-2015");
+  EXPECT_EQ(u.Ritardi[1], 1);
+  EXPECT_EQ(u.Ritardi[2], 2);
+  EXPECT_EQ(u.Ritardi[15], 2);
+  EXPECT_EQ(u.Ritardi[0], 1 + 14 * 2);
+  EXPECT_FALSE(u.Tagliate);
+  // One draw alone: nothing to measure.
+  t.s.ConcorsiInGioco = 1;
+  EXPECT_EQ(RitardiAmbiUltimaEstrazione(t.s).Ritardi[0], 0);
+}
+
+}  // namespace
+}  // namespace zef
