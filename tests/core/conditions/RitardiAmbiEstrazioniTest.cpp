@@ -1,10 +1,13 @@
-// The pair gaps of the draws in play, counted by hand on three draws.
+// The pair gaps and the ambata delays of the draws in play, counted by hand.
 #include "core/conditions/editors/RitardiAmbiEstrazioni.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
+#include "core/conditions/editors/MisureArchivio.h"
 
 namespace zef {
 namespace {
@@ -43,6 +46,32 @@ TEST(RitardiAmbiEstrazioni, IntervalliDelleCoppie) {
   // One draw alone: nothing to measure.
   t.s.ConcorsiInGioco = 1;
   EXPECT_EQ(RitardiAmbiUltimaEstrazione(t.s).Ritardi[0], 0);
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+TEST(RitardiAmbiEstrazioni, SoloLeUltime5000Estrazioni) {
+  test::StatoDiProva p;
+  p.s.gioco.NumeriGioco = 48;
+  // The oldest draw holds 7..12; the 5001 after it repeat 1..6. Only the latest 5000 are read,
+  // so 7..12 is never seen.
+  std::string righe = "07-08-09-10-11-120101-01-2000\r\n";
+  for (int i = 0; i < 5001; ++i) righe += "01-02-03-04-05-060702-01-2000\r\n";
+  p.Scrivi(kFileArchivioInGioco, righe);
+  p.s.ConcorsiInGioco = 5002;
+  const UltimaEstrazioneAmbi a = RitardiAmbiUltimaEstrazione(p.s);
+  EXPECT_TRUE(a.Tagliate);
+  EXPECT_EQ(a.Ritardi[0], 15);  // every pair came out in the draw before
+  const UltimaEstrazioneAmbata b = RitardiAmbataUltimaEstrazione(p.s);
+  EXPECT_TRUE(b.Tagliate);
+  EXPECT_EQ(b.Ritardi[0], 6);
+  // Every counted draw has six delays of 1: none is tallied, and 7..12 never shows.
+  const StatisticheValori st = CalcolaStatisticheValori(p.s, 0, 300, MisuraArchivio(p.s, 141));
+  for (int v = 0; v <= 300; ++v) EXPECT_EQ(st.Valore(v).usciti, 0) << v;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QKeyEvent>
@@ -360,6 +361,25 @@ TEST(EditoriSommeRitardi, StatisticheDeiRitardiAmbiEVari) {
     Controllo<QRadioButton>(w, QStringLiteral("Option1_15"))->click();
     // Pair 5-6: 5 7, 10 11 and 15 16 were never seen before: gaps 1, 2 and 3.
     for (int v = 1; v <= 3; ++v) EXPECT_EQ(g->item(v - 1, 2)->text(), QStringLiteral(" 1"));
+    Controllo<QPushButton>(w, QStringLiteral("Cancella0"))->click();
+  }
+  {
+    CondizAmbata w(b.s);
+    w.show();
+    EXPECT_TRUE(Controllo<QWidget>(w, QStringLiteral("Frame5"))->isHidden());
+    Controllo<QPushButton>(w, QStringLiteral("Cancella2"))->click();
+    EXPECT_FALSE(Controllo<QWidget>(w, QStringLiteral("Frame5"))->isHidden());
+    EXPECT_EQ(Controllo<QGroupBox>(w, QStringLiteral("Frame2"))->title(),
+              QStringLiteral("Ultima Colonna di Ricerca 22-02-2015"));
+    // 1 came out in the draw before; 12..16 were never seen in the three draws before.
+    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabelS1"))->text(),
+              QString::fromUtf8("1\u00b0 Ambata =  1"));
+    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabelS6"))->text(),
+              QString::fromUtf8("6\u00b0 Ambata =  3"));
+    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabelS0"))->text(),
+              QStringLiteral("Tot. Ambi =  16"));
+    Controllo<QPushButton>(w, QStringLiteral("Cancella2"))->click();
+    EXPECT_TRUE(Controllo<QWidget>(w, QStringLiteral("Frame5"))->isHidden());
     Controllo<QPushButton>(w, QStringLiteral("Cancella0"))->click();
   }
   {

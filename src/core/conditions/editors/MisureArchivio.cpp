@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/archive/Archivio.h"
 #include "core/conditions/core/Misure.h"
 #include "core/state/Stato.h"
 
@@ -21,20 +24,29 @@ ColonnaInEsame ColonnaDellEstrazione(const Estrazione& e) {
 }
 
 struct RitardiAmbata {
+  explicit RitardiAmbata(const Stato& s)
+      : saltare(std::max<int64_t>(0, s.ConcorsiInGioco - kMassimoEstrazioni)) {}
   int64_t saltare = 0, letti = 0;
+  bool tagliate = false;
   std::array<int64_t, 91> ultima{};
-  int Misura(const Estrazione& e) {
+  std::array<int32_t, 91> ritardo{};
+  // The sum of the draw's delays, and the draw joins the history; -1 for a draw left out.
+  int64_t Leggi(const Estrazione& e) {
     if (saltare > 0) {
       --saltare;
+      tagliate = true;
       return -1;
     }
     const int64_t n = ++letti;
-    std::array<int32_t, 91> ritardo{};
     for (std::size_t x = 1; x <= 90; ++x)
       ritardo[x] = static_cast<int32_t>(ultima[x] > 0 ? n - ultima[x] : n - 1);
     const int64_t somma = SommaRitardoAmbata(ColonnaDellEstrazione(e), ritardo);
     for (uint8_t x : e.numeri) ultima[x] = n;
-    if (n < 2 || somma == 6) return -1;
+    return somma;
+  }
+  int Misura(const Estrazione& e) {
+    const int64_t somma = Leggi(e);
+    if (somma < 0 || letti < 2 || somma == 6) return -1;
     return static_cast<int>(std::min<int64_t>(somma, 1'000'000));
   }
 };
@@ -59,13 +71,36 @@ MisuraEstrazione MisuraArchivio(const Stato& s, int n) {
       };
     }
     case 141: {
-      auto r = std::make_shared<RitardiAmbata>();
-      r->saltare = std::max<int64_t>(0, s.ConcorsiInGioco - kMassimoEstrazioni);
+      auto r = std::make_shared<RitardiAmbata>(s);
       return [r](const Estrazione& e) { return r->Misura(e); };
     }
     default:
       return {};
   }
+}
+
+UltimaEstrazioneAmbata RitardiAmbataUltimaEstrazione(const Stato& s) {
+  UltimaEstrazioneAmbata u;
+  std::vector<std::string> linee;
+  if (!LeggiRigheFile(s, kFileArchivioInGioco, linee,
+                      static_cast<std::size_t>(std::max<int64_t>(0, s.ConcorsiInGioco))))
+    return u;
+  const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  RitardiAmbata r(s);
+  for (const std::string& l : linee) {
+    const auto e = LeggiRigaArchivio(l, massimo);
+    if (!e) continue;
+    const int64_t somma = r.Leggi(*e);
+    if (somma < 0) continue;
+    u.Numeri = l.substr(0, 17);
+    u.Data = l.size() >= 29 ? l.substr(19, 10) : std::string();
+    u.Ritardi = {};
+    if (r.letti < 2) continue;
+    u.Ritardi[0] = somma;
+    for (std::size_t p = 1; p <= 6; ++p) u.Ritardi[p] = r.ritardo[e->numeri[p - 1]];
+  }
+  u.Tagliate = r.tagliate;
+  return u;
 }
 
 }  // namespace zef

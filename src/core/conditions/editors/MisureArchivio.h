@@ -2,6 +2,10 @@
 // The measures of the sums and of the ambata delay sum on the draws in play, for the statistics
 // of their windows. The delay sums follow the draws from the oldest, so each pass over the
 // archive takes a fresh measure.
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "core/conditions/analysis/StatisticheValori.h"
 
 namespace zef {
@@ -14,5 +18,15 @@ struct Stato;
 // latest 5000 draws, the first of them history only and a draw of six delays of 1 not counted.
 // Empty for another condition.
 MisuraEstrazione MisuraArchivio(const Stato& s, int condizione);
+
+// The latest draw read for the ambata statistics: its numbers and date as the line writes them,
+// the ambata delays of its six numbers in line order (1..6) and their sum (0); all 0 with fewer
+// than two draws read.
+struct UltimaEstrazioneAmbata {
+  std::string Numeri, Data;
+  std::array<int64_t, 7> Ritardi{};
+  bool Tagliate = false;  // older draws were left out
+};
+UltimaEstrazioneAmbata RitardiAmbataUltimaEstrazione(const Stato& s);
 
 }  // namespace zef

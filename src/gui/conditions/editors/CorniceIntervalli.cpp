@@ -21,6 +21,7 @@
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/systems/Ricerca.h"
 
 namespace zef {
 
@@ -184,7 +185,11 @@ void CorniceIntervalli::CostruisciControlli() {
   connect(ok, &QPushButton::clicked, this, &CorniceIntervalli::Ok_Verificato);
   connect(statistiche, &QPushButton::clicked, this, [this] { AnalisiStatistica_Click(); });
   connect(azzera, &QPushButton::clicked, this, [this] { Azzera_Click(); });
-  connect(Cerca_, &QPushButton::clicked, this, [this] { CalcolaStatistiche(); });
+  // The archive search settings may change the draws in play: the statistics follow.
+  connect(Cerca_, &QPushButton::clicked, this, [this] {
+    MostraRicerca(stato(), this);
+    CalcolaStatistiche();
+  });
 
   sviluppo_ = new AreaSviluppo(this, stato());
   sviluppo_->setFixedSize(Px(2515), Px(800));
