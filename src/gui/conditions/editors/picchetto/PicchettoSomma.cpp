@@ -212,6 +212,7 @@ void PicchettoSomma::CreaControlli() {
   for (int m = 1; m <= 5; ++m) {
     auto* c = editori::CasellaLivelli(Frame1, QStringLiteral("CombRec%1").arg(m));
     c->setFixedHeight(Pixel(510));
+    c->setMinimumWidth(Pixel(1000));
     c->installEventFilter(this);
     connect(c, &QComboBox::activated, this, [this, m](int i) {
       if (CaricamentoLivelli || i < 0) return;
