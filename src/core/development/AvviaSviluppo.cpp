@@ -90,8 +90,9 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   auto& ese = s.esecuzione;
   auto& ca = s.calcolo;
   // A second run started from inside the first one's yield would enumerate into the store the
-  // first one is filling: it is refused.
-  if (ese.SviluppoInCorso == 1) return;
+  // first one is filling, and a run inside a columns load or save would refill the columns being
+  // read or written: both are refused.
+  if (LavoroInCorso(s)) return;
   ImpostaLarghezzaBarra(s);
   if (NumeriGiocati(s) < 6) return;
 

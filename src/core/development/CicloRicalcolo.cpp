@@ -8,6 +8,8 @@ void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa,
                     const std::function<void()>& primaDelGiro,
                     const std::function<void()>& dopoIlGiro) {
   auto& ese = s.esecuzione;
+  // Reached from a columns load's or save's yield: nothing to stop, nothing may develop.
+  if (s.sistemi.OperazioneColonneInCorso) return;
   // Stops a development that is running; with the option off nothing else happens.
   ese.CalcoloAnnullato = 1;
   // A development started some other way is still on the stack (we were reached through its

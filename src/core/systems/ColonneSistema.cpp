@@ -73,6 +73,8 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   const std::int64_t totali = d.ColonneTotali;
   sis.ContinuaCaricamento = true;
   sis.OperazioneColonneInCorso = true;
+  // The commands go off until the end: nothing may change the columns being read.
+  s.notifiche.Segnala(CambioComandi);
   const fs::path eccedenti = s.dati.Percorso(kFileColonneEccedenti);
   const fs::path parte = eccedenti.string() + ".parte";
   auto fine = [&](EsitoColonne e) {
@@ -81,6 +83,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     if (e != EsitoColonne::Fatto) ScartaColonneCaricate(s);
     sis.OperazioneColonneInCorso = false;
     s.esecuzione.SistemaSviluppato = true;
+    s.notifiche.Segnala(CambioComandi);
     return e;
   };
   if (memoriaSalvate < 0 || memoriaSalvate > totali) return fine(EsitoColonne::Danneggiato);
@@ -163,10 +166,13 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
   auto& sis = s.sistemi;
   sis.ContinuaCaricamento = true;
   sis.OperazioneColonneInCorso = true;
+  // The commands go off until the end: nothing may change or free the columns being written.
+  s.notifiche.Segnala(CambioComandi);
   const fs::path file = s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna");
   auto fine = [&](EsitoColonne e, int err = 0) {
     sis.OperazioneColonneInCorso = false;
     if (err && errore) *errore = NumeroErroreFile(err);
+    s.notifiche.Segnala(CambioComandi);
     return e;
   };
   // Left unconfirmed, the write leaves the old file as it was.

@@ -285,7 +285,10 @@ QAction* BarraStrumenti::Pulsante(const QString& chiave) const {
   return nullptr;
 }
 
-void BarraStrumenti::Aggiorna() { setEnabled(!p_.stato().calcolo.BarraStrumentiBloccata); }
+void BarraStrumenti::Aggiorna() {
+  const Stato& s = p_.stato();
+  setEnabled(!s.calcolo.BarraStrumentiBloccata && !s.sistemi.OperazioneColonneInCorso);
+}
 
 std::vector<ElementoBarra> BarraStrumenti::Disposizione() const { return disposizione_; }
 

@@ -128,10 +128,14 @@ void KVZZefiranto::AggiornaTesti() {
   const auto& t = stato_.schermo;
   if (!t.TitoloPrincipale.empty()) setWindowTitle(QString::fromStdString(t.TitoloPrincipale));
   for (int i = 1; i <= 4; ++i) Pannelli[i]->setText(QString::fromStdString(t.PannelloStato[i]));
-  // A run locks every menu; the analyses need a developed system.
+  // A run locks every menu; the analyses need a developed system. While columns are read or
+  // written the menus and the windows inside wait too (the progress window is outside).
   const auto& ca = stato_.calcolo;
-  for (int m = 0; m < NumeroMenu; ++m) menu_[m]->setEnabled(!ca.MenuBloccati);
-  menu_[MenuAnalizza]->setEnabled(!ca.MenuBloccati && ca.MenuSistemaAbilitati);
+  const bool colonne = stato_.sistemi.OperazioneColonneInCorso;
+  const bool bloccati = ca.MenuBloccati || colonne;
+  for (int m = 0; m < NumeroMenu; ++m) menu_[m]->setEnabled(!bloccati);
+  menu_[MenuAnalizza]->setEnabled(!bloccati && ca.MenuSistemaAbilitati);
+  area_->setEnabled(!colonne);
   if (bar_) bar_->Aggiorna();
 }
 
@@ -150,7 +154,8 @@ void KVZZefiranto::MostraInformazioni() {
 
 void KVZZefiranto::closeEvent(QCloseEvent* e) {
   Stato& s = stato_;
-  if (s.esecuzione.SviluppoInCorso == 1) {
+  // Not while a development or a columns load or save is using the column matrix.
+  if (LavoroInCorso(s)) {
     e->ignore();
     return;
   }

@@ -201,12 +201,22 @@ void RegistroComandi::Collega(const QString& chiave, QObject* contesto,
   }
 }
 
+bool RegistroComandi::Abilitato(const DefinizioneComando& d) const {
+  if (!d.costruito) return false;
+  // While columns are read or written nothing may touch them: every command waits. While a
+  // development runs only the stop is live.
+  if (s_.sistemi.OperazioneColonneInCorso) return false;
+  if (s_.esecuzione.SviluppoInCorso == 1 && !d.duranteSviluppo) return false;
+  return !d.abilitato || d.abilitato(s_);
+}
+
 void RegistroComandi::Esegui(const QString& chiave) {
   Comando* c = Trova(chiave);
-  if (!c || !c->azione->isEnabled() || !c->esegui || !c->contesto) return;
+  // The state, not the action: a notice may not have reached the views yet.
+  if (!c || !Abilitato(*c->def) || !c->esegui || !c->contesto) return;
   auto& ese = s_.esecuzione;
   // Reached again through the event loop of a running command: only the stop is live.
-  if (!c->def->duranteSviluppo && (inCorso_ > 0 || ese.SviluppoInCorso == 1)) return;
+  if (!c->def->duranteSviluppo && inCorso_ > 0) return;
   const std::function<void()> esegui = c->esegui;  // the command may rebind itself
   ++inCorso_;
   try {
@@ -245,8 +255,7 @@ QAction* RegistroComandi::Vista(const QString& chiave, QObject* parent) {
 }
 
 void RegistroComandi::Aggiorna() {
-  for (Comando& c : comandi_)
-    c.azione->setEnabled(c.def->costruito && (!c.def->abilitato || c.def->abilitato(s_)));
+  for (Comando& c : comandi_) c.azione->setEnabled(Abilitato(*c.def));
 }
 
 }  // namespace zef

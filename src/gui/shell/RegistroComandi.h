@@ -43,7 +43,8 @@ class RegistroComandi : public QObject {
   // What the command does, as long as contesto lives.
   void Collega(const QString& chiave, QObject* contesto, std::function<void()> esegui);
   // Runs the command as a click on any of its views would: nothing when it is disabled, when
-  // another command or a development is running (except the stop), or when nothing does it.
+  // another command, a development (except the stop) or a columns load or save is running, or
+  // when nothing does it.
   // A command that fails ends silently. Afterwards the windows are told.
   void Esegui(const QString& chiave);
   // A push button that shows the command: its caption, tooltip and enabled state; a click runs it.
@@ -55,6 +56,8 @@ class RegistroComandi : public QObject {
   void Aggiorna();
 
  private:
+  // The rule of the one pass, also asked by Esegui.
+  bool Abilitato(const DefinizioneComando& d) const;
   struct Comando {
     const DefinizioneComando* def;
     QAction* azione;

@@ -1,7 +1,6 @@
 #include "gui/systems/MenuSistemi.h"
 
 #include <QApplication>
-#include <QMenuBar>
 
 #include "core/base/Avanzamento.h"
 #include "core/shell/NomeSistema.h"
@@ -62,15 +61,11 @@ bool SalvaSistemaCorrente(KVZZefiranto& p) {
   Stato& s = p.stato();
   bool ok = false;
   if (s.esecuzione.ColonneCaricate && s.opzioni.SalvaColonne == 1 && s.colonne.ColonneTotali > 0) {
-    // Columns to write: the progress window with its cancel button; the rest of the interface
-    // waits, so that nothing changes the columns being written.
+    // Columns to write: the progress window with its cancel button; the commands and the windows
+    // wait meanwhile (the registry and the main window follow the save's notices).
     FineApri f(s, &p);
     f.show();
-    p.menuBar()->setEnabled(false);
-    p.centralWidget()->setEnabled(false);
     ok = SalvaSistema(s, f);
-    p.menuBar()->setEnabled(true);
-    p.centralWidget()->setEnabled(true);
     f.close();
   } else {
     AvanzamentoEventi av;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/development/AvviaSviluppo.h"
+#include "core/development/CicloRicalcolo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/engines/SviluppoS.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ColonneSistema.h"
+#include "core/systems/FileColonne.h"
 #include "core/systems/SistemaCorrente.h"
 
 namespace zef::test {
@@ -300,6 +302,41 @@ TEST(AvviaSviluppo, CaricaSalvaEAzzeraDuranteLaCorsaRifiutati) {
   EXPECT_EQ(t.Colonne().size(), 593775u);
   EXPECT_FALSE(std::filesystem::exists(t.s.dati.Percorso("kvz/prova.sse")));
   EXPECT_FALSE(std::filesystem::exists(t.s.dati.Percorso("kvz/altro.sse")));
+}
+
+// The other way round: a development (or an immediate recalculation) asked from a columns save's
+// yield is refused, and the save writes the columns it started with.
+TEST(AvviaSviluppo, SviluppoDuranteIlSalvataggioRifiutato) {
+  StatoSviluppo t;
+  t.Gioca(30);
+  AvanzamentoDiProva av;
+  AvviaSviluppo(t.s, av);
+  ASSERT_EQ(t.s.colonne.ColonneTotali, 593775);
+  // Developed now, 7 numbers would give 7 columns.
+  for (int k = 8; k <= 30; ++k) t.s.pronostico.StatoNumeri[k] = 0;
+  t.s.esecuzione.NomeSistema = "prova";
+  t.s.opzioni.SalvaColonne = 1;
+  t.s.opzioni.CalcoloImmediato = 1;
+  int interni = 0;
+  AvanzamentoDiProva salva;
+  salva.allaCessione = [&](int n) {
+    if (n != 2) return;
+    ++interni;
+    AvanzamentoDiProva altro;
+    AvviaSviluppo(t.s, altro);
+    CicloRicalcolo(t.s, altro);
+    EXPECT_EQ(t.s.esecuzione.SviluppoInCorso, 0);
+    EXPECT_EQ(t.s.colonne.ColonneTotali, 593775);
+  };
+  ASSERT_EQ(SalvaColonneSistema(t.s, salva), EsitoColonne::Fatto);
+  EXPECT_EQ(interni, 1);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+  LettoreFileColonne l;
+  ASSERT_TRUE(l.Apri(t.s.dati.Percorso("kvz/prova.cna"), 48));
+  Colonna6 c{};
+  std::int64_t righe = 0;
+  while (l.Prossima(c) == LettoreFileColonne::Esito::Colonna) ++righe;
+  EXPECT_EQ(righe, 593775);
 }
 
 TEST(SviluppoS, SoloCalcoloContaSenzaMemorizzare) {

@@ -8,20 +8,26 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/base/Avanzamento.h"
 #include "core/systems/CaricaSistema.h"
+#include "core/systems/FileColonne.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/platform/MisuraTesto.h"
+#include "gui/forecast/Pronostico.h"
+#include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/FineApri.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneSistemi.h"
@@ -306,6 +312,94 @@ TEST(MenuSistemi, SalvaConColonneMostraIlProgressoEAnnullaTieneIlSistema) {
   // Without a cancel the save goes through.
   EXPECT_TRUE(SalvaSistemaCorrente(w));
   EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/grande.cna")));
+}
+
+// A save started by the close box's question (no command running): while the columns are being
+// written every way in (menus, toolbar, the forecast window's buttons, keys, the close box) does
+// nothing, and the file comes out whole.
+TEST(MenuSistemi, DuranteIlSalvataggioDelleColonneNienteAgisce) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  auto& d = p.s.colonne;
+  // Every column of 30 numbers: 593,775, hundreds of yields.
+  std::int32_t r = 0;
+  std::array<std::uint8_t, 6> c{};
+  for (c[0] = 1; c[0] <= 25; ++c[0])
+    for (c[1] = c[0] + 1; c[1] <= 26; ++c[1])
+      for (c[2] = c[1] + 1; c[2] <= 27; ++c[2])
+        for (c[3] = c[2] + 1; c[3] <= 28; ++c[3])
+          for (c[4] = c[3] + 1; c[4] <= 29; ++c[4])
+            for (c[5] = c[4] + 1; c[5] <= 30; ++c[5]) std::copy(c.begin(), c.end(), d.Riga(++r));
+  ASSERT_EQ(r, 593'775);
+  for (int n = 1; n <= 30; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+  d.ColonneInMemoria = r;
+  d.ColonneTotali = d.ColonneCondizionate = r;
+  p.s.opzioni.SalvaColonne = 1;
+  p.s.esecuzione.NomeSistema = "grande";
+  p.s.esecuzione.ColonneCaricate = true;
+  p.s.esecuzione.SistemaSviluppato = true;
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  AbilitaMenuPrincipali(p.s);
+  // Were "Nuovo" to ask, it would be answered "No".
+  p.avvisi.risposte = {2, 2, 2, 2};
+  RegistroComandi& comandi = w.Comandi();
+  Pronostico* pronostico = w.Finestre().Trova<Pronostico>();
+  ASSERT_NE(pronostico, nullptr);
+  int tentativi = 0;
+  QTimer::singleShot(0, &w, [&] {
+    ASSERT_TRUE(p.s.sistemi.OperazioneColonneInCorso);
+    ++tentativi;
+    for (const DefinizioneComando& def : DefinizioniComandi()) {
+      const QString k = QString::fromLatin1(def.chiave);
+      if (QAction* a = comandi.Azione(k)) {
+        EXPECT_FALSE(a->isEnabled()) << def.chiave;
+      }
+    }
+    for (int m = 0; m < KVZZefiranto::NumeroMenu; ++m)
+      EXPECT_FALSE(w.MenuPrincipale(KVZZefiranto::Menu(m))->isEnabled()) << m;
+    EXPECT_FALSE(w.Area()->isEnabled());
+    EXPECT_FALSE(w.Bar()->isEnabled());
+    // The menu entries and the toolbar buttons.
+    for (const char* nome : {"VoceNuovo", "VoceEsci", "VoceSviluppaColonne",
+                             "Bar_Nuovo", "Bar_Chiudi", "Bar_SviluppaLeColonne"})
+      if (auto* a = w.findChild<QAction*>(QString::fromLatin1(nome))) a->trigger();
+    // The registry's runner, as every view calls it, and the forecast window's buttons.
+    for (const char* k : {"Nuovo", "Esci", "Chiudi", "SviluppaColonne", "TuttiInGioco"})
+      comandi.Esegui(QString::fromLatin1(k));
+    for (int i : {0, 13, 14}) pronostico->CalcSviluppo_Click(i);
+    // The keys: F2 closes, F5 develops.
+    QTest::keyClick(&w, Qt::Key_F2);
+    QTest::keyClick(&w, Qt::Key_F5);
+    // The close box.
+    EXPECT_FALSE(w.close());
+  });
+  ASSERT_TRUE(SalvaSistemaCorrente(w));
+  EXPECT_EQ(tentativi, 1);
+  EXPECT_FALSE(w.Chiuso());
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(p.avvisi.mostrati.empty());
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "grande");
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[30], 1);
+  EXPECT_EQ(d.ColonneTotali, r);
+  // The file holds every column, in order.
+  LettoreFileColonne l;
+  ASSERT_TRUE(l.Apri(p.s.dati.Percorso("kvz/grande.cna"), 48));
+  Colonna6 letta{};
+  for (std::int32_t j = 1; j <= r; ++j) {
+    ASSERT_EQ(l.Prossima(letta), LettoreFileColonne::Esito::Colonna) << j;
+    ASSERT_TRUE(std::equal(letta.begin(), letta.end(), d.Riga(j))) << j;
+  }
+  EXPECT_EQ(l.Prossima(letta), LettoreFileColonne::Esito::Fine);
+  // Afterwards everything is live again.
+  EXPECT_TRUE(comandi.Azione(QStringLiteral("Nuovo"))->isEnabled());
+  EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuSistemi)->isEnabled());
+  EXPECT_TRUE(w.Area()->isEnabled());
+  EXPECT_TRUE(w.Bar()->isEnabled());
+  p.s.esecuzione.ModificheNonSalvate = 0;
+  EXPECT_TRUE(w.close());
 }
 
 }  // namespace
