@@ -151,6 +151,16 @@ void MostraPronostico(Stato& s) {
   MostraConteggiSistema(s, giocati);
 }
 
+void MostraDopoApertura(Stato& s) {
+  auto& sch = s.schermo;
+  const std::int32_t codice = s.sviluppo.CodiceGaranzia;
+  sch.Labba[7] = "6";
+  if (codice >= 1) sch.Labba[7] = TestoNumeroSenzaCoda(codice);
+  if (codice >= 21) sch.Labba[7] = "0";
+  sch.PannelloStato[1] = "Previsione Colonne = 0";
+  s.notifiche.Segnala(CambioTesti);
+}
+
 void MostraConteggiSistema(Stato& s, std::int32_t giocati) {
   const auto& d = s.colonne;
   auto& sch = s.schermo;

@@ -29,6 +29,10 @@ void MostraPronostico(Stato& s);
 // giocati: the count of numbers in play.
 void MostraConteggiSistema(Stato& s, std::int32_t giocati);
 
+// After the forecast window's "Apri": the guarantee label from the guarantee code ("6", the code,
+// or "0" for a difference between columns) and a zero forecast count on the status bar.
+void MostraDopoApertura(Stato& s);
+
 // Switch off / on the main-window commands that need developed columns. Switching on does
 // nothing while no column is in memory.
 void DisabilitaMenuPrincipali(Stato& s);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,8 +20,10 @@
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/forecast/Pronostico.h"
+#include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 
@@ -88,10 +91,20 @@ CondizioniInGioco::CondizioniInGioco(Stato& s, Avanzamento* avanzamento, QWidget
   griglia_->viewport()->installEventFilter(this);
   griglia_->installEventFilter(this);
   v->addWidget(griglia_);
+  // Under the grid: the label at the left, the help picture at the right.
+  auto* sotto = new QHBoxLayout;
   modificato_ = new QLabel(QStringLiteral("Condizioni Modificate:"), corpo);
   modificato_->setObjectName(QStringLiteral("LabModifichato"));
   modificato_->setToolTip(QStringLiteral(" Condizioni modificate dall'ultimo sviluppo effettuato: "));
-  v->addWidget(modificato_);
+  // The picture keeps its place whether the label shows or not.
+  QSizePolicy sp = modificato_->sizePolicy();
+  sp.setRetainSizeWhenHidden(true);
+  modificato_->setSizePolicy(sp);
+  sotto->addWidget(modificato_);
+  sotto->addStretch();
+  ImageHelp = new ImmagineHelp(corpo);
+  sotto->addWidget(ImageHelp);
+  v->addLayout(sotto);
   setWidget(corpo);
   ascolto_ = Ascolto(s_.notifiche, [this](std::uint32_t) { MostraCondizioniAttive(); });
   MostraCondizioniAttive();
@@ -205,7 +218,8 @@ bool CondizioniInGioco::eventFilter(QObject* o, QEvent* e) {
 
 namespace {
 bool TastoDelPronostico(const QKeyEvent& k) {
-  return (k.key() == Qt::Key_F4 || k.key() == Qt::Key_F5) && k.modifiers() == Qt::NoModifier;
+  return (k.key() == Qt::Key_F3 || k.key() == Qt::Key_F4 || k.key() == Qt::Key_F5) &&
+         k.modifiers() == Qt::NoModifier;
 }
 }  // namespace
 
@@ -244,6 +258,10 @@ void CaricaCondizioniInGioco(KVZZefiranto& principale, Avanzamento* avanzamento)
       [&] { return new CondizioniInGioco(s, avanzamento, nullptr); });
   if (!w.mdiArea()) principale.Area()->addSubWindow(&w);
   w.InoltraTastiA(principale.Finestre().Trova<Pronostico>());
+  // The picture asks for the program's help, as the Help menu does.
+  KVZZefiranto* p = &principale;
+  QObject::connect(w.ImageHelp, &ImmagineHelp::Cliccata, p,
+                   [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
   w.showNormal();
 }
 

@@ -18,6 +18,7 @@ namespace zef {
 struct Stato;
 struct GruppoCondizioni;
 class Avanzamento;
+class ImmagineHelp;
 class KVZZefiranto;
 
 class CondizioniInGioco : public QMdiSubWindow {
@@ -31,11 +32,14 @@ class CondizioniInGioco : public QMdiSubWindow {
   void Interruttore(int colonna, int riga, const QPoint& pos);
   // The left click, Enter or Space.
   void Apri(int colonna, int riga, bool daTastiera);
-  // F4 and F5 pressed here act as in this window (the forecast window); the other function keys
-  // are the menu shortcuts already.
+  // F3, F4 and F5 pressed here act as in this window (the forecast window); the other function
+  // keys are the menu shortcuts already.
   void InoltraTastiA(QWidget* finestra) { inoltro_ = finestra; }
   // The pop-up of the last right click (tests), nullptr before any.
   QMenu* MenuGruppo() const { return menu_; }
+
+  // The help picture under the grid; its owner connects it to the help.
+  ImmagineHelp* ImageHelp = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -442,11 +442,12 @@ void Pronostico::CheckItaEst_Click(bool spuntato) {
 }
 
 bool Pronostico::event(QEvent* e) {
-  // F4 and F5 mean this window's commands while it has the focus, not the menu shortcuts; the
-  // other keys (F2 close, F3 open, F6.. the windows) mean the same as the menu entries.
+  // F3, F4 and F5 mean this window's commands while it has the focus, not the menu shortcuts;
+  // the other keys (F2 close, F6.. the windows) mean the same as the menu entries.
   if (e->type() == QEvent::ShortcutOverride) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_F4 || k->key() == Qt::Key_F5) && k->modifiers() == Qt::NoModifier) {
+    if ((k->key() == Qt::Key_F3 || k->key() == Qt::Key_F4 || k->key() == Qt::Key_F5) &&
+        k->modifiers() == Qt::NoModifier) {
       e->accept();
       return true;
     }
@@ -456,6 +457,9 @@ bool Pronostico::event(QEvent* e) {
 
 void Pronostico::keyReleaseEvent(QKeyEvent* e) {
   switch (e->key()) {
+    case Qt::Key_F3:
+      CalcSviluppo_Click(3);
+      break;
     case Qt::Key_F4:
       CalcSviluppo_Click(5);
       break;

@@ -7,9 +7,14 @@
 
 #include "gui/platform/PosizioneFinestra.h"
 
+// The pictures are built into the windows' static library: without this call the linker may
+// leave them out. Outside any namespace, as the macro needs.
+static void InizializzaRisorse() { Q_INIT_RESOURCE(risorse); }
+
 namespace zef {
 
 bool PreparaApplicazione(QApplication& app) {
+  InizializzaRisorse();
   const QLocale italiano(QLocale::Italian, QLocale::Italy);
   // Millimetres in the page set-up, Italian dates and sizes in the file dialog.
   QLocale::setDefault(italiano);

@@ -5,7 +5,8 @@ class QApplication;
 
 namespace zef {
 
-// Loads Qt's Italian translations and the Italian locale, and installs the placement of windows.
+// Loads the pictures, Qt's Italian translations and the Italian locale, and installs the placement
+// of windows.
 // False when the translations are not installed (Qt's dialogs then speak English).
 bool PreparaApplicazione(QApplication& app);
 

@@ -30,7 +30,9 @@ constexpr int kAnalizza = KVZZefiranto::MenuAnalizza;
 constexpr int kUtilita = KVZZefiranto::MenuUtilita;
 constexpr int kElaboraCondizioni = KVZZefiranto::MenuElaboraCondizioni;
 constexpr int kArchivio = KVZZefiranto::MenuArchivio;
+constexpr int kStatistiche = KVZZefiranto::MenuStatistiche;
 constexpr int kStampa = KVZZefiranto::MenuStampa;
+constexpr int kRicevitoria = KVZZefiranto::MenuRicevitoria;
 constexpr int kHelp = KVZZefiranto::MenuHelp;
 
 // The blanks inside the tooltips are part of them.
@@ -70,8 +72,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, false, ConSistema, false},
     {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", Qt::Key_F4, kAnalizza,
      false, ConSistema, false},
-    {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, false, ConSistema,
-     false},
+    {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, false, ConSistema, false},
     // "&Utilità"
     {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, false, nullptr, false},
     {"DividiInQuote", "Dividi in quote", "", 0, kUtilita, false, nullptr, false},
@@ -99,6 +100,22 @@ const std::vector<DefinizioneComando> kComandi = {
     {"", "-", "", 0, kArchivio, true, nullptr, false},
     {"ArchivioTutto", "Visualizza tutto l'archivio", "", 0, kArchivio, false, nullptr, false},
     {"ImpostazioniRicerca", "Impostazioni di Ricerca", "", 0, kArchivio, true, nullptr, false},
+    // "Statist&iche"
+    {"DebugColonnaVincente", "Debug della colonna Vincente", "", 0, kStatistiche, false, nullptr,
+     false},
+    {"StatRitardi", "Ritardi", "", 0, kStatistiche, false, nullptr, false},
+    {"AnalisiCombinazioni", "Analisi sulle Combinazioni", "", 0, kStatistiche, false, nullptr,
+     false},
+    {"AnalisiCombinazioni2", "Analisi sulle Combinazioni 2", "", 0, kStatistiche, false, nullptr,
+     false},
+    {"FrequenzaCicli", "Frequenza Numeri in Cicli", "", 0, kStatistiche, false, nullptr, false},
+    {"Frequenza49", "Frequenza dei 49 Numeri", "", 0, kStatistiche, false, nullptr, false},
+    {"NumeriSpia", "Numeri Spia", "", 0, kStatistiche, false, nullptr, false, true},
+    {"AnalisiSuperStar", "Analisi SuperStar + Jolly", "", 0, kStatistiche, false, nullptr, false},
+    {"TuttiGliAmbi", "Tutti gli Ambi", "", 0, kStatistiche, false, nullptr, false},
+    {"TuttiITerni", "Tutti i Terni", "", 0, kStatistiche, false, nullptr, false},
+    {"", "-", "", 0, kStatistiche, true, nullptr, false},
+    {"GiochiamoRitardi", "Giochiamo sui Ritardi", "", 0, kStatistiche, false, nullptr, false},
     // "S&tampa"
     {"TaraturaStampante", "Taratura stampante", "", 0, kStampa, false, nullptr, false},
     {"StampaSchedine", "Stampa schedine", "  Stampa schedine  ", Qt::Key_F8, kStampa, true,
@@ -109,6 +126,16 @@ const std::vector<DefinizioneComando> kComandi = {
     {"", "-", "", 0, kStampa, true, nullptr, false},
     {"ImportaStampa", "Import\\Export", "", 0, kStampa, false, nullptr, false},
     {"Montepremi", "Prospetto Montepremio", "", 0, kStampa, false, nullptr, false},
+    // "&Ricevitoria": the first and the fourth entry are the forecast window's button and the
+    // toolbar's button too.
+    {"RidottiImmediati", "Ridotti Immediati", "", (Qt::CTRL | Qt::Key_A).toCombined(), kRicevitoria,
+     false, PulsantiLiberi, false},
+    {"SchedineDaBanco", "Schedine da Banco", "", 0, kRicevitoria, false, nullptr, false, true},
+    {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, false, nullptr, false, true},
+    {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, false,
+     nullptr, false},
+    {"Partecipanti", "Partecipanti", "", 0, kRicevitoria, false, nullptr, false},
+    {"", "-", "", 0, kRicevitoria, true, nullptr, false},
     // "&Help"
     {"Help", "Help", "", 0, kHelp, false, nullptr, false},
     {"ControllaAggiornamento", "Controlla aggiornameto Programma", "", 0, kHelp, false, nullptr,
@@ -119,8 +146,6 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, false, ConSistema,
      false},
     {"Probabilita", "Grafico vincita", " Grafico vincita ", 0, kNessuno, false, ConSistema, false},
-    {"CedolinaConDis", "Ridotti a piramide", "  Ridotti a piramide  ", 0, kNessuno, false, nullptr,
-     false},
     {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, false, nullptr, false},
     {"Archivio", "Archivio", "  Archivio  ", 0, kNessuno, false, nullptr, false},
     {"SoloCalcolo", "Solo Calcolo", "  Solo Calcolo  ", 0, kNessuno, true, SoloCalcoloAbilitato,
@@ -136,9 +161,8 @@ const std::vector<DefinizioneComando> kComandi = {
     {"RidottoPersonale", "Inserisci ridotto personale", "", 0, kNessuno, false, PulsantiLiberi,
      false},
     {"InterrompiElaborazione", "Interrompi Elaborazione", "", 0, kNessuno, true, nullptr, true},
-    {"ApriPronostico", "Apri", "", 0, kNessuno, false, PulsantiLiberi, false},
+    {"ApriPronostico", "Apri", "", 0, kNessuno, true, PulsantiLiberi, false},
     {"ImpostaSistemaPronostico", "Imposta sistema", "", 0, kNessuno, true, PulsantiLiberi, false},
-    {"RidottiImmediati", "Ridotti Immediati", "", 0, kNessuno, false, PulsantiLiberi, false},
     {"StatistichePronostico", "St.S", "Statistiche sul pronostico", 0, kNessuno, false, nullptr,
      false},
     {"PronosticoCasuale", "Pronostico statistico + casuale", "", 0, kNessuno, false, nullptr,
@@ -173,6 +197,8 @@ RegistroComandi::RegistroComandi(Stato& s, QObject* parent)
     a->setData(chiave);
     if (*d.suggerimento) a->setToolTip(QString::fromUtf8(d.suggerimento));
     if (d.tasto) a->setShortcut(QKeySequence(d.tasto));
+    // Entries the program lists but keeps out of sight, whether built or not.
+    if (d.nascosto) a->setVisible(false);
     // The toolbar's pictures stay off the menus.
     a->setIconVisibleInMenu(false);
     connect(a, &QAction::triggered, this, [this, chiave] { Esegui(chiave); });

@@ -27,6 +27,7 @@ struct DefinizioneComando {
   bool costruito;            // false: the command's window is not built yet
   bool (*abilitato)(const Stato&);  // nullptr: enabled whenever built
   bool duranteSviluppo;      // also runs while a development runs (the stop)
+  bool nascosto = false;     // a menu entry the program keeps hidden, built or not
 };
 
 // The table, in menu order.

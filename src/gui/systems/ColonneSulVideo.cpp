@@ -21,9 +21,11 @@
 #include "core/base/CartellaDati.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoSistemi.h"
+#include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneUnione.h"
 #include "gui/systems/ModelloColonneVideo.h"
@@ -38,6 +40,9 @@ void ApriColonneSulVideo(KVZZefiranto& principale) {
   }
   QPointer<gui::ColonneSulVideo> w = &principale.Finestre().Ottieni<gui::ColonneSulVideo>(
       [&] { return new gui::ColonneSulVideo(principale.stato(), &principale); });
+  KVZZefiranto* p = &principale;
+  QObject::connect(w->ImageHelp, &ImmagineHelp::Cliccata, p,
+                   [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
   w->exec();
   // Closing releases the window: the next opening starts afresh.
   if (w) w->deleteLater();
@@ -230,10 +235,7 @@ void ColonneSulVideo::CreaControlli() {
   InserisciModifica = new QLabel(this);
   Posiziona(InserisciModifica, 6480, 0, 2655, 240);
   InserisciModifica->setAutoFillBackground(true);
-  ImageHelp = new QLabel(this);
-  ImageHelp->setPixmap(
-      style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(Pixel(315), Pixel(315)));
-  ImageHelp->setToolTip(QStringLiteral(" Help "));
+  ImageHelp = new ImmagineHelp(this);
   Posiziona(ImageHelp, 840, 5160, 315, 315);
 }
 

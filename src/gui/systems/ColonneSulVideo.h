@@ -22,6 +22,7 @@ namespace zef {
 
 struct Stato;
 class KVZZefiranto;
+class ImmagineHelp;
 
 // Shows the columns window modally over the main window (F6 of the forecast window, the main
 // window's menu and toolbar).
@@ -82,7 +83,7 @@ class ColonneSulVideo : public QDialog {
   std::array<QLineEdit*, 2> TextColUsc{};
   std::array<QLabel*, 4> Label1{};
   QLabel* InserisciModifica = nullptr;
-  QLabel* ImageHelp = nullptr;
+  ImmagineHelp* ImageHelp = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;

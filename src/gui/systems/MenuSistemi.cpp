@@ -48,13 +48,14 @@ void NuovoSistema(KVZZefiranto& p) {
   DisabilitaMenuPrincipali(s);
 }
 
-void ApriSistema(KVZZefiranto& p, int origine) {
+bool ApriSistema(KVZZefiranto& p, int origine) {
   Stato& s = p.stato();
-  if (SalvareIlFile(s, p.SalvaSistema)) return;
+  if (SalvareIlFile(s, p.SalvaSistema)) return false;
   s.sistemi.OrigineApertura = origine;
   GestioneSistemi g(s, &p);
   g.exec();
   s.sistemi.OrigineApertura = 0;
+  return true;
 }
 
 bool SalvaSistemaCorrente(KVZZefiranto& p) {
@@ -94,6 +95,11 @@ void CollegaComandiSistemi(KVZZefiranto& principale) {
   });
   c.Collega(QStringLiteral("Apri"), p, [p] { ApriSistema(*p); });
   c.Collega(QStringLiteral("ApriPrecedente"), p, [p] { ApriSistema(*p, 5); });
+  // The forecast window's "Apri" (and its F3) also shows the guarantee of what it opened.
+  c.Collega(QStringLiteral("ApriPronostico"), p, [p] {
+    if (ApriSistema(*p)) MostraDopoApertura(p->stato());
+    p->stato().esecuzione.TestoRisposta.clear();
+  });
   c.Collega(QStringLiteral("Salva"), p, [p] { SalvaSistemaCorrente(*p); });
   c.Collega(QStringLiteral("SalvaColNome"), p, [p] { SalvaSistemaColNome(*p); });
   c.Collega(QStringLiteral("ImpostazioniRicerca"), p, [p] {

@@ -9,7 +9,8 @@ void CollegaComandiSistemi(KVZZefiranto& principale);
 
 // The menu commands, reachable by the toolbar and by tests.
 void NuovoSistema(KVZZefiranto& principale);
-void ApriSistema(KVZZefiranto& principale, int origine = 0);
+// False when the save question was answered "Annulla" and nothing opened.
+bool ApriSistema(KVZZefiranto& principale, int origine = 0);
 bool SalvaSistemaCorrente(KVZZefiranto& principale);
 void SalvaSistemaColNome(KVZZefiranto& principale);
 

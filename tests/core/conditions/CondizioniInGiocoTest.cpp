@@ -51,6 +51,125 @@ TEST(CondizioniInGioco, MarcheDeiGruppi) {
   EXPECT_EQ(MarcheCondizioniAttive(t.s)[Indice(1, 4)].marca, MarcaGruppo::Avviso);
 }
 
+// The levels cell, one case per family rule worth a fault.
+TEST(CondizioniInGioco, MarcaDeiLivelli) {
+  using Imp = ImpostazioneCondizioni;
+  struct Caso {
+    const char* nome;
+    void (*imposta)(Imp&);
+    MarcaGruppo attesa;
+  };
+  const Caso casi[] = {
+      {"niente", [](Imp&) {}, MarcaGruppo::Standard},
+      {"recupero fuori gioco",
+       [](Imp& i) {
+         i.LivelliRecupero[5][2] = 3;
+       },
+       MarcaGruppo::Standard},
+      // A minimum alone does not spare the warning of a recovery cell...
+      {"recupero con il solo minimo",
+       [](Imp& i) {
+         i.CondizioneAttiva[5] = 1;
+         i.LivelliRecupero[5][2] = 3;
+         i.LivelloMin[3] = 2;
+       },
+       MarcaGruppo::Avviso},
+      // ...but does for the one level of a condition from 100 upward.
+      {"livello della condizione con il solo minimo",
+       [](Imp& i) {
+         i.CondizioneAttiva[120] = 1;
+         i.LivelloCondizione[120] = 3;
+         i.LivelloMin[3] = 2;
+       },
+       MarcaGruppo::InGioco},
+      // Only the first condition that carries a level counts there.
+      {"solo la prima condizione da 100",
+       [](Imp& i) {
+         i.CondizioneAttiva[111] = i.CondizioneAttiva[125] = 1;
+         i.LivelloCondizione[111] = 3;
+         i.LivelloCondizione[125] = 4;
+         i.LivelloMax[3] = 5;
+       },
+       MarcaGruppo::InGioco},
+      // The digits per position have no grey test.
+      {"cifre per posizione con limiti",
+       [](Imp& i) {
+         i.CondizioneAttiva[93] = 1;
+         i.LivelliCifrePosizione[5][8] = 2;
+         i.LivelloMax[2] = 3;
+       },
+       MarcaGruppo::Standard},
+      {"cifre per posizione senza limiti",
+       [](Imp& i) {
+         i.CondizioneAttiva[93] = 1;
+         i.LivelliCifrePosizione[5][8] = 2;
+       },
+       MarcaGruppo::Avviso},
+      // The count of digits takes the bounds of level 0 too.
+      {"numero di cifre col livello 0",
+       [](Imp& i) {
+         i.CondizioneAttiva[110] = 1;
+         i.LivelliNumeroCifre[3] = 2;
+         i.LivelloMax[0] = 1;
+       },
+       MarcaGruppo::InGioco},
+      {"presenza cifra senza limiti",
+       [](Imp& i) {
+         i.CondizioneAttiva[133] = 1;
+         i.LivelliPresenzaCifra[2][4] = 6;
+       },
+       MarcaGruppo::Avviso},
+      {"colonna filtro con il solo minimo",
+       [](Imp& i) {
+         i.CondizioneAttiva[0] = 1;
+         i.DimensionaColonneFiltro(1);
+         i.ValoriColonneFiltro[1][1][4] = 5;
+         i.LivelloMin[5] = 1;
+       },
+       MarcaGruppo::InGioco},
+      // Rows past the counts are not looked at.
+      {"righe oltre il conteggio",
+       [](Imp& i) {
+         i.CondizioneAttiva[0] = i.CondizioneAttiva[143] = 1;
+         i.DimensionaColonneFiltro(2);
+         i.NumeroColonneFiltro = 1;
+         i.ValoriColonneFiltro[0][2][1] = 7;
+         i.RighePicchettoSomma = 1;
+         i.LivelliPicchettoSomma[2][3] = 7;
+       },
+       MarcaGruppo::Standard},
+      {"picchetto senza limiti",
+       [](Imp& i) {
+         i.CondizioneAttiva[143] = 1;
+         i.RighePicchettoSomma = 1;
+         i.LivelliPicchettoSomma[1][5] = 7;
+       },
+       MarcaGruppo::Avviso},
+      {"ritardi ambi e vari con limiti",
+       [](Imp& i) {
+         i.CondizioneAttiva[142] = i.CondizioneAttiva[78] = 1;
+         i.LivelliRitardiAmbi[15] = 9;
+         i.RitVariLivelli[5] = 9;
+         i.LivelloMax[9] = 1;
+       },
+       MarcaGruppo::InGioco},
+      // A level no table has (a damaged file) warns and reads nothing past the bounds.
+      {"livello fuori tabella",
+       [](Imp& i) {
+         i.CondizioneAttiva[5] = 1;
+         i.LivelliRecupero[5][0] = 41;
+       },
+       MarcaGruppo::Avviso},
+  };
+  for (const Caso& c : casi) {
+    StatoInMemoria t;
+    c.imposta(t.s.condizioni);
+    const StatoGruppo livelli = MarcheCondizioniAttive(t.s)[Indice(1, 20)];
+    EXPECT_EQ(livelli.marca, c.attesa) << c.nome;
+    EXPECT_FALSE(livelli.spuntato) << c.nome;
+  }
+}
+
 TEST(CondizioniInGioco, CommutaSoloConValoriEFuoriTabella) {
   StatoSviluppo t(1000);
   for (int n : {-1, 0, 65, 160, 200, 100000}) EXPECT_FALSE(CommutaCondizione(t.s, n)) << n;

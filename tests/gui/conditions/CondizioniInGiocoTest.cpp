@@ -51,6 +51,15 @@ TEST(CondizioniInGiocoFinestra, GrigliaEMarche) {
   p.s.condizioni.MembriLink[2][20] = 1;
   p.s.notifiche.Segnala(CambioCondizioni);
   EXPECT_EQ(Sfondo(*g, 1, 18), QColor(255, 0, 0));
+  // "Livelli": a level in play without bounds warns; with a maximum it is in use.
+  EXPECT_EQ(Sfondo(*g, 1, 20), QColor(Qt::white));
+  p.s.condizioni.CondizioneAttiva[5] = 1;
+  p.s.condizioni.LivelliRecupero[5][2] = 3;
+  p.s.notifiche.Segnala(CambioCondizioni);
+  EXPECT_EQ(Sfondo(*g, 1, 20), QColor(255, 255, 128));
+  p.s.condizioni.LivelloMax[3] = 2;
+  p.s.notifiche.Segnala(CambioCondizioni);
+  EXPECT_EQ(Sfondo(*g, 1, 20), QColor(159, 159, 159));
 
   auto* etichetta = test::Controllo<QLabel>(w, QStringLiteral("LabModifichato"));
   w.show();
@@ -58,6 +67,17 @@ TEST(CondizioniInGiocoFinestra, GrigliaEMarche) {
   p.s.calcolo.EtichettaModificheVisibile = true;
   p.s.notifiche.Segnala(CambioCondizioni);
   EXPECT_TRUE(etichetta->isVisible());
+  // The help picture under the grid, at the right of the label.
+  auto* help = test::Controllo<QLabel>(w, QStringLiteral("ImageHelp"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->toolTip(), QStringLiteral(" Help "));
+  EXPECT_FALSE(help->pixmap().isNull());
+  EXPECT_TRUE(help->isVisible());
+  const QRect rg(g->mapTo(&w, QPoint()), g->size()), rh(help->mapTo(&w, QPoint()), help->size()),
+      re(etichetta->mapTo(&w, QPoint()), etichetta->size());
+  EXPECT_GE(rh.top(), rg.bottom());
+  EXPECT_GE(rh.left(), re.right());
+  EXPECT_LE(rh.right(), rg.right() + 2);
   // The close box keeps the window.
   EXPECT_FALSE(w.close());
 }
@@ -145,11 +165,11 @@ TEST(CondizioniInGiocoFinestra, TastiAlPronostico) {
   } bersaglio;
   CondizioniInGioco w(p.s, nullptr);
   w.InoltraTastiA(&bersaglio);
-  for (int k : {Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_A}) {
+  for (int k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_A}) {
     QKeyEvent e(QEvent::KeyRelease, k, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &e);
   }
-  EXPECT_EQ(bersaglio.tasti, (std::vector<int>{Qt::Key_F4, Qt::Key_F5}));
+  EXPECT_EQ(bersaglio.tasti, (std::vector<int>{Qt::Key_F3, Qt::Key_F4, Qt::Key_F5}));
 }
 
 TEST(CondizioniInGiocoFinestra, DalMenuPrincipale) {

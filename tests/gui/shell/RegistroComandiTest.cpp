@@ -39,9 +39,17 @@ TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
       {KVZZefiranto::MenuArchivio,
        {"Aggiornamento archivio", "Aggiornamento tramite Internet", "-", "Backup Archivio",
         "Ripristina Archivio", "-", "Visualizza tutto l'archivio", "Impostazioni di Ricerca"}},
+      {KVZZefiranto::MenuStatistiche,
+       {"Debug della colonna Vincente", "Ritardi", "Analisi sulle Combinazioni",
+        "Analisi sulle Combinazioni 2", "Frequenza Numeri in Cicli", "Frequenza dei 49 Numeri",
+        "Numeri Spia", "Analisi SuperStar + Jolly", "Tutti gli Ambi", "Tutti i Terni", "-",
+        "Giochiamo sui Ritardi"}},
       {KVZZefiranto::MenuStampa,
        {"Taratura stampante", "Stampa schedine", "Stampa tabulato", "Imposta stampa", "-",
         "Import\\Export", "Prospetto Montepremio"}},
+      {KVZZefiranto::MenuRicevitoria,
+       {"Ridotti Immediati", "Schedine da Banco", "Ridotti Automatici", "Ridotti a Piramide",
+        "Partecipanti", "-"}},
       {KVZZefiranto::MenuHelp,
        {"Help", "Controlla aggiornameto Programma", "Home Page", "Informazioni su: KVZ-Ostrana"}},
   };
@@ -66,6 +74,7 @@ TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
                          Tasto{"ColonneVideo", Qt::Key_F6}, Tasto{"Spoglio", Qt::Key_F7},
                          Tasto{"StampaSchedine", Qt::Key_F8}, Tasto{"DistVincite", Qt::Key_F4},
                          Tasto{"AggiornaArchivio", Qt::Key_F9}, Tasto{"Cruciverba", Qt::Key_F12},
+                         Tasto{"RidottiImmediati", (Qt::CTRL | Qt::Key_A).toCombined()},
                          Tasto{"Nuovo", 0}})
     EXPECT_EQ(w.Comandi().Azione(QString::fromLatin1(t.chiave))->shortcut(),
               QKeySequence(t.tasto))
@@ -88,14 +97,20 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   p.s.notifiche.Segnala(CambioComandi);
   EXPECT_TRUE(stampa->isEnabled());
   EXPECT_TRUE(pulsante->isEnabled());
-  // Not built yet: disabled whatever the state.
-  // Every entry of a window not built yet is listed and disabled, never hidden.
+  // Every entry of a window not built yet is listed and disabled, never hidden; the three
+  // entries the program itself keeps out of sight stay hidden.
   for (const DefinizioneComando& d : DefinizioniComandi())
     if (!d.costruito && *d.chiave) {
       QAction* a = c.Azione(QString::fromLatin1(d.chiave));
       EXPECT_FALSE(a->isEnabled()) << d.chiave;
-      EXPECT_TRUE(a->isVisible()) << d.chiave;
+      EXPECT_EQ(a->isVisible(), !d.nascosto) << d.chiave;
     }
+  for (const char* k : {"NumeriSpia", "SchedineDaBanco", "RidottiAutomatici"})
+    EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isVisible()) << k;
+  // The menu entries that are also buttons are the same command.
+  EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuRicevitoria)
+                  ->actions()
+                  .contains(c.Azione(QStringLiteral("CedolinaConDis"))));
   for (const char* k : {"Torta", "PronosticoStatistico", "CondizioniSistema", "Cruciverba"})
     EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isEnabled()) << k;
   // Unknown keys are nothing; running them does nothing.

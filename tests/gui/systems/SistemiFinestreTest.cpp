@@ -314,6 +314,49 @@ TEST(MenuSistemi, SalvaConColonneMostraIlProgressoEAnnullaTieneIlSistema) {
   EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/grande.cna")));
 }
 
+// The forecast window's "Apri" (its button and F3) opens the systems manager and then shows the
+// guarantee code: "6" for a system without one, an orthogonal one too.
+TEST(MenuSistemi, ApriDalPronostico) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  AvanzamentoMuto av;
+  for (int n = 1; n <= 7; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+  p.s.sviluppo.TipoSviluppo = 3;
+  p.s.esecuzione.NomeSistema = "orto";
+  ASSERT_TRUE(SalvaSistema(p.s, av));
+  AzzeraPronostico(p.s);
+  auto* pronostico = w.Finestre().Trova<Pronostico>();
+  ASSERT_NE(pronostico, nullptr);
+  auto* apri = pronostico->findChild<QPushButton*>(QStringLiteral("CalcSviluppo3"));
+  ASSERT_NE(apri, nullptr);
+  EXPECT_EQ(apri->text(), QStringLiteral("Apri"));
+  EXPECT_TRUE(apri->isEnabled());
+  int aperture = 0;
+  auto apriIlPrimo = [&] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* g = qobject_cast<GestioneSistemi*>(t); g && g->isVisible()) {
+        ++aperture;
+        g->MSFGestioneS->setCurrentCell(0, 1);
+        g->CommApri_Click();
+        g->close();
+      }
+  };
+  QTimer::singleShot(0, apriIlPrimo);
+  apri->click();
+  EXPECT_EQ(aperture, 1);
+  EXPECT_EQ(p.s.sviluppo.TipoSviluppo, 3);
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[7], 1);
+  EXPECT_EQ(p.s.schermo.Labba[7], "6");
+  EXPECT_EQ(p.s.schermo.PannelloStato[1], "Previsione Colonne = 0");
+  p.s.schermo.Labba[7] = "3";
+  QTimer::singleShot(0, apriIlPrimo);
+  QKeyEvent f3(QEvent::KeyRelease, Qt::Key_F3, Qt::NoModifier);
+  QApplication::sendEvent(pronostico, &f3);
+  EXPECT_EQ(aperture, 2);
+  EXPECT_EQ(p.s.schermo.Labba[7], "6");
+}
+
 // A save started by the close box's question (no command running): while the columns are being
 // written every way in (menus, toolbar, the forecast window's buttons, keys, the close box) does
 // nothing, and the file comes out whole.

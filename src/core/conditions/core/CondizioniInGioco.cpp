@@ -1,5 +1,6 @@
 #include "core/conditions/core/CondizioniInGioco.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
@@ -51,6 +52,98 @@ StatoGruppo MarcaLink(const ImpostazioneCondizioni& imp, const Tabella& membri) 
   return r;
 }
 
+// The levels cell: grey when conditions in play carry levels whose bounds are set, light yellow
+// when such a level has no bounds. Ten families of level cells, each with its own entry rule.
+class MarcaLivelliCella {
+ public:
+  explicit MarcaLivelliCella(const ImpostazioneCondizioni& imp) : imp_(imp) {}
+
+  MarcaGruppo Calcola() {
+    const auto& i = imp_;
+    // 1: recovery cells of 1..87; a minimum alone does not spare the warning.
+    for (int c = 1; c <= 87; ++c) {
+      if (!InGioco(i, c)) continue;
+      for (size_t v = 0; v <= 6; ++v) {
+        const int32_t l = i.LivelliRecupero[static_cast<size_t>(c)][v];
+        if (l < 1) continue;
+        grigio_ = grigio_ || Max(l) >= 1 || Min(l) >= 1;
+        avviso_ = avviso_ || Max(l) == 0;
+      }
+    }
+    // 2: the digits per position, no grey test.
+    for (int c = 88; c <= 99; ++c) {
+      if (!InGioco(i, c)) continue;
+      for (int16_t l : i.LivelliCifrePosizione[static_cast<size_t>(c - 88)])
+        if (l >= 1) avviso_ = avviso_ || Max(l) == 0;
+    }
+    // 3: the one level of 100..200, only the first condition that carries one.
+    for (int c = 100; c <= 200; ++c) {
+      const int32_t l = i.LivelloCondizione[static_cast<size_t>(c)];
+      if (l < 1 || !InGioco(i, c)) continue;
+      Entrambi(l);
+      break;
+    }
+    // 4 and 5: the levels of every value together, those of 0 included.
+    if (InGioco(i, 110)) Insieme(i.LivelliNumeroCifre);
+    for (int c = 131; c <= 140; ++c)
+      if (InGioco(i, c)) Insieme(i.LivelliPresenzaCifra[static_cast<size_t>(c - 131)]);
+    // 6: the filter columns' levels, points first.
+    if (InGioco(i, 0)) {
+      for (const auto& tabella : i.ValoriColonneFiltro) {
+        const size_t righe = std::min(tabella.size(), static_cast<size_t>(std::max(
+                                                           0, i.NumeroColonneFiltro + 1)));
+        for (size_t f = 1; f < righe; ++f)
+          for (uint8_t l : tabella[f])
+            if (l != 0) Entrambi(l);
+      }
+    }
+    // 7 to 10: one level per value or per range row.
+    if (InGioco(i, 79))
+      for (uint8_t l : i.LivelliDecinePiuUnita)
+        if (l != 0) Entrambi(l);
+    if (InGioco(i, 143)) {
+      const int righe = std::clamp(i.RighePicchettoSomma, 0, RighePicchettoMassime);
+      for (size_t r = 1; r <= static_cast<size_t>(righe); ++r)
+        for (size_t k = 1; k <= 5; ++k)
+          if (i.LivelliPicchettoSomma[r][k] != 0) Entrambi(i.LivelliPicchettoSomma[r][k]);
+    }
+    if (InGioco(i, 142))
+      for (int32_t l : i.LivelliRitardiAmbi)
+        if (l >= 1) Entrambi(l);
+    if (InGioco(i, 78))
+      for (int32_t l : i.RitVariLivelli)
+        if (l >= 1) Entrambi(l);
+    return avviso_ ? MarcaGruppo::Avviso : grigio_ ? MarcaGruppo::InGioco : MarcaGruppo::Standard;
+  }
+
+ private:
+  // A level outside 0..40 (a damaged file) has no bounds: it warns.
+  int32_t Max(int32_t l) const {
+    return l >= 0 && l <= LivelloMassimoAmmesso ? imp_.LivelloMax[static_cast<size_t>(l)] : 0;
+  }
+  int32_t Min(int32_t l) const {
+    return l >= 0 && l <= LivelloMassimoAmmesso ? imp_.LivelloMin[static_cast<size_t>(l)] : 0;
+  }
+  void Entrambi(int32_t l) {
+    grigio_ = grigio_ || Max(l) >= 1 || Min(l) >= 1;
+    avviso_ = avviso_ || (Max(l) == 0 && Min(l) == 0);
+  }
+  template <class Riga>
+  void Insieme(const Riga& livelli) {
+    bool qualcuno = false, massimo = false;
+    for (auto l : livelli) {
+      qualcuno = qualcuno || l >= 1;
+      massimo = massimo || Max(l) >= 1;
+    }
+    if (!qualcuno) return;
+    grigio_ = grigio_ || massimo;
+    avviso_ = avviso_ || !massimo;
+  }
+
+  const ImpostazioneCondizioni& imp_;
+  bool grigio_ = false, avviso_ = false;
+};
+
 }  // namespace
 
 bool CondizioneConValori(const ImpostazioneCondizioni& imp, int n, int NumeriGioco) {
@@ -72,8 +165,10 @@ std::vector<StatoGruppo> MarcheCondizioniAttive(const Stato& s) {
   for (const GruppoCondizioni& g : GruppiCondizioni()) {
     StatoGruppo r;
     const std::string_view editor = g.Editor;
-    if (g.Strumento || editor == "livellazione") {
-      // tools keep their own colour; the levels cell is not marked here
+    if (g.Strumento) {
+      // tools keep their own colour
+    } else if (editor == "livellazione") {
+      r.marca = MarcaLivelliCella(imp).Calcola();  // no menu item to tick
     } else if (editor == "ColAndOr") {
       r = MarcaQuadri(imp);
     } else if (editor == "Links") {
