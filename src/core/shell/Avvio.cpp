@@ -44,4 +44,13 @@ std::string LeggiPercorsoSfondo(const Stato& s) {
   return f.LeggiCampo().value_or("");
 }
 
+bool ScriviPercorsoSfondo(const Stato& s, const std::string& percorso) {
+  ScrittoreTesto w;
+  if (percorso.empty())
+    w.FineRiga();
+  else if (!w.Campo(percorso))
+    return false;
+  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/foto.txt"));
+}
+
 }  // namespace zef

@@ -18,5 +18,7 @@ void AvvisoPocaMemoria(Stato& s);
 
 // The background picture's path, the first value of "garv/foto.txt"; empty for none.
 std::string LeggiPercorsoSfondo(const Stato& s);
+// Rewrites "garv/foto.txt" with the path (empty: no background). False when it was not written.
+bool ScriviPercorsoSfondo(const Stato& s, const std::string& percorso);
 
 }  // namespace zef

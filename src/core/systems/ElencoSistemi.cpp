@@ -12,29 +12,20 @@ namespace zef {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Minuscolo(std::string n) {
-  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-  return n;
-}
-
-// The stems of the files of a folder with the extension (".sse"), lower case, in order.
-std::vector<std::string> NomiConEstensione(const Stato& s, const char* cartella,
-                                           const std::string& estensione) {
-  std::vector<std::string> nomi;
+// The lower-case stem of a folder entry with the extension, or empty.
+std::string Stelo(const fs::directory_entry& voce, const std::string& estensione) {
   std::error_code ec;
-  for (fs::directory_iterator it(s.dati.Percorso(cartella), ec), fine; !ec && it != fine;
-       it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const std::string n = Minuscolo(it->path().filename().string());
-    if (n.size() <= estensione.size() || n[0] == '.' ||
-        n.substr(n.size() - estensione.size()) != estensione)
-      continue;
-    nomi.push_back(n.substr(0, n.size() - estensione.size()));
-  }
-  std::sort(nomi.begin(), nomi.end());
-  return nomi;
+  if (!voce.is_regular_file(ec)) return {};
+  std::string n = voce.path().filename().string();
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (n.size() <= estensione.size() || n[0] == '.' ||
+      n.compare(n.size() - estensione.size(), estensione.size(), estensione) != 0)
+    return {};
+  return n.substr(0, n.size() - estensione.size());
 }
+}  // namespace
+
+namespace {
 
 // The type line and the final count of a settings file; false when it cannot be opened.
 bool LeggiTestaSistema(const fs::path& p, VoceSistema& v) {
@@ -55,7 +46,7 @@ bool LeggiTestaSistema(const fs::path& p, VoceSistema& v) {
 
 std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
   std::vector<VoceSistema> voci;
-  for (const std::string& nome : NomiConEstensione(s, "kvz", ".sse")) {
+  for (const std::string& nome : ElencaFileCartella(s, "kvz", ".sse")) {
     VoceSistema v;
     v.nome = nome;
     LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v);
@@ -66,11 +57,14 @@ std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
 }
 
 std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s) {
+  std::string corrente = s.esecuzione.NomeSistema;
+  std::transform(corrente.begin(), corrente.end(), corrente.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   std::vector<VoceSistema> voci;
-  for (const std::string& nome : NomiConEstensione(s, "kvz", ".cna")) {
+  for (const std::string& nome : ElencaFileCartella(s, "kvz", ".cna")) {
     VoceSistema v;
     v.nome = nome;
-    if (nome == Minuscolo(s.esecuzione.NomeSistema)) {
+    if (nome == corrente) {
       v.tipo = s.calcolo.DescrizioneSistema;
       v.colonne = s.colonne.ColonneTotali;
     } else {
@@ -85,15 +79,9 @@ std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s) {
 }
 
 std::vector<std::string> ElencaQuadriPicchetto(const Stato& s) {
-  std::vector<std::string> nomi = NomiConEstensione(s, "picchetto", ".txt");
+  std::vector<std::string> nomi = ElencaFileCartella(s, "picchetto", ".txt");
   std::erase_if(nomi, [](const std::string& n) { return n == "picchetto" || n == "salvpicchetto"; });
   return nomi;
-}
-
-bool EliminaQuadroPicchetto(const Stato& s, const std::string& nome) {
-  if (!NomeSicuro(nome)) return false;
-  std::error_code ec;
-  return fs::remove(s.dati.Percorso("picchetto/" + nome + ".txt"), ec);
 }
 
 bool EliminaFileSistema(const Stato& s, const std::string& nome) {
@@ -115,6 +103,26 @@ void EliminaSchedaPartecipanti(const Stato& s, const std::string& nome) {
   if (!NomeSicuro(nome)) return;
   std::error_code ec;
   fs::remove(s.dati.Percorso("kvz/" + nome + ".par"), ec);
+}
+
+std::vector<std::string> ElencaFileCartella(const Stato& s, const std::string& cartella,
+                                            const std::string& estensione) {
+  std::vector<std::string> nomi;
+  std::error_code ec;
+  for (fs::directory_iterator it(s.dati.Percorso(cartella), ec), fine; !ec && it != fine;
+       it.increment(ec)) {
+    std::string n = Stelo(*it, estensione);
+    if (!n.empty()) nomi.push_back(std::move(n));
+  }
+  std::sort(nomi.begin(), nomi.end());
+  return nomi;
+}
+
+bool EliminaFileCartella(const Stato& s, const std::string& cartella, const std::string& nome) {
+  if (!NomeSicuro(nome)) return false;
+  std::error_code ec;
+  fs::remove(s.dati.Percorso(cartella + "/" + nome), ec);
+  return true;
 }
 
 }  // namespace zef

@@ -22,8 +22,6 @@ std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s);
 // The saved boxes of condition 143: the stems of "picchetto/*.txt" but the picchetto tables and
 // the window's backup, in alphabetical order.
 std::vector<std::string> ElencaQuadriPicchetto(const Stato& s);
-// Deletes "picchetto/<name>.txt"; names that would leave the folder are refused.
-bool EliminaQuadroPicchetto(const Stato& s, const std::string& nome);
 
 // Deletes kvz/<name>.sse and kvz/<name>.cna; missing files are no error. Names that would leave
 // the folder are refused.
@@ -31,5 +29,13 @@ bool EliminaFileSistema(const Stato& s, const std::string& nome);
 // True when kvz/<name>.par exists and is not empty.
 bool SchedaPartecipantiPiena(const Stato& s, const std::string& nome);
 void EliminaSchedaPartecipanti(const Stato& s, const std::string& nome);
+
+// The names (lower case, without the extension) of the files of a data folder ending in the
+// extension (".cac"), in alphabetical order.
+std::vector<std::string> ElencaFileCartella(const Stato& s, const std::string& cartella,
+                                            const std::string& estensione);
+// Deletes cartella/<nome>; a missing file is no error. Names that would leave the folder are
+// refused.
+bool EliminaFileCartella(const Stato& s, const std::string& cartella, const std::string& nome);
 
 }  // namespace zef

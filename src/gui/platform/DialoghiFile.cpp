@@ -5,6 +5,9 @@
 #include <QListView>
 #include <QTreeView>
 
+#include "core/shell/Avvio.h"
+#include "core/state/Stato.h"
+
 namespace zef {
 
 void PreparaDialogoFile(QFileDialog& d, ModoDialogoFile modo, const QString& titolo,
@@ -34,6 +37,33 @@ QString DialogoFile(QWidget* genitore, ModoDialogoFile modo, const QString& tito
   PreparaDialogoFile(d, modo, titolo, nomeProposto, filtro, cartella);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   return d.selectedFiles().constFirst();
+}
+
+namespace {
+QString Cartella(const Stato& s, const char* rel = nullptr) {
+  const auto p = rel ? s.dati.Percorso(rel) : s.dati.Radice();
+  return QString::fromStdString(p.string());
+}
+}  // namespace
+
+QString DialogoFileFiltro(Stato& s, QWidget* genitore) {
+  return DialogoFile(genitore, ModoDialogoFile::Apri, QStringLiteral("Apri "), QString(),
+                     QStringLiteral("File testo (*.txt)"), Cartella(s, "kvz"));
+}
+
+QString DialogoFileEsporta(Stato& s, QWidget* genitore, TipoEsportazione tipo) {
+  const QString filtro = tipo == TipoEsportazione::Excel ? QStringLiteral("File Excel (*.xlsx)")
+                                                         : QStringLiteral("File testo (*.txt)");
+  return DialogoFile(genitore, ModoDialogoFile::Salva, QStringLiteral("Salva "),
+                     QString::fromStdString(s.esecuzione.NomeSistema), filtro, Cartella(s));
+}
+
+QString ScegliImmagineSfondo(Stato& s, QWidget* genitore) {
+  const QString scelto =
+      DialogoFile(genitore, ModoDialogoFile::Apri, QStringLiteral("Apri"), QString(),
+                  QStringLiteral("Immagini (*.jpg *.tif *.bmp *.ico *.gif)"), Cartella(s));
+  if (!scelto.isEmpty()) ScriviPercorsoSfondo(s, scelto.toStdString());
+  return scelto;
 }
 
 }  // namespace zef

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace zef {
 
+struct Stato;
+
 enum class ModoDialogoFile { Apri, Salva };
 
 // Sets a dialog up: title, filter ("File testo (*.txt)"), proposed name and starting folder.
@@ -19,5 +21,14 @@ void PreparaDialogoFile(QFileDialog& d, ModoDialogoFile modo, const QString& tit
 // Shows the dialog modally; the chosen path, or an empty text when the user cancels.
 QString DialogoFile(QWidget* genitore, ModoDialogoFile modo, const QString& titolo,
                     const QString& nomeProposto, const QString& filtro, const QString& cartella);
+
+// The program's common dialogs: each gives the chosen path, or an empty text when cancelled.
+// A text file of filter columns to import, from "kvz/" ("Apri ").
+QString DialogoFileFiltro(Stato& s, QWidget* genitore);
+// The file a statistics report is exported to ("Salva "), proposing the current system's name.
+enum class TipoEsportazione { Testo, Excel };
+QString DialogoFileEsporta(Stato& s, QWidget* genitore, TipoEsportazione tipo);
+// The main window's background picture ("Apri"); a choice is stored in "garv/foto.txt".
+QString ScegliImmagineSfondo(Stato& s, QWidget* genitore);
 
 }  // namespace zef

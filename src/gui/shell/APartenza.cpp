@@ -8,9 +8,11 @@
 
 #include "core/shell/Avvio.h"
 #include "core/state/Stato.h"
+#include "gui/platform/DialoghiFile.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/Forum.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 
@@ -46,6 +48,14 @@ void APartenza::TileMDI() {
     principale_ = new KVZZefiranto(stato_);
     caricata_ = principale_->Carica(nullptr);
     if (!caricata_) return;
+    RegistroComandi& c = principale_->Comandi();
+    c.Collega(QStringLiteral("InserisciSfondo"), this, [this] {
+      if (!ScegliImmagineSfondo(stato_, principale_).isEmpty()) TileMDI();
+    });
+    c.Collega(QStringLiteral("TogliSfondo"), this, [this] {
+      ScriviPercorsoSfondo(stato_, {});
+      TileMDI();
+    });
   }
   const std::string percorso = LeggiPercorsoSfondo(stato_);
   if (percorso.empty()) {

@@ -21,6 +21,7 @@
 #include "gui/analysis/spoglio.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/conditions/editors/andor/ColAndOr.h"
@@ -74,6 +75,7 @@ void KVZZefiranto::CreaMenu() {
       m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
   }
   RegistraEditoriPosizioniCifre();
+  RegistraEditoriCifreEFiltri();
   RegistraFinestrePicchetto();
   RegistraFinestreQuadri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);

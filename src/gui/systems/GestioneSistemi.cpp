@@ -25,6 +25,7 @@
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ElencoSistemi.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
@@ -43,16 +44,7 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent
   setModal(true);
 
   Frame2 = new QGroupBox(QStringLiteral("Apertura sistemi:"), this);
-  MSFGestioneS = new QTableWidget(1, 3, Frame2);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
-  MSFGestioneS->horizontalHeader()->hide();
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFGestioneS->setColumnWidth(0, Pixel(1200));
-  MSFGestioneS->setColumnWidth(1, Pixel(1800));
-  MSFGestioneS->setColumnWidth(2, Pixel(1000));
-  MSFGestioneS->verticalHeader()->setDefaultSectionSize(Pixel(450));
+  MSFGestioneS = GrigliaElenco(Frame2, {1200, 1800, 1000}, 450);
   MSFGestioneS->setWordWrap(false);  // a type line wrapped in two is cut in the row's height
   MSFGestioneS->installEventFilter(this);
   Text1 = new QLineEdit(Frame2);
@@ -319,18 +311,10 @@ void GestioneSistemi::CommGestione_Click() {
     p.righe[2] = "Si vuole eliminare anche la scheda..?";
     if (MostraAvviso(s, p) == 1) EliminaSchedaPartecipanti(s, nome);
   }
-  const int riga = MSFGestioneS->currentRow();
-  if (MSFGestioneS->rowCount() > 1) {
-    listaInAggiornamento_ = true;
-    MSFGestioneS->removeRow(riga);
-    listaInAggiornamento_ = false;
-    MSFGestioneS->setCurrentCell(std::min(riga, MSFGestioneS->rowCount() - 1), 1);
+  if (TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_))
     MostraRiga(MSFGestioneS->currentRow());
-  } else {
-    for (int c = 0; c < 3; ++c)
-      if (auto* it = MSFGestioneS->item(riga, c)) it->setText(QString());
+  else
     Text1->clear();
-  }
 }
 
 bool GestioneSistemi::eventFilter(QObject* o, QEvent* e) {

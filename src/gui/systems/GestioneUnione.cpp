@@ -143,7 +143,7 @@ void GestioneUnione::CommGestione_Click() {
                                              "Eliminare questo sistema = " + nome))
       return;
     if (picchetto_)
-      EliminaQuadroPicchetto(s_, nome);
+      EliminaFileCartella(s_, "picchetto", nome + ".txt");
     else
       EliminaFileSistema(s_, nome);
   }

@@ -407,8 +407,8 @@ TEST(ElencoSistemi, SistemiColonnariEQuadriPicchetto) {
                         "picchetto/Mio.TXT", "picchetto/altro.txt", "picchetto/x.dat"})
     p.Scrivi(f, "");
   EXPECT_EQ(ElencaQuadriPicchetto(p.s), (std::vector<std::string>{"altro", "mio"}));
-  EXPECT_FALSE(EliminaQuadroPicchetto(p.s, "../kvz/uno"));
-  EXPECT_TRUE(EliminaQuadroPicchetto(p.s, "altro"));
+  EXPECT_FALSE(EliminaFileCartella(p.s, "picchetto", "../kvz/uno.txt"));
+  EXPECT_TRUE(EliminaFileCartella(p.s, "picchetto", "altro.txt"));
   EXPECT_EQ(ElencaQuadriPicchetto(p.s), (std::vector<std::string>{"mio"}));
 }
 

@@ -1,0 +1,26 @@
+#include "gui/conditions/editors/EditoriCifreEFiltri.h"
+
+#include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/ColonneFiltro.h"
+#include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
+#include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
+
+namespace zef {
+
+namespace {
+template <typename Finestra>
+void Registra(const char* nome) {
+  RegistraEditore(nome, [](Stato& s, QWidget* parent) {
+    Finestra w(s, parent);
+    w.exec();
+  });
+}
+}  // namespace
+
+void RegistraEditoriCifreEFiltri() {
+  Registra<ColonneFiltro>("ColonneFiltro");
+  Registra<CondizCifrePerCasella>("CondizCifrePerCasella");
+  Registra<ConDecPiuUniDiff>("ConDecPiuUniDiff");
+}
+
+}  // namespace zef

@@ -1,0 +1,32 @@
+#include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
+
+namespace zef {
+
+ConDecPiuUniDiff::ConDecPiuUniDiff(Stato& s, QWidget* parent)
+    : EditoreRighe(s, Descrittore(), parent) {}
+
+DescrittoreRighe ConDecPiuUniDiff::Descrittore() {
+  DescrittoreRighe d;
+  d.finestra = QStringLiteral("ConDecPiuUniDiff");
+  d.titolo = QStringLiteral("Decine + Unita Differenti");
+  d.condizioni = {45, 62, 79};
+  d.etichette = {QStringLiteral("Decine"), QStringLiteral("Unit\u00e0"),
+                 QStringLiteral("Tot.Uni.Dec.")};
+  // The values that cannot occur are offered all the same.
+  d.valori = 13;
+  d.valoriRiga = {7, 7, 13};
+  d.codice = 79;
+  d.posizione = 43;
+  d.larghezza = 13380;
+  d.altezzaMin = 5445;
+  d.altezzaStatistiche = 9570;
+  d.larghezzaEtichetta = 1300;
+  d.larghezzaCella = 560;
+  d.altezzaRiga = 360;
+  d.statisticheA = 12;
+  d.altezzaRigaStatistiche = 270;
+  d.larghezzaAnno = 440;
+  return d;
+}
+
+}  // namespace zef

@@ -1,0 +1,34 @@
+#include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
+
+namespace zef {
+
+CondizCifrePerCasella::CondizCifrePerCasella(Stato& s, QWidget* parent)
+    : EditoreRighe(s, Descrittore(), parent) {}
+
+DescrittoreRighe CondizCifrePerCasella::Descrittore() {
+  DescrittoreRighe d;
+  d.finestra = QStringLiteral("CondizCifrePerCasella");
+  d.titolo = QStringLiteral("Posizione Unita e Decina:");
+  for (int slot = 0; slot < 12; ++slot) {
+    d.condizioni.push_back(88 + slot);
+    d.etichette << QStringLiteral("%1\u00b0  Numero - %2")
+                       .arg(slot / 2 + 1)
+                       .arg(slot % 2 == 0 ? QStringLiteral("Decina") : QStringLiteral("Unita"));
+  }
+  d.valori = 10;
+  d.codice = 25;
+  d.posizione = 99;
+  d.larghezza = 15360;
+  d.altezzaMin = 8850;
+  d.altezzaStatistiche = 8850;
+  d.larghezzaEtichetta = 2250;
+  d.larghezzaCella = 660;
+  d.altezzaRiga = 300;
+  d.noFermaTutto = false;  // "No" skips to the next condition
+  d.regole = {.attivazioneSempre = false, .livelliSoloConRecupero = true};
+  d.altezzaRigaStatistiche = 270;
+  d.larghezzaAnno = 450;
+  return d;
+}
+
+}  // namespace zef

@@ -1,0 +1,174 @@
+// The filter-column window and the three digit and decade windows: opened as the menus open them,
+// edited, confirmed, cancelled, and a development whose count follows the change.
+#include "gui/conditions/editors/ColonneFiltro.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/TestStato.h"
+#include "core/archive/Archivio.h"
+#include "core/conditions/editors/FileColonneFiltro.h"
+#include "core/forecast/TabelleBinomiali.h"
+#include "core/shell/Avvio.h"
+#include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/EditoriCifreEFiltri.h"
+#include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/conditions/editors/ValoriColonnaFiltro.h"
+#include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
+#include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
+
+namespace zef {
+namespace {
+
+struct Banco {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  Banco() {
+    PreparaStatoIniziale(s);
+    TabellaColonneIntegrali(s);
+    s.colonne.Dimensiona(2000);
+    for (int n = 1; n <= 8; ++n) s.pronostico.StatoNumeri[n] = 1;
+  }
+};
+
+TEST(ColonneFiltro, NuovaColonnaConfermataConOk) {
+  Banco b;
+  b.s.condizioni.DimensionaColonneFiltro(0);
+  ColonneFiltro w(b.s);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Colonne filtro AND:"));
+  // No filter column yet: the activation is ticked, row 1 current.
+  EXPECT_TRUE(w.CheckCol->isChecked());
+  EXPECT_EQ(w.MSFGrande->currentIndex().row(), 0);
+  w.show();
+  w.MSFQuadrante_Click(0, 4);   // 5
+  w.MSFQuadrante_Click(1, 2);   // 10
+  w.Valori->Clic(0, 2);  // two points allowed
+  w.Valori->Clic(1, 1);  // one consecutive allowed
+  EXPECT_EQ(w.Elenco().Riga(1).Numeri, " 5    10  ");
+  EXPECT_EQ(w.Elenco().Riga(1).Punti, "2");
+  EXPECT_EQ(w.texstat->text(), QStringLiteral(" 2"));
+  // The shared setting waits for the commit.
+  EXPECT_EQ(b.s.condizioni.NumeroColonneFiltro, 0);
+  w.Cancella[1]->click();
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  const ImpostazioneCondizioni& imp = b.s.condizioni;
+  EXPECT_EQ(imp.NumeroColonneFiltro, 2);  // the filled row and the empty one after it
+  EXPECT_EQ(imp.NumeriColonneFiltro[1][5], 1);
+  EXPECT_EQ(imp.NumeriColonneFiltro[1][10], 1);
+  EXPECT_EQ(imp.LivelliPuntiFiltro[1][2], 1);
+  EXPECT_EQ(imp.LivelliConsecutiviFiltro[1][1], 1);
+  EXPECT_EQ(imp.CondizioneAttiva[0], 1);
+  EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 1);
+}
+
+TEST(ColonneFiltro, AnnullaRimetteLoStatoEUnBucoRifiutaOk) {
+  Banco b;
+  b.s.condizioni.DimensionaColonneFiltro(1);
+  b.s.condizioni.NumeriColonneFiltro[1][7] = 1;
+  b.s.condizioni.LivelliPuntiFiltro[1][0] = 1;
+  const ImpostazioneCondizioni prima = b.s.condizioni;
+  ColonneFiltro w(b.s);
+  // The backup is written when the window opens.
+  EXPECT_TRUE(std::filesystem::exists(b.s.dati.Percorso(kFileRiservaColonneFiltro)));
+  w.show();
+  // A filter column in row 3 leaves row 2 empty: "OK" refuses.
+  w.Elenco().Riga(3).Numeri = TestoNumeriFiltro({9});
+  w.Elenco().Riga(3).Punti = "1";
+  w.Cancella[1]->click();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_FALSE(b.p.avvisi.mostrati.empty());
+  EXPECT_EQ(b.p.avvisi.mostrati.back().titolo, "Colonna filtro mancante:");
+  EXPECT_EQ(w.MSFGrande->currentIndex().row(), 1);
+  EXPECT_EQ(b.s.condizioni, prima);
+  w.Cancella[5]->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(b.s.condizioni, prima);
+  EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 0);
+}
+
+TEST(ColonneFiltro, SviluppoImmediatoSegueLaColonna) {
+  Banco b;
+  b.s.opzioni.CalcoloImmediato = 1;
+  b.s.condizioni.DimensionaColonneFiltro(0);
+  ColonneFiltro w(b.s);
+  w.show();
+  ASSERT_TRUE(w.FramSviluppo->isVisible());
+  // Filter column 1 2 with only 0 points allowed: of the 28 columns of 1..8, the one of 3..8.
+  w.MSFQuadrante_Click(0, 0);
+  w.MSFQuadrante_Click(0, 1);
+  w.Valori->Clic(0, 0);
+  EXPECT_EQ(b.s.colonne.ColonneTotali, 1);
+  // Also one point: and the columns with exactly one of 1 and 2, 2 x C(6, 5) = 12.
+  w.Valori->Clic(0, 1);
+  EXPECT_EQ(b.s.colonne.ColonneTotali, 13);
+  // The activation reaches the setting only for the run.
+  EXPECT_EQ(b.s.condizioni.CondizioneAttiva[0], 0);
+  w.Cancella[5]->click();
+  EXPECT_EQ(b.s.condizioni.NumeroColonneFiltro, 0);
+}
+
+TEST(ColonneFiltro, ApertiDalMenuDelleCondizioni) {
+  Banco b;
+  RegistraEditoriCifreEFiltri();
+  for (int n : {0, 45, 62, 79, 88, 99}) {
+    QString titolo;
+    QTimer::singleShot(0, [&] {
+      if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        titolo = w->windowTitle();
+        w->close();
+      }
+    });
+    EXPECT_TRUE(ApriCondizione(b.s, n, nullptr)) << n;
+    EXPECT_FALSE(titolo.isEmpty()) << n;
+  }
+  for (const char* e : {"ColonneFiltro", "CondizCifrePerCasella", "ConDecPiuUniDiff"})
+    DimenticaEditore(e);
+}
+
+
+TEST(ConDecPiuUniDiff, SegnaConfermaEAnnulla) {
+  for (const bool ok : {true, false}) {
+    Banco b;
+    ConDecPiuUniDiff w(b.s);
+    w.show();
+    // Conditions without marks are in play while the window is open.
+    EXPECT_EQ(b.s.condizioni.CondizioneAttiva[79], 1);
+    w.CambiaStatoCella(2, 1 + 11, 0);  // the sum 11 of condition 79
+    w.CambiaStatoCella(0, 1 + 5, 0);   // five decades
+    EXPECT_EQ(b.s.condizioni.ValoriDecinePiuUnita[11], 1);
+    w.findChild<QPushButton*>(ok ? QStringLiteral("Cancella1") : QStringLiteral("Cancella3"))->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(b.s.condizioni.ValoriDecinePiuUnita[11], ok ? 1 : 0);
+    EXPECT_EQ(b.s.condizioni.ValoriCondizione[45][5], ok ? 1 : 0);
+    EXPECT_EQ(b.s.condizioni.CondizioneAttiva[79], ok ? 1 : 0);
+    // No value of 62 marked: out of play after "OK".
+    EXPECT_EQ(b.s.condizioni.CondizioneAttiva[62], 0);
+    EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, ok ? 1 : 0);
+  }
+}
+
+TEST(CondizCifrePerCasella, CifraSegnataESviluppoCheLaSegue) {
+  Banco b;
+  b.s.opzioni.CalcoloImmediato = 1;
+  CondizCifrePerCasella w(b.s);
+  w.show();
+  // Only the unit digit 1 for the first number: of the 28 columns of 1..8, those starting with 1.
+  w.CambiaStatoCella(1, 1 + 1, 0);
+  w.VerificaRicalcolo();
+  EXPECT_EQ(b.s.condizioni.ValoriCifrePosizione[1][1], 1);
+  EXPECT_EQ(b.s.colonne.ColonneTotali, 21);
+  w.findChild<QPushButton*>(QStringLiteral("Cancella3"))->click();
+  EXPECT_EQ(b.s.condizioni.ValoriCifrePosizione[1][1], 0);
+  EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
+}
+
+}  // namespace
+}  // namespace zef
