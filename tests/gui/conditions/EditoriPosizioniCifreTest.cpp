@@ -189,6 +189,37 @@ TEST(EditoriPosizioniCifre, OkSenzaMarcheEDomandaDelLivello) {
   }
 }
 
+TEST(EditoriPosizioniCifre, RecuperoSenzaLivelloNellaGriglia) {
+  Banco b(false);
+  Condizioni3 w(b.s);
+  w.show();
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid2"));
+  auto* modo = test::Controllo<QPushButton>(w, QStringLiteral("ComConRec0"));
+  auto* livello = test::Controllo<QComboBox>(w, QStringLiteral("Combos"));
+  EXPECT_FALSE(livello->isVisible());
+  modo->click();
+  EXPECT_EQ(modo->text(), QStringLiteral("Recupero"));
+  EXPECT_TRUE(livello->isVisible());
+  g->setCurrentCell(1, 3);
+  Tasto(g, Qt::Key_S, QStringLiteral("s"));
+  EXPECT_EQ(b.s.condizioni.ValoriCaselle[1][3], 2);
+  modo->click();
+  EXPECT_FALSE(livello->isVisible());
+  // "OK" asks; "Sì" keeps the window open in recovery mode with the level box shown.
+  b.p.avvisi.risposte.push_back(1);
+  test::Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(b.p.avvisi.mostrati.back().codice, 102);
+  EXPECT_EQ(modo->text(), QStringLiteral("Recupero"));
+  EXPECT_TRUE(livello->isVisible());
+  livello->setCurrentIndex(3);
+  test::Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(b.s.condizioni.LivelloCondizione[119], 3);
+  EXPECT_EQ(b.s.condizioni.CondizioneAttiva[119], 1);
+  EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 1);
+}
+
 TEST(EditoriPosizioniCifre, TestePreimpostazioniEFiltro) {
   Banco b(false);
   b.s.stampa.ModoPresenze = 0;
@@ -199,7 +230,11 @@ TEST(EditoriPosizioniCifre, TestePreimpostazioniEFiltro) {
   w.CambiaStatoCella(1);
   for (int v : {4, 15, 26, 37, 48, 59}) EXPECT_EQ(b.s.condizioni.ValoriSommeCifre[0][v], 1) << v;
   EXPECT_EQ(b.s.condizioni.ValoriSommeCifre[0][70], 0);
-  EXPECT_EQ(g->currentRow(), 0);
+  EXPECT_EQ(g->currentRow(), 6);  // stopped at 70: the last cell changed
+  g->setCurrentCell(0, 1);
+  w.CambiaStatoCella(1);
+  EXPECT_EQ(b.s.condizioni.ValoriSommeCifre[0][66], 1);
+  EXPECT_EQ(g->currentRow(), 0);  // the whole column: the head again
   // A black cell changes nothing and keeps the cursor.
   g->setCurrentCell(7, 4);
   w.CambiaStatoCella(1);
@@ -338,6 +373,23 @@ TEST(EditoriPosizioniCifre, TrascinamentoSviluppaAllaFine) {
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
   Mouse(g, QEvent::MouseMove, 2, 2, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, b.Attese(119, 2));
+
+  // In a row window the click comes with the release, and not after a drag.
+  Banco c;
+  CondizSola r(c.s);
+  r.show();
+  auto* gr = test::Controllo<QTableWidget>(r, QStringLiteral("MSFColFilRis"));
+  Mouse(gr, QEvent::MouseButtonPress, 0, 1, Qt::LeftButton, Qt::LeftButton);
+  Mouse(gr, QEvent::MouseMove, 0, 2, Qt::NoButton, Qt::LeftButton);
+  Mouse(gr, QEvent::MouseMove, 0, 3, Qt::NoButton, Qt::LeftButton);
+  Mouse(gr, QEvent::MouseButtonRelease, 0, 3, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(c.s.condizioni.ValoriCondizione[12][1], 0);
+  EXPECT_EQ(c.s.condizioni.ValoriCondizione[12][2], 1);
+  EXPECT_EQ(c.s.condizioni.ValoriCondizione[12][3], 1);
+  Mouse(gr, QEvent::MouseButtonPress, 0, 3, Qt::LeftButton, Qt::LeftButton);
+  Mouse(gr, QEvent::MouseButtonRelease, 0, 3, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(c.s.condizioni.ValoriCondizione[12][3], 0);
+  EXPECT_EQ(c.s.colonne.ColonneInMemoria, c.Attese(12, 2));
 }
 
 }  // namespace

@@ -398,19 +398,31 @@ void EditoreGriglia::CambiaStatoCella(int modo) {
   if (r < 0 || c < 0) return;
   pendente_ = true;
   if (r == 0 && c > 0) {
+    int ultima = 0;  // the last row the walk reached
     for (int rr = 1; rr < d_.righe; ++rr) {
       const int v = Valore(rr, c);
-      if (v < 0 || v > d_.ultimoMarcabile) break;
+      if (v < 0) break;
+      if (v > d_.ultimoMarcabile) {
+        ultima = -ultima;  // stopped at a value never marked: its last cell stays current
+        break;
+      }
       if (PassaFiltro(v)) Marca(v, modo);
+      ultima = rr;
     }
-    griglia_->setCurrentCell(d_.testaResta ? 0 : 1, c);
+    griglia_->setCurrentCell(d_.testaResta ? (ultima < 0 ? -ultima : 0) : 1, c);
   } else if (c == 0 && r > 0) {
+    int ultima = 0;
     for (int cc = 1; cc < d_.colonne; ++cc) {
       const int v = Valore(r, cc);
-      if (v < 0 || v > d_.ultimoMarcabile) break;
+      if (v < 0) break;
+      if (v > d_.ultimoMarcabile) {
+        ultima = -ultima;
+        break;
+      }
       if (PassaFiltro(v)) Marca(v, modo);
+      ultima = cc;
     }
-    griglia_->setCurrentCell(r, d_.testaResta ? 0 : 1);
+    griglia_->setCurrentCell(r, d_.testaResta ? (ultima < 0 ? -ultima : 0) : 1);
   } else if (r > 0 && c > 0) {
     const int v = Valore(r, c);
     if (v > d_.ultimoMarcabile) return;  // a black cell: nothing, and the cursor stays

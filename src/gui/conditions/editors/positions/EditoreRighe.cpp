@@ -446,11 +446,14 @@ void EditoreRighe::Progresso(std::int64_t, std::int64_t) {
 }
 
 void EditoreRighe::AggiornaStatistiche() {
+  if (!pannello_) return;
   if (d_.condizioni.size() > 1) pannello_->ImpostaTitolo(d_.etichette.value(rigaCorrente_));
   pannello_->AggiornaStatistiche();
 }
 
-void EditoreRighe::MostraDistribuzioneSistema() { pannello_->MostraDistribuzioneSistema(); }
+void EditoreRighe::MostraDistribuzioneSistema() {
+  if (pannello_) pannello_->MostraDistribuzioneSistema();
+}
 
 void EditoreRighe::resizeEvent(QResizeEvent* e) {
   CorniceEditor::resizeEvent(e);
@@ -487,16 +490,18 @@ bool EditoreRighe::eventFilter(QObject* o, QEvent* e) {
   if (o == griglia_->viewport()) {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
       auto* m = static_cast<QMouseEvent*>(e);
+      if (CellaSottoIlPuntatore(griglia_, *m)) griglia_->setFocus();
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+      // The click: a drag has already painted, else the cell toggles.
+      auto* m = static_cast<QMouseEvent*>(e);
       if (!CellaSottoIlPuntatore(griglia_, *m)) return true;
       const QModelIndex i = griglia_->currentIndex();
-      griglia_->setFocus();
       if (i.column() < Colonna0()) return true;
-      if (modoModifica_ == 10) {
-        modoModifica_ = 0;
-        VerificaRicalcolo();
-        return true;
-      }
-      CambiaStatoCella(i.row(), i.column(), 0, m->button() == Qt::LeftButton ? 1 : 2);
+      if (modoModifica_ != 10)
+        CambiaStatoCella(i.row(), i.column(), 0, m->button() == Qt::LeftButton ? 1 : 2);
+      modoModifica_ = 0;
       VerificaRicalcolo();
       return true;
     }
@@ -520,7 +525,6 @@ bool EditoreRighe::eventFilter(QObject* o, QEvent* e) {
       }
       return true;
     }
-    if (e->type() == QEvent::MouseButtonRelease) return true;
   } else if (o == griglia_ && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     const TastoCella t = TastoDellaCella(*k);
