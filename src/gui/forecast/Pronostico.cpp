@@ -16,10 +16,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/development/CicloRicalcolo.h"
 #include "core/development/SviluppoDaComando.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
+#include "gui/conditions/ApriCondizione.h"
 #include "gui/forecast/Sviluppatore.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -465,6 +467,10 @@ void Pronostico::keyReleaseEvent(QKeyEvent* e) {
       break;
     case Qt::Key_F5:
       CalcSviluppo_Click(0);
+      break;
+    case Qt::Key_F10:  // the level window
+      for (const GruppoCondizioni& g : GruppiCondizioni())
+        if (g.Editor == "livellazione") ApriGruppo(s_, g, true, this);
       break;
     default:
       QMdiSubWindow::keyReleaseEvent(e);

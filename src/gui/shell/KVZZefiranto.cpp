@@ -19,7 +19,10 @@
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/spoglio.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
+#include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/CondizioniInGioco.h"
+#include "gui/conditions/editors/livelli/EditoriLivelliLink.h"
 #include "gui/conditions/MenuCondizioni.h"
 #include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
@@ -50,6 +53,7 @@ KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent),
     statusBar()->addWidget(Pannelli[i], i == 4 ? 1 : 0);
   }
   stato_.schermo.PannelloStato[1] = "Previsione Colonne =";
+  RegistraEditoriLivelliLink();
   comandi_ = new RegistroComandi(stato_, this);
   RegistraEditoriSommeRitardi();
   CreaMenu();
@@ -80,6 +84,10 @@ void KVZZefiranto::CreaMenu() {
   RegistraFinestreQuadri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
+  c.Collega(QStringLiteral("NatiStanchi"), this, [this] {
+    for (const GruppoCondizioni& g : GruppiCondizioni())
+      if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
+  });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });

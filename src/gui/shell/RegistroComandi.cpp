@@ -84,7 +84,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ConfrontaColonne", "Confronta Colonne", "", 0, kUtilita, false, nullptr, false},
     {"Calcolatrice", "Calcolatrice", "", 0, kUtilita, false, nullptr, false},
     // "Elabora Condi&zioni"
-    {"NatiStanchi", "Nati Stanchi...", "", 0, kElaboraCondizioni, false, ConSistema, false},
+    {"NatiStanchi", "Nati Stanchi...", "", 0, kElaboraCondizioni, true, ConSistema, false},
     {"FaccioTuttoIo", "Faccio Tutto io...", "", 0, kElaboraCondizioni, false, nullptr, false},
     {"", "-", "", 0, kElaboraCondizioni, true, nullptr, false},
     {"RendimentoCondizioni", "Rendimento Condizioni", "", 0, kElaboraCondizioni, false, nullptr,

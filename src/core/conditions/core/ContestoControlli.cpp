@@ -6,10 +6,9 @@
 
 namespace zef {
 
-ContestoControlli PreparaContesto(Stato& s) {
+ContestoControlli ContestoMisure(const Stato& s) {
   ContestoControlli c;
-  ImpostazioneCondizioni& imp = s.condizioni;
-  c.imp = &imp;
+  c.imp = &s.condizioni;
   c.archivio = &s.archivio;
   c.NumeriGioco = std::clamp(s.gioco.NumeriGioco, 0, 90);
   c.NumeroFisse = s.pronostico.NumeroFisse;
@@ -21,6 +20,12 @@ ContestoControlli PreparaContesto(Stato& s) {
       c.NumeriInGioco.push_back(n);
       c.PostoPronostico[n] = 5 + static_cast<int32_t>(c.NumeriInGioco.size());
     }
+  return c;
+}
+
+ContestoControlli PreparaContesto(Stato& s) {
+  ContestoControlli c = ContestoMisure(s);
+  ImpostazioneCondizioni& imp = s.condizioni;
   PreparaElenchi(imp, c.NumeroFisse, c.NumeriGioco, c.el);
   for (int v = 0; v <= 6; ++v)
     c.PuntiUgualiInUso = c.PuntiUgualiInUso || imp.PuntiUgualiMax[v] != PuntiUgualiSenzaLimite ||

@@ -49,5 +49,8 @@ struct ContestoControlli {
 // Takes the lists and counts of the run from the state (ContaLinksAttivi may clear link settings
 // that no link uses, as it always has) and the run's view of the forecast.
 ContestoControlli PreparaContesto(Stato& s);
+// Only what the measures of a column read (setting, archive tables, forecast places), without the
+// run's lists: for the statistics that measure draws and change nothing.
+ContestoControlli ContestoMisure(const Stato& s);
 
 }  // namespace zef

@@ -114,7 +114,8 @@ void ContaLinksAttivi(ImpostazioneCondizioni& imp, ElenchiControllo& el) {
   if (el.NumeroLinkPunti == 0) imp.QuadriSbagliatiMin = imp.QuadriSbagliatiMax = 0;
 }
 
-void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el) {
+void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el,
+                        bool ancheSenzaIntervallo) {
   el.LivelloMassimo = 0;
   el.GruppoMassimo = 0;
   el.LivelliInUso.fill(0);
@@ -125,10 +126,11 @@ void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el)
   };
   if (Attiva(imp, 78))
     for (int r = 0; r <= 5; ++r)
-      if (imp.RitVariLimiti[r][8] > 0) conta(imp.RitVariLivelli[r]);
+      if (ancheSenzaIntervallo || imp.RitVariLimiti[r][8] > 0) conta(imp.RitVariLivelli[r]);
   if (Attiva(imp, 142))
     for (int r = 0; r <= 15; ++r)
-      if (imp.LimitiRitardiAmbi[r][8] > 0) conta(imp.LivelliRitardiAmbi[r]);
+      if (ancheSenzaIntervallo || imp.LimitiRitardiAmbi[r][8] > 0)
+        conta(imp.LivelliRitardiAmbi[r]);
   if (Attiva(imp, 143)) {
     const int righe = Limita(imp.RighePicchettoSomma, 0, RighePicchettoMassime);
     for (int r = 1; r <= righe; ++r)

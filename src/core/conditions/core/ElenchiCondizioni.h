@@ -59,7 +59,10 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
 void ElencaQuadriAndOr(const ImpostazioneCondizioni& imp, ElenchiControllo& el);
 // Clears the link memberships and bounds of the setting when no link (point link) is in use.
 void ContaLinksAttivi(ImpostazioneCondizioni& imp, ElenchiControllo& el);
-void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el);
+// The level marks of the conditions in play, per level. The level window also counts the rows of
+// 78 and 142 whose recovery range is still unset (ancheSenzaIntervallo); the development does not.
+void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el,
+                        bool ancheSenzaIntervallo = false);
 
 // The four, in the order the main engine calls them.
 void PreparaElenchi(ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t NumeriGioco,

@@ -173,6 +173,16 @@ int GapUgualiSenzaSovrapposti(const std::array<int32_t, 7>& g, int passo) {
   return n;
 }
 
+int PontiNonPreceduti(const ColonnaInEsame& c) {
+  int n = 0;
+  for (int k = 2; k <= 6; ++k) {
+    const int32_t prima = k >= 3 ? c[static_cast<size_t>(k - 2)] : 0;
+    n += c[static_cast<size_t>(k)] - c[static_cast<size_t>(k - 1)] == 2 &&
+         c[static_cast<size_t>(k)] - prima != 4;
+  }
+  return n;
+}
+
 AnalisiDistanze AnalizzaDistanze(const std::array<int32_t, 7>& g) {
   AnalisiDistanze a;
   a.Gemelli = 5;

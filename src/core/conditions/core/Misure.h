@@ -90,6 +90,11 @@ int Consecutivi4(const std::array<int32_t, 7>& g);          // windows of four c
 int Consecutivi3(const std::array<int32_t, 7>& g);          // windows of three
 int GapUguali(const std::array<int32_t, 7>& g, int passo);  // gaps equal to passo: 7, 13
 int GapUgualiSenzaSovrapposti(const std::array<int32_t, 7>& g, int passo);  // 8, 14
+// "Ponte Passo n" as the "Nati stanchi" archive figures count it: gaps of 2 not preceded by a
+// gap of 2 (c(k) - c(k-2) != 4, position 0 standing as 0), so a column opening 2, 4 counts none
+// there and a chain of bridges counts its first alone. The development counts 14 by
+// GapUgualiSenzaSovrapposti.
+int PontiNonPreceduti(const ColonnaInEsame& c);
 
 // The gap routine (conditions 12, 19, 20).
 struct AnalisiDistanze {

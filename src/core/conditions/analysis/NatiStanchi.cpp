@@ -1,0 +1,168 @@
+#include "core/conditions/analysis/NatiStanchi.h"
+
+#include <cmath>
+
+#include "core/base/Avanzamento.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/Misure.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+const std::array<VoceNatiStanchi, kVociNatiStanchi + 1>& VociNatiStanchi() {
+  static const std::array<VoceNatiStanchi, kVociNatiStanchi + 1> v{{
+      {"", 0, 0, 0},
+      {"Pari", 1, 1, 6},
+      {"Pari consecutivi", 2, 2, 6},
+      {"Dispari", 3, 3, 6},
+      {"Dispari consecutivi", 4, 4, 6},
+      {"Consecutivi 4", 5, 5, 6},
+      {"Consecutivi 3", 6, 6, 6},
+      {"Consecutivi 2", 7, 7, 6},
+      {"Consecutivi 2 Pn", 8, 8, 6},
+      {"Simmetrie totali", 9, 9, 6},
+      {"Simmetrie dirette", 10, 10, 6},
+      {"Simmetrie inverse", 11, 11, 6},
+      {"Gemelli", 12, 12, 6},
+      {"Ponte", 13, 13, 6},
+      {"Ponte Passo n", 14, 14, 6},
+      {"Interruzioni", 15, 15, 6},
+      {"Interruzioni pari", 16, 16, 6},
+      {"Interruzioni dispari", 17, 17, 6},
+      {"Interruzioni consec.", 18, 18, 6},
+      {"Distanze pari", 19, 19, 6},
+      {"Distanze dispari", 20, 20, 6},
+      {"Gruppi pari", 21, 21, 6},
+      {"Gruppi dispari", 22, 22, 6},
+      {"Vortice diretto", 34, 23, 6},
+      {"Bracci diretto", 35, 24, 6},
+      {"Vortice inverso", 36, 25, 6},
+      {"Bracci inverso", 37, 26, 6},
+      {"Sequenze uno", 38, 27, 6},
+      {"Sequenze due", 39, 28, 4},
+      {"Sequenze tre", 40, 29, 2},
+      {"Sequenze quatro", 41, 30, 2},
+      {"Decine Differenti", 45, 34, 6},
+      {"Confr. col. Vin", 46, 35, 6},
+      {"Confr.Con.Vin.-1 +1", 47, 36, 6},
+      {"Consec.Pron.MMMM", 48, 37, 6},
+      {"Consec.Pron.MMM", 49, 38, 6},
+      {"Consec.Pron.MM", 50, 39, 6},
+      {"Unità Differenti", 62, 40, 6},
+  }};
+  return v;
+}
+
+int MisuraNatiStanchi(int e, const ColonnaInEsame& c, const ContestoControlli& ctx) {
+  if (!VoceNatiStanchiValida(e)) return -1;
+  const int n = VociNatiStanchi()[static_cast<size_t>(e)].condizione;
+  if (n == 14) return PontiNonPreceduti(c);
+  const auto v = ValoreCondizione(n, c, ctx);
+  return v ? static_cast<int>(*v) : -1;
+}
+
+bool NatiStanchiRifiutato(const Stato& s) {
+  if (s.sviluppo.ModoRielaborazione == 1) return false;
+  return s.esecuzione.CalcoloAnnullato == 1 || s.sviluppo.TipoSviluppo > 0 ||
+         s.sviluppo.ValoreDifferenza > 0;
+}
+
+double PesoNatiStanchi(int64_t sistema, int64_t usciti) {
+  if (usciti <= 0) return 10.0 * static_cast<double>(sistema);
+  return 5.0 * static_cast<double>(sistema) / static_cast<double>(usciti);
+}
+
+ListaNatiStanchi CalcolaNatiStanchi(Stato& s, Avanzamento& av) {
+  ListaNatiStanchi out;
+  if (s.colonne.ColonneTotali == 0) return out;
+  out.calcolata = true;
+  s.esecuzione.ModificheNonSalvate = 0;
+  s.esecuzione.SistemaSviluppato = false;
+  s.esecuzione.CondizioniModificate = 0;
+
+  const ContestoControlli ctx = ContestoMisure(s);
+  const auto& voci = VociNatiStanchi();
+  std::array<StatisticheValori, kVociNatiStanchi + 1> stat;
+  std::array<std::array<double, 7>, kVociNatiStanchi + 1> peso{};
+  for (int e = 1; e <= kVociNatiStanchi; ++e) {
+    stat[static_cast<size_t>(e)] = CalcolaStatisticheValori(s, 0, 6, [&](const Estrazione& x) {
+      ColonnaInEsame c{};
+      for (size_t p = 1; p <= 6; ++p) c[p] = x.numeri[p - 1];
+      return MisuraNatiStanchi(e, c, ctx);
+    });
+    if (!stat[static_cast<size_t>(e)].letto) {
+      out.interrotta = true;
+      return out;
+    }
+  }
+  auto sistema = [&](int e, int v) {
+    const auto slot = static_cast<size_t>(voci[static_cast<size_t>(e)].slot);
+    return s.distribuzioni.DistribCondizioni[slot][static_cast<size_t>(v)];
+  };
+
+  int64_t N = 0;
+  double K = 0;
+  for (int e = 1; e <= kVociNatiStanchi; ++e)
+    for (int v = 0; v <= 6; ++v) {
+      double& p = peso[static_cast<size_t>(e)][static_cast<size_t>(v)];
+      p = PesoNatiStanchi(sistema(e, v), stat[static_cast<size_t>(e)].Valore(v).usciti);
+      K = std::max(K, p);
+      N += sistema(e, v) >= 1 && p > 0.001;
+    }
+  if (N == 0) return out;
+
+  // The threshold falls by bands: 10 while above 100, then a thousandth; each sweep lists, in
+  // entry and value order, the pairs whose key is above it. Four decimals, as integers.
+  int64_t T = std::max<int64_t>(static_cast<int64_t>(std::nearbyint(K)), N) * 10000;
+  int contatore = 0;
+  for (int giro = 0; giro < 1'000'000; ++giro) {
+    T -= T > 1'000'000 ? 100'000 : 10;
+    if (T < 10) break;
+    const double soglia = static_cast<double>(T) / 10000.0;
+    for (int e = 1; e <= kVociNatiStanchi; ++e)
+      for (int v = 0; v <= 6; ++v) {
+        double& p = peso[static_cast<size_t>(e)][static_cast<size_t>(v)];
+        if (!(p > soglia) || sistema(e, v) < 1) continue;
+        p = 0;
+        const StatisticheValori& t = stat[static_cast<size_t>(e)];
+        RigaNatiStanchi r;
+        r.voce = e;
+        r.valore = v;
+        r.sistema = sistema(e, v);
+        r.usciti = t.Valore(v).usciti;
+        r.ritardo = t.Valore(v).ritardo;
+        r.ritardoMassimo = t.Valore(v).ritardoMassimo;
+        r.frequenza = t.Frequenza(v);
+        r.ciclo = t.Ciclo(v);
+        r.posto = static_cast<int>(out.righe.size()) + 1;
+        out.righe.push_back(r);
+      }
+    if (static_cast<int64_t>(out.righe.size()) >= N) break;  // nothing left to list
+    if (++contatore > 2000) {
+      contatore = 0;
+      av.Cedi();
+      if (s.esecuzione.CalcoloAnnullato == 1) {
+        out.interrotta = true;
+        return out;
+      }
+    }
+  }
+  return out;
+}
+
+bool TogliValoreNatiStanchi(Stato& s, int e, int v) {
+  if (!VoceNatiStanchiValida(e) || v < 0 || v > 6) return false;
+  const VoceNatiStanchi& voce = VociNatiStanchi()[static_cast<size_t>(e)];
+  auto& imp = s.condizioni;
+  const auto c = static_cast<size_t>(voce.condizione);
+  s.esecuzione.ModificheNonSalvate = 1;
+  if (s.esecuzione.SistemaSviluppato) s.esecuzione.CondizioniModificate = 1;
+  if (imp.CondizioneAttiva[c] == 0)
+    for (int w = 0; w <= voce.massimo; ++w)
+      if (w != v) imp.ValoriCondizione[c][static_cast<size_t>(w)] = 1;
+  imp.ValoriCondizione[c][static_cast<size_t>(v)] = 0;
+  imp.CondizioneAttiva[c] = 1;
+  return true;
+}
+
+}  // namespace zef

@@ -1,0 +1,285 @@
+#include "core/conditions/core/TabelleLink.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/conditions/core/CatalogoCondizioni.h"
+
+namespace zef {
+
+namespace {
+
+struct Viste {
+  Tab2<int16_t, 16, 201>& membri;
+  Tab1<uint8_t, 16>& attivo;
+  Tab2<int16_t, 2, 16>& limiti;
+  Tab1<uint8_t, 201>& condizione;
+};
+
+Viste Di(ImpostazioneCondizioni& imp, TipoGruppo t) {
+  if (t == TipoGruppo::Link)
+    return {imp.MembriLink, imp.LinkAttivo, imp.LimitiLink, imp.LinkCondizione};
+  return {imp.MembriLinkPunti, imp.LinkPuntiAttivo, imp.LimitiLinkPunti, imp.LinkPuntiCondizione};
+}
+const auto& Membri(const ImpostazioneCondizioni& imp, TipoGruppo t) {
+  return t == TipoGruppo::Link ? imp.MembriLink : imp.MembriLinkPunti;
+}
+const auto& Limiti(const ImpostazioneCondizioni& imp, TipoGruppo t) {
+  return t == TipoGruppo::Link ? imp.LimitiLink : imp.LimitiLinkPunti;
+}
+
+// The last condition a window lists: links run to 200, boxes stop at 159.
+int UltimaElencata(TipoGruppo t) { return t == TipoGruppo::Link ? 200 : 159; }
+bool Saltata(TipoGruppo t, int c) { return c == 142 || c == 143 || (t == TipoGruppo::Punti && c == 144); }
+
+bool ConEtichetta(int c) {
+  return (c >= 1 && c <= 41) || (c >= 45 && c <= 64) || c == 79 || (c >= 100 && c <= 141) ||
+         (c >= 145 && c <= 159);
+}
+
+int16_t A16(int64_t v) {
+  return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
+                                                  std::numeric_limits<int16_t>::max()));
+}
+
+// The values whose marks give a condition's range in the box window.
+IntervalloAmmesso Scansione(int c, int NumeriGioco) {
+  const int64_t ng = std::clamp(NumeriGioco, 0, 90);
+  if (c <= 99) return {0, 6};
+  if (c <= 107) return {0, 8};
+  if (c <= 109) return {0, 43};
+  if (c == 110) return {0, 10};
+  if (c <= 114) return {0, 280};
+  if (c <= 127) return {0, ng};
+  if (c <= 130) return {0, 70};
+  if (c <= 140) return {0, 7};
+  if (c == 141) return {0, 300};
+  return {0, ng};
+}
+
+}  // namespace
+
+std::string EtichettaGruppo(TipoGruppo t, int c) {
+  if (!ConEtichetta(c)) return "";
+  // Where the group windows name a condition otherwise than the engine's caption.
+  std::string e = Condizione(c).Didascalia;
+  if (c >= 51 && c <= 61) {
+    const int k = c - 50;
+    e = " " + std::to_string(k) + (k < 10 ? " )" : ")") + " Pari Dispari";
+  } else if (c >= 131 && c <= 140) {
+    e = "Presenza Cifra N° " + std::to_string(c - 131);
+  } else {
+    switch (c) {
+      case 62: e = "Unità Differenti"; break;
+      case 79: e = "Somma Unità+Decine Diff."; break;
+      case 108: e = "Diff tra Somme Min"; break;
+      case 109: e = "Diff tra Somme Max"; break;
+      case 141: e = "Somma Ambata"; break;
+      default: break;
+    }
+  }
+  if (c >= 119 && c <= 124) {
+    // The link window sets the ordinal off by a blank; the box window does not.
+    e = std::to_string(c - 118) + "° Casella";
+    if (t == TipoGruppo::Link) e = " " + e;
+  }
+  if (t == TipoGruppo::Punti) {
+    switch (c) {
+      case 8: return "Consecutivi 2  P.n";
+      case 17: return "Interruzioni Dispari";
+      case 35: return "Bracci diretto";
+      case 37: return "Bracci inverso";
+      default: break;
+    }
+  }
+  return e;
+}
+
+bool MembroGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k, int c) {
+  if (!GruppoValido(k) || !CondizioneGruppoValida(c)) return false;
+  return Membri(imp, t)[static_cast<size_t>(k)][static_cast<size_t>(c)] > 0;
+}
+
+int16_t MinimoGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
+  return GruppoValido(k) ? Limiti(imp, t)[0][static_cast<size_t>(k)] : 0;
+}
+int16_t MassimoGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
+  return GruppoValido(k) ? Limiti(imp, t)[1][static_cast<size_t>(k)] : 0;
+}
+
+void ImpostaLimitiGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k, int64_t minimo,
+                         int64_t massimo) {
+  if (!GruppoValido(k)) return;
+  Viste v = Di(imp, t);
+  v.limiti[0][static_cast<size_t>(k)] = A16(minimo);
+  v.limiti[1][static_cast<size_t>(k)] = A16(massimo);
+}
+
+int ContaMembriGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
+  int n = 0;
+  for (int c = 1; c <= 200; ++c) n += MembroGruppo(imp, t, k, c);
+  return n;
+}
+
+bool GruppoAttivo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
+  if (!GruppoValido(k)) return false;
+  return (t == TipoGruppo::Link ? imp.LinkAttivo : imp.LinkPuntiAttivo)[static_cast<size_t>(k)] == 1;
+}
+
+void RicostruisciGruppi(ImpostazioneCondizioni& imp, TipoGruppo t) {
+  Viste v = Di(imp, t);
+  v.attivo.fill(0);
+  v.condizione.fill(0);
+  for (int k = 1; k <= NumeroLinkMassimo; ++k)
+    for (int c = 1; c <= 200; ++c)
+      if (v.membri[k][c] > 0) {
+        v.condizione[c] = t == TipoGruppo::Link ? static_cast<uint8_t>(k) : 1;
+        v.attivo[k] = 1;
+      }
+}
+
+void CompattaGruppi(ImpostazioneCondizioni& imp, TipoGruppo t) {
+  Viste v = Di(imp, t);
+  for (int k = 1; k <= NumeroLinkMassimo; ++k)
+    for (int c = 1; c <= 200; ++c)
+      if (imp.CondizioneAttiva[c] == 0) v.membri[k][c] = 0;
+  v.attivo.fill(0);
+  for (int k = 1; k <= NumeroLinkMassimo; ++k)
+    v.attivo[k] = ContaMembriGruppo(imp, t, k) > 0 ? 1 : 0;
+  // Each empty place takes the next group above it, so the order stays.
+  int libero = 1;
+  for (int k = 1; k <= NumeroLinkMassimo; ++k) {
+    if (v.attivo[k] == 0) continue;
+    if (k != libero) {
+      v.membri[libero] = v.membri[k];
+      v.membri[k].fill(0);
+      for (int i = 0; i <= 1; ++i) {
+        v.limiti[i][libero] = v.limiti[i][k];
+        v.limiti[i][k] = 0;
+      }
+      v.attivo[libero] = 1;
+      v.attivo[k] = 0;
+    }
+    ++libero;
+  }
+}
+
+ElencoGruppo ElencaGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
+  ElencoGruppo e;
+  if (!GruppoValido(k)) return e;
+  auto& riga = Di(imp, t).membri[static_cast<size_t>(k)];
+  for (int c = 1; c <= UltimaElencata(t); ++c) {
+    if (Saltata(t, c)) continue;
+    if (imp.CondizioneAttiva[c] != 1) {
+      riga[c] = 0;
+      continue;
+    }
+    if (riga[c] >= 1)
+      e.membri.push_back(c);
+    else if (ConEtichetta(c))
+      e.altri.push_back(c);
+  }
+  return e;
+}
+
+IntervalloAmmesso ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int NumeriGioco) {
+  IntervalloAmmesso r;
+  bool trovato = false;
+  auto cerca = [&](auto marca, int64_t da, int64_t a) {
+    for (int64_t v = da; v <= a; ++v)
+      if (marca(v) != 0) {
+        r.basso = trovato ? std::min(r.basso, v) : v;
+        r.alto = trovato ? std::max(r.alto, v) : v;
+        trovato = true;
+      }
+  };
+  const IntervalloAmmesso s = Scansione(c, NumeriGioco);
+  if (c >= 1 && c <= 99) {
+    cerca([&](int64_t v) { return imp.ValoriCondizione[static_cast<size_t>(c)][static_cast<size_t>(v)]; },
+          s.basso, s.alto);
+    if (c == 79) cerca([&](int64_t v) { return MarcaValore(imp, 79, v); }, 0, 12);
+  } else {
+    cerca([&](int64_t v) { return MarcaValore(imp, c, v); }, s.basso, s.alto);
+  }
+  return r;
+}
+
+IntervalloAmmesso IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k,
+                            int NumeriGioco) {
+  IntervalloAmmesso r;
+  if (!GruppoValido(k)) return r;
+  if (t == TipoGruppo::Link) {
+    r.alto = ContaMembriGruppo(imp, t, k);
+    return r;
+  }
+  for (int c = 1; c <= UltimaElencata(t); ++c) {
+    if (Saltata(t, c) || !MembroGruppo(imp, t, k, c) || imp.CondizioneAttiva[c] != 1) continue;
+    const IntervalloAmmesso v = ValoriAmmessi(imp, c, NumeriGioco);
+    r.basso += v.basso;
+    r.alto += v.alto;
+  }
+  return r;
+}
+
+void LimitaGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k, int NumeriGioco) {
+  if (!GruppoValido(k)) return;
+  const IntervalloAmmesso r = IntervalloGruppo(imp, t, k, NumeriGioco);
+  int64_t mn = MinimoGruppo(imp, t, k), mx = MassimoGruppo(imp, t, k);
+  mn = std::min(mn, r.alto);
+  mx = std::min(mx, r.alto);
+  mn = std::max(mn, r.basso);
+  mx = std::max(mx, mn);
+  ImpostaLimitiGruppo(imp, t, k, mn, mx);
+}
+
+bool AggiungiAlGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k, int c) {
+  if (!GruppoValido(k) || !CondizioneGruppoValida(c) || EtichettaGruppo(t, c).empty() ||
+      MembroGruppo(imp, t, k, c))
+    return false;
+  Di(imp, t).membri[static_cast<size_t>(k)][static_cast<size_t>(c)] = static_cast<int16_t>(c);
+  return true;
+}
+
+bool TogliDalGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k, int c) {
+  if (!MembroGruppo(imp, t, k, c)) return false;
+  Di(imp, t).membri[static_cast<size_t>(k)][static_cast<size_t>(c)] = 0;
+  return true;
+}
+
+void EliminaGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
+  if (!GruppoValido(k)) return;
+  Viste v = Di(imp, t);
+  v.attivo[static_cast<size_t>(k)] = 0;
+  v.membri[static_cast<size_t>(k)].fill(0);
+  ImpostaLimitiGruppo(imp, t, k, 0, 0);
+  CompattaGruppi(imp, t);
+}
+
+void CopiaGruppi(TipoGruppo t, const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a) {
+  if (t == TipoGruppo::Link) {
+    a.MembriLink = da.MembriLink;
+    a.LinkAttivo = da.LinkAttivo;
+    a.LimitiLink = da.LimitiLink;
+    a.LinkCondizione = da.LinkCondizione;
+  } else {
+    a.MembriLinkPunti = da.MembriLinkPunti;
+    a.LinkPuntiAttivo = da.LinkPuntiAttivo;
+    a.LimitiLinkPunti = da.LimitiLinkPunti;
+    a.LinkPuntiCondizione = da.LinkPuntiCondizione;
+  }
+}
+
+void CopiaLimitiGlobali(TipoGruppo t, const ImpostazioneCondizioni& da,
+                        ImpostazioneCondizioni& a) {
+  if (t == TipoGruppo::Link) {
+    a.ErroriLinkMin = da.ErroriLinkMin;
+    a.ErroriLinkMax = da.ErroriLinkMax;
+    a.LinkSbagliatiMin = da.LinkSbagliatiMin;
+    a.LinkSbagliatiMax = da.LinkSbagliatiMax;
+  } else {
+    a.QuadriSbagliatiMin = da.QuadriSbagliatiMin;
+    a.QuadriSbagliatiMax = da.QuadriSbagliatiMax;
+  }
+}
+
+}  // namespace zef
