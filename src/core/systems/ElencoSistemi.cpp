@@ -25,31 +25,63 @@ std::string Stelo(const fs::directory_entry& voce, const std::string& estensione
 }
 }  // namespace
 
+namespace {
+
+// The type line and the final count of a settings file; false when it cannot be opened.
+bool LeggiTestaSistema(const fs::path& p, VoceSistema& v) {
+  LettoreTesto t;
+  // Only the first lines matter; a huge or damaged file lists as unknown.
+  if (!t.Apri(p, 64u << 20)) return false;
+  for (int k = 1; k <= 20 && !t.FineFile(); ++k) {
+    auto x = t.LeggiIntero();
+    if (!x) break;
+    if (k == 9) v.colonne = std::max<std::int64_t>(*x, 0);
+  }
+  t.LeggiRiga();
+  if (auto tipo = t.LeggiRiga()) v.tipo = *tipo;
+  return true;
+}
+
+}  // namespace
+
 std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
   std::vector<VoceSistema> voci;
-  std::error_code ec;
-  for (fs::directory_iterator it(s.dati.Percorso("kvz"), ec), fine; !ec && it != fine;
-       it.increment(ec)) {
+  for (const std::string& nome : ElencaFileCartella(s, "kvz", ".sse")) {
     VoceSistema v;
-    v.nome = Stelo(*it, ".sse");
-    if (v.nome.empty()) continue;
-    LettoreTesto t;
-    // Only the first lines matter; a huge or damaged file lists as unknown.
-    if (t.Apri(it->path(), 64u << 20)) {
-      for (int k = 1; k <= 20 && !t.FineFile(); ++k) {
-        auto x = t.LeggiIntero();
-        if (!x) break;
-        if (k == 9) v.colonne = std::max<std::int64_t>(*x, 0);
-      }
-      t.LeggiRiga();
-      if (auto tipo = t.LeggiRiga()) v.tipo = *tipo;
+    v.nome = nome;
+    LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v);
+    if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
+    voci.push_back(std::move(v));
+  }
+  return voci;
+}
+
+std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s) {
+  std::string corrente = s.esecuzione.NomeSistema;
+  std::transform(corrente.begin(), corrente.end(), corrente.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  std::vector<VoceSistema> voci;
+  for (const std::string& nome : ElencaFileCartella(s, "kvz", ".cna")) {
+    VoceSistema v;
+    v.nome = nome;
+    if (nome == corrente) {
+      v.tipo = s.calcolo.DescrizioneSistema;
+      v.colonne = s.colonne.ColonneTotali;
+    } else {
+      std::error_code ec;
+      const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
+      if (!fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v)) continue;
     }
     if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
     voci.push_back(std::move(v));
   }
-  std::sort(voci.begin(), voci.end(),
-            [](const VoceSistema& a, const VoceSistema& b) { return a.nome < b.nome; });
   return voci;
+}
+
+std::vector<std::string> ElencaQuadriPicchetto(const Stato& s) {
+  std::vector<std::string> nomi = ElencaFileCartella(s, "picchetto", ".txt");
+  std::erase_if(nomi, [](const std::string& n) { return n == "picchetto" || n == "salvpicchetto"; });
+  return nomi;
 }
 
 bool EliminaFileSistema(const Stato& s, const std::string& nome) {

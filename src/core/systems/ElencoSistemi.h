@@ -16,6 +16,12 @@ struct VoceSistema {
 
 // Every "kvz/*.sse", in alphabetical order, with the first lines of its settings file.
 std::vector<VoceSistema> ElencaSistemi(const Stato& s);
+// The systems saved with their columns: every "kvz/*.cna" whose settings file can be read, in
+// alphabetical order; the current system with its description and count from memory.
+std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s);
+// The saved boxes of condition 143: the stems of "picchetto/*.txt" but the picchetto tables and
+// the window's backup, in alphabetical order.
+std::vector<std::string> ElencaQuadriPicchetto(const Stato& s);
 
 // Deletes kvz/<name>.sse and kvz/<name>.cna; missing files are no error. Names that would leave
 // the folder are refused.

@@ -30,6 +30,9 @@
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/conditions/performance/RendimentoCondizione.h"
+#include "gui/conditions/editors/andor/ColAndOr.h"
+#include "gui/conditions/editors/picchetto/PicchettoS.h"
+#include "gui/conditions/editors/picchetto/PicchettoSomma.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/shell/Avviso.h"
@@ -82,6 +85,8 @@ void KVZZefiranto::CreaMenu() {
   RegistraEditoriCifreEFiltri();
   RegistraEditoriSequenze();
   RegistraRendimentoCondizione();
+  RegistraFinestrePicchetto();
+  RegistraFinestreQuadri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
   c.Collega(QStringLiteral("NatiStanchi"), this, [this] {
@@ -96,6 +101,7 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   c.Collega(QStringLiteral("RendimentoCondizioni"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
+  c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   gui::CollegaComandiStampa(*this);
 }

@@ -62,7 +62,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"", "-", "", 0, kElaborazione, true, nullptr, false},
     {"Sequele1", "Condizioni uno", " Condizioni uno ", 0, kElaborazione, true, MenuLiberi, false},
     {"", "-", "", 0, kElaborazione, true, nullptr, false},
-    {"PicchettoS", "Inserisci Picchetto", "", 0, kElaborazione, false, nullptr, false},
+    {"PicchettoS", "Inserisci Picchetto", "", 0, kElaborazione, true, MenuLiberi, false},
     // "A&nalizza sistema"
     {"ColonneVideo", "Colonne sul video", " Colonne sul video ", Qt::Key_F6, kAnalizza, true,
      ConSistema, false},

@@ -27,6 +27,7 @@
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GestioneSalva.h"
+#include "gui/systems/GestioneUnione.h"
 #include "gui/systems/ModelloColonneVideo.h"
 
 namespace zef {
@@ -86,19 +87,7 @@ void Posiziona(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
-std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneUnione = [](Stato& s,
-                                                                                 QWidget* w) {
-  // Column systems are the settings files of the systems folder.
-  QDir cartella(QString::fromStdString(s.dati.Percorso("kvz").string()));
-  QStringList nomi;
-  for (const QString& f : cartella.entryList({QStringLiteral("*.sse")}, QDir::Files, QDir::Name))
-    nomi << f.left(f.size() - 4);
-  if (nomi.isEmpty()) return;
-  bool ok = false;
-  QString nome = QInputDialog::getItem(w, QStringLiteral("Apri"), QStringLiteral("Sistema:"), nomi,
-                                       0, false, &ok);
-  if (ok && !nome.isEmpty()) s.sistemi.SorgenteColonne = nome.toStdString() + ".cna";
-};
+std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneUnione = zef::MostraGestioneUnione;
 
 std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneSalva = [](Stato& s,
                                                                                 QWidget* w) {

@@ -383,6 +383,35 @@ TEST(ElencoSistemi, TipoEColonneDaiFileAncheDanneggiati) {
   EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.cna")));
 }
 
+TEST(ElencoSistemi, SistemiColonnariEQuadriPicchetto) {
+  Prova p;
+  const std::string testa =
+      " 0  0  1  0  0  0  0  0  7  0  0  0  0  0  0  0  0  0  0  0 \r\n 1 \r\nColonnare\r\n";
+  p.Scrivi("kvz/uno.sse", testa);
+  p.Scrivi("kvz/uno.cna", "");
+  p.Scrivi("kvz/senzasse.cna", "");  // no settings file: not listed
+  p.Scrivi("kvz/senzacna.sse", testa);
+  p.Scrivi("kvz/corrente.cna", "");
+  p.s.esecuzione.NomeSistema = "Corrente";
+  p.s.calcolo.DescrizioneSistema = "In memoria";
+  p.s.colonne.ColonneTotali = 42;
+  const auto v = ElencaSistemiColonnari(p.s);
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].nome, "corrente");
+  EXPECT_EQ(v[0].tipo, "In memoria");
+  EXPECT_EQ(v[0].colonne, 42);
+  EXPECT_EQ(v[1].nome, "uno");
+  EXPECT_EQ(v[1].colonne, 7);
+
+  for (const char* f : {"picchetto/picchetto.txt", "picchetto/salvpicchetto.txt",
+                        "picchetto/Mio.TXT", "picchetto/altro.txt", "picchetto/x.dat"})
+    p.Scrivi(f, "");
+  EXPECT_EQ(ElencaQuadriPicchetto(p.s), (std::vector<std::string>{"altro", "mio"}));
+  EXPECT_FALSE(EliminaFileCartella(p.s, "picchetto", "../kvz/uno.txt"));
+  EXPECT_TRUE(EliminaFileCartella(p.s, "picchetto", "altro.txt"));
+  EXPECT_EQ(ElencaQuadriPicchetto(p.s), (std::vector<std::string>{"mio"}));
+}
+
 TEST(RiservaAndOr, RipristinaIQuadriEUnaRiservaDanneggiataNonCambiaNulla) {
   Prova p;
   ASSERT_TRUE(SalvaRiservaAndOr(p.s));

@@ -90,6 +90,16 @@ void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo) {
     Cella(g, r, c, QString(), sfondo);
 }
 
+void CreaCelle(QTableWidget* g, Qt::Alignment allineamento) {
+  for (int r = 0; r < g->rowCount(); ++r)
+    for (int c = 0; c < g->columnCount(); ++c) {
+      if (g->item(r, c)) continue;
+      auto* it = new QTableWidgetItem;
+      it->setTextAlignment(allineamento);
+      g->setItem(r, c, it);
+    }
+}
+
 TastoCella TastoDellaCella(const QKeyEvent& k) {
   const QString t = k.text();
   auto E = [&](char c) { return t.compare(QString(QLatin1Char(c)), Qt::CaseInsensitive) == 0; };

@@ -42,6 +42,8 @@ QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QStrin
                             int figura);
 // A grid with no heads, no scroll bars and no editing: the windows paint every cell themselves.
 QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe, int colonne);
+// Gives every cell of the grid an empty item with this alignment (a cell that has one keeps it).
+void CreaCelle(QTableWidget* g, Qt::Alignment allineamento = Qt::AlignCenter);
 // Sets the text and back colour of a cell, creating it when missing.
 void Cella(QTableWidget* g, int r, int c, const QString& testo, const QColor& sfondo);
 void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo);
