@@ -334,6 +334,28 @@ TEST(EditoriSommeRitardi, RitardiVariDecimaliEChiusura) {
 namespace zef {
 namespace {
 
+// Sees whether the wait sign stands while the statistics are computed.
+struct AmboConAttesa : CondizAmbo {
+  using CondizAmbo::CondizAmbo;
+  bool attesaVisibile = false;
+  void CalcolaStatistiche() override {
+    attesaVisibile = findChild<QWidget*>(QStringLiteral("ComAttesa"))->isVisible();
+    CondizAmbo::CalcolaStatistiche();
+  }
+};
+
+TEST(EditoriSommeRitardi, AttendiSoloDuranteLeStatistiche) {
+  Banco b;
+  AmboConAttesa w(b.s);
+  w.show();
+  auto* attesa = Controllo<QWidget>(w, QStringLiteral("ComAttesa"));
+  EXPECT_TRUE(attesa->isHidden());
+  Controllo<QPushButton>(w, QStringLiteral("Cancella2"))->click();
+  EXPECT_TRUE(w.attesaVisibile);
+  EXPECT_TRUE(attesa->isHidden());
+  Controllo<QPushButton>(w, QStringLiteral("Cancella0"))->click();
+}
+
 TEST(EditoriSommeRitardi, StatisticheDeiRitardiAmbiEVari) {
   Banco b;
   b.p.Scrivi("garv/archivio2.cna",

@@ -170,6 +170,15 @@ void CorniceIntervalli::CostruisciControlli() {
                           QStyle::SP_FileDialogDetailedView);
   for (QPushButton* b : {annulla, ok, statistiche, azzera, Cerca_}) b->setFixedSize(Px(1000), Px(555));
   Cerca_->hide();
+  // The wait sign: shown only while the statistics are computed; its place stays kept.
+  ComAttesa_ = PulsanteFigura(this, QStringLiteral("ComAttesa"), QStringLiteral("Attendi:"),
+                              QStyle::SP_BrowserReload);
+  ComAttesa_->setFixedSize(Px(1000), Px(555));
+  ComAttesa_->setFocusPolicy(Qt::NoFocus);
+  QSizePolicy sp = ComAttesa_->sizePolicy();
+  sp.setRetainSizeWhenHidden(true);
+  ComAttesa_->setSizePolicy(sp);
+  ComAttesa_->hide();
   auto* aiuto = new QLabel(QStringLiteral("?"), this);
   aiuto->setObjectName(QStringLiteral("ImageHelp"));
   aiuto->setToolTip(QStringLiteral(" Help "));
@@ -179,6 +188,7 @@ void CorniceIntervalli::CostruisciControlli() {
   CollegaAnnulla(annulla);
   basso->addWidget(CheckCol_);
   basso->addWidget(aiuto);
+  basso->addWidget(ComAttesa_);
   basso->addStretch();
   for (QPushButton* b : {Cerca_, statistiche, azzera, annulla, ok}) basso->addWidget(b);
   sinistra->addLayout(basso);
@@ -188,7 +198,7 @@ void CorniceIntervalli::CostruisciControlli() {
   // The archive search settings may change the draws in play: the statistics follow.
   connect(Cerca_, &QPushButton::clicked, this, [this] {
     MostraRicerca(stato(), this);
-    CalcolaStatistiche();
+    CalcolaConAttesa();
   });
 
   sviluppo_ = new AreaSviluppo(this, stato());
@@ -373,7 +383,7 @@ void CorniceIntervalli::Progresso(std::int64_t, std::int64_t) {
 
 void CorniceIntervalli::AnalisiStatistica_Click() {
   if (Area_->isHidden()) {
-    CalcolaStatistiche();
+    CalcolaConAttesa();
     MostraDistribuzione();
     Cerca_->show();
     Area_->show();
@@ -389,9 +399,16 @@ void CorniceIntervalli::AnalisiStatistica_Click() {
   resize(Px(d_.Larghezza), Px(d_.Altezza));
 }
 
+void CorniceIntervalli::CalcolaConAttesa() {
+  ComAttesa_->show();
+  ComAttesa_->repaint();
+  CalcolaStatistiche();
+  ComAttesa_->hide();
+}
+
 void CorniceIntervalli::AggiornaStatistiche() {
   if (Area_->isHidden()) return;
-  CalcolaStatistiche();
+  CalcolaConAttesa();
   MostraDistribuzione();
 }
 

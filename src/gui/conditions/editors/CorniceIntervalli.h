@@ -55,6 +55,8 @@ class CorniceIntervalli : public CorniceEditor {
   void ApriCasella();
   void ImpegnaCasella();
   void ChiudiCasella();
+  // The window's statistics with the wait sign shown while they are computed.
+  void CalcolaConAttesa();
   void RicalcolaSeModificato();
   void Azzera_Click();
   bool ControllaUscita();
@@ -64,6 +66,7 @@ class CorniceIntervalli : public CorniceEditor {
   std::vector<QComboBox*> CombRec_;
   QCheckBox* CheckCol_ = nullptr;
   QPushButton* Cerca_ = nullptr;
+  QPushButton* ComAttesa_ = nullptr;
   QWidget* Area_ = nullptr;
   QHBoxLayout* laterale_ = nullptr;
   editori::AreaSviluppo* sviluppo_ = nullptr;
