@@ -346,6 +346,27 @@ TEST(EditoriPosizioniCifre, StatisticheDellaCondizioneScelta) {
   EXPECT_EQ(gv->item(8, 0)->text(), QString());  // beyond the divisor: no count of the system
 }
 
+TEST(EditoriPosizioniCifre, AnnullaAzzeraLoZeroDiDistanza) {
+  // Value 0 has no cell: "Distanza" clears its mark on "Annulla", "Casella" puts it back.
+  for (bool distanza : {true, false}) {
+    SCOPED_TRACE(distanza ? "Distanza" : "Casella");
+    Banco b(false);
+    const int n = distanza ? 115 : 119;
+    ImpostaMarca(b.s.condizioni, n, 0, 1);
+    ImpostaMarca(b.s.condizioni, n, 5, 2);
+    b.s.esecuzione.CondizioneCorrente = 1;
+    std::unique_ptr<QDialog> w;
+    if (distanza) w = std::make_unique<CondizioniTre>(b.s);
+    else w = std::make_unique<Condizioni3>(b.s);
+    w->show();
+    ImpostaMarca(b.s.condizioni, n, 5, 0);
+    test::Controllo<QPushButton>(*w, QStringLiteral("Cancella0"))->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(MarcaValore(b.s.condizioni, n, 5), 2);
+    EXPECT_EQ(MarcaValore(b.s.condizioni, n, 0), distanza ? 0 : 1);
+  }
+}
+
 void Mouse(QTableWidget* g, QEvent::Type tipo, int r, int c, Qt::MouseButton pulsante,
            Qt::MouseButtons tenuti) {
   const QPoint p = g->visualItemRect(g->item(r, c)).center();

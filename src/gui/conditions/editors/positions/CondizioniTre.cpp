@@ -28,6 +28,7 @@ DescrittoreGriglia CondizioniTre::Descrittore() {
   d.larghezzaCompatta = 7740;
   d.altezzaCompatta = 6105;
   d.pannelloTwips = QPoint(7560, 0);
+  d.annullaAzzeraZero = true;
   return d;
 }
 

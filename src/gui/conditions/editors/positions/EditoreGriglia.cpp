@@ -39,8 +39,12 @@ ModelloEditor::Opzioni OpzioniGriglia(const DescrittoreGriglia& d, const Stato& 
   o.codiceFinestra = d.codice;
   o.posizione = d.posizione;
   const std::vector<int> condizioni = Famiglia(d);
-  o.parte = [condizioni](const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a) {
+  // The frame edits in place, so the part is copied only to put the snapshot back.
+  o.parte = [condizioni, zero = d.annullaAzzeraZero](const ImpostazioneCondizioni& da,
+                                                      ImpostazioneCondizioni& a) {
     CopiaCondizioni(da, a, condizioni);
+    if (zero)
+      for (int n : condizioni) ImpostaMarca(a, n, 0, 0);
   };
   const int valoreDa = d.valoreDa, valoreA = d.valoreA;
   const Stato* st = &s;

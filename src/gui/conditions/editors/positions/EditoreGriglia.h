@@ -68,6 +68,8 @@ struct DescrittoreGriglia {
   QPoint sviluppoTwips{-1, -1};
   // Under immediate development the statistics are captioned as the system's distribution.
   bool titoloDistribuzione = false;
+  // Closing without "OK" clears the mark of value 0, which no cell of the board shows.
+  bool annullaAzzeraZero = false;
 };
 
 class EditoreGriglia : public CorniceEditor {
