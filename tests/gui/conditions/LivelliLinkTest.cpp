@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 #include "core/TestStato.h"
@@ -85,6 +86,17 @@ TEST(Livellazione, ConteggiLimitiGruppiOkEAnnulla) {
     EXPECT_EQ(gru->item(0, 43)->text(), QStringLiteral(" 3"));
     emit gru->cellClicked(0, 2);
     EXPECT_EQ(imp.LivelliMescolati[2][1], 0);
+    // Space and Enter on the current cell switch it as a click does.
+    gru->setCurrentCell(1, 1);
+    auto tasto = [gru](int k) {
+      QKeyEvent giu(QEvent::KeyPress, k, Qt::NoModifier);
+      QCoreApplication::sendEvent(gru, &giu);
+    };
+    tasto(Qt::Key_Space);
+    EXPECT_EQ(imp.LivelliMescolati[1][2], 1);
+    gru->setCurrentCell(1, 1);
+    tasto(Qt::Key_Return);
+    EXPECT_EQ(imp.LivelliMescolati[1][2], 0);
     Guarda(w, "livellazione");
     Controllo<QPushButton>(w, ok ? QStringLiteral("ComButt1") : QStringLiteral("ComButt0"))->click();
     EXPECT_FALSE(w.isVisible());

@@ -1,6 +1,7 @@
 #include "gui/conditions/editors/livelli/Livellazione.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,7 @@ Livellazione::Livellazione(Stato& s, QWidget* parent) : CorniceEditor(s, Opzioni
           [this](QTableWidgetItem* it) { Registra(MSFLiv2_, it); });
   connect(MSFLiv2_, &QTableWidget::cellClicked, this,
           [this](int r, int c) { CambiaMembroGruppo(r, c); });
+  MSFLiv2_->installEventFilter(this);
 
   auto* Label1 = new QLabel(QStringLiteral("Inserire per primo il valore Max, dopo il valore Min."), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -232,6 +234,17 @@ void Livellazione::CambiaMembroGruppo(int riga, int colonna) {
   MostraGruppo(g);
   Modello().Modifica();
   RicalcolaSeCambiato();
+}
+
+// Enter and Space switch the current cell's membership as a click does; the key then goes on to
+// the grid, so on a Min or Max cell it still opens the editor.
+bool Livellazione::eventFilter(QObject* o, QEvent* e) {
+  if (o == MSFLiv2_ && e->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter)
+      CambiaMembroGruppo(MSFLiv2_->currentRow(), MSFLiv2_->currentColumn());
+  }
+  return CorniceEditor::eventFilter(o, e);
 }
 
 void Livellazione::RicalcolaSeCambiato() {

@@ -19,6 +19,9 @@ class Livellazione : public CorniceEditor {
 
   void Progresso(std::int64_t fatto, std::int64_t totale) override;
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   void RiempiGriglie();
   void MostraGruppo(int g);
