@@ -91,10 +91,10 @@ class Enumerazione {
   bool fallito_ = false;
 
   // Where accepted columns go.
-  bool parziale_ = false;    // partial coverage: matrix while room, and always the file
-  bool ortogonale_ = false;  // an orthogonal type: the matrix, after the guarantee check
+  bool parziale_ = false;     // partial coverage: matrix while room, and always the file
+  bool ortogonale_ = false;   // an orthogonal type: the matrix, after the guarantee check
   bool ogniColonna_ = false;  // every accepted column is stored (and counted, with the option)
-  bool semplice_ = false;    // no reduction of any kind, no counting: straight to the store
+  bool semplice_ = false;     // no reduction of any kind, no counting: straight to the store
   int32_t differenza_ = 1;
   int32_t valoreDifferenza_ = 0;
   int32_t maxNumeriUguali_ = 0;
@@ -201,7 +201,7 @@ bool Enumerazione::Impostazione() {
   parziale_ = sv.CoperturaSistema < 100.0 && differenza_ > 1;
   ortogonale_ = !parziale_ && sv.TipoSviluppo >= 1;
   ogniColonna_ = !parziale_ && !ortogonale_ && differenza_ <= 1 && valoreDifferenza_ <= 0 &&
-                ese.ComandoInCorso == 0;
+                 ese.ComandoInCorso == 0;
   semplice_ = ogniColonna_ && s_.opzioni.ModoCondizioniSistema <= 0;
   if (ortogonale_)
     garanzia_.emplace(NumeriGaranzia(sv.TipoSviluppo), SogliaGaranziaTipo(sv.TipoSviluppo));

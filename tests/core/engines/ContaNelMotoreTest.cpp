@@ -99,7 +99,6 @@ TEST(ContaNelMotore, ColonneDeiLottiContateComeLeAltre) {
   EXPECT_EQ(Somma(d.DistribCondizioni[41]), static_cast<int64_t>(colonne.size()));
 }
 
-
 // With nothing in play every combination is counted at once; the tables must be those of the
 // stored columns counted one by one, whatever the numbers, the archive and the comparison set.
 TEST(ContaNelMotore, TutteLeCombinazioniComeUnaAUna) {
@@ -113,12 +112,12 @@ TEST(ContaNelMotore, TutteLeCombinazioniComeUnaAUna) {
     return v;
   };
   const Caso casi[] = {
-      {da(1, 6), 40},                          // a single column
-      {da(1, 20), 40},                         // decades 0..2
-      {da(30, 52), 120},                       // crossing decades, sums past the delay tables
-      {da(70, 90), 30},                        // pairs outside the pair-delay table
+      {da(1, 6), 40},     // a single column
+      {da(1, 20), 40},    // decades 0..2
+      {da(30, 52), 120},  // crossing decades, sums past the delay tables
+      {da(70, 90), 30},   // pairs outside the pair-delay table
       {{2, 5, 9, 11, 17, 23, 30, 31, 40, 44, 47}, 40},  // not consecutive: one by one
-      {da(5, 16), -1},                         // a negative delay: one by one
+      {da(5, 16), -1},                                  // a negative delay: one by one
   };
   std::mt19937 rng(18);
   for (const Caso& caso : casi) {

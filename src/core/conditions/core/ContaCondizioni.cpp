@@ -44,7 +44,8 @@ class Binomiali {
     }
   }
   int64_t operator()(int n, int k) const {
-    return n < 0 || n >= 92 || k < 0 || k > 6 ? 0 : c_[static_cast<size_t>(n)][static_cast<size_t>(k)];
+    return n < 0 || n >= 92 || k < 0 || k > 6 ? 0
+                                              : c_[static_cast<size_t>(n)][static_cast<size_t>(k)];
   }
 
  private:
@@ -288,12 +289,10 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     });
     for (int s = 0; s < fine; ++s) ContaPeso(riga, s, h[static_cast<size_t>(s)]);
   };
-  sommaTagliata(d.DistribSomme[3], [&](int a) {
-    return archivio_->RitardoCorrente[static_cast<size_t>(numero(a))];
-  });
-  sommaTagliata(d.DistribRitardoAmbata, [&](int a) {
-    return archivio_->RitardoAmbata[static_cast<size_t>(numero(a))];
-  });
+  sommaTagliata(d.DistribSomme[3],
+                [&](int a) { return archivio_->RitardoCorrente[static_cast<size_t>(numero(a))]; });
+  sommaTagliata(d.DistribRitardoAmbata,
+                [&](int a) { return archivio_->RitardoAmbata[static_cast<size_t>(numero(a))]; });
   sommaTagliata(d.DistribSommeCifre[0], decina);
   sommaTagliata(d.DistribSommeCifre[1], unita);
   sommaTagliata(d.DistribSommeCifre[2], [&](int a) { return decina(a) + unita(a); });
@@ -319,27 +318,42 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     return s | (1 << unita(a)) | (decina(a) > 0 ? 1 << decina(a) : 0);
   });
   for (int s = 0; s < 1024; ++s)
-    ContaPeso(d.DistribCifre[10], ContaBit(static_cast<unsigned>(s)), cifre[static_cast<size_t>(s)]);
+    ContaPeso(d.DistribCifre[10], ContaBit(static_cast<unsigned>(s)),
+              cifre[static_cast<size_t>(s)]);
   // Decades and units: the set of units, the decades so far and whether the current decade is
   // already in, as the numbers come in ascending order (state = units * 16 + decades * 2 + in).
   {
     constexpr int S = 1024 * 16;
     std::vector<std::vector<int64_t>> conta(7, std::vector<int64_t>(S, 0));
-    conta[0][0] = 1;
+    std::vector<std::vector<int>> attivi(7);  // the states with a count, k numbers in
+    auto aggiungi = [&](int k, int s, int64_t w) {
+      int64_t& c = conta[static_cast<size_t>(k)][static_cast<size_t>(s)];
+      if (c == 0) attivi[static_cast<size_t>(k)].push_back(s);
+      c += w;
+    };
+    aggiungi(0, 0, 1);
     for (int a = 0; a < N; ++a) {
       if (a > 0 && decina(a) != decina(a - 1))
-        for (auto& riga : conta)
-          for (int s = 1; s < S; s += 2) {
-            riga[static_cast<size_t>(s - 1)] += riga[static_cast<size_t>(s)];
+        for (int k = 0; k <= 6; ++k) {
+          auto& riga = conta[static_cast<size_t>(k)];
+          auto& lista = attivi[static_cast<size_t>(k)];
+          const size_t n = lista.size();
+          for (size_t i = 0; i < n; ++i) {
+            const int s = lista[i];
+            if ((s & 1) == 0) continue;
+            const int64_t w = riga[static_cast<size_t>(s)];
             riga[static_cast<size_t>(s)] = 0;
+            aggiungi(k, s - 1, w);
           }
+          std::erase_if(lista, [&](int s) { return riga[static_cast<size_t>(s)] == 0; });
+        }
+      const int bit = 1 << unita(a);
       for (int k = std::min(a, 5); k >= 0; --k)
-        for (int s = 0; s < S; ++s) {
-          const int64_t w = conta[static_cast<size_t>(k)][static_cast<size_t>(s)];
-          if (w == 0) continue;
-          const int u = (s >> 4) | (1 << unita(a));
+        for (const int s : attivi[static_cast<size_t>(k)]) {
+          const int u = (s >> 4) | bit;
           const int decine = ((s >> 1) & 7) + ((s & 1) == 0);
-          conta[static_cast<size_t>(k + 1)][static_cast<size_t>(u * 16 + decine * 2 + 1)] += w;
+          aggiungi(k + 1, u * 16 + decine * 2 + 1,
+                   conta[static_cast<size_t>(k)][static_cast<size_t>(s)]);
         }
     }
     for (int s = 0; s < S; ++s) {
@@ -356,15 +370,18 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
   std::array<int64_t, 64> perBits{};
   {
     std::vector<std::array<int64_t, 64>> f(static_cast<size_t>(N)), g(static_cast<size_t>(N));
-    for (int a = 0; a < N; ++a) f[static_cast<size_t>(a)][static_cast<size_t>(PariDi(numero(a)))] = 1;
+    for (int a = 0; a < N; ++a)
+      f[static_cast<size_t>(a)][static_cast<size_t>(PariDi(numero(a)))] = 1;
     for (int k = 2; k <= 6; ++k) {
       std::array<int64_t, 64> prima{};
       for (int a = 0; a < N; ++a) {
         auto& ga = g[static_cast<size_t>(a)];
         ga.fill(0);
         const int bit = PariDi(numero(a)) << (k - 1);
-        for (int b = 0; b < 64; ++b) ga[static_cast<size_t>(b | bit)] += prima[static_cast<size_t>(b)];
-        for (int b = 0; b < 64; ++b) prima[static_cast<size_t>(b)] += f[static_cast<size_t>(a)][static_cast<size_t>(b)];
+        for (int b = 0; b < 64; ++b)
+          ga[static_cast<size_t>(b | bit)] += prima[static_cast<size_t>(b)];
+        for (int b = 0; b < 64; ++b)
+          prima[static_cast<size_t>(b)] += f[static_cast<size_t>(a)][static_cast<size_t>(b)];
       }
       std::swap(f, g);
     }
@@ -376,46 +393,75 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     if (w == 0) continue;
     const auto& parita = slotParita_[static_cast<size_t>(b)];
     for (int n = 1; n <= 26; ++n)
-      if (SlotDiParita(n) || n >= 23) ContaPeso(slot[static_cast<size_t>(n)], parita[static_cast<size_t>(n)], w);
+      if (SlotDiParita(n) || n >= 23)
+        ContaPeso(slot[static_cast<size_t>(n)], parita[static_cast<size_t>(n)], w);
     for (int k = 1; k <= righePariDispari_; ++k)
-      ContaPeso(d.DistribPariDispari[static_cast<size_t>(k)], corrispondenze_[static_cast<size_t>(b)][static_cast<size_t>(k)], w);
+      ContaPeso(d.DistribPariDispari[static_cast<size_t>(k)],
+                corrispondenze_[static_cast<size_t>(b)][static_cast<size_t>(k)], w);
     for (int k = 1; k <= sequele_; ++k)
-      ContaPeso(d.DistribSequele[static_cast<size_t>(k)], sequele_v_[static_cast<size_t>(b)][static_cast<size_t>(k)], w);
+      ContaPeso(d.DistribSequele[static_cast<size_t>(k)],
+                sequele_v_[static_cast<size_t>(b)][static_cast<size_t>(k)], w);
   }
 
   // Gap sequences: a sequence of total T starts at N - T places. What only tells gaps of 1, of 2
-  // and others apart is counted once per such class of the five gaps.
+  // and others apart is counted once per such class of the five gaps; for the last gap g6 the
+  // counts go by its range where the value does not change with it.
   std::array<int64_t, 243> perClasse{};
   {
+    // Local rows wide enough for any gap: copied into the tables at the end.
+    std::array<int64_t, 128> minimo{}, massimo{}, diffMin{}, diffMax{};
+    std::array<int64_t, 8> gemelli{};
     std::array<int32_t, 7> g{};
     auto classe = [](int32_t x) { return x == 1 ? 0 : x == 2 ? 1 : 2; };
     for (g[2] = 1; g[2] <= N - 5; ++g[2])
       for (g[3] = 1; g[2] + g[3] <= N - 4; ++g[3])
         for (g[4] = 1; g[2] + g[3] + g[4] <= N - 3; ++g[4])
           for (g[5] = 1; g[2] + g[3] + g[4] + g[5] <= N - 2; ++g[5]) {
-            const int t4 = g[2] + g[3] + g[4] + g[5];
+            // g6 runs over 1..M, with weight M + 1 - g6.
+            const int64_t M = N - 1 - (g[2] + g[3] + g[4] + g[5]);
+            auto peso = [M](int64_t da, int64_t a) {  // weights of g6 = da..a within 1..M
+              a = std::min(a, M);
+              return a < da ? 0 : (a - da + 1) * (M + 1) - (da + a) * (a - da + 1) / 2;
+            };
             const int c4 = classe(g[2]) + 3 * classe(g[3]) + 9 * classe(g[4]) + 27 * classe(g[5]);
+            perClasse[static_cast<size_t>(c4)] += M;
+            perClasse[static_cast<size_t>(c4 + 81)] += peso(2, 2);
+            perClasse[static_cast<size_t>(c4 + 162)] += peso(3, M);
             const int32_t min4 = std::min({g[2], g[3], g[4], g[5]});
             const int32_t max4 = std::max({g[2], g[3], g[4], g[5]});
+            for (int64_t x = 1; x < min4 && x <= M; ++x)
+              minimo[static_cast<size_t>(x)] += M + 1 - x;
+            minimo[static_cast<size_t>(min4)] += peso(min4, M);
+            massimo[static_cast<size_t>(max4)] += peso(1, std::min<int64_t>(max4, M));
+            for (int64_t x = max4 + 1; x <= M; ++x) massimo[static_cast<size_t>(x)] += M + 1 - x;
+            // Different gap values: g6 adds one unless it repeats one of the other four.
             int diversi4 = 0;
+            int64_t ripetuto = 0;
             for (int k = 2; k <= 5; ++k) {
               bool nuovo = true;
               for (int m = 2; m < k; ++m) nuovo = nuovo && g[m] != g[k];
-              diversi4 += nuovo;
+              if (!nuovo) continue;
+              ++diversi4;
+              ripetuto += peso(g[k], g[k]);
             }
-            for (g[6] = 1; t4 + g[6] <= N - 1; ++g[6]) {
-              const int64_t w = N - (t4 + g[6]);
-              perClasse[static_cast<size_t>(c4 + 81 * classe(g[6]))] += w;
-              ContaPeso(dist[3], std::min(min4, g[6]), w);
-              ContaPeso(dist[1], std::max(max4, g[6]), w);
-              const bool ripetuto = g[6] == g[2] || g[6] == g[3] || g[6] == g[4] || g[6] == g[5];
-              ContaPeso(slot[12], diversi4 + !ripetuto, w);
-              const int32_t d1 = std::abs(g[6] - g[2]), d3 = std::abs(g[5] - g[3]);
-              const int32_t d2 = std::abs(g[5] + g[6] - g[2] - g[3]);
-              ContaPeso(d.DistribDiffSomme[0], std::min({d1, d2, d3}), w);
-              ContaPeso(d.DistribDiffSomme[1], std::max({d1, d2, d3}), w);
+            gemelli[static_cast<size_t>(diversi4)] += ripetuto;
+            gemelli[static_cast<size_t>(diversi4 + 1)] += peso(1, M) - ripetuto;
+            // The pair sums' differences: |g6 - g2|, |g5 + g6 - g2 - g3|, |g5 - g3|.
+            const int32_t d3 = std::abs(g[5] - g[3]), e = g[2] + g[3] - g[5];
+            for (int32_t x = 1; x <= M; ++x) {
+              const int32_t d1 = std::abs(x - g[2]), d2 = std::abs(x - e);
+              const int64_t w = M + 1 - x;
+              diffMin[static_cast<size_t>(std::min({d1, d2, d3}))] += w;
+              diffMax[static_cast<size_t>(std::max({d1, d2, d3}))] += w;
             }
           }
+    for (int v = 0; v < 128; ++v) {
+      ContaPeso(dist[3], v, minimo[static_cast<size_t>(v)]);
+      ContaPeso(dist[1], v, massimo[static_cast<size_t>(v)]);
+      ContaPeso(d.DistribDiffSomme[0], v, diffMin[static_cast<size_t>(v)]);
+      ContaPeso(d.DistribDiffSomme[1], v, diffMax[static_cast<size_t>(v)]);
+    }
+    for (int v = 0; v < 8; ++v) ContaPeso(slot[12], v, gemelli[static_cast<size_t>(v)]);
   }
   {
     std::array<int32_t, 91> posti{};
@@ -441,7 +487,8 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
       ContaPeso(slot[41], cons.Totali, w);
       ContaPeso(slot[42], cons.Massimo, w);
       const auto sequenze = SequenzeColonna(c);
-      for (int k = 1; k <= 4; ++k) ContaPeso(slot[static_cast<size_t>(26 + k)], sequenze[static_cast<size_t>(k)], w);
+      for (int k = 1; k <= 4; ++k)
+        ContaPeso(slot[static_cast<size_t>(26 + k)], sequenze[static_cast<size_t>(k)], w);
       ContaPeso(slot[37], ConsecutiviPronostico(c, posti, 4), w);
       ContaPeso(slot[38], ConsecutiviPronostico(c, posti, 3), w);
       ContaPeso(slot[39], ConsecutiviPronostico(c, posti, 2), w);
@@ -473,17 +520,46 @@ int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
   };
   const auto& slot = d.DistribCondizioni;
   switch (n) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
-    case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
     case 22:
       return Leggi(slot[static_cast<size_t>(n)]);
-    case 38: case 39: case 40: case 41: case 48: case 49: case 50:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 48:
+    case 49:
+    case 50:
       return Leggi(slot[static_cast<size_t>(n - 11)]);
     case 45:
       return Leggi(slot[34]);
-    case 34: case 35: case 36: case 37:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
       return Leggi(slot[static_cast<size_t>(n - 11)]);
-    case 63: case 64:
+    case 63:
+    case 64:
       return Leggi(slot[static_cast<size_t>(n - 22)]);
     case 110:
       return Leggi(d.DistribCifre[10]);
@@ -498,7 +574,8 @@ int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
     default:
       break;
   }
-  if (n >= 100 && n <= 107) return v < n - 98 ? Leggi(d.DistribResti[static_cast<size_t>(n - 100)]) : 0;
+  if (n >= 100 && n <= 107)
+    return v < n - 98 ? Leggi(d.DistribResti[static_cast<size_t>(n - 100)]) : 0;
   if (n >= 119 && n <= 124) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 115)]);
   if (n >= 125 && n <= 127) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 113)]);
   if (n >= 128 && n <= 130) return Leggi(d.DistribSommeCifre[static_cast<size_t>(n - 128)]);
