@@ -18,11 +18,6 @@ namespace {
 // columns of five.
 constexpr int kSecchi = 6;
 
-struct Gruppo {
-  int64_t N = 0;
-  std::array<int64_t, 7> Min{}, Max{};
-};
-
 }  // namespace
 
 const char* ParolaNumeri(int k) {
@@ -57,7 +52,7 @@ BloccoDistribuzioneVincite DistribuzioneVincite(const Stato& s, int k, bool conC
   const int32_t colonne = std::max(0, std::min(d.ColonneInMemoria, d.RigheAllocate()));
   const PunteggiSottoinsiemi punteggi(giocati, k, colonne > 0 ? d.Riga(1) : nullptr, colonne);
 
-  std::array<std::array<Gruppo, kSecchi>, 7> gruppi{};
+  std::array<std::array<ClassePunteggi, kSecchi>, 7> gruppi{};
   int64_t Z = 0;
   const bool finito = punteggi.Visita(
       fisse,
@@ -75,13 +70,7 @@ BloccoDistribuzioneVincite DistribuzioneVincite(const Stato& s, int k, bool conC
           secchio = ct >= 2 ? 0 : static_cast<std::size_t>(1 + (c[5] >= 4 ? 0 : 4 - c[5]));
         else
           secchio = ct >= 5 ? 0 : static_cast<std::size_t>(5 - ct);
-        Gruppo& g = gruppi[static_cast<std::size_t>(t)][secchio];
-        for (int j = t; j >= 1; --j) {
-          const auto i = static_cast<std::size_t>(j);
-          if (g.N == 0 || g.Min[i] > c[i]) g.Min[i] = c[i];
-          if (g.Max[i] < c[i]) g.Max[i] = c[i];
-        }
-        ++g.N;
+        gruppi[static_cast<std::size_t>(t)][secchio].Aggiungi(c, 1, t);
       },
       [&](int64_t fatti, int64_t totale) {
         av.Progresso(fatti, totale);
@@ -102,7 +91,7 @@ BloccoDistribuzioneVincite DistribuzioneVincite(const Stato& s, int k, bool conC
   std::array<float, 7> totali{};
   for (int t = k; t >= 1; --t)
     for (std::size_t sec = 0; sec < kSecchi; ++sec) {
-      const Gruppo& g = gruppi[static_cast<std::size_t>(t)][sec];
+      const ClassePunteggi& g = gruppi[static_cast<std::size_t>(t)][sec];
       if (g.N == 0) continue;
       RigaDistribuzioneVincite r;
       r.Testi[0] = parola;

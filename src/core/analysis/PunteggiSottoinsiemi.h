@@ -55,4 +55,20 @@ class PunteggiSottoinsiemi {
   bool tabelle_ = false;
 };
 
+// The subsets of one class of a distribution: how many, and the least and greatest tally of each
+// score over them.
+struct ClassePunteggi {
+  std::int64_t N = 0;
+  std::array<std::int64_t, 7> Min{}, Max{};
+  // Counts one subset, keeping the spread of the scores da..a.
+  void Aggiungi(const PunteggiSottoinsiemi::Conteggi& c, int da, int a) {
+    for (int j = da; j <= a; ++j) {
+      const auto i = static_cast<std::size_t>(j);
+      if (N == 0 || Min[i] > c[i]) Min[i] = c[i];
+      if (Max[i] < c[i]) Max[i] = c[i];
+    }
+    ++N;
+  }
+};
+
 }  // namespace zef

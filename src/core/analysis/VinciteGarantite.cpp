@@ -31,11 +31,7 @@ BloccoVincite VinciteGarantite(const IntervalloVincite& in, int k,
   std::vector<int> richiesti = in.capogiochi;
   if (richiesti.size() > static_cast<std::size_t>(k)) richiesti.resize(static_cast<std::size_t>(k));
   // Classes (t, level): level 0 is "5 or more", then 4, 3, 2, 1; per score s the spread of A(s).
-  struct Classe {
-    std::int64_t N = 0;
-    std::array<std::int64_t, 7> Min{}, Max{};
-  };
-  std::array<std::array<Classe, 5>, 7> classi{};
+  std::array<std::array<ClassePunteggi, 5>, 7> classi{};
   std::int64_t nessuna = 0;
   const PunteggiSottoinsiemi punteggi(in.giocati, k, in.righe, in.colonne);
   const bool finito = punteggi.Visita(
@@ -49,13 +45,7 @@ BloccoVincite VinciteGarantite(const IntervalloVincite& in, int k,
           return;
         }
         const std::int64_t at = A[static_cast<std::size_t>(t)];
-        Classe& c = classi[static_cast<std::size_t>(t)][at >= 5 ? 0 : static_cast<std::size_t>(5 - at)];
-        for (int s = t; s >= 2; --s) {
-          const auto i = static_cast<std::size_t>(s);
-          if (c.N == 0 || c.Min[i] > A[i]) c.Min[i] = A[i];
-          if (c.Max[i] < A[i]) c.Max[i] = A[i];
-        }
-        ++c.N;
+        classi[static_cast<std::size_t>(t)][at >= 5 ? 0 : static_cast<std::size_t>(5 - at)].Aggiungi(A, 2, t);
       },
       pausa);
   if (!finito) {
@@ -71,7 +61,7 @@ BloccoVincite VinciteGarantite(const IntervalloVincite& in, int k,
   }
   for (int t = k; t >= 2; --t)
     for (std::size_t livello = 0; livello < 5; ++livello) {
-      const Classe& c = classi[static_cast<std::size_t>(t)][livello];
+      const ClassePunteggi& c = classi[static_cast<std::size_t>(t)][livello];
       if (c.N == 0) continue;
       RigaVincite r;
       r.Testi[0] = numeri;

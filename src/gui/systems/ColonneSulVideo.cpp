@@ -345,22 +345,15 @@ void ColonneSulVideo::TastiColViveo_Click(int indice) {
       ComandoModifica(indice == 2);
       return;
     case 3:
-      if (v_.ColonneVideo() < 1) return;
-      ComandoProbabilita();
-      if (chiusa_) return;
-      break;
     case 4:
-      if (v_.ColonneVideo() < 1) return;
-      ComandoDistribuzioneSegni();
-      break;
     case 9:
-      if (v_.ColonneVideo() < 1) return;
-      ComandoSpoglio();
-      if (chiusa_) return;
-      break;
     case 10:
+      // The charts, the spoglio and the wins need columns on screen.
       if (v_.ColonneVideo() < 1) return;
-      ComandoVincite();
+      if (indice == 3) ComandoProbabilita();
+      if (indice == 4) ComandoDistribuzioneSegni();
+      if (indice == 9) ComandoSpoglio();
+      if (indice == 10) ComandoVincite();
       if (chiusa_) return;
       break;
     default:
@@ -522,6 +515,19 @@ void ColonneSulVideo::Pron_Click(int indice) {
 }
 
 void ColonneSulVideo::Cedi() { QCoreApplication::processEvents(); }
+
+bool ColonneSulVideo::FineCalcolo() {
+  QApplication::restoreOverrideCursor();
+  if (v_.ChiusuraVideo == 1) return false;
+  v_.VideoOccupato = 0;
+  // A stopped computation leaves no chart frame.
+  if (v_.StatoCalcoloVideo == "Esci") {
+    Grafico->Linee.clear();
+    Grafico->update();
+  }
+  MSFlexGrid1->setEnabled(true);
+  return true;
+}
 
 void ColonneSulVideo::AbilitaStrumenti(bool si) {
   for (int i = 0; i <= 10; ++i) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(si);
@@ -821,14 +827,7 @@ void ColonneSulVideo::ComandoSpoglio() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   v_.VideoOccupato = 1;
   SpoglioColonne();
-  QApplication::restoreOverrideCursor();
-  if (v_.ChiusuraVideo == 1) return;
-  v_.VideoOccupato = 0;
-  if (v_.StatoCalcoloVideo == "Esci") {
-    Grafico->Linee.clear();
-    Grafico->update();
-  }
-  MSFlexGrid1->setEnabled(true);
+  if (!FineCalcolo()) return;
   for (int i : {3, 4, 10}) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(true);
   MSFCV->setFocus();
 }
@@ -935,14 +934,7 @@ void ColonneSulVideo::ComandoProbabilita() {
     AbilitaStrumenti(false);
     Cedi();
     CalcolaProbabilita();
-    QApplication::restoreOverrideCursor();
-    if (v_.ChiusuraVideo == 1) return;
-    v_.VideoOccupato = 0;
-    if (v_.StatoCalcoloVideo == "Esci") {
-      Grafico->Linee.clear();
-      Grafico->update();
-    }
-    MSFlexGrid1->setEnabled(true);
+    if (!FineCalcolo()) return;
     Frame3->setEnabled(true);
     return;
   }

@@ -126,6 +126,8 @@ class ColonneSulVideo : public QDialog {
   void RigaSuCorrente(int r);
   void Chiudi();
   void Cedi();
+  // After a computation: the pointer back, and false when the window is closing.
+  bool FineCalcolo();
   void AbilitaStrumenti(bool si);
   void SegnaNumeroTabellone(int azione);
   void ColoraCella(int n, const QColor& c);
