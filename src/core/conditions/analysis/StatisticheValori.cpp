@@ -48,7 +48,7 @@ double StatisticheValori::Media(int v) const {
 }
 
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
-                                           const MisuraEstrazione& misura) {
+                                           const MisuraEstrazione& misura, std::int64_t contoDa) {
   StatisticheValori t;
   t.primo = primo;
   t.ultimo = std::max(primo - 1, ultimo);
@@ -65,7 +65,7 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
   const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
   std::vector<std::int64_t> assenza(quanti, 0), anno(quanti, 0);
   std::vector<bool> uscito(quanti, false);
-  std::int64_t seguenti = t.concorsi;
+  std::int64_t seguenti = contoDa >= 0 ? contoDa : t.concorsi;
   std::string annoCorrente;
   bool anniFermi = false;
   for (const std::string& riga : righe) {

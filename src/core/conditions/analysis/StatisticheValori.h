@@ -51,9 +51,12 @@ struct StatisticheValori {
 using MisuraEstrazione = std::function<int(const Estrazione&)>;
 
 // One pass over the draws in play. Lines that are not draws of numbers 1..NumeriGioco, and draws
-// whose measure falls outside primo..ultimo, are passed over: they never index a counter.
+// whose measure falls outside primo..ultimo, are passed over: they never index a counter. The
+// delays count down from `contoDa` measured draws (below 0: ConcorsiInGioco), for a measure that
+// covers only a range of the draws.
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
-                                           const MisuraEstrazione& misura);
+                                           const MisuraEstrazione& misura,
+                                           std::int64_t contoDa = -1);
 
 // The texts of the panel: "###0.00" with the decimal comma, of a number first kept to four
 // decimals; the cut forms keep their first four characters ("12,3", "100,").

@@ -3,6 +3,7 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ColonneFiltro.h"
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
+#include "gui/conditions/editors/digits/CondizUguVerticale.h"
 #include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
 
 namespace zef {
@@ -21,6 +22,7 @@ void RegistraEditoriCifreEFiltri() {
   Registra<ColonneFiltro>("ColonneFiltro");
   Registra<CondizCifrePerCasella>("CondizCifrePerCasella");
   Registra<ConDecPiuUniDiff>("ConDecPiuUniDiff");
+  Registra<CondizUguVerticale>("CondizUguVerticale");
 }
 
 }  // namespace zef

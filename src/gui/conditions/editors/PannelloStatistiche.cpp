@@ -228,7 +228,7 @@ void PannelloStatistiche::CalcolaStatisticheArchivio() {
   const bool righe = o_.forma == Forma::Righe;
   if (!righe) OrdineDeiValori();
   if (nuovaMisura) misura = nuovaMisura();
-  ultime_ = CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misura);
+  ultime_ = CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misura, contoDa ? contoDa() : -1);
   const auto& t = ultime_;
   const QString blank = righe ? QString() : QStringLiteral(" ");
   for (int v = o_.primo; v <= o_.ultimo; ++v) {
