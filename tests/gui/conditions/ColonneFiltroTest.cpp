@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
@@ -161,18 +162,11 @@ TEST(ConDecPiuUniDiff, SegnaConfermaEAnnulla) {
   }
 }
 
-std::string RigaEstrazione(std::array<std::uint8_t, 6> n) {
-  Estrazione e;
-  e.numeri = n;
-  e.bonus = 45;
-  e.data = "01-02-2016";
-  return RigaArchivio(e) + "\r\n";
-}
-
 TEST(CondizUguVerticale, InsiemeDaNSviluppoStatisticheOkEAnnulla) {
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "Annulla");
     Banco b;
+    using test::RigaEstrazione;
     b.p.Scrivi(kFileArchivioInGioco,
                RigaEstrazione({3, 4, 8, 9, 10, 48}) + RigaEstrazione({1, 5, 12, 20, 33, 40}) +
                    RigaEstrazione({5, 6, 18, 27, 33, 44}) + RigaEstrazione({2, 11, 20, 29, 38, 47}));

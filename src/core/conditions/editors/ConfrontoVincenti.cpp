@@ -20,7 +20,8 @@ void CaricaNumeriUguVerticale(Stato& s) {
   std::vector<std::string> righe;
   if (!LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<std::size_t>(limite))) return;
   const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
-  const std::size_t da = righe.size() > static_cast<std::size_t>(n) ? righe.size() - static_cast<std::size_t>(n) : 0;
+  const std::size_t da =
+      righe.size() > static_cast<std::size_t>(n) ? righe.size() - static_cast<std::size_t>(n) : 0;
   for (std::size_t i = da; i < righe.size(); ++i) {
     const auto e = LeggiRigaArchivio(righe[i], massimo);
     if (!e) {

@@ -81,7 +81,8 @@ CondizUguVerticale::CondizUguVerticale(Stato& s, QWidget* parent)
   auto& limiti = s.stampa;
   limiti.LimiteConfronto = concorsi;
   Scrol1_[1]->setValue(std::min(limiti.UltimaColonnaConfronto, concorsi));
-  if (limiti.PrimaColonnaConfronto <= concorsi) Scrol1_[0]->setValue(std::max(0, limiti.PrimaColonnaConfronto));
+  if (limiti.PrimaColonnaConfronto <= concorsi)
+    Scrol1_[0]->setValue(std::max(0, limiti.PrimaColonnaConfronto));
   confronti_ = std::clamp(LeggiDistanzaVerticale(s), 2, 11);
   Scrol1_[2]->setValue(confronti_);
   MostraColonneConfronto();
@@ -181,12 +182,13 @@ void CondizUguVerticale::MostraColonneConfronto() {
   if (!LeggiRigheFile(st_, kFileArchivioInGioco, righe, static_cast<std::size_t>(ultima))) return;
   const int prima = ultima - confronti_ + 1;
   int riga = 0;
-  for (int i = std::max(1, prima); i <= static_cast<int>(righe.size()) && riga < kRigheElenco; ++i) {
+  for (int i = std::max(1, prima); i <= static_cast<int>(righe.size()) && riga < kRigheElenco;
+       ++i) {
     const auto e = LeggiRigaArchivio(righe[static_cast<std::size_t>(i - 1)], 90);
     if (!e) continue;
     for (int c = 0; c < 6; ++c)
-      MSFlCVincenti_->item(riga, c)->setText(
-          QStringLiteral("%1").arg(e->numeri[static_cast<std::size_t>(c)], 2, 10, QLatin1Char('0')));
+      MSFlCVincenti_->item(riga, c)->setText(QStringLiteral("%1").arg(
+          e->numeri[static_cast<std::size_t>(c)], 2, 10, QLatin1Char('0')));
     ++riga;
   }
   if (riga == 0) return;
