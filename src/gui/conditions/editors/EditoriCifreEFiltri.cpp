@@ -5,6 +5,7 @@
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
 #include "gui/conditions/editors/digits/CondizUguVerticale.h"
 #include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
+#include "gui/conditions/editors/filter/ColonneFiltroUguali.h"
 
 namespace zef {
 
@@ -20,6 +21,7 @@ void Registra(const char* nome) {
 
 void RegistraEditoriCifreEFiltri() {
   Registra<ColonneFiltro>("ColonneFiltro");
+  RegistraDialoghiColonneFiltro();
   Registra<CondizCifrePerCasella>("CondizCifrePerCasella");
   Registra<ConDecPiuUniDiff>("ConDecPiuUniDiff");
   Registra<CondizUguVerticale>("CondizUguVerticale");
