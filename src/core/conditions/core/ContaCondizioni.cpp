@@ -191,6 +191,8 @@ int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
       return Leggi(slot[static_cast<size_t>(n - 11)]);
     case 45:
       return Leggi(slot[34]);
+    case 62:
+      return Leggi(slot[40]);
     case 34: case 35: case 36: case 37:
       return Leggi(slot[static_cast<size_t>(n - 11)]);
     case 63: case 64:
