@@ -1,6 +1,7 @@
 #include "gui/conditions/diagnostics/DebuGG.h"
 
 #include <QHeaderView>
+#include <QIcon>
 #include <algorithm>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/DialoghiFile.h"
+#include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/Stampanti.h"
@@ -32,9 +34,11 @@ QString Q(const std::string& t) { return QString::fromStdString(t); }
 DebuGG::DebuGG(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   setObjectName(QStringLiteral("DebuGG"));
   setWindowTitle(QStringLiteral("Debug della colonna Vincente.!"));
-  setFixedWidth(Pixel(kLarghezza));
+  // Wide enough for the whole caption in the title bar.
+  const int larghezza = std::max(Pixel(kLarghezza), LarghezzaPerTitolo(*this));
+  setFixedWidth(larghezza);
   setMinimumHeight(Pixel(kAltezzaMinima));
-  resize(Pixel(kLarghezza), Pixel(kAltezzaMinima));
+  resize(larghezza, Pixel(kAltezzaMinima));
   RipristinaPosizione(*this, s_, 73);
 
   MSFSpoglio = GrigliaSemplice(this, QStringLiteral("MSFSpoglio"), 7, 7);
@@ -66,8 +70,10 @@ DebuGG::DebuGG(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
     QPushButton* b = PulsanteFigura(this, QStringLiteral("SpoglioVai_%1").arg(p.indice),
                                     QString::fromUtf8(p.suggerimento), p.figura);
     if (*p.testo) {
+      // The caption alone: beside the picture it would not fit the button.
+      b->setIcon(QIcon());
       b->setText(QString::fromUtf8(p.testo));
-      b->setIconSize(QSize(14, 14));
+      b->setFont(CarattereAdatto(font(), b->text(), Pixel(p.larghezza) - 10));
     }
     b->setAutoDefault(false);
     Posiziona(b, p.sinistra, 3240, p.larghezza, p.altezza);
