@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace zef::test {
@@ -14,6 +15,12 @@ T* Controllo(const QObject& finestra, const QString& nome) {
   T* c = finestra.findChild<T*>(nome);
   EXPECT_NE(c, nullptr) << nome.toStdString();
   return c;
+}
+
+// The text of a grid cell; empty for a cell with no item.
+inline QString TestoCella(const QTableWidget* g, int r, int c) {
+  const QTableWidgetItem* i = g->item(r, c);
+  return i ? i->text() : QString();
 }
 
 }  // namespace zef::test

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "core/state/Stato.h"
+#include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
@@ -526,18 +527,7 @@ void spoglio::resizeEvent(QResizeEvent* e) {
   MSFlCondizion->setGeometry(g);
 }
 
-void spoglio::Avanza() {
-  int r = MSFSpoglio->currentRow(), c = MSFSpoglio->currentColumn();
-  if (c < 6) {
-    ++c;
-  } else if (r < 6) {
-    ++r;
-    c = 0;
-  } else {
-    r = c = 0;
-  }
-  MSFSpoglio->setCurrentCell(r, c);
-}
+void spoglio::Avanza() { editori::AvanzaCella(MSFSpoglio); }
 
 void spoglio::TabelloneClic(int riga, int colonna, Qt::MouseButton pulsante) {
   PulsanteMouse = pulsante == Qt::RightButton ? 2 : pulsante == Qt::MiddleButton ? 4 : 1;

@@ -24,11 +24,7 @@ namespace zef {
 namespace {
 
 using test::Controllo;
-
-QString Testo(QTableWidget* g, int r, int c) {
-  const QTableWidgetItem* i = g->item(r, c);
-  return i ? i->text() : QString();
-}
+const auto Testo = test::TestoCella;
 
 std::string FileScelti(std::initializer_list<int> numeri) {
   std::string t;

@@ -26,11 +26,7 @@ namespace zef {
 namespace {
 
 using test::Controllo;
-
-QString Testo(QTableWidget* g, int r, int c) {
-  const QTableWidgetItem* i = g->item(r, c);
-  return i ? i->text() : QString();
-}
+const auto Testo = test::TestoCella;
 
 QString Etichetta(const video& w, int k) {
   return Controllo<QLabel>(w, QStringLiteral("Label%1").arg(k))->text();

@@ -182,16 +182,7 @@ void DebuGG::MSFSpoglio_KeyPress(int codice) {
     ModoTastoDebug = 1;
     SegnaNumeroDebug();
   }
-  int r = MSFSpoglio->currentRow(), c = MSFSpoglio->currentColumn();
-  if (c < 6) {
-    ++c;
-  } else if (r < 6) {
-    ++r;
-    c = 0;
-  } else {
-    r = c = 0;
-  }
-  MSFSpoglio->setCurrentCell(r, c);
+  AvanzaCella(MSFSpoglio);
 }
 
 void DebuGG::SpoglioVai_Click(int indice) {

@@ -553,25 +553,20 @@ void video::MostraResti() {
   for (int g = 23; g <= 30; ++g) MSFlex[g]->show();
 }
 
-void video::MostraPariDispari() {
-  const auto& imp = s_.condizioni;
-  for (int p = 1; p <= 11; ++p) {
-    Scrivi(MSFlex[p], 0, 0, Q(TestoSchemaPariDispari(imp.SchemiPariDispari[p])));
-    const auto celle = CelleConteggio(s_.distribuzioni, 50 + p);
-    for (int v = 0; v <= 6; ++v) Scrivi(MSFlex[p], v + 1, 0, Q(celle[v]));
-  }
-  Titolo("  Pari Dispari  ");
-  for (int p = 1; p <= 11; ++p) MSFlex[p]->show();
-}
+void video::MostraPariDispari() { MostraSchemi(false); }
 
-void video::MostraSequelePariDispari() {
+void video::MostraSequelePariDispari() { MostraSchemi(true); }
+
+void video::MostraSchemi(bool sequele) {
   const auto& imp = s_.condizioni;
   for (int p = 1; p <= 11; ++p) {
-    Scrivi(MSFlex[p], 0, 0, Q(TestoSchemaSequela(imp.SchemiSequele[p])));
-    const auto celle = CelleConteggio(s_.distribuzioni, 22 + p);
+    Scrivi(MSFlex[p], 0, 0,
+           Q(sequele ? TestoSchemaSequela(imp.SchemiSequele[p])
+                     : TestoSchemaPariDispari(imp.SchemiPariDispari[p])));
+    const auto celle = CelleConteggio(s_.distribuzioni, (sequele ? 22 : 50) + p);
     for (int v = 0; v <= 6; ++v) Scrivi(MSFlex[p], v + 1, 0, Q(celle[v]));
   }
-  Titolo(" Condizioni Pari Dispari");
+  Titolo(sequele ? " Condizioni Pari Dispari" : "  Pari Dispari  ");
   for (int p = 1; p <= 11; ++p) MSFlex[p]->show();
 }
 

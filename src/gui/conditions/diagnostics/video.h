@@ -83,6 +83,8 @@ class video : public QDialog {
 
  private:
   void Titolo(const std::string& t);
+  // The eleven odd/even patterns, or the eleven sequele, with their counts.
+  void MostraSchemi(bool sequele);
   void ColoriGriglie(bool stampa);
 
   Stato& s_;
