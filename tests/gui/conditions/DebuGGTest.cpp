@@ -177,7 +177,9 @@ TEST(DebuGG, EsportazioneEFoglio) {
   w.InviaStampa = [&](gui::cPrinterPreview& d) {
     ++stampe;
     EXPECT_EQ(d.Pages(), 1);
-    for (const Operazione& o : *d.LeggiPagina(1))
+    const auto pagina = d.LeggiPagina(1);
+    if (!pagina) return false;
+    for (const Operazione& o : *pagina)
       numeri |= o.testo == std::string(24, ' ') + "- 3 - 17 - 22 - 30 - 41 - 48 -";
     return true;
   };
