@@ -91,9 +91,10 @@ class Enumerazione {
   bool fallito_ = false;
 
   // Where accepted columns go.
-  bool parziale_ = false;    // partial coverage: matrix while room, and always the file
-  bool ortogonale_ = false;  // an orthogonal type: the matrix, after the guarantee check
-  bool semplice_ = false;    // no reduction of any kind: straight to the store
+  bool parziale_ = false;     // partial coverage: matrix while room, and always the file
+  bool ortogonale_ = false;   // an orthogonal type: the matrix, after the guarantee check
+  bool ogniColonna_ = false;  // every accepted column is stored (and counted, with the option)
+  bool semplice_ = false;     // no reduction of any kind, no counting: straight to the store
   int32_t differenza_ = 1;
   int32_t valoreDifferenza_ = 0;
   int32_t maxNumeriUguali_ = 0;
@@ -199,8 +200,9 @@ bool Enumerazione::Impostazione() {
 
   parziale_ = sv.CoperturaSistema < 100.0 && differenza_ > 1;
   ortogonale_ = !parziale_ && sv.TipoSviluppo >= 1;
-  semplice_ = !parziale_ && !ortogonale_ && differenza_ <= 1 && valoreDifferenza_ <= 0 &&
-              ese.ComandoInCorso == 0 && s_.opzioni.ModoCondizioniSistema <= 0;
+  ogniColonna_ = !parziale_ && !ortogonale_ && differenza_ <= 1 && valoreDifferenza_ <= 0 &&
+                 ese.ComandoInCorso == 0;
+  semplice_ = ogniColonna_ && s_.opzioni.ModoCondizioniSistema <= 0;
   if (ortogonale_)
     garanzia_.emplace(NumeriGaranzia(sv.TipoSviluppo), SogliaGaranziaTipo(sv.TipoSviluppo));
   if (s_.opzioni.ModoCondizioniSistema > 0) {
@@ -393,6 +395,11 @@ bool Enumerazione::Enumera() {
   const int N = static_cast<int>(numeri_.size());
   if (N < 6) return true;
   if (semplice_ && piano_->SenzaControlli()) return EnumeraIntegrale();
+  // Every combination stored and counted: the tables take them all at once. A run that does not
+  // complete leaves no system and no counts.
+  if (ogniColonna_ && piano_->SenzaControlli() && contaMotore_ &&
+      contaMotore_->ContaTutte(s_.distribuzioni, numeri_))
+    return EnumeraIntegrale();
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
   StatoPrefisso st;

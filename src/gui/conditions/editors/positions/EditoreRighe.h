@@ -49,6 +49,8 @@ struct DescrittoreRighe {
   bool previsioni = false;  // "Previsioni" in recalculation mode 2
   // The statistics: last value (-1: the last cell), row height and year column width.
   int statisticheA = -1, altezzaRigaStatistiche = 380, larghezzaAnno = 510;
+  // A development started from the activation cells refreshes the statistics of the row.
+  bool statisticheDaAttivazione = false;
 };
 
 class EditoreRighe : public CorniceEditor {
@@ -81,6 +83,7 @@ class EditoreRighe : public CorniceEditor {
   void CaricaGriglia();
   void ScriviAttivazione(int riga, bool caricamento);
   void Azzera(int riga);  // -1: every row
+  void AzzeraRighe(int riga);
   void SviluppoImmediato();
   void AggiornaStatistiche();
   void MostraDistribuzioneSistema();
@@ -96,6 +99,9 @@ class EditoreRighe : public CorniceEditor {
   bool pendente_ = false;
   bool caricamento_ = false;
   int modoModifica_ = 0;
+  // Above 0 while the window's own code moves the current row and repaints: the handlers that
+  // fire meanwhile leave the statistics alone, and the action refreshes them once at its end.
+  int bloccoStatistiche_ = 0;
   QTableWidget* griglia_ = nullptr;
   QTableWidget* canc_ = nullptr;
   std::vector<std::vector<QComboBox*>> combo_;
