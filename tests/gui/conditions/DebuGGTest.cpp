@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -168,7 +168,8 @@ TEST(DebuGG, EsportazioneEFoglio) {
     EXPECT_EQ(QFileInfo::exists(radice + QStringLiteral("/debug.txt")), !scelta.isEmpty());
   }
   const std::string testo = b.p.Leggi("debug.txt");
-  EXPECT_EQ(testo.substr(0, 45), "Segni Pari" + std::string(25, ' ') + "3" + std::string(7, ' ') + "\r\n");
+  EXPECT_EQ(testo.substr(0, 45),
+            "Segni Pari" + std::string(25, ' ') + "3" + std::string(7, ' ') + "\r\n");
   EXPECT_EQ(testo.size(), 90u * 45u);
 
   // The sheet: "No" prints nothing, "Sì" sends one page with the chosen numbers.

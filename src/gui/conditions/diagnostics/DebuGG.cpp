@@ -2,11 +2,11 @@
 
 #include <QHeaderView>
 #include <QIcon>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/archive/Archivio.h"
 #include "core/base/Avvisi.h"
@@ -61,12 +61,11 @@ DebuGG::DebuGG(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
     const char* testo;
     const char* suggerimento;
   };
-  for (const Pulsante& p : {Pulsante{2, 120, 975, 540, QStyle::SP_FileDialogContentsView, "",
-                                     "  Stasmpa Condizioni  "},
-                            Pulsante{3, 1200, 850, 540, QStyle::SP_DialogSaveButton,
-                                     "Salva in TXT", ""},
-                            Pulsante{0, 2160, 850, 540, QStyle::SP_DialogResetButton, "", ""},
-                            Pulsante{1, 3120, 850, 555, QStyle::SP_DialogCloseButton, "", ""}}) {
+  for (const Pulsante& p :
+       {Pulsante{2, 120, 975, 540, QStyle::SP_FileDialogContentsView, "", "  Stasmpa Condizioni  "},
+        Pulsante{3, 1200, 850, 540, QStyle::SP_DialogSaveButton, "Salva in TXT", ""},
+        Pulsante{0, 2160, 850, 540, QStyle::SP_DialogResetButton, "", ""},
+        Pulsante{1, 3120, 850, 555, QStyle::SP_DialogCloseButton, "", ""}}) {
     QPushButton* b = PulsanteFigura(this, QStringLiteral("SpoglioVai_%1").arg(p.indice),
                                     QString::fromUtf8(p.suggerimento), p.figura);
     if (*p.testo) {
@@ -195,10 +194,17 @@ void DebuGG::SpoglioVai_Click(int indice) {
       NumeriDebug_.fill(0);
       AbilitaUscite(false);
       break;
-    case 1: close(); break;
-    case 2: StampaFoglioDebug(); break;
-    case 3: EsportaDebugTesto(); break;
-    default: break;
+    case 1:
+      close();
+      break;
+    case 2:
+      StampaFoglioDebug();
+      break;
+    case 3:
+      EsportaDebugTesto();
+      break;
+    default:
+      break;
   }
 }
 
@@ -217,14 +223,15 @@ void DebuGG::EsportaDebugTesto() {
 }
 
 void DebuGG::StampaFoglioDebug() {
-  const std::string domanda = "Stampante in corso... " + gui::NomeStampanteCorrente().toStdString() +
-                              "\n Accettarsi che la carta sia inserita" +
-                              "\n Premere 'Sì' Per Procedere con la Stampa.:";
+  const std::string domanda =
+      "Stampante in corso... " + gui::NomeStampanteCorrente().toStdString() +
+      "\n Accettarsi che la carta sia inserita" + "\n Premere 'Sì' Per Procedere con la Stampa.:";
   if (!s_.avvisi || !s_.avvisi->ChiediSiNo(" Stampa Debug:", domanda)) return;
   gui::cPrinterPreview d;
   d.Orientation(1);
   if (!d.StartDoc(s_)) return;
-  PaginaFoglioDebug(d, RigheFoglioDebug(NumeriDebug_, s_.gioco.NumeriGioco, Colonna(0), Colonna(1)));
+  PaginaFoglioDebug(d,
+                    RigheFoglioDebug(NumeriDebug_, s_.gioco.NumeriGioco, Colonna(0), Colonna(1)));
   d.EndDoc();
   d.ShowReport();
   if (InviaStampa)

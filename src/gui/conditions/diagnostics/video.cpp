@@ -83,10 +83,20 @@ QPushButton* PulsanteACapo(QWidget* genitore, const QString& nome, const QString
   return b;
 }
 
-constexpr int kTopPagine[12] = {200, 720, 1200, 1680, 2160, 2640, 3120, 3600, 4080, 4560, 5520, 5040};
-const char* const kPagine[12] = {"Picchetto", "Sequele",         "Resti",         "Somma",
-                                 "Baricentro", "Distanze",       "Casella",       "Pari dispari",
-                                 "Sequele pari disp.", "Vortice + sequenze", "", "Distanza Numeri"};
+constexpr int kTopPagine[12] = {200,  720,  1200, 1680, 2160, 2640,
+                                3120, 3600, 4080, 4560, 5520, 5040};
+const char* const kPagine[12] = {"Picchetto",
+                                 "Sequele",
+                                 "Resti",
+                                 "Somma",
+                                 "Baricentro",
+                                 "Distanze",
+                                 "Casella",
+                                 "Pari dispari",
+                                 "Sequele pari disp.",
+                                 "Vortice + sequenze",
+                                 "",
+                                 "Distanza Numeri"};
 constexpr int kLeftRiga1[8] = {1080, 2310, 3540, 4770, 6010, 7240, 8470, 9700};
 
 struct Sottopulsanti {
@@ -134,8 +144,9 @@ video::video(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
     Statvideo[i] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { Statvideo_Click(i); });
   }
-  ComStampa = PulsanteFigura(Frame1, QStringLiteral("ComStampa"),
-                             QStringLiteral("  Anteprima di Stampa  "), QStyle::SP_FileDialogContentsView);
+  ComStampa =
+      PulsanteFigura(Frame1, QStringLiteral("ComStampa"), QStringLiteral("  Anteprima di Stampa  "),
+                     QStyle::SP_FileDialogContentsView);
   Posiziona(ComStampa, 90, 6120, 840, 540);
   connect(ComStampa, &QPushButton::clicked, this, [this] { ComStampa_Click(); });
 
@@ -143,7 +154,10 @@ video::video(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
     auto* b = new QPushButton(this);
     b->setObjectName(QStringLiteral("Commvid_%1").arg(i));
     const int riga = (i - 1) / 5, k = (i - 1) % 5;
-    Posiziona(b, (riga == 0 ? 1480 : 1440) + 960 * k, riga == 0 ? 5450 : riga == 1 ? 5760 : 6120,
+    Posiziona(b, (riga == 0 ? 1480 : 1440) + 960 * k,
+              riga == 0   ? 5450
+              : riga == 1 ? 5760
+                          : 6120,
               900, 250);
     b->hide();
     Commvid[i] = b;
@@ -316,9 +330,11 @@ void video::Statvideo_Click(int indice) {
       {4, {3, {"B.Totale", "B.Pari", "B.Dispari"}}},
       {5, {4, {"D.estrema", "D. Min.", "D. Max.", "D. media"}}},
       {6, {2, {"Casella 1", "Casella 2", "Casella 3", "Casella 4", "Casella 5", "Casella 6"}}},
-      {11, {5, {"Dist. 1 2", "Dist. 1 3", "Dist. 1 4", "Dist. 1 5", "Dist. 1 6", "Dist. 2 3",
-                "Dist. 2 4", "Dist. 2 5", "Dist. 2 6", "Dist. 3 4", "Dist. 3 5", "Dist. 3 6",
-                "Dist. 4 5", "Dist. 4 6", "Dist. 5 6"}}}};
+      {11,
+       {5,
+        {"Dist. 1 2", "Dist. 1 3", "Dist. 1 4", "Dist. 1 5", "Dist. 1 6", "Dist. 2 3", "Dist. 2 4",
+         "Dist. 2 5", "Dist. 2 6", "Dist. 3 4", "Dist. 3 5", "Dist. 3 6", "Dist. 4 5", "Dist. 4 6",
+         "Dist. 5 6"}}}};
   bool conSotto = false;
   for (const auto& [pagina, sotto] : kSotto) {
     if (pagina != indice) continue;
@@ -339,14 +355,22 @@ void video::Statvideo_Click(int indice) {
   SerieGrafico = indice;
   if (!conSotto) TipoPagina = 0;
   switch (indice) {
-    case 0: MostraBarre(); break;
-    case 1: MostraCondizioniUno(); break;
-    case 2: MostraResti(); break;
+    case 0:
+      MostraBarre();
+      break;
+    case 1:
+      MostraCondizioniUno();
+      break;
+    case 2:
+      MostraResti();
+      break;
     case 3:
       TipoSomma = 0;
       MostraSomme();
       break;
-    case 4: MostraBaricentro(12); break;
+    case 4:
+      MostraBaricentro(12);
+      break;
     case 5:
       SerieGrafico = 2;
       MostraBarre();
@@ -355,14 +379,21 @@ void video::Statvideo_Click(int indice) {
       SerieGrafico = 4;
       MostraCasella();
       break;
-    case 7: MostraPariDispari(); break;
-    case 8: MostraSequelePariDispari(); break;
-    case 9: MostraVorticeSequenze(); break;
+    case 7:
+      MostraPariDispari();
+      break;
+    case 8:
+      MostraSequelePariDispari();
+      break;
+    case 9:
+      MostraVorticeSequenze();
+      break;
     case 11:
       SerieGrafico = 15;
       MostraDistanzaNumeri();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -397,7 +428,8 @@ void video::Commvid_Click(int indice) {
         MostraDistanzaNumeri();
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -416,12 +448,27 @@ void video::MSFlex_MouseUp(int indice, Qt::MouseButton pulsante) {
     ApriFinestraCondizioni(s_, e->editor, this);
   }
   switch (PaginaCorrente) {
-    case 1: case 2: case 7: case 8: case 9: Statvideo_Click(PaginaCorrente); break;
-    case 3: MostraSomme(); break;
-    case 4: MostraBaricentro(SerieGrafico); break;
-    case 5: MostraBarre(); break;
-    case 6: MostraCasella(); break;
-    default: break;
+    case 1:
+    case 2:
+    case 7:
+    case 8:
+    case 9:
+      Statvideo_Click(PaginaCorrente);
+      break;
+    case 3:
+      MostraSomme();
+      break;
+    case 4:
+      MostraBaricentro(SerieGrafico);
+      break;
+    case 5:
+      MostraBarre();
+      break;
+    case 6:
+      MostraCasella();
+      break;
+    default:
+      break;
   }
 }
 
@@ -604,8 +651,8 @@ void video::ComStampa_Click() {
   gui::cPrinterPreview& d = anteprima.Preview;
   d.Orientation(1);
   if (d.StartDoc(s_)) {
-    const QString oggi =
-        QLocale(QLocale::Italian).toString(QDate::currentDate(), QStringLiteral("dddd d MMMM  yyyy"));
+    const QString oggi = QLocale(QLocale::Italian)
+                             .toString(QDate::currentDate(), QStringLiteral("dddd d MMMM  yyyy"));
     PaginaDistribuzione(d, s_.esecuzione.NomeSistema, oggi.toStdString(), istantanea);
     d.EndDoc();
     d.ShowReport();

@@ -38,11 +38,11 @@ class video : public QDialog {
   QFrame* Frame1;
   std::array<QPushButton*, 12> Statvideo{};
   QPushButton* ComStampa;
-  std::array<QPushButton*, 16> Commvid{};    // 1..15
-  std::array<QTableWidget*, 36> MSFlex{};    // 0..35
-  std::array<QLabel*, 91> PictNome{};        // bars 0..50 used
+  std::array<QPushButton*, 16> Commvid{};  // 1..15
+  std::array<QTableWidget*, 36> MSFlex{};  // 0..35
+  std::array<QLabel*, 91> PictNome{};      // bars 0..50 used
   std::array<QFrame*, 8> Line1{};
-  std::array<QLabel*, 7> Label{};            // Label1..Label6
+  std::array<QLabel*, 7> Label{};  // Label1..Label6
   QScrollBar* Scrol;
   QCheckBox* Check1;
   ImmagineHelp* ImageHelp;

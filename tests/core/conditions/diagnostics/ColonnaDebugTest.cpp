@@ -2,8 +2,8 @@
 // marked numbers, the text export and the lines of the printed sheet.
 #include <gtest/gtest.h>
 
-#include "core/TestStato.h"
 #include "core/StratoGuasto.h"
+#include "core/TestStato.h"
 #include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
 #include "core/state/Stato.h"
 
@@ -26,11 +26,21 @@ TEST(ColonnaDebug, ValoriDelleRighe) {
     std::vector<std::pair<int, int64_t>> righe;  // row, value
   };
   for (const Caso& k : std::initializer_list<Caso>{
-           {{1, 2, 3, 4, 5, 6},
-            {{1, 3}, {2, 1}, {3, 3}, {4, 1}, {5, 3}, {6, 4}, {7, 5}, {8, 3}, {13, 0}, {14, 0},
-             {15, 5}, {16, 3}, {17, 2}, {18, 5}, {21, 0}, {22, 6}, {23, 4}, {24, 3}, {25, 3},
-             {26, 3}, {27, 0}, {28, 0}, {29, 0}, {30, 0}, {48, 21}, {51, 1 + 2 + 3 + 4 + 0 + 1},
-             {59, 1}, {64, 6}, {65, 1}, {72, 3}}},
+           {{1, 2, 3, 4, 5, 6}, {{1, 3},   {2, 1},
+                                 {3, 3},   {4, 1},
+                                 {5, 3},   {6, 4},
+                                 {7, 5},   {8, 3},
+                                 {13, 0},  {14, 0},
+                                 {15, 5},  {16, 3},
+                                 {17, 2},  {18, 5},
+                                 {21, 0},  {22, 6},
+                                 {23, 4},  {24, 3},
+                                 {25, 3},  {26, 3},
+                                 {27, 0},  {28, 0},
+                                 {29, 0},  {30, 0},
+                                 {48, 21}, {51, 1 + 2 + 3 + 4 + 0 + 1},
+                                 {59, 1},  {64, 6},
+                                 {65, 1},  {72, 3}}},
            {{2, 4, 6, 8, 10, 12},
             {{13, 5}, {14, 3}, {23, 4}, {24, 5}, {25, 3}, {26, 5}, {21, 1}, {27, 6}, {54, 0}}},
            {{3, 17, 22, 30, 41, 48},
@@ -65,7 +75,11 @@ TEST(ColonnaDebug, FileDeiNumeri) {
   EXPECT_EQ(LeggiColonnaDebug(p.s), NumeriDebug{});  // no file
   std::string file;
   for (int x = 1; x <= 48; ++x)
-    file += x == 3 ? " 77 \r\n" : x == 4 ? "-1\r\n" : x == 5 ? "x\r\n" : x <= 9 ? " 1 \r\n" : " 0 \r\n";
+    file += x == 3   ? " 77 \r\n"
+            : x == 4 ? "-1\r\n"
+            : x == 5 ? "x\r\n"
+            : x <= 9 ? " 1 \r\n"
+                     : " 0 \r\n";
   p.Scrivi(kFileColonnaDebug, file);
   NumeriDebug n = LeggiColonnaDebug(p.s);
   EXPECT_EQ(n, Scegli({1, 2, 6, 7, 8, 9}));
@@ -92,7 +106,8 @@ TEST(ColonnaDebug, TestoEFoglio) {
     valori[static_cast<size_t>(k)] = std::to_string(k == 48 ? 273 : k % 10);
   }
   const std::string t = TestoEsportazioneDebug(etichette, valori);
-  EXPECT_EQ(t.substr(0, 45), "Segni Pari" + std::string(25, ' ') + "1" + std::string(7, ' ') + "\r\n");
+  EXPECT_EQ(t.substr(0, 45),
+            "Segni Pari" + std::string(25, ' ') + "1" + std::string(7, ' ') + "\r\n");
   EXPECT_EQ(t.size(), 90u * 45u + 19u);  // 19 labels carry a "°" or an "à", two bytes each
   EXPECT_NE(t.find("Somma Unita+Decine Differenti      1       \r\n"), std::string::npos);
   EXPECT_NE(t.find("Somma Totale" + std::string(23, ' ') + "273     \r\n"), std::string::npos);

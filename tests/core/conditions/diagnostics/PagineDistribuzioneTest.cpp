@@ -4,14 +4,14 @@
 
 #include <map>
 
+#include "core/TestStato.h"
 #include "core/base/FileTesto.h"
 #include "core/conditions/analysis/diagnostics/distribution/PagineDistribuzione.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/Misure.h"
-#include "core/engines/SviluppoS.h"
 #include "core/engines/AiutiSviluppo.h"
-#include "core/TestStato.h"
+#include "core/engines/SviluppoS.h"
 
 namespace zef::test {
 namespace {
@@ -49,7 +49,13 @@ TEST(PagineDistribuzione, TabelleComeIlConteggioColonnaPerColonna) {
     for (int p = 1; p <= 6; ++p) ++barre[0][static_cast<size_t>(c[p])];
     for (int s = 1; s <= 29; ++s) {
       if (s == 11) continue;
-      const int n = s == 1 ? 117 : s == 2 ? 115 : s == 3 ? 116 : s == 10 ? 118 : s <= 9 ? s + 115 : s <= 14 ? s + 113 : s + 130;
+      const int n = s == 1    ? 117
+                    : s == 2  ? 115
+                    : s == 3  ? 116
+                    : s == 10 ? 118
+                    : s <= 9  ? s + 115
+                    : s <= 14 ? s + 113
+                              : s + 130;
       ++barre[static_cast<size_t>(s)][static_cast<size_t>(*ValoreCondizione(n, c, ctx))];
     }
   }
@@ -61,7 +67,8 @@ TEST(PagineDistribuzione, TabelleComeIlConteggioColonnaPerColonna) {
   for (const auto& pagina : pagine)
     for (const GrigliaConteggio& g : pagina) {
       const auto celle = CelleConteggio(d, g.condizione);
-      for (int v = 0; v <= 6; ++v) EXPECT_EQ(celle[v], Cella(v, Attesa(g.condizione, v))) << g.condizione;
+      for (int v = 0; v <= 6; ++v)
+        EXPECT_EQ(celle[v], Cella(v, Attesa(g.condizione, v))) << g.condizione;
     }
   for (int k = 2; k <= 9; ++k) {
     const auto celle = CelleResti(d, k);
@@ -75,7 +82,8 @@ TEST(PagineDistribuzione, TabelleComeIlConteggioColonnaPerColonna) {
         for (int k = 0; k <= 6; ++k) {
           const int v = b + i + 25 * k;
           const int64_t c = Attesa(111 + tipo, v);
-          EXPECT_EQ(celle[i][k], TestoNumeroSenzaCoda(v) + (c > 0 ? " =" + TestoNumeroSenzaCoda(c) : " =  -"));
+          EXPECT_EQ(celle[i][k],
+                    TestoNumeroSenzaCoda(v) + (c > 0 ? " =" + TestoNumeroSenzaCoda(c) : " =  -"));
         }
     }
   for (int s = 0; s <= 29; ++s) {
@@ -86,7 +94,8 @@ TEST(PagineDistribuzione, TabelleComeIlConteggioColonnaPerColonna) {
     EXPECT_EQ(g.massimo, m) << s;
     for (int v = 1; v <= 50; ++v) {
       const int64_t c = barre[s][v];
-      const std::string& cella = g.griglia[(v <= 48 ? (v - 1) % 10 : v - 49)][v <= 48 ? (v - 1) / 10 : 5];
+      const std::string& cella =
+          g.griglia[(v <= 48 ? (v - 1) % 10 : v - 49)][v <= 48 ? (v - 1) / 10 : 5];
       EXPECT_EQ(cella, std::to_string(v) + (c > 0 ? " =" + TestoNumeroSenzaCoda(c) : " =  -")) << s;
       EXPECT_EQ(g.altezzaMm[v] > 0, c > 0);
     }
@@ -107,7 +116,8 @@ TEST(PagineDistribuzione, UnaColonnaDaUnoASei) {
   // Sum 21: the remainder rows of 2..9.
   const int resto[] = {0, 0, 1, 0, 1, 1, 3, 0, 5, 3};
   for (int k = 2; k <= 9; ++k)
-    for (int v = 0; v < k; ++v) EXPECT_EQ(CelleResti(d, k)[v], Cella(v, v == resto[k] ? 1 : 0)) << k;
+    for (int v = 0; v < k; ++v)
+      EXPECT_EQ(CelleResti(d, k)[v], Cella(v, v == resto[k] ? 1 : 0)) << k;
 
   const Istogramma g = CalcolaIstogramma(d, 0);
   EXPECT_EQ(g.massimo, 1);

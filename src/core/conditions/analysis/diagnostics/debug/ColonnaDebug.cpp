@@ -171,7 +171,8 @@ std::vector<std::string> RigheFoglioDebug(const NumeriDebug& n, int NumeriGioco,
   for (int i = 1; i <= 25; ++i) {
     std::string riga;
     for (int k : {i, i + 25, i + 50})
-      riga += Campo(etichette[static_cast<size_t>(k)], 25) + Campo(valori[static_cast<size_t>(k)], 6);
+      riga +=
+          Campo(etichette[static_cast<size_t>(k)], 25) + Campo(valori[static_cast<size_t>(k)], 6);
     r.push_back(riga);
   }
   return r;

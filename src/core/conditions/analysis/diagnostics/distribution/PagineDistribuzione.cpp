@@ -46,10 +46,10 @@ const GrigliaConteggio kCondizioniUno[] = {
 };
 
 const GrigliaConteggio kVorticeSequenze[] = {
-    {1, "Vortice diretto", 34},  {2, "Bracci diretto", 35}, {3, "Vortice inverso", 36},
-    {4, "Bracci inverso", 37},   {9, "Sequenze 1", 38},     {10, "Sequenze 2", 39},
-    {11, "Sequenze 3", 40},      {12, "Sequenze 4", 41},    {17, "Consec. Tot", 63},
-    {18, "Consec. max", 64},     {19, "Consec pron 4", 48}, {20, "Consec pron 3", 49},
+    {1, "Vortice diretto", 34}, {2, "Bracci diretto", 35}, {3, "Vortice inverso", 36},
+    {4, "Bracci inverso", 37},  {9, "Sequenze 1", 38},     {10, "Sequenze 2", 39},
+    {11, "Sequenze 3", 40},     {12, "Sequenze 4", 41},    {17, "Consec. Tot", 63},
+    {18, "Consec. max", 64},    {19, "Consec pron 4", 48}, {20, "Consec pron 3", 49},
     {21, "Consec pron 2", 50},
 };
 
@@ -99,8 +99,8 @@ constexpr int kPaginaSequele = 1, kPaginaResti = 2, kPaginaPariDispari = 7,
 }  // namespace
 
 std::string TestoColonneElaborate(const DepositoColonne& c) {
-  return "Col.Elaborate =" + SegnoBianco(c.ColonneRidotte < 1 ? c.ColonneCondizionate
-                                                              : c.ColonneRidotte);
+  return "Col.Elaborate =" +
+         SegnoBianco(c.ColonneRidotte < 1 ? c.ColonneCondizionate : c.ColonneRidotte);
 }
 
 Istogramma CalcolaIstogramma(const DistribuzioniSistema& d, int serie) {
@@ -143,15 +143,24 @@ std::string LetturaBarra(const DistribuzioniSistema& d, int serie, int v) {
 
 std::optional<std::string> TitoloSerie(int serie) {
   switch (serie) {
-    case 0: return "  Picchetto  ";
-    case 1: return "  Distanza massima  ";
-    case 2: return "  Distanze estreme  ";
-    case 3: return "  Distanza minima  ";
-    case 10: return "  Distanza media  ";
-    case 12: return "  Baricentro totale  ";
-    case 13: return "  Baricentro pari  ";
-    case 14: return "  Baricentro dispari  ";
-    default: break;
+    case 0:
+      return "  Picchetto  ";
+    case 1:
+      return "  Distanza massima  ";
+    case 2:
+      return "  Distanze estreme  ";
+    case 3:
+      return "  Distanza minima  ";
+    case 10:
+      return "  Distanza media  ";
+    case 12:
+      return "  Baricentro totale  ";
+    case 13:
+      return "  Baricentro pari  ";
+    case 14:
+      return "  Baricentro dispari  ";
+    default:
+      break;
   }
   if (serie >= 4 && serie <= 9) return "  " + std::to_string(serie - 3) + "° casella  ";
   return TitoloDistanzaNumeri(serie);
@@ -168,7 +177,8 @@ std::string RigheloNumeri() {
   static constexpr std::pair<size_t, const char*> kSegni[] = {
       {2, "1"},   {17, "5"},   {33, "10"},  {50, "15"},  {66, "20"}, {82, "25"},
       {98, "30"}, {115, "35"}, {131, "40"}, {147, "45"}, {157, "48"}};
-  for (const auto& [posto, testo] : kSegni) t.replace(posto, std::char_traits<char>::length(testo), testo);
+  for (const auto& [posto, testo] : kSegni)
+    t.replace(posto, std::char_traits<char>::length(testo), testo);
   return t;
 }
 
@@ -189,10 +199,14 @@ CelleSomme CalcolaCelleSomme(const DistribuzioniSistema& d, int tipo, int b) {
 
 std::string TitoloSomma(int tipo) {
   switch (tipo) {
-    case 1: return "  Somma pari  ";
-    case 2: return "  Somma dispari  ";
-    case 3: return "  Somma ritardi  ";
-    default: return "  Somma totale  ";
+    case 1:
+      return "  Somma pari  ";
+    case 2:
+      return "  Somma dispari  ";
+    case 3:
+      return "  Somma ritardi  ";
+    default:
+      return "  Somma totale  ";
   }
 }
 
@@ -209,7 +223,8 @@ const char* TitoloInizialeGriglia(int griglia) {
 
 std::array<std::string, 7> CelleConteggio(const DistribuzioniSistema& d, int n) {
   std::array<std::string, 7> celle;
-  for (int v = 0; v <= 6; ++v) celle[static_cast<size_t>(v)] = CellaConteggio(v, ColonneConValore(d, n, v));
+  for (int v = 0; v <= 6; ++v)
+    celle[static_cast<size_t>(v)] = CellaConteggio(v, ColonneConValore(d, n, v));
   return celle;
 }
 
@@ -258,23 +273,34 @@ int32_t ModoDopoOpzione(int32_t modo, bool spuntata) {
 }
 
 std::optional<EditoreDellaGriglia> EditoreGrigliaDistribuzione(int tipoPagina, int serie,
-                                                                int tipoSomma, int g) {
+                                                               int tipoSomma, int g) {
   using E = EditoreDellaGriglia;
   switch (tipoPagina) {
-    case 1: return E{"CondizioneDue", tipoSomma + 1};
-    case 2: return E{"Condizioni3", serie - 3};
-    case 3: return E{"CondBaricentro", serie - 11};
+    case 1:
+      return E{"CondizioneDue", tipoSomma + 1};
+    case 2:
+      return E{"Condizioni3", serie - 3};
+    case 3:
+      return E{"CondBaricentro", serie - 11};
     case 4:
       switch (serie) {
-        case 2: return E{"CondizioniTre", 1};
-        case 3: return E{"CondizioniTre", 2};
-        case 1: return E{"CondizioniTre", 3};
-        case 10: return E{"CondizioniTre", 4};
-        default: return E{"CondizioniTre"};
+        case 2:
+          return E{"CondizioniTre", 1};
+        case 3:
+          return E{"CondizioniTre", 2};
+        case 1:
+          return E{"CondizioniTre", 3};
+        case 10:
+          return E{"CondizioniTre", 4};
+        default:
+          return E{"CondizioniTre"};
       }
-    case 5: return E{"Condizioni4", serie - 14};
-    case 0: break;
-    default: return std::nullopt;
+    case 5:
+      return E{"Condizioni4", serie - 14};
+    case 0:
+      break;
+    default:
+      return std::nullopt;
   }
   switch (serie) {
     case kPaginaSequele:
@@ -284,16 +310,20 @@ std::optional<EditoreDellaGriglia> EditoreGrigliaDistribuzione(int tipoPagina, i
       if (g == 12) return E{"CondizSola"};
       if (g == 34 || g == 35) return E{"ConDecPiuUniDiff"};
       return std::nullopt;
-    case kPaginaResti: return E{"CondResti"};
-    case kPaginaPariDispari: return E{"CondizTre"};
-    case kPaginaSequelePariDispari: return E{"SequeleDue"};
+    case kPaginaResti:
+      return E{"CondResti"};
+    case kPaginaPariDispari:
+      return E{"CondizTre"};
+    case kPaginaSequelePariDispari:
+      return E{"SequeleDue"};
     case kPaginaVortice:
       if (g == 1 || g == 2) return E{"ConBuconero", 34};
       if (g == 3 || g == 4) return E{"ConBuconero", 36};
       if ((g >= 9 && g <= 12) || (g >= 19 && g <= 21)) return E{"CondizSequenze", g + 29};
       if (g == 17 || g == 18) return E{"ConBuconero", 63};
       return std::nullopt;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -81,6 +81,6 @@ struct EditoreDellaGriglia {
 };
 // Pages of TipoPagina 0 are told by the series, which holds the page index there.
 std::optional<EditoreDellaGriglia> EditoreGrigliaDistribuzione(int tipoPagina, int serie,
-                                                                int tipoSomma, int griglia);
+                                                               int tipoSomma, int griglia);
 
 }  // namespace zef
