@@ -32,6 +32,7 @@
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/conditions/performance/RendimentoCondizione.h"
+#include "gui/conditions/valuegroups/RendimentoCondizioni.h"
 #include "gui/conditions/editors/andor/ColAndOr.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
 #include "gui/conditions/editors/picchetto/PicchettoSomma.h"
@@ -88,6 +89,7 @@ void KVZZefiranto::CreaMenu() {
   RegistraEditoriSequenze();
   RegistraRendimentoCondizione();
   RegistraDebuGG();
+  RegistraRendimentoCondizioni();
   RegistraFinestrePicchetto();
   RegistraFinestreQuadri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
@@ -106,6 +108,8 @@ void KVZZefiranto::CreaMenu() {
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
   c.Collega(QStringLiteral("DebugColonnaVincente"), this,
             [this] { ApriFinestraCondizioni(stato_, "DebuGG", this); });
+  c.Collega(QStringLiteral("FaccioTuttoIo"), this,
+            [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizioni", this); });
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   gui::CollegaComandiStampa(*this);
