@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -16,23 +15,15 @@
 #include "core/base/Numeri.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoDati.h"
+#include "gui/analysis/ApriModale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GraficoVideo.h"
 
 namespace zef {
 
-void ApriComfronto(KVZZefiranto& principale) {
-  QPointer<gui::Comfronto> w = new gui::Comfronto(principale.stato(), &principale);
-  KVZZefiranto* p = &principale;
-  QObject::connect(w->ImageHelp, &ImmagineHelp::Cliccata, p,
-                   [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
-  w->exec();
-  if (w) w->deleteLater();
-}
+void ApriComfronto(KVZZefiranto& principale) { ApriModale<gui::Comfronto>(principale); }
 
 namespace gui {
 

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -22,24 +21,15 @@
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoDati.h"
 #include "gui/platform/DialoghiFile.h"
+#include "gui/analysis/ApriModale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 
-void ApriComfronto2(KVZZefiranto& principale) {
-  QPointer<gui::Comfronto2> w = new gui::Comfronto2(principale.stato(), &principale);
-  KVZZefiranto* p = &principale;
-  QObject::connect(w->ImageHelp, &ImmagineHelp::Cliccata, p,
-                   [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
-  w->exec();
-  // Each opening creates the window anew.
-  if (w) w->deleteLater();
-}
+void ApriComfronto2(KVZZefiranto& principale) { ApriModale<gui::Comfronto2>(principale); }
 
 namespace gui {
 
