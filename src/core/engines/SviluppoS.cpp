@@ -444,7 +444,9 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting columns.
   const size_t avanti = 4 * static_cast<size_t>(processori);
 
-  auto giudica = [&](Pezzo& p, StatoPrefisso& st) {
+  // The accepted columns go to the worker's own buffer first: pieces side by side would share
+  // cache lines in every push.
+  auto giudica = [&](const Pezzo& p, StatoPrefisso& st, std::vector<uint8_t>& accettate) {
     auto imposta = [&](int k, int i) {
       st.n[k] = numeri_[static_cast<size_t>(i)];
       if (k < 6) piano.Avanza(k, st);
@@ -465,7 +467,7 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
           for (int i6 = i5 + 1; i6 <= N - 1; ++i6) {
             imposta(6, i6);
             if (!piano.ColonnaAccettata(st)) continue;
-            for (int k = 1; k <= 6; ++k) p.accettate.push_back(static_cast<uint8_t>(st.n[k]));
+            for (int k = 1; k <= 6; ++k) accettate.push_back(static_cast<uint8_t>(st.n[k]));
           }
         }
       }
@@ -474,6 +476,7 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
   auto lavora = [&] {
     StatoPrefisso st;
     piano.PreparaStato(st);
+    std::vector<uint8_t> accettate;
     for (;;) {
       const size_t k = prossimo.fetch_add(1);
       if (k >= pezzi.size()) return;
@@ -482,9 +485,12 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
         cv.wait(l, [&] { return basta || k < presi + avanti; });
         if (basta) return;
       }
-      giudica(pezzi[k], st);
+      accettate.clear();
+      giudica(pezzi[k], st, accettate);
+      std::vector<uint8_t> copia(accettate.begin(), accettate.end());
       {
         std::lock_guard<std::mutex> l(m);
+        pezzi[k].accettate = std::move(copia);
         pezzi[k].pronto = true;
       }
       cv.notify_all();
