@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <thread>
 #include <vector>
 
@@ -420,7 +421,7 @@ int Enumerazione::Processori() const {
   return totale_ >= kColonneInParallelo ? ProcessoriDisponibili() : 1;
 }
 
-// The columns are judged on several cores, a piece (the columns under one pair of first
+// The columns are judged on several cores, a piece (the columns under one triple of first
 // numbers) at a time, while this thread takes the pieces in enumeration order and handles their
 // accepted columns exactly as the single walk does: same columns, same order, same counts. The
 // progress display and the stop go piece by piece.
@@ -429,20 +430,25 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
   struct Pezzo {
-    int i1, i2;
+    int i1, i2, i3;
     std::vector<uint8_t> accettate;  // six numbers per column
     bool pronto = false;
   };
   std::vector<Pezzo> pezzi;
   for (int i1 = 0; i1 <= N - 6; ++i1)
-    for (int i2 = i1 + 1; i2 <= N - 5; ++i2) pezzi.push_back({i1, i2, {}, false});
+    for (int i2 = i1 + 1; i2 <= N - 5; ++i2)
+      for (int i3 = i2 + 1; i3 <= N - 4; ++i3) pezzi.push_back({i1, i2, i3, {}, false});
   std::mutex m;
   std::condition_variable cv;
   std::atomic<size_t> prossimo{0};
   size_t presi = 0;  // pieces this thread has taken (under m)
   bool basta = false;
+  // While this thread may yield to the event loop, which may touch the state the plan reads, no
+  // piece is being judged: pieces hold giudizio shared, the yielding steps hold it alone.
+  std::shared_mutex giudizio;
+  bool pausa = false;  // under m
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting columns.
-  const size_t avanti = 4 * static_cast<size_t>(processori);
+  const size_t avanti = 64 * static_cast<size_t>(processori);
 
   // The accepted columns go to the worker's own buffer first: pieces side by side would share
   // cache lines in every push.
@@ -455,10 +461,10 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
     if (pota && !piano.PrefissoAmmesso(1, st)) return;
     imposta(2, p.i2);
     if (pota && !piano.PrefissoAmmesso(2, st)) return;
-    for (int i3 = p.i2 + 1; i3 <= N - 4; ++i3) {
-      imposta(3, i3);
-      if (pota && !piano.PrefissoAmmesso(3, st)) continue;
-      for (int i4 = i3 + 1; i4 <= N - 3; ++i4) {
+    imposta(3, p.i3);
+    if (pota && !piano.PrefissoAmmesso(3, st)) return;
+    {
+      for (int i4 = p.i3 + 1; i4 <= N - 3; ++i4) {
         imposta(4, i4);
         if (pota && !piano.PrefissoAmmesso(4, st)) continue;
         for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
@@ -482,11 +488,14 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
       if (k >= pezzi.size()) return;
       {
         std::unique_lock<std::mutex> l(m);
-        cv.wait(l, [&] { return basta || k < presi + avanti; });
+        cv.wait(l, [&] { return basta || (!pausa && k < presi + avanti); });
         if (basta) return;
       }
       accettate.clear();
-      giudica(pezzi[k], st, accettate);
+      {
+        std::shared_lock<std::shared_mutex> g(giudizio);
+        giudica(pezzi[k], st, accettate);
+      }
       std::vector<uint8_t> copia(accettate.begin(), accettate.end());
       {
         std::lock_guard<std::mutex> l(m);
@@ -507,16 +516,29 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
       std::unique_lock<std::mutex> l(m);
       cv.wait(l, [&] { return p.pronto; });
     }
+    const int64_t colonne = Combinazioni(N - 1 - p.i3, 3);
+    // A progress step or a difference batch yields.
+    const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
+    std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
+    if (cede) {
+      {
+        std::lock_guard<std::mutex> l(m);
+        pausa = true;
+      }
+      solo.lock();
+    }
     for (size_t r = 0; r < p.accettate.size() && riuscito; r += 6) {
       for (int j = 1; j <= 6; ++j) st.n[j] = p.accettate[r + static_cast<size_t>(j) - 1];
       ++d_.ColonneCondizionate;
       riuscito = Accetta(st);
     }
     std::vector<uint8_t>().swap(p.accettate);
-    if (riuscito) riuscito = Salta(Combinazioni(N - 1 - p.i2, 4));
+    if (riuscito) riuscito = Salta(colonne);
+    if (cede) solo.unlock();
     {
       std::lock_guard<std::mutex> l(m);
       presi = k + 1;
+      pausa = false;
     }
     cv.notify_all();
   }

@@ -3,6 +3,8 @@
 // system against the development of its forecast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GeneratoreCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
@@ -225,6 +227,32 @@ TEST(Differenziale, PiuProcessoriComeUno) {
   }
   EXPECT_GT(conAccettate, 20);
   EXPECT_GT(conEccedenti, 5);
+}
+
+// A stop asked at a progress step of a run on several cores leaves no system and no counts, as on
+// one core; the steps shown before it only grow.
+TEST(Differenziale, PiuProcessoriFermati) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  ProcessoriSviluppo(4);
+  StatoSviluppo t;
+  t.Gioca(30);  // 593,775 combinations: more than one progress step
+  t.s.opzioni.ModoCondizioniSistema = 1;
+  t.s.condizioni.CondizioneAttiva[1] = 1;
+  for (int v = 1; v <= 5; ++v) t.s.condizioni.ValoriCondizione[1][v] = 1;
+  AvanzamentoDiProva av;
+  av.allaCessione = [&](int cessioni) {
+    if (cessioni == 2) t.s.esecuzione.CalcoloAnnullato = 1;
+  };
+  SviluppoS(t.s, av);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
+  EXPECT_EQ(t.s.colonne.ColonneTotali, 0);
+  EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
+  EXPECT_TRUE(t.s.distribuzioni == DistribuzioniSistema{});
+  ASSERT_FALSE(av.passi.empty());
+  EXPECT_TRUE(std::is_sorted(av.passi.begin(), av.passi.end()));
+  EXPECT_LT(av.passi.back(), 593775);
 }
 
 }  // namespace
