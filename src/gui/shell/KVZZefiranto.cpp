@@ -30,6 +30,7 @@
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/conditions/performance/RendimentoCondizione.h"
+#include "gui/conditions/valuegroups/RendimentoCondizioni.h"
 #include "gui/conditions/editors/andor/ColAndOr.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
 #include "gui/conditions/editors/picchetto/PicchettoSomma.h"
@@ -85,6 +86,7 @@ void KVZZefiranto::CreaMenu() {
   RegistraEditoriCifreEFiltri();
   RegistraEditoriSequenze();
   RegistraRendimentoCondizione();
+  RegistraRendimentoCondizioni();
   RegistraFinestrePicchetto();
   RegistraFinestreQuadri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
@@ -101,6 +103,8 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   c.Collega(QStringLiteral("RendimentoCondizioni"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
+  c.Collega(QStringLiteral("FaccioTuttoIo"), this,
+            [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizioni", this); });
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   gui::CollegaComandiStampa(*this);

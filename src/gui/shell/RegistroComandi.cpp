@@ -85,7 +85,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"Calcolatrice", "Calcolatrice", "", 0, kUtilita, false, nullptr, false},
     // "Elabora Condi&zioni"
     {"NatiStanchi", "Nati Stanchi...", "", 0, kElaboraCondizioni, true, ConSistema, false},
-    {"FaccioTuttoIo", "Faccio Tutto io...", "", 0, kElaboraCondizioni, false, nullptr, false},
+    {"FaccioTuttoIo", "Faccio Tutto io...", "", 0, kElaboraCondizioni, true, nullptr, false},
     {"", "-", "", 0, kElaboraCondizioni, true, nullptr, false},
     {"RendimentoCondizioni", "Rendimento Condizioni", "", 0, kElaboraCondizioni, true, nullptr,
      false},

@@ -49,6 +49,23 @@ double StatisticheValori::Media(int v) const {
 
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
                                            const MisuraEstrazione& misura) {
+  return CalcolaStatisticheValori(s, primo, ultimo,
+                                  [&misura](const Estrazione& e, std::vector<int>& valori) {
+                                    valori.push_back(misura ? misura(e) : -1);
+                                  });
+}
+
+void NumeriDellEstrazione(const Estrazione& e, std::vector<int>& valori) {
+  valori.assign(e.numeri.begin(), e.numeri.end());
+}
+
+StatisticheValori CalcolaFrequenzaNumeri(const Stato& s) {
+  return CalcolaStatisticheValori(s, 1, std::clamp(s.gioco.NumeriGioco, 1, 90),
+                                  MisuraMultipla(NumeriDellEstrazione));
+}
+
+StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
+                                           const MisuraMultipla& misure) {
   StatisticheValori t;
   t.primo = primo;
   t.ultimo = std::max(primo - 1, ultimo);
@@ -68,20 +85,33 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
   std::int64_t seguenti = t.concorsi;
   std::string annoCorrente;
   bool anniFermi = false;
+  std::vector<int> valori;
+  std::vector<bool> nel(quanti, false);
+  std::vector<std::size_t> presi;
   for (const std::string& riga : righe) {
     const auto e = LeggiRigaArchivio(riga, massimo);
     if (!e) continue;
-    const int m = misura ? misura(*e) : -1;
-    if (!t.Contiene(m)) continue;
-    const std::size_t k = Indice(t, m);
-    auto& x = t.valori[k];
-    ++x.usciti;
-    x.ritardo = --seguenti;
-    uscito[k] = true;
+    valori.clear();
+    if (misure) misure(*e, valori);
+    presi.clear();
+    for (int m : valori)
+      if (t.Contiene(m) && !nel[Indice(t, m)]) {
+        nel[Indice(t, m)] = true;
+        presi.push_back(Indice(t, m));
+      }
+    if (presi.empty()) continue;
+    --seguenti;
     for (std::size_t j = 0; j < quanti; ++j)
-      if (j != k) ++assenza[j];
-    x.ritardoMassimo = std::max(x.ritardoMassimo, assenza[k]);
-    assenza[k] = 0;
+      if (!nel[j]) ++assenza[j];
+    for (std::size_t k : presi) {
+      auto& x = t.valori[k];
+      ++x.usciti;
+      x.ritardo = seguenti;
+      uscito[k] = true;
+      x.ritardoMassimo = std::max(x.ritardoMassimo, assenza[k]);
+      assenza[k] = 0;
+      nel[k] = false;
+    }
 
     if (anniFermi) continue;
     const std::string y = e->data.size() >= 10 ? e->data.substr(6, 4) : std::string();
@@ -98,7 +128,7 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
         continue;
       }
     }
-    ++anno[k];
+    for (std::size_t k : presi) ++anno[k];
   }
   if (!anniFermi && !annoCorrente.empty()) {
     t.anni.push_back({annoCorrente, anno});
@@ -107,6 +137,18 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
   for (std::size_t j = 0; j < quanti; ++j)
     if (!uscito[j]) t.valori[j].ritardo = t.concorsi;
   return t;
+}
+
+std::optional<std::int64_t> ColonneInMemoriaConMisura(
+    const Stato& s, int v, const std::function<int(const std::array<int, 6>&)>& misura) {
+  const auto& col = s.colonne;
+  if (col.ColonneInMemoria > 2000000) return std::nullopt;
+  std::int64_t conta = 0;
+  for (std::int32_t i = 1; i <= col.ColonneInMemoria; ++i) {
+    const std::uint8_t* r = col.Riga(i);
+    if (misura({r[0], r[1], r[2], r[3], r[4], r[5]}) == v) ++conta;
+  }
+  return conta;
 }
 
 std::string TestoDueDecimali(double v) { return Formatta(QuattroDecimali(v), "###0.00"); }

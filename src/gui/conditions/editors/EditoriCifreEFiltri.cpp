@@ -4,6 +4,7 @@
 #include "gui/conditions/editors/ColonneFiltro.h"
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
 #include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
+#include "gui/conditions/editors/filter/ColonneFiltroUguali.h"
 
 namespace zef {
 
@@ -19,6 +20,7 @@ void Registra(const char* nome) {
 
 void RegistraEditoriCifreEFiltri() {
   Registra<ColonneFiltro>("ColonneFiltro");
+  RegistraDialoghiColonneFiltro();
   Registra<CondizCifrePerCasella>("CondizCifrePerCasella");
   Registra<ConDecPiuUniDiff>("ConDecPiuUniDiff");
 }
