@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/FileTesto.h"
+#include "core/printing/Cedolina.h"
 #include "core/printing/ErroriStampa.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/shell/Opzioni.h"
@@ -367,6 +368,9 @@ void ImpostaStampa::StampaSchedineSistema() {
   FrameS[4]->show();
   AbilitaDurante(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (p_.PrimaSchedina == 1)
+    DisegnaCedolina(stato_, p_.opzioni.OpzioneCedolina, p_.taratura.MargineSinistro,
+                    p_.taratura.MargineAlto, anteprima_->Preview);
   zef::StampaSchedineSistema(stato_, p_, anteprima_->Preview, [this](std::int32_t n) {
     TextSched[1]->setText(Numero(n));
     QApplication::processEvents();
