@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <random>
 #include <filesystem>
 
 #include "core/ArchivioDiProva.h"
@@ -205,6 +209,45 @@ TEST(FaccioTuttoIo, SchedeDaMenu) {
   EXPECT_TRUE(w.close());
   RendimentoCondizioni::ChiediNome = nullptr;
   RendimentoCondizioni::ScegliScheda = nullptr;
+}
+
+// "Annulla Calcolo" during the run: the previous result stays, the wait sign goes, the stop request
+// is cleared; the close box during the run stops it and closes the window once it has stopped.
+TEST(FaccioTuttoIo, ArrestoDelCalcolo) {
+  Banco b;
+  std::string righe;
+  std::mt19937 caso(5);
+  std::array<std::uint8_t, 48> n{};
+  for (std::uint8_t k = 0; k < 48; ++k) n[k] = static_cast<std::uint8_t>(k + 1);
+  for (int i = 0; i < 5000; ++i) {
+    std::shuffle(n.begin(), n.end(), caso);
+    std::array<std::uint8_t, 6> d{n[0], n[1], n[2], n[3], n[4], n[5]};
+    std::sort(d.begin(), d.end());
+    righe += test::RigaEstrazione(d);
+  }
+  b.p.Scrivi(kFileArchivioInGioco, righe);
+  b.s.ConcorsiInGioco = 5000;
+  std::filesystem::remove(b.s.dati.Percorso("giocate/Scheda.cne"));  // every group active
+  RendimentoCondizioni w(b.s);
+  auto* annulla = Controllo<QPushButton>(w, QStringLiteral("ComAnnulla"));
+  w.show();
+  QTimer::singleShot(0, annulla, &QPushButton::click);
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  EXPECT_FALSE(w.InCalcolo());
+  EXPECT_TRUE(w.Risultato().righe.empty());
+  EXPECT_EQ(Controllo<QTableWidget>(w, QStringLiteral("MSFrequenza"))->columnCount(), 1);
+  EXPECT_FALSE(Controllo<QPushButton>(w, QStringLiteral("ComAttesa"))->isVisible());
+  EXPECT_EQ(w.CalcoloInterrotto, 0);
+
+  // A complete run, then a run interrupted by the close box.
+  w.CalcSviluppo_Click();
+  ASSERT_FALSE(w.Risultato().righe.empty());
+  const size_t prima = w.Risultato().righe.size();
+  b.s.ConcorsiInGioco = 4000;  // a complete run would now give fewer combinations
+  QTimer::singleShot(0, &w, &QWidget::close);
+  w.CalcSviluppo_Click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.Risultato().righe.size(), prima);
 }
 
 TEST(GestioneCondiz, ElencoApriElimina) {

@@ -48,11 +48,13 @@ double StatisticheValori::Media(int v) const {
 }
 
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
-                                           const MisuraEstrazione& misura) {
-  return CalcolaStatisticheValori(s, primo, ultimo,
-                                  [&misura](const Estrazione& e, std::vector<int>& valori) {
-                                    valori.push_back(misura ? misura(e) : -1);
-                                  });
+                                           const MisuraEstrazione& misura, std::int64_t contoDa) {
+  return CalcolaStatisticheValori(
+      s, primo, ultimo,
+      MisuraMultipla([&misura](const Estrazione& e, std::vector<int>& valori) {
+        valori.push_back(misura ? misura(e) : -1);
+      }),
+      contoDa);
 }
 
 void NumeriDellEstrazione(const Estrazione& e, std::vector<int>& valori) {
@@ -65,7 +67,7 @@ StatisticheValori CalcolaFrequenzaNumeri(const Stato& s) {
 }
 
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
-                                           const MisuraMultipla& misure) {
+                                           const MisuraMultipla& misure, std::int64_t contoDa) {
   StatisticheValori t;
   t.primo = primo;
   t.ultimo = std::max(primo - 1, ultimo);
@@ -82,7 +84,7 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
   const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
   std::vector<std::int64_t> assenza(quanti, 0), anno(quanti, 0);
   std::vector<bool> uscito(quanti, false);
-  std::int64_t seguenti = t.concorsi;
+  std::int64_t seguenti = contoDa >= 0 ? contoDa : t.concorsi;
   std::string annoCorrente;
   bool anniFermi = false;
   std::vector<int> valori;

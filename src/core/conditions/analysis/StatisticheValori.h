@@ -56,12 +56,15 @@ using MisuraEstrazione = std::function<int(const Estrazione&)>;
 using MisuraMultipla = std::function<void(const Estrazione&, std::vector<int>& valori)>;
 
 // One pass over the draws in play. Lines that are not draws of numbers 1..NumeriGioco, and draws
-// whose measure falls outside primo..ultimo, are passed over: they never index a counter.
+// whose measure falls outside primo..ultimo, are passed over: they never index a counter. The
+// delays count down from `contoDa` measured draws (below 0: ConcorsiInGioco), for a measure that
+// covers only a range of the draws.
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
-                                           const MisuraEstrazione& misura);
+                                           const MisuraEstrazione& misura,
+                                           std::int64_t contoDa = -1);
 // The same with a draw counted for each of its values (each value once).
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
-                                           const MisuraMultipla& misure);
+                                           const MisuraMultipla& misure, std::int64_t contoDa = -1);
 // The measure of "Frequenza Numeri": the six numbers of the draw.
 void NumeriDellEstrazione(const Estrazione& e, std::vector<int>& valori);
 // "Frequenza Numeri": each number 1..NumeriGioco, a draw counting for its six numbers.

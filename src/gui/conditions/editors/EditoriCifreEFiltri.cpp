@@ -3,6 +3,7 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ColonneFiltro.h"
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
+#include "gui/conditions/editors/digits/CondizUguVerticale.h"
 #include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
 #include "gui/conditions/editors/filter/ColonneFiltroUguali.h"
 
@@ -23,6 +24,7 @@ void RegistraEditoriCifreEFiltri() {
   RegistraDialoghiColonneFiltro();
   Registra<CondizCifrePerCasella>("CondizCifrePerCasella");
   Registra<ConDecPiuUniDiff>("ConDecPiuUniDiff");
+  Registra<CondizUguVerticale>("CondizUguVerticale");
 }
 
 }  // namespace zef

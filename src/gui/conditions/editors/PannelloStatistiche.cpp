@@ -230,8 +230,9 @@ void PannelloStatistiche::CalcolaStatisticheArchivio() {
   const bool righe = o_.forma == Forma::Righe;
   if (!righe) OrdineDeiValori();
   if (nuovaMisura) misura = nuovaMisura();
-  ultime_ = misure ? CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misure)
-                  : CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misura);
+  const std::int64_t conto = contoDa ? contoDa() : -1;
+  ultime_ = misure ? CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misure, conto)
+                   : CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misura, conto);
   const auto& t = ultime_;
   const QString blank = righe ? QString() : QStringLiteral(" ");
   for (int v = o_.primo; v <= o_.ultimo; ++v) {

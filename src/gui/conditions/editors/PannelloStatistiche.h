@@ -49,6 +49,8 @@ class PannelloStatistiche : public QWidget {
   MisuraMultipla misure;
   // When set, a fresh measure for every pass (a measure that follows the draws read so far).
   std::function<MisuraEstrazione()> nuovaMisura;
+  // When set, the measured draws the delays count down from (a measure over a range of draws).
+  std::function<std::int64_t()> contoDa;
   // Developed columns whose measure is the value; nullopt leaves the cell empty.
   std::function<std::optional<std::int64_t>(int valore)> distribuzione;
 

@@ -132,6 +132,27 @@ TEST(RendimentoArchivio, Etichette) {
   EXPECT_EQ(EtichettaRendimento(201), "");
 }
 
+// Sums of delays beyond the tables: 114 refuses that draw, as in a development, and the replay
+// goes on with the next draws; 141 lets it pass.
+TEST(RendimentoArchivio, SommaRitardiOltreLaTabella) {
+  Prova p;
+  p.imp.CondizioneAttiva[1] = p.imp.CondizioneAttiva[3] = 0;
+  p.imp.CondizioneAttiva[114] = 1;
+  for (int v = 0; v <= 280; ++v) ImpostaMarca(p.imp, 114, v, 1);
+  p.s.archivio.RitardoCorrente[2] = 300;  // in the first and third draws
+  const RendimentoArchivio r = CalcolaRendimentoArchivio(p.s);
+  EXPECT_EQ(r.esaminati, 5);
+  EXPECT_EQ(r.sbagliate[114], 2);
+  EXPECT_EQ(r.vinti, 3);
+
+  // The ambata delay sum beyond its table passes whatever the marks say.
+  p.imp.CondizioneAttiva[114] = 0;
+  p.imp.CondizioneAttiva[141] = 1;
+  ImpostaMarca(p.imp, 141, 5, 1);  // a value no draw reaches
+  p.s.archivio.RitardoAmbata[2] = 400;
+  EXPECT_EQ(CalcolaRendimentoArchivio(p.s).sbagliate[141], 3);
+}
+
 // The replay judges a past draw by the values the catalogue measures; these are the worked draws
 // of the performance families, so a measure that drifts from them shows here.
 TEST(RendimentoArchivio, ValoriDelleFamiglieSulleEstrazioni) {

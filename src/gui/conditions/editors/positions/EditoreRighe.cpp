@@ -46,14 +46,17 @@ ModelloEditor::Opzioni OpzioniRighe(const DescrittoreRighe& d) {
   o.codiceFinestra = d.codice;
   o.posizione = d.posizione;
   const std::vector<int> condizioni = d.condizioni;
-  o.parte = [condizioni](const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a) {
+  o.parte = [condizioni, extra = d.parteExtra](const ImpostazioneCondizioni& da,
+                                               ImpostazioneCondizioni& a) {
     CopiaCondizioni(da, a, condizioni);
+    if (extra) extra(da, a);
   };
   const int ultimo = UltimoValore(d);
   const RegoleConfronto regole = d.regole;
-  o.diverso = [condizioni, ultimo, regole](const ImpostazioneCondizioni& ora,
-                                          const ImpostazioneCondizioni& iniziale) {
-    return ParteCambiata(ora, iniziale, condizioni, 0, ultimo, regole);
+  o.diverso = [condizioni, ultimo, regole, extra = d.extraCambiata](
+                  const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& iniziale) {
+    return ParteCambiata(ora, iniziale, condizioni, 0, ultimo, regole) ||
+           (extra && extra(ora, iniziale));
   };
   return o;
 }
@@ -225,6 +228,11 @@ void EditoreRighe::Costruisci() {
     Posiziona(canc_, destra + 60, kAlto, 1045, altezzaGriglia);
     connect(canc_, &QTableWidget::cellClicked, this, [this](int r, int) { Azzera(r); });
     destra += 60 + 1045;
+  }
+  if (d_.larghezzaExtra > 0) {
+    angoloExtra_ = QPoint(destra + 240, kAlto);
+    destra += 240 + d_.larghezzaExtra;
+    bassoModifica = std::max(bassoModifica, kAlto + d_.altezzaExtra);
   }
 
   // Buttons.
@@ -447,11 +455,17 @@ void EditoreRighe::VerificaRicalcolo() {
     AggiornaStatistiche();
 }
 
+void EditoreRighe::CambioDellaFinestra() {
+  pendente_ = true;
+  VerificaRicalcolo();
+}
+
 void EditoreRighe::SviluppoImmediato() {
   const int ultimo = UltimoValore(d_);
   Modello().RicalcoloImmediato(
       *this,
       [&] {
+        PrimaDelloSviluppo();
         ImpostazioneCondizioni& imp = st_.condizioni;
         for (size_t i = 0; i < d_.condizioni.size(); ++i) {
           const auto n = static_cast<size_t>(d_.condizioni[i]);
@@ -511,6 +525,7 @@ bool EditoreRighe::VerificaRecuperi() {
   if (d_.attivazione == DescrittoreRighe::Attivazione::Cella)
     for (size_t i = 0; i < d_.condizioni.size(); ++i)
       imp.CondizioneAttiva[static_cast<size_t>(d_.condizioni[i])] = attive_[i];
+  AllaConferma();
   PuliziaConferma(imp, d_.condizioni, 0, ultimo);
   return true;
 }
