@@ -25,9 +25,6 @@ std::string Stelo(const fs::directory_entry& voce, const std::string& estensione
 }
 }  // namespace
 
-namespace {
-
-// The type line and the final count of a settings file; false when it cannot be opened.
 bool LeggiTestaSistema(const fs::path& p, VoceSistema& v) {
   LettoreTesto t;
   // Only the first lines matter; a huge or damaged file lists as unknown.
@@ -41,8 +38,6 @@ bool LeggiTestaSistema(const fs::path& p, VoceSistema& v) {
   if (auto tipo = t.LeggiRiga()) v.tipo = *tipo;
   return true;
 }
-
-}  // namespace
 
 std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
   std::vector<VoceSistema> voci;

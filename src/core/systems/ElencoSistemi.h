@@ -1,6 +1,7 @@
 #pragma once
 // What the systems manager lists and deletes in the systems folder "kvz/".
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct VoceSistema {
   std::int64_t colonne = 0;  // final count of its header (0 when saved without columns)
 };
 
+// The type line and the final count of a settings file; false when it cannot be opened.
+bool LeggiTestaSistema(const std::filesystem::path& p, VoceSistema& v);
 // Every "kvz/*.sse", in alphabetical order, with the first lines of its settings file.
 std::vector<VoceSistema> ElencaSistemi(const Stato& s);
 // The systems saved with their columns: every "kvz/*.cna" whose settings file can be read, in

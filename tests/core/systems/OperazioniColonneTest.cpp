@@ -1,0 +1,273 @@
+#include "core/systems/OperazioniColonne.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "core/base/Avanzamento.h"
+#include "core/base/Cp1252.h"
+#include "core/base/FileTesto.h"
+#include "core/systems/ElencoSistemi.h"
+#include "core/systems/FileColonne.h"
+#include "core/systems/FileSistema.h"
+#include "core/StratoGuasto.h"
+#include "core/TestStato.h"
+
+namespace zef {
+namespace {
+
+using Colonne = std::vector<Colonna6>;
+
+// Random columns over few numbers, so that repeats within and between systems are common.
+Colonne Casuali(std::mt19937& g, int quante) {
+  Colonne out;
+  std::vector<std::uint8_t> n{1, 2, 3, 4, 5, 6, 7, 8};
+  for (int i = 0; i < quante; ++i) {
+    std::shuffle(n.begin(), n.end(), g);
+    Colonna6 c;
+    std::copy_n(n.begin(), 6, c.begin());
+    std::sort(c.begin(), c.end());
+    out.push_back(c);
+  }
+  return out;
+}
+
+bool In(const Colonne& v, const Colonna6& c) { return std::find(v.begin(), v.end(), c) != v.end(); }
+
+// The operations by their plain set definitions, one column at a time.
+Colonne ForzaBruta(OperazioneColonne op, const Colonne& a, const Colonne& b,
+                   const ParametriOperazione& p) {
+  Colonne out;
+  switch (op) {
+    case OperazioneColonne::Or:
+      for (const auto& c : a)
+        if (!In(b, c)) out.push_back(c);
+      out.insert(out.end(), b.begin(), b.end());
+      break;
+    case OperazioneColonne::And:
+      for (const auto& c : a)
+        if (In(b, c)) out.push_back(c);
+      break;
+    case OperazioneColonne::Sottrazione:
+      for (const auto& c : a)
+        if (!In(b, c)) out.push_back(c);
+      break;
+    case OperazioneColonne::Xor:
+      for (const auto& c : a)
+        if (!In(b, c)) out.push_back(c);
+      for (const auto& c : b)
+        if (!In(a, c)) out.push_back(c);
+      break;
+    case OperazioneColonne::EliminaUguali:
+      for (const auto& c : a)
+        if (!In(out, c)) out.push_back(c);
+      break;
+    case OperazioneColonne::Somma:
+      out = a;
+      out.insert(out.end(), b.begin(), b.end());
+      break;
+    case OperazioneColonne::Spezza:
+      for (std::int64_t l = 1; l <= static_cast<std::int64_t>(a.size()); ++l)
+        if (l >= p.da && l <= p.a) out.push_back(a[l - 1]);
+      break;
+    case OperazioneColonne::SostituzioneSegni:
+      break;
+  }
+  return out;
+}
+
+TEST(OperazioniColonne, EveryOperationMatchesItsSetDefinition) {
+  std::mt19937 g(7);
+  const OperazioneColonne ops[] = {OperazioneColonne::Or,          OperazioneColonne::And,
+                                   OperazioneColonne::Sottrazione, OperazioneColonne::Xor,
+                                   OperazioneColonne::EliminaUguali, OperazioneColonne::Somma,
+                                   OperazioneColonne::Spezza};
+  for (int giro = 0; giro < 40; ++giro) {
+    const Colonne a = Casuali(g, giro % 7 == 0 ? 0 : 1 + giro * 3);
+    const Colonne b = Casuali(g, giro % 5 == 0 ? 1 : giro * 2);
+    ParametriOperazione p;
+    p.da = giro % 4;
+    p.a = giro * 2;
+    for (OperazioneColonne op : ops) {
+      ConteggiOperazione conta;
+      const auto r = CalcolaOperazione(op, a, b, p, conta);
+      ASSERT_TRUE(r);
+      EXPECT_EQ(*r, ForzaBruta(op, a, b, p)) << "giro " << giro << " op " << int(op);
+      if (op == OperazioneColonne::Sottrazione || op == OperazioneColonne::EliminaUguali)
+        EXPECT_EQ(conta.eliminate, static_cast<std::int64_t>(a.size() - r->size()));
+    }
+  }
+}
+
+TEST(OperazioniColonne, SignSubstitutionCases) {
+  struct Caso {
+    std::vector<std::pair<int, int>> coppie;
+    Colonna6 colonna, attesa;
+    int nonModificate;
+  };
+  const Caso casi[] = {
+      {{{5, 7}}, {1, 5, 9, 20, 30, 40}, {1, 7, 9, 20, 30, 40}, 0},
+      {{{5, 7}}, {1, 5, 7, 20, 30, 40}, {1, 5, 7, 20, 30, 40}, 1},
+      {{{5, 45}}, {1, 5, 9, 20, 30, 40}, {1, 9, 20, 30, 40, 45}, 0},
+      {{{5, 5}}, {1, 5, 9, 20, 30, 40}, {1, 5, 9, 20, 30, 40}, 1},
+      {{{5, 7}}, {1, 6, 9, 20, 30, 40}, {1, 6, 9, 20, 30, 40}, 0},
+      {{{5, 7}, {9, 10}}, {1, 5, 10, 20, 30, 40}, {1, 5, 10, 20, 30, 40}, 1},
+      {{{5, 7}, {9, 10}}, {1, 5, 9, 20, 30, 40}, {1, 7, 10, 20, 30, 40}, 0},
+      // Two pairs giving one number would repeat it: the column stays.
+      {{{5, 7}, {9, 7}}, {1, 5, 9, 20, 30, 40}, {1, 5, 9, 20, 30, 40}, 1},
+  };
+  for (const Caso& c : casi) {
+    ParametriOperazione p;
+    p.da = 2;
+    p.a = 2;
+    for (std::size_t i = 0; i < c.coppie.size(); ++i) {
+      p.daSostituire[i] = c.coppie[i].first;
+      p.sostituti[i] = c.coppie[i].second;
+    }
+    ConteggiOperazione conta;
+    // Only the second column is in the range; the others pass unchanged.
+    const auto r = CalcolaOperazione(OperazioneColonne::SostituzioneSegni,
+                                     {c.colonna, c.colonna, c.colonna}, {}, p, conta);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, (Colonne{c.colonna, c.attesa, c.colonna}));
+    EXPECT_EQ(conta.nonModificate, c.nonModificate);
+  }
+}
+
+struct Sistemi : test::StatoDiProva {
+  AvanzamentoMuto av;
+  Sistemi() { s.gioco.NumeriGioco = 48; }
+  void Salva(const std::string& nome, const Colonne& colonne, std::int64_t intestazione = -1) {
+    ContenutoSistema c;
+    c.ColonneInMemoria = c.ColonneTotali = intestazione < 0 ? colonne.size() : intestazione;
+    c.StatoNumeri[3] = 1;
+    Scrivi("kvz/" + nome + ".sse", Cp1252DaUtf8(TestoFileSistema(c, 48, true)));
+    Scrivi("kvz/" + nome + ".cna", TestoFileColonne(colonne));
+  }
+  RisultatoOperazione Esegui(OperazioneColonne op, const std::string& a, const std::string& b) {
+    RichiestaOperazione r;
+    r.op = op;
+    r.primo = a;
+    r.secondo = b;
+    r.risultato = "terzo";
+    return EseguiOperazioneColonne(s, r, av);
+  }
+  bool Esiste(const std::string& rel) { return std::filesystem::exists(s.dati.Percorso(rel)); }
+};
+
+TEST(OperazioniColonne, ResultIsSavedAndReopensAsASystem) {
+  Sistemi t;
+  std::mt19937 g(3);
+  const Colonne a = Casuali(g, 50), b = Casuali(g, 30);
+  t.Salva("primo", a);
+  t.Salva("secondo", b);
+  const auto r = t.Esegui(OperazioneColonne::Xor, "primo", "secondo");
+  ASSERT_EQ(r.esito, EsitoOperazione::Fatta);
+  const Colonne attese = ForzaBruta(OperazioneColonne::Xor, a, b, {});
+  EXPECT_EQ(r.colonne, static_cast<std::int64_t>(attese.size()));
+
+  VoceSistema v;
+  ASSERT_TRUE(LeggiTestaSistema(t.s.dati.Percorso("kvz/terzo.sse"), v));
+  EXPECT_EQ(v.colonne, r.colonne);
+  EXPECT_EQ(v.tipo, "Sistema Colonnare");
+  ContenutoSistema c;
+  LettoreTesto lt;
+  ASSERT_TRUE(lt.Apri(t.s.dati.Percorso("kvz/terzo.sse")));
+  FineSistema fine;
+  ASSERT_TRUE(LeggiTestoSistema(lt, c, 48, 1 << 20, false, &fine, nullptr));
+  EXPECT_EQ(fine, FineSistema::DopoTipo);
+  EXPECT_EQ(c.StatoNumeri[3], 1);
+  Colonne lette;
+  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/terzo.cna"), r.colonne, 48, lette),
+            EsitoFileColonne::Letto);
+  EXPECT_EQ(lette, attese);
+  EXPECT_TRUE(t.avvisi.mostrati.empty());
+}
+
+TEST(OperazioniColonne, DamagedOrMissingSystemsWriteNothing) {
+  const Colonne a{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}};
+  struct Caso {
+    const char* nome;
+    std::function<void(Sistemi&)> prepara;
+    const char* titolo;
+  };
+  const Caso casi[] = {
+      {"missing second", [](Sistemi&) {}, "Sistema non....?"},
+      {"damaged line",
+       [](Sistemi& t) { t.Scrivi("kvz/secondo.cna", " 1  2  3  x  5  6\r\n"); },
+       "Sistema non....?"},
+      {"number out of range",
+       [](Sistemi& t) { t.Scrivi("kvz/secondo.cna", " 1  2  3  4  5  99\r\n"); },
+       "Sistema non....?"},
+      {"second shorter than its header",
+       [&](Sistemi& t) { t.Salva("secondo", a, 5); }, "Sistema non....?"},
+      {"saved without columns", [&](Sistemi& t) { t.Salva("secondo", {}, 0); },
+       "Un sistema non e stato elaborato:"},
+  };
+  for (const Caso& c : casi) {
+    Sistemi t;
+    t.Salva("primo", a);
+    t.Salva("secondo", a);
+    std::filesystem::remove(t.s.dati.Percorso("kvz/secondo.sse"));
+    std::filesystem::remove(t.s.dati.Percorso("kvz/secondo.cna"));
+    if (std::string(c.nome) != "missing second") t.Salva("secondo", a);
+    c.prepara(t);
+    const auto r = t.Esegui(OperazioneColonne::And, "primo", "secondo");
+    EXPECT_EQ(r.esito, EsitoOperazione::Fallita) << c.nome;
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u) << c.nome;
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, c.titolo) << c.nome;
+    EXPECT_FALSE(t.Esiste("kvz/terzo.cna")) << c.nome;
+    EXPECT_FALSE(t.Esiste("kvz/terzo.sse")) << c.nome;
+  }
+}
+
+TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
+  for (int guasto = 1; guasto <= 4; ++guasto) {
+    Sistemi t;
+    t.Salva("primo", {{1, 2, 3, 4, 5, 6}});
+    t.Salva("terzo", {{7, 8, 9, 10, 11, 12}});
+    const std::string prima = t.Leggi("kvz/terzo.cna"), primaSse = t.Leggi("kvz/terzo.sse");
+    test::StratoGuasto strato(guasto);
+    t.s.dati.UsaStrato(strato);
+    const auto r = t.Esegui(OperazioneColonne::EliminaUguali, "primo", "");
+    if (!strato.Guastato()) break;
+    EXPECT_EQ(r.esito, EsitoOperazione::Fallita);
+    EXPECT_EQ(t.Leggi("kvz/terzo.cna"), prima) << guasto;
+    EXPECT_EQ(t.Leggi("kvz/terzo.sse"), primaSse) << guasto;
+  }
+  // A stop asked at the first yield.
+  struct Ferma : Avanzamento {
+    Stato* s;
+    void Cedi() override { s->esecuzione.CalcoloAnnullato = 1; }
+  };
+  Sistemi t;
+  std::mt19937 g(1);
+  t.Salva("primo", Casuali(g, 200000));
+  Ferma f;
+  f.s = &t.s;
+  RichiestaOperazione r;
+  r.op = OperazioneColonne::EliminaUguali;
+  r.primo = "primo";
+  r.risultato = "terzo";
+  EXPECT_EQ(EseguiOperazioneColonne(t.s, r, f).esito, EsitoOperazione::Fermata);
+  EXPECT_FALSE(t.Esiste("kvz/terzo.cna"));
+  EXPECT_TRUE(t.avvisi.mostrati.empty());
+}
+
+TEST(OperazioniColonne, IncompletePairEndsBeforeReading) {
+  Sistemi t;
+  RichiestaOperazione r;
+  r.op = OperazioneColonne::SostituzioneSegni;
+  r.primo = "inesistente";
+  r.risultato = "terzo";
+  r.parametri.daSostituire[2] = 5;
+  EXPECT_EQ(EseguiOperazioneColonne(t.s, r, t.av).esito, EsitoOperazione::Fallita);
+  ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Segno Mancante o Uguale");
+  EXPECT_FALSE(t.Esiste("kvz/terzo.cna"));
+}
+
+}  // namespace
+}  // namespace zef
