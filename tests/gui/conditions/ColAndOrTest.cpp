@@ -381,5 +381,35 @@ TEST(ColAndOr, StatisticheEFrequenzaNumeri) {
   w.close();
 }
 
+TEST(ColAndOr, TroppeColonneDiSistemaLasciaLaFinestraAperta) {
+  Banco b;
+  b.s.condizioni.DimensionaQuadro(1, 999);
+  for (size_t r = 1; r <= 999; ++r) {
+    b.s.condizioni.NumeriQuadro[1][r][r % 48 + 1] = 1;
+    b.s.condizioni.ValoriQuadriAndOr[1][r][1] = 1;
+  }
+  b.p.Scrivi("kvz/sis.cna", " 1  2  3  4  5  6\r\n 2  3  4  5  6  7\r\n");
+  ColAndOr w(b.s);
+  w.show();
+  bool aperta = false;
+  // Two columns would make 1001: the notice, and the dialog waits for a narrower range.
+  auto resto = test::RispondiModali(
+      {Sorgente(2), File(QStringLiteral("sis")),
+       {QStringLiteral("ColAndOrUsciteSist"), [&](QWidget* d) {
+          Importa("ColAndOrUsciteSist", "1", "2", {0}).azione(d);
+          aperta = d->isVisible();
+          auto* u = static_cast<ColFilUscite*>(d);
+          u->TextColUsc[1]->setText(QStringLiteral("1"));
+          u->Command1[0]->click();
+        }}});
+  Controllo<QPushButton>(w, QStringLiteral("Cancella6"))->click();
+  EXPECT_TRUE(resto->empty());
+  EXPECT_TRUE(aperta);
+  ASSERT_EQ(b.p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*b.p.avvisi.mostrati[0].righe[1], "Troppe colonne  N°= 1001");
+  EXPECT_EQ(Cella(w, 1000, 1), QStringLiteral(" 1    2    3    4    5    6    "));
+  w.close();
+}
+
 }  // namespace
 }  // namespace zef
