@@ -69,9 +69,9 @@ const std::vector<DefinizioneComando> kComandi = {
     {"Spoglio", "Spoglio", " Spoglio ", Qt::Key_F7, kAnalizza, true, ConSistema, false},
     {"Torta", "Distribuzione segni", " Distribuzione segni ", 0, kAnalizza, false, ConSistema,
      false},
-    {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, false, ConSistema, false},
+    {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, true, ConSistema, false},
     {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", Qt::Key_F4, kAnalizza,
-     false, ConSistema, false},
+     true, ConSistema, false},
     {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, false, ConSistema, false},
     // "&Utilità"
     {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, false, nullptr, false},

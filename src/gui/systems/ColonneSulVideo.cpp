@@ -801,7 +801,7 @@ void ColonneSulVideo::ComandoSpoglio() {
   for (int i : {3, 4, 10}) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
   Grafico->Labspog = {5100, 5300,
                       QStringLiteral("     0          1          2          3          4          5          5+        6"),
-                      true};
+                      true, 4600};
   PiazzaScala(*Grafico);
   Grafico->show();
   Pron[3]->show();
@@ -918,7 +918,7 @@ void ColonneSulVideo::ComandoProbabilita() {
   if (v_.GraficoTorta == 1) ChiudiGrafico(4);
   Grafico->Labspog = {5100, 5300,
                       QStringLiteral("     0          1          2          3          4          5          6"),
-                      true};
+                      true, 4600};
   Grafico->Titolo = QStringLiteral("Grafico vincite");
   Grafico->Labspoglio[7].testo.clear();
   PiazzaScala(*Grafico);

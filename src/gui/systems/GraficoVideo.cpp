@@ -49,9 +49,9 @@ void GraficoVideo::paintEvent(QPaintEvent*) {
   p.setPen(Qt::black);
   for (const EtichettaVideo& l : Labspoglio)
     if (l.visibile && !l.testo.isEmpty())
-      p.drawText(Rettangolo(l.left, l.top, 540, 220), Qt::AlignHCenter | Qt::AlignTop, l.testo);
+      p.drawText(Rettangolo(l.left, l.top, l.larghezza, 220), Qt::AlignHCenter | Qt::AlignTop, l.testo);
   if (Labspog.visibile)
-    p.drawText(Rettangolo(Labspog.left, Labspog.top, 4600, 240), Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(Rettangolo(Labspog.left, Labspog.top, Labspog.larghezza, 240), Qt::AlignLeft | Qt::AlignTop,
                Labspog.testo);
   if (Righello) {
     // The numbers 1..48 under their bars, every fifth one written out.

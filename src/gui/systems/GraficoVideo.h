@@ -21,6 +21,7 @@ struct EtichettaVideo {
   int left = 0, top = 0;
   QString testo;
   bool visibile = false;
+  int larghezza = 540;  // twips; the text is centred in it (the legend starts at its left)
 };
 
 class GraficoVideo : public QWidget {
