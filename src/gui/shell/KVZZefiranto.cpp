@@ -19,6 +19,7 @@
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/spoglio.h"
+#include "gui/archive/MenuArchivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/CondizioniInGioco.h"
@@ -103,6 +104,7 @@ void KVZZefiranto::CreaMenu() {
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
+  CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
 }
 

@@ -90,7 +90,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"RendimentoCondizioni", "Rendimento Condizioni", "", 0, kElaboraCondizioni, true, nullptr,
      false},
     // "&Archivio"
-    {"AggiornaArchivio", "Aggiornamento archivio", "", Qt::Key_F9, kArchivio, false, nullptr,
+    {"AggiornaArchivio", "Aggiornamento archivio", "", Qt::Key_F9, kArchivio, true, MenuLiberi,
      false},
     {"Collegamen", "Aggiornamento tramite Internet", " Aggiornamento tramite Internet  ", 0,
      kArchivio, false, nullptr, false},
