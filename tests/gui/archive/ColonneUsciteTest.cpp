@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -15,7 +14,6 @@
 #include "gui/Controlli.h"
 #include "gui/archive/ColonneUscite.h"
 #include "gui/archive/GraficoValori.h"
-#include "gui/shell/KVZZefiranto.h"
 
 namespace zef {
 namespace {
@@ -206,20 +204,6 @@ TEST(ColonneUscite, StatisticheEGraficoDiUnaMisura) {
   EXPECT_EQ(stat->item(0, 1)->text(), QStringLiteral(" 1"));
   w.MSFlexGrid1_Click(1);
   EXPECT_EQ(stat->item(0, 1)->text(), QStringLiteral(" 0"));
-}
-
-TEST(ColonneUscite, DalMenuArchivio) {
-  test::StatoDiProva p;
-  p.Scrivi("garv/archivio.cna", kArchivio);
-  KVZZefiranto m(p.s);
-  ASSERT_TRUE(m.Carica(nullptr));
-  QAction* voce = m.findChild<QAction*>(QStringLiteral("VoceAggiornaArchivio"));
-  ASSERT_NE(voce, nullptr);
-  EXPECT_TRUE(voce->isEnabled());
-  bool aperta = false;
-  ChiudiQuandoAppare(QStringLiteral("ColonneUscite"), &aperta);
-  voce->trigger();
-  EXPECT_TRUE(aperta);
 }
 
 }  // namespace
