@@ -218,6 +218,22 @@ CaricamentoEditor CaricaEstrazioni(const Stato& s) {
   return r;
 }
 
+std::vector<RigaEditorArchivio> LeggiArchivioCompleto(const Stato& s) {
+  std::vector<RigaEditorArchivio> v;
+  std::vector<std::string> righe;
+  if (!LeggiRigheFile(s, kFileArchivio, righe)) return v;
+  v.reserve(righe.size());
+  for (const std::string& r : righe) {
+    std::string_view riga = r;
+    if (ValoreIniziale(std::string(riga.substr(0, 2))) < 1)
+      riga.remove_prefix(std::min<std::size_t>(3, riga.size()));
+    v.push_back({Campo(riga, 19, 10), Campo(riga, 0, 17),
+                 DueCifre(ValoreIniziale(
+                     std::string(riga.substr(std::min<std::size_t>(17, riga.size()), 2))))});
+  }
+  return v;
+}
+
 std::optional<RigaEditorArchivio> ValidaEstrazione(const CampiEstrazione& campi) {
   const std::int64_t giorno = ValoreIniziale(campi.data[0]);
   const std::int64_t mese = ValoreIniziale(campi.data[1]);

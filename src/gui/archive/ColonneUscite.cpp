@@ -93,7 +93,7 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   setWindowTitle(QStringLiteral("Aggiornamento archivio:"));
   setModal(true);
 
-  modello_ = new ModelloEstrazioni(this);
+  modello_ = new ModelloEstrazioni(kColonneEditorArchivio, this);
   MSFlexGrid6 = new QTableView(this);
   MSFlexGrid6->setObjectName(QStringLiteral("MSFlexGrid6"));
   MSFlexGrid6->setModel(modello_);

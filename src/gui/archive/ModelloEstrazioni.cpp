@@ -1,10 +1,12 @@
 #include "gui/archive/ModelloEstrazioni.h"
 
 #include <QColor>
+#include <algorithm>
 
 namespace zef {
 
-ModelloEstrazioni::ModelloEstrazioni(QObject* parent) : QAbstractTableModel(parent) {}
+ModelloEstrazioni::ModelloEstrazioni(int colonne, QObject* parent)
+    : QAbstractTableModel(parent), colonne_(std::clamp(colonne, 0, kColonneEditorArchivio)) {}
 
 void ModelloEstrazioni::Imposta(std::vector<EstrazioneEditor> righe) {
   beginResetModel();
@@ -28,7 +30,7 @@ void ModelloEstrazioni::TogliUltima() {
 }
 
 QString ModelloEstrazioni::Testo(int riga, int colonna) const {
-  if (riga < 0 || riga >= rowCount() || colonna < 0 || colonna >= kColonneEditorArchivio) return {};
+  if (riga < 0 || riga >= rowCount() || colonna < 0 || colonna >= colonne_) return {};
   const EstrazioneEditor& e = righe_[static_cast<std::size_t>(riga)];
   switch (colonna) {
     case 0:
@@ -54,7 +56,7 @@ int ModelloEstrazioni::rowCount(const QModelIndex& parent) const {
 }
 
 int ModelloEstrazioni::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kColonneEditorArchivio;
+  return parent.isValid() ? 0 : colonne_;
 }
 
 QVariant ModelloEstrazioni::data(const QModelIndex& i, int ruolo) const {

@@ -11,7 +11,8 @@ namespace zef {
 class ModelloEstrazioni : public QAbstractTableModel {
   Q_OBJECT
  public:
-  explicit ModelloEstrazioni(QObject* parent = nullptr);
+  // colonne: 65 for the editor, 3 (date, numbers, bonus) for the viewer.
+  explicit ModelloEstrazioni(int colonne, QObject* parent = nullptr);
 
   void Imposta(std::vector<EstrazioneEditor> righe);
   void Aggiungi(EstrazioneEditor e);
@@ -27,6 +28,7 @@ class ModelloEstrazioni : public QAbstractTableModel {
   QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override;
 
  private:
+  int colonne_;
   std::vector<EstrazioneEditor> righe_;
   QPersistentModelIndex corrente_;
 };

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/TestStato.h"
+#include "gui/ServerHttpProva.h"
 #include "gui/shell/KVZZefiranto.h"
 
 namespace zef {
@@ -30,7 +31,13 @@ TEST(MenuArchivio, OgniVoceApreLaSuaFinestra) {
   p.Scrivi("garv/archivio.cna", "01-02-03-04-05-060701-01-2016\r\n");
   KVZZefiranto m(p.s);
   ASSERT_TRUE(m.Carica(nullptr));
-  for (const char* voce : {"AggiornaArchivio:ColonneUscite"}) {
+  // The update check fetches at once: from a local server, never from the network.
+  test::ServerHttpProva server;
+  p.Scrivi("garv/sito.txt", server.Indirizzo().toStdString());
+  for (const char* voce :
+       {"AggiornaArchivio:ColonneUscite", "Collegamen:Collegamento", "BackupArchivio:CopiaArchivio",
+        "RipristinaArchivio:CopiaArchivio", "ArchivioTutto:ColonneUsciteTutte",
+        "ControllaAggiornamento:CollegamentoAgg"}) {
     const QString v = QString::fromLatin1(voce);
     QAction* a = m.findChild<QAction*>(QStringLiteral("Voce") + v.section(QLatin1Char(':'), 0, 0));
     ASSERT_NE(a, nullptr) << voce;
