@@ -3,9 +3,14 @@
 // members: the members stay private to the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace zef::test {
 
@@ -14,6 +19,34 @@ T* Controllo(const QObject& finestra, const QString& nome) {
   T* c = finestra.findChild<T*>(nome);
   EXPECT_NE(c, nullptr) << nome.toStdString();
   return c;
+}
+
+// Answers the modal dialogs a command opens one after the other: each step waits for the modal
+// window of its object name (or class name) and acts on it. Answers the steps still waiting, for
+// the test to check that every dialog came.
+struct PassoModale {
+  QString nome;
+  std::function<void(QWidget*)> azione;
+};
+inline std::shared_ptr<std::vector<PassoModale>> RispondiModali(std::vector<PassoModale> passi) {
+  auto resto = std::make_shared<std::vector<PassoModale>>(std::move(passi));
+  auto* t = new QTimer;
+  QObject::connect(t, &QTimer::timeout, [t, resto] {
+    if (resto->empty()) {
+      t->stop();
+      t->deleteLater();
+      return;
+    }
+    QWidget* w = QApplication::activeModalWidget();
+    const PassoModale& p = resto->front();
+    if (!w || (w->objectName() != p.nome && QLatin1String(w->metaObject()->className()) != p.nome))
+      return;
+    const PassoModale passo = p;
+    resto->erase(resto->begin());
+    passo.azione(w);
+  });
+  t->start(5);
+  return resto;
 }
 
 }  // namespace zef::test

@@ -72,7 +72,8 @@ bool ModelloEditor::Chiudi(const std::function<bool()>& controlli) {
   if (confermato_) {
     if (controlli && !controlli()) return false;
     Committa();
-    if (o_.segna == Segna::Sempre || Cambiato()) SegnaCondizioniModificate(s_);
+    if (o_.segna == Segna::Sempre || (o_.segna == Segna::SeCambiato && Cambiato()))
+      SegnaCondizioniModificate(s_);
     return true;
   }
   CopiaParte(iniziale_, s_.condizioni);

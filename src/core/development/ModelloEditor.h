@@ -23,6 +23,7 @@ class ModelloEditor {
   enum class Segna {
     SeCambiato,  // "OK" marks the conditions as modified only when its part differs
     Sempre,      // "OK" always marks them
+    Mai,         // "OK" never marks them (bounds that only refine another window's condition)
   };
   struct Opzioni {
     Modo modo = Modo::SulPosto;

@@ -1,5 +1,7 @@
 #include "core/systems/ColonneSulVideoDati.h"
 
+#include "core/base/Numeri.h"
+
 #include <algorithm>
 
 #include "core/base/FileTesto.h"
@@ -149,6 +151,59 @@ void EliminaColonne(StatoColonneVideo& v, std::int32_t corrente, std::int32_t fi
   EliminaColonneSelezionate(v, corrente, fineSelezione);
   v.CodiceVideo = 0;
   ElencaCapogiochi(v, numeriGioco);
+}
+
+int ClasseSpoglio(const Colonna6& c, const std::array<std::int32_t, 91>& estratti) {
+  int colpi = 0;
+  bool jolly = false;
+  for (std::uint8_t n : c) {
+    if (n > 90) continue;
+    colpi += estratti[n] == 1;
+    jolly = jolly || estratti[n] == 2;
+  }
+  if (colpi == 6) return 7;
+  if (colpi == 5) return jolly ? 6 : 5;
+  return colpi;
+}
+
+int AltezzaBarra(std::int64_t conteggio, std::int64_t totale, int piena) {
+  if (totale <= 0) return 0;
+  return static_cast<int>(InteroPari(static_cast<double>(conteggio) * piena / static_cast<double>(totale)));
+}
+
+int ColonnaDaSegni(const std::array<std::int32_t, 91>& segni, std::int32_t numeriGioco, Colonna6& c) {
+  const int ng = std::clamp(numeriGioco, 0, 90);
+  int quanti = 0;
+  c = {};
+  for (int n = 1; n <= ng; ++n)
+    if (segni[static_cast<std::size_t>(n)] != 0) {
+      if (quanti < 6) c[static_cast<std::size_t>(quanti)] = static_cast<std::uint8_t>(n);
+      ++quanti;
+    }
+  return quanti;
+}
+
+bool ScriviColonnaModificata(StatoColonneVideo& v, const Colonna6& c, bool inserisci,
+                             std::int32_t riga, std::int32_t numeriGioco) {
+  const int ng = std::clamp(numeriGioco, 0, 90);
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (c[i] < 1 || c[i] > ng) return false;
+    if (i > 0 && c[i] <= c[i - 1]) return false;
+  }
+  const bool nuova = inserisci || v.Righe.empty();
+  if (nuova) {
+    if (v.ColonneVideo() >= kMaxColonneVideo) return false;
+    v.Righe.push_back(c);
+  } else {
+    if (riga < 1 || riga > v.ColonneVideo()) return false;
+    v.Righe[static_cast<std::size_t>(riga - 1)] = c;
+  }
+  ContaPresenze(v);
+  v.SegniTabellone[0] = 1;
+  v.SvuotaRisultati();
+  // The range of the kept results is gone: the next computation prepares it again.
+  v.UltimaDalla = v.UltimaAlla = 0;
+  return true;
 }
 
 }  // namespace zef

@@ -107,4 +107,22 @@ void EliminaColonneSelezionate(StatoColonneVideo& v, std::int32_t a, std::int32_
 void EliminaColonne(StatoColonneVideo& v, std::int32_t corrente, std::int32_t fineSelezione,
                     std::int32_t numeriGioco);
 
+// --- spoglio and charts ---
+// Class of a column against the drawn numbers (1 drawn, 2 bonus): 0..4 hits, 5 five hits, 6 five
+// hits with the bonus, 7 six hits.
+int ClasseSpoglio(const Colonna6& c, const std::array<std::int32_t, 91>& estratti);
+// Height in twips of a chart bar: conteggio / totale of the full height, half to even; 0 when
+// totale is 0.
+int AltezzaBarra(std::int64_t conteggio, std::int64_t totale, int piena);
+
+// --- editing a column ---
+// The marked numbers 1..numeriGioco of segni (elements 1..90), ascending, into c. Returns how
+// many are marked; the column is good only when that is 6.
+int ColonnaDaSegni(const std::array<std::int32_t, 91>& segni, std::int32_t numeriGioco, Colonna6& c);
+// Writes an edited column: over row `riga` (1-based) when modifying, after the last row when
+// inserting. The column must hold six different numbers 1..numeriGioco (else false and nothing
+// changes); the counts, the capogiochi, the changed mark and the kept results follow.
+bool ScriviColonnaModificata(StatoColonneVideo& v, const Colonna6& c, bool inserisci,
+                             std::int32_t riga, std::int32_t numeriGioco);
+
 }  // namespace zef

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "core/state/Stato.h"
+#include "gui/conditions/ApriCondizione.h"
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
@@ -298,6 +299,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   MSFlCondizion->setMouseTracking(true);
   MSFlCondizion->viewport()->setMouseTracking(true);
   MSFlCondizion->viewport()->installEventFilter(this);
+  MSFlCondizion->installEventFilter(this);
   MSFlCondizion->hide();
 
   // Load: the fixed numbers offer their check box; the saved position; the entered column.
@@ -539,6 +541,31 @@ void spoglio::Avanza() {
   MSFSpoglio->setCurrentCell(r, c);
 }
 
+void spoglio::ApriEditorCondizione() {
+  if (PulsanteMouse == 1) return;
+  const int r = MSFlCondizion->currentIndex().row();
+  if (r < 0 || r >= static_cast<int>(diagnosi_.righe.size())) return;
+  ApriRigaDiagnosi(stato_, diagnosi_.righe[static_cast<std::size_t>(r)].Codice, this);
+}
+
+void spoglio::MSFlCondizion_MouseUp(int pulsante) {
+  const QModelIndex cella = MSFlCondizion->currentIndex();
+  PulsanteMouse = pulsante;
+  ApriEditorCondizione();
+  if (pulsante == 2) IniziaSpoglio();
+  if (cella.isValid()) MSFlCondizion->setCurrentIndex(cella);
+  MSFlCondizion->setFocus();
+}
+
+void spoglio::MSFlCondizion_KeyUp() {
+  PulsanteMouse = 2;
+  const QModelIndex cella = MSFlCondizion->currentIndex();
+  ApriEditorCondizione();
+  IniziaSpoglio();
+  if (cella.isValid()) MSFlCondizion->setCurrentIndex(cella);
+  MSFlCondizion->setFocus();
+}
+
 void spoglio::TabelloneClic(int riga, int colonna, Qt::MouseButton pulsante) {
   PulsanteMouse = pulsante == Qt::RightButton ? 2 : pulsante == Qt::MiddleButton ? 4 : 1;
   MSFSpoglio->setCurrentCell(riga, colonna);
@@ -590,6 +617,17 @@ bool spoglio::eventFilter(QObject* o, QEvent* e) {
   if (MSFlCondizion && o == MSFlCondizion->viewport() && e->type() == QEvent::MouseMove &&
       MSFlCondizion->isEnabled()) {
     MSFlCondizion_MouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
+    return false;
+  }
+  if (MSFlCondizion && o == MSFlCondizion->viewport() &&
+      e->type() == QEvent::MouseButtonRelease && MSFlCondizion->isEnabled()) {
+    const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+    MSFlCondizion_MouseUp(b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 1);
+    return false;
+  }
+  if (MSFlCondizion && o == MSFlCondizion && e->type() == QEvent::KeyRelease &&
+      MSFlCondizion->isEnabled()) {
+    MSFlCondizion_KeyUp();
     return false;
   }
   if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonRelease &&

@@ -61,6 +61,11 @@ class spoglio : public QDialog {
   // Fills the diagnosis grid for the drawn column.
   void DiagnosiColonna();
   void MSFlCondizion_MouseMove(const QPoint& punto);
+  // A mouse button (1 left, 2 right, 4 middle) or a key released on the diagnosis grid: every
+  // button but the left opens the editor of the current row; the right one and a key then check
+  // the system again.
+  void MSFlCondizion_MouseUp(int pulsante);
+  void MSFlCondizion_KeyUp();
   int PulsanteMouse = 0;
 
  protected:
@@ -72,6 +77,7 @@ class spoglio : public QDialog {
 
  private:
   void IniziaSpoglio();
+  void ApriEditorCondizione();
   void Cedi(QElapsedTimer& ultimaVista);
   void Avanza();
   void AbilitaComandi(bool si, bool ancheVista);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/Stato.h"
 
@@ -49,6 +50,33 @@ bool ApriGruppo(Stato& s, const GruppoCondizioni& g, bool daMenu, QWidget* paren
 
 bool ApriFinestraCondizioni(Stato& s, const std::string& editor, QWidget* parent) {
   return Apri(s, editor, kCondizioneMantenuta, parent);
+}
+
+bool ApriRigaDiagnosi(Stato& s, int codice, QWidget* parent) {
+  switch (codice) {
+    case kCodiceLivelli: {
+      const bool aperta = ApriFinestraCondizioni(s, "livellazione", parent);
+      // The levels come back on the level condition.
+      if (aperta) s.esecuzione.CondizioneCorrente = 87;
+      return aperta;
+    }
+    case kCodiceLink:
+      return ApriFinestraCondizioni(s, "Links", parent);
+    case kCodiceLinkPunti:
+      return ApriFinestraCondizioni(s, "LinksPunti", parent);
+    case kCodiceRitardoAmbata:
+      return ApriFinestraCondizioni(s, "CondizAmbata", parent);
+    case kCodiceQuadri:
+      return ApriFinestraCondizioni(s, "ColAndOr", parent);
+    case kCodiceRitardoAmbi:
+      return ApriFinestraCondizioni(s, "CondizAmbo", parent);
+    case kCodiceSommaPicchetto:
+      return ApriFinestraCondizioni(s, "PicchettoSomma", parent);
+    case kCodiceFiltri:
+      return ApriFinestraCondizioni(s, "ColonneFiltro", parent);
+    default:
+      return codice >= 0 && codice <= 159 && ApriCondizione(s, codice, parent);
+  }
 }
 
 }  // namespace zef

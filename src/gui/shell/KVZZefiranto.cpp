@@ -18,6 +18,8 @@
 #include "core/shell/Opzioni.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
+#include "gui/analysis/Comfronto.h"
+#include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/archive/MenuArchivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
@@ -31,6 +33,7 @@
 #include "gui/conditions/editors/EditoriPosizioniCifre.h"
 #include "gui/conditions/editors/EditoriSommeRitardi.h"
 #include "gui/conditions/performance/RendimentoCondizione.h"
+#include "gui/conditions/valuegroups/RendimentoCondizioni.h"
 #include "gui/conditions/editors/andor/ColAndOr.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
 #include "gui/conditions/editors/picchetto/PicchettoSomma.h"
@@ -86,6 +89,7 @@ void KVZZefiranto::CreaMenu() {
   RegistraEditoriCifreEFiltri();
   RegistraEditoriSequenze();
   RegistraRendimentoCondizione();
+  RegistraRendimentoCondizioni();
   RegistraFinestrePicchetto();
   RegistraFinestreQuadri();
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
@@ -99,9 +103,13 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
   c.Collega(QStringLiteral("ColonneVideo"), this, [this] { ApriColonneSulVideo(*this); });
   c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
+  c.Collega(QStringLiteral("GraficoVincite"), this, [this] { ApriComfronto(*this); });
+  c.Collega(QStringLiteral("DistVincite"), this, [this] { ApriComfronto2(*this); });
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   c.Collega(QStringLiteral("RendimentoCondizioni"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
+  c.Collega(QStringLiteral("FaccioTuttoIo"), this,
+            [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizioni", this); });
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);

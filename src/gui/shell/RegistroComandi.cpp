@@ -69,9 +69,9 @@ const std::vector<DefinizioneComando> kComandi = {
     {"Spoglio", "Spoglio", " Spoglio ", Qt::Key_F7, kAnalizza, true, ConSistema, false},
     {"Torta", "Distribuzione segni", " Distribuzione segni ", 0, kAnalizza, false, ConSistema,
      false},
-    {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, false, ConSistema, false},
+    {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, true, ConSistema, false},
     {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", Qt::Key_F4, kAnalizza,
-     false, ConSistema, false},
+     true, ConSistema, false},
     {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, false, ConSistema, false},
     // "&Utilità"
     {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, false, nullptr, false},
@@ -85,7 +85,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"Calcolatrice", "Calcolatrice", "", 0, kUtilita, false, nullptr, false},
     // "Elabora Condi&zioni"
     {"NatiStanchi", "Nati Stanchi...", "", 0, kElaboraCondizioni, true, ConSistema, false},
-    {"FaccioTuttoIo", "Faccio Tutto io...", "", 0, kElaboraCondizioni, false, nullptr, false},
+    {"FaccioTuttoIo", "Faccio Tutto io...", "", 0, kElaboraCondizioni, true, nullptr, false},
     {"", "-", "", 0, kElaboraCondizioni, true, nullptr, false},
     {"RendimentoCondizioni", "Rendimento Condizioni", "", 0, kElaboraCondizioni, true, nullptr,
      false},

@@ -16,9 +16,14 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
+#include <QDateTime>
 #include <QTimer>
 
+#include "core/analysis/VinciteGarantite.h"
+#include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
+#include "core/base/Casuale.h"
+#include "core/base/Numeri.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoSistemi.h"
 #include "gui/platform/ImmagineHelp.h"
@@ -28,6 +33,7 @@
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneUnione.h"
+#include "gui/systems/GraficoVideo.h"
 #include "gui/systems/ModelloColonneVideo.h"
 
 namespace zef {
@@ -56,6 +62,17 @@ constexpr int kLarghezza = 11970;
 constexpr int kAltezzaMinima = 6325;
 const QColor kCiano(0, 255, 255);
 const QColor kVerde(0, 255, 0);
+const QColor kRosso(255, 0, 0);
+const QColor kGiallo(255, 255, 0);
+const QColor kGrigio(159, 159, 159);
+
+// The bars of the eight classes: left edges and colours.
+constexpr std::array<int, 8> kSinistraBarre{5120, 5650, 6200, 6730, 7275, 7810, 8360, 8890};
+const std::array<QColor, 8> kColoriBarre{QColor(255, 128, 128), QColor(255, 224, 192),
+                                         QColor(0, 192, 192),   QColor(0, 192, 0),
+                                         QColor(0, 192, 192),   QColor(255, 128, 0),
+                                         QColor(128, 255, 128), QColor(0, 192, 192)};
+constexpr int kBase = 5280;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -153,7 +170,7 @@ void ColonneSulVideo::CreaControlli() {
   MSFCV->horizontalHeader()->hide();
   MSFCV->verticalHeader()->hide();
   MSFCV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFCV->setGeometry(Pixel(120), Pixel(240), Pixel(4300) + 4, Pixel(2680) + 4);
+  MSFCV->setGeometry(Pixel(120), Pixel(270), Pixel(4300) + 4, Pixel(2650) + 4);
   FramCV->hide();
 
   const std::array<std::pair<int, const char*>, 6> pron{{{0, "Inser."},
@@ -178,14 +195,15 @@ void ColonneSulVideo::CreaControlli() {
 
   Frame2 = new QGroupBox(QStringLiteral("Distribuzione  vincite"), this);
   Posiziona(Frame2, 4770, 3000, 6870, 7400 - 3650);
-  MSFlexGrid2 = new QTableWidget(1, 7, Frame2);
+  // The heading row is the table's header: the blocks start at its first row.
+  MSFlexGrid2 = new QTableWidget(0, 7, Frame2);
   MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
   MSFlexGrid2->verticalHeader()->hide();
   MSFlexGrid2->setHorizontalHeaderLabels({QStringLiteral("Numeri"), QStringLiteral("Sei"),
                                           QStringLiteral("Cinque"), QStringLiteral("Quattro"),
                                           QStringLiteral("Tre"), QStringLiteral("Due"),
                                           QStringLiteral("Per%")});
-  const std::array<int, 7> larghezze{550, 600, 900, 1150, 1150, 1150, 750};
+  const std::array<int, 7> larghezze{750, 550, 800, 950, 1000, 1000, 1000};
   for (int c = 0; c < 7; ++c)
     MSFlexGrid2->setColumnWidth(c, Pixel(larghezze[static_cast<std::size_t>(c)]));
   Frame2->hide();
@@ -231,6 +249,14 @@ void ColonneSulVideo::CreaControlli() {
   }
   Pron[6]->setParent(Frame4);
   Pron[6]->setGeometry(Pixel(600), Pixel(780), Pixel(2370), Pixel(400));
+
+  Grafico = new GraficoVideo(4700, 2600, this);
+  Posiziona(Grafico, 4700, 2600, 6900, 3100);
+  Grafico->lower();
+  Grafico->hide();
+  MSFCV->installEventFilter(this);
+  connect(MSFCV, &QTableWidget::cellPressed, this,
+          [this](int r, int c) { MSFCV_MouseDown(r, c); });
 
   InserisciModifica = new QLabel(this);
   Posiziona(InserisciModifica, 6480, 0, 2655, 240);
@@ -314,8 +340,24 @@ void ColonneSulVideo::TastiColViveo_Click(int indice) {
       ComandoChiudi();
       if (chiusa_) return;
       break;
+    case 0:
+    case 2:
+      ComandoModifica(indice == 2);
+      return;
+    case 3:
+    case 4:
+    case 9:
+    case 10:
+      // The charts, the spoglio and the wins need columns on screen.
+      if (v_.ColonneVideo() < 1) return;
+      if (indice == 3) ComandoProbabilita();
+      if (indice == 4) ComandoDistribuzioneSegni();
+      if (indice == 9) ComandoSpoglio();
+      if (indice == 10) ComandoVincite();
+      if (chiusa_) return;
+      break;
     default:
-      break;  // the commands of the charts, the board and the wins belong to their own features
+      break;
   }
   CodaComune();
 }
@@ -432,16 +474,35 @@ void ColonneSulVideo::ComandoElimina() {
 
 void ColonneSulVideo::Pron_Click(int indice) {
   switch (indice) {
+    case 0:
+      EstrazioneCasuale();
+      TastiColViveo_Click(9);
+      break;
+    case 1:
+    case 2:
+      ChiudiModificaColonna(indice);
+      break;
     case 3:
       if (v_.StatoCalcoloVideo == "Avvio" || v_.VideoOccupato) {
         v_.StatoCalcoloVideo = "Esci";
       } else {
         ChiudiGrafico(4);
+        v_.VideoOccupato = 0;
       }
+      if (FramCV->isHidden()) MostraCapogiochi();
       break;
     case 4:
       ChiudiGrafico(4);
       break;
+    case 5: {
+      auto& estratti = stato_.spoglio.NumeriEstratti;
+      for (int n = 1; n <= std::min(stato_.gioco.NumeriGioco, 90); ++n) {
+        v_.SegniTabellone[static_cast<std::size_t>(n)] = 0;
+        estratti[static_cast<std::size_t>(n)] = 0;
+      }
+      RidisegnaTabellone();
+      break;
+    }
     case 6: {
       const int da = ValoreTesto(TextColUsc[0]->text().toStdString());
       const int a = ValoreTesto(TextColUsc[1]->text().toStdString());
@@ -451,6 +512,614 @@ void ColonneSulVideo::Pron_Click(int indice) {
     default:
       break;
   }
+}
+
+void ColonneSulVideo::Cedi() { QCoreApplication::processEvents(); }
+
+bool ColonneSulVideo::FineCalcolo() {
+  QApplication::restoreOverrideCursor();
+  if (v_.ChiusuraVideo == 1) return false;
+  v_.VideoOccupato = 0;
+  // A stopped computation leaves no chart frame.
+  if (v_.StatoCalcoloVideo == "Esci") {
+    Grafico->Linee.clear();
+    Grafico->update();
+  }
+  MSFlexGrid1->setEnabled(true);
+  return true;
+}
+
+void ColonneSulVideo::AbilitaStrumenti(bool si) {
+  for (int i = 0; i <= 10; ++i) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(si);
+  if (si) AbilitaTastiera();
+  MSFlexGrid1->setEnabled(si);
+}
+
+// --- the number board ---
+
+QColor ColonneSulVideo::ColoreTabellone(int n) const {
+  if (n < 1 || n > 49) return {};
+  const QBrush b = MSFCV->item((n - 1) / 7, (n - 1) % 7)->background();
+  return b.style() == Qt::NoBrush ? QColor() : b.color();
+}
+
+void ColonneSulVideo::ColoraCella(int n, const QColor& c) {
+  if (n < 1 || n > 48) return;
+  QTableWidgetItem* cella = MSFCV->item((n - 1) / 7, (n - 1) % 7);
+  cella->setBackground(c.isValid() ? QBrush(c) : QBrush());
+}
+
+void ColonneSulVideo::RidisegnaTabellone() {
+  for (int n = 1; n <= std::min(stato_.gioco.NumeriGioco, 48); ++n)
+    ColoraCella(n, v_.StatoNumeriTabellone[static_cast<std::size_t>(n)] >= 1 ? kGrigio : QColor());
+}
+
+void ColonneSulVideo::MSFCV_MouseDown(int riga, int colonna) {
+  MSFCV->setCurrentCell(riga, colonna);
+  const int n = 7 * riga + colonna + 1;
+  if (n <= std::min(stato_.gioco.NumeriGioco, 48)) SegnaNumeroTabellone(5);
+}
+
+void ColonneSulVideo::MSFCV_KeyPress(int carattere) {
+  const int r = std::max(MSFCV->currentRow(), 0), c = std::max(MSFCV->currentColumn(), 0);
+  if (7 * r + c + 1 > std::min(stato_.gioco.NumeriGioco, 48)) return;
+  if (carattere == 8 || carattere == '-' || carattere == 'C' || carattere == 'c')
+    SegnaNumeroTabellone(2);
+  else if (carattere == ' ' || carattere == '+' || carattere == 'S' || carattere == 's')
+    SegnaNumeroTabellone(1);
+  if (c < 6)
+    MSFCV->setCurrentCell(r, c + 1);
+  else if (r < 6)
+    MSFCV->setCurrentCell(r + 1, 0);
+}
+
+void ColonneSulVideo::SegnaNumeroTabellone(int azione) {
+  AzioneTabellone = azione;
+  const int n = 7 * MSFCV->currentRow() + MSFCV->currentColumn() + 1;
+  const int ng = std::min(stato_.gioco.NumeriGioco, 48);
+  if (n < 1 || n > ng) return;
+  const auto i = static_cast<std::size_t>(n);
+  const QColor fondo = v_.StatoNumeriTabellone[i] > 0 ? kGrigio : QColor();
+  if (v_.ModoTabellone == 0 || v_.ModoTabellone == 5) {
+    if (azione != 2) {
+      if (v_.SegniTabellone[i] != 0) {
+        v_.SegniTabellone[i] = 0;
+        ColoraCella(n, fondo);
+      } else {
+        int segnati = 0;
+        for (int k = 1; k <= ng; ++k) segnati += v_.SegniTabellone[static_cast<std::size_t>(k)] != 0;
+        if (segnati < 6) {
+          v_.SegniTabellone[i] = 1;
+          ColoraCella(n, kRosso);
+        }
+      }
+    }
+  } else if (v_.ModoTabellone == 1) {
+    auto& estratti = stato_.spoglio.NumeriEstratti;
+    int estrattiGia = 0;
+    for (int k = 1; k <= ng; ++k) estrattiGia += estratti[static_cast<std::size_t>(k)] == 1;
+    auto segna = [&] {
+      estratti[i] = 1;
+      ColoraCella(n, kRosso);
+    };
+    if (azione == 2) {
+      estratti[i] = 0;
+      ColoraCella(n, fondo);
+    } else if (estratti[i] > 0) {
+      if (azione == 5) {
+        estratti[i] = 0;
+        ColoraCella(n, fondo);
+      } else {
+        segna();
+      }
+    } else if (estrattiGia < 6) {
+      segna();
+    }
+  }
+  AzioneTabellone = 0;
+}
+
+void ColonneSulVideo::EstrazioneCasuale() {
+  const int ng = std::min(stato_.gioco.NumeriGioco, 48);
+  auto& estratti = stato_.spoglio.NumeriEstratti;
+  for (int n = 1; n <= 90; ++n) v_.SegniTabellone[static_cast<std::size_t>(n)] = 0;
+  Casuale caso(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+  for (int n = 1; n <= ng; ++n) {
+    if (estratti[static_cast<std::size_t>(n)] > 0)
+      ColoraCella(n, v_.StatoNumeriVideo[static_cast<std::size_t>(n)] >= 1 ? kGrigio : QColor());
+    estratti[static_cast<std::size_t>(n)] = 0;
+  }
+  int T = 0;
+  for (int n = 1; n <= ng; ++n) T += v_.StatoNumeriVideo[static_cast<std::size_t>(n)] >= 1;
+  auto estrai = [&](int k) {
+    ColoraCella(k, kRosso);
+    estratti[static_cast<std::size_t>(k)] = 1;
+    v_.SegniTabellone[static_cast<std::size_t>(k)] = 1;
+  };
+  if (Check1->isChecked()) {
+    T = std::min(T, 6);
+    for (int k = 1; k <= ng && T > 0; ++k)
+      if (v_.StatoNumeriVideo[static_cast<std::size_t>(k)] == 2) {
+        estrai(k);
+        --T;
+      }
+  }
+  T = std::min(T, 6);
+  for (int volta = 0; volta < T; ++volta) {
+    std::vector<int> liberi;
+    for (int k = 1; k <= ng; ++k)
+      if (estratti[static_cast<std::size_t>(k)] == 0 && v_.StatoNumeriVideo[static_cast<std::size_t>(k)] > 0)
+        liberi.push_back(k);
+    if (liberi.empty()) break;
+    int k;
+    do {
+      k = static_cast<int>(caso.Uniforme() * ng) + 1;
+    } while (std::find(liberi.begin(), liberi.end(), k) == liberi.end());
+    estrai(k);
+  }
+}
+
+// --- editing a column ---
+
+void ColonneSulVideo::ComandoModifica(bool inserisci) {
+  if (inserisci && v_.ColonneVideo() >= kMaxColonneVideo) {
+    if (stato_.avvisi)
+      stato_.avvisi->Mostra({113, "Massimo 100.000 colonne:",
+                             {"", "Non si possono più", "inserire colonne Max 100.000", ""}});
+    CodaComune();
+    return;
+  }
+  v_.UltimaModifica = inserisci ? 2 : 1;
+  // The drawn numbers of a spoglio wait aside while the column is edited.
+  const bool spoglio = v_.ModoTabellone == 1;
+  ChiudiGrafico(4);
+  NascondiCapogiochi();
+  Cedi();
+  v_.ModoTabellone = spoglio ? 5 : 0;
+  v_.ModificaInCorso = inserisci ? 2 : 1;
+  RidisegnaTabellone();
+  for (int n = 1; n <= 90; ++n) v_.SegniTabellone[static_cast<std::size_t>(n)] = 0;
+  if (!inserisci && v_.ColonneVideo() > 0) {
+    const int r = std::clamp(RigaCorrente(), 1, v_.ColonneVideo());
+    for (std::uint8_t n : v_.Righe[static_cast<std::size_t>(r - 1)])
+      if (n >= 1 && n <= 90) {
+        v_.SegniTabellone[n] = 1;
+        ColoraCella(n, kRosso);
+      }
+  }
+  FramCV->setTitle(inserisci ? QStringLiteral("Inserisci nuova colonna")
+                             : QStringLiteral("Modifica  colonna"));
+  FramCV->show();
+  FramCV->raise();
+  Pron[1]->show();
+  Pron[2]->show();
+  Pron[1]->setDefault(true);
+  Pron[2]->setFocus();
+  AbilitaStrumenti(false);
+  MostraRigaCorrente();
+  CodaComune();
+}
+
+void ColonneSulVideo::ChiudiModificaColonna(int codice) {
+  const int ng = std::min(stato_.gioco.NumeriGioco, 48);
+  if (codice == 1) {
+    Colonna6 c;
+    const int quanti = ColonnaDaSegni(v_.SegniTabellone, ng, c);
+    if (quanti != 6) {
+      v_.CodiceVideo = 0;
+      if (stato_.avvisi)
+        stato_.avvisi->Mostra({113, "Avviso",
+                               {"", "Ai evidenziato = " + Segno(quanti) + "  Caselle",
+                                "Ne devi evidenziare = 6", ""}});
+      MSFCV->setFocus();
+      return;
+    }
+    const bool inserisci = v_.ModificaInCorso == 2 || v_.ColonneVideo() == 0;
+    const int riga = RigaCorrente();
+    v_.CodiceVideo = 1;
+    modello_->ImpostaCorrente({});
+    modello_->InizioRiscrittura();
+    const bool scritta = ScriviColonnaModificata(v_, c, inserisci, riga, ng);
+    modello_->FineRiscrittura();
+    v_.CodiceVideo = 0;
+    if (scritta) {
+      if (v_.NomeSistemaVideo == stato_.esecuzione.NomeSistema) stato_.esecuzione.ModificheNonSalvate = 1;
+      ElencaCapogiochi();
+      RigaSuCorrente(inserisci ? v_.ColonneVideo() : riga);
+      MostraRigaCorrente();
+    }
+    v_.ModificaInCorso = 0;
+  }
+  if (codice == 1 || codice == 2) {
+    AbilitaStrumenti(true);
+    if (v_.ModoTabellone == 5)
+      for (int i : {3, 4}) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
+    RidisegnaTabellone();
+    if (v_.ModoTabellone != 5) FramCV->hide();
+    for (int n = 1; n <= 90; ++n) v_.SegniTabellone[static_cast<std::size_t>(n)] = 0;
+    if (v_.ModoTabellone == 5)
+      for (int n = 1; n <= ng; ++n)
+        if (stato_.spoglio.NumeriEstratti[static_cast<std::size_t>(n)] == 1) {
+          v_.SegniTabellone[static_cast<std::size_t>(n)] = 1;
+          ColoraCella(n, kRosso);
+        }
+    Pron[1]->hide();
+    Pron[2]->hide();
+    if (v_.ModoTabellone == 5) {
+      FramCV->setTitle(QStringLiteral("Spoglio"));
+      v_.ModoTabellone = 1;
+    }
+    TastiColViveo[v_.UltimaModifica == 2 ? 2 : 0]->setFocus();
+  }
+  MostraCapogiochi();
+  AggiornaIntervallo();
+}
+
+// --- spoglio ---
+
+void ColonneSulVideo::GrigliaSpoglio() {
+  Grafico->Linee.clear();
+  for (int i = 0; i <= 8; ++i) Grafico->Linee.push_back({5100 + 540 * i, 5270, 5100 + 540 * i, 3175});
+  for (int i = 9; i <= 19; ++i) Grafico->Linee.push_back({5100, 1290 + 210 * i, 9400, 1290 + 210 * i});
+  Grafico->Righello = false;
+  Grafico->update();
+}
+
+namespace {
+
+void PiazzaBarra(BarraVideo& b, int k, int altezza) {
+  b.left = kSinistraBarre[static_cast<std::size_t>(k)];
+  b.width = k == 7 ? 505 : 520;
+  b.colore = kColoriBarre[static_cast<std::size_t>(k)];
+  b.top = kBase - altezza;
+  b.height = altezza;
+  b.visibile = true;
+}
+
+void PiazzaScala(GraficoVideo& g) {
+  for (int i = 10; i <= 19; ++i) {
+    EtichettaVideo& l = g.Labspoglio[static_cast<std::size_t>(i)];
+    l.left = 4800 - 200;
+    l.top = 3200 + (i - 10) * 211 - 60;
+    l.testo = QString::number(100 - 10 * (i - 10));
+    l.visibile = true;
+  }
+}
+
+}  // namespace
+
+void ColonneSulVideo::ComandoSpoglio() {
+  PreparaIntervallo();
+  if (v_.ModoVisualizzazione != "Spoglio") {
+    ChiudiGrafico(4);
+    Cedi();
+  }
+  NascondiCapogiochi();
+  v_.ModoVisualizzazione = "Spoglio";
+  FramCV->setTitle(QStringLiteral("Spoglio"));
+  v_.ModoTabellone = 1;
+  for (int i : {3, 4, 10}) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
+  Grafico->Labspog = {5100, 5300,
+                      QStringLiteral("     0          1          2          3          4          5          5+        6"),
+                      true, 4600};
+  PiazzaScala(*Grafico);
+  Grafico->show();
+  Pron[3]->show();
+  Pron[5]->setEnabled(true);
+  Pron[0]->setEnabled(true);
+  const auto& estratti = stato_.spoglio.NumeriEstratti;
+  if (FramCV->isHidden()) {
+    for (int n = 1; n <= std::min(stato_.gioco.NumeriGioco, 48); ++n) {
+      const auto i = static_cast<std::size_t>(n);
+      v_.SegniTabellone[i] = 0;
+      if (estratti[i] == 1 || estratti[i] == 2) {
+        ColoraCella(n, estratti[i] == 1 ? kRosso : kGiallo);
+        v_.SegniTabellone[i] = 1;
+      } else {
+        ColoraCella(n, v_.StatoNumeriTabellone[i] > 0 ? kGrigio : QColor());
+      }
+    }
+    FramCV->show();
+  }
+  FramCV->raise();
+  GrigliaSpoglio();
+  MSFlexGrid1->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  v_.VideoOccupato = 1;
+  SpoglioColonne();
+  if (!FineCalcolo()) return;
+  for (int i : {3, 4, 10}) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(true);
+  MSFCV->setFocus();
+}
+
+void ColonneSulVideo::SpoglioColonne() {
+  std::array<std::int64_t, 8> conteggio{};
+  for (int k = 0; k < 8; ++k) {
+    EtichettaVideo& l = Grafico->Labspoglio[static_cast<std::size_t>(k)];
+    l = {5100 + 540 * k, 2980, QStringLiteral("0"), true};
+  }
+  FramCV->setEnabled(false);
+  Pron[5]->setEnabled(false);
+  Pron[0]->setEnabled(false);
+  for (int i = 0; i <= 9; ++i)
+    if (i != 3 && i != 4) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
+  v_.StatoCalcoloVideo = "Avvio";
+  const std::int64_t n = v_.ColonnaAlla - v_.ColonnaDalla + 1;
+  for (int k = 0; k < 8; ++k) PiazzaBarra(Grafico->Picture1[static_cast<std::size_t>(k)], k, 15);
+  for (int k = 0; k < 8; ++k) Grafico->Picture1[static_cast<std::size_t>(k)].top = 5270;
+  GrigliaSpoglio();
+  bool completo = true;
+  for (std::int32_t r = v_.ColonnaDalla; r <= v_.ColonnaAlla; ++r) {
+    if (v_.StatoCalcoloVideo == "Esci") {
+      completo = false;
+      break;
+    }
+    const int classe =
+        ClasseSpoglio(v_.ColonneLavoro[static_cast<std::size_t>(r)], stato_.spoglio.NumeriEstratti);
+    ++conteggio[static_cast<std::size_t>(classe)];
+    // The window is repainted every few hundred columns, not after each.
+    if ((r - v_.ColonnaDalla) % 512 == 511) {
+      for (int k = 0; k < 8; ++k)
+        Grafico->Labspoglio[static_cast<std::size_t>(k)].testo =
+            QString::fromStdString(Segno(conteggio[static_cast<std::size_t>(k)]));
+      Grafico->update();
+      Cedi();
+      if (v_.StatoCalcoloVideo == "Esci") {
+        completo = false;
+        break;
+      }
+    }
+  }
+  for (int k = 0; k < 8; ++k)
+    Grafico->Labspoglio[static_cast<std::size_t>(k)].testo =
+        QString::fromStdString(Segno(conteggio[static_cast<std::size_t>(k)]));
+  if (completo) {
+    constexpr std::array<int, 3> kFisse{1240, 1670, 2070};
+    for (int k = 0; k < 8; ++k) {
+      const std::int64_t c = conteggio[static_cast<std::size_t>(k)];
+      if (c == 0) continue;
+      PiazzaBarra(Grafico->Picture1[static_cast<std::size_t>(k)], k,
+                  k <= 4 ? AltezzaBarra(c, n, 2080) : kFisse[static_cast<std::size_t>(k - 5)]);
+    }
+    GrigliaSpoglio();
+  }
+  Grafico->update();
+  if (v_.ChiusuraVideo == 1) {
+    v_.StatoCalcoloVideo.clear();
+    return;
+  }
+  for (int i = 0; i <= 9; ++i)
+    if (i != 3 && i != 4) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(true);
+  AbilitaTastiera();
+  for (int i : {3, 4}) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
+  FramCV->setEnabled(true);
+  Pron[5]->setEnabled(true);
+  Pron[0]->setEnabled(true);
+}
+
+// --- the win probability chart ---
+
+void ColonneSulVideo::GrigliaProbabilita() {
+  Grafico->Linee.clear();
+  for (int i = 0; i <= 7; ++i) Grafico->Linee.push_back({5100 + 540 * i, 5270, 5100 + 540 * i, 3180});
+  for (int i = 8; i <= 18; ++i) Grafico->Linee.push_back({5100, 1500 + 210 * i, 8900, 1500 + 210 * i});
+  Grafico->Righello = false;
+  Grafico->update();
+}
+
+void ColonneSulVideo::ComandoProbabilita() {
+  MostraCapogiochi();
+  Frame3->setEnabled(false);
+  if (v_.ModoVisualizzazione != "Probabilita") {
+    ChiudiGrafico(4);
+    Cedi();
+  }
+  v_.ModoVisualizzazione = "Probabilita";
+  if (v_.GraficoTorta == 1) ChiudiGrafico(4);
+  Grafico->Labspog = {5100, 5300,
+                      QStringLiteral("     0          1          2          3          4          5          6"),
+                      true, 4600};
+  Grafico->Titolo = QStringLiteral("Grafico vincite");
+  Grafico->Labspoglio[7].testo.clear();
+  PiazzaScala(*Grafico);
+  GrigliaProbabilita();
+  Grafico->show();
+  Pron[3]->show();
+  Pron[3]->setFocus();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  v_.VideoOccupato = 1;
+  Cedi();
+  PreparaIntervallo();
+  if (v_.RisultatiValidi[0] != "CalcoloProbabilita") {
+    AbilitaStrumenti(false);
+    Cedi();
+    CalcolaProbabilita();
+    if (!FineCalcolo()) return;
+    Frame3->setEnabled(true);
+    return;
+  }
+  for (int i = 0; i < 7; ++i) {
+    BarraVideo& b = Grafico->Picture1[static_cast<std::size_t>(i)];
+    PiazzaBarra(b, i, AltezzeBarre[static_cast<std::size_t>(i)]);
+    b.top = CimeBarre[static_cast<std::size_t>(i)];
+    EtichettaVideo& l = Grafico->Labspoglio[static_cast<std::size_t>(i)];
+    l = {5100 + 540 * i, 2980, EtichetteBarre[static_cast<std::size_t>(i)], true};
+  }
+  Grafico->update();
+  QApplication::restoreOverrideCursor();
+  v_.VideoOccupato = 0;
+  Frame3->setEnabled(true);
+}
+
+void ColonneSulVideo::CalcolaProbabilita() {
+  GrigliaProbabilita();
+  v_.StatoCalcoloVideo.clear();
+  for (int k = 0; k < 7; ++k) {
+    PiazzaBarra(Grafico->Picture1[static_cast<std::size_t>(k)], k, 15);
+    Grafico->Picture1[static_cast<std::size_t>(k)].top = 5270;
+    Grafico->Labspoglio[static_cast<std::size_t>(k)] = {5100 + 540 * k, 2980, QString(), true};
+  }
+  AltezzeBarre = {};
+  CimeBarre = {};
+  EtichetteBarre = {};
+  const IntervalloVincite in = IntervalloDaVideo(v_, stato_.gioco.NumeriGioco);
+  auto fine = [this] {
+    if (v_.ChiusuraVideo == 1) {
+      v_.StatoCalcoloVideo.clear();
+      return;
+    }
+    GrigliaProbabilita();
+    AbilitaStrumenti(true);
+  };
+  // More than four capogiochi leave no draw to count.
+  if (in.capogiochi.size() > 4) {
+    fine();
+    return;
+  }
+  const MiglioriPunteggi m =
+      ContaMiglioriPunteggi(in.giocati, in.capogiochi, in.righe, in.colonne,
+                            [this](std::int64_t fatti, std::int64_t totale) {
+                              Cedi();
+                              return v_.StatoCalcoloVideo != "Esci";
+                            });
+  if (m.Interrotto) {
+    fine();
+    return;
+  }
+  v_.RisultatiValidi[0] = "CalcoloProbabilita";
+  if (m.T > 0)
+    for (int u = 0; u < 7; ++u) {
+      const std::int64_t a = m.A[static_cast<std::size_t>(u)];
+      const int h = AltezzaBarra(a, m.T, 2080);
+      PiazzaBarra(Grafico->Picture1[static_cast<std::size_t>(u)], u, h);
+      Grafico->Labspoglio[static_cast<std::size_t>(u)].testo = QString::fromStdString(
+          Formatta(static_cast<double>(a) / (static_cast<double>(m.T) / 100.0), "000.00"));
+      AltezzeBarre[static_cast<std::size_t>(u)] = h;
+      CimeBarre[static_cast<std::size_t>(u)] = kBase - h;
+      EtichetteBarre[static_cast<std::size_t>(u)] = Grafico->Labspoglio[static_cast<std::size_t>(u)].testo;
+    }
+  fine();
+}
+
+// --- the number distribution ---
+
+void ColonneSulVideo::RighelloNumeri() {
+  Grafico->Linee.clear();
+  for (int j = 7; j <= 15; ++j) Grafico->Linee.push_back({4800, 1940 + 210 * j, 10800, 1940 + 210 * j});
+  Grafico->Righello = true;
+  Grafico->update();
+}
+
+void ColonneSulVideo::ComandoDistribuzioneSegni() {
+  MostraCapogiochi();
+  if (v_.ModoVisualizzazione != "Torta") {
+    ChiudiGrafico(4);
+    Cedi();
+  }
+  v_.ModoVisualizzazione = "Torta";
+  v_.GraficoTorta = 1;
+  v_.StatoCalcoloVideo.clear();
+  Grafico->Labspog.visibile = false;
+  Grafico->Titolo = QStringLiteral("Distribuzione dei segni:");
+  for (int i = 0; i <= 9; ++i) Grafico->Labspoglio[static_cast<std::size_t>(i)].visibile = false;
+  for (BarraVideo& b : Grafico->Picture1) b.visibile = false;
+  // No room left of the 48 bars for the scale: the lines alone mark the tenths.
+  for (int i = 10; i <= 19; ++i) Grafico->Labspoglio[static_cast<std::size_t>(i)].visibile = false;
+  RighelloNumeri();
+  Grafico->show();
+  Pron[3]->show();
+  PreparaIntervallo();
+  const int ng = std::min(stato_.gioco.NumeriGioco, 48);
+  if (v_.RisultatiValidi[1] != "CalcoloTorta") {
+    // The counts of the range are those PreparaIntervallo took.
+    const std::int64_t n = v_.ColonnaAlla - v_.ColonnaDalla + 1;
+    static const std::array<QColor, 6> kColori{QColor(255, 128, 128), QColor(0, 192, 192),
+                                               QColor(0, 192, 0),     QColor(255, 128, 0),
+                                               QColor(128, 128, 255), QColor(255, 224, 192)};
+    for (int k = 1; k <= ng; ++k) {
+      BarraVideo& b = Grafico->PictNome[static_cast<std::size_t>(k)];
+      const std::int64_t c = v_.PresenzeIntervallo[static_cast<std::size_t>(k)];
+      const int h = AltezzaBarra(c, n, 2060);
+      b = {4770 + 120 * k, kBase - h, 110, h, kColori[static_cast<std::size_t>(k % 6)], c > 0,
+           QString::fromStdString(Segno(c) + " ")};
+    }
+    v_.RisultatiValidi[1] = "CalcoloTorta";
+  } else {
+    for (int k = 1; k <= ng; ++k)
+      if (v_.StatoNumeriTabellone[static_cast<std::size_t>(k)] > 0 ||
+          v_.PresenzeIntervallo[static_cast<std::size_t>(k)] > 0)
+        Grafico->PictNome[static_cast<std::size_t>(k)].visibile = true;
+  }
+  Grafico->update();
+  v_.VideoOccupato = 0;
+}
+
+// --- the guaranteed wins ---
+
+void ColonneSulVideo::AggiungiRigheVincite(const std::vector<RigaVincite>& righe) {
+  for (const RigaVincite& r : righe) {
+    ++v_.RigaVincite;
+    const int riga = v_.RigaVincite - 1;
+    MSFlexGrid2->setRowCount(v_.RigaVincite);
+    MSFlexGrid2->setRowHeight(riga, Pixel(300));
+    for (int c = 0; c < 7; ++c) {
+      auto* cella = new QTableWidgetItem(QString::fromStdString(r.Testi[static_cast<std::size_t>(c)]));
+      cella->setTextAlignment(Qt::AlignCenter);
+      if (r.Separatore && c >= 1) cella->setBackground(kCiano);
+      MSFlexGrid2->setItem(riga, c, cella);
+    }
+  }
+}
+
+void ColonneSulVideo::ComandoVincite() {
+  Frame3->setEnabled(false);
+  MostraCapogiochi();
+  if (v_.ModoVisualizzazione != "Vincite") {
+    ChiudiGrafico(4);
+    Cedi();
+  }
+  v_.ModoVisualizzazione = "Vincite";
+  Pron[3]->show();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  v_.VideoOccupato = 1;
+  PreparaIntervallo();
+  if (v_.RisultatiValidi[2] != "VinciteGarantite") {
+    MSFlexGrid2->setRowCount(0);
+    v_.RigaVincite = 0;
+    Frame2->show();
+    AbilitaStrumenti(false);
+    Cedi();
+    v_.StatoCalcoloVideo.clear();
+    const IntervalloVincite in = IntervalloDaVideo(v_, stato_.gioco.NumeriGioco);
+    for (int k = 3; k <= 6; ++k) {
+      const BloccoVincite b = VinciteGarantite(in, k, [this](std::int64_t, std::int64_t) {
+        Cedi();
+        return v_.StatoCalcoloVideo != "Esci";
+      });
+      if (b.Interrotto) v_.StatoCalcoloVideo = "Esci";
+      if (v_.ChiusuraVideo == 1) {
+        v_.StatoCalcoloVideo.clear();
+        QApplication::restoreOverrideCursor();
+        return;
+      }
+      if (v_.StatoCalcoloVideo == "Esci") {
+        Frame2->hide();
+        break;
+      }
+      AggiungiRigheVincite(b.Righe);
+      if (k == 6) v_.RisultatiValidi[2] = "VinciteGarantite";
+      if (k == 3) MSFlexGrid2->setFocus();
+    }
+    QApplication::restoreOverrideCursor();
+    v_.VideoOccupato = 0;
+    AbilitaStrumenti(true);
+    Frame3->setEnabled(true);
+    return;
+  }
+  Frame2->show();
+  QApplication::restoreOverrideCursor();
+  v_.VideoOccupato = 0;
+  Frame3->setEnabled(true);
 }
 
 // --- panels ---
@@ -469,6 +1138,8 @@ void ColonneSulVideo::ChiudiGrafico(int codice) {
     Pron[5]->setEnabled(false);
     Pron[0]->setEnabled(false);
   }
+  Grafico->Pulisci();
+  Grafico->hide();
   InserisciModifica->clear();
   InserisciModifica->setPalette(QPalette());
 }
@@ -512,6 +1183,19 @@ void ColonneSulVideo::AggiornaIntervallo() {
 // --- range boxes ---
 
 bool ColonneSulVideo::eventFilter(QObject* o, QEvent* e) {
+  if (o == MSFCV && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Backspace) {
+      MSFCV_KeyPress(8);
+      return true;
+    }
+    const QString t = k->text();
+    if (t.size() == 1 && t[0].isPrint()) {
+      MSFCV_KeyPress(t[0].toLatin1());
+      return true;
+    }
+    return false;
+  }
   for (int i = 0; i < 2; ++i) {
     if (o != TextColUsc[static_cast<std::size_t>(i)]) continue;
     if (e->type() == QEvent::KeyPress) {

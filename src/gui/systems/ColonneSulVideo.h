@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/systems/ColonneSulVideoDati.h"
 
@@ -21,6 +22,7 @@ class QTableWidget;
 namespace zef {
 
 struct Stato;
+struct RigaVincite;
 class KVZZefiranto;
 class ImmagineHelp;
 
@@ -30,6 +32,7 @@ void ApriColonneSulVideo(KVZZefiranto& principale);
 
 namespace gui {
 
+class GraficoVideo;
 class ModelloColonneVideo;
 
 class ColonneSulVideo : public QDialog {
@@ -52,8 +55,16 @@ class ColonneSulVideo : public QDialog {
   void Form_Activate();
   // Toolbar button Index 0..11; other values run only the common tail.
   void TastiColViveo_Click(int indice);
-  // Button Pron(indice): 3 "Stop", 4 (no button: clears the right-hand area), 6 "Evidenzia".
+  // Button Pron(indice): 0 "Inser.", 1 "Inserisci", 2 "Annulla", 3 "Stop", 4 (no button: clears
+  // the right-hand area), 5 "Can.", 6 "Evidenzia".
   void Pron_Click(int indice);
+  // The board: a click on the cell of (riga, colonna) or a key typed on the current cell.
+  void MSFCV_MouseDown(int riga, int colonna);
+  void MSFCV_KeyPress(int carattere);
+  // Background of the board cell of number n.
+  QColor ColoreTabellone(int n) const;
+  // Ends a column edit: 1 confirms, 2 cancels.
+  void ChiudiModificaColonna(int codice);
   // Closes the chart panel and clears the right-hand area when codice is 4.
   void ChiudiGrafico(int codice);
   // Grid rows (1-based) of the current cell and of the other end of the selection.
@@ -83,6 +94,7 @@ class ColonneSulVideo : public QDialog {
   std::array<QLineEdit*, 2> TextColUsc{};
   std::array<QLabel*, 4> Label1{};
   QLabel* InserisciModifica = nullptr;
+  GraficoVideo* Grafico = nullptr;
   ImmagineHelp* ImageHelp = nullptr;
 
  protected:
@@ -113,6 +125,25 @@ class ColonneSulVideo : public QDialog {
   void EvidenziaCorrente();
   void RigaSuCorrente(int r);
   void Chiudi();
+  void Cedi();
+  // After a computation: the pointer back, and false when the window is closing.
+  bool FineCalcolo();
+  void AbilitaStrumenti(bool si);
+  void SegnaNumeroTabellone(int azione);
+  void ColoraCella(int n, const QColor& c);
+  void RidisegnaTabellone();
+  void ComandoModifica(bool inserisci);
+  void ComandoSpoglio();
+  void SpoglioColonne();
+  void GrigliaSpoglio();
+  void ComandoProbabilita();
+  void CalcolaProbabilita();
+  void GrigliaProbabilita();
+  void ComandoDistribuzioneSegni();
+  void RighelloNumeri();
+  void ComandoVincite();
+  void EstrazioneCasuale();
+  void AggiungiRigheVincite(const std::vector<RigaVincite>& righe);
   void TextColUsc_Change(int indice);
   void TextColUsc_LostFocus(int indice);
 
@@ -122,6 +153,10 @@ class ColonneSulVideo : public QDialog {
   bool videoAttivato_ = false;
   bool digitazioneValida_ = true;
   bool chiusa_ = false;
+  // The stored probability chart: heights, tops and captions of the seven bars.
+  std::array<int, 7> AltezzeBarre{}, CimeBarre{};
+  std::array<QString, 7> EtichetteBarre;
+  int AzioneTabellone = 0;
 };
 
 }  // namespace gui

@@ -14,6 +14,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/platform/Shell.h"
+#include "gui/platform/TastiElenco.h"
 
 namespace zef {
 
@@ -135,13 +136,9 @@ void GestioneColFiltro::CommGestione_Click() {
 }
 
 bool GestioneColFiltro::eventFilter(QObject* o, QEvent* e) {
-  if (o == MSFGestioneS && e->type() == QEvent::KeyPress) {
-    if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
-      CommGestione_Click();
-    else
-      CommApri_Click();
+  if (o == MSFGestioneS &&
+      TastoElenco(e, [this] { CommGestione_Click(); }, [this] { CommApri_Click(); }))
     return true;
-  }
   return QDialog::eventFilter(o, e);
 }
 

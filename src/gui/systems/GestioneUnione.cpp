@@ -16,6 +16,7 @@
 #include "core/systems/ElencoSistemi.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/platform/TastiElenco.h"
 
 namespace zef {
 
@@ -159,13 +160,9 @@ void GestioneUnione::CommGestione_Click() {
 }
 
 bool GestioneUnione::eventFilter(QObject* o, QEvent* e) {
-  if (o == MSFGestioneS && e->type() == QEvent::KeyPress) {
-    if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
-      CommGestione_Click();
-    else
-      CommApri_Click();
+  if (o == MSFGestioneS &&
+      TastoElenco(e, [this] { CommGestione_Click(); }, [this] { CommApri_Click(); }))
     return true;
-  }
   return QDialog::eventFilter(o, e);
 }
 

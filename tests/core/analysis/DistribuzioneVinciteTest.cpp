@@ -84,12 +84,66 @@ TEST(DistribuzioneVincite, InterruzioneSenzaRighe) {
     void Cedi() override { ++cessioni; }
   } av;
   Integrale I;
-  // 252 outcomes x 210 columns: past the first 750,000 evaluations the stop is seen.
-  for (int n = 11; n <= 20; ++n) I.s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
-  const BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, 5, false, av, [] { return false; });
+  // 593,775 six-number outcomes of 30 numbers: the stop is seen at the first pause.
+  for (int n = 11; n <= 30; ++n) I.s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
+  const BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, 6, false, av, [] { return false; });
   EXPECT_TRUE(b.Interrotto);
   EXPECT_EQ(av.cessioni, 1);
   EXPECT_TRUE(b.Righe.empty());
+}
+
+// The integral system of 1..7 and a single column, for one, two, three and six guessed numbers.
+TEST(DistribuzioneVincite, UnoDueTreESei) {
+  AvanzamentoMuto av;
+  test::StatoInMemoria m;
+  Stato& s = m.s;
+  for (int n = 1; n <= 7; ++n) s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
+  s.colonne.Dimensiona(10);
+  for (int fuori = 7; fuori >= 1; --fuori) {
+    uint8_t c[6];
+    int j = 0;
+    for (int n = 1; n <= 7; ++n)
+      if (n != fuori) c[j++] = static_cast<uint8_t>(n);
+    s.colonne.Memorizza(c);
+  }
+  struct Caso {
+    int k;
+    Testi riga, somma;
+    bool separatori;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {1, {"Uno", "", "", "", "", "", " 6", "100,000"},
+            {"Di Fare..", "", "", "", "", "", "100,000", "00,000"}, false},
+           {2, {"Due", "", "", "", "", " 5", " 2", "100,000"},
+            {"Di Fare..", "", "", "", "", "100,000", "00,000", "00,000"}, true},
+           {3, {"Tre", "", "", "", " 4", " 3", " 0", "100,000"},
+            {"Di Fare..", "", "", "", "100,000", "00,000", "00,000", "00,000"}, true},
+           {6, {"Sei", " 1", " 6", " 0", " 0", " 0", " 0", "100,000"},
+            {"Di Fare..", "100,000", "00,000", "00,000", "00,000", "00,000", "00,000", "00,000"},
+            true}}) {
+    const BloccoDistribuzioneVincite b = DistribuzioneVincite(s, c.k, false, av);
+    const std::size_t apre = c.separatori ? 1 : 0, chiude = c.k == 6 ? 1 : 0;
+    ASSERT_EQ(b.Righe.size(), apre + 2 + chiude) << c.k;
+    if (apre) EXPECT_TRUE(b.Righe.front().Separatore);
+    if (chiude) EXPECT_TRUE(b.Righe.back().Separatore);
+    EXPECT_EQ(b.Righe[apre].Testi, c.riga) << c.k;
+    EXPECT_EQ(b.Righe[apre + 1].Testi, c.somma) << c.k;
+  }
+  // One column 1..6 with those six numbers played: each pair meets it with two points.
+  s.pronostico.StatoNumeri[7] = 0;
+  s.colonne.ColonneInMemoria = 1;
+  s.colonne.Riga(1)[5] = 6;
+  BloccoDistribuzioneVincite b = DistribuzioneVincite(s, 1, false, av);
+  ASSERT_EQ(b.Righe.size(), 2u);
+  EXPECT_EQ(b.Righe[0].Testi[6], " 1");
+  b = DistribuzioneVincite(s, 2, false, av);
+  ASSERT_EQ(b.Righe.size(), 3u);
+  EXPECT_EQ(b.Righe[1].Testi[5], " 1");
+  EXPECT_EQ(b.Righe[1].Testi[6], " 0");
+  // The fixed-number option with three fixed numbers: only the pair of the first two counts.
+  for (int n = 1; n <= 3; ++n) s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 2;
+  b = DistribuzioneVincite(s, 2, true, av);
+  EXPECT_EQ(b.Provati, 1);
 }
 
 }  // namespace

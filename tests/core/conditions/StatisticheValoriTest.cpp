@@ -136,5 +136,35 @@ TEST(StatisticheValori, TestiEColori) {
   }
 }
 
+TEST(StatisticheValori, FrequenzaNumeriContaOgniNumeroDellEstrazione) {
+  ProvaStatistiche p;
+  // 20 draws of 1, 2, 3, 4, 6, 7; draws 3 and 10 have 8 in place of 7.
+  std::string t;
+  for (int d = 1; d <= 20; ++d) {
+    Estrazione e;
+    e.numeri = {1, 2, 3, 4, 6, static_cast<uint8_t>(d == 3 || d == 10 ? 8 : 7)};
+    e.bonus = 9;
+    e.data = "01-02-2016";
+    t += RigaArchivio(e) + "\r\n";
+  }
+  p.Scrivi(kFileArchivioInGioco, t);
+  p.s.ConcorsiInGioco = 20;
+  const auto f = CalcolaFrequenzaNumeri(p.s);
+  ASSERT_EQ(f.primo, 1);
+  ASSERT_EQ(f.ultimo, 48);
+  struct Atteso { int n; std::int64_t usciti, ritardo, max; };
+  for (const Atteso& a : {Atteso{8, 2, 10, 6}, Atteso{1, 20, 0, 0}, Atteso{7, 18, 0, 1},
+                          Atteso{48, 0, 20, 0}, Atteso{9, 0, 20, 0}}) {
+    SCOPED_TRACE(a.n);
+    EXPECT_EQ(f.Valore(a.n).usciti, a.usciti);
+    EXPECT_EQ(f.Valore(a.n).ritardo, a.ritardo);
+    EXPECT_EQ(f.Valore(a.n).ritardoMassimo, a.max);
+  }
+  EXPECT_DOUBLE_EQ(f.Frequenza(8), 10);
+  EXPECT_DOUBLE_EQ(f.Ciclo(8), 1);
+  ASSERT_EQ(f.anni.size(), 1u);
+  EXPECT_EQ(f.anni[0].uscite[0], 20);  // number 1 in every draw of the year
+}
+
 }  // namespace
 }  // namespace zef

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <random>
 
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/engines/AiutiSviluppo.h"
@@ -96,6 +97,59 @@ TEST(ContaNelMotore, ColonneDeiLottiContateComeLeAltre) {
   EXPECT_EQ(d.DistribSomme, a.DistribSomme);
   EXPECT_EQ(Somma(d.DistribCondizioni[35]), 0);
   EXPECT_EQ(Somma(d.DistribCondizioni[41]), static_cast<int64_t>(colonne.size()));
+}
+
+// With nothing in play every combination is counted at once; the tables must be those of the
+// stored columns counted one by one, whatever the numbers, the archive and the comparison set.
+TEST(ContaNelMotore, TutteLeCombinazioniComeUnaAUna) {
+  struct Caso {
+    std::vector<int> numeri;
+    int ritardoMax;  // archive delays 0..ritardoMax - 1; below 0 one of them is negative
+  };
+  auto da = [](int primo, int ultimo) {
+    std::vector<int> v;
+    for (int n = primo; n <= ultimo; ++n) v.push_back(n);
+    return v;
+  };
+  const Caso casi[] = {
+      {da(1, 6), 40},     // a single column
+      {da(1, 20), 40},    // decades 0..2
+      {da(30, 52), 120},  // crossing decades, sums past the delay tables
+      {da(70, 90), 30},   // pairs outside the pair-delay table
+      {{2, 5, 9, 11, 17, 23, 30, 31, 40, 44, 47}, 40},  // not consecutive: one by one
+      {da(5, 16), -1},                                  // a negative delay: one by one
+  };
+  std::mt19937 rng(18);
+  for (const Caso& caso : casi) {
+    StatoSviluppo t;
+    t.s.gioco.NumeriGioco = 90;
+    for (int n : caso.numeri) t.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
+    t.s.opzioni.ModoCondizioniSistema = 2;
+    auto& a = t.s.archivio;
+    const int massimo = std::max(caso.ritardoMax, 1);
+    for (int n = 1; n <= 90; ++n) {
+      a.RitardoCorrente[static_cast<size_t>(n)] = static_cast<int32_t>(rng() % massimo);
+      a.RitardoAmbata[static_cast<size_t>(n)] = static_cast<int32_t>(rng() % (2 * massimo));
+      t.s.condizioni.NumeriUguVerticale[static_cast<size_t>(n)] = rng() % 4 == 0;
+    }
+    if (caso.ritardoMax < 0) a.RitardoCorrente[static_cast<size_t>(caso.numeri[2])] = -3;
+    for (size_t k = 0; k < a.RitardoAmbo.size(); ++k)
+      a.RitardoAmbo[k] = static_cast<int32_t>(rng() % 6000);
+    t.s.condizioni.SchemiSequele[1] = {2, 1, 0, 3, 3, 3, 3};
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    const auto colonne = t.Colonne();
+    ASSERT_EQ(t.s.colonne.ColonneTotali, static_cast<int64_t>(colonne.size()));
+    const DistribuzioniSistema attese = Attese(t, colonne, true);
+    const auto& d = t.s.distribuzioni;
+    EXPECT_TRUE(Uguali(d, attese)) << caso.numeri.front() << ".." << caso.numeri.back();
+    EXPECT_EQ(d.DistribCondizioni, attese.DistribCondizioni);
+    EXPECT_EQ(d.DistribDistanze, attese.DistribDistanze);
+    EXPECT_EQ(d.DistribSomme, attese.DistribSomme);
+    EXPECT_EQ(d.DistribCifre, attese.DistribCifre);
+    EXPECT_EQ(d.DistribPariDispari, attese.DistribPariDispari);
+    EXPECT_EQ(d.DistribSequele, attese.DistribSequele);
+  }
 }
 
 }  // namespace

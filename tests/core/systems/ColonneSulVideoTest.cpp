@@ -199,6 +199,59 @@ struct Sistema : StatoSviluppo {
   }
 };
 
+TEST(ColonneSulVideo, ColonnaModificataControllata) {
+  StatoColonneVideo v;
+  v.Righe = {{1, 2, 3, 4, 5, 6}};
+  ContaPresenze(v);
+  // A column that is not six different ascending numbers 1..48 replaces nothing.
+  for (const Colonna6& cattiva : std::initializer_list<Colonna6>{
+           {1, 2, 3, 4, 5, 5}, {0, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 49}, {6, 5, 4, 3, 2, 1}}) {
+    EXPECT_FALSE(ScriviColonnaModificata(v, cattiva, false, 1, 48));
+    EXPECT_FALSE(ScriviColonnaModificata(v, cattiva, true, 1, 48));
+  }
+  EXPECT_FALSE(ScriviColonnaModificata(v, {1, 2, 3, 4, 5, 7}, false, 2, 48));  // no row 2
+  EXPECT_EQ(v.Righe.size(), 1u);
+  EXPECT_FALSE(v.Modificato());
+  v.RisultatiValidi[0] = "CalcoloProbabilita";
+  ASSERT_TRUE(ScriviColonnaModificata(v, {1, 2, 3, 4, 5, 7}, false, 1, 48));
+  EXPECT_EQ(v.PresenzeIntervallo[6], 0);
+  EXPECT_EQ(v.PresenzeIntervallo[7], 1);
+  EXPECT_TRUE(v.Modificato());
+  EXPECT_TRUE(v.RisultatiValidi[0].empty());
+  ASSERT_TRUE(ScriviColonnaModificata(v, {10, 20, 30, 40, 45, 48}, true, 1, 48));
+  EXPECT_EQ(v.Righe.size(), 2u);
+  // The marks of the board give the column; fewer or more than six are counted.
+  std::array<std::int32_t, 91> segni{};
+  for (int n : {3, 12, 25, 31, 40, 48, 60}) segni[static_cast<std::size_t>(n)] = 1;
+  Colonna6 c;
+  EXPECT_EQ(ColonnaDaSegni(segni, 48, c), 6);
+  EXPECT_EQ(c, (Colonna6{3, 12, 25, 31, 40, 48}));
+  segni[3] = 0;
+  EXPECT_EQ(ColonnaDaSegni(segni, 48, c), 5);
+}
+
+TEST(ColonneSulVideo, ClassiDelloSpoglioEAltezze) {
+  std::array<std::int32_t, 91> e{};
+  for (int n = 1; n <= 5; ++n) e[static_cast<std::size_t>(n)] = 1;
+  e[7] = 2;
+  struct Caso {
+    Colonna6 c;
+    int classe;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{{10, 11, 12, 13, 14, 15}, 0},
+                                                    {{1, 2, 7, 13, 14, 15}, 2},
+                                                    {{1, 2, 3, 4, 5, 9}, 5},
+                                                    {{1, 2, 3, 4, 5, 7}, 6}}) {
+    EXPECT_EQ(ClasseSpoglio(k.c, e), k.classe);
+  }
+  e[6] = 1;
+  EXPECT_EQ(ClasseSpoglio({1, 2, 3, 4, 5, 6}, e), 7);
+  EXPECT_EQ(AltezzaBarra(7, 7, 2080), 2080);
+  EXPECT_EQ(AltezzaBarra(6, 7, 2060), 1766);
+  EXPECT_EQ(AltezzaBarra(1, 8, 2060), 258);  // 257.5 to the even neighbour
+  EXPECT_EQ(AltezzaBarra(1, 0, 2080), 0);
+}
+
 TEST(ColonneSulVideo, SistemaInUsoDopoUnoSviluppo) {
   Sistema t;
   t.Gioca(7);

@@ -10,6 +10,8 @@
 #include "core/TestStato.h"
 #include "core/state/DepositoColonne.h"
 #include "gui/analysis/spoglio.h"
+#include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
@@ -114,6 +116,44 @@ TEST(spoglioDiagnosi, DebugSoloSbagliateEArchivio) {
   EXPECT_EQ(w.height(), Pixel(8448));
   EXPECT_EQ(g->model()->rowCount(), 2);  // 20..25 fails nothing: row 0 and an empty row
   w.close();
+}
+
+// A row of the grid opens its window through the one opener: not on a left click; a right click
+// then checks the system again with the row still current.
+TEST(spoglioDiagnosi, RigaApreLaSuaFinestra) {
+  test::StatoDiProva p;
+  ASSERT_TRUE(p.s.colonne.Dimensiona(100));
+  Colonna6 c = {1, 2, 3, 4, 5, 6};
+  p.s.colonne.Memorizza(c.data());
+  p.s.colonne.ColonneTotali = 1;
+  for (int n = 1; n <= 48; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+  p.s.esecuzione.NomeSistema = "kvz0";
+  ImpostazioneCondizioni& imp = p.s.condizioni;
+  imp.CondizioneAttiva[0] = 1;
+  imp.DimensionaColonneFiltro(1);
+  for (int x : {1, 2, 40}) imp.NumeriColonneFiltro[1][x] = 1;
+  imp.LivelliPuntiFiltro[1] = {1, 0, 0, 0, 0, 0, 0};
+  p.Scrivi("garv/colonnavincente.txt", " 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+  spoglio w(p.s);
+  w.PulsanteMouse = 1;
+  w.SpoglioVai_Click(7);
+  ASSERT_GE(w.Diagnosi().righe.size(), 2u);
+  ASSERT_EQ(w.Diagnosi().righe[1].Codice, kCodiceFiltri);
+  int aperture = 0;
+  RegistraEditore("ColonneFiltro", [&](Stato&, QWidget*) { ++aperture; });
+  QTableView* g = w.MSFlCondizion;
+  g->setCurrentIndex(g->model()->index(1, 1));
+  w.MSFlCondizion_MouseUp(1);
+  EXPECT_EQ(aperture, 0);
+  w.MSFlCondizion_MouseUp(4);
+  EXPECT_EQ(aperture, 1);
+  w.MSFlCondizion_MouseUp(2);
+  EXPECT_EQ(aperture, 2);
+  EXPECT_EQ(g->currentIndex().row(), 1);
+  EXPECT_EQ(w.PulsanteMouse, 2);
+  w.MSFlCondizion_KeyUp();
+  EXPECT_EQ(aperture, 3);
+  RegistraEditoriCifreEFiltri();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
@@ -24,6 +25,12 @@
 #include "gui/conditions/editors/ValoriColonnaFiltro.h"
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
 #include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
+#include "gui/conditions/editors/digits/CondizUguVerticale.h"
+#include "core/conditions/editors/ConfrontoVincenti.h"
+#include "gui/Controlli.h"
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QSpinBox>
 
 namespace zef {
 namespace {
@@ -118,7 +125,7 @@ TEST(ColonneFiltro, SviluppoImmediatoSegueLaColonna) {
 TEST(ColonneFiltro, ApertiDalMenuDelleCondizioni) {
   Banco b;
   RegistraEditoriCifreEFiltri();
-  for (int n : {0, 45, 62, 79, 88, 99}) {
+  for (int n : {0, 45, 46, 47, 62, 79, 88, 99}) {
     QString titolo;
     QTimer::singleShot(0, [&] {
       if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -129,7 +136,7 @@ TEST(ColonneFiltro, ApertiDalMenuDelleCondizioni) {
     EXPECT_TRUE(ApriCondizione(b.s, n, nullptr)) << n;
     EXPECT_FALSE(titolo.isEmpty()) << n;
   }
-  for (const char* e : {"ColonneFiltro", "CondizCifrePerCasella", "ConDecPiuUniDiff"})
+  for (const char* e : {"ColonneFiltro", "CondizCifrePerCasella", "ConDecPiuUniDiff", "CondizUguVerticale"})
     DimenticaEditore(e);
 }
 
@@ -152,6 +159,60 @@ TEST(ConDecPiuUniDiff, SegnaConfermaEAnnulla) {
     // No value of 62 marked: out of play after "OK".
     EXPECT_EQ(b.s.condizioni.CondizioneAttiva[62], 0);
     EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, ok ? 1 : 0);
+  }
+}
+
+TEST(CondizUguVerticale, InsiemeDaNSviluppoStatisticheOkEAnnulla) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Annulla");
+    Banco b;
+    using test::RigaEstrazione;
+    b.p.Scrivi(kFileArchivioInGioco,
+               RigaEstrazione({3, 4, 8, 9, 10, 48}) + RigaEstrazione({1, 5, 12, 20, 33, 40}) +
+                   RigaEstrazione({5, 6, 18, 27, 33, 44}) + RigaEstrazione({2, 11, 20, 29, 38, 47}));
+    b.s.ConcorsiInGioco = 4;
+    b.s.opzioni.CalcoloImmediato = 1;
+    CondizUguVerticale w(b.s);
+    w.show();
+    // N starts at 3; the list shows the first three draws, the last of them highlighted.
+    auto* n = test::Controllo<QScrollBar>(w, QStringLiteral("HScroll1"));
+    EXPECT_EQ(n->value(), 3);
+    EXPECT_EQ(test::Controllo<QGroupBox>(w, QStringLiteral("Frame6"))->title(),
+              QStringLiteral("Confronta colonne vincenti N\u00b0: 2"));
+    auto* elenco = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlCVincenti"));
+    EXPECT_EQ(elenco->item(2, 0)->text(), QStringLiteral("05"));
+    EXPECT_TRUE(elenco->item(2, 0)->font().bold());
+    EXPECT_TRUE(elenco->item(3, 0)->text().isEmpty());
+    // Two of 1, 2, 5, 6 (drawn in the last three draws) among the numbers 1..8: six columns;
+    // with N = 1 only 2 counts, and no column has two.
+    w.CambiaStatoCella(0, 1 + 2, 0);
+    w.VerificaRicalcolo();
+    EXPECT_EQ(b.s.colonne.ColonneInMemoria, 6);
+    n->setValue(1);
+    EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
+    EXPECT_EQ(b.s.condizioni.NumeriUguVerticale[2], 2);
+    EXPECT_EQ(b.s.condizioni.NumeriUguVerticale[5], 0);
+    // The statistics of draws 3 and 4, each against the two before it: one 2 and one 1.
+    auto* da = test::Controllo<QSpinBox>(w, QStringLiteral("Scrol1_0"));
+    auto* a = test::Controllo<QSpinBox>(w, QStringLiteral("Scrol1_1"));
+    a->setValue(4);
+    da->setValue(3);
+    w.Vai();
+    auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid2"));
+    for (int v = 0; v <= 6; ++v)
+      EXPECT_EQ(g->item(v, 2)->text(), QString::number(v == 1 || v == 2 ? 1 : 0)) << v;
+    // The delays count over the two draws of the range: draw 4 (value 1) is the latest.
+    EXPECT_EQ(g->item(1, 4)->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(g->item(2, 4)->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(b.s.stampa.PrimaColonnaConfronto, 3);
+    w.findChild<QPushButton*>(ok ? QStringLiteral("Cancella1") : QStringLiteral("Cancella3"))->click();
+    EXPECT_FALSE(w.isVisible());
+    // "OK" keeps the set of N = 1 and stores the count of compared columns; "Annulla" puts the
+    // set back as it was.
+    EXPECT_EQ(b.s.condizioni.NumeriUguVerticale[2], ok ? 2 : 0);
+    EXPECT_EQ(b.s.condizioni.ValoriCondizione[46][2], ok ? 1 : 0);
+    EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);  // developed meanwhile: kept or discarded, empty
+    if (ok) EXPECT_EQ(LeggiDistanzaVerticale(b.s), 3);
   }
 }
 

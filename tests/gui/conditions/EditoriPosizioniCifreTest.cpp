@@ -62,6 +62,12 @@ struct Banco {
   }
 };
 
+// A level chosen as the user does it (the windows act on every choice, even of the item shown).
+void Scegli(QComboBox* c, int indice) {
+  c->setCurrentIndex(indice);
+  emit c->activated(indice);
+}
+
 void Tasto(QWidget* w, Qt::Key tasto, const QString& testo) {
   QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
   QApplication::sendEvent(w, &giu);
@@ -172,7 +178,7 @@ TEST(EditoriPosizioniCifre, OkSenzaMarcheEDomandaDelLivello) {
     w.show();
     auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFColFilRis"));
     auto* livello = test::Controllo<QComboBox>(w, QStringLiteral("CombRec2"));
-    livello->setCurrentIndex(5);
+    Scegli(livello, 5);
     EXPECT_EQ(b.s.condizioni.ValoriCondizione[12][2], 2);
     EXPECT_EQ(b.s.condizioni.LivelliRecupero[12][2], 5);
     // A click takes the recovery cell back to allowed, its level to "----".
@@ -212,7 +218,7 @@ TEST(EditoriPosizioniCifre, RecuperoSenzaLivelloNellaGriglia) {
   EXPECT_EQ(b.p.avvisi.mostrati.back().codice, 102);
   EXPECT_EQ(modo->text(), QStringLiteral("Recupero"));
   EXPECT_TRUE(livello->isVisible());
-  livello->setCurrentIndex(3);
+  Scegli(livello, 3);
   test::Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(b.s.condizioni.LivelloCondizione[119], 3);
@@ -284,7 +290,7 @@ TEST(EditoriPosizioniCifre, RestiRecuperoDaClicEAttivazioneInGriglia) {
   w.CambiaStatoCella(2, 3, 1);
   w.CambiaStatoCella(2, 12, 1);
   auto* livello = test::Controllo<QComboBox>(w, QStringLiteral("CombRec2"));
-  livello->setCurrentIndex(4);
+  Scegli(livello, 4);
   EXPECT_EQ(b.s.condizioni.LivelloCondizione[102], 4);
   test::Controllo<QPushButton>(w, QStringLiteral("Cancella1"))->click();
   EXPECT_EQ(b.s.condizioni.CondizioneAttiva[101], 0);
@@ -344,6 +350,71 @@ TEST(EditoriPosizioniCifre, StatisticheDellaCondizioneScelta) {
   ASSERT_EQ(gv->rowCount(), 9);  // values 0..8 whatever the divisor
   for (int v : {0, 2, 6}) EXPECT_EQ(gv->item(v, 2)->text(), QStringLiteral("1")) << v;
   EXPECT_EQ(gv->item(8, 0)->text(), QString());  // beyond the divisor: no count of the system
+}
+
+std::string RigaDi(std::array<uint8_t, 6> numeri, const char* data) {
+  Estrazione e;
+  e.numeri = numeri;
+  e.bonus = 5;
+  e.data = data;
+  return RigaArchivio(e) + "\r\n";
+}
+
+// The archive figures of a statistics grid (all but the system's column).
+QStringList Figure(const QTableWidget* g) {
+  QStringList t;
+  for (int r = 0; r < g->rowCount(); ++r)
+    for (int c = 1; c < g->columnCount(); ++c) t << (g->item(r, c) ? g->item(r, c)->text() : QString());
+  return t;
+}
+
+TEST(EditoriPosizioniCifre, LeSceltePortanoLeStatisticheAllArchivio) {
+  // The statistics are shown; the archive then gains a draw, so a refresh shows in the counts.
+  const std::string tre = RigaDi({1, 10, 20, 30, 40, 48}, "05-01-2019") +
+                          RigaDi({2, 12, 22, 32, 42, 44}, "12-01-2019") +
+                          RigaDi({3, 10, 21, 33, 41, 45}, "19-01-2019");
+  const std::string quattro = tre + RigaDi({4, 10, 23, 34, 43, 46}, "04-01-2020");
+  // Value grids: choosing the level already set refreshes "Casella", not "Distanza".
+  for (bool casella : {true, false}) {
+    SCOPED_TRACE(casella ? "Casella" : "Distanza");
+    Banco b(false);
+    b.p.Scrivi(kFileArchivioInGioco, tre);
+    b.s.ConcorsiInGioco = 3;
+    b.s.esecuzione.CondizioneCorrente = 2;
+    std::unique_ptr<QDialog> w;
+    if (casella) w = std::make_unique<Condizioni3>(b.s);
+    else w = std::make_unique<CondizioniTre>(b.s);
+    test::Controllo<QPushButton>(*w, QStringLiteral("Cancella2"))->click();
+    auto* g = test::Controllo<QTableWidget>(*w, QStringLiteral("MSFlexGrid3"));
+    const QStringList prima = Figure(g);
+    b.p.Scrivi(kFileArchivioInGioco, quattro);
+    b.s.ConcorsiInGioco = 4;
+    Scegli(test::Controllo<QComboBox>(*w, QStringLiteral("Combos")), 0);
+    EXPECT_EQ(Figure(g) != prima, casella);
+  }
+  // "Presenza Cifra:": a development started from the activation cell, and "<--Canc.", refresh
+  // the statistics of the row (one more year in the table by year).
+  Banco b;
+  b.p.Scrivi(kFileArchivioInGioco, tre);
+  b.s.ConcorsiInGioco = 3;
+  CondizCifre w(b.s);
+  w.show();
+  test::Controllo<QPushButton>(w, QStringLiteral("Comm2"))->click();
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFColFilRis"));
+  auto* anni = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+  const int righeAnni = anni->rowCount();
+  b.p.Scrivi(kFileArchivioInGioco, quattro);
+  b.s.ConcorsiInGioco = 4;
+  g->setCurrentCell(0, 9);
+  w.CambiaStatoCella(0, 9, 1);
+  w.VerificaRicalcolo();
+  EXPECT_EQ(anni->rowCount(), righeAnni + 1);
+  b.p.Scrivi(kFileArchivioInGioco, tre);
+  b.s.ConcorsiInGioco = 3;
+  test::Controllo<QTableWidget>(w, QStringLiteral("MSFlCancella"))->cellClicked(2, 0);
+  EXPECT_EQ(w.RigaCorrente(), 2);
+  EXPECT_EQ(anni->rowCount(), righeAnni);
+  EXPECT_EQ(test::Controllo<QGroupBox>(w, QStringLiteral("Frame1"))->title(), QStringLiteral("Segno 2"));
 }
 
 TEST(EditoriPosizioniCifre, AnnullaAzzeraLoZeroDiDistanza) {

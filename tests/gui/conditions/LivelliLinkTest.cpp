@@ -2,7 +2,9 @@
 // Annulla, and a development whose count follows the change.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,6 +57,15 @@ struct Banco {
 void Guarda(QWidget& w, const char* nome) {
   w.grab().save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(nome)));
 }
+
+// The colour a cell is drawn with, a little inside its corner (clear of the text).
+QColor ColoreCella(QTableWidget* g, int r, int c) {
+  const QImage img = g->viewport()->grab().toImage();
+  const QRect q = g->visualRect(g->model()->index(r, c));
+  return img.pixelColor(q.topLeft() + QPoint(2, 2));
+}
+
+const QColor kAzzurro(0, 255, 255);
 
 TEST(Livellazione, ConteggiLimitiGruppiOkEAnnulla) {
   for (bool ok : {true, false}) {
@@ -205,6 +216,62 @@ TEST(LinksPunti, IntervalloDeiTotaliEStatistiche) {
   Controllo<QPushButton>(w, QStringLiteral("CommOkAnn1"))->click();
   EXPECT_EQ(imp.LinkPuntiCondizione[111], 1);
   EXPECT_EQ(imp.LinkPuntiAttivo[1], 1);
+}
+
+TEST(Links, CellaCorrenteAzzurraSulleEtichette) {
+  Banco b;
+  b.s.condizioni.CondizioneAttiva[7] = 1;
+  Links w(b.s, TipoGruppo::Link);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  auto* altri = Controllo<QTableWidget>(w, QStringLiteral("MSFLink1"));
+  auto* membri = Controllo<QTableWidget>(w, QStringLiteral("MSFLink2"));
+  altri->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(altri->hasFocus());
+  // A cell of the value column gives the current cell back to the label.
+  altri->setCurrentCell(1, 1);
+  EXPECT_EQ(altri->currentColumn(), 0);
+  EXPECT_EQ(ColoreCella(altri, 1, 0), kAzzurro);
+  EXPECT_NE(ColoreCella(altri, 1, 1), kAzzurro);
+  EXPECT_NE(ColoreCella(altri, 0, 0), kAzzurro);
+  // The grid that loses the focus shows its cell in its own colour again.
+  membri->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_NE(ColoreCella(altri, 1, 0), kAzzurro);
+}
+
+// Sees whether "Attendi:" stands while the figures are computed.
+struct NatiStanchiConAttesa : InsCondizione {
+  using InsCondizione::InsCondizione;
+  bool attesaVisibile = false;
+  void Cedi() override {
+    attesaVisibile = findChild<QWidget*>(QStringLiteral("ComAttesa"))->isVisible();
+    InsCondizione::Cedi();
+  }
+};
+
+TEST(InsCondizione, AttendiECellaCorrenteCheSegueIlPuntatore) {
+  Banco b;
+  b.Archivio();
+  NatiStanchiConAttesa w(b.s);
+  w.show();
+  QCoreApplication::processEvents();
+  auto* attesa = Controllo<QWidget>(w, QStringLiteral("ComAttesa"));
+  EXPECT_TRUE(w.attesaVisibile);
+  EXPECT_TRUE(attesa->isHidden());
+  auto* g = Controllo<QTableWidget>(w, QStringLiteral("MSFLStatistiche"));
+  ASSERT_GT(g->rowCount(), 2);
+  EXPECT_EQ(ColoreCella(g, 0, 1), kAzzurro);
+  const QPoint p = g->visualRect(g->model()->index(2, 4)).center();
+  QMouseEvent m(QEvent::MouseMove, QPointF(p), QPointF(g->viewport()->mapToGlobal(p)), Qt::NoButton,
+                Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(g->viewport(), &m);
+  EXPECT_EQ(g->currentRow(), 2);
+  EXPECT_EQ(g->currentColumn(), 4);
+  EXPECT_EQ(ColoreCella(g, 2, 4), kAzzurro);
+  EXPECT_NE(ColoreCella(g, 0, 1), kAzzurro);
+  w.close();
 }
 
 TEST(InsCondizione, RifiutoRimozioneEOrdine) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
@@ -330,6 +331,46 @@ TEST(ImpostaStampa, StampaFallitaSegnalataENonSegnataComeStampata) {
   EXPECT_EQ(b.p.avvisi.messaggi[0].substr(0, 24), " Errore dalla stampante:");
   EXPECT_EQ(b.p.s.esecuzione.EtichettaStampa, "Cedolina");
   EXPECT_TRUE(b.p.s.stampa.SistemaInStampa.empty());
+}
+
+}  // namespace zef::gui
+
+namespace zef::gui {
+
+// "Con Cedolina": the receipt is page 1 of the print, the slips follow on pages 2..; a range
+// that does not start at slip 1 has no receipt.
+TEST(ImpostaStampa, ConCedolinaLaRicevutaPrecedeLeSchedine) {
+  Banco b(12);
+  ImpostaStampa w(b.p.s);
+  ASSERT_FALSE(w.Rifiutata());
+  w.OpCedola[1]->click();
+  std::vector<int> pagine;
+  AllApertura<frm_PrinterPreview> apertura(
+      [&](frm_PrinterPreview& a) { pagine.push_back(a.Text1->text().toInt()); });
+  w.PulsStampa_Click(1);
+  ASSERT_NE(w.Anteprima(), nullptr);
+  auto testi = [&](int pagina) {
+    std::vector<std::string> v;
+    const auto pag = w.Anteprima()->Preview.LeggiPagina(pagina);
+    if (pag)
+      for (const auto& op : *pag)
+      if (op.tipo == TipoOperazione::Testo) v.push_back(op.testo);
+    return v;
+  };
+  const auto prima = testi(1);
+  EXPECT_NE(std::find(prima.begin(), prima.end(), "Nome Sistema = prova"), prima.end());
+  EXPECT_NE(std::find(prima.begin(), prima.end(), "€ 12,00"), prima.end());
+  // The first slip's marks are on page 2.
+  const QImage img = ImmaginePagina(w.Anteprima()->Preview, 2, 2000);
+  EXPECT_TRUE(Scuro(img, 1000 + 100 + 100, 3000 + 300 - 460 + 75));
+
+  w.HScrollOrizz[5]->setValue(2);
+  AllApertura<frm_PrinterPreview> ancora(
+      [&](frm_PrinterPreview& a) { pagine.push_back(a.Text1->text().toInt()); });
+  w.PulsStampa_Click(1);
+  ASSERT_EQ(pagine, (std::vector<int>{4, 2}));
+  const auto seconda = testi(1);
+  EXPECT_EQ(std::find(seconda.begin(), seconda.end(), "Nome Sistema = prova"), seconda.end());
 }
 
 }  // namespace zef::gui

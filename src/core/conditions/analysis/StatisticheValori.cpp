@@ -50,7 +50,26 @@ double StatisticheValori::Media(int v) const {
 }
 
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
-                                           const MisuraEstrazione& misura) {
+                                           const MisuraEstrazione& misura, std::int64_t contoDa) {
+  return CalcolaStatisticheValori(
+      s, primo, ultimo,
+      MisuraMultipla([&misura](const Estrazione& e, std::vector<int>& valori) {
+        valori.push_back(misura ? misura(e) : -1);
+      }),
+      contoDa);
+}
+
+void NumeriDellEstrazione(const Estrazione& e, std::vector<int>& valori) {
+  valori.assign(e.numeri.begin(), e.numeri.end());
+}
+
+StatisticheValori CalcolaFrequenzaNumeri(const Stato& s) {
+  return CalcolaStatisticheValori(s, 1, std::clamp(s.gioco.NumeriGioco, 1, 90),
+                                  MisuraMultipla(NumeriDellEstrazione));
+}
+
+StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
+                                           const MisuraMultipla& misure, std::int64_t contoDa) {
   StatisticheValori t;
   t.primo = primo;
   t.ultimo = std::max(primo - 1, ultimo);
@@ -67,23 +86,36 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
   const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
   std::vector<std::int64_t> assenza(quanti, 0), anno(quanti, 0);
   std::vector<bool> uscito(quanti, false);
-  std::int64_t seguenti = t.concorsi;
+  std::int64_t seguenti = contoDa >= 0 ? contoDa : t.concorsi;
   std::string annoCorrente;
   bool anniFermi = false;
+  std::vector<int> valori;
+  std::vector<bool> nel(quanti, false);
+  std::vector<std::size_t> presi;
   for (const std::string& riga : righe) {
     const auto e = LeggiRigaArchivio(riga, massimo);
     if (!e) continue;
-    const int m = misura ? misura(*e) : -1;
-    if (!t.Contiene(m)) continue;
-    const std::size_t k = Indice(t, m);
-    auto& x = t.valori[k];
-    ++x.usciti;
-    x.ritardo = --seguenti;
-    uscito[k] = true;
+    valori.clear();
+    if (misure) misure(*e, valori);
+    presi.clear();
+    for (int m : valori)
+      if (t.Contiene(m) && !nel[Indice(t, m)]) {
+        nel[Indice(t, m)] = true;
+        presi.push_back(Indice(t, m));
+      }
+    if (presi.empty()) continue;
+    --seguenti;
     for (std::size_t j = 0; j < quanti; ++j)
-      if (j != k) ++assenza[j];
-    x.ritardoMassimo = std::max(x.ritardoMassimo, assenza[k]);
-    assenza[k] = 0;
+      if (!nel[j]) ++assenza[j];
+    for (std::size_t k : presi) {
+      auto& x = t.valori[k];
+      ++x.usciti;
+      x.ritardo = seguenti;
+      uscito[k] = true;
+      x.ritardoMassimo = std::max(x.ritardoMassimo, assenza[k]);
+      assenza[k] = 0;
+      nel[k] = false;
+    }
 
     if (anniFermi) continue;
     const std::string y = e->data.size() >= 10 ? e->data.substr(6, 4) : std::string();
@@ -100,7 +132,7 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
         continue;
       }
     }
-    ++anno[k];
+    for (std::size_t k : presi) ++anno[k];
   }
   if (!anniFermi && !annoCorrente.empty()) {
     t.anni.push_back({annoCorrente, anno});
@@ -148,6 +180,18 @@ StatisticheValori StatisticheDiSerie(int primo, int ultimo, const std::vector<in
   for (std::size_t k = 0; k < quanti; ++k)
     if (!uscito[k]) t.valori[k].ritardo = t.concorsi;
   return t;
+}
+
+std::optional<std::int64_t> ColonneInMemoriaConMisura(
+    const Stato& s, int v, const std::function<int(const std::array<int, 6>&)>& misura) {
+  const auto& col = s.colonne;
+  if (col.ColonneInMemoria > 2000000) return std::nullopt;
+  std::int64_t conta = 0;
+  for (std::int32_t i = 1; i <= col.ColonneInMemoria; ++i) {
+    const std::uint8_t* r = col.Riga(i);
+    if (misura({r[0], r[1], r[2], r[3], r[4], r[5]}) == v) ++conta;
+  }
+  return conta;
 }
 
 std::string TestoDueDecimali(double v) { return Formatta(QuattroDecimali(v), "###0.00"); }

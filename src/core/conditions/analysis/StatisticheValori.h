@@ -4,7 +4,9 @@
 // its longest gap, and the same occurrences year by year. Every condition window's statistics
 // panel shows these; the window gives only its measure of a draw and its range of values.
 #include <cstdint>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,28 @@ struct StatisticheValori {
 // measure (that draw is passed over).
 using MisuraEstrazione = std::function<int(const Estrazione&)>;
 
+// A measure that gives a draw several values at once (the numbers of the draw).
+using MisuraMultipla = std::function<void(const Estrazione&, std::vector<int>& valori)>;
+
 // One pass over the draws in play. Lines that are not draws of numbers 1..NumeriGioco, and draws
-// whose measure falls outside primo..ultimo, are passed over: they never index a counter.
+// whose measure falls outside primo..ultimo, are passed over: they never index a counter. The
+// delays count down from `contoDa` measured draws (below 0: ConcorsiInGioco), for a measure that
+// covers only a range of the draws.
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
-                                           const MisuraEstrazione& misura);
+                                           const MisuraEstrazione& misura,
+                                           std::int64_t contoDa = -1);
+// The same with a draw counted for each of its values (each value once).
+StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
+                                           const MisuraMultipla& misure, std::int64_t contoDa = -1);
+// The measure of "Frequenza Numeri": the six numbers of the draw.
+void NumeriDellEstrazione(const Estrazione& e, std::vector<int>& valori);
+// "Frequenza Numeri": each number 1..NumeriGioco, a draw counting for its six numbers.
+StatisticheValori CalcolaFrequenzaNumeri(const Stato& s);
+
+// "Distr.Sistema" of a value: the columns held in memory whose measure is v; nullopt above
+// 2,000,000 columns (not counted).
+std::optional<std::int64_t> ColonneInMemoriaConMisura(
+    const Stato& s, int v, const std::function<int(const std::array<int, 6>&)>& misura);
 
 // The same figures over values at hand instead of the draws in play: draw i (oldest first) has
 // the values valori[i * perEstrazione ..] (the six numbers, or one measure); concorsi is the

@@ -28,6 +28,47 @@ void Conta1(Riga& riga, int64_t v) {
   if (v >= 0 && v < static_cast<int64_t>(riga.size())) ++riga[static_cast<size_t>(v)];
 }
 
+// w counts at value v of row; a value outside the row is skipped, as in Conta1.
+template <typename Riga>
+void ContaPeso(Riga& riga, int64_t v, int64_t w) {
+  if (v >= 0 && v < static_cast<int64_t>(riga.size())) riga[static_cast<size_t>(v)] += w;
+}
+
+// C(n, k) for the n and k of six-number combinations; 0 outside.
+class Binomiali {
+ public:
+  Binomiali() {
+    for (int n = 0; n < 92; ++n) {
+      c_[n][0] = 1;
+      for (int k = 1; k <= 6 && n > 0; ++k) c_[n][k] = c_[n - 1][k - 1] + c_[n - 1][k];
+    }
+  }
+  int64_t operator()(int n, int k) const {
+    return n < 0 || n >= 92 || k < 0 || k > 6 ? 0
+                                              : c_[static_cast<size_t>(n)][static_cast<size_t>(k)];
+  }
+
+ private:
+  std::array<std::array<int64_t, 7>, 92> c_{};
+};
+
+// The six-number combinations of the numbers 0..N-1 by a state that each number moves on from
+// state 0: how many end in each state s < S. passo(a, s) is the state after adding number a.
+template <typename Passo>
+std::vector<int64_t> Istogramma6(int N, int S, Passo passo) {
+  std::vector<std::vector<int64_t>> conta(7, std::vector<int64_t>(static_cast<size_t>(S), 0));
+  conta[0][0] = 1;
+  for (int a = 0; a < N; ++a)
+    for (int k = std::min(a, 5); k >= 0; --k) {
+      auto& da = conta[static_cast<size_t>(k)];
+      auto& a_ = conta[static_cast<size_t>(k + 1)];
+      for (int s = 0; s < S; ++s)
+        if (da[static_cast<size_t>(s)] != 0)
+          a_[static_cast<size_t>(passo(a, s))] += da[static_cast<size_t>(s)];
+    }
+  return conta[6];
+}
+
 }  // namespace
 
 ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
@@ -160,6 +201,302 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
   for (int k = 1; k <= sequele_; ++k) Conta1(d.DistribSequele[k], sequele_v_[bits][k]);
 }
 
+bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
+                                     const std::vector<int32_t>& numeri) const {
+  const int N = static_cast<int>(numeri.size());
+  // The gaps of a column are then those of its places, and the forecast's neighbours are
+  // neighbouring numbers.
+  for (int a = 0; a < N; ++a) {
+    const int32_t x = numeri[static_cast<size_t>(a)];
+    if (x < 1 || x > 90 || posto_[static_cast<size_t>(x)] <= 0) return false;
+    if (a > 0 && (x != numeri[static_cast<size_t>(a - 1)] + 1 ||
+                  posto_[static_cast<size_t>(x)] != posto_[static_cast<size_t>(x - 1)] + 1))
+      return false;
+  }
+  // Sums of delays are cut at the end of their tables, which holds only while no term is negative.
+  for (int a = 0; a < N; ++a) {
+    const auto x = static_cast<size_t>(numeri[static_cast<size_t>(a)]);
+    if (archivio_->RitardoCorrente[x] < 0 || archivio_->RitardoAmbata[x] < 0) return false;
+  }
+  if (N < 6) return true;
+  const Binomiali C;
+  auto numero = [&](int a) { return numeri[static_cast<size_t>(a)]; };
+  auto decina = [&](int a) { return numero(a) / 10; };
+  auto unita = [&](int a) { return numero(a) % 10; };
+  auto& slot = d.DistribCondizioni;
+  auto& dist = d.DistribDistanze;
+
+  // Position k holds number a in C(a, k - 1) * C(N - 1 - a, 6 - k) columns.
+  auto inPosizione = [&](int k, int a) { return C(a, k - 1) * C(N - 1 - a, 6 - k); };
+  for (int a = 0; a < N; ++a) {
+    ContaPeso(dist[0], numero(a), C(N - 1, 5));
+    for (int k = 1; k <= 6; ++k) {
+      const int64_t w = inPosizione(k, a);
+      ContaPeso(dist[static_cast<size_t>(3 + k)], numero(a), w);
+      if (motore_) {
+        ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 2)], decina(a), w);
+        ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 1)], unita(a), w);
+      }
+    }
+  }
+  // Positions i < j hold a < b in C(a, i - 1) * C(b - a - 1, j - i - 1) * C(N - 1 - b, 6 - j).
+  for (int p = 1; p <= 15; ++p) {
+    const int i = kCoppiePosizioni[static_cast<size_t>(p)].i;
+    const int j = kCoppiePosizioni[static_cast<size_t>(p)].j;
+    for (int a = 0; a < N; ++a)
+      for (int b = a + 1; b < N; ++b) {
+        const int64_t w = C(a, i - 1) * C(b - a - 1, j - i - 1) * C(N - 1 - b, 6 - j);
+        if (w == 0) continue;
+        const int32_t distanza = numero(b) - numero(a);
+        ContaPeso(dist[static_cast<size_t>(14 + p)], distanza, w);
+        ContaPeso(d.DistribRitardiAmbi[static_cast<size_t>(p)],
+                  RitardoCoppia(numero(a), numero(b), archivio_->RitardoAmbo), w);
+        if (i == 1 && j == 6) {
+          ContaPeso(dist[2], distanza, w);
+          ContaPeso(dist[10], (2 * distanza + 5) / 10, w);
+        }
+      }
+  }
+
+  // Sums over the six numbers.
+  const auto somme = Istogramma6(N, 6 * 90 + 1, [&](int a, int s) { return s + numero(a); });
+  for (int s = 0; s < static_cast<int>(somme.size()); ++s) {
+    const int64_t w = somme[static_cast<size_t>(s)];
+    if (w == 0) continue;
+    ContaPeso(d.DistribSomme[0], s, w);
+    for (int dv = 2; dv <= 9; ++dv)
+      ContaPeso(d.DistribResti[static_cast<size_t>(dv - 2)], RestoDiviso(int64_t{s}, dv), w);
+    ContaPeso(dist[12], s / 6, w);
+  }
+  // Even and odd numbers: the sum times 8 plus how many.
+  for (int pari = 1; pari >= 0; --pari) {
+    const auto h = Istogramma6(N, (6 * 90 + 1) * 8, [&](int a, int s) {
+      return PariDi(numero(a)) == pari ? s + 8 * numero(a) + 1 : s;
+    });
+    for (int s = 0; s < static_cast<int>(h.size()); ++s) {
+      if (h[static_cast<size_t>(s)] == 0) continue;
+      const int somma = s / 8, quanti = s % 8;
+      ContaPeso(d.DistribSomme[pari == 1 ? 1 : 2], somma, h[static_cast<size_t>(s)]);
+      ContaPeso(dist[pari == 1 ? 13 : 14], quanti == 0 ? 0 : somma / quanti,
+                h[static_cast<size_t>(s)]);
+    }
+  }
+  // Sums of per-number figures, the last state standing for every sum past the table.
+  auto sommaTagliata = [&](auto& riga, auto figura) {
+    const int fine = static_cast<int>(riga.size());
+    const auto h = Istogramma6(N, fine + 1, [&](int a, int s) {
+      return static_cast<int>(std::min<int64_t>(int64_t{s} + figura(a), fine));
+    });
+    for (int s = 0; s < fine; ++s) ContaPeso(riga, s, h[static_cast<size_t>(s)]);
+  };
+  sommaTagliata(d.DistribSomme[3],
+                [&](int a) { return archivio_->RitardoCorrente[static_cast<size_t>(numero(a))]; });
+  sommaTagliata(d.DistribRitardoAmbata,
+                [&](int a) { return archivio_->RitardoAmbata[static_cast<size_t>(numero(a))]; });
+  sommaTagliata(d.DistribSommeCifre[0], decina);
+  sommaTagliata(d.DistribSommeCifre[1], unita);
+  sommaTagliata(d.DistribSommeCifre[2], [&](int a) { return decina(a) + unita(a); });
+  for (int k = 0; k <= 9; ++k)
+    sommaTagliata(d.DistribCifre[static_cast<size_t>(k)],
+                  [&](int a) { return (decina(a) == k && k > 0) + (unita(a) == k); });
+  if (motore_) {
+    // Each number adds its own share: a column of six copies of it counts six times that.
+    auto sei = [&](int a) {
+      ColonnaInEsame c{};
+      for (int k = 1; k <= 6; ++k) c[static_cast<size_t>(k)] = numero(a);
+      return c;
+    };
+    sommaTagliata(slot[35], [&](int a) {
+      return UgualiVincenti(sei(a), imp_->NumeriUguVerticale, numeriGioco_) / 6;
+    });
+    sommaTagliata(slot[36], [&](int a) {
+      return VicinoVincenti(sei(a), imp_->NumeriUguVerticale, numeriGioco_) / 6;
+    });
+  }
+  // Digits written: the set of them.
+  const auto cifre = Istogramma6(N, 1024, [&](int a, int s) {
+    return s | (1 << unita(a)) | (decina(a) > 0 ? 1 << decina(a) : 0);
+  });
+  for (int s = 0; s < 1024; ++s)
+    ContaPeso(d.DistribCifre[10], ContaBit(static_cast<unsigned>(s)),
+              cifre[static_cast<size_t>(s)]);
+  // Decades and units: the set of units, the decades so far and whether the current decade is
+  // already in, as the numbers come in ascending order (state = units * 16 + decades * 2 + in).
+  {
+    constexpr int S = 1024 * 16;
+    std::vector<std::vector<int64_t>> conta(7, std::vector<int64_t>(S, 0));
+    std::vector<std::vector<int>> attivi(7);  // the states with a count, k numbers in
+    auto aggiungi = [&](int k, int s, int64_t w) {
+      int64_t& c = conta[static_cast<size_t>(k)][static_cast<size_t>(s)];
+      if (c == 0) attivi[static_cast<size_t>(k)].push_back(s);
+      c += w;
+    };
+    aggiungi(0, 0, 1);
+    for (int a = 0; a < N; ++a) {
+      if (a > 0 && decina(a) != decina(a - 1))
+        for (int k = 0; k <= 6; ++k) {
+          auto& riga = conta[static_cast<size_t>(k)];
+          auto& lista = attivi[static_cast<size_t>(k)];
+          const size_t n = lista.size();
+          for (size_t i = 0; i < n; ++i) {
+            const int s = lista[i];
+            if ((s & 1) == 0) continue;
+            const int64_t w = riga[static_cast<size_t>(s)];
+            riga[static_cast<size_t>(s)] = 0;
+            aggiungi(k, s - 1, w);
+          }
+          std::erase_if(lista, [&](int s) { return riga[static_cast<size_t>(s)] == 0; });
+        }
+      const int bit = 1 << unita(a);
+      for (int k = std::min(a, 5); k >= 0; --k)
+        for (const int s : attivi[static_cast<size_t>(k)]) {
+          const int u = (s >> 4) | bit;
+          const int decine = ((s >> 1) & 7) + ((s & 1) == 0);
+          aggiungi(k + 1, u * 16 + decine * 2 + 1,
+                   conta[static_cast<size_t>(k)][static_cast<size_t>(s)]);
+        }
+    }
+    for (int s = 0; s < S; ++s) {
+      const int64_t w = conta[6][static_cast<size_t>(s)];
+      if (w == 0) continue;
+      const int decine = (s >> 1) & 7, u = ContaBit(static_cast<unsigned>(s >> 4));
+      ContaPeso(slot[34], decine, w);
+      ContaPeso(slot[40], u, w);
+      ContaPeso(d.DistribDecinePiuUnita, decine + u, w);
+    }
+  }
+
+  // Parity patterns: columns by the parities of their positions.
+  std::array<int64_t, 64> perBits{};
+  {
+    std::vector<std::array<int64_t, 64>> f(static_cast<size_t>(N)), g(static_cast<size_t>(N));
+    for (int a = 0; a < N; ++a)
+      f[static_cast<size_t>(a)][static_cast<size_t>(PariDi(numero(a)))] = 1;
+    for (int k = 2; k <= 6; ++k) {
+      std::array<int64_t, 64> prima{};
+      for (int a = 0; a < N; ++a) {
+        auto& ga = g[static_cast<size_t>(a)];
+        ga.fill(0);
+        const int bit = PariDi(numero(a)) << (k - 1);
+        for (int b = 0; b < 64; ++b)
+          ga[static_cast<size_t>(b | bit)] += prima[static_cast<size_t>(b)];
+        for (int b = 0; b < 64; ++b)
+          prima[static_cast<size_t>(b)] += f[static_cast<size_t>(a)][static_cast<size_t>(b)];
+      }
+      std::swap(f, g);
+    }
+    for (const auto& fa : f)
+      for (int b = 0; b < 64; ++b) perBits[static_cast<size_t>(b)] += fa[static_cast<size_t>(b)];
+  }
+  for (int b = 0; b < 64; ++b) {
+    const int64_t w = perBits[static_cast<size_t>(b)];
+    if (w == 0) continue;
+    const auto& parita = slotParita_[static_cast<size_t>(b)];
+    for (int n = 1; n <= 26; ++n)
+      if (SlotDiParita(n) || n >= 23)
+        ContaPeso(slot[static_cast<size_t>(n)], parita[static_cast<size_t>(n)], w);
+    for (int k = 1; k <= righePariDispari_; ++k)
+      ContaPeso(d.DistribPariDispari[static_cast<size_t>(k)],
+                corrispondenze_[static_cast<size_t>(b)][static_cast<size_t>(k)], w);
+    for (int k = 1; k <= sequele_; ++k)
+      ContaPeso(d.DistribSequele[static_cast<size_t>(k)],
+                sequele_v_[static_cast<size_t>(b)][static_cast<size_t>(k)], w);
+  }
+
+  // Gap sequences: a sequence of total T starts at N - T places. What only tells gaps of 1, of 2
+  // and others apart is counted once per such class of the five gaps; for the last gap g6 the
+  // counts go by its range where the value does not change with it.
+  std::array<int64_t, 243> perClasse{};
+  {
+    // Local rows wide enough for any gap: copied into the tables at the end.
+    std::array<int64_t, 128> minimo{}, massimo{}, diffMin{}, diffMax{};
+    std::array<int64_t, 8> gemelli{};
+    std::array<int32_t, 7> g{};
+    auto classe = [](int32_t x) { return x == 1 ? 0 : x == 2 ? 1 : 2; };
+    for (g[2] = 1; g[2] <= N - 5; ++g[2])
+      for (g[3] = 1; g[2] + g[3] <= N - 4; ++g[3])
+        for (g[4] = 1; g[2] + g[3] + g[4] <= N - 3; ++g[4])
+          for (g[5] = 1; g[2] + g[3] + g[4] + g[5] <= N - 2; ++g[5]) {
+            // g6 runs over 1..M, with weight M + 1 - g6.
+            const int64_t M = N - 1 - (g[2] + g[3] + g[4] + g[5]);
+            auto peso = [M](int64_t da, int64_t a) {  // weights of g6 = da..a within 1..M
+              a = std::min(a, M);
+              return a < da ? 0 : (a - da + 1) * (M + 1) - (da + a) * (a - da + 1) / 2;
+            };
+            const int c4 = classe(g[2]) + 3 * classe(g[3]) + 9 * classe(g[4]) + 27 * classe(g[5]);
+            perClasse[static_cast<size_t>(c4)] += M;
+            perClasse[static_cast<size_t>(c4 + 81)] += peso(2, 2);
+            perClasse[static_cast<size_t>(c4 + 162)] += peso(3, M);
+            const int32_t min4 = std::min({g[2], g[3], g[4], g[5]});
+            const int32_t max4 = std::max({g[2], g[3], g[4], g[5]});
+            for (int64_t x = 1; x < min4 && x <= M; ++x)
+              minimo[static_cast<size_t>(x)] += M + 1 - x;
+            minimo[static_cast<size_t>(min4)] += peso(min4, M);
+            massimo[static_cast<size_t>(max4)] += peso(1, std::min<int64_t>(max4, M));
+            for (int64_t x = max4 + 1; x <= M; ++x) massimo[static_cast<size_t>(x)] += M + 1 - x;
+            // Different gap values: g6 adds one unless it repeats one of the other four.
+            int diversi4 = 0;
+            int64_t ripetuto = 0;
+            for (int k = 2; k <= 5; ++k) {
+              bool nuovo = true;
+              for (int m = 2; m < k; ++m) nuovo = nuovo && g[m] != g[k];
+              if (!nuovo) continue;
+              ++diversi4;
+              ripetuto += peso(g[k], g[k]);
+            }
+            gemelli[static_cast<size_t>(diversi4)] += ripetuto;
+            gemelli[static_cast<size_t>(diversi4 + 1)] += peso(1, M) - ripetuto;
+            // The pair sums' differences: |g6 - g2|, |g5 + g6 - g2 - g3|, |g5 - g3|.
+            const int32_t d3 = std::abs(g[5] - g[3]), e = g[2] + g[3] - g[5];
+            for (int32_t x = 1; x <= M; ++x) {
+              const int32_t d1 = std::abs(x - g[2]), d2 = std::abs(x - e);
+              const int64_t w = M + 1 - x;
+              diffMin[static_cast<size_t>(std::min({d1, d2, d3}))] += w;
+              diffMax[static_cast<size_t>(std::max({d1, d2, d3}))] += w;
+            }
+          }
+    for (int v = 0; v < 128; ++v) {
+      ContaPeso(dist[3], v, minimo[static_cast<size_t>(v)]);
+      ContaPeso(dist[1], v, massimo[static_cast<size_t>(v)]);
+      ContaPeso(d.DistribDiffSomme[0], v, diffMin[static_cast<size_t>(v)]);
+      ContaPeso(d.DistribDiffSomme[1], v, diffMax[static_cast<size_t>(v)]);
+    }
+    for (int v = 0; v < 8; ++v) ContaPeso(slot[12], v, gemelli[static_cast<size_t>(v)]);
+  }
+  {
+    std::array<int32_t, 91> posti{};
+    for (int v = 1; v <= 90; ++v) posti[static_cast<size_t>(v)] = v + 5;
+    for (int q = 0; q < 243; ++q) {
+      const int64_t w = perClasse[static_cast<size_t>(q)];
+      if (w == 0) continue;
+      // A column with gaps 1, 2 and 3 for the three classes.
+      ColonnaInEsame c{};
+      c[1] = 1;
+      std::array<int32_t, 7> g{};
+      for (int k = 2, r = q; k <= 6; ++k, r /= 3) {
+        g[k] = r % 3 + 1;
+        c[k] = c[k - 1] + g[k];
+      }
+      ContaPeso(slot[5], Consecutivi4(g), w);
+      ContaPeso(slot[6], Consecutivi3(g), w);
+      ContaPeso(slot[7], GapUguali(g, 1), w);
+      ContaPeso(slot[8], GapUgualiSenzaSovrapposti(g, 1), w);
+      ContaPeso(slot[13], GapUguali(g, 2), w);
+      ContaPeso(slot[14], GapUgualiSenzaSovrapposti(g, 2), w);
+      const Consecutivi cons = ContaConsecutivi(c);
+      ContaPeso(slot[41], cons.Totali, w);
+      ContaPeso(slot[42], cons.Massimo, w);
+      const auto sequenze = SequenzeColonna(c);
+      for (int k = 1; k <= 4; ++k)
+        ContaPeso(slot[static_cast<size_t>(26 + k)], sequenze[static_cast<size_t>(k)], w);
+      ContaPeso(slot[37], ConsecutiviPronostico(c, posti, 4), w);
+      ContaPeso(slot[38], ConsecutiviPronostico(c, posti, 3), w);
+      ContaPeso(slot[39], ConsecutiviPronostico(c, posti, 2), w);
+    }
+  }
+  return true;
+}
+
 ContatoreCondizioni ContatoreDelloStato(const Stato& s, bool motore) {
   const int N = std::clamp(s.gioco.NumeriGioco, 0, 90);
   std::array<int32_t, 91> posto{};
@@ -183,17 +520,49 @@ int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
   };
   const auto& slot = d.DistribCondizioni;
   switch (n) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
-    case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
     case 22:
       return Leggi(slot[static_cast<size_t>(n)]);
-    case 38: case 39: case 40: case 41: case 48: case 49: case 50:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 48:
+    case 49:
+    case 50:
       return Leggi(slot[static_cast<size_t>(n - 11)]);
     case 45:
       return Leggi(slot[34]);
-    case 34: case 35: case 36: case 37:
+    case 46:
+    case 47:
       return Leggi(slot[static_cast<size_t>(n - 11)]);
-    case 63: case 64:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+      return Leggi(slot[static_cast<size_t>(n - 11)]);
+    case 63:
+    case 64:
       return Leggi(slot[static_cast<size_t>(n - 22)]);
     case 110:
       return Leggi(d.DistribCifre[10]);
@@ -208,7 +577,8 @@ int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
     default:
       break;
   }
-  if (n >= 100 && n <= 107) return v < n - 98 ? Leggi(d.DistribResti[static_cast<size_t>(n - 100)]) : 0;
+  if (n >= 100 && n <= 107)
+    return v < n - 98 ? Leggi(d.DistribResti[static_cast<size_t>(n - 100)]) : 0;
   if (n >= 119 && n <= 124) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 115)]);
   if (n >= 125 && n <= 127) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 113)]);
   if (n >= 128 && n <= 130) return Leggi(d.DistribSommeCifre[static_cast<size_t>(n - 128)]);

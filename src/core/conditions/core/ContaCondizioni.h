@@ -6,6 +6,7 @@
 // Every measure comes from Misure.h; a value outside its table skips only that cell.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/state/DistribuzioniSistema.h"
@@ -27,6 +28,11 @@ class ContatoreCondizioni {
                       int righePariDispari, int NumeroSequeleInGioco, bool motore);
   // Adds one column (positions 1..6, ascending) to the tables.
   void Conta(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
+  // Adds every combination of six of numeri (ascending: the numbers in play, as PostoPronostico
+  // places them) exactly as Conta would add them one by one, but from counts of positions, pairs
+  // of positions, parity patterns, sums and gap sequences instead of columns. false, with nothing
+  // added, where that is not exact: numbers not consecutive, or archive delays below 0.
+  bool ContaTutte(DistribuzioniSistema& d, const std::vector<int32_t>& numeri) const;
 
  private:
   const ImpostazioneCondizioni* imp_;

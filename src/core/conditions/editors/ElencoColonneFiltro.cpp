@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/editors/andor/QuadroInModifica.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/state/Stato.h"
@@ -218,6 +219,50 @@ int ElencoColonneFiltro::Elimina(int primo, int ultimo) {
   righe_.resize(RigheElencoFiltro + 1);
   UltimaRigaUsata = std::max(0, UltimaRigaUsata - piene);
   return piene;
+}
+
+int ElencoColonneFiltro::EliminaDallaAlla(int n, int m) {
+  n = std::max(n, 1);
+  if (m < n) return 0;
+  if (n == 1 && m >= RigheElencoFiltro) {
+    // The whole list: the first row is emptied, not kept.
+    const int piene = (righe_[1].Piena() ? 1 : 0) + Elimina(2, RigheElencoFiltro);
+    righe_[1] = {};
+    UltimaRigaUsata = 0;
+    return piene;
+  }
+  return Elimina(n, m);
+}
+
+int ElencoColonneFiltro::Sostituisci(int n, int m, int cerca, int metti, int numeriGioco) {
+  n = std::clamp(n, 1, RigheElencoFiltro);
+  m = std::clamp(std::max(m, n), n, RigheElencoFiltro);
+  int rifiutate = 0;
+  for (int r = n; r <= m; ++r) {
+    std::string& testo = righe_[static_cast<size_t>(r)].Numeri;
+    // Two-character fields from the first character not blank, up to a run of seven blanks.
+    RigaNumeri numeri{};
+    for (size_t p = 0, vuoti = 0; p < testo.size() && vuoti < 7;) {
+      if (testo[p] == ' ') {
+        ++vuoti;
+        ++p;
+        continue;
+      }
+      vuoti = 0;
+      const int v = ValoreCampo(std::string_view(testo).substr(p, 2));
+      if (v >= 1 && v <= 90) numeri[static_cast<size_t>(v)] = 1;
+      p += 2;
+    }
+    if (!SostituisciNumero(numeri, cerca, metti, numeriGioco)) {
+      ++rifiutate;
+      continue;
+    }
+    std::vector<int> elenco;
+    for (int x = 1; x <= 90; ++x)
+      if (numeri[static_cast<size_t>(x)] == 1) elenco.push_back(x);
+    if (!elenco.empty() || !testo.empty()) testo = TestoNumeriFiltro(elenco);
+  }
+  return rifiutate;
 }
 
 int ElencoColonneFiltro::ScriviEvidenziata(const ColonnaEvidenziata& c, int numeriGioco) {

@@ -102,33 +102,32 @@ int ContaRigheFile(const Stato& s, const std::string& rel) {
   return righe ? static_cast<int>(righe->size()) : 0;
 }
 
-int ImportaColonneVincenti(Stato& s, ElencoColonneFiltro& e, IntervalloImportazione i,
-                           const ColonnaEvidenziata& valori) {
+std::optional<ColonneImportate> LeggiColonneVincenti(Stato& s, IntervalloImportazione i) {
   const int n = i.Conta();
-  if (n < 1) return 0;
+  if (n < 1) return ColonneImportate{};
   const auto righe = LeggiRighe(s.dati.Percorso(kFileArchivioInGioco));
   const int primo = i.Primo();
-  std::vector<std::vector<int>> colonne;
+  ColonneImportate colonne;
   for (int k = primo; k < primo + n; ++k) {
     std::optional<Estrazione> x;
     if (righe && k <= static_cast<int>(righe->size()))
       x = LeggiRigaArchivio((*righe)[static_cast<size_t>(k - 1)], s.gioco.NumeriGioco);
     if (!x) {
       MostraAvviso(s, AvvisoMatriceManomessa("garv/archivio2.cna"));
-      return 0;
+      return std::nullopt;
     }
     colonne.emplace_back(x->numeri.begin(), x->numeri.end());
   }
-  return AggiungiRighe(s, e, colonne, valori);
+  return colonne;
 }
 
-int ImportaColonneSistema(Stato& s, ElencoColonneFiltro& e, const std::string& file, IntervalloImportazione i,
-                          const ColonnaEvidenziata& valori) {
+std::optional<ColonneImportate> LeggiColonneSistema(Stato& s, const std::string& file,
+                                                    IntervalloImportazione i) {
   const int n = i.Conta();
-  if (n < 1) return 0;
+  if (n < 1) return ColonneImportate{};
   const auto righe = NomeSicuro(file) ? LeggiRighe(s.dati.Percorso("kvz/" + file)) : std::nullopt;
   const int primo = i.Primo();
-  std::vector<std::vector<int>> colonne;
+  ColonneImportate colonne;
   for (int k = primo; k < primo + n; ++k) {
     std::vector<int> numeri;
     bool buona = righe && k <= static_cast<int>(righe->size());
@@ -144,11 +143,23 @@ int ImportaColonneSistema(Stato& s, ElencoColonneFiltro& e, const std::string& f
     }
     if (!buona) {
       MostraAvviso(s, AvvisoMatriceManomessa(file));
-      return 0;
+      return std::nullopt;
     }
     colonne.push_back(std::move(numeri));
   }
-  return AggiungiRighe(s, e, colonne, valori);
+  return colonne;
+}
+
+int ImportaColonneVincenti(Stato& s, ElencoColonneFiltro& e, IntervalloImportazione i,
+                           const ColonnaEvidenziata& valori) {
+  const auto colonne = LeggiColonneVincenti(s, i);
+  return colonne ? AggiungiRighe(s, e, *colonne, valori) : 0;
+}
+
+int ImportaColonneSistema(Stato& s, ElencoColonneFiltro& e, const std::string& file, IntervalloImportazione i,
+                          const ColonnaEvidenziata& valori) {
+  const auto colonne = LeggiColonneSistema(s, file, i);
+  return colonne ? AggiungiRighe(s, e, *colonne, valori) : 0;
 }
 
 void CambiaPunteggiColonne(ElencoColonneFiltro& e, IntervalloImportazione i, const ColonnaEvidenziata& valori) {

@@ -33,6 +33,13 @@ struct IntervalloImportazione {
   int Conta() const { return primo < 1 ? ultimo : ultimo - primo + 1; }
 };
 
+// The columns of a range of a source, numbers as read; nullopt (its notice shown) when the source
+// is missing or a line of the range is damaged. The AND/OR box imports read the same sources.
+using ColonneImportate = std::vector<std::vector<int>>;
+std::optional<ColonneImportate> LeggiColonneVincenti(Stato& s, IntervalloImportazione i);
+std::optional<ColonneImportate> LeggiColonneSistema(Stato& s, const std::string& file,
+                                                    IntervalloImportazione i);
+
 // Draws primo..ultimo of "garv/archivio2.cna" as new rows after the rows in use, each with the
 // values. Answers the last filled row (ColonneFiltroDaArchivio), 0 when nothing was imported.
 int ImportaColonneVincenti(Stato& s, ElencoColonneFiltro& e, IntervalloImportazione i,

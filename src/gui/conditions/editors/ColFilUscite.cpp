@@ -3,17 +3,22 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/archive/Archivio.h"
+#include "core/conditions/editors/andor/ImportaQuadro.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ValoriColonnaFiltro.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Shell.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -24,16 +29,39 @@ constexpr int kPosizione = 13;  // 14 holds the top edge
 
 ColFilUscite::ColFilUscite(Stato& s, ElencoColonneFiltro& elenco, Modo modo, QWidget* parent,
                            int totale, std::string file, int dopo)
-    : QDialog(parent), s_(s), elenco_(elenco), modo_(modo), file_(std::move(file)), dopo_(dopo),
-      totale_(totale) {
-  setObjectName(QStringLiteral("ColFilUscite"));
+    : ColFilUscite(s, &elenco, nullptr, modo, parent, totale, std::move(file), dopo) {}
+
+ColFilUscite::ColFilUscite(Stato& s, RigheQuadro& quadro, Modo modo, QWidget* parent, int totale,
+                           std::string file, int dopo)
+    : ColFilUscite(s, nullptr, &quadro, modo, parent, totale, std::move(file), dopo) {}
+
+ColFilUscite::ColFilUscite(Stato& s, ElencoColonneFiltro* elenco, RigheQuadro* quadro, Modo modo,
+                           QWidget* parent, int totale, std::string file, int dopo)
+    : QDialog(parent), s_(s), elenco_(elenco), quadro_(quadro), modo_(modo),
+      file_(std::move(file)), dopo_(dopo), totale_(totale) {
   setModal(true);
   const bool sistema = modo_ == Modo::Sistema || modo_ == Modo::Testo;
-  setWindowTitle(sistema ? QStringLiteral("Importa Sistemi:")
+  if (quadro_)
+    setObjectName(sistema ? QStringLiteral("ColAndOrUsciteSist") : QStringLiteral("ColAndOrUscite"));
+  else
+    setObjectName(QStringLiteral("ColFilUscite"));
+  setWindowTitle(sistema ? (quadro_ ? QStringLiteral("Importa sistemi:") : QStringLiteral("Importa Sistemi:"))
                          : QStringLiteral("Importazione colonne vincenti:"));
 
-  Valori = new ValoriColonnaFiltro(this, 1200, 700, 420);
-  Valori->setObjectName(QStringLiteral("Valori"));
+  QWidget* valori = nullptr;
+  if (quadro_) {
+    auto* fram = new QGroupBox(QStringLiteral("Presenze"), this);
+    fram->setObjectName(QStringLiteral("Fram"));
+    MSFColFilRis = new QTableWidget(1, 7, fram);
+    MSFColFilRis->setObjectName(QStringLiteral("MSFColFilRis"));
+    PreparaGrigliaPresenze();
+    (new QHBoxLayout(fram))->addWidget(MSFColFilRis);
+    valori = fram;
+  } else {
+    Valori = new ValoriColonnaFiltro(this, 1200, 700, 420);
+    Valori->setObjectName(QStringLiteral("Valori"));
+    valori = Valori;
+  }
 
   Frame2 = new QGroupBox(sistema ? QStringLiteral("Importa colonne sistemi:")
                                  : QStringLiteral("Importa colonne vincenti"),
@@ -81,7 +109,7 @@ ColFilUscite::ColFilUscite(Stato& s, ElencoColonneFiltro& elenco, Modo modo, QWi
   gc->addWidget(Label1[3], 1, 1);
 
   Command1[0] = new QPushButton(QStringLiteral("OK"), this);
-  Command1[1] = new QPushButton(QStringLiteral("Annulla"), this);
+  Command1[1] = new QPushButton(quadro_ ? QStringLiteral(" Annulla") : QStringLiteral("Annulla"), this);
   Command1[3] = new QPushButton(QStringLiteral("Ricerca"), this);
   Command1[3]->setToolTip(QStringLiteral("Impostazione di ricerca dell'archivio"));
   Command1[3]->setVisible(modo_ == Modo::Vincenti);
@@ -99,7 +127,7 @@ ColFilUscite::ColFilUscite(Stato& s, ElencoColonneFiltro& elenco, Modo modo, QWi
   pulsanti->addWidget(Command1[0]);
   pulsanti->addWidget(Command1[1]);
   auto* l = new QVBoxLayout(this);
-  l->addWidget(Valori);
+  l->addWidget(valori);
   l->addLayout(intervallo);
   l->addLayout(pulsanti);
 
@@ -125,14 +153,15 @@ void ColFilUscite::PreparaIntervallo() {
     case Modo::Sistema: {
       restituito_ = 0;
       totale_ = NomeSicuro(file_) ? ContaRigheFile(s_, "kvz/" + file_) : 0;
-      if (totale_ > RigheElencoFiltro) {
+      const int tetto = quadro_ ? MassimoColonneQuadro : RigheElencoFiltro;
+      if (totale_ > tetto) {
         Avviso a;
         a.codice = 113;
         a.titolo = "Troppe Colonne :";
         a.righe = {" ", "Sistema con troppe colonne " + std::to_string(totale_),
-                   "Verranno Caricate le prime = 10000 Colonne", " "};
+                   "Verranno Caricate le prime = " + std::to_string(tetto) + " Colonne", " "};
         MostraAvviso(s_, a);
-        totale_ = RigheElencoFiltro;
+        totale_ = tetto;
       }
       break;
     }
@@ -153,7 +182,88 @@ void ColFilUscite::CorreggiIntervallo(int lasciato) {
   TextColUsc[lasciato == 0 ? 1 : 0]->setText(QString::number(lasciato == 0 ? primo : ultimo));
 }
 
+void ColFilUscite::PreparaGrigliaPresenze() {
+  QTableWidget* g = MSFColFilRis;
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setMinimumSectionSize(1);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::NoSelection);
+  for (int c = 0; c <= 6; ++c) {
+    auto* it = new QTableWidgetItem(QStringLiteral(" %1").arg(c));
+    it->setTextAlignment(Qt::AlignCenter);
+    g->setItem(0, c, it);
+    g->setColumnWidth(c, Pixel(370));
+  }
+  g->setRowHeight(0, Pixel(370));
+  g->setFixedSize(7 * Pixel(370) + 2 * g->frameWidth(), Pixel(370) + 2 * g->frameWidth());
+  g->setCurrentCell(0, 0);
+  g->installEventFilter(this);
+  g->viewport()->installEventFilter(this);
+}
+
+void ColFilUscite::SegnaPresenza(int c, int marca) {
+  if (c < 0 || c > 6) return;
+  PresenzeSegnate[static_cast<size_t>(c)] = static_cast<uint8_t>(marca);
+  QTableWidgetItem* it = MSFColFilRis->item(0, c);
+  it->setBackground(marca == 1 ? QColor(0, 255, 255) : QColor(0, 0, 0));
+  it->setForeground(marca == 1 ? QBrush(Qt::black) : QBrush(Qt::white));
+}
+
+bool ColFilUscite::eventFilter(QObject* o, QEvent* e) {
+  if (!MSFColFilRis) return QDialog::eventFilter(o, e);
+  if (o == MSFColFilRis && e->type() == QEvent::KeyPress &&
+      !static_cast<QKeyEvent*>(e)->text().isEmpty()) {
+    // A key switches the current count and moves on, from 6 back to 0.
+    const int c = std::max(0, MSFColFilRis->currentColumn());
+    SegnaPresenza(c, PresenzeSegnate[static_cast<size_t>(c)] == 1 ? 0 : 1);
+    MSFColFilRis->setCurrentCell(0, (c + 1) % 7);
+    return true;
+  }
+  auto* m = o == MSFColFilRis->viewport() ? dynamic_cast<QMouseEvent*>(e) : nullptr;
+  if (!m) return QDialog::eventFilter(o, e);
+  const int c = MSFColFilRis->columnAt(static_cast<int>(m->position().x()));
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      if (c >= 0) MSFColFilRis->setCurrentCell(0, c);
+      return true;
+    case QEvent::MouseMove: {
+      const bool sinistro = m->buttons() == Qt::LeftButton, destro = m->buttons() == Qt::RightButton;
+      if (c < 0 || c == ultimaTrascinata_ || !(sinistro || destro)) return true;
+      // Dragging paints: the left button allows the counts passed, the right one takes them away.
+      MSFColFilRis->setCurrentCell(0, c);
+      const int marca = sinistro ? 1 : 0;
+      if (PresenzeSegnate[static_cast<size_t>(c)] != marca) trascinato_ = true;
+      SegnaPresenza(c, marca);
+      ultimaTrascinata_ = c;
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      // The click that ends a drag changes nothing.
+      if (!trascinato_ && c >= 0 && m->button() == Qt::LeftButton)
+        SegnaPresenza(c, PresenzeSegnate[static_cast<size_t>(c)] == 1 ? 0 : 1);
+      trascinato_ = false;
+      ultimaTrascinata_ = -1;
+      return true;
+    default:
+      return QDialog::eventFilter(o, e);
+  }
+}
+
 bool ColFilUscite::ControllaPresenze() {
+  if (quadro_) {
+    if (std::any_of(PresenzeSegnate.begin(), PresenzeSegnate.end(), [](uint8_t v) { return v == 1; }))
+      return true;
+    Avviso a;
+    a.codice = 113;
+    a.titolo = "Colonne filtro:";
+    a.righe = {std::string(), std::string("Inserisci le Colonne filtro da voler"),
+               std::string("conseguire  grazie..!"), std::string()};
+    MostraAvviso(s_, a);
+    return false;
+  }
   if (Valori->QualcheValore()) return true;
   if (s_.avvisi)
     s_.avvisi->Messaggio("Colonne filtro And:", "Inserisci le presenze da voler conseguire  grazie..!",
@@ -179,12 +289,30 @@ void ColFilUscite::Command1_Click(int indice) {
     TextColUsc[1]->setText(QString::number(i.ultimo));
   }
   if (!ControllaPresenze()) return;
+  if (quadro_) {
+    RigheQuadro& q = *quadro_;
+    const RigaValori7& p = PresenzeSegnate;
+    switch (modo_) {
+      case Modo::Vincenti: restituito_ = ImportaVincentiQuadro(s_, q, i, p); break;
+      case Modo::Sistema: {
+        // Too many columns for the box: the dialog stays for a narrower range.
+        const bool troppe = RigheOccupateQuadro(q, true) + i.Conta() > MassimoColonneQuadro;
+        restituito_ = ImportaSistemaQuadro(s_, q, file_, i, p);
+        if (troppe) return;
+        break;
+      }
+      case Modo::Punteggio: CambiaPresenzeQuadro(q, i, p); break;
+      case Modo::Testo: PresenzeRigheDiTesto(q, dopo_, p); break;
+    }
+    accept();
+    return;
+  }
   const ColonnaEvidenziata& v = Valori->Valori();
   switch (modo_) {
-    case Modo::Vincenti: restituito_ = ImportaColonneVincenti(s_, elenco_, i, v); break;
-    case Modo::Sistema: restituito_ = ImportaColonneSistema(s_, elenco_, file_, i, v); break;
-    case Modo::Punteggio: CambiaPunteggiColonne(elenco_, i, v); break;
-    case Modo::Testo: ValoriRigheDiTesto(elenco_, dopo_, v); break;
+    case Modo::Vincenti: restituito_ = ImportaColonneVincenti(s_, *elenco_, i, v); break;
+    case Modo::Sistema: restituito_ = ImportaColonneSistema(s_, *elenco_, file_, i, v); break;
+    case Modo::Punteggio: CambiaPunteggiColonne(*elenco_, i, v); break;
+    case Modo::Testo: ValoriRigheDiTesto(*elenco_, dopo_, v); break;
   }
   accept();
 }

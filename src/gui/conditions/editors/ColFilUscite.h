@@ -1,19 +1,22 @@
 #pragma once
-// "Importazione colonne vincenti:" and its twin "Importa Sistemi:": the dialogs of the
-// filter-column window that bring in filter columns (draws of the archive in play, columns of a
-// saved system) or give one setting of accepted values to a range of rows ("Modifica Punteggi",
-// and the rows a text import appended). They write only the window's list.
+// "Importazione colonne vincenti:" and its twin "Importa Sistemi:": the dialogs that bring in
+// filter columns (draws of the archive in play, columns of a saved system) or give one setting of
+// accepted values to a range of rows ("Modifica Punteggi", and the rows a text import appended).
+// They write only the opener's rows: the filter-column window's list (values with recovery and
+// levels) or the AND/OR box shown (one row of allowed counts, "Presenze").
 #include <QDialog>
 #include <array>
 #include <string>
 
 #include "core/conditions/editors/ImportaColonneFiltro.h"
+#include "core/conditions/editors/andor/QuadroInModifica.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QTableWidget;
 
 namespace zef {
 
@@ -33,11 +36,15 @@ class ColFilUscite : public QDialog {
   // rows filled before the text import (Testo).
   ColFilUscite(Stato& s, ElencoColonneFiltro& elenco, Modo modo, QWidget* parent = nullptr,
                int totale = 0, std::string file = {}, int dopo = 0);
+  // The same over the rows of an AND/OR box (at most 1000).
+  ColFilUscite(Stato& s, RigheQuadro& quadro, Modo modo, QWidget* parent = nullptr,
+               int totale = 0, std::string file = {}, int dopo = 0);
 
   // The last filled row after an import (ColonneFiltroDaArchivio); 0 when nothing came in.
   int Restituito() const { return restituito_; }
 
-  ValoriColonnaFiltro* Valori = nullptr;
+  ValoriColonnaFiltro* Valori = nullptr;  // the list's values
+  QTableWidget* MSFColFilRis = nullptr;   // the box's allowed counts 0..6
   QGroupBox* Frame2 = nullptr;
   QGroupBox* FramCondizione = nullptr;
   std::array<QLineEdit*, 2> TextColUsc{};
@@ -50,14 +57,23 @@ class ColFilUscite : public QDialog {
 
  protected:
   void done(int r) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  ColFilUscite(Stato& s, ElencoColonneFiltro* elenco, RigheQuadro* quadro, Modo modo,
+               QWidget* parent, int totale, std::string file, int dopo);
+  void PreparaGrigliaPresenze();
+  void SegnaPresenza(int c, int marca);
   void PreparaIntervallo();
   void CorreggiIntervallo(int lasciato);
   bool ControllaPresenze();
 
   Stato& s_;
-  ElencoColonneFiltro& elenco_;
+  ElencoColonneFiltro* elenco_;
+  RigheQuadro* quadro_;
+  RigaValori7 PresenzeSegnate{};
+  bool trascinato_ = false;
+  int ultimaTrascinata_ = -1;
   Modo modo_;
   std::string file_;
   int dopo_ = 0;

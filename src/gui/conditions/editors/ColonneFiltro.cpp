@@ -252,14 +252,7 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent) : CorniceEditor(s, Opzio
     return Misura(n);
   };
   Statistiche->distribuzione = [this](int v) -> std::optional<std::int64_t> {
-    const auto& col = stato().colonne;
-    if (col.ColonneInMemoria > 2000000) return std::nullopt;
-    std::int64_t conta = 0;
-    for (std::int32_t i = 1; i <= col.ColonneInMemoria; ++i) {
-      const std::uint8_t* r = col.Riga(i);
-      if (Misura({r[0], r[1], r[2], r[3], r[4], r[5]}) == v) ++conta;
-    }
-    return conta;
+    return ColonneInMemoriaConMisura(stato(), v, [this](const std::array<int, 6>& n) { return Misura(n); });
   };
   Statistiche->CollegaPulsanti(Cancella[2], Cancella[3]);
   Statistiche->setMinimumHeight(Pixel(3600));

@@ -171,14 +171,8 @@ void CorniceIntervalli::CostruisciControlli() {
   for (QPushButton* b : {annulla, ok, statistiche, azzera, Cerca_}) b->setFixedSize(Px(1000), Px(555));
   Cerca_->hide();
   // The wait sign: shown only while the statistics are computed; its place stays kept.
-  ComAttesa_ = PulsanteFigura(this, QStringLiteral("ComAttesa"), QStringLiteral("Attendi:"),
-                              QStyle::SP_BrowserReload);
+  ComAttesa_ = SegnoAttesa(this);
   ComAttesa_->setFixedSize(Px(1000), Px(555));
-  ComAttesa_->setFocusPolicy(Qt::NoFocus);
-  QSizePolicy sp = ComAttesa_->sizePolicy();
-  sp.setRetainSizeWhenHidden(true);
-  ComAttesa_->setSizePolicy(sp);
-  ComAttesa_->hide();
   auto* aiuto = new QLabel(QStringLiteral("?"), this);
   aiuto->setObjectName(QStringLiteral("ImageHelp"));
   aiuto->setToolTip(QStringLiteral(" Help "));
@@ -400,10 +394,7 @@ void CorniceIntervalli::AnalisiStatistica_Click() {
 }
 
 void CorniceIntervalli::CalcolaConAttesa() {
-  ComAttesa_->show();
-  ComAttesa_->repaint();
-  CalcolaStatistiche();
-  ComAttesa_->hide();
+  ConAttesa(ComAttesa_, [this] { CalcolaStatistiche(); });
 }
 
 void CorniceIntervalli::AggiornaStatistiche() {

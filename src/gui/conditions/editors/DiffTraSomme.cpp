@@ -33,6 +33,7 @@ DescrittoreGriglia DiffTraSomme::Descrittore() {
   d.statisticheDa = 0;
   d.statisticheA = 43;
   d.titoloDistribuzione = true;
+  d.livelloSoloSeCambia = true;
   return d;
 }
 

@@ -3,7 +3,9 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ColonneFiltro.h"
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
+#include "gui/conditions/editors/digits/CondizUguVerticale.h"
 #include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
+#include "gui/conditions/editors/filter/ColonneFiltroUguali.h"
 
 namespace zef {
 
@@ -19,8 +21,10 @@ void Registra(const char* nome) {
 
 void RegistraEditoriCifreEFiltri() {
   Registra<ColonneFiltro>("ColonneFiltro");
+  RegistraDialoghiColonneFiltro();
   Registra<CondizCifrePerCasella>("CondizCifrePerCasella");
   Registra<ConDecPiuUniDiff>("ConDecPiuUniDiff");
+  Registra<CondizUguVerticale>("CondizUguVerticale");
 }
 
 }  // namespace zef

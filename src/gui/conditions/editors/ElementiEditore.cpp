@@ -1,5 +1,6 @@
 #include "gui/conditions/editors/ElementiEditore.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -115,6 +117,60 @@ bool CellaSottoIlPuntatore(QTableWidget* g, const QMouseEvent& m) {
   if (i.row() != g->currentRow() || i.column() != g->currentColumn())
     g->setCurrentCell(i.row(), i.column());
   return true;
+}
+
+namespace {
+
+class DelegatoCellaCorrente : public QStyledItemDelegate {
+ public:
+  DelegatoCellaCorrente(QTableWidget* g, const QColor& colore, bool soloConFuoco)
+      : QStyledItemDelegate(g), g_(g), colore_(colore), soloConFuoco_(soloConFuoco) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    o->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    if (i == g_->currentIndex() && (!soloConFuoco_ || g_->hasFocus())) {
+      o->backgroundBrush = colore_;
+      o->palette.setColor(QPalette::Text, Qt::black);
+    }
+  }
+
+ private:
+  QTableWidget* g_;
+  QColor colore_;
+  bool soloConFuoco_;
+};
+
+}  // namespace
+
+void ColoraCellaCorrente(QTableWidget* g, const QColor& colore, bool soloConFuoco) {
+  g->setSelectionMode(QAbstractItemView::NoSelection);
+  g->setItemDelegate(new DelegatoCellaCorrente(g, colore, soloConFuoco));
+  if (soloConFuoco)
+    QObject::connect(qApp, &QApplication::focusChanged, g,
+                     [g](QWidget* da, QWidget* a) {
+                       if (da == g || a == g) g->viewport()->update();
+                     });
+}
+
+QPushButton* SegnoAttesa(QWidget* genitore) {
+  QPushButton* b = PulsanteFigura(genitore, QStringLiteral("ComAttesa"), QStringLiteral("Attendi:"),
+                                  QStyle::SP_BrowserReload);
+  b->setFocusPolicy(Qt::NoFocus);
+  QSizePolicy sp = b->sizePolicy();
+  sp.setRetainSizeWhenHidden(true);
+  b->setSizePolicy(sp);
+  b->hide();
+  return b;
+}
+
+void ConAttesa(QPushButton* segno, const std::function<void()>& calcolo) {
+  segno->show();
+  segno->raise();
+  segno->repaint();
+  calcolo();
+  segno->hide();
 }
 
 void DentroLoSchermo(QWidget& finestra) {

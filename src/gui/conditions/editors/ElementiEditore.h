@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QKeyEvent;
@@ -71,6 +72,15 @@ enum class TastoCella { Altro, Consenti, Escludi, Recupero };
 TastoCella TastoDellaCella(const QKeyEvent& k);
 // Makes the cell under the pointer current; false outside the cells.
 bool CellaSottoIlPuntatore(QTableWidget* g, const QMouseEvent& m);
+
+// The grid's current cell drawn in `colore` and no other cell drawn as selected; with
+// `soloConFuoco` the cell shows its own colour again while the grid has no focus.
+void ColoraCellaCorrente(QTableWidget* g, const QColor& colore, bool soloConFuoco);
+
+// The wait sign "Attendi:" ("ComAttesa"), hidden; its place stays kept while hidden.
+QPushButton* SegnoAttesa(QWidget* genitore);
+// Shows the sign, painted at once, while `calcolo` runs.
+void ConAttesa(QPushButton* segno, const std::function<void()>& calcolo);
 
 // Moves a window that grew past the screen's edge back inside it.
 void DentroLoSchermo(QWidget& finestra);

@@ -140,7 +140,7 @@ void PannelloStatistiche::ImpostaValori(int primo, int ultimo) {
 
 void PannelloStatistiche::Prepara() {
   const bool righe = o_.forma == Forma::Righe;
-  QStringList titoli{QStringLiteral("Distr.Sistema"), QStringLiteral("Val."),
+  QStringList titoli{QStringLiteral("Distr.Sistema"), o_.titoloValore,
                      QStringLiteral("Usciti"),        QStringLiteral("Frequenza"),
                      QStringLiteral("Ritardo"),       QStringLiteral("Rit.Max"),
                      QStringLiteral("Ciclo")};
@@ -157,6 +157,8 @@ void PannelloStatistiche::Prepara() {
   griglia_->verticalHeader()->setMinimumSectionSize(altezza);
   int totale = 0;
   for (int c = 0; c < titoli.size(); ++c) {
+    griglia_->setColumnHidden(c, o_.soloArchivio && (c == 0 || c == 7));
+    if (griglia_->isColumnHidden(c)) continue;
     const int w = std::max(Pixel(larghezze[static_cast<std::size_t>(c)]),
                            LarghezzaTesto(*griglia_, titoli[c]) + 14);
     griglia_->setColumnWidth(c, w);
@@ -228,7 +230,9 @@ void PannelloStatistiche::CalcolaStatisticheArchivio() {
   const bool righe = o_.forma == Forma::Righe;
   if (!righe) OrdineDeiValori();
   if (nuovaMisura) misura = nuovaMisura();
-  ultime_ = CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misura);
+  const std::int64_t conto = contoDa ? contoDa() : -1;
+  ultime_ = misure ? CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misure, conto)
+                   : CalcolaStatisticheValori(s_, o_.primo, o_.ultimo, misura, conto);
   const auto& t = ultime_;
   const QString blank = righe ? QString() : QStringLiteral(" ");
   for (int v = o_.primo; v <= o_.ultimo; ++v) {
@@ -294,6 +298,22 @@ void PannelloStatistiche::Apertura() {
     MostraDistribuzioneSistema();
     if (!Aperto()) MostraNascondiStatistiche();
   }
+}
+
+PannelloStatistiche* PannelloFrequenzaNumeri(Stato& s, QWidget* parent) {
+  PannelloStatistiche::Impostazioni o;
+  o.forma = PannelloStatistiche::Forma::Griglia;
+  o.primo = 1;
+  o.ultimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  o.titolo = QStringLiteral("Frequenza Numeri:");
+  o.soloArchivio = true;
+  o.titoloValore = QStringLiteral("Val");
+  o.altezzaRigaTwips = 210;
+  auto* p = new PannelloStatistiche(s, o, parent);
+  p->setObjectName(QStringLiteral("FramFrequenza"));
+  p->Griglia()->setObjectName(QStringLiteral("MSFrequenza"));
+  p->misure = NumeriDellEstrazione;
+  return p;
 }
 
 }  // namespace zef

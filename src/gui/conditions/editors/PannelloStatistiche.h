@@ -36,14 +36,21 @@ class PannelloStatistiche : public QWidget {
     int larghezzaAnnoTwips = 510;
     // Frame of the grid beside (Horizontal) or above (Vertical) the frame of the years.
     Qt::Orientation disposizione = Qt::Vertical;
+    // The archive columns only: no "Distr.Sistema" and no percentage column.
+    bool soloArchivio = false;
+    QString titoloValore = QStringLiteral("Val.");
   };
 
   PannelloStatistiche(Stato& s, Impostazioni impostazioni, QWidget* parent = nullptr);
 
   // The measure of the selected condition on one draw.
   MisuraEstrazione misura;
+  // When set, used in place of misura: a draw counts for each of its values.
+  MisuraMultipla misure;
   // When set, a fresh measure for every pass (a measure that follows the draws read so far).
   std::function<MisuraEstrazione()> nuovaMisura;
+  // When set, the measured draws the delays count down from (a measure over a range of draws).
+  std::function<std::int64_t()> contoDa;
   // Developed columns whose measure is the value; nullopt leaves the cell empty.
   std::function<std::optional<std::int64_t>(int valore)> distribuzione;
 
@@ -97,5 +104,9 @@ class PannelloStatistiche : public QWidget {
   StatisticheValori ultime_;
   int verso_ = 0;  // last sort: 4 descending, 3 ascending
 };
+
+// "Frequenza Numeri:": every number of the game over the draws in play, a draw counting for its
+// six numbers (sortable grid, no system column). Closed until shown.
+PannelloStatistiche* PannelloFrequenzaNumeri(Stato& s, QWidget* parent);
 
 }  // namespace zef

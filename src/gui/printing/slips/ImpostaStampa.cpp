@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/FileTesto.h"
+#include "core/printing/Cedolina.h"
 #include "core/printing/ErroriStampa.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/shell/Opzioni.h"
@@ -23,6 +24,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/tabulation/StampaTab.h"
+#include "gui/printing/slips/ImSuperStar.h"
 
 namespace zef::gui {
 
@@ -104,6 +106,7 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
   CheckItaEst = new QCheckBox(QStringLiteral("Gioca SuperStar"));
   ComSuperStar = new QPushButton(QStringLiteral("SuperStar"));
   ComSuperStar->hide();
+  connect(ComSuperStar, &QPushButton::clicked, this, [this] { ImSuperStar(stato_, this).exec(); });
   ss->addWidget(CheckItaEst);
   ss->addWidget(ComSuperStar);
   Frame2->hide();
@@ -367,6 +370,9 @@ void ImpostaStampa::StampaSchedineSistema() {
   FrameS[4]->show();
   AbilitaDurante(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (p_.PrimaSchedina == 1)
+    DisegnaCedolina(stato_, p_.opzioni.OpzioneCedolina, p_.taratura.MargineSinistro,
+                    p_.taratura.MargineAlto, anteprima_->Preview);
   zef::StampaSchedineSistema(stato_, p_, anteprima_->Preview, [this](std::int32_t n) {
     TextSched[1]->setText(Numero(n));
     QApplication::processEvents();

@@ -1,13 +1,16 @@
 // The replay of the conditions in play on a small archive, against hand counts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/conditions/analysis/performance/RendimentoArchivio.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -127,6 +130,122 @@ TEST(RendimentoArchivio, Etichette) {
   EXPECT_EQ(EtichettaRendimento(8), "Consecutivi 2  P.n ");
   EXPECT_EQ(EtichettaRendimento(44), "");
   EXPECT_EQ(EtichettaRendimento(201), "");
+}
+
+// Sums of delays beyond the tables: 114 refuses that draw, as in a development, and the replay
+// goes on with the next draws; 141 lets it pass.
+TEST(RendimentoArchivio, SommaRitardiOltreLaTabella) {
+  Prova p;
+  p.imp.CondizioneAttiva[1] = p.imp.CondizioneAttiva[3] = 0;
+  p.imp.CondizioneAttiva[114] = 1;
+  for (int v = 0; v <= 280; ++v) ImpostaMarca(p.imp, 114, v, 1);
+  p.s.archivio.RitardoCorrente[2] = 300;  // in the first and third draws
+  const RendimentoArchivio r = CalcolaRendimentoArchivio(p.s);
+  EXPECT_EQ(r.esaminati, 5);
+  EXPECT_EQ(r.sbagliate[114], 2);
+  EXPECT_EQ(r.vinti, 3);
+
+  // The ambata delay sum beyond its table passes whatever the marks say.
+  p.imp.CondizioneAttiva[114] = 0;
+  p.imp.CondizioneAttiva[141] = 1;
+  ImpostaMarca(p.imp, 141, 5, 1);  // a value no draw reaches
+  p.s.archivio.RitardoAmbata[2] = 400;
+  EXPECT_EQ(CalcolaRendimentoArchivio(p.s).sbagliate[141], 3);
+}
+
+// The replay judges a past draw by the values the catalogue measures; these are the worked draws
+// of the performance families, so a measure that drifts from them shows here.
+TEST(RendimentoArchivio, ValoriDelleFamiglieSulleEstrazioni) {
+  test::StatoInMemoria m;
+  for (int n = 1; n <= 48; ++n) m.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
+  const ContestoControlli ctx = ContestoMisure(m.s);
+  struct Caso {
+    std::array<int32_t, 6> n;
+    std::vector<std::pair<int, int64_t>> valori;  // condition, value
+  };
+  const std::vector<Caso> casi{
+      {{1, 2, 3, 4, 5, 6},
+       {{111, 21}, {112, 12}, {113, 9}, {115, 5}, {116, 1}, {117, 1}, {118, 1}, {125, 3},
+        {126, 4}, {127, 3}, {149, 5}, {128, 0}, {129, 21}, {130, 21}, {108, 0}, {109, 0},
+        {7, 5}, {6, 4}, {5, 3}, {8, 3}, {15, 5}, {2, 1}, {4, 1}, {12, 1}, {9, 0},
+        {16, 3}, {17, 2}, {18, 5}, {19, 0}, {20, 5}, {21, 0}, {22, 6},
+        {34, 4}, {35, 3}, {36, 3}, {37, 3}, {38, 0}, {39, 0}, {40, 0}, {41, 0}, {63, 6},
+        {64, 6}, {45, 1}, {62, 6}, {48, 3}, {49, 4}, {50, 5}, {100, 1}, {101, 0}, {102, 1},
+        {103, 1}, {104, 3}, {105, 0}, {106, 5}, {107, 3}, {79, 7}}},
+      {{2, 4, 6, 8, 10, 12},
+       {{1, 6}, {3, 0}, {2, 6}, {4, 0}, {13, 5}, {14, 3}, {12, 1}, {15, 0}, {10, 3}, {11, 3},
+        {9, 6}, {16, 0}, {17, 0}, {18, 0}, {19, 5}, {20, 0}, {21, 1}, {22, 0}}},
+      {{1, 3, 5, 7, 20, 30}, {{13, 3}, {14, 2}, {21, 2}, {22, 0}, {16, 1}, {17, 0}, {18, 1}}},
+      {{2, 4, 7, 9, 11, 20}, {{16, 1}, {17, 1}, {18, 1}, {19, 3}, {20, 2}, {21, 1}, {22, 2}}},
+      {{1, 2, 3, 4, 6, 8}, {{9, 2}}},
+      {{1, 2, 4, 6, 8, 9}, {{9, 4}}},
+      {{1, 2, 3, 4, 5, 44}, {{118, 9}}},
+      {{1, 2, 3, 4, 5, 43}, {{118, 8}}},
+      {{43, 44, 45, 46, 47, 48},
+       {{125, 45}, {100, 1}, {101, 0}, {102, 1}, {103, 3}, {104, 3}, {105, 0}, {106, 1},
+        {107, 3}}},
+      {{5, 10, 15, 20, 25, 30},
+       {{100, 1}, {101, 0}, {102, 1}, {103, 0}, {104, 3}, {105, 0}, {106, 1}, {107, 6},
+        {38, 6}, {39, 0}, {63, 1}, {64, 1}}},
+      {{1, 2, 3, 10, 11, 20}, {{128, 4}, {129, 7}, {130, 11}}},
+      {{29, 38, 39, 46, 47, 48}, {{128, 20}, {129, 47}, {130, 67}}},
+      {{8, 9, 18, 19, 29, 39}, {{129, 52}}},
+      {{1, 2, 11, 12, 21, 22}, {{110, 2}}},
+      {{5, 6, 10, 29, 38, 47},
+       {{110, 10}, {131, 1}, {135, 1}, {140, 1}, {79, 11}, {88, 0}, {89, 5}, {90, 0}, {91, 6},
+        {92, 1}, {93, 0}, {94, 2}, {95, 9}, {96, 3}, {97, 8}, {98, 4}, {99, 7}}},
+      {{10, 11, 12, 13, 14, 15}, {{132, 7}, {110, 6}}},
+      {{1, 3, 5, 7, 9, 10}, {{131, 1}, {110, 6}}},
+      {{10, 20, 30, 40, 44, 48}, {{131, 4}, {135, 4}}},
+      {{10, 20, 30, 40, 41, 48}, {{45, 4}, {62, 3}}},
+      {{3, 10, 17, 22, 30, 41}, {{108, 1}, {109, 5}}},
+      {{1, 2, 3, 4, 26, 48}, {{108, 21}, {109, 42}}},
+      {{1, 2, 3, 4, 47, 48}, {{108, 0}, {109, 42}}},
+      {{1, 3, 5, 7, 9, 11}, {{34, 4}, {35, 5}, {36, 3}, {37, 5}}},
+      {{1, 3, 6, 8, 10, 12}, {{34, 2}, {35, 1}, {36, 4}, {37, 3}}},
+      {{1, 2, 3, 4, 5, 7}, {{38, 1}, {39, 0}, {40, 0}, {41, 0}, {63, 5}, {64, 5}}},
+      {{3, 4, 10, 11, 20, 30}, {{38, 2}, {39, 2}, {40, 0}, {41, 0}, {63, 4}, {64, 2}}},
+      {{1, 2, 5, 8, 11, 12}, {{63, 4}}},
+      {{7, 8, 9, 20, 21, 40}, {{38, 1}, {39, 1}, {40, 1}, {41, 0}, {63, 5}, {64, 3}}},
+      {{11, 12, 21, 22, 31, 32}, {{79, 5}}},
+  };
+  for (const Caso& k : casi) {
+    ColonnaInEsame c{};
+    for (size_t p = 1; p <= 6; ++p) c[p] = k.n[p - 1];
+    for (const auto& [n, v] : k.valori)
+      EXPECT_EQ(ValoreCondizione(n, c, ctx).value_or(-1), v)
+          << "condition " << n << " on " << k.n[0] << " " << k.n[1] << " .. " << k.n[5];
+  }
+}
+
+// The compared winning columns and the forecast neighbours depend on the setting.
+TEST(RendimentoArchivio, ValoriCheDipendonoDallImpostazione) {
+  test::StatoInMemoria m;
+  auto valore = [&](int n, std::array<int32_t, 6> d) {
+    ColonnaInEsame c{};
+    for (size_t p = 1; p <= 6; ++p) c[p] = d[p - 1];
+    return ValoreCondizione(n, c, ContestoMisure(m.s)).value_or(-1);
+  };
+  auto& uguali = m.s.condizioni.NumeriUguVerticale;
+  EXPECT_EQ(valore(46, {1, 2, 3, 4, 5, 6}), 0);
+  EXPECT_EQ(valore(47, {1, 2, 3, 4, 5, 6}), 0);
+  uguali[10] = 10;
+  uguali[12] = 12;
+  EXPECT_EQ(valore(46, {11, 20, 30, 40, 41, 48}), 0);
+  EXPECT_EQ(valore(47, {11, 20, 30, 40, 41, 48}), 1);
+  uguali = {};
+  uguali[1] = 1;
+  EXPECT_EQ(valore(46, {1, 2, 3, 4, 5, 6}), 1);
+  EXPECT_EQ(valore(47, {1, 2, 3, 4, 5, 6}), 1);
+
+  for (int n : {3, 7, 12, 20, 33, 41, 45}) m.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
+  EXPECT_EQ(valore(48, {3, 7, 12, 20, 33, 41}), 3);
+  EXPECT_EQ(valore(49, {3, 7, 12, 20, 33, 41}), 4);
+  EXPECT_EQ(valore(50, {3, 7, 12, 20, 33, 41}), 5);
+  EXPECT_EQ(valore(48, {3, 5, 7, 12, 20, 40}), 0);
+  EXPECT_EQ(valore(49, {3, 5, 7, 12, 20, 40}), 1);
+  EXPECT_EQ(valore(50, {3, 5, 7, 12, 20, 40}), 2);
+  EXPECT_EQ(valore(50, {1, 2, 4, 5, 6, 8}), 0);
 }
 
 }  // namespace

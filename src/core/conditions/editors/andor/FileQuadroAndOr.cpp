@@ -5,6 +5,7 @@
 
 #include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
+#include "core/conditions/editors/ImportaColonneFiltro.h"
 #include "core/conditions/editors/TestoColonna.h"
 #include "core/state/Stato.h"
 
@@ -129,15 +130,7 @@ EsitoCaricaQuadro ImportaTestoQuadro(const Stato& s, const std::string& percorso
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   for (const std::string& l : linee) {
     ColonnaQuadro c;
-    for (size_t p = 0; p < l.size(); ++p) {
-      const int a = Cifra(l[p]);
-      if (a < 0) continue;
-      // The character after a number's first digit always belongs to it.
-      const int b = p + 1 < l.size() ? Cifra(l[p + 1]) : -1;
-      const int v = b < 0 ? a : 10 * a + b;
-      ++p;
-      if (v >= 1 && v <= N) c.numeri[Z(v)] = 1;
-    }
+    for (int v : NumeriRigaTesto(l, N)) c.numeri[Z(v)] = 1;
     if (c.ConNumeri()) righe[Z(e.primaRiga + 1 + e.righe++)] = c;
   }
   e.ok = true;

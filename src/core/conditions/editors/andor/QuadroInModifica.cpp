@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/base/FileTesto.h"
+
 namespace zef {
 
 namespace {
@@ -142,6 +144,17 @@ int SostituisciInQuadro(RigheQuadro& righe, int n, int m, int cerca, int metti, 
   for (int r = n; r <= m; ++r)
     rifiutate += SostituisciNumero(righe[Z(r)].numeri, cerca, metti, numeriGioco) ? 0 : 1;
   return rifiutate;
+}
+
+Avviso AvvisoSostituzioneRifiutata(int rifiutate) {
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Avviso:";
+  a.righe = {std::string("non e stato possibile verificare"),
+             "il numero in = [" + TestoNumeroSenzaCoda(rifiutate) + "]  Colonne",
+             std::string("Per il semplice motivo che il numero "),
+             std::string("che si vuole inserire e presente nella colonna.")};
+  return a;
 }
 
 int QuadriOrAmmessi(ImpostazioneCondizioni& imp) {

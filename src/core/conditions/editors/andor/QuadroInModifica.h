@@ -4,6 +4,7 @@
 // the box model, the tops of the bound lists and the checks of the closing.
 #include <vector>
 
+#include "core/base/Avvisi.h"
 #include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
@@ -57,6 +58,8 @@ bool SostituisciNumero(RigaNumeri& numeri, int cerca, int metti, int numeriGioco
 // The same over rows n..m; answers the count of columns left as they were because they hold
 // `metti`.
 int SostituisciInQuadro(RigheQuadro& righe, int n, int m, int cerca, int metti, int numeriGioco);
+// The notice of the columns a substitution left as they were.
+Avviso AvvisoSostituzioneRifiutata(int rifiutate);
 
 // The closing after "OK": boxes without filter columns leave use, the OR counts above the OR boxes
 // in use are cleared. Answers the number of OR boxes in use.

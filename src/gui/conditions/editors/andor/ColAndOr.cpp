@@ -19,15 +19,22 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/editors/SostituzioneFile.h"
 #include "core/conditions/editors/TestoColonna.h"
+#include "core/conditions/analysis/StatisticheValori.h"
+#include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/conditions/editors/andor/FileQuadroAndOr.h"
 #include "core/state/Stato.h"
 #include "core/systems/QuadriAndOr.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/ColFilUscite.h"
+#include "gui/conditions/editors/ColonneFiltroMatr.h"
 #include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/conditions/editors/QuadranteNumeri.h"
 #include "gui/conditions/editors/filter/ColonneFiltroCambia.h"
 #include "gui/conditions/editors/filter/ColonneFiltroElimona.h"
+#include "gui/platform/DialoghiFile.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/GestioneColFiltro.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef {
@@ -206,6 +213,8 @@ void ColAndOr::CreaControlli() {
     auto* b = new QPushButton(testo, this);
     b->setObjectName(QStringLiteral("Cancella%1").arg(i));
     if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
+    // A picture button is read by its tooltip.
+    if (testo.isEmpty()) b->setAccessibleName(suggerimento.trimmed());
     connect(b, &QPushButton::clicked, this, [this, i] { Cancella_Click(i); });
     Cancella[Z(i)] = b;
     return b;
@@ -214,8 +223,21 @@ void ColAndOr::CreaControlli() {
       ->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
   crea(1, QStringLiteral("OK"), {});
   crea(4, QStringLiteral("Annulla "), {});
+  crea(6, {}, QStringLiteral(" Apri "))->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   crea(7, {}, QStringLiteral("Salva le colonne del quadro "))
       ->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  crea(12, {}, QStringLiteral("  Modifica Punteggio  "))
+      ->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  crea(2, {}, QStringLiteral(" Statistiche sulla colonna evidenziata "))
+      ->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  crea(3, {}, QStringLiteral("  Impostazione di ricerca dell'archivio  "))
+      ->setIcon(style()->standardIcon(QStyle::SP_FileDialogStart));
+  crea(5, {}, QStringLiteral("  Distribuzione ò previsioni sul sistema in corso  "))
+      ->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+  crea(8, QStringLiteral("Freq."), QStringLiteral("  Frequenza Numeri  "));
+  crea(9, QStringLiteral("Anno"), QStringLiteral(" Analisi statistica per Anno  "));
+  Cancella[3]->hide();
+  Cancella[5]->setEnabled(stato().sviluppo.TipoSviluppo == 0);
   crea(13, {}, QStringLiteral("Elimina colonne dalla alla.."))
       ->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
   crea(14, {}, QStringLiteral("  Sostituzione dei Segni  "))
@@ -263,18 +285,44 @@ void ColAndOr::CreaControlli() {
   destra->addLayout(limiti);
   auto* pulsanti = new QHBoxLayout;
   pulsanti->addWidget(Cancella[0]);
+  pulsanti->addWidget(Cancella[6]);
   pulsanti->addWidget(Cancella[7]);
+  pulsanti->addWidget(Cancella[12]);
   pulsanti->addWidget(Cancella[13]);
   pulsanti->addWidget(Cancella[14]);
   pulsanti->addStretch();
   pulsanti->addWidget(Cancella[1]);
   pulsanti->addWidget(Cancella[4]);
   destra->addLayout(pulsanti);
+  auto* statistiche = new QHBoxLayout;
+  for (int i : {2, 9, 5, 8, 3}) statistiche->addWidget(Cancella[Z(i)]);
+  statistiche->addStretch();
+  destra->addLayout(statistiche);
   destra->addWidget(FramSviluppo);
   destra->addStretch();
+  // The statistics of the highlighted filter column (its distribution over the system is the
+  // "Distr.Sistema" column) and the number frequency, one at a time, right of the rest.
+  PannelloStatistiche::Impostazioni o;
+  o.forma = PannelloStatistiche::Forma::Righe;
+  o.titolo = QStringLiteral("Statistiche sulla colonna evidenziata:");
+  o.altezzaRigaTwips = 280;
+  Statistiche = new PannelloStatistiche(stato(), o, this);
+  Statistiche->misura = [this](const Estrazione& x) {
+    return Punti({x.numeri[0], x.numeri[1], x.numeri[2], x.numeri[3], x.numeri[4], x.numeri[5]});
+  };
+  Statistiche->distribuzione = [this](int v) {
+    return ColonneInMemoriaConMisura(stato(), v, [this](const std::array<int, 6>& n) { return Punti(n); });
+  };
+  // The search button (3) shows with these statistics and runs them again after the search.
+  Statistiche->CollegaPulsanti(nullptr, Cancella[3]);
+  Frequenza = PannelloFrequenzaNumeri(stato(), this);
+  for (PannelloStatistiche* p : {Statistiche, Frequenza})
+    connect(p, &PannelloStatistiche::Visibilita, this, [this] { adjustSize(); });
   auto* sopra = new QHBoxLayout;
   sopra->addWidget(MSFGrande);
   sopra->addLayout(destra);
+  sopra->addWidget(Statistiche);
+  sopra->addWidget(Frequenza);
   auto* l = new QVBoxLayout(this);
   l->addLayout(sopra, 1);
   l->addWidget(orBox);
@@ -548,9 +596,28 @@ void ColAndOr::CambiaQuadro(int b) {
 }
 
 void ColAndOr::AggiornaPannelliQuadro() {
-  if (!QuadroModificato || !FramSviluppo->isVisibleTo(this)) return;
-  QuadroModificato = false;
-  RicalcoloImmediatoQuadri();
+  if (QuadroModificato && FramSviluppo->isVisibleTo(this)) {
+    QuadroModificato = false;
+    RicalcoloImmediatoQuadri();
+  }
+  // The statistics follow the highlighted filter column and each development.
+  if (Statistiche->Aperto() && stato().esecuzione.CalcoloInCorso == 0)
+    Statistiche->AggiornaStatistiche();
+}
+
+int ColAndOr::Punti(const std::array<int, 6>& numeri) const {
+  int k = 0;
+  for (int n : numeri) k += n >= 1 && n <= 90 && NumeriSegnati[Z(n)] == 1 ? 1 : 0;
+  return k;
+}
+
+void ColAndOr::MostraStatistiche() {
+  if (Frequenza->Aperto()) Frequenza->MostraNascondiStatistiche();
+  if (Statistiche->Aperto())
+    Statistiche->AggiornaStatistiche();
+  else
+    Statistiche->MostraNascondiStatistiche();
+  MSFGrande->scrollToItem(MSFGrande->currentItem());
 }
 
 void ColAndOr::RicalcoloImmediatoQuadri() {
@@ -605,16 +672,7 @@ void ColAndOr::ModificaInBlocco(int indice) {
         d.Confermato()
             ? SostituisciInQuadro(righe_, d.Da(), d.A(), d.Cerca(), d.Metti(), Numeri())
             : 0;
-    if (rifiutate > 0) {
-      Avviso a;
-      a.codice = 113;
-      a.titolo = "Avviso:";
-      a.righe = {std::string("non e stato possibile verificare"),
-                 "il numero in = [" + TestoNumeroSenzaCoda(rifiutate) + "]  Colonne",
-                 std::string("Per il semplice motivo che il numero "),
-                 std::string("che si vuole inserire e presente nella colonna.")};
-      MostraAvviso(s, a);
-    }
+    if (rifiutate > 0) MostraAvviso(s, AvvisoSostituzioneRifiutata(rifiutate));
   }
   RidisegnaRighe();
   QuadroModificato = true;
@@ -622,6 +680,66 @@ void ColAndOr::ModificaInBlocco(int indice) {
   LimitiPuntiTra();
   LimitiColonneIndovinate();
   AggiornaPannelliQuadro();
+}
+
+void ColAndOr::DopoImportazione(int ultima) {
+  RigaCorrente = ColonneQuadroCorrente = std::clamp(ultima, 0, MassimoColonneQuadro);
+  RidisegnaRighe();
+  caricamento_ = true;
+  if (auto* it = MSFGrande->currentItem()) it->setBackground(QBrush());
+  MSFGrande->setCurrentCell(std::max(1, RigaCorrente), 1);
+  caricamento_ = false;
+  if (auto* it = MSFGrande->currentItem()) it->setBackground(kCiano);
+  MSFGrande->scrollToItem(MSFGrande->currentItem());
+  MostraColonnaCorrente();
+}
+
+void ColAndOr::Apri() {
+  Stato& s = stato();
+  Cancella[6]->setEnabled(false);
+  const QString sorgente = ColonneFiltroMatr::Scegli(this);
+  int ultima = 0;
+  if (sorgente == QStringLiteral("Vincenti")) {
+    ColFilUscite d(s, righe_, ColFilUscite::Modo::Vincenti, this);
+    d.exec();
+    ultima = d.Restituito();
+  } else if (sorgente == QStringLiteral("Matrici") || sorgente == QStringLiteral("Sistemi")) {
+    const QString file = GestioneColFiltro::Scegli(
+        s, sorgente == QStringLiteral("Matrici") ? QStringLiteral(".car") : QStringLiteral(".cna"), this);
+    if (file.size() > 4 && file.endsWith(QStringLiteral("cna"))) {
+      ColFilUscite d(s, righe_, ColFilUscite::Modo::Sistema, this, 0, file.toStdString());
+      d.exec();
+      ultima = d.Restituito();
+    } else if (file.size() > 4) {
+      const EsitoCaricaQuadro e = CaricaFileQuadroAndOr(s, file.toStdString(), righe_);
+      if (!e.ok) MostraAvviso(s, e.avviso);
+      if (e.ok && e.righe > 0) ultima = e.primaRiga + e.righe;
+    }
+  } else if (sorgente == QStringLiteral("File di Testo")) {
+    // A cancelled file dialog imports nothing, quietly.
+    const QString percorso = DialogoFileFiltro(s, this);
+    if (!percorso.isEmpty()) {
+      const EsitoCaricaQuadro e = ImportaTestoQuadro(s, percorso.toStdString(), righe_);
+      if (!e.ok) {
+        MostraAvviso(s, e.avviso);
+      } else {
+        DopoImportazione(e.primaRiga + e.righe);
+        ColFilUscite d(s, righe_, ColFilUscite::Modo::Testo, this, 0, {}, e.primaRiga);
+        d.exec();
+        // The new rows reach the box at the next commit: no change is marked here.
+        RidisegnaRighe();
+        MostraColonnaCorrente();
+      }
+    }
+  }
+  if (ultima > 0) {
+    DopoImportazione(ultima);
+    QuadroModificato = true;
+    LimitiPuntiTra();
+    LimitiColonneIndovinate();
+    AggiornaPannelliQuadro();
+  }
+  Cancella[6]->setEnabled(true);
 }
 
 void ColAndOr::SalvaQuadroAndOr() {
@@ -673,12 +791,46 @@ void ColAndOr::Cancella_Click(int indice) {
       if (!Convalida()) return;
       Ok_Click();
       break;
+    case 2:
+    case 9:
+      MostraStatistiche();
+      break;
     case 4:
       Annulla_Click();
+      break;
+    case 5: {
+      const Stato& s = stato();
+      if ((s.opzioni.CalcoloImmediato != 0 && s.opzioni.ModoRicalcolo >= 2) ||
+          s.opzioni.ModoCondizioniSistema != 0)
+        MostraStatistiche();
+      else
+        AvvisoSistemaNonSviluppato(stato());
+      break;
+    }
+    case 8:
+      if (Statistiche->Aperto()) Statistiche->MostraNascondiStatistiche();
+      if (Frequenza->Aperto())
+        Frequenza->CalcolaStatisticheArchivio();
+      else
+        Frequenza->MostraNascondiStatistiche();
+      break;
+    case 6:
+      Apri();
       break;
     case 7:
       SalvaQuadroAndOr();
       break;
+    case 12: {
+      ColFilUscite d(stato(), righe_, ColFilUscite::Modo::Punteggio, this, ColonneQuadroCorrente);
+      d.exec();
+      RidisegnaRighe();
+      QuadroModificato = true;
+      MostraColonnaCorrente();
+      LimitiColonneIndovinate();
+      LimitiPuntiTra();
+      AggiornaPannelliQuadro();
+      break;
+    }
     case 13:
     case 14:
       ModificaInBlocco(indice);

@@ -20,6 +20,7 @@ class QTableWidget;
 
 namespace zef {
 
+class PannelloStatistiche;
 class QuadranteNumeri;
 namespace editori {
 class AreaSviluppo;
@@ -33,8 +34,10 @@ class ColAndOr : public CorniceEditor {
   // The name dialog of the save; tests put their own.
   static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
 
-  // Cancella(0 delete the selected filter columns, 1 "OK", 4 "Annulla ", 7 save to a box file,
-  // 13 delete a run, 14 substitute a number).
+  // Cancella(0 delete the selected filter columns, 1 "OK", 2 statistics of the highlighted filter
+  // column, 3 archive search, 4 "Annulla ", 5 its distribution over the system, 6 "Apri", 7 save
+  // to a box file, 8 number frequency, 9 statistics by year, 12 change the allowed counts of a
+  // run, 13 delete a run, 14 substitute a number).
   void Cancella_Click(int indice);
   // The box list: shows box b after checking the box shown.
   void CambiaQuadro(int b);
@@ -70,7 +73,14 @@ class ColAndOr : public CorniceEditor {
   void RidisegnaRighe();
   // Cancella(13) deletes a run of filter columns, Cancella(14) substitutes a number in them.
   void ModificaInBlocco(int indice);
+  // Cancella(6): filter columns from the archive, a box file, a saved system or a text file.
+  void Apri();
+  // Rows were added up to `ultima`: it becomes the current row and the window follows.
+  void DopoImportazione(int ultima);
   int Numeri();
+  // Numbers of a column that belong to the highlighted filter column.
+  int Punti(const std::array<int, 6>& numeri) const;
+  void MostraStatistiche();
 
   RigheQuadro righe_;
   RigaNumeri NumeriSegnati{};
@@ -95,6 +105,8 @@ class ColAndOr : public CorniceEditor {
   std::array<QLabel*, 4> Etichette{};
   std::array<QPushButton*, 15> Cancella{};
   editori::AreaSviluppo* FramSviluppo = nullptr;
+  PannelloStatistiche* Statistiche = nullptr;  // "Statistiche sulla colonna evidenziata:"
+  PannelloStatistiche* Frequenza = nullptr;    // "Frequenza Numeri:"
 };
 
 // Registers the window in the condition opener.

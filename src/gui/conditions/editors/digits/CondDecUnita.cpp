@@ -37,6 +37,7 @@ DescrittoreGriglia CondDecUnita::Descrittore() {
   d.previsioni = true;
   d.trascinaZero = false;
   d.testaResta = true;
+  d.livelloSoloSeCambia = true;
   return d;
 }
 

@@ -27,6 +27,7 @@ DescrittoreRighe CondizCifre::Descrittore() {
   d.altezzaRiga = 360;
   d.regole = {.attivazioneSempre = true, .livelliSoloConRecupero = false};
   d.previsioni = true;
+  d.statisticheDaAttivazione = true;
   return d;
 }
 

@@ -1,10 +1,12 @@
 #include "gui/conditions/editors/livelli/InsCondizione.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "core/conditions/analysis/NatiStanchi.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/state/Stato.h"
+#include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/livelli/FramSviluppo.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/systems/Ricerca.h"
@@ -59,6 +62,10 @@ InsCondizione::InsCondizione(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   }
   MSFLStatistiche_->setFixedWidth(totale + 20);
   MSFLStatistiche_->installEventFilter(this);
+  // The current cell reads light cyan and follows the pointer.
+  editori::ColoraCellaCorrente(MSFLStatistiche_, editori::Azzurro(), false);
+  MSFLStatistiche_->viewport()->setMouseTracking(true);
+  MSFLStatistiche_->viewport()->installEventFilter(this);
   connect(MSFLStatistiche_, &QTableWidget::cellDoubleClicked, this, [this] { AzioneRiga(); });
   MSFLStatistiche_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(MSFLStatistiche_, &QTableWidget::customContextMenuRequested, this,
@@ -126,6 +133,10 @@ InsCondizione::InsCondizione(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   setFixedWidth(totale + 20 + 24);
   setMinimumHeight(444);
   resize(630, 460);
+  // The wait sign stands over the middle of the grid while the figures are computed.
+  ComAttesa_ = editori::SegnoAttesa(this);
+  ComAttesa_->setText(QStringLiteral("Attendi:"));
+  editori::Posiziona(ComAttesa_, 2760, 1440, 3255, 2175);
 }
 
 bool InsCondizione::Apribile() {
@@ -170,6 +181,12 @@ void InsCondizione::Sviluppa() {
 }
 
 void InsCondizione::Aggiorna() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  editori::ConAttesa(ComAttesa_, [this] { Calcola(); });
+  QApplication::restoreOverrideCursor();
+}
+
+void InsCondizione::Calcola() {
   MSFLStatistiche_->setEnabled(false);
   for (QPushButton* b : AggElim_) b->setEnabled(false);
   CommVai_->hide();
@@ -272,6 +289,11 @@ void InsCondizione::Ordina(int indice) {
 }
 
 bool InsCondizione::eventFilter(QObject* o, QEvent* e) {
+  if (o == MSFLStatistiche_->viewport() && e->type() == QEvent::MouseMove &&
+      MSFLStatistiche_->isEnabled()) {
+    editori::CellaSottoIlPuntatore(MSFLStatistiche_, *static_cast<QMouseEvent*>(e));
+    return false;
+  }
   if (o == MSFLStatistiche_ && e->type() == QEvent::KeyRelease) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) {

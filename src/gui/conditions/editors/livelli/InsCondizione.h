@@ -41,6 +41,7 @@ class InsCondizione : public QDialog, public Avanzamento {
  private:
   void Ordina(int indice);
   void Sviluppa();
+  void Calcola();
 
   Stato& s_;
   QTableWidget* MSFLStatistiche_;
@@ -52,6 +53,7 @@ class InsCondizione : public QDialog, public Avanzamento {
   QPushButton* Cancella_;
   QPushButton* Command3_;
   QPushButton* ComAnnulla_;
+  QPushButton* ComAttesa_;
   bool distribuzioneAggiornata_ = false;
   bool attivata_ = false;
 };

@@ -15,6 +15,7 @@
 #include "core/conditions/analysis/ValoriEstrazione.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/livelli/FramSviluppo.h"
 #include "gui/systems/Ricerca.h"
 
@@ -64,11 +65,14 @@ QTableWidget* GrigliaCondizioni(QWidget* parent, const QString& nome) {
   g->setColumnWidth(0, 192);
   g->setColumnWidth(1, 40);
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->setContextMenuPolicy(Qt::CustomContextMenu);
   g->setFixedWidth(192 + 40 + 22);
   g->setMinimumHeight(330);
+  // The current cell reads light cyan while its grid has the focus, and stays on the labels.
+  editori::ColoraCellaCorrente(g, editori::Azzurro(), true);
+  QObject::connect(g, &QTableWidget::currentCellChanged, g, [g](int r, int c, int, int) {
+    if (r >= 0 && c > 0) g->setCurrentCell(r, 0);
+  });
   return g;
 }
 
@@ -207,8 +211,8 @@ Links::Links(Stato& s, TipoGruppo tipo, QWidget* parent)
     r.exec();
     MostraStatistiche(true);
   });
-  connect(MSFLink1_, &QTableWidget::itemSelectionChanged, this, [this] { grigliaScelta_ = 1; });
-  connect(MSFLink2_, &QTableWidget::itemSelectionChanged, this, [this] { grigliaScelta_ = 2; });
+  connect(MSFLink1_, &QTableWidget::currentCellChanged, this, [this] { grigliaScelta_ = 1; });
+  connect(MSFLink2_, &QTableWidget::currentCellChanged, this, [this] { grigliaScelta_ = 2; });
   for (QTableWidget* g : {MSFLink1_, MSFLink2_})
     connect(g, &QTableWidget::customContextMenuRequested, this,
             [this, g](const QPoint& p) { ApriDaGriglia(g, p); });

@@ -29,6 +29,7 @@ DescrittoreGriglia CondizioniTre::Descrittore() {
   d.altezzaCompatta = 6105;
   d.pannelloTwips = QPoint(7560, 0);
   d.annullaAzzeraZero = true;
+  d.livelloSoloSeCambia = true;
   return d;
 }
 

@@ -209,13 +209,17 @@ void EditoreGriglia::Costruisci() {
   }
   combos_ = CasellaLivelli(this, QStringLiteral("Combos"));
   combos_->hide();
-  connect(combos_, &QComboBox::currentIndexChanged, this, [this](int indice) {
+  // Every user choice counts, also of the item already shown.
+  connect(combos_, &QComboBox::activated, this, [this](int indice) {
     if (caricamento_) return;
     auto& livello = st_.condizioni.LivelloCondizione[static_cast<size_t>(Condizione())];
-    if (indice == livello) return;
-    if (indice >= 0) livello = indice;
-    pendente_ = true;
-    VerificaRicalcolo();
+    if (indice != livello) {
+      if (indice >= 0) livello = indice;
+      pendente_ = true;
+      VerificaRicalcolo();
+    } else if (d_.livelloSoloSeCambia) {
+      return;
+    }
     AggiornaStatistiche();
   });
 

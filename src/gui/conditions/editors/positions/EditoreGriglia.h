@@ -70,6 +70,9 @@ struct DescrittoreGriglia {
   bool titoloDistribuzione = false;
   // Closing without "OK" clears the mark of value 0, which no cell of the board shows.
   bool annullaAzzeraZero = false;
+  // Choosing the level already set leaves everything alone; otherwise every choice of the level
+  // box refreshes the statistics.
+  bool livelloSoloSeCambia = false;
 };
 
 class EditoreGriglia : public CorniceEditor {

@@ -30,19 +30,33 @@ constexpr int kSinistra = 240, kAlto = 240;
 
 int UltimoValore(const DescrittoreRighe& d) { return d.valori - 1; }
 
+class BloccoStatistiche {
+ public:
+  explicit BloccoStatistiche(int& blocco) : blocco_(blocco) { ++blocco_; }
+  ~BloccoStatistiche() { --blocco_; }
+  BloccoStatistiche(const BloccoStatistiche&) = delete;
+  BloccoStatistiche& operator=(const BloccoStatistiche&) = delete;
+
+ private:
+  int& blocco_;
+};
+
 ModelloEditor::Opzioni OpzioniRighe(const DescrittoreRighe& d) {
   ModelloEditor::Opzioni o;
   o.codiceFinestra = d.codice;
   o.posizione = d.posizione;
   const std::vector<int> condizioni = d.condizioni;
-  o.parte = [condizioni](const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a) {
+  o.parte = [condizioni, extra = d.parteExtra](const ImpostazioneCondizioni& da,
+                                               ImpostazioneCondizioni& a) {
     CopiaCondizioni(da, a, condizioni);
+    if (extra) extra(da, a);
   };
   const int ultimo = UltimoValore(d);
   const RegoleConfronto regole = d.regole;
-  o.diverso = [condizioni, ultimo, regole](const ImpostazioneCondizioni& ora,
-                                          const ImpostazioneCondizioni& iniziale) {
-    return ParteCambiata(ora, iniziale, condizioni, 0, ultimo, regole);
+  o.diverso = [condizioni, ultimo, regole, extra = d.extraCambiata](
+                  const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& iniziale) {
+    return ParteCambiata(ora, iniziale, condizioni, 0, ultimo, regole) ||
+           (extra && extra(ora, iniziale));
   };
   return o;
 }
@@ -157,7 +171,7 @@ void EditoreRighe::Costruisci() {
         Posiziona(c, destra + 60, kAlto + r * d_.altezzaRiga, 670, d_.altezzaRiga);
       else
         Posiziona(c, destra + 60 + v * 600, kAlto + r * d_.altezzaRiga, 590, d_.altezzaRiga);
-      connect(c, &QComboBox::currentIndexChanged, this, [this, r, v](int i) { SceltaLivello(r, v, i); });
+      connect(c, &QComboBox::activated, this, [this, r, v](int i) { SceltaLivello(r, v, i); });
       combo_[static_cast<size_t>(r)].push_back(c);
     }
   }
@@ -193,8 +207,11 @@ void EditoreRighe::Costruisci() {
         st_.condizioni.CondizioneAttiva[c] = attiva ? 1 : 0;
         attive_[static_cast<size_t>(r)] = attiva ? 1 : 0;
         pendente_ = true;
-        if (griglia_->rowCount() > 1) griglia_->setCurrentCell(r, griglia_->currentColumn());
-        VerificaRicalcolo();
+        {
+          BloccoStatistiche blocco(bloccoStatistiche_);
+          if (griglia_->rowCount() > 1) griglia_->setCurrentCell(r, griglia_->currentColumn());
+          VerificaRicalcolo();
+        }
         AggiornaStatistiche();
       });
       checkCol_.push_back(cb);
@@ -211,6 +228,11 @@ void EditoreRighe::Costruisci() {
     Posiziona(canc_, destra + 60, kAlto, 1045, altezzaGriglia);
     connect(canc_, &QTableWidget::cellClicked, this, [this](int r, int) { Azzera(r); });
     destra += 60 + 1045;
+  }
+  if (d_.larghezzaExtra > 0) {
+    angoloExtra_ = QPoint(destra + 240, kAlto);
+    destra += 240 + d_.larghezzaExtra;
+    bassoModifica = std::max(bassoModifica, kAlto + d_.altezzaExtra);
   }
 
   // Buttons.
@@ -301,6 +323,7 @@ void EditoreRighe::ScriviAttivazione(int riga, bool caricamento) {
 }
 
 void EditoreRighe::CaricaGriglia() {
+  BloccoStatistiche blocco(bloccoStatistiche_);
   caricamento_ = true;
   const int righe = static_cast<int>(d_.condizioni.size());
   for (int r = 0; r < righe; ++r) {
@@ -372,15 +395,27 @@ void EditoreRighe::SceltaLivello(int riga, int v, int indice) {
     MostraDistribuzioneSistema();
     return;
   }
-  if (indice != LivelloValore(st_.condizioni, n, v)) pendente_ = true;
+  // "----" makes the value not allowed, any level a recovery value, also when the box already
+  // showed that item.
+  const int marca = indice < 1 ? 0 : 2;
+  if (indice != LivelloValore(st_.condizioni, n, v) || marca != Marca(riga, v)) pendente_ = true;
   if (indice >= 0) ImpostaLivello(st_.condizioni, n, v, indice);
-  griglia_->setCurrentCell(riga, Colonna0() + v);
-  ImpostaMarcaCella(riga, v, indice < 1 ? 0 : 2);
-  VerificaRicalcolo();
+  {
+    BloccoStatistiche blocco(bloccoStatistiche_);
+    griglia_->setCurrentCell(riga, Colonna0() + v);
+    ImpostaMarcaCella(riga, v, marca);
+    VerificaRicalcolo();
+  }
   AggiornaStatistiche();
 }
 
 void EditoreRighe::Azzera(int riga) {
+  AzzeraRighe(riga);
+  AggiornaStatistiche();
+}
+
+void EditoreRighe::AzzeraRighe(int riga) {
+  BloccoStatistiche blocco(bloccoStatistiche_);
   ImpostazioneCondizioni& imp = st_.condizioni;
   const int righe = static_cast<int>(d_.condizioni.size());
   for (int r = 0; r < righe; ++r) {
@@ -402,7 +437,6 @@ void EditoreRighe::Azzera(int riga) {
   pendente_ = true;
   if (riga >= 0) griglia_->setCurrentCell(riga, griglia_->currentColumn());
   VerificaRicalcolo();
-  AggiornaStatistiche();
 }
 
 void EditoreRighe::CambiaRiga(int riga) {
@@ -416,6 +450,14 @@ void EditoreRighe::VerificaRicalcolo() {
   pendente_ = false;
   SviluppoImmediato();
   MostraDistribuzioneSistema();
+  if (d_.statisticheDaAttivazione && d_.attivazione == DescrittoreRighe::Attivazione::Cella &&
+      griglia_->currentColumn() == ColonnaAttiva())
+    AggiornaStatistiche();
+}
+
+void EditoreRighe::CambioDellaFinestra() {
+  pendente_ = true;
+  VerificaRicalcolo();
 }
 
 void EditoreRighe::SviluppoImmediato() {
@@ -423,6 +465,7 @@ void EditoreRighe::SviluppoImmediato() {
   Modello().RicalcoloImmediato(
       *this,
       [&] {
+        PrimaDelloSviluppo();
         ImpostazioneCondizioni& imp = st_.condizioni;
         for (size_t i = 0; i < d_.condizioni.size(); ++i) {
           const auto n = static_cast<size_t>(d_.condizioni[i]);
@@ -446,7 +489,7 @@ void EditoreRighe::Progresso(std::int64_t, std::int64_t) {
 }
 
 void EditoreRighe::AggiornaStatistiche() {
-  if (!pannello_) return;
+  if (!pannello_ || bloccoStatistiche_ > 0) return;
   if (d_.condizioni.size() > 1) pannello_->ImpostaTitolo(d_.etichette.value(rigaCorrente_));
   pannello_->AggiornaStatistiche();
 }
@@ -482,6 +525,7 @@ bool EditoreRighe::VerificaRecuperi() {
   if (d_.attivazione == DescrittoreRighe::Attivazione::Cella)
     for (size_t i = 0; i < d_.condizioni.size(); ++i)
       imp.CondizioneAttiva[static_cast<size_t>(d_.condizioni[i])] = attive_[i];
+  AllaConferma();
   PuliziaConferma(imp, d_.condizioni, 0, ultimo);
   return true;
 }

@@ -3,8 +3,10 @@
 // a coloured cell per value holding its mark, level boxes and an activation per row. Each window
 // of the family ("Gemelli", "Numero di Cifre", the odd/even shapes, "Resti", "Presenza Cifra:")
 // is this frame with its own data.
+#include <QPoint>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/development/RegoleEditori.h"
@@ -49,6 +51,15 @@ struct DescrittoreRighe {
   bool previsioni = false;  // "Previsioni" in recalculation mode 2
   // The statistics: last value (-1: the last cell), row height and year column width.
   int statisticheA = -1, altezzaRigaStatistiche = 380, larghezzaAnno = 510;
+  // A development started from the activation cells refreshes the statistics of the row.
+  bool statisticheDaAttivazione = false;
+  // A part of the setting the window edits beside the conditions' marks, levels and activation:
+  // kept in the snapshot, put back by "Annulla", and compared at "OK".
+  std::function<void(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a)> parteExtra;
+  std::function<bool(const ImpostazioneCondizioni& ora, const ImpostazioneCondizioni& prima)>
+      extraCambiata;
+  // Room (twips) right of the editing area for the window's own controls.
+  int larghezzaExtra = 0, altezzaExtra = 0;
 };
 
 class EditoreRighe : public CorniceEditor {
@@ -67,6 +78,16 @@ class EditoreRighe : public CorniceEditor {
   int RigaCorrente() const { return rigaCorrente_; }
 
  protected:
+  // The window's own steps: before every immediate development, and at "OK" once the levels
+  // are checked.
+  virtual void PrimaDelloSviluppo() {}
+  virtual void AllaConferma() {}
+  // A change of the window's own controls: the immediate development follows.
+  void CambioDellaFinestra();
+  // The top left corner (twips) of the room kept for the window's own controls.
+  QPoint AngoloExtra() const { return angoloExtra_; }
+  PannelloStatistiche* Pannello() const { return pannello_; }
+
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
@@ -81,6 +102,7 @@ class EditoreRighe : public CorniceEditor {
   void CaricaGriglia();
   void ScriviAttivazione(int riga, bool caricamento);
   void Azzera(int riga);  // -1: every row
+  void AzzeraRighe(int riga);
   void SviluppoImmediato();
   void AggiornaStatistiche();
   void MostraDistribuzioneSistema();
@@ -96,6 +118,10 @@ class EditoreRighe : public CorniceEditor {
   bool pendente_ = false;
   bool caricamento_ = false;
   int modoModifica_ = 0;
+  // Above 0 while the window's own code moves the current row and repaints: the handlers that
+  // fire meanwhile leave the statistics alone, and the action refreshes them once at its end.
+  int bloccoStatistiche_ = 0;
+  QPoint angoloExtra_;
   QTableWidget* griglia_ = nullptr;
   QTableWidget* canc_ = nullptr;
   std::vector<std::vector<QComboBox*>> combo_;

@@ -1,0 +1,80 @@
+#include "core/conditions/editors/ConfrontoVincenti.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+
+#include "core/archive/Archivio.h"
+#include "core/base/FileTesto.h"
+#include "core/conditions/core/Misure.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+void CaricaNumeriUguVerticale(Stato& s) {
+  auto& insieme = s.condizioni.NumeriUguVerticale;
+  insieme.fill(0);
+  const int n = std::clamp<int>(s.sistemi.UltimeUsciteConfronto, 0, 10);
+  const std::int64_t limite = std::max<std::int64_t>(0, s.stampa.LimiteConfronto);
+  if (n == 0 || limite == 0) return;
+  std::vector<std::string> righe;
+  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<std::size_t>(limite))) return;
+  const int massimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  const std::size_t da =
+      righe.size() > static_cast<std::size_t>(n) ? righe.size() - static_cast<std::size_t>(n) : 0;
+  for (std::size_t i = da; i < righe.size(); ++i) {
+    const auto e = LeggiRigaArchivio(righe[i], massimo);
+    if (!e) {
+      insieme.fill(0);
+      return;
+    }
+    for (std::uint8_t x : e->numeri) insieme[x] = x;
+  }
+}
+
+int LeggiDistanzaVerticale(const Stato& s) {
+  const auto percorso = s.dati.Percorso(kFileDistanzaVerticale);
+  LettoreTesto f;
+  std::int64_t v = 0;
+  if (f.Apri(percorso, 1u << 16)) {
+    if (!f.FineFile()) v = f.LeggiIntero().value_or(0);
+  } else {
+    ScrittoreTesto vuoto;
+    vuoto.Salva(s.dati.Strato(), percorso);
+  }
+  if (v < 1) return 3;
+  return static_cast<int>(std::min<std::int64_t>(v, 11));
+}
+
+bool SalvaDistanzaVerticale(const Stato& s, int confronti) {
+  ScrittoreTesto w;
+  w.Numero(confronti);
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileDistanzaVerticale));
+}
+
+MisuraEstrazione MisuraConfronto(int condizione, int da, int a, int precedenti, int numeriGioco) {
+  struct Passo {
+    std::deque<std::array<std::uint8_t, 6>> ultime;
+    int letta = 0;
+  };
+  auto passo = std::make_shared<Passo>();
+  const auto w = static_cast<std::size_t>(std::max(0, precedenti));
+  return [=](const Estrazione& e) {
+    const int i = ++passo->letta;
+    int valore = -1;
+    if (i >= da && i <= a) {
+      std::array<std::int32_t, 92> insieme{};
+      for (const auto& u : passo->ultime)
+        for (std::uint8_t x : u) insieme[x] = x;
+      ColonnaInEsame c{};
+      for (std::size_t k = 0; k < 6; ++k) c[k + 1] = e.numeri[k];
+      valore = condizione == 46 ? UgualiVincenti(c, insieme, numeriGioco)
+                                : VicinoVincenti(c, insieme, numeriGioco);
+    }
+    passo->ultime.push_back(e.numeri);
+    if (passo->ultime.size() > w) passo->ultime.pop_front();
+    return valore;
+  };
+}
+
+}  // namespace zef

@@ -1,0 +1,246 @@
+#include "core/printing/Cedolina.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/printing/RegistratorePagine.h"
+#include "core/state/CostoSistema.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+// Characters, not bytes: the euro sign is one.
+std::size_t Caratteri(const std::string& t) {
+  return static_cast<std::size_t>(std::count_if(
+      t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string ConSegno(std::int64_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+// Where the texts go: the rotated layout reads the bases as (A, B), the upright one swaps them.
+struct Posa {
+  bool ruotata;
+  std::int32_t a, b;
+  RegistratorePagine& doc;
+
+  void Testo(std::int32_t dx, std::int32_t dy, const std::string& t) const {
+    const std::int64_t x = static_cast<std::int64_t>(ruotata ? a : b) + dx;
+    const std::int64_t y = static_cast<std::int64_t>(ruotata ? b : a) + dy;
+    // A damaged calibration may push a text off the 32-bit range: that text is skipped.
+    if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) return;
+    doc.DrawText(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), 20000, 28700, t,
+                 kTestoNonTagliato, kNero);
+  }
+  void Testo(std::int32_t dx, std::int32_t dy, std::int32_t dimensione,
+             const std::string& t) const {
+    doc.FontSize(dimensione);
+    Testo(dx, dy, t);
+  }
+  void Cornice(std::int32_t dx1, std::int32_t dy1, std::int32_t dx2, std::int32_t dy2) const {
+    const std::int64_t bx = ruotata ? a : b, by = ruotata ? b : a;
+    const std::int64_t v[] = {bx + dx1, by + dy1, bx + dx2, by + dy2};
+    for (std::int64_t c : v)
+      if (c < INT32_MIN || c > INT32_MAX) return;
+    doc.DrawRect(false, static_cast<std::int32_t>(v[0]), static_cast<std::int32_t>(v[1]),
+                 static_cast<std::int32_t>(v[2]), static_cast<std::int32_t>(v[3]), std::nullopt,
+                 kBianco);
+  }
+};
+
+const char* TipoIntestazioneTesto(const StatoStampa& st) {
+  static constexpr const char* tipi[] = {
+      "Registrato a nome di:", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
+  return st.TipoIntestazione < 5 ? tipi[st.TipoIntestazione] : nullptr;
+}
+
+void CostoEQuote(const Posa& p, const std::string& testoCosto, const std::string& testoQuota,
+                 std::int32_t quote, std::int32_t& baseOrizzontale) {
+  RegistratorePagine& doc = p.doc;
+  if (quote <= 1) {
+    if (!p.ruotata) {
+      baseOrizzontale = 800;
+      doc.FontName("Times New Roman");
+      doc.FontAngle(0);
+    }
+    const std::size_t n = Caratteri(testoCosto);
+    Posa q = p;
+    q.b = baseOrizzontale;
+    if (n == 7)
+      q.ruotata ? q.Testo(300, 6750, 72, testoCosto) : q.Testo(-250, 3500, 72, testoCosto);
+    else if (n < 7)
+      q.ruotata ? q.Testo(300, 6000, 72, testoCosto) : q.Testo(250, 3500, 72, testoCosto);
+    else
+      q.ruotata ? q.Testo(260, 6200, 48, testoCosto) : q.Testo(0, 4000, 48, testoCosto);
+    return;
+  }
+  const std::string quoteTesto = std::to_string(quote);
+  const bool lunga = Caratteri(testoQuota) > 5;
+  if (p.ruotata) {
+    doc.FontName("Times New Roman");
+    p.Testo(150, 6900, 14, "------- =");
+    p.Testo(-390, 6500, 28, "1");
+    p.Testo(450, 6500, 28, quoteTesto);
+    doc.FontName("Times New Roman");
+    lunga ? p.Testo(0, 5100, 48, testoQuota) : p.Testo(-268, 5100, 72, testoQuota);
+    doc.FontName("Arial");
+    p.Testo(-280, 4000, 14, testoCosto);
+  } else {
+    p.Testo(-200, 4900, 14, "----- =");
+    p.Testo(120, 4110, 28, "1");
+    p.Testo(120, 5200, 28, quoteTesto);
+    doc.FontName("Times New Roman");
+    lunga ? p.Testo(1500, 4300, 48, testoQuota) : p.Testo(1500, 3880, 72, testoQuota);
+    doc.FontName("Arial");
+    doc.FontAngle(0);
+    p.Testo(3500, 3750, 14, testoCosto);
+  }
+}
+
+}  // namespace
+
+std::string TestoQuota(Valuta importo, std::int32_t quote) {
+  if (quote <= 1 || importo <= 0) return {};
+  const Valuta quota = ValutaDaNumero(static_cast<double>(importo) / kUnitaValuta / quote);
+  std::string semplice = " " + TestoValutaSemplice(quota);
+  std::string r;
+  bool virgola = false;
+  int decimali = 0;
+  for (char c : semplice) {
+    if (c == '.') {
+      r += ',';
+      virgola = true;
+    } else if (virgola) {
+      if (decimali++ < 2) r += c;
+    } else {
+      r += c;
+    }
+  }
+  if (!virgola)
+    r += ",00";
+  else if (decimali == 0)
+    r += "00";
+  else if (decimali == 1)
+    r += "0";
+  const auto a = r.find_first_not_of(' ');
+  return a == std::string::npos ? std::string{} : r.substr(a, r.find_last_not_of(' ') - a + 1);
+}
+
+void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margineSinistro,
+                     std::int32_t margineAlto, RegistratorePagine& doc) {
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  std::int32_t giocati = 0, fisse = 0;
+  std::string elencoFisse;
+  for (int n = 1; n <= numeri; ++n) {
+    giocati += s.pronostico.StatoNumeri[n] > 0;
+    if (s.pronostico.StatoNumeri[n] == 2) {
+      ++fisse;
+      elencoFisse += std::to_string(n) + ",";
+    }
+  }
+  const std::int64_t colonne = s.colonne.ColonneInMemoria;
+  CalcolaCostoSistema(s, colonne);
+  const std::int32_t quote = s.stampa.QuoteSistema;
+  Valuta importo = 0;
+  if (__builtin_mul_overflow(s.opzioni.CostoColonna, colonne, &importo)) importo = 0;
+  const std::string testoQuota = TestoQuota(importo, quote);
+  const std::string testoCosto = "€ " + s.esecuzione.CostoSistema;
+
+  if (opzioneCedolina == 1) {
+    const bool ruotata = s.opzioni.TaraturaStampante == 1;
+    std::int32_t baseOrizzontale = margineAlto;
+    const Posa p{ruotata, margineSinistro, margineAlto, doc};
+    if (ruotata) {
+      doc.FontName("Times New Roman");
+      doc.FontAngle(900);
+    }
+    CostoEQuote(p, testoCosto, testoQuota, quote, baseOrizzontale);
+    // From here on the upright layout keeps the horizontal base the cost left.
+    const Posa q{ruotata, margineSinistro, baseOrizzontale, doc};
+
+    doc.FontName("Arial");
+    const bool conFisse = !elencoFisse.empty();
+    const std::string righe[] = {
+        s.calcolo.DescrizioneSistema,
+        ConSegno(giocati) + " Numeri Con" + ConSegno(fisse) + " Fisse",
+        "Colonne           = " + ConSegno(colonne),
+        "Numeri Fissi    = " + elencoFisse,
+        "Nome Sistema = " + s.esecuzione.NomeSistema,
+    };
+    if (ruotata) {
+      q.Testo(6450, 6800, 12, righe[0]);
+      q.Testo(6900, 6800, 12, righe[1]);
+      q.Testo(7300, 6800, 12, righe[2]);
+      if (conFisse) q.Testo(7700, 6800, 12, righe[3]);
+      q.Testo(conFisse ? 8100 : 7700, 6800, 12, righe[4]);
+    } else {
+      q.Testo(100, 6250, 14, righe[0]);
+      q.Testo(0, 6700, 12, righe[1]);
+      q.Testo(100, 7050, 12, righe[2]);
+      if (conFisse) q.Testo(100, 7400, 12, righe[3]);
+      q.Testo(100, conFisse ? 7750 : 7400, 12, righe[4]);
+    }
+
+    const StatoStampa& st = s.stampa;
+    const char* tipo = TipoIntestazioneTesto(st);
+    const std::string rivenditore[] = {
+        "KVZ-Sambrello " + std::to_string(ZEF_VERSIONE_MAJOR) + "." +
+            std::to_string(ZEF_VERSIONE_MINOR) + "." + std::to_string(ZEF_VERSIONE_REVISION),
+        tipo ? std::string(tipo) : st.IntestazioneTipoLibero,
+        st.IntestazioneNome,
+        "Via: " + st.IntestazioneVia,
+        st.IntestazioneCitta,
+        "Tel. " + st.IntestazioneTelefono,
+    };
+    doc.FontName("Arial");
+    doc.FontSize(10);
+    doc.FontBold(false);
+    for (int k = 0; k < 6; ++k)
+      ruotata ? q.Testo(8700 + 300 * k, 5500, rivenditore[k])
+              : q.Testo(500, 8300 + 300 * k, rivenditore[k]);
+
+    doc.FontName("Courier New");
+    doc.FontSize(12);
+    doc.FontBold(true);
+    std::string riga;
+    int k = 0;
+    for (int n = 1; n <= numeri; ++n) {
+      if (s.pronostico.StatoNumeri[n] > 0) {
+        riga += " " + std::to_string(n);
+        if (n < 10) riga += " ";
+      } else {
+        riga += " - ";
+      }
+      if (n == 10 || n == 20 || n == 30 || n == 40 || n == 48) {
+        ruotata ? q.Testo(2300 + 400 * k, 6850, riga) : q.Testo(-350, 100 + 400 * k, riga);
+        riga.clear();
+        ++k;
+      }
+    }
+
+    static constexpr std::array<std::array<std::int32_t, 4>, 6> cornici[] = {
+        {{{2140, -320, 6150, 6700},
+          {2135, -325, 6155, 6705},
+          {2130, -330, 6160, 6710},
+          {2125, -335, 6165, 6715},
+          {2120, -340, 6170, 6720},
+          {2115, -345, 6175, 6725}}},
+        {{{-250, -45, 6350, 3750},
+          {-255, -40, 6355, 3755},
+          {-260, -30, 6360, 3760},
+          {-265, -35, 6360, 3765},
+          {-270, -20, 6375, 3770},
+          {-275, -25, 6370, 3775}}},
+    };
+    for (const auto& c : cornici[ruotata ? 0 : 1]) q.Cornice(c[0], c[1], c[2], c[3]);
+    if (ruotata) doc.FontAngle(0);
+    if (s.stampa.ArrestoStampa == 0) doc.NewPage();
+  }
+  doc.FontName("Courier New");
+  doc.FontAngle(0);
+  doc.FontSize(14);
+}
+
+}  // namespace zef

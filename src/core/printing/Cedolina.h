@@ -1,0 +1,25 @@
+#pragma once
+// The receipt page that precedes the slips of a system printed "Con Cedolina": cost and shares,
+// the system's data, the retailer block and the board of the numbers played, placed from the
+// slip calibration in use so that it moves with it.
+#include <cstdint>
+#include <string>
+
+#include "core/base/Numeri.h"
+
+namespace zef {
+
+struct Stato;
+class RegistratorePagine;
+
+// The cost of one share of the amount as the receipt writes it ("12,50", "7,00", ",50": two
+// decimals cut, not rounded, no 0 before the comma); empty without shares or without an amount.
+std::string TestoQuota(Valuta importo, std::int32_t quote);
+
+// Draws the receipt on the slip document when opzioneCedolina is 1, then starts the next page
+// while ArrestoStampa is 0; in every case leaves the font "Courier New" 14, angle 0.
+// TaraturaStampante 1 turns every text by 90 degrees. CostoSistema is recomputed.
+void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margineSinistro,
+                     std::int32_t margineAlto, RegistratorePagine& doc);
+
+}  // namespace zef

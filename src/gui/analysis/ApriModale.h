@@ -1,0 +1,22 @@
+#pragma once
+// Opens a summary window of the current system modally over the main window: a new instance
+// each time, its help picture wired to the program's help, released when it closes.
+#include <QPointer>
+
+#include "gui/platform/ImmagineHelp.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
+
+namespace zef {
+
+template <typename Finestra>
+void ApriModale(KVZZefiranto& principale) {
+  QPointer<Finestra> w = new Finestra(principale.stato(), &principale);
+  KVZZefiranto* p = &principale;
+  QObject::connect(w->ImageHelp, &ImmagineHelp::Cliccata, p,
+                   [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
+  w->exec();
+  if (w) w->deleteLater();
+}
+
+}  // namespace zef

@@ -1,0 +1,71 @@
+#pragma once
+// "Grafico vincite:": for every six-number draw of the played numbers, the best score of the
+// current system's columns, as one bar per score 0..6 with its share of the draws. The last
+// complete chart is kept for the next opening while the system stays the same.
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QGroupBox;
+class QProgressBar;
+class QPushButton;
+
+namespace zef {
+
+struct Stato;
+class KVZZefiranto;
+class ImmagineHelp;
+
+// Opens the window modally over the main window (menu "Grafico vincite").
+void ApriComfronto(KVZZefiranto& principale);
+
+namespace gui {
+
+class GraficoVideo;
+
+class Comfronto : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Comfronto(Stato& stato, QWidget* parent = nullptr);
+  ~Comfronto() override;
+
+  // The kept chart: label texts, bar tops and heights (millimetres) of the scores 0..6.
+  struct TabellaVincite {
+    std::array<QString, 7> Etichette;
+    std::array<double, 7> Cime{}, Altezze{};
+    std::uint64_t Impronta = 0;
+    bool Piena = false;
+  };
+  static TabellaVincite Tabella;
+
+  // 0 closes, or stops a run; 1 starts a run.
+  void Esci_Click(int indice);
+  bool InCorso() const { return GraficoInCorso == 1; }
+  int AvvioAutomaticoFatto = 0;
+
+  GraficoVideo* Grafico = nullptr;
+  std::array<QPushButton*, 2> Esci{};
+  QCheckBox* Check1 = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QProgressBar* PictCalcolo = nullptr;
+  ImmagineHelp* ImageHelp = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ public slots:
+  void reject() override;
+
+ private:
+  void CalcolaGraficoVincite();
+  void Barra(int c, double cima, double altezza);
+  Stato& stato_;
+  int GraficoInCorso = 0;
+  bool avviata_ = false;
+};
+
+}  // namespace gui
+}  // namespace zef

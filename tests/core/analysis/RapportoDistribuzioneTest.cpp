@@ -1,0 +1,107 @@
+// The kept win distribution, its text report and its printout lines.
+#include "core/analysis/RapportoDistribuzione.h"
+
+#include <gtest/gtest.h>
+
+#include "core/StratoGuasto.h"
+#include "core/TestStato.h"
+#include "core/printing/StampaDistribuzione.h"
+
+namespace zef::test {
+namespace {
+
+RigaDistribuzioneVincite Riga(std::array<std::string, 8> t) {
+  RigaDistribuzioneVincite r;
+  r.Testi = std::move(t);
+  return r;
+}
+RigaDistribuzioneVincite Separatore() {
+  RigaDistribuzioneVincite r;
+  r.Separatore = true;
+  return r;
+}
+
+std::vector<std::string> Righe(const std::string& t) {
+  std::vector<std::string> v;
+  std::size_t i = 0, j;
+  while ((j = t.find("\r\n", i)) != std::string::npos) {
+    v.push_back(t.substr(i, j - i));
+    i = j + 2;
+  }
+  EXPECT_EQ(i, t.size());  // every line ends with CR LF
+  return v;
+}
+
+TEST(RapportoDistribuzione, TestoDelRapporto) {
+  std::vector<std::string> l = Righe(TestoRapportoDistribuzione({}));
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[0].rfind("KVZ-Sambrello   Zefiranto   Versione: ", 0), 0u);
+  EXPECT_EQ(l[1], "");
+  EXPECT_EQ(l[2], std::string(47, ' ') + "Distribuzione Vincite");
+  EXPECT_EQ(l[3], " ");
+  EXPECT_EQ(l[4].size(), 120u);
+  EXPECT_EQ(l[4].substr(0, 18), "Numeri IndovinaSei");
+  l = Righe(TestoRapportoDistribuzione(
+      {Riga({"Uno", "", "", "", "", "", " 6", "100,000"}), Separatore()}));
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[5], "Uno" + std::string(12 + 15 * 5, ' ') + " 6" + std::string(13, ' ') + "100,000" +
+                      std::string(8, ' '));
+  EXPECT_EQ(l[6], std::string(169, '-'));
+}
+
+TEST(RapportoDistribuzione, RapportoNonScrittoLasciaIlFileVecchio) {
+  StatoDiProva t;
+  const auto file = t.s.dati.Percorso("rapporto.txt");
+  t.Scrivi("rapporto.txt", "vecchio");
+  StratoGuasto guasto(1);
+  std::string errore;
+  EXPECT_FALSE(ScriviRapportoDistribuzione(guasto, file, {}, &errore));
+  EXPECT_FALSE(errore.empty());
+  EXPECT_EQ(t.Leggi("rapporto.txt"), "vecchio");
+  EXPECT_TRUE(ScriviRapportoDistribuzione(t.s.dati.Strato(), file, {}, nullptr));
+  EXPECT_EQ(t.Leggi("rapporto.txt").substr(0, 13), "KVZ-Sambrello");
+}
+
+TEST(RapportoDistribuzione, DistribuzioneSalvataDelSistemaCorrente) {
+  StatoInMemoria m;
+  Stato& s = m.s;
+  s.colonne.Dimensiona(10);
+  const std::uint8_t c[6] = {1, 2, 3, 4, 5, 6};
+  s.colonne.Memorizza(c);
+  for (int n = 1; n <= 6; ++n) s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
+  std::vector<RigaDistribuzioneVincite> letto;
+  DistribuzioneTenuta tenuta;
+  EXPECT_FALSE(DistribuzioneSalvata(s, tenuta, letto));
+  // 99 rows (a grid of 100 with its headings) are kept; 100 are not.
+  std::vector<RigaDistribuzioneVincite> righe(99, Riga({"Uno"}));
+  SalvaDistribuzione(s, tenuta, righe);
+  ASSERT_TRUE(DistribuzioneSalvata(s, tenuta, letto));
+  EXPECT_EQ(letto.size(), 99u);
+  SalvaDistribuzione(s, tenuta, std::vector<RigaDistribuzioneVincite>(100, Riga({"Due"})));
+  ASSERT_TRUE(DistribuzioneSalvata(s, tenuta, letto));
+  EXPECT_EQ(letto[0].Testi[0], "Uno");
+  // Another forecast or other columns: the kept rows belong to another system.
+  s.pronostico.StatoNumeri[7] = 1;
+  EXPECT_FALSE(DistribuzioneSalvata(s, tenuta, letto));
+  s.pronostico.StatoNumeri[7] = 0;
+  EXPECT_TRUE(DistribuzioneSalvata(s, tenuta, letto));
+  s.colonne.Riga(1)[5] = 7;
+  EXPECT_FALSE(DistribuzioneSalvata(s, tenuta, letto));
+}
+
+TEST(StampaDistribuzione, RigheDellaTabella) {
+  const std::vector<std::string> l = RigheStampaDistribuzione(
+      {Riga({"Quattro", "", "", " 15", " 80", " 90", " 24", "100,000"}), Separatore(),
+       Riga({"Di Fare..", "", "", "", "", "", "", ""})});
+  // The headings, the first two rows; the grid's last row is not printed.
+  ASSERT_EQ(l.size(), 3u);
+  for (const std::string& r : l) EXPECT_EQ(r.size(), 105u);
+  EXPECT_EQ(l[0].substr(0, 14), "   |    Numeri");
+  EXPECT_EQ(l[1].substr(0, 14), "   |    Quattr");
+  EXPECT_EQ(l[1].substr(102), "  |");
+  EXPECT_EQ(l[2].substr(0, 11), "   --  --  ");
+  EXPECT_EQ(RigheStampaDistribuzione({}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace zef::test

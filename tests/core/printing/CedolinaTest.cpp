@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "core/TestStato.h"
+#include "core/printing/Cedolina.h"
+#include "core/printing/RegistratorePagine.h"
+
+namespace zef {
+
+namespace {
+
+// A text of the page with the font state in force when it was drawn.
+struct TestoPosato {
+  std::string testo;
+  std::int32_t x, y, dimensione, angolo;
+  std::string font;
+  bool operator==(const TestoPosato&) const = default;
+};
+
+std::vector<TestoPosato> Testi(const PaginaRegistrata& p) {
+  std::vector<TestoPosato> v;
+  std::int32_t dimensione = 0, angolo = 0;
+  std::string font;
+  for (const auto& op : p) {
+    if (op.tipo == TipoOperazione::DimensioneFont) dimensione = op.a;
+    if (op.tipo == TipoOperazione::AngoloFont) angolo = op.a;
+    if (op.tipo == TipoOperazione::NomeFont) font = op.testo;
+    if (op.tipo == TipoOperazione::Testo)
+      v.push_back({op.testo, op.a, op.b, dimensione, angolo, font});
+  }
+  return v;
+}
+
+const TestoPosato* Cerca(const std::vector<TestoPosato>& v, const std::string& t) {
+  for (const auto& x : v)
+    if (x.testo == t) return &x;
+  return nullptr;
+}
+
+struct Documento {
+  RegistratorePagine r;
+  Documento() {
+    r.StartDoc(200, 287);
+    r.ScaleMode(0, 0, 20000, 28700);
+    r.FontName("Courier New");
+    r.FontSize(14);
+  }
+  PaginaRegistrata Pagina(std::int32_t n) {
+    if (!r.DocumentoChiuso()) r.EndDoc();
+    return *r.LeggiPagina(n);
+  }
+};
+
+// 12 numbers played (1..10, 12, 47), 5 and 12 fixed; 30 columns at 1 euro.
+void Sistema(Stato& s) {
+  s.gioco.NumeriGioco = 48;
+  s.pronostico.StatoNumeri.fill(0);
+  for (int n : {1, 2, 3, 4, 6, 7, 8, 9, 10, 47}) s.pronostico.StatoNumeri[n] = 1;
+  s.pronostico.StatoNumeri[5] = 2;
+  s.pronostico.StatoNumeri[12] = 2;
+  s.colonne.ColonneInMemoria = 30;
+  s.opzioni.CostoColonna = kUnitaValuta;
+  s.esecuzione.NomeSistema = "prova";
+  s.calcolo.DescrizioneSistema = "Sistema di prova";
+  s.stampa.TipoIntestazione = 1;
+  s.stampa.IntestazioneNome = "Rossi";
+  s.stampa.IntestazioneVia = "Roma 1";
+  s.stampa.IntestazioneCitta = "Pisa";
+  s.stampa.IntestazioneTelefono = "050 1";
+}
+
+}  // namespace
+
+TEST(Cedolina, TestoQuota) {
+  struct Caso {
+    Valuta importo;
+    std::int32_t quote;
+    const char* atteso;
+  };
+  for (const Caso& k :
+       std::initializer_list<Caso>{{25 * kUnitaValuta, 2, "12,50"},
+                                   {14 * kUnitaValuta, 2, "7,00"},
+                                   {10 * kUnitaValuta, 3, "3,33"},  // cut, not rounded
+                                   {20 * kUnitaValuta, 3, "6,66"},
+                                   {2469 * kUnitaValuta, 2, "1234,50"},  // no thousands separator
+                                   {1 * kUnitaValuta, 2, ",50"},
+                                   {0, 4, ""},
+                                   {10 * kUnitaValuta, 1, ""}}) {
+    EXPECT_EQ(TestoQuota(k.importo, k.quote), k.atteso) << k.importo << "/" << k.quote;
+  }
+}
+
+TEST(Cedolina, SoloConCedolinaSiDisegna) {
+  for (std::int32_t opzione : {0, 2}) {
+    test::StatoDiProva p;
+    Sistema(p.s);
+    Documento d;
+    DisegnaCedolina(p.s, opzione, 1000, 2000, d.r);
+    EXPECT_EQ(d.r.Pages(), 1) << opzione;  // still on page 1
+    EXPECT_TRUE(Testi(d.Pagina(1)).empty());
+    EXPECT_EQ(d.r.FontName(), "Courier New");
+    EXPECT_EQ(d.r.FontSize(), 14);
+  }
+}
+
+TEST(Cedolina, PaginaDrittaConUnaQuota) {
+  test::StatoDiProva p;
+  Sistema(p.s);
+  Documento d;
+  DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+  const auto t = Testi(d.Pagina(1));
+  EXPECT_EQ(d.r.Pages(), 2);  // the slips start on page 2
+  // "€ 30,00" has 7 characters; the horizontal base is 800 whatever the calibration says.
+  EXPECT_EQ(p.s.esecuzione.CostoSistema, "30,00");
+  ASSERT_NE(Cerca(t, "€ 30,00"), nullptr);
+  EXPECT_EQ(*Cerca(t, "€ 30,00"),
+            (TestoPosato{"€ 30,00", 800 - 250, 1000 + 3500, 72, 0, "Times New Roman"}));
+  EXPECT_EQ(*Cerca(t, "Sistema di prova"),
+            (TestoPosato{"Sistema di prova", 900, 1000 + 6250, 14, 0, "Arial"}));
+  ASSERT_NE(Cerca(t, " 12 Numeri Con 2 Fisse"), nullptr);
+  ASSERT_NE(Cerca(t, "Colonne           =  30"), nullptr);
+  EXPECT_EQ(Cerca(t, "Numeri Fissi    = 5,12,")->y, 1000 + 7400);
+  EXPECT_EQ(Cerca(t, "Nome Sistema = prova")->y, 1000 + 7750);
+  const std::string programma = "KVZ-Sambrello " + std::to_string(ZEF_VERSIONE_MAJOR) + "." +
+                                std::to_string(ZEF_VERSIONE_MINOR) + "." +
+                                std::to_string(ZEF_VERSIONE_REVISION);
+  const std::vector<std::string> rivenditore = {
+      programma, "Ricevitoria di:", "Rossi", "Via: Roma 1", "Pisa", "Tel. 050 1"};
+  for (size_t k = 0; k < rivenditore.size(); ++k) {
+    const auto* r = Cerca(t, rivenditore[k]);
+    ASSERT_NE(r, nullptr) << rivenditore[k];
+    EXPECT_EQ(*r, (TestoPosato{rivenditore[k], 1300, 1000 + 8300 + 300 * static_cast<int>(k), 10, 0,
+                               "Arial"}));
+  }
+  // The board: five lines of ten cells (the last of eight), numbers above 48 never drawn.
+  const auto* riga1 = Cerca(t, " 1  2  3  4  5  6  7  8  9  10");
+  ASSERT_NE(riga1, nullptr);
+  EXPECT_EQ(*riga1, (TestoPosato{riga1->testo, 800 - 350, 1000 + 100, 12, 0, "Courier New"}));
+  EXPECT_NE(Cerca(t, " -  12 -  -  -  -  -  -  -  - "), nullptr);
+  EXPECT_EQ(Cerca(t, " -  -  -  -  -  -  47 - ")->y, 1000 + 100 + 1600);
+  // Six nested frames around the board.
+  std::vector<std::array<std::int32_t, 4>> cornici;
+  for (const auto& op : d.Pagina(1))
+    if (op.tipo == TipoOperazione::Rettangolo) cornici.push_back({op.a, op.b, op.c, op.d});
+  ASSERT_EQ(cornici.size(), 6u);
+  EXPECT_EQ(cornici[0],
+            (std::array<std::int32_t, 4>{800 - 250, 1000 - 45, 800 + 6350, 1000 + 3750}));
+  EXPECT_EQ(d.r.FontName(), "Courier New");
+  EXPECT_TRUE(d.r.FontBold());  // bold stays on after the board
+}
+
+TEST(Cedolina, PaginaRuotataConQuote) {
+  test::StatoDiProva p;
+  Sistema(p.s);
+  p.s.pronostico.StatoNumeri[5] = 1;
+  p.s.pronostico.StatoNumeri[12] = 1;
+  p.s.opzioni.TaraturaStampante = 1;
+  p.s.stampa.QuoteSistema = 4;
+  p.s.stampa.TipoIntestazione = 5;
+  p.s.stampa.IntestazioneTipoLibero = "Circolo di:";
+  Documento d;
+  DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+  const auto t = Testi(d.Pagina(1));
+  // Every text turned by 90 degrees, at (A + dx, B + dy).
+  for (const auto& x : t) EXPECT_EQ(x.angolo, 900) << x.testo;
+  EXPECT_EQ(*Cerca(t, "------- ="),
+            (TestoPosato{"------- =", 1150, 8900, 14, 900, "Times New Roman"}));
+  EXPECT_EQ(*Cerca(t, "4"), (TestoPosato{"4", 1450, 8500, 28, 900, "Times New Roman"}));
+  // 30 / 4 = 7,50: five characters, the big size.
+  EXPECT_EQ(*Cerca(t, "7,50"), (TestoPosato{"7,50", 1000 - 268, 7100, 72, 900, "Times New Roman"}));
+  EXPECT_EQ(*Cerca(t, "€ 30,00"), (TestoPosato{"€ 30,00", 1000 - 280, 6000, 14, 900, "Arial"}));
+  // No fixed numbers: the system's name takes the line of the fixed ones.
+  EXPECT_EQ(Cerca(t, "Numeri Fissi    = "), nullptr);
+  EXPECT_EQ(Cerca(t, "Nome Sistema = prova")->x, 1000 + 7700);
+  EXPECT_EQ(Cerca(t, "Circolo di:")->x, 1000 + 9000);
+  EXPECT_EQ(Cerca(t, " 1  2  3  4  5  6  7  8  9  10")->x, 1000 + 2300);
+  EXPECT_EQ(d.r.FontAngle(), 0);
+}
+
+TEST(Cedolina, DimensioneDelCostoDallaLunghezza) {
+  struct Caso {
+    Valuta prezzo;
+    const char* testo;
+    std::int32_t dimensione, dx, dy;
+  };
+  // Rotated layout, one share, 10 columns.
+  for (const Caso& k :
+       std::initializer_list<Caso>{{kUnitaValuta / 10, "€ 1,00", 72, 300, 6000},
+                                   {kUnitaValuta, "€ 10,00", 72, 300, 6750},
+                                   {12 * kUnitaValuta, "€ 120,00", 48, 260, 6200}}) {
+    test::StatoDiProva p;
+    Sistema(p.s);
+    p.s.opzioni.TaraturaStampante = 1;
+    p.s.colonne.ColonneInMemoria = 10;
+    p.s.opzioni.CostoColonna = k.prezzo;
+    Documento d;
+    DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+    const auto t = Testi(d.Pagina(1));
+    const auto* c = Cerca(t, k.testo);
+    ASSERT_NE(c, nullptr) << k.testo;
+    EXPECT_EQ(c->dimensione, k.dimensione);
+    EXPECT_EQ(c->x, 1000 + k.dx);
+    EXPECT_EQ(c->y, 2000 + k.dy);
+  }
+}
+
+TEST(Cedolina, ArrestoNonApreUnaPaginaNuova) {
+  test::StatoDiProva p;
+  Sistema(p.s);
+  p.s.stampa.ArrestoStampa = 1;
+  Documento d;
+  DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+  EXPECT_EQ(d.r.Pages(), 1);
+  EXPECT_FALSE(Testi(d.Pagina(1)).empty());
+}
+
+TEST(Cedolina, MarginiEstremiNonTraboccano) {
+  test::StatoDiProva p;
+  Sistema(p.s);
+  p.s.opzioni.TaraturaStampante = 1;
+  Documento d;
+  DisegnaCedolina(p.s, 1, INT32_MAX, INT32_MIN, d.r);
+  for (const auto& x : Testi(d.Pagina(1))) {
+    EXPECT_LE(x.x, INT32_MAX);
+    EXPECT_GE(x.y, INT32_MIN);
+  }
+  EXPECT_EQ(d.r.Pages(), 2);
+}
+
+}  // namespace zef

@@ -1,0 +1,105 @@
+// The win-distribution window: the run of six blocks, the kept result, the report and the print.
+#include "gui/analysis/Comfronto2.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "core/development/AvviaSviluppo.h"
+#include "core/engines/AiutiSviluppo.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
+
+namespace zef::test {
+namespace {
+
+using gui::Comfronto2;
+
+struct Integrale : StatoSviluppo {
+  Integrale() {
+    Gioca(7);
+    s.esecuzione.NomeSistema = "kvz1";
+    AvanzamentoDiProva av;
+    AvviaSviluppo(s, av);
+  }
+};
+
+struct Ganci {
+  decltype(Comfronto2::ScegliFileTesto) file = Comfronto2::ScegliFileTesto;
+  decltype(Comfronto2::MostraAnteprima) anteprima = Comfronto2::MostraAnteprima;
+  Ganci() { Comfronto2::TabellaDistribuzione = {}; }
+  ~Ganci() {
+    Comfronto2::TabellaDistribuzione = {};
+    Comfronto2::ScegliFileTesto = file;
+    Comfronto2::MostraAnteprima = anteprima;
+  }
+};
+
+QString Riga(QTableWidget* g, int r) {
+  QStringList l;
+  for (int c = 0; c < 8; ++c) l << (g->item(r, c) ? g->item(r, c)->text() : QString());
+  return l.join('|');
+}
+
+TEST(Comfronto2, CalcoloRiaperturaRapportoEStampa) {
+  Ganci ganci;
+  Integrale t;
+  {
+    Comfronto2 w(t.s);
+    EXPECT_EQ(w.AvvioAutomaticoFatto, 0);
+    EXPECT_TRUE(w.Check1->isHidden());
+    w.ComandiF_Click(1);
+    EXPECT_FALSE(w.InCorso());
+    // k = 1: 2 rows; k = 2, 3, 4, 5: separator, row, summary; k = 6: separator, row, summary,
+    // separator.
+    ASSERT_EQ(w.MSFlexGrid2->rowCount(), 2 + 4 * 3 + 4);
+    EXPECT_EQ(Riga(w.MSFlexGrid2, 0), QStringLiteral("Uno|||||| 6|100,000"));
+    EXPECT_EQ(Riga(w.MSFlexGrid2, 3), QStringLiteral("Due||||| 5| 2|100,000"));
+    EXPECT_EQ(w.MSFlexGrid2->item(2, 3)->background().color(), QColor(0, 255, 255));
+    EXPECT_EQ(Riga(w.MSFlexGrid2, 15), QStringLiteral("Sei| 1| 6| 0| 0| 0| 0|100,000"));
+    // The text report goes to the chosen file.
+    const QString file = QString::fromStdString(t.s.dati.Percorso("dist.txt").string());
+    Comfronto2::ScegliFileTesto = [&](Stato&, QWidget*) { return file; };
+    w.ComandiF_Click(2);
+    EXPECT_NE(t.Leggi("dist.txt").find("Distribuzione Vincite"), std::string::npos);
+    EXPECT_TRUE(t.avvisi.mostrati.empty());
+    // The printout: one page through the preview.
+    int pagine = 0;
+    Comfronto2::MostraAnteprima = [&](gui::frm_PrinterPreview& p) { pagine = p.Preview.Pages(); };
+    w.ComandiF_Click(3);
+    EXPECT_EQ(pagine, 1);
+    EXPECT_EQ(w.AvvioAutomaticoFatto, 10);
+  }
+  // Opened again for the same system: the kept result, no new run.
+  Comfronto2 w(t.s);
+  EXPECT_EQ(w.AvvioAutomaticoFatto, 1);
+  EXPECT_EQ(w.MSFlexGrid2->rowCount(), 18);
+  // A file that cannot be written gives a notice.
+  Comfronto2::ScegliFileTesto = [&](Stato&, QWidget*) {
+    return QString::fromStdString((t.s.dati.Percorso("manca") / "dist.txt").string());
+  };
+  w.ComandiF_Click(2);
+  ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(t.avvisi.mostrati[0].titolo, std::optional<std::string>("Errore di scrittura:"));
+}
+
+TEST(Comfronto2, SistemaFuoriMemoriaECapogiochi) {
+  Ganci ganci;
+  Integrale t;
+  t.s.colonne.ColonneTotali = t.s.colonne.ColonneInMemoria + 1;
+  Comfronto2 w(t.s);
+  w.ComandiF_Click(1);
+  ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(t.avvisi.mostrati[0].titolo, std::optional<std::string>("Colonne N°=  8"));
+  EXPECT_EQ(w.MSFlexGrid2->rowCount(), 0);
+  // With fixed numbers the box is shown ticked.
+  Integrale f;
+  f.Fissa({1});
+  Comfronto2 v(f.s);
+  EXPECT_FALSE(v.Check1->isHidden());
+  EXPECT_TRUE(v.Check1->isChecked());
+}
+
+}  // namespace
+}  // namespace zef::test
