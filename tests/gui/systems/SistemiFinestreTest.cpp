@@ -334,13 +334,15 @@ TEST(MenuSistemi, ApriDalPronostico) {
   EXPECT_TRUE(apri->isEnabled());
   int aperture = 0;
   auto apriIlPrimo = [&] {
+    // Opening the system replaces other windows: act only after the search.
+    GestioneSistemi* g = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* g = qobject_cast<GestioneSistemi*>(t); g && g->isVisible()) {
-        ++aperture;
-        g->MSFGestioneS->setCurrentCell(0, 1);
-        g->CommApri_Click();
-        g->close();
-      }
+      if (auto* c = qobject_cast<GestioneSistemi*>(t); c && c->isVisible()) g = c;
+    if (!g) return;
+    ++aperture;
+    g->MSFGestioneS->setCurrentCell(0, 1);
+    g->CommApri_Click();
+    g->close();
   };
   QTimer::singleShot(0, apriIlPrimo);
   apri->click();
