@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -19,6 +22,19 @@ T* Controllo(const QObject& finestra, const QString& nome) {
   T* c = finestra.findChild<T*>(nome);
   EXPECT_NE(c, nullptr) << nome.toStdString();
   return c;
+}
+
+// The text of a grid cell; empty for a cell with no item.
+inline QString TestoCella(const QTableWidget* g, int r, int c) {
+  const QTableWidgetItem* i = g->item(r, c);
+  return i ? i->text() : QString();
+}
+
+// The colour a grid cell is drawn with, a little inside its corner (clear of the text).
+inline QColor ColoreCella(QTableWidget* g, int r, int c) {
+  const QImage img = g->viewport()->grab().toImage();
+  const QRect q = g->visualRect(g->model()->index(r, c));
+  return img.pixelColor(q.topLeft() + QPoint(2, 2));
 }
 
 // Answers the modal dialogs a command opens one after the other: each step waits for the modal

@@ -20,6 +20,7 @@
 #include "core/state/Stato.h"
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
+#include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/archive/MenuArchivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
@@ -27,6 +28,8 @@
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/editors/livelli/EditoriLivelliLink.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/diagnostics/DebuGG.h"
+#include "gui/conditions/diagnostics/video.h"
 #include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/EditoriSequenze.h"
 #include "gui/conditions/editors/Sequele1.h"
@@ -89,6 +92,7 @@ void KVZZefiranto::CreaMenu() {
   RegistraEditoriCifreEFiltri();
   RegistraEditoriSequenze();
   RegistraRendimentoCondizione();
+  RegistraDebuGG();
   RegistraRendimentoCondizioni();
   RegistraFinestrePicchetto();
   RegistraFinestreQuadri();
@@ -105,15 +109,19 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
   c.Collega(QStringLiteral("GraficoVincite"), this, [this] { ApriComfronto(*this); });
   c.Collega(QStringLiteral("DistVincite"), this, [this] { ApriComfronto2(*this); });
+  c.Collega(QStringLiteral("Torta"), this, [this] { ApriTortaa(*this); });
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   c.Collega(QStringLiteral("RendimentoCondizioni"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
+  c.Collega(QStringLiteral("DebugColonnaVincente"), this,
+            [this] { ApriFinestraCondizioni(stato_, "DebuGG", this); });
   c.Collega(QStringLiteral("FaccioTuttoIo"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizioni", this); });
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
+  CollegaVideo(*this);
 }
 
 void KVZZefiranto::showEvent(QShowEvent* e) {

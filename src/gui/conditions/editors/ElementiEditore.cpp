@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -71,6 +71,19 @@ QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe,
   return g;
 }
 
+void AvanzaCella(QTableWidget* g) {
+  int r = g->currentRow(), c = g->currentColumn();
+  if (c < g->columnCount() - 1) {
+    ++c;
+  } else if (r < g->rowCount() - 1) {
+    ++r;
+    c = 0;
+  } else {
+    r = c = 0;
+  }
+  g->setCurrentCell(r, c);
+}
+
 void Cella(QTableWidget* g, int r, int c, const QString& testo, const QColor& sfondo) {
   QTableWidgetItem* it = g->item(r, c);
   if (!it) {
@@ -90,6 +103,21 @@ void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo) {
     it->setForeground(sfondo.lightness() < 90 ? QColor(Qt::white) : QColor(Qt::black));
   } else
     Cella(g, r, c, QString(), sfondo);
+}
+
+QTableWidget* GrigliaConCelle(QWidget* genitore, const QString& nome, int righe, int colonne) {
+  QTableWidget* g = GrigliaSemplice(genitore, nome, righe, colonne);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  CreaCelle(g);
+  return g;
+}
+
+void FilaFissa(QTableWidget* g, int n, int larghezza, int altezza) {
+  g->horizontalHeader()->setMinimumSectionSize(1);
+  for (int c = 0; c < n; ++c) g->setColumnWidth(c, Pixel(larghezza));
+  g->setRowHeight(0, Pixel(altezza));
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setFixedSize(Pixel(n * larghezza) + 2 * g->frameWidth(), Pixel(altezza) + 2 * g->frameWidth());
 }
 
 void CreaCelle(QTableWidget* g, Qt::Alignment allineamento) {
@@ -148,10 +176,9 @@ void ColoraCellaCorrente(QTableWidget* g, const QColor& colore, bool soloConFuoc
   g->setSelectionMode(QAbstractItemView::NoSelection);
   g->setItemDelegate(new DelegatoCellaCorrente(g, colore, soloConFuoco));
   if (soloConFuoco)
-    QObject::connect(qApp, &QApplication::focusChanged, g,
-                     [g](QWidget* da, QWidget* a) {
-                       if (da == g || a == g) g->viewport()->update();
-                     });
+    QObject::connect(qApp, &QApplication::focusChanged, g, [g](QWidget* da, QWidget* a) {
+      if (da == g || a == g) g->viewport()->update();
+    });
 }
 
 QPushButton* SegnoAttesa(QWidget* genitore) {
@@ -217,7 +244,8 @@ void AreaSviluppo::MostraTesto(const QString& testo) { segno_->setText(testo); }
 void AreaSviluppo::Aggiorna() {
   const int larghezza = std::clamp(static_cast<int>(s_.calcolo.LarghezzaBarra), 30, 2400);
   barra_->setFixedWidth(std::max(1, Pixel(larghezza)));
-  if (!s_.calcolo.TestoSegno.empty()) segno_->setText(QString::fromStdString(s_.calcolo.TestoSegno));
+  if (!s_.calcolo.TestoSegno.empty())
+    segno_->setText(QString::fromStdString(s_.calcolo.TestoSegno));
 }
 
 }  // namespace zef::editori
