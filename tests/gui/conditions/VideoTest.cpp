@@ -97,6 +97,9 @@ TEST(video, RiapertaDopoLoSviluppo) {
   KVZZefiranto m(p.s);
   ASSERT_TRUE(m.Carica(nullptr));
   m.show();
+  // A system loaded refreshes everything but opens nothing.
+  p.s.notifiche.Segnala(CambioTutto);
+  EXPECT_EQ(m.Finestre().Trova<video>(), nullptr);
   // A development from the toolbar that counted the distribution: the window opens afresh.
   p.s.colonne.ColonneCondizionate = 5;
   p.s.notifiche.Segnala(CambioCondizioniSistema);
