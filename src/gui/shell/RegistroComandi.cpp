@@ -67,7 +67,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ColonneVideo", "Colonne sul video", " Colonne sul video ", Qt::Key_F6, kAnalizza, true,
      ConSistema, false},
     {"Spoglio", "Spoglio", " Spoglio ", Qt::Key_F7, kAnalizza, true, ConSistema, false},
-    {"Torta", "Distribuzione segni", " Distribuzione segni ", 0, kAnalizza, false, ConSistema,
+    {"Torta", "Distribuzione segni", " Distribuzione segni ", 0, kAnalizza, true, ConSistema,
      false},
     {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, true, ConSistema, false},
     {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", Qt::Key_F4, kAnalizza,

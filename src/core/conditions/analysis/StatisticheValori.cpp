@@ -144,7 +144,7 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
 std::optional<std::int64_t> ColonneInMemoriaConMisura(
     const Stato& s, int v, const std::function<int(const std::array<int, 6>&)>& misura) {
   const auto& col = s.colonne;
-  if (col.ColonneInMemoria > 2000000) return std::nullopt;
+  if (col.ColonneInMemoria > kMaxColonneDistribuzione) return std::nullopt;
   std::int64_t conta = 0;
   for (std::int32_t i = 1; i <= col.ColonneInMemoria; ++i) {
     const std::uint8_t* r = col.Riga(i);

@@ -70,8 +70,11 @@ void NumeriDellEstrazione(const Estrazione& e, std::vector<int>& valori);
 // "Frequenza Numeri": each number 1..NumeriGioco, a draw counting for its six numbers.
 StatisticheValori CalcolaFrequenzaNumeri(const Stato& s);
 
+// Above this many columns in memory the filter-column distributions are not counted.
+inline constexpr std::int32_t kMaxColonneDistribuzione = 2000000;
+
 // "Distr.Sistema" of a value: the columns held in memory whose measure is v; nullopt above
-// 2,000,000 columns (not counted).
+// kMaxColonneDistribuzione columns (not counted).
 std::optional<std::int64_t> ColonneInMemoriaConMisura(
     const Stato& s, int v, const std::function<int(const std::array<int, 6>&)>& misura);
 
