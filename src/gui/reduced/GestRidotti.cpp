@@ -48,6 +48,14 @@ int ValoreCella(const QTableWidget* t, int r, int c) {
   return i ? static_cast<int>(ValoreIniziale(i->text().toStdString())) : 0;
 }
 
+// The eight cells of a list row.
+std::array<QString, 8> TestiVoce(const VoceRidottoImmediato& v) {
+  return {QString::fromStdString(v.nn),         QString::fromStdString(v.f),
+          QString::fromStdString(v.vv),         QString::fromStdString(v.Punti()),
+          QStringLiteral(" %1").arg(v.colonne), QString::fromStdString(v.codice),
+          QString::number(v.colonne),           QString::fromStdString(v.Genere())};
+}
+
 }  // namespace
 
 GestRidotti::GestRidotti(KVZZefiranto& principale)
@@ -223,13 +231,9 @@ GestRidotti::GestRidotti(KVZZefiranto& principale)
         it->setText(QString());
       }
       if (i < 0) continue;
-      const VoceRidottoImmediato& v = catalogo_[static_cast<std::size_t>(i)];
-      const QString t[8] = {
-          QString::fromStdString(v.nn),         QString::fromStdString(v.f),
-          QString::fromStdString(v.vv),         QString::fromStdString(v.Punti()),
-          QStringLiteral(" %1").arg(v.colonne), QString::fromStdString(v.codice),
-          QString::number(v.colonne),           QString::fromStdString(v.Genere())};
-      for (int k = 0; k < 8; ++k) MSFGestioneS->item(r, k)->setText(t[k]);
+      const auto celle = TestiVoce(catalogo_[static_cast<std::size_t>(i)]);
+      for (int k = 0; k < 8; ++k)
+        MSFGestioneS->item(r, k)->setText(celle[static_cast<std::size_t>(k)]);
     }
     riempimento_ = false;
     SelezionaRiga(0);
@@ -289,20 +293,10 @@ void GestRidotti::AggiornaRidotti() {
   MSFGestioneS->setRowCount(static_cast<int>(elenco_.size()));
   for (int r = 0; r < static_cast<int>(elenco_.size()); ++r) {
     const int i = elenco_[static_cast<std::size_t>(r)];
-    QString t[8];
-    if (i >= 0) {
-      const VoceRidottoImmediato& v = catalogo_[static_cast<std::size_t>(i)];
-      t[0] = QString::fromStdString(v.nn);
-      t[1] = QString::fromStdString(v.f);
-      t[2] = QString::fromStdString(v.vv);
-      t[3] = QString::fromStdString(v.Punti());
-      t[4] = QStringLiteral(" %1").arg(v.colonne);
-      t[5] = QString::fromStdString(v.codice);
-      t[6] = QString::number(v.colonne);
-      t[7] = QString::fromStdString(v.Genere());
-    }
+    std::array<QString, 8> testi;
+    if (i >= 0) testi = TestiVoce(catalogo_[static_cast<std::size_t>(i)]);
     for (int k = 0; k < 8; ++k) {
-      auto* it = new QTableWidgetItem(t[k]);
+      auto* it = new QTableWidgetItem(testi[static_cast<std::size_t>(k)]);
       if (k <= 5) it->setTextAlignment(Qt::AlignCenter);
       MSFGestioneS->setItem(r, k, it);
     }
