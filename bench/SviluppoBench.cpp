@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "Banco.h"
-#include "core/engines/SwiluppoRid.h"
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/SviluppoS.h"
+#include "core/engines/SwiluppoRid.h"
 
 namespace zef {
 namespace {
@@ -360,6 +360,23 @@ void BM_QuarantottoOgniFamigliaDistribuzioni(benchmark::State& state) {
   Esegui(state, b, kOgniFamiglia);
 }
 BENCHMARK(BM_QuarantottoOgniFamigliaDistribuzioni)->Unit(benchmark::kMillisecond);
+
+// The same on 1, 2, 4 ... cores (run it with that many cores free): the columns are judged on
+// several cores and stored in order by one.
+void BM_QuarantottoOgniFamigliaProcessori(benchmark::State& state) {
+  Banco b;
+  ImpostazioneOgniFamiglia(*b.s);
+  ProcessoriSviluppo(static_cast<int>(state.range(0)));
+  Esegui(state, b, kOgniFamiglia);
+  ProcessoriSviluppo(0);
+}
+BENCHMARK(BM_QuarantottoOgniFamigliaProcessori)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The plain reference evaluator on every column of the same setting.
 void BM_QuarantottoOgniFamigliaRiferimento(benchmark::State& state) {

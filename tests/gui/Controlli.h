@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QString>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -19,6 +20,12 @@ T* Controllo(const QObject& finestra, const QString& nome) {
   T* c = finestra.findChild<T*>(nome);
   EXPECT_NE(c, nullptr) << nome.toStdString();
   return c;
+}
+
+// The text of a grid cell; empty for a cell with no item.
+inline QString TestoCella(const QTableWidget* g, int r, int c) {
+  const QTableWidgetItem* i = g->item(r, c);
+  return i ? i->text() : QString();
 }
 
 // Answers the modal dialogs a command opens one after the other: each step waits for the modal

@@ -152,11 +152,10 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
   return false;
 }
 
-void CalcolaRitardiNumeri(Stato& s) {
-  auto& rit = s.archivio.RitardoCorrente;
-  rit.fill(0);
+std::array<std::int32_t, 91> RitardiNumeri(const Stato& s) {
+  std::array<std::int32_t, 91> rit{};
   std::vector<std::string> righe;
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe)) return;
+  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe)) return rit;
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   for (const std::string& r : righe) {
     auto e = LeggiRigaArchivio(r, N);
@@ -164,7 +163,10 @@ void CalcolaRitardiNumeri(Stato& s) {
     for (int x = 1; x <= N; ++x) ++rit[static_cast<size_t>(x)];
     for (std::uint8_t x : e->numeri) rit[x] = 0;
   }
+  return rit;
 }
+
+void CalcolaRitardiNumeri(Stato& s) { s.archivio.RitardoCorrente = RitardiNumeri(s); }
 
 void AmbataC(Stato& s) {
   auto& rit = s.archivio.RitardoAmbata;

@@ -55,8 +55,10 @@ bool RiscriviArchivio(Stato& s, std::int64_t saltate, const std::vector<RigaEdit
 // counted in *scartate. False on a file error (nothing reported).
 bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate = nullptr);
 
-// RitardoCorrente from the working subset: draws since each number last came out. Lines that are
-// not draws are passed over.
+// Draws of the working subset since each number last came out (all of them for a number that
+// never did); lines that are not draws are passed over, a missing file gives zeros.
+std::array<std::int32_t, 91> RitardiNumeri(const Stato& s);
+// RitardoCorrente := RitardiNumeri.
 void CalcolaRitardiNumeri(Stato& s);
 // RitardoAmbata: the same over the last 5000 draws of the working subset.
 void AmbataC(Stato& s);

@@ -1,11 +1,20 @@
 #include "core/engines/SviluppoS.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
+#include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
@@ -42,6 +51,19 @@ namespace {
 
 constexpr int64_t kPassoAvanzamento = 500'000;
 
+// Cores asked for by ProcessoriSviluppo; 0: every core the process may run on, for large runs.
+std::atomic<int> processoriRichiesti{0};
+// Below this many combinations a run stays on one core: threads would cost more than they give.
+constexpr int64_t kColonneInParallelo = 1'000'000;
+
+int ProcessoriDisponibili() {
+#ifdef __linux__
+  cpu_set_t insieme;
+  if (sched_getaffinity(0, sizeof insieme, &insieme) == 0) return std::max(1, CPU_COUNT(&insieme));
+#endif
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
 
 int64_t ConteggioFinale(const DepositoColonne& d) {
@@ -59,6 +81,8 @@ class Enumerazione {
   bool Impostazione();
   bool Enumera();
   bool EnumeraIntegrale();
+  bool EnumeraInParallelo(int processori);
+  int Processori() const;
   bool Colonna(const StatoPrefisso& st);
   bool Salta(int64_t colonne);
   bool PassoAvanzamento();
@@ -391,6 +415,144 @@ bool Enumerazione::EnumeraIntegrale() {
   return true;
 }
 
+int Enumerazione::Processori() const {
+  const int richiesti = processoriRichiesti.load();
+  if (richiesti >= 1) return richiesti;
+  return totale_ >= kColonneInParallelo ? ProcessoriDisponibili() : 1;
+}
+
+// The columns are judged on several cores, a piece (the columns under one triple of first
+// numbers) at a time, while this thread takes the pieces in enumeration order and handles their
+// accepted columns exactly as the single walk does: same columns, same order, same counts. The
+// progress display and the stop go piece by piece.
+bool Enumerazione::EnumeraInParallelo(int processori) {
+  const int N = static_cast<int>(numeri_.size());
+  const PianoSviluppo& piano = *piano_;
+  const bool pota = piano.HaPrefissi();
+  struct Pezzo {
+    int i1, i2, i3;
+    std::vector<uint8_t> accettate;  // six numbers per column
+    bool pronto = false;
+  };
+  std::vector<Pezzo> pezzi;
+  for (int i1 = 0; i1 <= N - 6; ++i1)
+    for (int i2 = i1 + 1; i2 <= N - 5; ++i2)
+      for (int i3 = i2 + 1; i3 <= N - 4; ++i3) pezzi.push_back({i1, i2, i3, {}, false});
+  std::mutex m;
+  std::condition_variable cv;
+  std::atomic<size_t> prossimo{0};
+  size_t presi = 0;  // pieces this thread has taken (under m)
+  bool basta = false;
+  // While this thread may yield to the event loop, which may touch the state the plan reads, no
+  // piece is being judged: pieces hold giudizio shared, the yielding steps hold it alone.
+  std::shared_mutex giudizio;
+  bool pausa = false;  // under m
+  // Pieces judged ahead of the one being taken: bounds the memory of the waiting columns.
+  const size_t avanti = 64 * static_cast<size_t>(processori);
+
+  // The accepted columns go to the worker's own buffer first: pieces side by side would share
+  // cache lines in every push.
+  auto giudica = [&](const Pezzo& p, StatoPrefisso& st, std::vector<uint8_t>& accettate) {
+    auto imposta = [&](int k, int i) {
+      st.n[k] = numeri_[static_cast<size_t>(i)];
+      if (k < 6) piano.Avanza(k, st);
+    };
+    imposta(1, p.i1);
+    if (pota && !piano.PrefissoAmmesso(1, st)) return;
+    imposta(2, p.i2);
+    if (pota && !piano.PrefissoAmmesso(2, st)) return;
+    imposta(3, p.i3);
+    if (pota && !piano.PrefissoAmmesso(3, st)) return;
+    {
+      for (int i4 = p.i3 + 1; i4 <= N - 3; ++i4) {
+        imposta(4, i4);
+        if (pota && !piano.PrefissoAmmesso(4, st)) continue;
+        for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
+          imposta(5, i5);
+          if (pota && !piano.PrefissoAmmesso(5, st)) continue;
+          for (int i6 = i5 + 1; i6 <= N - 1; ++i6) {
+            imposta(6, i6);
+            if (!piano.ColonnaAccettata(st)) continue;
+            for (int k = 1; k <= 6; ++k) accettate.push_back(static_cast<uint8_t>(st.n[k]));
+          }
+        }
+      }
+    }
+  };
+  auto lavora = [&] {
+    StatoPrefisso st;
+    piano.PreparaStato(st);
+    std::vector<uint8_t> accettate;
+    for (;;) {
+      const size_t k = prossimo.fetch_add(1);
+      if (k >= pezzi.size()) return;
+      {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return basta || (!pausa && k < presi + avanti); });
+        if (basta) return;
+      }
+      accettate.clear();
+      {
+        std::shared_lock<std::shared_mutex> g(giudizio);
+        giudica(pezzi[k], st, accettate);
+      }
+      std::vector<uint8_t> copia(accettate.begin(), accettate.end());
+      {
+        std::lock_guard<std::mutex> l(m);
+        pezzi[k].accettate = std::move(copia);
+        pezzi[k].pronto = true;
+      }
+      cv.notify_all();
+    }
+  };
+  std::vector<std::thread> lavoratori;
+  for (int p = 0; p < processori; ++p) lavoratori.emplace_back(lavora);
+
+  bool riuscito = true;
+  StatoPrefisso st;
+  for (size_t k = 0; k < pezzi.size() && riuscito; ++k) {
+    Pezzo& p = pezzi[k];
+    {
+      std::unique_lock<std::mutex> l(m);
+      cv.wait(l, [&] { return p.pronto; });
+    }
+    const int64_t colonne = Combinazioni(N - 1 - p.i3, 3);
+    // A progress step or a difference batch yields.
+    const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
+    std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
+    if (cede) {
+      {
+        std::lock_guard<std::mutex> l(m);
+        pausa = true;
+      }
+      solo.lock();
+    }
+    for (size_t r = 0; r < p.accettate.size() && riuscito; r += 6) {
+      for (int j = 1; j <= 6; ++j) st.n[j] = p.accettate[r + static_cast<size_t>(j) - 1];
+      ++d_.ColonneCondizionate;
+      riuscito = Accetta(st);
+    }
+    std::vector<uint8_t>().swap(p.accettate);
+    if (riuscito) riuscito = Salta(colonne);
+    if (cede) solo.unlock();
+    {
+      std::lock_guard<std::mutex> l(m);
+      presi = k + 1;
+      pausa = false;
+    }
+    cv.notify_all();
+  }
+  {
+    std::lock_guard<std::mutex> l(m);
+    basta = true;
+  }
+  cv.notify_all();
+  for (std::thread& t : lavoratori) t.join();
+  if (!riuscito) return false;
+  EliminaColonneInPiu(s_, av_);
+  return true;
+}
+
 bool Enumerazione::Enumera() {
   const int N = static_cast<int>(numeri_.size());
   if (N < 6) return true;
@@ -400,6 +562,10 @@ bool Enumerazione::Enumera() {
   if (ogniColonna_ && piano_->SenzaControlli() && contaMotore_ &&
       contaMotore_->ContaTutte(s_.distribuzioni, numeri_))
     return EnumeraIntegrale();
+  if (!piano_->SenzaControlli()) {
+    const int processori = Processori();
+    if (processori > 1) return EnumeraInParallelo(processori);
+  }
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
   StatoPrefisso st;
@@ -472,6 +638,8 @@ void Enumerazione::Fine() {
 }
 
 }  // namespace
+
+void ProcessoriSviluppo(int n) { processoriRichiesti = std::max(0, n); }
 
 void SviluppoS(Stato& s, Avanzamento& av) {
   auto& ese = s.esecuzione;

@@ -16,6 +16,11 @@ class Avanzamento;
 // The engine driver: runs one whole development (the load of the engine window).
 void SviluppoS(Stato& s, Avanzamento& av);
 
+// Cores the next developments judge their columns on: 0 (the start) every core the process may
+// run on, for runs of a million combinations and more; n >= 1 exactly n, whatever the run. The
+// columns, their order and the counts are the same on any number of cores.
+void ProcessoriSviluppo(int n);
+
 // The progress display: bar of the calling window, the forecast window's counters and the clock,
 // from s.calcolo.ColonneEsaminate and s.calcolo.NumeriGiocati.
 void AggiornaAvanzamento(Stato& s);

@@ -23,6 +23,7 @@
 
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
@@ -528,18 +529,7 @@ void spoglio::resizeEvent(QResizeEvent* e) {
   MSFlCondizion->setGeometry(g);
 }
 
-void spoglio::Avanza() {
-  int r = MSFSpoglio->currentRow(), c = MSFSpoglio->currentColumn();
-  if (c < 6) {
-    ++c;
-  } else if (r < 6) {
-    ++r;
-    c = 0;
-  } else {
-    r = c = 0;
-  }
-  MSFSpoglio->setCurrentCell(r, c);
-}
+void spoglio::Avanza() { editori::AvanzaCella(MSFSpoglio); }
 
 void spoglio::ApriEditorCondizione() {
   if (PulsanteMouse == 1) return;

@@ -24,6 +24,7 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/forecast/Sviluppatore.h"
 #include "gui/platform/Shell.h"
+#include "gui/printing/slips/ImSuperStar.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/RegistroComandi.h"
 
@@ -234,7 +235,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   riga->addWidget(checkItaEst_);
   commSuperStar_ = new QPushButton(QStringLiteral("SuperStar"), corpo_);
   commSuperStar_->setObjectName(QStringLiteral("CommSuperStar"));
-  commSuperStar_->setEnabled(false);  // its settings window comes with the slip printing
+  connect(commSuperStar_, &QPushButton::clicked, this, [this] { gui::ImSuperStar(s_, this).exec(); });
   commSuperStar_->hide();
   riga->addWidget(commSuperStar_);
   sinistra->addLayout(riga);

@@ -26,6 +26,8 @@
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/editors/livelli/EditoriLivelliLink.h"
 #include "gui/conditions/MenuCondizioni.h"
+#include "gui/conditions/diagnostics/DebuGG.h"
+#include "gui/conditions/diagnostics/video.h"
 #include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/EditoriSequenze.h"
 #include "gui/conditions/editors/Sequele1.h"
@@ -89,6 +91,7 @@ void KVZZefiranto::CreaMenu() {
   RegistraEditoriCifreEFiltri();
   RegistraEditoriSequenze();
   RegistraRendimentoCondizione();
+  RegistraDebuGG();
   RegistraRendimentoCondizioni();
   RegistraFinestrePicchetto();
   RegistraFinestreQuadri();
@@ -109,11 +112,14 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   c.Collega(QStringLiteral("RendimentoCondizioni"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
+  c.Collega(QStringLiteral("DebugColonnaVincente"), this,
+            [this] { ApriFinestraCondizioni(stato_, "DebuGG", this); });
   c.Collega(QStringLiteral("FaccioTuttoIo"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizioni", this); });
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   gui::CollegaComandiStampa(*this);
+  CollegaVideo(*this);
 }
 
 void KVZZefiranto::showEvent(QShowEvent* e) {

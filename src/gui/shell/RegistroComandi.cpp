@@ -54,7 +54,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ImpostaSistema", "Imposta sistema", "", Qt::Key_F11, kElaborazione, true, MenuLiberi, false},
     {"PronosticoStatistico", "Pronostico statistico", "", 0, kElaborazione, false, nullptr, false},
     {"SviluppaColonne", "Sviluppa Colonne", "", Qt::Key_F5, kElaborazione, true, MenuLiberi, false},
-    {"CondizioniSistema", "Condizioni sul sistema", "", 0, kElaborazione, false,
+    {"CondizioniSistema", "Condizioni sul sistema", "", 0, kElaborazione, true,
      CondizioniSistemaAbilitate, false},
     // The toolbar's and the forecast window's too.
     {"Cruciverba", "Cruciverba", "  Cruciverba  ", Qt::Key_F12, kElaborazione, false,
@@ -101,7 +101,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ArchivioTutto", "Visualizza tutto l'archivio", "", 0, kArchivio, false, nullptr, false},
     {"ImpostazioniRicerca", "Impostazioni di Ricerca", "", 0, kArchivio, true, nullptr, false},
     // "Statist&iche"
-    {"DebugColonnaVincente", "Debug della colonna Vincente", "", 0, kStatistiche, false, nullptr,
+    {"DebugColonnaVincente", "Debug della colonna Vincente", "", 0, kStatistiche, true, nullptr,
      false},
     {"StatRitardi", "Ritardi", "", 0, kStatistiche, false, nullptr, false},
     {"AnalisiCombinazioni", "Analisi sulle Combinazioni", "", 0, kStatistiche, false, nullptr,
@@ -152,7 +152,7 @@ const std::vector<DefinizioneComando> kComandi = {
      false},
     {"SviluppaLeColonne", "Sviluppa Le Colonne", "  Sviluppa Le Colonne  ", 0, kNessuno, true,
      nullptr, false},
-    {"Statistiches", "Statistiche sul Sistema", "  Statistiche sul Sistema  ", 0, kNessuno, false,
+    {"Statistiches", "Statistiche sul Sistema", "  Statistiche sul Sistema  ", 0, kNessuno, true,
      CondizioniSistemaAbilitate, false},
     {"Quote", "Dividi in Quote", "  Dividi in Quote  ", 0, kNessuno, false, nullptr, false},
     {"Chiudi", "Chiudi", "  Chiudi   ", 0, kNessuno, true, nullptr, false},

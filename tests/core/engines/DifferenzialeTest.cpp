@@ -3,6 +3,8 @@
 // system against the development of its forecast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GeneratoreCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
@@ -180,6 +182,77 @@ TEST(Differenziale, RielaborazioneComeSviluppo) {
   EXPECT_GT(conAccettate, 30);
   EXPECT_GT(conDifferenza, 5);
   EXPECT_GT(conEccedenti, 5);
+}
+
+// The columns judged on several cores: the same columns in the same order, the same counts and
+// distribution tables as on one core, differences between columns and an overflowing matrix
+// included.
+TEST(Differenziale, PiuProcessoriComeUno) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  int conAccettate = 0, conEccedenti = 0;
+  for (uint64_t seme = 1; seme <= 60; ++seme) {
+    struct Esito {
+      std::vector<Colonna6> colonne;
+      std::array<int64_t, 4> conti{};  // conditioned, reduced, in memory, total
+      int64_t esaminate = 0;
+      DistribuzioniSistema distribuzioni;
+    };
+    auto sviluppa = [&](int processori) {
+      StatoSviluppo t;
+      GeneratoreCondizioni g(seme + 31000);
+      Casuali(t, g);
+      if (g.P(0.2)) t.s.sviluppo.CodiceGaranzia = 20 + g.I(2, 6);
+      if (g.P(0.2)) t.s.sviluppo.DifferenzaColonne = g.I(2, 3);
+      ProcessoriSviluppo(processori);
+      AvanzamentoDiProva av;
+      SviluppoS(t.s, av);
+      EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
+      Esito e;
+      e.colonne = t.Colonne();
+      const DepositoColonne& d = t.s.colonne;
+      e.conti = {d.ColonneCondizionate, d.ColonneRidotte, d.ColonneInMemoria, d.ColonneTotali};
+      e.esaminate = t.s.calcolo.ColonneEsaminate;
+      e.distribuzioni = t.s.distribuzioni;
+      return e;
+    };
+    const Esito uno = sviluppa(1), quattro = sviluppa(4);
+    ASSERT_EQ(quattro.colonne, uno.colonne) << "seed " << seme;
+    EXPECT_EQ(quattro.conti, uno.conti) << seme;
+    EXPECT_EQ(quattro.esaminate, uno.esaminate) << seme;
+    EXPECT_TRUE(quattro.distribuzioni == uno.distribuzioni) << seme;
+    conAccettate += !uno.colonne.empty();
+    conEccedenti += static_cast<int64_t>(uno.colonne.size()) > uno.conti[2];
+  }
+  EXPECT_GT(conAccettate, 20);
+  EXPECT_GT(conEccedenti, 5);
+}
+
+// A stop asked at a progress step of a run on several cores leaves no system and no counts, as on
+// one core; the steps shown before it only grow.
+TEST(Differenziale, PiuProcessoriFermati) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  ProcessoriSviluppo(4);
+  StatoSviluppo t;
+  t.Gioca(30);  // 593,775 combinations: more than one progress step
+  t.s.opzioni.ModoCondizioniSistema = 1;
+  t.s.condizioni.CondizioneAttiva[1] = 1;
+  for (int v = 1; v <= 5; ++v) t.s.condizioni.ValoriCondizione[1][v] = 1;
+  AvanzamentoDiProva av;
+  av.allaCessione = [&](int cessioni) {
+    if (cessioni == 2) t.s.esecuzione.CalcoloAnnullato = 1;
+  };
+  SviluppoS(t.s, av);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
+  EXPECT_EQ(t.s.colonne.ColonneTotali, 0);
+  EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
+  EXPECT_TRUE(t.s.distribuzioni == DistribuzioniSistema{});
+  ASSERT_FALSE(av.passi.empty());
+  EXPECT_TRUE(std::is_sorted(av.passi.begin(), av.passi.end()));
+  EXPECT_LT(av.passi.back(), 593775);
 }
 
 }  // namespace

@@ -553,6 +553,8 @@ int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
       return Leggi(slot[static_cast<size_t>(n - 11)]);
     case 45:
       return Leggi(slot[34]);
+    case 62:
+      return Leggi(slot[40]);
     case 46:
     case 47:
       return Leggi(slot[static_cast<size_t>(n - 11)]);

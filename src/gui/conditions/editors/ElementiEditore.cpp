@@ -71,6 +71,19 @@ QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe,
   return g;
 }
 
+void AvanzaCella(QTableWidget* g) {
+  int r = g->currentRow(), c = g->currentColumn();
+  if (c < g->columnCount() - 1) {
+    ++c;
+  } else if (r < g->rowCount() - 1) {
+    ++r;
+    c = 0;
+  } else {
+    r = c = 0;
+  }
+  g->setCurrentCell(r, c);
+}
+
 void Cella(QTableWidget* g, int r, int c, const QString& testo, const QColor& sfondo) {
   QTableWidgetItem* it = g->item(r, c);
   if (!it) {

@@ -48,6 +48,8 @@ void CreaCelle(QTableWidget* g, Qt::Alignment allineamento = Qt::AlignCenter);
 // Sets the text and back colour of a cell, creating it when missing.
 void Cella(QTableWidget* g, int r, int c, const QString& testo, const QColor& sfondo);
 void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo);
+// Moves the current cell of a number board on by one, row by row, from the last cell to the first.
+void AvanzaCella(QTableWidget* g);
 
 // The progress area of the immediate development ("FramSviluppo"): the bar of the running
 // development and "Sistema" with its count, both drawn from the state while the window's code

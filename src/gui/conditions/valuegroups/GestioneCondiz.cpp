@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
@@ -148,6 +149,12 @@ bool GestioneCondiz::eventFilter(QObject* o, QEvent* e) {
       TastoElenco(e, [this] { CommGestione_Click(); }, [this] { CommApri_Click(); }))
     return true;
   return QDialog::eventFilter(o, e);
+}
+
+void GestioneCondiz::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Once the layout has placed it: the pointer waits on the open button.
+  QTimer::singleShot(0, this, [this] { CursoreSuControllo(CommApri); });
 }
 
 void GestioneCondiz::closeEvent(QCloseEvent* e) {

@@ -33,6 +33,7 @@ class GestioneCondiz : public QDialog {
   void CommGestione_Click();
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 

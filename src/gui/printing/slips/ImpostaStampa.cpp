@@ -24,6 +24,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/tabulation/StampaTab.h"
+#include "gui/printing/slips/ImSuperStar.h"
 
 namespace zef::gui {
 
@@ -105,6 +106,7 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
   CheckItaEst = new QCheckBox(QStringLiteral("Gioca SuperStar"));
   ComSuperStar = new QPushButton(QStringLiteral("SuperStar"));
   ComSuperStar->hide();
+  connect(ComSuperStar, &QPushButton::clicked, this, [this] { ImSuperStar(stato_, this).exec(); });
   ss->addWidget(CheckItaEst);
   ss->addWidget(ComSuperStar);
   Frame2->hide();

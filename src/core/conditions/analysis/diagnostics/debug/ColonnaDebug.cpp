@@ -1,0 +1,181 @@
+#include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
+
+#include <algorithm>
+
+#include "core/base/Cp1252.h"
+#include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/Misure.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+struct RigaDebug {
+  std::string etichetta;
+  int condizione;
+};
+
+std::vector<RigaDebug> CreaRighe() {
+  std::vector<RigaDebug> r = {
+      {"", 0},
+      {"Segni Pari", 1},
+      {"Pari Consecutivi", 2},
+      {"Segni Dispari", 3},
+      {"Dispari Consecutivi", 4},
+      {"Consecutivi 4", 5},
+      {"Consecutivi 3", 6},
+      {"Consecutivi 2", 7},
+      {"Consecutivi 2  P.n ", 8},
+      {"Simmetrie Totali", 9},
+      {"Simmetrie Diretta", 10},
+      {"Simmetrie Inversa", 11},
+      {"Gemelli", 12},
+      {"Ponte", 13},
+      {"Ponte Passo n", 14},
+      {"Interruzioni", 15},
+      {"Interruzioni Pari", 16},
+      {"Interruz. Dispari", 17},
+      {"Interr. Consecutivi", 18},
+      {"Distanze Pari", 19},
+      {"Distanze Dispari", 20},
+      {"Gruppi Pari", 21},
+      {"Gruppi Dispari", 22},
+      {"Vortice diretto", 34},
+      {"Vortice Bracci diretto", 35},
+      {"Vortice inverso", 36},
+      {"Vortice Bracci inverso", 37},
+  };
+  for (int k = 1; k <= 4; ++k) r.push_back({"Sequenze " + std::to_string(k), 37 + k});
+  r.push_back({"Somma Unita+Decine Differenti", 79});
+  r.push_back({"Unità Differenti", 62});
+  r.push_back({"Decine Differenti", 45});
+  r.push_back({"Somma Decina+Unità", 130});
+  r.push_back({"Somma Decina", 128});
+  r.push_back({"Somma Unità", 129});
+  r.push_back({"Numero di Cifre", 110});
+  for (int d = 0; d <= 9; ++d) r.push_back({"Presenza Cifra N° " + std::to_string(d), 131 + d});
+  r.push_back({"Somma Totale", 111});
+  r.push_back({"Somma Pari", 112});
+  r.push_back({"Somma Dispari", 113});
+  r.push_back({"Somma Ritardi", 114});
+  r.push_back({"Baricentro Totale", 125});
+  r.push_back({"Baricentro Pari", 126});
+  r.push_back({"Baricentro Dispari", 127});
+  r.push_back({"Distanza Estrema", 115});
+  r.push_back({"Distanza Minima", 116});
+  r.push_back({"Distanza Massima", 117});
+  r.push_back({"Distanza Media", 118});
+  for (int k = 1; k <= 6; ++k) r.push_back({" " + std::to_string(k) + "° Casella", 118 + k});
+  for (int d = 2; d <= 9; ++d) r.push_back({"Resto Diviso " + std::to_string(d), 98 + d});
+  r.push_back({"Diff tra somme Min", 108});
+  r.push_back({"Diff tra somme Max", 109});
+  int n = 145;
+  for (int a = 1; a <= 5; ++a)
+    for (int b = a + 1; b <= 6; ++b)
+      r.push_back({"Distanza tra Numeri " + std::to_string(a) + " " + std::to_string(b), n++});
+  r.push_back({"Ritardo somma Ambata", 141});
+  return r;
+}
+
+const std::vector<RigaDebug>& Righe() {
+  static const std::vector<RigaDebug> r = CreaRighe();
+  return r;
+}
+
+// Left-aligned in a field of w characters: padded with blanks or cut. Counted in characters of
+// the code page the file is written in.
+std::string Campo(const std::string& utf8, size_t w) {
+  std::string t = Cp1252DaUtf8(utf8);
+  t.resize(w, ' ');
+  return Utf8DaCp1252(t);
+}
+
+}  // namespace
+
+const std::string& EtichettaDebug(int k) {
+  return Righe()[static_cast<size_t>(std::clamp(k, 0, kRigheDebug))].etichetta;
+}
+
+int CondizioneDebug(int k) {
+  return Righe()[static_cast<size_t>(std::clamp(k, 0, kRigheDebug))].condizione;
+}
+
+NumeriDebug LeggiColonnaDebug(const Stato& s) {
+  NumeriDebug n{};
+  const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  LettoreTesto r;
+  if (!r.Apri(s.dati.Percorso(kFileColonnaDebug), 1u << 20)) return n;
+  for (int x = 1; x <= N && !r.FineFile(); ++x) {
+    const auto v = r.LeggiIntero();
+    n[static_cast<size_t>(x)] = v && *v >= 1 && *v <= N ? static_cast<int32_t>(*v) : 0;
+  }
+  return n;
+}
+
+bool ScriviColonnaDebug(const Stato& s, const NumeriDebug& n) {
+  ScrittoreTesto w;
+  const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  for (int x = 1; x <= N; ++x) w.Numero(n[static_cast<size_t>(x)]);
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileColonnaDebug));
+}
+
+int ContaScelti(const NumeriDebug& n) {
+  return static_cast<int>(std::count(n.begin() + 1, n.end(), 1));
+}
+
+std::optional<std::array<int64_t, kRigheDebug + 1>> ValoriColonnaDebug(
+    const Stato& s, const NumeriDebug& n, const std::array<int32_t, 91>& ritardi) {
+  ColonnaInEsame c{};
+  int k = 0;
+  for (int x = 1; x <= 90; ++x)
+    if (n[static_cast<size_t>(x)] >= 1) {
+      if (++k > 6) return std::nullopt;
+      c[static_cast<size_t>(k)] = x;
+    }
+  if (k != 6) return std::nullopt;
+  const ContestoControlli ctx = ContestoMisure(s);
+  std::array<int64_t, kRigheDebug + 1> v{};
+  for (int r = 1; r <= kRigheDebug; ++r) {
+    const int cond = CondizioneDebug(r);
+    // The window's own delays of the archive in play, read when it opened.
+    v[static_cast<size_t>(r)] =
+        cond == 114 ? SommaRitardi(c, ritardi) : ValoreCondizione(cond, c, ctx).value_or(0);
+  }
+  return v;
+}
+
+std::string TestoEsportazioneDebug(const TestiDebug& etichette, const TestiDebug& valori) {
+  std::string t;
+  for (int k = 1; k <= kRigheDebug; ++k)
+    t += Campo(etichette[static_cast<size_t>(k)], 35) + Campo(valori[static_cast<size_t>(k)], 8) +
+         "\r\n";
+  return t;
+}
+
+bool EsportaDebugTesto(const Stato& s, const std::filesystem::path& p, const TestiDebug& etichette,
+                       const TestiDebug& valori) {
+  return ScriviFileSicuro(s.dati.Strato(), p,
+                          Cp1252DaUtf8(TestoEsportazioneDebug(etichette, valori)));
+}
+
+std::vector<std::string> RigheFoglioDebug(const NumeriDebug& n, int NumeriGioco,
+                                          const TestiDebug& etichette, const TestiDebug& valori) {
+  std::string numeri = "-";
+  for (int x = 1; x <= std::clamp(NumeriGioco, 1, 90); ++x)
+    if (n[static_cast<size_t>(x)] >= 1) numeri += TestoNumeroSenzaCoda(x) + " -";
+  std::vector<std::string> r = {"", std::string(35, ' ') + "DEBUG", "",
+                                std::string(24, ' ') + numeri, ""};
+  for (int i = 1; i <= 25; ++i) {
+    std::string riga;
+    for (int k : {i, i + 25, i + 50})
+      riga +=
+          Campo(etichette[static_cast<size_t>(k)], 25) + Campo(valori[static_cast<size_t>(k)], 6);
+    r.push_back(riga);
+  }
+  return r;
+}
+
+}  // namespace zef
