@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QTableWidget>
@@ -26,6 +28,13 @@ T* Controllo(const QObject& finestra, const QString& nome) {
 inline QString TestoCella(const QTableWidget* g, int r, int c) {
   const QTableWidgetItem* i = g->item(r, c);
   return i ? i->text() : QString();
+}
+
+// The colour a grid cell is drawn with, a little inside its corner (clear of the text).
+inline QColor ColoreCella(QTableWidget* g, int r, int c) {
+  const QImage img = g->viewport()->grab().toImage();
+  const QRect q = g->visualRect(g->model()->index(r, c));
+  return img.pixelColor(q.topLeft() + QPoint(2, 2));
 }
 
 // Answers the modal dialogs a command opens one after the other: each step waits for the modal

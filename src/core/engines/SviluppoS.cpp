@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -97,6 +98,8 @@ class Enumerazione {
   }
   void Fine();
   bool Fallisce(int errore) {
+    // The failure notice may run the event loop: no piece is judged beside it.
+    if (fermaLavoratori_) fermaLavoratori_();
     FineConErrore(s_, errore);
     fallito_ = true;
     return false;
@@ -113,6 +116,7 @@ class Enumerazione {
   int64_t peso_ = 0;
   int64_t contatore_ = 0;
   bool fallito_ = false;
+  std::function<void()> fermaLavoratori_;  // while a run on several cores judges
 
   // Where accepted columns go.
   bool parziale_ = false;     // partial coverage: matrix while room, and always the file
@@ -447,6 +451,8 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
   // piece is being judged: pieces hold giudizio shared, the yielding steps hold it alone.
   std::shared_mutex giudizio;
   bool pausa = false;  // under m
+  std::atomic<bool> fermati{false};
+  std::unique_lock<std::shared_mutex>* soloAttuale = nullptr;
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting columns.
   const size_t avanti = 64 * static_cast<size_t>(processori);
 
@@ -494,7 +500,7 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
       accettate.clear();
       {
         std::shared_lock<std::shared_mutex> g(giudizio);
-        giudica(pezzi[k], st, accettate);
+        if (!fermati) giudica(pezzi[k], st, accettate);
       }
       std::vector<uint8_t> copia(accettate.begin(), accettate.end());
       {
@@ -507,6 +513,18 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
   };
   std::vector<std::thread> lavoratori;
   for (int p = 0; p < processori; ++p) lavoratori.emplace_back(lavora);
+  auto ferma = [&] {
+    fermati = true;
+    {
+      std::lock_guard<std::mutex> l(m);
+      basta = true;
+    }
+    cv.notify_all();
+    if (soloAttuale && soloAttuale->owns_lock()) soloAttuale->unlock();
+    for (std::thread& t : lavoratori)
+      if (t.joinable()) t.join();
+  };
+  fermaLavoratori_ = ferma;
 
   bool riuscito = true;
   StatoPrefisso st;
@@ -520,6 +538,7 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
     // A progress step or a difference batch yields.
     const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
     std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
+    soloAttuale = &solo;
     if (cede) {
       {
         std::lock_guard<std::mutex> l(m);
@@ -534,7 +553,8 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
     }
     std::vector<uint8_t>().swap(p.accettate);
     if (riuscito) riuscito = Salta(colonne);
-    if (cede) solo.unlock();
+    if (solo.owns_lock()) solo.unlock();
+    soloAttuale = nullptr;
     {
       std::lock_guard<std::mutex> l(m);
       presi = k + 1;
@@ -542,12 +562,8 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
     }
     cv.notify_all();
   }
-  {
-    std::lock_guard<std::mutex> l(m);
-    basta = true;
-  }
-  cv.notify_all();
-  for (std::thread& t : lavoratori) t.join();
+  ferma();
+  fermaLavoratori_ = nullptr;
   if (!riuscito) return false;
   EliminaColonneInPiu(s_, av_);
   return true;

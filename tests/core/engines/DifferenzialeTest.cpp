@@ -255,5 +255,28 @@ TEST(Differenziale, PiuProcessoriFermati) {
   EXPECT_LT(av.passi.back(), 593775);
 }
 
+// The overflow file failing on several cores: the notice, and no system left, as on one core.
+TEST(Differenziale, PiuProcessoriDiscoPieno) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  ProcessoriSviluppo(4);
+  for (int differenza : {1, 2}) {  // 2: the failure comes while the run yields
+    StatoSviluppo t(10);
+    t.Gioca(14);
+    t.s.condizioni.CondizioneAttiva[1] = 1;
+    for (int v = 1; v <= 5; ++v) t.s.condizioni.ValoriCondizione[1][v] = 1;
+    t.s.sviluppo.DifferenzaColonne = differenza;
+    t.s.colonne.LimiteByteEccedenti = 100;
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u) << differenza;
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Disco pieno:");
+    EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
+    EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
+    EXPECT_EQ(t.s.colonne.ColonneTotali, 0);
+  }
+}
+
 }  // namespace
 }  // namespace zef::test

@@ -22,6 +22,7 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/conditions/editors/ValoriColonnaFiltro.h"
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
 #include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
@@ -74,6 +75,38 @@ TEST(ColonneFiltro, NuovaColonnaConfermataConOk) {
   EXPECT_EQ(imp.LivelliConsecutiviFiltro[1][1], 1);
   EXPECT_EQ(imp.CondizioneAttiva[0], 1);
   EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 1);
+}
+
+TEST(ColonneFiltro, FrequenzaNumeriAlPostoDelleStatistiche) {
+  Banco b;
+  std::string righe;
+  for (std::uint8_t d = 0; d < 4; ++d)
+    righe += test::RigaEstrazione({1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + d)});
+  b.p.Scrivi(kFileArchivioInGioco, righe);
+  b.s.ConcorsiInGioco = 4;
+  ColonneFiltro w(b.s);
+  w.show();
+  auto* frequenza = test::Controllo<PannelloStatistiche>(w, QStringLiteral("FramFrequenza"));
+  ASSERT_TRUE(w.Cancella[8]->isEnabled());
+  w.Cancella[2]->click();
+  EXPECT_TRUE(w.Statistiche->Aperto());
+  w.Cancella[8]->click();
+  EXPECT_FALSE(w.Statistiche->Aperto());
+  EXPECT_TRUE(frequenza->isVisible());
+  EXPECT_FALSE(w.Cancella[3]->isVisible());
+  // Number 6 came in the first draw only, 4 in every one.
+  QTableWidget* g = frequenza->Griglia();
+  ASSERT_EQ(g->rowCount(), 48);
+  EXPECT_EQ(g->item(5, 2)->text(), QStringLiteral(" 1"));
+  EXPECT_EQ(g->item(5, 4)->text(), QStringLiteral(" 3"));
+  EXPECT_EQ(g->item(3, 2)->text(), QStringLiteral(" 4"));
+  // The statistics buttons put the column statistics back.
+  w.Cancella[9]->click();
+  EXPECT_FALSE(frequenza->isVisible());
+  EXPECT_TRUE(w.Statistiche->Aperto());
+  w.Cancella[8]->click();
+  w.Cancella[2]->click();
+  EXPECT_FALSE(frequenza->isVisible());
 }
 
 TEST(ColonneFiltro, AnnullaRimetteLoStatoEUnBucoRifiutaOk) {

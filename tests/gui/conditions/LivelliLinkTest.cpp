@@ -25,6 +25,7 @@
 namespace zef {
 namespace {
 
+using test::ColoreCella;
 using test::Controllo;
 
 // Eight numbers in play (four even); condition 1 allows three even numbers: 16 of 28 columns.
@@ -56,13 +57,6 @@ struct Banco {
 
 void Guarda(QWidget& w, const char* nome) {
   w.grab().save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(nome)));
-}
-
-// The colour a cell is drawn with, a little inside its corner (clear of the text).
-QColor ColoreCella(QTableWidget* g, int r, int c) {
-  const QImage img = g->viewport()->grab().toImage();
-  const QRect q = g->visualRect(g->model()->index(r, c));
-  return img.pixelColor(q.topLeft() + QPoint(2, 2));
 }
 
 const QColor kAzzurro(0, 255, 255);

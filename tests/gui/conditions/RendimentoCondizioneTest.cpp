@@ -18,6 +18,7 @@
 namespace zef {
 namespace {
 
+using test::ColoreCella;
 using test::Controllo;
 
 struct Banco {
@@ -68,6 +69,11 @@ TEST(RendimentoCondizione, RigheOrdinamentoEEditoreDellaRiga) {
   EXPECT_EQ(Testo(g, 0, 3), QStringLiteral("3"));  // the direction flag is shared: ascending
   g->horizontalHeader()->sectionClicked(0);
   EXPECT_EQ(Testo(g, 0, 3), QStringLiteral("1"));
+  // Only the current cell reads light cyan.
+  w.show();
+  g->setCurrentCell(1, 1);
+  EXPECT_EQ(ColoreCella(g, 1, 1), QColor(0, 255, 255));
+  EXPECT_NE(ColoreCella(g, 0, 1), QColor(0, 255, 255));
 
   // The editor of condition 1 allows every value; the replay follows when it closes.
   const std::string editor = Condizione(1).Editor;

@@ -234,7 +234,6 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent) : CorniceEditor(s, Opzio
   CollegaAnnulla(Cancella[5]);
   Cancella[3]->hide();
   Cancella[4]->setEnabled(s.sviluppo.TipoSviluppo == 0);
-  Cancella[8]->setEnabled(false);  // the number frequency is not built yet
   Cancella[13]->setEnabled(static_cast<bool>(ApriEliminaColonne));
   Cancella[14]->setEnabled(static_cast<bool>(ApriCambiaNumero));
   Cancella[16]->setEnabled(static_cast<bool>(ApriPuntiUguali));
@@ -283,6 +282,11 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent) : CorniceEditor(s, Opzio
   sinistra->addLayout(sotto);
   sinistra->addLayout(pulsanti);
   sinistra->addWidget(Statistiche);
+  // The number frequency takes the statistics' place.
+  FramFrequenza = PannelloFrequenzaNumeri(s, this);
+  FramFrequenza->setMinimumHeight(Pixel(3600));
+  connect(FramFrequenza, &PannelloStatistiche::Visibilita, this, [this] { adjustSize(); });
+  sinistra->addWidget(FramFrequenza);
   auto* l = new QHBoxLayout(this);
   l->addLayout(sinistra, 1);
 
@@ -546,7 +550,18 @@ void ColonneFiltro::Cancella_Click(int indice) {
         AvvisoSistemaNonSviluppato(s);
       }
       break;
+    case 2:
+      if (FramFrequenza->Aperto()) FramFrequenza->MostraNascondiStatistiche();
+      break;
+    case 8:
+      if (Statistiche->Aperto()) Statistiche->MostraNascondiStatistiche();
+      if (FramFrequenza->Aperto())
+        FramFrequenza->CalcolaStatisticheArchivio();
+      else
+        FramFrequenza->MostraNascondiStatistiche();
+      break;
     case 9:
+      if (FramFrequenza->Aperto()) FramFrequenza->MostraNascondiStatistiche();
       if (!Statistiche->Aperto())
         Statistiche->MostraNascondiStatistiche();
       else

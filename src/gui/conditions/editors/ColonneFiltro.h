@@ -65,6 +65,7 @@ class ColonneFiltro : public CorniceEditor {
   QCheckBox* CheckCol = nullptr;
   editori::AreaSviluppo* FramSviluppo = nullptr;
   PannelloStatistiche* Statistiche = nullptr;
+  PannelloStatistiche* FramFrequenza = nullptr;  // "Frequenza Numeri:"
   std::array<QPushButton*, 17> Cancella{};
 
   void Progresso(std::int64_t fatto, std::int64_t totale) override;

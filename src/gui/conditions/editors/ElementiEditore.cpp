@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -105,6 +105,21 @@ void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo) {
     Cella(g, r, c, QString(), sfondo);
 }
 
+QTableWidget* GrigliaConCelle(QWidget* genitore, const QString& nome, int righe, int colonne) {
+  QTableWidget* g = GrigliaSemplice(genitore, nome, righe, colonne);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  CreaCelle(g);
+  return g;
+}
+
+void FilaFissa(QTableWidget* g, int n, int larghezza, int altezza) {
+  g->horizontalHeader()->setMinimumSectionSize(1);
+  for (int c = 0; c < n; ++c) g->setColumnWidth(c, Pixel(larghezza));
+  g->setRowHeight(0, Pixel(altezza));
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setFixedSize(Pixel(n * larghezza) + 2 * g->frameWidth(), Pixel(altezza) + 2 * g->frameWidth());
+}
+
 void CreaCelle(QTableWidget* g, Qt::Alignment allineamento) {
   for (int r = 0; r < g->rowCount(); ++r)
     for (int c = 0; c < g->columnCount(); ++c) {
@@ -161,10 +176,9 @@ void ColoraCellaCorrente(QTableWidget* g, const QColor& colore, bool soloConFuoc
   g->setSelectionMode(QAbstractItemView::NoSelection);
   g->setItemDelegate(new DelegatoCellaCorrente(g, colore, soloConFuoco));
   if (soloConFuoco)
-    QObject::connect(qApp, &QApplication::focusChanged, g,
-                     [g](QWidget* da, QWidget* a) {
-                       if (da == g || a == g) g->viewport()->update();
-                     });
+    QObject::connect(qApp, &QApplication::focusChanged, g, [g](QWidget* da, QWidget* a) {
+      if (da == g || a == g) g->viewport()->update();
+    });
 }
 
 QPushButton* SegnoAttesa(QWidget* genitore) {
@@ -230,7 +244,8 @@ void AreaSviluppo::MostraTesto(const QString& testo) { segno_->setText(testo); }
 void AreaSviluppo::Aggiorna() {
   const int larghezza = std::clamp(static_cast<int>(s_.calcolo.LarghezzaBarra), 30, 2400);
   barra_->setFixedWidth(std::max(1, Pixel(larghezza)));
-  if (!s_.calcolo.TestoSegno.empty()) segno_->setText(QString::fromStdString(s_.calcolo.TestoSegno));
+  if (!s_.calcolo.TestoSegno.empty())
+    segno_->setText(QString::fromStdString(s_.calcolo.TestoSegno));
 }
 
 }  // namespace zef::editori

@@ -27,7 +27,7 @@ inline QColor VerdeChiaro() { return {0, 255, 0}; }
 inline QColor Azzurro() { return {0, 255, 255}; }    // mark 1
 inline QColor RossoChiaro() { return {255, 0, 0}; }  // mark 2
 inline QColor Bianco() { return {255, 255, 255}; }
-inline QColor Grigio() { return {159, 159, 159}; }   // an active row
+inline QColor Grigio() { return {159, 159, 159}; }  // an active row
 inline QColor Arancio() { return {255, 224, 192}; }
 inline QColor Rosa() { return {255, 192, 192}; }
 // The colour of a value cell by its mark; the cell of an unmarked value keeps `libero`.
@@ -43,6 +43,10 @@ QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QStrin
                             int figura);
 // A grid with no heads, no scroll bars and no editing: the windows paint every cell themselves.
 QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe, int colonne);
+// A grid of the windows with an item in every cell, its rows scrolling when they do not fit.
+QTableWidget* GrigliaConCelle(QWidget* genitore, const QString& nome, int righe, int colonne);
+// Sizes a one-row grid to its n cells, each `larghezza` twips wide and `altezza` high.
+void FilaFissa(QTableWidget* g, int n, int larghezza, int altezza);
 // Gives every cell of the grid an empty item with this alignment (a cell that has one keeps it).
 void CreaCelle(QTableWidget* g, Qt::Alignment allineamento = Qt::AlignCenter);
 // Sets the text and back colour of a cell, creating it when missing.

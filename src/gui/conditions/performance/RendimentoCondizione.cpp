@@ -14,6 +14,7 @@
 #include "core/conditions/analysis/StatisticheValori.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/systems/Ricerca.h"
@@ -169,7 +170,8 @@ void RendimentoCondizione::PreparaGriglie() {
   MSFLStatistiche1->setItem(0, 0, Cella(QStringLiteral("Errori ammessi tra tutte le Link"), false));
   Larghezze(MSFLStatistiche1, {1800, 950, 900, 1800});
   MSFLStatistiche1->setRowCount(0);
-  MSFLStatistiche1->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The current cell reads light cyan; the others keep the grid's own colour.
+  editori::ColoraCellaCorrente(MSFLStatistiche1, editori::Azzurro(), false);
   MSFLStatistiche1->setMinimumWidth(MSFLStatistiche1->columnWidth(0) +
                                     MSFLStatistiche1->columnWidth(1) +
                                     MSFLStatistiche1->columnWidth(2) + 30);

@@ -67,23 +67,6 @@ ModelloEditor::Opzioni OpzioniQuadri() {
   return o;
 }
 
-// A grid of the window with an item in every cell; the row list keeps its scroll bar.
-QTableWidget* Griglia(int righe, int colonne, QWidget* padre, const char* nome) {
-  QTableWidget* g = editori::GrigliaSemplice(padre, QLatin1String(nome), righe, colonne);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  editori::CreaCelle(g);
-  return g;
-}
-
-// A one-row grid of n cells, each `larghezza` twips wide.
-void FilaFissa(QTableWidget* g, int n, int larghezza, int altezza) {
-  g->horizontalHeader()->setMinimumSectionSize(1);
-  for (int c = 0; c < n; ++c) g->setColumnWidth(c, Pixel(larghezza));
-  g->setRowHeight(0, Pixel(altezza));
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setFixedSize(Pixel(n * larghezza) + 2 * g->frameWidth(), Pixel(altezza) + 2 * g->frameWidth());
-}
-
 }  // namespace
 
 std::function<void(Stato&, QWidget*)> ColAndOr::MostraGestioneSalva = [](Stato& s, QWidget* w) {
@@ -136,7 +119,8 @@ ColAndOr::ColAndOr(Stato& s, QWidget* parent) : CorniceEditor(s, OpzioniQuadri()
 int ColAndOr::Numeri() { return std::clamp(stato().gioco.NumeriGioco, 1, 90); }
 
 void ColAndOr::CreaControlli() {
-  MSFGrande = Griglia(MassimoColonneQuadro + 1, 3, this, "MSFGrande");
+  MSFGrande =
+      editori::GrigliaConCelle(this, QStringLiteral("MSFGrande"), MassimoColonneQuadro + 1, 3);
   MSFGrande->setSelectionMode(QAbstractItemView::ContiguousSelection);
   MSFGrande->setSelectionBehavior(QAbstractItemView::SelectRows);
   MSFGrande->setColumnWidth(0, Pixel(500));
@@ -170,8 +154,8 @@ void ColAndOr::CreaControlli() {
   texstati = new QLabel(QStringLiteral("0"), this);
   texstati->setObjectName(QStringLiteral("texstati"));
   auto* presenze = new QGroupBox(QStringLiteral("Presenze:"), this);
-  MSFColFilRis = Griglia(1, 7, presenze, "MSFColFilRis");
-  FilaFissa(MSFColFilRis, 7, 510, 360);
+  MSFColFilRis = editori::GrigliaConCelle(presenze, QStringLiteral("MSFColFilRis"), 1, 7);
+  editori::FilaFissa(MSFColFilRis, 7, 510, 360);
   for (int c = 0; c <= 6; ++c) MSFColFilRis->item(0, c)->setText(QStringLiteral(" %1").arg(c));
   MSFColFilRis->installEventFilter(this);
   (new QVBoxLayout(presenze))->addWidget(MSFColFilRis);
@@ -247,15 +231,15 @@ void ColAndOr::CreaControlli() {
   FramSviluppo->setFixedSize(Pixel(2520), Pixel(780));
 
   auto* orBox = new QGroupBox(QStringLiteral("Quadri in OR da indovinare:"), this);
-  MSFQuadro = Griglia(1, 21, orBox, "MSFQuadro");
-  FilaFissa(MSFQuadro, 21, 450, 380);
+  MSFQuadro = editori::GrigliaConCelle(orBox, QStringLiteral("MSFQuadro"), 1, 21);
+  editori::FilaFissa(MSFQuadro, 21, 450, 380);
   for (int k = 0; k <= 20; ++k) MSFQuadro->item(0, k)->setText(QString::number(k));
   MSFQuadro->installEventFilter(this);
   (new QVBoxLayout(orBox))->addWidget(MSFQuadro);
 
   auto* elenco = new QGroupBox(QStringLiteral(" quadro attivo:"), this);
-  MSFlQuadri = Griglia(1, 20, elenco, "MSFlQuadri");
-  FilaFissa(MSFlQuadri, 20, 345, 370);
+  MSFlQuadri = editori::GrigliaConCelle(elenco, QStringLiteral("MSFlQuadri"), 1, 20);
+  editori::FilaFissa(MSFlQuadri, 20, 345, 370);
   for (int j = 1; j <= NumeroQuadri; ++j) {
     const std::string& l = stato().LettereQuadriAndOr[Z(j)];
     MSFlQuadri->item(0, j - 1)->setText(

@@ -70,14 +70,6 @@ ModelloEditor::Opzioni Opzioni143() {
   return o;
 }
 
-// A grid of the window with an item in every cell; the row list keeps its scroll bar.
-QTableWidget* Griglia(int righe, int colonne, QWidget* padre, const char* nome) {
-  QTableWidget* g = editori::GrigliaSemplice(padre, QLatin1String(nome), righe, colonne);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  editori::CreaCelle(g);
-  return g;
-}
-
 // The value cell of number n in the values grid, as in the picchetto editor.
 int RigaDi(int n) { return (n - 1) % 10; }
 int ColonnaDi(int n) { return 2 * ((n - 1) / 10) + 1; }
@@ -146,7 +138,7 @@ int PicchettoSomma::Numeri() { return std::clamp(stato().gioco.NumeriGioco, 1, 9
 
 void PicchettoSomma::CreaControlli() {
   // The row list: column 0 the row number, 1 the numbers, 2 the picchetto; row 0 the header.
-  MSFGrande = Griglia(kRighe + 1, 3, this, "MSFGrande");
+  MSFGrande = editori::GrigliaConCelle(this, QStringLiteral("MSFGrande"), kRighe + 1, 3);
   MSFGrande->setSelectionMode(QAbstractItemView::ContiguousSelection);
   MSFGrande->setSelectionBehavior(QAbstractItemView::SelectRows);
   MSFGrande->setColumnWidth(0, Pixel(500));
@@ -180,7 +172,7 @@ void PicchettoSomma::CreaControlli() {
   // The allowed sums of the current row.
   Frame1 = new QGroupBox(QStringLiteral("Somma Ammessa:"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  MSFPunti = Griglia(6, 6, Frame1, "MSFPunti");
+  MSFPunti = editori::GrigliaConCelle(Frame1, QStringLiteral("MSFPunti"), 6, 6);
   MSFPunti->setColumnWidth(0, Pixel(800));
   for (int c = 1; c <= 5; ++c) MSFPunti->setColumnWidth(c, Pixel(1000));
   for (int r = 0; r < 6; ++r) {
@@ -247,7 +239,7 @@ void PicchettoSomma::CreaControlli() {
     connect(Option2[Z(i)], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
   }
   Option2[1]->setChecked(true);
-  Picchetto90 = Griglia(10, 10, Frame2, "Picchetto90");
+  Picchetto90 = editori::GrigliaConCelle(Frame2, QStringLiteral("Picchetto90"), 10, 10);
   for (int c = 0; c < 10; ++c) Picchetto90->setColumnWidth(c, Pixel(c % 2 == 0 ? 300 : 870));
   for (int r = 0; r < 10; ++r) {
     Picchetto90->setRowHeight(r, Pixel(360));
