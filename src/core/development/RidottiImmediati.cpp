@@ -9,6 +9,7 @@
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/engines/ControlliRidotto.h"
+#include "core/printing/FileDatiCedolina.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
@@ -185,12 +186,18 @@ void AdottaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmedi
 bool ScriviCedolinaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
                            std::int32_t numeroNome, std::int32_t quote) {
   const ConteggioPronostico c = ContaPronosticoRidotto(p, s.gioco.NumeriGioco);
-  ScrittoreTesto w;
+  DatiCedolina d;
+  for (int x = 1; x <= 49; ++x)
+    d.stati[static_cast<std::size_t>(x)] = x <= Giocate(s) ? p[static_cast<std::size_t>(x)] : 0;
+  d.titolo = TitoloRidotto(v);
+  CalcolaCostoSistema(s, s.colonne.ColonneInMemoria);
+  d.costo = s.esecuzione.CostoSistema;
+  d.data = Ora("%d/%m/%Y");
+  d.ora = Ora("%H:%M:%S");
   // Fixed numbers count among the marked ones.
-  Intestazione(
-      s, w, p, 49, TitoloRidotto(v),
-      {c.giocati + c.fisse, s.colonne.ColonneInMemoria, c.fisse, v.g, 0, numeroNome, quote, 0, 0});
-  return w.Salva(s.dati.Strato(), s.dati.Percorso("giocate/cedolina.txt"));
+  d.valori = {
+      c.giocati + c.fisse, s.colonne.ColonneInMemoria, c.fisse, v.g, 0, numeroNome, quote, 0, 0};
+  return ScriviDatiCedolina(s, d);
 }
 
 bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
