@@ -20,7 +20,9 @@
 #include "core/state/Stato.h"
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
+#include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
+#include "gui/archive/MenuArchivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/CondizioniInGioco.h"
@@ -109,6 +111,7 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
   c.Collega(QStringLiteral("GraficoVincite"), this, [this] { ApriComfronto(*this); });
   c.Collega(QStringLiteral("DistVincite"), this, [this] { ApriComfronto2(*this); });
+  c.Collega(QStringLiteral("Torta"), this, [this] { ApriTortaa(*this); });
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   c.Collega(QStringLiteral("RendimentoCondizioni"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
@@ -118,6 +121,7 @@ void KVZZefiranto::CreaMenu() {
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizioni", this); });
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
+  CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
   CollegaVideo(*this);
 }

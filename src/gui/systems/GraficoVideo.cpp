@@ -56,11 +56,12 @@ void GraficoVideo::paintEvent(QPaintEvent*) {
   if (Righello) {
     // The numbers 1..48 under their bars, every fifth one written out.
     for (int n = 1; n <= 48; ++n) {
-      const int x = 4770 + 120 * n;
-      p.drawLine(Pixel(x + 55 - ox_), Pixel(5290 - oy_), Pixel(x + 55 - ox_),
-                 Pixel((n % 5 == 0 || n == 1 ? 5380 : 5340) - oy_));
-      if (n == 1 || n % 5 == 0 || n == 48)
-        p.drawText(Rettangolo(x - 100, 5390, 310, 220), Qt::AlignHCenter | Qt::AlignTop,
+      const int x = static_cast<int>(Regola.sinistra + Regola.passo * n + Regola.larghezza / 2);
+      const bool alta = n == 1 || n % 5 == 0 || n == 48;
+      p.drawLine(Pixel(x - ox_), Pixel(Regola.alto - oy_), Pixel(x - ox_),
+                 Pixel(Regola.alto + (alta ? 90 : 50) - oy_));
+      if (alta)
+        p.drawText(Rettangolo(x - 155, Regola.alto + 100, 310, 220), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(n));
     }
   }

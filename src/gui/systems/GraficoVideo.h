@@ -40,6 +40,11 @@ class GraficoVideo : public QWidget {
   };
   std::vector<Linea> Linee;
   bool Righello = false;                 // the ruler and the numbers under the distribution
+  // Where the ruler stands (twips): bar n starts at sinistra + passo * n.
+  struct RegolaNumeri {
+    double sinistra = 4770, passo = 120, larghezza = 110;
+    int alto = 5290;
+  } Regola;
 
   // Clears the drawing surface: lines, ruler, and every bar and label hidden.
   void Pulisci();

@@ -78,6 +78,18 @@ TEST(PannelloStatistiche, GrigliaDeiValoriOrdinabileEDistribuzione) {
   EXPECT_EQ(T(g, 2, 0), QStringLiteral("30"));
   EXPECT_EQ(g->item(0, 0)->background().color(), QColor(255, 224, 192));
 
+  // A filter-column panel counts up to 2,000,000 columns; above, the first cells say so.
+  w.limiteColonne = true;
+  for (const std::int32_t n : {2000000, 2000001}) {
+    p.s.colonne.ColonneInMemoria = n;
+    w.MostraDistribuzioneSistema();
+    const bool oltre = n > 2000000;
+    EXPECT_EQ(T(g, 0, 0), oltre ? QStringLiteral("Troppe") : QStringLiteral("10"));
+    EXPECT_EQ(T(g, 1, 0), oltre ? QStringLiteral("Colonne") : QStringLiteral("20"));
+    EXPECT_EQ(T(g, 2, 0), oltre ? QStringLiteral("Max:") : QStringLiteral("30"));
+  }
+  p.s.colonne.ColonneInMemoria = 0;
+
   stat.click();
   EXPECT_FALSE(w.Aperto());
   EXPECT_TRUE(cerca.isHidden());

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -334,8 +335,11 @@ TEST(MenuSistemi, ApriDalPronostico) {
   EXPECT_TRUE(apri->isEnabled());
   int aperture = 0;
   auto apriIlPrimo = [&] {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* g = qobject_cast<GestioneSistemi*>(t); g && g->isVisible()) {
+    // Opening a system may close other windows while the list is walked.
+    QList<QPointer<QWidget>> finestre;
+    for (QWidget* t : QApplication::topLevelWidgets()) finestre << t;
+    for (const QPointer<QWidget>& t : finestre)
+      if (auto* g = qobject_cast<GestioneSistemi*>(t.data()); g && g->isVisible()) {
         ++aperture;
         g->MSFGestioneS->setCurrentCell(0, 1);
         g->CommApri_Click();

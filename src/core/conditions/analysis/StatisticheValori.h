@@ -70,10 +70,19 @@ void NumeriDellEstrazione(const Estrazione& e, std::vector<int>& valori);
 // "Frequenza Numeri": each number 1..NumeriGioco, a draw counting for its six numbers.
 StatisticheValori CalcolaFrequenzaNumeri(const Stato& s);
 
+// Above this many columns in memory the filter-column distributions are not counted.
+inline constexpr std::int32_t kMaxColonneDistribuzione = 2000000;
+
 // "Distr.Sistema" of a value: the columns held in memory whose measure is v; nullopt above
-// 2,000,000 columns (not counted).
+// kMaxColonneDistribuzione columns (not counted).
 std::optional<std::int64_t> ColonneInMemoriaConMisura(
     const Stato& s, int v, const std::function<int(const std::array<int, 6>&)>& misura);
+
+// The same figures over values at hand instead of the draws in play: draw i (oldest first) has
+// the values valori[i * perEstrazione ..] (the six numbers, or one measure); concorsi is the
+// number of draws. Values outside primo..ultimo are passed over. No year table.
+StatisticheValori StatisticheDiSerie(int primo, int ultimo, const std::vector<int>& valori,
+                                     int perEstrazione);
 
 // The texts of the panel: "###0.00" with the decimal comma, of a number first kept to four
 // decimals; the cut forms keep their first four characters ("12,3", "100,").

@@ -253,6 +253,7 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent) : CorniceEditor(s, Opzio
   Statistiche->distribuzione = [this](int v) -> std::optional<std::int64_t> {
     return ColonneInMemoriaConMisura(stato(), v, [this](const std::array<int, 6>& n) { return Misura(n); });
   };
+  Statistiche->limiteColonne = true;
   Statistiche->CollegaPulsanti(Cancella[2], Cancella[3]);
   Statistiche->setMinimumHeight(Pixel(3600));
   Statistiche->hide();

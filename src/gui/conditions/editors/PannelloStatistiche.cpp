@@ -268,6 +268,12 @@ void PannelloStatistiche::CalcolaStatisticheArchivio() {
 
 void PannelloStatistiche::MostraDistribuzioneSistema() {
   if (o_.forma == Forma::Griglia) OrdineDeiValori();
+  if (limiteColonne && s_.colonne.ColonneInMemoria > kMaxColonneDistribuzione) {
+    const QString testi[] = {QStringLiteral("Troppe"), QStringLiteral("Colonne"),
+                             QStringLiteral("Max:"), QString::number(kMaxColonneDistribuzione)};
+    for (int r = 0; r < 4 && r < griglia_->rowCount(); ++r) Scrivi(griglia_, r, 0, testi[r]);
+    return;
+  }
   for (int v = o_.primo; v <= o_.ultimo; ++v) {
     const auto n = distribuzione ? distribuzione(v) : std::nullopt;
     Scrivi(griglia_, v - o_.primo, 0, n ? QString::number(*n) : QString());

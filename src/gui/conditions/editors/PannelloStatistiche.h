@@ -53,6 +53,9 @@ class PannelloStatistiche : public QWidget {
   std::function<std::int64_t()> contoDa;
   // Developed columns whose measure is the value; nullopt leaves the cell empty.
   std::function<std::optional<std::int64_t>(int valore)> distribuzione;
+  // When set, above kMaxColonneDistribuzione columns in memory the first four cells of
+  // "Distr.Sistema" say so and the rest keep what they held.
+  bool limiteColonne = false;
 
   // Another range of values (a window whose range follows NumeriGioco or the selection).
   void ImpostaValori(int primo, int ultimo);

@@ -297,6 +297,7 @@ void ColAndOr::CreaControlli() {
   Statistiche->distribuzione = [this](int v) {
     return ColonneInMemoriaConMisura(stato(), v, [this](const std::array<int, 6>& n) { return Punti(n); });
   };
+  Statistiche->limiteColonne = true;
   // The search button (3) shows with these statistics and runs them again after the search.
   Statistiche->CollegaPulsanti(nullptr, Cancella[3]);
   Frequenza = PannelloFrequenzaNumeri(stato(), this);

@@ -1,0 +1,67 @@
+#pragma once
+// "Distribuzione segni:": for every number, how many columns of the current system hold it, as
+// bars and as a table of counts. The last complete count is kept for the next opening while the
+// system stays the same.
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+class QGroupBox;
+class QPushButton;
+class QTableWidget;
+
+namespace zef {
+
+struct Stato;
+class KVZZefiranto;
+class ImmagineHelp;
+
+// Opens the window modally over the main window (menu "Distribuzione segni").
+void ApriTortaa(KVZZefiranto& principale);
+
+namespace gui {
+
+class GraficoVideo;
+
+class Tortaa : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Tortaa(Stato& stato, QWidget* parent = nullptr);
+  ~Tortaa() override;
+
+  // The kept counts (FrequenzaNumeriSistema) and the system they belong to.
+  struct Frequenze {
+    std::array<std::int64_t, 91> Conteggi{};
+    std::uint64_t Impronta = 0;
+    bool Piena = false;
+  };
+  static Frequenze FrequenzaNumeriSistema;
+
+  // 0 closes or stops, 1 counts, 2 shows or hides the table.
+  void Esci_Click(int indice);
+  int ValoriMostrati = 0;
+
+  GraficoVideo* Grafico = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QTableWidget* MSFLStatistiche = nullptr;
+  std::array<QPushButton*, 3> Esci{};
+  ImmagineHelp* ImageHelp = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ public slots:
+  void reject() override;
+
+ private:
+  void ContaSegni();
+  void MostraConteggi(const std::array<std::int64_t, 91>& c, bool suggerimenti);
+  void IntestaGrigliaSegni();
+  Stato& stato_;
+  int ConteggioInCorso = 0;
+  bool avviata_ = false;
+};
+
+}  // namespace gui
+}  // namespace zef

@@ -1,0 +1,66 @@
+// The sign distribution: counts of the columns in memory and in the overflow file, kept for the
+// same system, and the notice of a system whose overflow file is missing.
+#include "gui/analysis/Tortaa.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "core/development/AvviaSviluppo.h"
+#include "core/engines/AiutiSviluppo.h"
+#include "gui/systems/GraficoVideo.h"
+
+namespace zef::test {
+namespace {
+
+using gui::Tortaa;
+
+struct Integrale : StatoSviluppo {
+  Integrale() {
+    Gioca(7);
+    s.esecuzione.NomeSistema = "kvz1";
+    AvanzamentoDiProva av;
+    AvviaSviluppo(s, av);
+    Tortaa::FrequenzaNumeriSistema = {};
+  }
+  ~Integrale() { Tortaa::FrequenzaNumeriSistema = {}; }
+};
+
+TEST(Tortaa, ConteggioTabellaERiapertura) {
+  Integrale t;
+  {
+    Tortaa w(t.s);
+    EXPECT_EQ(w.ValoriMostrati, 0);
+    w.Esci_Click(1);
+    // Each of 1..7 is in six of the seven columns: 58.29 + 0.5 mm high.
+    EXPECT_TRUE(w.Grafico->PictNome[1].visibile);
+    EXPECT_EQ(w.Grafico->PictNome[1].height, 3333);
+    EXPECT_EQ(w.Grafico->PictNome[1].suggerimento, QStringLiteral(" 6 "));
+    EXPECT_FALSE(w.Grafico->PictNome[8].visibile);
+    EXPECT_EQ(w.MSFLStatistiche->item(0, 1)->text(), QStringLiteral(" 6"));
+    EXPECT_EQ(w.MSFLStatistiche->item(7, 9)->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(w.MSFLStatistiche->item(7, 8)->text(), QStringLiteral(" 48 ="));
+    EXPECT_TRUE(w.Frame1->isHidden());
+    w.Esci_Click(2);
+    EXPECT_FALSE(w.Frame1->isHidden());
+  }
+  Tortaa w(t.s);
+  EXPECT_EQ(w.ValoriMostrati, 1);
+  EXPECT_EQ(w.MSFLStatistiche->item(6, 1)->text(), QStringLiteral(" 6"));
+  EXPECT_TRUE(w.Grafico->PictNome[7].suggerimento.isEmpty());
+}
+
+TEST(Tortaa, FileEccedenteMancante) {
+  Integrale t;
+  t.s.colonne.ColonneTotali = t.s.colonne.ColonneInMemoria + 3;
+  Tortaa w(t.s);
+  w.Esci_Click(1);
+  ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(t.avvisi.mostrati[0].titolo, std::optional<std::string>("Sistema senza sviluppato = kvz1.cna"));
+  EXPECT_FALSE(Tortaa::FrequenzaNumeriSistema.Piena);
+}
+
+}  // namespace
+}  // namespace zef::test
