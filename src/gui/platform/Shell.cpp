@@ -1,5 +1,6 @@
 #include "gui/platform/Shell.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -23,6 +24,14 @@ void CursoreSuControllo(QWidget* controllo) {
   if (!controllo) return;
   QPoint c = CentroInPixel(controllo->width() * kTwipPerPixel, controllo->height() * kTwipPerPixel);
   QCursor::setPos(controllo->mapToGlobal(c));
+}
+
+void CursoreSuSviluppa() {
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (auto* b = t->findChild<QWidget*>(QStringLiteral("CalcSviluppo0")); b && b->isVisible()) {
+      CursoreSuControllo(b);
+      return;
+    }
 }
 
 }  // namespace zef

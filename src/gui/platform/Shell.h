@@ -14,6 +14,8 @@ void ApriDocumento(QWidget* finestra, const QString& percorso);
 QPoint CentroInPixel(int larghezzaTwips, int altezzaTwips);
 // Puts the mouse pointer on the centre of the control.
 void CursoreSuControllo(QWidget* controllo);
+// Puts the mouse pointer on the forecast window's develop button, when it is on the screen.
+void CursoreSuSviluppa();
 
 inline constexpr int kTwipPerPixel = 15;
 inline int Pixel(int twips) { return twips / kTwipPerPixel; }

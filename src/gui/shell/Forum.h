@@ -2,6 +2,8 @@
 // The about box: the start-up splash, and "Informazioni su" from the Help menu.
 #include <QDialog>
 
+#include "core/archive/ScaricaArchivio.h"
+
 class QLabel;
 class QPushButton;
 
@@ -32,6 +34,6 @@ class Forum : public QDialog {
   Stato& stato_;
 };
 
-inline constexpr const char* kIndirizzoProduttore = "https://www.zefiranto.it";
+inline constexpr const char* kIndirizzoProduttore = kSitoProduttorePredefinito;
 
 }  // namespace zef

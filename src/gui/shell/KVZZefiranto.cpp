@@ -22,6 +22,7 @@
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
+#include "gui/archive/MenuArchivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/CondizioniInGioco.h"
@@ -44,6 +45,7 @@
 #include "gui/shell/Avviso.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/Forum.h"
+#include "gui/reduced/GestRidotti.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -101,6 +103,7 @@ void KVZZefiranto::CreaMenu() {
     for (const GruppoCondizioni& g : GruppiCondizioni())
       if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
   });
+  c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
@@ -118,6 +121,7 @@ void KVZZefiranto::CreaMenu() {
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizioni", this); });
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
+  CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
   CollegaVideo(*this);
 }

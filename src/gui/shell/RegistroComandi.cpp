@@ -90,15 +90,15 @@ const std::vector<DefinizioneComando> kComandi = {
     {"RendimentoCondizioni", "Rendimento Condizioni", "", 0, kElaboraCondizioni, true, nullptr,
      false},
     // "&Archivio"
-    {"AggiornaArchivio", "Aggiornamento archivio", "", Qt::Key_F9, kArchivio, false, nullptr,
+    {"AggiornaArchivio", "Aggiornamento archivio", "", Qt::Key_F9, kArchivio, true, MenuLiberi,
      false},
     {"Collegamen", "Aggiornamento tramite Internet", " Aggiornamento tramite Internet  ", 0,
-     kArchivio, false, nullptr, false},
+     kArchivio, true, MenuLiberi, false},
     {"", "-", "", 0, kArchivio, true, nullptr, false},
-    {"BackupArchivio", "Backup Archivio", "", 0, kArchivio, false, nullptr, false},
-    {"RipristinaArchivio", "Ripristina Archivio", "", 0, kArchivio, false, nullptr, false},
+    {"BackupArchivio", "Backup Archivio", "", 0, kArchivio, true, MenuLiberi, false},
+    {"RipristinaArchivio", "Ripristina Archivio", "", 0, kArchivio, true, MenuLiberi, false},
     {"", "-", "", 0, kArchivio, true, nullptr, false},
-    {"ArchivioTutto", "Visualizza tutto l'archivio", "", 0, kArchivio, false, nullptr, false},
+    {"ArchivioTutto", "Visualizza tutto l'archivio", "", 0, kArchivio, true, nullptr, false},
     {"ImpostazioniRicerca", "Impostazioni di Ricerca", "", 0, kArchivio, true, nullptr, false},
     // "Statist&iche"
     {"DebugColonnaVincente", "Debug della colonna Vincente", "", 0, kStatistiche, true, nullptr,
@@ -129,7 +129,7 @@ const std::vector<DefinizioneComando> kComandi = {
     // "&Ricevitoria": the first and the fourth entry are the forecast window's button and the
     // toolbar's button too.
     {"RidottiImmediati", "Ridotti Immediati", "", (Qt::CTRL | Qt::Key_A).toCombined(), kRicevitoria,
-     false, PulsantiLiberi, false},
+     true, PulsantiLiberi, false},
     {"SchedineDaBanco", "Schedine da Banco", "", 0, kRicevitoria, false, nullptr, false, true},
     {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, false, nullptr, false, true},
     {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, false,
@@ -138,7 +138,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"", "-", "", 0, kRicevitoria, true, nullptr, false},
     // "&Help"
     {"Help", "Help", "", 0, kHelp, false, nullptr, false},
-    {"ControllaAggiornamento", "Controlla aggiornameto Programma", "", 0, kHelp, false, nullptr,
+    {"ControllaAggiornamento", "Controlla aggiornameto Programma", "", 0, kHelp, true, nullptr,
      false},
     {"HomePage", "Home Page", "", 0, kHelp, false, nullptr, false},
     {"Informazioni", "Informazioni su: KVZ-Ostrana", "", 0, kHelp, true, nullptr, false},

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -290,6 +291,28 @@ TEST(GestioneCondiz, ElencoApriElimina) {
   EXPECT_EQ(Testo(griglia, 0, 1), QString());
   Controllo<QPushButton>(g, QStringLiteral("CommApri"))->click();
   EXPECT_EQ(g.PercorsoFile, "");
+}
+
+// Closing the sheet manager puts the pointer on the forecast window's develop button.
+TEST(GestioneCondiz, ChiusuraColPuntatoreSulloSviluppo) {
+  test::StatoDiProva p;
+  APartenza partenza(p.s);
+  KVZZefiranto* w = partenza.Avvia();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  auto* sviluppa = w->findChild<QWidget*>(QStringLiteral("CalcSviluppo0"));
+  ASSERT_NE(sviluppa, nullptr);
+  ASSERT_TRUE(sviluppa->isVisible());
+  {
+    GestioneCondiz g(p.s);
+    g.show();
+    QCursor::setPos(0, 0);
+    g.close();
+  }
+  const QPoint centro = sviluppa->mapToGlobal(sviluppa->rect().center());
+  EXPECT_LE((QCursor::pos() - centro).manhattanLength(), 2);
+  EXPECT_TRUE(w->close());
+  delete w;
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 // A quotient held as the program's fixed-point numbers hold it: four decimals.
 double QuattroDecimali(double v) { return std::round(v * 10000.0) / 10000.0; }
 
-std::size_t Indice(const StatisticheValori& t, int v) { return static_cast<std::size_t>(v - t.primo); }
+std::size_t Indice(const StatisticheValori& t, int v) {
+  return static_cast<std::size_t>(v - t.primo);
+}
 
 }  // namespace
 
@@ -138,6 +140,45 @@ StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo
   }
   for (std::size_t j = 0; j < quanti; ++j)
     if (!uscito[j]) t.valori[j].ritardo = t.concorsi;
+  return t;
+}
+
+StatisticheValori StatisticheDiSerie(int primo, int ultimo, const std::vector<int>& valori,
+                                     int perEstrazione) {
+  StatisticheValori t;
+  t.primo = primo;
+  t.ultimo = std::max(primo - 1, ultimo);
+  t.letto = true;
+  const std::size_t passo = static_cast<std::size_t>(std::max(perEstrazione, 1));
+  const std::size_t estrazioni = valori.size() / passo;
+  t.concorsi = static_cast<std::int64_t>(estrazioni);
+  const std::size_t quanti = static_cast<std::size_t>(t.ultimo - t.primo + 1);
+  t.valori.assign(quanti, {});
+  std::vector<std::int64_t> assenza(quanti, 0);
+  std::vector<char> uscito(quanti, 0), qui(quanti, 0);
+  std::int64_t seguenti = t.concorsi;
+  for (std::size_t i = 0; i < estrazioni; ++i) {
+    --seguenti;
+    std::fill(qui.begin(), qui.end(), 0);
+    for (std::size_t j = 0; j < passo; ++j) {
+      const int v = valori[i * passo + j];
+      if (t.Contiene(v)) qui[Indice(t, v)] = 1;
+    }
+    for (std::size_t k = 0; k < quanti; ++k) {
+      if (!qui[k]) {
+        ++assenza[k];
+        continue;
+      }
+      auto& x = t.valori[k];
+      ++x.usciti;
+      x.ritardo = seguenti;
+      uscito[k] = 1;
+      x.ritardoMassimo = std::max(x.ritardoMassimo, assenza[k]);
+      assenza[k] = 0;
+    }
+  }
+  for (std::size_t k = 0; k < quanti; ++k)
+    if (!uscito[k]) t.valori[k].ritardo = t.concorsi;
   return t;
 }
 

@@ -78,6 +78,12 @@ inline constexpr std::int32_t kMaxColonneDistribuzione = 2000000;
 std::optional<std::int64_t> ColonneInMemoriaConMisura(
     const Stato& s, int v, const std::function<int(const std::array<int, 6>&)>& misura);
 
+// The same figures over values at hand instead of the draws in play: draw i (oldest first) has
+// the values valori[i * perEstrazione ..] (the six numbers, or one measure); concorsi is the
+// number of draws. Values outside primo..ultimo are passed over. No year table.
+StatisticheValori StatisticheDiSerie(int primo, int ultimo, const std::vector<int>& valori,
+                                     int perEstrazione);
+
 // The texts of the panel: "###0.00" with the decimal comma, of a number first kept to four
 // decimals; the cut forms keep their first four characters ("12,3", "100,").
 std::string TestoDueDecimali(double v);

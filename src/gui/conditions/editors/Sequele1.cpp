@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -297,11 +296,7 @@ void Sequele1::PreparaStatistiche() {
 void ApriSequele1(Stato& s, QWidget* parent) {
   Sequele1 w(s, parent);
   w.exec();
-  // The pointer goes back to the forecast window's develop button.
-  if (QWidget* principale = parent ? parent->window() : nullptr) {
-    if (auto* b = principale->findChild<QWidget*>(QStringLiteral("CalcSviluppo0")))
-      if (b->isVisible()) QCursor::setPos(b->mapToGlobal(b->rect().center()));
-  }
+  CursoreSuSviluppa();
 }
 
 }  // namespace zef

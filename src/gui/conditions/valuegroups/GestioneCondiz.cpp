@@ -160,6 +160,7 @@ void GestioneCondiz::showEvent(QShowEvent* e) {
 void GestioneCondiz::closeEvent(QCloseEvent* e) {
   MemorizzaPosizione(*this, s_, kPosizione);
   QDialog::closeEvent(e);
+  CursoreSuSviluppa();
 }
 
 }  // namespace zef

@@ -1,0 +1,57 @@
+#include "core/archive/CopiaArchivio.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "core/archive/Archivio.h"
+#include "core/base/ScritturaSicura.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+std::optional<std::string> LeggiTutto(const std::filesystem::path& p) {
+  std::error_code ec;
+  const auto dimensione = std::filesystem::file_size(p, ec);
+  if (ec || dimensione > kMassimoFileArchivio) return std::nullopt;
+  std::ifstream f(p, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::string byte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return std::nullopt;
+  return byte;
+}
+
+// Writes the bytes safely and reads them back.
+bool CopiaVerificata(const Stato& s, const std::string& byte, const std::filesystem::path& a) {
+  if (!ScriviFileSicuro(s.dati.Strato(), a, byte)) return false;
+  const auto riletti = LeggiTutto(a);
+  return riletti && *riletti == byte;
+}
+
+}  // namespace
+
+EsitoCopia CopiaDiRiserva(const Stato& s, const std::filesystem::path& cartella) {
+  const auto byte = LeggiTutto(s.dati.Percorso(kFileArchivio));
+  if (!byte) return EsitoCopia::Fallita;
+  return CopiaVerificata(s, *byte, cartella / kNomeCopiaArchivio) ? EsitoCopia::Fatta
+                                                                  : EsitoCopia::Fallita;
+}
+
+EsitoCopia RipristinaArchivio(const Stato& s, const std::filesystem::path& cartella) {
+  const auto byte = LeggiTutto(cartella / kNomeCopiaArchivio);
+  if (!byte) return EsitoCopia::Fallita;
+  if (byte->empty()) return EsitoCopia::Vuoto;
+  std::string prima = byte->substr(0, byte->find_first_of("\r\n"));
+  const auto a = prima.find_first_not_of(' ');
+  prima =
+      a == std::string::npos ? std::string() : prima.substr(a, prima.find_last_not_of(' ') - a + 1);
+  if (prima.size() != kLunghezzaRigaArchivio || !LeggiRigaArchivio(prima))
+    return EsitoCopia::NonArchivio;
+  return CopiaVerificata(s, *byte, s.dati.Percorso(kFileArchivio)) ? EsitoCopia::Fatta
+                                                                   : EsitoCopia::Fallita;
+}
+
+}  // namespace zef

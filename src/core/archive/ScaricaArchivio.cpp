@@ -1,0 +1,114 @@
+#include "core/archive/ScaricaArchivio.h"
+
+#include <algorithm>
+
+#include "core/archive/Archivio.h"
+#include "core/base/FileTesto.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+std::string Pulisci(std::string t) {
+  const auto a = t.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  const auto b = t.find_last_not_of(" \t");
+  return t.substr(a, b - a + 1);
+}
+
+std::vector<std::string> Righe(const std::string& testo) {
+  std::vector<std::string> r;
+  LettoreTesto t;
+  t.DaTesto(testo);
+  while (auto x = t.LeggiRiga()) r.push_back(std::move(*x));
+  return r;
+}
+
+bool IndirizzoValido(const std::string& a) {
+  if (a.rfind("http://", 0) != 0 && a.rfind("https://", 0) != 0) return false;
+  return std::none_of(a.begin(), a.end(), [](char c) {
+    return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\\' || c == 0x7f;
+  });
+}
+
+}  // namespace
+
+std::string SitoProduttore(const Stato& s) {
+  std::vector<std::string> righe;
+  std::string sito = kSitoProduttorePredefinito;
+  if (LeggiRigheFile(s, kFileSito, righe, 1) && !righe.empty() &&
+      IndirizzoValido(Pulisci(righe[0])))
+    sito = Pulisci(righe[0]);
+  while (sito.size() > 8 && sito.back() == '/') sito.pop_back();
+  return sito;
+}
+
+std::string IndirizzoPubblicato(const Stato& s, const std::string& percorso) {
+  return SitoProduttore(s) + "/" + percorso;
+}
+
+std::string ChiaveUltimaEstrazione(const std::vector<std::string>& archivio) {
+  if (archivio.empty()) return {};
+  return archivio.back().substr(0, 19);
+}
+
+std::string TestoAvvisoScaricato(const std::string& versione) {
+  LettoreTesto t;
+  t.DaTesto(versione);
+  for (int i = 0; i < 2 && !t.FineFile(); ++i) t.LeggiCampo();
+  if (t.FineFile()) return {};
+  return Pulisci(t.LeggiRiga().value_or(std::string()));
+}
+
+std::int64_t VersionePubblicata(const std::string& versione) {
+  LettoreTesto t;
+  t.DaTesto(versione);
+  const std::string v = Pulisci(t.LeggiCampo().value_or(std::string()));
+  if (v.empty() || v.size() > 12 || v.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  return std::stoll(v);
+}
+
+UnioneArchivio UnisciArchivioScaricato(const std::vector<std::string>& archivio,
+                                       const std::string& pubblicato, const std::string& chiave) {
+  UnioneArchivio u;
+  if (pubblicato.size() > kMassimoFileArchivio) return u;
+  std::vector<std::string> nuove = Righe(pubblicato);
+  // Every line must be exactly a draw: nothing of a damaged or foreign text reaches the archive.
+  for (std::size_t i = 0; i < nuove.size(); ++i) {
+    if (nuove[i].size() != kLunghezzaRigaArchivio || !LeggiRigaArchivio(nuove[i])) {
+      u.rigaGuasta = static_cast<std::int64_t>(i + 1);
+      return u;
+    }
+  }
+  if (nuove.empty() || chiave.size() != 19) {
+    u.esito = UnioneArchivio::Esito::ChiaveAssente;
+    return u;
+  }
+  if (nuove.back().substr(0, 19) == chiave) {
+    u.esito = UnioneArchivio::Esito::NessunaNovita;
+    return u;
+  }
+  if (std::none_of(nuove.begin(), nuove.end(),
+                   [&](const std::string& r) { return r.compare(0, 19, chiave) == 0; })) {
+    u.esito = UnioneArchivio::Esito::ChiaveAssente;
+    return u;
+  }
+  const std::size_t locali = std::min<std::size_t>(archivio.size(), kRigheStoricoLocale);
+  u.righe.assign(archivio.begin(), archivio.begin() + static_cast<std::ptrdiff_t>(locali));
+  u.righe.insert(u.righe.end(), nuove.begin(), nuove.end());
+  u.esito = UnioneArchivio::Esito::Unito;
+  return u;
+}
+
+bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe) {
+  if (!ScriviRigheFile(s, kFileArchivioLavoro, righe)) return false;
+  std::vector<std::string> rilette;
+  if (!LeggiRigheFile(s, kFileArchivioLavoro, rilette) || rilette != righe) return false;
+  if (!ScriviRigheFile(s, kFileArchivio, rilette)) return false;
+  ConvertiArchivioInSistema(s);
+  return true;
+}
+
+}  // namespace zef

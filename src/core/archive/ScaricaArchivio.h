@@ -1,0 +1,56 @@
+#pragma once
+// Bringing the archive up to date from the maker's published files: the version text (a notice
+// for the users) and the archive text (the maker's draws from line 622 on). What arrives is
+// untrusted: every line must be a draw before the archive changes, and the new archive is the
+// first 621 local lines followed by the published ones.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zef {
+
+struct Stato;
+
+inline constexpr const char* kSitoProduttorePredefinito = "https://www.zefiranto.it";
+inline constexpr const char* kFileSito = "garv/sito.txt";
+inline constexpr const char* kPercorsoArchivioPubblicato = "archivi/zefiranto/archivio.txt";
+inline constexpr const char* kPercorsoVersionePubblicata = "archivi/zefiranto/versione.txt";
+inline constexpr const char* kFileArchivioScaricato = "garv/cambiasn.cgg";
+inline constexpr const char* kFileVersioneScaricata = "garv/versione.cgg";
+
+// The maker's site: the first line of "garv/sito.txt" when it is an http or https address,
+// otherwise the default. No trailing slash.
+std::string SitoProduttore(const Stato& s);
+// The address of a published file: the site, a slash and the path.
+std::string IndirizzoPubblicato(const Stato& s, const std::string& percorso);
+
+// The first 19 characters of the last line (numbers and bonus), empty for an empty archive.
+std::string ChiaveUltimaEstrazione(const std::vector<std::string>& archivio);
+
+// The notice of the version text: after two values (each up to a comma or a line end), the rest
+// of that line without surrounding blanks.
+std::string TestoAvvisoScaricato(const std::string& versione);
+// Its first value as a number (the published version, "1025" for 1.0.25); -1 when it is none.
+std::int64_t VersionePubblicata(const std::string& versione);
+
+struct UnioneArchivio {
+  enum class Esito {
+    Unito,          // righe holds the new archive
+    NessunaNovita,  // the last published draw is the last local one
+    ChiaveAssente,  // the last local draw is not among the published ones
+    TestoGuasto,    // a published line is no draw (rigaGuasta), or the text is too large
+  };
+  Esito esito = Esito::TestoGuasto;
+  std::vector<std::string> righe;
+  std::int64_t rigaGuasta = 0;  // 1-based
+};
+// The merge of the published text with the local archive.
+UnioneArchivio UnisciArchivioScaricato(const std::vector<std::string>& archivio,
+                                       const std::string& pubblicato, const std::string& chiave);
+
+// Writes the merged archive into the work copy, reads it back and, when it holds exactly the
+// merged lines, puts it in place of the archive (a safe write) and writes the archive again as a
+// system. False leaves the archive as it was.
+bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe);
+
+}  // namespace zef

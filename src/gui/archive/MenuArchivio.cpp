@@ -1,0 +1,26 @@
+#include "gui/archive/MenuArchivio.h"
+
+#include "gui/archive/Collegamento.h"
+#include "gui/archive/CollegamentoAgg.h"
+#include "gui/archive/ColonneUscite.h"
+#include "gui/archive/ColonneUsciteTutte.h"
+#include "gui/archive/CopiaArchivio.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
+
+namespace zef {
+
+void CollegaComandiArchivio(KVZZefiranto& principale) {
+  KVZZefiranto* p = &principale;
+  RegistroComandi& c = p->Comandi();
+  c.Collega(QStringLiteral("AggiornaArchivio"), p, [p] { MostraColonneUscite(p->stato(), p); });
+  c.Collega(QStringLiteral("Collegamen"), p, [p] { MostraCollegamento(p->stato(), p); });
+  c.Collega(QStringLiteral("BackupArchivio"), p, [p] { MostraCopiaArchivio(p->stato(), p, true); });
+  c.Collega(QStringLiteral("RipristinaArchivio"), p,
+            [p] { MostraCopiaArchivio(p->stato(), p, false); });
+  c.Collega(QStringLiteral("ControllaAggiornamento"), p,
+            [p] { MostraCollegamentoAgg(p->stato(), p); });
+  c.Collega(QStringLiteral("ArchivioTutto"), p, [p] { MostraColonneUsciteTutte(p->stato(), p); });
+}
+
+}  // namespace zef

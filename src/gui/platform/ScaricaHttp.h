@@ -1,0 +1,39 @@
+#pragma once
+// The program's URL fetch: a GET of the whole body as bytes over HTTP or HTTPS, waited for while
+// the interface keeps running, with a transfer time-out, a size limit, progress and a stop. A
+// failure gives a number for the notices: Qt's network error, or the HTTP status when the server
+// answered with anything but 200. Nothing fetched is ever run.
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+namespace zef {
+
+class ScaricaHttp : public QObject {
+  Q_OBJECT
+ public:
+  explicit ScaricaHttp(QObject* parent = nullptr);
+
+  int timeoutMs = 60000;
+  qint64 massimoByte = 8 << 20;
+
+  // The body, or nullopt with *errore set (stopped: errore 5, Qt's OperationCanceledError).
+  std::optional<QByteArray> Scarica(const QString& indirizzo, int* errore);
+  bool InCorso() const { return risposta_ != nullptr; }
+
+ public slots:
+  void Interrompi();
+
+ signals:
+  void Avanzamento(qint64 ricevuti, qint64 totale);
+
+ private:
+  QNetworkAccessManager* rete_ = nullptr;
+  QPointer<QNetworkReply> risposta_;
+};
+
+}  // namespace zef

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core/StratoGuasto.h"
+#include "core/TestStato.h"
+#include "core/archive/Archivio.h"
+#include "core/archive/CopiaArchivio.h"
+
+namespace zef {
+namespace {
+
+const std::string kArchivio = "01-02-03-04-05-060701-01-2016\r\n02-04-13-14-15-401103-01-2016\r\n";
+
+TEST(CopiaArchivio, CopiaDiRiservaERipristino) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea chiavetta;
+  p.Scrivi(kFileArchivio, kArchivio);
+  ASSERT_EQ(CopiaDiRiserva(p.s, chiavetta.Percorso()), EsitoCopia::Fatta);
+  p.Scrivi(kFileArchivio, "altro\r\n");
+  ASSERT_EQ(RipristinaArchivio(p.s, chiavetta.Percorso()), EsitoCopia::Fatta);
+  EXPECT_EQ(p.Leggi(kFileArchivio), kArchivio);
+}
+
+TEST(CopiaArchivio, RipristinoSoloDiUnArchivio) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea chiavetta;
+  const auto copia = chiavetta.Percorso() / kNomeCopiaArchivio;
+  struct Caso {
+    std::string byte;
+    EsitoCopia esito;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"", EsitoCopia::Vuoto},
+           {"  01-02-03-04-05-060701-01-2016 \r\nguasta\r\n", EsitoCopia::Fatta},
+           {"01-02-03-04-05-060701-01-201\r\n", EsitoCopia::NonArchivio},
+           {"01-02-03-04-05-060701-01-20166\r\n", EsitoCopia::NonArchivio},
+           {"<html><body>ciao</body></html>\r\n", EsitoCopia::NonArchivio}}) {
+    p.Scrivi(kFileArchivio, kArchivio);
+    std::ofstream(copia, std::ios::binary) << k.byte;
+    EXPECT_EQ(RipristinaArchivio(p.s, chiavetta.Percorso()), k.esito) << k.byte;
+    EXPECT_EQ(p.Leggi(kFileArchivio), k.esito == EsitoCopia::Fatta ? k.byte : kArchivio);
+  }
+  std::filesystem::remove(copia);
+  EXPECT_EQ(RipristinaArchivio(p.s, chiavetta.Percorso()), EsitoCopia::Fallita);
+}
+
+TEST(CopiaArchivio, ScrittureFalliteLascianoTutto) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea chiavetta;
+  p.Scrivi(kFileArchivio, kArchivio);
+  std::ofstream(chiavetta.Percorso() / kNomeCopiaArchivio, std::ios::binary)
+      << "03-04-05-06-07-080701-01-2017\r\n";
+  test::StratoGuasto strato(1);
+  p.s.dati.UsaStrato(strato);
+  EXPECT_EQ(RipristinaArchivio(p.s, chiavetta.Percorso()), EsitoCopia::Fallita);
+  EXPECT_EQ(p.Leggi(kFileArchivio), kArchivio);
+  test::StratoGuasto strato2(1);
+  p.s.dati.UsaStrato(strato2);
+  EXPECT_EQ(CopiaDiRiserva(p.s, chiavetta.Percorso()), EsitoCopia::Fallita);
+  // A folder that does not exist.
+  p.s.dati.UsaStrato(StratoDisco());
+  EXPECT_EQ(CopiaDiRiserva(p.s, chiavetta.Percorso() / "manca"), EsitoCopia::Fallita);
+}
+
+}  // namespace
+}  // namespace zef

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/StratoGuasto.h"
+#include "core/TestStato.h"
+#include "core/archive/Archivio.h"
+#include "core/archive/ScaricaArchivio.h"
+
+namespace zef {
+namespace {
+
+// Draw i of the maker's archive; the same numbers come back every 40 draws, the dates differ.
+std::string Estrazione(int i) {
+  const int a = 1 + i % 40;
+  char b[40];
+  std::snprintf(b, sizeof b, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-01-%04d", a, a + 1, a + 2,
+                a + 3, a + 4, a + 5, 1 + i % 48, 1 + i % 28, 1900 + i / 12);
+  return b;
+}
+
+std::vector<std::string> Estrazioni(int da, int a) {
+  std::vector<std::string> v;
+  for (int i = da; i <= a; ++i) v.push_back(Estrazione(i));
+  return v;
+}
+
+std::string Testo(const std::vector<std::string>& righe) {
+  std::string t;
+  for (const auto& r : righe) t += r + "\r\n";
+  return t;
+}
+
+TEST(ScaricaArchivio, UnioneDeiNuoviConcorsi) {
+  // Both archives hold the first 700 draws; the maker's goes on to 710 and publishes 622..710.
+  std::vector<std::string> locale = Estrazioni(1, 700);
+  locale[650] = Estrazione(9999);  // a hand-edited draw after line 621 is replaced
+  const std::string chiave = ChiaveUltimaEstrazione(locale);
+  EXPECT_EQ(chiave, Estrazione(700).substr(0, 19));
+  const UnioneArchivio u = UnisciArchivioScaricato(locale, Testo(Estrazioni(622, 710)), chiave);
+  ASSERT_EQ(u.esito, UnioneArchivio::Esito::Unito);
+  EXPECT_EQ(u.righe, Estrazioni(1, 710));
+
+  // A short local archive keeps all of its lines.
+  const auto corto = Estrazioni(1, 10);
+  const UnioneArchivio c =
+      UnisciArchivioScaricato(corto, Testo(Estrazioni(9, 12)), ChiaveUltimaEstrazione(corto));
+  ASSERT_EQ(c.esito, UnioneArchivio::Esito::Unito);
+  EXPECT_EQ(c.righe.size(), 14u);
+}
+
+TEST(ScaricaArchivio, TestiCheNonCambianoLArchivio) {
+  const auto locale = Estrazioni(1, 700);
+  const std::string chiave = ChiaveUltimaEstrazione(locale);
+  struct Caso {
+    std::string testo;
+    UnioneArchivio::Esito esito;
+    std::int64_t riga;
+  };
+  const std::string buono = Testo(Estrazioni(622, 700));
+  for (const Caso& k : std::initializer_list<Caso>{
+           {buono, UnioneArchivio::Esito::NessunaNovita, 0},
+           {Testo(Estrazioni(702, 710)), UnioneArchivio::Esito::ChiaveAssente, 0},
+           {"", UnioneArchivio::Esito::ChiaveAssente, 0},
+           {buono + "<html>Not found</html>\r\n", UnioneArchivio::Esito::TestoGuasto, 80},
+           {buono + Estrazione(701) + "x\r\n", UnioneArchivio::Esito::TestoGuasto, 80},
+           {buono + "01-02-03-04-05-490101-01-2016\r\n", UnioneArchivio::Esito::TestoGuasto, 80},
+           {std::string("\xff\xfe", 2) + buono, UnioneArchivio::Esito::TestoGuasto, 1},
+           {std::string(9u << 20, '0'), UnioneArchivio::Esito::TestoGuasto, 0}}) {
+    const UnioneArchivio u = UnisciArchivioScaricato(locale, k.testo, chiave);
+    EXPECT_EQ(u.esito, k.esito) << k.testo.substr(0, 40);
+    EXPECT_EQ(u.rigaGuasta, k.riga);
+    EXPECT_TRUE(u.righe.empty());
+  }
+}
+
+TEST(ScaricaArchivio, VersioneEAvviso) {
+  EXPECT_EQ(TestoAvvisoScaricato("1025\r\n5000\r\n  Nuova versione, da oggi  \r\n01/01/2026\r\n"),
+            "Nuova versione, da oggi");
+  EXPECT_EQ(TestoAvvisoScaricato("1025\r\n5000\r\n"), "");
+  EXPECT_EQ(TestoAvvisoScaricato(""), "");
+  EXPECT_EQ(VersionePubblicata("1025\r\n5000\r\n"), 1025);
+  EXPECT_EQ(VersionePubblicata("<html>\r\n"), -1);
+}
+
+TEST(ScaricaArchivio, SitoDalleImpostazioni) {
+  test::StatoDiProva p;
+  EXPECT_EQ(SitoProduttore(p.s), kSitoProduttorePredefinito);
+  p.Scrivi(kFileSito, "http://127.0.0.1:8080/\r\n");
+  EXPECT_EQ(IndirizzoPubblicato(p.s, kPercorsoArchivioPubblicato),
+            "http://127.0.0.1:8080/archivi/zefiranto/archivio.txt");
+  for (const char* guasto : {"ftp://host", "file:///etc/passwd", "http://a b", ""}) {
+    p.Scrivi(kFileSito, guasto);
+    EXPECT_EQ(SitoProduttore(p.s), kSitoProduttorePredefinito) << guasto;
+  }
+}
+
+TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
+  const auto nuove = Estrazioni(1, 30);
+  for (int guasto = 1; guasto < 20; ++guasto) {
+    test::StatoDiProva p;
+    p.Scrivi(kFileArchivio, Testo(Estrazioni(1, 20)));
+    test::StratoGuasto strato(guasto);
+    p.s.dati.UsaStrato(strato);
+    const bool fatto = ApplicaArchivioLavoro(p.s, nuove);
+    if (!strato.Guastato()) {
+      ASSERT_TRUE(fatto);
+      EXPECT_EQ(p.Leggi(kFileArchivio), Testo(nuove));
+      EXPECT_FALSE(p.Leggi("kvz/archivio.cna").empty());
+      return;
+    }
+    // A failure before the archive's own write leaves it whole.
+    if (!fatto) EXPECT_EQ(p.Leggi(kFileArchivio), Testo(Estrazioni(1, 20))) << guasto;
+  }
+  FAIL() << "the new archive was never written";
+}
+
+}  // namespace
+}  // namespace zef

@@ -1,0 +1,52 @@
+#pragma once
+// A local HTTP server for the download tests (no network): answers GET of each path with a body,
+// or with 404; every request is counted. It runs in the test's own event loop.
+#include <QByteArray>
+#include <QHostAddress>
+#include <QMap>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace zef::test {
+
+class ServerHttpProva : public QTcpServer {
+ public:
+  ServerHttpProva() {
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* c = nextPendingConnection()) {
+        connect(c, &QTcpSocket::readyRead, c, [this, c] { Rispondi(c); });
+        connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+      }
+    });
+  }
+  QString Indirizzo() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+
+  QMap<QString, QByteArray> corpi;  // by path, "/archivi/zefiranto/archivio.txt"
+  int richieste = 0;
+
+ private:
+  void Rispondi(QTcpSocket* c) {
+    QByteArray& dati = letti_[c];
+    dati += c->readAll();
+    if (!dati.contains("\r\n\r\n")) return;
+    ++richieste;
+    const QList<QByteArray> prima = dati.left(dati.indexOf("\r\n")).split(' ');
+    const QString percorso = prima.size() > 1 ? QString::fromLatin1(prima[1]) : QString();
+    letti_.remove(c);
+    QByteArray risposta;
+    if (corpi.contains(percorso)) {
+      const QByteArray& corpo = corpi[percorso];
+      risposta = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(corpo.size()) +
+                 "\r\nConnection: close\r\n\r\n" + corpo;
+    } else {
+      risposta = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+    c->write(risposta);
+    c->disconnectFromHost();
+  }
+  QMap<QTcpSocket*, QByteArray> letti_;
+};
+
+}  // namespace zef::test

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/TestStato.h"
+#include "core/archive/Archivio.h"
+#include "core/archive/ScaricaArchivio.h"
+#include "gui/Controlli.h"
+#include "gui/ServerHttpProva.h"
+#include "gui/archive/Collegamento.h"
+
+namespace zef {
+namespace {
+
+using test::Controllo;
+
+std::string Righe(int da, int a) {
+  std::string t;
+  for (int i = da; i <= a; ++i) {
+    const int x = 1 + i % 40;
+    char b[40];
+    std::snprintf(b, sizeof b, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-01-%04d\r\n", x, x + 1, x + 2,
+                  x + 3, x + 4, x + 5, 1 + i % 48, 1 + i % 28, 1900 + i / 12);
+    t += b;
+  }
+  return t;
+}
+
+// Closes the window of that name as soon as it shows.
+void ChiudiQuandoAppare(const QString& nome, bool* vista) {
+  QTimer::singleShot(0, [nome, vista] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == nome) {
+        *vista = true;
+        w->close();
+        return;
+      }
+    ChiudiQuandoAppare(nome, vista);
+  });
+}
+
+struct Prova {
+  test::StatoDiProva p;
+  test::ServerHttpProva server;
+  Prova() {
+    p.Scrivi(kFileArchivio, Righe(1, 700));
+    p.Scrivi(kFileSito, server.Indirizzo().toStdString() + "\r\n");
+    server.corpi[QStringLiteral("/archivi/zefiranto/versione.txt")] =
+        "1025\r\n710\r\nNuova versione disponibile, da oggi\r\n01/01/2026\r\n";
+  }
+  void Pubblica(const std::string& testo) {
+    server.corpi[QStringLiteral("/archivi/zefiranto/archivio.txt")] =
+        QByteArray::fromStdString(testo);
+  }
+};
+
+TEST(Collegamento, ScaricaEUnisceINuoviConcorsi) {
+  Prova t;
+  t.Pubblica(Righe(622, 710));
+  Collegamento w(t.p.s);
+  ASSERT_TRUE(w.Pronta());
+  w.show();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Download da Internet:"));
+  Controllo<QPushButton>(w, QStringLiteral("Command2"))->click();
+  EXPECT_EQ(w.StatoArchivio(), 1);
+  EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("Label2"))->text(),
+            QStringLiteral("Archivio scaricato regolarmente.\n"));
+  auto* avviso = Controllo<QTextEdit>(w, QStringLiteral("TextInf"));
+  EXPECT_TRUE(avviso->isVisible());
+  EXPECT_EQ(avviso->toPlainText(), QStringLiteral("Nuova versione disponibile, da oggi"));
+  EXPECT_TRUE(t.p.avvisi.mostrati.empty());
+  // The archive changes only when the window closes; then the search settings open.
+  EXPECT_EQ(t.p.Leggi(kFileArchivio), Righe(1, 700));
+  bool ricerca = false;
+  ChiudiQuandoAppare(QStringLiteral("Ricerca"), &ricerca);
+  w.close();
+  EXPECT_TRUE(ricerca);
+  EXPECT_EQ(t.p.Leggi(kFileArchivio), Righe(1, 710));
+  EXPECT_FALSE(std::filesystem::exists(t.p.s.dati.Percorso(kFileArchivioScaricato)));
+  EXPECT_FALSE(std::filesystem::exists(t.p.s.dati.Percorso(kFileVersioneScaricata)));
+}
+
+TEST(Collegamento, ScaricamentiFallitiOGuastiNonToccanoLArchivio) {
+  struct Caso {
+    std::string testo;  // empty: 404
+    const char* titolo;
+    int richieste;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"", "Aggiornamento archivio fallito.", 3},
+           {Righe(622, 705) + "<html>pagina</html>\r\n", "Aggiornamento archivio fallito.", 2},
+           {Righe(622, 700), "Aggiornamento non disponibile.", 2},
+           {Righe(702, 710), "Aggiornamento non disponibile.", 2}}) {
+    Prova t;
+    if (!k.testo.empty()) t.Pubblica(k.testo);
+    Collegamento w(t.p.s);
+    w.show();
+    w.Command2_Click();
+    EXPECT_EQ(w.StatoArchivio(), 0);
+    EXPECT_EQ(t.server.richieste, k.richieste);
+    ASSERT_EQ(t.p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(*t.p.avvisi.mostrati[0].titolo, k.titolo);
+    if (k.testo.empty())
+      EXPECT_EQ(*t.p.avvisi.mostrati[0].righe[3], "(Colonne vincenti), Errore N\xc2\xb0=  404");
+    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("Label2"))->text(),
+              QStringLiteral("Archivio non scaricato.\n"));
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(t.p.Leggi(kFileArchivio), Righe(1, 700));
+  }
+}
+
+TEST(Collegamento, ArchivioVuotoECasella) {
+  {
+    Prova t;
+    t.p.Scrivi(kFileArchivio, "");
+    Collegamento w(t.p.s);
+    EXPECT_FALSE(w.Pronta());
+    ASSERT_EQ(t.p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(*t.p.avvisi.mostrati[0].titolo, "Archivio:");
+  }
+  Prova t;
+  Collegamento w(t.p.s);
+  auto* casella = Controllo<QCheckBox>(w, QStringLiteral("CheckToto"));
+  auto* scarica = Controllo<QPushButton>(w, QStringLiteral("Command2"));
+  casella->setChecked(false);
+  EXPECT_FALSE(scarica->isEnabled());
+  casella->setChecked(true);
+  EXPECT_TRUE(scarica->isEnabled());
+}
+
+}  // namespace
+}  // namespace zef
