@@ -12,8 +12,8 @@
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/SvilupPerRid.h"
-#include "core/engines/SviluppoS.h"
 #include "core/engines/SviluppoOrtogonale.h"
+#include "core/engines/SviluppoS.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/reduced/ConvertiRidotto.h"
 #include "core/reduced/RidottiFatti.h"
@@ -46,31 +46,12 @@ Pronostico ContaPronostico(const Stato& s) {
 }
 
 // The guarantee g the setup stored; 0 when the text holds no plain number.
-int GaranziaScelta(const Stato& s) {
-  return std::max(0, s.sviluppo.CodiceGaranzia);
-}
+int GaranziaScelta(const Stato& s) { return std::max(0, s.sviluppo.CodiceGaranzia); }
 
 std::string CodiceR(const Pronostico& p, int g) {
   char b[24];
   std::snprintf(b, sizeof b, "R6N%02dF%dG%d6", p.nn, p.F, g);
   return b;
-}
-
-// The lookup of one code: the columns when a table answers and its rows convert. A table whose
-// rows do not fit the forecast is no table (the conversion has shown its notice).
-bool Cerca(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne) {
-  colonne.clear();
-  s.sistemi.SorgenteColonne = codice;
-  std::int32_t conteggio = kNessunRidotto;
-  ApriRidProgramma(s, conteggio);
-  if (conteggio < 1 || conteggio >= kNessunRidotto) return false;
-  if (!ConvertiRidottoInColonne(s, conteggio)) return false;
-  const MatricePosizioni& m = s.ridotti.ColonneLavoro;
-  if (!m.Esiste(conteggio)) return false;
-  colonne.resize(static_cast<size_t>(conteggio));
-  for (std::int32_t r = 1; r <= conteggio; ++r)
-    for (int j = 0; j < 6; ++j) colonne[static_cast<size_t>(r - 1)][j] = m.Cella(r, j + 1);
-  return true;
 }
 
 // Random columns of the numbers in play, each sorted; fixed numbers are not forced in and a
@@ -157,6 +138,23 @@ bool Coperta(const DepositoColonne& d, std::int32_t righe, std::int32_t salta, b
 
 }  // namespace
 
+// The lookup of one code: the columns when a table answers and its rows convert. A table whose
+// rows do not fit the forecast is no table (the conversion has shown its notice).
+bool CercaColonneRidotto(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne) {
+  colonne.clear();
+  s.sistemi.SorgenteColonne = codice;
+  std::int32_t conteggio = kNessunRidotto;
+  ApriRidProgramma(s, conteggio);
+  if (conteggio < 1 || conteggio >= kNessunRidotto) return false;
+  if (!ConvertiRidottoInColonne(s, conteggio)) return false;
+  const MatricePosizioni& m = s.ridotti.ColonneLavoro;
+  if (!m.Esiste(conteggio)) return false;
+  colonne.resize(static_cast<size_t>(conteggio));
+  for (std::int32_t r = 1; r <= conteggio; ++r)
+    for (int j = 0; j < 6; ++j) colonne[static_cast<size_t>(r - 1)][j] = m.Cella(r, j + 1);
+  return true;
+}
+
 int NumeriGaranzia(int tipo) { return DatiTipoOrtogonale(tipo).h; }
 
 int SogliaGaranziaTipo(int tipo) { return DatiTipoOrtogonale(tipo).t; }
@@ -236,9 +234,9 @@ RidottoSviluppo PreparaRidottoSviluppo(Stato& s) {
     // The difference path: one table, or none.
     parametro = 0;
     if (primoTest) {
-      if (Cerca(s, CodiceR(p, g0), r.colonne))
+      if (CercaColonneRidotto(s, CodiceR(p, g0), r.colonne))
         r.conteggio = static_cast<std::int32_t>(r.colonne.size());
-    } else if (g0 >= 1 && g0 <= 9 && Cerca(s, kCodiceVuoto, r.colonne)) {
+    } else if (g0 >= 1 && g0 <= 9 && CercaColonneRidotto(s, kCodiceVuoto, r.colonne)) {
       // Six numbers only, or fixed numbers that give the guarantee alone: the one column of the
       // fixed numbers and the lowest numbers in play, once (the orthogonal path would add it
       // twice).
@@ -252,7 +250,8 @@ RidottoSviluppo PreparaRidottoSviluppo(Stato& s) {
     parametro = 0;
     const std::string codice =
         primoTest ? CodiceR(p, g0 < 5 ? g0 + 1 : g0) : std::string(kCodiceVuoto);
-    if (Cerca(s, codice, salvate)) parametro = static_cast<std::int32_t>(salvate.size());
+    if (CercaColonneRidotto(s, codice, salvate))
+      parametro = static_cast<std::int32_t>(salvate.size());
   } else {
     parametro = 0;
   }
@@ -266,7 +265,7 @@ RidottoSviluppo PreparaRidottoSviluppo(Stato& s) {
     std::snprintf(b, sizeof b, "O6N%02dF%dG%d%d", p.nn, p.F, t.g, t.h);
     codice = b;
   }
-  if (!Cerca(s, codice, r.colonne)) r.colonne.clear();
+  if (!CercaColonneRidotto(s, codice, r.colonne)) r.colonne.clear();
   r.colonne.insert(r.colonne.end(), salvate.begin(), salvate.end());
 
   if (static_cast<std::int64_t>(r.colonne.size()) < kMassimoCompletamento && tipo >= 1 &&
@@ -289,7 +288,7 @@ void SviluppaRidottoSenzaCondizioni(Stato& s, int& risposta) {
   if (g < 1 || g > 9) return;
   const std::string codice = p.giocati >= 7 && p.F < g ? CodiceR(p, g) : std::string(kCodiceVuoto);
   std::vector<Colonna6> colonne;
-  if (!Cerca(s, codice, colonne)) return;
+  if (!CercaColonneRidotto(s, codice, colonne)) return;
 
   DepositoColonne& d = s.colonne;
   const auto conteggio = static_cast<std::int32_t>(colonne.size());

@@ -5,6 +5,7 @@
 // way of a plain reduced system with no condition in play.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/engines/IndiceSottoinsiemi.h"
@@ -33,6 +34,11 @@ struct RidottoSviluppo {
 // FisseRidotto, SorgenteColonne (the last code looked up), ParametroComune and, on the orthogonal
 // path, DescrizioneSistema. A table whose rows do not convert counts as no table.
 RidottoSviluppo PreparaRidottoSviluppo(Stato& s);
+
+// The lookup of one code on the forecast StatoNumeri: the columns (ascending numbers) when a table
+// answers and its rows convert. A table whose rows do not fit the forecast is no table (the
+// conversion has shown its notice).
+bool CercaColonneRidotto(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne);
 
 // The subset size h of the guarantee check of an orthogonal type (5, 4, 3 or 2); 0 outside 1..14.
 int NumeriGaranzia(int tipo);

@@ -45,6 +45,7 @@
 #include "gui/shell/Avviso.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/Forum.h"
+#include "gui/reduced/GestRidotti.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -102,6 +103,7 @@ void KVZZefiranto::CreaMenu() {
     for (const GruppoCondizioni& g : GruppiCondizioni())
       if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
   });
+  c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });

@@ -129,7 +129,7 @@ const std::vector<DefinizioneComando> kComandi = {
     // "&Ricevitoria": the first and the fourth entry are the forecast window's button and the
     // toolbar's button too.
     {"RidottiImmediati", "Ridotti Immediati", "", (Qt::CTRL | Qt::Key_A).toCombined(), kRicevitoria,
-     false, PulsantiLiberi, false},
+     true, PulsantiLiberi, false},
     {"SchedineDaBanco", "Schedine da Banco", "", 0, kRicevitoria, false, nullptr, false, true},
     {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, false, nullptr, false, true},
     {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, false,

@@ -92,6 +92,31 @@ TEST(video, DalMenuConLaPaginaSequele) {
   m.close();
 }
 
+TEST(video, RiapertaDopoLoSviluppo) {
+  test::StatoDiProva p;
+  KVZZefiranto m(p.s);
+  ASSERT_TRUE(m.Carica(nullptr));
+  m.show();
+  // A system loaded refreshes everything but opens nothing.
+  p.s.notifiche.Segnala(CambioTutto);
+  EXPECT_EQ(m.Finestre().Trova<video>(), nullptr);
+  // A development from the toolbar that counted the distribution: the window opens afresh.
+  p.s.colonne.ColonneCondizionate = 5;
+  p.s.notifiche.Segnala(CambioCondizioniSistema);
+  video* w = m.Finestre().Trova<video>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Etichetta(*w, 5), QStringLiteral("Col.Elaborate = 5"));
+  w->Statvideo_Click(2);
+  p.s.colonne.ColonneCondizionate = 7;
+  p.s.notifiche.Segnala(CambioCondizioniSistema);
+  w = m.Finestre().Trova<video>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Etichetta(*w, 5), QStringLiteral("Col.Elaborate = 7"));
+  EXPECT_EQ(Etichetta(*w, 1), QStringLiteral("  Condizioni uno:"));
+  p.s.esecuzione.ModificheNonSalvate = 0;
+  m.close();
+}
+
 TEST(video, PagineESottopagine) {
   test::StatoInMemoria p;
   UnaColonna(p.s);

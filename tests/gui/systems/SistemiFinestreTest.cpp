@@ -344,6 +344,8 @@ TEST(MenuSistemi, ApriDalPronostico) {
         g->MSFGestioneS->setCurrentCell(0, 1);
         g->CommApri_Click();
         g->close();
+        // The list is a snapshot: opening the system may have closed other windows in it.
+        break;
       }
   };
   QTimer::singleShot(0, apriIlPrimo);

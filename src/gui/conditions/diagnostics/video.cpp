@@ -702,7 +702,8 @@ class RiaperturaVideo : public QObject {
  public:
   explicit RiaperturaVideo(KVZZefiranto& p)
       : QObject(&p), p_(p), ascolto_(p.stato().notifiche, [this](std::uint32_t cambi) {
-          if (!(cambi & CambioCondizioniSistema)) return;
+          // A refresh of everything (a system loaded) is not a development that counted.
+          if (!(cambi & CambioCondizioniSistema) || cambi == CambioTutto) return;
           if (video* w = p_.Finestre().Trova<video>()) {
             w->close();
             delete w;

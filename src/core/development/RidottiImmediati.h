@@ -1,0 +1,71 @@
+#pragma once
+// "Ridotti Immediati": the built-in reduced systems that fit a forecast of the window's own, laid
+// on its numbers, adopted as the current system or handed to slip printing with its receipt.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zef {
+
+struct Stato;
+
+// The window's forecast: 0 out, 1 played, 2 fixed, per number 0..90.
+using PronosticoRidotto = std::array<std::uint8_t, 91>;
+
+// One entry of the names list: the 22-character code text and what the list shows of it.
+struct VoceRidottoImmediato {
+  std::string codice;  // characters 1-22 of the line
+  char tipo = ' ';     // 'R' reduced, 'O' orthogonal
+  int k = 0;           // numbers per column
+  std::string nn, f, vv;
+  int g = 0, h = 0;
+  std::int32_t colonne = 0;
+  std::string Punti() const;   // "3 su 6 Num."
+  std::string Genere() const;  // "Ridotto", "Ortogonale" or ""
+};
+
+inline constexpr int kVociCatalogoRidotti = 5366;
+
+// Entries of names 1..5366 (element 0 unused) that are longer than 10 characters, in order.
+std::vector<VoceRidottoImmediato> CatalogoImmediati(const std::vector<std::string>& nomi);
+
+struct ConteggioPronostico {
+  int giocati = 0;  // state 1
+  int fisse = 0;    // state 2
+};
+ConteggioPronostico ContaPronosticoRidotto(const PronosticoRidotto& p, int numeriGioco);
+
+// "N07F0": the compatibility key of a forecast.
+std::string ChiaveRidotto(const ConteggioPronostico& c);
+
+// An entry fits the key when it has six numbers per column and its characters 3-7 are the key.
+bool RidottoCompatibile(const VoceRidottoImmediato& v, const std::string& chiave);
+
+// The difference of the pruning pass that goes with a guarantee: 2 -> 5 ... 6 -> 1, else 1.
+int DifferenzaDaGaranzia(int g);
+
+// "Ridotto Gar. di 1 '3' con 6 N°".
+std::string TitoloRidotto(const VoceRidottoImmediato& v);
+
+// Loads the table of the code, laid on the forecast, as the current system in memory: the
+// columns, the counters, unsaved and developed. False, with the "Ridotto manomesso:" notice when
+// a row does not convert, and the system in memory discarded; false without a notice when no
+// table answers.
+bool CaricaRidottoScelto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v);
+
+// The settings of an adopted system (guarantee, development type, difference, shares, forecast).
+void AdottaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
+                   std::int32_t quote);
+
+// The receipt hand-off "giocate/cedolina.txt" for the loaded system; false when it cannot be
+// written.
+bool ScriviCedolinaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
+                           std::int32_t numeroNome, std::int32_t quote);
+// Appends the loaded system to the draw register "giocate/c<draw>.cna".
+bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
+                            std::int32_t numeroNome);
+// Empties the receipt hand-off (the window closes).
+void SvuotaCedolina(Stato& s);
+
+}  // namespace zef

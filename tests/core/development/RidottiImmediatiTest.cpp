@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/TestStato.h"
+#include "core/development/RidottiImmediati.h"
+#include "core/engines/ControlliRidotto.h"
+#include "core/shell/ProcedureComuni.h"
+
+namespace zef {
+namespace {
+
+PronosticoRidotto Pronostico(std::initializer_list<int> giocati,
+                             std::initializer_list<int> fisse = {}) {
+  PronosticoRidotto p{};
+  for (int x : giocati) p[static_cast<std::size_t>(x)] = 1;
+  for (int x : fisse) p[static_cast<std::size_t>(x)] = 2;
+  return p;
+}
+
+VoceRidottoImmediato Voce(const std::string& riga) {
+  std::vector<std::string> nomi = {"", riga};
+  const auto c = CatalogoImmediati(nomi);
+  EXPECT_EQ(c.size(), 1u);
+  return c.empty() ? VoceRidottoImmediato{} : c[0];
+}
+
+std::vector<std::string> Righe(const std::string& testo) {
+  std::vector<std::string> out;
+  std::istringstream is(testo);
+  std::string r;
+  while (std::getline(is, r)) {
+    if (!r.empty() && r.back() == '\r') r.pop_back();
+    out.push_back(r);
+  }
+  return out;
+}
+
+TEST(RidottiImmediati, CatalogoChiaviECompatibilita) {
+  std::vector<std::string> nomi = {"", "corto", "R6N10F0G36V01     30  ", "O5N10F0G22V01      9  ",
+                                   "R6N10F2G46V01 x"};
+  const auto c = CatalogoImmediati(nomi);
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_EQ(c[0].Punti(), "3 su 6 Num.");
+  EXPECT_EQ(c[0].colonne, 30);
+  EXPECT_EQ(c[0].Genere(), "Ridotto");
+  EXPECT_EQ(c[1].Genere(), "Ortogonale");
+  EXPECT_EQ(c[2].colonne, 0);  // a count that is not a number offers no cost
+  EXPECT_EQ(TitoloRidotto(c[0]), "Ridotto Gar. di 1 '3' con 6 N°");
+  struct Caso {
+    int giocati, fisse;
+    const char* chiave;
+  };
+  for (const Caso& k : {Caso{7, 0, "N07F0"}, Caso{10, 2, "N10F2"}, Caso{12, 0, "N12F0"}}) {
+    PronosticoRidotto p{};
+    for (int x = 1; x <= k.giocati; ++x) p[static_cast<std::size_t>(x)] = 1;
+    for (int x = 1; x <= k.fisse; ++x) p[static_cast<std::size_t>(40 + x)] = 2;
+    EXPECT_EQ(ChiaveRidotto(ContaPronosticoRidotto(p, 48)), k.chiave);
+  }
+  // Only six numbers per column fit, even with the same key.
+  EXPECT_TRUE(RidottoCompatibile(c[0], "N10F0"));
+  EXPECT_FALSE(RidottoCompatibile(c[1], "N10F0"));
+  EXPECT_FALSE(RidottoCompatibile(c[0], "N10F1"));
+  for (auto [g, d] : {std::pair{2, 5}, {3, 4}, {4, 3}, {5, 2}, {6, 1}, {7, 1}, {1, 1}})
+    EXPECT_EQ(DifferenzaDaGaranzia(g), d);
+}
+
+// Every small table of the shipped list, laid on a random forecast, keeps its guarantee: each h
+// of the played numbers meet g of them in one column (checked by the engine's guarantee check
+// over every six of the forecast), and every column holds the fixed numbers.
+TEST(RidottiImmediati, GaranziaDeiRidottiSuPiccoliPronostici) {
+  test::StatoDiProva t;
+  Stato& s = t.s;
+  ASSERT_TRUE(s.colonne.Dimensiona(200'000));
+  std::vector<std::string> nomi(kVociCatalogoRidotti + 1);
+  LeggiNomiRidotti(s, nomi);
+  const auto catalogo = CatalogoImmediati(nomi);
+  ASSERT_GT(catalogo.size(), 100u);
+  std::mt19937 caso(7);
+  int provati = 0;
+  for (const VoceRidottoImmediato& v : catalogo) {
+    const int nn = std::atoi(v.nn.c_str()), f = std::atoi(v.f.c_str());
+    if (v.k != 6 || nn + f > 11 || v.g < 1 || v.h < v.g || v.h > 6) continue;
+    std::vector<int> numeri(48);
+    for (int i = 0; i < 48; ++i) numeri[static_cast<std::size_t>(i)] = i + 1;
+    std::shuffle(numeri.begin(), numeri.end(), caso);
+    PronosticoRidotto p{};
+    std::vector<int> giocati(numeri.begin(), numeri.begin() + nn + f), fisse;
+    for (int i = 0; i < nn + f; ++i)
+      p[static_cast<std::size_t>(giocati[static_cast<std::size_t>(i)])] = i < f ? 2 : 1;
+    for (int i = 0; i < f; ++i) fisse.push_back(giocati[static_cast<std::size_t>(i)]);
+    SCOPED_TRACE(v.codice);
+    ASSERT_TRUE(CaricaRidottoScelto(s, p, v));
+    ASSERT_EQ(s.colonne.ColonneInMemoria, v.colonne);
+    for (std::int32_t r = 1; r <= s.colonne.ColonneInMemoria; ++r) {
+      const std::uint8_t* c = s.colonne.Riga(r);
+      for (int j = 0; j < 6; ++j) ASSERT_NE(p[c[j]], 0) << "a number out of the forecast";
+      for (int x : fisse) ASSERT_TRUE(std::count(c, c + 6, x)) << "a fixed number missing";
+    }
+    if (f == 0 && v.tipo == 'R') {
+      std::sort(giocati.begin(), giocati.end());
+      // Every six of the forecast as the drawn column.
+      std::vector<bool> scelta(giocati.size(), false);
+      std::fill(scelta.begin(), scelta.begin() + 6, true);
+      do {
+        Colonna6 estratta{};
+        int j = 0;
+        for (std::size_t i = 0; i < giocati.size(); ++i)
+          if (scelta[i])
+            estratta[static_cast<std::size_t>(j++)] = static_cast<std::uint8_t>(giocati[i]);
+        ASSERT_TRUE(GaranziaCoperta(s.colonne, s.colonne.ColonneInMemoria, estratta, v.h, v.g - 1));
+      } while (std::prev_permutation(scelta.begin(), scelta.end()));
+    }
+    ++provati;
+  }
+  EXPECT_GT(provati, 10);
+}
+
+TEST(RidottiImmediati, AdozioneSecondoIlGenere) {
+  test::StatoInMemoria t;
+  Stato& s = t.s;
+  const PronosticoRidotto p = Pronostico({2, 9, 14, 21, 30, 38, 45, 46, 47, 48});
+  struct Caso {
+    const char* riga;
+    int tipo, codice, differenza;
+  };
+  for (const Caso& k :
+       {Caso{"R6N10F0G36V01     30  ", 0, 3, 4}, Caso{"O6N10F0G22V01      9  ", 4, 2, 5},
+        Caso{"O6N10F0G35V01     30  ", 6, 3, 4}}) {
+    AdottaRidotto(s, p, Voce(k.riga), 3);
+    EXPECT_EQ(s.sviluppo.TipoSviluppo, k.tipo) << k.riga;
+    EXPECT_EQ(s.sviluppo.CodiceGaranzia, k.codice) << k.riga;
+    EXPECT_EQ(s.sviluppo.DifferenzaColonne, k.differenza) << k.riga;
+    EXPECT_EQ(s.sviluppo.CoperturaSistema, 100.0);
+    EXPECT_EQ(s.stampa.QuoteSistema, 3);
+    EXPECT_EQ(s.esecuzione.EtichettaStampa, "1x");
+    EXPECT_EQ(s.pronostico.StatoNumeri, p);
+  }
+}
+
+TEST(RidottiImmediati, CedolinaERegistroDelConcorso) {
+  test::StatoDiProva t;
+  Stato& s = t.s;
+  ASSERT_TRUE(s.colonne.Dimensiona(1000));
+  s.opzioni.NumeroConcorso = 77;
+  const PronosticoRidotto p = Pronostico({3, 5, 8, 11, 17, 20, 26, 33}, {40, 44});
+  const VoceRidottoImmediato v = Voce("R6N08F2G46V01     12  ");
+  s.colonne.ColonneInMemoria = 2;
+  const std::uint8_t a[6] = {3, 5, 8, 11, 40, 44}, b[6] = {17, 20, 26, 33, 40, 44};
+  std::copy(a, a + 6, s.colonne.Riga(1));
+  std::copy(b, b + 6, s.colonne.Riga(2));
+  ASSERT_TRUE(ScriviCedolinaRidotto(s, p, v, 5, 2));
+  const auto r = Righe(t.Leggi("giocate/cedolina.txt"));
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_EQ(r[0], "***");
+  ASSERT_EQ(r[1].size(), 49u * 3);  // 49 one-digit states
+  EXPECT_EQ(r[1].substr(39 * 3, 3), " 2 ");
+  EXPECT_EQ(r[1].substr(2 * 3, 3), " 1 ");
+  EXPECT_EQ(r[2], "Ridotto Gar. di 1 '4' con 6 N\xB0");
+  EXPECT_EQ(r[6], " 10  2  2  4  0  5  2  0  0 ");
+  for (int volta = 0; volta < 2; ++volta) ASSERT_TRUE(RegistraGiocataRidotto(s, p, v, 5));
+  const auto g = Righe(t.Leggi("giocate/c77.cna"));
+  ASSERT_EQ(g.size(), 18u);
+  EXPECT_EQ(g[0], "***");
+  EXPECT_EQ(g[9], "***");
+  EXPECT_EQ(g[2], "Ridotto Garanzia 4");
+  EXPECT_EQ(g[6], " 10  2  2  4  0  5  0  0  0 ");
+  EXPECT_EQ(g[7], " 3  5  8  11 40 44");
+  SvuotaCedolina(s);
+  EXPECT_EQ(t.Leggi("giocate/cedolina.txt"), "");
+}
+
+}  // namespace
+}  // namespace zef

@@ -1,0 +1,79 @@
+// "Ridotti Immediati:": reached from its menu entry, the list follows the window's forecast, and
+// the chosen table is adopted as the current system.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/TestStato.h"
+#include "gui/reduced/GestRidotti.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
+
+namespace zef::test {
+namespace {
+
+using gui::GestRidotti;
+
+TEST(GestRidotti, ElencoCompatibileEAdozione) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  for (int x = 1; x <= 10; ++x) p.s.pronostico.StatoNumeri[static_cast<std::size_t>(x) * 4] = 1;
+  p.s.notifiche.Segnala(CambioTutto);
+
+  // The menu entry opens the window modally.
+  QAction* voce = w.findChild<QAction*>(QStringLiteral("VoceRidottiImmediati"));
+  ASSERT_NE(voce, nullptr);
+  EXPECT_TRUE(voce->isEnabled());
+  bool aperta = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* g = qobject_cast<GestRidotti*>(QApplication::activeModalWidget())) {
+      aperta = true;
+      g->CommApri[2]->click();
+    }
+  });
+  w.Comandi().Esegui(QStringLiteral("RidottiImmediati"));
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "");
+
+  GestRidotti g(w);
+  EXPECT_EQ(g.windowTitle(), QStringLiteral("Ridotti Immediati:"));
+  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "N10F0");
+  const int righe = g.MSFGestioneS->rowCount();
+  ASSERT_GT(righe, 0);
+  for (int r = 0; r < righe; ++r)
+    EXPECT_EQ(g.MSFGestioneS->item(r, 5)->text().mid(2, 5), QStringLiteral("N10F0"));
+  EXPECT_TRUE(g.CommApri[0]->isEnabled());
+  EXPECT_TRUE(g.ComTabulato[0]->isEnabled());
+
+  // A right click on an out number fixes it: the key follows.
+  g.CambiaNumero(1, GestRidotti::Modo::AlternaFissa);
+  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "N10F1");
+  g.CambiaNumero(1, GestRidotti::Modo::Togli);
+  // Nothing marked: the whole list for browsing, no action.
+  g.CommCanc_Click();
+  EXPECT_FALSE(g.CommApri[0]->isEnabled());
+  EXPECT_FALSE(g.ComTabulato[5]->isEnabled());
+  EXPECT_GT(g.MSFGestioneS->rowCount(), righe);
+  // Twelve marked numbers and no table: an empty list, no action.
+  for (int x = 1; x <= 7; ++x) g.CambiaNumero(x, GestRidotti::Modo::Gioca);
+  ASSERT_TRUE(g.CommApri[0]->isEnabled());
+  g.SelezionaRiga(0);
+  const int colonne = g.LabNumCol->text().toInt();
+  ASSERT_GT(colonne, 0);
+  EXPECT_FALSE(g.LabPrezzo->text().isEmpty());
+  g.CommApri_Click(0);
+  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "1x");
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, colonne);
+  for (int x = 1; x <= 48; ++x)
+    EXPECT_EQ(p.s.pronostico.StatoNumeri[static_cast<std::size_t>(x)], x <= 7 ? 1 : 0) << x;
+  EXPECT_TRUE(p.s.esecuzione.SistemaSviluppato);
+}
+
+}  // namespace
+}  // namespace zef::test
