@@ -97,17 +97,20 @@ bool ScriviRigheFile(const Stato& s, const std::string& rel,
 bool RiscriviArchivio(Stato& s, std::int64_t saltate,
                       const std::vector<RigaEditorArchivio>& righe) {
   std::vector<std::string> archivio;
-  if (!LeggiRigheFile(s, kFileArchivio, archivio,
-                      static_cast<std::size_t>(std::max<std::int64_t>(saltate, 0))))
+  // No archive yet: the editor's rows start it.
+  std::error_code assente;
+  const bool nuovo = !std::filesystem::exists(s.dati.Percorso(kFileArchivio), assente) && !assente;
+  if (!nuovo && !LeggiRigheFile(s, kFileArchivio, archivio,
+                                static_cast<std::size_t>(std::max<std::int64_t>(saltate, 0))))
     return false;
   if (saltate < 0 || static_cast<std::int64_t>(archivio.size()) < saltate) return false;
-  std::vector<std::string> nuovo;
-  nuovo.reserve(archivio.size() + righe.size());
-  for (std::string& r : archivio) nuovo.push_back(TroncaA(std::move(r), 31));
+  std::vector<std::string> scritto;
+  scritto.reserve(archivio.size() + righe.size());
+  for (std::string& r : archivio) scritto.push_back(TroncaA(std::move(r), 31));
   for (const RigaEditorArchivio& g : righe)
-    nuovo.push_back(Pulisci(Campo(g.numeri, 17) + Campo(g.bonus, 2) + Campo(g.data, 10)));
+    scritto.push_back(Pulisci(Campo(g.numeri, 17) + Campo(g.bonus, 2) + Campo(g.data, 10)));
   // The whole new archive goes to the work copy first; the rename replaces the archive at once.
-  if (!ScriviRigheFile(s, kFileArchivioLavoro, nuovo)) return false;
+  if (!ScriviRigheFile(s, kFileArchivioLavoro, scritto)) return false;
   std::error_code ec;
   std::filesystem::rename(s.dati.Percorso(kFileArchivioLavoro),
                           s.dati.Percorso("garv") / "archivio.cna", ec);

@@ -1,5 +1,7 @@
 #include "core/archive/EditorArchivio.h"
 
+#include <filesystem>
+
 #include <algorithm>
 
 #include "core/conditions/core/Misure.h"
@@ -192,6 +194,12 @@ std::optional<ColonnaInEsame> NumeriDellaRiga(const std::string& numeri) {
 CaricamentoEditor CaricaEstrazioni(const Stato& s) {
   CaricamentoEditor r;
   std::vector<std::string> righe;
+  // No archive yet is an empty one: the first draw can be typed in.
+  std::error_code ec;
+  if (!std::filesystem::exists(s.dati.Percorso(kFileArchivio), ec) && !ec) {
+    r.letto = true;
+    return r;
+  }
   if (!LeggiRigheFile(s, kFileArchivio, righe)) return r;
   r.letto = true;
   const std::size_t n = righe.size();

@@ -127,9 +127,15 @@ TEST(EditorArchivio, RigheDanneggiateFermanoIlCaricamento) {
   ASSERT_EQ(c.righe.size(), 1u);
   EXPECT_EQ(c.righe[0].celle.data, "01-01-2016");
   EXPECT_EQ(c.rigaDanneggiata, 0);
-  // No archive at all.
+  // No archive yet: an empty one, which the first typed draw starts.
   std::filesystem::remove(p.s.dati.Percorso("garv/archivio.cna"));
-  EXPECT_FALSE(CaricaEstrazioni(p.s).letto);
+  const CaricamentoEditor vuoto = CaricaEstrazioni(p.s);
+  EXPECT_TRUE(vuoto.letto);
+  EXPECT_TRUE(vuoto.righe.empty());
+  CampiEstrazione prima{{"7", "6", "2016"}, {"3", "11", "17", "25", "40", "48", "5"}};
+  ASSERT_TRUE(RiscriviArchivio(p.s, 0, {*ValidaEstrazione(prima)}));
+  EXPECT_EQ(p.Leggi("garv/archivio.cna"), "03-11-17-25-40-480507-06-2016\r\n");
+  ASSERT_EQ(CaricaEstrazioni(p.s).righe.size(), 1u);
 }
 
 TEST(EditorArchivio, EstrazioneDigitata) {
