@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QRandomGenerator>
+#include <QDateTime>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -59,7 +59,10 @@ std::array<QString, 8> TestiVoce(const VoceRidottoImmediato& v) {
 }  // namespace
 
 GestRidotti::GestRidotti(KVZZefiranto& principale)
-    : QDialog(&principale), p_(principale), s_(principale.stato()) {
+    : QDialog(&principale),
+      p_(principale),
+      s_(principale.stato()),
+      caso_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
   setObjectName(QStringLiteral("GestRidotti"));
   setWindowTitle(QStringLiteral("Ridotti Immediati:"));
   setModal(true);
@@ -374,7 +377,7 @@ void GestRidotti::PronosticoCasuale() {
   for (int x = 1; x <= 90; ++x)
     if (pronostico_[static_cast<std::size_t>(x)] != 2) pronostico_[static_cast<std::size_t>(x)] = 0;
   for (int k = 0; k < quanti;) {
-    const int n = static_cast<int>(QRandomGenerator::global()->bounded(ng)) + 1;
+    const int n = static_cast<int>(caso_.Intero(1, ng));
     if (pronostico_[static_cast<std::size_t>(n)] != 0) continue;
     pronostico_[static_cast<std::size_t>(n)] = 1;
     ++k;

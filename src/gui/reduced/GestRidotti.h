@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "core/base/Casuale.h"
 #include "core/development/RidottiImmediati.h"
 
 class QGroupBox;
@@ -73,6 +74,7 @@ class GestRidotti : public QDialog {
   bool riempimento_ = false;
   Qt::MouseButton tasto_ = Qt::LeftButton;
   std::array<int, 6> verso_{};
+  Casuale caso_;
 };
 
 // Shows the window modally; afterwards, when a system was adopted, redraws the forecast.

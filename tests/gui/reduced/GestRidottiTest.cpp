@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -73,6 +74,27 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
   for (int x = 1; x <= 48; ++x)
     EXPECT_EQ(p.s.pronostico.StatoNumeri[static_cast<std::size_t>(x)], x <= 7 ? 1 : 0) << x;
   EXPECT_TRUE(p.s.esecuzione.SistemaSviluppato);
+}
+
+// "Pronostico casuale" plays the count asked, inside the game's numbers, keeping the fixed ones.
+TEST(GestRidotti, PronosticoCasuale) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  GestRidotti g(w);
+  g.CambiaNumero(5, GestRidotti::Modo::AlternaFissa);
+  g.texNumComp->setText(QStringLiteral("9"));
+  for (int volta = 0; volta < 20; ++volta) {
+    g.commComputer->click();
+    int giocati = 0;
+    for (std::size_t x = 1; x <= 90; ++x) {
+      if (g.Pronostico()[x] == 1) ++giocati;
+      if (x > 48) EXPECT_EQ(g.Pronostico()[x], 0) << x;
+    }
+    EXPECT_EQ(giocati, 9);
+    EXPECT_EQ(g.Pronostico()[5], 2);
+  }
+  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "N09F1");
 }
 
 }  // namespace
