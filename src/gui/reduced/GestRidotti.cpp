@@ -29,6 +29,7 @@
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/spoglio.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/printing/tabulation/StampaTab.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -36,6 +37,8 @@
 namespace zef::gui {
 
 namespace {
+
+constexpr int kPosizione = 39;  // 40 holds the top edge
 
 // The 16-colour palette the board and the list use.
 const QColor kNero(0, 0, 0), kRossoChiaro(255, 0, 0), kGiallo(255, 255, 0), kVerdeChiaro(0, 255, 0),
@@ -193,6 +196,10 @@ GestRidotti::GestRidotti(KVZZefiranto& principale)
   connect(commComputer, &QPushButton::clicked, this, [this] { PronosticoCasuale(); });
   connect(CommCancButton, &QPushButton::clicked, this, [this] { CommCanc_Click(); });
   connect(texNumComp, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (t.contains(QLatin1Char(' '))) {  // Space empties the box
+      texNumComp->clear();
+      return;
+    }
     QString cifre;
     for (QChar c : t)
       if (c.isDigit()) cifre += c;
@@ -265,6 +272,7 @@ GestRidotti::GestRidotti(KVZZefiranto& principale)
   DisegnaPronostico();
   AggiornaRidotti();
   SelezionaRiga(0);
+  RipristinaPosizione(*this, s_, kPosizione);
 }
 
 GestRidotti::~GestRidotti() = default;
@@ -510,6 +518,7 @@ bool GestRidotti::eventFilter(QObject* o, QEvent* e) {
 }
 
 void GestRidotti::closeEvent(QCloseEvent* e) {
+  MemorizzaPosizione(*this, s_, kPosizione);
   SvuotaCedolina(s_);
   s_.ridotti.ColonneLavoro.Ridimensiona(0);
   QDialog::closeEvent(e);

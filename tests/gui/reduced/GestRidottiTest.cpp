@@ -83,6 +83,12 @@ TEST(GestRidotti, PronosticoCasuale) {
   ASSERT_TRUE(w.Carica(nullptr));
   GestRidotti g(w);
   g.CambiaNumero(5, GestRidotti::Modo::AlternaFissa);
+  // Space empties the count box; a count above the game's numbers becomes 48.
+  g.texNumComp->setText(QStringLiteral("12"));
+  g.texNumComp->textEdited(QStringLiteral("12 "));
+  EXPECT_EQ(g.texNumComp->text(), QString());
+  g.texNumComp->textEdited(QStringLiteral("75"));
+  EXPECT_EQ(g.texNumComp->text(), QStringLiteral("48"));
   g.texNumComp->setText(QStringLiteral("9"));
   for (int volta = 0; volta < 20; ++volta) {
     g.commComputer->click();
