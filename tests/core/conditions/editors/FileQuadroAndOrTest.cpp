@@ -6,23 +6,13 @@
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/conditions/editors/QuadroDiProva.h"
 
 namespace zef {
 namespace {
 
-ColonnaQuadro Colonna(std::initializer_list<int> numeri, std::initializer_list<int> presenze) {
-  ColonnaQuadro c;
-  for (int n : numeri) c.numeri[static_cast<size_t>(n)] = 1;
-  for (int v : presenze) c.presenze[static_cast<size_t>(v)] = 1;
-  return c;
-}
-
-RigheQuadro Righe(std::initializer_list<ColonnaQuadro> colonne) {
-  RigheQuadro r(MassimoColonneQuadro + 1);
-  size_t i = 1;
-  for (const ColonnaQuadro& c : colonne) r[i++] = c;
-  return r;
-}
+using test::Colonna;
+using test::Righe;
 
 TEST(FileQuadroAndOr, SalvaERicarica) {
   test::StatoDiProva p;

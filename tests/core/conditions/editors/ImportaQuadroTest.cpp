@@ -4,6 +4,7 @@
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
+#include "core/conditions/editors/QuadroDiProva.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -17,12 +18,7 @@ std::string Estrazione6(std::array<int, 6> n) {
   return RigaArchivio(e) + "\r\n";
 }
 
-ColonnaQuadro Colonna(std::initializer_list<int> numeri, std::initializer_list<int> presenze) {
-  ColonnaQuadro c;
-  for (int n : numeri) c.numeri[static_cast<size_t>(n)] = 1;
-  for (int v : presenze) c.presenze[static_cast<size_t>(v)] = 1;
-  return c;
-}
+using test::Colonna;
 
 RigheQuadro Vuote() { return RigheQuadro(static_cast<size_t>(MassimoColonneQuadro + 1)); }
 
