@@ -31,8 +31,9 @@ Valuta DividiPari(Valuta a, std::int64_t b) {
 
 Valuta CostoDaDividere(Stato& s, int numeriInGioco) {
   const Valuta prezzo = s.opzioni.CostoColonna;
-  const int n = numeriInGioco < 0 || numeriInGioco > 90 ? 0 : numeriInGioco;
-  Valuta costo = Prodotto(prezzo, s.ColonneIntegrali[n]);
+  // Fewer than six numbers make no column (the table holds 1 there for other readers).
+  const int n = numeriInGioco < 6 || numeriInGioco > 90 ? 0 : numeriInGioco;
+  Valuta costo = n ? Prodotto(prezzo, s.ColonneIntegrali[n]) : 0;
   const DepositoColonne& d = s.colonne;
   if (d.ColonneCondizionate > 0) {
     CalcolaCostoSistema(s, d.ColonneCondizionate);

@@ -87,10 +87,12 @@ DatiClienti::DatiClienti(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   auto* ps = new QHBoxLayout;
   for (int i : {0, 1, 2}) ps->addWidget(ComPulsanti[i]);
   ps->addWidget(ComStampa[0]);
+  ps->addStretch();
   sinistra->addLayout(ps);
   auto* destra = new QVBoxLayout;
   auto* testa = new QHBoxLayout;
-  testa->addWidget(Label2, 1);
+  testa->addWidget(Label2);
+  testa->addStretch();
   testa->addWidget(DataSchede);
   destra->addLayout(testa);
   destra->addWidget(MSFlPartec, 1);
@@ -98,8 +100,8 @@ DatiClienti::DatiClienti(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   pd->addWidget(ComSalva);
   pd->addWidget(ComPulsanti[3]);
   pd->addWidget(ComStampa[1]);
-  pd->addWidget(Label1);
   pd->addStretch();
+  pd->addWidget(Label1);
   auto* help = new ImmagineHelp(this);
   pd->addWidget(help);
   pd->addWidget(ComPulsanti[4]);
@@ -112,7 +114,7 @@ DatiClienti::DatiClienti(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   h->addLayout(sinistra, 1);
   h->addLayout(centro);
   h->addLayout(destra, 1);
-  resize(1400, 560);
+  resize(1200, 520);
 
   // Editing a client cell and confirming it marks the database.
   connect(MSFlNomiClienti, &QTableWidget::itemChanged, this, [this] {

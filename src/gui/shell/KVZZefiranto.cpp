@@ -46,6 +46,7 @@
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/Forum.h"
 #include "gui/reduced/GestRidotti.h"
+#include "gui/retailer/ComandiRicevitoria.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -123,6 +124,7 @@ void KVZZefiranto::CreaMenu() {
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
+  gui::CollegaComandiQuotePiramidi(*this);
   CollegaVideo(*this);
 }
 

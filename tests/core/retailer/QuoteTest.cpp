@@ -56,10 +56,12 @@ TEST(Quote, CostoDaDividereSegueIlSistema) {
   test::StatoInMemoria t;
   Stato& s = t.s;
   s.opzioni.CostoColonna = Euro(1);
+  s.ColonneIntegrali[0] = s.ColonneIntegrali[5] = 1;  // as the program's table holds them
   s.ColonneIntegrali[6] = 1;
   s.ColonneIntegrali[7] = 7;
   EXPECT_EQ(CostoDaDividere(s, 6), Euro(1));
   EXPECT_EQ(CostoDaDividere(s, 0), 0);
+  EXPECT_EQ(CostoDaDividere(s, 5), 0);
   EXPECT_EQ(CostoDaDividere(s, 91), 0);  // out of the table
   s.opzioni.CostoColonna = Euro(0.5);
   s.colonne.ColonneCondizionate = 20;
