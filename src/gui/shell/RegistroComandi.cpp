@@ -74,7 +74,7 @@ const std::vector<DefinizioneComando> kComandi = {
      true, ConSistema, false},
     {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, false, ConSistema, false},
     // "&Utilità"
-    {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, false, nullptr, false},
+    {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, true, nullptr, false},
     {"DividiInQuote", "Dividi in quote", "", 0, kUtilita, false, nullptr, false},
     {"MusicaMidiMenu", "Musica midi", "", 0, kUtilita, false, nullptr, false},
     {"InserisciSfondo", "Inserisci sfondo", "", 0, kUtilita, true, nullptr, false},
@@ -146,7 +146,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, false, ConSistema,
      false},
     {"Probabilita", "Grafico vincita", " Grafico vincita ", 0, kNessuno, false, ConSistema, false},
-    {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, false, nullptr, false},
+    {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, true, nullptr, false},
     {"Archivio", "Archivio", "  Archivio  ", 0, kNessuno, false, nullptr, false},
     {"SoloCalcolo", "Solo Calcolo", "  Solo Calcolo  ", 0, kNessuno, true, SoloCalcoloAbilitato,
      false},
@@ -158,7 +158,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"Chiudi", "Chiudi", "  Chiudi   ", 0, kNessuno, true, nullptr, false},
     // The forecast window's buttons.
     {"SviluppaPronostico", "Sviluppa Le Colonne", "", 0, kNessuno, true, PulsantiLiberi, false},
-    {"RidottoPersonale", "Inserisci ridotto personale", "", 0, kNessuno, false, PulsantiLiberi,
+    {"RidottoPersonale", "Inserisci ridotto personale", "", 0, kNessuno, true, PulsantiLiberi,
      false},
     {"InterrompiElaborazione", "Interrompi Elaborazione", "", 0, kNessuno, true, nullptr, true},
     {"ApriPronostico", "Apri", "", 0, kNessuno, true, PulsantiLiberi, false},
