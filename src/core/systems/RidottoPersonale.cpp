@@ -186,7 +186,7 @@ Colonna6 ColonnaDaTesto(const std::string& testo) {
   size_t pos = 3;
   for (auto& n : c) {
     const double v = pos < testo.size() ? ValoreIniziale(testo.substr(pos, 2)) : 0;
-    n = v >= 1 && v <= 90 ? static_cast<std::uint8_t>(v) : 0;
+    n = static_cast<std::uint8_t>(v >= 1 && v <= 90 ? v : 0);
     pos += n <= 9 ? 6 : 5;
   }
   return c;
