@@ -48,6 +48,7 @@
 #include "gui/reduced/GestRidotti.h"
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
+#include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -110,6 +111,7 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Ridotti"), this, [this] { gui::ApriEditorRidotti(*this); });
   c.Collega(QStringLiteral("RidottoPersonale"), this,
             [this] { gui::InserisciRidottoPersonaleDaPronostico(*this); });
+  c.Collega(QStringLiteral("ConfrontaColonne"), this, [this] { gui::ApriConfrontaColonne(*this); });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
