@@ -46,6 +46,7 @@
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/Forum.h"
 #include "gui/reduced/GestRidotti.h"
+#include "gui/retailer/bank/StampaSingola.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -104,6 +105,7 @@ void KVZZefiranto::CreaMenu() {
       if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
   });
   c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
+  c.Collega(QStringLiteral("SchedineDaBanco"), this, [this] { gui::ApriStampaSingola(*this); });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
