@@ -25,19 +25,12 @@ std::string Righe(const std::vector<std::string>& righe) {
   return t;
 }
 
-std::string Bordo(const std::string& r) {
-  const auto a = r.find_first_not_of(" \t");
-  if (a == std::string::npos) return {};
-  const auto b = r.find_last_not_of(" \t");
-  return r.substr(a, b - a + 1);
-}
-
 FileBlocchi Dividi(LettoreTesto& t) {
   FileBlocchi f;
   while (!t.FineFile()) {
     auto r = t.LeggiRiga();
     if (!r) break;
-    if (Bordo(*r) == "***") f.blocchi.emplace_back();
+    if (SenzaBordi(*r) == "***") f.blocchi.emplace_back();
     if (f.blocchi.empty())
       f.prima.push_back(*r);
     else
@@ -47,6 +40,12 @@ FileBlocchi Dividi(LettoreTesto& t) {
 }
 
 }  // namespace
+
+std::string SenzaBordi(const std::string& r) {
+  const auto a = r.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  return r.substr(a, r.find_last_not_of(" \t") - a + 1);
+}
 
 std::string FileConcorso(std::int32_t concorso) {
   return "giocate/c" + std::to_string(concorso) + ".cna";

@@ -22,6 +22,9 @@ inline constexpr const char* kFileDatiCedolinaBanco = "giocate/cedolina.txt";
 // The register of a draw: "giocate/c12.cna".
 std::string FileConcorso(std::int32_t concorso);
 
+// The line without its leading and trailing blanks and tabs.
+std::string SenzaBordi(const std::string& r);
+
 // The window's forecast: per number 1..90, 0 out, 1 in play, 2 in every column.
 using PronosticoBanco = std::array<std::int32_t, 91>;
 

@@ -259,15 +259,8 @@ RunBanco GeneraSistemiRidotti(Stato& s, const PronosticoBanco& p, const LimitiBa
         sis.colonne.assign(colonne->begin(), colonne->end());
         run.sistemi.push_back(std::move(sis));
       } else {
-        // A table that does not convert is damaged: said once, and the system skipped.
-        Avviso a;
-        a.codice = 114;
-        a.titolo = "Ridotto manomesso:";
-        a.righe = {"Ridotto manomesso, o valore cambiato con un numero non valido,",
-                   "Comunicare alla KVZ-Sambrello il nome del ridotto,",
-                   "Ho provare a reinstallare il programma.",
-                   "Nome ridotto = " + s.sistemi.SorgenteColonne};
-        MostraAvviso(s, a);
+        // A table that does not convert is damaged: said, and the system skipped.
+        AvvisoManomesso(s);
       }
     }
     if (fermare && fermare()) fermato = true;

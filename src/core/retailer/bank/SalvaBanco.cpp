@@ -13,12 +13,6 @@ namespace zef {
 
 namespace {
 
-std::string Bordo(const std::string& r) {
-  const auto a = r.find_first_not_of(" \t");
-  if (a == std::string::npos) return {};
-  return r.substr(a, r.find_last_not_of(" \t") - a + 1);
-}
-
 std::array<std::int64_t, 9> Valori(const std::string& riga) {
   LettoreTesto v;
   v.DaTesto(riga);
@@ -42,7 +36,7 @@ std::optional<DatiBloccoBanco> LeggiDatiBloccoBanco(const Stato& s, std::int32_t
   if (!b || b->size() < 7) return std::nullopt;
   DatiBloccoBanco d;
   // The kind text as one field: up to a comma.
-  d.tipo = Bordo((*b)[2].substr(0, (*b)[2].find(',')));
+  d.tipo = SenzaBordi((*b)[2].substr(0, (*b)[2].find(',')));
   const auto v = Valori((*b)[6]);
   d.colonne = std::clamp<std::int64_t>(v[1], 0, 10'000'000);
   d.garanzia = v[3];

@@ -12,13 +12,6 @@ namespace zef {
 
 namespace {
 
-std::string Bordo(const std::string& r) {
-  const auto a = r.find_first_not_of(" \t");
-  if (a == std::string::npos) return {};
-  const auto b = r.find_last_not_of(" \t");
-  return r.substr(a, b - a + 1);
-}
-
 // The numeric value of a short field as the old files were read: blanks ignored, digits up to
 // the first other character; nullopt for a negative value.
 std::optional<int> Valore(const std::string& campo) {
@@ -148,13 +141,13 @@ EsitoSpoglioBanco SpoglioRegistro(const std::vector<std::string>& righe,
   std::size_t i = 0;
   auto Prossima = [&]() -> std::string { return i < righe.size() ? righe[i++] : std::string(); };
   while (i < righe.size()) {
-    const std::string riga = Bordo(righe[i++]);
+    const std::string riga = SenzaBordi(righe[i++]);
     if (riga == "***") {
       Chiudi();
       c = Conteggio{};
       RigaSpoglioBanco r;
       Prossima();  // forecast line
-      const std::string tipo = Bordo(Prossima());
+      const std::string tipo = SenzaBordi(Prossima());
       Prossima();  // cost
       r.data = Prossima();
       r.ora = Prossima();
@@ -238,7 +231,7 @@ RiepilogoRegistro ContaRegistro(const Stato& s, std::int32_t concorso) {
   if (!f) return r;
   for (const auto& b : f->blocchi) {
     if (b.size() < 3) continue;
-    const GruppoBanco g = GruppoDelTipo(Bordo(b[2]));
+    const GruppoBanco g = GruppoDelTipo(SenzaBordi(b[2]));
     if (g.riga < 1 || g.riga > 4) continue;
     const auto k = static_cast<std::size_t>(g.riga);
     ++r.sistemi[k];

@@ -105,7 +105,9 @@ QTableWidget* Tabellone(QWidget* genitore, const QString& nome, bool numeri) {
   return g;
 }
 
-void Cella(QTableWidget* g, int r, int c, const QString& t) {
+}  // namespace
+
+void StampaSingola::Cella(QTableWidget* g, int r, int c, const QString& t) {
   QTableWidgetItem* it = g->item(r, c);
   if (!it) {
     it = new QTableWidgetItem;
@@ -114,6 +116,8 @@ void Cella(QTableWidget* g, int r, int c, const QString& t) {
   }
   it->setText(t);
 }
+
+namespace {
 
 QString Testo(const QTableWidget* g, int r, int c) {
   const QTableWidgetItem* it = g->item(r, c);

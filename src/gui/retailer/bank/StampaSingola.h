@@ -86,6 +86,8 @@ class StampaSingola : public QDialog {
   bool StampaRiga(int riga, bool intero);
   bool ElencoVuoto();
   bool PuoChiudere();
+  // Sets a cell's text, making its item when missing.
+  static void Cella(QTableWidget* g, int r, int c, const QString& t);
 
   Stato& s_;
   PronosticoBanco pronostico_{};

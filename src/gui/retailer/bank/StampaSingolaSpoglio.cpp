@@ -27,16 +27,6 @@ const QColor kRosso(255, 0, 0), kGiallo(255, 255, 0), kGrigio(159, 159, 159), kN
 
 QString N(std::int64_t v) { return QString::number(v); }
 
-void Scrivi(QTableWidget* g, int r, int c, const QString& t) {
-  QTableWidgetItem* it = g->item(r, c);
-  if (!it) {
-    it = new QTableWidgetItem;
-    it->setTextAlignment(Qt::AlignCenter);
-    g->setItem(r, c, it);
-  }
-  it->setText(t);
-}
-
 // The per-system grid emptied: the header and 15 empty rows.
 void SvuotaRighe(QTableWidget* g) {
   g->setRowCount(0);
@@ -153,10 +143,10 @@ void StampaSingola::MSFlexConcorso_Click(int riga) {
   Label3->setText(QString::fromStdString(TestoNumeroSenzaCoda(riga)));
   const RiepilogoRegistro r = ContaRegistro(s_, concorsoSpoglio_);
   for (int k = 1; k <= 5; ++k) {
-    Scrivi(MSFlRisultato, k - 1, 1, N(r.sistemi[static_cast<std::size_t>(k)]));
-    Scrivi(MSFlRisultato, k - 1, 2,
-           QString::fromStdString(TestoEuro(r.centesimi[static_cast<std::size_t>(k)])));
-    for (int c = 3; c <= 7; ++c) Scrivi(MSFlRisultato, k - 1, c, QStringLiteral(" 0"));
+    Cella(MSFlRisultato, k - 1, 1, N(r.sistemi[static_cast<std::size_t>(k)]));
+    Cella(MSFlRisultato, k - 1, 2,
+          QString::fromStdString(TestoEuro(r.centesimi[static_cast<std::size_t>(k)])));
+    for (int c = 3; c <= 7; ++c) Cella(MSFlRisultato, k - 1, c, QStringLiteral(" 0"));
   }
   SvuotaRighe(MSFlexSpogRidotto);
 }
@@ -173,7 +163,7 @@ void StampaSingola::SpoglioVai_Click() {
   s_.stampa.StampaAnnullata = 0;
   SvuotaRighe(MSFlexSpogRidotto);
   for (int k = 0; k < 5; ++k)
-    for (int c = 3; c <= 7; ++c) Scrivi(MSFlRisultato, k, c, QStringLiteral(" 0"));
+    for (int c = 3; c <= 7; ++c) Cella(MSFlRisultato, k, c, QStringLiteral(" 0"));
   auto& e = s_.spoglio.NumeriEstratti;
   const EsitoSpoglioBanco r = SpoglioConcorso(s_, concorsoSpoglio_, e, e[0], [this] {
     QApplication::processEvents();
@@ -194,7 +184,7 @@ void StampaSingola::SpoglioVai_Click() {
                                QString::fromStdString(x.data),
                                QString::fromStdString(x.ora),
                                QString::fromStdString(x.nome)};
-    for (int c = 0; c < 12; ++c) Scrivi(MSFlexSpogRidotto, static_cast<int>(k), c, celle[c]);
+    for (int c = 0; c < 12; ++c) Cella(MSFlexSpogRidotto, static_cast<int>(k), c, celle[c]);
   }
   for (int g = 1; g <= 5; ++g) {
     if (g == 5 && !r.letto) break;
@@ -206,7 +196,7 @@ void StampaSingola::SpoglioVai_Click() {
                  (g == 3 && x.etichetta == "Ridotto") || (g == 4 && x.etichetta == "Ortogonale");
     if (!presente) continue;
     for (int c = 0; c < 5; ++c)
-      Scrivi(MSFlRisultato, g - 1, 3 + c, N(t[static_cast<std::size_t>(c)]));
+      Cella(MSFlRisultato, g - 1, 3 + c, N(t[static_cast<std::size_t>(c)]));
   }
   QApplication::restoreOverrideCursor();
   CommSpoEsci[2]->setEnabled(true);
