@@ -81,7 +81,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"TogliSfondo", "Togli sfondo", "", 0, kUtilita, true, nullptr, false},
     {"", "-", "", 0, kUtilita, true, nullptr, false},
     {"UnisciSistemi", "Unisci sistemi", "", 0, kUtilita, false, nullptr, false},
-    {"ConfrontaColonne", "Confronta Colonne", "", 0, kUtilita, false, nullptr, false},
+    {"ConfrontaColonne", "Confronta Colonne", "", 0, kUtilita, true, nullptr, false},
     {"Calcolatrice", "Calcolatrice", "", 0, kUtilita, false, nullptr, false},
     // "Elabora Condi&zioni"
     {"NatiStanchi", "Nati Stanchi...", "", 0, kElaboraCondizioni, true, ConSistema, false},
