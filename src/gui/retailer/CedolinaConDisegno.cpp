@@ -503,7 +503,11 @@ void CedolinaConDisegno::MsCasuale_Click(int riga, int colonna, int tasto) {
   PronosticoModificato_ = true;
   SistemaCaricato_ = false;
   MsCasuale->setCurrentCell(riga, colonna);
-  if (SegnaNumeroTabellone(p_, riga, colonna, tasto == 2 || tasto == 4 ? 2 : 0))
+  SegnaCella(riga, colonna, tasto == 2 || tasto == 4 ? 2 : 0);
+}
+
+void CedolinaConDisegno::SegnaCella(int riga, int colonna, int modo) {
+  if (SegnaNumeroTabellone(p_, riga, colonna, modo))
     ElencaRidottiCompatibili();
   else
     Avviso("Crea la Forma da voler giocare:",
@@ -519,16 +523,7 @@ void CedolinaConDisegno::MsCasuale_KeyPress(int ch) {
   if (ch == 32 || ch == 43 || ch == 83 || ch == 115) modo = 1;
   if (ch == 70 || ch == 102) modo = 4;
   int r = std::max(0, MsCasuale->currentRow()), c = std::max(0, MsCasuale->currentColumn());
-  if (modo >= 0) {
-    if (SegnaNumeroTabellone(p_, r, c, modo))
-      ElencaRidottiCompatibili();
-    else
-      Avviso("Crea la Forma da voler giocare:",
-             {"", "Premi sui zeri per dare la forma al", "ridotto che vuoi creare."});
-    DisponiNumeriPiramide(p_);
-    MostraTabellone();
-    MostraCelle();
-  }
+  if (modo >= 0) SegnaCella(r, c, modo);
   if (++c > 6) {
     c = 0;
     if (++r > 6) r = 0;

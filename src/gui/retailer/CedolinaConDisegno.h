@@ -107,6 +107,8 @@ class CedolinaConDisegno : public QDialog {
   void CostruisciPannelli();
   void MostraCelle();
   void MostraTabellone();
+  // Applies the edit mode to a board cell and shows the result.
+  void SegnaCella(int riga, int colonna, int modo);
   void ContaCellePiramide();
   void ElencaRidottiCompatibili();
   void AbilitaAnalisi(bool si);
