@@ -81,6 +81,21 @@ std::string TestoRapportoDistribuzione(const std::vector<RigaDistribuzioneVincit
   return t;
 }
 
+FoglioCalcolo FoglioRapportoDistribuzione(const std::vector<RigaDistribuzioneVincite>& righe) {
+  std::vector<std::vector<std::string>> griglia;
+  griglia.reserve(righe.size() + 1);
+  const auto& intestazioni = IntestazioniDistribuzione();
+  griglia.emplace_back(intestazioni.begin(), intestazioni.end());
+  for (const RigaDistribuzioneVincite& r : righe) {
+    if (Separatore(r))
+      griglia.emplace_back(8, std::string(8, '-'));
+    else
+      griglia.emplace_back(r.Testi.begin(), r.Testi.end());
+  }
+  return FoglioRapportoExcel(griglia, {.Colonne = 8, .LarghezzaColonne = 12,
+                                       .UltimaRigaFormattata = 1432, .RigheDati = 250});
+}
+
 bool ScriviRapportoDistribuzione(const StratoFile& strato, const std::filesystem::path& file,
                                  const std::vector<RigaDistribuzioneVincite>& righe,
                                  std::string* errore) {
