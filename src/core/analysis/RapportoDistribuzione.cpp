@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "core/base/Cp1252.h"
+#include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 
 namespace zef {
 
 namespace {
-
-std::string Campo(const std::string& s, std::size_t larghezza) {
-  std::string c = s.substr(0, larghezza);
-  c.resize(larghezza, ' ');
-  return c;
-}
 
 bool Separatore(const RigaDistribuzioneVincite& r) {
   if (r.Separatore) return true;
@@ -68,14 +63,14 @@ std::string RigaVersione() {
 std::string TestoRapportoDistribuzione(const std::vector<RigaDistribuzioneVincite>& righe) {
   std::string t = RigaVersione() + "\r\n\r\n" + std::string(47, ' ') + "Distribuzione Vincite\r\n \r\n";
   std::string intestazione;
-  for (const std::string& c : IntestazioniDistribuzione()) intestazione += Campo(c, 15);
+  for (const std::string& c : IntestazioniDistribuzione()) intestazione += CampoFisso(c, 15);
   t += intestazione + "\r\n";
   for (const RigaDistribuzioneVincite& r : righe) {
     if (Separatore(r)) {
       t += std::string(169, '-') + "\r\n";
       continue;
     }
-    for (const std::string& c : r.Testi) t += Campo(c, 15);
+    for (const std::string& c : r.Testi) t += CampoFisso(c, 15);
     t += "\r\n";
   }
   return t;
