@@ -49,6 +49,7 @@
 #include "gui/reduced/GestRidotti.h"
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
+#include "gui/retailer/ComandiRicevitoria.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
@@ -134,6 +135,7 @@ void KVZZefiranto::CreaMenu() {
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
+  gui::CollegaComandiQuotePiramidi(*this);
   CollegaVideo(*this);
 }
 
