@@ -7,6 +7,7 @@
 #include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
+#include "core/systems/RidottoPersonale.h"
 
 namespace zef {
 namespace fs = std::filesystem;
@@ -116,6 +117,27 @@ std::vector<std::string> ElencaFilePercorso(const fs::path& cartella,
   }
   std::sort(nomi.begin(), nomi.end());
   return nomi;
+}
+
+std::vector<VoceSistema> ElencaRidottiESistemi(const Stato& s) {
+  std::vector<VoceSistema> voci;
+  for (const std::string& nome : ElencaFileCartella(s, "ridotti", ".rid")) {
+    VoceSistema v{"Ridotto", nome, -1};
+    // An empty or unreadable file keeps its row with no count.
+    if (auto t = LeggiTestataRidottoPersonale(s.dati.Percorso("ridotti/" + nome + ".rid")))
+      v.colonne = t->C;
+    voci.push_back(std::move(v));
+  }
+  for (const std::string& nome : ElencaFileCartella(s, "kvz", ".cna")) {
+    VoceSistema v{"Sistema", nome, 0};
+    std::error_code ec;
+    const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
+    if (!fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v)) continue;
+    if (v.colonne > kColonneEditorRidotto) continue;
+    v.tipo = "Sistema";
+    voci.push_back(std::move(v));
+  }
+  return voci;
 }
 
 bool EliminaFileCartella(const Stato& s, const std::string& cartella, const std::string& nome) {

@@ -26,6 +26,11 @@ std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s);
 // the window's backup, in alphabetical order.
 std::vector<std::string> ElencaQuadriPicchetto(const Stato& s);
 
+// The personal reduced-system manager's list: every "ridotti/*.rid" as "Ridotto" with the column
+// count its header states (-1 when it cannot be read), then every "kvz/*.cna" whose settings
+// file states at most the editor's 10,000 columns, as "Sistema"; each group alphabetical.
+std::vector<VoceSistema> ElencaRidottiESistemi(const Stato& s);
+
 // Deletes kvz/<name>.sse and kvz/<name>.cna; missing files are no error. Names that would leave
 // the folder are refused.
 bool EliminaFileSistema(const Stato& s, const std::string& nome);

@@ -23,7 +23,7 @@
 #include "core/systems/RidottoPersonale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
-#include "gui/reduced/GestRidottiP.h"
+#include "gui/systems/GestioneRidotto.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GestioneSalva.h"
@@ -44,10 +44,7 @@ const char* const kTitolo = "Ridotti personali   ...Nome sistema = ";
 }  // namespace
 
 std::function<std::string(Stato&, QWidget*)> Ridotti::ScegliFile = [](Stato& s, QWidget* w) {
-  // The personal systems' own list until the file manager of the reduced systems takes over.
-  s.sistemi.SorgenteColonne.clear();
-  GestRidottiP d(s, w);
-  d.exec();
+  MostraGestioneRidotto(s, w);
   return s.sistemi.SorgenteColonne;
 };
 

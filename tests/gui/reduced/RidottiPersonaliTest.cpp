@@ -95,6 +95,7 @@ TEST(RidottiPersonali, EditorDalMenu) {
   r->TastiColViveo[1]->click();
   EXPECT_EQ(r->NumeroColonne(), 0);
   EXPECT_EQ(r->NomeRidotto(), "rkvz1");
+  const auto sceltaProgramma = Ridotti::ScegliFile;
   Ridotti::ScegliFile = [](Stato&, QWidget*) { return std::string("mio.rid"); };
   r->TastiColViveo[0]->click();
   EXPECT_EQ(r->NomeRidotto(), "mio");
@@ -121,7 +122,7 @@ TEST(RidottiPersonali, EditorDalMenu) {
   r->TastiColViveo[7]->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(w.Finestre().Trova<Ridotti>(), nullptr);
-  Ridotti::ScegliFile = nullptr;
+  Ridotti::ScegliFile = sceltaProgramma;
 }
 
 TEST(RidottiPersonali, ElencoEInserimentoDalPronostico) {
