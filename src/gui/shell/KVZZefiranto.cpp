@@ -47,6 +47,7 @@
 #include "gui/shell/Forum.h"
 #include "gui/reduced/GestRidotti.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
+#include "gui/systems/operations/UnisciColonne.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -106,6 +107,7 @@ void KVZZefiranto::CreaMenu() {
   });
   c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
   c.Collega(QStringLiteral("ConfrontaColonne"), this, [this] { gui::ApriConfrontaColonne(*this); });
+  c.Collega(QStringLiteral("UnisciSistemi"), this, [this] { gui::ApriUnisciColonne(*this); });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
