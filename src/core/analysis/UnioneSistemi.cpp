@@ -209,10 +209,12 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
            "superare le 20.000 colonne.");
     return out;
   }
-  if (LeggiColonneSistema(s, r.primo, true, primo, av) == LetturaSistema::Guasto ||
-      LeggiColonneSistema(s, r.secondo, true, secondo, av) == LetturaSistema::Guasto)
+  // Read without yielding: a stop asked meanwhile would cut a system short, and only the
+  // reduction honours a stop.
+  AvanzamentoMuto lettura;
+  if (LeggiColonneSistema(s, r.primo, true, primo, lettura) == LetturaSistema::Guasto ||
+      LeggiColonneSistema(s, r.secondo, true, secondo, lettura) == LetturaSistema::Guasto)
     return manomesso();
-  s.esecuzione.CalcoloAnnullato = 0;  // only the reduction honours a stop
   std::vector<Colonna6> unite = ColonneUnite(primo, secondo, r.eliminaUguali, r.differenza,
                                               out.conta, [&] {
                                                 av.Cedi();
