@@ -13,31 +13,16 @@
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
 #include "core/TestStato.h"
+#include "core/analysis/ColonneCasuali.h"
 
 namespace zef {
 namespace {
 
 using Colonne = std::vector<Colonna6>;
 
-Colonne Casuali(std::mt19937& g, int quante, int numeri) {
-  Colonne out;
-  std::vector<std::uint8_t> n;
-  for (int x = 1; x <= numeri; ++x) n.push_back(static_cast<std::uint8_t>(x));
-  for (int i = 0; i < quante; ++i) {
-    std::shuffle(n.begin(), n.end(), g);
-    Colonna6 c;
-    std::copy_n(n.begin(), 6, c.begin());
-    std::sort(c.begin(), c.end());
-    out.push_back(c);
-  }
-  return out;
-}
+using test::ColonneCasuali;
 
-int Comuni(const Colonna6& a, const Colonna6& b) {
-  int n = 0;
-  for (auto x : a) n += std::find(b.begin(), b.end(), x) != b.end();
-  return n;
-}
+using test::NumeriComuni;
 
 TEST(UnioneSistemi, NearnessByDifference) {
   const Colonna6 a{1, 2, 3, 4, 5, 6};
@@ -56,7 +41,7 @@ TEST(UnioneSistemi, NearnessByDifference) {
 TEST(UnioneSistemi, JoiningAndEqualRemovalMatchTheirDefinitions) {
   std::mt19937 g(2);
   for (int giro = 0; giro < 20; ++giro) {
-    const Colonne a = Casuali(g, giro * 7, 9), b = Casuali(g, giro * 5 + 1, 9);
+    const Colonne a = ColonneCasuali(g, giro * 7, 9), b = ColonneCasuali(g, giro * 5 + 1, 9);
     ConteggiUnione conta;
     Colonne attese = a;
     attese.insert(attese.end(), b.begin(), b.end());
@@ -76,7 +61,7 @@ TEST(UnioneSistemi, ReductionKeepsACoveringOfFarColumns) {
     const int d = 2 + giro % 3;
     // The last rounds pass a batch selection while reading.
     const int quante = giro < 6 ? 40 + giro * 60 : 1800;
-    const Colonne a = Casuali(g, quante, 12 + giro), b = Casuali(g, quante, 12 + giro);
+    const Colonne a = ColonneCasuali(g, quante, 12 + giro), b = ColonneCasuali(g, quante, 12 + giro);
     ConteggiUnione conta;
     const Colonne tenute = ColonneUnite(a, b, true, d, conta);
     ASSERT_FALSE(tenute.empty());
@@ -86,12 +71,12 @@ TEST(UnioneSistemi, ReductionKeepsACoveringOfFarColumns) {
       EXPECT_TRUE(std::find(a.begin(), a.end(), tenute[i]) != a.end() ||
                   std::find(b.begin(), b.end(), tenute[i]) != b.end());
       for (std::size_t j = i + 1; j < tenute.size(); ++j)
-        ASSERT_LT(Comuni(tenute[i], tenute[j]), 7 - d) << giro;
+        ASSERT_LT(NumeriComuni(tenute[i], tenute[j]), 7 - d) << giro;
     }
     // Every column of the first system is covered by a kept one.
     for (const auto& c : a)
       EXPECT_TRUE(std::any_of(tenute.begin(), tenute.end(),
-                              [&](const Colonna6& t) { return Comuni(c, t) >= 7 - d; }));
+                              [&](const Colonna6& t) { return NumeriComuni(c, t) >= 7 - d; }));
   }
 }
 
