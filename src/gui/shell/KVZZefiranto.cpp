@@ -46,6 +46,9 @@
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/Forum.h"
 #include "gui/reduced/GestRidotti.h"
+#include "gui/reduced/GestRidottiP.h"
+#include "gui/reduced/Ridotti.h"
+#include "gui/retailer/ComandiRicevitoria.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/systems/operations/UnisciColonne.h"
 #include "gui/shell/RegistroComandi.h"
@@ -106,6 +109,10 @@ void KVZZefiranto::CreaMenu() {
       if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
   });
   c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
+  c.Collega(QStringLiteral("EditorRidotti"), this, [this] { gui::ApriEditorRidotti(*this); });
+  c.Collega(QStringLiteral("Ridotti"), this, [this] { gui::ApriEditorRidotti(*this); });
+  c.Collega(QStringLiteral("RidottoPersonale"), this,
+            [this] { gui::InserisciRidottoPersonaleDaPronostico(*this); });
   c.Collega(QStringLiteral("ConfrontaColonne"), this, [this] { gui::ApriConfrontaColonne(*this); });
   c.Collega(QStringLiteral("UnisciSistemi"), this, [this] { gui::ApriUnisciColonne(*this); });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
@@ -127,6 +134,7 @@ void KVZZefiranto::CreaMenu() {
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
+  gui::CollegaComandiQuotePiramidi(*this);
   CollegaVideo(*this);
 }
 
