@@ -1,6 +1,9 @@
 #include "gui/printing/VociStampa.h"
 
+#include <QDateTime>
 #include <QPageSetupDialog>
+
+#include "core/printing/FileDatiCedolina.h"
 
 #include "core/state/Stato.h"
 #include "gui/printing/Stampanti.h"
@@ -30,7 +33,15 @@ void ApriStampaTabulato(KVZZefiranto& principale) {
 void CollegaComandiStampa(KVZZefiranto& principale) {
   KVZZefiranto* p = &principale;
   RegistroComandi& c = principale.Comandi();
-  c.Collega(QStringLiteral("StampaSchedine"), p, [p] { ApriStampaSchedine(*p); });
+  c.Collega(QStringLiteral("StampaSchedine"), p, [p] {
+    // From the menu the receipt shows the current system; other callers hand over their own.
+    Stato& s = p->stato();
+    const QDateTime ora = QDateTime::currentDateTime();
+    ScriviDatiCedolina(
+        s, DatiCedolinaSistema(s, ora.toString(QStringLiteral("dd/MM/yyyy")).toStdString(),
+                               ora.toString(QStringLiteral("HH:mm:ss")).toStdString()));
+    ApriStampaSchedine(*p);
+  });
   c.Collega(QStringLiteral("StampaTabulato"), p, [p] { ApriStampaTabulato(*p); });
   c.Collega(QStringLiteral("ImpostaStampa"), p, [p] {
     QPageSetupDialog d(&StampanteCorrente(), p);

@@ -25,6 +25,7 @@
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/tabulation/StampaTab.h"
 #include "gui/printing/slips/ImSuperStar.h"
+#include "gui/printing/slips/InposCedolina.h"
 
 namespace zef::gui {
 
@@ -324,9 +325,12 @@ bool ImpostaStampa::eventFilter(QObject* o, QEvent* e) {
 
 void ImpostaStampa::PulsanteGiu_Click(int indice) {
   switch (indice) {
-    case 0:
+    case 0: {
+      InposCedolina w(stato_, false, this);
+      w.exec();
       ScegliStampante(stato_.stampa.StampanteSchedine);
       break;
+    }
     case 1:
       SalvaTaratura();
       close();
