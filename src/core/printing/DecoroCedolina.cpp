@@ -72,9 +72,9 @@ TestiAnteprimaCedolina ComponiTestiCedolina(Stato& s, const DatiCedolina& d) {
 }
 
 const std::array<const char*, 16> kCategorieImmagini = {
-    "Calcio",   "Carnevale", "Compleanno", "Epifania", "Natale", "San Valentino",
-    "Vacanze",  "Vincite",   "Zodiaco1",   "Zodiaco2", "Zodiaco3", "Varie",
-    "Varie2",   "Varie3",    "Varie4",     "Varie5"};
+    "Calcio",  "Carnevale", "Compleanno", "Epifania", "Natale",   "San Valentino",
+    "Vacanze", "Vincite",   "Zodiaco1",   "Zodiaco2", "Zodiaco3", "Varie",
+    "Varie2",  "Varie3",    "Varie4",     "Varie5"};
 
 std::string LeggiFileCartella(const Stato& s) {
   LettoreTesto r;
@@ -150,7 +150,8 @@ std::vector<std::string> FiltraImmagini(std::vector<std::string> nomiFile) {
 std::vector<std::string> ElencaImmagini(const Stato& s, const std::string& categoria) {
   std::vector<std::string> nomi;
   std::error_code e;
-  for (std::filesystem::directory_iterator i(s.dati.Percorso(CartellaCategoria(categoria)), e), fine;
+  for (std::filesystem::directory_iterator i(s.dati.Percorso(CartellaCategoria(categoria)), e),
+       fine;
        !e && i != fine; i.increment(e))
     if (i->is_regular_file(e)) nomi.push_back(i->path().filename().string());
   return FiltraImmagini(std::move(nomi));

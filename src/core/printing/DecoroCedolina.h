@@ -17,10 +17,10 @@ struct Stato;
 // --- the receipt's texts ---
 
 struct TestiAnteprimaCedolina {
-  std::string costoTotale;     // "€ " + the system's cost
-  bool conQuote = false;       // the shares block is shown
-  std::string quote;           // the number of shares, after its sign blank
-  std::string costoQuota;      // "€ " + the share
+  std::string costoTotale;             // "€ " + the system's cost
+  bool conQuote = false;               // the shares block is shown
+  std::string quote;                   // the number of shares, after its sign blank
+  std::string costoQuota;              // "€ " + the share
   std::array<std::string, 10> condiz;  // program line, system data and retailer block
 };
 

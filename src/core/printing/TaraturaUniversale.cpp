@@ -78,12 +78,16 @@ bool LeggiGrigliaTaratura(const Stato& s, const std::string& modello, FormaPanne
       if (r.FineFile()) return true;
       intero();  // the number: it follows from the shape
       const auto v = intero();
-      if (v) f.CaselleEscluse[static_cast<size_t>(i)][static_cast<size_t>(j)] =
-          *v >= kCasellaEsclusa ? kCasellaEsclusa : 0;
+      if (v)
+        f.CaselleEscluse[static_cast<size_t>(i)][static_cast<size_t>(j)] =
+            *v >= kCasellaEsclusa ? kCasellaEsclusa : 0;
     }
-  if (const auto v = intero(); v) f.NumeriScheda = static_cast<std::int32_t>(std::clamp<std::int64_t>(*v, 0, 1000));
-  if (const auto v = intero(); v && (*v == 0 || *v == 1)) f.ScritturaVerticale = static_cast<std::int32_t>(*v);
-  if (const auto v = intero(); v && (*v == 0 || *v == 1)) f.VersoScrittura = static_cast<std::int32_t>(*v);
+  if (const auto v = intero(); v)
+    f.NumeriScheda = static_cast<std::int32_t>(std::clamp<std::int64_t>(*v, 0, 1000));
+  if (const auto v = intero(); v && (*v == 0 || *v == 1))
+    f.ScritturaVerticale = static_cast<std::int32_t>(*v);
+  if (const auto v = intero(); v && (*v == 0 || *v == 1))
+    f.VersoScrittura = static_cast<std::int32_t>(*v);
   // More numbers than the game has could never be marked.
   if (f.NumeriScheda == 0 || f.NumeriScheda > numeri) f.NumeriScheda = numeri;
   return true;
@@ -135,8 +139,8 @@ void AzzeraValoriTaratura(Stato& s, CalibrazioneSchedina& c) {
 std::vector<std::string> ElencaTarature(const Stato& s) {
   std::vector<std::string> r;
   std::error_code e;
-  for (std::filesystem::directory_iterator i(s.dati.Percorso("garv"), e), fine;
-       !e && i != fine; i.increment(e)) {
+  for (std::filesystem::directory_iterator i(s.dati.Percorso("garv"), e), fine; !e && i != fine;
+       i.increment(e)) {
     std::string n = i->path().filename().string();
     for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (n.size() > 4 && n.ends_with(".txx") && i->is_regular_file(e))

@@ -14,13 +14,13 @@ TEST(DecoroCedolina, TestiDellaCedolina) {
     bool conQuote;
     std::string costoQuota, nome;
   };
-  for (const Caso& k : std::initializer_list<Caso>{
-           {10, 4, 0, true, "€  2,50", "Nome Sistema = Prova"},
-           {10, 3, 7, true, "€  3,33", "Nome Sistema = N7"},
-           {9, 3, 0, true, "€  3,00", "Nome Sistema = Prova"},
-           {2, 4, 0, true, "€  ,50", "Nome Sistema = Prova"},
-           {10, 1, 0, false, "", "Nome Sistema = Prova"},
-           {0, 4, 0, false, "", "Nome Sistema = Prova"}}) {
+  for (const Caso& k :
+       std::initializer_list<Caso>{{10, 4, 0, true, "€  2,50", "Nome Sistema = Prova"},
+                                   {10, 3, 7, true, "€  3,33", "Nome Sistema = N7"},
+                                   {9, 3, 0, true, "€  3,00", "Nome Sistema = Prova"},
+                                   {2, 4, 0, true, "€  ,50", "Nome Sistema = Prova"},
+                                   {10, 1, 0, false, "", "Nome Sistema = Prova"},
+                                   {0, 4, 0, false, "", "Nome Sistema = Prova"}}) {
     test::StatoInMemoria m;
     Stato& s = m.s;
     s.opzioni.CostoColonna = kUnitaValuta;

@@ -50,8 +50,9 @@ struct Ricevuta {
 int PaginePdf(const QString& file) {
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(QString::fromLatin1(f.readAll())
-                              .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+  return static_cast<int>(
+      QString::fromLatin1(f.readAll())
+          .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
 }
 
 QString Testo(const InposCedolina& w, const QString& nome) {
@@ -111,7 +112,8 @@ TEST(InposCedolina, ColoriEPubblicitaSalvati) {
     };
     EXPECT_EQ(sfondo(5), QColor(0, 255, 0));
     EXPECT_EQ(sfondo(1), QColor(255, 255, 0));
-    test::Controllo<QLineEdit>(w, QStringLiteral("TextPublicita1"))->setText(QStringLiteral(" Bar, Sport"));
+    test::Controllo<QLineEdit>(w, QStringLiteral("TextPublicita1"))
+        ->setText(QStringLiteral(" Bar, Sport"));
     test::Controllo<QPushButton>(w, QStringLiteral("ComChiudi0"))->click();
   }
   const ImpostaCedola c = LeggiImpostaCedola(r.p.s);
@@ -141,7 +143,8 @@ TEST(InposCedolina, AnteprimaEStampaDiretta) {
       if (auto* a = qobject_cast<F_Anteprima*>(QApplication::activeModalWidget())) {
         t.stop();
         vista = true;
-        EXPECT_FALSE(test::Controllo<QWidget>(w, QStringLiteral("StampaSinglSistemi"))->isVisible());
+        EXPECT_FALSE(
+            test::Controllo<QWidget>(w, QStringLiteral("StampaSinglSistemi"))->isVisible());
         EXPECT_EQ(r.p.s.stampa.SistemaInStampa, "In Stampa");
         w.close();  // refused while printing
         EXPECT_TRUE(w.isVisible());

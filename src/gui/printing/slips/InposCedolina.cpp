@@ -63,9 +63,21 @@ void ColoreSfondo(QWidget* w, std::uint32_t bgr) {
 }
 
 // Lines of the colours file and the design colour each starts with.
-enum RigaColore { kTestoNumeri, kSfondoNumeri, kRivenditore, kSistema, kCosto, kQuota1, kQuota2,
-                  kLineaQuota, kScrittaQuota, kTotaleQuote, kMarca, kScrittaPersonale,
-                  kPubblicita };
+enum RigaColore {
+  kTestoNumeri,
+  kSfondoNumeri,
+  kRivenditore,
+  kSistema,
+  kCosto,
+  kQuota1,
+  kQuota2,
+  kLineaQuota,
+  kScrittaQuota,
+  kTotaleQuote,
+  kMarca,
+  kScrittaPersonale,
+  kPubblicita
+};
 constexpr std::array<std::uint32_t, 13> kColoriDisegno = {
     0x000000, 0xA2A2A2, 0x000000, 0x000000, 0x0000FF, 0x000000, 0x000000,
     0x000000, 0x000000, 0x000000, 0x000000, 0xCD882C, 0x000000};
@@ -73,19 +85,32 @@ constexpr std::array<std::uint32_t, 13> kColoriDisegno = {
 // The lines each colour target writes.
 std::vector<int> RigheDelBersaglio(int bersaglio) {
   switch (bersaglio) {
-    case 0: return {kTestoNumeri};
-    case 1: return {kSfondoNumeri};
-    case 2: return {kScrittaPersonale};
-    case 3: return {kRivenditore};
-    case 4: return {kSistema};
-    case 5: return {kCosto};
-    case 6: return {kQuota1, kQuota2};
-    case 7: return {kLineaQuota};
-    case 8: return {kScrittaQuota};
-    case 9: return {kTotaleQuote};
-    case 10: return {kMarca};
-    case 11: return {kPubblicita};
-    default: return {};
+    case 0:
+      return {kTestoNumeri};
+    case 1:
+      return {kSfondoNumeri};
+    case 2:
+      return {kScrittaPersonale};
+    case 3:
+      return {kRivenditore};
+    case 4:
+      return {kSistema};
+    case 5:
+      return {kCosto};
+    case 6:
+      return {kQuota1, kQuota2};
+    case 7:
+      return {kLineaQuota};
+    case 8:
+      return {kScrittaQuota};
+    case 9:
+      return {kTotaleQuote};
+    case 10:
+      return {kMarca};
+    case 11:
+      return {kPubblicita};
+    default:
+      return {};
   }
 }
 
@@ -273,10 +298,10 @@ void InposCedolina::Costruisci() {
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setGeometry(R(8040, 3240, 3315, 3420));
   Frame1->setAutoFillBackground(true);
-  const char* bersagli[] = {"Numeri",        "Casella Numero:", "Scritta Personale:",
-                            "Dati Ricevitoria:", "Dati Sistema:", "Costo:",
-                            "Quota numeri",  "Quota Linea:",    "Quota Scritta:",
-                            "Quota Totale:", "Marbeca:",        "Scritta Pubblic."};
+  const char* bersagli[] = {
+      "Numeri",         "Casella Numero:", "Scritta Personale:", "Dati Ricevitoria:",
+      "Dati Sistema:",  "Costo:",          "Quota numeri",       "Quota Linea:",
+      "Quota Scritta:", "Quota Totale:",   "Marbeca:",           "Scritta Pubblic."};
   for (int k = 0; k < 12; ++k) {
     auto* o = new QRadioButton(QString::fromUtf8(bersagli[k]), Frame1);
     o->setObjectName(QStringLiteral("OptColora%1").arg(k));
@@ -303,7 +328,8 @@ void InposCedolina::Costruisci() {
     MSFlexColore->setRowHeight(r, P(340));
     for (int c = 0; c < 5; ++c) {
       auto* cella = new QTableWidgetItem;
-      cella->setBackground(ColoreBgr(kTavolozzaColori[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+      cella->setBackground(
+          ColoreBgr(kTavolozzaColori[static_cast<size_t>(r)][static_cast<size_t>(c)]));
       MSFlexColore->setItem(r, c, cella);
     }
   }
@@ -397,8 +423,8 @@ void InposCedolina::MostraImmagine() {
   lettore.setAllocationLimit(64);  // MB: a damaged header must not ask for gigabytes
   const QImage img = lettore.read();
   if (img.isNull()) return;  // the previous picture stays
-  const Misura2D m = AdattaImmagine({static_cast<std::int64_t>(img.width()) * 15,
-                                     static_cast<std::int64_t>(img.height()) * 15});
+  const Misura2D m = AdattaImmagine(
+      {static_cast<std::int64_t>(img.width()) * 15, static_cast<std::int64_t>(img.height()) * 15});
   ImagCheVoglio->setPixmap(QPixmap::fromImage(img));
   ImagCheVoglio->setGeometry(P(static_cast<int>(8000 - m.larghezza / 2)), P(2160),
                              P(static_cast<int>(m.larghezza)), P(static_cast<int>(m.altezza)));
@@ -466,7 +492,8 @@ void InposCedolina::ApplicaColori() {
     ColoreSfondo(l, colore(kSfondoNumeri));
   }
   ColoreTesto(TexScritta, colore(kScrittaPersonale));
-  for (int k : {0, 4, 5, 6, 8, 9}) ColoreTesto(LabCondizX[static_cast<size_t>(k)], colore(kRivenditore));
+  for (int k : {0, 4, 5, 6, 8, 9})
+    ColoreTesto(LabCondizX[static_cast<size_t>(k)], colore(kRivenditore));
   for (int k : {1, 2, 3, 7}) ColoreTesto(LabCondizX[static_cast<size_t>(k)], colore(kSistema));
   ColoreTesto(LabCondCostoX, colore(kCosto));
   ColoreTesto(LabCostoX, colore(kCosto));

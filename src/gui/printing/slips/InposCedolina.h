@@ -36,10 +36,9 @@ class InposCedolina : public QDialog {
   QGroupBox* Frame1X = nullptr;
   std::array<QLabel*, 50> LabSqadraProX{};
   std::array<QLabel*, 10> LabCondizX{};
-  QLabel *LabCondCostoX = nullptr, *LabQSanaX = nullptr, *LabQuotX = nullptr,
-         *LabQuota1X = nullptr, *LabQuota2X = nullptr, *LabCostoX = nullptr,
-         *LabOstrana = nullptr, *LabConvalida = nullptr, *Label1 = nullptr,
-         *ImagCheVoglio = nullptr;
+  QLabel *LabCondCostoX = nullptr, *LabQSanaX = nullptr, *LabQuotX = nullptr, *LabQuota1X = nullptr,
+         *LabQuota2X = nullptr, *LabCostoX = nullptr, *LabOstrana = nullptr,
+         *LabConvalida = nullptr, *Label1 = nullptr, *ImagCheVoglio = nullptr;
   QFrame *Frame4X = nullptr, *Line1X = nullptr;
   std::array<QLabel*, 2> Image1{};
   std::array<QLineEdit*, 3> TextPublicita{};
