@@ -7,6 +7,7 @@
 
 #include "core/state/Stato.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/printing/calibration/PannelloCreazone.h"
 #include "gui/printing/slips/ImpostaStampa.h"
 #include "gui/printing/tabulation/StampaTab.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -43,6 +44,10 @@ void CollegaComandiStampa(KVZZefiranto& principale) {
     ApriStampaSchedine(*p);
   });
   c.Collega(QStringLiteral("StampaTabulato"), p, [p] { ApriStampaTabulato(*p); });
+  c.Collega(QStringLiteral("TaraturaStampante"), p, [p] {
+    PannelloCreazone w(p->stato(), p);
+    w.exec();
+  });
   c.Collega(QStringLiteral("ImpostaStampa"), p, [p] {
     QPageSetupDialog d(&StampanteCorrente(), p);
     d.exec();
