@@ -8,6 +8,7 @@
 
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/SigleLivelli.h"
 #include "core/printing/MarcheSchedina.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/state/CostoSistema.h"
@@ -253,6 +254,48 @@ std::string RigaBox(const std::string& etichetta, const std::string& valore) {
   return r + "|";
 }
 
+// The cells of a condition's values: the number text of a value with the mark, " -" otherwise.
+std::string CelleValori(const auto& marche, int da, int a, std::uint8_t marca) {
+  std::string r;
+  for (int v = da; v <= a; ++v)
+    r += marche[static_cast<size_t>(v)] == marca ? TestoNumeroTab(std::int64_t{v}) : " -";
+  return r;
+}
+
+std::string AllungaA(std::string r, size_t n) {
+  const size_t k = Caratteri(r);
+  if (k < n) r.append(n - k, ' ');
+  return r;
+}
+
+// The line of recovery levels under a recovery part: "--" written "- ".
+std::string RigaLivelli(int blank, const auto& livelli, int da, int a) {
+  std::string r = Ripeti(' ', blank);
+  for (int v = da; v <= a; ++v) {
+    const std::string sigla = SiglaLivello(static_cast<int>(livelli[static_cast<size_t>(v)]));
+    r += sigla == "--" ? "- " : InCaratteri(sigla, 2);
+  }
+  return r;
+}
+
+// One condition of the recovery listing: allowed part, recovery part, and the level line.
+void RigheCondizione(StatoTabulato& t, const std::string& etichetta, const auto& marche,
+                     const auto& livelli, int ultimo, const std::string& chiusura,
+                     int blankLivelli) {
+  const auto conMarca = [&](std::uint8_t m) {
+    for (int v = 0; v <= ultimo; ++v)
+      if (marche[static_cast<size_t>(v)] == m) return true;
+    return false;
+  };
+  const std::string l = "  " + etichetta;
+  std::string riga;
+  if (conMarca(1)) riga = l + CelleValori(marche, 0, ultimo, 1) + chiusura;
+  const bool recupero = conMarca(2);
+  if (recupero) riga = AllungaA(riga.empty() ? l : riga, 42) + CelleValori(marche, 0, ultimo, 2);
+  if (!riga.empty()) Riga(t, riga);
+  if (recupero) Riga(t, RigaLivelli(blankLivelli, livelli, 0, ultimo));
+}
+
 }  // namespace
 
 void ImpostaCarattere(StatoTabulato& t, int indice) {
@@ -401,6 +444,100 @@ std::string TestoCostoQuota(std::int64_t quota) {
   return a == std::string::npos ? "" : r.substr(a);
 }
 
+std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoTabulato& t) {
+  std::array<std::string, 201> e;
+  const auto metti = [&e](int da, std::initializer_list<const char*> testi) {
+    for (const char* x : testi) e[static_cast<size_t>(da++)] = x;
+  };
+  metti(1, {"Segni Pari", "Pari Consecutivi", "Segni Dispari", "Dispari Consecutivi",
+            "Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2  P.n",
+            "Simmetrie Totali", "Simmetrie Diretta", "Simmetrie Inversa", "Gemelli", "Ponte",
+            "Ponte Passo n", "Interruzioni", "Interruzioni Pari", "Interruzioni Dispari",
+            "Interr. Consecutivi", "Distanze Pari", "Distanze Dispari", "Gruppi Pari",
+            "Gruppi Dispari"});
+  metti(45, {"Decine Differenti", "Confr. col. Vin", "Confr.Con.Vin.-1 +1"});
+  ComponiSchemiSequele(s, t);
+  for (int i = 1; i <= 11; ++i) e[static_cast<size_t>(22 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
+  metti(34, {"Vortice diretto", "Bracci diretto", "Vortice inverso", "Bracci inverso",
+             "Sequenze 1", "Sequenze 2", "Sequenze 3", "Sequenze 4"});
+  metti(48, {"Consec. pronostico 4", "Consec. pronostico 3", "Consec. pronostico 2"});
+  ComponiSchemiPariDispari(s, t);
+  for (int i = 1; i <= 11; ++i) e[static_cast<size_t>(50 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
+  metti(62, {"Unità Differenti", "Consecutivi Tot", "Consecutivi Max"});
+  metti(80, {"Somma Unità+Decine Diff."});
+  metti(108, {"Diff tra Somme Min", "Diff tra Somme Max", "Numero di Cifre", "Somma Totale",
+              "Somma Pari", "Somma Dispari", "Somma Ritardi", "Distanza Estrema",
+              "Distanza Minima", "Distanza Massima", "Distanza Media", "1° Casella", "2° Casella",
+              "3° Casella", "4° Casella", "5° Casella", "6° Casella", "Baricentro Totale",
+              "Baricentro Pari", "Baricentro Dispari", "Somma Decine", "Somma Unita",
+              "Somma Tot. Dec.Uni."});
+  for (int c = 0; c <= 9; ++c)
+    e[static_cast<size_t>(131 + c)] = "Presenza Cifra N°" + std::to_string(c);
+  metti(141, {"Ritardo Somma Ambata", "Ritardo Ambi", "Somma+Somma Picchetto"});
+  int k = 145;
+  for (int a = 1; a <= 5; ++a)
+    for (int b = a + 1; b <= 6; ++b)
+      e[static_cast<size_t>(k++)] = "Dist. Tra Numeri " + std::to_string(a) + " " + std::to_string(b);
+  for (int p = 1; p <= 6; ++p) {
+    e[static_cast<size_t>(86 + 2 * p)] = std::to_string(p) + "° Numero Decina";
+    e[static_cast<size_t>(87 + 2 * p)] = std::to_string(p) + "° Numero Unita";
+  }
+  for (int d = 2; d <= 11; ++d) e[static_cast<size_t>(68 + d)] = "Resto Diviso " + std::to_string(d);
+  for (std::string& x : e) x = InCaratteri(x, 20);
+  return e;
+}
+
+void StampaNumeriInGiocoProspetto(const Stato& s, StatoTabulato& t) {
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  StampaLineaSeparatrice(t);
+  Riga(t, "      <<--  Numeri in gioco  -->>", 1);
+  std::string riga = "    ";
+  for (int n = 1; n <= numeri; ++n) {
+    riga += s.pronostico.StatoNumeri[static_cast<size_t>(n)] < 1
+                ? " --"
+                : InCaratteri(TestoNumeroTab(std::int64_t{n}), 3);
+    if (n % 10 == 0 || n == numeri) {
+      Riga(t, riga);
+      riga = "    ";
+    }
+  }
+  if (s.pronostico.NumeroFisse <= 0) return;
+  Riga(t, "");
+  Riga(t, "     <<--  Fisse  -->>", 1);
+  riga = "    Fisse: ";
+  for (int n = 1; n <= numeri; ++n)
+    if (s.pronostico.StatoNumeri[static_cast<size_t>(n)] == 2) riga += TestoNumeroTab(std::int64_t{n});
+  Riga(t, riga);
+}
+
+void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
+                               const std::array<std::string, 201>& etichette) {
+  const auto& c = s.condizioni;
+  StampaLineaSeparatrice(t);
+  Riga(t, "                    <<-- Condizioni -->>   <<- Recupero condizioni-->>", 1);
+  for (int k = 1; k <= 64; ++k) {
+    if ((k >= 51 && k <= 61) || c.CondizioneAttiva[static_cast<size_t>(k)] != 1) continue;
+    RigheCondizione(t, etichette[static_cast<size_t>(k)], c.ValoriCondizione[static_cast<size_t>(k)],
+                    c.LivelliRecupero[static_cast<size_t>(k)], 6, "   |", 43);
+  }
+  if (c.CondizioneAttiva[79] == 1) {
+    StampaLineaSeparatrice(t);
+    RigheCondizione(t, etichette[80], c.ValoriDecinePiuUnita, c.LivelliDecinePiuUnita, 12, "|",
+                    46);
+  }
+  bool titolo = false;
+  for (int k = 51; k <= 61; ++k) {
+    if (c.CondizioneAttiva[static_cast<size_t>(k)] != 1) continue;
+    if (!titolo) {
+      StampaLineaSeparatrice(t);
+      Riga(t, "Pari Dispari", 2);
+      titolo = true;
+    }
+    RigheCondizione(t, etichette[static_cast<size_t>(k)], c.ValoriCondizione[static_cast<size_t>(k)],
+                    c.LivelliRecupero[static_cast<size_t>(k)], 6, " |", 43);
+  }
+}
+
 void StampaProspetto(Stato& s, StatoTabulato& t) {
   if (!t.DocumentoStampa) return;
   RegistratorePagine& d = *t.DocumentoStampa;
@@ -416,6 +553,7 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   if (descrizione == "Sistema Cruciverba") garanzia = 0;
   if (st.StampaAnnullata == 1) return;
   st.SistemaInStampa = s.esecuzione.NomeSistema.empty() ? " " : s.esecuzione.NomeSistema;
+  const std::array<std::string, 201> etichette = EtichetteCondizioniProspetto(s, t);
   const std::int64_t sviluppate =
       col.ColonneRidotte >= 1 ? col.ColonneRidotte : col.ColonneCondizionate;
   CalcolaCostoSistema(s, sviluppate);
@@ -547,6 +685,9 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   Riga(t, bordo);
 
   // Sections. An orthogonal system goes straight to the column listing.
+  if (t.OpzioniStampa[0] == 1) StampaNumeriInGiocoProspetto(s, t);
+  if (descrizione.compare(0, 10, "Ortogonale") != 0 && t.OpzioniStampa[1] == 1)
+    StampaCondizioniProspetto(s, t, etichette);
   if (t.OpzioniStampa[4] == 1) {
     const std::int32_t prima = st.CodiceRisposta;
     st.CodiceRisposta = 98;

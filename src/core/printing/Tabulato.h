@@ -55,6 +55,15 @@ void StampaElencoColonneProspetto(Stato& s, StatoTabulato& t);
 void ComponiSchemiPariDispari(const Stato& s, StatoTabulato& t);
 void ComponiSchemiSequele(const Stato& s, StatoTabulato& t);
 
+// The printed label of each condition slot, 20 characters each (79 at 80, 100..107 at 70..77);
+// rebuilds the pattern texts of TestiSchemi.
+std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoTabulato& t);
+// The prospectus sections of the forecast ("Numeri in gioco", "Fisse") and of the conditions
+// with their recovery values (1..50, 62..64, 79, the odd/even patterns under "Pari Dispari").
+void StampaNumeriInGiocoProspetto(const Stato& s, StatoTabulato& t);
+void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
+                               const std::array<std::string, 201>& etichette);
+
 // The prospectus: cost display, heading, system-data box, then the sections of the ticked
 // options (the column listing last).
 void StampaProspetto(Stato& s, StatoTabulato& t);

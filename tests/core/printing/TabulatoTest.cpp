@@ -301,3 +301,99 @@ TEST(StampaProspetto, SchemiComeLettere) {
 }
 
 }  // namespace zef
+
+namespace zef {
+
+namespace {
+
+std::vector<std::string> TestiProspetto(Stato& s, const std::array<std::int32_t, 6>& opzioni) {
+  Documento d;
+  d.t.OpzioniStampa = opzioni;
+  StampaProspetto(s, d.t);
+  std::vector<std::string> testi;
+  for (const auto& pg : d.Fine())
+    for (const auto& r : pg) testi.push_back(r.testo);
+  return testi;
+}
+
+bool Presente(const std::vector<std::string>& testi, const std::string& t) {
+  return std::find(testi.begin(), testi.end(), t) != testi.end();
+}
+
+std::string Etichetta(const std::string& t) { return t + std::string(20 - t.size(), ' '); }
+
+}  // namespace
+
+TEST(StampaProspetto, EtichetteDelleCondizioni) {
+  Stato s;
+  s.condizioni.SchemiPariDispari[1] = {0, 1, 0, 1, 2, 0, 0};
+  StatoTabulato t;
+  const auto e = EtichetteCondizioniProspetto(s, t);
+  EXPECT_EQ(e[12], Etichetta("Gemelli"));
+  EXPECT_EQ(e[51], Etichetta("PDP-DD"));
+  EXPECT_EQ(e[80], "Somma Unità+Decine D");  // cut to 20 characters
+  EXPECT_EQ(e[70], Etichetta("Resto Diviso 2"));
+  EXPECT_EQ(e[79], Etichetta("Resto Diviso 11"));
+  EXPECT_EQ(e[88], "1° Numero Decina    ");
+  EXPECT_EQ(e[99], "6° Numero Unita     ");
+  EXPECT_EQ(e[139], "Presenza Cifra N°8  ");
+  EXPECT_EQ(e[159], Etichetta("Dist. Tra Numeri 5 6"));
+  EXPECT_EQ(e[143], Etichetta("Somma+Somma Picchett"));
+  EXPECT_EQ(e[42], std::string(20, ' '));
+}
+
+// The forecast and the conditions with their recovery values, as the Parts' examples give them.
+TEST(StampaProspetto, NumeriECondizioniConRecupero) {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  s.gioco.NumeriGioco = 48;
+  s.colonne.Dimensiona(10);
+  s.colonne.ColonneCondizionate = 1;
+  s.esecuzione.NomeSistema = "prova";
+  for (int n : {5, 17, 30}) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
+  for (int n : {5, 17}) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 2;
+  s.pronostico.NumeroFisse = 2;
+  auto& c = s.condizioni;
+  c.CondizioneAttiva[12] = 1;  // Gemelli: 1 1 1 0 2 0 0, level 2 on value 4
+  c.ValoriCondizione[12] = {1, 1, 1, 0, 2, 0, 0};
+  c.LivelliRecupero[12][4] = 2;
+  c.CondizioneAttiva[13] = 1;  // recovery values only
+  c.ValoriCondizione[13] = {0, 2, 0, 0, 0, 0, 0};
+  c.CondizioneAttiva[14] = 1;  // no value: no line
+  c.CondizioneAttiva[79] = 1;
+  c.ValoriDecinePiuUnita[10] = 1;
+  c.ValoriDecinePiuUnita[12] = 1;
+  c.CondizioneAttiva[52] = 1;  // a pattern with allowed values only
+  c.ValoriCondizione[52] = {0, 0, 1, 0, 0, 0, 0};
+  c.CondizioneAttiva[53] = 1;  // a pattern with no value
+  const auto testi = TestiProspetto(s, {1, 1, 0, 0, 0, 0});
+
+  EXPECT_TRUE(Presente(testi, "      <<--  Numeri in gioco  -->>"));
+  EXPECT_TRUE(Presente(testi, "     -- -- -- -- 5  -- -- -- -- --"));
+  EXPECT_TRUE(Presente(testi, "     -- -- -- -- -- -- -- --"));  // 41..48
+  EXPECT_TRUE(Presente(testi, "    Fisse:  5 17"));
+  const std::string gemelli =
+      "  " + Etichetta("Gemelli") + " 0 1 2 - - - -   |" + "  " + " - - - - 4 - -";
+  EXPECT_EQ(gemelli.size(), 56u);
+  EXPECT_TRUE(Presente(testi, gemelli));
+  EXPECT_TRUE(Presente(testi, std::string(43, ' ') + "- - - - B - - "));
+  EXPECT_TRUE(Presente(testi, "  " + Etichetta("Ponte") + std::string(20, ' ') + " - 1 - - - - -"));
+  for (const auto& t : testi) EXPECT_EQ(t.find("Ponte Passo n"), std::string::npos) << t;
+  EXPECT_TRUE(Presente(testi, "  Somma Unità+Decine D - - - - - - - - - - 10 - 12|"));
+  EXPECT_TRUE(Presente(testi, "Pari Dispari"));
+  const auto pos = [&](const std::string& t) {
+    return std::find(testi.begin(), testi.end(), t) - testi.begin();
+  };
+  EXPECT_LT(pos(gemelli), pos("Pari Dispari"));
+  int schemi = 0;
+  for (const auto& t : testi) schemi += t.find(" - - 2 - - - - |") != std::string::npos;
+  EXPECT_EQ(schemi, 1);
+
+  // Without the conditions option nothing of them prints; without fixed numbers no "Fisse".
+  s.pronostico.NumeroFisse = 0;
+  const auto soloNumeri = TestiProspetto(s, {1, 0, 0, 0, 0, 0});
+  EXPECT_FALSE(Presente(soloNumeri, gemelli));
+  EXPECT_FALSE(Presente(soloNumeri, "     <<--  Fisse  -->>"));
+}
+
+}  // namespace zef
