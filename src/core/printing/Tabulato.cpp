@@ -278,22 +278,70 @@ std::string RigaLivelli(int blank, const auto& livelli, int da, int a) {
   return r;
 }
 
-// One condition of the recovery listing: allowed part, recovery part, and the level line.
-void RigheCondizione(StatoTabulato& t, const std::string& etichetta, const auto& marche,
-                     const auto& livelli, int ultimo, const std::string& chiusura,
-                     int blankLivelli) {
+// The value line of a condition: head and allowed cells closed by chiusura, then the recovery
+// cells from column 42; empty when no value has a mark. recupero tells whether it has any.
+std::string RigaValori(const std::string& etichetta, const auto& marche, int da, int a,
+                       const std::string& chiusura, bool& recupero) {
   const auto conMarca = [&](std::uint8_t m) {
-    for (int v = 0; v <= ultimo; ++v)
+    for (int v = da; v <= a; ++v)
       if (marche[static_cast<size_t>(v)] == m) return true;
     return false;
   };
   const std::string l = "  " + etichetta;
   std::string riga;
-  if (conMarca(1)) riga = l + CelleValori(marche, 0, ultimo, 1) + chiusura;
-  const bool recupero = conMarca(2);
-  if (recupero) riga = AllungaA(riga.empty() ? l : riga, 42) + CelleValori(marche, 0, ultimo, 2);
+  if (conMarca(1)) riga = l + CelleValori(marche, da, a, 1) + chiusura;
+  recupero = conMarca(2);
+  if (recupero) riga = AllungaA(riga.empty() ? l : riga, 42) + CelleValori(marche, da, a, 2);
+  return riga;
+}
+
+// One condition of the recovery listing: the value line and, under recovery, the level line.
+void RigheCondizione(StatoTabulato& t, const std::string& etichetta, const auto& marche,
+                     const auto& livelli, int ultimo, const std::string& chiusura,
+                     int blankLivelli) {
+  bool recupero = false;
+  const std::string riga = RigaValori(etichetta, marche, 0, ultimo, chiusura, recupero);
   if (!riga.empty()) Riga(t, riga);
   if (recupero) Riga(t, RigaLivelli(blankLivelli, livelli, 0, ultimo));
+}
+
+// The values of one mark as runs "(a-b)" and single values "[v]", a new line once the pieces
+// (2 for a run, 1 for a single value) pass the limit.
+void ListaIntervalli(StatoTabulato& t, const auto& marche, int da, int a, int limite,
+                     std::uint8_t marca) {
+  std::string riga = "  ";
+  int pezzi = 0;
+  for (int v = da; v <= a; ++v) {
+    if (marche[static_cast<size_t>(v)] != marca) continue;
+    int b = v;
+    while (b < a && marche[static_cast<size_t>(b + 1)] == marca) ++b;
+    if (b == v) {
+      riga += "[" + std::to_string(v) + "]";
+      pezzi += 1;
+    } else {
+      riga += "(" + std::to_string(v) + "-" + std::to_string(b) + ")";
+      pezzi += 2;
+    }
+    v = b;
+    if (pezzi > limite) {
+      Riga(t, riga);
+      riga = "  ";
+      pezzi = 0;
+    }
+  }
+  if (pezzi > 0) Riga(t, riga);
+}
+
+// A range-list condition: separator, head, allowed runs, recovery head with its level, runs.
+void BloccoIntervalli(const Stato& s, StatoTabulato& t, const std::array<std::string, 201>& e,
+                      int n, const auto& marche, int da, int a, int limite) {
+  if (s.condizioni.CondizioneAttiva[static_cast<size_t>(n)] != 1) return;
+  StampaLineaSeparatrice(t);
+  Riga(t, "  " + e[static_cast<size_t>(n)]);
+  ListaIntervalli(t, marche, da, a, limite, 1);
+  Riga(t, "  " + e[static_cast<size_t>(n)] + ", recupero livello =" +
+              SiglaLivello(s.condizioni.LivelloCondizione[static_cast<size_t>(n)]));
+  ListaIntervalli(t, marche, da, a, limite, 2);
 }
 
 }  // namespace
@@ -538,6 +586,81 @@ void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
   }
 }
 
+void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
+                                 const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  const auto attiva = [&c](int n) { return c.CondizioneAttiva[static_cast<size_t>(n)] == 1; };
+  const auto attivaTra = [&](int da, int a) {
+    for (int n = da; n <= a; ++n)
+      if (attiva(n)) return true;
+    return false;
+  };
+  bool recupero = false;
+  if (attiva(110)) {
+    StampaLineaSeparatrice(t);
+    const std::string riga = RigaValori(e[110], c.ValoriNumeroCifre, 0, 10, "|", recupero);
+    if (!riga.empty()) Riga(t, riga);
+    if (recupero) Riga(t, RigaLivelli(46, c.LivelliNumeroCifre, 0, 10));
+  }
+  StampaLineaSeparatrice(t);
+  for (int n = 88; n <= 99; ++n) {
+    if (!attiva(n)) continue;
+    const auto r = static_cast<size_t>(n - 88);
+    const std::string riga =
+        RigaValori(e[static_cast<size_t>(n)], c.ValoriCifrePosizione[r], 0, 9, "|", recupero);
+    if (riga.empty()) continue;
+    Riga(t, riga);
+    Riga(t, recupero ? RigaLivelli(44, c.LivelliCifrePosizione[r], 0, 9) : std::string());
+  }
+  if (attivaTra(131, 140)) {
+    StampaLineaSeparatrice(t);
+    for (int n = 131; n <= 140; ++n) {
+      if (!attiva(n)) continue;
+      const auto r = static_cast<size_t>(n - 131);
+      const std::string riga =
+          RigaValori(e[static_cast<size_t>(n)], c.ValoriPresenzaCifra[r], 0, 7, "|", recupero);
+      if (!riga.empty()) Riga(t, riga);
+      if (recupero) Riga(t, RigaLivelli(43, c.LivelliPresenzaCifra[r], 0, 7));
+    }
+  }
+  if (attivaTra(100, 107)) {
+    StampaLineaSeparatrice(t);
+    for (int n = 100; n <= 107; ++n) {
+      if (!attiva(n)) continue;
+      std::string riga = RigaValori(e[static_cast<size_t>(n - 30)],
+                                    c.ValoriResti[static_cast<size_t>(n - 100)], 0, 10, "|",
+                                    recupero);
+      if (recupero) riga += "Liv=" + SiglaLivello(c.LivelloCondizione[static_cast<size_t>(n)]);
+      if (!riga.empty()) Riga(t, riga);
+    }
+  }
+}
+
+void StampaSommeProspetto(const Stato& s, StatoTabulato& t, const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  for (int n = 111; n <= 114; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriSomme[static_cast<size_t>(n - 110)], 0, 280, 10);
+  for (int n = 128; n <= 130; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriSommeCifre[static_cast<size_t>(n - 128)], 0, 70, 13);
+}
+
+void StampaIntervalliProspetto(const Stato& s, StatoTabulato& t,
+                               const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  for (int n = 108; n <= 109; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriDiffSomme[static_cast<size_t>(n - 108)], 0, 43, 13);
+  for (int n = 125; n <= 127; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriBaricentro[static_cast<size_t>(n - 124)], 0, numeri, 13);
+  for (int n = 115; n <= 118; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriDistanze[static_cast<size_t>(n - 114)], 1, numeri, 13);
+  for (int n = 119; n <= 124; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriCaselle[static_cast<size_t>(n - 118)], 1, numeri, 13);
+  for (int n = 145; n <= 159; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriDistTraNumeri[static_cast<size_t>(n - 144)], 1, numeri,
+                     13);
+}
+
 void StampaProspetto(Stato& s, StatoTabulato& t) {
   if (!t.DocumentoStampa) return;
   RegistratorePagine& d = *t.DocumentoStampa;
@@ -686,8 +809,12 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
 
   // Sections. An orthogonal system goes straight to the column listing.
   if (t.OpzioniStampa[0] == 1) StampaNumeriInGiocoProspetto(s, t);
-  if (descrizione.compare(0, 10, "Ortogonale") != 0 && t.OpzioniStampa[1] == 1)
+  if (descrizione.compare(0, 10, "Ortogonale") != 0 && t.OpzioniStampa[1] == 1) {
     StampaCondizioniProspetto(s, t, etichette);
+    StampaRigheValoriProspetto(s, t, etichette);
+    StampaSommeProspetto(s, t, etichette);
+    StampaIntervalliProspetto(s, t, etichette);
+  }
   if (t.OpzioniStampa[4] == 1) {
     const std::int32_t prima = st.CodiceRisposta;
     st.CodiceRisposta = 98;

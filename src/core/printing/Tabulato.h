@@ -63,6 +63,14 @@ std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoT
 void StampaNumeriInGiocoProspetto(const Stato& s, StatoTabulato& t);
 void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
                                const std::array<std::string, 201>& etichette);
+// The value rows of 110, 88..99, 131..140 and 100..107; the value runs of the sums 111..114 and
+// 128..130; those of 108..109, 125..127, 115..118, 119..124 and 145..159.
+void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
+                                const std::array<std::string, 201>& etichette);
+void StampaSommeProspetto(const Stato& s, StatoTabulato& t,
+                          const std::array<std::string, 201>& etichette);
+void StampaIntervalliProspetto(const Stato& s, StatoTabulato& t,
+                               const std::array<std::string, 201>& etichette);
 
 // The prospectus: cost display, heading, system-data box, then the sections of the ticked
 // options (the column listing last).

@@ -397,3 +397,54 @@ TEST(StampaProspetto, NumeriECondizioniConRecupero) {
 }
 
 }  // namespace zef
+
+namespace zef {
+
+// The value rows and value runs, on the Parts' worked examples.
+TEST(StampaProspetto, RigheDiValoriEIntervalli) {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  s.gioco.NumeriGioco = 48;
+  s.colonne.Dimensiona(10);
+  s.colonne.ColonneCondizionate = 1;
+  s.esecuzione.NomeSistema = "prova";
+  auto& c = s.condizioni;
+  c.CondizioneAttiva[110] = 1;
+  c.ValoriNumeroCifre = {0, 0, 0, 1, 1, 1, 2, 0, 0, 0, 0};
+  c.LivelliNumeroCifre[6] = 2;
+  c.CondizioneAttiva[89] = 1;  // allowed values only: an empty line follows
+  c.ValoriCifrePosizione[1][3] = 1;
+  c.CondizioneAttiva[101] = 1;  // recovery values only, level 0
+  c.ValoriResti[1][2] = 2;
+  c.CondizioneAttiva[111] = 1;
+  for (int v = 100; v <= 150; ++v) c.ValoriSomme[1][static_cast<size_t>(v)] = 1;
+  c.ValoriSomme[1][152] = 1;
+  for (int v = 160; v <= 170; ++v) c.ValoriSomme[1][static_cast<size_t>(v)] = 2;
+  c.CondizioneAttiva[112] = 1;  // eleven single values fill a line, the twelfth starts the next
+  for (int v = 0; v < 24; v += 2) c.ValoriSomme[2][static_cast<size_t>(v)] = 1;
+  c.CondizioneAttiva[116] = 1;  // a run reaching the highest value
+  for (int v = 40; v <= 48; ++v) c.ValoriDistanze[2][static_cast<size_t>(v)] = 1;
+  const auto testi = TestiProspetto(s, {0, 1, 0, 0, 0, 0});
+  const auto dopo = [&](const std::string& t) {
+    const auto i = std::find(testi.begin(), testi.end(), t);
+    return i == testi.end() || i + 1 == testi.end() ? std::string("(nessuna)") : *(i + 1);
+  };
+  const std::string cifre =
+      "  Numero di Cifre      - - - 3 4 5 - - - - -| - - - - - - 6 - - - -";
+  EXPECT_TRUE(Presente(testi, cifre));
+  EXPECT_EQ(dopo(cifre), std::string(46, ' ') + "- - - - - - B - - - - ");
+  const std::string unita = "  1° Numero Unita      - - - 3 - - - - - -|";
+  EXPECT_TRUE(Presente(testi, unita));
+  EXPECT_EQ(dopo(unita), "");
+  EXPECT_TRUE(Presente(testi, "  " + Etichetta("Resto Diviso 3") + std::string(20, ' ') +
+                                  " - - 2 - - - - - - - -Liv=--"));
+  const std::string somma = "  " + Etichetta("Somma Totale");
+  EXPECT_EQ(dopo(somma), "  (100-150)[152]");
+  EXPECT_EQ(dopo("  (100-150)[152]"), somma + ", recupero livello =--");
+  EXPECT_EQ(dopo(somma + ", recupero livello =--"), "  (160-170)");
+  EXPECT_TRUE(Presente(testi, "  [0][2][4][6][8][10][12][14][16][18][20]"));
+  EXPECT_TRUE(Presente(testi, "  [22]"));
+  EXPECT_TRUE(Presente(testi, "  (40-48)"));
+}
+
+}  // namespace zef
