@@ -586,6 +586,129 @@ void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
   }
 }
 
+namespace {
+
+// The separator that opens or closes a block, kept together with the lines that follow it.
+void SeparatoreTenuto(StatoTabulato& t, std::int32_t righe) {
+  t.RigheDaTenere = righe;
+  StampaLineaSeparatrice(t);
+  t.RigheDaTenere = 0;
+}
+
+// A table cell of a bound: its text padded to the width, or dots when unset; the last cell
+// closes the row with the level when it is set.
+std::string CellaLimite(const std::string& testo, size_t larghezza, bool ultima,
+                        const std::string& sigla) {
+  const std::string cella = AllungaA(testo, larghezza);
+  if (testo.empty()) return Ripeti('.', static_cast<int>(larghezza)) + (ultima ? "   |" : " ");
+  return ultima ? cella + "-" + sigla + "|" : cella + " ";
+}
+
+}  // namespace
+
+void StampaRitardiAmbataEAmbiProspetto(const Stato& s, StatoTabulato& t,
+                                       const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  if (c.CondizioneAttiva[141] == 1) {
+    StampaLineaSeparatrice(t);
+    Riga(t, "  " + e[141]);
+    ListaIntervalli(t, c.ValoriRitardoAmbata, 0, 300, 13, 1);
+    Riga(t, "  " + e[141] + ", recupero livello =" + SiglaLivello(c.LivelloCondizione[141]));
+    ListaIntervalli(t, c.ValoriRitardoAmbata, 0, 300, 13, 2);
+  }
+  if (c.CondizioneAttiva[142] != 1) return;
+  SeparatoreTenuto(t, 12);
+  Riga(t, "<<--  Ritardo Ambi  -->>", 2);
+  Riga(t, Ripeti(' ', 22) + "| " + "Min  Max  Min  Max  Min  Max  Min  Max  L |");
+  static constexpr const char* kCoppie[] = {"1 2", "1 3", "1 4", "1 5", "1 6", "2 3", "2 4", "2 5",
+                                            "2 6", "3 4", "3 5", "3 6", "4 5", "4 6", "5 6"};
+  for (size_t r = 0; r <= 15; ++r) {
+    std::string riga = r == 0 ? "  Ritardo Totale Ambi | "
+                              : "  Ritardo Ambo N° " + std::string(kCoppie[r - 1]) + " | ";
+    for (size_t k = 1; k <= 8; ++k) {
+      const std::int32_t v = c.LimitiRitardiAmbi[r][k];
+      riga += CellaLimite(v > 0 ? std::to_string(v) : std::string(), 4, k == 8,
+                          SiglaLivello(c.LivelliRitardiAmbi[r]));
+    }
+    Riga(t, riga);
+  }
+  SeparatoreTenuto(t, 16);
+}
+
+void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  if (c.CondizioneAttiva[78] != 1) return;
+  SeparatoreTenuto(t, 12);
+  Riga(t, "<<--  Ritardi Vari  -->>", 2);
+  Riga(t, "                      | " + std::string(" Min   Max   Min   Max   Min   Max   Min   Max  L |"));
+  static constexpr const char* kRighe[] = {"  Ritaro Usciti       | ", "  Ritardo Frequenza   | ",
+                                           "  Ritardo             | ", "  Ritardo Max         | ",
+                                           "  Ritardo Ciclo       | ", "  Ritardo %Usciti     | "};
+  for (size_t r = 0; r <= 5; ++r) {
+    std::string riga = kRighe[r];
+    for (size_t k = 1; k <= 8; ++k) {
+      const Valuta v = c.RitVariLimiti[r][k];
+      riga += CellaLimite(v > 0 ? TestoValutaSemplice(v) : std::string(), 5, k == 8,
+                          SiglaLivello(c.RitVariLivelli[r]));
+    }
+    Riga(t, riga);
+  }
+  SeparatoreTenuto(t, 16);
+}
+
+void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  if (c.CondizioneAttiva[143] != 1) return;
+  SeparatoreTenuto(t, 12);
+  Riga(t, "<<--  Somma Picchetto  -->>", 2);
+  Riga(t, "");
+  const size_t larghezza = t.DimensioneCarattere == 14 ? 64 : t.DimensioneCarattere == 9 ? 107 : 78;
+  std::string h;
+  std::array<std::string, 7> l;
+  const auto svuota = [&] {
+    Riga(t, "  |" + h);
+    for (size_t i = 0; i < l.size(); ++i) Riga(t, std::to_string(i) + " |" + l[i]);
+    h.clear();
+    for (auto& x : l) x.clear();
+  };
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  const int righe = std::clamp(c.RighePicchettoSomma, 0, 50);
+  for (int r = 1; r <= righe; ++r) {
+    const auto ri = static_cast<size_t>(r);
+    std::string etichetta = std::to_string(r) + (c.PicchettoDellaRiga[ri] != 0 ? "Picch" : "Somma");
+    std::array<std::string, 7> numeriRiga;
+    int k = 0;
+    for (int n = 1; n <= numeri; ++n) {
+      if (c.MarchePicchettoSomma[ri][static_cast<size_t>(n)] == 0) continue;
+      numeriRiga[static_cast<size_t>(k % 6 + 1)] += (n < 10 ? "." : "") + std::to_string(n) + " ";
+      ++k;
+    }
+    const size_t w = numeriRiga[1].empty() ? 0 : Caratteri(numeriRiga[1]) + 1;
+    std::array<std::string, 7> pezzi;
+    pezzi[0] = Ripeti(' ', static_cast<int>(w));
+    for (size_t i = 1; i <= 6; ++i) pezzi[i] = AllungaA(numeriRiga[i], w);
+    etichetta = AllungaA(etichetta, w);
+    for (size_t d = 1; d <= 5; ++d)
+      for (size_t b = 1; b <= 4; ++b) {
+        const std::int32_t v = c.IntervalliPicchettoSomma[ri][d][b];
+        pezzi[d] += CellaLimite(v > 99 ? TestoValutaSemplice(Valuta{v} * kUnitaValuta / 100)
+                                       : std::string(),
+                                4, b == 4, SiglaLivello(c.LivelliPicchettoSomma[ri][d]));
+      }
+    pezzi[6] += Ripeti(' ', 22) + "|";
+    if (Caratteri(l[1] + pezzi[1]) > larghezza) {
+      svuota();
+      SeparatoreTenuto(t, 12);
+    }
+    h += etichetta + "Min  Max  Min  Max  L |";
+    for (size_t i = 0; i < l.size(); ++i) l[i] += pezzi[i];
+  }
+  if (!l[1].empty()) {
+    svuota();
+    SeparatoreTenuto(t, 16);
+  }
+}
+
 void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
                                  const std::array<std::string, 201>& e) {
   const auto& c = s.condizioni;
@@ -811,8 +934,11 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   if (t.OpzioniStampa[0] == 1) StampaNumeriInGiocoProspetto(s, t);
   if (descrizione.compare(0, 10, "Ortogonale") != 0 && t.OpzioniStampa[1] == 1) {
     StampaCondizioniProspetto(s, t, etichette);
+    StampaRitardiAmbataEAmbiProspetto(s, t, etichette);
+    StampaRitardiVariProspetto(s, t);
     StampaRigheValoriProspetto(s, t, etichette);
     StampaSommeProspetto(s, t, etichette);
+    StampaSommaPicchettoProspetto(s, t);
     StampaIntervalliProspetto(s, t, etichette);
   }
   if (t.OpzioniStampa[4] == 1) {

@@ -63,6 +63,12 @@ std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoT
 void StampaNumeriInGiocoProspetto(const Stato& s, StatoTabulato& t);
 void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
                                const std::array<std::string, 201>& etichette);
+// Condition 141 as value runs and the pair-delay bounds of 142; the bounds of 78; the rows of
+// the picchetto sums of 143.
+void StampaRitardiAmbataEAmbiProspetto(const Stato& s, StatoTabulato& t,
+                                       const std::array<std::string, 201>& etichette);
+void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t);
+void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t);
 // The value rows of 110, 88..99, 131..140 and 100..107; the value runs of the sums 111..114 and
 // 128..130; those of 108..109, 125..127, 115..118, 119..124 and 145..159.
 void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,

@@ -448,3 +448,52 @@ TEST(StampaProspetto, RigheDiValoriEIntervalli) {
 }
 
 }  // namespace zef
+
+namespace zef {
+
+// The delay tables and the picchetto sums, on the Parts' worked examples.
+TEST(StampaProspetto, RitardiEPicchetto) {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  s.gioco.NumeriGioco = 48;
+  s.colonne.Dimensiona(10);
+  s.colonne.ColonneCondizionate = 1;
+  s.esecuzione.NomeSistema = "prova";
+  auto& c = s.condizioni;
+  c.CondizioneAttiva[141] = 1;
+  for (int v : {0, 1, 2, 3, 4, 5, 9}) c.ValoriRitardoAmbata[static_cast<size_t>(v)] = 1;
+  for (int v = 20; v <= 300; ++v) c.ValoriRitardoAmbata[static_cast<size_t>(v)] = 1;
+  c.CondizioneAttiva[142] = 1;
+  c.LimitiRitardiAmbi[3][1] = 10;
+  c.LimitiRitardiAmbi[3][2] = 40;
+  c.LivelliRitardiAmbi[3] = 2;
+  c.LimitiRitardiAmbi[0][8] = 1500;
+  c.LivelliRitardiAmbi[0] = 27;
+  c.CondizioneAttiva[78] = 1;
+  c.RitVariLimiti[2][1] = 10 * kUnitaValuta;
+  c.RitVariLimiti[2][2] = 40 * kUnitaValuta;
+  c.RitVariLimiti[4][8] = 35000;  // 3.5
+  c.RitVariLivelli[4] = 3;
+  c.CondizioneAttiva[143] = 1;
+  c.RighePicchettoSomma = 1;
+  for (int n : {3, 7, 12, 25, 31, 40, 44}) c.MarchePicchettoSomma[1][static_cast<size_t>(n)] = 1;
+  c.IntervalliPicchettoSomma[1][1][1] = 10000;
+  c.IntervalliPicchettoSomma[1][1][2] = 15000;
+  const auto testi = TestiProspetto(s, {0, 1, 0, 0, 0, 0});
+  const std::vector<std::string> attese = {
+      "  (0-5)[9](20-300)",
+      "  Ritardo Ambo N° 1 4 | 10   40   .... .... .... .... .... ....   |",
+      "  Ritardo Totale Ambi | .... .... .... .... .... .... .... 1500-GG|",
+      "                      |  Min   Max   Min   Max   Min   Max   Min   Max  L |",
+      "  Ritardo             | 10    40    ..... ..... ..... ..... ..... .....   |",
+      "  Ritardo Ciclo       | ..... ..... ..... ..... ..... ..... ..... 3.5  -C |",
+      "  |1Somma Min  Max  Min  Max  L |",
+      "0 |       ",
+      "1 |.3 44  100  150  .... ....   |",
+      "2 |.7     .... .... .... ....   |",
+      "6 |40                           |"};
+  for (const std::string& a : attese) EXPECT_TRUE(Presente(testi, a)) << a;
+  EXPECT_TRUE(Presente(testi, "  " + Etichetta("Ritardo Somma Ambata") + ", recupero livello =--"));
+}
+
+}  // namespace zef
