@@ -709,6 +709,188 @@ void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t) {
   }
 }
 
+namespace {
+
+// The label of a link member: conditions 78, 79 and 100..107 keep theirs elsewhere.
+std::string EtichettaMembro(const std::array<std::string, 201>& e, int c) {
+  if (c == 78) return InCaratteri("Ritardi Vari", 20);
+  if (c == 79) return e[80];
+  if (c >= 100 && c <= 107) return e[static_cast<size_t>(c - 30)];
+  return e[static_cast<size_t>(c)];
+}
+
+void SezioneLink(StatoTabulato& t, const std::array<std::string, 201>& e, bool punti,
+                 const auto& attivo, const auto& membri, const auto& limiti) {
+  StampaLineaSeparatrice(t);
+  Riga(t, punti ? "        <<-- Punti tra Condizione -->>" : "           <<-- Link Condizione -->>",
+       1);
+  const std::string barra = "    |" + Ripeti('-', 37) + "|";
+  for (size_t k = 1; k <= 15; ++k) {
+    if (attivo[k] != 1) continue;
+    Riga(t, " ");
+    Riga(t, (punti ? "              Quadro --> N° =" : "               Link --> N° =") +
+                TestoNumeroTab(std::int64_t{static_cast<std::int64_t>(k)}));
+    std::string riga;
+    for (int c = 1; c <= 130; ++c) {
+      if (membri[k][static_cast<size_t>(c)] <= 0) continue;
+      if (riga.empty()) {
+        riga = "  " + EtichettaMembro(e, c);
+      } else {
+        Riga(t, riga + "    " + EtichettaMembro(e, c));
+        riga.clear();
+      }
+    }
+    if (!riga.empty()) Riga(t, riga);
+    Riga(t, "             Min.=" + TestoNumeroTab(std::int64_t{limiti[0][k]}) + "   Max." +
+                TestoNumeroTab(std::int64_t{limiti[1][k]}));
+    Riga(t, barra);
+  }
+}
+
+}  // namespace
+
+void StampaLinkProspetto(const Stato& s, StatoTabulato& t, const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  if (t.OpzioniStampa[5] != 1) return;
+  const std::string barra = "    |" + Ripeti('-', 37) + "|";
+  if (c.LinkAttivo[1] != 0) {
+    SezioneLink(t, e, false, c.LinkAttivo, c.MembriLink, c.LimitiLink);
+    Riga(t, "  ERRORI AMMESSI TRA TUTTE LE Link --> Da=" + TestoNumeroTab(std::int64_t{c.ErroriLinkMin}) +
+                " A=" + TestoNumeroTab(std::int64_t{c.ErroriLinkMax}));
+    Riga(t, "  Link SBAGLIATI --> Da=" + TestoNumeroTab(std::int64_t{c.LinkSbagliatiMin}) + " A=" +
+                TestoNumeroTab(std::int64_t{c.LinkSbagliatiMax}));
+    Riga(t, barra);
+  }
+  if (c.LinkPuntiAttivo[1] != 0) {
+    SezioneLink(t, e, true, c.LinkPuntiAttivo, c.MembriLinkPunti, c.LimitiLinkPunti);
+    Riga(t, "  Link SBAGLIATI --> Da=" + TestoNumeroTab(std::int64_t{c.QuadriSbagliatiMin}) +
+                " A=" + TestoNumeroTab(std::int64_t{c.QuadriSbagliatiMax}));
+    Riga(t, barra);
+  }
+}
+
+void StampaColonneFiltroProspetto(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  if (c.CondizioneAttiva[0] != 1 || t.OpzioniStampa[2] != 1) return;
+  SeparatoreTenuto(t, 12);
+  Riga(t, "<<--  Colonne filtro AND  -->>", 2);
+  Riga(t, "");
+  const size_t larghezza = t.DimensioneCarattere == 14 ? 64 : t.DimensioneCarattere == 9 ? 107 : 78;
+  std::array<std::string, 10> blocco;
+  const auto stampaBlocco = [&] {
+    Riga(t, "  |" + blocco[9]);
+    for (size_t i = 0; i <= 6; ++i) Riga(t, std::to_string(i) + " |" + blocco[i]);
+    for (auto& x : blocco) x.clear();
+  };
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  // The tables are sized together; a shorter one ends the listing rather than read past it.
+  const auto colonne = static_cast<std::int64_t>(std::min(
+      {c.NumeriColonneFiltro.size(), c.LivelliPuntiFiltro.size(), c.LivelliConsecutiviFiltro.size(),
+       c.ValoriColonneFiltro[0].size(), c.ValoriColonneFiltro[1].size()}));
+  const std::int64_t ultima = std::min<std::int64_t>(c.NumeroColonneFiltro, colonne - 1);
+  for (std::int64_t f = 1; f <= ultima; ++f) {
+    const auto fi = static_cast<size_t>(f);
+    std::array<std::string, 10> cella;
+    cella[9] = std::to_string(f);
+    int riga = 0;
+    for (int n = 1; n <= numeri; ++n) {
+      if (c.NumeriColonneFiltro[fi][static_cast<size_t>(n)] == 0) continue;
+      if (++riga == 7) riga = 1;
+      cella[static_cast<size_t>(riga)] += (n < 10 ? "." : "") + std::to_string(n) + " ";
+    }
+    size_t w = 0;
+    for (size_t i = 1; i <= 6; ++i)
+      if (Caratteri(cella[i]) > w) w = Caratteri(cella[i]) + 1;
+    for (size_t i = 0; i <= 6; ++i) cella[i] = AllungaA(cella[i], w);
+    cella[9] = AllungaA(cella[9], w);
+    for (size_t v = 0; v <= 6; ++v) {
+      const std::string cifra = std::to_string(v);
+      const auto marca = [&](std::uint8_t m, size_t tipo, const char* fine) {
+        if (m == 1) return cifra + "..." + fine;
+        if (m == 2) return "." + cifra + SiglaLivello(c.ValoriColonneFiltro[tipo][fi][v]) + fine;
+        return std::string("....") + fine;
+      };
+      cella[v] += marca(c.LivelliPuntiFiltro[fi][v], 0, " ");
+      cella[v] += marca(c.LivelliConsecutiviFiltro[fi][v], 1, "|");
+    }
+    if (Caratteri(blocco[1] + cella[1]) > larghezza) {
+      stampaBlocco();
+      SeparatoreTenuto(t, 12);
+    }
+    cella[9] += "pr   cr  |";
+    for (size_t i = 0; i < blocco.size(); ++i) blocco[i] += cella[i];
+  }
+  if (!blocco[1].empty()) {
+    stampaBlocco();
+    SeparatoreTenuto(t, 16);
+  }
+  for (size_t v = 0; v <= 6; ++v) {
+    const std::string cifra = std::to_string(v);
+    if (c.PuntiUgualiMax[v] > 0 && c.PuntiUgualiMax[v] < PuntiUgualiSenzaLimite)
+      Riga(t, "Somma Punti Uguali       " + cifra + " | Min:" + TestoNumeroTab(std::int64_t{c.PuntiUgualiMin[v]}) +
+                  " Max " + TestoNumeroTab(std::int64_t{c.PuntiUgualiMax[v]}) + " Colonne Filtro");
+    if (c.PuntiUgualiMax2[v] < PuntiUgualiSenzaLimite)
+      Riga(t, "Somma Consecutivi Uguali " + cifra + " | Min:" + TestoNumeroTab(std::int64_t{c.PuntiUgualiMin2[v]}) +
+                  " Max " + TestoNumeroTab(std::int64_t{c.PuntiUgualiMax2[v]}) + " Colonne Filtro");
+  }
+}
+
+void StampaLivelliProspetto(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  if (t.OpzioniStampa[1] != 1 && t.OpzioniStampa[2] != 1 && t.OpzioniStampa[3] != 1) return;
+  std::array<std::int64_t, 41> usi{};
+  const auto usa = [&usi](std::int64_t l) {
+    if (l > 0 && l <= 40) ++usi[static_cast<size_t>(l)];
+  };
+  const auto attiva = [&c](int n) { return c.CondizioneAttiva[static_cast<size_t>(n)] == 1; };
+  for (int k = 1; k <= 87; ++k)
+    if (attiva(k))
+      for (size_t v = 0; v <= 6; ++v) usa(c.LivelliRecupero[static_cast<size_t>(k)][v]);
+  for (int i = 0; i <= 11; ++i)
+    if (attiva(88 + i))
+      for (size_t d = 0; d <= 9; ++d) usa(c.LivelliCifrePosizione[static_cast<size_t>(i)][d]);
+  for (int k = 100; k <= 150; ++k)
+    if (attiva(k)) usa(c.LivelloCondizione[static_cast<size_t>(k)]);
+  for (int d = 0; d <= 9; ++d)
+    if (attiva(131 + d))
+      for (size_t k = 0; k <= 7; ++k) usa(c.LivelliPresenzaCifra[static_cast<size_t>(d)][k]);
+  if (attiva(110))
+    for (size_t v = 0; v <= 10; ++v) usa(c.LivelliNumeroCifre[v]);
+  for (size_t tipo = 0; tipo < 2; ++tipo) {
+    const auto& livelli = c.ValoriColonneFiltro[tipo];
+    const std::int64_t ultima =
+        std::min<std::int64_t>(c.NumeroColonneFiltro, static_cast<std::int64_t>(livelli.size()) - 1);
+    for (std::int64_t f = 1; f <= ultima; ++f)
+      for (std::uint8_t l : livelli[static_cast<size_t>(f)]) usa(l);
+  }
+  bool usato = false;
+  for (size_t l = 1; l <= 40; ++l) usato = usato || usi[l] > 0;
+  if (!usato) return;
+  StampaLineaSeparatrice(t);
+  Riga(t, "          <<--  Impostazioni Livelli  -->>");
+  Riga(t, "                    Min.  Max.   Ins.");
+  for (size_t l = 1; l <= 40; ++l) {
+    if (c.LivelloMin[l] <= 0 && c.LivelloMax[l] <= 0 && usi[l] <= 0) continue;
+    const std::string sigla = SiglaLivello(static_cast<int>(l));
+    Riga(t, Ripeti(' ', 12) + "Liv. " + sigla + " " + TestoNumeroTab(std::int64_t{c.LivelloMin[l]}) +
+                "    " + TestoNumeroTab(std::int64_t{c.LivelloMax[l]}) + "     " +
+                TestoNumeroTab(usi[l]));
+  }
+  StampaLineaSeparatrice(t);
+  Riga(t, "          <<--    Livelli Mescolati   -->>");
+  Riga(t, "     Livelli        Min.  Max");
+  for (size_t g = 1; g <= 40; ++g) {
+    std::string riga = "(" + (g < 10 ? TestoNumeroTab(std::int64_t{static_cast<std::int64_t>(g)})
+                                     : std::to_string(g)) + ") ";
+    for (size_t l = 1; l <= 20; ++l)
+      if (c.LivelliMescolati[l][g] == 1) riga += SiglaLivello(static_cast<int>(l));
+    if (Caratteri(riga) <= 6) continue;
+    Riga(t, AllungaA(riga, 20) + TestoNumeroTab(std::int64_t{c.MescolatiMin[g]}) + "    " +
+                TestoNumeroTab(std::int64_t{c.MescolatiMax[g]}));
+  }
+  StampaLineaSeparatrice(t);
+}
+
 void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
                                  const std::array<std::string, 201>& e) {
   const auto& c = s.condizioni;
@@ -940,6 +1122,11 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
     StampaSommeProspetto(s, t, etichette);
     StampaSommaPicchettoProspetto(s, t);
     StampaIntervalliProspetto(s, t, etichette);
+  }
+  if (descrizione.compare(0, 10, "Ortogonale") != 0) {
+    StampaLinkProspetto(s, t, etichette);
+    StampaColonneFiltroProspetto(s, t);
+    StampaLivelliProspetto(s, t);
   }
   if (t.OpzioniStampa[4] == 1) {
     const std::int32_t prima = st.CodiceRisposta;

@@ -69,6 +69,12 @@ void StampaRitardiAmbataEAmbiProspetto(const Stato& s, StatoTabulato& t,
                                        const std::array<std::string, 201>& etichette);
 void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t);
 void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t);
+// The links and point boxes of the conditions; the AND filter columns and their equal-points
+// bounds; the levels in use and the mixed levels.
+void StampaLinkProspetto(const Stato& s, StatoTabulato& t,
+                         const std::array<std::string, 201>& etichette);
+void StampaColonneFiltroProspetto(const Stato& s, StatoTabulato& t);
+void StampaLivelliProspetto(const Stato& s, StatoTabulato& t);
 // The value rows of 110, 88..99, 131..140 and 100..107; the value runs of the sums 111..114 and
 // 128..130; those of 108..109, 125..127, 115..118, 119..124 and 145..159.
 void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,

@@ -497,3 +497,59 @@ TEST(StampaProspetto, RitardiEPicchetto) {
 }
 
 }  // namespace zef
+
+namespace zef {
+
+// Links and point boxes, the AND filter columns and the levels, on the Parts' examples.
+TEST(StampaProspetto, LinkFiltriELivelli) {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  s.gioco.NumeriGioco = 48;
+  s.colonne.Dimensiona(10);
+  s.colonne.ColonneCondizionate = 1;
+  s.esecuzione.NomeSistema = "prova";
+  auto& c = s.condizioni;
+  c.LinkAttivo[1] = 1;
+  for (int m : {12, 79, 103, 145}) c.MembriLink[1][static_cast<size_t>(m)] = 1;
+  c.LimitiLink[0][1] = -1;
+  c.LimitiLink[1][1] = 2;
+  c.LinkPuntiAttivo[2] = 1;  // box 1 not in use: no points section
+  c.CondizioneAttiva[0] = 1;
+  c.DimensionaColonneFiltro(1);
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 10}) c.NumeriColonneFiltro[1][static_cast<size_t>(n)] = 1;
+  c.LivelliPuntiFiltro[1][3] = 2;
+  c.ValoriColonneFiltro[0][1][3] = 3;
+  c.LivelliConsecutiviFiltro[1][3] = 2;
+  c.ValoriColonneFiltro[1][1][3] = 3;
+  c.LivelliPuntiFiltro[1][0] = 1;
+  c.PuntiUgualiMax[2] = 0;
+  c.PuntiUgualiMax2[2] = 0;
+  c.LivelloMin[3] = 1;
+  c.LivelliMescolati[1][4] = 1;
+  c.LivelliMescolati[3][4] = 1;
+  c.MescolatiMax[4] = 2;
+  c.LivelliMescolati[21][12] = 1;  // members among AA..VV only: no line
+  const auto testi = TestiProspetto(s, {0, 0, 1, 0, 0, 1});
+  const std::vector<std::string> attese = {
+      "           <<-- Link Condizione -->>",
+      "               Link --> N° = 1",
+      "  " + Etichetta("Gemelli") + "    Somma Unità+Decine D",
+      "  " + Etichetta("Resto Diviso 5"),
+      "             Min.=-1   Max. 2",
+      "  ERRORI AMMESSI TRA TUTTE LE Link --> Da= 0 A= 0",
+      "  |1      pr   cr  |",
+      "0 |       0... ....|",
+      "1 |.1 .7  .... ....|",
+      "3 |.3     .3C  .3C |",
+      "Somma Consecutivi Uguali 2 | Min: 0 Max  0 Colonne Filtro",
+      "            Liv. C   1     0      2",
+      "( 4) A C             0     2"};
+  for (const std::string& a : attese) EXPECT_TRUE(Presente(testi, a)) << a;
+  for (const std::string& t : testi) {
+    EXPECT_EQ(t.find("Punti tra Condizione"), std::string::npos);
+    EXPECT_EQ(t.find("Somma Punti Uguali       2"), std::string::npos);
+    EXPECT_EQ(t.find("(12)"), std::string::npos);
+  }
+}
+
+}  // namespace zef

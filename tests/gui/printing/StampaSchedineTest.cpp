@@ -180,7 +180,7 @@ TEST(ImpostaStampa, InstallazioneNuovaStampaLeMarche) {
   Banco b(12, true);
   ImpostaStampa w(b.p.s);
   ASSERT_FALSE(w.Rifiutata());
-  EXPECT_FALSE(w.PulsanteGiu[4]->isEnabled());  // no calibration panel to open yet
+  EXPECT_TRUE(w.PulsanteGiu[4]->isEnabled());
   int pagine = 0;
   AllApertura<frm_PrinterPreview> apertura([&](frm_PrinterPreview& a) {
     pagine = a.Text1->text().toInt();
