@@ -322,6 +322,16 @@ bool Presente(const std::vector<std::string>& testi, const std::string& t) {
 
 std::string Etichetta(const std::string& t) { return t + std::string(20 - t.size(), ' '); }
 
+// A system of one developed column in the 48-number game, for the prospectus sections.
+struct SistemaProspetto : test::StatoDiProva {
+  SistemaProspetto() {
+    s.gioco.NumeriGioco = 48;
+    s.colonne.Dimensiona(10);
+    s.colonne.ColonneCondizionate = 1;
+    s.esecuzione.NomeSistema = "prova";
+  }
+};
+
 }  // namespace
 
 TEST(StampaProspetto, EtichetteDelleCondizioni) {
@@ -344,12 +354,8 @@ TEST(StampaProspetto, EtichetteDelleCondizioni) {
 
 // The forecast and the conditions with their recovery values, as the Parts' examples give them.
 TEST(StampaProspetto, NumeriECondizioniConRecupero) {
-  test::StatoDiProva p;
+  SistemaProspetto p;
   Stato& s = p.s;
-  s.gioco.NumeriGioco = 48;
-  s.colonne.Dimensiona(10);
-  s.colonne.ColonneCondizionate = 1;
-  s.esecuzione.NomeSistema = "prova";
   for (int n : {5, 17, 30}) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
   for (int n : {5, 17}) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 2;
   s.pronostico.NumeroFisse = 2;
@@ -402,12 +408,8 @@ namespace zef {
 
 // The value rows and value runs, on the Parts' worked examples.
 TEST(StampaProspetto, RigheDiValoriEIntervalli) {
-  test::StatoDiProva p;
+  SistemaProspetto p;
   Stato& s = p.s;
-  s.gioco.NumeriGioco = 48;
-  s.colonne.Dimensiona(10);
-  s.colonne.ColonneCondizionate = 1;
-  s.esecuzione.NomeSistema = "prova";
   auto& c = s.condizioni;
   c.CondizioneAttiva[110] = 1;
   c.ValoriNumeroCifre = {0, 0, 0, 1, 1, 1, 2, 0, 0, 0, 0};
@@ -453,12 +455,8 @@ namespace zef {
 
 // The delay tables and the picchetto sums, on the Parts' worked examples.
 TEST(StampaProspetto, RitardiEPicchetto) {
-  test::StatoDiProva p;
+  SistemaProspetto p;
   Stato& s = p.s;
-  s.gioco.NumeriGioco = 48;
-  s.colonne.Dimensiona(10);
-  s.colonne.ColonneCondizionate = 1;
-  s.esecuzione.NomeSistema = "prova";
   auto& c = s.condizioni;
   c.CondizioneAttiva[141] = 1;
   for (int v : {0, 1, 2, 3, 4, 5, 9}) c.ValoriRitardoAmbata[static_cast<size_t>(v)] = 1;
@@ -502,12 +500,8 @@ namespace zef {
 
 // Links and point boxes, the AND filter columns and the levels, on the Parts' examples.
 TEST(StampaProspetto, LinkFiltriELivelli) {
-  test::StatoDiProva p;
+  SistemaProspetto p;
   Stato& s = p.s;
-  s.gioco.NumeriGioco = 48;
-  s.colonne.Dimensiona(10);
-  s.colonne.ColonneCondizionate = 1;
-  s.esecuzione.NomeSistema = "prova";
   auto& c = s.condizioni;
   c.LinkAttivo[1] = 1;
   for (int m : {12, 79, 103, 145}) c.MembriLink[1][static_cast<size_t>(m)] = 1;

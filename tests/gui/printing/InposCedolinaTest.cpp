@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "core/TestStato.h"
+#include "gui/printing/PdfDiProva.h"
 #include "core/printing/DecoroCedolina.h"
 #include "core/printing/FileDatiCedolina.h"
 #include "gui/Controlli.h"
@@ -46,14 +47,6 @@ struct Ricevuta {
   }
   ~Ricevuta() { ImpostaFilePdf(QString()); }
 };
-
-int PaginePdf(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(
-      QString::fromLatin1(f.readAll())
-          .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
 
 QString Testo(const InposCedolina& w, const QString& nome) {
   const auto* l = test::Controllo<QLabel>(w, nome);
@@ -160,7 +153,7 @@ TEST(InposCedolina, AnteprimaEStampaDiretta) {
   InposCedolina d(r.p.s, true);
   EXPECT_TRUE(d.Diretta());
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(PaginePdf(r.pdf), 1);
+  EXPECT_EQ(test::PagineDelPdf(r.pdf), 1);
 }
 
 // "Anteprima e Stampa Cedolina" of the slip window opens it, for "Cedolina carta" only.

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "core/TestStato.h"
+#include "gui/printing/PdfDiProva.h"
 #include "core/printing/TaraturaUniversale.h"
 #include "gui/Controlli.h"
 #include "gui/printing/Stampanti.h"
@@ -60,14 +61,6 @@ QString Valore(PannelloCreazone& w, int k) {
 void Premi(PannelloCreazone& w, const QString& nome, int volte = 1) {
   auto* b = Controllo<QPushButton>(w, nome);
   for (int i = 0; i < volte; ++i) b->click();
-}
-
-int PaginePdf(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(
-      QString::fromLatin1(f.readAll())
-          .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
 }
 
 }  // namespace
@@ -135,7 +128,7 @@ TEST(PannelloCreazone, ImpostaStampaEProva) {
   EXPECT_EQ(w.PuntiniVisibili(), 690);
 
   Premi(w, QStringLiteral("CommOkAnn6"));
-  EXPECT_EQ(PaginePdf(b.pdf), 1);
+  EXPECT_EQ(test::PagineDelPdf(b.pdf), 1);
   bool vista = false;
   QTimer t;
   QObject::connect(&t, &QTimer::timeout, [&] {

@@ -505,63 +505,37 @@ void PannelloCreazone::ComPosStampa_Click(int indice) {
 
 void PannelloCreazone::ComSpazAB_Click(int indice) {
   TaraturaModificata = true;
-  auto& st = stato_.stampa;
+  // Arrow, value label, step, lower stop (none for the marker, which starts from the window's
+  // copy instead of the label).
   struct Passo {
-    std::int32_t* valore;
-    int label, passo;
+    int indice, label, passo;
     std::optional<int> minimo;
-    bool dallaCopia;
   };
-  std::optional<Passo> p;
-  switch (indice) {
-    case 1:
-      p = Passo{&c_.PassoRiga, 4, -1, 0, false};
-      break;
-    case 2:
-      p = Passo{&c_.PassoRiga, 4, 1, 0, false};
-      break;
-    case 3:
-      p = Passo{&c_.PassoColonna, 3, -1, 0, false};
-      break;
-    case 4:
-      p = Passo{&c_.PassoColonna, 3, 1, 0, false};
-      break;
-    case 5:
-      p = Passo{&c_.AltezzaMarca, 5, -1, std::nullopt, true};
-      break;
-    case 7:
-      p = Passo{&c_.AltezzaMarca, 5, 1, std::nullopt, true};
-      break;
-    case 6:
-      p = Passo{&c_.LarghezzaMarca, 6, -1, std::nullopt, true};
-      break;
-    case 8:
-      p = Passo{&c_.LarghezzaMarca, 6, 1, std::nullopt, true};
-      break;
-    case 12:
-      p = Passo{&st.SpazioBlocchi, 8, -10, 1, false};
-      break;
-    case 13:
-      p = Passo{&st.SpazioBlocchi, 8, 10, 1, false};
-      break;
-    case 14:
-      p = Passo{&st.SpazioPannelli, 7, -10, 1, false};
-      break;
-    case 15:
-      p = Passo{&st.SpazioPannelli, 7, 10, 1, false};
-      break;
-    default:
-      break;  // the centre buttons only redraw
+  static constexpr Passo kPassi[] = {{1, 4, -1, 0},  {2, 4, 1, 0},    {3, 3, -1, 0},
+                                     {4, 3, 1, 0},   {5, 5, -1, {}},  {7, 5, 1, {}},
+                                     {6, 6, -1, {}}, {8, 6, 1, {}},   {12, 8, -10, 1},
+                                     {13, 8, 10, 1}, {14, 7, -10, 1}, {15, 7, 10, 1}};
+  auto& st = stato_.stampa;
+  std::int32_t* valori[] = {nullptr,
+                            nullptr,
+                            nullptr,
+                            &c_.PassoColonna,
+                            &c_.PassoRiga,
+                            &c_.AltezzaMarca,
+                            &c_.LarghezzaMarca,
+                            &st.SpazioPannelli,
+                            &st.SpazioBlocchi};
+  for (const Passo& p : kPassi) {
+    if (p.indice != indice) continue;
+    std::int32_t& valore = *valori[p.label];
+    QLabel* l = LabFinestre[static_cast<size_t>(p.label)];
+    const std::int64_t da = p.minimo ? l->text().toInt() : valore;
+    std::int64_t v = da + p.passo;
+    if (p.minimo && v < *p.minimo) v = *p.minimo;
+    valore = static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    l->setText(QString::number(valore));
   }
-  if (p) {
-    QLabel* l = LabFinestre[static_cast<size_t>(p->label)];
-    const std::int64_t da = p->dallaCopia ? *p->valore : l->text().toInt();
-    std::int64_t v = da + p->passo;
-    if (p->minimo && v < *p->minimo) v = *p->minimo;
-    *p->valore = static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-    l->setText(QString::number(*p->valore));
-  }
-  AggiornaAnteprima();
+  AggiornaAnteprima();  // the centre buttons only redraw
 }
 
 void PannelloCreazone::CommOkAnn_Click(int indice) {
