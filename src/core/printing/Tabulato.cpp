@@ -835,6 +835,74 @@ void StampaColonneFiltroProspetto(const Stato& s, StatoTabulato& t) {
   }
 }
 
+void StampaQuadriAndOr(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  std::vector<size_t> quadri;
+  for (size_t b = 1; b <= 20; ++b)
+    if (c.QuadroAndOrAttivo[b] == 1) quadri.push_back(b);
+  if (quadri.empty()) return;
+  StampaLineaSeparatrice(t);
+  Riga(t, "<<--  Colonne Filtro OR  AND -->>", 2);
+  const size_t larghezza = t.DimensioneCarattere == 14 ? 64 : t.DimensioneCarattere == 9 ? 107 : 78;
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  const auto n = [](std::int64_t v) { return TestoNumeroTab(v); };
+  std::array<std::string, 10> blocco;
+  const auto stampaBlocco = [&] {
+    Riga(t, "  |" + blocco[9]);
+    for (size_t i = 0; i <= 6; ++i) Riga(t, std::to_string(i) + " |" + blocco[i]);
+    for (auto& x : blocco) x.clear();
+    SeparatoreTenuto(t, 12);
+  };
+  for (size_t b : quadri) {
+    const std::string logica = c.QuadroAndOrTipo[b] == 1 ? "AND" : "OR";
+    StampaLineaSeparatrice(t);
+    for (auto& x : blocco) x.clear();
+    t.RigheDaTenere = 12;
+    Riga(t, std::string("(Quadro ") + static_cast<char>('A' + b - 1) + ") (N°Col =" +
+                n(c.ColonneQuadroAndOr[b]) + ") (Logica Quadro=" + logica + ")");
+    Riga(t, " (Col Indov. Min=" + n(c.QuadroAndOrColonneMin[b]) + " Max=" +
+                n(c.QuadroAndOrColonneMax[b]) + ") (Punti Tra Min=" + n(c.QuadroAndOrPuntiMin[b]) +
+                " Max=" + n(c.QuadroAndOrPuntiMax[b]) + ")");
+    t.RigheDaTenere = 0;
+    // The tables of a box are sized together; a shorter one ends its listing.
+    const auto& membri = c.NumeriQuadro[b];
+    const auto& valori = c.ValoriQuadriAndOr[b];
+    const std::int64_t ultima = std::min<std::int64_t>(
+        c.ColonneQuadroAndOr[b], static_cast<std::int64_t>(std::min(membri.size(), valori.size())) - 1);
+    int riga = 0;
+    for (std::int64_t k = 1; k <= ultima; ++k) {
+      const auto ki = static_cast<size_t>(k);
+      std::array<std::string, 10> cella;
+      size_t conta = 0;
+      for (int x = 1; x <= numeri; ++x) {
+        if (membri[ki][static_cast<size_t>(x)] == 0) continue;
+        ++conta;
+        riga = riga % 6 + 1;
+        cella[static_cast<size_t>(riga)] += (x <= 9 ? "." : "") + std::to_string(x) + " ";
+      }
+      cella[9] = std::to_string(k);
+      const size_t w = conta <= 6 ? 4 : 3 * ((conta + 5) / 6);
+      for (size_t r : {0, 1, 2, 3, 4, 5, 6, 9}) cella[r] = AllungaA(cella[r], w);
+      for (size_t r = 0; r <= 6; ++r)
+        cella[r] += valori[ki][r] != 0 ? n(static_cast<std::int64_t>(r)) + "|" : "  |";
+      if (Caratteri(blocco[1] + cella[1]) > larghezza) stampaBlocco();
+      cella[9] += "  |";
+      for (size_t r = 0; r < blocco.size(); ++r) blocco[r] += cella[r];
+    }
+    if (!blocco[1].empty()) stampaBlocco();
+  }
+  std::int64_t and_ = 0, or_ = 0;
+  for (size_t b : quadri) (c.QuadroAndOrTipo[b] == 1 ? and_ : or_) += 1;
+  Riga(t, "  Quadri In AND Inseriti =" + n(and_));
+  if (or_ < 1) return;
+  StampaLineaSeparatrice(t);
+  Riga(t, "  Quadri In OR Inseriti =" + n(or_));
+  std::string indovinare = "  Quadri In OR da Indovinare = ";
+  for (size_t k = 0; k <= 20; ++k)
+    if (c.QuadriOrDaIndovinare[k] == 1) indovinare += n(static_cast<std::int64_t>(k));
+  Riga(t, indovinare);
+}
+
 void StampaLivelliProspetto(const Stato& s, StatoTabulato& t) {
   const auto& c = s.condizioni;
   if (t.OpzioniStampa[1] != 1 && t.OpzioniStampa[2] != 1 && t.OpzioniStampa[3] != 1) return;
@@ -1126,6 +1194,7 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   if (descrizione.compare(0, 10, "Ortogonale") != 0) {
     StampaLinkProspetto(s, t, etichette);
     StampaColonneFiltroProspetto(s, t);
+    if (t.OpzioniStampa[3] == 1) StampaQuadriAndOr(s, t);
     StampaLivelliProspetto(s, t);
   }
   if (t.OpzioniStampa[4] == 1) {

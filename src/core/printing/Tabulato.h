@@ -75,6 +75,9 @@ void StampaLinkProspetto(const Stato& s, StatoTabulato& t,
                          const std::array<std::string, 201>& etichette);
 void StampaColonneFiltroProspetto(const Stato& s, StatoTabulato& t);
 void StampaLivelliProspetto(const Stato& s, StatoTabulato& t);
+// The listing of the AND/OR boxes in use: heading, bounds and the cells of their filter columns,
+// then the counts of AND and OR boxes.
+void StampaQuadriAndOr(const Stato& s, StatoTabulato& t);
 // The value rows of 110, 88..99, 131..140 and 100..107; the value runs of the sums 111..114 and
 // 128..130; those of 108..109, 125..127, 115..118, 119..124 and 145..159.
 void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,

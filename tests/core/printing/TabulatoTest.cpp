@@ -431,8 +431,7 @@ TEST(StampaProspetto, RigheDiValoriEIntervalli) {
     const auto i = std::find(testi.begin(), testi.end(), t);
     return i == testi.end() || i + 1 == testi.end() ? std::string("(nessuna)") : *(i + 1);
   };
-  const std::string cifre =
-      "  Numero di Cifre      - - - 3 4 5 - - - - -| - - - - - - 6 - - - -";
+  const std::string cifre = "  Numero di Cifre      - - - 3 4 5 - - - - -| - - - - - - 6 - - - -";
   EXPECT_TRUE(Presente(testi, cifre));
   EXPECT_EQ(dopo(cifre), std::string(46, ' ') + "- - - - - - B - - - - ");
   const std::string unita = "  1° Numero Unita      - - - 3 - - - - - -|";
@@ -544,6 +543,60 @@ TEST(StampaProspetto, LinkFiltriELivelli) {
     EXPECT_EQ(t.find("Somma Punti Uguali       2"), std::string::npos);
     EXPECT_EQ(t.find("(12)"), std::string::npos);
   }
+}
+
+}  // namespace zef
+
+namespace zef {
+
+// The AND/OR boxes listing, on the Part's two blocks.
+TEST(StampaProspetto, QuadriAndOr) {
+  SistemaProspetto p;
+  Stato& s = p.s;
+  auto& c = s.condizioni;
+  const auto quadro = [&](int b, std::vector<std::pair<std::vector<int>, std::vector<int>>> f) {
+    c.QuadroAndOrAttivo[static_cast<size_t>(b)] = 1;
+    c.DimensionaQuadro(b, static_cast<int>(f.size()));
+    for (size_t k = 0; k < f.size(); ++k) {
+      for (int x : f[k].first)
+        c.NumeriQuadro[static_cast<size_t>(b)][k + 1][static_cast<size_t>(x)] = 1;
+      for (int v : f[k].second)
+        c.ValoriQuadriAndOr[static_cast<size_t>(b)][k + 1][static_cast<size_t>(v)] = 1;
+    }
+  };
+  quadro(1, {{{3, 11, 17, 25, 30, 42}, {0, 1}},
+             {{5, 8, 20, 33, 41, 48}, {1, 2}},
+             {{1, 2, 19, 27, 36, 44}, {6}}});
+  c.QuadroAndOrTipo[1] = 1;
+  c.QuadroAndOrColonneMin[1] = 1;
+  c.QuadroAndOrColonneMax[1] = 10000;
+  c.QuadroAndOrPuntiMax[1] = 10000;
+  quadro(2, {{{1, 2, 3, 4, 5, 6, 7, 8}, {2, 3}}, {{10, 20, 30, 40, 45}, {0}}});
+  c.QuadriOrDaIndovinare[1] = c.QuadriOrDaIndovinare[2] = 1;
+  const auto testi = TestiProspetto(s, {0, 0, 0, 1, 0, 0});
+  const std::vector<std::string> attese = {
+      "(Quadro A) (N°Col = 3) (Logica Quadro=AND)",
+      " (Col Indov. Min= 1 Max= 10000) (Punti Tra Min= 0 Max= 10000)",
+      "  |1     |2     |3     |",
+      "0 |     0|      |      |",
+      "1 |.3   1|.5   1|.1    |",
+      "2 |11    |.8   2|.2    |",
+      "6 |42    |48    |44   6|",
+      "(Quadro B) (N°Col = 2) (Logica Quadro=OR)",
+      "  |1       |2     |",
+      "0 |        |     0|",
+      "1 |.1 .7   |45    |",
+      "2 |.2 .8  2|      |",
+      "3 |.3     3|10    |",
+      "6 |.6      |40    |",
+      "  Quadri In AND Inseriti = 1",
+      "  Quadri In OR Inseriti = 1",
+      "  Quadri In OR da Indovinare =  1 2"};
+  for (const std::string& a : attese) EXPECT_TRUE(Presente(testi, a)) << a;
+  // No box in use: nothing at all.
+  c.QuadroAndOrAttivo = {};
+  for (const auto& t : TestiProspetto(s, {0, 0, 0, 1, 0, 0}))
+    EXPECT_EQ(t.find("Quadri In AND"), std::string::npos);
 }
 
 }  // namespace zef
