@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/printing/RegistratorePagine.h"
 #include "core/state/CostoSistema.h"
@@ -239,6 +240,141 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
   }
   doc.FontName("Courier New");
   doc.FontAngle(0);
+  doc.FontSize(14);
+}
+
+void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t numeroColonne,
+                            std::int32_t origineA, std::int32_t origineB,
+                            const std::string& titoloSistema, std::int64_t numeriGiocati,
+                            std::int32_t numeriFissi, const std::array<std::uint8_t, 91>& stati,
+                            std::int32_t quote) {
+  const bool verticale = s.opzioni.TaraturaStampante == 1;
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  CalcolaCostoSistema(s, numeroColonne);
+  const std::string prezzo = "€ " + s.esecuzione.CostoSistema;
+  std::string fisse;
+  for (int n = 1; n <= numeri; ++n)
+    if (stati[static_cast<size_t>(n)] == 2) fisse += std::to_string(n) + ",";
+  Valuta totale = 0;
+  if (__builtin_mul_overflow(s.opzioni.CostoColonna, numeroColonne, &totale)) totale = 0;
+  const std::string quota = quote > 1 ? TestoQuota(totale, quote) : std::string();
+  std::array<std::string, 5> righe;
+  for (int n = 1; n <= numeri; ++n) {
+    std::string cella = stati[static_cast<size_t>(n)] != 0 ? std::to_string(n)
+                                                           : (verticale ? " -" : " --");
+    cella.resize(3, ' ');
+    righe[static_cast<size_t>(std::min((n - 1) / 10, 4))] += cella;
+  }
+  const auto& st = s.stampa;
+  static constexpr const char* kTipi[] = {"Ricevitoria di:", "Bar di:", "Tabacchi di:",
+                                          "Edicola di:"};
+  const std::optional<std::string> didascalia =
+      st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4
+          ? std::optional<std::string>(kTipi[st.TipoIntestazione - 1])
+      : st.TipoIntestazione == 5 ? std::optional<std::string>(st.IntestazioneTipoLibero)
+                                 : std::nullopt;
+  const std::string dati[] = {
+      titoloSistema,
+      std::to_string(numeriGiocati) + " Numeri Con" + std::to_string(numeriFissi) + " Fisse",
+      "Colonne           = " + std::to_string(numeroColonne),
+      "Numeri Fissi    = " + fisse,
+      "Nome Sistema = N" + std::to_string(std::int64_t{st.ProgressivoGiocata} + 1)};
+  const std::string rivenditore[] = {didascalia.value_or(""), st.IntestazioneNome,
+                                     "Via: " + st.IntestazioneVia, st.IntestazioneCitta,
+                                     "Tel. " + st.IntestazioneTelefono};
+  const std::size_t lunghezzaPrezzo = Caratteri(prezzo);
+  const std::string q = std::to_string(quote);
+  doc.FontBold(true);
+  // Positions as (x, y) offsets: the vertical layout adds them to (A, B), the horizontal one
+  // to (0, A).
+  const Posa p{verticale, origineA, verticale ? origineB : 0, doc};
+  const auto testo = [&](std::int32_t x, std::int32_t y, const std::string& t) {
+    p.Testo(x, y, t);
+  };
+  const auto font = [&doc](const char* nome, std::int32_t dimensione) {
+    doc.FontName(nome);
+    doc.FontSize(dimensione);
+  };
+  if (verticale) {
+    doc.FontName("Times New Roman");
+    doc.FontAngle(900);
+    if (quote < 2) {
+      if (lunghezzaPrezzo <= 7) {
+        font("Times New Roman", 72);
+        testo(3850, lunghezzaPrezzo == 7 ? 6750 : 6000, prezzo);
+      } else {
+        font("Times New Roman", 48);
+        testo(4300, 6200, prezzo);
+      }
+    } else {
+      font("Times New Roman", 14);
+      testo(5040, 6400, "------- =");
+      doc.FontSize(28);
+      testo(4300, 6000, "1");
+      testo(5420, 6000, q);
+      font("Times New Roman", 48);
+      testo(Caratteri(quota) > 5 ? 4550 : 4200, 4800, quota);
+      font("Arial", 14);
+      testo(4000, 2500, prezzo);
+    }
+    font("Arial", 14);
+    testo(6700, 6200, dati[0]);
+    doc.FontSize(12);
+    testo(7200, 6300, dati[1]);
+    testo(7550, 6200, dati[2]);
+    if (!fisse.empty()) testo(7900, 6200, dati[3]);
+    testo(fisse.empty() ? 7900 : 8250, 6200, dati[4]);
+    font("Arial", 10);
+    doc.FontBold(false);
+    for (int k = 0; k < 5; ++k)
+      if (k > 0 || didascalia) testo(9000 + 300 * k, 5500, rivenditore[k]);
+    font("Courier New", 12);
+    doc.FontBold(true);
+    for (int k = 0; k < 5; ++k) testo(100 + 400 * k, 6850, righe[static_cast<size_t>(k)]);
+    for (int k = 0; k < 6; ++k) p.Cornice(-60 - 5 * k, -320 - 5 * k, 3950 + 5 * k, 6700 + 5 * k);
+    doc.FontSize(12);
+    doc.FontBold(true);
+  } else {
+    if (quote < 2) {
+      doc.FontAngle(0);
+      if (lunghezzaPrezzo <= 7) {
+        font("Times New Roman", 72);
+        testo(lunghezzaPrezzo == 7 ? 550 : 1050, 3500, prezzo);
+      } else {
+        font("Times New Roman", 48);
+        testo(800, 4000, prezzo);
+      }
+    } else {
+      doc.FontSize(14);
+      testo(600, 4900, "------- =");
+      doc.FontSize(28);
+      testo(920, 4110, "1");
+      testo(920, 5200, q);
+      const bool lunga = Caratteri(quota) > 5;
+      font("Times New Roman", lunga ? 48 : 72);
+      testo(2300, lunga ? 4300 : 3880, quota);
+      font("Arial", 14);
+      doc.FontAngle(0);
+      testo(4300, 3750, prezzo);
+    }
+    font("Arial", 14);
+    testo(900, 6250, dati[0]);
+    doc.FontSize(12);
+    testo(800, 6700, dati[1]);
+    testo(900, 7050, dati[2]);
+    if (!fisse.empty()) testo(900, 7400, dati[3]);
+    testo(900, fisse.empty() ? 7400 : 7750, dati[4]);
+    font("Arial", 10);
+    doc.FontBold(false);
+    for (int k = 0; k < 5; ++k)
+      if (k > 0 || didascalia) testo(1300, 8600 + 300 * k, rivenditore[k]);
+    font("Courier New", 12);
+    doc.FontBold(true);
+    for (int k = 0; k < 5; ++k) testo(450, 100 + 400 * k, righe[static_cast<size_t>(k)]);
+    for (int k = 0; k < 6; ++k) p.Cornice(550 - 5 * k, -45 - 5 * k, 7150 + 5 * k, 3750 + 5 * k);
+  }
+  doc.FontAngle(0);
+  doc.FontName("Courier New");
   doc.FontSize(14);
 }
 

@@ -28,4 +28,14 @@ std::array<std::string, 6> TestiRivenditore(const StatoStampa& st);
 void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margineSinistro,
                      std::int32_t margineAlto, RegistratorePagine& doc);
 
+// The summary page of one ready-made system: price (or the share as a fraction), title, counts,
+// fixed numbers, progressive name, shop header, the board of numbers and a thick frame; the
+// vertical layout (TaraturaStampante 1) turns the text by 90 degrees. stati: 0 not played,
+// 2 fixed, other values played. Leaves CostoSistema at the system's cost.
+void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t numeroColonne,
+                            std::int32_t origineA, std::int32_t origineB,
+                            const std::string& titoloSistema, std::int64_t numeriGiocati,
+                            std::int32_t numeriFissi, const std::array<std::uint8_t, 91>& stati,
+                            std::int32_t quote);
+
 }  // namespace zef
