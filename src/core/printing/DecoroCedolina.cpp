@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
 #include "core/printing/Cedolina.h"
@@ -71,18 +72,17 @@ TestiAnteprimaCedolina ComponiTestiCedolina(Stato& s, const DatiCedolina& d) {
   return t;
 }
 
-const std::array<const char*, 16> kCategorieImmagini = {
-    "Calcio",  "Carnevale", "Compleanno", "Epifania", "Natale",   "San Valentino",
-    "Vacanze", "Vincite",   "Zodiaco1",   "Zodiaco2", "Zodiaco3", "Varie",
-    "Varie2",  "Varie3",    "Varie4",     "Varie5"};
-
 std::string LeggiFileCartella(const Stato& s) {
   LettoreTesto r;
   if (!r.Apri(s.dati.Percorso(kFileCartella), kMaxFile) || r.FineFile()) return {};
   std::string v = Rifila(r.LeggiRiga().value_or(""));
   while (!v.empty() && (v.back() == '\\' || v.back() == '/')) v.pop_back();
+  const auto minuscolo = [](std::string t) {
+    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return t;
+  };
   for (const char* c : kCategorieImmagini)
-    if (v == c) return v;
+    if (minuscolo(v) == minuscolo(c)) return c;
   return {};
 }
 
@@ -96,7 +96,8 @@ std::string CartellaCategoria(const std::string& categoria) {
   return categoria.empty() ? std::string("immagini") : "immagini/" + categoria;
 }
 
-bool LeggiImpostaCartella(const Stato& s, const std::string& categoria, ImpostaCartella& c) {
+bool LeggiImpostaCartella(const Stato& s, const std::string& categoria,
+                          ImpostaCartellaCedolina& c) {
   LettoreTesto r;
   if (!r.Apri(s.dati.Percorso(CartellaCategoria(categoria) + "/cartac.txt"), kMaxFile) ||
       r.FineFile())
@@ -113,14 +114,17 @@ bool LeggiImpostaCartella(const Stato& s, const std::string& categoria, ImpostaC
     const auto parte = [&](std::size_t da, std::size_t n) {
       return riga.size() > da ? Rifila(riga.substr(da, n)) : std::string{};
     };
-    c.NomiImmagini[static_cast<std::size_t>(k)] = parte(0, kLarghezzaNomeImmagine);
+    c.NomiImmagini[static_cast<std::size_t>(k)] = NomeSicuro(parte(0, kLarghezzaNomeImmagine))
+                                                      ? parte(0, kLarghezzaNomeImmagine)
+                                                      : std::string{};
     c.TestiImmagini[static_cast<std::size_t>(k)] =
         parte(kLarghezzaNomeImmagine, kLarghezzaTestoImmagine);
   }
   return true;
 }
 
-bool ScriviImpostaCartella(Stato& s, const std::string& categoria, const ImpostaCartella& c) {
+bool ScriviImpostaCartella(Stato& s, const std::string& categoria,
+                           const ImpostaCartellaCedolina& c) {
   ScrittoreTesto w;
   w.Testo(TestoNumero(c.ImmagineScelta));
   w.Testo(TestoNumero(c.ModoDisegno));
@@ -136,11 +140,13 @@ bool ScriviImpostaCartella(Stato& s, const std::string& categoria, const Imposta
 }
 
 std::vector<std::string> FiltraImmagini(std::vector<std::string> nomiFile) {
+  // The platform's file list is in name order whatever the case.
+  for (std::string& n : nomiFile)
+    for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   std::sort(nomiFile.begin(), nomiFile.end());
   nomiFile.resize(std::min<std::size_t>(nomiFile.size(), kSlotImmagini - 1));
   std::vector<std::string> r;
-  for (std::string n : nomiFile) {
-    for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const std::string& n : nomiFile) {
     const bool tipo = n.size() >= 3 && (n.ends_with("gif") || n.ends_with("bmp"));
     if (tipo && n.size() <= kLarghezzaNomeImmagine) r.push_back(n);
   }

@@ -32,28 +32,33 @@ TestiAnteprimaCedolina ComponiTestiCedolina(Stato& s, const DatiCedolina& d);
 
 inline constexpr int kSlotImmagini = 151;
 inline constexpr std::size_t kLarghezzaNomeImmagine = 20, kLarghezzaTestoImmagine = 40;
-extern const std::array<const char*, 16> kCategorieImmagini;
+inline constexpr std::array<const char*, 16> kCategorieImmagini = {
+    "Calcio",  "Carnevale", "Compleanno", "Epifania", "Natale",   "San Valentino",
+    "Vacanze", "Vincite",   "Zodiaco1",   "Zodiaco2", "Zodiaco3", "Varie",
+    "Varie2",  "Varie3",    "Varie4",     "Varie5"};
 
-struct ImpostaCartella {
+struct ImpostaCartellaCedolina {
   std::int32_t ImmagineScelta = 0, ModoDisegno = 0;
   std::array<std::string, kSlotImmagini> NomiImmagini, TestiImmagini;  // trimmed
 };
 
-// The chosen category, one of kCategorieImmagini, or empty (the pictures of "immagini" itself).
-// Anything else in the file counts as empty: it never names a folder outside the categories.
+// The chosen category, one of kCategorieImmagini whatever the case in the file, or empty (the
+// pictures of "immagini" itself). Anything else counts as empty: it never names a folder outside
+// the categories.
 std::string LeggiFileCartella(const Stato& s);
 bool ScriviFileCartella(Stato& s, const std::string& categoria);
 
 // The folder of a category's pictures.
 std::string CartellaCategoria(const std::string& categoria);
 
-// Reads the settings of the category into c; values not in the file keep theirs. False when the
-// file is missing or empty.
-bool LeggiImpostaCartella(const Stato& s, const std::string& categoria, ImpostaCartella& c);
-bool ScriviImpostaCartella(Stato& s, const std::string& categoria, const ImpostaCartella& c);
+// Reads the settings of the category into c; values not in the file keep theirs, a picture name
+// that would leave its folder is dropped. False when the file is missing or empty.
+bool LeggiImpostaCartella(const Stato& s, const std::string& categoria, ImpostaCartellaCedolina& c);
+bool ScriviImpostaCartella(Stato& s, const std::string& categoria,
+                           const ImpostaCartellaCedolina& c);
 
-// The pictures among the first 150 names of a folder sorted by name: lower-cased, ending in "gif"
-// or "bmp", at most 20 characters.
+// The pictures among the first 150 names of a folder in name order (case aside): lower-cased,
+// ending in "gif" or "bmp", at most 20 characters.
 std::vector<std::string> FiltraImmagini(std::vector<std::string> nomiFile);
 std::vector<std::string> ElencaImmagini(const Stato& s, const std::string& categoria);
 

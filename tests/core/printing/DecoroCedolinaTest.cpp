@@ -82,14 +82,14 @@ TEST(DecoroCedolina, CategoriaEImpostazioniDellaCartella) {
   }
 
   std::filesystem::create_directories(s.dati.Percorso("immagini/Calcio"));
-  ImpostaCartella c;
+  ImpostaCartellaCedolina c;
   EXPECT_FALSE(LeggiImpostaCartella(s, "Calcio", c));
   c.ImmagineScelta = 3;
   c.ModoDisegno = 1;
   c.NomiImmagini[3] = "palla.gif";
   c.TestiImmagini[3] = std::string(45, 'x');  // cut to 40
   ASSERT_TRUE(ScriviImpostaCartella(s, "Calcio", c));
-  ImpostaCartella l;
+  ImpostaCartellaCedolina l;
   ASSERT_TRUE(LeggiImpostaCartella(s, "Calcio", l));
   EXPECT_EQ(l.ImmagineScelta, 3);
   EXPECT_EQ(l.ModoDisegno, 1);
@@ -97,7 +97,7 @@ TEST(DecoroCedolina, CategoriaEImpostazioniDellaCartella) {
   EXPECT_EQ(l.TestiImmagini[3], std::string(40, 'x'));
   // Out-of-range choices from a damaged file are not taken.
   p.Scrivi("immagini/Calcio/cartac.txt", " 999  7 \r\n");
-  ImpostaCartella d;
+  ImpostaCartellaCedolina d;
   d.ImmagineScelta = 2;
   ASSERT_TRUE(LeggiImpostaCartella(s, "Calcio", d));
   EXPECT_EQ(d.ImmagineScelta, 2);

@@ -84,7 +84,7 @@ class InposCedolina : public QDialog {
   bool diretta_;
   DatiCedolina dati_;
   std::string categoria_;
-  ImpostaCartella imposta_;
+  ImpostaCartellaCedolina imposta_;
   std::int32_t ImmagineCorrente = 0;
   bool CaricamentoInCorso = false;
   std::int32_t ElementoColore = 0;
