@@ -94,16 +94,21 @@ void CostoEQuote(const Posa& p, const std::string& testoCosto, const std::string
   }
 }
 
+// The header kind's caption; none for the free kind.
+const char* TipoIntestazioneTesto(const StatoStampa& st) {
+  static constexpr const char* tipi[] = {
+      "Registrato a nome di:", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
+  return st.TipoIntestazione < 5 ? tipi[st.TipoIntestazione] : nullptr;
+}
+
 }  // namespace
 
 std::array<std::string, 6> TestiRivenditore(const StatoStampa& st) {
-  static constexpr const char* tipi[] = {
-      "Registrato a nome di:", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
+  const char* tipo = TipoIntestazioneTesto(st);
   return {
       "KVZ-Sambrello " + std::to_string(ZEF_VERSIONE_MAJOR) + "." +
           std::to_string(ZEF_VERSIONE_MINOR) + "." + std::to_string(ZEF_VERSIONE_REVISION),
-      st.TipoIntestazione < 5 ? std::string(tipi[st.TipoIntestazione])
-                                                          : st.IntestazioneTipoLibero,
+      tipo ? std::string(tipo) : st.IntestazioneTipoLibero,
       st.IntestazioneNome,
       "Via: " + st.IntestazioneVia,
       st.IntestazioneCitta,
@@ -243,136 +248,122 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
   doc.FontSize(14);
 }
 
-void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t numeroColonne,
-                            std::int32_t origineA, std::int32_t origineB,
-                            const std::string& titoloSistema, std::int64_t numeriGiocati,
-                            std::int32_t numeriFissi, const std::array<std::uint8_t, 91>& stati,
-                            std::int32_t quote) {
+void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colonne,
+                            std::int32_t origineA, std::int32_t origineB, const std::string& titolo,
+                            std::int32_t numeri, std::int32_t fisse,
+                            const std::array<std::uint8_t, 91>& segni, std::int32_t quote) {
   const bool verticale = s.opzioni.TaraturaStampante == 1;
-  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
-  CalcolaCostoSistema(s, numeroColonne);
+  const Posa p{true, verticale ? origineA : 0, verticale ? origineB : origineA, doc};
+  // The upright layout places x absolutely and y from A.
+  auto T = [&](std::int32_t x, std::int32_t y, const std::string& t) { p.Testo(x, y, t); };
+  CalcolaCostoSistema(s, colonne);
   const std::string prezzo = "€ " + s.esecuzione.CostoSistema;
-  std::string fisse;
-  for (int n = 1; n <= numeri; ++n)
-    if (stati[static_cast<size_t>(n)] == 2) fisse += std::to_string(n) + ",";
-  Valuta totale = 0;
-  if (__builtin_mul_overflow(s.opzioni.CostoColonna, numeroColonne, &totale)) totale = 0;
-  const std::string quota = quote > 1 ? TestoQuota(totale, quote) : std::string();
-  std::array<std::string, 5> righe;
-  for (int n = 1; n <= numeri; ++n) {
-    std::string cella = stati[static_cast<size_t>(n)] != 0 ? std::to_string(n)
-                                                           : (verticale ? " -" : " --");
-    cella.resize(3, ' ');
-    righe[static_cast<size_t>(std::min((n - 1) / 10, 4))] += cella;
-  }
-  const auto& st = s.stampa;
-  static constexpr const char* kTipi[] = {"Ricevitoria di:", "Bar di:", "Tabacchi di:",
-                                          "Edicola di:"};
-  const std::optional<std::string> didascalia =
-      st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4
-          ? std::optional<std::string>(kTipi[st.TipoIntestazione - 1])
-      : st.TipoIntestazione == 5 ? std::optional<std::string>(st.IntestazioneTipoLibero)
-                                 : std::nullopt;
-  const std::string dati[] = {
-      titoloSistema,
-      std::to_string(numeriGiocati) + " Numeri Con" + std::to_string(numeriFissi) + " Fisse",
-      "Colonne           = " + std::to_string(numeroColonne),
-      "Numeri Fissi    = " + fisse,
-      "Nome Sistema = N" + std::to_string(std::int64_t{st.ProgressivoGiocata} + 1)};
-  const std::string rivenditore[] = {didascalia.value_or(""), st.IntestazioneNome,
-                                     "Via: " + st.IntestazioneVia, st.IntestazioneCitta,
-                                     "Tel. " + st.IntestazioneTelefono};
-  const std::size_t lunghezzaPrezzo = Caratteri(prezzo);
-  const std::string q = std::to_string(quote);
+  Valuta importo = 0;
+  if (__builtin_mul_overflow(s.opzioni.CostoColonna, colonne, &importo)) importo = 0;
+  const std::string quota = TestoQuota(importo, quote);
+  const bool lunga = Caratteri(quota) > 5;
+  const std::size_t n = Caratteri(prezzo);
+  const int ultimo = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  std::string elenco;
+  for (int k = 1; k <= ultimo; ++k)
+    if (segni[static_cast<std::size_t>(k)] == 2) elenco += std::to_string(k) + ",";
+
   doc.FontBold(true);
-  // Positions as (x, y) offsets: the vertical layout adds them to (A, B), the horizontal one
-  // to (0, A).
-  const Posa p{verticale, origineA, verticale ? origineB : 0, doc};
-  const auto testo = [&](std::int32_t x, std::int32_t y, const std::string& t) {
-    p.Testo(x, y, t);
-  };
-  const auto font = [&doc](const char* nome, std::int32_t dimensione) {
-    doc.FontName(nome);
-    doc.FontSize(dimensione);
-  };
   if (verticale) {
     doc.FontName("Times New Roman");
     doc.FontAngle(900);
-    if (quote < 2) {
-      if (lunghezzaPrezzo <= 7) {
-        font("Times New Roman", 72);
-        testo(3850, lunghezzaPrezzo == 7 ? 6750 : 6000, prezzo);
-      } else {
-        font("Times New Roman", 48);
-        testo(4300, 6200, prezzo);
-      }
-    } else {
-      font("Times New Roman", 14);
-      testo(5040, 6400, "------- =");
-      doc.FontSize(28);
-      testo(4300, 6000, "1");
-      testo(5420, 6000, q);
-      font("Times New Roman", 48);
-      testo(Caratteri(quota) > 5 ? 4550 : 4200, 4800, quota);
-      font("Arial", 14);
-      testo(4000, 2500, prezzo);
-    }
-    font("Arial", 14);
-    testo(6700, 6200, dati[0]);
-    doc.FontSize(12);
-    testo(7200, 6300, dati[1]);
-    testo(7550, 6200, dati[2]);
-    if (!fisse.empty()) testo(7900, 6200, dati[3]);
-    testo(fisse.empty() ? 7900 : 8250, 6200, dati[4]);
-    font("Arial", 10);
-    doc.FontBold(false);
-    for (int k = 0; k < 5; ++k)
-      if (k > 0 || didascalia) testo(9000 + 300 * k, 5500, rivenditore[k]);
-    font("Courier New", 12);
-    doc.FontBold(true);
-    for (int k = 0; k < 5; ++k) testo(100 + 400 * k, 6850, righe[static_cast<size_t>(k)]);
-    for (int k = 0; k < 6; ++k) p.Cornice(-60 - 5 * k, -320 - 5 * k, 3950 + 5 * k, 6700 + 5 * k);
-    doc.FontSize(12);
-    doc.FontBold(true);
-  } else {
-    if (quote < 2) {
-      doc.FontAngle(0);
-      if (lunghezzaPrezzo <= 7) {
-        font("Times New Roman", 72);
-        testo(lunghezzaPrezzo == 7 ? 550 : 1050, 3500, prezzo);
-      } else {
-        font("Times New Roman", 48);
-        testo(800, 4000, prezzo);
-      }
-    } else {
-      doc.FontSize(14);
-      testo(600, 4900, "------- =");
-      doc.FontSize(28);
-      testo(920, 4110, "1");
-      testo(920, 5200, q);
-      const bool lunga = Caratteri(quota) > 5;
-      font("Times New Roman", lunga ? 48 : 72);
-      testo(2300, lunga ? 4300 : 3880, quota);
-      font("Arial", 14);
-      doc.FontAngle(0);
-      testo(4300, 3750, prezzo);
-    }
-    font("Arial", 14);
-    testo(900, 6250, dati[0]);
-    doc.FontSize(12);
-    testo(800, 6700, dati[1]);
-    testo(900, 7050, dati[2]);
-    if (!fisse.empty()) testo(900, 7400, dati[3]);
-    testo(900, fisse.empty() ? 7400 : 7750, dati[4]);
-    font("Arial", 10);
-    doc.FontBold(false);
-    for (int k = 0; k < 5; ++k)
-      if (k > 0 || didascalia) testo(1300, 8600 + 300 * k, rivenditore[k]);
-    font("Courier New", 12);
-    doc.FontBold(true);
-    for (int k = 0; k < 5; ++k) testo(450, 100 + 400 * k, righe[static_cast<size_t>(k)]);
-    for (int k = 0; k < 6; ++k) p.Cornice(550 - 5 * k, -45 - 5 * k, 7150 + 5 * k, 3750 + 5 * k);
   }
+  if (quote < 2) {
+    if (!verticale) {
+      doc.FontName("Times New Roman");
+      doc.FontAngle(0);
+    }
+    doc.FontSize(n <= 7 ? 72 : 48);
+    if (verticale)
+      n <= 7 ? T(3850, n == 7 ? 6750 : 6000, prezzo) : T(4300, 6200, prezzo);
+    else
+      n <= 7 ? T(n == 7 ? 550 : 1050, 3500, prezzo) : T(800, 4000, prezzo);
+  } else {
+    const std::string q = std::to_string(quote);
+    if (verticale) doc.FontName("Times New Roman");
+    doc.FontSize(14);
+    verticale ? T(5040, 6400, "------- =") : T(600, 4900, "------- =");
+    doc.FontSize(28);
+    verticale ? T(4300, 6000, "1") : T(920, 4110, "1");
+    verticale ? T(5420, 6000, q) : T(920, 5200, q);
+    doc.FontName("Times New Roman");
+    if (verticale) {
+      doc.FontSize(48);
+      T(lunga ? 4550 : 4200, 4800, quota);
+    } else {
+      doc.FontSize(lunga ? 48 : 72);
+      T(2300, lunga ? 4300 : 3880, quota);
+    }
+    doc.FontName("Arial");
+    doc.FontSize(14);
+    if (!verticale) doc.FontAngle(0);
+    verticale ? T(4000, 2500, prezzo) : T(4300, 3750, prezzo);
+  }
+  doc.FontName("Arial");
+  doc.FontSize(14);
+  verticale ? T(6700, 6200, titolo) : T(900, 6250, titolo);
+  doc.FontSize(12);
+  const std::string righe[] = {
+      std::to_string(numeri) + " Numeri Con" + std::to_string(fisse) + " Fisse",
+      "Colonne           = " + std::to_string(colonne),
+      "Numeri Fissi    = " + elenco,
+      "Nome Sistema = N" +
+          std::to_string(static_cast<std::int64_t>(s.stampa.ProgressivoGiocata) + 1),
+  };
+  const bool conFisse = !elenco.empty();
+  if (verticale) {
+    T(7200, 6300, righe[0]);
+    T(7550, 6200, righe[1]);
+    if (conFisse) T(7900, 6200, righe[2]);
+    T(conFisse ? 8250 : 7900, 6200, righe[3]);
+  } else {
+    T(800, 6700, righe[0]);
+    T(900, 7050, righe[1]);
+    if (conFisse) T(900, 7400, righe[2]);
+    T(900, conFisse ? 7750 : 7400, righe[3]);
+  }
+  const StatoStampa& st = s.stampa;
+  const char* tipo =
+      st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4 ? TipoIntestazioneTesto(st) : nullptr;
+  doc.FontSize(10);
+  doc.FontBold(false);
+  const std::int32_t base = verticale ? 9000 : 8600;
+  auto R = [&](int k, const std::string& t) {
+    verticale ? T(base + 300 * k, 5500, t) : T(1300, base + 300 * k, t);
+  };
+  if (tipo)
+    R(0, tipo);
+  else if (st.TipoIntestazione == 5)
+    R(0, st.IntestazioneTipoLibero);
+  R(1, st.IntestazioneNome);
+  R(2, "Via: " + st.IntestazioneVia);
+  R(3, st.IntestazioneCitta);
+  R(4, "Tel. " + st.IntestazioneTelefono);
+  doc.FontName("Courier New");
+  doc.FontSize(12);
+  doc.FontBold(true);
+  std::string riga;
+  int k = 0;
+  for (int x = 1; x <= ultimo; ++x) {
+    std::string cella = segni[static_cast<std::size_t>(x)] != 0 ? std::to_string(x)
+                        : verticale                             ? " -"
+                                                                : " --";
+    cella.resize(3, ' ');
+    riga += cella;
+    if (x % 10 == 0 || x == ultimo) {
+      verticale ? T(100 + 400 * k, 6850, riga) : T(450, 100 + 400 * k, riga);
+      riga.clear();
+      ++k;
+    }
+  }
+  for (int c = 0; c < 6; ++c)
+    verticale ? p.Cornice(-60 - 5 * c, -320 - 5 * c, 3950 + 5 * c, 6700 + 5 * c)
+              : p.Cornice(550 - 5 * c, -45 - 5 * c, 7150 + 5 * c, 3750 + 5 * c);
   doc.FontAngle(0);
   doc.FontName("Courier New");
   doc.FontSize(14);

@@ -28,14 +28,12 @@ std::array<std::string, 6> TestiRivenditore(const StatoStampa& st);
 void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margineSinistro,
                      std::int32_t margineAlto, RegistratorePagine& doc);
 
-// The summary page of one ready-made system: price (or the share as a fraction), title, counts,
-// fixed numbers, progressive name, shop header, the board of numbers and a thick frame; the
-// vertical layout (TaraturaStampante 1) turns the text by 90 degrees. stati: 0 not played,
-// 2 fixed, other values played. Leaves CostoSistema at the system's cost.
-void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t numeroColonne,
+// The summary page of one bank system before its slips: price or share, title, counts, fixed
+// numbers, its name (the next progressive number), the shop header and the board of its numbers.
+// TaraturaStampante 1 turns it by 90 degrees. CostoSistema is left at the system's cost.
+void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colonne,
                             std::int32_t origineA, std::int32_t origineB,
-                            const std::string& titoloSistema, std::int64_t numeriGiocati,
-                            std::int32_t numeriFissi, const std::array<std::uint8_t, 91>& stati,
-                            std::int32_t quote);
+                            const std::string& titolo, std::int32_t numeri, std::int32_t fisse,
+                            const std::array<std::uint8_t, 91>& segni, std::int32_t quote);
 
 }  // namespace zef

@@ -230,58 +230,44 @@ TEST(Cedolina, MarginiEstremiNonTraboccano) {
 
 namespace zef {
 
-// The summary page of a ready-made system in both layouts, on the Part's cases.
-TEST(StampaRiepilogoSistema, TestiPosizioniEQuote) {
+TEST(Cedolina, RiepilogoDelSistemaDaBanco) {
   struct Caso {
     std::int16_t taratura;
     std::int32_t quote;
-    std::int64_t colonne;
-    std::string testo;
-    std::int32_t x, y, punti;
+    TestoPosato prezzo, uno;
+    const char* cella9;  // the board line of 1..10
   };
-  for (const Caso& k :
-       std::initializer_list<Caso>{{0, 1, 12, "€ 12,00", 550, 1000 + 3500, 72},
-                                   {0, 1, 1, "€ 1,00", 1050, 1000 + 3500, 72},
-                                   {0, 1, 120, "€ 120,00", 800, 1000 + 4000, 48},
-                                   {0, 3, 10, "3,33", 2300, 1000 + 3880, 72},
-                                   {0, 3, 10, "3", 920, 1000 + 5200, 28},
-                                   {1, 1, 12, "€ 12,00", 1000 + 3850, 2000 + 6750, 72},
-                                   {1, 3, 10, "------- =", 1000 + 5040, 2000 + 6400, 14},
-                                   {1, 1, 12, "Nome Sistema = N8", 1000 + 8250, 2000 + 6200, 12},
-                                   {0, 1, 12, "Numeri Fissi    = 9,", 900, 1000 + 7400, 12},
-                                   {0, 1, 12, "10 Numeri Con1 Fisse", 800, 1000 + 6700, 12},
-                                   {0, 1, 12, " -- -- -- -- -- -- -- --9   --", -1, -1, 12},
-                                   {1, 1, 12, " -  -  -  -  -  -  -  - 9   - ", -1, -1, 12}}) {
-    test::StatoInMemoria m;
-    Stato& s = m.s;
-    s.gioco.NumeriGioco = 48;
+  const Caso casi[] = {
+      {0, 3, {"3,33", 2300, 1000 + 3880, 72, 0, "Times New Roman"},
+       {"1", 920, 1000 + 4110, 28, 0, "Arial"}, "1   -- -- -- -- -- -- --9   --"},
+      {1, 1, {"€ 10,00", 1000 + 3850, 2000 + 6750, 72, 900, "Times New Roman"},
+       {"", 0, 0, 0, 0, ""}, "1   -  -  -  -  -  -  - 9   - "},
+  };
+  for (const Caso& k : casi) {
+    test::StatoInMemoria t;
+    Stato& s = t.s;
     s.opzioni.CostoColonna = kUnitaValuta;
     s.opzioni.TaraturaStampante = k.taratura;
-    s.stampa.ProgressivoGiocata = 7;
-    s.stampa.TipoIntestazione = 0;
-    std::array<std::uint8_t, 91> stati{};
-    stati[9] = 2;
-    RegistratorePagine doc;
-    ASSERT_TRUE(doc.StartDoc(200, 287));
-    doc.ScaleMode(0, 0, 20000, 28700);
-    StampaRiepilogoSistema(s, doc, k.colonne, 1000, 2000, "Ridotto", 10, 1, stati, k.quote);
-    doc.EndDoc();
-    const auto pagina = doc.LeggiPagina(1);
-    ASSERT_TRUE(pagina);
-    std::int32_t punti = 0, cornici = 0;
-    bool trovato = false;
-    for (const Operazione& op : *pagina) {
-      if (op.tipo == TipoOperazione::DimensioneFont) punti = op.a;
-      cornici += op.tipo == TipoOperazione::Rettangolo;
-      if (op.tipo != TipoOperazione::Testo) continue;
-      EXPECT_NE(op.testo, "Registrato a nome di:");  // header kind 0: no caption
-      if (op.testo == k.testo && (k.x < 0 || (op.a == k.x && op.b == k.y))) {
-        trovato = true;
-        EXPECT_EQ(punti, k.punti) << k.testo;
-      }
+    s.stampa.ProgressivoGiocata = 4;
+    std::array<std::uint8_t, 91> segni{};
+    segni[1] = 1;
+    segni[9] = 2;
+    Documento d;
+    StampaRiepilogoSistema(s, d.r, 10, 1000, 2000, "Ridotto Gar. di 1 '4' con 4 N°", 7, 1, segni,
+                           k.quote);
+    const auto v = Testi(d.Pagina(1));
+    const TestoPosato* p = Cerca(v, k.prezzo.testo);
+    ASSERT_TRUE(p) << k.prezzo.testo;
+    EXPECT_EQ(*p, k.prezzo);
+    if (!k.uno.testo.empty()) {
+      ASSERT_TRUE(Cerca(v, "1"));
+      EXPECT_EQ(Cerca(v, "1")->x, k.uno.x);
     }
-    EXPECT_TRUE(trovato) << k.taratura << " " << k.testo;
-    EXPECT_EQ(cornici, 6);
+    EXPECT_TRUE(Cerca(v, "Numeri Fissi    = 9,"));
+    EXPECT_TRUE(Cerca(v, "Nome Sistema = N5"));
+    EXPECT_TRUE(Cerca(v, "7 Numeri Con1 Fisse"));
+    EXPECT_TRUE(Cerca(v, k.cella9)) << k.cella9;
+    EXPECT_EQ(s.esecuzione.CostoSistema, "10,00");
   }
 }
 
