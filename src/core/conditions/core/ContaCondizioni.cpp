@@ -99,6 +99,34 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
 }
 
 void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c) const {
+  ContaPrefisso(d, c, 1);
+  ContaSesto(d, c);
+}
+
+void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c,
+                                        int64_t peso) const {
+  auto& dist = d.DistribDistanze;
+  if (motore_) {
+    const AnalisiCifre cifre = AnalizzaCifre(c);
+    for (int k = 1; k <= 5; ++k) {
+      ContaPeso(d.DistribCifrePosizione[2 * k - 2], cifre.DecinaPosizione[k], peso);
+      ContaPeso(d.DistribCifrePosizione[2 * k - 1], cifre.UnitaPosizione[k], peso);
+    }
+  }
+  for (int k = 1; k <= 5; ++k) {
+    ContaPeso(dist[0], c[k], peso);
+    ContaPeso(dist[3 + k], c[k], peso);
+  }
+  for (int p = 1; p <= 15; ++p) {
+    const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
+    if (q.j == 6) continue;
+    ContaPeso(dist[14 + p], DistanzaTraPosizioni(c, p), peso);
+    ContaPeso(d.DistribRitardiAmbi[static_cast<size_t>(p)],
+              RitardoCoppia(c[q.i], c[q.j], archivio_->RitardoAmbo), peso);
+  }
+}
+
+void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const {
   auto& slot = d.DistribCondizioni;
   const uint8_t bits = BitsParita(c);
   const auto& parita = slotParita_[bits];
@@ -120,11 +148,10 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
   Conta1(d.DistribSommeCifre[2], cifre.SommaDecine + cifre.SommaUnita);
   Conta1(d.DistribCifre[10], cifre.NumeroCifre());
   for (int k = 0; k <= 9; ++k) Conta1(d.DistribCifre[k], cifre.PresenzeCifra[k]);
-  if (motore_)
-    for (int k = 1; k <= 6; ++k) {
-      Conta1(d.DistribCifrePosizione[2 * k - 2], cifre.DecinaPosizione[k]);
-      Conta1(d.DistribCifrePosizione[2 * k - 1], cifre.UnitaPosizione[k]);
-    }
+  if (motore_) {
+    Conta1(d.DistribCifrePosizione[10], cifre.DecinaPosizione[6]);
+    Conta1(d.DistribCifrePosizione[11], cifre.UnitaPosizione[6]);
+  }
 
   for (int s = 23; s <= 26; ++s) Conta1(slot[s], parita[s]);
   const auto sequenze = SequenzeColonna(c);
@@ -135,16 +162,17 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
   }
 
   auto& dist = d.DistribDistanze;
-  for (int k = 1; k <= 6; ++k) Conta1(dist[0], c[k]);
+  Conta1(dist[0], c[6]);
   Conta1(dist[2], DistanzaEstrema(c));
   Conta1(dist[3], DistanzaMinima(c));
   Conta1(dist[1], DistanzaMassima(c));
   Conta1(dist[10], DistanzaMedia(c));
-  for (int k = 1; k <= 6; ++k) Conta1(dist[3 + k], c[k]);
+  Conta1(dist[9], c[6]);
   Conta1(dist[12], BaricentroTotale(c));
   Conta1(dist[13], BaricentroPari(c));
   Conta1(dist[14], BaricentroDispari(c));
-  for (int p = 1; p <= 15; ++p) Conta1(dist[14 + p], DistanzaTraPosizioni(c, p));
+  // Pairs with position 6: (1,6) (2,6) .. (5,6) are pairs 5, 9, 12, 14, 15.
+  for (int p : {5, 9, 12, 14, 15}) Conta1(dist[14 + p], DistanzaTraPosizioni(c, p));
 
   const int32_t somma = SommaColonna(c);
   for (int dv = 2; dv <= 9; ++dv) Conta1(d.DistribResti[dv - 2], RestoDiviso(int64_t{somma}, dv));
@@ -195,8 +223,11 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
 
   const int64_t ambata = SommaRitardoAmbata(c, archivio_->RitardoAmbata);
   if (ambata < 301) Conta1(d.DistribRitardoAmbata, ambata);
-  const std::array<int64_t, 16> ambi = RitardiAmbiColonna(c, archivio_->RitardoAmbo);
-  for (int p = 1; p <= 15; ++p) Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)], ambi[p]);
+  for (int p : {5, 9, 12, 14, 15}) {
+    const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
+    Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)],
+           RitardoCoppia(c[q.i], c[q.j], archivio_->RitardoAmbo));
+  }
 
   for (int k = 1; k <= sequele_; ++k) Conta1(d.DistribSequele[k], sequele_v_[bits][k]);
 }
