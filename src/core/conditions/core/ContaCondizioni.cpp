@@ -83,6 +83,13 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
       righePariDispari_(std::clamp(righePariDispari, 0, 11)),
       sequele_(std::clamp(NumeroSequeleInGioco, 0, 11)),
       motore_(motore) {
+  for (unsigned m = 0; m < 32; ++m)
+    for (int w = 2; w <= 4; ++w)
+      finestre_[m][static_cast<size_t>(w)] = static_cast<uint8_t>(FinestreDiVicini(m, w));
+  for (size_t somma = 0; somma < resti_.size(); ++somma)
+    for (int dv = 2; dv <= 9; ++dv)
+      resti_[somma][static_cast<size_t>(dv)] =
+          static_cast<uint8_t>(RestoDiviso(static_cast<int64_t>(somma), dv));
   for (int b = 0; b < 64; ++b) {
     const ColonnaInEsame c = ColonnaConParita(b);
     for (int n = 1; n <= 22; ++n)
@@ -175,7 +182,11 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   for (int p : {5, 9, 12, 14, 15}) Conta1(dist[14 + p], DistanzaTraPosizioni(c, p));
 
   const int32_t somma = SommaColonna(c);
-  for (int dv = 2; dv <= 9; ++dv) Conta1(d.DistribResti[dv - 2], RestoDiviso(int64_t{somma}, dv));
+  if (somma >= 0 && somma < static_cast<int32_t>(resti_.size()))
+    for (size_t dv = 2; dv <= 9; ++dv)
+      ++d.DistribResti[dv - 2][resti_[static_cast<size_t>(somma)][dv]];
+  else
+    for (int dv = 2; dv <= 9; ++dv) Conta1(d.DistribResti[dv - 2], RestoDiviso(int64_t{somma}, dv));
 
   Conta1(d.DistribSomme[0], somma);
   Conta1(d.DistribSomme[1], SommaPari(c));
@@ -214,9 +225,8 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
     }
     Conta1(slot[n], v);
   }
-  Conta1(slot[37], ConsecutiviPronostico(c, posto_, 4));
-  Conta1(slot[38], ConsecutiviPronostico(c, posto_, 3));
-  Conta1(slot[39], ConsecutiviPronostico(c, posto_, 2));
+  const auto& finestre = finestre_[ViciniPronostico(c, posto_)];
+  for (int w = 4; w >= 2; --w) Conta1(slot[41 - w], finestre[static_cast<size_t>(w)]);
 
   for (int k = 1; k <= righePariDispari_; ++k)
     Conta1(d.DistribPariDispari[k], corrispondenze_[bits][k]);

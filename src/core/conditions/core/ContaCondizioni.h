@@ -51,6 +51,10 @@ class ContatoreCondizioni {
   std::array<std::array<uint8_t, 27>, 64> slotParita_{};
   std::array<std::array<uint8_t, 12>, 64> corrispondenze_{};
   std::array<std::array<uint8_t, 12>, 64> sequele_v_{};
+  // Forecast windows of 2, 3, 4 by the neighbour bits (ViciniPronostico), and the remainders of
+  // 2..9 by the sum of a column of 1..90.
+  std::array<std::array<uint8_t, 5>, 32> finestre_{};
+  std::array<std::array<uint8_t, 10>, 541> resti_{};
 };
 
 // The counter for the columns of the current forecast and setting, as ContaCondizioniColonna
