@@ -11,7 +11,7 @@
 #include "core/base/ScritturaSicura.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
-#include "core/systems/OperazioniColonne.h"
+#include "core/analysis/OperazioniColonne.h"
 
 namespace zef {
 namespace {

@@ -38,6 +38,8 @@ class PunteggiSottoinsiemi {
               const Pausa& pausa = {}) const;
 
   int k() const { return k_; }
+  // The tables were built: a visit that requires all k numbers is a look-up, not a scan.
+  bool Tabelle() const { return tabelle_; }
   const std::vector<int>& Giocati() const { return giocati_; }
   // C(n, k): the subsets of a complete visit without required numbers.
   std::int64_t Totale() const;

@@ -46,6 +46,10 @@
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/Forum.h"
 #include "gui/reduced/GestRidotti.h"
+#include "gui/reduced/GestRidottiP.h"
+#include "gui/reduced/Ridotti.h"
+#include "gui/retailer/ComandiRicevitoria.h"
+#include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -104,6 +108,11 @@ void KVZZefiranto::CreaMenu() {
       if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
   });
   c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
+  c.Collega(QStringLiteral("EditorRidotti"), this, [this] { gui::ApriEditorRidotti(*this); });
+  c.Collega(QStringLiteral("Ridotti"), this, [this] { gui::ApriEditorRidotti(*this); });
+  c.Collega(QStringLiteral("RidottoPersonale"), this,
+            [this] { gui::InserisciRidottoPersonaleDaPronostico(*this); });
+  c.Collega(QStringLiteral("ConfrontaColonne"), this, [this] { gui::ApriConfrontaColonne(*this); });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
@@ -123,6 +132,7 @@ void KVZZefiranto::CreaMenu() {
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
+  gui::CollegaComandiQuotePiramidi(*this);
   CollegaVideo(*this);
 }
 

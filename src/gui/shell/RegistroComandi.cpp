@@ -74,14 +74,14 @@ const std::vector<DefinizioneComando> kComandi = {
      true, ConSistema, false},
     {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, false, ConSistema, false},
     // "&Utilità"
-    {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, false, nullptr, false},
+    {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, true, nullptr, false},
     {"DividiInQuote", "Dividi in quote", "", 0, kUtilita, false, nullptr, false},
     {"MusicaMidiMenu", "Musica midi", "", 0, kUtilita, false, nullptr, false},
     {"InserisciSfondo", "Inserisci sfondo", "", 0, kUtilita, true, nullptr, false},
     {"TogliSfondo", "Togli sfondo", "", 0, kUtilita, true, nullptr, false},
     {"", "-", "", 0, kUtilita, true, nullptr, false},
     {"UnisciSistemi", "Unisci sistemi", "", 0, kUtilita, false, nullptr, false},
-    {"ConfrontaColonne", "Confronta Colonne", "", 0, kUtilita, false, nullptr, false},
+    {"ConfrontaColonne", "Confronta Colonne", "", 0, kUtilita, true, nullptr, false},
     {"Calcolatrice", "Calcolatrice", "", 0, kUtilita, false, nullptr, false},
     // "Elabora Condi&zioni"
     {"NatiStanchi", "Nati Stanchi...", "", 0, kElaboraCondizioni, true, ConSistema, false},
@@ -125,7 +125,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ImpostaStampa", "Imposta stampa", "", 0, kStampa, true, nullptr, false},
     {"", "-", "", 0, kStampa, true, nullptr, false},
     {"ImportaStampa", "Import\\Export", "", 0, kStampa, false, nullptr, false},
-    {"Montepremi", "Prospetto Montepremio", "", 0, kStampa, false, nullptr, false},
+    {"Montepremi", "Prospetto Montepremio", "", 0, kStampa, true, nullptr, false},
     // "&Ricevitoria": the first and the fourth entry are the forecast window's button and the
     // toolbar's button too.
     {"RidottiImmediati", "Ridotti Immediati", "", (Qt::CTRL | Qt::Key_A).toCombined(), kRicevitoria,
@@ -134,7 +134,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, false, nullptr, false, true},
     {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, false,
      nullptr, false},
-    {"Partecipanti", "Partecipanti", "", 0, kRicevitoria, false, nullptr, false},
+    {"Partecipanti", "Partecipanti", "", 0, kRicevitoria, true, nullptr, false},
     {"", "-", "", 0, kRicevitoria, true, nullptr, false},
     // "&Help"
     {"Help", "Help", "", 0, kHelp, false, nullptr, false},
@@ -146,7 +146,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, false, ConSistema,
      false},
     {"Probabilita", "Grafico vincita", " Grafico vincita ", 0, kNessuno, false, ConSistema, false},
-    {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, false, nullptr, false},
+    {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, true, nullptr, false},
     {"Archivio", "Archivio", "  Archivio  ", 0, kNessuno, false, nullptr, false},
     {"SoloCalcolo", "Solo Calcolo", "  Solo Calcolo  ", 0, kNessuno, true, SoloCalcoloAbilitato,
      false},
@@ -154,11 +154,11 @@ const std::vector<DefinizioneComando> kComandi = {
      nullptr, false},
     {"Statistiches", "Statistiche sul Sistema", "  Statistiche sul Sistema  ", 0, kNessuno, true,
      CondizioniSistemaAbilitate, false},
-    {"Quote", "Dividi in Quote", "  Dividi in Quote  ", 0, kNessuno, false, nullptr, false},
+    {"Quote", "Dividi in Quote", "  Dividi in Quote  ", 0, kNessuno, true, nullptr, false},
     {"Chiudi", "Chiudi", "  Chiudi   ", 0, kNessuno, true, nullptr, false},
     // The forecast window's buttons.
     {"SviluppaPronostico", "Sviluppa Le Colonne", "", 0, kNessuno, true, PulsantiLiberi, false},
-    {"RidottoPersonale", "Inserisci ridotto personale", "", 0, kNessuno, false, PulsantiLiberi,
+    {"RidottoPersonale", "Inserisci ridotto personale", "", 0, kNessuno, true, PulsantiLiberi,
      false},
     {"InterrompiElaborazione", "Interrompi Elaborazione", "", 0, kNessuno, true, nullptr, true},
     {"ApriPronostico", "Apri", "", 0, kNessuno, true, PulsantiLiberi, false},

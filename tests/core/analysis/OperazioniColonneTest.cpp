@@ -1,4 +1,4 @@
-#include "core/systems/OperazioniColonne.h"
+#include "core/analysis/OperazioniColonne.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/base/Avanzamento.h"
+#include "core/base/Casuale.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/systems/ElencoSistemi.h"
@@ -21,9 +22,10 @@ namespace {
 using Colonne = std::vector<Colonna6>;
 
 // Random columns over few numbers, so that repeats within and between systems are common.
-Colonne Casuali(std::mt19937& g, int quante) {
+Colonne Casuali(std::mt19937& g, int quante, int numeri = 8) {
   Colonne out;
-  std::vector<std::uint8_t> n{1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector<std::uint8_t> n;
+  for (int x = 1; x <= numeri; ++x) n.push_back(static_cast<std::uint8_t>(x));
   for (int i = 0; i < quante; ++i) {
     std::shuffle(n.begin(), n.end(), g);
     Colonna6 c;
@@ -35,6 +37,24 @@ Colonne Casuali(std::mt19937& g, int quante) {
 }
 
 bool In(const Colonne& v, const Colonna6& c) { return std::find(v.begin(), v.end(), c) != v.end(); }
+
+int Comuni(const Colonna6& x, const Colonna6& y) {
+  int n = 0;
+  for (auto a : y) n += std::find(x.begin(), x.end(), a) != x.end();
+  return n;
+}
+
+// The longest block of common numbers standing at consecutive positions in both columns.
+int Blocco(const Colonna6& x, const Colonna6& y) {
+  int best = 0;
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) {
+      int l = 0;
+      while (i + l < 6 && j + l < 6 && x[i + l] == y[j + l]) ++l;
+      best = std::max(best, l);
+    }
+  return best;
+}
 
 // The operations by their plain set definitions, one column at a time.
 Colonne ForzaBruta(OperazioneColonne op, const Colonne& a, const Colonne& b,
@@ -72,6 +92,42 @@ Colonne ForzaBruta(OperazioneColonne op, const Colonne& a, const Colonne& b,
       for (std::int64_t l = 1; l <= static_cast<std::int64_t>(a.size()); ++l)
         if (l >= p.da && l <= p.a) out.push_back(a[l - 1]);
       break;
+    case OperazioneColonne::Copertura1:
+    case OperazioneColonne::Copertura2:
+    case OperazioneColonne::Copertura3:
+    case OperazioneColonne::Copertura4: {
+      const int soglia = 5 - (static_cast<int>(op) - static_cast<int>(OperazioneColonne::Copertura1));
+      Colonne rif = a;
+      for (const auto& c : b) {
+        bool coperta = false;
+        for (const auto& y : rif) coperta = coperta || Comuni(c, y) > soglia;
+        if (!coperta) {
+          rif.push_back(c);
+          out.push_back(c);
+        }
+      }
+      break;
+    }
+    case OperazioneColonne::Confronta: {
+      bool corse = false;
+      for (int q = 0; q < 6; ++q)
+        corse = corse || p.consecutivi[q].substr(0, q + 1) != std::string("0123456").substr(0, q + 1);
+      for (const auto& x : a) {
+        std::array<std::int64_t, 7> n{};
+        for (std::int64_t l = std::max<std::int64_t>(p.da, 1);
+             l <= std::min<std::int64_t>(p.a, static_cast<std::int64_t>(b.size())); ++l) {
+          const int q = Comuni(x, b[l - 1]);
+          const char d = static_cast<char>('0' + (corse ? Blocco(x, b[l - 1]) : 0));
+          if (q < 6 && p.consecutivi[q].find(d) != std::string::npos) ++n[q];
+        }
+        bool tiene = n[6] == 0;
+        for (int q = 0; q < 6; ++q)
+          tiene = tiene && n[q] >= p.minimoPunti[q] && n[q] <= p.massimoPunti[q];
+        if (tiene) out.push_back(x);
+      }
+      break;
+    }
+    case OperazioneColonne::Mescola:
     case OperazioneColonne::SostituzioneSegni:
       break;
   }
@@ -99,6 +155,79 @@ TEST(OperazioniColonne, EveryOperationMatchesItsSetDefinition) {
         EXPECT_EQ(conta.eliminate, static_cast<std::int64_t>(a.size() - r->size()));
     }
   }
+}
+
+TEST(OperazioniColonne, CoverageAndPointsMatchTheirPairwiseDefinitions) {
+  std::mt19937 g(11);
+  const OperazioneColonne coperture[] = {OperazioneColonne::Copertura1, OperazioneColonne::Copertura2,
+                                         OperazioneColonne::Copertura3, OperazioneColonne::Copertura4};
+  for (int giro = 0; giro < 24; ++giro) {
+    // Few numbers make near columns common; 48 numbers make them rare.
+    const int numeri = giro % 3 == 0 ? 48 : 9 + giro % 5;
+    const Colonne a = Casuali(g, 1 + giro * 5, numeri), b = Casuali(g, giro * 9, numeri);
+    for (OperazioneColonne op : coperture) {
+      ConteggiOperazione conta;
+      const auto r = CalcolaOperazione(op, a, b, {}, conta);
+      ASSERT_TRUE(r);
+      EXPECT_EQ(*r, ForzaBruta(op, a, b, {})) << giro << " op " << int(op);
+      EXPECT_EQ(conta.eliminate, static_cast<std::int64_t>(b.size() - r->size()));
+    }
+    // The points comparison, with bounds around what the columns make, with and without runs
+    // and with reference sets on both sides of the tallies' threshold.
+    ParametriOperazione p;
+    p.da = giro % 4;
+    p.a = giro % 2 ? static_cast<std::int64_t>(b.size()) : giro * 4;
+    for (int q = 0; q < 6; ++q) {
+      p.minimoPunti[q] = static_cast<std::int64_t>(g() % 3);
+      p.massimoPunti[q] = static_cast<std::int64_t>(g() % (b.size() + 2));
+    }
+    if (giro % 4 == 1) p.consecutivi = {"0", "01", "02", "013", "", "0123456"};
+    if (giro % 4 == 2) p.consecutivi = {"0", "1", "012", "0123", "04", "0135"};
+    if (giro % 5 == 0) p.minimoPunti.fill(0), p.massimoPunti.fill(1 << 20);
+    ConteggiOperazione conta;
+    const auto r = CalcolaOperazione(OperazioneColonne::Confronta, a, b, p, conta);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, ForzaBruta(OperazioneColonne::Confronta, a, b, p)) << giro;
+    EXPECT_EQ(conta.eliminate, static_cast<std::int64_t>(a.size() - r->size()));
+  }
+}
+
+TEST(OperazioniColonne, PointsRunsAndShuffleCases) {
+  int punti = 0, corsa = 0;
+  PuntiECorsa({1, 2, 3, 4, 5, 6}, {2, 3, 4, 10, 11, 12}, true, punti, corsa);
+  EXPECT_EQ(punti, 3);
+  EXPECT_EQ(corsa, 3);
+  PuntiECorsa({1, 2, 5, 6, 7, 8}, {2, 6, 20, 30, 40, 45}, true, punti, corsa);
+  EXPECT_EQ(punti, 2);
+  EXPECT_EQ(corsa, 1);
+  std::array<std::string, 6> cifre{"0", "01", "012", "0123", "01234", "012345"};
+  EXPECT_FALSE(ConsecutivitaDifferenziata(cifre));
+  cifre[3] = "013";
+  EXPECT_TRUE(ConsecutivitaDifferenziata(cifre));
+
+  // "Copertura N.4": of two columns sharing 3 numbers, far from the first system, the first stays.
+  ConteggiOperazione conta;
+  auto r = CalcolaOperazione(OperazioneColonne::Copertura4, {{40, 41, 42, 43, 44, 45}},
+                             {{1, 2, 3, 10, 11, 12}, {1, 2, 3, 20, 21, 22}}, {}, conta);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, (Colonne{{1, 2, 3, 10, 11, 12}}));
+
+  // The shuffle writes every column once; one column ends the draws by the miss rule.
+  std::mt19937 g(5);
+  const Colonne a = Casuali(g, 3000, 48);
+  Casuale caso(9);
+  ParametriOperazione p;
+  p.caso = &caso;
+  r = CalcolaOperazione(OperazioneColonne::Mescola, a, {}, p, conta);
+  ASSERT_TRUE(r);
+  EXPECT_NE(*r, a);
+  Colonne x = *r, y = a;
+  std::sort(x.begin(), x.end());
+  std::sort(y.begin(), y.end());
+  EXPECT_EQ(x, y);
+  r = CalcolaOperazione(OperazioneColonne::Mescola, {{1, 2, 3, 4, 5, 6}}, {}, p, conta);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, (Colonne{{1, 2, 3, 4, 5, 6}}));
 }
 
 TEST(OperazioniColonne, SignSubstitutionCases) {
@@ -138,7 +267,10 @@ TEST(OperazioniColonne, SignSubstitutionCases) {
 
 struct Sistemi : test::StatoDiProva {
   AvanzamentoMuto av;
-  Sistemi() { s.gioco.NumeriGioco = 48; }
+  Sistemi() {
+    s.gioco.NumeriGioco = 48;
+    s.colonne.CapacitaColonne = 1000;
+  }
   void Salva(const std::string& nome, const Colonne& colonne, std::int64_t intestazione = -1) {
     ContenutoSistema c;
     c.ColonneInMemoria = c.ColonneTotali = intestazione < 0 ? colonne.size() : intestazione;
@@ -254,6 +386,80 @@ TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
   EXPECT_EQ(EseguiOperazioneColonne(t.s, r, f).esito, EsitoOperazione::Fermata);
   EXPECT_FALSE(t.Esiste("kvz/terzo.cna"));
   EXPECT_TRUE(t.avvisi.mostrati.empty());
+}
+
+TEST(OperazioniColonne, RefusedNamesAndLimitsWriteNothing) {
+  const Colonne a{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}};
+  struct Caso {
+    OperazioneColonne op;
+    const char* risultato;
+    const char* titolo;  // nullptr: refused without a notice
+  };
+  const Caso casi[] = {
+      {OperazioneColonne::And, "", nullptr},
+      {OperazioneColonne::And, "ARCHIVIO", "Avviso:"},
+      {OperazioneColonne::And, "Primo", "Unisci sistemi:"},
+      {OperazioneColonne::And, "SECONDO", "Unisci sistemi:"},
+      {OperazioneColonne::And, "Caricato", "Avviso:"},
+      {OperazioneColonne::Copertura1, "terzo", "Colonne N° =  1001"},
+      {OperazioneColonne::Confronta, "terzo", "Colonne N° =  1001"},
+  };
+  for (const Caso& c : casi) {
+    Sistemi t;
+    t.s.esecuzione.NomeSistema = "caricato";
+    // Coverage bounds the first system, the points comparison the second.
+    t.Salva("primo", a, c.op == OperazioneColonne::Copertura1 ? 1001 : -1);
+    t.Salva("secondo", a, c.op == OperazioneColonne::Confronta ? 1001 : -1);
+    RichiestaOperazione r;
+    r.op = c.op;
+    r.primo = "primo";
+    r.secondo = "secondo";
+    r.risultato = c.risultato;
+    EXPECT_EQ(EseguiOperazioneColonne(t.s, r, t.av).esito, EsitoOperazione::Fallita);
+    ASSERT_EQ(t.avvisi.mostrati.size(), c.titolo ? 1u : 0u) << c.risultato;
+    if (c.titolo) {
+      EXPECT_EQ(t.avvisi.mostrati[0].titolo, std::string(c.titolo)) << c.risultato;
+    }
+    EXPECT_EQ(ElencaSistemiConfrontabili(t.s).size(), 2u);
+  }
+  // A run-length digit beyond 6 is damage, not a set.
+  Sistemi t;
+  t.Salva("primo", a);
+  t.Salva("secondo", a);
+  RichiestaOperazione r;
+  r.op = OperazioneColonne::Confronta;
+  r.primo = "primo";
+  r.secondo = "secondo";
+  r.risultato = "terzo";
+  r.parametri.consecutivi[2] = "019";
+  EXPECT_EQ(EseguiOperazioneColonne(t.s, r, t.av).esito, EsitoOperazione::Fallita);
+  ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Sistema non....?");
+  EXPECT_FALSE(t.Esiste("kvz/terzo.cna"));
+}
+
+TEST(OperazioniColonne, CoverageTakesShortFilesAndSignsAreCounted) {
+  Sistemi t;
+  t.Salva("primo", {{1, 2, 3, 4, 5, 6}}, 3);
+  t.Salva("secondo", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {10, 11, 12, 13, 14, 15}}, 5);
+  const auto r = t.Esegui(OperazioneColonne::Copertura2, "primo", "secondo");
+  ASSERT_EQ(r.esito, EsitoOperazione::Fatta);
+  EXPECT_EQ(r.colonne, 1);
+  EXPECT_EQ(r.conta.eliminate, 2);
+  const auto elenco = ElencaSistemiConfrontabili(t.s);
+  ASSERT_EQ(elenco.size(), 3u);
+  EXPECT_EQ(elenco[2].nome, "terzo");
+  EXPECT_EQ(elenco[2].colonne, 1);
+  // The sign count reads what the file holds, up to its header count.
+  const auto segni = ContaSegniSistema(t.s, "secondo");
+  ASSERT_TRUE(segni);
+  EXPECT_EQ((*segni)[1], 2);
+  EXPECT_EQ((*segni)[7], 1);
+  EXPECT_EQ((*segni)[15], 1);
+  std::int64_t somma = 0;
+  for (auto v : *segni) somma += v;
+  EXPECT_EQ(somma, 18);
+  EXPECT_FALSE(ContaSegniSistema(t.s, "manca"));
 }
 
 TEST(OperazioniColonne, IncompletePairEndsBeforeReading) {

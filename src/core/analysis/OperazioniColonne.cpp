@@ -1,4 +1,4 @@
-#include "core/systems/OperazioniColonne.h"
+#include "core/analysis/OperazioniColonne.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/analysis/PunteggiSottoinsiemi.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/Avvisi.h"
+#include "core/base/Casuale.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
+#include "core/engines/IndiceSottoinsiemi.h"
 #include "core/state/Stato.h"
 #include "core/systems/ElencoSistemi.h"
 #include "core/systems/FileColonne.h"
@@ -23,16 +26,16 @@ namespace {
 
 constexpr std::int64_t kPasso = 1 << 16;
 
-const std::array<std::pair<std::string_view, OperazioneColonne>, 8> kTesti{{
-    {"OR", OperazioneColonne::Or},
-    {"XOR", OperazioneColonne::Xor},
-    {"AND", OperazioneColonne::And},
-    {"Sottrazione", OperazioneColonne::Sottrazione},
-    {"Somma Colonne", OperazioneColonne::Somma},
-    {"Spezza Colonne", OperazioneColonne::Spezza},
-    {"Sostituzione di Segni", OperazioneColonne::SostituzioneSegni},
-    {"Elimina colonne uguali", OperazioneColonne::EliminaUguali},
-}};
+const std::array<std::string_view, 14> kTesti{
+    "Confronta Colonne", "OR",           "XOR",           "AND",
+    "Sottrazione",       "Copertura N.1", "Copertura N.2", "Copertura N.3",
+    "Copertura N.4",     "Mescola Colonne", "Somma Colonne", "Spezza Colonne",
+    "Sostituzione di Segni", "Elimina colonne uguali"};
+
+// The shuffle ends after this much work of draws in a row that hit taken columns.
+constexpr std::int64_t kFineMescola = 5'000'000;
+// Below this many reference columns the points are counted pair by pair.
+constexpr std::size_t kMinimoTallie = 64;
 
 // The codes of a list, sorted, for the membership test.
 std::vector<CodiceColonna> Ordinati(const std::vector<Colonna6>& colonne) {
@@ -69,17 +72,109 @@ bool Sostituisci(Colonna6& c, const ParametriOperazione& p) {
   return true;
 }
 
+// "Confronta Colonne": the columns of the first system whose count of reference columns making
+// each point value lies within its bounds.
+template <typename Avanti>
+bool ConfrontaPunti(const std::vector<Colonna6>& primo, const std::vector<Colonna6>& secondo,
+                    const ParametriOperazione& p, std::vector<Colonna6>& out,
+                    ConteggiOperazione& conta, Avanti&& avanti) {
+  const auto tot = static_cast<std::int64_t>(secondo.size());
+  const std::int64_t da = std::max<std::int64_t>(p.da, 1), a = std::min(p.a, tot);
+  std::vector<Colonna6> rif;
+  if (da <= a) rif.assign(secondo.begin() + (da - 1), secondo.begin() + a);
+  std::array<std::array<bool, 7>, 7> ammessi{};
+  for (std::size_t q = 0; q < 6; ++q)
+    for (char d : p.consecutivi[q])
+      if (d >= '0' && d <= '6') ammessi[q][static_cast<std::size_t>(d - '0')] = true;
+  const bool corse = ConsecutivitaDifferenziata(p.consecutivi);
+  auto tiene = [&](const std::array<std::int64_t, 7>& conteggi) {
+    for (std::size_t q = 0; q < 7; ++q) {
+      const std::int64_t lo = q < 6 ? p.minimoPunti[q] : 0, hi = q < 6 ? p.massimoPunti[q] : 0;
+      if (conteggi[q] < lo || conteggi[q] > hi) return false;
+    }
+    return true;
+  };
+  // Without runs the counts by points are the subset tallies of the reference columns.
+  std::optional<PunteggiSottoinsiemi> tallie;
+  if (!corse && rif.size() >= kMinimoTallie) {
+    int massimo = 6;
+    for (const Colonna6& c : primo) massimo = std::max<int>(massimo, c[5]);
+    for (const Colonna6& c : rif) massimo = std::max<int>(massimo, c[5]);
+    std::vector<int> numeri(static_cast<std::size_t>(massimo));
+    for (int i = 0; i < massimo; ++i) numeri[static_cast<std::size_t>(i)] = i + 1;
+    tallie.emplace(std::move(numeri), 6, rif.front().data(), static_cast<std::int64_t>(rif.size()));
+    if (!tallie->Tabelle()) tallie.reset();
+  }
+  std::vector<int> richiesti(6);
+  for (const Colonna6& x : primo) {
+    std::array<std::int64_t, 7> conteggi{};
+    if (tallie) {
+      for (std::size_t i = 0; i < 6; ++i) richiesti[i] = x[i];
+      tallie->Visita(richiesti, [&](const int*, const PunteggiSottoinsiemi::Conteggi& c) {
+        for (std::size_t q = 0; q < 6; ++q)
+          if (ammessi[q][0]) conteggi[q] = c[q];
+      });
+    } else {
+      for (const Colonna6& y : rif) {
+        int punti = 0, corsa = 0;
+        PuntiECorsa(x, y, corse, punti, corsa);
+        if (ammessi[static_cast<std::size_t>(punti)][static_cast<std::size_t>(corsa)])
+          ++conteggi[static_cast<std::size_t>(punti)];
+      }
+    }
+    if (tiene(conteggi))
+      out.push_back(x);
+    else
+      ++conta.eliminate;
+    if (!avanti()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
+const std::array<std::string_view, 14>& TestiOperazioni() { return kTesti; }
+
 std::optional<OperazioneColonne> OperazioneDaTesto(std::string_view testo) {
-  for (const auto& [t, op] : kTesti)
-    if (t == testo) return op;
+  for (std::size_t i = 0; i < kTesti.size(); ++i)
+    if (kTesti[i] == testo) return static_cast<OperazioneColonne>(i);
   return std::nullopt;
 }
 
 bool SoloPrimoSistema(OperazioneColonne op) {
   return op == OperazioneColonne::Spezza || op == OperazioneColonne::SostituzioneSegni ||
-         op == OperazioneColonne::EliminaUguali;
+         op == OperazioneColonne::EliminaUguali || op == OperazioneColonne::Mescola;
+}
+
+void PuntiECorsa(const Colonna6& x, const Colonna6& y, bool corse, int& punti, int& corsa) {
+  punti = corsa = 0;
+  if (!corse) {
+    for (std::uint8_t n : y) punti += std::find(x.begin(), x.end(), n) != x.end();
+    return;
+  }
+  // Walks both columns together: a match moves on in both, a mismatch breaks the run.
+  int run = 0;
+  for (std::size_t m = 0; m < 6; ++m) {
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (x[k] == y[m]) {
+        ++run;
+        ++punti;
+        corsa = std::max(corsa, run);
+        if (m == 5) return;
+        ++m;
+      } else {
+        run = 0;
+      }
+    }
+  }
+}
+
+bool ConsecutivitaDifferenziata(const std::array<std::string, 6>& consecutivi) {
+  static constexpr std::string_view kCifre = "0123456";
+  for (std::size_t p = 0; p < 6; ++p)
+    if (consecutivi[p].size() < p + 1 || consecutivi[p].compare(0, p + 1, kCifre.substr(0, p + 1)) != 0)
+      return true;
+  return false;
 }
 
 std::optional<std::vector<Colonna6>> CalcolaOperazione(
@@ -103,6 +198,49 @@ std::optional<std::vector<Colonna6>> CalcolaOperazione(
     return true;
   };
   switch (op) {
+    case OperazioneColonne::Confronta:
+      if (!ConfrontaPunti(primo, secondo, p, out, conta, avanti)) return std::nullopt;
+      break;
+    case OperazioneColonne::Copertura1:
+    case OperazioneColonne::Copertura2:
+    case OperazioneColonne::Copertura3:
+    case OperazioneColonne::Copertura4: {
+      // Covered: sharing more than T = 5, 4, 3, 2 numbers with the first system or with a
+      // column of the second kept before it.
+      IndiceSottoinsiemi indice(7 - (static_cast<int>(op) - static_cast<int>(OperazioneColonne::Copertura1) + 1));
+      for (const Colonna6& c : primo) indice.Aggiungi(c.data());
+      for (const Colonna6& c : secondo) {
+        if (indice.Contiene(c.data())) {
+          ++conta.eliminate;
+        } else {
+          indice.Aggiungi(c.data());
+          out.push_back(c);
+        }
+        if (!avanti()) return std::nullopt;
+      }
+      break;
+    }
+    case OperazioneColonne::Mescola: {
+      Casuale proprio;
+      Casuale& caso = p.caso ? *p.caso : proprio;
+      const auto n = static_cast<std::int64_t>(primo.size());
+      std::vector<bool> preso(primo.size(), false);
+      out.reserve(primo.size());
+      for (std::int64_t lavoro = 0; n > 0 && lavoro <= kFineMescola;) {
+        const auto m = static_cast<std::size_t>(caso.Intero(0, n - 1));
+        if (preso[m]) {
+          lavoro += n;
+          continue;
+        }
+        lavoro = 0;
+        preso[m] = true;
+        out.push_back(primo[m]);
+        if (!avanti()) return std::nullopt;
+      }
+      for (std::size_t i = 0; i < primo.size(); ++i)
+        if (!preso[i]) out.push_back(primo[i]);
+      break;
+    }
     case OperazioneColonne::Or:
       if (!filtra(primo, secondo, false)) return std::nullopt;
       out.insert(out.end(), secondo.begin(), secondo.end());
@@ -230,6 +368,10 @@ std::string TestoImpostazioniRisultato(const Stato& s, const RichiestaOperazione
     case OperazioneColonne::Or:
     case OperazioneColonne::Xor:
     case OperazioneColonne::And:
+    case OperazioneColonne::Copertura1:
+    case OperazioneColonne::Copertura2:
+    case OperazioneColonne::Copertura3:
+    case OperazioneColonne::Copertura4:
     case OperazioneColonne::Somma: {
       const auto secondo = StatiPronostico(s, r.secondo);
       for (int k = 1; k <= n; ++k) {
@@ -283,23 +425,47 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
       }
     }
   }
+  if (!NomeRisultatoAccettato(s, r)) return out;
   // The result must not leave the systems folder nor replace a system being read.
   const bool solo = SoloPrimoSistema(r.op);
-  if (r.risultato.empty() || r.risultato.find_first_of("/\\:") != std::string::npos ||
+  if (r.risultato.find_first_of("/\\:") != std::string::npos ||
       r.primo.find_first_of("/\\:") != std::string::npos ||
       r.secondo.find_first_of("/\\:") != std::string::npos) {
     AvvisoManomesso(s);
     return out;
   }
-  // A short first system is no failure where the operation only walks it once.
+  const bool copertura =
+      r.op >= OperazioneColonne::Copertura1 && r.op <= OperazioneColonne::Copertura4;
+  if (r.op == OperazioneColonne::Confronta)
+    for (const std::string& cifre : p.consecutivi)
+      if (cifre.find_first_not_of("0123456") != std::string::npos) {
+        AvvisoManomesso(s);
+        return out;
+      }
+  // The reference system of coverage and of the points comparison is bounded by the capacity.
+  if (copertura || r.op == OperazioneColonne::Confronta) {
+    const std::string& nome = copertura ? r.primo : r.secondo;
+    VoceSistema v;
+    if (LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v) &&
+        v.colonne > s.colonne.CapacitaColonne) {
+      Avvisa(s, "Colonne N° = " + TestoNumeroSenzaCoda(v.colonne),
+             {copertura ? "Il primo sistema nella riduzione"
+                        : "Il secondo sistema nel confronta colonne",
+              "non deve superare le" + TestoNumeroSenzaCoda(s.colonne.CapacitaColonne)});
+      return out;
+    }
+  }
+  // A short first system is no failure where the operation only walks it once; coverage takes
+  // what either file holds.
   const bool primoCompleto =
       !(r.op == OperazioneColonne::Or || r.op == OperazioneColonne::And ||
-        r.op == OperazioneColonne::Sottrazione || r.op == OperazioneColonne::EliminaUguali);
+        r.op == OperazioneColonne::Sottrazione || r.op == OperazioneColonne::EliminaUguali ||
+        r.op == OperazioneColonne::Confronta || r.op == OperazioneColonne::Mescola || copertura);
   std::vector<Colonna6> primo, secondo;
   Lettura l1 = LeggiSistemaColonne(s, r.primo, primoCompleto, primo, av);
   Lettura l2 = Lettura::Letto;
   if (l1 == Lettura::Letto && !s.esecuzione.CalcoloAnnullato && !solo)
-    l2 = LeggiSistemaColonne(s, r.secondo, true, secondo, av);
+    l2 = LeggiSistemaColonne(s, r.secondo, !copertura, secondo, av);
   if (s.esecuzione.CalcoloAnnullato) {
     out.esito = EsitoOperazione::Fermata;
     return out;
@@ -346,6 +512,69 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
   }
   out.esito = EsitoOperazione::Fatta;
   return out;
+}
+
+bool NomeRisultatoAccettato(Stato& s, const RichiestaOperazione& r) {
+  auto minuscolo = [](std::string t) {
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+    return t;
+  };
+  const std::string nome = minuscolo(r.risultato);
+  if (nome.empty()) return false;
+  if (nome == "archivio") {
+    Avvisa(s, "Avviso:", {"Non e possibile salvare un sistema col nome ''archivio''",
+                          "Cambiare nome a questo sistema.. grazie!!"});
+    return false;
+  }
+  if (nome == minuscolo(r.primo) || (!SoloPrimoSistema(r.op) && nome == minuscolo(r.secondo))) {
+    Avviso a;
+    a.titolo = "Unisci sistemi:";
+    a.righe = {"Non e possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
+               "Immettere un nome diverso dai", "due sistemi da voler confrontare!"};
+    MostraAvviso(s, a);
+    return false;
+  }
+  // Writing over the loaded system's files would leave memory and files apart.
+  if (nome == minuscolo(s.esecuzione.NomeSistema)) {
+    Avvisa(s, "Avviso:", {"Non e possibile salvare un sistema col nome",
+                          "del sistema in corso.", "Cambiare nome a questo sistema.. grazie!!"});
+    return false;
+  }
+  return true;
+}
+
+std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Stato& s) {
+  std::vector<SistemaConfrontabile> out;
+  for (const std::string& nome : ElencaFileCartella(s, "kvz", ".cna")) {
+    VoceSistema v;
+    std::error_code ec;
+    const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
+    if (fs::is_regular_file(sse, ec) && LeggiTestaSistema(sse, v) && v.colonne > 0)
+      out.push_back({nome, v.colonne});
+  }
+  return out;
+}
+
+std::optional<std::array<std::int64_t, 91>> ContaSegniSistema(
+    const Stato& s, const std::string& nome, const std::function<bool(std::int64_t)>& continua) {
+  VoceSistema v;
+  std::error_code ec;
+  const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
+  if (nome.empty() || nome.find_first_of("/\\:") != std::string::npos ||
+      !fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v))
+    return std::nullopt;
+  LettoreFileColonne f;
+  if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), 90)) return std::nullopt;
+  std::array<std::int64_t, 91> conta{};
+  Colonna6 c;
+  for (std::int64_t j = 1; j <= v.colonne; ++j) {
+    const auto e = f.Prossima(c);
+    if (e == LettoreFileColonne::Esito::Danneggiato) return std::nullopt;
+    if (e == LettoreFileColonne::Esito::Fine) break;
+    for (std::uint8_t x : c) ++conta[x];
+    if (j % 101 == 0 && continua && !continua(j)) return std::nullopt;
+  }
+  return conta;
 }
 
 }  // namespace zef
