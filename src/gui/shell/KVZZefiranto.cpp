@@ -49,6 +49,7 @@
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
 #include "gui/retailer/ComandiRicevitoria.h"
+#include "gui/retailer/bank/StampaSingola.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
@@ -108,6 +109,7 @@ void KVZZefiranto::CreaMenu() {
       if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
   });
   c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
+  c.Collega(QStringLiteral("SchedineDaBanco"), this, [this] { gui::ApriStampaSingola(*this); });
   c.Collega(QStringLiteral("EditorRidotti"), this, [this] { gui::ApriEditorRidotti(*this); });
   c.Collega(QStringLiteral("Ridotti"), this, [this] { gui::ApriEditorRidotti(*this); });
   c.Collega(QStringLiteral("RidottoPersonale"), this,

@@ -130,9 +130,9 @@ const std::vector<DefinizioneComando> kComandi = {
     // toolbar's button too.
     {"RidottiImmediati", "Ridotti Immediati", "", (Qt::CTRL | Qt::Key_A).toCombined(), kRicevitoria,
      true, PulsantiLiberi, false},
-    {"SchedineDaBanco", "Schedine da Banco", "", 0, kRicevitoria, false, nullptr, false, true},
+    {"SchedineDaBanco", "Schedine da Banco", "", 0, kRicevitoria, true, nullptr, false},
     {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, false, nullptr, false, true},
-    {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, false,
+    {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, true,
      nullptr, false},
     {"Partecipanti", "Partecipanti", "", 0, kRicevitoria, true, nullptr, false},
     {"", "-", "", 0, kRicevitoria, true, nullptr, false},

@@ -97,7 +97,7 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   p.s.notifiche.Segnala(CambioComandi);
   EXPECT_TRUE(stampa->isEnabled());
   EXPECT_TRUE(pulsante->isEnabled());
-  // Every entry of a window not built yet is listed and disabled, never hidden; the three
+  // Every entry of a window not built yet is listed and disabled, never hidden; the two
   // entries the program itself keeps out of sight stay hidden.
   for (const DefinizioneComando& d : DefinizioniComandi())
     if (!d.costruito && *d.chiave) {
@@ -105,7 +105,7 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
       EXPECT_FALSE(a->isEnabled()) << d.chiave;
       EXPECT_EQ(a->isVisible(), !d.nascosto) << d.chiave;
     }
-  for (const char* k : {"NumeriSpia", "SchedineDaBanco", "RidottiAutomatici"})
+  for (const char* k : {"NumeriSpia", "RidottiAutomatici"})
     EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isVisible()) << k;
   // The menu entries that are also buttons are the same command.
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuRicevitoria)
