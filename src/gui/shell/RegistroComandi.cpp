@@ -72,7 +72,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, true, ConSistema, false},
     {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", Qt::Key_F4, kAnalizza,
      true, ConSistema, false},
-    {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, false, ConSistema, false},
+    {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, true, ConSistema, false},
     // "&Utilità"
     {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, true, nullptr, false},
     {"DividiInQuote", "Dividi in quote", "", 0, kUtilita, false, nullptr, false},
@@ -143,7 +143,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"HomePage", "Home Page", "", 0, kHelp, false, nullptr, false},
     {"Informazioni", "Informazioni su: KVZ-Ostrana", "", 0, kHelp, true, nullptr, false},
     // Only on the toolbar.
-    {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, false, ConSistema,
+    {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, true, ConSistema,
      false},
     {"Probabilita", "Grafico vincita", " Grafico vincita ", 0, kNessuno, false, ConSistema, false},
     {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, true, nullptr, false},
