@@ -19,6 +19,7 @@
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/Comfronto.h"
+#include "gui/analysis/Confrontiamo.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
@@ -123,6 +124,8 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("GraficoVincite"), this, [this] { ApriComfronto(*this); });
   c.Collega(QStringLiteral("DistVincite"), this, [this] { ApriComfronto2(*this); });
   c.Collega(QStringLiteral("Torta"), this, [this] { ApriTortaa(*this); });
+  c.Collega(QStringLiteral("ConfrontoArchivio"), this, [this] { ApriConfrontiamo(*this); });
+  c.Collega(QStringLiteral("ConfrontoStema"), this, [this] { ApriConfrontiamo(*this); });
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   c.Collega(QStringLiteral("RendimentoCondizioni"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });

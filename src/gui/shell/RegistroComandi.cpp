@@ -43,11 +43,11 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ApriPrecedente", "Apri sistemi versione precedente", "", 0, kSistemi, true, nullptr, false},
     {"Salva", "Salva", " Salva sistema ", 0, kSistemi, true, nullptr, false},
     {"SalvaColNome", "Salva col nome", "", 0, kSistemi, true, nullptr, false},
-    {"Importa", "Import\\Export", "", 0, kSistemi, false, nullptr, false},
+    {"Importa", "Import\\Export", "", 0, kSistemi, true, nullptr, false},
     {"", "-", "", 0, kSistemi, true, nullptr, false},
-    {"SalvaColonneTesto", "Salva colonne su file di testo", "", 0, kSistemi, false, ConSistema,
+    {"SalvaColonneTesto", "Salva colonne su file di testo", "", 0, kSistemi, true, ConSistema,
      false},
-    {"ImportaDaTesto", "Importa colonne da file di testo", "", 0, kSistemi, false, nullptr, false},
+    {"ImportaDaTesto", "Importa colonne da file di testo", "", 0, kSistemi, true, nullptr, false},
     {"", "-", "", 0, kSistemi, true, nullptr, false},
     {"Esci", "Esci", "", Qt::Key_F2, kSistemi, true, nullptr, false},
     // "&Elaborazione"
@@ -72,7 +72,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, true, ConSistema, false},
     {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", Qt::Key_F4, kAnalizza,
      true, ConSistema, false},
-    {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, false, ConSistema, false},
+    {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, true, ConSistema, false},
     // "&Utilità"
     {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, true, nullptr, false},
     {"DividiInQuote", "Dividi in quote", "", 0, kUtilita, false, nullptr, false},
@@ -124,7 +124,7 @@ const std::vector<DefinizioneComando> kComandi = {
      false},
     {"ImpostaStampa", "Imposta stampa", "", 0, kStampa, true, nullptr, false},
     {"", "-", "", 0, kStampa, true, nullptr, false},
-    {"ImportaStampa", "Import\\Export", "", 0, kStampa, false, nullptr, false},
+    {"ImportaStampa", "Import\\Export", "", 0, kStampa, true, nullptr, false},
     {"Montepremi", "Prospetto Montepremio", "", 0, kStampa, true, nullptr, false},
     // "&Ricevitoria": the first and the fourth entry are the forecast window's button and the
     // toolbar's button too.
@@ -132,7 +132,7 @@ const std::vector<DefinizioneComando> kComandi = {
      true, PulsantiLiberi, false},
     {"SchedineDaBanco", "Schedine da Banco", "", 0, kRicevitoria, true, nullptr, false},
     {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, false, nullptr, false, true},
-    {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, false,
+    {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, true,
      nullptr, false},
     {"Partecipanti", "Partecipanti", "", 0, kRicevitoria, true, nullptr, false},
     {"", "-", "", 0, kRicevitoria, true, nullptr, false},
@@ -143,7 +143,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"HomePage", "Home Page", "", 0, kHelp, false, nullptr, false},
     {"Informazioni", "Informazioni su: KVZ-Ostrana", "", 0, kHelp, true, nullptr, false},
     // Only on the toolbar.
-    {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, false, ConSistema,
+    {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, true, ConSistema,
      false},
     {"Probabilita", "Grafico vincita", " Grafico vincita ", 0, kNessuno, false, ConSistema, false},
     {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, true, nullptr, false},

@@ -111,7 +111,7 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuRicevitoria)
                   ->actions()
                   .contains(c.Azione(QStringLiteral("CedolinaConDis"))));
-  for (const char* k : {"ConfrontoArchivio", "PronosticoStatistico", "CondizioniSistema", "Cruciverba"})
+  for (const char* k : {"PronosticoStatistico", "CondizioniSistema", "Cruciverba"})
     EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isEnabled()) << k;
   // Unknown keys are nothing; running them does nothing.
   EXPECT_EQ(c.Azione(QStringLiteral("Inesistente")), nullptr);
