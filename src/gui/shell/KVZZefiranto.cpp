@@ -49,6 +49,7 @@
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
+#include "gui/reduced/gestRidotti2.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -107,6 +108,7 @@ void KVZZefiranto::CreaMenu() {
       if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
   });
   c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
+  c.Collega(QStringLiteral("RidottiAutomatici"), this, [this] { gui::ApriRidottiAutomatici(*this); });
   c.Collega(QStringLiteral("EditorRidotti"), this, [this] { gui::ApriEditorRidotti(*this); });
   c.Collega(QStringLiteral("Ridotti"), this, [this] { gui::ApriEditorRidotti(*this); });
   c.Collega(QStringLiteral("RidottoPersonale"), this,
