@@ -252,6 +252,17 @@ bool LeggiCoda(LettoreTesto& t, StatoGenerazione& g, int record, int righe, std:
   return true;
 }
 
+// A damaged file leaves the window's state as it was.
+EsitoStato Concludi(bool buono, const std::string& perche, std::string* motivo,
+                    StatoGenerazione& letto, StatoGenerazione& g) {
+  if (!buono) {
+    if (motivo) *motivo = perche;
+    return EsitoStato::Danneggiato;
+  }
+  g = std::move(letto);
+  return EsitoStato::Letto;
+}
+
 }  // namespace
 
 std::string TestoStatoGenerazione(const StatoGenerazione& g) {
@@ -288,12 +299,7 @@ EsitoStato LeggiStatoGenerazione(const std::filesystem::path& file, StatoGeneraz
   if (!buono) perche = v.Errore().empty() ? "filtro non valido" : v.Errore();
   n.filtro = static_cast<int>(filtro);
   if (buono) buono = LeggiCoda(t, n, kRecordUltimoStato, righeElenco, perche);
-  if (!buono) {
-    if (motivo) *motivo = perche;
-    return EsitoStato::Danneggiato;
-  }
-  g = std::move(n);
-  return EsitoStato::Letto;
+  return Concludi(buono, perche, motivo, n, g);
 }
 
 EsitoStato LeggiStatoFiltro(const std::filesystem::path& file, StatoGenerazione& g,
@@ -306,12 +312,7 @@ EsitoStato LeggiStatoFiltro(const std::filesystem::path& file, StatoGenerazione&
   bool buono = v.Testo(n.differenza) && v.Testo(n.nome);
   if (!buono) perche = v.Errore();
   if (buono) buono = LeggiCoda(t, n, kRecordFiltro, righeElenco, perche);
-  if (!buono) {
-    if (motivo) *motivo = perche;
-    return EsitoStato::Danneggiato;
-  }
-  g = std::move(n);
-  return EsitoStato::Letto;
+  return Concludi(buono, perche, motivo, n, g);
 }
 
 std::filesystem::path FileUltimoStato(const CartellaDati& dati) {

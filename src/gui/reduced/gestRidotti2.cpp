@@ -25,6 +25,7 @@
 #include "core/systems/SistemaCorrente.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/reduced/TabelloneNumeri.h"
 #include "gui/shell/KVZZefiranto.h"
 
 namespace zef::gui {
@@ -96,24 +97,8 @@ gestRidotti2::gestRidotti2(KVZZefiranto& principale)
   auto* destra = new QVBoxLayout;
   auto* framePron = new QGroupBox(QStringLiteral("Pronostico:"), this);
   auto* lp = new QVBoxLayout(framePron);
-  MSFlexGrid3 = new QTableWidget(9, 10, framePron);
-  MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-  MSFlexGrid3->horizontalHeader()->hide();
-  MSFlexGrid3->verticalHeader()->hide();
-  MSFlexGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexGrid3->setSelectionMode(QAbstractItemView::NoSelection);
-  for (int r = 0; r < 9; ++r) {
-    MSFlexGrid3->setRowHeight(r, 22);
-    for (int c = 0; c < 10; ++c) {
-      MSFlexGrid3->setColumnWidth(c, 28);
-      auto* it = new QTableWidgetItem(Str(r * 10 + c + 1));
-      it->setTextAlignment(Qt::AlignCenter);
-      MSFlexGrid3->setItem(r, c, it);
-    }
-  }
-  MSFlexGrid3->setFixedSize(10 * 28 + 4, 9 * 22 + 4);
-  MSFlexGrid3->viewport()->installEventFilter(this);
-  MSFlexGrid3->installEventFilter(this);
+  MSFlexGrid3 =
+      CreaTabelloneNumeri(framePron, QStringLiteral("MSFlexGrid3"), 9, 10, 28, 22, 90, this, true);
   lp->addWidget(MSFlexGrid3);
   auto* rigaPron = new QHBoxLayout;
   Labpron = new QLabel(QStringLiteral("0"), framePron);
