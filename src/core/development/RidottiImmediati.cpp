@@ -122,7 +122,12 @@ bool CaricaRidottoScelto(Stato& s, const PronosticoRidotto& p, const VoceRidotto
   const bool trovato = CercaColonneRidotto(s, v.codice.substr(0, 13), colonne);
   s.pronostico.StatoNumeri = principale;
   AzzeraSistema(s);
-  if (!trovato || colonne.empty()) return false;
+  if (!trovato || colonne.empty() || !CaricaColonneRidotto(s, colonne)) return false;
+  s.calcolo.DescrizioneSistema = TitoloRidotto(v);
+  return true;
+}
+
+bool CaricaColonneRidotto(Stato& s, const std::vector<Colonna6>& colonne) {
   DepositoColonne& d = s.colonne;
   const auto n = static_cast<std::int32_t>(colonne.size());
   if (!d.DimensionaPerSviluppo(n) || d.RigheAllocate() < n) return false;
@@ -136,7 +141,6 @@ bool CaricaRidottoScelto(Stato& s, const PronosticoRidotto& p, const VoceRidotto
   e.SistemaSviluppato = true;
   e.ModificheNonSalvate = 1;
   e.ColonneNonSalvate = true;
-  s.calcolo.DescrizioneSistema = TitoloRidotto(v);
   return true;
 }
 

@@ -55,6 +55,9 @@ std::string TitoloRidotto(const VoceRidottoImmediato& v);
 // table answers.
 bool CaricaRidottoScelto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v);
 
+// Columns of a reduced system as the current system in memory: counts, unsaved and developed.
+// False when the matrix cannot hold them.
+bool CaricaColonneRidotto(Stato& s, const std::vector<std::array<std::uint8_t, 6>>& colonne);
 // The settings of an adopted system (guarantee, development type, difference, shares, forecast).
 void AdottaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
                    std::int32_t quote);

@@ -48,6 +48,7 @@
 #include "gui/reduced/GestRidotti.h"
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
+#include "gui/retailer/ComandiRicevitoria.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/shell/RegistroComandi.h"
@@ -133,6 +134,7 @@ void KVZZefiranto::CreaMenu() {
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
+  gui::CollegaComandiQuotePiramidi(*this);
   CollegaVideo(*this);
 }
 

@@ -125,7 +125,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ImpostaStampa", "Imposta stampa", "", 0, kStampa, true, nullptr, false},
     {"", "-", "", 0, kStampa, true, nullptr, false},
     {"ImportaStampa", "Import\\Export", "", 0, kStampa, false, nullptr, false},
-    {"Montepremi", "Prospetto Montepremio", "", 0, kStampa, false, nullptr, false},
+    {"Montepremi", "Prospetto Montepremio", "", 0, kStampa, true, nullptr, false},
     // "&Ricevitoria": the first and the fourth entry are the forecast window's button and the
     // toolbar's button too.
     {"RidottiImmediati", "Ridotti Immediati", "", (Qt::CTRL | Qt::Key_A).toCombined(), kRicevitoria,
@@ -134,7 +134,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, true, nullptr, false},
     {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, false,
      nullptr, false},
-    {"Partecipanti", "Partecipanti", "", 0, kRicevitoria, false, nullptr, false},
+    {"Partecipanti", "Partecipanti", "", 0, kRicevitoria, true, nullptr, false},
     {"", "-", "", 0, kRicevitoria, true, nullptr, false},
     // "&Help"
     {"Help", "Help", "", 0, kHelp, false, nullptr, false},
@@ -154,7 +154,7 @@ const std::vector<DefinizioneComando> kComandi = {
      nullptr, false},
     {"Statistiches", "Statistiche sul Sistema", "  Statistiche sul Sistema  ", 0, kNessuno, true,
      CondizioniSistemaAbilitate, false},
-    {"Quote", "Dividi in Quote", "  Dividi in Quote  ", 0, kNessuno, false, nullptr, false},
+    {"Quote", "Dividi in Quote", "  Dividi in Quote  ", 0, kNessuno, true, nullptr, false},
     {"Chiudi", "Chiudi", "  Chiudi   ", 0, kNessuno, true, nullptr, false},
     // The forecast window's buttons.
     {"SviluppaPronostico", "Sviluppa Le Colonne", "", 0, kNessuno, true, PulsantiLiberi, false},

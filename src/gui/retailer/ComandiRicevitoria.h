@@ -1,0 +1,12 @@
+#pragma once
+// The main window's commands of the shares dialog, the participants window, the prize table and
+// the pyramid window.
+namespace zef {
+class KVZZefiranto;
+}
+
+namespace zef::gui {
+
+void CollegaComandiQuotePiramidi(KVZZefiranto& principale);
+
+}  // namespace zef::gui
