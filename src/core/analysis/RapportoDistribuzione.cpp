@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "core/base/Cp1252.h"
+#include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 
 namespace zef {
 
 namespace {
-
-std::string Campo(const std::string& s, std::size_t larghezza) {
-  std::string c = s.substr(0, larghezza);
-  c.resize(larghezza, ' ');
-  return c;
-}
 
 bool Separatore(const RigaDistribuzioneVincite& r) {
   if (r.Separatore) return true;
@@ -68,17 +63,32 @@ std::string RigaVersione() {
 std::string TestoRapportoDistribuzione(const std::vector<RigaDistribuzioneVincite>& righe) {
   std::string t = RigaVersione() + "\r\n\r\n" + std::string(47, ' ') + "Distribuzione Vincite\r\n \r\n";
   std::string intestazione;
-  for (const std::string& c : IntestazioniDistribuzione()) intestazione += Campo(c, 15);
+  for (const std::string& c : IntestazioniDistribuzione()) intestazione += CampoFisso(c, 15);
   t += intestazione + "\r\n";
   for (const RigaDistribuzioneVincite& r : righe) {
     if (Separatore(r)) {
       t += std::string(169, '-') + "\r\n";
       continue;
     }
-    for (const std::string& c : r.Testi) t += Campo(c, 15);
+    for (const std::string& c : r.Testi) t += CampoFisso(c, 15);
     t += "\r\n";
   }
   return t;
+}
+
+FoglioCalcolo FoglioRapportoDistribuzione(const std::vector<RigaDistribuzioneVincite>& righe) {
+  std::vector<std::vector<std::string>> griglia;
+  griglia.reserve(righe.size() + 1);
+  const auto& intestazioni = IntestazioniDistribuzione();
+  griglia.emplace_back(intestazioni.begin(), intestazioni.end());
+  for (const RigaDistribuzioneVincite& r : righe) {
+    if (Separatore(r))
+      griglia.emplace_back(8, std::string(8, '-'));
+    else
+      griglia.emplace_back(r.Testi.begin(), r.Testi.end());
+  }
+  return FoglioRapportoExcel(griglia, {.Colonne = 8, .LarghezzaColonne = 12,
+                                       .UltimaRigaFormattata = 1432, .RigheDati = 250});
 }
 
 bool ScriviRapportoDistribuzione(const StratoFile& strato, const std::filesystem::path& file,

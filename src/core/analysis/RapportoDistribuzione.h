@@ -1,13 +1,14 @@
 #pragma once
 // What the win-distribution window keeps and writes: the last complete distribution of the
 // current system, shown again at the next opening while the system is the same, and the grid as
-// a fixed-width text report.
+// a fixed-width text report or a spreadsheet.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/analysis/DistribuzioneVincite.h"
+#include "core/base/FoglioCalcolo.h"
 
 namespace zef {
 
@@ -39,6 +40,9 @@ std::string TestoRapportoDistribuzione(const std::vector<RigaDistribuzioneVincit
 bool ScriviRapportoDistribuzione(const StratoFile& strato, const std::filesystem::path& file,
                                  const std::vector<RigaDistribuzioneVincite>& righe,
                                  std::string* errore);
+// The spreadsheet report: the headings in row 1, the rows below (a separator as eight
+// "--------" cells), at most 250 of them; formats down to row 1432, columns B to H 12 wide.
+FoglioCalcolo FoglioRapportoDistribuzione(const std::vector<RigaDistribuzioneVincite>& righe);
 // "KVZ-Sambrello   Zefiranto   Versione: " and the program's version.
 std::string RigaVersione();
 

@@ -139,6 +139,12 @@ void ScrittoreTesto::Riga(std::string_view s) {
   buf_ += "\r\n";
 }
 
+std::string CampoFisso(std::string_view testo, std::size_t larghezza) {
+  std::string c(testo.substr(0, larghezza));
+  c.resize(larghezza, ' ');
+  return c;
+}
+
 std::optional<std::string> TestoCampo(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   if (s.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;

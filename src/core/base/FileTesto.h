@@ -60,6 +60,9 @@ class ScrittoreTesto {
 // The form of s that LettoreTesto::LeggiCampo reads back as s, if there is one.
 std::optional<std::string> TestoCampo(std::string_view s);
 
+// A fixed-width field of a report line: the text cut or padded with blanks to the width.
+std::string CampoFisso(std::string_view testo, std::size_t larghezza);
+
 // " 12 " / "-3 ": the free number form of the files.
 std::string TestoNumero(std::int64_t v);
 // A number with the leading sign blank and no trailing blank: " 12", "-3".

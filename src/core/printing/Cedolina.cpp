@@ -243,4 +243,125 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
   doc.FontSize(14);
 }
 
+void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colonne,
+                            std::int32_t origineA, std::int32_t origineB, const std::string& titolo,
+                            std::int32_t numeri, std::int32_t fisse,
+                            const std::array<std::uint8_t, 91>& segni, std::int32_t quote) {
+  const bool verticale = s.opzioni.TaraturaStampante == 1;
+  const Posa p{true, verticale ? origineA : 0, verticale ? origineB : origineA, doc};
+  // The upright layout places x absolutely and y from A.
+  auto T = [&](std::int32_t x, std::int32_t y, const std::string& t) { p.Testo(x, y, t); };
+  CalcolaCostoSistema(s, colonne);
+  const std::string prezzo = "€ " + s.esecuzione.CostoSistema;
+  Valuta importo = 0;
+  if (__builtin_mul_overflow(s.opzioni.CostoColonna, colonne, &importo)) importo = 0;
+  const std::string quota = TestoQuota(importo, quote);
+  const bool lunga = Caratteri(quota) > 5;
+  const std::size_t n = Caratteri(prezzo);
+  const int ultimo = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  std::string elenco;
+  for (int k = 1; k <= ultimo; ++k)
+    if (segni[static_cast<std::size_t>(k)] == 2) elenco += std::to_string(k) + ",";
+
+  doc.FontBold(true);
+  if (verticale) {
+    doc.FontName("Times New Roman");
+    doc.FontAngle(900);
+  }
+  if (quote < 2) {
+    if (!verticale) {
+      doc.FontName("Times New Roman");
+      doc.FontAngle(0);
+    }
+    doc.FontSize(n <= 7 ? 72 : 48);
+    if (verticale)
+      n <= 7 ? T(3850, n == 7 ? 6750 : 6000, prezzo) : T(4300, 6200, prezzo);
+    else
+      n <= 7 ? T(n == 7 ? 550 : 1050, 3500, prezzo) : T(800, 4000, prezzo);
+  } else {
+    const std::string q = std::to_string(quote);
+    if (verticale) doc.FontName("Times New Roman");
+    doc.FontSize(14);
+    verticale ? T(5040, 6400, "------- =") : T(600, 4900, "------- =");
+    doc.FontSize(28);
+    verticale ? T(4300, 6000, "1") : T(920, 4110, "1");
+    verticale ? T(5420, 6000, q) : T(920, 5200, q);
+    doc.FontName("Times New Roman");
+    if (verticale) {
+      doc.FontSize(48);
+      T(lunga ? 4550 : 4200, 4800, quota);
+    } else {
+      doc.FontSize(lunga ? 48 : 72);
+      T(2300, lunga ? 4300 : 3880, quota);
+    }
+    doc.FontName("Arial");
+    doc.FontSize(14);
+    if (!verticale) doc.FontAngle(0);
+    verticale ? T(4000, 2500, prezzo) : T(4300, 3750, prezzo);
+  }
+  doc.FontName("Arial");
+  doc.FontSize(14);
+  verticale ? T(6700, 6200, titolo) : T(900, 6250, titolo);
+  doc.FontSize(12);
+  const std::string righe[] = {
+      std::to_string(numeri) + " Numeri Con" + std::to_string(fisse) + " Fisse",
+      "Colonne           = " + std::to_string(colonne),
+      "Numeri Fissi    = " + elenco,
+      "Nome Sistema = N" +
+          std::to_string(static_cast<std::int64_t>(s.stampa.ProgressivoGiocata) + 1),
+  };
+  const bool conFisse = !elenco.empty();
+  if (verticale) {
+    T(7200, 6300, righe[0]);
+    T(7550, 6200, righe[1]);
+    if (conFisse) T(7900, 6200, righe[2]);
+    T(conFisse ? 8250 : 7900, 6200, righe[3]);
+  } else {
+    T(800, 6700, righe[0]);
+    T(900, 7050, righe[1]);
+    if (conFisse) T(900, 7400, righe[2]);
+    T(900, conFisse ? 7750 : 7400, righe[3]);
+  }
+  const StatoStampa& st = s.stampa;
+  const char* tipo =
+      st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4 ? TipoIntestazioneTesto(st) : nullptr;
+  doc.FontSize(10);
+  doc.FontBold(false);
+  const std::int32_t base = verticale ? 9000 : 8600;
+  auto R = [&](int k, const std::string& t) {
+    verticale ? T(base + 300 * k, 5500, t) : T(1300, base + 300 * k, t);
+  };
+  if (tipo)
+    R(0, tipo);
+  else if (st.TipoIntestazione == 5)
+    R(0, st.IntestazioneTipoLibero);
+  R(1, st.IntestazioneNome);
+  R(2, "Via: " + st.IntestazioneVia);
+  R(3, st.IntestazioneCitta);
+  R(4, "Tel. " + st.IntestazioneTelefono);
+  doc.FontName("Courier New");
+  doc.FontSize(12);
+  doc.FontBold(true);
+  std::string riga;
+  int k = 0;
+  for (int x = 1; x <= ultimo; ++x) {
+    std::string cella = segni[static_cast<std::size_t>(x)] != 0 ? std::to_string(x)
+                        : verticale                             ? " -"
+                                                                : " --";
+    cella.resize(3, ' ');
+    riga += cella;
+    if (x % 10 == 0 || x == ultimo) {
+      verticale ? T(100 + 400 * k, 6850, riga) : T(450, 100 + 400 * k, riga);
+      riga.clear();
+      ++k;
+    }
+  }
+  for (int c = 0; c < 6; ++c)
+    verticale ? p.Cornice(-60 - 5 * c, -320 - 5 * c, 3950 + 5 * c, 6700 + 5 * c)
+              : p.Cornice(550 - 5 * c, -45 - 5 * c, 7150 + 5 * c, 3750 + 5 * c);
+  doc.FontAngle(0);
+  doc.FontName("Courier New");
+  doc.FontSize(14);
+}
+
 }  // namespace zef

@@ -2,6 +2,7 @@
 // The receipt page that precedes the slips of a system printed "Con Cedolina": cost and shares,
 // the system's data, the retailer block and the board of the numbers played, placed from the
 // slip calibration in use so that it moves with it.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,5 +22,13 @@ std::string TestoQuota(Valuta importo, std::int32_t quote);
 // TaraturaStampante 1 turns every text by 90 degrees. CostoSistema is recomputed.
 void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margineSinistro,
                      std::int32_t margineAlto, RegistratorePagine& doc);
+
+// The summary page of one bank system before its slips: price or share, title, counts, fixed
+// numbers, its name (the next progressive number), the shop header and the board of its numbers.
+// TaraturaStampante 1 turns it by 90 degrees. CostoSistema is left at the system's cost.
+void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colonne,
+                            std::int32_t origineA, std::int32_t origineB,
+                            const std::string& titolo, std::int32_t numeri, std::int32_t fisse,
+                            const std::array<std::uint8_t, 91>& segni, std::int32_t quote);
 
 }  // namespace zef

@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "core/analysis/RapportoDistribuzione.h"
+#include "core/base/FileTesto.h"
 #include "core/printing/RegistratorePagine.h"
 
 namespace zef {
 
 namespace {
 
-std::string Sei(const std::string& s) {
-  std::string c = s.substr(0, 6);
-  c.resize(6, ' ');
-  return c;
-}
+std::string Sei(const std::string& s) { return CampoFisso(s, 6); }
 
 std::string Separatore() {
   std::string t = "   ";

@@ -8,11 +8,17 @@ namespace zef {
 
 std::optional<std::vector<std::array<std::uint8_t, 6>>> AssegnaNumeriPosizioni(
     const Stato& s, const std::vector<std::array<int, 6>>& righe) {
-  const int ng = std::clamp(s.gioco.NumeriGioco, 1, 90);
+  return AssegnaNumeriPosizioni(s.pronostico.StatoNumeri, s.gioco.NumeriGioco, righe);
+}
+
+std::optional<std::vector<std::array<std::uint8_t, 6>>> AssegnaNumeriPosizioni(
+    const std::array<std::uint8_t, 91>& stati, int ultimo,
+    const std::vector<std::array<int, 6>>& righe) {
+  const int ng = std::clamp(ultimo, 1, 90);
   std::array<bool, 91> libero{};
   std::vector<int> fisse;
   for (int x = 1; x <= ng; ++x) {
-    const auto st = s.pronostico.StatoNumeri[static_cast<std::size_t>(x)];
+    const auto st = stati[static_cast<std::size_t>(x)];
     libero[static_cast<std::size_t>(x)] = st == 1 || st == 2;
     if (st == 2) fisse.push_back(x);
   }

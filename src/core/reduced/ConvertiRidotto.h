@@ -15,6 +15,10 @@ struct Stato;
 // (0 marks an empty place). nullopt when a place stays without a number; rows come back ascending.
 std::optional<std::vector<std::array<std::uint8_t, 6>>> AssegnaNumeriPosizioni(
     const Stato& s, const std::vector<std::array<int, 6>>& righe);
+// The same over a forecast of its own covering the numbers 1..ultimo (the bank window's reach 90).
+std::optional<std::vector<std::array<std::uint8_t, 6>>> AssegnaNumeriPosizioni(
+    const std::array<std::uint8_t, 91>& stati, int ultimo,
+    const std::vector<std::array<int, 6>>& righe);
 
 // Rows 1..count of the position matrix s.ridotti.ColonneLavoro become columns of six numbers,
 // ascending, in cells 1..6. A table of one row is the fixed numbers, then the numbers in play.

@@ -19,6 +19,7 @@
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/printing/preview/PerAnteprima.h"
 #include "gui/systems/GraficoVideo.h"
 
 namespace zef {
@@ -40,6 +41,7 @@ int Tw(double mm) { return static_cast<int>(mm * kTwipMm + 0.5); }
 }  // namespace
 
 Comfronto::TabellaVincite Comfronto::Tabella;
+std::function<void(ZadaRodez&)> Comfronto::MostraAnteprima;
 
 Comfronto::Comfronto(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   setObjectName(QStringLiteral("Comfronto"));
@@ -78,6 +80,14 @@ Comfronto::Comfronto(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
     Esci[static_cast<std::size_t>(i)]->setAutoDefault(false);
     connect(Esci[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { Esci_Click(i); });
   }
+  ComStampa = new QPushButton(this);
+  ComStampa->setObjectName(QStringLiteral("ComStampa"));
+  ComStampa->setToolTip(QStringLiteral("  Anteprima di Stampa  "));
+  ComStampa->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  ComStampa->setIconSize(QSize(24, 24));
+  ComStampa->setGeometry(Twip(360, 4560, 1215, 615));
+  ComStampa->setAutoDefault(false);
+  connect(ComStampa, &QPushButton::clicked, this, &Comfronto::ComStampa_Click);
   ImageHelp = new ImmagineHelp(this);
   ImageHelp->setGeometry(Twip(7320, 2760, 315, 315));
   Check1 = new QCheckBox(QStringLiteral("Confronta il sistema con i capogiochi"), this);
@@ -213,6 +223,15 @@ void Comfronto::CalcolaGraficoVincite() {
   PictCalcolo->setValue(1000);
   Grafico->update();
   GraficoInCorso = 5;
+}
+
+void Comfronto::ComStampa_Click() {
+  {
+    FormaStampa forma(*this, {Esci[0], Esci[1], ComStampa, ImageHelp, Check1});
+    StampaIstantanea(stato_, *this, 30, MostraAnteprima);
+  }
+  // The activation after the preview closes starts no run.
+  AvvioAutomaticoFatto = 10;
 }
 
 void Comfronto::reject() { Esci_Click(0); }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -17,6 +18,7 @@ namespace zef {
 struct Stato;
 class KVZZefiranto;
 class ImmagineHelp;
+class ZadaRodez;
 
 // Opens the window modally over the main window (menu "Grafico vincite").
 void ApriComfronto(KVZZefiranto& principale);
@@ -40,13 +42,19 @@ class Comfronto : public QDialog {
   };
   static TabellaVincite Tabella;
 
+  // Shows the printout's preview; by default the preview window. Tests replace it.
+  static std::function<void(ZadaRodez&)> MostraAnteprima;
+
   // 0 closes, or stops a run; 1 starts a run.
   void Esci_Click(int indice);
+  // The window's picture on a page, through the preview.
+  void ComStampa_Click();
   bool InCorso() const { return GraficoInCorso == 1; }
   int AvvioAutomaticoFatto = 0;
 
   GraficoVideo* Grafico = nullptr;
   std::array<QPushButton*, 2> Esci{};
+  QPushButton* ComStampa = nullptr;
   QCheckBox* Check1 = nullptr;
   QGroupBox* Frame1 = nullptr;
   QProgressBar* PictCalcolo = nullptr;

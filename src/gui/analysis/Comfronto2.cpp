@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDate>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -24,8 +22,10 @@
 #include "gui/analysis/ApriModale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/ScritturaXlsx.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/printing/preview/PerAnteprima.h"
 
 namespace zef {
 
@@ -56,6 +56,10 @@ class AvanzamentoBarra : public Avanzamento {
 
 std::function<QString(Stato&, QWidget*)> Comfronto2::ScegliFileTesto = [](Stato& s, QWidget* w) {
   return DialogoFileEsporta(s, w, TipoEsportazione::Testo);
+};
+
+std::function<QString(Stato&, QWidget*)> Comfronto2::ScegliFileExcel = [](Stato& s, QWidget* w) {
+  return DialogoFileEsporta(s, w, TipoEsportazione::Excel);
 };
 
 DistribuzioneTenuta Comfronto2::TabellaDistribuzione;
@@ -129,9 +133,6 @@ Comfronto2::Comfronto2(Stato& stato, QWidget* parent) : QDialog(parent), stato_(
     connect(b, &QPushButton::clicked, this, [this, i = p.indice] { ComandiF_Click(i); });
     ComandiF[static_cast<std::size_t>(p.indice)] = b;
   }
-  // The workbook export has no spreadsheet writer in this program yet.
-  ComandiF[0]->setEnabled(false);
-
   RipristinaPosizione(*this, stato_, 97);
   if (stato_.pronostico.NumeroFisse > 0) {
     Check1->show();
@@ -180,6 +181,10 @@ void Comfronto2::MostraRighe() {
 
 void Comfronto2::ComandiF_Click(int indice) {
   switch (indice) {
+    case 0:
+      EsportaExcel();
+      Fine();
+      break;
     case 1:
       Avvia();
       break;
@@ -247,7 +252,7 @@ void Comfronto2::Avvia() {
     QCoreApplication::processEvents();
   }
   DistribuzioneInCorso = 0;
-  for (int i : {1, 2, 3}) ComandiF[static_cast<std::size_t>(i)]->setEnabled(true);
+  for (int i : {0, 1, 2, 3}) ComandiF[static_cast<std::size_t>(i)]->setEnabled(true);
   Check1->setEnabled(true);
   Fine();
 }
@@ -256,8 +261,21 @@ void Comfronto2::EsportaTesto() {
   const QString file = ScegliFileTesto ? ScegliFileTesto(stato_, this) : QString();
   if (file.isEmpty()) return;
   std::string errore;
-  if (!ScriviRapportoDistribuzione(stato_.dati.Strato(), file.toStdString(), righe_, &errore) &&
-      stato_.avvisi)
+  if (!ScriviRapportoDistribuzione(stato_.dati.Strato(), file.toStdString(), righe_, &errore))
+    ErroreScrittura(file, errore);
+}
+
+void Comfronto2::EsportaExcel() {
+  const QString file = ScegliFileExcel ? ScegliFileExcel(stato_, this) : QString();
+  if (file.isEmpty()) return;
+  std::string errore;
+  if (!ScriviFoglioXlsx(stato_.dati.Strato(), file.toStdString(), FoglioRapportoDistribuzione(righe_),
+                        &errore))
+    ErroreScrittura(file, errore);
+}
+
+void Comfronto2::ErroreScrittura(const QString& file, const std::string& errore) {
+  if (stato_.avvisi)
     stato_.avvisi->Mostra({113, "Errore di scrittura:",
                            {"", "Il file non è stato scritto:", file.toStdString(), errore}});
 }
@@ -268,8 +286,7 @@ void Comfronto2::Stampa() {
   d.Orientation(1);
   if (!d.StartDoc(stato_)) return;
   d.ScaleMode(0, 0, 2100, 2970);
-  const QString oggi = QLocale(QLocale::Italian).toString(QDate::currentDate(), QStringLiteral("dddd d MMMM  yyyy"));
-  StampaDistribuzione(d, righe_, stato_.esecuzione.NomeSistema, oggi.toStdString());
+  StampaDistribuzione(d, righe_, stato_.esecuzione.NomeSistema, DataStampa().toStdString());
   d.EndDoc();
   d.ShowReport();
   if (MostraAnteprima) MostraAnteprima(anteprima);

@@ -1,7 +1,7 @@
 #pragma once
 // "Distribuzione vincite:": how the current system pays when 1 to 6 of the played numbers are
 // drawn, in one grid of six blocks, with progress and stop, the last complete result kept for the
-// next opening, a text report and a printout.
+// next opening, a text or spreadsheet report and a printout.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -37,6 +37,8 @@ class Comfronto2 : public QDialog {
 
   // The file of the text report (empty: cancelled). Tests replace it.
   static std::function<QString(Stato&, QWidget*)> ScegliFileTesto;
+  // The file of the spreadsheet report (empty: cancelled). Tests replace it.
+  static std::function<QString(Stato&, QWidget*)> ScegliFileExcel;
   // Shows the printout's preview; by default modally. Tests replace it.
   static std::function<void(frm_PrinterPreview&)> MostraAnteprima;
   // The last complete distribution, for the next opening while the system stays the same.
@@ -71,6 +73,8 @@ class Comfronto2 : public QDialog {
   void Avvia();
   void MostraRighe();
   void EsportaTesto();
+  void EsportaExcel();
+  void ErroreScrittura(const QString& file, const std::string& errore);
   void Stampa();
   void Fine();
   Stato& stato_;

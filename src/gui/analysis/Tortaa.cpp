@@ -18,6 +18,7 @@
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/printing/preview/PerAnteprima.h"
 #include "gui/systems/GraficoVideo.h"
 
 namespace zef {
@@ -43,6 +44,7 @@ constexpr std::array<std::uint32_t, 49> kColori{
 }  // namespace
 
 Tortaa::Frequenze Tortaa::FrequenzaNumeriSistema;
+std::function<void(ZadaRodez&)> Tortaa::MostraAnteprima;
 
 Tortaa::Tortaa(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   setObjectName(QStringLiteral("Tortaa"));
@@ -87,6 +89,14 @@ Tortaa::Tortaa(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   }
   Esci[1]->setToolTip(QStringLiteral(" Avvia  elaborazione "));
   Esci[1]->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  ComStampa = new QPushButton(this);
+  ComStampa->setObjectName(QStringLiteral("ComStampa"));
+  ComStampa->setToolTip(QStringLiteral("  Anteprima di Stampa  "));
+  ComStampa->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  ComStampa->setIconSize(QSize(24, 24));
+  ComStampa->setGeometry(Twip(240, 4680, 1215, 615));
+  ComStampa->setAutoDefault(false);
+  connect(ComStampa, &QPushButton::clicked, this, &Tortaa::ComStampa_Click);
   ImageHelp = new ImmagineHelp(this);
   ImageHelp->setGeometry(Twip(7800, 4710, 310, 310));
 
@@ -189,6 +199,15 @@ void Tortaa::ContaSegni() {
   MostraConteggi(c.Conteggi, true);
   FrequenzaNumeriSistema = {c.Conteggi, ImprontaSistema(stato_), true};
   Esci[1]->setEnabled(true);
+}
+
+void Tortaa::ComStampa_Click() {
+  {
+    FormaStampa forma(*this, {Esci[0], Esci[1], Esci[2], ImageHelp, ComStampa});
+    StampaIstantanea(stato_, *this, 20, MostraAnteprima);
+  }
+  // The activation after the preview closes starts no count.
+  ValoriMostrati = 10;
 }
 
 void Tortaa::reject() { Esci_Click(0); }

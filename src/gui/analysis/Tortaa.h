@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QGroupBox;
 class QPushButton;
@@ -15,6 +16,7 @@ namespace zef {
 struct Stato;
 class KVZZefiranto;
 class ImmagineHelp;
+class ZadaRodez;
 
 // Opens the window modally over the main window (menu "Distribuzione segni").
 void ApriTortaa(KVZZefiranto& principale);
@@ -37,14 +39,20 @@ class Tortaa : public QDialog {
   };
   static Frequenze FrequenzaNumeriSistema;
 
+  // Shows the printout's preview; by default the preview window. Tests replace it.
+  static std::function<void(ZadaRodez&)> MostraAnteprima;
+
   // 0 closes or stops, 1 counts, 2 shows or hides the table.
   void Esci_Click(int indice);
+  // The window's picture on a page, through the preview.
+  void ComStampa_Click();
   int ValoriMostrati = 0;
 
   GraficoVideo* Grafico = nullptr;
   QGroupBox* Frame1 = nullptr;
   QTableWidget* MSFLStatistiche = nullptr;
   std::array<QPushButton*, 3> Esci{};
+  QPushButton* ComStampa = nullptr;
   ImmagineHelp* ImageHelp = nullptr;
 
  protected:

@@ -76,4 +76,9 @@ QSizeF AreaStampabileMm() {
   return l.paintRect(QPageLayout::Millimeter).size();
 }
 
+SceltaStampante StampantiDellaPiattaforma() {
+  return {[] { return NomeStampanteCorrente().toStdString(); },
+          [](const std::string& n) { ScegliStampante(n); }};
+}
+
 }  // namespace zef::gui

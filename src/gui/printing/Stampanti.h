@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <string>
 
+#include "core/printing/ImpostazioniStampa.h"
+
 class QPrinter;
 class QWidget;
 
@@ -26,6 +28,9 @@ QString FilePdf();
 
 // The page-setup dialog of the named printer; what the user confirms is applied to it.
 bool MostraProprietaStampante(QWidget* genitore, const std::string& nome);
+
+// The printers as the core's confirmation of a slip print run asks for them.
+SceltaStampante StampantiDellaPiattaforma();
 
 // Printable area of the current printer in millimetres (width, height).
 QSizeF AreaStampabileMm();

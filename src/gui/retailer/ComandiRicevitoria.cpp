@@ -1,5 +1,6 @@
 #include "gui/retailer/ComandiRicevitoria.h"
 
+#include "gui/retailer/CedolinaConDisegno.h"
 #include "gui/retailer/DatiClienti.h"
 #include "gui/retailer/Montepremi.h"
 #include "gui/retailer/Quote.h"
@@ -12,6 +13,7 @@ void CollegaComandiQuotePiramidi(KVZZefiranto& w) {
   RegistroComandi& c = w.Comandi();
   c.Collega(QStringLiteral("Quote"), &w, [&w] { ApriQuote(w.stato(), &w); });
   c.Collega(QStringLiteral("Partecipanti"), &w, [&w] { ApriDatiClienti(w.stato(), &w); });
+  c.Collega(QStringLiteral("CedolinaConDis"), &w, [&w] { ApriCedolinaConDisegno(w); });
   c.Collega(QStringLiteral("Montepremi"), &w, [&w] { ApriMontepremi(w.stato(), &w); });
 }
 

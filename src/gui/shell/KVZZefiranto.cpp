@@ -19,6 +19,7 @@
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/Comfronto.h"
+#include "gui/analysis/Confrontiamo.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
@@ -49,6 +50,7 @@
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
 #include "gui/retailer/ComandiRicevitoria.h"
+#include "gui/retailer/bank/StampaSingola.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/shell/RegistroComandi.h"
@@ -110,6 +112,7 @@ void KVZZefiranto::CreaMenu() {
   });
   c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
   c.Collega(QStringLiteral("RidottiAutomatici"), this, [this] { gui::ApriRidottiAutomatici(*this); });
+  c.Collega(QStringLiteral("SchedineDaBanco"), this, [this] { gui::ApriStampaSingola(*this); });
   c.Collega(QStringLiteral("EditorRidotti"), this, [this] { gui::ApriEditorRidotti(*this); });
   c.Collega(QStringLiteral("Ridotti"), this, [this] { gui::ApriEditorRidotti(*this); });
   c.Collega(QStringLiteral("RidottoPersonale"), this,
@@ -123,6 +126,8 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("GraficoVincite"), this, [this] { ApriComfronto(*this); });
   c.Collega(QStringLiteral("DistVincite"), this, [this] { ApriComfronto2(*this); });
   c.Collega(QStringLiteral("Torta"), this, [this] { ApriTortaa(*this); });
+  c.Collega(QStringLiteral("ConfrontoArchivio"), this, [this] { ApriConfrontiamo(*this); });
+  c.Collega(QStringLiteral("ConfrontoStema"), this, [this] { ApriConfrontiamo(*this); });
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   c.Collega(QStringLiteral("RendimentoCondizioni"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });

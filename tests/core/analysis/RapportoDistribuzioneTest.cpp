@@ -62,6 +62,28 @@ TEST(RapportoDistribuzione, RapportoNonScrittoLasciaIlFileVecchio) {
   EXPECT_EQ(t.Leggi("rapporto.txt").substr(0, 13), "KVZ-Sambrello");
 }
 
+TEST(RapportoDistribuzione, Foglio) {
+  const FoglioCalcolo f = FoglioRapportoDistribuzione(
+      {Riga({"Uno", "", "", "", "", "", " 6", "100,000"}), Separatore()});
+  // The headings whole (the text report cuts them), the texts unchanged, a separator as dashes.
+  EXPECT_EQ(f.Cella(0, 0)->Testo, "Numeri Indovinati");
+  EXPECT_EQ(f.Cella(0, 7)->Testo, "Per%");
+  EXPECT_EQ(f.Cella(1, 6)->Testo, " 6");
+  EXPECT_EQ(f.Cella(1, 1)->tipo, CellaFoglio::Tipo::Testo);
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(f.Cella(2, c)->Testo, "--------");
+  // Empty and formatted down to row 1432 over A to H.
+  EXPECT_EQ(f.Celle().size(), 1432u);
+  EXPECT_EQ(f.Cella(1431, 7)->tipo, CellaFoglio::Tipo::Vuota);
+  EXPECT_EQ(f.Cella(1431, 8), nullptr);
+  EXPECT_EQ(f.Larghezze().begin()->first, 1);
+  EXPECT_EQ(f.Larghezze().rbegin()->first, 7);
+  EXPECT_EQ(f.Larghezze().at(7), 12);
+  // At most 250 data rows.
+  const FoglioCalcolo lungo = FoglioRapportoDistribuzione(std::vector<RigaDistribuzioneVincite>(300, Riga({"Tre"})));
+  EXPECT_EQ(lungo.Cella(250, 0)->Testo, "Tre");
+  EXPECT_EQ(lungo.Cella(251, 0)->tipo, CellaFoglio::Tipo::Vuota);
+}
+
 TEST(RapportoDistribuzione, DistribuzioneSalvataDelSistemaCorrente) {
   StatoInMemoria m;
   Stato& s = m.s;

@@ -227,3 +227,48 @@ TEST(Cedolina, MarginiEstremiNonTraboccano) {
 }
 
 }  // namespace zef
+
+namespace zef {
+
+TEST(Cedolina, RiepilogoDelSistemaDaBanco) {
+  struct Caso {
+    std::int16_t taratura;
+    std::int32_t quote;
+    TestoPosato prezzo, uno;
+    const char* cella9;  // the board line of 1..10
+  };
+  const Caso casi[] = {
+      {0, 3, {"3,33", 2300, 1000 + 3880, 72, 0, "Times New Roman"},
+       {"1", 920, 1000 + 4110, 28, 0, "Arial"}, "1   -- -- -- -- -- -- --9   --"},
+      {1, 1, {"€ 10,00", 1000 + 3850, 2000 + 6750, 72, 900, "Times New Roman"},
+       {"", 0, 0, 0, 0, ""}, "1   -  -  -  -  -  -  - 9   - "},
+  };
+  for (const Caso& k : casi) {
+    test::StatoInMemoria t;
+    Stato& s = t.s;
+    s.opzioni.CostoColonna = kUnitaValuta;
+    s.opzioni.TaraturaStampante = k.taratura;
+    s.stampa.ProgressivoGiocata = 4;
+    std::array<std::uint8_t, 91> segni{};
+    segni[1] = 1;
+    segni[9] = 2;
+    Documento d;
+    StampaRiepilogoSistema(s, d.r, 10, 1000, 2000, "Ridotto Gar. di 1 '4' con 4 N°", 7, 1, segni,
+                           k.quote);
+    const auto v = Testi(d.Pagina(1));
+    const TestoPosato* p = Cerca(v, k.prezzo.testo);
+    ASSERT_TRUE(p) << k.prezzo.testo;
+    EXPECT_EQ(*p, k.prezzo);
+    if (!k.uno.testo.empty()) {
+      ASSERT_TRUE(Cerca(v, "1"));
+      EXPECT_EQ(Cerca(v, "1")->x, k.uno.x);
+    }
+    EXPECT_TRUE(Cerca(v, "Numeri Fissi    = 9,"));
+    EXPECT_TRUE(Cerca(v, "Nome Sistema = N5"));
+    EXPECT_TRUE(Cerca(v, "7 Numeri Con1 Fisse"));
+    EXPECT_TRUE(Cerca(v, k.cella9)) << k.cella9;
+    EXPECT_EQ(s.esecuzione.CostoSistema, "10,00");
+  }
+}
+
+}  // namespace zef

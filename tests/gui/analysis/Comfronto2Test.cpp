@@ -9,6 +9,7 @@
 
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "gui/LettoreXlsx.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 
 namespace zef::test {
@@ -27,11 +28,13 @@ struct Integrale : StatoSviluppo {
 
 struct Ganci {
   decltype(Comfronto2::ScegliFileTesto) file = Comfronto2::ScegliFileTesto;
+  decltype(Comfronto2::ScegliFileExcel) excel = Comfronto2::ScegliFileExcel;
   decltype(Comfronto2::MostraAnteprima) anteprima = Comfronto2::MostraAnteprima;
   Ganci() { Comfronto2::TabellaDistribuzione = {}; }
   ~Ganci() {
     Comfronto2::TabellaDistribuzione = {};
     Comfronto2::ScegliFileTesto = file;
+    Comfronto2::ScegliFileExcel = excel;
     Comfronto2::MostraAnteprima = anteprima;
   }
 };
@@ -64,6 +67,24 @@ TEST(Comfronto2, CalcoloRiaperturaRapportoEStampa) {
     w.ComandiF_Click(2);
     EXPECT_NE(t.Leggi("dist.txt").find("Distribuzione Vincite"), std::string::npos);
     EXPECT_TRUE(t.avvisi.mostrati.empty());
+    // The spreadsheet report: the grid's texts under the headings, separators as dashes.
+    const auto xlsx = t.s.dati.Percorso("dist.xlsx");
+    Comfronto2::ScegliFileExcel = [&](Stato&, QWidget*) { return QString::fromStdString(xlsx.string()); };
+    ASSERT_TRUE(w.ComandiF[0]->isEnabled());
+    w.ComandiF[0]->click();
+    EXPECT_TRUE(t.avvisi.mostrati.empty());
+    const FoglioLetto foglio = LeggiXlsx(xlsx);
+    ASSERT_TRUE(foglio.Valido);
+    EXPECT_EQ(foglio.Testo(0, 0), "Numeri Indovinati");
+    EXPECT_EQ(foglio.Cella(0, 0)->Stile.Sfondo, "FF00FFFF");
+    EXPECT_EQ(foglio.Testo(1, 0), "Uno");
+    EXPECT_EQ(foglio.Testo(1, 6), " 6");
+    EXPECT_EQ(foglio.Testo(1, 7), "100,000");
+    EXPECT_EQ(foglio.Testo(3, 4), "--------");
+    EXPECT_EQ(foglio.Testo(16, 1), " 1");
+    EXPECT_EQ(foglio.Cella(16, 1)->Stile.Dimensione, 8);
+    EXPECT_TRUE(foglio.Testo(19, 0).empty());
+    EXPECT_EQ(foglio.Altezze.at(1431), 12);
     // The printout: one page through the preview.
     int pagine = 0;
     Comfronto2::MostraAnteprima = [&](gui::frm_PrinterPreview& p) { pagine = p.Preview.Pages(); };
@@ -79,9 +100,14 @@ TEST(Comfronto2, CalcoloRiaperturaRapportoEStampa) {
   Comfronto2::ScegliFileTesto = [&](Stato&, QWidget*) {
     return QString::fromStdString((t.s.dati.Percorso("manca") / "dist.txt").string());
   };
+  Comfronto2::ScegliFileExcel = [&](Stato&, QWidget*) {
+    return QString::fromStdString((t.s.dati.Percorso("manca") / "dist.xlsx").string());
+  };
   w.ComandiF_Click(2);
-  ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
-  EXPECT_EQ(t.avvisi.mostrati[0].titolo, std::optional<std::string>("Errore di scrittura:"));
+  w.ComandiF_Click(0);
+  ASSERT_EQ(t.avvisi.mostrati.size(), 2u);
+  for (const auto& a : t.avvisi.mostrati)
+    EXPECT_EQ(a.titolo, std::optional<std::string>("Errore di scrittura:"));
 }
 
 TEST(Comfronto2, SistemaFuoriMemoriaECapogiochi) {

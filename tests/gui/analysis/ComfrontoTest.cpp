@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPushButton>
 
 #include "core/engines/AiutiSviluppo.h"
 #include "gui/systems/GraficoVideo.h"
+#include "core/printing/RegistratoreComandi.h"
 
 namespace zef::test {
 namespace {
@@ -47,6 +49,39 @@ TEST(Comfronto, GraficoDiUnaColonnaETabellaTenuta) {
   EXPECT_TRUE(f.Check1->isChecked());
   f.Esci_Click(1);
   EXPECT_EQ(f.Grafico->Labspoglio[6].testo, QStringLiteral("016,6667"));
+}
+
+TEST(Comfronto, StampaDellaFinestra) {
+  UnaColonna t;
+  t.s.esecuzione.NomeSistema = "kvz1";
+  t.Fissa({1});
+  Comfronto w(t.s);
+  w.Esci_Click(1);
+  bool vista = false;
+  auto gancio = Comfronto::MostraAnteprima;
+  Comfronto::MostraAnteprima = [&](ZadaRodez& z) {
+    vista = true;
+    // The window without its buttons, on white.
+    EXPECT_TRUE(w.Esci[0]->isHidden());
+    EXPECT_TRUE(w.ComStampa->isHidden());
+    EXPECT_TRUE(w.Check1->isHidden());
+    ASSERT_EQ(z.PagineTotAnteprima(), 1);
+    const auto& c = z.Pagine()[0].Param;
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(std::get<std::string>(c[2].P[2]), "Nome Sistema = kvz1");
+    ASSERT_EQ(c[4].Comando, CmdPrintPicture);
+    EXPECT_EQ(std::get<float>(c[4].P[0]), 30.0f);
+    const auto foto = std::static_pointer_cast<const ContenitoreImmagine>(
+        std::get<std::shared_ptr<const void>>(c[4].P[2]));
+    EXPECT_EQ(foto->immagine.pixel[0], 0xFFFFFFu);
+  };
+  w.ComStampa->click();
+  Comfronto::MostraAnteprima = gancio;
+  EXPECT_TRUE(vista);
+  // As before, and the activation after the preview starts no run.
+  EXPECT_FALSE(w.Esci[0]->isHidden());
+  EXPECT_FALSE(w.Check1->isHidden());
+  EXPECT_EQ(w.AvvioAutomaticoFatto, 10);
 }
 
 TEST(Comfronto, SistemaFuoriMemoriaETroppeFisse) {

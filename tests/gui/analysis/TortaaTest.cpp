@@ -10,6 +10,7 @@
 
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/printing/RegistratoreComandi.h"
 #include "gui/systems/GraficoVideo.h"
 
 namespace zef::test {
@@ -50,6 +51,30 @@ TEST(Tortaa, ConteggioTabellaERiapertura) {
   EXPECT_EQ(w.ValoriMostrati, 1);
   EXPECT_EQ(w.MSFLStatistiche->item(6, 1)->text(), QStringLiteral(" 6"));
   EXPECT_TRUE(w.Grafico->PictNome[7].suggerimento.isEmpty());
+}
+
+TEST(Tortaa, StampaDellaFinestra) {
+  Integrale t;
+  Tortaa w(t.s);
+  w.Esci_Click(1);
+  bool vista = false;
+  auto gancio = Tortaa::MostraAnteprima;
+  Tortaa::MostraAnteprima = [&](ZadaRodez& z) {
+    vista = true;
+    EXPECT_TRUE(w.Esci[2]->isHidden());
+    EXPECT_TRUE(w.ComStampa->isHidden());
+    ASSERT_EQ(z.PagineTotAnteprima(), 1);
+    const auto& c = z.Pagine()[0].Param;
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(std::get<std::string>(c[2].P[2]), "Nome Sistema = kvz1");
+    EXPECT_EQ(c[4].Comando, CmdPrintPicture);
+    EXPECT_EQ(std::get<float>(c[4].P[0]), 20.0f);
+  };
+  w.ComStampa->click();
+  Tortaa::MostraAnteprima = gancio;
+  EXPECT_TRUE(vista);
+  EXPECT_FALSE(w.Esci[2]->isHidden());
+  EXPECT_EQ(w.ValoriMostrati, 10);
 }
 
 TEST(Tortaa, FileEccedenteMancante) {

@@ -1,9 +1,16 @@
 #include "gui/printing/preview/PerAnteprima.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+#include "core/printing/PaginaIstantanea.h"
+#include "core/state/Stato.h"
+#include "gui/printing/preview/StampanteComandi.h"
 
 namespace zef::gui {
 
@@ -25,6 +32,41 @@ std::shared_ptr<ContenitoreImmagine> CatturaForm(QWidget& finestra) {
   c->larghezzaMm = static_cast<float>(img.width() / ratio * 25.4 / finestra.logicalDpiX());
   c->altezzaMm = static_cast<float>(img.height() / ratio * 25.4 / finestra.logicalDpiY());
   return c;
+}
+
+FormaStampa::FormaStampa(QWidget& finestra, std::initializer_list<QWidget*> nascosti)
+    : finestra_(finestra), tavolozza_(finestra.palette()), riempita_(finestra.autoFillBackground()) {
+  QPalette bianca = tavolozza_;
+  bianca.setColor(QPalette::Window, Qt::white);
+  finestra.setPalette(bianca);
+  finestra.setAutoFillBackground(true);
+  for (QWidget* w : nascosti)
+    if (w && !w->isHidden()) {
+      w->hide();
+      nascosti_.push_back(w);
+    }
+  QCoreApplication::processEvents();
+}
+
+FormaStampa::~FormaStampa() {
+  finestra_.setPalette(tavolozza_);
+  finestra_.setAutoFillBackground(riempita_);
+  for (QWidget* w : nascosti_) w->show();
+}
+
+QString DataStampa() {
+  return QLocale(QLocale::Italian).toString(QDate::currentDate(), QStringLiteral("dddd d MMMM  yyyy"));
+}
+
+void StampaIstantanea(Stato& s, QWidget& finestra, float sinistraFoto,
+                      const std::function<void(ZadaRodez&)>& anteprima) {
+  StampanteComandi stampante(s, &finestra);
+  ZadaRodez& z = stampante.cEasy();
+  if (anteprima) z.MostraAnteprima = anteprima;
+  z.Anteprima(true);
+  PaginaIstantanea(z, s.esecuzione.NomeSistema, DataStampa().toStdString(), CatturaForm(finestra),
+                   sinistraFoto);
+  z.EndDoc();
 }
 
 bool SelezionaVoceCombo(const QString& testo, QComboBox& combo) {

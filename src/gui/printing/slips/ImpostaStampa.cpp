@@ -32,11 +32,6 @@ namespace {
 
 QString Numero(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
-SceltaStampante StampantiDellaPiattaforma() {
-  return {[] { return NomeStampanteCorrente().toStdString(); },
-          [](const std::string& n) { ScegliStampante(n); }};
-}
-
 }  // namespace
 
 ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {

@@ -1,0 +1,197 @@
+#include "core/retailer/bank/FileBanco.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/base/Cp1252.h"
+#include "core/base/FileTesto.h"
+#include "core/printing/ImpostazioniStampa.h"
+#include "core/state/Stato.h"
+#include "core/systems/CaricaSistema.h"
+
+namespace zef {
+
+namespace {
+
+// Registers and work files hold at most a few thousand blocks; anything far larger is damage.
+constexpr std::uintmax_t kMassimoFileBlocchi = 64u << 20;
+
+std::string Righe(const std::vector<std::string>& righe) {
+  std::string t;
+  for (const std::string& r : righe) {
+    t += r;
+    t += "\r\n";
+  }
+  return t;
+}
+
+FileBlocchi Dividi(LettoreTesto& t) {
+  FileBlocchi f;
+  while (!t.FineFile()) {
+    auto r = t.LeggiRiga();
+    if (!r) break;
+    if (SenzaBordi(*r) == "***") f.blocchi.emplace_back();
+    if (f.blocchi.empty())
+      f.prima.push_back(*r);
+    else
+      f.blocchi.back().push_back(*r);
+  }
+  return f;
+}
+
+}  // namespace
+
+std::string SenzaBordi(const std::string& r) {
+  const auto a = r.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  return r.substr(a, r.find_last_not_of(" \t") - a + 1);
+}
+
+std::string FileConcorso(std::int32_t concorso) {
+  return "giocate/c" + std::to_string(concorso) + ".cna";
+}
+
+std::vector<std::string> RigheBlocco(const BloccoBanco& b) {
+  std::vector<std::string> r{"***", {}, b.tipo, b.costo, b.data, b.ora, {}};
+  for (int x = 1; x <= 49; ++x) r[1] += TestoNumero(b.stati[static_cast<std::size_t>(x)]);
+  for (std::int64_t v : b.valori) r[6] += TestoNumero(v);
+  r.insert(r.end(), b.corpo.begin(), b.corpo.end());
+  return r;
+}
+
+std::string RigaPannelloBanco(const std::vector<int>& numeri) {
+  std::string t;
+  for (int n : numeri)
+    if (n != 0) t += TestoNumero(n);
+  return t + TestoNumero(0);
+}
+
+std::string RigaColonnaBanco(const Colonna6& c) {
+  std::string t;
+  for (std::uint8_t n : c) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%-3d", static_cast<int>(n));
+    t += b;
+  }
+  return t;
+}
+
+FileBlocchi DividiBlocchi(const std::string& testo) {
+  LettoreTesto t;
+  t.DaTesto(testo);
+  return Dividi(t);
+}
+
+std::optional<FileBlocchi> LeggiFileBlocchi(const Stato& s, const std::string& rel) {
+  LettoreTesto t;
+  if (!t.Apri(s.dati.Percorso(rel), kMassimoFileBlocchi)) return std::nullopt;
+  return Dividi(t);
+}
+
+std::optional<std::vector<std::string>> BloccoGenerato(const Stato& s, std::int32_t r) {
+  auto f = LeggiFileBlocchi(s, kFileSchedineGenerate);
+  if (!f || r < 1 || static_cast<std::size_t>(r) > f->blocchi.size()) return std::nullopt;
+  return f->blocchi[static_cast<std::size_t>(r - 1)];
+}
+
+bool ScriviCedolinaBanco(Stato& s, const std::vector<std::string>& blocco) {
+  return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileDatiCedolinaBanco),
+                          Cp1252DaUtf8(Righe(blocco)));
+}
+
+bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::string>& blocco) {
+  const auto percorso = s.dati.Percorso(FileConcorso(concorso));
+  std::string prima;
+  std::error_code ec;
+  if (std::filesystem::exists(percorso, ec)) {
+    LettoreTesto t;
+    // A register that exists but cannot be read is not overwritten: its blocks would be lost.
+    if (!t.Apri(percorso, kMassimoFileBlocchi)) {
+      AvvisoErroreScrittura(s, 53);
+      return false;
+    }
+    while (!t.FineFile()) {
+      auto r = t.LeggiRiga();
+      if (!r) break;
+      prima += *r + "\r\n";
+    }
+  }
+  std::string errore;
+  if (!ScriviFileSicuro(s.dati.Strato(), percorso, Cp1252DaUtf8(prima + Righe(blocco)), &errore)) {
+    AvvisoErroreScrittura(s, 61);
+    return false;
+  }
+  ScriviNumeroProgressivo(s, concorso);
+  return true;
+}
+
+EsitoStampaBanco StampaERegistra(Stato& s, std::int32_t r, bool sistemaIntero,
+                                 const std::function<bool()>& stampa) {
+  auto blocco = BloccoGenerato(s, r);
+  if (!blocco) return EsitoStampaBanco::NessunSistema;
+  if (sistemaIntero) ScriviCedolinaBanco(s, *blocco);
+  if (stampa && !stampa()) return EsitoStampaBanco::StampaFallita;
+  if (!sistemaIntero) return EsitoStampaBanco::Stampato;
+  return AccodaRegistro(s, s.opzioni.NumeroConcorso, *blocco)
+             ? EsitoStampaBanco::Registrato
+             : EsitoStampaBanco::RegistroNonScritto;
+}
+
+bool EliminaSistemaConcorso(Stato& s, std::int32_t concorso, std::int32_t blocco) {
+  auto f = LeggiFileBlocchi(s, FileConcorso(concorso));
+  if (!f || blocco < 1 || static_cast<std::size_t>(blocco) > f->blocchi.size()) return false;
+  f->blocchi.erase(f->blocchi.begin() + (blocco - 1));
+  std::string t = Righe(f->prima);
+  for (const auto& b : f->blocchi) t += Righe(b);
+  return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(FileConcorso(concorso)),
+                          Cp1252DaUtf8(t));
+}
+
+bool LeggiPronosticoFinestra(const Stato& s, PronosticoBanco& p) {
+  LettoreTesto t;
+  if (!t.Apri(s.dati.Percorso(kFilePronosticoFinestra), 1 << 20)) return false;
+  PronosticoBanco letto = p;
+  int fisse = 0;
+  for (int k = 1; k <= 90 && !t.FineFile(); ++k) {
+    auto v = t.LeggiIntero();
+    const std::int64_t x = v.value_or(0);
+    letto[static_cast<std::size_t>(k)] = x < 0 || x > 2 ? 0 : static_cast<std::int32_t>(x);
+    fisse += letto[static_cast<std::size_t>(k)] == 2;
+  }
+  if (fisse > 3) letto.fill(0);
+  p = letto;
+  return true;
+}
+
+bool SalvaPronosticoFinestra(Stato& s, const PronosticoBanco& p) {
+  ScrittoreTesto w;
+  for (int k = 1; k <= 90; ++k) w.Numero(p[static_cast<std::size_t>(k)]);
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFilePronosticoFinestra));
+}
+
+std::string RigaPronosticoSistema(const std::array<std::uint8_t, 91>& segni) {
+  std::string t;
+  for (int k = 1; k <= 90; ++k) t += TestoNumero(segni[static_cast<std::size_t>(k)]);
+  return t;
+}
+
+std::optional<std::array<std::int32_t, 91>> LeggiPronosticoSistema(const Stato& s, std::int32_t r) {
+  LettoreTesto t;
+  if (r < 1 || !t.Apri(s.dati.Percorso(kFilePronosticoBanco), kMassimoFileBlocchi))
+    return std::nullopt;
+  for (std::int32_t i = 1; i < r; ++i)
+    if (t.FineFile() || !t.LeggiRiga()) return std::nullopt;
+  if (t.FineFile()) return std::nullopt;
+  auto riga = t.LeggiRiga();
+  if (!riga) return std::nullopt;
+  LettoreTesto v;
+  v.DaTesto(*riga);
+  std::array<std::int32_t, 91> out{};
+  for (int k = 1; k <= 90 && !v.FineFile(); ++k) {
+    const std::int64_t x = v.LeggiIntero().value_or(0);
+    out[static_cast<std::size_t>(k)] = x < 0 || x > 2 ? 0 : static_cast<std::int32_t>(x);
+  }
+  return out;
+}
+
+}  // namespace zef

@@ -1,0 +1,48 @@
+#pragma once
+// The bank window's own forecast over the numbers 1..90: the quadrant's actions, the random and
+// archive-frequency forecasts, and the marks of the drawn numbers of its spoglio.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/retailer/bank/FileBanco.h"
+
+namespace zef {
+
+struct Stato;
+class Casuale;
+
+// What a click or a key does to a number of the quadrant.
+enum class AzioneQuadrante : std::uint8_t {
+  Destro = 0,    // right or middle click: fix an out number, take any other out
+  Gioca = 1,     // Space, "+", "S"
+  Fissa = 2,     // "F": fix it while fewer than four are fixed
+  Togli = 3,     // Backspace, "-", "C"
+  Sinistro = 5,  // left click: toggle in play
+};
+inline constexpr int kMassimoFisseBanco = 4;
+void AggiornaNumeroBanco(PronosticoBanco& p, int numero, AzioneQuadrante a);
+// "Pronostico:     In gioco = 7     Fisse = 2".
+std::string TitoloPronosticoBanco(const PronosticoBanco& p);
+
+// The fixed numbers stay; quanti random numbers become the numbers in play, every other number
+// goes out. Nothing happens for 0 or when the fixed numbers leave too few.
+bool PronosticoCasualeBanco(PronosticoBanco& p, int quanti, Casuale& caso);
+// One random out number in play, or one random number in play out; false when there is none.
+bool AggiungiCasualeBanco(PronosticoBanco& p, Casuale& caso);
+bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso);
+
+// How often each number 1..90 was drawn in the first `concorsi` draws of the draws in play
+// ("garv/archivio2.cna"); a missing file counts nothing.
+std::array<std::int64_t, 91> ContaFrequenzeArchivio(const Stato& s, std::int32_t concorsi);
+// The fixed numbers stay; the piu most frequent, the media of medium frequency and the meno least
+// frequent numbers become the numbers in play.
+void PronosticoFrequenzeBanco(PronosticoBanco& p, const std::array<std::int64_t, 91>& frequenze,
+                              std::int32_t concorsi, int piu, int media, int meno);
+
+// Marking the drawn numbers of the spoglio: at most six drawn (1) and one bonus (2), whose
+// number element 0 holds.
+enum class AzioneEstratto : std::uint8_t { Alterna, Bonus, Segna, Togli };
+void SegnaNumeroEstratto(std::array<std::int32_t, 91>& estratti, int numero, AzioneEstratto a);
+
+}  // namespace zef

@@ -1,0 +1,55 @@
+#pragma once
+// "Schema Piramidi": picks a saved pyramid to open (its name goes back in SorgenteColonne) or
+// deletes saved pyramids; the highlighted one is drawn as a preview of its cells.
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "core/retailer/Piramide.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QFrame;
+
+namespace zef {
+struct Stato;
+}
+
+namespace zef::gui {
+
+class CedolinaConDisApri : public QDialog {
+  Q_OBJECT
+ public:
+  CedolinaConDisApri(Stato& s, QWidget* parent = nullptr);
+
+  void CommApri_Click();
+  void CommGestione_Click();
+  void MostraAnteprimaSchema();
+
+  QTableWidget* MSFGestioneS = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QFrame* Frame2 = nullptr;
+  std::array<QLabel*, kCellePiramide + 1> LabNumeri{};
+  QPushButton* CommGestione = nullptr;
+  QPushButton* CommApri = nullptr;
+  QPushButton* ComChiudi = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void ElencaSchemiPiramide();
+  void Chiudi();
+
+  Stato& s_;
+  bool SchemaScelto_ = false, chiuso_ = false;
+};
+
+// Shows the dialog modally; the chosen name, or "" when none.
+std::string ScegliPiramide(Stato& s, QWidget* parent);
+
+}  // namespace zef::gui

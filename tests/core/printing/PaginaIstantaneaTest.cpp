@@ -1,0 +1,37 @@
+// The page of a window's snapshot, as recorded commands.
+#include "core/printing/PaginaIstantanea.h"
+
+#include <gtest/gtest.h>
+
+namespace zef::test {
+namespace {
+
+TEST(PaginaIstantanea, NomeDataEFoto) {
+  ZadaRodez z;
+  z.Anteprima(true);
+  auto foto = std::make_shared<ContenitoreImmagine>();
+  foto->larghezzaMm = 150;
+  foto->altezzaMm = 90;
+  PaginaIstantanea(z, "kvz1", "venerdì 18 dicembre  2026", foto, 20);
+  const auto& c = z.PaginaInCorso().Param;
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[0].Comando, CmdFontSize);
+  EXPECT_EQ(std::get<std::int16_t>(c[0].P[0]), 8);
+  EXPECT_EQ(c[1].Comando, CmdFontBold);
+  EXPECT_TRUE(std::get<bool>(c[1].P[0]));
+  EXPECT_EQ(c[2].Comando, CmdPrintLeft);
+  EXPECT_EQ(std::get<float>(c[2].P[0]), 30.0f);
+  EXPECT_EQ(std::get<float>(c[2].P[1]), 13.0f);
+  EXPECT_EQ(std::get<std::string>(c[2].P[2]), "Nome Sistema = kvz1");
+  EXPECT_EQ(std::get<float>(c[3].P[0]), 100.0f);
+  EXPECT_EQ(std::get<float>(c[3].P[1]), 14.0f);
+  EXPECT_EQ(std::get<std::string>(c[3].P[2]), "venerdì 18 dicembre  2026");
+  EXPECT_EQ(c[4].Comando, CmdPrintPicture);
+  EXPECT_EQ(std::get<float>(c[4].P[0]), 20.0f);
+  EXPECT_EQ(std::get<float>(c[4].P[1]), 20.0f);
+  EXPECT_EQ(std::get<float>(c[4].P[3]), 90.0f);  // the picture's own size
+  EXPECT_EQ(std::get<float>(c[4].P[4]), 150.0f);
+}
+
+}  // namespace
+}  // namespace zef::test

@@ -1,0 +1,186 @@
+// The pyramid window: reached from its menu entry, a shape and a board make a reduced system
+// that becomes the current system for the analysis windows; saved, opened again through the
+// scheme manager, printed as a picture of the slip; closing gives the forecast back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/TestStato.h"
+#include "core/printing/RegistratoreComandi.h"
+#include "gui/Controlli.h"
+#include "gui/retailer/CedolinaConDisApri.h"
+#include "gui/retailer/CedolinaConDisegno.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
+
+namespace zef::test {
+namespace {
+
+using gui::CedolinaConDisegno;
+
+// Closes the next modal window that opens, after fai has looked at it.
+void AllaProssimaModale(std::function<void(QWidget*)> fai) {
+  QTimer::singleShot(0, [fai] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (fai) fai(w);
+    if (w) w->close();
+  });
+}
+
+// Positions go through the file to the ten-thousandth of a millimetre.
+void Uguali(Piramide a, const Piramide& b) {
+  for (int k = 1; k <= kCellePiramide; ++k) EXPECT_NEAR(a.Sinistra[k], b.Sinistra[k], 1e-3);
+  a.Sinistra = b.Sinistra;
+  EXPECT_EQ(a.Scritta, b.Scritta);
+  EXPECT_EQ(a.Quote, b.Quote);
+  EXPECT_EQ(a.IndiceRidotto, b.IndiceRidotto);
+  EXPECT_TRUE(a == b);
+}
+
+void Segna(CedolinaConDisegno& c, int n, int tasto = 1) {
+  c.MsCasuale_Click((n - 1) / 7, (n - 1) % 7, tasto);
+}
+
+TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  p.s.opzioni.CostoColonna = 5000;
+  p.s.pronostico.StatoNumeri.fill(0);
+  p.s.pronostico.StatoNumeri[10] = 1;
+  p.s.pronostico.NumeroFisse = 0;
+
+  QAction* voce = w.Comandi().Azione(QStringLiteral("CedolinaConDis"));
+  ASSERT_NE(voce, nullptr);
+  EXPECT_TRUE(voce->isEnabled());
+  QString titolo;
+  AllaProssimaModale([&](QWidget* f) { titolo = f ? f->windowTitle() : QString(); });
+  w.Comandi().Esegui(QStringLiteral("CedolinaConDis"));
+  EXPECT_EQ(titolo, QStringLiteral("Ridotti a Piramide  -  Nome Sistema   = kvz0.psc"));
+
+  auto c = std::make_unique<CedolinaConDisegno>(w);
+  EXPECT_EQ(c->LabNT->text(), QStringLiteral("N° 0"));
+  // No shape: the board asks for one first.
+  Segna(*c, 2);
+  EXPECT_EQ(p.avvisi.mostrati.back().titolo.value_or(""), "Crea la Forma da voler giocare:");
+  for (int k : {4, 5, 6, 13, 14, 15, 16, 22}) c->LabNumeri_Click(k);
+  EXPECT_EQ(c->LabNT->text(), QStringLiteral("N° 8"));
+  EXPECT_FALSE(c->commInserisci->isEnabled());
+  for (int n : {2, 5, 9, 14, 20, 33, 40}) Segna(*c, n);
+  Segna(*c, 11, 2);  // right button: fixed
+  EXPECT_TRUE(c->commInserisci->isEnabled());
+  EXPECT_EQ(c->LabNumeri[4]->text(), QStringLiteral("2"));
+  EXPECT_EQ(c->LabNumeri[6]->text(), QStringLiteral("9"));
+  EXPECT_EQ(c->LabNumeri[13]->text(), QStringLiteral("11"));
+  ASSERT_GT(c->CombRid->count(), 1);
+  for (int i = 1; i < c->CombRid->count(); ++i)
+    EXPECT_NE(c->CombRid->itemText(i).indexOf(QStringLiteral("N07F1")), -1);
+  c->CombRid->setCurrentIndex(1);
+  c->CombRid_Click();
+  EXPECT_TRUE(c->LabCondizIns[0]->text().startsWith(QStringLiteral("Ridotto Gar.di")));
+  EXPECT_TRUE(c->LabCosto->text().startsWith(QStringLiteral("€ ")));
+  c->VScQuote->setValue(2);
+  EXPECT_EQ(c->LabQuota2->text(), QStringLiteral(" 2"));
+
+  // Before "Inserisci" an analysis key only asks for it.
+  c->Toolbar2_ButtonClick(QStringLiteral("Spoglio"));
+  ASSERT_FALSE(p.avvisi.messaggi.empty());
+  EXPECT_EQ(p.avvisi.messaggi.back().substr(0, 22), "Pronostico Modificato:");
+  EXPECT_FALSE(c->SistemaCaricato());
+  c->commInserisci_Click();
+  EXPECT_TRUE(c->Pulsante(QStringLiteral("GraficoVincite"))->isEnabled());
+  AllaProssimaModale(nullptr);
+  c->Toolbar2_ButtonClick(QStringLiteral("GraficoVincite"));
+  EXPECT_TRUE(c->SistemaCaricato());
+  ASSERT_GT(p.s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, c->ColonnePiramide());
+  for (std::int32_t r = 1; r <= p.s.colonne.ColonneInMemoria; ++r) {
+    const std::uint8_t* col = p.s.colonne.Riga(r);
+    EXPECT_TRUE(std::count(col, col + 6, 11));
+  }
+
+  // Saved, a new one, opened again through the manager.
+  c->TexScritta->setText(QStringLiteral("Buona fortuna"));
+  c->Toolbar2_ButtonClick(QStringLiteral("Salva"));
+  EXPECT_FALSE(p.Leggi("piramide/kvz0.psc").empty());
+  const Piramide salvata = c->Modello();
+  c->Toolbar2_ButtonClick(QStringLiteral("Nuovo"));
+  EXPECT_EQ(c->NomePiramide(), "kvz1");
+  EXPECT_EQ(c->LabNT->text(), QStringLiteral("N° 0"));
+  AllaProssimaModale([](QWidget* f) {
+    auto* a = qobject_cast<gui::CedolinaConDisApri*>(f);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(TestoCella(a->MSFGestioneS, 0, 1), QStringLiteral("kvz0"));
+    EXPECT_EQ(TestoCella(a->MSFGestioneS, 0, 2), QStringLiteral("Numeri: 8   Fisse 1"));
+    EXPECT_EQ(a->LabNumeri[4]->text(), QStringLiteral("2"));
+    a->CommApri_Click();
+  });
+  c->Toolbar2_ButtonClick(QStringLiteral("Apri"));
+  EXPECT_EQ(c->NomePiramide(), "kvz0");
+  Uguali(c->Modello(), salvata);
+  EXPECT_EQ(c->TexScritta->text(), QStringLiteral("Buona fortuna"));
+  EXPECT_EQ(c->CombRid->currentIndex(), 1);
+  EXPECT_EQ(c->LabQuota2->text(), QStringLiteral(" 2"));
+  EXPECT_FALSE(c->PronosticoModificato());
+
+  // A damaged file: a notice, and the pyramid in the window stays.
+  p.Scrivi("piramide/rotta.psc", " 3  0 \r\n");
+  p.s.sistemi.SorgenteColonne.clear();
+  AllaProssimaModale([](QWidget* f) {
+    auto* a = qobject_cast<gui::CedolinaConDisApri*>(f);
+    ASSERT_NE(a, nullptr);
+    a->MSFGestioneS->setCurrentCell(1, 1);
+    a->CommApri_Click();
+  });
+  c->Toolbar2_ButtonClick(QStringLiteral("Apri"));
+  EXPECT_EQ(p.avvisi.mostrati.back().righe[2].value_or(""), "Non esiste o e stato manomesso!");
+  EXPECT_EQ(c->NomePiramide(), "kvz0");
+  Uguali(c->Modello(), salvata);
+
+  // The slip as a picture through the command recorder.
+  int pagine = 0;
+  CedolinaConDisegno::MostraAnteprima = [&](ZadaRodez& z) { pagine = z.PagineTotAnteprima(); };
+  c->Toolbar2_ButtonClick(QStringLiteral("StampaCedolina"));
+  CedolinaConDisegno::MostraAnteprima = nullptr;
+  EXPECT_EQ(pagine, 1);
+  EXPECT_TRUE(c->LabNumeri[1]->isVisibleTo(c.get()));  // shown again after the picture
+
+  // Closing gives the forecast back and discards the pyramid's system.
+  c->close();
+  c.reset();
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[10], 1);
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[11], 0);
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+}
+
+TEST(CedolinaConDisApri, EliminazioneDegliSchemi) {
+  StatoDiProva p;
+  for (const char* n : {"a", "b", "c"}) p.Scrivi(std::string("piramide/") + n + ".psc", " 0  0 \r\n");
+  gui::CedolinaConDisApri d(p.s);
+  ASSERT_EQ(d.MSFGestioneS->rowCount(), 3);
+  p.avvisi.risposteSiNo = {false, true, true, true};
+  d.CommGestione_Click();  // No: nothing
+  EXPECT_EQ(d.MSFGestioneS->rowCount(), 3);
+  d.CommGestione_Click();
+  EXPECT_EQ(d.MSFGestioneS->rowCount(), 2);
+  EXPECT_EQ(TestoCella(d.MSFGestioneS, 0, 1), QStringLiteral("b"));
+  EXPECT_EQ(d.Text1->text(), QStringLiteral("b"));
+  d.CommGestione_Click();
+  d.CommGestione_Click();  // the last row is emptied, not removed
+  EXPECT_EQ(d.MSFGestioneS->rowCount(), 1);
+  EXPECT_EQ(TestoCella(d.MSFGestioneS, 0, 1), QString());
+  EXPECT_EQ(p.Leggi("piramide/c.psc"), "");
+  d.close();
+  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "");
+}
+
+}  // namespace
+}  // namespace zef::test

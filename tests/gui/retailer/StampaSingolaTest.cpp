@@ -1,0 +1,208 @@
+// "Generazione Schedine e Sistemi da Banco:": reached from its menu entry, it generates from its
+// own forecast, prints to PDF, registers only what printed, and scores the draw's register.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/TestStato.h"
+#include "core/retailer/bank/FileBanco.h"
+#include "core/state/CostoSistema.h"
+#include "gui/Controlli.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/retailer/bank/StampaSingola.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
+
+namespace zef::test {
+namespace {
+
+using gui::StampaSingola;
+
+int PaginePdf(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QString testo = QString::fromLatin1(f.readAll());
+  return static_cast<int>(
+      testo.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+struct Banco {
+  StatoDiProva p;
+  QString pdf;
+  Banco() {
+    p.s.opzioni.NumeroConcorso = 12;
+    p.s.opzioni.CostoColonna = 10000;
+    p.s.stampa.StampanteSchedine = "PDF";
+    pdf = QString::fromStdString((p.cartella.Percorso() / "banco.pdf").string());
+    gui::ImpostaFilePdf(pdf);
+    gui::ScegliStampante("PDF");
+  }
+  ~Banco() { gui::ImpostaFilePdf(QString()); }
+  int BlocchiRegistro() {
+    auto f = LeggiFileBlocchi(p.s, FileConcorso(12));
+    return f ? static_cast<int>(f->blocchi.size()) : 0;
+  }
+};
+
+void Pronostico(StampaSingola& w, int da, int a) {
+  for (int n = da; n <= a; ++n) w.AggiornaCellaPronostico(n, AzioneQuadrante::Gioca);
+}
+
+}  // namespace
+
+TEST(StampaSingola, FromTheMenuAndKeptForecast) {
+  Banco b;
+  KVZZefiranto w(b.p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  QAction* voce = w.findChild<QAction*>(QStringLiteral("VoceSchedineDaBanco"));
+  ASSERT_NE(voce, nullptr);
+  EXPECT_TRUE(voce->isEnabled());
+  EXPECT_TRUE(voce->isVisible());
+  bool aperta = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* g = qobject_cast<StampaSingola*>(QApplication::activeModalWidget())) {
+      aperta = true;
+      EXPECT_TRUE(Controllo<QWidget>(*g, QStringLiteral("Frame3"))->isVisible());
+      EXPECT_FALSE(Controllo<QPushButton>(*g, QStringLiteral("ComRitorna"))->isEnabled());
+      CalcolaCostoSistema(b.p.s, 2);  // the lowest slip cost
+      EXPECT_EQ(Controllo<QLabel>(*g, QStringLiteral("TexCostoFisso"))->text().toStdString(),
+                b.p.s.esecuzione.CostoSistema);
+      g->AggiornaCellaPronostico(3, AzioneQuadrante::Sinistro);
+      g->AggiornaCellaPronostico(17, AzioneQuadrante::Gioca);
+      g->AggiornaCellaPronostico(22, AzioneQuadrante::Destro);
+      g->close();
+    }
+  });
+  w.Comandi().Esegui(QStringLiteral("SchedineDaBanco"));
+  EXPECT_TRUE(aperta);
+  // The next opening shows the same forecast.
+  StampaSingola g(b.p.s);
+  EXPECT_EQ(g.Pronostico()[3], 1);
+  EXPECT_EQ(g.Pronostico()[22], 2);
+  EXPECT_EQ(Controllo<QGroupBox>(g, QStringLiteral("FramPR"))->title(),
+            QStringLiteral("Pronostico:     In gioco = 3     Fisse = 1"));
+  EXPECT_EQ(ColoreCella(Controllo<QTableWidget>(g, QStringLiteral("MSFlexGrid3")), 2, 1),
+            QColor(255, 255, 0));
+}
+
+TEST(StampaSingola, SingleSlipsAreListedAndPrinted) {
+  Banco b;
+  StampaSingola g(b.p.s);
+  g.show();
+  // Too few numbers: the notice, back on the generation page.
+  g.StampaGenera_Click();
+  ASSERT_FALSE(b.p.avvisi.mostrati.empty());
+  EXPECT_EQ(b.p.avvisi.mostrati.back().titolo, "Numeri Insufficienti:");
+  EXPECT_TRUE(g.Frame3->isVisible());
+  Pronostico(g, 1, 10);
+  Controllo<QScrollBar>(g, QStringLiteral("HScrNumSched"))->setValue(3);
+  g.OpCedola_Click(1);
+  g.StampaGenera_Click();
+  EXPECT_TRUE(g.Frame5->isVisible());
+  auto* lista = Controllo<QTableWidget>(g, QStringLiteral("MSFGestioneS"));
+  ASSERT_EQ(lista->rowCount(), 3);
+  EXPECT_EQ(TestoCella(lista, 0, 0), QStringLiteral("C2"));
+  EXPECT_EQ(TestoCella(lista, 0, 3), QStringLiteral("2"));
+  ASSERT_NE(g.Anteprima(), nullptr);
+  EXPECT_EQ(g.Anteprima()->Preview.Pages(), 3);
+  // Single slips print without a receipt.
+  EXPECT_TRUE(Controllo<QRadioButton>(g, QStringLiteral("OpCedola0"))->isChecked());
+  EXPECT_FALSE(Controllo<QRadioButton>(g, QStringLiteral("OpCedola1"))->isEnabled());
+
+  lista->setCurrentCell(1, 0);
+  b.p.avvisi.risposte = {1, 1, 1};
+  g.StampaSinglSistemi_Click();
+  EXPECT_EQ(PaginePdf(b.pdf), 1);
+  EXPECT_EQ(b.BlocchiRegistro(), 1);
+
+  // A print that fails registers nothing.
+  gui::ImpostaFilePdf(QStringLiteral("/proc/zef-non-scrivibile/banco.pdf"));
+  b.p.avvisi.risposte = {1, 1, 1};
+  g.StampaSinglSistemi_Click();
+  EXPECT_EQ(b.BlocchiRegistro(), 1);
+  gui::ImpostaFilePdf(b.pdf);
+  // All systems: each printed and registered.
+  b.p.avvisi.risposte = {1, 1, 1};
+  g.StampaSistemi_Click();
+  EXPECT_EQ(b.BlocchiRegistro(), 4);
+}
+
+TEST(StampaSingola, ReducedSystemsWithTheirReceiptPage) {
+  Banco b;
+  StampaSingola g(b.p.s);
+  g.show();
+  Pronostico(g, 40, 60);
+  Controllo<QTabBar>(g, QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+  EXPECT_TRUE(Controllo<QWidget>(g, QStringLiteral("FrameSRidInt"))->isVisibleTo(&g));
+  Controllo<QScrollBar>(g, QStringLiteral("HScrNumSched"))->setValue(2);
+  g.StampaGenera_Click();
+  auto* lista = Controllo<QTableWidget>(g, QStringLiteral("MSFGestioneS"));
+  ASSERT_EQ(lista->rowCount(), 2);
+  EXPECT_EQ(TestoCella(lista, 0, 3), QStringLiteral("7"));  // R6N09F0G56: 7 columns
+  EXPECT_EQ(TestoCella(lista, 0, 2), QStringLiteral("2"));
+  EXPECT_EQ(g.Anteprima()->Preview.Pages(), 6);
+  EXPECT_TRUE(Controllo<QPushButton>(g, QStringLiteral("ComTabulato"))->isEnabled());
+  // The selected system's numbers on the second board.
+  auto* casuale = Controllo<QTableWidget>(g, QStringLiteral("MsCasuale"));
+  int numeri = 0;
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 10; ++c) numeri += TestoCella(casuale, r, c) != QStringLiteral("--");
+  EXPECT_EQ(numeri, 9);
+  // The whole second system with the receipt: its summary page and its 2 slips.
+  g.OpCedola_Click(1);
+  lista->setCurrentCell(1, 0);
+  b.p.avvisi.risposte = {1, 1, 1};
+  g.StampaSinglSistemi_Click();
+  EXPECT_EQ(PaginePdf(b.pdf), 3);
+  EXPECT_EQ(b.BlocchiRegistro(), 1);
+}
+
+TEST(StampaSingola, SpoglioOfTheRegister) {
+  Banco b;
+  b.p.Scrivi(
+      "giocate/c12.cna",
+      "***\r\n 0 \r\nSingole Schedine\r\n2,00\r\nd\r\no\r\n 0  0  0  0  0  5  1  0  0 \r\n"
+      " 1  2  3  4  5  6  0 \r\n 1  2  3  4  5  7  0 \r\n"
+      "***\r\n 0 \r\nRidotto Garanzia 4\r\n1.050,00\r\nd\r\no\r\n 9  2  0  4  0  6  1  0  0 \r\n"
+      "1  2  3  10 11 12 \r\n4  5  6  7  8  9  \r\n");
+  StampaSingola g(b.p.s);
+  g.show();
+  g.CommSpoEsci_Click(0);
+  EXPECT_TRUE(g.FramSpoglio->isVisible());
+  EXPECT_EQ(g.FramSpoglio->title(), QStringLiteral("Spoglio:    Concorso N°12"));
+  auto* risultato = Controllo<QTableWidget>(g, QStringLiteral("MSFlRisultato"));
+  EXPECT_EQ(TestoCella(risultato, 1, 1), QStringLiteral("1"));
+  EXPECT_EQ(TestoCella(risultato, 4, 2), QStringLiteral("1052,00"));
+  for (int n : {1, 2, 3, 4, 5, 9}) g.SegnaEstratto(n, AzioneEstratto::Segna);
+  g.SegnaEstratto(6, AzioneEstratto::Bonus);
+  g.SpoglioVai_Click();
+  auto* righe = Controllo<QTableWidget>(g, QStringLiteral("MSFlexSpogRidotto"));
+  EXPECT_EQ(TestoCella(righe, 0, 0), QStringLiteral("Singole Schedine"));
+  EXPECT_EQ(TestoCella(righe, 0, 6), QStringLiteral("2"));  // two columns of 5 points
+  EXPECT_EQ(TestoCella(righe, 0, 5), QStringLiteral("1"));  // one of them with the bonus
+  EXPECT_EQ(TestoCella(righe, 1, 0), QStringLiteral("Ridotto"));
+  EXPECT_EQ(TestoCella(righe, 1, 11), QStringLiteral("N6"));
+  EXPECT_EQ(TestoCella(risultato, 4, 5), QStringLiteral("2"));
+  // Deleting the first system, answered Sì.
+  righe->setCurrentCell(0, 0);
+  b.p.avvisi.risposte = {1};
+  g.CommSpoEsci_Click(6);
+  EXPECT_EQ(TestoCella(righe, 0, 0), QStringLiteral("Ridotto"));
+  EXPECT_EQ(b.BlocchiRegistro(), 1);
+  g.CommSpoEsci_Click(2);
+  EXPECT_TRUE(g.Frame3->isVisible());
+}
+
+}  // namespace zef::test
