@@ -53,6 +53,7 @@
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/reduced/gestRidotti2.h"
+#include "gui/systems/operations/UnisciColonne.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -118,6 +119,7 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("RidottoPersonale"), this,
             [this] { gui::InserisciRidottoPersonaleDaPronostico(*this); });
   c.Collega(QStringLiteral("ConfrontaColonne"), this, [this] { gui::ApriConfrontaColonne(*this); });
+  c.Collega(QStringLiteral("UnisciSistemi"), this, [this] { gui::ApriUnisciColonne(*this); });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });

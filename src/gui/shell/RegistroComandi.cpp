@@ -80,7 +80,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"InserisciSfondo", "Inserisci sfondo", "", 0, kUtilita, true, nullptr, false},
     {"TogliSfondo", "Togli sfondo", "", 0, kUtilita, true, nullptr, false},
     {"", "-", "", 0, kUtilita, true, nullptr, false},
-    {"UnisciSistemi", "Unisci sistemi", "", 0, kUtilita, false, nullptr, false},
+    {"UnisciSistemi", "Unisci sistemi", "", 0, kUtilita, true, nullptr, false},
     {"ConfrontaColonne", "Confronta Colonne", "", 0, kUtilita, true, nullptr, false},
     {"Calcolatrice", "Calcolatrice", "", 0, kUtilita, false, nullptr, false},
     // "Elabora Condi&zioni"
