@@ -77,5 +77,33 @@ void BM_ConfrontoAndDaFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ConfrontoAndDaFile)->Unit(benchmark::kMillisecond);
 
+// Coverage: 1,000,000 columns of a second system against a first system of 1,000, through the
+// subset index.
+void BM_CoperturaInMemoria(benchmark::State& state) {
+  const auto a = Colonne(0, 1000), b = Colonne(1000, kColonne);
+  for (auto _ : state) {
+    ConteggiOperazione conta;
+    auto r = CalcolaOperazione(OperazioneColonne::Copertura3, a, b, {}, conta);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_CoperturaInMemoria)->Unit(benchmark::kMillisecond);
+
+// Points comparison: 100,000 columns against 1,000,000 reference columns, through the subset
+// tallies (a pair by pair count would make 10^11 comparisons).
+void BM_PuntiInMemoria(benchmark::State& state) {
+  const auto a = Colonne(0, 100'000), b = Colonne(0, kColonne);
+  ParametriOperazione p;
+  p.da = 1;
+  p.a = kColonne;
+  p.massimoPunti.fill(kColonne);
+  for (auto _ : state) {
+    ConteggiOperazione conta;
+    auto r = CalcolaOperazione(OperazioneColonne::Confronta, a, b, p, conta);
+    if (!bench::Verifica(state, static_cast<std::int64_t>(r->size()), 100'000)) return;
+  }
+}
+BENCHMARK(BM_PuntiInMemoria)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zef

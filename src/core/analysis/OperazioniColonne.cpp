@@ -297,15 +297,9 @@ std::optional<std::vector<Colonna6>> CalcolaOperazione(
   return out;
 }
 
-namespace {
-
-enum class Lettura { Letto, Vuoto, Guasto };
-
-// The column count of a system's settings file and its columns, read through the columns file
-// reader. `completo` asks for every column the header counts; otherwise a file that ends early
-// gives the columns it holds.
-Lettura LeggiSistemaColonne(Stato& s, const std::string& nome, bool completo,
-                            std::vector<Colonna6>& colonne, Avanzamento& av) {
+LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool completo,
+                                   std::vector<Colonna6>& colonne, Avanzamento& av) {
+  using Lettura = LetturaSistema;
   VoceSistema v;
   std::error_code ec;
   const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
@@ -329,6 +323,13 @@ Lettura LeggiSistemaColonne(Stato& s, const std::string& nome, bool completo,
   }
   return Lettura::Letto;
 }
+
+std::int64_t ColonneDichiarate(const Stato& s, const std::string& nome) {
+  VoceSistema v;
+  return LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v) ? v.colonne : 0;
+}
+
+namespace {
 
 void Avvisa(Stato& s, const std::string& titolo, std::vector<std::string> righe) {
   Avviso a;
@@ -354,15 +355,27 @@ std::array<std::uint8_t, 91> StatiPronostico(const Stato& s, const std::string& 
   return c.StatoNumeri;
 }
 
+std::string TestoTreRighe(const Stato& s, ContenutoSistema& c, std::int64_t colonne,
+                          const std::string& descrizione) {
+  c.DifferenzaColonne = 0;
+  c.ColonneCondizionate = c.ColonneInMemoria = c.ColonneTotali = colonne;
+  c.DescrizioneSistema = descrizione;
+  std::string testo = TestoFileSistema(c, s.gioco.NumeriGioco, true);
+  std::size_t fine = 0;
+  for (int riga = 0; riga < 3 && fine != std::string::npos; ++riga) {
+    fine = testo.find('\n', fine);
+    if (fine != std::string::npos) ++fine;
+  }
+  if (fine != std::string::npos) testo.resize(fine);
+  return testo;
+}
+
 // The three lines of the result's settings file: header with the count, the forecast by the
 // family of the operation, "Sistema Colonnare".
 std::string TestoImpostazioniRisultato(const Stato& s, const RichiestaOperazione& r,
                                        std::int64_t colonne) {
   const int n = s.gioco.NumeriGioco;
   ContenutoSistema c;
-  c.DifferenzaColonne = 0;
-  c.ColonneCondizionate = c.ColonneInMemoria = c.ColonneTotali = colonne;
-  c.DescrizioneSistema = "Sistema Colonnare";
   const auto primo = StatiPronostico(s, r.primo);
   switch (r.op) {
     case OperazioneColonne::Or:
@@ -372,14 +385,8 @@ std::string TestoImpostazioniRisultato(const Stato& s, const RichiestaOperazione
     case OperazioneColonne::Copertura2:
     case OperazioneColonne::Copertura3:
     case OperazioneColonne::Copertura4:
-    case OperazioneColonne::Somma: {
-      const auto secondo = StatiPronostico(s, r.secondo);
-      for (int k = 1; k <= n; ++k) {
-        const int a = primo[k], b = secondo[k];
-        c.StatoNumeri[k] = (a == 2 || b == 2) ? 2 : (a == 1 || b == 1) ? 1 : 0;
-      }
-      break;
-    }
+    case OperazioneColonne::Somma:
+      return TestoImpostazioniUnite(s, r.primo, r.secondo, colonne, "Sistema Colonnare");
     case OperazioneColonne::SostituzioneSegni: {
       for (int k = 1; k <= n; ++k) c.StatoNumeri[k] = primo[k] == 1 ? 1 : 0;
       const auto& p = r.parametri;
@@ -396,17 +403,20 @@ std::string TestoImpostazioniRisultato(const Stato& s, const RichiestaOperazione
       c.StatoNumeri = primo;
       break;
   }
-  std::string testo = TestoFileSistema(c, n, true);
-  std::size_t fine = 0;
-  for (int riga = 0; riga < 3 && fine != std::string::npos; ++riga) {
-    fine = testo.find('\n', fine);
-    if (fine != std::string::npos) ++fine;
-  }
-  if (fine != std::string::npos) testo.resize(fine);
-  return testo;
+  return TestoTreRighe(s, c, colonne, "Sistema Colonnare");
 }
 
 }  // namespace
+
+std::string TestoImpostazioniUnite(const Stato& s, const std::string& primo,
+                                   const std::string& secondo, std::int64_t colonne,
+                                   const std::string& descrizione) {
+  ContenutoSistema c;
+  const auto a = StatiPronostico(s, primo), b = StatiPronostico(s, secondo);
+  for (std::size_t k = 1; k < a.size(); ++k)
+    c.StatoNumeri[k] = (a[k] == 2 || b[k] == 2) ? 2 : (a[k] == 1 || b[k] == 1) ? 1 : 0;
+  return TestoTreRighe(s, c, colonne, descrizione);
+}
 
 RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione& r,
                                             Avanzamento& av) {
@@ -461,11 +471,12 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
       !(r.op == OperazioneColonne::Or || r.op == OperazioneColonne::And ||
         r.op == OperazioneColonne::Sottrazione || r.op == OperazioneColonne::EliminaUguali ||
         r.op == OperazioneColonne::Confronta || r.op == OperazioneColonne::Mescola || copertura);
+  using Lettura = LetturaSistema;
   std::vector<Colonna6> primo, secondo;
-  Lettura l1 = LeggiSistemaColonne(s, r.primo, primoCompleto, primo, av);
+  Lettura l1 = LeggiColonneSistema(s, r.primo, primoCompleto, primo, av);
   Lettura l2 = Lettura::Letto;
   if (l1 == Lettura::Letto && !s.esecuzione.CalcoloAnnullato && !solo)
-    l2 = LeggiSistemaColonne(s, r.secondo, !copertura, secondo, av);
+    l2 = LeggiColonneSistema(s, r.secondo, !copertura, secondo, av);
   if (s.esecuzione.CalcoloAnnullato) {
     out.esito = EsitoOperazione::Fermata;
     return out;

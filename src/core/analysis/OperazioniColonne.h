@@ -104,6 +104,20 @@ struct RisultatoOperazione {
 RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione& r,
                                             Avanzamento& av);
 
+enum class LetturaSistema { Letto, Vuoto, Guasto };
+// The columns of a saved system through the columns file reader, as many as its header counts
+// (lines beyond are left). `completo` asks for all of them; otherwise a file that ends early
+// gives the columns it holds. Vuoto: the header counts no column.
+LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool completo,
+                                   std::vector<Colonna6>& colonne, Avanzamento& av);
+// The column count of a system's header, 0 when it cannot be read.
+std::int64_t ColonneDichiarate(const Stato& s, const std::string& nome);
+// The three lines of a new system's settings made from two systems: the header with the count,
+// the forecasts joined (fixed over played over out), the description.
+std::string TestoImpostazioniUnite(const Stato& s, const std::string& primo,
+                                   const std::string& secondo, std::int64_t colonne,
+                                   const std::string& descrizione);
+
 // The checks of the result's name before a run, each with its notice; an empty name is refused
 // without one. Letter case does not matter.
 bool NomeRisultatoAccettato(Stato& s, const RichiestaOperazione& r);

@@ -1,7 +1,5 @@
 #include "core/archive/CopiaArchivio.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -14,21 +12,11 @@ namespace zef {
 namespace {
 
 std::optional<std::string> LeggiTutto(const std::filesystem::path& p) {
-  std::error_code ec;
-  const auto dimensione = std::filesystem::file_size(p, ec);
-  if (ec || dimensione > kMassimoFileArchivio) return std::nullopt;
-  std::ifstream f(p, std::ios::binary);
-  if (!f) return std::nullopt;
-  std::string byte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return std::nullopt;
-  return byte;
+  return LeggiFileIntero(p, kMassimoFileArchivio);
 }
 
-// Writes the bytes safely and reads them back.
 bool CopiaVerificata(const Stato& s, const std::string& byte, const std::filesystem::path& a) {
-  if (!ScriviFileSicuro(s.dati.Strato(), a, byte)) return false;
-  const auto riletti = LeggiTutto(a);
-  return riletti && *riletti == byte;
+  return ScriviEVerifica(s.dati.Strato(), a, byte);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "core/archive/Archivio.h"
 #include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
+#include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -109,6 +111,52 @@ bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe) {
   if (!ScriviRigheFile(s, kFileArchivio, rilette)) return false;
   ConvertiArchivioInSistema(s);
   return true;
+}
+
+std::int64_t NumeroVersioneProgramma() {
+  return std::stoll(std::to_string(ZEF_VERSIONE_MAJOR) + std::to_string(ZEF_VERSIONE_MINOR) +
+                    std::to_string(ZEF_VERSIONE_REVISION));
+}
+
+std::filesystem::path CartellaEsportazione(const Stato& s) {
+  std::vector<std::string> righe;
+  if (LeggiRigheFile(s, kFileCartellaEsportazione, righe, 1) && !righe.empty() &&
+      !Pulisci(righe[0]).empty())
+    return std::filesystem::path(Pulisci(righe[0]));
+  return s.dati.Percorso("esportazione");
+}
+
+bool EsportazioneSito(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe,
+                      const std::string& data) {
+  const std::filesystem::path cartella = CartellaEsportazione(s);
+  std::error_code ec;
+  std::filesystem::create_directories(cartella, ec);
+  // The notice of the previous export; none before the first one.
+  std::string avviso;
+  const std::filesystem::path versione = cartella / "versione.txt";
+  if (std::filesystem::exists(versione, ec)) {
+    LettoreTesto t;
+    if (!t.Apri(versione, 1u << 20)) return false;
+    for (int i = 0; i < 3 && !t.FineFile(); ++i) {
+      auto v = t.LeggiCampo();
+      if (!v) return false;
+      if (i == 2) avviso = *v;
+    }
+  }
+  // A failed rewrite leaves the archive as it was; the export goes on with that.
+  RiscriviArchivio(s, saltate, righe);
+  ContaEstrazioniArchivio(s);
+  std::vector<std::string> archivio;
+  if (!LeggiRigheFile(s, kFileArchivio, archivio, SIZE_MAX)) return false;
+  std::string pubblicato;
+  for (std::size_t i = kRigheStoricoLocale; i < archivio.size(); ++i)
+    pubblicato += archivio[i] + "\r\n";
+  const std::string testoVersione = std::to_string(NumeroVersioneProgramma()) + "\r\n" +
+                                    std::to_string(archivio.size()) + "\r\n" + avviso + "\r\n" +
+                                    data + "\r\n";
+  const StratoFile& strato = s.dati.Strato();
+  return ScriviFileSicuro(strato, cartella / "archivio.txt", pubblicato) &&
+         ScriviFileSicuro(strato, versione, testoVersione);
 }
 
 }  // namespace zef

@@ -4,6 +4,7 @@
 // untrusted: every line must be a draw before the archive changes, and the new archive is the
 // first 621 local lines followed by the published ones.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ inline constexpr const char* kPercorsoArchivioPubblicato = "archivi/zefiranto/ar
 inline constexpr const char* kPercorsoVersionePubblicata = "archivi/zefiranto/versione.txt";
 inline constexpr const char* kFileArchivioScaricato = "garv/cambiasn.cgg";
 inline constexpr const char* kFileVersioneScaricata = "garv/versione.cgg";
+// The maker's own setting: the folder of the files to publish (first line), by default the
+// folder "esportazione" of the data folder.
+inline constexpr const char* kFileCartellaEsportazione = "garv/esportazione.txt";
+
+struct RigaEditorArchivio;
 
 // The maker's site: the first line of "garv/sito.txt" when it is an http or https address,
 // otherwise the default. No trailing slash.
@@ -52,5 +58,16 @@ UnioneArchivio UnisciArchivioScaricato(const std::vector<std::string>& archivio,
 // merged lines, puts it in place of the archive (a safe write) and writes the archive again as a
 // system. False leaves the archive as it was.
 bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe);
+
+// The program's version as the published text gives it: 1.0.25 reads 1025.
+std::int64_t NumeroVersioneProgramma();
+
+std::filesystem::path CartellaEsportazione(const Stato& s);
+// The maker's export: the editor's rows saved into the archive (RiscriviArchivio), then
+// "archivio.txt" (the archive after its local history) and "versione.txt" (version, line count,
+// the notice kept from the previous "versione.txt", date) written safely into the export folder.
+// False when a file of the folder could not be read or written.
+bool EsportazioneSito(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe,
+                      const std::string& data);
 
 }  // namespace zef

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -22,8 +24,8 @@ class ScritturaSuDisco : public ScritturaSicura {
  public:
   explicit ScritturaSuDisco(const std::filesystem::path& p)
       : file_(p),
-        temporaneo_((p.parent_path() / ("." + p.filename().string() + std::string(kSegnaposto)))
-                        .string()) {
+        temporaneo_(
+            (p.parent_path() / ("." + p.filename().string() + std::string(kSegnaposto))).string()) {
     const int fd = mkstemp(temporaneo_.data());
     if (fd < 0) {
       errore_ = errno;
@@ -129,6 +131,25 @@ void RimuoviScrittureInterrotte(const std::filesystem::path& cartella) {
     std::error_code e2;
     if (segnaposto && it->is_regular_file(e2)) std::filesystem::remove(it->path(), e2);
   }
+}
+
+std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+  const auto dimensione = std::filesystem::file_size(p, ec);
+  if (ec || dimensione > massimo) return std::nullopt;
+  std::ifstream f(p, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::string byte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return std::nullopt;
+  return byte;
+}
+
+bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
+                     std::string_view byte) {
+  if (!ScriviFileSicuro(strato, p, byte)) return false;
+  const auto riletti = LeggiFileIntero(p, byte.size());
+  return riletti && *riletti == byte;
 }
 
 }  // namespace zef

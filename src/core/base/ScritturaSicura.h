@@ -3,8 +3,10 @@
 // is flushed to disk and renamed over the file only when it is confirmed: a failure at any step
 // leaves the old file whole. The disk layer is the program's; a test hands its data folder a layer
 // of its own to make the Nth write fail.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,12 @@ const StratoFile& StratoDisco();
 // The whole file at once: open, write, confirm. False (with a reason) on any failure.
 bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
                       std::string_view byte, std::string* errore = nullptr);
+
+// The bytes of a regular file of at most `massimo` bytes; nullopt when it cannot be read.
+std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo);
+// A safe write that counts as done only once the file reads back as the bytes written.
+bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
+                     std::string_view byte);
 
 // Removes the temporary files of safe writes that a crash or a kill left in the folder (the saves
 // of a large system leave hundreds of megabytes). The previous versions kept aside are left: after

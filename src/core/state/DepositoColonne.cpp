@@ -39,6 +39,22 @@ bool DepositoColonne::DimensionaPerSviluppo(std::int64_t righe) {
   return true;
 }
 
+bool DepositoColonne::Amplia(std::int32_t righe) {
+  righe = std::min(righe, CapacitaColonne);
+  if (righe <= righe_) return true;
+  const std::size_t prima = (static_cast<std::size_t>(righe_) + 1) * 6;
+  const std::size_t byte = (static_cast<std::size_t>(righe) + 1) * 6;
+  if (byte > LimiteByte) return false;
+  const std::size_t da = dati_ ? prima : 0;
+  auto* p = static_cast<std::uint8_t*>(std::realloc(dati_.get(), byte));
+  if (!p) return false;
+  (void)dati_.release();
+  dati_.reset(p);
+  std::memset(p + da, 0, byte - da);
+  righe_ = righe;
+  return true;
+}
+
 void DepositoColonne::Libera() {
   dati_.reset();
   righe_ = 0;

@@ -38,6 +38,9 @@ class DepositoColonne {
   // Allocates rows 0..righe for a run whose columns may not exceed righe, keeping
   // CapacitaColonne as the bound of what goes to the matrix. Never more than the capacity.
   bool DimensionaPerSviluppo(std::int64_t righe);
+  // Makes rows 1..righe exist (never beyond the capacity), keeping the rows held. False, with
+  // the matrix as it was, when memory runs out.
+  bool Amplia(std::int32_t righe);
   // Frees the matrix (shutdown).
   void Libera();
 

@@ -75,7 +75,8 @@ std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s) {
 
 std::vector<std::string> ElencaQuadriPicchetto(const Stato& s) {
   std::vector<std::string> nomi = ElencaFileCartella(s, "picchetto", ".txt");
-  std::erase_if(nomi, [](const std::string& n) { return n == "picchetto" || n == "salvpicchetto"; });
+  std::erase_if(nomi,
+                [](const std::string& n) { return n == "picchetto" || n == "salvpicchetto"; });
   return nomi;
 }
 
@@ -102,10 +103,14 @@ void EliminaSchedaPartecipanti(const Stato& s, const std::string& nome) {
 
 std::vector<std::string> ElencaFileCartella(const Stato& s, const std::string& cartella,
                                             const std::string& estensione) {
+  return ElencaFilePercorso(s.dati.Percorso(cartella), estensione);
+}
+
+std::vector<std::string> ElencaFilePercorso(const fs::path& cartella,
+                                            const std::string& estensione) {
   std::vector<std::string> nomi;
   std::error_code ec;
-  for (fs::directory_iterator it(s.dati.Percorso(cartella), ec), fine; !ec && it != fine;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
     std::string n = Stelo(*it, estensione);
     if (!n.empty()) nomi.push_back(std::move(n));
   }

@@ -37,6 +37,9 @@ void EliminaSchedaPartecipanti(const Stato& s, const std::string& nome);
 // extension (".cac"), in alphabetical order.
 std::vector<std::string> ElencaFileCartella(const Stato& s, const std::string& cartella,
                                             const std::string& estensione);
+// The same for any folder (a folder the user picked).
+std::vector<std::string> ElencaFilePercorso(const std::filesystem::path& cartella,
+                                            const std::string& estensione);
 // Deletes cartella/<nome>; a missing file is no error. Names that would leave the folder are
 // refused.
 bool EliminaFileCartella(const Stato& s, const std::string& cartella, const std::string& nome);

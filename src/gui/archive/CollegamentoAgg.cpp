@@ -25,11 +25,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-std::int64_t NumeroVersioneProgramma() {
-  return std::stoll(std::to_string(ZEF_VERSIONE_MAJOR) + std::to_string(ZEF_VERSIONE_MINOR) +
-                    std::to_string(ZEF_VERSIONE_REVISION));
-}
-
 CollegamentoAgg::CollegamentoAgg(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   setObjectName(QStringLiteral("CollegamentoAgg"));
   setWindowTitle(QStringLiteral("Controlla aggiornamento Programma"));

@@ -13,9 +13,6 @@ namespace zef {
 struct Stato;
 class ScaricaHttp;
 
-// The running program's number: major, minor and revision joined, 1.0.25 giving 1025.
-std::int64_t NumeroVersioneProgramma();
-
 class CollegamentoAgg : public QDialog {
   Q_OBJECT
  public:

@@ -1,6 +1,7 @@
 #include "gui/archive/ColonneUscite.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,12 +14,14 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/ScaricaArchivio.h"
 #include "core/conditions/analysis/StatisticheValori.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
@@ -92,6 +95,8 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   setObjectName(QStringLiteral("ColonneUscite"));
   setWindowTitle(QStringLiteral("Aggiornamento archivio:"));
   setModal(true);
+  auto* esporta = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), this);
+  connect(esporta, &QShortcut::activated, this, &ColonneUscite::EsportazioneSito);
 
   modello_ = new ModelloEstrazioni(kColonneEditorArchivio, this);
   MSFlexGrid6 = new QTableView(this);
@@ -320,6 +325,25 @@ void ColonneUscite::AggElim_Click(int indice) {
 }
 
 void ColonneUscite::reject() { close(); }
+
+void ColonneUscite::EsportazioneSito() {
+  // Only a whole archive is published: rows cut short by a damaged line would drop the rest.
+  if (!letto_ || rigaDanneggiata_ != 0) return;
+  Avviso a;
+  a.codice = 103;
+  a.titolo = "Salvataggi\xc3\xb2 colonne vincenti per Internet:";
+  a.righe = {"", "Salvare le colonne vincenti", "per poterle inserire in internet.", ""};
+  if (MostraAvviso(s_, a) != 1) return;
+  std::vector<RigaEditorArchivio> righe;
+  righe.reserve(modello_->Righe().size());
+  for (const EstrazioneEditor& x : modello_->Righe()) righe.push_back(x.celle);
+  if (!zef::EsportazioneSito(
+          s_, saltate_, righe,
+          QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString()))
+    return;
+  SalvaAllaChiusura = false;
+  close();
+}
 
 void ColonneUscite::closeEvent(QCloseEvent* e) {
   if (ArchivioModificato == 1 && SalvaAllaChiusura) {

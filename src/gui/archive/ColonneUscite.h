@@ -39,6 +39,8 @@ class ColonneUscite : public QDialog {
   // A click on the heading of the statistics grid: descending, then ascending, and so on.
   void MSFlexGrid1_Click(int colonna);
   void reject() override;
+  // Ctrl+Alt+C: the maker's export of the archive for the web site.
+  void EsportazioneSito();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

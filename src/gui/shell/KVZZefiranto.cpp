@@ -52,6 +52,7 @@
 #include "gui/retailer/ComandiRicevitoria.h"
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
+#include "gui/systems/operations/UnisciColonne.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -116,6 +117,7 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("RidottoPersonale"), this,
             [this] { gui::InserisciRidottoPersonaleDaPronostico(*this); });
   c.Collega(QStringLiteral("ConfrontaColonne"), this, [this] { gui::ApriConfrontaColonne(*this); });
+  c.Collega(QStringLiteral("UnisciSistemi"), this, [this] { gui::ApriUnisciColonne(*this); });
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });

@@ -43,11 +43,11 @@ const std::vector<DefinizioneComando> kComandi = {
     {"ApriPrecedente", "Apri sistemi versione precedente", "", 0, kSistemi, true, nullptr, false},
     {"Salva", "Salva", " Salva sistema ", 0, kSistemi, true, nullptr, false},
     {"SalvaColNome", "Salva col nome", "", 0, kSistemi, true, nullptr, false},
-    {"Importa", "Import\\Export", "", 0, kSistemi, false, nullptr, false},
+    {"Importa", "Import\\Export", "", 0, kSistemi, true, nullptr, false},
     {"", "-", "", 0, kSistemi, true, nullptr, false},
-    {"SalvaColonneTesto", "Salva colonne su file di testo", "", 0, kSistemi, false, ConSistema,
+    {"SalvaColonneTesto", "Salva colonne su file di testo", "", 0, kSistemi, true, ConSistema,
      false},
-    {"ImportaDaTesto", "Importa colonne da file di testo", "", 0, kSistemi, false, nullptr, false},
+    {"ImportaDaTesto", "Importa colonne da file di testo", "", 0, kSistemi, true, nullptr, false},
     {"", "-", "", 0, kSistemi, true, nullptr, false},
     {"Esci", "Esci", "", Qt::Key_F2, kSistemi, true, nullptr, false},
     // "&Elaborazione"
@@ -80,7 +80,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"InserisciSfondo", "Inserisci sfondo", "", 0, kUtilita, true, nullptr, false},
     {"TogliSfondo", "Togli sfondo", "", 0, kUtilita, true, nullptr, false},
     {"", "-", "", 0, kUtilita, true, nullptr, false},
-    {"UnisciSistemi", "Unisci sistemi", "", 0, kUtilita, false, nullptr, false},
+    {"UnisciSistemi", "Unisci sistemi", "", 0, kUtilita, true, nullptr, false},
     {"ConfrontaColonne", "Confronta Colonne", "", 0, kUtilita, true, nullptr, false},
     {"Calcolatrice", "Calcolatrice", "", 0, kUtilita, false, nullptr, false},
     // "Elabora Condi&zioni"
@@ -124,7 +124,7 @@ const std::vector<DefinizioneComando> kComandi = {
      false},
     {"ImpostaStampa", "Imposta stampa", "", 0, kStampa, true, nullptr, false},
     {"", "-", "", 0, kStampa, true, nullptr, false},
-    {"ImportaStampa", "Import\\Export", "", 0, kStampa, false, nullptr, false},
+    {"ImportaStampa", "Import\\Export", "", 0, kStampa, true, nullptr, false},
     {"Montepremi", "Prospetto Montepremio", "", 0, kStampa, true, nullptr, false},
     // "&Ricevitoria": the first and the fourth entry are the forecast window's button and the
     // toolbar's button too.

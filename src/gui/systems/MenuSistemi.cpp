@@ -12,6 +12,8 @@
 #include "gui/systems/FineApri.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneSistemi.h"
+#include "gui/systems/Importa.h"
+#include "gui/systems/ImportaDaTesto.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -34,9 +36,9 @@ struct Clessidra {
 
 }  // namespace
 
-void NuovoSistema(KVZZefiranto& p) {
+bool NuovoSistema(KVZZefiranto& p) {
   Stato& s = p.stato();
-  if (SalvareIlFile(s, p.SalvaSistema)) return;
+  if (SalvareIlFile(s, p.SalvaSistema)) return false;
   CeilFileSi(s);
   AzzeraPronostico(s);
   CapitoloNome(s);
@@ -46,6 +48,7 @@ void NuovoSistema(KVZZefiranto& p) {
   s.comandi.GrigliaAbilitata = true;
   s.comandi.SelezioneAbilitata = true;
   DisabilitaMenuPrincipali(s);
+  return true;
 }
 
 bool ApriSistema(KVZZefiranto& p, int origine) {
@@ -106,6 +109,14 @@ void CollegaComandiSistemi(KVZZefiranto& principale) {
     MostraRicerca(p->stato(), p);
     p->stato().esecuzione.TestoRisposta.clear();
   });
+  c.Collega(QStringLiteral("SalvaColonneTesto"), p, [p] { SalvaColonneSuTesto(p->stato(), p); });
+  c.Collega(QStringLiteral("ImportaDaTesto"), p, [p] {
+    ImportaDaTesto w(
+        p->stato(), [p] { return NuovoSistema(*p); }, [p] { return SalvaSistemaCorrente(*p); }, p);
+    w.exec();
+  });
+  c.Collega(QStringLiteral("Importa"), p, [p] { MostraImporta(p->stato(), p); });
+  c.Collega(QStringLiteral("ImportaStampa"), p, [p] { MostraImporta(p->stato(), p); });
   // The close sequence's save question saves through the same path.
   principale.SalvaSistema = [p] { return SalvaSistemaCorrente(*p); };
 }

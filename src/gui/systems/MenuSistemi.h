@@ -8,7 +8,8 @@ class KVZZefiranto;
 void CollegaComandiSistemi(KVZZefiranto& principale);
 
 // The menu commands, reachable by the toolbar and by tests.
-void NuovoSistema(KVZZefiranto& principale);
+// False when the save question was answered "Annulla" and the system stayed.
+bool NuovoSistema(KVZZefiranto& principale);
 // False when the save question was answered "Annulla" and nothing opened.
 bool ApriSistema(KVZZefiranto& principale, int origine = 0);
 bool SalvaSistemaCorrente(KVZZefiranto& principale);

@@ -20,6 +20,7 @@
 #include "core/base/FileTesto.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
+#include "gui/archive/Ricercapersonale.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 
@@ -30,7 +31,6 @@ namespace {
 constexpr int kSinistra = 71;  // and 72, the top edge
 // The year table and the bars stop at this many draws.
 constexpr int kMassimoBarre = 20000;
-
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -144,8 +144,6 @@ Ricerca::Ricerca(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato)
     Cancella[i] = new QPushButton(QString::fromLatin1(pulsanti[i]), this);
     connect(Cancella[i], &QPushButton::clicked, this, [this, i] { Cancella_Click(i); });
   }
-  // Personal archives are made in a window of later work.
-  Cancella[3]->setEnabled(false);
   la->addWidget(Cancella[2]);
   la->addWidget(Cancella[3]);
 
@@ -275,6 +273,11 @@ void Ricerca::Cancella_Click(int indice) {
       close();
       break;
     }
+    case 3:
+      MostraRicercapersonale(s, this);
+      DataSchede->clear();
+      for (const std::string& n : ElencaArchiviPersonali(s)) DataSchede->addItem(Q(n));
+      break;
     default:
       break;
   }

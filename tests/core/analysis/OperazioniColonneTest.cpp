@@ -15,34 +15,18 @@
 #include "core/systems/FileSistema.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/analysis/ColonneCasuali.h"
 
 namespace zef {
 namespace {
 
 using Colonne = std::vector<Colonna6>;
 
-// Random columns over few numbers, so that repeats within and between systems are common.
-Colonne Casuali(std::mt19937& g, int quante, int numeri = 8) {
-  Colonne out;
-  std::vector<std::uint8_t> n;
-  for (int x = 1; x <= numeri; ++x) n.push_back(static_cast<std::uint8_t>(x));
-  for (int i = 0; i < quante; ++i) {
-    std::shuffle(n.begin(), n.end(), g);
-    Colonna6 c;
-    std::copy_n(n.begin(), 6, c.begin());
-    std::sort(c.begin(), c.end());
-    out.push_back(c);
-  }
-  return out;
-}
+using test::ColonneCasuali;
 
 bool In(const Colonne& v, const Colonna6& c) { return std::find(v.begin(), v.end(), c) != v.end(); }
 
-int Comuni(const Colonna6& x, const Colonna6& y) {
-  int n = 0;
-  for (auto a : y) n += std::find(x.begin(), x.end(), a) != x.end();
-  return n;
-}
+using test::NumeriComuni;
 
 // The longest block of common numbers standing at consecutive positions in both columns.
 int Blocco(const Colonna6& x, const Colonna6& y) {
@@ -100,7 +84,7 @@ Colonne ForzaBruta(OperazioneColonne op, const Colonne& a, const Colonne& b,
       Colonne rif = a;
       for (const auto& c : b) {
         bool coperta = false;
-        for (const auto& y : rif) coperta = coperta || Comuni(c, y) > soglia;
+        for (const auto& y : rif) coperta = coperta || NumeriComuni(c, y) > soglia;
         if (!coperta) {
           rif.push_back(c);
           out.push_back(c);
@@ -116,7 +100,7 @@ Colonne ForzaBruta(OperazioneColonne op, const Colonne& a, const Colonne& b,
         std::array<std::int64_t, 7> n{};
         for (std::int64_t l = std::max<std::int64_t>(p.da, 1);
              l <= std::min<std::int64_t>(p.a, static_cast<std::int64_t>(b.size())); ++l) {
-          const int q = Comuni(x, b[l - 1]);
+          const int q = NumeriComuni(x, b[l - 1]);
           const char d = static_cast<char>('0' + (corse ? Blocco(x, b[l - 1]) : 0));
           if (q < 6 && p.consecutivi[q].find(d) != std::string::npos) ++n[q];
         }
@@ -141,8 +125,8 @@ TEST(OperazioniColonne, EveryOperationMatchesItsSetDefinition) {
                                    OperazioneColonne::EliminaUguali, OperazioneColonne::Somma,
                                    OperazioneColonne::Spezza};
   for (int giro = 0; giro < 40; ++giro) {
-    const Colonne a = Casuali(g, giro % 7 == 0 ? 0 : 1 + giro * 3);
-    const Colonne b = Casuali(g, giro % 5 == 0 ? 1 : giro * 2);
+    const Colonne a = ColonneCasuali(g, giro % 7 == 0 ? 0 : 1 + giro * 3);
+    const Colonne b = ColonneCasuali(g, giro % 5 == 0 ? 1 : giro * 2);
     ParametriOperazione p;
     p.da = giro % 4;
     p.a = giro * 2;
@@ -164,7 +148,7 @@ TEST(OperazioniColonne, CoverageAndPointsMatchTheirPairwiseDefinitions) {
   for (int giro = 0; giro < 24; ++giro) {
     // Few numbers make near columns common; 48 numbers make them rare.
     const int numeri = giro % 3 == 0 ? 48 : 9 + giro % 5;
-    const Colonne a = Casuali(g, 1 + giro * 5, numeri), b = Casuali(g, giro * 9, numeri);
+    const Colonne a = ColonneCasuali(g, 1 + giro * 5, numeri), b = ColonneCasuali(g, giro * 9, numeri);
     for (OperazioneColonne op : coperture) {
       ConteggiOperazione conta;
       const auto r = CalcolaOperazione(op, a, b, {}, conta);
@@ -214,7 +198,7 @@ TEST(OperazioniColonne, PointsRunsAndShuffleCases) {
 
   // The shuffle writes every column once; one column ends the draws by the miss rule.
   std::mt19937 g(5);
-  const Colonne a = Casuali(g, 3000, 48);
+  const Colonne a = ColonneCasuali(g, 3000, 48);
   Casuale caso(9);
   ParametriOperazione p;
   p.caso = &caso;
@@ -292,7 +276,7 @@ struct Sistemi : test::StatoDiProva {
 TEST(OperazioniColonne, ResultIsSavedAndReopensAsASystem) {
   Sistemi t;
   std::mt19937 g(3);
-  const Colonne a = Casuali(g, 50), b = Casuali(g, 30);
+  const Colonne a = ColonneCasuali(g, 50), b = ColonneCasuali(g, 30);
   t.Salva("primo", a);
   t.Salva("secondo", b);
   const auto r = t.Esegui(OperazioneColonne::Xor, "primo", "secondo");
@@ -376,7 +360,7 @@ TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
   };
   Sistemi t;
   std::mt19937 g(1);
-  t.Salva("primo", Casuali(g, 200000));
+  t.Salva("primo", ColonneCasuali(g, 200000));
   Ferma f;
   f.s = &t.s;
   RichiestaOperazione r;

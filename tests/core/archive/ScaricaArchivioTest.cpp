@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,45 @@ TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
     if (!fatto) EXPECT_EQ(p.Leggi(kFileArchivio), Testo(Estrazioni(1, 20))) << guasto;
   }
   FAIL() << "the new archive was never written";
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+TEST(EsportazioneSito, ScriveArchivioEVersionePerIlSito) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea uscita;
+  const std::filesystem::path cartella = uscita.Percorso() / "sito";
+  p.Scrivi(kFileCartellaEsportazione, cartella.string() + "\r\n");
+  EXPECT_EQ(CartellaEsportazione(p.s), cartella);
+  std::vector<std::string> archivio = Estrazioni(1, 622);
+  p.Scrivi(kFileArchivio, Testo(archivio));
+  // The editor holds the last two draws and one it added.
+  std::vector<RigaEditorArchivio> righe;
+  for (int i = 621; i <= 623; ++i) {
+    const std::string r = Estrazione(i);
+    righe.push_back({r.substr(19, 10), r.substr(0, 17), r.substr(17, 2)});
+  }
+  // The first export: no previous notice to keep.
+  ASSERT_TRUE(EsportazioneSito(p.s, 620, righe, "18/12/2026"));
+  EXPECT_EQ(p.Leggi(kFileArchivio), Testo(Estrazioni(1, 623)));
+  std::ifstream a(cartella / "archivio.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), Testo(Estrazioni(622, 623)));
+  const std::string versione = std::to_string(NumeroVersioneProgramma());
+  {
+    std::ifstream v(cartella / "versione.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(v), {}),
+              versione + "\r\n623\r\n\r\n18/12/2026\r\n");
+  }
+  // The notice written by hand into the published version text is kept by the next export.
+  std::ofstream(cartella / "versione.txt", std::ios::binary) << "1,623,Nuove estrazioni\r\nx\r\n";
+  ASSERT_TRUE(EsportazioneSito(p.s, 623, {}, "19/12/2026"));
+  std::ifstream v(cartella / "versione.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(v), {}),
+            versione + "\r\n623\r\nNuove estrazioni\r\n19/12/2026\r\n");
 }
 
 }  // namespace

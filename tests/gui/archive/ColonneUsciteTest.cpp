@@ -5,12 +5,14 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "core/TestStato.h"
+#include "core/archive/ScaricaArchivio.h"
 #include "gui/Controlli.h"
 #include "gui/archive/ColonneUscite.h"
 #include "gui/archive/GraficoValori.h"
@@ -204,6 +206,37 @@ TEST(ColonneUscite, StatisticheEGraficoDiUnaMisura) {
   EXPECT_EQ(stat->item(0, 1)->text(), QStringLiteral(" 1"));
   w.MSFlexGrid1_Click(1);
   EXPECT_EQ(stat->item(0, 1)->text(), QStringLiteral(" 0"));
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+TEST(ColonneUscite, EsportazionePerIlSitoConCtrlAltC) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea uscita;
+  p.Scrivi(kFileCartellaEsportazione, uscita.Percorso().string() + "\r\n");
+  p.Scrivi("garv/archivio.cna", kArchivio);
+  ColonneUscite w(p.s);
+  w.show();
+  auto* tasto = w.findChild<QShortcut*>();
+  ASSERT_NE(tasto, nullptr);
+  EXPECT_EQ(tasto->key(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+  // "No" leaves everything; "Sì" writes the two files and closes without asking.
+  p.avvisi.risposte = {2};
+  emit tasto->activated();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(std::filesystem::exists(uscita.Percorso() / "versione.txt"));
+  p.avvisi.risposte = {1};
+  emit tasto->activated();
+  EXPECT_FALSE(w.isVisible());
+  ASSERT_EQ(p.avvisi.mostrati.size(), 2u);
+  EXPECT_EQ(*p.avvisi.mostrati[1].titolo, "Salvataggi\xc3\xb2 colonne vincenti per Internet:");
+  EXPECT_TRUE(std::filesystem::exists(uscita.Percorso() / "archivio.txt"));
+  EXPECT_TRUE(std::filesystem::exists(uscita.Percorso() / "versione.txt"));
+  EXPECT_EQ(p.Leggi("garv/archivio.cna"), kArchivio);
 }
 
 }  // namespace

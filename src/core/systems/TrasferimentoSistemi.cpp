@@ -1,0 +1,85 @@
+#include "core/systems/TrasferimentoSistemi.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "core/base/CartellaDati.h"
+#include "core/base/ScritturaSicura.h"
+#include "core/state/Stato.h"
+#include "core/systems/ElencoSistemi.h"
+
+namespace zef {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintmax_t kMassimoFile = std::uintmax_t{2} << 30;
+
+std::string Minuscolo(std::string n) {
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  return n;
+}
+
+// The entry of the folder named `nome` in any case; the name itself when there is none.
+fs::path Trova(const fs::path& cartella, const std::string& nome) {
+  std::error_code ec;
+  if (fs::exists(cartella / nome, ec)) return cartella / nome;
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
+    if (Minuscolo(it->path().filename().string()) == nome) return it->path();
+  return cartella / nome;
+}
+
+// One file copied; nullopt when the source is missing, else whether the copy checked out.
+std::optional<bool> Copia(const Stato& s, const fs::path& da, const fs::path& a) {
+  std::error_code ec;
+  if (!fs::exists(da, ec)) return std::nullopt;
+  const auto byte = LeggiFileIntero(da, kMassimoFile);
+  return byte && ScriviEVerifica(s.dati.Strato(), a, *byte);
+}
+
+}  // namespace
+
+std::vector<VoceTrasferimento> ElencaSistemiLocali(const Stato& s) {
+  std::vector<VoceTrasferimento> voci;
+  for (std::string& n : ElencaFileCartella(s, "kvz", ".sse"))
+    voci.push_back({"Sistema", std::move(n)});
+  for (std::string& n : ElencaFileCartella(s, "andor", ".sck"))
+    voci.push_back({"Cruciverba", std::move(n)});
+  return voci;
+}
+
+std::vector<VoceTrasferimento> ElencaFileUnita(const fs::path& cartella) {
+  std::vector<std::pair<std::string, VoceTrasferimento>> voci;
+  for (std::string& n : ElencaFilePercorso(cartella, ".sse"))
+    voci.push_back({n + ".sse", {"Sistema", n}});
+  for (std::string& n : ElencaFilePercorso(cartella, ".sck"))
+    voci.push_back({n + ".sck", {"Cruciverba", n}});
+  std::sort(voci.begin(), voci.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<VoceTrasferimento> r;
+  for (auto& v : voci) r.push_back(std::move(v.second));
+  return r;
+}
+
+bool TrasferisciVoce(const Stato& s, const VoceTrasferimento& v, const fs::path& cartella,
+                     bool esporta) {
+  if (!NomeSicuro(v.nome)) return false;
+  const bool sistema = v.tipo == "Sistema";
+  if (!sistema && v.tipo != "Cruciverba") return false;
+  const std::string locale = sistema ? "kvz/" : "andor/";
+  std::vector<std::string> file{v.nome + (sistema ? ".sse" : ".sck")};
+  if (sistema) file.push_back(v.nome + ".cna");
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const fs::path qui = s.dati.Percorso(locale + file[i]);
+    const fs::path la = Trova(cartella, file[i]);
+    const std::optional<bool> fatta =
+        esporta ? Copia(s, qui, cartella / file[i]) : Copia(s, la, qui);
+    // A system saved without its columns has no columns file; any other failure counts.
+    if (fatta ? !*fatta : i == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace zef

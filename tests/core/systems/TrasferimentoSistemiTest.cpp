@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/StratoGuasto.h"
+#include "core/TestStato.h"
+#include "core/systems/TrasferimentoSistemi.h"
+
+namespace zef {
+namespace {
+
+std::string Leggi(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void Scrivi(const std::filesystem::path& p, const std::string& t) {
+  std::ofstream(p, std::ios::binary) << t;
+}
+
+TEST(TrasferimentoSistemi, ElenchiInOrdine) {
+  test::StatoDiProva p;
+  p.Scrivi("kvz/b.sse", "x");
+  p.Scrivi("kvz/a.sse", "x");
+  p.Scrivi("kvz/a.cna", "x");
+  p.Scrivi("andor/kvzs.sck", "x");
+  const auto locali = ElencaSistemiLocali(p.s);
+  ASSERT_EQ(locali.size(), 3u);
+  EXPECT_EQ(locali[0].nome, "a");
+  EXPECT_EQ(locali[1].nome, "b");
+  EXPECT_EQ(locali[2].tipo, "Cruciverba");
+  // A medium mixes both kinds in alphabetical order, names in lower case.
+  test::CartellaTemporanea u;
+  Scrivi(u.Percorso() / "B.SSE", "x");
+  Scrivi(u.Percorso() / "a.sck", "x");
+  Scrivi(u.Percorso() / "c.txt", "x");
+  const auto unita = ElencaFileUnita(u.Percorso());
+  ASSERT_EQ(unita.size(), 2u);
+  EXPECT_EQ(unita[0].tipo, "Cruciverba");
+  EXPECT_EQ(unita[0].nome, "a");
+  EXPECT_EQ(unita[1].tipo, "Sistema");
+  EXPECT_EQ(unita[1].nome, "b");
+  EXPECT_TRUE(ElencaFileUnita(u.Percorso() / "assente").empty());
+}
+
+TEST(TrasferimentoSistemi, EsportaEImporta) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea u;
+  p.Scrivi("kvz/mio.sse", "impostazioni");
+  p.Scrivi("kvz/mio.cna", "colonne");
+  p.Scrivi("kvz/solo.sse", "senza colonne");
+  Scrivi(u.Percorso() / "mio.sse", "vecchio");
+  ASSERT_TRUE(TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), true));
+  EXPECT_EQ(Leggi(u.Percorso() / "mio.sse"), "impostazioni");
+  EXPECT_EQ(Leggi(u.Percorso() / "mio.cna"), "colonne");
+  // A system saved without its columns goes alone.
+  ASSERT_TRUE(TrasferisciVoce(p.s, {"Sistema", "solo"}, u.Percorso(), true));
+  EXPECT_FALSE(std::filesystem::exists(u.Percorso() / "solo.cna"));
+  // Import, whatever the case of the names on the medium.
+  Scrivi(u.Percorso() / "Schema.SCK", "schema");
+  ASSERT_TRUE(TrasferisciVoce(p.s, {"Cruciverba", "schema"}, u.Percorso(), false));
+  EXPECT_EQ(p.Leggi("andor/schema.sck"), "schema");
+  // A missing file, an unknown kind or a name leaving its folder copy nothing.
+  EXPECT_FALSE(TrasferisciVoce(p.s, {"Sistema", "assente"}, u.Percorso(), false));
+  EXPECT_FALSE(TrasferisciVoce(p.s, {"Altro", "mio"}, u.Percorso(), true));
+  EXPECT_FALSE(TrasferisciVoce(p.s, {"Sistema", "../garv/varie"}, u.Percorso(), true));
+  // A write that fails is reported and leaves the old file.
+  test::StratoGuasto guasto(1);
+  p.s.dati.UsaStrato(guasto);
+  Scrivi(u.Percorso() / "mio.sse", "vecchio");
+  EXPECT_FALSE(TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), true));
+  EXPECT_EQ(Leggi(u.Percorso() / "mio.sse"), "vecchio");
+}
+
+}  // namespace
+}  // namespace zef
