@@ -136,6 +136,14 @@ class Enumerazione {
   // The distribution counts, while the option keeps them: the engine's own counting of the
   // columns it accepts, and the counter of the columns kept by other ways.
   std::optional<ContatoreCondizioni> contaMotore_, contaAltre_;
+  // The prefix of the last accepted columns, and how many of them its share is still owed.
+  ColonnaInEsame prefisso_{};
+  int64_t pesoPrefisso_ = 0;
+  void ContaPrefissi() {
+    if (pesoPrefisso_ > 0 && contaMotore_)
+      contaMotore_->ContaPrefisso(s_.distribuzioni, prefisso_, pesoPrefisso_);
+    pesoPrefisso_ = 0;
+  }
 };
 
 void Enumerazione::Esegui() {
@@ -344,7 +352,13 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
   }
   if (s_.esecuzione.ComandoInCorso != 0) return true;
   if (!Memorizza(col)) return false;
-  if (contaMotore_) contaMotore_->Conta(s_.distribuzioni, st.n);
+  if (contaMotore_) {
+    // What the five-number prefix fixes is counted once for all its accepted columns.
+    if (pesoPrefisso_ > 0 && !std::equal(st.n.begin() + 1, st.n.begin() + 6, prefisso_.begin() + 1))
+      ContaPrefissi();
+    if (pesoPrefisso_++ == 0) prefisso_ = st.n;
+    contaMotore_->ContaSesto(s_.distribuzioni, st.n);
+  }
   return true;
 }
 
@@ -565,6 +579,7 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
   ferma();
   fermaLavoratori_ = nullptr;
   if (!riuscito) return false;
+  ContaPrefissi();
   EliminaColonneInPiu(s_, av_);
   return true;
 }
@@ -631,11 +646,13 @@ bool Enumerazione::Enumera() {
       }
     }
   }
+  ContaPrefissi();
   EliminaColonneInPiu(s_, av_);
   return true;
 }
 
 void Enumerazione::Fine() {
+  ContaPrefissi();
   auto& sch = s_.schermo;
   AggiornaAvanzamento(s_);
   d_.ColonneRappresentate = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/printing/RegistratorePagine.h"
 #include "core/state/CostoSistema.h"
@@ -50,12 +51,6 @@ struct Posa {
   }
 };
 
-const char* TipoIntestazioneTesto(const StatoStampa& st) {
-  static constexpr const char* tipi[] = {
-      "Registrato a nome di:", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
-  return st.TipoIntestazione < 5 ? tipi[st.TipoIntestazione] : nullptr;
-}
-
 void CostoEQuote(const Posa& p, const std::string& testoCosto, const std::string& testoQuota,
                  std::int32_t quote, std::int32_t& baseOrizzontale) {
   RegistratorePagine& doc = p.doc;
@@ -99,7 +94,27 @@ void CostoEQuote(const Posa& p, const std::string& testoCosto, const std::string
   }
 }
 
+// The header kind's caption; none for the free kind.
+const char* TipoIntestazioneTesto(const StatoStampa& st) {
+  static constexpr const char* tipi[] = {
+      "Registrato a nome di:", "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
+  return st.TipoIntestazione < 5 ? tipi[st.TipoIntestazione] : nullptr;
+}
+
 }  // namespace
+
+std::array<std::string, 6> TestiRivenditore(const StatoStampa& st) {
+  const char* tipo = TipoIntestazioneTesto(st);
+  return {
+      "KVZ-Sambrello " + std::to_string(ZEF_VERSIONE_MAJOR) + "." +
+          std::to_string(ZEF_VERSIONE_MINOR) + "." + std::to_string(ZEF_VERSIONE_REVISION),
+      tipo ? std::string(tipo) : st.IntestazioneTipoLibero,
+      st.IntestazioneNome,
+      "Via: " + st.IntestazioneVia,
+      st.IntestazioneCitta,
+      "Tel. " + st.IntestazioneTelefono,
+  };
+}
 
 std::string TestoQuota(Valuta importo, std::int32_t quote) {
   if (quote <= 1 || importo <= 0) return {};
@@ -183,17 +198,7 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
       q.Testo(100, conFisse ? 7750 : 7400, 12, righe[4]);
     }
 
-    const StatoStampa& st = s.stampa;
-    const char* tipo = TipoIntestazioneTesto(st);
-    const std::string rivenditore[] = {
-        "KVZ-Sambrello " + std::to_string(ZEF_VERSIONE_MAJOR) + "." +
-            std::to_string(ZEF_VERSIONE_MINOR) + "." + std::to_string(ZEF_VERSIONE_REVISION),
-        tipo ? std::string(tipo) : st.IntestazioneTipoLibero,
-        st.IntestazioneNome,
-        "Via: " + st.IntestazioneVia,
-        st.IntestazioneCitta,
-        "Tel. " + st.IntestazioneTelefono,
-    };
+    const std::array<std::string, 6> rivenditore = TestiRivenditore(s.stampa);
     doc.FontName("Arial");
     doc.FontSize(10);
     doc.FontBold(false);

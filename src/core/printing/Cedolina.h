@@ -11,11 +11,16 @@
 namespace zef {
 
 struct Stato;
+struct StatoStampa;
 class RegistratorePagine;
 
 // The cost of one share of the amount as the receipt writes it ("12,50", "7,00", ",50": two
 // decimals cut, not rounded, no 0 before the comma); empty without shares or without an amount.
 std::string TestoQuota(Valuta importo, std::int32_t quote);
+
+// The program line and the retailer header of every receipt: program and version, the header
+// kind (or the free one), name, "Via: ", town, "Tel. ".
+std::array<std::string, 6> TestiRivenditore(const StatoStampa& st);
 
 // Draws the receipt on the slip document when opzioneCedolina is 1, then starts the next page
 // while ArrestoStampa is 0; in every case leaves the font "Courier New" 14, angle 0.

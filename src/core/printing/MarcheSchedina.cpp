@@ -49,25 +49,19 @@ std::uint32_t ColoreMarca(std::uint8_t codice) {
   }
 }
 
-void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
-                      const CalibrazioneSchedina& c, const TabellaMarche& marche,
-                      std::uint8_t coloreMarche, const std::string& testo) {
-  const std::uint32_t colore = ColoreMarca(coloreMarche);
-  doc.FillColor(colore);
+void PercorriCaselleTaratura(const Stato& s, const CalibrazioneSchedina& c,
+                             const std::function<bool(const CasellaTaratura&)>& casella) {
   const auto& st = s.stampa;
   const auto& g = s.schedina;
   const std::int64_t righe = std::clamp<std::int64_t>(g.RigheGriglia, 0, 22);
   const std::int64_t caselle = std::clamp<std::int64_t>(g.CaselleMaxRiga, 0, 22);
-  const std::int64_t blocchi =
-      std::clamp<std::int64_t>(st.BlocchiPannello, 0, kColonneTabellaMarche);
-  const std::int64_t pannelli =
-      std::clamp<std::int64_t>(st.PannelliBlocco, 0, kColonneTabellaMarche);
+  const std::int64_t blocchi = std::clamp<std::int64_t>(st.BlocchiPannello, 0, kMassimoPannelli);
+  const std::int64_t pannelli = std::clamp<std::int64_t>(st.PannelliBlocco, 0, kMassimoPannelli);
   for (std::int64_t b = 1; b <= blocchi; ++b) {
-    const std::int64_t primaColonna = (b - 1) * pannelli;
     const std::int64_t scostY = (b - 1) * (std::int64_t{c.PassoRiga} * righe + st.SpazioBlocchi);
     for (std::int64_t p = 1; p <= pannelli; ++p) {
-      const std::int64_t colonna = primaColonna + p;
-      if (colonna > kColonneTabellaMarche) break;
+      const std::int64_t pannello = (b - 1) * pannelli + p;
+      if (pannello > kMassimoPannelli) return;
       const std::int64_t scostX =
           (p - 1) * (std::int64_t{c.PassoColonna} * caselle + st.SpazioPannelli);
       for (std::int64_t r = 1; r <= righe; ++r) {
@@ -75,12 +69,39 @@ void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine&
         const std::int64_t y = std::int64_t{c.MargineAlto} + (r - 1) * c.PassoRiga + scostY;
         for (std::int64_t k = 1; k <= caselle; ++k) {
           const std::int32_t n = g.GrigliaSchedina[r][k];
-          if (n >= 1 && Marcato(marche, colonna, n)) Marca(doc, x, y, c, colore);
+          if (n >= 1 && !casella({pannello, n, x, y})) return;
           x += c.PassoColonna;
         }
       }
     }
   }
+}
+
+void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
+                      const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                      std::uint8_t coloreMarche, const std::string& testo) {
+  const std::uint32_t colore = ColoreMarca(coloreMarche);
+  doc.FillColor(colore);
+  PercorriCaselleTaratura(s, c, [&](const CasellaTaratura& k) {
+    if (k.pannello > kColonneTabellaMarche) return false;
+    if (Marcato(marche, k.pannello, k.numero)) Marca(doc, k.x, k.y, c, colore);
+    return true;
+  });
+  if (conTesto == 1) {
+    doc.FontAngle(0);
+    TestoSchedina(doc, c, testo);
+  }
+}
+
+void DisegnaSchedinaProva(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
+                          const CalibrazioneSchedina& c, std::uint8_t coloreMarche,
+                          const std::string& testo) {
+  const std::uint32_t colore = ColoreMarca(coloreMarche);
+  doc.FillColor(colore);
+  PercorriCaselleTaratura(s, c, [&](const CasellaTaratura& k) {
+    if (k.numero <= s.gioco.NumeriGioco) Marca(doc, k.x, k.y, c, colore);
+    return true;
+  });
   if (conTesto == 1) {
     doc.FontAngle(0);
     TestoSchedina(doc, c, testo);

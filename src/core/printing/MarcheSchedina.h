@@ -22,11 +22,28 @@ inline constexpr int kColonneTabellaMarche = 26;
 // Colour of the marks by the colour code: 1 black, 2 gray, 3 silver, anything else black.
 std::uint32_t ColoreMarca(std::uint8_t codice);
 
+// A numbered cell of a universal calibration: its panel (1..96), number and page position.
+struct CasellaTaratura {
+  std::int64_t pannello;
+  std::int32_t numero;
+  std::int64_t x, y;
+};
+inline constexpr std::int64_t kMassimoPannelli = 96;
+// Walks blocks, panels, cell rows and cells of s.schedina.GrigliaSchedina as a universal
+// calibration places them; stops when casella returns false.
+void PercorriCaselleTaratura(const Stato& s, const CalibrazioneSchedina& c,
+                             const std::function<bool(const CasellaTaratura&)>& casella);
+
 // One slip laid out by a universal calibration: blocks of panels of the cell grid
 // s.schedina.GrigliaSchedina. Cells, columns and coordinates out of range are skipped.
 void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
                       const CalibrazioneSchedina& c, const TabellaMarche& marche,
                       std::uint8_t coloreMarche, const std::string& testo);
+// The calibration's test slip: a mark on every numbered cell of every panel whose number the
+// game has.
+void DisegnaSchedinaProva(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
+                          const CalibrazioneSchedina& c, std::uint8_t coloreMarche,
+                          const std::string& testo);
 // One slip of the built-in five-column layout (coordinates of "garv/stampaver.txt").
 void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
                      const CalibrazioneSchedina& c, const TabellaMarche& marche,

@@ -8,6 +8,7 @@
 
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/SigleLivelli.h"
 #include "core/printing/MarcheSchedina.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/state/CostoSistema.h"
@@ -253,6 +254,96 @@ std::string RigaBox(const std::string& etichetta, const std::string& valore) {
   return r + "|";
 }
 
+// The cells of a condition's values: the number text of a value with the mark, " -" otherwise.
+std::string CelleValori(const auto& marche, int da, int a, std::uint8_t marca) {
+  std::string r;
+  for (int v = da; v <= a; ++v)
+    r += marche[static_cast<size_t>(v)] == marca ? TestoNumeroTab(std::int64_t{v}) : " -";
+  return r;
+}
+
+std::string AllungaA(std::string r, size_t n) {
+  const size_t k = Caratteri(r);
+  if (k < n) r.append(n - k, ' ');
+  return r;
+}
+
+// The line of recovery levels under a recovery part: "--" written "- ".
+std::string RigaLivelli(int blank, const auto& livelli, int da, int a) {
+  std::string r = Ripeti(' ', blank);
+  for (int v = da; v <= a; ++v) {
+    const std::string sigla = SiglaLivello(static_cast<int>(livelli[static_cast<size_t>(v)]));
+    r += sigla == "--" ? "- " : InCaratteri(sigla, 2);
+  }
+  return r;
+}
+
+// The value line of a condition: head and allowed cells closed by chiusura, then the recovery
+// cells from column 42; empty when no value has a mark. recupero tells whether it has any.
+std::string RigaValori(const std::string& etichetta, const auto& marche, int da, int a,
+                       const std::string& chiusura, bool& recupero) {
+  const auto conMarca = [&](std::uint8_t m) {
+    for (int v = da; v <= a; ++v)
+      if (marche[static_cast<size_t>(v)] == m) return true;
+    return false;
+  };
+  const std::string l = "  " + etichetta;
+  std::string riga;
+  if (conMarca(1)) riga = l + CelleValori(marche, da, a, 1) + chiusura;
+  recupero = conMarca(2);
+  if (recupero) riga = AllungaA(riga.empty() ? l : riga, 42) + CelleValori(marche, da, a, 2);
+  return riga;
+}
+
+// One condition of the recovery listing: the value line and, under recovery, the level line.
+void RigheCondizione(StatoTabulato& t, const std::string& etichetta, const auto& marche,
+                     const auto& livelli, int ultimo, const std::string& chiusura,
+                     int blankLivelli) {
+  bool recupero = false;
+  const std::string riga = RigaValori(etichetta, marche, 0, ultimo, chiusura, recupero);
+  if (!riga.empty()) Riga(t, riga);
+  if (recupero) Riga(t, RigaLivelli(blankLivelli, livelli, 0, ultimo));
+}
+
+// The values of one mark as runs "(a-b)" and single values "[v]", a new line once the pieces
+// (2 for a run, 1 for a single value) pass the limit.
+void ListaIntervalli(StatoTabulato& t, const auto& marche, int da, int a, int limite,
+                     std::uint8_t marca) {
+  std::string riga = "  ";
+  int pezzi = 0;
+  for (int v = da; v <= a; ++v) {
+    if (marche[static_cast<size_t>(v)] != marca) continue;
+    int b = v;
+    while (b < a && marche[static_cast<size_t>(b + 1)] == marca) ++b;
+    if (b == v) {
+      riga += "[" + std::to_string(v) + "]";
+      pezzi += 1;
+    } else {
+      riga += "(" + std::to_string(v) + "-" + std::to_string(b) + ")";
+      pezzi += 2;
+    }
+    v = b;
+    if (pezzi > limite) {
+      Riga(t, riga);
+      riga = "  ";
+      pezzi = 0;
+    }
+  }
+  if (pezzi > 0) Riga(t, riga);
+}
+
+// A range-list condition: separator, head, allowed runs, recovery head with its level, runs.
+void BloccoIntervalli(const Stato& s, StatoTabulato& t, const std::array<std::string, 201>& e,
+                      int n, const auto& marche, int da, int a, int limite) {
+  if (s.condizioni.CondizioneAttiva[static_cast<size_t>(n)] != 1) return;
+  StampaLineaSeparatrice(t);
+  Riga(t, "  " + e[static_cast<size_t>(n)]);
+  ListaIntervalli(t, marche, da, a, limite, 1);
+  Riga(t, "  " + e[static_cast<size_t>(n)] + ", recupero livello =" +
+              SiglaLivello(s.condizioni.LivelloCondizione[static_cast<size_t>(n)]));
+  ListaIntervalli(t, marche, da, a, limite, 2);
+}
+
 }  // namespace
 
 void ImpostaCarattere(StatoTabulato& t, int indice) {
@@ -401,6 +492,548 @@ std::string TestoCostoQuota(std::int64_t quota) {
   return a == std::string::npos ? "" : r.substr(a);
 }
 
+std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoTabulato& t) {
+  std::array<std::string, 201> e;
+  const auto metti = [&e](int da, std::initializer_list<const char*> testi) {
+    for (const char* x : testi) e[static_cast<size_t>(da++)] = x;
+  };
+  metti(1, {"Segni Pari", "Pari Consecutivi", "Segni Dispari", "Dispari Consecutivi",
+            "Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2  P.n",
+            "Simmetrie Totali", "Simmetrie Diretta", "Simmetrie Inversa", "Gemelli", "Ponte",
+            "Ponte Passo n", "Interruzioni", "Interruzioni Pari", "Interruzioni Dispari",
+            "Interr. Consecutivi", "Distanze Pari", "Distanze Dispari", "Gruppi Pari",
+            "Gruppi Dispari"});
+  metti(45, {"Decine Differenti", "Confr. col. Vin", "Confr.Con.Vin.-1 +1"});
+  ComponiSchemiSequele(s, t);
+  for (int i = 1; i <= 11; ++i) e[static_cast<size_t>(22 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
+  metti(34, {"Vortice diretto", "Bracci diretto", "Vortice inverso", "Bracci inverso",
+             "Sequenze 1", "Sequenze 2", "Sequenze 3", "Sequenze 4"});
+  metti(48, {"Consec. pronostico 4", "Consec. pronostico 3", "Consec. pronostico 2"});
+  ComponiSchemiPariDispari(s, t);
+  for (int i = 1; i <= 11; ++i) e[static_cast<size_t>(50 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
+  metti(62, {"Unità Differenti", "Consecutivi Tot", "Consecutivi Max"});
+  metti(80, {"Somma Unità+Decine Diff."});
+  metti(108, {"Diff tra Somme Min", "Diff tra Somme Max", "Numero di Cifre", "Somma Totale",
+              "Somma Pari", "Somma Dispari", "Somma Ritardi", "Distanza Estrema",
+              "Distanza Minima", "Distanza Massima", "Distanza Media", "1° Casella", "2° Casella",
+              "3° Casella", "4° Casella", "5° Casella", "6° Casella", "Baricentro Totale",
+              "Baricentro Pari", "Baricentro Dispari", "Somma Decine", "Somma Unita",
+              "Somma Tot. Dec.Uni."});
+  for (int c = 0; c <= 9; ++c)
+    e[static_cast<size_t>(131 + c)] = "Presenza Cifra N°" + std::to_string(c);
+  metti(141, {"Ritardo Somma Ambata", "Ritardo Ambi", "Somma+Somma Picchetto"});
+  int k = 145;
+  for (int a = 1; a <= 5; ++a)
+    for (int b = a + 1; b <= 6; ++b)
+      e[static_cast<size_t>(k++)] = "Dist. Tra Numeri " + std::to_string(a) + " " + std::to_string(b);
+  for (int p = 1; p <= 6; ++p) {
+    e[static_cast<size_t>(86 + 2 * p)] = std::to_string(p) + "° Numero Decina";
+    e[static_cast<size_t>(87 + 2 * p)] = std::to_string(p) + "° Numero Unita";
+  }
+  for (int d = 2; d <= 11; ++d) e[static_cast<size_t>(68 + d)] = "Resto Diviso " + std::to_string(d);
+  for (std::string& x : e) x = InCaratteri(x, 20);
+  return e;
+}
+
+void StampaNumeriInGiocoProspetto(const Stato& s, StatoTabulato& t) {
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  StampaLineaSeparatrice(t);
+  Riga(t, "      <<--  Numeri in gioco  -->>", 1);
+  std::string riga = "    ";
+  for (int n = 1; n <= numeri; ++n) {
+    riga += s.pronostico.StatoNumeri[static_cast<size_t>(n)] < 1
+                ? " --"
+                : InCaratteri(TestoNumeroTab(std::int64_t{n}), 3);
+    if (n % 10 == 0 || n == numeri) {
+      Riga(t, riga);
+      riga = "    ";
+    }
+  }
+  if (s.pronostico.NumeroFisse <= 0) return;
+  Riga(t, "");
+  Riga(t, "     <<--  Fisse  -->>", 1);
+  riga = "    Fisse: ";
+  for (int n = 1; n <= numeri; ++n)
+    if (s.pronostico.StatoNumeri[static_cast<size_t>(n)] == 2) riga += TestoNumeroTab(std::int64_t{n});
+  Riga(t, riga);
+}
+
+void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
+                               const std::array<std::string, 201>& etichette) {
+  const auto& c = s.condizioni;
+  StampaLineaSeparatrice(t);
+  Riga(t, "                    <<-- Condizioni -->>   <<- Recupero condizioni-->>", 1);
+  for (int k = 1; k <= 64; ++k) {
+    if ((k >= 51 && k <= 61) || c.CondizioneAttiva[static_cast<size_t>(k)] != 1) continue;
+    RigheCondizione(t, etichette[static_cast<size_t>(k)], c.ValoriCondizione[static_cast<size_t>(k)],
+                    c.LivelliRecupero[static_cast<size_t>(k)], 6, "   |", 43);
+  }
+  if (c.CondizioneAttiva[79] == 1) {
+    StampaLineaSeparatrice(t);
+    RigheCondizione(t, etichette[80], c.ValoriDecinePiuUnita, c.LivelliDecinePiuUnita, 12, "|",
+                    46);
+  }
+  bool titolo = false;
+  for (int k = 51; k <= 61; ++k) {
+    if (c.CondizioneAttiva[static_cast<size_t>(k)] != 1) continue;
+    if (!titolo) {
+      StampaLineaSeparatrice(t);
+      Riga(t, "Pari Dispari", 2);
+      titolo = true;
+    }
+    RigheCondizione(t, etichette[static_cast<size_t>(k)], c.ValoriCondizione[static_cast<size_t>(k)],
+                    c.LivelliRecupero[static_cast<size_t>(k)], 6, " |", 43);
+  }
+}
+
+namespace {
+
+// The separator that opens or closes a block, kept together with the lines that follow it.
+void SeparatoreTenuto(StatoTabulato& t, std::int32_t righe) {
+  t.RigheDaTenere = righe;
+  StampaLineaSeparatrice(t);
+  t.RigheDaTenere = 0;
+}
+
+// A table cell of a bound: its text padded to the width, or dots when unset; the last cell
+// closes the row with the level when it is set.
+std::string CellaLimite(const std::string& testo, size_t larghezza, bool ultima,
+                        const std::string& sigla) {
+  const std::string cella = AllungaA(testo, larghezza);
+  if (testo.empty()) return Ripeti('.', static_cast<int>(larghezza)) + (ultima ? "   |" : " ");
+  return ultima ? cella + "-" + sigla + "|" : cella + " ";
+}
+
+}  // namespace
+
+void StampaRitardiAmbataEAmbiProspetto(const Stato& s, StatoTabulato& t,
+                                       const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  if (c.CondizioneAttiva[141] == 1) {
+    StampaLineaSeparatrice(t);
+    Riga(t, "  " + e[141]);
+    ListaIntervalli(t, c.ValoriRitardoAmbata, 0, 300, 13, 1);
+    Riga(t, "  " + e[141] + ", recupero livello =" + SiglaLivello(c.LivelloCondizione[141]));
+    ListaIntervalli(t, c.ValoriRitardoAmbata, 0, 300, 13, 2);
+  }
+  if (c.CondizioneAttiva[142] != 1) return;
+  SeparatoreTenuto(t, 12);
+  Riga(t, "<<--  Ritardo Ambi  -->>", 2);
+  Riga(t, Ripeti(' ', 22) + "| " + "Min  Max  Min  Max  Min  Max  Min  Max  L |");
+  static constexpr const char* kCoppie[] = {"1 2", "1 3", "1 4", "1 5", "1 6", "2 3", "2 4", "2 5",
+                                            "2 6", "3 4", "3 5", "3 6", "4 5", "4 6", "5 6"};
+  for (size_t r = 0; r <= 15; ++r) {
+    std::string riga = r == 0 ? "  Ritardo Totale Ambi | "
+                              : "  Ritardo Ambo N° " + std::string(kCoppie[r - 1]) + " | ";
+    for (size_t k = 1; k <= 8; ++k) {
+      const std::int32_t v = c.LimitiRitardiAmbi[r][k];
+      riga += CellaLimite(v > 0 ? std::to_string(v) : std::string(), 4, k == 8,
+                          SiglaLivello(c.LivelliRitardiAmbi[r]));
+    }
+    Riga(t, riga);
+  }
+  SeparatoreTenuto(t, 16);
+}
+
+void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  if (c.CondizioneAttiva[78] != 1) return;
+  SeparatoreTenuto(t, 12);
+  Riga(t, "<<--  Ritardi Vari  -->>", 2);
+  Riga(t, "                      | " + std::string(" Min   Max   Min   Max   Min   Max   Min   Max  L |"));
+  static constexpr const char* kRighe[] = {"  Ritaro Usciti       | ", "  Ritardo Frequenza   | ",
+                                           "  Ritardo             | ", "  Ritardo Max         | ",
+                                           "  Ritardo Ciclo       | ", "  Ritardo %Usciti     | "};
+  for (size_t r = 0; r <= 5; ++r) {
+    std::string riga = kRighe[r];
+    for (size_t k = 1; k <= 8; ++k) {
+      const Valuta v = c.RitVariLimiti[r][k];
+      riga += CellaLimite(v > 0 ? TestoValutaSemplice(v) : std::string(), 5, k == 8,
+                          SiglaLivello(c.RitVariLivelli[r]));
+    }
+    Riga(t, riga);
+  }
+  SeparatoreTenuto(t, 16);
+}
+
+void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  if (c.CondizioneAttiva[143] != 1) return;
+  SeparatoreTenuto(t, 12);
+  Riga(t, "<<--  Somma Picchetto  -->>", 2);
+  Riga(t, "");
+  const size_t larghezza = t.DimensioneCarattere == 14 ? 64 : t.DimensioneCarattere == 9 ? 107 : 78;
+  std::string h;
+  std::array<std::string, 7> l;
+  const auto svuota = [&] {
+    Riga(t, "  |" + h);
+    for (size_t i = 0; i < l.size(); ++i) Riga(t, std::to_string(i) + " |" + l[i]);
+    h.clear();
+    for (auto& x : l) x.clear();
+  };
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  const int righe = std::clamp(c.RighePicchettoSomma, 0, 50);
+  for (int r = 1; r <= righe; ++r) {
+    const auto ri = static_cast<size_t>(r);
+    std::string etichetta = std::to_string(r) + (c.PicchettoDellaRiga[ri] != 0 ? "Picch" : "Somma");
+    std::array<std::string, 7> numeriRiga;
+    int k = 0;
+    for (int n = 1; n <= numeri; ++n) {
+      if (c.MarchePicchettoSomma[ri][static_cast<size_t>(n)] == 0) continue;
+      numeriRiga[static_cast<size_t>(k % 6 + 1)] += (n < 10 ? "." : "") + std::to_string(n) + " ";
+      ++k;
+    }
+    const size_t w = numeriRiga[1].empty() ? 0 : Caratteri(numeriRiga[1]) + 1;
+    std::array<std::string, 7> pezzi;
+    pezzi[0] = Ripeti(' ', static_cast<int>(w));
+    for (size_t i = 1; i <= 6; ++i) pezzi[i] = AllungaA(numeriRiga[i], w);
+    etichetta = AllungaA(etichetta, w);
+    for (size_t d = 1; d <= 5; ++d)
+      for (size_t b = 1; b <= 4; ++b) {
+        const std::int32_t v = c.IntervalliPicchettoSomma[ri][d][b];
+        pezzi[d] += CellaLimite(v > 99 ? TestoValutaSemplice(Valuta{v} * kUnitaValuta / 100)
+                                       : std::string(),
+                                4, b == 4, SiglaLivello(c.LivelliPicchettoSomma[ri][d]));
+      }
+    pezzi[6] += Ripeti(' ', 22) + "|";
+    if (Caratteri(l[1] + pezzi[1]) > larghezza) {
+      svuota();
+      SeparatoreTenuto(t, 12);
+    }
+    h += etichetta + "Min  Max  Min  Max  L |";
+    for (size_t i = 0; i < l.size(); ++i) l[i] += pezzi[i];
+  }
+  if (!l[1].empty()) {
+    svuota();
+    SeparatoreTenuto(t, 16);
+  }
+}
+
+namespace {
+
+// The label of a link member: conditions 78, 79 and 100..107 keep theirs elsewhere.
+std::string EtichettaMembro(const std::array<std::string, 201>& e, int c) {
+  if (c == 78) return InCaratteri("Ritardi Vari", 20);
+  if (c == 79) return e[80];
+  if (c >= 100 && c <= 107) return e[static_cast<size_t>(c - 30)];
+  return e[static_cast<size_t>(c)];
+}
+
+void SezioneLink(StatoTabulato& t, const std::array<std::string, 201>& e, bool punti,
+                 const auto& attivo, const auto& membri, const auto& limiti) {
+  StampaLineaSeparatrice(t);
+  Riga(t, punti ? "        <<-- Punti tra Condizione -->>" : "           <<-- Link Condizione -->>",
+       1);
+  const std::string barra = "    |" + Ripeti('-', 37) + "|";
+  for (size_t k = 1; k <= 15; ++k) {
+    if (attivo[k] != 1) continue;
+    Riga(t, " ");
+    Riga(t, (punti ? "              Quadro --> N° =" : "               Link --> N° =") +
+                TestoNumeroTab(std::int64_t{static_cast<std::int64_t>(k)}));
+    std::string riga;
+    for (int c = 1; c <= 130; ++c) {
+      if (membri[k][static_cast<size_t>(c)] <= 0) continue;
+      if (riga.empty()) {
+        riga = "  " + EtichettaMembro(e, c);
+      } else {
+        Riga(t, riga + "    " + EtichettaMembro(e, c));
+        riga.clear();
+      }
+    }
+    if (!riga.empty()) Riga(t, riga);
+    Riga(t, "             Min.=" + TestoNumeroTab(std::int64_t{limiti[0][k]}) + "   Max." +
+                TestoNumeroTab(std::int64_t{limiti[1][k]}));
+    Riga(t, barra);
+  }
+}
+
+}  // namespace
+
+void StampaLinkProspetto(const Stato& s, StatoTabulato& t, const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  if (t.OpzioniStampa[5] != 1) return;
+  const std::string barra = "    |" + Ripeti('-', 37) + "|";
+  if (c.LinkAttivo[1] != 0) {
+    SezioneLink(t, e, false, c.LinkAttivo, c.MembriLink, c.LimitiLink);
+    Riga(t, "  ERRORI AMMESSI TRA TUTTE LE Link --> Da=" + TestoNumeroTab(std::int64_t{c.ErroriLinkMin}) +
+                " A=" + TestoNumeroTab(std::int64_t{c.ErroriLinkMax}));
+    Riga(t, "  Link SBAGLIATI --> Da=" + TestoNumeroTab(std::int64_t{c.LinkSbagliatiMin}) + " A=" +
+                TestoNumeroTab(std::int64_t{c.LinkSbagliatiMax}));
+    Riga(t, barra);
+  }
+  if (c.LinkPuntiAttivo[1] != 0) {
+    SezioneLink(t, e, true, c.LinkPuntiAttivo, c.MembriLinkPunti, c.LimitiLinkPunti);
+    Riga(t, "  Link SBAGLIATI --> Da=" + TestoNumeroTab(std::int64_t{c.QuadriSbagliatiMin}) +
+                " A=" + TestoNumeroTab(std::int64_t{c.QuadriSbagliatiMax}));
+    Riga(t, barra);
+  }
+}
+
+void StampaColonneFiltroProspetto(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  if (c.CondizioneAttiva[0] != 1 || t.OpzioniStampa[2] != 1) return;
+  SeparatoreTenuto(t, 12);
+  Riga(t, "<<--  Colonne filtro AND  -->>", 2);
+  Riga(t, "");
+  const size_t larghezza = t.DimensioneCarattere == 14 ? 64 : t.DimensioneCarattere == 9 ? 107 : 78;
+  std::array<std::string, 10> blocco;
+  const auto stampaBlocco = [&] {
+    Riga(t, "  |" + blocco[9]);
+    for (size_t i = 0; i <= 6; ++i) Riga(t, std::to_string(i) + " |" + blocco[i]);
+    for (auto& x : blocco) x.clear();
+  };
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  // The tables are sized together; a shorter one ends the listing rather than read past it.
+  const auto colonne = static_cast<std::int64_t>(std::min(
+      {c.NumeriColonneFiltro.size(), c.LivelliPuntiFiltro.size(), c.LivelliConsecutiviFiltro.size(),
+       c.ValoriColonneFiltro[0].size(), c.ValoriColonneFiltro[1].size()}));
+  const std::int64_t ultima = std::min<std::int64_t>(c.NumeroColonneFiltro, colonne - 1);
+  for (std::int64_t f = 1; f <= ultima; ++f) {
+    const auto fi = static_cast<size_t>(f);
+    std::array<std::string, 10> cella;
+    cella[9] = std::to_string(f);
+    int riga = 0;
+    for (int n = 1; n <= numeri; ++n) {
+      if (c.NumeriColonneFiltro[fi][static_cast<size_t>(n)] == 0) continue;
+      if (++riga == 7) riga = 1;
+      cella[static_cast<size_t>(riga)] += (n < 10 ? "." : "") + std::to_string(n) + " ";
+    }
+    size_t w = 0;
+    for (size_t i = 1; i <= 6; ++i)
+      if (Caratteri(cella[i]) > w) w = Caratteri(cella[i]) + 1;
+    for (size_t i = 0; i <= 6; ++i) cella[i] = AllungaA(cella[i], w);
+    cella[9] = AllungaA(cella[9], w);
+    for (size_t v = 0; v <= 6; ++v) {
+      const std::string cifra = std::to_string(v);
+      const auto marca = [&](std::uint8_t m, size_t tipo, const char* fine) {
+        if (m == 1) return cifra + "..." + fine;
+        if (m == 2) return "." + cifra + SiglaLivello(c.ValoriColonneFiltro[tipo][fi][v]) + fine;
+        return std::string("....") + fine;
+      };
+      cella[v] += marca(c.LivelliPuntiFiltro[fi][v], 0, " ");
+      cella[v] += marca(c.LivelliConsecutiviFiltro[fi][v], 1, "|");
+    }
+    if (Caratteri(blocco[1] + cella[1]) > larghezza) {
+      stampaBlocco();
+      SeparatoreTenuto(t, 12);
+    }
+    cella[9] += "pr   cr  |";
+    for (size_t i = 0; i < blocco.size(); ++i) blocco[i] += cella[i];
+  }
+  if (!blocco[1].empty()) {
+    stampaBlocco();
+    SeparatoreTenuto(t, 16);
+  }
+  for (size_t v = 0; v <= 6; ++v) {
+    const std::string cifra = std::to_string(v);
+    if (c.PuntiUgualiMax[v] > 0 && c.PuntiUgualiMax[v] < PuntiUgualiSenzaLimite)
+      Riga(t, "Somma Punti Uguali       " + cifra + " | Min:" + TestoNumeroTab(std::int64_t{c.PuntiUgualiMin[v]}) +
+                  " Max " + TestoNumeroTab(std::int64_t{c.PuntiUgualiMax[v]}) + " Colonne Filtro");
+    if (c.PuntiUgualiMax2[v] < PuntiUgualiSenzaLimite)
+      Riga(t, "Somma Consecutivi Uguali " + cifra + " | Min:" + TestoNumeroTab(std::int64_t{c.PuntiUgualiMin2[v]}) +
+                  " Max " + TestoNumeroTab(std::int64_t{c.PuntiUgualiMax2[v]}) + " Colonne Filtro");
+  }
+}
+
+void StampaQuadriAndOr(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  std::vector<size_t> quadri;
+  for (size_t b = 1; b <= 20; ++b)
+    if (c.QuadroAndOrAttivo[b] == 1) quadri.push_back(b);
+  if (quadri.empty()) return;
+  StampaLineaSeparatrice(t);
+  Riga(t, "<<--  Colonne Filtro OR  AND -->>", 2);
+  const size_t larghezza = t.DimensioneCarattere == 14 ? 64 : t.DimensioneCarattere == 9 ? 107 : 78;
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  const auto n = [](std::int64_t v) { return TestoNumeroTab(v); };
+  std::array<std::string, 10> blocco;
+  const auto stampaBlocco = [&] {
+    Riga(t, "  |" + blocco[9]);
+    for (size_t i = 0; i <= 6; ++i) Riga(t, std::to_string(i) + " |" + blocco[i]);
+    for (auto& x : blocco) x.clear();
+    SeparatoreTenuto(t, 12);
+  };
+  for (size_t b : quadri) {
+    const std::string logica = c.QuadroAndOrTipo[b] == 1 ? "AND" : "OR";
+    StampaLineaSeparatrice(t);
+    for (auto& x : blocco) x.clear();
+    t.RigheDaTenere = 12;
+    Riga(t, std::string("(Quadro ") + static_cast<char>('A' + b - 1) + ") (N°Col =" +
+                n(c.ColonneQuadroAndOr[b]) + ") (Logica Quadro=" + logica + ")");
+    Riga(t, " (Col Indov. Min=" + n(c.QuadroAndOrColonneMin[b]) + " Max=" +
+                n(c.QuadroAndOrColonneMax[b]) + ") (Punti Tra Min=" + n(c.QuadroAndOrPuntiMin[b]) +
+                " Max=" + n(c.QuadroAndOrPuntiMax[b]) + ")");
+    t.RigheDaTenere = 0;
+    // The tables of a box are sized together; a shorter one ends its listing.
+    const auto& membri = c.NumeriQuadro[b];
+    const auto& valori = c.ValoriQuadriAndOr[b];
+    const std::int64_t ultima = std::min<std::int64_t>(
+        c.ColonneQuadroAndOr[b], static_cast<std::int64_t>(std::min(membri.size(), valori.size())) - 1);
+    int riga = 0;
+    for (std::int64_t k = 1; k <= ultima; ++k) {
+      const auto ki = static_cast<size_t>(k);
+      std::array<std::string, 10> cella;
+      size_t conta = 0;
+      for (int x = 1; x <= numeri; ++x) {
+        if (membri[ki][static_cast<size_t>(x)] == 0) continue;
+        ++conta;
+        riga = riga % 6 + 1;
+        cella[static_cast<size_t>(riga)] += (x <= 9 ? "." : "") + std::to_string(x) + " ";
+      }
+      cella[9] = std::to_string(k);
+      const size_t w = conta <= 6 ? 4 : 3 * ((conta + 5) / 6);
+      for (size_t r : {0, 1, 2, 3, 4, 5, 6, 9}) cella[r] = AllungaA(cella[r], w);
+      for (size_t r = 0; r <= 6; ++r)
+        cella[r] += valori[ki][r] != 0 ? n(static_cast<std::int64_t>(r)) + "|" : "  |";
+      if (Caratteri(blocco[1] + cella[1]) > larghezza) stampaBlocco();
+      cella[9] += "  |";
+      for (size_t r = 0; r < blocco.size(); ++r) blocco[r] += cella[r];
+    }
+    if (!blocco[1].empty()) stampaBlocco();
+  }
+  std::int64_t and_ = 0, or_ = 0;
+  for (size_t b : quadri) (c.QuadroAndOrTipo[b] == 1 ? and_ : or_) += 1;
+  Riga(t, "  Quadri In AND Inseriti =" + n(and_));
+  if (or_ < 1) return;
+  StampaLineaSeparatrice(t);
+  Riga(t, "  Quadri In OR Inseriti =" + n(or_));
+  std::string indovinare = "  Quadri In OR da Indovinare = ";
+  for (size_t k = 0; k <= 20; ++k)
+    if (c.QuadriOrDaIndovinare[k] == 1) indovinare += n(static_cast<std::int64_t>(k));
+  Riga(t, indovinare);
+}
+
+void StampaLivelliProspetto(const Stato& s, StatoTabulato& t) {
+  const auto& c = s.condizioni;
+  if (t.OpzioniStampa[1] != 1 && t.OpzioniStampa[2] != 1 && t.OpzioniStampa[3] != 1) return;
+  std::array<std::int64_t, 41> usi{};
+  const auto usa = [&usi](std::int64_t l) {
+    if (l > 0 && l <= 40) ++usi[static_cast<size_t>(l)];
+  };
+  const auto attiva = [&c](int n) { return c.CondizioneAttiva[static_cast<size_t>(n)] == 1; };
+  for (int k = 1; k <= 87; ++k)
+    if (attiva(k))
+      for (size_t v = 0; v <= 6; ++v) usa(c.LivelliRecupero[static_cast<size_t>(k)][v]);
+  for (int i = 0; i <= 11; ++i)
+    if (attiva(88 + i))
+      for (size_t d = 0; d <= 9; ++d) usa(c.LivelliCifrePosizione[static_cast<size_t>(i)][d]);
+  for (int k = 100; k <= 150; ++k)
+    if (attiva(k)) usa(c.LivelloCondizione[static_cast<size_t>(k)]);
+  for (int d = 0; d <= 9; ++d)
+    if (attiva(131 + d))
+      for (size_t k = 0; k <= 7; ++k) usa(c.LivelliPresenzaCifra[static_cast<size_t>(d)][k]);
+  if (attiva(110))
+    for (size_t v = 0; v <= 10; ++v) usa(c.LivelliNumeroCifre[v]);
+  for (size_t tipo = 0; tipo < 2; ++tipo) {
+    const auto& livelli = c.ValoriColonneFiltro[tipo];
+    const std::int64_t ultima =
+        std::min<std::int64_t>(c.NumeroColonneFiltro, static_cast<std::int64_t>(livelli.size()) - 1);
+    for (std::int64_t f = 1; f <= ultima; ++f)
+      for (std::uint8_t l : livelli[static_cast<size_t>(f)]) usa(l);
+  }
+  bool usato = false;
+  for (size_t l = 1; l <= 40; ++l) usato = usato || usi[l] > 0;
+  if (!usato) return;
+  StampaLineaSeparatrice(t);
+  Riga(t, "          <<--  Impostazioni Livelli  -->>");
+  Riga(t, "                    Min.  Max.   Ins.");
+  for (size_t l = 1; l <= 40; ++l) {
+    if (c.LivelloMin[l] <= 0 && c.LivelloMax[l] <= 0 && usi[l] <= 0) continue;
+    const std::string sigla = SiglaLivello(static_cast<int>(l));
+    Riga(t, Ripeti(' ', 12) + "Liv. " + sigla + " " + TestoNumeroTab(std::int64_t{c.LivelloMin[l]}) +
+                "    " + TestoNumeroTab(std::int64_t{c.LivelloMax[l]}) + "     " +
+                TestoNumeroTab(usi[l]));
+  }
+  StampaLineaSeparatrice(t);
+  Riga(t, "          <<--    Livelli Mescolati   -->>");
+  Riga(t, "     Livelli        Min.  Max");
+  for (size_t g = 1; g <= 40; ++g) {
+    std::string riga = "(" + (g < 10 ? TestoNumeroTab(std::int64_t{static_cast<std::int64_t>(g)})
+                                     : std::to_string(g)) + ") ";
+    for (size_t l = 1; l <= 20; ++l)
+      if (c.LivelliMescolati[l][g] == 1) riga += SiglaLivello(static_cast<int>(l));
+    if (Caratteri(riga) <= 6) continue;
+    Riga(t, AllungaA(riga, 20) + TestoNumeroTab(std::int64_t{c.MescolatiMin[g]}) + "    " +
+                TestoNumeroTab(std::int64_t{c.MescolatiMax[g]}));
+  }
+  StampaLineaSeparatrice(t);
+}
+
+void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
+                                 const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  const auto attiva = [&c](int n) { return c.CondizioneAttiva[static_cast<size_t>(n)] == 1; };
+  const auto attivaTra = [&](int da, int a) {
+    for (int n = da; n <= a; ++n)
+      if (attiva(n)) return true;
+    return false;
+  };
+  bool recupero = false;
+  if (attiva(110)) {
+    StampaLineaSeparatrice(t);
+    const std::string riga = RigaValori(e[110], c.ValoriNumeroCifre, 0, 10, "|", recupero);
+    if (!riga.empty()) Riga(t, riga);
+    if (recupero) Riga(t, RigaLivelli(46, c.LivelliNumeroCifre, 0, 10));
+  }
+  StampaLineaSeparatrice(t);
+  for (int n = 88; n <= 99; ++n) {
+    if (!attiva(n)) continue;
+    const auto r = static_cast<size_t>(n - 88);
+    const std::string riga =
+        RigaValori(e[static_cast<size_t>(n)], c.ValoriCifrePosizione[r], 0, 9, "|", recupero);
+    if (riga.empty()) continue;
+    Riga(t, riga);
+    Riga(t, recupero ? RigaLivelli(44, c.LivelliCifrePosizione[r], 0, 9) : std::string());
+  }
+  if (attivaTra(131, 140)) {
+    StampaLineaSeparatrice(t);
+    for (int n = 131; n <= 140; ++n) {
+      if (!attiva(n)) continue;
+      const auto r = static_cast<size_t>(n - 131);
+      const std::string riga =
+          RigaValori(e[static_cast<size_t>(n)], c.ValoriPresenzaCifra[r], 0, 7, "|", recupero);
+      if (!riga.empty()) Riga(t, riga);
+      if (recupero) Riga(t, RigaLivelli(43, c.LivelliPresenzaCifra[r], 0, 7));
+    }
+  }
+  if (attivaTra(100, 107)) {
+    StampaLineaSeparatrice(t);
+    for (int n = 100; n <= 107; ++n) {
+      if (!attiva(n)) continue;
+      std::string riga = RigaValori(e[static_cast<size_t>(n - 30)],
+                                    c.ValoriResti[static_cast<size_t>(n - 100)], 0, 10, "|",
+                                    recupero);
+      if (recupero) riga += "Liv=" + SiglaLivello(c.LivelloCondizione[static_cast<size_t>(n)]);
+      if (!riga.empty()) Riga(t, riga);
+    }
+  }
+}
+
+void StampaSommeProspetto(const Stato& s, StatoTabulato& t, const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  for (int n = 111; n <= 114; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriSomme[static_cast<size_t>(n - 110)], 0, 280, 10);
+  for (int n = 128; n <= 130; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriSommeCifre[static_cast<size_t>(n - 128)], 0, 70, 13);
+}
+
+void StampaIntervalliProspetto(const Stato& s, StatoTabulato& t,
+                               const std::array<std::string, 201>& e) {
+  const auto& c = s.condizioni;
+  const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  for (int n = 108; n <= 109; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriDiffSomme[static_cast<size_t>(n - 108)], 0, 43, 13);
+  for (int n = 125; n <= 127; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriBaricentro[static_cast<size_t>(n - 124)], 0, numeri, 13);
+  for (int n = 115; n <= 118; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriDistanze[static_cast<size_t>(n - 114)], 1, numeri, 13);
+  for (int n = 119; n <= 124; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriCaselle[static_cast<size_t>(n - 118)], 1, numeri, 13);
+  for (int n = 145; n <= 159; ++n)
+    BloccoIntervalli(s, t, e, n, c.ValoriDistTraNumeri[static_cast<size_t>(n - 144)], 1, numeri,
+                     13);
+}
+
 void StampaProspetto(Stato& s, StatoTabulato& t) {
   if (!t.DocumentoStampa) return;
   RegistratorePagine& d = *t.DocumentoStampa;
@@ -416,6 +1049,7 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   if (descrizione == "Sistema Cruciverba") garanzia = 0;
   if (st.StampaAnnullata == 1) return;
   st.SistemaInStampa = s.esecuzione.NomeSistema.empty() ? " " : s.esecuzione.NomeSistema;
+  const std::array<std::string, 201> etichette = EtichetteCondizioniProspetto(s, t);
   const std::int64_t sviluppate =
       col.ColonneRidotte >= 1 ? col.ColonneRidotte : col.ColonneCondizionate;
   CalcolaCostoSistema(s, sviluppate);
@@ -547,6 +1181,22 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   Riga(t, bordo);
 
   // Sections. An orthogonal system goes straight to the column listing.
+  if (t.OpzioniStampa[0] == 1) StampaNumeriInGiocoProspetto(s, t);
+  if (descrizione.compare(0, 10, "Ortogonale") != 0 && t.OpzioniStampa[1] == 1) {
+    StampaCondizioniProspetto(s, t, etichette);
+    StampaRitardiAmbataEAmbiProspetto(s, t, etichette);
+    StampaRitardiVariProspetto(s, t);
+    StampaRigheValoriProspetto(s, t, etichette);
+    StampaSommeProspetto(s, t, etichette);
+    StampaSommaPicchettoProspetto(s, t);
+    StampaIntervalliProspetto(s, t, etichette);
+  }
+  if (descrizione.compare(0, 10, "Ortogonale") != 0) {
+    StampaLinkProspetto(s, t, etichette);
+    StampaColonneFiltroProspetto(s, t);
+    if (t.OpzioniStampa[3] == 1) StampaQuadriAndOr(s, t);
+    StampaLivelliProspetto(s, t);
+  }
   if (t.OpzioniStampa[4] == 1) {
     const std::int32_t prima = st.CodiceRisposta;
     st.CodiceRisposta = 98;

@@ -55,6 +55,38 @@ void StampaElencoColonneProspetto(Stato& s, StatoTabulato& t);
 void ComponiSchemiPariDispari(const Stato& s, StatoTabulato& t);
 void ComponiSchemiSequele(const Stato& s, StatoTabulato& t);
 
+// The printed label of each condition slot, 20 characters each (79 at 80, 100..107 at 70..77);
+// rebuilds the pattern texts of TestiSchemi.
+std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoTabulato& t);
+// The prospectus sections of the forecast ("Numeri in gioco", "Fisse") and of the conditions
+// with their recovery values (1..50, 62..64, 79, the odd/even patterns under "Pari Dispari").
+void StampaNumeriInGiocoProspetto(const Stato& s, StatoTabulato& t);
+void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
+                               const std::array<std::string, 201>& etichette);
+// Condition 141 as value runs and the pair-delay bounds of 142; the bounds of 78; the rows of
+// the picchetto sums of 143.
+void StampaRitardiAmbataEAmbiProspetto(const Stato& s, StatoTabulato& t,
+                                       const std::array<std::string, 201>& etichette);
+void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t);
+void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t);
+// The links and point boxes of the conditions; the AND filter columns and their equal-points
+// bounds; the levels in use and the mixed levels.
+void StampaLinkProspetto(const Stato& s, StatoTabulato& t,
+                         const std::array<std::string, 201>& etichette);
+void StampaColonneFiltroProspetto(const Stato& s, StatoTabulato& t);
+void StampaLivelliProspetto(const Stato& s, StatoTabulato& t);
+// The listing of the AND/OR boxes in use: heading, bounds and the cells of their filter columns,
+// then the counts of AND and OR boxes.
+void StampaQuadriAndOr(const Stato& s, StatoTabulato& t);
+// The value rows of 110, 88..99, 131..140 and 100..107; the value runs of the sums 111..114 and
+// 128..130; those of 108..109, 125..127, 115..118, 119..124 and 145..159.
+void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
+                                const std::array<std::string, 201>& etichette);
+void StampaSommeProspetto(const Stato& s, StatoTabulato& t,
+                          const std::array<std::string, 201>& etichette);
+void StampaIntervalliProspetto(const Stato& s, StatoTabulato& t,
+                               const std::array<std::string, 201>& etichette);
+
 // The prospectus: cost display, heading, system-data box, then the sections of the ticked
 // options (the column listing last).
 void StampaProspetto(Stato& s, StatoTabulato& t);

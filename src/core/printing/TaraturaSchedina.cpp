@@ -8,11 +8,16 @@ namespace zef {
 
 namespace {
 
+// The calibration file of a universal model, or "" when the name is unsafe.
+std::string FileModello(const std::string& modello) {
+  const std::string nome = modello + ".txx";
+  return NomeSicuro(nome) ? "garv/" + nome : "";
+}
+
 // The calibration file, or "" when the model name is unsafe.
 std::string FileTaratura(const Stato& s) {
   if (s.opzioni.TaraturaStampante != 1) return "garv/generic.txt";
-  const std::string nome = s.opzioni.NomeModelloSchedina + ".txx";
-  return NomeSicuro(nome) ? "garv/" + nome : "";
+  return FileModello(s.opzioni.NomeModelloSchedina);
 }
 
 bool Leggi(LettoreTesto& f, std::int64_t minimo, std::int64_t massimo, auto& dest) {
@@ -24,9 +29,8 @@ bool Leggi(LettoreTesto& f, std::int64_t minimo, std::int64_t massimo, auto& des
   return true;
 }
 
-}  // namespace
-
-EsitoTaratura CaricaTaratura(Stato& s, OpzioniSchedine& o, CalibrazioneSchedina& c) {
+EsitoTaratura CaricaFileTaratura(Stato& s, bool universale, const std::string& rel,
+                                 OpzioniSchedine& o, CalibrazioneSchedina& c) {
   EsitoTaratura e;
   {
     LettoreTesto f;
@@ -37,18 +41,20 @@ EsitoTaratura CaricaTaratura(Stato& s, OpzioniSchedine& o, CalibrazioneSchedina&
                        Leggi(f, INT32_MIN, INT32_MAX, scarto) && Leggi(f, 0, 255, o.ColoreMarche);
     }
   }
-  const std::string rel = FileTaratura(s);
   if (rel.empty()) return e;
   LettoreTesto f;
   if (!f.Apri(s.dati.Percorso(rel), 1 << 20)) return e;
   // Calibration values become coordinates: negative or huge values are refused.
   bool ok = true;
-  for (std::int32_t* v : {&c.MargineAlto, &c.MargineSinistro, &c.PassoColonna, &c.PassoRiga,
-                          &c.AltezzaMarca, &c.TestoX, &c.TestoY, &c.LarghezzaMarca})
+  // The first mark may sit a little above or left of the printable corner.
+  for (std::int32_t* v : {&c.MargineAlto, &c.MargineSinistro})
+    ok = ok && Leggi(f, kMinimoPosizioneTaratura, kMassimoTaratura, *v);
+  for (std::int32_t* v : {&c.PassoColonna, &c.PassoRiga, &c.AltezzaMarca, &c.TestoX, &c.TestoY,
+                          &c.LarghezzaMarca})
     ok = ok && Leggi(f, 0, kMassimoTaratura, *v);
   e.taraturaLetta = ok;
   auto& st = s.stampa;
-  if (s.opzioni.TaraturaStampante == 1) {
+  if (universale) {
     ok = ok && Leggi(f, 0, kMassimoTaratura, st.SpazioPannelli) &&
          Leggi(f, 0, kMassimoTaratura, st.SpazioBlocchi) && Leggi(f, 0, 26, st.PannelliBlocco) &&
          Leggi(f, 0, 26, st.BlocchiPannello);
@@ -58,7 +64,8 @@ EsitoTaratura CaricaTaratura(Stato& s, OpzioniSchedine& o, CalibrazioneSchedina&
   return e;
 }
 
-bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedina& c) {
+bool SalvaFileTaratura(Stato& s, bool universale, const std::string& rel,
+                       const OpzioniSchedine& o, const CalibrazioneSchedina& c) {
   bool ok = true;
   {
     ScrittoreTesto w;
@@ -70,14 +77,13 @@ bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedin
     w.FineRiga();
     ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/variestampa.txt"));
   }
-  const std::string rel = FileTaratura(s);
   if (rel.empty()) return false;
   ScrittoreTesto w;
   for (std::int32_t v : {c.MargineAlto, c.MargineSinistro, c.PassoColonna, c.PassoRiga,
                          c.AltezzaMarca, c.TestoX, c.TestoY, c.LarghezzaMarca})
     w.Testo(TestoNumero(v));
   const auto& st = s.stampa;
-  if (s.opzioni.TaraturaStampante == 1) {
+  if (universale) {
     w.FineRiga();
     for (std::int32_t v :
          {st.SpazioPannelli, st.SpazioBlocchi, st.PannelliBlocco, st.BlocchiPannello})
@@ -92,6 +98,26 @@ bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedin
   }
   ok &= w.Salva(s.dati.Strato(), s.dati.Percorso(rel));
   return ok;
+}
+
+}  // namespace
+
+EsitoTaratura CaricaTaratura(Stato& s, OpzioniSchedine& o, CalibrazioneSchedina& c) {
+  return CaricaFileTaratura(s, s.opzioni.TaraturaStampante == 1, FileTaratura(s), o, c);
+}
+
+EsitoTaratura CaricaTaraturaModello(Stato& s, const std::string& modello, OpzioniSchedine& o,
+                                    CalibrazioneSchedina& c) {
+  return CaricaFileTaratura(s, true, FileModello(modello), o, c);
+}
+
+bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedina& c) {
+  return SalvaFileTaratura(s, s.opzioni.TaraturaStampante == 1, FileTaratura(s), o, c);
+}
+
+bool SalvaTaraturaModello(Stato& s, const std::string& modello, const OpzioniSchedine& o,
+                          const CalibrazioneSchedina& c) {
+  return SalvaFileTaratura(s, true, FileModello(modello), o, c);
 }
 
 bool TaraturaVuota(const CalibrazioneSchedina& c) {

@@ -2,6 +2,7 @@
 // The print options and the calibration of the slip layout in use, kept in "garv/variestampa.txt"
 // and in "garv/<model>.txx" (universal calibration) or "garv/generic.txt" (built-in slip).
 #include <cstdint>
+#include <string>
 
 namespace zef {
 
@@ -21,6 +22,8 @@ struct CalibrazioneSchedina {
 
 // Largest calibration value accepted from a file: every position stays on a slip page.
 inline constexpr std::int32_t kMassimoTaratura = 32767;
+// Smallest position of the first mark accepted from a file.
+inline constexpr std::int32_t kMinimoPosizioneTaratura = -1000;
 
 struct EsitoTaratura {
   bool opzioniLette = false;
@@ -34,6 +37,13 @@ EsitoTaratura CaricaTaratura(Stato& s, OpzioniSchedine& o, CalibrazioneSchedina&
 // Writes the options, then the calibration file chosen by TaraturaStampante. False when a file
 // could not be written (or the model name is not a safe file name).
 bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedina& c);
+
+// The same for the universal calibration of a named model ("garv/<modello>.txx"), whatever
+// calibration the slips use.
+EsitoTaratura CaricaTaraturaModello(Stato& s, const std::string& modello, OpzioniSchedine& o,
+                                    CalibrazioneSchedina& c);
+bool SalvaTaraturaModello(Stato& s, const std::string& modello, const OpzioniSchedine& o,
+                          const CalibrazioneSchedina& c);
 
 // A calibration that would print every mark at one spot or with no size.
 bool TaraturaVuota(const CalibrazioneSchedina& c);

@@ -421,51 +421,21 @@ std::string CartellaRel(const ImpostaCartella& c) {
 
 }  // namespace
 
-std::string LeggiCartellaImmagini(const Stato& s) {
-  LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("immagini/Cartella.txt"), 1u << 16)) return {};
-  std::string v = Rifila(f.LeggiCampo().value_or(std::string()));
-  while (!v.empty() && (v.back() == '\\' || v.back() == '/')) v.pop_back();
-  for (const char* c : kCategorieImmagini)
-    if (Minuscolo(v) == Minuscolo(c)) return c;
-  return {};
-}
+std::string LeggiCartellaImmagini(const Stato& s) { return LeggiFileCartella(s); }
 
 void LeggiImpostaCartella(const Stato& s, ImpostaCartella& c) {
-  LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(CartellaRel(c) + "cartac.txt"), 1u << 20)) return;
-  if (auto riga = f.LeggiRiga()) {
-    LettoreTesto l;
-    l.DaTesto(Rifila(*riga));
-    if (auto v = l.LeggiIntero(); v && *v >= 0 && *v <= 150)
-      c.ImmagineScelta = static_cast<std::int32_t>(*v);
-  }
-  for (int i = 0; i < 3; ++i) f.LeggiRiga();
-  for (std::string& slot : c.NomiImmagini) {
-    auto riga = f.LeggiRiga();
-    if (!riga) break;
-    std::string nome = Rifila(riga->substr(0, 20));
-    slot = NomeSicuro(nome) ? nome : std::string();
-  }
+  ImpostaCartellaCedolina d;
+  d.ImmagineScelta = c.ImmagineScelta;
+  d.NomiImmagini = c.NomiImmagini;
+  LeggiImpostaCartella(s, c.cartella, d);
+  c.ImmagineScelta = d.ImmagineScelta;
+  c.NomiImmagini = d.NomiImmagini;
 }
 
 int ElencaImmagini(const Stato& s, ImpostaCartella& c) {
-  std::vector<std::string> file;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(s.dati.Percorso(CartellaRel(c)), ec), end;
-       !ec && it != end; it.increment(ec))
-    file.push_back(Minuscolo(it->path().filename().string()));
-  std::sort(file.begin(), file.end());
-  if (file.size() > 150) file.resize(150);
-  int k = 0;
-  for (const std::string& f : file) {
-    const std::string nome = Minuscolo(f);
-    if (nome.size() > 20 || nome.size() < 3) continue;
-    const std::string fine = nome.substr(nome.size() - 3);
-    if (fine != "gif" && fine != "bmp") continue;
-    c.NomiImmagini[static_cast<size_t>(k++)] = nome;
-  }
-  return k;
+  const std::vector<std::string> nomi = ElencaImmagini(s, c.cartella);
+  for (size_t k = 0; k < nomi.size() && k < c.NomiImmagini.size(); ++k) c.NomiImmagini[k] = nomi[k];
+  return static_cast<int>(std::min(nomi.size(), c.NomiImmagini.size()));
 }
 
 bool SalvaImpostaCartella(const Stato& s, const ImpostaCartella& c) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/printing/DecoroCedolina.h"
+
 namespace zef {
 
 struct Stato;
@@ -101,9 +103,7 @@ std::vector<SchemaPiramide> ElencaSchemiPiramide(const Stato& s);
 void EliminaSchemaPiramide(const Stato& s, const std::string& nome);
 
 // --- pictures of the slip ---
-inline constexpr const char* kCategorieImmagini[16] = {
-    "Calcio", "Carnevale", "Compleanno", "Epifania", "Natale", "San Valentino", "Vacanze", "Vincite",
-    "Zodiaco1", "Zodiaco2", "Zodiaco3", "Varie", "Varie2", "Varie3", "Varie4", "Varie5"};
+// The categories: kCategorieImmagini of the receipt pictures.
 // Size of a picture on the slip (mm): grown or shrunk by fifths into 55..65 high and at most 65
 // wide.
 std::pair<double, double> DimensioniImmagine(double larghezza, double altezza);

@@ -6,20 +6,26 @@
 
 namespace zef {
 
-void CalcolaCostoSistema(Stato& s, std::int64_t colonne) {
-  auto& testo = s.esecuzione.CostoSistema;
-  // The amount in ten-thousandths; an overflow leaves the text empty, as the currency type would.
+std::optional<Valuta> ImportoSistema(const Stato& s, std::int64_t colonne) {
   Valuta prezzo = s.opzioni.CostoColonna;
   if (s.esecuzione.GiocoExtra == 2) {
     std::int64_t k = s.esecuzione.NumeriExtra == 0 ? 1 : s.esecuzione.NumeriExtra;
     prezzo += k * kUnitaValuta / 2;
   }
   Valuta importo;
-  if (__builtin_mul_overflow(prezzo, colonne, &importo)) {
+  if (__builtin_mul_overflow(prezzo, colonne, &importo)) return std::nullopt;
+  return importo < 0 ? -importo : importo;  // the amount carries no sign
+}
+
+void CalcolaCostoSistema(Stato& s, std::int64_t colonne) {
+  auto& testo = s.esecuzione.CostoSistema;
+  // An overflow leaves the text empty, as the currency type would.
+  const std::optional<Valuta> totale = ImportoSistema(s, colonne);
+  if (!totale) {
     testo.clear();
     return;
   }
-  if (importo < 0) importo = -importo;  // the text carries no sign
+  const Valuta importo = *totale;
   std::string semplice = TestoValutaSemplice(importo);
   if (importo <= 900 || importo >= 1'000'000'000LL * kUnitaValuta) {
     testo = semplice;

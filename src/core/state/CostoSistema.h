@@ -1,10 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/base/Numeri.h"
 
 namespace zef {
 
 struct Stato;
+
+// The amount of a count of columns, extra-number charge included; none on overflow.
+std::optional<Valuta> ImportoSistema(const Stato& s, std::int64_t colonne);
 
 // The cost of a count of columns as display text in CostoSistema ("1.234,56"), extra-number charge
 // included when that game is played.

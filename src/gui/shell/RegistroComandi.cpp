@@ -117,7 +117,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"", "-", "", 0, kStatistiche, true, nullptr, false},
     {"GiochiamoRitardi", "Giochiamo sui Ritardi", "", 0, kStatistiche, false, nullptr, false},
     // "S&tampa"
-    {"TaraturaStampante", "Taratura stampante", "", 0, kStampa, false, nullptr, false},
+    {"TaraturaStampante", "Taratura stampante", "", 0, kStampa, true, nullptr, false},
     {"StampaSchedine", "Stampa schedine", "  Stampa schedine  ", Qt::Key_F8, kStampa, true,
      ConSistema, false},
     {"StampaTabulato", "Stampa tabulato", "  Stampa tabulato  ", 0, kStampa, true, ConSistema,

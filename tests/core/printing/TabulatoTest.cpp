@@ -301,3 +301,302 @@ TEST(StampaProspetto, SchemiComeLettere) {
 }
 
 }  // namespace zef
+
+namespace zef {
+
+namespace {
+
+std::vector<std::string> TestiProspetto(Stato& s, const std::array<std::int32_t, 6>& opzioni) {
+  Documento d;
+  d.t.OpzioniStampa = opzioni;
+  StampaProspetto(s, d.t);
+  std::vector<std::string> testi;
+  for (const auto& pg : d.Fine())
+    for (const auto& r : pg) testi.push_back(r.testo);
+  return testi;
+}
+
+bool Presente(const std::vector<std::string>& testi, const std::string& t) {
+  return std::find(testi.begin(), testi.end(), t) != testi.end();
+}
+
+std::string Etichetta(const std::string& t) { return t + std::string(20 - t.size(), ' '); }
+
+// A system of one developed column in the 48-number game, for the prospectus sections.
+struct SistemaProspetto : test::StatoDiProva {
+  SistemaProspetto() {
+    s.gioco.NumeriGioco = 48;
+    s.colonne.Dimensiona(10);
+    s.colonne.ColonneCondizionate = 1;
+    s.esecuzione.NomeSistema = "prova";
+  }
+};
+
+}  // namespace
+
+TEST(StampaProspetto, EtichetteDelleCondizioni) {
+  Stato s;
+  s.condizioni.SchemiPariDispari[1] = {0, 1, 0, 1, 2, 0, 0};
+  StatoTabulato t;
+  const auto e = EtichetteCondizioniProspetto(s, t);
+  EXPECT_EQ(e[12], Etichetta("Gemelli"));
+  EXPECT_EQ(e[51], Etichetta("PDP-DD"));
+  EXPECT_EQ(e[80], "Somma Unità+Decine D");  // cut to 20 characters
+  EXPECT_EQ(e[70], Etichetta("Resto Diviso 2"));
+  EXPECT_EQ(e[79], Etichetta("Resto Diviso 11"));
+  EXPECT_EQ(e[88], "1° Numero Decina    ");
+  EXPECT_EQ(e[99], "6° Numero Unita     ");
+  EXPECT_EQ(e[139], "Presenza Cifra N°8  ");
+  EXPECT_EQ(e[159], Etichetta("Dist. Tra Numeri 5 6"));
+  EXPECT_EQ(e[143], Etichetta("Somma+Somma Picchett"));
+  EXPECT_EQ(e[42], std::string(20, ' '));
+}
+
+// The forecast and the conditions with their recovery values, as the Parts' examples give them.
+TEST(StampaProspetto, NumeriECondizioniConRecupero) {
+  SistemaProspetto p;
+  Stato& s = p.s;
+  for (int n : {5, 17, 30}) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
+  for (int n : {5, 17}) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 2;
+  s.pronostico.NumeroFisse = 2;
+  auto& c = s.condizioni;
+  c.CondizioneAttiva[12] = 1;  // Gemelli: 1 1 1 0 2 0 0, level 2 on value 4
+  c.ValoriCondizione[12] = {1, 1, 1, 0, 2, 0, 0};
+  c.LivelliRecupero[12][4] = 2;
+  c.CondizioneAttiva[13] = 1;  // recovery values only
+  c.ValoriCondizione[13] = {0, 2, 0, 0, 0, 0, 0};
+  c.CondizioneAttiva[14] = 1;  // no value: no line
+  c.CondizioneAttiva[79] = 1;
+  c.ValoriDecinePiuUnita[10] = 1;
+  c.ValoriDecinePiuUnita[12] = 1;
+  c.CondizioneAttiva[52] = 1;  // a pattern with allowed values only
+  c.ValoriCondizione[52] = {0, 0, 1, 0, 0, 0, 0};
+  c.CondizioneAttiva[53] = 1;  // a pattern with no value
+  const auto testi = TestiProspetto(s, {1, 1, 0, 0, 0, 0});
+
+  EXPECT_TRUE(Presente(testi, "      <<--  Numeri in gioco  -->>"));
+  EXPECT_TRUE(Presente(testi, "     -- -- -- -- 5  -- -- -- -- --"));
+  EXPECT_TRUE(Presente(testi, "     -- -- -- -- -- -- -- --"));  // 41..48
+  EXPECT_TRUE(Presente(testi, "    Fisse:  5 17"));
+  const std::string gemelli =
+      "  " + Etichetta("Gemelli") + " 0 1 2 - - - -   |" + "  " + " - - - - 4 - -";
+  EXPECT_EQ(gemelli.size(), 56u);
+  EXPECT_TRUE(Presente(testi, gemelli));
+  EXPECT_TRUE(Presente(testi, std::string(43, ' ') + "- - - - B - - "));
+  EXPECT_TRUE(Presente(testi, "  " + Etichetta("Ponte") + std::string(20, ' ') + " - 1 - - - - -"));
+  for (const auto& t : testi) EXPECT_EQ(t.find("Ponte Passo n"), std::string::npos) << t;
+  EXPECT_TRUE(Presente(testi, "  Somma Unità+Decine D - - - - - - - - - - 10 - 12|"));
+  EXPECT_TRUE(Presente(testi, "Pari Dispari"));
+  const auto pos = [&](const std::string& t) {
+    return std::find(testi.begin(), testi.end(), t) - testi.begin();
+  };
+  EXPECT_LT(pos(gemelli), pos("Pari Dispari"));
+  int schemi = 0;
+  for (const auto& t : testi) schemi += t.find(" - - 2 - - - - |") != std::string::npos;
+  EXPECT_EQ(schemi, 1);
+
+  // Without the conditions option nothing of them prints; without fixed numbers no "Fisse".
+  s.pronostico.NumeroFisse = 0;
+  const auto soloNumeri = TestiProspetto(s, {1, 0, 0, 0, 0, 0});
+  EXPECT_FALSE(Presente(soloNumeri, gemelli));
+  EXPECT_FALSE(Presente(soloNumeri, "     <<--  Fisse  -->>"));
+}
+
+}  // namespace zef
+
+namespace zef {
+
+// The value rows and value runs, on the Parts' worked examples.
+TEST(StampaProspetto, RigheDiValoriEIntervalli) {
+  SistemaProspetto p;
+  Stato& s = p.s;
+  auto& c = s.condizioni;
+  c.CondizioneAttiva[110] = 1;
+  c.ValoriNumeroCifre = {0, 0, 0, 1, 1, 1, 2, 0, 0, 0, 0};
+  c.LivelliNumeroCifre[6] = 2;
+  c.CondizioneAttiva[89] = 1;  // allowed values only: an empty line follows
+  c.ValoriCifrePosizione[1][3] = 1;
+  c.CondizioneAttiva[101] = 1;  // recovery values only, level 0
+  c.ValoriResti[1][2] = 2;
+  c.CondizioneAttiva[111] = 1;
+  for (int v = 100; v <= 150; ++v) c.ValoriSomme[1][static_cast<size_t>(v)] = 1;
+  c.ValoriSomme[1][152] = 1;
+  for (int v = 160; v <= 170; ++v) c.ValoriSomme[1][static_cast<size_t>(v)] = 2;
+  c.CondizioneAttiva[112] = 1;  // eleven single values fill a line, the twelfth starts the next
+  for (int v = 0; v < 24; v += 2) c.ValoriSomme[2][static_cast<size_t>(v)] = 1;
+  c.CondizioneAttiva[116] = 1;  // a run reaching the highest value
+  for (int v = 40; v <= 48; ++v) c.ValoriDistanze[2][static_cast<size_t>(v)] = 1;
+  const auto testi = TestiProspetto(s, {0, 1, 0, 0, 0, 0});
+  const auto dopo = [&](const std::string& t) {
+    const auto i = std::find(testi.begin(), testi.end(), t);
+    return i == testi.end() || i + 1 == testi.end() ? std::string("(nessuna)") : *(i + 1);
+  };
+  const std::string cifre = "  Numero di Cifre      - - - 3 4 5 - - - - -| - - - - - - 6 - - - -";
+  EXPECT_TRUE(Presente(testi, cifre));
+  EXPECT_EQ(dopo(cifre), std::string(46, ' ') + "- - - - - - B - - - - ");
+  const std::string unita = "  1° Numero Unita      - - - 3 - - - - - -|";
+  EXPECT_TRUE(Presente(testi, unita));
+  EXPECT_EQ(dopo(unita), "");
+  EXPECT_TRUE(Presente(testi, "  " + Etichetta("Resto Diviso 3") + std::string(20, ' ') +
+                                  " - - 2 - - - - - - - -Liv=--"));
+  const std::string somma = "  " + Etichetta("Somma Totale");
+  EXPECT_EQ(dopo(somma), "  (100-150)[152]");
+  EXPECT_EQ(dopo("  (100-150)[152]"), somma + ", recupero livello =--");
+  EXPECT_EQ(dopo(somma + ", recupero livello =--"), "  (160-170)");
+  EXPECT_TRUE(Presente(testi, "  [0][2][4][6][8][10][12][14][16][18][20]"));
+  EXPECT_TRUE(Presente(testi, "  [22]"));
+  EXPECT_TRUE(Presente(testi, "  (40-48)"));
+}
+
+}  // namespace zef
+
+namespace zef {
+
+// The delay tables and the picchetto sums, on the Parts' worked examples.
+TEST(StampaProspetto, RitardiEPicchetto) {
+  SistemaProspetto p;
+  Stato& s = p.s;
+  auto& c = s.condizioni;
+  c.CondizioneAttiva[141] = 1;
+  for (int v : {0, 1, 2, 3, 4, 5, 9}) c.ValoriRitardoAmbata[static_cast<size_t>(v)] = 1;
+  for (int v = 20; v <= 300; ++v) c.ValoriRitardoAmbata[static_cast<size_t>(v)] = 1;
+  c.CondizioneAttiva[142] = 1;
+  c.LimitiRitardiAmbi[3][1] = 10;
+  c.LimitiRitardiAmbi[3][2] = 40;
+  c.LivelliRitardiAmbi[3] = 2;
+  c.LimitiRitardiAmbi[0][8] = 1500;
+  c.LivelliRitardiAmbi[0] = 27;
+  c.CondizioneAttiva[78] = 1;
+  c.RitVariLimiti[2][1] = 10 * kUnitaValuta;
+  c.RitVariLimiti[2][2] = 40 * kUnitaValuta;
+  c.RitVariLimiti[4][8] = 35000;  // 3.5
+  c.RitVariLivelli[4] = 3;
+  c.CondizioneAttiva[143] = 1;
+  c.RighePicchettoSomma = 1;
+  for (int n : {3, 7, 12, 25, 31, 40, 44}) c.MarchePicchettoSomma[1][static_cast<size_t>(n)] = 1;
+  c.IntervalliPicchettoSomma[1][1][1] = 10000;
+  c.IntervalliPicchettoSomma[1][1][2] = 15000;
+  const auto testi = TestiProspetto(s, {0, 1, 0, 0, 0, 0});
+  const std::vector<std::string> attese = {
+      "  (0-5)[9](20-300)",
+      "  Ritardo Ambo N° 1 4 | 10   40   .... .... .... .... .... ....   |",
+      "  Ritardo Totale Ambi | .... .... .... .... .... .... .... 1500-GG|",
+      "                      |  Min   Max   Min   Max   Min   Max   Min   Max  L |",
+      "  Ritardo             | 10    40    ..... ..... ..... ..... ..... .....   |",
+      "  Ritardo Ciclo       | ..... ..... ..... ..... ..... ..... ..... 3.5  -C |",
+      "  |1Somma Min  Max  Min  Max  L |",
+      "0 |       ",
+      "1 |.3 44  100  150  .... ....   |",
+      "2 |.7     .... .... .... ....   |",
+      "6 |40                           |"};
+  for (const std::string& a : attese) EXPECT_TRUE(Presente(testi, a)) << a;
+  EXPECT_TRUE(Presente(testi, "  " + Etichetta("Ritardo Somma Ambata") + ", recupero livello =--"));
+}
+
+}  // namespace zef
+
+namespace zef {
+
+// Links and point boxes, the AND filter columns and the levels, on the Parts' examples.
+TEST(StampaProspetto, LinkFiltriELivelli) {
+  SistemaProspetto p;
+  Stato& s = p.s;
+  auto& c = s.condizioni;
+  c.LinkAttivo[1] = 1;
+  for (int m : {12, 79, 103, 145}) c.MembriLink[1][static_cast<size_t>(m)] = 1;
+  c.LimitiLink[0][1] = -1;
+  c.LimitiLink[1][1] = 2;
+  c.LinkPuntiAttivo[2] = 1;  // box 1 not in use: no points section
+  c.CondizioneAttiva[0] = 1;
+  c.DimensionaColonneFiltro(1);
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 10}) c.NumeriColonneFiltro[1][static_cast<size_t>(n)] = 1;
+  c.LivelliPuntiFiltro[1][3] = 2;
+  c.ValoriColonneFiltro[0][1][3] = 3;
+  c.LivelliConsecutiviFiltro[1][3] = 2;
+  c.ValoriColonneFiltro[1][1][3] = 3;
+  c.LivelliPuntiFiltro[1][0] = 1;
+  c.PuntiUgualiMax[2] = 0;
+  c.PuntiUgualiMax2[2] = 0;
+  c.LivelloMin[3] = 1;
+  c.LivelliMescolati[1][4] = 1;
+  c.LivelliMescolati[3][4] = 1;
+  c.MescolatiMax[4] = 2;
+  c.LivelliMescolati[21][12] = 1;  // members among AA..VV only: no line
+  const auto testi = TestiProspetto(s, {0, 0, 1, 0, 0, 1});
+  const std::vector<std::string> attese = {
+      "           <<-- Link Condizione -->>",
+      "               Link --> N° = 1",
+      "  " + Etichetta("Gemelli") + "    Somma Unità+Decine D",
+      "  " + Etichetta("Resto Diviso 5"),
+      "             Min.=-1   Max. 2",
+      "  ERRORI AMMESSI TRA TUTTE LE Link --> Da= 0 A= 0",
+      "  |1      pr   cr  |",
+      "0 |       0... ....|",
+      "1 |.1 .7  .... ....|",
+      "3 |.3     .3C  .3C |",
+      "Somma Consecutivi Uguali 2 | Min: 0 Max  0 Colonne Filtro",
+      "            Liv. C   1     0      2",
+      "( 4) A C             0     2"};
+  for (const std::string& a : attese) EXPECT_TRUE(Presente(testi, a)) << a;
+  for (const std::string& t : testi) {
+    EXPECT_EQ(t.find("Punti tra Condizione"), std::string::npos);
+    EXPECT_EQ(t.find("Somma Punti Uguali       2"), std::string::npos);
+    EXPECT_EQ(t.find("(12)"), std::string::npos);
+  }
+}
+
+}  // namespace zef
+
+namespace zef {
+
+// The AND/OR boxes listing, on the Part's two blocks.
+TEST(StampaProspetto, QuadriAndOr) {
+  SistemaProspetto p;
+  Stato& s = p.s;
+  auto& c = s.condizioni;
+  const auto quadro = [&](int b, std::vector<std::pair<std::vector<int>, std::vector<int>>> f) {
+    c.QuadroAndOrAttivo[static_cast<size_t>(b)] = 1;
+    c.DimensionaQuadro(b, static_cast<int>(f.size()));
+    for (size_t k = 0; k < f.size(); ++k) {
+      for (int x : f[k].first)
+        c.NumeriQuadro[static_cast<size_t>(b)][k + 1][static_cast<size_t>(x)] = 1;
+      for (int v : f[k].second)
+        c.ValoriQuadriAndOr[static_cast<size_t>(b)][k + 1][static_cast<size_t>(v)] = 1;
+    }
+  };
+  quadro(1, {{{3, 11, 17, 25, 30, 42}, {0, 1}},
+             {{5, 8, 20, 33, 41, 48}, {1, 2}},
+             {{1, 2, 19, 27, 36, 44}, {6}}});
+  c.QuadroAndOrTipo[1] = 1;
+  c.QuadroAndOrColonneMin[1] = 1;
+  c.QuadroAndOrColonneMax[1] = 10000;
+  c.QuadroAndOrPuntiMax[1] = 10000;
+  quadro(2, {{{1, 2, 3, 4, 5, 6, 7, 8}, {2, 3}}, {{10, 20, 30, 40, 45}, {0}}});
+  c.QuadriOrDaIndovinare[1] = c.QuadriOrDaIndovinare[2] = 1;
+  const auto testi = TestiProspetto(s, {0, 0, 0, 1, 0, 0});
+  const std::vector<std::string> attese = {
+      "(Quadro A) (N°Col = 3) (Logica Quadro=AND)",
+      " (Col Indov. Min= 1 Max= 10000) (Punti Tra Min= 0 Max= 10000)",
+      "  |1     |2     |3     |",
+      "0 |     0|      |      |",
+      "1 |.3   1|.5   1|.1    |",
+      "2 |11    |.8   2|.2    |",
+      "6 |42    |48    |44   6|",
+      "(Quadro B) (N°Col = 2) (Logica Quadro=OR)",
+      "  |1       |2     |",
+      "0 |        |     0|",
+      "1 |.1 .7   |45    |",
+      "2 |.2 .8  2|      |",
+      "3 |.3     3|10    |",
+      "6 |.6      |40    |",
+      "  Quadri In AND Inseriti = 1",
+      "  Quadri In OR Inseriti = 1",
+      "  Quadri In OR da Indovinare =  1 2"};
+  for (const std::string& a : attese) EXPECT_TRUE(Presente(testi, a)) << a;
+  // No box in use: nothing at all.
+  c.QuadroAndOrAttivo = {};
+  for (const auto& t : TestiProspetto(s, {0, 0, 0, 1, 0, 0}))
+    EXPECT_EQ(t.find("Quadri In AND"), std::string::npos);
+}
+
+}  // namespace zef

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "core/TestStato.h"
+#include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/F_Anteprima.h"
 #include "gui/printing/preview/F_SelPagine.h"
@@ -25,14 +26,6 @@
 namespace zef::gui {
 
 namespace {
-
-int PagineDelPdf(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(
-      QString::fromLatin1(f.readAll())
-          .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
 
 // A recorder on the "PDF" printer with a report of three pages, each with its number in big
 // letters near the top-left corner.
@@ -124,7 +117,7 @@ TEST(F_Anteprima, SfogliaZoomEliminaEStampa) {
 
     // The current page alone, as one job.
     w.Toolbar1_ButtonClick(QStringLiteral("PaginaCorrente"));
-    EXPECT_EQ(PagineDelPdf(r.pdf), 1);
+    EXPECT_EQ(test::PagineDelPdf(r.pdf), 1);
 
     // Deleting: "No" keeps the page, "Sì" removes it and shows the page that took its number.
     r.p.avvisi.risposteSiNo = {false, true};
@@ -207,7 +200,7 @@ TEST(F_SelPagine, ControlliEStampe) {
     w.Text1[1]->setText(QStringLiteral("3"));
     w.Command1_Click(0);
     EXPECT_EQ(w.UltimaStampa(), (std::vector<std::int32_t>{2, 3}));
-    EXPECT_EQ(PagineDelPdf(r.pdf), 2);
+    EXPECT_EQ(test::PagineDelPdf(r.pdf), 2);
 
     w.Option1[1]->click();
     EXPECT_TRUE(w.Frame2[1]->isVisible());
@@ -221,7 +214,7 @@ TEST(F_SelPagine, ControlliEStampe) {
     EXPECT_EQ(w.LabNumSel->text(), QStringLiteral("Pagine selezionate 2"));
     w.Command1_Click(0);
     EXPECT_EQ(w.UltimaStampa(), (std::vector<std::int32_t>{1, 3}));
-    EXPECT_EQ(PagineDelPdf(r.pdf), 2);
+    EXPECT_EQ(test::PagineDelPdf(r.pdf), 2);
   };
   r.stampante->cEasy().EndDoc();
 }
@@ -242,7 +235,7 @@ TEST(StampanteComandi, StampaDiretta) {
     z.PrintLeft(20, 20, "due", 0, 0);
     z.EndDoc();
   }
-  EXPECT_EQ(PagineDelPdf(pdf), 2);
+  EXPECT_EQ(test::PagineDelPdf(pdf), 2);
   ImpostaFilePdf(QString());
 }
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "core/TestStato.h"
+#include "gui/printing/PdfDiProva.h"
 #include "core/state/Stato.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
@@ -18,14 +19,6 @@
 namespace zef::gui {
 
 namespace {
-
-int PagineDelPdf(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  const QString testo = QString::fromLatin1(f.readAll());
-  return static_cast<int>(
-      testo.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
 
 // A three-page document on the "PDF" printer, page k with the text "pagina k".
 struct Documento {
@@ -87,14 +80,14 @@ TEST(FinestraAnteprima, StampaDellaPaginaMostrataODelDocumento) {
     d.p.s.esecuzione.EtichettaStampa = "Piramide";
     d.w->Bar_ButtonClick(QStringLiteral("PaginaPiu"));
     d.w->Bar_ButtonClick(QStringLiteral("StampaPagina"));
-    EXPECT_EQ(PagineDelPdf(d.pdf), 1);
+    EXPECT_EQ(test::PagineDelPdf(d.pdf), 1);
     EXPECT_EQ(d.w->Preview.Page(), 2);  // printing does not move the page on view
     d.w->Bar_ButtonClick(QStringLiteral("StampaTutto"));
-    EXPECT_EQ(PagineDelPdf(d.pdf), 3);
+    EXPECT_EQ(test::PagineDelPdf(d.pdf), 3);
     EXPECT_EQ(d.p.s.esecuzione.EtichettaStampa, "Piramide");  // only "Cedolina" turns
     // A chosen page, whatever the page on view.
     EXPECT_TRUE(d.w->Preview.PrintPage(d.p.s, d.w.get(), 3));
-    EXPECT_EQ(PagineDelPdf(d.pdf), 1);
+    EXPECT_EQ(test::PagineDelPdf(d.pdf), 1);
     EXPECT_FALSE(d.w->Preview.PrintPage(d.p.s, d.w.get(), 4));
   }
   {

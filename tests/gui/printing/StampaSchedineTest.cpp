@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "core/TestStato.h"
+#include "gui/printing/PdfDiProva.h"
 #include "core/printing/SchedinaPredefinita.h"
 #include "core/shell/Opzioni.h"
 #include "gui/printing/Stampanti.h"
@@ -26,14 +27,6 @@
 namespace zef::gui {
 
 namespace {
-
-int PaginePdf(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  const QString testo = QString::fromLatin1(f.readAll());
-  return static_cast<int>(
-      testo.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
 
 // A developed system of n columns (column k: k..k+5) and the built-in slip's coordinates:
 // panel p at x = 1000 * p, number n at y = 3000 + 300 * n; or, on a fresh install, the shipped
@@ -146,7 +139,7 @@ TEST(ImpostaStampa, AnteprimaEStampaSuPdf) {
   });
   w.PulsStampa_Click(1);
   ASSERT_TRUE(vista);
-  EXPECT_EQ(PaginePdf(b.pdf), 3);
+  EXPECT_EQ(test::PagineDelPdf(b.pdf), 3);
   EXPECT_EQ(b.p.s.esecuzione.EtichettaStampa, "Stampato");
   EXPECT_TRUE(b.p.s.stampa.SistemaInStampa.empty());
 
@@ -180,7 +173,7 @@ TEST(ImpostaStampa, InstallazioneNuovaStampaLeMarche) {
   Banco b(12, true);
   ImpostaStampa w(b.p.s);
   ASSERT_FALSE(w.Rifiutata());
-  EXPECT_FALSE(w.PulsanteGiu[4]->isEnabled());  // no calibration panel to open yet
+  EXPECT_TRUE(w.PulsanteGiu[4]->isEnabled());
   int pagine = 0;
   AllApertura<frm_PrinterPreview> apertura([&](frm_PrinterPreview& a) {
     pagine = a.Text1->text().toInt();
@@ -189,7 +182,7 @@ TEST(ImpostaStampa, InstallazioneNuovaStampaLeMarche) {
   w.PulsStampa_Click(1);
   EXPECT_TRUE(b.p.avvisi.mostrati.empty());  // no "Taratura mancante:"
   EXPECT_EQ(pagine, 3);
-  EXPECT_EQ(PaginePdf(b.pdf), 3);
+  EXPECT_EQ(test::PagineDelPdf(b.pdf), 3);
   ASSERT_NE(w.Anteprima(), nullptr);
   auto centro = [](int layout, int n) {
     const CasellaSchedina c = *CasellaSchedinaPredefinita(layout, n);
@@ -219,7 +212,7 @@ TEST(ImpostaStampa, StampaDirettaConConferma) {
     EXPECT_EQ(b.p.avvisi.mostrati[0].codice, 105);
     EXPECT_EQ(*b.p.avvisi.mostrati[0].titolo, "Stampante in corso... PDF");
     // Two full slips: two pages, no empty page after the last.
-    EXPECT_EQ(PaginePdf(b.pdf), risposta == 1 ? 2 : -1);
+    EXPECT_EQ(test::PagineDelPdf(b.pdf), risposta == 1 ? 2 : -1);
   }
 }
 
@@ -231,7 +224,7 @@ TEST(ImpostaStampa, TaraturaMancanteAvvisaENonStampa) {
   w.PulsStampa_Click(0);
   ASSERT_EQ(b.p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(*b.p.avvisi.mostrati[0].titolo, "Taratura mancante:");
-  EXPECT_EQ(PaginePdf(b.pdf), -1);
+  EXPECT_EQ(test::PagineDelPdf(b.pdf), -1);
 }
 
 TEST(ImpostaStampa, AbbonamentoEIntervallo) {
@@ -276,7 +269,7 @@ TEST(StampaTab, AnteprimaEStampaDelTabulato) {
   w.PulsanteGiu_Click(0);
   EXPECT_EQ(*b.p.avvisi.mostrati.back().titolo, "Stampante in corso... PDF");
   EXPECT_EQ(w.TextSched[1]->text(), QStringLiteral(" 2"));
-  EXPECT_GE(PaginePdf(b.pdf), 1);
+  EXPECT_GE(test::PagineDelPdf(b.pdf), 1);
   EXPECT_EQ(b.p.s.stampa.ArrestoStampa, 0);
   w.close();
   EXPECT_EQ(b.p.s.stampa.DestinazioneAnteprima, 0);

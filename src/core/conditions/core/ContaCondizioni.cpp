@@ -83,6 +83,13 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
       righePariDispari_(std::clamp(righePariDispari, 0, 11)),
       sequele_(std::clamp(NumeroSequeleInGioco, 0, 11)),
       motore_(motore) {
+  for (unsigned m = 0; m < 32; ++m)
+    for (int w = 2; w <= 4; ++w)
+      finestre_[m][static_cast<size_t>(w)] = static_cast<uint8_t>(FinestreDiVicini(m, w));
+  for (size_t somma = 0; somma < resti_.size(); ++somma)
+    for (int dv = 2; dv <= 9; ++dv)
+      resti_[somma][static_cast<size_t>(dv)] =
+          static_cast<uint8_t>(RestoDiviso(static_cast<int64_t>(somma), dv));
   for (int b = 0; b < 64; ++b) {
     const ColonnaInEsame c = ColonnaConParita(b);
     for (int n = 1; n <= 22; ++n)
@@ -99,6 +106,34 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
 }
 
 void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c) const {
+  ContaPrefisso(d, c, 1);
+  ContaSesto(d, c);
+}
+
+void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c,
+                                        int64_t peso) const {
+  auto& dist = d.DistribDistanze;
+  if (motore_) {
+    const AnalisiCifre cifre = AnalizzaCifre(c);
+    for (int k = 1; k <= 5; ++k) {
+      ContaPeso(d.DistribCifrePosizione[2 * k - 2], cifre.DecinaPosizione[k], peso);
+      ContaPeso(d.DistribCifrePosizione[2 * k - 1], cifre.UnitaPosizione[k], peso);
+    }
+  }
+  for (int k = 1; k <= 5; ++k) {
+    ContaPeso(dist[0], c[k], peso);
+    ContaPeso(dist[3 + k], c[k], peso);
+  }
+  for (int p = 1; p <= 15; ++p) {
+    const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
+    if (q.j == 6) continue;
+    ContaPeso(dist[14 + p], DistanzaTraPosizioni(c, p), peso);
+    ContaPeso(d.DistribRitardiAmbi[static_cast<size_t>(p)],
+              RitardoCoppia(c[q.i], c[q.j], archivio_->RitardoAmbo), peso);
+  }
+}
+
+void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const {
   auto& slot = d.DistribCondizioni;
   const uint8_t bits = BitsParita(c);
   const auto& parita = slotParita_[bits];
@@ -120,11 +155,10 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
   Conta1(d.DistribSommeCifre[2], cifre.SommaDecine + cifre.SommaUnita);
   Conta1(d.DistribCifre[10], cifre.NumeroCifre());
   for (int k = 0; k <= 9; ++k) Conta1(d.DistribCifre[k], cifre.PresenzeCifra[k]);
-  if (motore_)
-    for (int k = 1; k <= 6; ++k) {
-      Conta1(d.DistribCifrePosizione[2 * k - 2], cifre.DecinaPosizione[k]);
-      Conta1(d.DistribCifrePosizione[2 * k - 1], cifre.UnitaPosizione[k]);
-    }
+  if (motore_) {
+    Conta1(d.DistribCifrePosizione[10], cifre.DecinaPosizione[6]);
+    Conta1(d.DistribCifrePosizione[11], cifre.UnitaPosizione[6]);
+  }
 
   for (int s = 23; s <= 26; ++s) Conta1(slot[s], parita[s]);
   const auto sequenze = SequenzeColonna(c);
@@ -135,19 +169,24 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
   }
 
   auto& dist = d.DistribDistanze;
-  for (int k = 1; k <= 6; ++k) Conta1(dist[0], c[k]);
+  Conta1(dist[0], c[6]);
   Conta1(dist[2], DistanzaEstrema(c));
   Conta1(dist[3], DistanzaMinima(c));
   Conta1(dist[1], DistanzaMassima(c));
   Conta1(dist[10], DistanzaMedia(c));
-  for (int k = 1; k <= 6; ++k) Conta1(dist[3 + k], c[k]);
+  Conta1(dist[9], c[6]);
   Conta1(dist[12], BaricentroTotale(c));
   Conta1(dist[13], BaricentroPari(c));
   Conta1(dist[14], BaricentroDispari(c));
-  for (int p = 1; p <= 15; ++p) Conta1(dist[14 + p], DistanzaTraPosizioni(c, p));
+  // Pairs with position 6: (1,6) (2,6) .. (5,6) are pairs 5, 9, 12, 14, 15.
+  for (int p : {5, 9, 12, 14, 15}) Conta1(dist[14 + p], DistanzaTraPosizioni(c, p));
 
   const int32_t somma = SommaColonna(c);
-  for (int dv = 2; dv <= 9; ++dv) Conta1(d.DistribResti[dv - 2], RestoDiviso(int64_t{somma}, dv));
+  if (somma >= 0 && somma < static_cast<int32_t>(resti_.size()))
+    for (size_t dv = 2; dv <= 9; ++dv)
+      ++d.DistribResti[dv - 2][resti_[static_cast<size_t>(somma)][dv]];
+  else
+    for (int dv = 2; dv <= 9; ++dv) Conta1(d.DistribResti[dv - 2], RestoDiviso(int64_t{somma}, dv));
 
   Conta1(d.DistribSomme[0], somma);
   Conta1(d.DistribSomme[1], SommaPari(c));
@@ -186,17 +225,19 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
     }
     Conta1(slot[n], v);
   }
-  Conta1(slot[37], ConsecutiviPronostico(c, posto_, 4));
-  Conta1(slot[38], ConsecutiviPronostico(c, posto_, 3));
-  Conta1(slot[39], ConsecutiviPronostico(c, posto_, 2));
+  const auto& finestre = finestre_[ViciniPronostico(c, posto_)];
+  for (int w = 4; w >= 2; --w) Conta1(slot[41 - w], finestre[static_cast<size_t>(w)]);
 
   for (int k = 1; k <= righePariDispari_; ++k)
     Conta1(d.DistribPariDispari[k], corrispondenze_[bits][k]);
 
   const int64_t ambata = SommaRitardoAmbata(c, archivio_->RitardoAmbata);
   if (ambata < 301) Conta1(d.DistribRitardoAmbata, ambata);
-  const std::array<int64_t, 16> ambi = RitardiAmbiColonna(c, archivio_->RitardoAmbo);
-  for (int p = 1; p <= 15; ++p) Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)], ambi[p]);
+  for (int p : {5, 9, 12, 14, 15}) {
+    const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
+    Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)],
+           RitardoCoppia(c[q.i], c[q.j], archivio_->RitardoAmbo));
+  }
 
   for (int k = 1; k <= sequele_; ++k) Conta1(d.DistribSequele[k], sequele_v_[bits][k]);
 }

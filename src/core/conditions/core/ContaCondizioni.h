@@ -28,6 +28,10 @@ class ContatoreCondizioni {
                       int righePariDispari, int NumeroSequeleInGioco, bool motore);
   // Adds one column (positions 1..6, ascending) to the tables.
   void Conta(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
+  // Conta in two parts, for many columns of one five-number prefix: what positions 1..5 alone
+  // fix, added peso times at once, and for each column the rest.
+  void ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c, int64_t peso) const;
+  void ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
   // Adds every combination of six of numeri (ascending: the numbers in play, as PostoPronostico
   // places them) exactly as Conta would add them one by one, but from counts of positions, pairs
   // of positions, parity patterns, sums and gap sequences instead of columns. false, with nothing
@@ -47,6 +51,10 @@ class ContatoreCondizioni {
   std::array<std::array<uint8_t, 27>, 64> slotParita_{};
   std::array<std::array<uint8_t, 12>, 64> corrispondenze_{};
   std::array<std::array<uint8_t, 12>, 64> sequele_v_{};
+  // Forecast windows of 2, 3, 4 by the neighbour bits (ViciniPronostico), and the remainders of
+  // 2..9 by the sum of a column of 1..90.
+  std::array<std::array<uint8_t, 5>, 32> finestre_{};
+  std::array<std::array<uint8_t, 10>, 541> resti_{};
 };
 
 // The counter for the columns of the current forecast and setting, as ContaCondizioniColonna

@@ -423,23 +423,30 @@ int VicinoVincenti(const ColonnaInEsame& c, const std::array<int32_t, 92>& Numer
   return v;
 }
 
-int ConsecutiviPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>& PostoPronostico,
-                          int w) {
-  if (w < 2 || w > 6) return 0;
+unsigned ViciniPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>& PostoPronostico) {
   auto posto = [&](int k) {
     return c[k] >= 1 && c[k] <= 90 ? PostoPronostico[static_cast<size_t>(c[k])] : 0;
   };
   // Step by step: a drawn column may hold a number out of play between two that are, and the
   // places of its ends alone would then make a window of it.
-  std::array<bool, 7> vicini{};  // positions k and k + 1 are neighbours in the forecast
-  for (int k = 1; k <= 5; ++k) vicini[k] = posto(k) > 0 && posto(k + 1) - posto(k) == 1;
+  unsigned vicini = 0;
+  for (int k = 1; k <= 5; ++k)
+    vicini |= (posto(k) > 0 && posto(k + 1) - posto(k) == 1 ? 1u : 0u) << (k - 1);
+  return vicini;
+}
+
+int FinestreDiVicini(unsigned vicini, int w) {
+  if (w < 2 || w > 6) return 0;
+  const unsigned finestra = (1u << (w - 1)) - 1;
   int v = 0;
-  for (int i = 1; i + w - 1 <= 6; ++i) {
-    bool finestra = true;
-    for (int k = i; k < i + w - 1 && finestra; ++k) finestra = vicini[k];
-    v += finestra;
-  }
+  for (int i = 0; i + w <= 6; ++i) v += ((vicini >> i) & finestra) == finestra;
   return v;
+}
+
+int ConsecutiviPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>& PostoPronostico,
+                          int w) {
+  if (w < 2 || w > 6) return 0;
+  return FinestreDiVicini(ViciniPronostico(c, PostoPronostico), w);
 }
 
 int RestoDiviso(const ColonnaInEsame& c, int d) { return RestoDiviso(int64_t{SommaColonna(c)}, d); }

@@ -238,6 +238,10 @@ int VicinoVincenti(const ColonnaInEsame& c, const std::array<int32_t, 92>& Numer
 // neighbouring places of the forecast (PostoPronostico); a number out of play makes no window.
 int ConsecutiviPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>& PostoPronostico,
                           int w);
+// The same in two steps: bit k - 1 (k = 1..5) when positions k and k + 1 are such neighbours,
+// then the windows of w from those bits alone.
+unsigned ViciniPronostico(const ColonnaInEsame& c, const std::array<int32_t, 91>& PostoPronostico);
+int FinestreDiVicini(unsigned vicini, int w);
 // Conditions 100..107: the sum modulo d = 2..9 (0 for another d); the second form from the sum.
 int RestoDiviso(const ColonnaInEsame& c, int d);
 inline int RestoDiviso(int64_t somma, int d) {

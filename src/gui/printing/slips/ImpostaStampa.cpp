@@ -24,7 +24,9 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/tabulation/StampaTab.h"
+#include "gui/printing/calibration/PannelloCreazone.h"
 #include "gui/printing/slips/ImSuperStar.h"
+#include "gui/printing/slips/InposCedolina.h"
 
 namespace zef::gui {
 
@@ -136,9 +138,6 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
   PulsanteGiu[4] = new QPushButton(QStringLiteral("Taratura Stampante"));
   PulsanteGiu[1] = new QPushButton(QStringLiteral("Chiudi"));
   for (QPushButton* b : {ComStampaTab, PulsanteGiu[4], PulsanteGiu[1]}) altri->addWidget(b);
-  // The button only opens the calibration panel, which this version does not have yet; the
-  // built-in slip prints with the calibration shipped in the data folder.
-  PulsanteGiu[4]->setEnabled(false);
   radice->addLayout(altri);
 
   auto* progresso = new QGridLayout(gruppo(4, QString()));
@@ -319,9 +318,12 @@ bool ImpostaStampa::eventFilter(QObject* o, QEvent* e) {
 
 void ImpostaStampa::PulsanteGiu_Click(int indice) {
   switch (indice) {
-    case 0:
+    case 0: {
+      InposCedolina w(stato_, false, this);
+      w.exec();
       ScegliStampante(stato_.stampa.StampanteSchedine);
       break;
+    }
     case 1:
       SalvaTaratura();
       close();
@@ -330,12 +332,17 @@ void ImpostaStampa::PulsanteGiu_Click(int indice) {
       stato_.stampa.ArrestoStampa = 1;
       modoStampa_ = 0;
       break;
-    case 4:
+    case 4: {
       anteprima_.reset();
       SalvaTaratura();
+      {
+        PannelloCreazone w(stato_, this);
+        w.exec();
+      }
       CaricaTaratura();
       ContaSchedine();
       break;
+    }
     default:
       break;
   }

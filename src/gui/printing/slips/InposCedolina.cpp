@@ -1,0 +1,599 @@
+#include "gui/printing/slips/InposCedolina.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
+
+#include "core/base/Casuale.h"
+#include "core/state/Stato.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/preview/PerAnteprima.h"
+#include "gui/printing/preview/RenderPagina.h"
+#include "gui/printing/preview/StampanteComandi.h"
+
+namespace zef::gui {
+
+namespace {
+
+// Twips of the Parts' layout in pixels.
+int P(int twip) { return twip / 15; }
+QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
+
+QFont Font(const char* nome, double punti, bool grassetto) {
+  QFont f(FontSostitutivo(nome));
+  f.setPointSizeF(punti);
+  f.setBold(grassetto);
+  return f;
+}
+
+QLabel* Etichetta(QWidget* genitore, const QString& testo, int x, int y, const QFont& f) {
+  auto* l = new QLabel(testo, genitore);
+  l->setFont(f);
+  l->move(P(x), P(y));
+  l->adjustSize();
+  return l;
+}
+
+void ColoreTesto(QWidget* w, std::uint32_t bgr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, ColoreBgr(bgr));
+  p.setColor(QPalette::Text, ColoreBgr(bgr));
+  w->setPalette(p);
+}
+
+void ColoreSfondo(QWidget* w, std::uint32_t bgr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, ColoreBgr(bgr));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+// Lines of the colours file and the design colour each starts with.
+enum RigaColore {
+  kTestoNumeri,
+  kSfondoNumeri,
+  kRivenditore,
+  kSistema,
+  kCosto,
+  kQuota1,
+  kQuota2,
+  kLineaQuota,
+  kScrittaQuota,
+  kTotaleQuote,
+  kMarca,
+  kScrittaPersonale,
+  kPubblicita
+};
+constexpr std::array<std::uint32_t, 13> kColoriDisegno = {
+    0x000000, 0xA2A2A2, 0x000000, 0x000000, 0x0000FF, 0x000000, 0x000000,
+    0x000000, 0x000000, 0x000000, 0x000000, 0xCD882C, 0x000000};
+
+// The lines each colour target writes.
+std::vector<int> RigheDelBersaglio(int bersaglio) {
+  switch (bersaglio) {
+    case 0:
+      return {kTestoNumeri};
+    case 1:
+      return {kSfondoNumeri};
+    case 2:
+      return {kScrittaPersonale};
+    case 3:
+      return {kRivenditore};
+    case 4:
+      return {kSistema};
+    case 5:
+      return {kCosto};
+    case 6:
+      return {kQuota1, kQuota2};
+    case 7:
+      return {kLineaQuota};
+    case 8:
+      return {kScrittaQuota};
+    case 9:
+      return {kTotaleQuote};
+    case 10:
+      return {kMarca};
+    case 11:
+      return {kPubblicita};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent)
+    : QDialog(parent), stato_(stato), diretta_(diretta) {
+  setObjectName(QStringLiteral("InposCedolina"));
+  setWindowTitle(QStringLiteral("Anteprima Cedolina:"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  colori_ = kColoriDisegno;
+  Costruisci();
+
+  CaricamentoInCorso = true;
+  dati_ = LeggiDatiCedolina(stato_);
+  ElencaCategorie();
+  ElencaImmaginiCategoria();
+  for (int k = 0; k < 2; ++k) {
+    const QPixmap linea(QString::fromStdString(
+        stato_.dati.Percorso(k == 0 ? "garv/Na_line20.gif" : "garv/Na_line2.gif").string()));
+    if (!linea.isNull()) Image1[static_cast<size_t>(k)]->setPixmap(linea);
+  }
+  DisponiNumeri();
+  ScriviTesti();
+  ScegliImmagine();
+  ElementoColore = 0;
+  LeggiColori();
+  if (stato_.esecuzione.GiocoExtra == 2) Label1->show();
+  ScegliStampante(stato_.stampa.StampanteCedolina);
+  if (diretta_) StampaCedolina();
+}
+
+void InposCedolina::Costruisci() {
+  setFixedSize(P(11415), P(7845));
+  const QFont arial975 = Font("Arial", 9.75, false), arialB12 = Font("Arial", 12, true),
+              arial825 = Font("Arial", 8.25, false);
+
+  FramSchedinaX = new QFrame(this);
+  FramSchedinaX->setObjectName(QStringLiteral("FramSchedinaX"));
+  FramSchedinaX->setGeometry(R(120, 0, 11265, 6825));
+  ColoreSfondo(FramSchedinaX, 0xFFFFFF);
+  QWidget* f = FramSchedinaX;
+
+  for (int k = 0; k < 2; ++k) {
+    Image1[static_cast<size_t>(k)] = new QLabel(f);
+    Image1[static_cast<size_t>(k)]->setScaledContents(true);
+    // Without the shipped rule picture, a plain line stands in for it.
+    Image1[static_cast<size_t>(k)]->setFrameShape(QFrame::NoFrame);
+  }
+  Image1[0]->setGeometry(R(1080, 6315, 8250, 315));
+  Image1[1]->setGeometry(R(1680, 75, 2355, 255));
+  for (QLabel* l : Image1) {
+    QPixmap vuota(l->size());
+    vuota.fill(Qt::white);
+    QPainter p(&vuota);
+    p.setPen(QPen(Qt::darkGray, 2));
+    p.drawLine(0, vuota.height() / 2, vuota.width(), vuota.height() / 2);
+    l->setPixmap(vuota);
+  }
+
+  auto* bordo = new QFrame(f);
+  bordo->setFrameShape(QFrame::Box);
+  bordo->setGeometry(R(550, 5380, 3885, 840));
+  for (int k = 0; k < 3; ++k) {
+    auto* t = new QLineEdit(f);
+    t->setObjectName(QStringLiteral("TextPublicita%1").arg(k));
+    t->setGeometry(R(570, 5400 + 260 * k, 3855, 240));
+    t->setFrame(false);
+    t->setAlignment(Qt::AlignCenter);
+    t->setFont(arial975);
+    TextPublicita[static_cast<size_t>(k)] = t;
+  }
+  TextPublicita[0]->setText(QStringLiteral("Spazio Pubblicitario:"));
+
+  Frame1X = new QGroupBox(QStringLiteral("Numeri in Gioco:"), f);
+  Frame1X->setObjectName(QStringLiteral("Frame1X"));
+  Frame1X->setGeometry(R(480, 1100, 4500, 3870));
+  Frame1X->setFont(Font("Arial", 9.75, true));
+  Frame1X->setStyleSheet(QStringLiteral("QGroupBox { color: #008000; }"));
+  auto* frame2 = new QWidget(Frame1X);
+  frame2->setGeometry(R(80, 2680, 4250, 1065));
+  const int alti[] = {10, 270, 530, 775};
+  const int sistema[] = {1, 2, 3, 7};
+  for (int k = 0; k < 4; ++k)
+    LabCondizX[static_cast<size_t>(sistema[k])] = Etichetta(frame2, {}, 120, alti[k], arialB12);
+  // Six lines 140 twips apart: a font of that height keeps them from running into each other.
+  QFont piccolo = arial825;
+  piccolo.setPixelSize(P(140));
+  const int rivenditore[] = {0, 4, 5, 6, 8, 9};
+  for (int k = 0; k < 6; ++k)
+    LabCondizX[static_cast<size_t>(rivenditore[k])] =
+        Etichetta(f, {}, 4560, 5000 + 140 * k, piccolo);
+  for (int k = 0; k < 10; ++k)
+    LabCondizX[static_cast<size_t>(k)]->setObjectName(QStringLiteral("LabCondizX%1").arg(k));
+
+  TexScritta = new QLineEdit(f);
+  TexScritta->setObjectName(QStringLiteral("TexScritta"));
+  TexScritta->setGeometry(R(240, 480, 5055, 510));
+  TexScritta->setAlignment(Qt::AlignCenter);
+  TexScritta->setMaxLength(40);
+  TexScritta->setFont(Font("Arial", 18, true));
+  TexScritta->installEventFilter(this);
+
+  LabCondCostoX = Etichetta(f, {}, 6720, 600, Font("Times New Roman", 48, true));
+  LabCondCostoX->setObjectName(QStringLiteral("LabCondCostoX"));
+  LabCondCostoX->setAlignment(Qt::AlignCenter);
+  ColoreSfondo(LabCondCostoX, 0xFFFFFF);
+
+  Frame4X = new QFrame(f);
+  Frame4X->setObjectName(QStringLiteral("Frame4X"));
+  Frame4X->setGeometry(R(5520, 0, 5655, 2100));
+  ColoreSfondo(Frame4X, 0xFFFFFF);
+  LabQSanaX = Etichetta(Frame4X, {}, 1320, 0, arialB12);
+  LabQuotX = Etichetta(Frame4X, QStringLiteral("Quota:"), 1180, 340, Font("Arial", 20.25, true));
+  const QFont tnr = Font("Times New Roman", 27.75, true);
+  LabQuota1X = Etichetta(Frame4X, QStringLiteral("1"), 3000, 0, tnr);
+  LabQuota2X = Etichetta(Frame4X, {}, 2865, 600, tnr);
+  Line1X = new QFrame(Frame4X);
+  Line1X->setGeometry(P(2520), P(600), P(3960 - 2520), 2);
+  Line1X->setAutoFillBackground(true);
+  LabCostoX = Etichetta(Frame4X, {}, 1560, 950, Font("Times New Roman", 48, true));
+  LabCostoX->setObjectName(QStringLiteral("LabCostoX"));
+  LabQuota2X->setObjectName(QStringLiteral("LabQuota2X"));
+
+  ImagCheVoglio = new QLabel(f);
+  ImagCheVoglio->setObjectName(QStringLiteral("ImagCheVoglio"));
+  ImagCheVoglio->setGeometry(R(7080, 2160, 2250, 2220));
+  ImagCheVoglio->setScaledContents(true);
+
+  auto* convalida = new QFrame(f);
+  convalida->setFrameShape(QFrame::Box);
+  convalida->setGeometry(R(7320, 5270, 3630, 1335));
+  LabConvalida = Etichetta(f, QStringLiteral("Convalida:"), 7360, 5280, arial825);
+  LabOstrana = Etichetta(f, QStringLiteral("Zefiranto"), 4455, 5850, Font("Arial", 20.25, true));
+  Label1 = Etichetta(f, QStringLiteral("SuperStar in Gioco"), 2040, 6240, arialB12);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  ColoreTesto(Label1, 0x0000FF);
+  Label1->hide();
+
+  // Outside the receipt.
+  Frame3 = new QGroupBox(QStringLiteral("Disegno sulla cedolina:"), this);
+  Frame3->setGeometry(R(4080, 6880, 3855, 735));
+  const char* dis[] = {"Cambia disegno in ogni Cedolina.", "Disegno sempre uguale."};
+  for (int k = 0; k < 2; ++k) {
+    OptionDis[static_cast<size_t>(k)] = new QRadioButton(QString::fromUtf8(dis[k]), Frame3);
+    OptionDis[static_cast<size_t>(k)]->setObjectName(QStringLiteral("OptionDis%1").arg(k));
+    OptionDis[static_cast<size_t>(k)]->setGeometry(R(120, 200 + 240 * k, 3600, 240));
+    connect(OptionDis[static_cast<size_t>(k)], &QRadioButton::clicked, this,
+            [this, k] { imposta_.ModoDisegno = k; });
+  }
+  CombFoto = new QComboBox(this);
+  CombFoto->setObjectName(QStringLiteral("CombFoto"));
+  CombFoto->setGeometry(P(8400), P(5280), P(675), 22);
+  connect(CombFoto, &QComboBox::activated, this, &InposCedolina::CombFoto_Click);
+  List3 = new QListWidget(this);
+  List3->setObjectName(QStringLiteral("List3"));
+  List3->setGeometry(P(9070), P(5280), P(1575), 22);
+  List3->setFrameShape(QFrame::NoFrame);
+  List3->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFC0; }"));
+  List3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  List3->installEventFilter(this);
+  List3->viewport()->installEventFilter(this);
+
+  const char* chiudi[] = {"Chiudi", "Annulla", "Chiudi", "Cambia Colori"};
+  for (int k = 0; k < 4; ++k) {
+    ComChiudi[static_cast<size_t>(k)] = new QPushButton(QString::fromUtf8(chiudi[k]), this);
+    ComChiudi[static_cast<size_t>(k)]->setObjectName(QStringLiteral("ComChiudi%1").arg(k));
+    ComChiudi[static_cast<size_t>(k)]->setAutoDefault(false);
+    connect(ComChiudi[static_cast<size_t>(k)], &QPushButton::clicked, this,
+            [this, k] { ComChiudi_Click(k); });
+  }
+  ComChiudi[0]->setGeometry(R(10320, 7200, 915, 510));
+  ComChiudi[1]->setGeometry(R(9240, 7200, 915, 510));
+  ComChiudi[3]->setGeometry(R(8520, 6720, 1275, 360));
+  ComChiudi[3]->setDefault(true);
+  StampaSinglSistemi = new QPushButton(this);
+  StampaSinglSistemi->setObjectName(QStringLiteral("StampaSinglSistemi"));
+  StampaSinglSistemi->setGeometry(R(8160, 7200, 907, 510));
+  StampaSinglSistemi->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  StampaSinglSistemi->setToolTip(QStringLiteral("  Anteprima di Stampa  "));
+  StampaSinglSistemi->setAutoDefault(false);
+  connect(StampaSinglSistemi, &QPushButton::clicked, this, &InposCedolina::StampaCedolina);
+
+  Frame1 = new QGroupBox(QStringLiteral("Nuovi Colori:"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setGeometry(R(8040, 3240, 3315, 3420));
+  Frame1->setAutoFillBackground(true);
+  const char* bersagli[] = {
+      "Numeri",         "Casella Numero:", "Scritta Personale:", "Dati Ricevitoria:",
+      "Dati Sistema:",  "Costo:",          "Quota numeri",       "Quota Linea:",
+      "Quota Scritta:", "Quota Totale:",   "Marbeca:",           "Scritta Pubblic."};
+  for (int k = 0; k < 12; ++k) {
+    auto* o = new QRadioButton(QString::fromUtf8(bersagli[k]), Frame1);
+    o->setObjectName(QStringLiteral("OptColora%1").arg(k));
+    o->setGeometry(R(60, 240 * (k + 1), 1680, 240));
+    o->setFont(arial825);
+    connect(o, &QRadioButton::clicked, this, [this, k] { ElementoColore = k; });
+    OptColora[static_cast<size_t>(k)] = o;
+  }
+  OptColora[0]->setChecked(true);
+  MSFlexColore = new QTableWidget(8, 5, Frame1);
+  MSFlexColore->setObjectName(QStringLiteral("MSFlexColore"));
+  MSFlexColore->setGeometry(R(1755, 120, 1515, 2750));
+  MSFlexColore->horizontalHeader()->hide();
+  MSFlexColore->verticalHeader()->hide();
+  MSFlexColore->horizontalHeader()->setMinimumSectionSize(1);
+  MSFlexColore->verticalHeader()->setMinimumSectionSize(1);
+  MSFlexColore->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFlexColore->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFlexColore->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlexColore->setSelectionMode(QAbstractItemView::NoSelection);
+  ElementoColore = 100;  // filling the grid applies nothing
+  for (int c = 0; c < 5; ++c) MSFlexColore->setColumnWidth(c, P(300));
+  for (int r = 0; r < 8; ++r) {
+    MSFlexColore->setRowHeight(r, P(340));
+    for (int c = 0; c < 5; ++c) {
+      auto* cella = new QTableWidgetItem;
+      cella->setBackground(
+          ColoreBgr(kTavolozzaColori[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+      MSFlexColore->setItem(r, c, cella);
+    }
+  }
+  connect(MSFlexColore, &QTableWidget::cellClicked, this, &InposCedolina::ApplicaColore);
+  connect(MSFlexColore, &QTableWidget::currentCellChanged, this, &InposCedolina::ApplicaColore);
+  ComChiudi[2]->setParent(Frame1);
+  ComChiudi[2]->setGeometry(R(120, 3120, 1000, 250));
+  Frame1->hide();
+}
+
+void InposCedolina::DisponiNumeri() {
+  const int numeri = std::clamp(stato_.gioco.NumeriGioco, 0, 49);
+  const int alti[] = {200, 560, 910, 1270, 1640, 2000, 2360};
+  for (int n = 1; n <= numeri; ++n) {
+    auto* l = new QLabel(Frame1X);
+    l->setObjectName(QStringLiteral("LabSqadraProX%1").arg(n));
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(Font("Arial", 9.75, true));
+    const int r = (n - 1) / 7, c = (n - 1) % 7;
+    l->setGeometry(R(120 + 620 * c, alti[r], 550, 320));
+    const std::int32_t v = dati_.stati[static_cast<size_t>(n)];
+    ColoreSfondo(l, 0xFFFFFF);
+    if (v < 1) {
+      l->setText(QStringLiteral("--"));
+    } else {
+      l->setText(QString::number(n));
+      ColoreSfondo(l, v == 2 ? 0x00FFFF : 0xA2A2A2);
+    }
+    LabSqadraProX[static_cast<size_t>(n)] = l;
+  }
+}
+
+void InposCedolina::ScriviTesti() {
+  const TestiAnteprimaCedolina t = ComponiTestiCedolina(stato_, dati_);
+  LabCondCostoX->setText(QString::fromStdString(t.costoTotale));
+  LabCondCostoX->adjustSize();
+  if (t.conQuote) {
+    LabQuota2X->setText(QString::fromStdString(t.quote));
+    LabCostoX->setText(QString::fromStdString(t.costoQuota));
+    LabQSanaX->setText(LabCondCostoX->text());
+    for (QLabel* l : {LabQuota2X, LabCostoX, LabQSanaX}) l->adjustSize();
+  } else {
+    for (int k = 6; k <= 9; ++k) OptColora[static_cast<size_t>(k)]->setEnabled(false);
+    Frame4X->hide();
+  }
+  for (size_t k = 0; k < LabCondizX.size(); ++k) {
+    LabCondizX[k]->setText(QString::fromStdString(t.condiz[k]));
+    LabCondizX[k]->adjustSize();
+  }
+}
+
+void InposCedolina::ElencaCategorie() {
+  for (const char* c : kCategorieImmagini) List3->addItem(QString::fromUtf8(c));
+  // One line high: the arrows of its scroll bar step through the categories.
+  List3->setFixedHeight(List3->sizeHintForRow(0));
+  categoria_ = LeggiFileCartella(stato_);
+  if (!categoria_.empty()) {
+    const auto t = List3->findItems(QString::fromStdString(categoria_), Qt::MatchExactly);
+    if (!t.isEmpty()) List3->setCurrentItem(t.front());
+  }
+  LeggiImpostaCartella(stato_, categoria_, imposta_);
+}
+
+void InposCedolina::ElencaImmaginiCategoria() {
+  const std::vector<std::string> nomi = ElencaImmagini(stato_, categoria_);
+  for (auto& n : imposta_.NomiImmagini) n.clear();
+  CombFoto->clear();
+  for (size_t k = 0; k < nomi.size(); ++k) {
+    CombFoto->addItem(QString::number(k));
+    imposta_.NomiImmagini[k] = nomi[k];
+  }
+  if (nomi.empty()) CombFoto->addItem(QStringLiteral("0"));
+  CombFoto->setCurrentIndex(0);
+  CombFoto_Click(0);
+}
+
+void InposCedolina::CombFoto_Click(int indice) {
+  ImmagineCorrente = std::clamp(indice, 0, kSlotImmagini - 1);
+  if (!CaricamentoInCorso) imposta_.ImmagineScelta = ImmagineCorrente;
+  MostraImmagine();
+}
+
+void InposCedolina::MostraImmagine() {
+  const size_t i = static_cast<size_t>(ImmagineCorrente);
+  TexScritta->setText(QString::fromStdString(imposta_.TestiImmagini[i]));
+  const std::string& nome = imposta_.NomiImmagini[i];
+  if (nome.empty()) return;
+  QImageReader lettore(QString::fromStdString(
+      stato_.dati.Percorso(CartellaCategoria(categoria_) + "/" + nome).string()));
+  lettore.setAllocationLimit(64);  // MB: a damaged header must not ask for gigabytes
+  const QImage img = lettore.read();
+  if (img.isNull()) return;  // the previous picture stays
+  const Misura2D m = AdattaImmagine(
+      {static_cast<std::int64_t>(img.width()) * 15, static_cast<std::int64_t>(img.height()) * 15});
+  ImagCheVoglio->setPixmap(QPixmap::fromImage(img));
+  ImagCheVoglio->setGeometry(P(static_cast<int>(8000 - m.larghezza / 2)), P(2160),
+                             P(static_cast<int>(m.larghezza)), P(static_cast<int>(m.altezza)));
+  ImagCheVoglio->show();
+}
+
+void InposCedolina::ScegliImmagine() {
+  if (imposta_.ModoDisegno != 0 && imposta_.ModoDisegno != 1) imposta_.ModoDisegno = 0;
+  OptionDis[static_cast<size_t>(imposta_.ModoDisegno)]->setChecked(true);
+  CaricamentoInCorso = false;
+  if (imposta_.ModoDisegno == 1) {
+    if (imposta_.ImmagineScelta >= CombFoto->count()) {
+      imposta_.ImmagineScelta = 0;
+      return;
+    }
+    CombFoto->setCurrentIndex(imposta_.ImmagineScelta);
+    CombFoto_Click(imposta_.ImmagineScelta);
+    return;
+  }
+  NuovaImmagineCasuale();
+}
+
+void InposCedolina::NuovaImmagineCasuale() {
+  Casuale caso(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+  const int n = static_cast<int>(caso.Intero(0, std::max(0, CombFoto->count() - 1)));
+  CombFoto->setCurrentIndex(n);
+  CombFoto_Click(n);
+}
+
+void InposCedolina::CambiaCategoria() {
+  if (!List3->currentItem()) return;
+  if (!categoria_.empty()) SalvaImpostaCartella();
+  categoria_ = List3->currentItem()->text().toStdString();
+  CaricamentoInCorso = true;
+  LeggiImpostaCartella(stato_, categoria_, imposta_);
+  ElencaImmaginiCategoria();
+  ScegliImmagine();
+}
+
+bool InposCedolina::eventFilter(QObject* o, QEvent* e) {
+  if ((o == List3 && e->type() == QEvent::KeyRelease) ||
+      (o == List3->viewport() && e->type() == QEvent::MouseButtonRelease))
+    QMetaObject::invokeMethod(this, &InposCedolina::CambiaCategoria, Qt::QueuedConnection);
+  if (o == TexScritta && e->type() == QEvent::FocusOut)
+    imposta_.TestiImmagini[static_cast<size_t>(ImmagineCorrente)] =
+        TexScritta->text().trimmed().toStdString();
+  return QDialog::eventFilter(o, e);
+}
+
+void InposCedolina::ApplicaColore() {
+  const QTableWidgetItem* cella = MSFlexColore->currentItem();
+  if (!cella || ElementoColore < 0 || ElementoColore > 11) return;
+  const int r = MSFlexColore->currentRow(), c = MSFlexColore->currentColumn();
+  const std::uint32_t colore = kTavolozzaColori[static_cast<size_t>(r)][static_cast<size_t>(c)];
+  for (int riga : RigheDelBersaglio(ElementoColore)) colori_[static_cast<size_t>(riga)] = colore;
+  ApplicaColori();
+}
+
+void InposCedolina::ApplicaColori() {
+  const auto colore = [this](int riga) { return colori_[static_cast<size_t>(riga)]; };
+  for (int n = 1; n < static_cast<int>(LabSqadraProX.size()); ++n) {
+    QLabel* l = LabSqadraProX[static_cast<size_t>(n)];
+    if (!l || dati_.stati[static_cast<size_t>(n)] != 1) continue;  // fixed cells keep theirs
+    ColoreTesto(l, colore(kTestoNumeri));
+    ColoreSfondo(l, colore(kSfondoNumeri));
+  }
+  ColoreTesto(TexScritta, colore(kScrittaPersonale));
+  for (int k : {0, 4, 5, 6, 8, 9})
+    ColoreTesto(LabCondizX[static_cast<size_t>(k)], colore(kRivenditore));
+  for (int k : {1, 2, 3, 7}) ColoreTesto(LabCondizX[static_cast<size_t>(k)], colore(kSistema));
+  ColoreTesto(LabCondCostoX, colore(kCosto));
+  ColoreTesto(LabCostoX, colore(kCosto));
+  ColoreTesto(LabQuota1X, colore(kQuota1));
+  ColoreTesto(LabQuota2X, colore(kQuota2));
+  ColoreSfondo(Line1X, colore(kLineaQuota));
+  ColoreTesto(LabQuotX, colore(kScrittaQuota));
+  ColoreTesto(LabQSanaX, colore(kTotaleQuote));
+  ColoreTesto(LabOstrana, colore(kMarca));
+  for (QLineEdit* t : TextPublicita) ColoreTesto(t, colore(kPubblicita));
+}
+
+void InposCedolina::LeggiColori() {
+  const ImpostaCedola c = LeggiImpostaCedola(stato_);
+  // A value the file does not hold keeps the design's.
+  for (size_t k = 0; k < colori_.size(); ++k)
+    if (c.colori[k]) colori_[k] = *c.colori[k];
+  for (size_t k = 0; k < TextPublicita.size(); ++k)
+    if (c.pubblicita[k]) TextPublicita[k]->setText(QString::fromStdString(*c.pubblicita[k]));
+  ApplicaColori();
+}
+
+void InposCedolina::SalvaImpostaCartella() {
+  ScriviImpostaCartella(stato_, categoria_, imposta_);
+  ScriviFileCartella(stato_, categoria_);
+}
+
+void InposCedolina::SalvaImpostaCedola() {
+  std::array<std::uint32_t, 13> c = colori_;
+  const bool giocati = std::any_of(dati_.stati.begin() + 1, dati_.stati.end(),
+                                   [](std::int32_t v) { return v == 1; });
+  if (!giocati) c[kTestoNumeri] = c[kSfondoNumeri] = 1;
+  std::array<std::string, 3> testi;
+  for (size_t k = 0; k < testi.size(); ++k) testi[k] = TextPublicita[k]->text().toStdString();
+  ScriviImpostaCedola(stato_, c, testi);
+}
+
+void InposCedolina::MostraComandi(bool visibili) {
+  TexScritta->setFrame(visibili);
+  for (QWidget* w : std::initializer_list<QWidget*>{StampaSinglSistemi, ComChiudi[0], ComChiudi[1],
+                                                    ComChiudi[3], CombFoto, Frame3, List3})
+    w->setVisible(visibili);
+  Frame1->hide();
+}
+
+void InposCedolina::StampaCedolina() {
+  Stato& s = stato_;
+  StampanteComandi stampante(s, this);
+  if (!stampante.Pronta()) return;
+  ZadaRodez& z = stampante.cEasy();
+  z.Anteprima(!diretta_);
+  s.stampa.SistemaInStampa = "In Stampa";
+  MostraComandi(false);
+  if (imposta_.ModoDisegno == 0)
+    imposta_.ImmagineScelta = static_cast<std::int32_t>(
+        Casuale(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))
+            .Intero(0, std::max(0, CombFoto->count() - 1)));
+  QApplication::processEvents();
+  z.PrintPicture(2, 5, CatturaForm(*this), 0, 0);
+  z.EndDoc();
+  if (imposta_.ModoDisegno == 0) {
+    CombFoto->setCurrentIndex(imposta_.ImmagineScelta);
+    CombFoto_Click(imposta_.ImmagineScelta);
+  }
+  s.stampa.SistemaInStampa.clear();
+  MostraComandi(true);
+}
+
+void InposCedolina::ComChiudi_Click(int indice) {
+  switch (indice) {
+    case 0:
+      SalvaImpostaCartella();
+      SalvaImpostaCedola();
+      QDialog::accept();
+      break;
+    case 1:
+      reject();
+      break;
+    case 2:
+      Frame1->hide();
+      break;
+    case 3:
+      Frame1->setVisible(!Frame1->isVisible());
+      if (Frame1->isVisible()) Frame1->raise();
+      break;
+    default:
+      break;
+  }
+}
+
+void InposCedolina::closeEvent(QCloseEvent* e) {
+  if (!stato_.stampa.SistemaInStampa.empty()) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void InposCedolina::reject() {
+  if (stato_.stampa.SistemaInStampa.empty()) QDialog::reject();
+}
+
+}  // namespace zef::gui
