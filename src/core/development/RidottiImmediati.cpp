@@ -68,6 +68,7 @@ std::vector<VoceRidottoImmediato> CatalogoImmediati(const std::vector<std::strin
     if (n.size() <= 10) continue;
     VoceRidottoImmediato v;
     v.codice = n.substr(0, 22);
+    v.voce = static_cast<int>(i);
     v.tipo = n[0];
     v.k = Cifra(n[1]);
     v.nn = n.substr(3, 2);

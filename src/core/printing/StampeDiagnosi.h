@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
 #include "core/printing/RegistratorePagine.h"
 
 namespace zef {
@@ -13,7 +14,14 @@ namespace zef {
 void PaginaDistribuzione(RegistratorePagine& d, const std::string& nomeSistema,
                          const std::string& data, const ImmagineSorgente& istantanea);
 
-// The sheet's lines in "Courier New" 10, one under the other from the top left of the page.
-void PaginaFoglioDebug(RegistratorePagine& d, const std::vector<std::string>& righe);
+// The lines in "Courier New" of that size, one under the other from the top left of the page,
+// on a new page when one is full.
+void PaginaFoglioDebug(RegistratorePagine& d, const std::vector<std::string>& righe,
+                       std::int32_t punti = 10);
+
+// The listing of the failed-conditions grid: per row the label cut or padded to 36 characters,
+// "   \   ", the value cut or padded to 8. Every row whose label is not blank, or only the
+// failed rows.
+std::vector<std::string> RigheStampaDebug(const std::vector<RigaDiagnosi>& righe, bool soloErrori);
 
 }  // namespace zef

@@ -87,10 +87,11 @@ bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio) {
   const int ng = std::clamp(s.gioco.NumeriGioco, 1, MatricePosizioni::kPosizioni);
   std::optional<std::vector<std::array<std::uint8_t, 6>>> colonne;
   if (conteggio == 1) {
-    // One row: the fixed numbers, then the numbers in play.
+    // One row: the fixed numbers, then the numbers in play (numbers, not positions: up to 90).
     std::vector<int> v;
+    const int numeri = std::clamp(s.gioco.NumeriGioco, 1, 90);
     for (int stato : {2, 1})
-      for (int x = 1; x <= ng && v.size() < 6; ++x)
+      for (int x = 1; x <= numeri && v.size() < 6; ++x)
         if (s.pronostico.StatoNumeri[static_cast<std::size_t>(x)] == stato) v.push_back(x);
     if (v.size() == 6 && m.Esiste(1)) {
       std::array<std::uint8_t, 6> c{};

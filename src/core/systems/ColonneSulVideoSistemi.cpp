@@ -81,13 +81,13 @@ EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t num
 
 std::string TestoSistemaColonnare(const std::array<std::int64_t, 21>& intestazione,
                                   const std::array<std::int32_t, 91>& stati,
-                                  std::int32_t numeriGioco) {
+                                  std::int32_t numeriGioco, const std::string& descrizione) {
   std::string t;
   for (int i = 1; i <= 20; ++i) t += TestoNumero(intestazione[i]);
   t += "\r\n";
   for (int n = 1; n <= std::clamp(numeriGioco, 0, 90); ++n) t += TestoNumero(stati[n]);
   t += "\r\n";
-  t += kSistemaColonnare;
+  t += descrizione;
   t += "\r\n";
   return t;
 }

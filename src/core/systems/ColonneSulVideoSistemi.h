@@ -25,12 +25,13 @@ enum class EsitoTesta { Letta, Vuota, Mancante, Danneggiata };
 // make it damaged). Reserved header values read as 0.
 EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
                              TestaSistema& t);
-// The three lines of a column system: header, forecast, "Sistema Colonnare".
+inline constexpr const char* kSistemaColonnare = "Sistema Colonnare";
+
+// The three lines of a column system: header, forecast, the description ("Sistema Colonnare").
 std::string TestoSistemaColonnare(const std::array<std::int64_t, 21>& intestazione,
                                   const std::array<std::int32_t, 91>& stati,
-                                  std::int32_t numeriGioco);
-
-inline constexpr const char* kSistemaColonnare = "Sistema Colonnare";
+                                  std::int32_t numeriGioco,
+                                  const std::string& descrizione = kSistemaColonnare);
 
 enum class EsitoCaricamento { Caricato, TroppeColonne, Fermato, Danneggiato };
 

@@ -21,12 +21,15 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/printing/StampeDiagnosi.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/preview/cPrinterPreview.h"
 #include "gui/shell/KVZZefiranto.h"
 
 namespace zef {
@@ -302,6 +305,15 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   MSFlCondizion->viewport()->installEventFilter(this);
   MSFlCondizion->installEventFilter(this);
   MSFlCondizion->hide();
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new QPushButton(i == 0 ? QStringLiteral("Stampa Debug") : QStringLiteral("Stampa Debug Errori"), this);
+    b->setObjectName(QStringLiteral("ComStampaDebug%1").arg(i));
+    b->setGeometry(Twip(3700 + i * 2000, 5300, 1900, 400));
+    b->setAutoDefault(false);
+    b->hide();
+    connect(b, &QPushButton::clicked, this, [this, i] { ComStampaDebug_Click(i); });
+    ComStampaDebug[static_cast<std::size_t>(i)] = b;
+  }
 
   // Load: the fixed numbers offer their check box; the saved position; the entered column.
   if (stato_.pronostico.NumeroFisse > 0) {
@@ -481,6 +493,7 @@ void spoglio::CommArc_Click(int indice) {
 void spoglio::MostraDiagnosi(bool mostra) {
   const bool normale =
       !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+  for (QPushButton* b : ComStampaDebug) b->setVisible(mostra);
   if (!mostra) {
     if (normale) resize(width(), Pixel(kAltezzaNormale));
     MSFlCondizion->hide();
@@ -501,8 +514,37 @@ void spoglio::DiagnosiColonna() {
                                                   : std::max(righeCondizion_, righe);
   });
   // A run cut short by a limit still shows what it wrote.
-  if (diagnosi_.SeiNumeri) MSFlCondizion->show();
+  if (diagnosi_.SeiNumeri) {
+    MSFlCondizion->show();
+    for (QPushButton* b : ComStampaDebug) b->show();
+  }
   MSFlCondizion->setCurrentIndex(modelloCondizioni_->index(0, 1));
+}
+
+std::function<void(gui::cPrinterPreview&)> spoglio::InviaStampa;
+
+void spoglio::ComStampaDebug_Click(int indice) {
+  gui::ScegliStampante(stato_.stampa.StampanteTabulato);
+  if (!stato_.avvisi) return;
+  const int r = stato_.avvisi->Mostra(
+      {105, "Stampante in corso... " + gui::NomeStampanteCorrente().toStdString(),
+       {"", "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
+        "Premere 'Sì' Per Procedere con la Stampa."}});
+  if (r != 1) return;
+  const std::size_t n = std::min(diagnosi_.righe.size(), static_cast<std::size_t>(std::max(0, righeCondizion_)));
+  const std::vector<RigaDiagnosi> righe(diagnosi_.righe.begin(), diagnosi_.righe.begin() + static_cast<std::ptrdiff_t>(n));
+  // The failed-only listing leaves the last row current, as walking the grid does.
+  if (indice == 1 && n > 0) MSFlCondizion->setCurrentIndex(modelloCondizioni_->index(static_cast<int>(n) - 1, 1));
+  gui::cPrinterPreview d;
+  d.Orientation(1);
+  if (!d.StartDoc(stato_)) return;
+  PaginaFoglioDebug(d, RigheStampaDebug(righe, indice == 1), 9);
+  d.EndDoc();
+  d.ShowReport();
+  if (InviaStampa)
+    InviaStampa(d);
+  else
+    d.PrintReport(stato_, this);
 }
 
 void spoglio::MSFlCondizion_MouseMove(const QPoint& punto) {

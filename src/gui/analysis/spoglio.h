@@ -3,6 +3,7 @@
 // system scored against it, as bars and as a grid of winning slips, and the archive's draws.
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "core/analysis/Spoglio.h"
 #include "core/base/Casuale.h"
@@ -22,6 +23,9 @@ namespace zef {
 struct Stato;
 class KVZZefiranto;
 class GraficoSpoglio;
+namespace gui {
+class cPrinterPreview;
+}
 class ModelloVincite;
 class ModelloCondizioni;
 
@@ -34,6 +38,8 @@ class spoglio : public QDialog {
   QTableWidget* MSFSpoglio;
   std::array<QPushButton*, 10> SpoglioVai{};
   std::array<QPushButton*, 4> CommArc{};
+  // "Stampa Debug", "Stampa Debug Errori": the diagnosis grid as a listing, shown with the grid.
+  std::array<QPushButton*, 2> ComStampaDebug{};
   QCheckBox* Check1;
   QScrollBar* HScroll2;
   QLabel* Label3;
@@ -54,6 +60,9 @@ class spoglio : public QDialog {
   // The button dispatcher and the arrows of the archive draws.
   void SpoglioVai_Click(int indice);
   void CommArc_Click(int indice);
+  void ComStampaDebug_Click(int indice);
+  // Sends the listing to the printer; tests replace it.
+  static std::function<void(gui::cPrinterPreview&)> InviaStampa;
   // Board input: a mouse release on the cell of (riga, colonna), or a key on the current cell.
   void TabelloneClic(int riga, int colonna, Qt::MouseButton pulsante);
   void TabelloneTasto(int carattere);

@@ -32,6 +32,7 @@
 #include "gui/analysis/spoglio.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/VociStampa.h"
+#include "gui/reduced/TabelloneNumeri.h"
 #include "gui/printing/tabulation/StampaTab.h"
 #include "gui/shell/KVZZefiranto.h"
 
@@ -104,24 +105,9 @@ GestRidotti::GestRidotti(KVZZefiranto& principale)
 
   FramePronostico = new QGroupBox(QStringLiteral("Pronostico"), this);
   auto* lp = new QVBoxLayout(FramePronostico);
-  MSFlexGrid3 = new QTableWidget(7, 7, FramePronostico);
-  MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-  MSFlexGrid3->horizontalHeader()->hide();
-  MSFlexGrid3->verticalHeader()->hide();
-  MSFlexGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlexGrid3 = CreaTabelloneNumeri(FramePronostico, QStringLiteral("MSFlexGrid3"), 7, 7, 30, 24,
+                                    49, this, false);
   MSFlexGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int r = 0; r < 7; ++r) {
-    MSFlexGrid3->setRowHeight(r, 24);
-    for (int c = 0; c < 7; ++c) {
-      MSFlexGrid3->setColumnWidth(c, 30);
-      auto* it = new QTableWidgetItem(QString::number(7 * r + c + 1));
-      it->setTextAlignment(Qt::AlignCenter);
-      MSFlexGrid3->setItem(r, c, it);
-    }
-  }
-  MSFlexGrid3->setFixedSize(7 * 30 + 4, 7 * 24 + 4);
-  MSFlexGrid3->viewport()->installEventFilter(this);
-  MSFlexGrid3->installEventFilter(this);
   lp->addWidget(MSFlexGrid3);
   auto* rigaCas = new QHBoxLayout;
   texNumComp = new QLineEdit(FramePronostico);

@@ -23,6 +23,7 @@
 #include "core/systems/RidottoPersonale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/reduced/TabelloneNumeri.h"
 #include "gui/systems/GestioneRidotto.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/RegistroComandi.h"
@@ -104,27 +105,8 @@ Ridotti::Ridotti(Stato& s, QWidget* parent) : QMdiSubWindow(parent), s_(s) {
 
   FramCV[0] = new QGroupBox(QStringLiteral("Inserimento e modifica colonna"), corpo);
   auto* lb = new QVBoxLayout(FramCV[0]);
-  MSFCV = new QTableWidget(7, 7, FramCV[0]);
-  MSFCV->setObjectName(QStringLiteral("MSFCV"));
-  MSFCV->horizontalHeader()->hide();
-  MSFCV->verticalHeader()->hide();
-  MSFCV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFCV->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFCV->setFocusPolicy(Qt::StrongFocus);
-  for (int r = 0; r < 7; ++r) {
-    MSFCV->setRowHeight(r, 26);
-    for (int c = 0; c < 7; ++c) {
-      MSFCV->setColumnWidth(c, 34);
-      const int n = r * 7 + c + 1;
-      auto* it = new QTableWidgetItem(n <= 48 ? Str(n) : QString());
-      it->setTextAlignment(Qt::AlignCenter);
-      if (n > 48) it->setBackground(kVerde);
-      MSFCV->setItem(r, c, it);
-    }
-  }
-  MSFCV->setFixedSize(7 * 34 + 4, 7 * 26 + 4);
-  MSFCV->viewport()->installEventFilter(this);
-  MSFCV->installEventFilter(this);
+  MSFCV = CreaTabelloneNumeri(FramCV[0], QStringLiteral("MSFCV"), 7, 7, 34, 26, 48, this, true);
+  MSFCV->item(6, 6)->setBackground(kVerde);
   lb->addWidget(MSFCV, 0, Qt::AlignCenter);
   destra->addWidget(FramCV[0]);
 

@@ -52,6 +52,7 @@
 #include "gui/retailer/ComandiRicevitoria.h"
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
+#include "gui/reduced/gestRidotti2.h"
 #include "gui/systems/operations/UnisciColonne.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/systems/ColonneSulVideo.h"
@@ -111,6 +112,7 @@ void KVZZefiranto::CreaMenu() {
       if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
   });
   c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
+  c.Collega(QStringLiteral("RidottiAutomatici"), this, [this] { gui::ApriRidottiAutomatici(*this); });
   c.Collega(QStringLiteral("SchedineDaBanco"), this, [this] { gui::ApriStampaSingola(*this); });
   c.Collega(QStringLiteral("EditorRidotti"), this, [this] { gui::ApriEditorRidotti(*this); });
   c.Collega(QStringLiteral("Ridotti"), this, [this] { gui::ApriEditorRidotti(*this); });

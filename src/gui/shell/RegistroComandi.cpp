@@ -131,7 +131,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"RidottiImmediati", "Ridotti Immediati", "", (Qt::CTRL | Qt::Key_A).toCombined(), kRicevitoria,
      true, PulsantiLiberi, false},
     {"SchedineDaBanco", "Schedine da Banco", "", 0, kRicevitoria, true, nullptr, false},
-    {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, false, nullptr, false, true},
+    {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, true, nullptr, false},
     {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, true,
      nullptr, false},
     {"Partecipanti", "Partecipanti", "", 0, kRicevitoria, true, nullptr, false},

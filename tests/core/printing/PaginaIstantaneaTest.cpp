@@ -1,7 +1,9 @@
-// The page of a window's snapshot, as recorded commands.
+// The page of a window's snapshot, as recorded commands, and the listing of the diagnosis grid.
 #include "core/printing/PaginaIstantanea.h"
 
 #include <gtest/gtest.h>
+
+#include "core/printing/StampeDiagnosi.h"
 
 namespace zef::test {
 namespace {
@@ -31,6 +33,23 @@ TEST(PaginaIstantanea, NomeDataEFoto) {
   EXPECT_EQ(std::get<float>(c[4].P[1]), 20.0f);
   EXPECT_EQ(std::get<float>(c[4].P[3]), 90.0f);  // the picture's own size
   EXPECT_EQ(std::get<float>(c[4].P[4]), 150.0f);
+}
+
+TEST(StampaDebug, RigheDellaGriglia) {
+  std::vector<RigaDiagnosi> righe(4);
+  righe[0] = {"Pronostico", " 6", false, 0, false};
+  righe[1] = {"Somma dei sei numeri sorteggiati in tutto", " 123456789", true, 1, false};
+  righe[2] = {"   ", "", false, 0, false};
+  righe[3] = {"Dispari", " 3", false, 5, false};
+  const std::vector<std::string> tutte = RigheStampaDebug(righe, false);
+  // The blank label is left out; labels cut to 36, values to 8.
+  ASSERT_EQ(tutte.size(), 3u);
+  EXPECT_EQ(tutte[0], "Pronostico" + std::string(26, ' ') + "   \\    6      ");
+  EXPECT_EQ(tutte[1], "Somma dei sei numeri sorteggiati in " + std::string("   \\   ") + " 1234567");
+  const std::vector<std::string> errori = RigheStampaDebug(righe, true);
+  ASSERT_EQ(errori.size(), 1u);
+  EXPECT_EQ(errori[0], tutte[1]);
+  EXPECT_TRUE(RigheStampaDebug({righe[0]}, true).empty());
 }
 
 }  // namespace

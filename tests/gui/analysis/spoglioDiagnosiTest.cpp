@@ -13,6 +13,7 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/platform/Shell.h"
+#include "gui/printing/preview/cPrinterPreview.h"
 
 namespace zef {
 namespace {
@@ -102,6 +103,24 @@ TEST(spoglioDiagnosi, DebugSoloSbagliateEArchivio) {
   EXPECT_TRUE(g->isEnabled());
   w.CommArc_Click(0);  // 1..6 again
   EXPECT_EQ(Testo(g, 1, 1), QStringLiteral(" 2"));
+
+  // The listings go to the printer only after "Sì"; the failed-only one leaves the last row
+  // current.
+  ASSERT_TRUE(w.ComStampaDebug[1]->isVisible());
+  int stampe = 0;
+  auto gancio = spoglio::InviaStampa;
+  spoglio::InviaStampa = [&](gui::cPrinterPreview& d) { stampe += d.Pages(); };
+  p.avvisi.risposte = {2, 1, 1};
+  w.ComStampaDebug[0]->click();
+  EXPECT_EQ(stampe, 0);
+  ASSERT_FALSE(p.avvisi.mostrati.empty());
+  EXPECT_EQ(p.avvisi.mostrati.back().codice, 105);
+  EXPECT_EQ(p.avvisi.mostrati.back().titolo->rfind("Stampante in corso... ", 0), 0u);
+  w.ComStampaDebug[0]->click();
+  w.ComStampaDebug[1]->click();
+  spoglio::InviaStampa = gancio;
+  EXPECT_EQ(stampe, 2);
+  EXPECT_EQ(g->currentIndex().row(), g->model()->rowCount() - 1);
 
   // " Debug " again hides the grid; a check then leaves the grid as it was.
   w.SpoglioVai_Click(7);

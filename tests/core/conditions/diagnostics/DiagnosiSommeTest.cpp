@@ -182,6 +182,27 @@ TEST_F(DiagnosiSommeTest, MarcheELivelli) {
   EXPECT_EQ(r.d.ErroriLink[1], 1);  // only the failed 111, not the recovered 115
 }
 
+TEST_F(DiagnosiSommeTest, ContoDiLinkECaselleAPunti) {
+  Diagnosi d(s);  // its link count clears the state of links not in use: set them after
+  imp.MembriLink[2][40] = 1;
+  imp.MembriLink[5][40] = 1;
+  imp.LinkPuntiCondizione[40] = 1;
+  imp.MembriLinkPunti[1][40] = 1;
+  d.ctx.el.NumeroLink = 5;
+  d.ctx.el.NumeroLinkPunti = 1;
+  // A failed condition held by links 2 and 5: one error each, and the flag goes back to 0.
+  d.Fallita = 1;
+  d.ContaErroriLinkDiagnosi(40, 7, 1);
+  EXPECT_EQ(d.ErroriLink[2], 1);
+  EXPECT_EQ(d.ErroriLink[5], 1);
+  EXPECT_EQ(d.ErroriLink[1], 0);
+  EXPECT_EQ(d.Fallita, 0);
+  EXPECT_EQ(d.PuntiLink[1], 7);  // an allowed value counts in its points box
+  d.ContaErroriLinkDiagnosi(40, 9, 0);  // a value with mark 0 adds nothing
+  EXPECT_EQ(d.PuntiLink[1], 7);
+  EXPECT_EQ(d.ErroriLink[2], 1);
+}
+
 TEST_F(DiagnosiSommeTest, SommaRitardiOltreLaTabellaFallisce) {
   TuttoAmmesso();
   Attiva(114, 114);

@@ -1,0 +1,37 @@
+#include "gui/reduced/TabelloneNumeri.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace zef::gui {
+
+QTableWidget* CreaTabelloneNumeri(QWidget* parent, const QString& nome, int righe, int colonne,
+                                  int larghezzaCella, int altezzaCella, int ultimo,
+                                  QObject* filtro, bool testoConSegno) {
+  auto* t = new QTableWidget(righe, colonne, parent);
+  t->setObjectName(nome);
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::NoSelection);
+  t->setFocusPolicy(Qt::StrongFocus);
+  for (int r = 0; r < righe; ++r) {
+    t->setRowHeight(r, altezzaCella);
+    for (int c = 0; c < colonne; ++c) {
+      t->setColumnWidth(c, larghezzaCella);
+      const int n = r * colonne + c + 1;
+      auto* it = new QTableWidgetItem(
+          n > ultimo ? QString() : (testoConSegno ? QStringLiteral(" %1") : QStringLiteral("%1")).arg(n));
+      it->setTextAlignment(Qt::AlignCenter);
+      t->setItem(r, c, it);
+    }
+  }
+  t->setFixedSize(colonne * larghezzaCella + 4, righe * altezzaCella + 4);
+  if (filtro) {
+    t->viewport()->installEventFilter(filtro);
+    t->installEventFilter(filtro);
+  }
+  return t;
+}
+
+}  // namespace zef::gui
