@@ -28,6 +28,7 @@
 #include "core/systems/SistemaCorrente.h"
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
+#include "gui/analysis/Confrontiamo.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -460,6 +461,8 @@ void GestRidotti::ComTabulato_Click(int indice) {
       ApriComfronto2(p_);
     } else if (indice == 2) {
       ApriComfronto(p_);
+    } else if (indice == 3) {
+      ApriConfrontiamo(p_);
     } else if (indice == 4) {
       ApriTortaa(p_);
     } else if (indice == 5) {

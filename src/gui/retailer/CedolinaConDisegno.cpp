@@ -30,6 +30,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/analysis/Comfronto.h"
+#include "gui/analysis/Confrontiamo.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
@@ -473,9 +474,7 @@ void CedolinaConDisegno::ContaCellePiramide() {
 
 void CedolinaConDisegno::AbilitaAnalisi(bool si) {
   for (const char* k : kAnalisi)
-    if (QAction* a = Pulsante(QString::fromLatin1(k)))
-      // The archive comparison window is not part of this program yet.
-      a->setEnabled(si && QLatin1String(k) != QLatin1String("ConfrontoSistema"));
+    if (QAction* a = Pulsante(QString::fromLatin1(k))) a->setEnabled(si);
 }
 
 void CedolinaConDisegno::LabNumeri_Click(int k) {
@@ -852,6 +851,8 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
       e.NomeSistema = nome;
     } else if (k == QLatin1String("DistribuzioneSegni")) {
       ApriTortaa(principale_);
+    } else if (k == QLatin1String("ConfrontoSistema")) {
+      ApriConfrontiamo(principale_);
     } else if (k == QLatin1String("GraficoVincite")) {
       ApriComfronto(principale_);
     } else if (k == QLatin1String("DistribuzioneVincite")) {

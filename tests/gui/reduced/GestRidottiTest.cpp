@@ -68,6 +68,16 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
   const int colonne = g.LabNumCol->text().toInt();
   ASSERT_GT(colonne, 0);
   EXPECT_FALSE(g.LabPrezzo->text().isEmpty());
+  // Button 3 compares the chosen table with the archive.
+  QString confronto;
+  QTimer::singleShot(0, [&confronto] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      confronto = m->objectName();
+      m->close();
+    }
+  });
+  g.ComTabulato_Click(3);
+  EXPECT_EQ(confronto, QStringLiteral("Confrontiamo"));
   g.CommApri_Click(0);
   EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "1x");
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, colonne);

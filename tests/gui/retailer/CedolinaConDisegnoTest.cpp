@@ -102,6 +102,11 @@ TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
   EXPECT_TRUE(c->SistemaCaricato());
   ASSERT_GT(p.s.colonne.ColonneInMemoria, 0);
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, c->ColonnePiramide());
+  ASSERT_TRUE(c->Pulsante(QStringLiteral("ConfrontoSistema"))->isEnabled());
+  QString confronto;
+  AllaProssimaModale([&confronto](QWidget* m) { confronto = m ? m->objectName() : QString(); });
+  c->Toolbar2_ButtonClick(QStringLiteral("ConfrontoSistema"));
+  EXPECT_EQ(confronto, QStringLiteral("Confrontiamo"));
   for (std::int32_t r = 1; r <= p.s.colonne.ColonneInMemoria; ++r) {
     const std::uint8_t* col = p.s.colonne.Riga(r);
     EXPECT_TRUE(std::count(col, col + 6, 11));
