@@ -724,9 +724,11 @@ void spoglio::reject() {
   QDialog::reject();
 }
 
-void ApriSpoglio(KVZZefiranto& principale) {
+void ApriSpoglio(KVZZefiranto& principale, bool sistemaInMemoria) {
   // Built anew at each opening, released when it closes.
   spoglio finestra(principale.stato(), &principale);
+  if (sistemaInMemoria)
+    for (int k : {4, 7, 9}) finestra.SpoglioVai[static_cast<std::size_t>(k)]->hide();
   QTimer::singleShot(0, &finestra, [&finestra] { CursoreSuControllo(finestra.SpoglioVai[1]); });
   finestra.exec();
 }

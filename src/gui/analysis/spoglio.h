@@ -106,6 +106,8 @@ class spoglio : public QDialog {
 };
 
 // Opens the window modally over the main window (menu "Spoglio", F7).
-void ApriSpoglio(KVZZefiranto& principale);
+// A caller whose system lives only in memory hides the buttons that reach saved systems and
+// the condition grid.
+void ApriSpoglio(KVZZefiranto& principale, bool sistemaInMemoria = false);
 
 }  // namespace zef

@@ -858,7 +858,7 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
     } else if (k == QLatin1String("DistribuzioneVincite")) {
       ApriComfronto2(principale_);
     } else if (k == QLatin1String("Spoglio")) {
-      ApriSpoglio(principale_);
+      ApriSpoglio(principale_, true);
     }
   }
 }

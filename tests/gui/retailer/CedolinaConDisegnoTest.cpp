@@ -15,6 +15,7 @@
 
 #include "core/TestStato.h"
 #include "core/printing/RegistratoreComandi.h"
+#include "gui/analysis/spoglio.h"
 #include "gui/Controlli.h"
 #include "gui/retailer/CedolinaConDisApri.h"
 #include "gui/retailer/CedolinaConDisegno.h"
@@ -107,6 +108,15 @@ TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
   AllaProssimaModale([&confronto](QWidget* m) { confronto = m ? m->objectName() : QString(); });
   c->Toolbar2_ButtonClick(QStringLiteral("ConfrontoSistema"));
   EXPECT_EQ(confronto, QStringLiteral("Confrontiamo"));
+  // The hit check of a system held only in memory has no saved-systems or condition-grid keys.
+  std::vector<bool> nascosti;
+  AllaProssimaModale([&nascosti](QWidget* m) {
+    if (auto* h = qobject_cast<spoglio*>(m))
+      for (QPushButton* b : h->SpoglioVai) nascosti.push_back(b->isHidden());
+  });
+  c->Toolbar2_ButtonClick(QStringLiteral("Spoglio"));
+  ASSERT_EQ(nascosti.size(), 10u);
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(nascosti[static_cast<std::size_t>(k)], k == 4 || k == 7 || k == 9) << k;
   for (std::int32_t r = 1; r <= p.s.colonne.ColonneInMemoria; ++r) {
     const std::uint8_t* col = p.s.colonne.Riga(r);
     EXPECT_TRUE(std::count(col, col + 6, 11));
