@@ -38,6 +38,11 @@ void Quadrante::Adatta() {
   }
 }
 
+void Quadrante::resizeEvent(QResizeEvent* e) {
+  QTableWidget::resizeEvent(e);
+  Adatta();
+}
+
 int Quadrante::NumeroCorrente() const {
   return currentRow() < 0 ? 0 : Numero(currentRow(), currentColumn());
 }

@@ -26,6 +26,7 @@ class Quadrante : public QTableWidget {
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 };
 
 }  // namespace zef::gui

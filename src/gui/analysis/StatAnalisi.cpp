@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -92,6 +93,24 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
                         QStringLiteral("Ritardo")},
                        {700, 1000, 1700, 800});
   MSFlUscite->setGeometry(Twip(120, 2880, 4365, 3555));
+  {
+    // A smaller font, and each column as wide as its longest text: dates and columns whole.
+    QFont f = MSFlUscite->font();
+    f.setPointSizeF(std::min(f.pointSizeF(), 8.0));
+    MSFlUscite->setFont(f);
+    MSFlUscite->horizontalHeader()->setFont(f);
+    const QFontMetrics m(f);
+    const char* campioni[4] = {" 9999", "00-00-0000", "00-00-00-00-00-00", "Ritardo"};
+    int usato = 0;
+    for (int c = 1; c < 4; ++c) {
+      MSFlUscite->setColumnWidth(c, m.horizontalAdvance(QString::fromLatin1(campioni[c])) + 14);
+      usato += MSFlUscite->columnWidth(c);
+    }
+    const int libero = Pixel(4365) - usato - MSFlUscite->verticalScrollBar()->sizeHint().width() -
+                       2 * MSFlUscite->frameWidth();
+    MSFlUscite->setColumnWidth(0, std::max(libero, m.horizontalAdvance(QString::fromLatin1(campioni[0])) + 8));
+    MSFlUscite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
   MSFlAnnoUscite = Tabella(this, "MSFlAnnoUscite", {QStringLiteral("Anno"), QStringLiteral("Usciti")},
                            {700, 540});
   MSFlAnnoUscite->setGeometry(Twip(4560, 120, 1485, 6315));
@@ -105,12 +124,21 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
   MSFDettagli->horizontalHeader()->hide();
   MSFDettagli->verticalHeader()->hide();
   MSFDettagli->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFDettagli->setColumnWidth(0, Pixel(1800));
-  MSFDettagli->setColumnWidth(1, Pixel(1600) - 4);
   const char* etichette[10] = {"Estrazioni Esaminate:", "Uscite Fatte:", "Ultima Uscita:",
                                "Frequenza Effettiva:",  "Ritardo Assoluto:", "Ritardo Massimo:",
                                "Ciclo:", "Ritardo Relativo:", "Ritardo Relativo Max:",
                                "Uscita Prevista dal  N°:"};
+  // The labels and the longest value ("Ultima Uscita:") whole.
+  int etichetta = Pixel(1800);
+  for (const char* e : etichette)
+    etichetta = std::max(etichetta, MSFDettagli->fontMetrics().horizontalAdvance(QString::fromUtf8(e)) + 12);
+  const int valore =
+      std::max(Pixel(1600), MSFDettagli->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000   N°00000")) + 12);
+  MSFDettagli->setColumnWidth(0, etichetta);
+  MSFDettagli->setColumnWidth(1, valore);
+  MSFDettagli->setFixedWidth(etichetta + valore + 2 * MSFDettagli->frameWidth());
+  MSFDettagli->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFDettagli->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int r = 0; r < 10; ++r) {
     MSFDettagli->setRowHeight(r, Pixel(340));
     auto* e = new QTableWidgetItem(QString::fromUtf8(etichette[r]));
@@ -151,9 +179,14 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
   ImageHelp = new ImmagineHelp(this);
   ImageHelp->setGeometry(Twip(7800, 3720, 315, 315));
 
-  setFixedWidth(Pixel(kLarghezza));
+  MSFInsieme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFInsieme->setColumnWidth(1, Pixel(1485) - Pixel(500) - MSFInsieme->verticalScrollBar()->sizeHint().width() -
+                                    2 * MSFInsieme->frameWidth());
+  // As wide as the details need, never narrower than the design.
+  const int larghezza = std::max(Pixel(kLarghezza), MSFDettagli->x() + MSFDettagli->width() + Pixel(240));
+  setFixedWidth(larghezza);
   setMinimumHeight(Pixel(kAltezzaMinima));
-  resize(Pixel(kLarghezza), Pixel(kAltezzaMinima));
+  resize(larghezza, Pixel(kAltezzaMinima));
   RipristinaPosizione(*this, stato_, kPosizione);
 
   // The numbers of the forecast are grey; the current cell that of the highest of them.

@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cmath>
 #include <system_error>
 
@@ -94,19 +98,27 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
   MSFLStatistiche->horizontalHeader()->setFixedHeight(Pixel(350));
   MSFLStatistiche->verticalHeader()->setDefaultSectionSize(MSFLStatistiche->fontMetrics().height() + 4);
   const std::array<int, 6> larghezze{1300, 950, 1300, 950, 1100, 900};
-  const std::array<int, 6> sinistre{240, 1550, 2490, 3800, 4740, 5840};
   const char* titoli[6] = {"Combizioni <>", "Uscite <>", "Frequenza <>", "Ritardo <>", "Rit. Max <>", "Ciclo <>"};
+  // Each sort button lies over its column: a column is as wide as its button's caption needs.
+  int x = Pixel(240), griglia = 0;
   for (int c = 0; c < 6; ++c) {
     const auto k = static_cast<std::size_t>(c);
-    MSFLStatistiche->setColumnWidth(c, Pixel(larghezze[k]));
     auto* b = new QPushButton(QString::fromLatin1(titoli[c]), this);
     b->setObjectName(QStringLiteral("AggElim%1").arg(c));
-    b->setGeometry(Pixel(sinistre[k]) + 1, Pixel(380) + 1, Pixel(larghezze[k]) - 1, Pixel(345));
     b->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128);"));
     b->setAutoDefault(false);
+    const int w = std::max(Pixel(larghezze[k]), b->fontMetrics().horizontalAdvance(b->text()) + 12);
+    MSFLStatistiche->setColumnWidth(c, w);
+    b->setGeometry(x + 1, Pixel(380) + 1, w - 1, Pixel(345));
+    x += w;
+    griglia += w;
     connect(b, &QPushButton::clicked, this, [this, c] { AggElim_Click(c); });
     AggElim[k] = b;
   }
+  griglia += MSFLStatistiche->verticalScrollBar()->sizeHint().width() + 2 * MSFLStatistiche->frameWidth();
+  const int allarga = std::max(0, griglia - Pixel(6765));
+  MSFLStatistiche->setFixedWidth(std::max(griglia, Pixel(6765)));
+  MSFLStatistiche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ComAttesa = new QPushButton(QStringLiteral("Attendi:"), this);
   ComAttesa->setObjectName(QStringLiteral("ComAttesa"));
   ComAttesa->setGeometry(Twip(2040, 2040, 3255, 2175));
@@ -146,44 +158,46 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
 
   Frame2 = new QGroupBox(QStringLiteral("Salva in formato Testo:"), this);
   Frame2->setObjectName(QStringLiteral("Frame2"));
-  Frame2->setGeometry(Twip(7320, 3800, 2535, 2760));
   Frame2->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background-color: rgb(192, 255, 192); }"));
-  struct Opzione {
-    int indice, top, width;
-    const char* testo;
-  };
-  for (const Opzione& o : std::initializer_list<Opzione>{{1, 240, 1575, "Tutti Gli Ambi"},
-                                                        {2, 600, 1575, "Tutti i terni"},
-                                                        {3, 960, 1935, "Tutti le quaterne"},
-                                                        {4, 1320, 1935, "Tutti le cinquine"}}) {
-    auto* r = new QRadioButton(QString::fromLatin1(o.testo), Frame2);
-    r->setObjectName(QStringLiteral("Option1_%1").arg(o.indice));
-    r->setGeometry(Twip(120, o.top, o.width, 375));
-    Option1[static_cast<std::size_t>(o.indice)] = r;
+  auto* lf2 = new QGridLayout(Frame2);
+  lf2->setContentsMargins(6, 4, 6, 4);
+  lf2->setVerticalSpacing(2);
+  const char* classi[5] = {"", "Tutti Gli Ambi", "Tutti i terni", "Tutti le quaterne", "Tutti le cinquine"};
+  for (int i = 1; i <= 4; ++i) {
+    auto* r = new QRadioButton(QString::fromLatin1(classi[i]), Frame2);
+    r->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    lf2->addWidget(r, i - 1, 0);
+    Option1[static_cast<std::size_t>(i)] = r;
   }
   Option1[1]->setChecked(true);
-  auto* Label2 = new QLabel(QStringLiteral("49/"), Frame2);
-  Label2->setGeometry(Twip(1905, 480, 315, 195));
+  auto* contatore = new QHBoxLayout;
+  contatore->setSpacing(0);
+  contatore->addWidget(new QLabel(QStringLiteral("49/"), Frame2));
   Label3 = new QLabel(QStringLiteral("00"), Frame2);
   Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setGeometry(Twip(2200, 480, 300, 195));
+  contatore->addWidget(Label3);
+  lf2->addLayout(contatore, 0, 1, Qt::AlignRight);
   auto* Frame3 = new QGroupBox(Frame2);
-  Frame3->setGeometry(Twip(0, 1560, 2535, 1215));
+  auto* lf3 = new QVBoxLayout(Frame3);
+  lf3->setContentsMargins(6, 2, 6, 4);
+  lf3->setSpacing(2);
   Option2[0] = new QRadioButton(QStringLiteral("Salva tutte le combinazioni"), Frame3);
   Option2[0]->setObjectName(QStringLiteral("Option2_0"));
-  Option2[0]->setGeometry(Twip(120, 120, 2295, 375));
   Option2[0]->setChecked(true);
   Option2[1] = new QRadioButton(QStringLiteral("Salva solo combinazioni uscite"), Frame3);
   Option2[1]->setObjectName(QStringLiteral("Option2_1"));
-  Option2[1]->setGeometry(Twip(120, 480, 1215, 615));
-  Option2[1]->setStyleSheet(QStringLiteral("QRadioButton { }"));
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 2; ++i) {
+    lf3->addWidget(Option2[static_cast<std::size_t>(i)]);
     connect(Option2[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { SoloUscite = i; });
-  CommSalvaTXT = new QPushButton(QStringLiteral("Avvia e Salva\nin TXT"), Frame3);
+  }
+  CommSalvaTXT = new QPushButton(QStringLiteral("Avvia e Salva in TXT"), Frame3);
   CommSalvaTXT->setObjectName(QStringLiteral("CommSalvaTXT"));
-  CommSalvaTXT->setGeometry(Twip(1440, 480, 1000, 675));
   CommSalvaTXT->setAutoDefault(false);
   connect(CommSalvaTXT, &QPushButton::clicked, this, &StatAnalisi2::CommSalvaTXT_Click);
+  lf3->addWidget(CommSalvaTXT);
+  lf2->addWidget(Frame3, 4, 0, 1, 2);
+  const QSize f2 = Frame2->sizeHint();
+  Frame2->setGeometry(Pixel(7320), Pixel(3660), std::max(Pixel(2535), f2.width()), f2.height());
 
   Com = new QPushButton(this);
   Com->setObjectName(QStringLiteral("Com"));
@@ -211,9 +225,16 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
     close();
   });
 
-  setFixedWidth(Pixel(kLarghezza));
+  // What lies right of the grid moves along when the grid had to grow; Frame2 may push the
+  // buttons beside it further right.
+  for (QWidget* w : std::initializer_list<QWidget*>{Frame1, FramSviluppo, Label1, ImageHelp, Frame2})
+    w->move(w->x() + allarga, w->y());
+  const int destra = std::max(Frame2->geometry().right() + Pixel(120), Pixel(10320) + allarga);
+  for (QPushButton* b : {Com, CalcSviluppo, commComputer}) b->move(destra, b->y());
+  const int larghezza = std::max(Pixel(kLarghezza) + allarga, destra + Pixel(1000) + Pixel(240));
+  setFixedWidth(larghezza);
   setMinimumHeight(Pixel(kAltezzaMinima));
-  resize(Pixel(kLarghezza), Pixel(kAltezzaMinima));
+  resize(larghezza, Pixel(kAltezzaMinima));
   RipristinaPosizione(*this, stato_, kPosizione);
   connect(TabStrip1, &QTabBar::tabBarClicked, this, &StatAnalisi2::TabStrip1_Click);
   // The ambata table at once.

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -89,9 +90,15 @@ StatisticheS::StatisticheS(Stato& stato, QWidget* parent)
                                           QStringLiteral("2°"), QStringLiteral("3°"),
                                           QStringLiteral("4°"), QStringLiteral("5°"),
                                           QStringLiteral("6°")});
-  const std::array<int, 8> larghezze{400, 170, 640, 640, 640, 640, 640, 640};
-  for (int c = 0; c < 8; ++c)
-    MSFrequenza->setColumnWidth(c, Pixel(larghezze[static_cast<std::size_t>(c)]));
+  // The delays take three digits; the numbers' columns give the delay's one what it needs to
+  // keep the whole grid inside its width.
+  const int ritardo = std::max(Pixel(400), MSFrequenza->fontMetrics().horizontalAdvance(QStringLiteral(" 300")) + 12);
+  MSFrequenza->setColumnWidth(0, ritardo);
+  MSFrequenza->setColumnWidth(1, Pixel(170));
+  const int libero = Pixel(4665) - ritardo - Pixel(170) - MSFrequenza->verticalScrollBar()->sizeHint().width() -
+                     2 * MSFrequenza->frameWidth();
+  for (int c = 2; c < 8; ++c) MSFrequenza->setColumnWidth(c, std::min(Pixel(640), libero / 6));
+  MSFrequenza->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSFrequenza->verticalHeader()->setDefaultSectionSize(MSFrequenza->fontMetrics().height() + 4);
 
   auto* cornice = new QGroupBox(this);

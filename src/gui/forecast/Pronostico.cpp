@@ -191,7 +191,9 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   setWindowTitle(QStringLiteral("Pronostico:"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   corpo_ = new QWidget(this);
-  auto* principale = new QHBoxLayout(corpo_);
+  auto* esterno = new QVBoxLayout(corpo_);
+  auto* principale = new QHBoxLayout;
+  esterno->addLayout(principale);
 
   // Left: the board frame, the lock and the progress.
   auto* sinistra = new QVBoxLayout;
@@ -262,9 +264,10 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
     for (std::uint8_t x : e.numeri) k += s_.pronostico.StatoNumeri[x] == 1 || s_.pronostico.StatoNumeri[x] == 2;
     return k;
   };
-  sinistra->addWidget(fram_);
+  // Below the board and the buttons, the whole width of the window.
+  esterno->addWidget(fram_);
   framFrequenza_ = PannelloFrequenzaNumeri(s_, corpo_);
-  sinistra->addWidget(framFrequenza_, 1);
+  esterno->addWidget(framFrequenza_, 1);
   tabellone_.DopoConteggio = [this] { StatistichePronostico(); };
   connect(this, &QMdiSubWindow::aboutToActivate, this, &Pronostico::StatistichePronostico);
   principale->addLayout(sinistra);
@@ -420,9 +423,11 @@ void Pronostico::MostraStatistiche(bool pronostico) {
   altro->hide();
   questo->CalcolaStatisticheArchivio();
   questo->show();
-  // Tall enough for the panel, never lower than 7530 twips.
-  const int altezza = std::max({height(), Pixel(7530), sizeHint().height()});
-  if (altezza > height()) resize(width(), altezza);
+  // Large enough for the panel, never lower than 7530 twips.
+  const QSize serve = sizeHint();
+  const int altezza = std::max({height(), Pixel(7530), serve.height()});
+  const int larghezza = std::max(width(), serve.width());
+  if (altezza > height() || larghezza > width()) resize(larghezza, altezza);
 }
 
 void Pronostico::Aggiorna() {

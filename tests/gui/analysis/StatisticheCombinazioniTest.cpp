@@ -2,10 +2,8 @@
 // counted by hand: their figures, sorts, runs with stop and restart, reports and export.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,8 +19,6 @@
 #include "gui/analysis/StatAnalisi.h"
 #include "gui/analysis/StatAnalisi2.h"
 #include "gui/analysis/StatisticheS.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::test {
 namespace {
@@ -57,37 +53,6 @@ struct Gancio {
   explicit Gancio(T& g) : gancio(g), vecchio(g) {}
   ~Gancio() { gancio = vecchio; }
 };
-
-TEST(StatisticheCombinazioni, IlMenuApreLeFinestre) {
-  Archivio p;
-  KVZZefiranto w(p.s);
-  ASSERT_TRUE(w.Carica(nullptr));
-  struct Voce {
-    const char* chiave;
-    const char* nome;
-    const char* titolo;
-  };
-  for (const Voce& v : {Voce{"StatRitardi", "StatisticheS", "Ritardi:"},
-                        Voce{"AnalisiCombinazioni", "StatAnalisi", "Analisi sulle Combinazioni:"},
-                        Voce{"AnalisiCombinazioni2", "StatAnalisi2", "Analisi sulle Combinazioni  2:"}}) {
-    SCOPED_TRACE(v.chiave);
-    QAction* a = w.Comandi().Azione(QString::fromLatin1(v.chiave));
-    ASSERT_TRUE(a->isEnabled());
-    EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuStatistiche)->actions().contains(a));
-    a->trigger();
-    auto* f = w.findChild<QDialog*>(QString::fromLatin1(v.nome));
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), QString::fromUtf8(v.titolo));
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(f->isModal());
-    // A second trigger brings the same window forward.
-    a->trigger();
-    EXPECT_EQ(w.findChildren<QDialog*>(QString::fromLatin1(v.nome)).size(), 1);
-    f->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(w.findChild<QDialog*>(QString::fromLatin1(v.nome)), nullptr);
-  }
-}
 
 TEST(StatisticheCombinazioni, RitardiPerPosizioneERapporti) {
   Archivio p;

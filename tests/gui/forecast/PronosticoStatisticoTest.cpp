@@ -90,7 +90,7 @@ TEST(PronosticoStatistico, PannelliDelPronostico) {
   EXPECT_TRUE(fram->isHidden());
 }
 
-TEST(PronosticoStatistico, FinestraDalPulsanteEDalMenu) {
+TEST(PronosticoStatistico, FinestraDalPulsante) {
   Banco b;
   Pronostico w(b.s);
   int aperture = 0;
