@@ -1,67 +1,38 @@
 #include "gui/analysis/Quadrante.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace zef::gui {
 
-Quadrante::Quadrante(bool numeriConSpazio, QWidget* parent) : QTableWidget(7, 7, parent) {
-  setObjectName(QStringLiteral("MSFQuadrante"));
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::NoSelection);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+Quadrante::Quadrante(int larghezzaCella, int altezzaCella, const QString& prefisso, QWidget* parent)
+    : QuadranteNumeri(larghezzaCella, altezzaCella, QColor(), prefisso, parent) {
   QFont f = font();
   f.setBold(true);
   setFont(f);
-  for (int r = 0; r < 7; ++r)
-    for (int c = 0; c < 7; ++c) {
-      const int n = Numero(r, c);
-      auto* cella = new QTableWidgetItem(n > 48 ? QString()
-                                                : numeriConSpazio ? QStringLiteral(" %1").arg(n)
-                                                                  : QString::number(n));
-      cella->setTextAlignment(Qt::AlignCenter);
-      if (n > 48) cella->setBackground(QColor(0, 255, 0));
-      setItem(r, c, cella);
-    }
+  item(6, 6)->setBackground(QColor(0, 255, 0));
   setCurrentCell(0, 0);
 }
 
-void Quadrante::Adatta() {
-  const int w = viewport()->width(), h = viewport()->height();
-  for (int k = 0; k < 7; ++k) {
-    setColumnWidth(k, (w * (k + 1)) / 7 - (w * k) / 7);
-    setRowHeight(k, (h * (k + 1)) / 7 - (h * k) / 7);
-  }
-}
-
-void Quadrante::resizeEvent(QResizeEvent* e) {
-  QTableWidget::resizeEvent(e);
-  Adatta();
-}
-
-int Quadrante::NumeroCorrente() const {
+int Quadrante::NumeroCella() const {
   return currentRow() < 0 ? 0 : Numero(currentRow(), currentColumn());
 }
 
-void Quadrante::Colora(int numero, const QColor& fondo) {
-  if (numero < 1 || numero > 48) return;
-  item((numero - 1) / 7, (numero - 1) % 7)->setBackground(fondo);
-}
-
-void Quadrante::mouseReleaseEvent(QMouseEvent* e) {
-  const QModelIndex i = indexAt(e->position().toPoint());
-  QTableWidget::mouseReleaseEvent(e);
-  if (!i.isValid()) return;
-  setCurrentCell(i.row(), i.column());
-  const int pulsante = e->button() == Qt::LeftButton    ? 1
-                       : e->button() == Qt::RightButton ? 2
-                       : e->button() == Qt::MiddleButton ? 4
+bool Quadrante::eventFilter(QObject* o, QEvent* e) {
+  if (o != viewport() || e->type() != QEvent::MouseButtonRelease)
+    return QuadranteNumeri::eventFilter(o, e);
+  const auto* m = static_cast<QMouseEvent*>(e);
+  const QModelIndex i = indexAt(m->position().toPoint());
+  const int pulsante = m->button() == Qt::LeftButton    ? 1
+                       : m->button() == Qt::RightButton ? 2
+                       : m->button() == Qt::MiddleButton ? 4
                                                          : 0;
-  if (pulsante) emit Rilasciato(pulsante);
+  const bool fatto = QuadranteNumeri::eventFilter(o, e);
+  if (i.isValid() && pulsante) {
+    setCurrentCell(i.row(), i.column());
+    emit Rilasciato(pulsante);
+  }
+  return fatto;
 }
 
 void Quadrante::keyPressEvent(QKeyEvent* e) {

@@ -1,21 +1,18 @@
 #pragma once
-// The 7 x 7 number board of the statistics windows: cell (r, c) holds 7r + c + 1 for 1..48, the
-// last cell is empty and green. It tells which mouse button was released on it and which character
-// key was typed; the arrow keys move the current cell as a grid does.
-#include <QTableWidget>
+// The number board of the statistics windows: the condition windows' board, whose last cell is
+// green and counts too (49), telling which mouse button was released on a cell and which
+// character key was typed; the arrow keys move the current cell as a grid does.
+#include "gui/conditions/editors/QuadranteNumeri.h"
 
 namespace zef::gui {
 
-class Quadrante : public QTableWidget {
+class Quadrante : public QuadranteNumeri {
   Q_OBJECT
  public:
-  // numeriConSpazio: the numbers in their Str form (" 7") or as plain digits.
-  Quadrante(bool numeriConSpazio, QWidget* parent = nullptr);
-  // Columns and rows a seventh of the board each.
-  void Adatta();
-  // The number of the current cell, 49 for the empty cell.
-  int NumeroCorrente() const;
-  void Colora(int numero, const QColor& fondo);
+  // Cell size in twips; prefisso " " for numbers in their Str form.
+  Quadrante(int larghezzaCella, int altezzaCella, const QString& prefisso, QWidget* parent = nullptr);
+  // The number of the current cell, 49 for the empty one.
+  int NumeroCella() const;
   static int Numero(int riga, int colonna) { return 7 * riga + colonna + 1; }
 
  signals:
@@ -24,9 +21,8 @@ class Quadrante : public QTableWidget {
   void Carattere(int tasto);
 
  protected:
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 };
 
 }  // namespace zef::gui

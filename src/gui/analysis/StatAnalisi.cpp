@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "core/state/Stato.h"
+#include "gui/analysis/ApriModale.h"
 #include "gui/analysis/Quadrante.h"
 #include "gui/platform/CellaNumerica.h"
 #include "gui/platform/ImmagineHelp.h"
@@ -20,22 +21,7 @@
 
 namespace zef {
 
-void ApriStatAnalisi(KVZZefiranto& principale) {
-  if (auto* aperta = principale.Finestre().Trova<gui::StatAnalisi>()) {
-    aperta->showNormal();
-    aperta->raise();
-    aperta->activateWindow();
-    return;
-  }
-  auto& w = principale.Finestre().Ottieni<gui::StatAnalisi>(
-      [&] { return new gui::StatAnalisi(principale.stato(), &principale); });
-  KVZZefiranto* p = &principale;
-  QObject::connect(w.ImageHelp, &ImmagineHelp::Cliccata, p,
-                   [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
-  w.show();
-  w.raise();
-  w.activateWindow();
-}
+void ApriStatAnalisi(KVZZefiranto& principale) { ApriNonModale<gui::StatAnalisi>(principale); }
 
 namespace gui {
 
@@ -44,7 +30,6 @@ namespace {
 QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr int kLarghezza = 11445, kAltezzaMinima = 7020;
 constexpr int kPosizione = 81;
-const QColor kGrigio(159, 159, 159), kRosso(255, 0, 0), kVerdeChiaro(128, 255, 128);
 
 QTableWidget* Tabella(QWidget* padre, const char* nome, const QStringList& titoli,
                       std::initializer_list<int> larghezze) {
@@ -83,8 +68,8 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
-  MSFQuadrante = new Quadrante(true, this);
-  MSFQuadrante->setGeometry(Twip(120, 120, 4365, 2565));
+  MSFQuadrante = new Quadrante(4365 / 7, 2565 / 7, QStringLiteral(" "), this);
+  MSFQuadrante->move(Pixel(120), Pixel(120));
   connect(MSFQuadrante, &Quadrante::Rilasciato, this, &StatAnalisi::Rilascio);
   connect(MSFQuadrante, &Quadrante::Carattere, this, &StatAnalisi::TastoQuadrante);
 
@@ -196,7 +181,7 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
   }
   for (int x = 1; x <= 48; ++x)
     if (stato_.pronostico.StatoNumeri[x] > 0) {
-      MSFQuadrante->Colora(x, kGrigio);
+      MSFQuadrante->Colora(x, false, true);
       MSFQuadrante->setCurrentCell((x - 1) / 7, (x - 1) % 7);
     }
   MSFlUscite->setRowCount(1);
@@ -206,8 +191,7 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
 StatAnalisi::~StatAnalisi() = default;
 
 void StatAnalisi::ColoreNormale(int numero) {
-  MSFQuadrante->Colora(numero, stato_.pronostico.StatoNumeri[numero] > 0 ? kGrigio
-                                                                          : palette().base().color());
+  MSFQuadrante->Colora(numero, false, stato_.pronostico.StatoNumeri[numero] > 0);
 }
 
 void StatAnalisi::Rilascio(int pulsante) {
@@ -244,7 +228,7 @@ void StatAnalisi::SegnaNumeroQuadrante() {
   const bool scegli = ModoTasto == 2 || (ModoTasto == 0 && scelto == 0);
   scelto = scegli ? 1 : 0;
   if (scegli)
-    MSFQuadrante->Colora(x, kRosso);
+    MSFQuadrante->Colora(x, true, false);
   else
     ColoreNormale(x);
   if (ModoTasto != 0) {
@@ -317,7 +301,6 @@ void StatAnalisi::resizeEvent(QResizeEvent* e) {
   MSFlUscite->setFixedHeight(Pixel(std::max(h - 3550, 600)));
   MSFlAnnoUscite->setFixedHeight(Pixel(std::max(h - 780, 600)));
   MSFInsieme->setFixedHeight(Pixel(std::max(h - 780, 600)));
-  MSFQuadrante->Adatta();
 }
 
 void StatAnalisi::closeEvent(QCloseEvent* e) {

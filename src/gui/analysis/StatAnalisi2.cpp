@@ -22,6 +22,7 @@
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
+#include "gui/analysis/ApriModale.h"
 #include "gui/analysis/Quadrante.h"
 #include "gui/platform/CellaNumerica.h"
 #include "gui/platform/DialoghiFile.h"
@@ -34,22 +35,7 @@
 
 namespace zef {
 
-void ApriStatAnalisi2(KVZZefiranto& principale) {
-  if (auto* aperta = principale.Finestre().Trova<gui::StatAnalisi2>()) {
-    aperta->showNormal();
-    aperta->raise();
-    aperta->activateWindow();
-    return;
-  }
-  auto& w = principale.Finestre().Ottieni<gui::StatAnalisi2>(
-      [&] { return new gui::StatAnalisi2(principale.stato(), &principale); });
-  KVZZefiranto* p = &principale;
-  QObject::connect(w.ImageHelp, &ImmagineHelp::Cliccata, p,
-                   [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
-  w.show();
-  w.raise();
-  w.activateWindow();
-}
+void ApriStatAnalisi2(KVZZefiranto& principale) { ApriNonModale<gui::StatAnalisi2>(principale); }
 
 namespace gui {
 
@@ -58,7 +44,7 @@ namespace {
 QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr int kLarghezza = 11730, kAltezzaMinima = 7215;
 constexpr int kPosizione = 81;
-const QColor kRosso(255, 0, 0), kArancio(255, 128, 0), kVerde(0, 255, 0);
+const QColor kRosso(255, 0, 0), kArancio(255, 128, 0);
 
 }  // namespace
 
@@ -131,8 +117,8 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
   Frame1 = new QGroupBox(QStringLiteral("Inserisci Capogioco:"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setGeometry(Twip(7200, 20, 4095, 3015));
-  MSFQuadrante = new Quadrante(false, Frame1);
-  MSFQuadrante->setGeometry(Twip(200, 300, 3760, 2565));
+  MSFQuadrante = new Quadrante(3760 / 7, 2565 / 7, QString(), Frame1);
+  MSFQuadrante->move(Pixel(200), Pixel(300));
   connect(MSFQuadrante, &Quadrante::Rilasciato, this, [this](int) { MSFQuadrante_Click(); });
   connect(MSFQuadrante, &Quadrante::Carattere, this, [this](int) { MSFQuadrante_KeyPress(); });
 
@@ -236,7 +222,7 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
   setMinimumHeight(Pixel(kAltezzaMinima));
   resize(larghezza, Pixel(kAltezzaMinima));
   RipristinaPosizione(*this, stato_, kPosizione);
-  connect(TabStrip1, &QTabBar::tabBarClicked, this, &StatAnalisi2::TabStrip1_Click);
+  connect(TabStrip1, &QTabBar::currentChanged, this, &StatAnalisi2::TabStrip1_Click);
   // The ambata table at once.
   TabStrip1_Click(0);
 }
@@ -244,8 +230,8 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
 StatAnalisi2::~StatAnalisi2() = default;
 
 void StatAnalisi2::SelezionaCapoGioco() {
-  capoGioco_ = MSFQuadrante->NumeroCorrente();
-  for (int x = 1; x <= 48; ++x) MSFQuadrante->Colora(x, palette().button().color());
+  capoGioco_ = MSFQuadrante->NumeroCella();
+  for (int x = 1; x <= 48; ++x) MSFQuadrante->Colora(x, false, false);
   MSFQuadrante->item(MSFQuadrante->currentRow(), MSFQuadrante->currentColumn())->setBackground(kRosso);
   MSFQuadrante->setFocus();
 }
@@ -526,7 +512,6 @@ void StatAnalisi2::SalvaTuttiCapoGioco(ScritturaSicura& file) {
 void StatAnalisi2::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   MSFLStatistiche->setFixedHeight(std::max(Pixel(1000), height() - Pixel(1050)));
-  MSFQuadrante->Adatta();
 }
 
 void StatAnalisi2::closeEvent(QCloseEvent* e) {

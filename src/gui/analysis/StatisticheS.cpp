@@ -14,6 +14,7 @@
 #include "core/printing/RegistratoreComandi.h"
 #include "core/printing/StampaRitardi.h"
 #include "core/state/Stato.h"
+#include "gui/analysis/ApriModale.h"
 #include "gui/platform/DialoghiFile.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -26,22 +27,7 @@
 
 namespace zef {
 
-void ApriStatisticheS(KVZZefiranto& principale) {
-  if (auto* aperta = principale.Finestre().Trova<gui::StatisticheS>()) {
-    aperta->showNormal();
-    aperta->raise();
-    aperta->activateWindow();
-    return;
-  }
-  auto& w = principale.Finestre().Ottieni<gui::StatisticheS>(
-      [&] { return new gui::StatisticheS(principale.stato(), &principale); });
-  KVZZefiranto* p = &principale;
-  QObject::connect(w.ImageHelp, &ImmagineHelp::Cliccata, p,
-                   [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
-  w.show();
-  w.raise();
-  w.activateWindow();
-}
+void ApriStatisticheS(KVZZefiranto& principale) { ApriNonModale<gui::StatisticheS>(principale); }
 
 namespace gui {
 
