@@ -46,6 +46,12 @@ QStringList Colonna(const QTableWidget* g, int c) {
   return l;
 }
 
+// Closed windows release themselves at the next deferred deletion: done here, not at exit.
+void Chiudi(QWidget* w) {
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 template <typename T>
 struct Gancio {
   T& gancio;
@@ -108,7 +114,7 @@ TEST(StatisticheCombinazioni, RitardiPerPosizioneERapporti) {
   };
   w->ComandiF[4]->click();
   EXPECT_EQ(g->rowCount(), 1);
-  w->close();
+  Chiudi(w);
 }
 
 TEST(StatisticheCombinazioni, AnalisiDiUnaCombinazione) {
@@ -153,7 +159,7 @@ TEST(StatisticheCombinazioni, AnalisiDiUnaCombinazione) {
   EXPECT_EQ(q->currentColumn(), 6);
   w->TastoQuadrante('+');
   EXPECT_EQ(q->currentColumn(), 6);
-  w->close();
+  Chiudi(w);
 }
 
 struct Analisi2 : Archivio {
@@ -205,7 +211,7 @@ TEST(StatisticheCombinazioni, CapoGiocoClassiEOrdinamenti) {
   w->MSFQuadrante_KeyPress();
   ASSERT_EQ(g->rowCount(), 48);
   EXPECT_EQ(Cella(g, 0, 1), QStringLiteral(" 0"));
-  w->close();
+  Chiudi(w);
 }
 
 TEST(StatisticheCombinazioni, StopERipartenzaDiUnaCorsa) {
@@ -296,7 +302,7 @@ TEST(StatisticheCombinazioni, EsportazioneInTesto) {
   StatAnalisi2::ScegliFileTesto = [&](Stato&, QWidget*) { return p.File("manca/ambi.txt"); };
   w->CommSalvaTXT->click();
   EXPECT_EQ(p.avvisi.mostrati.back().titolo, std::optional<std::string>("Errore di scrittura:"));
-  w->close();
+  Chiudi(w);
 }
 
 }  // namespace
