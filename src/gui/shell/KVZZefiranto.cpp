@@ -50,6 +50,7 @@
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
 #include "gui/retailer/ComandiRicevitoria.h"
+#include "gui/cruciverba/Cruciverba.h"
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/reduced/gestRidotti2.h"
@@ -142,6 +143,7 @@ void KVZZefiranto::CreaMenu() {
   CollegaComandiArchivio(*this);
   gui::CollegaComandiStampa(*this);
   gui::CollegaComandiQuotePiramidi(*this);
+  gui::CollegaComandiCruciverba(*this);
   CollegaVideo(*this);
 }
 

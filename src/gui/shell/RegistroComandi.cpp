@@ -57,7 +57,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"CondizioniSistema", "Condizioni sul sistema", "", 0, kElaborazione, true,
      CondizioniSistemaAbilitate, false},
     // The toolbar's and the forecast window's too.
-    {"Cruciverba", "Cruciverba", "  Cruciverba  ", Qt::Key_F12, kElaborazione, false,
+    {"Cruciverba", "Cruciverba", "  Cruciverba  ", Qt::Key_F12, kElaborazione, true,
      PulsantiLiberi, false},
     {"", "-", "", 0, kElaborazione, true, nullptr, false},
     {"Sequele1", "Condizioni uno", " Condizioni uno ", 0, kElaborazione, true, MenuLiberi, false},
