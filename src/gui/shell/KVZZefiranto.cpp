@@ -55,6 +55,7 @@
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/systems/operations/UnisciColonne.h"
 #include "gui/shell/RegistroComandi.h"
+#include "gui/statistics/MenuStatistiche.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
 
@@ -140,6 +141,7 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
+  CollegaComandiStatistiche(*this);
   gui::CollegaComandiStampa(*this);
   gui::CollegaComandiQuotePiramidi(*this);
   CollegaVideo(*this);
