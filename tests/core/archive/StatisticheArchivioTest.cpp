@@ -11,11 +11,7 @@ namespace zef::test {
 namespace {
 
 std::string Riga(std::array<std::uint8_t, 6> n, std::uint8_t bonus = 47) {
-  Estrazione e;
-  e.numeri = n;
-  e.bonus = bonus;
-  e.data = "01-02-2016";
-  return RigaArchivio(e) + "\r\n";
+  return RigaEstrazione(n, bonus);
 }
 
 // Ten draws, with a damaged line among them that counts as no draw.

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <fstream>
 
+#include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/printing/RegistratoreComandi.h"
@@ -35,11 +36,7 @@ namespace {
 using namespace gui;
 
 std::string Riga(std::array<std::uint8_t, 6> n, std::uint8_t bonus = 47) {
-  Estrazione e;
-  e.numeri = n;
-  e.bonus = bonus;
-  e.data = "01-02-2016";
-  return RigaArchivio(e) + "\r\n";
+  return RigaEstrazione(n, bonus);
 }
 
 // Ten draws in play: 1 in draws 2, 3 and 8; 2 in draws 3, 4, 7, 9 and 10; 10 and 11 together in
