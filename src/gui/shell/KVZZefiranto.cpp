@@ -56,6 +56,7 @@
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/systems/operations/UnisciColonne.h"
 #include "gui/shell/RegistroComandi.h"
+#include "gui/statistics/MenuStatistiche.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
 
@@ -141,6 +142,7 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
+  CollegaComandiStatistiche(*this);
   gui::CollegaComandiStampa(*this);
   gui::CollegaComandiQuotePiramidi(*this);
   gui::CollegaComandiCruciverba(*this);
