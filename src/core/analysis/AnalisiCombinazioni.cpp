@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
 
 namespace zef {
 
 namespace {
-
-// Quotients are kept as the program's fixed-point amounts are: four decimals, half to even.
-double QuattroDecimali(double v) { return ArrotondaPari(v * 10000.0) / 10000.0; }
-
-double Frequenza(std::int64_t concorsi, std::int64_t uscite) {
-  return uscite > 0 ? QuattroDecimali(static_cast<double>(concorsi) / static_cast<double>(uscite))
-                    : 0;
-}
-
-// The quotient goes through single precision before it is kept to four decimals.
-double Ciclo(std::int64_t ritardo, double frequenza) {
-  if (frequenza <= 0) return 0;
-  return QuattroDecimali(static_cast<double>(static_cast<float>(static_cast<double>(ritardo) / frequenza)));
-}
 
 std::string DueCifre(int v) {
   return std::string(1, static_cast<char>('0' + (v / 10) % 10)) + static_cast<char>('0' + v % 10);
@@ -42,24 +29,20 @@ bool Ha(const MascheraNumeri& m, int x) {
   return x >= 0 && x < 128 && ((m[static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1u) != 0;
 }
 
-// The statistics of the outs at these places among T draws (ascending).
+double Decimale(Valuta v) { return static_cast<double>(v) / kUnitaValuta; }
+
+// The five measures of the outs at these places among T draws (ascending), as the statistics
+// windows count them.
+MisureStatistiche Misure(std::int64_t concorsi, const std::vector<std::int64_t>& uscite) {
+  ConteggioUscite c;
+  for (std::int64_t l : uscite) c.Uscita(static_cast<std::int32_t>(l));
+  return c.Misure(static_cast<std::int32_t>(concorsi));
+}
+
 StatisticheCombinazione StatisticheDaUscite(std::int64_t concorsi,
                                             const std::vector<std::int64_t>& uscite) {
-  StatisticheCombinazione st;
-  std::int64_t precedente = 0;
-  for (std::int64_t l : uscite) {
-    ++st.Uscite;
-    st.Ritardo = concorsi - l;
-    st.RitardoMax = std::max(st.RitardoMax, l - precedente - 1);
-    precedente = l;
-  }
-  if (st.Uscite == 0) {
-    st.Ritardo = concorsi;
-    return st;
-  }
-  st.Frequenza = Frequenza(concorsi, st.Uscite);
-  st.Ciclo = Ciclo(st.Ritardo, st.Frequenza);
-  return st;
+  const MisureStatistiche m = Misure(concorsi, uscite);
+  return {m.Usciti, Decimale(m.Frequenza), m.Ritardo, m.RitardoMassimo, Decimale(m.Ciclo)};
 }
 
 }  // namespace
@@ -73,7 +56,8 @@ AnalisiCombinazione AnalizzaCombinazione(const std::vector<Estrazione>& estrazio
   a.esaminate = T;
   const auto l = std::count(scelti.begin() + 1, scelti.end(), true);
   if (l == 0) return a;
-  std::int64_t gap = 0, ultima = 0;
+  std::int64_t gap = 0;
+  std::vector<std::int64_t> linee;
   for (std::int64_t j = 1; j <= T; ++j) {
     const Estrazione& e = estrazioni[static_cast<std::size_t>(j - 1)];
     ++gap;
@@ -87,14 +71,15 @@ AnalisiCombinazione AnalizzaCombinazione(const std::vector<Estrazione>& estrazio
     u.colonna = RigaArchivio(e).substr(0, 17);
     u.ritardo = gap;
     a.uscite.push_back(std::move(u));
-    ultima = j;
-    a.ritardoMax = std::max(a.ritardoMax, gap);
+    linee.push_back(j);
     gap = 0;
   }
-  a.ritardo = T - ultima;
-  const auto n = static_cast<std::int64_t>(a.uscite.size());
-  a.frequenza = Frequenza(T, n);
-  a.ciclo = n > 0 ? Ciclo(a.ritardo, a.frequenza) : 0;
+  // Here an out's delay counts its own draw too: one more than the statistics' longest run.
+  const MisureStatistiche m = Misure(T, linee);
+  a.ritardo = m.Ritardo;
+  a.ritardoMax = m.Usciti > 0 ? m.RitardoMassimo + 1 : 0;
+  a.frequenza = Decimale(m.Frequenza);
+  a.ciclo = Decimale(m.Ciclo);
   for (const UscitaCombinazione& u : a.uscite) {
     const std::string anno = u.data.size() > 6 ? u.data.substr(6) : std::string();
     if (a.perAnno.empty() || a.perAnno.back().first != anno) a.perAnno.push_back({anno, 0});

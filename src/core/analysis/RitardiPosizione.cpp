@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analysis/RapportoDistribuzione.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
@@ -38,9 +39,7 @@ std::vector<RigaRitardiPosizione> RitardiPosizione(const std::vector<Estrazione>
 }
 
 std::vector<RigaRitardiPosizione> CalcolaRitardiPosizione(const Stato& s) {
-  std::vector<Estrazione> estrazioni;
-  EstrazioniInGioco(s, estrazioni);
-  return RitardiPosizione(estrazioni, s.gioco.NumeriGioco);
+  return RitardiPosizione(LeggiEstrazioni(s, kFileArchivioInGioco), s.gioco.NumeriGioco);
 }
 
 std::vector<std::array<std::string, 7>> GrigliaRitardiPosizione(

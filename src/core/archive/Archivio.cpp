@@ -169,18 +169,6 @@ std::array<std::int32_t, 91> RitardiNumeri(const Stato& s) {
   return rit;
 }
 
-bool EstrazioniInGioco(const Stato& s, std::vector<Estrazione>& estrazioni) {
-  estrazioni.clear();
-  std::vector<std::string> righe;
-  const auto inGioco = static_cast<std::size_t>(std::max<std::int64_t>(s.ConcorsiInGioco, 0));
-  if (!LeggiRigheFile(s, kFileArchivioInGioco, righe, inGioco)) return false;
-  const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
-  estrazioni.reserve(righe.size());
-  for (const std::string& r : righe)
-    if (auto e = LeggiRigaArchivio(r, N)) estrazioni.push_back(std::move(*e));
-  return true;
-}
-
 void CalcolaRitardiNumeri(Stato& s) { s.archivio.RitardoCorrente = RitardiNumeri(s); }
 
 void AmbataC(Stato& s) {

@@ -58,11 +58,6 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate = nullptr);
 // Draws of the working subset since each number last came out (all of them for a number that
 // never did); lines that are not draws are passed over, a missing file gives zeros.
 std::array<std::int32_t, 91> RitardiNumeri(const Stato& s);
-// The draws in play, oldest first: the first ConcorsiInGioco lines of the working subset, each a
-// draw of numbers 1..NumeriGioco; a damaged line is passed over as if it were not there. False,
-// with no draws, when the file cannot be read.
-bool EstrazioniInGioco(const Stato& s, std::vector<Estrazione>& estrazioni);
-
 // RitardoCorrente := RitardiNumeri.
 void CalcolaRitardiNumeri(Stato& s);
 // RitardoAmbata: the same over the last 5000 draws of the working subset.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/Casuale.h"
 #include "core/base/Numeri.h"
 #include "core/forecast/Tabellone.h"
@@ -107,8 +108,7 @@ Proposta FisseDelPronostico(const Stato& s) {
 }
 
 Proposta PronosticoStatistico(const Stato& s, BandeFrequenza bande) {
-  std::vector<Estrazione> estrazioni;
-  EstrazioniInGioco(s, estrazioni);
+  const std::vector<Estrazione> estrazioni = LeggiEstrazioni(s, kFileArchivioInGioco);
   return ProponiPerFrequenza(ContaFrequenze(estrazioni),
                              static_cast<std::int32_t>(estrazioni.size()), FisseDelPronostico(s),
                              s.gioco.NumeriGioco, bande);

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "core/archive/StatisticheArchivio.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/ApriModale.h"
 #include "gui/analysis/Quadrante.h"
@@ -259,8 +260,7 @@ void StatAnalisi::AnalizzaCombinazione() {
   }
   // Nothing picked: the details keep what they showed.
   if (l == 0) return;
-  std::vector<Estrazione> estrazioni;
-  if (!EstrazioniInGioco(stato_, estrazioni)) return;
+  const std::vector<Estrazione> estrazioni = LeggiEstrazioni(stato_, kFileArchivioInGioco);
   const AnalisiCombinazione a = zef::AnalizzaCombinazione(estrazioni, scelti);
   if (!a.uscite.empty()) MSFlUscite->setRowCount(static_cast<int>(a.uscite.size()));
   for (int r = 0; r < static_cast<int>(a.uscite.size()); ++r) {

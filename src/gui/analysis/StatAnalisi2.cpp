@@ -21,6 +21,7 @@
 #include "core/base/Avvisi.h"
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/ApriModale.h"
 #include "gui/analysis/Quadrante.h"
@@ -323,8 +324,7 @@ void StatAnalisi2::AnalisiAmbate() {
   const int N = std::clamp(stato_.gioco.NumeriGioco, 1, 90);
   MSFLStatistiche->setRowCount(0);
   MSFLStatistiche->setRowCount(N);
-  std::vector<Estrazione> estrazioni;
-  EstrazioniInGioco(stato_, estrazioni);
+  const std::vector<Estrazione> estrazioni = LeggiEstrazioni(stato_, kFileArchivioInGioco);
   const auto st = zef::AnalisiAmbate(estrazioni, N);
   for (int x = 1; x <= N; ++x) {
     RigaCombinazione r;
@@ -375,8 +375,7 @@ void StatAnalisi2::AnalisiCapoGioco() {
   if (AnalisiInCorso == 1) return;
   for (;;) {
     InizioCorsa();
-    std::vector<Estrazione> estrazioni;
-    if (!EstrazioniInGioco(stato_, estrazioni)) break;
+    const std::vector<Estrazione> estrazioni = LeggiEstrazioni(stato_, kFileArchivioInGioco);
     if (SorteCorrente > 1 && capoGioco_ == 0) {
       if (stato_.avvisi)
         stato_.avvisi->Messaggio("Analisi sulle Combinazioni  2:",
@@ -465,13 +464,12 @@ void StatAnalisi2::SalvaTuttiCapoGioco(ScritturaSicura& file) {
   PassaggiSalvataggio = 1;
   for (QPushButton* b : AggElim) b->setEnabled(false);
   auto& annullato = stato_.esecuzione.CalcoloAnnullato;
-  std::vector<Estrazione> estrazioni;
-  const bool letto = EstrazioniInGioco(stato_, estrazioni);
+  const std::vector<Estrazione> estrazioni = LeggiEstrazioni(stato_, kFileArchivioInGioco);
   const int N = std::clamp(stato_.gioco.NumeriGioco, 1, 90);
   int sorte = 2;
   for (int i = 1; i <= 4; ++i)
     if (Option1[static_cast<std::size_t>(i)]->isChecked()) sorte = i + 1;
-  for (bool ancora = letto; ancora;) {
+  for (bool ancora = true; ancora;) {
     ancora = false;
     InizioCorsa();
     MSFLStatistiche->setEnabled(false);

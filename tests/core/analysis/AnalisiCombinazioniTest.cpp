@@ -7,6 +7,7 @@
 #include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
 #include "core/analysis/AnalisiCombinazioni.h"
+#include "core/archive/StatisticheArchivio.h"
 
 namespace zef {
 namespace {
@@ -16,9 +17,7 @@ std::vector<Estrazione> DieciEstrazioni() {
   p.s.gioco.NumeriGioco = 48;
   p.Scrivi(kFileArchivioInGioco, test::ArchivioDieciEstrazioni());
   p.s.ConcorsiInGioco = test::kRigheDieciEstrazioni;
-  std::vector<Estrazione> e;
-  EXPECT_TRUE(EstrazioniInGioco(p.s, e));
-  return e;
+  return LeggiEstrazioni(p.s, kFileArchivioInGioco);
 }
 
 // Several draws counted from 1 as the only draws in play, each holding `numeri` plus fillers.

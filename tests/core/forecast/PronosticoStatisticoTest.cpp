@@ -6,6 +6,7 @@
 
 #include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/Casuale.h"
 #include "core/forecast/PronosticoStatistico.h"
 
@@ -47,8 +48,7 @@ TEST(PronosticoStatistico, BandeDiFrequenza) {
        }) {
     Proposta fisse{};
     for (int x : k.fisse) fisse[static_cast<std::size_t>(x)] = 2;
-    std::vector<Estrazione> e;
-    ASSERT_TRUE(EstrazioniInGioco(p.s, e));
+    const std::vector<Estrazione> e = LeggiEstrazioni(p.s, kFileArchivioInGioco);
     const auto r = ProponiPerFrequenza(ContaFrequenze(e), static_cast<std::int32_t>(e.size()), fisse, 48, k.bande);
     if (k.bande.media == 46) {
       // The medium band passes over 47 and 48 and takes 1..46; the least frequent band then
@@ -80,6 +80,7 @@ TEST(PronosticoStatistico, LaPropostaEntraNelPronostico) {
   EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
 
   // Without the archive the most frequent band finds nothing; the count shows what is in play.
+  p.Scrivi(kFileArchivioInGioco, "");
   p.s.ConcorsiInGioco = 0;
   ApplicaProposta(p.s, PronosticoStatistico(p.s, {6, 0, 0}));
   EXPECT_EQ(p.s.schermo.Labba[0], "1");
