@@ -22,14 +22,6 @@ std::string GaranziaCodice(const std::string& c) {
 
 }  // namespace
 
-std::int32_t ColonnePerSchedinaSistemini(const Stato& s) {
-  if (s.opzioni.TaraturaStampante != 1) return 5;
-  const std::int32_t b = std::max(s.stampa.BlocchiPannello, 1);
-  const std::int32_t p = std::max(s.stampa.PannelliBlocco, 1);
-  // The mark table holds kColonneTabellaMarche columns.
-  return std::clamp(b * p, 1, kColonneTabellaMarche);
-}
-
 std::vector<std::int32_t> ColonneDelleSchedine(std::int64_t colonne, std::int32_t perSchedina,
                                                bool taraturaPropria) {
   const std::int64_t per = std::max(perSchedina, 1);
@@ -53,7 +45,7 @@ DocumentoSistemini RegistraSistemini(Stato& s, const std::vector<Sistemino>& sis
                                      const std::function<bool(std::int32_t)>& dopoSchedina) {
   DocumentoSistemini out;
   const bool propria = s.opzioni.TaraturaStampante == 1;
-  const std::int32_t perSchedina = ColonnePerSchedinaSistemini(s);
+  const std::int32_t perSchedina = ColonneSchedinaInUso(s);
   bool extraScelti = false;
   if (s.esecuzione.GiocoExtra == 2)
     for (std::size_t n = 1; n <= 90; ++n) extraScelti |= s.stampa.SceltaNumeriExtra[n] == 1;
@@ -76,13 +68,7 @@ DocumentoSistemini RegistraSistemini(Stato& s, const std::vector<Sistemino>& sis
     for (std::size_t k = 0; k < schede.size(); ++k) {
       for (auto& r : *marche) r.fill(0);
       (*marche)[0][0] = imp.CodiceAbbonamento;
-      if (extraScelti) {
-        ScegliNumeriAggiunti(s, caso, *marche);
-        for (std::size_t n = 1; n <= 90; ++n) {
-          (*marche)[6][n] = (*marche)[3][n];
-          (*marche)[3][n] = 0;
-        }
-      }
+      if (extraScelti) MarcaNumeriAggiunti(s, caso, *marche);
       for (std::int32_t q = 1; q <= schede[k]; ++q, ++j)
         for (std::uint8_t n : v.colonne[j])
           if (n >= 1 && n <= 90) (*marche)[static_cast<std::size_t>(q)][n] = 1;
@@ -92,12 +78,8 @@ DocumentoSistemini RegistraSistemini(Stato& s, const std::vector<Sistemino>& sis
       CalcolaCostoSistema(s, giocate);
       const std::string testo =
           v.nome + " =" + std::to_string(k + 1) + "= €" + s.esecuzione.CostoSistema;
-      if (propria)
-        DisegnaSchedina2(s, imp.opzioni.StampaNumeroSchedina, doc, imp.taratura, *marche,
-                         imp.opzioni.ColoreMarche, testo);
-      else
-        DisegnaSchedina(s, imp.opzioni.StampaNumeroSchedina, doc, imp.taratura, *marche,
-                        imp.opzioni.ColoreMarche, testo);
+      DisegnaSchedinaInUso(s, imp.opzioni.StampaNumeroSchedina, doc, imp.taratura, *marche,
+                           imp.opzioni.ColoreMarche, testo);
       ++fatte;
       const bool ultima = i + 1 == quanti && k + 1 == schede.size();
       // No empty page after the document's last slip.

@@ -23,9 +23,6 @@ struct SchedineSistemini {
   std::int32_t CodiceAbbonamento = 1;  // 1..6, then 7, 8, 9 for 9, 12 and 15 contests
 };
 
-// Columns per slip: blocks x panels of the printer's own calibration (0 counting as 1), else 5.
-std::int32_t ColonnePerSchedinaSistemini(const Stato& s);
-
 // The columns on each slip of a sistemino: colonnePerSchedina a slip; on the built-in five-column
 // slip a last slip of one column is avoided by leaving four on the slip before it. At least one
 // slip, empty for a sistemino without columns.

@@ -94,6 +94,24 @@ void CostoEQuote(const Posa& p, const std::string& testoCosto, const std::string
   }
 }
 
+// The data lines of a receipt: description, counts, columns, fixed numbers, name.
+std::array<std::string, 5> RigheDati(const Stato& s, std::int64_t giocati, std::int64_t fisse,
+                                     std::int64_t colonne, const std::string& elencoFisse) {
+  return {s.calcolo.DescrizioneSistema,
+          ConSegno(giocati) + " Numeri Con" + ConSegno(fisse) + " Fisse",
+          "Colonne           = " + ConSegno(colonne), "Numeri Fissi    = " + elencoFisse,
+          "Nome Sistema = " + s.esecuzione.NomeSistema};
+}
+
+// The data lines upright; without fixed numbers the name takes their line.
+void RigheDatiDiritte(const Posa& q, const std::array<std::string, 5>& righe, bool conFisse) {
+  q.Testo(100, 6250, 14, righe[0]);
+  q.Testo(0, 6700, 12, righe[1]);
+  q.Testo(100, 7050, 12, righe[2]);
+  if (conFisse) q.Testo(100, 7400, 12, righe[3]);
+  q.Testo(100, conFisse ? 7750 : 7400, 12, righe[4]);
+}
+
 // The thick frame round the board of an upright receipt: six rectangles, offsets from the origin.
 constexpr std::array<std::array<std::int32_t, 4>, 6> kCorniceDiritta = {{
     {-250, -45, 6350, 3750},
@@ -187,13 +205,7 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
 
     doc.FontName("Arial");
     const bool conFisse = !elencoFisse.empty();
-    const std::string righe[] = {
-        s.calcolo.DescrizioneSistema,
-        ConSegno(giocati) + " Numeri Con" + ConSegno(fisse) + " Fisse",
-        "Colonne           = " + ConSegno(colonne),
-        "Numeri Fissi    = " + elencoFisse,
-        "Nome Sistema = " + s.esecuzione.NomeSistema,
-    };
+    const auto righe = RigheDati(s, giocati, fisse, colonne, elencoFisse);
     if (ruotata) {
       q.Testo(6450, 6800, 12, righe[0]);
       q.Testo(6900, 6800, 12, righe[1]);
@@ -201,11 +213,7 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
       if (conFisse) q.Testo(7700, 6800, 12, righe[3]);
       q.Testo(conFisse ? 8100 : 7700, 6800, 12, righe[4]);
     } else {
-      q.Testo(100, 6250, 14, righe[0]);
-      q.Testo(0, 6700, 12, righe[1]);
-      q.Testo(100, 7050, 12, righe[2]);
-      if (conFisse) q.Testo(100, 7400, 12, righe[3]);
-      q.Testo(100, conFisse ? 7750 : 7400, 12, righe[4]);
+      RigheDatiDiritte(q, righe, conFisse);
     }
 
     const std::array<std::string, 6> rivenditore = TestiRivenditore(s.stampa);
@@ -425,13 +433,7 @@ void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
 
   doc.FontName("Arial");
   const bool conFisse = fisse > 0;
-  const std::string righe[] = {
-      s.calcolo.DescrizioneSistema,
-      ConSegno(giocati) + " Numeri Con" + ConSegno(fisse) + " Fisse",
-      "Colonne           = " + ConSegno(colonne),
-      "Numeri Fissi    = " + elencoFisse,
-      "Nome Sistema = " + s.esecuzione.NomeSistema,
-  };
+  const auto righe = RigheDati(s, giocati, fisse, colonne, elencoFisse);
   if (ruotata) {
     p.Testo(6700, 6200, 14, righe[0]);
     p.Testo(7200, 6300, 12, righe[1]);
@@ -439,11 +441,7 @@ void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
     if (conFisse) p.Testo(7900, 6200, 12, righe[3]);
     p.Testo(conFisse ? 8250 : 7900, 6200, 12, righe[4]);
   } else {
-    p.Testo(100, 6250, 14, righe[0]);
-    p.Testo(0, 6700, 12, righe[1]);
-    p.Testo(100, 7050, 12, righe[2]);
-    if (conFisse) p.Testo(100, 7400, 12, righe[3]);
-    p.Testo(100, conFisse ? 7750 : 7400, 12, righe[4]);
+    RigheDatiDiritte(p, righe, conFisse);
   }
 
   // The program's line, then the header; only the kinds 1..5 have a caption.

@@ -186,24 +186,31 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
   }
 }
 
-bool ChiediCartaCedolina(Stato& s, const std::string& stampante) {
+namespace {
+
+bool ChiediCarta(Stato& s, const std::string& stampante,
+                 const std::array<std::optional<std::string>, 4>& righe) {
   Avviso a;
   a.codice = 105;
   a.titolo = "Stampante in corso... " + stampante;
-  a.righe = {"Inserire foglio carta 5 Cn. più lungo di una schedina.",
-             "Premere 'Sì' per procedere con la Stampa.:", "La stampa della cedolina su carta ",
-             "viene effettuata orizzontalmente."};
+  a.righe = righe;
   return MostraAvviso(s, a) == 1;
 }
 
+}  // namespace
+
+bool ChiediCartaCedolina(Stato& s, const std::string& stampante) {
+  return ChiediCarta(s, stampante,
+                     {"Inserire foglio carta 5 Cn. più lungo di una schedina.",
+                      "Premere 'Sì' per procedere con la Stampa.:",
+                      "La stampa della cedolina su carta ", "viene effettuata orizzontalmente."});
+}
+
 bool ChiediSchedineInserite(Stato& s, const std::string& stampante) {
-  Avviso a;
-  a.codice = 105;
-  a.titolo = "Stampante in corso... " + stampante;
-  a.righe = {"Accettarsi che le schedine siano inserite",
-             "nella stampante nel verso che si e selezionato.", "(Orizzontale o Verticale).",
-             "Premere 'Sì' Per Procedere con la Stampa.:"};
-  return MostraAvviso(s, a) == 1;
+  return ChiediCarta(s, stampante,
+                     {"Accettarsi che le schedine siano inserite",
+                      "nella stampante nel verso che si e selezionato.",
+                      "(Orizzontale o Verticale).", "Premere 'Sì' Per Procedere con la Stampa.:"});
 }
 
 void ScriviNumeroProgressivo(Stato& s, std::int32_t concorso) {

@@ -513,7 +513,7 @@ bool gestRidotti2::GeneraEVisualizza() {
     return false;
   }
   if (!SviluppaSistemini(s_, sistemini_, richieste, Text2->text().toStdString(),
-                         ColonnePerSchedinaSistemini(s_), sviluppati_)) {
+                         ColonneSchedinaInUso(s_), sviluppati_)) {
     sistemini_.clear();
     return false;
   }
