@@ -23,13 +23,10 @@
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/conditions/ApriCondizione.h"
-<<<<<<< HEAD
 #include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/forecast/StatComputer.h"
-=======
 #include "core/forecast/MusicaMidi.h"
 #include "gui/forecast/FrameMusica.h"
->>>>>>> main
 #include "gui/forecast/Sviluppatore.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/slips/ImSuperStar.h"

@@ -120,13 +120,10 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   QLabel* labNumConcorso_;
   QLabel* traccia_;
   QLabel* pictCalcolo_;
-<<<<<<< HEAD
   PannelloStatistiche* fram_;
   PannelloStatistiche* framFrequenza_;
-=======
   FrameMusica* frame3_;
   QSize minimo_;
->>>>>>> main
   Ascolto ascolto_;
 };
 
