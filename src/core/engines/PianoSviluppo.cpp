@@ -157,6 +157,37 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         F.esito[P][R] = static_cast<uint8_t>((ammesso ? 1 : 0) | (semplice ? 2 : 0));
       }
   sesto_ = controllaFiltri_ && !filtri_.empty() && !puntiUguali_;
+
+  const size_t r = static_cast<size_t>(recuperiUsati_) + 1;
+  celleParita_ = r + link_.size() + 1;
+  cellePunti_ = linkPunti_.size() + 1;
+  tallyParita_.assign(64 * celleParita_, 0);
+  puntiParita_.assign(64 * cellePunti_, 0);
+  for (uint8_t bits = 0; bits < 64; ++bits) {
+    Tally t;
+    AzzeraTally(t);
+    const bool ammesso = (!controllaSchemi_ || Schemi(bits, t)) && misure_.Parita(bits, t, *this);
+    rifiutoParita_[bits] = ammesso ? 0 : 1;
+    int32_t* q = tallyParita_.data() + bits * celleParita_;
+    std::copy(t.recuperi.begin(), t.recuperi.begin() + static_cast<long>(r), q);
+    std::copy(t.errori.begin(), t.errori.begin() + static_cast<long>(celleParita_ - r), q + r);
+    std::copy(t.punti.begin(), t.punti.begin() + static_cast<long>(cellePunti_),
+              puntiParita_.data() + bits * cellePunti_);
+  }
+}
+
+bool PianoSviluppo::Schemi(uint8_t bits, Tally& t) const {
+  for (const Schema& S : schemi_) {
+    const int v = S.corrispondenze[bits];
+    const uint8_t a = S.azione[v];
+    if (a == Rifiuta) return false;
+    if (a == Generico) {
+      if (!PassoGenerico(S.condizione, v, S.marca[v], S.livello[v], t)) return false;
+    } else if (a != Passa && usaTally_) {
+      ++t.recuperi[a];
+    }
+  }
+  return true;
 }
 
 uint8_t PianoSviluppo::AzioneMarca(int n, int m, int64_t L) const {
@@ -301,26 +332,16 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
     return false;
   const uint64_t bit = uint64_t{1} << (n6 % 64);
   if (sesto_ && (s.sestiAmmessi[static_cast<size_t>(n6 / 64)] & bit) == 0) return false;
+  // What the parities alone tell, tallies included.
+  const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((n6 % 2 == 0 ? 1u : 0u) << 5));
+  if (rifiutoParita_[bits]) return false;
   Tally t;  // only touched when some level, group or link is in use
-  if (usaTally_) AzzeraTally(t);
+  if (usaTally_) CaricaTally(t, bits);
   if (sesto_) {
     if ((s.sestiSemplici[static_cast<size_t>(n6 / 64)] & bit) == 0 && !FiltriColonna(s, n6, t))
       return false;
   } else if (controllaFiltri_ && !FiltriColonna(s, n6, t)) {
     return false;
-  }
-  if (controllaSchemi_) {
-    const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((n6 % 2 == 0 ? 1u : 0u) << 5));
-    for (const Schema& S : schemi_) {
-      const int v = S.corrispondenze[bits];
-      const uint8_t a = S.azione[v];
-      if (a == Rifiuta) return false;
-      if (a == Generico) {
-        if (!PassoGenerico(S.condizione, v, S.marca[v], S.livello[v], t)) return false;
-      } else if (a != Passa && usaTally_) {
-        ++t.recuperi[a];
-      }
-    }
   }
   if (misure_.Attivo() && !misure_.Accetta(s, t, *this)) return false;
   if (secondoPasso_.Attivo() && !secondoPasso_.Accetta(s, t, *this)) return false;

@@ -138,7 +138,22 @@ class PianoSviluppo {
   // levels the catalogue names.
   AzioniCondizione CompilaCondizione(const ImpostazioneCondizioni& imp, int n) const;
   bool PassoGenerico(int n, int v, int m, int L, Tally& t) const;
+  // The action of value v of a (tallies to t): false when it rejects the column.
+  bool Applica(const AzioniCondizione& a, int64_t v, Tally& t) const {
+    const bool dentro = v >= 0 && v < static_cast<int64_t>(a.azione.size());
+    const uint8_t y = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
+    if (y == Passa) return true;
+    if (y == Rifiuta) return false;
+    if (y == Generico)
+      return PassoGenerico(a.condizione, static_cast<int>(v),
+                           dentro ? a.marca[static_cast<size_t>(v)] : 0,
+                           dentro ? a.livello[static_cast<size_t>(v)] : 0, t);
+    if (usaTally_) ++t.recuperi[y];
+    return true;
+  }
   bool Finali(const Tally& t) const;
+  // The odd/even patterns on the parities of a column (bits as in StatoPrefisso::pari).
+  bool Schemi(uint8_t bits, Tally& t) const;
 
   bool senzaControlli_ = true;
   bool controllaFisse_ = false, potaFisse_ = false;
@@ -156,6 +171,20 @@ class PianoSviluppo {
 
   bool usaTally_ = false;
   int recuperiUsati_ = 40;  // highest level any action can record
+  // Everything that reads only the parities of the column, per parity pattern: whether it
+  // rejects, and the tallies it leaves (the used cells of recuperi and errori, then of punti).
+  std::array<uint8_t, 64> rifiutoParita_{};
+  size_t celleParita_ = 0, cellePunti_ = 0;
+  std::vector<int32_t> tallyParita_;
+  std::vector<int64_t> puntiParita_;
+  void CaricaTally(Tally& t, uint8_t bits) const {
+    const int32_t* q = tallyParita_.data() + bits * celleParita_;
+    const auto r = static_cast<size_t>(recuperiUsati_) + 1;
+    std::copy(q, q + r, t.recuperi.begin());
+    std::copy(q + r, q + celleParita_, t.errori.begin());
+    const int64_t* p = puntiParita_.data() + bits * cellePunti_;
+    std::copy(p, p + cellePunti_, t.punti.begin());
+  }
   void AzzeraTally(Tally& t) const {
     std::fill(t.recuperi.begin(), t.recuperi.begin() + recuperiUsati_ + 1, 0);
     std::fill(t.errori.begin(), t.errori.begin() + static_cast<long>(link_.size()) + 1, 0);

@@ -90,6 +90,31 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
     for (int dv = 2; dv <= 9; ++dv)
       resti_[somma][static_cast<size_t>(dv)] =
           static_cast<uint8_t>(RestoDiviso(static_cast<int64_t>(somma), dv));
+  for (unsigned m = 0; m < 1024; ++m) {
+    const unsigned uno = m & 31u, due = m >> 5;
+    if (uno & due) continue;  // a gap is never both
+    const std::array<int32_t, 7> g = Distanze(ColonnaConDistanze(uno, due));
+    const int forme[6] = {Consecutivi4(g), Consecutivi3(g),
+                          GapUguali(g, 1), GapUgualiSenzaSovrapposti(g, 1),
+                          GapUguali(g, 2), GapUgualiSenzaSovrapposti(g, 2)};
+    for (size_t i = 0; i < 6; ++i) formeDistanze_[m][i] = static_cast<uint8_t>(forme[i]);
+  }
+  for (unsigned m = 0; m < 32; ++m) {
+    const ColonnaInEsame c = ColonnaConDistanze(m, 0);
+    const Consecutivi cons = ContaConsecutivi(c);
+    corse_[m].totali = static_cast<uint8_t>(cons.Totali);
+    corse_[m].massimo = static_cast<uint8_t>(cons.Massimo);
+    const auto sequenze = SequenzeColonna(c);
+    for (size_t k = 1; k <= 4; ++k) corse_[m].sequenze[k] = static_cast<uint8_t>(sequenze[k]);
+  }
+  for (int x = 0; x <= 90; ++x) {
+    // Both count each number of the column on its own.
+    const ColonnaInEsame sei{0, x, x, x, x, x, x};
+    uguale_[static_cast<size_t>(x)] =
+        static_cast<uint8_t>(UgualiVincenti(sei, imp.NumeriUguVerticale, NumeriGioco) / 6);
+    vicino_[static_cast<size_t>(x)] =
+        static_cast<uint8_t>(VicinoVincenti(sei, imp.NumeriUguVerticale, NumeriGioco) / 6);
+  }
   for (int b = 0; b < 64; ++b) {
     const ColonnaInEsame c = ColonnaConParita(b);
     for (int n = 1; n <= 22; ++n)
@@ -138,9 +163,27 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   const uint8_t bits = BitsParita(c);
   const auto& parita = slotParita_[bits];
 
-  const Consecutivi cons = ContaConsecutivi(c);
-  Conta1(slot[41], cons.Totali);
-  Conta1(slot[42], cons.Massimo);
+  // An ascending column of 1..90 reads what its gaps of 1 and 2 and its numbers fix from tables.
+  const std::array<int32_t, 7> g = Distanze(c);
+  bool ordinata = c[1] >= 1 && c[6] <= 90;
+  unsigned uno = 0, due = 0;
+  for (int k = 2; k <= 6; ++k) {
+    ordinata = ordinata && g[k] >= 1;
+    uno |= (g[k] == 1 ? 1u : 0u) << (k - 2);
+    due |= (g[k] == 2 ? 1u : 0u) << (k - 2);
+  }
+  if (ordinata) {
+    const Corse& corse = corse_[uno];
+    Conta1(slot[41], corse.totali);
+    Conta1(slot[42], corse.massimo);
+    for (size_t k = 1; k <= 4; ++k) Conta1(slot[26 + k], corse.sequenze[k]);
+  } else {
+    const Consecutivi cons = ContaConsecutivi(c);
+    Conta1(slot[41], cons.Totali);
+    Conta1(slot[42], cons.Massimo);
+    const auto sequenze = SequenzeColonna(c);
+    for (int k = 1; k <= 4; ++k) Conta1(slot[26 + k], sequenze[k]);
+  }
 
   const SimmetrieSomme simm = CalcolaSimmetrie(c);
   Conta1(d.DistribDiffSomme[0], simm.DifferenzaMinSomme);
@@ -161,9 +204,15 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   }
 
   for (int s = 23; s <= 26; ++s) Conta1(slot[s], parita[s]);
-  const auto sequenze = SequenzeColonna(c);
-  for (int k = 1; k <= 4; ++k) Conta1(slot[26 + k], sequenze[k]);
-  if (motore_) {
+  if (motore_ && ordinata) {
+    int uguali = 0, vicini = 0;
+    for (size_t k = 1; k <= 6; ++k) {
+      uguali += uguale_[static_cast<size_t>(c[k])];
+      vicini += vicino_[static_cast<size_t>(c[k])];
+    }
+    Conta1(slot[35], uguali);
+    Conta1(slot[36], vicini);
+  } else if (motore_) {
     Conta1(slot[35], UgualiVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
     Conta1(slot[36], VicinoVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
   }
@@ -194,35 +243,21 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   Conta1(d.DistribSomme[3], SommaRitardi(c, archivio_->RitardoCorrente));
 
   // The shape conditions that the gaps fix, from one reading of the gaps.
-  const std::array<int32_t, 7> g = Distanze(c);
   const AnalisiDistanze distanze = AnalizzaDistanze(g);
+  std::array<int, 6> forme;
+  if (ordinata) {
+    const auto& f = formeDistanze_[uno | due << 5];
+    std::copy(f.begin(), f.end(), forme.begin());
+  } else {
+    forme = {Consecutivi4(g), Consecutivi3(g),
+             GapUguali(g, 1), GapUgualiSenzaSovrapposti(g, 1),
+             GapUguali(g, 2), GapUgualiSenzaSovrapposti(g, 2)};
+  }
   for (int n = 1; n <= 22; ++n) {
     int64_t v = parita[n];
-    switch (n) {
-      case 5:
-        v = Consecutivi4(g);
-        break;
-      case 6:
-        v = Consecutivi3(g);
-        break;
-      case 7:
-        v = GapUguali(g, 1);
-        break;
-      case 8:
-        v = GapUgualiSenzaSovrapposti(g, 1);
-        break;
-      case 12:
-        v = distanze.Gemelli;
-        break;
-      case 13:
-        v = GapUguali(g, 2);
-        break;
-      case 14:
-        v = GapUgualiSenzaSovrapposti(g, 2);
-        break;
-      default:
-        break;
-    }
+    if (n >= 5 && n <= 8) v = forme[static_cast<size_t>(n - 5)];
+    if (n == 13 || n == 14) v = forme[static_cast<size_t>(n - 9)];
+    if (n == 12) v = distanze.Gemelli;
     Conta1(slot[n], v);
   }
   const auto& finestre = finestre_[ViciniPronostico(c, posto_)];

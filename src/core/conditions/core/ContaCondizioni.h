@@ -55,6 +55,16 @@ class ContatoreCondizioni {
   // 2..9 by the sum of a column of 1..90.
   std::array<std::array<uint8_t, 5>, 32> finestre_{};
   std::array<std::array<uint8_t, 10>, 541> resti_{};
+  // For an ascending column of 1..90, by its gaps of 1 (bit k - 2 for the gap before position k)
+  // and of 2 (the same from bit 5): conditions 5, 6, 7, 8, 13, 14; by its gaps of 1 alone: the
+  // runs (slots 41, 42, 27..30). Per number, its share of conditions 46 and 47.
+  std::array<std::array<uint8_t, 6>, 1024> formeDistanze_{};
+  struct Corse {
+    uint8_t totali = 0, massimo = 0;
+    std::array<uint8_t, 5> sequenze{};
+  };
+  std::array<Corse, 32> corse_{};
+  std::array<uint8_t, 91> uguale_{}, vicino_{};
 };
 
 // The counter for the columns of the current forecast and setting, as ContaCondizioniColonna
