@@ -139,6 +139,42 @@ TEST(Differenziale, PianoComeRiferimentoMolteFamiglie) {
   EXPECT_GT(misureDecisive, 20) << misureDecisive;
 }
 
+// Links and point links in most runs, over many families: what only the parities of a column
+// decide (shapes, odd/even patterns) is taken per parity pattern with its link errors, points
+// and levels, and must tally as the full step does.
+TEST(Differenziale, PianoComeRiferimentoCollegamenti) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 15;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.25;
+  p.senzaLivelli = 0.2;
+  p.marcaAmmessa = 0.9;
+  p.link = 0.9;
+  p.linkPunti = 0.9;
+  int conAccettate = 0, conPuntiParita = 0;
+  for (uint64_t seme = 1; seme <= 300; ++seme) {
+    StatoSviluppo t;
+    GeneratoreCondizioni g(seme + 70000, p);
+    g.Imposta(t.s);
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
+    const Riferimento r = ColonneDiRiferimento(t.s);
+    ASSERT_EQ(t.Colonne(), r.colonne) << "seed " << seme;
+    conAccettate += !r.colonne.empty();
+    const auto& imp = t.s.condizioni;
+    bool puntiParita = false;
+    for (int n = 1; n <= 61; ++n)
+      puntiParita = puntiParita || (imp.LinkPuntiCondizione[static_cast<size_t>(n)] == 1 &&
+                                    imp.CondizioneAttiva[static_cast<size_t>(n)] == 1 &&
+                                    (n <= 4 || (n >= 15 && n <= 37) || n >= 51));
+    conPuntiParita += puntiParita && !r.colonne.empty();
+  }
+  EXPECT_GT(conAccettate, 30) << conAccettate;
+  EXPECT_GT(conPuntiParita, 15) << conPuntiParita;
+}
+
 // Re-elaborating the saved integral system of the forecast keeps exactly the columns that
 // developing the forecast keeps, in the same order, with the same counts and distribution tables,
 // the user's own difference between columns included.
