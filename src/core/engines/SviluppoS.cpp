@@ -22,6 +22,7 @@
 #include "core/base/Numeri.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/Misure.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/ControlliRidotto.h"
@@ -137,12 +138,21 @@ class Enumerazione {
   // columns it accepts, and the counter of the columns kept by other ways.
   std::optional<ContatoreCondizioni> contaMotore_, contaAltre_;
   // The prefix of the last accepted columns, and how many of them its share is still owed.
+  // Of those, how many with an odd and with an even sixth number.
   ColonnaInEsame prefisso_{};
   int64_t pesoPrefisso_ = 0;
+  std::array<int64_t, 2> pesoParita_{};
   void ContaPrefissi() {
-    if (pesoPrefisso_ > 0 && contaMotore_)
+    if (pesoPrefisso_ > 0 && contaMotore_) {
       contaMotore_->ContaPrefisso(s_.distribuzioni, prefisso_, pesoPrefisso_);
+      const auto pari5 = static_cast<unsigned>(BitsParita(prefisso_) & 31u);
+      for (unsigned e = 0; e < 2; ++e)
+        if (pesoParita_[e] > 0)
+          contaMotore_->ContaParita(s_.distribuzioni, static_cast<uint8_t>(pari5 | e << 5),
+                                    pesoParita_[e]);
+    }
     pesoPrefisso_ = 0;
+    pesoParita_ = {};
   }
 };
 
@@ -357,6 +367,7 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
     if (pesoPrefisso_ > 0 && !std::equal(st.n.begin() + 1, st.n.begin() + 6, prefisso_.begin() + 1))
       ContaPrefissi();
     if (pesoPrefisso_++ == 0) prefisso_ = st.n;
+    ++pesoParita_[st.n[6] % 2 == 0 ? 1 : 0];
     contaMotore_->ContaSesto(s_.distribuzioni, st.n);
   }
   return true;

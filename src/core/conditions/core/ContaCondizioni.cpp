@@ -133,6 +133,18 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
 void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c) const {
   ContaPrefisso(d, c, 1);
   ContaSesto(d, c);
+  ContaParita(d, BitsParita(c), 1);
+}
+
+void ContatoreCondizioni::ContaParita(DistribuzioniSistema& d, uint8_t bits, int64_t peso) const {
+  auto& slot = d.DistribCondizioni;
+  const auto& parita = slotParita_[bits & 63u];
+  for (int n = 1; n <= 26; ++n)
+    if (n <= 22 ? SlotDiParita(n) : true) ContaPeso(slot[n], parita[n], peso);
+  for (int k = 1; k <= righePariDispari_; ++k)
+    ContaPeso(d.DistribPariDispari[k], corrispondenze_[bits & 63u][k], peso);
+  for (int k = 1; k <= sequele_; ++k)
+    ContaPeso(d.DistribSequele[k], sequele_v_[bits & 63u][k], peso);
 }
 
 void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c,
@@ -160,8 +172,6 @@ void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaIn
 
 void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const {
   auto& slot = d.DistribCondizioni;
-  const uint8_t bits = BitsParita(c);
-  const auto& parita = slotParita_[bits];
 
   // An ascending column of 1..90 reads what its gaps of 1 and 2 and its numbers fix from tables.
   const std::array<int32_t, 7> g = Distanze(c);
@@ -203,7 +213,6 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
     Conta1(d.DistribCifrePosizione[11], cifre.UnitaPosizione[6]);
   }
 
-  for (int s = 23; s <= 26; ++s) Conta1(slot[s], parita[s]);
   if (motore_ && ordinata) {
     int uguali = 0, vicini = 0;
     for (size_t k = 1; k <= 6; ++k) {
@@ -253,18 +262,12 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
              GapUguali(g, 1), GapUgualiSenzaSovrapposti(g, 1),
              GapUguali(g, 2), GapUgualiSenzaSovrapposti(g, 2)};
   }
-  for (int n = 1; n <= 22; ++n) {
-    int64_t v = parita[n];
-    if (n >= 5 && n <= 8) v = forme[static_cast<size_t>(n - 5)];
-    if (n == 13 || n == 14) v = forme[static_cast<size_t>(n - 9)];
-    if (n == 12) v = distanze.Gemelli;
-    Conta1(slot[n], v);
-  }
+  for (int n = 5; n <= 8; ++n) Conta1(slot[n], forme[static_cast<size_t>(n - 5)]);
+  Conta1(slot[12], distanze.Gemelli);
+  Conta1(slot[13], forme[4]);
+  Conta1(slot[14], forme[5]);
   const auto& finestre = finestre_[ViciniPronostico(c, posto_)];
   for (int w = 4; w >= 2; --w) Conta1(slot[41 - w], finestre[static_cast<size_t>(w)]);
-
-  for (int k = 1; k <= righePariDispari_; ++k)
-    Conta1(d.DistribPariDispari[k], corrispondenze_[bits][k]);
 
   const int64_t ambata = SommaRitardoAmbata(c, archivio_->RitardoAmbata);
   if (ambata < 301) Conta1(d.DistribRitardoAmbata, ambata);
@@ -273,8 +276,6 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
     Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)],
            RitardoCoppia(c[q.i], c[q.j], archivio_->RitardoAmbo));
   }
-
-  for (int k = 1; k <= sequele_; ++k) Conta1(d.DistribSequele[k], sequele_v_[bits][k]);
 }
 
 bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,

@@ -28,10 +28,12 @@ class ContatoreCondizioni {
                       int righePariDispari, int NumeroSequeleInGioco, bool motore);
   // Adds one column (positions 1..6, ascending) to the tables.
   void Conta(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
-  // Conta in two parts, for many columns of one five-number prefix: what positions 1..5 alone
-  // fix, added peso times at once, and for each column the rest.
+  // Conta in parts, for many columns of one five-number prefix: what positions 1..5 alone fix,
+  // added peso times at once, and for each column the rest.
   void ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c, int64_t peso) const;
   void ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
+  // And what only the parities fix (bits: BitsParita of the columns), added peso times at once.
+  void ContaParita(DistribuzioniSistema& d, uint8_t bits, int64_t peso) const;
   // Adds every combination of six of numeri (ascending: the numbers in play, as PostoPronostico
   // places them) exactly as Conta would add them one by one, but from counts of positions, pairs
   // of positions, parity patterns, sums and gap sequences instead of columns. false, with nothing
