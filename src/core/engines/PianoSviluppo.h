@@ -77,6 +77,11 @@ class PianoSviluppo {
   }
   // The verdict on the complete column (positions 1..6 of s), AND/OR boxes included.
   bool ColonnaAccettata(const StatoPrefisso& s) const;
+  // Numbers 1..90 as bits (bit x of word x / 64).
+  using Bits91 = std::array<uint64_t, 2>;
+  // The same verdict for every sixth number of candidati at once, after Avanza(5): bit x set
+  // when the column of positions 1..5 of s and x passes. Position 6 of s is overwritten.
+  Bits91 SestiAccettati(StatoPrefisso& s, const Bits91& candidati) const;
   // The same verdict on one column handed in whole (six numbers of 1..90, ascending), as the
   // enumeration would reach it: the prefix checks of positions 1..5, then the column.
   bool Giudica(const uint8_t* c, StatoPrefisso& s) const {
@@ -152,12 +157,15 @@ class PianoSviluppo {
     return true;
   }
   bool Finali(const Tally& t) const;
+  // The column of s (parity pattern bits) past what the prefix tells for every sixth number.
+  bool Completa(const StatoPrefisso& s, uint8_t bits) const;
   // The odd/even patterns on the parities of a column (bits as in StatoPrefisso::pari).
   bool Schemi(uint8_t bits, Tally& t) const;
 
   bool senzaControlli_ = true;
   bool controllaFisse_ = false, potaFisse_ = false;
   std::array<uint8_t, 91> fissa_{};       // 1 for a number of state 2
+  Bits91 fisseBits_{};                    // the same as bits
   std::array<uint8_t, 92> fisseOltre_{};  // fixed numbers above n
   int numeroFisse_ = 0;
   int contoFisse_ = 0;
