@@ -18,6 +18,7 @@ bool MenuLiberi(const Stato& s) { return !s.calcolo.MenuBloccati; }
 bool PulsantiLiberi(const Stato& s) { return !s.calcolo.PulsantiPronosticoBloccati; }
 bool SoloCalcoloAbilitato(const Stato& s) { return s.comandi.SoloCalcoloAbilitato; }
 bool CondizioniSistemaAbilitate(const Stato& s) { return s.comandi.CondizioniSistemaAbilitato; }
+bool MusicaChiusa(const Stato& s) { return !s.comandi.MusicaAperta; }
 // The select-all and clear-all buttons follow the board: off while it is locked or a run has it.
 bool SelezioneLibera(const Stato& s) {
   return s.comandi.SelezioneAbilitata && !s.calcolo.PronosticoBloccato && s.calcolo.Frame1Abilitato;
@@ -76,7 +77,7 @@ const std::vector<DefinizioneComando> kComandi = {
     // "&Utilità"
     {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, true, nullptr, false},
     {"DividiInQuote", "Dividi in quote", "", 0, kUtilita, false, nullptr, false},
-    {"MusicaMidiMenu", "Musica midi", "", 0, kUtilita, false, nullptr, false},
+    {"MusicaMidiMenu", "Musica midi", "", 0, kUtilita, true, MusicaChiusa, false},
     {"InserisciSfondo", "Inserisci sfondo", "", 0, kUtilita, true, nullptr, false},
     {"TogliSfondo", "Togli sfondo", "", 0, kUtilita, true, nullptr, false},
     {"", "-", "", 0, kUtilita, true, nullptr, false},
@@ -170,7 +171,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"SequeleSistema", "Sequele sul sistema", "", 0, kNessuno, false, nullptr, false},
     {"StatisticheArchivio", "St.A", "Statistiche sull'archivio", 0, kNessuno, false, nullptr,
      false},
-    {"MusicaMidi", "Musica Midi", "", 0, kNessuno, false, nullptr, false},
+    {"MusicaMidi", "Musica Midi", "", 0, kNessuno, true, nullptr, false},
     {"TuttiInGioco", "+", "Tutti i numeri in gioco", 0, kNessuno, true, SelezioneLibera, false},
     {"NessunoInGioco", "-", "Nessun numero in gioco", 0, kNessuno, true, SelezioneLibera, false},
 };
