@@ -554,6 +554,7 @@ void InposCedolina::StampaCedolina() {
   QApplication::processEvents();
   z.PrintPicture(2, 5, CatturaForm(*this), 0, 0);
   z.EndDoc();
+  stampata_ = stampante.Stampata();
   if (imposta_.ModoDisegno == 0) {
     CombFoto->setCurrentIndex(imposta_.ImmagineScelta);
     CombFoto_Click(imposta_.ImmagineScelta);
