@@ -273,7 +273,7 @@ void Cruciverba::CreaControlli() {
   FlxGd->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   FlxGd->setFixedHeight(200);
   // The design's widths (850, 700, 1250, 1100 twips) leave the headings cut in this face.
-  const int larghezze[] = {76, 64, 112, 100};
+  const int larghezze[] = {90, 76, 112, 100};
   for (int c = 0; c < 4; ++c) {
     FlxGd->setColumnWidth(c, larghezze[c]);
     QFont f = FlxGd->font();
@@ -281,7 +281,7 @@ void Cruciverba::CreaControlli() {
     FlxGd->item(0, c)->setFont(f);
     FlxGd->item(0, c)->setBackground(QColor(212, 208, 200));
   }
-  FlxGd->setFixedWidth(76 + 64 + 112 + 100 + 22);
+  FlxGd->setFixedWidth(90 + 76 + 112 + 100 + 22);
   connect(FlxGd, &QTableWidget::cellClicked, this, [this](int, int) { ApriSceltaGaranzia(); });
   FlxGd->installEventFilter(this);
   List3 = new QListWidget(this);
