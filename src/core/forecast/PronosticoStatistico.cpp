@@ -71,7 +71,7 @@ Proposta ProponiPerFrequenza(const FrequenzeNumeri& frequenze, std::int32_t conc
   {
     FrequenzeNumeri f = frequenze;
     const int a = std::max(bande.media, 0);
-    int k = static_cast<int>(ArrotondaPari(25.0 - a / 2.0));
+    int k = static_cast<int>(ArrotondaPari(bande.centro - a / 2.0));
     if (k + a > N) k = 0;
     for (int i = 1; i <= k + a; ++i) {
       const int x = MenoFrequente(f, concorsi, p, N);

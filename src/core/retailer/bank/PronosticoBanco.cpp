@@ -5,6 +5,7 @@
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
+#include "core/forecast/PronosticoStatistico.h"
 #include "core/retailer/bank/GeneraBanco.h"
 #include "core/state/Stato.h"
 
@@ -17,20 +18,6 @@ int Numero90(Casuale& caso) {
 }
 
 std::size_t I(int n) { return static_cast<std::size_t>(n); }
-
-// The number of least frequency among the free ones (ties to the lowest); 90 when none lies
-// below the count of draws.
-int MenoFrequente(const std::array<std::int64_t, 91>& f, const std::array<int, 91>& scelti,
-                  std::int64_t concorsi) {
-  std::int64_t migliore = concorsi;
-  int numero = 90;
-  for (int n = 1; n <= 90; ++n)
-    if (scelti[I(n)] == 0 && f[I(n)] < migliore) {
-      migliore = f[I(n)];
-      numero = n;
-    }
-  return numero;
-}
 
 }  // namespace
 
@@ -115,52 +102,15 @@ std::array<std::int64_t, 91> ContaFrequenzeArchivio(const Stato& s, std::int32_t
 void PronosticoFrequenzeBanco(PronosticoBanco& p, const std::array<std::int64_t, 91>& frequenze,
                               std::int32_t concorsi, int piu, int media, int meno,
                               int centroMedia) {
-  std::array<int, 91> scelti{};
+  FrequenzeNumeri f{};
+  Proposta fisse{};
   for (int n = 1; n <= 90; ++n) {
-    if (p[I(n)] == 2)
-      scelti[I(n)] = 2;
-    else
-      p[I(n)] = 0;
+    f[I(n)] = static_cast<std::int32_t>(std::clamp<std::int64_t>(frequenze[I(n)], 0, concorsi));
+    fisse[I(n)] = p[I(n)] == 2 ? 2 : 0;
   }
-  // The medium ones: the k least frequent are passed over, the next m chosen.
-  {
-    auto f = frequenze;
-    std::array<int, 91> passati = scelti;
-    const int m = std::clamp(media, 0, 90);
-    int k = static_cast<int>(ArrotondaPari(centroMedia - m / 2.0));
-    if (k + m > 90) k = 0;
-    for (int i = 0; i < k + m; ++i) {
-      const int n = MenoFrequente(f, passati, concorsi);
-      f[I(n)] = concorsi;
-      passati[I(n)] = 1;
-      if (i >= k) scelti[I(n)] = 1;
-    }
-  }
-  {
-    auto f = frequenze;
-    for (int i = 0; i < std::clamp(piu, 0, 90); ++i) {
-      std::int64_t migliore = 0;
-      int numero = 0;
-      for (int n = 1; n <= 90; ++n)
-        if (scelti[I(n)] == 0 && f[I(n)] > migliore) {
-          migliore = f[I(n)];
-          numero = n;
-        }
-      if (numero == 0) continue;
-      f[I(numero)] = 0;
-      scelti[I(numero)] = 1;
-    }
-  }
-  {
-    auto f = frequenze;
-    for (int i = 0; i < std::clamp(meno, 0, 90); ++i) {
-      const int n = MenoFrequente(f, scelti, concorsi);
-      f[I(n)] = concorsi;
-      scelti[I(n)] = 1;
-    }
-  }
+  const Proposta scelti = ProponiPerFrequenza(f, concorsi, fisse, 90, {piu, media, meno, centroMedia});
   for (int n = 1; n <= 90; ++n)
-    if (p[I(n)] < 2 && scelti[I(n)] == 1) p[I(n)] = 1;
+    if (p[I(n)] < 2) p[I(n)] = scelti[I(n)] == 1 ? 1 : 0;
 }
 
 void SegnaNumeroEstratto(std::array<std::int32_t, 91>& e, int n, AzioneEstratto a) {

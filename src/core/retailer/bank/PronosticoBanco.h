@@ -35,7 +35,8 @@ bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso);
 // How often each number 1..90 was drawn in the first `concorsi` draws of the draws in play
 // ("garv/archivio2.cna"); a missing file counts nothing.
 std::array<std::int64_t, 91> ContaFrequenzeArchivio(const Stato& s, std::int32_t concorsi);
-// The fixed numbers stay; the piu most frequent, the media of medium frequency and the meno least
+// The statistical forecast of the forecast window on the 90-number board: the fixed numbers stay;
+// the piu most frequent, the media of medium frequency and the meno least
 // frequent numbers become the numbers in play. The medium band passes over the
 // centroMedia - media/2 least frequent numbers first (none when that leaves too few).
 void PronosticoFrequenzeBanco(PronosticoBanco& p, const std::array<std::int64_t, 91>& frequenze,
