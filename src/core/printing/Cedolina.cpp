@@ -103,6 +103,13 @@ const char* TipoIntestazioneTesto(const StatoStampa& st) {
 
 }  // namespace
 
+std::string DidascaliaRivenditore(const StatoStampa& st) {
+  std::string t;
+  if (st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4) t = TipoIntestazioneTesto(st);
+  if (st.TipoIntestazione == 5) t = st.IntestazioneTipoLibero;
+  return t.empty() ? std::string(26, ' ') + std::string(20, '-') : t;
+}
+
 std::array<std::string, 6> TestiRivenditore(const StatoStampa& st) {
   const char* tipo = TipoIntestazioneTesto(st);
   return {
