@@ -16,6 +16,7 @@
 #include "core/state/StatoArchivio.h"
 #include "core/state/StatoCalcolo.h"
 #include "core/state/StatoComandi.h"
+#include "core/state/StatoCruciverba.h"
 #include "core/state/StatoRidotti.h"
 #include "core/state/StatoSistemi.h"
 #include "core/state/StatoStampa.h"
@@ -142,6 +143,8 @@ struct Stato {
   StatoComandiPronostico comandi;
   // The rows of a reduced-system lookup and its position matrix.
   StatoRidotti ridotti;
+  // The Cruciverba scheme and what its scan found.
+  StatoCruciverba cruciverba;
 
   // Columns of an integral system of n numbers, C(n, 6), looked up by the number played.
   std::array<std::int32_t, 91> ColonneIntegrali{};
