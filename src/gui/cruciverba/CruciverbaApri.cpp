@@ -107,12 +107,12 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent) : QDialog(parent),
     Label[static_cast<std::size_t>(k)] = l;
   }
   auto* diagonali = new QGroupBox(this);
-  diagonali->setGeometry(R(7280, 5550, 2080, 900));
+  diagonali->setGeometry(R(7280, 5550, 2900, 900));
   const char* voci[] = {"Diagonali  Principali", "Diagonali  Secondarie"};
   for (int k = 0; k < 2; ++k) {
     auto* c = new QCheckBox(QString::fromUtf8(voci[k]), diagonali);
     c->setObjectName(QStringLiteral("Check1_%1").arg(k));
-    c->setGeometry(R(120, k == 0 ? 160 : 520, 1935, 255));
+    c->setGeometry(R(120, k == 0 ? 160 : 520, 2700, 255));
     // The options show the scheme's: a click puts them back.
     connect(c, &QCheckBox::clicked, this, [this] {
       for (std::size_t i = 0; i < Check1.size(); ++i) Check1[i]->setChecked(DiagonaliSchema[i] == 1);
@@ -165,6 +165,9 @@ void CruciverbaApri::ElencaSchemi() {
         ->setBackground(r % 2 == 0 ? QColor(255, 192, 192) : QColor(255, 224, 192));
     for (int c : {0, 1}) Cella(MSFGestioneS, r, c)->setTextAlignment(Qt::AlignCenter);
   }
+  // Wide enough for the longest size or notice.
+  MSFGestioneS->setColumnWidth(
+      2, std::max(P(1000), MSFGestioneS->fontMetrics().horizontalAdvance(QStringLiteral("danneggiato")) + 10));
   MSFGestioneS->setCurrentCell(0, 1);
   Cella(MSFGestioneS, 0, 1)->setBackground(kSelezione);
   Text1->setText(Cella(MSFGestioneS, 0, 1)->text());

@@ -188,7 +188,9 @@ void CruciverbaInformazioni::Costruisci() {
     l->setParent(Frame2);
     l->setText(QString::fromUtf8(c.testo));
     if (c.w > 0) {
-      l->setGeometry(R(c.x, c.y, c.w, c.h));
+      // A caption wider than its design box grows to the left, where its box is aligned.
+      const int largo = std::max(P(c.w), l->sizeHint().width());
+      l->setGeometry(P(c.x + c.w) - largo, P(c.y), largo, P(c.h));
     } else {
       l->move(P(c.x), P(c.y));
       l->adjustSize();

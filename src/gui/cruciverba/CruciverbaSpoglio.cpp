@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -98,10 +99,10 @@ void CruciverbaSpoglio::Costruisci() {
   MSFSpoglio->setSelectionMode(QAbstractItemView::NoSelection);
   for (int c = 0; c < 10; ++c) MSFSpoglio->setColumnWidth(c, Clng(MSFSpoglio->width() / 10.0) - 1);
   for (int r = 0; r < 5; ++r) MSFSpoglio->setRowHeight(r, Clng(MSFSpoglio->height() / 5.0) - 1);
-  QFont grande = MSFSpoglio->font();
-  grande.setBold(true);
-  grande.setPointSize(12);
-  MSFSpoglio->setFont(grande);
+  MSFSpoglio->setTextElideMode(Qt::ElideNone);
+  QFont grassetto = MSFSpoglio->font();
+  grassetto.setBold(true);
+  MSFSpoglio->setFont(grassetto);
   for (int n = 1; n <= 48; ++n) Cella(MSFSpoglio, (n - 1) / 10, (n - 1) % 10)->setText(Str(n));
   for (int c : {8, 9}) Cella(MSFSpoglio, 4, c)->setBackground(Rgb(0, 255, 0));
   MSFSpoglio->setCurrentCell(0, 0);
@@ -155,7 +156,8 @@ void CruciverbaSpoglio::Costruisci() {
     Label3->setText(Str(v));
   });
   Label1 = new QLabel(QStringLiteral("Rallenta Spoglio:"), FramSpoglio);
-  Label1->setGeometry(R(60, 1680, 1215, 195));
+  Label1->move(P(60), P(1680));
+  Label1->adjustSize();
   HScroll1 = new QScrollBar(Qt::Horizontal, FramSpoglio);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
   HScroll1->setGeometry(R(1080, 1320, 1215, 255));
@@ -164,7 +166,7 @@ void CruciverbaSpoglio::Costruisci() {
   HScroll1->setPageStep(10);
   labe = new QLabel(FramSpoglio);
   labe->setObjectName(QStringLiteral("labe"));
-  labe->setGeometry(R(1320, 1605, 855, 315));
+  labe->setGeometry(P(60) + Label1->width() + 6, P(1605), P(855), P(315));
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
     stato_.spoglio.PausaSpoglioCruciverba = v / 10000.0;
     labe->setText(TestoPausa(v));
@@ -174,8 +176,10 @@ void CruciverbaSpoglio::Costruisci() {
   MSPunti->setGeometry(R(3510, 3600, 1245, 3315));
   MSPunti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSPunti->setSelectionMode(QAbstractItemView::NoSelection);
-  MSPunti->setColumnWidth(0, P(370));
-  MSPunti->setColumnWidth(1, P(920));
+  MSPunti->setTextElideMode(Qt::ElideNone);
+  const int classe = std::max(P(370), MSPunti->fontMetrics().horizontalAdvance(QStringLiteral("6 =")) + 8);
+  MSPunti->setColumnWidth(0, classe);
+  MSPunti->setColumnWidth(1, P(1245) - classe - 4);
   for (int r = 0; r < 7; ++r) {
     MSPunti->setRowHeight(r, P(430));
     for (int c = 0; c < 2; ++c) {
@@ -188,6 +192,7 @@ void CruciverbaSpoglio::Costruisci() {
 
   MSFPunT = new QTableWidget(0, 7, this);
   MSFPunT->setObjectName(QStringLiteral("MSFPunT"));
+  MSFPunT->move(0, P(5640));
   MSFPunT->verticalHeader()->hide();
   MSFPunT->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFPunT->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -195,7 +200,11 @@ void CruciverbaSpoglio::Costruisci() {
   MSFPunT->setHorizontalHeaderLabels({QStringLiteral("Punti 2"), QStringLiteral("Punti 3"),
                                       QStringLiteral("Punti 4"), QStringLiteral("Punti 5"),
                                       QStringLiteral("Punti 6"), QString(), QString()});
-  for (int c = 0; c < 7; ++c) MSFPunT->setColumnWidth(c, P(c == 3 ? 660 : 630));
+  // The heads stay readable whatever the font: a column is never narrower than its head.
+  for (int c = 0; c < 7; ++c)
+    MSFPunT->setColumnWidth(
+        c, std::max(P(c == 3 ? 660 : 630),
+                    MSFPunT->fontMetrics().horizontalAdvance(QStringLiteral("Punti 2")) + 10));
   connect(MSFPunT, &QTableWidget::itemSelectionChanged, this,
           &CruciverbaSpoglio::MSFPunT_SelChange);
   MSFPunT->installEventFilter(this);
@@ -216,6 +225,12 @@ void CruciverbaSpoglio::Costruisci() {
     l->hide();
     Image1[static_cast<std::size_t>(k)] = l;
   }
+}
+
+void CruciverbaSpoglio::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  // The results grow with the window.
+  MSFPunT->resize(P(3450), std::max(40, height() - P(6300 - 450)));
 }
 
 void CruciverbaSpoglio::DisegnaSchemaSpoglio() {

@@ -44,6 +44,7 @@ class CruciverbaSpoglio : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
   bool eventFilter(QObject* o, QEvent* e) override;
