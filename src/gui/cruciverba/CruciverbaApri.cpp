@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "core/base/FileTesto.h"
-#include "core/base/Numeri.h"
 #include "core/state/Stato.h"
+#include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/PosizioneFinestra.h"
 
 namespace zef::gui {
@@ -24,18 +24,9 @@ namespace zef::gui {
 namespace {
 
 constexpr int kPosizione = 103;
-int P(int twip) { return twip / 15; }
+int P(int twip) { return Tw(twip); }
 QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
-int Clng(double v) { return static_cast<int>(InteroPari(v)); }
-
-QTableWidgetItem* Cella(QTableWidget* g, int r, int c) {
-  QTableWidgetItem* i = g->item(r, c);
-  if (!i) {
-    i = new QTableWidgetItem;
-    g->setItem(r, c, i);
-  }
-  return i;
-}
+QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, r, c); }
 
 const QColor kSelezione(0, 255, 255);
 
@@ -78,17 +69,8 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent) : QDialog(parent),
 
   auto* anteprima = new QGroupBox(this);
   anteprima->setGeometry(R(4720, 150, 6700, 5340));
-  MsCruc = new QTableWidget(anteprima);
-  MsCruc->setObjectName(QStringLiteral("MsCruc"));
+  MsCruc = GrigliaSemplice(anteprima, "MsCruc");
   MsCruc->move(P(200), P(240));
-  MsCruc->horizontalHeader()->hide();
-  MsCruc->verticalHeader()->hide();
-  MsCruc->horizontalHeader()->setMinimumSectionSize(1);
-  MsCruc->verticalHeader()->setMinimumSectionSize(1);
-  MsCruc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MsCruc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MsCruc->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MsCruc->setSelectionMode(QAbstractItemView::NoSelection);
   MsCruc->setFocusPolicy(Qt::NoFocus);
   Danneggiato = new QLabel(anteprima);
   Danneggiato->setObjectName(QStringLiteral("Danneggiato"));
@@ -210,29 +192,10 @@ void CruciverbaApri::Seleziona(int riga) {
 }
 
 void CruciverbaApri::DisegnaAnteprimaSchema(const StatoCruciverba& c) {
-  const int giu = c.RigheCruciverba, lato = c.ColonneCruciverba;
   MsCruc->hide();
   MsCruc->clear();
-  MsCruc->setRowCount(giu);
-  MsCruc->setColumnCount(lato);
-  const int alto = Clng(4700.0 / giu), largo = Clng(6200.0 / lato);
-  for (int r = 0; r < giu; ++r) MsCruc->setRowHeight(r, P(alto));
-  for (int k = 0; k < lato; ++k) MsCruc->setColumnWidth(k, P(largo));
-  MsCruc->resize(P(lato * largo + 70), P(giu * alto + 70));
-  for (int r = 0; r < giu; ++r)
-    for (int k = 0; k < lato; ++k) {
-      const int v = c.CelleCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
-      QTableWidgetItem* i = Cella(MsCruc, r, k);
-      i->setTextAlignment(Qt::AlignCenter);
-      if (v >= 200) {
-        i->setBackground(QColor(2, 2, 2));
-      } else if (v > stato_.gioco.NumeriGioco) {
-        i->setBackground(QColor(255, 255, 0));
-        i->setText(QString::number(v - 100));
-      } else if (v > 0) {
-        i->setText(QString::number(v));
-      }
-    }
+  DimensionaGrigliaSchema(MsCruc, c.RigheCruciverba, c.ColonneCruciverba, 4700, 6200);
+  MostraCelleSchema(MsCruc, c, stato_.gioco.NumeriGioco, false);
   MsCruc->show();
 }
 

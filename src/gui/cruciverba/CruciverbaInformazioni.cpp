@@ -21,6 +21,7 @@
 #include "core/base/Casuale.h"
 #include "core/base/Numeri.h"
 #include "core/state/Stato.h"
+#include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/preview/RenderPagina.h"
 #include "gui/printing/slips/ImmaginiCedolina.h"
@@ -31,55 +32,19 @@ namespace {
 
 constexpr int kPosizione = 103;
 
-int P(int twip) { return twip / 15; }
+int P(int twip) { return Tw(twip); }
 QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 int Clng(double v) { return static_cast<int>(InteroPari(v)); }
 
-QFont Font(const char* nome, double punti, bool grassetto) {
-  QFont f(FontSostitutivo(nome));
-  f.setPointSizeF(punti);
-  f.setBold(grassetto);
-  return f;
-}
 
-void ColoreTesto(QWidget* w, std::uint32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ColoreBgr(bgr));
-  p.setColor(QPalette::Text, ColoreBgr(bgr));
-  w->setPalette(p);
-}
-
-void ColoreSfondo(QWidget* w, std::uint32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, ColoreBgr(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 QTableWidget* Griglia(QWidget* genitore, const char* nome) {
-  auto* g = new QTableWidget(genitore);
-  g->setObjectName(QString::fromUtf8(nome));
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
-  g->horizontalHeader()->setMinimumSectionSize(1);
-  g->verticalHeader()->setMinimumSectionSize(1);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::NoSelection);
+  QTableWidget* g = GrigliaSemplice(genitore, nome);
   g->setFocusPolicy(Qt::NoFocus);
   return g;
 }
 
-QTableWidgetItem* Cella(QTableWidget* g, int r, int c) {
-  QTableWidgetItem* i = g->item(r, c);
-  if (!i) {
-    i = new QTableWidgetItem;
-    i->setTextAlignment(Qt::AlignCenter);
-    g->setItem(r, c, i);
-  }
-  return i;
-}
+QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, r, c); }
 
 // The design colours of the eleven parts, for a value the colours file does not give.
 constexpr std::array<std::uint32_t, kColoriCedolaCruciverba> kColoriDisegno = {
@@ -146,12 +111,12 @@ CruciverbaInformazioni::CruciverbaInformazioni(Stato& stato, const DidascalieCru
 
 void CruciverbaInformazioni::Costruisci() {
   setFixedSize(P(11420), P(8530));
-  const QFont arial = Font("Arial", 8.25, false);
+  const QFont arial = FontCedolina("Arial", 8.25, false);
 
   Picture1 = new QFrame(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setGeometry(R(0, 0, 11160, 7920));
-  ColoreSfondo(Picture1, 0xFFFFFF);
+  ColoreSfondoCedolina(Picture1, 0xFFFFFF);
 
   for (std::size_t k = 0; k < Label1.size(); ++k) {
     Label1[k] = new QLabel(Picture1);
@@ -164,16 +129,16 @@ void CruciverbaInformazioni::Costruisci() {
 
   MsCruc = Griglia(Picture1, "MsCruc");
   MsCruc->move(P(480), P(240));
-  MsCruc->setFont(Font("MS Sans Serif", 8.25, false));
+  MsCruc->setFont(FontCedolina("MS Sans Serif", 8.25, false));
 
   Frame1 = new QGroupBox(Picture1);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setGeometry(R(7080, 120, 4085, 2500));
-  Frame1->setFont(Font("Arial", 9.75, true));
+  Frame1->setFont(FontCedolina("Arial", 9.75, true));
   Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #008000; }"));
   MsCasuale = Griglia(Frame1, "MsCasuale");
   MsCasuale->setGeometry(R(150, 240, 3750, 2160));
-  MsCasuale->setFont(Font("MS Sans Serif", 8.25, false));
+  MsCasuale->setFont(FontCedolina("MS Sans Serif", 8.25, false));
 
   FramImmagine = new QFrame(Picture1);
   FramImmagine->setObjectName(QStringLiteral("FramImmagine"));
@@ -208,17 +173,17 @@ void CruciverbaInformazioni::Costruisci() {
     l->show();
     return l;
   };
-  etichetta(2, 3300, 750, Font("Arial", 12, true), "SuperStar in Gioco")->hide();
-  ColoreTesto(Label1[2], 0x0000FF);
+  etichetta(2, 3300, 750, FontCedolina("Arial", 12, true), "SuperStar in Gioco")->hide();
+  ColoreTestoCedolina(Label1[2], 0x0000FF);
   Label1[8]->setParent(Frame2);
   Label1[8]->setGeometry(R(4000, 1450, 3015, 1050));
   Label1[8]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1[8]->show();
-  etichetta(19, 7705, 960, Font("Times New Roman", 15.75, false), "LireEuro");
-  etichetta(20, 6780, 1370, Font("MS Sans Serif", 13.5, false), "Quote:");
-  etichetta(0, 8280, 1185, Font("MS Sans Serif", 18, true), "1");
-  etichetta(21, 8280, 1590, Font("MS Sans Serif", 18, true), "1");
-  etichetta(22, 7250, 1900, Font("Times New Roman", 27.75, true), "Lire:Euro:");
+  etichetta(19, 7705, 960, FontCedolina("Times New Roman", 15.75, false), "LireEuro");
+  etichetta(20, 6780, 1370, FontCedolina("MS Sans Serif", 13.5, false), "Quote:");
+  etichetta(0, 8280, 1185, FontCedolina("MS Sans Serif", 18, true), "1");
+  etichetta(21, 8280, 1590, FontCedolina("MS Sans Serif", 18, true), "1");
+  etichetta(22, 7250, 1900, FontCedolina("Times New Roman", 27.75, true), "Lire:Euro:");
   Line1 = new QFrame(Frame2);
   Line1->setObjectName(QStringLiteral("Line1"));
   Line1->setGeometry(P(7750), P(1600), P(9240 - 7750), 2);
@@ -228,11 +193,11 @@ void CruciverbaInformazioni::Costruisci() {
                                   20);
   immagini->TexScritta->setParent(Frame2);
   immagini->TexScritta->setGeometry(R(2520, 240, 4095, 510));
-  immagini->TexScritta->setFont(Font("Arial", 18, true));
+  immagini->TexScritta->setFont(FontCedolina("Arial", 18, true));
   immagini->CombFoto->setGeometry(P(7240), P(5280), P(675), 22);
-  immagini->CombFoto->setFont(Font("MS Sans Serif", 8.25, true));
+  immagini->CombFoto->setFont(FontCedolina("MS Sans Serif", 8.25, true));
   immagini->List3->setGeometry(P(7920), P(5280), P(1575), 22);
-  immagini->List3->setFont(Font("MS Sans Serif", 9.75, false));
+  immagini->List3->setFont(FontCedolina("MS Sans Serif", 9.75, false));
   connect(immagini, &ImmaginiCedolina::CategoriaRilasciata, this,
           &CruciverbaInformazioni::CambiaCategoriaFoto);
 
@@ -267,12 +232,12 @@ void CruciverbaInformazioni::Costruisci() {
   ComChiudi[0]->setGeometry(R(10320, 6240, 800, 375));
   ComChiudi[1]->setGeometry(R(10320, 6600, 795, 360));
   ComChiudi[3]->setGeometry(R(9720, 5200, 1395, 240));
-  ComChiudi[3]->setFont(Font("Arial", 8.25, false));
+  ComChiudi[3]->setFont(FontCedolina("Arial", 8.25, false));
 
   Frame7 = new QGroupBox(QStringLiteral("Nuovi Colori:"), this);
   Frame7->setObjectName(QStringLiteral("Frame7"));
   Frame7->setGeometry(R(8040, 2040, 3315, 3180));
-  ColoreSfondo(Frame7, 0xFFFFFF);
+  ColoreSfondoCedolina(Frame7, 0xFFFFFF);
   const char* bersagli[] = {"Numeri:",        "Casella Numeri",  "Numeri:",
                             "Casella Numeri:", "Scritta Personale:", "Costo:",
                             "Quota numeri",   "Quota Linea:",    "Quota Scritta:",
@@ -327,12 +292,7 @@ void CruciverbaInformazioni::DisegnaSchemaCedola() {
   const int lato = std::clamp<int>(c.ColonneCruciverba, 1, kLatoTabellaCruciverba);
   MsCruc->hide();
   MsCruc->clear();
-  MsCruc->setRowCount(giu);
-  MsCruc->setColumnCount(lato);
-  const int alto = Clng(4850.0 / giu), largo = Clng(6200.0 / lato);
-  for (int a = 0; a < giu; ++a) MsCruc->setRowHeight(a, P(alto));
-  for (int b = 0; b < lato; ++b) MsCruc->setColumnWidth(b, P(largo));
-  MsCruc->resize(P(lato * largo + 70), P(giu * alto + 70));
+  DimensionaGrigliaSchema(MsCruc, giu, lato, 4850, 6200);
   const std::int32_t numeri = stato_.gioco.NumeriGioco;
   const bool diagonali = c.DiagonalePrincipale == 1 && giu == lato;
   for (int a = 0; a < giu; ++a)
@@ -380,13 +340,13 @@ void CruciverbaInformazioni::ColoraNumeriInGioco() {
 }
 
 void CruciverbaInformazioni::ColoraEtichette() {
-  ColoreTesto(immagini->TexScritta, colori_[4]);
-  ColoreTesto(Label1[22], colori_[5]);
-  ColoreTesto(Label1[0], colori_[6]);
-  ColoreTesto(Label1[21], colori_[6]);
-  ColoreSfondo(Line1, colori_[7]);
-  ColoreTesto(Label1[20], colori_[8]);
-  ColoreTesto(Label1[19], colori_[9]);
+  ColoreTestoCedolina(immagini->TexScritta, colori_[4]);
+  ColoreTestoCedolina(Label1[22], colori_[5]);
+  ColoreTestoCedolina(Label1[0], colori_[6]);
+  ColoreTestoCedolina(Label1[21], colori_[6]);
+  ColoreSfondoCedolina(Line1, colori_[7]);
+  ColoreTestoCedolina(Label1[20], colori_[8]);
+  ColoreTestoCedolina(Label1[19], colori_[9]);
 }
 
 void CruciverbaInformazioni::CaricaColoriCedolina() {

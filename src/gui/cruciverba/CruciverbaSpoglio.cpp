@@ -22,6 +22,7 @@
 #include "core/base/Numeri.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/state/Stato.h"
+#include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/preview/RenderPagina.h"
 
@@ -29,7 +30,7 @@ namespace zef::gui {
 
 namespace {
 
-int P(int twip) { return twip / 15; }
+int P(int twip) { return Tw(twip); }
 QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 int Clng(double v) { return static_cast<int>(InteroPari(v)); }
 QString Str(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
@@ -45,26 +46,13 @@ QString TestoPausa(int v) {
 }
 
 QTableWidget* Griglia(QWidget* genitore, const char* nome, int righe, int colonne) {
-  auto* g = new QTableWidget(righe, colonne, genitore);
-  g->setObjectName(QString::fromUtf8(nome));
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
-  g->horizontalHeader()->setMinimumSectionSize(1);
-  g->verticalHeader()->setMinimumSectionSize(1);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QTableWidget* g = GrigliaSemplice(genitore, nome);
+  g->setRowCount(righe);
+  g->setColumnCount(colonne);
   return g;
 }
 
-QTableWidgetItem* Cella(QTableWidget* g, int r, int c) {
-  QTableWidgetItem* i = g->item(r, c);
-  if (!i) {
-    i = new QTableWidgetItem;
-    i->setTextAlignment(Qt::AlignCenter);
-    g->setItem(r, c, i);
-  }
-  return i;
-}
+QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, r, c); }
 
 const QColor kEstratto = Rgb(0, 255, 255), kSupplementare = Rgb(0, 128, 0),
              kSchema = Rgb(159, 159, 159), kFissa = Rgb(255, 255, 0);
@@ -235,27 +223,8 @@ void CruciverbaSpoglio::resizeEvent(QResizeEvent* e) {
 
 void CruciverbaSpoglio::DisegnaSchemaSpoglio() {
   const StatoCruciverba& c = stato_.cruciverba;
-  const int giu = std::clamp<int>(c.RigheCruciverba, 1, kLatoTabellaCruciverba);
-  const int lato = std::clamp<int>(c.ColonneCruciverba, 1, kLatoTabellaCruciverba);
-  MsCruc->setRowCount(giu);
-  MsCruc->setColumnCount(lato);
-  const int alto = Clng(5900.0 / giu), largo = Clng(6200.0 / lato);
-  for (int a = 0; a < giu; ++a) MsCruc->setRowHeight(a, P(alto));
-  for (int b = 0; b < lato; ++b) MsCruc->setColumnWidth(b, P(largo));
-  MsCruc->resize(P(lato * largo + 70), P(giu * alto + 70));
-  for (int a = 0; a < giu; ++a)
-    for (int b = 0; b < lato; ++b) {
-      const int v = c.CelleCruciverba[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
-      QTableWidgetItem* i = Cella(MsCruc, a, b);
-      if (v >= 200) {
-        i->setBackground(Rgb(2, 2, 2));
-      } else if (v > stato_.gioco.NumeriGioco) {
-        i->setBackground(kFissa);
-        i->setText(QString::number(v - 100));
-      } else {
-        i->setText(QString::number(v));
-      }
-    }
+  DimensionaGrigliaSchema(MsCruc, c.RigheCruciverba, c.ColonneCruciverba, 5900, 6200);
+  MostraCelleSchema(MsCruc, c, stato_.gioco.NumeriGioco, true);
   // The pictures of the hit classes, in a row below the preview.
   const int sotto = MsCruc->y() + MsCruc->height() + 4;
   for (int k = 0; k < 7; ++k)

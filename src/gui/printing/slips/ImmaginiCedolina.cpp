@@ -129,6 +129,27 @@ bool ImmaginiCedolina::eventFilter(QObject* o, QEvent* e) {
   return QObject::eventFilter(o, e);
 }
 
+QFont FontCedolina(const char* nome, double punti, bool grassetto) {
+  QFont f(FontSostitutivo(nome));
+  f.setPointSizeF(punti);
+  f.setBold(grassetto);
+  return f;
+}
+
+void ColoreTestoCedolina(QWidget* w, std::uint32_t bgr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, ColoreBgr(bgr));
+  p.setColor(QPalette::Text, ColoreBgr(bgr));
+  w->setPalette(p);
+}
+
+void ColoreSfondoCedolina(QWidget* w, std::uint32_t bgr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, ColoreBgr(bgr));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
 QTableWidget* TavolozzaColori(QWidget* genitore) {
   auto* t = new QTableWidget(8, 5, genitore);
   t->setObjectName(QStringLiteral("MSFlexColore"));

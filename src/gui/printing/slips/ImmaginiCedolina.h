@@ -9,6 +9,7 @@
 #include "core/printing/DecoroCedolina.h"
 
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -67,6 +68,11 @@ class ImmaginiCedolina : public QObject {
   LimitiImmagine limiti_;
   int centroX_, alto_;
 };
+
+// The receipts' fonts (design names through their stand-ins) and control colours (blue-green-red).
+QFont FontCedolina(const char* nome, double punti, bool grassetto);
+void ColoreTestoCedolina(QWidget* w, std::uint32_t bgr);
+void ColoreSfondoCedolina(QWidget* w, std::uint32_t bgr);
 
 // The palette grid "MSFlexColore": 8 rows of 5 colours of kTavolozzaColori, 340 x 300 twips a
 // cell, no headers, no selection.

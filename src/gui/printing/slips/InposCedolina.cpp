@@ -33,12 +33,6 @@ namespace {
 int P(int twip) { return twip / 15; }
 QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 
-QFont Font(const char* nome, double punti, bool grassetto) {
-  QFont f(FontSostitutivo(nome));
-  f.setPointSizeF(punti);
-  f.setBold(grassetto);
-  return f;
-}
 
 QLabel* Etichetta(QWidget* genitore, const QString& testo, int x, int y, const QFont& f) {
   auto* l = new QLabel(testo, genitore);
@@ -48,19 +42,6 @@ QLabel* Etichetta(QWidget* genitore, const QString& testo, int x, int y, const Q
   return l;
 }
 
-void ColoreTesto(QWidget* w, std::uint32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ColoreBgr(bgr));
-  p.setColor(QPalette::Text, ColoreBgr(bgr));
-  w->setPalette(p);
-}
-
-void ColoreSfondo(QWidget* w, std::uint32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, ColoreBgr(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 // Lines of the colours file and the design colour each starts with.
 enum RigaColore {
@@ -146,13 +127,13 @@ InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent)
 
 void InposCedolina::Costruisci() {
   setFixedSize(P(11415), P(7845));
-  const QFont arial975 = Font("Arial", 9.75, false), arialB12 = Font("Arial", 12, true),
-              arial825 = Font("Arial", 8.25, false);
+  const QFont arial975 = FontCedolina("Arial", 9.75, false), arialB12 = FontCedolina("Arial", 12, true),
+              arial825 = FontCedolina("Arial", 8.25, false);
 
   FramSchedinaX = new QFrame(this);
   FramSchedinaX->setObjectName(QStringLiteral("FramSchedinaX"));
   FramSchedinaX->setGeometry(R(120, 0, 11265, 6825));
-  ColoreSfondo(FramSchedinaX, 0xFFFFFF);
+  ColoreSfondoCedolina(FramSchedinaX, 0xFFFFFF);
   QWidget* f = FramSchedinaX;
 
   for (int k = 0; k < 2; ++k) {
@@ -189,7 +170,7 @@ void InposCedolina::Costruisci() {
   Frame1X = new QGroupBox(QStringLiteral("Numeri in Gioco:"), f);
   Frame1X->setObjectName(QStringLiteral("Frame1X"));
   Frame1X->setGeometry(R(480, 1100, 4500, 3870));
-  Frame1X->setFont(Font("Arial", 9.75, true));
+  Frame1X->setFont(FontCedolina("Arial", 9.75, true));
   Frame1X->setStyleSheet(QStringLiteral("QGroupBox { color: #008000; }"));
   auto* frame2 = new QWidget(Frame1X);
   frame2->setGeometry(R(80, 2680, 4250, 1065));
@@ -210,26 +191,26 @@ void InposCedolina::Costruisci() {
   immagini_ = new ImmaginiCedolina(stato_, this, f, {}, 8000, 2160, 40);
   TexScritta = immagini_->TexScritta;
   TexScritta->setGeometry(R(240, 480, 5055, 510));
-  TexScritta->setFont(Font("Arial", 18, true));
+  TexScritta->setFont(FontCedolina("Arial", 18, true));
 
-  LabCondCostoX = Etichetta(f, {}, 6720, 600, Font("Times New Roman", 48, true));
+  LabCondCostoX = Etichetta(f, {}, 6720, 600, FontCedolina("Times New Roman", 48, true));
   LabCondCostoX->setObjectName(QStringLiteral("LabCondCostoX"));
   LabCondCostoX->setAlignment(Qt::AlignCenter);
-  ColoreSfondo(LabCondCostoX, 0xFFFFFF);
+  ColoreSfondoCedolina(LabCondCostoX, 0xFFFFFF);
 
   Frame4X = new QFrame(f);
   Frame4X->setObjectName(QStringLiteral("Frame4X"));
   Frame4X->setGeometry(R(5520, 0, 5655, 2100));
-  ColoreSfondo(Frame4X, 0xFFFFFF);
+  ColoreSfondoCedolina(Frame4X, 0xFFFFFF);
   LabQSanaX = Etichetta(Frame4X, {}, 1320, 0, arialB12);
-  LabQuotX = Etichetta(Frame4X, QStringLiteral("Quota:"), 1180, 340, Font("Arial", 20.25, true));
-  const QFont tnr = Font("Times New Roman", 27.75, true);
+  LabQuotX = Etichetta(Frame4X, QStringLiteral("Quota:"), 1180, 340, FontCedolina("Arial", 20.25, true));
+  const QFont tnr = FontCedolina("Times New Roman", 27.75, true);
   LabQuota1X = Etichetta(Frame4X, QStringLiteral("1"), 3000, 0, tnr);
   LabQuota2X = Etichetta(Frame4X, {}, 2865, 600, tnr);
   Line1X = new QFrame(Frame4X);
   Line1X->setGeometry(P(2520), P(600), P(3960 - 2520), 2);
   Line1X->setAutoFillBackground(true);
-  LabCostoX = Etichetta(Frame4X, {}, 1560, 950, Font("Times New Roman", 48, true));
+  LabCostoX = Etichetta(Frame4X, {}, 1560, 950, FontCedolina("Times New Roman", 48, true));
   LabCostoX->setObjectName(QStringLiteral("LabCostoX"));
   LabQuota2X->setObjectName(QStringLiteral("LabQuota2X"));
 
@@ -240,10 +221,10 @@ void InposCedolina::Costruisci() {
   convalida->setFrameShape(QFrame::Box);
   convalida->setGeometry(R(7320, 5270, 3630, 1335));
   LabConvalida = Etichetta(f, QStringLiteral("Convalida:"), 7360, 5280, arial825);
-  LabOstrana = Etichetta(f, QStringLiteral("Zefiranto"), 4455, 5850, Font("Arial", 20.25, true));
+  LabOstrana = Etichetta(f, QStringLiteral("Zefiranto"), 4455, 5850, FontCedolina("Arial", 20.25, true));
   Label1 = Etichetta(f, QStringLiteral("SuperStar in Gioco"), 2040, 6240, arialB12);
   Label1->setObjectName(QStringLiteral("Label1"));
-  ColoreTesto(Label1, 0x0000FF);
+  ColoreTestoCedolina(Label1, 0x0000FF);
   Label1->hide();
 
   // Outside the receipt.
@@ -320,16 +301,16 @@ void InposCedolina::DisponiNumeri() {
     l->setObjectName(QStringLiteral("LabSqadraProX%1").arg(n));
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(Font("Arial", 9.75, true));
+    l->setFont(FontCedolina("Arial", 9.75, true));
     const int r = (n - 1) / 7, c = (n - 1) % 7;
     l->setGeometry(R(120 + 620 * c, alti[r], 550, 320));
     const std::int32_t v = dati_.stati[static_cast<size_t>(n)];
-    ColoreSfondo(l, 0xFFFFFF);
+    ColoreSfondoCedolina(l, 0xFFFFFF);
     if (v < 1) {
       l->setText(QStringLiteral("--"));
     } else {
       l->setText(QString::number(n));
-      ColoreSfondo(l, v == 2 ? 0x00FFFF : 0xA2A2A2);
+      ColoreSfondoCedolina(l, v == 2 ? 0x00FFFF : 0xA2A2A2);
     }
     LabSqadraProX[static_cast<size_t>(n)] = l;
   }
@@ -405,22 +386,22 @@ void InposCedolina::ApplicaColori() {
   for (int n = 1; n < static_cast<int>(LabSqadraProX.size()); ++n) {
     QLabel* l = LabSqadraProX[static_cast<size_t>(n)];
     if (!l || dati_.stati[static_cast<size_t>(n)] != 1) continue;  // fixed cells keep theirs
-    ColoreTesto(l, colore(kTestoNumeri));
-    ColoreSfondo(l, colore(kSfondoNumeri));
+    ColoreTestoCedolina(l, colore(kTestoNumeri));
+    ColoreSfondoCedolina(l, colore(kSfondoNumeri));
   }
-  ColoreTesto(TexScritta, colore(kScrittaPersonale));
+  ColoreTestoCedolina(TexScritta, colore(kScrittaPersonale));
   for (int k : {0, 4, 5, 6, 8, 9})
-    ColoreTesto(LabCondizX[static_cast<size_t>(k)], colore(kRivenditore));
-  for (int k : {1, 2, 3, 7}) ColoreTesto(LabCondizX[static_cast<size_t>(k)], colore(kSistema));
-  ColoreTesto(LabCondCostoX, colore(kCosto));
-  ColoreTesto(LabCostoX, colore(kCosto));
-  ColoreTesto(LabQuota1X, colore(kQuota1));
-  ColoreTesto(LabQuota2X, colore(kQuota2));
-  ColoreSfondo(Line1X, colore(kLineaQuota));
-  ColoreTesto(LabQuotX, colore(kScrittaQuota));
-  ColoreTesto(LabQSanaX, colore(kTotaleQuote));
-  ColoreTesto(LabOstrana, colore(kMarca));
-  for (QLineEdit* t : TextPublicita) ColoreTesto(t, colore(kPubblicita));
+    ColoreTestoCedolina(LabCondizX[static_cast<size_t>(k)], colore(kRivenditore));
+  for (int k : {1, 2, 3, 7}) ColoreTestoCedolina(LabCondizX[static_cast<size_t>(k)], colore(kSistema));
+  ColoreTestoCedolina(LabCondCostoX, colore(kCosto));
+  ColoreTestoCedolina(LabCostoX, colore(kCosto));
+  ColoreTestoCedolina(LabQuota1X, colore(kQuota1));
+  ColoreTestoCedolina(LabQuota2X, colore(kQuota2));
+  ColoreSfondoCedolina(Line1X, colore(kLineaQuota));
+  ColoreTestoCedolina(LabQuotX, colore(kScrittaQuota));
+  ColoreTestoCedolina(LabQSanaX, colore(kTotaleQuote));
+  ColoreTestoCedolina(LabOstrana, colore(kMarca));
+  for (QLineEdit* t : TextPublicita) ColoreTestoCedolina(t, colore(kPubblicita));
 }
 
 void InposCedolina::LeggiColori() {
