@@ -3,7 +3,7 @@
 # --strumenti adds what only the table search tools use (coinor-cbc for tools/ripararidotti).
 set -euo pipefail
 PACCHETTI=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
-           libgl-dev libgtest-dev libbenchmark-dev libxlsxwriter-dev zlib1g-dev libfluidsynth-dev fonts-liberation2
+           libgl-dev libgtest-dev libbenchmark-dev libxlsxwriter-dev zlib1g-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
            clang libclang-rt-14-dev)
 [ "${1:-}" = --strumenti ] && PACCHETTI+=(coinor-cbc)
 mancanti=()

@@ -3,6 +3,7 @@
 
 #include "core/state/Stato.h"
 #include "gui/platform/Applicazione.h"
+#include "gui/platform/AudioQt.h"
 #include "gui/platform/AvvisiQt.h"
 #include "gui/shell/APartenza.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   }
   zef::gui::AvvisiQt avvisi;
   stato.avvisi = &avvisi;
+  zef::gui::AudioQt audio;
+  stato.audio = &audio;
   zef::APartenza partenza(stato);
   zef::KVZZefiranto* principale = partenza.Avvia();
   if (!principale) return 1;

@@ -8,10 +8,10 @@
 
 namespace zef::test {
 
-inline std::string RigaEstrazione(std::array<std::uint8_t, 6> numeri) {
+inline std::string RigaEstrazione(std::array<std::uint8_t, 6> numeri, std::uint8_t bonus = 47) {
   Estrazione e;
   e.numeri = numeri;
-  e.bonus = 47;
+  e.bonus = bonus;
   e.data = "01-02-2016";
   return RigaArchivio(e) + "\r\n";
 }

@@ -14,7 +14,7 @@ class Avanzamento {
   virtual void Progresso(std::int64_t fatto, std::int64_t totale) {}
   // Lets the user act (stop button, edits). Anything in the state may change here.
   virtual void Cedi() {}
-  // A development has ended and the end-of-run sound is asked for (the window plays it).
+  // A development has ended and its end-of-run sound has started.
   virtual void SuonoFineCalcolo() {}
 };
 

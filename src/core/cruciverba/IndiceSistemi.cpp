@@ -1,7 +1,6 @@
 #include "core/cruciverba/IndiceSistemi.h"
 
 #include "core/base/FileTesto.h"
-#include "core/cruciverba/SchemaCruciverba.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -25,8 +24,8 @@ std::string RigaVoceIndice(int numero, std::int64_t colonneDopo) {
   return DueNumeri(numero, colonneDopo);
 }
 
-std::string TestoTrattoIndice(int codice, int semplici, int fisse) {
-  return CampoFisso(DescrizioneSistemaLinea(codice), 45) + "Numeri " +
+std::string TestoTrattoIndice(const std::string& descrizione, int semplici, int fisse) {
+  return CampoFisso(descrizione, 45) + "Numeri " +
          CampoFisso(std::to_string(semplici), 2) + " + " + TestoNumeroSenzaCoda(fisse) +
          " Fisse     ";
 }

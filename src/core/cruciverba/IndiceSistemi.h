@@ -21,7 +21,7 @@ std::string RigaMarcatoreIndice(int passo);
 std::string RigaVoceIndice(int numero, std::int64_t colonneDopo);
 // One run's part of a line's text: the system's description in 45 characters, "Numeri ", the
 // plain cells in 2, " + ", the fixed cells with a sign blank, " Fisse     " (70 characters).
-std::string TestoTrattoIndice(int codice, int semplici, int fisse);
+std::string TestoTrattoIndice(const std::string& descrizione, int semplici, int fisse);
 
 // --- reading ---
 struct VoceIndice {

@@ -11,6 +11,7 @@
 #include "core/engines/SviluppoS.h"
 #include "core/engines/SwiluppoRid.h"
 #include "core/shell/MescolaColonne.h"
+#include "core/shell/Midi.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneDaRielaborare.h"
 
@@ -155,7 +156,10 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   ca.BarraStrumentiBloccata = false;
   if (s.sviluppo.ModoRielaborazione == 0 && !ca.PronosticoBloccato) ca.Frame1Abilitato = true;
   s.notifiche.Segnala(CambioCalcolo | CambioColonne | CambioComandi | CambioTesti);
-  if (s.opzioni.AvvisoFineCalcolo == 1) av.SuonoFineCalcolo();
+  if (s.opzioni.AvvisoFineCalcolo == 1) {
+    SuonoFineCalcolo(s);
+    av.SuonoFineCalcolo();
+  }
 }
 
 }  // namespace zef

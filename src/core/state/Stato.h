@@ -9,6 +9,7 @@
 #include "core/base/CartellaDati.h"
 #include "core/base/Notifiche.h"
 #include "core/base/Numeri.h"
+#include "core/base/UscitaAudio.h"
 #include "core/state/DatiSpoglio.h"
 #include "core/state/DepositoColonne.h"
 #include "core/state/DistribuzioniSistema.h"
@@ -115,6 +116,7 @@ struct TestiSchermo {
 struct Stato {
   CartellaDati dati;
   Avvisi* avvisi = nullptr;  // not owned; set by main or by a test
+  UscitaAudio* audio = nullptr;  // not owned; none: silent, and the music player says so
   // What changed, told to the windows that show it.
   Notifiche notifiche;
 
@@ -149,6 +151,9 @@ struct Stato {
   // Columns of an integral system of n numbers, C(n, 6), looked up by the number played.
   std::array<std::int32_t, 91> ColonneIntegrali{};
   std::int32_t ConcorsiInGioco = 0;
+  // Result code of the last mixer call; the MIDI file the music player opened last.
+  std::int32_t EsitoMixer = 0;
+  std::string PercorsoMidi;
   std::array<std::string, 21> LettereQuadriAndOr{};
   // Saved left and top edge of each window, a pair per window.
   std::array<std::int32_t, 121> PosizioniFinestre{};

@@ -18,6 +18,8 @@ struct StatoComandiPronostico {
   bool LabRicalcoloVisibile = false;
   bool GrigliaAbilitata = true;
   bool SelezioneAbilitata = true;
+  // The music player frame is open: the main menu's "Musica midi" is off meanwhile.
+  bool MusicaAperta = false;
 
   // The conditions-in-play window; disabled while a recalculation pass runs.
   bool CondizioniInGiocoAbilitata = true;

@@ -22,6 +22,8 @@
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "core/forecast/MusicaMidi.h"
+#include "gui/forecast/FrameMusica.h"
 #include "gui/forecast/Sviluppatore.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/slips/ImSuperStar.h"
@@ -188,7 +190,9 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   setWindowTitle(QStringLiteral("Pronostico:"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   corpo_ = new QWidget(this);
-  auto* principale = new QHBoxLayout(corpo_);
+  auto* esterno = new QVBoxLayout(corpo_);
+  auto* principale = new QHBoxLayout;
+  esterno->addLayout(principale);
 
   // Left: the board frame, the lock and the progress.
   auto* sinistra = new QVBoxLayout;
@@ -300,6 +304,10 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   destra->addLayout(bottoni);
   destra->addStretch();
   principale->addLayout(destra);
+  frame3_ = new FrameMusica(s_, corpo_);
+  frame3_->hide();
+  connect(frame3_, &FrameMusica::Chiuso, this, &Pronostico::NascondiMusica);
+  esterno->addWidget(frame3_);
   setWidget(corpo_);
 
   tabellone_.Ricalcola = [this] { CicloRicalcolo(s_, *this); };
@@ -313,9 +321,9 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   // Never smaller than 8280 x 7530 twips, nor than its contents need.
   frame1_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   adjustSize();
-  const QSize minimo = size().expandedTo(QSize(Pixel(8280), Pixel(7530)));
-  setMinimumSize(minimo);
-  resize(minimo);
+  minimo_ = size().expandedTo(QSize(Pixel(8280), Pixel(7530)));
+  setMinimumSize(minimo_);
+  resize(minimo_);
   const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                          : QSize(1024, 768);
   const int sx = s_.PosizioniFinestre[5], sy = s_.PosizioniFinestre[6];
@@ -323,6 +331,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
       (sx > 0 || sy > 0))
     move(Pixel(sx), Pixel(sy));
   MostraPronostico(s_);
+  frame3_->Carica();
   tabellone_.Riga = 6;
   tabellone_.Colonna = 6;
   ascolto_ = Ascolto(s_.notifiche, [this](std::uint32_t cambi) {
@@ -347,6 +356,8 @@ void Pronostico::CollegaComandi() {
   pulsante("ImpostaSistemaPronostico", [this] { ImpostaSistema(); });
   pulsante("TuttiInGioco", [this] { tabellone_.ImpostaTutti(1); });
   pulsante("NessunoInGioco", [this] { tabellone_.ImpostaTutti(0); });
+  c.Collega(QStringLiteral("MusicaMidi"), this, [this] { MostraMusica(); });
+  c.Collega(QStringLiteral("MusicaMidiMenu"), this, [this] { MostraMusica(); });
   c.Collega(QStringLiteral("InterrompiElaborazione"), this, [this] {
     s_.esecuzione.ChiusuraRichiesta = 200;
     s_.esecuzione.CalcoloAnnullato = 1;
@@ -418,7 +429,22 @@ void Pronostico::Progresso(std::int64_t, std::int64_t) { AggiornaProgresso(); }
 
 void Pronostico::Cedi() { QCoreApplication::processEvents(); }
 
-void Pronostico::SuonoFineCalcolo() { QApplication::beep(); }
+void Pronostico::MostraMusica() {
+  showNormal();
+  frame3_->show();
+  s_.comandi.MusicaAperta = true;
+  setMinimumSize(minimo_.width(), minimo_.height() + frame3_->sizeHint().height());
+  resize(width(), std::max(Pixel(9200), minimumHeight()));
+  comandi_->Aggiorna();
+}
+
+void Pronostico::NascondiMusica() {
+  frame3_->hide();
+  s_.comandi.MusicaAperta = false;
+  setMinimumSize(minimo_);
+  resize(width(), std::max(Pixel(7530), minimo_.height()));
+  comandi_->Aggiorna();
+}
 
 void Pronostico::ImpostaSistema() {
   auto& ese = s_.esecuzione;
@@ -497,6 +523,8 @@ void Pronostico::closeEvent(QCloseEvent* e) {
     s_.PosizioniFinestre[5] = x;
     s_.PosizioniFinestre[6] = y;
   }
+  s_.comandi.MusicaAperta = false;
+  ChiudiMidi(s_);
   e->accept();
 }
 

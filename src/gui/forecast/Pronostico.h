@@ -18,6 +18,10 @@ class QLabel;
 class QPushButton;
 
 namespace zef {
+class FrameMusica;
+}
+
+namespace zef {
 
 struct Stato;
 class KVZZefiranto;
@@ -66,7 +70,6 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   // Avanzamento: the bar and counts of a running development, then the event loop.
   void Progresso(std::int64_t fatto, std::int64_t totale) override;
   void Cedi() override;
-  void SuonoFineCalcolo() override;
 
  public slots:
   // Runs the command of button indice, as its click does.
@@ -88,6 +91,9 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   void ImpostaSistema();
   void ImpostaSistemaDaMenu();
   void AggiornaProgresso();
+  // The music player: opened by its button and the main menu, closed by "Close Midi".
+  void MostraMusica();
+  void NascondiMusica();
 
   std::array<QLabel*, 11> Labba{};
   std::array<QPushButton*, 15> CalcSviluppo{};
@@ -105,6 +111,8 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   QLabel* labNumConcorso_;
   QLabel* traccia_;
   QLabel* pictCalcolo_;
+  FrameMusica* frame3_;
+  QSize minimo_;
   Ascolto ascolto_;
 };
 

@@ -16,6 +16,7 @@
 
 #include "core/base/Avvisi.h"
 #include "core/state/Stato.h"
+#include "core/shell/Midi.h"
 #include "gui/platform/PosizioneFinestra.h"
 
 namespace zef::gui {
@@ -168,7 +169,7 @@ void CedolinaConDisApri::CommGestione_Click() {
   if (!nome.empty() && s_.avvisi &&
       !s_.avvisi->ChiediSiNo("Eliminare il sistema  = " + nome, "Eliminare questo sistema = " + nome))
     return;
-  QApplication::beep();
+  SuonoCestino(s_);
   if (!nome.empty()) EliminaSchemaPiramide(s_, nome);
   if (MSFGestioneS->rowCount() > 1) {
     MSFGestioneS->removeRow(r);

@@ -50,11 +50,13 @@
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
 #include "gui/retailer/ComandiRicevitoria.h"
+#include "gui/cruciverba/Cruciverba.h"
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/systems/operations/UnisciColonne.h"
 #include "gui/shell/RegistroComandi.h"
+#include "gui/statistics/MenuStatistiche.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
 
@@ -140,8 +142,10 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
+  CollegaComandiStatistiche(*this);
   gui::CollegaComandiStampa(*this);
   gui::CollegaComandiQuotePiramidi(*this);
+  gui::CollegaComandiCruciverba(*this);
   CollegaVideo(*this);
 }
 

@@ -18,6 +18,7 @@ bool MenuLiberi(const Stato& s) { return !s.calcolo.MenuBloccati; }
 bool PulsantiLiberi(const Stato& s) { return !s.calcolo.PulsantiPronosticoBloccati; }
 bool SoloCalcoloAbilitato(const Stato& s) { return s.comandi.SoloCalcoloAbilitato; }
 bool CondizioniSistemaAbilitate(const Stato& s) { return s.comandi.CondizioniSistemaAbilitato; }
+bool MusicaChiusa(const Stato& s) { return !s.comandi.MusicaAperta; }
 // The select-all and clear-all buttons follow the board: off while it is locked or a run has it.
 bool SelezioneLibera(const Stato& s) {
   return s.comandi.SelezioneAbilitata && !s.calcolo.PronosticoBloccato && s.calcolo.Frame1Abilitato;
@@ -57,7 +58,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"CondizioniSistema", "Condizioni sul sistema", "", 0, kElaborazione, true,
      CondizioniSistemaAbilitate, false},
     // The toolbar's and the forecast window's too.
-    {"Cruciverba", "Cruciverba", "  Cruciverba  ", Qt::Key_F12, kElaborazione, false,
+    {"Cruciverba", "Cruciverba", "  Cruciverba  ", Qt::Key_F12, kElaborazione, true,
      PulsantiLiberi, false},
     {"", "-", "", 0, kElaborazione, true, nullptr, false},
     {"Sequele1", "Condizioni uno", " Condizioni uno ", 0, kElaborazione, true, MenuLiberi, false},
@@ -76,7 +77,7 @@ const std::vector<DefinizioneComando> kComandi = {
     // "&Utilità"
     {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, true, nullptr, false},
     {"DividiInQuote", "Dividi in quote", "", 0, kUtilita, false, nullptr, false},
-    {"MusicaMidiMenu", "Musica midi", "", 0, kUtilita, false, nullptr, false},
+    {"MusicaMidiMenu", "Musica midi", "", 0, kUtilita, true, MusicaChiusa, false},
     {"InserisciSfondo", "Inserisci sfondo", "", 0, kUtilita, true, nullptr, false},
     {"TogliSfondo", "Togli sfondo", "", 0, kUtilita, true, nullptr, false},
     {"", "-", "", 0, kUtilita, true, nullptr, false},
@@ -108,14 +109,14 @@ const std::vector<DefinizioneComando> kComandi = {
      false},
     {"AnalisiCombinazioni2", "Analisi sulle Combinazioni 2", "", 0, kStatistiche, false, nullptr,
      false},
-    {"FrequenzaCicli", "Frequenza Numeri in Cicli", "", 0, kStatistiche, false, nullptr, false},
-    {"Frequenza49", "Frequenza dei 49 Numeri", "", 0, kStatistiche, false, nullptr, false},
-    {"NumeriSpia", "Numeri Spia", "", 0, kStatistiche, false, nullptr, false, true},
-    {"AnalisiSuperStar", "Analisi SuperStar + Jolly", "", 0, kStatistiche, false, nullptr, false},
-    {"TuttiGliAmbi", "Tutti gli Ambi", "", 0, kStatistiche, false, nullptr, false},
-    {"TuttiITerni", "Tutti i Terni", "", 0, kStatistiche, false, nullptr, false},
+    {"FrequenzaCicli", "Frequenza Numeri in Cicli", "", 0, kStatistiche, true, nullptr, false},
+    {"Frequenza49", "Frequenza dei 49 Numeri", "", 0, kStatistiche, true, nullptr, false},
+    {"NumeriSpia", "Numeri Spia", "", 0, kStatistiche, true, nullptr, false, true},
+    {"AnalisiSuperStar", "Analisi SuperStar + Jolly", "", 0, kStatistiche, true, nullptr, false},
+    {"TuttiGliAmbi", "Tutti gli Ambi", "", 0, kStatistiche, true, nullptr, false},
+    {"TuttiITerni", "Tutti i Terni", "", 0, kStatistiche, true, nullptr, false},
     {"", "-", "", 0, kStatistiche, true, nullptr, false},
-    {"GiochiamoRitardi", "Giochiamo sui Ritardi", "", 0, kStatistiche, false, nullptr, false},
+    {"GiochiamoRitardi", "Giochiamo sui Ritardi", "", 0, kStatistiche, true, nullptr, false},
     // "S&tampa"
     {"TaraturaStampante", "Taratura stampante", "", 0, kStampa, true, nullptr, false},
     {"StampaSchedine", "Stampa schedine", "  Stampa schedine  ", Qt::Key_F8, kStampa, true,
@@ -170,7 +171,7 @@ const std::vector<DefinizioneComando> kComandi = {
     {"SequeleSistema", "Sequele sul sistema", "", 0, kNessuno, false, nullptr, false},
     {"StatisticheArchivio", "St.A", "Statistiche sull'archivio", 0, kNessuno, false, nullptr,
      false},
-    {"MusicaMidi", "Musica Midi", "", 0, kNessuno, false, nullptr, false},
+    {"MusicaMidi", "Musica Midi", "", 0, kNessuno, true, nullptr, false},
     {"TuttiInGioco", "+", "Tutti i numeri in gioco", 0, kNessuno, true, SelezioneLibera, false},
     {"NessunoInGioco", "-", "Nessun numero in gioco", 0, kNessuno, true, SelezioneLibera, false},
 };

@@ -11,6 +11,7 @@
 
 #include "core/state/Stato.h"
 #include "core/systems/ElencoSistemi.h"
+#include "core/shell/Midi.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/platform/Shell.h"
@@ -128,6 +129,7 @@ void GestioneColFiltro::CommGestione_Click() {
   a.titolo = "Nome colonne filtro = " + file;
   a.righe[2] = "Eliminare le colonne filtro   = " + file;
   if (MostraAvviso(stato_, a) != 1) return;
+  SuonoCestino(stato_);
   EliminaFileCartella(stato_, "andor", file);
   if (TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_))
     MostraRiga(MSFGestioneS->currentRow());

@@ -14,6 +14,7 @@
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 #include "core/systems/ElencoSistemi.h"
+#include "core/shell/Midi.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/platform/TastiElenco.h"
@@ -148,6 +149,7 @@ void GestioneRidotto::CommGestione_Click() {
     a.titolo = "Ridotto personale  = " + nome + ".rid";
     a.righe[2] = "Eliminare il mio ridotto personale = " + nome + ".rid";
     if (MostraAvviso(s_, a) != 1) return;
+    SuonoCestino(s_);
     EliminaFileCartella(s_, "ridotti", nome + ".rid");
   }
   if (TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_))

@@ -24,6 +24,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ElencoSistemi.h"
+#include "core/shell/Midi.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/platform/Shell.h"
@@ -301,6 +302,7 @@ void GestioneSistemi::CommGestione_Click() {
   a.titolo = "Elimina sistema  = " + nome;
   a.righe[2] = "Eliminare questo sistema = " + nome;
   if (MostraAvviso(s, a) != 1) return;
+  SuonoCestino(s);
   EliminaFileSistema(s, nome);
   if (SchedaPartecipantiPiena(s, nome)) {
     Avviso p;

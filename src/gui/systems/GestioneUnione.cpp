@@ -14,6 +14,7 @@
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 #include "core/systems/ElencoSistemi.h"
+#include "core/shell/Midi.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/platform/TastiElenco.h"
@@ -143,6 +144,7 @@ void GestioneUnione::CommGestione_Click() {
     if (!s_.avvisi || !s_.avvisi->ChiediSiNo("Eliminare il sistema  = " + nome,
                                              "Eliminare questo sistema = " + nome))
       return;
+    SuonoCestino(s_);
     if (picchetto_)
       EliminaFileCartella(s_, "picchetto", nome + ".txt");
     else

@@ -234,14 +234,14 @@ TEST(FileSchema, NomiEsovrascrittura) {
 TEST(IndiceSistemi, FormaELettura) {
   EXPECT_EQ(RigaMarcatoreIndice(1), " 1000" + std::string(10, ' ') + "0 ");
   EXPECT_EQ(RigaVoceIndice(3, 57), " 3 " + std::string(11, ' ') + " 57 ");
-  const std::string tratto = TestoTrattoIndice(0, 7, 0);
+  const std::string tratto = TestoTrattoIndice(DescrizioneSistemaLinea(0), 7, 0);
   EXPECT_EQ(tratto, "Sistema Integrale" + std::string(28, ' ') + "Numeri 7  +  0 Fisse     ");
   EXPECT_EQ(tratto.size(), 70u);
 
   std::string t;
   for (int p = 1; p <= 2; ++p) t += RigaMarcatoreIndice(p) + "\r\n";
   t += RigaVoceIndice(2, 29) + "\r\n" + tratto + "\r\n";
-  t += RigaVoceIndice(5, 30) + "\r\n" + TestoTrattoIndice(1, 6, 1) + tratto + "\r\n";
+  t += RigaVoceIndice(5, 30) + "\r\n" + TestoTrattoIndice(DescrizioneSistemaLinea(1), 6, 1) + tratto + "\r\n";
   for (int p = 3; p <= 5; ++p) t += RigaMarcatoreIndice(p) + "\r\n";
   auto r = IndiceDaTesto(t);
   ASSERT_TRUE(r);

@@ -140,12 +140,12 @@ TEST(BarraStrumenti, PulsantiInOrdineConChiaviESuggerimenti) {
 TEST(BarraStrumenti, PulsantiCheSeguonoIlSistemaSviluppato) {
   Banco b;
   // Windows that this program has not built yet: visible, never enabled.
-  for (int i : {8, 13, 18, 22}) {
+  for (int i : {8, 18, 22}) {
     EXPECT_FALSE(b.bar->Pulsante(i)->isEnabled()) << i;
     EXPECT_TRUE(b.bar->Pulsante(i)->isVisible()) << i;
   }
   const int richiedono[] = {5, 6, 7, 9, 10, 16, 17};
-  for (int i : {1, 2, 3, 12, 14, 15, 20, 21, 23, 24, 25}) EXPECT_TRUE(b.Abilitato(i)) << i;
+  for (int i : {1, 2, 3, 12, 13, 14, 15, 20, 21, 23, 24, 25}) EXPECT_TRUE(b.Abilitato(i)) << i;
   for (int i : richiedono) EXPECT_FALSE(b.Abilitato(i)) << i;
 
   b.Gioca(7);

@@ -113,8 +113,9 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuRicevitoria)
                   ->actions()
                   .contains(c.Azione(QStringLiteral("CedolinaConDis"))));
-  for (const char* k : {"PronosticoStatistico", "CondizioniSistema", "Cruciverba"})
+  for (const char* k : {"PronosticoStatistico", "CondizioniSistema"})
     EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isEnabled()) << k;
+  EXPECT_TRUE(c.Azione(QStringLiteral("Cruciverba"))->isEnabled());
   // Unknown keys are nothing; running them does nothing.
   EXPECT_EQ(c.Azione(QStringLiteral("Inesistente")), nullptr);
   c.Esegui(QStringLiteral("Inesistente"));

@@ -14,6 +14,7 @@
 
 #include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
 #include "core/state/Stato.h"
+#include "core/shell/Midi.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
@@ -137,6 +138,7 @@ void GestioneCondiz::CommGestione_Click() {
   a.titolo = "Elimina sistema  = " + nome;
   a.righe = {std::string(), std::string(), "Eliminare questo sistema = " + nome, std::string()};
   if (MostraAvviso(s_, a) != 1) return;
+  SuonoCestino(s_);
   if (!EliminaScheda(s_, nome) && s_.avvisi)
     s_.avvisi->Messaggio("Scheda non eliminata:",
                          "Impossibile eliminare il file giocate\\" + nome + ".cne.", 48);

@@ -12,6 +12,7 @@
 
 #include "core/printing/TaraturaUniversale.h"
 #include "core/state/Stato.h"
+#include "core/shell/Midi.h"
 #include "gui/platform/PosizioneFinestra.h"
 
 namespace zef::gui {
@@ -119,7 +120,7 @@ void GestionePanello::CommGestione_Click() {
     a.righe[2] = "Eliminare la taratura..?   = " + nome + estensione_;
     if (MostraAvviso(stato_, a) != 1) return;
   }
-  QApplication::beep();
+  SuonoCestino(stato_);
   zef::EliminaTaratura(stato_, nome);
   if (!ultima_) {
     EliminaRigaElenco();

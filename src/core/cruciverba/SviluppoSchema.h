@@ -1,0 +1,57 @@
+#pragma once
+// The development of the whole scheme: every line system, in the walking order of the lines,
+// developed with its own guarantee (every combination of its numbers, or a built-in reduced or
+// orthogonal system), appended to the column matrix, with the systems index written beside it;
+// and the end step that decides what the columns become.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zef {
+
+struct Stato;
+class Avanzamento;
+
+// What a run leaves for its window.
+struct SviluppoSchemaEsito {
+  bool avviato = false;     // passed the capacity check (the index file was replaced)
+  bool completato = false;  // went through every line
+  std::int32_t sistemi = 0;        // line systems developed
+  std::int64_t uguali = 0;         // columns dropped as equal to an earlier line system's
+  std::array<std::uint8_t, 91> numeriSchema{};  // numbers in play in some line system
+  std::array<std::uint8_t, 91> pronosticoSalvato{};
+};
+
+// Observes a run: progress of an integral line (done, total), yields (the stop button), and the
+// counts after every line system.
+class OsservatoreSviluppoSchema {
+ public:
+  virtual ~OsservatoreSviluppoSchema() = default;
+  virtual void Progresso(std::int64_t fatto, std::int64_t totale) {}
+  virtual void Cedi() {}
+  virtual void Conteggi(std::int32_t sistemi, std::int64_t colonne, std::int64_t uguali) {}
+};
+
+// The run. Refused with the notice "Memoria Insufficiente:" (CalcoloAnnullato 1, nothing touched)
+// when the scheme has more columns than the matrix holds. A stop (CalcoloAnnullato set to 1
+// during a yield) or a reduced system missing from the program (the message "Ridotti Mancanti:")
+// ends it after the current line system, keeping the columns and the index entries written.
+// CalcoloAnnullato is 5 after a completed run.
+SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema& oss);
+
+// The end step. With the development request flag (CodiciGaranziaCruciverba(6)) set the columns
+// stay as the scheme's system and the forecast comes back; otherwise a stopped run discards the
+// system, and a completed one becomes the current system "Sistema Cruciverba" named after the
+// scheme, saved and handed to the recalculation when the columns are saved with systems (else the
+// notice "Ricalcolo non possibile:" and the matrix is emptied).
+void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento& av);
+
+// Closing the development window after a run that did not complete (or "NO"): the forecast
+// window's normal mode back, the scheme marked as changed, the request flag cleared.
+void ChiudiSviluppoSchema(Stato& s);
+
+// The numbers of the grid as the forecast, all in play (fixed ones too), column by column; false
+// at the first empty cell (the states then hold what was set so far).
+bool StatoNumeriDaSchema(Stato& s);
+
+}  // namespace zef

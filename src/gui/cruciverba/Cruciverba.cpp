@@ -1,0 +1,1233 @@
+#include "gui/cruciverba/Cruciverba.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "core/base/FileTesto.h"
+#include "core/cruciverba/EditorSchema.h"
+#include "core/cruciverba/FileSchema.h"
+#include "core/cruciverba/SchemaCruciverba.h"
+#include "core/cruciverba/SviluppoSchema.h"
+#include "core/state/CostoSistema.h"
+#include "core/state/Stato.h"
+#include "core/systems/SistemaCorrente.h"
+#include "gui/analysis/Comfronto.h"
+#include "gui/analysis/Comfronto2.h"
+#include "gui/analysis/Confrontiamo.h"
+#include "gui/analysis/Tortaa.h"
+#include "gui/analysis/spoglio.h"
+#include "gui/cruciverba/Cruciverba3.h"
+#include "gui/platform/ImmagineHelp.h"
+#include "gui/platform/PosizioneFinestra.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/VociStampa.h"
+#include "gui/printing/tabulation/StampaTab.h"
+#include "gui/retailer/Quote.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
+#include "gui/systems/GestioneSalva.h"
+
+namespace zef::gui {
+
+namespace {
+
+constexpr int kPosizione = 103;
+constexpr std::uint64_t kSemeFisso = 0xC0C1BE8Bu;
+int Px(double twips) { return static_cast<int>(twips / 15.0 + 0.5); }
+std::size_t I(int v) { return static_cast<std::size_t>(v); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+struct Tasto {
+  const char* chiave;
+  const char* suggerimento;
+  const char* testo;
+  bool completo;  // needs a scheme without empty cells
+};
+const Tasto kTasti[] = {
+    {"Nuovo", "  Nuovo ", "Nuovo", false},
+    {"Apri", "  Apri Crucivrba  ", "Apri", false},
+    {"Salva", "  Salva Cruciverba  ", "Salva", true},
+    {"SalvaColNome", "  Salva Col Nome  ", "Salva nome", true},
+    {"", "", "", false},
+    {"DistribuzioneSegni", "  Distribuzione Segni  ", "Segni", true},
+    {"ConfrontoSistema", "  Confronto Sistema  ", "Confr.", true},
+    {"GraficoVincite", "  Grafico  Vincite  ", "Grafico", true},
+    {"DistribuzioneVincite", "  Distribuzione Vincite  ", "Vincite", true},
+    {"CruciverbaSpoglio", "  Spoglio Cruciverba  ", "Sp.Cruc.", true},
+    {"Spoglio", "  Spoglio  ", "Spoglio", true},
+    {"", "", "", false},
+    {"StampaSchedine", "  Stampa Schedine  ", "Schedine", true},
+    {"StampaTabulato", "  Stampa Tabulato  ", "Tabulato", true},
+    {"AnteprimaProspetto", "  Anteprima  Prospetto  ", "Prospetto", true},
+    {"", "", "", false},
+    {"SviluppaCruciverba", "  Sviluppa Cruciverba  ", "Sviluppa", true},
+    {"ImpostaSviluppo", "  Imposta Sviluppo  ", "Imposta", false},
+    {"", "", "", false},
+    {"Quote", " Dividi in Quote ", "Quote", true},
+    {"Informazioni", "  Cedolina Cruciverba  ", "Cedolina", true},
+    {"Chiudi", "  Chiudi  ", "Chiudi", false}};
+
+const QColor kGiallo(255, 255, 0), kQuasiNero(2, 2, 2), kCiano(0, 255, 255), kVerde(0, 128, 0),
+    kArancio(255, 128, 0), kRossoChiaro(255, 0, 0), kVerdeChiaro(0, 255, 0);
+
+QTableWidget* Tabella(QWidget* parent, const QString& nome, int righe, int colonne) {
+  auto* t = new QTableWidget(righe, colonne, parent);
+  t->setObjectName(nome);
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  t->horizontalHeader()->setMinimumSectionSize(8);
+  t->verticalHeader()->setMinimumSectionSize(8);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int r = 0; r < righe; ++r)
+    for (int c = 0; c < colonne; ++c) {
+      auto* it = new QTableWidgetItem;
+      it->setTextAlignment(Qt::AlignCenter);
+      t->setItem(r, c, it);
+    }
+  return t;
+}
+
+void Sfondo(QTableWidget* t, int r, int c, const QColor& colore) {
+  if (QTableWidgetItem* it = t->item(r, c)) it->setBackground(colore.isValid() ? QBrush(colore) : QBrush());
+}
+
+}  // namespace
+
+std::map<QString, std::function<void(Stato&, QWidget*)>>& Cruciverba::Uscite() {
+  static std::map<QString, std::function<void(Stato&, QWidget*)>> u;
+  return u;
+}
+
+std::function<void(Stato&, QWidget*)> Cruciverba::MostraGestioneSalva = [](Stato& s, QWidget* w) {
+  GestioneSalva d(s, w);
+  d.exec();
+};
+
+Cruciverba::Cruciverba(KVZZefiranto& principale)
+    : QDialog(&principale), principale_(principale), s_(principale.stato()) {
+  setObjectName(QStringLiteral("Cruciverba"));
+  setWindowTitle(QStringLiteral("KVZ-Cruciverba:"));
+  setModal(true);
+  CreaControlli();
+  Form_Load();
+}
+
+Cruciverba::~Cruciverba() = default;
+
+void Cruciverba::CreaControlli() {
+  Toolbar2 = new QToolBar(this);
+  Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
+  Toolbar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // 22 keys in one row: a smaller face and tight buttons keep them all in the window's width.
+  QFont piccolo = Toolbar2->font();
+  piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
+  Toolbar2->setFont(piccolo);
+  Toolbar2->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 2px; }"));
+  for (const Tasto& t : kTasti) {
+    if (!*t.chiave) {
+      Toolbar2->addSeparator();
+      continue;
+    }
+    QAction* a = Toolbar2->addAction(QString::fromUtf8(t.testo));
+    const QString chiave = QString::fromLatin1(t.chiave);
+    a->setData(chiave);
+    a->setToolTip(QString::fromUtf8(t.suggerimento));
+    a->setObjectName(QStringLiteral("Toolbar2_") + chiave);
+    connect(a, &QAction::triggered, this, [this, chiave] { Toolbar2_ButtonClick(chiave); });
+  }
+
+  // --- left: the grid and its size ---
+  MsCruc = Tabella(this, QStringLiteral("MsCruc"), 6, 6);
+  MsCruc->setFixedSize(Px(6350) + 6, Px(6350) + 6);
+  MsCruc->installEventFilter(this);
+  MsCruc->viewport()->installEventFilter(this);
+  connect(MsCruc, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) {
+    if (!riempimento_ && !aggiornamento_) AggiornaDopoModifica();
+  });
+  TexNum = new QLineEdit(MsCruc->viewport());
+  TexNum->setObjectName(QStringLiteral("TexNum"));
+  TexNum->hide();
+  TexNum->setAlignment(Qt::AlignCenter);
+  connect(TexNum, &QLineEdit::returnPressed, this, [this] {
+    ScriviCella(TexNum->text());
+    MsCruc->setFocus();
+  });
+
+  auto* dimensioni = new QGroupBox(QStringLiteral("Dimensioni:"), this);
+  auto* dg = new QGridLayout(dimensioni);
+  const char* frecce[] = {"<", ">", "<", ">"};
+  for (int i = 0; i < 4; ++i) {
+    CommSposta[I(i)] = new QPushButton(QString::fromLatin1(frecce[i]), dimensioni);
+    CommSposta[I(i)]->setObjectName(QStringLiteral("CommSposta%1").arg(i));
+    CommSposta[I(i)]->setFixedWidth(28);
+    connect(CommSposta[I(i)], &QPushButton::clicked, this, [this, i] { CommSposta_Click(i); });
+  }
+  for (int i = 0; i < 3; ++i) {
+    Label[I(i)] = new QLabel(QStringLiteral("0"), this);
+    Label[I(i)]->setObjectName(QStringLiteral("Label%1").arg(i));
+    Label[I(i)]->setAlignment(Qt::AlignCenter);
+    Label[I(i)]->setMinimumWidth(26);
+  }
+  dg->addWidget(new QLabel(QStringLiteral("Orizzontale:"), dimensioni), 0, 0);
+  dg->addWidget(CommSposta[0], 0, 1);
+  dg->addWidget(Label[0], 0, 2);
+  dg->addWidget(CommSposta[1], 0, 3);
+  dg->addWidget(new QLabel(QStringLiteral("Verticale:"), dimensioni), 1, 0);
+  dg->addWidget(CommSposta[2], 1, 1);
+  dg->addWidget(Label[1], 1, 2);
+  dg->addWidget(CommSposta[3], 1, 3);
+  const char* diagonali[] = {"Diagonali  Principali", "Diag.  Secondarie"};
+  for (int i = 0; i < 2; ++i) {
+    Check1[I(i)] = new QCheckBox(QString::fromLatin1(diagonali[i]), dimensioni);
+    Check1[I(i)]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    connect(Check1[I(i)], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
+    dg->addWidget(Check1[I(i)], 2 + i, 0, 1, 4);
+  }
+
+  // --- palette, quantities ---
+  MSFQua = Tabella(this, QStringLiteral("MSFQua"), 5, 10);
+  MsCasuale = nullptr;
+  MSFQua->setFixedSize(10 * 25 + 2 * MSFQua->frameWidth() + 2, 5 * 20 + 2 * MSFQua->frameWidth() + 2);
+  for (int c = 0; c < 10; ++c) MSFQua->setColumnWidth(c, 25);
+  for (int r = 0; r < 5; ++r) MSFQua->setRowHeight(r, 20);
+  MSFQua->viewport()->installEventFilter(this);
+  MSFQua->installEventFilter(this);
+  MSFlQuantita = Tabella(this, QStringLiteral("MSFlQuantita"), 1, 2);
+  MSFlQuantita->horizontalHeader()->show();
+  MSFlQuantita->setHorizontalHeaderLabels({QStringLiteral("Pres."), QStringLiteral("Quant.")});
+  MSFlQuantita->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  MSFlQuantita->setFixedWidth(2 * 46 + 22);
+  MSFlQuantita->setColumnWidth(0, 46);
+  MSFlQuantita->setColumnWidth(1, 46);
+  connect(MSFlQuantita, &QTableWidget::cellClicked, this, [this](int r, int) { MSFlQuantita_Click(r + 1); });
+  auto* inGioco = new QGroupBox(QStringLiteral("N° in Gioco:"), this);
+  auto* ig = new QHBoxLayout(inGioco);
+  ig->addWidget(Label[2]);
+
+  // --- right: guarantees, counts, cost ---
+  auto* impost = new QGroupBox(QStringLiteral("Impostazione:"), this);
+  auto* iv = new QHBoxLayout(impost);
+  const char* modi[] = {"", "Globale", "Normale", "Avanzata"};
+  for (int i = 1; i <= 3; ++i) {
+    Option1[I(i)] = new QRadioButton(QString::fromLatin1(modi[i]), impost);
+    Option1[I(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    connect(Option1[I(i)], &QRadioButton::toggled, this, [this, i](bool acceso) {
+      if (acceso && statoFinestra_ != 5) Option1_Click(i);
+    });
+    iv->addWidget(Option1[I(i)]);
+  }
+  for (int k = 1; k <= 5; ++k) {
+    CombImp[I(k)] = new QComboBox(this);
+    CombImp[I(k)]->setObjectName(QStringLiteral("CombImp%1").arg(k));
+    for (int codice = 0; codice < kTipiGaranzia; ++codice)
+      CombImp[I(k)]->addItem(Q(VoceCombinazioneGaranzia(codice)));
+    connect(CombImp[I(k)], qOverload<int>(&QComboBox::activated), this, [this, k](int) {
+      s_.cruciverba.CruciverbaModificato = 1;
+      CombImp_Click(k);
+    });
+    LabSistemi[I(k)] = new QLabel(this);
+    LabSistemi[I(k)]->setObjectName(QStringLiteral("LabSistemi%1").arg(k));
+    LabSistCol[I(k)] = new QLabel(this);
+    LabSistCol[I(k)]->setObjectName(QStringLiteral("LabSistCol%1").arg(k));
+    LabSistCol[I(k)]->setMinimumWidth(60);
+    LabSistCol[I(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  Frame4 = new QGroupBox(QStringLiteral("Impostazione Globale:"), this);
+  Frame4->setObjectName(QStringLiteral("Frame4"));
+  auto* f4 = new QGridLayout(Frame4);
+  f4->addWidget(LabSistemi[5], 0, 0);
+  f4->addWidget(CombImp[5], 0, 1);
+  f4->addWidget(LabSistCol[5], 0, 2);
+  Fram4Imp = new QGroupBox(QStringLiteral("Normale Impostazione:"), this);
+  Fram4Imp->setObjectName(QStringLiteral("Fram4Imp"));
+  auto* f4i = new QGridLayout(Fram4Imp);
+  for (int k = 1; k <= 4; ++k) {
+    f4i->addWidget(LabSistemi[I(k)], k - 1, 0);
+    f4i->addWidget(CombImp[I(k)], k - 1, 1);
+    f4i->addWidget(LabSistCol[I(k)], k - 1, 2);
+  }
+  FlxGd = Tabella(this, QStringLiteral("FlxGd"), kGruppiCruciverba + 1, 4);
+  FlxGd->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  FlxGd->setFixedHeight(200);
+  // The design's widths (850, 700, 1250, 1100 twips) leave the headings cut in this face.
+  const int larghezze[] = {76, 64, 112, 100};
+  for (int c = 0; c < 4; ++c) {
+    FlxGd->setColumnWidth(c, larghezze[c]);
+    QFont f = FlxGd->font();
+    f.setBold(true);
+    FlxGd->item(0, c)->setFont(f);
+    FlxGd->item(0, c)->setBackground(QColor(212, 208, 200));
+  }
+  FlxGd->setFixedWidth(76 + 64 + 112 + 100 + 22);
+  connect(FlxGd, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (c != 2 || r < 1) return;
+    QRect q = FlxGd->visualRect(FlxGd->model()->index(r, c));
+    List3->setGeometry(FlxGd->x() + q.x(), FlxGd->y() + q.y() + q.height(), q.width() + Px(370), Px(1720));
+    List3->setCurrentRow(s_.cruciverba.GaranzieSistemiCruciverba[I(r)]);
+    List3->show();
+    List3->raise();
+    List3->setFocus();
+  });
+  List3 = new QListWidget(this);
+  List3->setObjectName(QStringLiteral("List3"));
+  for (int codice = 0; codice < kTipiGaranzia; ++codice) List3->addItem(Q(VoceSceltaGaranzia(codice)));
+  List3->hide();
+  connect(List3, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+    SceltaGaranziaRiga(FlxGd->currentRow(), List3->currentRow());
+    List3->hide();
+  });
+
+  for (int i = 0; i < 2; ++i) {
+    Label1[I(i)] = new QLabel(i == 0 ? QStringLiteral("Colonne:") : QStringLiteral("Euro:"), this);
+    Label1[I(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+  }
+  HScrQuota = new QScrollBar(Qt::Horizontal, this);
+  HScrQuota->setObjectName(QStringLiteral("HScrQuota"));
+  HScrQuota->setRange(1, 1000);
+  HScrQuota->setFixedWidth(120);
+  LabQuota = new QLabel(QStringLiteral("1"), this);
+  LabQuota->setObjectName(QStringLiteral("LabQuota"));
+  LabQuota->setMinimumWidth(30);
+  connect(HScrQuota, &QScrollBar::valueChanged, this, [this](int v) {
+    LabQuota->setText(QString::number(v));
+    s_.stampa.QuoteSistema = v;
+    s_.cruciverba.PosizioneQuote = v;
+  });
+
+  Frame5 = new QGroupBox(QStringLiteral("Imposta Sviluppo:"), this);
+  Frame5->setObjectName(QStringLiteral("Frame5"));
+  auto* f5 = new QHBoxLayout(Frame5);
+  CheckElimina = new QCheckBox(QStringLiteral("Elimina le colonne uguali !"), Frame5);
+  CheckElimina->setObjectName(QStringLiteral("CheckElimina"));
+  connect(CheckElimina, &QCheckBox::clicked, this, [this] {
+    s_.cruciverba.ColonneUgualiEliminate = 0;
+    s_.cruciverba.EliminazioneUguali = CheckElimina->isChecked() ? 1 : 0;
+    s_.cruciverba.CruciverbaModificato = 1;
+  });
+  f5->addWidget(CheckElimina);
+
+  // --- fill buttons, chooser, sliders ---
+  struct Bottone {
+    int indice;
+    const char* testo;
+    const char* suggerimento;
+  };
+  for (const Bottone& b : std::initializer_list<Bottone>{
+           {0, "<-- Inserisci", "  Inserisci Numeri Selezionati  "},
+           {1, "Pronostico casuale", ""},
+           {3, "OK", ""},
+           {5, "RC", " Riempi celle vuote "},
+           {6, "Tutti", ""},
+           {7, "Azzera", ""},
+           {8, "Annulla", ""},
+           {9, "SN", " Seleziona numeri + Fisse "},
+           {10, "CC", " Cancella Celle "},
+           {11, "Esci", ""},
+           {12, "OK", ""}}) {
+    auto* p = new QPushButton(QString::fromUtf8(b.testo), this);
+    p->setObjectName(QStringLiteral("commComputer%1").arg(b.indice));
+    if (*b.suggerimento) p->setToolTip(QString::fromUtf8(b.suggerimento));
+    const int i = b.indice;
+    connect(p, &QPushButton::clicked, this, [this, i] { commComputer_Click(i); });
+    commComputer[I(i)] = p;
+  }
+  commComputer[12]->setParent(Frame5);
+  f5->addWidget(commComputer[12]);
+  Frame5->hide();
+
+  Frame1 = new QGroupBox(QStringLiteral("Selezione dei numeri casuali + Fisse:"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  auto* f1 = new QVBoxLayout(Frame1);
+  MsCasuale = Tabella(Frame1, QStringLiteral("MsCasuale"), 5, 10);
+  MsCasuale->setFixedSize(10 * 25 + 2 * MsCasuale->frameWidth() + 2, 5 * 20 + 2 * MsCasuale->frameWidth() + 2);
+  for (int c = 0; c < 10; ++c) MsCasuale->setColumnWidth(c, 25);
+  for (int r = 0; r < 5; ++r) MsCasuale->setRowHeight(r, 20);
+  MsCasuale->viewport()->installEventFilter(this);
+  MsCasuale->installEventFilter(this);
+  f1->addWidget(MsCasuale);
+  auto* f1b = new QHBoxLayout;
+  for (int i : {6, 7, 8, 3}) {
+    commComputer[I(i)]->setParent(Frame1);
+    f1b->addWidget(commComputer[I(i)]);
+  }
+  f1->addLayout(f1b);
+  Frame1->hide();
+
+  auto* statistico = new QGroupBox(QStringLiteral("Riempimento:"), this);
+  statistico->setObjectName(QStringLiteral("FramStatistico"));
+  auto* fs = new QHBoxLayout(statistico);
+  for (int i : {1, 9, 5, 10}) {
+    commComputer[I(i)]->setParent(statistico);
+    fs->addWidget(commComputer[I(i)]);
+  }
+  auto* frame6 = new QGroupBox(QStringLiteral("Frequenze:"), this);
+  frame6->setObjectName(QStringLiteral("Frame6"));
+  auto* f6 = new QGridLayout(frame6);
+  const char* suggerimenti[] = {"", "  Numeri Più Frequenti  ", "  Numeri Media Frequenza  ",
+                                "  Numeri Meno Frequenti  "};
+  for (int i = 1; i <= 3; ++i) {
+    Slider1[I(i)] = new QSlider(Qt::Horizontal, frame6);
+    Slider1[I(i)]->setObjectName(QStringLiteral("Slider1_%1").arg(i));
+    Slider1[I(i)]->setRange(0, 49);
+    Slider1[I(i)]->setPageStep(5);
+    Slider1[I(i)]->setToolTip(QString::fromUtf8(suggerimenti[i]));
+    LabelPro[I(i)] = new QLabel(QStringLiteral("0"), frame6);
+    LabelPro[I(i)]->setObjectName(QStringLiteral("LabelPro%1").arg(i));
+    LabelPro[I(i)]->setToolTip(QString::fromUtf8(suggerimenti[i]));
+    LabelPro[I(i)]->setMinimumWidth(24);
+    LabelPro[I(i)]->setAutoFillBackground(true);
+    connect(Slider1[I(i)], &QSlider::valueChanged, this, [this, i](int) { Slider1_Change(i); });
+    f6->addWidget(Slider1[I(i)], i - 1, 0);
+    f6->addWidget(LabelPro[I(i)], i - 1, 1);
+  }
+  commComputer[0]->setParent(frame6);
+  f6->addWidget(commComputer[0], 0, 2, 2, 1);
+  ComRossoNero = new QPushButton(QStringLiteral("bl"), frame6);
+  ComRossoNero->setObjectName(QStringLiteral("ComRossoNero"));
+  ComRossoNero->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0)"));
+  connect(ComRossoNero, &QPushButton::clicked, this, [this] { ComRossoNero_Click(); });
+  f6->addWidget(ComRossoNero, 2, 2);
+
+  // --- layout ---
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->addWidget(Toolbar2);
+  auto* corpo = new QHBoxLayout;
+  corpo->setContentsMargins(6, 4, 6, 6);
+  auto* sinistra = new QVBoxLayout;
+  sinistra->addWidget(MsCruc);
+  auto* sottoGriglia = new QHBoxLayout;
+  sottoGriglia->addWidget(dimensioni);
+  auto* colonnaPalette = new QVBoxLayout;
+  colonnaPalette->addWidget(MSFQua);
+  colonnaPalette->addWidget(statistico);
+  sottoGriglia->addLayout(colonnaPalette);
+  sinistra->addLayout(sottoGriglia);
+  sinistra->addWidget(Frame1);
+  sinistra->addStretch();
+  corpo->addLayout(sinistra);
+  auto* quantita = new QVBoxLayout;
+  quantita->addWidget(MSFlQuantita, 1);
+  quantita->addWidget(inGioco);
+  corpo->addLayout(quantita);
+  auto* destra = new QVBoxLayout;
+  destra->addWidget(impost);
+  destra->addWidget(Frame4);
+  destra->addWidget(Fram4Imp);
+  destra->addWidget(FlxGd);
+  auto* totali = new QGroupBox(QStringLiteral("Sistema:"), this);
+  auto* tv = new QGridLayout(totali);
+  tv->addWidget(Label1[0], 0, 0, 1, 3);
+  tv->addWidget(Label1[1], 1, 0, 1, 3);
+  tv->addWidget(new QLabel(QStringLiteral("Quote:"), totali), 2, 0);
+  tv->addWidget(HScrQuota, 2, 1);
+  tv->addWidget(LabQuota, 2, 2);
+  destra->addWidget(totali);
+  destra->addWidget(Frame5);
+  destra->addWidget(frame6);
+  auto* fondo = new QHBoxLayout;
+  fondo->addWidget(new ImmagineHelp(this));
+  fondo->addStretch();
+  commComputer[11]->setParent(this);
+  fondo->addWidget(commComputer[11]);
+  destra->addLayout(fondo);
+  destra->addStretch();
+  corpo->addLayout(destra);
+  v->addLayout(corpo);
+  setMinimumWidth(Toolbar2->sizeHint().width() + 8);
+}
+
+void Cruciverba::Form_Load() {
+  StatoCruciverba& c = s_.cruciverba;
+  c.ConteggioSistemiCruciverba = {};
+  statoNumeriIniziale_ = s_.pronostico.StatoNumeri;
+  s_.esecuzione.EtichettaStampa.clear();
+  aggiornamento_ = true;
+  CheckElimina->setChecked(c.EliminazioneUguali == 1);
+  RipristinaPosizione(*this, s_, kPosizione);
+  ImpostaGriglie();
+  NormalizzaDimensioni(c);
+  Label[0]->setText(QString::number(c.ColonneCruciverba));
+  Label[1]->setText(QString::number(c.RigheCruciverba));
+  if (c.ModoImpostazioneCruciverba < 1 || c.ModoImpostazioneCruciverba > 3) c.ModoImpostazioneCruciverba = 1;
+  statoFinestra_ = 5;
+  Check1[0]->setChecked(c.DiagonalePrincipale == 1);
+  Check1[1]->setChecked(c.DiagonaleSecondaria == 1);
+  Option1[I(c.ModoImpostazioneCruciverba)]->setChecked(true);
+  AdattaCaratteri();
+  DimensionaGriglia();
+  MostraGriglia();
+  statoFinestra_ = 0;
+  aggiornamento_ = false;
+
+  Avviso a;
+  a.codice = 106;
+  a.titolo = "Numeri casuali:";
+  a.righe = {std::string(), std::string("Usare la stessa sequenza di numeri casuali,"),
+             std::string("per i numeri inseriti dal computer sul cruciverba ?"), std::string()};
+  if (MostraAvviso(s_, a) == 1)
+    caso_.Semina(kSemeFisso);
+  else
+    caso_.Semina(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+  if (c.NomeSchema.empty())
+    GestioneFileSchema(0);
+  else
+    Titolo();
+  quoteIniziali_ = s_.stampa.QuoteSistema;
+  if (s_.stampa.QuoteSistema == 0) s_.stampa.QuoteSistema = 1;
+  CaricaCasuali(s_);
+  HScrQuota->setValue(c.PosizioneQuote);
+  for (int k = 1; k <= 3; ++k) Slider1[I(k)]->setValue(c.CursoriFrequenza[I(k)]);
+  ColoraCasuali();
+  Option1_Click(c.ModoImpostazioneCruciverba);
+  c.CruciverbaModificato = 1;
+  MsCruc->setCurrentCell(0, 0);
+  AggiornaDopoModifica();
+}
+
+void Cruciverba::Form_QueryUnload() {
+  if (chiuso_) return;
+  chiuso_ = true;
+  MemorizzaPosizione(*this, s_, kPosizione);
+  s_.pronostico.StatoNumeri = statoNumeriIniziale_;
+  s_.cruciverba.CodiciGaranziaCruciverba[6] = 0;
+  s_.stampa.QuoteSistema = quoteIniziali_;
+  SalvaCasuali(s_, quoteIniziali_);
+}
+
+void Cruciverba::closeEvent(QCloseEvent* e) {
+  Form_QueryUnload();
+  QDialog::closeEvent(e);
+}
+
+void Cruciverba::done(int r) {
+  Form_QueryUnload();
+  QDialog::done(r);
+}
+
+void Cruciverba::Titolo() {
+  setWindowTitle(Q("Nome Sistema   = " + s_.cruciverba.NomeSchema + ".sck"));
+}
+
+void Cruciverba::ImpostaGriglie() {
+  const int ng = s_.gioco.NumeriGioco;
+  MSFlQuantita->setRowCount(ng);
+  for (int n = 1; n <= ng; ++n) {
+    for (int c = 0; c < 2; ++c)
+      if (!MSFlQuantita->item(n - 1, c)) {
+        auto* it = new QTableWidgetItem;
+        it->setTextAlignment(Qt::AlignCenter);
+        MSFlQuantita->setItem(n - 1, c, it);
+      }
+    MSFlQuantita->item(n - 1, 0)->setText(QString::number(n) + QStringLiteral(" ="));
+    MSFlQuantita->setRowHeight(n - 1, 18);
+  }
+  for (QTableWidget* t : {MSFQua, MsCasuale})
+    for (int r = 0; r < 5; ++r)
+      for (int c = 0; c < 10; ++c) {
+        const int n = 10 * r + c + 1;
+        t->item(r, c)->setText(n <= 48 ? QString::number(n) : QString());
+        Sfondo(t, r, c, n > 48 ? kVerdeChiaro : QColor());
+      }
+  const QStringList titoli = {QStringLiteral("Lung.Fissa"), QStringLiteral("Quantita"),
+                              QStringLiteral("Garanzia"), QStringLiteral("Combinazioni")};
+  for (int c = 0; c < 4; ++c) FlxGd->item(0, c)->setText(titoli[c]);
+  for (int g = 1; g <= kGruppiCruciverba; ++g) {
+    FlxGd->item(g, 0)->setText(QStringLiteral("%1    %2").arg(LunghezzaGruppo(g)).arg(FisseGruppo(g)));
+    FlxGd->item(g, 1)->setText(QStringLiteral("0"));
+    FlxGd->item(g, 2)->setText(Q(VoceSceltaGaranzia(s_.cruciverba.GaranzieSistemiCruciverba[I(g)])));
+    FlxGd->item(g, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FlxGd->setRowHeight(g, Px(300));
+  }
+}
+
+void Cruciverba::AdattaCaratteri() {
+  const CaratteriSchema k = zef::AdattaCaratteri(s_.cruciverba);
+  QFont f = MsCruc->font();
+  f.setPointSize(k.griglia);
+  f.setBold(k.grassetto);
+  MsCruc->setFont(f);
+}
+
+void Cruciverba::DisegnaCella(int r, int k) {
+  QTableWidgetItem* it = MsCruc->item(r, k);
+  if (!it) return;
+  const int v = s_.cruciverba.CelleCruciverba[I(r)][I(k)];
+  it->setText(CellaNumero(v) ? QString::number(NumeroCella(v)) : QString());
+  it->setBackground(CellaBlocco(v) ? QBrush(kQuasiNero) : CellaFissa(v) ? QBrush(kGiallo) : QBrush());
+}
+
+void Cruciverba::MostraGriglia() {
+  const StatoCruciverba& c = s_.cruciverba;
+  for (int k = 1; k <= 5; ++k) {
+    const int codice = c.CodiciGaranziaCruciverba[I(k)];
+    CombImp[I(k)]->setCurrentIndex(codice >= 0 && codice < kTipiGaranzia ? codice : 0);
+  }
+  CombImp[3]->setEnabled(c.DiagonalePrincipale == 1);
+  CombImp[4]->setEnabled(c.DiagonaleSecondaria == 1);
+  MsCruc->setUpdatesEnabled(false);
+  for (int r = 0; r < c.RigheCruciverba; ++r)
+    for (int k = 0; k < c.ColonneCruciverba; ++k) DisegnaCella(r, k);
+  MsCruc->setUpdatesEnabled(true);
+}
+
+void Cruciverba::DimensionaGriglia() {
+  StatoCruciverba& c = s_.cruciverba;
+  const bool prima = aggiornamento_;
+  aggiornamento_ = true;
+  MsCruc->setRowCount(c.RigheCruciverba);
+  MsCruc->setColumnCount(c.ColonneCruciverba);
+  for (int r = 0; r < c.RigheCruciverba; ++r) {
+    MsCruc->setRowHeight(r, Px(6350.0 / c.RigheCruciverba));
+    for (int k = 0; k < c.ColonneCruciverba; ++k)
+      if (!MsCruc->item(r, k)) {
+        auto* it = new QTableWidgetItem;
+        it->setTextAlignment(Qt::AlignCenter);
+        MsCruc->setItem(r, k, it);
+      }
+  }
+  for (int k = 0; k < c.ColonneCruciverba; ++k) MsCruc->setColumnWidth(k, Px(6350.0 / c.ColonneCruciverba));
+  for (int r = 0; r < kLatoTabellaCruciverba; ++r)
+    for (int k = 0; k < kLatoTabellaCruciverba; ++k)
+      if (r >= c.RigheCruciverba || k >= c.ColonneCruciverba) c.CelleCruciverba[I(r)][I(k)] = 0;
+  if (c.RigheCruciverba < kLatoMassimoCruciverba) c.CruciverbaModificato = 1;
+  aggiornamento_ = prima;
+  MostraGriglia();
+}
+
+void Cruciverba::CommSposta_Click(int indice) {
+  StatoCruciverba& c = s_.cruciverba;
+  if (c.DiagonalePrincipale == 1 || c.DiagonaleSecondaria == 1) {
+    if (!ConfermaAzzeramento("Attenzione:.. Avendo inserito le diagonali.",
+                             "Verrà azzerato tutto il cruciverba.")) {
+      c.CruciverbaModificato = 1;
+      return;
+    }
+  }
+  CambiaDimensioneSchema(c, indice);
+  Label[0]->setText(QString::number(c.ColonneCruciverba));
+  Label[1]->setText(QString::number(c.RigheCruciverba));
+  AdattaCaratteri();
+  DimensionaGriglia();
+  AggiornaDopoModifica();
+}
+
+// The clearing question of the diagonals; true when the numbers were cleared (or there were
+// none). A refusal changes nothing.
+bool Cruciverba::ConfermaAzzeramento(const char* riga2, const char* riga3) {
+  StatoCruciverba& c = s_.cruciverba;
+  if (aggiornamento_ || !SchemaHaNumeri(c)) return true;
+  if (c.AvvisiSoppressi[1] != 1) {
+    Avviso a;
+    a.codice = 101;
+    a.titolo = "Diagonali:";
+    a.righe = {std::string(), std::string(riga2), std::string(riga3), std::string("Confermare.")};
+    const int r = MostraAvviso(s_, a);
+    if (r > 10) c.AvvisiSoppressi[1] = 1;
+    if (r != 1 && r != 11) return false;
+  }
+  SvuotaNumeriSchema(c);
+  MostraGriglia();
+  return true;
+}
+
+void Cruciverba::Check1_Click(int indice) {
+  if (statoFinestra_ == 5) return;
+  StatoCruciverba& c = s_.cruciverba;
+  if (!ConfermaAzzeramento("Attenzione:.. Aggiungendo o togliendo questa",
+                           "funzione verrà azzerato tutto il cruciverba.")) {
+    statoFinestra_ = 5;
+    Check1[I(indice)]->setChecked(!Check1[I(indice)]->isChecked());
+    statoFinestra_ = 0;
+  }
+  CombImp[3]->setEnabled(Check1[0]->isChecked());
+  CombImp[4]->setEnabled(Check1[1]->isChecked());
+  const std::uint8_t dp = Check1[0]->isChecked() ? 1 : 0, ds = Check1[1]->isChecked() ? 1 : 0;
+  if (dp != c.DiagonalePrincipale || ds != c.DiagonaleSecondaria) c.CruciverbaModificato = 1;
+  c.DiagonalePrincipale = dp;
+  c.DiagonaleSecondaria = ds;
+  AggiornaDopoModifica();
+}
+
+void Cruciverba::AggiornaTabellaSistemi() {
+  const StatoCruciverba& c = s_.cruciverba;
+  const ColonneCruciverba conti = ContaColonneSchema(c);
+  for (int g = 1; g <= kGruppiCruciverba; ++g) {
+    const int n = c.SistemiPerLunghezza[I(LunghezzaGruppo(g))][I(FisseGruppo(g))];
+    FlxGd->item(g, 1)->setText(QString::number(n));
+    FlxGd->item(g, 2)->setText(Q(VoceSceltaGaranzia(c.GaranzieSistemiCruciverba[I(g)])));
+    FlxGd->item(g, 3)->setText(n > 0 ? QString::number(conti.perGruppo[I(g)]) : QString());
+  }
+}
+
+void Cruciverba::MostraTotaliSistemi() {
+  for (int k = 1; k <= 5; ++k) LabSistemi[I(k)]->setText(Q(DidascaliaSistemi(s_.cruciverba, k)));
+}
+
+void Cruciverba::MostraColonne() {
+  const ColonneCruciverba r = RicontaColonneSchema(s_);
+  if (s_.cruciverba.ModoImpostazioneCruciverba == 0) return;
+  for (int k = 1; k <= 5; ++k) LabSistCol[I(k)]->setText(Q(TestoNumeroSenzaCoda(r.perTipo[I(k)])));
+  Label1[0]->setText(Q(TestoColonneSchema(r.totale)));
+  Label1[1]->setText(Q(TestoCostoSchema(s_.esecuzione.CostoSistema)));
+}
+
+void Cruciverba::MostraSviluppate() {
+  const std::int64_t n = s_.colonne.ColonneInMemoria;
+  LabSistCol[5]->setText(Q(TestoNumeroSenzaCoda(n)));
+  Label1[0]->setText(Q(TestoColonneSchema(n)));
+  CalcolaCostoSistema(s_, n);
+  Label1[1]->setText(Q(TestoCostoSchema(s_.esecuzione.CostoSistema)));
+}
+
+void Cruciverba::AggiornaNumeriCella() {
+  StatoCruciverba& c = s_.cruciverba;
+  AggiornaComandiSchema();
+  if (c.ModoImpostazioneCruciverba == 0) return;
+  const int r = std::max(0, MsCruc->currentRow()), k = std::max(0, MsCruc->currentColumn());
+  const auto marche = NumeriLineeCella(c, r, k);
+  ContaPresenzeNumeri(c, s_.gioco.NumeriGioco);
+  for (int n = 1; n <= s_.gioco.NumeriGioco && n <= MSFlQuantita->rowCount(); ++n)
+    if (QTableWidgetItem* it = MSFlQuantita->item(n - 1, 1)) it->setText(QString::number(c.PresenzeNumeriSchema[I(n)]));
+  Label[2]->setText(QString::number(c.NumeriInGiocoSchema));
+  MSFQua->setUpdatesEnabled(false);
+  for (int n = 1; n <= 48; ++n)
+    Sfondo(MSFQua, (n - 1) / 10, (n - 1) % 10,
+           marche[I(n)] == 1 ? kRossoChiaro : marche[I(n)] == 2 ? kGiallo : QColor());
+  MSFQua->setUpdatesEnabled(true);
+}
+
+void Cruciverba::AggiornaComandiSchema() {
+  if (riempimento_) return;
+  const bool completo = SchemaCompleto(s_.cruciverba);
+  for (const Tasto& t : kTasti)
+    if (t.completo)
+      if (QAction* a = Pulsante(QString::fromLatin1(t.chiave))) a->setEnabled(completo);
+}
+
+QAction* Cruciverba::Pulsante(const QString& chiave) const {
+  for (QAction* a : Toolbar2->actions())
+    if (a->data().toString() == chiave) return a;
+  return nullptr;
+}
+
+void Cruciverba::AggiornaDopoModifica() {
+  StatoCruciverba& c = s_.cruciverba;
+  MsCruc->setUpdatesEnabled(false);
+  for (int r = 0; r < c.RigheCruciverba; ++r)
+    for (int k = 0; k < c.ColonneCruciverba; ++k) DisegnaCella(r, k);
+  const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
+  if (r >= 0 && k >= 0 && r < c.RigheCruciverba && k < c.ColonneCruciverba) {
+    const int v = c.CelleCruciverba[I(r)][I(k)];
+    if (!CellaBlocco(v)) Sfondo(MsCruc, r, k, CellaFissa(v) ? kVerde : kCiano);
+  }
+  MsCruc->setUpdatesEnabled(true);
+  AggiornaNumeriCella();
+  ContaSistemiCruciverba(c);
+  AggiornaTabellaSistemi();
+  MostraTotaliSistemi();
+  MostraColonne();
+}
+
+void Cruciverba::InserisciNumero(int n, bool fisso) {
+  const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
+  if (r < 0 || k < 0 || n < 1 || n > 48) return;
+  StatoCruciverba& c = s_.cruciverba;
+  if (!CellaBlocco(c.CelleCruciverba[I(r)][I(k)])) {
+    if (!InserisciNumeroCella(c, r, k, n, fisso, s_.gioco.NumeriGioco)) return;
+    Sfondo(MSFQua, (n - 1) / 10, (n - 1) % 10, fisso ? kGiallo : kRossoChiaro);
+  }
+  const CellaSchema dopo = CellaSeguente(c, r, k);
+  aggiornamento_ = true;
+  MsCruc->setCurrentCell(dopo.riga, dopo.colonna);
+  aggiornamento_ = false;
+  AggiornaDopoModifica();
+}
+
+void Cruciverba::ScriviCella(const QString& testo) {
+  TexNum->hide();
+  const int n = static_cast<int>(ValoreIniziale(testo.toStdString()));
+  TexNum->clear();
+  if (n < 1 || n > s_.gioco.NumeriGioco) return;
+  const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
+  if (r < 0 || k < 0 || NumeriLineeCella(s_.cruciverba, r, k)[I(n)] != 0) return;
+  MSFQua->setCurrentCell((n - 1) / 10, (n - 1) % 10);
+  InserisciNumero(n, false);
+}
+
+void Cruciverba::MsCruc_KeyPress(int carattere) {
+  StatoCruciverba& c = s_.cruciverba;
+  const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
+  if (r < 0 || k < 0) return;
+  if (carattere == 8 || carattere == 46 || carattere == 'C' || carattere == 'c') {
+    if (CellaBlocco(c.CelleCruciverba[I(r)][I(k)]) &&
+        !ConfermaAzzeramento("Avvertenza:.. Avendo inserito già un pronostico.",
+                             "Verrà azzerato tutto il cruciverba."))
+      return;
+    SvuotaCella(c, r, k);
+    AggiornaDopoModifica();
+  } else if (carattere == 'N' || carattere == 'n') {
+    BloccaCorrente();
+  }
+}
+
+void Cruciverba::BloccaCorrente() {
+  if (BloccaCella(s_.cruciverba, MsCruc->currentRow(), MsCruc->currentColumn())) AggiornaDopoModifica();
+}
+
+void Cruciverba::MSFlQuantita_Click(int numero) {
+  const StatoCruciverba& c = s_.cruciverba;
+  riempimento_ = true;
+  for (int k = 0; k < c.ColonneCruciverba; ++k)
+    for (int r = 0; r < c.RigheCruciverba; ++r) {
+      const int v = c.CelleCruciverba[I(r)][I(k)];
+      if (CellaNumero(v) && NumeroCella(v) == numero)
+        Sfondo(MsCruc, r, k, CellaFissa(v) ? kVerde : kArancio);
+      else
+        DisegnaCella(r, k);
+    }
+  riempimento_ = false;
+}
+
+void Cruciverba::Option1_Click(int indice) {
+  StatoCruciverba& c = s_.cruciverba;
+  c.CruciverbaModificato = 1;
+  c.ModoImpostazioneCruciverba = indice;
+  if (Option1[I(indice)] && !Option1[I(indice)]->isChecked()) Option1[I(indice)]->setChecked(true);
+  Frame4->setVisible(indice == 1);
+  Fram4Imp->setVisible(indice == 2);
+  FlxGd->setVisible(indice == 3);
+  List3->hide();
+  CombImp_Click(1);
+}
+
+void Cruciverba::CombImp_Click(int indice) {
+  StatoCruciverba& c = s_.cruciverba;
+  if (c.ModoImpostazioneCruciverba == 0) return;
+  if (indice >= 1 && indice <= 5) c.CodiciGaranziaCruciverba[I(indice)] = std::max(0, CombImp[I(indice)]->currentIndex());
+  AggiornaTabellaSistemi();
+  MostraColonne();
+}
+
+void Cruciverba::SceltaGaranziaRiga(int riga, int codice) {
+  StatoCruciverba& c = s_.cruciverba;
+  if (c.ModoImpostazioneCruciverba != 3 || riga < 1 || riga > kGruppiCruciverba || codice < 0 ||
+      codice >= kTipiGaranzia)
+    return;
+  c.CruciverbaModificato = 1;
+  c.GaranzieSistemiCruciverba[I(riga)] = static_cast<std::uint8_t>(codice);
+  AggiornaTabellaSistemi();
+  MostraColonne();
+}
+
+void Cruciverba::ColoraCasuali() {
+  const MarcheScelta& m = s_.cruciverba.SelezioneCasuali;
+  for (int r = 0; r < 5; ++r)
+    for (int k = 0; k < 10; ++k) {
+      if (10 * r + k + 1 > 48) continue;
+      const int x = m[I(r)][I(k)];
+      Sfondo(MsCasuale, r, k, x == 1 ? kRossoChiaro : x == 2 ? kGiallo : QColor());
+    }
+  AggiornaCursori();
+}
+
+void Cruciverba::AggiornaCursori() {
+  const bool ok = CursoriAccettabili(s_.cruciverba, s_.gioco.NumeriGioco);
+  for (int k = 1; k <= 3; ++k) {
+    QPalette p = LabelPro[I(k)]->palette();
+    p.setColor(QPalette::Window, ok ? QColor(Qt::white) : kRossoChiaro);
+    LabelPro[I(k)]->setPalette(p);
+  }
+  commComputer[0]->setEnabled(ok);
+}
+
+void Cruciverba::MsCasuale_Click(int riga, int colonna, int tasto) {
+  MarcaCasuale(s_.cruciverba.SelezioneCasuali, riga, colonna, tasto == 1 ? 0 : 2);
+  ColoraCasuali();
+}
+
+void Cruciverba::MsCasuale_KeyPress(int carattere) {
+  int modo = -1;
+  if (carattere == 8 || carattere == '-' || carattere == 'C' || carattere == 'c') modo = 3;
+  if (carattere == ' ' || carattere == '+' || carattere == 'S' || carattere == 's') modo = 1;
+  if (carattere == 'F' || carattere == 'f') modo = 4;
+  const int r = std::max(0, MsCasuale->currentRow()), k = std::max(0, MsCasuale->currentColumn());
+  if (modo >= 0) {
+    MarcaCasuale(s_.cruciverba.SelezioneCasuali, r, k, modo);
+    ColoraCasuali();
+  }
+  const int p = (r * 10 + k + 1) % 50;
+  MsCasuale->setCurrentCell(p / 10, p % 10);
+}
+
+void Cruciverba::Slider1_Change(int indice) {
+  s_.cruciverba.CursoriFrequenza[I(indice)] = Slider1[I(indice)]->value();
+  LabelPro[I(indice)]->setText(QStringLiteral(" %1").arg(Slider1[I(indice)]->value()));
+  AggiornaCursori();
+}
+
+void Cruciverba::ComRossoNero_Click() {
+  const bool bloccare = ComRossoNero->text() == QStringLiteral("bl") &&
+                        ComRossoNero->styleSheet().contains(QStringLiteral("0,255,0"));
+  ComRossoNero->setStyleSheet(bloccare ? QStringLiteral("background-color: rgb(255,0,0)")
+                                       : QStringLiteral("background-color: rgb(0,255,0)"));
+  for (int i : {0, 1, 5, 9, 10}) commComputer[I(i)]->setEnabled(!bloccare);
+  for (int k = 1; k <= 3; ++k) {
+    Slider1[I(k)]->setEnabled(!bloccare);
+    LabelPro[I(k)]->setEnabled(!bloccare);
+  }
+}
+
+void Cruciverba::Riempi(bool daFrequenze, bool soloVuote) {
+  StatoCruciverba& c = s_.cruciverba;
+  const int modo = c.ModoImpostazioneCruciverba;
+  if (daFrequenze) {
+    Frame1->hide();
+    if (auto f = SelezionaPerFrequenza(s_)) selezioneFrequenze_ = *f;
+  }
+  if (!soloVuote) SvuotaCelleSchema(c);
+  c.ModoImpostazioneCruciverba = 0;
+  riempimento_ = true;
+  const bool completo = RiempiSchema(c, daFrequenze ? &selezioneFrequenze_ : nullptr, caso_, s_.gioco.NumeriGioco);
+  riempimento_ = false;
+  c.ModoImpostazioneCruciverba = modo;
+  if (!completo) {
+    if (c.AvvisiSoppressi[0] != 1) {
+      Avviso a;
+      a.codice = 112;
+      a.titolo = "Selezione insufficiente:";
+      a.righe = {std::string(), std::string("La quantità di numeri selezionati è "),
+                 std::string("insufficiente "), std::string()};
+      if (MostraAvviso(s_, a) > 10) c.AvvisiSoppressi[0] = 1;
+    }
+    if (!daFrequenze) {
+      Frame1->show();
+      commComputer[3]->setDefault(true);
+    }
+  }
+  AggiornaDopoModifica();
+}
+
+void Cruciverba::commComputer_Click(int indice) {
+  switch (indice) {
+    case 0: Riempi(true, false); break;
+    case 1: Riempi(false, false); break;
+    case 5: Riempi(false, true); break;
+    case 10:
+      SvuotaCelleSchema(s_.cruciverba);
+      AggiornaDopoModifica();
+      break;
+    case 6:
+      for (int n = 1; n <= std::min(48, s_.gioco.NumeriGioco); ++n)
+        s_.cruciverba.SelezioneCasuali[I((n - 1) / 10)][I((n - 1) % 10)] = 1;
+      ColoraCasuali();
+      break;
+    case 7:
+      s_.cruciverba.SelezioneCasuali = {};
+      ColoraCasuali();
+      break;
+    case 3:
+    case 8: Frame1->hide(); break;
+    case 9:
+      if (Frame1->isHidden()) {
+        Frame1->show();
+        MsCasuale->setFocus();
+        commComputer[3]->setDefault(true);
+      } else {
+        Frame1->hide();
+      }
+      break;
+    case 11: close(); break;
+    case 12:
+      Frame5->hide();
+      MsCruc->setFocus();
+      break;
+    default: break;
+  }
+}
+
+void Cruciverba::AzzeraSchemaFinestra() {
+  AzzeraSchema(s_.cruciverba);
+  aggiornamento_ = true;
+  statoFinestra_ = 5;
+  Check1[0]->setChecked(false);
+  Check1[1]->setChecked(false);
+  aggiornamento_ = false;
+  ImpostaGriglie();
+  MostraGriglia();
+  statoFinestra_ = 0;
+  s_.colonne.ColonneInMemoria = 0;
+  AggiornaDopoModifica();
+}
+
+void Cruciverba::MostraSchemaCaricato() {
+  StatoCruciverba& c = s_.cruciverba;
+  aggiornamento_ = true;
+  statoFinestra_ = 5;
+  Label[0]->setText(QString::number(c.ColonneCruciverba));
+  Label[1]->setText(QString::number(c.RigheCruciverba));
+  AdattaCaratteri();
+  DimensionaGriglia();
+  Check1[0]->setChecked(c.DiagonalePrincipale == 1);
+  Check1[1]->setChecked(c.DiagonaleSecondaria == 1);
+  CheckElimina->setChecked(c.EliminazioneUguali == 1);
+  HScrQuota->setValue(c.PosizioneQuote);
+  for (int k = 1; k <= 3; ++k) Slider1[I(k)]->setValue(c.CursoriFrequenza[I(k)]);
+  ImpostaGriglie();
+  MostraGriglia();
+  statoFinestra_ = 0;
+  aggiornamento_ = false;
+  ColoraCasuali();
+  Option1_Click(c.ModoImpostazioneCruciverba);
+  MsCruc->setCurrentCell(0, 0);
+  AggiornaDopoModifica();
+  Titolo();
+}
+
+void Cruciverba::GestioneFileSchema(int modo) {
+  StatoCruciverba& c = s_.cruciverba;
+  if (modo == 0) {
+    NuovoSchema(s_);
+    AzzeraSchemaFinestra();
+    Titolo();
+  } else if (modo == 1) {
+    s_.sistemi.SorgenteColonne.clear();
+    const std::string ricordato = c.NomeSchema;
+    auto apri = Uscite().find(QStringLiteral("Apri"));
+    if (apri != Uscite().end()) apri->second(s_, this);
+    QCoreApplication::processEvents();
+    std::string scelto = s_.sistemi.SorgenteColonne;
+    if (scelto.empty()) {
+      c.NomeSchema = ricordato;
+      return;
+    }
+    if (scelto.size() > 4 && scelto.compare(scelto.size() - 4, 4, ".sck") == 0) scelto.resize(scelto.size() - 4);
+    c.NomeSchema = ricordato;
+    if (ApriSchema(s_, scelto)) MostraSchemaCaricato();
+  } else if (modo == 2) {
+    const std::string nome = s_.esecuzione.TestoRisposta;
+    if (SalvaSchema(s_, nome)) Titolo();
+  }
+}
+
+// Runs the development when the scheme changed; true when a developed scheme is available.
+bool Cruciverba::SviluppoRichiesto(bool restaAperta) {
+  StatoCruciverba& c = s_.cruciverba;
+  c.CodiciGaranziaCruciverba[6] = 1;
+  if (c.CruciverbaModificato == 1) {
+    if (restaAperta) s_.sistemi.PercorsoFile = "Booh";
+    Cruciverba3::Mostra(principale_, this);
+    if (restaAperta) s_.sistemi.PercorsoFile.clear();
+  }
+  return c.CodiciGaranziaCruciverba[6] == 1;
+}
+
+void Cruciverba::ComandoQuote() {
+  const std::int64_t salvate = s_.colonne.ColonneRidotte;
+  const std::int64_t n = InteroPari(ValoreIniziale(Label1[0]->text().mid(10, 25).toStdString()));
+  s_.colonne.ColonneRidotte = n;
+  if (n > 0) ApriQuote(s_, this);
+  s_.colonne.ColonneRidotte = salvate;
+}
+
+void Cruciverba::ComandoUscita(const QString& k) {
+  if (!VerificaCapacitaSchema(s_)) return;
+  const std::string nomeSistema = s_.esecuzione.NomeSistema;
+  s_.esecuzione.NomeSistema = s_.cruciverba.NomeSchema;
+  if (SviluppoRichiesto(false)) {
+    MostraSviluppate();
+    if (StatoNumeriDaSchema(s_)) {
+      MsCruc->setFocus();
+      if (k == QLatin1String("StampaTabulato")) {
+        StampaTab w(s_, this);
+        if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
+        s_.stampa.CodiceRisposta = 99;
+        w.exec();
+        s_.stampa.CodiceRisposta = 0;
+      } else if (k == QLatin1String("StampaSchedine")) {
+        ApriStampaSchedine(principale_);
+      } else if (k == QLatin1String("Spoglio")) {
+        ApriSpoglio(principale_, true);
+      } else if (k == QLatin1String("DistribuzioneSegni")) {
+        ApriTortaa(principale_);
+      } else if (k == QLatin1String("ConfrontoSistema")) {
+        ApriConfrontiamo(principale_);
+      } else if (k == QLatin1String("GraficoVincite")) {
+        ApriComfronto(principale_);
+      } else if (k == QLatin1String("DistribuzioneVincite")) {
+        ApriComfronto2(principale_);
+      } else {
+        if (k == QLatin1String("AnteprimaProspetto")) ScegliStampante(s_.stampa.StampanteTabulato);
+        auto u = Uscite().find(k);
+        if (u != Uscite().end()) u->second(s_, this);
+      }
+    }
+  }
+  s_.esecuzione.NomeSistema = nomeSistema;
+  s_.cruciverba.CodiciGaranziaCruciverba[6] = 0;
+}
+
+void Cruciverba::Toolbar2_ButtonClick(const QString& k) {
+  Frame1->hide();
+  if (k == QLatin1String("Quote")) {
+    ComandoQuote();
+  } else if (k == QLatin1String("SviluppaCruciverba")) {
+    if (!VerificaCapacitaSchema(s_)) return;
+    if (SviluppoRichiesto(true)) {
+      MostraSviluppate();
+      if (StatoNumeriDaSchema(s_)) MsCruc->setFocus();
+    }
+    s_.cruciverba.CodiciGaranziaCruciverba[6] = 0;
+  } else if (k == QLatin1String("ImpostaSviluppo")) {
+    Frame5->setVisible(Frame5->isHidden());
+    if (Frame5->isVisible()) CheckElimina->setFocus();
+  } else if (k == QLatin1String("Chiudi")) {
+    close();
+  } else if (k == QLatin1String("Nuovo")) {
+    GestioneFileSchema(0);
+    s_.cruciverba.CruciverbaModificato = 1;
+    AggiornaComandiSchema();
+  } else if (k == QLatin1String("Apri")) {
+    GestioneFileSchema(1);
+    MsCruc->setCurrentCell(0, 0);
+    MsCruc->setFocus();
+  } else if (k == QLatin1String("Salva")) {
+    s_.esecuzione.TestoRisposta = s_.cruciverba.NomeSchema;
+    GestioneFileSchema(2);
+    s_.esecuzione.TestoRisposta.clear();
+  } else if (k == QLatin1String("SalvaColNome")) {
+    s_.esecuzione.TestoRisposta = s_.cruciverba.NomeSchema;
+    if (MostraGestioneSalva) MostraGestioneSalva(s_, this);
+    const std::string nome = s_.esecuzione.TestoRisposta;
+    if (!nome.empty() && !NomeSicuro(nome)) {
+      s_.esecuzione.TestoRisposta.clear();
+    } else if (!nome.empty() && !ConfermaSovrascritturaSchema(s_, nome)) {
+      s_.esecuzione.TestoRisposta.clear();
+    }
+    if (!s_.esecuzione.TestoRisposta.empty()) GestioneFileSchema(2);
+    s_.esecuzione.TestoRisposta.clear();
+  } else {
+    ComandoUscita(k);
+  }
+}
+
+bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    const int tasto = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
+    if (o == MsCruc->viewport()) {
+      const QModelIndex i = MsCruc->indexAt(m->pos());
+      if (i.isValid() && tasto != 1) {
+        MsCruc->setCurrentCell(i.row(), i.column());
+        BloccaCorrente();
+        return true;
+      }
+    } else if (o == MSFQua->viewport()) {
+      const QModelIndex i = MSFQua->indexAt(m->pos());
+      if (i.isValid()) {
+        MSFQua->setCurrentCell(i.row(), i.column());
+        InserisciNumero(10 * i.row() + i.column() + 1, tasto != 1);
+      }
+      return true;
+    } else if (o == MsCasuale->viewport()) {
+      const QModelIndex i = MsCasuale->indexAt(m->pos());
+      if (i.isValid()) {
+        MsCasuale->setCurrentCell(i.row(), i.column());
+        MsCasuale_Click(i.row(), i.column(), tasto);
+      }
+      return true;
+    }
+  }
+  if (e->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    const QString t = ke->text();
+    if (o == MsCruc) {
+      if (ke->key() == Qt::Key_Delete) {
+        MsCruc_KeyPress(46);
+        return true;
+      }
+      if (ke->key() == Qt::Key_Backspace) {
+        MsCruc_KeyPress(8);
+        return true;
+      }
+      if (!t.isEmpty() && (t == QStringLiteral("c") || t == QStringLiteral("C") || t == QStringLiteral("n") ||
+                           t == QStringLiteral("N"))) {
+        MsCruc_KeyPress(t.at(0).unicode());
+        return true;
+      }
+      if (!t.isEmpty() && t.at(0).isDigit()) {
+        const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
+        if (r >= 0 && k >= 0 && !CellaBlocco(s_.cruciverba.CelleCruciverba[I(r)][I(k)])) {
+          TexNum->setGeometry(MsCruc->visualRect(MsCruc->model()->index(r, k)));
+          TexNum->setText(t);
+          TexNum->show();
+          TexNum->setFocus();
+          return true;
+        }
+      }
+    } else if (o == MSFQua && !t.isEmpty()) {
+      const QChar ch = t.at(0);
+      const bool fisso = ch == QLatin1Char('F') || ch == QLatin1Char('f');
+      if (fisso || ch == QLatin1Char(' ') || ch == QLatin1Char('+') || ch == QLatin1Char('S') || ch == QLatin1Char('s')) {
+        const int r = std::max(0, MSFQua->currentRow()), k = std::max(0, MSFQua->currentColumn());
+        InserisciNumero(10 * r + k + 1, fisso);
+        const int p = (10 * r + k + 1) % 50;
+        MSFQua->setCurrentCell(p / 10, p % 10);
+        return true;
+      }
+    } else if (o == MsCasuale) {
+      if (ke->key() == Qt::Key_Backspace) {
+        MsCasuale_KeyPress(8);
+        return true;
+      }
+      if (!t.isEmpty()) {
+        MsCasuale_KeyPress(t.at(0).unicode());
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void ApriCruciverba(KVZZefiranto& principale) {
+  {
+    Cruciverba w(principale);
+    w.exec();
+  }
+  Stato& s = principale.stato();
+  s.cruciverba.CodiciGaranziaCruciverba[6] = 0;
+  if (SchemaCompleto(s.cruciverba)) Cruciverba3::Mostra(principale, &principale);
+  AbilitaMenuPrincipali(s);
+  principale.Comandi().Aggiorna();
+}
+
+void CollegaComandiCruciverba(KVZZefiranto& principale) {
+  principale.Comandi().Collega(QStringLiteral("Cruciverba"), &principale,
+                               [&principale] { ApriCruciverba(principale); });
+}
+
+}  // namespace zef::gui

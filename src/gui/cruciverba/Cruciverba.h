@@ -1,0 +1,153 @@
+#pragma once
+// "KVZ-Cruciverba:": the scheme window. The grid of numbers, fixed numbers and blocking cells,
+// its size and diagonal options, the guarantees of the line systems and the columns and cost of
+// the scheme; the computer fill with its number chooser; the scheme files; the toolbar that
+// develops the scheme and opens the program's windows on it.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/base/Casuale.h"
+#include "core/cruciverba/RiempimentoSchema.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSlider;
+class QTableWidget;
+class QToolBar;
+
+namespace zef {
+class KVZZefiranto;
+struct Stato;
+}
+
+namespace zef::gui {
+
+class Cruciverba : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Cruciverba(KVZZefiranto& principale);
+  ~Cruciverba() override;
+
+  // Windows of the scheme's output, opened by toolbar key ("AnteprimaProspetto",
+  // "CruciverbaSpoglio", "Informazioni"; "Apri" shows the scheme manager, which leaves the chosen
+  // "<name>.sck" in SorgenteColonne).
+  static std::map<QString, std::function<void(Stato&, QWidget*)>>& Uscite();
+  // The name prompt of "Salva col nome" (tests answer it).
+  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+
+  // --- the grid ---
+  void CommSposta_Click(int indice);
+  void Check1_Click(int indice);
+  // A number from the palette into the current cell: plain or fixed.
+  void InserisciNumero(int n, bool fisso);
+  void MsCruc_KeyPress(int carattere);  // Backspace/Delete/C clear, N block
+  void BloccaCorrente();
+  void ScriviCella(const QString& testo);  // the typed-number editor's commit
+  void MSFlQuantita_Click(int numero);
+  // --- guarantees ---
+  void Option1_Click(int indice);
+  void CombImp_Click(int indice);
+  void SceltaGaranziaRiga(int riga, int codice);
+  // --- fill and chooser ---
+  void commComputer_Click(int indice);
+  void MsCasuale_Click(int riga, int colonna, int tasto);  // 1 left, 2 right or middle
+  void MsCasuale_KeyPress(int carattere);
+  void Slider1_Change(int indice);
+  void ComRossoNero_Click();
+  // --- toolbar ---
+  void Toolbar2_ButtonClick(const QString& chiave);
+  QAction* Pulsante(const QString& chiave) const;
+
+  // Recount after any change: line systems, systems table, totals, columns and cost, marks
+  // around the current cell, occurrences and the scheme commands.
+  void AggiornaDopoModifica();
+  Casuale& Generatore() { return caso_; }
+
+  QToolBar* Toolbar2 = nullptr;
+  QTableWidget* MsCruc = nullptr;
+  QLineEdit* TexNum = nullptr;
+  std::array<QLabel*, 3> Label{};  // 0 columns, 1 rows, 2 numbers in play
+  std::array<QPushButton*, 4> CommSposta{};
+  std::array<QCheckBox*, 2> Check1{};
+  std::array<QRadioButton*, 4> Option1{};  // 1..3
+  std::array<QComboBox*, 6> CombImp{};     // 1..5
+  std::array<QLabel*, 6> LabSistemi{};     // 1..5
+  std::array<QLabel*, 6> LabSistCol{};     // 1..5
+  QGroupBox* Frame4 = nullptr;             // "Impostazione Globale:"
+  QGroupBox* Fram4Imp = nullptr;           // "Normale Impostazione:"
+  QTableWidget* FlxGd = nullptr;           // the systems table
+  QListWidget* List3 = nullptr;            // the per-row guarantee chooser
+  std::array<QLabel*, 2> Label1{};         // columns and cost
+  QScrollBar* HScrQuota = nullptr;
+  QLabel* LabQuota = nullptr;
+  QGroupBox* Frame5 = nullptr;  // "Imposta Sviluppo:"
+  QCheckBox* CheckElimina = nullptr;
+  std::array<QPushButton*, 13> commComputer{};
+  QGroupBox* Frame1 = nullptr;  // the number chooser
+  QTableWidget* MsCasuale = nullptr;
+  QTableWidget* MSFQua = nullptr;
+  QTableWidget* MSFlQuantita = nullptr;
+  std::array<QSlider*, 4> Slider1{};  // 1..3
+  std::array<QLabel*, 4> LabelPro{};  // 1..3
+  QPushButton* ComRossoNero = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void CreaControlli();
+  void Form_Load();
+  void Form_QueryUnload();
+  void ImpostaGriglie();
+  void MostraGriglia();
+  void DimensionaGriglia();
+  void AdattaCaratteri();
+  void MostraTotaliSistemi();
+  void AggiornaTabellaSistemi();
+  void MostraColonne();
+  void AggiornaNumeriCella();
+  void AggiornaComandiSchema();
+  void ColoraCasuali();
+  void AggiornaCursori();
+  bool ConfermaAzzeramento(const char* riga2, const char* riga3);
+  void AzzeraSchemaFinestra();
+  void MostraSchemaCaricato();
+  void Titolo();
+  void GestioneFileSchema(int modo);
+  bool SviluppoRichiesto(bool restaAperta);
+  void MostraSviluppate();
+  void ComandoUscita(const QString& chiave);
+  void ComandoQuote();
+  void Riempi(bool daFrequenze, bool soloVuote);
+  void DisegnaCella(int r, int c);
+
+  KVZZefiranto& principale_;
+  Stato& s_;
+  Casuale caso_;
+  std::array<std::uint8_t, 91> statoNumeriIniziale_{};
+  std::int32_t quoteIniziali_ = 0;
+  MarcheScelta selezioneFrequenze_{};
+  int statoFinestra_ = 0;
+  bool aggiornamento_ = false;
+  bool riempimento_ = false;
+  bool chiuso_ = false;
+};
+
+// The menu entry and toolbar key "Cruciverba": the scheme window, then the development question.
+void ApriCruciverba(KVZZefiranto& principale);
+void CollegaComandiCruciverba(KVZZefiranto& principale);
+
+}  // namespace zef::gui

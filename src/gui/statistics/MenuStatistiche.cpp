@@ -1,0 +1,59 @@
+#include "gui/statistics/MenuStatistiche.h"
+
+#include "gui/platform/ImmagineHelp.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
+#include "gui/statistics/StatAmbi.h"
+#include "gui/statistics/StatAnalisi3.h"
+#include "gui/statistics/StatAnalisi4.h"
+#include "gui/statistics/StatAnalisi5.h"
+#include "gui/statistics/NumeriSpia.h"
+#include "gui/statistics/StatRitardatari.h"
+
+namespace zef {
+
+namespace {
+
+// The window exists once: created and shown on first use, brought to the front afterwards.
+template <typename T>
+T& ApriStatistica(KVZZefiranto& p) {
+  if (T* aperta = p.Finestre().Trova<T>()) {
+    aperta->showNormal();
+    aperta->raise();
+    aperta->activateWindow();
+    return *aperta;
+  }
+  T& w = p.Finestre().Ottieni<T>([&] { return new T(p.stato(), &p); });
+  w.show();
+  w.raise();
+  w.activateWindow();
+  return w;
+}
+
+template <typename T>
+void Collega(KVZZefiranto& p, const char* chiave) {
+  KVZZefiranto* pp = &p;
+  p.Comandi().Collega(QString::fromLatin1(chiave), pp, [pp] { ApriStatistica<T>(*pp); });
+}
+
+}  // namespace
+
+void CollegaComandiStatistiche(KVZZefiranto& principale) {
+  KVZZefiranto* p = &principale;
+  p->Comandi().Collega(QStringLiteral("FrequenzaCicli"), p, [p] {
+    const bool nuova = !p->Finestre().Trova<gui::StatAnalisi3>();
+    auto& w = ApriStatistica<gui::StatAnalisi3>(*p);
+    // The help picture asks for the program's help, as the Help menu does.
+    if (nuova)
+      QObject::connect(w.ImageHelp, &ImmagineHelp::Cliccata, p,
+                       [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
+  });
+  Collega<gui::StatAnalisi4>(principale, "Frequenza49");
+  Collega<gui::StatAnalisi5>(principale, "AnalisiSuperStar");
+  Collega<gui::StatAmbi>(principale, "TuttiGliAmbi");
+  Collega<gui::StataaTerni>(principale, "TuttiITerni");
+  Collega<gui::NumeriSpia>(principale, "NumeriSpia");
+  Collega<gui::StatRitardatari>(principale, "GiochiamoRitardi");
+}
+
+}  // namespace zef

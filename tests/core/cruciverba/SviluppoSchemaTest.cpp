@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/TestStato.h"
+#include "core/base/Avanzamento.h"
+#include "core/base/FileTesto.h"
+#include "core/cruciverba/IndiceSistemi.h"
+#include "core/cruciverba/SchemaCruciverba.h"
+#include "core/cruciverba/SviluppoSchema.h"
+
+namespace zef {
+namespace {
+
+using Col = std::array<std::uint8_t, 6>;
+
+struct Prova : ::testing::Test {
+  test::StatoDiProva t;
+  Stato& s = t.s;
+  StatoCruciverba& c = s.cruciverba;
+  OsservatoreSviluppoSchema oss;
+  Prova() { s.colonne.Dimensiona(100'000); }
+
+  void Griglia(int righe, int colonne) {
+    c.RigheCruciverba = static_cast<std::uint8_t>(righe);
+    c.ColonneCruciverba = static_cast<std::uint8_t>(colonne);
+    for (int r = 0; r < righe; ++r)
+      for (int k = 0; k < colonne; ++k) c.CelleCruciverba[r][k] = static_cast<std::int16_t>((r * 7 + k) % 48 + 1);
+    ContaSistemiCruciverba(c);
+  }
+  std::vector<Col> Matrice() const {
+    std::vector<Col> v;
+    for (std::int32_t q = 1; q <= s.colonne.ColonneInMemoria; ++q) {
+      Col x;
+      std::copy(s.colonne.Riga(q), s.colonne.Riga(q) + 6, x.begin());
+      v.push_back(x);
+    }
+    return v;
+  }
+  // The numbers of each run of 6 or more in the walking order of the lines, by brute force over
+  // the grid: columns top to bottom, then rows left to right.
+  std::vector<std::vector<int>> Tratti() const {
+    std::vector<std::vector<int>> v;
+    auto linea = [&](std::vector<int> celle) {
+      std::vector<int> tratto;
+      celle.push_back(0);
+      for (int x : celle) {
+        if (x >= 1 && x <= 199) {
+          tratto.push_back(x);
+        } else {
+          if (tratto.size() >= 6) v.push_back(tratto);
+          tratto.clear();
+        }
+      }
+    };
+    for (int k = 0; k < c.ColonneCruciverba; ++k) {
+      std::vector<int> l;
+      for (int r = 0; r < c.RigheCruciverba; ++r) l.push_back(c.CelleCruciverba[r][k]);
+      linea(l);
+    }
+    for (int r = 0; r < c.RigheCruciverba; ++r) {
+      std::vector<int> l;
+      for (int k = 0; k < c.ColonneCruciverba; ++k) l.push_back(c.CelleCruciverba[r][k]);
+      linea(l);
+    }
+    return v;
+  }
+};
+
+// Every 6-subset (ascending) of the run's numbers that holds all its fixed numbers, in
+// lexicographic order.
+std::vector<Col> IntegraleDiretto(const std::vector<int>& tratto) {
+  std::vector<int> numeri;
+  std::set<int> fisse;
+  for (int x : tratto) {
+    numeri.push_back(x > 100 ? x - 100 : x);
+    if (x > 100) fisse.insert(x - 100);
+  }
+  std::sort(numeri.begin(), numeri.end());
+  std::vector<Col> v;
+  const int n = static_cast<int>(numeri.size());
+  for (unsigned m = 0; m < (1u << n); ++m) {
+    if (__builtin_popcount(m) != 6) continue;
+    Col x{};
+    int j = 0, f = 0;
+    for (int i = 0; i < n; ++i)
+      if (m >> i & 1) {
+        x[j++] = static_cast<std::uint8_t>(numeri[i]);
+        f += fisse.count(numeri[i]) ? 1 : 0;
+      }
+    if (f == static_cast<int>(fisse.size())) v.push_back(x);
+  }
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+TEST_F(Prova, IntegraleComeForzaBruta) {
+  Griglia(6, 8);
+  c.CelleCruciverba[0][0] += 100;
+  c.CelleCruciverba[2][5] += 100;
+  c.CelleCruciverba[4][7] = 200;
+  ContaSistemiCruciverba(c);
+  c.ModoImpostazioneCruciverba = 1;
+  const auto e = SviluppaSchemaCruciverba(s, oss);
+  ASSERT_TRUE(e.completato);
+  EXPECT_EQ(s.esecuzione.CalcoloAnnullato, 5);
+  std::vector<Col> atteso;
+  for (const auto& tratto : Tratti()) {
+    auto parte = IntegraleDiretto(tratto);
+    atteso.insert(atteso.end(), parte.begin(), parte.end());
+  }
+  EXPECT_EQ(Matrice(), atteso);
+  EXPECT_EQ(e.sistemi, static_cast<int>(Tratti().size()));
+  EXPECT_EQ(s.colonne.ColonneInMemoria, ContaColonneSchema(c).totale);
+
+  // The index: columns then rows; each entry's rows are that line's columns.
+  auto indice = LeggiIndiceSistemi(s);
+  ASSERT_TRUE(indice);
+  EXPECT_EQ(indice->passi, (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_FALSE(indice->voci.empty());
+  EXPECT_EQ(indice->voci.back().ultima, s.colonne.ColonneInMemoria);
+  EXPECT_EQ(indice->voci.front().passo, 1);
+  EXPECT_EQ(indice->voci.front().numero, 1);
+  EXPECT_EQ(indice->voci.front().ultima, 1);  // column 0: six cells, one fixed: C(5,5)
+  EXPECT_EQ(indice->voci.front().testo,
+            CampoFisso("Sistema Integrale", 45) + "Numeri 5  +  1 Fisse     ");
+}
+
+TEST_F(Prova, UgualiEliminate) {
+  // Two identical rows of numbers: the second row's columns are all equal to the first's.
+  Griglia(6, 7);
+  for (int k = 0; k < 7; ++k) c.CelleCruciverba[3][k] = c.CelleCruciverba[0][k];
+  ContaSistemiCruciverba(c);
+  c.ModoImpostazioneCruciverba = 1;
+  SviluppaSchemaCruciverba(s, oss);
+  const auto tutte = Matrice();
+  std::set<Col> distinte(tutte.begin(), tutte.end());
+
+  c.EliminazioneUguali = 1;
+  const auto e = SviluppaSchemaCruciverba(s, oss);
+  const auto senza = Matrice();
+  EXPECT_EQ(std::set<Col>(senza.begin(), senza.end()), distinte);
+  EXPECT_EQ(senza.size(), distinte.size());
+  EXPECT_EQ(e.uguali, static_cast<std::int64_t>(tutte.size() - distinte.size()));
+}
+
+// A reduced or orthogonal line system keeps its guarantee (g if h, the line's fixed numbers
+// among the h drawn), with the column count the table promises.
+TEST_F(Prova, RidottiGarantiti) {
+  Griglia(6, 9);
+  c.CelleCruciverba[1][0] += 100;
+  c.CelleCruciverba[0][3] += 100;
+  ContaSistemiCruciverba(c);
+  for (int codice : {1, 2, 3, 4, 5, 6}) {
+    c.ModoImpostazioneCruciverba = 1;
+    c.CodiciGaranziaCruciverba[5] = codice;
+    const auto e = SviluppaSchemaCruciverba(s, oss);
+    ASSERT_TRUE(e.completato) << codice;
+    const auto m = Matrice();
+    const int g = codice <= 3 ? 6 - codice : 9 - codice, h = codice <= 3 ? 6 : g;
+    std::size_t inizio = 0;
+    for (const auto& tratto : Tratti()) {
+      std::vector<int> numeri;
+      std::set<int> fisse;
+      for (int x : tratto) {
+        numeri.push_back(x > 100 ? x - 100 : x);
+        if (x > 100) fisse.insert(x - 100);
+      }
+      const std::size_t quante = static_cast<std::size_t>(
+          ColonneLineaCruciverba(static_cast<int>(tratto.size()), codice, static_cast<int>(fisse.size())));
+      ASSERT_LE(inizio + quante, m.size()) << codice;
+      const int N = static_cast<int>(numeri.size());
+      for (unsigned mask = 0; mask < (1u << N); ++mask) {
+        if (__builtin_popcount(mask) != h) continue;
+        std::set<int> estratti;
+        for (int i = 0; i < N; ++i)
+          if (mask >> i & 1) estratti.insert(numeri[static_cast<std::size_t>(i)]);
+        if (!std::includes(estratti.begin(), estratti.end(), fisse.begin(), fisse.end())) continue;
+        int migliore = 0;
+        for (std::size_t q = inizio; q < inizio + quante; ++q) {
+          int p = 0;
+          for (int x : m[q]) p += static_cast<int>(estratti.count(x));
+          migliore = std::max(migliore, p);
+        }
+        ASSERT_GE(migliore, g) << "code " << codice << " line from column " << inizio;
+      }
+      inizio += quante;
+    }
+    EXPECT_EQ(inizio, m.size()) << codice;
+  }
+}
+
+TEST_F(Prova, CapacitaEStop) {
+  Griglia(6, 6);
+  c.ModoImpostazioneCruciverba = 1;
+  s.colonne.Dimensiona(11);
+  t.Scrivi(kFileIndiceCruciverba, "vecchio");
+  const auto e = SviluppaSchemaCruciverba(s, oss);
+  EXPECT_FALSE(e.avviato);
+  EXPECT_EQ(s.esecuzione.CalcoloAnnullato, 1);
+  EXPECT_EQ(t.Leggi(kFileIndiceCruciverba), "vecchio");
+  EXPECT_EQ(t.avvisi.mostrati.back().titolo, "Memoria Insufficiente:");
+
+  // A stop during the first integral line: the index ends inside pass 1.
+  s.colonne.Dimensiona(100'000);
+  Griglia(6, 12);
+  c.ModoImpostazioneCruciverba = 1;
+  struct Ferma : OsservatoreSviluppoSchema {
+    Stato* s;
+    void Cedi() override { s->esecuzione.CalcoloAnnullato = 1; }
+  } ferma;
+  ferma.s = &s;
+  const auto f = SviluppaSchemaCruciverba(s, ferma);
+  EXPECT_FALSE(f.completato);
+  EXPECT_EQ(s.esecuzione.CalcoloAnnullato, 1);
+  auto indice = LeggiIndiceSistemi(s);
+  ASSERT_TRUE(indice);
+  EXPECT_EQ(indice->passi, (std::vector<int>{1}));
+}
+
+TEST_F(Prova, FineConRichiestaESenza) {
+  Griglia(6, 7);
+  c.ModoImpostazioneCruciverba = 1;
+  s.pronostico.StatoNumeri[47] = 2;
+  AvanzamentoMuto av;
+  // Asked by the scheme window: columns kept, forecast back, scheme developed.
+  c.CodiciGaranziaCruciverba[6] = 1;
+  auto e = SviluppaSchemaCruciverba(s, oss);
+  ConcludiSviluppoSchema(s, e, av);
+  EXPECT_EQ(s.pronostico.StatoNumeri[47], 2);
+  EXPECT_EQ(c.CruciverbaModificato, 0);
+  EXPECT_EQ(s.colonne.ColonneTotali, s.colonne.ColonneInMemoria);
+  EXPECT_GT(s.colonne.ColonneInMemoria, 0);
+
+  // From the main window without saving columns: the notice, the counts kept, the matrix empty.
+  c.CodiciGaranziaCruciverba[6] = 0;
+  c.NomeSchema = "kvz5";
+  c.CelleCruciverba[0][0] += 100;  // a number only fixed in the scheme leaves the forecast
+  ContaSistemiCruciverba(c);
+  e = SviluppaSchemaCruciverba(s, oss);
+  const std::int64_t sviluppate = s.colonne.ColonneInMemoria;
+  ConcludiSviluppoSchema(s, e, av);
+  EXPECT_EQ(t.avvisi.mostrati.back().titolo, "Ricalcolo non possibile:");
+  EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(s.colonne.ColonneRidotte, sviluppate);
+  EXPECT_EQ(s.esecuzione.NomeSistema, "kvz5");
+  EXPECT_EQ(s.calcolo.DescrizioneSistema, "Sistema Cruciverba");
+  EXPECT_EQ(s.pronostico.StatoNumeri[47], 0);
+  EXPECT_EQ(s.pronostico.StatoNumeri[1], 0);  // 1 stood only as a fixed number
+  EXPECT_EQ(s.pronostico.StatoNumeri[2], 1);
+  EXPECT_EQ(s.schermo.Labba[7], "6");
+
+  // With the columns saved: re-elaboration mode and the system on disk.
+  s.opzioni.SalvaColonne = 1;
+  e = SviluppaSchemaCruciverba(s, oss);
+  ConcludiSviluppoSchema(s, e, av);
+  EXPECT_EQ(s.sviluppo.ModoRielaborazione, 1);
+  EXPECT_TRUE(s.comandi.LabRicalcoloVisibile);
+  EXPECT_EQ(s.sistemi.ColonneDaRielaborare, sviluppate);
+  EXPECT_FALSE(t.Leggi("kvz/kvz5.sse").empty());
+  ChiudiSviluppoSchema(s);
+  EXPECT_EQ(c.CruciverbaModificato, 1);
+}
+
+}  // namespace
+}  // namespace zef

@@ -1,0 +1,194 @@
+// The Cruciverba window: reached from its menu entry; a scheme filled by hand and by computer,
+// its guarantees, columns and cost, its development, the output commands on it, and its files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/TestStato.h"
+#include "core/cruciverba/FileSchema.h"
+#include "core/cruciverba/IndiceSistemi.h"
+#include "core/cruciverba/SchemaCruciverba.h"
+#include "gui/Controlli.h"
+#include "gui/cruciverba/Cruciverba.h"
+#include "gui/cruciverba/Cruciverba3.h"
+#include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/RegistroComandi.h"
+
+namespace zef::test {
+namespace {
+
+using gui::Cruciverba;
+using gui::Cruciverba3;
+
+// Waits for the development window's "Chiudi" and presses it.
+std::function<void(QWidget*)> ChiudiAFine() {
+  return [](QWidget* w) {
+    auto* c3 = qobject_cast<Cruciverba3*>(w);
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, c3] {
+      if (!c3->CommChiudi->isVisible()) return;
+      t->stop();
+      t->deleteLater();
+      c3->CommChiudi->click();
+    });
+    t->start(5);
+  };
+}
+
+void Scrivi(Cruciverba& w, int r, int c, int n, bool fisso = false) {
+  w.MsCruc->setCurrentCell(r, c);
+  w.InserisciNumero(n, fisso);
+}
+
+TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
+  StatoDiProva p;
+  KVZZefiranto principale(p.s);
+  ASSERT_TRUE(principale.Carica(nullptr));
+  p.s.opzioni.CostoColonna = 10000;
+  p.s.pronostico.StatoNumeri[5] = 1;
+
+  QAction* voce = principale.Comandi().Azione(QStringLiteral("Cruciverba"));
+  ASSERT_NE(voce, nullptr);
+  EXPECT_TRUE(voce->isEnabled());
+  QString titolo;
+  auto resto = RispondiModali({{QStringLiteral("Cruciverba"), [&](QWidget* f) {
+                                  titolo = f->windowTitle();
+                                  f->close();
+                                }}});
+  principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(titolo, QStringLiteral("Nome Sistema   = kvz0.sck"));
+  EXPECT_EQ(p.avvisi.mostrati.front().titolo, "Numeri casuali:");
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[5], 1);  // the forecast comes back
+
+  p.avvisi.risposte = {1};  // the same random sequence
+  Cruciverba w(principale);
+  EXPECT_EQ(w.Label[0]->text(), QStringLiteral("6"));
+  EXPECT_EQ(w.MsCruc->rowCount(), 6);
+  // An empty grid: the scheme commands wait for a complete one.
+  EXPECT_FALSE(w.Pulsante(QStringLiteral("SviluppaCruciverba"))->isEnabled());
+  EXPECT_TRUE(w.Pulsante(QStringLiteral("Nuovo"))->isEnabled());
+  w.CommSposta_Click(1);
+  EXPECT_EQ(w.Label[0]->text(), QStringLiteral("7"));
+  EXPECT_EQ(w.MsCruc->columnCount(), 7);
+
+  // By hand: a number already in the row is refused; the cursor moves on.
+  Scrivi(w, 0, 0, 5);
+  EXPECT_EQ(TestoCella(w.MsCruc, 0, 0), QStringLiteral("5"));
+  EXPECT_EQ(w.MsCruc->currentColumn(), 1);
+  w.InserisciNumero(5, false);
+  EXPECT_EQ(TestoCella(w.MsCruc, 0, 1), QString());
+  Scrivi(w, 0, 1, 9, true);
+  EXPECT_EQ(p.s.cruciverba.CelleCruciverba[0][1], 109);
+  EXPECT_EQ(TestoCella(w.MSFlQuantita, 4, 1), QStringLiteral("1"));
+  w.MsCruc->setCurrentCell(0, 2);
+  w.MsCruc_KeyPress('N');
+  EXPECT_EQ(p.s.cruciverba.CelleCruciverba[0][2], 200);
+
+  // By computer: every number chosen, the empty cells filled.
+  w.commComputer_Click(6);
+  w.commComputer_Click(5);
+  ASSERT_TRUE(SchemaCompleto(p.s.cruciverba));
+  EXPECT_EQ(p.s.cruciverba.CelleCruciverba[0][0], 5);  // kept
+  EXPECT_TRUE(w.Pulsante(QStringLiteral("SviluppaCruciverba"))->isEnabled());
+  EXPECT_EQ(w.LabSistemi[5]->text().toStdString(), DidascaliaSistemi(p.s.cruciverba, 5));
+
+  // Guarantees: "Globale" 4 if 6 on every system; the total and the cost follow.
+  w.Option1_Click(1);
+  w.CombImp[5]->setCurrentIndex(2);
+  w.CombImp_Click(5);
+  const std::int64_t totale = ContaColonneSchema(p.s.cruciverba).totale;
+  EXPECT_EQ(w.Label1[0]->text().toStdString(), TestoColonneSchema(totale));
+  EXPECT_TRUE(w.Label1[1]->text().startsWith(QStringLiteral("Euro:     =   ")));
+  EXPECT_TRUE(w.FlxGd->isHidden());
+  w.Option1_Click(3);
+  EXPECT_FALSE(w.FlxGd->isHidden());
+  EXPECT_TRUE(w.Frame4->isHidden());
+
+  // The development command: the window stays with its results until "Chiudi".
+  resto = RispondiModali({{QStringLiteral("Cruciverba3"), ChiudiAFine()}});
+  w.Toolbar2_ButtonClick(QStringLiteral("SviluppaCruciverba"));
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, ContaColonneSchema(p.s.cruciverba).totale);
+  EXPECT_EQ(p.s.cruciverba.CruciverbaModificato, 0);
+  EXPECT_EQ(p.s.cruciverba.CodiciGaranziaCruciverba[6], 0);
+  ASSERT_TRUE(LeggiIndiceSistemi(p.s));
+  // The forecast holds the scheme's numbers while the window is open.
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[9], 1);
+
+  // An output command on the unchanged scheme opens its window at once, under the scheme's name.
+  std::string nomeInUscita;
+  p.s.esecuzione.NomeSistema = "corrente";
+  resto = RispondiModali({{QStringLiteral("Tortaa"), [&](QWidget* f) {
+                             nomeInUscita = p.s.esecuzione.NomeSistema;
+                             f->close();
+                           }}});
+  w.Toolbar2_ButtonClick(QStringLiteral("DistribuzioneSegni"));
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(nomeInUscita, "kvz0");
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "corrente");
+
+  // Saved under a new name and opened again.
+  Cruciverba::MostraGestioneSalva = [](Stato& s, QWidget*) { s.esecuzione.TestoRisposta = "mio"; };
+  w.Toolbar2_ButtonClick(QStringLiteral("SalvaColNome"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Nome Sistema   = mio.sck"));
+  const auto celle = p.s.cruciverba.CelleCruciverba;
+  w.Toolbar2_ButtonClick(QStringLiteral("Nuovo"));
+  EXPECT_FALSE(SchemaHaNumeri(p.s.cruciverba));
+  Cruciverba::Uscite()[QStringLiteral("Apri")] = [](Stato& s, QWidget*) { s.sistemi.SorgenteColonne = "mio.sck"; };
+  w.Toolbar2_ButtonClick(QStringLiteral("Apri"));
+  EXPECT_EQ(p.s.cruciverba.CelleCruciverba, celle);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Nome Sistema   = mio.sck"));
+  EXPECT_EQ(TestoCella(w.MsCruc, 0, 0), QStringLiteral("5"));
+  Cruciverba::Uscite().erase(QStringLiteral("Apri"));
+  w.close();
+}
+
+TEST(Cruciverba, DiagonaliEChiusura) {
+  StatoDiProva p;
+  KVZZefiranto principale(p.s);
+  ASSERT_TRUE(principale.Carica(nullptr));
+  Cruciverba w(principale);
+  Scrivi(w, 2, 2, 7);
+  // With numbers in the grid the option asks; "Annulla" leaves everything as it was.
+  p.avvisi.risposte = {2};
+  w.Check1[1]->click();
+  EXPECT_FALSE(w.Check1[1]->isChecked());
+  EXPECT_EQ(p.s.cruciverba.DiagonaleSecondaria, 0);
+  EXPECT_EQ(p.s.cruciverba.CelleCruciverba[2][2], 7);
+  EXPECT_FALSE(w.CombImp[4]->isEnabled());
+  // "Sì" clears the numbers and switches the option on.
+  p.avvisi.risposte = {1};
+  w.Check1[1]->click();
+  EXPECT_TRUE(w.Check1[1]->isChecked());
+  EXPECT_EQ(p.s.cruciverba.DiagonaleSecondaria, 1);
+  EXPECT_EQ(p.s.cruciverba.CelleCruciverba[2][2], 0);
+  EXPECT_TRUE(w.CombImp[4]->isEnabled());
+  EXPECT_EQ(p.avvisi.mostrati.back().titolo, "Diagonali:");
+  // The chooser: the fill with too few numbers gives its notice once silenced no more.
+  w.MsCasuale_Click(0, 0, 1);
+  w.MsCasuale_Click(0, 1, 2);
+  EXPECT_EQ(p.s.cruciverba.SelezioneCasuali[0][1], 2);
+  p.avvisi.risposte = {11};
+  w.commComputer_Click(1);
+  EXPECT_EQ(p.avvisi.mostrati.back().titolo, "Selezione insufficiente:");
+  EXPECT_EQ(p.s.cruciverba.AvvisiSoppressi[0], 1);
+  EXPECT_FALSE(w.Frame1->isHidden());
+  const auto avvisi = p.avvisi.mostrati.size();
+  w.commComputer_Click(1);
+  EXPECT_EQ(p.avvisi.mostrati.size(), avvisi);
+  w.close();
+  // Closing keeps the chooser for the next opening.
+  EXPECT_NE(p.Leggi(kFileCasualiCruciverba).find(" 2 "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zef::test
