@@ -16,6 +16,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
@@ -322,9 +325,16 @@ void CruciverbaSpoglio::MostraRighe() {
 }
 
 void CruciverbaSpoglio::EseguiSpoglio() {
-  // A missing or damaged index gives no line rows; the columns are counted all the same.
-  indice_ = LeggiIndiceSistemi(stato_).value_or(IndiceSistemi{});
+  // A missing or damaged index gives no line rows; the columns are counted all the same, and a
+  // damaged one says so.
+  const std::optional<IndiceSistemi> letto = LeggiIndiceSistemi(stato_);
+  indice_ = letto.value_or(IndiceSistemi{});
   AzzeraRisultatiSpoglio();
+  std::error_code ec;
+  if (!letto && std::filesystem::exists(stato_.dati.Percorso(kFileIndiceCruciverba), ec)) {
+    Label2[0]->setText(QStringLiteral("Indice dei sistemi danneggiato: nessun risultato per linea."));
+    Label2[0]->adjustSize();
+  }
   MSFSpoglio->setEnabled(false);
   corsa_.stato = StatoCorsa::Avvio;
   std::int64_t passi = 0;

@@ -305,7 +305,8 @@ TEST(ProspettoCruciverba, ColoriDellaCedolina) {
   ASSERT_TRUE(DisegnaProspettoCruciverba(f.s, d, DidascalieSchema(f.s), false, "1.0.0"));
   d.EndDoc();
   std::size_t blu = 0, rossi = 0;
-  for (const Operazione& o : *d.LeggiPagina(1)) {
+  const PaginaRegistrata pagina = *d.LeggiPagina(1);
+  for (const Operazione& o : pagina) {
     blu += o.tipo == TipoOperazione::Rettangolo && o.pieno && o.colore == 0xFF0000;
     rossi += o.tipo == TipoOperazione::ColoreTesto && o.colore == 255;
   }

@@ -46,8 +46,8 @@ struct Spoglio {
     }
     s.colonne.ColonneTotali = 10;
     std::string indice = RigaMarcatoreIndice(1) + "\r\n" + RigaVoceIndice(1, 5) + "\r\n" +
-                         TestoTrattoIndice(0, 6, 0) + "\r\n" + RigaVoceIndice(2, 11) + "\r\n" +
-                         TestoTrattoIndice(1, 6, 0) + "\r\n";
+                         TestoTrattoIndice("Sistema Integrale", 6, 0) + "\r\n" + RigaVoceIndice(2, 11) + "\r\n" +
+                         TestoTrattoIndice("Sistema Ridotto", 6, 0) + "\r\n";
     for (int k = 2; k <= 5; ++k) indice += RigaMarcatoreIndice(k) + "\r\n";
     p.Scrivi("andor/nomecruc.s2k", indice);
   }
@@ -139,6 +139,17 @@ TEST(CruciverbaSpoglio, ColonnaCasualeEChiusura) {
   }
   EXPECT_EQ(s.spoglio.NumeriSpoglio, 0);
   EXPECT_EQ(s.spoglio.PausaSpoglioCruciverba, 0);
+
+  // A damaged index: the columns are counted, no line rows, and the window says so.
+  g.p.Scrivi("andor/nomecruc.s2k", " 3000  0 \r\n 1  5 \r\n x\r\n");
+  CruciverbaSpoglio w(s);
+  SegnaNumeroSpoglio(s, 1, 1);
+  test::Controllo<QPushButton>(w, QStringLiteral("SpoglioVai1"))->click();
+  EXPECT_EQ(test::Controllo<QTableWidget>(w, QStringLiteral("MSFPunT"))->rowCount(), 0);
+  EXPECT_EQ(test::TestoCella(test::Controllo<QTableWidget>(w, QStringLiteral("MSPunti")), 1, 1),
+            QStringLiteral(" 7"));
+  EXPECT_TRUE(test::Controllo<QLabel>(w, QStringLiteral("Label2_0"))->text().contains(
+      QStringLiteral("danneggiato")));
 }
 
 }  // namespace
