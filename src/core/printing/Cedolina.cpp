@@ -95,6 +95,34 @@ void CostoEQuote(const Posa& p, const std::string& testoCosto, const std::string
   }
 }
 
+// The data lines of a receipt: description, counts, columns, fixed numbers, name.
+std::array<std::string, 5> RigheDati(const Stato& s, std::int64_t giocati, std::int64_t fisse,
+                                     std::int64_t colonne, const std::string& elencoFisse) {
+  return {s.calcolo.DescrizioneSistema,
+          ConSegno(giocati) + " Numeri Con" + ConSegno(fisse) + " Fisse",
+          "Colonne           = " + ConSegno(colonne), "Numeri Fissi    = " + elencoFisse,
+          "Nome Sistema = " + s.esecuzione.NomeSistema};
+}
+
+// The data lines upright; without fixed numbers the name takes their line.
+void RigheDatiDiritte(const Posa& q, const std::array<std::string, 5>& righe, bool conFisse) {
+  q.Testo(100, 6250, 14, righe[0]);
+  q.Testo(0, 6700, 12, righe[1]);
+  q.Testo(100, 7050, 12, righe[2]);
+  if (conFisse) q.Testo(100, 7400, 12, righe[3]);
+  q.Testo(100, conFisse ? 7750 : 7400, 12, righe[4]);
+}
+
+// The thick frame round the board of an upright receipt: six rectangles, offsets from the origin.
+constexpr std::array<std::array<std::int32_t, 4>, 6> kCorniceDiritta = {{
+    {-250, -45, 6350, 3750},
+    {-255, -40, 6355, 3755},
+    {-260, -30, 6360, 3760},
+    {-265, -35, 6360, 3765},
+    {-270, -20, 6375, 3770},
+    {-275, -25, 6370, 3775},
+}};
+
 // The header kind's caption; none for the free kind.
 const char* TipoIntestazioneTesto(const StatoStampa& st) {
   static constexpr const char* tipi[] = {
@@ -364,13 +392,7 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
 
     doc.FontName("Arial");
     const bool conFisse = !elencoFisse.empty();
-    const std::string righe[] = {
-        s.calcolo.DescrizioneSistema,
-        ConSegno(giocati) + " Numeri Con" + ConSegno(fisse) + " Fisse",
-        "Colonne           = " + ConSegno(colonne),
-        "Numeri Fissi    = " + elencoFisse,
-        "Nome Sistema = " + s.esecuzione.NomeSistema,
-    };
+    const auto righe = RigheDati(s, giocati, fisse, colonne, elencoFisse);
     if (ruotata) {
       q.Testo(6450, 6800, 12, righe[0]);
       q.Testo(6900, 6800, 12, righe[1]);
@@ -378,11 +400,7 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
       if (conFisse) q.Testo(7700, 6800, 12, righe[3]);
       q.Testo(conFisse ? 8100 : 7700, 6800, 12, righe[4]);
     } else {
-      q.Testo(100, 6250, 14, righe[0]);
-      q.Testo(0, 6700, 12, righe[1]);
-      q.Testo(100, 7050, 12, righe[2]);
-      if (conFisse) q.Testo(100, 7400, 12, righe[3]);
-      q.Testo(100, conFisse ? 7750 : 7400, 12, righe[4]);
+      RigheDatiDiritte(q, righe, conFisse);
     }
 
     const std::array<std::string, 6> rivenditore = TestiRivenditore(s.stampa);
@@ -412,21 +430,16 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
       }
     }
 
-    static constexpr std::array<std::array<std::int32_t, 4>, 6> cornici[] = {
-        {{{2140, -320, 6150, 6700},
-          {2135, -325, 6155, 6705},
-          {2130, -330, 6160, 6710},
-          {2125, -335, 6165, 6715},
-          {2120, -340, 6170, 6720},
-          {2115, -345, 6175, 6725}}},
-        {{{-250, -45, 6350, 3750},
-          {-255, -40, 6355, 3755},
-          {-260, -30, 6360, 3760},
-          {-265, -35, 6360, 3765},
-          {-270, -20, 6375, 3770},
-          {-275, -25, 6370, 3775}}},
-    };
-    for (const auto& c : cornici[ruotata ? 0 : 1]) q.Cornice(c[0], c[1], c[2], c[3]);
+    static constexpr std::array<std::array<std::int32_t, 4>, 6> kCorniceRuotata = {{
+        {2140, -320, 6150, 6700},
+        {2135, -325, 6155, 6705},
+        {2130, -330, 6160, 6710},
+        {2125, -335, 6165, 6715},
+        {2120, -340, 6170, 6720},
+        {2115, -345, 6175, 6725},
+    }};
+    for (const auto& c : ruotata ? kCorniceRuotata : kCorniceDiritta)
+      q.Cornice(c[0], c[1], c[2], c[3]);
     if (ruotata) doc.FontAngle(0);
     if (s.stampa.ArrestoStampa == 0) doc.NewPage();
   }
@@ -552,6 +565,105 @@ void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colo
     verticale ? p.Cornice(-60 - 5 * c, -320 - 5 * c, 3950 + 5 * c, 6700 + 5 * c)
               : p.Cornice(550 - 5 * c, -45 - 5 * c, 7150 + 5 * c, 3750 + 5 * c);
   doc.FontAngle(0);
+  doc.FontName("Courier New");
+  doc.FontSize(14);
+}
+
+void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
+                              const std::array<std::uint8_t, 91>& stati, std::int64_t colonne,
+                              std::int32_t origineH, std::int32_t origineV) {
+  std::int32_t giocati = 0, fisse = 0;
+  std::string elencoFisse;
+  for (std::size_t n = 1; n <= 90; ++n) {
+    giocati += stati[n] != 0;
+    if (stati[n] == 2) {
+      ++fisse;
+      elencoFisse += std::to_string(n) + ",";
+    }
+  }
+  CalcolaCostoSistema(s, colonne);
+  const std::string costo = "€ " + s.esecuzione.CostoSistema;
+  const std::int32_t quote = s.stampa.QuoteSistema;
+  Valuta importo = 0;
+  if (__builtin_mul_overflow(s.opzioni.CostoColonna, colonne, &importo)) importo = 0;
+  const std::string quota = TestoQuota(importo, quote);
+  const bool ruotata = s.opzioni.TaraturaStampante == 1;
+  const std::int32_t h = !ruotata && quote <= 1 ? 800 : origineH;
+  // Turned, across runs from V and down from H; upright the other way round.
+  const Posa p{true, ruotata ? origineV : h, ruotata ? h : origineV, doc};
+  doc.FontAngle(ruotata ? 900 : 0);
+  if (ruotata) doc.FontName("Times New Roman");
+  const std::size_t n = Caratteri(costo);
+  if (quote <= 1) {
+    doc.FontName("Times New Roman");
+    const std::int32_t dimensione = n <= 7 ? 72 : 48;
+    if (ruotata)
+      n > 7 ? p.Testo(4300, 6200, dimensione, costo)
+            : p.Testo(3850, n == 7 ? 6750 : 6000, dimensione, costo);
+    else
+      n > 7 ? p.Testo(0, 4000, dimensione, costo)
+            : p.Testo(n == 7 ? -250 : 250, 3500, dimensione, costo);
+  } else {
+    const std::string q = std::to_string(quote);
+    ruotata ? p.Testo(5040, 6400, 14, "------- =") : p.Testo(-200, 4900, 14, "----- =");
+    ruotata ? p.Testo(4300, 6000, 28, "1") : p.Testo(120, 4110, 28, "1");
+    ruotata ? p.Testo(5420, 6000, 28, q) : p.Testo(120, 5200, 28, q);
+    doc.FontName("Times New Roman");
+    const bool lunga = Caratteri(quota) > 5;
+    if (ruotata)
+      lunga ? p.Testo(4550, 4800, 48, quota) : p.Testo(4200, 4800, 72, quota);
+    else
+      lunga ? p.Testo(1500, 4300, 48, quota) : p.Testo(1500, 3880, 72, quota);
+    doc.FontName("Arial");
+    ruotata ? p.Testo(4000, 2500, 14, costo) : p.Testo(3500, 3750, 14, costo);
+  }
+
+  doc.FontName("Arial");
+  const bool conFisse = fisse > 0;
+  const auto righe = RigheDati(s, giocati, fisse, colonne, elencoFisse);
+  if (ruotata) {
+    p.Testo(6700, 6200, 14, righe[0]);
+    p.Testo(7200, 6300, 12, righe[1]);
+    p.Testo(7550, 6200, 12, righe[2]);
+    if (conFisse) p.Testo(7900, 6200, 12, righe[3]);
+    p.Testo(conFisse ? 8250 : 7900, 6200, 12, righe[4]);
+  } else {
+    RigheDatiDiritte(p, righe, conFisse);
+  }
+
+  // The program's line, then the header; only the kinds 1..5 have a caption.
+  std::array<std::string, 6> rivenditore = TestiRivenditore(s.stampa);
+  if (s.stampa.TipoIntestazione < 1 || s.stampa.TipoIntestazione > 5) rivenditore[1].clear();
+  doc.FontSize(10);
+  doc.FontBold(false);
+  for (std::int32_t k = 0; k < 6; ++k)
+    if (!rivenditore[static_cast<std::size_t>(k)].empty())
+      ruotata ? p.Testo(8700 + 300 * k, 5500, rivenditore[static_cast<std::size_t>(k)])
+              : p.Testo(500, 8300 + 300 * k, rivenditore[static_cast<std::size_t>(k)]);
+
+  doc.FontName("Courier New");
+  doc.FontSize(12);
+  doc.FontBold(true);
+  for (std::int32_t r = 0; r < 9; ++r) {
+    std::string riga;
+    for (std::int32_t c = 1; c <= 10; ++c) {
+      const std::int32_t x = r * 10 + c;
+      std::string cella = stati[static_cast<std::size_t>(x)] != 0 ? " " + std::to_string(x) : " -";
+      cella.resize(3, ' ');
+      riga += cella;
+    }
+    ruotata ? p.Testo(100 + 400 * r, 6850, riga) : p.Testo(-350, 100 + 400 * r, riga);
+  }
+  for (std::int32_t i = 0; i < 6; ++i) {
+    if (ruotata)
+      p.Cornice(-60 - 5 * i, -320 - 5 * i, 3950 + 5 * i, 6700 + 5 * i);
+    else {
+      const auto& c = kCorniceDiritta[static_cast<std::size_t>(i)];
+      p.Cornice(c[0], c[1], c[2], c[3]);
+    }
+  }
+  doc.FontAngle(0);
+  if (s.stampa.ArrestoStampa == 0) doc.NewPage();
   doc.FontName("Courier New");
   doc.FontSize(14);
 }

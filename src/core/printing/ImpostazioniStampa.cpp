@@ -159,10 +159,7 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
   if (modo == 2) {
     Avviso a;
     if (st.StampanteSchedine == st.StampanteCedolina) {
-      a.titolo = "Stampante in corso... " + corrente();
-      a.righe = {"Inserire foglio carta 5 Cn. più lungo di una schedina.",
-                 "Premere 'Sì' per procedere con la Stampa.:", "La stampa della cedolina su carta ",
-                 "viene effettuata orizzontalmente."};
+      if (!ChiediCartaCedolina(s, corrente())) return;
     } else {
       a.titolo = "Stampa Schedine...";
       a.righe[0] = "Inserire foglio carta 5 Cn. più lungo di una schedina.";
@@ -170,17 +167,14 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
       a.righe[2] = "Stampante Schedine Selezionata    " + corrente();
       scegli(st.StampanteCedolina);
       a.righe[3] = "Stampante Cedolina Selezionata    " + corrente();
+      if (!chiedi(a)) return;
     }
-    if (!chiedi(a)) return;
   }
   if (modo > 2) return;
-  Avviso a;
   if (modo < 2 || st.StampanteSchedine == st.StampanteCedolina2) {
-    a.titolo = "Stampante in corso... " + corrente();
-    a.righe = {"Accettarsi che le schedine siano inserite",
-               "nella stampante nel verso che si e selezionato.", "(Orizzontale o Verticale).",
-               "Premere 'Sì' Per Procedere con la Stampa.:"};
+    ChiediSchedineInserite(s, corrente());
   } else {
+    Avviso a;
     a.titolo = "Stampa Schedine...";
     a.righe[0] =
         "Accettarsi che le schedine siano inserite nella stampante nel verso che si e selezionato.";
@@ -188,8 +182,35 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
     a.righe[2] = "Stampante Schedine Selezionata    " + corrente();
     scegli(st.StampanteCedolina2);
     a.righe[3] = "Stampante Cedolina Selezionata    " + corrente();
+    chiedi(a);
   }
-  chiedi(a);
+}
+
+namespace {
+
+bool ChiediCarta(Stato& s, const std::string& stampante,
+                 const std::array<std::optional<std::string>, 4>& righe) {
+  Avviso a;
+  a.codice = 105;
+  a.titolo = "Stampante in corso... " + stampante;
+  a.righe = righe;
+  return MostraAvviso(s, a) == 1;
+}
+
+}  // namespace
+
+bool ChiediCartaCedolina(Stato& s, const std::string& stampante) {
+  return ChiediCarta(s, stampante,
+                     {"Inserire foglio carta 5 Cn. più lungo di una schedina.",
+                      "Premere 'Sì' per procedere con la Stampa.:",
+                      "La stampa della cedolina su carta ", "viene effettuata orizzontalmente."});
+}
+
+bool ChiediSchedineInserite(Stato& s, const std::string& stampante) {
+  return ChiediCarta(s, stampante,
+                     {"Accettarsi che le schedine siano inserite",
+                      "nella stampante nel verso che si e selezionato.",
+                      "(Orizzontale o Verticale).", "Premere 'Sì' Per Procedere con la Stampa.:"});
 }
 
 void ScriviNumeroProgressivo(Stato& s, std::int32_t concorso) {

@@ -31,6 +31,11 @@ struct SceltaStampante {
 // The answer is in CodiceAvviso: 1 when every notice was confirmed.
 void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& stampanti);
 
+// The two paper questions of a printer that prints both slips and receipts, captioned with the
+// printer in use: a sheet of plain paper for the receipt, then the slips back in. True on "Sì".
+bool ChiediCartaCedolina(Stato& s, const std::string& stampante);
+bool ChiediSchedineInserite(Stato& s, const std::string& stampante);
+
 // The progressive number of the plays printed for a draw: "giocate/c<draw>.txt".
 void ScriviNumeroProgressivo(Stato& s, std::int32_t concorso);
 void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso);

@@ -275,6 +275,30 @@ void PreparaDocumentoSchedine(RegistratorePagine& doc) {
   doc.LineStyle(0);
 }
 
+void DisegnaSchedinaInUso(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
+                          const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                          std::uint8_t coloreMarche, const std::string& testo) {
+  if (s.opzioni.TaraturaStampante == 1)
+    DisegnaSchedina2(s, conTesto, doc, c, marche, coloreMarche, testo);
+  else
+    DisegnaSchedina(s, conTesto, doc, c, marche, coloreMarche, testo);
+}
+
+std::int32_t ColonneSchedinaInUso(const Stato& s) {
+  if (s.opzioni.TaraturaStampante != 1) return 5;
+  const std::int32_t b = std::max(s.stampa.BlocchiPannello, 1);
+  const std::int32_t p = std::max(s.stampa.PannelliBlocco, 1);
+  return std::clamp(b * p, 1, kColonneTabellaMarche);
+}
+
+void MarcaNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche) {
+  ScegliNumeriAggiunti(s, caso, marche);
+  for (std::size_t n = 1; n <= 90; ++n) {
+    marche[6][n] = marche[3][n];
+    marche[3][n] = 0;
+  }
+}
+
 std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagine& doc,
                                    const std::function<void(std::int32_t)>& dopoSchedina) {
   auto& st = s.stampa;
@@ -305,13 +329,7 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
        ++sch) {
     for (auto& r : *marche) r.fill(0);
     (*marche)[0][0] = p.CasellaAbbonamento;
-    if (extraScelti) {
-      ScegliNumeriAggiunti(s, caso, *marche);
-      for (int n = 1; n <= numeri; ++n) {
-        (*marche)[6][n] = (*marche)[3][n];
-        (*marche)[3][n] = 0;
-      }
-    }
+    if (extraScelti) MarcaNumeriAggiunti(s, caso, *marche);
     ++contatore;
     std::int32_t piazzate = 0;
     for (std::int32_t c = 1; c <= perSchedina; ++c) {
@@ -331,12 +349,8 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
     CalcolaCostoSistema(s, giocate);
     const std::string testo =
         s.esecuzione.NomeSistema + " =" + std::to_string(sch) + "= €" + s.esecuzione.CostoSistema;
-    if (s.opzioni.TaraturaStampante == 1)
-      DisegnaSchedina2(s, p.opzioni.StampaNumeroSchedina, doc, p.taratura, *marche,
-                       p.opzioni.ColoreMarche, testo);
-    else
-      DisegnaSchedina(s, p.opzioni.StampaNumeroSchedina, doc, p.taratura, *marche,
-                      p.opzioni.ColoreMarche, testo);
+    DisegnaSchedinaInUso(s, p.opzioni.StampaNumeroSchedina, doc, p.taratura, *marche,
+                         p.opzioni.ColoreMarche, testo);
     ++disegnate;
     if (dopoSchedina) dopoSchedina(contatore);
     // A page follows only when another slip will be drawn on it (a stop ends the run here).

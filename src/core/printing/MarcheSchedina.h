@@ -49,8 +49,19 @@ void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& 
                      const CalibrazioneSchedina& c, const TabellaMarche& marche,
                      std::uint8_t coloreMarche, const std::string& testo);
 
+// One slip in the layout the calibration in use calls for: DisegnaSchedina2 with the printer's
+// own calibration, else DisegnaSchedina.
+void DisegnaSchedinaInUso(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
+                          const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                          std::uint8_t coloreMarche, const std::string& testo);
+// Columns (panels) on one slip: blocks x panels of the printer's own calibration (0 counting as
+// 1, at most the mark table's columns), else the built-in slip's 5.
+std::int32_t ColonneSchedinaInUso(const Stato& s);
+
 // Marks with 1 in row 3 the extra numbers of one slip, drawn at random from SceltaNumeriExtra.
 void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche);
+// The extra numbers of one slip in their own row 6, as the slip drawings read them.
+void MarcaNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche);
 
 // The guarantee caption of a kind of line system (1..5, Cruciverba) from its code in codici:
 // 0 "Garanzia integrale" .. 6 "Garanzia 3 su 3 N°". Any other code, or a kind outside 0..6,

@@ -16,15 +16,29 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QScrollBar>
+
 #include "core/base/Avvisi.h"
+#include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoSistemi.h"
+#include "core/printing/ImpostazioniStampa.h"
+#include "core/printing/MarcheSchedina.h"
+#include "core/retailer/bank/PronosticoBanco.h"
 #include "core/systems/SistemaCorrente.h"
+#include "gui/forecast/PannelliCasuali.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/calibration/PannelloCreazone.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/printing/slips/InposCedolina.h"
 #include "gui/reduced/TabelloneNumeri.h"
 #include "gui/shell/KVZZefiranto.h"
 
@@ -113,7 +127,31 @@ gestRidotti2::gestRidotti2(KVZZefiranto& principale)
     connect(CalcSviluppo[i], &QPushButton::clicked, this, [this, i] { CalcSviluppo_Click(13 + i); });
   }
   lp->addLayout(rigaPron);
-  destra->addWidget(framePron);
+  auto* rigaPronostico = new QHBoxLayout;
+  rigaPronostico->addWidget(framePron);
+  destra->addLayout(rigaPronostico);
+
+  // The two panels that fill the board, hidden until "Pronostico Cas. Statistico".
+  casuali_ = std::make_unique<PannelliCasuali>(
+      this, QStringLiteral("Pronostico Statistico:"), [this](int i) { commComputer_Click(i); },
+      [this] { CommPron_Click(); }, [this] { return Fisse(); });
+  Frame0 = casuali_->casuale;
+  Frame2 = casuali_->bande;
+  Frame0->setObjectName(QStringLiteral("Frame0"));
+  Frame2->setObjectName(QStringLiteral("Frame2"));
+  auto* chiudiBande = new QPushButton(QStringLiteral("Chiudi"), Frame2);
+  chiudiBande->setObjectName(QStringLiteral("Command1_1"));
+  Command1[1] = chiudiBande;
+  connect(chiudiBande, &QPushButton::clicked, this, [this] { Command1_Click(1); });
+  casuali_->layoutBande->addWidget(chiudiBande, 4, 0, 1, 2);
+  // Beside the board, so that showing them does not make the window taller.
+  auto* colonnaCasuali = new QVBoxLayout;
+  colonnaCasuali->addWidget(Frame0);
+  colonnaCasuali->addWidget(Frame2);
+  colonnaCasuali->addStretch();
+  rigaPronostico->addLayout(colonnaCasuali);
+  Frame0->hide();
+  Frame2->hide();
 
   auto* frameFiltro = new QGroupBox(QStringLiteral("Ridotti da visualizzare:"), this);
   auto* lf = new QHBoxLayout(frameFiltro);
@@ -156,6 +194,7 @@ gestRidotti2::gestRidotti2(KVZZefiranto& principale)
   };
   const Pulsante pulsanti[] = {
       {2, "Genera e Visualizza Sistemini", "  Genera Sistemini  "},
+      {0, "Pronostico Cas. Statistico", ""},
       {8, "Salva", "  Salva i sistemini generati  "},
       {9, "Spoglio", "  Spoglio di tutti i sistemini generati  "},
       {10, "Azzera", " Azzera sistemini evidenziati  "},
@@ -174,12 +213,15 @@ gestRidotti2::gestRidotti2(KVZZefiranto& principale)
     ++k;
   }
   destra->addLayout(lb);
+  CostruisciStampa(destra);
   destra->addStretch();
   radice->addLayout(destra);
   Command1[8]->hide();
   Command1[9]->hide();
 
   RipristinaPosizione(*this, s_, kPosizione);
+  CaricaTaraturaFinestra();
+  ElencaStampanti();
   std::vector<std::string> nomi(kRecordFiltro + 1);
   LeggiNomiRidotti(s_, nomi);
   catalogo_ = CatalogoImmediati(nomi);
@@ -303,6 +345,7 @@ void gestRidotti2::MostraNumeriFinestra() {
     if (it) it->setBackground(st == 1 ? QBrush(kRossoChiaro) : st == 2 ? QBrush(kGiallo) : QBrush());
   }
   Labpron->setText(QString::number(segnati));
+  if (casuali_) casuali_->ControllaBande();
 }
 
 void gestRidotti2::ImpostaNumeroQuadrante(int n, int modo) {
@@ -321,6 +364,40 @@ void gestRidotti2::ImpostaNumeroQuadrante(int n, int modo) {
     default: break;
   }
   MostraNumeriFinestra();
+}
+
+int gestRidotti2::Fisse() const {
+  return static_cast<int>(std::count(numeri_.begin() + 1, numeri_.end(), std::uint8_t{2}));
+}
+
+void gestRidotti2::commComputer_Click(int indice) {
+  Casuale caso(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+  PronosticoBanco p{};
+  for (int n = 1; n <= 90; ++n) p[static_cast<size_t>(n)] = numeri_[static_cast<size_t>(n)];
+  bool cambiato = false;
+  if (indice == 0)
+    cambiato = PronosticoCasualeBanco(p, casuali_->Richiesti(), caso);
+  else if (indice == 1)
+    cambiato = AggiungiCasualeBanco(p, caso);
+  else if (indice == 2)
+    cambiato = TogliCasualeBanco(p, caso);
+  if (!cambiato) return;
+  for (int n = 1; n <= 90; ++n)
+    numeri_[static_cast<size_t>(n)] = static_cast<std::uint8_t>(p[static_cast<size_t>(n)]);
+  MostraNumeriFinestra();
+}
+
+void gestRidotti2::CommPron_Click() {
+  PronosticoBanco p{};
+  for (int n = 1; n <= 90; ++n) p[static_cast<size_t>(n)] = numeri_[static_cast<size_t>(n)];
+  // This board is 90 numbers wide: its medium band sits around the middle of them.
+  PronosticoFrequenzeBanco(p, ContaFrequenzeArchivio(s_, s_.ConcorsiInGioco), s_.ConcorsiInGioco,
+                           casuali_->Slider1[1]->value(), casuali_->Slider1[2]->value(),
+                           casuali_->Slider1[3]->value(), 46);
+  for (int n = 1; n <= 90; ++n)
+    numeri_[static_cast<size_t>(n)] = static_cast<std::uint8_t>(p[static_cast<size_t>(n)]);
+  MostraNumeriFinestra();
+  MSFlexGrid3->setCurrentCell(0, 0);
 }
 
 void gestRidotti2::CalcSviluppo_Click(int indice) {
@@ -379,6 +456,7 @@ void gestRidotti2::AzzeraRichieste() {
   CombNomiS->clear();
   Command1[8]->hide();
   Command1[9]->hide();
+  AzzeraDocumento();
 }
 
 void gestRidotti2::OptRid_Click(int filtro) {
@@ -410,10 +488,10 @@ void gestRidotti2::OptRid_Click(int filtro) {
   MSFlexGrid3->show();
 }
 
-void gestRidotti2::GeneraEVisualizza() {
+bool gestRidotti2::GeneraEVisualizza() {
   bool numero = false;
   const std::int64_t differenza = Text1->text().trimmed().toLongLong(&numero);
-  if (!numero) return;
+  if (!numero) return false;
   std::vector<RichiestaSistemini> richieste;
   for (int r = 0; r < RigheElenco(); ++r) {
     const VoceRidottoImmediato& v = catalogo_[static_cast<size_t>(elenco_[static_cast<size_t>(r)])];
@@ -429,11 +507,16 @@ void gestRidotti2::GeneraEVisualizza() {
   sistemini_ = g.sistemini;
   sviluppati_.clear();
   if (g.esito != EsitoGenerazione::Riuscita) {
+    // The sistemini accepted before the failure have no document: nothing is kept of them.
+    sistemini_.clear();
     AvvisoGenerazione(s_, g.esito);
-    return;
+    return false;
   }
-  if (!SviluppaSistemini(s_, sistemini_, richieste, Text2->text().toStdString(), 5, sviluppati_))
-    return;
+  if (!SviluppaSistemini(s_, sistemini_, richieste, Text2->text().toStdString(),
+                         ColonneSchedinaInUso(s_), sviluppati_)) {
+    sistemini_.clear();
+    return false;
+  }
   for (const SisteminoSviluppato& v : sviluppati_)
     CombNomiS->addItem(QString::fromStdString(v.nome));
   if (!sviluppati_.empty()) {
@@ -441,6 +524,7 @@ void gestRidotti2::GeneraEVisualizza() {
     Command1[8]->show();
     Command1[9]->show();
   }
+  return !sviluppati_.empty();
 }
 
 void gestRidotti2::SalvaSistemini() {
@@ -463,8 +547,51 @@ void gestRidotti2::SalvaSistemini() {
 
 void gestRidotti2::Command1_Click(int indice) {
   switch (indice) {
-    case 2: GeneraEVisualizza(); break;
+    case 0: {
+      const bool mostra = Frame0->isHidden();
+      Frame0->setVisible(mostra);
+      Frame2->setVisible(mostra);
+      if (mostra) casuali_->ControllaBande();
+      break;
+    }
+    case 1:
+      Frame0->hide();
+      Frame2->hide();
+      break;
+    case 2:
+      Blocca(true);
+      if (GeneraERegistra()) {
+        anteprima_->Preview.ShowPage(1);
+        anteprima_->MostraDocumento();
+        anteprima_->exec();
+      }
+      Blocca(false);
+      break;
+    case 3:
+      Blocca(true);
+      StampaSchedineSistemini();
+      Blocca(false);
+      break;
+    case 4: Taratura(); break;
+    case 6:
+      StampaCedoline(true);
+      {
+        InposCedolina w(s_, false, this);
+        w.exec();
+      }
+      break;
+    case 7:
+      Blocca(true);
+      RistampaSchedine();
+      Blocca(false);
+      break;
+    case 11:
+      Blocca(true);
+      StampaCedoline(false);
+      Blocca(false);
+      break;
     case 5:
+      SalvaTaraturaFinestra();
       modoChiusura_ = 100;
       close();
       break;
@@ -478,6 +605,7 @@ void gestRidotti2::Command1_Click(int indice) {
     }
     case 10:
       AzzeraRichieste();
+      AzzeraDocumento();
       MostraTotali();
       break;
     case 14:
@@ -488,7 +616,317 @@ void gestRidotti2::Command1_Click(int indice) {
   }
 }
 
+void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
+  auto* riga = new QHBoxLayout;
+  auto* stampa = new QGroupBox(QStringLiteral("Stampa"), this);
+  stampa->setObjectName(QStringLiteral("FrameS1"));
+  auto* ls = new QVBoxLayout(stampa);
+  auto* gruppo = new QButtonGroup(this);
+  const char* modi[3] = {"Solo Schedine", "Stampa Cedolina", "Cedolina Carta"};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = new QRadioButton(QString::fromLatin1(modi[i]), stampa);
+    o->setObjectName(QStringLiteral("OpCedola%1").arg(i));
+    OpCedola[static_cast<size_t>(i)] = o;
+    gruppo->addButton(o);
+    ls->addWidget(o);
+    connect(o, &QRadioButton::clicked, this, [this, i] { OpCedola_Click(i); });
+  }
+  riga->addWidget(stampa);
+
+  auto* abbonamento = new QGroupBox(QStringLiteral("Abbonamento:"), this);
+  abbonamento->setObjectName(QStringLiteral("FrameAbbonamento"));
+  auto* la = new QVBoxLayout(abbonamento);
+  la->addWidget(new QLabel(QStringLiteral("Per N° di concorsi:"), abbonamento));
+  Combos = new QComboBox(abbonamento);
+  Combos->setObjectName(QStringLiteral("Combos"));
+  for (const char* v : {" 1", " 2", " 3", " 4", " 5", " 6", " 9", " 12", " 15"})
+    Combos->addItem(QString::fromLatin1(v));
+  la->addWidget(Combos);
+  connect(Combos, &QComboBox::currentIndexChanged, this, [this](int i) {
+    // 9, 12 and 15 contests are the boxes 7, 8 and 9.
+    imp_.CodiceAbbonamento = std::clamp(i + 1, 1, 9);
+  });
+  riga->addWidget(abbonamento);
+
+  auto* stampante = new QGroupBox(QStringLiteral("Stampante"), this);
+  stampante->setObjectName(QStringLiteral("FrameS2"));
+  auto* lp = new QGridLayout(stampante);
+  Combo1 = new QComboBox(stampante);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  lp->addWidget(Combo1, 0, 0, 1, 2);
+  ComPropieta = new QPushButton(QStringLiteral("Propietà."), stampante);
+  ComPropieta->setObjectName(QStringLiteral("ComPropieta"));
+  lp->addWidget(ComPropieta, 1, 0);
+  auto* taratura = new QPushButton(QStringLiteral("Taratura Stamp."), stampante);
+  taratura->setObjectName(QStringLiteral("Command1_4"));
+  Command1[4] = taratura;
+  lp->addWidget(taratura, 1, 1);
+  connect(taratura, &QPushButton::clicked, this, [this] { Command1_Click(4); });
+  connect(Combo1, &QComboBox::textActivated, this, [this](const QString& nome) {
+    ScegliStampante(nome.toStdString());
+    if (NomeStampanteCorrente() == nome) s_.stampa.StampanteSchedine = nome.toStdString();
+  });
+  connect(ComPropieta, &QPushButton::clicked, this, [this] {
+    const std::string nome = s_.stampa.StampanteSchedine;
+    if (!QString::fromStdString(nome).trimmed().isEmpty()) MostraProprietaStampante(this, nome);
+  });
+  riga->addWidget(stampante);
+  destra->addLayout(riga);
+
+  auto* comandi = new QGroupBox(QStringLiteral("Stampa:"), this);
+  comandi->setObjectName(QStringLiteral("FrameS8"));
+  auto* lc = new QVBoxLayout(comandi);
+  struct Pulsante {
+    int indice;
+    const char* testo;
+    const char* suggerimento;
+  };
+  for (const Pulsante& b : {Pulsante{3, "Stampa Schedine", "  Stampa Schedine  "},
+                            Pulsante{11, "Stampa cedoline", "  Stampa delle Cedoline  "},
+                            Pulsante{6, "Imposta Cedolina", ""}}) {
+    auto* p = new QPushButton(QString::fromLatin1(b.testo), comandi);
+    p->setObjectName(QStringLiteral("Command1_%1").arg(b.indice));
+    p->setToolTip(QString::fromLatin1(b.suggerimento));
+    Command1[static_cast<size_t>(b.indice)] = p;
+    const int i = b.indice;
+    connect(p, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    lc->addWidget(p);
+  }
+  auto* rigaStampa = new QHBoxLayout;
+  rigaStampa->addWidget(comandi);
+
+  auto* ristampa = new QGroupBox(QStringLiteral("Ristampa Schedine:"), this);
+  ristampa->setObjectName(QStringLiteral("FrameS0"));
+  auto* lr = new QGridLayout(ristampa);
+  const char* etichette[2] = {"Stampa dal  N°", "al N°"};
+  for (int i = 5; i <= 6; ++i) {
+    const auto k = static_cast<size_t>(i);
+    lr->addWidget(new QLabel(QString::fromUtf8(etichette[i - 5]), ristampa), i - 5, 0);
+    HScrollOrizz[k] = new QScrollBar(Qt::Horizontal, ristampa);
+    HScrollOrizz[k]->setObjectName(QStringLiteral("HScrollOrizz%1").arg(i));
+    HScrollOrizz[k]->setRange(0, 0);
+    HScrollOrizz[k]->setMinimumWidth(120);
+    HScrollOrizz[k]->setFocusPolicy(Qt::StrongFocus);
+    HScrollOrizz[k]->installEventFilter(this);
+    lr->addWidget(HScrollOrizz[k], i - 5, 1);
+    Textboxx[k] = new QLabel(QStringLiteral(" 0"), ristampa);
+    Textboxx[k]->setObjectName(QStringLiteral("Textboxx%1").arg(i));
+    Textboxx[k]->setMinimumWidth(40);
+    lr->addWidget(Textboxx[k], i - 5, 2);
+    connect(HScrollOrizz[k], &QScrollBar::valueChanged, this,
+            [this, k](int v) { Textboxx[k]->setText(Str(v)); });
+  }
+  auto* dallaAlla = new QPushButton(QStringLiteral("Stampa dalla alla"), ristampa);
+  dallaAlla->setObjectName(QStringLiteral("Command1_7"));
+  Command1[7] = dallaAlla;
+  connect(dallaAlla, &QPushButton::clicked, this, [this] { Command1_Click(7); });
+  lr->addWidget(dallaAlla, 2, 0, 1, 3);
+  connect(CombNomiS, &QComboBox::currentIndexChanged, this, &gestRidotti2::SceltaSistemino);
+  rigaStampa->addWidget(ristampa, 1);
+  destra->addLayout(rigaStampa);
+
+  FrameStampa = new QGroupBox(QStringLiteral("Stampa del sistema"), this);
+  FrameStampa->setObjectName(QStringLiteral("FrameS4"));
+  auto* lf = new QHBoxLayout(FrameStampa);
+  for (int i = 0; i < 2; ++i) {
+    TextSched[static_cast<size_t>(i)] = new QLabel(FrameStampa);
+    TextSched[static_cast<size_t>(i)]->setObjectName(QStringLiteral("TextSched%1").arg(i));
+    TextSched[static_cast<size_t>(i)]->setMinimumWidth(60);
+  }
+  lf->addWidget(new QLabel(QStringLiteral("Schedine:"), FrameStampa));
+  lf->addWidget(TextSched[0]);
+  lf->addWidget(new QLabel(QStringLiteral("Stampate:"), FrameStampa));
+  lf->addWidget(TextSched[1]);
+  PulsanteGiu = new QPushButton(QStringLiteral("Annulla Stampa "), FrameStampa);
+  PulsanteGiu->setObjectName(QStringLiteral("PulsanteGiu3"));
+  lf->addWidget(PulsanteGiu);
+  connect(PulsanteGiu, &QPushButton::clicked, this, [this] { stampaInterrotta_ = true; });
+  FrameStampa->hide();
+  destra->addWidget(FrameStampa);
+  Command1[6]->hide();
+  Command1[11]->hide();
+  // The printer's own calibration takes the receipt options and the subscription off.
+  if (s_.opzioni.TaraturaStampante == 1) {
+    stampa->hide();
+    abbonamento->hide();
+  }
+}
+
+void gestRidotti2::CaricaTaraturaFinestra() {
+  CaricaTaratura(s_, imp_.opzioni, imp_.taratura);
+  const int modo = std::clamp(imp_.opzioni.OpzioneCedolina, 0, 2);
+  OpCedola[static_cast<size_t>(modo)]->setChecked(true);
+  OpCedola_Click(modo);
+  imp_.opzioni.StampaNumeroSchedina = 1;
+}
+
+void gestRidotti2::SalvaTaraturaFinestra() { SalvaTaratura(s_, imp_.opzioni, imp_.taratura); }
+
+void gestRidotti2::ElencaStampanti() {
+  Combo1->clear();
+  Combo1->addItems(gui::ElencoStampanti());
+  if (s_.stampa.StampanteSchedine.empty() && Combo1->count() > 0)
+    s_.stampa.StampanteSchedine = Combo1->itemText(0).toStdString();
+  Combo1->setCurrentIndex(Combo1->findText(QString::fromStdString(s_.stampa.StampanteSchedine)));
+}
+
+void gestRidotti2::OpCedola_Click(int indice) {
+  if (indice < 0 || indice > 2) return;
+  imp_.opzioni.OpzioneCedolina = indice;
+  Command1[6]->setVisible(indice == 2);
+  Command1[11]->setVisible(indice != 0 && !schedine_.empty());
+}
+
+void gestRidotti2::Blocca(bool bloccata) {
+  for (QWidget* w : findChildren<QGroupBox*>())
+    if (w != FrameStampa && w->parentWidget() == this) w->setEnabled(!bloccata);
+  for (int i : {2, 3, 4, 5, 6, 8, 9, 10, 11})
+    if (Command1[static_cast<size_t>(i)]) Command1[static_cast<size_t>(i)]->setEnabled(!bloccata);
+  MSFGestioneS->setEnabled(!bloccata);
+}
+
+void gestRidotti2::AzzeraDocumento() {
+  schedine_.clear();
+  anteprima_.reset();
+  if (!HScrollOrizz[5]) return;
+  for (int i : {6, 5}) {
+    HScrollOrizz[static_cast<size_t>(i)]->setRange(0, 0);
+    HScrollOrizz[static_cast<size_t>(i)]->setValue(0);
+  }
+  Command1[11]->hide();
+}
+
+bool gestRidotti2::RegistraDocumento() {
+  anteprima_ = std::make_unique<frm_PrinterPreview>(s_, this);
+  cPrinterPreview& doc = anteprima_->Preview;
+  doc.Orientation(1);
+  if (!doc.StartDoc(s_)) return false;
+  PreparaDocumentoSchedine(doc);
+  stampaInterrotta_ = false;
+  FrameStampa->show();
+  const DocumentoSistemini d =
+      RegistraSistemini(s_, sistemini_, sviluppati_, imp_, doc, [this](std::int32_t n) {
+        TextSched[1]->setText(Str(n));
+        QApplication::processEvents();
+        return stampaInterrotta_;
+      });
+  doc.EndDoc();
+  doc.ShowReport();
+  FrameStampa->hide();
+  if (d.fermato) {
+    // A run stopped half-way is not kept: nothing of it can be printed.
+    AzzeraRichieste();
+    MostraTotali();
+    return false;
+  }
+  schedine_ = d.schedine;
+  OpCedola_Click(imp_.opzioni.OpzioneCedolina);
+  SceltaSistemino(CombNomiS->currentIndex());
+  return true;
+}
+
+bool gestRidotti2::GeneraERegistra() {
+  AzzeraDocumento();
+  return GeneraEVisualizza() && RegistraDocumento();
+}
+
+void gestRidotti2::SceltaSistemino(int indice) {
+  if (!HScrollOrizz[5]) return;
+  const std::int32_t n = indice >= 0 && static_cast<size_t>(indice) < schedine_.size()
+                             ? schedine_[static_cast<size_t>(indice)]
+                             : 0;
+  for (int i : {5, 6}) HScrollOrizz[static_cast<size_t>(i)]->setRange(n > 0 ? 1 : 0, n);
+  HScrollOrizz[5]->setValue(n > 0 ? 1 : 0);
+  HScrollOrizz[6]->setValue(n);
+}
+
+bool gestRidotti2::StampaPagine(const std::vector<std::int32_t>& pagine) {
+  if (!anteprima_ || pagine.empty()) return false;
+  FrameStampa->show();
+  stampaInterrotta_ = false;
+  TextSched[0]->setText(Str(static_cast<std::int64_t>(pagine.size())));
+  bool ok = true;
+  std::int32_t stampate = 0;
+  // One page at a time, so that "Annulla Stampa " is seen between two pages.
+  for (std::int32_t p : pagine) {
+    QApplication::processEvents();
+    if (stampaInterrotta_) break;
+    if (!anteprima_->Preview.StampaPagine(s_, this, p, p)) {
+      ok = false;
+      break;
+    }
+    TextSched[1]->setText(Str(++stampate));
+  }
+  FrameStampa->hide();
+  return ok;
+}
+
+void gestRidotti2::StampaSchedineSistemini() {
+  ScegliStampante(s_.stampa.StampanteSchedine);
+  if (!ChiediSchedineInserite(s_, NomeStampanteCorrente().toStdString())) return;
+  if (schedine_.empty() && !GeneraERegistra()) return;
+  StampaPagine(PagineSchedineSistemini(schedine_));
+}
+
+void gestRidotti2::StampaCedoline(bool soloImposta) {
+  ScegliStampante(s_.stampa.StampanteSchedine);
+  const int modo = imp_.opzioni.OpzioneCedolina;
+  Avviso a;
+  a.codice = 105;
+  a.titolo = "Stampante in corso... " + NomeStampanteCorrente().toStdString();
+  if (modo == 1 && !soloImposta) {
+    a.righe = {std::string(), "Stampa delle solo cedoline..",
+               "Premere 'Sì' Per Procedere con la Stampa.:", std::string()};
+    if (MostraAvviso(s_, a) == 1) StampaPagine(PagineCedoleSistemini(schedine_));
+    return;
+  }
+  if (modo != 2) return;
+  a.righe = {std::string(), "Stampa delle solo cedoline con disegno.",
+             "Premere 'Sì' Per Procedere con la Stampa.:", std::string()};
+  if (MostraAvviso(s_, a) != 1) return;
+  const QDateTime ora = QDateTime::currentDateTime();
+  const std::string giorno = QLocale().toString(ora.date(), QLocale::ShortFormat).toStdString(),
+                    tempo = QLocale().toString(ora.time(), QStringLiteral("HH:mm:ss")).toStdString();
+  // Only the sistemini recorded in the document: receipt and slips go together.
+  for (size_t k = 0; k < schedine_.size() && k < sviluppati_.size(); ++k) {
+    s_.esecuzione.NomeSistema = sviluppati_[k].nome;
+    ScriviDatiCedolina(s_, DatiCedolinaSistemino(s_, sistemini_[k], sviluppati_[k], giorno, tempo));
+    if (soloImposta) return;
+    InposCedolina w(s_, true, this);
+    if (!w.Stampata()) break;
+  }
+  ScegliStampante(s_.stampa.StampanteSchedine);
+}
+
+void gestRidotti2::RistampaSchedine() {
+  if (!ChiediSchedineInserite(s_, NomeStampanteCorrente().toStdString())) return;
+  const std::vector<std::int32_t> pagine =
+      PagineRistampa(schedine_, CombNomiS->currentIndex() + 1, HScrollOrizz[5]->value(),
+                     HScrollOrizz[6]->value());
+  StampaPagine(pagine);
+}
+
+void gestRidotti2::Taratura() {
+  AzzeraDocumento();
+  SalvaTaraturaFinestra();
+  {
+    PannelloCreazone w(s_, this);
+    w.exec();
+  }
+  CaricaTaraturaFinestra();
+}
+
 bool gestRidotti2::eventFilter(QObject* o, QEvent* e) {
+  // Leaving either bar never leaves the range reversed.
+  if (e->type() == QEvent::FocusOut && HScrollOrizz[5] &&
+      (o == HScrollOrizz[5] || o == HScrollOrizz[6])) {
+    if (HScrollOrizz[6]->value() < HScrollOrizz[5]->value()) {
+      if (o == HScrollOrizz[5])
+        HScrollOrizz[6]->setValue(HScrollOrizz[5]->value());
+      else
+        HScrollOrizz[5]->setValue(HScrollOrizz[6]->value());
+    }
+  }
   if (o == MSFlexGrid3->viewport() && e->type() == QEvent::MouseButtonRelease) {
     auto* m = static_cast<QMouseEvent*>(e);
     const QModelIndex i = MSFlexGrid3->indexAt(m->position().toPoint());

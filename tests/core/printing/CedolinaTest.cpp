@@ -383,4 +383,86 @@ TEST(Cedolina, CedolinaCruciverbaGaranzie) {
   EXPECT_NE(Cerca(Testi(d.Pagina(1)), "Sistema Avanzato, Condizioni Miste."), nullptr);
 }
 
+// A sistemino's receipt page: the numbers 1..90 on its board, the program's line above the header,
+// and both layouts placed from the calibration's values 1 (H) and 2 (V).
+TEST(Cedolina, PaginaDelSistemino) {
+  std::array<std::uint8_t, 91> stati{};
+  for (int n : {1, 9, 40, 88, 90}) stati[static_cast<std::size_t>(n)] = 1;
+  for (int n : {3, 15, 27}) stati[static_cast<std::size_t>(n)] = 2;
+  const std::string programma = "KVZ-Sambrello " + std::to_string(ZEF_VERSIONE_MAJOR) + "." +
+                                std::to_string(ZEF_VERSIONE_MINOR) + "." +
+                                std::to_string(ZEF_VERSIONE_REVISION);
+  auto Prepara = [](Stato& s) {
+    s.opzioni.CostoColonna = kUnitaValuta;
+    s.esecuzione.NomeSistema = "rex1";
+    s.calcolo.DescrizioneSistema = "Garanzia 3 Punti su 6";
+    s.stampa.TipoIntestazione = 0;  // no caption for this kind
+    s.stampa.IntestazioneNome = "Rossi";
+  };
+  {
+    // Upright, one share: across from 800 whatever value 1 says, down from value 2.
+    test::StatoDiProva p;
+    Prepara(p.s);
+    Documento d;
+    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000);
+    EXPECT_EQ(d.r.Pages(), 2);
+    EXPECT_EQ(p.s.esecuzione.CostoSistema, "10,00");
+    const auto t = Testi(d.Pagina(1));
+    EXPECT_EQ(*Cerca(t, "€ 10,00"),
+              (TestoPosato{"€ 10,00", 800 - 250, 1000 + 3500, 72, 0, "Times New Roman"}));
+    EXPECT_EQ(*Cerca(t, "Garanzia 3 Punti su 6"),
+              (TestoPosato{"Garanzia 3 Punti su 6", 900, 1000 + 6250, 14, 0, "Arial"}));
+    EXPECT_EQ(Cerca(t, " 8 Numeri Con 3 Fisse")->y, 1000 + 6700);
+    EXPECT_EQ(Cerca(t, "Colonne           =  10")->y, 1000 + 7050);
+    EXPECT_EQ(Cerca(t, "Numeri Fissi    = 3,15,27,")->y, 1000 + 7400);
+    EXPECT_EQ(Cerca(t, "Nome Sistema = rex1")->y, 1000 + 7750);
+    EXPECT_EQ(*Cerca(t, programma), (TestoPosato{programma, 1300, 1000 + 8300, 10, 0, "Arial"}));
+    EXPECT_EQ(Cerca(t, "Registrato a nome di:"), nullptr);
+    EXPECT_EQ(Cerca(t, "Rossi")->y, 1000 + 8900);
+    EXPECT_EQ(*Cerca(t, " 1  -  3  -  -  -  -  -  9  - "),
+              (TestoPosato{" 1  -  3  -  -  -  -  -  9  - ", 800 - 350, 1000 + 100, 12, 0,
+                           "Courier New"}));
+    EXPECT_EQ(Cerca(t, " -  -  -  -  -  -  -  88 -  90")->y, 1000 + 100 + 8 * 400);
+    std::vector<std::array<std::int32_t, 4>> cornici;
+    for (const auto& op : d.Pagina(1))
+      if (op.tipo == TipoOperazione::Rettangolo) cornici.push_back({op.a, op.b, op.c, op.d});
+    ASSERT_EQ(cornici.size(), 6u);
+    EXPECT_EQ(cornici[4],
+              (std::array<std::int32_t, 4>{800 - 270, 1000 - 20, 800 + 6375, 1000 + 3770}));
+  }
+  {
+    // Turned, three shares of 10,00: across from V, down from H; no fixed numbers.
+    test::StatoDiProva p;
+    Prepara(p.s);
+    p.s.opzioni.TaraturaStampante = 1;
+    p.s.stampa.QuoteSistema = 3;
+    auto senzaFisse = stati;
+    for (int n : {3, 15, 27}) senzaFisse[static_cast<std::size_t>(n)] = 1;
+    Documento d;
+    DisegnaCedolinaSistemino(p.s, d.r, senzaFisse, 10, 3000, 1000);
+    const auto t = Testi(d.Pagina(1));
+    for (const auto& x : t) EXPECT_EQ(x.angolo, 900) << x.testo;
+    EXPECT_EQ(*Cerca(t, "3,33"), (TestoPosato{"3,33", 1000 + 4200, 3000 + 4800, 72, 900,
+                                              "Times New Roman"}));
+    EXPECT_EQ(*Cerca(t, "€ 10,00"),
+              (TestoPosato{"€ 10,00", 1000 + 4000, 3000 + 2500, 14, 900, "Arial"}));
+    EXPECT_EQ(Cerca(t, "------- =")->x, 1000 + 5040);
+    EXPECT_EQ(Cerca(t, "Nome Sistema = rex1")->x, 1000 + 7900);
+    EXPECT_EQ(Cerca(t, programma)->x, 1000 + 8700);
+    EXPECT_EQ(Cerca(t, " 1  -  3  -  -  -  -  -  9  - ")->x, 1000 + 100);
+    EXPECT_EQ(d.r.FontAngle(), 0);
+  }
+  {
+    // Upright with shares: across from value 1; a stop keeps the page open.
+    test::StatoDiProva p;
+    Prepara(p.s);
+    p.s.stampa.QuoteSistema = 2;
+    p.s.stampa.ArrestoStampa = 1;
+    Documento d;
+    DisegnaCedolinaSistemino(p.s, d.r, stati, 10, 3000, 1000);
+    EXPECT_EQ(d.r.Pages(), 1);
+    EXPECT_EQ(Cerca(Testi(d.Pagina(1)), "----- =")->x, 3000 - 200);
+  }
+}
+
 }  // namespace zef

@@ -69,6 +69,20 @@ TEST(PronosticoBanco, FrequencyForecast) {
   for (int n = 23; n <= 27; ++n) EXPECT_EQ(q[static_cast<std::size_t>(n)], 1) << n;
   EXPECT_EQ(ContaPronosticoBanco(q).inGioco, 5);
 
+  // The medium band around the centre the window asks for (the automatic sistemini's board
+  // centres on 46): m numbers after the skipped ones, none skipped when they would not fit.
+  struct Caso {
+    int centro, media, primo;
+  };
+  for (const Caso& c : {Caso{25, 10, 21}, Caso{46, 10, 42}, Caso{46, 1, 47}, Caso{46, 3, 45},
+                        Caso{46, 5, 45}, Caso{46, 90, 1}}) {
+    PronosticoBanco r{};
+    PronosticoFrequenzeBanco(r, g, 1000, 0, c.media, 0, c.centro);
+    for (int n = 1; n <= 90; ++n)
+      EXPECT_EQ(r[static_cast<std::size_t>(n)], n >= c.primo && n < c.primo + c.media ? 1 : 0)
+          << c.centro << " " << c.media << " " << n;
+  }
+
   t.Scrivi("garv/archivio2.cna",
            "01-02-03-04-05-06-07-01-01-2020\r\n01-12-13-14-15-16-17-01-01-2020\r\n90-12-13-14-15-"
            "16-17-01-01-2020\r\n");

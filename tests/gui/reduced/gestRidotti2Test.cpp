@@ -12,7 +12,18 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QSlider>
+
 #include "core/TestStato.h"
+#include "core/printing/FileDatiCedolina.h"
+#include "gui/Controlli.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/calibration/PannelloCreazone.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/printing/slips/InposCedolina.h"
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/RegistroComandi.h"
@@ -77,7 +88,19 @@ TEST(gestRidotti2, DalMenuGeneraSalvaERicorda) {
     EXPECT_EQ(g.Label3->text(), QStringLiteral("Sist. 3"));
     EXPECT_EQ(g.Label5->text(), QStringLiteral("Colo. %1").arg(3 * colonne));
 
+    // The run's document opens in the preview.
+    bool anteprima = false;
+    QTimer chiudi;
+    QObject::connect(&chiudi, &QTimer::timeout, [&] {
+      if (auto* a = qobject_cast<gui::FinestraAnteprima*>(QApplication::activeModalWidget())) {
+        anteprima = true;
+        a->reject();
+      }
+    });
+    chiudi.start(10);
     g.Command1[2]->click();
+    chiudi.stop();
+    EXPECT_TRUE(anteprima);
     ASSERT_EQ(g.CombNomiS->count(), 3);
     EXPECT_EQ(g.CombNomiS->itemText(2), QStringLiteral("rex3"));
     EXPECT_EQ(p.s.colonne.ColonneInMemoria, 3 * colonne);
@@ -109,6 +132,159 @@ TEST(gestRidotti2, DalMenuGeneraSalvaERicorda) {
   EXPECT_EQ(g.MSFGestioneS->item(r, 0)->text(), QStringLiteral("1000"));
   g.CambiaRichiesta(r, -1);
   EXPECT_EQ(g.MSFGestioneS->item(r, 0)->text(), QStringLiteral("999"));
+}
+
+// Printing the sistemini: slips, receipts (recorded or on paper), a reprint range, and the
+// print settings kept by the window.
+TEST(gestRidotti2, StampaSchedineECedoline) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  p.s.opzioni.CostoColonna = kUnitaValuta;
+  p.s.stampa.StampanteSchedine = p.s.stampa.StampanteCedolina = "PDF";
+  const QString pdf = QString::fromStdString((p.cartella.Percorso() / "sistemini.pdf").string());
+  gui::ImpostaFilePdf(pdf);
+  gui::ScegliStampante("PDF");
+  // Closes every modal window that opens, noting its kind.
+  std::vector<std::string> aperte;
+  QTimer chiudi;
+  QObject::connect(&chiudi, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (auto* a = qobject_cast<gui::FinestraAnteprima*>(m)) {
+      aperte.push_back("anteprima");
+      a->reject();
+    } else if (auto* c = qobject_cast<gui::InposCedolina*>(m)) {
+      aperte.push_back(c->Diretta() ? "diretta" : "cedolina");
+      static_cast<QDialog*>(c)->reject();
+    } else if (auto* t = qobject_cast<gui::PannelloCreazone*>(m)) {
+      aperte.push_back("taratura");
+      static_cast<QDialog*>(t)->reject();
+    }
+  });
+  chiudi.start(10);
+  {
+    gestRidotti2 g(w);
+    g.show();
+    g.CalcSviluppo_Click(13);
+    const int r = Riga(g, QStringLiteral("R6N10F0G36"));
+    ASSERT_GE(r, 0);
+    g.CambiaRichiesta(r, 1);
+    g.CambiaRichiesta(r, 1);
+    const int colonne = g.MSFGestioneS->item(r, 6)->text().toInt();
+    const int schedine = static_cast<int>(ColonneDelleSchedine(colonne, 5, false).size());
+
+    // Nothing generated yet: "Stampa Schedine" asks, generates, records and prints every slip.
+    p.avvisi.risposte = {1};
+    g.Command1[3]->click();
+    EXPECT_EQ(p.avvisi.mostrati.back().righe[0], "Accettarsi che le schedine siano inserite");
+    EXPECT_EQ(g.SchedinePerSistemino(), (std::vector<std::int32_t>{schedine, schedine}));
+    ASSERT_NE(g.Anteprima(), nullptr);
+    EXPECT_EQ(g.Anteprima()->Preview.Pages(), 2 + 2 * schedine);
+    EXPECT_EQ(g.TextSched[1]->text(), QStringLiteral(" %1").arg(2 * schedine));
+    EXPECT_TRUE(aperte.empty());  // no preview when printing straight
+
+    // Receipt pages: visible only with a receipt mode and sistemini.
+    EXPECT_FALSE(g.Command1[11]->isVisibleTo(&g));
+    Controllo<QRadioButton>(g, QStringLiteral("OpCedola1"))->click();
+    EXPECT_TRUE(g.Command1[11]->isVisibleTo(&g));
+    EXPECT_FALSE(g.Command1[6]->isVisibleTo(&g));
+    p.avvisi.risposte = {1};
+    g.Command1[11]->click();
+    EXPECT_EQ(p.avvisi.mostrati.back().righe[1], "Stampa delle solo cedoline..");
+    EXPECT_EQ(g.TextSched[1]->text(), QStringLiteral(" 2"));
+
+    // A reprint of slip 2 of the second sistemino.
+    g.CombNomiS->setCurrentIndex(1);
+    EXPECT_EQ(g.HScrollOrizz[6]->maximum(), schedine);
+    g.HScrollOrizz[5]->setValue(2);
+    g.HScrollOrizz[6]->setValue(2);
+    p.avvisi.risposte = {1};
+    g.Command1[7]->click();
+    EXPECT_EQ(g.TextSched[1]->text(), QStringLiteral(" 1"));
+
+    // Paper receipts: one receipt window printing straight per sistemino, then "Imposta
+    // Cedolina" leaves the first sistemino's receipt open for its layout.
+    Controllo<QRadioButton>(g, QStringLiteral("OpCedola2"))->click();
+    EXPECT_TRUE(g.Command1[6]->isVisibleTo(&g));
+    p.avvisi.risposte = {1};
+    g.Command1[11]->click();
+    EXPECT_EQ(p.avvisi.mostrati.back().righe[1], "Stampa delle solo cedoline con disegno.");
+    EXPECT_EQ(LeggiDatiCedolina(p.s).titolo, "Garanzia 3 Punti su 6");
+    EXPECT_EQ(LeggiDatiCedolina(p.s).valori[1], colonne);
+    p.avvisi.risposte = {1};
+    g.Command1[6]->click();
+    EXPECT_EQ(aperte, (std::vector<std::string>{"cedolina"}));
+
+    // The calibration window opens from its button; "Azzera" drops the document.
+    g.Command1[4]->click();
+    EXPECT_EQ(aperte.back(), "taratura");
+    g.Command1[10]->click();
+    EXPECT_EQ(g.Anteprima(), nullptr);
+    EXPECT_FALSE(g.Command1[11]->isVisibleTo(&g));
+    EXPECT_EQ(g.HScrollOrizz[5]->maximum(), 0);
+    g.Command1[5]->click();
+  }
+  // "Chiudi" kept the receipt mode.
+  gestRidotti2 g(w);
+  EXPECT_TRUE(Controllo<QRadioButton>(g, QStringLiteral("OpCedola2"))->isChecked());
+  EXPECT_EQ(g.ImpostazioniStampa().opzioni.OpzioneCedolina, 2);
+  gui::ImpostaFilePdf(QString());
+}
+
+// "Pronostico Cas. Statistico": random numbers and the frequency bands on the window's board,
+// the fixed numbers never touched.
+TEST(gestRidotti2, PronosticoCasualeEStatistico) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  gestRidotti2 g(w);
+  g.show();
+  EXPECT_FALSE(g.Frame0->isVisible());
+  g.Command1[0]->click();
+  EXPECT_TRUE(g.Frame0->isVisible());
+  EXPECT_TRUE(g.Frame2->isVisible());
+  g.ImpostaNumeroQuadrante(7, 2);
+  g.ImpostaNumeroQuadrante(80, 2);
+  g.ImpostaNumeroQuadrante(30, 1);
+  auto conta = [&](std::uint8_t stato) {
+    return std::count(g.NumeriFinestra().begin() + 1, g.NumeriFinestra().end(), stato);
+  };
+  auto* casella = Controllo<QLineEdit>(g, QStringLiteral("texNumComp"));
+  QTest::keyClicks(casella, QStringLiteral("95"));
+  EXPECT_EQ(casella->text(), QStringLiteral("90"));
+  casella->clear();
+  QTest::keyClicks(casella, QStringLiteral("1x0"));
+  EXPECT_EQ(casella->text(), QStringLiteral("10"));
+  Controllo<QPushButton>(g, QStringLiteral("commComputer0"))->click();
+  EXPECT_EQ(conta(1), 10);
+  EXPECT_EQ(conta(2), 2);
+  Controllo<QPushButton>(g, QStringLiteral("commComputer1"))->click();
+  EXPECT_EQ(conta(1), 11);
+  Controllo<QPushButton>(g, QStringLiteral("commComputer2"))->click();
+  Controllo<QPushButton>(g, QStringLiteral("commComputer2"))->click();
+  EXPECT_EQ(conta(1), 9);
+  EXPECT_EQ(g.NumeriFinestra()[7], 2);
+  EXPECT_EQ(g.Labpron->text(), QStringLiteral("11"));
+
+  // Ten draws of 1..6: the two most frequent are 1 and 2; the least frequent free ones, below
+  // the ten draws, are 8 and 9 (7 is fixed).
+  std::string archivio;
+  for (int k = 0; k < 10; ++k) archivio += "01-02-03-04-05-06-07-01-01-2020\r\n";
+  p.Scrivi("garv/archivio2.cna", archivio);
+  p.s.ConcorsiInGioco = 10;
+  Controllo<QSlider>(g, QStringLiteral("Slider11"))->setValue(2);
+  Controllo<QSlider>(g, QStringLiteral("Slider13"))->setValue(2);
+  Controllo<QPushButton>(g, QStringLiteral("CommPron"))->click();
+  std::vector<int> giocati;
+  for (int n = 1; n <= 90; ++n)
+    if (g.NumeriFinestra()[static_cast<size_t>(n)] == 1) giocati.push_back(n);
+  EXPECT_EQ(giocati, (std::vector<int>{1, 2, 8, 9}));
+  EXPECT_EQ(conta(2), 2);
+  // Too many numbers for the board: "Inserisci" is off.
+  Controllo<QSlider>(g, QStringLiteral("Slider12"))->setValue(90);
+  EXPECT_FALSE(Controllo<QPushButton>(g, QStringLiteral("CommPron"))->isEnabled());
+  g.Command1[1]->click();
+  EXPECT_FALSE(g.Frame0->isVisible());
 }
 
 }  // namespace

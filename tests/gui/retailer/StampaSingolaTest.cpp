@@ -21,6 +21,7 @@
 #include "gui/Controlli.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/printing/slips/InposCedolina.h"
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/RegistroComandi.h"
@@ -203,6 +204,78 @@ TEST(StampaSingola, SpoglioOfTheRegister) {
   EXPECT_EQ(b.BlocchiRegistro(), 1);
   g.CommSpoEsci_Click(2);
   EXPECT_TRUE(g.Frame3->isVisible());
+}
+
+// "Cedolina Carta" with one printer for slips and receipts: the paper receipt comes out of the
+// receipt window, then the slips after the question that puts them back; a system is registered
+// only when all of it printed.
+TEST(StampaSingola, PaperReceiptWithOnePrinter) {
+  Banco b;
+  b.p.s.stampa.StampanteCedolina = b.p.s.stampa.StampanteCedolina2 = "PDF";
+  StampaSingola g(b.p.s);
+  g.show();
+  Pronostico(g, 40, 60);
+  Controllo<QTabBar>(g, QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+  Controllo<QScrollBar>(g, QStringLiteral("HScrNumSched"))->setValue(2);
+  g.StampaGenera_Click();
+  auto* lista = Controllo<QTableWidget>(g, QStringLiteral("MSFGestioneS"));
+  ASSERT_EQ(lista->rowCount(), 2);
+  auto* imposta = Controllo<QPushButton>(g, QStringLiteral("ImpostaDisegno"));
+  EXPECT_FALSE(imposta->isVisibleTo(&g));
+  Controllo<QRadioButton>(g, QStringLiteral("OpCedola2"))->click();
+  EXPECT_TRUE(imposta->isVisibleTo(&g));
+  auto titoli = [&] {
+    std::vector<std::string> t;
+    for (const Avviso& a : b.p.avvisi.mostrati) t.push_back(a.righe[0].value_or(""));
+    b.p.avvisi.mostrati.clear();
+    return t;
+  };
+  const std::string carta = "Inserire foglio carta 5 Cn. più lungo di una schedina.",
+                    schedine = "Accettarsi che le schedine siano inserite";
+
+  // The receipt button registers the system and opens the receipt window for its layout.
+  bool aperta = false;
+  QTimer t;
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    if (auto* w = qobject_cast<gui::InposCedolina*>(QApplication::activeModalWidget())) {
+      t.stop();
+      aperta = !w->Diretta();
+      Controllo<QPushButton>(*w, QStringLiteral("ComChiudi1"))->click();
+    }
+  });
+  t.start(10);
+  imposta->click();
+  t.stop();
+  EXPECT_TRUE(aperta);
+  EXPECT_EQ(b.BlocchiRegistro(), 1);
+
+  // Whole second system: receipt, slips back in answered Annulla: nothing more registered, the
+  // receipt printed (one page), no slip.
+  lista->setCurrentCell(1, 0);
+  b.p.avvisi.risposte = {1, 1, 0};
+  g.StampaSinglSistemi_Click();
+  EXPECT_EQ(titoli(), (std::vector<std::string>{carta, schedine, schedine}));
+  EXPECT_EQ(PaginePdf(b.pdf), 1);
+  EXPECT_EQ(b.BlocchiRegistro(), 1);
+  // A receipt that does not print: no slip, nothing registered.
+  gui::ImpostaFilePdf(QStringLiteral("/proc/zef-non-scrivibile/banco.pdf"));
+  b.p.avvisi.risposte = {1, 1, 1};
+  g.StampaSinglSistemi_Click();
+  EXPECT_EQ(b.BlocchiRegistro(), 1);
+  gui::ImpostaFilePdf(b.pdf);
+  titoli();
+
+  // All systems: row 1 is asked only for its slips, row 2 first for the receipt paper too.
+  b.p.avvisi.risposte = {1, 1, 1, 1, 1};
+  g.StampaSistemi_Click();
+  EXPECT_EQ(titoli(), (std::vector<std::string>{carta, schedine, schedine, carta, schedine}));
+  EXPECT_EQ(b.BlocchiRegistro(), 3);
+  EXPECT_EQ(PaginePdf(b.pdf), 2);  // the last job: the second system's two slips
+  // Annulla to the receipt paper of row 2 stops the run after row 1.
+  b.p.avvisi.risposte = {1, 1, 1, 0};
+  g.StampaSistemi_Click();
+  EXPECT_EQ(titoli(), (std::vector<std::string>{carta, schedine, schedine, carta}));
+  EXPECT_EQ(b.BlocchiRegistro(), 4);
 }
 
 }  // namespace zef::test

@@ -23,21 +23,12 @@ std::string Unite(const std::vector<std::string>& righe) {
 
 void Disegna(const Stato& s, const SchedineBanco& imp, RegistratorePagine& doc,
              const TabellaMarche& marche, const std::string& testo) {
-  if (s.opzioni.TaraturaStampante == 1)
-    DisegnaSchedina2(s, imp.StampaProgressivo, doc, imp.taratura, marche, imp.TonoSegni, testo);
-  else
-    DisegnaSchedina(s, imp.StampaProgressivo, doc, imp.taratura, marche, imp.TonoSegni, testo);
+  DisegnaSchedinaInUso(s, imp.StampaProgressivo, doc, imp.taratura, marche, imp.TonoSegni, testo);
 }
 
 }  // namespace
 
-std::int32_t PannelliPerSchedina(const Stato& s) {
-  if (s.opzioni.TaraturaStampante != 1) return 5;
-  const std::int32_t b = std::max(s.stampa.BlocchiPannello, 1);
-  const std::int32_t p = std::max(s.stampa.PannelliBlocco, 1);
-  // The mark table holds 26 panels.
-  return std::clamp(b * p, 1, kColonneTabellaMarche);
-}
+std::int32_t PannelliPerSchedina(const Stato& s) { return ColonneSchedinaInUso(s); }
 
 ImpaginazioneBanco ImpaginaBanco(Stato& s, const RunBanco& run, const PronosticoBanco& p,
                                  const SchedineBanco& imp, RegistratorePagine& doc,

@@ -113,7 +113,8 @@ std::array<std::int64_t, 91> ContaFrequenzeArchivio(const Stato& s, std::int32_t
 }
 
 void PronosticoFrequenzeBanco(PronosticoBanco& p, const std::array<std::int64_t, 91>& frequenze,
-                              std::int32_t concorsi, int piu, int media, int meno) {
+                              std::int32_t concorsi, int piu, int media, int meno,
+                              int centroMedia) {
   std::array<int, 91> scelti{};
   for (int n = 1; n <= 90; ++n) {
     if (p[I(n)] == 2)
@@ -126,7 +127,7 @@ void PronosticoFrequenzeBanco(PronosticoBanco& p, const std::array<std::int64_t,
     auto f = frequenze;
     std::array<int, 91> passati = scelti;
     const int m = std::clamp(media, 0, 90);
-    int k = static_cast<int>(ArrotondaPari(25.0 - m / 2.0));
+    int k = static_cast<int>(ArrotondaPari(centroMedia - m / 2.0));
     if (k + m > 90) k = 0;
     for (int i = 0; i < k + m; ++i) {
       const int n = MenoFrequente(f, passati, concorsi);

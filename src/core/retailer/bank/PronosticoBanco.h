@@ -36,9 +36,11 @@ bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso);
 // ("garv/archivio2.cna"); a missing file counts nothing.
 std::array<std::int64_t, 91> ContaFrequenzeArchivio(const Stato& s, std::int32_t concorsi);
 // The fixed numbers stay; the piu most frequent, the media of medium frequency and the meno least
-// frequent numbers become the numbers in play.
+// frequent numbers become the numbers in play. The medium band passes over the
+// centroMedia - media/2 least frequent numbers first (none when that leaves too few).
 void PronosticoFrequenzeBanco(PronosticoBanco& p, const std::array<std::int64_t, 91>& frequenze,
-                              std::int32_t concorsi, int piu, int media, int meno);
+                              std::int32_t concorsi, int piu, int media, int meno,
+                              int centroMedia = 25);
 
 // Marking the drawn numbers of the spoglio: at most six drawn (1) and one bonus (2), whose
 // number element 0 holds.

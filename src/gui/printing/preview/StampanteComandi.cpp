@@ -41,7 +41,7 @@ StampanteComandi::StampanteComandi(Stato& s, QWidget* genitore) : stato_(s), gen
   };
   z_.FineDocumento = [this](ZadaRodez&) {
     documento_.ShowReport();
-    documento_.PrintReport(stato_, genitore_);
+    stampata_ = documento_.PrintReport(stato_, genitore_);
   };
 }
 

@@ -30,6 +30,8 @@ class StampanteComandi {
   Stato& stato() { return stato_; }
   // False when the printer could not start a document (the notice has been shown).
   bool Pronta() const { return pronta_; }
+  // A straight document: whether its job reached the printer when it ended.
+  bool Stampata() const { return stampata_; }
 
   // Printable size and non-printable offsets (mm, offsets zero or negative) of the printer the
   // recorder was started on.
@@ -51,6 +53,7 @@ class StampanteComandi {
   ZadaRodez z_;
   cPrinterPreview documento_;
   bool pronta_ = false;
+  bool stampata_ = false;
   double larghezzaMm_ = 0, altezzaMm_ = 0;
 };
 

@@ -174,10 +174,10 @@ QTableWidget* TavolozzaColori(QWidget* genitore) {
   return t;
 }
 
-void StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprima,
+bool StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprima,
                     const std::function<void(bool visibili)>& comandi) {
   StampanteComandi stampante(s, &finestra);
-  if (!stampante.Pronta()) return;
+  if (!stampante.Pronta()) return false;
   ZadaRodez& z = stampante.cEasy();
   z.Anteprima(anteprima);
   s.stampa.SistemaInStampa = "In Stampa";
@@ -187,6 +187,7 @@ void StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprim
   z.EndDoc();
   s.stampa.SistemaInStampa.clear();
   comandi(true);
+  return stampante.Stampata();
 }
 
 }  // namespace zef::gui

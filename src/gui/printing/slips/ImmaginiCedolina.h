@@ -81,8 +81,8 @@ QTableWidget* TavolozzaColori(QWidget* genitore);
 // Prints the window as one picture with its top left corner at (x, y) millimetres through the
 // command recorder: into its preview, or straight to the printer. comandi(false) hides the
 // editing controls before the snapshot, comandi(true) shows them again; meanwhile
-// SistemaInStampa keeps the window from closing.
-void StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprima,
+// SistemaInStampa keeps the window from closing. True when the recorder's job was printed.
+bool StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprima,
                     const std::function<void(bool visibili)>& comandi);
 
 }  // namespace zef::gui

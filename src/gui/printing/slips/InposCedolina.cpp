@@ -442,7 +442,7 @@ void InposCedolina::StampaCedolina() {
     imposta.ImmagineScelta = static_cast<std::int32_t>(
         Casuale(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))
             .Intero(0, std::max(0, CombFoto->count() - 1)));
-  StampaRicevuta(stato_, *this, 2, 5, !diretta_, [this, &imposta](bool visibili) {
+  stampata_ = StampaRicevuta(stato_, *this, 2, 5, !diretta_, [this, &imposta](bool visibili) {
     if (visibili && imposta.ModoDisegno == 0) {
       immagini_->Mostra(imposta.ImmagineScelta);
       CombFoto_Click(imposta.ImmagineScelta);

@@ -31,6 +31,8 @@ class InposCedolina : public QDialog {
   // closes without being shown (Diretta() tells the caller not to show it).
   InposCedolina(Stato& stato, bool diretta, QWidget* parent = nullptr);
   bool Diretta() const { return diretta_; }
+  // Direct: whether the receipt reached the printer.
+  bool Stampata() const { return stampata_; }
 
   // The receipt.
   QFrame* FramSchedinaX = nullptr;
@@ -79,6 +81,7 @@ class InposCedolina : public QDialog {
 
   Stato& stato_;
   bool diretta_;
+  bool stampata_ = false;
   DatiCedolina dati_;
   ImmaginiCedolina* immagini_ = nullptr;
   bool CaricamentoInCorso = false;

@@ -36,9 +36,11 @@
 #include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
+#include "gui/forecast/PannelliCasuali.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/printing/slips/InposCedolina.h"
 #include "gui/printing/tabulation/StampaTab.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/systems/GestioneSalva.h"
@@ -342,57 +344,17 @@ void StampaSingola::CostruisciGenerazione() {
   lpr->addStretch();
   g->addWidget(FramPR, 1, 1, 1, 2);
 
-  auto* casuale = new QGroupBox(QStringLiteral("Pronostico Casuale:"), Frame3);
-  casuale->setObjectName(QStringLiteral("FramStat1"));
-  auto* lc = new QGridLayout(casuale);
-  texNumComp = new QLineEdit(casuale);
-  texNumComp->setObjectName(QStringLiteral("texNumComp"));
-  texNumComp->setMaximumWidth(40);
-  texNumComp->setToolTip(QStringLiteral("Inserisci un numero da uno a Novanta  "));
-  lc->addWidget(texNumComp, 0, 0);
-  lc->addWidget(new QLabel(QStringLiteral(" Da  1  a  90"), casuale), 0, 1);
-  const char* azioni[3] = {"&Pronostico casuale", "&Aggiungi casualmente", "T&ogli casualmente"};
-  for (int i = 0; i < 3; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    commComputer[k] = new QPushButton(QString::fromUtf8(azioni[i]), casuale);
-    commComputer[k]->setObjectName(QStringLiteral("commComputer%1").arg(i));
-    lc->addWidget(commComputer[k], 1 + i, 0, 1, 2);
-    connect(commComputer[k], &QPushButton::clicked, this, [this, i] { commComputer_Click(i); });
-  }
-  g->addWidget(casuale, 2, 1);
-  auto* archivio = new QGroupBox(QStringLiteral("Seleziona colonne dall'archivio:"), Frame3);
-  archivio->setObjectName(QStringLiteral("FramStat2"));
-  auto* la = new QGridLayout(archivio);
-  const char* suggerimenti[4] = {"", "  Numeri Più Frequenti  ", "  Numeri Media Frequenza  ",
-                                 "  Numeri Meno Frequenti  "};
-  for (int i = 1; i <= 3; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    Slider1[k] = new QSlider(Qt::Horizontal, archivio);
-    Slider1[k]->setObjectName(QStringLiteral("Slider1%1").arg(i));
-    Slider1[k]->setRange(0, 90);
-    Slider1[k]->setToolTip(QString::fromUtf8(suggerimenti[i]));
-    LabelPro[k] = Etichetta(archivio, QStringLiteral("LabelPro%1").arg(i));
-    LabelPro[k]->setText(QStringLiteral("0"));
-    LabelPro[k]->setAutoFillBackground(true);
-    la->addWidget(Slider1[k], i - 1, 0);
-    la->addWidget(LabelPro[k], i - 1, 1);
-    connect(Slider1[k], &QSlider::valueChanged, this, [this, k](int v) {
-      LabelPro[k]->setText(Stampa(v));
-      const int t = Slider1[1]->value() + Slider1[2]->value() + Slider1[3]->value() +
-                    ContaPronosticoBanco(pronostico_).fisse;
-      CommPron->setEnabled(t <= 90);
-      for (int j = 1; j <= 3; ++j) {
-        QPalette p = LabelPro[static_cast<std::size_t>(j)]->palette();
-        p.setColor(QPalette::Window, t <= 90 ? kBiancoC : kRossoC);
-        LabelPro[static_cast<std::size_t>(j)]->setPalette(p);
-      }
-    });
-  }
-  CommPron = new QPushButton(QStringLiteral("&Inserisci"), archivio);
-  CommPron->setObjectName(QStringLiteral("CommPron"));
-  CommPron->setToolTip(QStringLiteral("  Inserisci Numeri Selezionati  "));
-  la->addWidget(CommPron, 3, 0, 1, 2);
-  g->addWidget(archivio, 2, 2);
+  casuali_ = std::make_unique<PannelliCasuali>(
+      Frame3, QStringLiteral("Seleziona colonne dall'archivio:"),
+      [this](int i) { commComputer_Click(i); }, [this] { CommPron_Click(); },
+      [this] { return ContaPronosticoBanco(pronostico_).fisse; });
+  texNumComp = casuali_->texNumComp;
+  commComputer = casuali_->commComputer;
+  Slider1 = casuali_->Slider1;
+  LabelPro = casuali_->LabelPro;
+  CommPron = casuali_->CommPron;
+  g->addWidget(casuali_->casuale, 2, 1);
+  g->addWidget(casuali_->bande, 2, 2);
 
   auto* pulsanti = new QHBoxLayout;
   StampaGenera = new QPushButton(QStringLiteral("&Genera Sistemi"), Frame3);
@@ -448,19 +410,6 @@ void StampaSingola::CostruisciGenerazione() {
   connect(TabStrip1, &QTabBar::currentChanged, this, &StampaSingola::TabStrip1_Click);
   connect(StampaGenera, &QPushButton::clicked, this, &StampaSingola::StampaGenera_Click);
   connect(ComRitorna, &QPushButton::clicked, this, &StampaSingola::ComRitorna_Click);
-  connect(CommPron, &QPushButton::clicked, this, &StampaSingola::CommPron_Click);
-  connect(texNumComp, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (t.contains(QLatin1Char(' '))) {
-      texNumComp->clear();
-      return;
-    }
-    QString cifre;
-    for (QChar c : t)
-      if (c.isDigit()) cifre += c;
-    if (cifre.toInt() > 90) cifre = QStringLiteral("90");
-    if (cifre.toInt() < 1) cifre.clear();
-    if (cifre != t) texNumComp->setText(cifre);
-  });
   TabStrip1_Click(0);
 }
 
@@ -574,15 +523,7 @@ void StampaSingola::CostruisciElenco() {
   connect(StampaSistemi, &QPushButton::clicked, this, &StampaSingola::StampaSistemi_Click);
   connect(StampaSinglSistemi, &QPushButton::clicked, this,
           &StampaSingola::StampaSinglSistemi_Click);
-  connect(ImpostaDisegno, &QPushButton::clicked, this, [this] {
-    if (ElencoVuoto()) return;
-    // The paper receipt's own window is not part of the program yet: registering is what stays.
-    const int r = MSFGestioneS->currentRow() + 1;
-    if (auto b = BloccoGenerato(s_, r)) {
-      ScriviCedolinaBanco(s_, *b);
-      AccodaRegistro(s_, s_.opzioni.NumeroConcorso, *b);
-    }
-  });
+  connect(ImpostaDisegno, &QPushButton::clicked, this, &StampaSingola::ImpostaDisegno_Click);
   connect(PulsanteChiudiStampa, &QPushButton::clicked, this,
           &StampaSingola::PulsanteChiudiStampa_Click);
   connect(ComSalvaCoSistema, &QPushButton::clicked, this, &StampaSingola::ComSalvaCoSistema_Click);
@@ -894,9 +835,13 @@ void StampaSingola::StampaAnteprima_Click() {
   anteprima_->exec();
 }
 
-// Prints the pages of row r that the print range and option call for; a whole system printed is
-// registered for the draw. False when the print failed or was refused.
-bool StampaSingola::StampaRiga(int riga, bool intero) {
+bool StampaSingola::StampaCedolinaCarta() {
+  s_.esecuzione.NumeroQuote = HScrQuoteS->value();
+  InposCedolina w(s_, true, this);
+  return w.Stampata();
+}
+
+bool StampaSingola::StampaRiga(int riga, bool intero, bool chiediCarta) {
   const PagineRiga p = PagineDellaRiga(run_.genere, righe_, riga);
   const bool ridotti = run_.genere == GenereBanco::Ridotti;
   std::int32_t da = p.primaSchedina + stampaDa_ - 1, a = p.primaSchedina + stampaA_ - 1;
@@ -906,10 +851,41 @@ bool StampaSingola::StampaRiga(int riga, bool intero) {
   Lab[1]->setText(Testo(MSFGestioneS, riga - 1, 0));
   TextSched[0]->setText(Testo(MSFGestioneS, riga - 1, 2));
   TextSched[1]->setText(Stampa(a - da + 1));
+  const bool carta = opzioneStampa_ == 2;
+  const bool unaStampante = s_.stampa.StampanteSchedine == s_.stampa.StampanteCedolina;
   ScegliStampante(s_.stampa.StampanteSchedine);
-  const EsitoStampaBanco e = StampaERegistra(
-      s_, riga, intero, [&] { return anteprima_->Preview.StampaPagine(s_, this, da, a); });
+  if (carta && intero && unaStampante && chiediCarta &&
+      !ChiediCartaCedolina(s_, NomeStampanteCorrente().toStdString())) {
+    s_.stampa.StampaAnnullata = 1;
+    return false;
+  }
+  // Receipt, slips back in, slips: the system is registered only when all of it printed.
+  const EsitoStampaBanco e = StampaERegistra(s_, riga, intero, [&] {
+    if (carta && intero && !StampaCedolinaCarta()) return false;
+    ScegliStampante(s_.stampa.StampanteSchedine);
+    if (carta && unaStampante &&
+        !ChiediSchedineInserite(s_, NomeStampanteCorrente().toStdString())) {
+      s_.stampa.StampaAnnullata = 1;
+      return false;
+    }
+    return anteprima_->Preview.StampaPagine(s_, this, da, a);
+  });
   return e == EsitoStampaBanco::Registrato || e == EsitoStampaBanco::Stampato;
+}
+
+void StampaSingola::ImpostaDisegno_Click() {
+  if (ElencoVuoto()) return;
+  const int r = MSFGestioneS->currentRow() + 1;
+  if (auto b = BloccoGenerato(s_, r)) {
+    ScriviCedolinaBanco(s_, *b);
+    AccodaRegistro(s_, s_.opzioni.NumeroConcorso, *b);
+  }
+  s_.esecuzione.NumeroQuote = HScrQuoteS->value();
+  {
+    InposCedolina w(s_, false, this);
+    w.exec();
+  }
+  ScegliStampante(s_.stampa.StampanteSchedine);
 }
 
 void StampaSingola::StampaSinglSistemi_Click() {
@@ -942,7 +918,7 @@ void StampaSingola::StampaSistemi_Click() {
   for (int r = 1; r <= static_cast<int>(righe_.size()); ++r) {
     MSFGestioneS->setCurrentCell(r - 1, 0);
     // A printer that fails once fails for the rest: the run stops there.
-    if (!StampaRiga(r, true)) break;
+    if (!StampaRiga(r, true, r > 1)) break;
     QApplication::processEvents();
     if (s_.stampa.StampaAnnullata == 1) break;
   }

@@ -32,6 +32,7 @@ struct Stato;
 namespace zef::gui {
 
 class frm_PrinterPreview;
+struct PannelliCasuali;
 
 class StampaSingola : public QDialog {
   Q_OBJECT
@@ -53,6 +54,7 @@ class StampaSingola : public QDialog {
   void StampaSistemi_Click();
   void StampaSinglSistemi_Click();
   void OpCedola_Click(int indice);
+  void ImpostaDisegno_Click();
   void PulsanteChiudiStampa_Click();
   void ComSalvaCoSistema_Click();
   void ComTabulato_Click();
@@ -83,13 +85,20 @@ class StampaSingola : public QDialog {
   void Accoppia(QScrollBar* basso, QScrollBar* alto, bool lasciatoBasso);
   void MostraPagina(int pagina);  // 1 generation, 2 list, 3 spoglio
   LimitiBanco Limiti() const;
-  bool StampaRiga(int riga, bool intero);
+  // Prints the pages of row r that the print range and option call for, with the paper receipt
+  // of a whole system under "Cedolina Carta" (chiediCarta: ask for its paper first when one
+  // printer prints both). Only a whole system that printed is registered. False when the print
+  // failed or was refused.
+  bool StampaRiga(int riga, bool intero, bool chiediCarta = false);
+  // "Cedolina Carta": the receipt of the hand-off file printed straight on the receipt printer.
+  bool StampaCedolinaCarta();
   bool ElencoVuoto();
   bool PuoChiudere();
   // Sets a cell's text, making its item when missing.
   static void Cella(QTableWidget* g, int r, int c, const QString& t);
 
   Stato& s_;
+  std::unique_ptr<PannelliCasuali> casuali_;
   PronosticoBanco pronostico_{};
   Casuale caso_;
   RunBanco run_;

@@ -1,0 +1,127 @@
+// The print document of the automatic sistemini: slips per sistemino, the pages every print
+// finds by their order, and the receipt hand-off.
+#include <gtest/gtest.h>
+
+#include "core/TestStato.h"
+#include "core/development/StampaSistemini.h"
+#include "core/printing/RegistratorePagine.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace {
+
+using Schede = std::vector<std::int32_t>;
+
+SisteminoSviluppato Sviluppato(const std::string& nome, int colonne) {
+  SisteminoSviluppato v;
+  v.nome = nome;
+  v.codice = "R6N07F0G36V01";
+  for (int c = 0; c < colonne; ++c)
+    v.colonne.push_back({static_cast<std::uint8_t>(1 + c % 40), 41, 42, 43, 44,
+                         static_cast<std::uint8_t>(50 + c)});
+  return v;
+}
+
+// The texts of a recorded page.
+std::vector<std::string> Testi(const RegistratorePagine& r, std::int32_t pagina) {
+  std::vector<std::string> v;
+  const auto p = r.LeggiPagina(pagina);
+  if (!p) return v;
+  for (const auto& op : *p)
+    if (op.tipo == TipoOperazione::Testo) v.push_back(op.testo);
+  return v;
+}
+
+bool Contiene(const std::vector<std::string>& v, const std::string& t) {
+  return std::find(v.begin(), v.end(), t) != v.end();
+}
+
+}  // namespace
+
+TEST(StampaSistemini, ColonneDelleSchedine) {
+  struct Caso {
+    std::int64_t colonne;
+    std::int32_t per;
+    bool propria;
+    Schede attese;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {11, 5, false, {5, 4, 2}},  // never a last slip of one column
+           {6, 5, false, {4, 2}},
+           {16, 5, false, {5, 5, 4, 2}},
+           {10, 5, false, {5, 5}},
+           {7, 5, false, {5, 2}},
+           {1, 5, false, {1}},
+           {0, 5, false, {0}},  // still one slip, empty
+           {13, 6, true, {6, 6, 1}},  // the printer's own layout keeps a last slip of one
+       }) {
+    EXPECT_EQ(ColonneDelleSchedine(c.colonne, c.per, c.propria), c.attese) << c.colonne;
+  }
+}
+
+TEST(StampaSistemini, PagineDelDocumento) {
+  // Two sistemini of 3 and 2 slips: pages 1-4 and 5-7.
+  const Schede s = {3, 2};
+  EXPECT_EQ(PagineSchedineSistemini(s), (Schede{2, 3, 4, 6, 7}));
+  EXPECT_EQ(PagineCedoleSistemini(s), (Schede{1, 5}));
+  EXPECT_EQ(PaginaCedolinaSistemino(s, 2), 5);
+  EXPECT_EQ(PagineRistampa(s, 2, 2, 2), (Schede{7}));
+  EXPECT_EQ(PagineRistampa(s, 1, 1, 3), (Schede{2, 3, 4}));
+  EXPECT_EQ(PagineRistampa(s, 2, 1, 9), (Schede{6, 7}));  // no page of the next sistemino
+  EXPECT_TRUE(PagineRistampa(s, 3, 1, 1).empty());
+  EXPECT_TRUE(PagineRistampa(s, 0, 1, 1).empty());
+  EXPECT_TRUE(PagineRistampa(Schede{}, 1, 0, 0).empty());  // nothing generated
+}
+
+TEST(StampaSistemini, RegistraRicevuteESchedine) {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  s.opzioni.CostoColonna = kUnitaValuta;
+  const std::vector<Sistemino> sistemini(2);
+  const std::vector<SisteminoSviluppato> v = {Sviluppato("rex1", 11), Sviluppato("rex2", 6)};
+  SchedineSistemini imp;
+  imp.opzioni.StampaNumeroSchedina = 1;
+  imp.CodiceAbbonamento = 3;
+  RegistratorePagine r;
+  r.StartDoc(200, 287);
+  r.ScaleMode(0, 0, 20000, 28700);
+  const DocumentoSistemini d = RegistraSistemini(s, sistemini, v, imp, r);
+  r.EndDoc();
+  EXPECT_FALSE(d.fermato);
+  EXPECT_EQ(d.schedine, (Schede{3, 2}));
+  EXPECT_EQ(r.Pages(), 1 + 3 + 1 + 2);  // no empty page after the last slip
+  EXPECT_TRUE(Contiene(Testi(r, 1), "Garanzia 3 Punti su 6"));
+  EXPECT_TRUE(Contiene(Testi(r, 1), "Nome Sistema = rex1"));
+  EXPECT_TRUE(Contiene(Testi(r, 5), "Nome Sistema = rex2"));
+  // Subscription code 3: a slip of 5 columns costs 15, of 4 columns 12.
+  EXPECT_TRUE(Contiene(Testi(r, 2), "rex1 =1= €15,00"));
+  EXPECT_TRUE(Contiene(Testi(r, 3), "rex1 =2= €12,00"));
+  EXPECT_TRUE(Contiene(Testi(r, 7), "rex2 =2= €6,00"));
+  EXPECT_EQ(s.stampa.SistemaInStampa, "");
+
+  // A stop after the second slip: no further slip nor sistemino.
+  RegistratorePagine f;
+  f.StartDoc(200, 287);
+  const DocumentoSistemini g =
+      RegistraSistemini(s, sistemini, v, imp, f, [](std::int32_t n) { return n == 2; });
+  EXPECT_TRUE(g.fermato);
+  EXPECT_EQ(g.schedine, (Schede{2}));
+}
+
+TEST(StampaSistemini, CedolinaDelSistemino) {
+  test::StatoDiProva p;
+  p.s.opzioni.CostoColonna = kUnitaValuta;
+  Sistemino m;
+  m.stati[2] = 2;
+  m.stati[49] = 1;
+  m.stati[60] = 1;  // the receipt holds the numbers up to 49
+  const DatiCedolina d = DatiCedolinaSistemino(p.s, m, Sviluppato("rex1", 7), "1/1/26", "10:00");
+  EXPECT_EQ(d.titolo, "Garanzia 3 Punti su 6");
+  EXPECT_EQ(d.costo, "7,00");
+  EXPECT_EQ(d.stati[2], 2);
+  EXPECT_EQ(d.stati[49], 1);
+  EXPECT_EQ(d.valori, (std::array<std::int32_t, 9>{7, 7, 0, 90, 0, 0, 1, 0, 0}));
+}
+
+}  // namespace zef
