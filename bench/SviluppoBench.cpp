@@ -30,6 +30,50 @@ void Esegui(benchmark::State& state, Banco& b, int64_t attese) {
   bench::Verifica(state, b.s->colonne.ColonneTotali, attese);
 }
 
+// The mark of values da..fino of a row.
+template <class Riga>
+void Consenti(Riga& riga, int da, int fino, uint8_t marca = 1) {
+  for (int v = da; v <= fino; ++v) riga[static_cast<size_t>(v)] = marca;
+}
+
+// Delays of the archive for the conditions 78, 141 and 142.
+void RitardiDiProva(StatoArchivio& a) {
+  for (int n = 1; n <= 48; ++n) {
+    a.RitardoAmbata[n] = (n * 11) % 37;
+    a.RitVariUsciti[n] = (n * 5) % 17;
+    a.RitVariIndice[n] = (n * 1373) % 20000;
+    for (int m = n + 1; m <= 48; ++m) a.RitardoAmbo[100 * n + m] = (n * m) % 29;
+  }
+}
+
+// Filter columns of eight numbers each: up to four in common, three only as a recovery at level 1.
+void ColonneFiltroDiProva(ImpostazioneCondizioni& imp, int quante) {
+  imp.CondizioneAttiva[0] = 1;
+  imp.DimensionaColonneFiltro(quante);
+  for (int f = 1; f <= quante; ++f) {
+    for (int i = 0; i < 8; ++i) imp.NumeriColonneFiltro[f][1 + (f * 5 + i * 6) % 48] = 1;
+    imp.LivelliPuntiFiltro[f] = {1, 1, 1, 2, 1, 0, 0};
+    imp.ValoriColonneFiltro[0][f][3] = 1;
+    imp.LivelliConsecutiviFiltro[f] = {1, 1, 1, 1, 0, 0, 0};
+  }
+}
+
+// Three odd/even patterns with the values 1..massimo, two of them in a link allowing one error.
+void SchemiDiProva(ImpostazioneCondizioni& imp, int massimo) {
+  for (int k : {1, 2, 3}) {
+    const int n = 50 + k;
+    imp.CondizioneAttiva[n] = 1;
+    for (int p = 1; p <= 6; ++p) imp.SchemiPariDispari[k][p] = static_cast<uint8_t>((p + k) % 2);
+    Consenti(imp.ValoriCondizione[n], 1, massimo);
+  }
+  imp.LinkAttivo[1] = 1;
+  for (int n : {52, 53}) {
+    imp.MembriLink[1][n] = 1;
+    imp.LinkCondizione[n] = 1;
+  }
+  imp.LimitiLink[1][1] = 1;
+}
+
 // A light condition: the first shape condition with the values 1..5.
 void CondizioneLeggera(ImpostazioneCondizioni& imp) {
   imp.CondizioneAttiva[1] = 1;
@@ -48,29 +92,9 @@ void ImpostazioneMista(Stato& s, bool fisse) {
     s.pronostico.StatoNumeri[17] = 2;
     s.pronostico.NumeroFisse = 1;
   }
-  // Ten filter columns of eight numbers: 0..4 points allowed, 3 under recovery at level 1.
-  imp.CondizioneAttiva[0] = 1;
-  imp.DimensionaColonneFiltro(10);
-  for (int f = 1; f <= 10; ++f) {
-    for (int i = 0; i < 8; ++i) imp.NumeriColonneFiltro[f][1 + (f * 5 + i * 6) % 48] = 1;
-    imp.LivelliPuntiFiltro[f] = {1, 1, 1, 2, 1, 0, 0};
-    imp.ValoriColonneFiltro[0][f][3] = 1;
-    imp.LivelliConsecutiviFiltro[f] = {1, 1, 1, 1, 0, 0, 0};
-  }
+  ColonneFiltroDiProva(imp, 10);
   imp.LivelloMax[1] = 2;
-  // Three odd/even patterns, two of them in one link allowing one error.
-  for (int k : {1, 2, 3}) {
-    const int n = 50 + k;
-    imp.CondizioneAttiva[n] = 1;
-    for (int p = 1; p <= 6; ++p) imp.SchemiPariDispari[k][p] = static_cast<uint8_t>((p + k) % 2);
-    for (int v = 1; v <= 5; ++v) imp.ValoriCondizione[n][v] = 1;
-  }
-  imp.LinkAttivo[1] = 1;
-  for (int n : {52, 53}) {
-    imp.MembriLink[1][n] = 1;
-    imp.LinkCondizione[n] = 1;
-  }
-  imp.LimitiLink[1][1] = 1;
+  SchemiDiProva(imp, 5);
 }
 
 // The same filter columns and patterns with plain marks only: no recovery, no link.
@@ -110,33 +134,30 @@ BENCHMARK(BM_QuarantottoMistaConFissa)->Unit(benchmark::kMillisecond);
 // sequele, vortex, position digits and a picchetto row, with recoveries under level bounds.
 void ImpostazioneMisure(Stato& s) {
   ImpostazioneCondizioni& imp = s.condizioni;
-  auto consenti = [](auto& riga, int da, int fino, uint8_t marca = 1) {
-    for (int v = da; v <= fino; ++v) riga[static_cast<size_t>(v)] = marca;
-  };
   for (int n = 1; n <= 48; ++n) s.archivio.RitardoCorrente[n] = (n * 7) % 40;
   for (int n : {111, 114, 115, 119, 147, 126, 128, 110, 131, 108, 1, 7, 12, 23, 34, 92, 143})
     imp.CondizioneAttiva[n] = 1;
-  consenti(imp.ValoriSomme[1], 110, 190);
-  consenti(imp.ValoriSomme[1], 100, 109, 2);
+  Consenti(imp.ValoriSomme[1], 110, 190);
+  Consenti(imp.ValoriSomme[1], 100, 109, 2);
   imp.LivelloCondizione[111] = 1;
-  consenti(imp.ValoriSomme[4], 20, 200);
-  consenti(imp.ValoriDistanze[1], 20, 47);
-  consenti(imp.ValoriCaselle[1], 1, 25);
-  consenti(imp.ValoriDistTraNumeri[3], 5, 40);
-  consenti(imp.ValoriBaricentro[2], 1, 48);
-  consenti(imp.ValoriSommeCifre[0], 3, 20);
-  consenti(imp.ValoriNumeroCifre, 4, 8);
+  Consenti(imp.ValoriSomme[4], 20, 200);
+  Consenti(imp.ValoriDistanze[1], 20, 47);
+  Consenti(imp.ValoriCaselle[1], 1, 25);
+  Consenti(imp.ValoriDistTraNumeri[3], 5, 40);
+  Consenti(imp.ValoriBaricentro[2], 1, 48);
+  Consenti(imp.ValoriSommeCifre[0], 3, 20);
+  Consenti(imp.ValoriNumeroCifre, 4, 8);
   imp.ValoriNumeroCifre[3] = imp.ValoriNumeroCifre[9] = 2;
   imp.LivelliNumeroCifre[3] = imp.LivelliNumeroCifre[9] = 2;
-  consenti(imp.ValoriPresenzaCifra[0], 0, 2);
-  consenti(imp.ValoriDiffSomme[0], 0, 15);
-  consenti(imp.ValoriCondizione[1], 1, 5);
-  consenti(imp.ValoriCondizione[7], 0, 2);
-  consenti(imp.ValoriCondizione[12], 3, 5);
+  Consenti(imp.ValoriPresenzaCifra[0], 0, 2);
+  Consenti(imp.ValoriDiffSomme[0], 0, 15);
+  Consenti(imp.ValoriCondizione[1], 1, 5);
+  Consenti(imp.ValoriCondizione[7], 0, 2);
+  Consenti(imp.ValoriCondizione[12], 3, 5);
   imp.SchemiSequele[1] = {2, 1, 0, 3, 3, 3, 3};
-  consenti(imp.ValoriCondizione[23], 0, 3);
-  consenti(imp.ValoriCondizione[34], 3, 5);
-  consenti(imp.ValoriCifrePosizione[92 - 88], 0, 3);
+  Consenti(imp.ValoriCondizione[23], 0, 3);
+  Consenti(imp.ValoriCondizione[34], 3, 5);
+  Consenti(imp.ValoriCifrePosizione[92 - 88], 0, 3);
   imp.RighePicchettoSomma = 1;
   for (int n = 1; n <= 24; ++n) imp.MarchePicchettoSomma[1][n] = 1;
   imp.IntervalliPicchettoSomma[1][1] = {0, 1, 9000, 9001, 20000};
@@ -160,30 +181,22 @@ BENCHMARK(BM_QuarantottoMisure)->Unit(benchmark::kMillisecond);
 void ImpostazioneSecondoPasso(Stato& s) {
   ImpostazioneCondizioni& imp = s.condizioni;
   StatoArchivio& a = s.archivio;
-  auto consenti = [](auto& riga, int da, int fino, uint8_t marca = 1) {
-    for (int v = da; v <= fino; ++v) riga[static_cast<size_t>(v)] = marca;
-  };
-  for (int n = 1; n <= 48; ++n) {
-    a.RitardoAmbata[n] = (n * 11) % 37;
-    a.RitVariUsciti[n] = (n * 5) % 17;
-    a.RitVariIndice[n] = (n * 1373) % 20000;
-    for (int m = n + 1; m <= 48; ++m) a.RitardoAmbo[100 * n + m] = (n * m) % 29;
-  }
+  RitardiDiProva(a);
   for (int n : {3, 9, 17, 25, 33, 41}) imp.NumeriUguVerticale[n] = 1;
   for (int n : {38, 45, 46, 49, 102, 62, 63, 79, 141, 142, 78}) imp.CondizioneAttiva[n] = 1;
-  consenti(imp.ValoriCondizione[38], 2, 6);
+  Consenti(imp.ValoriCondizione[38], 2, 6);
   imp.ValoriCondizione[38][1] = 2;
   imp.LivelliRecupero[38][1] = 1;
-  consenti(imp.ValoriCondizione[45], 2, 5);
-  consenti(imp.ValoriCondizione[46], 0, 2);
-  consenti(imp.ValoriCondizione[49], 0, 1);
-  consenti(imp.ValoriResti[2], 0, 3);
+  Consenti(imp.ValoriCondizione[45], 2, 5);
+  Consenti(imp.ValoriCondizione[46], 0, 2);
+  Consenti(imp.ValoriCondizione[49], 0, 1);
+  Consenti(imp.ValoriResti[2], 0, 3);
   imp.ValoriResti[2][2] = 2;
   imp.LivelloCondizione[102] = 2;
-  consenti(imp.ValoriCondizione[62], 4, 6);
-  consenti(imp.ValoriCondizione[63], 1, 4);
-  consenti(imp.ValoriDecinePiuUnita, 7, 11);
-  consenti(imp.ValoriRitardoAmbata, 20, 200);
+  Consenti(imp.ValoriCondizione[62], 4, 6);
+  Consenti(imp.ValoriCondizione[63], 1, 4);
+  Consenti(imp.ValoriDecinePiuUnita, 7, 11);
+  Consenti(imp.ValoriRitardoAmbata, 20, 200);
   imp.LimitiRitardiAmbi[0][1] = 60;
   imp.LimitiRitardiAmbi[0][2] = 300;
   imp.LimitiRitardiAmbi[0][7] = 30;
@@ -201,7 +214,7 @@ void ImpostazioneSecondoPasso(Stato& s) {
   imp.DimensionaQuadro(1, 10);
   for (int k = 1; k <= 10; ++k) {
     for (int i = 0; i < 12; ++i) imp.NumeriQuadro[1][k][1 + (k * 7 + i * 4) % 48] = 1;
-    consenti(imp.ValoriQuadriAndOr[1][k], 1, 3);
+    Consenti(imp.ValoriQuadriAndOr[1][k], 1, 3);
   }
   imp.QuadroAndOrColonneMin[1] = 3;
   for (int q : {2, 3}) {
@@ -209,7 +222,7 @@ void ImpostazioneSecondoPasso(Stato& s) {
     imp.DimensionaQuadro(q, 5);
     for (int k = 1; k <= 5; ++k) {
       for (int i = 0; i < 8; ++i) imp.NumeriQuadro[q][k][1 + (q * 13 + k * 5 + i * 6) % 48] = 1;
-      consenti(imp.ValoriQuadriAndOr[q][k], 2, 6);
+      Consenti(imp.ValoriQuadriAndOr[q][k], 2, 6);
     }
     imp.QuadroAndOrColonneMin[q] = 1;
   }
@@ -229,64 +242,36 @@ BENCHMARK(BM_QuarantottoSecondoPasso)->Unit(benchmark::kMillisecond);
 void ImpostazioneOgniFamiglia(Stato& s) {
   ImpostazioneCondizioni& imp = s.condizioni;
   StatoArchivio& a = s.archivio;
-  auto consenti = [](auto& riga, int da, int fino, uint8_t marca = 1) {
-    for (int v = da; v <= fino; ++v) riga[static_cast<size_t>(v)] = marca;
-  };
-  for (int n = 1; n <= 48; ++n) {
-    a.RitardoCorrente[n] = (n * 7) % 40;
-    a.RitardoAmbata[n] = (n * 11) % 37;
-    a.RitVariUsciti[n] = (n * 5) % 17;
-    a.RitVariIndice[n] = (n * 1373) % 20000;
-    for (int m = n + 1; m <= 48; ++m) a.RitardoAmbo[100 * n + m] = (n * m) % 29;
-  }
-  // Filter columns: eight numbers each, up to four in common, three only as a recovery.
-  imp.CondizioneAttiva[0] = 1;
-  imp.DimensionaColonneFiltro(6);
-  for (int f = 1; f <= 6; ++f) {
-    for (int i = 0; i < 8; ++i) imp.NumeriColonneFiltro[f][1 + (f * 5 + i * 6) % 48] = 1;
-    imp.LivelliPuntiFiltro[f] = {1, 1, 1, 2, 1, 0, 0};
-    imp.ValoriColonneFiltro[0][f][3] = 1;
-    imp.LivelliConsecutiviFiltro[f] = {1, 1, 1, 1, 0, 0, 0};
-  }
-  // Odd/even patterns, two of them in a link that allows one error.
-  for (int k : {1, 2, 3}) {
-    const int n = 50 + k;
-    imp.CondizioneAttiva[n] = 1;
-    for (int p = 1; p <= 6; ++p) imp.SchemiPariDispari[k][p] = static_cast<uint8_t>((p + k) % 2);
-    consenti(imp.ValoriCondizione[n], 1, 6);
-  }
-  imp.LinkAttivo[1] = 1;
-  for (int n : {52, 53}) {
-    imp.MembriLink[1][n] = 1;
-    imp.LinkCondizione[n] = 1;
-  }
-  imp.LimitiLink[1][1] = 1;
+  for (int n = 1; n <= 48; ++n) a.RitardoCorrente[n] = (n * 7) % 40;
+  RitardiDiProva(a);
+  ColonneFiltroDiProva(imp, 6);
+  SchemiDiProva(imp, 6);
   imp.ErroriLinkMax = 2;
   imp.LinkSbagliatiMax = 1;
   // The measure families.
   for (int n : {111, 114, 115, 119, 126, 128, 110, 131, 108, 147, 1, 7, 12, 23, 34, 92, 143})
     imp.CondizioneAttiva[n] = 1;
-  consenti(imp.ValoriSomme[1], 60, 240);
-  consenti(imp.ValoriSomme[1], 50, 59, 2);
+  Consenti(imp.ValoriSomme[1], 60, 240);
+  Consenti(imp.ValoriSomme[1], 50, 59, 2);
   imp.LivelloCondizione[111] = 1;
-  consenti(imp.ValoriSomme[4], 0, 260);
-  consenti(imp.ValoriDistanze[1], 12, 47);
-  consenti(imp.ValoriCaselle[1], 1, 30);
-  consenti(imp.ValoriBaricentro[2], 0, 90);
-  consenti(imp.ValoriSommeCifre[0], 2, 60);
-  consenti(imp.ValoriNumeroCifre, 3, 10);
+  Consenti(imp.ValoriSomme[4], 0, 260);
+  Consenti(imp.ValoriDistanze[1], 12, 47);
+  Consenti(imp.ValoriCaselle[1], 1, 30);
+  Consenti(imp.ValoriBaricentro[2], 0, 90);
+  Consenti(imp.ValoriSommeCifre[0], 2, 60);
+  Consenti(imp.ValoriNumeroCifre, 3, 10);
   imp.ValoriNumeroCifre[3] = 2;
   imp.LivelliNumeroCifre[3] = 2;
-  consenti(imp.ValoriPresenzaCifra[0], 0, 3);
-  consenti(imp.ValoriDiffSomme[0], 0, 60);
-  consenti(imp.ValoriDistTraNumeri[3], 1, 47);
-  consenti(imp.ValoriCondizione[1], 1, 6);
-  consenti(imp.ValoriCondizione[7], 0, 3);
-  consenti(imp.ValoriCondizione[12], 0, 4);
+  Consenti(imp.ValoriPresenzaCifra[0], 0, 3);
+  Consenti(imp.ValoriDiffSomme[0], 0, 60);
+  Consenti(imp.ValoriDistTraNumeri[3], 1, 47);
+  Consenti(imp.ValoriCondizione[1], 1, 6);
+  Consenti(imp.ValoriCondizione[7], 0, 3);
+  Consenti(imp.ValoriCondizione[12], 0, 4);
   imp.SchemiSequele[1] = {2, 1, 0, 3, 3, 3, 3};
-  consenti(imp.ValoriCondizione[23], 0, 4);
-  consenti(imp.ValoriCondizione[34], 1, 6);
-  consenti(imp.ValoriCifrePosizione[92 - 88], 0, 9);
+  Consenti(imp.ValoriCondizione[23], 0, 4);
+  Consenti(imp.ValoriCondizione[34], 1, 6);
+  Consenti(imp.ValoriCifrePosizione[92 - 88], 0, 9);
   imp.ValoriCifrePosizione[92 - 88][9] = 2;
   imp.RighePicchettoSomma = 1;
   for (int n = 1; n <= 24; ++n) imp.MarchePicchettoSomma[1][n] = 1;
@@ -296,18 +281,18 @@ void ImpostazioneOgniFamiglia(Stato& s) {
   // consecutive totals, decades plus units and the archive delays 78, 141 and 142.
   for (int n : {3, 9, 17, 25, 33, 41}) imp.NumeriUguVerticale[n] = 1;
   for (int n : {38, 45, 46, 49, 102, 62, 63, 79, 141, 142, 78}) imp.CondizioneAttiva[n] = 1;
-  consenti(imp.ValoriCondizione[38], 1, 6);
+  Consenti(imp.ValoriCondizione[38], 1, 6);
   imp.LivelliRecupero[38][1] = 1;
-  consenti(imp.ValoriCondizione[45], 1, 6);
-  consenti(imp.ValoriCondizione[46], 0, 3);
-  consenti(imp.ValoriCondizione[49], 0, 2);
-  consenti(imp.ValoriResti[2], 0, 6);
+  Consenti(imp.ValoriCondizione[45], 1, 6);
+  Consenti(imp.ValoriCondizione[46], 0, 3);
+  Consenti(imp.ValoriCondizione[49], 0, 2);
+  Consenti(imp.ValoriResti[2], 0, 6);
   imp.ValoriResti[2][2] = 2;
   imp.LivelloCondizione[102] = 2;
-  consenti(imp.ValoriCondizione[62], 2, 6);
-  consenti(imp.ValoriCondizione[63], 0, 5);
-  consenti(imp.ValoriDecinePiuUnita, 5, 12);
-  consenti(imp.ValoriRitardoAmbata, 10, 300);
+  Consenti(imp.ValoriCondizione[62], 2, 6);
+  Consenti(imp.ValoriCondizione[63], 0, 5);
+  Consenti(imp.ValoriDecinePiuUnita, 5, 12);
+  Consenti(imp.ValoriRitardoAmbata, 10, 300);
   imp.LimitiRitardiAmbi[0][1] = 30;
   imp.LimitiRitardiAmbi[0][2] = 400;
   imp.LivelliRitardiAmbi[0] = 3;
@@ -328,14 +313,14 @@ void ImpostazioneOgniFamiglia(Stato& s) {
   imp.DimensionaQuadro(1, 4);
   for (int k = 1; k <= 4; ++k) {
     for (int i = 0; i < 12; ++i) imp.NumeriQuadro[1][k][1 + (k * 7 + i * 4) % 48] = 1;
-    consenti(imp.ValoriQuadriAndOr[1][k], 0, 4);
+    Consenti(imp.ValoriQuadriAndOr[1][k], 0, 4);
   }
   imp.QuadroAndOrColonneMin[1] = 4;
   imp.QuadroAndOrAttivo[2] = 1;
   imp.DimensionaQuadro(2, 3);
   for (int k = 1; k <= 3; ++k) {
     for (int i = 0; i < 8; ++i) imp.NumeriQuadro[2][k][1 + (13 + k * 5 + i * 6) % 48] = 1;
-    consenti(imp.ValoriQuadriAndOr[2][k], 0, 3);
+    Consenti(imp.ValoriQuadriAndOr[2][k], 0, 3);
   }
   imp.QuadroAndOrColonneMin[2] = 1;
   imp.QuadriOrDaIndovinare[1] = 1;

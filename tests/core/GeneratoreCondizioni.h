@@ -22,13 +22,14 @@ struct ProfiloCasuale {
   double spenta = 0.1;         // a condition with marks left out of play
   // Chance of a run with none of a group of families, and the share of families drawn otherwise.
   double senzaFamiglie = 0.3, famiglia = 0.12;
-  double senzaLivelli = 0.4;      // runs without any recovery level
-  bool fisse = true;              // fixed numbers, now and then a count that does not match
-  bool fuoriTabella = true;       // a missing picchetto, negative levels
-  bool riservate = true;          // marks on 42..44, which no window sets
-  bool intervalliChiusi = false;  // every range a user sets has a maximum above its minimum
-  bool puntiUgualiMin = true;     // equal-points minima
-  bool schemiCollegabili = true;  // links may hold the odd/even patterns when not in play
+  double senzaLivelli = 0.4;             // runs without any recovery level
+  bool fisse = true;                     // fixed numbers, now and then a count that does not match
+  bool fuoriTabella = true;              // a missing picchetto, negative levels
+  bool riservate = true;                 // marks on 42..44, which no window sets
+  bool intervalliChiusi = false;         // every range a user sets has a maximum above its minimum
+  bool puntiUgualiMin = true;            // equal-points minima
+  bool schemiCollegabili = true;         // links may hold the odd/even patterns when not in play
+  double link = 0.35, linkPunti = 0.25;  // chance of links, of point links
 };
 
 class GeneratoreCondizioni {
@@ -266,7 +267,7 @@ class GeneratoreCondizioni {
       if ((p_.schemiCollegabili && n >= 51 && n <= 61) ||
           imp.CondizioneAttiva[static_cast<size_t>(n)] == 1)
         collegabili.push_back(n);
-    if (P(0.35)) {
+    if (P(p_.link)) {
       for (int k = 1, nl = I(1, 3); k <= nl; ++k) {
         const auto K = static_cast<size_t>(k);
         imp.LinkAttivo[K] = 1;
@@ -281,7 +282,7 @@ class GeneratoreCondizioni {
       imp.ErroriLinkMax = I(0, 3);
       imp.LinkSbagliatiMax = I(0, 2);
     }
-    if (P(0.25)) {
+    if (P(p_.linkPunti)) {
       for (int k = 1, np = I(1, 2); k <= np; ++k) {
         const auto K = static_cast<size_t>(k);
         imp.LinkPuntiAttivo[K] = 1;

@@ -18,6 +18,11 @@ struct Avviso {
   std::array<std::optional<std::string>, 4> righe;
 };
 
+// The notice of a report or export that could not be written, with the file and the reason.
+inline Avviso AvvisoFileNonScritto(const std::string& file, const std::string& errore) {
+  return {113, "Errore di scrittura:", {"", "Il file non è stato scritto:", file, errore}};
+}
+
 class Avvisi {
  public:
   virtual ~Avvisi() = default;

@@ -50,6 +50,16 @@ class LottoDifferenza {
   bool Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva,
               const std::function<bool(const Colonna6&, std::size_t)>& dopo);
   void Rimuovi(std::size_t k);
+  // With a difference of 2 the counters are kept exact as rows come and go: close rows share a
+  // five-number part, so each row sits in the lists of its six parts, found through a hash table.
+  bool Elenchi() const { return differenza_ == 2; }
+  void EntraNegliElenchi(const Colonna6& c);
+  // Rows `via` (slots) leave the lists; the counters of the rows close to them drop.
+  void EsceDagliElenchi(const std::vector<int32_t>& via);
+  // The part of slot r without its i-th number.
+  uint64_t Parte(int32_t r, int i) const;
+  std::size_t CellaParte(uint64_t chiave) const;
+  void Ingrandisci();
 
   int differenza_;
   std::size_t soglia_, residuo_;
@@ -60,6 +70,18 @@ class LottoDifferenza {
   std::size_t alti_ = 0;  // rows with a number above 63
   const uint64_t* Alti() const { return alti_ > 0 ? m1_.data() : nullptr; }
   std::vector<int32_t> contatore_;
+
+  // The lists of parts. A slot per row (the slot keeps its number while the row moves in the
+  // batch): its numbers in ascending order and its position; node 6 r + i stands for slot r in
+  // the list of its part without number i.
+  std::vector<int32_t> slot_, posizione_, liberi_;
+  std::vector<Colonna6> ordinata_;
+  std::vector<int32_t> succ_, prec_;
+  std::vector<char> uscente_;
+  // Open addressing, linear probing: part (0 = empty cell) and the first node of its list.
+  std::vector<uint64_t> chiavi_;
+  std::vector<int32_t> testa_;
+  std::size_t parti_ = 0;
 };
 
 }  // namespace zef

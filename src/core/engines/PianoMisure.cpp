@@ -17,18 +17,6 @@ ColonnaInEsame ColonnaDiParita(int bits) {
   return c;
 }
 
-// A column whose gaps are 1 where m1 has a bit, 2 where m2 has one, and all different above 2
-// elsewhere.
-ColonnaInEsame ColonnaDiDistanze(int m1, int m2) {
-  ColonnaInEsame c{};
-  c[1] = 1;
-  for (int k = 2; k <= 6; ++k) {
-    const int b = 1 << (k - 2);
-    c[k] = c[k - 1] + ((m1 & b) ? 1 : (m2 & b) ? 2 : 10 + k);
-  }
-  return c;
-}
-
 // The shape conditions that only tell gaps of 1 and of 2 from the others.
 bool SoloDistanzeUnoDue(int n) { return (n >= 5 && n <= 8) || n == 13 || n == 14; }
 
@@ -144,7 +132,8 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         for (int m = 0; m < 1024; ++m) {
           const int m1 = m & 31, m2 = m >> 5;
           if (m1 & m2) continue;  // a gap is never both
-          const int v = ValoreForma(n, ColonnaDiDistanze(m1, m2), imp);
+          const int v = ValoreForma(
+              n, ColonnaConDistanze(static_cast<unsigned>(m1), static_cast<unsigned>(m2)), imp);
           c.valore[static_cast<size_t>(m)] = static_cast<uint8_t>(v);
           const uint8_t x = v < static_cast<int>(a.azione.size()) ? a.azione[static_cast<size_t>(v)]
                                                                   : a.azioneFuori;
@@ -375,20 +364,8 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
   if (haPrefissi_ && !PrefissoAmmesso(6, c)) return false;
   const int g6 = x - c[5];
   const bool conTally = piano.usaTally_;
-  auto applica = [&](const Azioni& a, int v) {
-    const bool dentro = v >= 0 && v < static_cast<int>(a.azione.size());
-    const uint8_t y = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
-    if (y == PianoSviluppo::Passa) return true;
-    if (y == PianoSviluppo::Rifiuta) return false;
-    if (y == PianoSviluppo::Generico)
-      return piano.PassoGenerico(a.condizione, v, dentro ? a.marca[static_cast<size_t>(v)] : 0,
-                                 dentro ? a.livello[static_cast<size_t>(v)] : 0, t);
-    if (conTally) ++t.recuperi[y];
-    return true;
-  };
-
+  auto applica = [&](const Azioni& a, int64_t v) { return piano.Applica(a, v, t); };
   const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((x % 2 == 0 ? 1u : 0u) << 5));
-  if ((rifiutoParita_ >> bits) & 1) return false;
 
   uint8_t posizioni = 0;
   bool rifiuto = false;
@@ -417,7 +394,7 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
             k.fonte >= 0 ? v[static_cast<size_t>(k.fonte)] : ValoreForma(k.codice - 1000, c, *imp_);
         // Values past every table (a long delay sum) are not allowed.
         if (w > 1'000'000) w = -1;
-        if (!applica(k.a, static_cast<int>(w))) return false;
+        if (!applica(k.a, w)) return false;
       }
   }
 
@@ -427,9 +404,6 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
     for (const ControlloDistanze& d : distanze_)
       if (!applica(d.a, d.valore[m])) return false;
   }
-
-  for (const ControlloParita& p : parita_)
-    if (!applica(p.a, p.valore[bits])) return false;
 
   if (picchettoRifiutaTutto_) return false;
   for (size_t r = 0; r < picchetto_.size(); ++r) {
@@ -452,6 +426,13 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
       }
     if (!ammessa) return false;
   }
+  return true;
+}
+
+bool PianoMisure::Parita(uint8_t bits, TallyPiano& t, const PianoSviluppo& piano) const {
+  if ((rifiutoParita_ >> bits) & 1) return false;
+  for (const ControlloParita& p : parita_)
+    if (!piano.Applica(p.a, p.valore[bits], t)) return false;
   return true;
 }
 

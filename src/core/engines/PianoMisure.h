@@ -64,6 +64,9 @@ class PianoMisure {
   // The verdict of these checks on the complete column whose prefixes 1..5 PrefissoAmmesso has
   // admitted (as the enumeration and every caller of the plan ask it); tallies go to t.
   bool Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const;
+  // The verdict of the checks that read only the parities (bit p - 1 of bits: position p holds an
+  // even number); tallies go to t. Accetta leaves them to the plan, which tabulates them.
+  bool Parita(uint8_t bits, TallyPiano& t, const PianoSviluppo& piano) const;
   void Prepara(BaseMisure& b) const { b.picchetto.assign(picchetto_.size(), 0); }
   // The share of positions 1..5 of n (ascending numbers 1..90).
   void Base(const ColonnaInEsame& n, BaseMisure& b) const;

@@ -14,20 +14,12 @@ namespace {
 // A column of six copies of x: the per-number measures are a sixth of its value.
 ColonnaInEsame SeiVolte(int x) { return {0, x, x, x, x, x, x}; }
 
-// An ascending column whose neighbouring positions are consecutive exactly where mask says.
-ColonnaInEsame ColonnaDiCorse(int mask) {
-  ColonnaInEsame c{};
-  c[1] = 1;
-  for (int k = 2; k <= 6; ++k) c[k] = c[k - 1] + (((mask >> (k - 2)) & 1) ? 1 : 2);
-  return c;
-}
-
 }  // namespace
 
 void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSviluppo& piano) {
   const ImpostazioneCondizioni& imp = *ctx.imp;
   for (int m = 0; m < 32; ++m) {
-    const ColonnaInEsame c = ColonnaDiCorse(m);
+    const ColonnaInEsame c = ColonnaConDistanze(static_cast<unsigned>(m), 0);
     const auto s = SequenzeColonna(c);
     for (int k = 1; k <= 4; ++k) corse_[m].sequenze[k] = static_cast<uint8_t>(s[k]);
     const Consecutivi cons = ContaConsecutivi(c);
@@ -237,18 +229,7 @@ bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
                                 const PianoSviluppo& piano) const {
   const ColonnaInEsame& c = s.n;
   const bool conTally = piano.usaTally_;
-  auto applica = [&](const Azioni& a, int64_t v) {
-    const bool dentro = v >= 0 && v < static_cast<int64_t>(a.azione.size());
-    const uint8_t x = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
-    if (x == PianoSviluppo::Passa) return true;
-    if (x == PianoSviluppo::Rifiuta) return false;
-    if (x == PianoSviluppo::Generico)
-      return piano.PassoGenerico(a.condizione, static_cast<int>(v),
-                                 dentro ? a.marca[static_cast<size_t>(v)] : 0,
-                                 dentro ? a.livello[static_cast<size_t>(v)] : 0, t);
-    if (conTally) ++t.recuperi[x];
-    return true;
-  };
+  auto applica = [&](const Azioni& a, int64_t v) { return piano.Applica(a, v, t); };
 
   const BaseSecondoPasso& b = s.secondoPasso;
   const int x = c[6];

@@ -1,6 +1,7 @@
 #include "core/engines/PianoSviluppo.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
 
@@ -10,7 +11,10 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
   const ImpostazioneCondizioni& imp = *ctx.imp;
   const ElenchiControllo& el = ctx.el;
 
-  for (int n = 1; n <= 90; ++n) fissa_[n] = ctx.StatoNumeri[n] == 2 ? 1 : 0;
+  for (int n = 1; n <= 90; ++n) {
+    fissa_[n] = ctx.StatoNumeri[n] == 2 ? 1 : 0;
+    fisseBits_[static_cast<size_t>(n / 64)] |= uint64_t{fissa_[n]} << (n % 64);
+  }
   for (int n = 90; n >= 0; --n)
     fisseOltre_[n] = static_cast<uint8_t>(fisseOltre_[n + 1] + (n < 90 ? fissa_[n + 1] : 0));
   contoFisse_ = fisseOltre_[0];
@@ -157,6 +161,37 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         F.esito[P][R] = static_cast<uint8_t>((ammesso ? 1 : 0) | (semplice ? 2 : 0));
       }
   sesto_ = controllaFiltri_ && !filtri_.empty() && !puntiUguali_;
+
+  const size_t r = static_cast<size_t>(recuperiUsati_) + 1;
+  celleParita_ = r + link_.size() + 1;
+  cellePunti_ = linkPunti_.size() + 1;
+  tallyParita_.assign(64 * celleParita_, 0);
+  puntiParita_.assign(64 * cellePunti_, 0);
+  for (uint8_t bits = 0; bits < 64; ++bits) {
+    Tally t;
+    AzzeraTally(t);
+    const bool ammesso = (!controllaSchemi_ || Schemi(bits, t)) && misure_.Parita(bits, t, *this);
+    rifiutoParita_[bits] = ammesso ? 0 : 1;
+    int32_t* q = tallyParita_.data() + bits * celleParita_;
+    std::copy(t.recuperi.begin(), t.recuperi.begin() + static_cast<long>(r), q);
+    std::copy(t.errori.begin(), t.errori.begin() + static_cast<long>(celleParita_ - r), q + r);
+    std::copy(t.punti.begin(), t.punti.begin() + static_cast<long>(cellePunti_),
+              puntiParita_.data() + bits * cellePunti_);
+  }
+}
+
+bool PianoSviluppo::Schemi(uint8_t bits, Tally& t) const {
+  for (const Schema& S : schemi_) {
+    const int v = S.corrispondenze[bits];
+    const uint8_t a = S.azione[v];
+    if (a == Rifiuta) return false;
+    if (a == Generico) {
+      if (!PassoGenerico(S.condizione, v, S.marca[v], S.livello[v], t)) return false;
+    } else if (a != Passa && usaTally_) {
+      ++t.recuperi[a];
+    }
+  }
+  return true;
 }
 
 uint8_t PianoSviluppo::AzioneMarca(int n, int m, int64_t L) const {
@@ -301,26 +336,57 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
     return false;
   const uint64_t bit = uint64_t{1} << (n6 % 64);
   if (sesto_ && (s.sestiAmmessi[static_cast<size_t>(n6 / 64)] & bit) == 0) return false;
+  // What the parities alone tell, tallies included.
+  const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((n6 % 2 == 0 ? 1u : 0u) << 5));
+  if (rifiutoParita_[bits]) return false;
+  return Completa(s, bits);
+}
+
+PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
+                                                    const Bits91& candidati) const {
+  if (senzaControlli_) return candidati;
+  // What the prefix tells for every sixth number at once, as ColonnaAccettata asks it.
+  Bits91 m = candidati;
+  auto e = [&m](uint64_t b0, uint64_t b1) {
+    m[0] &= b0;
+    m[1] &= b1;
+  };
+  if (controllaFisse_) {
+    const int f = s.fisse[5];
+    if (f == numeroFisse_)
+      e(~fisseBits_[0], ~fisseBits_[1]);
+    else if (f + 1 == numeroFisse_)
+      e(fisseBits_[0], fisseBits_[1]);
+    else
+      return {};
+  }
+  if (misure_.Attivo()) e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
+  if (sesto_) e(s.sestiAmmessi[0], s.sestiAmmessi[1]);
+  constexpr uint64_t kPari = 0x5555555555555555ull;  // even numbers
+  const auto pari5 = static_cast<unsigned>(s.pari[5]);
+  if (rifiutoParita_[pari5]) e(kPari, kPari);
+  if (rifiutoParita_[pari5 | 32u]) e(~kPari, ~kPari);
+  Bits91 accettati{};
+  for (size_t w = 0; w < 2; ++w)
+    for (uint64_t b = m[w]; b; b &= b - 1) {
+      const int x = static_cast<int>(64 * w) + std::countr_zero(b);
+      s.n[6] = x;
+      if (Completa(s, static_cast<uint8_t>(pari5 | (x % 2 == 0 ? 32u : 0u))))
+        accettati[w] |= b & (~b + 1);
+    }
+  return accettati;
+}
+
+bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
+  const int n6 = s.n[6];
+  const uint64_t bit = uint64_t{1} << (n6 % 64);
   Tally t;  // only touched when some level, group or link is in use
-  if (usaTally_) AzzeraTally(t);
+  if (usaTally_) CaricaTally(t, bits);
   if (sesto_) {
     if ((s.sestiSemplici[static_cast<size_t>(n6 / 64)] & bit) == 0 && !FiltriColonna(s, n6, t))
       return false;
   } else if (controllaFiltri_ && !FiltriColonna(s, n6, t)) {
     return false;
-  }
-  if (controllaSchemi_) {
-    const uint8_t bits = static_cast<uint8_t>(s.pari[5] | ((n6 % 2 == 0 ? 1u : 0u) << 5));
-    for (const Schema& S : schemi_) {
-      const int v = S.corrispondenze[bits];
-      const uint8_t a = S.azione[v];
-      if (a == Rifiuta) return false;
-      if (a == Generico) {
-        if (!PassoGenerico(S.condizione, v, S.marca[v], S.livello[v], t)) return false;
-      } else if (a != Passa && usaTally_) {
-        ++t.recuperi[a];
-      }
-    }
   }
   if (misure_.Attivo() && !misure_.Accetta(s, t, *this)) return false;
   if (secondoPasso_.Attivo() && !secondoPasso_.Accetta(s, t, *this)) return false;

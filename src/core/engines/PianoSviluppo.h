@@ -77,6 +77,11 @@ class PianoSviluppo {
   }
   // The verdict on the complete column (positions 1..6 of s), AND/OR boxes included.
   bool ColonnaAccettata(const StatoPrefisso& s) const;
+  // Numbers 1..90 as bits (bit x of word x / 64).
+  using Bits91 = std::array<uint64_t, 2>;
+  // The same verdict for every sixth number of candidati at once, after Avanza(5): bit x set
+  // when the column of positions 1..5 of s and x passes. Position 6 of s is overwritten.
+  Bits91 SestiAccettati(StatoPrefisso& s, const Bits91& candidati) const;
   // The same verdict on one column handed in whole (six numbers of 1..90, ascending), as the
   // enumeration would reach it: the prefix checks of positions 1..5, then the column.
   bool Giudica(const uint8_t* c, StatoPrefisso& s) const {
@@ -138,11 +143,29 @@ class PianoSviluppo {
   // levels the catalogue names.
   AzioniCondizione CompilaCondizione(const ImpostazioneCondizioni& imp, int n) const;
   bool PassoGenerico(int n, int v, int m, int L, Tally& t) const;
+  // The action of value v of a (tallies to t): false when it rejects the column.
+  bool Applica(const AzioniCondizione& a, int64_t v, Tally& t) const {
+    const bool dentro = v >= 0 && v < static_cast<int64_t>(a.azione.size());
+    const uint8_t y = dentro ? a.azione[static_cast<size_t>(v)] : a.azioneFuori;
+    if (y == Passa) return true;
+    if (y == Rifiuta) return false;
+    if (y == Generico)
+      return PassoGenerico(a.condizione, static_cast<int>(v),
+                           dentro ? a.marca[static_cast<size_t>(v)] : 0,
+                           dentro ? a.livello[static_cast<size_t>(v)] : 0, t);
+    if (usaTally_) ++t.recuperi[y];
+    return true;
+  }
   bool Finali(const Tally& t) const;
+  // The column of s (parity pattern bits) past what the prefix tells for every sixth number.
+  bool Completa(const StatoPrefisso& s, uint8_t bits) const;
+  // The odd/even patterns on the parities of a column (bits as in StatoPrefisso::pari).
+  bool Schemi(uint8_t bits, Tally& t) const;
 
   bool senzaControlli_ = true;
   bool controllaFisse_ = false, potaFisse_ = false;
   std::array<uint8_t, 91> fissa_{};       // 1 for a number of state 2
+  Bits91 fisseBits_{};                    // the same as bits
   std::array<uint8_t, 92> fisseOltre_{};  // fixed numbers above n
   int numeroFisse_ = 0;
   int contoFisse_ = 0;
@@ -156,6 +179,20 @@ class PianoSviluppo {
 
   bool usaTally_ = false;
   int recuperiUsati_ = 40;  // highest level any action can record
+  // Everything that reads only the parities of the column, per parity pattern: whether it
+  // rejects, and the tallies it leaves (the used cells of recuperi and errori, then of punti).
+  std::array<uint8_t, 64> rifiutoParita_{};
+  size_t celleParita_ = 0, cellePunti_ = 0;
+  std::vector<int32_t> tallyParita_;
+  std::vector<int64_t> puntiParita_;
+  void CaricaTally(Tally& t, uint8_t bits) const {
+    const int32_t* q = tallyParita_.data() + bits * celleParita_;
+    const auto r = static_cast<size_t>(recuperiUsati_) + 1;
+    std::copy(q, q + r, t.recuperi.begin());
+    std::copy(q + r, q + celleParita_, t.errori.begin());
+    const int64_t* p = puntiParita_.data() + bits * cellePunti_;
+    std::copy(p, p + cellePunti_, t.punti.begin());
+  }
   void AzzeraTally(Tally& t) const {
     std::fill(t.recuperi.begin(), t.recuperi.begin() + recuperiUsati_ + 1, 0);
     std::fill(t.errori.begin(), t.errori.begin() + static_cast<long>(link_.size()) + 1, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "core/base/Numeri.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/Misure.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/ControlliRidotto.h"
@@ -84,7 +86,10 @@ class Enumerazione {
   bool EnumeraIntegrale();
   bool EnumeraInParallelo(int processori);
   int Processori() const;
+  // A column the plan accepted.
   bool Colonna(const StatoPrefisso& st);
+  // Per index i of numeri_, the numbers in play after it as bits.
+  std::vector<PianoSviluppo::Bits91> SestiDopo() const;
   bool Salta(int64_t colonne);
   bool PassoAvanzamento();
   bool Accetta(const StatoPrefisso& st);
@@ -137,12 +142,21 @@ class Enumerazione {
   // columns it accepts, and the counter of the columns kept by other ways.
   std::optional<ContatoreCondizioni> contaMotore_, contaAltre_;
   // The prefix of the last accepted columns, and how many of them its share is still owed.
+  // Of those, how many with an odd and with an even sixth number.
   ColonnaInEsame prefisso_{};
   int64_t pesoPrefisso_ = 0;
+  std::array<int64_t, 2> pesoParita_{};
   void ContaPrefissi() {
-    if (pesoPrefisso_ > 0 && contaMotore_)
+    if (pesoPrefisso_ > 0 && contaMotore_) {
       contaMotore_->ContaPrefisso(s_.distribuzioni, prefisso_, pesoPrefisso_);
+      const auto pari5 = static_cast<unsigned>(BitsParita(prefisso_) & 31u);
+      for (unsigned e = 0; e < 2; ++e)
+        if (pesoParita_[e] > 0)
+          contaMotore_->ContaParita(s_.distribuzioni, static_cast<uint8_t>(pari5 | e << 5),
+                                    pesoParita_[e]);
+    }
     pesoPrefisso_ = 0;
+    pesoParita_ = {};
   }
 };
 
@@ -282,15 +296,21 @@ bool Enumerazione::Salta(int64_t colonne) {
   return contatore_ < kPassoAvanzamento || PassoAvanzamento();
 }
 
-bool Enumerazione::Colonna(const StatoPrefisso& st) {
-  if (piano_->SenzaControlli() || piano_->ColonnaAccettata(st)) {
-    ++d_.ColonneCondizionate;
-    if (!Accetta(st)) return false;
+std::vector<PianoSviluppo::Bits91> Enumerazione::SestiDopo() const {
+  std::vector<PianoSviluppo::Bits91> dopo(numeri_.size() + 1);
+  for (size_t i = numeri_.size(); i-- > 0;) {
+    dopo[i] = dopo[i + 1];
+    if (i + 1 < numeri_.size()) {
+      const auto x = static_cast<size_t>(numeri_[i + 1]);
+      dopo[i][x / 64] |= uint64_t{1} << (x % 64);
+    }
   }
-  contatore_ += peso_ + 1;
-  if (contatore_ >= kPassoAvanzamento && !PassoAvanzamento()) return false;
-  ++s_.calcolo.ColonneEsaminate;
-  return true;
+  return dopo;
+}
+
+bool Enumerazione::Colonna(const StatoPrefisso& st) {
+  ++d_.ColonneCondizionate;
+  return Accetta(st);
 }
 
 bool Enumerazione::ScriviFile(const uint8_t* col) {
@@ -357,6 +377,7 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
     if (pesoPrefisso_ > 0 && !std::equal(st.n.begin() + 1, st.n.begin() + 6, prefisso_.begin() + 1))
       ContaPrefissi();
     if (pesoPrefisso_++ == 0) prefisso_ = st.n;
+    ++pesoParita_[st.n[6] % 2 == 0 ? 1 : 0];
     contaMotore_->ContaSesto(s_.distribuzioni, st.n);
   }
   return true;
@@ -470,6 +491,7 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting columns.
   const size_t avanti = 64 * static_cast<size_t>(processori);
 
+  const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
   // The accepted columns go to the worker's own buffer first: pieces side by side would share
   // cache lines in every push.
   auto giudica = [&](const Pezzo& p, StatoPrefisso& st, std::vector<uint8_t>& accettate) {
@@ -490,11 +512,12 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
         for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
           imposta(5, i5);
           if (pota && !piano.PrefissoAmmesso(5, st)) continue;
-          for (int i6 = i5 + 1; i6 <= N - 1; ++i6) {
-            imposta(6, i6);
-            if (!piano.ColonnaAccettata(st)) continue;
-            for (int k = 1; k <= 6; ++k) accettate.push_back(static_cast<uint8_t>(st.n[k]));
-          }
+          const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
+          for (size_t w = 0; w < 2; ++w)
+            for (uint64_t b = ok[w]; b; b &= b - 1) {
+              st.n[6] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
+              for (int k = 1; k <= 6; ++k) accettate.push_back(static_cast<uint8_t>(st.n[k]));
+            }
         }
       }
     }
@@ -599,6 +622,7 @@ bool Enumerazione::Enumera() {
   }
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
+  const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
   StatoPrefisso st;
   piano.PreparaStato(st);
   auto imposta = [&](int k, int i) {
@@ -637,10 +661,15 @@ bool Enumerazione::Enumera() {
               if (!Salta(sotto(5, i5))) return false;
               continue;
             }
-            for (int i6 = i5 + 1; i6 <= N - 1; ++i6) {
-              imposta(6, i6);
-              if (!Colonna(st)) return false;
-            }
+            // The accepted columns in order, then the count of all of them, as for a piece.
+            const PianoSviluppo::Bits91 ok =
+                piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
+            for (size_t w = 0; w < 2; ++w)
+              for (uint64_t b = ok[w]; b; b &= b - 1) {
+                st.n[6] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
+                if (!Colonna(st)) return false;
+              }
+            if (!Salta(N - 1 - i5)) return false;
           }
         }
       }

@@ -19,4 +19,24 @@ void ApriModale(KVZZefiranto& principale) {
   if (w) w->deleteLater();
 }
 
+// Opens a statistics window that is not modal: one instance, created on first use (released when
+// it closes), brought to the front when it is open already.
+template <typename Finestra>
+void ApriNonModale(KVZZefiranto& principale) {
+  if (auto* aperta = principale.Finestre().Trova<Finestra>()) {
+    aperta->showNormal();
+    aperta->raise();
+    aperta->activateWindow();
+    return;
+  }
+  auto& w = principale.Finestre().template Ottieni<Finestra>(
+      [&] { return new Finestra(principale.stato(), &principale); });
+  KVZZefiranto* p = &principale;
+  QObject::connect(w.ImageHelp, &ImmagineHelp::Cliccata, p,
+                   [p] { p->Comandi().Esegui(QStringLiteral("Help")); });
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+
 }  // namespace zef

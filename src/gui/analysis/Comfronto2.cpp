@@ -276,8 +276,7 @@ void Comfronto2::EsportaExcel() {
 
 void Comfronto2::ErroreScrittura(const QString& file, const std::string& errore) {
   if (stato_.avvisi)
-    stato_.avvisi->Mostra({113, "Errore di scrittura:",
-                           {"", "Il file non è stato scritto:", file.toStdString(), errore}});
+    stato_.avvisi->Mostra(AvvisoFileNonScritto(file.toStdString(), errore));
 }
 
 void Comfronto2::Stampa() {

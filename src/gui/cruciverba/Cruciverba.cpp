@@ -278,7 +278,7 @@ void Cruciverba::CreaControlli() {
   FlxGd->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   FlxGd->setFixedHeight(200);
   // The design's widths (850, 700, 1250, 1100 twips) leave the headings cut in this face.
-  const int larghezze[] = {76, 64, 112, 100};
+  const int larghezze[] = {90, 76, 112, 100};
   for (int c = 0; c < 4; ++c) {
     FlxGd->setColumnWidth(c, larghezze[c]);
     QFont f = FlxGd->font();
@@ -286,16 +286,9 @@ void Cruciverba::CreaControlli() {
     FlxGd->item(0, c)->setFont(f);
     FlxGd->item(0, c)->setBackground(QColor(212, 208, 200));
   }
-  FlxGd->setFixedWidth(76 + 64 + 112 + 100 + 22);
-  connect(FlxGd, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    if (c != 2 || r < 1) return;
-    QRect q = FlxGd->visualRect(FlxGd->model()->index(r, c));
-    List3->setGeometry(FlxGd->x() + q.x(), FlxGd->y() + q.y() + q.height(), q.width() + Px(370), Px(1720));
-    List3->setCurrentRow(s_.cruciverba.GaranzieSistemiCruciverba[I(r)]);
-    List3->show();
-    List3->raise();
-    List3->setFocus();
-  });
+  FlxGd->setFixedWidth(90 + 76 + 112 + 100 + 22);
+  connect(FlxGd, &QTableWidget::cellClicked, this, [this](int, int) { ApriSceltaGaranzia(); });
+  FlxGd->installEventFilter(this);
   List3 = new QListWidget(this);
   List3->setObjectName(QStringLiteral("List3"));
   for (int codice = 0; codice < kTipiGaranzia; ++codice) List3->addItem(Q(VoceSceltaGaranzia(codice)));
@@ -303,7 +296,10 @@ void Cruciverba::CreaControlli() {
   connect(List3, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
     SceltaGaranziaRiga(FlxGd->currentRow(), List3->currentRow());
     List3->hide();
+    FlxGd->setFocus();
   });
+  List3->installEventFilter(this);
+  connect(FlxGd->verticalScrollBar(), &QScrollBar::valueChanged, List3, &QWidget::hide);
 
   for (int i = 0; i < 2; ++i) {
     Label1[I(i)] = new QLabel(i == 0 ? QStringLiteral("Colonne:") : QStringLiteral("Euro:"), this);
@@ -838,6 +834,21 @@ void Cruciverba::CombImp_Click(int indice) {
   MostraColonne();
 }
 
+void Cruciverba::ApriSceltaGaranzia() {
+  const int r = FlxGd->currentRow(), c = FlxGd->currentColumn();
+  if (c != 2 || r < 1) {
+    List3->hide();
+    return;
+  }
+  const QRect q = FlxGd->visualRect(FlxGd->model()->index(r, c));
+  const QPoint alto = FlxGd->viewport()->mapTo(this, q.topLeft());
+  List3->setGeometry(alto.x(), alto.y(), q.width() + Px(370), Px(1720));
+  List3->setCurrentRow(s_.cruciverba.GaranzieSistemiCruciverba[I(r)]);
+  List3->show();
+  List3->raise();
+  List3->setFocus();
+}
+
 void Cruciverba::SceltaGaranziaRiga(int riga, int codice) {
   StatoCruciverba& c = s_.cruciverba;
   if (c.ModoImpostazioneCruciverba != 3 || riga < 1 || riga > kGruppiCruciverba || codice < 0 ||
@@ -1141,6 +1152,46 @@ void Cruciverba::Toolbar2_ButtonClick(const QString& k) {
 }
 
 bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseMove && o == MsCasuale->viewport()) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    const QModelIndex i = MsCasuale->indexAt(m->pos());
+    const int tasti = m->buttons() & Qt::LeftButton ? 1 : m->buttons() & Qt::RightButton ? 2 : 0;
+    if (i.isValid() && tasti != 0) {
+      const int cella = 10 * i.row() + i.column();
+      if (cella != ultimaCasuale_ && ultimaCasuale_ >= 0) {
+        trascinamento_ = true;
+        MarcaCasuale(s_.cruciverba.SelezioneCasuali, i.row(), i.column(), tasti == 1 ? 1 : 3);
+        ColoraCasuali();
+      }
+      ultimaCasuale_ = cella;
+    }
+    return false;
+  }
+  if (e->type() == QEvent::MouseButtonPress && o == MsCasuale->viewport()) {
+    const QModelIndex i = MsCasuale->indexAt(static_cast<QMouseEvent*>(e)->pos());
+    ultimaCasuale_ = i.isValid() ? 10 * i.row() + i.column() : -1;
+    trascinamento_ = false;
+  }
+  if (e->type() == QEvent::KeyPress && (o == FlxGd || o == List3)) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    const bool scelta = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    if (o == FlxGd && scelta) {
+      ApriSceltaGaranzia();
+      return true;
+    }
+    if (o == List3 && scelta) {
+      SceltaGaranziaRiga(FlxGd->currentRow(), List3->currentRow());
+      List3->hide();
+      FlxGd->setFocus();
+      return true;
+    }
+    if (o == List3 && k == Qt::Key_Escape) {
+      List3->hide();
+      FlxGd->setFocus();
+      return true;
+    }
+  }
+  if (e->type() == QEvent::FocusOut && o == List3) List3->hide();
   if (e->type() == QEvent::MouseButtonRelease) {
     auto* m = static_cast<QMouseEvent*>(e);
     const int tasto = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
@@ -1160,6 +1211,10 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
       return true;
     } else if (o == MsCasuale->viewport()) {
       const QModelIndex i = MsCasuale->indexAt(m->pos());
+      if (trascinamento_) {
+        trascinamento_ = false;
+        return true;
+      }
       if (i.isValid()) {
         MsCasuale->setCurrentCell(i.row(), i.column());
         MsCasuale_Click(i.row(), i.column(), tasto);

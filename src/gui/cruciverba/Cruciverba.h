@@ -59,6 +59,7 @@ class Cruciverba : public QDialog {
   void Option1_Click(int indice);
   void CombImp_Click(int indice);
   void SceltaGaranziaRiga(int riga, int codice);
+  void ApriSceltaGaranzia();  // the chooser over the current cell of the systems table
   // --- fill and chooser ---
   void commComputer_Click(int indice);
   void MsCasuale_Click(int riga, int colonna, int tasto);  // 1 left, 2 right or middle
@@ -144,6 +145,9 @@ class Cruciverba : public QDialog {
   bool aggiornamento_ = false;
   bool riempimento_ = false;
   bool chiuso_ = false;
+  // A drag over the chooser marks the cells it passes; the click that ends it changes nothing.
+  bool trascinamento_ = false;
+  int ultimaCasuale_ = -1;
 };
 
 // The menu entry and toolbar key "Cruciverba": the scheme window, then the development question.

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
@@ -22,6 +23,8 @@
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
+#include "gui/forecast/StatComputer.h"
 #include "core/forecast/MusicaMidi.h"
 #include "gui/forecast/FrameMusica.h"
 #include "gui/forecast/Sviluppatore.h"
@@ -243,6 +246,32 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   commSuperStar_->hide();
   riga->addWidget(commSuperStar_);
   sinistra->addLayout(riga);
+
+  // The statistics panels, hidden until their buttons show them.
+  PannelloStatistiche::Impostazioni o;
+  o.primo = 0;
+  o.ultimo = 6;
+  o.titolo = QStringLiteral("Statistiche sul Pronostico:");
+  o.soloArchivio = true;
+  o.titoloValore = QStringLiteral("Valore");
+  o.suffissoValore = QStringLiteral(" =");
+  o.ordinabile = false;
+  o.altezzaRigaTwips = 270;
+  fram_ = new PannelloStatistiche(s_, o, corpo_);
+  fram_->setObjectName(QStringLiteral("Fram"));
+  fram_->Griglia()->setObjectName(QStringLiteral("MSFLStatistiche"));
+  // How many numbers of the forecast each draw holds.
+  fram_->misura = [this](const Estrazione& e) {
+    int k = 0;
+    for (std::uint8_t x : e.numeri) k += s_.pronostico.StatoNumeri[x] == 1 || s_.pronostico.StatoNumeri[x] == 2;
+    return k;
+  };
+  // Below the board and the buttons, the whole width of the window.
+  esterno->addWidget(fram_);
+  framFrequenza_ = PannelloFrequenzaNumeri(s_, corpo_);
+  esterno->addWidget(framFrequenza_, 1);
+  tabellone_.DopoConteggio = [this] { StatistichePronostico(); };
+  connect(this, &QMdiSubWindow::aboutToActivate, this, &Pronostico::StatistichePronostico);
   principale->addLayout(sinistra);
 
   // Right: the count panel and the commands.
@@ -316,6 +345,11 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
     w.exec();
     CursoreSuControllo(CalcSviluppo[0]);
   };
+  MostraStatComputer = [this] {
+    gui::StatComputer w(s_, this);
+    w.exec();
+    CursoreSuControllo(CalcSviluppo[0]);
+  };
 
   // Load: size, saved position, the first drawing.
   // Never smaller than 8280 x 7530 twips, nor than its contents need.
@@ -355,6 +389,16 @@ void Pronostico::CollegaComandi() {
            [this] { SviluppaDaComando(s_, *this, OrigineSviluppo::Pronostico); });
   pulsante("ImpostaSistemaPronostico", [this] { ImpostaSistema(); });
   pulsante("TuttiInGioco", [this] { tabellone_.ImpostaTutti(1); });
+  pulsante("StatistichePronostico", [this] { MostraStatistiche(true); });
+  pulsante("StatisticheArchivio", [this] { MostraStatistiche(false); });
+  pulsante("PronosticoCasuale", [this] {
+    if (MostraStatComputer) MostraStatComputer();
+    StatistichePronostico();
+  });
+  c.Collega(QStringLiteral("PronosticoStatistico"), this, [this] {
+    if (MostraStatComputer) MostraStatComputer();
+    StatistichePronostico();
+  });
   pulsante("NessunoInGioco", [this] { tabellone_.ImpostaTutti(0); });
   c.Collega(QStringLiteral("MusicaMidi"), this, [this] { MostraMusica(); });
   c.Collega(QStringLiteral("MusicaMidiMenu"), this, [this] { MostraMusica(); });
@@ -373,6 +417,27 @@ void Pronostico::CollegaComandi() {
 }
 
 Pronostico::~Pronostico() = default;
+
+void Pronostico::StatistichePronostico() {
+  if (fram_->Aperto()) fram_->CalcolaStatisticheArchivio();
+}
+
+void Pronostico::MostraStatistiche(bool pronostico) {
+  PannelloStatistiche* questo = pronostico ? fram_ : framFrequenza_;
+  PannelloStatistiche* altro = pronostico ? framFrequenza_ : fram_;
+  if (questo->Aperto()) {
+    questo->hide();
+    return;
+  }
+  altro->hide();
+  questo->CalcolaStatisticheArchivio();
+  questo->show();
+  // Large enough for the panel, never lower than 7530 twips.
+  const QSize serve = sizeHint();
+  const int altezza = std::max({height(), Pixel(7530), serve.height()});
+  const int larghezza = std::max(width(), serve.width());
+  if (altezza > height() || larghezza > width()) resize(larghezza, altezza);
+}
 
 void Pronostico::Aggiorna() {
   const auto& sch = s_.schermo;

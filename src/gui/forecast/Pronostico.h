@@ -25,6 +25,7 @@ namespace zef {
 
 struct Stato;
 class KVZZefiranto;
+class PannelloStatistiche;
 class RegistroComandi;
 
 // The load of the permanent forecast window.
@@ -80,6 +81,14 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
  public:
   // Shows the system-setup window modally; tests replace it.
   std::function<void()> MostraSviluppatore;
+  // Shows the statistical forecast window modally; tests replace it.
+  std::function<void()> MostraStatComputer;
+
+  // The panels "Statistiche sul Pronostico:" (St.S) and "Frequenza Numeri:" (St.A), at most one
+  // shown: the button of the shown one hides it, the other one switches.
+  void MostraStatistiche(bool pronostico);
+  // "Statistiche sul Pronostico:" from the draws in play, when it is shown.
+  void StatistichePronostico();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -111,6 +120,8 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   QLabel* labNumConcorso_;
   QLabel* traccia_;
   QLabel* pictCalcolo_;
+  PannelloStatistiche* fram_;
+  PannelloStatistiche* framFrequenza_;
   FrameMusica* frame3_;
   QSize minimo_;
   Ascolto ascolto_;

@@ -21,6 +21,9 @@
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Confrontiamo.h"
 #include "gui/analysis/Comfronto2.h"
+#include "gui/analysis/StatAnalisi.h"
+#include "gui/analysis/StatAnalisi2.h"
+#include "gui/analysis/StatisticheS.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/archive/MenuArchivio.h"
@@ -140,6 +143,9 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("FaccioTuttoIo"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizioni", this); });
   c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
+  c.Collega(QStringLiteral("StatRitardi"), this, [this] { ApriStatisticheS(*this); });
+  c.Collega(QStringLiteral("AnalisiCombinazioni"), this, [this] { ApriStatAnalisi(*this); });
+  c.Collega(QStringLiteral("AnalisiCombinazioni2"), this, [this] { ApriStatAnalisi2(*this); });
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
   CollegaComandiStatistiche(*this);

@@ -111,6 +111,37 @@ TEST(Differenziale, PianoComeRiferimento) {
   EXPECT_GT(conDistribuzioni, 50) << conDistribuzioni;
 }
 
+// The plan against the reference evaluator on the settings of a profile, seeds primo + 1 ..
+// primo + semi: how many runs accepted some column, how many of those had a column rejected by
+// the measures, and how many had a point link over a condition that reads only parities.
+struct EsitiProfilo {
+  int conAccettate = 0, misureDecisive = 0, puntiParita = 0;
+};
+EsitiProfilo ConfrontaProfilo(const ProfiloCasuale& p, uint64_t primo, uint64_t semi) {
+  EsitiProfilo e;
+  for (uint64_t seme = primo + 1; seme <= primo + semi; ++seme) {
+    StatoSviluppo t;
+    GeneratoreCondizioni g(seme, p);
+    g.Imposta(t.s);
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
+    const Riferimento r = ColonneDiRiferimento(t.s);
+    EXPECT_EQ(t.Colonne(), r.colonne) << "seed " << seme;
+    if (r.colonne.empty()) continue;
+    ++e.conAccettate;
+    e.misureDecisive += r.rifiutoMisure;
+    const auto& imp = t.s.condizioni;
+    bool puntiParita = false;
+    for (size_t n = 1; n <= 61; ++n)
+      puntiParita =
+          puntiParita || (imp.LinkPuntiCondizione[n] == 1 && imp.CondizioneAttiva[n] == 1 &&
+                          (n <= 4 || (n >= 15 && n <= 37) || n >= 51));
+    e.puntiParita += puntiParita;
+  }
+  return e;
+}
+
 // Many families at once, mostly allowed values, levels and links: the plan's first looks (the
 // flat action tables, the sixth numbers a prefix already rejects, the filter columns' masks with
 // levels in use) decide most columns, and must decide them as the full step does.
@@ -122,21 +153,27 @@ TEST(Differenziale, PianoComeRiferimentoMolteFamiglie) {
   p.famiglia = 0.45;
   p.senzaLivelli = 0.1;
   p.marcaAmmessa = 0.85;
-  int conAccettate = 0, misureDecisive = 0;
-  for (uint64_t seme = 1; seme <= 150; ++seme) {
-    StatoSviluppo t;
-    GeneratoreCondizioni g(seme + 90000, p);
-    g.Imposta(t.s);
-    AvanzamentoDiProva av;
-    SviluppoS(t.s, av);
-    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
-    const Riferimento r = ColonneDiRiferimento(t.s);
-    ASSERT_EQ(t.Colonne(), r.colonne) << "seed " << seme;
-    conAccettate += !r.colonne.empty();
-    misureDecisive += r.rifiutoMisure && !r.colonne.empty();
-  }
-  EXPECT_GT(conAccettate, 30) << conAccettate;
-  EXPECT_GT(misureDecisive, 20) << misureDecisive;
+  const EsitiProfilo e = ConfrontaProfilo(p, 90000, 150);
+  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
+  EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
+}
+
+// Links and point links in most runs, over many families: what only the parities of a column
+// decide (shapes, odd/even patterns) is taken per parity pattern with its link errors, points
+// and levels, and must tally as the full step does.
+TEST(Differenziale, PianoComeRiferimentoCollegamenti) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 15;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.25;
+  p.senzaLivelli = 0.2;
+  p.marcaAmmessa = 0.9;
+  p.link = 0.9;
+  p.linkPunti = 0.9;
+  const EsitiProfilo e = ConfrontaProfilo(p, 70000, 300);
+  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
+  EXPECT_GT(e.puntiParita, 15) << e.puntiParita;
 }
 
 // Re-elaborating the saved integral system of the forecast keeps exactly the columns that

@@ -130,7 +130,10 @@ TEST(LottoDifferenza, RiduzioniSuccessiveComeLaRegola) {
     for (int giro = 0; giro < giri; ++giro) {
       const bool ultimo = giro == giri - 1;
       for (int i = static_cast<int>(r.Intero(150, 400)); i > 0; --i) {
-        const Colonna6 c = Casuale6(r, massimo);
+        Colonna6 c = Casuale6(r, massimo);
+        // Numbers past 63 on two seeds.
+        if (seme == 7 || seme == 8)
+          for (auto& x : c) x = static_cast<uint8_t>(x + 74);
         lotto.Aggiungi(c);
         letterale.push_back(c);
       }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -121,6 +124,98 @@ TEST(FileColonne, FileGrandiOltreIlBloccoDiLettura) {
     EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/rotto.cna"), 70'000, 48, lette),
               EsitoFileColonne::Danneggiato);
     EXPECT_EQ(lette, std::vector<Colonna6>{C(7, 8, 9, 10, 11, 12)});
+  }
+}
+
+// The columns a file holds by the reading rule itself: numbers of at most three digits separated
+// by blanks or line ends, six to a column, each column 1..massimo and strictly ascending. `intero`
+// tells whether the file ends cleanly after them (rather than at a damage).
+struct Lettura {
+  std::vector<Colonna6> colonne;
+  bool intero = true;
+};
+Lettura LetturaLetterale(const std::string& byte, int massimo) {
+  Lettura l;
+  std::vector<int> numeri;
+  std::size_t i = 0;
+  auto spazio = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
+  for (;;) {
+    while (i < byte.size() && spazio(byte[i])) ++i;
+    if (i == byte.size()) break;
+    int v = 0;
+    std::size_t cifre = 0;
+    for (; i < byte.size() && !spazio(byte[i]); ++i, ++cifre) {
+      if (byte[i] < '0' || byte[i] > '9' || (v = v * 10 + (byte[i] - '0')) > 999) v = -1;
+      if (v < 0) break;
+    }
+    if (v < 1 || v > massimo || (!numeri.empty() && v <= numeri.back())) {
+      l.intero = false;
+      return l;
+    }
+    numeri.push_back(v);
+    if (numeri.size() == 6) {
+      l.colonne.push_back(C(numeri[0], numeri[1], numeri[2], numeri[3], numeri[4], numeri[5]));
+      numeri.clear();
+    }
+  }
+  l.intero = numeri.empty();
+  return l;
+}
+
+// Files of written lines with a few bytes changed, inserted or dropped, read a column at a time
+// and in runs of columns (the fixed-width lines side by side): the same columns as the reading
+// rule gives, up to the same end or damage.
+TEST(FileColonne, LetturaVeloceComeLaRegola) {
+  StatoDiProva t;
+  const std::string alfabeto = " \r\n\t0123456789x-";
+  for (unsigned seme = 1; seme <= 300; ++seme) {
+    SCOPED_TRACE(seme);
+    std::mt19937 g(seme);
+    auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+    const int massimo = tra(0, 1) ? 90 : 48;
+    // One long file crosses the read block several times.
+    const int righe = seme == 1 ? 120'000 : tra(0, 60);
+    std::string byte;
+    for (int r = 0; r < righe; ++r) {
+      std::vector<int> numeri(static_cast<std::size_t>(massimo));
+      std::iota(numeri.begin(), numeri.end(), 1);
+      std::shuffle(numeri.begin(), numeri.end(), g);
+      std::sort(numeri.begin(), numeri.begin() + 6);
+      const Colonna6 c = C(numeri[0], numeri[1], numeri[2], numeri[3], numeri[4], numeri[5]);
+      byte += RigaColonna(c) + "\r\n";
+    }
+    for (int k = tra(0, 3); k > 0 && !byte.empty(); --k) {
+      const auto dove = static_cast<std::size_t>(tra(0, static_cast<int>(byte.size()) - 1));
+      const char ch = alfabeto[static_cast<std::size_t>(tra(0, static_cast<int>(alfabeto.size()) - 1))];
+      switch (tra(0, 2)) {
+        case 0: byte[dove] = ch; break;
+        case 1: byte.insert(dove, 1, ch); break;
+        default: byte.erase(dove, 1);
+      }
+    }
+    t.Scrivi("kvz/f.cna", byte);
+    const Lettura attesa = LetturaLetterale(byte, massimo);
+    LettoreFileColonne l;
+    ASSERT_TRUE(l.Apri(t.s.dati.Percorso("kvz/f.cna"), massimo));
+    std::vector<Colonna6> lette;
+    LettoreFileColonne::Esito esito = LettoreFileColonne::Esito::Colonna;
+    while (esito == LettoreFileColonne::Esito::Colonna) {
+      if (tra(0, 3) == 0) {
+        Colonna6 c{};
+        if ((esito = l.Prossima(c)) == LettoreFileColonne::Esito::Colonna) lette.push_back(c);
+        continue;
+      }
+      const int quante = tra(1, 3000);
+      std::vector<Colonna6> blocco(static_cast<std::size_t>(quante));
+      const auto n = l.Prossime(blocco[0].data(), quante, esito);
+      lette.insert(lette.end(), blocco.begin(), blocco.begin() + n);
+      if (n == quante) esito = LettoreFileColonne::Esito::Colonna;
+    }
+    EXPECT_EQ(lette.size(), attesa.colonne.size());
+    EXPECT_TRUE(lette == attesa.colonne);
+    EXPECT_EQ(esito, attesa.intero ? LettoreFileColonne::Esito::Fine
+                                   : LettoreFileColonne::Esito::Danneggiato);
+    EXPECT_EQ(l.Lette(), static_cast<std::int64_t>(lette.size()));
   }
 }
 

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "core/TestStato.h"
@@ -112,6 +114,19 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   w.Option1_Click(3);
   EXPECT_FALSE(w.FlxGd->isHidden());
   EXPECT_TRUE(w.Frame4->isHidden());
+  // The per-row chooser from the keyboard: Enter on "Garanzia" of the group of 7 with no fixed
+  // number (7 cells a row), Down twice, Enter: "4 con 6 Numeri ".
+  const int gruppo = GruppoCruciverba(7, 0);
+  w.FlxGd->setCurrentCell(gruppo, 2);
+  QTest::keyClick(w.FlxGd, Qt::Key_Return);
+  ASSERT_FALSE(w.List3->isHidden());
+  QTest::keyClick(w.List3, Qt::Key_Down);
+  QTest::keyClick(w.List3, Qt::Key_Down);
+  QTest::keyClick(w.List3, Qt::Key_Return);
+  EXPECT_TRUE(w.List3->isHidden());
+  EXPECT_EQ(p.s.cruciverba.GaranzieSistemiCruciverba[gruppo], 2);
+  EXPECT_EQ(TestoCella(w.FlxGd, gruppo, 2), QStringLiteral("4 con 6 Numeri "));
+  EXPECT_EQ(w.Label1[0]->text().toStdString(), TestoColonneSchema(ContaColonneSchema(p.s.cruciverba).totale));
 
   // The development command: the window stays with its results until "Chiudi".
   resto = RispondiModali({{QStringLiteral("Cruciverba3"), ChiudiAFine()}});
@@ -188,6 +203,47 @@ TEST(Cruciverba, DiagonaliEChiusura) {
   w.close();
   // Closing keeps the chooser for the next opening.
   EXPECT_NE(p.Leggi(kFileCasualiCruciverba).find(" 2 "), std::string::npos);
+}
+
+// Closing the window over a complete scheme asks whether to develop it for the recalculation:
+// "SI" makes it the current system "Sistema Cruciverba" under the scheme's name.
+TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
+  StatoDiProva p;
+  KVZZefiranto principale(p.s);
+  ASSERT_TRUE(principale.Carica(nullptr));
+  p.s.opzioni.SalvaColonne = 1;
+  auto resto = RispondiModali(
+      {{QStringLiteral("Cruciverba"),
+        [](QWidget* f) {
+          auto* w = qobject_cast<Cruciverba*>(f);
+          w->commComputer_Click(6);
+          w->commComputer_Click(1);
+          w->close();
+        }},
+       {QStringLiteral("Cruciverba3"), [](QWidget* f) {
+          auto* c3 = qobject_cast<Cruciverba3*>(f);
+          EXPECT_FALSE(c3->Frame1->isHidden());  // the question first
+          c3->CommSI->click();
+        }}});
+  principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Cruciverba");
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, p.s.cruciverba.NomeSchema);
+  EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 1);
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 12);  // a 6 x 6 scheme, every line integral
+  EXPECT_EQ(p.s.comandi.TitoloFrame1, "Nel Ricalcolo non e possibile modificare il pronostico:");
+
+  // "NO" leaves no system and the forecast window as it was.
+  resto = RispondiModali({{QStringLiteral("Cruciverba"), [](QWidget* f) { f->close(); }},
+                          {QStringLiteral("Cruciverba3"), [](QWidget* f) {
+                             qobject_cast<Cruciverba3*>(f)->CommNO->click();
+                           }}});
+  principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 0);
+  EXPECT_EQ(p.s.comandi.TitoloFrame1, "Pronostico:");
+  EXPECT_EQ(p.s.cruciverba.CruciverbaModificato, 1);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuRicevitoria)
                   ->actions()
                   .contains(c.Azione(QStringLiteral("CedolinaConDis"))));
-  for (const char* k : {"PronosticoStatistico", "CondizioniSistema"})
+  for (const char* k : {"CondizioniSistema"})
     EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isEnabled()) << k;
   EXPECT_TRUE(c.Azione(QStringLiteral("Cruciverba"))->isEnabled());
   // Unknown keys are nothing; running them does nothing.
@@ -143,13 +143,14 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   c.Esegui(QStringLiteral("InterrompiElaborazione"));
   EXPECT_EQ(eseguiti, 11);
   p.s.esecuzione.SviluppoInCorso = 0;
+  c.Aggiorna();
 
   // A push button shows the command; gone with its context, the command does nothing.
   QPushButton b;
   c.MostraSuPulsante(&b, QStringLiteral("StatisticheArchivio"));
   EXPECT_EQ(b.text(), QStringLiteral("St.A"));
   EXPECT_EQ(b.toolTip(), QStringLiteral("Statistiche sull'archivio"));
-  EXPECT_FALSE(b.isEnabled());
+  EXPECT_TRUE(b.isEnabled());
   {
     QObject breve;
     c.Collega(QStringLiteral("ImpostaStampa"), &breve, [&] { eseguiti += 100; });

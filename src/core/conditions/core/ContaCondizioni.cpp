@@ -90,6 +90,31 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
     for (int dv = 2; dv <= 9; ++dv)
       resti_[somma][static_cast<size_t>(dv)] =
           static_cast<uint8_t>(RestoDiviso(static_cast<int64_t>(somma), dv));
+  for (unsigned m = 0; m < 1024; ++m) {
+    const unsigned uno = m & 31u, due = m >> 5;
+    if (uno & due) continue;  // a gap is never both
+    const std::array<int32_t, 7> g = Distanze(ColonnaConDistanze(uno, due));
+    const int forme[6] = {Consecutivi4(g), Consecutivi3(g),
+                          GapUguali(g, 1), GapUgualiSenzaSovrapposti(g, 1),
+                          GapUguali(g, 2), GapUgualiSenzaSovrapposti(g, 2)};
+    for (size_t i = 0; i < 6; ++i) formeDistanze_[m][i] = static_cast<uint8_t>(forme[i]);
+  }
+  for (unsigned m = 0; m < 32; ++m) {
+    const ColonnaInEsame c = ColonnaConDistanze(m, 0);
+    const Consecutivi cons = ContaConsecutivi(c);
+    corse_[m].totali = static_cast<uint8_t>(cons.Totali);
+    corse_[m].massimo = static_cast<uint8_t>(cons.Massimo);
+    const auto sequenze = SequenzeColonna(c);
+    for (size_t k = 1; k <= 4; ++k) corse_[m].sequenze[k] = static_cast<uint8_t>(sequenze[k]);
+  }
+  for (int x = 0; x <= 90; ++x) {
+    // Both count each number of the column on its own.
+    const ColonnaInEsame sei{0, x, x, x, x, x, x};
+    uguale_[static_cast<size_t>(x)] =
+        static_cast<uint8_t>(UgualiVincenti(sei, imp.NumeriUguVerticale, NumeriGioco) / 6);
+    vicino_[static_cast<size_t>(x)] =
+        static_cast<uint8_t>(VicinoVincenti(sei, imp.NumeriUguVerticale, NumeriGioco) / 6);
+  }
   for (int b = 0; b < 64; ++b) {
     const ColonnaInEsame c = ColonnaConParita(b);
     for (int n = 1; n <= 22; ++n)
@@ -108,6 +133,18 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
 void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c) const {
   ContaPrefisso(d, c, 1);
   ContaSesto(d, c);
+  ContaParita(d, BitsParita(c), 1);
+}
+
+void ContatoreCondizioni::ContaParita(DistribuzioniSistema& d, uint8_t bits, int64_t peso) const {
+  auto& slot = d.DistribCondizioni;
+  const auto& parita = slotParita_[bits & 63u];
+  for (int n = 1; n <= 26; ++n)
+    if (n <= 22 ? SlotDiParita(n) : true) ContaPeso(slot[n], parita[n], peso);
+  for (int k = 1; k <= righePariDispari_; ++k)
+    ContaPeso(d.DistribPariDispari[k], corrispondenze_[bits & 63u][k], peso);
+  for (int k = 1; k <= sequele_; ++k)
+    ContaPeso(d.DistribSequele[k], sequele_v_[bits & 63u][k], peso);
 }
 
 void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c,
@@ -135,12 +172,28 @@ void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaIn
 
 void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const {
   auto& slot = d.DistribCondizioni;
-  const uint8_t bits = BitsParita(c);
-  const auto& parita = slotParita_[bits];
 
-  const Consecutivi cons = ContaConsecutivi(c);
-  Conta1(slot[41], cons.Totali);
-  Conta1(slot[42], cons.Massimo);
+  // An ascending column of 1..90 reads what its gaps of 1 and 2 and its numbers fix from tables.
+  const std::array<int32_t, 7> g = Distanze(c);
+  bool ordinata = c[1] >= 1 && c[6] <= 90;
+  unsigned uno = 0, due = 0;
+  for (int k = 2; k <= 6; ++k) {
+    ordinata = ordinata && g[k] >= 1;
+    uno |= (g[k] == 1 ? 1u : 0u) << (k - 2);
+    due |= (g[k] == 2 ? 1u : 0u) << (k - 2);
+  }
+  if (ordinata) {
+    const Corse& corse = corse_[uno];
+    Conta1(slot[41], corse.totali);
+    Conta1(slot[42], corse.massimo);
+    for (size_t k = 1; k <= 4; ++k) Conta1(slot[26 + k], corse.sequenze[k]);
+  } else {
+    const Consecutivi cons = ContaConsecutivi(c);
+    Conta1(slot[41], cons.Totali);
+    Conta1(slot[42], cons.Massimo);
+    const auto sequenze = SequenzeColonna(c);
+    for (int k = 1; k <= 4; ++k) Conta1(slot[26 + k], sequenze[k]);
+  }
 
   const SimmetrieSomme simm = CalcolaSimmetrie(c);
   Conta1(d.DistribDiffSomme[0], simm.DifferenzaMinSomme);
@@ -160,10 +213,15 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
     Conta1(d.DistribCifrePosizione[11], cifre.UnitaPosizione[6]);
   }
 
-  for (int s = 23; s <= 26; ++s) Conta1(slot[s], parita[s]);
-  const auto sequenze = SequenzeColonna(c);
-  for (int k = 1; k <= 4; ++k) Conta1(slot[26 + k], sequenze[k]);
-  if (motore_) {
+  if (motore_ && ordinata) {
+    int uguali = 0, vicini = 0;
+    for (size_t k = 1; k <= 6; ++k) {
+      uguali += uguale_[static_cast<size_t>(c[k])];
+      vicini += vicino_[static_cast<size_t>(c[k])];
+    }
+    Conta1(slot[35], uguali);
+    Conta1(slot[36], vicini);
+  } else if (motore_) {
     Conta1(slot[35], UgualiVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
     Conta1(slot[36], VicinoVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
   }
@@ -194,42 +252,22 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   Conta1(d.DistribSomme[3], SommaRitardi(c, archivio_->RitardoCorrente));
 
   // The shape conditions that the gaps fix, from one reading of the gaps.
-  const std::array<int32_t, 7> g = Distanze(c);
   const AnalisiDistanze distanze = AnalizzaDistanze(g);
-  for (int n = 1; n <= 22; ++n) {
-    int64_t v = parita[n];
-    switch (n) {
-      case 5:
-        v = Consecutivi4(g);
-        break;
-      case 6:
-        v = Consecutivi3(g);
-        break;
-      case 7:
-        v = GapUguali(g, 1);
-        break;
-      case 8:
-        v = GapUgualiSenzaSovrapposti(g, 1);
-        break;
-      case 12:
-        v = distanze.Gemelli;
-        break;
-      case 13:
-        v = GapUguali(g, 2);
-        break;
-      case 14:
-        v = GapUgualiSenzaSovrapposti(g, 2);
-        break;
-      default:
-        break;
-    }
-    Conta1(slot[n], v);
+  std::array<int, 6> forme;
+  if (ordinata) {
+    const auto& f = formeDistanze_[uno | due << 5];
+    std::copy(f.begin(), f.end(), forme.begin());
+  } else {
+    forme = {Consecutivi4(g), Consecutivi3(g),
+             GapUguali(g, 1), GapUgualiSenzaSovrapposti(g, 1),
+             GapUguali(g, 2), GapUgualiSenzaSovrapposti(g, 2)};
   }
+  for (int n = 5; n <= 8; ++n) Conta1(slot[n], forme[static_cast<size_t>(n - 5)]);
+  Conta1(slot[12], distanze.Gemelli);
+  Conta1(slot[13], forme[4]);
+  Conta1(slot[14], forme[5]);
   const auto& finestre = finestre_[ViciniPronostico(c, posto_)];
   for (int w = 4; w >= 2; --w) Conta1(slot[41 - w], finestre[static_cast<size_t>(w)]);
-
-  for (int k = 1; k <= righePariDispari_; ++k)
-    Conta1(d.DistribPariDispari[k], corrispondenze_[bits][k]);
 
   const int64_t ambata = SommaRitardoAmbata(c, archivio_->RitardoAmbata);
   if (ambata < 301) Conta1(d.DistribRitardoAmbata, ambata);
@@ -238,8 +276,6 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
     Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)],
            RitardoCoppia(c[q.i], c[q.j], archivio_->RitardoAmbo));
   }
-
-  for (int k = 1; k <= sequele_; ++k) Conta1(d.DistribSequele[k], sequele_v_[bits][k]);
 }
 
 bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,

@@ -28,10 +28,12 @@ class ContatoreCondizioni {
                       int righePariDispari, int NumeroSequeleInGioco, bool motore);
   // Adds one column (positions 1..6, ascending) to the tables.
   void Conta(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
-  // Conta in two parts, for many columns of one five-number prefix: what positions 1..5 alone
-  // fix, added peso times at once, and for each column the rest.
+  // Conta in parts, for many columns of one five-number prefix: what positions 1..5 alone fix,
+  // added peso times at once, and for each column the rest.
   void ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c, int64_t peso) const;
   void ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
+  // And what only the parities fix (bits: BitsParita of the columns), added peso times at once.
+  void ContaParita(DistribuzioniSistema& d, uint8_t bits, int64_t peso) const;
   // Adds every combination of six of numeri (ascending: the numbers in play, as PostoPronostico
   // places them) exactly as Conta would add them one by one, but from counts of positions, pairs
   // of positions, parity patterns, sums and gap sequences instead of columns. false, with nothing
@@ -55,6 +57,16 @@ class ContatoreCondizioni {
   // 2..9 by the sum of a column of 1..90.
   std::array<std::array<uint8_t, 5>, 32> finestre_{};
   std::array<std::array<uint8_t, 10>, 541> resti_{};
+  // For an ascending column of 1..90, by its gaps of 1 (bit k - 2 for the gap before position k)
+  // and of 2 (the same from bit 5): conditions 5, 6, 7, 8, 13, 14; by its gaps of 1 alone: the
+  // runs (slots 41, 42, 27..30). Per number, its share of conditions 46 and 47.
+  std::array<std::array<uint8_t, 6>, 1024> formeDistanze_{};
+  struct Corse {
+    uint8_t totali = 0, massimo = 0;
+    std::array<uint8_t, 5> sequenze{};
+  };
+  std::array<Corse, 32> corse_{};
+  std::array<uint8_t, 91> uguale_{}, vicino_{};
 };
 
 // The counter for the columns of the current forecast and setting, as ContaCondizioniColonna

@@ -145,6 +145,16 @@ std::array<int32_t, 7> Distanze(const ColonnaInEsame& c) {
   return g;
 }
 
+ColonnaInEsame ColonnaConDistanze(unsigned uno, unsigned due) {
+  ColonnaInEsame c{};
+  c[1] = 1;
+  for (int k = 2; k <= 6; ++k) {
+    const unsigned b = 1u << (k - 2);
+    c[k] = c[k - 1] + ((uno & b) ? 1 : (due & b) ? 2 : 10 + k);
+  }
+  return c;
+}
+
 int Consecutivi4(const std::array<int32_t, 7>& g) {
   int n = 0;
   for (int k = 4; k <= 6; ++k) n += g[k] == 1 && g[k - 1] == 1 && g[k - 2] == 1;

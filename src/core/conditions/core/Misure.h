@@ -84,6 +84,10 @@ Vortice VorticeInverso(uint8_t bits);
 // --- gaps and runs of consecutive numbers ---
 // Gaps c(k) - c(k-1) at 2..6 (element 0 and 1 unused).
 std::array<int32_t, 7> Distanze(const ColonnaInEsame& c);
+// An ascending column of 1..90 whose gap before position k (k = 2..6) is 1 where bit k - 2 of uno
+// is set, 2 where that bit of due is, and above 2, all different, elsewhere: what tables of the
+// measures that tell only gaps of 1 and 2 from the others are built from.
+ColonnaInEsame ColonnaConDistanze(unsigned uno, unsigned due);
 
 // Conditions 5..8, 13, 14 from the gaps.
 int Consecutivi4(const std::array<int32_t, 7>& g);          // windows of four consecutive numbers

@@ -10,22 +10,11 @@
 #include "core/conditions/analysis/StatisticheValori.h"
 #include "core/conditions/editors/StatisticheRitardiVari.h"
 #include "core/state/Stato.h"
+#include "gui/platform/CellaNumerica.h"
 
 namespace zef {
 
 namespace {
-
-// A cell that sorts by the number it stands for.
-class CellaNumerica : public QTableWidgetItem {
- public:
-  CellaNumerica(const QString& testo, double numero) : QTableWidgetItem(testo) {
-    setData(Qt::UserRole, numero);
-    setTextAlignment(Qt::AlignCenter);
-  }
-  bool operator<(const QTableWidgetItem& altro) const override {
-    return data(Qt::UserRole).toDouble() < altro.data(Qt::UserRole).toDouble();
-  }
-};
 
 double Numero(Valuta v) { return static_cast<double>(v) / kUnitaValuta; }
 

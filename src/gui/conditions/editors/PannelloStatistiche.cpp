@@ -114,7 +114,7 @@ PannelloStatistiche::PannelloStatistiche(Stato& s, Impostazioni impostazioni, QW
     l->addWidget(frame3_, 1);
     connect(anni_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &PannelloStatistiche::OrdinaAnni);
-  } else {
+  } else if (o_.ordinabile) {
     connect(griglia_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &PannelloStatistiche::OrdinaGriglia);
   }
@@ -166,7 +166,7 @@ void PannelloStatistiche::Prepara() {
   }
   for (int r = 0; r < valori; ++r) {
     Cella(griglia_, r, 0)->setBackground(kFondoDistribuzione);
-    Scrivi(griglia_, r, 1, QString::number(o_.primo + r));
+    Scrivi(griglia_, r, 1, QString::number(o_.primo + r) + o_.suffissoValore);
   }
   griglia_->setMinimumWidth(totale + griglia_->verticalScrollBar()->sizeHint().width() + 4);
 

@@ -39,6 +39,8 @@ class PannelloStatistiche : public QWidget {
     // The archive columns only: no "Distr.Sistema" and no percentage column.
     bool soloArchivio = false;
     QString titoloValore = QStringLiteral("Val.");
+    QString suffissoValore;  // after each value in its column ("0 =")
+    bool ordinabile = true;  // a click on a head sorts the grid
   };
 
   PannelloStatistiche(Stato& s, Impostazioni impostazioni, QWidget* parent = nullptr);

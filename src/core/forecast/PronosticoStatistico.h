@@ -1,0 +1,53 @@
+#pragma once
+// "Pronostico statistico:": numbers proposed for the forecast by how often they were drawn in the
+// draws in play (three bands of the ranking: most, medium and least frequent) or at random. The
+// fixed numbers of the forecast are never touched: every proposal is made among the others.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/archive/Archivio.h"
+
+namespace zef {
+
+struct Stato;
+class Casuale;
+
+// Per number 1..90: the draws that hold it (entry 0 unused).
+using FrequenzeNumeri = std::array<std::int32_t, 91>;
+FrequenzeNumeri ContaFrequenze(const std::vector<Estrazione>& estrazioni);
+
+// Per number 0..90: 0 free, 1 proposed, 2 fixed (kept).
+using Proposta = std::array<std::uint8_t, 91>;
+
+struct BandeFrequenza {
+  int piu = 0;    // most frequent
+  int media = 0;  // medium frequency: the 25 - media/2 least frequent are passed over first
+  int meno = 0;   // least frequent
+};
+
+// The bands over the counts of `concorsi` draws for the numbers 1..numeriGioco; `fisse` marks the
+// fixed numbers (state 2), which stay 2. Ties go to the lower number; a number is proposed once;
+// the most frequent band takes only numbers drawn at least once, the other two only numbers not
+// drawn in every draw.
+Proposta ProponiPerFrequenza(const FrequenzeNumeri& frequenze, std::int32_t concorsi,
+                             const Proposta& fisse, int numeriGioco, BandeFrequenza bande);
+
+// The fixed numbers of the forecast (2), every other number free (0).
+Proposta FisseDelPronostico(const Stato& s);
+// The whole statistical proposal over the draws in play.
+Proposta PronosticoStatistico(const Stato& s, BandeFrequenza bande);
+
+// A random forecast of `quanti` numbers besides the fixed ones; nullopt-like false when quanti is 0
+// or the numbers are not enough.
+bool PronosticoCasuale(const Stato& s, int quanti, Casuale& caso, Proposta& proposta);
+// One free number more / one played (not fixed) number less, at random; false when there is none.
+bool AggiungiCasuale(const Stato& s, Casuale& caso, Proposta& proposta);
+bool TogliCasuale(const Stato& s, Casuale& caso, Proposta& proposta);
+
+// Writes a proposal into the forecast: the proposed numbers played, the fixed ones kept, every
+// other number out; the developed system is discarded unless it is kept for re-elaboration, the
+// board is freed from re-elaboration, and the panel is recounted.
+void ApplicaProposta(Stato& s, const Proposta& proposta);
+
+}  // namespace zef
