@@ -148,6 +148,13 @@ bool EsisteSchema(const Stato& s, const std::string& nome) {
   return NomeSicuro(nome) && std::filesystem::exists(s.dati.Percorso(PercorsoSchema(nome)), ec);
 }
 
+bool EliminaSchema(const Stato& s, const std::string& nome) {
+  if (!NomeSicuro(nome)) return false;
+  std::error_code ec;
+  std::filesystem::remove(s.dati.Percorso(PercorsoSchema(nome)), ec);
+  return !ec;
+}
+
 std::string NuovoNomeSchema(const Stato& s) {
   for (int n = 0;; ++n) {
     const std::string nome = "kvz" + std::to_string(n);

@@ -39,6 +39,9 @@ bool EsisteSchema(const Stato& s, const std::string& nome);
 std::string NuovoNomeSchema(const Stato& s);
 // The stems of the scheme files of "andor/", sorted.
 std::vector<std::string> ElencaSchemi(const Stato& s);
+// Deletes a scheme file; a missing file is no error, a name that would leave the folder is
+// refused (false).
+bool EliminaSchema(const Stato& s, const std::string& nome);
 // Reads a scheme file (name without folder and extension); nullopt when it is missing or damaged.
 std::optional<SchemaLetto> LeggiFileSchema(const Stato& s, const std::string& nome);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/printing/MarcheSchedina.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
@@ -129,7 +130,184 @@ const char* TipoIntestazioneTesto(const StatoStampa& st) {
   return st.TipoIntestazione < 5 ? tipi[st.TipoIntestazione] : nullptr;
 }
 
+// The receipt of a Cruciverba scheme: cost and shares, the scheme's data with the guarantee of
+// each kind of line, the retailer block and a drawing of the grid.
+void CedolinaCruciverba(Stato& s, const Posa& p, std::int32_t giocati, std::int64_t colonne,
+                        const std::string& testoCosto, const std::string& testoQuota) {
+  RegistratorePagine& doc = p.doc;
+  const StatoCruciverba& c = s.cruciverba;
+  const std::int32_t quote = s.stampa.QuoteSistema;
+  const bool r = p.ruotata;
+  if (r) {
+    doc.FontBold(true);
+    doc.FontName("Times New Roman");
+    doc.FontAngle(900);
+  }
+  if (quote <= 1) {
+    if (!r) {
+      doc.FontName("Times New Roman");
+      doc.FontAngle(0);
+    }
+    const std::size_t n = Caratteri(testoCosto);
+    if (n == 7)
+      r ? p.Testo(-300, 6750, 72, testoCosto) : p.Testo(-250, -2400, 72, testoCosto);
+    else if (n < 7)
+      r ? p.Testo(-300, 6000, 72, testoCosto) : p.Testo(250, -2400, 72, testoCosto);
+    else
+      r ? p.Testo(-260, 6200, 48, testoCosto) : p.Testo(0, -2550, 48, testoCosto);
+  } else {
+    const bool lunga = Caratteri(testoQuota) > 5;
+    if (r) doc.FontName("Times New Roman");
+    r ? p.Testo(150, 6900, 14, "------- =") : p.Testo(-300, -2020, 14, "------ =");
+    r ? p.Testo(-390, 6500, 28, "1") : p.Testo(100, -2800, 28, "1");
+    r ? p.Testo(450, 6500, 28, std::to_string(quote)) : p.Testo(100, -1740, 28, std::to_string(quote));
+    doc.FontName("Times New Roman");
+    if (r)
+      lunga ? p.Testo(0, 5100, 48, testoQuota) : p.Testo(-268, 5100, 72, testoQuota);
+    else
+      lunga ? p.Testo(2000, -2500, 48, testoQuota) : p.Testo(1700, -2700, 72, testoQuota);
+    doc.FontName("Arial");
+    if (!r) doc.FontAngle(0);
+    r ? p.Testo(-280, 4000, 14, testoCosto) : p.Testo(2300, -2800, 14, testoCosto);
+  }
+
+  // giu: the first index of the cells; lato: the second.
+  const std::int32_t giu = c.RigheCruciverba, lato = c.ColonneCruciverba;
+  const std::string misura = "Cruciverba  " + std::to_string(lato) + "x" + std::to_string(giu);
+  doc.FontName("Arial");
+  std::array<std::uint8_t, 7> codici{};
+  for (std::size_t k = 0; k < codici.size(); ++k)
+    codici[k] = static_cast<std::uint8_t>(std::clamp(c.CodiciGaranziaCruciverba[k], 0, 255));
+  r ? p.Testo(8650, 6400, 18, misura) : p.Testo(-100, 6550, 22, misura);
+  r ? p.Testo(9300, 6480, 10, ConSegno(giocati) + " Numeri")
+    : p.Testo(-250, 7200, 11, " " + ConSegno(giocati) + " Numeri");
+  r ? p.Testo(9600, 6400, 10, "Colonne            = " + ConSegno(colonne))
+    : p.Testo(-100, 7550, 11, "Colonne            = " + std::to_string(colonne));
+  r ? p.Testo(9900, 6400, 10, "Nome Sistema = " + c.NomeSchema)
+    : p.Testo(-100, 7900, 11, "Nome Sistema = " + c.NomeSchema);
+  std::string testo;
+  const auto garanzia = [&](std::int32_t dxr, std::int32_t dyu, const std::string& t) {
+    r ? p.Testo(dxr, 6400, 10, t) : p.Testo(-100, dyu, 11, t);
+  };
+  switch (c.ModoImpostazioneCruciverba) {
+    case 3:
+      garanzia(10200, 8250, r ? "Sistema Avanzato, Condizioni Miste"
+                              : "Sistema Avanzato, Condizioni Miste.");
+      break;
+    case 1:
+      TestoGaranzia(codici, 5, testo);
+      garanzia(10200, 8250, testo);
+      break;
+    case 2: {
+      TestoGaranzia(codici, 1, testo);
+      garanzia(10200, 8250, "Orizzontale " + testo);
+      TestoGaranzia(codici, 2, testo);
+      garanzia(10500, 8600, "Verticale " + testo);
+      const bool principale = c.DiagonalePrincipale == 1 && giu == lato;
+      if (principale) {
+        TestoGaranzia(codici, 3, testo);
+        garanzia(10800, 8950, "Diagonale Principale " + testo);
+      }
+      if (c.DiagonaleSecondaria == 1) {
+        TestoGaranzia(codici, 4, testo);
+        garanzia(giu == lato ? 11100 : 10800, 9300, "Diagonale Secondaria " + testo);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+
+  const std::array<std::string, 6> rivenditore = TestiRivenditore(s.stampa);
+  doc.FontName("Arial");
+  doc.FontSize(10);
+  doc.FontBold(false);
+  for (int k = 0; k < 6; ++k)
+    r ? p.Testo(11500 + 350 * k, 5600, rivenditore[static_cast<std::size_t>(k)])
+      : p.Testo(200, 9800 + 300 * k, rivenditore[static_cast<std::size_t>(k)]);
+
+  // The grid. Cell (i, j): i the first index of the cells (giu of them), j the second (lato).
+  if (giu <= 0 || lato <= 0 || giu > kLatoTabellaCruciverba || lato > kLatoTabellaCruciverba)
+    return;
+  doc.FontName("Arial");
+  doc.FontBold(true);
+  const std::int32_t maggiore = std::max(giu, lato);
+  doc.FontSize(maggiore <= 8    ? 22
+               : maggiore <= 10 ? 18
+               : maggiore <= 13 ? 14
+               : maggiore <= 18 ? 10
+                                : 8);
+  doc.LineWidth(2);
+  if (r) doc.FontAngle(900);
+  const double a0 = p.a, b0 = p.b;
+  const double w = 6500.0 / giu, h = (r ? 6900.0 : 6600.0) / lato;
+  const auto angolo = [&](std::int32_t i, std::int32_t j) -> std::array<double, 2> {
+    if (r) return {a0 + 2150 + i * w, b0 + 6700 - j * h};
+    return {b0 - 210 + j * h, a0 - 25 + i * w};
+  };
+  const auto punto = [](double v) { return static_cast<std::int32_t>(InteroPari(v)); };
+  const std::int32_t fineX = r ? 2100 : punto(b0 + 1880), fineY = r ? punto(b0 + 9670) : 2970;
+  const bool quadrato = giu == lato;
+  const auto cella = [&](std::int32_t i, std::int32_t j) {
+    const std::int32_t v =
+        c.CelleCruciverba[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+    std::uint32_t colore = kBianco;
+    std::string t;
+    if (v >= 101 && v <= 198) {
+      t = std::to_string(v - 100);
+    } else if (v >= 200) {
+      t = std::to_string(v - 200);
+      colore = kNero;
+    } else if (v >= 1 && v <= 99) {
+      t = std::to_string(v);
+    }
+    if (c.DiagonalePrincipale == 1 && quadrato && (i == j || i + j == lato - 1))
+      colore = 0x80FFFF;
+    const auto p1 = angolo(i, j), p2 = angolo(i + 1, j + 1);
+    doc.DrawRect(true, punto(p1[0]), punto(p1[1]), punto(p2[0]), punto(p2[1]), std::nullopt,
+                 colore);
+    double x = p1[0] + h / 7, y = p1[1] + w / 11;
+    if (r) {
+      x = p1[0] + (i == 0 && j == 0 ? w / 11 : i == 0 ? h / 11 : w / 7);
+      y = p1[1] - (j > 0 ? 0 : i == 0 ? h / 7 : h / 11);
+    }
+    doc.DrawText(punto(x), punto(y), fineX, fineY, t, kTestoNonTagliato, kNero, colore);
+  };
+  if (r) {
+    for (std::int32_t j = 0; j < lato; ++j)
+      for (std::int32_t i = 0; i < giu; ++i) cella(i, j);
+  } else {
+    for (std::int32_t i = 0; i < giu; ++i)
+      for (std::int32_t j = 0; j < lato; ++j) cella(i, j);
+  }
+  doc.LineWidth(1);
+  if (c.DiagonaleSecondaria != 1) return;
+  const auto linea = [&](std::array<double, 2> da, std::array<double, 2> a) {
+    doc.DrawLine(punto(da[0]), punto(da[1]), punto(a[0]), punto(a[1]));
+  };
+  // i - j constant, then i + j constant: every run of 6 cells or more, the corner diagonals of
+  // a square scheme left out.
+  for (std::int32_t k = -(lato - 1); k <= giu - 1; ++k) {
+    const std::int32_t da = std::max(0, -k), fino = std::min(lato - 1, giu - 1 - k);
+    if (fino - da + 1 < 6 || (quadrato && k == 0)) continue;
+    for (std::int32_t j = da; j <= fino; ++j) linea(angolo(j + k, j), angolo(j + k + 1, j + 1));
+  }
+  for (std::int32_t k = 0; k <= giu + lato - 2; ++k) {
+    const std::int32_t da = std::max(0, k - (lato - 1)), fino = std::min(giu - 1, k);
+    if (fino - da + 1 < 6 || (quadrato && k == lato - 1)) continue;
+    for (std::int32_t i = da; i <= fino; ++i) linea(angolo(i, k - i + 1), angolo(i + 1, k - i));
+  }
+  r ? p.Cornice(2145, -211, 8650, 6700) : p.Cornice(-220, -25, 6390, 6490);
+}
+
 }  // namespace
+
+std::string DidascaliaRivenditore(const StatoStampa& st) {
+  std::string t;
+  if (st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4) t = TipoIntestazioneTesto(st);
+  if (st.TipoIntestazione == 5) t = st.IntestazioneTipoLibero;
+  return t.empty() ? std::string(26, ' ') + std::string(20, '-') : t;
+}
 
 std::array<std::string, 6> TestiRivenditore(const StatoStampa& st) {
   const char* tipo = TipoIntestazioneTesto(st);
@@ -195,6 +373,15 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
     const bool ruotata = s.opzioni.TaraturaStampante == 1;
     std::int32_t baseOrizzontale = margineAlto;
     const Posa p{ruotata, margineSinistro, margineAlto, doc};
+    // The slips of a Cruciverba scheme, printed from its window, have their own receipt.
+    if (s.cruciverba.CodiciGaranziaCruciverba[6] == 1) {
+      CedolinaCruciverba(s, p, giocati, colonne, testoCosto, testoQuota);
+      if (s.stampa.ArrestoStampa == 0) doc.NewPage();
+      doc.FontName("Courier New");
+      doc.FontAngle(0);
+      doc.FontSize(14);
+      return;
+    }
     if (ruotata) {
       doc.FontName("Times New Roman");
       doc.FontAngle(900);

@@ -22,6 +22,10 @@ std::string TestoQuota(Valuta importo, std::int32_t quote);
 // kind (or the free one), name, "Via: ", town, "Tel. ".
 std::array<std::string, 6> TestiRivenditore(const StatoStampa& st);
 
+// The kind of shop of the header of prospectuses and posters: "Ricevitoria di:" .. "Edicola di:"
+// or the free caption; 26 blanks and 20 dashes for any other kind or an empty free caption.
+std::string DidascaliaRivenditore(const StatoStampa& st);
+
 // Draws the receipt on the slip document when opzioneCedolina is 1, then starts the next page
 // while ArrestoStampa is 0; in every case leaves the font "Courier New" 14, angle 0.
 // TaraturaStampante 1 turns every text by 90 degrees. CostoSistema is recomputed.

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kFileCartella = "immagini/cartella.txt";
 constexpr const char* kFileImpostaCedola = "piramide/cedolag.txt";
+constexpr const char* kFileColoriCruciverba = "piramide/cedolac.txt";
 constexpr std::size_t kMaxFile = 1u << 20;
 
 std::string Rifila(const std::string& t) {
@@ -163,23 +164,23 @@ std::vector<std::string> ElencaImmagini(const Stato& s, const std::string& categ
   return FiltraImmagini(std::move(nomi));
 }
 
-Misura2D AdattaImmagine(Misura2D m) {
+Misura2D AdattaImmagine(Misura2D m, const LimitiImmagine& l) {
   const auto parte = [](std::int64_t v, int d) { return InteroPari(static_cast<double>(v) / d); };
   if (m.larghezza <= 0 || m.altezza <= 0) return m;
   // A picture whose tenth rounds to nothing would never grow: it is scaled up in one step.
   if (parte(m.altezza, 10) == 0) {
-    m.larghezza = std::max<std::int64_t>(1, m.larghezza * 2940 / m.altezza);
-    m.altezza = 2940;
+    m.larghezza = std::max<std::int64_t>(1, m.larghezza * l.altezzaMinima / m.altezza);
+    m.altezza = l.altezzaMinima;
   }
-  while (m.altezza < 2940) {
+  while (m.altezza < l.altezzaMinima) {
     m.altezza += parte(m.altezza, 10);
     m.larghezza += parte(m.larghezza, 10);
   }
-  while (m.altezza > 3175) {
+  while (m.altezza > l.altezzaMassima) {
     m.altezza -= parte(m.altezza, 20);
     m.larghezza -= parte(m.larghezza, 20);
   }
-  while (m.larghezza > 3600) {
+  while (m.larghezza > l.larghezzaMassima) {
     m.larghezza -= parte(m.larghezza, 10);
     m.altezza -= parte(m.altezza, 10);
   }
@@ -222,6 +223,36 @@ bool ScriviImpostaCedola(Stato& s, const std::array<std::uint32_t, 13>& colori,
   for (std::uint32_t c : colori) w.Riga(TestoNumero(c));
   for (const std::string& p : pubblicita) w.Riga(SenzaFineRiga(p));
   return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileImpostaCedola));
+}
+
+ColoriCedolaCruciverba LeggiColoriCedolaCruciverba(const Stato& s) {
+  ColoriCedolaCruciverba c;
+  LettoreTesto r;
+  if (!r.Apri(s.dati.Percorso(kFileColoriCruciverba), kMaxFile)) return c;
+  for (auto& colore : c) {
+    if (r.FineFile()) return c;
+    LettoreTesto riga;
+    riga.DaTesto(r.LeggiRiga().value_or(""));
+    const std::optional<double> v = riga.FineFile() ? std::nullopt : riga.LeggiNumero();
+    if (!v) continue;
+    const std::int64_t intero = InteroPari(*v);
+    if (intero >= 0 && intero <= 0xFFFFFF) colore = static_cast<std::uint32_t>(intero);
+  }
+  return c;
+}
+
+bool ScriviColoriCedolaCruciverba(Stato& s,
+                                  const std::array<std::uint32_t, kColoriCedolaCruciverba>& c) {
+  ScrittoreTesto w;
+  for (std::size_t k = 0; k + 1 < c.size(); ++k) w.Riga(std::to_string(c[k]));
+  w.Riga(TestoNumero(c.back()));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileColoriCruciverba));
+}
+
+void LeggiColoriCedola(const Stato& s, double& primo, double& secondo) {
+  const ColoriCedolaCruciverba c = LeggiColoriCedolaCruciverba(s);
+  primo = c[2].value_or(0);
+  secondo = c[10].value_or(0);
 }
 
 }  // namespace zef

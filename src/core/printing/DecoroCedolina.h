@@ -62,12 +62,16 @@ bool ScriviImpostaCartella(Stato& s, const std::string& categoria,
 std::vector<std::string> FiltraImmagini(std::vector<std::string> nomiFile);
 std::vector<std::string> ElencaImmagini(const Stato& s, const std::string& categoria);
 
-// The picture box fitted to the receipt, in twips: grown by tenths to a height of 2940 at least,
-// shrunk by twentieths to 3175 at most, then narrowed by tenths to 3600 wide at most.
+// The picture box fitted to a receipt, in twips: grown by tenths to the minimum height, shrunk by
+// twentieths to the maximum height, then narrowed by tenths to the maximum width. The defaults
+// are the system receipt's box.
 struct Misura2D {
   std::int64_t larghezza, altezza;
 };
-Misura2D AdattaImmagine(Misura2D m);
+struct LimitiImmagine {
+  std::int64_t altezzaMinima = 2940, altezzaMassima = 3175, larghezzaMassima = 3600;
+};
+Misura2D AdattaImmagine(Misura2D m, const LimitiImmagine& l = {});
 
 // --- colours and advert lines ---
 
@@ -83,5 +87,16 @@ struct ImpostaCedola {
 ImpostaCedola LeggiImpostaCedola(const Stato& s);
 bool ScriviImpostaCedola(Stato& s, const std::array<std::uint32_t, 13>& colori,
                          const std::array<std::string, 3>& pubblicita);
+
+// "piramide/cedolac.txt": the eleven colours of the Cruciverba receipt (blue-green-red), one
+// value a line. A line the file does not hold, or a value outside 0..0xFFFFFF, stays empty.
+inline constexpr std::size_t kColoriCedolaCruciverba = 11;
+using ColoriCedolaCruciverba = std::array<std::optional<std::uint32_t>, kColoriCedolaCruciverba>;
+ColoriCedolaCruciverba LeggiColoriCedolaCruciverba(const Stato& s);
+bool ScriviColoriCedolaCruciverba(Stato& s,
+                                  const std::array<std::uint32_t, kColoriCedolaCruciverba>& c);
+// Lines 3 (the scheme's numbers) and 11 (the diagonals) for the scheme's prospectus; 0 for a
+// value the file does not give.
+void LeggiColoriCedola(const Stato& s, double& primo, double& secondo);
 
 }  // namespace zef

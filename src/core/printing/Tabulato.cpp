@@ -9,6 +9,7 @@
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/SigleLivelli.h"
+#include "core/printing/Cedolina.h"
 #include "core/printing/MarcheSchedina.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/state/CostoSistema.h"
@@ -1120,14 +1121,7 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   d.FontSize(10);
   t.PosizioneY = 7;
   if (!st.IntestazioneNome.empty()) {
-    static const char* didascalie[] = {"",
-                                       "Ricevitoria di:", "Bar di:", "Tabacchi di:", "Edicola di:"};
-    std::string didascalia = st.TipoIntestazione >= 1 && st.TipoIntestazione <= 4
-                                 ? didascalie[st.TipoIntestazione]
-                             : st.TipoIntestazione == 5 ? st.IntestazioneTipoLibero
-                                                        : "";
-    if (didascalia.empty()) didascalia = Ripeti(' ', 26) + Ripeti('-', 20);
-    for (const std::string& r : {didascalia, st.IntestazioneNome, "Via: " + st.IntestazioneVia,
+    for (const std::string& r : {DidascaliaRivenditore(st), st.IntestazioneNome, "Via: " + st.IntestazioneVia,
                                  st.IntestazioneCitta, "Telefono: " + st.IntestazioneTelefono})
       Riga(t, r, 3);
   }

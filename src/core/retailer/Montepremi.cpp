@@ -1,6 +1,7 @@
 #include "core/retailer/Montepremi.h"
 
 #include "core/base/FileTesto.h"
+#include "core/printing/Cedolina.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/state/Stato.h"
 
@@ -85,13 +86,7 @@ void DisegnaMontepremi(RegistratorePagine& d, const StatoStampa& h, const TestiM
   testo("Ariel", 72, true, 170, 280, "Zefiranto", Rgb(0, 128, 128), kBianco);
   testo("Ariel", 12, false, 1500, 60, "  Zefiranto. " + versione, kNero, kBianco);
   if (!h.IntestazioneNome.empty()) {
-    static const char* const kTipi[] = {"Ricevitoria di:", "Bar di:", "Tabacchi di:",
-                                        "Edicola di:"};
-    std::string tipo;
-    if (h.TipoIntestazione >= 1 && h.TipoIntestazione <= 4) tipo = kTipi[h.TipoIntestazione - 1];
-    if (h.TipoIntestazione == 5) tipo = h.IntestazioneTipoLibero;
-    if (tipo.empty()) tipo = std::string(26, ' ') + std::string(20, '-');
-    const std::string righe[] = {tipo, h.IntestazioneNome, "Via: " + h.IntestazioneVia,
+    const std::string righe[] = {DidascaliaRivenditore(h), h.IntestazioneNome, "Via: " + h.IntestazioneVia,
                                  h.IntestazioneCitta, "Telefono: " + h.IntestazioneTelefono};
     for (int i = 0; i < 5; ++i) testo("Ariel", 10, false, 60, 80 + 35 * i, righe[i], kNero, kBianco);
   }

@@ -12,6 +12,8 @@ struct DatiSpoglio {
   std::uint8_t NumeriSpoglio = 0;  // how many numbers the random column takes, 1..6
   // 1: the diagnosis grid keeps the failed rows only ("<>").
   std::uint8_t SoloRigheSbagliate = 0;
+  // Seconds the Cruciverba hit check waits before each column; kept between its openings.
+  double PausaSpoglioCruciverba = 0;
 };
 
 }  // namespace zef

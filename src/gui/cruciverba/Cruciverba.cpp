@@ -37,6 +37,7 @@
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/cruciverba/Cruciverba3.h"
+#include "gui/cruciverba/UsciteCruciverba.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/Stampanti.h"
@@ -117,7 +118,11 @@ void Sfondo(QTableWidget* t, int r, int c, const QColor& colore) {
 }  // namespace
 
 std::map<QString, std::function<void(Stato&, QWidget*)>>& Cruciverba::Uscite() {
-  static std::map<QString, std::function<void(Stato&, QWidget*)>> u;
+  static std::map<QString, std::function<void(Stato&, QWidget*)>> u = [] {
+    UsciteCruciverba uscite;
+    RegistraUsciteCruciverba(uscite);
+    return uscite;
+  }();
   return u;
 }
 

@@ -271,6 +271,118 @@ TEST(Cedolina, RiepilogoDelSistemaDaBanco) {
   }
 }
 
+
+namespace {
+
+// A Cruciverba scheme of giu x lato number cells whose slips are printed: the receipt variant.
+void Schema(Stato& s, int giu, int lato, int principale, int secondaria) {
+  Sistema(s);
+  StatoCruciverba& c = s.cruciverba;
+  c.RigheCruciverba = static_cast<std::uint8_t>(giu);
+  c.ColonneCruciverba = static_cast<std::uint8_t>(lato);
+  for (int a = 0; a < giu; ++a)
+    for (int b = 0; b < lato; ++b)
+      c.CelleCruciverba[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+          static_cast<std::int16_t>(1 + (a + b) % 40);
+  c.DiagonalePrincipale = static_cast<std::uint8_t>(principale);
+  c.DiagonaleSecondaria = static_cast<std::uint8_t>(secondaria);
+  c.CodiciGaranziaCruciverba[6] = 1;
+  c.NomeSchema = "kvz5";
+}
+
+// Diagonal runs of 6 cells or more, the two corner ones of a square scheme left out.
+std::size_t CelleDiagonali(int giu, int lato) {
+  std::size_t n = 0;
+  for (int k = -(lato - 1); k <= giu - 1; ++k) {
+    int celle = 0;
+    for (int j = 0; j < lato; ++j) celle += j + k >= 0 && j + k < giu;
+    if (celle >= 6 && !(giu == lato && k == 0)) n += static_cast<std::size_t>(celle);
+  }
+  for (int k = 0; k <= giu + lato - 2; ++k) {
+    int celle = 0;
+    for (int i = 0; i < giu; ++i) celle += k - i >= 0 && k - i < lato;
+    if (celle >= 6 && !(giu == lato && k == lato - 1)) n += static_cast<std::size_t>(celle);
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST(Cedolina, CedolinaCruciverba) {
+  struct Caso {
+    int giu, lato, principale, secondaria;
+    std::size_t gialle, linee;
+    bool cornice;
+  };
+  for (int ruotata : {0, 1})
+    for (const Caso& k : std::initializer_list<Caso>{
+             {10, 10, 1, 1, 20, CelleDiagonali(10, 10), true},
+             {6, 6, 1, 1, 12, 0, true},
+             {8, 6, 1, 1, 0, 36, true},
+             {10, 10, 1, 0, 20, 0, false},
+             {7, 9, 0, 1, 0, CelleDiagonali(7, 9), true}}) {
+      test::StatoDiProva p;
+      Schema(p.s, k.giu, k.lato, k.principale, k.secondaria);
+      p.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(ruotata);
+      Documento d;
+      DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+      EXPECT_EQ(d.r.Pages(), 2);
+      const PaginaRegistrata pagina = d.Pagina(1);
+      std::size_t gialle = 0, linee = 0, celle = 0, cornici = 0;
+      for (const Operazione& o : pagina) {
+        if (o.tipo == TipoOperazione::Rettangolo && o.pieno) {
+          ++celle;
+          gialle += o.colore == 0x80FFFF;
+        }
+        cornici += o.tipo == TipoOperazione::Rettangolo && !o.pieno;
+        linee += o.tipo == TipoOperazione::Linea;
+      }
+      EXPECT_EQ(celle, static_cast<std::size_t>(k.giu * k.lato)) << k.giu << "x" << k.lato;
+      EXPECT_EQ(gialle, k.gialle) << k.giu << "x" << k.lato;
+      EXPECT_EQ(linee, k.linee) << k.giu << "x" << k.lato;
+      EXPECT_EQ(cornici, k.cornice ? 1u : 0u);
+      const auto t = Testi(pagina);
+      const std::string misura =
+          "Cruciverba  " + std::to_string(k.lato) + "x" + std::to_string(k.giu);
+      ASSERT_NE(Cerca(t, misura), nullptr);
+      EXPECT_EQ(Cerca(t, misura)->x, ruotata ? 1000 + 8650 : 2000 - 100);
+      ASSERT_NE(Cerca(t, "Nome Sistema = kvz5"), nullptr);
+      EXPECT_EQ(d.r.FontName(), "Courier New");
+    }
+}
+
+TEST(Cedolina, CedolinaCruciverbaGaranzie) {
+  test::StatoDiProva p;
+  Schema(p.s, 12, 20, 1, 1);
+  StatoCruciverba& c = p.s.cruciverba;
+  c.ModoImpostazioneCruciverba = 2;
+  c.CodiciGaranziaCruciverba[1] = 2;
+  c.CodiciGaranziaCruciverba[2] = 0;
+  c.CelleCruciverba[0][0] = 200;
+  c.CelleCruciverba[0][1] = 112;
+  for (int ruotata : {1, 0}) {
+    p.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(ruotata);
+    Documento d;
+    DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+    const auto t = Testi(d.Pagina(1));
+    ASSERT_NE(Cerca(t, "Orizzontale Garanzia 4 su 6 N°"), nullptr);
+    ASSERT_NE(Cerca(t, "Verticale Garanzia integrale"), nullptr);
+    EXPECT_EQ(Cerca(t, "Diagonale Principale Garanzia integrale"), nullptr);  // not square
+    const TestoPosato* s = Cerca(t, "Diagonale Secondaria Garanzia integrale");
+    ASSERT_NE(s, nullptr);
+    if (ruotata) EXPECT_EQ(s->x, 1000 + 10800);
+    else EXPECT_EQ(s->y, 1000 + 9300);
+    // The cell numbers at size 8 (20 across); a block shows its old value, a fixed cell its number.
+    ASSERT_NE(Cerca(t, "0"), nullptr);
+    EXPECT_EQ(Cerca(t, "0")->dimensione, 8);
+    EXPECT_NE(Cerca(t, "12"), nullptr);
+  }
+  c.ModoImpostazioneCruciverba = 3;
+  Documento d;
+  DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+  EXPECT_NE(Cerca(Testi(d.Pagina(1)), "Sistema Avanzato, Condizioni Miste."), nullptr);
+}
+
 // A sistemino's receipt page: the numbers 1..90 on its board, the program's line above the header,
 // and both layouts placed from the calibration's values 1 (H) and 2 (V).
 TEST(Cedolina, PaginaDelSistemino) {

@@ -66,6 +66,17 @@ TEST(DecoroCedolina, ElencoEMisuraDelleImmagini) {
   const Misura2D minima = AdattaImmagine({2, 3});  // a tenth of 3 rounds to nothing
   EXPECT_GE(minima.altezza, 2940);
   EXPECT_EQ(AdattaImmagine({0, 0}).altezza, 0);
+
+  // The Cruciverba receipt's box: about 2700 high, at most 3900 wide.
+  const LimitiImmagine cruciverba{2700, 2700, 3900};
+  const Misura2D cresciuta = AdattaImmagine({50, 100}, cruciverba);
+  EXPECT_LE(cresciuta.altezza, 2700);
+  EXPECT_GT(cresciuta.altezza, 2700 * 19 / 20);
+  EXPECT_NEAR(static_cast<double>(cresciuta.larghezza), static_cast<double>(cresciuta.altezza) / 2, 30);
+  const Misura2D stretta = AdattaImmagine({6000, 2700}, cruciverba);
+  EXPECT_LE(stretta.larghezza, 3900);
+  EXPECT_LT(stretta.altezza, 2700);
+  EXPECT_GT(stretta.larghezza, 3900 * 9 / 10);
 }
 
 TEST(DecoroCedolina, CategoriaEImpostazioniDellaCartella) {
@@ -124,6 +135,36 @@ TEST(DecoroCedolina, ColoriETestiPubblicitari) {
   EXPECT_EQ(c.colori[2], 0u);
   EXPECT_FALSE(c.colori[3].has_value());
   EXPECT_FALSE(c.pubblicita[0].has_value());
+}
+
+TEST(DecoroCedolina, ColoriDellaCedolinaCruciverba) {
+  test::StatoDiProva p;
+  Stato& s = p.s;
+  double numeri = 7, diagonali = 7;
+  LeggiColoriCedola(s, numeri, diagonali);  // missing: 0 for both
+  EXPECT_EQ(numeri, 0);
+  EXPECT_EQ(diagonali, 0);
+  std::array<std::uint32_t, kColoriCedolaCruciverba> colori{};
+  for (std::size_t k = 0; k < colori.size(); ++k) colori[k] = kTavolozzaColori[k % 8][k % 5];
+  colori[6] = 255;
+  colori[10] = 65535;
+  ASSERT_TRUE(ScriviColoriCedolaCruciverba(s, colori));
+  const std::string file = p.Leggi("piramide/cedolac.txt");
+  EXPECT_NE(file.find("\r\n255\r\n"), std::string::npos);  // plain digits
+  EXPECT_EQ(file.substr(file.size() - 9), " 65535 \r\n");   // the last one in print form
+  const ColoriCedolaCruciverba l = LeggiColoriCedolaCruciverba(s);
+  for (std::size_t k = 0; k < colori.size(); ++k) EXPECT_EQ(l[k], colori[k]) << k;
+  LeggiColoriCedola(s, numeri, diagonali);
+  EXPECT_EQ(numeri, colori[2]);
+  EXPECT_EQ(diagonali, 65535);
+  // A short, damaged file: what cannot be read stays empty, a decimal value is rounded.
+  p.Scrivi("piramide/cedolac.txt", "255\r\n-1\r\nverde\r\n 12.5 \r\n");
+  const ColoriCedolaCruciverba c = LeggiColoriCedolaCruciverba(s);
+  EXPECT_EQ(c[0], 255u);
+  EXPECT_FALSE(c[1].has_value());
+  EXPECT_FALSE(c[2].has_value());
+  EXPECT_EQ(c[3], 12u);
+  EXPECT_FALSE(c[10].has_value());
 }
 
 }  // namespace zef

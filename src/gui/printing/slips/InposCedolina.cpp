@@ -33,12 +33,6 @@ namespace {
 int P(int twip) { return twip / 15; }
 QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 
-QFont Font(const char* nome, double punti, bool grassetto) {
-  QFont f(FontSostitutivo(nome));
-  f.setPointSizeF(punti);
-  f.setBold(grassetto);
-  return f;
-}
 
 QLabel* Etichetta(QWidget* genitore, const QString& testo, int x, int y, const QFont& f) {
   auto* l = new QLabel(testo, genitore);
@@ -48,19 +42,6 @@ QLabel* Etichetta(QWidget* genitore, const QString& testo, int x, int y, const Q
   return l;
 }
 
-void ColoreTesto(QWidget* w, std::uint32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ColoreBgr(bgr));
-  p.setColor(QPalette::Text, ColoreBgr(bgr));
-  w->setPalette(p);
-}
-
-void ColoreSfondo(QWidget* w, std::uint32_t bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, ColoreBgr(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 // Lines of the colours file and the design colour each starts with.
 enum RigaColore {
@@ -126,8 +107,9 @@ InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent)
 
   CaricamentoInCorso = true;
   dati_ = LeggiDatiCedolina(stato_);
-  ElencaCategorie();
-  ElencaImmaginiCategoria();
+  immagini_->ElencaCategorie();
+  immagini_->LeggiImposta(false);
+  immagini_->ElencaImmagini();
   for (int k = 0; k < 2; ++k) {
     const QPixmap linea(QString::fromStdString(
         stato_.dati.Percorso(k == 0 ? "garv/Na_line20.gif" : "garv/Na_line2.gif").string()));
@@ -145,13 +127,13 @@ InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent)
 
 void InposCedolina::Costruisci() {
   setFixedSize(P(11415), P(7845));
-  const QFont arial975 = Font("Arial", 9.75, false), arialB12 = Font("Arial", 12, true),
-              arial825 = Font("Arial", 8.25, false);
+  const QFont arial975 = FontCedolina("Arial", 9.75, false), arialB12 = FontCedolina("Arial", 12, true),
+              arial825 = FontCedolina("Arial", 8.25, false);
 
   FramSchedinaX = new QFrame(this);
   FramSchedinaX->setObjectName(QStringLiteral("FramSchedinaX"));
   FramSchedinaX->setGeometry(R(120, 0, 11265, 6825));
-  ColoreSfondo(FramSchedinaX, 0xFFFFFF);
+  ColoreSfondoCedolina(FramSchedinaX, 0xFFFFFF);
   QWidget* f = FramSchedinaX;
 
   for (int k = 0; k < 2; ++k) {
@@ -188,7 +170,7 @@ void InposCedolina::Costruisci() {
   Frame1X = new QGroupBox(QStringLiteral("Numeri in Gioco:"), f);
   Frame1X->setObjectName(QStringLiteral("Frame1X"));
   Frame1X->setGeometry(R(480, 1100, 4500, 3870));
-  Frame1X->setFont(Font("Arial", 9.75, true));
+  Frame1X->setFont(FontCedolina("Arial", 9.75, true));
   Frame1X->setStyleSheet(QStringLiteral("QGroupBox { color: #008000; }"));
   auto* frame2 = new QWidget(Frame1X);
   frame2->setGeometry(R(80, 2680, 4250, 1065));
@@ -206,48 +188,43 @@ void InposCedolina::Costruisci() {
   for (int k = 0; k < 10; ++k)
     LabCondizX[static_cast<size_t>(k)]->setObjectName(QStringLiteral("LabCondizX%1").arg(k));
 
-  TexScritta = new QLineEdit(f);
-  TexScritta->setObjectName(QStringLiteral("TexScritta"));
+  immagini_ = new ImmaginiCedolina(stato_, this, f, {}, 8000, 2160, 40);
+  TexScritta = immagini_->TexScritta;
   TexScritta->setGeometry(R(240, 480, 5055, 510));
-  TexScritta->setAlignment(Qt::AlignCenter);
-  TexScritta->setMaxLength(40);
-  TexScritta->setFont(Font("Arial", 18, true));
-  TexScritta->installEventFilter(this);
+  TexScritta->setFont(FontCedolina("Arial", 18, true));
 
-  LabCondCostoX = Etichetta(f, {}, 6720, 600, Font("Times New Roman", 48, true));
+  LabCondCostoX = Etichetta(f, {}, 6720, 600, FontCedolina("Times New Roman", 48, true));
   LabCondCostoX->setObjectName(QStringLiteral("LabCondCostoX"));
   LabCondCostoX->setAlignment(Qt::AlignCenter);
-  ColoreSfondo(LabCondCostoX, 0xFFFFFF);
+  ColoreSfondoCedolina(LabCondCostoX, 0xFFFFFF);
 
   Frame4X = new QFrame(f);
   Frame4X->setObjectName(QStringLiteral("Frame4X"));
   Frame4X->setGeometry(R(5520, 0, 5655, 2100));
-  ColoreSfondo(Frame4X, 0xFFFFFF);
+  ColoreSfondoCedolina(Frame4X, 0xFFFFFF);
   LabQSanaX = Etichetta(Frame4X, {}, 1320, 0, arialB12);
-  LabQuotX = Etichetta(Frame4X, QStringLiteral("Quota:"), 1180, 340, Font("Arial", 20.25, true));
-  const QFont tnr = Font("Times New Roman", 27.75, true);
+  LabQuotX = Etichetta(Frame4X, QStringLiteral("Quota:"), 1180, 340, FontCedolina("Arial", 20.25, true));
+  const QFont tnr = FontCedolina("Times New Roman", 27.75, true);
   LabQuota1X = Etichetta(Frame4X, QStringLiteral("1"), 3000, 0, tnr);
   LabQuota2X = Etichetta(Frame4X, {}, 2865, 600, tnr);
   Line1X = new QFrame(Frame4X);
   Line1X->setGeometry(P(2520), P(600), P(3960 - 2520), 2);
   Line1X->setAutoFillBackground(true);
-  LabCostoX = Etichetta(Frame4X, {}, 1560, 950, Font("Times New Roman", 48, true));
+  LabCostoX = Etichetta(Frame4X, {}, 1560, 950, FontCedolina("Times New Roman", 48, true));
   LabCostoX->setObjectName(QStringLiteral("LabCostoX"));
   LabQuota2X->setObjectName(QStringLiteral("LabQuota2X"));
 
-  ImagCheVoglio = new QLabel(f);
-  ImagCheVoglio->setObjectName(QStringLiteral("ImagCheVoglio"));
+  ImagCheVoglio = immagini_->ImagCheVoglio;
   ImagCheVoglio->setGeometry(R(7080, 2160, 2250, 2220));
-  ImagCheVoglio->setScaledContents(true);
 
   auto* convalida = new QFrame(f);
   convalida->setFrameShape(QFrame::Box);
   convalida->setGeometry(R(7320, 5270, 3630, 1335));
   LabConvalida = Etichetta(f, QStringLiteral("Convalida:"), 7360, 5280, arial825);
-  LabOstrana = Etichetta(f, QStringLiteral("Zefiranto"), 4455, 5850, Font("Arial", 20.25, true));
+  LabOstrana = Etichetta(f, QStringLiteral("Zefiranto"), 4455, 5850, FontCedolina("Arial", 20.25, true));
   Label1 = Etichetta(f, QStringLiteral("SuperStar in Gioco"), 2040, 6240, arialB12);
   Label1->setObjectName(QStringLiteral("Label1"));
-  ColoreTesto(Label1, 0x0000FF);
+  ColoreTestoCedolina(Label1, 0x0000FF);
   Label1->hide();
 
   // Outside the receipt.
@@ -259,20 +236,15 @@ void InposCedolina::Costruisci() {
     OptionDis[static_cast<size_t>(k)]->setObjectName(QStringLiteral("OptionDis%1").arg(k));
     OptionDis[static_cast<size_t>(k)]->setGeometry(R(120, 200 + 240 * k, 3600, 240));
     connect(OptionDis[static_cast<size_t>(k)], &QRadioButton::clicked, this,
-            [this, k] { imposta_.ModoDisegno = k; });
+            [this, k] { immagini_->imposta.ModoDisegno = k; });
   }
-  CombFoto = new QComboBox(this);
-  CombFoto->setObjectName(QStringLiteral("CombFoto"));
+  CombFoto = immagini_->CombFoto;
   CombFoto->setGeometry(P(8400), P(5280), P(675), 22);
-  connect(CombFoto, &QComboBox::activated, this, &InposCedolina::CombFoto_Click);
-  List3 = new QListWidget(this);
-  List3->setObjectName(QStringLiteral("List3"));
+  connect(immagini_, &ImmaginiCedolina::ImmagineScelta, this, &InposCedolina::CombFoto_Click);
+  List3 = immagini_->List3;
   List3->setGeometry(P(9070), P(5280), P(1575), 22);
-  List3->setFrameShape(QFrame::NoFrame);
-  List3->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFC0; }"));
-  List3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  List3->installEventFilter(this);
-  List3->viewport()->installEventFilter(this);
+  connect(immagini_, &ImmaginiCedolina::CategoriaRilasciata, this,
+          &InposCedolina::CambiaCategoria);
 
   const char* chiudi[] = {"Chiudi", "Annulla", "Chiudi", "Cambia Colori"};
   for (int k = 0; k < 4; ++k) {
@@ -311,28 +283,9 @@ void InposCedolina::Costruisci() {
     OptColora[static_cast<size_t>(k)] = o;
   }
   OptColora[0]->setChecked(true);
-  MSFlexColore = new QTableWidget(8, 5, Frame1);
-  MSFlexColore->setObjectName(QStringLiteral("MSFlexColore"));
-  MSFlexColore->setGeometry(R(1755, 120, 1515, 2750));
-  MSFlexColore->horizontalHeader()->hide();
-  MSFlexColore->verticalHeader()->hide();
-  MSFlexColore->horizontalHeader()->setMinimumSectionSize(1);
-  MSFlexColore->verticalHeader()->setMinimumSectionSize(1);
-  MSFlexColore->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFlexColore->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFlexColore->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexColore->setSelectionMode(QAbstractItemView::NoSelection);
   ElementoColore = 100;  // filling the grid applies nothing
-  for (int c = 0; c < 5; ++c) MSFlexColore->setColumnWidth(c, P(300));
-  for (int r = 0; r < 8; ++r) {
-    MSFlexColore->setRowHeight(r, P(340));
-    for (int c = 0; c < 5; ++c) {
-      auto* cella = new QTableWidgetItem;
-      cella->setBackground(
-          ColoreBgr(kTavolozzaColori[static_cast<size_t>(r)][static_cast<size_t>(c)]));
-      MSFlexColore->setItem(r, c, cella);
-    }
-  }
+  MSFlexColore = TavolozzaColori(Frame1);
+  MSFlexColore->setGeometry(R(1755, 120, 1515, 2750));
   connect(MSFlexColore, &QTableWidget::cellClicked, this, &InposCedolina::ApplicaColore);
   connect(MSFlexColore, &QTableWidget::currentCellChanged, this, &InposCedolina::ApplicaColore);
   ComChiudi[2]->setParent(Frame1);
@@ -348,16 +301,16 @@ void InposCedolina::DisponiNumeri() {
     l->setObjectName(QStringLiteral("LabSqadraProX%1").arg(n));
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(Font("Arial", 9.75, true));
+    l->setFont(FontCedolina("Arial", 9.75, true));
     const int r = (n - 1) / 7, c = (n - 1) % 7;
     l->setGeometry(R(120 + 620 * c, alti[r], 550, 320));
     const std::int32_t v = dati_.stati[static_cast<size_t>(n)];
-    ColoreSfondo(l, 0xFFFFFF);
+    ColoreSfondoCedolina(l, 0xFFFFFF);
     if (v < 1) {
       l->setText(QStringLiteral("--"));
     } else {
       l->setText(QString::number(n));
-      ColoreSfondo(l, v == 2 ? 0x00FFFF : 0xA2A2A2);
+      ColoreSfondoCedolina(l, v == 2 ? 0x00FFFF : 0xA2A2A2);
     }
     LabSqadraProX[static_cast<size_t>(n)] = l;
   }
@@ -382,66 +335,22 @@ void InposCedolina::ScriviTesti() {
   }
 }
 
-void InposCedolina::ElencaCategorie() {
-  for (const char* c : kCategorieImmagini) List3->addItem(QString::fromUtf8(c));
-  // One line high: the arrows of its scroll bar step through the categories.
-  List3->setFixedHeight(List3->sizeHintForRow(0));
-  categoria_ = LeggiFileCartella(stato_);
-  if (!categoria_.empty()) {
-    const auto t = List3->findItems(QString::fromStdString(categoria_), Qt::MatchExactly);
-    if (!t.isEmpty()) List3->setCurrentItem(t.front());
-  }
-  LeggiImpostaCartella(stato_, categoria_, imposta_);
-}
-
-void InposCedolina::ElencaImmaginiCategoria() {
-  const std::vector<std::string> nomi = ElencaImmagini(stato_, categoria_);
-  for (auto& n : imposta_.NomiImmagini) n.clear();
-  CombFoto->clear();
-  for (size_t k = 0; k < nomi.size(); ++k) {
-    CombFoto->addItem(QString::number(k));
-    imposta_.NomiImmagini[k] = nomi[k];
-  }
-  if (nomi.empty()) CombFoto->addItem(QStringLiteral("0"));
-  CombFoto->setCurrentIndex(0);
-  CombFoto_Click(0);
-}
-
 void InposCedolina::CombFoto_Click(int indice) {
-  ImmagineCorrente = std::clamp(indice, 0, kSlotImmagini - 1);
-  if (!CaricamentoInCorso) imposta_.ImmagineScelta = ImmagineCorrente;
-  MostraImmagine();
-}
-
-void InposCedolina::MostraImmagine() {
-  const size_t i = static_cast<size_t>(ImmagineCorrente);
-  TexScritta->setText(QString::fromStdString(imposta_.TestiImmagini[i]));
-  const std::string& nome = imposta_.NomiImmagini[i];
-  if (nome.empty()) return;
-  QImageReader lettore(QString::fromStdString(
-      stato_.dati.Percorso(CartellaCategoria(categoria_) + "/" + nome).string()));
-  lettore.setAllocationLimit(64);  // MB: a damaged header must not ask for gigabytes
-  const QImage img = lettore.read();
-  if (img.isNull()) return;  // the previous picture stays
-  const Misura2D m = AdattaImmagine(
-      {static_cast<std::int64_t>(img.width()) * 15, static_cast<std::int64_t>(img.height()) * 15});
-  ImagCheVoglio->setPixmap(QPixmap::fromImage(img));
-  ImagCheVoglio->setGeometry(P(static_cast<int>(8000 - m.larghezza / 2)), P(2160),
-                             P(static_cast<int>(m.larghezza)), P(static_cast<int>(m.altezza)));
-  ImagCheVoglio->show();
+  if (!CaricamentoInCorso) immagini_->imposta.ImmagineScelta = immagini_->ImmagineCorrente;
+  (void)indice;
 }
 
 void InposCedolina::ScegliImmagine() {
-  if (imposta_.ModoDisegno != 0 && imposta_.ModoDisegno != 1) imposta_.ModoDisegno = 0;
-  OptionDis[static_cast<size_t>(imposta_.ModoDisegno)]->setChecked(true);
+  if (immagini_->imposta.ModoDisegno != 0 && immagini_->imposta.ModoDisegno != 1) immagini_->imposta.ModoDisegno = 0;
+  OptionDis[static_cast<size_t>(immagini_->imposta.ModoDisegno)]->setChecked(true);
   CaricamentoInCorso = false;
-  if (imposta_.ModoDisegno == 1) {
-    if (imposta_.ImmagineScelta >= CombFoto->count()) {
-      imposta_.ImmagineScelta = 0;
+  if (immagini_->imposta.ModoDisegno == 1) {
+    if (immagini_->imposta.ImmagineScelta >= CombFoto->count()) {
+      immagini_->imposta.ImmagineScelta = 0;
       return;
     }
-    CombFoto->setCurrentIndex(imposta_.ImmagineScelta);
-    CombFoto_Click(imposta_.ImmagineScelta);
+    immagini_->Mostra(immagini_->imposta.ImmagineScelta);
+    CombFoto_Click(immagini_->imposta.ImmagineScelta);
     return;
   }
   NuovaImmagineCasuale();
@@ -450,28 +359,17 @@ void InposCedolina::ScegliImmagine() {
 void InposCedolina::NuovaImmagineCasuale() {
   Casuale caso(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   const int n = static_cast<int>(caso.Intero(0, std::max(0, CombFoto->count() - 1)));
-  CombFoto->setCurrentIndex(n);
+  immagini_->Mostra(n);
   CombFoto_Click(n);
 }
 
 void InposCedolina::CambiaCategoria() {
   if (!List3->currentItem()) return;
-  if (!categoria_.empty()) SalvaImpostaCartella();
-  categoria_ = List3->currentItem()->text().toStdString();
+  if (!immagini_->categoria.empty()) SalvaImpostaCartella();
   CaricamentoInCorso = true;
-  LeggiImpostaCartella(stato_, categoria_, imposta_);
-  ElencaImmaginiCategoria();
+  immagini_->PrendiCategoriaSelezionata();
+  immagini_->ElencaImmagini();
   ScegliImmagine();
-}
-
-bool InposCedolina::eventFilter(QObject* o, QEvent* e) {
-  if ((o == List3 && e->type() == QEvent::KeyRelease) ||
-      (o == List3->viewport() && e->type() == QEvent::MouseButtonRelease))
-    QMetaObject::invokeMethod(this, &InposCedolina::CambiaCategoria, Qt::QueuedConnection);
-  if (o == TexScritta && e->type() == QEvent::FocusOut)
-    imposta_.TestiImmagini[static_cast<size_t>(ImmagineCorrente)] =
-        TexScritta->text().trimmed().toStdString();
-  return QDialog::eventFilter(o, e);
 }
 
 void InposCedolina::ApplicaColore() {
@@ -488,22 +386,22 @@ void InposCedolina::ApplicaColori() {
   for (int n = 1; n < static_cast<int>(LabSqadraProX.size()); ++n) {
     QLabel* l = LabSqadraProX[static_cast<size_t>(n)];
     if (!l || dati_.stati[static_cast<size_t>(n)] != 1) continue;  // fixed cells keep theirs
-    ColoreTesto(l, colore(kTestoNumeri));
-    ColoreSfondo(l, colore(kSfondoNumeri));
+    ColoreTestoCedolina(l, colore(kTestoNumeri));
+    ColoreSfondoCedolina(l, colore(kSfondoNumeri));
   }
-  ColoreTesto(TexScritta, colore(kScrittaPersonale));
+  ColoreTestoCedolina(TexScritta, colore(kScrittaPersonale));
   for (int k : {0, 4, 5, 6, 8, 9})
-    ColoreTesto(LabCondizX[static_cast<size_t>(k)], colore(kRivenditore));
-  for (int k : {1, 2, 3, 7}) ColoreTesto(LabCondizX[static_cast<size_t>(k)], colore(kSistema));
-  ColoreTesto(LabCondCostoX, colore(kCosto));
-  ColoreTesto(LabCostoX, colore(kCosto));
-  ColoreTesto(LabQuota1X, colore(kQuota1));
-  ColoreTesto(LabQuota2X, colore(kQuota2));
-  ColoreSfondo(Line1X, colore(kLineaQuota));
-  ColoreTesto(LabQuotX, colore(kScrittaQuota));
-  ColoreTesto(LabQSanaX, colore(kTotaleQuote));
-  ColoreTesto(LabOstrana, colore(kMarca));
-  for (QLineEdit* t : TextPublicita) ColoreTesto(t, colore(kPubblicita));
+    ColoreTestoCedolina(LabCondizX[static_cast<size_t>(k)], colore(kRivenditore));
+  for (int k : {1, 2, 3, 7}) ColoreTestoCedolina(LabCondizX[static_cast<size_t>(k)], colore(kSistema));
+  ColoreTestoCedolina(LabCondCostoX, colore(kCosto));
+  ColoreTestoCedolina(LabCostoX, colore(kCosto));
+  ColoreTestoCedolina(LabQuota1X, colore(kQuota1));
+  ColoreTestoCedolina(LabQuota2X, colore(kQuota2));
+  ColoreSfondoCedolina(Line1X, colore(kLineaQuota));
+  ColoreTestoCedolina(LabQuotX, colore(kScrittaQuota));
+  ColoreTestoCedolina(LabQSanaX, colore(kTotaleQuote));
+  ColoreTestoCedolina(LabOstrana, colore(kMarca));
+  for (QLineEdit* t : TextPublicita) ColoreTestoCedolina(t, colore(kPubblicita));
 }
 
 void InposCedolina::LeggiColori() {
@@ -517,8 +415,7 @@ void InposCedolina::LeggiColori() {
 }
 
 void InposCedolina::SalvaImpostaCartella() {
-  ScriviImpostaCartella(stato_, categoria_, imposta_);
-  ScriviFileCartella(stato_, categoria_);
+  immagini_->Salva();
 }
 
 void InposCedolina::SalvaImpostaCedola() {
@@ -540,27 +437,18 @@ void InposCedolina::MostraComandi(bool visibili) {
 }
 
 void InposCedolina::StampaCedolina() {
-  Stato& s = stato_;
-  StampanteComandi stampante(s, this);
-  if (!stampante.Pronta()) return;
-  ZadaRodez& z = stampante.cEasy();
-  z.Anteprima(!diretta_);
-  s.stampa.SistemaInStampa = "In Stampa";
-  MostraComandi(false);
-  if (imposta_.ModoDisegno == 0)
-    imposta_.ImmagineScelta = static_cast<std::int32_t>(
+  ImpostaCartellaCedolina& imposta = immagini_->imposta;
+  if (imposta.ModoDisegno == 0)
+    imposta.ImmagineScelta = static_cast<std::int32_t>(
         Casuale(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))
             .Intero(0, std::max(0, CombFoto->count() - 1)));
-  QApplication::processEvents();
-  z.PrintPicture(2, 5, CatturaForm(*this), 0, 0);
-  z.EndDoc();
-  stampata_ = stampante.Stampata();
-  if (imposta_.ModoDisegno == 0) {
-    CombFoto->setCurrentIndex(imposta_.ImmagineScelta);
-    CombFoto_Click(imposta_.ImmagineScelta);
-  }
-  s.stampa.SistemaInStampa.clear();
-  MostraComandi(true);
+  stampata_ = StampaRicevuta(stato_, *this, 2, 5, !diretta_, [this, &imposta](bool visibili) {
+    if (visibili && imposta.ModoDisegno == 0) {
+      immagini_->Mostra(imposta.ImmagineScelta);
+      CombFoto_Click(imposta.ImmagineScelta);
+    }
+    MostraComandi(visibili);
+  });
 }
 
 void InposCedolina::ComChiudi_Click(int indice) {

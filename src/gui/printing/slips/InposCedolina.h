@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/printing/DecoroCedolina.h"
+#include "gui/printing/slips/ImmaginiCedolina.h"
 
 class QComboBox;
 class QFrame;
@@ -65,15 +66,11 @@ class InposCedolina : public QDialog {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Costruisci();
   void DisponiNumeri();
   void ScriviTesti();
-  void ElencaCategorie();
-  void ElencaImmaginiCategoria();
-  void MostraImmagine();
   void ScegliImmagine();
   void NuovaImmagineCasuale();
   void ApplicaColori();
@@ -86,9 +83,7 @@ class InposCedolina : public QDialog {
   bool diretta_;
   bool stampata_ = false;
   DatiCedolina dati_;
-  std::string categoria_;
-  ImpostaCartellaCedolina imposta_;
-  std::int32_t ImmagineCorrente = 0;
+  ImmaginiCedolina* immagini_ = nullptr;
   bool CaricamentoInCorso = false;
   std::int32_t ElementoColore = 0;
   // The colour of every line of the colours file, blue-green-red.

@@ -1,0 +1,507 @@
+#include "gui/cruciverba/CruciverbaSpoglio.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "core/base/Casuale.h"
+#include "core/base/FileTesto.h"
+#include "core/base/Numeri.h"
+#include "core/cruciverba/SchemaCruciverba.h"
+#include "core/state/Stato.h"
+#include "gui/cruciverba/GrigliaSchema.h"
+#include "gui/platform/PosizioneFinestra.h"
+#include "gui/printing/preview/RenderPagina.h"
+
+namespace zef::gui {
+
+namespace {
+
+int P(int twip) { return Tw(twip); }
+QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
+int Clng(double v) { return static_cast<int>(InteroPari(v)); }
+QString Str(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
+
+QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+// The pause in seconds in Str form: " 0", " .0005", " .9999".
+QString TestoPausa(int v) {
+  if (v <= 0) return QStringLiteral(" 0");
+  QString t = QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0'));
+  while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+  return QStringLiteral(" .") + t;
+}
+
+QTableWidget* Griglia(QWidget* genitore, const char* nome, int righe, int colonne) {
+  QTableWidget* g = GrigliaSemplice(genitore, nome);
+  g->setRowCount(righe);
+  g->setColumnCount(colonne);
+  return g;
+}
+
+QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, r, c); }
+
+const QColor kEstratto = Rgb(0, 255, 255), kSupplementare = Rgb(0, 128, 0),
+             kSchema = Rgb(159, 159, 159), kFissa = Rgb(255, 255, 0);
+
+}  // namespace
+
+CruciverbaSpoglio::CruciverbaSpoglio(Stato& stato, QWidget* parent)
+    : QDialog(parent), stato_(stato) {
+  setObjectName(QStringLiteral("CruciverbaSpoglio"));
+  setWindowTitle(QStringLiteral("Spoglio Cruciverba:"));
+  Costruisci();
+  RipristinaPosizione(*this, stato_, 103);
+  DisegnaSchemaSpoglio();
+  ColoraTabelloneSpoglio();
+  ColoraSchemaSpoglio();
+  HScroll1->setValue(Clng(stato_.spoglio.PausaSpoglioCruciverba * 10000));
+  labe->setText(TestoPausa(HScroll1->value()));
+  auto& numeri = stato_.spoglio.NumeriSpoglio;
+  if (numeri == 0 || numeri > 6) numeri = 6;
+  HScroll2->setValue(numeri);
+  Label3->setText(Str(numeri));
+}
+
+void CruciverbaSpoglio::Costruisci() {
+  resize(P(11650), P(8630));
+  setMinimumSize(P(11650), P(8630));
+  setMaximumWidth(P(11650));
+
+  MSFSpoglio = Griglia(this, "MSFSpoglio", 5, 10);
+  MSFSpoglio->setGeometry(R(50, 50, 4660, 3520));
+  MSFSpoglio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFSpoglio->setSelectionMode(QAbstractItemView::NoSelection);
+  for (int c = 0; c < 10; ++c) MSFSpoglio->setColumnWidth(c, Clng(MSFSpoglio->width() / 10.0) - 1);
+  for (int r = 0; r < 5; ++r) MSFSpoglio->setRowHeight(r, Clng(MSFSpoglio->height() / 5.0) - 1);
+  MSFSpoglio->setTextElideMode(Qt::ElideNone);
+  QFont grassetto = MSFSpoglio->font();
+  grassetto.setBold(true);
+  MSFSpoglio->setFont(grassetto);
+  for (int n = 1; n <= 48; ++n) Cella(MSFSpoglio, (n - 1) / 10, (n - 1) % 10)->setText(Str(n));
+  for (int c : {8, 9}) Cella(MSFSpoglio, 4, c)->setBackground(Rgb(0, 255, 0));
+  MSFSpoglio->setCurrentCell(0, 0);
+  MSFSpoglio->installEventFilter(this);
+  MSFSpoglio->viewport()->installEventFilter(this);
+
+  MsCruc = Griglia(this, "MsCruc", 0, 0);
+  MsCruc->move(P(4800), P(50));
+  MsCruc->setSelectionMode(QAbstractItemView::NoSelection);
+  MsCruc->setFocusPolicy(Qt::NoFocus);
+  MsCruc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  FramSpoglio = new QFrame(this);
+  FramSpoglio->setObjectName(QStringLiteral("FramSpoglio"));
+  FramSpoglio->setGeometry(R(0, 3600, 3495, 1980));
+  FramSpoglio->setFrameShape(QFrame::Box);
+  const struct {
+    int indice, x, y, w, h;
+    const char* suggerimento;
+    QStyle::StandardPixmap icona;
+  } pulsanti[] = {
+      {0, 120, 600, 1000, 555, " Cancella colonna ", QStyle::SP_DialogResetButton},
+      {1, 1250, 600, 1000, 555, " Inizia spoglio ", QStyle::SP_MediaPlay},
+      {2, 2400, 600, 1000, 555, " Interrompi lo spoglio ", QStyle::SP_MediaStop},
+      {3, 2400, 1320, 1000, 555, "", QStyle::SP_DialogCloseButton},
+      {8, 1420, 200, 605, 330, " Inserisci Sei Numeri A Pronostico ", QStyle::SP_CustomBase},
+  };
+  for (const auto& p : pulsanti) {
+    auto* b = new QPushButton(FramSpoglio);
+    b->setObjectName(QStringLiteral("SpoglioVai%1").arg(p.indice));
+    b->setGeometry(R(p.x, p.y, p.w, p.h));
+    if (p.icona != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(p.icona));
+    if (*p.suggerimento) b->setToolTip(QString::fromUtf8(p.suggerimento));
+    b->setAutoDefault(false);
+    b->installEventFilter(this);
+    const int k = p.indice;
+    connect(b, &QPushButton::clicked, this, [this, k] { SpoglioVai_Click(k); });
+    SpoglioVai[static_cast<std::size_t>(k)] = b;
+  }
+  SpoglioVai[8]->setText(QStringLiteral("< P >"));
+  SpoglioVai[1]->setDefault(true);
+  HScroll2 = new QScrollBar(Qt::Horizontal, FramSpoglio);
+  HScroll2->setObjectName(QStringLiteral("HScroll2"));
+  HScroll2->setGeometry(R(2120, 360, 695, 200));
+  HScroll2->setRange(1, 6);
+  Label3 = new QLabel(FramSpoglio);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setGeometry(R(2250, 140, 455, 225));
+  connect(HScroll2, &QScrollBar::valueChanged, this, [this](int v) {
+    stato_.spoglio.NumeriSpoglio = static_cast<std::uint8_t>(v);
+    Label3->setText(Str(v));
+  });
+  Label1 = new QLabel(QStringLiteral("Rallenta Spoglio:"), FramSpoglio);
+  Label1->move(P(60), P(1680));
+  Label1->adjustSize();
+  HScroll1 = new QScrollBar(Qt::Horizontal, FramSpoglio);
+  HScroll1->setObjectName(QStringLiteral("HScroll1"));
+  HScroll1->setGeometry(R(1080, 1320, 1215, 255));
+  HScroll1->setRange(0, 9999);
+  HScroll1->setSingleStep(10);
+  HScroll1->setPageStep(10);
+  labe = new QLabel(FramSpoglio);
+  labe->setObjectName(QStringLiteral("labe"));
+  labe->setGeometry(P(60) + Label1->width() + 6, P(1605), P(855), P(315));
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+    stato_.spoglio.PausaSpoglioCruciverba = v / 10000.0;
+    labe->setText(TestoPausa(v));
+  });
+
+  MSPunti = Griglia(this, "MSPunti", 7, 2);
+  MSPunti->setGeometry(R(3510, 3600, 1245, 3315));
+  MSPunti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSPunti->setSelectionMode(QAbstractItemView::NoSelection);
+  MSPunti->setTextElideMode(Qt::ElideNone);
+  const int classe = std::max(P(370), MSPunti->fontMetrics().horizontalAdvance(QStringLiteral("6 =")) + 8);
+  MSPunti->setColumnWidth(0, classe);
+  MSPunti->setColumnWidth(1, P(1245) - classe - 4);
+  for (int r = 0; r < 7; ++r) {
+    MSPunti->setRowHeight(r, P(430));
+    for (int c = 0; c < 2; ++c) {
+      QTableWidgetItem* i = Cella(MSPunti, r, c);
+      i->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      i->setBackground(r % 2 == 1 ? Rgb(255, 192, 192) : Rgb(255, 224, 192));
+    }
+    Cella(MSPunti, r, 0)->setText(QStringLiteral("%1 =").arg(r));
+  }
+
+  MSFPunT = new QTableWidget(0, 7, this);
+  MSFPunT->setObjectName(QStringLiteral("MSFPunT"));
+  MSFPunT->move(0, P(5640));
+  MSFPunT->verticalHeader()->hide();
+  MSFPunT->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFPunT->setSelectionMode(QAbstractItemView::SingleSelection);
+  MSFPunT->setSelectionBehavior(QAbstractItemView::SelectItems);
+  MSFPunT->setHorizontalHeaderLabels({QStringLiteral("Punti 2"), QStringLiteral("Punti 3"),
+                                      QStringLiteral("Punti 4"), QStringLiteral("Punti 5"),
+                                      QStringLiteral("Punti 6"), QString(), QString()});
+  // The heads stay readable whatever the font: a column is never narrower than its head.
+  for (int c = 0; c < 7; ++c)
+    MSFPunT->setColumnWidth(
+        c, std::max(P(c == 3 ? 660 : 630),
+                    MSFPunT->fontMetrics().horizontalAdvance(QStringLiteral("Punti 2")) + 10));
+  connect(MSFPunT, &QTableWidget::itemSelectionChanged, this,
+          &CruciverbaSpoglio::MSFPunT_SelChange);
+  MSFPunT->installEventFilter(this);
+
+  for (int k = 0; k < 3; ++k) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("Label2_%1").arg(k));
+    l->move(P(3480), P(7005 + 300 * k));
+    l->setFont(QFont(FontSostitutivo("Courier New"), 9));
+    Label2[static_cast<std::size_t>(k)] = l;
+  }
+  for (int k = 0; k < 7; ++k) {
+    auto* l = new QLabel(QString::number(k), this);
+    l->setObjectName(QStringLiteral("Image1_%1").arg(k));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setStyleSheet(QStringLiteral("QLabel { background: #ffff80; font-weight: bold; }"));
+    l->hide();
+    Image1[static_cast<std::size_t>(k)] = l;
+  }
+}
+
+void CruciverbaSpoglio::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  // The results grow with the window.
+  MSFPunT->resize(P(3450), std::max(40, height() - P(6300 - 450)));
+}
+
+void CruciverbaSpoglio::DisegnaSchemaSpoglio() {
+  const StatoCruciverba& c = stato_.cruciverba;
+  DimensionaGrigliaSchema(MsCruc, c.RigheCruciverba, c.ColonneCruciverba, 5900, 6200);
+  MostraCelleSchema(MsCruc, c, stato_.gioco.NumeriGioco, true);
+  // The pictures of the hit classes, in a row below the preview.
+  const int sotto = MsCruc->y() + MsCruc->height() + 4;
+  for (int k = 0; k < 7; ++k)
+    Image1[static_cast<std::size_t>(k)]->setGeometry(P(4800) + 34 * k, sotto, 30, 22);
+}
+
+void CruciverbaSpoglio::ColoraNumero(int n) {
+  const auto& m = stato_.spoglio.NumeriEstratti;
+  QTableWidgetItem* i = Cella(MSFSpoglio, (n - 1) / 10, (n - 1) % 10);
+  const int segno = m[static_cast<std::size_t>(n)];
+  if (segno == 1)
+    i->setBackground(kEstratto);
+  else if (segno == 2)
+    i->setBackground(kSupplementare);
+  else if (stato_.pronostico.StatoNumeri[static_cast<std::size_t>(n)] >= 1)
+    i->setBackground(kSchema);
+  else
+    i->setBackground(QBrush());
+}
+
+void CruciverbaSpoglio::ColoraTabelloneSpoglio() {
+  for (int n = 1; n <= std::clamp(stato_.gioco.NumeriGioco, 0, 48); ++n) ColoraNumero(n);
+}
+
+void CruciverbaSpoglio::AzzeraRisultatiSpoglio() {
+  corsa_.ConteggioPunti = {};
+  corsa_.righe.clear();
+  righeMostrate_ = 0;
+  for (int r = 0; r < 7; ++r) Cella(MSPunti, r, 1)->setText({});
+  for (QLabel* l : Image1) l->hide();
+  MSFPunT->hide();
+  MSFPunT->setRowCount(0);
+  MSFPunT->show();
+  for (QLabel* l : Label2) l->clear();
+}
+
+void CruciverbaSpoglio::SegnaNumeroSpoglio(int modo) {
+  const int r = MSFSpoglio->currentRow(), c = MSFSpoglio->currentColumn();
+  if (r < 0 || c < 0 || (r == 4 && c > 7)) return;
+  AzzeraRisultatiSpoglio();
+  const int x = 10 * r + c + 1;
+  zef::SegnaNumeroSpoglio(stato_, x, modo);
+  ColoraNumero(x);
+  ColoraSchemaSpoglio();
+}
+
+void CruciverbaSpoglio::Avanza() {
+  int r = MSFSpoglio->currentRow(), c = MSFSpoglio->currentColumn() + 1;
+  if (c > 9) {
+    c = 0;
+    r = r >= 4 ? 0 : r + 1;
+  }
+  MSFSpoglio->setCurrentCell(r, c);
+}
+
+void CruciverbaSpoglio::ColoraSchemaSpoglio() {
+  const StatoCruciverba& c = stato_.cruciverba;
+  const auto& m = stato_.spoglio.NumeriEstratti;
+  MsCruc->hide();
+  for (int a = 0; a < MsCruc->rowCount(); ++a)
+    for (int b = 0; b < MsCruc->columnCount(); ++b) {
+      int v = c.CelleCruciverba[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+      const bool fissa = v > stato_.gioco.NumeriGioco && v < 199;
+      if (fissa) v -= 100;
+      if (v >= 99 || v < 0) continue;
+      QTableWidgetItem* i = Cella(MsCruc, a, b);
+      if (m[static_cast<std::size_t>(v)] == 1)
+        i->setBackground(kEstratto);
+      else if (m[0] > 0 && m[0] == v)
+        i->setBackground(kSupplementare);
+      else
+        i->setBackground(fissa ? QBrush(kFissa) : QBrush());
+    }
+  MsCruc->show();
+}
+
+void CruciverbaSpoglio::MostraConteggi() {
+  for (int h = 0; h < 7; ++h) {
+    const std::int64_t n = corsa_.ConteggioPunti[static_cast<std::size_t>(h)];
+    if (n == 0) continue;
+    Cella(MSPunti, h, 1)->setText(Str(n));
+    Image1[static_cast<std::size_t>(h)]->show();
+  }
+}
+
+void CruciverbaSpoglio::MostraRighe() {
+  for (; righeMostrate_ < corsa_.righe.size(); ++righeMostrate_) {
+    const PuntiLineaCruciverba& p = corsa_.righe[righeMostrate_];
+    const int r = static_cast<int>(righeMostrate_);
+    MSFPunT->setRowCount(r + 1);
+    for (int c = 0; c < 5; ++c) Cella(MSFPunT, r, c)->setText(Str(p.punti[static_cast<std::size_t>(c)]));
+    Cella(MSFPunT, r, 5)->setText(Str(p.linea));
+    Cella(MSFPunT, r, 6)->setText(Str(p.sezione));
+  }
+}
+
+void CruciverbaSpoglio::EseguiSpoglio() {
+  // A missing or damaged index gives no line rows; the columns are counted all the same, and a
+  // damaged one says so.
+  const std::optional<IndiceSistemi> letto = LeggiIndiceSistemi(stato_);
+  indice_ = letto.value_or(IndiceSistemi{});
+  AzzeraRisultatiSpoglio();
+  std::error_code ec;
+  if (!letto && std::filesystem::exists(stato_.dati.Percorso(kFileIndiceCruciverba), ec)) {
+    Label2[0]->setText(QStringLiteral("Indice dei sistemi danneggiato: nessun risultato per linea."));
+    Label2[0]->adjustSize();
+  }
+  MSFSpoglio->setEnabled(false);
+  corsa_.stato = StatoCorsa::Avvio;
+  std::int64_t passi = 0;
+  EseguiSpoglioCruciverba(stato_, indice_, corsa_, [this, &passi](std::int64_t) {
+    MostraConteggi();
+    MostraRighe();
+    const double pausa = stato_.spoglio.PausaSpoglioCruciverba;
+    if (pausa > 0) {
+      QElapsedTimer t;
+      t.start();
+      do {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (corsa_.stato != StatoCorsa::Avvio) return true;
+      } while (t.elapsed() < static_cast<qint64>(stato_.spoglio.PausaSpoglioCruciverba * 1000));
+    }
+    if (++passi > 50) {
+      passi = 0;
+      QApplication::processEvents();
+    }
+    return corsa_.stato != StatoCorsa::Avvio;
+  });
+  MostraConteggi();
+  MostraRighe();
+  MSFSpoglio->setEnabled(true);
+  if (corsa_.stato != StatoCorsa::Esci) corsa_.stato = StatoCorsa::Inattivo;
+}
+
+void CruciverbaSpoglio::SpoglioVai_Click(int indice) {
+  switch (indice) {
+    case 0:
+      AzzeraRisultatiSpoglio();
+      CancellaColonnaEstratta(stato_);
+      ColoraTabelloneSpoglio();
+      ColoraSchemaSpoglio();
+      break;
+    case 8: {
+      if (corsa_.stato == StatoCorsa::Avvio) return;
+      AzzeraRisultatiSpoglio();
+      Casuale caso(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+      ColonnaCasualeSchema(stato_, caso);
+      ColoraTabelloneSpoglio();
+      ColoraSchemaSpoglio();
+      SpoglioVai_Click(1);
+      break;
+    }
+    case 1: {
+      if (corsa_.stato == StatoCorsa::Avvio) return;
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      for (int k : {1, 0, 8}) SpoglioVai[static_cast<std::size_t>(k)]->setEnabled(false);
+      SpoglioVai[2]->setFocus();
+      EseguiSpoglio();
+      for (int k : {1, 0, 8}) SpoglioVai[static_cast<std::size_t>(k)]->setEnabled(true);
+      QApplication::restoreOverrideCursor();
+      if (corsa_.stato == StatoCorsa::Esci) {
+        corsa_.stato = StatoCorsa::Inattivo;
+        close();
+      }
+      break;
+    }
+    case 2:
+      corsa_.stato = StatoCorsa::Stop;
+      break;
+    case 3:
+      if (corsa_.stato == StatoCorsa::Avvio)
+        corsa_.stato = StatoCorsa::Esci;
+      else
+        close();
+      break;
+    default:
+      break;
+  }
+}
+
+void CruciverbaSpoglio::MSFPunT_SelChange() {
+  const int r = MSFPunT->currentRow();
+  if (r < 0 || r >= MSFPunT->rowCount()) return;
+  if (MSFPunT->currentColumn() > 4) MSFPunT->setCurrentCell(r, 4);
+  ColoraSchemaSpoglio();
+  MsCruc->hide();
+  const std::int64_t sezione = MSFPunT->item(r, 6)->text().trimmed().toLongLong();
+  const std::int64_t linea = MSFPunT->item(r, 5)->text().trimmed().toLongLong();
+  const auto& m = stato_.spoglio.NumeriEstratti;
+  for (const CellaSchema& cella : CelleLineaSpoglio(stato_.cruciverba, sezione, linea)) {
+    const int v = stato_.cruciverba.CelleCruciverba[static_cast<std::size_t>(cella.riga)]
+                                                   [static_cast<std::size_t>(cella.colonna)];
+    if (v >= 200) continue;
+    const int numero = Cella(MsCruc, cella.riga, cella.colonna)->text().toInt();
+    if (numero < 0 || numero > 90) continue;
+    const int segno = m[static_cast<std::size_t>(numero)];
+    if (segno == 1)
+      Cella(MsCruc, cella.riga, cella.colonna)->setBackground(Rgb(255, 0, 0));
+    else if (segno == 0)
+      Cella(MsCruc, cella.riga, cella.colonna)
+          ->setBackground(sezione <= 2 ? Rgb(192, 192, 192) : Rgb(128, 128, 128));
+  }
+  MsCruc->show();
+  const std::string d = static_cast<std::size_t>(r) < indice_.voci.size()
+                            ? indice_.voci[static_cast<std::size_t>(r)].testo
+                            : std::string{};
+  for (std::size_t k = 0; k < Label2.size(); ++k) {
+    Label2[k]->setText(
+        QString::fromStdString(k * 70 < d.size() ? d.substr(k * 70, 70) : std::string{}));
+    Label2[k]->adjustSize();
+  }
+}
+
+bool CruciverbaSpoglio::eventFilter(QObject* o, QEvent* e) {
+  if (o == MSFSpoglio && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    SpoglioVai[1]->setDefault(true);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      SpoglioVai_Click(1);
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape) return false;
+    const QString t = k->text().toLower();
+    if (k->key() == Qt::Key_Backspace || t == QLatin1String("-") || t == QLatin1String("c"))
+      SegnaNumeroSpoglio(2);
+    else if (t == QLatin1String(" ") || t == QLatin1String("+") || t == QLatin1String("s"))
+      SegnaNumeroSpoglio(1);
+    else if (t == QLatin1String("p") || t == QLatin1String("f"))
+      SegnaNumeroSpoglio(0);
+    if (t != QLatin1String("f")) Avanza();
+    return true;
+  }
+  if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    const QModelIndex i = MSFSpoglio->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+    if (i.isValid()) {
+      MSFSpoglio->setCurrentCell(i.row(), i.column());
+      SegnaNumeroSpoglio(0);
+    }
+    return true;
+  }
+  if (o == MSFPunT && e->type() == QEvent::FocusOut) ColoraSchemaSpoglio();
+  if (e->type() == QEvent::KeyPress && corsa_.stato != StatoCorsa::Avvio)
+    for (std::size_t k = 0; k < SpoglioVai.size(); ++k)
+      if (o == SpoglioVai[k] && static_cast<QKeyEvent*>(e)->text().toLower() == QLatin1String("p")) {
+        SpoglioVai_Click(8);
+        MSFSpoglio->setFocus();
+        return true;
+      }
+  return QDialog::eventFilter(o, e);
+}
+
+void CruciverbaSpoglio::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (ContaEstratti(stato_) > 0)
+    QTimer::singleShot(0, this, [this] { SpoglioVai_Click(1); });
+}
+
+void CruciverbaSpoglio::closeEvent(QCloseEvent* e) {
+  if (corsa_.stato == StatoCorsa::Avvio) {
+    corsa_.stato = StatoCorsa::Esci;
+    e->ignore();
+    return;
+  }
+  stato_.spoglio.NumeriSpoglio = 0;
+  QDialog::closeEvent(e);
+}
+
+void CruciverbaSpoglio::reject() {
+  if (corsa_.stato == StatoCorsa::Avvio) {
+    corsa_.stato = StatoCorsa::Esci;
+    return;
+  }
+  stato_.spoglio.NumeriSpoglio = 0;
+  QDialog::reject();
+}
+
+}  // namespace zef::gui

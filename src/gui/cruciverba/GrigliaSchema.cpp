@@ -1,0 +1,65 @@
+#include "gui/cruciverba/GrigliaSchema.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "core/base/Numeri.h"
+#include "core/state/StatoCruciverba.h"
+
+namespace zef::gui {
+
+QTableWidget* GrigliaSemplice(QWidget* genitore, const char* nome) {
+  auto* g = new QTableWidget(genitore);
+  g->setObjectName(QString::fromUtf8(nome));
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setMinimumSectionSize(1);
+  g->verticalHeader()->setMinimumSectionSize(1);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::NoSelection);
+  return g;
+}
+
+QTableWidgetItem* CellaGriglia(QTableWidget* g, int r, int c) {
+  QTableWidgetItem* i = g->item(r, c);
+  if (!i) {
+    i = new QTableWidgetItem;
+    i->setTextAlignment(Qt::AlignCenter);
+    g->setItem(r, c, i);
+  }
+  return i;
+}
+
+void DimensionaGrigliaSchema(QTableWidget* g, int giu, int lato, int altezza, int larghezza) {
+  giu = std::max(giu, 1);
+  lato = std::max(lato, 1);
+  g->setRowCount(giu);
+  g->setColumnCount(lato);
+  const int alto = static_cast<int>(InteroPari(static_cast<double>(altezza) / giu));
+  const int largo = static_cast<int>(InteroPari(static_cast<double>(larghezza) / lato));
+  for (int a = 0; a < giu; ++a) g->setRowHeight(a, Tw(alto));
+  for (int b = 0; b < lato; ++b) g->setColumnWidth(b, Tw(largo));
+  g->resize(Tw(lato * largo + 70), Tw(giu * alto + 70));
+}
+
+void MostraCelleSchema(QTableWidget* g, const StatoCruciverba& c, int numeriGioco,
+                       bool zeroVisibile) {
+  for (int a = 0; a < g->rowCount() && a < kLatoTabellaCruciverba; ++a)
+    for (int b = 0; b < g->columnCount() && b < kLatoTabellaCruciverba; ++b) {
+      const int v = c.CelleCruciverba[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+      QTableWidgetItem* i = CellaGriglia(g, a, b);
+      if (v >= 200) {
+        i->setBackground(QColor(2, 2, 2));
+      } else if (v > numeriGioco) {
+        i->setBackground(QColor(255, 255, 0));
+        i->setText(QString::number(v - 100));
+      } else if (v > 0 || zeroVisibile) {
+        i->setText(QString::number(v));
+      }
+    }
+}
+
+}  // namespace zef::gui

@@ -1,0 +1,193 @@
+#include "gui/printing/slips/ImmaginiCedolina.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "core/state/Stato.h"
+#include "gui/printing/preview/PerAnteprima.h"
+#include "gui/printing/preview/RenderPagina.h"
+#include "gui/printing/preview/StampanteComandi.h"
+
+namespace zef::gui {
+
+namespace {
+int P(int twip) { return twip / 15; }
+}  // namespace
+
+ImmaginiCedolina::ImmaginiCedolina(Stato& stato, QWidget* finestra, QWidget* ricevuta,
+                                   LimitiImmagine limiti, int centroX, int alto,
+                                   int lunghezzaTesto)
+    : QObject(finestra), stato_(stato), limiti_(limiti), centroX_(centroX), alto_(alto) {
+  CombFoto = new QComboBox(finestra);
+  CombFoto->setObjectName(QStringLiteral("CombFoto"));
+  connect(CombFoto, &QComboBox::activated, this, [this](int i) {
+    Mostra(i);
+    emit ImmagineScelta(ImmagineCorrente);
+  });
+  List3 = new QListWidget(finestra);
+  List3->setObjectName(QStringLiteral("List3"));
+  List3->setFrameShape(QFrame::NoFrame);
+  List3->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFC0; }"));
+  List3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  List3->installEventFilter(this);
+  List3->viewport()->installEventFilter(this);
+  ImagCheVoglio = new QLabel(ricevuta);
+  ImagCheVoglio->setObjectName(QStringLiteral("ImagCheVoglio"));
+  ImagCheVoglio->setScaledContents(true);
+  TexScritta = new QLineEdit(ricevuta);
+  TexScritta->setObjectName(QStringLiteral("TexScritta"));
+  TexScritta->setAlignment(Qt::AlignCenter);
+  TexScritta->setMaxLength(lunghezzaTesto);
+  TexScritta->installEventFilter(this);
+}
+
+void ImmaginiCedolina::ElencaCategorie() {
+  for (const char* c : kCategorieImmagini) List3->addItem(QString::fromUtf8(c));
+  // One line high: the arrows of its scroll bar step through the categories.
+  List3->setFixedHeight(List3->sizeHintForRow(0));
+  categoria = LeggiFileCartella(stato_);
+  if (categoria.empty()) return;
+  const auto t = List3->findItems(QString::fromStdString(categoria), Qt::MatchExactly);
+  if (!t.isEmpty()) List3->setCurrentItem(t.front());
+}
+
+void ImmaginiCedolina::LeggiImposta(bool nuova) {
+  if (nuova) {
+    for (auto& n : imposta.NomiImmagini) n.clear();
+    for (auto& t : imposta.TestiImmagini) t.clear();
+  }
+  LeggiImpostaCartella(stato_, categoria, imposta);
+  const auto lunghezza = static_cast<std::size_t>(TexScritta->maxLength());
+  for (auto& t : imposta.TestiImmagini)
+    if (t.size() > lunghezza) t.resize(lunghezza);
+}
+
+void ImmaginiCedolina::ElencaImmagini() {
+  const std::vector<std::string> nomi = zef::ElencaImmagini(stato_, categoria);
+  for (auto& n : imposta.NomiImmagini) n.clear();
+  CombFoto->clear();
+  for (std::size_t k = 0; k < nomi.size() && k < imposta.NomiImmagini.size(); ++k) {
+    CombFoto->addItem(QString::number(k));
+    imposta.NomiImmagini[k] = nomi[k];
+  }
+  if (CombFoto->count() == 0) CombFoto->addItem(QStringLiteral("0"));
+  Mostra(0);
+}
+
+void ImmaginiCedolina::Mostra(int i) {
+  if (i < 0 || i >= CombFoto->count()) i = 0;
+  CombFoto->setCurrentIndex(i);
+  ImmagineCorrente = std::clamp(i, 0, kSlotImmagini - 1);
+  MostraImmagine();
+}
+
+void ImmaginiCedolina::MostraImmagine() {
+  const auto i = static_cast<std::size_t>(ImmagineCorrente);
+  TexScritta->setText(QString::fromStdString(imposta.TestiImmagini[i]));
+  const std::string& nome = imposta.NomiImmagini[i];
+  if (nome.empty()) return;
+  QImageReader lettore(QString::fromStdString(
+      stato_.dati.Percorso(CartellaCategoria(categoria) + "/" + nome).string()));
+  lettore.setAllocationLimit(64);  // MB: a damaged header must not ask for gigabytes
+  const QImage img = lettore.read();
+  if (img.isNull()) return;  // the previous picture stays
+  const Misura2D m = AdattaImmagine(
+      {static_cast<std::int64_t>(img.width()) * 15, static_cast<std::int64_t>(img.height()) * 15},
+      limiti_);
+  ImagCheVoglio->setPixmap(QPixmap::fromImage(img));
+  ImagCheVoglio->setGeometry(P(static_cast<int>(centroX_ - m.larghezza / 2)), P(alto_),
+                             P(static_cast<int>(m.larghezza)), P(static_cast<int>(m.altezza)));
+  ImagCheVoglio->show();
+}
+
+void ImmaginiCedolina::Salva() {
+  ScriviImpostaCartella(stato_, categoria, imposta);
+  ScriviFileCartella(stato_, categoria);
+}
+
+void ImmaginiCedolina::PrendiCategoriaSelezionata() {
+  if (!List3->currentItem()) return;
+  categoria = List3->currentItem()->text().toStdString();
+  LeggiImposta(true);
+}
+
+bool ImmaginiCedolina::eventFilter(QObject* o, QEvent* e) {
+  if ((o == List3 && e->type() == QEvent::KeyRelease) ||
+      (o == List3->viewport() && e->type() == QEvent::MouseButtonRelease))
+    QMetaObject::invokeMethod(this, &ImmaginiCedolina::CategoriaRilasciata, Qt::QueuedConnection);
+  if (o == TexScritta && e->type() == QEvent::FocusOut)
+    imposta.TestiImmagini[static_cast<std::size_t>(ImmagineCorrente)] =
+        TexScritta->text().trimmed().toStdString();
+  return QObject::eventFilter(o, e);
+}
+
+QFont FontCedolina(const char* nome, double punti, bool grassetto) {
+  QFont f(FontSostitutivo(nome));
+  f.setPointSizeF(punti);
+  f.setBold(grassetto);
+  return f;
+}
+
+void ColoreTestoCedolina(QWidget* w, std::uint32_t bgr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, ColoreBgr(bgr));
+  p.setColor(QPalette::Text, ColoreBgr(bgr));
+  w->setPalette(p);
+}
+
+void ColoreSfondoCedolina(QWidget* w, std::uint32_t bgr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, ColoreBgr(bgr));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QTableWidget* TavolozzaColori(QWidget* genitore) {
+  auto* t = new QTableWidget(8, 5, genitore);
+  t->setObjectName(QStringLiteral("MSFlexColore"));
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  t->horizontalHeader()->setMinimumSectionSize(1);
+  t->verticalHeader()->setMinimumSectionSize(1);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::NoSelection);
+  for (int c = 0; c < 5; ++c) t->setColumnWidth(c, P(300));
+  for (int r = 0; r < 8; ++r) {
+    t->setRowHeight(r, P(340));
+    for (int c = 0; c < 5; ++c) {
+      auto* cella = new QTableWidgetItem;
+      cella->setBackground(
+          ColoreBgr(kTavolozzaColori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+      t->setItem(r, c, cella);
+    }
+  }
+  return t;
+}
+
+bool StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprima,
+                    const std::function<void(bool visibili)>& comandi) {
+  StampanteComandi stampante(s, &finestra);
+  if (!stampante.Pronta()) return false;
+  ZadaRodez& z = stampante.cEasy();
+  z.Anteprima(anteprima);
+  s.stampa.SistemaInStampa = "In Stampa";
+  comandi(false);
+  QApplication::processEvents();
+  z.PrintPicture(x, y, CatturaForm(finestra), 0, 0);
+  z.EndDoc();
+  s.stampa.SistemaInStampa.clear();
+  comandi(true);
+  return stampante.Stampata();
+}
+
+}  // namespace zef::gui
