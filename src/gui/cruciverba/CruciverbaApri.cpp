@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "core/base/FileTesto.h"
+#include "core/shell/Midi.h"
 #include "core/state/Stato.h"
 #include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -212,6 +213,7 @@ void CruciverbaApri::CommGestione_Click() {
                                                                "Eliminare questo sistema = " + nome);
     stato_.esecuzione.CodiceAvviso = si ? 6 : 7;
     if (!si) return;
+    SuonoCestino(stato_);
     EliminaSchema(stato_, nome);
   }
   const int r = MSFGestioneS->currentRow();
