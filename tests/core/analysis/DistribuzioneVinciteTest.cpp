@@ -124,8 +124,8 @@ TEST(DistribuzioneVincite, UnoDueTreESei) {
     const BloccoDistribuzioneVincite b = DistribuzioneVincite(s, c.k, false, av);
     const std::size_t apre = c.separatori ? 1 : 0, chiude = c.k == 6 ? 1 : 0;
     ASSERT_EQ(b.Righe.size(), apre + 2 + chiude) << c.k;
-    if (apre) EXPECT_TRUE(b.Righe.front().Separatore);
-    if (chiude) EXPECT_TRUE(b.Righe.back().Separatore);
+    if (apre) { EXPECT_TRUE(b.Righe.front().Separatore); }
+    if (chiude) { EXPECT_TRUE(b.Righe.back().Separatore); }
     EXPECT_EQ(b.Righe[apre].Testi, c.riga) << c.k;
     EXPECT_EQ(b.Righe[apre + 1].Testi, c.somma) << c.k;
   }

@@ -135,8 +135,9 @@ TEST(OperazioniColonne, EveryOperationMatchesItsSetDefinition) {
       const auto r = CalcolaOperazione(op, a, b, p, conta);
       ASSERT_TRUE(r);
       EXPECT_EQ(*r, ForzaBruta(op, a, b, p)) << "giro " << giro << " op " << int(op);
-      if (op == OperazioneColonne::Sottrazione || op == OperazioneColonne::EliminaUguali)
+      if (op == OperazioneColonne::Sottrazione || op == OperazioneColonne::EliminaUguali) {
         EXPECT_EQ(conta.eliminate, static_cast<std::int64_t>(a.size() - r->size()));
+      }
     }
   }
 }

@@ -21,9 +21,9 @@ void Sistema(test::StatoDiProva& p, const std::vector<Colonna6>& colonne, int ca
   auto& d = p.s.colonne;
   ASSERT_TRUE(d.Dimensiona(cap));
   bool file = static_cast<int>(colonne.size()) > cap;
-  if (file) ASSERT_TRUE(d.ApriEccedenti(p.s.dati.Percorso(kFileColonneEccedenti)));
+  if (file) { ASSERT_TRUE(d.ApriEccedenti(p.s.dati.Percorso(kFileColonneEccedenti))); }
   for (const auto& c : colonne) ASSERT_TRUE(d.Memorizza(c.data()));
-  if (file) ASSERT_TRUE(d.ChiudiEccedenti());
+  if (file) { ASSERT_TRUE(d.ChiudiEccedenti()); }
   d.ColonneTotali = static_cast<std::int64_t>(colonne.size());
   p.s.esecuzione.NomeSistema = "kvz0";
 }

@@ -67,7 +67,7 @@ TEST(EditoreIntervalli, ControlliDiOkEDiChiusura) {
     EXPECT_EQ(ControllaIntervalli(imp, A).has_value(), c.rifiutoOk) << c.min << " " << c.max;
     const auto r = IntervalloNonValido(imp, A);
     EXPECT_EQ(r.has_value(), c.rifiutoChiusura);
-    if (r) EXPECT_EQ(*r, 4);
+    if (r) { EXPECT_EQ(*r, 4); }
   }
 }
 

@@ -143,8 +143,9 @@ TEST(SpoglioCruciverba, SegniSulTabellone) {
     ColonnaCasualeSchema(q.s, caso);
     EXPECT_EQ(ContaEstratti(q.s), k.attesi);
     for (int n = 1; n <= 48; ++n)
-      if (q.s.spoglio.NumeriEstratti[static_cast<std::size_t>(n)] == 1)
+      if (q.s.spoglio.NumeriEstratti[static_cast<std::size_t>(n)] == 1) {
         EXPECT_EQ(q.s.pronostico.StatoNumeri[static_cast<std::size_t>(n)], 1);
+      }
     EXPECT_EQ(q.s.spoglio.NumeriEstratti[0], 9);
   }
 }

@@ -370,8 +370,11 @@ TEST(Cedolina, CedolinaCruciverbaGaranzie) {
     EXPECT_EQ(Cerca(t, "Diagonale Principale Garanzia integrale"), nullptr);  // not square
     const TestoPosato* s = Cerca(t, "Diagonale Secondaria Garanzia integrale");
     ASSERT_NE(s, nullptr);
-    if (ruotata) EXPECT_EQ(s->x, 1000 + 10800);
-    else EXPECT_EQ(s->y, 1000 + 9300);
+    if (ruotata) {
+      EXPECT_EQ(s->x, 1000 + 10800);
+    } else {
+      EXPECT_EQ(s->y, 1000 + 9300);
+    }
     // The cell numbers at size 8 (20 across); a block shows its old value, a fixed cell its number.
     ASSERT_NE(Cerca(t, "0"), nullptr);
     EXPECT_EQ(Cerca(t, "0")->dimensione, 8);

@@ -28,7 +28,7 @@ TEST(Quote, QuotaSingolaETesto) {
     SCOPED_TRACE(k.testo);
     auto q = QuotaSingola(k.costo, k.quote);
     ASSERT_TRUE(q.has_value());
-    if (k.costo != 5) EXPECT_EQ(TestoQuota(*q), k.testo);
+    if (k.costo != 5) { EXPECT_EQ(TestoQuota(*q), k.testo); }
   }
   // Half to even on the ten-thousandth.
   EXPECT_EQ(*QuotaSingola(5, 2), 2);

@@ -373,7 +373,7 @@ TEST(CaricaSistema, SuPiuProcessoriComeSuUno) {
       EXPECT_EQ(esiti[i].inMemoria, esiti[0].inMemoria);
       EXPECT_TRUE(esiti[i].colonne == esiti[0].colonne);
     }
-    if (std::string(k.nome) == "intero") EXPECT_TRUE(esiti[0].colonne == colonne);
+    if (std::string(k.nome) == "intero") { EXPECT_TRUE(esiti[0].colonne == colonne); }
   }
 }
 
@@ -396,7 +396,7 @@ TEST(CaricaSistema, PassiEFermataDiUnFileGrande) {
       EXPECT_EQ(av.passi[static_cast<std::size_t>(i - 1)],
                 (std::array<std::int64_t, 3>{1000 * i, 257'000, 1000 * i}));
     EXPECT_EQ(p.s.colonne.ColonneTotali, fermaAl ? 0 : 257'000);
-    if (!fermaAl) EXPECT_TRUE(letto && ColonneDelSistema(p.s) == Colonne(48, 257'000));
+    if (!fermaAl) { EXPECT_TRUE(letto && ColonneDelSistema(p.s) == Colonne(48, 257'000)); }
   }
 }
 

@@ -107,8 +107,9 @@ TEST(Collegamento, ScaricamentiFallitiOGuastiNonToccanoLArchivio) {
     EXPECT_EQ(t.server.richieste, k.richieste);
     ASSERT_EQ(t.p.avvisi.mostrati.size(), 1u);
     EXPECT_EQ(*t.p.avvisi.mostrati[0].titolo, k.titolo);
-    if (k.testo.empty())
+    if (k.testo.empty()) {
       EXPECT_EQ(*t.p.avvisi.mostrati[0].righe[3], "(Colonne vincenti), Errore N\xc2\xb0=  404");
+    }
     EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("Label2"))->text(),
               QStringLiteral("Archivio non scaricato.\n"));
     w.close();

@@ -245,7 +245,7 @@ TEST(CondizUguVerticale, InsiemeDaNSviluppoStatisticheOkEAnnulla) {
     EXPECT_EQ(b.s.condizioni.NumeriUguVerticale[2], ok ? 2 : 0);
     EXPECT_EQ(b.s.condizioni.ValoriCondizione[46][2], ok ? 1 : 0);
     EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);  // developed meanwhile: kept or discarded, empty
-    if (ok) EXPECT_EQ(LeggiDistanzaVerticale(b.s), 3);
+    if (ok) { EXPECT_EQ(LeggiDistanzaVerticale(b.s), 3); }
   }
 }
 

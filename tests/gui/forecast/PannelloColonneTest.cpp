@@ -66,8 +66,9 @@ struct Banco {
 void Mostra(const Banco& b, int colonne, const char* costo) {
   EXPECT_EQ(test::Controllo<QLabel>(*b.f, QStringLiteral("Labba4"))->text().trimmed().toStdString(),
             std::to_string(colonne));
-  if (costo)
+  if (costo) {
     EXPECT_EQ(test::Controllo<QLabel>(*b.f, QStringLiteral("Labba2"))->text().toStdString(), costo);
+  }
   const QString finali = b.w.Pannelli[4]->text();
   EXPECT_TRUE(finali.startsWith(QStringLiteral("Colonne finali = "))) << finali.toStdString();
   EXPECT_EQ(finali.mid(17).trimmed().toStdString(), std::to_string(colonne));

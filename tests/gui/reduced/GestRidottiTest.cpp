@@ -172,7 +172,7 @@ TEST(GestRidotti, PronosticoCasuale) {
     int giocati = 0;
     for (std::size_t x = 1; x <= 90; ++x) {
       if (g.Pronostico()[x] == 1) ++giocati;
-      if (x > 48) EXPECT_EQ(g.Pronostico()[x], 0) << x;
+      if (x > 48) { EXPECT_EQ(g.Pronostico()[x], 0) << x; }
     }
     EXPECT_EQ(giocati, 9);
     EXPECT_EQ(g.Pronostico()[5], 2);

@@ -259,12 +259,12 @@ inline void VerificaTabella(const Attesa& a) {
     EXPECT_EQ(FormaRiga(r, 6, n), "") << "[" << r << "]";
     const bool corta = r.size() == 11;
     const bool cifraFinale = r.size() >= 11 && r[10] >= '1' && r[10] <= '9' && (r.size() == 11 || r[11] == ' ');
-    if (a.chiusura == Chiusura::Dodici) EXPECT_EQ(r.size(), 12u) << "[" << r << "]";
-    if (a.chiusura == Chiusura::Undici && cifraFinale) EXPECT_TRUE(corta) << "[" << r << "]";
+    if (a.chiusura == Chiusura::Dodici) { EXPECT_EQ(r.size(), 12u) << "[" << r << "]"; }
+    if (a.chiusura == Chiusura::Undici && cifraFinale) { EXPECT_TRUE(corta) << "[" << r << "]"; }
   }
   const Righe righe = LeggiRighe(s);
-  if (a.ordine == Ordine::Lessicografico) EXPECT_TRUE(Lessicografica(righe));
-  if (a.ordine == Ordine::Colessicografico) EXPECT_TRUE(Colessicografica(righe));
+  if (a.ordine == Ordine::Lessicografico) { EXPECT_TRUE(Lessicografica(righe)); }
+  if (a.ordine == Ordine::Colessicografico) { EXPECT_TRUE(Colessicografica(righe)); }
   Copertura c(righe, n);
   if (a.profilo != nullptr) {
     // The profile holds the code's own guarantee: G(h) >= g.
@@ -275,7 +275,7 @@ inline void VerificaTabella(const Attesa& a) {
   } else {
     EXPECT_TRUE(c.Garanzia(g, h));
   }
-  if (a.necessarie) EXPECT_TRUE(c.OgniRigaNecessaria(g, h));
+  if (a.necessarie) { EXPECT_TRUE(c.OgniRigaNecessaria(g, h)); }
 }
 
 }  // namespace zef::taba

@@ -57,7 +57,7 @@ TEST(TabADueSuTreQuarantotto, DueGruppiConLeCinqueRigheDate) {
   EXPECT_EQ(nelPrimo, 19);
   for (int i = 1; i <= 48; ++i)
     for (int j = i + 1; j <= 48; ++j)
-      if ((primo.count(i) > 0) == (primo.count(j) > 0)) EXPECT_GE(RigheCon(righe, {i, j}), 1) << i << " " << j;
+      if ((primo.count(i) > 0) == (primo.count(j) > 0)) { EXPECT_GE(RigheCon(righe, {i, j}), 1) << i << " " << j; }
 }
 
 // With 48 in place every 2 out of 3 table is there: 39 tables, 723 rows.

@@ -164,7 +164,7 @@ TEST(TabAQuattroSuCinque, ProfiloFinoADieciEVolte) {
     const auto righe = LeggiRighe(s);
     EXPECT_TRUE(SenzaRipetizioni(righe));
     EXPECT_TRUE(Assenti(righe, n).empty());
-    if (k.ordine == O::Lessicografico) EXPECT_TRUE(Lessicografica(righe));
+    if (k.ordine == O::Lessicografico) { EXPECT_TRUE(Lessicografica(righe)); }
     const std::string profilo = k.profilo;
     EXPECT_EQ(ProfiloEsteso(k.codice, 1 + static_cast<int>(profilo.size())), profilo);
     EXPECT_EQ(VolteMinime(k.codice, 4, 5), k.volte);

@@ -134,7 +134,7 @@ TEST(TabADueSuDue, DisegniTrasversali) {
     ASSERT_EQ(static_cast<int>(progetto.size()), k.progettate);
     for (int i = 1; i <= 6 * k.q; ++i)
       for (int j = i + 1; j <= 6 * k.q; ++j)
-        if (gruppo(i) != gruppo(j)) EXPECT_EQ(RigheCon(progetto, {i, j}), 1) << i << " " << j;
+        if (gruppo(i) != gruppo(j)) { EXPECT_EQ(RigheCon(progetto, {i, j}), 1) << i << " " << j; }
   }
   EXPECT_EQ(RigheCon(LeggiRighe(StringheTabella("O6N48F0G22V01")), {3, 9, 19, 29, 39, 46}), 1);
 }
@@ -228,7 +228,7 @@ TEST(TabADueSeQuattro, FamigliaIntera) {
     std::snprintf(codice, sizeof codice, "O6N%02dF0G24V01", n);
     VerificaTabella({codice, quante, n <= 13 ? "011223" : "111222", O::Lessicografico, true, C::Dodici});
     const auto r = LeggiRighe(StringheTabella(codice));
-    if (n >= 14) EXPECT_TRUE(Assenti(r, n).empty()) << codice;
+    if (n >= 14) { EXPECT_TRUE(Assenti(r, n).empty()) << codice; }
     tutte.insert(r.begin(), r.end());
     totale += r.size();
   }

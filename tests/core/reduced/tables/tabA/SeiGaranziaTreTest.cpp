@@ -255,7 +255,7 @@ TEST(TabATreSeQuattro, RigheTraTabelleESovrapposizioni) {
     const auto* s = RigheTabellaRidotto(codice);
     if (s == nullptr) continue;
     const auto righe = LeggiRighe(*s);
-    if (n >= 15) EXPECT_LE(SovrapposizioneMassima(righe), n == 16 ? 3 : 4) << codice;
+    if (n >= 15) { EXPECT_LE(SovrapposizioneMassima(righe), n == 16 ? 3 : 4) << codice; }
     tabelle.emplace_back(n, std::set<std::vector<int>>(righe.begin(), righe.end()));
   }
   for (size_t i = 0; i < tabelle.size(); ++i)
@@ -276,10 +276,11 @@ TEST(TabATreSeQuattro, TreGruppiDiTredici) {
   const auto righe = LeggiRighe(s);
   const auto conta = RighePerIndice(righe, 39);
   for (int x = 1; x <= 39; ++x) {
-    if (x % 13 == 0)
+    if (x % 13 == 0) {
       EXPECT_EQ(conta[static_cast<size_t>(x)], 38) << x;
-    else
+    } else {
       EXPECT_TRUE(conta[static_cast<size_t>(x)] == 40 || conta[static_cast<size_t>(x)] == 41) << x;
+    }
   }
   // Every two labels of a group stand together in the rows of each pair's plane.
   for (int a = 1; a <= 13; ++a)

@@ -16,7 +16,7 @@ using O = Ordine;
 using C = Chiusura;
 
 std::string Codice(const char* formato, int n) {
-  char c[16];
+  char c[32];
   std::snprintf(c, sizeof c, formato, n);
   return c;
 }
@@ -122,7 +122,7 @@ TEST(TabATreNumeri, AccantoATreFisse) {
     for (const auto& [v, volte] : conta) {
       EXPECT_GE(v, 4);
       EXPECT_LE(volte, 2) << v;
-      if (volte == 2) EXPECT_TRUE(RigheCon({r.front()}, {v}) == 1 && RigheCon({r.back()}, {v}) == 1) << v;
+      if (volte == 2) { EXPECT_TRUE(RigheCon({r.front()}, {v}) == 1 && RigheCon({r.back()}, {v}) == 1) << v; }
     }
   }
   EXPECT_EQ(StringheTabella("O6N04F3G44V01"), (std::vector<std::string>{"4 5 7", "5 6 7"}));

@@ -16,7 +16,7 @@ using O = Ordine;
 using C = Chiusura;
 
 std::string Codice(const char* formato, int n) {
-  char c[16];
+  char c[32];
   std::snprintf(c, sizeof c, formato, n);
   return c;
 }

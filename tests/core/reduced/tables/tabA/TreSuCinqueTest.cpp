@@ -72,7 +72,7 @@ TEST(TabATreSuCinque, FormaEProfilo) {
     // Only the tables for 32 and 33 write their last row twice.
     const bool doppia = codice == "O6N32F0G35V01" || codice == "O6N33F0G35V01";
     EXPECT_EQ(SenzaRipetizioni(righe), !doppia) << a.codice;
-    if (doppia) EXPECT_EQ(righe[righe.size() - 1], righe[righe.size() - 2]) << a.codice;
+    if (doppia) { EXPECT_EQ(righe[righe.size() - 1], righe[righe.size() - 2]) << a.codice; }
     EXPECT_TRUE(Assenti(righe, NumeriDelCodice(a.codice)).empty()) << a.codice;
   }
   // The 10-number table also serves 2 out of 3.
@@ -159,7 +159,7 @@ TEST(TabATreSuCinque, DisegniCondivisi) {
   const auto r28 = LeggiRighe(StringheTabella("O6N28F0G35V01"));
   const auto r29 = LeggiRighe(StringheTabella("O6N29F0G35V01"));
   for (size_t k = 0; k < 25; ++k)
-    if (k != 7) EXPECT_EQ(r29[k], r28[k]) << k + 1;
+    if (k != 7) { EXPECT_EQ(r29[k], r28[k]) << k + 1; }
 }
 
 TEST(TabATreSuCinque, RigheFissate) {

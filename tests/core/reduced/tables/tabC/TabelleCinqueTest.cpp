@@ -159,7 +159,7 @@ TEST(TabelleCinque, FormaOrdineGaranzia) {
     SCOPED_TRACE(t.codice);
     const auto* testo = RigheTabellaRidotto(t.codice);
     if (!testo) {
-      if (t.obbligatoria) ADD_FAILURE() << "tabella assente";
+      if (t.obbligatoria) { ADD_FAILURE() << "tabella assente"; }
       assenti.push_back(t.codice);
       continue;
     }
@@ -171,7 +171,7 @@ TEST(TabelleCinque, FormaOrdineGaranzia) {
       for (size_t j = 0; j < r.size(); ++j) {
         ASSERT_GE(r[j], 1) << (*testo)[i];
         ASSERT_LE(r[j], t.n) << (*testo)[i];
-        if (j) ASSERT_LT(r[j - 1], r[j]) << (*testo)[i];
+        if (j) { ASSERT_LT(r[j - 1], r[j]) << (*testo)[i]; }
       }
       // the first row of the 1 out of 5 tables keeps its final blank
       bool conSpazio = t.codice.substr(3, 2) != "N0" && t.codice.find("G15") != std::string::npos && i == 0;
@@ -180,8 +180,8 @@ TEST(TabelleCinque, FormaOrdineGaranzia) {
     auto ordinate = righe;
     std::sort(ordinate.begin(), ordinate.end());
     EXPECT_EQ(std::adjacent_find(ordinate.begin(), ordinate.end()), ordinate.end()) << "righe ripetute";
-    if (t.ordine == Ordine::Ascendente) EXPECT_EQ(righe, ordinate);
-    if (t.ordine == Ordine::Discendente) EXPECT_TRUE(std::equal(righe.rbegin(), righe.rend(), ordinate.begin()));
+    if (t.ordine == Ordine::Ascendente) { EXPECT_EQ(righe, ordinate); }
+    if (t.ordine == Ordine::Discendente) { EXPECT_TRUE(std::equal(righe.rbegin(), righe.rend(), ordinate.begin())); }
     for (const Garanzia& g : t.garanzie)
       EXPECT_TRUE(verifica::GaranziaTenuta(righe, g.posizioni, g.g, g.h)) << g.g << " su " << g.h << " di " << g.posizioni;
     if (t.necessarie) {
