@@ -316,6 +316,61 @@ TEST(Differenziale, PianoComeRiferimentoRitardiDecisiPerPrefisso) {
   EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
 }
 
+// A saved system may hold numbers the forecast leaves out: re-elaborating it keeps exactly the
+// columns the reference evaluator accepts, with the delays, the picchetto rows and the sums that
+// the plan decides per prefix over the numbers in play.
+TEST(Differenziale, RielaborazioneConNumeriFuoriDalPronostico) {
+  ProfiloCasuale p;
+  p.numeriMin = 8;
+  p.numeriMax = 12;
+  p.senzaFamiglie = 0.5;
+  p.famiglia = 0.15;
+  int conAccettate = 0;
+  for (uint64_t seme = 1; seme <= 60; ++seme) {
+    StatoSviluppo t;
+    GeneratoreCondizioni g(seme + 170000, p);
+    std::vector<int> numeri = g.Imposta(t.s);
+    auto& imp = t.s.condizioni;
+    imp.CondizioneAttiva[78] = imp.CondizioneAttiva[143] = 1;
+    for (int x = 1; x <= 48; ++x) t.s.archivio.RitVariUsciti[static_cast<size_t>(x)] = g.I(0, 20);
+    imp.RitVariLimiti[0] = {};
+    imp.RitVariLimiti[0][1] = g.I(0, 40) * kUnitaValuta;
+    imp.RitVariLimiti[0][2] = g.I(60, 130) * kUnitaValuta;
+    imp.RighePicchettoSomma = 1;
+    imp.PicchettoDellaRiga[1] = 0;
+    for (int x = 1; x <= 48; ++x) imp.MarchePicchettoSomma[1][static_cast<size_t>(x)] = 1;
+    imp.IntervalliPicchettoSomma[1] = {};
+    imp.IntervalliPicchettoSomma[1][1][1] = g.I(0, 3000);
+    imp.IntervalliPicchettoSomma[1][1][2] = g.I(9000, 25000);
+    // The system: every column of the numbers in play and of the four highest left out, which
+    // add more to the sums than any number in play.
+    for (int x = 48, fuori = 0; x >= 1 && fuori < 4; --x)
+      if (std::find(numeri.begin(), numeri.end(), x) == numeri.end()) {
+        numeri.push_back(x);
+        ++fuori;
+      }
+    std::sort(numeri.begin(), numeri.end());
+    std::vector<Colonna6> colonne = Integrale(numeri);
+    AvanzamentoDiProva av;
+    t.s.sistemi.ColonneDaRielaborare = static_cast<int64_t>(colonne.size());
+    t.s.sviluppo.ModoRielaborazione = 1;
+    SvilRicalcolaSistema(t.s, av, colonne);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
+
+    const ContestoControlli ctx = PreparaContesto(t.s);
+    std::vector<Colonna6> attese;
+    for (const Colonna6& k : colonne) {
+      ColonnaInEsame c{};
+      for (int q = 1; q <= 6; ++q) c[static_cast<size_t>(q)] = k[static_cast<size_t>(q) - 1];
+      TallyColonna tally;
+      if (ValutaColonnaRiferimento(ctx, c, tally).accettata) attese.push_back(k);
+    }
+    ASSERT_EQ(t.Colonne(), attese) << "seed " << seme;
+    conAccettate += !attese.empty();
+  }
+  EXPECT_GT(conAccettate, 10) << conAccettate;
+}
+
 // Re-elaborating the saved integral system of the forecast keeps exactly the columns that
 // developing the forecast keeps, in the same order, with the same counts and distribution tables,
 // the user's own difference between columns included.
