@@ -103,6 +103,13 @@ class PianoMisure {
   // Bits x = 0..90 of b from bit da + x (bits outside b read as 0).
   template <size_t N>
   static Bits91 Finestra(const std::array<uint64_t, N>& b, int da) {
+    if (da >= 0 && static_cast<size_t>(da) / 64 + 2 < N) {
+      // Inside the table: three words, no bounds.
+      const size_t q = static_cast<size_t>(da) / 64;
+      const unsigned s = static_cast<unsigned>(da) & 63;
+      auto leggi = [&](size_t i) { return (b[i] >> s) | ((b[i + 1] << 1) << (63 - s)); };
+      return {leggi(q), leggi(q + 1) & ((uint64_t{1} << 27) - 1)};
+    }
     auto parola = [&](int q) {
       return q >= 0 && q < static_cast<int>(N) ? b[static_cast<size_t>(q)] : 0;
     };
@@ -243,7 +250,7 @@ class PianoMisure {
   // 3, 4, and t = position 1 + sixth number - lo, their value depends on D = hi - lo and t only:
   // per D, bit t + kSpostamento of the first words rejects, of the second needs the full step.
   static constexpr int kSpostamento = 180;
-  using BitsDifferenze = std::array<uint64_t, 6>;
+  using BitsDifferenze = std::array<uint64_t, 8>;  // room for Finestra's quick read
   std::vector<std::array<BitsDifferenze, 2>> differenze_;
 };
 
