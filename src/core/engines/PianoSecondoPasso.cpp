@@ -352,7 +352,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   auto perSchema = [&](const std::array<uint8_t, 32>& esito, unsigned schema,
                        const TabelleSesti::Bits91& sesto) {
     const uint8_t altri = esito[schema], questo = esito[schema | 16u];
-    for (size_t w = 0; w < 2; ++w) {
+    for (size_t w = 0; w < 2 && (altri | questo) != 0; ++w) {
       const uint64_t a = ~sesto[w], q = sesto[w];
       rifiuto[w] |= ((altri & 1) ? a : 0) | ((questo & 1) ? q : 0);
       completo[w] |= ((altri & 2) ? a : 0) | ((questo & 2) ? q : 0);
@@ -376,7 +376,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     const TabelleSesti::Bits91 nu{b.nuoveUnita4[0] & ~u5[0], b.nuoveUnita4[1] & ~u5[1]};
     const auto v0 = static_cast<size_t>(ContaBit(b.decine) + ContaBit(b.unita));
     const uint8_t e = esitoDecinePiuUnita_[std::min(v0, esitoDecinePiuUnita_.size() - 1)];
-    for (size_t w = 0; w < 2; ++w) {
+    for (size_t w = 0; w < 2 && e != 0; ++w) {  // most prefixes pass every class
       const uint64_t classe[3] = {~(nd[w] | nu[w]), nd[w] ^ nu[w], nd[w] & nu[w]};
       for (size_t q = 0; q < 3; ++q) {
         rifiuto[w] |= ((e >> q) & 1) ? classe[q] : 0;
