@@ -71,10 +71,12 @@ S SommaCinque(const std::array<T, N>& perNumero, const std::array<int32_t, 7>& n
 }
 
 // The smallest and largest of a per-number table over the numbers in play (fuori for a number
-// outside the table): the bounds of what a sixth number adds to a prefix's sum.
+// outside the table, and for none in play): the bounds of what a sixth number adds to a prefix's
+// sum, which a caller adds to without overflow.
 template <class T, size_t N>
 std::array<T, 2> EstremiInGioco(const std::array<T, N>& perNumero,
                                 const std::vector<int32_t>& numeri, T fuori) {
+  if (numeri.empty()) return {fuori, fuori};
   std::array<T, 2> e{std::numeric_limits<T>::max(), std::numeric_limits<T>::min()};
   for (int32_t x : numeri) {
     const T v = x >= 0 && static_cast<size_t>(x) < N ? perNumero[static_cast<size_t>(x)] : fuori;
