@@ -70,6 +70,22 @@ S SommaCinque(const std::array<T, N>& perNumero, const std::array<int32_t, 7>& n
   return s;
 }
 
+// The smallest and largest of a per-number table over the numbers in play (fuori for a number
+// outside the table, and for none in play): the bounds of what a sixth number adds to a prefix's
+// sum, which a caller adds to without overflow.
+template <class T, size_t N>
+std::array<T, 2> EstremiInGioco(const std::array<T, N>& perNumero,
+                                const std::vector<int32_t>& numeri, T fuori) {
+  if (numeri.empty()) return {fuori, fuori};
+  std::array<T, 2> e{std::numeric_limits<T>::max(), std::numeric_limits<T>::min()};
+  for (int32_t x : numeri) {
+    const T v = x >= 0 && static_cast<size_t>(x) < N ? perNumero[static_cast<size_t>(x)] : fuori;
+    e[0] = std::min(e[0], v);
+    e[1] = std::max(e[1], v);
+  }
+  return e;
+}
+
 // The actions of many checks in one flat table, for a first look at a column: whether every check
 // passes outright or some check rejects it. Only the columns left in between need the full step
 // with its tallies. Each check takes n + 1 bytes, the last one for every value outside its table.

@@ -1,8 +1,10 @@
 #include "core/engines/PianoMisure.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/ControlliSecondoPasso.h"
 #include "core/conditions/core/Misure.h"
 #include "core/engines/PianoSviluppo.h"
 
@@ -231,11 +233,14 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
           // A range whose upper end is not above 0 takes no part: it admits nothing.
           const auto& k = I[static_cast<size_t>(j)];
           R.intervalli[static_cast<size_t>(j - 1)] = {k[1], k[2] > 0 ? k[2] : INT64_MIN};
+          R.celle[static_cast<size_t>(2 * j - 1)] = k[1];
+          R.celle[static_cast<size_t>(2 * j)] = k[2];
           R.recuperi[static_cast<size_t>(j - 1)] = {k[3], k[4] > 0 ? k[4] : INT64_MIN};
           const int L = imp.LivelliPicchettoSomma[static_cast<size_t>(r)][static_cast<size_t>(j)];
           R.livelli[static_cast<size_t>(j - 1)] =
               L > LivelloMassimoAmmesso ? -1 : std::min(L, piano.recuperiUsati_);
         }
+        R.sesto = EstremiInGioco(R.contributo, ctx.NumeriInGioco, int64_t{0});
         picchetto_.push_back(R);
       }
     }
@@ -257,6 +262,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     if (k.fonte >= 0) valoriRapidi_.Aggiungi(k.a, k.fonte);
     valoriSenzaFonte_ = valoriSenzaFonte_ || k.fonte < 0;
     k.tabulato = Tabula(k);
+    tuttiTabulati_ = tuttiTabulati_ && k.tabulato;
     if (k.tabulato) continue;
     if (k.fonte >= 0) valoriRestanti_.Aggiungi(k.a, k.fonte);
     const int q = k.codice;
@@ -328,6 +334,20 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
         for (int d = 0; d <= 9; ++d) p |= cifra(x, d) > 0 ? 1u << d : 0u;
         return ContaBit(p);
       });
+    case 35:
+    case 36: {
+      if (differenze_.empty()) differenze_.assign(kSpostamento + 1, {});
+      for (int D = 0; D <= kSpostamento; ++D)
+        for (int u = 0; u <= 2 * kSpostamento; ++u) {
+          const int t = u - kSpostamento, a = std::abs(t), b = std::abs(t - D);
+          const uint8_t y = k.a.Azione(k.codice == 35 ? std::min({a, b, D}) : std::max({a, b, D}));
+          const uint64_t bit = uint64_t{1} << (u & 63);
+          auto& m = differenze_[static_cast<size_t>(D)];
+          if (y == PianoSviluppo::Rifiuta) m[0][static_cast<size_t>(u) >> 6] |= bit;
+          if (y != PianoSviluppo::Passa) m[1][static_cast<size_t>(u) >> 6] |= bit;
+        }
+      return true;
+    }
     case 1012:
       // The gap to the sixth number is one of the prefix's gaps or a new value: see Base.
       gemelli_.push_back(k.a);
@@ -491,6 +511,32 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
   b.rifiutoSesto = r;
 }
 
+void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
+  if (!differenze_.empty()) {
+    const int B = n[2] + n[5], C = n[3] + n[4];
+    const int D = std::abs(B - C), da = n[1] - std::min(B, C) + kSpostamento;
+    if (D <= kSpostamento && da >= 0 && da + 90 <= 2 * kSpostamento) {
+      const auto& m = differenze_[static_cast<size_t>(D)];
+      const Bits91 r = Finestra(m[0], da), c = Finestra(m[1], da);
+      for (size_t w = 0; w < 2; ++w) {
+        b.rifiutoSesto[w] |= r[w];
+        b.completoSesto[w] |= c[w];
+      }
+    } else {
+      b.completoSesto = {~uint64_t{0}, ~uint64_t{0}};
+    }
+  }
+  b.picchettoDeciso = true;
+  for (size_t r = 0; r < picchetto_.size() && b.picchettoDeciso; ++r) {
+    const RigaPicchetto& R = picchetto_[r];
+    b.picchettoDeciso = RigaAmmetteTutti<5>(b.picchetto[r] + R.sesto[0],
+                                            b.picchetto[r] + R.sesto[1], R.celle.data());
+  }
+  const bool solo = tuttiTabulati_ && !picchettoRifiutaTutto_ && b.picchettoDeciso;
+  for (size_t w = 0; w < 2; ++w)
+    b.sempliciSesto[w] = solo ? ~b.completoSesto[w] & ~b.recuperiSesto.qualcuno[w] : 0;
+}
+
 void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const Servono& f) const {
   const ColonnaInEsame& c = s.n;
   const BaseMisure& b = s.misure;
@@ -586,7 +632,7 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
   }
 
   if (picchettoRifiutaTutto_) return false;
-  for (size_t r = 0; r < picchetto_.size(); ++r) {
+  for (size_t r = 0; r < picchetto_.size() && !b.picchettoDeciso; ++r) {
     const RigaPicchetto& R = picchetto_[r];
     const int64_t v = b.picchetto[r] + R.contributo[static_cast<size_t>(x)];
     bool ammessa = false;

@@ -38,6 +38,8 @@ struct BaseMisure {
   std::array<uint64_t, 2> valoriDistanze{};
   unsigned maschera = 0;
   std::vector<int64_t> picchetto;  // per row
+  // Every picchetto row admits the column outright whatever its sixth number (Decidi).
+  bool picchettoDeciso = false;
   // The same of positions 1..4 (Quattro), which every fifth number below them adds to.
   int32_t somma4 = 0, sommaPari4 = 0;
   int64_t ritardi4 = 0;
@@ -52,6 +54,8 @@ struct BaseMisure {
   // with the recoveries of recuperiSesto.
   std::array<uint64_t, 2> completoSesto{};
   TabelleSesti::Recuperi recuperiSesto;
+  // Bit x: Accetta passes a sixth number x with nothing to look at or record (Decidi).
+  std::array<uint64_t, 2> sempliciSesto{};
 };
 
 class PianoMisure {
@@ -91,12 +95,21 @@ class PianoMisure {
   // The share of positions 1..5 of n, after Quattro on its positions 1..4; bit k - 1 of pari5 is
   // set when position k holds an even number.
   void Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const;
+  // After Base: what the prefix n decides for all its sixth numbers at once.
+  void Decidi(const ColonnaInEsame& n, BaseMisure& b) const;
 
  private:
   using Bits91 = std::array<uint64_t, 2>;
   // Bits x = 0..90 of b from bit da + x (bits outside b read as 0).
   template <size_t N>
   static Bits91 Finestra(const std::array<uint64_t, N>& b, int da) {
+    if (da >= 0 && static_cast<size_t>(da) / 64 + 2 < N) {
+      // Inside the table: three words, no bounds.
+      const size_t q = static_cast<size_t>(da) / 64;
+      const unsigned s = static_cast<unsigned>(da) & 63;
+      auto leggi = [&](size_t i) { return (b[i] >> s) | ((b[i + 1] << 1) << (63 - s)); };
+      return {leggi(q), leggi(q + 1) & ((uint64_t{1} << 27) - 1)};
+    }
     auto parola = [&](int q) {
       return q >= 0 && q < static_cast<int>(N) ? b[static_cast<size_t>(q)] : 0;
     };
@@ -179,6 +192,10 @@ class PianoMisure {
   };
   struct RigaPicchetto {
     std::array<int64_t, 91> contributo{};
+    // The five ranges as cells 1..10 (a range with Max not above 0 takes no part), and what a
+    // sixth number in play can add, for deciding the row per prefix.
+    std::array<int64_t, 11> celle{};
+    std::array<int64_t, 2> sesto{};
     std::array<std::array<int64_t, 2>, 5> intervalli{};
     std::array<std::array<int64_t, 2>, 5> recuperi{};
     std::array<int32_t, 5> livelli{};
@@ -213,6 +230,7 @@ class PianoMisure {
   std::vector<ControlloValore> valori_;
   EsameRapido valoriRapidi_;       // valori_ at a first look
   bool valoriSenzaFonte_ = false;  // some check of valori_ is not in valoriRapidi_
+  bool tuttiTabulati_ = true;      // every check of valori_ is judged per prefix
   bool servonoCifre_ = false, servonoSimmetrie_ = false, servonoSomme_ = false,
        servonoRitardi_ = false, servonoDistanze_ = false, servonoBaricentri_ = false;
   // Per number, its digits packed for a sum over the column: the count of each digit d in bits
@@ -228,6 +246,12 @@ class PianoMisure {
   std::vector<ControlloParita> parita_;  // the ones that record something
   std::vector<RigaPicchetto> picchetto_;
   bool picchettoRifiutaTutto_ = false;
+  // The pair-sum differences, judged per prefix. With lo <= hi the sums of positions 2, 5 and of
+  // 3, 4, and t = position 1 + sixth number - lo, their value depends on D = hi - lo and t only:
+  // per D, bit t + kSpostamento of the first words rejects, of the second needs the full step.
+  static constexpr int kSpostamento = 180;
+  using BitsDifferenze = std::array<uint64_t, 8>;  // room for Finestra's quick read
+  std::vector<std::array<BitsDifferenze, 2>> differenze_;
 };
 
 }  // namespace zef

@@ -135,13 +135,9 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
   const std::vector<int32_t>& numeri = ctx.NumeriInGioco;
   for (const RigaIntervalli& R : ritardiVari_) {
     const auto r = static_cast<size_t>(R.indice);
-    variMin_[r] = std::numeric_limits<Valuta>::max();
-    variMax_[r] = std::numeric_limits<Valuta>::min();
-    for (int32_t x : numeri) {
-      const Valuta v = x >= 0 && x <= 90 ? contributoVari_[r][static_cast<size_t>(x)] : -1;
-      variMin_[r] = std::min(variMin_[r], v);
-      variMax_[r] = std::max(variMax_[r], v);
-    }
+    const auto e = EstremiInGioco(contributoVari_[r], numeri, Valuta{-1});
+    variMin_[r] = e[0];
+    variMax_[r] = e[1];
   }
   ambiLimitati_ = !ritardiAmbi_.empty() && numeri.size() >= 2;
   ambiMin_ = std::numeric_limits<int64_t>::max();
@@ -154,6 +150,14 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
       ambiMin_ = std::min(ambiMin_, r);
       ambiMax_ = std::max(ambiMax_, r);
     }
+  for (size_t v0 = 0; v0 < esitoDecinePiuUnita_.size(); ++v0)
+    for (const Azioni& a : decinePiuUnita_)
+      for (size_t q = 0; q < 3; ++q) {
+        const uint8_t y = a.Azione(static_cast<int64_t>(v0 + q));
+        esitoDecinePiuUnita_[v0] |=
+            static_cast<uint8_t>((y == EsameRapido::kRifiuta ? 1u << q : 0u) |
+                                 (y != EsameRapido::kPassa ? 8u << q : 0u));
+      }
   tutti_ = {servonoCifre_,    servonoUguali_, servonoVicini_,
             servonoFinestre_, servonoSomma_,  servonoAmbata_};
   posti_ = tabelle_.Posti();
@@ -339,22 +343,16 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   b.ritardiDecisi = RitardiDecisi(b);
   TabelleSesti::Bits91 rifiuto{}, completo{};
   if (!tabelle_.Vuote()) {
-    std::array<int64_t, kChiavi> chiavi;
-    for (int q : posti_) {
-      chiavi[static_cast<size_t>(q)] = q == kChiaveDecine   ? b.decine
-                                       : q == kChiaveUnita  ? b.unita
-                                       : q == kChiaveUguali ? b.uguali
-                                       : q == kChiaveVicini ? b.vicino
-                                       : q == kChiaveSomma  ? b.somma
-                                                            : b.ambata;
-    }
+    // Every slot at once: the ones no table reads cost less than telling them apart.
+    const std::array<int64_t, kChiavi> chiavi{b.decine, b.unita, b.uguali,
+                                              b.vicino, b.somma, b.ambata};
     tabelle_.Applica(chiavi.data(), rifiuto, completo, b.recuperiSesto);
   }
   // The runs and the forecast windows: one sixth number (or none) changes the pattern.
   auto perSchema = [&](const std::array<uint8_t, 32>& esito, unsigned schema,
                        const TabelleSesti::Bits91& sesto) {
     const uint8_t altri = esito[schema], questo = esito[schema | 16u];
-    for (size_t w = 0; w < 2; ++w) {
+    for (size_t w = 0; w < 2 && (altri | questo) != 0; ++w) {
       const uint64_t a = ~sesto[w], q = sesto[w];
       rifiuto[w] |= ((altri & 1) ? a : 0) | ((questo & 1) ? q : 0);
       completo[w] |= ((altri & 2) ? a : 0) | ((questo & 2) ? q : 0);
@@ -376,20 +374,21 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     const auto& u5 = conUnita_[bitUnita_[x5]];
     const TabelleSesti::Bits91 nd{b.nuoveDecine4[0] & ~d5[0], b.nuoveDecine4[1] & ~d5[1]};
     const TabelleSesti::Bits91 nu{b.nuoveUnita4[0] & ~u5[0], b.nuoveUnita4[1] & ~u5[1]};
-    const int v0 = ContaBit(b.decine) + ContaBit(b.unita);
-    for (const Azioni& a : decinePiuUnita_) {
-      const uint8_t y[3] = {a.Azione(v0), a.Azione(v0 + 1), a.Azione(v0 + 2)};
-      for (size_t w = 0; w < 2; ++w) {
-        const uint64_t classe[3] = {~(nd[w] | nu[w]), nd[w] ^ nu[w], nd[w] & nu[w]};
-        for (size_t q = 0; q < 3; ++q) {
-          if (y[q] == EsameRapido::kRifiuta) rifiuto[w] |= classe[q];
-          if (y[q] != EsameRapido::kPassa) completo[w] |= classe[q];
-        }
+    const auto v0 = static_cast<size_t>(ContaBit(b.decine) + ContaBit(b.unita));
+    const uint8_t e = esitoDecinePiuUnita_[std::min(v0, esitoDecinePiuUnita_.size() - 1)];
+    for (size_t w = 0; w < 2 && e != 0; ++w) {  // most prefixes pass every class
+      const uint64_t classe[3] = {~(nd[w] | nu[w]), nd[w] ^ nu[w], nd[w] & nu[w]};
+      for (size_t q = 0; q < 3; ++q) {
+        rifiuto[w] |= ((e >> q) & 1) ? classe[q] : 0;
+        completo[w] |= ((e >> (3 + q)) & 1) ? classe[q] : 0;
       }
     }
   }
   b.rifiutoSesto = rifiuto;
   b.completoSesto = completo;
+  const bool solo = b.ritardiDecisi && vociRestanti_.Vuoto();
+  for (size_t w = 0; w < 2; ++w)
+    b.sempliciSesto[w] = solo ? ~completo[w] & ~b.recuperiSesto.qualcuno[w] : 0;
 }
 
 bool PianoSecondoPasso::RitardiDecisi(const BaseSecondoPasso& b) const {

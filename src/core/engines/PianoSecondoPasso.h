@@ -49,6 +49,8 @@ struct BaseSecondoPasso {
   // step (the others pass the tabulated entries).
   std::array<uint64_t, 2> rifiutoSesto{}, completoSesto{};
   TabelleSesti::Recuperi recuperiSesto;  // the tables' recoveries of the other sixth numbers
+  // Bit x: Accetta passes a sixth number x with nothing to look at or record.
+  std::array<uint64_t, 2> sempliciSesto{};
 };
 
 class PianoSecondoPasso {
@@ -131,6 +133,9 @@ class PianoSecondoPasso {
   std::array<std::array<uint64_t, 2>, 91> successori_{};  // the forecast neighbours after n
   // Condition 79, judged per prefix: the sixth numbers of each tens and units digit.
   std::vector<Azioni> decinePiuUnita_;
+  // Per count v of the prefix's tens and units digits (two 32-bit masks: at most 64), for a sixth
+  // number that adds q = 0..2: bit q some entry of 79 rejects, bit 3 + q some needs the full step.
+  std::array<uint8_t, 65> esitoDecinePiuUnita_{};
   std::array<std::array<uint64_t, 2>, 10> conDecina_{}, conUnita_{};
   EsameRapido vociRestanti_;  // the entries not in chiavi_, at a first look
   Servono tutti_, restanti_;

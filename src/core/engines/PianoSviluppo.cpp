@@ -483,8 +483,13 @@ bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
   } else if (controllaFiltri_ && !FiltriColonna(s, n6, t)) {
     return false;
   }
-  if (misure_.Attivo() && !misure_.Accetta(s, t, *this)) return false;
-  if (secondoPasso_.Attivo() && !secondoPasso_.Accetta(s, t, *this)) return false;
+  // What the prefixes pass with nothing to look at or record skips the families' own steps.
+  const auto w = static_cast<size_t>(n6 / 64);
+  if (misure_.Attivo() && (s.misure.sempliciSesto[w] & bit) == 0 && !misure_.Accetta(s, t, *this))
+    return false;
+  if (secondoPasso_.Attivo() && (s.secondoPasso.sempliciSesto[w] & bit) == 0 &&
+      !secondoPasso_.Accetta(s, t, *this))
+    return false;
   if (usaTally_ && !Finali(t, bits)) return false;
   if (!quadri_.Attivo()) return true;
   return ((s.quadri.decisi[static_cast<size_t>(n6 / 64)] & bit) != 0)

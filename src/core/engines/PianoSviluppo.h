@@ -94,7 +94,10 @@ class PianoSviluppo {
     }
     if (k == 5) {
       if (quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
-      if (misure_.Attivo()) misure_.Base(s.n, s.pari[5], s.misure);
+      if (misure_.Attivo()) {
+        misure_.Base(s.n, s.pari[5], s.misure);
+        misure_.Decidi(s.n, s.misure);
+      }
       if (secondoPasso_.Attivo()) secondoPasso_.Base(s.n, s.secondoPasso);
     }
   }

@@ -75,7 +75,7 @@ bool Rielaborazione::Impostazione(int64_t righe) {
   auto& ese = s_.esecuzione;
   auto& sch = s_.schermo;
 
-  ctx_ = PreparaContesto(s_);
+  ctx_ = ContestoColonneDelGioco(s_, std::clamp(s_.gioco.NumeriGioco, 1, 90));
   piano_ = std::make_unique<PianoSviluppo>(ctx_);
   IniziaSviluppoColonne(s_);
   if (sv.DifferenzaColonne == 0) sv.DifferenzaColonne = 1;

@@ -27,7 +27,7 @@ void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidott
   const int ng = std::clamp(s.gioco.NumeriGioco, 0, 90);
 
   // Links, boxes, levels, check lists, equal-points flag and the forecast ranks, once per run.
-  ContestoControlli ctx = PreparaContesto(s);
+  ContestoControlli ctx = ContestoColonneDelGioco(s, ng);
   IniziaSviluppoColonne(s);
 
   if (!varianti.ControllaRitardiEPicchetto) {
@@ -73,6 +73,13 @@ void IniziaSviluppoColonne(Stato& s) {
   SvuotaMemoriaSviluppo(s);
   ese.ColonneCaricate = true;
   ese.ModificheNonSalvate = 1;
+}
+
+ContestoControlli ContestoColonneDelGioco(Stato& s, int ng) {
+  ContestoControlli ctx = PreparaContesto(s);
+  ctx.NumeriInGioco.clear();
+  for (int x = 1; x <= std::clamp(ng, 0, 90); ++x) ctx.NumeriInGioco.push_back(x);
+  return ctx;
 }
 
 bool ColonnaDelGioco(const Colonna6& c, int ng) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/conditions/core/ContestoControlli.h"
 #include "core/state/DepositoColonne.h"
 
 namespace zef {
@@ -30,6 +31,9 @@ void IniziaSviluppoColonne(Stato& s);
 // Six numbers 1..ng strictly ascending: anything else is no column of the game and could index
 // past the tables of the checks.
 bool ColonnaDelGioco(const Colonna6& c, int ng);
+// The context for judging such columns: the numbers in play become every number 1..ng, since the
+// plan bounds what a sixth number can add to a prefix over the numbers in play.
+ContestoControlli ContestoColonneDelGioco(Stato& s, int ng);
 
 void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne,
                   const VariantiRidotto& varianti = {});

@@ -10,6 +10,7 @@
 #include "core/GeneratoreCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/Misure.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/engines/SvilRicalcolaSistema.h"
@@ -314,6 +315,151 @@ TEST(Differenziale, PianoComeRiferimentoRitardiDecisiPerPrefisso) {
   });
   EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
   EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
+}
+
+// The picchetto rows of 143 in every run, each with a range now wide enough that a five-number
+// prefix admits every sixth number outright and now a little narrower, now and then other ranges
+// and a recovery range around it: the prefixes that decide every row skip them column by column.
+TEST(Differenziale, PianoComeRiferimentoPicchettoDecisoPerPrefisso) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0.5;
+  p.famiglia = 0.1;
+  p.senzaLivelli = 0;
+  p.livelloMassimo = 2;
+  int stretti = 0;
+  const EsitiProfilo e = ConfrontaProfilo(p, 150000, 200, [&](Stato& s, GeneratoreCondizioni& g) {
+    auto& imp = s.condizioni;
+    imp.CondizioneAttiva[143] = 1;
+    imp.RighePicchettoSomma = g.I(1, 3);
+    for (int q = 1; q <= 10; ++q)
+      for (int x = 1; x <= 48; ++x)
+        imp.ValoriPicchetti[static_cast<size_t>(q)][static_cast<size_t>(x)] = g.I(0, 2000);
+    for (int r = 1; r <= imp.RighePicchettoSomma; ++r) {
+      const auto R = static_cast<size_t>(r);
+      // The numbers themselves (100 x, up to 4800) or a picchetto of 0..2000 per number.
+      imp.PicchettoDellaRiga[R] = static_cast<uint8_t>(g.P(0.3) ? 0 : g.I(1, 10));
+      const int64_t massimo = imp.PicchettoDellaRiga[R] == 0 ? 4800 : 2000;
+      for (int x = 1; x <= 48; ++x)
+        imp.MarchePicchettoSomma[R][static_cast<size_t>(x)] = g.P(0.5) ? 1 : 0;
+      auto& I = imp.IntervalliPicchettoSomma[R];
+      I = {};
+      // A prefix of about three marked numbers lies near 1.5 massimo; its sixth number adds up
+      // to massimo, so a range from below that to 2.5 massimo or more decides it.
+      int64_t mn = g.I(0, static_cast<int>(massimo)), mx = mn + g.I(1, 4) * massimo;
+      stretti += mx - mn < 2 * massimo;
+      // Now and then a bound set on the value of a column whose sixth number adds the most (the
+      // least) of the numbers in play, or one past it: the edges of a prefix's whole span.
+      const int estremo = g.I(0, 3);
+      if (estremo < 2) {
+        auto contributo = [&](int x) {
+          ColonnaInEsame c{};
+          c[1] = x;
+          return ValoreRigaPicchetto(imp, r, c).value_or(0);
+        };
+        std::vector<int> numeri;
+        for (int x = 1; x <= 48; ++x)
+          if (s.pronostico.StatoNumeri[static_cast<size_t>(x)] != 0) numeri.push_back(x);
+        const auto sesto = std::minmax_element(numeri.begin(), numeri.end(), [&](int a, int b) {
+          return contributo(a) < contributo(b);
+        });
+        const int x6 = estremo == 0 ? *sesto.second : *sesto.first;
+        std::vector<int> sotto;
+        for (int x : numeri)
+          if (x < x6) sotto.push_back(x);
+        if (sotto.size() >= 5) {
+          ColonnaInEsame c{};
+          for (int k = 1; k <= 5; ++k) {
+            const auto i = static_cast<size_t>(g.I(0, static_cast<int>(sotto.size()) - 1));
+            c[static_cast<size_t>(k)] = sotto[i];
+            sotto.erase(sotto.begin() + static_cast<std::ptrdiff_t>(i));
+          }
+          std::sort(c.begin() + 1, c.begin() + 6);
+          c[6] = x6;
+          const int64_t v = ValoreRigaPicchetto(imp, r, c).value_or(0) +
+                            g.I(0, 1) * (estremo == 0 ? -1 : 1);
+          (estremo == 0 ? mx : mn) = std::max<int64_t>(v, 1);
+          mn = std::min(mn, mx);
+        }
+      }
+      const int j = g.I(1, 5);
+      auto& c = I[static_cast<size_t>(j)];
+      c[1] = static_cast<int32_t>(mn);
+      c[2] = static_cast<int32_t>(mx);
+      if (g.P(0.4)) {
+        c[3] = static_cast<int32_t>(std::max<int64_t>(0, mn - massimo / 2));
+        c[4] = static_cast<int32_t>(mx + massimo / 2);
+      }
+      if (g.P(0.3)) {
+        // Another range beside it, which a prefix's whole span never falls in alone.
+        auto& d = I[static_cast<size_t>(j % 5 + 1)];
+        d[1] = static_cast<int32_t>(mx + g.I(1, 500));
+        d[2] = d[1] + g.I(1, 3000);
+      }
+      for (int k = 1; k <= 5; ++k)
+        imp.LivelliPicchettoSomma[R][static_cast<size_t>(k)] = static_cast<uint8_t>(g.I(0, 2));
+    }
+    LivelliLimitati(imp, g, 2, 1, 6);
+  });
+  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
+  EXPECT_GT(e.misureDecisive, 30) << e.misureDecisive;
+  EXPECT_GT(stretti, 50) << stretti;
+}
+
+// A saved system may hold numbers the forecast leaves out: re-elaborating it keeps exactly the
+// columns the reference evaluator accepts, with the delays, the picchetto rows and the sums that
+// the plan decides per prefix over the numbers in play.
+TEST(Differenziale, RielaborazioneConNumeriFuoriDalPronostico) {
+  ProfiloCasuale p;
+  p.numeriMin = 8;
+  p.numeriMax = 12;
+  p.senzaFamiglie = 0.5;
+  p.famiglia = 0.15;
+  int conAccettate = 0;
+  for (uint64_t seme = 1; seme <= 60; ++seme) {
+    StatoSviluppo t;
+    GeneratoreCondizioni g(seme + 170000, p);
+    std::vector<int> numeri = g.Imposta(t.s);
+    auto& imp = t.s.condizioni;
+    imp.CondizioneAttiva[78] = imp.CondizioneAttiva[143] = 1;
+    for (int x = 1; x <= 48; ++x) t.s.archivio.RitVariUsciti[static_cast<size_t>(x)] = g.I(0, 20);
+    imp.RitVariLimiti[0] = {};
+    imp.RitVariLimiti[0][1] = g.I(0, 40) * kUnitaValuta;
+    imp.RitVariLimiti[0][2] = g.I(60, 130) * kUnitaValuta;
+    imp.RighePicchettoSomma = 1;
+    imp.PicchettoDellaRiga[1] = 0;
+    for (int x = 1; x <= 48; ++x) imp.MarchePicchettoSomma[1][static_cast<size_t>(x)] = 1;
+    imp.IntervalliPicchettoSomma[1] = {};
+    imp.IntervalliPicchettoSomma[1][1][1] = g.I(0, 3000);
+    imp.IntervalliPicchettoSomma[1][1][2] = g.I(9000, 25000);
+    // The system: every column of the numbers in play and of the four highest left out, which
+    // add more to the sums than any number in play.
+    for (int x = 48, fuori = 0; x >= 1 && fuori < 4; --x)
+      if (std::find(numeri.begin(), numeri.end(), x) == numeri.end()) {
+        numeri.push_back(x);
+        ++fuori;
+      }
+    std::sort(numeri.begin(), numeri.end());
+    std::vector<Colonna6> colonne = Integrale(numeri);
+    AvanzamentoDiProva av;
+    t.s.sistemi.ColonneDaRielaborare = static_cast<int64_t>(colonne.size());
+    t.s.sviluppo.ModoRielaborazione = 1;
+    SvilRicalcolaSistema(t.s, av, colonne);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
+
+    const ContestoControlli ctx = PreparaContesto(t.s);
+    std::vector<Colonna6> attese;
+    for (const Colonna6& k : colonne) {
+      ColonnaInEsame c{};
+      for (int q = 1; q <= 6; ++q) c[static_cast<size_t>(q)] = k[static_cast<size_t>(q) - 1];
+      TallyColonna tally;
+      if (ValutaColonnaRiferimento(ctx, c, tally).accettata) attese.push_back(k);
+    }
+    ASSERT_EQ(t.Colonne(), attese) << "seed " << seme;
+    conAccettate += !attese.empty();
+  }
+  EXPECT_GT(conAccettate, 10) << conAccettate;
 }
 
 // Re-elaborating the saved integral system of the forecast keeps exactly the columns that

@@ -37,10 +37,11 @@ int EsitoRigaIntervalli(int64_t v, const Cella* celle /* cells 1..8 at celle[1..
   return inGioco ? -1 : 0;
 }
 // Every value of lo..hi is admitted outright (0 of EsitoRigaIntervalli) by a row that has a range
-// taking part: one of the first three ranges holds them all.
-template <typename Cella>
+// taking part: one of its first `intervalli` ranges (cells 1, 2 / 3, 4 / ...) holds them all.
+// The picchetto rows of 143 read the same way over their five ranges.
+template <int Intervalli = 3, typename Cella>
 bool RigaAmmetteTutti(int64_t lo, int64_t hi, const Cella* celle) {
-  for (int k = 1; k <= 5; k += 2) {
+  for (int k = 1; k < 2 * Intervalli; k += 2) {
     const auto mn = static_cast<int64_t>(celle[k]), mx = static_cast<int64_t>(celle[k + 1]);
     if (mx > 0 && mn <= lo && hi <= mx) return true;
   }
