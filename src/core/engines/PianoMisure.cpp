@@ -61,28 +61,23 @@ bool PianoMisure::ChiaveDiQuattro(int posto) {
 void PianoMisure::TabulaPosizione(const ControlloPosizione& p) {
   // Key: the number or distance the prefix holds, or for the sixth position the number before it.
   const int posto = kChiavePosizione + 8 * p.i + p.j;
-  TabellePer(posto).AggiungiAzioni(posto, 91, [&p](int64_t k, int x) -> uint8_t {
-    auto v = static_cast<unsigned>(k);
-    if (p.j == 6) v = static_cast<unsigned>(p.i == 0 ? x : x - static_cast<int>(k));
-    return v > 90 ? uint8_t{PianoSviluppo::Rifiuta} : p.a.Azione(p.valore[v]);
+  TabulaIn(posto, [&p](TabelleSesti& t, int indice) {
+    return t.AggiungiAzioni(indice, 91, [&p](int64_t k, int x) -> uint8_t {
+      auto v = static_cast<unsigned>(k);
+      if (p.j == 6) v = static_cast<unsigned>(p.i == 0 ? x : x - static_cast<int>(k));
+      return v > 90 ? uint8_t{PianoSviluppo::Rifiuta} : p.a.Azione(p.valore[v]);
+    });
   });
 }
 
-void PianoMisure::SestiDistanze(const ColonnaInEsame& n, const BaseMisure& b, Bits91& rifiuto,
-                                Bits91& completo) const {
-  // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth number
-  // takes the outcome of the other gaps, those two the difference from it.
-  const auto& v = vicini_[static_cast<size_t>(n[5])];
-  const unsigned e = esitoSesti_[(b.maschera & 15u) | ((b.maschera >> 1) & 0xF0u)];
-  auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
-  const uint64_t r0 = tutti(0), r1 = r0 ^ tutti(2), r2 = r0 ^ tutti(4);
-  const uint64_t c0 = tutti(1), c1 = c0 ^ tutti(3), c2 = c0 ^ tutti(5);
-  const Bits91 r{r0 ^ (v[0] & r1) ^ (v[2] & r2), r0 ^ (v[1] & r1) ^ (v[3] & r2)};
-  const Bits91 c{c0 ^ (v[0] & c1) ^ (v[2] & c2), c0 ^ (v[1] & c1) ^ (v[3] & c2)};
-  rifiuto[0] |= r[0];
-  rifiuto[1] |= r[1];
-  completo[0] |= c[0];
-  completo[1] |= c[1];
+template <class Aggiungi>
+bool PianoMisure::TabulaIn(int posto, Aggiungi aggiungi) {
+  const bool quattro = ChiaveDiQuattro(posto);
+  std::vector<int>& posti = quattro ? posti4_ : posti_;
+  const auto i = std::find(posti.begin(), posti.end(), posto);
+  if (!aggiungi(quattro ? tabelle4_ : tabelle_, static_cast<int>(i - posti.begin()))) return false;
+  if (i == posti.end()) posti.push_back(posto);
+  return true;
 }
 
 void PianoMisure::PotaSomma(const ContestoControlli& ctx, const Azioni& a) {
@@ -280,15 +275,13 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     restanti_.cifre = restanti_.cifre || (q >= 21 && q <= 34);
     restanti_.simmetrie = restanti_.simmetrie || q == 35 || q == 36;
   }
-  posti4_ = tabelle4_.Posti();
-  posti_ = tabelle_.Posti();
-  passi_.assign(posti_.size(), {});
   const auto presenti = std::find(posti_.begin(), posti_.end(), int{kChiavePresenti});
   presenti_ = presenti == posti_.end() ? -1 : static_cast<int>(presenti - posti_.begin());
-  for (size_t i = 0; i < posti_.size(); ++i)
-    for (int h = 0; h < 2; ++h)
-      for (int x = 0; x <= 90; ++x)
-        passi_[i][static_cast<size_t>(91 * h + x)] = Passo(posti_[i], h, x);
+  passi_.assign(182 * posti_.size(), 0);
+  for (size_t h = 0; h < 182; ++h)
+    for (size_t i = 0; i < posti_.size(); ++i)
+      passi_[h * posti_.size() + i] =
+          Passo(posti_[i], static_cast<int>(h / 91), static_cast<int>(h % 91));
   for (int d = 0; d <= 5; ++d) {
     uint8_t e = 0;
     for (const Azioni& a : gemelli_)
@@ -297,7 +290,8 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         if (y == PianoSviluppo::Rifiuta) e |= static_cast<uint8_t>(1u << (2 * q));
         if (y != PianoSviluppo::Passa) e |= static_cast<uint8_t>(2u << (2 * q));
       }
-    esitoGemelli_[static_cast<size_t>(d)] = e;
+    auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
+    esitoGemelli_[static_cast<size_t>(d)] = {tutti(0), tutti(2), tutti(1), tutti(3)};
   }
 }
 
@@ -306,7 +300,9 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
   auto decina = [&](int x) { return static_cast<int64_t>((cifre_[x] >> 40) & 255); };
   auto unita = [&](int x) { return static_cast<int64_t>((cifre_[x] >> 48) & 255); };
   auto tabula = [&](int posto, int64_t chiavi, auto valore) {
-    return TabellePer(posto).Aggiungi(k.a, posto, chiavi, valore);
+    return TabulaIn(posto, [&](TabelleSesti& t, int indice) {
+      return t.Aggiungi(k.a, indice, chiavi, valore);
+    });
   };
   // Keys past the sum of five numbers of 1..90.
   constexpr int64_t kSomme = 451;
@@ -516,7 +512,7 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   b.recuperiQuattro.qualcuno = {};
   if (!tabelle4_.Vuote()) {
     std::array<int64_t, kChiavi> chiavi;
-    for (int q : posti4_) chiavi[static_cast<size_t>(q)] = ChiaveQuattro(q, n, b, pari4);
+    for (size_t i = 0; i < posti4_.size(); ++i) chiavi[i] = ChiaveQuattro(posti4_[i], n, b, pari4);
     tabelle4_.Applica(chiavi.data(), b.rifiutoQuattro, b.completoQuattro, b.recuperiQuattro);
   }
 }
@@ -560,25 +556,35 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
   Bits91 completo = b.completoQuattro;
   if (!tabelle_.Vuote()) {
     std::array<int64_t, kChiavi> chiavi;
-    const size_t passo = x5 + (n[4] % 2 != 0 ? 91 : 0);
-    for (size_t i = 0; i < posti_.size(); ++i)
-      chiavi[static_cast<size_t>(posti_[i])] = b.chiavi4[i] + passi_[i][passo];
+    const size_t quanti = posti_.size();
+    const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * quanti;
+    const int64_t* quattro = b.chiavi4.data();
+    for (size_t i = 0; i < quanti; ++i) chiavi[i] = quattro[i] + passo[i];
     if (presenti_ >= 0) {
       const auto i = static_cast<size_t>(presenti_);
-      chiavi[kChiavePresenti] = b.chiavi4[i] | passi_[i][passo];
+      chiavi[i] = quattro[i] | passo[i];
     }
     tabelle_.Applica(chiavi.data(), r, completo, b.recuperiSesto);
   }
-  if (controllaDistanze_) SestiDistanze(n, b, r, completo);
+  if (controllaDistanze_) {
+    // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth
+    // number takes the outcome of the other gaps, those two the difference from it.
+    const auto& v = vicini_[x5];
+    const unsigned e = esitoSesti_[(b.maschera & 15u) | ((b.maschera >> 1) & 0xF0u)];
+    auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
+    const uint64_t r0 = tutti(0), r1 = r0 ^ tutti(2), r2 = r0 ^ tutti(4);
+    const uint64_t c0 = tutti(1), c1 = c0 ^ tutti(3), c2 = c0 ^ tutti(5);
+    r[0] |= r0 ^ (v[0] & r1) ^ (v[2] & r2);
+    r[1] |= r0 ^ (v[1] & r1) ^ (v[3] & r2);
+    completo[0] |= c0 ^ (v[0] & c1) ^ (v[2] & c2);
+    completo[1] |= c0 ^ (v[1] & c1) ^ (v[3] & c2);
+  }
   if (!gemelli_.empty()) {
     const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
-    const unsigned e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
+    const auto& e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
     for (size_t w = 0; w < 2; ++w) {
-      const uint64_t classe[2] = {dentro[w], ~dentro[w]};
-      for (size_t q = 0; q < 2; ++q) {
-        r[w] |= classe[q] & (0 - static_cast<uint64_t>((e >> (2 * q)) & 1));
-        completo[w] |= classe[q] & (0 - static_cast<uint64_t>((e >> (2 * q + 1)) & 1));
-      }
+      r[w] |= (dentro[w] & e[0]) | (~dentro[w] & e[1]);
+      completo[w] |= (dentro[w] & e[2]) | (~dentro[w] & e[3]);
     }
   }
   b.completoSesto = completo;

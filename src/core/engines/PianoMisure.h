@@ -163,24 +163,25 @@ class PianoMisure {
   // pari4: how many of positions 1..4 hold an even number.
   int64_t ChiaveQuattro(int posto, const ColonnaInEsame& n, const BaseMisure& b, int pari4) const;
   int32_t Passo(int posto, int n4, int n5) const;
-  // The shape conditions read from the gaps of 1 and 2, for every sixth number of the prefix.
-  void SestiDistanze(const ColonnaInEsame& n, const BaseMisure& b, Bits91& rifiuto,
-                     Bits91& completo) const;
   std::vector<Azioni> gemelli_;  // condition 12 (different gaps), judged per prefix
-  // Per count d of different gaps in the prefix: bit 0 a sixth number whose gap is one of them
-  // (d stays) is rejected, bit 1 it takes the full step; bits 2, 3 the same for a new gap (d + 1).
-  std::array<uint8_t, 6> esitoGemelli_{};
+  // Per count d of different gaps in the prefix, all bits or none: a sixth number whose gap is one
+  // of them (d stays) is rejected, one with a new gap (d + 1) is; then the same for the full step.
+  std::array<std::array<uint64_t, 4>, 6> esitoGemelli_{};
   // The checks judged per prefix: those whose key positions 1..4 fix (tabelle4_, set up once for
   // every fifth number below them) and the others.
   TabelleSesti tabelle4_, tabelle_;
-  std::vector<int> posti4_, posti_;  // the key slots they read
-  // Per slot of posti_, Passo for a fifth number n5 at n5 + 91 * (n4 odd).
-  std::vector<std::array<int32_t, 182>> passi_;
+  // The key slots they read; a table reads its key at the slot's index here.
+  std::vector<int> posti4_, posti_;
+  // Adds a table of slot posto through aggiungi(group, index) when it keeps one.
+  template <class Aggiungi>
+  bool TabulaIn(int posto, Aggiungi aggiungi);
+  // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd).
+  std::vector<int64_t> passi_;
   int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
 
   // Positions 1..4 fix the key of slot posto.
   static bool ChiaveDiQuattro(int posto);
-  TabelleSesti& TabellePer(int posto) { return ChiaveDiQuattro(posto) ? tabelle4_ : tabelle_; }
+
   EsameRapido valoriRestanti_;   // the others, at a first look
   Servono tutti_, restanti_;
   struct ControlloParita {
