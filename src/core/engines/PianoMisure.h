@@ -172,17 +172,15 @@ class PianoMisure {
   TabelleSesti tabelle4_, tabelle_;
   // The key slots they read; a table reads its key at the slot's index here.
   std::vector<int> posti4_, posti_;
-  // Adds a table of slot posto through aggiungi(group, index) when it keeps one.
-  template <class Aggiungi>
-  bool TabulaIn(int posto, Aggiungi aggiungi);
   // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd).
   std::vector<int64_t> passi_;
   int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
-
   // Positions 1..4 fix the key of slot posto.
   static bool ChiaveDiQuattro(int posto);
-
-  EsameRapido valoriRestanti_;   // the others, at a first look
+  // Adds a table of slot posto through aggiungi(group, index) when it keeps one.
+  template <class Aggiungi>
+  bool TabulaIn(int posto, Aggiungi aggiungi);
+  EsameRapido valoriRestanti_;  // the checks no table holds, at a first look
   Servono tutti_, restanti_;
   struct ControlloParita {
     std::array<uint8_t, 64> valore{};
