@@ -53,39 +53,33 @@ void PianoMisure::Posizione(ControlloPosizione&& c, const PianoSviluppo& piano) 
   if (!c.a.banale) posizioni_.push_back(std::move(c));
 }
 
+bool PianoMisure::ChiaveDiQuattro(int posto) {
+  if (posto == kChiavePrimo) return true;
+  if (posto < kChiavePosizione) return false;
+  const int i = (posto - kChiavePosizione) / 8, j = (posto - kChiavePosizione) % 8;
+  return j <= 4 || (j == 6 && i <= 4);
+}
+
 void PianoMisure::TabulaPosizione(const ControlloPosizione& p) {
   // Key: the number or distance the prefix holds, or for the sixth position the number before it.
-  tabelle_.AggiungiAzioni(kChiavePosizione + 8 * p.i + p.j, 91, [&p](int64_t k, int x) -> uint8_t {
-    auto v = static_cast<unsigned>(k);
-    if (p.j == 6) v = static_cast<unsigned>(p.i == 0 ? x : x - static_cast<int>(k));
-    return v > 90 ? uint8_t{PianoSviluppo::Rifiuta} : p.a.Azione(p.valore[v]);
+  const int posto = kChiavePosizione + 8 * p.i + p.j;
+  TabulaIn(posto, [&p](TabelleSesti& t, int indice) {
+    return t.AggiungiAzioni(indice, 91, [&p](int64_t k, int x) -> uint8_t {
+      auto v = static_cast<unsigned>(k);
+      if (p.j == 6) v = static_cast<unsigned>(p.i == 0 ? x : x - static_cast<int>(k));
+      return v > 90 ? uint8_t{PianoSviluppo::Rifiuta} : p.a.Azione(p.valore[v]);
+    });
   });
 }
 
-void PianoMisure::SestiDistanze(const ColonnaInEsame& n, const BaseMisure& b, Bits91& rifiuto,
-                                Bits91& completo) const {
-  // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position.
-  Bits91 vicini[2]{};
-  for (int g = 1; g <= 2; ++g) {
-    const int x = n[5] + g;
-    if (x <= 90) vicini[g - 1][static_cast<size_t>(x) >> 6] |= uint64_t{1} << (x & 63);
-  }
-  const Bits91 altri{~(vicini[0][0] | vicini[1][0]), ~(vicini[0][1] | vicini[1][1])};
-  const Bits91* classi[3] = {&altri, &vicini[0], &vicini[1]};
-  for (unsigned g = 0; g <= 2; ++g) {
-    const unsigned m = b.maschera | ((g == 1 ? 1u : g == 2 ? 32u : 0u) << 4);
-    const bool rifiuta = esitoDistanze_[m] & 1;
-    const bool passa = (esitoDistanze_[m] & 2) == 0;
-    const Bits91& c = *classi[g];
-    if (rifiuta) {
-      rifiuto[0] |= c[0];
-      rifiuto[1] |= c[1];
-    }
-    if (!passa) {
-      completo[0] |= c[0];
-      completo[1] |= c[1];
-    }
-  }
+template <class Aggiungi>
+bool PianoMisure::TabulaIn(int posto, Aggiungi aggiungi) {
+  const bool quattro = ChiaveDiQuattro(posto);
+  std::vector<int>& posti = quattro ? posti4_ : posti_;
+  const auto i = std::find(posti.begin(), posti.end(), posto);
+  if (!aggiungi(quattro ? tabelle4_ : tabelle_, static_cast<int>(i - posti.begin()))) return false;
+  if (i == posti.end()) posti.push_back(posto);
+  return true;
 }
 
 void PianoMisure::PotaSomma(const ContestoControlli& ctx, const Azioni& a) {
@@ -252,6 +246,19 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
       passa = passa && d.a.Azione(d.valore[m]) == PianoSviluppo::Passa;
     esitoDistanze_[m] = static_cast<uint8_t>((rifiuta ? 1 : 0) | (passa ? 0 : 2));
   }
+  for (int x = 0; x <= 90; ++x)
+    for (int g = 1; g <= 2; ++g)
+      if (x + g <= 90)
+        vicini_[static_cast<size_t>(x)][static_cast<size_t>(2 * (g - 1) + (x + g) / 64)] =
+            uint64_t{1} << ((x + g) % 64);
+  for (unsigned c = 0; c < 256; ++c) {
+    const unsigned m = (c & 15u) | ((c & 0xF0u) << 1);
+    uint8_t e = 0;
+    for (unsigned g = 0; g <= 2; ++g)
+      e |= static_cast<uint8_t>(esitoDistanze_[m | ((g == 1 ? 1u : g == 2 ? 32u : 0u) << 4)]
+                                << (2 * g));
+    esitoSesti_[c] = e;
+  }
   attivo_ = attivo_ || rifiutoParita_ != 0;
   servonoSomme_ = servonoSomme_ || !valori_.empty();
   tutti_ = {servonoRitardi_, servonoDistanze_, servonoBaricentri_, servonoCifre_,
@@ -274,7 +281,24 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     restanti_.cifre = restanti_.cifre || (q >= 21 && q <= 34);
     restanti_.simmetrie = restanti_.simmetrie || q == 35 || q == 36;
   }
-  posti_ = tabelle_.Posti();
+  const auto presenti = std::find(posti_.begin(), posti_.end(), int{kChiavePresenti});
+  presenti_ = presenti == posti_.end() ? -1 : static_cast<int>(presenti - posti_.begin());
+  passi_.assign(182 * posti_.size(), 0);
+  for (size_t h = 0; h < 182; ++h)
+    for (size_t i = 0; i < posti_.size(); ++i)
+      passi_[h * posti_.size() + i] =
+          Passo(posti_[i], static_cast<int>(h / 91), static_cast<int>(h % 91));
+  for (int d = 0; d <= 5; ++d) {
+    uint8_t e = 0;
+    for (const Azioni& a : gemelli_)
+      for (int q = 0; q < 2; ++q) {
+        const uint8_t y = a.Azione(d + q);
+        if (y == PianoSviluppo::Rifiuta) e |= static_cast<uint8_t>(1u << (2 * q));
+        if (y != PianoSviluppo::Passa) e |= static_cast<uint8_t>(2u << (2 * q));
+      }
+    auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
+    esitoGemelli_[static_cast<size_t>(d)] = {tutti(0), tutti(2), tutti(1), tutti(3)};
+  }
 }
 
 bool PianoMisure::Tabula(const ControlloValore& k) {
@@ -282,7 +306,9 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
   auto decina = [&](int x) { return static_cast<int64_t>((cifre_[x] >> 40) & 255); };
   auto unita = [&](int x) { return static_cast<int64_t>((cifre_[x] >> 48) & 255); };
   auto tabula = [&](int posto, int64_t chiavi, auto valore) {
-    return tabelle_.Aggiungi(k.a, posto, chiavi, valore);
+    return TabulaIn(posto, [&](TabelleSesti& t, int indice) {
+      return t.Aggiungi(k.a, indice, chiavi, valore);
+    });
   };
   // Keys past the sum of five numbers of 1..90.
   constexpr int64_t kSomme = 451;
@@ -370,47 +396,97 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
   }
 }
 
-inline int64_t PianoMisure::ValoreChiave(int posto, const ColonnaInEsame& n, const BaseMisure& b,
-                                         int pari5) const {
+namespace {
+
+// Bit d for each nibble d of the ten digit counts that is not 0, gathered pairwise.
+int64_t CifrePresenti(uint64_t cifre) {
+  const uint64_t w = cifre & 0xFFFFFFFFFFull;
+  uint64_t p = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
+  p = (p | (p >> 3)) & 0x0303030303ull;
+  p = (p | (p >> 6)) & 0x0F000F000Full;
+  p = (p | (p >> 12)) & 0x000000FF000000FFull;
+  return static_cast<int64_t>((p | (p >> 24)) & 0x3FFull);
+}
+
+}  // namespace
+
+// The digit counts, tens and units of Quattro's cifre4 and of cifre_[n5] add up without carries
+// (ten counts of at most 10, two sums of at most 45), so every key but the digits present is a
+// sum of the two shares.
+int64_t PianoMisure::ChiaveQuattro(int posto, const ColonnaInEsame& n, const BaseMisure& b,
+                                   int pari4) const {
   switch (posto) {
     case kChiaveSomma:
-      return b.somma;
+      return b.somma4;
     case kChiaveSommaPari:
-      return b.sommaPari;
+      return b.sommaPari4;
     case kChiaveSommaDispari:
-      return b.somma - b.sommaPari;
+      return b.somma4 - b.sommaPari4;
     case kChiaveRitardi:
-      return b.ritardi;
+      return b.ritardi4;
     case kChiavePrimo:
       return n[1];
     case kChiaveDecine:
-      return static_cast<int64_t>((b.cifre >> 40) & 255);
+      return static_cast<int64_t>((b.cifre4 >> 40) & 255);
     case kChiaveUnita:
-      return static_cast<int64_t>((b.cifre >> 48) & 255);
+      return static_cast<int64_t>((b.cifre4 >> 48) & 255);
     case kChiaveDecineUnita:
-      return static_cast<int64_t>(((b.cifre >> 40) & 255) + ((b.cifre >> 48) & 255));
-    case kChiavePresenti: {
-      // Bit d for each nibble d that is not 0, the ten nibbles' flags gathered pairwise.
-      const uint64_t w = b.cifre & 0xFFFFFFFFFFull;
-      uint64_t p = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
-      p = (p | (p >> 3)) & 0x0303030303ull;
-      p = (p | (p >> 6)) & 0x0F000F000Full;
-      p = (p | (p >> 12)) & 0x000000FF000000FFull;
-      return static_cast<int64_t>((p | (p >> 24)) & 0x3FFull);
-    }
+      return static_cast<int64_t>(((b.cifre4 >> 40) & 255) + ((b.cifre4 >> 48) & 255));
+    case kChiavePresenti:
+      return CifrePresenti(b.cifre4);
     case kChiaveBaricentroPari:
-      return int64_t{b.sommaPari} * 6 + pari5;
+      return int64_t{b.sommaPari4} * 6 + pari4;
     case kChiaveBaricentroDispari:
-      return int64_t{b.somma - b.sommaPari} * 6 + (5 - pari5);
+      return int64_t{b.somma4 - b.sommaPari4} * 6 + (4 - pari4);
     case kChiaveDistanzePari:
-      return int64_t{b.distanzePari} * 91 + n[5];
+      return int64_t{b.distanzePari4} * 91;
     default:
       break;
   }
   if (posto >= kChiaveCifra && posto < kChiaveCifra + 10)
-    return static_cast<int64_t>((b.cifre >> (4 * (posto - kChiaveCifra))) & 15);
+    return static_cast<int64_t>((b.cifre4 >> (4 * (posto - kChiaveCifra))) & 15);
   const int i = (posto - kChiavePosizione) / 8, j = (posto - kChiavePosizione) % 8;
-  return j == 6 ? (i == 0 ? 0 : n[i]) : n[j] - (i == 0 ? 0 : n[i]);
+  // Fixed by positions 1..4, or the fifth number less the one at position i.
+  if (j == 6) return i == 0 || i == 5 ? 0 : n[i];
+  if (j == 5) return i == 0 ? 0 : -n[i];
+  return n[j] - (i == 0 ? 0 : n[i]);
+}
+
+int32_t PianoMisure::Passo(int posto, int n4, int n5) const {
+  const auto x = static_cast<size_t>(n5);
+  const bool pari = PariDi(n5) != 0;
+  switch (posto) {
+    case kChiaveSomma:
+      return n5;
+    case kChiaveSommaPari:
+      return pari ? n5 : 0;
+    case kChiaveSommaDispari:
+      return pari ? 0 : n5;
+    case kChiaveRitardi:
+      return ritardo_[x];
+    case kChiavePrimo:
+      return 0;
+    case kChiaveDecine:
+      return static_cast<int32_t>((cifre_[x] >> 40) & 255);
+    case kChiaveUnita:
+      return static_cast<int32_t>((cifre_[x] >> 48) & 255);
+    case kChiaveDecineUnita:
+      return static_cast<int32_t>(((cifre_[x] >> 40) & 255) + ((cifre_[x] >> 48) & 255));
+    case kChiavePresenti:
+      return static_cast<int32_t>(CifrePresenti(cifre_[x]));
+    case kChiaveBaricentroPari:
+      return pari ? 6 * n5 + 1 : 0;
+    case kChiaveBaricentroDispari:
+      return pari ? 0 : 6 * n5 + 1;
+    case kChiaveDistanzePari:
+      return 91 * PariDi(n5 - n4) + n5;
+    default:
+      break;
+  }
+  if (posto >= kChiaveCifra && posto < kChiaveCifra + 10)
+    return static_cast<int32_t>((cifre_[x] >> (4 * (posto - kChiaveCifra))) & 15);
+  const int i = (posto - kChiavePosizione) / 8, j = (posto - kChiavePosizione) % 8;
+  return j == 5 || (j == 6 && i == 5) ? n5 : 0;
 }
 
 void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
@@ -449,6 +525,16 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   }
   for (size_t r = 0; r < picchetto_.size(); ++r)
     b.picchetto4[r] = quattro(picchetto_[r].contributo);
+  const int pari4 = PariDi(n[1]) + PariDi(n[2]) + PariDi(n[3]) + PariDi(n[4]);
+  for (size_t i = 0; i < posti_.size(); ++i) b.chiavi4[i] = ChiaveQuattro(posti_[i], n, b, pari4);
+  b.rifiutoQuattro = b.completoQuattro = Bits91{};
+  b.recuperiQuattro.quante = 0;
+  b.recuperiQuattro.qualcuno = {};
+  if (!tabelle4_.Vuote()) {
+    std::array<int64_t, kChiavi> chiavi;
+    for (size_t i = 0; i < posti4_.size(); ++i) chiavi[i] = ChiaveQuattro(posti4_[i], n, b, pari4);
+    tabelle4_.Applica(chiavi.data(), b.rifiutoQuattro, b.completoQuattro, b.recuperiQuattro);
+  }
 }
 
 void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const {
@@ -486,29 +572,45 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
   auto se = [](bool si, const Bits91& m) { return si ? m : Bits91{}; };
   aggiungi(se((rifiutoParita_ >> (pari5 | 32u)) & 1, kPari));
   aggiungi(se((rifiutoParita_ >> pari5) & 1, kDispari));
-  Bits91 completo{};
-  const int pariPrefisso = ContaBit(pari5);
+  aggiungi(b.rifiutoQuattro);
+  Bits91 completo = b.completoQuattro;
   if (!tabelle_.Vuote()) {
     std::array<int64_t, kChiavi> chiavi;
-    for (int q : posti_) chiavi[static_cast<size_t>(q)] = ValoreChiave(q, n, b, pariPrefisso);
+    const size_t quanti = posti_.size();
+    const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * quanti;
+    const int64_t* quattro = b.chiavi4.data();
+    for (size_t i = 0; i < quanti; ++i) chiavi[i] = quattro[i] + passo[i];
+    if (presenti_ >= 0) {
+      const auto i = static_cast<size_t>(presenti_);
+      chiavi[i] = quattro[i] | passo[i];
+    }
     tabelle_.Applica(chiavi.data(), r, completo, b.recuperiSesto);
   }
-  if (controllaDistanze_) SestiDistanze(n, b, r, completo);
+  if (controllaDistanze_) {
+    // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth
+    // number takes the outcome of the other gaps, those two the difference from it.
+    const auto& v = vicini_[x5];
+    const unsigned e = esitoSesti_[(b.maschera & 15u) | ((b.maschera >> 1) & 0xF0u)];
+    auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
+    const uint64_t r0 = tutti(0), r1 = r0 ^ tutti(2), r2 = r0 ^ tutti(4);
+    const uint64_t c0 = tutti(1), c1 = c0 ^ tutti(3), c2 = c0 ^ tutti(5);
+    r[0] |= r0 ^ (v[0] & r1) ^ (v[2] & r2);
+    r[1] |= r0 ^ (v[1] & r1) ^ (v[3] & r2);
+    completo[0] |= c0 ^ (v[0] & c1) ^ (v[2] & c2);
+    completo[1] |= c0 ^ (v[1] & c1) ^ (v[3] & c2);
+  }
   if (!gemelli_.empty()) {
-    const Bits91 dentro = Finestra(b.valoriDistanze, -n[5]);
-    for (const Azioni& a : gemelli_) {
-      const uint8_t y[2] = {a.Azione(b.distanzeDiverse), a.Azione(b.distanzeDiverse + 1)};
-      for (size_t w = 0; w < 2; ++w) {
-        const uint64_t classe[2] = {dentro[w], ~dentro[w]};
-        for (size_t q = 0; q < 2; ++q) {
-          if (y[q] == PianoSviluppo::Rifiuta) r[w] |= classe[q];
-          if (y[q] != PianoSviluppo::Passa) completo[w] |= classe[q];
-        }
-      }
+    const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
+    const auto& e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
+    for (size_t w = 0; w < 2; ++w) {
+      r[w] |= (dentro[w] & e[0]) | (~dentro[w] & e[1]);
+      completo[w] |= (dentro[w] & e[2]) | (~dentro[w] & e[3]);
     }
   }
   b.completoSesto = completo;
   b.rifiutoSesto = r;
+  b.recuperiQualcuno = {b.recuperiQuattro.qualcuno[0] | b.recuperiSesto.qualcuno[0],
+                        b.recuperiQuattro.qualcuno[1] | b.recuperiSesto.qualcuno[1]};
 }
 
 void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
@@ -534,7 +636,7 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
   }
   const bool solo = tuttiTabulati_ && !picchettoRifiutaTutto_ && b.picchettoDeciso;
   for (size_t w = 0; w < 2; ++w)
-    b.sempliciSesto[w] = solo ? ~b.completoSesto[w] & ~b.recuperiSesto.qualcuno[w] : 0;
+    b.sempliciSesto[w] = solo ? ~b.completoSesto[w] & ~b.recuperiQualcuno[w] : 0;
 }
 
 void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const Servono& f) const {
@@ -652,7 +754,11 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
       }
     if (!ammessa) return false;
   }
-  if (restanti && conTally) tabelle_.Conta(b.recuperiSesto, x, t.recuperi);
+  if (restanti && conTally &&
+      ((b.recuperiQualcuno[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1)) {
+    tabelle4_.Conta(b.recuperiQuattro, x, t.recuperi);
+    tabelle_.Conta(b.recuperiSesto, x, t.recuperi);
+  }
   return true;
 }
 

@@ -48,14 +48,19 @@ struct BaseMisure {
   std::array<uint64_t, 2> valoriDistanze4{};
   unsigned maschera4 = 0;
   std::vector<int64_t> picchetto4;
+  std::vector<int64_t> chiavi4;  // what they give the keys of the per-prefix tables
   // Bit x: a sixth number x makes some check reject the column outright.
   std::array<uint64_t, 2> rifiutoSesto{};
   // Bit x: a sixth number x needs every check's full step; the others pass the tabulated checks,
-  // with the recoveries of recuperiSesto.
+  // with the recoveries of recuperiSesto and recuperiQuattro.
   std::array<uint64_t, 2> completoSesto{};
   TabelleSesti::Recuperi recuperiSesto;
   // Bit x: Accetta passes a sixth number x with nothing to look at or record (Decidi).
   std::array<uint64_t, 2> sempliciSesto{};
+  // The same of the tables whose key positions 1..4 fix, taken once for every fifth number.
+  std::array<uint64_t, 2> rifiutoQuattro{}, completoQuattro{};
+  TabelleSesti::Recuperi recuperiQuattro;
+  std::array<uint64_t, 2> recuperiQualcuno{};  // some recovery in either
 };
 
 class PianoMisure {
@@ -89,6 +94,7 @@ class PianoMisure {
   void Prepara(BaseMisure& b) const {
     b.picchetto.assign(picchetto_.size(), 0);
     b.picchetto4.assign(picchetto_.size(), 0);
+    b.chiavi4.assign(posti_.size(), 0);
   }
   // The share of positions 1..4 of n (ascending numbers 1..90).
   void Quattro(const ColonnaInEsame& n, BaseMisure& b) const;
@@ -119,6 +125,13 @@ class PianoMisure {
       return s == 0 ? parola(q) : (parola(q) >> s) | (parola(q + 1) << (64 - s));
     };
     return {leggi(da), leggi(da + 64) & ((uint64_t{1} << 27) - 1)};
+  }
+  // Bits x = 0..90 of b shifted up by s (0..90): bit x is bit x - s of b.
+  static Bits91 Spostati(const Bits91& b, unsigned s) {
+    const Bits91 v = s == 0    ? b
+                     : s < 64  ? Bits91{b[0] << s, (b[1] << s) | (b[0] >> (64 - s))}
+                               : Bits91{0, b[0] << (s - 64)};
+    return {v[0], v[1] & ((uint64_t{1} << 27) - 1)};
   }
   struct RifiutoDistanza {
     int i;
@@ -171,14 +184,29 @@ class PianoMisure {
   // Tabulates check k by the key of its prefix; false when its value is not of that kind.
   bool Tabula(const ControlloValore& k);
   void TabulaPosizione(const ControlloPosizione& p);
-  int64_t ValoreChiave(int posto, const ColonnaInEsame& n, const BaseMisure& b, int pari5) const;
-  // The shape conditions read from the gaps of 1 and 2, for every sixth number of the prefix.
-  void SestiDistanze(const ColonnaInEsame& n, const BaseMisure& b, Bits91& rifiuto,
-                     Bits91& completo) const;
+  // The key of slot posto for positions 1..5 of n is the share of positions 1..4 (ChiaveQuattro,
+  // from Quattro's b) plus, or for the digits present or'ed with, Passo(posto, n[4], n[5]).
+  // pari4: how many of positions 1..4 hold an even number.
+  int64_t ChiaveQuattro(int posto, const ColonnaInEsame& n, const BaseMisure& b, int pari4) const;
+  int32_t Passo(int posto, int n4, int n5) const;
   std::vector<Azioni> gemelli_;  // condition 12 (different gaps), judged per prefix
-  TabelleSesti tabelle_;         // the checks judged per prefix
-  std::vector<int> posti_;       // the key slots they read
-  EsameRapido valoriRestanti_;   // the others, at a first look
+  // Per count d of different gaps in the prefix, all bits or none: a sixth number whose gap is one
+  // of them (d stays) is rejected, one with a new gap (d + 1) is; then the same for the full step.
+  std::array<std::array<uint64_t, 4>, 6> esitoGemelli_{};
+  // The checks judged per prefix: those whose key positions 1..4 fix (tabelle4_, set up once for
+  // every fifth number below them) and the others.
+  TabelleSesti tabelle4_, tabelle_;
+  // The key slots they read; a table reads its key at the slot's index here.
+  std::vector<int> posti4_, posti_;
+  // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd).
+  std::vector<int64_t> passi_;
+  int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
+  // Positions 1..4 fix the key of slot posto.
+  static bool ChiaveDiQuattro(int posto);
+  // Adds a table of slot posto through aggiungi(group, index) when it keeps one.
+  template <class Aggiungi>
+  bool TabulaIn(int posto, Aggiungi aggiungi);
+  EsameRapido valoriRestanti_;  // the checks no table holds, at a first look
   Servono tutti_, restanti_;
   struct ControlloParita {
     std::array<uint8_t, 64> valore{};
@@ -239,6 +267,10 @@ class PianoMisure {
   std::array<uint64_t, 16> rifiutoDistanze_{};  // bit m: the gap masks m are rejected
   // Per gap mask: bit 0 rejected, bit 1 some check of distanze_ does not simply pass.
   std::array<uint8_t, 1024> esitoDistanze_{};
+  // The same for the gaps of a five-number prefix (gaps of 1 in bits 0..3, of 2 in bits 4..7) and
+  // a sixth number after a gap of 1 (bits 2, 3), of 2 (bits 4, 5) or of another size (bits 0, 1).
+  std::array<uint8_t, 256> esitoSesti_{};
+  std::array<std::array<uint64_t, 4>, 91> vicini_{};  // per n5: n5 + 1 (words 0, 1), n5 + 2 (2, 3)
   bool controllaDistanze_ = false;
   std::vector<ControlloDistanze> distanze_;  // the ones that record something
   std::array<int32_t, 91> ritardo_{};

@@ -241,6 +241,26 @@ TEST(Differenziale, PianoComeRiferimentoRecuperiContatiPerPrefisso) {
   EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
 }
 
+// Most measure families with recoveries on four levels, always bounded: the tables whose key
+// positions 1..4 fix (first number, positions, their digits and distances) are set up once for
+// every fifth number and count their recoveries apart from the tables of the sums and digits;
+// a column's counts are the two together.
+TEST(Differenziale, PianoComeRiferimentoTabelleDiQuattroNumeri) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.35;
+  p.senzaLivelli = 0;
+  p.marcaAmmessa = 0.9;
+  p.livelloMassimo = 4;
+  const EsitiProfilo e = ConfrontaProfilo(p, 150000, 200, [](Stato& s, GeneratoreCondizioni& g) {
+    LivelliLimitati(s.condizioni, g, 4, 2, 10);
+  });
+  EXPECT_GT(e.conAccettate, 20) << e.conAccettate;
+  EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
+}
+
 // Filter columns and AND/OR boxes in every run, with recoveries on up to five levels, always
 // bounded: the filter columns' recoveries are counted per prefix for every sixth number (or, past
 // four levels or with many filter columns, column by column), and the boxes are judged per prefix
