@@ -18,7 +18,7 @@ namespace zef {
 struct BaseQuadri {
   std::vector<int32_t> colpite;
   std::vector<int32_t> punti;
-  int32_t quinto = 0;  // the fifth number
+  int32_t quinto = 0;            // the fifth number
   std::vector<uint8_t> comuni4;  // common counts of positions 1..4
   std::vector<int32_t> punti4;
   // With a fifth number outside every filter column: the hits per box, and the filter columns
@@ -163,15 +163,15 @@ class PianoQuadri {
   // decisi being those that change no filter column's hit.
   void Decidi(BaseQuadri& b, std::array<uint64_t, 2> decisi) const;
   bool perPrefisso_ = false;
-  static constexpr size_t kPianiOr = 5;  // counts of satisfied OR boxes, up to 31
+  static constexpr size_t kPianiOr = 5;              // counts of satisfied OR boxes, up to 31
   std::vector<std::array<uint64_t, 2>> membriRiga_;  // per filter column, its numbers as bits
   // Per box q and points p of the prefix (from inizioPunti_[q]): the sixth numbers whose points
   // the box admits.
   std::vector<std::array<uint64_t, 2>> puntiAmmessi_;
   std::vector<size_t> inizioPunti_;
   std::vector<size_t> orAmmessi_k_;  // the admitted counts of satisfied OR boxes (empty: all)
-  bool orNessuno_ = false;            // no count is admitted
-  size_t pianiOr_ = kPianiOr;         // the planes those counts need
+  bool orNessuno_ = false;           // no count is admitted
+  size_t pianiOr_ = kPianiOr;        // the planes those counts need
   bool contaOr_ = false;
   uint32_t orAmmessi_ = 0;  // bit k: k satisfied OR boxes are allowed
 };
