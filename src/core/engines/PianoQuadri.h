@@ -73,9 +73,11 @@ class PianoQuadri {
     b.quinto = n[5];
     const uint8_t* m = membri_.data() + x5 * righe_;
     const uint32_t* inizio = righeDi_.data() + x5 * (quadri_.size() + 1);
+    const int32_t* p = puntiNumero_.data() + x5 * quadri_.size();
     // From the hits with a fifth number outside every filter column, corrected for those that
-    // hold it.
+    // hold it. One loop for hits and points: a few boxes, no room for vector code.
     for (size_t q = 0; q < quadri_.size(); ++q) {
+      b.punti[q] = b.punti4[q] + p[q];
       int32_t colpite = b.colpite4[q];
       for (uint32_t k = inizio[q]; k < inizio[q + 1]; ++k) {
         const size_t r = righe_x_[k];
@@ -84,8 +86,6 @@ class PianoQuadri {
       }
       b.colpite[q] = colpite;
     }
-    const int32_t* p = puntiNumero_.data() + x5 * quadri_.size();
-    for (size_t q = 0; q < quadri_.size(); ++q) b.punti[q] = b.punti4[q] + p[q];
     if (!perPrefisso_) return;
     // A sixth number in a filter column whose hit it changes is left to Accetta: those of
     // positions 1..4 without the fifth number, and those the fifth number enters.
