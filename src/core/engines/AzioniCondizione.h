@@ -57,8 +57,11 @@ template <size_t Piani>
 std::array<uint64_t, 2> ConteggioUguale(const std::array<std::array<uint64_t, 2>, Piani>& piani,
                                         size_t k, size_t usati = Piani) {
   std::array<uint64_t, 2> u{~uint64_t{0}, ~uint64_t{0}};
-  for (size_t b = 0; b < std::min(usati, Piani); ++b)
-    for (size_t w = 0; w < 2; ++w) u[w] &= ((k >> b) & 1) ? piani[b][w] : ~piani[b][w];
+  for (size_t b = 0; b < std::min(usati, Piani); ++b) {
+    // All ones when bit b of k is set: the plane as it is, else its complement, without a branch.
+    const uint64_t uno = uint64_t{0} - ((k >> b) & 1);
+    for (size_t w = 0; w < 2; ++w) u[w] &= ~(piani[b][w] ^ uno);
+  }
   return u;
 }
 

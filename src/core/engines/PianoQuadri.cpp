@@ -92,19 +92,13 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   inizioPunti_.push_back(puntiAmmessi_.size());
 }
 
-void PianoQuadri::Decidi(BaseQuadri& b) const {
+void PianoQuadri::Decidi(BaseQuadri& b, std::array<uint64_t, 2> decisi) const {
   using Bits = std::array<uint64_t, 2>;
-  Bits decisi{~uint64_t{0}, ~uint64_t{0}}, accettati{~uint64_t{0}, ~uint64_t{0}};
+  Bits accettati{~uint64_t{0}, ~uint64_t{0}};
   std::array<Bits, kPianiOr> soddisfatti{};
   for (size_t q = 0; q < quadri_.size(); ++q) {
     const Quadro& Q = quadri_[q];
-    // A sixth number in a filter column whose hit it changes is left to Accetta.
-    for (size_t r = Q.inizio; r < Q.fine; ++r)
-      if (b.scarto[r] != 0) {
-        decisi[0] &= ~membriRiga_[r][0];
-        decisi[1] &= ~membriRiga_[r][1];
-      }
-    // The others leave the hits as the prefix has them.
+    // The sixth numbers of decisi leave the hits as the prefix has them.
     Bits ok{};
     const auto p = static_cast<size_t>(b.punti[q]);
     if (b.colpite[q] >= Q.colpiteMin && b.colpite[q] <= Q.colpiteMax &&
@@ -114,7 +108,15 @@ void PianoQuadri::Decidi(BaseQuadri& b) const {
       accettati[0] &= ok[0];
       accettati[1] &= ok[1];
     } else {
-      AggiungiUno(soddisfatti, ok);
+      // Only the planes the counts of satisfied OR boxes can reach, without early exits.
+      for (size_t w = 0; w < 2; ++w) {
+        uint64_t riporto = ok[w];
+        for (size_t c = 0; c < pianiOr_; ++c) {
+          const uint64_t oltre = soddisfatti[c][w] & riporto;
+          soddisfatti[c][w] ^= riporto;
+          riporto = oltre;
+        }
+      }
     }
   }
   if (orNessuno_) accettati = {};

@@ -13,14 +13,18 @@
 namespace zef {
 
 // What a five-number prefix leaves for the boxes, per box: the filter columns hit with a sixth
-// number outside all of them, and per filter column what a sixth number inside it changes (-1, 0,
-// +1); points per box.
+// number outside all of them, and points; what a sixth number inside a filter column changes comes
+// from the counts of positions 1..4 and the fifth number.
 struct BaseQuadri {
   std::vector<int32_t> colpite;
-  std::vector<int8_t> scarto;
   std::vector<int32_t> punti;
+  int32_t quinto = 0;            // the fifth number
   std::vector<uint8_t> comuni4;  // common counts of positions 1..4
   std::vector<int32_t> punti4;
+  // With a fifth number outside every filter column: the hits per box, and the filter columns
+  // whose hit a sixth number then changes (set at depth 4).
+  std::vector<int32_t> colpite4;
+  std::vector<uint32_t> cambiano4;
   // Bit x: the boxes' verdict on a sixth number x is known from the prefix (x lies in no filter
   // column whose hit it changes), and of those, the sixth numbers the boxes reject.
   std::array<uint64_t, 2> decisi{}, rifiuto{};
@@ -33,10 +37,12 @@ class PianoQuadri {
   bool Attivo() const { return !quadri_.empty(); }
   void Prepara(BaseQuadri& b) const {
     b.colpite.assign(quadri_.size(), 0);
-    b.scarto.assign(righe_, 0);
     b.punti.assign(quadri_.size(), 0);
     b.comuni4.assign(righe_, 0);
     b.punti4.assign(quadri_.size(), 0);
+    b.colpite4.assign(quadri_.size(), 0);
+    b.cambiano4.clear();
+    b.cambiano4.reserve(righe_);
   }
   // The counts of the numbers at positions 1..4 of n.
   void Quattro(const ColonnaInEsame& n, BaseQuadri& b) const {
@@ -50,25 +56,54 @@ class PianoQuadri {
         p += puntiNumero_[static_cast<size_t>(n[k]) * quadri_.size() + q];
       b.punti4[q] = p;
     }
+    b.cambiano4.clear();
+    for (size_t q = 0; q < quadri_.size(); ++q) {
+      int32_t colpite = 0;
+      for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
+        const unsigned e = static_cast<unsigned>(colpita_[r]) >> b.comuni4[r];
+        colpite += static_cast<int32_t>(e & 1u);
+        if (((e ^ (e >> 1)) & 1u) != 0) b.cambiano4.push_back(static_cast<uint32_t>(r));
+      }
+      b.colpite4[q] = colpite;
+    }
   }
   // The counts of the numbers at positions 1..5 of n, after Quattro on its positions 1..4.
   void Base(const ColonnaInEsame& n, BaseQuadri& b) const {
-    const uint8_t* m = membri_.data() + static_cast<size_t>(n[5]) * righe_;
+    const auto x5 = static_cast<size_t>(n[5]);
+    b.quinto = n[5];
+    const uint8_t* m = membri_.data() + x5 * righe_;
+    const uint32_t* inizio = righeDi_.data() + x5 * (quadri_.size() + 1);
+    const int32_t* p = puntiNumero_.data() + x5 * quadri_.size();
+    // From the hits with a fifth number outside every filter column, corrected for those that
+    // hold it. One loop for hits and points: a few boxes, no room for vector code.
     for (size_t q = 0; q < quadri_.size(); ++q) {
-      const Quadro& Q = quadri_[q];
-      int32_t colpite = 0;
-      for (size_t r = Q.inizio; r < Q.fine; ++r) {
-        // Bit 0: hit with the count of the prefix; bit 1: hit with one more.
-        const unsigned e = static_cast<unsigned>(colpita_[r]) >> (b.comuni4[r] + m[r]);
-        colpite += static_cast<int32_t>(e & 1u);
-        b.scarto[r] =
-            static_cast<int8_t>(static_cast<int>((e >> 1) & 1u) - static_cast<int>(e & 1u));
+      b.punti[q] = b.punti4[q] + p[q];
+      int32_t colpite = b.colpite4[q];
+      for (uint32_t k = inizio[q]; k < inizio[q + 1]; ++k) {
+        const size_t r = righe_x_[k];
+        const unsigned e = static_cast<unsigned>(colpita_[r]) >> b.comuni4[r];
+        colpite += static_cast<int32_t>((e >> 1) & 1u) - static_cast<int32_t>(e & 1u);
       }
       b.colpite[q] = colpite;
     }
-    const int32_t* p = puntiNumero_.data() + static_cast<size_t>(n[5]) * quadri_.size();
-    for (size_t q = 0; q < quadri_.size(); ++q) b.punti[q] = b.punti4[q] + p[q];
-    if (perPrefisso_) Decidi(b);
+    if (!perPrefisso_) return;
+    // A sixth number in a filter column whose hit it changes is left to Accetta: those of
+    // positions 1..4 without the fifth number, and those the fifth number enters.
+    std::array<uint64_t, 2> decisi{~uint64_t{0}, ~uint64_t{0}};
+    for (const uint32_t r : b.cambiano4)
+      if (m[r] == 0) {
+        decisi[0] &= ~membriRiga_[r][0];
+        decisi[1] &= ~membriRiga_[r][1];
+      }
+    for (uint32_t k = inizio[0]; k < inizio[quadri_.size()]; ++k) {
+      const size_t r = righe_x_[k];
+      const unsigned e = static_cast<unsigned>(colpita_[r]) >> (b.comuni4[r] + 1);
+      if (((e ^ (e >> 1)) & 1u) != 0) {
+        decisi[0] &= ~membriRiga_[r][0];
+        decisi[1] &= ~membriRiga_[r][1];
+      }
+    }
+    Decidi(b, decisi);
   }
   // The verdict of Accetta(b, x) when b.decisi holds x.
   bool Decisa(const BaseQuadri& b, int x) const {
@@ -83,7 +118,7 @@ class PianoQuadri {
       const Quadro& Q = quadri_[q];
       // Only the filter columns that hold x count differently from the prefix's own hits.
       int32_t colpite = b.colpite[q];
-      for (uint32_t k = inizio[q]; k < inizio[q + 1]; ++k) colpite += b.scarto[righe_x_[k]];
+      for (uint32_t k = inizio[q]; k < inizio[q + 1]; ++k) colpite += Scarto(b, righe_x_[k]);
       const int32_t punti = b.punti[q] + pn[q];
       const bool ok = colpite >= Q.colpiteMin && colpite <= Q.colpiteMax && punti >= Q.puntiMin &&
                       punti <= Q.puntiMax;
@@ -118,18 +153,25 @@ class PianoQuadri {
   std::vector<uint32_t> righeDi_, righe_x_;
   std::vector<uint8_t> colpita_;      // per filter column, bit v: a common count of v hits
   std::vector<int32_t> puntiNumero_;  // number x, box q: filter columns of q that hold x
-  // The sixth numbers of the prefixes whose boxes Base judges (decisi, rifiuto of BaseQuadri).
-  void Decidi(BaseQuadri& b) const;
+  // What a sixth number in filter column r changes in its hit (-1, 0, +1).
+  int32_t Scarto(const BaseQuadri& b, size_t r) const {
+    const size_t c = b.comuni4[r] + membri_[static_cast<size_t>(b.quinto) * righe_ + r];
+    const unsigned e = static_cast<unsigned>(colpita_[r]) >> c;
+    return static_cast<int32_t>((e >> 1) & 1u) - static_cast<int32_t>(e & 1u);
+  }
+  // The sixth numbers of the prefixes whose boxes Base judges (decisi, rifiuto of BaseQuadri),
+  // decisi being those that change no filter column's hit.
+  void Decidi(BaseQuadri& b, std::array<uint64_t, 2> decisi) const;
   bool perPrefisso_ = false;
-  static constexpr size_t kPianiOr = 5;  // counts of satisfied OR boxes, up to 31
+  static constexpr size_t kPianiOr = 5;              // counts of satisfied OR boxes, up to 31
   std::vector<std::array<uint64_t, 2>> membriRiga_;  // per filter column, its numbers as bits
   // Per box q and points p of the prefix (from inizioPunti_[q]): the sixth numbers whose points
   // the box admits.
   std::vector<std::array<uint64_t, 2>> puntiAmmessi_;
   std::vector<size_t> inizioPunti_;
   std::vector<size_t> orAmmessi_k_;  // the admitted counts of satisfied OR boxes (empty: all)
-  bool orNessuno_ = false;            // no count is admitted
-  size_t pianiOr_ = kPianiOr;         // the planes those counts need
+  bool orNessuno_ = false;           // no count is admitted
+  size_t pianiOr_ = kPianiOr;        // the planes those counts need
   bool contaOr_ = false;
   uint32_t orAmmessi_ = 0;  // bit k: k satisfied OR boxes are allowed
 };

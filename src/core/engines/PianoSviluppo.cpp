@@ -214,6 +214,12 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
     }
     linkParita_ = std::move(link);
   }
+  // The bounds on the tallies of the parities alone, for the columns nothing else records in.
+  for (uint8_t bits = 0; bits < 64; ++bits) {
+    Tally t{};
+    if (usaTally_) CaricaTally(t, bits);
+    finaliParita_[bits] = !usaTally_ || Finali(t, bits) ? 1 : 0;
+  }
 }
 
 bool PianoSviluppo::Schemi(uint8_t bits, Tally& t) const {
@@ -341,7 +347,8 @@ void PianoSviluppo::RecuperiQuattro(StatoPrefisso& s) const {
   auto& conteggi = s.recuperiQuattro;
   for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = {};
   for (const SestiFiltro& m : s.sestiQuattro)
-    for (size_t i = 0; i < m.quanti; ++i) AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+    for (size_t i = 0; i < m.quanti; ++i)
+      AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
 }
 
 void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
@@ -363,7 +370,8 @@ void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
     for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
     for (size_t i = 0; i < quattro.quanti; ++i)
       TogliUno(conteggi[quattro.recuperi[i].posto], quattro.recuperi[i].bits);
-    for (size_t i = 0; i < m.quanti; ++i) AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+    for (size_t i = 0; i < m.quanti; ++i)
+      AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
   }
   s.sestiAmmessi = {a[0], a[1]};
   // Without tallies a column that no filter column rejects has nothing to record either.
@@ -455,14 +463,33 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   const auto pari5 = static_cast<unsigned>(s.pari[5]);
   if (rifiutoParita_[pari5]) e(kPari, kPari);
   if (rifiutoParita_[pari5 | 32u]) e(~kPari, ~kPari);
+  // The sixth numbers that every family passes with nothing to look at or record: the tallies of
+  // the parities alone decide them, the same for every sixth number of one parity.
+  Bits91 semplici{~uint64_t{0}, ~uint64_t{0}};
+  auto tieni = [&semplici](uint64_t b0, uint64_t b1) {
+    semplici[0] &= b0;
+    semplici[1] &= b1;
+  };
+  if (sesto_)
+    tieni(s.sestiSemplici[0], s.sestiSemplici[1]);
+  else if (controllaFiltri_)
+    semplici = {};
+  if (misure_.Attivo()) tieni(s.misure.sempliciSesto[0], s.misure.sempliciSesto[1]);
+  if (secondoPasso_.Attivo())
+    tieni(s.secondoPasso.sempliciSesto[0], s.secondoPasso.sempliciSesto[1]);
+  if (quadri_.Attivo()) tieni(s.quadri.decisi[0], s.quadri.decisi[1]);
+  const uint64_t perParita =
+      (finaliParita_[pari5 | 32u] ? kPari : 0) | (finaliParita_[pari5] ? ~kPari : 0);
   Bits91 accettati{};
-  for (size_t w = 0; w < 2; ++w)
-    for (uint64_t b = m[w]; b; b &= b - 1) {
+  for (size_t w = 0; w < 2; ++w) {
+    accettati[w] = m[w] & semplici[w] & perParita;
+    for (uint64_t b = m[w] & ~semplici[w]; b; b &= b - 1) {
       const int x = static_cast<int>(64 * w) + std::countr_zero(b);
       s.n[6] = x;
       if (Completa(s, static_cast<uint8_t>(pari5 | (x % 2 == 0 ? 32u : 0u))))
         accettati[w] |= b & (~b + 1);
     }
+  }
   return accettati;
 }
 

@@ -174,7 +174,7 @@ class PianoSviluppo {
   static constexpr uint8_t kNessunPosto = 255;
   // Level slots and count planes of the filter columns' recoveries counted per prefix.
   static constexpr size_t kPostiFiltri = 4, kPianiFiltri = 4;
-  bool contaFiltri_ = false;  // the filter columns' recoveries are counted per prefix
+  bool contaFiltri_ = false;            // the filter columns' recoveries are counted per prefix
   std::vector<uint8_t> livelliFiltri_;  // the level of each slot
   struct Schema {
     int condizione = 0;
@@ -261,6 +261,8 @@ class PianoSviluppo {
   // When only the parity tables count link errors and points, whether the links and point links
   // of each parity pattern hold (empty otherwise).
   std::vector<uint8_t> linkParita_;
+  // Per parity pattern, whether the bounds hold on its tallies alone (always without tallies).
+  std::array<uint8_t, 64> finaliParita_{};
   struct Limite {
     int indice;
     int64_t min, max;

@@ -35,6 +35,7 @@ struct Riferimento {
   std::vector<Colonna6> colonne;
   int64_t esaminate = 0;
   bool rifiutoMisure = false, rifiutoSecondo = false;
+  bool rifiutoFinali = false;  // by the bounds of levels, groups or links
 };
 Riferimento ColonneDiRiferimento(Stato& s) {
   Riferimento r;
@@ -60,6 +61,7 @@ Riferimento ColonneDiRiferimento(Stato& s) {
               r.rifiutoSecondo =
                   r.rifiutoSecondo || (esito.fase == FaseControllo::SecondoPasso && v >= 38 &&
                                        v != 88 && !(v > 88 && v <= 99) && v != 143);
+              r.rifiutoFinali = r.rifiutoFinali || esito.fase == FaseControllo::Finali;
               if (esito.accettata) {
                 Colonna6 k;
                 for (int p = 0; p < 6; ++p) k[p] = static_cast<uint8_t>(c[p + 1]);
@@ -129,6 +131,7 @@ void LivelliLimitati(ImpostazioneCondizioni& imp, GeneratoreCondizioni& g, int u
 // reads only parities.
 struct EsitiProfilo {
   int conAccettate = 0, misureDecisive = 0, secondoDecisivo = 0, puntiParita = 0;
+  int finaliDecisivi = 0;  // runs with a column rejected by the bounds of the tallies
 };
 // ritocca, when given, changes each setting after the generator.
 EsitiProfilo ConfrontaProfilo(const ProfiloCasuale& p, uint64_t primo, uint64_t semi,
@@ -148,6 +151,7 @@ EsitiProfilo ConfrontaProfilo(const ProfiloCasuale& p, uint64_t primo, uint64_t 
     ++e.conAccettate;
     e.misureDecisive += r.rifiutoMisure;
     e.secondoDecisivo += r.rifiutoSecondo;
+    e.finaliDecisivi += r.rifiutoFinali;
     const auto& imp = t.s.condizioni;
     bool puntiParita = false;
     for (size_t n = 1; n <= 61; ++n)
@@ -173,6 +177,25 @@ TEST(Differenziale, PianoComeRiferimentoMolteFamiglie) {
   const EsitiProfilo e = ConfrontaProfilo(p, 90000, 150);
   EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
   EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
+}
+
+// Mostly allowed values with tight bounds on the levels: most sixth numbers pass every family
+// with nothing to record but what their parities give, and the bounds on the parities' tallies
+// alone must accept and reject them as the full step does.
+TEST(Differenziale, PianoComeRiferimentoLimitiDelleSoleParita) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.3;
+  p.senzaLivelli = 0;
+  p.marcaAmmessa = 0.9;
+  p.livelloMassimo = 3;
+  const EsitiProfilo e = ConfrontaProfilo(p, 170000, 300, [](Stato& s, GeneratoreCondizioni& g) {
+    LivelliLimitati(s.condizioni, g, 3, 0, 2);
+  });
+  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
+  EXPECT_GT(e.finaliDecisivi, 30) << e.finaliDecisivi;
 }
 
 // Links and point links in most runs, over many families: what only the parities of a column
