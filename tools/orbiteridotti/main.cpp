@@ -8,7 +8,7 @@
 //
 //   orbiteridotti n k g h b [--anche g2 h2] [--ciclo m f] [--gen "(1 2 3)(4 5 6)"] [--seme s]
 //                 [--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file]
-//                 [--fisse file] [--vieta file] [--migliori file] [--basi s1,s2,...]
+//                 [--fisse file] [--vieta file] [--spreco w] [--migliori file] [--basi s1,s2,...]
 //
 // --ciclo m f: the last f positions stay fixed, the others run in cycles of m (1..m, m+1..2m, ...).
 // --gen: one more generator, in cycle notation (repeatable); the group is what they generate.
@@ -23,6 +23,9 @@
 // --fisse file: rows always taken, with their orbits (one row a line): a construction to finish;
 // the local search never swaps them out.
 // --vieta file: row orbits never to take (one row a line; each stands for its orbit).
+// --spreco w: with --fisse and the pair guarantee, only rows that hold at most w pairs the fixed
+// rows already hold (a tight construction leaves little room to repeat pairs, and the space of
+// rows shrinks by orders of magnitude).
 // --basi s1,s2,...: with --ciclo and the pair guarantee (g = h = 2) only: one base row for each
 // entry, developed under the cycles; s is the order of the subgroup that keeps the row (1: an orbit
 // of m rows, s: a union of cosets of size s and fixed positions, m / s rows). The solver picks the
@@ -721,7 +724,7 @@ int main(int argc, char** argv) {
         "uso: orbiteridotti n k g h b [--anche g2 h2] [--ciclo m f] [--gen cicli] [--seme s] "
         "[--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file] [--fisse "
         "file] [--vieta "
-        "file] [--migliori file] [--basi s1,s2,...]\n");
+        "file] [--spreco w] [--migliori file] [--basi s1,s2,...]\n");
     return 2;
   }
   const int n = std::atoi(argv[1]), k = std::atoi(argv[2]), b = std::atoi(argv[5]);
@@ -732,6 +735,7 @@ int main(int argc, char** argv) {
   bool intero = false, profonda = false;
   int cicloM = 0, cicloF = 0;
   int campione = 0;
+  int spreco = -1;
   int completa = 0, secondiCompleta = 60;
   // one file per run by default: runs side by side must not read each other's problem or answer
   std::string fisseFile;
@@ -784,6 +788,8 @@ int main(int argc, char** argv) {
       fileMigliori = argv[++i];
     } else if (a == "--vieta" && i + 1 < argc) {
       vieta = argv[++i];
+    } else if (a == "--spreco" && i + 1 < argc) {
+      spreco = std::atoi(argv[++i]);
     } else {
       std::fprintf(stderr, "opzione sconosciuta: %s\n", a.c_str());
       return 2;
@@ -831,6 +837,30 @@ int main(int argc, char** argv) {
   std::vector<bool> vietata(M, false);
   if (!vieta.empty())
     for (Maschera r : LeggiRighe(vieta)) vietata[righe.indice.at(Canonica(gruppo, r))] = true;
+  if (spreco >= 0) {
+    if (fisse.empty() || requisiti.size() != 1 || requisiti[0].g != 2 || requisiti[0].h != 2) {
+      std::fprintf(stderr, "--spreco vuole --fisse e la garanzia 2 se 2\n");
+      return 2;
+    }
+    std::set<std::pair<int, int>> tenute;  // pairs of the fixed rows and their images
+    for (int o : fisse)
+      for (const Perm& p : gruppo) {
+        const std::vector<int> r = comeRiga(Applica(p, righe.rappresentanti[o]));
+        for (size_t i = 0; i < r.size(); ++i)
+          for (size_t j = i + 1; j < r.size(); ++j) tenute.insert({r[i], r[j]});
+      }
+    int ammesse = 0;
+    for (int o = 0; o < M; ++o) {
+      if (std::find(fisse.begin(), fisse.end(), o) != fisse.end()) continue;
+      const std::vector<int> r = comeRiga(righe.rappresentanti[o]);
+      int ripetute = 0;
+      for (size_t i = 0; i < r.size(); ++i)
+        for (size_t j = i + 1; j < r.size(); ++j) ripetute += tenute.count({r[i], r[j]}) ? 1 : 0;
+      if (ripetute > spreco) vietata[o] = true;
+      else ++ammesse;
+    }
+    std::fprintf(stderr, "righe ammesse oltre le fisse: %d orbite\n", ammesse);
+  }
 
   // One clause per orbit of sets: some row orbit serves it.
   std::vector<std::vector<int>> clausole;
@@ -1033,37 +1063,46 @@ int main(int argc, char** argv) {
         vero[std::stoi(nome.substr(1))] = true;
     }
   } else {
-    // Weighted sequential counter: s(i, j) = the first i orbits hold at least j rows; exactly b.
+    // Weighted sequential counter over the orbits that may be taken (a forbidden orbit is only
+    // ruled out, so it neither breaks the count nor costs variables): s(i, j) = the first i of
+    // them hold at least j rows; exactly b.
+    std::vector<int> ammesse{0};  // 1-based orbit numbers, [0] unused
+    for (int o = 1; o <= M; ++o) {
+      if (vietata[o - 1] || righe.dimensioni[o - 1] > b) clausole.push_back({-o});
+      else ammesse.push_back(o);
+    }
+    const int A = static_cast<int>(ammesse.size()) - 1;
     int variabili = M;
-    std::vector<std::vector<int>> s(M + 1, std::vector<int>(b + 1, 0));
-    for (int i = 1; i <= M; ++i)
+    std::vector<std::vector<int>> s(A + 1, std::vector<int>(b + 1, 0));
+    for (int i = 1; i <= A; ++i)
       for (int j = 1; j <= b; ++j) s[i][j] = ++variabili;
-    for (int i = 1; i <= M; ++i) {
-      const int w = righe.dimensioni[i - 1];
-      if (vietata[i - 1] || w > b) {
-        clausole.push_back({-i});
-        continue;
-      }
+    for (int i = 1; i <= A; ++i) {
+      const int x = ammesse[i];
+      const int w = righe.dimensioni[x - 1];
       for (int j = 1; j <= b; ++j) {
         if (i > 1) clausole.push_back({-s[i - 1][j], s[i][j]});
-        if (j <= w) clausole.push_back({-i, s[i][j]});
-        if (i > 1 && j + w <= b) clausole.push_back({-i, -s[i - 1][j], s[i][j + w]});
+        if (j <= w) clausole.push_back({-x, s[i][j]});
+        if (i > 1 && j + w <= b) clausole.push_back({-x, -s[i - 1][j], s[i][j + w]});
         // s(i, j) only when earned
         std::vector<int> motivo{-s[i][j]};
         if (i > 1) motivo.push_back(s[i - 1][j]);
         if (j <= w)
-          motivo.push_back(i);
+          motivo.push_back(x);
         else if (i > 1) {
-          const int t = ++variabili;  // t = x_i and s(i-1, j-w)
-          clausole.push_back({-t, i});
+          const int t = ++variabili;  // t = x and s(i-1, j-w)
+          clausole.push_back({-t, x});
           clausole.push_back({-t, s[i - 1][j - w]});
           motivo.push_back(t);
         }
         clausole.push_back(motivo);
       }
-      if (i > 1 && b - w + 1 >= 1) clausole.push_back({-i, -s[i - 1][b - w + 1]});
+      if (i > 1 && b - w + 1 >= 1) clausole.push_back({-x, -s[i - 1][b - w + 1]});
     }
-    clausole.push_back({s[M][b]});
+    if (A == 0) {
+      std::printf("nessuna\n");
+      return 1;
+    }
+    clausole.push_back({s[A][b]});
     for (int o : fisse) clausole.push_back({o + 1});
     int esito = 0;
     std::vector<bool> modello;

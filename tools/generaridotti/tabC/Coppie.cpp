@@ -427,7 +427,8 @@ Righe Costruisci(int n) {
       // larger members: built from a resolvable design, developed from base rows, or found rows
       // kept as data
       if (Righe r = CoppieRisolubili(n); !r.empty()) return r;
-      return CoppieSviluppate(n);
+      if (Righe r = CoppieSviluppate(n); !r.empty()) return r;
+      return RigheTrovate(Codice("O5N%02dF0G22V01", n));
   }
 }
 
