@@ -63,8 +63,8 @@ TEST(TabASuSeiCercate, ConteggioGaranziaERigheNecessarie) {
     int righe;
   };
   const Caso casi[] = {{"R6N12F0G46V01", 6},  {"R6N13F0G46V01", 10}, {"R6N14F0G46V01", 14},
-                       {"R6N15F0G46V01", 19}, {"R6N12F0G56V01", 38}, {"R6N13F0G56V01", 61},
-                       {"R6N14F0G56V01", 98}, {"R6N15F0G56V01", 142}};
+                       {"R6N15F0G46V01", 19}, {"R6N17F0G46V01", 33}, {"R6N12F0G56V01", 38},
+                       {"R6N13F0G56V01", 61}, {"R6N14F0G56V01", 98}, {"R6N15F0G56V01", 142}};
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.codice);
     VerificaTabella({k.codice, k.righe, nullptr, O::Lessicografico, true, C::Dodici});
