@@ -126,11 +126,11 @@ const Trovata kTrovate[] = {
     // Two Steiner quadruple systems on 14 points with the same derived triple system give the rows
     // through positions 2 and 14 (every three of the other positions once each, 26 rows holding
     // both): the first by depth-first search under two 7-cycles (orbiteridotti 14 4 3 3 91 --ciclo
-    // 7 0 --profonda), the second by the same search with that derived system fixed and 20 of the
-    // first one's other blocks forbidden, so the two share 2 blocks. These 156 rows fixed, the
-    // weighted local search chose the rest (orbiteridotti 15 5 4 4 295 --fisse <the 156 rows>
-    // --passi 2000000000 --seme 1: 638259 steps, run with the two points as 14 and 15, then 15
-    // renamed 2 and 2 renamed 15).
+    // 7 0 --profonda, positions 1 and 14 then swapped), the second by the same search with its
+    // blocks through 14 fixed (--fisse) and 20 of its other blocks forbidden (--vieta), so the two
+    // share 2 blocks. These 156 rows fixed, the weighted local search chose the rest (orbiteridotti
+    // 15 5 4 4 295 --fisse <the 156 rows> --passi 2000000000 --seme 1: 638259 steps, run with the
+    // two points as 14 and 15, then positions 2 and 15 swapped).
     {"O5N15F0G44V01",
      "1 2 3 4 13,1 2 3 5 10,1 2 3 6 11,1 2 3 7 12,1 2 3 8 15,1 2 3 9 14,1 2 4 5 8,1 2 4 6 9,1 2 4 7 10,"
      "1 2 4 11 14,1 2 4 12 15,1 2 5 6 13,1 2 5 7 14,1 2 5 9 15,1 2 5 11 12,1 2 6 7 8,1 2 6 10 15,"
