@@ -63,8 +63,9 @@ TEST(TabASuSeiCercate, ConteggioGaranziaERigheNecessarie) {
     int righe;
   };
   const Caso casi[] = {{"R6N12F0G46V01", 6},  {"R6N13F0G46V01", 10}, {"R6N14F0G46V01", 14},
-                       {"R6N15F0G46V01", 19}, {"R6N12F0G56V01", 38}, {"R6N13F0G56V01", 61},
-                       {"R6N14F0G56V01", 98}, {"R6N15F0G56V01", 142}};
+                       {"R6N15F0G46V01", 19}, {"R6N17F0G46V01", 33}, {"R6N18F0G46V01", 42},
+                       {"R6N19F0G46V01", 54}, {"R6N12F0G56V01", 38}, {"R6N13F0G56V01", 61}, {"R6N14F0G56V01", 98},
+                       {"R6N15F0G56V01", 142}};
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.codice);
     VerificaTabella({k.codice, k.righe, nullptr, O::Lessicografico, true, C::Dodici});
@@ -96,6 +97,13 @@ TEST(TabASuSeiCercate, ConteggioGaranziaERigheNecessarie) {
     std::sort(immagine.begin(), immagine.end());
     EXPECT_TRUE(righe14.count(immagine));
   }
+  // 4 out of 6 for 18: every label stands in 14 rows.
+  const auto diciotto = LeggiRighe(StringheTabella("R6N18F0G46V01"));
+  const auto per18 = RighePerIndice(diciotto, 18);
+  for (int x = 1; x <= 18; ++x) EXPECT_EQ(per18[static_cast<size_t>(x)], 14) << x;
+  // From 18 numbers on the tables also hold three of every four.
+  EXPECT_TRUE(Copertura(diciotto, 18).Garanzia(3, 4));
+  EXPECT_TRUE(Copertura(LeggiRighe(StringheTabella("R6N19F0G46V01")), 19).Garanzia(3, 4));
 }
 
 TEST(TabATreSeQuattroNuove, TrentaseiTreGruppiDiDodici) {

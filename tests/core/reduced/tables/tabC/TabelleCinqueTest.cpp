@@ -233,3 +233,31 @@ TEST(TabelleCinque, MetaDeiDueSuTre) {
 }
 
 }  // namespace
+
+namespace {
+
+// 4 out of 4 for 15: positions 2 and 14 lie in the fewest rows a position can, 91, 26 of them
+// holding both, and every four positions that include either lie in exactly one row.
+TEST(TabelleCinque, QuattroSuQuattroQuindiciDuePosizioniMinime) {
+  const auto* testo = RigheTabellaRidotto("O5N15F0G44V01");
+  ASSERT_NE(testo, nullptr);
+  const auto righe = verifica::Maschere(verifica::IndiciRighe(*testo));
+  const verifica::Maschera due = verifica::Maschera(1) << 2, quattordici = verifica::Maschera(1) << 14;
+  int conDue = 0, conQuattordici = 0, conEntrambe = 0;
+  for (auto r : righe) {
+    conDue += (r & due) != 0;
+    conQuattordici += (r & quattordici) != 0;
+    conEntrambe += (r & due) && (r & quattordici);
+  }
+  EXPECT_EQ(conDue, 91);
+  EXPECT_EQ(conQuattordici, 91);
+  EXPECT_EQ(conEntrambe, 26);
+  verifica::PerOgniSottoinsieme(15, 4, [&](verifica::Maschera q) {
+    if (!(q & (due | quattordici))) return true;
+    const auto volte = std::count_if(righe.begin(), righe.end(), [&](auto r) { return (r & q) == q; });
+    EXPECT_EQ(volte, 1) << "quattro posizioni con la 2 o la 14";
+    return volte == 1;
+  });
+}
+
+}  // namespace
