@@ -85,6 +85,8 @@ class Enumerazione {
   bool Salta(int64_t colonne);
   bool PassoAvanzamento();
   bool Accetta(const StatoPrefisso& st);
+  // The counting share of accepted columns of one five-number prefix n, by their sixth numbers.
+  void ContaBlocco(const ColonnaInEsame& n, const PianoSviluppo::Bits91& sesti);
   bool Memorizza(const uint8_t* col);
   bool ScriviFile(const uint8_t* col);
   bool SvuotaLotto(bool parziale);
@@ -328,8 +330,9 @@ bool Enumerazione::Colonna(const StatoPrefisso& st) {
 }
 
 bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti) {
-  if (semplice_) {
-    // Straight to the matrix while it has room: the prefix is the same for every column.
+  if (ogniColonna_) {
+    // Straight to the matrix while it has room: the prefix is the same for every column, and
+    // the counting takes them all at once.
     uint8_t col[6];
     for (int k = 1; k <= 5; ++k) col[k - 1] = static_cast<uint8_t>(st.n[k]);
     // Room for every sixth number there can be: no row needs its own check.
@@ -349,6 +352,7 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
       const auto quante = static_cast<int32_t>((r - prima) / 6);
       d_.ColonneInMemoria += quante;
       d_.ColonneCondizionate += quante;
+      if (contaMotore_) ContaBlocco(st.n, sesti);
       return true;
     }
     for (size_t w = 0; w < 2; ++w)
@@ -356,6 +360,11 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
         col[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
         ++d_.ColonneCondizionate;
         if (!d_.Memorizza(col)) return Fallisce(d_.ErroreEccedenti);
+        if (contaMotore_) {
+          PianoSviluppo::Bits91 una{};
+          una[w] = b & (0 - b);
+          ContaBlocco(st.n, una);
+        }
       }
     return true;
   }
@@ -427,21 +436,36 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
   if (s_.esecuzione.ComandoInCorso != 0) return true;
   if (!Memorizza(col)) return false;
   if (contaMotore_) {
-    // What the five-number prefix fixes is counted once for all its accepted columns.
-    if (pesoPrefisso_ > 0 && !std::equal(st.n.begin() + 1, st.n.begin() + 6, prefisso_.begin() + 1))
-      ContaPrefissi();
-    if (pesoQuattro_ > 0 && !std::equal(st.n.begin() + 1, st.n.begin() + 5, quattro_.begin() + 1))
-      ContaQuattro();
-    if (pesoPrefisso_++ == 0) prefisso_ = st.n;
-    if (pesoQuattro_++ == 0) quattro_ = st.n;
-    ++pesoParita_[st.n[6] % 2 == 0 ? 1 : 0];
     const auto x = static_cast<uint32_t>(st.n[6]);
-    if (x < 128)
-      sesti_[x / 64] |= uint64_t{1} << (x % 64);
-    else
+    if (x < 128) {
+      PianoSviluppo::Bits91 una{};
+      una[x / 64] = uint64_t{1} << (x % 64);
+      ContaBlocco(st.n, una);
+    } else {
       contaMotore_->ContaSesto(s_.distribuzioni, st.n);
+    }
   }
   return true;
+}
+
+void Enumerazione::ContaBlocco(const ColonnaInEsame& n, const PianoSviluppo::Bits91& sesti) {
+  const int64_t quante = std::popcount(sesti[0]) + std::popcount(sesti[1]);
+  if (quante == 0) return;
+  // What the five-number prefix fixes is counted once for all its accepted columns.
+  if (pesoPrefisso_ > 0 && !std::equal(n.begin() + 1, n.begin() + 6, prefisso_.begin() + 1))
+    ContaPrefissi();
+  if (pesoQuattro_ > 0 && !std::equal(n.begin() + 1, n.begin() + 5, quattro_.begin() + 1))
+    ContaQuattro();
+  if (pesoPrefisso_ == 0) prefisso_ = n;
+  if (pesoQuattro_ == 0) quattro_ = n;
+  pesoPrefisso_ += quante;
+  pesoQuattro_ += quante;
+  constexpr uint64_t kPari = 0x5555555555555555ull;  // even sixth numbers
+  const int64_t pari = std::popcount(sesti[0] & kPari) + std::popcount(sesti[1] & kPari);
+  pesoParita_[1] += pari;
+  pesoParita_[0] += quante - pari;
+  sesti_[0] |= sesti[0];
+  sesti_[1] |= sesti[1];
 }
 
 // A reduction of the difference batch; false when a kept column could not be stored. A stop

@@ -35,6 +35,16 @@ void ContaPeso(Riga& riga, int64_t v, int64_t w) {
   if (v >= 0 && v < static_cast<int64_t>(riga.size())) riga[static_cast<size_t>(v)] += w;
 }
 
+// The pairs of kCoppiePosizioni with position 6, by their other position 1..5.
+constexpr std::array<int, 5> kConSesto{5, 9, 12, 14, 15};
+static_assert([] {
+  for (size_t i = 0; i < 5; ++i) {
+    const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(kConSesto[i])];
+    if (q.i != static_cast<int>(i) + 1 || q.j != 6) return false;
+  }
+  return true;
+}());
+
 // The pair of kCoppiePosizioni of positions i < j.
 constexpr std::array<std::array<int, 7>, 7> kCoppia = [] {
   std::array<std::array<int, 7>, 7> p{};
@@ -373,11 +383,11 @@ void ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsa
   c[6] = 1;
   const int32_t sommaPari5 = SommaPari(c);
   const int pari5 = SegniPari(BitsParita(c));
-  // A distance to position 6 moves with the sixth number.
-  constexpr std::array<int, 5> kConSesto{5, 9, 12, 14, 15};
-  std::array<int32_t, 5> aSesto{};
+  // The pairs with position 6: their distances and delays wait in s by the pair's two numbers.
+  std::array<int64_t*, 5> conSesto{};
+  for (size_t i = 0; i < 5; ++i)
+    conSesto[i] = s.conSesto.data() + (i * 91 + static_cast<size_t>(c[i + 1])) * 91;
   c[6] = 0;
-  for (size_t i = 0; i < 5; ++i) aSesto[i] = DistanzaTraPosizioni(c, kConSesto[i]);
   // The forecast windows: only the number at the place after the fifth number's makes the fifth
   // pair neighbours.
   const unsigned vicini4 = ViciniPronostico(c, posto_);
@@ -430,8 +440,7 @@ void ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsa
     const auto pari = static_cast<size_t>(pari5 + pariX);
     ++s.pari[static_cast<size_t>(sommaPari5 + (pariX ? x : 0)) * 7 + pari];
     ++s.dispari[static_cast<size_t>(sommaDispari5 + (pariX ? 0 : x)) * 7 + 6 - pari];
-    for (size_t i = 0; i < 5; ++i)
-      Conta1(dist[14 + static_cast<size_t>(kConSesto[i])], aSesto[i] + x);
+    for (size_t i = 0; i < 5; ++i) ++conSesto[i][ux];
 
     ++s.somme[static_cast<size_t>(somma5 + x)];
     Conta1(d.DistribSomme[3], ritardi + archivio_->RitardoCorrente[ux]);
@@ -449,11 +458,6 @@ void ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsa
 
     const int64_t ambataX = ambata + archivio_->RitardoAmbata[ux];
     if (ambataX < 301) Conta1(d.DistribRitardoAmbata, ambataX);
-    for (const int p : kConSesto) {
-      const CoppiaPosizioni cp = kCoppiePosizioni[static_cast<size_t>(p)];
-      Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)],
-             RitardoCoppia(c[cp.i], x, archivio_->RitardoAmbo));
-    }
   });
   for (size_t k = 0; k <= 9; ++k)
     ContaPeso(d.DistribCifre[k], static_cast<int64_t>((presenze >> (4 * k)) & 15u), rapide);
@@ -513,6 +517,13 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     const ColonnaInEsame c{0, 0, 0, 0, 0, 0, static_cast<int32_t>(e)};
     ContaPeso(dist[2], DistanzaEstrema(c), w);
     ContaPeso(dist[10], DistanzaMedia(c), w);
+  });
+  versa(s.conSesto, [&](size_t k, int64_t w) {
+    const auto i = k / (91 * 91);
+    const auto a = static_cast<int32_t>(k / 91 % 91), x = static_cast<int32_t>(k % 91);
+    const auto p = static_cast<size_t>(kConSesto[i]);
+    ContaPeso(dist[14 + p], x - a, w);
+    ContaPeso(d.DistribRitardiAmbi[p], RitardoCoppia(a, x, archivio_->RitardoAmbo), w);
   });
   versa(s.vicini, [&](size_t v, int64_t w) {
     for (size_t k = 4; k >= 2; --k) ContaPeso(slot[41 - k], finestre_[v][k], w);

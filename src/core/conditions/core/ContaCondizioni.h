@@ -44,6 +44,8 @@ class ContatoreCondizioni {
     std::array<int64_t, 55 * 55> sommeCifre{};    // sums of the tens and of the units digits
     std::array<int64_t, 91> sesti{}, estreme{};   // sixth numbers, extreme distances
     std::array<int64_t, 32> vicini{};             // forecast neighbours as bits
+    // Pairs with position 6, by their other position 1..5, its number and the sixth number.
+    std::array<int64_t, 5 * 91 * 91> conSesto{};
     std::array<int64_t, 7 * 7> confronto{};       // conditions 46 and 47
     // Sums of the even and of the odd numbers, times 7, plus how many they are.
     std::array<int64_t, 541 * 7> pari{}, dispari{};
