@@ -15,7 +15,6 @@ namespace zef {
 namespace {
 
 std::size_t I(int v) { return static_cast<std::size_t>(v); }
-std::size_t I(std::int64_t v) { return static_cast<std::size_t>(v); }
 
 bool Numerabile(int riga, int colonna) { return 10 * riga + colonna + 1 <= 48; }
 

@@ -261,7 +261,7 @@ RidottoSviluppo PreparaRidottoSviluppo(Stato& s) {
   s.calcolo.DescrizioneSistema = "Ortogonale " + t.etichetta + " L.6";
   std::string codice = kCodiceVuoto;
   if (t.g > p.F && p.giocati >= 7) {
-    char b[24];
+    char b[64];
     std::snprintf(b, sizeof b, "O6N%02dF%dG%d%d", p.nn, p.F, t.g, t.h);
     codice = b;
   }
