@@ -163,7 +163,7 @@ void Ortogonale::Esegui(bool tabelle) {
   if (tabelle) {
     std::string& codice = s_.sistemi.SorgenteColonne;
     if (v + F_ >= 7 && F_ < tipo_.g) {
-      char b[16];
+      char b[48];
       std::snprintf(b, sizeof b, "O6N%02dF%dG%d%d", v, F_, tipo_.g, tipo_.h);
       codice = b;
     } else {

@@ -17,7 +17,7 @@ namespace {
 // Draw i of the maker's archive; the same numbers come back every 40 draws, the dates differ.
 std::string Estrazione(int i) {
   const int a = 1 + i % 40;
-  char b[40];
+  char b[96];
   std::snprintf(b, sizeof b, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-01-%04d", a, a + 1, a + 2,
                 a + 3, a + 4, a + 5, 1 + i % 48, 1 + i % 28, 1900 + i / 12);
   return b;

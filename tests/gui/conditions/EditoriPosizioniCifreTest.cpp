@@ -121,11 +121,13 @@ TEST(EditoriPosizioniCifre, MarcaSviluppaOkEAnnulla) {
       auto* pulsanteOk = test::Controllo<QPushButton>(*w, QString::fromLatin1(f.ok));
       EXPECT_LE(pulsanteOk->mapTo(w.get(), QPoint(pulsanteOk->width(), 0)).x() + 4, w->width());
       auto* selettore = w->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
-      if (selettore && selettore->isVisible())
-        for (int r = 0; r < selettore->rowCount(); ++r)
+      if (selettore && selettore->isVisible()) {
+        for (int r = 0; r < selettore->rowCount(); ++r) {
           EXPECT_LE(selettore->fontMetrics().horizontalAdvance(selettore->item(r, 0)->text()) + 12,
                     selettore->columnWidth(0))
               << r;
+        }
+      }
       // The value cell, and from the keyboard the allowed mark.
       g->setCurrentCell(f.riga, f.colonna);
       Tasto(g, Qt::Key_S, QStringLiteral("s"));

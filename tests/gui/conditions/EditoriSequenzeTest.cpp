@@ -43,7 +43,7 @@ struct Banco {
 
 void Tasti(QWidget* w, const QString& testo) {
   for (QChar ch : testo) {
-    const int tasto = ch == QLatin1Char('\b') ? Qt::Key_Backspace : ch.toUpper().unicode();
+    const int tasto = ch == QLatin1Char('\b') ? static_cast<int>(Qt::Key_Backspace) : ch.toUpper().unicode();
     QKeyEvent e(QEvent::KeyPress, tasto, Qt::NoModifier,
                 ch == QLatin1Char('\b') ? QString() : QString(ch));
     QApplication::sendEvent(w, &e);

@@ -192,8 +192,9 @@ TEST(CoppieNuove, NucleoDelQuattordici) {
     EXPECT_EQ(nuclei[c.n].size(), 196u);
     EXPECT_EQ(traverse.size(), 10u * 196u);
     for (const auto& [coppia, k] : traverse) EXPECT_EQ(k, 1) << coppia.first << " " << coppia.second;
-    if (c.n == 70)
+    if (c.n == 70) {
       for (int p = 1; p <= 70; ++p) EXPECT_EQ(volte[p], 18) << p;
+    }
   }
   for (auto& [n, nucleo] : nuclei) EXPECT_EQ(nucleo, nuclei.begin()->second) << n;
 }
