@@ -59,26 +59,28 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   for (int k = 0; k <= NumeroQuadri; ++k)
     if (imp.QuadriOrDaIndovinare[k] == 1) orAmmessi_ |= 1u << k;
 
+  membriRiga_.assign(righe_, {});
+  for (size_t x = 0; x <= 90; ++x)
+    for (size_t r = 0; r < righe_; ++r)
+      if (membri_[x * righe_ + r]) membriRiga_[r][x >> 6] |= uint64_t{1} << (x & 63);
   // What the points admit is fixed per sixth number: tabulated by the prefix's points.
   size_t quantiOr = 0;
   for (const Quadro& Q : quadri_) quantiOr += Q.tipoAnd ? 0 : 1;
   perPrefisso_ = !quadri_.empty() && quantiOr < (size_t{1} << kPianiOr) && quantiOr <= 31;
   if (!perPrefisso_) return;
-  // The counts of satisfied OR boxes that are admitted, unless every possible one is.
+  // The counts of satisfied OR boxes that are admitted, unless every possible one is; no planes
+  // when no count is looked at.
+  pianiOr_ = 0;
   if (contaOr_) {
     for (size_t k = 0; k <= quantiOr; ++k)
       if ((orAmmessi_ >> k) & 1) orAmmessi_k_.push_back(k);
     orNessuno_ = orAmmessi_k_.empty();
-    pianiOr_ = static_cast<size_t>(std::bit_width(quantiOr));
     if (orAmmessi_k_.size() == quantiOr + 1) orAmmessi_k_.clear();
+    if (!orAmmessi_k_.empty()) pianiOr_ = static_cast<size_t>(std::bit_width(quantiOr));
   }
-  membriRiga_.assign(righe_, {});
-  for (size_t x = 0; x <= 90; ++x)
-    for (size_t r = 0; r < righe_; ++r)
-      if (membri_[x * righe_ + r]) membriRiga_[r][x >> 6] |= uint64_t{1} << (x & 63);
   for (size_t q = 0; q < quadri_.size(); ++q) {
     const Quadro& Q = quadri_[q];
-    inizioPunti_.push_back(puntiAmmessi_.size());
+    quadri_[q].inizioPunti = puntiAmmessi_.size();
     const size_t massimo = 5 * (Q.fine - Q.inizio);  // five numbers in every filter column
     for (size_t p = 0; p <= massimo; ++p) {
       std::array<uint64_t, 2> m{};
@@ -88,50 +90,113 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
       }
       puntiAmmessi_.push_back(m);
     }
+    quadri_[q].punti = massimo + 1;
   }
-  inizioPunti_.push_back(puntiAmmessi_.size());
 }
 
-void PianoQuadri::Decidi(BaseQuadri& b, std::array<uint64_t, 2> decisi) const {
-  using Bits = std::array<uint64_t, 2>;
-  Bits accettati{~uint64_t{0}, ~uint64_t{0}};
-  std::array<Bits, kPianiOr> soddisfatti{};
-  for (size_t q = 0; q < quadri_.size(); ++q) {
-    const Quadro& Q = quadri_[q];
-    // The sixth numbers of decisi leave the hits as the prefix has them.
-    Bits ok{};
-    const auto p = static_cast<size_t>(b.punti[q]);
-    if (b.colpite[q] >= Q.colpiteMin && b.colpite[q] <= Q.colpiteMax &&
-        p < inizioPunti_[q + 1] - inizioPunti_[q])
-      ok = puntiAmmessi_[inizioPunti_[q] + p];
+void PianoQuadri::Base(const ColonnaInEsame& n, BaseQuadri& b) const {
+  switch (pianiOr_) {
+    case 0:
+      return BaseCon<0>(n, b);
+    case 1:
+      return BaseCon<1>(n, b);
+    case 2:
+      return BaseCon<2>(n, b);
+    case 3:
+      return BaseCon<3>(n, b);
+    case 4:
+      return BaseCon<4>(n, b);
+    default:
+      return BaseCon<kPianiOr>(n, b);
+  }
+}
+
+template <size_t Piani>
+void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
+  const auto x5 = static_cast<size_t>(n[5]);
+  b.quinto = n[5];
+  const size_t quanti = quadri_.size();
+  const Quadro* quadri = quadri_.data();
+  const uint8_t* m = membri_.data() + x5 * righe_;
+  const uint32_t* inizio = righeDi_.data() + x5 * (quanti + 1);
+  const int32_t* p = puntiNumero_.data() + x5 * quanti;
+  const uint32_t* righe = righe_x_.data();
+  const uint8_t* colpita = colpita_.data();
+  const uint8_t* comuni4 = b.comuni4.data();
+  const int32_t *punti4 = b.punti4.data(), *colpite4 = b.colpite4.data();
+  int32_t *puntiB = b.punti.data(), *colpiteB = b.colpite.data();
+  // A sixth number in a filter column whose hit it changes is left to Accetta: those of
+  // positions 1..4 without the fifth number, and those the fifth number enters.
+  uint64_t d0 = ~uint64_t{0}, d1 = ~uint64_t{0};
+  // The sixth numbers whose points the boxes admit with the prefix's hits: the AND boxes at once,
+  // the satisfied OR boxes counted on bit planes (only those the admitted counts reach).
+  uint64_t a0 = ~uint64_t{0}, a1 = ~uint64_t{0};
+  std::array<std::array<uint64_t, 2>, Piani == 0 ? 1 : Piani> soddisfatti{};
+  // From the hits with a fifth number outside every filter column, corrected for those that
+  // hold it. One loop for hits and points: a few boxes, no room for vector code.
+  for (size_t q = 0; q < quanti; ++q) {
+    const Quadro& Q = quadri[q];
+    const int32_t punti = punti4[q] + p[q];
+    puntiB[q] = punti;
+    int32_t colpite = colpite4[q];
+    for (uint32_t k = inizio[q]; k < inizio[q + 1]; ++k) {
+      const size_t r = righe[k];
+      // Bit 0: hit with the prefix's count before the fifth number, bit 1 with it, bit 2 with a
+      // sixth number as well.
+      const unsigned e = static_cast<unsigned>(colpita[r]) >> comuni4[r];
+      colpite += static_cast<int32_t>((e >> 1) & 1u) - static_cast<int32_t>(e & 1u);
+      if ((((e >> 1) ^ (e >> 2)) & 1u) != 0) {
+        d0 &= ~membriRiga_[r][0];
+        d1 &= ~membriRiga_[r][1];
+      }
+    }
+    colpiteB[q] = colpite;
+    if (!perPrefisso_) continue;
+    uint64_t ok0 = 0, ok1 = 0;
+    if (colpite >= Q.colpiteMin && colpite <= Q.colpiteMax &&
+        static_cast<size_t>(punti) < Q.punti) {
+      const auto& ammessi = puntiAmmessi_[Q.inizioPunti + static_cast<size_t>(punti)];
+      ok0 = ammessi[0];
+      ok1 = ammessi[1];
+    }
     if (Q.tipoAnd) {
-      accettati[0] &= ok[0];
-      accettati[1] &= ok[1];
+      a0 &= ok0;
+      a1 &= ok1;
     } else {
-      // Only the planes the counts of satisfied OR boxes can reach, without early exits.
-      for (size_t w = 0; w < 2; ++w) {
-        uint64_t riporto = ok[w];
-        for (size_t c = 0; c < pianiOr_; ++c) {
-          const uint64_t oltre = soddisfatti[c][w] & riporto;
-          soddisfatti[c][w] ^= riporto;
-          riporto = oltre;
-        }
+      for (size_t c = 0; c < Piani; ++c) {
+        const uint64_t oltre0 = soddisfatti[c][0] & ok0, oltre1 = soddisfatti[c][1] & ok1;
+        soddisfatti[c][0] ^= ok0;
+        soddisfatti[c][1] ^= ok1;
+        ok0 = oltre0;
+        ok1 = oltre1;
       }
     }
   }
-  if (orNessuno_) accettati = {};
-  if (!orAmmessi_k_.empty()) {
-    Bits ammessi{};
-    for (const size_t k : orAmmessi_k_) {
-      const Bits u = ConteggioUguale(soddisfatti, k, pianiOr_);
-      ammessi[0] |= u[0];
-      ammessi[1] |= u[1];
+  if (!perPrefisso_) return;
+  for (const uint32_t r : b.cambiano4)
+    if (m[r] == 0) {
+      d0 &= ~membriRiga_[r][0];
+      d1 &= ~membriRiga_[r][1];
     }
-    accettati[0] &= ammessi[0];
-    accettati[1] &= ammessi[1];
+  if (orNessuno_) a0 = a1 = 0;
+  if (!orAmmessi_k_.empty()) {
+    uint64_t u0 = 0, u1 = 0;
+    for (const size_t k : orAmmessi_k_) {
+      uint64_t e0 = ~uint64_t{0}, e1 = ~uint64_t{0};
+      for (size_t c = 0; c < Piani; ++c) {
+        // All ones when bit c of k is set: the plane as it is, else its complement.
+        const uint64_t uno = uint64_t{0} - ((k >> c) & 1);
+        e0 &= ~(soddisfatti[c][0] ^ uno);
+        e1 &= ~(soddisfatti[c][1] ^ uno);
+      }
+      u0 |= e0;
+      u1 |= e1;
+    }
+    a0 &= u0;
+    a1 &= u1;
   }
-  b.decisi = decisi;
-  b.rifiuto = {decisi[0] & ~accettati[0], decisi[1] & ~accettati[1]};
+  b.decisi = {d0, d1};
+  b.rifiuto = {d0 & ~a0, d1 & ~a1};
 }
 
 }  // namespace zef

@@ -68,43 +68,7 @@ class PianoQuadri {
     }
   }
   // The counts of the numbers at positions 1..5 of n, after Quattro on its positions 1..4.
-  void Base(const ColonnaInEsame& n, BaseQuadri& b) const {
-    const auto x5 = static_cast<size_t>(n[5]);
-    b.quinto = n[5];
-    const uint8_t* m = membri_.data() + x5 * righe_;
-    const uint32_t* inizio = righeDi_.data() + x5 * (quadri_.size() + 1);
-    const int32_t* p = puntiNumero_.data() + x5 * quadri_.size();
-    // From the hits with a fifth number outside every filter column, corrected for those that
-    // hold it. One loop for hits and points: a few boxes, no room for vector code.
-    for (size_t q = 0; q < quadri_.size(); ++q) {
-      b.punti[q] = b.punti4[q] + p[q];
-      int32_t colpite = b.colpite4[q];
-      for (uint32_t k = inizio[q]; k < inizio[q + 1]; ++k) {
-        const size_t r = righe_x_[k];
-        const unsigned e = static_cast<unsigned>(colpita_[r]) >> b.comuni4[r];
-        colpite += static_cast<int32_t>((e >> 1) & 1u) - static_cast<int32_t>(e & 1u);
-      }
-      b.colpite[q] = colpite;
-    }
-    if (!perPrefisso_) return;
-    // A sixth number in a filter column whose hit it changes is left to Accetta: those of
-    // positions 1..4 without the fifth number, and those the fifth number enters.
-    std::array<uint64_t, 2> decisi{~uint64_t{0}, ~uint64_t{0}};
-    for (const uint32_t r : b.cambiano4)
-      if (m[r] == 0) {
-        decisi[0] &= ~membriRiga_[r][0];
-        decisi[1] &= ~membriRiga_[r][1];
-      }
-    for (uint32_t k = inizio[0]; k < inizio[quadri_.size()]; ++k) {
-      const size_t r = righe_x_[k];
-      const unsigned e = static_cast<unsigned>(colpita_[r]) >> (b.comuni4[r] + 1);
-      if (((e ^ (e >> 1)) & 1u) != 0) {
-        decisi[0] &= ~membriRiga_[r][0];
-        decisi[1] &= ~membriRiga_[r][1];
-      }
-    }
-    Decidi(b, decisi);
-  }
+  void Base(const ColonnaInEsame& n, BaseQuadri& b) const;
   // The verdict of Accetta(b, x) when b.decisi holds x.
   bool Decisa(const BaseQuadri& b, int x) const {
     return ((b.rifiuto[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1) == 0;
@@ -144,6 +108,8 @@ class PianoQuadri {
     bool tipoAnd = false;
     int32_t colpiteMin = 0, colpiteMax = 0, puntiMin = 0, puntiMax = 0;
     size_t inizio = 0, fine = 0;  // its filter columns among all of them
+    // Its rows of puntiAmmessi_: points 0..punti - 1 of the prefix from inizioPunti.
+    size_t inizioPunti = 0, punti = 0;
   };
   std::vector<Quadro> quadri_;
   size_t righe_ = 0;
@@ -159,19 +125,18 @@ class PianoQuadri {
     const unsigned e = static_cast<unsigned>(colpita_[r]) >> c;
     return static_cast<int32_t>((e >> 1) & 1u) - static_cast<int32_t>(e & 1u);
   }
-  // The sixth numbers of the prefixes whose boxes Base judges (decisi, rifiuto of BaseQuadri),
-  // decisi being those that change no filter column's hit.
-  void Decidi(BaseQuadri& b, std::array<uint64_t, 2> decisi) const;
+  // Base with the counts of satisfied OR boxes on that many bit planes.
+  template <size_t Piani>
+  void BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const;
   bool perPrefisso_ = false;
   static constexpr size_t kPianiOr = 5;              // counts of satisfied OR boxes, up to 31
   std::vector<std::array<uint64_t, 2>> membriRiga_;  // per filter column, its numbers as bits
-  // Per box q and points p of the prefix (from inizioPunti_[q]): the sixth numbers whose points
-  // the box admits.
+  // Per box and points p of the prefix (from its inizioPunti): the sixth numbers whose points the
+  // box admits.
   std::vector<std::array<uint64_t, 2>> puntiAmmessi_;
-  std::vector<size_t> inizioPunti_;
   std::vector<size_t> orAmmessi_k_;  // the admitted counts of satisfied OR boxes (empty: all)
   bool orNessuno_ = false;           // no count is admitted
-  size_t pianiOr_ = kPianiOr;        // the planes those counts need
+  size_t pianiOr_ = 0;               // the planes those counts need
   bool contaOr_ = false;
   uint32_t orAmmessi_ = 0;  // bit k: k satisfied OR boxes are allowed
 };

@@ -160,11 +160,7 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
       }
   tutti_ = {servonoCifre_,    servonoUguali_, servonoVicini_,
             servonoFinestre_, servonoSomma_,  servonoAmbata_};
-  posti_ = tabelle_.Posti();
-  for (int p = 1; p <= 15; ++p)
-    if (kCoppiePosizioni[static_cast<size_t>(p)].j == 5)
-      coppieConQuinto_.push_back(
-          {kCoppiePosizioni[static_cast<size_t>(p)].i, static_cast<size_t>(p)});
+  CompilaDecisioni();
   for (int d = 2; d <= 9; ++d)
     for (int v = 0; v < kSommeResti; ++v)
       resti_[static_cast<size_t>(d)][static_cast<size_t>(v)] =
@@ -179,6 +175,26 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
       if (Posto(n) > 0 && Posto(x) - Posto(n) == 1)
         successori_[static_cast<size_t>(n)][static_cast<size_t>(x) >> 6] |= uint64_t{1} << (x & 63);
 }
+
+namespace {
+
+// Every value valore(k, x) of the keys k < chiavi that ammessa admits and of the sixth numbers
+// 0..90 passes with nothing to record (values from oltre up pass unjudged). False for a key range
+// that the tables do not take.
+template <class Valore, class Ammessa>
+bool PassaSempre(const AzioniCondizione& a, int64_t chiavi, Valore valore, Ammessa ammessa,
+                 int64_t oltre = std::numeric_limits<int64_t>::max()) {
+  if (chiavi <= 0 || chiavi > TabelleSesti::kChiaviMassime) return false;
+  for (int64_t k = 0; k < chiavi; ++k)
+    if (ammessa(k))
+      for (int x = 0; x <= 90; ++x) {
+        const int64_t y = valore(k, x);
+        if (y < oltre && a.Azione(y) != EsameRapido::kPassa) return false;
+      }
+  return true;
+}
+
+}  // namespace
 
 bool PianoSecondoPasso::Tabula(const Voce& v) {
   // Key range of a sum of five per-number values that are never negative.
@@ -196,6 +212,13 @@ bool PianoSecondoPasso::Tabula(const Voce& v) {
                                        (y != EsameRapido::kPassa ? 2 : 0));
     }
     return true;
+  };
+  // A sum's table, unless the entry passes every key.
+  auto somma = [&](int posto, int64_t chiavi, auto valore,
+                   int64_t oltre = std::numeric_limits<int64_t>::max()) {
+    return PassaSempre(
+               v.a, chiavi, valore, [](int64_t) { return true; }, oltre) ||
+           tabelle_.Aggiungi(v.a, posto, chiavi, valore, oltre);
   };
   const int p = v.parametro;
   switch (v.tipo) {
@@ -219,29 +242,33 @@ bool PianoSecondoPasso::Tabula(const Voce& v) {
       decinePiuUnita_.push_back(v.a);
       return true;
     case Valore::Decine:
-      return tabelle_.Aggiungi(v.a, kChiaveDecine, 1024, [&](int64_t k, int x) -> int64_t {
-        return ContaBit(static_cast<unsigned>(k) | 1u << bitDecina_[static_cast<size_t>(x)]);
-      });
-    case Valore::Unita:
-      return tabelle_.Aggiungi(v.a, kChiaveUnita, 1024, [&](int64_t k, int x) -> int64_t {
-        return ContaBit(static_cast<unsigned>(k) | 1u << bitUnita_[static_cast<size_t>(x)]);
-      });
+    case Valore::Unita: {
+      const auto& cifra = v.tipo == Valore::Decine ? bitDecina_ : bitUnita_;
+      const auto valore = [&](int64_t k, int x) -> int64_t {
+        return ContaBit(static_cast<unsigned>(k) | 1u << cifra[static_cast<size_t>(x)]);
+      };
+      // Five numbers hold at most five digits: an entry that passes every such column needs no
+      // table (most ranges are that wide).
+      if (PassaSempre(v.a, 1024, valore,
+                      [](int64_t k) { return ContaBit(static_cast<unsigned>(k)) <= 5; }))
+        return true;
+      return tabelle_.Aggiungi(v.a, v.tipo == Valore::Decine ? kChiaveDecine : kChiaveUnita, 1024,
+                               valore);
+    }
     case Valore::Uguali:
-      return tabelle_.Aggiungi(v.a, kChiaveUguali, cinque(uguale_), [&](int64_t k, int x) {
-        return k + uguale_[static_cast<size_t>(x)];
-      });
+      return somma(kChiaveUguali, cinque(uguale_),
+                   [&](int64_t k, int x) { return k + uguale_[static_cast<size_t>(x)]; });
     case Valore::Vicini:
-      return tabelle_.Aggiungi(v.a, kChiaveVicini, cinque(vicino_), [&](int64_t k, int x) {
-        return k + vicino_[static_cast<size_t>(x)];
-      });
+      return somma(kChiaveVicini, cinque(vicino_),
+                   [&](int64_t k, int x) { return k + vicino_[static_cast<size_t>(x)]; });
     case Valore::Resto: {
       const int d = Divisore(p);
-      return tabelle_.Aggiungi(v.a, kChiaveSomma, 451,
-                               [d](int64_t k, int x) -> int64_t { return RestoDiviso(k + x, d); });
+      return somma(kChiaveSomma, 451,
+                   [d](int64_t k, int x) -> int64_t { return RestoDiviso(k + x, d); });
     }
     case Valore::Ambata:
-      return tabelle_.Aggiungi(
-          v.a, kChiaveAmbata, cinque(ambata_),
+      return somma(
+          kChiaveAmbata, cinque(ambata_),
           [&](int64_t k, int x) { return k + ambata_[static_cast<size_t>(x)]; }, 301);
     default:
       return false;
@@ -267,17 +294,22 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
       b.decine4 |= 1u << bitDecina_[static_cast<size_t>(n[k])];
       b.unita4 |= 1u << bitUnita_[static_cast<size_t>(n[k])];
     }
+    b.cifre4 = ContaBit(b.decine4) + ContaBit(b.unita4);
     // The sixth numbers of a tens (units) digit that positions 1..4 do not hold.
-    b.nuoveDecine4 = b.nuoveUnita4 = {};
-    for (size_t d = 0; d < 10; ++d) {
-      if (((b.decine4 >> d) & 1) == 0) {
-        b.nuoveDecine4[0] |= conDecina_[d][0];
-        b.nuoveDecine4[1] |= conDecina_[d][1];
+    // The digits split the numbers 0..90: the others are those outside the digits held.
+    std::array<uint64_t, 2> decine = {}, unita = {};
+    for (int k = 1; k <= 4; ++k) {
+      const auto& d = conDecina_[bitDecina_[static_cast<size_t>(n[k])]];
+      const auto& u = conUnita_[bitUnita_[static_cast<size_t>(n[k])]];
+      for (size_t w = 0; w < 2; ++w) {
+        decine[w] |= d[w];
+        unita[w] |= u[w];
       }
-      if (((b.unita4 >> d) & 1) == 0) {
-        b.nuoveUnita4[0] |= conUnita_[d][0];
-        b.nuoveUnita4[1] |= conUnita_[d][1];
-      }
+    }
+    constexpr std::array<uint64_t, 2> kNumeri{~uint64_t{0}, (uint64_t{1} << (91 - 64)) - 1};
+    for (size_t w = 0; w < 2; ++w) {
+      b.nuoveDecine4[w] = kNumeri[w] & ~decine[w];
+      b.nuoveUnita4[w] = kNumeri[w] & ~unita[w];
     }
   }
   if (servonoUguali_) b.uguali4 = quattro(uguale_);
@@ -286,6 +318,7 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
     b.vicini4 = 0;
     for (int k = 1; k <= 3; ++k)
       b.vicini4 |= (Posto(n[k]) > 0 && Posto(n[k + 1]) - Posto(n[k]) == 1 ? 1u : 0u) << (k - 1);
+    b.successori4 = n[4] >= 0 && n[4] <= 90 ? &successori_[static_cast<size_t>(n[4])] : &nessuno_;
   }
   if (servonoAmbata_)
     b.ambata4 = int64_t{ambata_[static_cast<size_t>(n[1])]} + ambata_[static_cast<size_t>(n[2])] +
@@ -297,14 +330,15 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
     for (int i = 1; i <= 4; ++i) RigaAmbi(n[i], b.rigaAmbi[i], b.limiteAmbi[i]);
     b.ambiTotale4 = 0;
     b.ambiFuori4 = false;
-    for (int p = 1; p <= 15; ++p) {
-      const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
-      if (q.j > 4) continue;
-      b.ambi[static_cast<size_t>(p)] = RitardoCoppia(n[q.i], n[q.j], *ritardoAmbo_);
-      if (b.ambi[static_cast<size_t>(p)] < 0)
+    // From the rows of the first number of each pair, as RitardoCoppia reads them.
+    for (const CoppiaQuattro& q : kCoppieQuattro) {
+      const auto x = static_cast<uint64_t>(n[q.j]);
+      const int64_t r = x < b.limiteAmbi[q.i] ? b.rigaAmbi[q.i][x] : -1;
+      b.ambi[q.p] = r;
+      if (r < 0)
         b.ambiFuori4 = true;
       else
-        b.ambiTotale4 += b.ambi[static_cast<size_t>(p)];
+        b.ambiTotale4 += r;
     }
   }
 }
@@ -320,27 +354,40 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   }
   if (servonoUguali_) b.uguali = b.uguali4 + uguale_[x5];
   if (servonoVicini_) b.vicino = b.vicino4 + vicino_[x5];
+  // A fifth number outside 0..90 is no forecast neighbour of the fourth.
+  const size_t w5 = x5 <= 90 ? x5 >> 6 : 2;
   if (servonoFinestre_)
-    b.vicini = b.vicini4 | (Posto(n[4]) > 0 && Posto(n5) - Posto(n[4]) == 1 ? 1u : 0u) << 3;
+    b.vicini = b.vicini4 |
+               (w5 < 2 ? static_cast<unsigned>(((*b.successori4)[w5] >> (x5 & 63)) & 1) : 0u) << 3;
   if (servonoAmbata_) b.ambata = b.ambata4 + ambata_[x5];
-  for (const RigaIntervalli& R : ritardiVari_)
-    b.vari[static_cast<size_t>(R.indice)] =
-        b.vari4[static_cast<size_t>(R.indice)] + contributoVari_[static_cast<size_t>(R.indice)][x5];
+  // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row.
+  bool decisi = decidibili_;
+  const RigaIntervalli* vari = ritardiVari_.data();
+  const Campi* campiVari = campiVari_.data();
+  for (size_t i = 0, quante = ritardiVari_.size(); i < quante; ++i) {
+    const auto r = static_cast<size_t>(vari[i].indice);
+    const Valuta v = b.vari4[r] + contributoVari_[r][x5];
+    b.vari[r] = v;
+    decisi = decisi && Dentro(campiVari[i], v);
+  }
   if (!ritardiAmbi_.empty()) {
     RigaAmbi(n5, b.rigaAmbi[5], b.limiteAmbi[5]);
     // The pairs within positions 1..4 come from Quattro; the pairs (i, 5) are added here.
     b.ambiTotale = b.ambiTotale4;
     b.ambiFuori = b.ambiFuori4;
-    for (const CoppiaConQuinto& q : coppieConQuinto_) {
-      const int64_t r = RitardoCoppia(n[q.i], n5, *ritardoAmbo_);
-      b.ambi[q.p] = r;
+    // From the rows of positions 1..4 that Quattro found, as RitardoCoppia reads them.
+    for (size_t i = 1; i <= 4; ++i) {
+      const int64_t r = x5 < b.limiteAmbi[i] ? b.rigaAmbi[i][x5] : -1;
+      b.ambi[kCoppiaConQuinto[i]] = r;
       if (r < 0)
         b.ambiFuori = true;
       else
         b.ambiTotale += r;
     }
   }
-  b.ritardiDecisi = RitardiDecisi(b);
+  if (decisi && totaleAmbi_) decisi = !b.ambiFuori && Dentro(campiTotale_, b.ambiTotale);
+  for (const auto& [p, c] : campiAmbi_) decisi = decisi && Dentro(c, b.ambi[p]);
+  b.ritardiDecisi = decisi;
   TabelleSesti::Bits91 rifiuto{}, completo{};
   if (!tabelle_.Vuote()) {
     // Every slot at once: the ones no table reads cost less than telling them apart.
@@ -374,7 +421,8 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     const auto& u5 = conUnita_[bitUnita_[x5]];
     const TabelleSesti::Bits91 nd{b.nuoveDecine4[0] & ~d5[0], b.nuoveDecine4[1] & ~d5[1]};
     const TabelleSesti::Bits91 nu{b.nuoveUnita4[0] & ~u5[0], b.nuoveUnita4[1] & ~u5[1]};
-    const auto v0 = static_cast<size_t>(ContaBit(b.decine) + ContaBit(b.unita));
+    const auto v0 = static_cast<size_t>(b.cifre4) + ((b.decine4 >> bitDecina_[x5]) & 1 ? 0 : 1) +
+                    ((b.unita4 >> bitUnita_[x5]) & 1 ? 0 : 1);
     const uint8_t e = esitoDecinePiuUnita_[std::min(v0, esitoDecinePiuUnita_.size() - 1)];
     for (size_t w = 0; w < 2 && e != 0; ++w) {  // most prefixes pass every class
       const uint64_t classe[3] = {~(nd[w] | nu[w]), nd[w] ^ nu[w], nd[w] & nu[w]};
@@ -391,31 +439,68 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     b.sempliciSesto[w] = solo ? ~completo[w] & ~b.recuperiSesto.qualcuno[w] : 0;
 }
 
-bool PianoSecondoPasso::RitardiDecisi(const BaseSecondoPasso& b) const {
-  // A value below 0 (a pair outside the table) is admitted by no range: lo >= 0 leaves none.
+namespace {
+
+int64_t Meno(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+int64_t Per(int64_t k, int64_t a) {
+  int64_t r = 0;
+  if (!__builtin_mul_overflow(k, a, &r)) return r;
+  return (a < 0) != (k < 0) ? std::numeric_limits<int64_t>::min()
+                            : std::numeric_limits<int64_t>::max();
+}
+
+}  // namespace
+
+void PianoSecondoPasso::CompilaDecisioni() {
+  // A row decides a prefix when every sixth number in play keeps its value inside one of its
+  // first three ranges: the value of the prefix v, plus what a sixth number adds (lo..hi),
+  // stays in mn..mx and at 0 or above. That is v in max(mn - lo, -lo)..mx - hi, per range.
+  decidibili_ = true;
+  auto riga = [&](const RigaIntervalli& R, int64_t lo, int64_t hi) {
+    Campi c;
+    c.inizio = c.fine = static_cast<uint32_t>(altriCampi_.size());
+    bool primo = true;
+    for (int k = 1; k < 6; k += 2) {
+      const int64_t mn = R.celle[static_cast<size_t>(k)], mx = R.celle[static_cast<size_t>(k) + 1];
+      if (mx <= 0) continue;
+      const int64_t da = std::max(Meno(mn, lo), Meno(0, lo)), a = Meno(mx, hi);
+      if (da > a) continue;
+      if (primo) {
+        c.da = da;
+        c.a = a;
+        primo = false;
+      } else {
+        altriCampi_.push_back({da, a});
+        c.fine = static_cast<uint32_t>(altriCampi_.size());
+      }
+    }
+    if (primo) decidibili_ = false;
+    return c;
+  };
   for (const RigaIntervalli& R : ritardiVari_) {
     const auto r = static_cast<size_t>(R.indice);
-    const Valuta lo = b.vari[r] + variMin_[r];
-    if (lo < 0 || !RigaAmmetteTutti(lo, b.vari[r] + variMax_[r], R.celle.data())) return false;
+    campiVari_.push_back(riga(R, variMin_[r], variMax_[r]));
   }
   for (const RigaIntervalli& R : ritardiAmbi_) {
     const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(R.indice)];
-    int64_t lo = 0, hi = 0;
     if (R.indice == 0) {
       // The five pairs with the sixth number add up to five pair delays.
-      if (b.ambiFuori || !ambiLimitati_) return false;
-      lo = b.ambiTotale + 5 * ambiMin_;
-      hi = b.ambiTotale + 5 * ambiMax_;
+      if (!ambiLimitati_) decidibili_ = false;
+      totaleAmbi_ = true;
+      campiTotale_ = riga(R, Per(5, ambiMin_), Per(5, ambiMax_));
     } else if (q.j == 6) {
-      if (!ambiLimitati_) return false;
-      lo = ambiMin_;
-      hi = ambiMax_;
+      // One pair with the sixth number: the prefix adds nothing.
+      if (!ambiLimitati_ || ambiMin_ < 0 || !RigaAmmetteTutti(ambiMin_, ambiMax_, R.celle.data()))
+        decidibili_ = false;
     } else {
-      lo = hi = b.ambi[static_cast<size_t>(R.indice)];
+      campiAmbi_.push_back({static_cast<size_t>(R.indice), riga(R, 0, 0)});
     }
-    if (lo < 0 || !RigaAmmetteTutti(lo, hi, R.celle.data())) return false;
   }
-  return true;
 }
 
 bool PianoSecondoPasso::Intervallo(const RigaIntervalli& R, int64_t v, TallyPiano& t,

@@ -6,6 +6,7 @@
 // PianoSviluppo, which must agree with ValutaColonnaRiferimento together with it.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/base/Numeri.h"
@@ -39,6 +40,8 @@ struct BaseSecondoPasso {
   int32_t somma4 = 0, uguali4 = 0, vicino4 = 0;
   unsigned corse4 = 0, vicini4 = 0;
   uint32_t decine4 = 0, unita4 = 0;
+  int32_t cifre4 = 0;                                     // the tens and units digits present
+  const std::array<uint64_t, 2>* successori4 = nullptr;   // the forecast neighbours after n[4]
   std::array<uint64_t, 2> nuoveDecine4{}, nuoveUnita4{};  // sixth numbers of a digit not held
   int64_t ambata4 = 0, ambiTotale4 = 0;
   bool ambiFuori4 = false;
@@ -125,7 +128,6 @@ class PianoSecondoPasso {
     kChiavi
   };
   TabelleSesti tabelle_;
-  std::vector<int> posti_;
   // The entries read from the runs and from the forecast neighbours, by pattern (bit 4: of the
   // sixth number): bit 0 some entry rejects, bit 1 some entry needs the full step.
   std::array<uint8_t, 32> esitoCorse_{}, esitoFinestre_{};
@@ -172,12 +174,27 @@ class PianoSecondoPasso {
     riga = ritardoAmbo_->data() + (a >= 0 && inizio < n ? inizio : 0);
     limite = a >= 0 && inizio < n ? static_cast<uint64_t>(n - inizio) : 0;
   }
-  // The pairs of a position i with position 5, and their index in the pair order.
-  struct CoppiaConQuinto {
-    int i;
-    size_t p;
+  // The index in the pair order of the pair of position i (1..4) with position 5.
+  static constexpr std::array<size_t, 5> kCoppiaConQuinto = [] {
+    std::array<size_t, 5> p{};
+    for (size_t k = 1; k < kCoppiePosizioni.size(); ++k)
+      if (kCoppiePosizioni[k].j == 5) p[static_cast<size_t>(kCoppiePosizioni[k].i)] = k;
+    return p;
+  }();
+  static constexpr std::array<uint64_t, 2> nessuno_{};
+  // The pairs within positions 1..4 (positions i, j) with their index p in the pair order.
+  struct CoppiaQuattro {
+    size_t i, j, p;
   };
-  std::vector<CoppiaConQuinto> coppieConQuinto_;
+  static constexpr std::array<CoppiaQuattro, 6> kCoppieQuattro = [] {
+    std::array<CoppiaQuattro, 6> c{};
+    size_t quante = 0;
+    for (size_t k = 1; k < kCoppiePosizioni.size(); ++k)
+      if (kCoppiePosizioni[k].j <= 4)
+        c[quante++] = {static_cast<size_t>(kCoppiePosizioni[k].i),
+                       static_cast<size_t>(kCoppiePosizioni[k].j), k};
+    return c;
+  }();
   bool attivo_ = false;
   std::vector<int> finestre_w_, resti_d_;  // the widths and divisors in use
   bool servonoCifre_ = false, servonoUguali_ = false, servonoVicini_ = false,
@@ -198,7 +215,25 @@ class PianoSecondoPasso {
   std::array<Valuta, 6> variMin_{}, variMax_{};
   bool ambiLimitati_ = false;
   int64_t ambiMin_ = 0, ambiMax_ = 0;
-  bool RitardiDecisi(const BaseSecondoPasso& b) const;
+  // The values of the prefix that decide a row of 78 or 142: da..a, or one of
+  // altriCampi_[inizio..fine).
+  struct Campi {
+    int64_t da = 1, a = 0;
+    uint32_t inizio = 0, fine = 0;
+  };
+  bool Dentro(const Campi& c, int64_t v) const {
+    if (c.da <= v && v <= c.a) return true;
+    for (uint32_t k = c.inizio; k < c.fine; ++k)
+      if (altriCampi_[k][0] <= v && v <= altriCampi_[k][1]) return true;
+    return false;
+  }
+  void CompilaDecisioni();
+  std::vector<Campi> campiVari_;                     // by row of ritardiVari_
+  bool totaleAmbi_ = false;                          // 142 has its row of the sum
+  Campi campiTotale_;                                // of the sum of the pair delays
+  std::vector<std::pair<size_t, Campi>> campiAmbi_;  // by pair within positions 1..5
+  std::vector<std::array<int64_t, 2>> altriCampi_;
+  bool decidibili_ = false;  // some prefix can decide every row
   const std::array<int32_t, 4849>* ritardoAmbo_ = nullptr;
 };
 

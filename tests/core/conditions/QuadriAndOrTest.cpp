@@ -135,6 +135,57 @@ TEST(QuadriAndOr, CompilatoComeIlControlloSuQuadriCasuali) {
   EXPECT_GT(rifiutate, 300);
 }
 
+// Up to twenty boxes, most of them OR boxes, with any set of admitted counts of satisfied OR
+// boxes (so every number of counting planes, and AND boxes alone): what the prefix decides for a
+// sixth number must be the check's verdict on that column.
+TEST(QuadriAndOr, DecisiPerPrefissoComeIlControllo) {
+  Casuale caso(31);
+  auto tra = [&](int a, int b) { return static_cast<int>(caso.Intero(a, b)); };
+  int decisi = 0, rifiutati = 0;
+  for (int prova = 0; prova < 60; ++prova) {
+    Quadri t;
+    const int quadri = prova % 3 == 0 ? tra(1, 4) : tra(5, NumeroQuadri);
+    const int soloAnd = prova % 7 == 0;
+    for (int q = 1; q <= quadri; ++q) {
+      t.imp.QuadroAndOrAttivo[q] = 1;
+      t.imp.QuadroAndOrTipo[q] = static_cast<uint8_t>(soloAnd || tra(0, 5) == 0);
+      const int righe = tra(1, 3);
+      t.imp.DimensionaQuadro(q, righe);
+      for (int k = 1; k <= righe; ++k) {
+        for (int i = tra(3, 10); i > 0; --i) t.imp.NumeriQuadro[q][k][tra(1, 20)] = 1;
+        for (int v = 0; v <= 6; ++v) t.imp.ValoriQuadriAndOr[q][k][v] = tra(0, 2) > 0 ? 1 : 0;
+      }
+      t.imp.QuadroAndOrColonneMin[q] = tra(0, 1);
+      t.imp.QuadroAndOrPuntiMax[q] = tra(0, 1) ? 0 : tra(righe, 6 * righe);
+    }
+    const int tutti = tra(0, 3) == 0;
+    for (int k = 0; k <= NumeroQuadri; ++k)
+      t.imp.QuadriOrDaIndovinare[k] = static_cast<uint8_t>(tutti || tra(0, 2) == 0);
+    t.Esito({0, 1, 2, 3, 4, 5, 6});  // sets the lists and bounds up
+    const PianoQuadri piano(t.ctx);
+    BaseQuadri b;
+    piano.Prepara(b);
+    for (int c = 0; c < 40; ++c) {
+      ColonnaInEsame col{};
+      int n = 0;
+      for (int p = 1; p <= 5; ++p) col[p] = n = tra(n + 1, 14 + p);
+      piano.Quattro(col, b);
+      piano.Base(col, b);
+      for (int x = col[5] + 1; x <= 20; ++x) {
+        if (((b.decisi[0] >> x) & 1) == 0) continue;
+        col[6] = x;
+        const bool passa = VerificaQuadriAndOr(t.ctx, col) != RifiutoQuadriAndOr;
+        EXPECT_EQ(piano.Decisa(b, x), passa) << prova << " " << c << " " << x;
+        ++decisi;
+        rifiutati += !passa;
+      }
+    }
+  }
+  EXPECT_GT(decisi, 400) << decisi;
+  EXPECT_GT(rifiutati, 100) << rifiutati;
+  EXPECT_GT(decisi - rifiutati, 50) << decisi - rifiutati;
+}
+
 class FermaAllaCessione : public Avanzamento {
  public:
   explicit FermaAllaCessione(uint8_t& f) : flag(f) {}

@@ -134,8 +134,9 @@ struct EsitiProfilo {
   int finaliDecisivi = 0;  // runs with a column rejected by the bounds of the tallies
 };
 // ritocca, when given, changes each setting after the generator.
-EsitiProfilo ConfrontaProfilo(const ProfiloCasuale& p, uint64_t primo, uint64_t semi,
-                              const std::function<void(Stato&, GeneratoreCondizioni&)>& ritocca = {}) {
+EsitiProfilo ConfrontaProfilo(
+    const ProfiloCasuale& p, uint64_t primo, uint64_t semi,
+    const std::function<void(Stato&, GeneratoreCondizioni&)>& ritocca = {}) {
   EsitiProfilo e;
   for (uint64_t seme = primo + 1; seme <= primo + semi; ++seme) {
     StatoSviluppo t;
@@ -313,7 +314,8 @@ TEST(Differenziale, PianoComeRiferimentoFiltriEQuadriPerPrefisso) {
 // The archive delays 78 and 142 in every run, their ranges now wide enough that a five-number
 // prefix admits every sixth number outright and now a little narrower, now and then with a
 // recovery range around them: the prefixes that decide every row skip them column by column.
-TEST(Differenziale, PianoComeRiferimentoRitardiDecisiPerPrefisso) {
+// With altrove, that range sits in any of the first three places, now and then after a narrow one.
+EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrove) {
   ProfiloCasuale p;
   p.numeriMin = 10;
   p.numeriMax = 16;
@@ -321,19 +323,30 @@ TEST(Differenziale, PianoComeRiferimentoRitardiDecisiPerPrefisso) {
   p.famiglia = 0.1;
   p.senzaLivelli = 0;
   p.livelloMassimo = 2;
-  const EsitiProfilo e = ConfrontaProfilo(p, 130000, 200, [](Stato& s, GeneratoreCondizioni& g) {
+  return ConfrontaProfilo(p, seme, prove, [altrove](Stato& s, GeneratoreCondizioni& g) {
     auto& imp = s.condizioni;
     auto& a = s.archivio;
     imp.CondizioneAttiva[78] = imp.CondizioneAttiva[142] = 1;
     for (int x = 1; x <= 48; ++x) {
       a.RitVariUsciti[static_cast<size_t>(x)] = g.I(0, 20);
-      for (int y = x + 1; y <= 48; ++y) a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = g.I(0, 30);
+      for (int y = x + 1; y <= 48; ++y)
+        a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = g.I(0, 30);
     }
     // One range (mn, mx) and, now and then, a recovery range r wider on each side.
-    auto riga = [&g](auto& celle, int64_t mn, int64_t mx, int64_t r) {
+    auto riga = [&g, altrove](auto& celle, int64_t mn, int64_t mx, int64_t r) {
       using T = std::decay_t<decltype(celle[1])>;
-      celle[1] = static_cast<T>(mn);
-      celle[2] = static_cast<T>(mx);
+      size_t k = 1;
+      if (altrove) {
+        k = static_cast<size_t>(2 * g.I(0, 2) + 1);
+        if (k > 1 && g.P(0.6)) {
+          // A narrow range before it: it decides only the pairs of the prefix, if any.
+          const size_t j = static_cast<size_t>(2 * g.I(0, static_cast<int>(k / 2) - 1) + 1);
+          celle[j] = static_cast<T>(mn);
+          celle[j + 1] = static_cast<T>(mn + 1);
+        }
+      }
+      celle[k] = static_cast<T>(mn);
+      celle[k + 1] = static_cast<T>(mx);
       if (g.P(0.4)) {
         celle[7] = static_cast<T>(std::max<int64_t>(0, mn - r));
         celle[8] = static_cast<T>(mx + r);
@@ -356,6 +369,16 @@ TEST(Differenziale, PianoComeRiferimentoRitardiDecisiPerPrefisso) {
     }
     LivelliLimitati(imp, g, 2, 1, 6);
   });
+}
+
+TEST(Differenziale, PianoComeRiferimentoRitardiDecisiPerPrefisso) {
+  const EsitiProfilo e = RitardiDecisiPerPrefisso(130000, 200, false);
+  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
+  EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
+}
+
+TEST(Differenziale, PianoComeRiferimentoRitardiDecisiSuPiuIntervalli) {
+  const EsitiProfilo e = RitardiDecisiPerPrefisso(135000, 200, true);
   EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
   EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
 }
@@ -420,8 +443,8 @@ TEST(Differenziale, PianoComeRiferimentoPicchettoDecisoPerPrefisso) {
           }
           std::sort(c.begin() + 1, c.begin() + 6);
           c[6] = x6;
-          const int64_t v = ValoreRigaPicchetto(imp, r, c).value_or(0) +
-                            g.I(0, 1) * (estremo == 0 ? -1 : 1);
+          const int64_t v =
+              ValoreRigaPicchetto(imp, r, c).value_or(0) + g.I(0, 1) * (estremo == 0 ? -1 : 1);
           (estremo == 0 ? mx : mn) = std::max<int64_t>(v, 1);
           mn = std::min(mn, mx);
         }
