@@ -86,7 +86,8 @@ class Enumerazione {
   bool PassoAvanzamento();
   bool Accetta(const StatoPrefisso& st);
   // The counting share of accepted columns of one five-number prefix n, by their sixth numbers.
-  void ContaBlocco(const ColonnaInEsame& n, const PianoSviluppo::Bits91& sesti);
+  // quante: how many bits sesti has.
+  void ContaBlocco(const ColonnaInEsame& n, const PianoSviluppo::Bits91& sesti, int64_t quante);
   bool Memorizza(const uint8_t* col);
   bool ScriviFile(const uint8_t* col);
   bool SvuotaLotto(bool parziale);
@@ -135,24 +136,26 @@ class Enumerazione {
   // The distribution counts, while the option keeps them: the engine's own counting of the
   // columns it accepts, and the counter of the columns kept by other ways.
   std::optional<ContatoreCondizioni> contaMotore_, contaAltre_;
-  // The prefix of the last accepted columns, and how many of them its share is still owed.
-  // Of those, how many with an odd and with an even sixth number, and their sixth numbers.
+  // The prefix of the last accepted columns, how many of them its share is still owed, and
+  // their sixth numbers.
   ColonnaInEsame prefisso_{};
   int64_t pesoPrefisso_ = 0;
-  std::array<int64_t, 2> pesoParita_{};
   std::array<uint64_t, 2> sesti_{};
   // Counts held until the tables are next shown: by parity pattern, and those of ContaSesti.
   std::array<int64_t, 64> perParita_{};
   std::unique_ptr<ContatoreCondizioni::Sospesi> sospesi_;
   void ContaPrefissi() {
     if (pesoPrefisso_ > 0 && contaMotore_) {
-      contaMotore_->ContaPrefisso(s_.distribuzioni, prefisso_, pesoPrefisso_, 5, 5);
+      contaMotore_->ContaQuinto(s_.distribuzioni, prefisso_, pesoPrefisso_, *sospesi_);
       contaMotore_->ContaSesti(s_.distribuzioni, prefisso_, sesti_, *sospesi_);
+      // The prefix's blocks hold different sixth numbers: their parities are those of sesti_.
+      constexpr uint64_t kPari = 0x5555555555555555ull;  // even sixth numbers
+      const int64_t pari = ContaBit64(sesti_[0] & kPari) + ContaBit64(sesti_[1] & kPari);
       const auto pari5 = static_cast<unsigned>(BitsParita(prefisso_) & 31u);
-      for (unsigned e = 0; e < 2; ++e) perParita_[pari5 | e << 5] += pesoParita_[e];
+      perParita_[pari5 | 1u << 5] += pari;
+      perParita_[pari5] += pesoPrefisso_ - pari;
     }
     pesoPrefisso_ = 0;
-    pesoParita_ = {};
     sesti_ = {};
   }
   // Positions 1..4 of the last accepted columns, and how many of them their share is owed.
@@ -352,7 +355,7 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
       const auto quante = static_cast<int32_t>((r - prima) / 6);
       d_.ColonneInMemoria += quante;
       d_.ColonneCondizionate += quante;
-      if (contaMotore_) ContaBlocco(st.n, sesti);
+      if (contaMotore_) ContaBlocco(st.n, sesti, quante);
       return true;
     }
     for (size_t w = 0; w < 2; ++w)
@@ -363,7 +366,7 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
         if (contaMotore_) {
           PianoSviluppo::Bits91 una{};
           una[w] = b & (0 - b);
-          ContaBlocco(st.n, una);
+          ContaBlocco(st.n, una, 1);
         }
       }
     return true;
@@ -440,7 +443,7 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
     if (x < 128) {
       PianoSviluppo::Bits91 una{};
       una[x / 64] = uint64_t{1} << (x % 64);
-      ContaBlocco(st.n, una);
+      ContaBlocco(st.n, una, 1);
     } else {
       contaMotore_->ContaSesto(s_.distribuzioni, st.n);
     }
@@ -448,22 +451,20 @@ bool Enumerazione::Accetta(const StatoPrefisso& st) {
   return true;
 }
 
-void Enumerazione::ContaBlocco(const ColonnaInEsame& n, const PianoSviluppo::Bits91& sesti) {
-  const int64_t quante = std::popcount(sesti[0]) + std::popcount(sesti[1]);
+void Enumerazione::ContaBlocco(const ColonnaInEsame& n, const PianoSviluppo::Bits91& sesti,
+                               int64_t quante) {
   if (quante == 0) return;
   // What the five-number prefix fixes is counted once for all its accepted columns.
-  if (pesoPrefisso_ > 0 && !std::equal(n.begin() + 1, n.begin() + 6, prefisso_.begin() + 1))
-    ContaPrefissi();
-  if (pesoQuattro_ > 0 && !std::equal(n.begin() + 1, n.begin() + 5, quattro_.begin() + 1))
-    ContaQuattro();
+  // Within one prefix, positions 1..4 still owed are the prefix's own.
+  if (pesoPrefisso_ == 0 || !std::equal(n.begin() + 1, n.begin() + 6, prefisso_.begin() + 1)) {
+    if (pesoPrefisso_ > 0) ContaPrefissi();
+    if (pesoQuattro_ > 0 && !std::equal(n.begin() + 1, n.begin() + 5, quattro_.begin() + 1))
+      ContaQuattro();
+  }
   if (pesoPrefisso_ == 0) prefisso_ = n;
   if (pesoQuattro_ == 0) quattro_ = n;
   pesoPrefisso_ += quante;
   pesoQuattro_ += quante;
-  constexpr uint64_t kPari = 0x5555555555555555ull;  // even sixth numbers
-  const int64_t pari = std::popcount(sesti[0] & kPari) + std::popcount(sesti[1] & kPari);
-  pesoParita_[1] += pari;
-  pesoParita_[0] += quante - pari;
   sesti_[0] |= sesti[0];
   sesti_[1] |= sesti[1];
 }

@@ -220,14 +220,15 @@ TEST(ContaCondizioni, SlotComeLeMisure) {
 namespace zef {
 namespace {
 
-// The columns of a five-number prefix counted together, with the held counts poured into the
-// tables now and then, give the tables of counting them one by one, on random forecast places
-// (some shared, some missing), comparison sets, archives (delays past the tables, negative ones)
-// and prefixes (numbers up to 90, some not ascending), with sixth numbers below the prefix's last
-// or past 90 among them.
+// The columns of a five-number prefix counted together, and the share of its fifth number held
+// with them, give the tables of counting them one by one whenever the held counts are poured in:
+// on random forecast places (some shared, some missing), comparison sets, archives (delays past
+// the tables, negative ones) and prefixes (numbers up to 90, some not ascending, some sharing the
+// previous one's first four), with sixth numbers sparse or all of them, below the prefix's last
+// or past 90.
 TEST(ContaCondizioni, SestiDiUnPrefissoComeUnoAUno) {
   Casuale r(18);
-  int ordinati = 0;
+  int ordinati = 0, seguiti = 0;
   for (int prova = 0; prova < 400; ++prova) {
     ImpostazioneCondizioni imp;
     StatoArchivio a;
@@ -253,9 +254,15 @@ TEST(ContaCondizioni, SestiDiUnPrefissoComeUnoAUno) {
                                     motore);
     DistribuzioniSistema insieme, unoAUno;
     ContatoreCondizioni::Sospesi sospesi;
+    ColonnaInEsame ultimo{};
     for (int prefisso = 0; prefisso < 20; ++prefisso) {
       ColonnaInEsame c{};
-      if (r.Intero(0, 9) > 0) {
+      const bool seguito = std::is_sorted(ultimo.begin() + 1, ultimo.begin() + 5) &&
+                           ultimo[1] > 0 && ultimo[4] < 89 && r.Intero(0, 1) == 0;
+      if (seguito) {  // the next prefix with the same four numbers
+        c = ultimo;
+        c[5] = static_cast<int32_t>(r.Intero(c[4] + 1, 89));
+      } else if (r.Intero(0, 9) > 0) {
         std::array<int32_t, 5> v{};
         do {
           for (int32_t& x : v) x = static_cast<int32_t>(r.Intero(1, 90));
@@ -267,21 +274,31 @@ TEST(ContaCondizioni, SestiDiUnPrefissoComeUnoAUno) {
       }
       std::array<uint64_t, 2> sesti{};
       const bool ovunque = r.Intero(0, 7) == 0;
+      const int64_t rado = r.Intero(0, 3);  // 0: every sixth number
       for (int x = ovunque ? 0 : c[5] + 1; x <= (ovunque ? 127 : 90); ++x)
-        if (r.Intero(0, 2) == 0) sesti[static_cast<size_t>(x / 64)] |= uint64_t{1} << (x % 64);
+        if (r.Intero(0, rado) == 0) sesti[static_cast<size_t>(x / 64)] |= uint64_t{1} << (x % 64);
+      const int64_t peso = r.Intero(1, 40);
+      conta.ContaQuinto(insieme, c, peso, sospesi);
+      conta.ContaPrefisso(unoAUno, c, peso, 5, 5);
       conta.ContaSesti(insieme, c, sesti, sospesi);
-      if (r.Intero(0, 3) == 0) conta.Versa(insieme, sospesi);
       for (int x = 0; x < 128; ++x)
         if ((sesti[static_cast<size_t>(x / 64)] >> (x % 64)) & 1) {
           c[6] = x;
           conta.ContaSesto(unoAUno, c);
         }
+      if (r.Intero(0, 3) == 0) {  // the tables shown mid-run
+        conta.Versa(insieme, sospesi);
+        ASSERT_TRUE(insieme == unoAUno) << prova << " " << prefisso;
+      }
       ordinati += std::is_sorted(c.begin() + 1, c.begin() + 6) && !ovunque;
+      seguiti += seguito;
+      ultimo = c;
     }
     conta.Versa(insieme, sospesi);
     ASSERT_TRUE(insieme == unoAUno) << prova;
   }
   EXPECT_GT(ordinati, 5000);
+  EXPECT_GT(seguiti, 1000);
 }
 
 }  // namespace

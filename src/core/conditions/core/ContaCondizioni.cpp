@@ -144,6 +144,22 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
     }
     q.decina = a.DecinaPosizione[1];
     q.unita = a.UnitaPosizione[1];
+    QuotaSesto& r = sesto_[static_cast<size_t>(x)];
+    r.sommeCifre = static_cast<uint16_t>(q.decina * 55 + q.unita);
+    r.confronto =
+        static_cast<uint8_t>(uguale_[static_cast<size_t>(x)] * 7 + vicino_[static_cast<size_t>(x)]);
+    r.decina = q.decina;
+    r.unita = q.unita;
+    int scritte = 0;
+    for (uint8_t k = 0; k < 10; ++k) {
+      const auto volte = static_cast<uint8_t>((q.presenze >> (4 * k)) & 15u);
+      if (volte == 0) continue;
+      (scritte == 0 ? r.k1 : r.k2) = k;
+      (scritte == 0 ? r.q1 : r.q2) = volte;
+      (scritte == 0 ? r.bit1 : r.bit2) = static_cast<uint16_t>(1u << k);
+      ++scritte;
+    }
+    if (scritte < 2) r.k2 = r.k1;
   }
   for (int x = 1; x <= 90; ++x) {
     const int32_t p = posto_[static_cast<size_t>(x)];
@@ -194,9 +210,15 @@ void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaIn
     if (motore_) {
       const auto x = static_cast<uint32_t>(c[static_cast<size_t>(k)]);
       const auto pk = static_cast<size_t>(k);
-      const AnalisiCifre cifre = x <= 90 ? AnalisiCifre{} : AnalizzaCifre(c);
-      const uint8_t decina = x <= 90 ? quote_[x].decina : cifre.DecinaPosizione[pk];
-      const uint8_t unita = x <= 90 ? quote_[x].unita : cifre.UnitaPosizione[pk];
+      uint8_t decina = 0, unita = 0;
+      if (x <= 90) {
+        decina = quote_[x].decina;
+        unita = quote_[x].unita;
+      } else {
+        const AnalisiCifre cifre = AnalizzaCifre(c);
+        decina = cifre.DecinaPosizione[pk];
+        unita = cifre.UnitaPosizione[pk];
+      }
       ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 2)], decina, peso);
       ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 1)], unita, peso);
     }
@@ -207,7 +229,8 @@ void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaIn
     for (int i = 1; i < j; ++i) {
       const int p = kCoppia[static_cast<size_t>(i)][static_cast<size_t>(j)];
       const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
-      ContaPeso(dist[static_cast<size_t>(14 + p)], DistanzaTraPosizioni(c, p), peso);
+      ContaPeso(dist[static_cast<size_t>(14 + p)],
+                c[static_cast<size_t>(q.j)] - c[static_cast<size_t>(q.i)], peso);
       ContaPeso(d.DistribRitardiAmbi[static_cast<size_t>(p)],
                 RitardoCoppia(c[static_cast<size_t>(q.i)], c[static_cast<size_t>(q.j)],
                               archivio_->RitardoAmbo),
@@ -343,127 +366,218 @@ void ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsa
   auto& slot = d.DistribCondizioni;
   auto& dist = d.DistribDistanze;
 
-  // What positions 1..5 fix. The gaps before positions 2..5, of 1 and of 2 as bits; the gap
-  // values as bits, since a sixth gap among them adds no new value to condition 12.
-  std::array<int32_t, 7> g = Distanze(c);
-  unsigned uno4 = 0, due4 = 0;
-  std::array<uint64_t, 2> valoriDistanze{};
-  for (int k = 2; k <= 5; ++k) {
-    uno4 |= (g[k] == 1 ? 1u : 0u) << (k - 2);
-    due4 |= (g[k] == 2 ? 1u : 0u) << (k - 2);
-    valoriDistanze[static_cast<size_t>(g[k]) / 64] |= uint64_t{1} << (g[k] % 64);
+  // What positions 1..4 fix, shared by the prefixes that follow with the same four numbers.
+  Sospesi::Quattro& q4 = s.quattro;
+  if (q4.numeri[0] != 1 || !std::equal(c.begin() + 1, c.begin() + 5, q4.numeri.begin() + 1)) {
+    VersaQuattro(s);
+    q4 = Sospesi::Quattro{};
+    q4.numeri = {1, c[1], c[2], c[3], c[4]};
+    q4.minimo = 90;
+    for (size_t k = 2; k <= 4; ++k) {
+      const int32_t g = c[k] - c[k - 1];
+      q4.uno |= (g == 1 ? 1u : 0u) << (k - 2);
+      q4.due |= (g == 2 ? 1u : 0u) << (k - 2);
+      q4.minimo = std::min(q4.minimo, g);
+      q4.massimo = std::max(q4.massimo, g);
+      uint64_t& parola = q4.valoriDistanze[static_cast<size_t>(g) / 64];
+      const uint64_t bit = uint64_t{1} << (g % 64);
+      q4.diversi += (parola & bit) == 0;
+      parola |= bit;
+    }
+    for (size_t k = 1; k <= 4; ++k) {
+      const auto x = static_cast<size_t>(c[k]);
+      const QuotaCifre& q = quote_[x];
+      q4.presenze += q.presenze;
+      q4.sommaDecine += q.decina;
+      q4.sommaUnita += q.unita;
+      q4.decine |= 1u << q.decina;
+      q4.unita |= 1u << q.unita;
+      q4.cifre |= q.cifre;
+      q4.uguali += uguale_[x];
+      q4.vicini += vicino_[x];
+      q4.somma += c[k];
+      const int pari = PariDi(c[k]);
+      q4.pari += pari;
+      (pari ? q4.sommaPari : q4.sommaDispari) += c[k];
+      q4.ritardi += archivio_->RitardoCorrente[x];
+      q4.ambata += archivio_->RitardoAmbata[x];
+      if (k < 4) {
+        const int32_t p = posto_[x];
+        q4.viciniPronostico |= (p > 0 && posto_[static_cast<size_t>(c[k + 1])] - p == 1 ? 1u : 0u)
+                               << (k - 1);
+      }
+      const size_t riga = (k - 1) * 91 + x;
+      q4.righe[k - 1] = riga * 91;
+      s.righeCoppie[riga] = 1;
+    }
+    q4.decineDiverse = ContaBit(q4.decine);
+    q4.unitaDiverse = ContaBit(q4.unita);
+    q4.cifreScritte = ContaBit(q4.cifre);
+    for (size_t k = 0; k < 10; ++k)
+      q4.basePresenze[k] = (k * 11 + static_cast<size_t>((q4.presenze >> (4 * k)) & 15u)) * 3;
   }
-  g[6] = 0;
-  const int32_t gemelliNuovo = AnalizzaDistanze(g).Gemelli;
-  int32_t gemelliRipetuto = -1;  // worked out for the first sixth gap that repeats one
-  // Sums over the column: the share of positions 1..5, to which the sixth number adds its own.
-  uint64_t presenze = 0;  // as in QuotaCifre: at most 12 of a digit
-  int32_t sommaDecine = 0, sommaUnita = 0, uguali = 0, vicini = 0;
-  unsigned decine = 0, unita = 0, cifre = 0;
-  for (size_t k = 1; k <= 5; ++k) {
-    const auto x = static_cast<size_t>(c[k]);
-    const QuotaCifre& q = quote_[x];
-    presenze += q.presenze;
-    sommaDecine += q.decina;
-    sommaUnita += q.unita;
-    decine |= 1u << q.decina;
-    unita |= 1u << q.unita;
-    cifre |= q.cifre;
-    uguali += uguale_[x];
-    vicini += vicino_[x];
-  }
-  c[6] = -1;  // no number: the sums of delays take positions 1..5 only
-  const int64_t ritardi = SommaRitardi(c, archivio_->RitardoCorrente);
-  const int64_t ambata = SommaRitardoAmbata(c, archivio_->RitardoAmbata);
-  // The sums of the column and of its even and odd numbers, and how many are even, to which an
-  // even or an odd sixth number adds itself. 0 is even and 1 odd, and neither adds to the sums.
-  c[6] = 0;
-  const int32_t somma5 = SommaColonna(c);
-  const int32_t sommaDispari5 = SommaDispari(c);
-  c[6] = 1;
-  const int32_t sommaPari5 = SommaPari(c);
-  const int pari5 = SegniPari(BitsParita(c));
+  // And what the fifth number adds: its gap, its digits, its share of the sums.
+  const int32_t c1 = c[1], c5 = c[5];
+  const auto u5 = static_cast<size_t>(c5);
+  const int32_t g5 = c5 - c[4];
+  const unsigned uno4 = q4.uno | (g5 == 1 ? 1u : 0u) << 3, due4 = q4.due | (g5 == 2 ? 1u : 0u) << 3;
+  const int32_t min4 = std::min(q4.minimo, g5), max4 = std::max(q4.massimo, g5);
+  uint64_t valoriDistanze[2] = {q4.valoriDistanze[0], q4.valoriDistanze[1]};
+  const int32_t diversi4 =
+      q4.diversi + static_cast<int32_t>(((valoriDistanze[g5 / 64] >> (g5 % 64)) & 1) ^ 1);
+  valoriDistanze[g5 / 64] |= uint64_t{1} << (g5 % 64);
+  const QuotaCifre& q5 = quote_[u5];
+  const QuotaSesto& s5 = sesto_[u5];
+  const unsigned decine = q4.decine | 1u << q5.decina, unita = q4.unita | 1u << q5.unita;
+  const unsigned cifre = q4.cifre | q5.cifre;
+  const int32_t somma5 = q4.somma + c5;
+  const int pari5 = q4.pari + PariDi(c5);
+  const int32_t sommaPari5 = q4.sommaPari + (PariDi(c5) ? c5 : 0);
+  const int32_t sommaDispari5 = q4.sommaDispari + (PariDi(c5) ? 0 : c5);
+  const int64_t ritardi = q4.ritardi + archivio_->RitardoCorrente[u5];
+  const int64_t ambata = q4.ambata + archivio_->RitardoAmbata[u5];
+  const int32_t decineDiverse =
+      q4.decineDiverse + static_cast<int32_t>((~q4.decine >> q5.decina) & 1u);
+  const int32_t unitaDiverse = q4.unitaDiverse + static_cast<int32_t>((~q4.unita >> q5.unita) & 1u);
+  const int32_t cifreScritte =
+      q4.cifreScritte + ((s5.bit1 & ~q4.cifre) != 0) + ((s5.bit2 & ~q4.cifre) != 0);
+  const auto baseCifre =
+      static_cast<size_t>((decineDiverse * 7 + unitaDiverse) * 11 + cifreScritte);
+  const auto baseSommeCifre =
+      static_cast<size_t>((q4.sommaDecine + q5.decina) * 55 + q4.sommaUnita + q5.unita);
+  const auto baseConfronto =
+      static_cast<size_t>((q4.uguali + uguale_[u5]) * 7 + q4.vicini + vicino_[u5]);
+  // The digit counts with the fifth number's, for the columns below; put back at the end.
+  std::array<size_t, 10>& basePresenze = q4.basePresenze;
+  basePresenze[s5.k1] += 3u * s5.q1;
+  basePresenze[s5.k2] += 3u * s5.q2;
+  // The pair sums of positions 2 + 5 and 3 + 4 are fixed: the columns wait in simmetrie.
+  const int32_t sommaB = c[2] + c5, sommaC = c[3] + c[4];
+  const int32_t rigaSimmetrie = sommaB - sommaC + 90;
+  s.righeSimmetrie[static_cast<size_t>(rigaSimmetrie)] = 1;
+  const int32_t baseSimmetrie = rigaSimmetrie * 181 + 90 + c1 - sommaC;
+  // An even sixth number x adds itself to the even sum and one to the even numbers, an odd one
+  // to the odd sum: the cell is that of x = 0 plus 7 x.
+  const std::array<int64_t*, 2> pariDispari{
+      s.dispari.data() + static_cast<size_t>(sommaDispari5 * 7 + 6 - pari5),
+      s.pari.data() + static_cast<size_t>(sommaPari5 * 7 + pari5 + 1)};
   // The pairs with position 6: their distances and delays wait in s by the pair's two numbers.
-  std::array<int64_t*, 5> conSesto{};
-  for (size_t i = 0; i < 5; ++i)
-    conSesto[i] = s.conSesto.data() + (i * 91 + static_cast<size_t>(c[i + 1])) * 91;
-  c[6] = 0;
+  const size_t riga5 = 4 * 91 + u5;
+  s.righeCoppie[riga5] = 1;
+  const std::array<int64_t*, 5> conSesto{
+      s.coppie.data() + q4.righe[0], s.coppie.data() + q4.righe[1], s.coppie.data() + q4.righe[2],
+      s.coppie.data() + q4.righe[3], s.coppie.data() + riga5 * 91};
   // The forecast windows: only the number at the place after the fifth number's makes the fifth
   // pair neighbours.
-  const unsigned vicini4 = ViciniPronostico(c, posto_);
+  const int32_t posto4 = posto_[static_cast<size_t>(c[4])], posto5 = posto_[u5];
+  const unsigned vicini4 = q4.viciniPronostico | (posto4 > 0 && posto5 - posto4 == 1 ? 1u : 0u)
+                                                     << 3;
   int32_t vicino5 = -1;
-  const int32_t posto5 = posto_[static_cast<size_t>(c[5])];
   if (postiUnivoci_ && posto5 > 0 && posto5 + 1 < static_cast<int32_t>(alPosto_.size()) &&
       alPosto_[static_cast<size_t>(posto5 + 1)] != 0)
     vicino5 = alPosto_[static_cast<size_t>(posto5 + 1)];
 
-  int64_t rapide = 0;  // columns counted below without ContaSesto
+  int64_t rapide = 0, pariRapide = 0, ripetute = 0;  // columns counted below without ContaSesto
   perOgni([&](int32_t x) {
-    c[6] = x;
-    if (x <= c[5] || x > 90) {
+    if (x <= c5 || x > 90) {
+      c[6] = x;
       ContaSesto(d, c);
       return;
     }
-    const auto ux = static_cast<size_t>(x);
-    const int32_t g6 = x - c[5];
-    const unsigned uno = uno4 | (g6 == 1 ? 1u : 0u) << 4, due = due4 | (g6 == 2 ? 1u : 0u) << 4;
-    ++s.forme[uno | due << 5];
-
-    const SimmetrieSomme simm = CalcolaSimmetrie(c);
-    Conta1(d.DistribDiffSomme[0], simm.DifferenzaMinSomme);
-    Conta1(d.DistribDiffSomme[1], simm.DifferenzaMaxSomme);
-
-    const QuotaCifre& q = quote_[ux];
-    const auto decineDiverse = static_cast<size_t>(ContaBit(decine | 1u << q.decina));
-    const auto unitaDiverse = static_cast<size_t>(ContaBit(unita | 1u << q.unita));
-    ++s.cifre[(decineDiverse * 7 + unitaDiverse) * 11 +
-              static_cast<size_t>(ContaBit(cifre | q.cifre))];
-    ++s.sommeCifre[static_cast<size_t>(sommaDecine + q.decina) * 55 +
-                   static_cast<size_t>(sommaUnita + q.unita)];
-    // The digits x does not write keep the prefix's count: those are added for all at the end.
     ++rapide;
-    for (unsigned b = q.cifre; b; b &= b - 1) {
-      const auto k = static_cast<size_t>(std::countr_zero(b));
-      const auto prima = static_cast<int64_t>((presenze >> (4 * k)) & 15u);
-      Conta1(d.DistribCifre[k], prima + static_cast<int64_t>((q.presenze >> (4 * k)) & 15u));
-      ContaPeso(d.DistribCifre[k], prima, -1);
-    }
-    if (motore_)
-      ++s.confronto[static_cast<size_t>(uguali + uguale_[ux]) * 7 +
-                    static_cast<size_t>(vicini + vicino_[ux])];
+    const auto ux = static_cast<size_t>(x);
+    const QuotaSesto& q = sesto_[ux];
+    ++s.somme[static_cast<size_t>(somma5) + ux];
+    ++s.sommeCifre[baseSommeCifre + q.sommeCifre];
+    if (motore_) ++s.confronto[baseConfronto + q.confronto];
+    const unsigned decinaNuova = (~decine >> q.decina) & 1u, unitaNuova = (~unita >> q.unita) & 1u;
+    const unsigned cifreNuove = ((q.bit1 & ~cifre) != 0) + ((q.bit2 & ~cifre) != 0);
+    ++s.cifre[baseCifre + decinaNuova * 77 + unitaNuova * 11 + cifreNuove];
+    // Each digit x writes moves its count from the prefix's alone (added for all at the end).
+    ++s.presenze[basePresenze[q.k1] + q.q1];
+    --s.presenze[basePresenze[q.k1]];
+    ++s.presenze[basePresenze[q.k2] + q.q2];
+    --s.presenze[basePresenze[q.k2]];
 
-    ++s.sesti[ux];
-    ++s.estreme[static_cast<size_t>(x - c[1])];
-    Conta1(dist[3], DistanzaMinima(c));
-    Conta1(dist[1], DistanzaMassima(c));
-    const int pariX = PariDi(x);
-    const auto pari = static_cast<size_t>(pari5 + pariX);
-    ++s.pari[static_cast<size_t>(sommaPari5 + (pariX ? x : 0)) * 7 + pari];
-    ++s.dispari[static_cast<size_t>(sommaDispari5 + (pariX ? 0 : x)) * 7 + 6 - pari];
+    ++s.simmetrie[static_cast<size_t>(baseSimmetrie + x)];
+
+    const int32_t g6 = x - c5;
+    ++dist[3][static_cast<size_t>(std::min(min4, g6))];
+    ++dist[1][static_cast<size_t>(std::max(max4, g6))];
+    ripetute +=
+        static_cast<int64_t>((valoriDistanze[static_cast<size_t>(g6) / 64] >> (g6 % 64)) & 1);
+
+    const auto pari = static_cast<size_t>(PariDi(x));
+    ++pariDispari[pari][7 * ux];
+    pariRapide += static_cast<int64_t>(pari);
     for (size_t i = 0; i < 5; ++i) ++conSesto[i][ux];
 
-    ++s.somme[static_cast<size_t>(somma5 + x)];
     Conta1(d.DistribSomme[3], ritardi + archivio_->RitardoCorrente[ux]);
-
-    if ((valoriDistanze[static_cast<size_t>(g6) / 64] >> (g6 % 64)) & 1) {
-      if (gemelliRipetuto < 0) {
-        g[6] = g6;
-        gemelliRipetuto = AnalizzaDistanze(g).Gemelli;
-      }
-      Conta1(slot[12], gemelliRipetuto);
-    } else {
-      Conta1(slot[12], gemelliNuovo);
+    Conta1(d.DistribRitardoAmbata, ambata + archivio_->RitardoAmbata[ux]);
+    if (!postiUnivoci_) {
+      c[6] = x;
+      ++s.vicini[ViciniPronostico(c, posto_)];
     }
-    ++s.vicini[!postiUnivoci_ || x == vicino5 ? ViciniPronostico(c, posto_) : vicini4];
-
-    const int64_t ambataX = ambata + archivio_->RitardoAmbata[ux];
-    if (ambataX < 301) Conta1(d.DistribRitardoAmbata, ambataX);
   });
-  for (size_t k = 0; k <= 9; ++k)
-    ContaPeso(d.DistribCifre[k], static_cast<int64_t>((presenze >> (4 * k)) & 15u), rapide);
+  // The digits of the fifth number go back, and the columns' counts of the digits that positions
+  // 1..4 alone write wait for VersaQuattro.
+  basePresenze[s5.k1] -= 3u * s5.q1;
+  basePresenze[s5.k2] -= 3u * s5.q2;
+  if (rapide == 0) return;
+  q4.colonne += rapide;
+  s.presenze[basePresenze[s5.k1] + 3u * s5.q1] += rapide;
+  s.presenze[basePresenze[s5.k1]] -= rapide;
+  s.presenze[basePresenze[s5.k2] + 3u * s5.q2] += rapide;
+  s.presenze[basePresenze[s5.k2]] -= rapide;
+  // What only the class of the sixth gap, its parity or whether it repeats a gap fixes.
+  auto tra = [&](int32_t x) -> int64_t {
+    return x > c5 && x <= 90
+               ? static_cast<int64_t>((sesti[static_cast<size_t>(x) / 64] >> (x % 64)) & 1)
+               : 0;
+  };
+  const int64_t uno = tra(c5 + 1), due = tra(c5 + 2);
+  const unsigned forme4 = uno4 | due4 << 5;
+  s.forme[forme4] += rapide - uno - due;
+  s.forme[forme4 | 1u << 4] += uno;
+  s.forme[forme4 | 1u << 9] += due;
+  s.pari[static_cast<size_t>(sommaPari5 * 7 + pari5)] += rapide - pariRapide;
+  s.dispari[static_cast<size_t>(sommaDispari5 * 7 + 5 - pari5)] += pariRapide;
+  ContaPeso(slot[12], diversi4, ripetute);
+  ContaPeso(slot[12], diversi4 + 1, rapide - ripetute);
+  if (postiUnivoci_) {
+    const int64_t vicino = tra(vicino5);
+    s.vicini[vicini4 | 1u << 4] += vicino;
+    s.vicini[vicini4] += rapide - vicino;
+  }
+}
+
+void ContatoreCondizioni::ContaQuinto(DistribuzioniSistema& d, const ColonnaInEsame& c,
+                                      int64_t peso, Sospesi& s) const {
+  for (size_t k = 1; k <= 5; ++k)
+    if (c[k] < 0 || c[k] > 90) {
+      ContaPrefisso(d, c, peso, 5, 5);
+      return;
+    }
+  const auto x = static_cast<size_t>(c[5]);
+  s.quinti[x] += peso;
+  for (size_t i = 0; i < 4; ++i) {
+    const size_t riga = (5 + i) * 91 + static_cast<size_t>(c[i + 1]);
+    s.coppie[riga * 91 + x] += peso;
+    s.righeCoppie[riga] = 1;
+  }
+}
+
+void ContatoreCondizioni::VersaQuattro(Sospesi& s) const {
+  Sospesi::Quattro& q4 = s.quattro;
+  if (q4.colonne != 0)
+    for (size_t k = 0; k < 10; ++k) s.presenze[q4.basePresenze[k]] += q4.colonne;
+  q4.colonne = 0;
 }
 
 void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
+  // The rows of coppie are read and unmarked below: the next prefix marks its own again.
+  VersaQuattro(s);
+  s.quattro.numeri[0] = 0;
   auto& slot = d.DistribCondizioni;
   auto& dist = d.DistribDistanze;
   // Each held count w at value v of a row of s.
@@ -474,6 +588,33 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
         riga[v] = 0;
       }
   };
+  for (size_t riga = 0; riga < s.righeCoppie.size(); ++riga) {
+    if (s.righeCoppie[riga] == 0) continue;
+    s.righeCoppie[riga] = 0;
+    const size_t i = riga / 91;
+    const auto a = static_cast<int32_t>(riga % 91);
+    const auto p = static_cast<size_t>(i < 5 ? kConSesto[i] : kCoppia[i - 4][5]);
+    int64_t* conta = s.coppie.data() + riga * 91;
+    for (int32_t x = 0; x < 91; ++x)
+      if (const int64_t w = conta[x]; w != 0) {
+        conta[x] = 0;
+        ContaPeso(dist[14 + p], x - a, w);
+        ContaPeso(d.DistribRitardiAmbi[p], RitardoCoppia(a, x, archivio_->RitardoAmbo), w);
+        // The pairs of positions 1 and 6 hold the sixth numbers and the extreme distances.
+        if (i == 0) {
+          dist[0][static_cast<size_t>(x)] += w;
+          dist[9][static_cast<size_t>(x)] += w;
+          if (motore_) {
+            ContaPeso(d.DistribCifrePosizione[10], quote_[static_cast<size_t>(x)].decina, w);
+            ContaPeso(d.DistribCifrePosizione[11], quote_[static_cast<size_t>(x)].unita, w);
+          }
+          // Only the ends count: a column from a to x.
+          const ColonnaInEsame c{0, a, 0, 0, 0, 0, x};
+          ContaPeso(dist[2], DistanzaEstrema(c), w);
+          ContaPeso(dist[10], DistanzaMedia(c), w);
+        }
+      }
+  }
   versa(s.forme, [&](size_t m, int64_t w) {
     const Corse& corse = corse_[m & 31u];
     ContaPeso(slot[41], corse.totali, w);
@@ -504,26 +645,29 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     ContaPeso(d.DistribSommeCifre[1], unita, w);
     ContaPeso(d.DistribSommeCifre[2], decine + unita, w);
   });
-  versa(s.sesti, [&](size_t x, int64_t w) {
-    ContaPeso(dist[0], static_cast<int64_t>(x), w);
-    ContaPeso(dist[9], static_cast<int64_t>(x), w);
+  for (size_t riga = 0; riga < s.righeSimmetrie.size(); ++riga) {
+    if (s.righeSimmetrie[riga] == 0) continue;
+    s.righeSimmetrie[riga] = 0;
+    const int32_t bc = static_cast<int32_t>(riga) - 90;
+    int64_t* conta = s.simmetrie.data() + riga * 181;
+    for (int32_t ac = -90; ac <= 90; ++ac)
+      if (const int64_t w = conta[ac + 90]; w != 0) {
+        conta[ac + 90] = 0;
+        const int32_t d1 = std::abs(ac - bc), d2 = std::abs(ac), d3 = std::abs(bc);
+        ContaPeso(d.DistribDiffSomme[0], std::min({d1, d2, d3}), w);
+        ContaPeso(d.DistribDiffSomme[1], std::max({d1, d2, d3}), w);
+      }
+  }
+  versa(s.quinti, [&](size_t x, int64_t w) {
+    dist[0][x] += w;
+    dist[8][x] += w;
     if (motore_) {
-      ContaPeso(d.DistribCifrePosizione[10], quote_[x].decina, w);
-      ContaPeso(d.DistribCifrePosizione[11], quote_[x].unita, w);
+      ContaPeso(d.DistribCifrePosizione[8], quote_[x].decina, w);
+      ContaPeso(d.DistribCifrePosizione[9], quote_[x].unita, w);
     }
   });
-  versa(s.estreme, [&](size_t e, int64_t w) {
-    // Only the ends count: a column from 0 to e.
-    const ColonnaInEsame c{0, 0, 0, 0, 0, 0, static_cast<int32_t>(e)};
-    ContaPeso(dist[2], DistanzaEstrema(c), w);
-    ContaPeso(dist[10], DistanzaMedia(c), w);
-  });
-  versa(s.conSesto, [&](size_t k, int64_t w) {
-    const auto i = k / (91 * 91);
-    const auto a = static_cast<int32_t>(k / 91 % 91), x = static_cast<int32_t>(k % 91);
-    const auto p = static_cast<size_t>(kConSesto[i]);
-    ContaPeso(dist[14 + p], x - a, w);
-    ContaPeso(d.DistribRitardiAmbi[p], RitardoCoppia(a, x, archivio_->RitardoAmbo), w);
+  versa(s.presenze, [&](size_t k, int64_t w) {
+    ContaPeso(d.DistribCifre[k / 33], static_cast<int64_t>(k / 3 % 11 + k % 3), w);
   });
   versa(s.vicini, [&](size_t v, int64_t w) {
     for (size_t k = 4; k >= 2; --k) ContaPeso(slot[41 - k], finestre_[v][k], w);

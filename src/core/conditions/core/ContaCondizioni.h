@@ -35,26 +35,57 @@ class ContatoreCondizioni {
   void ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c, int64_t peso, int da = 1,
                      int a = 5) const;
   void ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
-  // Columns that ContaSesti has counted, held by values that fix several cells of the tables at
-  // once until Versa adds them there.
+  // Columns that ContaSesti and ContaQuinto have counted, held by values that fix several cells
+  // of the tables at once until Versa adds them there.
   struct Sospesi {
-    std::array<int64_t, 1024> forme{};            // gaps of 1 and of 2 as bits
-    std::array<int64_t, 541> somme{};             // sums
-    std::array<int64_t, 7 * 7 * 11> cifre{};      // different decades, units, digits written
-    std::array<int64_t, 55 * 55> sommeCifre{};    // sums of the tens and of the units digits
-    std::array<int64_t, 91> sesti{}, estreme{};   // sixth numbers, extreme distances
-    std::array<int64_t, 32> vicini{};             // forecast neighbours as bits
-    // Pairs with position 6, by their other position 1..5, its number and the sixth number.
-    std::array<int64_t, 5 * 91 * 91> conSesto{};
-    std::array<int64_t, 7 * 7> confronto{};       // conditions 46 and 47
+    std::array<int64_t, 1024> forme{};          // gaps of 1 and of 2 as bits
+    std::array<int64_t, 541> somme{};           // sums
+    std::array<int64_t, 7 * 7 * 11> cifre{};    // different decades, units, digits written
+    std::array<int64_t, 55 * 55> sommeCifre{};  // sums of the tens and of the units digits
+    std::array<int64_t, 32> vicini{};           // forecast neighbours as bits
+    // Pairs with position 6 (slots 0..4: other position 1..5; slot 0 also stands for the sixth
+    // numbers and the extreme distances) and with position 5 (slots 5..8: other position 1..4),
+    // by slot, the other number and the number at 5 or 6; a row (slot and other number) is
+    // marked once it holds a count, so that Versa reads only those.
+    std::array<int64_t, 9 * 91 * 91> coppie{};
+    std::array<uint8_t, 9 * 91> righeCoppie{};
+    std::array<int64_t, 91> quinti{};  // numbers at position 5
+    // Digit k written p times by positions 1..5 and q times by the sixth number, at
+    // (k * 11 + p) * 3 + q.
+    std::array<int64_t, 10 * 11 * 3> presenze{};
+    // The pair sums' differences by B - C and A - C (A = c1 + c6, B = c2 + c5, C = c3 + c4;
+    // each -90..90 in an ascending column of 1..90), rows by B - C marked as in coppie.
+    std::array<int64_t, 181 * 181> simmetrie{};
+    std::array<uint8_t, 181> righeSimmetrie{};
+    std::array<int64_t, 7 * 7> confronto{};  // conditions 46 and 47
     // Sums of the even and of the odd numbers, times 7, plus how many they are.
     std::array<int64_t, 541 * 7> pari{}, dispari{};
+    // What positions 1..4 of the last prefix fix, for the next prefixes that share them (valid
+    // while numeri[0] is 1), and the columns whose digits of positions 1..4 wait in presenze.
+    struct Quattro {
+      std::array<int32_t, 5> numeri{};
+      uint64_t valoriDistanze[2] = {0, 0};  // the gaps before positions 2..4 as bits
+      unsigned uno = 0, due = 0, viciniPronostico = 0;
+      int32_t minimo = 0, massimo = 0, diversi = 0;
+      uint64_t presenze = 0;
+      int32_t somma = 0, sommaPari = 0, sommaDispari = 0, pari = 0;
+      int32_t sommaDecine = 0, sommaUnita = 0, uguali = 0, vicini = 0;
+      int64_t ritardi = 0, ambata = 0;
+      unsigned decine = 0, unita = 0, cifre = 0;  // as bits, and how many
+      int32_t decineDiverse = 0, unitaDiverse = 0, cifreScritte = 0;
+      std::array<size_t, 4> righe{};  // rows of coppie, pairs of positions 1..4 with 6
+      std::array<size_t, 10> basePresenze{};
+      int64_t colonne = 0;
+    } quattro;
   };
   // ContaSesto for every column of one five-number prefix (positions 1..5 of c) whose sixth
   // number x is a bit of sesti: what the prefix fixes of each measure is taken once, and each
   // column adds only its sixth number. Part of the counts wait in s for Versa.
   void ContaSesti(DistribuzioniSistema& d, const ColonnaInEsame& c,
                   const std::array<uint64_t, 2>& sesti, Sospesi& s) const;
+  // ContaPrefisso(d, c, peso, 5, 5), part of it held in s for Versa.
+  void ContaQuinto(DistribuzioniSistema& d, const ColonnaInEsame& c, int64_t peso,
+                   Sospesi& s) const;
   // Adds the counts held in s to the tables and empties it.
   void Versa(DistribuzioniSistema& d, Sospesi& s) const;
   // And what only the parities fix (bits: BitsParita of the columns), added peso times at once.
@@ -66,6 +97,9 @@ class ContatoreCondizioni {
   bool ContaTutte(DistribuzioniSistema& d, const std::vector<int32_t>& numeri) const;
 
  private:
+  // The counts of s.quattro's columns that wait, into s.presenze.
+  void VersaQuattro(Sospesi& s) const;
+
   const ImpostazioneCondizioni* imp_;
   const StatoArchivio* archivio_;
   std::array<int32_t, 91> posto_;
@@ -100,6 +134,16 @@ class ContatoreCondizioni {
     uint16_t cifre = 0;
   };
   std::array<QuotaCifre, 91> quote_{};
+  // The same for a sixth number of ContaSesti, as offsets into the keys of Sospesi: decade and
+  // units digit, the digits it writes (k2 = k1 and q2 = 0 for a single one) and their bits.
+  struct QuotaSesto {
+    uint16_t sommeCifre = 0;  // tens digit * 55 + units digit
+    uint8_t confronto = 0;    // its shares of conditions 46 and 47, the first times 7
+    uint8_t decina = 0, unita = 0;
+    uint8_t k1 = 0, q1 = 0, k2 = 0, q2 = 0;
+    uint16_t bit1 = 0, bit2 = 0;
+  };
+  std::array<QuotaSesto, 91> sesto_{};
   // The number at each forecast place (0: none), while no two numbers share a place.
   std::array<uint8_t, 97> alPosto_{};
   bool postiUnivoci_ = true;
