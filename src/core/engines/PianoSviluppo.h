@@ -263,6 +263,18 @@ class PianoSviluppo {
   std::vector<uint8_t> linkParita_;
   // Per parity pattern, whether the bounds hold on its tallies alone (always without tallies).
   std::array<uint8_t, 64> finaliParita_{};
+  // When the filter columns' recoveries are counted per prefix on at most two level slots: per
+  // parity pattern (bits << 8) and per count of each slot (4 bits each), whether the bounds hold
+  // on the pattern's tallies plus those counts (empty otherwise). A sixth number that only the
+  // filter columns make record is judged from it without the full step.
+  std::vector<uint8_t> finaliFiltri_;
+  // The count of the filter columns' recoveries at level slot j of sixth number 64 w + t.
+  static unsigned ContoFiltri(const StatoPrefisso& s, size_t j, size_t w, unsigned t) {
+    static_assert(kPianiFiltri == 4);
+    const auto& q = s.recuperiFiltri[j];
+    return static_cast<unsigned>(((q[0][w] >> t) & 1) | (((q[1][w] >> t) & 1) << 1) |
+                                 (((q[2][w] >> t) & 1) << 2) | (((q[3][w] >> t) & 1) << 3));
+  }
   struct Limite {
     int indice;
     int64_t min, max;
