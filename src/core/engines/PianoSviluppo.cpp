@@ -161,6 +161,13 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         F.esito[P][R] = static_cast<uint8_t>((ammesso ? 1 : 0) | (semplice ? 2 : 0));
       }
   sesto_ = controllaFiltri_ && !filtri_.empty() && !puntiUguali_;
+  for (size_t n = 0; n <= 90; ++n) {
+    uint8_t unico = kNessunFiltro;
+    for (size_t f = 0; f < filtri_.size(); ++f)
+      if (filtri_[f].rango[n] != 255)
+        unico = unico == kNessunFiltro && f < kPiuFiltri ? static_cast<uint8_t>(f) : kPiuFiltri;
+    unicoFiltro_[n] = unico;
+  }
   // The filter columns' recoveries are counted per prefix when few levels take them and the
   // counts fit the planes; otherwise each column that records one takes FiltriColonna.
   if (sesto_ && usaTally_ && 2 * filtri_.size() < (size_t{1} << kPianiFiltri)) {
@@ -310,6 +317,8 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.fisse[0] = 0;
   for (auto& livello : s.filtri) livello.assign(filtri_.size(), StatoFiltro{});
   s.sestiQuattro.assign(filtri_.size(), {});
+  s.eccettoQuattro.assign(filtri_.size(), {});
+  s.recuperiEccetto.assign(contaFiltri_ ? filtri_.size() : 0, {});
   quadri_.Prepara(s.quadri);
   misure_.Prepara(s.misure);
 }
@@ -355,20 +364,62 @@ SestiFiltro PianoSviluppo::Sesti(const Filtro& F, const StatoFiltro& st) const {
   return r;
 }
 
-void PianoSviluppo::RecuperiQuattro(StatoPrefisso& s) const {
+void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
+  const size_t nf = filtri_.size();
+  // The masks of the filter columns before f, then those after it.
+  std::array<uint64_t, 4> prima{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+  for (size_t f = 0; f < nf; ++f) {
+    s.eccettoQuattro[f] = prima;
+    for (size_t w = 0; w < 4; ++w) prima[w] &= s.sestiQuattro[f].m[w];
+  }
+  s.tuttiQuattro = prima;
+  std::array<uint64_t, 4> dopo{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+  for (size_t f = nf; f-- > 0;) {
+    for (size_t w = 0; w < 4; ++w) s.eccettoQuattro[f][w] &= dopo[w];
+    for (size_t w = 0; w < 4; ++w) dopo[w] &= s.sestiQuattro[f].m[w];
+  }
+  if (!contaFiltri_) return;
   auto& conteggi = s.recuperiQuattro;
   for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = {};
   for (const SestiFiltro& m : s.sestiQuattro)
     for (size_t i = 0; i < m.quanti; ++i)
       AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+  for (size_t f = 0; f < nf; ++f) {
+    auto& senza = s.recuperiEccetto[f];
+    for (size_t j = 0; j < livelliFiltri_.size(); ++j) senza[j] = conteggi[j];
+    const SestiFiltro& m = s.sestiQuattro[f];
+    for (size_t i = 0; i < m.quanti; ++i) TogliUno(senza[m.recuperi[i].posto], m.recuperi[i].bits);
+  }
 }
 
 void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
-  std::array<uint64_t, 4> a{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
   const auto& prima = s.filtri[5];
   const auto n5 = static_cast<size_t>(s.n[5]);
-  // The counts of positions 1..4, corrected for the filter columns that hold the fifth number.
   auto& conteggi = s.recuperiFiltri;
+  // Most fifth numbers lie in one filter column or none: the others stay as positions 1..4 leave
+  // them.
+  const uint8_t unico = unicoFiltro_[n5];
+  if (unico != kPiuFiltri) {
+    std::array<uint64_t, 4> a = s.tuttiQuattro;
+    if (unico == kNessunFiltro) {
+      for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
+    } else {
+      const SestiFiltro m = Sesti(filtri_[unico], prima[unico]);
+      a = s.eccettoQuattro[unico];
+      for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
+      if (contaFiltri_) {
+        const auto& senza = s.recuperiEccetto[unico];
+        for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
+        for (size_t i = 0; i < m.quanti; ++i)
+          AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+      }
+    }
+    s.sestiAmmessi = {a[0], a[1]};
+    s.sestiSemplici = usaTally_ ? std::array<uint64_t, 2>{a[2], a[3]} : s.sestiAmmessi;
+    return;
+  }
+  std::array<uint64_t, 4> a{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+  // The counts of positions 1..4, corrected for the filter columns that hold the fifth number.
   for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
   for (size_t f = 0; f < filtri_.size(); ++f) {
     // A fifth number outside the filter column leaves the masks of positions 1..4.

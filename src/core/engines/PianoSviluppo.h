@@ -50,11 +50,17 @@ struct StatoPrefisso {
   // Per filter column, the same for a fifth number outside it, which leaves it as positions 1..4
   // have it (set at depth 4).
   std::vector<SestiFiltro> sestiQuattro;
+  // The masks of sestiQuattro taken together, and per filter column without it (set at depth 4):
+  // a fifth number in one filter column takes the others as they are.
+  std::array<uint64_t, 4> tuttiQuattro{};
+  std::vector<std::array<uint64_t, 4>> eccettoQuattro;
   // The filter columns' recoveries of each sixth number, per level slot, as bit-sliced counters:
   // bit x of plane b holds bit b of the count of x (set at depth 5, when the plan counts them).
   std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiFiltri{};
-  // The same with every filter column as positions 1..4 leave it (set at depth 4).
+  // The same with every filter column as positions 1..4 leave it (set at depth 4), and per filter
+  // column the same without its recoveries.
   std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiQuattro{};
+  std::vector<std::array<std::array<std::array<uint64_t, 2>, 4>, 4>> recuperiEccetto;
   BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set at depth 5)
   BaseMisure misure;  // the measures' shares of positions 1..5 (set at depth 5)
   BaseSecondoPasso secondoPasso;
@@ -82,7 +88,7 @@ class PianoSviluppo {
       for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
       if (k == 4 && sesto_) {
         for (size_t f = 0; f < filtri_.size(); ++f) s.sestiQuattro[f] = Sesti(filtri_[f], a[f]);
-        if (contaFiltri_) RecuperiQuattro(s);
+        FiltriQuattro(s);
       }
       if (k == 5 && sesto_) SestiAmmessi(s);
     }
@@ -153,8 +159,12 @@ class PianoSviluppo {
   SestiFiltro Sesti(const Filtro& F, const StatoFiltro& st) const;
   // Judges the filter columns for every sixth number at once; the tallies are left to the column.
   void SestiAmmessi(StatoPrefisso& s) const;
-  // The counts of recuperiQuattro from sestiQuattro.
-  void RecuperiQuattro(StatoPrefisso& s) const;
+  // From sestiQuattro, the rest of what the filter columns set at depth 4 (tuttiQuattro,
+  // eccettoQuattro, recuperiQuattro, recuperiEccetto).
+  void FiltriQuattro(StatoPrefisso& s) const;
+  // Per number: the only filter column that holds it, or kNessunFiltro, or kPiuFiltri.
+  static constexpr uint8_t kNessunFiltro = 255, kPiuFiltri = 254;
+  std::array<uint8_t, 91> unicoFiltro_{};
   // Adds to t the filter columns' recoveries of sixth number n6, as SestiAmmessi counted them.
   void ContaFiltri(const StatoPrefisso& s, int n6, TallyPiano& t) const;
   // The filter columns with the sixth number n6, one by one; tallies go to t.
