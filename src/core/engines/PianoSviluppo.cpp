@@ -317,6 +317,7 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.fisse[0] = 0;
   for (auto& livello : s.filtri) livello.assign(filtri_.size(), StatoFiltro{});
   s.sestiQuattro.assign(filtri_.size(), {});
+  s.sestiTre.assign(filtri_.size(), {});
   s.eccettoQuattro.assign(filtri_.size(), {});
   s.recuperiEccetto.assign(contaFiltri_ ? filtri_.size() : 0, {});
   quadri_.Prepara(s.quadri);

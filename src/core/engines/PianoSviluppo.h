@@ -48,8 +48,8 @@ struct StatoPrefisso {
   // nothing to record (set at depth 5).
   std::array<uint64_t, 2> sestiAmmessi{}, sestiSemplici{};
   // Per filter column, the same for a fifth number outside it, which leaves it as positions 1..4
-  // have it (set at depth 4).
-  std::vector<SestiFiltro> sestiQuattro;
+  // have it (set at depth 4), and for a fourth and fifth number outside it (set at depth 3).
+  std::vector<SestiFiltro> sestiQuattro, sestiTre;
   // The masks of sestiQuattro taken together, and per filter column without it (set at depth 4):
   // a fifth number in one filter column takes the others as they are.
   std::array<uint64_t, 4> tuttiQuattro{};
@@ -86,8 +86,13 @@ class PianoSviluppo {
       const auto& da = s.filtri[k - 1];
       auto& a = s.filtri[k];
       for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+      if (k == 3 && sesto_)
+        for (size_t f = 0; f < filtri_.size(); ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
       if (k == 4 && sesto_) {
-        for (size_t f = 0; f < filtri_.size(); ++f) s.sestiQuattro[f] = Sesti(filtri_[f], a[f]);
+        // A fourth number outside a filter column leaves it as positions 1..3 have it.
+        for (size_t f = 0; f < filtri_.size(); ++f)
+          s.sestiQuattro[f] =
+              filtri_[f].rango[x] == 255 ? s.sestiTre[f] : Sesti(filtri_[f], a[f]);
         FiltriQuattro(s);
       }
       if (k == 5 && sesto_) SestiAmmessi(s);
