@@ -190,6 +190,9 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
     contaFiltri_ = conta;
     if (!conta) livelliFiltri_.clear();
   }
+  // Without tallies every sixth number the filter columns admit passes them with nothing to
+  // record; with counts per prefix the recording ones take the counts.
+  soloUnico_ = sesto_ && (contaFiltri_ || !usaTally_);
 
   auto blocchi = [](size_t celle, size_t blocco) { return (celle + blocco - 1) / blocco * blocco; };
   celleRecuperi_ = blocchi(static_cast<size_t>(recuperiUsati_) + 1, 8);

@@ -85,7 +85,13 @@ class PianoSviluppo {
     if (!filtri_.empty()) {
       const auto& da = s.filtri[k - 1];
       auto& a = s.filtri[k];
-      for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+      // At depth 5 only the filter column that holds the fifth number is read, when it is the
+      // only one.
+      const uint8_t unico = k == 5 && soloUnico_ ? unicoFiltro_[x] : kPiuFiltri;
+      if (unico == kPiuFiltri)
+        for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+      else if (unico != kNessunFiltro)
+        a[unico] = Aggiungi(da[unico], filtri_[unico].rango[x]);
       if (k == 3 && sesto_)
         for (size_t f = 0; f < filtri_.size(); ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
       if (k == 4 && sesto_) {
@@ -170,6 +176,9 @@ class PianoSviluppo {
   // Per number: the only filter column that holds it, or kNessunFiltro, or kPiuFiltri.
   static constexpr uint8_t kNessunFiltro = 255, kPiuFiltri = 254;
   std::array<uint8_t, 91> unicoFiltro_{};
+  // The column's step never reads the filter columns one by one: at depth 5 SestiAmmessi alone
+  // reads their states.
+  bool soloUnico_ = false;
   // Adds to t the filter columns' recoveries of sixth number n6, as SestiAmmessi counted them.
   void ContaFiltri(const StatoPrefisso& s, int n6, TallyPiano& t) const;
   // The filter columns with the sixth number n6, one by one; tallies go to t.
