@@ -259,6 +259,11 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
                                 << (2 * g));
     esitoSesti_[c] = e;
   }
+  for (unsigned e = 0; e < 64; ++e) {
+    auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
+    maschereSesti_[e] = {tutti(0), tutti(0) ^ tutti(2), tutti(0) ^ tutti(4),
+                         tutti(1), tutti(1) ^ tutti(3), tutti(1) ^ tutti(5)};
+  }
   attivo_ = attivo_ || rifiutoParita_ != 0;
   servonoSomme_ = servonoSomme_ || !valori_.empty();
   tutti_ = {servonoRitardi_, servonoDistanze_, servonoBaricentri_, servonoCifre_,
@@ -590,14 +595,12 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth
     // number takes the outcome of the other gaps, those two the difference from it.
     const auto& v = vicini_[x5];
-    const unsigned e = esitoSesti_[(b.maschera & 15u) | ((b.maschera >> 1) & 0xF0u)];
-    auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
-    const uint64_t r0 = tutti(0), r1 = r0 ^ tutti(2), r2 = r0 ^ tutti(4);
-    const uint64_t c0 = tutti(1), c1 = c0 ^ tutti(3), c2 = c0 ^ tutti(5);
-    r[0] |= r0 ^ (v[0] & r1) ^ (v[2] & r2);
-    r[1] |= r0 ^ (v[1] & r1) ^ (v[3] & r2);
-    completo[0] |= c0 ^ (v[0] & c1) ^ (v[2] & c2);
-    completo[1] |= c0 ^ (v[1] & c1) ^ (v[3] & c2);
+    const auto& q =
+        maschereSesti_[esitoSesti_[(b.maschera & 15u) | ((b.maschera >> 1) & 0xF0u)]];
+    r[0] |= q[0] ^ (v[0] & q[1]) ^ (v[2] & q[2]);
+    r[1] |= q[0] ^ (v[1] & q[1]) ^ (v[3] & q[2]);
+    completo[0] |= q[3] ^ (v[0] & q[4]) ^ (v[2] & q[5]);
+    completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
   }
   if (!gemelli_.empty()) {
     const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));

@@ -270,6 +270,9 @@ class PianoMisure {
   // The same for the gaps of a five-number prefix (gaps of 1 in bits 0..3, of 2 in bits 4..7) and
   // a sixth number after a gap of 1 (bits 2, 3), of 2 (bits 4, 5) or of another size (bits 0, 1).
   std::array<uint8_t, 256> esitoSesti_{};
+  // Per outcome e of esitoSesti_, all bits or none: the outcome of the other gaps (0, rejected;
+  // 3, the full step) and how a gap of 1 (1, 4) or of 2 (2, 5) differs from it.
+  std::array<std::array<uint64_t, 6>, 64> maschereSesti_{};
   std::array<std::array<uint64_t, 4>, 91> vicini_{};  // per n5: n5 + 1 (words 0, 1), n5 + 2 (2, 3)
   bool controllaDistanze_ = false;
   std::vector<ControlloDistanze> distanze_;  // the ones that record something

@@ -161,6 +161,13 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         F.esito[P][R] = static_cast<uint8_t>((ammesso ? 1 : 0) | (semplice ? 2 : 0));
       }
   sesto_ = controllaFiltri_ && !filtri_.empty() && !puntiUguali_;
+  for (size_t n = 0; n <= 90; ++n) {
+    uint8_t unico = kNessunFiltro;
+    for (size_t f = 0; f < filtri_.size(); ++f)
+      if (filtri_[f].rango[n] != 255)
+        unico = unico == kNessunFiltro && f < kPiuFiltri ? static_cast<uint8_t>(f) : kPiuFiltri;
+    unicoFiltro_[n] = unico;
+  }
   // The filter columns' recoveries are counted per prefix when few levels take them and the
   // counts fit the planes; otherwise each column that records one takes FiltriColonna.
   if (sesto_ && usaTally_ && 2 * filtri_.size() < (size_t{1} << kPianiFiltri)) {
@@ -183,6 +190,9 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
     contaFiltri_ = conta;
     if (!conta) livelliFiltri_.clear();
   }
+  // Without tallies every sixth number the filter columns admit passes them with nothing to
+  // record; with counts per prefix the recording ones take the counts.
+  soloUnico_ = sesto_ && (contaFiltri_ || !usaTally_);
 
   auto blocchi = [](size_t celle, size_t blocco) { return (celle + blocco - 1) / blocco * blocco; };
   celleRecuperi_ = blocchi(static_cast<size_t>(recuperiUsati_) + 1, 8);
@@ -219,6 +229,18 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
     Tally t{};
     if (usaTally_) CaricaTally(t, bits);
     finaliParita_[bits] = !usaTally_ || Finali(t, bits) ? 1 : 0;
+  }
+  if (contaFiltri_ && !livelliFiltri_.empty() && livelliFiltri_.size() <= 2) {
+    const size_t codici = size_t{1} << (4 * livelliFiltri_.size());
+    finaliFiltri_.assign(64 * 256, 0);
+    for (uint8_t bits = 0; bits < 64; ++bits)
+      for (size_t codice = 0; codice < codici; ++codice) {
+        Tally t{};
+        CaricaTally(t, bits);
+        for (size_t j = 0; j < livelliFiltri_.size(); ++j)
+          t.recuperi[livelliFiltri_[j]] += static_cast<int32_t>((codice >> (4 * j)) & 15);
+        finaliFiltri_[(size_t{bits} << 8) | codice] = Finali(t, bits) ? 1 : 0;
+      }
   }
 }
 
@@ -298,6 +320,9 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.fisse[0] = 0;
   for (auto& livello : s.filtri) livello.assign(filtri_.size(), StatoFiltro{});
   s.sestiQuattro.assign(filtri_.size(), {});
+  s.sestiTre.assign(filtri_.size(), {});
+  s.eccettoQuattro.assign(filtri_.size(), {});
+  s.recuperiEccetto.assign(contaFiltri_ ? filtri_.size() : 0, {});
   quadri_.Prepara(s.quadri);
   misure_.Prepara(s.misure);
 }
@@ -343,20 +368,62 @@ SestiFiltro PianoSviluppo::Sesti(const Filtro& F, const StatoFiltro& st) const {
   return r;
 }
 
-void PianoSviluppo::RecuperiQuattro(StatoPrefisso& s) const {
+void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
+  const size_t nf = filtri_.size();
+  // The masks of the filter columns before f, then those after it.
+  std::array<uint64_t, 4> prima{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+  for (size_t f = 0; f < nf; ++f) {
+    s.eccettoQuattro[f] = prima;
+    for (size_t w = 0; w < 4; ++w) prima[w] &= s.sestiQuattro[f].m[w];
+  }
+  s.tuttiQuattro = prima;
+  std::array<uint64_t, 4> dopo{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+  for (size_t f = nf; f-- > 0;) {
+    for (size_t w = 0; w < 4; ++w) s.eccettoQuattro[f][w] &= dopo[w];
+    for (size_t w = 0; w < 4; ++w) dopo[w] &= s.sestiQuattro[f].m[w];
+  }
+  if (!contaFiltri_) return;
   auto& conteggi = s.recuperiQuattro;
   for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = {};
   for (const SestiFiltro& m : s.sestiQuattro)
     for (size_t i = 0; i < m.quanti; ++i)
       AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+  for (size_t f = 0; f < nf; ++f) {
+    auto& senza = s.recuperiEccetto[f];
+    for (size_t j = 0; j < livelliFiltri_.size(); ++j) senza[j] = conteggi[j];
+    const SestiFiltro& m = s.sestiQuattro[f];
+    for (size_t i = 0; i < m.quanti; ++i) TogliUno(senza[m.recuperi[i].posto], m.recuperi[i].bits);
+  }
 }
 
 void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
-  std::array<uint64_t, 4> a{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
   const auto& prima = s.filtri[5];
   const auto n5 = static_cast<size_t>(s.n[5]);
-  // The counts of positions 1..4, corrected for the filter columns that hold the fifth number.
   auto& conteggi = s.recuperiFiltri;
+  // Most fifth numbers lie in one filter column or none: the others stay as positions 1..4 leave
+  // them.
+  const uint8_t unico = unicoFiltro_[n5];
+  if (unico != kPiuFiltri) {
+    std::array<uint64_t, 4> a = s.tuttiQuattro;
+    if (unico == kNessunFiltro) {
+      for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
+    } else {
+      const SestiFiltro m = Sesti(filtri_[unico], prima[unico]);
+      a = s.eccettoQuattro[unico];
+      for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
+      if (contaFiltri_) {
+        const auto& senza = s.recuperiEccetto[unico];
+        for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
+        for (size_t i = 0; i < m.quanti; ++i)
+          AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+      }
+    }
+    s.sestiAmmessi = {a[0], a[1]};
+    s.sestiSemplici = usaTally_ ? std::array<uint64_t, 2>{a[2], a[3]} : s.sestiAmmessi;
+    return;
+  }
+  std::array<uint64_t, 4> a{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+  // The counts of positions 1..4, corrected for the filter columns that hold the fifth number.
   for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
   for (size_t f = 0; f < filtri_.size(); ++f) {
     // A fifth number outside the filter column leaves the masks of positions 1..4.
@@ -381,13 +448,8 @@ void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
 void PianoSviluppo::ContaFiltri(const StatoPrefisso& s, int n6, TallyPiano& t) const {
   const auto w = static_cast<size_t>(n6) >> 6;
   const unsigned b = static_cast<unsigned>(n6) & 63;
-  for (size_t j = 0; j < livelliFiltri_.size(); ++j) {
-    const auto& piani = s.recuperiFiltri[j];
-    int32_t quanti = 0;
-    for (size_t p = 0; p < kPianiFiltri; ++p)
-      quanti |= static_cast<int32_t>((piani[p][w] >> b) & 1) << p;
-    t.recuperi[livelliFiltri_[j]] += quanti;
-  }
+  for (size_t j = 0; j < livelliFiltri_.size(); ++j)
+    t.recuperi[livelliFiltri_[j]] += static_cast<int32_t>(ContoFiltri(s, j, w, b));
 }
 
 bool PianoSviluppo::FiltriColonna(const StatoPrefisso& s, int n6, TallyPiano& t) const {
@@ -464,32 +526,56 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   if (rifiutoParita_[pari5]) e(kPari, kPari);
   if (rifiutoParita_[pari5 | 32u]) e(~kPari, ~kPari);
   // The sixth numbers that every family passes with nothing to look at or record: the tallies of
-  // the parities alone decide them, the same for every sixth number of one parity.
-  Bits91 semplici{~uint64_t{0}, ~uint64_t{0}};
-  auto tieni = [&semplici](uint64_t b0, uint64_t b1) {
-    semplici[0] &= b0;
-    semplici[1] &= b1;
+  // the parities alone decide them, the same for every sixth number of one parity. First every
+  // family but the filter columns.
+  Bits91 altri{~uint64_t{0}, ~uint64_t{0}};
+  auto tieni = [&altri](uint64_t b0, uint64_t b1) {
+    altri[0] &= b0;
+    altri[1] &= b1;
   };
-  if (sesto_)
-    tieni(s.sestiSemplici[0], s.sestiSemplici[1]);
-  else if (controllaFiltri_)
-    semplici = {};
   if (misure_.Attivo()) tieni(s.misure.sempliciSesto[0], s.misure.sempliciSesto[1]);
   if (secondoPasso_.Attivo())
     tieni(s.secondoPasso.sempliciSesto[0], s.secondoPasso.sempliciSesto[1]);
   if (quadri_.Attivo()) tieni(s.quadri.decisi[0], s.quadri.decisi[1]);
+  Bits91 semplici = altri;
+  if (sesto_) {
+    semplici[0] &= s.sestiSemplici[0];
+    semplici[1] &= s.sestiSemplici[1];
+  } else if (controllaFiltri_) {
+    semplici = {};
+  }
   const uint64_t perParita =
       (finaliParita_[pari5 | 32u] ? kPari : 0) | (finaliParita_[pari5] ? ~kPari : 0);
-  Bits91 accettati{};
+  Bits91 accettati{}, resto{};
   for (size_t w = 0; w < 2; ++w) {
     accettati[w] = m[w] & semplici[w] & perParita;
-    for (uint64_t b = m[w] & ~semplici[w]; b; b &= b - 1) {
+    resto[w] = m[w] & ~semplici[w];
+  }
+  // The others that only the filter columns make record, when their counts decide them.
+  if (!finaliFiltri_.empty() && ((resto[0] & altri[0]) | (resto[1] & altri[1])) != 0) {
+    // The rows of the odd and of the even sixth numbers.
+    const uint8_t* dispari = finaliFiltri_.data() + (size_t{pari5} << 8);
+    const uint8_t* pari = finaliFiltri_.data() + (size_t{pari5 | 32u} << 8);
+    const bool dueLivelli = livelliFiltri_.size() == 2;
+    for (size_t w = 0; w < 2; ++w) {
+      const uint64_t filtri = resto[w] & altri[w];
+      resto[w] &= ~filtri;
+      for (uint64_t b = filtri; b; b &= b - 1) {
+        const auto t = static_cast<unsigned>(std::countr_zero(b));
+        const unsigned codice =
+            ContoFiltri(s, 0, w, t) | (dueLivelli ? ContoFiltri(s, 1, w, t) << 4 : 0u);
+        // Bit 0 of 64 w + t is bit 0 of t.
+        if (((t & 1) == 0 ? pari : dispari)[codice]) accettati[w] |= b & (~b + 1);
+      }
+    }
+  }
+  for (size_t w = 0; w < 2; ++w)
+    for (uint64_t b = resto[w]; b; b &= b - 1) {
       const int x = static_cast<int>(64 * w) + std::countr_zero(b);
       s.n[6] = x;
       if (Completa(s, static_cast<uint8_t>(pari5 | (x % 2 == 0 ? 32u : 0u))))
         accettati[w] |= b & (~b + 1);
     }
-  }
   return accettati;
 }
 

@@ -48,13 +48,19 @@ struct StatoPrefisso {
   // nothing to record (set at depth 5).
   std::array<uint64_t, 2> sestiAmmessi{}, sestiSemplici{};
   // Per filter column, the same for a fifth number outside it, which leaves it as positions 1..4
-  // have it (set at depth 4).
-  std::vector<SestiFiltro> sestiQuattro;
+  // have it (set at depth 4), and for a fourth and fifth number outside it (set at depth 3).
+  std::vector<SestiFiltro> sestiQuattro, sestiTre;
+  // The masks of sestiQuattro taken together, and per filter column without it (set at depth 4):
+  // a fifth number in one filter column takes the others as they are.
+  std::array<uint64_t, 4> tuttiQuattro{};
+  std::vector<std::array<uint64_t, 4>> eccettoQuattro;
   // The filter columns' recoveries of each sixth number, per level slot, as bit-sliced counters:
   // bit x of plane b holds bit b of the count of x (set at depth 5, when the plan counts them).
   std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiFiltri{};
-  // The same with every filter column as positions 1..4 leave it (set at depth 4).
+  // The same with every filter column as positions 1..4 leave it (set at depth 4), and per filter
+  // column the same without its recoveries.
   std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiQuattro{};
+  std::vector<std::array<std::array<std::array<uint64_t, 2>, 4>, 4>> recuperiEccetto;
   BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set at depth 5)
   BaseMisure misure;  // the measures' shares of positions 1..5 (set at depth 5)
   BaseSecondoPasso secondoPasso;
@@ -79,10 +85,21 @@ class PianoSviluppo {
     if (!filtri_.empty()) {
       const auto& da = s.filtri[k - 1];
       auto& a = s.filtri[k];
-      for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+      // At depth 5 only the filter column that holds the fifth number is read, when it is the
+      // only one.
+      const uint8_t unico = k == 5 && soloUnico_ ? unicoFiltro_[x] : kPiuFiltri;
+      if (unico == kPiuFiltri)
+        for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+      else if (unico != kNessunFiltro)
+        a[unico] = Aggiungi(da[unico], filtri_[unico].rango[x]);
+      if (k == 3 && sesto_)
+        for (size_t f = 0; f < filtri_.size(); ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
       if (k == 4 && sesto_) {
-        for (size_t f = 0; f < filtri_.size(); ++f) s.sestiQuattro[f] = Sesti(filtri_[f], a[f]);
-        if (contaFiltri_) RecuperiQuattro(s);
+        // A fourth number outside a filter column leaves it as positions 1..3 have it.
+        for (size_t f = 0; f < filtri_.size(); ++f)
+          s.sestiQuattro[f] =
+              filtri_[f].rango[x] == 255 ? s.sestiTre[f] : Sesti(filtri_[f], a[f]);
+        FiltriQuattro(s);
       }
       if (k == 5 && sesto_) SestiAmmessi(s);
     }
@@ -153,8 +170,15 @@ class PianoSviluppo {
   SestiFiltro Sesti(const Filtro& F, const StatoFiltro& st) const;
   // Judges the filter columns for every sixth number at once; the tallies are left to the column.
   void SestiAmmessi(StatoPrefisso& s) const;
-  // The counts of recuperiQuattro from sestiQuattro.
-  void RecuperiQuattro(StatoPrefisso& s) const;
+  // From sestiQuattro, the rest of what the filter columns set at depth 4 (tuttiQuattro,
+  // eccettoQuattro, recuperiQuattro, recuperiEccetto).
+  void FiltriQuattro(StatoPrefisso& s) const;
+  // Per number: the only filter column that holds it, or kNessunFiltro, or kPiuFiltri.
+  static constexpr uint8_t kNessunFiltro = 255, kPiuFiltri = 254;
+  std::array<uint8_t, 91> unicoFiltro_{};
+  // The column's step never reads the filter columns one by one: at depth 5 SestiAmmessi alone
+  // reads their states.
+  bool soloUnico_ = false;
   // Adds to t the filter columns' recoveries of sixth number n6, as SestiAmmessi counted them.
   void ContaFiltri(const StatoPrefisso& s, int n6, TallyPiano& t) const;
   // The filter columns with the sixth number n6, one by one; tallies go to t.
@@ -263,6 +287,18 @@ class PianoSviluppo {
   std::vector<uint8_t> linkParita_;
   // Per parity pattern, whether the bounds hold on its tallies alone (always without tallies).
   std::array<uint8_t, 64> finaliParita_{};
+  // When the filter columns' recoveries are counted per prefix on at most two level slots: per
+  // parity pattern (bits << 8) and per count of each slot (4 bits each), whether the bounds hold
+  // on the pattern's tallies plus those counts (empty otherwise). A sixth number that only the
+  // filter columns make record is judged from it without the full step.
+  std::vector<uint8_t> finaliFiltri_;
+  // The count of the filter columns' recoveries at level slot j of sixth number 64 w + t.
+  static unsigned ContoFiltri(const StatoPrefisso& s, size_t j, size_t w, unsigned t) {
+    static_assert(kPianiFiltri == 4);
+    const auto& q = s.recuperiFiltri[j];
+    return static_cast<unsigned>(((q[0][w] >> t) & 1) | (((q[1][w] >> t) & 1) << 1) |
+                                 (((q[2][w] >> t) & 1) << 2) | (((q[3][w] >> t) & 1) << 3));
+  }
   struct Limite {
     int indice;
     int64_t min, max;

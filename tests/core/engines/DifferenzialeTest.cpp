@@ -311,6 +311,29 @@ TEST(Differenziale, PianoComeRiferimentoFiltriEQuadriPerPrefisso) {
   EXPECT_GT(conQuadri, 100) << conQuadri;
 }
 
+// Filter columns in every run with recoveries on one or two levels, tightly bounded, and few
+// other families: a sixth number that only the filter columns make record is judged from their
+// counts per prefix and the tallies of its parities, without the column's full step.
+TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0.8;
+  p.famiglia = 0.1;
+  p.senzaLivelli = 0;
+  p.marcaAmmessa = 0.7;
+  p.livelloMassimo = 2;
+  p.fisse = false;
+  p.colonneFiltro = 1;
+  p.quadri = 0.3;
+  p.filtriMassimi = 7;
+  const EsitiProfilo e = ConfrontaProfilo(p, 120000, 300, [](Stato& s, GeneratoreCondizioni& g) {
+    LivelliLimitati(s.condizioni, g, 2, 0, 3);
+  });
+  EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
+  EXPECT_GT(e.finaliDecisivi, 40) << e.finaliDecisivi;
+}
+
 // The archive delays 78 and 142 in every run, their ranges now wide enough that a five-number
 // prefix admits every sixth number outright and now a little narrower, now and then with a
 // recovery range around them: the prefixes that decide every row skip them column by column.
