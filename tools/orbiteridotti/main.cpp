@@ -9,6 +9,7 @@
 //   orbiteridotti n k g h b [--anche g2 h2] [--ciclo m f] [--gen "(1 2 3)(4 5 6)"] [--seme s]
 //                 [--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file]
 //                 [--fisse file] [--vieta file] [--spreco w] [--migliori file] [--basi s1,s2,...]
+//                 [--iniziali file]
 //
 // --ciclo m f: the last f positions stay fixed, the others run in cycles of m (1..m, m+1..2m, ...).
 // --gen: one more generator, in cycle notation (repeatable); the group is what they generate.
@@ -22,6 +23,9 @@
 // fewer).
 // --fisse file: rows always taken, with their orbits (one row a line): a construction to finish;
 // the local search never swaps them out.
+// --iniziali file: with --passi, the local search starts from these rows' orbits (one row a line)
+// instead of random ones, and may swap them out: a near miss found under a larger group, finished
+// without it.
 // --vieta file: row orbits never to take (one row a line; each stands for its orbit).
 // --spreco w: with --fisse and the pair guarantee, only rows that hold at most w pairs the fixed
 // rows already hold (a tight construction leaves little room to repeat pairs, and the space of
@@ -216,7 +220,8 @@ Esito Verifica(const std::vector<Maschera>& righe, int n, const Requisito& q) {
   return e;
 }
 
-std::vector<Maschera> LeggiRighe(const std::string& nome) {
+// The rows of a file, one a line; a position outside 1..n stops the run.
+std::vector<Maschera> LeggiRighe(const std::string& nome, int n) {
   std::vector<Maschera> out;
   std::ifstream f(nome);
   std::string linea;
@@ -224,7 +229,13 @@ std::vector<Maschera> LeggiRighe(const std::string& nome) {
     std::istringstream is(linea);
     Maschera m = 0;
     int x;
-    while (is >> x) m |= Maschera(1) << x;
+    while (is >> x) {
+      if (x < 1 || x > n) {
+        std::fprintf(stderr, "%s: posizione fuori campo: %d\n", nome.c_str(), x);
+        std::exit(2);
+      }
+      m |= Maschera(1) << x;
+    }
     if (m) out.push_back(m);
   }
   return out;
@@ -382,7 +393,8 @@ std::vector<int> RicercaProfonda(const std::vector<std::vector<int>>& clausole,
 std::vector<int> RicercaLocale(const std::vector<std::vector<int>>& clausole,
                                const std::vector<int>& dimensioni, const std::vector<bool>& vietata,
                                const std::vector<int>& fisse, int b, uint64_t seme, long long passi,
-                               int secondi, int campione, std::vector<int>& migliori) {
+                               int secondi, int campione, std::vector<int>& migliori,
+                               const std::vector<int>& iniziali = {}) {
   const int M = static_cast<int>(dimensioni.size()), C = static_cast<int>(clausole.size());
   std::vector<std::vector<int>> serve(M);  // orbit -> sets it serves
   for (int c = 0; c < C; ++c)
@@ -456,6 +468,12 @@ std::vector<int> RicercaLocale(const std::vector<std::vector<int>>& clausole,
       resto -= dimensioni[o];
     }
     if (resto < 0) return {};
+    for (int o : iniziali)
+      if (!vietata[o] && !dentro[o] && dimensioni[o] <= resto) {
+        aggiungi(o);
+        scelte.push_back(o);
+        resto -= dimensioni[o];
+      }
     std::vector<int> ordine;
     for (int i = 0; i < M; ++i)
       if (!vietata[i] && !dentro[i]) ordine.push_back(i);
@@ -724,7 +742,7 @@ int main(int argc, char** argv) {
         "uso: orbiteridotti n k g h b [--anche g2 h2] [--ciclo m f] [--gen cicli] [--seme s] "
         "[--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file] [--fisse "
         "file] [--vieta "
-        "file] [--spreco w] [--migliori file] [--basi s1,s2,...]\n");
+        "file] [--spreco w] [--migliori file] [--basi s1,s2,...] [--iniziali file]\n");
     return 2;
   }
   const int n = std::atoi(argv[1]), k = std::atoi(argv[2]), b = std::atoi(argv[5]);
@@ -738,7 +756,7 @@ int main(int argc, char** argv) {
   int spreco = -1;
   int completa = 0, secondiCompleta = 60;
   // one file per run by default: runs side by side must not read each other's problem or answer
-  std::string fisseFile;
+  std::string fisseFile, inizialiFile;
   std::string cnf = "/tmp/orbiteridotti." + std::to_string(getpid()) + ".cnf", vieta, fileMigliori;
   std::vector<int> tipi;
   for (int i = 6; i < argc; ++i) {
@@ -780,6 +798,8 @@ int main(int argc, char** argv) {
       cnf = argv[++i];
     } else if (a == "--fisse" && i + 1 < argc) {
       fisseFile = argv[++i];
+    } else if (a == "--iniziali" && i + 1 < argc) {
+      inizialiFile = argv[++i];
     } else if (a == "--completa" && i + 2 < argc) {
       completa = std::atoi(argv[i + 1]);
       secondiCompleta = std::atoi(argv[i + 2]);
@@ -829,14 +849,26 @@ int main(int argc, char** argv) {
   std::vector<int> fisse;  // orbits of rows always taken
   if (!fisseFile.empty()) {
     std::set<int> viste;
-    for (Maschera r : LeggiRighe(fisseFile)) {
+    for (Maschera r : LeggiRighe(fisseFile, n)) {
       const int o = righe.indice.at(Canonica(gruppo, r));
       if (viste.insert(o).second) fisse.push_back(o);
     }
   }
+  std::vector<int> iniziali;  // orbits the local search starts from
+  if (!inizialiFile.empty()) {
+    std::set<int> viste;
+    for (Maschera r : LeggiRighe(inizialiFile, n)) {
+      const auto o = righe.indice.find(Canonica(gruppo, r));
+      if (o == righe.indice.end()) {
+        std::fprintf(stderr, "riga iniziale non di %d posizioni fra 1 e %d\n", k, n);
+        return 2;
+      }
+      if (viste.insert(o->second).second) iniziali.push_back(o->second);
+    }
+  }
   std::vector<bool> vietata(M, false);
   if (!vieta.empty())
-    for (Maschera r : LeggiRighe(vieta)) vietata[righe.indice.at(Canonica(gruppo, r))] = true;
+    for (Maschera r : LeggiRighe(vieta, n)) vietata[righe.indice.at(Canonica(gruppo, r))] = true;
   if (spreco >= 0) {
     if (fisse.empty() || requisiti.size() != 1 || requisiti[0].g != 2 || requisiti[0].h != 2) {
       std::fprintf(stderr, "--spreco vuole --fisse e la garanzia 2 se 2\n");
@@ -970,7 +1002,7 @@ int main(int argc, char** argv) {
     std::vector<int> migliori;
     const auto scelte =
         RicercaLocale(clausole, righe.dimensioni, vietata, fisse, b, static_cast<uint64_t>(seme),
-                      passi, secondi, campione, migliori);
+                      passi, secondi, campione, migliori, iniziali);
     if (scelte.empty() && completa > 0 && completa < static_cast<int>(migliori.size())) {
       // Every choice of all but `completa` of the best orbits, finished by the exhaustive search.
       const int tenute = static_cast<int>(migliori.size()) - completa;
