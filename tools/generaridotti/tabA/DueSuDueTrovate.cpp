@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "../tabC/Famiglie.h"
 #include "Comune.h"
 
 namespace {
@@ -78,6 +79,17 @@ void GeneraDueSuDueTrovate(std::vector<TabellaGenerata>& uscita) {
     // The first row of 45 keeps its closing blank, as the other tables' few such rows do.
     if (v == 45 && stringhe.front().size() == 11) stringhe.front() += ' ';
     uscita.push_back(Tabella(codice, stringhe));
+  }
+  // Later finds sit with the other searches' rows, under their code; the same checks apply.
+  for (int v = 35; v <= 46; ++v) {
+    char codice[16];
+    std::snprintf(codice, sizeof codice, "O6N%02dF0G22V01", v);
+    Righe righe = tabc::RigheTrovateNuove(codice);
+    if (righe.empty() || Trovate().count(v)) continue;
+    for (Riga& r : righe) r = Ordinata(r);
+    OrdinaLessico(righe);
+    Controlla(v, righe, static_cast<int>(righe.size()));
+    uscita.push_back(Tabella(codice, Stringhe(righe, false)));
   }
 }
 
