@@ -15,8 +15,9 @@
 // --anche g h: the rows must also give g of every h-set (may repeat).
 // --fine t --ciclo c: the temperature falls geometrically to t over c steps, then starts again.
 // --pesi: a set that a refused move aimed at weighs one more in later moves (no group).
-// Prints the best count of uncovered sets as it goes; on success the rows, one a line, ascending,
-// after a line that tells how many rows no set needs (a table keeps only rows some set needs).
+// Prints the starting count of uncovered sets, then each new best; on success the rows, one a
+// line, ascending, after a line that tells how many rows no set needs (a table keeps only rows some
+// set needs).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
