@@ -320,8 +320,6 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
   // the starting count too, so a run that never beats it does not look hung
   if (traccia) std::fprintf(stderr, "inizio: %zu scoperti\n", e.migliore);
   const auto inizio = std::chrono::steady_clock::now();
-  // the starting count, so that a run that never improves on it does not look hung
-  if (traccia) std::fprintf(stderr, "inizio: %zu scoperti\n", e.migliore);
   long long passo = 0;
   for (; passo < passi && !s.scoperti.empty(); ++passo) {
     if (secondi > 0 && (passo & 0xff) == 0 &&
