@@ -35,7 +35,7 @@ std::string Riga(int i) {
   std::sort(n.begin(), n.end());
   for (int k = 0; k < 6; ++k) e.numeri[k] = static_cast<std::uint8_t>(n[k]);
   e.bonus = 9;
-  char d[11];
+  char d[32];
   std::snprintf(d, sizeof d, "%02d-%02d-2016", i % 28 + 1, i % 12 + 1);
   e.data = d;
   return RigaArchivio(e);

@@ -25,7 +25,7 @@ std::string Righe(int da, int a) {
   std::string t;
   for (int i = da; i <= a; ++i) {
     const int x = 1 + i % 40;
-    char b[40];
+    char b[96];
     std::snprintf(b, sizeof b, "%02d-%02d-%02d-%02d-%02d-%02d%02d%02d-01-%04d\r\n", x, x + 1, x + 2,
                   x + 3, x + 4, x + 5, 1 + i % 48, 1 + i % 28, 1900 + i / 12);
     t += b;
