@@ -11,7 +11,7 @@
 
 namespace zef {
 
-struct DepositoColonne;
+class DepositoColonne;
 
 // "Col.Elaborate =" and the count of the developed columns (the reduced count when there is one).
 std::string TestoColonneElaborate(const DepositoColonne& c);
