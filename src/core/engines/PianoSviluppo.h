@@ -77,7 +77,7 @@ class PianoSviluppo {
   // Sizes the per-position state for this plan.
   void PreparaStato(StatoPrefisso& s) const;
   // Writes the state of position k (1..5) from position k - 1 and the number s.n[k]; position 5
-  // reads what position 4 wrote.
+  // reads what position 4 wrote. The families' shares of position 5 are left to Basi.
   void Avanza(int k, StatoPrefisso& s) const {
     const int x = s.n[k];
     s.pari[k] = static_cast<uint8_t>(s.pari[k - 1] | ((x % 2 == 0 ? 1u : 0u) << (k - 1)));
@@ -109,14 +109,16 @@ class PianoSviluppo {
       if (misure_.Attivo()) misure_.Quattro(s.n, s.misure);
       if (secondoPasso_.Attivo()) secondoPasso_.Quattro(s.n, s.secondoPasso);
     }
-    if (k == 5) {
-      if (quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
-      if (misure_.Attivo()) {
-        misure_.Base(s.n, s.pari[5], s.misure);
-        misure_.Decidi(s.n, s.misure);
-      }
-      if (secondoPasso_.Attivo()) secondoPasso_.Base(s.n, s.secondoPasso);
+  }
+  // The families' shares of positions 1..5, after Avanza(5): what ColonnaAccettata reads.
+  // SestiAccettati takes them itself, and only while some sixth number is left.
+  void Basi(StatoPrefisso& s) const {
+    if (quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
+    if (misure_.Attivo()) {
+      misure_.Base(s.n, s.pari[5], s.misure);
+      misure_.Decidi(s.n, s.misure);
     }
+    if (secondoPasso_.Attivo()) secondoPasso_.Base(s.n, s.secondoPasso);
   }
   // False when no column that begins with positions 1..k of s can pass.
   bool PrefissoAmmesso(int k, const StatoPrefisso& s) const {
@@ -128,12 +130,13 @@ class PianoSviluppo {
     if (s.fisse[k] + oltre < numeroFisse_) return false;
     return oltre <= 6 - k;
   }
-  // The verdict on the complete column (positions 1..6 of s), AND/OR boxes included.
+  // The verdict on the complete column (positions 1..6 of s, after Basi), AND/OR boxes included.
   bool ColonnaAccettata(const StatoPrefisso& s) const;
   // Numbers 1..90 as bits (bit x of word x / 64).
   using Bits91 = std::array<uint64_t, 2>;
-  // The same verdict for every sixth number of candidati at once, after Avanza(5): bit x set
-  // when the column of positions 1..5 of s and x passes. Position 6 of s is overwritten.
+  // The same verdict for every sixth number of candidati at once, after Avanza(5) (Basi is taken
+  // here): bit x set when the column of positions 1..5 of s and x passes. Position 6 of s is
+  // overwritten; the families' shares are left stale when no sixth number is left.
   Bits91 SestiAccettati(StatoPrefisso& s, const Bits91& candidati) const;
   // The same verdict on one column handed in whole (six numbers of 1..90, ascending), as the
   // enumeration would reach it: the prefix checks of positions 1..5, then the column.
@@ -145,6 +148,7 @@ class PianoSviluppo {
       Avanza(k, s);
       if (pota && !PrefissoAmmesso(k, s)) return false;
     }
+    Basi(s);
     s.n[6] = c[5];
     return ColonnaAccettata(s);
   }
