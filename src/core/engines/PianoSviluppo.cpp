@@ -516,13 +516,13 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     else
       return {};
   }
-  if (sesto_) e(s.sestiAmmessi[0], s.sestiAmmessi[1]);
   constexpr uint64_t kPari = 0x5555555555555555ull;  // even numbers
   const auto pari5 = static_cast<unsigned>(s.pari[5]);
   if (rifiutoParita_[pari5]) e(kPari, kPari);
   if (rifiutoParita_[pari5 | 32u]) e(~kPari, ~kPari);
-  // The families' shares cost more than all of the above: each is taken only while some sixth
-  // number is left. The measures go first: their sums empty most of the prefixes that end empty.
+  // The filter columns' masks and the families' shares cost more than all of the above: each is
+  // taken only while some sixth number is left. The measures go first: they empty most of the
+  // prefixes that end empty.
   auto vuoto = [&m] { return (m[0] | m[1]) == 0; };
   if (vuoto()) return {};
   if (misure_.Attivo()) {
@@ -532,6 +532,11 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     // Decidi only adds to the rejections of Base.
     misure_.Decidi(s.n, s.misure);
     e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
+    if (vuoto()) return {};
+  }
+  if (sesto_) {
+    SestiAmmessi(s);
+    e(s.sestiAmmessi[0], s.sestiAmmessi[1]);
     if (vuoto()) return {};
   }
   // The boxes are the last test and record nothing: what the prefix tells them goes first.

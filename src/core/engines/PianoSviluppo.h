@@ -45,7 +45,7 @@ struct StatoPrefisso {
   std::array<uint8_t, 7> fisse{};                  // fixed numbers among positions 1..k
   std::array<std::vector<StatoFiltro>, 7> filtri;  // per depth, per filter column
   // Bit n: a sixth number n is rejected by no filter column, and passes every one of them with
-  // nothing to record (set at depth 5).
+  // nothing to record (set by Basi).
   std::array<uint64_t, 2> sestiAmmessi{}, sestiSemplici{};
   // Per filter column, the same for a fifth number outside it, which leaves it as positions 1..4
   // have it (set at depth 4), and for a fourth and fifth number outside it (set at depth 3).
@@ -55,14 +55,14 @@ struct StatoPrefisso {
   std::array<uint64_t, 4> tuttiQuattro{};
   std::vector<std::array<uint64_t, 4>> eccettoQuattro;
   // The filter columns' recoveries of each sixth number, per level slot, as bit-sliced counters:
-  // bit x of plane b holds bit b of the count of x (set at depth 5, when the plan counts them).
+  // bit x of plane b holds bit b of the count of x (set by Basi, when the plan counts them).
   std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiFiltri{};
   // The same with every filter column as positions 1..4 leave it (set at depth 4), and per filter
   // column the same without its recoveries.
   std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiQuattro{};
   std::vector<std::array<std::array<std::array<uint64_t, 2>, 4>, 4>> recuperiEccetto;
-  BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set at depth 5)
-  BaseMisure misure;  // the measures' shares of positions 1..5 (set at depth 5)
+  BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set by Basi)
+  BaseMisure misure;  // the measures' shares of positions 1..5 (set by Basi)
   BaseSecondoPasso secondoPasso;
 };
 
@@ -101,7 +101,6 @@ class PianoSviluppo {
               filtri_[f].rango[x] == 255 ? s.sestiTre[f] : Sesti(filtri_[f], a[f]);
         FiltriQuattro(s);
       }
-      if (k == 5 && sesto_) SestiAmmessi(s);
     }
     // What positions 1..4 give is taken once for every fifth number below them.
     if (k == 4) {
@@ -110,9 +109,11 @@ class PianoSviluppo {
       if (secondoPasso_.Attivo()) secondoPasso_.Quattro(s.n, s.secondoPasso);
     }
   }
-  // The families' shares of positions 1..5, after Avanza(5): what ColonnaAccettata reads.
-  // SestiAccettati takes them itself, and only while some sixth number is left.
+  // The families' shares of positions 1..5 (the filter columns' masks included), after
+  // Avanza(5): what ColonnaAccettata reads. SestiAccettati takes them itself, and only while some
+  // sixth number is left.
   void Basi(StatoPrefisso& s) const {
+    if (sesto_) SestiAmmessi(s);
     if (quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
     if (misure_.Attivo()) {
       misure_.Base(s.n, s.pari[5], s.misure);
