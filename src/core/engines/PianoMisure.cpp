@@ -605,10 +605,13 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
   if (!gemelli_.empty()) {
     const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
     const auto& e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
-    for (size_t w = 0; w < 2; ++w) {
-      r[w] |= (dentro[w] & e[0]) | (~dentro[w] & e[1]);
-      completo[w] |= (dentro[w] & e[2]) | (~dentro[w] & e[3]);
-    }
+    // Each word of e is all bits or none: the outcome of a new gap, flipped where the gap is one
+    // of the prefix's.
+    const uint64_t cambiaR = e[0] ^ e[1], cambiaC = e[2] ^ e[3];
+    r[0] |= e[1] ^ (dentro[0] & cambiaR);
+    r[1] |= e[1] ^ (dentro[1] & cambiaR);
+    completo[0] |= e[3] ^ (dentro[0] & cambiaC);
+    completo[1] |= e[3] ^ (dentro[1] & cambiaC);
   }
   b.completoSesto = completo;
   b.rifiutoSesto = r;

@@ -127,11 +127,15 @@ class PianoMisure {
     return {leggi(da), leggi(da + 64) & ((uint64_t{1} << 27) - 1)};
   }
   // Bits x = 0..90 of b shifted up by s (0..90): bit x is bit x - s of b.
+  // Built in registers with selects: an array filled word by word on the stack and read back as
+  // one vector stalls the load.
   static Bits91 Spostati(const Bits91& b, unsigned s) {
-    const Bits91 v = s == 0    ? b
-                     : s < 64  ? Bits91{b[0] << s, (b[1] << s) | (b[0] >> (64 - s))}
-                               : Bits91{0, b[0] << (s - 64)};
-    return {v[0], v[1] & ((uint64_t{1} << 27) - 1)};
+    const unsigned q = s & 63;
+    const uint64_t basso = b[0] << q;
+    // b[0] >> (64 - q) without a shift by 64 when q is 0.
+    const uint64_t riporto = (b[0] >> (63 - q)) >> 1;
+    const uint64_t alto = s < 64 ? (b[1] << q) | riporto : basso;
+    return {s < 64 ? basso : 0, alto & ((uint64_t{1} << 27) - 1)};
   }
   struct RifiutoDistanza {
     int i;

@@ -516,15 +516,40 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     else
       return {};
   }
-  if (misure_.Attivo()) e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
-  if (secondoPasso_.Attivo()) e(~s.secondoPasso.rifiutoSesto[0], ~s.secondoPasso.rifiutoSesto[1]);
-  if (sesto_) e(s.sestiAmmessi[0], s.sestiAmmessi[1]);
-  // The boxes are the last test and record nothing: what the prefix tells them goes first.
-  if (quadri_.Attivo()) e(~s.quadri.rifiuto[0], ~s.quadri.rifiuto[1]);
   constexpr uint64_t kPari = 0x5555555555555555ull;  // even numbers
   const auto pari5 = static_cast<unsigned>(s.pari[5]);
   if (rifiutoParita_[pari5]) e(kPari, kPari);
   if (rifiutoParita_[pari5 | 32u]) e(~kPari, ~kPari);
+  // The filter columns' masks and the families' shares cost more than all of the above: each is
+  // taken only while some sixth number is left. The measures go first: they empty most of the
+  // prefixes that end empty.
+  auto vuoto = [&m] { return (m[0] | m[1]) == 0; };
+  if (vuoto()) return {};
+  if (misure_.Attivo()) {
+    misure_.Base(s.n, s.pari[5], s.misure);
+    e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
+    if (vuoto()) return {};
+    // Decidi only adds to the rejections of Base.
+    misure_.Decidi(s.n, s.misure);
+    e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
+    if (vuoto()) return {};
+  }
+  if (sesto_) {
+    SestiAmmessi(s);
+    e(s.sestiAmmessi[0], s.sestiAmmessi[1]);
+    if (vuoto()) return {};
+  }
+  // The boxes are the last test and record nothing: what the prefix tells them goes first.
+  if (quadri_.Attivo()) {
+    quadri_.Base(s.n, s.quadri);
+    e(~s.quadri.rifiuto[0], ~s.quadri.rifiuto[1]);
+    if (vuoto()) return {};
+  }
+  if (secondoPasso_.Attivo()) {
+    secondoPasso_.Base(s.n, s.secondoPasso);
+    e(~s.secondoPasso.rifiutoSesto[0], ~s.secondoPasso.rifiutoSesto[1]);
+    if (vuoto()) return {};
+  }
   // The sixth numbers that every family passes with nothing to look at or record: the tallies of
   // the parities alone decide them, the same for every sixth number of one parity. First every
   // family but the filter columns.

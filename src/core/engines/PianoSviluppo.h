@@ -45,7 +45,7 @@ struct StatoPrefisso {
   std::array<uint8_t, 7> fisse{};                  // fixed numbers among positions 1..k
   std::array<std::vector<StatoFiltro>, 7> filtri;  // per depth, per filter column
   // Bit n: a sixth number n is rejected by no filter column, and passes every one of them with
-  // nothing to record (set at depth 5).
+  // nothing to record (set by Basi).
   std::array<uint64_t, 2> sestiAmmessi{}, sestiSemplici{};
   // Per filter column, the same for a fifth number outside it, which leaves it as positions 1..4
   // have it (set at depth 4), and for a fourth and fifth number outside it (set at depth 3).
@@ -55,14 +55,14 @@ struct StatoPrefisso {
   std::array<uint64_t, 4> tuttiQuattro{};
   std::vector<std::array<uint64_t, 4>> eccettoQuattro;
   // The filter columns' recoveries of each sixth number, per level slot, as bit-sliced counters:
-  // bit x of plane b holds bit b of the count of x (set at depth 5, when the plan counts them).
+  // bit x of plane b holds bit b of the count of x (set by Basi, when the plan counts them).
   std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiFiltri{};
   // The same with every filter column as positions 1..4 leave it (set at depth 4), and per filter
   // column the same without its recoveries.
   std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiQuattro{};
   std::vector<std::array<std::array<std::array<uint64_t, 2>, 4>, 4>> recuperiEccetto;
-  BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set at depth 5)
-  BaseMisure misure;  // the measures' shares of positions 1..5 (set at depth 5)
+  BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set by Basi)
+  BaseMisure misure;  // the measures' shares of positions 1..5 (set by Basi)
   BaseSecondoPasso secondoPasso;
 };
 
@@ -77,7 +77,7 @@ class PianoSviluppo {
   // Sizes the per-position state for this plan.
   void PreparaStato(StatoPrefisso& s) const;
   // Writes the state of position k (1..5) from position k - 1 and the number s.n[k]; position 5
-  // reads what position 4 wrote.
+  // reads what position 4 wrote. The families' shares of position 5 are left to Basi.
   void Avanza(int k, StatoPrefisso& s) const {
     const int x = s.n[k];
     s.pari[k] = static_cast<uint8_t>(s.pari[k - 1] | ((x % 2 == 0 ? 1u : 0u) << (k - 1)));
@@ -101,7 +101,6 @@ class PianoSviluppo {
               filtri_[f].rango[x] == 255 ? s.sestiTre[f] : Sesti(filtri_[f], a[f]);
         FiltriQuattro(s);
       }
-      if (k == 5 && sesto_) SestiAmmessi(s);
     }
     // What positions 1..4 give is taken once for every fifth number below them.
     if (k == 4) {
@@ -109,14 +108,18 @@ class PianoSviluppo {
       if (misure_.Attivo()) misure_.Quattro(s.n, s.misure);
       if (secondoPasso_.Attivo()) secondoPasso_.Quattro(s.n, s.secondoPasso);
     }
-    if (k == 5) {
-      if (quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
-      if (misure_.Attivo()) {
-        misure_.Base(s.n, s.pari[5], s.misure);
-        misure_.Decidi(s.n, s.misure);
-      }
-      if (secondoPasso_.Attivo()) secondoPasso_.Base(s.n, s.secondoPasso);
+  }
+  // The families' shares of positions 1..5 (the filter columns' masks included), after
+  // Avanza(5): what ColonnaAccettata reads. SestiAccettati takes them itself, and only while some
+  // sixth number is left.
+  void Basi(StatoPrefisso& s) const {
+    if (sesto_) SestiAmmessi(s);
+    if (quadri_.Attivo()) quadri_.Base(s.n, s.quadri);
+    if (misure_.Attivo()) {
+      misure_.Base(s.n, s.pari[5], s.misure);
+      misure_.Decidi(s.n, s.misure);
     }
+    if (secondoPasso_.Attivo()) secondoPasso_.Base(s.n, s.secondoPasso);
   }
   // False when no column that begins with positions 1..k of s can pass.
   bool PrefissoAmmesso(int k, const StatoPrefisso& s) const {
@@ -128,12 +131,13 @@ class PianoSviluppo {
     if (s.fisse[k] + oltre < numeroFisse_) return false;
     return oltre <= 6 - k;
   }
-  // The verdict on the complete column (positions 1..6 of s), AND/OR boxes included.
+  // The verdict on the complete column (positions 1..6 of s, after Basi), AND/OR boxes included.
   bool ColonnaAccettata(const StatoPrefisso& s) const;
   // Numbers 1..90 as bits (bit x of word x / 64).
   using Bits91 = std::array<uint64_t, 2>;
-  // The same verdict for every sixth number of candidati at once, after Avanza(5): bit x set
-  // when the column of positions 1..5 of s and x passes. Position 6 of s is overwritten.
+  // The same verdict for every sixth number of candidati at once, after Avanza(5) (Basi is taken
+  // here): bit x set when the column of positions 1..5 of s and x passes. Position 6 of s is
+  // overwritten; the families' shares are left stale when no sixth number is left.
   Bits91 SestiAccettati(StatoPrefisso& s, const Bits91& candidati) const;
   // The same verdict on one column handed in whole (six numbers of 1..90, ascending), as the
   // enumeration would reach it: the prefix checks of positions 1..5, then the column.
@@ -145,6 +149,7 @@ class PianoSviluppo {
       Avanza(k, s);
       if (pota && !PrefissoAmmesso(k, s)) return false;
     }
+    Basi(s);
     s.n[6] = c[5];
     return ColonnaAccettata(s);
   }

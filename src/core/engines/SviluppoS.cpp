@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -343,15 +344,24 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
     if (libere >= 91 && d_.Allocata()) {
       uint8_t* const prima = d_.Riga(d_.ColonneInMemoria + 1);
       uint8_t* r = prima;
-      for (size_t w = 0; w < 2; ++w)
-        for (uint64_t b = sesti[w]; b; b &= b - 1, r += 6) {
-          r[0] = col[0];
-          r[1] = col[1];
-          r[2] = col[2];
-          r[3] = col[3];
-          r[4] = col[4];
-          r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
-        }
+      if constexpr (std::endian::native == std::endian::little) {
+        // One 8-byte store per row: its two zero bytes land on the next row, which is free (at
+        // most 90 rows here) and is written whole before it is counted.
+        uint64_t prefisso = 0;
+        for (int k = 4; k >= 0; --k) prefisso = (prefisso << 8) | col[k];
+        for (size_t w = 0; w < 2; ++w)
+          for (uint64_t b = sesti[w]; b; b &= b - 1, r += 6) {
+            const uint64_t riga =
+                prefisso | (64 * w + static_cast<uint64_t>(std::countr_zero(b))) << 40;
+            std::memcpy(r, &riga, sizeof riga);
+          }
+      } else {
+        for (size_t w = 0; w < 2; ++w)
+          for (uint64_t b = sesti[w]; b; b &= b - 1, r += 6) {
+            std::memcpy(r, col, 5);
+            r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
+          }
+      }
       const auto quante = static_cast<int32_t>((r - prima) / 6);
       d_.ColonneInMemoria += quante;
       d_.ColonneCondizionate += quante;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <type_traits>
 
@@ -309,6 +310,30 @@ TEST(Differenziale, PianoComeRiferimentoFiltriEQuadriPerPrefisso) {
   });
   EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
   EXPECT_GT(conQuadri, 100) << conQuadri;
+}
+
+// A narrow band of sums in every run, with boxes and the second-pass families often in play: many
+// five-number prefixes lose every sixth number to the measures, and their boxes' and second-pass
+// shares are never taken. The next prefix must take its own, whatever the last one left.
+TEST(Differenziale, PianoComeRiferimentoPrefissiSvuotatiDalleMisure) {
+  const ProfiloCasuale p{.numeriMin = 10,
+                         .numeriMax = 18,
+                         .marcaAmmessa = 0.9,
+                         .senzaFamiglie = 0,
+                         .famiglia = 0.2,
+                         .quadri = 0.7};
+  int conQuadri = 0;
+  const EsitiProfilo e = ConfrontaProfilo(p, 230000, 200, [&](Stato& s, GeneratoreCondizioni& g) {
+    auto& imp = s.condizioni;
+    imp.CondizioneAttiva[111] = 1;
+    const int centro = g.I(100, 190), largo = g.I(3, 25);
+    for (int v = 0; v <= 280; ++v)
+      imp.ValoriSomme[1][static_cast<size_t>(v)] = std::abs(v - centro) <= largo ? 1 : 0;
+    conQuadri += std::count(imp.QuadroAndOrAttivo.begin(), imp.QuadroAndOrAttivo.end(), 1) > 0;
+  });
+  EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
+  EXPECT_GT(e.secondoDecisivo, 20) << e.secondoDecisivo;
+  EXPECT_GT(conQuadri, 80) << conQuadri;
 }
 
 // Filter columns in every run with recoveries on one or two levels, tightly bounded, and few
