@@ -52,19 +52,6 @@ void TogliUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
     }
   }
 }
-// The sixth numbers whose count is k, when no count needs more than the first usati planes.
-template <size_t Piani>
-std::array<uint64_t, 2> ConteggioUguale(const std::array<std::array<uint64_t, 2>, Piani>& piani,
-                                        size_t k, size_t usati = Piani) {
-  std::array<uint64_t, 2> u{~uint64_t{0}, ~uint64_t{0}};
-  for (size_t b = 0; b < std::min(usati, Piani); ++b) {
-    // All ones when bit b of k is set: the plane as it is, else its complement, without a branch.
-    const uint64_t uno = uint64_t{0} - ((k >> b) & 1);
-    for (size_t w = 0; w < 2; ++w) u[w] &= ~(piani[b][w] ^ uno);
-  }
-  return u;
-}
-
 // What positions 1..5 of a column (ascending numbers of 1..90) add up to in a per-number table.
 template <class S, class T, size_t N>
 S SommaCinque(const std::array<T, N>& perNumero, const std::array<int32_t, 7>& n) {
