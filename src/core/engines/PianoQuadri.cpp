@@ -77,6 +77,8 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
     orNessuno_ = orAmmessi_k_.empty();
     if (orAmmessi_k_.size() == quantiOr + 1) orAmmessi_k_.clear();
     if (!orAmmessi_k_.empty()) pianiOr_ = static_cast<size_t>(std::bit_width(quantiOr));
+    if (orAmmessi_k_.size() == 1)
+      for (size_t c = 0; c < kPianiOr; ++c) orUno_[c] = uint64_t{0} - ((orAmmessi_k_[0] >> c) & 1);
   }
   for (size_t q = 0; q < quadri_.size(); ++q) {
     const Quadro& Q = quadri_[q];
@@ -179,7 +181,13 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
       d1 &= ~membriRiga_[r][1];
     }
   if (orNessuno_) a0 = a1 = 0;
-  if (!orAmmessi_k_.empty()) {
+  if (orAmmessi_k_.size() == 1) {
+    // One admitted count, the usual case: its planes as they are or complemented.
+    for (size_t c = 0; c < Piani; ++c) {
+      a0 &= ~(soddisfatti[c][0] ^ orUno_[c]);
+      a1 &= ~(soddisfatti[c][1] ^ orUno_[c]);
+    }
+  } else if (!orAmmessi_k_.empty()) {
     uint64_t u0 = 0, u1 = 0;
     for (const size_t k : orAmmessi_k_) {
       uint64_t e0 = ~uint64_t{0}, e1 = ~uint64_t{0};

@@ -139,6 +139,8 @@ class PianoQuadri {
   size_t pianiOr_ = 0;               // the planes those counts need
   bool contaOr_ = false;
   uint32_t orAmmessi_ = 0;  // bit k: k satisfied OR boxes are allowed
+  // With one admitted count: per plane, all ones where the count has its bit set.
+  std::array<uint64_t, kPianiOr> orUno_{};
 };
 
 }  // namespace zef

@@ -396,24 +396,30 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     tabelle_.Applica(chiavi.data(), rifiuto, completo, b.recuperiSesto);
   }
   // The runs and the forecast windows: one sixth number (or none) changes the pattern.
-  auto perSchema = [&](const std::array<uint8_t, 32>& esito, unsigned schema,
-                       const TabelleSesti::Bits91& sesto) {
+  // Most patterns leave every sixth number alone: the numbers that change it are found only
+  // when some entry looks.
+  auto perSchema = [&](const std::array<uint8_t, 32>& esito, unsigned schema, auto cambiano) {
     const uint8_t altri = esito[schema], questo = esito[schema | 16u];
-    for (size_t w = 0; w < 2 && (altri | questo) != 0; ++w) {
+    if ((altri | questo) == 0) return;
+    const TabelleSesti::Bits91 sesto = cambiano();
+    for (size_t w = 0; w < 2; ++w) {
       const uint64_t a = ~sesto[w], q = sesto[w];
       rifiuto[w] |= ((altri & 1) ? a : 0) | ((questo & 1) ? q : 0);
       completo[w] |= ((altri & 2) ? a : 0) | ((questo & 2) ? q : 0);
     }
   };
   if (corseTabulate_) {
-    TabelleSesti::Bits91 dopo{};
-    const int x = n5 + 1;
-    if (x >= 0 && x <= 90) dopo[static_cast<size_t>(x) >> 6] = uint64_t{1} << (x & 63);
-    perSchema(esitoCorse_, b.corse, dopo);
+    perSchema(esitoCorse_, b.corse, [n5] {
+      TabelleSesti::Bits91 dopo{};
+      const int x = n5 + 1;
+      if (x >= 0 && x <= 90) dopo[static_cast<size_t>(x) >> 6] = uint64_t{1} << (x & 63);
+      return dopo;
+    });
   }
   if (finestreTabulate_) {
-    perSchema(esitoFinestre_, b.vicini,
-              n5 >= 0 && n5 <= 90 ? successori_[static_cast<size_t>(n5)] : TabelleSesti::Bits91{});
+    perSchema(esitoFinestre_, b.vicini, [&] {
+      return n5 >= 0 && n5 <= 90 ? successori_[static_cast<size_t>(n5)] : TabelleSesti::Bits91{};
+    });
   }
   if (!decinePiuUnita_.empty()) {
     // The sixth number adds one for a new tens digit and one for a new units digit.
