@@ -139,6 +139,33 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     variMin_[r] = e[0];
     variMax_[r] = e[1];
   }
+  // The tables keyed by a sum of positions 1..4 and a fifth number in play: a four-number prefix
+  // leaves them out, for every fifth number at once, where the keys those reach have nothing to do.
+  if (!numeri.empty() && tabelle_.Quante() <= 64) {
+    // A number outside the per-number table gives -1, which keeps the table in.
+    auto aggiunta = [&](const auto& perNumero) {
+      std::array<int32_t, 91> v{};
+      std::copy(perNumero.begin(), perNumero.end(), v.begin());
+      return EstremiInGioco(v, numeri, int32_t{-1});
+    };
+    std::array<int32_t, 91> stesso{};
+    for (int x = 0; x <= 90; ++x) stesso[static_cast<size_t>(x)] = x;
+    std::array<std::array<int32_t, 2>, kChiavi> e{};
+    e.fill({-1, -1});
+    e[kChiaveSomma] = aggiunta(stesso);
+    e[kChiaveUguali] = aggiunta(uguale_);
+    e[kChiaveVicini] = aggiunta(vicino_);
+    e[kChiaveAmbata] = aggiunta(ambata_);
+    tabelleSempre_ = 0;
+    for (size_t i = 0; i < tabelle_.Quante(); ++i) {
+      const int p = tabelle_.Posto(i);
+      const auto& q = e[static_cast<size_t>(p)];
+      if (q[0] >= 0)
+        tabelleSomma_.push_back({i, p, q[0], q[1]});
+      else
+        tabelleSempre_ |= uint64_t{1} << i;
+    }
+  }
   ambiLimitati_ = !ritardiAmbi_.empty() && numeri.size() >= 2;
   ambiMin_ = std::numeric_limits<int64_t>::max();
   ambiMax_ = 0;
@@ -323,6 +350,15 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
   if (servonoAmbata_)
     b.ambata4 = int64_t{ambata_[static_cast<size_t>(n[1])]} + ambata_[static_cast<size_t>(n[2])] +
                 ambata_[static_cast<size_t>(n[3])] + ambata_[static_cast<size_t>(n[4])];
+  uint64_t attive = tabelleSempre_;
+  for (const TabellaSomma& t : tabelleSomma_) {
+    const int64_t k = t.posto == kChiaveUguali  ? b.uguali4
+                      : t.posto == kChiaveVicini ? b.vicino4
+                      : t.posto == kChiaveSomma  ? b.somma4
+                                                 : b.ambata4;
+    if (!tabelle_.Inerte(t.tabella, k + t.da, k + t.a)) attive |= uint64_t{1} << t.tabella;
+  }
+  b.tabelleAttive = attive;
   for (const RigaIntervalli& R : ritardiVari_)
     b.vari4[static_cast<size_t>(R.indice)] =
         quattro(contributoVari_[static_cast<size_t>(R.indice)]);
@@ -393,7 +429,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     // Every slot at once: the ones no table reads cost less than telling them apart.
     const std::array<int64_t, kChiavi> chiavi{b.decine, b.unita, b.uguali,
                                               b.vicino, b.somma, b.ambata};
-    tabelle_.Applica(chiavi.data(), rifiuto, completo, b.recuperiSesto);
+    tabelle_.Applica(chiavi.data(), b.tabelleAttive, rifiuto, completo, b.recuperiSesto);
   }
   // The runs and the forecast windows: one sixth number (or none) changes the pattern.
   // Most patterns leave every sixth number alone: the numbers that change it are found only
