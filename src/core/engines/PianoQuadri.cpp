@@ -39,6 +39,7 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
     quadri_.push_back(Q);
   }
   righe_ = colpita_.size();
+  quanti_ = quadri_.size();
   membri_.assign(91 * righe_, 0);
   puntiNumero_.assign(91 * quadri_.size(), 0);
   for (size_t q = 0; q < quadri_.size(); ++q)
@@ -117,7 +118,7 @@ template <size_t Piani>
 void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
   const auto x5 = static_cast<size_t>(n[5]);
   b.quinto = n[5];
-  const size_t quanti = quadri_.size();
+  const size_t quanti = quanti_;
   const Quadro* quadri = quadri_.data();
   const uint8_t* m = membri_.data() + x5 * righe_;
   const uint32_t* inizio = righeDi_.data() + x5 * (quanti + 1);

@@ -112,6 +112,7 @@ class PianoQuadri {
     size_t inizioPunti = 0, punti = 0;
   };
   std::vector<Quadro> quadri_;
+  size_t quanti_ = 0;  // quadri_.size(), without the division by the size of a Quadro
   size_t righe_ = 0;
   std::vector<uint8_t> membri_;  // number x, filter column r: x * righe_ + r
   // The filter columns that hold x, box by box: those of box q at righe_x_[righeDi_[x * (boxes +
