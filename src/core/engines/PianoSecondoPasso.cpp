@@ -398,13 +398,13 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   if (servonoAmbata_) b.ambata = b.ambata4 + ambata_[x5];
   // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row.
   bool decisi = decidibili_;
-  const RigaIntervalli* vari = ritardiVari_.data();
+  // By the rows themselves: their count would be a division by the size of a row.
   const Campi* campiVari = campiVari_.data();
-  for (size_t i = 0, quante = ritardiVari_.size(); i < quante; ++i) {
-    const auto r = static_cast<size_t>(vari[i].indice);
+  for (const RigaIntervalli& R : ritardiVari_) {
+    const auto r = static_cast<size_t>(R.indice);
     const Valuta v = b.vari4[r] + contributoVari_[r][x5];
     b.vari[r] = v;
-    decisi = decisi && Dentro(campiVari[i], v);
+    decisi = decisi && Dentro(*campiVari++, v);
   }
   if (!ritardiAmbi_.empty()) {
     RigaAmbi(n5, b.rigaAmbi[5], b.limiteAmbi[5]);
