@@ -50,14 +50,14 @@ class PianoQuadri {
     for (int k = 0; k < 4; ++k) m[k] = membri_.data() + static_cast<size_t>(n[k + 1]) * righe_;
     for (size_t r = 0; r < righe_; ++r)
       b.comuni4[r] = static_cast<uint8_t>(m[0][r] + m[1][r] + m[2][r] + m[3][r]);
-    for (size_t q = 0; q < quadri_.size(); ++q) {
+    for (size_t q = 0; q < quanti_; ++q) {
       int32_t p = 0;
       for (int k = 1; k <= 4; ++k)
-        p += puntiNumero_[static_cast<size_t>(n[k]) * quadri_.size() + q];
+        p += puntiNumero_[static_cast<size_t>(n[k]) * quanti_ + q];
       b.punti4[q] = p;
     }
     b.cambiano4.clear();
-    for (size_t q = 0; q < quadri_.size(); ++q) {
+    for (size_t q = 0; q < quanti_; ++q) {
       int32_t colpite = 0;
       for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
         const unsigned e = static_cast<unsigned>(colpita_[r]) >> b.comuni4[r];
@@ -75,10 +75,10 @@ class PianoQuadri {
   }
   // The column whose first five numbers gave b and whose sixth is x passes the boxes.
   bool Accetta(const BaseQuadri& b, int x) const {
-    const uint32_t* inizio = righeDi_.data() + static_cast<size_t>(x) * (quadri_.size() + 1);
-    const int32_t* pn = puntiNumero_.data() + static_cast<size_t>(x) * quadri_.size();
+    const uint32_t* inizio = righeDi_.data() + static_cast<size_t>(x) * (quanti_ + 1);
+    const int32_t* pn = puntiNumero_.data() + static_cast<size_t>(x) * quanti_;
     int orSoddisfatti = 0;
-    for (size_t q = 0; q < quadri_.size(); ++q) {
+    for (size_t q = 0; q < quanti_; ++q) {
       const Quadro& Q = quadri_[q];
       // Only the filter columns that hold x count differently from the prefix's own hits.
       int32_t colpite = b.colpite[q];
