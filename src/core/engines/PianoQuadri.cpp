@@ -6,6 +6,7 @@
 namespace zef {
 
 PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
+  base_ = &PianoQuadri::BaseCon<0>;
   const ImpostazioneCondizioni& imp = *ctx.imp;
   const int n = std::clamp(ctx.el.ElencoQuadriAndOr[0], 0, NumeroQuadri);
   std::vector<const RigaNumeri*> numeri;
@@ -78,6 +79,10 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
     orNessuno_ = orAmmessi_k_.empty();
     if (orAmmessi_k_.size() == quantiOr + 1) orAmmessi_k_.clear();
     if (!orAmmessi_k_.empty()) pianiOr_ = static_cast<size_t>(std::bit_width(quantiOr));
+    constexpr std::array<FunzioneBase, kPianiOr + 1> kBasi{
+        &PianoQuadri::BaseCon<0>, &PianoQuadri::BaseCon<1>, &PianoQuadri::BaseCon<2>,
+        &PianoQuadri::BaseCon<3>, &PianoQuadri::BaseCon<4>, &PianoQuadri::BaseCon<5>};
+    base_ = kBasi[std::min(pianiOr_, kPianiOr)];
     if (orAmmessi_k_.size() == 1)
       for (size_t c = 0; c < kPianiOr; ++c) orUno_[c] = uint64_t{0} - ((orAmmessi_k_[0] >> c) & 1);
   }
@@ -94,23 +99,6 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
       puntiAmmessi_.push_back(m);
     }
     quadri_[q].punti = massimo + 1;
-  }
-}
-
-void PianoQuadri::Base(const ColonnaInEsame& n, BaseQuadri& b) const {
-  switch (pianiOr_) {
-    case 0:
-      return BaseCon<0>(n, b);
-    case 1:
-      return BaseCon<1>(n, b);
-    case 2:
-      return BaseCon<2>(n, b);
-    case 3:
-      return BaseCon<3>(n, b);
-    case 4:
-      return BaseCon<4>(n, b);
-    default:
-      return BaseCon<kPianiOr>(n, b);
   }
 }
 

@@ -68,7 +68,7 @@ class PianoQuadri {
     }
   }
   // The counts of the numbers at positions 1..5 of n, after Quattro on its positions 1..4.
-  void Base(const ColonnaInEsame& n, BaseQuadri& b) const;
+  void Base(const ColonnaInEsame& n, BaseQuadri& b) const { (this->*base_)(n, b); }
   // The verdict of Accetta(b, x) when b.decisi holds x.
   bool Decisa(const BaseQuadri& b, int x) const {
     return ((b.rifiuto[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1) == 0;
@@ -129,6 +129,9 @@ class PianoQuadri {
   // Base with the counts of satisfied OR boxes on that many bit planes.
   template <size_t Piani>
   void BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const;
+  // BaseCon for the planes in use, chosen once.
+  using FunzioneBase = void (PianoQuadri::*)(const ColonnaInEsame&, BaseQuadri&) const;
+  FunzioneBase base_ = nullptr;
   bool perPrefisso_ = false;
   static constexpr size_t kPianiOr = 5;              // counts of satisfied OR boxes, up to 31
   std::vector<std::array<uint64_t, 2>> membriRiga_;  // per filter column, its numbers as bits
