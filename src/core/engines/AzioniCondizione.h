@@ -52,19 +52,6 @@ void TogliUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
     }
   }
 }
-// The sixth numbers whose count is k, when no count needs more than the first usati planes.
-template <size_t Piani>
-std::array<uint64_t, 2> ConteggioUguale(const std::array<std::array<uint64_t, 2>, Piani>& piani,
-                                        size_t k, size_t usati = Piani) {
-  std::array<uint64_t, 2> u{~uint64_t{0}, ~uint64_t{0}};
-  for (size_t b = 0; b < std::min(usati, Piani); ++b) {
-    // All ones when bit b of k is set: the plane as it is, else its complement, without a branch.
-    const uint64_t uno = uint64_t{0} - ((k >> b) & 1);
-    for (size_t w = 0; w < 2; ++w) u[w] &= ~(piani[b][w] ^ uno);
-  }
-  return u;
-}
-
 // What positions 1..5 of a column (ascending numbers of 1..90) add up to in a per-number table.
 template <class S, class T, size_t N>
 S SommaCinque(const std::array<T, N>& perNumero, const std::array<int32_t, 7>& n) {
@@ -199,6 +186,13 @@ class TabelleSesti {
         m[2 + w] |= bit;
       }
     }
+    pieneFino_.assign(righe_.size() + 1, 0);
+    for (size_t r = 0; r < righe_.size(); ++r) {
+      uint64_t o = 0;
+      for (const uint64_t v : righe_[r]) o |= v;
+      for (const uint64_t v : righeLivelli_[r]) o |= v;
+      pieneFino_[r + 1] = pieneFino_[r] + (o != 0 ? 1 : 0);
+    }
     return true;
   }
   bool Vuote() const { return tabelle_.empty(); }
@@ -214,38 +208,32 @@ class TabelleSesti {
   // slot; a key outside its table leaves every sixth number to the full step. The rows that count
   // recoveries for the other sixth numbers go to recuperi.
   void Applica(const int64_t* chiavi, Bits91& rifiuto, Bits91& completo, Recuperi& recuperi) const {
-    uint64_t r0 = 0, r1 = 0, c0 = 0, c1 = 0, q0 = 0, q1 = 0;
-    size_t quante = 0;
-    for (const Tabella& t : tabelle_) {
-      const auto k = static_cast<uint64_t>(chiavi[t.posto]);
-      if (k >= t.n) {
-        c0 = c1 = ~uint64_t{0};
-        continue;
-      }
-      const auto& m = righe_[t.inizio + k];
-      r0 |= m[0];
-      r1 |= m[1];
-      c0 |= m[2];
-      c1 |= m[3];
-      if (t.livelli == 0) continue;
-      const auto& ml = righeLivelli_[t.inizio + k];
-      const uint64_t a0 = ml[2 * kLivelli], a1 = ml[2 * kLivelli + 1];
-      if (quante == kRighe) {
-        c0 |= a0;
-        c1 |= a1;
-        continue;
-      }
-      recuperi.righe[quante] = &ml;
-      recuperi.livelli[quante++] = t.livelli;
-      q0 |= a0;
-      q1 |= a1;
-    }
-    recuperi.quante = quante;
-    recuperi.qualcuno = {q0, q1};
-    rifiuto[0] |= r0;
-    rifiuto[1] |= r1;
-    completo[0] |= c0;
-    completo[1] |= c1;
+    ApplicaA(
+        [this](auto&& f) {
+          for (const Tabella& t : tabelle_) f(t);
+        },
+        chiavi, rifiuto, completo, recuperi);
+  }
+  size_t Quante() const { return tabelle_.size(); }
+  int Posto(size_t i) const { return static_cast<int>(tabelle_[i].posto); }
+  // Table i has nothing to do under any key da..a (false for a key outside it).
+  bool Inerte(size_t i, int64_t da, int64_t a) const {
+    const Tabella& t = tabelle_[i];
+    return da >= 0 && da <= a && a < static_cast<int64_t>(t.n) &&
+           pieneFino_[t.inizio + static_cast<size_t>(a) + 1] ==
+               pieneFino_[t.inizio + static_cast<size_t>(da)];
+  }
+  // Applica with only the tables of attive (bit i: table i), where the others are inert under
+  // chiavi: they add nothing and count no row. At most 64 tables.
+  void Applica(const int64_t* chiavi, uint64_t attive, Bits91& rifiuto, Bits91& completo,
+               Recuperi& recuperi) const {
+    if (tabelle_.size() > 64) return Applica(chiavi, rifiuto, completo, recuperi);
+    ApplicaA(
+        [this, attive](auto&& f) {
+          for (uint64_t m = attive; m != 0; m &= m - 1)
+            f(tabelle_[static_cast<size_t>(std::countr_zero(m))]);
+        },
+        chiavi, rifiuto, completo, recuperi);
   }
   // Adds to recuperi (by level) the recoveries that Applica's rows hold for sixth number x, which
   // must not be one that needs the full step.
@@ -266,6 +254,43 @@ class TabelleSesti {
     uint32_t posto, inizio, n;
     uint8_t livelli = 0;  // bit j: some row counts at level slot j
   };
+  // Applica over the tables that ogni(f) passes to f, in table order.
+  template <class Ogni>
+  void ApplicaA(Ogni ogni, const int64_t* chiavi, Bits91& rifiuto, Bits91& completo,
+                Recuperi& recuperi) const {
+    uint64_t r0 = 0, r1 = 0, c0 = 0, c1 = 0, q0 = 0, q1 = 0;
+    size_t quante = 0;
+    ogni([&](const Tabella& t) {
+      const auto k = static_cast<uint64_t>(chiavi[t.posto]);
+      if (k >= t.n) {
+        c0 = c1 = ~uint64_t{0};
+        return;
+      }
+      const auto& m = righe_[t.inizio + k];
+      r0 |= m[0];
+      r1 |= m[1];
+      c0 |= m[2];
+      c1 |= m[3];
+      if (t.livelli == 0) return;
+      const auto& ml = righeLivelli_[t.inizio + k];
+      const uint64_t a0 = ml[2 * kLivelli], a1 = ml[2 * kLivelli + 1];
+      if (quante == kRighe) {
+        c0 |= a0;
+        c1 |= a1;
+        return;
+      }
+      recuperi.righe[quante] = &ml;
+      recuperi.livelli[quante++] = t.livelli;
+      q0 |= a0;
+      q1 |= a1;
+    });
+    recuperi.quante = quante;
+    recuperi.qualcuno = {q0, q1};
+    rifiuto[0] |= r0;
+    rifiuto[1] |= r1;
+    completo[0] |= c0;
+    completo[1] |= c1;
+  }
   // The slot of recovery level y, taken when new and one is free; -1 when none is.
   int Slot(uint8_t y) {
     const auto i = std::find(livelli_.begin(), livelli_.end(), y);
@@ -279,6 +304,7 @@ class TabelleSesti {
   // that count some level, two words per level slot and two for all of them.
   std::vector<std::array<uint64_t, 4>> righe_;
   std::vector<std::array<uint64_t, 2 * kLivelli + 2>> righeLivelli_;
+  std::vector<uint32_t> pieneFino_;  // per row: the rows before it with something to do
   std::vector<uint8_t> livelli_;  // the level of each slot
 };
 

@@ -6,6 +6,7 @@
 namespace zef {
 
 PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
+  base_ = &PianoQuadri::BaseCon<0>;
   const ImpostazioneCondizioni& imp = *ctx.imp;
   const int n = std::clamp(ctx.el.ElencoQuadriAndOr[0], 0, NumeroQuadri);
   std::vector<const RigaNumeri*> numeri;
@@ -39,6 +40,7 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
     quadri_.push_back(Q);
   }
   righe_ = colpita_.size();
+  quanti_ = quadri_.size();
   membri_.assign(91 * righe_, 0);
   puntiNumero_.assign(91 * quadri_.size(), 0);
   for (size_t q = 0; q < quadri_.size(); ++q)
@@ -77,6 +79,12 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
     orNessuno_ = orAmmessi_k_.empty();
     if (orAmmessi_k_.size() == quantiOr + 1) orAmmessi_k_.clear();
     if (!orAmmessi_k_.empty()) pianiOr_ = static_cast<size_t>(std::bit_width(quantiOr));
+    constexpr std::array<FunzioneBase, kPianiOr + 1> kBasi{
+        &PianoQuadri::BaseCon<0>, &PianoQuadri::BaseCon<1>, &PianoQuadri::BaseCon<2>,
+        &PianoQuadri::BaseCon<3>, &PianoQuadri::BaseCon<4>, &PianoQuadri::BaseCon<5>};
+    base_ = kBasi[std::min(pianiOr_, kPianiOr)];
+    if (orAmmessi_k_.size() == 1)
+      for (size_t c = 0; c < kPianiOr; ++c) orUno_[c] = uint64_t{0} - ((orAmmessi_k_[0] >> c) & 1);
   }
   for (size_t q = 0; q < quadri_.size(); ++q) {
     const Quadro& Q = quadri_[q];
@@ -94,28 +102,11 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   }
 }
 
-void PianoQuadri::Base(const ColonnaInEsame& n, BaseQuadri& b) const {
-  switch (pianiOr_) {
-    case 0:
-      return BaseCon<0>(n, b);
-    case 1:
-      return BaseCon<1>(n, b);
-    case 2:
-      return BaseCon<2>(n, b);
-    case 3:
-      return BaseCon<3>(n, b);
-    case 4:
-      return BaseCon<4>(n, b);
-    default:
-      return BaseCon<kPianiOr>(n, b);
-  }
-}
-
 template <size_t Piani>
 void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
   const auto x5 = static_cast<size_t>(n[5]);
   b.quinto = n[5];
-  const size_t quanti = quadri_.size();
+  const size_t quanti = quanti_;
   const Quadro* quadri = quadri_.data();
   const uint8_t* m = membri_.data() + x5 * righe_;
   const uint32_t* inizio = righeDi_.data() + x5 * (quanti + 1);
@@ -179,7 +170,13 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
       d1 &= ~membriRiga_[r][1];
     }
   if (orNessuno_) a0 = a1 = 0;
-  if (!orAmmessi_k_.empty()) {
+  if (orAmmessi_k_.size() == 1) {
+    // One admitted count, the usual case: its planes as they are or complemented.
+    for (size_t c = 0; c < Piani; ++c) {
+      a0 &= ~(soddisfatti[c][0] ^ orUno_[c]);
+      a1 &= ~(soddisfatti[c][1] ^ orUno_[c]);
+    }
+  } else if (!orAmmessi_k_.empty()) {
     uint64_t u0 = 0, u1 = 0;
     for (const size_t k : orAmmessi_k_) {
       uint64_t e0 = ~uint64_t{0}, e1 = ~uint64_t{0};

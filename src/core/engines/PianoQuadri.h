@@ -50,14 +50,14 @@ class PianoQuadri {
     for (int k = 0; k < 4; ++k) m[k] = membri_.data() + static_cast<size_t>(n[k + 1]) * righe_;
     for (size_t r = 0; r < righe_; ++r)
       b.comuni4[r] = static_cast<uint8_t>(m[0][r] + m[1][r] + m[2][r] + m[3][r]);
-    for (size_t q = 0; q < quadri_.size(); ++q) {
+    for (size_t q = 0; q < quanti_; ++q) {
       int32_t p = 0;
       for (int k = 1; k <= 4; ++k)
-        p += puntiNumero_[static_cast<size_t>(n[k]) * quadri_.size() + q];
+        p += puntiNumero_[static_cast<size_t>(n[k]) * quanti_ + q];
       b.punti4[q] = p;
     }
     b.cambiano4.clear();
-    for (size_t q = 0; q < quadri_.size(); ++q) {
+    for (size_t q = 0; q < quanti_; ++q) {
       int32_t colpite = 0;
       for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
         const unsigned e = static_cast<unsigned>(colpita_[r]) >> b.comuni4[r];
@@ -68,17 +68,17 @@ class PianoQuadri {
     }
   }
   // The counts of the numbers at positions 1..5 of n, after Quattro on its positions 1..4.
-  void Base(const ColonnaInEsame& n, BaseQuadri& b) const;
+  void Base(const ColonnaInEsame& n, BaseQuadri& b) const { (this->*base_)(n, b); }
   // The verdict of Accetta(b, x) when b.decisi holds x.
   bool Decisa(const BaseQuadri& b, int x) const {
     return ((b.rifiuto[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1) == 0;
   }
   // The column whose first five numbers gave b and whose sixth is x passes the boxes.
   bool Accetta(const BaseQuadri& b, int x) const {
-    const uint32_t* inizio = righeDi_.data() + static_cast<size_t>(x) * (quadri_.size() + 1);
-    const int32_t* pn = puntiNumero_.data() + static_cast<size_t>(x) * quadri_.size();
+    const uint32_t* inizio = righeDi_.data() + static_cast<size_t>(x) * (quanti_ + 1);
+    const int32_t* pn = puntiNumero_.data() + static_cast<size_t>(x) * quanti_;
     int orSoddisfatti = 0;
-    for (size_t q = 0; q < quadri_.size(); ++q) {
+    for (size_t q = 0; q < quanti_; ++q) {
       const Quadro& Q = quadri_[q];
       // Only the filter columns that hold x count differently from the prefix's own hits.
       int32_t colpite = b.colpite[q];
@@ -112,6 +112,7 @@ class PianoQuadri {
     size_t inizioPunti = 0, punti = 0;
   };
   std::vector<Quadro> quadri_;
+  size_t quanti_ = 0;  // quadri_.size(), without the division by the size of a Quadro
   size_t righe_ = 0;
   std::vector<uint8_t> membri_;  // number x, filter column r: x * righe_ + r
   // The filter columns that hold x, box by box: those of box q at righe_x_[righeDi_[x * (boxes +
@@ -128,6 +129,9 @@ class PianoQuadri {
   // Base with the counts of satisfied OR boxes on that many bit planes.
   template <size_t Piani>
   void BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const;
+  // BaseCon for the planes in use, chosen once.
+  using FunzioneBase = void (PianoQuadri::*)(const ColonnaInEsame&, BaseQuadri&) const;
+  FunzioneBase base_ = nullptr;
   bool perPrefisso_ = false;
   static constexpr size_t kPianiOr = 5;              // counts of satisfied OR boxes, up to 31
   std::vector<std::array<uint64_t, 2>> membriRiga_;  // per filter column, its numbers as bits
@@ -139,6 +143,8 @@ class PianoQuadri {
   size_t pianiOr_ = 0;               // the planes those counts need
   bool contaOr_ = false;
   uint32_t orAmmessi_ = 0;  // bit k: k satisfied OR boxes are allowed
+  // With one admitted count: per plane, all ones where the count has its bit set.
+  std::array<uint64_t, kPianiOr> orUno_{};
 };
 
 }  // namespace zef

@@ -139,6 +139,33 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     variMin_[r] = e[0];
     variMax_[r] = e[1];
   }
+  // The tables keyed by a sum of positions 1..4 and a fifth number in play: a four-number prefix
+  // leaves them out, for every fifth number at once, where the keys those reach have nothing to do.
+  if (!numeri.empty() && tabelle_.Quante() <= 64) {
+    // A number outside the per-number table gives -1, which keeps the table in.
+    auto aggiunta = [&](const auto& perNumero) {
+      std::array<int32_t, 91> v{};
+      std::copy(perNumero.begin(), perNumero.end(), v.begin());
+      return EstremiInGioco(v, numeri, int32_t{-1});
+    };
+    std::array<int32_t, 91> stesso{};
+    for (int x = 0; x <= 90; ++x) stesso[static_cast<size_t>(x)] = x;
+    std::array<std::array<int32_t, 2>, kChiavi> e{};
+    e.fill({-1, -1});
+    e[kChiaveSomma] = aggiunta(stesso);
+    e[kChiaveUguali] = aggiunta(uguale_);
+    e[kChiaveVicini] = aggiunta(vicino_);
+    e[kChiaveAmbata] = aggiunta(ambata_);
+    tabelleSempre_ = 0;
+    for (size_t i = 0; i < tabelle_.Quante(); ++i) {
+      const int p = tabelle_.Posto(i);
+      const auto& q = e[static_cast<size_t>(p)];
+      if (q[0] >= 0)
+        tabelleSomma_.push_back({i, p, q[0], q[1]});
+      else
+        tabelleSempre_ |= uint64_t{1} << i;
+    }
+  }
   ambiLimitati_ = !ritardiAmbi_.empty() && numeri.size() >= 2;
   ambiMin_ = std::numeric_limits<int64_t>::max();
   ambiMax_ = 0;
@@ -323,6 +350,15 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
   if (servonoAmbata_)
     b.ambata4 = int64_t{ambata_[static_cast<size_t>(n[1])]} + ambata_[static_cast<size_t>(n[2])] +
                 ambata_[static_cast<size_t>(n[3])] + ambata_[static_cast<size_t>(n[4])];
+  uint64_t attive = tabelleSempre_;
+  for (const TabellaSomma& t : tabelleSomma_) {
+    const int64_t k = t.posto == kChiaveUguali  ? b.uguali4
+                      : t.posto == kChiaveVicini ? b.vicino4
+                      : t.posto == kChiaveSomma  ? b.somma4
+                                                 : b.ambata4;
+    if (!tabelle_.Inerte(t.tabella, k + t.da, k + t.a)) attive |= uint64_t{1} << t.tabella;
+  }
+  b.tabelleAttive = attive;
   for (const RigaIntervalli& R : ritardiVari_)
     b.vari4[static_cast<size_t>(R.indice)] =
         quattro(contributoVari_[static_cast<size_t>(R.indice)]);
@@ -362,13 +398,13 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   if (servonoAmbata_) b.ambata = b.ambata4 + ambata_[x5];
   // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row.
   bool decisi = decidibili_;
-  const RigaIntervalli* vari = ritardiVari_.data();
+  // By the rows themselves: their count would be a division by the size of a row.
   const Campi* campiVari = campiVari_.data();
-  for (size_t i = 0, quante = ritardiVari_.size(); i < quante; ++i) {
-    const auto r = static_cast<size_t>(vari[i].indice);
+  for (const RigaIntervalli& R : ritardiVari_) {
+    const auto r = static_cast<size_t>(R.indice);
     const Valuta v = b.vari4[r] + contributoVari_[r][x5];
     b.vari[r] = v;
-    decisi = decisi && Dentro(campiVari[i], v);
+    decisi = decisi && Dentro(*campiVari++, v);
   }
   if (!ritardiAmbi_.empty()) {
     RigaAmbi(n5, b.rigaAmbi[5], b.limiteAmbi[5]);
@@ -393,27 +429,33 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     // Every slot at once: the ones no table reads cost less than telling them apart.
     const std::array<int64_t, kChiavi> chiavi{b.decine, b.unita, b.uguali,
                                               b.vicino, b.somma, b.ambata};
-    tabelle_.Applica(chiavi.data(), rifiuto, completo, b.recuperiSesto);
+    tabelle_.Applica(chiavi.data(), b.tabelleAttive, rifiuto, completo, b.recuperiSesto);
   }
   // The runs and the forecast windows: one sixth number (or none) changes the pattern.
-  auto perSchema = [&](const std::array<uint8_t, 32>& esito, unsigned schema,
-                       const TabelleSesti::Bits91& sesto) {
+  // Most patterns leave every sixth number alone: the numbers that change it are found only
+  // when some entry looks.
+  auto perSchema = [&](const std::array<uint8_t, 32>& esito, unsigned schema, auto cambiano) {
     const uint8_t altri = esito[schema], questo = esito[schema | 16u];
-    for (size_t w = 0; w < 2 && (altri | questo) != 0; ++w) {
+    if ((altri | questo) == 0) return;
+    const TabelleSesti::Bits91 sesto = cambiano();
+    for (size_t w = 0; w < 2; ++w) {
       const uint64_t a = ~sesto[w], q = sesto[w];
       rifiuto[w] |= ((altri & 1) ? a : 0) | ((questo & 1) ? q : 0);
       completo[w] |= ((altri & 2) ? a : 0) | ((questo & 2) ? q : 0);
     }
   };
   if (corseTabulate_) {
-    TabelleSesti::Bits91 dopo{};
-    const int x = n5 + 1;
-    if (x >= 0 && x <= 90) dopo[static_cast<size_t>(x) >> 6] = uint64_t{1} << (x & 63);
-    perSchema(esitoCorse_, b.corse, dopo);
+    perSchema(esitoCorse_, b.corse, [n5] {
+      TabelleSesti::Bits91 dopo{};
+      const int x = n5 + 1;
+      if (x >= 0 && x <= 90) dopo[static_cast<size_t>(x) >> 6] = uint64_t{1} << (x & 63);
+      return dopo;
+    });
   }
   if (finestreTabulate_) {
-    perSchema(esitoFinestre_, b.vicini,
-              n5 >= 0 && n5 <= 90 ? successori_[static_cast<size_t>(n5)] : TabelleSesti::Bits91{});
+    perSchema(esitoFinestre_, b.vicini, [&] {
+      return n5 >= 0 && n5 <= 90 ? successori_[static_cast<size_t>(n5)] : TabelleSesti::Bits91{};
+    });
   }
   if (!decinePiuUnita_.empty()) {
     // The sixth number adds one for a new tens digit and one for a new units digit.

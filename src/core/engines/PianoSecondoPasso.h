@@ -52,6 +52,7 @@ struct BaseSecondoPasso {
   // step (the others pass the tabulated entries).
   std::array<uint64_t, 2> rifiutoSesto{}, completoSesto{};
   TabelleSesti::Recuperi recuperiSesto;  // the tables' recoveries of the other sixth numbers
+  uint64_t tabelleAttive = ~uint64_t{0};  // the tables a fifth number may find something in
   // Bit x: Accetta passes a sixth number x with nothing to look at or record.
   std::array<uint64_t, 2> sempliciSesto{};
 };
@@ -128,6 +129,15 @@ class PianoSecondoPasso {
     kChiavi
   };
   TabelleSesti tabelle_;
+  // The tables whose key is a sum of positions 1..4 and what a fifth number in play adds to it
+  // (da..a), and the bits of the other tables. At most 64 tables, else none is left out.
+  struct TabellaSomma {
+    size_t tabella;
+    int posto;
+    int64_t da, a;
+  };
+  std::vector<TabellaSomma> tabelleSomma_;
+  uint64_t tabelleSempre_ = ~uint64_t{0};
   // The entries read from the runs and from the forecast neighbours, by pattern (bit 4: of the
   // sixth number): bit 0 some entry rejects, bit 1 some entry needs the full step.
   std::array<uint8_t, 32> esitoCorse_{}, esitoFinestre_{};

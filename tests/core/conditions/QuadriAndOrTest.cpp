@@ -136,8 +136,8 @@ TEST(QuadriAndOr, CompilatoComeIlControlloSuQuadriCasuali) {
 }
 
 // Up to twenty boxes, most of them OR boxes, with any set of admitted counts of satisfied OR
-// boxes (so every number of counting planes, and AND boxes alone): what the prefix decides for a
-// sixth number must be the check's verdict on that column.
+// boxes, often a single one (so every number of counting planes, and AND boxes alone): what the
+// prefix decides for a sixth number must be the check's verdict on that column.
 TEST(QuadriAndOr, DecisiPerPrefissoComeIlControllo) {
   Casuale caso(31);
   auto tra = [&](int a, int b) { return static_cast<int>(caso.Intero(a, b)); };
@@ -161,6 +161,11 @@ TEST(QuadriAndOr, DecisiPerPrefissoComeIlControllo) {
     const int tutti = tra(0, 3) == 0;
     for (int k = 0; k <= NumeroQuadri; ++k)
       t.imp.QuadriOrDaIndovinare[k] = static_cast<uint8_t>(tutti || tra(0, 2) == 0);
+    if (prova % 4 == 1) {
+      // A single admitted count, judged from its planes alone.
+      t.imp.QuadriOrDaIndovinare.fill(0);
+      t.imp.QuadriOrDaIndovinare[tra(0, quadri)] = 1;
+    }
     t.Esito({0, 1, 2, 3, 4, 5, 6});  // sets the lists and bounds up
     const PianoQuadri piano(t.ctx);
     BaseQuadri b;
