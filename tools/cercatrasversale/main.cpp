@@ -517,9 +517,9 @@ int Orbite(int n, int m, int f, int b, unsigned seme, int secondi, const std::st
   return 0;
 }
 
-// Starting rows for the six-number pair tables on 41, 45 and 46 positions, from TD(6,7): groups g = 0..5,
-// position 7g + x for x in Z7, rows {7g + (a + b g) mod 7}, position 0 left out, so its seven rows
-// (a = 0) are one short and a point added to each covers a pair at no extra row.
+// Starting rows for the six-number pair tables on 41, 45 and 46 positions, from TD(6,7): groups
+// g = 0..5, position 7g + x for x in Z7, rows {7g + (a + b g) mod 7}, position 0 left out, so its
+// seven rows (a = 0) are one short and a point added to each covers a pair at no extra row.
 //   41: the short rows take 7 (b = 1..6, so 7 meets all of its group) or 15 (b = 0); group 0 is one
 //   row, every other group less one point (7, 15, 21, 28, 35) a row, and 15, 21, 28, 35 each a row
 //   with five of their group; the row of 21 27 28 34 35 41 that would finish is left out, so the 59
@@ -535,7 +535,8 @@ int Semi67(int n, const std::string& parte) {
       if (n != 41 && corta != (parte == "iniziali")) continue;
       std::vector<int> r;
       for (int g = corta ? 1 : 0; g < 6; ++g) r.push_back(P(g, a + b * g));
-      if (corta) r.push_back(n == 41 ? (b ? P(1, 0) : P(2, 1)) : n == 45 || b < 4 ? 42 + std::min(b / 2, 3) : 40 + b);
+      const int aggiunta = n == 45 || b < 4 ? 42 + std::min(b / 2, 3) : 40 + b;
+      if (corta) r.push_back(n == 41 ? (b ? P(1, 0) : P(2, 1)) : aggiunta);
       righe.push_back(r);
     }
   if (n == 41) {
