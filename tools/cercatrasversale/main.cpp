@@ -547,7 +547,8 @@ int Semi67(int n, const std::string& parte) {
       righe.push_back(r);
     }
     righe.push_back({P(2, 1), P(2, 2), P(2, 3), P(2, 4), P(2, 5), P(2, 6)});
-    for (int g = 3; g < 6; ++g) righe.push_back({P(g, 0), P(g, 1), P(g, 2), P(g, 3), P(g, 4), P(g, 5)});
+    for (int g = 3; g < 6; ++g)
+      righe.push_back({P(g, 0), P(g, 1), P(g, 2), P(g, 3), P(g, 4), P(g, 5)});
   }
   if (n != 41 && n != 45 && n != 46) return 2;
   for (auto& r : righe) {
