@@ -31,6 +31,8 @@
 //     x -> x + m (mod n - f), the last f stay; b base rows developed into full orbits, plus the
 //     short rows given (positions 0-based, blanks inside a row, rows comma separated). Prints the
 //     base rows and the table (1-based).
+//   cercatrasversale semi67 41|45|46 [fisse|iniziali]
+//     Starting rows for cercaridotti from TD(6,7) less one position (see Semi67 below).
 //
 // The clause order is shuffled with the seed, which the solver also gets.
 #include <unistd.h>
@@ -515,6 +517,48 @@ int Orbite(int n, int m, int f, int b, unsigned seme, int secondi, const std::st
   return 0;
 }
 
+// Starting rows for the six-number pair tables on 41, 45 and 46 positions, from TD(6,7): groups
+// g = 0..5, position 7g + x for x in Z7, rows {7g + (a + b g) mod 7}, position 0 left out, so its
+// seven rows (a = 0) are one short and a point added to each covers a pair at no extra row.
+//   41: the short rows take 7 (b = 1..6, so 7 meets all of its group) or 15 (b = 0); group 0 is one
+//   row, every other group less one point (7, 15, 21, 28, 35) a row, and 15, 21, 28, 35 each a row
+//   with five of their group; the row of 21 27 28 34 35 41 that would finish is left out, so the 59
+//   rows miss three pairs.
+//   45 or 46 fisse: the 42 full rows; iniziali: the seven short rows, each with one of the added
+//   positions (42 42 43 43 44 44 45 on 45, 42 42 43 43 44 45 46 on 46).
+int Semi67(int n, const std::string& parte) {
+  std::vector<std::vector<int>> righe;
+  auto P = [](int g, int x) { return 7 * g + x % 7; };
+  for (int a = 0; a < 7; ++a)
+    for (int b = 0; b < 7; ++b) {
+      const bool corta = a == 0;
+      if (n != 41 && corta != (parte == "iniziali")) continue;
+      std::vector<int> r;
+      for (int g = corta ? 1 : 0; g < 6; ++g) r.push_back(P(g, a + b * g));
+      const int aggiunta = n == 45 || b < 4 ? 42 + std::min(b / 2, 3) : 40 + b;
+      if (corta) r.push_back(n == 41 ? (b ? P(1, 0) : P(2, 1)) : aggiunta);
+      righe.push_back(r);
+    }
+  if (n == 41) {
+    for (int g = 0; g < 6; ++g) {
+      std::vector<int> r;
+      for (int x = 0; x < 7; ++x)
+        if (g == 2 ? x != 1 : x != 0) r.push_back(P(g, x));
+      righe.push_back(r);
+    }
+    righe.push_back({P(2, 1), P(2, 2), P(2, 3), P(2, 4), P(2, 5), P(2, 6)});
+    for (int g = 3; g < 6; ++g)
+      righe.push_back({P(g, 0), P(g, 1), P(g, 2), P(g, 3), P(g, 4), P(g, 5)});
+  }
+  if (n != 41 && n != 45 && n != 46) return 2;
+  for (auto& r : righe) {
+    std::sort(r.begin(), r.end());
+    for (size_t i = 0; i < r.size(); ++i) std::printf("%s%d", i ? " " : "", r[i]);
+    std::printf("\n");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -533,6 +577,7 @@ int main(int argc, char** argv) {
   if (modo == "orbite" && argc > 7)
     return Orbite(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
                   static_cast<unsigned>(std::strtoul(argv[6], nullptr, 10)), std::atoi(argv[7]), argc > 8 ? argv[8] : "");
-  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte]\n");
+  if (modo == "semi67" && argc > 2) return Semi67(std::atoi(argv[2]), argc > 3 ? argv[3] : "");
+  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali]\n");
   return 2;
 }
