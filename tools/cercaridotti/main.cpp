@@ -5,7 +5,7 @@
 // repeatable; run by hand, never by the tests:
 //
 //   cercaridotti n k g h b seme [passi] [temperatura] [--fisse file] [--iniziali file] [--gruppo m]
-//                [--secondi s] [--anche g h] [--fine t --ciclo c] [--pesi]
+//                [--secondi s] [--anche g h] [--parte da a] [--fine t --ciclo c] [--pesi]
 //
 // --fisse: rows kept as they are (one row a line, positions separated by blanks).
 // --iniziali: starting rows instead of random ones.
@@ -13,6 +13,10 @@
 //             (so the search works on base rows; b must then be a multiple of n / m).
 // --secondi s: stop after s seconds of work, printing the best rows found.
 // --anche g h: the rows must also give g of every h-set (may repeat).
+// --parte da a: the guarantee given last before it (the code's own when no --anche comes first)
+//               holds only for the sets of positions da..a. A 3 if 6 table, say, can be searched as
+//               a group that holds every three and a group that holds three of every four, with
+//               rows free to cross: 34 6 3 3 59 1 ... --parte 1 14 --anche 3 4 --parte 15 34.
 // --fine t --ciclo c: the temperature falls geometrically to t over c steps, then starts again.
 // --pesi: a set that a refused move aimed at weighs one more in later moves (no group).
 // Prints the starting count of uncovered sets, then each new best; on success the rows, one a
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
   long long ciclo = 0;
   bool pesi = false;
   std::vector<std::pair<int, int>> anche;
+  std::vector<std::pair<size_t, std::pair<int, int>>> parti;  // guarantee, positions
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i] == "--fisse" && i + 1 < a.size()) fileFisse = a[++i];
     else if (a[i] == "--iniziali" && i + 1 < a.size()) fileIniziali = a[++i];
@@ -47,6 +52,10 @@ int main(int argc, char** argv) {
     else if (a[i] == "--fine" && i + 1 < a.size()) fine = std::atof(a[++i].c_str());
     else if (a[i] == "--ciclo" && i + 1 < a.size()) ciclo = std::atoll(a[++i].c_str());
     else if (a[i] == "--pesi") pesi = true;
+    else if (a[i] == "--parte" && i + 2 < a.size()) {
+      parti.push_back({anche.size(), {std::atoi(a[i + 1].c_str()), std::atoi(a[i + 2].c_str())}});
+      i += 2;
+    }
     else if (a[i] == "--anche" && i + 2 < a.size()) {
       anche.emplace_back(std::atoi(a[i + 1].c_str()), std::atoi(a[i + 2].c_str()));
       i += 2;
@@ -67,6 +76,12 @@ int main(int argc, char** argv) {
   for (auto [g, h] : anche)
     if (g < 1 || p.k < g || h < g || h > p.n) return 2;
   p.altre = anche;
+  p.parti.assign(anche.size() + 1, {1, p.n});
+  for (const auto& [quale, da_a] : parti) {
+    const auto [da, fino] = da_a;
+    if (da < 1 || fino > p.n || fino - da + 1 < (quale ? anche[quale - 1].second : p.h)) return 2;
+    p.parti[quale] = da_a;
+  }
   zef::strumenti::Sottoinsiemi(p);
 
   zef::strumenti::Ricottura s(p);

@@ -38,6 +38,7 @@ inline int Primo(Maschera m) {
 // One guarantee: every h-set has a row holding at least g of its positions.
 struct Garanzia {
   int g = 0, h = 0;
+  int da = 1, fino = 0;      // the positions its sets are made of
   int inizio = 0, fine = 0;  // its h-sets in Problema::bersagli, in lexicographic order
   // A set's colexicographic rank, sum of C(x - 1, i) over its i-th positions x, read sixteen mask
   // bits at a time: pezzi[(c * (h + 1) + a) * 65536 + bits] is what chunk c adds after a positions
@@ -46,7 +47,10 @@ struct Garanzia {
   std::vector<uint8_t> quanti;  // positions in sixteen bits
 
 
+  bool Contiene(int x) const { return x >= da && x <= fino; }
+
   int Indice(Maschera m) const {
+    m >>= da - 1;
     int32_t r = 0;
     for (size_t c = 0, a = 0; m; ++c, m >>= 16) {
       const auto bits = static_cast<uint32_t>(m & 0xffff);
@@ -60,6 +64,9 @@ struct Garanzia {
 struct Problema {
   int n = 0, k = 0, g = 0, h = 0, b = 0;
   std::vector<std::pair<int, int>> altre;  // further guarantees (g, h) the rows must hold
+  // Positions (from, to) each guarantee's sets are made of, the code's own first; a guarantee
+  // past the end of the list takes 1..n. Guarantees on parts let a table be searched as groups.
+  std::vector<std::pair<int, int>> parti;
   std::vector<Maschera> bersagli;          // the sets of every guarantee, the code's own first
   std::vector<Garanzia> garanzie;
 };
@@ -75,13 +82,16 @@ inline void Sottoinsiemi(Problema& p) {
   }
   std::vector<std::pair<int, int>> tutte = {{p.g, p.h}};
   tutte.insert(tutte.end(), p.altre.begin(), p.altre.end());
-  for (const auto& [g, h] : tutte) {
+  for (size_t q = 0; q < tutte.size(); ++q) {
+    const auto [g, h] = tutte[q];
     Garanzia gar;
     gar.g = g, gar.h = h;
+    gar.fino = p.n;
+    if (q < p.parti.size()) gar.da = p.parti[q].first, gar.fino = p.parti[q].second;
     gar.inizio = static_cast<int>(p.bersagli.size());
-    PerOgniSottoinsieme(p.n, h, [&](const std::vector<int>& s) {
+    PerOgniSottoinsieme(gar.fino - gar.da + 1, h, [&](const std::vector<int>& s) {
       Maschera m = 0;
-      for (int x : s) m |= Maschera(1) << x;
+      for (int x : s) m |= Maschera(1) << (x + gar.da - 1);
       p.bersagli.push_back(m);
     });
     gar.fine = static_cast<int>(p.bersagli.size());
@@ -105,7 +115,7 @@ inline void Sottoinsiemi(Problema& p) {
     gar.lessico.assign(static_cast<size_t>(gar.fine - gar.inizio), 0);
     for (int t = gar.inizio; t < gar.fine; ++t) {
       int32_t r = 0;
-      Maschera m = p.bersagli[static_cast<size_t>(t)];
+      Maschera m = p.bersagli[static_cast<size_t>(t)] >> (gar.da - 1);
       for (size_t c = 0, a = 0; m; ++c, m >>= 16) {
         const auto bits = static_cast<uint32_t>(m & 0xffff);
         r += gar.pezzi[((c * static_cast<size_t>(h + 1)) + a) * 65536 + bits];
@@ -202,10 +212,20 @@ struct Ricottura {
       (Dentro(mr, q) ? dentro : fuori).push_back(q);
     }
     for (const Garanzia& gar : p.garanzie) {
+      if (!gar.Contiene(x) && !gar.Contiene(y)) continue;
+      const bool tutta = gar.da == 1 && gar.fino == p.n;
+      if (!tutta) {
+        dentroParte.clear();
+        fuoriParte.clear();
+        for (int q : dentro)
+          if (gar.Contiene(q)) dentroParte.push_back(q);
+        for (int q : fuori)
+          if (gar.Contiene(q)) fuoriParte.push_back(q);
+      }
       parti.clear();
       resti.clear();
-      Maschere(dentro, gar.g - 1, parti);
-      Maschere(fuori, gar.h - gar.g, resti);
+      Maschere(tutta ? dentro : dentroParte, gar.g - 1, parti);
+      Maschere(tutta ? fuori : fuoriParte, gar.h - gar.g, resti);
       for (Maschera a : parti)
         for (Maschera r : resti) f(gar, a | r);
     }
@@ -216,9 +236,14 @@ struct Ricottura {
     int d = 0;
     const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
     PerOgniCambio(sviluppate[rs], x, y, [&](const Garanzia& gar, Maschera c) {
-      const int perso = gar.Indice(c | bx), preso = gar.Indice(c | by);
-      if (coperture[perso] == 1) d += pesi.empty() ? 1 : pesi[perso];
-      if (coperture[preso] == 0) d -= pesi.empty() ? 1 : pesi[preso];
+      if (gar.Contiene(x)) {
+        const int perso = gar.Indice(c | bx);
+        if (coperture[perso] == 1) d += pesi.empty() ? 1 : pesi[perso];
+      }
+      if (gar.Contiene(y)) {
+        const int preso = gar.Indice(c | by);
+        if (coperture[preso] == 0) d -= pesi.empty() ? 1 : pesi[preso];
+      }
     });
     return d;
   }
@@ -228,8 +253,8 @@ struct Ricottura {
     perse.clear();
     prese.clear();
     PerOgniCambio(sviluppate[rs], x, y, [&](const Garanzia& gar, Maschera c) {
-      perse.push_back(gar.Indice(c | bx));
-      prese.push_back(gar.Indice(c | by));
+      if (gar.Contiene(x)) perse.push_back(gar.Indice(c | bx));
+      if (gar.Contiene(y)) prese.push_back(gar.Indice(c | by));
     });
     // in index order, so the list of uncovered sets evolves the same whatever the enumeration
     std::sort(perse.begin(), perse.end());
@@ -288,7 +313,7 @@ struct Ricottura {
     });
   }
 
-  std::vector<int> dentro, fuori, perse, prese;
+  std::vector<int> dentro, fuori, dentroParte, fuoriParte, perse, prese;
   std::vector<Maschera> parti, resti;
 };
 
