@@ -45,6 +45,7 @@ struct Garanzia {
   // below it. lessico turns that rank into the lexicographic one.
   std::vector<int32_t> pezzi, lessico;
   std::vector<uint8_t> quanti;  // positions in sixteen bits
+  std::vector<int32_t> binomiali;  // C(x - 1, i) at x * (h + 1) + i, for the rank bit by bit
 
 
   bool Contiene(int x) const { return x >= da && x <= fino; }
@@ -59,6 +60,15 @@ struct Garanzia {
     }
     return inizio + lessico[static_cast<size_t>(r)];
   }
+
+  // The colexicographic rank (from inizio), a few positions' bits at a time: far fewer memory
+  // reads than Indice, for the moves' deltas on large problems.
+  int Colex(Maschera m) const {
+    m >>= da - 1;
+    int32_t r = 0;
+    for (size_t i = 1; m; ++i, m &= m - 1) r += binomiali[static_cast<size_t>(Primo(m)) * static_cast<size_t>(h + 1) + i];
+    return inizio + r;
+  }
 };
 
 struct Problema {
@@ -69,6 +79,7 @@ struct Problema {
   std::vector<std::pair<int, int>> parti;
   std::vector<Maschera> bersagli;          // the sets of every guarantee, the code's own first
   std::vector<Garanzia> garanzie;
+  std::vector<int32_t> colex;              // each set's index in the colexicographic order
 };
 
 inline void Sottoinsiemi(Problema& p) {
@@ -112,7 +123,13 @@ inline void Sottoinsiemi(Problema& p) {
         }
     gar.quanti.resize(65536);
     for (uint32_t bits = 0; bits < 65536; ++bits) gar.quanti[bits] = static_cast<uint8_t>(__builtin_popcount(bits));
+    gar.binomiali.assign(static_cast<size_t>(p.n + 1) * static_cast<size_t>(h + 1), 0);
+    for (int x = 1; x <= p.n; ++x)
+      for (int c = 0; c <= h; ++c)
+        gar.binomiali[static_cast<size_t>(x) * static_cast<size_t>(h + 1) + static_cast<size_t>(c)] =
+            static_cast<int32_t>(std::min<int64_t>(binomiali[x - 1][c], INT32_MAX));
     gar.lessico.assign(static_cast<size_t>(gar.fine - gar.inizio), 0);
+    p.colex.resize(static_cast<size_t>(gar.fine));
     for (int t = gar.inizio; t < gar.fine; ++t) {
       int32_t r = 0;
       Maschera m = p.bersagli[static_cast<size_t>(t)] >> (gar.da - 1);
@@ -122,6 +139,7 @@ inline void Sottoinsiemi(Problema& p) {
         a += static_cast<size_t>(__builtin_popcount(bits));
       }
       gar.lessico[static_cast<size_t>(r)] = t - gar.inizio;
+      p.colex[static_cast<size_t>(t)] = gar.inizio + r;
     }
     p.garanzie.push_back(std::move(gar));
   }
@@ -134,6 +152,8 @@ struct Ricottura {
   std::vector<Riga> righe;             // base rows
   std::vector<Maschera> sviluppate;    // developed rows
   std::vector<int> coperture, scoperti, posizione;
+  // The rows holding each set, at most 2, in the colexicographic order: what a move's delta reads.
+  std::vector<uint8_t> quante;
   // When not empty (no group), what each set weighs in a move's change instead of 1.
   std::vector<int> pesi;
 
@@ -151,6 +171,7 @@ struct Ricottura {
   void Segna(int t, int d) {
     const int prima = coperture[t];
     coperture[t] += d;
+    quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] = static_cast<uint8_t>(std::min(coperture[t], 2));
     if (prima == 0 && coperture[t] > 0) {
       const int i = posizione[t], ultimo = scoperti.back();
       scoperti[i] = ultimo;
@@ -198,6 +219,9 @@ struct Ricottura {
           scoperti.push_back(t);
         }
       }
+    quante.assign(static_cast<size_t>(T), 0);
+    for (int t = 0; t < T; ++t)
+      quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] = static_cast<uint8_t>(std::min(coperture[t], 2));
   }
 
   // For each guarantee, the sets a move of x to y in row mr can change, as the part they share
@@ -235,6 +259,13 @@ struct Ricottura {
   int DeltaUna(int rs, int x, int y) {
     int d = 0;
     const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
+    if (pesi.empty()) {
+      PerOgniCambio(sviluppate[rs], x, y, [&](const Garanzia& gar, Maschera c) {
+        if (gar.Contiene(x) && quante[static_cast<size_t>(gar.Colex(c | bx))] == 1) ++d;
+        if (gar.Contiene(y) && quante[static_cast<size_t>(gar.Colex(c | by))] == 0) --d;
+      });
+      return d;
+    }
     PerOgniCambio(sviluppate[rs], x, y, [&](const Garanzia& gar, Maschera c) {
       if (gar.Contiene(x)) {
         const int perso = gar.Indice(c | bx);
