@@ -9,6 +9,8 @@
 //
 // --fisse: rows kept as they are (one row a line, positions separated by blanks).
 // --iniziali: starting rows instead of random ones.
+// --sfoltisci: with more starting rows than b (a larger table, a union of tables), drop one at a
+//              time the row that alone holds the fewest sets, instead of keeping the first b.
 // --gruppo m: rows come in orbits of x -> x + m (mod n, positions 1..n); n must be a multiple of m
 //             (so the search works on base rows; b must then be a multiple of n / m).
 // --secondi s: stop after s seconds of work, printing the best rows found.
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
   int gruppo = 0;
   double secondi = 0, fine = -1;
   long long ciclo = 0;
-  bool pesi = false;
+  bool pesi = false, sfoltisci = false;
   std::vector<std::pair<int, int>> anche;
   std::vector<std::pair<size_t, std::pair<int, int>>> parti;  // guarantee, positions
   for (size_t i = 0; i < a.size(); ++i) {
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     else if (a[i] == "--fine" && i + 1 < a.size()) fine = std::atof(a[++i].c_str());
     else if (a[i] == "--ciclo" && i + 1 < a.size()) ciclo = std::atoll(a[++i].c_str());
     else if (a[i] == "--pesi") pesi = true;
+    else if (a[i] == "--sfoltisci") sfoltisci = true;
     else if (a[i] == "--parte" && i + 2 < a.size()) {
       parti.push_back({anche.size(), {std::atoi(a[i + 1].c_str()), std::atoi(a[i + 2].c_str())}});
       i += 2;
@@ -95,7 +98,22 @@ int main(int argc, char** argv) {
   s.fisse = static_cast<int>(s.righe.size());
   const int base = p.b / s.orbita;
   for (const Riga& r : fileIniziali.empty() ? std::vector<Riga>{} : LeggiRighe(fileIniziali))
-    if (static_cast<int>(s.righe.size()) < base) s.righe.push_back(r);
+    if (static_cast<int>(s.righe.size()) < base || (sfoltisci && s.orbita == 1)) s.righe.push_back(r);
+  while (static_cast<int>(s.righe.size()) > base) {
+    s.Inizia();
+    std::vector<long long> sole(s.righe.size(), 0);
+    for (const zef::strumenti::Garanzia& gar : p.garanzie)
+      for (int t = gar.inizio; t < gar.fine; ++t)
+        if (s.coperture[static_cast<size_t>(t)] == 1)
+          for (size_t r = 0; r < s.sviluppate.size(); ++r)
+            if (zef::strumenti::Conta(s.sviluppate[r] & p.bersagli[static_cast<size_t>(t)]) >= gar.g) {
+              ++sole[r];
+              break;
+            }
+    const auto via = std::min_element(sole.begin() + s.fisse, sole.end());
+    std::fprintf(stderr, "tolta la riga %ld: %lld insiemi\n", static_cast<long>(via - sole.begin()) + 1, *via);
+    s.righe.erase(s.righe.begin() + (via - sole.begin()));
+  }
   s.Completa(rng);
   s.Inizia();
 

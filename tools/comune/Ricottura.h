@@ -159,6 +159,15 @@ struct Ricottura {
 
   explicit Ricottura(const Problema& pp) : p(pp) {}
 
+  // One guarantee on every position, g < h, no group, no weights: a set is covered exactly when it
+  // holds a g-set some row holds, so a move is weighed from the rows holding each g-set and the
+  // list of uncovered sets, not from every set the move touches (the same moves, far faster when
+  // h - g is large).
+  bool PerInsiemiG() const {
+    return p.garanzie.size() == 1 && p.g < p.h && p.garanzie[0].da == 1 && p.garanzie[0].fino == p.n &&
+           orbita == 1 && pesi.empty();
+  }
+
   int Sposta(int x, int s) const { return m ? (x - 1 + s * m) % p.n + 1 : x; }
 
   // Positions a set's row must hold.
@@ -207,6 +216,7 @@ struct Ricottura {
         for (int x : r) mr |= Maschera(1) << Sposta(x, s);
         sviluppate.push_back(mr);
       }
+    coperteStantie = false;
     coperture.assign(T, 0);
     posizione.assign(T, -1);
     scoperti.clear();
@@ -222,6 +232,23 @@ struct Ricottura {
     quante.assign(static_cast<size_t>(T), 0);
     for (int t = 0; t < T; ++t)
       quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] = static_cast<uint8_t>(std::min(coperture[t], 2));
+    nelle.clear();
+    if (p.garanzie.size() == 1 && p.g < p.h) {
+      binG.assign(static_cast<size_t>(p.n + 1) * static_cast<size_t>(p.g + 1), 0);
+      for (int x = 1; x <= p.n; ++x)
+        for (int i = 0; i <= p.g; ++i) {
+          int64_t c = 1;
+          for (int j = 0; j < i; ++j) c = c * (x - 1 - j) / (j + 1);
+          binG[static_cast<size_t>(x * (p.g + 1) + i)] = static_cast<int32_t>(std::max<int64_t>(c, 0));
+        }
+      int64_t gInsiemi = 1;
+      for (int j = 0; j < p.g; ++j) gInsiemi = gInsiemi * (p.n - j) / (j + 1);
+      nelle.assign(static_cast<size_t>(gInsiemi), 0);
+      for (Maschera mr : sviluppate) PerOgniG(mr, p.g, [&](Maschera a) { ++nelle[static_cast<size_t>(RangoG(a, p.g))]; });
+      conY.assign(static_cast<size_t>(p.n + 1), {});
+      postoY.assign(static_cast<size_t>(T) * static_cast<size_t>(p.h), -1);
+      for (int t : scoperti) PerPunto(t, true);
+    }
   }
 
   // For each guarantee, the sets a move of x to y in row mr can change, as the part they share
@@ -259,6 +286,12 @@ struct Ricottura {
   int DeltaUna(int rs, int x, int y) {
     int d = 0;
     const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
+    if (PerInsiemiG()) {
+      const Maschera dopo = (sviluppate[rs] & ~bx) | by;
+      for (int t : conY[static_cast<size_t>(y)])
+        if (Conta(dopo & p.bersagli[static_cast<size_t>(t)]) >= p.g) --d;
+      return d + Scoperte(sviluppate[rs], x, y, nullptr);
+    }
     if (pesi.empty()) {
       PerOgniCambio(sviluppate[rs], x, y, [&](const Garanzia& gar, Maschera c) {
         if (gar.Contiene(x) && quante[static_cast<size_t>(gar.Colex(c | bx))] == 1) ++d;
@@ -281,6 +314,38 @@ struct Ricottura {
 
   void ScambiaUna(int rs, int x, int y) {
     const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
+    if (PerInsiemiG()) {
+      // the same order of the list as below: the sets left uncovered appended in index order, then
+      // the sets now covered taken out in index order
+      const Maschera prima = sviluppate[rs], dopo = (prima & ~bx) | by;
+      perse.clear();
+      prese.clear();
+      Scoperte(prima, x, y, &perse);
+      for (int t : conY[static_cast<size_t>(y)])
+        if (Conta(dopo & p.bersagli[static_cast<size_t>(t)]) >= p.g) prese.push_back(t);
+      std::sort(perse.begin(), perse.end());
+      std::sort(prese.begin(), prese.end());
+      for (int t : perse) {
+        posizione[t] = static_cast<int>(scoperti.size());
+        scoperti.push_back(t);
+        PerPunto(t, true);
+      }
+      for (int t : prese) {
+        const int i = posizione[t], ultimo = scoperti.back();
+        scoperti[i] = ultimo;
+        posizione[ultimo] = i;
+        scoperti.pop_back();
+        posizione[t] = -1;
+        PerPunto(t, false);
+      }
+      PerOgniG(prima & ~bx, p.g - 1, [&](Maschera a) {
+        --nelle[static_cast<size_t>(RangoG(a | bx, p.g))];
+        ++nelle[static_cast<size_t>(RangoG(a | by, p.g))];
+      });
+      sviluppate[rs] = dopo;
+      coperteStantie = true;
+      return;
+    }
     perse.clear();
     prese.clear();
     PerOgniCambio(sviluppate[rs], x, y, [&](const Garanzia& gar, Maschera c) {
@@ -334,6 +399,120 @@ struct Ricottura {
       }
     return tutte;
   }
+
+ private:
+  // Colexicographic rank of a set of q positions.
+  int RangoG(Maschera insieme, int q) const {
+    int32_t r = 0;
+    for (int i = 1; insieme && i <= q; ++i, insieme &= insieme - 1) r += binG[static_cast<size_t>(Primo(insieme) * (p.g + 1) + i)];
+    return r;
+  }
+
+  // Every q-subset of the positions of m.
+  template <typename F>
+  static void PerOgniG(Maschera insieme, int q, F&& f) {
+    int pos[128], c = 0;
+    for (Maschera r = insieme; r; r &= r - 1) pos[c++] = Primo(r);
+    int idx[16];
+    for (int i = 0; i < q; ++i) idx[i] = i;
+    if (q > c) return;
+    while (true) {
+      Maschera a = 0;
+      for (int i = 0; i < q; ++i) a |= Maschera(1) << pos[idx[i]];
+      f(a);
+      int j = q - 1;
+      while (j >= 0 && idx[j] == c - q + j) --j;
+      if (j < 0) return;
+      ++idx[j];
+      for (int t = j + 1; t < q; ++t) idx[t] = idx[t - 1] + 1;
+    }
+  }
+
+  // The sets that row mr alone covers and that no row covers once x leaves it for y: a g-set of the
+  // row through x that no other row holds, and h - g positions outside the row and y such that every
+  // g-set of the whole is in no row. Each such set holds only one g-set of the row, so none comes
+  // twice. Counted, and with out, listed by index.
+  int Scoperte(Maschera mr, int x, int y, std::vector<int>* out) {
+    int conta = 0;
+    const Maschera bx = Maschera(1) << x, fuoriRiga = ~(mr | (Maschera(1) << y));
+    livelli.resize(static_cast<size_t>(p.h + 1));
+    PerOgniG(mr & ~bx, p.g - 1, [&](Maschera a) {
+      const Maschera tau = a | bx;
+      if (nelle[static_cast<size_t>(RangoG(tau, p.g))] != 1) return;
+      std::vector<int>& primi = livelli[0];
+      primi.clear();
+      for (int z = 1; z <= p.n; ++z) {
+        if (!Dentro(fuoriRiga, z)) continue;
+        const Maschera bz = Maschera(1) << z;
+        bool libero = true;
+        PerOgniG(tau, p.g - 1, [&](Maschera b) {
+          if (libero && nelle[static_cast<size_t>(RangoG(b | bz, p.g))] != 0) libero = false;
+        });
+        if (libero) primi.push_back(z);
+      }
+      Estendi(tau, 0, p.h - p.g, conta, out);
+    });
+    return conta;
+  }
+
+  // livelli[l]: the positions that may still join insieme, each with every g-set it makes with
+  // insieme in no row; joining z keeps those w that also make none with z.
+  void Estendi(Maschera insieme, size_t l, int restano, int& conta, std::vector<int>* out) {
+    const std::vector<int>& qui = livelli[l];
+    if (static_cast<int>(qui.size()) < restano) return;
+    for (size_t i = 0; i < qui.size(); ++i) {
+      const Maschera con = insieme | (Maschera(1) << qui[i]);
+      if (restano == 1) {
+        ++conta;
+        if (out) out->push_back(p.garanzie[0].Indice(con));
+        continue;
+      }
+      std::vector<int>& dopo = livelli[l + 1];
+      dopo.clear();
+      const Maschera bz = Maschera(1) << qui[i];
+      for (size_t j = i + 1; j < qui.size(); ++j) {
+        const Maschera bw = Maschera(1) << qui[j];
+        bool libero = true;
+        PerOgniG(insieme, p.g - 2, [&](Maschera b) {
+          if (libero && nelle[static_cast<size_t>(RangoG(b | bz | bw, p.g))] != 0) libero = false;
+        });
+        if (libero) dopo.push_back(qui[j]);
+      }
+      Estendi(con, l + 1, restano - 1, conta, out);
+    }
+  }
+
+  std::vector<int> nelle;  // rows holding each g-set, by colexicographic rank
+  std::vector<int32_t> binG;
+  std::vector<std::vector<int>> livelli;
+  // The uncovered sets through each position, and where each set stands in its positions' lists:
+  // a move to y can only cover sets through y.
+  std::vector<std::vector<int>> conY;
+  std::vector<int> postoY;
+
+  void PerPunto(int t, bool entra) {
+    int j = 0;
+    for (Maschera r = p.bersagli[static_cast<size_t>(t)]; r; r &= r - 1, ++j) {
+      std::vector<int>& lista = conY[static_cast<size_t>(Primo(r))];
+      const size_t qui = static_cast<size_t>(t) * static_cast<size_t>(p.h) + static_cast<size_t>(j);
+      if (entra) {
+        postoY[qui] = static_cast<int>(lista.size());
+        lista.push_back(t);
+        continue;
+      }
+      // the last set of the list takes t's place; its own slot for this position moves with it
+      const int ultimo = lista.back();
+      const int pos = postoY[qui];
+      lista[static_cast<size_t>(pos)] = ultimo;
+      int k = 0;
+      for (Maschera u = p.bersagli[static_cast<size_t>(ultimo)]; u; u &= u - 1, ++k)
+        if (Primo(u) == Primo(r)) postoY[static_cast<size_t>(ultimo) * static_cast<size_t>(p.h) + static_cast<size_t>(k)] = pos;
+      lista.pop_back();
+    }
+  }
+
+ public:
+  bool coperteStantie = false;  // coperture out of date after moves weighed by g-sets
 
  private:
   static void Maschere(const std::vector<int>& da, int quante, std::vector<Maschera>& out) {
@@ -426,6 +605,7 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
     }
   }
   e.passi = passo;
+  if (s.coperteStantie) s.Inizia();
   return e;
 }
 
