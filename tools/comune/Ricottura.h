@@ -159,12 +159,12 @@ struct Ricottura {
 
   explicit Ricottura(const Problema& pp) : p(pp) {}
 
-  // One guarantee on every position, g < h, no group, no weights: a set is covered exactly when it
+  // One guarantee on every position, 2 <= g < h, no group, no weights: a set is covered exactly when it
   // holds a g-set some row holds, so a move is weighed from the rows holding each g-set and the
   // list of uncovered sets, not from every set the move touches (the same moves, far faster when
   // h - g is large).
   bool PerInsiemiG() const {
-    return p.garanzie.size() == 1 && p.g < p.h && p.garanzie[0].da == 1 && p.garanzie[0].fino == p.n &&
+    return p.garanzie.size() == 1 && p.g >= 2 && p.g < p.h && p.garanzie[0].da == 1 && p.garanzie[0].fino == p.n &&
            orbita == 1 && pesi.empty();
   }
 
