@@ -5,14 +5,20 @@
 // repeatable; run by hand, never by the tests:
 //
 //   cercaridotti n k g h b seme [passi] [temperatura] [--fisse file] [--iniziali file] [--gruppo m]
-//                [--secondi s] [--anche g h] [--fine t --ciclo c] [--pesi]
+//                [--secondi s] [--anche g h] [--parte da a] [--fine t --ciclo c] [--pesi]
 //
 // --fisse: rows kept as they are (one row a line, positions separated by blanks).
 // --iniziali: starting rows instead of random ones.
+// --sfoltisci: with more starting rows than b (a larger table, a union of tables), drop one at a
+//              time the row that alone holds the fewest sets, instead of keeping the first b.
 // --gruppo m: rows come in orbits of x -> x + m (mod n, positions 1..n); n must be a multiple of m
 //             (so the search works on base rows; b must then be a multiple of n / m).
 // --secondi s: stop after s seconds of work, printing the best rows found.
 // --anche g h: the rows must also give g of every h-set (may repeat).
+// --parte da a: the guarantee given last before it (the code's own when no --anche comes first)
+//               holds only for the sets of positions da..a. A 3 if 6 table, say, can be searched as
+//               a group that holds every three and a group that holds three of every four, with
+//               rows free to cross: 34 6 3 3 59 1 ... --parte 1 14 --anche 3 4 --parte 15 34.
 // --fine t --ciclo c: the temperature falls geometrically to t over c steps, then starts again.
 // --pesi: a set that a refused move aimed at weighs one more in later moves (no group).
 // Prints the starting count of uncovered sets, then each new best; on success the rows, one a
@@ -37,8 +43,9 @@ int main(int argc, char** argv) {
   int gruppo = 0;
   double secondi = 0, fine = -1;
   long long ciclo = 0;
-  bool pesi = false;
+  bool pesi = false, sfoltisci = false;
   std::vector<std::pair<int, int>> anche;
+  std::vector<std::pair<size_t, std::pair<int, int>>> parti;  // guarantee, positions
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i] == "--fisse" && i + 1 < a.size()) fileFisse = a[++i];
     else if (a[i] == "--iniziali" && i + 1 < a.size()) fileIniziali = a[++i];
@@ -47,6 +54,11 @@ int main(int argc, char** argv) {
     else if (a[i] == "--fine" && i + 1 < a.size()) fine = std::atof(a[++i].c_str());
     else if (a[i] == "--ciclo" && i + 1 < a.size()) ciclo = std::atoll(a[++i].c_str());
     else if (a[i] == "--pesi") pesi = true;
+    else if (a[i] == "--sfoltisci") sfoltisci = true;
+    else if (a[i] == "--parte" && i + 2 < a.size()) {
+      parti.push_back({anche.size(), {std::atoi(a[i + 1].c_str()), std::atoi(a[i + 2].c_str())}});
+      i += 2;
+    }
     else if (a[i] == "--anche" && i + 2 < a.size()) {
       anche.emplace_back(std::atoi(a[i + 1].c_str()), std::atoi(a[i + 2].c_str()));
       i += 2;
@@ -67,6 +79,12 @@ int main(int argc, char** argv) {
   for (auto [g, h] : anche)
     if (g < 1 || p.k < g || h < g || h > p.n) return 2;
   p.altre = anche;
+  p.parti.assign(anche.size() + 1, {1, p.n});
+  for (const auto& [quale, da_a] : parti) {
+    const auto [da, fino] = da_a;
+    if (da < 1 || fino > p.n || fino - da + 1 < (quale ? anche[quale - 1].second : p.h)) return 2;
+    p.parti[quale] = da_a;
+  }
   zef::strumenti::Sottoinsiemi(p);
 
   zef::strumenti::Ricottura s(p);
@@ -80,7 +98,22 @@ int main(int argc, char** argv) {
   s.fisse = static_cast<int>(s.righe.size());
   const int base = p.b / s.orbita;
   for (const Riga& r : fileIniziali.empty() ? std::vector<Riga>{} : LeggiRighe(fileIniziali))
-    if (static_cast<int>(s.righe.size()) < base) s.righe.push_back(r);
+    if (static_cast<int>(s.righe.size()) < base || (sfoltisci && s.orbita == 1)) s.righe.push_back(r);
+  while (static_cast<int>(s.righe.size()) > base) {
+    s.Inizia();
+    std::vector<long long> sole(s.righe.size(), 0);
+    for (const zef::strumenti::Garanzia& gar : p.garanzie)
+      for (int t = gar.inizio; t < gar.fine; ++t)
+        if (s.coperture[static_cast<size_t>(t)] == 1)
+          for (size_t r = 0; r < s.sviluppate.size(); ++r)
+            if (zef::strumenti::Conta(s.sviluppate[r] & p.bersagli[static_cast<size_t>(t)]) >= gar.g) {
+              ++sole[r];
+              break;
+            }
+    const auto via = std::min_element(sole.begin() + s.fisse, sole.end());
+    std::fprintf(stderr, "tolta la riga %ld: %lld insiemi\n", static_cast<long>(via - sole.begin()) + 1, *via);
+    s.righe.erase(s.righe.begin() + (via - sole.begin()));
+  }
   s.Completa(rng);
   s.Inizia();
 

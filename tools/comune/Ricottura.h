@@ -38,15 +38,20 @@ inline int Primo(Maschera m) {
 // One guarantee: every h-set has a row holding at least g of its positions.
 struct Garanzia {
   int g = 0, h = 0;
+  int da = 1, fino = 0;      // the positions its sets are made of
   int inizio = 0, fine = 0;  // its h-sets in Problema::bersagli, in lexicographic order
   // A set's colexicographic rank, sum of C(x - 1, i) over its i-th positions x, read sixteen mask
   // bits at a time: pezzi[(c * (h + 1) + a) * 65536 + bits] is what chunk c adds after a positions
   // below it. lessico turns that rank into the lexicographic one.
   std::vector<int32_t> pezzi, lessico;
   std::vector<uint8_t> quanti;  // positions in sixteen bits
+  std::vector<int32_t> binomiali;  // C(x - 1, i) at x * (h + 1) + i, for the rank bit by bit
 
+
+  bool Contiene(int x) const { return x >= da && x <= fino; }
 
   int Indice(Maschera m) const {
+    m >>= da - 1;
     int32_t r = 0;
     for (size_t c = 0, a = 0; m; ++c, m >>= 16) {
       const auto bits = static_cast<uint32_t>(m & 0xffff);
@@ -55,13 +60,26 @@ struct Garanzia {
     }
     return inizio + lessico[static_cast<size_t>(r)];
   }
+
+  // The colexicographic rank (from inizio), a few positions' bits at a time: far fewer memory
+  // reads than Indice, for the moves' deltas on large problems.
+  int Colex(Maschera m) const {
+    m >>= da - 1;
+    int32_t r = 0;
+    for (size_t i = 1; m; ++i, m &= m - 1) r += binomiali[static_cast<size_t>(Primo(m)) * static_cast<size_t>(h + 1) + i];
+    return inizio + r;
+  }
 };
 
 struct Problema {
   int n = 0, k = 0, g = 0, h = 0, b = 0;
   std::vector<std::pair<int, int>> altre;  // further guarantees (g, h) the rows must hold
+  // Positions (from, to) each guarantee's sets are made of, the code's own first; a guarantee
+  // past the end of the list takes 1..n. Guarantees on parts let a table be searched as groups.
+  std::vector<std::pair<int, int>> parti;
   std::vector<Maschera> bersagli;          // the sets of every guarantee, the code's own first
   std::vector<Garanzia> garanzie;
+  std::vector<int32_t> colex;              // each set's index in the colexicographic order
 };
 
 inline void Sottoinsiemi(Problema& p) {
@@ -75,13 +93,16 @@ inline void Sottoinsiemi(Problema& p) {
   }
   std::vector<std::pair<int, int>> tutte = {{p.g, p.h}};
   tutte.insert(tutte.end(), p.altre.begin(), p.altre.end());
-  for (const auto& [g, h] : tutte) {
+  for (size_t q = 0; q < tutte.size(); ++q) {
+    const auto [g, h] = tutte[q];
     Garanzia gar;
     gar.g = g, gar.h = h;
+    gar.fino = p.n;
+    if (q < p.parti.size()) gar.da = p.parti[q].first, gar.fino = p.parti[q].second;
     gar.inizio = static_cast<int>(p.bersagli.size());
-    PerOgniSottoinsieme(p.n, h, [&](const std::vector<int>& s) {
+    PerOgniSottoinsieme(gar.fino - gar.da + 1, h, [&](const std::vector<int>& s) {
       Maschera m = 0;
-      for (int x : s) m |= Maschera(1) << x;
+      for (int x : s) m |= Maschera(1) << (x + gar.da - 1);
       p.bersagli.push_back(m);
     });
     gar.fine = static_cast<int>(p.bersagli.size());
@@ -102,16 +123,23 @@ inline void Sottoinsiemi(Problema& p) {
         }
     gar.quanti.resize(65536);
     for (uint32_t bits = 0; bits < 65536; ++bits) gar.quanti[bits] = static_cast<uint8_t>(__builtin_popcount(bits));
+    gar.binomiali.assign(static_cast<size_t>(p.n + 1) * static_cast<size_t>(h + 1), 0);
+    for (int x = 1; x <= p.n; ++x)
+      for (int c = 0; c <= h; ++c)
+        gar.binomiali[static_cast<size_t>(x) * static_cast<size_t>(h + 1) + static_cast<size_t>(c)] =
+            static_cast<int32_t>(std::min<int64_t>(binomiali[x - 1][c], INT32_MAX));
     gar.lessico.assign(static_cast<size_t>(gar.fine - gar.inizio), 0);
+    p.colex.resize(static_cast<size_t>(gar.fine));
     for (int t = gar.inizio; t < gar.fine; ++t) {
       int32_t r = 0;
-      Maschera m = p.bersagli[static_cast<size_t>(t)];
+      Maschera m = p.bersagli[static_cast<size_t>(t)] >> (gar.da - 1);
       for (size_t c = 0, a = 0; m; ++c, m >>= 16) {
         const auto bits = static_cast<uint32_t>(m & 0xffff);
         r += gar.pezzi[((c * static_cast<size_t>(h + 1)) + a) * 65536 + bits];
         a += static_cast<size_t>(__builtin_popcount(bits));
       }
       gar.lessico[static_cast<size_t>(r)] = t - gar.inizio;
+      p.colex[static_cast<size_t>(t)] = gar.inizio + r;
     }
     p.garanzie.push_back(std::move(gar));
   }
@@ -124,10 +152,21 @@ struct Ricottura {
   std::vector<Riga> righe;             // base rows
   std::vector<Maschera> sviluppate;    // developed rows
   std::vector<int> coperture, scoperti, posizione;
+  // The rows holding each set, at most 2, in the colexicographic order: what a move's delta reads.
+  std::vector<uint8_t> quante;
   // When not empty (no group), what each set weighs in a move's change instead of 1.
   std::vector<int> pesi;
 
   explicit Ricottura(const Problema& pp) : p(pp) {}
+
+  // One guarantee on every position, 2 <= g < h, no group, no weights: a set is covered exactly when it
+  // holds a g-set some row holds, so a move is weighed from the rows holding each g-set and the
+  // list of uncovered sets, not from every set the move touches (the same moves, far faster when
+  // h - g is large).
+  bool PerInsiemiG() const {
+    return p.garanzie.size() == 1 && p.g >= 2 && p.g < p.h && p.garanzie[0].da == 1 && p.garanzie[0].fino == p.n &&
+           orbita == 1 && pesi.empty();
+  }
 
   int Sposta(int x, int s) const { return m ? (x - 1 + s * m) % p.n + 1 : x; }
 
@@ -141,6 +180,7 @@ struct Ricottura {
   void Segna(int t, int d) {
     const int prima = coperture[t];
     coperture[t] += d;
+    quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] = static_cast<uint8_t>(std::min(coperture[t], 2));
     if (prima == 0 && coperture[t] > 0) {
       const int i = posizione[t], ultimo = scoperti.back();
       scoperti[i] = ultimo;
@@ -176,6 +216,7 @@ struct Ricottura {
         for (int x : r) mr |= Maschera(1) << Sposta(x, s);
         sviluppate.push_back(mr);
       }
+    coperteStantie = false;
     coperture.assign(T, 0);
     posizione.assign(T, -1);
     scoperti.clear();
@@ -188,6 +229,26 @@ struct Ricottura {
           scoperti.push_back(t);
         }
       }
+    quante.assign(static_cast<size_t>(T), 0);
+    for (int t = 0; t < T; ++t)
+      quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] = static_cast<uint8_t>(std::min(coperture[t], 2));
+    nelle.clear();
+    if (p.garanzie.size() == 1 && p.g < p.h) {
+      binG.assign(static_cast<size_t>(p.n + 1) * static_cast<size_t>(p.g + 1), 0);
+      for (int x = 1; x <= p.n; ++x)
+        for (int i = 0; i <= p.g; ++i) {
+          int64_t c = 1;
+          for (int j = 0; j < i; ++j) c = c * (x - 1 - j) / (j + 1);
+          binG[static_cast<size_t>(x * (p.g + 1) + i)] = static_cast<int32_t>(std::max<int64_t>(c, 0));
+        }
+      int64_t gInsiemi = 1;
+      for (int j = 0; j < p.g; ++j) gInsiemi = gInsiemi * (p.n - j) / (j + 1);
+      nelle.assign(static_cast<size_t>(gInsiemi), 0);
+      for (Maschera mr : sviluppate) PerOgniG(mr, p.g, [&](Maschera a) { ++nelle[static_cast<size_t>(RangoG(a, p.g))]; });
+      conY.assign(static_cast<size_t>(p.n + 1), {});
+      postoY.assign(static_cast<size_t>(T) * static_cast<size_t>(p.h), -1);
+      for (int t : scoperti) PerPunto(t, true);
+    }
   }
 
   // For each guarantee, the sets a move of x to y in row mr can change, as the part they share
@@ -202,10 +263,20 @@ struct Ricottura {
       (Dentro(mr, q) ? dentro : fuori).push_back(q);
     }
     for (const Garanzia& gar : p.garanzie) {
+      if (!gar.Contiene(x) && !gar.Contiene(y)) continue;
+      const bool tutta = gar.da == 1 && gar.fino == p.n;
+      if (!tutta) {
+        dentroParte.clear();
+        fuoriParte.clear();
+        for (int q : dentro)
+          if (gar.Contiene(q)) dentroParte.push_back(q);
+        for (int q : fuori)
+          if (gar.Contiene(q)) fuoriParte.push_back(q);
+      }
       parti.clear();
       resti.clear();
-      Maschere(dentro, gar.g - 1, parti);
-      Maschere(fuori, gar.h - gar.g, resti);
+      Maschere(tutta ? dentro : dentroParte, gar.g - 1, parti);
+      Maschere(tutta ? fuori : fuoriParte, gar.h - gar.g, resti);
       for (Maschera a : parti)
         for (Maschera r : resti) f(gar, a | r);
     }
@@ -215,21 +286,71 @@ struct Ricottura {
   int DeltaUna(int rs, int x, int y) {
     int d = 0;
     const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
+    if (PerInsiemiG()) {
+      const Maschera dopo = (sviluppate[rs] & ~bx) | by;
+      for (int t : conY[static_cast<size_t>(y)])
+        if (Conta(dopo & p.bersagli[static_cast<size_t>(t)]) >= p.g) --d;
+      return d + Scoperte(sviluppate[rs], x, y, nullptr);
+    }
+    if (pesi.empty()) {
+      PerOgniCambio(sviluppate[rs], x, y, [&](const Garanzia& gar, Maschera c) {
+        if (gar.Contiene(x) && quante[static_cast<size_t>(gar.Colex(c | bx))] == 1) ++d;
+        if (gar.Contiene(y) && quante[static_cast<size_t>(gar.Colex(c | by))] == 0) --d;
+      });
+      return d;
+    }
     PerOgniCambio(sviluppate[rs], x, y, [&](const Garanzia& gar, Maschera c) {
-      const int perso = gar.Indice(c | bx), preso = gar.Indice(c | by);
-      if (coperture[perso] == 1) d += pesi.empty() ? 1 : pesi[perso];
-      if (coperture[preso] == 0) d -= pesi.empty() ? 1 : pesi[preso];
+      if (gar.Contiene(x)) {
+        const int perso = gar.Indice(c | bx);
+        if (coperture[perso] == 1) d += pesi.empty() ? 1 : pesi[perso];
+      }
+      if (gar.Contiene(y)) {
+        const int preso = gar.Indice(c | by);
+        if (coperture[preso] == 0) d -= pesi.empty() ? 1 : pesi[preso];
+      }
     });
     return d;
   }
 
   void ScambiaUna(int rs, int x, int y) {
     const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
+    if (PerInsiemiG()) {
+      // the same order of the list as below: the sets left uncovered appended in index order, then
+      // the sets now covered taken out in index order
+      const Maschera prima = sviluppate[rs], dopo = (prima & ~bx) | by;
+      perse.clear();
+      prese.clear();
+      Scoperte(prima, x, y, &perse);
+      for (int t : conY[static_cast<size_t>(y)])
+        if (Conta(dopo & p.bersagli[static_cast<size_t>(t)]) >= p.g) prese.push_back(t);
+      std::sort(perse.begin(), perse.end());
+      std::sort(prese.begin(), prese.end());
+      for (int t : perse) {
+        posizione[t] = static_cast<int>(scoperti.size());
+        scoperti.push_back(t);
+        PerPunto(t, true);
+      }
+      for (int t : prese) {
+        const int i = posizione[t], ultimo = scoperti.back();
+        scoperti[i] = ultimo;
+        posizione[ultimo] = i;
+        scoperti.pop_back();
+        posizione[t] = -1;
+        PerPunto(t, false);
+      }
+      PerOgniG(prima & ~bx, p.g - 1, [&](Maschera a) {
+        --nelle[static_cast<size_t>(RangoG(a | bx, p.g))];
+        ++nelle[static_cast<size_t>(RangoG(a | by, p.g))];
+      });
+      sviluppate[rs] = dopo;
+      coperteStantie = true;
+      return;
+    }
     perse.clear();
     prese.clear();
     PerOgniCambio(sviluppate[rs], x, y, [&](const Garanzia& gar, Maschera c) {
-      perse.push_back(gar.Indice(c | bx));
-      prese.push_back(gar.Indice(c | by));
+      if (gar.Contiene(x)) perse.push_back(gar.Indice(c | bx));
+      if (gar.Contiene(y)) prese.push_back(gar.Indice(c | by));
     });
     // in index order, so the list of uncovered sets evolves the same whatever the enumeration
     std::sort(perse.begin(), perse.end());
@@ -280,6 +401,120 @@ struct Ricottura {
   }
 
  private:
+  // Colexicographic rank of a set of q positions.
+  int RangoG(Maschera insieme, int q) const {
+    int32_t r = 0;
+    for (int i = 1; insieme && i <= q; ++i, insieme &= insieme - 1) r += binG[static_cast<size_t>(Primo(insieme) * (p.g + 1) + i)];
+    return r;
+  }
+
+  // Every q-subset of the positions of m.
+  template <typename F>
+  static void PerOgniG(Maschera insieme, int q, F&& f) {
+    int pos[128], c = 0;
+    for (Maschera r = insieme; r; r &= r - 1) pos[c++] = Primo(r);
+    int idx[16];
+    for (int i = 0; i < q; ++i) idx[i] = i;
+    if (q > c) return;
+    while (true) {
+      Maschera a = 0;
+      for (int i = 0; i < q; ++i) a |= Maschera(1) << pos[idx[i]];
+      f(a);
+      int j = q - 1;
+      while (j >= 0 && idx[j] == c - q + j) --j;
+      if (j < 0) return;
+      ++idx[j];
+      for (int t = j + 1; t < q; ++t) idx[t] = idx[t - 1] + 1;
+    }
+  }
+
+  // The sets that row mr alone covers and that no row covers once x leaves it for y: a g-set of the
+  // row through x that no other row holds, and h - g positions outside the row and y such that every
+  // g-set of the whole is in no row. Each such set holds only one g-set of the row, so none comes
+  // twice. Counted, and with out, listed by index.
+  int Scoperte(Maschera mr, int x, int y, std::vector<int>* out) {
+    int conta = 0;
+    const Maschera bx = Maschera(1) << x, fuoriRiga = ~(mr | (Maschera(1) << y));
+    livelli.resize(static_cast<size_t>(p.h + 1));
+    PerOgniG(mr & ~bx, p.g - 1, [&](Maschera a) {
+      const Maschera tau = a | bx;
+      if (nelle[static_cast<size_t>(RangoG(tau, p.g))] != 1) return;
+      std::vector<int>& primi = livelli[0];
+      primi.clear();
+      for (int z = 1; z <= p.n; ++z) {
+        if (!Dentro(fuoriRiga, z)) continue;
+        const Maschera bz = Maschera(1) << z;
+        bool libero = true;
+        PerOgniG(tau, p.g - 1, [&](Maschera b) {
+          if (libero && nelle[static_cast<size_t>(RangoG(b | bz, p.g))] != 0) libero = false;
+        });
+        if (libero) primi.push_back(z);
+      }
+      Estendi(tau, 0, p.h - p.g, conta, out);
+    });
+    return conta;
+  }
+
+  // livelli[l]: the positions that may still join insieme, each with every g-set it makes with
+  // insieme in no row; joining z keeps those w that also make none with z.
+  void Estendi(Maschera insieme, size_t l, int restano, int& conta, std::vector<int>* out) {
+    const std::vector<int>& qui = livelli[l];
+    if (static_cast<int>(qui.size()) < restano) return;
+    for (size_t i = 0; i < qui.size(); ++i) {
+      const Maschera con = insieme | (Maschera(1) << qui[i]);
+      if (restano == 1) {
+        ++conta;
+        if (out) out->push_back(p.garanzie[0].Indice(con));
+        continue;
+      }
+      std::vector<int>& dopo = livelli[l + 1];
+      dopo.clear();
+      const Maschera bz = Maschera(1) << qui[i];
+      for (size_t j = i + 1; j < qui.size(); ++j) {
+        const Maschera bw = Maschera(1) << qui[j];
+        bool libero = true;
+        PerOgniG(insieme, p.g - 2, [&](Maschera b) {
+          if (libero && nelle[static_cast<size_t>(RangoG(b | bz | bw, p.g))] != 0) libero = false;
+        });
+        if (libero) dopo.push_back(qui[j]);
+      }
+      Estendi(con, l + 1, restano - 1, conta, out);
+    }
+  }
+
+  std::vector<int> nelle;  // rows holding each g-set, by colexicographic rank
+  std::vector<int32_t> binG;
+  std::vector<std::vector<int>> livelli;
+  // The uncovered sets through each position, and where each set stands in its positions' lists:
+  // a move to y can only cover sets through y.
+  std::vector<std::vector<int>> conY;
+  std::vector<int> postoY;
+
+  void PerPunto(int t, bool entra) {
+    int j = 0;
+    for (Maschera r = p.bersagli[static_cast<size_t>(t)]; r; r &= r - 1, ++j) {
+      std::vector<int>& lista = conY[static_cast<size_t>(Primo(r))];
+      const size_t qui = static_cast<size_t>(t) * static_cast<size_t>(p.h) + static_cast<size_t>(j);
+      if (entra) {
+        postoY[qui] = static_cast<int>(lista.size());
+        lista.push_back(t);
+        continue;
+      }
+      // the last set of the list takes t's place; its own slot for this position moves with it
+      const int ultimo = lista.back();
+      const int pos = postoY[qui];
+      lista[static_cast<size_t>(pos)] = ultimo;
+      int k = 0;
+      for (Maschera u = p.bersagli[static_cast<size_t>(ultimo)]; u; u &= u - 1, ++k)
+        if (Primo(u) == Primo(r)) postoY[static_cast<size_t>(ultimo) * static_cast<size_t>(p.h) + static_cast<size_t>(k)] = pos;
+      lista.pop_back();
+    }
+  }
+
+ public:
+  bool coperteStantie = false;  // coperture out of date after moves weighed by g-sets
+
+ private:
   static void Maschere(const std::vector<int>& da, int quante, std::vector<Maschera>& out) {
     PerOgniSottoinsieme(static_cast<int>(da.size()), quante, [&](const std::vector<int>& s) {
       Maschera m = 0;
@@ -288,7 +523,7 @@ struct Ricottura {
     });
   }
 
-  std::vector<int> dentro, fuori, perse, prese;
+  std::vector<int> dentro, fuori, dentroParte, fuoriParte, perse, prese;
   std::vector<Maschera> parti, resti;
 };
 
@@ -370,6 +605,7 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
     }
   }
   e.passi = passo;
+  if (s.coperteStantie) s.Inizia();
   return e;
 }
 

@@ -1,0 +1,72 @@
+// The table search's annealing: every move's delta, and the list of uncovered sets after it, must
+// be those a recount gives; the quick weighing by g-sets must also keep the list in the same order
+// as the general one, so that a stored seed finds the same rows whichever is used.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "comune/Ricottura.h"
+
+namespace zef::strumenti {
+namespace {
+
+std::set<int> Scoperti(const Problema& p, const std::vector<Maschera>& righe) {
+  std::set<int> out;
+  for (const Garanzia& gar : p.garanzie)
+    for (int t = gar.inizio; t < gar.fine; ++t) {
+      bool coperto = false;
+      for (Maschera r : righe) coperto = coperto || Conta(r & p.bersagli[static_cast<size_t>(t)]) >= gar.g;
+      if (!coperto) out.insert(t);
+    }
+  return out;
+}
+
+struct Caso {
+  int n, k, g, h, b;
+  std::vector<std::pair<int, int>> altre, parti;
+};
+
+TEST(Ricottura, OgniMossaComeUnRiconteggio) {
+  const Caso casi[] = {
+      {13, 6, 3, 6, 6, {}, {}},                         // weighed by g-sets
+      {12, 5, 2, 5, 5, {}, {}},                         // the same with pairs
+      {12, 6, 3, 3, 9, {}, {}},                         // g = h: the general weighing
+      {12, 6, 3, 4, 5, {{4, 6}}, {}},                   // two guarantees
+      {13, 6, 3, 3, 8, {{3, 4}}, {{1, 6}, {7, 13}}},  // groups whose rows cross
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h);
+    Problema p;
+    p.n = c.n, p.k = c.k, p.g = c.g, p.h = c.h, p.b = c.b, p.altre = c.altre, p.parti = c.parti;
+    Sottoinsiemi(p);
+    std::mt19937_64 rng(7);
+    Ricottura veloce(p), generale(p);
+    veloce.Completa(rng);
+    generale.righe = veloce.righe;
+    veloce.Inizia();
+    generale.Inizia();
+    generale.pesi.assign(p.bersagli.size(), 1);  // weights of one: the same deltas, the general way
+    for (int passo = 0; passo < 300; ++passo) {
+      const int r = static_cast<int>(rng() % static_cast<unsigned>(p.b));
+      const Riga& riga = veloce.righe[static_cast<size_t>(r)];
+      const int x = riga[rng() % riga.size()];
+      const int y = static_cast<int>(rng() % static_cast<unsigned>(p.n)) + 1;
+      if (std::find(riga.begin(), riga.end(), y) != riga.end()) continue;
+      const int d = veloce.Delta(r, x, y);
+      ASSERT_EQ(d, generale.Delta(r, x, y));
+      const size_t prima = veloce.scoperti.size();
+      veloce.Scambia(r, x, y);
+      generale.Scambia(r, x, y);
+      ASSERT_EQ(static_cast<long>(veloce.scoperti.size()) - static_cast<long>(prima), d);
+      ASSERT_EQ(veloce.scoperti, generale.scoperti);
+      const std::set<int> attesi = Scoperti(p, veloce.sviluppate);
+      ASSERT_EQ(std::set<int>(veloce.scoperti.begin(), veloce.scoperti.end()), attesi);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zef::strumenti
