@@ -91,7 +91,9 @@ class Scambio {
     for (int t = 0; t < u; ++t) resto[static_cast<size_t>(t / 64)] |= uint64_t(1) << (t % 64);
     nodi_ = 0;
     scelte_.clear();
-    const bool trovato = Profonda(resto, q);
+    std::vector<int> vivi(candidati_.size());
+    for (size_t c = 0; c < vivi.size(); ++c) vivi[c] = static_cast<int>(c);
+    const bool trovato = Profonda(resto, q, vivi);
     deciso = trovato || nodi_ <= nodiMax_;
     std::vector<Maschera> out;
     if (trovato)
@@ -128,15 +130,24 @@ class Scambio {
     return s;
   }
 
-  bool Profonda(const std::vector<uint64_t>& resto, int q) {
+  // vivi: the candidates still allowed (a row tried and refused at a node stays out of its
+  // siblings' searches, which would only find again what its own search ruled out).
+  bool Profonda(const std::vector<uint64_t>& resto, int q, const std::vector<int>& vivi) {
     int quanti = 0;
     for (uint64_t w : resto) quanti += __builtin_popcountll(w);
     if (quanti == 0) return true;
     if (q == 0 || ++nodi_ > nodiMax_) return false;
-    // the q rows that cover most of what remains bound what any q rows can do
+    // rows that still cover something, and the q best of them bound what any q rows can do
+    std::vector<std::pair<int, int>> utili;
     std::vector<int> migliori(static_cast<size_t>(q), 0);
-    for (size_t c = 0; c < candidati_.size(); ++c) {
-      const int v = Coperti(c, resto);
+    for (int c : vivi) {
+      const int v = Coperti(static_cast<size_t>(c), resto);
+      if (v == 0) continue;
+      if (v == quanti) {
+        scelte_.push_back(c);
+        return true;
+      }
+      utili.emplace_back(-v, c);
       if (v > migliori.back()) {
         migliori.back() = v;
         std::sort(migliori.begin(), migliori.end(), std::greater<int>());
@@ -144,26 +155,32 @@ class Scambio {
     }
     int somma = 0;
     for (int v : migliori) somma += v;
-    if (somma < quanti) return false;
-    // the set with the fewest rows left to cover it
+    if (q == 1 || somma < quanti) return false;
+    // the set with the fewest live rows to cover it
+    std::vector<int> quante(perInsieme_.size(), 0);
+    for (const auto& [v, c] : utili)
+      for (int w = 0; w < parole_; ++w) {
+        uint64_t bits = copre_[static_cast<size_t>(c) * static_cast<size_t>(parole_) + static_cast<size_t>(w)] &
+                        resto[static_cast<size_t>(w)];
+        for (; bits; bits &= bits - 1) ++quante[static_cast<size_t>(w * 64 + __builtin_ctzll(bits))];
+      }
     int scelto = -1;
-    size_t meno = SIZE_MAX;
-    for (int t = 0; t < static_cast<int>(perInsieme_.size()); ++t)
-      if ((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1)
-        if (perInsieme_[static_cast<size_t>(t)].size() < meno) {
-          meno = perInsieme_[static_cast<size_t>(t)].size();
-          scelto = t;
-        }
-    std::vector<std::pair<int, int>> ordine;
-    for (int c : perInsieme_[static_cast<size_t>(scelto)]) ordine.emplace_back(-Coperti(static_cast<size_t>(c), resto), c);
-    std::sort(ordine.begin(), ordine.end());
+    for (int t = 0; t < static_cast<int>(quante.size()); ++t)
+      if (((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1) && (scelto < 0 || quante[static_cast<size_t>(t)] < quante[static_cast<size_t>(scelto)]))
+        scelto = t;
+    if (quante[static_cast<size_t>(scelto)] == 0) return false;
+    std::sort(utili.begin(), utili.end());
+    std::vector<int> dopoVivi;
+    for (const auto& [v, c] : utili) dopoVivi.push_back(c);
     std::vector<uint64_t> dopo(resto.size());
-    for (const auto& [v, c] : ordine) {
+    for (const auto& [v, c] : utili) {
+      const size_t base = static_cast<size_t>(c) * static_cast<size_t>(parole_);
+      if (!((copre_[base + static_cast<size_t>(scelto / 64)] >> (scelto % 64)) & 1)) continue;
+      dopoVivi.erase(std::find(dopoVivi.begin(), dopoVivi.end(), c));
       for (int w = 0; w < parole_; ++w)
-        dopo[static_cast<size_t>(w)] =
-            resto[static_cast<size_t>(w)] & ~copre_[static_cast<size_t>(c) * static_cast<size_t>(parole_) + static_cast<size_t>(w)];
+        dopo[static_cast<size_t>(w)] = resto[static_cast<size_t>(w)] & ~copre_[base + static_cast<size_t>(w)];
       scelte_.push_back(c);
-      if (Profonda(dopo, q - 1)) return true;
+      if (Profonda(dopo, q - 1, dopoVivi)) return true;
       scelte_.pop_back();
       if (nodi_ > nodiMax_) return false;
     }
