@@ -137,6 +137,17 @@ class Scambio {
     for (uint64_t w : resto) quanti += __builtin_popcountll(w);
     if (quanti == 0) return true;
     if (q == 0 || ++nodi_ > nodiMax_) return false;
+    if (q == 1) {
+      // the last row must hold the first set left, so only its rows need looking at
+      int t = 0;
+      while (!((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1)) ++t;
+      for (int c : perInsieme_[static_cast<size_t>(t)])
+        if (Coperti(static_cast<size_t>(c), resto) == quanti) {
+          scelte_.push_back(c);
+          return true;
+        }
+      return false;
+    }
     // rows that still cover something, and the q best of them bound what any q rows can do
     std::vector<std::pair<int, int>> utili;
     std::vector<int> migliori(static_cast<size_t>(q), 0);
@@ -155,7 +166,7 @@ class Scambio {
     }
     int somma = 0;
     for (int v : migliori) somma += v;
-    if (q == 1 || somma < quanti) return false;
+    if (somma < quanti) return false;
     // the set with the fewest live rows to cover it
     std::vector<int> quante(perInsieme_.size(), 0);
     for (const auto& [v, c] : utili)
