@@ -296,7 +296,7 @@ int main(int argc, char** argv) {
       // choices in lexicographic order of places in ordine, so the near rows come first
       zef::strumenti::PerOgniSottoinsieme(liberi, q, [&](const std::vector<int>& s) {
         if (!finito || scoperti.empty()) return;
-        if ((provate & 0xff) == 0 &&
+        if (
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() > secondi) {
           finito = false;
           return;
