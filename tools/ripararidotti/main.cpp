@@ -296,8 +296,7 @@ int main(int argc, char** argv) {
       // choices in lexicographic order of places in ordine, so the near rows come first
       zef::strumenti::PerOgniSottoinsieme(liberi, q, [&](const std::vector<int>& s) {
         if (!finito || scoperti.empty()) return;
-        if (
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() > secondi) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() > secondi) {
           finito = false;
           return;
         }
