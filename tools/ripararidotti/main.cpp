@@ -5,12 +5,24 @@
 // until nothing is left uncovered. Seeded and repeatable (given cbc's own determinism); run by hand:
 //
 //   ripararidotti n k g h file seme [giri] [liberate] [--fisse m]
+//                 [--scambio kmax [--secondi s] [--nodi d]]
 //
 // file: the rows, one a line, positions separated by blanks (lines that do not start with a digit
 // are skipped). --fisse m: the first m rows of the file never change. Prints the rows on success.
+//
+// --scambio kmax: an exact swap instead of the integer program, for a near miss a few sets short.
+// For q = 2..kmax, every choice of q rows is taken out in turn (rows one position short of an
+// uncovered set first) and a depth-first search looks for q new rows that cover every set left
+// uncovered, among the rows that cover at least one of them: branching on the set with the fewest
+// such rows, pruned when the q best rows left cannot cover what remains. Each choice gets at most d
+// nodes (default 200000), each q at most s seconds (default 600); the counts of choices refused
+// and left undecided are printed, so a q whose every choice was refused rules that swap out.
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
+#include <functional>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,17 +66,166 @@ Riga Posizioni(Maschera m) {
   return r;
 }
 
+// The exact q-row swap: rows taken out and q new ones that cover every set.
+class Scambio {
+ public:
+  Scambio(int n, int k, int g, const std::vector<Maschera>& bersagli, long long nodi)
+      : n_(n), k_(k), g_(g), bersagli_(bersagli), nodiMax_(nodi) {}
+
+  // The rows that cover every set of da, q of them, or empty; deciso is false when the node limit
+  // cut the search short.
+  std::vector<Maschera> Cerca(const std::vector<int>& da, int q, bool& deciso) {
+    const int u = static_cast<int>(da.size());
+    parole_ = (u + 63) / 64;
+    Candidati(da);
+    // which sets each candidate covers, as bits over da
+    copre_.assign(candidati_.size() * static_cast<size_t>(parole_), 0);
+    perInsieme_.assign(static_cast<size_t>(u), {});
+    for (size_t c = 0; c < candidati_.size(); ++c)
+      for (int t = 0; t < u; ++t)
+        if (Conta(candidati_[c] & bersagli_[static_cast<size_t>(da[static_cast<size_t>(t)])]) >= g_) {
+          copre_[c * static_cast<size_t>(parole_) + static_cast<size_t>(t / 64)] |= uint64_t(1) << (t % 64);
+          perInsieme_[static_cast<size_t>(t)].push_back(static_cast<int>(c));
+        }
+    std::vector<uint64_t> resto(static_cast<size_t>(parole_), 0);
+    for (int t = 0; t < u; ++t) resto[static_cast<size_t>(t / 64)] |= uint64_t(1) << (t % 64);
+    nodi_ = 0;
+    scelte_.clear();
+    std::vector<int> vivi(candidati_.size());
+    for (size_t c = 0; c < vivi.size(); ++c) vivi[c] = static_cast<int>(c);
+    const bool trovato = Profonda(resto, q, vivi);
+    deciso = trovato || nodi_ <= nodiMax_;
+    std::vector<Maschera> out;
+    if (trovato)
+      for (int c : scelte_) out.push_back(candidati_[static_cast<size_t>(c)]);
+    return out;
+  }
+
+ private:
+  // Every row that holds at least g of some set of da: g..k of its positions and the rest outside.
+  void Candidati(const std::vector<int>& da) {
+    candidati_.clear();
+    for (int t : da) {
+      const Maschera m = bersagli_[static_cast<size_t>(t)];
+      std::vector<int> dentro, fuori;
+      for (int x = 1; x <= n_; ++x) (((m >> x) & 1) ? dentro : fuori).push_back(x);
+      for (int j = g_; j <= std::min<int>(k_, static_cast<int>(dentro.size())); ++j) {
+        if (k_ - j > static_cast<int>(fuori.size())) continue;
+        std::vector<Maschera> a, b;
+        Sottoinsiemi(dentro, j, a);
+        Sottoinsiemi(fuori, k_ - j, b);
+        for (Maschera x : a)
+          for (Maschera y : b) candidati_.push_back(x | y);
+      }
+    }
+    std::sort(candidati_.begin(), candidati_.end());
+    candidati_.erase(std::unique(candidati_.begin(), candidati_.end()), candidati_.end());
+  }
+
+  int Coperti(size_t c, const std::vector<uint64_t>& resto) const {
+    int s = 0;
+    for (int w = 0; w < parole_; ++w)
+      s += __builtin_popcountll(copre_[c * static_cast<size_t>(parole_) + static_cast<size_t>(w)] &
+                                resto[static_cast<size_t>(w)]);
+    return s;
+  }
+
+  // vivi: the candidates still allowed (a row tried and refused at a node stays out of its
+  // siblings' searches, which would only find again what its own search ruled out).
+  bool Profonda(const std::vector<uint64_t>& resto, int q, const std::vector<int>& vivi) {
+    int quanti = 0;
+    for (uint64_t w : resto) quanti += __builtin_popcountll(w);
+    if (quanti == 0) return true;
+    if (q == 0 || ++nodi_ > nodiMax_) return false;
+    if (q == 1) {
+      // the last row must hold the first set left, so only its rows need looking at
+      int t = 0;
+      while (!((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1)) ++t;
+      for (int c : perInsieme_[static_cast<size_t>(t)])
+        if (Coperti(static_cast<size_t>(c), resto) == quanti) {
+          scelte_.push_back(c);
+          return true;
+        }
+      return false;
+    }
+    // rows that still cover something, and the q best of them bound what any q rows can do
+    std::vector<std::pair<int, int>> utili;
+    std::vector<int> migliori(static_cast<size_t>(q), 0);
+    for (int c : vivi) {
+      const int v = Coperti(static_cast<size_t>(c), resto);
+      if (v == 0) continue;
+      if (v == quanti) {
+        scelte_.push_back(c);
+        return true;
+      }
+      utili.emplace_back(-v, c);
+      if (v > migliori.back()) {
+        migliori.back() = v;
+        std::sort(migliori.begin(), migliori.end(), std::greater<int>());
+      }
+    }
+    int somma = 0;
+    for (int v : migliori) somma += v;
+    if (somma < quanti) return false;
+    // the set with the fewest live rows to cover it
+    std::vector<int> quante(perInsieme_.size(), 0);
+    for (const auto& [v, c] : utili)
+      for (int w = 0; w < parole_; ++w) {
+        uint64_t bits = copre_[static_cast<size_t>(c) * static_cast<size_t>(parole_) + static_cast<size_t>(w)] &
+                        resto[static_cast<size_t>(w)];
+        for (; bits; bits &= bits - 1) ++quante[static_cast<size_t>(w * 64 + __builtin_ctzll(bits))];
+      }
+    int scelto = -1;
+    for (int t = 0; t < static_cast<int>(quante.size()); ++t)
+      if (((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1) && (scelto < 0 || quante[static_cast<size_t>(t)] < quante[static_cast<size_t>(scelto)]))
+        scelto = t;
+    if (quante[static_cast<size_t>(scelto)] == 0) return false;
+    std::sort(utili.begin(), utili.end());
+    std::vector<int> dopoVivi;
+    for (const auto& [v, c] : utili) dopoVivi.push_back(c);
+    std::vector<uint64_t> dopo(resto.size());
+    for (const auto& [v, c] : utili) {
+      const size_t base = static_cast<size_t>(c) * static_cast<size_t>(parole_);
+      if (!((copre_[base + static_cast<size_t>(scelto / 64)] >> (scelto % 64)) & 1)) continue;
+      dopoVivi.erase(std::find(dopoVivi.begin(), dopoVivi.end(), c));
+      for (int w = 0; w < parole_; ++w)
+        dopo[static_cast<size_t>(w)] = resto[static_cast<size_t>(w)] & ~copre_[base + static_cast<size_t>(w)];
+      scelte_.push_back(c);
+      if (Profonda(dopo, q - 1, dopoVivi)) return true;
+      scelte_.pop_back();
+      if (nodi_ > nodiMax_) return false;
+    }
+    return false;
+  }
+
+  int n_, k_, g_;
+  const std::vector<Maschera>& bersagli_;
+  long long nodiMax_, nodi_ = 0;
+  int parole_ = 0;
+  std::vector<Maschera> candidati_;
+  std::vector<uint64_t> copre_;
+  std::vector<std::vector<int>> perInsieme_;
+  std::vector<int> scelte_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc), pos;
-  int fisse = 0;
+  int fisse = 0, scambio = 0;
+  double secondi = 600;
+  long long nodi = 200000;
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i] == "--fisse" && i + 1 < a.size()) fisse = std::atoi(a[++i].c_str());
+    else if (a[i] == "--scambio" && i + 1 < a.size()) scambio = std::atoi(a[++i].c_str());
+    else if (a[i] == "--secondi" && i + 1 < a.size()) secondi = std::atof(a[++i].c_str());
+    else if (a[i] == "--nodi" && i + 1 < a.size()) nodi = std::atoll(a[++i].c_str());
     else pos.push_back(a[i]);
   }
   if (pos.size() < 6) {
-    std::fprintf(stderr, "uso: ripararidotti n k g h file seme [giri] [liberate] [--fisse m]\n");
+    std::fprintf(stderr,
+                 "uso: ripararidotti n k g h file seme [giri] [liberate] [--fisse m] "
+                 "[--scambio kmax [--secondi s] [--nodi d]]\n");
     return 2;
   }
   const int n = std::atoi(pos[0].c_str()), k = std::atoi(pos[1].c_str()), g = std::atoi(pos[2].c_str()),
@@ -104,11 +265,69 @@ int main(int argc, char** argv) {
   std::mt19937_64 rng(seme);
   std::vector<int> scoperti = Scoperti(righe, -1);
   std::fprintf(stderr, "inizio: %zu scoperti\n", scoperti.size());
+  if (scambio > 0 && !scoperti.empty()) {
+    // how many rows hold each set, and which sets each row holds
+    std::vector<int> quante(bersagli.size(), 0);
+    std::vector<std::vector<int>> tiene(static_cast<size_t>(b));
+    for (size_t t = 0; t < bersagli.size(); ++t)
+      for (int r = 0; r < b; ++r)
+        if (Conta(righe[static_cast<size_t>(r)] & bersagli[t]) >= g) {
+          ++quante[t];
+          tiene[static_cast<size_t>(r)].push_back(static_cast<int>(t));
+        }
+    // rows one position short of an uncovered set first, the rest shuffled by the seed
+    std::vector<int> ordine, resto;
+    for (int r = fisse; r < b; ++r) {
+      bool vicina = false;
+      for (int t : scoperti)
+        if (Conta(righe[static_cast<size_t>(r)] & bersagli[static_cast<size_t>(t)]) == g - 1) vicina = true;
+      (vicina ? ordine : resto).push_back(r);
+    }
+    std::shuffle(ordine.begin(), ordine.end(), rng);
+    std::shuffle(resto.begin(), resto.end(), rng);
+    const int vicine = static_cast<int>(ordine.size());
+    ordine.insert(ordine.end(), resto.begin(), resto.end());
+    const int liberi = static_cast<int>(ordine.size());
+    Scambio sc(n, k, g, bersagli, nodi);
+    for (int q = 2; q <= scambio && q <= liberi; ++q) {
+      const auto inizio = std::chrono::steady_clock::now();
+      long long provate = 0, rifiutate = 0, indecise = 0;
+      bool finito = true;
+      // choices in lexicographic order of places in ordine, so the near rows come first
+      zef::strumenti::PerOgniSottoinsieme(liberi, q, [&](const std::vector<int>& s) {
+        if (!finito || scoperti.empty()) return;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() > secondi) {
+          finito = false;
+          return;
+        }
+        ++provate;
+        std::vector<int> fuori;
+        for (int i : s) fuori.push_back(ordine[static_cast<size_t>(i - 1)]);
+        std::vector<int> da = scoperti;
+        for (int r : fuori)
+          for (int t : tiene[static_cast<size_t>(r)])
+            if (--quante[static_cast<size_t>(t)] == 0) da.push_back(t);
+        for (int r : fuori)
+          for (int t : tiene[static_cast<size_t>(r)]) ++quante[static_cast<size_t>(t)];
+        bool deciso = true;
+        const std::vector<Maschera> nuove = sc.Cerca(da, q, deciso);
+        if (nuove.empty()) {
+          ++(deciso ? rifiutate : indecise);
+          return;
+        }
+        for (size_t j = 0; j < fuori.size(); ++j) righe[static_cast<size_t>(fuori[j])] = nuove[j];
+        scoperti = Scoperti(righe, -1);
+      });
+      std::fprintf(stderr, "scambio di %d righe (%d vicine): %lld scelte provate, %lld senza righe, %lld indecise%s\n",
+                   q, vicine, provate, rifiutate, indecise, scoperti.empty() ? ", trovata" : finito ? ", tutte" : ", tempo scaduto");
+      if (scoperti.empty()) break;
+    }
+  }
   // the process id keeps runs side by side (any seed) from sharing a file
   const std::string base =
       "/tmp/ripararidotti_" + std::to_string(getpid()) + "_" + std::to_string(seme);
   const std::string lp = base + ".lp", sol = base + ".sol";
-  for (int giro = 0; giro < giri && !scoperti.empty(); ++giro) {
+  for (int giro = 0; giro < giri && !scoperti.empty() && scambio == 0; ++giro) {
     // Free rows near an uncovered set, then random ones.
     std::set<int> libere;
     const Maschera bt = bersagli[scoperti[rng() % scoperti.size()]];
