@@ -293,7 +293,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     for (size_t i = 0; i < posti_.size(); ++i)
       passi_[h * posti_.size() + i] =
           Passo(posti_[i], static_cast<int>(h / 91), static_cast<int>(h % 91));
-  // Per fourth number: what a fifth number in play above it adds to each table's key, so that a
+  // Per fourth number: what a fifth number in play between it and the last adds to each table's key, so that a
   // four-number prefix leaves out, for all its fifth numbers at once, the tables whose keys there
   // have nothing to do. The digits present are or'ed, not added: always in.
   const size_t quante = tabelle_.Quante();
@@ -301,6 +301,8 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
   tabelleQuattro_.clear();
   if (quante <= 64 && !ctx.NumeriInGioco.empty()) {
     tabelleSempre_ = 0;
+    const int32_t ultimo = std::min(
+        *std::max_element(ctx.NumeriInGioco.begin(), ctx.NumeriInGioco.end()), int32_t{91});
     for (size_t t = 0; t < quante; ++t) {
       const int i = tabelle_.Posto(t);
       if (i == presenti_) {
@@ -313,7 +315,8 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         int64_t da = 1, a = 0;
         bool primo = true;
         for (const int32_t x : ctx.NumeriInGioco) {
-          if (x <= n4 || x > 90) continue;
+          // A fifth number needs a sixth above it.
+          if (x <= n4 || x >= ultimo) continue;
           const int64_t v = passi_[(static_cast<size_t>(x) + (n4 % 2 != 0 ? 91 : 0)) *
                                        posti_.size() +
                                    static_cast<size_t>(i)];

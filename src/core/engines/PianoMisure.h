@@ -207,7 +207,7 @@ class PianoMisure {
   std::vector<int64_t> passi_;
   int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
   // The tables of tabelle_ a four-number prefix may leave out: the slot of each one's key and, per
-  // fourth number, the least and most a fifth number in play above it adds to that key; and the
+  // fourth number, the least and most a fifth number in play before the last adds to that key; and the
   // bits of the tables always in. At most 64 tables, else none is left out.
   struct TabellaQuattro {
     size_t tabella, posto;
