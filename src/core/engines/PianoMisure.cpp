@@ -293,6 +293,42 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     for (size_t i = 0; i < posti_.size(); ++i)
       passi_[h * posti_.size() + i] =
           Passo(posti_[i], static_cast<int>(h / 91), static_cast<int>(h % 91));
+  // Per fourth number: what a fifth number in play between it and the last adds to each table's key, so that a
+  // four-number prefix leaves out, for all its fifth numbers at once, the tables whose keys there
+  // have nothing to do. The digits present are or'ed, not added: always in.
+  const size_t quante = tabelle_.Quante();
+  tabelleSempre_ = quante >= 64 ? ~uint64_t{0} : (uint64_t{1} << quante) - 1;
+  tabelleQuattro_.clear();
+  if (quante <= 64 && !ctx.NumeriInGioco.empty()) {
+    tabelleSempre_ = 0;
+    const int32_t ultimo = std::min(
+        *std::max_element(ctx.NumeriInGioco.begin(), ctx.NumeriInGioco.end()), int32_t{91});
+    for (size_t t = 0; t < quante; ++t) {
+      const int i = tabelle_.Posto(t);
+      if (i == presenti_) {
+        tabelleSempre_ |= uint64_t{1} << t;
+        continue;
+      }
+      TabellaQuattro q{t, static_cast<size_t>(i), {}};
+      for (int n4 = 0; n4 <= 90; ++n4) {
+        // No fifth number: an empty range, which keeps the table in.
+        int64_t da = 1, a = 0;
+        bool primo = true;
+        for (const int32_t x : ctx.NumeriInGioco) {
+          // A fifth number needs a sixth above it.
+          if (x <= n4 || x >= ultimo) continue;
+          const int64_t v = passi_[(static_cast<size_t>(x) + (n4 % 2 != 0 ? 91 : 0)) *
+                                       posti_.size() +
+                                   static_cast<size_t>(i)];
+          da = primo ? v : std::min(da, v);
+          a = primo ? v : std::max(a, v);
+          primo = false;
+        }
+        q.passi[static_cast<size_t>(n4)] = {da, a};
+      }
+      tabelleQuattro_.push_back(q);
+    }
+  }
   for (int d = 0; d <= 5; ++d) {
     uint8_t e = 0;
     for (const Azioni& a : gemelli_)
@@ -532,6 +568,14 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
     b.picchetto4[r] = quattro(picchetto_[r].contributo);
   const int pari4 = PariDi(n[1]) + PariDi(n[2]) + PariDi(n[3]) + PariDi(n[4]);
   for (size_t i = 0; i < posti_.size(); ++i) b.chiavi4[i] = ChiaveQuattro(posti_[i], n, b, pari4);
+  uint64_t attive = tabelleSempre_;
+  const auto x4 = static_cast<size_t>(n[4]);
+  for (const TabellaQuattro& t : tabelleQuattro_) {
+    const int64_t k = b.chiavi4[t.posto];
+    if (!tabelle_.Inerte(t.tabella, k + t.passi[x4][0], k + t.passi[x4][1]))
+      attive |= uint64_t{1} << t.tabella;
+  }
+  b.tabelleAttive = attive;
   b.rifiutoQuattro = b.completoQuattro = Bits91{};
   b.recuperiQuattro.quante = 0;
   b.recuperiQuattro.qualcuno = {};
@@ -589,7 +633,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
       const auto i = static_cast<size_t>(presenti_);
       chiavi[i] = quattro[i] | passo[i];
     }
-    tabelle_.Applica(chiavi.data(), r, completo, b.recuperiSesto);
+    tabelle_.Applica(chiavi.data(), b.tabelleAttive, r, completo, b.recuperiSesto);
   }
   if (controllaDistanze_) {
     // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth

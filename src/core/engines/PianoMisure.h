@@ -61,6 +61,7 @@ struct BaseMisure {
   std::array<uint64_t, 2> rifiutoQuattro{}, completoQuattro{};
   TabelleSesti::Recuperi recuperiQuattro;
   std::array<uint64_t, 2> recuperiQualcuno{};  // some recovery in either
+  uint64_t tabelleAttive = ~uint64_t{0};  // the tables of Base some fifth number may need (Quattro)
 };
 
 class PianoMisure {
@@ -205,6 +206,15 @@ class PianoMisure {
   // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd).
   std::vector<int64_t> passi_;
   int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
+  // The tables of tabelle_ a four-number prefix may leave out: the slot of each one's key and, per
+  // fourth number, the least and most a fifth number in play before the last adds to that key; and the
+  // bits of the tables always in. At most 64 tables, else none is left out.
+  struct TabellaQuattro {
+    size_t tabella, posto;
+    std::array<std::array<int64_t, 2>, 91> passi;
+  };
+  std::vector<TabellaQuattro> tabelleQuattro_;
+  uint64_t tabelleSempre_ = ~uint64_t{0};
   // Positions 1..4 fix the key of slot posto.
   static bool ChiaveDiQuattro(int posto);
   // Adds a table of slot posto through aggiungi(group, index) when it keeps one.

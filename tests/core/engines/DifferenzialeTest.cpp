@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <type_traits>
 
 #include "core/GeneratoreCondizioni.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/Misure.h"
@@ -283,6 +285,32 @@ TEST(Differenziale, PianoComeRiferimentoTabelleDiQuattroNumeri) {
     LivelliLimitati(s.condizioni, g, 4, 2, 10);
   });
   EXPECT_GT(e.conAccettate, 20) << e.conAccettate;
+  EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
+}
+
+// The measures in play pass every value but one or two, rejected or recovered: most sum-keyed
+// tables have nothing to do under the keys a four-number prefix's fifth numbers reach and are
+// left out for all of them, and the fifth numbers at either end must still find the odd value.
+TEST(Differenziale, PianoComeRiferimentoTabelleLasciateDaQuattroNumeri) {
+  const ProfiloCasuale p{.numeriMin = 8,
+                         .numeriMax = 14,
+                         .marcaAmmessa = 0.97,
+                         .senzaFamiglie = 0,
+                         .famiglia = 0.35,
+                         .senzaLivelli = 0.3,
+                         .livelloMassimo = 2};
+  const EsitiProfilo e = ConfrontaProfilo(p, 170000, 300, [](Stato& s, GeneratoreCondizioni& g) {
+    for (int n = 4; n <= 36; ++n) {
+      if (s.condizioni.CondizioneAttiva[static_cast<size_t>(n)] == 0) continue;
+      const std::span<uint8_t> marche = RigaMarche(s.condizioni, n);
+      if (marche.empty()) continue;
+      std::fill(marche.begin(), marche.end(), uint8_t{1});
+      for (int k = g.I(1, 2); k > 0; --k)
+        marche[static_cast<size_t>(g.I(0, static_cast<int>(marche.size()) - 1))] =
+            g.P(0.5) ? 0 : 2;
+    }
+  });
+  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
   EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
 }
 
