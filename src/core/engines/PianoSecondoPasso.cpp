@@ -141,7 +141,10 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
   }
   // The tables keyed by a sum of positions 1..4 and a fifth number in play: a four-number prefix
   // leaves them out, for every fifth number at once, where the keys those reach have nothing to do.
-  if (!numeri.empty() && tabelle_.Quante() <= 64) {
+  // Without that, the mask holds every table there is and no bit past them.
+  const size_t quante = tabelle_.Quante();
+  tabelleSempre_ = quante >= 64 ? ~uint64_t{0} : (uint64_t{1} << quante) - 1;
+  if (!numeri.empty() && quante <= 64) {
     // A number outside the per-number table gives -1, which keeps the table in.
     auto aggiunta = [&](const auto& perNumero) {
       std::array<int32_t, 91> v{};
