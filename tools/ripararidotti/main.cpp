@@ -34,11 +34,12 @@
 #include <string>
 #include <vector>
 
-#include "../comune/Sottoinsiemi.h"
+#include "../comune/Scambio.h"
 
 namespace {
 
-using Maschera = unsigned __int128;
+using zef::strumenti::Conta;
+using zef::strumenti::Maschera;
 using Riga = std::vector<int>;
 
 Maschera Di(const Riga& r) {
@@ -47,166 +48,12 @@ Maschera Di(const Riga& r) {
   return m;
 }
 
-int Conta(Maschera m) {
-  return __builtin_popcountll(static_cast<uint64_t>(m)) + __builtin_popcountll(static_cast<uint64_t>(m >> 64));
-}
-
-void Sottoinsiemi(const std::vector<int>& da, int h, std::vector<Maschera>& out) {
-  zef::strumenti::PerOgniSottoinsieme(static_cast<int>(da.size()), h, [&](const std::vector<int>& s) {
-    Maschera m = 0;
-    for (int i : s) m |= Maschera(1) << da[i - 1];
-    out.push_back(m);
-  });
-}
-
 Riga Posizioni(Maschera m) {
   Riga r;
   for (int x = 1; x < 128; ++x)
     if ((m >> x) & 1) r.push_back(x);
   return r;
 }
-
-// The exact q-row swap: rows taken out and q new ones that cover every set.
-class Scambio {
- public:
-  Scambio(int n, int k, int g, const std::vector<Maschera>& bersagli, long long nodi)
-      : n_(n), k_(k), g_(g), bersagli_(bersagli), nodiMax_(nodi) {}
-
-  // The rows that cover every set of da, q of them, or empty; deciso is false when the node limit
-  // cut the search short.
-  std::vector<Maschera> Cerca(const std::vector<int>& da, int q, bool& deciso) {
-    const int u = static_cast<int>(da.size());
-    parole_ = (u + 63) / 64;
-    Candidati(da);
-    // which sets each candidate covers, as bits over da
-    copre_.assign(candidati_.size() * static_cast<size_t>(parole_), 0);
-    perInsieme_.assign(static_cast<size_t>(u), {});
-    for (size_t c = 0; c < candidati_.size(); ++c)
-      for (int t = 0; t < u; ++t)
-        if (Conta(candidati_[c] & bersagli_[static_cast<size_t>(da[static_cast<size_t>(t)])]) >= g_) {
-          copre_[c * static_cast<size_t>(parole_) + static_cast<size_t>(t / 64)] |= uint64_t(1) << (t % 64);
-          perInsieme_[static_cast<size_t>(t)].push_back(static_cast<int>(c));
-        }
-    std::vector<uint64_t> resto(static_cast<size_t>(parole_), 0);
-    for (int t = 0; t < u; ++t) resto[static_cast<size_t>(t / 64)] |= uint64_t(1) << (t % 64);
-    nodi_ = 0;
-    scelte_.clear();
-    std::vector<int> vivi(candidati_.size());
-    for (size_t c = 0; c < vivi.size(); ++c) vivi[c] = static_cast<int>(c);
-    const bool trovato = Profonda(resto, q, vivi);
-    deciso = trovato || nodi_ <= nodiMax_;
-    std::vector<Maschera> out;
-    if (trovato)
-      for (int c : scelte_) out.push_back(candidati_[static_cast<size_t>(c)]);
-    return out;
-  }
-
- private:
-  // Every row that holds at least g of some set of da: g..k of its positions and the rest outside.
-  void Candidati(const std::vector<int>& da) {
-    candidati_.clear();
-    for (int t : da) {
-      const Maschera m = bersagli_[static_cast<size_t>(t)];
-      std::vector<int> dentro, fuori;
-      for (int x = 1; x <= n_; ++x) (((m >> x) & 1) ? dentro : fuori).push_back(x);
-      for (int j = g_; j <= std::min<int>(k_, static_cast<int>(dentro.size())); ++j) {
-        if (k_ - j > static_cast<int>(fuori.size())) continue;
-        std::vector<Maschera> a, b;
-        Sottoinsiemi(dentro, j, a);
-        Sottoinsiemi(fuori, k_ - j, b);
-        for (Maschera x : a)
-          for (Maschera y : b) candidati_.push_back(x | y);
-      }
-    }
-    std::sort(candidati_.begin(), candidati_.end());
-    candidati_.erase(std::unique(candidati_.begin(), candidati_.end()), candidati_.end());
-  }
-
-  int Coperti(size_t c, const std::vector<uint64_t>& resto) const {
-    int s = 0;
-    for (int w = 0; w < parole_; ++w)
-      s += __builtin_popcountll(copre_[c * static_cast<size_t>(parole_) + static_cast<size_t>(w)] &
-                                resto[static_cast<size_t>(w)]);
-    return s;
-  }
-
-  // vivi: the candidates still allowed (a row tried and refused at a node stays out of its
-  // siblings' searches, which would only find again what its own search ruled out).
-  bool Profonda(const std::vector<uint64_t>& resto, int q, const std::vector<int>& vivi) {
-    int quanti = 0;
-    for (uint64_t w : resto) quanti += __builtin_popcountll(w);
-    if (quanti == 0) return true;
-    if (q == 0 || ++nodi_ > nodiMax_) return false;
-    if (q == 1) {
-      // the last row must hold the first set left, so only its rows need looking at
-      int t = 0;
-      while (!((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1)) ++t;
-      for (int c : perInsieme_[static_cast<size_t>(t)])
-        if (Coperti(static_cast<size_t>(c), resto) == quanti) {
-          scelte_.push_back(c);
-          return true;
-        }
-      return false;
-    }
-    // rows that still cover something, and the q best of them bound what any q rows can do
-    std::vector<std::pair<int, int>> utili;
-    std::vector<int> migliori(static_cast<size_t>(q), 0);
-    for (int c : vivi) {
-      const int v = Coperti(static_cast<size_t>(c), resto);
-      if (v == 0) continue;
-      if (v == quanti) {
-        scelte_.push_back(c);
-        return true;
-      }
-      utili.emplace_back(-v, c);
-      if (v > migliori.back()) {
-        migliori.back() = v;
-        std::sort(migliori.begin(), migliori.end(), std::greater<int>());
-      }
-    }
-    int somma = 0;
-    for (int v : migliori) somma += v;
-    if (somma < quanti) return false;
-    // the set with the fewest live rows to cover it
-    std::vector<int> quante(perInsieme_.size(), 0);
-    for (const auto& [v, c] : utili)
-      for (int w = 0; w < parole_; ++w) {
-        uint64_t bits = copre_[static_cast<size_t>(c) * static_cast<size_t>(parole_) + static_cast<size_t>(w)] &
-                        resto[static_cast<size_t>(w)];
-        for (; bits; bits &= bits - 1) ++quante[static_cast<size_t>(w * 64 + __builtin_ctzll(bits))];
-      }
-    int scelto = -1;
-    for (int t = 0; t < static_cast<int>(quante.size()); ++t)
-      if (((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1) && (scelto < 0 || quante[static_cast<size_t>(t)] < quante[static_cast<size_t>(scelto)]))
-        scelto = t;
-    if (quante[static_cast<size_t>(scelto)] == 0) return false;
-    std::sort(utili.begin(), utili.end());
-    std::vector<int> dopoVivi;
-    for (const auto& [v, c] : utili) dopoVivi.push_back(c);
-    std::vector<uint64_t> dopo(resto.size());
-    for (const auto& [v, c] : utili) {
-      const size_t base = static_cast<size_t>(c) * static_cast<size_t>(parole_);
-      if (!((copre_[base + static_cast<size_t>(scelto / 64)] >> (scelto % 64)) & 1)) continue;
-      dopoVivi.erase(std::find(dopoVivi.begin(), dopoVivi.end(), c));
-      for (int w = 0; w < parole_; ++w)
-        dopo[static_cast<size_t>(w)] = resto[static_cast<size_t>(w)] & ~copre_[base + static_cast<size_t>(w)];
-      scelte_.push_back(c);
-      if (Profonda(dopo, q - 1, dopoVivi)) return true;
-      scelte_.pop_back();
-      if (nodi_ > nodiMax_) return false;
-    }
-    return false;
-  }
-
-  int n_, k_, g_;
-  const std::vector<Maschera>& bersagli_;
-  long long nodiMax_, nodi_ = 0;
-  int parole_ = 0;
-  std::vector<Maschera> candidati_;
-  std::vector<uint64_t> copre_;
-  std::vector<std::vector<int>> perInsieme_;
-  std::vector<int> scelte_;
-};
 
 }  // namespace
 
@@ -251,7 +98,7 @@ int main(int argc, char** argv) {
   std::vector<int> tutte;
   for (int x = 1; x <= n; ++x) tutte.push_back(x);
   std::vector<Maschera> bersagli;
-  Sottoinsiemi(tutte, h, bersagli);
+  zef::strumenti::SottoinsiemiDi(tutte, h, bersagli);
   auto Scoperti = [&](const std::vector<Maschera>& rr, int salta) {
     std::vector<int> s;
     for (size_t t = 0; t < bersagli.size(); ++t) {
@@ -288,7 +135,7 @@ int main(int argc, char** argv) {
     const int vicine = static_cast<int>(ordine.size());
     ordine.insert(ordine.end(), resto.begin(), resto.end());
     const int liberi = static_cast<int>(ordine.size());
-    Scambio sc(n, k, g, bersagli, nodi);
+    zef::strumenti::Scambio sc(n, k, g, bersagli, nodi);
     for (int q = 2; q <= scambio && q <= liberi; ++q) {
       const auto inizio = std::chrono::steady_clock::now();
       long long provate = 0, rifiutate = 0, indecise = 0;
@@ -347,7 +194,7 @@ int main(int argc, char** argv) {
     Riga pz = Posizioni(zona);
     if (h > 2 || static_cast<int>(pz.size()) < k + 2) pz = tutte;
     std::vector<Maschera> candidati;
-    Sottoinsiemi(pz, k, candidati);
+    zef::strumenti::SottoinsiemiDi(pz, k, candidati);
     if (candidati.size() > 60000) continue;
     std::vector<int> daCoprire;
     for (size_t t = 0; t < bersagli.size(); ++t) {

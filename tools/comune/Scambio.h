@@ -1,0 +1,166 @@
+#pragma once
+// The exact swap of ripararidotti: for a near miss a few sets short, q rows taken out and q new
+// ones that cover every set left, found by a depth-first search among the rows that cover at least
+// one of them (branching on the set with the fewest such rows, pruned when the q best rows left
+// cannot cover what remains).
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Ricottura.h"
+
+namespace zef::strumenti {
+
+// The h-subsets of the positions da, as masks.
+inline void SottoinsiemiDi(const std::vector<int>& da, int h, std::vector<Maschera>& out) {
+  PerOgniSottoinsieme(static_cast<int>(da.size()), h, [&](const std::vector<int>& s) {
+    Maschera m = 0;
+    for (int i : s) m |= Maschera(1) << da[static_cast<size_t>(i - 1)];
+    out.push_back(m);
+  });
+}
+
+// The exact q-row swap: rows taken out and q new ones that cover every set.
+class Scambio {
+ public:
+  Scambio(int n, int k, int g, const std::vector<Maschera>& bersagli, long long nodi)
+      : n_(n), k_(k), g_(g), bersagli_(bersagli), nodiMax_(nodi) {}
+
+  // The rows that cover every set of da, q of them, or empty; deciso is false when the node limit
+  // cut the search short.
+  std::vector<Maschera> Cerca(const std::vector<int>& da, int q, bool& deciso) {
+    const int u = static_cast<int>(da.size());
+    parole_ = (u + 63) / 64;
+    Candidati(da);
+    // which sets each candidate covers, as bits over da
+    copre_.assign(candidati_.size() * static_cast<size_t>(parole_), 0);
+    perInsieme_.assign(static_cast<size_t>(u), {});
+    for (size_t c = 0; c < candidati_.size(); ++c)
+      for (int t = 0; t < u; ++t)
+        if (Conta(candidati_[c] & bersagli_[static_cast<size_t>(da[static_cast<size_t>(t)])]) >= g_) {
+          copre_[c * static_cast<size_t>(parole_) + static_cast<size_t>(t / 64)] |= uint64_t(1) << (t % 64);
+          perInsieme_[static_cast<size_t>(t)].push_back(static_cast<int>(c));
+        }
+    std::vector<uint64_t> resto(static_cast<size_t>(parole_), 0);
+    for (int t = 0; t < u; ++t) resto[static_cast<size_t>(t / 64)] |= uint64_t(1) << (t % 64);
+    nodi_ = 0;
+    scelte_.clear();
+    std::vector<int> vivi(candidati_.size());
+    for (size_t c = 0; c < vivi.size(); ++c) vivi[c] = static_cast<int>(c);
+    const bool trovato = Profonda(resto, q, vivi);
+    deciso = trovato || nodi_ <= nodiMax_;
+    std::vector<Maschera> out;
+    if (trovato)
+      for (int c : scelte_) out.push_back(candidati_[static_cast<size_t>(c)]);
+    return out;
+  }
+
+ private:
+  // Every row that holds at least g of some set of da: g..k of its positions and the rest outside.
+  void Candidati(const std::vector<int>& da) {
+    candidati_.clear();
+    for (int t : da) {
+      const Maschera m = bersagli_[static_cast<size_t>(t)];
+      std::vector<int> dentro, fuori;
+      for (int x = 1; x <= n_; ++x) (((m >> x) & 1) ? dentro : fuori).push_back(x);
+      for (int j = g_; j <= std::min<int>(k_, static_cast<int>(dentro.size())); ++j) {
+        if (k_ - j > static_cast<int>(fuori.size())) continue;
+        std::vector<Maschera> a, b;
+        SottoinsiemiDi(dentro, j, a);
+        SottoinsiemiDi(fuori, k_ - j, b);
+        for (Maschera x : a)
+          for (Maschera y : b) candidati_.push_back(x | y);
+      }
+    }
+    std::sort(candidati_.begin(), candidati_.end());
+    candidati_.erase(std::unique(candidati_.begin(), candidati_.end()), candidati_.end());
+  }
+
+  int Coperti(size_t c, const std::vector<uint64_t>& resto) const {
+    int s = 0;
+    for (int w = 0; w < parole_; ++w)
+      s += __builtin_popcountll(copre_[c * static_cast<size_t>(parole_) + static_cast<size_t>(w)] &
+                                resto[static_cast<size_t>(w)]);
+    return s;
+  }
+
+  // vivi: the candidates still allowed (a row tried and refused at a node stays out of its
+  // siblings' searches, which would only find again what its own search ruled out).
+  bool Profonda(const std::vector<uint64_t>& resto, int q, const std::vector<int>& vivi) {
+    int quanti = 0;
+    for (uint64_t w : resto) quanti += __builtin_popcountll(w);
+    if (quanti == 0) return true;
+    if (q == 0 || ++nodi_ > nodiMax_) return false;
+    if (q == 1) {
+      // the last row must hold the first set left, so only its rows need looking at
+      int t = 0;
+      while (!((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1)) ++t;
+      for (int c : perInsieme_[static_cast<size_t>(t)])
+        if (Coperti(static_cast<size_t>(c), resto) == quanti) {
+          scelte_.push_back(c);
+          return true;
+        }
+      return false;
+    }
+    // rows that still cover something, and the q best of them bound what any q rows can do
+    std::vector<std::pair<int, int>> utili;
+    std::vector<int> migliori(static_cast<size_t>(q), 0);
+    for (int c : vivi) {
+      const int v = Coperti(static_cast<size_t>(c), resto);
+      if (v == 0) continue;
+      if (v == quanti) {
+        scelte_.push_back(c);
+        return true;
+      }
+      utili.emplace_back(-v, c);
+      if (v > migliori.back()) {
+        migliori.back() = v;
+        std::sort(migliori.begin(), migliori.end(), std::greater<int>());
+      }
+    }
+    int somma = 0;
+    for (int v : migliori) somma += v;
+    if (somma < quanti) return false;
+    // the set with the fewest live rows to cover it
+    std::vector<int> quante(perInsieme_.size(), 0);
+    for (const auto& [v, c] : utili)
+      for (int w = 0; w < parole_; ++w) {
+        uint64_t bits = copre_[static_cast<size_t>(c) * static_cast<size_t>(parole_) + static_cast<size_t>(w)] &
+                        resto[static_cast<size_t>(w)];
+        for (; bits; bits &= bits - 1) ++quante[static_cast<size_t>(w * 64 + __builtin_ctzll(bits))];
+      }
+    int scelto = -1;
+    for (int t = 0; t < static_cast<int>(quante.size()); ++t)
+      if (((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1) && (scelto < 0 || quante[static_cast<size_t>(t)] < quante[static_cast<size_t>(scelto)]))
+        scelto = t;
+    if (quante[static_cast<size_t>(scelto)] == 0) return false;
+    std::sort(utili.begin(), utili.end());
+    std::vector<int> dopoVivi;
+    for (const auto& [v, c] : utili) dopoVivi.push_back(c);
+    std::vector<uint64_t> dopo(resto.size());
+    for (const auto& [v, c] : utili) {
+      const size_t base = static_cast<size_t>(c) * static_cast<size_t>(parole_);
+      if (!((copre_[base + static_cast<size_t>(scelto / 64)] >> (scelto % 64)) & 1)) continue;
+      dopoVivi.erase(std::find(dopoVivi.begin(), dopoVivi.end(), c));
+      for (int w = 0; w < parole_; ++w)
+        dopo[static_cast<size_t>(w)] = resto[static_cast<size_t>(w)] & ~copre_[base + static_cast<size_t>(w)];
+      scelte_.push_back(c);
+      if (Profonda(dopo, q - 1, dopoVivi)) return true;
+      scelte_.pop_back();
+      if (nodi_ > nodiMax_) return false;
+    }
+    return false;
+  }
+
+  int n_, k_, g_;
+  const std::vector<Maschera>& bersagli_;
+  long long nodiMax_, nodi_ = 0;
+  int parole_ = 0;
+  std::vector<Maschera> candidati_;
+  std::vector<uint64_t> copre_;
+  std::vector<std::vector<int>> perInsieme_;
+  std::vector<int> scelte_;
+};
+
+}  // namespace zef::strumenti
