@@ -589,17 +589,10 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
 void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const {
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);
-  if (servonoSomme_) {
-    b.somma = b.somma4 + n5;
-    b.sommaPari = b.sommaPari4 + (PariDi(n5) ? n5 : 0);
-  }
-  if (servonoRitardi_) b.ritardi = b.ritardi4 + ritardo_[x5];
-  if (servonoCifre_) b.cifre = b.cifre4 + cifre_[x5];
+  // Only what the checks below read; the rest of the share waits for Decidi, which a prefix
+  // emptied here never reaches.
   if (servonoDistanze_ || controllaDistanze_) {
     const int g = n5 - n[4];
-    b.distanzaMin = std::min(b.distanzaMin4, g);
-    b.distanzaMax = std::max(b.distanzaMax4, g);
-    b.distanzePari = b.distanzePari4 + PariDi(g);
     b.valoriDistanze = b.valoriDistanze4;
     uint64_t& w = b.valoriDistanze[static_cast<size_t>(g) >> 6];
     const uint64_t bit = uint64_t{1} << (g & 63);
@@ -607,8 +600,6 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     w |= bit;
     b.maschera = b.maschera4 | (g == 1 ? 1u : g == 2 ? 32u : 0u) << 3;
   }
-  for (size_t r = 0; r < picchetto_.size(); ++r)
-    b.picchetto[r] = b.picchetto4[r] + picchetto_[r].contributo[x5];
 
   // The sixth numbers that some check rejects outright, whatever else the column does.
   Bits91 r{};
@@ -624,16 +615,10 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
   aggiungi(b.rifiutoQuattro);
   Bits91 completo = b.completoQuattro;
   if (!tabelle_.Vuote()) {
-    std::array<int64_t, kChiavi> chiavi;
-    const size_t quanti = posti_.size();
-    const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * quanti;
-    const int64_t* quattro = b.chiavi4.data();
-    for (size_t i = 0; i < quanti; ++i) chiavi[i] = quattro[i] + passo[i];
-    if (presenti_ >= 0) {
-      const auto i = static_cast<size_t>(presenti_);
-      chiavi[i] = quattro[i] | passo[i];
-    }
-    tabelle_.Applica(chiavi.data(), b.tabelleAttive, r, completo, b.recuperiSesto);
+    // Only the tables the prefix reads work out their keys.
+    const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * posti_.size();
+    tabelle_.Applica(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
+                     b.recuperiSesto);
   }
   if (controllaDistanze_) {
     // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth
@@ -664,6 +649,30 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
 }
 
 void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
+  const int n5 = n[5];
+  const auto x5 = static_cast<size_t>(n5);
+  if (servonoSomme_) {
+    b.somma = b.somma4 + n5;
+    b.sommaPari = b.sommaPari4 + (PariDi(n5) ? n5 : 0);
+  }
+  if (servonoRitardi_) b.ritardi = b.ritardi4 + ritardo_[x5];
+  if (servonoCifre_) b.cifre = b.cifre4 + cifre_[x5];
+  if (servonoDistanze_ || controllaDistanze_) {
+    const int g = n5 - n[4];
+    b.distanzaMin = std::min(b.distanzaMin4, g);
+    b.distanzaMax = std::max(b.distanzaMax4, g);
+    b.distanzePari = b.distanzePari4 + PariDi(g);
+  }
+  // Each picchetto row's share, and whether the row admits every sixth number in play.
+  bool deciso = true;
+  const size_t righe = picchetto_.size();
+  for (size_t r = 0; r < righe; ++r) {
+    const RigaPicchetto& R = picchetto_[r];
+    const int64_t v = b.picchetto4[r] + R.contributo[x5];
+    b.picchetto[r] = v;
+    deciso = deciso && RigaAmmetteTutti<5>(v + R.sesto[0], v + R.sesto[1], R.celle.data());
+  }
+  b.picchettoDeciso = deciso;
   if (!differenze_.empty()) {
     const int B = n[2] + n[5], C = n[3] + n[4];
     const int D = std::abs(B - C), da = n[1] - std::min(B, C) + kSpostamento;
@@ -677,12 +686,6 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
     } else {
       b.completoSesto = {~uint64_t{0}, ~uint64_t{0}};
     }
-  }
-  b.picchettoDeciso = true;
-  for (size_t r = 0; r < picchetto_.size() && b.picchettoDeciso; ++r) {
-    const RigaPicchetto& R = picchetto_[r];
-    b.picchettoDeciso = RigaAmmetteTutti<5>(b.picchetto[r] + R.sesto[0],
-                                            b.picchetto[r] + R.sesto[1], R.celle.data());
   }
   const bool solo = tuttiTabulati_ && !picchettoRifiutaTutto_ && b.picchettoDeciso;
   for (size_t w = 0; w < 2; ++w)

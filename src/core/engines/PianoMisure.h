@@ -26,8 +26,8 @@ struct TallyPiano {
   std::array<int64_t, 16> punti;
 };
 
-// What positions 1..5 give the measures, taken once per five-number prefix (Base) so that a
-// complete column only adds its sixth number.
+// What positions 1..5 give the measures, taken once per five-number prefix (Base, then Decidi)
+// so that a complete column only adds its sixth number.
 struct BaseMisure {
   int32_t somma = 0, sommaPari = 0;
   int64_t ritardi = 0;
@@ -99,10 +99,11 @@ class PianoMisure {
   }
   // The share of positions 1..4 of n (ascending numbers 1..90).
   void Quattro(const ColonnaInEsame& n, BaseMisure& b) const;
-  // The share of positions 1..5 of n, after Quattro on its positions 1..4; bit k - 1 of pari5 is
-  // set when position k holds an even number.
+  // The share of positions 1..5 of n that rejects sixth numbers, after Quattro on its positions
+  // 1..4; bit k - 1 of pari5 is set when position k holds an even number.
   void Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const;
-  // After Base: what the prefix n decides for all its sixth numbers at once.
+  // After Base: the rest of the share, and what the prefix n decides for all its sixth numbers at
+  // once.
   void Decidi(const ColonnaInEsame& n, BaseMisure& b) const;
 
  private:
