@@ -245,6 +245,50 @@ class TabelleSesti {
         },
         rifiuto, completo, recuperi);
   }
+  // The tables of a four-number prefix at its share of their keys, so that a fifth number only
+  // adds its step to a row: no key to work out and none to check.
+  struct Fissate {
+    struct Voce {
+      int64_t riga;       // the row of the share
+      uint64_t maschera;  // what of the step counts: all of it, or for an or'ed key the new bits
+      uint32_t posto;
+      uint8_t livelli;
+    };
+    std::array<Voce, 64> voci;
+    size_t quante = 0;
+  };
+  // Fissate for the tables of attive, the share of slot i being quattro[i] and its step one of
+  // passi da[i]..a[i] (for slot unito, or'ed: steps of no bit outside a[i]). False when some key
+  // so reached could fall outside its table, or the tables are more than 64: Applica then.
+  bool Fissa(const int64_t* quattro, const int64_t* da, const int64_t* a, int unito,
+             uint64_t attive, Fissate& f) const {
+    f.quante = 0;
+    if (tabelle_.size() > 64) return false;
+    for (uint64_t m = attive; m != 0; m &= m - 1) {
+      const Tabella& t = tabelle_[static_cast<size_t>(std::countr_zero(m))];
+      const int64_t q = quattro[t.posto], n = t.n;
+      const bool unita = static_cast<int>(t.posto) == unito;
+      const bool dentro = unita ? q >= 0 && da[t.posto] >= 0 && (q | a[t.posto]) < n
+                                : q + da[t.posto] >= 0 && q + a[t.posto] < n;
+      if (!dentro) return false;
+      f.voci[f.quante++] = {t.inizio + q, unita ? ~static_cast<uint64_t>(q) : ~uint64_t{0},
+                            t.posto, t.livelli};
+    }
+    return true;
+  }
+  // Applica through Fissa's tables, passo[i] being the step of slot i.
+  void Applica(const Fissate& f, const int64_t* passo, Bits91& rifiuto, Bits91& completo,
+               Recuperi& recuperi) const {
+    ApplicaA<true>(
+        [&f, passo](auto&& g) {
+          for (size_t i = 0; i < f.quante; ++i) {
+            const Fissate::Voce& v = f.voci[i];
+            g(v.riga + static_cast<int64_t>(static_cast<uint64_t>(passo[v.posto]) & v.maschera),
+              v.livelli);
+          }
+        },
+        rifiuto, completo, recuperi);
+  }
   // Adds to recuperi (by level) the recoveries that Applica's rows hold for sixth number x, which
   // must not be one that needs the full step.
   template <class Celle>
@@ -286,13 +330,13 @@ class TabelleSesti {
         rifiuto, completo, recuperi);
   }
   // Applica over the rows that ogni(f) passes to f(row, the table's level slots), in table
-  // order; a row below 0 stands for a key outside its table.
-  template <class Ogni>
+  // order; a row below 0 stands for a key outside its table, unless Dentro says none is.
+  template <bool Dentro = false, class Ogni>
   void ApplicaA(Ogni ogni, Bits91& rifiuto, Bits91& completo, Recuperi& recuperi) const {
     uint64_t r0 = 0, r1 = 0, c0 = 0, c1 = 0, q0 = 0, q1 = 0;
     size_t quante = 0;
     ogni([&](int64_t riga, uint8_t livelli) {
-      if (riga < 0) {
+      if (!Dentro && riga < 0) {
         c0 = c1 = ~uint64_t{0};
         return;
       }

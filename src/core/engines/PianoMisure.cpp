@@ -293,6 +293,18 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     for (size_t i = 0; i < posti_.size(); ++i)
       passi_[h * posti_.size() + i] =
           Passo(posti_[i], static_cast<int>(h / 91), static_cast<int>(h % 91));
+  for (size_t d = 0; d < 2; ++d) {
+    passiDa_[d].assign(posti_.size(), 0);
+    passiA_[d].assign(posti_.size(), 0);
+    for (size_t i = 0; i < posti_.size(); ++i)
+      for (size_t x = 0; x <= 90; ++x) {
+        const int64_t v = passi_[(91 * d + x) * posti_.size() + i];
+        int64_t& da = passiDa_[d][i];
+        int64_t& a = passiA_[d][i];
+        da = x == 0 ? v : std::min(da, v);
+        a = static_cast<int>(i) == presenti_ ? (x == 0 ? v : a | v) : x == 0 ? v : std::max(a, v);
+      }
+  }
   // Per fourth number: what a fifth number in play between it and the last adds to each table's key, so that a
   // four-number prefix leaves out, for all its fifth numbers at once, the tables whose keys there
   // have nothing to do. The digits present are or'ed, not added: always in.
@@ -576,6 +588,9 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
       attive |= uint64_t{1} << t.tabella;
   }
   b.tabelleAttive = attive;
+  const size_t dispari = n[4] % 2 != 0 ? 1 : 0;
+  b.fissateValide = tabelle_.Fissa(b.chiavi4.data(), passiDa_[dispari].data(),
+                                   passiA_[dispari].data(), presenti_, attive, b.fissate);
   b.rifiutoQuattro = b.completoQuattro = Bits91{};
   b.recuperiQuattro.quante = 0;
   b.recuperiQuattro.qualcuno = {};
@@ -615,10 +630,13 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
   aggiungi(b.rifiutoQuattro);
   Bits91 completo = b.completoQuattro;
   if (!tabelle_.Vuote()) {
-    // Only the tables the prefix reads work out their keys.
+    // The rows Quattro fixed take the step alone; else only the tables read work out a key.
     const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * posti_.size();
-    tabelle_.Applica(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
-                     b.recuperiSesto);
+    if (b.fissateValide)
+      tabelle_.Applica(b.fissate, passo, r, completo, b.recuperiSesto);
+    else
+      tabelle_.Applica(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
+                       b.recuperiSesto);
   }
   if (controllaDistanze_) {
     // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth

@@ -62,6 +62,9 @@ struct BaseMisure {
   TabelleSesti::Recuperi recuperiQuattro;
   std::array<uint64_t, 2> recuperiQualcuno{};  // some recovery in either
   uint64_t tabelleAttive = ~uint64_t{0};  // the tables of Base some fifth number may need (Quattro)
+  // Those tables at the share of positions 1..4, when every key a fifth number reaches is inside.
+  TabelleSesti::Fissate fissate;
+  bool fissateValide = false;
 };
 
 class PianoMisure {
@@ -204,8 +207,10 @@ class PianoMisure {
   TabelleSesti tabelle4_, tabelle_;
   // The key slots they read; a table reads its key at the slot's index here.
   std::vector<int> posti4_, posti_;
-  // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd).
+  // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd); per n4 odd, the
+  // least and most of each slot's steps over n5 = 0..90 (for the digits present, or'ed, their bits).
   std::vector<int64_t> passi_;
+  std::array<std::vector<int64_t>, 2> passiDa_, passiA_;
   int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
   // The tables of tabelle_ a four-number prefix may leave out: the slot of each one's key and, per
   // fourth number, the least and most a fifth number in play before the last adds to that key; and the
