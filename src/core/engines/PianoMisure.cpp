@@ -307,10 +307,12 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
   }
   // Per fourth number: what a fifth number in play between it and the last adds to each table's key, so that a
   // four-number prefix leaves out, for all its fifth numbers at once, the tables whose keys there
-  // have nothing to do. The digits present are or'ed, not added: always in.
+  // have nothing to do. The digits present are or'ed, not added: their table is left out when
+  // the prefix's digits and any more have nothing to do.
   const size_t quante = tabelle_.Quante();
   tabelleSempre_ = quante >= 64 ? ~uint64_t{0} : (uint64_t{1} << quante) - 1;
   tabelleQuattro_.clear();
+  tabellaPresenti_ = -1;
   if (quante <= 64 && !ctx.NumeriInGioco.empty()) {
     tabelleSempre_ = 0;
     const int32_t ultimo = std::min(
@@ -318,7 +320,19 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     for (size_t t = 0; t < quante; ++t) {
       const int i = tabelle_.Posto(t);
       if (i == presenti_) {
-        tabelleSempre_ |= uint64_t{1} << t;
+        if (tabellaPresenti_ >= 0) {
+          tabelleSempre_ |= uint64_t{1} << t;
+          continue;
+        }
+        tabellaPresenti_ = static_cast<int>(t);
+        // Supersets are larger: each key after all of its own.
+        presentiInerti_.assign(1024, 0);
+        for (unsigned m = 1024; m-- > 0;) {
+          bool inerte = tabelle_.Inerte(t, m, m);
+          for (unsigned d = 0; d < 10 && inerte; ++d)
+            inerte = (m >> d) & 1 || presentiInerti_[m | (1u << d)];
+          presentiInerti_[m] = inerte ? 1 : 0;
+        }
         continue;
       }
       TabellaQuattro q{t, static_cast<size_t>(i), {}};
@@ -586,6 +600,11 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
     const int64_t k = b.chiavi4[t.posto];
     if (!tabelle_.Inerte(t.tabella, k + t.passi[x4][0], k + t.passi[x4][1]))
       attive |= uint64_t{1} << t.tabella;
+  }
+  if (tabellaPresenti_ >= 0) {
+    const auto q = static_cast<uint64_t>(b.chiavi4[static_cast<size_t>(presenti_)]);
+    if (q >= presentiInerti_.size() || presentiInerti_[q] == 0)
+      attive |= uint64_t{1} << tabellaPresenti_;
   }
   b.tabelleAttive = attive;
   const size_t dispari = n[4] % 2 != 0 ? 1 : 0;

@@ -220,6 +220,10 @@ class PianoMisure {
     std::array<std::array<int64_t, 2>, 91> passi;
   };
   std::vector<TabellaQuattro> tabelleQuattro_;
+  // The table of the digits present (-1: none left out) and per key, whether it and every key
+  // with more digits have nothing to do.
+  int tabellaPresenti_ = -1;
+  std::vector<uint8_t> presentiInerti_;
   uint64_t tabelleSempre_ = ~uint64_t{0};
   // Positions 1..4 fix the key of slot posto.
   static bool ChiaveDiQuattro(int posto);
