@@ -209,10 +209,13 @@ class TabelleSesti {
   // recoveries for the other sixth numbers go to recuperi.
   void Applica(const int64_t* chiavi, Bits91& rifiuto, Bits91& completo, Recuperi& recuperi) const {
     ApplicaA(
-        [this](auto&& f) {
-          for (const Tabella& t : tabelle_) f(t);
+        [this, chiavi](auto&& f) {
+          for (const Tabella& t : tabelle_) {
+            const auto k = static_cast<uint64_t>(chiavi[t.posto]);
+            f(k < t.n ? static_cast<int64_t>(t.inizio + k) : -1, t.livelli);
+          }
         },
-        chiavi, rifiuto, completo, recuperi);
+        rifiuto, completo, recuperi);
   }
   size_t Quante() const { return tabelle_.size(); }
   int Posto(size_t i) const { return static_cast<int>(tabelle_[i].posto); }
@@ -227,13 +230,64 @@ class TabelleSesti {
   // chiavi: they add nothing and count no row. At most 64 tables.
   void Applica(const int64_t* chiavi, uint64_t attive, Bits91& rifiuto, Bits91& completo,
                Recuperi& recuperi) const {
-    if (tabelle_.size() > 64) return Applica(chiavi, rifiuto, completo, recuperi);
-    ApplicaA(
-        [this, attive](auto&& f) {
-          for (uint64_t m = attive; m != 0; m &= m - 1)
-            f(tabelle_[static_cast<size_t>(std::countr_zero(m))]);
+    ApplicaIn(
+        attive, [chiavi](uint32_t posto) { return chiavi[posto]; }, rifiuto, completo, recuperi);
+  }
+  // The same where the key of slot i is quattro[i] + passo[i], or quattro[i] | passo[i] for slot
+  // unito (-1: none): only the tables read work out a key.
+  void Applica(const int64_t* quattro, const int64_t* passo, int unito, uint64_t attive,
+               Bits91& rifiuto, Bits91& completo, Recuperi& recuperi) const {
+    ApplicaIn(
+        attive,
+        [quattro, passo, unito](uint32_t posto) {
+          const int64_t q = quattro[posto], p = passo[posto];
+          return static_cast<int>(posto) == unito ? q | p : q + p;
         },
-        chiavi, rifiuto, completo, recuperi);
+        rifiuto, completo, recuperi);
+  }
+  // The tables of a four-number prefix at its share of their keys, so that a fifth number only
+  // adds its step to a row: no key to work out and none to check.
+  struct Fissate {
+    struct Voce {
+      int64_t riga;       // the row of the share
+      uint64_t maschera;  // what of the step counts: all of it, or for an or'ed key the new bits
+      uint32_t posto;
+      uint8_t livelli;
+    };
+    std::array<Voce, 64> voci;
+    size_t quante = 0;
+  };
+  // Fissate for the tables of attive, the share of slot i being quattro[i] and its step one of
+  // passi da[i]..a[i] (for slot unito, or'ed: steps of no bit outside a[i]). False when some key
+  // so reached could fall outside its table, or the tables are more than 64: Applica then.
+  bool Fissa(const int64_t* quattro, const int64_t* da, const int64_t* a, int unito,
+             uint64_t attive, Fissate& f) const {
+    f.quante = 0;
+    if (tabelle_.size() > 64) return false;
+    for (uint64_t m = attive; m != 0; m &= m - 1) {
+      const Tabella& t = tabelle_[static_cast<size_t>(std::countr_zero(m))];
+      const int64_t q = quattro[t.posto], n = t.n;
+      const bool unita = static_cast<int>(t.posto) == unito;
+      const bool dentro = unita ? q >= 0 && da[t.posto] >= 0 && (q | a[t.posto]) < n
+                                : q + da[t.posto] >= 0 && q + a[t.posto] < n;
+      if (!dentro) return false;
+      f.voci[f.quante++] = {t.inizio + q, unita ? ~static_cast<uint64_t>(q) : ~uint64_t{0},
+                            t.posto, t.livelli};
+    }
+    return true;
+  }
+  // Applica through Fissa's tables, passo[i] being the step of slot i.
+  void Applica(const Fissate& f, const int64_t* passo, Bits91& rifiuto, Bits91& completo,
+               Recuperi& recuperi) const {
+    ApplicaA<true>(
+        [&f, passo](auto&& g) {
+          for (size_t i = 0; i < f.quante; ++i) {
+            const Fissate::Voce& v = f.voci[i];
+            g(v.riga + static_cast<int64_t>(static_cast<uint64_t>(passo[v.posto]) & v.maschera),
+              v.livelli);
+          }
+        },
+        rifiuto, completo, recuperi);
   }
   // Adds to recuperi (by level) the recoveries that Applica's rows hold for sixth number x, which
   // must not be one that needs the full step.
@@ -254,25 +308,45 @@ class TabelleSesti {
     uint32_t posto, inizio, n;
     uint8_t livelli = 0;  // bit j: some row counts at level slot j
   };
-  // Applica over the tables that ogni(f) passes to f, in table order.
-  template <class Ogni>
-  void ApplicaA(Ogni ogni, const int64_t* chiavi, Bits91& rifiuto, Bits91& completo,
-                Recuperi& recuperi) const {
+  // The masked Applica with chiave(posto) the key of a slot; every table past 64.
+  template <class Chiave>
+  void ApplicaIn(uint64_t attive, Chiave chiave, Bits91& rifiuto, Bits91& completo,
+                 Recuperi& recuperi) const {
+    auto riga = [&chiave](const Tabella& t, auto&& f) {
+      const auto k = static_cast<uint64_t>(chiave(t.posto));
+      f(k < t.n ? static_cast<int64_t>(t.inizio + k) : -1, t.livelli);
+    };
+    if (tabelle_.size() > 64)
+      return ApplicaA(
+          [&](auto&& f) {
+            for (const Tabella& t : tabelle_) riga(t, f);
+          },
+          rifiuto, completo, recuperi);
+    ApplicaA(
+        [&](auto&& f) {
+          for (uint64_t m = attive; m != 0; m &= m - 1)
+            riga(tabelle_[static_cast<size_t>(std::countr_zero(m))], f);
+        },
+        rifiuto, completo, recuperi);
+  }
+  // Applica over the rows that ogni(f) passes to f(row, the table's level slots), in table
+  // order; a row below 0 stands for a key outside its table, unless Dentro says none is.
+  template <bool Dentro = false, class Ogni>
+  void ApplicaA(Ogni ogni, Bits91& rifiuto, Bits91& completo, Recuperi& recuperi) const {
     uint64_t r0 = 0, r1 = 0, c0 = 0, c1 = 0, q0 = 0, q1 = 0;
     size_t quante = 0;
-    ogni([&](const Tabella& t) {
-      const auto k = static_cast<uint64_t>(chiavi[t.posto]);
-      if (k >= t.n) {
+    ogni([&](int64_t riga, uint8_t livelli) {
+      if (!Dentro && riga < 0) {
         c0 = c1 = ~uint64_t{0};
         return;
       }
-      const auto& m = righe_[t.inizio + k];
+      const auto& m = righe_[static_cast<size_t>(riga)];
       r0 |= m[0];
       r1 |= m[1];
       c0 |= m[2];
       c1 |= m[3];
-      if (t.livelli == 0) return;
-      const auto& ml = righeLivelli_[t.inizio + k];
+      if (livelli == 0) return;
+      const auto& ml = righeLivelli_[static_cast<size_t>(riga)];
       const uint64_t a0 = ml[2 * kLivelli], a1 = ml[2 * kLivelli + 1];
       if (quante == kRighe) {
         c0 |= a0;
@@ -280,7 +354,7 @@ class TabelleSesti {
         return;
       }
       recuperi.righe[quante] = &ml;
-      recuperi.livelli[quante++] = t.livelli;
+      recuperi.livelli[quante++] = livelli;
       q0 |= a0;
       q1 |= a1;
     });

@@ -293,12 +293,26 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     for (size_t i = 0; i < posti_.size(); ++i)
       passi_[h * posti_.size() + i] =
           Passo(posti_[i], static_cast<int>(h / 91), static_cast<int>(h % 91));
+  for (size_t d = 0; d < 2; ++d) {
+    passiDa_[d].assign(posti_.size(), 0);
+    passiA_[d].assign(posti_.size(), 0);
+    for (size_t i = 0; i < posti_.size(); ++i)
+      for (size_t x = 0; x <= 90; ++x) {
+        const int64_t v = passi_[(91 * d + x) * posti_.size() + i];
+        int64_t& da = passiDa_[d][i];
+        int64_t& a = passiA_[d][i];
+        da = x == 0 ? v : std::min(da, v);
+        a = static_cast<int>(i) == presenti_ ? (x == 0 ? v : a | v) : x == 0 ? v : std::max(a, v);
+      }
+  }
   // Per fourth number: what a fifth number in play between it and the last adds to each table's key, so that a
   // four-number prefix leaves out, for all its fifth numbers at once, the tables whose keys there
-  // have nothing to do. The digits present are or'ed, not added: always in.
+  // have nothing to do. The digits present are or'ed, not added: their table is left out when
+  // the prefix's digits and any more have nothing to do.
   const size_t quante = tabelle_.Quante();
   tabelleSempre_ = quante >= 64 ? ~uint64_t{0} : (uint64_t{1} << quante) - 1;
   tabelleQuattro_.clear();
+  tabellaPresenti_ = -1;
   if (quante <= 64 && !ctx.NumeriInGioco.empty()) {
     tabelleSempre_ = 0;
     const int32_t ultimo = std::min(
@@ -306,7 +320,19 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     for (size_t t = 0; t < quante; ++t) {
       const int i = tabelle_.Posto(t);
       if (i == presenti_) {
-        tabelleSempre_ |= uint64_t{1} << t;
+        if (tabellaPresenti_ >= 0) {
+          tabelleSempre_ |= uint64_t{1} << t;
+          continue;
+        }
+        tabellaPresenti_ = static_cast<int>(t);
+        // Supersets are larger: each key after all of its own.
+        presentiInerti_.assign(1024, 0);
+        for (unsigned m = 1024; m-- > 0;) {
+          bool inerte = tabelle_.Inerte(t, m, m);
+          for (unsigned d = 0; d < 10 && inerte; ++d)
+            inerte = (m >> d) & 1 || presentiInerti_[m | (1u << d)];
+          presentiInerti_[m] = inerte ? 1 : 0;
+        }
         continue;
       }
       TabellaQuattro q{t, static_cast<size_t>(i), {}};
@@ -575,7 +601,15 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
     if (!tabelle_.Inerte(t.tabella, k + t.passi[x4][0], k + t.passi[x4][1]))
       attive |= uint64_t{1} << t.tabella;
   }
+  if (tabellaPresenti_ >= 0) {
+    const auto q = static_cast<uint64_t>(b.chiavi4[static_cast<size_t>(presenti_)]);
+    if (q >= presentiInerti_.size() || presentiInerti_[q] == 0)
+      attive |= uint64_t{1} << tabellaPresenti_;
+  }
   b.tabelleAttive = attive;
+  const size_t dispari = n[4] % 2 != 0 ? 1 : 0;
+  b.fissateValide = tabelle_.Fissa(b.chiavi4.data(), passiDa_[dispari].data(),
+                                   passiA_[dispari].data(), presenti_, attive, b.fissate);
   b.rifiutoQuattro = b.completoQuattro = Bits91{};
   b.recuperiQuattro.quante = 0;
   b.recuperiQuattro.qualcuno = {};
@@ -589,17 +623,10 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
 void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const {
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);
-  if (servonoSomme_) {
-    b.somma = b.somma4 + n5;
-    b.sommaPari = b.sommaPari4 + (PariDi(n5) ? n5 : 0);
-  }
-  if (servonoRitardi_) b.ritardi = b.ritardi4 + ritardo_[x5];
-  if (servonoCifre_) b.cifre = b.cifre4 + cifre_[x5];
+  // Only what the checks below read; the rest of the share waits for Decidi, which a prefix
+  // emptied here never reaches.
   if (servonoDistanze_ || controllaDistanze_) {
     const int g = n5 - n[4];
-    b.distanzaMin = std::min(b.distanzaMin4, g);
-    b.distanzaMax = std::max(b.distanzaMax4, g);
-    b.distanzePari = b.distanzePari4 + PariDi(g);
     b.valoriDistanze = b.valoriDistanze4;
     uint64_t& w = b.valoriDistanze[static_cast<size_t>(g) >> 6];
     const uint64_t bit = uint64_t{1} << (g & 63);
@@ -607,8 +634,6 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     w |= bit;
     b.maschera = b.maschera4 | (g == 1 ? 1u : g == 2 ? 32u : 0u) << 3;
   }
-  for (size_t r = 0; r < picchetto_.size(); ++r)
-    b.picchetto[r] = b.picchetto4[r] + picchetto_[r].contributo[x5];
 
   // The sixth numbers that some check rejects outright, whatever else the column does.
   Bits91 r{};
@@ -624,16 +649,13 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
   aggiungi(b.rifiutoQuattro);
   Bits91 completo = b.completoQuattro;
   if (!tabelle_.Vuote()) {
-    std::array<int64_t, kChiavi> chiavi;
-    const size_t quanti = posti_.size();
-    const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * quanti;
-    const int64_t* quattro = b.chiavi4.data();
-    for (size_t i = 0; i < quanti; ++i) chiavi[i] = quattro[i] + passo[i];
-    if (presenti_ >= 0) {
-      const auto i = static_cast<size_t>(presenti_);
-      chiavi[i] = quattro[i] | passo[i];
-    }
-    tabelle_.Applica(chiavi.data(), b.tabelleAttive, r, completo, b.recuperiSesto);
+    // The rows Quattro fixed take the step alone; else only the tables read work out a key.
+    const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * posti_.size();
+    if (b.fissateValide)
+      tabelle_.Applica(b.fissate, passo, r, completo, b.recuperiSesto);
+    else
+      tabelle_.Applica(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
+                       b.recuperiSesto);
   }
   if (controllaDistanze_) {
     // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth
@@ -664,6 +686,30 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
 }
 
 void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
+  const int n5 = n[5];
+  const auto x5 = static_cast<size_t>(n5);
+  if (servonoSomme_) {
+    b.somma = b.somma4 + n5;
+    b.sommaPari = b.sommaPari4 + (PariDi(n5) ? n5 : 0);
+  }
+  if (servonoRitardi_) b.ritardi = b.ritardi4 + ritardo_[x5];
+  if (servonoCifre_) b.cifre = b.cifre4 + cifre_[x5];
+  if (servonoDistanze_ || controllaDistanze_) {
+    const int g = n5 - n[4];
+    b.distanzaMin = std::min(b.distanzaMin4, g);
+    b.distanzaMax = std::max(b.distanzaMax4, g);
+    b.distanzePari = b.distanzePari4 + PariDi(g);
+  }
+  // Each picchetto row's share, and whether the row admits every sixth number in play.
+  bool deciso = true;
+  const size_t righe = picchetto_.size();
+  for (size_t r = 0; r < righe; ++r) {
+    const RigaPicchetto& R = picchetto_[r];
+    const int64_t v = b.picchetto4[r] + R.contributo[x5];
+    b.picchetto[r] = v;
+    deciso = deciso && RigaAmmetteTutti<5>(v + R.sesto[0], v + R.sesto[1], R.celle.data());
+  }
+  b.picchettoDeciso = deciso;
   if (!differenze_.empty()) {
     const int B = n[2] + n[5], C = n[3] + n[4];
     const int D = std::abs(B - C), da = n[1] - std::min(B, C) + kSpostamento;
@@ -677,12 +723,6 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
     } else {
       b.completoSesto = {~uint64_t{0}, ~uint64_t{0}};
     }
-  }
-  b.picchettoDeciso = true;
-  for (size_t r = 0; r < picchetto_.size() && b.picchettoDeciso; ++r) {
-    const RigaPicchetto& R = picchetto_[r];
-    b.picchettoDeciso = RigaAmmetteTutti<5>(b.picchetto[r] + R.sesto[0],
-                                            b.picchetto[r] + R.sesto[1], R.celle.data());
   }
   const bool solo = tuttiTabulati_ && !picchettoRifiutaTutto_ && b.picchettoDeciso;
   for (size_t w = 0; w < 2; ++w)

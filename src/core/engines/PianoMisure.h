@@ -26,8 +26,8 @@ struct TallyPiano {
   std::array<int64_t, 16> punti;
 };
 
-// What positions 1..5 give the measures, taken once per five-number prefix (Base) so that a
-// complete column only adds its sixth number.
+// What positions 1..5 give the measures, taken once per five-number prefix (Base, then Decidi)
+// so that a complete column only adds its sixth number.
 struct BaseMisure {
   int32_t somma = 0, sommaPari = 0;
   int64_t ritardi = 0;
@@ -62,6 +62,9 @@ struct BaseMisure {
   TabelleSesti::Recuperi recuperiQuattro;
   std::array<uint64_t, 2> recuperiQualcuno{};  // some recovery in either
   uint64_t tabelleAttive = ~uint64_t{0};  // the tables of Base some fifth number may need (Quattro)
+  // Those tables at the share of positions 1..4, when every key a fifth number reaches is inside.
+  TabelleSesti::Fissate fissate;
+  bool fissateValide = false;
 };
 
 class PianoMisure {
@@ -99,10 +102,11 @@ class PianoMisure {
   }
   // The share of positions 1..4 of n (ascending numbers 1..90).
   void Quattro(const ColonnaInEsame& n, BaseMisure& b) const;
-  // The share of positions 1..5 of n, after Quattro on its positions 1..4; bit k - 1 of pari5 is
-  // set when position k holds an even number.
+  // The share of positions 1..5 of n that rejects sixth numbers, after Quattro on its positions
+  // 1..4; bit k - 1 of pari5 is set when position k holds an even number.
   void Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const;
-  // After Base: what the prefix n decides for all its sixth numbers at once.
+  // After Base: the rest of the share, and what the prefix n decides for all its sixth numbers at
+  // once.
   void Decidi(const ColonnaInEsame& n, BaseMisure& b) const;
 
  private:
@@ -203,8 +207,10 @@ class PianoMisure {
   TabelleSesti tabelle4_, tabelle_;
   // The key slots they read; a table reads its key at the slot's index here.
   std::vector<int> posti4_, posti_;
-  // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd).
+  // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd); per n4 odd, the
+  // least and most of each slot's steps over n5 = 0..90 (for the digits present, or'ed, their bits).
   std::vector<int64_t> passi_;
+  std::array<std::vector<int64_t>, 2> passiDa_, passiA_;
   int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
   // The tables of tabelle_ a four-number prefix may leave out: the slot of each one's key and, per
   // fourth number, the least and most a fifth number in play before the last adds to that key; and the
@@ -214,6 +220,10 @@ class PianoMisure {
     std::array<std::array<int64_t, 2>, 91> passi;
   };
   std::vector<TabellaQuattro> tabelleQuattro_;
+  // The table of the digits present (-1: none left out) and per key, whether it and every key
+  // with more digits have nothing to do.
+  int tabellaPresenti_ = -1;
+  std::vector<uint8_t> presentiInerti_;
   uint64_t tabelleSempre_ = ~uint64_t{0};
   // Positions 1..4 fix the key of slot posto.
   static bool ChiaveDiQuattro(int posto);

@@ -314,6 +314,46 @@ TEST(Differenziale, PianoComeRiferimentoTabelleLasciateDaQuattroNumeri) {
   EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
 }
 
+// The count of digits present in every run, passing from some count up (now and then but for one
+// count above it) and rejecting or recovering below it: a four-number prefix whose digits, and any
+// more, pass leaves that table out for all its fifth numbers, and one with more digits to find
+// keeps it. Half the runs add the delay sum with a value or two rejected and the longest delays in
+// play, so that some prefixes' fifth numbers could take its key past the table: those prefixes
+// work out their keys one by one, the others take their rows from positions 1..4.
+TEST(Differenziale, PianoComeRiferimentoCifrePresentiEChiaviOltreLaTabella) {
+  const ProfiloCasuale p{.numeriMin = 8,
+                         .numeriMax = 16,
+                         .marcaAmmessa = 0.9,
+                         .senzaFamiglie = 0,
+                         .famiglia = 0.15,
+                         .senzaLivelli = 0.3,
+                         .livelloMassimo = 2};
+  int conRitardi = 0;
+  const EsitiProfilo e = ConfrontaProfilo(p, 190000, 300, [&](Stato& s, GeneratoreCondizioni& g) {
+    auto& imp = s.condizioni;
+    imp.CondizioneAttiva[110] = 1;
+    const int da = g.I(1, 6);
+    for (int v = 0; v <= 10; ++v)
+      imp.ValoriNumeroCifre[static_cast<size_t>(v)] =
+          v >= da ? uint8_t{1} : g.P(0.5) ? uint8_t{0} : uint8_t{2};
+    if (g.P(0.5)) imp.ValoriNumeroCifre[static_cast<size_t>(g.I(da + 1, 8))] = g.P(0.5) ? 0 : 2;
+    if (g.P(0.5)) return;
+    ++conRitardi;
+    imp.CondizioneAttiva[114] = 1;
+    for (size_t n = 0; n <= 90; ++n)
+      s.archivio.RitardoCorrente[n] =
+          n <= 48 && s.pronostico.StatoNumeri[n] != 0 ? g.I(0, 30) : 0;
+    const std::span<uint8_t> marche = RigaMarche(imp, 114);
+    std::fill(marche.begin(), marche.end(), uint8_t{1});
+    for (int k = g.I(1, 2); k > 0; --k)
+      marche[static_cast<size_t>(g.I(0, std::min(60, static_cast<int>(marche.size()) - 1)))] =
+          g.P(0.5) ? 0 : 2;
+  });
+  EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
+  EXPECT_GT(e.misureDecisive, 40) << e.misureDecisive;
+  EXPECT_GT(conRitardi, 100) << conRitardi;
+}
+
 // Filter columns and AND/OR boxes in every run, with recoveries on up to five levels, always
 // bounded: the filter columns' recoveries are counted per prefix for every sixth number (or, past
 // four levels or with many filter columns, column by column), and the boxes are judged per prefix
