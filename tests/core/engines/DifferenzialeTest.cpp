@@ -306,8 +306,7 @@ TEST(Differenziale, PianoComeRiferimentoTabelleLasciateDaQuattroNumeri) {
       if (marche.empty()) continue;
       std::fill(marche.begin(), marche.end(), uint8_t{1});
       for (int k = g.I(1, 2); k > 0; --k)
-        marche[static_cast<size_t>(g.I(0, static_cast<int>(marche.size()) - 1))] =
-            g.P(0.5) ? 0 : 2;
+        marche[static_cast<size_t>(g.I(0, static_cast<int>(marche.size()) - 1))] = g.P(0.5) ? 0 : 2;
     }
   });
   EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
@@ -391,7 +390,9 @@ TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) {
 // prefix admits every sixth number outright and now a little narrower, now and then with a
 // recovery range around them: the prefixes that decide every row skip them column by column.
 // With altrove, that range sits in any of the first three places, now and then after a narrow one.
-EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrove) {
+// With fuori, some rows of pair delays hold pairs outside the table (a negative delay).
+EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrove,
+                                      bool fuori = false) {
   ProfiloCasuale p;
   p.numeriMin = 10;
   p.numeriMax = 16;
@@ -399,7 +400,7 @@ EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrov
   p.famiglia = 0.1;
   p.senzaLivelli = 0;
   p.livelloMassimo = 2;
-  return ConfrontaProfilo(p, seme, prove, [altrove](Stato& s, GeneratoreCondizioni& g) {
+  return ConfrontaProfilo(p, seme, prove, [altrove, fuori](Stato& s, GeneratoreCondizioni& g) {
     auto& imp = s.condizioni;
     auto& a = s.archivio;
     imp.CondizioneAttiva[78] = imp.CondizioneAttiva[142] = 1;
@@ -408,6 +409,11 @@ EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrov
       for (int y = x + 1; y <= 48; ++y)
         a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = g.I(0, 30);
     }
+    if (fuori)
+      for (int x = 1; x <= 48; ++x)
+        if (g.P(0.15))
+          for (int y = x + 1; y <= 48; ++y)
+            if (g.P(0.3)) a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = -1;
     // One range (mn, mx) and, now and then, a recovery range r wider on each side.
     auto riga = [&g, altrove](auto& celle, int64_t mn, int64_t mx, int64_t r) {
       using T = std::decay_t<decltype(celle[1])>;
@@ -457,6 +463,11 @@ TEST(Differenziale, PianoComeRiferimentoRitardiDecisiSuPiuIntervalli) {
   const EsitiProfilo e = RitardiDecisiPerPrefisso(135000, 200, true);
   EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
   EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
+}
+
+TEST(Differenziale, PianoComeRiferimentoRitardiConAmbiFuoriTabella) {
+  const EsitiProfilo e = RitardiDecisiPerPrefisso(137000, 200, false, true);
+  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
 }
 
 // The picchetto rows of 143 in every run, each with a range now wide enough that a five-number
