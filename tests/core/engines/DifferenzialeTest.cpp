@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <span>
 #include <type_traits>
 
@@ -200,6 +202,29 @@ TEST(Differenziale, PianoComeRiferimentoLimitiDelleSoleParita) {
   });
   EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
   EXPECT_GT(e.finaliDecisivi, 30) << e.finaliDecisivi;
+}
+
+// Level bounds at the ends of their range, below zero or crossed: the plan's bounds on the
+// tallies must give the reference evaluator's verdicts there too.
+TEST(Differenziale, PianoComeRiferimentoLimitiEstremiDeiLivelli) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.3;
+  p.senzaLivelli = 0;
+  p.marcaAmmessa = 0.9;
+  p.livelloMassimo = 3;
+  const EsitiProfilo e = ConfrontaProfilo(p, 175000, 150, [](Stato& s, GeneratoreCondizioni& g) {
+    constexpr std::array<int32_t, 6> kEstremi{std::numeric_limits<int32_t>::min(), -3, 0, 1, 2,
+                                              std::numeric_limits<int32_t>::max()};
+    for (size_t L = 1; L <= 3; ++L) {
+      s.condizioni.LivelloMin[L] = kEstremi[static_cast<size_t>(g.I(0, 3))];
+      s.condizioni.LivelloMax[L] = g.P(0.1) ? -4 : kEstremi[static_cast<size_t>(g.I(3, 5))];
+    }
+  });
+  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
+  EXPECT_GT(e.finaliDecisivi, 10) << e.finaliDecisivi;
 }
 
 // Links and point links in most runs, over many families: what only the parities of a column
