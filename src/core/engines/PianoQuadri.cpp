@@ -6,7 +6,6 @@
 namespace zef {
 
 PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
-  base_ = &PianoQuadri::BaseCon<0>;
   const ImpostazioneCondizioni& imp = *ctx.imp;
   const int n = std::clamp(ctx.el.ElencoQuadriAndOr[0], 0, NumeroQuadri);
   std::vector<const RigaNumeri*> numeri;
@@ -61,6 +60,18 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   for (int k = 0; k <= NumeroQuadri; ++k)
     if (imp.QuadriOrDaIndovinare[k] == 1) orAmmessi_ |= 1u << k;
 
+  maschere_ = righe_ <= 64 && quanti_ <= kQuadriMaschere;
+  if (maschere_) {
+    righeNumero_.assign(91, 0);
+    quadroDi_.assign(righe_, 0);
+    for (size_t q = 0; q < quanti_; ++q)
+      for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
+        quadroDi_[r] = static_cast<uint8_t>(q);
+        for (size_t x = 0; x <= 90; ++x)
+          if (membri_[x * righe_ + r]) righeNumero_[x] |= uint64_t{1} << r;
+      }
+  }
+  base_ = maschere_ ? &PianoQuadri::BaseCon<0, true> : &PianoQuadri::BaseCon<0, false>;
   membriRiga_.assign(righe_, {});
   for (size_t x = 0; x <= 90; ++x)
     for (size_t r = 0; r < righe_; ++r)
@@ -79,10 +90,14 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
     orNessuno_ = orAmmessi_k_.empty();
     if (orAmmessi_k_.size() == quantiOr + 1) orAmmessi_k_.clear();
     if (!orAmmessi_k_.empty()) pianiOr_ = static_cast<size_t>(std::bit_width(quantiOr));
-    constexpr std::array<FunzioneBase, kPianiOr + 1> kBasi{
-        &PianoQuadri::BaseCon<0>, &PianoQuadri::BaseCon<1>, &PianoQuadri::BaseCon<2>,
-        &PianoQuadri::BaseCon<3>, &PianoQuadri::BaseCon<4>, &PianoQuadri::BaseCon<5>};
-    base_ = kBasi[std::min(pianiOr_, kPianiOr)];
+    constexpr std::array<std::array<FunzioneBase, kPianiOr + 1>, 2> kBasi{
+        {{&PianoQuadri::BaseCon<0, false>, &PianoQuadri::BaseCon<1, false>,
+          &PianoQuadri::BaseCon<2, false>, &PianoQuadri::BaseCon<3, false>,
+          &PianoQuadri::BaseCon<4, false>, &PianoQuadri::BaseCon<5, false>},
+         {&PianoQuadri::BaseCon<0, true>, &PianoQuadri::BaseCon<1, true>,
+          &PianoQuadri::BaseCon<2, true>, &PianoQuadri::BaseCon<3, true>,
+          &PianoQuadri::BaseCon<4, true>, &PianoQuadri::BaseCon<5, true>}}};
+    base_ = kBasi[maschere_ ? 1 : 0][std::min(pianiOr_, kPianiOr)];
     if (orAmmessi_k_.size() == 1)
       for (size_t c = 0; c < kPianiOr; ++c) orUno_[c] = uint64_t{0} - ((orAmmessi_k_[0] >> c) & 1);
   }
@@ -102,7 +117,7 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   }
 }
 
-template <size_t Piani>
+template <size_t Piani, bool Maschere>
 void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
   const auto x5 = static_cast<size_t>(n[5]);
   b.quinto = n[5];
@@ -123,6 +138,25 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
   // the satisfied OR boxes counted on bit planes (only those the admitted counts reach).
   uint64_t a0 = ~uint64_t{0}, a1 = ~uint64_t{0};
   std::array<std::array<uint64_t, 2>, Piani == 0 ? 1 : Piani> soddisfatti{};
+  // Most filter columns that hold the fifth number keep their hit: with Maschere only the others
+  // are walked, their changes per box.
+  std::array<int8_t, Maschere ? kQuadriMaschere : 1> scarti{};
+  if constexpr (Maschere) {
+    const uint64_t mx = righeNumero_[x5];
+    for (uint64_t c = mx & (b.piu4 | b.meno4); c != 0; c &= c - 1) {
+      const auto r = static_cast<unsigned>(std::countr_zero(c));
+      scarti[quadroDi_[r]] =
+          static_cast<int8_t>(scarti[quadroDi_[r]] + (((b.piu4 >> r) & 1) != 0 ? 1 : -1));
+    }
+    b.piu6 = (b.piu4 & ~mx) | (b.piuDopo4 & mx);
+    b.meno6 = (b.meno4 & ~mx) | (b.menoDopo4 & mx);
+    if (perPrefisso_)
+      for (uint64_t c = b.piu6 | b.meno6; c != 0; c &= c - 1) {
+        const auto& membri = membriRiga_[static_cast<size_t>(std::countr_zero(c))];
+        d0 &= ~membri[0];
+        d1 &= ~membri[1];
+      }
+  }
   // From the hits with a fifth number outside every filter column, corrected for those that
   // hold it. One loop for hits and points: a few boxes, no room for vector code.
   for (size_t q = 0; q < quanti; ++q) {
@@ -130,7 +164,8 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
     const int32_t punti = punti4[q] + p[q];
     puntiB[q] = punti;
     int32_t colpite = colpite4[q];
-    for (uint32_t k = inizio[q]; k < inizio[q + 1]; ++k) {
+    if constexpr (Maschere) colpite += scarti[q];
+    for (uint32_t k = inizio[q]; !Maschere && k < inizio[q + 1]; ++k) {
       const size_t r = righe[k];
       // Bit 0: hit with the prefix's count before the fifth number, bit 1 with it, bit 2 with a
       // sixth number as well.
@@ -164,7 +199,7 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
     }
   }
   if (!perPrefisso_) return;
-  for (const uint32_t r : b.cambiano4)
+  for (const uint32_t r : b.cambiano4)  // empty with Maschere
     if (m[r] == 0) {
       d0 &= ~membriRiga_[r][0];
       d1 &= ~membriRiga_[r][1];

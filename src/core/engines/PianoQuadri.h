@@ -4,6 +4,7 @@
 // a complete column then corrects that count for the filter columns that hold its sixth number.
 // Agrees with VerificaQuadriAndOr on every column; the tests compare the two.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct BaseQuadri {
   // whose hit a sixth number then changes (set at depth 4).
   std::vector<int32_t> colpite4;
   std::vector<uint32_t> cambiano4;
+  // The same as bits of the filter columns, with at most 64 of them: those whose hit one more
+  // number in them raises (piu4) or lowers (meno4), and the same after a fifth number in them
+  // (piuDopo4, menoDopo4); and set by Base, those whose hit a sixth number raises or lowers.
+  uint64_t piu4 = 0, meno4 = 0, piuDopo4 = 0, menoDopo4 = 0, piu6 = 0, meno6 = 0;
   // Bit x: the boxes' verdict on a sixth number x is known from the prefix (x lies in no filter
   // column whose hit it changes), and of those, the sixth numbers the boxes reject.
   std::array<uint64_t, 2> decisi{}, rifiuto{};
@@ -52,11 +57,30 @@ class PianoQuadri {
       b.comuni4[r] = static_cast<uint8_t>(m[0][r] + m[1][r] + m[2][r] + m[3][r]);
     for (size_t q = 0; q < quanti_; ++q) {
       int32_t p = 0;
-      for (int k = 1; k <= 4; ++k)
-        p += puntiNumero_[static_cast<size_t>(n[k]) * quanti_ + q];
+      for (int k = 1; k <= 4; ++k) p += puntiNumero_[static_cast<size_t>(n[k]) * quanti_ + q];
       b.punti4[q] = p;
     }
     b.cambiano4.clear();
+    if (maschere_) {
+      uint64_t piu = 0, meno = 0, piuDopo = 0, menoDopo = 0;
+      for (size_t q = 0; q < quanti_; ++q) {
+        int32_t colpite = 0;
+        for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
+          const uint64_t e = static_cast<unsigned>(colpita_[r]) >> b.comuni4[r];
+          colpite += static_cast<int32_t>(e & 1u);
+          piu |= ((e >> 1) & ~e & 1u) << r;
+          meno |= (e & ~(e >> 1) & 1u) << r;
+          piuDopo |= ((e >> 2) & ~(e >> 1) & 1u) << r;
+          menoDopo |= ((e >> 1) & ~(e >> 2) & 1u) << r;
+        }
+        b.colpite4[q] = colpite;
+      }
+      b.piu4 = piu;
+      b.meno4 = meno;
+      b.piuDopo4 = piuDopo;
+      b.menoDopo4 = menoDopo;
+      return;
+    }
     for (size_t q = 0; q < quanti_; ++q) {
       int32_t colpite = 0;
       for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
@@ -78,11 +102,21 @@ class PianoQuadri {
     const uint32_t* inizio = righeDi_.data() + static_cast<size_t>(x) * (quanti_ + 1);
     const int32_t* pn = puntiNumero_.data() + static_cast<size_t>(x) * quanti_;
     int orSoddisfatti = 0;
+    // Only the filter columns that hold x count differently from the prefix's own hits; with
+    // maschere_, only those whose hit x changes are walked, their changes per box.
+    std::array<int8_t, kQuadriMaschere> scarti{};
+    if (maschere_)
+      for (uint64_t c = righeNumero_[static_cast<size_t>(x)] & (b.piu6 | b.meno6); c != 0;
+           c &= c - 1) {
+        const auto r = static_cast<unsigned>(std::countr_zero(c));
+        scarti[quadroDi_[r]] =
+            static_cast<int8_t>(scarti[quadroDi_[r]] + (((b.piu6 >> r) & 1) != 0 ? 1 : -1));
+      }
     for (size_t q = 0; q < quanti_; ++q) {
       const Quadro& Q = quadri_[q];
-      // Only the filter columns that hold x count differently from the prefix's own hits.
-      int32_t colpite = b.colpite[q];
-      for (uint32_t k = inizio[q]; k < inizio[q + 1]; ++k) colpite += Scarto(b, righe_x_[k]);
+      int32_t colpite = b.colpite[q] + (maschere_ ? scarti[q] : 0);
+      for (uint32_t k = inizio[q]; !maschere_ && k < inizio[q + 1]; ++k)
+        colpite += Scarto(b, righe_x_[k]);
       const int32_t punti = b.punti[q] + pn[q];
       const bool ok = colpite >= Q.colpiteMin && colpite <= Q.colpiteMax && punti >= Q.puntiMin &&
                       punti <= Q.puntiMax;
@@ -126,9 +160,14 @@ class PianoQuadri {
     const unsigned e = static_cast<unsigned>(colpita_[r]) >> c;
     return static_cast<int32_t>((e >> 1) & 1u) - static_cast<int32_t>(e & 1u);
   }
-  // Base with the counts of satisfied OR boxes on that many bit planes.
-  template <size_t Piani>
+  // Base with the counts of satisfied OR boxes on that many bit planes; Maschere: the filter
+  // columns as bits (at most 64), walking only those whose hit the fifth number changes.
+  template <size_t Piani, bool Maschere>
   void BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const;
+  static constexpr size_t kQuadriMaschere = 24;
+  bool maschere_ = false;              // at most 64 filter columns and kQuadriMaschere boxes
+  std::vector<uint64_t> righeNumero_;  // with maschere_: per number, the filter columns holding it
+  std::vector<uint8_t> quadroDi_;      // with maschere_: per filter column, its box
   // BaseCon for the planes in use, chosen once.
   using FunzioneBase = void (PianoQuadri::*)(const ColonnaInEsame&, BaseQuadri&) const;
   FunzioneBase base_ = nullptr;

@@ -50,6 +50,12 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
   }
   ambata_ = ctx.archivio->RitardoAmbata;
   ritardoAmbo_ = &ctx.archivio->RitardoAmbo;
+  for (size_t a = 0; a <= 90; ++a) {
+    const size_t inizio = 100 * a;
+    bool sicura = inizio + 90 < ritardoAmbo_->size();
+    for (size_t x = 0; x <= 90 && sicura; ++x) sicura = (*ritardoAmbo_)[inizio + x] >= 0;
+    rigaSicura_[a] = sicura ? 1 : 0;
+  }
 
   auto conta = [&](int n) { return piano.CompilaCondizione(imp, n); };
   auto livelloRiga = [&](int64_t L) {
@@ -355,7 +361,7 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
                 ambata_[static_cast<size_t>(n[3])] + ambata_[static_cast<size_t>(n[4])];
   uint64_t attive = tabelleSempre_;
   for (const TabellaSomma& t : tabelleSomma_) {
-    const int64_t k = t.posto == kChiaveUguali  ? b.uguali4
+    const int64_t k = t.posto == kChiaveUguali   ? b.uguali4
                       : t.posto == kChiaveVicini ? b.vicino4
                       : t.posto == kChiaveSomma  ? b.somma4
                                                  : b.ambata4;
@@ -367,6 +373,10 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
         quattro(contributoVari_[static_cast<size_t>(R.indice)]);
   if (!ritardiAmbi_.empty()) {
     for (int i = 1; i <= 4; ++i) RigaAmbi(n[i], b.rigaAmbi[i], b.limiteAmbi[i]);
+    b.ambiSicuri4 = true;
+    for (int i = 1; i <= 4; ++i)
+      b.ambiSicuri4 =
+          b.ambiSicuri4 && n[i] >= 0 && n[i] <= 90 && rigaSicura_[static_cast<size_t>(n[i])] != 0;
     b.ambiTotale4 = 0;
     b.ambiFuori4 = false;
     // From the rows of the first number of each pair, as RitardoCoppia reads them.
@@ -386,19 +396,20 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);
   b.corse = b.corse4 | (n5 - n[4] == 1 ? 1u : 0u) << 3;
-  if (servonoSomma_) b.somma = b.somma4 + n5;
+  auto& chiavi = b.chiavi;
+  if (servonoSomma_) chiavi[kChiaveSomma] = b.somma4 + n5;
   if (servonoCifre_) {
-    b.decine = b.decine4 | 1u << bitDecina_[x5];
-    b.unita = b.unita4 | 1u << bitUnita_[x5];
+    chiavi[kChiaveDecine] = b.decine4 | 1u << bitDecina_[x5];
+    chiavi[kChiaveUnita] = b.unita4 | 1u << bitUnita_[x5];
   }
-  if (servonoUguali_) b.uguali = b.uguali4 + uguale_[x5];
-  if (servonoVicini_) b.vicino = b.vicino4 + vicino_[x5];
+  if (servonoUguali_) chiavi[kChiaveUguali] = b.uguali4 + uguale_[x5];
+  if (servonoVicini_) chiavi[kChiaveVicini] = b.vicino4 + vicino_[x5];
   // A fifth number outside 0..90 is no forecast neighbour of the fourth.
   const size_t w5 = x5 <= 90 ? x5 >> 6 : 2;
   if (servonoFinestre_)
     b.vicini = b.vicini4 |
                (w5 < 2 ? static_cast<unsigned>(((*b.successori4)[w5] >> (x5 & 63)) & 1) : 0u) << 3;
-  if (servonoAmbata_) b.ambata = b.ambata4 + ambata_[x5];
+  if (servonoAmbata_) chiavi[kChiaveAmbata] = b.ambata4 + ambata_[x5];
   // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row.
   bool decisi = decidibili_;
   // By the rows themselves: their count would be a division by the size of a row.
@@ -414,14 +425,25 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     // The pairs within positions 1..4 come from Quattro; the pairs (i, 5) are added here.
     b.ambiTotale = b.ambiTotale4;
     b.ambiFuori = b.ambiFuori4;
-    // From the rows of positions 1..4 that Quattro found, as RitardoCoppia reads them.
-    for (size_t i = 1; i <= 4; ++i) {
-      const int64_t r = x5 < b.limiteAmbi[i] ? b.rigaAmbi[i][x5] : -1;
-      b.ambi[kCoppiaConQuinto[i]] = r;
-      if (r < 0)
-        b.ambiFuori = true;
-      else
-        b.ambiTotale += r;
+    // From the rows of positions 1..4 that Quattro found, as RitardoCoppia reads them; rows that
+    // hold every number with no negative delay need no check.
+    if (b.ambiSicuri4 && x5 <= 90) {
+      const int64_t r1 = b.rigaAmbi[1][x5], r2 = b.rigaAmbi[2][x5], r3 = b.rigaAmbi[3][x5],
+                    r4 = b.rigaAmbi[4][x5];
+      b.ambi[kCoppiaConQuinto[1]] = r1;
+      b.ambi[kCoppiaConQuinto[2]] = r2;
+      b.ambi[kCoppiaConQuinto[3]] = r3;
+      b.ambi[kCoppiaConQuinto[4]] = r4;
+      b.ambiTotale += r1 + r2 + r3 + r4;
+    } else {
+      for (size_t i = 1; i <= 4; ++i) {
+        const int64_t r = x5 < b.limiteAmbi[i] ? b.rigaAmbi[i][x5] : -1;
+        b.ambi[kCoppiaConQuinto[i]] = r;
+        if (r < 0)
+          b.ambiFuori = true;
+        else
+          b.ambiTotale += r;
+      }
     }
   }
   if (decisi && totaleAmbi_) decisi = !b.ambiFuori && Dentro(campiTotale_, b.ambiTotale);
@@ -429,9 +451,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   b.ritardiDecisi = decisi;
   TabelleSesti::Bits91 rifiuto{}, completo{};
   if (!tabelle_.Vuote()) {
-    // Every slot at once: the ones no table reads cost less than telling them apart.
-    const std::array<int64_t, kChiavi> chiavi{b.decine, b.unita, b.uguali,
-                                              b.vicino, b.somma, b.ambata};
+    // Every slot at once: the ones no table reads hold whatever they held.
     tabelle_.Applica(chiavi.data(), b.tabelleAttive, rifiuto, completo, b.recuperiSesto);
   }
   // The runs and the forecast windows: one sixth number (or none) changes the pattern.
@@ -591,6 +611,7 @@ int PianoSecondoPasso::Fonte(Valore tipo, int parametro) {
 void PianoSecondoPasso::Calcola(const StatoPrefisso& s, Valori& v, const Servono& f) const {
   const ColonnaInEsame& c = s.n;
   const BaseSecondoPasso& b = s.secondoPasso;
+  const auto& chiavi = b.chiavi;
   const int x = c[6];
   const Corse& corse = corse_[b.corse | (x - c[5] == 1 ? 16u : 0u)];
   for (int k = 1; k <= 4; ++k)
@@ -598,20 +619,23 @@ void PianoSecondoPasso::Calcola(const StatoPrefisso& s, Valori& v, const Servono
   v[kTotali] = corse.totali;
   v[kMassimo] = corse.massimo;
   if (f.cifre) {
-    v[kDecine] = ContaBit(b.decine | 1u << bitDecina_[static_cast<size_t>(x)]);
-    v[kUnita] = ContaBit(b.unita | 1u << bitUnita_[static_cast<size_t>(x)]);
+    v[kDecine] = ContaBit(static_cast<unsigned>(chiavi[kChiaveDecine]) |
+                          1u << bitDecina_[static_cast<size_t>(x)]);
+    v[kUnita] = ContaBit(static_cast<unsigned>(chiavi[kChiaveUnita]) |
+                         1u << bitUnita_[static_cast<size_t>(x)]);
     v[kDecinePiuUnita] = v[kDecine] + v[kUnita];
   }
-  if (f.uguali) v[kUguali] = b.uguali + uguale_[static_cast<size_t>(x)];
-  if (f.vicini) v[kVicini] = b.vicino + vicino_[static_cast<size_t>(x)];
+  if (f.uguali) v[kUguali] = chiavi[kChiaveUguali] + uguale_[static_cast<size_t>(x)];
+  if (f.vicini) v[kVicini] = chiavi[kChiaveVicini] + vicino_[static_cast<size_t>(x)];
   if (f.finestre) {
     const unsigned vicini = b.vicini | (Posto(c[5]) > 0 && Posto(x) - Posto(c[5]) == 1 ? 16u : 0u);
     for (int w : finestre_w_)
       v[static_cast<size_t>(11 + w)] = finestre_[static_cast<size_t>(w)][vicini];
   }
   if (f.resti)
-    for (int d : resti_d_) v[static_cast<size_t>(20 + d)] = Resto(b.somma + x, d);
-  if (f.ambata) v[kAmbata] = b.ambata + ambata_[static_cast<size_t>(x)];
+    for (int d : resti_d_)
+      v[static_cast<size_t>(20 + d)] = Resto(static_cast<int32_t>(chiavi[kChiaveSomma] + x), d);
+  if (f.ambata) v[kAmbata] = chiavi[kChiaveAmbata] + ambata_[static_cast<size_t>(x)];
 }
 
 bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,

@@ -22,16 +22,25 @@ struct TallyPiano;
 
 // What positions 1..5 give these checks, taken once per five-number prefix (Base).
 struct BaseSecondoPasso {
-  int32_t somma = 0;
+  // The keys of the tables, by slot: the tens and units digits present (as bits), the comparison
+  // and neighbour counts, the sum and the ambata delay sum. Kept as the tables read them.
+  enum Chiave : int {
+    kChiaveDecine,
+    kChiaveUnita,
+    kChiaveUguali,
+    kChiaveVicini,
+    kChiaveSomma,
+    kChiaveAmbata,
+    kChiavi
+  };
+  std::array<int64_t, kChiavi> chiavi{};
   unsigned corse = 0;   // bit k - 2: positions k - 1 and k (k = 2..5) are consecutive
   unsigned vicini = 0;  // bit k - 1: positions k and k + 1 (k = 1..4) are forecast neighbours
-  uint32_t decine = 0, unita = 0;  // the digits present, as bits
-  int32_t uguali = 0, vicino = 0;
-  int64_t ambata = 0;
   std::array<Valuta, 6> vari{};
   std::array<int64_t, 16> ambi{};  // delays of the pairs within positions 1..5, in pair order
   int64_t ambiTotale = 0;
-  bool ambiFuori = false;  // one of those pairs lies outside the table
+  bool ambiFuori = false;    // one of those pairs lies outside the table
+  bool ambiSicuri4 = false;  // the rows of positions 1..4 hold every number 0..90, none negative
   // The delays of the pairs of position i (1..5) with a number x above it: rigaAmbi[i][x] for
   // x < limiteAmbi[i], outside the table from there.
   std::array<const int32_t*, 6> rigaAmbi{};
@@ -51,7 +60,7 @@ struct BaseSecondoPasso {
   // Bit x: a sixth number x makes a tabulated entry reject the column; needs every entry's full
   // step (the others pass the tabulated entries).
   std::array<uint64_t, 2> rifiutoSesto{}, completoSesto{};
-  TabelleSesti::Recuperi recuperiSesto;  // the tables' recoveries of the other sixth numbers
+  TabelleSesti::Recuperi recuperiSesto;   // the tables' recoveries of the other sixth numbers
   uint64_t tabelleAttive = ~uint64_t{0};  // the tables a fifth number may find something in
   // Bit x: Accetta passes a sixth number x with nothing to look at or record.
   std::array<uint64_t, 2> sempliciSesto{};
@@ -119,15 +128,7 @@ class PianoSecondoPasso {
   // Tabulates entry v by what its prefix fixes; false when its value is not of that kind.
   bool Tabula(const Voce& v);
   // The key slots of the tables.
-  enum Chiave : int {
-    kChiaveDecine,
-    kChiaveUnita,
-    kChiaveUguali,
-    kChiaveVicini,
-    kChiaveSomma,
-    kChiaveAmbata,
-    kChiavi
-  };
+  using enum BaseSecondoPasso::Chiave;
   TabelleSesti tabelle_;
   // The tables whose key is a sum of positions 1..4 and what a fifth number in play adds to it
   // (da..a), and the bits of the other tables. At most 64 tables, else none is left out.
@@ -245,6 +246,8 @@ class PianoSecondoPasso {
   std::vector<std::array<int64_t, 2>> altriCampi_;
   bool decidibili_ = false;  // some prefix can decide every row
   const std::array<int32_t, 4849>* ritardoAmbo_ = nullptr;
+  // Per number a: its row of pair delays holds every number 0..90 and no negative delay.
+  std::array<uint8_t, 91> rigaSicura_{};
 };
 
 }  // namespace zef

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
 
@@ -110,6 +111,13 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
 
   for (int L = 1; L <= el.LivelloMassimo; ++L)
     if (el.LivelliInUso[L] >= 1) livelli_.push_back({L, imp.LivelloMin[L], imp.LivelloMax[L]});
+  for (const Limite& l : livelli_) {
+    // A count is an int32_t: bounds beyond it are the same as its ends.
+    const int64_t da = std::max<int64_t>(l.min, std::numeric_limits<int32_t>::min());
+    const int64_t a = std::min<int64_t>(l.max, std::numeric_limits<int32_t>::max());
+    fasceLivelli_.push_back({static_cast<size_t>(l.indice), da <= a ? da : int64_t{1} << 40,
+                             da <= a ? static_cast<uint64_t>(a - da) : 0});
+  }
   for (int G = 1; G <= el.GruppoMassimo; ++G) {
     Gruppo g{{}, imp.MescolatiMin[G], imp.MescolatiMax[G]};
     for (int L = 1; L <= LivelloMassimoAmmesso; ++L)
@@ -280,8 +288,8 @@ bool PianoSviluppo::PassoGenerico(int n, int v, int m, int L, Tally& t) const {
 }
 
 bool PianoSviluppo::FinaliLivelli(const Tally& t) const {
-  for (const Limite& l : livelli_)
-    if (t.recuperi[l.indice] < l.min || t.recuperi[l.indice] > l.max) return false;
+  for (const Fascia& f : fasceLivelli_)
+    if (static_cast<uint64_t>(t.recuperi[f.indice] - f.da) > f.ampiezza) return false;
   for (const Gruppo& g : gruppi_) {
     int64_t S = 0;
     for (int L : g.livelli) S += t.recuperi[L];

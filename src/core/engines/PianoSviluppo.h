@@ -309,6 +309,14 @@ class PianoSviluppo {
     int64_t min, max;
   };
   std::vector<Limite> livelli_;
+  // The same bounds as one unsigned comparison each: count - da <= ampiezza (an empty range
+  // takes a da that no count reaches).
+  struct Fascia {
+    size_t indice;
+    int64_t da;
+    uint64_t ampiezza;
+  };
+  std::vector<Fascia> fasceLivelli_;
   struct Gruppo {
     std::vector<int> livelli;
     int64_t min, max;

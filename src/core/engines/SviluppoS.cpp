@@ -334,12 +334,12 @@ bool Enumerazione::Colonna(const StatoPrefisso& st) {
 }
 
 bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti) {
+  // Many prefixes keep no sixth number: nothing to store or count.
+  if ((sesti[0] | sesti[1]) == 0) return true;
   if (ogniColonna_) {
-    // Straight to the matrix while it has room: the prefix is the same for every column, and
-    // the counting takes them all at once.
-    uint8_t col[6];
-    for (int k = 1; k <= 5; ++k) col[k - 1] = static_cast<uint8_t>(st.n[k]);
-    // Room for every sixth number there can be: no row needs its own check.
+    // Straight to the matrix while it has room for every sixth number there can be (no row needs
+    // its own check): the prefix is the same for every column, and the counting takes them all
+    // at once.
     const int32_t libere = std::min(d_.CapacitaColonne, d_.RigheAllocate()) - d_.ColonneInMemoria;
     if (libere >= 91 && d_.Allocata()) {
       uint8_t* const prima = d_.Riga(d_.ColonneInMemoria + 1);
@@ -348,14 +348,16 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
         // One 8-byte store per row: its two zero bytes land on the next row, which is free (at
         // most 90 rows here) and is written whole before it is counted.
         uint64_t prefisso = 0;
-        for (int k = 4; k >= 0; --k) prefisso = (prefisso << 8) | col[k];
+        for (int k = 5; k >= 1; --k) prefisso = (prefisso << 8) | static_cast<uint8_t>(st.n[k]);
         for (size_t w = 0; w < 2; ++w)
           for (uint64_t b = sesti[w]; b; b &= b - 1, r += 6) {
-            const uint64_t riga =
-                prefisso | (64 * w + static_cast<uint64_t>(std::countr_zero(b))) << 40;
+            const uint64_t riga = prefisso | (64 * w + static_cast<uint64_t>(std::countr_zero(b)))
+                                                 << 40;
             std::memcpy(r, &riga, sizeof riga);
           }
       } else {
+        uint8_t col[5];
+        for (int k = 1; k <= 5; ++k) col[k - 1] = static_cast<uint8_t>(st.n[k]);
         for (size_t w = 0; w < 2; ++w)
           for (uint64_t b = sesti[w]; b; b &= b - 1, r += 6) {
             std::memcpy(r, col, 5);
@@ -368,6 +370,8 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
       if (contaMotore_) ContaBlocco(st.n, sesti, quante);
       return true;
     }
+    uint8_t col[6];
+    for (int k = 1; k <= 5; ++k) col[k - 1] = static_cast<uint8_t>(st.n[k]);
     for (size_t w = 0; w < 2; ++w)
       for (uint64_t b = sesti[w]; b; b &= b - 1) {
         col[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));

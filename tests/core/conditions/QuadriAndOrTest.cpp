@@ -137,19 +137,22 @@ TEST(QuadriAndOr, CompilatoComeIlControlloSuQuadriCasuali) {
 
 // Up to twenty boxes, most of them OR boxes, with any set of admitted counts of satisfied OR
 // boxes, often a single one (so every number of counting planes, and AND boxes alone): what the
-// prefix decides for a sixth number must be the check's verdict on that column.
+// prefix decides for a sixth number, or else the column step from the prefix's counts, must be
+// the check's verdict on that column.
 TEST(QuadriAndOr, DecisiPerPrefissoComeIlControllo) {
   Casuale caso(31);
   auto tra = [&](int a, int b) { return static_cast<int>(caso.Intero(a, b)); };
   int decisi = 0, rifiutati = 0;
   for (int prova = 0; prova < 60; ++prova) {
     Quadri t;
-    const int quadri = prova % 3 == 0 ? tra(1, 4) : tra(5, NumeroQuadri);
+    // Now and then more than 64 filter columns in all, which the boxes walk one by one.
+    const bool molte = prova % 5 == 2;
+    const int quadri = molte ? NumeroQuadri : prova % 3 == 0 ? tra(1, 4) : tra(5, NumeroQuadri);
     const int soloAnd = prova % 7 == 0;
     for (int q = 1; q <= quadri; ++q) {
       t.imp.QuadroAndOrAttivo[q] = 1;
       t.imp.QuadroAndOrTipo[q] = static_cast<uint8_t>(soloAnd || tra(0, 5) == 0);
-      const int righe = tra(1, 3);
+      const int righe = molte ? tra(4, 5) : tra(1, 3);
       t.imp.DimensionaQuadro(q, righe);
       for (int k = 1; k <= righe; ++k) {
         for (int i = tra(3, 10); i > 0; --i) t.imp.NumeriQuadro[q][k][tra(1, 20)] = 1;
@@ -177,9 +180,12 @@ TEST(QuadriAndOr, DecisiPerPrefissoComeIlControllo) {
       piano.Quattro(col, b);
       piano.Base(col, b);
       for (int x = col[5] + 1; x <= 20; ++x) {
-        if (((b.decisi[0] >> x) & 1) == 0) continue;
         col[6] = x;
         const bool passa = VerificaQuadriAndOr(t.ctx, col) != RifiutoQuadriAndOr;
+        if (((b.decisi[0] >> x) & 1) == 0) {
+          EXPECT_EQ(piano.Accetta(b, x), passa) << prova << " " << c << " " << x;
+          continue;
+        }
         EXPECT_EQ(piano.Decisa(b, x), passa) << prova << " " << c << " " << x;
         ++decisi;
         rifiutati += !passa;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <span>
 #include <type_traits>
 
@@ -202,6 +204,29 @@ TEST(Differenziale, PianoComeRiferimentoLimitiDelleSoleParita) {
   EXPECT_GT(e.finaliDecisivi, 30) << e.finaliDecisivi;
 }
 
+// Level bounds at the ends of their range, below zero or crossed: the plan's bounds on the
+// tallies must give the reference evaluator's verdicts there too.
+TEST(Differenziale, PianoComeRiferimentoLimitiEstremiDeiLivelli) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.3;
+  p.senzaLivelli = 0;
+  p.marcaAmmessa = 0.9;
+  p.livelloMassimo = 3;
+  const EsitiProfilo e = ConfrontaProfilo(p, 175000, 150, [](Stato& s, GeneratoreCondizioni& g) {
+    constexpr std::array<int32_t, 6> kEstremi{std::numeric_limits<int32_t>::min(), -3, 0, 1, 2,
+                                              std::numeric_limits<int32_t>::max()};
+    for (size_t L = 1; L <= 3; ++L) {
+      s.condizioni.LivelloMin[L] = kEstremi[static_cast<size_t>(g.I(0, 3))];
+      s.condizioni.LivelloMax[L] = g.P(0.1) ? -4 : kEstremi[static_cast<size_t>(g.I(3, 5))];
+    }
+  });
+  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
+  EXPECT_GT(e.finaliDecisivi, 10) << e.finaliDecisivi;
+}
+
 // Links and point links in most runs, over many families: what only the parities of a column
 // decide (shapes, odd/even patterns) is taken per parity pattern with its link errors, points
 // and levels, and must tally as the full step does.
@@ -306,8 +331,7 @@ TEST(Differenziale, PianoComeRiferimentoTabelleLasciateDaQuattroNumeri) {
       if (marche.empty()) continue;
       std::fill(marche.begin(), marche.end(), uint8_t{1});
       for (int k = g.I(1, 2); k > 0; --k)
-        marche[static_cast<size_t>(g.I(0, static_cast<int>(marche.size()) - 1))] =
-            g.P(0.5) ? 0 : 2;
+        marche[static_cast<size_t>(g.I(0, static_cast<int>(marche.size()) - 1))] = g.P(0.5) ? 0 : 2;
     }
   });
   EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
@@ -431,7 +455,9 @@ TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) {
 // prefix admits every sixth number outright and now a little narrower, now and then with a
 // recovery range around them: the prefixes that decide every row skip them column by column.
 // With altrove, that range sits in any of the first three places, now and then after a narrow one.
-EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrove) {
+// With fuori, some rows of pair delays hold pairs outside the table (a negative delay).
+EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrove,
+                                      bool fuori = false) {
   ProfiloCasuale p;
   p.numeriMin = 10;
   p.numeriMax = 16;
@@ -439,7 +465,7 @@ EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrov
   p.famiglia = 0.1;
   p.senzaLivelli = 0;
   p.livelloMassimo = 2;
-  return ConfrontaProfilo(p, seme, prove, [altrove](Stato& s, GeneratoreCondizioni& g) {
+  return ConfrontaProfilo(p, seme, prove, [altrove, fuori](Stato& s, GeneratoreCondizioni& g) {
     auto& imp = s.condizioni;
     auto& a = s.archivio;
     imp.CondizioneAttiva[78] = imp.CondizioneAttiva[142] = 1;
@@ -448,6 +474,11 @@ EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrov
       for (int y = x + 1; y <= 48; ++y)
         a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = g.I(0, 30);
     }
+    if (fuori)
+      for (int x = 1; x <= 48; ++x)
+        if (g.P(0.15))
+          for (int y = x + 1; y <= 48; ++y)
+            if (g.P(0.3)) a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = -1;
     // One range (mn, mx) and, now and then, a recovery range r wider on each side.
     auto riga = [&g, altrove](auto& celle, int64_t mn, int64_t mx, int64_t r) {
       using T = std::decay_t<decltype(celle[1])>;
@@ -497,6 +528,11 @@ TEST(Differenziale, PianoComeRiferimentoRitardiDecisiSuPiuIntervalli) {
   const EsitiProfilo e = RitardiDecisiPerPrefisso(135000, 200, true);
   EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
   EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
+}
+
+TEST(Differenziale, PianoComeRiferimentoRitardiConAmbiFuoriTabella) {
+  const EsitiProfilo e = RitardiDecisiPerPrefisso(137000, 200, false, true);
+  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
 }
 
 // The picchetto rows of 143 in every run, each with a range now wide enough that a five-number
