@@ -31,7 +31,7 @@
 //     x -> x + m (mod n - f), the last f stay; b base rows developed into full orbits, plus the
 //     short rows given (positions 0-based, blanks inside a row, rows comma separated). Prints the
 //     base rows and the table (1-based).
-//   cercatrasversale semi67 41|45|46 [fisse|iniziali]
+//   cercatrasversale semi67 41|45|46 [fisse|iniziali] [due]
 //     Starting rows for cercaridotti from TD(6,7) less one position (see Semi67 below).
 //
 // The clause order is shuffled with the seed, which the solver also gets.
@@ -526,17 +526,20 @@ int Orbite(int n, int m, int f, int b, unsigned seme, int secondi, const std::st
 //   rows miss three pairs.
 //   45 or 46 fisse: the 42 full rows; iniziali: the seven short rows, each with one of the added
 //   positions (42 42 43 43 44 44 45 on 45, 42 42 43 43 44 45 46 on 46).
-int Semi67(int n, const std::string& parte) {
+//   45 with due: positions 0 and 1 left out instead (the TD keeps 1..40), so fourteen rows are
+//   short and take 41..45 in turn; fisse the 35 full rows, iniziali the fourteen.
+int Semi67(int n, const std::string& parte, bool due) {
   std::vector<std::vector<int>> righe;
   auto P = [](int g, int x) { return 7 * g + x % 7; };
+  int turno = 0;
   for (int a = 0; a < 7; ++a)
     for (int b = 0; b < 7; ++b) {
-      const bool corta = a == 0;
+      const bool corta = a == 0 || (due && a == 1);
       if (n != 41 && corta != (parte == "iniziali")) continue;
       std::vector<int> r;
-      for (int g = corta ? 1 : 0; g < 6; ++g) r.push_back(P(g, a + b * g));
+      for (int g = corta ? 1 : 0; g < 6; ++g) r.push_back(P(g, a + b * g) - (due ? 1 : 0));
       const int aggiunta = n == 45 || b < 4 ? 42 + std::min(b / 2, 3) : 40 + b;
-      if (corta) r.push_back(n == 41 ? (b ? P(1, 0) : P(2, 1)) : aggiunta);
+      if (corta) r.push_back(n == 41 ? (b ? P(1, 0) : P(2, 1)) : due ? 41 + turno++ % 5 : aggiunta);
       righe.push_back(r);
     }
   if (n == 41) {
@@ -577,7 +580,11 @@ int main(int argc, char** argv) {
   if (modo == "orbite" && argc > 7)
     return Orbite(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
                   static_cast<unsigned>(std::strtoul(argv[6], nullptr, 10)), std::atoi(argv[7]), argc > 8 ? argv[8] : "");
-  if (modo == "semi67" && argc > 2) return Semi67(std::atoi(argv[2]), argc > 3 ? argv[3] : "");
-  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali]\n");
+  if (modo == "semi67" && argc > 2) {
+    const bool due = argc > 4 && std::string(argv[4]) == "due";
+    if (due && std::atoi(argv[2]) != 45) return 2;
+    return Semi67(std::atoi(argv[2]), argc > 3 ? argv[3] : "", due);
+  }
+  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali] [due]\n");
   return 2;
 }
