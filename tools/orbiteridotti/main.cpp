@@ -9,7 +9,7 @@
 //   orbiteridotti n k g h b [--anche g2 h2] [--ciclo m f] [--gen "(1 2 3)(4 5 6)"] [--seme s]
 //                 [--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file]
 //                 [--fisse file] [--vieta file] [--spreco w] [--migliori file] [--basi s1,s2,...]
-//                 [--iniziali file]
+//                 [--iniziali file] [--quote d:c,...]
 //
 // --ciclo m f: the last f positions stay fixed, the others run in cycles of m (1..m, m+1..2m, ...).
 // --gen: one more generator, in cycle notation (repeatable); the group is what they generate.
@@ -26,6 +26,9 @@
 // --iniziali file: with --passi, the local search starts from these rows' orbits (one row a line)
 // instead of random ones, and may swap them out: a near miss found under a larger group, finished
 // without it.
+// --quote d:c,...: with --passi, start from c random orbits of d rows for each size d (the swaps
+// keep each orbit's size, so the start fixes the mix; without it the largest orbits that still
+// let smaller ones make up b).
 // --vieta file: row orbits never to take (one row a line; each stands for its orbit).
 // --spreco w: with --fisse and the pair guarantee, only rows that hold at most w pairs the fixed
 // rows already hold (a tight construction leaves little room to repeat pairs, and the space of
@@ -394,7 +397,8 @@ std::vector<int> RicercaLocale(const std::vector<std::vector<int>>& clausole,
                                const std::vector<int>& dimensioni, const std::vector<bool>& vietata,
                                const std::vector<int>& fisse, int b, uint64_t seme, long long passi,
                                int secondi, int campione, std::vector<int>& migliori,
-                               const std::vector<int>& iniziali = {}) {
+                               const std::vector<int>& iniziali = {},
+                               const std::map<int, int>& quote = {}) {
   const int M = static_cast<int>(dimensioni.size()), C = static_cast<int>(clausole.size());
   std::vector<std::vector<int>> serve(M);  // orbit -> sets it serves
   for (int c = 0; c < C; ++c)
@@ -480,12 +484,48 @@ std::vector<int> RicercaLocale(const std::vector<std::vector<int>>& clausole,
     for (size_t i = ordine.size(); i > 1; --i) std::swap(ordine[i - 1], ordine[caso() % i]);
     std::stable_sort(ordine.begin(), ordine.end(),
                      [&](int a, int c) { return dimensioni[a] > dimensioni[c]; });
-    for (int i : ordine)
-      if (dimensioni[i] <= resto) {
-        aggiungi(i);
-        scelte.push_back(i);
-        resto -= dimensioni[i];
+    // The largest orbits first, each only while the orbits after it can still make up the rest
+    // exactly: taking every large orbit that fits can leave a rest the few small orbits cannot
+    // fill, and the swaps keep the mix. No choice at all is a proof by orbit sizes.
+    const size_t O = ordine.size();
+    std::vector<std::vector<bool>> somme(O + 1, std::vector<bool>(resto + 1, false));
+    somme[O][0] = true;
+    for (size_t i = O; i-- > 0;)
+      for (int s = 0; s <= resto; ++s)
+        somme[i][s] = somme[i + 1][s] || (s >= dimensioni[ordine[i]] &&
+                                          somme[i + 1][s - dimensioni[ordine[i]]]);
+    if (!somme[0][resto]) {
+      std::fprintf(stderr, "nessuna scelta di orbite somma a %d righe\n", b);
+      return {};
+    }
+    if (!quote.empty()) {
+      // the mix asked for: so many random orbits of each size, on top of the given ones
+      std::map<int, int> resta = quote;
+      for (int i : ordine)
+        if (resta[dimensioni[i]] > 0) {
+          --resta[dimensioni[i]];
+          aggiungi(i);
+          scelte.push_back(i);
+          resto -= dimensioni[i];
+        }
+      for (const auto& [d, c] : resta)
+        if (c > 0) {
+          std::fprintf(stderr, "mancano %d orbite di %d righe\n", c, d);
+          return {};
+        }
+      if (resto) {
+        std::fprintf(stderr, "le quote danno %d righe invece di %d\n", b - resto, b);
+        return {};
       }
+    }
+    for (size_t i = 0; i < O && resto; ++i) {
+      const int d = dimensioni[ordine[i]];
+      if (d <= resto && somme[i + 1][resto - d]) {
+        aggiungi(ordine[i]);
+        scelte.push_back(ordine[i]);
+        resto -= d;
+      }
+    }
     if (resto) return {};
   }
   const auto inizio = std::chrono::steady_clock::now();
@@ -742,7 +782,8 @@ int main(int argc, char** argv) {
         "uso: orbiteridotti n k g h b [--anche g2 h2] [--ciclo m f] [--gen cicli] [--seme s] "
         "[--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file] [--fisse "
         "file] [--vieta "
-        "file] [--spreco w] [--migliori file] [--basi s1,s2,...] [--iniziali file]\n");
+        "file] [--spreco w] [--migliori file] [--basi s1,s2,...] [--iniziali file] "
+        "[--quote d:c,...]\n");
     return 2;
   }
   const int n = std::atoi(argv[1]), k = std::atoi(argv[2]), b = std::atoi(argv[5]);
@@ -759,6 +800,7 @@ int main(int argc, char** argv) {
   std::string fisseFile, inizialiFile;
   std::string cnf = "/tmp/orbiteridotti." + std::to_string(getpid()) + ".cnf", vieta, fileMigliori;
   std::vector<int> tipi;
+  std::map<int, int> quote;  // orbits of each size the local search starts with
   for (int i = 6; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--anche" && i + 2 < argc) {
@@ -786,6 +828,20 @@ int main(int argc, char** argv) {
       seme = std::atoi(argv[++i]);
     } else if (a == "--secondi" && i + 1 < argc) {
       secondi = std::atoi(argv[++i]);
+    } else if (a == "--quote" && i + 1 < argc) {
+      // d:c,d:c,...: c orbits of d rows each
+      std::istringstream is(argv[++i]);
+      std::string t;
+      while (std::getline(is, t, ',')) {
+        const size_t due = t.find(':');
+        const int d = std::atoi(t.substr(0, due).c_str());
+        const int c = due == std::string::npos ? -1 : std::atoi(t.substr(due + 1).c_str());
+        if (d < 1 || c < 0) {
+          std::fprintf(stderr, "--quote vuole dimensione:quante, separate da virgole\n");
+          return 2;
+        }
+        quote[d] = c;
+      }
     } else if (a == "--campione" && i + 1 < argc) {
       campione = std::atoi(argv[++i]);
     } else if (a == "--profonda") {
@@ -912,6 +968,16 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "gruppo %zu, orbite di righe %d, clausole di copertura %zu\n", gruppo.size(),
                M, clausole.size());
+  {
+    // the sizes the row count must be a sum of
+    std::map<int, int> perDimensione;
+    for (int o = 0; o < M; ++o)
+      if (!vietata[o]) ++perDimensione[righe.dimensioni[o]];
+    std::fprintf(stderr, "orbite di righe per dimensione:");
+    for (auto it = perDimensione.rbegin(); it != perDimensione.rend(); ++it)
+      std::fprintf(stderr, " %d x %d", it->second, it->first);
+    std::fprintf(stderr, "\n");
+  }
 
   std::vector<bool> vero(M + 1, false);
   if (profonda) {
@@ -1002,7 +1068,7 @@ int main(int argc, char** argv) {
     std::vector<int> migliori;
     const auto scelte =
         RicercaLocale(clausole, righe.dimensioni, vietata, fisse, b, static_cast<uint64_t>(seme),
-                      passi, secondi, campione, migliori, iniziali);
+                      passi, secondi, campione, migliori, iniziali, quote);
     if (scelte.empty() && completa > 0 && completa < static_cast<int>(migliori.size())) {
       // Every choice of all but `completa` of the best orbits, finished by the exhaustive search.
       const int tenute = static_cast<int>(migliori.size()) - completa;
