@@ -6,6 +6,7 @@
 //
 //   cercaridotti n k g h b seme [passi] [temperatura] [--fisse file] [--iniziali file] [--gruppo m]
 //                [--secondi s] [--anche g h] [--parte da a] [--fine t --ciclo c] [--pesi]
+//                [--ripristino r]
 //
 // --fisse: rows kept as they are (one row a line, positions separated by blanks).
 // --iniziali: starting rows instead of random ones.
@@ -21,6 +22,8 @@
 //               rows free to cross: 34 6 3 3 59 1 ... --parte 1 14 --anche 3 4 --parte 15 34.
 // --fine t --ciclo c: the temperature falls geometrically to t over c steps, then starts again.
 // --pesi: a set that a refused move aimed at weighs one more in later moves (no group).
+// --ripristino r: back to the best rows after r steps without a new best (20000000 unless given;
+//                 with --pesi the gains tend to come just after it).
 // Prints the starting count of uncovered sets, then each new best; on success the rows, one a
 // line, ascending, after a line that tells how many rows no set needs (a table keeps only rows some
 // set needs).
@@ -42,7 +45,7 @@ int main(int argc, char** argv) {
   std::string fileFisse, fileIniziali;
   int gruppo = 0;
   double secondi = 0, fine = -1;
-  long long ciclo = 0;
+  long long ciclo = 0, ripristino = 20000000LL;
   bool pesi = false, sfoltisci = false;
   std::vector<std::pair<int, int>> anche;
   std::vector<std::pair<size_t, std::pair<int, int>>> parti;  // guarantee, positions
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
     else if (a[i] == "--secondi" && i + 1 < a.size()) secondi = std::atof(a[++i].c_str());
     else if (a[i] == "--fine" && i + 1 < a.size()) fine = std::atof(a[++i].c_str());
     else if (a[i] == "--ciclo" && i + 1 < a.size()) ciclo = std::atoll(a[++i].c_str());
+    else if (a[i] == "--ripristino" && i + 1 < a.size()) ripristino = std::atoll(a[++i].c_str());
     else if (a[i] == "--pesi") pesi = true;
     else if (a[i] == "--sfoltisci") sfoltisci = true;
     else if (a[i] == "--parte" && i + 2 < a.size()) {
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
   const unsigned long long seme = std::strtoull(pos[5].c_str(), nullptr, 10);
   const long long passi = pos.size() > 6 ? std::atoll(pos[6].c_str()) : 100000000LL;
   const double t0 = pos.size() > 7 ? std::atof(pos[7].c_str()) : 0.3;
+  if (ripristino < 1) return 2;
   if (p.n < p.k || p.n > 100 || p.k < p.g || p.h < p.g || p.h > p.n || p.g < 1) return 2;
   for (auto [g, h] : anche)
     if (g < 1 || p.k < g || h < g || h > p.n) return 2;
@@ -117,7 +122,8 @@ int main(int argc, char** argv) {
   s.Completa(rng);
   s.Inizia();
 
-  const zef::strumenti::EsitoRicottura e = zef::strumenti::Ricuoci(s, rng, passi, t0, secondi, true, fine, ciclo, pesi);
+  const zef::strumenti::EsitoRicottura e = zef::strumenti::Ricuoci(s, rng, passi, t0, secondi, true, fine, ciclo, pesi,
+                                                                            ripristino);
   auto Stampa = [](const std::vector<Riga>& righe) {
     for (const Riga& r : righe) {
       for (size_t i = 0; i < r.size(); ++i) std::printf(i ? " %d" : "%d", r[i]);

@@ -537,9 +537,11 @@ struct EsitoRicottura {
 // of work (0: no time limit); on success s holds the covering rows. traccia prints each new best
 // to stderr. The temperature goes from t0 to t1 geometrically over each run of ciclo steps and then
 // starts again at t0 (t1 < 0: t0 throughout). pesata (no group): a set that a refused move aimed at
-// weighs one more from then on, so that sets long left out pull harder.
+// weighs one more from then on, so that sets long left out pull harder. After ripristino steps
+// without a new best the search goes back to the best rows (the weights stay).
 inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long passi, double t0, double secondi,
-                              bool traccia, double t1 = -1, long long ciclo = 0, bool pesata = false) {
+                              bool traccia, double t1 = -1, long long ciclo = 0, bool pesata = false,
+                              long long ripristino = 20000000LL) {
   const Problema& p = s.p;
   const int base = p.b / s.orbita;
   std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -597,7 +599,7 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
       ultimoMiglioramento = passo;
       if (traccia) std::fprintf(stderr, "passo %lld: %zu scoperti\n", passo, e.migliore);
     }
-    if (passo - ultimoMiglioramento > 20000000LL) {
+    if (passo - ultimoMiglioramento > ripristino) {
       // stuck: warm up from the best state found
       s.righe = e.righeMigliori;
       s.Inizia();

@@ -68,5 +68,31 @@ TEST(Ricottura, OgniMossaComeUnRiconteggio) {
   }
 }
 
+// Back to the best rows after a given count of steps without a gain: with a count of zero every
+// step that gains nothing is undone, so the run ends on its best rows; the default keeps the old
+// interval, so a stored seed gives the same rows.
+TEST(Ricottura, RipristinoDelleMiglioriRighe) {
+  Problema p;
+  p.n = 13, p.k = 6, p.g = 4, p.h = 6, p.b = 6;  // far too few rows: never closes
+  Sottoinsiemi(p);
+  auto Corsa = [&p](long long ripristino, bool passaIlValore, Ricottura& s) {
+    std::mt19937_64 rng(3);
+    s.Completa(rng);
+    s.Inizia();
+    return passaIlValore ? Ricuoci(s, rng, 5000, 50.0, 0, false, -1, 0, true, ripristino)
+                         : Ricuoci(s, rng, 5000, 50.0, 0, false, -1, 0, true);
+  };
+  Ricottura subito(p), lasciata(p), predefinita(p);
+  const EsitoRicottura e = Corsa(0, true, subito);
+  EXPECT_EQ(subito.scoperti.size(), e.migliore);
+  EXPECT_EQ(subito.righe, e.righeMigliori);
+  // at this temperature a run left to wander ends above its best
+  const EsitoRicottura l = Corsa(20000000LL, true, lasciata);
+  EXPECT_GT(lasciata.scoperti.size(), l.migliore);
+  const EsitoRicottura d = Corsa(0, false, predefinita);
+  EXPECT_EQ(predefinita.righe, lasciata.righe);
+  EXPECT_EQ(d.righeMigliori, l.righeMigliori);
+}
+
 }  // namespace
 }  // namespace zef::strumenti

@@ -106,6 +106,17 @@ const Trovata trovate[] = {
      "4 6 8 12 13 14; 4 7 9 11 12 13; 4 9 10 11 12 14; 5 6 7 9 13 15; 5 6 9 10 13 14; 5 6 11 12 14 15; "
      "5 7 8 10 11 12; 5 7 8 11 12 15; 5 7 8 11 13 14; 5 8 9 10 12 13; 5 8 9 11 13 14; 6 7 8 9 12 14; "
      "6 8 9 10 12 15; 6 8 10 11 13 15; 7 9 10 11 14 15; 7 10 12 13 14 15"},
+    // 4 out of 6: orbiteridotti 16 6 4 6 25 --ciclo 3 4 --passi 100000000000 --seme 1 --secondi 300
+    // --migliori f, then cercaridotti 16 6 4 6 25 1 100000000000 0.6 --fine 0.05 --ciclo 400000 --pesi
+    // --ripristino 1000000 --iniziali f --secondi 480 (3 sets short), seed 2 from those rows at 0.4
+    // --fine 0.03 --secondi 600 (2 short: tools/cercaridotti/vicini), then seed 4 from them, 0.4
+    // --fine 0.03 --ciclo 400000 --pesi --ripristino 1000000: 68948657 steps
+    {"R6N16F0G46V01",
+     "1 2 3 6 8 13; 1 2 4 5 7 12; 1 2 10 14 15 16; 1 3 4 7 12 15; 1 3 5 10 14 16; 1 4 9 10 11 13; "
+     "1 5 6 9 12 15; 1 6 7 13 14 16; 1 7 8 9 14 16; 2 3 4 7 11 16; 2 3 5 9 14 15; 2 3 9 10 12 14; "
+     "2 4 6 7 9 15; 2 5 6 9 11 16; 2 5 8 10 13 14; 2 8 11 12 13 15; 3 4 5 6 7 9; 3 5 8 11 12 13; "
+     "3 6 9 11 15 16; 3 8 10 13 14 15; 4 5 8 10 15 16; 4 6 8 11 12 14; 4 9 10 12 13 16; "
+     "5 7 11 13 14 15; 6 7 8 10 11 12"},
     // 4 out of 6, weighted local search over orbits under the 3-cycles 1-2-3, ..., 13-14-15 with 16
     // and 17 fixed (orbiteridotti 17 6 4 6 33 --ciclo 3 2 --passi 2000000000 --seme 1): 34859 steps
     {"R6N17F0G46V01",
