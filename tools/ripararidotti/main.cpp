@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
   const std::string base =
       "/tmp/ripararidotti_" + std::to_string(getpid()) + "_" + std::to_string(seme);
   const std::string lp = base + ".lp", sol = base + ".sol";
+  int saltati = 0;  // rounds whose zone held too many rows for the integer program
   for (int giro = 0; giro < giri && !scoperti.empty() && scambio == 0; ++giro) {
     // Free rows near an uncovered set, then random ones.
     std::set<int> libere;
@@ -195,7 +196,10 @@ int main(int argc, char** argv) {
     if (h > 2 || static_cast<int>(pz.size()) < k + 2) pz = tutte;
     std::vector<Maschera> candidati;
     zef::strumenti::SottoinsiemiDi(pz, k, candidati);
-    if (candidati.size() > 60000) continue;
+    if (candidati.size() > 60000) {
+      ++saltati;
+      continue;
+    }
     std::vector<int> daCoprire;
     for (size_t t = 0; t < bersagli.size(); ++t) {
       bool ok = false;
@@ -257,6 +261,9 @@ int main(int argc, char** argv) {
   }
   std::remove(lp.c_str());
   std::remove(sol.c_str());
+  // a round freeing many rows spans so many positions that it is skipped: say so, or a run that
+  // tried nothing reads as a neighbourhood ruled out
+  if (saltati) std::fprintf(stderr, "%d giri saltati: oltre 60000 righe candidate\n", saltati);
   std::printf(scoperti.empty() ? "trovata: seme %llu\n" : "migliore: seme %llu\n", seme);
   if (!scoperti.empty()) std::printf("%zu scoperti\n", scoperti.size());
   for (Maschera r : righe) {
