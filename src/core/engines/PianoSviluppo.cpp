@@ -238,6 +238,12 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
     if (usaTally_) CaricaTally(t, bits);
     finaliParita_[bits] = !usaTally_ || Finali(t, bits) ? 1 : 0;
   }
+  // The same two per pattern of positions 1..5, as masks of the sixth numbers of either parity.
+  constexpr uint64_t kPari = 0x5555555555555555ull;  // even numbers
+  for (unsigned p5 = 0; p5 < 32; ++p5) {
+    sestiParita_[p5] = (rifiutoParita_[p5 | 32u] ? 0 : kPari) | (rifiutoParita_[p5] ? 0 : ~kPari);
+    finaliSesti_[p5] = (finaliParita_[p5 | 32u] ? kPari : 0) | (finaliParita_[p5] ? ~kPari : 0);
+  }
   if (contaFiltri_ && !livelliFiltri_.empty() && livelliFiltri_.size() <= 2) {
     const size_t codici = size_t{1} << (4 * livelliFiltri_.size());
     finaliFiltri_.assign(64 * 256, 0);
@@ -524,10 +530,8 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     else
       return {};
   }
-  constexpr uint64_t kPari = 0x5555555555555555ull;  // even numbers
   const auto pari5 = static_cast<unsigned>(s.pari[5]);
-  if (rifiutoParita_[pari5]) e(kPari, kPari);
-  if (rifiutoParita_[pari5 | 32u]) e(~kPari, ~kPari);
+  e(sestiParita_[pari5], sestiParita_[pari5]);
   // The filter columns' masks and the families' shares cost more than all of the above: each is
   // taken only while some sixth number is left. The measures go first: they empty most of the
   // prefixes that end empty.
@@ -577,8 +581,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   } else if (controllaFiltri_) {
     semplici = {};
   }
-  const uint64_t perParita =
-      (finaliParita_[pari5 | 32u] ? kPari : 0) | (finaliParita_[pari5] ? ~kPari : 0);
+  const uint64_t perParita = finaliSesti_[pari5];
   Bits91 accettati{}, resto{};
   for (size_t w = 0; w < 2; ++w) {
     accettati[w] = m[w] & semplici[w] & perParita;

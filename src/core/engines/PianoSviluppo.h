@@ -292,6 +292,9 @@ class PianoSviluppo {
   std::vector<uint8_t> linkParita_;
   // Per parity pattern, whether the bounds hold on its tallies alone (always without tallies).
   std::array<uint8_t, 64> finaliParita_{};
+  // Per pattern of positions 1..5 (bits 0..4), the sixth numbers that rifiutoParita_ does not
+  // reject, and those that finaliParita_ passes, as one mask for either word.
+  std::array<uint64_t, 32> sestiParita_{}, finaliSesti_{};
   // When the filter columns' recoveries are counted per prefix on at most two level slots: per
   // parity pattern (bits << 8) and per count of each slot (4 bits each), whether the bounds hold
   // on the pattern's tallies plus those counts (empty otherwise). A sixth number that only the
