@@ -243,7 +243,8 @@ class PianoSviluppo {
   bool FinaliLivelli(const Tally& t) const;
   bool FinaliLink(const Tally& t) const;
   // The column of s (parity pattern bits) past what the prefix tells for every sixth number.
-  bool Completa(const StatoPrefisso& s, uint8_t bits) const;
+  // Taken in place by its two callers: a call per sixth number cost more than half its body.
+  [[gnu::always_inline]] inline bool Completa(const StatoPrefisso& s, uint8_t bits) const;
   // The odd/even patterns on the parities of a column (bits as in StatoPrefisso::pari).
   bool Schemi(uint8_t bits, Tally& t) const;
 
