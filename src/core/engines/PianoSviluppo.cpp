@@ -342,6 +342,10 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
 }
 
 SestiFiltro PianoSviluppo::Sesti(const Filtro& F, const StatoFiltro& st) const {
+  return SestiIn(F, st);
+}
+
+SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const {
   // All ones when bit b of e is set.
   auto tutti = [](uint8_t e, int b) { return uint64_t{0} - ((e >> b) & 1u); };
   // Outside the filter column nothing changes; a member adds a point and either extends the
@@ -410,7 +414,9 @@ void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   }
 }
 
-void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
+void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const { SestiAmmessiIn(s); }
+
+void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
   const auto& prima = s.filtri[5];
   const auto n5 = static_cast<size_t>(s.n[5]);
   auto& conteggi = s.recuperiFiltri;
@@ -422,7 +428,7 @@ void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
     if (unico == kNessunFiltro) {
       for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
     } else {
-      const SestiFiltro m = Sesti(filtri_[unico], prima[unico]);
+      const SestiFiltro m = SestiIn(filtri_[unico], prima[unico]);
       a = s.eccettoQuattro[unico];
       for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
       if (contaFiltri_) {
@@ -447,7 +453,7 @@ void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
       for (size_t w = 0; w < 4; ++w) a[w] &= quattro.m[w];
       continue;
     }
-    const SestiFiltro m = Sesti(F, prima[f]);
+    const SestiFiltro m = SestiIn(F, prima[f]);
     for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
     for (size_t i = 0; i < quattro.quanti; ++i)
       TogliUno(conteggi[quattro.recuperi[i].posto], quattro.recuperi[i].bits);
@@ -547,7 +553,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     if (vuoto()) return {};
   }
   if (sesto_) {
-    SestiAmmessi(s);
+    SestiAmmessiIn(s);
     e(s.sestiAmmessi[0], s.sestiAmmessi[1]);
     if (vuoto()) return {};
   }

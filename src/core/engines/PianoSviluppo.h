@@ -175,6 +175,9 @@ class PianoSviluppo {
   SestiFiltro Sesti(const Filtro& F, const StatoFiltro& st) const;
   // Judges the filter columns for every sixth number at once; the tallies are left to the column.
   void SestiAmmessi(StatoPrefisso& s) const;
+  // The same two taken in place where the sixth numbers of every prefix are judged.
+  [[gnu::always_inline]] inline SestiFiltro SestiIn(const Filtro& F, const StatoFiltro& st) const;
+  [[gnu::always_inline]] inline void SestiAmmessiIn(StatoPrefisso& s) const;
   // From sestiQuattro, the rest of what the filter columns set at depth 4 (tuttiQuattro,
   // eccettoQuattro, recuperiQuattro, recuperiEccetto).
   void FiltriQuattro(StatoPrefisso& s) const;
