@@ -623,13 +623,15 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
 
 bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
   const int n6 = s.n[6];
-  const uint64_t bit = uint64_t{1} << (n6 % 64);
+  // Sixth numbers are 1..90: word and bit without the sign fix-ups of / and %.
+  const size_t w = static_cast<size_t>(n6) >> 6;
+  const uint64_t bit = uint64_t{1} << (static_cast<unsigned>(n6) & 63u);
   Tally t;  // only touched when some level, group or link is in use
   if (usaTally_) CaricaTally(t, bits);
   if (sesto_) {
     // A sixth number that no filter column rejects but some makes record: the counts per prefix,
     // or the filter columns one by one.
-    if ((s.sestiSemplici[static_cast<size_t>(n6 / 64)] & bit) == 0) {
+    if ((s.sestiSemplici[w] & bit) == 0) {
       if (contaFiltri_)
         ContaFiltri(s, n6, t);
       else if (!FiltriColonna(s, n6, t))
@@ -639,7 +641,6 @@ bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
     return false;
   }
   // What the prefixes pass with nothing to look at or record skips the families' own steps.
-  const auto w = static_cast<size_t>(n6 / 64);
   if (misure_.Attivo() && (s.misure.sempliciSesto[w] & bit) == 0 && !misure_.Accetta(s, t, *this))
     return false;
   if (secondoPasso_.Attivo() && (s.secondoPasso.sempliciSesto[w] & bit) == 0 &&
@@ -647,7 +648,7 @@ bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
     return false;
   if (usaTally_ && !Finali(t, bits)) return false;
   if (!quadri_.Attivo()) return true;
-  return ((s.quadri.decisi[static_cast<size_t>(n6 / 64)] & bit) != 0)
+  return ((s.quadri.decisi[w] & bit) != 0)
              ? quadri_.Decisa(s.quadri, n6)
              : quadri_.Accetta(s.quadri, n6);
 }
