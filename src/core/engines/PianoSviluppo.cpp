@@ -238,6 +238,12 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
     if (usaTally_) CaricaTally(t, bits);
     finaliParita_[bits] = !usaTally_ || Finali(t, bits) ? 1 : 0;
   }
+  // The same two per pattern of positions 1..5, as masks of the sixth numbers of either parity.
+  constexpr uint64_t kPari = 0x5555555555555555ull;  // even numbers
+  for (unsigned p5 = 0; p5 < 32; ++p5) {
+    sestiParita_[p5] = (rifiutoParita_[p5 | 32u] ? 0 : kPari) | (rifiutoParita_[p5] ? 0 : ~kPari);
+    finaliSesti_[p5] = (finaliParita_[p5 | 32u] ? kPari : 0) | (finaliParita_[p5] ? ~kPari : 0);
+  }
   if (contaFiltri_ && !livelliFiltri_.empty() && livelliFiltri_.size() <= 2) {
     const size_t codici = size_t{1} << (4 * livelliFiltri_.size());
     finaliFiltri_.assign(64 * 256, 0);
@@ -336,6 +342,10 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
 }
 
 SestiFiltro PianoSviluppo::Sesti(const Filtro& F, const StatoFiltro& st) const {
+  return SestiIn(F, st);
+}
+
+SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const {
   // All ones when bit b of e is set.
   auto tutti = [](uint8_t e, int b) { return uint64_t{0} - ((e >> b) & 1u); };
   // Outside the filter column nothing changes; a member adds a point and either extends the
@@ -404,7 +414,9 @@ void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   }
 }
 
-void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
+void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const { SestiAmmessiIn(s); }
+
+void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
   const auto& prima = s.filtri[5];
   const auto n5 = static_cast<size_t>(s.n[5]);
   auto& conteggi = s.recuperiFiltri;
@@ -416,7 +428,7 @@ void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
     if (unico == kNessunFiltro) {
       for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
     } else {
-      const SestiFiltro m = Sesti(filtri_[unico], prima[unico]);
+      const SestiFiltro m = SestiIn(filtri_[unico], prima[unico]);
       a = s.eccettoQuattro[unico];
       for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
       if (contaFiltri_) {
@@ -441,7 +453,7 @@ void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const {
       for (size_t w = 0; w < 4; ++w) a[w] &= quattro.m[w];
       continue;
     }
-    const SestiFiltro m = Sesti(F, prima[f]);
+    const SestiFiltro m = SestiIn(F, prima[f]);
     for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
     for (size_t i = 0; i < quattro.quanti; ++i)
       TogliUno(conteggi[quattro.recuperi[i].posto], quattro.recuperi[i].bits);
@@ -524,10 +536,8 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     else
       return {};
   }
-  constexpr uint64_t kPari = 0x5555555555555555ull;  // even numbers
   const auto pari5 = static_cast<unsigned>(s.pari[5]);
-  if (rifiutoParita_[pari5]) e(kPari, kPari);
-  if (rifiutoParita_[pari5 | 32u]) e(~kPari, ~kPari);
+  e(sestiParita_[pari5], sestiParita_[pari5]);
   // The filter columns' masks and the families' shares cost more than all of the above: each is
   // taken only while some sixth number is left. The measures go first: they empty most of the
   // prefixes that end empty.
@@ -543,7 +553,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     if (vuoto()) return {};
   }
   if (sesto_) {
-    SestiAmmessi(s);
+    SestiAmmessiIn(s);
     e(s.sestiAmmessi[0], s.sestiAmmessi[1]);
     if (vuoto()) return {};
   }
@@ -577,8 +587,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   } else if (controllaFiltri_) {
     semplici = {};
   }
-  const uint64_t perParita =
-      (finaliParita_[pari5 | 32u] ? kPari : 0) | (finaliParita_[pari5] ? ~kPari : 0);
+  const uint64_t perParita = finaliSesti_[pari5];
   Bits91 accettati{}, resto{};
   for (size_t w = 0; w < 2; ++w) {
     accettati[w] = m[w] & semplici[w] & perParita;
@@ -614,13 +623,15 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
 
 bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
   const int n6 = s.n[6];
-  const uint64_t bit = uint64_t{1} << (n6 % 64);
+  // Sixth numbers are 1..90: word and bit without the sign fix-ups of / and %.
+  const size_t w = static_cast<size_t>(n6) >> 6;
+  const uint64_t bit = uint64_t{1} << (static_cast<unsigned>(n6) & 63u);
   Tally t;  // only touched when some level, group or link is in use
   if (usaTally_) CaricaTally(t, bits);
   if (sesto_) {
     // A sixth number that no filter column rejects but some makes record: the counts per prefix,
     // or the filter columns one by one.
-    if ((s.sestiSemplici[static_cast<size_t>(n6 / 64)] & bit) == 0) {
+    if ((s.sestiSemplici[w] & bit) == 0) {
       if (contaFiltri_)
         ContaFiltri(s, n6, t);
       else if (!FiltriColonna(s, n6, t))
@@ -630,7 +641,6 @@ bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
     return false;
   }
   // What the prefixes pass with nothing to look at or record skips the families' own steps.
-  const auto w = static_cast<size_t>(n6 / 64);
   if (misure_.Attivo() && (s.misure.sempliciSesto[w] & bit) == 0 && !misure_.Accetta(s, t, *this))
     return false;
   if (secondoPasso_.Attivo() && (s.secondoPasso.sempliciSesto[w] & bit) == 0 &&
@@ -638,7 +648,7 @@ bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
     return false;
   if (usaTally_ && !Finali(t, bits)) return false;
   if (!quadri_.Attivo()) return true;
-  return ((s.quadri.decisi[static_cast<size_t>(n6 / 64)] & bit) != 0)
+  return ((s.quadri.decisi[w] & bit) != 0)
              ? quadri_.Decisa(s.quadri, n6)
              : quadri_.Accetta(s.quadri, n6);
 }

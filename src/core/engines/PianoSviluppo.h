@@ -175,6 +175,9 @@ class PianoSviluppo {
   SestiFiltro Sesti(const Filtro& F, const StatoFiltro& st) const;
   // Judges the filter columns for every sixth number at once; the tallies are left to the column.
   void SestiAmmessi(StatoPrefisso& s) const;
+  // The same two taken in place where the sixth numbers of every prefix are judged.
+  [[gnu::always_inline]] inline SestiFiltro SestiIn(const Filtro& F, const StatoFiltro& st) const;
+  [[gnu::always_inline]] inline void SestiAmmessiIn(StatoPrefisso& s) const;
   // From sestiQuattro, the rest of what the filter columns set at depth 4 (tuttiQuattro,
   // eccettoQuattro, recuperiQuattro, recuperiEccetto).
   void FiltriQuattro(StatoPrefisso& s) const;
@@ -243,7 +246,8 @@ class PianoSviluppo {
   bool FinaliLivelli(const Tally& t) const;
   bool FinaliLink(const Tally& t) const;
   // The column of s (parity pattern bits) past what the prefix tells for every sixth number.
-  bool Completa(const StatoPrefisso& s, uint8_t bits) const;
+  // Taken in place by its two callers: a call per sixth number cost more than half its body.
+  [[gnu::always_inline]] inline bool Completa(const StatoPrefisso& s, uint8_t bits) const;
   // The odd/even patterns on the parities of a column (bits as in StatoPrefisso::pari).
   bool Schemi(uint8_t bits, Tally& t) const;
 
@@ -292,6 +296,9 @@ class PianoSviluppo {
   std::vector<uint8_t> linkParita_;
   // Per parity pattern, whether the bounds hold on its tallies alone (always without tallies).
   std::array<uint8_t, 64> finaliParita_{};
+  // Per pattern of positions 1..5 (bits 0..4), the sixth numbers that rifiutoParita_ does not
+  // reject, and those that finaliParita_ passes, as one mask for either word.
+  std::array<uint64_t, 32> sestiParita_{}, finaliSesti_{};
   // When the filter columns' recoveries are counted per prefix on at most two level slots: per
   // parity pattern (bits << 8) and per count of each slot (4 bits each), whether the bounds hold
   // on the pattern's tallies plus those counts (empty otherwise). A sixth number that only the
