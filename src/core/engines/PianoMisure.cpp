@@ -480,8 +480,11 @@ int64_t CifrePresenti(uint64_t cifre) {
 // The digit counts, tens and units of Quattro's cifre4 and of cifre_[n5] add up without carries
 // (ten counts of at most 10, two sums of at most 45), so every key but the digits present is a
 // sum of the two shares.
-int64_t PianoMisure::ChiaveQuattro(int posto, const ColonnaInEsame& n, const BaseMisure& b,
-                                   int pari4) const {
+// Inlined in Quattro's loops: a call per slot costs more than the switch.
+[[gnu::always_inline]] inline int64_t PianoMisure::ChiaveQuattro(int posto,
+                                                                 const ColonnaInEsame& n,
+                                                                 const BaseMisure& b,
+                                                                 int pari4) const {
   switch (posto) {
     case kChiaveSomma:
       return b.somma4;
