@@ -115,10 +115,13 @@ class PianoMisure {
   template <size_t N>
   static Bits91 Finestra(const std::array<uint64_t, N>& b, int da) {
     if (da >= 0 && static_cast<size_t>(da) / 64 + 2 < N) {
-      // Inside the table: three words, no bounds.
+      // Inside the table: three words, no bounds. Each read is one double shift by s (0 too).
       const size_t q = static_cast<size_t>(da) / 64;
       const unsigned s = static_cast<unsigned>(da) & 63;
-      auto leggi = [&](size_t i) { return (b[i] >> s) | ((b[i + 1] << 1) << (63 - s)); };
+      auto leggi = [&](size_t i) {
+        const unsigned __int128 w = (static_cast<unsigned __int128>(b[i + 1]) << 64) | b[i];
+        return static_cast<uint64_t>(w >> s);
+      };
       return {leggi(q), leggi(q + 1) & ((uint64_t{1} << 27) - 1)};
     }
     auto parola = [&](int q) {
