@@ -27,14 +27,12 @@ struct TallyPiano {
 };
 
 // What positions 1..5 give the measures, taken once per five-number prefix (Base, then Decidi)
-// so that a complete column only adds its sixth number.
+// so that a complete column only adds its sixth number; the sums, delays, digits and gap
+// extremes it takes from positions 1..4 (Calcola).
 struct BaseMisure {
-  int32_t somma = 0, sommaPari = 0;
-  int64_t ritardi = 0;
-  uint64_t cifre = 0;
-  // The gaps before positions 2..5: smallest, largest, how many are even, how many different
-  // values (their set as bits), and the gaps of 1 (bits 0..3) and of 2 (bits 5..8).
-  int32_t distanzaMin = 0, distanzaMax = 0, distanzePari = 0, distanzeDiverse = 0;
+  // The gaps before positions 2..5: how many different values (their set as bits), and the gaps
+  // of 1 (bits 0..3) and of 2 (bits 5..8).
+  int32_t distanzeDiverse = 0;
   std::array<uint64_t, 2> valoriDistanze{};
   unsigned maschera = 0;
   std::vector<int64_t> picchetto;  // per row
