@@ -480,8 +480,11 @@ int64_t CifrePresenti(uint64_t cifre) {
 // The digit counts, tens and units of Quattro's cifre4 and of cifre_[n5] add up without carries
 // (ten counts of at most 10, two sums of at most 45), so every key but the digits present is a
 // sum of the two shares.
-int64_t PianoMisure::ChiaveQuattro(int posto, const ColonnaInEsame& n, const BaseMisure& b,
-                                   int pari4) const {
+// Inlined in Quattro's loops: a call per slot costs more than the switch.
+[[gnu::always_inline]] inline int64_t PianoMisure::ChiaveQuattro(int posto,
+                                                                 const ColonnaInEsame& n,
+                                                                 const BaseMisure& b,
+                                                                 int pari4) const {
   switch (posto) {
     case kChiaveSomma:
       return b.somma4;
@@ -686,20 +689,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
 }
 
 void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
-  const int n5 = n[5];
-  const auto x5 = static_cast<size_t>(n5);
-  if (servonoSomme_) {
-    b.somma = b.somma4 + n5;
-    b.sommaPari = b.sommaPari4 + (PariDi(n5) ? n5 : 0);
-  }
-  if (servonoRitardi_) b.ritardi = b.ritardi4 + ritardo_[x5];
-  if (servonoCifre_) b.cifre = b.cifre4 + cifre_[x5];
-  if (servonoDistanze_ || controllaDistanze_) {
-    const int g = n5 - n[4];
-    b.distanzaMin = std::min(b.distanzaMin4, g);
-    b.distanzaMax = std::max(b.distanzaMax4, g);
-    b.distanzePari = b.distanzePari4 + PariDi(g);
-  }
+  const auto x5 = static_cast<size_t>(n[5]);
   // Each picchetto row's share, and whether the row admits every sixth number in play.
   bool deciso = true;
   const size_t righe = picchetto_.size();
@@ -732,10 +722,13 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
 void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const Servono& f) const {
   const ColonnaInEsame& c = s.n;
   const BaseMisure& b = s.misure;
-  const int x = c[6];
-  const int g6 = x - c[5];
-  const int32_t somma = b.somma + x;
-  const int32_t sommaPari = b.sommaPari + (PariDi(x) ? x : 0);
+  // The share of positions 1..4 and the fifth and sixth numbers: few columns get here, while a
+  // share of positions 1..5 would be taken for every five-number prefix.
+  const int n5 = c[5], x = c[6];
+  const auto x5 = static_cast<size_t>(n5);
+  const int g5 = n5 - c[4], g6 = x - n5;
+  const int32_t somma = b.somma4 + n5 + x;
+  const int32_t sommaPari = b.sommaPari4 + (PariDi(n5) ? n5 : 0) + (PariDi(x) ? x : 0);
   if (f.somme) {
     v[4] = somma;
     v[5] = sommaPari;
@@ -744,13 +737,13 @@ void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const
     v[11] = DistanzaMedia(c);
     v[18] = somma / 6;
   }
-  if (f.ritardi) v[7] = b.ritardi + ritardo_[static_cast<size_t>(x)];
+  if (f.ritardi) v[7] = b.ritardi4 + ritardo_[x5] + ritardo_[static_cast<size_t>(x)];
   if (f.distanze) {
-    v[9] = std::min(b.distanzaMin, g6);
-    v[10] = std::max(b.distanzaMax, g6);
+    v[9] = std::min({b.distanzaMin4, g5, g6});
+    v[10] = std::max({b.distanzaMax4, g5, g6});
     v[kGemelli] = b.distanzeDiverse +
                   (((b.valoriDistanze[static_cast<size_t>(g6) >> 6] >> (g6 & 63)) & 1) == 0);
-    v[kDistanzePari] = b.distanzePari + PariDi(g6);
+    v[kDistanzePari] = b.distanzePari4 + PariDi(g5) + PariDi(g6);
     v[kDistanzeDispari] = 5 - v[kDistanzePari];
   }
   if (f.baricentri) {
@@ -759,7 +752,7 @@ void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const
     v[20] = pari == 6 ? 0 : (somma - sommaPari) / (6 - pari);
   }
   if (f.cifre) {
-    const uint64_t cifre = b.cifre + cifre_[static_cast<size_t>(x)];
+    const uint64_t cifre = b.cifre4 + cifre_[x5] + cifre_[static_cast<size_t>(x)];
     v[21] = static_cast<int64_t>((cifre >> 40) & 255);
     v[22] = static_cast<int64_t>((cifre >> 48) & 255);
     v[23] = v[21] + v[22];

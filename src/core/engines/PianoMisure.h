@@ -27,14 +27,12 @@ struct TallyPiano {
 };
 
 // What positions 1..5 give the measures, taken once per five-number prefix (Base, then Decidi)
-// so that a complete column only adds its sixth number.
+// so that a complete column only adds its sixth number; the sums, delays, digits and gap
+// extremes it takes from positions 1..4 (Calcola).
 struct BaseMisure {
-  int32_t somma = 0, sommaPari = 0;
-  int64_t ritardi = 0;
-  uint64_t cifre = 0;
-  // The gaps before positions 2..5: smallest, largest, how many are even, how many different
-  // values (their set as bits), and the gaps of 1 (bits 0..3) and of 2 (bits 5..8).
-  int32_t distanzaMin = 0, distanzaMax = 0, distanzePari = 0, distanzeDiverse = 0;
+  // The gaps before positions 2..5: how many different values (their set as bits), and the gaps
+  // of 1 (bits 0..3) and of 2 (bits 5..8).
+  int32_t distanzeDiverse = 0;
   std::array<uint64_t, 2> valoriDistanze{};
   unsigned maschera = 0;
   std::vector<int64_t> picchetto;  // per row
@@ -115,10 +113,13 @@ class PianoMisure {
   template <size_t N>
   static Bits91 Finestra(const std::array<uint64_t, N>& b, int da) {
     if (da >= 0 && static_cast<size_t>(da) / 64 + 2 < N) {
-      // Inside the table: three words, no bounds.
+      // Inside the table: three words, no bounds. Each read is one double shift by s (0 too).
       const size_t q = static_cast<size_t>(da) / 64;
       const unsigned s = static_cast<unsigned>(da) & 63;
-      auto leggi = [&](size_t i) { return (b[i] >> s) | ((b[i + 1] << 1) << (63 - s)); };
+      auto leggi = [&](size_t i) {
+        const unsigned __int128 w = (static_cast<unsigned __int128>(b[i + 1]) << 64) | b[i];
+        return static_cast<uint64_t>(w >> s);
+      };
       return {leggi(q), leggi(q + 1) & ((uint64_t{1} << 27) - 1)};
     }
     auto parola = [&](int q) {
