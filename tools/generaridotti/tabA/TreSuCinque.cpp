@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "../tabC/Famiglie.h"
 #include "Comune.h"
 
 namespace {
@@ -397,6 +398,9 @@ void GeneraTreSuCinque(std::vector<TabellaGenerata>& uscita) {
   aggiungi("O6N36F0G35V01", Unione({trentasei, Aggiungi(trentasei, 18)}));
   aggiungi("O6N37F0G35V01", Unione({Base22(0), Lessico(Aggiungi(GruppoA33(), 22))}));
   aggiungi("O6N39F0G35V01", Unione({Base22(0), Aggiungi(Disegno17(), 22)}));
+  // 22 + 19: every three of the second group in a row of the found 3 if 3 rows for 19.
+  if (Righe diciannove = tabc::RigheTrovateNuove("O6N19F0G33V01"); !diciannove.empty())
+    aggiungi("O6N41F0G35V01", Unione({Base22(0), Aggiungi(diciannove, 22)}));
 }
 
 const bool registrata = RegistraFamiglia("sei-3su5", &GeneraTreSuCinque);
