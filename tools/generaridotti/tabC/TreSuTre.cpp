@@ -343,7 +343,15 @@ Righe Costruisci(int n) {
       OrdinaAscendente(r);
       return r;
     }
-    default:  // 16 and 19: found rows, ascending
+    case 19: {
+      // the found rows relabelled so that, ascending, they open with 1 2 3 6 12 and close with
+      // 11 13 14 18 19
+      Righe r = Rinomina(RigheTrovateNuove(Codice("O5N%02dF0G33V01", n)),
+                         {11, 13, 14, 12, 15, 16, 17, 6, 18, 7, 1, 4, 19, 2, 3, 5, 8, 9, 10});
+      OrdinaAscendente(r);
+      return r;
+    }
+    default:  // 16: found rows, ascending
       return RigheTrovateNuove(Codice("O5N%02dF0G33V01", n));
   }
 }
