@@ -9,7 +9,8 @@
 //   orbiteridotti n k g h b [--anche g2 h2] [--ciclo m f] [--gen "(1 2 3)(4 5 6)"] [--seme s]
 //                 [--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file]
 //                 [--fisse file] [--vieta file] [--spreco w] [--migliori file] [--basi s1,s2,...]
-//                 [--iniziali file] [--quote d:c,...]
+//                 [--iniziali file] [--quote d:c,...] [--parti file --forme f1,f2,...]
+//                 [--tra "r1" "r2"]
 //
 // --ciclo m f: the last f positions stay fixed, the others run in cycles of m (1..m, m+1..2m, ...).
 // --gen: one more generator, in cycle notation (repeatable); the group is what they generate.
@@ -30,6 +31,15 @@
 // keep each orbit's size, so the start fixes the mix; without it the largest orbits that still
 // let smaller ones make up b).
 // --vieta file: row orbits never to take (one row a line; each stands for its orbit).
+// --parti file --forme f1,f2,...: disjoint parts of the positions (one a line); a row's form is
+// what it holds of each part as digits, the parts taken by size in the order the sizes first come
+// in the file, largest count first among parts of one size (six triples and a point: "2111001",
+// two of one triple, one of three others and the point); only rows of the listed forms are taken
+// besides the fixed ones. A construction that fixes the kinds of its rows, the rows left to the
+// search.
+// --tra "r1" "r2": only rows strictly between r1 and r2 in lexicographic order besides the fixed
+// ones, so that fixed rows a table must open or close with stay first and last.
+// (Both look at the first row of each orbit; meant for runs without a group.)
 // --spreco w: with --fisse and the pair guarantee, only rows that hold at most w pairs the fixed
 // rows already hold (a tight construction leaves little room to repeat pairs, and the space of
 // rows shrinks by orders of magnitude).
@@ -783,7 +793,7 @@ int main(int argc, char** argv) {
         "[--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file] [--fisse "
         "file] [--vieta "
         "file] [--spreco w] [--migliori file] [--basi s1,s2,...] [--iniziali file] "
-        "[--quote d:c,...]\n");
+        "[--quote d:c,...] [--parti file --forme f1,...] [--tra r1 r2]\n");
     return 2;
   }
   const int n = std::atoi(argv[1]), k = std::atoi(argv[2]), b = std::atoi(argv[5]);
@@ -797,7 +807,7 @@ int main(int argc, char** argv) {
   int spreco = -1;
   int completa = 0, secondiCompleta = 60;
   // one file per run by default: runs side by side must not read each other's problem or answer
-  std::string fisseFile, inizialiFile;
+  std::string fisseFile, inizialiFile, partiFile, forme, traDa, traA;
   std::string cnf = "/tmp/orbiteridotti." + std::to_string(getpid()) + ".cnf", vieta, fileMigliori;
   std::vector<int> tipi;
   std::map<int, int> quote;  // orbits of each size the local search starts with
@@ -864,6 +874,14 @@ int main(int argc, char** argv) {
       fileMigliori = argv[++i];
     } else if (a == "--vieta" && i + 1 < argc) {
       vieta = argv[++i];
+    } else if (a == "--parti" && i + 1 < argc) {
+      partiFile = argv[++i];
+    } else if (a == "--forme" && i + 1 < argc) {
+      forme = argv[++i];
+    } else if (a == "--tra" && i + 2 < argc) {
+      traDa = argv[i + 1];
+      traA = argv[i + 2];
+      i += 2;
     } else if (a == "--spreco" && i + 1 < argc) {
       spreco = std::atoi(argv[++i]);
     } else {
@@ -925,6 +943,55 @@ int main(int argc, char** argv) {
   std::vector<bool> vietata(M, false);
   if (!vieta.empty())
     for (Maschera r : LeggiRighe(vieta, n)) vietata[righe.indice.at(Canonica(gruppo, r))] = true;
+  if (!partiFile.empty() || !traDa.empty()) {
+    const std::vector<Maschera> parti =
+        partiFile.empty() ? std::vector<Maschera>{} : LeggiRighe(partiFile, n);
+    std::set<std::string> ammesse;
+    std::istringstream elenco(forme);
+    for (std::string f; std::getline(elenco, f, ',');) ammesse.insert(f);
+    auto posizioni = [](Maschera m) {
+      std::vector<int> v;
+      for (; m; m &= m - 1) v.push_back(__builtin_ctzll(m));
+      return v;
+    };
+    auto leggi = [&](const std::string& testo) {
+      Maschera m = 0;
+      std::istringstream is(testo);
+      for (int x; is >> x;) {
+        if (x < 1 || x > n) {
+          std::fprintf(stderr, "--tra: posizione fuori campo: %d\n", x);
+          std::exit(2);
+        }
+        m |= Maschera(1) << x;
+      }
+      return posizioni(m);
+    };
+    const std::vector<int> da = leggi(traDa), fino = leggi(traA);
+    int ammesseRighe = 0;
+    for (int o = 0; o < M; ++o) {
+      if (std::find(fisse.begin(), fisse.end(), o) != fisse.end()) continue;
+      const Maschera r = righe.rappresentanti[o];
+      if (!parti.empty()) {
+        std::string forma;
+        std::set<int> fatte;
+        for (Maschera q : parti) {
+          if (!fatte.insert(Conta(q)).second) continue;
+          std::vector<int> quante;
+          for (Maschera t : parti)
+            if (Conta(t) == Conta(q)) quante.push_back(Conta(r & t));
+          std::sort(quante.rbegin(), quante.rend());
+          for (int x : quante) forma += static_cast<char>('0' + std::min(x, 9));
+        }
+        if (!ammesse.count(forma)) vietata[o] = true;
+      }
+      if (!traDa.empty()) {
+        const std::vector<int> v = posizioni(r);
+        if (!(da < v && v < fino)) vietata[o] = true;
+      }
+      if (!vietata[o]) ++ammesseRighe;
+    }
+    std::fprintf(stderr, "righe ammesse oltre le fisse: %d orbite\n", ammesseRighe);
+  }
   if (spreco >= 0) {
     if (fisse.empty() || requisiti.size() != 1 || requisiti[0].g != 2 || requisiti[0].h != 2) {
       std::fprintf(stderr, "--spreco vuole --fisse e la garanzia 2 se 2\n");

@@ -398,13 +398,11 @@ void GeneraTreSuCinque(std::vector<TabellaGenerata>& uscita) {
   aggiungi("O6N36F0G35V01", Unione({trentasei, Aggiungi(trentasei, 18)}));
   aggiungi("O6N37F0G35V01", Unione({Base22(0), Lessico(Aggiungi(GruppoA33(), 22))}));
   aggiungi("O6N39F0G35V01", Unione({Base22(0), Aggiungi(Disegno17(), 22)}));
-  // 22 + 19: the found 3 if 3 rows for 19 are six triples and a point (15 unions of two triples,
-  // 27 rows with one of each, 18 with the point); the map sends them to the group's triples
-  // 1 40 41, 3 21 37, 12 23 26, 18 29 35, 24 31 39, 30 36 38 and its point 4.
+  // 22 + 19: the found 3 if 3 rows for 19 (six triples and a point) in order on the group.
   if (Righe diciannove = tabc::RigheTrovateNuove("O6N19F0G33V01"); !diciannove.empty())
     aggiungi("O6N41F0G35V01",
              Lessico(Unione({Immagine(Base22(0), Mappa("2 5 6 7 8 32 9 19 13 34 25 27 33 15 17 22 10 11 28 14 20 16")),
-                             Immagine(diciannove, Mappa("1 36 40 12 39 26 21 35 3 31 38 41 37 4 24 18 30 29 23"))})));
+                             Immagine(diciannove, Mappa("1 3 4 12 18 21 23 24 26 29 30 31 35 36 37 38 39 40 41"))})));
 }
 
 const bool registrata = RegistraFamiglia("sei-3su5", &GeneraTreSuCinque);
