@@ -168,6 +168,14 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         const bool semplice = ammesso && (!usaTally_ || (x == Passa && y == Passa));
         F.esito[P][R] = static_cast<uint8_t>((ammesso ? 1 : 0) | (semplice ? 2 : 0));
       }
+  for (Filtro& F : filtri_)
+    for (unsigned e = 0; e < 16; ++e)
+      for (size_t b = 0; b <= 1; ++b)
+        for (size_t w = 0; w <= 1; ++w) {
+          const uint64_t fuori = ((e >> 2) >> b) & 1 ? ~uint64_t{0} : 0;
+          const uint64_t dentro = (e >> b) & 1 ? ~uint64_t{0} : 0;
+          F.maschere[e][2 * b + w] = (fuori & ~F.membri[w]) | (dentro & F.membri[w]);
+        }
   sesto_ = controllaFiltri_ && !filtri_.empty() && !puntiUguali_;
   for (size_t n = 0; n <= 90; ++n) {
     uint8_t unico = kNessunFiltro;
@@ -360,10 +368,7 @@ SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const
   const uint64_t d0 = F.membri[0], d1 = F.membri[1];
   SestiFiltro r;
   auto& m = r.m;
-  for (int b = 0; b <= 1; ++b) {
-    m[static_cast<size_t>(2 * b)] = (tutti(fuori, b) & ~d0) | (tutti(dentro, b) & d0);
-    m[static_cast<size_t>(2 * b + 1)] = (tutti(fuori, b) & ~d1) | (tutti(dentro, b) & d1);
-  }
+  m = F.maschere[static_cast<size_t>(fuori << 2 | dentro)];
   const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[static_cast<size_t>(st.ultimo + 1)] : 0;
   std::array<uint64_t, 2> a{};
   if (adiacente > 0) {

@@ -198,6 +198,9 @@ class PianoSviluppo {
     std::array<uint64_t, 2> membri{};         // members as bits
     // By points and longest run: bit 0 not rejected, bit 1 passed with nothing to record.
     std::array<std::array<uint8_t, 8>, 8> esito{};
+    // The masks of SestiFiltro::m for the sixth numbers outside and inside this filter column, by
+    // the esito of either (outside << 2 | inside): the adjacent member is set apart afterwards.
+    std::array<std::array<uint64_t, 4>, 16> maschere{};
     bool conPunti = false, conConsecutivi = false;
     std::array<uint8_t, 7> azionePunti{}, azioneConsecutivi{};
     // The level slot of each action when the plan counts per prefix (kNessunPosto: nothing).
