@@ -35,6 +35,12 @@ struct SestiFiltro {
   };
   uint8_t quanti = 0;
   std::array<Recupero, 6> recuperi;  // per class of sixth number and kind of check (quanti set)
+  // The same as d, with only the recoveries in use copied.
+  void Copia(const SestiFiltro& d) {
+    m = d.m;
+    quanti = d.quanti;
+    for (size_t i = 0; i < quanti; ++i) recuperi[i] = d.recuperi[i];
+  }
 };
 
 // What the enumeration keeps per position (the entries of position k are rewritten when k moves).
@@ -97,8 +103,10 @@ class PianoSviluppo {
       if (k == 4 && sesto_) {
         // A fourth number outside a filter column leaves it as positions 1..3 have it.
         for (size_t f = 0; f < filtri_.size(); ++f)
-          s.sestiQuattro[f] =
-              filtri_[f].rango[x] == 255 ? s.sestiTre[f] : Sesti(filtri_[f], a[f]);
+          if (filtri_[f].rango[x] == 255)
+            s.sestiQuattro[f].Copia(s.sestiTre[f]);
+          else
+            s.sestiQuattro[f] = Sesti(filtri_[f], a[f]);
         FiltriQuattro(s);
       }
     }
