@@ -411,10 +411,13 @@ void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   for (const SestiFiltro& m : s.sestiQuattro)
     for (size_t i = 0; i < m.quanti; ++i)
       AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+  // A filter column that records nothing leaves the counts of all of them: SestiAmmessi reads
+  // those.
   for (size_t f = 0; f < nf; ++f) {
+    const SestiFiltro& m = s.sestiQuattro[f];
+    if (m.quanti == 0) continue;
     auto& senza = s.recuperiEccetto[f];
     for (size_t j = 0; j < livelliFiltri_.size(); ++j) senza[j] = conteggi[j];
-    const SestiFiltro& m = s.sestiQuattro[f];
     for (size_t i = 0; i < m.quanti; ++i) TogliUno(senza[m.recuperi[i].posto], m.recuperi[i].bits);
   }
 }
@@ -437,7 +440,8 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
       a = s.eccettoQuattro[unico];
       for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
       if (contaFiltri_) {
-        const auto& senza = s.recuperiEccetto[unico];
+        const auto& senza = s.sestiQuattro[unico].quanti == 0 ? s.recuperiQuattro
+                                                               : s.recuperiEccetto[unico];
         for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
         for (size_t i = 0; i < m.quanti; ++i)
           AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
