@@ -203,6 +203,9 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         F.postoPunti[v] = F.conPunti ? posto(F.azionePunti[v]) : kNessunPosto;
         F.postoConsecutivi[v] = F.conConsecutivi ? posto(F.azioneConsecutivi[v]) : kNessunPosto;
       }
+    for (Filtro& F : filtri_)
+      F.recuperiConsecutivi = std::any_of(F.postoConsecutivi.begin(), F.postoConsecutivi.end(),
+                                          [](uint8_t j) { return j != kNessunPosto; });
     contaFiltri_ = conta;
     if (!conta) livelliFiltri_.clear();
   }
@@ -381,8 +384,9 @@ SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const
   if (contaFiltri_) {
     // The recoveries of each class of sixth number: outside, a member, the adjacent member.
     auto registra = [&](size_t p, size_t q, uint64_t b0, uint64_t b1) {
-      for (uint8_t j : {F.postoPunti[p], F.postoConsecutivi[q]})
-        if (j != kNessunPosto) r.recuperi[r.quanti++] = {j, {b0, b1}};
+      if (F.postoPunti[p] != kNessunPosto) r.recuperi[r.quanti++] = {F.postoPunti[p], {b0, b1}};
+      if (F.recuperiConsecutivi && F.postoConsecutivi[q] != kNessunPosto)
+        r.recuperi[r.quanti++] = {F.postoConsecutivi[q], {b0, b1}};
     };
     registra(P, R, ~d0, ~d1);
     registra(P + 1, dentroR, d0 & ~a[0], d1 & ~a[1]);

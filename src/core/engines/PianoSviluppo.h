@@ -213,6 +213,7 @@ class PianoSviluppo {
     std::array<uint8_t, 7> azionePunti{}, azioneConsecutivi{};
     // The level slot of each action when the plan counts per prefix (kNessunPosto: nothing).
     std::array<uint8_t, 7> postoPunti{}, postoConsecutivi{};
+    bool recuperiConsecutivi = false;  // some longest run records at a slot
   };
   static constexpr uint8_t kNessunPosto = 255;
   // Level slots and count planes of the filter columns' recoveries counted per prefix.
