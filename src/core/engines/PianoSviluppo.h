@@ -196,7 +196,8 @@ class PianoSviluppo {
   // reads their states.
   bool soloUnico_ = false;
   // Adds to t the filter columns' recoveries of sixth number n6, as SestiAmmessi counted them.
-  void ContaFiltri(const StatoPrefisso& s, int n6, TallyPiano& t) const;
+  [[gnu::always_inline]] inline void ContaFiltri(const StatoPrefisso& s, int n6,
+                                                 TallyPiano& t) const;
   // The filter columns with the sixth number n6, one by one; tallies go to t.
   bool FiltriColonna(const StatoPrefisso& s, int n6, TallyPiano& t) const;
 
