@@ -33,6 +33,7 @@ struct ProfiloCasuale {
   double link = 0.35, linkPunti = 0.25;  // chance of links, of point links
   double colonneFiltro = 0.6, quadri = 0.4;  // chance of filter columns, of AND/OR boxes
   int filtriMassimi = 6;                     // filter columns are drawn from 1 up to this
+  int numeroMassimo = 48;  // the forecast and the filter columns' extra numbers are drawn up to this
 };
 
 class GeneratoreCondizioni {
@@ -67,7 +68,7 @@ class GeneratoreCondizioni {
     const int quanti = I(p_.numeriMin, p_.numeriMax);
     std::vector<int> numeri;
     while (static_cast<int>(numeri.size()) < quanti) {
-      const int n = I(1, 48);
+      const int n = I(1, p_.numeroMassimo);
       if (std::find(numeri.begin(), numeri.end(), n) == numeri.end()) numeri.push_back(n);
     }
     s.pronostico.StatoNumeri.fill(0);
@@ -105,7 +106,8 @@ class GeneratoreCondizioni {
               numeri[static_cast<size_t>(I(0, quanti - 1))])] = 1;
       if (P(0.3))
         for (int k = I(1, 5); k > 0; --k)
-          imp.NumeriColonneFiltro[static_cast<size_t>(f)][static_cast<size_t>(I(1, 48))] = 1;
+          imp.NumeriColonneFiltro[static_cast<size_t>(f)]
+                                 [static_cast<size_t>(I(1, p_.numeroMassimo))] = 1;
       if (P(0.6))
         for (uint8_t& m : imp.LivelliPuntiFiltro[static_cast<size_t>(f)]) m = Marca();
       if (P(0.5))

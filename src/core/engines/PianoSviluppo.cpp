@@ -168,6 +168,14 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         const bool semplice = ammesso && (!usaTally_ || (x == Passa && y == Passa));
         F.esito[P][R] = static_cast<uint8_t>((ammesso ? 1 : 0) | (semplice ? 2 : 0));
       }
+  for (Filtro& F : filtri_)
+    for (unsigned e = 0; e < 16; ++e)
+      for (size_t b = 0; b <= 1; ++b)
+        for (size_t w = 0; w <= 1; ++w) {
+          const uint64_t fuori = ((e >> 2) >> b) & 1 ? ~uint64_t{0} : 0;
+          const uint64_t dentro = (e >> b) & 1 ? ~uint64_t{0} : 0;
+          F.maschere[e][2 * b + w] = (fuori & ~F.membri[w]) | (dentro & F.membri[w]);
+        }
   sesto_ = controllaFiltri_ && !filtri_.empty() && !puntiUguali_;
   for (size_t n = 0; n <= 90; ++n) {
     uint8_t unico = kNessunFiltro;
@@ -195,6 +203,9 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         F.postoPunti[v] = F.conPunti ? posto(F.azionePunti[v]) : kNessunPosto;
         F.postoConsecutivi[v] = F.conConsecutivi ? posto(F.azioneConsecutivi[v]) : kNessunPosto;
       }
+    for (Filtro& F : filtri_)
+      F.recuperiConsecutivi = std::any_of(F.postoConsecutivi.begin(), F.postoConsecutivi.end(),
+                                          [](uint8_t j) { return j != kNessunPosto; });
     contaFiltri_ = conta;
     if (!conta) livelliFiltri_.clear();
   }
@@ -360,10 +371,7 @@ SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const
   const uint64_t d0 = F.membri[0], d1 = F.membri[1];
   SestiFiltro r;
   auto& m = r.m;
-  for (int b = 0; b <= 1; ++b) {
-    m[static_cast<size_t>(2 * b)] = (tutti(fuori, b) & ~d0) | (tutti(dentro, b) & d0);
-    m[static_cast<size_t>(2 * b + 1)] = (tutti(fuori, b) & ~d1) | (tutti(dentro, b) & d1);
-  }
+  m = F.maschere[static_cast<size_t>(fuori << 2 | dentro)];
   const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[static_cast<size_t>(st.ultimo + 1)] : 0;
   std::array<uint64_t, 2> a{};
   if (adiacente > 0) {
@@ -376,8 +384,9 @@ SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const
   if (contaFiltri_) {
     // The recoveries of each class of sixth number: outside, a member, the adjacent member.
     auto registra = [&](size_t p, size_t q, uint64_t b0, uint64_t b1) {
-      for (uint8_t j : {F.postoPunti[p], F.postoConsecutivi[q]})
-        if (j != kNessunPosto) r.recuperi[r.quanti++] = {j, {b0, b1}};
+      if (F.postoPunti[p] != kNessunPosto) r.recuperi[r.quanti++] = {F.postoPunti[p], {b0, b1}};
+      if (F.recuperiConsecutivi && F.postoConsecutivi[q] != kNessunPosto)
+        r.recuperi[r.quanti++] = {F.postoConsecutivi[q], {b0, b1}};
     };
     registra(P, R, ~d0, ~d1);
     registra(P + 1, dentroR, d0 & ~a[0], d1 & ~a[1]);
@@ -406,10 +415,13 @@ void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   for (const SestiFiltro& m : s.sestiQuattro)
     for (size_t i = 0; i < m.quanti; ++i)
       AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+  // A filter column that records nothing leaves the counts of all of them: SestiAmmessi reads
+  // those.
   for (size_t f = 0; f < nf; ++f) {
+    const SestiFiltro& m = s.sestiQuattro[f];
+    if (m.quanti == 0) continue;
     auto& senza = s.recuperiEccetto[f];
     for (size_t j = 0; j < livelliFiltri_.size(); ++j) senza[j] = conteggi[j];
-    const SestiFiltro& m = s.sestiQuattro[f];
     for (size_t i = 0; i < m.quanti; ++i) TogliUno(senza[m.recuperi[i].posto], m.recuperi[i].bits);
   }
 }
@@ -432,7 +444,8 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
       a = s.eccettoQuattro[unico];
       for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
       if (contaFiltri_) {
-        const auto& senza = s.recuperiEccetto[unico];
+        const auto& senza = s.sestiQuattro[unico].quanti == 0 ? s.recuperiQuattro
+                                                               : s.recuperiEccetto[unico];
         for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
         for (size_t i = 0; i < m.quanti; ++i)
           AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);

@@ -35,6 +35,12 @@ struct SestiFiltro {
   };
   uint8_t quanti = 0;
   std::array<Recupero, 6> recuperi;  // per class of sixth number and kind of check (quanti set)
+  // The same as d, with only the recoveries in use copied.
+  void Copia(const SestiFiltro& d) {
+    m = d.m;
+    quanti = d.quanti;
+    for (size_t i = 0; i < quanti; ++i) recuperi[i] = d.recuperi[i];
+  }
 };
 
 // What the enumeration keeps per position (the entries of position k are rewritten when k moves).
@@ -97,8 +103,10 @@ class PianoSviluppo {
       if (k == 4 && sesto_) {
         // A fourth number outside a filter column leaves it as positions 1..3 have it.
         for (size_t f = 0; f < filtri_.size(); ++f)
-          s.sestiQuattro[f] =
-              filtri_[f].rango[x] == 255 ? s.sestiTre[f] : Sesti(filtri_[f], a[f]);
+          if (filtri_[f].rango[x] == 255)
+            s.sestiQuattro[f].Copia(s.sestiTre[f]);
+          else
+            s.sestiQuattro[f] = Sesti(filtri_[f], a[f]);
         FiltriQuattro(s);
       }
     }
@@ -188,7 +196,8 @@ class PianoSviluppo {
   // reads their states.
   bool soloUnico_ = false;
   // Adds to t the filter columns' recoveries of sixth number n6, as SestiAmmessi counted them.
-  void ContaFiltri(const StatoPrefisso& s, int n6, TallyPiano& t) const;
+  [[gnu::always_inline]] inline void ContaFiltri(const StatoPrefisso& s, int n6,
+                                                 TallyPiano& t) const;
   // The filter columns with the sixth number n6, one by one; tallies go to t.
   bool FiltriColonna(const StatoPrefisso& s, int n6, TallyPiano& t) const;
 
@@ -198,10 +207,14 @@ class PianoSviluppo {
     std::array<uint64_t, 2> membri{};         // members as bits
     // By points and longest run: bit 0 not rejected, bit 1 passed with nothing to record.
     std::array<std::array<uint8_t, 8>, 8> esito{};
+    // The masks of SestiFiltro::m for the sixth numbers outside and inside this filter column, by
+    // the esito of either (outside << 2 | inside): the adjacent member is set apart afterwards.
+    std::array<std::array<uint64_t, 4>, 16> maschere{};
     bool conPunti = false, conConsecutivi = false;
     std::array<uint8_t, 7> azionePunti{}, azioneConsecutivi{};
     // The level slot of each action when the plan counts per prefix (kNessunPosto: nothing).
     std::array<uint8_t, 7> postoPunti{}, postoConsecutivi{};
+    bool recuperiConsecutivi = false;  // some longest run records at a slot
   };
   static constexpr uint8_t kNessunPosto = 255;
   // Level slots and count planes of the filter columns' recoveries counted per prefix.

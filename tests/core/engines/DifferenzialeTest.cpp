@@ -404,6 +404,27 @@ TEST(Differenziale, PianoComeRiferimentoFiltriEQuadriPerPrefisso) {
   EXPECT_GT(conQuadri, 100) << conQuadri;
 }
 
+// A game of 90 numbers, the forecast mostly above 63: the filter columns' masks and counts of the
+// sixth numbers in the second word of every mask.
+TEST(Differenziale, PianoComeRiferimentoNumeriOltreIlPrimoBlocco) {
+  ProfiloCasuale p;
+  p.numeroMassimo = 90;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0.6;
+  p.famiglia = 0.1;
+  p.senzaLivelli = 0.2;
+  p.marcaAmmessa = 0.85;
+  p.fisse = false;
+  p.colonneFiltro = 1;
+  p.filtriMassimi = 8;
+  const EsitiProfilo e = ConfrontaProfilo(p, 120000, 200, [&](Stato& s, GeneratoreCondizioni& g) {
+    s.gioco.NumeriGioco = 90;
+    LivelliLimitati(s.condizioni, g, 5, 2, 10);
+  });
+  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
+}
+
 // A narrow band of sums in every run, with boxes and the second-pass families often in play: many
 // five-number prefixes lose every sixth number to the measures, and their boxes' and second-pass
 // shares are never taken. The next prefix must take its own, whatever the last one left.
