@@ -390,27 +390,33 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
         b.ambiTotale4 += r;
     }
   }
+  b.ritardiDecisi4 = DecisiQuattro(b);
 }
 
-void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
-  const int n5 = n[5];
-  const auto x5 = static_cast<size_t>(n5);
-  b.corse = b.corse4 | (n5 - n[4] == 1 ? 1u : 0u) << 3;
-  auto& chiavi = b.chiavi;
-  if (servonoSomma_) chiavi[kChiaveSomma] = b.somma4 + n5;
-  if (servonoCifre_) {
-    chiavi[kChiaveDecine] = b.decine4 | 1u << bitDecina_[x5];
-    chiavi[kChiaveUnita] = b.unita4 | 1u << bitUnita_[x5];
+bool PianoSecondoPasso::DecisiQuattro(const BaseSecondoPasso& b) const {
+  if (!decidibili_) return false;
+  // A fifth number adds to each value what a sixth one may: the row's field already holds the
+  // sixth number's share.
+  const Campi* campiVari = campiVari_.data();
+  for (const RigaIntervalli& R : ritardiVari_) {
+    const auto r = static_cast<size_t>(R.indice);
+    if (!DentroTutti(*campiVari++, b.vari4[r] + variMin_[r], b.vari4[r] + variMax_[r]))
+      return false;
   }
-  if (servonoUguali_) chiavi[kChiaveUguali] = b.uguali4 + uguale_[x5];
-  if (servonoVicini_) chiavi[kChiaveVicini] = b.vicino4 + vicino_[x5];
-  // A fifth number outside 0..90 is no forecast neighbour of the fourth.
-  const size_t w5 = x5 <= 90 ? x5 >> 6 : 2;
-  if (servonoFinestre_)
-    b.vicini = b.vicini4 |
-               (w5 < 2 ? static_cast<unsigned>(((*b.successori4)[w5] >> (x5 & 63)) & 1) : 0u) << 3;
-  if (servonoAmbata_) chiavi[kChiaveAmbata] = b.ambata4 + ambata_[x5];
-  // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row.
+  // Four pairs with the fifth number; the five with the sixth are in the field.
+  if (totaleAmbi_ && (b.ambiFuori4 || !DentroTutti(campiTotale_, b.ambiTotale4 + 4 * ambiMin_,
+                                                    b.ambiTotale4 + 4 * ambiMax_)))
+    return false;
+  for (const auto& [p, c] : campiAmbi_) {
+    const CoppiaPosizioni q = kCoppiePosizioni[p];
+    if (q.j <= 4 ? !DentroTutti(c, b.ambi[p], b.ambi[p])
+                 : !ambiLimitati_ || !DentroTutti(c, ambiMin_, ambiMax_))
+      return false;
+  }
+  return true;
+}
+
+bool PianoSecondoPasso::DecisiCinque(int n5, size_t x5, BaseSecondoPasso& b) const {
   bool decisi = decidibili_;
   // By the rows themselves: their count would be a division by the size of a row.
   const Campi* campiVari = campiVari_.data();
@@ -448,7 +454,30 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   }
   if (decisi && totaleAmbi_) decisi = !b.ambiFuori && Dentro(campiTotale_, b.ambiTotale);
   for (const auto& [p, c] : campiAmbi_) decisi = decisi && Dentro(c, b.ambi[p]);
-  b.ritardiDecisi = decisi;
+  return decisi;
+}
+
+void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
+  const int n5 = n[5];
+  const auto x5 = static_cast<size_t>(n5);
+  b.corse = b.corse4 | (n5 - n[4] == 1 ? 1u : 0u) << 3;
+  auto& chiavi = b.chiavi;
+  if (servonoSomma_) chiavi[kChiaveSomma] = b.somma4 + n5;
+  if (servonoCifre_) {
+    chiavi[kChiaveDecine] = b.decine4 | 1u << bitDecina_[x5];
+    chiavi[kChiaveUnita] = b.unita4 | 1u << bitUnita_[x5];
+  }
+  if (servonoUguali_) chiavi[kChiaveUguali] = b.uguali4 + uguale_[x5];
+  if (servonoVicini_) chiavi[kChiaveVicini] = b.vicino4 + vicino_[x5];
+  // A fifth number outside 0..90 is no forecast neighbour of the fourth.
+  const size_t w5 = x5 <= 90 ? x5 >> 6 : 2;
+  if (servonoFinestre_)
+    b.vicini = b.vicini4 |
+               (w5 < 2 ? static_cast<unsigned>(((*b.successori4)[w5] >> (x5 & 63)) & 1) : 0u) << 3;
+  if (servonoAmbata_) chiavi[kChiaveAmbata] = b.ambata4 + ambata_[x5];
+  // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row,
+  // unless positions 1..4 told already.
+  b.ritardiDecisi = b.ritardiDecisi4 || DecisiCinque(n5, x5, b);
   TabelleSesti::Bits91 rifiuto{}, completo{};
   if (!tabelle_.Vuote()) {
     // Every slot at once: the ones no table reads hold whatever they held.

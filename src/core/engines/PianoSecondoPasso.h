@@ -57,6 +57,8 @@ struct BaseSecondoPasso {
   std::array<Valuta, 6> vari4{};
   // Every row of 78 and 142 admits the column outright whatever its sixth number.
   bool ritardiDecisi = false;
+  // The same whatever its fifth and sixth numbers (Quattro): Base then leaves the rows alone.
+  bool ritardiDecisi4 = false;
   // Bit x: a sixth number x makes a tabulated entry reject the column; needs every entry's full
   // step (the others pass the tabulated entries).
   std::array<uint64_t, 2> rifiutoSesto{}, completoSesto{};
@@ -238,6 +240,18 @@ class PianoSecondoPasso {
       if (altriCampi_[k][0] <= v && v <= altriCampi_[k][1]) return true;
     return false;
   }
+  // Every value lo..hi inside one of them.
+  bool DentroTutti(const Campi& c, int64_t lo, int64_t hi) const {
+    if (c.da <= lo && hi <= c.a) return true;
+    for (uint32_t k = c.inizio; k < c.fine; ++k)
+      if (altriCampi_[k][0] <= lo && hi <= altriCampi_[k][1]) return true;
+    return false;
+  }
+  // Whether the rows decide every column of the four-number prefix of b, its fifth number being
+  // one in play like its sixth.
+  bool DecisiQuattro(const BaseSecondoPasso& b) const;
+  // The same for the fifth number n5 (x5 as an index), with the values Accetta reads when not.
+  bool DecisiCinque(int n5, size_t x5, BaseSecondoPasso& b) const;
   void CompilaDecisioni();
   std::vector<Campi> campiVari_;                     // by row of ritardiVari_
   bool totaleAmbi_ = false;                          // 142 has its row of the sum
