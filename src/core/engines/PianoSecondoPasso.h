@@ -66,6 +66,8 @@ struct BaseSecondoPasso {
   uint64_t tabelleAttive = ~uint64_t{0};  // the tables a fifth number may find something in
   // Bit x: Accetta passes a sixth number x with nothing to look at or record.
   std::array<uint64_t, 2> sempliciSesto{};
+  // Accetta has only the tables' recoveries to count for a sixth number outside completoSesto.
+  bool soloTabelle = false;
 };
 
 class PianoSecondoPasso {
@@ -127,6 +129,9 @@ class PianoSecondoPasso {
          ambata = false;
   };
   void Calcola(const StatoPrefisso& s, Valori& v, const Servono& f) const;
+  // Accetta past its quick path.
+  [[gnu::noinline]] bool AccettaTutto(const StatoPrefisso& s, TallyPiano& t,
+                                      const PianoSviluppo& piano) const;
   // Tabulates entry v by what its prefix fixes; false when its value is not of that kind.
   bool Tabula(const Voce& v);
   // The key slots of the tables.
