@@ -593,8 +593,15 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
       b.maschera4 |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
     }
   }
-  for (size_t r = 0; r < picchetto_.size(); ++r)
-    b.picchetto4[r] = quattro(picchetto_[r].contributo);
+  // A fifth number in play adds what a sixth one may: the row then decides every fifth number.
+  b.picchettoDeciso4 = true;
+  for (size_t r = 0; r < picchetto_.size(); ++r) {
+    const RigaPicchetto& R = picchetto_[r];
+    const int64_t v = b.picchetto4[r] = quattro(R.contributo);
+    b.picchettoDeciso4 = b.picchettoDeciso4 && RigaAmmetteTutti<5>(v + R.sesto[0] + R.sesto[0],
+                                                                   v + R.sesto[1] + R.sesto[1],
+                                                                   R.celle.data());
+  }
   const int pari4 = PariDi(n[1]) + PariDi(n[2]) + PariDi(n[3]) + PariDi(n[4]);
   for (size_t i = 0; i < posti_.size(); ++i) b.chiavi4[i] = ChiaveQuattro(posti_[i], n, b, pari4);
   uint64_t attive = tabelleSempre_;
@@ -692,7 +699,7 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
   const auto x5 = static_cast<size_t>(n[5]);
   // Each picchetto row's share, and whether the row admits every sixth number in play.
   bool deciso = true;
-  const size_t righe = picchetto_.size();
+  const size_t righe = b.picchettoDeciso4 ? 0 : picchetto_.size();
   for (size_t r = 0; r < righe; ++r) {
     const RigaPicchetto& R = picchetto_[r];
     const int64_t v = b.picchetto4[r] + R.contributo[x5];

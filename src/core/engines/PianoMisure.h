@@ -46,6 +46,7 @@ struct BaseMisure {
   std::array<uint64_t, 2> valoriDistanze4{};
   unsigned maschera4 = 0;
   std::vector<int64_t> picchetto4;
+  bool picchettoDeciso4 = false;  // the same whatever the fifth number in play too
   std::vector<int64_t> chiavi4;  // what they give the keys of the per-prefix tables
   // Bit x: a sixth number x makes some check reject the column outright.
   std::array<uint64_t, 2> rifiutoSesto{};
