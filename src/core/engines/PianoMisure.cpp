@@ -436,8 +436,11 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
           const uint8_t y = k.a.Azione(k.codice == 35 ? std::min({a, b, D}) : std::max({a, b, D}));
           const uint64_t bit = uint64_t{1} << (u & 63);
           auto& m = differenze_[static_cast<size_t>(D)];
+          // A rejected sixth number never reaches the full step: only the others need it.
           if (y == PianoSviluppo::Rifiuta) m[0][static_cast<size_t>(u) >> 6] |= bit;
-          if (y != PianoSviluppo::Passa) m[1][static_cast<size_t>(u) >> 6] |= bit;
+          else if (y != PianoSviluppo::Passa) m[1][static_cast<size_t>(u) >> 6] |= bit;
+          differenzeComplete_ = differenzeComplete_ || (y != PianoSviluppo::Rifiuta &&
+                                                        y != PianoSviluppo::Passa);
         }
       return true;
     }
@@ -712,10 +715,13 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
     const int D = std::abs(B - C), da = n[1] - std::min(B, C) + kSpostamento;
     if (D <= kSpostamento && da >= 0 && da + 90 <= 2 * kSpostamento) {
       const auto& m = differenze_[static_cast<size_t>(D)];
-      const Bits91 r = Finestra(m[0], da), c = Finestra(m[1], da);
-      for (size_t w = 0; w < 2; ++w) {
-        b.rifiutoSesto[w] |= r[w];
-        b.completoSesto[w] |= c[w];
+      const Bits91 r = Finestra(m[0], da);
+      b.rifiutoSesto[0] |= r[0];
+      b.rifiutoSesto[1] |= r[1];
+      if (differenzeComplete_) {
+        const Bits91 c = Finestra(m[1], da);
+        b.completoSesto[0] |= c[0];
+        b.completoSesto[1] |= c[1];
       }
     } else {
       b.completoSesto = {~uint64_t{0}, ~uint64_t{0}};

@@ -309,10 +309,12 @@ class PianoMisure {
   bool picchettoRifiutaTutto_ = false;
   // The pair-sum differences, judged per prefix. With lo <= hi the sums of positions 2, 5 and of
   // 3, 4, and t = position 1 + sixth number - lo, their value depends on D = hi - lo and t only:
-  // per D, bit t + kSpostamento of the first words rejects, of the second needs the full step.
+  // per D, bit t + kSpostamento of the first words rejects, of the second needs the full step
+  // (a rejection aside).
   static constexpr int kSpostamento = 180;
   using BitsDifferenze = std::array<uint64_t, 8>;  // room for Finestra's quick read
   std::vector<std::array<BitsDifferenze, 2>> differenze_;
+  bool differenzeComplete_ = false;  // some second word is not empty
 };
 
 }  // namespace zef
