@@ -390,6 +390,21 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
         b.ambiTotale4 += r;
     }
   }
+  // The pattern entries and condition 79 a fifth number may find something in: its gap to the
+  // fourth number and a sixth number each add a bit to a pattern, and each adds 0..1 new digits
+  // of either kind.
+  auto inSchema = [](const std::array<uint8_t, 32>& esito, unsigned schema) {
+    return (esito[schema] | esito[schema | 8u] | esito[schema | 16u] | esito[schema | 24u]) != 0;
+  };
+  b.schemi4 = (corseTabulate_ && inSchema(esitoCorse_, b.corse4) ? 1u : 0u) |
+              (finestreTabulate_ && inSchema(esitoFinestre_, b.vicini4) ? 2u : 0u);
+  if (!decinePiuUnita_.empty()) {
+    const size_t ultimo = esitoDecinePiuUnita_.size() - 1;
+    const auto v4 = static_cast<size_t>(b.cifre4);
+    uint8_t e = 0;
+    for (size_t q = 0; q <= 2; ++q) e |= esitoDecinePiuUnita_[std::min(v4 + q, ultimo)];
+    b.schemi4 |= e != 0 ? 4u : 0u;
+  }
   b.ritardiDecisi4 = DecisiQuattro(b);
 }
 
@@ -496,7 +511,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
       completo[w] |= ((altri & 2) ? a : 0) | ((questo & 2) ? q : 0);
     }
   };
-  if (corseTabulate_) {
+  if (b.schemi4 & 1u) {
     perSchema(esitoCorse_, b.corse, [n5] {
       TabelleSesti::Bits91 dopo{};
       const int x = n5 + 1;
@@ -504,12 +519,12 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
       return dopo;
     });
   }
-  if (finestreTabulate_) {
+  if (b.schemi4 & 2u) {
     perSchema(esitoFinestre_, b.vicini, [&] {
       return n5 >= 0 && n5 <= 90 ? successori_[static_cast<size_t>(n5)] : TabelleSesti::Bits91{};
     });
   }
-  if (!decinePiuUnita_.empty()) {
+  if (b.schemi4 & 4u) {
     // The sixth number adds one for a new tens digit and one for a new units digit.
     const auto& d5 = conDecina_[bitDecina_[x5]];
     const auto& u5 = conUnita_[bitUnita_[x5]];

@@ -59,6 +59,9 @@ struct BaseSecondoPasso {
   bool ritardiDecisi = false;
   // The same whatever its fifth and sixth numbers (Quattro): Base then leaves the rows alone.
   bool ritardiDecisi4 = false;
+  // Bits 0, 1, 2: the runs, the forecast windows, condition 79 may reject or record something
+  // under this four-number prefix (Quattro); Base looks at those only.
+  unsigned schemi4 = 0;
   // Bit x: a sixth number x makes a tabulated entry reject the column; needs every entry's full
   // step (the others pass the tabulated entries).
   std::array<uint64_t, 2> rifiutoSesto{}, completoSesto{};
