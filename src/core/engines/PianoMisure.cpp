@@ -365,6 +365,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
       }
     auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
     esitoGemelli_[static_cast<size_t>(d)] = {tutti(0), tutti(2), tutti(1), tutti(3)};
+    gemelliAttivi_ |= e != 0 ? 1u << d : 0u;
   }
 }
 
@@ -596,6 +597,12 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
       b.maschera4 |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
     }
   }
+  if (controllaDistanze_) {
+    // The fifth number's gap is one of 1, of 2 or of another size.
+    auto esito = [this](unsigned m) { return esitoSesti_[(m & 15u) | ((m >> 1) & 0xF0u)]; };
+    b.distanzeInerti4 =
+        (esito(b.maschera4) | esito(b.maschera4 | 8u) | esito(b.maschera4 | 256u)) == 0;
+  }
   // A fifth number in play adds what a sixth one may: the row then decides every fifth number.
   b.picchettoDeciso4 = true;
   for (size_t r = 0; r < picchetto_.size(); ++r) {
@@ -670,7 +677,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
       tabelle_.Applica(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
                        b.recuperiSesto);
   }
-  if (controllaDistanze_) {
+  if (controllaDistanze_ && !b.distanzeInerti4) {
     // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth
     // number takes the outcome of the other gaps, those two the difference from it.
     const auto& v = vicini_[x5];
@@ -681,7 +688,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     completo[0] |= q[3] ^ (v[0] & q[4]) ^ (v[2] & q[5]);
     completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
   }
-  if (!gemelli_.empty()) {
+  if (!gemelli_.empty() && ((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
     const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
     const auto& e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
     // Each word of e is all bits or none: the outcome of a new gap, flipped where the gap is one

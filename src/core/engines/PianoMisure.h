@@ -45,6 +45,7 @@ struct BaseMisure {
   int32_t distanzaMin4 = 0, distanzaMax4 = 0, distanzePari4 = 0, distanzeDiverse4 = 0;
   std::array<uint64_t, 2> valoriDistanze4{};
   unsigned maschera4 = 0;
+  bool distanzeInerti4 = false;  // no gap of the fifth or sixth number rejects or records
   std::vector<int64_t> picchetto4;
   bool picchettoDeciso4 = false;  // the same whatever the fifth number in play too
   std::vector<int64_t> chiavi4;  // what they give the keys of the per-prefix tables
@@ -204,6 +205,7 @@ class PianoMisure {
   // Per count d of different gaps in the prefix, all bits or none: a sixth number whose gap is one
   // of them (d stays) is rejected, one with a new gap (d + 1) is; then the same for the full step.
   std::array<std::array<uint64_t, 4>, 6> esitoGemelli_{};
+  unsigned gemelliAttivi_ = 0;  // bit d: esitoGemelli_[d] is not all empty
   // The checks judged per prefix: those whose key positions 1..4 fix (tabelle4_, set up once for
   // every fifth number below them) and the others.
   TabelleSesti tabelle4_, tabelle_;
