@@ -331,22 +331,6 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
       b.unita4 |= 1u << bitUnita_[static_cast<size_t>(n[k])];
     }
     b.cifre4 = ContaBit(b.decine4) + ContaBit(b.unita4);
-    // The sixth numbers of a tens (units) digit that positions 1..4 do not hold.
-    // The digits split the numbers 0..90: the others are those outside the digits held.
-    std::array<uint64_t, 2> decine = {}, unita = {};
-    for (int k = 1; k <= 4; ++k) {
-      const auto& d = conDecina_[bitDecina_[static_cast<size_t>(n[k])]];
-      const auto& u = conUnita_[bitUnita_[static_cast<size_t>(n[k])]];
-      for (size_t w = 0; w < 2; ++w) {
-        decine[w] |= d[w];
-        unita[w] |= u[w];
-      }
-    }
-    constexpr std::array<uint64_t, 2> kNumeri{~uint64_t{0}, (uint64_t{1} << (91 - 64)) - 1};
-    for (size_t w = 0; w < 2; ++w) {
-      b.nuoveDecine4[w] = kNumeri[w] & ~decine[w];
-      b.nuoveUnita4[w] = kNumeri[w] & ~unita[w];
-    }
   }
   if (servonoUguali_) b.uguali4 = quattro(uguale_);
   if (servonoVicini_) b.vicino4 = quattro(vicino_);
@@ -404,6 +388,24 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
     uint8_t e = 0;
     for (size_t q = 0; q <= 2; ++q) e |= esitoDecinePiuUnita_[std::min(v4 + q, ultimo)];
     b.schemi4 |= e != 0 ? 4u : 0u;
+  }
+  if (b.schemi4 & 4u) {
+    // The sixth numbers of a tens (units) digit that positions 1..4 do not hold.
+    // The digits split the numbers 0..90: the others are those outside the digits held.
+    std::array<uint64_t, 2> decine = {}, unita = {};
+    for (int k = 1; k <= 4; ++k) {
+      const auto& d = conDecina_[bitDecina_[static_cast<size_t>(n[k])]];
+      const auto& u = conUnita_[bitUnita_[static_cast<size_t>(n[k])]];
+      for (size_t w = 0; w < 2; ++w) {
+        decine[w] |= d[w];
+        unita[w] |= u[w];
+      }
+    }
+    constexpr std::array<uint64_t, 2> kNumeri{~uint64_t{0}, (uint64_t{1} << (91 - 64)) - 1};
+    for (size_t w = 0; w < 2; ++w) {
+      b.nuoveDecine4[w] = kNumeri[w] & ~decine[w];
+      b.nuoveUnita4[w] = kNumeri[w] & ~unita[w];
+    }
   }
   b.ritardiDecisi4 = DecisiQuattro(b);
 }
