@@ -169,10 +169,24 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     for (size_t i = 0; i < tabelle_.Quante(); ++i) {
       const int p = tabelle_.Posto(i);
       const auto& q = e[static_cast<size_t>(p)];
-      if (q[0] >= 0)
+      if (q[0] >= 0) {
         tabelleSomma_.push_back({i, p, q[0], q[1]});
-      else
+      } else if (p == kChiaveDecine || p == kChiaveUnita) {
+        // A digits key of positions 1..4, with the digit of a fifth number: whatever it is, the
+        // table has nothing to do there (every key that only adds digits is read as it is).
+        TabellaCifre c{i, p, std::vector<uint8_t>(1024, 0)};
+        for (size_t m = 0; m < 1024; ++m) {
+          bool inerte = true;
+          for (unsigned d = 0; d < 10 && inerte; ++d) {
+            const auto k = static_cast<int64_t>(m | (1u << d));
+            inerte = tabelle_.Inerte(i, k, k);
+          }
+          c.inerti[m] = inerte ? 1 : 0;
+        }
+        tabelleCifre_.push_back(std::move(c));
+      } else {
         tabelleSempre_ |= uint64_t{1} << i;
+      }
     }
   }
   ambiLimitati_ = !ritardiAmbi_.empty() && numeri.size() >= 2;
@@ -350,6 +364,10 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
                       : t.posto == kChiaveSomma  ? b.somma4
                                                  : b.ambata4;
     if (!tabelle_.Inerte(t.tabella, k + t.da, k + t.a)) attive |= uint64_t{1} << t.tabella;
+  }
+  for (const TabellaCifre& t : tabelleCifre_) {
+    const uint32_t m = t.posto == kChiaveDecine ? b.decine4 : b.unita4;
+    if (m >= 1024 || t.inerti[m] == 0) attive |= uint64_t{1} << t.tabella;
   }
   b.tabelleAttive = attive;
   for (const RigaIntervalli& R : ritardiVari_)

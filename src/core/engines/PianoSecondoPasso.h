@@ -148,6 +148,14 @@ class PianoSecondoPasso {
     int64_t da, a;
   };
   std::vector<TabellaSomma> tabelleSomma_;
+  // The tables keyed by the tens or units digits present: per digits m of positions 1..4 (0..1023),
+  // whether every key m plus one digit has nothing to do.
+  struct TabellaCifre {
+    size_t tabella;
+    int posto;
+    std::vector<uint8_t> inerti;
+  };
+  std::vector<TabellaCifre> tabelleCifre_;
   uint64_t tabelleSempre_ = ~uint64_t{0};
   // The entries read from the runs and from the forecast neighbours, by pattern (bit 4: of the
   // sixth number): bit 0 some entry rejects, bit 1 some entry needs the full step.
