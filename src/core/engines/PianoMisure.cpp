@@ -438,10 +438,12 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
           const uint64_t bit = uint64_t{1} << (u & 63);
           auto& m = differenze_[static_cast<size_t>(D)];
           // A rejected sixth number never reaches the full step: only the others need it.
-          if (y == PianoSviluppo::Rifiuta) m[0][static_cast<size_t>(u) >> 6] |= bit;
-          else if (y != PianoSviluppo::Passa) m[1][static_cast<size_t>(u) >> 6] |= bit;
-          differenzeComplete_ = differenzeComplete_ || (y != PianoSviluppo::Rifiuta &&
-                                                        y != PianoSviluppo::Passa);
+          if (y == PianoSviluppo::Rifiuta) {
+            m[0][static_cast<size_t>(u) >> 6] |= bit;
+          } else if (y != PianoSviluppo::Passa) {
+            m[1][static_cast<size_t>(u) >> 6] |= bit;
+            differenzeComplete_ = true;
+          }
         }
       return true;
     }
@@ -608,9 +610,9 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   for (size_t r = 0; r < picchetto_.size(); ++r) {
     const RigaPicchetto& R = picchetto_[r];
     const int64_t v = b.picchetto4[r] = quattro(R.contributo);
-    b.picchettoDeciso4 = b.picchettoDeciso4 && RigaAmmetteTutti<5>(v + R.sesto[0] + R.sesto[0],
-                                                                   v + R.sesto[1] + R.sesto[1],
-                                                                   R.celle.data());
+    b.picchettoDeciso4 =
+        b.picchettoDeciso4 && RigaAmmetteTutti<5>(v + R.sesto[0] + R.sesto[0],
+                                                  v + R.sesto[1] + R.sesto[1], R.celle.data());
   }
   const int pari4 = PariDi(n[1]) + PariDi(n[2]) + PariDi(n[3]) + PariDi(n[4]);
   for (size_t i = 0; i < posti_.size(); ++i) b.chiavi4[i] = ChiaveQuattro(posti_[i], n, b, pari4);

@@ -440,7 +440,7 @@ bool PianoSecondoPasso::DecisiQuattro(const BaseSecondoPasso& b) const {
   }
   // Four pairs with the fifth number; the five with the sixth are in the field.
   if (totaleAmbi_ && (b.ambiFuori4 || !DentroTutti(campiTotale_, b.ambiTotale4 + 4 * ambiMin_,
-                                                    b.ambiTotale4 + 4 * ambiMax_)))
+                                                   b.ambiTotale4 + 4 * ambiMax_)))
     return false;
   for (const auto& [p, c] : campiAmbi_) {
     const CoppiaPosizioni q = kCoppiePosizioni[p];
