@@ -360,12 +360,16 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     for (const Azioni& a : gemelli_)
       for (int q = 0; q < 2; ++q) {
         const uint8_t y = a.Azione(d + q);
-        if (y == PianoSviluppo::Rifiuta) e |= static_cast<uint8_t>(1u << (2 * q));
-        if (y != PianoSviluppo::Passa) e |= static_cast<uint8_t>(2u << (2 * q));
+        // A rejected sixth number never reaches the full step.
+        if (y == PianoSviluppo::Rifiuta)
+          e |= static_cast<uint8_t>(1u << (2 * q));
+        else if (y != PianoSviluppo::Passa)
+          e |= static_cast<uint8_t>(2u << (2 * q));
       }
     auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
     esitoGemelli_[static_cast<size_t>(d)] = {tutti(0), tutti(2), tutti(1), tutti(3)};
     gemelliAttivi_ |= e != 0 ? 1u << d : 0u;
+    gemelliCompleti_ |= (e & 10u) != 0 ? 1u << d : 0u;
   }
 }
 
@@ -698,8 +702,10 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     const uint64_t cambiaR = e[0] ^ e[1], cambiaC = e[2] ^ e[3];
     r[0] |= e[1] ^ (dentro[0] & cambiaR);
     r[1] |= e[1] ^ (dentro[1] & cambiaR);
-    completo[0] |= e[3] ^ (dentro[0] & cambiaC);
-    completo[1] |= e[3] ^ (dentro[1] & cambiaC);
+    if (((gemelliCompleti_ >> b.distanzeDiverse) & 1u) != 0) {
+      completo[0] |= e[3] ^ (dentro[0] & cambiaC);
+      completo[1] |= e[3] ^ (dentro[1] & cambiaC);
+    }
   }
   b.completoSesto = completo;
   b.rifiutoSesto = r;
