@@ -451,7 +451,8 @@ bool PianoSecondoPasso::DecisiQuattro(const BaseSecondoPasso& b) const {
   return true;
 }
 
-bool PianoSecondoPasso::DecisiCinque(int n5, size_t x5, BaseSecondoPasso& b) const {
+[[gnu::always_inline]] inline bool PianoSecondoPasso::DecisiCinque(int n5, size_t x5,
+                                                                   BaseSecondoPasso& b) const {
   bool decisi = decidibili_;
   // By the rows themselves: their count would be a division by the size of a row.
   const Campi* campiVari = campiVari_.data();
