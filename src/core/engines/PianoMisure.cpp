@@ -360,11 +360,16 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     for (const Azioni& a : gemelli_)
       for (int q = 0; q < 2; ++q) {
         const uint8_t y = a.Azione(d + q);
-        if (y == PianoSviluppo::Rifiuta) e |= static_cast<uint8_t>(1u << (2 * q));
-        if (y != PianoSviluppo::Passa) e |= static_cast<uint8_t>(2u << (2 * q));
+        // A rejected sixth number never reaches the full step.
+        if (y == PianoSviluppo::Rifiuta)
+          e |= static_cast<uint8_t>(1u << (2 * q));
+        else if (y != PianoSviluppo::Passa)
+          e |= static_cast<uint8_t>(2u << (2 * q));
       }
     auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
     esitoGemelli_[static_cast<size_t>(d)] = {tutti(0), tutti(2), tutti(1), tutti(3)};
+    gemelliAttivi_ |= e != 0 ? 1u << d : 0u;
+    gemelliCompleti_ |= (e & 10u) != 0 ? 1u << d : 0u;
   }
 }
 
@@ -436,8 +441,13 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
           const uint8_t y = k.a.Azione(k.codice == 35 ? std::min({a, b, D}) : std::max({a, b, D}));
           const uint64_t bit = uint64_t{1} << (u & 63);
           auto& m = differenze_[static_cast<size_t>(D)];
-          if (y == PianoSviluppo::Rifiuta) m[0][static_cast<size_t>(u) >> 6] |= bit;
-          if (y != PianoSviluppo::Passa) m[1][static_cast<size_t>(u) >> 6] |= bit;
+          // A rejected sixth number never reaches the full step: only the others need it.
+          if (y == PianoSviluppo::Rifiuta) {
+            m[0][static_cast<size_t>(u) >> 6] |= bit;
+          } else if (y != PianoSviluppo::Passa) {
+            m[1][static_cast<size_t>(u) >> 6] |= bit;
+            differenzeComplete_ = true;
+          }
         }
       return true;
     }
@@ -593,8 +603,21 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
       b.maschera4 |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
     }
   }
-  for (size_t r = 0; r < picchetto_.size(); ++r)
-    b.picchetto4[r] = quattro(picchetto_[r].contributo);
+  if (controllaDistanze_) {
+    // The fifth number's gap is one of 1, of 2 or of another size.
+    auto esito = [this](unsigned m) { return esitoSesti_[(m & 15u) | ((m >> 1) & 0xF0u)]; };
+    b.distanzeInerti4 =
+        (esito(b.maschera4) | esito(b.maschera4 | 8u) | esito(b.maschera4 | 256u)) == 0;
+  }
+  // A fifth number in play adds what a sixth one may: the row then decides every fifth number.
+  b.picchettoDeciso4 = true;
+  for (size_t r = 0; r < picchetto_.size(); ++r) {
+    const RigaPicchetto& R = picchetto_[r];
+    const int64_t v = b.picchetto4[r] = quattro(R.contributo);
+    b.picchettoDeciso4 =
+        b.picchettoDeciso4 && RigaAmmetteTutti<5>(v + R.sesto[0] + R.sesto[0],
+                                                  v + R.sesto[1] + R.sesto[1], R.celle.data());
+  }
   const int pari4 = PariDi(n[1]) + PariDi(n[2]) + PariDi(n[3]) + PariDi(n[4]);
   for (size_t i = 0; i < posti_.size(); ++i) b.chiavi4[i] = ChiaveQuattro(posti_[i], n, b, pari4);
   uint64_t attive = tabelleSempre_;
@@ -660,7 +683,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
       tabelle_.Applica(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
                        b.recuperiSesto);
   }
-  if (controllaDistanze_) {
+  if (controllaDistanze_ && !b.distanzeInerti4) {
     // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth
     // number takes the outcome of the other gaps, those two the difference from it.
     const auto& v = vicini_[x5];
@@ -671,7 +694,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     completo[0] |= q[3] ^ (v[0] & q[4]) ^ (v[2] & q[5]);
     completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
   }
-  if (!gemelli_.empty()) {
+  if (!gemelli_.empty() && ((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
     const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
     const auto& e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
     // Each word of e is all bits or none: the outcome of a new gap, flipped where the gap is one
@@ -679,8 +702,10 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     const uint64_t cambiaR = e[0] ^ e[1], cambiaC = e[2] ^ e[3];
     r[0] |= e[1] ^ (dentro[0] & cambiaR);
     r[1] |= e[1] ^ (dentro[1] & cambiaR);
-    completo[0] |= e[3] ^ (dentro[0] & cambiaC);
-    completo[1] |= e[3] ^ (dentro[1] & cambiaC);
+    if (((gemelliCompleti_ >> b.distanzeDiverse) & 1u) != 0) {
+      completo[0] |= e[3] ^ (dentro[0] & cambiaC);
+      completo[1] |= e[3] ^ (dentro[1] & cambiaC);
+    }
   }
   b.completoSesto = completo;
   b.rifiutoSesto = r;
@@ -692,7 +717,7 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
   const auto x5 = static_cast<size_t>(n[5]);
   // Each picchetto row's share, and whether the row admits every sixth number in play.
   bool deciso = true;
-  const size_t righe = picchetto_.size();
+  const size_t righe = b.picchettoDeciso4 ? 0 : picchetto_.size();
   for (size_t r = 0; r < righe; ++r) {
     const RigaPicchetto& R = picchetto_[r];
     const int64_t v = b.picchetto4[r] + R.contributo[x5];
@@ -705,10 +730,13 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
     const int D = std::abs(B - C), da = n[1] - std::min(B, C) + kSpostamento;
     if (D <= kSpostamento && da >= 0 && da + 90 <= 2 * kSpostamento) {
       const auto& m = differenze_[static_cast<size_t>(D)];
-      const Bits91 r = Finestra(m[0], da), c = Finestra(m[1], da);
-      for (size_t w = 0; w < 2; ++w) {
-        b.rifiutoSesto[w] |= r[w];
-        b.completoSesto[w] |= c[w];
+      const Bits91 r = Finestra(m[0], da);
+      b.rifiutoSesto[0] |= r[0];
+      b.rifiutoSesto[1] |= r[1];
+      if (differenzeComplete_) {
+        const Bits91 c = Finestra(m[1], da);
+        b.completoSesto[0] |= c[0];
+        b.completoSesto[1] |= c[1];
       }
     } else {
       b.completoSesto = {~uint64_t{0}, ~uint64_t{0}};

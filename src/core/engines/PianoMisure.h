@@ -45,7 +45,9 @@ struct BaseMisure {
   int32_t distanzaMin4 = 0, distanzaMax4 = 0, distanzePari4 = 0, distanzeDiverse4 = 0;
   std::array<uint64_t, 2> valoriDistanze4{};
   unsigned maschera4 = 0;
+  bool distanzeInerti4 = false;  // no gap of the fifth or sixth number rejects or records
   std::vector<int64_t> picchetto4;
+  bool picchettoDeciso4 = false;  // the same whatever the fifth number in play too
   std::vector<int64_t> chiavi4;  // what they give the keys of the per-prefix tables
   // Bit x: a sixth number x makes some check reject the column outright.
   std::array<uint64_t, 2> rifiutoSesto{};
@@ -201,8 +203,11 @@ class PianoMisure {
   int32_t Passo(int posto, int n4, int n5) const;
   std::vector<Azioni> gemelli_;  // condition 12 (different gaps), judged per prefix
   // Per count d of different gaps in the prefix, all bits or none: a sixth number whose gap is one
-  // of them (d stays) is rejected, one with a new gap (d + 1) is; then the same for the full step.
+  // of them (d stays) is rejected, one with a new gap (d + 1) is; then the same for the full step,
+  // rejections aside.
   std::array<std::array<uint64_t, 4>, 6> esitoGemelli_{};
+  unsigned gemelliAttivi_ = 0;    // bit d: esitoGemelli_[d] is not all empty
+  unsigned gemelliCompleti_ = 0;  // bit d: nor are its full-step words
   // The checks judged per prefix: those whose key positions 1..4 fix (tabelle4_, set up once for
   // every fifth number below them) and the others.
   TabelleSesti tabelle4_, tabelle_;
@@ -308,10 +313,12 @@ class PianoMisure {
   bool picchettoRifiutaTutto_ = false;
   // The pair-sum differences, judged per prefix. With lo <= hi the sums of positions 2, 5 and of
   // 3, 4, and t = position 1 + sixth number - lo, their value depends on D = hi - lo and t only:
-  // per D, bit t + kSpostamento of the first words rejects, of the second needs the full step.
+  // per D, bit t + kSpostamento of the first words rejects, of the second needs the full step
+  // (a rejection aside).
   static constexpr int kSpostamento = 180;
   using BitsDifferenze = std::array<uint64_t, 8>;  // room for Finestra's quick read
   std::vector<std::array<BitsDifferenze, 2>> differenze_;
+  bool differenzeComplete_ = false;  // some second word is not empty
 };
 
 }  // namespace zef

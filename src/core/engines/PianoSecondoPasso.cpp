@@ -169,10 +169,24 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     for (size_t i = 0; i < tabelle_.Quante(); ++i) {
       const int p = tabelle_.Posto(i);
       const auto& q = e[static_cast<size_t>(p)];
-      if (q[0] >= 0)
+      if (q[0] >= 0) {
         tabelleSomma_.push_back({i, p, q[0], q[1]});
-      else
+      } else if (p == kChiaveDecine || p == kChiaveUnita) {
+        // A digits key of positions 1..4, with the digit of a fifth number: whatever it is, the
+        // table has nothing to do there (every key that only adds digits is read as it is).
+        TabellaCifre c{i, p, std::vector<uint8_t>(1024, 0)};
+        for (size_t m = 0; m < 1024; ++m) {
+          bool inerte = true;
+          for (unsigned d = 0; d < 10 && inerte; ++d) {
+            const auto k = static_cast<int64_t>(m | (1u << d));
+            inerte = tabelle_.Inerte(i, k, k);
+          }
+          c.inerti[m] = inerte ? 1 : 0;
+        }
+        tabelleCifre_.push_back(std::move(c));
+      } else {
         tabelleSempre_ |= uint64_t{1} << i;
+      }
     }
   }
   ambiLimitati_ = !ritardiAmbi_.empty() && numeri.size() >= 2;
@@ -331,22 +345,6 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
       b.unita4 |= 1u << bitUnita_[static_cast<size_t>(n[k])];
     }
     b.cifre4 = ContaBit(b.decine4) + ContaBit(b.unita4);
-    // The sixth numbers of a tens (units) digit that positions 1..4 do not hold.
-    // The digits split the numbers 0..90: the others are those outside the digits held.
-    std::array<uint64_t, 2> decine = {}, unita = {};
-    for (int k = 1; k <= 4; ++k) {
-      const auto& d = conDecina_[bitDecina_[static_cast<size_t>(n[k])]];
-      const auto& u = conUnita_[bitUnita_[static_cast<size_t>(n[k])]];
-      for (size_t w = 0; w < 2; ++w) {
-        decine[w] |= d[w];
-        unita[w] |= u[w];
-      }
-    }
-    constexpr std::array<uint64_t, 2> kNumeri{~uint64_t{0}, (uint64_t{1} << (91 - 64)) - 1};
-    for (size_t w = 0; w < 2; ++w) {
-      b.nuoveDecine4[w] = kNumeri[w] & ~decine[w];
-      b.nuoveUnita4[w] = kNumeri[w] & ~unita[w];
-    }
   }
   if (servonoUguali_) b.uguali4 = quattro(uguale_);
   if (servonoVicini_) b.vicino4 = quattro(vicino_);
@@ -366,6 +364,10 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
                       : t.posto == kChiaveSomma  ? b.somma4
                                                  : b.ambata4;
     if (!tabelle_.Inerte(t.tabella, k + t.da, k + t.a)) attive |= uint64_t{1} << t.tabella;
+  }
+  for (const TabellaCifre& t : tabelleCifre_) {
+    const uint32_t m = t.posto == kChiaveDecine ? b.decine4 : b.unita4;
+    if (m >= 1024 || t.inerti[m] == 0) attive |= uint64_t{1} << t.tabella;
   }
   b.tabelleAttive = attive;
   for (const RigaIntervalli& R : ritardiVari_)
@@ -390,27 +392,67 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
         b.ambiTotale4 += r;
     }
   }
+  // The pattern entries and condition 79 a fifth number may find something in: its gap to the
+  // fourth number and a sixth number each add a bit to a pattern, and each adds 0..1 new digits
+  // of either kind.
+  auto inSchema = [](const std::array<uint8_t, 32>& esito, unsigned schema) {
+    return (esito[schema] | esito[schema | 8u] | esito[schema | 16u] | esito[schema | 24u]) != 0;
+  };
+  b.schemi4 = (corseTabulate_ && inSchema(esitoCorse_, b.corse4) ? 1u : 0u) |
+              (finestreTabulate_ && inSchema(esitoFinestre_, b.vicini4) ? 2u : 0u);
+  if (!decinePiuUnita_.empty()) {
+    const size_t ultimo = esitoDecinePiuUnita_.size() - 1;
+    const auto v4 = static_cast<size_t>(b.cifre4);
+    uint8_t e = 0;
+    for (size_t q = 0; q <= 2; ++q) e |= esitoDecinePiuUnita_[std::min(v4 + q, ultimo)];
+    b.schemi4 |= e != 0 ? 4u : 0u;
+  }
+  if (b.schemi4 & 4u) {
+    // The sixth numbers of a tens (units) digit that positions 1..4 do not hold.
+    // The digits split the numbers 0..90: the others are those outside the digits held.
+    std::array<uint64_t, 2> decine = {}, unita = {};
+    for (int k = 1; k <= 4; ++k) {
+      const auto& d = conDecina_[bitDecina_[static_cast<size_t>(n[k])]];
+      const auto& u = conUnita_[bitUnita_[static_cast<size_t>(n[k])]];
+      for (size_t w = 0; w < 2; ++w) {
+        decine[w] |= d[w];
+        unita[w] |= u[w];
+      }
+    }
+    constexpr std::array<uint64_t, 2> kNumeri{~uint64_t{0}, (uint64_t{1} << (91 - 64)) - 1};
+    for (size_t w = 0; w < 2; ++w) {
+      b.nuoveDecine4[w] = kNumeri[w] & ~decine[w];
+      b.nuoveUnita4[w] = kNumeri[w] & ~unita[w];
+    }
+  }
+  b.ritardiDecisi4 = DecisiQuattro(b);
 }
 
-void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
-  const int n5 = n[5];
-  const auto x5 = static_cast<size_t>(n5);
-  b.corse = b.corse4 | (n5 - n[4] == 1 ? 1u : 0u) << 3;
-  auto& chiavi = b.chiavi;
-  if (servonoSomma_) chiavi[kChiaveSomma] = b.somma4 + n5;
-  if (servonoCifre_) {
-    chiavi[kChiaveDecine] = b.decine4 | 1u << bitDecina_[x5];
-    chiavi[kChiaveUnita] = b.unita4 | 1u << bitUnita_[x5];
+bool PianoSecondoPasso::DecisiQuattro(const BaseSecondoPasso& b) const {
+  if (!decidibili_) return false;
+  // A fifth number adds to each value what a sixth one may: the row's field already holds the
+  // sixth number's share.
+  const Campi* campiVari = campiVari_.data();
+  for (const RigaIntervalli& R : ritardiVari_) {
+    const auto r = static_cast<size_t>(R.indice);
+    if (!DentroTutti(*campiVari++, b.vari4[r] + variMin_[r], b.vari4[r] + variMax_[r]))
+      return false;
   }
-  if (servonoUguali_) chiavi[kChiaveUguali] = b.uguali4 + uguale_[x5];
-  if (servonoVicini_) chiavi[kChiaveVicini] = b.vicino4 + vicino_[x5];
-  // A fifth number outside 0..90 is no forecast neighbour of the fourth.
-  const size_t w5 = x5 <= 90 ? x5 >> 6 : 2;
-  if (servonoFinestre_)
-    b.vicini = b.vicini4 |
-               (w5 < 2 ? static_cast<unsigned>(((*b.successori4)[w5] >> (x5 & 63)) & 1) : 0u) << 3;
-  if (servonoAmbata_) chiavi[kChiaveAmbata] = b.ambata4 + ambata_[x5];
-  // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row.
+  // Four pairs with the fifth number; the five with the sixth are in the field.
+  if (totaleAmbi_ && (b.ambiFuori4 || !DentroTutti(campiTotale_, b.ambiTotale4 + 4 * ambiMin_,
+                                                   b.ambiTotale4 + 4 * ambiMax_)))
+    return false;
+  for (const auto& [p, c] : campiAmbi_) {
+    const CoppiaPosizioni q = kCoppiePosizioni[p];
+    if (q.j <= 4 ? !DentroTutti(c, b.ambi[p], b.ambi[p])
+                 : !ambiLimitati_ || !DentroTutti(c, ambiMin_, ambiMax_))
+      return false;
+  }
+  return true;
+}
+
+[[gnu::always_inline]] inline bool PianoSecondoPasso::DecisiCinque(int n5, size_t x5,
+                                                                   BaseSecondoPasso& b) const {
   bool decisi = decidibili_;
   // By the rows themselves: their count would be a division by the size of a row.
   const Campi* campiVari = campiVari_.data();
@@ -448,7 +490,30 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   }
   if (decisi && totaleAmbi_) decisi = !b.ambiFuori && Dentro(campiTotale_, b.ambiTotale);
   for (const auto& [p, c] : campiAmbi_) decisi = decisi && Dentro(c, b.ambi[p]);
-  b.ritardiDecisi = decisi;
+  return decisi;
+}
+
+void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
+  const int n5 = n[5];
+  const auto x5 = static_cast<size_t>(n5);
+  b.corse = b.corse4 | (n5 - n[4] == 1 ? 1u : 0u) << 3;
+  auto& chiavi = b.chiavi;
+  if (servonoSomma_) chiavi[kChiaveSomma] = b.somma4 + n5;
+  if (servonoCifre_) {
+    chiavi[kChiaveDecine] = b.decine4 | 1u << bitDecina_[x5];
+    chiavi[kChiaveUnita] = b.unita4 | 1u << bitUnita_[x5];
+  }
+  if (servonoUguali_) chiavi[kChiaveUguali] = b.uguali4 + uguale_[x5];
+  if (servonoVicini_) chiavi[kChiaveVicini] = b.vicino4 + vicino_[x5];
+  // A fifth number outside 0..90 is no forecast neighbour of the fourth.
+  const size_t w5 = x5 <= 90 ? x5 >> 6 : 2;
+  if (servonoFinestre_)
+    b.vicini = b.vicini4 |
+               (w5 < 2 ? static_cast<unsigned>(((*b.successori4)[w5] >> (x5 & 63)) & 1) : 0u) << 3;
+  if (servonoAmbata_) chiavi[kChiaveAmbata] = b.ambata4 + ambata_[x5];
+  // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row,
+  // unless positions 1..4 told already.
+  b.ritardiDecisi = b.ritardiDecisi4 || DecisiCinque(n5, x5, b);
   TabelleSesti::Bits91 rifiuto{}, completo{};
   if (!tabelle_.Vuote()) {
     // Every slot at once: the ones no table reads hold whatever they held.
@@ -467,7 +532,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
       completo[w] |= ((altri & 2) ? a : 0) | ((questo & 2) ? q : 0);
     }
   };
-  if (corseTabulate_) {
+  if (b.schemi4 & 1u) {
     perSchema(esitoCorse_, b.corse, [n5] {
       TabelleSesti::Bits91 dopo{};
       const int x = n5 + 1;
@@ -475,12 +540,12 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
       return dopo;
     });
   }
-  if (finestreTabulate_) {
+  if (b.schemi4 & 2u) {
     perSchema(esitoFinestre_, b.vicini, [&] {
       return n5 >= 0 && n5 <= 90 ? successori_[static_cast<size_t>(n5)] : TabelleSesti::Bits91{};
     });
   }
-  if (!decinePiuUnita_.empty()) {
+  if (b.schemi4 & 4u) {
     // The sixth number adds one for a new tens digit and one for a new units digit.
     const auto& d5 = conDecina_[bitDecina_[x5]];
     const auto& u5 = conUnita_[bitUnita_[x5]];
@@ -500,6 +565,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
   b.rifiutoSesto = rifiuto;
   b.completoSesto = completo;
   const bool solo = b.ritardiDecisi && vociRestanti_.Vuoto();
+  b.soloTabelle = solo;
   for (size_t w = 0; w < 2; ++w)
     b.sempliciSesto[w] = solo ? ~completo[w] & ~b.recuperiSesto.qualcuno[w] : 0;
 }
@@ -640,6 +706,19 @@ void PianoSecondoPasso::Calcola(const StatoPrefisso& s, Valori& v, const Servono
 
 bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
                                 const PianoSviluppo& piano) const {
+  // Most columns that get here only count what their tables recover: that path alone keeps the
+  // frame small.
+  const BaseSecondoPasso& b = s.secondoPasso;
+  const int x = s.n[6];
+  if (b.soloTabelle && ((b.completoSesto[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1) == 0) {
+    if (piano.usaTally_) tabelle_.Conta(b.recuperiSesto, x, t.recuperi);
+    return true;
+  }
+  return AccettaTutto(s, t, piano);
+}
+
+bool PianoSecondoPasso::AccettaTutto(const StatoPrefisso& s, TallyPiano& t,
+                                     const PianoSviluppo& piano) const {
   const ColonnaInEsame& c = s.n;
   const bool conTally = piano.usaTally_;
   auto applica = [&](const Azioni& a, int64_t v) { return piano.Applica(a, v, t); };

@@ -57,6 +57,11 @@ struct BaseSecondoPasso {
   std::array<Valuta, 6> vari4{};
   // Every row of 78 and 142 admits the column outright whatever its sixth number.
   bool ritardiDecisi = false;
+  // The same whatever its fifth and sixth numbers (Quattro): Base then leaves the rows alone.
+  bool ritardiDecisi4 = false;
+  // Bits 0, 1, 2: the runs, the forecast windows, condition 79 may reject or record something
+  // under this four-number prefix (Quattro); Base looks at those only.
+  unsigned schemi4 = 0;
   // Bit x: a sixth number x makes a tabulated entry reject the column; needs every entry's full
   // step (the others pass the tabulated entries).
   std::array<uint64_t, 2> rifiutoSesto{}, completoSesto{};
@@ -64,6 +69,8 @@ struct BaseSecondoPasso {
   uint64_t tabelleAttive = ~uint64_t{0};  // the tables a fifth number may find something in
   // Bit x: Accetta passes a sixth number x with nothing to look at or record.
   std::array<uint64_t, 2> sempliciSesto{};
+  // Accetta has only the tables' recoveries to count for a sixth number outside completoSesto.
+  bool soloTabelle = false;
 };
 
 class PianoSecondoPasso {
@@ -125,6 +132,9 @@ class PianoSecondoPasso {
          ambata = false;
   };
   void Calcola(const StatoPrefisso& s, Valori& v, const Servono& f) const;
+  // Accetta past its quick path.
+  [[gnu::noinline]] bool AccettaTutto(const StatoPrefisso& s, TallyPiano& t,
+                                      const PianoSviluppo& piano) const;
   // Tabulates entry v by what its prefix fixes; false when its value is not of that kind.
   bool Tabula(const Voce& v);
   // The key slots of the tables.
@@ -138,6 +148,14 @@ class PianoSecondoPasso {
     int64_t da, a;
   };
   std::vector<TabellaSomma> tabelleSomma_;
+  // The tables keyed by the tens or units digits present: per digits m of positions 1..4 (0..1023),
+  // whether every key m plus one digit has nothing to do.
+  struct TabellaCifre {
+    size_t tabella;
+    int posto;
+    std::vector<uint8_t> inerti;
+  };
+  std::vector<TabellaCifre> tabelleCifre_;
   uint64_t tabelleSempre_ = ~uint64_t{0};
   // The entries read from the runs and from the forecast neighbours, by pattern (bit 4: of the
   // sixth number): bit 0 some entry rejects, bit 1 some entry needs the full step.
@@ -238,6 +256,18 @@ class PianoSecondoPasso {
       if (altriCampi_[k][0] <= v && v <= altriCampi_[k][1]) return true;
     return false;
   }
+  // Every value lo..hi inside one of them.
+  bool DentroTutti(const Campi& c, int64_t lo, int64_t hi) const {
+    if (c.da <= lo && hi <= c.a) return true;
+    for (uint32_t k = c.inizio; k < c.fine; ++k)
+      if (altriCampi_[k][0] <= lo && hi <= altriCampi_[k][1]) return true;
+    return false;
+  }
+  // Whether the rows decide every column of the four-number prefix of b, its fifth number being
+  // one in play like its sixth.
+  bool DecisiQuattro(const BaseSecondoPasso& b) const;
+  // The same for the fifth number n5 (x5 as an index), with the values Accetta reads when not.
+  bool DecisiCinque(int n5, size_t x5, BaseSecondoPasso& b) const;
   void CompilaDecisioni();
   std::vector<Campi> campiVari_;                     // by row of ritardiVari_
   bool totaleAmbi_ = false;                          // 142 has its row of the sum

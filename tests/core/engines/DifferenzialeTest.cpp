@@ -476,9 +476,11 @@ TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) {
 // prefix admits every sixth number outright and now a little narrower, now and then with a
 // recovery range around them: the prefixes that decide every row skip them column by column.
 // With altrove, that range sits in any of the first three places, now and then after a narrow one.
-// With fuori, some rows of pair delays hold pairs outside the table (a negative delay).
+// With fuori, some rows of pair delays hold pairs outside the table (a negative delay). With
+// estremi, most counts and pair delays take their largest value, so that the columns of a prefix
+// reach the very edge of what its fifth and sixth numbers may add.
 EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrove,
-                                      bool fuori = false) {
+                                      bool fuori = false, bool estremi = false) {
   ProfiloCasuale p;
   p.numeriMin = 10;
   p.numeriMax = 16;
@@ -486,14 +488,17 @@ EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrov
   p.famiglia = 0.1;
   p.senzaLivelli = 0;
   p.livelloMassimo = 2;
-  return ConfrontaProfilo(p, seme, prove, [altrove, fuori](Stato& s, GeneratoreCondizioni& g) {
+  return ConfrontaProfilo(p, seme, prove, [=](Stato& s, GeneratoreCondizioni& g) {
     auto& imp = s.condizioni;
     auto& a = s.archivio;
     imp.CondizioneAttiva[78] = imp.CondizioneAttiva[142] = 1;
+    auto valore = [&g, estremi](int massimo) {
+      return estremi && g.P(0.7) ? massimo : g.I(0, massimo);
+    };
     for (int x = 1; x <= 48; ++x) {
-      a.RitVariUsciti[static_cast<size_t>(x)] = g.I(0, 20);
+      a.RitVariUsciti[static_cast<size_t>(x)] = valore(20);
       for (int y = x + 1; y <= 48; ++y)
-        a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = g.I(0, 30);
+        a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = valore(30);
     }
     if (fuori)
       for (int x = 1; x <= 48; ++x)
@@ -548,6 +553,12 @@ TEST(Differenziale, PianoComeRiferimentoRitardiDecisiPerPrefisso) {
 TEST(Differenziale, PianoComeRiferimentoRitardiDecisiSuPiuIntervalli) {
   const EsitiProfilo e = RitardiDecisiPerPrefisso(135000, 200, true);
   EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
+  EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
+}
+
+TEST(Differenziale, PianoComeRiferimentoRitardiAlMassimo) {
+  const EsitiProfilo e = RitardiDecisiPerPrefisso(138000, 200, false, false, true);
+  EXPECT_GT(e.conAccettate, 25) << e.conAccettate;
   EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
 }
 
