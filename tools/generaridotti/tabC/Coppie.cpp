@@ -242,6 +242,47 @@ Righe LineePG33() {
   return Righe(linee.begin(), linee.end());
 }
 
+// 33 positions from Z3^3 (x, y, z at 9x + 3y + z + 1) and six more, a0..a2 at 28..30 and b0..b2
+// at 31..33. The translates of {000, 011, 101, 110, 222}, whose differences are the 20 elements
+// with two or more coordinates not zero, hold every pair that no axis line holds; each axis line
+// takes two of the six: along x it takes B less b_y, along y A less a_x, along z a_x and b_y, so
+// the three lines through a point give it each of the six once. That is 54 rows. The wanted 55
+// come from splitting the y line at x = z = 0 (its a1 a2 lie on the other two y lines of x = 0):
+// one half takes a1 b0, the other a2 b0, so each still holds pairs no other row holds.
+Righe RigheZ3Cubo() {
+  auto punto = [](int x, int y, int z) { return 9 * (x % 3) + 3 * (y % 3) + z % 3 + 1; };
+  const int a[3] = {28, 29, 30}, b[3] = {31, 32, 33};
+  const int base[5][3] = {{0, 0, 0}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}, {2, 2, 2}};
+  Righe out;
+  for (int g = 0; g < 27; ++g) {
+    Riga r;
+    for (const auto& d : base) r.push_back(punto(g / 9 + d[0], g / 3 % 3 + d[1], g % 3 + d[2]));
+    out.push_back(Ordinata(r));
+  }
+  for (int u = 0; u < 3; ++u)
+    for (int v = 0; v < 3; ++v) {
+      Riga lx, ly, lz;
+      for (int t = 0; t < 3; ++t) {
+        lx.push_back(punto(t, u, v));
+        ly.push_back(punto(u, t, v));
+        lz.push_back(punto(u, v, t));
+      }
+      lx.insert(lx.end(), {b[(u + 1) % 3], b[(u + 2) % 3]});
+      lz.insert(lz.end(), {a[u], b[v]});
+      if (u == 0 && v == 0) {
+        Riga altra = ly;
+        ly.insert(ly.end(), {a[1], b[0]});
+        altra.insert(altra.end(), {a[2], b[0]});
+        out.push_back(Ordinata(altra));
+      } else {
+        ly.insert(ly.end(), {a[(u + 1) % 3], a[(u + 2) % 3]});
+      }
+      for (const Riga* r : {&lx, &ly, &lz}) out.push_back(Ordinata(*r));
+    }
+  OrdinaAscendente(out);
+  return out;
+}
+
 Righe Cerca(int n) {
   Ricerca q;
   q.n = n, q.k = 5, q.g = 2, q.h = 2, q.b = kRighe.at(n);
@@ -401,6 +442,8 @@ Righe Costruisci(int n) {
       OrdinaAscendente(r);
       return r;
     }
+    case 33:
+      return RigheZ3Cubo();
     case 37:
       return Estendi(Unitale3(), 28, 9);
     case 53:
