@@ -44,8 +44,9 @@
 // a count near the bound the base rows hold few more pairs than there are orbits, and saying so
 // lets the solver see a repeat at once.
 // --gradi d1,d2,...: with --basi, the rows through each position: one degree for each run (its
-// positions share it), then one for each fixed position; the pairs at a position fix the least
-// degree and the row count the sum, so near the bound the degrees are few and known.
+// positions share it), then one for each fixed position, -1 for one left free; the pairs at a
+// position fix the least degree and the row count the sum, so near the bound the degrees are few
+// and known.
 // With --basi, base rows of one kind are taken in order of their first position.
 // --completa r t: when the local search fails, every choice of all but r of its best orbits of rows
 // is finished by the depth-first search below (at most t seconds each); each completion that ends
@@ -753,6 +754,7 @@ std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>
     for (int t : tipi) L = std::lcm(L, t);
     const int cicli = finite / m;
     for (int u = 0; u < cicli + f; ++u) {
+      if (gradi[static_cast<size_t>(u)] < 0) continue;  // left free
       std::vector<std::pair<int, int>> voci;  // literal, weight
       for (int r = 0; r < R; ++r) {
         if (u < cicli) {
