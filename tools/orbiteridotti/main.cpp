@@ -9,8 +9,8 @@
 //   orbiteridotti n k g h b [--anche g2 h2] [--ciclo m f] [--gen "(1 2 3)(4 5 6)"] [--seme s]
 //                 [--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file]
 //                 [--fisse file] [--vieta file] [--spreco w] [--migliori file] [--basi s1,s2,...]
-//                 [--iniziali file] [--quote d:c,...] [--parti file --forme f1,f2,...]
-//                 [--tra "r1" "r2"]
+//                 [--ripetute w] [--gradi d1,...] [--iniziali file] [--quote d:c,...]
+//                 [--parti file --forme f1,f2,...] [--tra "r1" "r2"]
 //
 // --ciclo m f: the last f positions stay fixed, the others run in cycles of m (1..m, m+1..2m, ...).
 // --gen: one more generator, in cycle notation (repeatable); the group is what they generate.
@@ -49,6 +49,15 @@
 // positions of each base row (one variable per base row and position), far fewer variables than
 // one per orbit of rows; b must be the sum of the orbit sizes. Prints the base rows too. With more
 // orbits of pairs than the base rows hold pairs the answer is "nessuna" by counting alone.
+// --ripetute w: with --basi, at most w orbits of pairs served more than once (a base row of a
+// whole orbit serves one per pair it holds, a row kept by a subgroup once per orbit it meets): at
+// a count near the bound the base rows hold few more pairs than there are orbits, and saying so
+// lets the solver see a repeat at once.
+// --gradi d1,d2,...: with --basi, the rows through each position: one degree for each run (its
+// positions share it), then one for each fixed position, -1 for one left free; the pairs at a
+// position fix the least degree and the row count the sum, so near the bound the degrees are few
+// and known.
+// With --basi, base rows of one kind are taken in order of their first position.
 // --completa r t: when the local search fails, every choice of all but r of its best orbits of rows
 // is finished by the depth-first search below (at most t seconds each); each completion that ends
 // without a table rules that neighbourhood of the best choice out.
@@ -689,7 +698,8 @@ bool Risolvi(const std::vector<std::vector<int>>& clausole, int variabili, const
 // fixed; variable (r, x) says base row r holds position x. A pair orbit is served when some base
 // row holds some pair of it. Returns the developed rows (empty when none found).
 std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>& tipi,
-                              const std::string& cnf, int seme, int secondi, int& esito) {
+                              int ripetute, const std::vector<int>& gradi, const std::string& cnf, int seme, int secondi,
+                              int& esito) {
   const int finite = n - f, R = static_cast<int>(tipi.size());
   auto sposta = [&](int x, int g) {
     return x > finite ? x : (x - 1) / m * m + ((x - 1) % m + g) % m + 1;
@@ -728,6 +738,68 @@ std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>
     clausole.push_back({c[n - 1][k - 1]});
     clausole.push_back({-c[n - 1][k]});
   }
+  // Base rows of one kind are interchangeable: their first positions do not decrease.
+  {
+    std::vector<std::vector<int>> fin(R, std::vector<int>(n + 1, 0));  // a position <= x
+    for (int r = 0; r < R; ++r)
+      for (int x = 1; x <= n; ++x) {
+        fin[r][x] = ++variabili;
+        clausole.push_back({-var[r][x], fin[r][x]});
+        std::vector<int> motivo{-fin[r][x], var[r][x]};
+        if (x > 1) {
+          clausole.push_back({-fin[r][x - 1], fin[r][x]});
+          motivo.push_back(fin[r][x - 1]);
+        }
+        clausole.push_back(motivo);
+      }
+    for (int r = 0; r + 1 < R; ++r)
+      if (tipi[r] == tipi[r + 1])
+        for (int x = 1; x <= n; ++x) clausole.push_back({-fin[r + 1][x], fin[r][x]});
+  }
+  if (!gradi.empty()) {
+    // The rows through a position of run u: a base row kept by a subgroup of order s brings
+    // |row in u| / s, one of a whole orbit |row in u|; through a fixed position m / s or m. In units
+    // of 1 / L (L the least common multiple of the orders), exactly the degree asked.
+    int L = 1;
+    for (int t : tipi) L = std::lcm(L, t);
+    const int cicli = finite / m;
+    for (int u = 0; u < cicli + f; ++u) {
+      if (gradi[static_cast<size_t>(u)] < 0) continue;  // left free
+      std::vector<std::pair<int, int>> voci;  // literal, weight
+      for (int r = 0; r < R; ++r) {
+        if (u < cicli) {
+          for (int x = u * m + 1; x <= (u + 1) * m; ++x) voci.push_back({var[r][x], L / tipi[r]});
+        } else {
+          voci.push_back({var[r][finite + u - cicli + 1], L * (m / tipi[r])});
+        }
+      }
+      const int meta = gradi[static_cast<size_t>(u)] * L, V = static_cast<int>(voci.size());
+      // s[i][j]: the first i + 1 weigh at least j (j = 1..meta + 1)
+      std::vector<std::vector<int>> q(V, std::vector<int>(meta + 2, 0));
+      for (auto& riga : q)
+        for (int j = 1; j <= meta + 1; ++j) riga[j] = ++variabili;
+      for (int i = 0; i < V; ++i) {
+        const auto [x, w] = voci[static_cast<size_t>(i)];
+        for (int j = 1; j <= meta + 1; ++j) {
+          std::vector<int> motivo{-q[i][j]};
+          if (i > 0) clausole.push_back({-q[i - 1][j], q[i][j]}), motivo.push_back(q[i - 1][j]);
+          if (j <= w) {
+            clausole.push_back({-x, q[i][j]});
+            motivo.push_back(x);
+          } else if (i > 0) {
+            clausole.push_back({-x, -q[i - 1][j - w], q[i][j]});
+            const int t = ++variabili;  // x and the first i weigh j - w
+            clausole.push_back({-t, x});
+            clausole.push_back({-t, q[i - 1][j - w]});
+            motivo.push_back(t);
+          }
+          clausole.push_back(motivo);
+        }
+      }
+      if (meta > 0) clausole.push_back({q[V - 1][meta]});
+      clausole.push_back({-q[V - 1][meta + 1]});
+    }
+  }
   // pair orbits
   std::map<std::pair<int, int>, int> orbita;
   std::vector<std::vector<std::pair<int, int>>> coppie;
@@ -749,16 +821,56 @@ std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>
     esito = 1;
     return {};
   }
+  // servizi[o]: what serves orbit o, each one service; with ripetute >= 0 at most that many
+  // orbits are served more than once
+  std::vector<int> doppie;
   for (const auto& orb : coppie) {
-    std::vector<int> clausola;
-    for (int r = 0; r < R; ++r)
+    std::vector<int> clausola, servizi;
+    for (int r = 0; r < R; ++r) {
+      std::vector<int> diRiga;
       for (const auto& [a, c] : orb) {
         const int z = ++variabili;
         clausole.push_back({-z, var[r][a]});
         clausole.push_back({-z, var[r][c]});
+        if (ripetute >= 0) clausole.push_back({z, -var[r][a], -var[r][c]});
         clausola.push_back(z);
+        diRiga.push_back(z);
       }
+      if (ripetute < 0) continue;
+      if (tipi[r] == 1) {
+        // an orbit of m rows: every pair the base row holds is one more service
+        servizi.insert(servizi.end(), diRiga.begin(), diRiga.end());
+      } else {
+        // a row kept by a subgroup holds the pairs of an orbit several times: it serves it once
+        const int y = ++variabili;
+        for (int z : diRiga) clausole.push_back({y, -z});
+        servizi.push_back(y);
+      }
+    }
     clausole.push_back(clausola);
+    if (ripetute < 0) continue;
+    const int d = ++variabili;  // served twice or more
+    for (size_t i = 0; i < servizi.size(); ++i)
+      for (size_t j = i + 1; j < servizi.size(); ++j)
+        clausole.push_back({-servizi[i], -servizi[j], d});
+    doppie.push_back(d);
+  }
+  if (ripetute >= 0) {
+    // at most `ripetute` of them: a sequential counter, s(i, j) = at least j + 1 among the first
+    // i + 1
+    const int V = static_cast<int>(doppie.size()), T = ripetute;
+    std::vector<int> prima(T + 1, 0);
+    for (int i = 0; i < V; ++i) {
+      std::vector<int> ora(T + 1);
+      for (int& v : ora) v = ++variabili;
+      clausole.push_back({-doppie[i], ora[0]});
+      for (int j = 0; j <= T; ++j) {
+        if (i > 0) clausole.push_back({-prima[j], ora[j]});
+        if (i > 0 && j > 0) clausole.push_back({-doppie[i], -prima[j - 1], ora[j]});
+      }
+      clausole.push_back({-ora[T]});
+      prima = ora;
+    }
   }
   std::fprintf(stderr, "basi %d, orbite di coppie %zu, variabili %d, clausole %zu\n", R,
                coppie.size(), variabili, clausole.size());
@@ -792,7 +904,8 @@ int main(int argc, char** argv) {
         "uso: orbiteridotti n k g h b [--anche g2 h2] [--ciclo m f] [--gen cicli] [--seme s] "
         "[--secondi t] [--passi p] [--completa r t] [--profonda] [--intero] [--cnf file] [--fisse "
         "file] [--vieta "
-        "file] [--spreco w] [--migliori file] [--basi s1,s2,...] [--iniziali file] "
+        "file] [--spreco w] [--migliori file] [--basi s1,s2,...] [--ripetute w] [--gradi d1,...] "
+        "[--iniziali file] "
         "[--quote d:c,...] [--parti file --forme f1,...] [--tra r1 r2]\n");
     return 2;
   }
@@ -805,11 +918,13 @@ int main(int argc, char** argv) {
   int cicloM = 0, cicloF = 0;
   int campione = 0;
   int spreco = -1;
+  int doppie = -1;  // with --basi: at most so many services of pair orbits beyond one each
   int completa = 0, secondiCompleta = 60;
   // one file per run by default: runs side by side must not read each other's problem or answer
   std::string fisseFile, inizialiFile, partiFile, forme, traDa, traA;
   std::string cnf = "/tmp/orbiteridotti." + std::to_string(getpid()) + ".cnf", vieta, fileMigliori;
   std::vector<int> tipi;
+  std::vector<int> gradi;  // with --basi: the rows through each run's positions, then each fixed one
   std::map<int, int> quote;  // orbits of each size the local search starts with
   for (int i = 6; i < argc; ++i) {
     const std::string a = argv[i];
@@ -882,6 +997,12 @@ int main(int argc, char** argv) {
       traDa = argv[i + 1];
       traA = argv[i + 2];
       i += 2;
+    } else if (a == "--gradi" && i + 1 < argc) {
+      std::istringstream is(argv[++i]);
+      std::string t;
+      while (std::getline(is, t, ',')) gradi.push_back(std::atoi(t.c_str()));
+    } else if (a == "--ripetute" && i + 1 < argc) {
+      doppie = std::atoi(argv[++i]);
     } else if (a == "--spreco" && i + 1 < argc) {
       spreco = std::atoi(argv[++i]);
     } else {
@@ -907,9 +1028,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "--basi vuole --ciclo, la garanzia 2 se 2 e orbite che sommano a b\n");
       return 2;
     }
+    if (!gradi.empty() && gradi.size() != static_cast<size_t>((n - cicloF) / cicloM + cicloF)) {
+      std::fprintf(stderr, "--gradi vuole un grado per ciclo e uno per posizione fissa\n");
+      return 2;
+    }
     int esito = 0;
     const std::vector<Maschera> tabella =
-        PerBasi(n, k, cicloM, cicloF, tipi, cnf, seme, secondi, esito);
+        PerBasi(n, k, cicloM, cicloF, tipi, doppie, gradi, cnf, seme, secondi, esito);
     if (tabella.empty()) return esito;
     if (static_cast<int>(tabella.size()) != b) {
       std::printf("errore: %zu righe sviluppate invece di %d\n", tabella.size(), b);
