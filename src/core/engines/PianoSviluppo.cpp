@@ -656,9 +656,13 @@ bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
   // What the prefixes pass with nothing to look at or record skips the families' own steps.
   if (misure_.Attivo() && (s.misure.sempliciSesto[w] & bit) == 0 && !misure_.Accetta(s, t, *this))
     return false;
-  if (secondoPasso_.Attivo() && (s.secondoPasso.sempliciSesto[w] & bit) == 0 &&
-      !secondoPasso_.Accetta(s, t, *this))
-    return false;
+  if (secondoPasso_.Attivo() && (s.secondoPasso.sempliciSesto[w] & bit) == 0) {
+    if (!PianoSecondoPasso::SoloTabelle(s.secondoPasso, w, bit)) {
+      if (!secondoPasso_.Accetta(s, t, *this)) return false;
+    } else if (usaTally_) {
+      secondoPasso_.Tabelle().Conta(s.secondoPasso.recuperiSesto, n6, t.recuperi);
+    }
+  }
   if (usaTally_ && !Finali(t, bits)) return false;
   if (!quadri_.Attivo()) return true;
   return ((s.quadri.decisi[w] & bit) != 0)
