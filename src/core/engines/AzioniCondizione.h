@@ -303,6 +303,21 @@ class TabelleSesti {
       }
   }
 
+  // The level of each slot.
+  const std::vector<uint8_t>& Livelli() const { return livelli_; }
+  // What Conta adds for sixth number 64 w + b with at most two level slots, as a 4-bit count per
+  // slot (slot j at bits 4 j): a row counts a slot at most once, and the rows are fewer than 16.
+  // A slot a row does not count holds no bit there, so no row's slots need looking at.
+  unsigned Codice(const Recuperi& r, size_t w, unsigned b) const {
+    static_assert(kRighe < 16 && kLivelli >= 2);
+    unsigned c = 0;
+    for (size_t i = 0; i < r.quante; ++i) {
+      const auto& m = *r.righe[i];
+      c += static_cast<unsigned>((m[w] >> b) & 1) | static_cast<unsigned>((m[2 + w] >> b) & 1) << 4;
+    }
+    return c;
+  }
+
  private:
   struct Tabella {
     uint32_t posto, inizio, n;

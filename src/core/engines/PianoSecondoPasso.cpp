@@ -706,19 +706,6 @@ void PianoSecondoPasso::Calcola(const StatoPrefisso& s, Valori& v, const Servono
 
 bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,
                                 const PianoSviluppo& piano) const {
-  // Most columns that get here only count what their tables recover: that path alone keeps the
-  // frame small.
-  const BaseSecondoPasso& b = s.secondoPasso;
-  const int x = s.n[6];
-  if (b.soloTabelle && ((b.completoSesto[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1) == 0) {
-    if (piano.usaTally_) tabelle_.Conta(b.recuperiSesto, x, t.recuperi);
-    return true;
-  }
-  return AccettaTutto(s, t, piano);
-}
-
-bool PianoSecondoPasso::AccettaTutto(const StatoPrefisso& s, TallyPiano& t,
-                                     const PianoSviluppo& piano) const {
   const ColonnaInEsame& c = s.n;
   const bool conTally = piano.usaTally_;
   auto applica = [&](const Azioni& a, int64_t v) { return piano.Applica(a, v, t); };

@@ -83,8 +83,15 @@ class PianoSecondoPasso {
   void Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) const;
   // The share of positions 1..5 of n, after Quattro on its positions 1..4.
   void Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const;
-  // The verdict of these checks on the complete column; tallies go to t.
-  bool Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSviluppo& piano) const;
+  // A sixth number x (word w, bit) for which these checks only count their tables' recoveries:
+  // the plan adds them in place (Tabelle), since a call per sixth number cost as much.
+  static bool SoloTabelle(const BaseSecondoPasso& b, size_t w, uint64_t bit) {
+    return b.soloTabelle && (b.completoSesto[w] & bit) == 0;
+  }
+  const TabelleSesti& Tabelle() const { return tabelle_; }
+  // The verdict of these checks on the complete column, past SoloTabelle; tallies go to t.
+  [[gnu::noinline]] bool Accetta(const StatoPrefisso& s, TallyPiano& t,
+                                 const PianoSviluppo& piano) const;
 
  private:
   // Marks turned into actions for the values 0..n - 1 (a value outside: not allowed).
@@ -132,9 +139,6 @@ class PianoSecondoPasso {
          ambata = false;
   };
   void Calcola(const StatoPrefisso& s, Valori& v, const Servono& f) const;
-  // Accetta past its quick path.
-  [[gnu::noinline]] bool AccettaTutto(const StatoPrefisso& s, TallyPiano& t,
-                                      const PianoSviluppo& piano) const;
   // Tabulates entry v by what its prefix fixes; false when its value is not of that kind.
   bool Tabula(const Voce& v);
   // The key slots of the tables.

@@ -255,18 +255,28 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
     sestiParita_[p5] = (rifiutoParita_[p5 | 32u] ? 0 : kPari) | (rifiutoParita_[p5] ? 0 : ~kPari);
     finaliSesti_[p5] = (finaliParita_[p5 | 32u] ? kPari : 0) | (finaliParita_[p5] ? ~kPari : 0);
   }
-  if (contaFiltri_ && !livelliFiltri_.empty() && livelliFiltri_.size() <= 2) {
-    const size_t codici = size_t{1} << (4 * livelliFiltri_.size());
-    finaliFiltri_.assign(64 * 256, 0);
+  // Per pattern and per count of at most two level slots, the bounds on the pattern's tallies
+  // plus those counts: for the filter columns' recoveries and for the second pass's tables.
+  auto conConti = [this](const std::vector<uint8_t>& livelli, std::vector<uint8_t>& finali) {
+    finali.clear();
+    if (livelli.empty() || livelli.size() > 2) return;
+    const size_t codici = size_t{1} << (4 * livelli.size());
+    finali.assign(64 * 256, 0);
     for (uint8_t bits = 0; bits < 64; ++bits)
       for (size_t codice = 0; codice < codici; ++codice) {
         Tally t{};
         CaricaTally(t, bits);
-        for (size_t j = 0; j < livelliFiltri_.size(); ++j)
-          t.recuperi[livelliFiltri_[j]] += static_cast<int32_t>((codice >> (4 * j)) & 15);
-        finaliFiltri_[(size_t{bits} << 8) | codice] = Finali(t, bits) ? 1 : 0;
+        for (size_t j = 0; j < livelli.size(); ++j)
+          t.recuperi[livelli[j]] += static_cast<int32_t>((codice >> (4 * j)) & 15);
+        finali[(size_t{bits} << 8) | codice] = Finali(t, bits) ? 1 : 0;
       }
-  }
+  };
+  if (contaFiltri_) conConti(livelliFiltri_, finaliFiltri_);
+  // The recoveries of SoloTabelle, counted only with tallies in use.
+  if (usaTally_ && secondoPasso_.Attivo())
+    conConti(secondoPasso_.Tabelle().Livelli(), finaliTabelle_);
+  else
+    finaliTabelle_.clear();
 }
 
 bool PianoSviluppo::Schemi(uint8_t bits, Tally& t) const {
@@ -590,16 +600,18 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     altri[1] &= b1;
   };
   if (misure_.Attivo()) tieni(s.misure.sempliciSesto[0], s.misure.sempliciSesto[1]);
+  if (quadri_.Attivo()) tieni(s.quadri.decisi[0], s.quadri.decisi[1]);
+  // Those where the filter columns have nothing to look at or record.
+  Bits91 filtriSemplici{~uint64_t{0}, ~uint64_t{0}};
+  if (sesto_)
+    filtriSemplici = s.sestiSemplici;
+  else if (controllaFiltri_)
+    filtriSemplici = {};
+  // Every family but the second pass and the filter columns.
+  const Bits91 perTabelle = altri;
   if (secondoPasso_.Attivo())
     tieni(s.secondoPasso.sempliciSesto[0], s.secondoPasso.sempliciSesto[1]);
-  if (quadri_.Attivo()) tieni(s.quadri.decisi[0], s.quadri.decisi[1]);
-  Bits91 semplici = altri;
-  if (sesto_) {
-    semplici[0] &= s.sestiSemplici[0];
-    semplici[1] &= s.sestiSemplici[1];
-  } else if (controllaFiltri_) {
-    semplici = {};
-  }
+  const Bits91 semplici{altri[0] & filtriSemplici[0], altri[1] & filtriSemplici[1]};
   const uint64_t perParita = finaliSesti_[pari5];
   Bits91 accettati{}, resto{};
   for (size_t w = 0; w < 2; ++w) {
@@ -621,6 +633,22 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
             ContoFiltri(s, 0, w, t) | (dueLivelli ? ContoFiltri(s, 1, w, t) << 4 : 0u);
         // Bit 0 of 64 w + t is bit 0 of t.
         if (((t & 1) == 0 ? pari : dispari)[codice]) accettati[w] |= b & (~b + 1);
+      }
+    }
+  }
+  // The others that only the second pass's tables make record, the same way.
+  if (!finaliTabelle_.empty() && s.secondoPasso.soloTabelle) {
+    const uint8_t* dispari = finaliTabelle_.data() + (size_t{pari5} << 8);
+    const uint8_t* pari = finaliTabelle_.data() + (size_t{pari5 | 32u} << 8);
+    const TabelleSesti& tabelle = secondoPasso_.Tabelle();
+    for (size_t w = 0; w < 2; ++w) {
+      const uint64_t tabulati =
+          resto[w] & perTabelle[w] & filtriSemplici[w] & ~s.secondoPasso.completoSesto[w];
+      resto[w] &= ~tabulati;
+      for (uint64_t b = tabulati; b; b &= b - 1) {
+        const auto t = static_cast<unsigned>(std::countr_zero(b));
+        if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(s.secondoPasso.recuperiSesto, w, t)])
+          accettati[w] |= b & (~b + 1);
       }
     }
   }
@@ -656,9 +684,13 @@ bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
   // What the prefixes pass with nothing to look at or record skips the families' own steps.
   if (misure_.Attivo() && (s.misure.sempliciSesto[w] & bit) == 0 && !misure_.Accetta(s, t, *this))
     return false;
-  if (secondoPasso_.Attivo() && (s.secondoPasso.sempliciSesto[w] & bit) == 0 &&
-      !secondoPasso_.Accetta(s, t, *this))
-    return false;
+  if (secondoPasso_.Attivo() && (s.secondoPasso.sempliciSesto[w] & bit) == 0) {
+    if (!PianoSecondoPasso::SoloTabelle(s.secondoPasso, w, bit)) {
+      if (!secondoPasso_.Accetta(s, t, *this)) return false;
+    } else if (usaTally_) {
+      secondoPasso_.Tabelle().Conta(s.secondoPasso.recuperiSesto, n6, t.recuperi);
+    }
+  }
   if (usaTally_ && !Finali(t, bits)) return false;
   if (!quadri_.Attivo()) return true;
   return ((s.quadri.decisi[w] & bit) != 0)

@@ -317,6 +317,9 @@ class PianoSviluppo {
   // on the pattern's tallies plus those counts (empty otherwise). A sixth number that only the
   // filter columns make record is judged from it without the full step.
   std::vector<uint8_t> finaliFiltri_;
+  // The same for a sixth number that only the second pass's tables make record, by their counts
+  // (empty when they use more than two level slots).
+  std::vector<uint8_t> finaliTabelle_;
   // The count of the filter columns' recoveries at level slot j of sixth number 64 w + t.
   static unsigned ContoFiltri(const StatoPrefisso& s, size_t j, size_t w, unsigned t) {
     static_assert(kPianiFiltri == 4);

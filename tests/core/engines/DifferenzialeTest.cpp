@@ -472,6 +472,30 @@ TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) {
   EXPECT_GT(e.finaliDecisivi, 40) << e.finaliDecisivi;
 }
 
+// The second-pass families with recoveries on two levels, tightly bounded, conditions 1..37 out
+// of play: a sixth number that only the second pass's tables make record is judged from their
+// counts per prefix, without the full step.
+TEST(Differenziale, PianoComeRiferimentoSecondoPassoDecisoDaiConteggi) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.3;
+  p.senzaLivelli = 0;
+  p.marcaAmmessa = 0.6;
+  p.livelloMassimo = 2;
+  p.colonneFiltro = 0.3;
+  p.quadri = 0.3;
+  const EsitiProfilo e = ConfrontaProfilo(p, 240000, 200, [](Stato& s, GeneratoreCondizioni& g) {
+    auto& imp = s.condizioni;
+    // No measure in play: they would send most sixth numbers to the full step.
+    for (int n = 1; n <= 37; ++n) imp.CondizioneAttiva[static_cast<size_t>(n)] = 0;
+    LivelliLimitati(imp, g, 2, 0, 3);
+  });
+  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
+  EXPECT_GT(e.finaliDecisivi, 20) << e.finaliDecisivi;
+}
+
 // The archive delays 78 and 142 in every run, their ranges now wide enough that a five-number
 // prefix admits every sixth number outright and now a little narrower, now and then with a
 // recovery range around them: the prefixes that decide every row skip them column by column.
