@@ -371,6 +371,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     gemelliAttivi_ |= e != 0 ? 1u << d : 0u;
     gemelliCompleti_ |= (e & 10u) != 0 ? 1u << d : 0u;
   }
+  soloSemplici_ = tuttiTabulati_ && !picchettoRifiutaTutto_ ? ~uint64_t{0} : 0;
 }
 
 bool PianoMisure::Tabula(const ControlloValore& k) {
@@ -713,18 +714,21 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
                         b.recuperiQuattro.qualcuno[1] | b.recuperiSesto.qualcuno[1]};
 }
 
-void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
-  const auto x5 = static_cast<size_t>(n[5]);
-  // Each picchetto row's share, and whether the row admits every sixth number in play.
+// Each picchetto row's share, and whether the row admits every sixth number in play. Out of
+// line: most prefixes have it decided by Quattro, and Decidi then saves no registers for it.
+[[gnu::noinline]] bool PianoMisure::Picchetto(size_t x5, BaseMisure& b) const {
   bool deciso = true;
-  const size_t righe = b.picchettoDeciso4 ? 0 : picchetto_.size();
-  for (size_t r = 0; r < righe; ++r) {
+  for (size_t r = 0; r < picchetto_.size(); ++r) {
     const RigaPicchetto& R = picchetto_[r];
     const int64_t v = b.picchetto4[r] + R.contributo[x5];
     b.picchetto[r] = v;
     deciso = deciso && RigaAmmetteTutti<5>(v + R.sesto[0], v + R.sesto[1], R.celle.data());
   }
-  b.picchettoDeciso = deciso;
+  return deciso;
+}
+
+void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
+  b.picchettoDeciso = b.picchettoDeciso4 || Picchetto(static_cast<size_t>(n[5]), b);
   if (!differenze_.empty()) {
     const int B = n[2] + n[5], C = n[3] + n[4];
     const int D = std::abs(B - C), da = n[1] - std::min(B, C) + kSpostamento;
@@ -742,9 +746,9 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
       b.completoSesto = {~uint64_t{0}, ~uint64_t{0}};
     }
   }
-  const bool solo = tuttiTabulati_ && !picchettoRifiutaTutto_ && b.picchettoDeciso;
+  const uint64_t solo = b.picchettoDeciso ? soloSemplici_ : 0;
   for (size_t w = 0; w < 2; ++w)
-    b.sempliciSesto[w] = solo ? ~b.completoSesto[w] & ~b.recuperiQualcuno[w] : 0;
+    b.sempliciSesto[w] = solo & ~(b.completoSesto[w] | b.recuperiQualcuno[w]);
 }
 
 void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const Servono& f) const {
