@@ -335,7 +335,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         }
         continue;
       }
-      TabellaQuattro q{t, static_cast<size_t>(i), {}};
+      TabellaQuattro q{t, static_cast<size_t>(i), tabelle_.RigheDi(t), {}};
       for (int n4 = 0; n4 <= 90; ++n4) {
         // No fifth number: an empty range, which keeps the table in.
         int64_t da = 1, a = 0;
@@ -350,7 +350,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
           a = primo ? v : std::max(a, v);
           primo = false;
         }
-        q.passi[static_cast<size_t>(n4)] = {da, a};
+        q.passi[static_cast<size_t>(n4)] = {da, da <= a ? a - da : TabelleSesti::kChiaviMassime};
       }
       tabelleQuattro_.push_back(q);
     }
@@ -624,8 +624,7 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   uint64_t attive = tabelleSempre_;
   const auto x4 = static_cast<size_t>(n[4]);
   for (const TabellaQuattro& t : tabelleQuattro_) {
-    const int64_t k = b.chiavi4[t.posto];
-    if (!tabelle_.Inerte(t.tabella, k + t.passi[x4][0], k + t.passi[x4][1]))
+    if (!tabelle_.InerteDa(t.righe, b.chiavi4[t.posto] + t.passi[x4][0], t.passi[x4][1]))
       attive |= uint64_t{1} << t.tabella;
   }
   if (tabellaPresenti_ >= 0) {

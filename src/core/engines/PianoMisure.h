@@ -221,10 +221,12 @@ class PianoMisure {
   std::array<std::vector<int64_t>, 2> passiDa_, passiA_;
   int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
   // The tables of tabelle_ a four-number prefix may leave out: the slot of each one's key and, per
-  // fourth number, the least and most a fifth number in play before the last adds to that key; and the
-  // bits of the tables always in. At most 64 tables, else none is left out.
+  // fourth number, the least a fifth number in play before the last adds to that key and how far
+  // the others reach above it (past every table when there is none); and the bits of the tables
+  // always in. At most 64 tables, else none is left out.
   struct TabellaQuattro {
     size_t tabella, posto;
+    TabelleSesti::Righe righe;
     std::array<std::array<int64_t, 2>, 91> passi;
   };
   std::vector<TabellaQuattro> tabelleQuattro_;
