@@ -694,7 +694,8 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     completo[0] |= q[3] ^ (v[0] & q[4]) ^ (v[2] & q[5]);
     completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
   }
-  if (!gemelli_.empty() && ((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
+  // No twin check leaves gemelliAttivi_ empty.
+  if (((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
     const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
     const auto& e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
     // Each word of e is all bits or none: the outcome of a new gap, flipped where the gap is one
