@@ -25,6 +25,14 @@ bool SoloDistanzeUnoDue(int n) { return (n >= 5 && n <= 8) || n == 13 || n == 14
 // The shape conditions that look only at the parities of the six numbers.
 bool SoloParita(int n) { return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 37); }
 
+// Per gap 0..90 before the fifth position, its bit of the gap mask: one load, no comparisons.
+constexpr std::array<unsigned, 91> kMascheraQuinto = [] {
+  std::array<unsigned, 91> m{};
+  m[1] = 1u << 3;
+  m[2] = 32u << 3;
+  return m;
+}();
+
 }  // namespace
 
 void PianoMisure::Posizione(ControlloPosizione&& c, const PianoSviluppo& piano) {
@@ -658,7 +666,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     const uint64_t bit = uint64_t{1} << (g & 63);
     b.distanzeDiverse = b.distanzeDiverse4 + ((w & bit) == 0);
     w |= bit;
-    b.maschera = b.maschera4 | (g == 1 ? 1u : g == 2 ? 32u : 0u) << 3;
+    b.maschera = b.maschera4 | kMascheraQuinto[static_cast<size_t>(g)];
   }
 
   // The sixth numbers that some check rejects outright, whatever else the column does.
