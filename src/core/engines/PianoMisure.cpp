@@ -26,6 +26,7 @@ bool SoloDistanzeUnoDue(int n) { return (n >= 5 && n <= 8) || n == 13 || n == 14
 bool SoloParita(int n) { return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 37); }
 
 // Per gap 0..90 before the fifth position, its bit of the gap mask: one load, no comparisons.
+// Shifted right by 5 - k, the bit of a gap before position k.
 constexpr std::array<unsigned, 91> kMascheraQuinto = [] {
   std::array<unsigned, 91> m{};
   m[1] = 1u << 3;
@@ -609,7 +610,7 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
       const uint64_t bit = uint64_t{1} << (g & 63);
       b.distanzeDiverse4 += (w & bit) == 0;
       w |= bit;
-      b.maschera4 |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
+      b.maschera4 |= kMascheraQuinto[static_cast<size_t>(g)] >> (5 - k);
     }
   }
   if (controllaDistanze_) {
