@@ -193,6 +193,13 @@ class TabelleSesti {
       for (const uint64_t v : righeLivelli_[r]) o |= v;
       pieneFino_[r + 1] = pieneFino_[r] + (o != 0 ? 1 : 0);
     }
+    inertiDopo_.assign(righe_.size(), -1);
+    for (const Tabella& q : tabelle_)
+      for (size_t k = q.n; k-- > 0;) {
+        const size_t r = q.inizio + k;
+        if (pieneFino_[r + 1] == pieneFino_[r])
+          inertiDopo_[r] = k + 1 < q.n ? inertiDopo_[r + 1] + 1 : 0;
+      }
     return true;
   }
   bool Vuote() const { return tabelle_.empty(); }
@@ -225,6 +232,16 @@ class TabelleSesti {
     return da >= 0 && da <= a && a < static_cast<int64_t>(t.n) &&
            pieneFino_[t.inizio + static_cast<size_t>(a) + 1] ==
                pieneFino_[t.inizio + static_cast<size_t>(da)];
+  }
+  // The same for the keys da..da + larghezza, with one lookup; the caller keeps the table's
+  // Righe so that a loop over tables loads nothing else.
+  struct Righe {
+    uint32_t inizio, n;
+  };
+  Righe RigheDi(size_t i) const { return {tabelle_[i].inizio, tabelle_[i].n}; }
+  bool InerteDa(Righe t, int64_t da, int64_t larghezza) const {
+    return static_cast<uint64_t>(da) < t.n &&
+           inertiDopo_[t.inizio + static_cast<size_t>(da)] >= larghezza;
   }
   // Applica with only the tables of attive (bit i: table i), where the others are inert under
   // chiavi: they add nothing and count no row. At most 64 tables.
@@ -394,6 +411,8 @@ class TabelleSesti {
   std::vector<std::array<uint64_t, 4>> righe_;
   std::vector<std::array<uint64_t, 2 * kLivelli + 2>> righeLivelli_;
   std::vector<uint32_t> pieneFino_;  // per row: the rows before it with something to do
+  std::vector<int32_t> inertiDopo_;  // per row with nothing to do: how many after it in its table
+                                     // have nothing either; -1 for the others
   std::vector<uint8_t> livelli_;  // the level of each slot
 };
 

@@ -25,6 +25,15 @@ bool SoloDistanzeUnoDue(int n) { return (n >= 5 && n <= 8) || n == 13 || n == 14
 // The shape conditions that look only at the parities of the six numbers.
 bool SoloParita(int n) { return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 37); }
 
+// Per gap 0..90 before the fifth position, its bit of the gap mask: one load, no comparisons.
+// Shifted right by 5 - k, the bit of a gap before position k.
+constexpr std::array<unsigned, 91> kMascheraQuinto = [] {
+  std::array<unsigned, 91> m{};
+  m[1] = 1u << 3;
+  m[2] = 32u << 3;
+  return m;
+}();
+
 }  // namespace
 
 void PianoMisure::Posizione(ControlloPosizione&& c, const PianoSviluppo& piano) {
@@ -335,7 +344,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         }
         continue;
       }
-      TabellaQuattro q{t, static_cast<size_t>(i), {}};
+      TabellaQuattro q{t, static_cast<size_t>(i), tabelle_.RigheDi(t), {}};
       for (int n4 = 0; n4 <= 90; ++n4) {
         // No fifth number: an empty range, which keeps the table in.
         int64_t da = 1, a = 0;
@@ -350,7 +359,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
           a = primo ? v : std::max(a, v);
           primo = false;
         }
-        q.passi[static_cast<size_t>(n4)] = {da, a};
+        q.passi[static_cast<size_t>(n4)] = {da, da <= a ? a - da : TabelleSesti::kChiaviMassime};
       }
       tabelleQuattro_.push_back(q);
     }
@@ -371,6 +380,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     gemelliAttivi_ |= e != 0 ? 1u << d : 0u;
     gemelliCompleti_ |= (e & 10u) != 0 ? 1u << d : 0u;
   }
+  soloSemplici_ = tuttiTabulati_ && !picchettoRifiutaTutto_ ? ~uint64_t{0} : 0;
 }
 
 bool PianoMisure::Tabula(const ControlloValore& k) {
@@ -600,7 +610,7 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
       const uint64_t bit = uint64_t{1} << (g & 63);
       b.distanzeDiverse4 += (w & bit) == 0;
       w |= bit;
-      b.maschera4 |= (g == 1 ? 1u : g == 2 ? 32u : 0u) << (k - 2);
+      b.maschera4 |= kMascheraQuinto[static_cast<size_t>(g)] >> (5 - k);
     }
   }
   if (controllaDistanze_) {
@@ -623,8 +633,7 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   uint64_t attive = tabelleSempre_;
   const auto x4 = static_cast<size_t>(n[4]);
   for (const TabellaQuattro& t : tabelleQuattro_) {
-    const int64_t k = b.chiavi4[t.posto];
-    if (!tabelle_.Inerte(t.tabella, k + t.passi[x4][0], k + t.passi[x4][1]))
+    if (!tabelle_.InerteDa(t.righe, b.chiavi4[t.posto] + t.passi[x4][0], t.passi[x4][1]))
       attive |= uint64_t{1} << t.tabella;
   }
   if (tabellaPresenti_ >= 0) {
@@ -658,7 +667,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     const uint64_t bit = uint64_t{1} << (g & 63);
     b.distanzeDiverse = b.distanzeDiverse4 + ((w & bit) == 0);
     w |= bit;
-    b.maschera = b.maschera4 | (g == 1 ? 1u : g == 2 ? 32u : 0u) << 3;
+    b.maschera = b.maschera4 | kMascheraQuinto[static_cast<size_t>(g)];
   }
 
   // The sixth numbers that some check rejects outright, whatever else the column does.
@@ -694,7 +703,8 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     completo[0] |= q[3] ^ (v[0] & q[4]) ^ (v[2] & q[5]);
     completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
   }
-  if (!gemelli_.empty() && ((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
+  // No twin check leaves gemelliAttivi_ empty.
+  if (((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
     const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
     const auto& e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
     // Each word of e is all bits or none: the outcome of a new gap, flipped where the gap is one
@@ -713,18 +723,21 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
                         b.recuperiQuattro.qualcuno[1] | b.recuperiSesto.qualcuno[1]};
 }
 
-void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
-  const auto x5 = static_cast<size_t>(n[5]);
-  // Each picchetto row's share, and whether the row admits every sixth number in play.
+// Each picchetto row's share, and whether the row admits every sixth number in play. Out of
+// line: most prefixes have it decided by Quattro, and Decidi then saves no registers for it.
+[[gnu::noinline]] bool PianoMisure::Picchetto(size_t x5, BaseMisure& b) const {
   bool deciso = true;
-  const size_t righe = b.picchettoDeciso4 ? 0 : picchetto_.size();
-  for (size_t r = 0; r < righe; ++r) {
+  for (size_t r = 0; r < picchetto_.size(); ++r) {
     const RigaPicchetto& R = picchetto_[r];
     const int64_t v = b.picchetto4[r] + R.contributo[x5];
     b.picchetto[r] = v;
     deciso = deciso && RigaAmmetteTutti<5>(v + R.sesto[0], v + R.sesto[1], R.celle.data());
   }
-  b.picchettoDeciso = deciso;
+  return deciso;
+}
+
+void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
+  b.picchettoDeciso = b.picchettoDeciso4 || Picchetto(static_cast<size_t>(n[5]), b);
   if (!differenze_.empty()) {
     const int B = n[2] + n[5], C = n[3] + n[4];
     const int D = std::abs(B - C), da = n[1] - std::min(B, C) + kSpostamento;
@@ -742,9 +755,9 @@ void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
       b.completoSesto = {~uint64_t{0}, ~uint64_t{0}};
     }
   }
-  const bool solo = tuttiTabulati_ && !picchettoRifiutaTutto_ && b.picchettoDeciso;
+  const uint64_t solo = b.picchettoDeciso ? soloSemplici_ : 0;
   for (size_t w = 0; w < 2; ++w)
-    b.sempliciSesto[w] = solo ? ~b.completoSesto[w] & ~b.recuperiQualcuno[w] : 0;
+    b.sempliciSesto[w] = solo & ~(b.completoSesto[w] | b.recuperiQualcuno[w]);
 }
 
 void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const Servono& f) const {

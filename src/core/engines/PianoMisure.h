@@ -110,6 +110,8 @@ class PianoMisure {
   void Decidi(const ColonnaInEsame& n, BaseMisure& b) const;
 
  private:
+  // Decidi's picchetto rows for a fifth number x5: whether every row admits every sixth number.
+  bool Picchetto(size_t x5, BaseMisure& b) const;
   using Bits91 = std::array<uint64_t, 2>;
   // Bits x = 0..90 of b from bit da + x (bits outside b read as 0).
   template <size_t N>
@@ -219,10 +221,12 @@ class PianoMisure {
   std::array<std::vector<int64_t>, 2> passiDa_, passiA_;
   int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
   // The tables of tabelle_ a four-number prefix may leave out: the slot of each one's key and, per
-  // fourth number, the least and most a fifth number in play before the last adds to that key; and the
-  // bits of the tables always in. At most 64 tables, else none is left out.
+  // fourth number, the least a fifth number in play before the last adds to that key and how far
+  // the others reach above it (past every table when there is none); and the bits of the tables
+  // always in. At most 64 tables, else none is left out.
   struct TabellaQuattro {
     size_t tabella, posto;
+    TabelleSesti::Righe righe;
     std::array<std::array<int64_t, 2>, 91> passi;
   };
   std::vector<TabellaQuattro> tabelleQuattro_;
@@ -289,6 +293,8 @@ class PianoMisure {
   EsameRapido valoriRapidi_;       // valori_ at a first look
   bool valoriSenzaFonte_ = false;  // some check of valori_ is not in valoriRapidi_
   bool tuttiTabulati_ = true;      // every check of valori_ is judged per prefix
+  // All bits when that holds and no picchetto row rejects everything: the mask of sempliciSesto.
+  uint64_t soloSemplici_ = 0;
   bool servonoCifre_ = false, servonoSimmetrie_ = false, servonoSomme_ = false,
        servonoRitardi_ = false, servonoDistanze_ = false, servonoBaricentri_ = false;
   // Per number, its digits packed for a sum over the column: the count of each digit d in bits

@@ -170,7 +170,9 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
       const int p = tabelle_.Posto(i);
       const auto& q = e[static_cast<size_t>(p)];
       if (q[0] >= 0) {
-        tabelleSomma_.push_back({i, p, q[0], q[1]});
+        tabelleSomma_.push_back(
+            {i, p, tabelle_.RigheDi(i), q[0],
+             q[0] <= q[1] ? q[1] - q[0] : TabelleSesti::kChiaviMassime});
       } else if (p == kChiaveDecine || p == kChiaveUnita) {
         // A digits key of positions 1..4, with the digit of a fifth number: whatever it is, the
         // table has nothing to do there (every key that only adds digits is read as it is).
@@ -363,7 +365,7 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
                       : t.posto == kChiaveVicini ? b.vicino4
                       : t.posto == kChiaveSomma  ? b.somma4
                                                  : b.ambata4;
-    if (!tabelle_.Inerte(t.tabella, k + t.da, k + t.a)) attive |= uint64_t{1} << t.tabella;
+    if (!tabelle_.InerteDa(t.righe, k + t.da, t.larghezza)) attive |= uint64_t{1} << t.tabella;
   }
   for (const TabellaCifre& t : tabelleCifre_) {
     const uint32_t m = t.posto == kChiaveDecine ? b.decine4 : b.unita4;

@@ -145,11 +145,13 @@ class PianoSecondoPasso {
   using enum BaseSecondoPasso::Chiave;
   TabelleSesti tabelle_;
   // The tables whose key is a sum of positions 1..4 and what a fifth number in play adds to it
-  // (da..a), and the bits of the other tables. At most 64 tables, else none is left out.
+  // (da..da + larghezza), and the bits of the other tables. At most 64 tables, else none is left
+  // out.
   struct TabellaSomma {
     size_t tabella;
     int posto;
-    int64_t da, a;
+    TabelleSesti::Righe righe;
+    int64_t da, larghezza;  // the least step, and how far the others reach above it
   };
   std::vector<TabellaSomma> tabelleSomma_;
   // The tables keyed by the tens or units digits present: per digits m of positions 1..4 (0..1023),

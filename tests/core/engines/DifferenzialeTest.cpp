@@ -681,6 +681,26 @@ TEST(Differenziale, PianoComeRiferimentoPicchettoDecisoPerPrefisso) {
   EXPECT_GT(stretti, 50) << stretti;
 }
 
+// A row whose picchetto a file set past the ten rejects every column, even one its range admits
+// and the other checks pass outright.
+TEST(Differenziale, PianoComeRiferimentoPicchettoFuoriDalleDieci) {
+  ProfiloCasuale p;
+  p.numeriMin = 8;
+  p.numeriMax = 12;
+  p.senzaFamiglie = 0.5;
+  p.famiglia = 0.1;
+  p.senzaLivelli = 0.7;
+  ConfrontaProfilo(p, 160000, 60, [](Stato& s, GeneratoreCondizioni& g) {
+    auto& imp = s.condizioni;
+    imp.CondizioneAttiva[143] = 1;
+    imp.RighePicchettoSomma = 1;
+    imp.PicchettoDellaRiga[1] = static_cast<uint8_t>(g.P(0.7) ? g.I(11, 255) : g.I(0, 10));
+    imp.IntervalliPicchettoSomma[1] = {};
+    imp.IntervalliPicchettoSomma[1][1] = {0, 0, 1000000, 0, 0};
+    imp.LivelliPicchettoSomma[1] = {};
+  });
+}
+
 // A saved system may hold numbers the forecast leaves out: re-elaborating it keeps exactly the
 // columns the reference evaluator accepts, with the delays, the picchetto rows and the sums that
 // the plan decides per prefix over the numbers in play.
