@@ -21,8 +21,8 @@
 //     p..." rows r1..r2 each hold at most t of these positions (a group a row may only cross), "L r1
 //     r2 [s]" rows r1, r1 + s, .. r2 in decreasing lexicographic order (rows the structure leaves
 //     interchangeable, so the solver sees each choice once), "Q p1 .. pn" a permutation of the
-//     positions (p is sent to the p-th entry) and "I r s" row s the image of row r under it (a
-//     symmetry imposed). Every row and position is checked against b and n. Prints the rows.
+//     positions (p is sent to the p-th entry; each Q line one more) and "I r s [j]" row s the image
+//     of row r under the j-th of them, 0 unless given (a symmetry imposed). Every row and position is checked against b and n. Prints the rows.
 //   cercatrasversale corse misure
 //     Rows of the given sizes (comma separated) on 1..14, every position in four rows, every pair
 //     in some row. Prints the rows.
@@ -43,6 +43,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -284,8 +285,9 @@ int Insiemi(int n, int b, unsigned seme, int secondi, const std::string& nomeFil
     std::vector<int> punti;
   };
   std::vector<Tetto> tetti;
-  std::vector<std::pair<int, int>> ordinate, immagini;
-  std::vector<int> perm;
+  std::vector<std::pair<int, int>> ordinate;
+  std::vector<std::array<int, 3>> immagini;  // row, its image, the permutation
+  std::vector<std::vector<int>> perm;
   int numeroLinea = 0;
   auto errore = [&](const char* cosa) {
     std::fprintf(stderr, "%s: riga %d: %s\n", nomeFile.c_str(), numeroLinea, cosa);
@@ -346,20 +348,23 @@ int Insiemi(int n, int b, unsigned seme, int secondi, const std::string& nomeFil
       if (passo < 1) return errore("passo fuori misura");
       for (int r = da; r + passo <= a; r += passo) ordinate.push_back({r, r + passo});
     } else if (t == "Q") {
-      perm.assign(n + 1, 0);
+      std::vector<int> q(n + 1, 0);
       std::vector<bool> visto(n + 1, false);
       for (int p = 1; p <= n; ++p) {
-        if (!(is >> perm[p]) || !punto(perm[p]) || visto[perm[p]])
-          return errore("non una permutazione");
-        visto[perm[p]] = true;
+        if (!(is >> q[p]) || !punto(q[p]) || visto[q[p]]) return errore("non una permutazione");
+        visto[q[p]] = true;
       }
+      perm.push_back(q);
     } else if (t == "I") {
-      int r = -1, s = -1;
+      int r = -1, s = -1, j = 0;
       if (!(is >> r >> s) || !riga(r) || !riga(s)) return errore("riga fuori misura");
-      immagini.push_back({r, s});
+      if (!(is >> j)) j = 0;
+      if (j < 0) return errore("permutazione fuori misura");
+      immagini.push_back({r, s, j});
     }
   }
-  if (!immagini.empty() && perm.empty()) return errore("I senza Q");
+  for (const auto& i : immagini)
+    if (i[2] >= static_cast<int>(perm.size())) return errore("I senza la sua Q");
   if (tutte)
     for (int p = 1; p <= n; ++p)
       for (int q = p + 1; q <= n; ++q)
@@ -385,10 +390,10 @@ int Insiemi(int n, int b, unsigned seme, int secondi, const std::string& nomeFil
       for (int p : q.punti) l.push_back(y[r][p]);
       if (q.t < static_cast<int>(l.size())) f.AlPiu(l, q.t);
     }
-  for (auto [r, s] : immagini)
+  for (auto [r, s, j] : immagini)
     for (int p = 1; p <= n; ++p) {
-      f.clausole.push_back({-y[r][p], y[s][perm[p]]});
-      f.clausole.push_back({y[r][p], -y[s][perm[p]]});
+      f.clausole.push_back({-y[r][p], y[s][perm[j][p]]});
+      f.clausole.push_back({y[r][p], -y[s][perm[j][p]]});
     }
   // row r >= row s: e[p] says they agree on 1..p; where they first differ, r holds the position
   for (auto [r, s] : ordinate) {
