@@ -22,7 +22,8 @@
 //     r2 [s]" rows r1, r1 + s, .. r2 in decreasing lexicographic order (rows the structure leaves
 //     interchangeable, so the solver sees each choice once), "Q p1 .. pn" a permutation of the
 //     positions (p is sent to the p-th entry; each Q line one more) and "I r s [j]" row s the image
-//     of row r under the j-th of them, 0 unless given (a symmetry imposed). Every row and position is checked against b and n. Prints the rows.
+//     of row r under the j-th of them, 0 unless given (a symmetry imposed). Every row and position
+//     is checked against b and n. Prints the rows.
 //   cercatrasversale corse misure
 //     Rows of the given sizes (comma separated) on 1..14, every position in four rows, every pair
 //     in some row. Prints the rows.
