@@ -17,7 +17,13 @@
 //     b rows of five on positions 1..n under the constraints of the file, one a line: "C p q" the
 //     pair p q in some row (a line "C *" asks every pair not listed after "N p q"), "T r p..." row r
 //     (0-based) holds these positions, "X r p..." row r holds none of them, "S r k" row r has k
-//     positions instead of five, "P p k" position p in exactly k rows. Prints the rows.
+//     positions instead of five, "P p k [k2]" position p in exactly k rows (or k..k2), "A r1 r2 t
+//     p..." rows r1..r2 each hold at most t of these positions (a group a row may only cross), "L r1
+//     r2 [s]" rows r1, r1 + s, .. r2 in decreasing lexicographic order (rows the structure leaves
+//     interchangeable, so the solver sees each choice once), "Q p1 .. pn" a permutation of the
+//     positions (p is sent to the p-th entry; each Q line one more) and "I r s [j]" row s the image
+//     of row r under the j-th of them, 0 unless given (a symmetry imposed). Every row and position
+//     is checked against b and n. Prints the rows.
 //   cercatrasversale corse misure
 //     Rows of the given sizes (comma separated) on 1..14, every position in four rows, every pair
 //     in some row. Prints the rows.
@@ -38,6 +44,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -273,8 +280,24 @@ int Insiemi(int n, int b, unsigned seme, int secondi, const std::string& nomeFil
   bool tutte = false;
   std::vector<int> misura(b, 5);
   std::vector<std::set<int>> tiene(b), vieta(b);
-  std::map<int, int> volte;
+  std::map<int, std::pair<int, int>> volte;
+  struct Tetto {
+    int da, a, t;
+    std::vector<int> punti;
+  };
+  std::vector<Tetto> tetti;
+  std::vector<std::pair<int, int>> ordinate;
+  std::vector<std::array<int, 3>> immagini;  // row, its image, the permutation
+  std::vector<std::vector<int>> perm;
+  int numeroLinea = 0;
+  auto errore = [&](const char* cosa) {
+    std::fprintf(stderr, "%s: riga %d: %s\n", nomeFile.c_str(), numeroLinea, cosa);
+    return 2;
+  };
+  auto riga = [&](int r) { return r >= 0 && r < b; };
+  auto punto = [&](int p) { return p >= 1 && p <= n; };
   for (std::string linea; std::getline(in, linea);) {
+    ++numeroLinea;
     std::istringstream is(linea);
     std::string t;
     if (!(is >> t)) continue;
@@ -285,27 +308,64 @@ int Insiemi(int n, int b, unsigned seme, int secondi, const std::string& nomeFil
         tutte = true;
         continue;
       }
-      int q;
-      is >> q;
-      coppie.insert({std::min(std::atoi(a.c_str()), q), std::max(std::atoi(a.c_str()), q)});
+      int q = 0;
+      const int p = std::atoi(a.c_str());
+      if (!(is >> q) || !punto(p) || !punto(q) || p == q) return errore("coppia fuori misura");
+      coppie.insert({std::min(p, q), std::max(p, q)});
     } else if (t == "N") {
-      int p, q;
-      is >> p >> q;
+      int p = 0, q = 0;
+      if (!(is >> p >> q) || !punto(p) || !punto(q)) return errore("coppia fuori misura");
       escluse.insert({std::min(p, q), std::max(p, q)});
     } else if (t == "T" || t == "X") {
-      int r, p;
-      is >> r;
-      while (is >> p) (t == "T" ? tiene : vieta)[r].insert(p);
+      int r = -1, p;
+      if (!(is >> r) || !riga(r)) return errore("riga fuori misura");
+      while (is >> p) {
+        if (!punto(p)) return errore("posizione fuori misura");
+        (t == "T" ? tiene : vieta)[r].insert(p);
+      }
     } else if (t == "S") {
-      int r, k;
-      is >> r >> k;
+      int r = -1, k = -1;
+      if (!(is >> r >> k) || !riga(r) || k < 0 || k > n) return errore("misura fuori misura");
       misura[r] = k;
     } else if (t == "P") {
-      int p, k;
-      is >> p >> k;
-      volte[p] = k;
+      int p = 0, k = -1, k2;
+      if (!(is >> p >> k) || !punto(p) || k < 0 || k > b) return errore("grado fuori misura");
+      if (!(is >> k2)) k2 = k;
+      if (k2 < k || k2 > b) return errore("grado fuori misura");
+      volte[p] = {k, k2};
+    } else if (t == "A") {
+      Tetto q{-1, -1, -1, {}};
+      if (!(is >> q.da >> q.a >> q.t) || !riga(q.da) || !riga(q.a) || q.da > q.a || q.t < 0)
+        return errore("righe fuori misura");
+      for (int p; is >> p;) {
+        if (!punto(p)) return errore("posizione fuori misura");
+        q.punti.push_back(p);
+      }
+      tetti.push_back(q);
+    } else if (t == "L") {
+      int da = -1, a = -1, passo = 1;
+      if (!(is >> da >> a) || !riga(da) || !riga(a) || da > a) return errore("righe fuori misura");
+      if (!(is >> passo)) passo = 1;
+      if (passo < 1) return errore("passo fuori misura");
+      for (int r = da; r + passo <= a; r += passo) ordinate.push_back({r, r + passo});
+    } else if (t == "Q") {
+      std::vector<int> q(n + 1, 0);
+      std::vector<bool> visto(n + 1, false);
+      for (int p = 1; p <= n; ++p) {
+        if (!(is >> q[p]) || !punto(q[p]) || visto[q[p]]) return errore("non una permutazione");
+        visto[q[p]] = true;
+      }
+      perm.push_back(q);
+    } else if (t == "I") {
+      int r = -1, s = -1, j = 0;
+      if (!(is >> r >> s) || !riga(r) || !riga(s)) return errore("riga fuori misura");
+      if (!(is >> j)) j = 0;
+      if (j < 0) return errore("permutazione fuori misura");
+      immagini.push_back({r, s, j});
     }
   }
+  for (const auto& i : immagini)
+    if (i[2] >= static_cast<int>(perm.size())) return errore("I senza la sua Q");
   if (tutte)
     for (int p = 1; p <= n; ++p)
       for (int q = p + 1; q <= n; ++q)
@@ -320,9 +380,37 @@ int Insiemi(int n, int b, unsigned seme, int secondi, const std::string& nomeFil
     for (int p : vieta[r]) f.clausole.push_back({-y[r][p]});
   }
   for (auto [p, k] : volte) {
-    std::vector<int> l;
-    for (int r = 0; r < b; ++r) l.push_back(y[r][p]);
-    f.EsattamenteLunga(l, k);
+    std::vector<int> l, neg;
+    for (int r = 0; r < b; ++r) l.push_back(y[r][p]), neg.push_back(-y[r][p]);
+    f.AlPiu(l, k.second);
+    f.AlPiu(neg, b - k.first);
+  }
+  for (const Tetto& q : tetti)
+    for (int r = q.da; r <= q.a; ++r) {
+      std::vector<int> l;
+      for (int p : q.punti) l.push_back(y[r][p]);
+      if (q.t < static_cast<int>(l.size())) f.AlPiu(l, q.t);
+    }
+  for (auto [r, s, j] : immagini)
+    for (int p = 1; p <= n; ++p) {
+      f.clausole.push_back({-y[r][p], y[s][perm[j][p]]});
+      f.clausole.push_back({y[r][p], -y[s][perm[j][p]]});
+    }
+  // row r >= row s: e[p] says they agree on 1..p; where they first differ, r holds the position
+  for (auto [r, s] : ordinate) {
+    int uguali = 0;  // 0: agree on the empty prefix
+    for (int p = 1; p <= n; ++p) {
+      std::vector<int> c{y[r][p], -y[s][p]};
+      if (uguali) c.push_back(-uguali);
+      f.clausole.push_back(c);
+      if (p == n) break;
+      const int e = f.Nuova();
+      std::vector<int> a{-y[r][p], -y[s][p], e}, d{y[r][p], y[s][p], e};
+      if (uguali) a.push_back(-uguali), d.push_back(-uguali);
+      f.clausole.push_back(a);
+      f.clausole.push_back(d);
+      uguali = e;
+    }
   }
   for (auto [p, q] : coppie) {
     std::vector<int> z;
@@ -334,6 +422,7 @@ int Insiemi(int n, int b, unsigned seme, int secondi, const std::string& nomeFil
     }
     f.clausole.push_back(z);
   }
+  std::fprintf(stderr, "variabili %d, clausole %zu\n", f.variabili, f.clausole.size());
   const auto v = Risolvi(f, seme, secondi);
   if (v.empty()) {
     SenzaSoluzione(seme);
