@@ -638,17 +638,21 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   }
   // The others that only the second pass's tables make record, the same way.
   if (!finaliTabelle_.empty() && s.secondoPasso.soloTabelle) {
-    const uint8_t* dispari = finaliTabelle_.data() + (size_t{pari5} << 8);
-    const uint8_t* pari = finaliTabelle_.data() + (size_t{pari5 | 32u} << 8);
-    const TabelleSesti& tabelle = secondoPasso_.Tabelle();
-    for (size_t w = 0; w < 2; ++w) {
-      const uint64_t tabulati =
-          resto[w] & perTabelle[w] & filtriSemplici[w] & ~s.secondoPasso.completoSesto[w];
-      resto[w] &= ~tabulati;
-      for (uint64_t b = tabulati; b; b &= b - 1) {
-        const auto t = static_cast<unsigned>(std::countr_zero(b));
-        if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(s.secondoPasso.recuperiSesto, w, t)])
-          accettati[w] |= b & (~b + 1);
+    Bits91 tabulati;
+    for (size_t w = 0; w < 2; ++w)
+      tabulati[w] = resto[w] & perTabelle[w] & filtriSemplici[w] & ~s.secondoPasso.completoSesto[w];
+    // Most prefixes leave none of them.
+    if ((tabulati[0] | tabulati[1]) != 0) {
+      const uint8_t* dispari = finaliTabelle_.data() + (size_t{pari5} << 8);
+      const uint8_t* pari = finaliTabelle_.data() + (size_t{pari5 | 32u} << 8);
+      const TabelleSesti& tabelle = secondoPasso_.Tabelle();
+      for (size_t w = 0; w < 2; ++w) {
+        resto[w] &= ~tabulati[w];
+        for (uint64_t b = tabulati[w]; b; b &= b - 1) {
+          const auto t = static_cast<unsigned>(std::countr_zero(b));
+          if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(s.secondoPasso.recuperiSesto, w, t)])
+            accettati[w] |= b & (~b + 1);
+        }
       }
     }
   }
