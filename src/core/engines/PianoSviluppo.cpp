@@ -448,7 +448,7 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
   if (unico != kPiuFiltri) {
     std::array<uint64_t, 4> a = s.tuttiQuattro;
     if (unico == kNessunFiltro) {
-      for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
+      s.contiFiltri = &s.recuperiQuattro;
     } else {
       const SestiFiltro m = SestiIn(filtri_[unico], prima[unico]);
       a = s.eccettoQuattro[unico];
@@ -456,9 +456,14 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
       if (contaFiltri_) {
         const auto& senza = s.sestiQuattro[unico].quanti == 0 ? s.recuperiQuattro
                                                                : s.recuperiEccetto[unico];
-        for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
-        for (size_t i = 0; i < m.quanti; ++i)
-          AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+        // A fifth number that records nothing reads the others' counts where they are.
+        s.contiFiltri = &senza;
+        if (m.quanti != 0) {
+          for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
+          for (size_t i = 0; i < m.quanti; ++i)
+            AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+          s.contiFiltri = &conteggi;
+        }
       }
     }
     s.sestiAmmessi = {a[0], a[1]};
@@ -468,6 +473,7 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
   std::array<uint64_t, 4> a{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
   // The counts of positions 1..4, corrected for the filter columns that hold the fifth number.
   for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
+  s.contiFiltri = &conteggi;
   for (size_t f = 0; f < filtri_.size(); ++f) {
     // A fifth number outside the filter column leaves the masks of positions 1..4.
     const Filtro& F = filtri_[f];

@@ -45,6 +45,10 @@ struct SestiFiltro {
 
 // What the enumeration keeps per position (the entries of position k are rewritten when k moves).
 struct StatoPrefisso {
+  // contiFiltri points into the object itself.
+  StatoPrefisso() = default;
+  StatoPrefisso(const StatoPrefisso&) = delete;
+  StatoPrefisso& operator=(const StatoPrefisso&) = delete;
   ColonnaInEsame n{};  // numbers of positions 1..6
   std::array<uint8_t, 7>
       pari{};  // pari[k]: bit p - 1 set when position p <= k holds an even number
@@ -61,12 +65,16 @@ struct StatoPrefisso {
   std::array<uint64_t, 4> tuttiQuattro{};
   std::vector<std::array<uint64_t, 4>> eccettoQuattro;
   // The filter columns' recoveries of each sixth number, per level slot, as bit-sliced counters:
-  // bit x of plane b holds bit b of the count of x (set by Basi, when the plan counts them).
-  std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiFiltri{};
+  // bit x of plane b holds bit b of the count of x.
+  using PianiFiltri = std::array<std::array<std::array<uint64_t, 2>, 4>, 4>;
+  // The counts of the prefix (set by Basi, when the plan counts them): recuperiFiltri, or the
+  // counts of depth 4 when the fifth number adds none.
+  const PianiFiltri* contiFiltri = &recuperiFiltri;
+  PianiFiltri recuperiFiltri{};
   // The same with every filter column as positions 1..4 leave it (set at depth 4), and per filter
   // column the same without its recoveries.
-  std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiQuattro{};
-  std::vector<std::array<std::array<std::array<uint64_t, 2>, 4>, 4>> recuperiEccetto;
+  PianiFiltri recuperiQuattro{};
+  std::vector<PianiFiltri> recuperiEccetto;
   BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set by Basi)
   BaseMisure misure;  // the measures' shares of positions 1..5 (set by Basi)
   BaseSecondoPasso secondoPasso;
@@ -323,7 +331,7 @@ class PianoSviluppo {
   // The count of the filter columns' recoveries at level slot j of sixth number 64 w + t.
   static unsigned ContoFiltri(const StatoPrefisso& s, size_t j, size_t w, unsigned t) {
     static_assert(kPianiFiltri == 4);
-    const auto& q = s.recuperiFiltri[j];
+    const auto& q = (*s.contiFiltri)[j];
     return static_cast<unsigned>(((q[0][w] >> t) & 1) | (((q[1][w] >> t) & 1) << 1) |
                                  (((q[2][w] >> t) & 1) << 2) | (((q[3][w] >> t) & 1) << 3));
   }
