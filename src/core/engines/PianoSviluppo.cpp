@@ -630,10 +630,23 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     const uint8_t* dispari = finaliFiltri_.data() + (size_t{pari5} << 8);
     const uint8_t* pari = finaliFiltri_.data() + (size_t{pari5 | 32u} << 8);
     const bool dueLivelli = livelliFiltri_.size() == 2;
+    // Bit t of word w is an even number when t is even.
+    constexpr uint64_t kPari = 0x5555555555555555;
+    auto conto = [&](size_t c) {
+      return (pari[c] ? kPari : 0) | (dispari[c] ? ~kPari : 0);
+    };
+    // The sixth numbers accepted with a count of 0 and of 1 on the first slot, and none past it.
+    const uint64_t zero = conto(0), uno = conto(1);
+    const auto& piani = *s.contiFiltri;
     for (size_t w = 0; w < 2; ++w) {
       const uint64_t filtri = resto[w] & altri[w];
       resto[w] &= ~filtri;
-      for (uint64_t b = filtri; b; b &= b - 1) {
+      // Most counts are 0 or 1, on the first slot alone: their verdicts are taken a word at once.
+      uint64_t alti = piani[0][1][w] | piani[0][2][w] | piani[0][3][w];
+      if (dueLivelli) alti |= piani[1][0][w] | piani[1][1][w] | piani[1][2][w] | piani[1][3][w];
+      const uint64_t uno0 = piani[0][0][w];
+      accettati[w] |= filtri & ~alti & ((uno0 & uno) | (~uno0 & zero));
+      for (uint64_t b = filtri & alti; b; b &= b - 1) {
         const auto t = static_cast<unsigned>(std::countr_zero(b));
         const unsigned codice =
             ContoFiltri(s, 0, w, t) | (dueLivelli ? ContoFiltri(s, 1, w, t) << 4 : 0u);
