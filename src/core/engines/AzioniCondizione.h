@@ -31,9 +31,10 @@ struct AzioniCondizione {
 template <size_t Piani>
 void AggiungiUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
                  const std::array<uint64_t, 2>& bits) {
+  // Every plane, with no test for a carry that ran out: the planes are few.
   for (size_t w = 0; w < 2; ++w) {
     uint64_t riporto = bits[w];
-    for (size_t b = 0; b < Piani && riporto != 0; ++b) {
+    for (size_t b = 0; b < Piani; ++b) {
       const uint64_t oltre = piani[b][w] & riporto;
       piani[b][w] ^= riporto;
       riporto = oltre;
