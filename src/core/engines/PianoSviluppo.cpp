@@ -363,10 +363,16 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
 }
 
 SestiFiltro PianoSviluppo::Sesti(const Filtro& F, const StatoFiltro& st) const {
-  return SestiIn(F, st);
+  SestiFiltro r;
+  SestiIn(F, st, r.m, [&r](uint8_t posto, uint64_t b0, uint64_t b1) {
+    r.recuperi[r.quanti++] = {posto, {b0, b1}};
+  });
+  return r;
 }
 
-SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const {
+template <class Registra>
+void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<uint64_t, 4>& m,
+                            Registra&& registra) const {
   // All ones when bit b of e is set.
   auto tutti = [](uint8_t e, int b) { return uint64_t{0} - ((e >> b) & 1u); };
   // Outside the filter column nothing changes; a member adds a point and either extends the
@@ -379,8 +385,6 @@ SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const
   const uint8_t dentro = F.esito[P + 1][dentroR];
   const uint8_t accanto = F.esito[P + 1][accantoR];
   const uint64_t d0 = F.membri[0], d1 = F.membri[1];
-  SestiFiltro r;
-  auto& m = r.m;
   m = F.maschere[static_cast<size_t>(fuori << 2 | dentro)];
   const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[static_cast<size_t>(st.ultimo + 1)] : 0;
   std::array<uint64_t, 2> a{};
@@ -393,16 +397,15 @@ SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const
   }
   if (contaFiltri_) {
     // The recoveries of each class of sixth number: outside, a member, the adjacent member.
-    auto registra = [&](size_t p, size_t q, uint64_t b0, uint64_t b1) {
-      if (F.postoPunti[p] != kNessunPosto) r.recuperi[r.quanti++] = {F.postoPunti[p], {b0, b1}};
+    auto classe = [&](size_t p, size_t q, uint64_t b0, uint64_t b1) {
+      if (F.postoPunti[p] != kNessunPosto) registra(F.postoPunti[p], b0, b1);
       if (F.recuperiConsecutivi && F.postoConsecutivi[q] != kNessunPosto)
-        r.recuperi[r.quanti++] = {F.postoConsecutivi[q], {b0, b1}};
+        registra(F.postoConsecutivi[q], b0, b1);
     };
-    registra(P, R, ~d0, ~d1);
-    registra(P + 1, dentroR, d0 & ~a[0], d1 & ~a[1]);
-    if (adiacente > 0) registra(P + 1, accantoR, a[0], a[1]);
+    classe(P, R, ~d0, ~d1);
+    classe(P + 1, dentroR, d0 & ~a[0], d1 & ~a[1]);
+    if (adiacente > 0) classe(P + 1, accantoR, a[0], a[1]);
   }
-  return r;
 }
 
 void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
@@ -450,21 +453,21 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
     if (unico == kNessunFiltro) {
       s.contiFiltri = &s.recuperiQuattro;
     } else {
-      const SestiFiltro m = SestiIn(filtri_[unico], prima[unico]);
-      a = s.eccettoQuattro[unico];
-      for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
-      if (contaFiltri_) {
-        const auto& senza = s.sestiQuattro[unico].quanti == 0 ? s.recuperiQuattro
-                                                               : s.recuperiEccetto[unico];
-        // A fifth number that records nothing reads the others' counts where they are.
-        s.contiFiltri = &senza;
-        if (m.quanti != 0) {
+      const auto& senza = s.sestiQuattro[unico].quanti == 0 ? s.recuperiQuattro
+                                                             : s.recuperiEccetto[unico];
+      // A fifth number that records nothing reads the others' counts where they are; the first
+      // recovery copies them.
+      s.contiFiltri = &senza;
+      std::array<uint64_t, 4> m;
+      SestiIn(filtri_[unico], prima[unico], m, [&](uint8_t posto, uint64_t b0, uint64_t b1) {
+        if (s.contiFiltri != &conteggi) {
           for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
-          for (size_t i = 0; i < m.quanti; ++i)
-            AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
           s.contiFiltri = &conteggi;
         }
-      }
+        AggiungiUno(conteggi[posto], {b0, b1});
+      });
+      a = s.eccettoQuattro[unico];
+      for (size_t w = 0; w < 4; ++w) a[w] &= m[w];
     }
     s.sestiAmmessi = {a[0], a[1]};
     s.sestiSemplici = usaTally_ ? std::array<uint64_t, 2>{a[2], a[3]} : s.sestiAmmessi;
@@ -482,12 +485,13 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
       for (size_t w = 0; w < 4; ++w) a[w] &= quattro.m[w];
       continue;
     }
-    const SestiFiltro m = SestiIn(F, prima[f]);
-    for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
     for (size_t i = 0; i < quattro.quanti; ++i)
       TogliUno(conteggi[quattro.recuperi[i].posto], quattro.recuperi[i].bits);
-    for (size_t i = 0; i < m.quanti; ++i)
-      AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+    std::array<uint64_t, 4> m;
+    SestiIn(F, prima[f], m, [&conteggi](uint8_t posto, uint64_t b0, uint64_t b1) {
+      AggiungiUno(conteggi[posto], {b0, b1});
+    });
+    for (size_t w = 0; w < 4; ++w) a[w] &= m[w];
   }
   s.sestiAmmessi = {a[0], a[1]};
   // Without tallies a column that no filter column rejects has nothing to record either.

@@ -191,8 +191,13 @@ class PianoSviluppo {
   SestiFiltro Sesti(const Filtro& F, const StatoFiltro& st) const;
   // Judges the filter columns for every sixth number at once; the tallies are left to the column.
   void SestiAmmessi(StatoPrefisso& s) const;
-  // The same two taken in place where the sixth numbers of every prefix are judged.
-  [[gnu::always_inline]] inline SestiFiltro SestiIn(const Filtro& F, const StatoFiltro& st) const;
+  // The same two taken in place where the sixth numbers of every prefix are judged; SestiIn
+  // leaves the masks in m and hands each recovery to registra(slot, bits), when the plan counts
+  // them.
+  template <class Registra>
+  [[gnu::always_inline]] inline void SestiIn(const Filtro& F, const StatoFiltro& st,
+                                             std::array<uint64_t, 4>& m,
+                                             Registra&& registra) const;
   [[gnu::always_inline]] inline void SestiAmmessiIn(StatoPrefisso& s) const;
   // From sestiQuattro, the rest of what the filter columns set at depth 4 (tuttiQuattro,
   // eccettoQuattro, recuperiQuattro, recuperiEccetto).
