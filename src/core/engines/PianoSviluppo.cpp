@@ -554,11 +554,18 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
 PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
                                                     const Bits91& candidati) const {
   if (senzaControlli_) return candidati;
+  // Games of up to 63 numbers leave the second word empty: every step skips it.
+  return candidati[1] == 0 ? SestiAccettatiIn<1>(s, candidati) : SestiAccettatiIn<2>(s, candidati);
+}
+
+template <size_t W>
+PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
+                                                      const Bits91& candidati) const {
   // What the prefix tells for every sixth number at once, as ColonnaAccettata asks it.
   Bits91 m = candidati;
   auto e = [&m](uint64_t b0, uint64_t b1) {
     m[0] &= b0;
-    m[1] &= b1;
+    if constexpr (W == 2) m[1] &= b1;
   };
   if (controllaFisse_) {
     const int f = s.fisse[5];
@@ -574,7 +581,10 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   // The filter columns' masks and the families' shares cost more than all of the above: each is
   // taken only while some sixth number is left. The measures go first: they empty most of the
   // prefixes that end empty.
-  auto vuoto = [&m] { return (m[0] | m[1]) == 0; };
+  auto vuoto = [&m] {
+    if constexpr (W == 2) return (m[0] | m[1]) == 0;
+    return m[0] == 0;
+  };
   if (vuoto()) return {};
   if (misure_.Attivo()) {
     misure_.Base(s.n, s.pari[5], s.misure);
@@ -607,7 +617,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   Bits91 altri{~uint64_t{0}, ~uint64_t{0}};
   auto tieni = [&altri](uint64_t b0, uint64_t b1) {
     altri[0] &= b0;
-    altri[1] &= b1;
+    if constexpr (W == 2) altri[1] &= b1;
   };
   if (misure_.Attivo()) tieni(s.misure.sempliciSesto[0], s.misure.sempliciSesto[1]);
   if (quadri_.Attivo()) tieni(s.quadri.decisi[0], s.quadri.decisi[1]);
@@ -621,15 +631,17 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   const Bits91 perTabelle = altri;
   if (secondoPasso_.Attivo())
     tieni(s.secondoPasso.sempliciSesto[0], s.secondoPasso.sempliciSesto[1]);
-  const Bits91 semplici{altri[0] & filtriSemplici[0], altri[1] & filtriSemplici[1]};
   const uint64_t perParita = finaliSesti_[pari5];
   Bits91 accettati{}, resto{};
-  for (size_t w = 0; w < 2; ++w) {
-    accettati[w] = m[w] & semplici[w] & perParita;
-    resto[w] = m[w] & ~semplici[w];
+  uint64_t inFiltri = 0;  // some sixth number left that only the filter columns make record
+  for (size_t w = 0; w < W; ++w) {
+    const uint64_t semplici = altri[w] & filtriSemplici[w];
+    accettati[w] = m[w] & semplici & perParita;
+    resto[w] = m[w] & ~semplici;
+    inFiltri |= resto[w] & altri[w];
   }
   // The others that only the filter columns make record, when their counts decide them.
-  if (!finaliFiltri_.empty() && ((resto[0] & altri[0]) | (resto[1] & altri[1])) != 0) {
+  if (!finaliFiltri_.empty() && inFiltri != 0) {
     // The rows of the odd and of the even sixth numbers.
     const uint8_t* dispari = finaliFiltri_.data() + (size_t{pari5} << 8);
     const uint8_t* pari = finaliFiltri_.data() + (size_t{pari5 | 32u} << 8);
@@ -642,7 +654,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     // The sixth numbers accepted with a count of 0 and of 1 on the first slot, and none past it.
     const uint64_t zero = conto(0), uno = conto(1);
     const auto& piani = *s.contiFiltri;
-    for (size_t w = 0; w < 2; ++w) {
+    for (size_t w = 0; w < W; ++w) {
       const uint64_t filtri = resto[w] & altri[w];
       resto[w] &= ~filtri;
       // Most counts are 0 or 1, on the first slot alone: their verdicts are taken a word at once.
@@ -661,15 +673,18 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   }
   // The others that only the second pass's tables make record, the same way.
   if (!finaliTabelle_.empty() && s.secondoPasso.soloTabelle) {
-    Bits91 tabulati;
-    for (size_t w = 0; w < 2; ++w)
+    Bits91 tabulati{};
+    uint64_t qualcuno = 0;
+    for (size_t w = 0; w < W; ++w) {
       tabulati[w] = resto[w] & perTabelle[w] & filtriSemplici[w] & ~s.secondoPasso.completoSesto[w];
+      qualcuno |= tabulati[w];
+    }
     // Most prefixes leave none of them.
-    if ((tabulati[0] | tabulati[1]) != 0) {
+    if (qualcuno != 0) {
       const uint8_t* dispari = finaliTabelle_.data() + (size_t{pari5} << 8);
       const uint8_t* pari = finaliTabelle_.data() + (size_t{pari5 | 32u} << 8);
       const TabelleSesti& tabelle = secondoPasso_.Tabelle();
-      for (size_t w = 0; w < 2; ++w) {
+      for (size_t w = 0; w < W; ++w) {
         resto[w] &= ~tabulati[w];
         for (uint64_t b = tabulati[w]; b; b &= b - 1) {
           const auto t = static_cast<unsigned>(std::countr_zero(b));
@@ -679,7 +694,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
       }
     }
   }
-  for (size_t w = 0; w < 2; ++w)
+  for (size_t w = 0; w < W; ++w)
     for (uint64_t b = resto[w]; b; b &= b - 1) {
       const int x = static_cast<int>(64 * w) + std::countr_zero(b);
       s.n[6] = x;

@@ -271,6 +271,10 @@ class PianoSviluppo {
   }
   bool FinaliLivelli(const Tally& t) const;
   bool FinaliLink(const Tally& t) const;
+  // SestiAccettati over the first W words of sixth numbers (the others are empty).
+  template <size_t W>
+  [[gnu::always_inline]] inline Bits91 SestiAccettatiIn(StatoPrefisso& s,
+                                                        const Bits91& candidati) const;
   // The column of s (parity pattern bits) past what the prefix tells for every sixth number.
   // Taken in place by its two callers: a call per sixth number cost more than half its body.
   [[gnu::always_inline]] inline bool Completa(const StatoPrefisso& s, uint8_t bits) const;
