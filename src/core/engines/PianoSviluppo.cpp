@@ -439,9 +439,12 @@ void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   }
 }
 
-void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const { SestiAmmessiIn(s); }
+void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const { SestiAmmessiIn<2>(s); }
 
+template <size_t W>
 void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
+  // Words 0 and 2 of the masks, and 1 and 3 with two words of sixth numbers.
+  auto usata = [](size_t w) { return W == 2 || w % 2 == 0; };
   const auto& prima = s.filtri[5];
   const auto n5 = static_cast<size_t>(s.n[5]);
   auto& conteggi = s.recuperiFiltri;
@@ -449,7 +452,9 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
   // them.
   const uint8_t unico = unicoFiltro_[n5];
   if (unico != kPiuFiltri) {
-    std::array<uint64_t, 4> a = s.tuttiQuattro;
+    std::array<uint64_t, 4> a{};
+    for (size_t w = 0; w < 4; ++w)
+      if (usata(w)) a[w] = s.tuttiQuattro[w];
     if (unico == kNessunFiltro) {
       s.contiFiltri = &s.recuperiQuattro;
     } else {
@@ -466,11 +471,13 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
         }
         AggiungiUno(conteggi[posto], {b0, b1});
       });
-      a = s.eccettoQuattro[unico];
-      for (size_t w = 0; w < 4; ++w) a[w] &= m[w];
+      const auto& eccetto = s.eccettoQuattro[unico];
+      for (size_t w = 0; w < 4; ++w)
+        if (usata(w)) a[w] = eccetto[w] & m[w];
     }
-    s.sestiAmmessi = {a[0], a[1]};
-    s.sestiSemplici = usaTally_ ? std::array<uint64_t, 2>{a[2], a[3]} : s.sestiAmmessi;
+    s.sestiAmmessi = {a[0], usata(1) ? a[1] : 0};
+    s.sestiSemplici = usaTally_ ? std::array<uint64_t, 2>{a[2], usata(3) ? a[3] : 0}
+                                : s.sestiAmmessi;
     return;
   }
   std::array<uint64_t, 4> a{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
@@ -596,7 +603,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
     if (vuoto()) return {};
   }
   if (sesto_) {
-    SestiAmmessiIn(s);
+    SestiAmmessiIn<W>(s);
     e(s.sestiAmmessi[0], s.sestiAmmessi[1]);
     if (vuoto()) return {};
   }

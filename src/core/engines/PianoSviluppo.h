@@ -198,6 +198,8 @@ class PianoSviluppo {
   [[gnu::always_inline]] inline void SestiIn(const Filtro& F, const StatoFiltro& st,
                                              std::array<uint64_t, 4>& m,
                                              Registra&& registra) const;
+  // SestiAmmessiIn<1> leaves the second word of sixth numbers empty.
+  template <size_t W>
   [[gnu::always_inline]] inline void SestiAmmessiIn(StatoPrefisso& s) const;
   // From sestiQuattro, the rest of what the filter columns set at depth 4 (tuttiQuattro,
   // eccettoQuattro, recuperiQuattro, recuperiEccetto).
