@@ -28,11 +28,12 @@ struct AzioniCondizione {
 
 // Bit-sliced counters of the sixth numbers (bit x of plane b: bit b of the count of x): one more
 // (AggiungiUno) or one less (TogliUno) for each sixth number of bits.
-template <size_t Piani>
+// AggiungiUno<P, 1> leaves the sixth numbers from 64 up as they are.
+template <size_t Piani, size_t Parole = 2>
 void AggiungiUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
                  const std::array<uint64_t, 2>& bits) {
   // Every plane, with no test for a carry that ran out: the planes are few.
-  for (size_t w = 0; w < 2; ++w) {
+  for (size_t w = 0; w < Parole; ++w) {
     uint64_t riporto = bits[w];
     for (size_t b = 0; b < Piani; ++b) {
       const uint64_t oltre = piani[b][w] & riporto;

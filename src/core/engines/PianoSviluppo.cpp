@@ -469,7 +469,7 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
           for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
           s.contiFiltri = &conteggi;
         }
-        AggiungiUno(conteggi[posto], {b0, b1});
+        AggiungiUno<kPianiFiltri, W>(conteggi[posto], {b0, b1});
       });
       const auto& eccetto = s.eccettoQuattro[unico];
       for (size_t w = 0; w < 4; ++w)
