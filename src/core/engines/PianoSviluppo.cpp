@@ -466,7 +466,9 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
       std::array<uint64_t, 4> m;
       SestiIn(filtri_[unico], prima[unico], m, [&](uint8_t posto, uint64_t b0, uint64_t b1) {
         if (s.contiFiltri != &conteggi) {
-          for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
+          for (size_t j = 0; j < livelliFiltri_.size(); ++j)
+            for (size_t b = 0; b < kPianiFiltri; ++b)
+              for (size_t w = 0; w < W; ++w) conteggi[j][b][w] = senza[j][b][w];
           s.contiFiltri = &conteggi;
         }
         AggiungiUno<kPianiFiltri, W>(conteggi[posto], {b0, b1});
