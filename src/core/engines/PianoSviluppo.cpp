@@ -272,6 +272,13 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
       }
   };
   if (contaFiltri_) conConti(livelliFiltri_, finaliFiltri_);
+  // The same as masks of the sixth numbers of either parity, for a count of 0 and of 1 on the
+  // first slot alone.
+  if (!finaliFiltri_.empty())
+    for (unsigned p5 = 0; p5 < 32; ++p5)
+      for (size_t c = 0; c < 2; ++c)
+        filtriBassi_[p5][c] = (finaliFiltri_[(size_t{p5 | 32u} << 8) | c] ? kPari : 0) |
+                              (finaliFiltri_[(size_t{p5} << 8) | c] ? ~kPari : 0);
   // The recoveries of SoloTabelle, counted only with tallies in use.
   if (usaTally_ && secondoPasso_.Attivo())
     conConti(secondoPasso_.Tabelle().Livelli(), finaliTabelle_);
@@ -655,13 +662,8 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
     const uint8_t* dispari = finaliFiltri_.data() + (size_t{pari5} << 8);
     const uint8_t* pari = finaliFiltri_.data() + (size_t{pari5 | 32u} << 8);
     const bool dueLivelli = livelliFiltri_.size() == 2;
-    // Bit t of word w is an even number when t is even.
-    constexpr uint64_t kPari = 0x5555555555555555;
-    auto conto = [&](size_t c) {
-      return (pari[c] ? kPari : 0) | (dispari[c] ? ~kPari : 0);
-    };
     // The sixth numbers accepted with a count of 0 and of 1 on the first slot, and none past it.
-    const uint64_t zero = conto(0), uno = conto(1);
+    const uint64_t zero = filtriBassi_[pari5][0], uno = filtriBassi_[pari5][1];
     const auto& piani = *s.contiFiltri;
     for (size_t w = 0; w < W; ++w) {
       const uint64_t filtri = resto[w] & altri[w];

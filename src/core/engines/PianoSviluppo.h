@@ -336,6 +336,9 @@ class PianoSviluppo {
   // on the pattern's tallies plus those counts (empty otherwise). A sixth number that only the
   // filter columns make record is judged from it without the full step.
   std::vector<uint8_t> finaliFiltri_;
+  // From it, per pattern of positions 1..5: the sixth numbers it accepts with a count of 0 and
+  // of 1 on the first slot and none on the second, as one mask for either word.
+  std::array<std::array<uint64_t, 2>, 32> filtriBassi_{};
   // The same for a sixth number that only the second pass's tables make record, by their counts
   // (empty when they use more than two level slots).
   std::vector<uint8_t> finaliTabelle_;
