@@ -27,8 +27,8 @@ struct AzioniCondizione {
 };
 
 // Bit-sliced counters of the sixth numbers (bit x of plane b: bit b of the count of x): one more
-// (AggiungiUno) or one less (TogliUno) for each sixth number of bits.
-// AggiungiUno<P, 1> leaves the sixth numbers from 64 up as they are.
+// (AggiungiUno) or one less (TogliUno) for each sixth number of bits. With one word (Parole = 1)
+// the sixth numbers from 64 up are left as they are.
 template <size_t Piani, size_t Parole = 2>
 void AggiungiUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
                  const std::array<uint64_t, 2>& bits) {
@@ -42,10 +42,10 @@ void AggiungiUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
     }
   }
 }
-template <size_t Piani>
+template <size_t Piani, size_t Parole = 2>
 void TogliUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
               const std::array<uint64_t, 2>& bits) {
-  for (size_t w = 0; w < 2; ++w) {
+  for (size_t w = 0; w < Parole; ++w) {
     uint64_t prestito = bits[w];
     for (size_t b = 0; b < Piani && prestito != 0; ++b) {
       const uint64_t oltre = ~piani[b][w] & prestito;

@@ -364,7 +364,6 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.sestiQuattro.assign(filtri_.size(), {});
   s.sestiTre.assign(filtri_.size(), {});
   s.eccettoQuattro.assign(filtri_.size(), {});
-  s.recuperiEccetto.assign(contaFiltri_ ? filtri_.size() : 0, {});
   quadri_.Prepara(s.quadri);
   misure_.Prepara(s.misure);
 }
@@ -435,15 +434,6 @@ void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   for (const SestiFiltro& m : s.sestiQuattro)
     for (size_t i = 0; i < m.quanti; ++i)
       AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
-  // A filter column that records nothing leaves the counts of all of them: SestiAmmessi reads
-  // those.
-  for (size_t f = 0; f < nf; ++f) {
-    const SestiFiltro& m = s.sestiQuattro[f];
-    if (m.quanti == 0) continue;
-    auto& senza = s.recuperiEccetto[f];
-    for (size_t j = 0; j < livelliFiltri_.size(); ++j) senza[j] = conteggi[j];
-    for (size_t i = 0; i < m.quanti; ++i) TogliUno(senza[m.recuperi[i].posto], m.recuperi[i].bits);
-  }
 }
 
 void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const { SestiAmmessiIn<2>(s); }
@@ -465,19 +455,23 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
     if (unico == kNessunFiltro) {
       s.contiFiltri = &s.recuperiQuattro;
     } else {
-      const auto& senza = s.sestiQuattro[unico].quanti == 0 ? s.recuperiQuattro
-                                                             : s.recuperiEccetto[unico];
-      // A fifth number that records nothing reads the others' counts where they are; the first
-      // recovery copies them.
-      s.contiFiltri = &senza;
+      // The counts of positions 1..4 without this filter column's, then with its own: a
+      // filter column that records nothing at either depth reads them where they are.
+      const SestiFiltro& quattro = s.sestiQuattro[unico];
+      s.contiFiltri = &s.recuperiQuattro;
+      auto copia = [&] {
+        if (s.contiFiltri == &conteggi) return;
+        for (size_t j = 0; j < livelliFiltri_.size(); ++j)
+          for (size_t b = 0; b < kPianiFiltri; ++b)
+            for (size_t w = 0; w < W; ++w) conteggi[j][b][w] = s.recuperiQuattro[j][b][w];
+        for (size_t i = 0; i < quattro.quanti; ++i)
+          TogliUno<kPianiFiltri, W>(conteggi[quattro.recuperi[i].posto], quattro.recuperi[i].bits);
+        s.contiFiltri = &conteggi;
+      };
+      if (quattro.quanti != 0) copia();
       std::array<uint64_t, 4> m;
       SestiIn(filtri_[unico], prima[unico], m, [&](uint8_t posto, uint64_t b0, uint64_t b1) {
-        if (s.contiFiltri != &conteggi) {
-          for (size_t j = 0; j < livelliFiltri_.size(); ++j)
-            for (size_t b = 0; b < kPianiFiltri; ++b)
-              for (size_t w = 0; w < W; ++w) conteggi[j][b][w] = senza[j][b][w];
-          s.contiFiltri = &conteggi;
-        }
+        copia();
         AggiungiUno<kPianiFiltri, W>(conteggi[posto], {b0, b1});
       });
       const auto& eccetto = s.eccettoQuattro[unico];

@@ -71,10 +71,8 @@ struct StatoPrefisso {
   // counts of depth 4 when the fifth number adds none.
   const PianiFiltri* contiFiltri = &recuperiFiltri;
   PianiFiltri recuperiFiltri{};
-  // The same with every filter column as positions 1..4 leave it (set at depth 4), and per filter
-  // column the same without its recoveries.
+  // The same with every filter column as positions 1..4 leave it (set at depth 4).
   PianiFiltri recuperiQuattro{};
-  std::vector<PianiFiltri> recuperiEccetto;
   BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set by Basi)
   BaseMisure misure;  // the measures' shares of positions 1..5 (set by Basi)
   BaseSecondoPasso secondoPasso;
@@ -202,7 +200,7 @@ class PianoSviluppo {
   template <size_t W>
   [[gnu::always_inline]] inline void SestiAmmessiIn(StatoPrefisso& s) const;
   // From sestiQuattro, the rest of what the filter columns set at depth 4 (tuttiQuattro,
-  // eccettoQuattro, recuperiQuattro, recuperiEccetto).
+  // eccettoQuattro, recuperiQuattro).
   void FiltriQuattro(StatoPrefisso& s) const;
   // Per number: the only filter column that holds it, or kNessunFiltro, or kPiuFiltri.
   static constexpr uint8_t kNessunFiltro = 255, kPiuFiltri = 254;
