@@ -203,12 +203,29 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         F.postoPunti[v] = F.conPunti ? posto(F.azionePunti[v]) : kNessunPosto;
         F.postoConsecutivi[v] = F.conConsecutivi ? posto(F.azioneConsecutivi[v]) : kNessunPosto;
       }
-    for (Filtro& F : filtri_)
-      F.recuperiConsecutivi = std::any_of(F.postoConsecutivi.begin(), F.postoConsecutivi.end(),
-                                          [](uint8_t j) { return j != kNessunPosto; });
     contaFiltri_ = conta;
     if (!conta) livelliFiltri_.clear();
   }
+  // What SestiIn reads, per state of positions 1..5.
+  for (Filtro& F : filtri_)
+    for (size_t P = 0; P < Filtro::kStatiP; ++P)
+      for (size_t R = 0; R <= 6; ++R)
+        for (size_t corsa = 0; corsa <= 6; ++corsa) {
+          const size_t dentroR = std::max<size_t>(R, 1);
+          const size_t accantoR = std::max<size_t>(R, corsa + 1);
+          Filtro::PerStato& x = F.perStato[(P * 7 + R) * 7 + corsa];
+          x.maschera = static_cast<uint8_t>(F.esito[P][R] << 2 | F.esito[P + 1][dentroR]);
+          x.accanto = F.esito[P + 1][accantoR];
+          // By class of sixth number (outside, a member, the adjacent member): points, run.
+          const std::array<std::array<size_t, 2>, 3> classi{
+              {{P, R}, {P + 1, dentroR}, {P + 1, accantoR}}};
+          for (size_t c = 0; c < 3; ++c) {
+            const auto [p, q] = classi[c];
+            x.posti[2 * c] = contaFiltri_ ? F.postoPunti[p] : kNessunPosto;
+            x.posti[2 * c + 1] =
+                contaFiltri_ && q <= 6 ? F.postoConsecutivi[q] : kNessunPosto;
+          }
+        }
   // Without tallies every sixth number the filter columns admit passes them with nothing to
   // record; with counts per prefix the recording ones take the counts.
   soloUnico_ = sesto_ && (contaFiltri_ || !usaTally_);
@@ -383,15 +400,12 @@ void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<u
   auto tutti = [](uint8_t e, int b) { return uint64_t{0} - ((e >> b) & 1u); };
   // Outside the filter column nothing changes; a member adds a point and either extends the
   // current run (the member right after the last common one) or starts a new one.
-  const auto P = static_cast<size_t>(st.P);
-  const auto R = static_cast<size_t>(st.R);
-  const size_t dentroR = std::max<size_t>(R, 1);
-  const size_t accantoR = std::max<size_t>(R, static_cast<size_t>(st.corsa) + 1);
-  const uint8_t fuori = F.esito[P][R];
-  const uint8_t dentro = F.esito[P + 1][dentroR];
-  const uint8_t accanto = F.esito[P + 1][accantoR];
+  const Filtro::PerStato& x =
+      F.perStato[(static_cast<size_t>(st.P) * 7 + static_cast<size_t>(st.R)) * 7 +
+                 static_cast<size_t>(st.corsa)];
+  const uint8_t accanto = x.accanto;
   const uint64_t d0 = F.membri[0], d1 = F.membri[1];
-  m = F.maschere[static_cast<size_t>(fuori << 2 | dentro)];
+  m = F.maschere[x.maschera];
   const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[static_cast<size_t>(st.ultimo + 1)] : 0;
   std::array<uint64_t, 2> a{};
   if (adiacente > 0) {
@@ -403,14 +417,13 @@ void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<u
   }
   if (contaFiltri_) {
     // The recoveries of each class of sixth number: outside, a member, the adjacent member.
-    auto classe = [&](size_t p, size_t q, uint64_t b0, uint64_t b1) {
-      if (F.postoPunti[p] != kNessunPosto) registra(F.postoPunti[p], b0, b1);
-      if (F.recuperiConsecutivi && F.postoConsecutivi[q] != kNessunPosto)
-        registra(F.postoConsecutivi[q], b0, b1);
+    auto classe = [&](size_t c, uint64_t b0, uint64_t b1) {
+      if (x.posti[2 * c] != kNessunPosto) registra(x.posti[2 * c], b0, b1);
+      if (x.posti[2 * c + 1] != kNessunPosto) registra(x.posti[2 * c + 1], b0, b1);
     };
-    classe(P, R, ~d0, ~d1);
-    classe(P + 1, dentroR, d0 & ~a[0], d1 & ~a[1]);
-    if (adiacente > 0) classe(P + 1, accantoR, a[0], a[1]);
+    classe(0, ~d0, ~d1);
+    classe(1, d0 & ~a[0], d1 & ~a[1]);
+    if (adiacente > 0) classe(2, a[0], a[1]);
   }
 }
 

@@ -227,7 +227,15 @@ class PianoSviluppo {
     std::array<uint8_t, 7> azionePunti{}, azioneConsecutivi{};
     // The level slot of each action when the plan counts per prefix (kNessunPosto: nothing).
     std::array<uint8_t, 7> postoPunti{}, postoConsecutivi{};
-    bool recuperiConsecutivi = false;  // some longest run records at a slot
+    // By points (up to 5), longest run and current run of a state of positions 1..5, what the
+    // sixth numbers read: the maschere entry, the esito of the adjacent member, and the slot of
+    // each class (outside, a member, the adjacent member) by points and by longest run.
+    struct PerStato {
+      uint8_t maschera = 0, accanto = 0;
+      std::array<uint8_t, 6> posti{};
+    };
+    static constexpr size_t kStatiP = 6;
+    std::array<PerStato, kStatiP * 7 * 7> perStato{};
   };
   static constexpr uint8_t kNessunPosto = 255;
   // Level slots and count planes of the filter columns' recoveries counted per prefix.
