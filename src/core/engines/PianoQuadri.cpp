@@ -64,9 +64,13 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   if (maschere_) {
     righeNumero_.assign(91, 0);
     quadroDi_.assign(righe_, 0);
+    righeQuadro_.assign(quanti_, 0);
     for (size_t q = 0; q < quanti_; ++q)
       for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
         quadroDi_[r] = static_cast<uint8_t>(q);
+        righeQuadro_[q] |= uint64_t{1} << r;
+        for (size_t v = 0; v < colpitaPiani_.size(); ++v)
+          colpitaPiani_[v] |= static_cast<uint64_t>((colpita_[r] >> v) & 1u) << r;
         for (size_t x = 0; x <= 90; ++x)
           if (membri_[x * righe_ + r]) righeNumero_[x] |= uint64_t{1} << r;
       }
