@@ -79,8 +79,9 @@ class Enumerazione {
   int Processori() const;
   // A column the plan accepted.
   bool Colonna(const StatoPrefisso& st);
-  // Colonna for every sixth number of sesti below the five-number prefix of st.
-  bool Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti);
+  // Colonna for every sixth number of sesti below the five-number prefix of st; quattro: its
+  // positions 1..4 as bytes 0..3, taken once for all their fifth numbers.
+  bool Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti, uint64_t quattro);
   // Per index i of numeri_, the numbers in play after it as bits.
   std::vector<PianoSviluppo::Bits91> SestiDopo() const;
   bool Salta(int64_t colonne);
@@ -333,7 +334,8 @@ bool Enumerazione::Colonna(const StatoPrefisso& st) {
   return Accetta(st);
 }
 
-bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti) {
+bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti,
+                           uint64_t quattro) {
   // Many prefixes keep no sixth number: nothing to store or count.
   if ((sesti[0] | sesti[1]) == 0) return true;
   if (ogniColonna_) {
@@ -347,8 +349,7 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
       if constexpr (std::endian::native == std::endian::little) {
         // One 8-byte store per row: its two zero bytes land on the next row, which is free (at
         // most 90 rows here) and is written whole before it is counted.
-        uint64_t prefisso = 0;
-        for (int k = 5; k >= 1; --k) prefisso = (prefisso << 8) | static_cast<uint8_t>(st.n[k]);
+        const uint64_t prefisso = quattro | uint64_t{static_cast<uint8_t>(st.n[5])} << 32;
         for (size_t w = 0; w < 2; ++w)
           for (uint64_t b = sesti[w]; b; b &= b - 1, r += 6) {
             const uint64_t riga = prefisso | (64 * w + static_cast<uint64_t>(std::countr_zero(b)))
@@ -755,6 +756,8 @@ bool Enumerazione::Enumera() {
             if (!Salta(sotto(4, i4))) return false;
             continue;
           }
+          uint64_t quattro = 0;
+          for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
           for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
             imposta(5, i5);
             if (pota && !piano.PrefissoAmmesso(5, st)) {
@@ -762,7 +765,8 @@ bool Enumerazione::Enumera() {
               continue;
             }
             // The accepted columns in order, then the count of all of them, as for a piece.
-            if (!Colonne(st, piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]))) return false;
+            if (!Colonne(st, piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]), quattro))
+              return false;
             if (!Salta(N - 1 - i5)) return false;
           }
         }
