@@ -347,15 +347,18 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
       uint8_t* const prima = d_.Riga(d_.ColonneInMemoria + 1);
       uint8_t* r = prima;
       if constexpr (std::endian::native == std::endian::little) {
-        // One 8-byte store per row: its two zero bytes land on the next row, which is free (at
-        // most 90 rows here) and is written whole before it is counted.
+        // One 8-byte store of the prefix per row, then its sixth byte: the two spare bytes land
+        // on the next row, which is free (at most 90 rows here) and is written whole before it
+        // is counted.
         const uint64_t prefisso = quattro | uint64_t{static_cast<uint8_t>(st.n[5])} << 32;
-        for (size_t w = 0; w < 2; ++w)
-          for (uint64_t b = sesti[w]; b; b &= b - 1, r += 6) {
-            const uint64_t riga = prefisso | (64 * w + static_cast<uint64_t>(std::countr_zero(b)))
-                                                 << 40;
-            std::memcpy(r, &riga, sizeof riga);
+        auto scrivi = [&r, prefisso](uint64_t b, unsigned da) {
+          for (; b; b &= b - 1, r += 6) {
+            std::memcpy(r, &prefisso, sizeof prefisso);
+            r[5] = static_cast<uint8_t>(da + static_cast<unsigned>(std::countr_zero(b)));
           }
+        };
+        scrivi(sesti[0], 0);
+        scrivi(sesti[1], 64);
       } else {
         uint8_t col[5];
         for (int k = 1; k <= 5; ++k) col[k - 1] = static_cast<uint8_t>(st.n[k]);
