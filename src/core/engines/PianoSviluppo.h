@@ -98,11 +98,13 @@ class PianoSviluppo {
         for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
       else if (unico != kNessunFiltro)
         a[unico] = Aggiungi(da[unico], filtri_[unico].rango[x]);
+      // The count taken once: the stores below could alias the vector for all the compiler knows.
+      const size_t quanti = filtri_.size();
       if (k == 3 && sesto_)
-        for (size_t f = 0; f < filtri_.size(); ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
+        for (size_t f = 0; f < quanti; ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
       if (k == 4 && sesto_) {
         // A fourth number outside a filter column leaves it as positions 1..3 have it.
-        for (size_t f = 0; f < filtri_.size(); ++f)
+        for (size_t f = 0; f < quanti; ++f)
           if (filtri_[f].rango[x] == 255)
             s.sestiQuattro[f].Copia(s.sestiTre[f]);
           else
