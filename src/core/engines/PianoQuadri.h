@@ -185,12 +185,14 @@ class PianoQuadri {
   // box admits.
   std::vector<std::array<uint64_t, 2>> puntiAmmessi_;
   std::vector<size_t> orAmmessi_k_;  // the admitted counts of satisfied OR boxes (empty: all)
-  bool orNessuno_ = false;           // no count is admitted
   size_t pianiOr_ = 0;               // the planes those counts need
   bool contaOr_ = false;
   uint32_t orAmmessi_ = 0;  // bit k: k satisfied OR boxes are allowed
   // With one admitted count: per plane, all ones where the count has its bit set.
   std::array<uint64_t, kPianiOr> orUno_{};
+  // The three cases above, as Base tells them apart.
+  enum class ModoOr : uint8_t { Tutti, Nessuno, Uno, Vari };
+  ModoOr modoOr_ = ModoOr::Tutti;
 };
 
 }  // namespace zef
