@@ -655,6 +655,50 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   }
 }
 
+PianoMisure::Bits91 PianoMisure::QuintiAmmessi(const ColonnaInEsame& n,
+                                               const Bits91& candidati) const {
+  // Numbers above 90 are never admitted.
+  Bits91 m{candidati[0] & ~rifiutoNumero_[5][0],
+           candidati[1] & ~rifiutoNumero_[5][1] & ((uint64_t{1} << 27) - 1)};
+  const auto n4 = static_cast<unsigned>(n[4]);
+  // Every candidate above the fourth number, positions 1..4 ascending in 1..90: each rejected
+  // distance from position i is the rejected fifth numbers shifted up by n[i]. Anything else
+  // takes the check one number at a time.
+  const uint64_t sopra0 = n4 >= 63 ? 0 : ~uint64_t{0} << (n4 + 1),
+                 sopra1 = n4 < 63     ? ~uint64_t{0}
+                          : n4 >= 127 ? 0
+                                      : ~uint64_t{0} << (n4 - 63);
+  bool perParole = n4 <= 90 && (candidati[0] & ~sopra0) == 0 && (candidati[1] & ~sopra1) == 0;
+  for (const RifiutoDistanza& r : rifiutoDistanza_[5]) {
+    const auto da = static_cast<unsigned>(n[r.i]);
+    if (!perParole || da > n4) {
+      perParole = false;
+      break;
+    }
+    const Bits91 no = Spostati(r.bits, da);
+    m[0] &= ~no[0];
+    m[1] &= ~no[1];
+  }
+  if (!perParole) {
+    ColonnaInEsame c = n;
+    Bits91 r{};
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = candidati[w]; b != 0; b &= b - 1) {
+        c[5] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
+        if (PrefissoAmmesso(5, c)) r[w] |= b & (0 - b);
+      }
+    return r;
+  }
+  if (!potaSomma_) return m;
+  const int32_t S4 = n[1] + n[2] + n[3] + n[4];
+  for (size_t w = 0; w < 2; ++w)
+    for (uint64_t b = m[w]; b != 0; b &= b - 1) {
+      const int x = static_cast<int>(64 * w) + std::countr_zero(b);
+      if (!SommaRaggiungibileDa(5, S4 + x, x)) m[w] &= ~(b & (0 - b));
+    }
+  return m;
+}
+
 void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const {
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);

@@ -5,6 +5,7 @@
 // must agree with ValutaColonnaRiferimento on every column; the tests compare the two.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -140,6 +141,21 @@ class PianoSviluppo {
     const int oltre = fisseOltre_[s.n[k]];
     if (s.fisse[k] + oltre < numeroFisse_) return false;
     return oltre <= 6 - k;
+  }
+  // After Avanza(4), the numbers x of candidati for which PrefissoAmmesso(5, s) would hold with
+  // x at position 5: the prefix checks of every fifth number at once.
+  std::array<uint64_t, 2> QuintiAmmessi(const StatoPrefisso& s,
+                                        const std::array<uint64_t, 2>& candidati) const {
+    std::array<uint64_t, 2> m{candidati[0], candidati[1] & ((uint64_t{1} << 27) - 1)};
+    if (misure_.HaPrefissi()) m = misure_.QuintiAmmessi(s.n, m);
+    if (!potaFisse_) return m;
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = m[w]; b != 0; b &= b - 1) {
+        const auto x = 64 * w + static_cast<size_t>(std::countr_zero(b));
+        const int oltre = fisseOltre_[x];
+        if (s.fisse[4] + fissa_[x] + oltre < numeroFisse_ || oltre > 1) m[w] &= ~(b & (0 - b));
+      }
+    return m;
   }
   // The verdict on the complete column (positions 1..6 of s, after Basi), AND/OR boxes included.
   bool ColonnaAccettata(const StatoPrefisso& s) const;

@@ -727,6 +727,7 @@ bool Enumerazione::Enumera() {
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
+  const PianoSviluppo::Bits91 ultimo = dopo[static_cast<size_t>(N - 2)];
   StatoPrefisso st;
   piano.PreparaStato(st);
   auto imposta = [&](int k, int i) {
@@ -761,9 +762,16 @@ bool Enumerazione::Enumera() {
           }
           uint64_t quattro = 0;
           for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
+          // The prefix checks of every fifth number below these four at once (the last number
+          // is none: no sixth follows it).
+          const auto& seguenti = dopo[static_cast<size_t>(i4)];
+          const PianoSviluppo::Bits91 quinti =
+              pota ? piano.QuintiAmmessi(st, {seguenti[0] & ~ultimo[0], seguenti[1] & ~ultimo[1]})
+                   : PianoSviluppo::Bits91{};
           for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
             imposta(5, i5);
-            if (pota && !piano.PrefissoAmmesso(5, st)) {
+            const auto x5 = static_cast<uint32_t>(st.n[5]);
+            if (pota && (x5 > 90 || ((quinti[x5 >> 6] >> (x5 & 63)) & 1) == 0)) {
               if (!Salta(sotto(5, i5))) return false;
               continue;
             }
