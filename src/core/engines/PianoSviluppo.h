@@ -96,9 +96,9 @@ class PianoSviluppo {
       // only one.
       const uint8_t unico = k == 5 && soloUnico_ ? unicoFiltro_[x] : kPiuFiltri;
       if (unico == kPiuFiltri)
-        for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+        for (size_t f = 0; f < filtri_.size(); ++f) Aggiungi(da[f], filtri_[f].rango[x], a[f]);
       else if (unico != kNessunFiltro)
-        a[unico] = Aggiungi(da[unico], filtri_[unico].rango[x]);
+        Aggiungi(da[unico], filtri_[unico].rango[x], a[unico]);
       // The count taken once: the stores below could alias the vector for all the compiler knows.
       const size_t quanti = filtri_.size();
       if (k == 3 && sesto_)
@@ -187,13 +187,23 @@ class PianoSviluppo {
   static_assert(Generico > TabelleSesti::kUltimoLivello &&
                 LivelloMassimoAmmesso == TabelleSesti::kUltimoLivello);
 
+  // Written field by field into a: built in a register, the state took a shift and an or per
+  // field.
+  static void Aggiungi(const StatoFiltro& da, uint8_t rango, StatoFiltro& a) {
+    if (rango == 255) {
+      a = da;
+      return;
+    }
+    const auto corsa = static_cast<int8_t>(rango == da.ultimo + 1 ? da.corsa + 1 : 1);
+    a.P = static_cast<int8_t>(da.P + 1);
+    a.R = std::max(da.R, corsa);
+    a.corsa = corsa;
+    a.ultimo = static_cast<int8_t>(rango);
+  }
   static StatoFiltro Aggiungi(StatoFiltro s, uint8_t rango) {
-    if (rango == 255) return s;
-    ++s.P;
-    s.corsa = static_cast<int8_t>(rango == s.ultimo + 1 ? s.corsa + 1 : 1);
-    if (s.corsa > s.R) s.R = s.corsa;
-    s.ultimo = static_cast<int8_t>(rango);
-    return s;
+    StatoFiltro a;
+    Aggiungi(s, rango, a);
+    return a;
   }
 
   struct Filtro;
