@@ -97,6 +97,14 @@ void PianoMisure::PotaSomma(const ContestoControlli& ctx, const Azioni& a) {
                          a.azione[static_cast<size_t>(v)] != PianoSviluppo::Rifiuta;
     sommeAmmesse_[static_cast<size_t>(v) + 1] = sommeAmmesse_[static_cast<size_t>(v)] + ammessa;
   }
+  // One run of admitted sums: its first and last reach it.
+  int prima = -1, ultima = -1;
+  for (int v = 0; v <= 280; ++v)
+    if (sommeAmmesse_[static_cast<size_t>(v) + 1] != sommeAmmesse_[static_cast<size_t>(v)]) {
+      if (prima < 0) prima = v;
+      ultima = v;
+    }
+  unaBanda_ = prima >= 0 && sommeAmmesse_[281] == ultima - prima + 1;
   const std::vector<int32_t>& numeri = ctx.NumeriInGioco;
   for (int r = 0; r <= 6; ++r) {
     int32_t alti = 0;
@@ -691,6 +699,38 @@ PianoMisure::Bits91 PianoMisure::QuintiAmmessi(const ColonnaInEsame& n,
   }
   if (!potaSomma_) return m;
   const int32_t S4 = n[1] + n[2] + n[3] + n[4];
+  if (unaBanda_) {
+    // With one run of admitted sums, a fifth number x with a sixth above it reaches the run when
+    // its least sum is not past the end and its greatest not short of the start; both grow with
+    // x, so those x are one run of the candidates: the rest are taken from either end.
+    auto passa = [&](int x) {
+      return minimoResto_[1][static_cast<size_t>(x)] < 0 || SommaRaggiungibileDa(5, S4 + x, x);
+    };
+    bool fatto = false;
+    for (size_t w = 0; w < 2 && !fatto; ++w)
+      for (uint64_t b = m[w]; b != 0; b &= b - 1) {
+        if (passa(static_cast<int>(64 * w) + std::countr_zero(b))) {
+          fatto = true;
+          break;
+        }
+        m[w] &= ~(b & (0 - b));
+      }
+    fatto = false;
+    for (size_t w = 2; w-- > 0 && !fatto;)
+      for (uint64_t b = m[w]; b != 0;) {
+        const int t = 63 - std::countl_zero(b);
+        const uint64_t bit = uint64_t{1} << t;
+        b &= ~bit;
+        const int x = static_cast<int>(64 * w) + t;
+        if (minimoResto_[1][static_cast<size_t>(x)] < 0) continue;  // no sixth: always reached
+        if (passa(x)) {
+          fatto = true;
+          break;
+        }
+        m[w] &= ~bit;
+      }
+    return m;
+  }
   for (size_t w = 0; w < 2; ++w)
     for (uint64_t b = m[w]; b != 0; b &= b - 1) {
       const int x = static_cast<int>(64 * w) + std::countr_zero(b);

@@ -292,6 +292,7 @@ class PianoMisure {
   // Condition 111 on prefixes: the sums 0..v - 1 that it does not reject, counted; the r smallest
   // numbers in play above x (-1 when there are fewer) and the r largest, summed.
   bool potaSomma_ = false;
+  bool unaBanda_ = false;  // the sums admitted are one run
   std::array<int32_t, 282> sommeAmmesse_{};
   std::array<std::array<int32_t, 91>, 7> minimoResto_{};
   std::array<int32_t, 7> massimoResto_{};
