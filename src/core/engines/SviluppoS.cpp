@@ -64,6 +64,16 @@ int64_t ConteggioFinale(const DepositoColonne& d) {
   return d.ColonneRidotte > 0 ? d.ColonneRidotte : d.ColonneCondizionate;
 }
 
+// The prefix checks of every fifth number below the four numbers of st, the last at index i4 of
+// the numbers in play (dopo: SestiDopo), at once. The last number is none: no sixth follows it.
+[[gnu::always_inline]] inline PianoSviluppo::Bits91 QuintiSotto(
+    const PianoSviluppo& piano, const StatoPrefisso& st,
+    const std::vector<PianoSviluppo::Bits91>& dopo, int i4) {
+  const auto& seguenti = dopo[static_cast<size_t>(i4)];
+  const auto& ultimo = dopo[dopo.size() - 3];
+  return piano.QuintiAmmessi(st, {seguenti[0] & ~ultimo[0], seguenti[1] & ~ultimo[1]});
+}
+
 class Enumerazione {
  public:
   // colonneIniziali: columns of a reduced system in the matrix that the run keeps and continues.
@@ -613,9 +623,12 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
       for (int i4 = p.i3 + 1; i4 <= N - 3; ++i4) {
         imposta(4, i4);
         if (pota && !piano.PrefissoAmmesso(4, st)) continue;
+        const PianoSviluppo::Bits91 quinti =
+            pota ? QuintiSotto(piano, st, dopo, i4) : PianoSviluppo::Bits91{};
         for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
           imposta(5, i5);
-          if (pota && !piano.PrefissoAmmesso(5, st)) continue;
+          const auto x5 = static_cast<uint32_t>(st.n[5]);
+          if (pota && (x5 > 90 || ((quinti[x5 >> 6] >> (x5 & 63)) & 1) == 0)) continue;
           const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
           for (size_t w = 0; w < 2; ++w)
             for (uint64_t b = ok[w]; b; b &= b - 1) {
@@ -727,7 +740,6 @@ bool Enumerazione::Enumera() {
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
-  const PianoSviluppo::Bits91 ultimo = dopo[static_cast<size_t>(N - 2)];
   StatoPrefisso st;
   piano.PreparaStato(st);
   auto imposta = [&](int k, int i) {
@@ -762,12 +774,8 @@ bool Enumerazione::Enumera() {
           }
           uint64_t quattro = 0;
           for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
-          // The prefix checks of every fifth number below these four at once (the last number
-          // is none: no sixth follows it).
-          const auto& seguenti = dopo[static_cast<size_t>(i4)];
           const PianoSviluppo::Bits91 quinti =
-              pota ? piano.QuintiAmmessi(st, {seguenti[0] & ~ultimo[0], seguenti[1] & ~ultimo[1]})
-                   : PianoSviluppo::Bits91{};
+              pota ? QuintiSotto(piano, st, dopo, i4) : PianoSviluppo::Bits91{};
           for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
             imposta(5, i5);
             const auto x5 = static_cast<uint32_t>(st.n[5]);
