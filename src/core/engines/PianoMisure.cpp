@@ -97,6 +97,14 @@ void PianoMisure::PotaSomma(const ContestoControlli& ctx, const Azioni& a) {
                          a.azione[static_cast<size_t>(v)] != PianoSviluppo::Rifiuta;
     sommeAmmesse_[static_cast<size_t>(v) + 1] = sommeAmmesse_[static_cast<size_t>(v)] + ammessa;
   }
+  // One run of admitted sums: its first and last reach it.
+  int prima = -1, ultima = -1;
+  for (int v = 0; v <= 280; ++v)
+    if (sommeAmmesse_[static_cast<size_t>(v) + 1] != sommeAmmesse_[static_cast<size_t>(v)]) {
+      if (prima < 0) prima = v;
+      ultima = v;
+    }
+  unaBanda_ = prima >= 0 && sommeAmmesse_[281] == ultima - prima + 1;
   const std::vector<int32_t>& numeri = ctx.NumeriInGioco;
   for (int r = 0; r <= 6; ++r) {
     int32_t alti = 0;
@@ -653,6 +661,82 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
     for (size_t i = 0; i < posti4_.size(); ++i) chiavi[i] = ChiaveQuattro(posti4_[i], n, b, pari4);
     tabelle4_.Applica(chiavi.data(), b.rifiutoQuattro, b.completoQuattro, b.recuperiQuattro);
   }
+}
+
+PianoMisure::Bits91 PianoMisure::QuintiAmmessi(const ColonnaInEsame& n,
+                                               const Bits91& candidati) const {
+  // Numbers above 90 are never admitted.
+  Bits91 m{candidati[0] & ~rifiutoNumero_[5][0],
+           candidati[1] & ~rifiutoNumero_[5][1] & ((uint64_t{1} << 27) - 1)};
+  const auto n4 = static_cast<unsigned>(n[4]);
+  // Every candidate above the fourth number, positions 1..4 ascending in 1..90: each rejected
+  // distance from position i is the rejected fifth numbers shifted up by n[i]. Anything else
+  // takes the check one number at a time.
+  const uint64_t sopra0 = n4 >= 63 ? 0 : ~uint64_t{0} << (n4 + 1),
+                 sopra1 = n4 < 63     ? ~uint64_t{0}
+                          : n4 >= 127 ? 0
+                                      : ~uint64_t{0} << (n4 - 63);
+  bool perParole = n4 <= 90 && (candidati[0] & ~sopra0) == 0 && (candidati[1] & ~sopra1) == 0;
+  for (const RifiutoDistanza& r : rifiutoDistanza_[5]) {
+    const auto da = static_cast<unsigned>(n[r.i]);
+    if (!perParole || da > n4) {
+      perParole = false;
+      break;
+    }
+    const Bits91 no = Spostati(r.bits, da);
+    m[0] &= ~no[0];
+    m[1] &= ~no[1];
+  }
+  if (!perParole) {
+    ColonnaInEsame c = n;
+    Bits91 r{};
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = candidati[w]; b != 0; b &= b - 1) {
+        c[5] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
+        if (PrefissoAmmesso(5, c)) r[w] |= b & (0 - b);
+      }
+    return r;
+  }
+  if (!potaSomma_) return m;
+  const int32_t S4 = n[1] + n[2] + n[3] + n[4];
+  if (unaBanda_) {
+    // With one run of admitted sums, a fifth number x with a sixth above it reaches the run when
+    // its least sum is not past the end and its greatest not short of the start; both grow with
+    // x, so those x are one run of the candidates: the rest are taken from either end.
+    auto passa = [&](int x) {
+      return minimoResto_[1][static_cast<size_t>(x)] < 0 || SommaRaggiungibileDa(5, S4 + x, x);
+    };
+    bool fatto = false;
+    for (size_t w = 0; w < 2 && !fatto; ++w)
+      for (uint64_t b = m[w]; b != 0; b &= b - 1) {
+        if (passa(static_cast<int>(64 * w) + std::countr_zero(b))) {
+          fatto = true;
+          break;
+        }
+        m[w] &= ~(b & (0 - b));
+      }
+    fatto = false;
+    for (size_t w = 2; w-- > 0 && !fatto;)
+      for (uint64_t b = m[w]; b != 0;) {
+        const int t = 63 - std::countl_zero(b);
+        const uint64_t bit = uint64_t{1} << t;
+        b &= ~bit;
+        const int x = static_cast<int>(64 * w) + t;
+        if (minimoResto_[1][static_cast<size_t>(x)] < 0) continue;  // no sixth: always reached
+        if (passa(x)) {
+          fatto = true;
+          break;
+        }
+        m[w] &= ~bit;
+      }
+    return m;
+  }
+  for (size_t w = 0; w < 2; ++w)
+    for (uint64_t b = m[w]; b != 0; b &= b - 1) {
+      const int x = static_cast<int>(64 * w) + std::countr_zero(b);
+      if (!SommaRaggiungibileDa(5, S4 + x, x)) m[w] &= ~(b & (0 - b));
+    }
+  return m;
 }
 
 void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const {

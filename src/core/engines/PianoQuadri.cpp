@@ -64,9 +64,13 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   if (maschere_) {
     righeNumero_.assign(91, 0);
     quadroDi_.assign(righe_, 0);
+    righeQuadro_.assign(quanti_, 0);
     for (size_t q = 0; q < quanti_; ++q)
       for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
         quadroDi_[r] = static_cast<uint8_t>(q);
+        righeQuadro_[q] |= uint64_t{1} << r;
+        for (size_t v = 0; v < colpitaPiani_.size(); ++v)
+          colpitaPiani_[v] |= static_cast<uint64_t>((colpita_[r] >> v) & 1u) << r;
         for (size_t x = 0; x <= 90; ++x)
           if (membri_[x * righe_ + r]) righeNumero_[x] |= uint64_t{1} << r;
       }
@@ -87,7 +91,7 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   if (contaOr_) {
     for (size_t k = 0; k <= quantiOr; ++k)
       if ((orAmmessi_ >> k) & 1) orAmmessi_k_.push_back(k);
-    orNessuno_ = orAmmessi_k_.empty();
+    const bool orNessuno = orAmmessi_k_.empty();
     if (orAmmessi_k_.size() == quantiOr + 1) orAmmessi_k_.clear();
     if (!orAmmessi_k_.empty()) pianiOr_ = static_cast<size_t>(std::bit_width(quantiOr));
     constexpr std::array<std::array<FunzioneBase, kPianiOr + 1>, 2> kBasi{
@@ -100,6 +104,10 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
     base_ = kBasi[maschere_ ? 1 : 0][std::min(pianiOr_, kPianiOr)];
     if (orAmmessi_k_.size() == 1)
       for (size_t c = 0; c < kPianiOr; ++c) orUno_[c] = uint64_t{0} - ((orAmmessi_k_[0] >> c) & 1);
+    modoOr_ = orNessuno                  ? ModoOr::Nessuno
+              : orAmmessi_k_.size() == 1 ? ModoOr::Uno
+              : orAmmessi_k_.empty()     ? ModoOr::Tutti
+                                         : ModoOr::Vari;
   }
   for (size_t q = 0; q < quadri_.size(); ++q) {
     const Quadro& Q = quadri_[q];
@@ -199,19 +207,21 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
     }
   }
   if (!perPrefisso_) return;
-  for (const uint32_t r : b.cambiano4)  // empty with Maschere
-    if (m[r] == 0) {
-      d0 &= ~membriRiga_[r][0];
-      d1 &= ~membriRiga_[r][1];
-    }
-  if (orNessuno_) a0 = a1 = 0;
-  if (orAmmessi_k_.size() == 1) {
+  if constexpr (!Maschere)  // empty with Maschere
+    for (const uint32_t r : b.cambiano4)
+      if (m[r] == 0) {
+        d0 &= ~membriRiga_[r][0];
+        d1 &= ~membriRiga_[r][1];
+      }
+  if (modoOr_ == ModoOr::Nessuno) {
+    a0 = a1 = 0;
+  } else if (modoOr_ == ModoOr::Uno) {
     // One admitted count, the usual case: its planes as they are or complemented.
     for (size_t c = 0; c < Piani; ++c) {
       a0 &= ~(soddisfatti[c][0] ^ orUno_[c]);
       a1 &= ~(soddisfatti[c][1] ^ orUno_[c]);
     }
-  } else if (!orAmmessi_k_.empty()) {
+  } else if (modoOr_ == ModoOr::Vari) {
     uint64_t u0 = 0, u1 = 0;
     for (const size_t k : orAmmessi_k_) {
       uint64_t e0 = ~uint64_t{0}, e1 = ~uint64_t{0};

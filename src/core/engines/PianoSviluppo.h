@@ -5,6 +5,7 @@
 // must agree with ValutaColonnaRiferimento on every column; the tests compare the two.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -101,14 +102,16 @@ class PianoSviluppo {
       // only one.
       const uint8_t unico = k == 5 && soloUnico_ ? unicoFiltro_[x] : kPiuFiltri;
       if (unico == kPiuFiltri)
-        for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+        for (size_t f = 0; f < filtri_.size(); ++f) Aggiungi(da[f], filtri_[f].rango[x], a[f]);
       else if (unico != kNessunFiltro)
-        a[unico] = Aggiungi(da[unico], filtri_[unico].rango[x]);
+        Aggiungi(da[unico], filtri_[unico].rango[x], a[unico]);
+      // The count taken once: the stores below could alias the vector for all the compiler knows.
+      const size_t quanti = filtri_.size();
       if (k == 3 && sesto_)
-        for (size_t f = 0; f < filtri_.size(); ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
+        for (size_t f = 0; f < quanti; ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
       if (k == 4 && sesto_) {
         // A fourth number outside a filter column leaves it as positions 1..3 have it.
-        for (size_t f = 0; f < filtri_.size(); ++f)
+        for (size_t f = 0; f < quanti; ++f)
           if (filtri_[f].rango[x] == 255)
             s.sestiQuattro[f].Copia(s.sestiTre[f]);
           else
@@ -145,6 +148,21 @@ class PianoSviluppo {
     if (s.fisse[k] + oltre < numeroFisse_) return false;
     return oltre <= 6 - k;
   }
+  // After Avanza(4), the numbers x of candidati for which PrefissoAmmesso(5, s) would hold with
+  // x at position 5: the prefix checks of every fifth number at once.
+  std::array<uint64_t, 2> QuintiAmmessi(const StatoPrefisso& s,
+                                        const std::array<uint64_t, 2>& candidati) const {
+    std::array<uint64_t, 2> m{candidati[0], candidati[1] & ((uint64_t{1} << 27) - 1)};
+    if (misure_.HaPrefissi()) m = misure_.QuintiAmmessi(s.n, m);
+    if (!potaFisse_) return m;
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = m[w]; b != 0; b &= b - 1) {
+        const auto x = 64 * w + static_cast<size_t>(std::countr_zero(b));
+        const int oltre = fisseOltre_[x];
+        if (s.fisse[4] + fissa_[x] + oltre < numeroFisse_ || oltre > 1) m[w] &= ~(b & (0 - b));
+      }
+    return m;
+  }
   // The verdict on the complete column (positions 1..6 of s, after Basi), AND/OR boxes included.
   bool ColonnaAccettata(const StatoPrefisso& s) const;
   // Numbers 1..90 as bits (bit x of word x / 64).
@@ -175,13 +193,23 @@ class PianoSviluppo {
   static_assert(Generico > TabelleSesti::kUltimoLivello &&
                 LivelloMassimoAmmesso == TabelleSesti::kUltimoLivello);
 
+  // Written field by field into a: built in a register, the state took a shift and an or per
+  // field.
+  static void Aggiungi(const StatoFiltro& da, uint8_t rango, StatoFiltro& a) {
+    if (rango == 255) {
+      a = da;
+      return;
+    }
+    const auto corsa = static_cast<int8_t>(rango == da.ultimo + 1 ? da.corsa + 1 : 1);
+    a.P = static_cast<int8_t>(da.P + 1);
+    a.R = std::max(da.R, corsa);
+    a.corsa = corsa;
+    a.ultimo = static_cast<int8_t>(rango);
+  }
   static StatoFiltro Aggiungi(StatoFiltro s, uint8_t rango) {
-    if (rango == 255) return s;
-    ++s.P;
-    s.corsa = static_cast<int8_t>(rango == s.ultimo + 1 ? s.corsa + 1 : 1);
-    if (s.corsa > s.R) s.R = s.corsa;
-    s.ultimo = static_cast<int8_t>(rango);
-    return s;
+    StatoFiltro a;
+    Aggiungi(s, rango, a);
+    return a;
   }
 
   struct Filtro;

@@ -18,6 +18,7 @@
 #include "core/conditions/core/Misure.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/engines/PianoSviluppo.h"
 #include "core/engines/SvilRicalcolaSistema.h"
 #include "core/engines/SviluppoS.h"
 #include "core/systems/ColonneDaRielaborare.h"
@@ -447,6 +448,63 @@ TEST(Differenziale, PianoComeRiferimentoPrefissiSvuotatiDalleMisure) {
   EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
   EXPECT_GT(e.secondoDecisivo, 20) << e.secondoDecisivo;
   EXPECT_GT(conQuadri, 80) << conQuadri;
+}
+
+// The prefix checks of every fifth number below four ascending numbers in play, taken at once,
+// agree with the check of each: sums of condition 111 in a band now and then, fixed numbers,
+// and candidates of 1..90 at random, some not above the fourth number or not in play.
+TEST(Differenziale, QuintiAmmessiComePrefissoAmmesso) {
+  const ProfiloCasuale p{.numeriMin = 8, .numeriMax = 20, .famiglia = 0.2};
+  int ammessi = 0, potati = 0;
+  for (uint64_t seme = 1; seme <= 400; ++seme) {
+    StatoSviluppo t;
+    GeneratoreCondizioni g(seme + 240000, p);
+    std::vector<int> numeri = g.Imposta(t.s);
+    if (g.P(0.5)) {
+      auto& imp = t.s.condizioni;
+      imp.CondizioneAttiva[111] = 1;
+      const int centro = g.I(60, 200), largo = g.I(3, 40);
+      for (int v = 0; v <= 280; ++v)
+        imp.ValoriSomme[1][static_cast<size_t>(v)] = std::abs(v - centro) <= largo ? 1 : 0;
+    }
+    const ContestoControlli ctx = PreparaContesto(t.s);
+    numeri = ctx.NumeriInGioco;
+    const PianoSviluppo piano(ctx);
+    if (!piano.HaPrefissi() || numeri.size() < 6) continue;
+    StatoPrefisso st;
+    piano.PreparaStato(st);
+    const int N = static_cast<int>(numeri.size());
+    for (int prova = 0; prova < 12; ++prova) {
+      int i = -1;
+      for (int k = 1; k <= 4; ++k) {
+        i = g.I(i + 1, N - 6 + k);
+        st.n[static_cast<size_t>(k)] = numeri[static_cast<size_t>(i)];
+        piano.Avanza(k, st);
+      }
+      PianoSviluppo::Bits91 candidati{};
+      const bool soloSopra = g.P(0.5);
+      for (int x = 1; x <= 90; ++x)
+        if ((!soloSopra || x > st.n[4]) && g.P(0.6))
+          candidati[static_cast<size_t>(x) >> 6] |= uint64_t{1} << (x & 63);
+      const PianoSviluppo::Bits91 quinti = piano.QuintiAmmessi(st, candidati);
+      for (int x = 0; x < 128; ++x) {
+        const auto w = static_cast<size_t>(x) >> 6;
+        const bool dentro = ((candidati[w] >> (x & 63)) & 1) != 0;
+        const bool ammesso = ((quinti[w] >> (x & 63)) & 1) != 0;
+        if (!dentro) {
+          ASSERT_FALSE(ammesso) << "seed " << seme << " x " << x;
+          continue;
+        }
+        st.n[5] = x;
+        piano.Avanza(5, st);
+        ASSERT_EQ(ammesso, piano.PrefissoAmmesso(5, st)) << "seed " << seme << " x " << x;
+        ammessi += ammesso;
+        potati += !ammesso;
+      }
+    }
+  }
+  EXPECT_GT(ammessi, 1000) << ammessi;
+  EXPECT_GT(potati, 1000) << potati;
 }
 
 // Filter columns in every run with recoveries on one or two levels, tightly bounded, and few
