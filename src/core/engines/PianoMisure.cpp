@@ -739,6 +739,7 @@ PianoMisure::Bits91 PianoMisure::QuintiAmmessi(const ColonnaInEsame& n,
   return m;
 }
 
+template <size_t W>
 void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const {
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);
@@ -758,7 +759,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
   Bits91 r{};
   auto aggiungi = [&](const Bits91& m) {
     r[0] |= m[0];
-    r[1] |= m[1];
+    if constexpr (W == 2) r[1] |= m[1];
   };
   constexpr uint64_t kPari0 = 0x5555555555555555ull, kPari1 = 0x5555555ull;  // even x
   constexpr Bits91 kPari{kPari0, kPari1}, kDispari{~kPari0, ~kPari1 & ((uint64_t{1} << 27) - 1)};
@@ -771,10 +772,10 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     // The rows Quattro fixed take the step alone; else only the tables read work out a key.
     const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * posti_.size();
     if (b.fissateValide)
-      tabelle_.Applica(b.fissate, passo, r, completo, b.recuperiSesto);
+      tabelle_.Applica<W>(b.fissate, passo, r, completo, b.recuperiSesto);
     else
-      tabelle_.Applica(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
-                       b.recuperiSesto);
+      tabelle_.Applica<W>(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
+                          b.recuperiSesto);
   }
   if (controllaDistanze_ && !b.distanzeInerti4) {
     // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth
@@ -783,9 +784,11 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     const auto& q =
         maschereSesti_[esitoSesti_[(b.maschera & 15u) | ((b.maschera >> 1) & 0xF0u)]];
     r[0] |= q[0] ^ (v[0] & q[1]) ^ (v[2] & q[2]);
-    r[1] |= q[0] ^ (v[1] & q[1]) ^ (v[3] & q[2]);
     completo[0] |= q[3] ^ (v[0] & q[4]) ^ (v[2] & q[5]);
-    completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
+    if constexpr (W == 2) {
+      r[1] |= q[0] ^ (v[1] & q[1]) ^ (v[3] & q[2]);
+      completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
+    }
   }
   // No twin check leaves gemelliAttivi_ empty.
   if (((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
@@ -795,17 +798,20 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     // of the prefix's.
     const uint64_t cambiaR = e[0] ^ e[1], cambiaC = e[2] ^ e[3];
     r[0] |= e[1] ^ (dentro[0] & cambiaR);
-    r[1] |= e[1] ^ (dentro[1] & cambiaR);
+    if constexpr (W == 2) r[1] |= e[1] ^ (dentro[1] & cambiaR);
     if (((gemelliCompleti_ >> b.distanzeDiverse) & 1u) != 0) {
       completo[0] |= e[3] ^ (dentro[0] & cambiaC);
-      completo[1] |= e[3] ^ (dentro[1] & cambiaC);
+      if constexpr (W == 2) completo[1] |= e[3] ^ (dentro[1] & cambiaC);
     }
   }
-  b.completoSesto = completo;
-  b.rifiutoSesto = r;
-  b.recuperiQualcuno = {b.recuperiQuattro.qualcuno[0] | b.recuperiSesto.qualcuno[0],
-                        b.recuperiQuattro.qualcuno[1] | b.recuperiSesto.qualcuno[1]};
+  for (size_t w = 0; w < W; ++w) {
+    b.completoSesto[w] = completo[w];
+    b.rifiutoSesto[w] = r[w];
+    b.recuperiQualcuno[w] = b.recuperiQuattro.qualcuno[w] | b.recuperiSesto.qualcuno[w];
+  }
 }
+template void PianoMisure::Base<1>(const ColonnaInEsame&, unsigned, BaseMisure&) const;
+template void PianoMisure::Base<2>(const ColonnaInEsame&, unsigned, BaseMisure&) const;
 
 // Each picchetto row's share, and whether the row admits every sixth number in play. Out of
 // line: most prefixes have it decided by Quattro, and Decidi then saves no registers for it.

@@ -108,6 +108,8 @@ class PianoMisure {
   void Quattro(const ColonnaInEsame& n, BaseMisure& b) const;
   // The share of positions 1..5 of n that rejects sixth numbers, after Quattro on its positions
   // 1..4; bit k - 1 of pari5 is set when position k holds an even number.
+  // W: the words of sixth numbers in play; with 1, the second words of the results are stale.
+  template <size_t W = 2>
   void Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const;
   // After Base: the rest of the share, and what the prefix n decides for all its sixth numbers at
   // once.
