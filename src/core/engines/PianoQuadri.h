@@ -95,7 +95,12 @@ class PianoQuadri {
     }
   }
   // The counts of the numbers at positions 1..5 of n, after Quattro on its positions 1..4.
-  void Base(const ColonnaInEsame& n, BaseQuadri& b) const { (this->*base_)(n, b); }
+  // W: the words of sixth numbers in play; with 1, the second words of decisi and rifiuto are
+  // stale.
+  template <size_t W = 2>
+  void Base(const ColonnaInEsame& n, BaseQuadri& b) const {
+    (this->*base_[W - 1])(n, b);
+  }
   // The verdict of Accetta(b, x) when b.decisi holds x.
   bool Decisa(const BaseQuadri& b, int x) const {
     return ((b.rifiuto[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1) == 0;
@@ -165,7 +170,7 @@ class PianoQuadri {
   }
   // Base with the counts of satisfied OR boxes on that many bit planes; Maschere: the filter
   // columns as bits (at most 64), walking only those whose hit the fifth number changes.
-  template <size_t Piani, bool Maschere>
+  template <size_t Piani, bool Maschere, size_t W>
   void BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const;
   static constexpr size_t kQuadriMaschere = 24;
   bool maschere_ = false;              // at most 64 filter columns and kQuadriMaschere boxes
@@ -175,9 +180,16 @@ class PianoQuadri {
   // per box its filter columns.
   std::array<uint64_t, 7> colpitaPiani_{};
   std::vector<uint64_t> righeQuadro_;
-  // BaseCon for the planes in use, chosen once.
+  // BaseCon for the planes in use, chosen once, on one word and on two.
   using FunzioneBase = void (PianoQuadri::*)(const ColonnaInEsame&, BaseQuadri&) const;
-  FunzioneBase base_ = nullptr;
+  std::array<FunzioneBase, 2> base_{};
+  template <size_t Piani>
+  static constexpr std::array<FunzioneBase, 2> kBase(bool maschere) {
+    return maschere ? std::array<FunzioneBase, 2>{&PianoQuadri::BaseCon<Piani, true, 1>,
+                                                  &PianoQuadri::BaseCon<Piani, true, 2>}
+                    : std::array<FunzioneBase, 2>{&PianoQuadri::BaseCon<Piani, false, 1>,
+                                                  &PianoQuadri::BaseCon<Piani, false, 2>};
+  }
   bool perPrefisso_ = false;
   static constexpr size_t kPianiOr = 5;              // counts of satisfied OR boxes, up to 31
   std::vector<std::array<uint64_t, 2>> membriRiga_;  // per filter column, its numbers as bits

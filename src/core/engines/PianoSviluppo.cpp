@@ -625,7 +625,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
   }
   // The boxes are the last test and record nothing: what the prefix tells them goes first.
   if (quadri_.Attivo()) {
-    quadri_.Base(s.n, s.quadri);
+    quadri_.Base<W>(s.n, s.quadri);
     e(~s.quadri.rifiuto[0], ~s.quadri.rifiuto[1]);
     if (vuoto()) return {};
   }
