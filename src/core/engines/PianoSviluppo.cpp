@@ -630,7 +630,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
     if (vuoto()) return {};
   }
   if (secondoPasso_.Attivo()) {
-    secondoPasso_.Base(s.n, s.secondoPasso);
+    secondoPasso_.Base<W>(s.n, s.secondoPasso);
     e(~s.secondoPasso.rifiutoSesto[0], ~s.secondoPasso.rifiutoSesto[1]);
     if (vuoto()) return {};
   }
