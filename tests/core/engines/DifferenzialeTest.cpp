@@ -578,6 +578,31 @@ TEST(Differenziale, PianoComeRiferimentoSecondoPassoDecisoDaiConteggi) {
   EXPECT_GT(e.finaliDecisivi, 20) << e.finaliDecisivi;
 }
 
+// The same on a game of 90 numbers: the second pass's rejections and counts of the sixth numbers
+// from 64 up, in prefixes whose sixth numbers straddle the two words and in those that stay in one.
+TEST(Differenziale, PianoComeRiferimentoSecondoPassoOltreIlPrimoBlocco) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.3;
+  p.senzaLivelli = 0.3;
+  p.marcaAmmessa = 0.6;
+  p.livelloMassimo = 2;
+  p.fisse = false;
+  p.colonneFiltro = 0.3;
+  p.quadri = 0.3;
+  p.numeroMassimo = 90;
+  const EsitiProfilo e = ConfrontaProfilo(p, 250000, 200, [](Stato& s, GeneratoreCondizioni& g) {
+    s.gioco.NumeriGioco = 90;
+    auto& imp = s.condizioni;
+    for (int n = 1; n <= 37; ++n) imp.CondizioneAttiva[static_cast<size_t>(n)] = 0;
+    LivelliLimitati(imp, g, 2, 0, 3);
+  });
+  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
+  EXPECT_GT(e.finaliDecisivi, 20) << e.finaliDecisivi;
+}
+
 // The archive delays 78 and 142 in every run, their ranges now wide enough that a five-number
 // prefix admits every sixth number outright and now a little narrower, now and then with a
 // recovery range around them: the prefixes that decide every row skip them column by column.
