@@ -27,23 +27,25 @@ struct AzioniCondizione {
 };
 
 // Bit-sliced counters of the sixth numbers (bit x of plane b: bit b of the count of x): one more
-// (AggiungiUno) or one less (TogliUno) for each sixth number of bits.
-template <size_t Piani>
+// (AggiungiUno) or one less (TogliUno) for each sixth number of bits. With one word (Parole = 1)
+// the sixth numbers from 64 up are left as they are.
+template <size_t Piani, size_t Parole = 2>
 void AggiungiUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
                  const std::array<uint64_t, 2>& bits) {
-  for (size_t w = 0; w < 2; ++w) {
+  // Every plane, with no test for a carry that ran out: the planes are few.
+  for (size_t w = 0; w < Parole; ++w) {
     uint64_t riporto = bits[w];
-    for (size_t b = 0; b < Piani && riporto != 0; ++b) {
+    for (size_t b = 0; b < Piani; ++b) {
       const uint64_t oltre = piani[b][w] & riporto;
       piani[b][w] ^= riporto;
       riporto = oltre;
     }
   }
 }
-template <size_t Piani>
+template <size_t Piani, size_t Parole = 2>
 void TogliUno(std::array<std::array<uint64_t, 2>, Piani>& piani,
               const std::array<uint64_t, 2>& bits) {
-  for (size_t w = 0; w < 2; ++w) {
+  for (size_t w = 0; w < Parole; ++w) {
     uint64_t prestito = bits[w];
     for (size_t b = 0; b < Piani && prestito != 0; ++b) {
       const uint64_t oltre = ~piani[b][w] & prestito;
@@ -244,17 +246,20 @@ class TabelleSesti {
            inertiDopo_[t.inizio + static_cast<size_t>(da)] >= larghezza;
   }
   // Applica with only the tables of attive (bit i: table i), where the others are inert under
-  // chiavi: they add nothing and count no row. At most 64 tables.
+  // chiavi: they add nothing and count no row. At most 64 tables. W: the words of sixth numbers
+  // in play (with 1, the second word of the results is left as it was).
+  template <size_t W = 2>
   void Applica(const int64_t* chiavi, uint64_t attive, Bits91& rifiuto, Bits91& completo,
                Recuperi& recuperi) const {
-    ApplicaIn(
+    ApplicaIn<W>(
         attive, [chiavi](uint32_t posto) { return chiavi[posto]; }, rifiuto, completo, recuperi);
   }
   // The same where the key of slot i is quattro[i] + passo[i], or quattro[i] | passo[i] for slot
   // unito (-1: none): only the tables read work out a key.
+  template <size_t W = 2>
   void Applica(const int64_t* quattro, const int64_t* passo, int unito, uint64_t attive,
                Bits91& rifiuto, Bits91& completo, Recuperi& recuperi) const {
-    ApplicaIn(
+    ApplicaIn<W>(
         attive,
         [quattro, passo, unito](uint32_t posto) {
           const int64_t q = quattro[posto], p = passo[posto];
@@ -294,9 +299,10 @@ class TabelleSesti {
     return true;
   }
   // Applica through Fissa's tables, passo[i] being the step of slot i.
+  template <size_t W = 2>
   void Applica(const Fissate& f, const int64_t* passo, Bits91& rifiuto, Bits91& completo,
                Recuperi& recuperi) const {
-    ApplicaA<true>(
+    ApplicaA<true, W>(
         [&f, passo](auto&& g) {
           for (size_t i = 0; i < f.quante; ++i) {
             const Fissate::Voce& v = f.voci[i];
@@ -341,7 +347,7 @@ class TabelleSesti {
     uint8_t livelli = 0;  // bit j: some row counts at level slot j
   };
   // The masked Applica with chiave(posto) the key of a slot; every table past 64.
-  template <class Chiave>
+  template <size_t W, class Chiave>
   void ApplicaIn(uint64_t attive, Chiave chiave, Bits91& rifiuto, Bits91& completo,
                  Recuperi& recuperi) const {
     auto riga = [&chiave](const Tabella& t, auto&& f) {
@@ -349,12 +355,12 @@ class TabelleSesti {
       f(k < t.n ? static_cast<int64_t>(t.inizio + k) : -1, t.livelli);
     };
     if (tabelle_.size() > 64)
-      return ApplicaA(
+      return ApplicaA<false, W>(
           [&](auto&& f) {
             for (const Tabella& t : tabelle_) riga(t, f);
           },
           rifiuto, completo, recuperi);
-    ApplicaA(
+    ApplicaA<false, W>(
         [&](auto&& f) {
           for (uint64_t m = attive; m != 0; m &= m - 1)
             riga(tabelle_[static_cast<size_t>(std::countr_zero(m))], f);
@@ -363,7 +369,7 @@ class TabelleSesti {
   }
   // Applica over the rows that ogni(f) passes to f(row, the table's level slots), in table
   // order; a row below 0 stands for a key outside its table, unless Dentro says none is.
-  template <bool Dentro = false, class Ogni>
+  template <bool Dentro = false, size_t W = 2, class Ogni>
   void ApplicaA(Ogni ogni, Bits91& rifiuto, Bits91& completo, Recuperi& recuperi) const {
     uint64_t r0 = 0, r1 = 0, c0 = 0, c1 = 0, q0 = 0, q1 = 0;
     size_t quante = 0;
@@ -374,28 +380,33 @@ class TabelleSesti {
       }
       const auto& m = righe_[static_cast<size_t>(riga)];
       r0 |= m[0];
-      r1 |= m[1];
       c0 |= m[2];
-      c1 |= m[3];
+      if constexpr (W == 2) {
+        r1 |= m[1];
+        c1 |= m[3];
+      }
       if (livelli == 0) return;
       const auto& ml = righeLivelli_[static_cast<size_t>(riga)];
       const uint64_t a0 = ml[2 * kLivelli], a1 = ml[2 * kLivelli + 1];
       if (quante == kRighe) {
         c0 |= a0;
-        c1 |= a1;
+        if constexpr (W == 2) c1 |= a1;
         return;
       }
       recuperi.righe[quante] = &ml;
       recuperi.livelli[quante++] = livelli;
       q0 |= a0;
-      q1 |= a1;
+      if constexpr (W == 2) q1 |= a1;
     });
     recuperi.quante = quante;
-    recuperi.qualcuno = {q0, q1};
+    recuperi.qualcuno[0] = q0;
     rifiuto[0] |= r0;
-    rifiuto[1] |= r1;
     completo[0] |= c0;
-    completo[1] |= c1;
+    if constexpr (W == 2) {
+      recuperi.qualcuno[1] = q1;
+      rifiuto[1] |= r1;
+      completo[1] |= c1;
+    }
   }
   // The slot of recovery level y, taken when new and one is free; -1 when none is.
   int Slot(uint8_t y) {

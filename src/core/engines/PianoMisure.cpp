@@ -97,6 +97,14 @@ void PianoMisure::PotaSomma(const ContestoControlli& ctx, const Azioni& a) {
                          a.azione[static_cast<size_t>(v)] != PianoSviluppo::Rifiuta;
     sommeAmmesse_[static_cast<size_t>(v) + 1] = sommeAmmesse_[static_cast<size_t>(v)] + ammessa;
   }
+  // One run of admitted sums: its first and last reach it.
+  int prima = -1, ultima = -1;
+  for (int v = 0; v <= 280; ++v)
+    if (sommeAmmesse_[static_cast<size_t>(v) + 1] != sommeAmmesse_[static_cast<size_t>(v)]) {
+      if (prima < 0) prima = v;
+      ultima = v;
+    }
+  unaBanda_ = prima >= 0 && sommeAmmesse_[281] == ultima - prima + 1;
   const std::vector<int32_t>& numeri = ctx.NumeriInGioco;
   for (int r = 0; r <= 6; ++r) {
     int32_t alti = 0;
@@ -655,6 +663,83 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   }
 }
 
+PianoMisure::Bits91 PianoMisure::QuintiAmmessi(const ColonnaInEsame& n,
+                                               const Bits91& candidati) const {
+  // Numbers above 90 are never admitted.
+  Bits91 m{candidati[0] & ~rifiutoNumero_[5][0],
+           candidati[1] & ~rifiutoNumero_[5][1] & ((uint64_t{1} << 27) - 1)};
+  const auto n4 = static_cast<unsigned>(n[4]);
+  // Every candidate above the fourth number, positions 1..4 ascending in 1..90: each rejected
+  // distance from position i is the rejected fifth numbers shifted up by n[i]. Anything else
+  // takes the check one number at a time.
+  const uint64_t sopra0 = n4 >= 63 ? 0 : ~uint64_t{0} << (n4 + 1),
+                 sopra1 = n4 < 63     ? ~uint64_t{0}
+                          : n4 >= 127 ? 0
+                                      : ~uint64_t{0} << (n4 - 63);
+  bool perParole = n4 <= 90 && (candidati[0] & ~sopra0) == 0 && (candidati[1] & ~sopra1) == 0;
+  for (const RifiutoDistanza& r : rifiutoDistanza_[5]) {
+    const auto da = static_cast<unsigned>(n[r.i]);
+    if (!perParole || da > n4) {
+      perParole = false;
+      break;
+    }
+    const Bits91 no = Spostati(r.bits, da);
+    m[0] &= ~no[0];
+    m[1] &= ~no[1];
+  }
+  if (!perParole) {
+    ColonnaInEsame c = n;
+    Bits91 r{};
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = candidati[w]; b != 0; b &= b - 1) {
+        c[5] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
+        if (PrefissoAmmesso(5, c)) r[w] |= b & (0 - b);
+      }
+    return r;
+  }
+  if (!potaSomma_) return m;
+  const int32_t S4 = n[1] + n[2] + n[3] + n[4];
+  if (unaBanda_) {
+    // With one run of admitted sums, a fifth number x with a sixth above it reaches the run when
+    // its least sum is not past the end and its greatest not short of the start; both grow with
+    // x, so those x are one run of the candidates: the rest are taken from either end.
+    auto passa = [&](int x) {
+      return minimoResto_[1][static_cast<size_t>(x)] < 0 || SommaRaggiungibileDa(5, S4 + x, x);
+    };
+    bool fatto = false;
+    for (size_t w = 0; w < 2 && !fatto; ++w)
+      for (uint64_t b = m[w]; b != 0; b &= b - 1) {
+        if (passa(static_cast<int>(64 * w) + std::countr_zero(b))) {
+          fatto = true;
+          break;
+        }
+        m[w] &= ~(b & (0 - b));
+      }
+    fatto = false;
+    for (size_t w = 2; w-- > 0 && !fatto;)
+      for (uint64_t b = m[w]; b != 0;) {
+        const int t = 63 - std::countl_zero(b);
+        const uint64_t bit = uint64_t{1} << t;
+        b &= ~bit;
+        const int x = static_cast<int>(64 * w) + t;
+        if (minimoResto_[1][static_cast<size_t>(x)] < 0) continue;  // no sixth: always reached
+        if (passa(x)) {
+          fatto = true;
+          break;
+        }
+        m[w] &= ~bit;
+      }
+    return m;
+  }
+  for (size_t w = 0; w < 2; ++w)
+    for (uint64_t b = m[w]; b != 0; b &= b - 1) {
+      const int x = static_cast<int>(64 * w) + std::countr_zero(b);
+      if (!SommaRaggiungibileDa(5, S4 + x, x)) m[w] &= ~(b & (0 - b));
+    }
+  return m;
+}
+
+template <size_t W>
 void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const {
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);
@@ -674,7 +759,7 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
   Bits91 r{};
   auto aggiungi = [&](const Bits91& m) {
     r[0] |= m[0];
-    r[1] |= m[1];
+    if constexpr (W == 2) r[1] |= m[1];
   };
   constexpr uint64_t kPari0 = 0x5555555555555555ull, kPari1 = 0x5555555ull;  // even x
   constexpr Bits91 kPari{kPari0, kPari1}, kDispari{~kPari0, ~kPari1 & ((uint64_t{1} << 27) - 1)};
@@ -687,10 +772,10 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     // The rows Quattro fixed take the step alone; else only the tables read work out a key.
     const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * posti_.size();
     if (b.fissateValide)
-      tabelle_.Applica(b.fissate, passo, r, completo, b.recuperiSesto);
+      tabelle_.Applica<W>(b.fissate, passo, r, completo, b.recuperiSesto);
     else
-      tabelle_.Applica(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
-                       b.recuperiSesto);
+      tabelle_.Applica<W>(b.chiavi4.data(), passo, presenti_, b.tabelleAttive, r, completo,
+                          b.recuperiSesto);
   }
   if (controllaDistanze_ && !b.distanzeInerti4) {
     // Only x = n5 + 1 and n5 + 2 make a gap of 1 or 2 before the sixth position: every sixth
@@ -699,9 +784,11 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     const auto& q =
         maschereSesti_[esitoSesti_[(b.maschera & 15u) | ((b.maschera >> 1) & 0xF0u)]];
     r[0] |= q[0] ^ (v[0] & q[1]) ^ (v[2] & q[2]);
-    r[1] |= q[0] ^ (v[1] & q[1]) ^ (v[3] & q[2]);
     completo[0] |= q[3] ^ (v[0] & q[4]) ^ (v[2] & q[5]);
-    completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
+    if constexpr (W == 2) {
+      r[1] |= q[0] ^ (v[1] & q[1]) ^ (v[3] & q[2]);
+      completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
+    }
   }
   // No twin check leaves gemelliAttivi_ empty.
   if (((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
@@ -711,17 +798,20 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     // of the prefix's.
     const uint64_t cambiaR = e[0] ^ e[1], cambiaC = e[2] ^ e[3];
     r[0] |= e[1] ^ (dentro[0] & cambiaR);
-    r[1] |= e[1] ^ (dentro[1] & cambiaR);
+    if constexpr (W == 2) r[1] |= e[1] ^ (dentro[1] & cambiaR);
     if (((gemelliCompleti_ >> b.distanzeDiverse) & 1u) != 0) {
       completo[0] |= e[3] ^ (dentro[0] & cambiaC);
-      completo[1] |= e[3] ^ (dentro[1] & cambiaC);
+      if constexpr (W == 2) completo[1] |= e[3] ^ (dentro[1] & cambiaC);
     }
   }
-  b.completoSesto = completo;
-  b.rifiutoSesto = r;
-  b.recuperiQualcuno = {b.recuperiQuattro.qualcuno[0] | b.recuperiSesto.qualcuno[0],
-                        b.recuperiQuattro.qualcuno[1] | b.recuperiSesto.qualcuno[1]};
+  for (size_t w = 0; w < W; ++w) {
+    b.completoSesto[w] = completo[w];
+    b.rifiutoSesto[w] = r[w];
+    b.recuperiQualcuno[w] = b.recuperiQuattro.qualcuno[w] | b.recuperiSesto.qualcuno[w];
+  }
 }
+template void PianoMisure::Base<1>(const ColonnaInEsame&, unsigned, BaseMisure&) const;
+template void PianoMisure::Base<2>(const ColonnaInEsame&, unsigned, BaseMisure&) const;
 
 // Each picchetto row's share, and whether the row admits every sixth number in play. Out of
 // line: most prefixes have it decided by Quattro, and Decidi then saves no registers for it.

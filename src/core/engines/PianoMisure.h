@@ -86,6 +86,10 @@ class PianoMisure {
     }
     return !potaSomma_ || SommaRaggiungibile(k, n);
   }
+  // The numbers x of candidati for which PrefissoAmmesso(5, n with x at position 5) holds, for
+  // positions 1..4 of n: the checks of one fifth number taken for all of them at once.
+  std::array<uint64_t, 2> QuintiAmmessi(const ColonnaInEsame& n,
+                                        const std::array<uint64_t, 2>& candidati) const;
   // The verdict of these checks on the complete column whose prefixes 1..5 PrefissoAmmesso has
   // admitted and whose sixth number Base's rifiutoSesto does not reject (as the plan asks it);
   // tallies go to t.
@@ -104,6 +108,8 @@ class PianoMisure {
   void Quattro(const ColonnaInEsame& n, BaseMisure& b) const;
   // The share of positions 1..5 of n that rejects sixth numbers, after Quattro on its positions
   // 1..4; bit k - 1 of pari5 is set when position k holds an even number.
+  // W: the words of sixth numbers in play; with 1, the second words of the results are stale.
+  template <size_t W = 2>
   void Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const;
   // After Base: the rest of the share, and what the prefix n decides for all its sixth numbers at
   // once.
@@ -271,7 +277,11 @@ class PianoMisure {
   bool SommaRaggiungibile(int k, const ColonnaInEsame& n) const {
     int32_t S = 0;
     for (int i = 1; i <= k; ++i) S += n[i];
-    const int32_t resto = minimoResto_[static_cast<size_t>(6 - k)][static_cast<size_t>(n[k])];
+    return SommaRaggiungibileDa(k, S, n[k]);
+  }
+  // The same for positions 1..k summing to S, with x at position k (0..90).
+  bool SommaRaggiungibileDa(int k, int32_t S, int x) const {
+    const int32_t resto = minimoResto_[static_cast<size_t>(6 - k)][static_cast<size_t>(x)];
     if (resto < 0) return true;  // no completion in play: nothing to decide here
     const int32_t a = std::max(S + resto, 0);
     const int32_t b = std::min(S + massimoResto_[static_cast<size_t>(6 - k)], 280);
@@ -284,6 +294,7 @@ class PianoMisure {
   // Condition 111 on prefixes: the sums 0..v - 1 that it does not reject, counted; the r smallest
   // numbers in play above x (-1 when there are fewer) and the r largest, summed.
   bool potaSomma_ = false;
+  bool unaBanda_ = false;  // the sums admitted are one run
   std::array<int32_t, 282> sommeAmmesse_{};
   std::array<std::array<int32_t, 91>, 7> minimoResto_{};
   std::array<int32_t, 7> massimoResto_{};

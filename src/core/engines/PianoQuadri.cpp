@@ -64,14 +64,18 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   if (maschere_) {
     righeNumero_.assign(91, 0);
     quadroDi_.assign(righe_, 0);
+    righeQuadro_.assign(quanti_, 0);
     for (size_t q = 0; q < quanti_; ++q)
       for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
         quadroDi_[r] = static_cast<uint8_t>(q);
+        righeQuadro_[q] |= uint64_t{1} << r;
+        for (size_t v = 0; v < colpitaPiani_.size(); ++v)
+          colpitaPiani_[v] |= static_cast<uint64_t>((colpita_[r] >> v) & 1u) << r;
         for (size_t x = 0; x <= 90; ++x)
           if (membri_[x * righe_ + r]) righeNumero_[x] |= uint64_t{1} << r;
       }
   }
-  base_ = maschere_ ? &PianoQuadri::BaseCon<0, true> : &PianoQuadri::BaseCon<0, false>;
+  base_ = kBase<0>(maschere_);
   membriRiga_.assign(righe_, {});
   for (size_t x = 0; x <= 90; ++x)
     for (size_t r = 0; r < righe_; ++r)
@@ -87,19 +91,19 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   if (contaOr_) {
     for (size_t k = 0; k <= quantiOr; ++k)
       if ((orAmmessi_ >> k) & 1) orAmmessi_k_.push_back(k);
-    orNessuno_ = orAmmessi_k_.empty();
+    const bool orNessuno = orAmmessi_k_.empty();
     if (orAmmessi_k_.size() == quantiOr + 1) orAmmessi_k_.clear();
     if (!orAmmessi_k_.empty()) pianiOr_ = static_cast<size_t>(std::bit_width(quantiOr));
-    constexpr std::array<std::array<FunzioneBase, kPianiOr + 1>, 2> kBasi{
-        {{&PianoQuadri::BaseCon<0, false>, &PianoQuadri::BaseCon<1, false>,
-          &PianoQuadri::BaseCon<2, false>, &PianoQuadri::BaseCon<3, false>,
-          &PianoQuadri::BaseCon<4, false>, &PianoQuadri::BaseCon<5, false>},
-         {&PianoQuadri::BaseCon<0, true>, &PianoQuadri::BaseCon<1, true>,
-          &PianoQuadri::BaseCon<2, true>, &PianoQuadri::BaseCon<3, true>,
-          &PianoQuadri::BaseCon<4, true>, &PianoQuadri::BaseCon<5, true>}}};
-    base_ = kBasi[maschere_ ? 1 : 0][std::min(pianiOr_, kPianiOr)];
+    const std::array<std::array<FunzioneBase, 2>, kPianiOr + 1> kBasi{
+        kBase<0>(maschere_), kBase<1>(maschere_), kBase<2>(maschere_),
+        kBase<3>(maschere_), kBase<4>(maschere_), kBase<5>(maschere_)};
+    base_ = kBasi[std::min(pianiOr_, kPianiOr)];
     if (orAmmessi_k_.size() == 1)
       for (size_t c = 0; c < kPianiOr; ++c) orUno_[c] = uint64_t{0} - ((orAmmessi_k_[0] >> c) & 1);
+    modoOr_ = orNessuno                  ? ModoOr::Nessuno
+              : orAmmessi_k_.size() == 1 ? ModoOr::Uno
+              : orAmmessi_k_.empty()     ? ModoOr::Tutti
+                                         : ModoOr::Vari;
   }
   for (size_t q = 0; q < quadri_.size(); ++q) {
     const Quadro& Q = quadri_[q];
@@ -117,7 +121,7 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   }
 }
 
-template <size_t Piani, bool Maschere>
+template <size_t Piani, bool Maschere, size_t W>
 void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
   const auto x5 = static_cast<size_t>(n[5]);
   b.quinto = n[5];
@@ -154,7 +158,7 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
       for (uint64_t c = b.piu6 | b.meno6; c != 0; c &= c - 1) {
         const auto& membri = membriRiga_[static_cast<size_t>(std::countr_zero(c))];
         d0 &= ~membri[0];
-        d1 &= ~membri[1];
+        if constexpr (W == 2) d1 &= ~membri[1];
       }
   }
   // From the hits with a fifth number outside every filter column, corrected for those that
@@ -173,7 +177,7 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
       colpite += static_cast<int32_t>((e >> 1) & 1u) - static_cast<int32_t>(e & 1u);
       if ((((e >> 1) ^ (e >> 2)) & 1u) != 0) {
         d0 &= ~membriRiga_[r][0];
-        d1 &= ~membriRiga_[r][1];
+        if constexpr (W == 2) d1 &= ~membriRiga_[r][1];
       }
     }
     colpiteB[q] = colpite;
@@ -183,35 +187,40 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
         static_cast<size_t>(punti) < Q.punti) {
       const auto& ammessi = puntiAmmessi_[Q.inizioPunti + static_cast<size_t>(punti)];
       ok0 = ammessi[0];
-      ok1 = ammessi[1];
+      if constexpr (W == 2) ok1 = ammessi[1];
     }
     if (Q.tipoAnd) {
       a0 &= ok0;
-      a1 &= ok1;
+      if constexpr (W == 2) a1 &= ok1;
     } else {
       for (size_t c = 0; c < Piani; ++c) {
-        const uint64_t oltre0 = soddisfatti[c][0] & ok0, oltre1 = soddisfatti[c][1] & ok1;
+        const uint64_t oltre0 = soddisfatti[c][0] & ok0;
         soddisfatti[c][0] ^= ok0;
-        soddisfatti[c][1] ^= ok1;
         ok0 = oltre0;
-        ok1 = oltre1;
+        if constexpr (W == 2) {
+          const uint64_t oltre1 = soddisfatti[c][1] & ok1;
+          soddisfatti[c][1] ^= ok1;
+          ok1 = oltre1;
+        }
       }
     }
   }
   if (!perPrefisso_) return;
-  for (const uint32_t r : b.cambiano4)  // empty with Maschere
-    if (m[r] == 0) {
-      d0 &= ~membriRiga_[r][0];
-      d1 &= ~membriRiga_[r][1];
-    }
-  if (orNessuno_) a0 = a1 = 0;
-  if (orAmmessi_k_.size() == 1) {
+  if constexpr (!Maschere)  // empty with Maschere
+    for (const uint32_t r : b.cambiano4)
+      if (m[r] == 0) {
+        d0 &= ~membriRiga_[r][0];
+        if constexpr (W == 2) d1 &= ~membriRiga_[r][1];
+      }
+  if (modoOr_ == ModoOr::Nessuno) {
+    a0 = a1 = 0;
+  } else if (modoOr_ == ModoOr::Uno) {
     // One admitted count, the usual case: its planes as they are or complemented.
     for (size_t c = 0; c < Piani; ++c) {
       a0 &= ~(soddisfatti[c][0] ^ orUno_[c]);
-      a1 &= ~(soddisfatti[c][1] ^ orUno_[c]);
+      if constexpr (W == 2) a1 &= ~(soddisfatti[c][1] ^ orUno_[c]);
     }
-  } else if (!orAmmessi_k_.empty()) {
+  } else if (modoOr_ == ModoOr::Vari) {
     uint64_t u0 = 0, u1 = 0;
     for (const size_t k : orAmmessi_k_) {
       uint64_t e0 = ~uint64_t{0}, e1 = ~uint64_t{0};
@@ -219,7 +228,7 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
         // All ones when bit c of k is set: the plane as it is, else its complement.
         const uint64_t uno = uint64_t{0} - ((k >> c) & 1);
         e0 &= ~(soddisfatti[c][0] ^ uno);
-        e1 &= ~(soddisfatti[c][1] ^ uno);
+        if constexpr (W == 2) e1 &= ~(soddisfatti[c][1] ^ uno);
       }
       u0 |= e0;
       u1 |= e1;
@@ -227,8 +236,12 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
     a0 &= u0;
     a1 &= u1;
   }
-  b.decisi = {d0, d1};
-  b.rifiuto = {d0 & ~a0, d1 & ~a1};
+  b.decisi[0] = d0;
+  b.rifiuto[0] = d0 & ~a0;
+  if constexpr (W == 2) {
+    b.decisi[1] = d1;
+    b.rifiuto[1] = d1 & ~a1;
+  }
 }
 
 }  // namespace zef

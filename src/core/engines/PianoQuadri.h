@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/conditions/core/Misure.h"
 #include "core/engines/AzioniCondizione.h"
 
 namespace zef {
@@ -51,10 +52,6 @@ class PianoQuadri {
   }
   // The counts of the numbers at positions 1..4 of n.
   void Quattro(const ColonnaInEsame& n, BaseQuadri& b) const {
-    const uint8_t* m[4];
-    for (int k = 0; k < 4; ++k) m[k] = membri_.data() + static_cast<size_t>(n[k + 1]) * righe_;
-    for (size_t r = 0; r < righe_; ++r)
-      b.comuni4[r] = static_cast<uint8_t>(m[0][r] + m[1][r] + m[2][r] + m[3][r]);
     for (size_t q = 0; q < quanti_; ++q) {
       int32_t p = 0;
       for (int k = 1; k <= 4; ++k) p += puntiNumero_[static_cast<size_t>(n[k]) * quanti_ + q];
@@ -62,25 +59,31 @@ class PianoQuadri {
     }
     b.cambiano4.clear();
     if (maschere_) {
-      uint64_t piu = 0, meno = 0, piuDopo = 0, menoDopo = 0;
-      for (size_t q = 0; q < quanti_; ++q) {
-        int32_t colpite = 0;
-        for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
-          const uint64_t e = static_cast<unsigned>(colpita_[r]) >> b.comuni4[r];
-          colpite += static_cast<int32_t>(e & 1u);
-          piu |= ((e >> 1) & ~e & 1u) << r;
-          meno |= (e & ~(e >> 1) & 1u) << r;
-          piuDopo |= ((e >> 2) & ~(e >> 1) & 1u) << r;
-          menoDopo |= ((e >> 1) & ~(e >> 2) & 1u) << r;
-        }
-        b.colpite4[q] = colpite;
-      }
-      b.piu4 = piu;
-      b.meno4 = meno;
-      b.piuDopo4 = piuDopo;
-      b.menoDopo4 = menoDopo;
+      // Every filter column at once: the common counts as bit planes of the four members' masks
+      // (no count of positions 1..4 is read with the masks).
+      const uint64_t m1 = righeNumero_[static_cast<size_t>(n[1])],
+                     m2 = righeNumero_[static_cast<size_t>(n[2])],
+                     m3 = righeNumero_[static_cast<size_t>(n[3])],
+                     m4 = righeNumero_[static_cast<size_t>(n[4])];
+      const uint64_t s = m1 ^ m2, t = m3 ^ m4, c = m1 & m2, d = m3 & m4, riporto = s & t;
+      // Two pairs both whole leave no carry from their sums: the count is at most 4.
+      const uint64_t b0 = s ^ t, b1 = c ^ d ^ riporto, b2 = c & d;
+      const std::array<uint64_t, 5> uguale{~(b0 | b1 | b2), b0 & ~b1, b1 & ~b0, b0 & b1, b2};
+      // Bit j of a filter column's hits from its count on: hit with that many more numbers.
+      std::array<uint64_t, 3> e{};
+      for (size_t j = 0; j < 3; ++j)
+        for (size_t v = 0; v < uguale.size(); ++v) e[j] |= uguale[v] & colpitaPiani_[v + j];
+      for (size_t q = 0; q < quanti_; ++q) b.colpite4[q] = ContaBit64(e[0] & righeQuadro_[q]);
+      b.piu4 = e[1] & ~e[0];
+      b.meno4 = e[0] & ~e[1];
+      b.piuDopo4 = e[2] & ~e[1];
+      b.menoDopo4 = e[1] & ~e[2];
       return;
     }
+    const uint8_t* m[4];
+    for (int k = 0; k < 4; ++k) m[k] = membri_.data() + static_cast<size_t>(n[k + 1]) * righe_;
+    for (size_t r = 0; r < righe_; ++r)
+      b.comuni4[r] = static_cast<uint8_t>(m[0][r] + m[1][r] + m[2][r] + m[3][r]);
     for (size_t q = 0; q < quanti_; ++q) {
       int32_t colpite = 0;
       for (size_t r = quadri_[q].inizio; r < quadri_[q].fine; ++r) {
@@ -92,7 +95,12 @@ class PianoQuadri {
     }
   }
   // The counts of the numbers at positions 1..5 of n, after Quattro on its positions 1..4.
-  void Base(const ColonnaInEsame& n, BaseQuadri& b) const { (this->*base_)(n, b); }
+  // W: the words of sixth numbers in play; with 1, the second words of decisi and rifiuto are
+  // stale.
+  template <size_t W = 2>
+  void Base(const ColonnaInEsame& n, BaseQuadri& b) const {
+    (this->*base_[W - 1])(n, b);
+  }
   // The verdict of Accetta(b, x) when b.decisi holds x.
   bool Decisa(const BaseQuadri& b, int x) const {
     return ((b.rifiuto[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1) == 0;
@@ -162,15 +170,26 @@ class PianoQuadri {
   }
   // Base with the counts of satisfied OR boxes on that many bit planes; Maschere: the filter
   // columns as bits (at most 64), walking only those whose hit the fifth number changes.
-  template <size_t Piani, bool Maschere>
+  template <size_t Piani, bool Maschere, size_t W>
   void BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const;
   static constexpr size_t kQuadriMaschere = 24;
   bool maschere_ = false;              // at most 64 filter columns and kQuadriMaschere boxes
   std::vector<uint64_t> righeNumero_;  // with maschere_: per number, the filter columns holding it
   std::vector<uint8_t> quadroDi_;      // with maschere_: per filter column, its box
-  // BaseCon for the planes in use, chosen once.
+  // With maschere_: bit r of plane v set when filter column r is hit with v common numbers, and
+  // per box its filter columns.
+  std::array<uint64_t, 7> colpitaPiani_{};
+  std::vector<uint64_t> righeQuadro_;
+  // BaseCon for the planes in use, chosen once, on one word and on two.
   using FunzioneBase = void (PianoQuadri::*)(const ColonnaInEsame&, BaseQuadri&) const;
-  FunzioneBase base_ = nullptr;
+  std::array<FunzioneBase, 2> base_{};
+  template <size_t Piani>
+  static constexpr std::array<FunzioneBase, 2> kBase(bool maschere) {
+    return maschere ? std::array<FunzioneBase, 2>{&PianoQuadri::BaseCon<Piani, true, 1>,
+                                                  &PianoQuadri::BaseCon<Piani, true, 2>}
+                    : std::array<FunzioneBase, 2>{&PianoQuadri::BaseCon<Piani, false, 1>,
+                                                  &PianoQuadri::BaseCon<Piani, false, 2>};
+  }
   bool perPrefisso_ = false;
   static constexpr size_t kPianiOr = 5;              // counts of satisfied OR boxes, up to 31
   std::vector<std::array<uint64_t, 2>> membriRiga_;  // per filter column, its numbers as bits
@@ -178,12 +197,14 @@ class PianoQuadri {
   // box admits.
   std::vector<std::array<uint64_t, 2>> puntiAmmessi_;
   std::vector<size_t> orAmmessi_k_;  // the admitted counts of satisfied OR boxes (empty: all)
-  bool orNessuno_ = false;           // no count is admitted
   size_t pianiOr_ = 0;               // the planes those counts need
   bool contaOr_ = false;
   uint32_t orAmmessi_ = 0;  // bit k: k satisfied OR boxes are allowed
   // With one admitted count: per plane, all ones where the count has its bit set.
   std::array<uint64_t, kPianiOr> orUno_{};
+  // The three cases above, as Base tells them apart.
+  enum class ModoOr : uint8_t { Tutti, Nessuno, Uno, Vari };
+  ModoOr modoOr_ = ModoOr::Tutti;
 };
 
 }  // namespace zef

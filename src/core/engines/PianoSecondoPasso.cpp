@@ -495,31 +495,33 @@ bool PianoSecondoPasso::DecisiQuattro(const BaseSecondoPasso& b) const {
   return decisi;
 }
 
+template <size_t W>
 void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);
   b.corse = b.corse4 | (n5 - n[4] == 1 ? 1u : 0u) << 3;
+  // The key slots spelt out in full: gcc 12 fails on the class's using-enum inside a template.
   auto& chiavi = b.chiavi;
-  if (servonoSomma_) chiavi[kChiaveSomma] = b.somma4 + n5;
+  if (servonoSomma_) chiavi[BaseSecondoPasso::kChiaveSomma] = b.somma4 + n5;
   if (servonoCifre_) {
-    chiavi[kChiaveDecine] = b.decine4 | 1u << bitDecina_[x5];
-    chiavi[kChiaveUnita] = b.unita4 | 1u << bitUnita_[x5];
+    chiavi[BaseSecondoPasso::kChiaveDecine] = b.decine4 | 1u << bitDecina_[x5];
+    chiavi[BaseSecondoPasso::kChiaveUnita] = b.unita4 | 1u << bitUnita_[x5];
   }
-  if (servonoUguali_) chiavi[kChiaveUguali] = b.uguali4 + uguale_[x5];
-  if (servonoVicini_) chiavi[kChiaveVicini] = b.vicino4 + vicino_[x5];
+  if (servonoUguali_) chiavi[BaseSecondoPasso::kChiaveUguali] = b.uguali4 + uguale_[x5];
+  if (servonoVicini_) chiavi[BaseSecondoPasso::kChiaveVicini] = b.vicino4 + vicino_[x5];
   // A fifth number outside 0..90 is no forecast neighbour of the fourth.
   const size_t w5 = x5 <= 90 ? x5 >> 6 : 2;
   if (servonoFinestre_)
     b.vicini = b.vicini4 |
                (w5 < 2 ? static_cast<unsigned>(((*b.successori4)[w5] >> (x5 & 63)) & 1) : 0u) << 3;
-  if (servonoAmbata_) chiavi[kChiaveAmbata] = b.ambata4 + ambata_[x5];
+  if (servonoAmbata_) chiavi[BaseSecondoPasso::kChiaveAmbata] = b.ambata4 + ambata_[x5];
   // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row,
   // unless positions 1..4 told already.
   b.ritardiDecisi = b.ritardiDecisi4 || DecisiCinque(n5, x5, b);
   TabelleSesti::Bits91 rifiuto{}, completo{};
   if (!tabelle_.Vuote()) {
     // Every slot at once: the ones no table reads hold whatever they held.
-    tabelle_.Applica(chiavi.data(), b.tabelleAttive, rifiuto, completo, b.recuperiSesto);
+    tabelle_.Applica<W>(chiavi.data(), b.tabelleAttive, rifiuto, completo, b.recuperiSesto);
   }
   // The runs and the forecast windows: one sixth number (or none) changes the pattern.
   // Most patterns leave every sixth number alone: the numbers that change it are found only
@@ -528,7 +530,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     const uint8_t altri = esito[schema], questo = esito[schema | 16u];
     if ((altri | questo) == 0) return;
     const TabelleSesti::Bits91 sesto = cambiano();
-    for (size_t w = 0; w < 2; ++w) {
+    for (size_t w = 0; w < W; ++w) {
       const uint64_t a = ~sesto[w], q = sesto[w];
       rifiuto[w] |= ((altri & 1) ? a : 0) | ((questo & 1) ? q : 0);
       completo[w] |= ((altri & 2) ? a : 0) | ((questo & 2) ? q : 0);
@@ -551,26 +553,28 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     // The sixth number adds one for a new tens digit and one for a new units digit.
     const auto& d5 = conDecina_[bitDecina_[x5]];
     const auto& u5 = conUnita_[bitUnita_[x5]];
-    const TabelleSesti::Bits91 nd{b.nuoveDecine4[0] & ~d5[0], b.nuoveDecine4[1] & ~d5[1]};
-    const TabelleSesti::Bits91 nu{b.nuoveUnita4[0] & ~u5[0], b.nuoveUnita4[1] & ~u5[1]};
     const auto v0 = static_cast<size_t>(b.cifre4) + ((b.decine4 >> bitDecina_[x5]) & 1 ? 0 : 1) +
                     ((b.unita4 >> bitUnita_[x5]) & 1 ? 0 : 1);
     const uint8_t e = esitoDecinePiuUnita_[std::min(v0, esitoDecinePiuUnita_.size() - 1)];
-    for (size_t w = 0; w < 2 && e != 0; ++w) {  // most prefixes pass every class
-      const uint64_t classe[3] = {~(nd[w] | nu[w]), nd[w] ^ nu[w], nd[w] & nu[w]};
+    for (size_t w = 0; w < W && e != 0; ++w) {  // most prefixes pass every class
+      const uint64_t nd = b.nuoveDecine4[w] & ~d5[w], nu = b.nuoveUnita4[w] & ~u5[w];
+      const uint64_t classe[3] = {~(nd | nu), nd ^ nu, nd & nu};
       for (size_t q = 0; q < 3; ++q) {
         rifiuto[w] |= ((e >> q) & 1) ? classe[q] : 0;
         completo[w] |= ((e >> (3 + q)) & 1) ? classe[q] : 0;
       }
     }
   }
-  b.rifiutoSesto = rifiuto;
-  b.completoSesto = completo;
   const bool solo = b.ritardiDecisi && vociRestanti_.Vuoto();
   b.soloTabelle = solo;
-  for (size_t w = 0; w < 2; ++w)
+  for (size_t w = 0; w < W; ++w) {
+    b.rifiutoSesto[w] = rifiuto[w];
+    b.completoSesto[w] = completo[w];
     b.sempliciSesto[w] = solo ? ~completo[w] & ~b.recuperiSesto.qualcuno[w] : 0;
+  }
 }
+template void PianoSecondoPasso::Base<1>(const ColonnaInEsame&, BaseSecondoPasso&) const;
+template void PianoSecondoPasso::Base<2>(const ColonnaInEsame&, BaseSecondoPasso&) const;
 
 namespace {
 

@@ -82,6 +82,8 @@ class PianoSecondoPasso {
   // The share of positions 1..4 of n (ascending numbers 1..90).
   void Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) const;
   // The share of positions 1..5 of n, after Quattro on its positions 1..4.
+  // W: the words of sixth numbers in play; with 1, the second words of the results are stale.
+  template <size_t W = 2>
   void Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const;
   // A sixth number x (word w, bit) for which these checks only count their tables' recoveries:
   // the plan adds them in place (Tabelle), since a call per sixth number cost as much.

@@ -203,12 +203,29 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         F.postoPunti[v] = F.conPunti ? posto(F.azionePunti[v]) : kNessunPosto;
         F.postoConsecutivi[v] = F.conConsecutivi ? posto(F.azioneConsecutivi[v]) : kNessunPosto;
       }
-    for (Filtro& F : filtri_)
-      F.recuperiConsecutivi = std::any_of(F.postoConsecutivi.begin(), F.postoConsecutivi.end(),
-                                          [](uint8_t j) { return j != kNessunPosto; });
     contaFiltri_ = conta;
     if (!conta) livelliFiltri_.clear();
   }
+  // What SestiIn reads, per state of positions 1..5.
+  for (Filtro& F : filtri_)
+    for (size_t P = 0; P < Filtro::kStatiP; ++P)
+      for (size_t R = 0; R <= 6; ++R)
+        for (size_t corsa = 0; corsa <= 6; ++corsa) {
+          const size_t dentroR = std::max<size_t>(R, 1);
+          const size_t accantoR = std::max<size_t>(R, corsa + 1);
+          Filtro::PerStato& x = F.perStato[(P * 7 + R) * 7 + corsa];
+          x.maschera = static_cast<uint8_t>(F.esito[P][R] << 2 | F.esito[P + 1][dentroR]);
+          x.accanto = F.esito[P + 1][accantoR];
+          // By class of sixth number (outside, a member, the adjacent member): points, run.
+          const std::array<std::array<size_t, 2>, 3> classi{
+              {{P, R}, {P + 1, dentroR}, {P + 1, accantoR}}};
+          for (size_t c = 0; c < 3; ++c) {
+            const auto [p, q] = classi[c];
+            x.posti[2 * c] = contaFiltri_ ? F.postoPunti[p] : kNessunPosto;
+            x.posti[2 * c + 1] =
+                contaFiltri_ && q <= 6 ? F.postoConsecutivi[q] : kNessunPosto;
+          }
+        }
   // Without tallies every sixth number the filter columns admit passes them with nothing to
   // record; with counts per prefix the recording ones take the counts.
   soloUnico_ = sesto_ && (contaFiltri_ || !usaTally_);
@@ -272,6 +289,13 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
       }
   };
   if (contaFiltri_) conConti(livelliFiltri_, finaliFiltri_);
+  // The same as masks of the sixth numbers of either parity, for a count of 0 and of 1 on the
+  // first slot alone.
+  if (!finaliFiltri_.empty())
+    for (unsigned p5 = 0; p5 < 32; ++p5)
+      for (size_t c = 0; c < 2; ++c)
+        filtriBassi_[p5][c] = (finaliFiltri_[(size_t{p5 | 32u} << 8) | c] ? kPari : 0) |
+                              (finaliFiltri_[(size_t{p5} << 8) | c] ? ~kPari : 0);
   // The recoveries of SoloTabelle, counted only with tallies in use.
   if (usaTally_ && secondoPasso_.Attivo())
     conConti(secondoPasso_.Tabelle().Livelli(), finaliTabelle_);
@@ -357,31 +381,31 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.sestiQuattro.assign(filtri_.size(), {});
   s.sestiTre.assign(filtri_.size(), {});
   s.eccettoQuattro.assign(filtri_.size(), {});
-  s.recuperiEccetto.assign(contaFiltri_ ? filtri_.size() : 0, {});
   quadri_.Prepara(s.quadri);
   misure_.Prepara(s.misure);
 }
 
 SestiFiltro PianoSviluppo::Sesti(const Filtro& F, const StatoFiltro& st) const {
-  return SestiIn(F, st);
+  SestiFiltro r;
+  SestiIn(F, st, r.m, [&r](uint8_t posto, uint64_t b0, uint64_t b1) {
+    r.recuperi[r.quanti++] = {posto, {b0, b1}};
+  });
+  return r;
 }
 
-SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const {
+template <class Registra>
+void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<uint64_t, 4>& m,
+                            Registra&& registra) const {
   // All ones when bit b of e is set.
   auto tutti = [](uint8_t e, int b) { return uint64_t{0} - ((e >> b) & 1u); };
   // Outside the filter column nothing changes; a member adds a point and either extends the
   // current run (the member right after the last common one) or starts a new one.
-  const auto P = static_cast<size_t>(st.P);
-  const auto R = static_cast<size_t>(st.R);
-  const size_t dentroR = std::max<size_t>(R, 1);
-  const size_t accantoR = std::max<size_t>(R, static_cast<size_t>(st.corsa) + 1);
-  const uint8_t fuori = F.esito[P][R];
-  const uint8_t dentro = F.esito[P + 1][dentroR];
-  const uint8_t accanto = F.esito[P + 1][accantoR];
+  const Filtro::PerStato& x =
+      F.perStato[(static_cast<size_t>(st.P) * 7 + static_cast<size_t>(st.R)) * 7 +
+                 static_cast<size_t>(st.corsa)];
+  const uint8_t accanto = x.accanto;
   const uint64_t d0 = F.membri[0], d1 = F.membri[1];
-  SestiFiltro r;
-  auto& m = r.m;
-  m = F.maschere[static_cast<size_t>(fuori << 2 | dentro)];
+  m = F.maschere[x.maschera];
   const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[static_cast<size_t>(st.ultimo + 1)] : 0;
   std::array<uint64_t, 2> a{};
   if (adiacente > 0) {
@@ -393,16 +417,14 @@ SestiFiltro PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st) const
   }
   if (contaFiltri_) {
     // The recoveries of each class of sixth number: outside, a member, the adjacent member.
-    auto registra = [&](size_t p, size_t q, uint64_t b0, uint64_t b1) {
-      if (F.postoPunti[p] != kNessunPosto) r.recuperi[r.quanti++] = {F.postoPunti[p], {b0, b1}};
-      if (F.recuperiConsecutivi && F.postoConsecutivi[q] != kNessunPosto)
-        r.recuperi[r.quanti++] = {F.postoConsecutivi[q], {b0, b1}};
+    auto classe = [&](size_t c, uint64_t b0, uint64_t b1) {
+      if (x.posti[2 * c] != kNessunPosto) registra(x.posti[2 * c], b0, b1);
+      if (x.posti[2 * c + 1] != kNessunPosto) registra(x.posti[2 * c + 1], b0, b1);
     };
-    registra(P, R, ~d0, ~d1);
-    registra(P + 1, dentroR, d0 & ~a[0], d1 & ~a[1]);
-    if (adiacente > 0) registra(P + 1, accantoR, a[0], a[1]);
+    classe(0, ~d0, ~d1);
+    classe(1, d0 & ~a[0], d1 & ~a[1]);
+    if (adiacente > 0) classe(2, a[0], a[1]);
   }
-  return r;
 }
 
 void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
@@ -425,20 +447,14 @@ void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   for (const SestiFiltro& m : s.sestiQuattro)
     for (size_t i = 0; i < m.quanti; ++i)
       AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
-  // A filter column that records nothing leaves the counts of all of them: SestiAmmessi reads
-  // those.
-  for (size_t f = 0; f < nf; ++f) {
-    const SestiFiltro& m = s.sestiQuattro[f];
-    if (m.quanti == 0) continue;
-    auto& senza = s.recuperiEccetto[f];
-    for (size_t j = 0; j < livelliFiltri_.size(); ++j) senza[j] = conteggi[j];
-    for (size_t i = 0; i < m.quanti; ++i) TogliUno(senza[m.recuperi[i].posto], m.recuperi[i].bits);
-  }
 }
 
-void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const { SestiAmmessiIn(s); }
+void PianoSviluppo::SestiAmmessi(StatoPrefisso& s) const { SestiAmmessiIn<2>(s); }
 
+template <size_t W>
 void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
+  // Words 0 and 2 of the masks, and 1 and 3 with two words of sixth numbers.
+  auto usata = [](size_t w) { return W == 2 || w % 2 == 0; };
   const auto& prima = s.filtri[5];
   const auto n5 = static_cast<size_t>(s.n[5]);
   auto& conteggi = s.recuperiFiltri;
@@ -446,28 +462,44 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
   // them.
   const uint8_t unico = unicoFiltro_[n5];
   if (unico != kPiuFiltri) {
-    std::array<uint64_t, 4> a = s.tuttiQuattro;
+    std::array<uint64_t, 4> a{};
+    for (size_t w = 0; w < 4; ++w)
+      if (usata(w)) a[w] = s.tuttiQuattro[w];
     if (unico == kNessunFiltro) {
-      for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
+      s.contiFiltri = &s.recuperiQuattro;
     } else {
-      const SestiFiltro m = SestiIn(filtri_[unico], prima[unico]);
-      a = s.eccettoQuattro[unico];
-      for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
-      if (contaFiltri_) {
-        const auto& senza = s.sestiQuattro[unico].quanti == 0 ? s.recuperiQuattro
-                                                               : s.recuperiEccetto[unico];
-        for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = senza[j];
-        for (size_t i = 0; i < m.quanti; ++i)
-          AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
-      }
+      // The counts of positions 1..4 without this filter column's, then with its own: a
+      // filter column that records nothing at either depth reads them where they are.
+      const SestiFiltro& quattro = s.sestiQuattro[unico];
+      s.contiFiltri = &s.recuperiQuattro;
+      auto copia = [&] {
+        if (s.contiFiltri == &conteggi) return;
+        for (size_t j = 0; j < livelliFiltri_.size(); ++j)
+          for (size_t b = 0; b < kPianiFiltri; ++b)
+            for (size_t w = 0; w < W; ++w) conteggi[j][b][w] = s.recuperiQuattro[j][b][w];
+        for (size_t i = 0; i < quattro.quanti; ++i)
+          TogliUno<kPianiFiltri, W>(conteggi[quattro.recuperi[i].posto], quattro.recuperi[i].bits);
+        s.contiFiltri = &conteggi;
+      };
+      if (quattro.quanti != 0) copia();
+      std::array<uint64_t, 4> m;
+      SestiIn(filtri_[unico], prima[unico], m, [&](uint8_t posto, uint64_t b0, uint64_t b1) {
+        copia();
+        AggiungiUno<kPianiFiltri, W>(conteggi[posto], {b0, b1});
+      });
+      const auto& eccetto = s.eccettoQuattro[unico];
+      for (size_t w = 0; w < 4; ++w)
+        if (usata(w)) a[w] = eccetto[w] & m[w];
     }
-    s.sestiAmmessi = {a[0], a[1]};
-    s.sestiSemplici = usaTally_ ? std::array<uint64_t, 2>{a[2], a[3]} : s.sestiAmmessi;
+    s.sestiAmmessi = {a[0], usata(1) ? a[1] : 0};
+    s.sestiSemplici = usaTally_ ? std::array<uint64_t, 2>{a[2], usata(3) ? a[3] : 0}
+                                : s.sestiAmmessi;
     return;
   }
   std::array<uint64_t, 4> a{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
   // The counts of positions 1..4, corrected for the filter columns that hold the fifth number.
   for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = s.recuperiQuattro[j];
+  s.contiFiltri = &conteggi;
   for (size_t f = 0; f < filtri_.size(); ++f) {
     // A fifth number outside the filter column leaves the masks of positions 1..4.
     const Filtro& F = filtri_[f];
@@ -476,12 +508,13 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
       for (size_t w = 0; w < 4; ++w) a[w] &= quattro.m[w];
       continue;
     }
-    const SestiFiltro m = SestiIn(F, prima[f]);
-    for (size_t w = 0; w < 4; ++w) a[w] &= m.m[w];
     for (size_t i = 0; i < quattro.quanti; ++i)
       TogliUno(conteggi[quattro.recuperi[i].posto], quattro.recuperi[i].bits);
-    for (size_t i = 0; i < m.quanti; ++i)
-      AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
+    std::array<uint64_t, 4> m;
+    SestiIn(F, prima[f], m, [&conteggi](uint8_t posto, uint64_t b0, uint64_t b1) {
+      AggiungiUno(conteggi[posto], {b0, b1});
+    });
+    for (size_t w = 0; w < 4; ++w) a[w] &= m[w];
   }
   s.sestiAmmessi = {a[0], a[1]};
   // Without tallies a column that no filter column rejects has nothing to record either.
@@ -544,11 +577,18 @@ bool PianoSviluppo::ColonnaAccettata(const StatoPrefisso& s) const {
 PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
                                                     const Bits91& candidati) const {
   if (senzaControlli_) return candidati;
+  // Games of up to 63 numbers leave the second word empty: every step skips it.
+  return candidati[1] == 0 ? SestiAccettatiIn<1>(s, candidati) : SestiAccettatiIn<2>(s, candidati);
+}
+
+template <size_t W>
+PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
+                                                      const Bits91& candidati) const {
   // What the prefix tells for every sixth number at once, as ColonnaAccettata asks it.
   Bits91 m = candidati;
   auto e = [&m](uint64_t b0, uint64_t b1) {
     m[0] &= b0;
-    m[1] &= b1;
+    if constexpr (W == 2) m[1] &= b1;
   };
   if (controllaFisse_) {
     const int f = s.fisse[5];
@@ -564,10 +604,13 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   // The filter columns' masks and the families' shares cost more than all of the above: each is
   // taken only while some sixth number is left. The measures go first: they empty most of the
   // prefixes that end empty.
-  auto vuoto = [&m] { return (m[0] | m[1]) == 0; };
+  auto vuoto = [&m] {
+    if constexpr (W == 2) return (m[0] | m[1]) == 0;
+    return m[0] == 0;
+  };
   if (vuoto()) return {};
   if (misure_.Attivo()) {
-    misure_.Base(s.n, s.pari[5], s.misure);
+    misure_.Base<W>(s.n, s.pari[5], s.misure);
     e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
     if (vuoto()) return {};
     // Decidi only adds to the rejections of Base.
@@ -576,18 +619,18 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
     if (vuoto()) return {};
   }
   if (sesto_) {
-    SestiAmmessiIn(s);
+    SestiAmmessiIn<W>(s);
     e(s.sestiAmmessi[0], s.sestiAmmessi[1]);
     if (vuoto()) return {};
   }
   // The boxes are the last test and record nothing: what the prefix tells them goes first.
   if (quadri_.Attivo()) {
-    quadri_.Base(s.n, s.quadri);
+    quadri_.Base<W>(s.n, s.quadri);
     e(~s.quadri.rifiuto[0], ~s.quadri.rifiuto[1]);
     if (vuoto()) return {};
   }
   if (secondoPasso_.Attivo()) {
-    secondoPasso_.Base(s.n, s.secondoPasso);
+    secondoPasso_.Base<W>(s.n, s.secondoPasso);
     e(~s.secondoPasso.rifiutoSesto[0], ~s.secondoPasso.rifiutoSesto[1]);
     if (vuoto()) return {};
   }
@@ -597,7 +640,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   Bits91 altri{~uint64_t{0}, ~uint64_t{0}};
   auto tieni = [&altri](uint64_t b0, uint64_t b1) {
     altri[0] &= b0;
-    altri[1] &= b1;
+    if constexpr (W == 2) altri[1] &= b1;
   };
   if (misure_.Attivo()) tieni(s.misure.sempliciSesto[0], s.misure.sempliciSesto[1]);
   if (quadri_.Attivo()) tieni(s.quadri.decisi[0], s.quadri.decisi[1]);
@@ -611,23 +654,33 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   const Bits91 perTabelle = altri;
   if (secondoPasso_.Attivo())
     tieni(s.secondoPasso.sempliciSesto[0], s.secondoPasso.sempliciSesto[1]);
-  const Bits91 semplici{altri[0] & filtriSemplici[0], altri[1] & filtriSemplici[1]};
   const uint64_t perParita = finaliSesti_[pari5];
   Bits91 accettati{}, resto{};
-  for (size_t w = 0; w < 2; ++w) {
-    accettati[w] = m[w] & semplici[w] & perParita;
-    resto[w] = m[w] & ~semplici[w];
+  uint64_t inFiltri = 0;  // some sixth number left that only the filter columns make record
+  for (size_t w = 0; w < W; ++w) {
+    const uint64_t semplici = altri[w] & filtriSemplici[w];
+    accettati[w] = m[w] & semplici & perParita;
+    resto[w] = m[w] & ~semplici;
+    inFiltri |= resto[w] & altri[w];
   }
   // The others that only the filter columns make record, when their counts decide them.
-  if (!finaliFiltri_.empty() && ((resto[0] & altri[0]) | (resto[1] & altri[1])) != 0) {
+  if (!finaliFiltri_.empty() && inFiltri != 0) {
     // The rows of the odd and of the even sixth numbers.
     const uint8_t* dispari = finaliFiltri_.data() + (size_t{pari5} << 8);
     const uint8_t* pari = finaliFiltri_.data() + (size_t{pari5 | 32u} << 8);
     const bool dueLivelli = livelliFiltri_.size() == 2;
-    for (size_t w = 0; w < 2; ++w) {
+    // The sixth numbers accepted with a count of 0 and of 1 on the first slot, and none past it.
+    const uint64_t zero = filtriBassi_[pari5][0], uno = filtriBassi_[pari5][1];
+    const auto& piani = *s.contiFiltri;
+    for (size_t w = 0; w < W; ++w) {
       const uint64_t filtri = resto[w] & altri[w];
       resto[w] &= ~filtri;
-      for (uint64_t b = filtri; b; b &= b - 1) {
+      // Most counts are 0 or 1, on the first slot alone: their verdicts are taken a word at once.
+      uint64_t alti = piani[0][1][w] | piani[0][2][w] | piani[0][3][w];
+      if (dueLivelli) alti |= piani[1][0][w] | piani[1][1][w] | piani[1][2][w] | piani[1][3][w];
+      const uint64_t uno0 = piani[0][0][w];
+      accettati[w] |= filtri & ~alti & ((uno0 & uno) | (~uno0 & zero));
+      for (uint64_t b = filtri & alti; b; b &= b - 1) {
         const auto t = static_cast<unsigned>(std::countr_zero(b));
         const unsigned codice =
             ContoFiltri(s, 0, w, t) | (dueLivelli ? ContoFiltri(s, 1, w, t) << 4 : 0u);
@@ -638,21 +691,28 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettati(StatoPrefisso& s,
   }
   // The others that only the second pass's tables make record, the same way.
   if (!finaliTabelle_.empty() && s.secondoPasso.soloTabelle) {
-    const uint8_t* dispari = finaliTabelle_.data() + (size_t{pari5} << 8);
-    const uint8_t* pari = finaliTabelle_.data() + (size_t{pari5 | 32u} << 8);
-    const TabelleSesti& tabelle = secondoPasso_.Tabelle();
-    for (size_t w = 0; w < 2; ++w) {
-      const uint64_t tabulati =
-          resto[w] & perTabelle[w] & filtriSemplici[w] & ~s.secondoPasso.completoSesto[w];
-      resto[w] &= ~tabulati;
-      for (uint64_t b = tabulati; b; b &= b - 1) {
-        const auto t = static_cast<unsigned>(std::countr_zero(b));
-        if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(s.secondoPasso.recuperiSesto, w, t)])
-          accettati[w] |= b & (~b + 1);
+    Bits91 tabulati{};
+    uint64_t qualcuno = 0;
+    for (size_t w = 0; w < W; ++w) {
+      tabulati[w] = resto[w] & perTabelle[w] & filtriSemplici[w] & ~s.secondoPasso.completoSesto[w];
+      qualcuno |= tabulati[w];
+    }
+    // Most prefixes leave none of them.
+    if (qualcuno != 0) {
+      const uint8_t* dispari = finaliTabelle_.data() + (size_t{pari5} << 8);
+      const uint8_t* pari = finaliTabelle_.data() + (size_t{pari5 | 32u} << 8);
+      const TabelleSesti& tabelle = secondoPasso_.Tabelle();
+      for (size_t w = 0; w < W; ++w) {
+        resto[w] &= ~tabulati[w];
+        for (uint64_t b = tabulati[w]; b; b &= b - 1) {
+          const auto t = static_cast<unsigned>(std::countr_zero(b));
+          if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(s.secondoPasso.recuperiSesto, w, t)])
+            accettati[w] |= b & (~b + 1);
+        }
       }
     }
   }
-  for (size_t w = 0; w < 2; ++w)
+  for (size_t w = 0; w < W; ++w)
     for (uint64_t b = resto[w]; b; b &= b - 1) {
       const int x = static_cast<int>(64 * w) + std::countr_zero(b);
       s.n[6] = x;

@@ -5,6 +5,7 @@
 // must agree with ValutaColonnaRiferimento on every column; the tests compare the two.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -45,6 +46,10 @@ struct SestiFiltro {
 
 // What the enumeration keeps per position (the entries of position k are rewritten when k moves).
 struct StatoPrefisso {
+  // contiFiltri points into the object itself.
+  StatoPrefisso() = default;
+  StatoPrefisso(const StatoPrefisso&) = delete;
+  StatoPrefisso& operator=(const StatoPrefisso&) = delete;
   ColonnaInEsame n{};  // numbers of positions 1..6
   std::array<uint8_t, 7>
       pari{};  // pari[k]: bit p - 1 set when position p <= k holds an even number
@@ -61,12 +66,14 @@ struct StatoPrefisso {
   std::array<uint64_t, 4> tuttiQuattro{};
   std::vector<std::array<uint64_t, 4>> eccettoQuattro;
   // The filter columns' recoveries of each sixth number, per level slot, as bit-sliced counters:
-  // bit x of plane b holds bit b of the count of x (set by Basi, when the plan counts them).
-  std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiFiltri{};
-  // The same with every filter column as positions 1..4 leave it (set at depth 4), and per filter
-  // column the same without its recoveries.
-  std::array<std::array<std::array<uint64_t, 2>, 4>, 4> recuperiQuattro{};
-  std::vector<std::array<std::array<std::array<uint64_t, 2>, 4>, 4>> recuperiEccetto;
+  // bit x of plane b holds bit b of the count of x.
+  using PianiFiltri = std::array<std::array<std::array<uint64_t, 2>, 4>, 4>;
+  // The counts of the prefix (set by Basi, when the plan counts them): recuperiFiltri, or the
+  // counts of depth 4 when the fifth number adds none.
+  const PianiFiltri* contiFiltri = &recuperiFiltri;
+  PianiFiltri recuperiFiltri{};
+  // The same with every filter column as positions 1..4 leave it (set at depth 4).
+  PianiFiltri recuperiQuattro{};
   BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set by Basi)
   BaseMisure misure;  // the measures' shares of positions 1..5 (set by Basi)
   BaseSecondoPasso secondoPasso;
@@ -95,14 +102,16 @@ class PianoSviluppo {
       // only one.
       const uint8_t unico = k == 5 && soloUnico_ ? unicoFiltro_[x] : kPiuFiltri;
       if (unico == kPiuFiltri)
-        for (size_t f = 0; f < filtri_.size(); ++f) a[f] = Aggiungi(da[f], filtri_[f].rango[x]);
+        for (size_t f = 0; f < filtri_.size(); ++f) Aggiungi(da[f], filtri_[f].rango[x], a[f]);
       else if (unico != kNessunFiltro)
-        a[unico] = Aggiungi(da[unico], filtri_[unico].rango[x]);
+        Aggiungi(da[unico], filtri_[unico].rango[x], a[unico]);
+      // The count taken once: the stores below could alias the vector for all the compiler knows.
+      const size_t quanti = filtri_.size();
       if (k == 3 && sesto_)
-        for (size_t f = 0; f < filtri_.size(); ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
+        for (size_t f = 0; f < quanti; ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
       if (k == 4 && sesto_) {
         // A fourth number outside a filter column leaves it as positions 1..3 have it.
-        for (size_t f = 0; f < filtri_.size(); ++f)
+        for (size_t f = 0; f < quanti; ++f)
           if (filtri_[f].rango[x] == 255)
             s.sestiQuattro[f].Copia(s.sestiTre[f]);
           else
@@ -139,6 +148,21 @@ class PianoSviluppo {
     if (s.fisse[k] + oltre < numeroFisse_) return false;
     return oltre <= 6 - k;
   }
+  // After Avanza(4), the numbers x of candidati for which PrefissoAmmesso(5, s) would hold with
+  // x at position 5: the prefix checks of every fifth number at once.
+  std::array<uint64_t, 2> QuintiAmmessi(const StatoPrefisso& s,
+                                        const std::array<uint64_t, 2>& candidati) const {
+    std::array<uint64_t, 2> m{candidati[0], candidati[1] & ((uint64_t{1} << 27) - 1)};
+    if (misure_.HaPrefissi()) m = misure_.QuintiAmmessi(s.n, m);
+    if (!potaFisse_) return m;
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = m[w]; b != 0; b &= b - 1) {
+        const auto x = 64 * w + static_cast<size_t>(std::countr_zero(b));
+        const int oltre = fisseOltre_[x];
+        if (s.fisse[4] + fissa_[x] + oltre < numeroFisse_ || oltre > 1) m[w] &= ~(b & (0 - b));
+      }
+    return m;
+  }
   // The verdict on the complete column (positions 1..6 of s, after Basi), AND/OR boxes included.
   bool ColonnaAccettata(const StatoPrefisso& s) const;
   // Numbers 1..90 as bits (bit x of word x / 64).
@@ -169,13 +193,23 @@ class PianoSviluppo {
   static_assert(Generico > TabelleSesti::kUltimoLivello &&
                 LivelloMassimoAmmesso == TabelleSesti::kUltimoLivello);
 
+  // Written field by field into a: built in a register, the state took a shift and an or per
+  // field.
+  static void Aggiungi(const StatoFiltro& da, uint8_t rango, StatoFiltro& a) {
+    if (rango == 255) {
+      a = da;
+      return;
+    }
+    const auto corsa = static_cast<int8_t>(rango == da.ultimo + 1 ? da.corsa + 1 : 1);
+    a.P = static_cast<int8_t>(da.P + 1);
+    a.R = std::max(da.R, corsa);
+    a.corsa = corsa;
+    a.ultimo = static_cast<int8_t>(rango);
+  }
   static StatoFiltro Aggiungi(StatoFiltro s, uint8_t rango) {
-    if (rango == 255) return s;
-    ++s.P;
-    s.corsa = static_cast<int8_t>(rango == s.ultimo + 1 ? s.corsa + 1 : 1);
-    if (s.corsa > s.R) s.R = s.corsa;
-    s.ultimo = static_cast<int8_t>(rango);
-    return s;
+    StatoFiltro a;
+    Aggiungi(s, rango, a);
+    return a;
   }
 
   struct Filtro;
@@ -183,11 +217,18 @@ class PianoSviluppo {
   SestiFiltro Sesti(const Filtro& F, const StatoFiltro& st) const;
   // Judges the filter columns for every sixth number at once; the tallies are left to the column.
   void SestiAmmessi(StatoPrefisso& s) const;
-  // The same two taken in place where the sixth numbers of every prefix are judged.
-  [[gnu::always_inline]] inline SestiFiltro SestiIn(const Filtro& F, const StatoFiltro& st) const;
+  // The same two taken in place where the sixth numbers of every prefix are judged; SestiIn
+  // leaves the masks in m and hands each recovery to registra(slot, bits), when the plan counts
+  // them.
+  template <class Registra>
+  [[gnu::always_inline]] inline void SestiIn(const Filtro& F, const StatoFiltro& st,
+                                             std::array<uint64_t, 4>& m,
+                                             Registra&& registra) const;
+  // SestiAmmessiIn<1> leaves the second word of sixth numbers empty.
+  template <size_t W>
   [[gnu::always_inline]] inline void SestiAmmessiIn(StatoPrefisso& s) const;
   // From sestiQuattro, the rest of what the filter columns set at depth 4 (tuttiQuattro,
-  // eccettoQuattro, recuperiQuattro, recuperiEccetto).
+  // eccettoQuattro, recuperiQuattro).
   void FiltriQuattro(StatoPrefisso& s) const;
   // Per number: the only filter column that holds it, or kNessunFiltro, or kPiuFiltri.
   static constexpr uint8_t kNessunFiltro = 255, kPiuFiltri = 254;
@@ -214,7 +255,15 @@ class PianoSviluppo {
     std::array<uint8_t, 7> azionePunti{}, azioneConsecutivi{};
     // The level slot of each action when the plan counts per prefix (kNessunPosto: nothing).
     std::array<uint8_t, 7> postoPunti{}, postoConsecutivi{};
-    bool recuperiConsecutivi = false;  // some longest run records at a slot
+    // By points (up to 5), longest run and current run of a state of positions 1..5, what the
+    // sixth numbers read: the maschere entry, the esito of the adjacent member, and the slot of
+    // each class (outside, a member, the adjacent member) by points and by longest run.
+    struct PerStato {
+      uint8_t maschera = 0, accanto = 0;
+      std::array<uint8_t, 6> posti{};
+    };
+    static constexpr size_t kStatiP = 6;
+    std::array<PerStato, kStatiP * 7 * 7> perStato{};
   };
   static constexpr uint8_t kNessunPosto = 255;
   // Level slots and count planes of the filter columns' recoveries counted per prefix.
@@ -258,6 +307,10 @@ class PianoSviluppo {
   }
   bool FinaliLivelli(const Tally& t) const;
   bool FinaliLink(const Tally& t) const;
+  // SestiAccettati over the first W words of sixth numbers (the others are empty).
+  template <size_t W>
+  [[gnu::always_inline]] inline Bits91 SestiAccettatiIn(StatoPrefisso& s,
+                                                        const Bits91& candidati) const;
   // The column of s (parity pattern bits) past what the prefix tells for every sixth number.
   // Taken in place by its two callers: a call per sixth number cost more than half its body.
   [[gnu::always_inline]] inline bool Completa(const StatoPrefisso& s, uint8_t bits) const;
@@ -317,13 +370,16 @@ class PianoSviluppo {
   // on the pattern's tallies plus those counts (empty otherwise). A sixth number that only the
   // filter columns make record is judged from it without the full step.
   std::vector<uint8_t> finaliFiltri_;
+  // From it, per pattern of positions 1..5: the sixth numbers it accepts with a count of 0 and
+  // of 1 on the first slot and none on the second, as one mask for either word.
+  std::array<std::array<uint64_t, 2>, 32> filtriBassi_{};
   // The same for a sixth number that only the second pass's tables make record, by their counts
   // (empty when they use more than two level slots).
   std::vector<uint8_t> finaliTabelle_;
   // The count of the filter columns' recoveries at level slot j of sixth number 64 w + t.
   static unsigned ContoFiltri(const StatoPrefisso& s, size_t j, size_t w, unsigned t) {
     static_assert(kPianiFiltri == 4);
-    const auto& q = s.recuperiFiltri[j];
+    const auto& q = (*s.contiFiltri)[j];
     return static_cast<unsigned>(((q[0][w] >> t) & 1) | (((q[1][w] >> t) & 1) << 1) |
                                  (((q[2][w] >> t) & 1) << 2) | (((q[3][w] >> t) & 1) << 3));
   }

@@ -64,6 +64,16 @@ int64_t ConteggioFinale(const DepositoColonne& d) {
   return d.ColonneRidotte > 0 ? d.ColonneRidotte : d.ColonneCondizionate;
 }
 
+// The prefix checks of every fifth number below the four numbers of st, the last at index i4 of
+// the numbers in play (dopo: SestiDopo), at once. The last number is none: no sixth follows it.
+[[gnu::always_inline]] inline PianoSviluppo::Bits91 QuintiSotto(
+    const PianoSviluppo& piano, const StatoPrefisso& st,
+    const std::vector<PianoSviluppo::Bits91>& dopo, int i4) {
+  const auto& seguenti = dopo[static_cast<size_t>(i4)];
+  const auto& ultimo = dopo[dopo.size() - 3];
+  return piano.QuintiAmmessi(st, {seguenti[0] & ~ultimo[0], seguenti[1] & ~ultimo[1]});
+}
+
 class Enumerazione {
  public:
   // colonneIniziali: columns of a reduced system in the matrix that the run keeps and continues.
@@ -79,8 +89,9 @@ class Enumerazione {
   int Processori() const;
   // A column the plan accepted.
   bool Colonna(const StatoPrefisso& st);
-  // Colonna for every sixth number of sesti below the five-number prefix of st.
-  bool Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti);
+  // Colonna for every sixth number of sesti below the five-number prefix of st; quattro: its
+  // positions 1..4 as bytes 0..3, taken once for all their fifth numbers.
+  bool Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti, uint64_t quattro);
   // Per index i of numeri_, the numbers in play after it as bits.
   std::vector<PianoSviluppo::Bits91> SestiDopo() const;
   bool Salta(int64_t colonne);
@@ -333,7 +344,8 @@ bool Enumerazione::Colonna(const StatoPrefisso& st) {
   return Accetta(st);
 }
 
-bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti) {
+bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti,
+                           uint64_t quattro) {
   // Many prefixes keep no sixth number: nothing to store or count.
   if ((sesti[0] | sesti[1]) == 0) return true;
   if (ogniColonna_) {
@@ -345,16 +357,18 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
       uint8_t* const prima = d_.Riga(d_.ColonneInMemoria + 1);
       uint8_t* r = prima;
       if constexpr (std::endian::native == std::endian::little) {
-        // One 8-byte store per row: its two zero bytes land on the next row, which is free (at
-        // most 90 rows here) and is written whole before it is counted.
-        uint64_t prefisso = 0;
-        for (int k = 5; k >= 1; --k) prefisso = (prefisso << 8) | static_cast<uint8_t>(st.n[k]);
-        for (size_t w = 0; w < 2; ++w)
-          for (uint64_t b = sesti[w]; b; b &= b - 1, r += 6) {
-            const uint64_t riga = prefisso | (64 * w + static_cast<uint64_t>(std::countr_zero(b)))
-                                                 << 40;
-            std::memcpy(r, &riga, sizeof riga);
+        // One 8-byte store of the prefix per row, then its sixth byte: the two spare bytes land
+        // on the next row, which is free (at most 90 rows here) and is written whole before it
+        // is counted.
+        const uint64_t prefisso = quattro | uint64_t{static_cast<uint8_t>(st.n[5])} << 32;
+        auto scrivi = [&r, prefisso](uint64_t b, unsigned da) {
+          for (; b; b &= b - 1, r += 6) {
+            std::memcpy(r, &prefisso, sizeof prefisso);
+            r[5] = static_cast<uint8_t>(da + static_cast<unsigned>(std::countr_zero(b)));
           }
+        };
+        scrivi(sesti[0], 0);
+        scrivi(sesti[1], 64);
       } else {
         uint8_t col[5];
         for (int k = 1; k <= 5; ++k) col[k - 1] = static_cast<uint8_t>(st.n[k]);
@@ -609,9 +623,12 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
       for (int i4 = p.i3 + 1; i4 <= N - 3; ++i4) {
         imposta(4, i4);
         if (pota && !piano.PrefissoAmmesso(4, st)) continue;
+        const PianoSviluppo::Bits91 quinti =
+            pota ? QuintiSotto(piano, st, dopo, i4) : PianoSviluppo::Bits91{};
         for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
           imposta(5, i5);
-          if (pota && !piano.PrefissoAmmesso(5, st)) continue;
+          const auto x5 = static_cast<uint32_t>(st.n[5]);
+          if (pota && (x5 > 90 || ((quinti[x5 >> 6] >> (x5 & 63)) & 1) == 0)) continue;
           const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
           for (size_t w = 0; w < 2; ++w)
             for (uint64_t b = ok[w]; b; b &= b - 1) {
@@ -755,14 +772,20 @@ bool Enumerazione::Enumera() {
             if (!Salta(sotto(4, i4))) return false;
             continue;
           }
+          uint64_t quattro = 0;
+          for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
+          const PianoSviluppo::Bits91 quinti =
+              pota ? QuintiSotto(piano, st, dopo, i4) : PianoSviluppo::Bits91{};
           for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
             imposta(5, i5);
-            if (pota && !piano.PrefissoAmmesso(5, st)) {
+            const auto x5 = static_cast<uint32_t>(st.n[5]);
+            if (pota && (x5 > 90 || ((quinti[x5 >> 6] >> (x5 & 63)) & 1) == 0)) {
               if (!Salta(sotto(5, i5))) return false;
               continue;
             }
             // The accepted columns in order, then the count of all of them, as for a piece.
-            if (!Colonne(st, piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]))) return false;
+            if (!Colonne(st, piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]), quattro))
+              return false;
             if (!Salta(N - 1 - i5)) return false;
           }
         }

@@ -18,6 +18,7 @@
 #include "core/conditions/core/Misure.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/engines/PianoSviluppo.h"
 #include "core/engines/SvilRicalcolaSistema.h"
 #include "core/engines/SviluppoS.h"
 #include "core/systems/ColonneDaRielaborare.h"
@@ -449,6 +450,63 @@ TEST(Differenziale, PianoComeRiferimentoPrefissiSvuotatiDalleMisure) {
   EXPECT_GT(conQuadri, 80) << conQuadri;
 }
 
+// The prefix checks of every fifth number below four ascending numbers in play, taken at once,
+// agree with the check of each: sums of condition 111 in a band now and then, fixed numbers,
+// and candidates of 1..90 at random, some not above the fourth number or not in play.
+TEST(Differenziale, QuintiAmmessiComePrefissoAmmesso) {
+  const ProfiloCasuale p{.numeriMin = 8, .numeriMax = 20, .famiglia = 0.2};
+  int ammessi = 0, potati = 0;
+  for (uint64_t seme = 1; seme <= 400; ++seme) {
+    StatoSviluppo t;
+    GeneratoreCondizioni g(seme + 240000, p);
+    std::vector<int> numeri = g.Imposta(t.s);
+    if (g.P(0.5)) {
+      auto& imp = t.s.condizioni;
+      imp.CondizioneAttiva[111] = 1;
+      const int centro = g.I(60, 200), largo = g.I(3, 40);
+      for (int v = 0; v <= 280; ++v)
+        imp.ValoriSomme[1][static_cast<size_t>(v)] = std::abs(v - centro) <= largo ? 1 : 0;
+    }
+    const ContestoControlli ctx = PreparaContesto(t.s);
+    numeri = ctx.NumeriInGioco;
+    const PianoSviluppo piano(ctx);
+    if (!piano.HaPrefissi() || numeri.size() < 6) continue;
+    StatoPrefisso st;
+    piano.PreparaStato(st);
+    const int N = static_cast<int>(numeri.size());
+    for (int prova = 0; prova < 12; ++prova) {
+      int i = -1;
+      for (int k = 1; k <= 4; ++k) {
+        i = g.I(i + 1, N - 6 + k);
+        st.n[static_cast<size_t>(k)] = numeri[static_cast<size_t>(i)];
+        piano.Avanza(k, st);
+      }
+      PianoSviluppo::Bits91 candidati{};
+      const bool soloSopra = g.P(0.5);
+      for (int x = 1; x <= 90; ++x)
+        if ((!soloSopra || x > st.n[4]) && g.P(0.6))
+          candidati[static_cast<size_t>(x) >> 6] |= uint64_t{1} << (x & 63);
+      const PianoSviluppo::Bits91 quinti = piano.QuintiAmmessi(st, candidati);
+      for (int x = 0; x < 128; ++x) {
+        const auto w = static_cast<size_t>(x) >> 6;
+        const bool dentro = ((candidati[w] >> (x & 63)) & 1) != 0;
+        const bool ammesso = ((quinti[w] >> (x & 63)) & 1) != 0;
+        if (!dentro) {
+          ASSERT_FALSE(ammesso) << "seed " << seme << " x " << x;
+          continue;
+        }
+        st.n[5] = x;
+        piano.Avanza(5, st);
+        ASSERT_EQ(ammesso, piano.PrefissoAmmesso(5, st)) << "seed " << seme << " x " << x;
+        ammessi += ammesso;
+        potati += !ammesso;
+      }
+    }
+  }
+  EXPECT_GT(ammessi, 1000) << ammessi;
+  EXPECT_GT(potati, 1000) << potati;
+}
+
 // Filter columns in every run with recoveries on one or two levels, tightly bounded, and few
 // other families: a sixth number that only the filter columns make record is judged from their
 // counts per prefix and the tallies of its parities, without the column's full step.
@@ -472,6 +530,30 @@ TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) {
   EXPECT_GT(e.finaliDecisivi, 40) << e.finaliDecisivi;
 }
 
+// The same on a game of 90 numbers: the counts of the sixth numbers from 64 up, in prefixes
+// whose sixth numbers straddle the two words and in those that stay in one.
+TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggiOltreIlPrimoBlocco) {
+  ProfiloCasuale p;
+  p.numeroMassimo = 90;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0.8;
+  p.famiglia = 0.1;
+  p.senzaLivelli = 0;
+  p.marcaAmmessa = 0.7;
+  p.livelloMassimo = 2;
+  p.fisse = false;
+  p.colonneFiltro = 1;
+  p.quadri = 0.3;
+  p.filtriMassimi = 7;
+  const EsitiProfilo e = ConfrontaProfilo(p, 120000, 300, [](Stato& s, GeneratoreCondizioni& g) {
+    s.gioco.NumeriGioco = 90;
+    LivelliLimitati(s.condizioni, g, 2, 0, 3);
+  });
+  EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
+  EXPECT_GT(e.finaliDecisivi, 40) << e.finaliDecisivi;
+}
+
 // The second-pass families with recoveries on two levels, tightly bounded, conditions 1..37 out
 // of play: a sixth number that only the second pass's tables make record is judged from their
 // counts per prefix, without the full step.
@@ -489,6 +571,31 @@ TEST(Differenziale, PianoComeRiferimentoSecondoPassoDecisoDaiConteggi) {
   const EsitiProfilo e = ConfrontaProfilo(p, 240000, 200, [](Stato& s, GeneratoreCondizioni& g) {
     auto& imp = s.condizioni;
     // No measure in play: they would send most sixth numbers to the full step.
+    for (int n = 1; n <= 37; ++n) imp.CondizioneAttiva[static_cast<size_t>(n)] = 0;
+    LivelliLimitati(imp, g, 2, 0, 3);
+  });
+  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
+  EXPECT_GT(e.finaliDecisivi, 20) << e.finaliDecisivi;
+}
+
+// The same on a game of 90 numbers: the second pass's rejections and counts of the sixth numbers
+// from 64 up, in prefixes whose sixth numbers straddle the two words and in those that stay in one.
+TEST(Differenziale, PianoComeRiferimentoSecondoPassoOltreIlPrimoBlocco) {
+  ProfiloCasuale p;
+  p.numeriMin = 10;
+  p.numeriMax = 16;
+  p.senzaFamiglie = 0;
+  p.famiglia = 0.3;
+  p.senzaLivelli = 0.3;
+  p.marcaAmmessa = 0.6;
+  p.livelloMassimo = 2;
+  p.fisse = false;
+  p.colonneFiltro = 0.3;
+  p.quadri = 0.3;
+  p.numeroMassimo = 90;
+  const EsitiProfilo e = ConfrontaProfilo(p, 250000, 200, [](Stato& s, GeneratoreCondizioni& g) {
+    s.gioco.NumeriGioco = 90;
+    auto& imp = s.condizioni;
     for (int n = 1; n <= 37; ++n) imp.CondizioneAttiva[static_cast<size_t>(n)] = 0;
     LivelliLimitati(imp, g, 2, 0, 3);
   });
