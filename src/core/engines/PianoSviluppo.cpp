@@ -614,7 +614,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
     e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
     if (vuoto()) return {};
     // Decidi only adds to the rejections of Base.
-    misure_.Decidi(s.n, s.misure);
+    misure_.Decidi<W>(s.n, s.misure);
     e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
     if (vuoto()) return {};
   }
