@@ -112,7 +112,9 @@ class PianoMisure {
   template <size_t W = 2>
   void Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const;
   // After Base: the rest of the share, and what the prefix n decides for all its sixth numbers at
-  // once.
+  // once. Decidi<1> leaves the second word of the sixth numbers' masks stale: for callers whose
+  // sixth numbers are all below 64.
+  template <size_t W = 2>
   void Decidi(const ColonnaInEsame& n, BaseMisure& b) const;
 
  private:
@@ -120,7 +122,7 @@ class PianoMisure {
   bool Picchetto(size_t x5, BaseMisure& b) const;
   using Bits91 = std::array<uint64_t, 2>;
   // Bits x = 0..90 of b from bit da + x (bits outside b read as 0).
-  template <size_t N>
+  template <size_t N, size_t W = 2>
   static Bits91 Finestra(const std::array<uint64_t, N>& b, int da) {
     if (da >= 0 && static_cast<size_t>(da) / 64 + 2 < N) {
       // Inside the table: three words, no bounds. Each read is one double shift by s (0 too).
@@ -130,6 +132,7 @@ class PianoMisure {
         const unsigned __int128 w = (static_cast<unsigned __int128>(b[i + 1]) << 64) | b[i];
         return static_cast<uint64_t>(w >> s);
       };
+      if constexpr (W == 1) return {leggi(q), 0};
       return {leggi(q), leggi(q + 1) & ((uint64_t{1} << 27) - 1)};
     }
     auto parola = [&](int q) {

@@ -301,6 +301,13 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
     conConti(secondoPasso_.Tabelle().Livelli(), finaliTabelle_);
   else
     finaliTabelle_.clear();
+  if (!finaliTabelle_.empty())
+    for (unsigned p5 = 0; p5 < 32; ++p5)
+      for (size_t c = 0; c < 4; ++c) {
+        const size_t codice = (c & 1) | (c >> 1) << 4;
+        tabelleBasse_[p5][c] = (finaliTabelle_[(size_t{p5 | 32u} << 8) | codice] ? kPari : 0) |
+                               (finaliTabelle_[(size_t{p5} << 8) | codice] ? ~kPari : 0);
+      }
 }
 
 bool PianoSviluppo::Schemi(uint8_t bits, Tally& t) const {
@@ -614,7 +621,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
     e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
     if (vuoto()) return {};
     // Decidi only adds to the rejections of Base.
-    misure_.Decidi(s.n, s.misure);
+    misure_.Decidi<W>(s.n, s.misure);
     e(~s.misure.rifiutoSesto[0], ~s.misure.rifiutoSesto[1]);
     if (vuoto()) return {};
   }
@@ -702,11 +709,27 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
       const uint8_t* dispari = finaliTabelle_.data() + (size_t{pari5} << 8);
       const uint8_t* pari = finaliTabelle_.data() + (size_t{pari5 | 32u} << 8);
       const TabelleSesti& tabelle = secondoPasso_.Tabelle();
+      const TabelleSesti::Recuperi& r = s.secondoPasso.recuperiSesto;
+      const auto& basse = tabelleBasse_[pari5];
       for (size_t w = 0; w < W; ++w) {
         resto[w] &= ~tabulati[w];
-        for (uint64_t b = tabulati[w]; b; b &= b - 1) {
+        // The sixth numbers that some row counts on a slot (uno) and two rows or more (due).
+        uint64_t uno0 = 0, due0 = 0, uno1 = 0, due1 = 0;
+        for (size_t i = 0; i < r.quante; ++i) {
+          const auto& righe = *r.righe[i];
+          due0 |= uno0 & righe[w];
+          uno0 |= righe[w];
+          due1 |= uno1 & righe[2 + w];
+          uno1 |= righe[2 + w];
+        }
+        // Most counts are 0 or 1 on each slot: their verdicts are taken a word at once.
+        const uint64_t alti = due0 | due1;
+        accettati[w] |= tabulati[w] & ~alti &
+                        ((~uno0 & ~uno1 & basse[0]) | (uno0 & ~uno1 & basse[1]) |
+                         (~uno0 & uno1 & basse[2]) | (uno0 & uno1 & basse[3]));
+        for (uint64_t b = tabulati[w] & alti; b; b &= b - 1) {
           const auto t = static_cast<unsigned>(std::countr_zero(b));
-          if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(s.secondoPasso.recuperiSesto, w, t)])
+          if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(r, w, t)])
             accettati[w] |= b & (~b + 1);
         }
       }

@@ -376,6 +376,9 @@ class PianoSviluppo {
   // The same for a sixth number that only the second pass's tables make record, by their counts
   // (empty when they use more than two level slots).
   std::vector<uint8_t> finaliTabelle_;
+  // From it, per pattern of positions 1..5: the sixth numbers it accepts with a count of 0 or 1
+  // on each of the two slots (index: slot 0's count, plus 2 for slot 1's), as one mask.
+  std::array<std::array<uint64_t, 4>, 32> tabelleBasse_{};
   // The count of the filter columns' recoveries at level slot j of sixth number 64 w + t.
   static unsigned ContoFiltri(const StatoPrefisso& s, size_t j, size_t w, unsigned t) {
     static_assert(kPianiFiltri == 4);

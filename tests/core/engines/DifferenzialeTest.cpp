@@ -556,9 +556,10 @@ TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggiOltreIlPrimoBlocc
 
 // The second-pass families with recoveries on two levels, tightly bounded, conditions 1..37 out
 // of play: a sixth number that only the second pass's tables make record is judged from their
-// counts per prefix, without the full step.
-TEST(Differenziale, PianoComeRiferimentoSecondoPassoDecisoDaiConteggi) {
+// counts per prefix, without the full step. With numeri = 90, the sixth numbers from 64 up too.
+EsitiProfilo SecondoPassoDecisoDaiConteggi(int numeri, uint64_t primo) {
   ProfiloCasuale p;
+  p.numeroMassimo = numeri;
   p.numeriMin = 10;
   p.numeriMax = 16;
   p.senzaFamiglie = 0;
@@ -568,14 +569,26 @@ TEST(Differenziale, PianoComeRiferimentoSecondoPassoDecisoDaiConteggi) {
   p.livelloMassimo = 2;
   p.colonneFiltro = 0.3;
   p.quadri = 0.3;
-  const EsitiProfilo e = ConfrontaProfilo(p, 240000, 200, [](Stato& s, GeneratoreCondizioni& g) {
+  return ConfrontaProfilo(p, primo, 200, [numeri](Stato& s, GeneratoreCondizioni& g) {
+    s.gioco.NumeriGioco = numeri;
     auto& imp = s.condizioni;
     // No measure in play: they would send most sixth numbers to the full step.
     for (int n = 1; n <= 37; ++n) imp.CondizioneAttiva[static_cast<size_t>(n)] = 0;
     LivelliLimitati(imp, g, 2, 0, 3);
   });
-  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
-  EXPECT_GT(e.finaliDecisivi, 20) << e.finaliDecisivi;
+}
+
+TEST(Differenziale, PianoComeRiferimentoSecondoPassoDecisoDaiConteggi) {
+  struct Caso {
+    int numeri;
+    uint64_t primo;
+    int accettate, decisivi;  // runs with some column accepted, with one rejected by the bounds
+  };
+  for (const Caso& c : {Caso{48, 240000, 31, 21}, Caso{90, 250000, 20, 15}}) {
+    const EsitiProfilo e = SecondoPassoDecisoDaiConteggi(c.numeri, c.primo);
+    EXPECT_GE(e.conAccettate, c.accettate) << c.numeri << ": " << e.conAccettate;
+    EXPECT_GE(e.finaliDecisivi, c.decisivi) << c.numeri << ": " << e.finaliDecisivi;
+  }
 }
 
 // The same on a game of 90 numbers: the second pass's rejections and counts of the sixth numbers
