@@ -1,6 +1,6 @@
 #pragma once
 // Large-neighbourhood repair of a near miss by SAT: each round keeps every row but q, and a SAT
-// solver is asked for at most q rows that serve every set the kept rows leave unserved, among the
+// solver (or an integer program) is asked for at most q rows that serve every set the kept rows leave unserved, among the
 // rows that serve at least one of them. A refusal rules that neighbourhood out; q grows while the
 // refusals come quickly and shrinks when the solver runs out of time. The rows taken out come in
 // turn from near an unserved set, through one position, or at random, all from one seed.
@@ -88,10 +88,26 @@ inline void AlPiu(const std::vector<int>& letterali, int t, int& variabili,
   }
 }
 
-// Returns 10 with the model (model[v] for v = 1..variabili) when satisfiable, 20 when not, 0 when
-// it gave up within the seconds.
-using Solutore = std::function<int(const std::vector<std::vector<int>>& clausole, int variabili,
-                                   uint64_t seme, double secondi, std::vector<bool>& modello)>;
+// A problem over 0/1 variables 1..variabili: in every clause some variable is 1, and at most t of
+// the variables of each limit are.
+struct Problema01 {
+  int variabili = 0;
+  std::vector<std::vector<int>> clausole;
+  std::vector<std::pair<std::vector<int>, int>> limiti;
+};
+
+// The problem as clauses for a SAT solver; variabili gets the count with the counters' own.
+inline std::vector<std::vector<int>> Cnf(const Problema01& p, int& variabili) {
+  std::vector<std::vector<int>> clausole = p.clausole;
+  variabili = p.variabili;
+  for (const auto& [letterali, t] : p.limiti) AlPiu(letterali, t, variabili, clausole);
+  return clausole;
+}
+
+// Returns 10 with a solution (modello[v] for v = 1..variabili at least) when there is one, 20 when
+// there is none, 0 when it gave up within the seconds.
+using Solutore = std::function<int(const Problema01& p, uint64_t seme, double secondi,
+                                   std::vector<bool>& modello)>;
 
 struct OpzioniRiparazione {
   int liberate = 8;       // rows taken out in the first round
@@ -207,7 +223,17 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
     std::vector<Riga64> candidati;
     std::vector<std::vector<uint64_t>> bit;  // of the kept candidates
     std::vector<std::vector<int>> serve(liberi.size());  // set -> candidate variables
-    for (size_t i : perDimensione) {
+    // q rows serve every free set only if one row's sets and the q - 1 largest others add up to
+    // them (less the sets a move may leave out)
+    const long long bisogno = static_cast<long long>(liberi.size()) -
+                              (o.sposta ? static_cast<long long>(buchi.size()) : 0);
+    long long migliori = 0, ultimo = 0;
+    for (size_t j = 0; j < perDimensione.size() && j < static_cast<size_t>(q); ++j)
+      migliori += ultimo = static_cast<long long>(servite[perDimensione[j]].size());
+    for (size_t j = 0; j < perDimensione.size(); ++j) {
+      const size_t i = perDimensione[j];
+      const long long proprie = static_cast<long long>(servite[i].size());
+      if ((j < static_cast<size_t>(q) ? migliori : proprie + migliori - ultimo) < bisogno) continue;
       std::vector<uint64_t> suoi(parole, 0);
       int raro = servite[i][0];
       for (int t : servite[i]) {
@@ -228,24 +254,24 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
     }
     // exact: every set served; moving: the holes served and at most as many others left out
     auto chiedi = [&](bool sposta, std::vector<Riga64>& nuove) {
-      std::vector<std::vector<int>> clausole;
-      int variabili = static_cast<int>(candidati.size());
+      Problema01 p;
+      p.variabili = static_cast<int>(candidati.size());
       std::vector<int> fuori;
       for (size_t s = 0; s < liberi.size(); ++s) {
         std::vector<int> c = serve[s];
         if (sposta && !eraBuco[s]) {
-          c.push_back(++variabili);
-          fuori.push_back(variabili);
+          c.push_back(++p.variabili);
+          fuori.push_back(p.variabili);
         }
         if (c.empty()) return 20;
-        clausole.push_back(c);
+        p.clausole.push_back(c);
       }
       std::vector<int> tutti(candidati.size());
       std::iota(tutti.begin(), tutti.end(), 1);
-      AlPiu(tutti, q, variabili, clausole);
-      if (sposta) AlPiu(fuori, static_cast<int>(buchi.size()), variabili, clausole);
+      p.limiti.push_back({tutti, q});
+      if (sposta) p.limiti.push_back({fuori, static_cast<int>(buchi.size())});
       std::vector<bool> modello;
-      const int r = risolvi(clausole, variabili, o.seme + static_cast<uint64_t>(giro), o.secondi, modello);
+      const int r = risolvi(p, o.seme + static_cast<uint64_t>(giro), o.secondi, modello);
       if (r == 10)
         for (size_t c = 0; c < candidati.size(); ++c)
           if (modello[c + 1]) nuove.push_back(candidati[c]);

@@ -49,7 +49,8 @@
 // answer. --spreco w here: new rows serve at most w sets the kept rows already serve (for pairs
 // the pairs they repeat; the rows of 38 points and more are too many without it). --sposta: after
 // a refusal, rows that serve the unserved sets and leave at most as many others out are taken,
-// so the search walks on. --durata s stops the rounds after s seconds. --migliori gets the rows
+// so the search walks on. --durata s stops the rounds after s seconds. With --intero each round
+// is an integer program for cbc instead (its linear bound refuses what the SAT solver cannot). --migliori gets the rows
 // with the fewest sets unserved when none is found.
 // --spreco w: with --fisse and the pair guarantee, only rows that hold at most w pairs the fixed
 // rows already hold (a tight construction leaves little room to repeat pairs, and the space of
@@ -680,6 +681,68 @@ bool Risolvi(const std::vector<std::vector<int>>& clausole, int variabili, const
   return true;
 }
 
+// Runs cbc on an LP file: 10 with the solution's 0/1 values when it has one (optimal, or when
+// ammissibile is enough any it found before the time ran out), 20 when there is none, 0 otherwise;
+// stato gets cbc's first line.
+int Cbc(const std::string& lp, const std::string& base, uint64_t seme, int secondi, bool ammissibile,
+        std::vector<bool>& vero, std::string& stato) {
+  const std::string sol = base + ".sol";
+  std::remove(sol.c_str());
+  const std::string comando = "cbc " + lp + " randomSeed " + std::to_string(seme) + " sec " +
+                              std::to_string(secondi) + " solve solu " + sol + " > " + base +
+                              ".log";
+  std::system(comando.c_str());
+  std::ifstream f(sol);
+  std::getline(f, stato);
+  if (stato.find("Infeasible") != std::string::npos ||
+      stato.find("infeasible") != std::string::npos)
+    return 20;
+  const bool ottimo = stato.find("Optimal") != std::string::npos;
+  const bool trovata = stato.find("Stopped") != std::string::npos &&
+                       stato.find("no integer solution") == std::string::npos;
+  if (!ottimo && !(ammissibile && trovata)) return 0;
+  std::string linea;
+  while (std::getline(f, linea)) {
+    std::istringstream is(linea);
+    int indice;
+    std::string nome;
+    double valore;
+    if ((is >> indice >> nome >> valore) && valore > 0.5 && nome[0] == 'x') {
+      const size_t v = std::stoul(nome.substr(1));
+      if (v >= vero.size()) vero.resize(v + 1, false);
+      vero[v] = true;
+    }
+  }
+  return 10;
+}
+
+// The problem of a repair round as an integer program for cbc, any solution optimal.
+int CbcProblema(const zef::strumenti::Problema01& p, const std::string& base, uint64_t seme,
+                int secondi, std::vector<bool>& vero) {
+  const std::string lp = base + ".lp";
+  {
+    std::ofstream f(lp);
+    f << "Minimize\n obj: 0 x1\nSubject To\n";
+    int c = 0;
+    for (const auto& cl : p.clausole) {
+      f << " c" << c++ << ":";
+      for (int x : cl) f << " + x" << x;
+      f << " >= 1\n";
+    }
+    for (const auto& [letterali, t] : p.limiti) {
+      f << " c" << c++ << ":";
+      for (int x : letterali) f << " + x" << x;
+      f << " <= " << t << "\n";
+    }
+    f << "Binary\n";
+    for (int i = 1; i <= p.variabili; ++i) f << " x" << i << "\n";
+    f << "End\n";
+  }
+  vero.assign(static_cast<size_t>(p.variabili) + 1, false);
+  std::string stato;
+  return Cbc(lp, base, seme, secondi, true, vero, stato);
+}
+
 // The --basi form: positions 1..n-f in runs of m moved by x -> x + 1 inside the run, the last f
 // fixed; variable (r, x) says base row r holds position x. A pair orbit is served when some base
 // row holds some pair of it. Returns the developed rows (empty when none found).
@@ -1051,10 +1114,12 @@ int main(int argc, char** argv) {
     o.seme = static_cast<uint64_t>(seme);
     const auto esito = zef::strumenti::Ripara(
         n, k, requisiti, righe, o,
-        [&](const std::vector<std::vector<int>>& clausole, int variabili, uint64_t s, double t,
-            std::vector<bool>& modello) {
-          int rc = 0;
-          return Cadical(clausole, variabili, cnf, s, std::max(1, static_cast<int>(t)), modello, rc);
+        [&](const zef::strumenti::Problema01& p, uint64_t s, double t, std::vector<bool>& modello) {
+          const int tempo = std::max(1, static_cast<int>(t));
+          if (intero) return CbcProblema(p, cnf, s, tempo, modello);
+          int variabili = 0, rc = 0;
+          const auto clausole = zef::strumenti::Cnf(p, variabili);
+          return Cadical(clausole, variabili, cnf, s, tempo, modello, rc);
         },
         stderr);
     std::fprintf(stderr, "%d giri: %d rifiutati, %d indecisi, %d spostamenti; %zu insiemi scoperti\n",
@@ -1335,7 +1400,7 @@ int main(int argc, char** argv) {
     }
   } else if (intero) {
     // Integer program for cbc: the fewest rows that serve every orbit of sets, at most b.
-    const std::string lp = cnf + ".lp", sol = cnf + ".sol";
+    const std::string lp = cnf + ".lp";
     {
       std::ofstream f(lp);
       f << "Minimize\n obj:";
@@ -1357,29 +1422,15 @@ int main(int argc, char** argv) {
       for (int i = 0; i < M; ++i) f << " x" << i + 1 << "\n";
       f << "End\n";
     }
-    const std::string comando = "cbc " + lp + " randomSeed " + std::to_string(seme) + " sec " +
-                                std::to_string(secondi) + " solve solu " + sol + " > " + cnf +
-                                ".log";
-    std::system(comando.c_str());
-    std::ifstream f(sol);
-    std::string linea;
-    std::getline(f, linea);
-    if (linea.find("Infeasible") != std::string::npos ||
-        linea.find("infeasible") != std::string::npos) {
+    std::string stato;
+    const int r = Cbc(lp, cnf, static_cast<uint64_t>(seme), secondi, false, vero, stato);
+    if (r == 20) {
       std::printf("nessuna\n");
       return 1;
     }
-    if (linea.find("Optimal") == std::string::npos) {
-      std::printf("nessuna risposta: %s\n", linea.c_str());
+    if (r != 10) {
+      std::printf("nessuna risposta: %s\n", stato.c_str());
       return 3;
-    }
-    while (std::getline(f, linea)) {
-      std::istringstream is(linea);
-      int indice;
-      std::string nome;
-      double valore;
-      if ((is >> indice >> nome >> valore) && valore > 0.5 && nome[0] == 'x')
-        vero[std::stoi(nome.substr(1))] = true;
     }
   } else {
     // Weighted sequential counter over the orbits that may be taken (a forbidden orbit is only

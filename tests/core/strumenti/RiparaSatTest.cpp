@@ -62,8 +62,11 @@ int Dpll(const std::vector<std::vector<int>>& clausole, int variabili, std::vect
   return 10;
 }
 
-const Solutore kDpll = [](const std::vector<std::vector<int>>& c, int v, uint64_t, double,
-                          std::vector<bool>& m) { return Dpll(c, v, m); };
+const Solutore kDpll = [](const Problema01& p, uint64_t, double, std::vector<bool>& m) {
+  int variabili = 0;
+  const auto clausole = Cnf(p, variabili);
+  return Dpll(clausole, variabili, m);
+};
 
 Riga64 Di(std::initializer_list<int> xs) {
   Riga64 m = 0;
