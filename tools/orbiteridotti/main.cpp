@@ -11,6 +11,7 @@
 //                 [--fisse file] [--vieta file] [--spreco w] [--migliori file] [--basi s1,s2,...]
 //                 [--ripetute w] [--gradi d1,...] [--iniziali file] [--quote d:c,...]
 //                 [--parti file --forme f1,f2,...] [--tra "r1" "r2"]
+//                 [--ripara q giri --iniziali file [--fino qmax] [--durata s] [--sposta]]
 //
 // --ciclo m f: the last f positions stay fixed, the others run in cycles of m (1..m, m+1..2m, ...).
 // --gen: one more generator, in cycle notation (repeatable); the group is what they generate.
@@ -40,6 +41,17 @@
 // --tra "r1" "r2": only rows strictly between r1 and r2 in lexicographic order besides the fixed
 // ones, so that fixed rows a table must open or close with stay first and last.
 // (Both look at the first row of each orbit; meant for runs without a group.)
+// --ripara q giri: repairs the near miss of --iniziali (no group): each round keeps all its rows
+// but q and asks cadical (--secondi each time, seeds from --seme on) for at most q rows serving
+// every set the kept rows leave unserved, among the rows that serve one of them; the q rows come
+// in turn from near an unserved set, through one position, or at random. q grows by one up to
+// --fino while refusals take under a quarter of --secondi, and falls back when cadical gives no
+// answer. --spreco w here: new rows serve at most w sets the kept rows already serve (for pairs
+// the pairs they repeat; the rows of 38 points and more are too many without it). --sposta: after
+// a refusal, rows that serve the unserved sets and leave at most as many others out are taken,
+// so the search walks on. --durata s stops the rounds after s seconds. With --intero each round
+// is an integer program for cbc instead (its linear bound refuses what the SAT solver cannot). --migliori gets the rows
+// with the fewest sets unserved when none is found.
 // --spreco w: with --fisse and the pair guarantee, only rows that hold at most w pairs the fixed
 // rows already hold (a tight construction leaves little room to repeat pairs, and the space of
 // rows shrinks by orders of magnitude).
@@ -84,6 +96,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../comune/RiparaSat.h"
 #include "../comune/Sottoinsiemi.h"
 
 namespace {
@@ -186,42 +199,7 @@ Orbite Dividi(const std::vector<Perm>& g, int n, int h) {
   return o;
 }
 
-struct Requisito {
-  int g, h;
-};
-
-// Every h-set meeting r in at least g positions, through f.
-template <class F>
-void Incontrati(Maschera r, int n, const Requisito& q, F f) {
-  std::vector<int> dentro, fuori;
-  for (int x = 1; x <= n; ++x) ((r >> x) & 1 ? dentro : fuori).push_back(x);
-  for (int i = q.g; i <= std::min<int>(q.h, static_cast<int>(dentro.size())); ++i) {
-    if (q.h - i > static_cast<int>(fuori.size())) continue;
-    std::vector<Maschera> a, b;
-    {
-      // subsets of size i of dentro, size h - i of fuori
-      auto scegli = [](const std::vector<int>& da, int t, std::vector<Maschera>& out) {
-        const int m = static_cast<int>(da.size());
-        std::vector<int> s(t);
-        for (int j = 0; j < t; ++j) s[j] = j;
-        while (true) {
-          Maschera x = 0;
-          for (int j : s) x |= Maschera(1) << da[j];
-          out.push_back(x);
-          int j = t - 1;
-          while (j >= 0 && s[j] == m - t + j) --j;
-          if (j < 0) break;
-          ++s[j];
-          for (int u = j + 1; u < t; ++u) s[u] = s[u - 1] + 1;
-        }
-      };
-      scegli(dentro, i, a);
-      scegli(fuori, q.h - i, b);
-    }
-    for (Maschera x : a)
-      for (Maschera y : b) f(x | y);
-  }
-}
+using zef::strumenti::Requisito;
 
 // For every h-set, how many rows hold at least g of it; the only row that does, or -1.
 struct Esito {
@@ -652,9 +630,10 @@ int Stampa(std::vector<Maschera> tabella, int n, const std::vector<Requisito>& r
   return 0;
 }
 
-// Runs cadical on the clauses; true with the model when satisfiable, prints why not otherwise.
-bool Risolvi(const std::vector<std::vector<int>>& clausole, int variabili, const std::string& cnf,
-             int seme, int secondi, std::vector<bool>& vero, int& esito) {
+// Runs cadical on the clauses: 10 with the model when satisfiable, 20 when not, 0 when it gave no
+// answer (rc gets its exit code).
+int Cadical(const std::vector<std::vector<int>>& clausole, int variabili, const std::string& cnf,
+            uint64_t seme, int secondi, std::vector<bool>& vero, int& rc) {
   {
     std::ofstream f(cnf);
     f << "p cnf " << variabili << " " << clausole.size() << "\n";
@@ -666,7 +645,7 @@ bool Risolvi(const std::vector<std::vector<int>>& clausole, int variabili, const
   const std::string uscita = cnf + ".out";
   const std::string comando = "cadical -q --seed=" + std::to_string(seme) + " -t " +
                               std::to_string(secondi) + " " + cnf + " > " + uscita;
-  const int rc = std::system(comando.c_str());
+  rc = std::system(comando.c_str());
   std::ifstream f(uscita);
   std::string linea;
   bool sat = false, unsat = false;
@@ -681,17 +660,87 @@ bool Risolvi(const std::vector<std::vector<int>>& clausole, int variabili, const
         if (x > 0 && x <= variabili) vero[static_cast<size_t>(x)] = true;
     }
   }
-  if (unsat) {
+  return unsat ? 20 : sat ? 10 : 0;
+}
+
+// Runs cadical on the clauses; true with the model when satisfiable, prints why not otherwise.
+bool Risolvi(const std::vector<std::vector<int>>& clausole, int variabili, const std::string& cnf,
+             int seme, int secondi, std::vector<bool>& vero, int& esito) {
+  int rc = 0;
+  const int r = Cadical(clausole, variabili, cnf, static_cast<uint64_t>(seme), secondi, vero, rc);
+  if (r == 20) {
     std::printf("nessuna\n");
     esito = 1;
     return false;
   }
-  if (!sat) {
+  if (r != 10) {
     std::printf("nessuna risposta (codice %d)\n", rc);
     esito = 3;
     return false;
   }
   return true;
+}
+
+// Runs cbc on an LP file: 10 with the solution's 0/1 values when it has one (optimal, or when
+// ammissibile is enough any it found before the time ran out), 20 when there is none, 0 otherwise;
+// stato gets cbc's first line.
+int Cbc(const std::string& lp, const std::string& base, uint64_t seme, int secondi, bool ammissibile,
+        std::vector<bool>& vero, std::string& stato) {
+  const std::string sol = base + ".sol";
+  std::remove(sol.c_str());
+  const std::string comando = "cbc " + lp + " randomSeed " + std::to_string(seme) + " sec " +
+                              std::to_string(secondi) + " solve solu " + sol + " > " + base +
+                              ".log";
+  std::system(comando.c_str());
+  std::ifstream f(sol);
+  std::getline(f, stato);
+  if (stato.find("Infeasible") != std::string::npos ||
+      stato.find("infeasible") != std::string::npos)
+    return 20;
+  const bool ottimo = stato.find("Optimal") != std::string::npos;
+  const bool trovata = stato.find("Stopped") != std::string::npos &&
+                       stato.find("no integer solution") == std::string::npos;
+  if (!ottimo && !(ammissibile && trovata)) return 0;
+  std::string linea;
+  while (std::getline(f, linea)) {
+    std::istringstream is(linea);
+    int indice;
+    std::string nome;
+    double valore;
+    if ((is >> indice >> nome >> valore) && valore > 0.5 && nome[0] == 'x') {
+      const size_t v = std::stoul(nome.substr(1));
+      if (v >= vero.size()) vero.resize(v + 1, false);
+      vero[v] = true;
+    }
+  }
+  return 10;
+}
+
+// The problem of a repair round as an integer program for cbc, any solution optimal.
+int CbcProblema(const zef::strumenti::Problema01& p, const std::string& base, uint64_t seme,
+                int secondi, std::vector<bool>& vero) {
+  const std::string lp = base + ".lp";
+  {
+    std::ofstream f(lp);
+    f << "Minimize\n obj: 0 x1\nSubject To\n";
+    int c = 0;
+    for (const auto& cl : p.clausole) {
+      f << " c" << c++ << ":";
+      for (int x : cl) f << " + x" << x;
+      f << " >= 1\n";
+    }
+    for (const auto& [letterali, t] : p.limiti) {
+      f << " c" << c++ << ":";
+      for (int x : letterali) f << " + x" << x;
+      f << " <= " << t << "\n";
+    }
+    f << "Binary\n";
+    for (int i = 1; i <= p.variabili; ++i) f << " x" << i << "\n";
+    f << "End\n";
+  }
+  vero.assign(static_cast<size_t>(p.variabili) + 1, false);
+  std::string stato;
+  return Cbc(lp, base, seme, secondi, true, vero, stato);
 }
 
 // The --basi form: positions 1..n-f in runs of m moved by x -> x + 1 inside the run, the last f
@@ -855,23 +904,7 @@ std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>
         clausole.push_back({-servizi[i], -servizi[j], d});
     doppie.push_back(d);
   }
-  if (ripetute >= 0) {
-    // at most `ripetute` of them: a sequential counter, s(i, j) = at least j + 1 among the first
-    // i + 1
-    const int V = static_cast<int>(doppie.size()), T = ripetute;
-    std::vector<int> prima(T + 1, 0);
-    for (int i = 0; i < V; ++i) {
-      std::vector<int> ora(T + 1);
-      for (int& v : ora) v = ++variabili;
-      clausole.push_back({-doppie[i], ora[0]});
-      for (int j = 0; j <= T; ++j) {
-        if (i > 0) clausole.push_back({-prima[j], ora[j]});
-        if (i > 0 && j > 0) clausole.push_back({-doppie[i], -prima[j - 1], ora[j]});
-      }
-      clausole.push_back({-ora[T]});
-      prima = ora;
-    }
-  }
+  if (ripetute >= 0) zef::strumenti::AlPiu(doppie, ripetute, variabili, clausole);
   std::fprintf(stderr, "basi %d, orbite di coppie %zu, variabili %d, clausole %zu\n", R,
                coppie.size(), variabili, clausole.size());
   std::vector<bool> vero;
@@ -906,7 +939,8 @@ int main(int argc, char** argv) {
         "file] [--vieta "
         "file] [--spreco w] [--migliori file] [--basi s1,s2,...] [--ripetute w] [--gradi d1,...] "
         "[--iniziali file] "
-        "[--quote d:c,...] [--parti file --forme f1,...] [--tra r1 r2]\n");
+        "[--quote d:c,...] [--parti file --forme f1,...] [--tra r1 r2] [--ripara q giri] [--fino q] "
+        "[--durata s] [--sposta]\n");
     return 2;
   }
   const int n = std::atoi(argv[1]), k = std::atoi(argv[2]), b = std::atoi(argv[5]);
@@ -920,6 +954,8 @@ int main(int argc, char** argv) {
   int spreco = -1;
   int doppie = -1;  // with --basi: at most so many services of pair orbits beyond one each
   int completa = 0, secondiCompleta = 60;
+  int ripara = 0, giri = 0, riparaFino = 0, durata = 0;
+  bool sposta = false;
   // one file per run by default: runs side by side must not read each other's problem or answer
   std::string fisseFile, inizialiFile, partiFile, forme, traDa, traA;
   std::string cnf = "/tmp/orbiteridotti." + std::to_string(getpid()) + ".cnf", vieta, fileMigliori;
@@ -1003,6 +1039,16 @@ int main(int argc, char** argv) {
       while (std::getline(is, t, ',')) gradi.push_back(std::atoi(t.c_str()));
     } else if (a == "--ripetute" && i + 1 < argc) {
       doppie = std::atoi(argv[++i]);
+    } else if (a == "--ripara" && i + 2 < argc) {
+      ripara = std::atoi(argv[i + 1]);
+      giri = std::atoi(argv[i + 2]);
+      i += 2;
+    } else if (a == "--fino" && i + 1 < argc) {
+      riparaFino = std::atoi(argv[++i]);
+    } else if (a == "--durata" && i + 1 < argc) {
+      durata = std::atoi(argv[++i]);
+    } else if (a == "--sposta") {
+      sposta = true;
     } else if (a == "--spreco" && i + 1 < argc) {
       spreco = std::atoi(argv[++i]);
     } else {
@@ -1041,6 +1087,54 @@ int main(int argc, char** argv) {
       return 4;
     }
     return Stampa(tabella, n, requisiti, seme);
+  }
+  if (ripara > 0) {
+    if (!gen.empty() || inizialiFile.empty() || giri < 1) {
+      std::fprintf(stderr, "--ripara vuole --iniziali, nessun gruppo e almeno un giro\n");
+      return 2;
+    }
+    std::vector<Maschera> righe = LeggiRighe(inizialiFile, n);
+    for (Maschera r : righe)
+      if (Conta(r) != k) {
+        std::fprintf(stderr, "%s: una riga non ha %d posizioni\n", inizialiFile.c_str(), k);
+        return 2;
+      }
+    if (righe.size() != static_cast<size_t>(b)) {
+      std::fprintf(stderr, "%s: %zu righe invece di %d\n", inizialiFile.c_str(), righe.size(), b);
+      return 2;
+    }
+    zef::strumenti::OpzioniRiparazione o;
+    o.liberate = ripara;
+    o.liberateMax = std::max(ripara, riparaFino);
+    o.giri = giri;
+    o.spreco = spreco;
+    o.secondi = secondi;
+    o.durata = durata;
+    o.sposta = sposta;
+    o.seme = static_cast<uint64_t>(seme);
+    const auto esito = zef::strumenti::Ripara(
+        n, k, requisiti, righe, o,
+        [&](const zef::strumenti::Problema01& p, uint64_t s, double t, std::vector<bool>& modello) {
+          const int tempo = std::max(1, static_cast<int>(t));
+          if (intero) return CbcProblema(p, cnf, s, tempo, modello);
+          int variabili = 0, rc = 0;
+          const auto clausole = zef::strumenti::Cnf(p, variabili);
+          return Cadical(clausole, variabili, cnf, s, tempo, modello, rc);
+        },
+        stderr);
+    std::fprintf(stderr, "%d giri: %d rifiutati, %d indecisi, %d spostamenti; %zu insiemi scoperti\n",
+                 esito.giri, esito.rifiutati, esito.indecisi, esito.spostamenti, esito.scoperti);
+    if (esito.trovata) return Stampa(esito.righe, n, requisiti, seme);
+    if (!fileMigliori.empty()) {
+      std::ofstream f(fileMigliori);
+      for (Maschera m : esito.righe) {
+        const auto r = comeRiga(m);
+        for (size_t i = 0; i < r.size(); ++i) f << (i ? " " : "") << r[i];
+        f << "\n";
+      }
+    }
+    std::printf("nessuna trovata\n");
+    return 3;
   }
   const std::vector<Perm> gruppo = Chiusura(gen, n);
   const Orbite righe = Dividi(gruppo, n, k);
@@ -1152,7 +1246,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < M; ++r) {
       if (vietata[r]) continue;
       std::set<int> toccate;
-      Incontrati(righe.rappresentanti[r], n, q,
+      zef::strumenti::Incontrati(righe.rappresentanti[r], n, q.g, q.h,
                  [&](Maschera s) { toccate.insert(insiemi.indice.at(Canonica(gruppo, s))); });
       for (int t : toccate) serve[t].push_back(r + 1);
     }
@@ -1306,7 +1400,7 @@ int main(int argc, char** argv) {
     }
   } else if (intero) {
     // Integer program for cbc: the fewest rows that serve every orbit of sets, at most b.
-    const std::string lp = cnf + ".lp", sol = cnf + ".sol";
+    const std::string lp = cnf + ".lp";
     {
       std::ofstream f(lp);
       f << "Minimize\n obj:";
@@ -1328,29 +1422,15 @@ int main(int argc, char** argv) {
       for (int i = 0; i < M; ++i) f << " x" << i + 1 << "\n";
       f << "End\n";
     }
-    const std::string comando = "cbc " + lp + " randomSeed " + std::to_string(seme) + " sec " +
-                                std::to_string(secondi) + " solve solu " + sol + " > " + cnf +
-                                ".log";
-    std::system(comando.c_str());
-    std::ifstream f(sol);
-    std::string linea;
-    std::getline(f, linea);
-    if (linea.find("Infeasible") != std::string::npos ||
-        linea.find("infeasible") != std::string::npos) {
+    std::string stato;
+    const int r = Cbc(lp, cnf, static_cast<uint64_t>(seme), secondi, false, vero, stato);
+    if (r == 20) {
       std::printf("nessuna\n");
       return 1;
     }
-    if (linea.find("Optimal") == std::string::npos) {
-      std::printf("nessuna risposta: %s\n", linea.c_str());
+    if (r != 10) {
+      std::printf("nessuna risposta: %s\n", stato.c_str());
       return 3;
-    }
-    while (std::getline(f, linea)) {
-      std::istringstream is(linea);
-      int indice;
-      std::string nome;
-      double valore;
-      if ((is >> indice >> nome >> valore) && valore > 0.5 && nome[0] == 'x')
-        vero[std::stoi(nome.substr(1))] = true;
     }
   } else {
     // Weighted sequential counter over the orbits that may be taken (a forbidden orbit is only

@@ -1,0 +1,180 @@
+// The SAT repair of near misses: its clauses must say exactly "at most q new rows serving every
+// set left", a refusal must never hide a table, and it must close a near miss that no swap of two
+// rows closes. The solver here is a plain exact DPLL, so the tests need no outside program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "comune/RiparaSat.h"
+#include "comune/Scambio.h"
+
+namespace zef::strumenti {
+namespace {
+
+int Dpll(const std::vector<std::vector<int>>& clausole, int variabili, std::vector<bool>& modello) {
+  std::vector<int> val(static_cast<size_t>(variabili) + 1, 0);
+  std::function<bool()> cerca = [&]() -> bool {
+    std::vector<int> fissate;
+    auto annulla = [&] {
+      for (int v : fissate) val[static_cast<size_t>(v)] = 0;
+    };
+    for (bool cambiato = true; cambiato;) {
+      cambiato = false;
+      for (const auto& c : clausole) {
+        int libere = 0, ultima = 0;
+        bool vera = false;
+        for (int x : c) {
+          const int v = val[static_cast<size_t>(std::abs(x))];
+          if (v == 0) ++libere, ultima = x;
+          else if ((v > 0) == (x > 0)) vera = true;
+        }
+        if (vera) continue;
+        if (libere == 0) {
+          annulla();
+          return false;
+        }
+        if (libere == 1) {
+          val[static_cast<size_t>(std::abs(ultima))] = ultima > 0 ? 1 : -1;
+          fissate.push_back(std::abs(ultima));
+          cambiato = true;
+        }
+      }
+    }
+    int scelta = 0;
+    for (int v = 1; v <= variabili && !scelta; ++v)
+      if (!val[static_cast<size_t>(v)]) scelta = v;
+    if (!scelta) return true;
+    for (int s : {-1, 1}) {
+      val[static_cast<size_t>(scelta)] = s;
+      if (cerca()) return true;
+    }
+    val[static_cast<size_t>(scelta)] = 0;
+    annulla();
+    return false;
+  };
+  if (!cerca()) return 20;
+  modello.assign(static_cast<size_t>(variabili) + 1, false);
+  for (int v = 1; v <= variabili; ++v) modello[static_cast<size_t>(v)] = val[static_cast<size_t>(v)] > 0;
+  return 10;
+}
+
+const Solutore kDpll = [](const Problema01& p, uint64_t, double, std::vector<bool>& m) {
+  int variabili = 0;
+  const auto clausole = Cnf(p, variabili);
+  return Dpll(clausole, variabili, m);
+};
+
+Riga64 Di(std::initializer_list<int> xs) {
+  Riga64 m = 0;
+  for (int x : xs) m |= Riga64(1) << x;
+  return m;
+}
+
+TEST(RiparaSat, AlPiuAmmetteEsattamenteLeScelteDiAlPiuTVeri) {
+  const std::vector<int> letterali{1, 2, 3, 4, 5};
+  for (int t : {0, 1, 2, 4}) {
+    for (int scelta = 0; scelta < 32; ++scelta) {
+      int variabili = 5;
+      std::vector<std::vector<int>> clausole;
+      AlPiu(letterali, t, variabili, clausole);
+      for (int i = 0; i < 5; ++i) clausole.push_back({(scelta >> i) & 1 ? i + 1 : -(i + 1)});
+      std::vector<bool> modello;
+      EXPECT_EQ(Dpll(clausole, variabili, modello) == 10, __builtin_popcount(scelta) <= t)
+          << "t " << t << " scelta " << scelta;
+    }
+  }
+}
+
+TEST(RiparaSat, IncontratiDaOgniInsiemeConAlmenoGPosizioniNellaRiga) {
+  struct Caso {
+    int n, k, g, h;
+  };
+  for (const Caso& c : {Caso{7, 3, 2, 2}, Caso{7, 3, 2, 3}, Caso{9, 4, 3, 5}, Caso{6, 3, 3, 3}}) {
+    PerOgniSottoinsieme(c.n, c.k, [&](const std::vector<int>& riga) {
+      Riga64 r = 0;
+      for (int x : riga) r |= Riga64(1) << x;
+      std::vector<Riga64> attesi, dati;
+      PerOgniSottoinsieme(c.n, c.h, [&](const std::vector<int>& s) {
+        Riga64 m = 0;
+        for (int x : s) m |= Riga64(1) << x;
+        if (__builtin_popcountll(m & r) >= c.g) attesi.push_back(m);
+      });
+      Incontrati(r, c.n, c.g, c.h, [&](Riga64 m) { dati.push_back(m); });
+      std::sort(dati.begin(), dati.end());
+      std::sort(attesi.begin(), attesi.end());
+      EXPECT_EQ(dati, attesi) << c.n << " " << c.k << " " << c.g << " " << c.h;
+    });
+  }
+}
+
+TEST(RiparaSat, ChiudeUnaQuasiTabellaCheNessunoScambioDiDueRigheChiude) {
+  // four lines of the Fano plane and three other triples: pairs {3,4}, {3,5}, {3,6} are left out
+  const std::vector<Riga64> inizio{Di({4, 5, 7}), Di({1, 5, 6}), Di({2, 6, 7}), Di({1, 3, 7}),
+                                   Di({1, 2, 3}), Di({1, 3, 4}), Di({2, 4, 5})};
+  const std::vector<Requisito> coppie{{2, 2}};
+  ASSERT_EQ(NonServiti(inizio, 7, coppie).size(), 3u);
+  {
+    // the exact swap of ripararidotti refuses every choice of two rows
+    std::vector<int> tutte{1, 2, 3, 4, 5, 6, 7};
+    std::vector<Maschera> bersagli;
+    SottoinsiemiDi(tutte, 2, bersagli);
+    Scambio sc(7, 3, 2, bersagli, 1000000);
+    for (size_t a = 0; a < inizio.size(); ++a)
+      for (size_t b = a + 1; b < inizio.size(); ++b) {
+        std::vector<int> da;
+        for (size_t t = 0; t < bersagli.size(); ++t) {
+          bool servito = false;
+          for (size_t i = 0; i < inizio.size(); ++i)
+            servito = servito || (i != a && i != b && Conta(Maschera(inizio[i]) & bersagli[t]) >= 2);
+          if (!servito) da.push_back(static_cast<int>(t));
+        }
+        bool deciso = false;
+        EXPECT_TRUE(sc.Cerca(da, 2, deciso).empty());
+        EXPECT_TRUE(deciso);
+      }
+  }
+  OpzioniRiparazione o;
+  o.liberate = o.liberateMax = 3;
+  o.giri = 300;
+  o.seme = 5;
+  const EsitoRiparazione e = Ripara(7, 3, coppie, inizio, o, kDpll);
+  ASSERT_TRUE(e.trovata);
+  EXPECT_GT(e.rifiutati, 0);  // neighbourhoods without the three other triples were refused first
+  EXPECT_EQ(e.righe.size(), 7u);
+  EXPECT_TRUE(NonServiti(e.righe, 7, coppie).empty());
+  int tenute = 0;
+  for (Riga64 r : e.righe) {
+    EXPECT_EQ(__builtin_popcountll(r), 3);
+    tenute += std::count(inizio.begin(), inizio.end(), r) > 0;
+  }
+  EXPECT_GE(tenute, 4);
+}
+
+TEST(RiparaSat, RifiutaOgniGiroQuandoNonCeTabella) {
+  // three triples never serve the ten pairs of five points (four are needed)
+  const std::vector<Riga64> inizio{Di({1, 2, 3}), Di({1, 4, 5}), Di({2, 4, 5})};
+  const std::vector<Requisito> coppie{{2, 2}};
+  const size_t scoperti = NonServiti(inizio, 5, coppie).size();
+  for (bool sposta : {false, true}) {
+    OpzioniRiparazione o;
+    o.liberate = 1;
+    o.liberateMax = 3;
+    o.giri = 12;
+    o.sposta = sposta;
+    const EsitoRiparazione e = Ripara(5, 3, coppie, inizio, o, kDpll);
+    EXPECT_FALSE(e.trovata);
+    EXPECT_EQ(e.giri, 12);
+    EXPECT_EQ(e.rifiutati, 12);
+    EXPECT_EQ(e.indecisi, 0);
+    EXPECT_LE(e.scoperti, scoperti);
+    EXPECT_EQ(e.righe.size(), 3u);
+    EXPECT_EQ(NonServiti(e.righe, 5, coppie).size(), e.scoperti);
+  }
+}
+
+}  // namespace
+}  // namespace zef::strumenti

@@ -1,0 +1,322 @@
+#pragma once
+// Large-neighbourhood repair of a near miss by SAT: each round keeps every row but q, and a SAT
+// solver (or an integer program) is asked for at most q rows that serve every set the kept rows leave unserved, among the
+// rows that serve at least one of them. A refusal rules that neighbourhood out; q grows while the
+// refusals come quickly and shrinks when the solver runs out of time. The rows taken out come in
+// turn from near an unserved set, through one position, or at random, all from one seed.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <numeric>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+#include "Sottoinsiemi.h"
+
+namespace zef::strumenti {
+
+using Riga64 = uint64_t;  // positions 1..63 as bits
+
+struct Requisito {
+  int g, h;  // every h-set has a row holding at least g of it
+};
+
+// Every h-set meeting r in at least g positions, through f.
+template <class F>
+void Incontrati(Riga64 r, int n, int g, int h, F&& f) {
+  std::vector<int> dentro, fuori;
+  for (int x = 1; x <= n; ++x) ((r >> x) & 1 ? dentro : fuori).push_back(x);
+  const int d = static_cast<int>(dentro.size()), e = static_cast<int>(fuori.size());
+  for (int i = std::max(g, h - e); i <= std::min(h, d); ++i)
+    PerOgniSottoinsieme(d, i, [&](const std::vector<int>& a) {
+      Riga64 x = 0;
+      for (int j : a) x |= Riga64(1) << dentro[static_cast<size_t>(j - 1)];
+      PerOgniSottoinsieme(e, h - i, [&](const std::vector<int>& b) {
+        Riga64 y = x;
+        for (int j : b) y |= Riga64(1) << fuori[static_cast<size_t>(j - 1)];
+        f(y);
+      });
+    });
+}
+
+struct Insieme {
+  int garanzia;
+  Riga64 m;
+  bool operator==(const Insieme& o) const { return garanzia == o.garanzia && m == o.m; }
+};
+
+// The sets of every guarantee that no row serves.
+inline std::vector<Insieme> NonServiti(const std::vector<Riga64>& righe, int n,
+                                       const std::vector<Requisito>& garanzie) {
+  std::vector<Insieme> out;
+  for (size_t q = 0; q < garanzie.size(); ++q)
+    PerOgniSottoinsieme(n, garanzie[q].h, [&](const std::vector<int>& s) {
+      Riga64 m = 0;
+      for (int x : s) m |= Riga64(1) << x;
+      for (Riga64 r : righe)
+        if (__builtin_popcountll(r & m) >= garanzie[q].g) return;
+      out.push_back({static_cast<int>(q), m});
+    });
+  return out;
+}
+
+// Adds clauses saying at most t of the literals are true (a sequential counter).
+inline void AlPiu(const std::vector<int>& letterali, int t, int& variabili,
+                  std::vector<std::vector<int>>& clausole) {
+  const int V = static_cast<int>(letterali.size());
+  if (V <= t) return;
+  if (t == 0) {
+    for (int x : letterali) clausole.push_back({-x});
+    return;
+  }
+  std::vector<int> prima;  // prima[j]: at least j + 1 among the literals so far
+  for (int i = 0; i < V; ++i) {
+    const int x = letterali[static_cast<size_t>(i)];
+    std::vector<int> ora(static_cast<size_t>(t));
+    for (int& v : ora) v = ++variabili;
+    clausole.push_back({-x, ora[0]});
+    for (int j = 0; j < t; ++j) {
+      if (i > 0) clausole.push_back({-prima[static_cast<size_t>(j)], ora[static_cast<size_t>(j)]});
+      if (i > 0 && j > 0)
+        clausole.push_back({-x, -prima[static_cast<size_t>(j - 1)], ora[static_cast<size_t>(j)]});
+    }
+    if (i > 0) clausole.push_back({-x, -prima[static_cast<size_t>(t - 1)]});
+    prima = ora;
+  }
+}
+
+// A problem over 0/1 variables 1..variabili: in every clause some variable is 1, and at most t of
+// the variables of each limit are.
+struct Problema01 {
+  int variabili = 0;
+  std::vector<std::vector<int>> clausole;
+  std::vector<std::pair<std::vector<int>, int>> limiti;
+};
+
+// The problem as clauses for a SAT solver; variabili gets the count with the counters' own.
+inline std::vector<std::vector<int>> Cnf(const Problema01& p, int& variabili) {
+  std::vector<std::vector<int>> clausole = p.clausole;
+  variabili = p.variabili;
+  for (const auto& [letterali, t] : p.limiti) AlPiu(letterali, t, variabili, clausole);
+  return clausole;
+}
+
+// Returns 10 with a solution (modello[v] for v = 1..variabili at least) when there is one, 20 when
+// there is none, 0 when it gave up within the seconds.
+using Solutore = std::function<int(const Problema01& p, uint64_t seme, double secondi,
+                                   std::vector<bool>& modello)>;
+
+struct OpzioniRiparazione {
+  int liberate = 8;       // rows taken out in the first round
+  int liberateMax = 8;    // q grows up to this while refusals come in under a quarter of secondi
+  int giri = 100;
+  int spreco = -1;        // >= 0: new rows serve at most so many sets the kept rows serve
+  double secondi = 60;    // for each call of the solver
+  double durata = 0;      // for the whole repair, 0: no limit
+  bool sposta = false;    // after a refusal, move the unserved sets elsewhere at no loss
+  uint64_t seme = 1;
+};
+
+struct EsitoRiparazione {
+  bool trovata = false;
+  std::vector<Riga64> righe;  // the table when found, else the rows with the fewest sets unserved
+  size_t scoperti = 0;        // sets those rows leave unserved
+  int giri = 0, rifiutati = 0, indecisi = 0, spostamenti = 0;
+};
+
+// Repairs righe (rows of k positions out of 1..n) for the guarantees; log gets a line a round.
+inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garanzie,
+                               std::vector<Riga64> righe, const OpzioniRiparazione& o,
+                               const Solutore& risolvi, std::FILE* log = nullptr) {
+  EsitoRiparazione e;
+  std::mt19937_64 caso(o.seme);
+  const int b = static_cast<int>(righe.size());
+  // every row of k positions, the candidates of each round
+  std::vector<Riga64> tutte;
+  PerOgniSottoinsieme(n, k, [&](const std::vector<int>& s) {
+    Riga64 m = 0;
+    for (int x : s) m |= Riga64(1) << x;
+    tutte.push_back(m);
+  });
+  // how many sets any one row serves, per guarantee (the same for every row)
+  long long servitiDaRiga = 0;
+  for (const Requisito& q : garanzie) Incontrati(tutte[0], n, q.g, q.h, [&](Riga64) { ++servitiDaRiga; });
+  std::vector<Insieme> buchi = NonServiti(righe, n, garanzie);
+  e.righe = righe;
+  e.scoperti = buchi.size();
+  if (buchi.empty()) {
+    e.trovata = true;
+    return e;
+  }
+  const auto inizio = std::chrono::steady_clock::now();
+  auto trascorsi = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+  };
+  int q = std::min(o.liberate, b);
+  for (int giro = 0; giro < o.giri && (o.durata <= 0 || trascorsi() < o.durata); ++giro) {
+    e.giri = giro + 1;
+    const int modo = giro % 3;
+    // the rows taken out: near an unserved set, through one position, or at random
+    std::vector<int> ordine(static_cast<size_t>(b));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::shuffle(ordine.begin(), ordine.end(), caso);
+    const Insieme& buco = buchi[caso() % buchi.size()];
+    if (modo == 0) {
+      std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int c) {
+        return __builtin_popcountll(righe[static_cast<size_t>(a)] & buco.m) >
+               __builtin_popcountll(righe[static_cast<size_t>(c)] & buco.m);
+      });
+    } else if (modo == 1) {
+      int p = 1 + static_cast<int>(caso() % static_cast<uint64_t>(n));
+      if (caso() % 2) {
+        std::vector<int> suoi;
+        for (int x = 1; x <= n; ++x)
+          if ((buco.m >> x) & 1) suoi.push_back(x);
+        p = suoi[caso() % suoi.size()];
+      }
+      std::stable_partition(ordine.begin(), ordine.end(),
+                            [&](int a) { return (righe[static_cast<size_t>(a)] >> p) & 1; });
+    }
+    std::vector<bool> tolta(static_cast<size_t>(b), false);
+    for (int i = 0; i < q; ++i) tolta[static_cast<size_t>(ordine[static_cast<size_t>(i)])] = true;
+    std::vector<Riga64> tenute, tolte;
+    for (int i = 0; i < b; ++i) (tolta[static_cast<size_t>(i)] ? tolte : tenute).push_back(righe[static_cast<size_t>(i)]);
+    // the sets the kept rows leave unserved: the holes and what only the rows taken out served
+    std::vector<std::unordered_set<Riga64>> visti(garanzie.size());
+    std::vector<Insieme> liberi;
+    std::vector<bool> eraBuco;
+    auto metti = [&](int gi, Riga64 m, bool delBuco) {
+      if (!visti[static_cast<size_t>(gi)].insert(m).second) return;
+      for (Riga64 r : tenute)
+        if (__builtin_popcountll(r & m) >= garanzie[static_cast<size_t>(gi)].g) return;
+      liberi.push_back({gi, m});
+      eraBuco.push_back(delBuco);
+    };
+    for (const Insieme& s : buchi) metti(s.garanzia, s.m, true);
+    for (Riga64 r : tolte)
+      for (size_t gi = 0; gi < garanzie.size(); ++gi)
+        Incontrati(r, n, garanzie[gi].g, garanzie[gi].h,
+                   [&](Riga64 m) { metti(static_cast<int>(gi), m, false); });
+    // candidates: rows serving some of them, wasting at most spreco sets the kept rows serve
+    const long long minimo = o.spreco >= 0 ? std::max<long long>(1, servitiDaRiga - o.spreco) : 1;
+    std::vector<Riga64> tutteCandidate;
+    std::vector<std::vector<int>> servite;  // the free sets each serves
+    for (Riga64 r : tutte) {
+      std::vector<int> suoi;
+      for (size_t s = 0; s < liberi.size(); ++s)
+        if (__builtin_popcountll(r & liberi[s].m) >= garanzie[static_cast<size_t>(liberi[s].garanzia)].g)
+          suoi.push_back(static_cast<int>(s));
+      if (static_cast<long long>(suoi.size()) < minimo) continue;
+      tutteCandidate.push_back(r);
+      servite.push_back(std::move(suoi));
+    }
+    // A row whose free sets another row also serves is never needed: that row does its work.
+    // Largest first, each checked against the kept rows through its least served set.
+    const size_t parole = (liberi.size() + 63) / 64;
+    std::vector<size_t> perDimensione(tutteCandidate.size());
+    std::iota(perDimensione.begin(), perDimensione.end(), size_t(0));
+    std::stable_sort(perDimensione.begin(), perDimensione.end(),
+                     [&](size_t a, size_t c) { return servite[a].size() > servite[c].size(); });
+    std::vector<Riga64> candidati;
+    std::vector<std::vector<uint64_t>> bit;  // of the kept candidates
+    std::vector<std::vector<int>> serve(liberi.size());  // set -> candidate variables
+    // q rows serve every free set only if one row's sets and the q - 1 largest others add up to
+    // them (less the sets a move may leave out)
+    const long long bisogno = static_cast<long long>(liberi.size()) -
+                              (o.sposta ? static_cast<long long>(buchi.size()) : 0);
+    long long migliori = 0, ultimo = 0;
+    for (size_t j = 0; j < perDimensione.size() && j < static_cast<size_t>(q); ++j)
+      migliori += ultimo = static_cast<long long>(servite[perDimensione[j]].size());
+    for (size_t j = 0; j < perDimensione.size(); ++j) {
+      const size_t i = perDimensione[j];
+      const long long proprie = static_cast<long long>(servite[i].size());
+      if ((j < static_cast<size_t>(q) ? migliori : proprie + migliori - ultimo) < bisogno) continue;
+      std::vector<uint64_t> suoi(parole, 0);
+      int raro = servite[i][0];
+      for (int t : servite[i]) {
+        suoi[static_cast<size_t>(t) / 64] |= uint64_t(1) << (t % 64);
+        if (serve[static_cast<size_t>(t)].size() < serve[static_cast<size_t>(raro)].size()) raro = t;
+      }
+      bool coperta = false;
+      for (int c : serve[static_cast<size_t>(raro)]) {
+        const auto& altro = bit[static_cast<size_t>(c - 1)];
+        bool dentro = true;
+        for (size_t w = 0; w < parole && dentro; ++w) dentro = (suoi[w] & ~altro[w]) == 0;
+        if ((coperta = dentro)) break;
+      }
+      if (coperta) continue;
+      candidati.push_back(tutteCandidate[i]);
+      bit.push_back(std::move(suoi));
+      for (int t : servite[i]) serve[static_cast<size_t>(t)].push_back(static_cast<int>(candidati.size()));
+    }
+    // exact: every set served; moving: the holes served and at most as many others left out
+    auto chiedi = [&](bool sposta, std::vector<Riga64>& nuove) {
+      Problema01 p;
+      p.variabili = static_cast<int>(candidati.size());
+      std::vector<int> fuori;
+      for (size_t s = 0; s < liberi.size(); ++s) {
+        std::vector<int> c = serve[s];
+        if (sposta && !eraBuco[s]) {
+          c.push_back(++p.variabili);
+          fuori.push_back(p.variabili);
+        }
+        if (c.empty()) return 20;
+        p.clausole.push_back(c);
+      }
+      std::vector<int> tutti(candidati.size());
+      std::iota(tutti.begin(), tutti.end(), 1);
+      p.limiti.push_back({tutti, q});
+      if (sposta) p.limiti.push_back({fuori, static_cast<int>(buchi.size())});
+      std::vector<bool> modello;
+      const int r = risolvi(p, o.seme + static_cast<uint64_t>(giro), o.secondi, modello);
+      if (r == 10)
+        for (size_t c = 0; c < candidati.size(); ++c)
+          if (modello[c + 1]) nuove.push_back(candidati[c]);
+      return r;
+    };
+    const double t0 = trascorsi();
+    std::vector<Riga64> nuove;
+    const int esito = chiedi(false, nuove);
+    const double t = trascorsi() - t0;
+    const char* detto = esito == 10 ? "trovata" : esito == 20 ? "rifiutato" : "indeciso";
+    bool spostata = false;
+    if (esito == 20 && o.sposta) spostata = chiedi(true, nuove) == 10;
+    if (log)
+      std::fprintf(log, "giro %d: %d righe tolte (%s), %zu insiemi liberi, %zu candidate (%zu prima delle dominate), %s (%.1f s)%s\n",
+                   giro + 1, q, modo == 0 ? "vicine" : modo == 1 ? "per un punto" : "a caso",
+                   liberi.size(), candidati.size(), tutteCandidate.size(), detto, t,
+                   spostata ? ", spostata" : "");
+    if (esito == 20) ++e.rifiutati;
+    if (esito == 0) ++e.indecisi;
+    if (esito == 10 || spostata) {
+      // the count stays b: rows taken out make up for rows the solver did not need
+      std::vector<Riga64> tabella = tenute;
+      for (Riga64 r : nuove)
+        if (std::find(tabella.begin(), tabella.end(), r) == tabella.end()) tabella.push_back(r);
+      for (Riga64 r : tolte)
+        if (static_cast<int>(tabella.size()) < b &&
+            std::find(tabella.begin(), tabella.end(), r) == tabella.end())
+          tabella.push_back(r);
+      righe = tabella;
+      buchi = NonServiti(righe, n, garanzie);
+      if (spostata) ++e.spostamenti;
+      if (buchi.size() <= e.scoperti) {
+        e.righe = righe;
+        e.scoperti = buchi.size();
+      }
+      if (buchi.empty()) {
+        e.trovata = true;
+        return e;
+      }
+      continue;
+    }
+    if (esito == 0) q = std::max(o.liberate, q - 1);
+    else if (t < o.secondi / 4) q = std::min({o.liberateMax, b, q + 1});
+  }
+  return e;
+}
+
+}  // namespace zef::strumenti
