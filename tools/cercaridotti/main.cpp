@@ -6,7 +6,7 @@
 //
 //   cercaridotti n k g h b seme [passi] [temperatura] [--fisse file] [--iniziali file] [--gruppo m]
 //                [--secondi s] [--anche g h] [--parte da a] [--fine t --ciclo c] [--pesi]
-//                [--ripristino r]
+//                [--ripristino r] [--gradi]
 //
 // --fisse: rows kept as they are (one row a line, positions separated by blanks).
 // --iniziali: starting rows instead of random ones.
@@ -24,6 +24,9 @@
 // --pesi: a set that a refused move aimed at weighs one more in later moves (no group).
 // --ripristino r: back to the best rows after r steps without a new best (20000000 unless given;
 //                 with --pesi the gains tend to come just after it).
+// --gradi: every position stays in floor(b k / n) or one more rows (no group): a move that would
+//          take a row from a position at the floor, or give one to a position above it, also swaps
+//          the two positions in a row of the other's. Starting rows are first evened out.
 // Prints the starting count of uncovered sets, then each new best; on success the rows, one a
 // line, ascending, after a line that tells how many rows no set needs (a table keeps only rows some
 // set needs).
@@ -46,7 +49,7 @@ int main(int argc, char** argv) {
   int gruppo = 0;
   double secondi = 0, fine = -1;
   long long ciclo = 0, ripristino = 20000000LL;
-  bool pesi = false, sfoltisci = false;
+  bool pesi = false, sfoltisci = false, gradi = false;
   std::vector<std::pair<int, int>> anche;
   std::vector<std::pair<size_t, std::pair<int, int>>> parti;  // guarantee, positions
   for (size_t i = 0; i < a.size(); ++i) {
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     else if (a[i] == "--ripristino" && i + 1 < a.size()) ripristino = std::atoll(a[++i].c_str());
     else if (a[i] == "--pesi") pesi = true;
     else if (a[i] == "--sfoltisci") sfoltisci = true;
+    else if (a[i] == "--gradi") gradi = true;
     else if (a[i] == "--parte" && i + 2 < a.size()) {
       parti.push_back({anche.size(), {std::atoi(a[i + 1].c_str()), std::atoi(a[i + 2].c_str())}});
       i += 2;
@@ -121,6 +125,11 @@ int main(int argc, char** argv) {
   }
   s.Completa(rng);
   s.Inizia();
+  if (gradi) {
+    s.gradoBasso = p.b * p.k / p.n;
+    if (s.orbita != 1 || !s.Equilibra()) return 2;
+    std::fprintf(stderr, "righe per posizione %d o %d\n", s.gradoBasso, s.gradoBasso + 1);
+  }
 
   const zef::strumenti::EsitoRicottura e = zef::strumenti::Ricuoci(s, rng, passi, t0, secondi, true, fine, ciclo, pesi,
                                                                             ripristino);

@@ -156,6 +156,11 @@ struct Ricottura {
   std::vector<uint8_t> quante;
   // When not empty (no group), what each set weighs in a move's change instead of 1.
   std::vector<int> pesi;
+  // When above zero (no group): every position stays in gradoBasso or gradoBasso + 1 rows. At the
+  // counting bound a table has no room for a position in fewer rows, so the search stays among
+  // rows that could still close. gradi: rows holding each position (Inizia's state, kept by moves).
+  int gradoBasso = 0;
+  std::vector<int> gradi;
 
   explicit Ricottura(const Problema& pp) : p(pp) {}
 
@@ -229,6 +234,9 @@ struct Ricottura {
           scoperti.push_back(t);
         }
       }
+    gradi.assign(static_cast<size_t>(p.n + 1), 0);
+    for (Maschera mr : sviluppate)
+      for (Maschera r = mr; r; r &= r - 1) ++gradi[static_cast<size_t>(Primo(r))];
     quante.assign(static_cast<size_t>(T), 0);
     for (int t = 0; t < T; ++t)
       quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] = static_cast<uint8_t>(std::min(coperture[t], 2));
@@ -374,6 +382,33 @@ struct Ricottura {
     for (int s = 0; s < orbita; ++s) ScambiaUna(r * orbita + s, Sposta(x, s), Sposta(y, s));
     for (int& q : righe[r])
       if (q == x) q = y;
+    if (!gradi.empty()) gradi[static_cast<size_t>(x)] -= orbita, gradi[static_cast<size_t>(y)] += orbita;
+  }
+
+  // With gradoBasso set (no group): moves a position from its fullest to its emptiest rows, each
+  // time in the free row that leaves the fewest sets uncovered, until every position is in
+  // gradoBasso or gradoBasso + 1 rows. False when the fixed rows alone hold a position too often.
+  bool Equilibra() {
+    if (gradoBasso <= 0 || orbita != 1) return false;
+    const long long posti = static_cast<long long>(righe.size()) * p.k;
+    if (posti < static_cast<long long>(p.n) * gradoBasso || posti > static_cast<long long>(p.n) * (gradoBasso + 1)) return false;
+    while (true) {
+      int alto = 1, basso = 1;
+      for (int q = 1; q <= p.n; ++q) {
+        if (gradi[static_cast<size_t>(q)] > gradi[static_cast<size_t>(alto)]) alto = q;
+        if (gradi[static_cast<size_t>(q)] < gradi[static_cast<size_t>(basso)]) basso = q;
+      }
+      if (gradi[static_cast<size_t>(alto)] <= gradoBasso + 1 && gradi[static_cast<size_t>(basso)] >= gradoBasso) return true;
+      // one of them is out of range; the other side takes the position furthest the other way
+      int scelta = -1, miglior = 0;
+      for (int r = fisse; r < static_cast<int>(righe.size()); ++r) {
+        if (!Dentro(sviluppate[static_cast<size_t>(r)], alto) || Dentro(sviluppate[static_cast<size_t>(r)], basso)) continue;
+        const int d = DeltaUna(r, alto, basso);
+        if (scelta < 0 || d < miglior) scelta = r, miglior = d;
+      }
+      if (scelta < 0) return false;
+      Scambia(scelta, alto, basso);
+    }
   }
 
   // Developed rows that hold some set no other row holds (Inizia's state).
@@ -587,12 +622,30 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
     if (s.orbita > 1) y = (y - 1 - sh * s.m + p.n * s.orbita) % p.n + 1;
     const int x = xs[rng() % xs.size()];
     if (std::find(s.righe[r].begin(), s.righe[r].end(), y) != s.righe[r].end()) continue;
-    const int d = s.Delta(r, x, y);
-    // with the group a move changes a whole orbit, so the temperature scales with it
-    if (d <= 0 || u(rng) < std::exp(-d / (t * s.orbita)))
+    // Keeping the positions' counts of rows: when x cannot give a row up or y cannot take one,
+    // y leaves a row of its own for x in the same move.
+    int r2 = -1;
+    if (s.gradoBasso > 0 && (s.gradi[static_cast<size_t>(x)] <= s.gradoBasso ||
+                             s.gradi[static_cast<size_t>(y)] > s.gradoBasso)) {
+      candidati.clear();
+      const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
+      for (int q = s.fisse; q < base; ++q)
+        if ((s.sviluppate[static_cast<size_t>(q)] & (bx | by)) == by) candidati.push_back(q);
+      if (candidati.empty()) continue;
+      r2 = candidati[rng() % candidati.size()];
+    }
+    int d = s.Delta(r, x, y);
+    if (r2 >= 0) {
       s.Scambia(r, x, y);
-    else if (!s.pesi.empty())
-      ++s.pesi[bt];
+      d += s.Delta(r2, y, x);
+    }
+    // with the group a move changes a whole orbit, so the temperature scales with it
+    const bool presa = d <= 0 || u(rng) < std::exp(-d / (t * s.orbita));
+    if (r2 >= 0)
+      s.Scambia(presa ? r2 : r, y, x);
+    else if (presa)
+      s.Scambia(r, x, y);
+    if (!presa && !s.pesi.empty()) ++s.pesi[bt];
     if (s.scoperti.size() < e.migliore) {
       e.migliore = s.scoperti.size();
       e.righeMigliori = s.righe;

@@ -94,5 +94,56 @@ TEST(Ricottura, RipristinoDelleMiglioriRighe) {
   EXPECT_EQ(d.righeMigliori, l.righeMigliori);
 }
 
+// Keeping each position's count of rows: the starting rows are evened out, every move (a single
+// one or one paired with its swap back in another row) leaves the counts in range and the list of
+// uncovered sets as a recount gives it, and the search still closes the projective plane of order
+// three (13 rows of four on 13 positions, every position in exactly four).
+TEST(Ricottura, GradiTenuti) {
+  struct CasoGradi {
+    int n, k, b;
+    bool chiude;  // must close
+  };
+  const CasoGradi casi[] = {{13, 4, 13, true}, {12, 5, 9, false}, {21, 5, 23, false}};
+  for (const CasoGradi& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.k << " " << c.b);
+    Problema p;
+    p.n = c.n, p.k = c.k, p.g = 2, p.h = 2, p.b = c.b;
+    Sottoinsiemi(p);
+    std::mt19937_64 rng(5);
+    Ricottura s(p);
+    s.Completa(rng);
+    s.Inizia();
+    s.gradoBasso = c.b * c.k / c.n;
+    ASSERT_TRUE(s.Equilibra());
+    auto Controlla = [&](const char* dove) {
+      SCOPED_TRACE(dove);
+      std::vector<int> gradi(static_cast<size_t>(p.n + 1), 0);
+      std::vector<Maschera> righe;
+      for (const Riga& r : s.righe) {
+        Maschera m = 0;
+        for (int x : r) ++gradi[static_cast<size_t>(x)], m |= Maschera(1) << x;
+        ASSERT_EQ(Conta(m), p.k);
+        righe.push_back(m);
+      }
+      ASSERT_EQ(righe, s.sviluppate);
+      for (int x = 1; x <= p.n; ++x) {
+        ASSERT_EQ(gradi[static_cast<size_t>(x)], s.gradi[static_cast<size_t>(x)]);
+        ASSERT_GE(gradi[static_cast<size_t>(x)], s.gradoBasso);
+        ASSERT_LE(gradi[static_cast<size_t>(x)], s.gradoBasso + 1);
+      }
+      ASSERT_EQ(std::set<int>(s.scoperti.begin(), s.scoperti.end()), Scoperti(p, s.sviluppate));
+    };
+    Controlla("equilibrate");
+    // runs short enough to stop in between as well as to the end
+    for (int corsa = 0; corsa < 20 && !s.scoperti.empty(); ++corsa) {
+      Ricuoci(s, rng, 20000, 0.5, 0, false, 0.05, 20000);
+      Controlla("dopo una corsa");
+    }
+    if (c.chiude) {
+      EXPECT_TRUE(s.scoperti.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zef::strumenti
