@@ -48,7 +48,8 @@
 // Under --ciclo alone s is its order (1: an orbit of m rows, s: a union of cosets of size s and
 // fixed positions, m / s rows); with --gen "1" (the whole orbit) or words over the generators, a
 // the first (--ciclo's when given), b the next ..., joined by '.' ("a.b", "ab": the subgroup they
-// generate). The solver picks the positions of each base row (one variable per base row and
+// generate); alternatives of one order joined by '|' ("a|b|ab": kept by one of them, the solver
+// chooses). The solver picks the positions of each base row (one variable per base row and
 // position), far fewer variables than one per orbit of rows; b must be the sum of the orbit sizes.
 // Prints the base rows too. With more orbits of pairs than the base rows hold pairs the answer is
 // "nessuna" by counting alone.
@@ -702,14 +703,14 @@ bool Risolvi(const std::vector<std::vector<int>>& clausole, int variabili, const
 // pair orbit is served when some base row holds some pair of it. Returns the developed rows (empty
 // when none found).
 std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
-                              const std::vector<std::vector<Perm>>& stabili,
+                              const std::vector<std::vector<std::vector<Perm>>>& stabili,
                               const std::vector<std::string>& tipi, int ripetute,
                               const std::vector<int>& gradi, const std::string& cnf, int seme,
                               int secondi, int& esito) {
   const int R = static_cast<int>(tipi.size()), G = static_cast<int>(gruppo.size());
   std::vector<int> ordine(R);  // of each subgroup
   for (int r = 0; r < R; ++r)
-    ordine[r] = static_cast<int>(Chiusura(stabili[r], n).size());
+    ordine[r] = static_cast<int>(Chiusura(stabili[r][0], n).size());
   // point orbits, by their least position
   std::vector<std::vector<int>> orbitePunti;
   {
@@ -736,10 +737,24 @@ std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
     if (abeliano)
       for (int x : orbitePunti[0])
         if (x != 1) clausole.push_back({var[r][1], -var[r][x]});
-    // kept by the subgroup: x in the row brings h(x)
-    for (const Perm& h : stabili[r])
-      for (int x = 1; x <= n; ++x)
-        if (h[x] != x) clausole.push_back({-var[r][x], var[r][h[x]]});
+    // kept by the subgroup: x in the row brings h(x); with alternatives, by the one chosen
+    const size_t scelte = stabili[r].size();
+    std::vector<int> scelta(scelte, 0);
+    if (scelte > 1) {
+      for (int& v : scelta) v = ++variabili;
+      clausole.push_back(scelta);
+      for (size_t i = 0; i < scelte; ++i)
+        for (size_t j = i + 1; j < scelte; ++j) clausole.push_back({-scelta[i], -scelta[j]});
+    }
+    for (size_t i = 0; i < scelte; ++i)
+      for (const Perm& h : stabili[r][i])
+        for (int x = 1; x <= n; ++x) {
+          if (h[x] == x) continue;
+          if (scelte > 1)
+            clausole.push_back({-scelta[i], -var[r][x], var[r][h[x]]});
+          else
+            clausole.push_back({-var[r][x], var[r][h[x]]});
+        }
     // exactly k positions: s(i, j) = at least j + 1 among the first i + 1
     std::vector<std::vector<int>> c(n, std::vector<int>(k + 1));
     for (auto& riga : c)
@@ -1054,41 +1069,54 @@ int main(int argc, char** argv) {
     // Under one cycle type a kind is the order s of the subgroup; otherwise "1" or words over the
     // generators (a the first, b the next ...), joined by '.', that generate the subgroup.
     const bool ciclico = cicloM > 0 && gen.size() == 1;
-    std::vector<std::vector<Perm>> stabili;
+    std::vector<std::vector<std::vector<Perm>>> stabili;
     int somma = 0;
     for (const std::string& t : tipi) {
-      std::vector<Perm> h;
-      bool valido = !t.empty();
-      if (ciclico) {
-        const int ordineT = std::atoi(t.c_str());
-        valido = ordineT > 0 && cicloM % ordineT == 0;
-        if (valido && ordineT > 1) {
-          Perm p = gruppo[0];
-          for (int e = 0; e < cicloM / ordineT; ++e) p = prodotto(p, gen[0]);
-          h.push_back(p);
-        }
-      } else if (t != "1") {
-        std::istringstream is(t);
-        for (std::string parola; std::getline(is, parola, '.');) {
-          Perm p = gruppo[0];
-          valido = valido && !parola.empty();
-          for (char c : parola) {
-            const int i = c - 'a';
-            if (i < 0 || i >= static_cast<int>(gen.size())) {
-              valido = false;
-              break;
-            }
-            p = prodotto(p, gen[static_cast<size_t>(i)]);
+      std::vector<std::vector<Perm>> alternative;
+      int ordineT = 0;
+      std::istringstream elenco(t);
+      for (std::string una; std::getline(elenco, una, '|');) {
+        std::vector<Perm> h;
+        bool valido = !una.empty();
+        if (ciclico) {
+          const int s = std::atoi(una.c_str());
+          valido = s > 0 && cicloM % s == 0;
+          if (valido && s > 1) {
+            Perm p = gruppo[0];
+            for (int e = 0; e < cicloM / s; ++e) p = prodotto(p, gen[0]);
+            h.push_back(p);
           }
-          h.push_back(p);
+        } else if (una != "1") {
+          std::istringstream is(una);
+          for (std::string parola; std::getline(is, parola, '.');) {
+            Perm p = gruppo[0];
+            valido = valido && !parola.empty();
+            for (char c : parola) {
+              const int i = c - 'a';
+              if (i < 0 || i >= static_cast<int>(gen.size())) {
+                valido = false;
+                break;
+              }
+              p = prodotto(p, gen[static_cast<size_t>(i)]);
+            }
+            h.push_back(p);
+          }
         }
+        const int o = valido ? static_cast<int>(Chiusura(h, n).size()) : 0;
+        // the alternatives must give orbits of one size
+        if (!valido || (ordineT && o != ordineT)) {
+          std::fprintf(stderr, "--basi: tipo non valido: %s\n", t.c_str());
+          return 2;
+        }
+        ordineT = o;
+        alternative.push_back(h);
       }
-      if (!valido) {
-        std::fprintf(stderr, "--basi: tipo non valido: %s\n", t.c_str());
+      if (alternative.empty()) {
+        std::fprintf(stderr, "--basi: tipo vuoto\n");
         return 2;
       }
-      somma += G / static_cast<int>(Chiusura(h, n).size());
-      stabili.push_back(h);
+      somma += G / ordineT;
+      stabili.push_back(alternative);
     }
     if (somma != b) {
       std::fprintf(stderr, "--basi: le orbite sommano a %d righe invece di %d\n", somma, b);
