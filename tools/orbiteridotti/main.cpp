@@ -55,20 +55,24 @@
 // --spreco w: with --fisse and the pair guarantee, only rows that hold at most w pairs the fixed
 // rows already hold (a tight construction leaves little room to repeat pairs, and the space of
 // rows shrinks by orders of magnitude).
-// --basi s1,s2,...: with --ciclo and the pair guarantee (g = h = 2) only: one base row for each
-// entry, developed under the cycles; s is the order of the subgroup that keeps the row (1: an orbit
-// of m rows, s: a union of cosets of size s and fixed positions, m / s rows). The solver picks the
-// positions of each base row (one variable per base row and position), far fewer variables than
-// one per orbit of rows; b must be the sum of the orbit sizes. Prints the base rows too. With more
-// orbits of pairs than the base rows hold pairs the answer is "nessuna" by counting alone.
+// --basi s1,s2,...: with a group (--ciclo, --gen) and the pair guarantee (g = h = 2) only: one base
+// row for each entry, developed under the group; the entry names the subgroup that keeps the row.
+// Under --ciclo alone s is its order (1: an orbit of m rows, s: a union of cosets of size s and
+// fixed positions, m / s rows); with --gen "1" (the whole orbit) or words over the generators, a
+// the first (--ciclo's when given), b the next ..., joined by '.' ("a.b", "ab": the subgroup they
+// generate); alternatives of one order joined by '|' ("a|b|ab": kept by one of them, the solver
+// chooses). The solver picks the positions of each base row (one variable per base row and
+// position), far fewer variables than one per orbit of rows; b must be the sum of the orbit sizes.
+// Prints the base rows too. With more orbits of pairs than the base rows hold pairs the answer is
+// "nessuna" by counting alone.
 // --ripetute w: with --basi, at most w orbits of pairs served more than once (a base row of a
 // whole orbit serves one per pair it holds, a row kept by a subgroup once per orbit it meets): at
 // a count near the bound the base rows hold few more pairs than there are orbits, and saying so
 // lets the solver see a repeat at once.
-// --gradi d1,d2,...: with --basi, the rows through each position: one degree for each run (its
-// positions share it), then one for each fixed position, -1 for one left free; the pairs at a
-// position fix the least degree and the row count the sum, so near the bound the degrees are few
-// and known.
+// --gradi d1,d2,...: with --basi, the rows through each position: one degree for each orbit of
+// positions (they share it), in the order of their least positions (under --ciclo the runs, then
+// the fixed positions), -1 for one left free; the pairs at a position fix the least degree and the
+// row count the sum, so near the bound the degrees are few and known.
 // With --basi, base rows of one kind are taken in order of their first position.
 // --completa r t: when the local search fails, every choice of all but r of its best orbits of rows
 // is finished by the depth-first search below (at most t seconds each); each completion that ends
@@ -743,27 +747,63 @@ int CbcProblema(const zef::strumenti::Problema01& p, const std::string& base, ui
   return Cbc(lp, base, seme, secondi, true, vero, stato);
 }
 
-// The --basi form: positions 1..n-f in runs of m moved by x -> x + 1 inside the run, the last f
-// fixed; variable (r, x) says base row r holds position x. A pair orbit is served when some base
-// row holds some pair of it. Returns the developed rows (empty when none found).
-std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>& tipi,
-                              int ripetute, const std::vector<int>& gradi, const std::string& cnf, int seme, int secondi,
-                              int& esito) {
-  const int finite = n - f, R = static_cast<int>(tipi.size());
-  auto sposta = [&](int x, int g) {
-    return x > finite ? x : (x - 1) / m * m + ((x - 1) % m + g) % m + 1;
-  };
+// The --basi form: the group's elements (the first the identity) and, for each base row, the
+// generators of the subgroup that keeps it; variable (r, x) says base row r holds position x. A
+// pair orbit is served when some base row holds some pair of it. Returns the developed rows (empty
+// when none found).
+std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
+                              const std::vector<std::vector<std::vector<Perm>>>& stabili,
+                              const std::vector<std::string>& tipi, int ripetute,
+                              const std::vector<int>& gradi, const std::string& cnf, int seme,
+                              int secondi, int& esito) {
+  const int R = static_cast<int>(tipi.size()), G = static_cast<int>(gruppo.size());
+  std::vector<int> ordine(R);  // of each subgroup
+  for (int r = 0; r < R; ++r)
+    ordine[r] = static_cast<int>(Chiusura(stabili[r][0], n).size());
+  // point orbits, by their least position
+  std::vector<std::vector<int>> orbitePunti;
+  {
+    std::vector<bool> visto(n + 1, false);
+    for (int x = 1; x <= n; ++x) {
+      if (visto[x]) continue;
+      std::set<int> o;
+      for (const Perm& g : gruppo) o.insert(g[x]);
+      for (int y : o) visto[y] = true;
+      orbitePunti.emplace_back(o.begin(), o.end());
+    }
+  }
+  // Moving a row to meet position 1 keeps its subgroup only when the group is abelian.
+  bool abeliano = true;
+  for (const Perm& a : gruppo)
+    for (const Perm& c : gruppo)
+      for (int x = 1; x <= n && abeliano; ++x) abeliano = a[c[x]] == c[a[x]];
   int variabili = 0;
   std::vector<std::vector<int>> clausole;
   std::vector<std::vector<int>> var(R, std::vector<int>(n + 1, 0));
   for (int r = 0; r < R; ++r) {
     for (int x = 1; x <= n; ++x) var[r][x] = ++variabili;
-    // A translate of the row holding position 1 stands for it when it meets the first run.
-    for (int x = 2; x <= m; ++x) clausole.push_back({var[r][1], -var[r][x]});
-    // kept by the subgroup of order s: x in the row brings x + m / s
-    if (tipi[r] > 1)
-      for (int x = 1; x <= finite; ++x)
-        clausole.push_back({-var[r][x], var[r][sposta(x, m / tipi[r])]});
+    // A translate of the row holding position 1 stands for it when it meets 1's orbit.
+    if (abeliano)
+      for (int x : orbitePunti[0])
+        if (x != 1) clausole.push_back({var[r][1], -var[r][x]});
+    // kept by the subgroup: x in the row brings h(x); with alternatives, by the one chosen
+    const size_t scelte = stabili[r].size();
+    std::vector<int> scelta(scelte, 0);
+    if (scelte > 1) {
+      for (int& v : scelta) v = ++variabili;
+      clausole.push_back(scelta);
+      for (size_t i = 0; i < scelte; ++i)
+        for (size_t j = i + 1; j < scelte; ++j) clausole.push_back({-scelta[i], -scelta[j]});
+    }
+    for (size_t i = 0; i < scelte; ++i)
+      for (const Perm& h : stabili[r][i])
+        for (int x = 1; x <= n; ++x) {
+          if (h[x] == x) continue;
+          if (scelte > 1)
+            clausole.push_back({-scelta[i], -var[r][x], var[r][h[x]]});
+          else
+            clausole.push_back({-var[r][x], var[r][h[x]]});
+        }
     // exactly k positions: s(i, j) = at least j + 1 among the first i + 1
     std::vector<std::vector<int>> c(n, std::vector<int>(k + 1));
     for (auto& riga : c)
@@ -806,23 +846,22 @@ std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>
         for (int x = 1; x <= n; ++x) clausole.push_back({-fin[r + 1][x], fin[r][x]});
   }
   if (!gradi.empty()) {
-    // The rows through a position of run u: a base row kept by a subgroup of order s brings
-    // |row in u| / s, one of a whole orbit |row in u|; through a fixed position m / s or m. In units
-    // of 1 / L (L the least common multiple of the orders), exactly the degree asked.
+    // The rows through a position of orbit u: base row r brings G / (order r * |u|) for each of its
+    // positions in u. In units of 1 / L (L the least common multiple of the denominators), exactly
+    // the degree asked.
     int L = 1;
-    for (int t : tipi) L = std::lcm(L, t);
-    const int cicli = finite / m;
-    for (int u = 0; u < cicli + f; ++u) {
-      if (gradi[static_cast<size_t>(u)] < 0) continue;  // left free
-      std::vector<std::pair<int, int>> voci;  // literal, weight
-      for (int r = 0; r < R; ++r) {
-        if (u < cicli) {
-          for (int x = u * m + 1; x <= (u + 1) * m; ++x) voci.push_back({var[r][x], L / tipi[r]});
-        } else {
-          voci.push_back({var[r][finite + u - cicli + 1], L * (m / tipi[r])});
-        }
+    for (int r = 0; r < R; ++r)
+      for (const auto& u : orbitePunti) {
+        const int d = ordine[r] * static_cast<int>(u.size());
+        L = std::lcm(L, d / std::gcd(G, d));
       }
-      const int meta = gradi[static_cast<size_t>(u)] * L, V = static_cast<int>(voci.size());
+    for (size_t u = 0; u < orbitePunti.size(); ++u) {
+      if (gradi[u] < 0) continue;  // left free
+      std::vector<std::pair<int, int>> voci;  // literal, weight
+      const int dim = static_cast<int>(orbitePunti[u].size());
+      for (int r = 0; r < R; ++r)
+        for (int x : orbitePunti[u]) voci.push_back({var[r][x], G * L / (ordine[r] * dim)});
+      const int meta = gradi[u] * L, V = static_cast<int>(voci.size());
       // s[i][j]: the first i + 1 weigh at least j (j = 1..meta + 1)
       std::vector<std::vector<int>> q(V, std::vector<int>(meta + 2, 0));
       for (auto& riga : q)
@@ -857,8 +896,8 @@ std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>
       if (orbita.count({x, y})) continue;
       const int o = static_cast<int>(coppie.size());
       coppie.emplace_back();
-      for (int g = 0; g < m; ++g) {
-        int a = sposta(x, g), c = sposta(y, g);
+      for (const Perm& g : gruppo) {
+        int a = g[x], c = g[y];
         if (a > c) std::swap(a, c);
         if (orbita.emplace(std::make_pair(a, c), o).second) coppie[o].emplace_back(a, c);
       }
@@ -886,8 +925,8 @@ std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>
         diRiga.push_back(z);
       }
       if (ripetute < 0) continue;
-      if (tipi[r] == 1) {
-        // an orbit of m rows: every pair the base row holds is one more service
+      if (ordine[r] == 1) {
+        // a whole orbit of rows: every pair the base row holds is one more service
         servizi.insert(servizi.end(), diRiga.begin(), diRiga.end());
       } else {
         // a row kept by a subgroup holds the pairs of an orbit several times: it serves it once
@@ -918,12 +957,7 @@ std::vector<Maschera> PerBasi(int n, int k, int m, int f, const std::vector<int>
     for (int x = 1; x <= n; ++x)
       if ((base >> x) & 1) std::printf(" %d", x);
     std::printf(r + 1 < R ? "," : "\n");
-    for (int g = 0; g < m; ++g) {
-      Maschera t = 0;
-      for (int x = 1; x <= n; ++x)
-        if ((base >> x) & 1) t |= Maschera(1) << sposta(x, g);
-      righe.insert(t);
-    }
+    for (const Perm& g : gruppo) righe.insert(Applica(g, base));
   }
   return {righe.begin(), righe.end()};
 }
@@ -959,7 +993,7 @@ int main(int argc, char** argv) {
   // one file per run by default: runs side by side must not read each other's problem or answer
   std::string fisseFile, inizialiFile, partiFile, forme, traDa, traA;
   std::string cnf = "/tmp/orbiteridotti." + std::to_string(getpid()) + ".cnf", vieta, fileMigliori;
-  std::vector<int> tipi;
+  std::vector<std::string> tipi;  // with --basi: the subgroup that keeps each base row
   std::vector<int> gradi;  // with --basi: the rows through each run's positions, then each fixed one
   std::map<int, int> quote;  // orbits of each size the local search starts with
   for (int i = 6; i < argc; ++i) {
@@ -982,7 +1016,7 @@ int main(int argc, char** argv) {
     } else if (a == "--basi" && i + 1 < argc) {
       std::istringstream is(argv[++i]);
       std::string t;
-      while (std::getline(is, t, ',')) tipi.push_back(std::atoi(t.c_str()));
+      while (std::getline(is, t, ',')) tipi.push_back(t);
     } else if (a == "--gen" && i + 1 < argc) {
       gen.push_back(DaCicli(argv[++i], n));
     } else if (a == "--seme" && i + 1 < argc) {
@@ -1067,20 +1101,87 @@ int main(int argc, char** argv) {
     return r;
   };
   if (!tipi.empty()) {
-    int somma = 0;
-    for (int t : tipi) somma += t > 0 && cicloM % t == 0 ? cicloM / t : 1 << 20;
-    if (cicloM == 0 || requisiti.size() != 1 || requisiti[0].g != 2 || requisiti[0].h != 2 ||
-        somma != b) {
-      std::fprintf(stderr, "--basi vuole --ciclo, la garanzia 2 se 2 e orbite che sommano a b\n");
+    if (gen.empty() || requisiti.size() != 1 || requisiti[0].g != 2 || requisiti[0].h != 2) {
+      std::fprintf(stderr, "--basi vuole un gruppo (--ciclo, --gen) e la garanzia 2 se 2\n");
       return 2;
     }
-    if (!gradi.empty() && gradi.size() != static_cast<size_t>((n - cicloF) / cicloM + cicloF)) {
-      std::fprintf(stderr, "--gradi vuole un grado per ciclo e uno per posizione fissa\n");
+    const std::vector<Perm> gruppo = Chiusura(gen, n);
+    const int G = static_cast<int>(gruppo.size());
+    auto prodotto = [&](const Perm& a, const Perm& c) {  // a, then c
+      Perm p(n + 1);
+      for (int x = 0; x <= n; ++x) p[x] = c[a[x]];
+      return p;
+    };
+    // Under one cycle type a kind is the order s of the subgroup; otherwise "1" or words over the
+    // generators (a the first, b the next ...), joined by '.', that generate the subgroup.
+    const bool ciclico = cicloM > 0 && gen.size() == 1;
+    std::vector<std::vector<std::vector<Perm>>> stabili;
+    int somma = 0;
+    for (const std::string& t : tipi) {
+      std::vector<std::vector<Perm>> alternative;
+      int ordineT = 0;
+      std::istringstream elenco(t);
+      for (std::string una; std::getline(elenco, una, '|');) {
+        std::vector<Perm> h;
+        bool valido = !una.empty();
+        if (ciclico) {
+          const int s = std::atoi(una.c_str());
+          valido = s > 0 && cicloM % s == 0;
+          if (valido && s > 1) {
+            Perm p = gruppo[0];
+            for (int e = 0; e < cicloM / s; ++e) p = prodotto(p, gen[0]);
+            h.push_back(p);
+          }
+        } else if (una != "1") {
+          std::istringstream is(una);
+          for (std::string parola; std::getline(is, parola, '.');) {
+            Perm p = gruppo[0];
+            valido = valido && !parola.empty();
+            for (char c : parola) {
+              const int i = c - 'a';
+              if (i < 0 || i >= static_cast<int>(gen.size())) {
+                valido = false;
+                break;
+              }
+              p = prodotto(p, gen[static_cast<size_t>(i)]);
+            }
+            h.push_back(p);
+          }
+        }
+        const int o = valido ? static_cast<int>(Chiusura(h, n).size()) : 0;
+        // the alternatives must give orbits of one size
+        if (!valido || (ordineT && o != ordineT)) {
+          std::fprintf(stderr, "--basi: tipo non valido: %s\n", t.c_str());
+          return 2;
+        }
+        ordineT = o;
+        alternative.push_back(h);
+      }
+      if (alternative.empty()) {
+        std::fprintf(stderr, "--basi: tipo vuoto\n");
+        return 2;
+      }
+      somma += G / ordineT;
+      stabili.push_back(alternative);
+    }
+    if (somma != b) {
+      std::fprintf(stderr, "--basi: le orbite sommano a %d righe invece di %d\n", somma, b);
+      return 2;
+    }
+    std::set<std::set<int>> orbitePunti;
+    for (int x = 1; x <= n; ++x) {
+      std::set<int> o;
+      for (const Perm& g : gruppo) o.insert(g[x]);
+      orbitePunti.insert(o);
+    }
+    if (!gradi.empty() && gradi.size() != orbitePunti.size()) {
+      std::fprintf(stderr, "--gradi vuole un grado per orbita di posizioni (%zu)\n",
+                   orbitePunti.size());
       return 2;
     }
     int esito = 0;
     const std::vector<Maschera> tabella =
-        PerBasi(n, k, cicloM, cicloF, tipi, doppie, gradi, cnf, seme, secondi, esito);
+        PerBasi(n, k, gruppo, stabili, tipi, doppie, gradi, cnf, seme, secondi, esito);
     if (tabella.empty()) return esito;
     if (static_cast<int>(tabella.size()) != b) {
       std::printf("errore: %zu righe sviluppate invece di %d\n", tabella.size(), b);
