@@ -509,9 +509,12 @@ TEST(Differenziale, QuintiAmmessiComePrefissoAmmesso) {
 
 // Filter columns in every run with recoveries on one or two levels, tightly bounded, and few
 // other families: a sixth number that only the filter columns make record is judged from their
-// counts per prefix and the tallies of its parities, without the column's full step.
-TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) {
+// counts per prefix and the tallies of its parities, without the column's full step. With
+// numeri = 90, the counts of the sixth numbers from 64 up, in prefixes whose sixth numbers
+// straddle the two words and in those that stay in one.
+void FiltriDecisiDaiConteggi(int numeri) {
   ProfiloCasuale p;
+  p.numeroMassimo = numeri;
   p.numeriMin = 10;
   p.numeriMax = 16;
   p.senzaFamiglie = 0.8;
@@ -523,35 +526,19 @@ TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) {
   p.colonneFiltro = 1;
   p.quadri = 0.3;
   p.filtriMassimi = 7;
-  const EsitiProfilo e = ConfrontaProfilo(p, 120000, 300, [](Stato& s, GeneratoreCondizioni& g) {
-    LivelliLimitati(s.condizioni, g, 2, 0, 3);
-  });
+  const EsitiProfilo e =
+      ConfrontaProfilo(p, 120000, 300, [numeri](Stato& s, GeneratoreCondizioni& g) {
+        s.gioco.NumeriGioco = numeri;
+        LivelliLimitati(s.condizioni, g, 2, 0, 3);
+      });
   EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
   EXPECT_GT(e.finaliDecisivi, 40) << e.finaliDecisivi;
 }
 
-// The same on a game of 90 numbers: the counts of the sixth numbers from 64 up, in prefixes
-// whose sixth numbers straddle the two words and in those that stay in one.
+TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) { FiltriDecisiDaiConteggi(48); }
+
 TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggiOltreIlPrimoBlocco) {
-  ProfiloCasuale p;
-  p.numeroMassimo = 90;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0.8;
-  p.famiglia = 0.1;
-  p.senzaLivelli = 0;
-  p.marcaAmmessa = 0.7;
-  p.livelloMassimo = 2;
-  p.fisse = false;
-  p.colonneFiltro = 1;
-  p.quadri = 0.3;
-  p.filtriMassimi = 7;
-  const EsitiProfilo e = ConfrontaProfilo(p, 120000, 300, [](Stato& s, GeneratoreCondizioni& g) {
-    s.gioco.NumeriGioco = 90;
-    LivelliLimitati(s.condizioni, g, 2, 0, 3);
-  });
-  EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
-  EXPECT_GT(e.finaliDecisivi, 40) << e.finaliDecisivi;
+  FiltriDecisiDaiConteggi(90);
 }
 
 // The second-pass families with recoveries on two levels, tightly bounded, conditions 1..37 out
