@@ -378,7 +378,7 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
             r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
           }
       }
-      const auto quante = static_cast<int32_t>((r - prima) / 6);
+      const auto quante = static_cast<int32_t>(static_cast<size_t>(r - prima) / 6);
       d_.ColonneInMemoria += quante;
       d_.ColonneCondizionate += quante;
       if (contaMotore_) ContaBlocco(st.n, sesti, quante);
