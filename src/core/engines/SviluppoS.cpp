@@ -742,8 +742,10 @@ bool Enumerazione::Enumera() {
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
   StatoPrefisso st;
   piano.PreparaStato(st);
+  // Held apart: the stores into st would make the vector's data reload on every number.
+  const int32_t* const numeri = numeri_.data();
   auto imposta = [&](int k, int i) {
-    st.n[k] = numeri_[static_cast<size_t>(i)];
+    st.n[k] = numeri[i];
     if (k < 6) piano.Avanza(k, st);
   };
   // Columns below a prefix whose position k holds index i.
