@@ -183,6 +183,7 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
       if (filtri_[f].rango[n] != 255)
         unico = unico == kNessunFiltro && f < kPiuFiltri ? static_cast<uint8_t>(f) : kPiuFiltri;
     unicoFiltro_[n] = unico;
+    rangoUnico_[n] = unico < kPiuFiltri ? filtri_[unico].rango[n] : 255;
   }
   // The filter columns' recoveries are counted per prefix when few levels take them and the
   // counts fit the planes; otherwise each column that records one takes FiltriColonna.

@@ -104,7 +104,7 @@ class PianoSviluppo {
       if (unico == kPiuFiltri)
         for (size_t f = 0; f < filtri_.size(); ++f) Aggiungi(da[f], filtri_[f].rango[x], a[f]);
       else if (unico != kNessunFiltro)
-        Aggiungi(da[unico], filtri_[unico].rango[x], a[unico]);
+        Segue(da[unico], rangoUnico_[x], a[unico]);
       // The count taken once: the stores below could alias the vector for all the compiler knows.
       const size_t quanti = filtri_.size();
       if (k == 3 && sesto_)
@@ -193,13 +193,16 @@ class PianoSviluppo {
   static_assert(Generico > TabelleSesti::kUltimoLivello &&
                 LivelloMassimoAmmesso == TabelleSesti::kUltimoLivello);
 
-  // Written field by field into a: built in a register, the state took a shift and an or per
-  // field.
   static void Aggiungi(const StatoFiltro& da, uint8_t rango, StatoFiltro& a) {
     if (rango == 255) {
       a = da;
       return;
     }
+    Segue(da, rango, a);
+  }
+  // Aggiungi for a number the filter column holds (rango below 255). Written field by field
+  // into a: built in a register, the state took a shift and an or per field.
+  static void Segue(const StatoFiltro& da, uint8_t rango, StatoFiltro& a) {
     const auto corsa = static_cast<int8_t>(rango == da.ultimo + 1 ? da.corsa + 1 : 1);
     a.P = static_cast<int8_t>(da.P + 1);
     a.R = std::max(da.R, corsa);
@@ -233,6 +236,7 @@ class PianoSviluppo {
   // Per number: the only filter column that holds it, or kNessunFiltro, or kPiuFiltri.
   static constexpr uint8_t kNessunFiltro = 255, kPiuFiltri = 254;
   std::array<uint8_t, 91> unicoFiltro_{};
+  std::array<uint8_t, 91> rangoUnico_{};  // its rank there, for a number in only one
   // The column's step never reads the filter columns one by one: at depth 5 SestiAmmessi alone
   // reads their states.
   bool soloUnico_ = false;

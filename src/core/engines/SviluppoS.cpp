@@ -378,7 +378,7 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
             r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
           }
       }
-      const auto quante = static_cast<int32_t>((r - prima) / 6);
+      const auto quante = static_cast<int32_t>(static_cast<size_t>(r - prima) / 6);
       d_.ColonneInMemoria += quante;
       d_.ColonneCondizionate += quante;
       if (contaMotore_) ContaBlocco(st.n, sesti, quante);
@@ -742,8 +742,10 @@ bool Enumerazione::Enumera() {
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
   StatoPrefisso st;
   piano.PreparaStato(st);
+  // Held apart: the stores into st would make the vector's data reload on every number.
+  const int32_t* const numeri = numeri_.data();
   auto imposta = [&](int k, int i) {
-    st.n[k] = numeri_[static_cast<size_t>(i)];
+    st.n[k] = numeri[i];
     if (k < 6) piano.Avanza(k, st);
   };
   // Columns below a prefix whose position k holds index i.
@@ -776,18 +778,24 @@ bool Enumerazione::Enumera() {
           for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
           const PianoSviluppo::Bits91 quinti =
               pota ? QuintiSotto(piano, st, dopo, i4) : PianoSviluppo::Bits91{};
+          // The columns below this prefix are counted at once when they cannot reach a progress
+          // step (nor a difference batch yield): the same steps at the same columns.
+          const int64_t sotto4 = sotto(4, i4);
+          const bool aPassi =
+              differenza_ > 1 || contatore_ + sotto4 * (peso_ + 1) >= kPassoAvanzamento;
           for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
             imposta(5, i5);
             const auto x5 = static_cast<uint32_t>(st.n[5]);
             if (pota && (x5 > 90 || ((quinti[x5 >> 6] >> (x5 & 63)) & 1) == 0)) {
-              if (!Salta(sotto(5, i5))) return false;
+              if (aPassi && !Salta(sotto(5, i5))) return false;
               continue;
             }
             // The accepted columns in order, then the count of all of them, as for a piece.
             if (!Colonne(st, piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]), quattro))
               return false;
-            if (!Salta(N - 1 - i5)) return false;
+            if (aPassi && !Salta(N - 1 - i5)) return false;
           }
+          if (!aPassi && !Salta(sotto4)) return false;
         }
       }
     }
