@@ -410,17 +410,23 @@ void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<u
   const Filtro::PerStato& x =
       F.perStato[(static_cast<size_t>(st.P) * 7 + static_cast<size_t>(st.R)) * 7 +
                  static_cast<size_t>(st.corsa)];
-  const uint8_t accanto = x.accanto;
   const uint64_t d0 = F.membri[0], d1 = F.membri[1];
   m = F.maschere[x.maschera];
   const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[static_cast<size_t>(st.ultimo + 1)] : 0;
+  // Each word by a constant index: the masks stay in registers, and the words a caller leaves
+  // unread are never loaded.
   std::array<uint64_t, 2> a{};
+  auto accanto = [&](size_t w, uint64_t bit) {
+    a[w] = bit;
+    m[w] = (m[w] & ~bit) | (tutti(x.accanto, 0) & bit);
+    m[2 + w] = (m[2 + w] & ~bit) | (tutti(x.accanto, 1) & bit);
+  };
   if (adiacente > 0) {
     const uint64_t bit = uint64_t{1} << (adiacente % 64);
-    const size_t w = adiacente < 64 ? 0 : 1;
-    a[w] = bit;
-    m[w] = (m[w] & ~bit) | (tutti(accanto, 0) & bit);
-    m[2 + w] = (m[2 + w] & ~bit) | (tutti(accanto, 1) & bit);
+    if (adiacente < 64)
+      accanto(0, bit);
+    else
+      accanto(1, bit);
   }
   if (contaFiltri_) {
     // The recoveries of each class of sixth number: outside, a member, the adjacent member.
