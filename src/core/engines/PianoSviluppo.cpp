@@ -456,7 +456,9 @@ void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   }
   if (!contaFiltri_) return;
   auto& conteggi = s.recuperiQuattro;
-  for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = {};
+  // Most plans count on one slot: that one is cleared in place rather than by a call.
+  conteggi[0] = {};
+  for (size_t j = 1; j < livelliFiltri_.size(); ++j) conteggi[j] = {};
   for (const SestiFiltro& m : s.sestiQuattro)
     for (size_t i = 0; i < m.quanti; ++i)
       AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
