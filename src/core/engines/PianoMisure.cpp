@@ -826,32 +826,6 @@ template void PianoMisure::Base<2>(const ColonnaInEsame&, unsigned, BaseMisure&)
   return deciso;
 }
 
-template <size_t W>
-void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
-  b.picchettoDeciso = b.picchettoDeciso4 || Picchetto(static_cast<size_t>(n[5]), b);
-  if (!differenze_.empty()) {
-    const int B = n[2] + n[5], C = n[3] + n[4];
-    const int D = std::abs(B - C), da = n[1] - std::min(B, C) + kSpostamento;
-    if (D <= kSpostamento && da >= 0 && da + 90 <= 2 * kSpostamento) {
-      const auto& m = differenze_[static_cast<size_t>(D)];
-      const Bits91 r = Finestra<std::tuple_size_v<BitsDifferenze>, W>(m[0], da);
-      for (size_t w = 0; w < W; ++w) b.rifiutoSesto[w] |= r[w];
-      if (differenzeComplete_) {
-        const Bits91 c = Finestra<std::tuple_size_v<BitsDifferenze>, W>(m[1], da);
-        for (size_t w = 0; w < W; ++w) b.completoSesto[w] |= c[w];
-      }
-    } else {
-      b.completoSesto = {~uint64_t{0}, ~uint64_t{0}};
-    }
-  }
-  const uint64_t solo = b.picchettoDeciso ? soloSemplici_ : 0;
-  for (size_t w = 0; w < W; ++w)
-    b.sempliciSesto[w] = solo & ~(b.completoSesto[w] | b.recuperiQualcuno[w]);
-}
-
-template void PianoMisure::Decidi<1>(const ColonnaInEsame& n, BaseMisure& b) const;
-template void PianoMisure::Decidi<2>(const ColonnaInEsame& n, BaseMisure& b) const;
-
 void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const Servono& f) const {
   const ColonnaInEsame& c = s.n;
   const BaseMisure& b = s.misure;

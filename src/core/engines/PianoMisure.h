@@ -114,8 +114,9 @@ class PianoMisure {
   // After Base: the rest of the share, and what the prefix n decides for all its sixth numbers at
   // once. Decidi<1> leaves the second word of the sixth numbers' masks stale: for callers whose
   // sixth numbers are all below 64.
+  // Taken in place: out of line it cost more in register saves than most of its body.
   template <size_t W = 2>
-  void Decidi(const ColonnaInEsame& n, BaseMisure& b) const;
+  [[gnu::always_inline]] inline void Decidi(const ColonnaInEsame& n, BaseMisure& b) const;
 
  private:
   // Decidi's picchetto rows for a fifth number x5: whether every row admits every sixth number.
@@ -123,7 +124,7 @@ class PianoMisure {
   using Bits91 = std::array<uint64_t, 2>;
   // Bits x = 0..90 of b from bit da + x (bits outside b read as 0).
   template <size_t N, size_t W = 2>
-  static Bits91 Finestra(const std::array<uint64_t, N>& b, int da) {
+  [[gnu::always_inline]] static Bits91 Finestra(const std::array<uint64_t, N>& b, int da) {
     if (da >= 0 && static_cast<size_t>(da) / 64 + 2 < N) {
       // Inside the table: three words, no bounds. Each read is one double shift by s (0 too).
       const size_t q = static_cast<size_t>(da) / 64;
@@ -340,5 +341,28 @@ class PianoMisure {
   std::vector<std::array<BitsDifferenze, 2>> differenze_;
   bool differenzeComplete_ = false;  // some second word is not empty
 };
+
+template <size_t W>
+inline void PianoMisure::Decidi(const ColonnaInEsame& n, BaseMisure& b) const {
+  b.picchettoDeciso = b.picchettoDeciso4 || Picchetto(static_cast<size_t>(n[5]), b);
+  if (!differenze_.empty()) {
+    const int B = n[2] + n[5], C = n[3] + n[4];
+    const int D = std::abs(B - C), da = n[1] - std::min(B, C) + kSpostamento;
+    if (D <= kSpostamento && da >= 0 && da + 90 <= 2 * kSpostamento) {
+      const auto& m = differenze_[static_cast<size_t>(D)];
+      const Bits91 r = Finestra<std::tuple_size_v<BitsDifferenze>, W>(m[0], da);
+      for (size_t w = 0; w < W; ++w) b.rifiutoSesto[w] |= r[w];
+      if (differenzeComplete_) {
+        const Bits91 c = Finestra<std::tuple_size_v<BitsDifferenze>, W>(m[1], da);
+        for (size_t w = 0; w < W; ++w) b.completoSesto[w] |= c[w];
+      }
+    } else {
+      b.completoSesto = {~uint64_t{0}, ~uint64_t{0}};
+    }
+  }
+  const uint64_t solo = b.picchettoDeciso ? soloSemplici_ : 0;
+  for (size_t w = 0; w < W; ++w)
+    b.sempliciSesto[w] = solo & ~(b.completoSesto[w] | b.recuperiQualcuno[w]);
+}
 
 }  // namespace zef

@@ -411,17 +411,23 @@ void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<u
   const Filtro::PerStato& x =
       F.perStato[(static_cast<size_t>(st.P) * 7 + static_cast<size_t>(st.R)) * 7 +
                  static_cast<size_t>(st.corsa)];
-  const uint8_t accanto = x.accanto;
   const uint64_t d0 = F.membri[0], d1 = F.membri[1];
   m = F.maschere[x.maschera];
   const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[static_cast<size_t>(st.ultimo + 1)] : 0;
+  // Each word by a constant index: the masks stay in registers, and the words a caller leaves
+  // unread are never loaded.
   std::array<uint64_t, 2> a{};
+  auto accanto = [&](size_t w, uint64_t bit) {
+    a[w] = bit;
+    m[w] = (m[w] & ~bit) | (tutti(x.accanto, 0) & bit);
+    m[2 + w] = (m[2 + w] & ~bit) | (tutti(x.accanto, 1) & bit);
+  };
   if (adiacente > 0) {
     const uint64_t bit = uint64_t{1} << (adiacente % 64);
-    const size_t w = adiacente < 64 ? 0 : 1;
-    a[w] = bit;
-    m[w] = (m[w] & ~bit) | (tutti(accanto, 0) & bit);
-    m[2 + w] = (m[2 + w] & ~bit) | (tutti(accanto, 1) & bit);
+    if (adiacente < 64)
+      accanto(0, bit);
+    else
+      accanto(1, bit);
   }
   if (contaFiltri_) {
     // The recoveries of each class of sixth number: outside, a member, the adjacent member.
@@ -451,7 +457,9 @@ void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   }
   if (!contaFiltri_) return;
   auto& conteggi = s.recuperiQuattro;
-  for (size_t j = 0; j < livelliFiltri_.size(); ++j) conteggi[j] = {};
+  // Most plans count on one slot: that one is cleared in place rather than by a call.
+  conteggi[0] = {};
+  for (size_t j = 1; j < livelliFiltri_.size(); ++j) conteggi[j] = {};
   for (const SestiFiltro& m : s.sestiQuattro)
     for (size_t i = 0; i < m.quanti; ++i)
       AggiungiUno(conteggi[m.recuperi[i].posto], m.recuperi[i].bits);
