@@ -309,6 +309,23 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
         tabelleBasse_[p5][c] = (finaliTabelle_[(size_t{p5 | 32u} << 8) | codice] ? kPari : 0) |
                                (finaliTabelle_[(size_t{p5} << 8) | codice] ? ~kPari : 0);
       }
+  conMisti_ = !finaliFiltri_.empty() && !finaliTabelle_.empty();
+  if (conMisti_) {
+    const std::vector<uint8_t>& livelliTabelle = secondoPasso_.Tabelle().Livelli();
+    for (unsigned p5 = 0; p5 < 32; ++p5)
+      for (size_t c = 0; c < 8; ++c) {
+        auto passa = [&](uint8_t bits) {
+          Tally t{};
+          CaricaTally(t, bits);
+          t.recuperi[livelliFiltri_[0]] += static_cast<int32_t>(c & 1);
+          for (size_t j = 0; j < livelliTabelle.size(); ++j)
+            t.recuperi[livelliTabelle[j]] += static_cast<int32_t>((c >> (j + 1)) & 1);
+          return Finali(t, bits);
+        };
+        mistiBassi_[p5][c] = (passa(static_cast<uint8_t>(p5 | 32u)) ? kPari : 0) |
+                             (passa(static_cast<uint8_t>(p5)) ? ~kPari : 0);
+      }
+  }
 }
 
 bool PianoSviluppo::Schemi(uint8_t bits, Tally& t) const {
@@ -705,13 +722,16 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
       }
     }
   }
-  // The others that only the second pass's tables make record, the same way.
+  // The others that only the second pass's tables make record, the same way; those where the
+  // filter columns record too (misti) take both counts, when both are low.
   if (!finaliTabelle_.empty() && s.secondoPasso.soloTabelle) {
-    Bits91 tabulati{};
+    Bits91 tabulati{}, misti{};
     uint64_t qualcuno = 0;
     for (size_t w = 0; w < W; ++w) {
-      tabulati[w] = resto[w] & perTabelle[w] & filtriSemplici[w] & ~s.secondoPasso.completoSesto[w];
-      qualcuno |= tabulati[w];
+      const uint64_t soli = resto[w] & perTabelle[w] & ~s.secondoPasso.completoSesto[w];
+      tabulati[w] = soli & filtriSemplici[w];
+      misti[w] = conMisti_ ? soli & ~filtriSemplici[w] : 0;
+      qualcuno |= tabulati[w] | misti[w];
     }
     // Most prefixes leave none of them.
     if (qualcuno != 0) {
@@ -741,6 +761,25 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
           if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(r, w, t)])
             accettati[w] |= b & (~b + 1);
         }
+        if (misti[w] == 0) continue;
+        // The filter columns' counts above 1, or on their second slot, and a count on a second
+        // table slot that is not there, are left to the full step.
+        const auto& piani = *s.contiFiltri;
+        uint64_t altiMisti = alti | piani[0][1][w] | piani[0][2][w] | piani[0][3][w];
+        if (livelliFiltri_.size() == 2)
+          altiMisti |= piani[1][0][w] | piani[1][1][w] | piani[1][2][w] | piani[1][3][w];
+        if (tabelle.Livelli().size() < 2) altiMisti |= uno1;
+        const uint64_t bassi = misti[w] & ~altiMisti;
+        resto[w] &= ~bassi;
+        // The mask of each sixth number's counts, chosen bit by bit.
+        const auto& mb = mistiBassi_[pari5];
+        auto scegli = [](uint64_t sel, uint64_t uno, uint64_t zero) {
+          return zero ^ ((zero ^ uno) & sel);
+        };
+        const uint64_t f0 = piani[0][0][w];
+        const uint64_t t00 = scegli(f0, mb[1], mb[0]), t10 = scegli(f0, mb[3], mb[2]);
+        const uint64_t t01 = scegli(f0, mb[5], mb[4]), t11 = scegli(f0, mb[7], mb[6]);
+        accettati[w] |= bassi & scegli(uno1, scegli(uno0, t11, t01), scegli(uno0, t10, t00));
       }
     }
   }

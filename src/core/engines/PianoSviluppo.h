@@ -383,6 +383,12 @@ class PianoSviluppo {
   // From it, per pattern of positions 1..5: the sixth numbers it accepts with a count of 0 or 1
   // on each of the two slots (index: slot 0's count, plus 2 for slot 1's), as one mask.
   std::array<std::array<uint64_t, 4>, 32> tabelleBasse_{};
+  // When both of the above are in use: per pattern of positions 1..5, the sixth numbers accepted
+  // when the filter columns and the tables both make record, with a count of 0 or 1 on the
+  // filter columns' first slot (bit 0 of the index) and on each table slot (bits 1, 2), none on
+  // the filter columns' second slot.
+  bool conMisti_ = false;
+  std::array<std::array<uint64_t, 8>, 32> mistiBassi_{};
   // The count of the filter columns' recoveries at level slot j of sixth number 64 w + t.
   static unsigned ContoFiltri(const StatoPrefisso& s, size_t j, size_t w, unsigned t) {
     static_assert(kPianiFiltri == 4);

@@ -578,6 +578,45 @@ TEST(Differenziale, PianoComeRiferimentoSecondoPassoDecisoDaiConteggi) {
   }
 }
 
+// Filter columns in every run beside the second-pass families, recoveries on two levels, tightly
+// bounded: a sixth number that both the filter columns and the tables make record is judged from
+// both counts per prefix, without the full step.
+TEST(Differenziale, PianoComeRiferimentoFiltriETabelleDecisiDaiConteggi) {
+  struct Caso {
+    int numeri;
+    uint64_t primo;
+  };
+  for (const Caso& c : {Caso{48, 260000}, Caso{90, 270000}}) {
+    ProfiloCasuale p;
+    p.numeroMassimo = c.numeri;
+    p.numeriMin = 10;
+    p.numeriMax = 16;
+    p.senzaFamiglie = 0;
+    p.famiglia = 0.2;
+    p.senzaLivelli = 0;
+    p.marcaAmmessa = 0.5;
+    p.livelloMassimo = 2;
+    p.fisse = false;
+    p.colonneFiltro = 1;
+    p.filtriMassimi = 7;
+    p.quadri = 0;
+    const int numeri = c.numeri;
+    const EsitiProfilo e =
+        ConfrontaProfilo(p, c.primo, 200, [numeri](Stato& s, GeneratoreCondizioni& g) {
+          s.gioco.NumeriGioco = numeri;
+          auto& imp = s.condizioni;
+          // No measure in play: they would send most sixth numbers to the full step.
+          for (const DescrittoreCondizione& d : CatalogoCondizioni())
+            if (d.CodiceB >= 4 || (d.Numero >= 1 && d.Numero <= 37) || d.Numero == 143 ||
+                d.Famiglia == FamigliaCondizione::CifraPosizione)
+              imp.CondizioneAttiva[static_cast<size_t>(d.Numero)] = 0;
+          LivelliLimitati(imp, g, 2, 0, 2);
+        });
+    EXPECT_GT(e.conAccettate, 40) << c.numeri << ": " << e.conAccettate;
+    EXPECT_GT(e.finaliDecisivi, 25) << c.numeri << ": " << e.finaliDecisivi;
+  }
+}
+
 // The same on a game of 90 numbers: the second pass's rejections and counts of the sixth numbers
 // from 64 up, in prefixes whose sixth numbers straddle the two words and in those that stay in one.
 TEST(Differenziale, PianoComeRiferimentoSecondoPassoOltreIlPrimoBlocco) {
