@@ -507,7 +507,10 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
       s.contiFiltri = &s.recuperiQuattro;
       auto copia = [&] {
         if (s.contiFiltri == &conteggi) return;
-        for (size_t j = 0; j < livelliFiltri_.size(); ++j)
+        // Most plans count on one slot: that one is copied in place rather than by a loop.
+        for (size_t b = 0; b < kPianiFiltri; ++b)
+          for (size_t w = 0; w < W; ++w) conteggi[0][b][w] = s.recuperiQuattro[0][b][w];
+        for (size_t j = 1; j < livelliFiltri_.size(); ++j)
           for (size_t b = 0; b < kPianiFiltri; ++b)
             for (size_t w = 0; w < W; ++w) conteggi[j][b][w] = s.recuperiQuattro[j][b][w];
         for (size_t i = 0; i < quattro.quanti; ++i)
