@@ -406,6 +406,9 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.sestiQuattro.assign(filtri_.size(), {});
   s.sestiTre.assign(filtri_.size(), {});
   s.eccettoQuattro.assign(filtri_.size(), {});
+  s.tre = {-1, -1, -1};
+  s.eccettoTre.assign(filtri_.size(), {});
+  s.coppieTre.assign(filtri_.size() * filtri_.size(), {});
   quadri_.Prepara(s.quadri);
   misure_.Prepara(s.misure);
 }
@@ -458,8 +461,79 @@ void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<u
   }
 }
 
+void PianoSviluppo::FiltriTre(StatoPrefisso& s) const {
+  const size_t nf = filtri_.size();
+  using Maschere = std::array<uint64_t, 4>;
+  constexpr Maschere kTutti{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+  auto e = [](Maschere& a, const Maschere& b) {
+    for (size_t w = 0; w < 4; ++w) a[w] &= b[w];
+  };
+  const SestiFiltro* tre = s.sestiTre.data();
+  Maschere* coppie = s.coppieTre.data();
+  Maschere* eccetto = s.eccettoTre.data();
+  // Those after each filter column (eccetto holds them first), then those before it; a pair
+  // takes those before the first, between the two and after the second.
+  Maschere dopo = kTutti;
+  for (size_t f = nf; f-- > 0;) {
+    eccetto[f] = dopo;
+    e(dopo, tre[f].m);
+  }
+  Maschere prima = kTutti;
+  for (size_t f = 0; f < nf; ++f) {
+    Maschere tra = prima;
+    for (size_t g = f + 1; g < nf; ++g) {
+      Maschere c = tra;
+      e(c, eccetto[g]);
+      coppie[f * nf + g] = c;
+      coppie[g * nf + f] = c;
+      e(tra, tre[g].m);
+    }
+    e(eccetto[f], prima);
+    e(prima, tre[f].m);
+  }
+  const Maschere tutti = prima;
+  s.tuttiTre = tutti;
+  if (contaFiltri_) {
+    for (size_t j = 0; j < livelliFiltri_.size(); ++j) s.recuperiTre[j] = {};
+    for (size_t f = 0; f < nf; ++f)
+      for (size_t i = 0; i < tre[f].quanti; ++i)
+        AggiungiUno(s.recuperiTre[tre[f].recuperi[i].posto], tre[f].recuperi[i].bits);
+  }
+  s.tre = {s.n[1], s.n[2], s.n[3]};
+}
+
 void PianoSviluppo::FiltriQuattro(StatoPrefisso& s) const {
   const size_t nf = filtri_.size();
+  // A fourth number in one filter column or none changes only that one's masks and counts: the
+  // rest comes from what positions 1..3 give, taken once for every fourth number below them.
+  const uint8_t unico = unicoFiltro_[static_cast<size_t>(s.n[4])];
+  if (unico != kPiuFiltri) {
+    if (s.tre[0] != s.n[1] || s.tre[1] != s.n[2] || s.tre[2] != s.n[3]) FiltriTre(s);
+    if (unico == kNessunFiltro) {
+      s.tuttiQuattro = s.tuttiTre;
+      for (size_t f = 0; f < nf; ++f) s.eccettoQuattro[f] = s.eccettoTre[f];
+      if (contaFiltri_)
+        for (size_t j = 0; j < livelliFiltri_.size(); ++j) s.recuperiQuattro[j] = s.recuperiTre[j];
+      return;
+    }
+    const SestiFiltro& nuovo = s.sestiQuattro[unico];
+    // Held apart: the stores below could alias them for all the compiler knows.
+    const std::array<uint64_t, 4> m = nuovo.m;
+    const std::array<uint64_t, 4>* coppie = s.coppieTre.data() + unico;
+    std::array<uint64_t, 4>* eccetto = s.eccettoQuattro.data();
+    for (size_t f = 0; f < nf; ++f)
+      for (size_t w = 0; w < 4; ++w) eccetto[f][w] = coppie[f * nf][w] & m[w];
+    eccetto[unico] = s.eccettoTre[unico];
+    for (size_t w = 0; w < 4; ++w) s.tuttiQuattro[w] = eccetto[unico][w] & m[w];
+    if (!contaFiltri_) return;
+    for (size_t j = 0; j < livelliFiltri_.size(); ++j) s.recuperiQuattro[j] = s.recuperiTre[j];
+    const SestiFiltro& vecchio = s.sestiTre[unico];
+    for (size_t i = 0; i < vecchio.quanti; ++i)
+      TogliUno(s.recuperiQuattro[vecchio.recuperi[i].posto], vecchio.recuperi[i].bits);
+    for (size_t i = 0; i < nuovo.quanti; ++i)
+      AggiungiUno(s.recuperiQuattro[nuovo.recuperi[i].posto], nuovo.recuperi[i].bits);
+    return;
+  }
   // The masks of the filter columns before f, then those after it.
   std::array<uint64_t, 4> prima{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
   for (size_t f = 0; f < nf; ++f) {

@@ -74,6 +74,13 @@ struct StatoPrefisso {
   PianiFiltri recuperiFiltri{};
   // The same with every filter column as positions 1..4 leave it (set at depth 4).
   PianiFiltri recuperiQuattro{};
+  // What the filter columns' masks and counts of positions 1..3 give every fourth number that
+  // lies in at most one of them, taken once per three numbers (tre, -1 when not taken): the masks
+  // of sestiTre together, without each one, and without each pair (coppie[f * nf + g]).
+  std::array<int32_t, 3> tre{-1, -1, -1};
+  std::array<uint64_t, 4> tuttiTre{};
+  std::vector<std::array<uint64_t, 4>> eccettoTre, coppieTre;
+  PianiFiltri recuperiTre{};
   BaseQuadri quadri;  // the boxes' counts of positions 1..5 (set by Basi)
   BaseMisure misure;  // the measures' shares of positions 1..5 (set by Basi)
   BaseSecondoPasso secondoPasso;
@@ -233,6 +240,8 @@ class PianoSviluppo {
   // From sestiQuattro, the rest of what the filter columns set at depth 4 (tuttiQuattro,
   // eccettoQuattro, recuperiQuattro).
   void FiltriQuattro(StatoPrefisso& s) const;
+  // The part of it taken once per three numbers (StatoPrefisso::tre).
+  void FiltriTre(StatoPrefisso& s) const;
   // Per number: the only filter column that holds it, or kNessunFiltro, or kPiuFiltri.
   static constexpr uint8_t kNessunFiltro = 255, kPiuFiltri = 254;
   std::array<uint8_t, 91> unicoFiltro_{};
