@@ -652,7 +652,7 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   b.tabelleAttive = attive;
   const size_t dispari = n[4] % 2 != 0 ? 1 : 0;
   b.fissateValide = tabelle_.Fissa(b.chiavi4.data(), passiDa_[dispari].data(),
-                                   passiA_[dispari].data(), presenti_, attive, b.fissate);
+                                   passiA_[dispari].data(), {presenti_, -1}, attive, b.fissate);
   b.rifiutoQuattro = b.completoQuattro = Bits91{};
   b.recuperiQuattro.quante = 0;
   b.recuperiQuattro.qualcuno = {};
