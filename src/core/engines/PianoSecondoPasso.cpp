@@ -376,19 +376,6 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
   if (servonoAmbata_)
     b.ambata4 = int64_t{ambata_[static_cast<size_t>(n[1])]} + ambata_[static_cast<size_t>(n[2])] +
                 ambata_[static_cast<size_t>(n[3])] + ambata_[static_cast<size_t>(n[4])];
-  uint64_t attive = tabelleSempre_;
-  for (const TabellaSomma& t : tabelleSomma_) {
-    const int64_t k = t.posto == kChiaveUguali   ? b.uguali4
-                      : t.posto == kChiaveVicini ? b.vicino4
-                      : t.posto == kChiaveSomma  ? b.somma4
-                                                 : b.ambata4;
-    if (!tabelle_.InerteDa(t.righe, k + t.da, t.larghezza)) attive |= uint64_t{1} << t.tabella;
-  }
-  for (const TabellaCifre& t : tabelleCifre_) {
-    const uint32_t m = t.posto == kChiaveDecine ? b.decine4 : b.unita4;
-    if (m >= 1024 || t.inerti[m] == 0) attive |= uint64_t{1} << t.tabella;
-  }
-  b.tabelleAttive = attive;
   auto& c4 = b.chiavi4;
   c4[kChiaveSomma] = b.somma4;
   c4[kChiaveDecine] = b.decine4;
@@ -396,6 +383,16 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
   c4[kChiaveUguali] = b.uguali4;
   c4[kChiaveVicini] = b.vicino4;
   c4[kChiaveAmbata] = b.ambata4;
+  uint64_t attive = tabelleSempre_;
+  for (const TabellaSomma& t : tabelleSomma_) {
+    const int64_t k = c4[static_cast<size_t>(t.posto)];
+    if (!tabelle_.InerteDa(t.righe, k + t.da, t.larghezza)) attive |= uint64_t{1} << t.tabella;
+  }
+  for (const TabellaCifre& t : tabelleCifre_) {
+    const auto m = static_cast<uint64_t>(c4[static_cast<size_t>(t.posto)]);
+    if (m >= 1024 || t.inerti[m] == 0) attive |= uint64_t{1} << t.tabella;
+  }
+  b.tabelleAttive = attive;
   if (!tabelle_.Vuote())
     b.fissateValide = tabelle_.Fissa(c4.data(), passiDa_.data(), passiA_.data(),
                                      {kChiaveDecine, kChiaveUnita}, attive, b.fissate);
