@@ -280,16 +280,18 @@ class TabelleSesti {
     size_t quante = 0;
   };
   // Fissate for the tables of attive, the share of slot i being quattro[i] and its step one of
-  // passi da[i]..a[i] (for slot unito, or'ed: steps of no bit outside a[i]). False when some key
-  // so reached could fall outside its table, or the tables are more than 64: Applica then.
-  bool Fissa(const int64_t* quattro, const int64_t* da, const int64_t* a, int unito,
-             uint64_t attive, Fissate& f) const {
+  // passi da[i]..a[i] (for the slots of uniti, or'ed: steps of no bit outside a[i]; -1: none).
+  // False when some key so reached could fall outside its table, or the tables are more than 64:
+  // Applica then.
+  bool Fissa(const int64_t* quattro, const int64_t* da, const int64_t* a,
+             std::array<int, 2> uniti, uint64_t attive, Fissate& f) const {
     f.quante = 0;
     if (tabelle_.size() > 64) return false;
     for (uint64_t m = attive; m != 0; m &= m - 1) {
       const Tabella& t = tabelle_[static_cast<size_t>(std::countr_zero(m))];
       const int64_t q = quattro[t.posto], n = t.n;
-      const bool unita = static_cast<int>(t.posto) == unito;
+      const bool unita =
+          static_cast<int>(t.posto) == uniti[0] || static_cast<int>(t.posto) == uniti[1];
       const bool dentro = unita ? q >= 0 && da[t.posto] >= 0 && (q | a[t.posto]) < n
                                 : q + da[t.posto] >= 0 && q + a[t.posto] < n;
       if (!dentro) return false;

@@ -305,7 +305,8 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
   }
   const auto presenti = std::find(posti_.begin(), posti_.end(), int{kChiavePresenti});
   presenti_ = presenti == posti_.end() ? -1 : static_cast<int>(presenti - posti_.begin());
-  passi_.assign(182 * posti_.size(), 0);
+  rigaPassi_ = posti_.size();
+  passi_.assign(182 * rigaPassi_, 0);
   for (size_t h = 0; h < 182; ++h)
     for (size_t i = 0; i < posti_.size(); ++i)
       passi_[h * posti_.size() + i] =
@@ -651,8 +652,9 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   }
   b.tabelleAttive = attive;
   const size_t dispari = n[4] % 2 != 0 ? 1 : 0;
+  b.passi4 = passi_.data() + dispari * 91 * rigaPassi_;
   b.fissateValide = tabelle_.Fissa(b.chiavi4.data(), passiDa_[dispari].data(),
-                                   passiA_[dispari].data(), presenti_, attive, b.fissate);
+                                   passiA_[dispari].data(), {presenti_, -1}, attive, b.fissate);
   b.rifiutoQuattro = b.completoQuattro = Bits91{};
   b.recuperiQuattro.quante = 0;
   b.recuperiQuattro.qualcuno = {};
@@ -740,7 +742,7 @@ PianoMisure::Bits91 PianoMisure::QuintiAmmessi(const ColonnaInEsame& n,
 }
 
 template <size_t W>
-void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const {
+void PianoMisure::Base(const ColonnaInEsame& n, unsigned /*pari5*/, BaseMisure& b) const {
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);
   // Only what the checks below read; the rest of the share waits for Decidi, which a prefix
@@ -755,22 +757,13 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) c
     b.maschera = b.maschera4 | kMascheraQuinto[static_cast<size_t>(g)];
   }
 
-  // The sixth numbers that some check rejects outright, whatever else the column does.
-  Bits91 r{};
-  auto aggiungi = [&](const Bits91& m) {
-    r[0] |= m[0];
-    if constexpr (W == 2) r[1] |= m[1];
-  };
-  constexpr uint64_t kPari0 = 0x5555555555555555ull, kPari1 = 0x5555555ull;  // even x
-  constexpr Bits91 kPari{kPari0, kPari1}, kDispari{~kPari0, ~kPari1 & ((uint64_t{1} << 27) - 1)};
-  auto se = [](bool si, const Bits91& m) { return si ? m : Bits91{}; };
-  aggiungi(se((rifiutoParita_ >> (pari5 | 32u)) & 1, kPari));
-  aggiungi(se((rifiutoParita_ >> pari5) & 1, kDispari));
-  aggiungi(b.rifiutoQuattro);
+  // The sixth numbers that some check rejects outright, whatever else the column does (the
+  // rejected parity patterns aside: the plan's parity step has them, prefix and column alike).
+  Bits91 r = b.rifiutoQuattro;
   Bits91 completo = b.completoQuattro;
   if (!tabelle_.Vuote()) {
     // The rows Quattro fixed take the step alone; else only the tables read work out a key.
-    const int64_t* passo = passi_.data() + (x5 + (n[4] % 2 != 0 ? 91 : 0)) * posti_.size();
+    const int64_t* passo = b.passi4 + x5 * rigaPassi_;
     if (b.fissateValide)
       tabelle_.Applica<W>(b.fissate, passo, r, completo, b.recuperiSesto);
     else

@@ -65,6 +65,7 @@ struct BaseMisure {
   // Those tables at the share of positions 1..4, when every key a fifth number reaches is inside.
   TabelleSesti::Fissate fissate;
   bool fissateValide = false;
+  const int64_t* passi4 = nullptr;  // the steps of the fifth numbers after this fourth number
 };
 
 class PianoMisure {
@@ -107,7 +108,8 @@ class PianoMisure {
   // The share of positions 1..4 of n (ascending numbers 1..90).
   void Quattro(const ColonnaInEsame& n, BaseMisure& b) const;
   // The share of positions 1..5 of n that rejects sixth numbers, after Quattro on its positions
-  // 1..4; bit k - 1 of pari5 is set when position k holds an even number.
+  // 1..4; bit k - 1 of pari5 is set when position k holds an even number. The sixth numbers of a
+  // rejected parity pattern are left to the plan, which takes them out before this.
   // W: the words of sixth numbers in play; with 1, the second words of the results are stale.
   template <size_t W = 2>
   void Base(const ColonnaInEsame& n, unsigned pari5, BaseMisure& b) const;
@@ -228,6 +230,7 @@ class PianoMisure {
   // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd); per n4 odd, the
   // least and most of each slot's steps over n5 = 0..90 (for the digits present, or'ed, their bits).
   std::vector<int64_t> passi_;
+  size_t rigaPassi_ = 0;  // posti_.size()
   std::array<std::vector<int64_t>, 2> passiDa_, passiA_;
   int presenti_ = -1;  // where posti_ holds the digits present (their share is or'ed)
   // The tables of tabelle_ a four-number prefix may leave out: the slot of each one's key and, per

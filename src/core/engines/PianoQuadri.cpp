@@ -60,8 +60,15 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
   for (int k = 0; k <= NumeroQuadri; ++k)
     if (imp.QuadriOrDaIndovinare[k] == 1) orAmmessi_ |= 1u << k;
 
+  puntiMassimi_.assign(quanti_, 0);
+  for (size_t x = 0; x <= 90; ++x)
+    for (size_t q = 0; q < quanti_; ++q)
+      puntiMassimi_[q] =
+          std::max(puntiMassimi_[q], static_cast<size_t>(puntiNumero_[x * quanti_ + q]));
   maschere_ = righe_ <= 64 && quanti_ <= kQuadriMaschere;
   if (maschere_) {
+    for (size_t q = 0; q < quanti_; ++q)
+      if (quadri_[q].tipoAnd) quadriAnd_ |= 1u << q;
     righeNumero_.assign(91, 0);
     quadroDi_.assign(righe_, 0);
     righeQuadro_.assign(quanti_, 0);
@@ -134,7 +141,7 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
   const uint8_t* colpita = colpita_.data();
   const uint8_t* comuni4 = b.comuni4.data();
   const int32_t *punti4 = b.punti4.data(), *colpite4 = b.colpite4.data();
-  int32_t *puntiB = b.punti.data(), *colpiteB = b.colpite.data();
+  int32_t* colpiteB = b.colpite.data();
   // A sixth number in a filter column whose hit it changes is left to Accetta: those of
   // positions 1..4 without the fifth number, and those the fifth number enters.
   uint64_t d0 = ~uint64_t{0}, d1 = ~uint64_t{0};
@@ -142,12 +149,32 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
   // the satisfied OR boxes counted on bit planes (only those the admitted counts reach).
   uint64_t a0 = ~uint64_t{0}, a1 = ~uint64_t{0};
   std::array<std::array<uint64_t, 2>, Piani == 0 ? 1 : Piani> soddisfatti{};
+  // A box's sixth numbers admitted by its points (ok0, ok1), into the AND boxes or the planes.
+  auto conta = [&](bool tipoAnd, uint64_t ok0, uint64_t ok1) {
+    if (tipoAnd) {
+      a0 &= ok0;
+      if constexpr (W == 2) a1 &= ok1;
+    } else {
+      for (size_t c = 0; c < Piani; ++c) {
+        const uint64_t oltre0 = soddisfatti[c][0] & ok0;
+        soddisfatti[c][0] ^= ok0;
+        ok0 = oltre0;
+        if constexpr (W == 2) {
+          const uint64_t oltre1 = soddisfatti[c][1] & ok1;
+          soddisfatti[c][1] ^= ok1;
+          ok1 = oltre1;
+        }
+      }
+    }
+  };
   // Most filter columns that hold the fifth number keep their hit: with Maschere only the others
   // are walked, their changes per box.
   std::array<int8_t, Maschere ? kQuadriMaschere : 1> scarti{};
+  bool fatti = false;
   if constexpr (Maschere) {
     const uint64_t mx = righeNumero_[x5];
-    for (uint64_t c = mx & (b.piu4 | b.meno4); c != 0; c &= c - 1) {
+    const uint64_t cambiano = mx & (b.piu4 | b.meno4);
+    for (uint64_t c = cambiano; c != 0; c &= c - 1) {
       const auto r = static_cast<unsigned>(std::countr_zero(c));
       scarti[quadroDi_[r]] =
           static_cast<int8_t>(scarti[quadroDi_[r]] + (((b.piu4 >> r) & 1) != 0 ? 1 : -1));
@@ -160,13 +187,28 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
         d0 &= ~membri[0];
         if constexpr (W == 2) d1 &= ~membri[1];
       }
+    // A fifth number that changes no hit: the hits are those of positions 1..4, judged there, and
+    // the points step into the rows fixed there.
+    if (cambiano == 0 && b.ammessiFissi4) {
+      fatti = true;
+      const auto* const* ammessi = b.ammessi4.data();
+      const uint32_t ammesse = b.colpiteAmmesse4, quadriAnd = quadriAnd_;
+      for (size_t q = 0; q < quanti; ++q) {
+        uint64_t ok0 = 0, ok1 = 0;
+        if ((ammesse >> q) & 1) {
+          const auto& riga = ammessi[q][p[q]];
+          ok0 = riga[0];
+          if constexpr (W == 2) ok1 = riga[1];
+        }
+        conta(((quadriAnd >> q) & 1) != 0, ok0, ok1);
+      }
+    }
   }
   // From the hits with a fifth number outside every filter column, corrected for those that
   // hold it. One loop for hits and points: a few boxes, no room for vector code.
-  for (size_t q = 0; q < quanti; ++q) {
+  for (size_t q = 0; q < quanti && !fatti; ++q) {
     const Quadro& Q = quadri[q];
     const int32_t punti = punti4[q] + p[q];
-    puntiB[q] = punti;
     int32_t colpite = colpite4[q];
     if constexpr (Maschere) colpite += scarti[q];
     for (uint32_t k = inizio[q]; !Maschere && k < inizio[q + 1]; ++k) {
@@ -189,22 +231,9 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
       ok0 = ammessi[0];
       if constexpr (W == 2) ok1 = ammessi[1];
     }
-    if (Q.tipoAnd) {
-      a0 &= ok0;
-      if constexpr (W == 2) a1 &= ok1;
-    } else {
-      for (size_t c = 0; c < Piani; ++c) {
-        const uint64_t oltre0 = soddisfatti[c][0] & ok0;
-        soddisfatti[c][0] ^= ok0;
-        ok0 = oltre0;
-        if constexpr (W == 2) {
-          const uint64_t oltre1 = soddisfatti[c][1] & ok1;
-          soddisfatti[c][1] ^= ok1;
-          ok1 = oltre1;
-        }
-      }
-    }
+    conta(Q.tipoAnd, ok0, ok1);
   }
+  b.colpiteQuattro = fatti;
   if (!perPrefisso_) return;
   if constexpr (!Maschere)  // empty with Maschere
     for (const uint32_t r : b.cambiano4)

@@ -15,11 +15,11 @@
 namespace zef {
 
 // What a five-number prefix leaves for the boxes, per box: the filter columns hit with a sixth
-// number outside all of them, and points; what a sixth number inside a filter column changes comes
-// from the counts of positions 1..4 and the fifth number.
+// number outside all of them; what a sixth number inside a filter column changes, and the points,
+// come from the counts of positions 1..4 and the fifth number.
 struct BaseQuadri {
   std::vector<int32_t> colpite;
-  std::vector<int32_t> punti;
+  bool colpiteQuattro = false;   // the fifth number changes no hit: colpite4 holds them
   int32_t quinto = 0;            // the fifth number
   std::vector<uint8_t> comuni4;  // common counts of positions 1..4
   std::vector<int32_t> punti4;
@@ -34,6 +34,12 @@ struct BaseQuadri {
   // Bit x: the boxes' verdict on a sixth number x is known from the prefix (x lies in no filter
   // column whose hit it changes), and of those, the sixth numbers the boxes reject.
   std::array<uint64_t, 2> decisi{}, rifiuto{};
+  // With the filter columns as bits (set at depth 4): per box, its row of admitted points at the
+  // points of positions 1..4, which a fifth number then steps into; bit q, box q's hits are
+  // admitted when the fifth number changes none; false when some step could leave the rows.
+  std::vector<const std::array<uint64_t, 2>*> ammessi4;
+  uint32_t colpiteAmmesse4 = 0;
+  bool ammessiFissi4 = false;
 };
 
 class PianoQuadri {
@@ -43,12 +49,12 @@ class PianoQuadri {
   bool Attivo() const { return !quadri_.empty(); }
   void Prepara(BaseQuadri& b) const {
     b.colpite.assign(quadri_.size(), 0);
-    b.punti.assign(quadri_.size(), 0);
     b.comuni4.assign(righe_, 0);
     b.punti4.assign(quadri_.size(), 0);
     b.colpite4.assign(quadri_.size(), 0);
     b.cambiano4.clear();
     b.cambiano4.reserve(righe_);
+    b.ammessi4.assign(quadri_.size(), nullptr);
   }
   // The counts of the numbers at positions 1..4 of n.
   void Quattro(const ColonnaInEsame& n, BaseQuadri& b) const {
@@ -78,6 +84,16 @@ class PianoQuadri {
       b.meno4 = e[0] & ~e[1];
       b.piuDopo4 = e[2] & ~e[1];
       b.menoDopo4 = e[1] & ~e[2];
+      b.ammessiFissi4 = perPrefisso_;
+      b.colpiteAmmesse4 = 0;
+      for (size_t q = 0; q < quanti_ && perPrefisso_; ++q) {
+        const Quadro& Q = quadri_[q];
+        const auto punti = static_cast<size_t>(b.punti4[q]);
+        b.ammessiFissi4 = b.ammessiFissi4 && punti + puntiMassimi_[q] < Q.punti;
+        b.ammessi4[q] = puntiAmmessi_.data() + Q.inizioPunti + std::min(punti, Q.punti);
+        if (b.colpite4[q] >= Q.colpiteMin && b.colpite4[q] <= Q.colpiteMax)
+          b.colpiteAmmesse4 |= 1u << q;
+      }
       return;
     }
     const uint8_t* m[4];
@@ -109,6 +125,8 @@ class PianoQuadri {
   bool Accetta(const BaseQuadri& b, int x) const {
     const uint32_t* inizio = righeDi_.data() + static_cast<size_t>(x) * (quanti_ + 1);
     const int32_t* pn = puntiNumero_.data() + static_cast<size_t>(x) * quanti_;
+    const int32_t* p5 = puntiNumero_.data() + static_cast<size_t>(b.quinto) * quanti_;
+    const int32_t* colpiteB = b.colpiteQuattro ? b.colpite4.data() : b.colpite.data();
     int orSoddisfatti = 0;
     // Only the filter columns that hold x count differently from the prefix's own hits; with
     // maschere_, only those whose hit x changes are walked, their changes per box.
@@ -122,10 +140,10 @@ class PianoQuadri {
       }
     for (size_t q = 0; q < quanti_; ++q) {
       const Quadro& Q = quadri_[q];
-      int32_t colpite = b.colpite[q] + (maschere_ ? scarti[q] : 0);
+      int32_t colpite = colpiteB[q] + (maschere_ ? scarti[q] : 0);
       for (uint32_t k = inizio[q]; !maschere_ && k < inizio[q + 1]; ++k)
         colpite += Scarto(b, righe_x_[k]);
-      const int32_t punti = b.punti[q] + pn[q];
+      const int32_t punti = b.punti4[q] + p5[q] + pn[q];
       const bool ok = colpite >= Q.colpiteMin && colpite <= Q.colpiteMax && punti >= Q.puntiMin &&
                       punti <= Q.puntiMax;
       if (Q.tipoAnd) {
@@ -162,6 +180,8 @@ class PianoQuadri {
   std::vector<uint32_t> righeDi_, righe_x_;
   std::vector<uint8_t> colpita_;      // per filter column, bit v: a common count of v hits
   std::vector<int32_t> puntiNumero_;  // number x, box q: filter columns of q that hold x
+  std::vector<size_t> puntiMassimi_;  // per box, the most of those over every number
+  uint32_t quadriAnd_ = 0;            // with maschere_: bit q, box q is an AND box
   // What a sixth number in filter column r changes in its hit (-1, 0, +1).
   int32_t Scarto(const BaseQuadri& b, size_t r) const {
     const size_t c = b.comuni4[r] + membri_[static_cast<size_t>(b.quinto) * righe_ + r];

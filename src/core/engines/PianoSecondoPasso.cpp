@@ -226,6 +226,23 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     for (int x = 1; x <= 90; ++x)
       if (Posto(n) > 0 && Posto(x) - Posto(n) == 1)
         successori_[static_cast<size_t>(n)][static_cast<size_t>(x) >> 6] |= uint64_t{1} << (x & 63);
+  passiDa_.fill(std::numeric_limits<int64_t>::max());
+  passiA_.fill(0);
+  for (size_t x = 0; x <= 90; ++x) {
+    auto& p = passi_[x];
+    p[kChiaveSomma] = static_cast<int64_t>(x);
+    p[kChiaveDecine] = int64_t{1} << bitDecina_[x];
+    p[kChiaveUnita] = int64_t{1} << bitUnita_[x];
+    p[kChiaveUguali] = uguale_[x];
+    p[kChiaveVicini] = vicino_[x];
+    p[kChiaveAmbata] = ambata_[x];
+    for (size_t i = 0; i < p.size(); ++i) {
+      passiDa_[i] = std::min(passiDa_[i], p[i]);
+      const bool unito =
+          static_cast<int>(i) == kChiaveDecine || static_cast<int>(i) == kChiaveUnita;
+      passiA_[i] = unito ? passiA_[i] | p[i] : std::max(passiA_[i], p[i]);
+    }
+  }
 }
 
 namespace {
@@ -359,19 +376,26 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
   if (servonoAmbata_)
     b.ambata4 = int64_t{ambata_[static_cast<size_t>(n[1])]} + ambata_[static_cast<size_t>(n[2])] +
                 ambata_[static_cast<size_t>(n[3])] + ambata_[static_cast<size_t>(n[4])];
+  auto& c4 = b.chiavi4;
+  c4[kChiaveSomma] = b.somma4;
+  c4[kChiaveDecine] = b.decine4;
+  c4[kChiaveUnita] = b.unita4;
+  c4[kChiaveUguali] = b.uguali4;
+  c4[kChiaveVicini] = b.vicino4;
+  c4[kChiaveAmbata] = b.ambata4;
   uint64_t attive = tabelleSempre_;
   for (const TabellaSomma& t : tabelleSomma_) {
-    const int64_t k = t.posto == kChiaveUguali   ? b.uguali4
-                      : t.posto == kChiaveVicini ? b.vicino4
-                      : t.posto == kChiaveSomma  ? b.somma4
-                                                 : b.ambata4;
+    const int64_t k = c4[static_cast<size_t>(t.posto)];
     if (!tabelle_.InerteDa(t.righe, k + t.da, t.larghezza)) attive |= uint64_t{1} << t.tabella;
   }
   for (const TabellaCifre& t : tabelleCifre_) {
-    const uint32_t m = t.posto == kChiaveDecine ? b.decine4 : b.unita4;
+    const auto m = static_cast<uint64_t>(c4[static_cast<size_t>(t.posto)]);
     if (m >= 1024 || t.inerti[m] == 0) attive |= uint64_t{1} << t.tabella;
   }
   b.tabelleAttive = attive;
+  if (!tabelle_.Vuote())
+    b.fissateValide = tabelle_.Fissa(c4.data(), passiDa_.data(), passiA_.data(),
+                                     {kChiaveDecine, kChiaveUnita}, attive, b.fissate);
   for (const RigaIntervalli& R : ritardiVari_)
     b.vari4[static_cast<size_t>(R.indice)] =
         quattro(contributoVari_[static_cast<size_t>(R.indice)]);
@@ -499,29 +523,20 @@ template <size_t W>
 void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);
-  b.corse = b.corse4 | (n5 - n[4] == 1 ? 1u : 0u) << 3;
-  // The key slots spelt out in full: gcc 12 fails on the class's using-enum inside a template.
-  auto& chiavi = b.chiavi;
-  if (servonoSomma_) chiavi[BaseSecondoPasso::kChiaveSomma] = b.somma4 + n5;
-  if (servonoCifre_) {
-    chiavi[BaseSecondoPasso::kChiaveDecine] = b.decine4 | 1u << bitDecina_[x5];
-    chiavi[BaseSecondoPasso::kChiaveUnita] = b.unita4 | 1u << bitUnita_[x5];
-  }
-  if (servonoUguali_) chiavi[BaseSecondoPasso::kChiaveUguali] = b.uguali4 + uguale_[x5];
-  if (servonoVicini_) chiavi[BaseSecondoPasso::kChiaveVicini] = b.vicino4 + vicino_[x5];
-  // A fifth number outside 0..90 is no forecast neighbour of the fourth.
-  const size_t w5 = x5 <= 90 ? x5 >> 6 : 2;
-  if (servonoFinestre_)
-    b.vicini = b.vicini4 |
-               (w5 < 2 ? static_cast<unsigned>(((*b.successori4)[w5] >> (x5 & 63)) & 1) : 0u) << 3;
-  if (servonoAmbata_) chiavi[BaseSecondoPasso::kChiaveAmbata] = b.ambata4 + ambata_[x5];
   // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row,
   // unless positions 1..4 told already.
   b.ritardiDecisi = b.ritardiDecisi4 || DecisiCinque(n5, x5, b);
   TabelleSesti::Bits91 rifiuto{}, completo{};
   if (!tabelle_.Vuote()) {
-    // Every slot at once: the ones no table reads hold whatever they held.
-    tabelle_.Applica<W>(chiavi.data(), b.tabelleAttive, rifiuto, completo, b.recuperiSesto);
+    // The rows Quattro fixed take the fifth number's step alone.
+    const int64_t* passo = passi_[x5].data();
+    if (b.fissateValide) {
+      tabelle_.Applica<W>(b.fissate, passo, rifiuto, completo, b.recuperiSesto);
+    } else {
+      std::array<int64_t, BaseSecondoPasso::kChiavi> chiavi;
+      for (size_t i = 0; i < chiavi.size(); ++i) chiavi[i] = Chiave(b, static_cast<int>(i), passo);
+      tabelle_.Applica<W>(chiavi.data(), b.tabelleAttive, rifiuto, completo, b.recuperiSesto);
+    }
   }
   // The runs and the forecast windows: one sixth number (or none) changes the pattern.
   // Most patterns leave every sixth number alone: the numbers that change it are found only
@@ -537,7 +552,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     }
   };
   if (b.schemi4 & 1u) {
-    perSchema(esitoCorse_, b.corse, [n5] {
+    perSchema(esitoCorse_, CorseCinque(b, n), [n5] {
       TabelleSesti::Bits91 dopo{};
       const int x = n5 + 1;
       if (x >= 0 && x <= 90) dopo[static_cast<size_t>(x) >> 6] = uint64_t{1} << (x & 63);
@@ -545,7 +560,7 @@ void PianoSecondoPasso::Base(const ColonnaInEsame& n, BaseSecondoPasso& b) const
     });
   }
   if (b.schemi4 & 2u) {
-    perSchema(esitoFinestre_, b.vicini, [&] {
+    perSchema(esitoFinestre_, ViciniCinque(b, n), [&] {
       return n5 >= 0 && n5 <= 90 ? successori_[static_cast<size_t>(n5)] : TabelleSesti::Bits91{};
     });
   }
@@ -683,31 +698,33 @@ int PianoSecondoPasso::Fonte(Valore tipo, int parametro) {
 void PianoSecondoPasso::Calcola(const StatoPrefisso& s, Valori& v, const Servono& f) const {
   const ColonnaInEsame& c = s.n;
   const BaseSecondoPasso& b = s.secondoPasso;
-  const auto& chiavi = b.chiavi;
+  const int64_t* passo = passi_[static_cast<size_t>(c[5])].data();
+  auto chiave = [&](int posto) { return Chiave(b, posto, passo); };
   const int x = c[6];
-  const Corse& corse = corse_[b.corse | (x - c[5] == 1 ? 16u : 0u)];
+  const Corse& corse = corse_[CorseCinque(b, c) | (x - c[5] == 1 ? 16u : 0u)];
   for (int k = 1; k <= 4; ++k)
     v[static_cast<size_t>(k - 1)] = corse.sequenze[static_cast<size_t>(k)];
   v[kTotali] = corse.totali;
   v[kMassimo] = corse.massimo;
   if (f.cifre) {
-    v[kDecine] = ContaBit(static_cast<unsigned>(chiavi[kChiaveDecine]) |
+    v[kDecine] = ContaBit(static_cast<unsigned>(chiave(kChiaveDecine)) |
                           1u << bitDecina_[static_cast<size_t>(x)]);
-    v[kUnita] = ContaBit(static_cast<unsigned>(chiavi[kChiaveUnita]) |
+    v[kUnita] = ContaBit(static_cast<unsigned>(chiave(kChiaveUnita)) |
                          1u << bitUnita_[static_cast<size_t>(x)]);
     v[kDecinePiuUnita] = v[kDecine] + v[kUnita];
   }
-  if (f.uguali) v[kUguali] = chiavi[kChiaveUguali] + uguale_[static_cast<size_t>(x)];
-  if (f.vicini) v[kVicini] = chiavi[kChiaveVicini] + vicino_[static_cast<size_t>(x)];
+  if (f.uguali) v[kUguali] = chiave(kChiaveUguali) + uguale_[static_cast<size_t>(x)];
+  if (f.vicini) v[kVicini] = chiave(kChiaveVicini) + vicino_[static_cast<size_t>(x)];
   if (f.finestre) {
-    const unsigned vicini = b.vicini | (Posto(c[5]) > 0 && Posto(x) - Posto(c[5]) == 1 ? 16u : 0u);
+    const unsigned vicini =
+        ViciniCinque(b, c) | (Posto(c[5]) > 0 && Posto(x) - Posto(c[5]) == 1 ? 16u : 0u);
     for (int w : finestre_w_)
       v[static_cast<size_t>(11 + w)] = finestre_[static_cast<size_t>(w)][vicini];
   }
   if (f.resti)
     for (int d : resti_d_)
-      v[static_cast<size_t>(20 + d)] = Resto(static_cast<int32_t>(chiavi[kChiaveSomma] + x), d);
-  if (f.ambata) v[kAmbata] = chiavi[kChiaveAmbata] + ambata_[static_cast<size_t>(x)];
+      v[static_cast<size_t>(20 + d)] = Resto(static_cast<int32_t>(chiave(kChiaveSomma) + x), d);
+  if (f.ambata) v[kAmbata] = chiave(kChiaveAmbata) + ambata_[static_cast<size_t>(x)];
 }
 
 bool PianoSecondoPasso::Accetta(const StatoPrefisso& s, TallyPiano& t,

@@ -22,8 +22,8 @@ struct TallyPiano;
 
 // What positions 1..5 give these checks, taken once per five-number prefix (Base).
 struct BaseSecondoPasso {
-  // The keys of the tables, by slot: the tens and units digits present (as bits), the comparison
-  // and neighbour counts, the sum and the ambata delay sum. Kept as the tables read them.
+  // The key slots of the tables: the tens and units digits present (as bits), the comparison and
+  // neighbour counts, the sum and the ambata delay sum.
   enum Chiave : int {
     kChiaveDecine,
     kChiaveUnita,
@@ -33,9 +33,6 @@ struct BaseSecondoPasso {
     kChiaveAmbata,
     kChiavi
   };
-  std::array<int64_t, kChiavi> chiavi{};
-  unsigned corse = 0;   // bit k - 2: positions k - 1 and k (k = 2..5) are consecutive
-  unsigned vicini = 0;  // bit k - 1: positions k and k + 1 (k = 1..4) are forecast neighbours
   std::array<Valuta, 6> vari{};
   std::array<int64_t, 16> ambi{};  // delays of the pairs within positions 1..5, in pair order
   int64_t ambiTotale = 0;
@@ -50,6 +47,11 @@ struct BaseSecondoPasso {
   unsigned corse4 = 0, vicini4 = 0;
   uint32_t decine4 = 0, unita4 = 0;
   int32_t cifre4 = 0;                                     // the tens and units digits present
+  // The keys of positions 1..4 by slot: a fifth number adds its step (or'ed for the digits).
+  std::array<int64_t, kChiavi> chiavi4{};
+  // The tables at those keys, when every key a fifth number reaches is inside.
+  TabelleSesti::Fissate fissate;
+  bool fissateValide = false;
   const std::array<uint64_t, 2>* successori4 = nullptr;   // the forecast neighbours after n[4]
   std::array<uint64_t, 2> nuoveDecine4{}, nuoveUnita4{};  // sixth numbers of a digit not held
   int64_t ambata4 = 0, ambiTotale4 = 0;
@@ -146,6 +148,28 @@ class PianoSecondoPasso {
   // The key slots of the tables.
   using enum BaseSecondoPasso::Chiave;
   TabelleSesti tabelle_;
+  // Per fifth number x (0..90), its step of each slot's key, and the least and most of those
+  // (for the digits, or'ed: their bits).
+  std::array<std::array<int64_t, kChiavi>, 91> passi_{};
+  std::array<int64_t, kChiavi> passiDa_{}, passiA_{};
+  // The key of slot posto for positions 1..5 of n.
+  static int64_t Chiave(const BaseSecondoPasso& b, int posto, const int64_t* passo) {
+    const auto i = static_cast<size_t>(posto);
+    return posto == kChiaveDecine || posto == kChiaveUnita ? b.chiavi4[i] | passo[i]
+                                                           : b.chiavi4[i] + passo[i];
+  }
+  // The patterns of positions 1..5 of n: bit k - 2 when positions k - 1, k are consecutive, and
+  // bit k - 1 when positions k, k + 1 are forecast neighbours.
+  static unsigned CorseCinque(const BaseSecondoPasso& b, const ColonnaInEsame& n) {
+    return b.corse4 | (n[5] - n[4] == 1 ? 1u : 0u) << 3;
+  }
+  static unsigned ViciniCinque(const BaseSecondoPasso& b, const ColonnaInEsame& n) {
+    // A fifth number outside 0..90 is no forecast neighbour of the fourth.
+    const auto x5 = static_cast<size_t>(n[5]);
+    return b.vicini4 |
+           (x5 <= 90 ? static_cast<unsigned>(((*b.successori4)[x5 >> 6] >> (x5 & 63)) & 1) : 0u)
+               << 3;
+  }
   // The tables whose key is a sum of positions 1..4 and what a fifth number in play adds to it
   // (da..da + larghezza), and the bits of the other tables. At most 64 tables, else none is left
   // out.
