@@ -288,7 +288,8 @@ TEST(ContaCondizioni, SestiDiUnPrefissoComeUnoAUno) {
       }
       conta.ContaPrefisso(unoAUno, c, peso, 5, 5);
       int64_t pariAttesi = 0;
-      for (int x = 0; x < 128; x += 2) pariAttesi += (sesti[static_cast<size_t>(x / 64)] >> (x % 64)) & 1;
+      for (int x = 0; x < 128; x += 2)
+        pariAttesi += (sesti[static_cast<size_t>(x / 64)] >> (x % 64)) & 1;
       EXPECT_EQ(pari, pariAttesi);
       for (int x = 0; x < 128; ++x)
         if ((sesti[static_cast<size_t>(x / 64)] >> (x % 64)) & 1) {

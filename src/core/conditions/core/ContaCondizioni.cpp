@@ -185,7 +185,8 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
   ritardoMax_ = *ritMax;
   ambataMin_ = *ambMin;
   ambataMax_ = *ambMax;
-  ritardiStretti_ = int64_t{ritardoMax_} - ritardoMin_ < 282 && int64_t{ambataMax_} - ambataMin_ < 301;
+  ritardiStretti_ =
+      int64_t{ritardoMax_} - ritardoMin_ < 282 && int64_t{ambataMax_} - ambataMin_ < 301;
   for (int x = 1; x <= 90; ++x) {
     const int32_t p = posto_[static_cast<size_t>(x)];
     if (p <= 0) continue;
@@ -196,11 +197,11 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
   }
   for (size_t x = 0; x <= 90; ++x) {
     const int32_t p = posto_[x];
-    seguente_[x] = static_cast<int8_t>(
-        postiUnivoci_ && p > 0 && p + 1 < static_cast<int32_t>(alPosto_.size()) &&
-                alPosto_[static_cast<size_t>(p + 1)] != 0
-            ? alPosto_[static_cast<size_t>(p + 1)]
-            : -1);
+    seguente_[x] = static_cast<int8_t>(postiUnivoci_ && p > 0 &&
+                                               p + 1 < static_cast<int32_t>(alPosto_.size()) &&
+                                               alPosto_[static_cast<size_t>(p + 1)] != 0
+                                           ? alPosto_[static_cast<size_t>(p + 1)]
+                                           : -1);
   }
   for (int b = 0; b < 64; ++b) {
     const ColonnaInEsame c = ColonnaConParita(b);
@@ -454,7 +455,8 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
     q4.decineDiverse = ContaBit(q4.decine);
     q4.unitaDiverse = ContaBit(q4.unita);
     q4.cifreScritte = ContaBit(q4.cifre);
-    q4.baseCifre = static_cast<size_t>((q4.decineDiverse * 7 + q4.unitaDiverse) * 11 + q4.cifreScritte);
+    q4.baseCifre =
+        static_cast<size_t>((q4.decineDiverse * 7 + q4.unitaDiverse) * 11 + q4.cifreScritte);
     q4.baseSommeCifre = static_cast<size_t>(q4.sommaDecine * 55 + q4.sommaUnita);
     q4.baseConfronto = static_cast<size_t>(q4.uguali * 7 + q4.vicini);
     for (size_t k = 0; k < 10; ++k)
@@ -523,9 +525,8 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   // The pairs with position 6: their distances and delays wait in s by the pair's two numbers.
   const size_t riga5 = 4 * 91 + u5;
   s.righeCoppie[riga5] = 1;
-  const std::array<int64_t*, 5> conSesto{
-      s.coppie.data() + q4.righe[0], s.coppie.data() + q4.righe[1], s.coppie.data() + q4.righe[2],
-      s.coppie.data() + q4.righe[3], s.coppie.data() + riga5 * 91};
+  int64_t* const conQuinto = s.coppie.data() + riga5 * 91;
+  int64_t* const perSesto = s.perSesto.data();
   // The forecast windows: only the number at the place after the fifth number's makes the fifth
   // pair neighbours.
   const int32_t posto4 = posto_[static_cast<size_t>(c[4])], posto5 = posto_[u5];
@@ -568,12 +569,11 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   auto& sommaRitardi = d.DistribSomme[3];
   auto& ritardiAmbata = d.DistribRitardoAmbata;
   // Where every sixth number keeps both sums of delays inside their tables, no bounds are checked.
-  const bool ritardiDentro =
-      ritardiStretti_ &&
-      static_cast<uint64_t>(ritardi + ritardoMin_) <
-          static_cast<uint64_t>(int64_t{ritardoMin_} + 282 - ritardoMax_) &&
-      static_cast<uint64_t>(ambata + ambataMin_) <
-          static_cast<uint64_t>(int64_t{ambataMin_} + 301 - ambataMax_);
+  const bool ritardiDentro = ritardiStretti_ &&
+                             static_cast<uint64_t>(ritardi + ritardoMin_) <
+                                 static_cast<uint64_t>(int64_t{ritardoMin_} + 282 - ritardoMax_) &&
+                             static_cast<uint64_t>(ambata + ambataMin_) <
+                                 static_cast<uint64_t>(int64_t{ambataMin_} + 301 - ambataMax_);
   // The columns of the sixth numbers of b (from da), of one parity: pari is its cell of x = 0.
   auto conta = [&](auto dentro, uint64_t b, size_t da, int64_t* pari) {
     int64_t quante = 0;
@@ -591,7 +591,8 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
       ++dist[3][std::min(sogliaMinimo, ux) - u5];
       ++dist[1][std::max(sogliaMassimo, ux) - u5];
       ++pari[7 * ux];
-      for (size_t i = 0; i < 5; ++i) ++conSesto[i][ux];
+      ++conQuinto[ux];
+      ++perSesto[ux];
       if constexpr (decltype(dentro)::value) {
         ++sommaRitardi[static_cast<size_t>(ritardi + ritardoCorrente[ux])];
         ++ritardiAmbata[static_cast<size_t>(ambata + ritardoAmbata[ux])];
@@ -605,13 +606,13 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   int64_t rapide = 0, pariRapide = 0;  // columns counted here
   for (size_t w = 0; w < 2; ++w) {
     if (rapidi[w] == 0) continue;
-    const int64_t pari =
-        ritardiDentro ? conta(std::true_type{}, rapidi[w] & kPari, 64 * w, pariDi)
-                      : conta(std::false_type{}, rapidi[w] & kPari, 64 * w, pariDi);
+    const int64_t pari = ritardiDentro
+                             ? conta(std::true_type{}, rapidi[w] & kPari, 64 * w, pariDi)
+                             : conta(std::false_type{}, rapidi[w] & kPari, 64 * w, pariDi);
     pariRapide += pari;
-    rapide += pari + (ritardiDentro
-                          ? conta(std::true_type{}, rapidi[w] & ~kPari, 64 * w, dispariDi)
-                          : conta(std::false_type{}, rapidi[w] & ~kPari, 64 * w, dispariDi));
+    rapide +=
+        pari + (ritardiDentro ? conta(std::true_type{}, rapidi[w] & ~kPari, 64 * w, dispariDi)
+                              : conta(std::false_type{}, rapidi[w] & ~kPari, 64 * w, dispariDi));
   }
   pariTutti += pariRapide;
   if (!postiUnivoci_)
@@ -626,6 +627,10 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   basePresenze[s5.k2] -= 3u * s5.q2;
   if (rapide == 0) return pariTutti;
   q4.colonne += rapide;
+  q4.ultimoSesto =
+      std::max(q4.ultimoSesto, rapidi[1] != 0
+                                   ? size_t{127} - static_cast<size_t>(std::countl_zero(rapidi[1]))
+                                   : size_t{63} - static_cast<size_t>(std::countl_zero(rapidi[0])));
   s.presenze[basePresenze[s5.k1] + 3u * s5.q1] += rapide;
   s.presenze[basePresenze[s5.k1]] -= rapide;
   s.presenze[basePresenze[s5.k2] + 3u * s5.q2] += rapide;
@@ -636,9 +641,10 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
     return ux < 128 ? static_cast<int64_t>((rapidi[ux / 64] >> (ux % 64)) & 1) : 0;
   };
   // The sixth numbers from the fifth on (bit 0: the fifth).
-  const uint64_t dopo5 = k5 < 64 ? (rapidi[0] >> k5) | ((rapidi[1] << 1) << (63 - k5))
-                                 : rapidi[1] >> (k5 - 64);
-  const auto uno = static_cast<int64_t>((dopo5 >> 1) & 1), due = static_cast<int64_t>((dopo5 >> 2) & 1);
+  const uint64_t dopo5 =
+      k5 < 64 ? (rapidi[0] >> k5) | ((rapidi[1] << 1) << (63 - k5)) : rapidi[1] >> (k5 - 64);
+  const auto uno = static_cast<int64_t>((dopo5 >> 1) & 1),
+             due = static_cast<int64_t>((dopo5 >> 2) & 1);
   const unsigned forme4 = uno4 | due4 << 5;
   s.forme[forme4] += rapide - uno - due;
   s.forme[forme4 | 1u << 4] += uno;
@@ -674,8 +680,15 @@ void ContatoreCondizioni::ContaQuinto(DistribuzioniSistema& d, const ColonnaInEs
 
 void ContatoreCondizioni::VersaQuattro(Sospesi& s) const {
   Sospesi::Quattro& q4 = s.quattro;
-  if (q4.colonne != 0)
+  if (q4.colonne != 0) {
     for (size_t k = 0; k < 10; ++k) s.presenze[q4.basePresenze[k]] += q4.colonne;
+    // Each sixth number is above the fourth.
+    for (size_t x = static_cast<size_t>(q4.numeri[4]) + 1; x <= q4.ultimoSesto; ++x)
+      if (const int64_t w = s.perSesto[x]; w != 0) {
+        s.perSesto[x] = 0;
+        for (size_t i = 0; i < 4; ++i) s.coppie[q4.righe[i] + x] += w;
+      }
+  }
   q4.colonne = 0;
 }
 

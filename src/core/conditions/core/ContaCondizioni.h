@@ -78,14 +78,17 @@ class ContatoreCondizioni {
       int32_t decineDiverse = 0, unitaDiverse = 0, cifreScritte = 0;
       size_t baseCifre = 0, baseSommeCifre = 0, baseConfronto = 0;  // their keys in Sospesi
       std::array<size_t, 4> righe{};  // rows of coppie, pairs of positions 1..4 with 6
-      std::array<size_t, 4> righeQuinto{};  // and with 5
+      std::array<size_t, 4> righeQuinto{};    // and with 5
       std::array<size_t, 11> basePresenze{};  // the last: the spare cell of presenze
       // What a sixth number adds to the key of cifre by its decade and by its units digit (see
       // QuotaSesto::unitaCifre).
       std::array<uint8_t, 16> cifreDecina{};
       std::array<uint8_t, 32> cifreUnita{};
       int64_t colonne = 0;
+      size_t ultimoSesto = 0;  // the largest sixth number of those columns
     } quattro;
+    // Those columns by their sixth number, for the rows of coppie of positions 1..4 with 6.
+    std::array<int64_t, 91> perSesto{};
   };
   // ContaSesto for every column of one five-number prefix (positions 1..5 of c) whose sixth
   // number x is a bit of sesti: what the prefix fixes of each measure is taken once, and each
