@@ -713,7 +713,8 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     const auto a = static_cast<int32_t>(riga % 91);
     const auto p = static_cast<size_t>(i < 5 ? kConSesto[i] : kCoppia[i - 4][5]);
     int64_t* conta = s.coppie.data() + riga * 91;
-    for (int32_t x = 0; x < 91; ++x)
+    // The pairs with position 6 come only from ascending columns.
+    for (int32_t x = i < 5 ? a + 1 : 0; x < 91; ++x)
       if (const int64_t w = conta[x]; w != 0) {
         conta[x] = 0;
         ContaPeso(dist[14 + p], x - a, w);
