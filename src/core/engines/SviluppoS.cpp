@@ -156,31 +156,54 @@ class Enumerazione {
   // Counts held until the tables are next shown: by parity pattern, and those of ContaSesti.
   std::array<int64_t, 64> perParita_{};
   std::unique_ptr<ContatoreCondizioni::Sospesi> sospesi_;
+  // The counting share of peso accepted columns of the five-number prefix n, their sixth
+  // numbers the bits of sesti.
+  void ContaCinque(const ColonnaInEsame& n, const std::array<uint64_t, 2>& sesti, int64_t peso) {
+    // The prefix's blocks hold different sixth numbers: their parities are those of sesti.
+    const int64_t pari = contaMotore_->ContaSesti(s_.distribuzioni, n, sesti, *sospesi_, peso);
+    const auto pari5 = static_cast<unsigned>(BitsParita(n) & 31u);
+    perParita_[pari5 | 1u << 5] += pari;
+    perParita_[pari5] += peso - pari;
+  }
   void ContaPrefissi() {
-    if (pesoPrefisso_ > 0 && contaMotore_) {
-      contaMotore_->ContaQuinto(s_.distribuzioni, prefisso_, pesoPrefisso_, *sospesi_);
-      contaMotore_->ContaSesti(s_.distribuzioni, prefisso_, sesti_, *sospesi_);
-      // The prefix's blocks hold different sixth numbers: their parities are those of sesti_.
-      constexpr uint64_t kPari = 0x5555555555555555ull;  // even sixth numbers
-      const int64_t pari = ContaBit64(sesti_[0] & kPari) + ContaBit64(sesti_[1] & kPari);
-      const auto pari5 = static_cast<unsigned>(BitsParita(prefisso_) & 31u);
-      perParita_[pari5 | 1u << 5] += pari;
-      perParita_[pari5] += pesoPrefisso_ - pari;
-    }
+    if (pesoPrefisso_ > 0 && contaMotore_) ContaCinque(prefisso_, sesti_, pesoPrefisso_);
     pesoPrefisso_ = 0;
     sesti_ = {};
+  }
+  // ContaBlocco for all the accepted columns of n (quante > 0) at once: none of them is held.
+  void ContaInteri(const ColonnaInEsame& n, const PianoSviluppo::Bits91& sesti, int64_t quante) {
+    if (pesoPrefisso_ > 0) ContaPrefissi();
+    if (pesoQuattro_ > 0 && !std::equal(n.begin() + 1, n.begin() + 5, quattro_.begin() + 1))
+      ContaQuattro();
+    if (pesoQuattro_ == 0) quattro_ = n;
+    pesoQuattro_ += quante;
+    ContaCinque(n, sesti, quante);
   }
   // Positions 1..4 of the last accepted columns, and how many of them their share is owed.
   ColonnaInEsame quattro_{};
   int64_t pesoQuattro_ = 0;
+  // The same for positions 1..3, whose share is taken once for all their fourth numbers.
+  ColonnaInEsame tre_{};
+  int64_t pesoTre_ = 0;
+  void ContaTre() {
+    if (pesoTre_ > 0 && contaMotore_)
+      contaMotore_->ContaPrefisso(s_.distribuzioni, tre_, pesoTre_, 1, 3);
+    pesoTre_ = 0;
+  }
   void ContaQuattro() {
-    if (pesoQuattro_ > 0 && contaMotore_)
-      contaMotore_->ContaPrefisso(s_.distribuzioni, quattro_, pesoQuattro_, 1, 4);
+    if (pesoQuattro_ > 0 && contaMotore_) {
+      contaMotore_->ContaPrefisso(s_.distribuzioni, quattro_, pesoQuattro_, 4, 4);
+      if (pesoTre_ > 0 && !std::equal(tre_.begin() + 1, tre_.begin() + 4, quattro_.begin() + 1))
+        ContaTre();
+      if (pesoTre_ == 0) tre_ = quattro_;
+      pesoTre_ += pesoQuattro_;
+    }
     pesoQuattro_ = 0;
   }
   void VersaConteggi() {
     if (!contaMotore_) return;
     ContaQuattro();
+    ContaTre();
     for (size_t b = 0; b < perParita_.size(); ++b)
       if (perParita_[b] > 0)
         contaMotore_->ContaParita(s_.distribuzioni, static_cast<uint8_t>(b), perParita_[b]);
@@ -381,7 +404,7 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
       const auto quante = static_cast<int32_t>(static_cast<size_t>(r - prima) / 6);
       d_.ColonneInMemoria += quante;
       d_.ColonneCondizionate += quante;
-      if (contaMotore_) ContaBlocco(st.n, sesti, quante);
+      if (contaMotore_) ContaInteri(st.n, sesti, quante);
       return true;
     }
     uint8_t col[6];

@@ -278,9 +278,19 @@ TEST(ContaCondizioni, SestiDiUnPrefissoComeUnoAUno) {
       for (int x = ovunque ? 0 : c[5] + 1; x <= (ovunque ? 127 : 90); ++x)
         if (r.Intero(0, rado) == 0) sesti[static_cast<size_t>(x / 64)] |= uint64_t{1} << (x % 64);
       const int64_t peso = r.Intero(1, 40);
-      conta.ContaQuinto(insieme, c, peso, sospesi);
+      // The fifth number's share counted apart or with the sixth numbers.
+      int64_t pari = 0;
+      if (r.Intero(0, 1) == 0) {
+        conta.ContaQuinto(insieme, c, peso, sospesi);
+        pari = conta.ContaSesti(insieme, c, sesti, sospesi);
+      } else {
+        pari = conta.ContaSesti(insieme, c, sesti, sospesi, peso);
+      }
       conta.ContaPrefisso(unoAUno, c, peso, 5, 5);
-      conta.ContaSesti(insieme, c, sesti, sospesi);
+      int64_t pariAttesi = 0;
+      for (int x = 0; x < 128; x += 2)
+        pariAttesi += (sesti[static_cast<size_t>(x / 64)] >> (x % 64)) & 1;
+      EXPECT_EQ(pari, pariAttesi);
       for (int x = 0; x < 128; ++x)
         if ((sesti[static_cast<size_t>(x / 64)] >> (x % 64)) & 1) {
           c[6] = x;

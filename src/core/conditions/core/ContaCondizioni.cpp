@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/conditions/core/Misure.h"
@@ -33,6 +34,20 @@ void Conta1(Riga& riga, int64_t v) {
 template <typename Riga>
 void ContaPeso(Riga& riga, int64_t v, int64_t w) {
   if (v >= 0 && v < static_cast<int64_t>(riga.size())) riga[static_cast<size_t>(v)] += w;
+}
+
+// What a sixth number adds to the key of cifre (Sospesi), from the complements of the decades,
+// units digits and digits written so far: by its decade k, 77 for a new decade and 1 for a new
+// tens digit (0 is none); by its units digit k, 11 for a new units digit and 1 for a new digit;
+// by the units digit k of a number of two equal digits (counted once, by its decade), 11.
+uint8_t CifreDecina(unsigned k, unsigned nuoveDecine, unsigned nuoveCifre) {
+  return static_cast<uint8_t>(((nuoveDecine >> k) & 1u) * 77 + (((nuoveCifre & ~1u) >> k) & 1u));
+}
+uint8_t CifreUnita(unsigned k, unsigned nuoveUnita, unsigned nuoveCifre) {
+  return static_cast<uint8_t>(((nuoveUnita >> k) & 1u) * 11 + ((nuoveCifre >> k) & 1u));
+}
+uint8_t CifreDoppia(unsigned k, unsigned nuoveUnita) {
+  return static_cast<uint8_t>(((nuoveUnita >> k) & 1u) * 11);
 }
 
 // The pairs of kCoppiePosizioni with position 6, by their other position 1..5.
@@ -159,8 +174,19 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
       (scritte == 0 ? r.bit1 : r.bit2) = static_cast<uint16_t>(1u << k);
       ++scritte;
     }
-    if (scritte < 2) r.k2 = r.k1;
+    if (scritte < 2) r.k2 = 10;
+    r.unitaCifre = static_cast<uint8_t>(q.unita + (x >= 11 && q.decina == q.unita ? 10 : 0));
   }
+  const auto [ritMin, ritMax] =
+      std::minmax_element(archivio.RitardoCorrente.begin(), archivio.RitardoCorrente.end());
+  const auto [ambMin, ambMax] =
+      std::minmax_element(archivio.RitardoAmbata.begin(), archivio.RitardoAmbata.end());
+  ritardoMin_ = *ritMin;
+  ritardoMax_ = *ritMax;
+  ambataMin_ = *ambMin;
+  ambataMax_ = *ambMax;
+  ritardiStretti_ =
+      int64_t{ritardoMax_} - ritardoMin_ < 282 && int64_t{ambataMax_} - ambataMin_ < 301;
   for (int x = 1; x <= 90; ++x) {
     const int32_t p = posto_[static_cast<size_t>(x)];
     if (p <= 0) continue;
@@ -168,6 +194,14 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
       postiUnivoci_ = false;
     else
       alPosto_[static_cast<size_t>(p)] = static_cast<uint8_t>(x);
+  }
+  for (size_t x = 0; x <= 90; ++x) {
+    const int32_t p = posto_[x];
+    seguente_[x] = static_cast<int8_t>(postiUnivoci_ && p > 0 &&
+                                               p + 1 < static_cast<int32_t>(alPosto_.size()) &&
+                                               alPosto_[static_cast<size_t>(p + 1)] != 0
+                                           ? alPosto_[static_cast<size_t>(p + 1)]
+                                           : -1);
   }
   for (int b = 0; b < 64; ++b) {
     const ColonnaInEsame c = ColonnaConParita(b);
@@ -346,29 +380,35 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   }
 }
 
-void ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsame& prefisso,
-                                     const std::array<uint64_t, 2>& sesti, Sospesi& s) const {
+int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsame& prefisso,
+                                        const std::array<uint64_t, 2>& sesti, Sospesi& s,
+                                        int64_t peso) const {
   ColonnaInEsame c = prefisso;
-  auto perOgni = [&](auto&& f) {
-    for (size_t w = 0; w < 2; ++w)
-      for (uint64_t b = sesti[w]; b; b &= b - 1)
-        f(static_cast<int32_t>(64 * w) + std::countr_zero(b));
-  };
-  bool ordinata = c[1] >= 1 && c[5] <= 89;
-  for (int k = 2; k <= 5; ++k) ordinata = ordinata && c[k] > c[k - 1];
+  // Positions 1..4 of the last prefix taken below were checked then.
+  Sospesi::Quattro& q4 = s.quattro;
+  const bool stessi =
+      q4.numeri[0] == 1 && std::equal(c.begin() + 1, c.begin() + 5, q4.numeri.begin() + 1);
+  bool ordinata = c[5] <= 89 && c[5] > c[4];
+  if (!stessi) {
+    ordinata = ordinata && c[1] >= 1;
+    for (int k = 2; k <= 4; ++k) ordinata = ordinata && c[k] > c[k - 1];
+  }
   if (!ordinata) {
-    perOgni([&](int32_t x) {
-      c[6] = x;
-      ContaSesto(d, c);
-    });
-    return;
+    if (peso != 0) ContaQuinto(d, c, peso, s);
+    int64_t pari = 0;
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = sesti[w]; b; b &= b - 1) {
+        c[6] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
+        pari += PariDi(c[6]);
+        ContaSesto(d, c);
+      }
+    return pari;
   }
   auto& slot = d.DistribCondizioni;
   auto& dist = d.DistribDistanze;
 
   // What positions 1..4 fix, shared by the prefixes that follow with the same four numbers.
-  Sospesi::Quattro& q4 = s.quattro;
-  if (q4.numeri[0] != 1 || !std::equal(c.begin() + 1, c.begin() + 5, q4.numeri.begin() + 1)) {
+  if (!stessi) {
     VersaQuattro(s);
     q4 = Sospesi::Quattro{};
     q4.numeri = {1, c[1], c[2], c[3], c[4]};
@@ -406,19 +446,35 @@ void ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsa
         q4.viciniPronostico |= (p > 0 && posto_[static_cast<size_t>(c[k + 1])] - p == 1 ? 1u : 0u)
                                << (k - 1);
       }
-      const size_t riga = (k - 1) * 91 + x;
+      const size_t riga = (k - 1) * 91 + x, rigaQuinto = (k + 4) * 91 + x;
       q4.righe[k - 1] = riga * 91;
+      q4.righeQuinto[k - 1] = rigaQuinto * 91;
       s.righeCoppie[riga] = 1;
+      s.righeCoppie[rigaQuinto] = 1;
     }
     q4.decineDiverse = ContaBit(q4.decine);
     q4.unitaDiverse = ContaBit(q4.unita);
     q4.cifreScritte = ContaBit(q4.cifre);
+    q4.baseCifre =
+        static_cast<size_t>((q4.decineDiverse * 7 + q4.unitaDiverse) * 11 + q4.cifreScritte);
+    q4.baseSommeCifre = static_cast<size_t>(q4.sommaDecine * 55 + q4.sommaUnita);
+    q4.baseConfronto = static_cast<size_t>(q4.uguali * 7 + q4.vicini);
     for (size_t k = 0; k < 10; ++k)
       q4.basePresenze[k] = (k * 11 + static_cast<size_t>((q4.presenze >> (4 * k)) & 15u)) * 3;
+    q4.basePresenze[10] = s.presenze.size() - 1;
+    for (unsigned k = 0; k < 10; ++k) {
+      q4.cifreDecina[k] = CifreDecina(k, ~q4.decine, ~q4.cifre);
+      q4.cifreUnita[k] = CifreUnita(k, ~q4.unita, ~q4.cifre);
+      q4.cifreUnita[k + 10] = CifreDoppia(k, ~q4.unita);
+    }
   }
   // And what the fifth number adds: its gap, its digits, its share of the sums.
   const int32_t c1 = c[1], c5 = c[5];
   const auto u5 = static_cast<size_t>(c5);
+  if (peso != 0) {  // as ContaQuinto
+    s.quinti[u5] += peso;
+    for (size_t i = 0; i < 4; ++i) s.coppie[q4.righeQuinto[i] + u5] += peso;
+  }
   const int32_t g5 = c5 - c[4];
   const unsigned uno4 = q4.uno | (g5 == 1 ? 1u : 0u) << 3, due4 = q4.due | (g5 == 2 ? 1u : 0u) << 3;
   const int32_t min4 = std::min(q4.minimo, g5), max4 = std::max(q4.massimo, g5);
@@ -436,21 +492,27 @@ void ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsa
   const int32_t sommaDispari5 = q4.sommaDispari + (PariDi(c5) ? 0 : c5);
   const int64_t ritardi = q4.ritardi + archivio_->RitardoCorrente[u5];
   const int64_t ambata = q4.ambata + archivio_->RitardoAmbata[u5];
-  const int32_t decineDiverse =
-      q4.decineDiverse + static_cast<int32_t>((~q4.decine >> q5.decina) & 1u);
-  const int32_t unitaDiverse = q4.unitaDiverse + static_cast<int32_t>((~q4.unita >> q5.unita) & 1u);
-  const int32_t cifreScritte =
-      q4.cifreScritte + ((s5.bit1 & ~q4.cifre) != 0) + ((s5.bit2 & ~q4.cifre) != 0);
-  const auto baseCifre =
-      static_cast<size_t>((decineDiverse * 7 + unitaDiverse) * 11 + cifreScritte);
-  const auto baseSommeCifre =
-      static_cast<size_t>((q4.sommaDecine + q5.decina) * 55 + q4.sommaUnita + q5.unita);
-  const auto baseConfronto =
-      static_cast<size_t>((q4.uguali + uguale_[u5]) * 7 + q4.vicini + vicino_[u5]);
+  // The fifth number's key of cifre is that of a sixth number to positions 1..4.
+  const size_t baseCifre = q4.baseCifre + q4.cifreDecina[q5.decina] + q4.cifreUnita[s5.unitaCifre];
+  const size_t baseSommeCifre = q4.baseSommeCifre + s5.sommeCifre;
+  const size_t baseConfronto = q4.baseConfronto + s5.confronto;
   // The digit counts with the fifth number's, for the columns below; put back at the end.
-  std::array<size_t, 10>& basePresenze = q4.basePresenze;
+  auto& basePresenze = q4.basePresenze;
   basePresenze[s5.k1] += 3u * s5.q1;
   basePresenze[s5.k2] += 3u * s5.q2;
+  // The sixth number's share of the key of cifre: the entries of positions 1..4, but for the
+  // digits the fifth number writes.
+  std::array<uint8_t, 16> cifreDecina = q4.cifreDecina;
+  std::array<uint8_t, 32> cifreUnita = q4.cifreUnita;
+  {
+    // The fifth number's decade, units digit and digits are no longer new.
+    const unsigned d5 = q5.decina, un5 = q5.unita;
+    cifreDecina[d5] = 0;
+    cifreUnita[un5] = 0;
+    cifreUnita[un5 + 10] = 0;
+    cifreDecina[un5] = static_cast<uint8_t>(((~decine >> un5) & 1u) * 77);
+    cifreUnita[d5] = CifreUnita(d5, ~unita, ~cifre);
+  }
   // The pair sums of positions 2 + 5 and 3 + 4 are fixed: the columns wait in simmetrie.
   const int32_t sommaB = c[2] + c5, sommaC = c[3] + c[4];
   const int32_t rigaSimmetrie = sommaB - sommaC + 90;
@@ -458,97 +520,146 @@ void ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsa
   const int32_t baseSimmetrie = rigaSimmetrie * 181 + 90 + c1 - sommaC;
   // An even sixth number x adds itself to the even sum and one to the even numbers, an odd one
   // to the odd sum: the cell is that of x = 0 plus 7 x.
-  const std::array<int64_t*, 2> pariDispari{
-      s.dispari.data() + static_cast<size_t>(sommaDispari5 * 7 + 6 - pari5),
-      s.pari.data() + static_cast<size_t>(sommaPari5 * 7 + pari5 + 1)};
+  int64_t* const dispariDi = s.dispari.data() + static_cast<size_t>(sommaDispari5 * 7 + 6 - pari5);
+  int64_t* const pariDi = s.pari.data() + static_cast<size_t>(sommaPari5 * 7 + pari5 + 1);
   // The pairs with position 6: their distances and delays wait in s by the pair's two numbers.
   const size_t riga5 = 4 * 91 + u5;
   s.righeCoppie[riga5] = 1;
-  const std::array<int64_t*, 5> conSesto{
-      s.coppie.data() + q4.righe[0], s.coppie.data() + q4.righe[1], s.coppie.data() + q4.righe[2],
-      s.coppie.data() + q4.righe[3], s.coppie.data() + riga5 * 91};
+  int64_t* const conQuinto = s.coppie.data() + riga5 * 91;
+  int64_t* const perSesto = s.perSesto.data();
   // The forecast windows: only the number at the place after the fifth number's makes the fifth
   // pair neighbours.
   const int32_t posto4 = posto_[static_cast<size_t>(c[4])], posto5 = posto_[u5];
   const unsigned vicini4 = q4.viciniPronostico | (posto4 > 0 && posto5 - posto4 == 1 ? 1u : 0u)
                                                      << 3;
-  int32_t vicino5 = -1;
-  if (postiUnivoci_ && posto5 > 0 && posto5 + 1 < static_cast<int32_t>(alPosto_.size()) &&
-      alPosto_[static_cast<size_t>(posto5 + 1)] != 0)
-    vicino5 = alPosto_[static_cast<size_t>(posto5 + 1)];
+  const int32_t vicino5 = seguente_[u5];
 
-  int64_t rapide = 0, pariRapide = 0, ripetute = 0;  // columns counted below without ContaSesto
-  perOgni([&](int32_t x) {
-    if (x <= c5 || x > 90) {
-      c[6] = x;
+  // Sixth numbers above the fifth and up to 90 are counted below; any other one by one.
+  const auto primo = static_cast<unsigned>(c5) + 1;  // at most 90
+  const std::array<uint64_t, 2> sopra{
+      primo < 64 ? ~uint64_t{0} << primo : 0,
+      (primo < 64 ? ~uint64_t{0} : ~uint64_t{0} << (primo - 64)) & ((uint64_t{1} << 27) - 1)};
+  const std::array<uint64_t, 2> rapidi{sesti[0] & sopra[0], sesti[1] & sopra[1]};
+  int64_t pariTutti = 0;  // even sixth numbers, for the caller
+  for (size_t w = 0; w < 2; ++w)
+    for (uint64_t b = sesti[w] & ~sopra[w]; b; b &= b - 1) {
+      c[6] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
+      pariTutti += PariDi(c[6]);
       ContaSesto(d, c);
-      return;
     }
-    ++rapide;
-    const auto ux = static_cast<size_t>(x);
-    const QuotaSesto& q = sesto_[ux];
-    ++s.somme[static_cast<size_t>(somma5) + ux];
-    ++s.sommeCifre[baseSommeCifre + q.sommeCifre];
-    if (motore_) ++s.confronto[baseConfronto + q.confronto];
-    const unsigned decinaNuova = (~decine >> q.decina) & 1u, unitaNuova = (~unita >> q.unita) & 1u;
-    const unsigned cifreNuove = ((q.bit1 & ~cifre) != 0) + ((q.bit2 & ~cifre) != 0);
-    ++s.cifre[baseCifre + decinaNuova * 77 + unitaNuova * 11 + cifreNuove];
-    // Each digit x writes moves its count from the prefix's alone (added for all at the end).
-    ++s.presenze[basePresenze[q.k1] + q.q1];
-    --s.presenze[basePresenze[q.k1]];
-    ++s.presenze[basePresenze[q.k2] + q.q2];
-    --s.presenze[basePresenze[q.k2]];
+  constexpr uint64_t kPari = 0x5555555555555555ull;  // even sixth numbers
+  // The sixth gaps that repeat one before them: those gap values moved onto the sixth numbers.
+  const unsigned k5 = static_cast<unsigned>(c5);  // 1..89
+  const uint64_t ripetuti0 = k5 < 64 ? valoriDistanze[0] << k5 : 0;
+  const uint64_t ripetuti1 = k5 < 64 ? (valoriDistanze[1] << k5) | (valoriDistanze[0] >> (64 - k5))
+                                     : valoriDistanze[0] << (k5 - 64);
+  int64_t ripetute = 0;
+  for (uint64_t b = rapidi[0] & ripetuti0; b; b &= b - 1) ++ripetute;
+  for (uint64_t b = rapidi[1] & ripetuti1; b; b &= b - 1) ++ripetute;
 
-    ++s.simmetrie[static_cast<size_t>(baseSimmetrie + x)];
-
-    const int32_t g6 = x - c5;
-    ++dist[3][static_cast<size_t>(std::min(min4, g6))];
-    ++dist[1][static_cast<size_t>(std::max(max4, g6))];
-    ripetute +=
-        static_cast<int64_t>((valoriDistanze[static_cast<size_t>(g6) / 64] >> (g6 % 64)) & 1);
-
-    const auto pari = static_cast<size_t>(PariDi(x));
-    ++pariDispari[pari][7 * ux];
-    pariRapide += static_cast<int64_t>(pari);
-    for (size_t i = 0; i < 5; ++i) ++conSesto[i][ux];
-
-    Conta1(d.DistribSomme[3], ritardi + archivio_->RitardoCorrente[ux]);
-    Conta1(d.DistribRitardoAmbata, ambata + archivio_->RitardoAmbata[ux]);
-    if (!postiUnivoci_) {
-      c[6] = x;
-      ++s.vicini[ViciniPronostico(c, posto_)];
+  int64_t* const somme = s.somme.data() + somma5;
+  int64_t* const sommeCifre = s.sommeCifre.data() + baseSommeCifre;
+  int64_t* const confronto = s.confronto.data() + baseConfronto;
+  int64_t* const chiaviCifre = s.cifre.data() + baseCifre;
+  int64_t* const simmetrie = s.simmetrie.data() + baseSimmetrie;
+  const size_t sogliaMinimo = u5 + static_cast<size_t>(min4);
+  const size_t sogliaMassimo = u5 + static_cast<size_t>(max4);
+  const auto& ritardoCorrente = archivio_->RitardoCorrente;
+  const auto& ritardoAmbata = archivio_->RitardoAmbata;
+  auto& sommaRitardi = d.DistribSomme[3];
+  auto& ritardiAmbata = d.DistribRitardoAmbata;
+  // Where every sixth number keeps both sums of delays inside their tables, no bounds are checked.
+  const bool ritardiDentro = ritardiStretti_ &&
+                             static_cast<uint64_t>(ritardi + ritardoMin_) <
+                                 static_cast<uint64_t>(int64_t{ritardoMin_} + 282 - ritardoMax_) &&
+                             static_cast<uint64_t>(ambata + ambataMin_) <
+                                 static_cast<uint64_t>(int64_t{ambataMin_} + 301 - ambataMax_);
+  // The columns of the sixth numbers of b (from da), of one parity: pari is its cell of x = 0.
+  auto conta = [&](auto dentro, uint64_t b, size_t da, int64_t* pari) {
+    int64_t quante = 0;
+    for (; b; b &= b - 1, ++quante) {
+      const size_t ux = da + static_cast<size_t>(std::countr_zero(b));
+      const QuotaSesto& q = sesto_[ux];
+      ++somme[ux];
+      ++sommeCifre[q.sommeCifre];
+      ++confronto[q.confronto];
+      ++chiaviCifre[cifreDecina[q.decina] + cifreUnita[q.unitaCifre]];
+      // Each digit x writes moves its count from the prefix's alone (taken from there by Versa).
+      ++s.presenze[basePresenze[q.k1] + q.q1];
+      ++s.presenze[basePresenze[q.k2] + q.q2];
+      ++simmetrie[ux];
+      ++dist[3][std::min(sogliaMinimo, ux) - u5];
+      ++dist[1][std::max(sogliaMassimo, ux) - u5];
+      ++pari[7 * ux];
+      ++conQuinto[ux];
+      ++perSesto[ux];
+      if constexpr (decltype(dentro)::value) {
+        ++sommaRitardi[static_cast<size_t>(ritardi + ritardoCorrente[ux])];
+        ++ritardiAmbata[static_cast<size_t>(ambata + ritardoAmbata[ux])];
+      } else {
+        Conta1(sommaRitardi, ritardi + ritardoCorrente[ux]);
+        Conta1(ritardiAmbata, ambata + ritardoAmbata[ux]);
+      }
     }
-  });
+    return quante;
+  };
+  int64_t rapide = 0, pariRapide = 0;  // columns counted here
+  for (size_t w = 0; w < 2; ++w) {
+    if (rapidi[w] == 0) continue;
+    const int64_t pari = ritardiDentro
+                             ? conta(std::true_type{}, rapidi[w] & kPari, 64 * w, pariDi)
+                             : conta(std::false_type{}, rapidi[w] & kPari, 64 * w, pariDi);
+    pariRapide += pari;
+    rapide +=
+        pari + (ritardiDentro ? conta(std::true_type{}, rapidi[w] & ~kPari, 64 * w, dispariDi)
+                              : conta(std::false_type{}, rapidi[w] & ~kPari, 64 * w, dispariDi));
+  }
+  pariTutti += pariRapide;
+  if (!postiUnivoci_)
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = rapidi[w]; b; b &= b - 1) {
+        c[6] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
+        ++s.vicini[ViciniPronostico(c, posto_)];
+      }
   // The digits of the fifth number go back, and the columns' counts of the digits that positions
   // 1..4 alone write wait for VersaQuattro.
   basePresenze[s5.k1] -= 3u * s5.q1;
   basePresenze[s5.k2] -= 3u * s5.q2;
-  if (rapide == 0) return;
+  if (rapide == 0) return pariTutti;
   q4.colonne += rapide;
+  q4.ultimoSesto =
+      std::max(q4.ultimoSesto, rapidi[1] != 0
+                                   ? size_t{127} - static_cast<size_t>(std::countl_zero(rapidi[1]))
+                                   : size_t{63} - static_cast<size_t>(std::countl_zero(rapidi[0])));
   s.presenze[basePresenze[s5.k1] + 3u * s5.q1] += rapide;
   s.presenze[basePresenze[s5.k1]] -= rapide;
   s.presenze[basePresenze[s5.k2] + 3u * s5.q2] += rapide;
   s.presenze[basePresenze[s5.k2]] -= rapide;
   // What only the class of the sixth gap, its parity or whether it repeats a gap fixes.
   auto tra = [&](int32_t x) -> int64_t {
-    return x > c5 && x <= 90
-               ? static_cast<int64_t>((sesti[static_cast<size_t>(x) / 64] >> (x % 64)) & 1)
-               : 0;
+    const auto ux = static_cast<uint32_t>(x);
+    return ux < 128 ? static_cast<int64_t>((rapidi[ux / 64] >> (ux % 64)) & 1) : 0;
   };
-  const int64_t uno = tra(c5 + 1), due = tra(c5 + 2);
+  // The sixth numbers from the fifth on (bit 0: the fifth).
+  const uint64_t dopo5 =
+      k5 < 64 ? (rapidi[0] >> k5) | ((rapidi[1] << 1) << (63 - k5)) : rapidi[1] >> (k5 - 64);
+  const auto uno = static_cast<int64_t>((dopo5 >> 1) & 1),
+             due = static_cast<int64_t>((dopo5 >> 2) & 1);
   const unsigned forme4 = uno4 | due4 << 5;
   s.forme[forme4] += rapide - uno - due;
   s.forme[forme4 | 1u << 4] += uno;
   s.forme[forme4 | 1u << 9] += due;
   s.pari[static_cast<size_t>(sommaPari5 * 7 + pari5)] += rapide - pariRapide;
   s.dispari[static_cast<size_t>(sommaDispari5 * 7 + 5 - pari5)] += pariRapide;
-  ContaPeso(slot[12], diversi4, ripetute);
-  ContaPeso(slot[12], diversi4 + 1, rapide - ripetute);
+  // At most four different gaps before the sixth.
+  slot[12][static_cast<size_t>(diversi4)] += ripetute;
+  slot[12][static_cast<size_t>(diversi4) + 1] += rapide - ripetute;
   if (postiUnivoci_) {
     const int64_t vicino = tra(vicino5);
     s.vicini[vicini4 | 1u << 4] += vicino;
     s.vicini[vicini4] += rapide - vicino;
   }
+  return pariTutti;
 }
 
 void ContatoreCondizioni::ContaQuinto(DistribuzioniSistema& d, const ColonnaInEsame& c,
@@ -569,8 +680,15 @@ void ContatoreCondizioni::ContaQuinto(DistribuzioniSistema& d, const ColonnaInEs
 
 void ContatoreCondizioni::VersaQuattro(Sospesi& s) const {
   Sospesi::Quattro& q4 = s.quattro;
-  if (q4.colonne != 0)
+  if (q4.colonne != 0) {
     for (size_t k = 0; k < 10; ++k) s.presenze[q4.basePresenze[k]] += q4.colonne;
+    // Each sixth number is above the fourth.
+    for (size_t x = static_cast<size_t>(q4.numeri[4]) + 1; x <= q4.ultimoSesto; ++x)
+      if (const int64_t w = s.perSesto[x]; w != 0) {
+        s.perSesto[x] = 0;
+        for (size_t i = 0; i < 4; ++i) s.coppie[q4.righe[i] + x] += w;
+      }
+  }
   q4.colonne = 0;
 }
 
@@ -595,7 +713,8 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     const auto a = static_cast<int32_t>(riga % 91);
     const auto p = static_cast<size_t>(i < 5 ? kConSesto[i] : kCoppia[i - 4][5]);
     int64_t* conta = s.coppie.data() + riga * 91;
-    for (int32_t x = 0; x < 91; ++x)
+    // The pairs with position 6 come only from ascending columns.
+    for (int32_t x = i < 5 ? a + 1 : 0; x < 91; ++x)
       if (const int64_t w = conta[x]; w != 0) {
         conta[x] = 0;
         ContaPeso(dist[14 + p], x - a, w);
@@ -666,6 +785,9 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
       ContaPeso(d.DistribCifrePosizione[9], quote_[x].unita, w);
     }
   });
+  for (size_t k = 0; k + 3 < s.presenze.size(); k += 3)
+    s.presenze[k] -= s.presenze[k + 1] + s.presenze[k + 2];
+  s.presenze.back() = 0;
   versa(s.presenze, [&](size_t k, int64_t w) {
     ContaPeso(d.DistribCifre[k / 33], static_cast<int64_t>(k / 3 % 11 + k % 3), w);
   });
@@ -690,7 +812,9 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     ContaPeso(d.DistribSomme[2], SommaDispari(c), w);
     ContaPeso(dist[14], BaricentroDispari(c), w);
   });
+  // ContaSesti counts them whatever the counter: only the engine's adds them.
   versa(s.confronto, [&](size_t k, int64_t w) {
+    if (!motore_) return;
     ContaPeso(slot[35], static_cast<int64_t>(k / 7), w);
     ContaPeso(slot[36], static_cast<int64_t>(k % 7), w);
   });

@@ -52,7 +52,10 @@ class ContatoreCondizioni {
     std::array<int64_t, 91> quinti{};  // numbers at position 5
     // Digit k written p times by positions 1..5 and q times by the sixth number, at
     // (k * 11 + p) * 3 + q.
-    std::array<int64_t, 10 * 11 * 3> presenze{};
+    // The cells of q = 0 are lowered by Versa by those of q = 1 and 2 of the same k and p (a
+    // column whose sixth number writes k moves there); the last cell is a spare for the second
+    // digit of a sixth number that writes one.
+    std::array<int64_t, 10 * 11 * 3 + 1> presenze{};
     // The pair sums' differences by B - C and A - C (A = c1 + c6, B = c2 + c5, C = c3 + c4;
     // each -90..90 in an ascending column of 1..90), rows by B - C marked as in coppie.
     std::array<int64_t, 181 * 181> simmetrie{};
@@ -73,16 +76,26 @@ class ContatoreCondizioni {
       int64_t ritardi = 0, ambata = 0;
       unsigned decine = 0, unita = 0, cifre = 0;  // as bits, and how many
       int32_t decineDiverse = 0, unitaDiverse = 0, cifreScritte = 0;
+      size_t baseCifre = 0, baseSommeCifre = 0, baseConfronto = 0;  // their keys in Sospesi
       std::array<size_t, 4> righe{};  // rows of coppie, pairs of positions 1..4 with 6
-      std::array<size_t, 10> basePresenze{};
+      std::array<size_t, 4> righeQuinto{};    // and with 5
+      std::array<size_t, 11> basePresenze{};  // the last: the spare cell of presenze
+      // What a sixth number adds to the key of cifre by its decade and by its units digit (see
+      // QuotaSesto::unitaCifre).
+      std::array<uint8_t, 16> cifreDecina{};
+      std::array<uint8_t, 32> cifreUnita{};
       int64_t colonne = 0;
+      size_t ultimoSesto = 0;  // the largest sixth number of those columns
     } quattro;
+    // Those columns by their sixth number, for the rows of coppie of positions 1..4 with 6.
+    std::array<int64_t, 91> perSesto{};
   };
   // ContaSesto for every column of one five-number prefix (positions 1..5 of c) whose sixth
   // number x is a bit of sesti: what the prefix fixes of each measure is taken once, and each
-  // column adds only its sixth number. Part of the counts wait in s for Versa.
-  void ContaSesti(DistribuzioniSistema& d, const ColonnaInEsame& c,
-                  const std::array<uint64_t, 2>& sesti, Sospesi& s) const;
+  // column adds only its sixth number. Part of the counts wait in s for Versa. Returns how many
+  // of the sixth numbers are even. With peso, ContaQuinto(d, c, peso, s) as well.
+  int64_t ContaSesti(DistribuzioniSistema& d, const ColonnaInEsame& c,
+                     const std::array<uint64_t, 2>& sesti, Sospesi& s, int64_t peso = 0) const;
   // ContaPrefisso(d, c, peso, 5, 5), part of it held in s for Versa.
   void ContaQuinto(DistribuzioniSistema& d, const ColonnaInEsame& c, int64_t peso,
                    Sospesi& s) const;
@@ -135,18 +148,26 @@ class ContatoreCondizioni {
   };
   std::array<QuotaCifre, 91> quote_{};
   // The same for a sixth number of ContaSesti, as offsets into the keys of Sospesi: decade and
-  // units digit, the digits it writes (k2 = k1 and q2 = 0 for a single one) and their bits.
+  // units digit, the digits it writes (k2 = 10 and q2 = 0 for a single one) and their bits.
   struct QuotaSesto {
     uint16_t sommeCifre = 0;  // tens digit * 55 + units digit
     uint8_t confronto = 0;    // its shares of conditions 46 and 47, the first times 7
     uint8_t decina = 0, unita = 0;
     uint8_t k1 = 0, q1 = 0, k2 = 0, q2 = 0;
     uint16_t bit1 = 0, bit2 = 0;
+    // Its units digit, plus 10 when both its digits are the same one (written once).
+    uint8_t unitaCifre = 0;
   };
   std::array<QuotaSesto, 91> sesto_{};
   // The number at each forecast place (0: none), while no two numbers share a place.
   std::array<uint8_t, 97> alPosto_{};
   bool postiUnivoci_ = true;
+  // While they are, the number at the place after each number's (-1: none).
+  std::array<int8_t, 91> seguente_{};
+  // The least and the largest delay of a number 0..90, so that a prefix whose sums of delays
+  // stay inside their tables for every sixth number counts them without a bounds check.
+  int32_t ritardoMin_ = 0, ritardoMax_ = 0, ambataMin_ = 0, ambataMax_ = 0;
+  bool ritardiStretti_ = false;  // both spans fit their tables
 };
 
 // The counter for the columns of the current forecast and setting, as ContaCondizioniColonna
