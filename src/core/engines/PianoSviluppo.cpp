@@ -405,6 +405,8 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   for (auto& livello : s.filtri) livello.assign(filtri_.size(), StatoFiltro{});
   s.sestiQuattro.assign(filtri_.size(), {});
   s.sestiTre.assign(filtri_.size(), {});
+  s.riscritti.assign(filtri_.size(), 0);
+  s.quantiRiscritti = 0;
   s.eccettoQuattro.assign(filtri_.size(), {});
   s.tre = {-1, -1, -1};
   s.eccettoTre.assign(filtri_.size(), {});

@@ -61,6 +61,10 @@ struct StatoPrefisso {
   // Per filter column, the same for a fifth number outside it, which leaves it as positions 1..4
   // have it (set at depth 4), and for a fourth and fifth number outside it (set at depth 3).
   std::vector<SestiFiltro> sestiQuattro, sestiTre;
+  // The filter columns whose sestiQuattro the last fourth number rewrote (every one after depth
+  // 3): only those need sestiTre back.
+  std::vector<uint32_t> riscritti;
+  size_t quantiRiscritti = 0;
   // The masks of sestiQuattro taken together, and per filter column without it (set at depth 4):
   // a fifth number in one filter column takes the others as they are.
   std::array<uint64_t, 4> tuttiQuattro{};
@@ -114,15 +118,34 @@ class PianoSviluppo {
         Segue(da[unico], rangoUnico_[x], a[unico]);
       // The count taken once: the stores below could alias the vector for all the compiler knows.
       const size_t quanti = filtri_.size();
-      if (k == 3 && sesto_)
-        for (size_t f = 0; f < quanti; ++f) s.sestiTre[f] = Sesti(filtri_[f], a[f]);
+      if (k == 3 && sesto_) {
+        for (size_t f = 0; f < quanti; ++f) {
+          s.sestiTre[f] = Sesti(filtri_[f], a[f]);
+          s.riscritti[f] = static_cast<uint32_t>(f);
+        }
+        s.quantiRiscritti = quanti;
+      }
       if (k == 4 && sesto_) {
-        // A fourth number outside a filter column leaves it as positions 1..3 have it.
-        for (size_t f = 0; f < quanti; ++f)
-          if (filtri_[f].rango[x] == 255)
-            s.sestiQuattro[f].Copia(s.sestiTre[f]);
-          else
-            s.sestiQuattro[f] = Sesti(filtri_[f], a[f]);
+        // A fourth number outside a filter column leaves it as positions 1..3 have it: only
+        // those the fourth number before rewrote are copied back.
+        uint32_t* riscritti = s.riscritti.data();
+        for (size_t i = 0; i < s.quantiRiscritti; ++i) {
+          const size_t f = riscritti[i];
+          if (filtri_[f].rango[x] == 255) s.sestiQuattro[f].Copia(s.sestiTre[f]);
+        }
+        size_t r = 0;
+        const uint8_t solo = unicoFiltro_[x];
+        if (solo == kPiuFiltri) {
+          for (size_t f = 0; f < quanti; ++f)
+            if (filtri_[f].rango[x] != 255) {
+              s.sestiQuattro[f] = Sesti(filtri_[f], a[f]);
+              riscritti[r++] = static_cast<uint32_t>(f);
+            }
+        } else if (solo != kNessunFiltro) {
+          s.sestiQuattro[solo] = Sesti(filtri_[solo], a[solo]);
+          riscritti[r++] = solo;
+        }
+        s.quantiRiscritti = r;
         FiltriQuattro(s);
       }
     }
