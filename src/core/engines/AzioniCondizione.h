@@ -306,7 +306,9 @@ class TabelleSesti {
                Recuperi& recuperi) const {
     ApplicaA<true, W>(
         [&f, passo](auto&& g) {
-          for (size_t i = 0; i < f.quante; ++i) {
+          // Read once: the level bytes g stores may alias anything.
+          const size_t quante = f.quante;
+          for (size_t i = 0; i < quante; ++i) {
             const Fissate::Voce& v = f.voci[i];
             g(v.riga + static_cast<int64_t>(static_cast<uint64_t>(passo[v.posto]) & v.maschera),
               v.livelli);
