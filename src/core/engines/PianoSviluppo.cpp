@@ -435,31 +435,29 @@ void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<u
                  static_cast<size_t>(st.corsa)];
   const uint64_t d0 = F.membri[0], d1 = F.membri[1];
   m = F.maschere[x.maschera];
-  const int adiacente = st.ultimo >= 0 ? F.numeroDiRango[static_cast<size_t>(st.ultimo + 1)] : 0;
+  // The adjacent member, 0 when there is none (rank 91 holds 0): without branches, since
+  // whether there is one changes from prefix to prefix.
+  const size_t rangoAccanto = st.ultimo >= 0 ? static_cast<size_t>(st.ultimo + 1) : 91;
+  const auto adiacente = static_cast<unsigned>(F.numeroDiRango[rangoAccanto]);
+  // Number 0 is never a sixth number: the bit of adiacente 0 is dropped.
+  const uint64_t bit = uint64_t{1} << (adiacente & 63u);
+  const uint64_t alto = uint64_t{0} - (adiacente >> 6);
+  const std::array<uint64_t, 2> a{bit & ~alto & ~uint64_t{1}, bit & alto};
   // Each word by a constant index: the masks stay in registers, and the words a caller leaves
   // unread are never loaded.
-  std::array<uint64_t, 2> a{};
-  auto accanto = [&](size_t w, uint64_t bit) {
-    a[w] = bit;
-    m[w] = (m[w] & ~bit) | (tutti(x.accanto, 0) & bit);
-    m[2 + w] = (m[2 + w] & ~bit) | (tutti(x.accanto, 1) & bit);
-  };
-  if (adiacente > 0) {
-    const uint64_t bit = uint64_t{1} << (adiacente % 64);
-    if (adiacente < 64)
-      accanto(0, bit);
-    else
-      accanto(1, bit);
+  for (size_t w = 0; w < 2; ++w) {
+    m[w] = (m[w] & ~a[w]) | (tutti(x.accanto, 0) & a[w]);
+    m[2 + w] = (m[2 + w] & ~a[w]) | (tutti(x.accanto, 1) & a[w]);
   }
   if (contaFiltri_) {
-    // The recoveries of each class of sixth number: outside, a member, the adjacent member.
-    auto classe = [&](size_t c, uint64_t b0, uint64_t b1) {
-      if (x.posti[2 * c] != kNessunPosto) registra(x.posti[2 * c], b0, b1);
-      if (x.posti[2 * c + 1] != kNessunPosto) registra(x.posti[2 * c + 1], b0, b1);
-    };
-    classe(0, ~d0, ~d1);
-    classe(1, d0 & ~a[0], d1 & ~a[1]);
-    if (adiacente > 0) classe(2, a[0], a[1]);
+    // The recoveries of each class of sixth number: outside, a member, the adjacent member. A
+    // member's points do not depend on the run, so the adjacent one shares the members' slot.
+    if (x.posti[0] != kNessunPosto) registra(x.posti[0], ~d0, ~d1);
+    if (x.posti[1] != kNessunPosto) registra(x.posti[1], ~d0, ~d1);
+    if (x.posti[2] != kNessunPosto) registra(x.posti[2], d0, d1);
+    if (x.posti[3] != kNessunPosto) registra(x.posti[3], d0 & ~a[0], d1 & ~a[1]);
+    // Taken with no adjacent member too: empty bits add nothing.
+    if (x.posti[5] != kNessunPosto) registra(x.posti[5], a[0], a[1]);
   }
 }
 
