@@ -916,7 +916,8 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
       if (v > 90 || !applica(p.a, p.valore[v])) return false;
     }
 
-  if (!valori_.empty()) {
+  // With every value check tabulated, the tables told (recoveries below).
+  if (!valori_.empty() && !(restanti && tuttiTabulati_)) {
     Valori v;
     Calcola(s, bits, v, restanti ? restanti_ : tutti_);
     // Most columns pass every check outright or fail one: the actions alone tell.
