@@ -390,9 +390,9 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
           e |= static_cast<uint8_t>(2u << (2 * q));
       }
     auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
-    esitoGemelli_[static_cast<size_t>(d)] = {tutti(0), tutti(2), tutti(1), tutti(3)};
+    esitoGemelli_[static_cast<size_t>(d)] = {tutti(2), tutti(0) ^ tutti(2), tutti(3),
+                                             tutti(1) ^ tutti(3)};
     gemelliAttivi_ |= e != 0 ? 1u << d : 0u;
-    gemelliCompleti_ |= (e & 10u) != 0 ? 1u << d : 0u;
   }
   soloSemplici_ = tuttiTabulati_ && !picchettoRifiutaTutto_ ? ~uint64_t{0} : 0;
 }
@@ -807,18 +807,17 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned /*pari5*/, BaseMisure& 
       completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
     }
   }
-  // No twin check leaves gemelliAttivi_ empty.
-  if (((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
-    const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
+  // Taken for every count of different gaps: where the twin checks do nothing its words are
+  // empty, and a branch on the count mispredicts.
+  if (gemelliAttivi_ != 0) {
+    // With one word the sixth numbers, and so n5, are below 64.
+    const Bits91 dentro = W == 1 ? Bits91{b.valoriDistanze[0] << (n5 & 63), 0}
+                                 : Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
     const auto& e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
-    // Each word of e is all bits or none: the outcome of a new gap, flipped where the gap is one
-    // of the prefix's.
-    const uint64_t cambiaR = e[0] ^ e[1], cambiaC = e[2] ^ e[3];
-    r[0] |= e[1] ^ (dentro[0] & cambiaR);
-    if constexpr (W == 2) r[1] |= e[1] ^ (dentro[1] & cambiaR);
-    if (((gemelliCompleti_ >> b.distanzeDiverse) & 1u) != 0) {
-      completo[0] |= e[3] ^ (dentro[0] & cambiaC);
-      if constexpr (W == 2) completo[1] |= e[3] ^ (dentro[1] & cambiaC);
+    // The outcome of a new gap, flipped where the gap is one of the prefix's.
+    for (size_t w = 0; w < W; ++w) {
+      r[w] |= e[0] ^ (dentro[w] & e[1]);
+      completo[w] |= e[2] ^ (dentro[w] & e[3]);
     }
   }
   for (size_t w = 0; w < W; ++w) {

@@ -243,12 +243,11 @@ class PianoMisure {
   bool fontiPresenti_ = false;  // some slot reads the digits present
   int32_t Passo(int posto, int n4, int n5) const;
   std::vector<Azioni> gemelli_;  // condition 12 (different gaps), judged per prefix
-  // Per count d of different gaps in the prefix, all bits or none: a sixth number whose gap is one
-  // of them (d stays) is rejected, one with a new gap (d + 1) is; then the same for the full step,
-  // rejections aside.
+  // Per count d of different gaps in the prefix, all bits or none: a sixth number with a new gap
+  // (d + 1) is rejected, and that flips for a gap that is one of them (d stays); then the same for
+  // the full step, rejections aside.
   std::array<std::array<uint64_t, 4>, 6> esitoGemelli_{};
-  unsigned gemelliAttivi_ = 0;    // bit d: esitoGemelli_[d] is not all empty
-  unsigned gemelliCompleti_ = 0;  // bit d: nor are its full-step words
+  unsigned gemelliAttivi_ = 0;  // bit d: esitoGemelli_[d] is not all empty
   // The checks judged per prefix: those whose key positions 1..4 fix (tabelle4_, set up once for
   // every fifth number below them) and the others.
   TabelleSesti tabelle4_, tabelle_;
