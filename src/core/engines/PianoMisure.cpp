@@ -306,6 +306,11 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
   const auto presenti = std::find(posti_.begin(), posti_.end(), int{kChiavePresenti});
   presenti_ = presenti == posti_.end() ? -1 : static_cast<int>(presenti - posti_.begin());
   rigaPassi_ = posti_.size();
+  lineari_.clear();
+  lineari4_.clear();
+  for (const int p : posti_) lineari_.push_back(Lineare(p));
+  for (const int p : posti4_) lineari4_.push_back(Lineare(p));
+  fontiPresenti_ = std::find(posti_.begin(), posti_.end(), int{kChiavePresenti}) != posti_.end();
   passi_.assign(182 * rigaPassi_, 0);
   for (size_t h = 0; h < 182; ++h)
     for (size_t i = 0; i < posti_.size(); ++i)
@@ -385,9 +390,9 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
           e |= static_cast<uint8_t>(2u << (2 * q));
       }
     auto tutti = [e](unsigned i) { return 0 - static_cast<uint64_t>((e >> i) & 1); };
-    esitoGemelli_[static_cast<size_t>(d)] = {tutti(0), tutti(2), tutti(1), tutti(3)};
+    esitoGemelli_[static_cast<size_t>(d)] = {tutti(2), tutti(0) ^ tutti(2), tutti(3),
+                                             tutti(1) ^ tutti(3)};
     gemelliAttivi_ |= e != 0 ? 1u << d : 0u;
-    gemelliCompleti_ |= (e & 10u) != 0 ? 1u << d : 0u;
   }
   soloSemplici_ = tuttiTabulati_ && !picchettoRifiutaTutto_ ? ~uint64_t{0} : 0;
 }
@@ -509,46 +514,44 @@ int64_t CifrePresenti(uint64_t cifre) {
 // The digit counts, tens and units of Quattro's cifre4 and of cifre_[n5] add up without carries
 // (ten counts of at most 10, two sums of at most 45), so every key but the digits present is a
 // sum of the two shares.
-// Inlined in Quattro's loops: a call per slot costs more than the switch.
-[[gnu::always_inline]] inline int64_t PianoMisure::ChiaveQuattro(int posto,
-                                                                 const ColonnaInEsame& n,
-                                                                 const BaseMisure& b,
-                                                                 int pari4) const {
+PianoMisure::ChiaveLineare PianoMisure::Lineare(int posto) {
+  auto una = [](uint32_t p, int64_t a = 1) { return ChiaveLineare{p, kFonteZero, a, 0}; };
   switch (posto) {
     case kChiaveSomma:
-      return b.somma4;
+      return una(kFonteSomma);
     case kChiaveSommaPari:
-      return b.sommaPari4;
+      return una(kFonteSommaPari);
     case kChiaveSommaDispari:
-      return b.somma4 - b.sommaPari4;
+      return una(kFonteSommaDispari);
     case kChiaveRitardi:
-      return b.ritardi4;
+      return una(kFonteRitardi);
     case kChiavePrimo:
-      return n[1];
+      return una(kFonteNumero + 1);
     case kChiaveDecine:
-      return static_cast<int64_t>((b.cifre4 >> 40) & 255);
+      return una(kFonteDecine);
     case kChiaveUnita:
-      return static_cast<int64_t>((b.cifre4 >> 48) & 255);
+      return una(kFonteUnita);
     case kChiaveDecineUnita:
-      return static_cast<int64_t>(((b.cifre4 >> 40) & 255) + ((b.cifre4 >> 48) & 255));
+      return {kFonteDecine, kFonteUnita, 1, 1};
     case kChiavePresenti:
-      return CifrePresenti(b.cifre4);
+      return una(kFontePresenti);
     case kChiaveBaricentroPari:
-      return int64_t{b.sommaPari4} * 6 + pari4;
+      return {kFonteSommaPari, kFontePari, 6, 1};
     case kChiaveBaricentroDispari:
-      return int64_t{b.somma4 - b.sommaPari4} * 6 + (4 - pari4);
+      return {kFonteSommaDispari, kFonteDispari, 6, 1};
     case kChiaveDistanzePari:
-      return int64_t{b.distanzePari4} * 91;
+      return una(kFonteDistanzePari, 91);
     default:
       break;
   }
   if (posto >= kChiaveCifra && posto < kChiaveCifra + 10)
-    return static_cast<int64_t>((b.cifre4 >> (4 * (posto - kChiaveCifra))) & 15);
+    return {kFonteCifre, kFonteZero, 1, 0, 4 * static_cast<uint32_t>(posto - kChiaveCifra), 15};
   const int i = (posto - kChiavePosizione) / 8, j = (posto - kChiavePosizione) % 8;
+  const uint32_t ni = i == 0 || i == 5 ? kFonteZero : kFonteNumero + static_cast<uint32_t>(i);
   // Fixed by positions 1..4, or the fifth number less the one at position i.
-  if (j == 6) return i == 0 || i == 5 ? 0 : n[i];
-  if (j == 5) return i == 0 ? 0 : -n[i];
-  return n[j] - (i == 0 ? 0 : n[i]);
+  if (j == 6) return una(ni);
+  if (j == 5) return una(ni, -1);
+  return {kFonteNumero + static_cast<uint32_t>(j), ni, 1, -1};
 }
 
 int32_t PianoMisure::Passo(int posto, int n4, int n5) const {
@@ -637,8 +640,29 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
         b.picchettoDeciso4 && RigaAmmetteTutti<5>(v + R.sesto[0] + R.sesto[0],
                                                   v + R.sesto[1] + R.sesto[1], R.celle.data());
   }
+  auto& f = b.fonti4;
   const int pari4 = PariDi(n[1]) + PariDi(n[2]) + PariDi(n[3]) + PariDi(n[4]);
-  for (size_t i = 0; i < posti_.size(); ++i) b.chiavi4[i] = ChiaveQuattro(posti_[i], n, b, pari4);
+  for (int k = 1; k <= 4; ++k) f[kFonteNumero + static_cast<size_t>(k)] = n[k];
+  f[kFontePari] = pari4;
+  f[kFonteDispari] = 4 - pari4;
+  if (servonoSomme_) {
+    f[kFonteSomma] = b.somma4;
+    f[kFonteSommaPari] = b.sommaPari4;
+    f[kFonteSommaDispari] = b.somma4 - b.sommaPari4;
+  }
+  if (servonoRitardi_) f[kFonteRitardi] = b.ritardi4;
+  if (servonoCifre_) {
+    f[kFonteDecine] = static_cast<int64_t>((b.cifre4 >> 40) & 255);
+    f[kFonteUnita] = static_cast<int64_t>((b.cifre4 >> 48) & 255);
+    f[kFonteCifre] = static_cast<int64_t>(b.cifre4);
+    if (fontiPresenti_) f[kFontePresenti] = CifrePresenti(b.cifre4);
+  }
+  if (servonoDistanze_ || controllaDistanze_) f[kFonteDistanzePari] = b.distanzePari4;
+  auto chiave = [&f](const ChiaveLineare& c) {
+    return c.a * static_cast<int64_t>((static_cast<uint64_t>(f[c.p]) >> c.s) & c.m) +
+           c.c * f[c.q];
+  };
+  for (size_t i = 0; i < lineari_.size(); ++i) b.chiavi4[i] = chiave(lineari_[i]);
   uint64_t attive = tabelleSempre_;
   const auto x4 = static_cast<size_t>(n[4]);
   for (const TabellaQuattro& t : tabelleQuattro_) {
@@ -660,7 +684,7 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   b.recuperiQuattro.qualcuno = {};
   if (!tabelle4_.Vuote()) {
     std::array<int64_t, kChiavi> chiavi;
-    for (size_t i = 0; i < posti4_.size(); ++i) chiavi[i] = ChiaveQuattro(posti4_[i], n, b, pari4);
+    for (size_t i = 0; i < lineari4_.size(); ++i) chiavi[i] = chiave(lineari4_[i]);
     tabelle4_.Applica(chiavi.data(), b.rifiutoQuattro, b.completoQuattro, b.recuperiQuattro);
   }
 }
@@ -783,18 +807,17 @@ void PianoMisure::Base(const ColonnaInEsame& n, unsigned /*pari5*/, BaseMisure& 
       completo[1] |= q[3] ^ (v[1] & q[4]) ^ (v[3] & q[5]);
     }
   }
-  // No twin check leaves gemelliAttivi_ empty.
-  if (((gemelliAttivi_ >> b.distanzeDiverse) & 1u) != 0) {
-    const Bits91 dentro = Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
+  // Taken for every count of different gaps: where the twin checks do nothing its words are
+  // empty, and a branch on the count mispredicts.
+  if (gemelliAttivi_ != 0) {
+    // With one word the sixth numbers, and so n5, are below 64.
+    const Bits91 dentro = W == 1 ? Bits91{b.valoriDistanze[0] << (n5 & 63), 0}
+                                 : Spostati(b.valoriDistanze, static_cast<unsigned>(n5));
     const auto& e = esitoGemelli_[static_cast<size_t>(b.distanzeDiverse)];
-    // Each word of e is all bits or none: the outcome of a new gap, flipped where the gap is one
-    // of the prefix's.
-    const uint64_t cambiaR = e[0] ^ e[1], cambiaC = e[2] ^ e[3];
-    r[0] |= e[1] ^ (dentro[0] & cambiaR);
-    if constexpr (W == 2) r[1] |= e[1] ^ (dentro[1] & cambiaR);
-    if (((gemelliCompleti_ >> b.distanzeDiverse) & 1u) != 0) {
-      completo[0] |= e[3] ^ (dentro[0] & cambiaC);
-      if constexpr (W == 2) completo[1] |= e[3] ^ (dentro[1] & cambiaC);
+    // The outcome of a new gap, flipped where the gap is one of the prefix's.
+    for (size_t w = 0; w < W; ++w) {
+      r[w] |= e[0] ^ (dentro[w] & e[1]);
+      completo[w] |= e[2] ^ (dentro[w] & e[3]);
     }
   }
   for (size_t w = 0; w < W; ++w) {
@@ -892,7 +915,8 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
       if (v > 90 || !applica(p.a, p.valore[v])) return false;
     }
 
-  if (!valori_.empty()) {
+  // With every value check tabulated, the tables told (recoveries below).
+  if (!valori_.empty() && !(restanti && tuttiTabulati_)) {
     Valori v;
     Calcola(s, bits, v, restanti ? restanti_ : tutti_);
     // Most columns pass every check outright or fail one: the actions alone tell.

@@ -49,6 +49,7 @@ struct BaseMisure {
   std::vector<int64_t> picchetto4;
   bool picchettoDeciso4 = false;  // the same whatever the fifth number in play too
   std::vector<int64_t> chiavi4;  // what they give the keys of the per-prefix tables
+  std::array<int64_t, 32> fonti4{};  // the values those keys are made of (PianoMisure::Fonte)
   // Bit x: a sixth number x makes some check reject the column outright.
   std::array<uint64_t, 2> rifiutoSesto{};
   // Bit x: a sixth number x needs every check's full step; the others pass the tabulated checks,
@@ -210,18 +211,43 @@ class PianoMisure {
   // Tabulates check k by the key of its prefix; false when its value is not of that kind.
   bool Tabula(const ControlloValore& k);
   void TabulaPosizione(const ControlloPosizione& p);
-  // The key of slot posto for positions 1..5 of n is the share of positions 1..4 (ChiaveQuattro,
-  // from Quattro's b) plus, or for the digits present or'ed with, Passo(posto, n[4], n[5]).
-  // pari4: how many of positions 1..4 hold an even number.
-  int64_t ChiaveQuattro(int posto, const ColonnaInEsame& n, const BaseMisure& b, int pari4) const;
+  // The key of slot posto for positions 1..5 of n is the share of positions 1..4 plus, or for
+  // the digits present or'ed with, Passo(posto, n[4], n[5]). That share is a * fonti4[p] +
+  // c * fonti4[q] of Quattro's values: every slot the same arithmetic, with no switch per prefix.
+  enum Fonte : uint32_t {
+    kFonteZero,
+    kFonteSomma,
+    kFonteSommaPari,
+    kFonteSommaDispari,
+    kFonteRitardi,
+    kFontePari,     // how many of positions 1..4 hold an even number
+    kFonteDispari,  // and an odd one
+    kFonteDecine,
+    kFonteUnita,
+    kFontePresenti,
+    kFonteDistanzePari,
+    kFonteCifre,   // the packed digits (cifre4): a digit's count is shifted out of it
+    kFonteNumero,  // + k: the number at position k = 1..4
+    kFontiQuattro = kFonteNumero + 5,
+  };
+  static_assert(kFontiQuattro <= std::tuple_size_v<decltype(BaseMisure::fonti4)>);
+  // a * ((fonti4[p] >> s) & m) + c * fonti4[q]
+  struct ChiaveLineare {
+    uint32_t p = kFonteZero, q = kFonteZero;
+    int64_t a = 0, c = 0;
+    uint32_t s = 0;
+    uint64_t m = ~uint64_t{0};
+  };
+  static ChiaveLineare Lineare(int posto);
+  std::vector<ChiaveLineare> lineari_, lineari4_;  // of posti_, posti4_
+  bool fontiPresenti_ = false;  // some slot reads the digits present
   int32_t Passo(int posto, int n4, int n5) const;
   std::vector<Azioni> gemelli_;  // condition 12 (different gaps), judged per prefix
-  // Per count d of different gaps in the prefix, all bits or none: a sixth number whose gap is one
-  // of them (d stays) is rejected, one with a new gap (d + 1) is; then the same for the full step,
-  // rejections aside.
+  // Per count d of different gaps in the prefix, all bits or none: a sixth number with a new gap
+  // (d + 1) is rejected, and that flips for a gap that is one of them (d stays); then the same for
+  // the full step, rejections aside.
   std::array<std::array<uint64_t, 4>, 6> esitoGemelli_{};
-  unsigned gemelliAttivi_ = 0;    // bit d: esitoGemelli_[d] is not all empty
-  unsigned gemelliCompleti_ = 0;  // bit d: nor are its full-step words
+  unsigned gemelliAttivi_ = 0;  // bit d: esitoGemelli_[d] is not all empty
   // The checks judged per prefix: those whose key positions 1..4 fix (tabelle4_, set up once for
   // every fifth number below them) and the others.
   TabelleSesti tabelle4_, tabelle_;
