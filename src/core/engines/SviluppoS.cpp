@@ -92,6 +92,17 @@ class Enumerazione {
   // Colonna for every sixth number of sesti below the five-number prefix of st; quattro: its
   // positions 1..4 as bytes 0..3, taken once for all their fifth numbers.
   bool Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti, uint64_t quattro);
+  // The sixth numbers of every fifth number of a four-number prefix, held until its last fifth
+  // number and then stored at once, when every column below it fits in the matrix and nothing
+  // in between looks at the store: per word of sixth numbers that is not empty, its bits and
+  // the row's first five numbers with the word's base at byte 5. Cheaper than the store and
+  // counts of Colonne for every fifth number.
+  struct Blocco {
+    std::array<uint64_t, 2 * 91> bits, righe;
+  };
+  // Stores the columns of the first quante words of b at the end of the matrix, which has room
+  // for them and one row more.
+  void ScriviBlocco(const Blocco& b, size_t quante);
   // Per index i of numeri_, the numbers in play after it as bits.
   std::vector<PianoSviluppo::Bits91> SestiDopo() const;
   bool Salta(int64_t colonne);
@@ -430,6 +441,22 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
   return true;
 }
 
+void Enumerazione::ScriviBlocco(const Blocco& b, size_t quante) {
+  uint8_t* const prima = d_.Riga(d_.ColonneInMemoria + 1);
+  uint8_t* r = prima;
+  // The eight-byte store leaves two zero bytes on the next row, which is free.
+  for (size_t k = 0; k < quante; ++k) {
+    const uint64_t riga = b.righe[k];
+    for (uint64_t m = b.bits[k]; m != 0; m &= m - 1, r += 6) {
+      const uint64_t x = riga + (static_cast<uint64_t>(std::countr_zero(m)) << 40);
+      std::memcpy(r, &x, sizeof x);
+    }
+  }
+  const auto righeScritte = static_cast<int32_t>(static_cast<size_t>(r - prima) / 6);
+  d_.ColonneInMemoria += righeScritte;
+  d_.ColonneCondizionate += righeScritte;
+}
+
 bool Enumerazione::ScriviFile(const uint8_t* col) {
   return d_.ScriviEccedente(col) || Fallisce(d_.ErroreEccedenti);
 }
@@ -765,6 +792,11 @@ bool Enumerazione::Enumera() {
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
   StatoPrefisso st;
   piano.PreparaStato(st);
+  // Every accepted column straight to the matrix, uncounted (Blocco).
+  const bool conBlocchi = std::endian::native == std::endian::little && ogniColonna_ &&
+                          !contaMotore_ && d_.Allocata();
+  auto blocco = std::make_unique<Blocco>();
+  const bool dueParole = numeri_.back() >= 64;  // sixth numbers in the second word
   // Held apart: the stores into st would make the vector's data reload on every number.
   const int32_t* const numeri = numeri_.data();
   auto imposta = [&](int k, int i) {
@@ -806,6 +838,10 @@ bool Enumerazione::Enumera() {
           const int64_t sotto4 = sotto(4, i4);
           const bool aPassi =
               differenza_ > 1 || contatore_ + sotto4 * (peso_ + 1) >= kPassoAvanzamento;
+          const bool inBlocco =
+              conBlocchi && !aPassi &&
+              std::min(d_.CapacitaColonne, d_.RigheAllocate()) - d_.ColonneInMemoria > sotto4;
+          size_t voci = 0;
           for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
             imposta(5, i5);
             const auto x5 = static_cast<uint32_t>(st.n[5]);
@@ -813,11 +849,27 @@ bool Enumerazione::Enumera() {
               if (aPassi && !Salta(sotto(5, i5))) return false;
               continue;
             }
+            if (inBlocco) {
+              // Each word stored and the end moved past it when it is not empty: no branch.
+              const PianoSviluppo::Bits91 ok =
+                  piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
+              const uint64_t riga = quattro | uint64_t{x5} << 32;
+              blocco->bits[voci] = ok[0];
+              blocco->righe[voci] = riga;
+              voci += ok[0] != 0;
+              if (dueParole) {
+                blocco->bits[voci] = ok[1];
+                blocco->righe[voci] = riga | uint64_t{64} << 40;
+                voci += ok[1] != 0;
+              }
+              continue;
+            }
             // The accepted columns in order, then the count of all of them, as for a piece.
             if (!Colonne(st, piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]), quattro))
               return false;
             if (aPassi && !Salta(N - 1 - i5)) return false;
           }
+          if (inBlocco) ScriviBlocco(*blocco, voci);
           if (!aPassi && !Salta(sotto4)) return false;
         }
       }
