@@ -252,6 +252,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
               L > LivelloMassimoAmmesso ? -1 : std::min(L, piano.recuperiUsati_);
         }
         R.sesto = EstremiInGioco(R.contributo, ctx.NumeriInGioco, int64_t{0});
+        PreparaRifiuti(R);
         picchetto_.push_back(R);
       }
     }
@@ -837,9 +838,60 @@ template void PianoMisure::Base<2>(const ColonnaInEsame&, unsigned, BaseMisure&)
     const RigaPicchetto& R = picchetto_[r];
     const int64_t v = b.picchetto4[r] + R.contributo[x5];
     b.picchetto[r] = v;
-    deciso = deciso && RigaAmmetteTutti<5>(v + R.sesto[0], v + R.sesto[1], R.celle.data());
+    const int64_t da = v + R.sesto[0], a = v + R.sesto[1];
+    if (RigaAmmetteTutti<5>(da, a, R.celle.data())) continue;
+    deciso = false;
+    // The sixth numbers this row rejects outright leave the full step to the others.
+    for (const auto& I : R.rifiutati) {
+      if (I[1] < da || I[0] > a) continue;
+      const auto inizio = std::lower_bound(R.valori.begin(), R.valori.end(), std::max(I[0], da) - v);
+      const auto fine = std::upper_bound(inizio, R.valori.end(), std::min(I[1], a) - v);
+      const Bits91& alto = R.sotto[static_cast<size_t>(fine - R.valori.begin())];
+      const Bits91& basso = R.sotto[static_cast<size_t>(inizio - R.valori.begin())];
+      for (size_t w = 0; w < 2; ++w) b.rifiutoSesto[w] |= alto[w] & ~basso[w];
+    }
   }
   return deciso;
+}
+
+void PianoMisure::PreparaRifiuti(RigaPicchetto& R) {
+  // As Accetta: a value in a range passes; else the first recovery range holding it decides.
+  auto rifiuta = [&R](int64_t v) {
+    for (const auto& I : R.intervalli)
+      if (I[0] <= v && v <= I[1]) return false;
+    for (size_t j = 0; j < 5; ++j)
+      if (R.recuperi[j][0] <= v && v <= R.recuperi[j][1]) return R.livelli[j] < 0;
+    return true;
+  };
+  // The verdict changes only where some range begins or ends.
+  std::vector<int64_t> punti{INT64_MIN};
+  auto estremi = [&punti](const std::array<int64_t, 2>& I) {
+    if (I[0] > I[1]) return;
+    punti.push_back(I[0]);
+    if (I[1] < INT64_MAX) punti.push_back(I[1] + 1);
+  };
+  for (const auto& I : R.intervalli) estremi(I);
+  for (const auto& I : R.recuperi) estremi(I);
+  std::sort(punti.begin(), punti.end());
+  punti.erase(std::unique(punti.begin(), punti.end()), punti.end());
+  R.rifiutati.clear();
+  for (size_t i = 0; i < punti.size(); ++i) {
+    if (!rifiuta(punti[i])) continue;
+    const int64_t fine = i + 1 < punti.size() ? punti[i + 1] - 1 : INT64_MAX;
+    if (!R.rifiutati.empty() && R.rifiutati.back()[1] + 1 == punti[i])
+      R.rifiutati.back()[1] = fine;
+    else
+      R.rifiutati.push_back({punti[i], fine});
+  }
+  R.valori.assign(R.contributo.begin() + 1, R.contributo.end());
+  std::sort(R.valori.begin(), R.valori.end());
+  R.valori.erase(std::unique(R.valori.begin(), R.valori.end()), R.valori.end());
+  R.sotto.assign(R.valori.size() + 1, Bits91{});
+  for (size_t x = 1; x <= 90; ++x) {
+    const auto k = static_cast<size_t>(
+        std::upper_bound(R.valori.begin(), R.valori.end(), R.contributo[x]) - R.valori.begin());
+    for (size_t i = k; i < R.sotto.size(); ++i) R.sotto[i][x >> 6] |= uint64_t{1} << (x & 63);
+  }
 }
 
 void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const Servono& f) const {

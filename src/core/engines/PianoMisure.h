@@ -300,7 +300,16 @@ class PianoMisure {
     std::array<std::array<int64_t, 2>, 5> intervalli{};
     std::array<std::array<int64_t, 2>, 5> recuperi{};
     std::array<int32_t, 5> livelli{};
+    // The values v the row rejects outright, as disjoint ranges; the distinct contributions of
+    // the numbers 1..90 ascending, and per index k the numbers whose contribution is below the
+    // k-th (the last: all of them), so that a prefix can turn its rejected values into sixth
+    // numbers without a loop over them.
+    std::vector<std::array<int64_t, 2>> rifiutati;
+    std::vector<int64_t> valori;
+    std::vector<Bits91> sotto;
   };
+  // Fills rifiutati, valori and sotto of R from its contributions and ranges.
+  static void PreparaRifiuti(RigaPicchetto& R);
 
   void Posizione(ControlloPosizione&& c, const PianoSviluppo& piano);
   void PotaSomma(const ContestoControlli& ctx, const Azioni& a);

@@ -817,6 +817,10 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
       const TabelleSesti& tabelle = secondoPasso_.Tabelle();
       const TabelleSesti::Recuperi& r = s.secondoPasso.recuperiSesto;
       const auto& basse = tabelleBasse_[pari5];
+      // Bits of uno where sel holds, of zero elsewhere.
+      auto scegli = [](uint64_t sel, uint64_t uno, uint64_t zero) {
+        return zero ^ ((zero ^ uno) & sel);
+      };
       for (size_t w = 0; w < W; ++w) {
         resto[w] &= ~tabulati[w];
         // The sixth numbers that some row counts on a slot (uno) and two rows or more (due).
@@ -831,8 +835,8 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
         // Most counts are 0 or 1 on each slot: their verdicts are taken a word at once.
         const uint64_t alti = due0 | due1;
         accettati[w] |= tabulati[w] & ~alti &
-                        ((~uno0 & ~uno1 & basse[0]) | (uno0 & ~uno1 & basse[1]) |
-                         (~uno0 & uno1 & basse[2]) | (uno0 & uno1 & basse[3]));
+                        scegli(uno1, scegli(uno0, basse[3], basse[2]),
+                               scegli(uno0, basse[1], basse[0]));
         for (uint64_t b = tabulati[w] & alti; b; b &= b - 1) {
           const auto t = static_cast<unsigned>(std::countr_zero(b));
           if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(r, w, t)])
@@ -850,9 +854,6 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
         resto[w] &= ~bassi;
         // The mask of each sixth number's counts, chosen bit by bit.
         const auto& mb = mistiBassi_[pari5];
-        auto scegli = [](uint64_t sel, uint64_t uno, uint64_t zero) {
-          return zero ^ ((zero ^ uno) & sel);
-        };
         const uint64_t f0 = piani[0][0][w];
         const uint64_t t00 = scegli(f0, mb[1], mb[0]), t10 = scegli(f0, mb[3], mb[2]);
         const uint64_t t01 = scegli(f0, mb[5], mb[4]), t11 = scegli(f0, mb[7], mb[6]);
