@@ -160,6 +160,8 @@ class TabelleSesti {
       return q.posto == static_cast<uint32_t>(posto) && q.n == static_cast<uint32_t>(chiavi);
     });
     if (t == tabelle_.end()) {
+      // Row 0 holds nothing: Fissa's stand-in when it fixes no table.
+      if (righe_.empty()) righe_.resize(1);
       tabelle_.push_back({static_cast<uint32_t>(posto), static_cast<uint32_t>(righe_.size()),
                           static_cast<uint32_t>(chiavi), 0});
       righe_.resize(righe_.size() + static_cast<size_t>(chiavi));
@@ -286,7 +288,7 @@ class TabelleSesti {
   bool Fissa(const int64_t* quattro, const int64_t* da, const int64_t* a,
              std::array<int, 2> uniti, uint64_t attive, Fissate& f) const {
     f.quante = 0;
-    if (tabelle_.size() > 64) return false;
+    if (tabelle_.empty() || tabelle_.size() > 64) return false;
     for (uint64_t m = attive; m != 0; m &= m - 1) {
       const Tabella& t = tabelle_[static_cast<size_t>(std::countr_zero(m))];
       const int64_t q = quattro[t.posto], n = t.n;
@@ -298,6 +300,8 @@ class TabelleSesti {
       f.voci[f.quante++] = {t.inizio + q, unita ? ~static_cast<uint64_t>(q) : ~uint64_t{0},
                             t.posto, t.livelli};
     }
+    // Applica then takes the first entry with no test: one table, or none, is the common case.
+    if (f.quante == 0) f.voci[0] = {0, 0, 0, 0};
     return true;
   }
   // Applica through Fissa's tables, passo[i] being the step of slot i.
@@ -308,7 +312,10 @@ class TabelleSesti {
         [&f, passo](auto&& g) {
           // Read once: the level bytes g stores may alias anything.
           const size_t quante = f.quante;
-          for (size_t i = 0; i < quante; ++i) {
+          const Fissate::Voce& v0 = f.voci[0];
+          g(v0.riga + static_cast<int64_t>(static_cast<uint64_t>(passo[v0.posto]) & v0.maschera),
+            v0.livelli);
+          for (size_t i = 1; i < quante; ++i) {
             const Fissate::Voce& v = f.voci[i];
             g(v.riga + static_cast<int64_t>(static_cast<uint64_t>(passo[v.posto]) & v.maschera),
               v.livelli);

@@ -349,33 +349,84 @@ bool PianoSecondoPasso::ContaLink() const {
                      [](const Voce& v) { return v.a.Contiene(PianoSviluppo::Generico); });
 }
 
-void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
-  auto quattro = [&n](const auto& perNumero) {
+void PianoSecondoPasso::Tre(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
+  auto tre = [&n](const auto& perNumero) {
     return perNumero[static_cast<size_t>(n[1])] + perNumero[static_cast<size_t>(n[2])] +
-           perNumero[static_cast<size_t>(n[3])] + perNumero[static_cast<size_t>(n[4])];
+           perNumero[static_cast<size_t>(n[3])];
   };
-  b.corse4 = 0;
-  for (int k = 2; k <= 4; ++k) b.corse4 |= (n[k] - n[k - 1] == 1 ? 1u : 0u) << (k - 2);
-  if (servonoSomma_) b.somma4 = n[1] + n[2] + n[3] + n[4];
+  b.corse3 = 0;
+  for (int k = 2; k <= 3; ++k) b.corse3 |= (n[k] - n[k - 1] == 1 ? 1u : 0u) << (k - 2);
+  if (servonoSomma_) b.somma3 = n[1] + n[2] + n[3];
   if (servonoCifre_) {
-    b.decine4 = b.unita4 = 0;
-    for (int k = 1; k <= 4; ++k) {
-      b.decine4 |= 1u << bitDecina_[static_cast<size_t>(n[k])];
-      b.unita4 |= 1u << bitUnita_[static_cast<size_t>(n[k])];
+    b.decine3 = b.unita3 = 0;
+    for (int k = 1; k <= 3; ++k) {
+      b.decine3 |= 1u << bitDecina_[static_cast<size_t>(n[k])];
+      b.unita3 |= 1u << bitUnita_[static_cast<size_t>(n[k])];
     }
-    b.cifre4 = ContaBit(b.decine4) + ContaBit(b.unita4);
   }
-  if (servonoUguali_) b.uguali4 = quattro(uguale_);
-  if (servonoVicini_) b.vicino4 = quattro(vicino_);
+  if (servonoUguali_) b.uguali3 = tre(uguale_);
+  if (servonoVicini_) b.vicino3 = tre(vicino_);
   if (servonoFinestre_) {
-    b.vicini4 = 0;
-    for (int k = 1; k <= 3; ++k)
-      b.vicini4 |= (Posto(n[k]) > 0 && Posto(n[k + 1]) - Posto(n[k]) == 1 ? 1u : 0u) << (k - 1);
-    b.successori4 = n[4] >= 0 && n[4] <= 90 ? &successori_[static_cast<size_t>(n[4])] : &nessuno_;
+    b.vicini3 = 0;
+    for (int k = 1; k <= 2; ++k)
+      b.vicini3 |= (Posto(n[k]) > 0 && Posto(n[k + 1]) - Posto(n[k]) == 1 ? 1u : 0u) << (k - 1);
   }
   if (servonoAmbata_)
-    b.ambata4 = int64_t{ambata_[static_cast<size_t>(n[1])]} + ambata_[static_cast<size_t>(n[2])] +
-                ambata_[static_cast<size_t>(n[3])] + ambata_[static_cast<size_t>(n[4])];
+    b.ambata3 = int64_t{ambata_[static_cast<size_t>(n[1])]} + ambata_[static_cast<size_t>(n[2])] +
+                ambata_[static_cast<size_t>(n[3])];
+  for (const RigaIntervalli& R : ritardiVari_)
+    b.vari3[static_cast<size_t>(R.indice)] = tre(contributoVari_[static_cast<size_t>(R.indice)]);
+  if (!ritardiAmbi_.empty()) {
+    for (int i = 1; i <= 3; ++i) RigaAmbi(n[i], b.rigaAmbi[i], b.limiteAmbi[i]);
+    b.ambiSicuri3 = true;
+    for (int i = 1; i <= 3; ++i)
+      b.ambiSicuri3 =
+          b.ambiSicuri3 && n[i] >= 0 && n[i] <= 90 && rigaSicura_[static_cast<size_t>(n[i])] != 0;
+    b.ambiTotale3 = 0;
+    b.ambiFuori3 = false;
+    for (const CoppiaQuattro& q : kCoppieQuattro) {
+      if (q.j > 3) continue;
+      const auto x = static_cast<uint64_t>(n[q.j]);
+      const int64_t r = x < b.limiteAmbi[q.i] ? b.rigaAmbi[q.i][x] : -1;
+      b.ambi[q.p] = r;
+      if (r < 0)
+        b.ambiFuori3 = true;
+      else
+        b.ambiTotale3 += r;
+    }
+  }
+  if (!decinePiuUnita_.empty()) {
+    b.conDecine3 = b.conUnita3 = {};
+    for (int k = 1; k <= 3; ++k) {
+      const auto& d = conDecina_[bitDecina_[static_cast<size_t>(n[k])]];
+      const auto& u = conUnita_[bitUnita_[static_cast<size_t>(n[k])]];
+      for (size_t w = 0; w < 2; ++w) {
+        b.conDecine3[w] |= d[w];
+        b.conUnita3[w] |= u[w];
+      }
+    }
+  }
+  b.tre = {n[1], n[2], n[3]};
+}
+
+void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
+  if (b.tre[0] != n[1] || b.tre[1] != n[2] || b.tre[2] != n[3]) Tre(n, b);
+  const auto x4 = static_cast<size_t>(n[4]);
+  b.corse4 = b.corse3 | (n[4] - n[3] == 1 ? 1u : 0u) << 2;
+  if (servonoSomma_) b.somma4 = b.somma3 + n[4];
+  if (servonoCifre_) {
+    b.decine4 = b.decine3 | 1u << bitDecina_[x4];
+    b.unita4 = b.unita3 | 1u << bitUnita_[x4];
+    b.cifre4 = ContaBit(b.decine4) + ContaBit(b.unita4);
+  }
+  if (servonoUguali_) b.uguali4 = b.uguali3 + uguale_[x4];
+  if (servonoVicini_) b.vicino4 = b.vicino3 + vicino_[x4];
+  if (servonoFinestre_) {
+    b.vicini4 = b.vicini3 |
+                (Posto(n[3]) > 0 && Posto(n[4]) - Posto(n[3]) == 1 ? 1u : 0u) << 2;
+    b.successori4 = n[4] >= 0 && n[4] <= 90 ? &successori_[x4] : &nessuno_;
+  }
+  if (servonoAmbata_) b.ambata4 = b.ambata3 + ambata_[x4];
   auto& c4 = b.chiavi4;
   c4[kChiaveSomma] = b.somma4;
   c4[kChiaveDecine] = b.decine4;
@@ -396,19 +447,18 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
   if (!tabelle_.Vuote())
     b.fissateValide = tabelle_.Fissa(c4.data(), passiDa_.data(), passiA_.data(),
                                      {kChiaveDecine, kChiaveUnita}, attive, b.fissate);
-  for (const RigaIntervalli& R : ritardiVari_)
-    b.vari4[static_cast<size_t>(R.indice)] =
-        quattro(contributoVari_[static_cast<size_t>(R.indice)]);
+  for (const RigaIntervalli& R : ritardiVari_) {
+    const auto r = static_cast<size_t>(R.indice);
+    b.vari4[r] = b.vari3[r] + contributoVari_[r][x4];
+  }
   if (!ritardiAmbi_.empty()) {
-    for (int i = 1; i <= 4; ++i) RigaAmbi(n[i], b.rigaAmbi[i], b.limiteAmbi[i]);
-    b.ambiSicuri4 = true;
-    for (int i = 1; i <= 4; ++i)
-      b.ambiSicuri4 =
-          b.ambiSicuri4 && n[i] >= 0 && n[i] <= 90 && rigaSicura_[static_cast<size_t>(n[i])] != 0;
-    b.ambiTotale4 = 0;
-    b.ambiFuori4 = false;
+    RigaAmbi(n[4], b.rigaAmbi[4], b.limiteAmbi[4]);
+    b.ambiSicuri4 = b.ambiSicuri3 && n[4] >= 0 && n[4] <= 90 && rigaSicura_[x4] != 0;
+    b.ambiTotale4 = b.ambiTotale3;
+    b.ambiFuori4 = b.ambiFuori3;
     // From the rows of the first number of each pair, as RitardoCoppia reads them.
     for (const CoppiaQuattro& q : kCoppieQuattro) {
+      if (q.j != 4) continue;
       const auto x = static_cast<uint64_t>(n[q.j]);
       const int64_t r = x < b.limiteAmbi[q.i] ? b.rigaAmbi[q.i][x] : -1;
       b.ambi[q.p] = r;
@@ -436,15 +486,10 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
   if (b.schemi4 & 4u) {
     // The sixth numbers of a tens (units) digit that positions 1..4 do not hold.
     // The digits split the numbers 0..90: the others are those outside the digits held.
-    std::array<uint64_t, 2> decine = {}, unita = {};
-    for (int k = 1; k <= 4; ++k) {
-      const auto& d = conDecina_[bitDecina_[static_cast<size_t>(n[k])]];
-      const auto& u = conUnita_[bitUnita_[static_cast<size_t>(n[k])]];
-      for (size_t w = 0; w < 2; ++w) {
-        decine[w] |= d[w];
-        unita[w] |= u[w];
-      }
-    }
+    const auto& d = conDecina_[bitDecina_[x4]];
+    const auto& u = conUnita_[bitUnita_[x4]];
+    const std::array<uint64_t, 2> decine = {b.conDecine3[0] | d[0], b.conDecine3[1] | d[1]},
+                                  unita = {b.conUnita3[0] | u[0], b.conUnita3[1] | u[1]};
     constexpr std::array<uint64_t, 2> kNumeri{~uint64_t{0}, (uint64_t{1} << (91 - 64)) - 1};
     for (size_t w = 0; w < 2; ++w) {
       b.nuoveDecine4[w] = kNumeri[w] & ~decine[w];

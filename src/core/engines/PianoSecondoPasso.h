@@ -42,6 +42,16 @@ struct BaseSecondoPasso {
   // x < limiteAmbi[i], outside the table from there.
   std::array<const int32_t*, 6> rigaAmbi{};
   std::array<uint64_t, 6> limiteAmbi{};
+  // The same of positions 1..3, taken once for every fourth number above them (tre: those
+  // numbers, -1 when not taken); the pairs within them stay in ambi and rigaAmbi.
+  std::array<int32_t, 3> tre{-1, -1, -1};
+  int32_t somma3 = 0, uguali3 = 0, vicino3 = 0;
+  unsigned corse3 = 0, vicini3 = 0;
+  uint32_t decine3 = 0, unita3 = 0;
+  int64_t ambata3 = 0, ambiTotale3 = 0;
+  bool ambiFuori3 = false, ambiSicuri3 = false;
+  std::array<Valuta, 6> vari3{};
+  std::array<uint64_t, 2> conDecine3{}, conUnita3{};  // the numbers of a digit they hold
   // The same of positions 1..4 (Quattro), which every fifth number below them adds to.
   int32_t somma4 = 0, uguali4 = 0, vicino4 = 0;
   unsigned corse4 = 0, vicini4 = 0;
@@ -216,6 +226,8 @@ class PianoSecondoPasso {
   };
 
   bool Intervallo(const RigaIntervalli& R, int64_t v, TallyPiano& t, bool conTally) const;
+  // The share of positions 1..3 of n (BaseSecondoPasso::tre).
+  void Tre(const ColonnaInEsame& n, BaseSecondoPasso& b) const;
 
   // The forecast neighbour of a number: its place, 0 outside the forecast.
   int Posto(int x) const { return x >= 1 && x <= 90 ? posto_[static_cast<size_t>(x)] : 0; }

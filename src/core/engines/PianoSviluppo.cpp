@@ -409,6 +409,7 @@ void PianoSviluppo::PreparaStato(StatoPrefisso& s) const {
   s.quantiRiscritti = 0;
   s.eccettoQuattro.assign(filtri_.size(), {});
   s.tre = {-1, -1, -1};
+  s.secondoPasso.tre = {-1, -1, -1};
   s.eccettoTre.assign(filtri_.size(), {});
   s.coppieTre.assign(filtri_.size() * filtri_.size(), {});
   quadri_.Prepara(s.quadri);
