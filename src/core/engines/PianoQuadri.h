@@ -192,6 +192,17 @@ class PianoQuadri {
   // columns as bits (at most 64), walking only those whose hit the fifth number changes.
   template <size_t Piani, bool Maschere, size_t W>
   void BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const;
+  // BaseCon's two ways: a fifth number that changes no hit with the rows fixed at depth 4
+  // (Maschere only), and every other one.
+  template <size_t Piani, size_t W>
+  void BaseFissa(size_t x5, uint64_t mx, BaseQuadri& b) const;
+  template <size_t Piani, bool Maschere, size_t W>
+  void BaseTutta(const ColonnaInEsame& n, BaseQuadri& b) const;
+  // The sixth numbers the boxes' points admit, gathered box by box; Chiudi stores the verdict.
+  template <size_t Piani, size_t W>
+  struct Ammessi;
+  template <size_t Piani, size_t W>
+  void Chiudi(const Ammessi<Piani, W>& a, uint64_t d0, uint64_t d1, BaseQuadri& b) const;
   static constexpr size_t kQuadriMaschere = 24;
   bool maschere_ = false;              // at most 64 filter columns and kQuadriMaschere boxes
   std::vector<uint64_t> righeNumero_;  // with maschere_: per number, the filter columns holding it
