@@ -126,6 +126,7 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
     }
     quadri_[q].punti = massimo + 1;
   }
+  zeri_.assign(*std::max_element(puntiMassimi_.begin(), puntiMassimi_.end()) + 1, {});
 }
 
 template <size_t Piani, bool Maschere, size_t W>
@@ -287,15 +288,10 @@ void PianoQuadri::BaseFissa(size_t x5, uint64_t mx, BaseQuadri& b) const {
   Ammessi<Piani, W> a;
   const int32_t* p = puntiNumero_.data() + x5 * quanti_;
   const auto* const* ammessi = b.ammessi4.data();
-  const uint32_t ammesse = b.colpiteAmmesse4, quadriAnd = quadriAnd_;
+  const uint32_t quadriAnd = quadriAnd_;
   for (size_t q = 0; q < quanti_; ++q) {
-    uint64_t ok0 = 0, ok1 = 0;
-    if ((ammesse >> q) & 1) {
-      const auto& riga = ammessi[q][p[q]];
-      ok0 = riga[0];
-      if constexpr (W == 2) ok1 = riga[1];
-    }
-    a.Conta(((quadriAnd >> q) & 1) != 0, ok0, ok1);
+    const auto& riga = ammessi[q][p[q]];
+    a.Conta(((quadriAnd >> q) & 1) != 0, riga[0], W == 2 ? riga[1] : 0);
   }
   Chiudi<Piani, W>(a, d0, d1, b);
 }
