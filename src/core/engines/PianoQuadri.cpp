@@ -126,10 +126,11 @@ PianoQuadri::PianoQuadri(const ContestoControlli& ctx) {
     }
     quadri_[q].punti = massimo + 1;
   }
+  zeri_.assign(*std::max_element(puntiMassimi_.begin(), puntiMassimi_.end()) + 1, {});
 }
 
 template <size_t Piani, bool Maschere, size_t W>
-void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
+[[gnu::noinline]] void PianoQuadri::BaseTutta(const ColonnaInEsame& n, BaseQuadri& b) const {
   const auto x5 = static_cast<size_t>(n[5]);
   b.quinto = n[5];
   const size_t quanti = quanti_;
@@ -145,32 +146,11 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
   // A sixth number in a filter column whose hit it changes is left to Accetta: those of
   // positions 1..4 without the fifth number, and those the fifth number enters.
   uint64_t d0 = ~uint64_t{0}, d1 = ~uint64_t{0};
-  // The sixth numbers whose points the boxes admit with the prefix's hits: the AND boxes at once,
-  // the satisfied OR boxes counted on bit planes (only those the admitted counts reach).
-  uint64_t a0 = ~uint64_t{0}, a1 = ~uint64_t{0};
-  std::array<std::array<uint64_t, 2>, Piani == 0 ? 1 : Piani> soddisfatti{};
-  // A box's sixth numbers admitted by its points (ok0, ok1), into the AND boxes or the planes.
-  auto conta = [&](bool tipoAnd, uint64_t ok0, uint64_t ok1) {
-    if (tipoAnd) {
-      a0 &= ok0;
-      if constexpr (W == 2) a1 &= ok1;
-    } else {
-      for (size_t c = 0; c < Piani; ++c) {
-        const uint64_t oltre0 = soddisfatti[c][0] & ok0;
-        soddisfatti[c][0] ^= ok0;
-        ok0 = oltre0;
-        if constexpr (W == 2) {
-          const uint64_t oltre1 = soddisfatti[c][1] & ok1;
-          soddisfatti[c][1] ^= ok1;
-          ok1 = oltre1;
-        }
-      }
-    }
-  };
+  // The sixth numbers whose points the boxes admit with the prefix's hits.
+  Ammessi<Piani, W> a;
   // Most filter columns that hold the fifth number keep their hit: with Maschere only the others
   // are walked, their changes per box.
   std::array<int8_t, Maschere ? kQuadriMaschere : 1> scarti{};
-  bool fatti = false;
   if constexpr (Maschere) {
     const uint64_t mx = righeNumero_[x5];
     const uint64_t cambiano = mx & (b.piu4 | b.meno4);
@@ -187,26 +167,10 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
         d0 &= ~membri[0];
         if constexpr (W == 2) d1 &= ~membri[1];
       }
-    // A fifth number that changes no hit: the hits are those of positions 1..4, judged there, and
-    // the points step into the rows fixed there.
-    if (cambiano == 0 && b.ammessiFissi4) {
-      fatti = true;
-      const auto* const* ammessi = b.ammessi4.data();
-      const uint32_t ammesse = b.colpiteAmmesse4, quadriAnd = quadriAnd_;
-      for (size_t q = 0; q < quanti; ++q) {
-        uint64_t ok0 = 0, ok1 = 0;
-        if ((ammesse >> q) & 1) {
-          const auto& riga = ammessi[q][p[q]];
-          ok0 = riga[0];
-          if constexpr (W == 2) ok1 = riga[1];
-        }
-        conta(((quadriAnd >> q) & 1) != 0, ok0, ok1);
-      }
-    }
   }
   // From the hits with a fifth number outside every filter column, corrected for those that
   // hold it. One loop for hits and points: a few boxes, no room for vector code.
-  for (size_t q = 0; q < quanti && !fatti; ++q) {
+  for (size_t q = 0; q < quanti; ++q) {
     const Quadro& Q = quadri[q];
     const int32_t punti = punti4[q] + p[q];
     int32_t colpite = colpite4[q];
@@ -231,9 +195,9 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
       ok0 = ammessi[0];
       if constexpr (W == 2) ok1 = ammessi[1];
     }
-    conta(Q.tipoAnd, ok0, ok1);
+    a.Conta(Q.tipoAnd, ok0, ok1);
   }
-  b.colpiteQuattro = fatti;
+  b.colpiteQuattro = false;
   if (!perPrefisso_) return;
   if constexpr (!Maschere)  // empty with Maschere
     for (const uint32_t r : b.cambiano4)
@@ -241,23 +205,57 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
         d0 &= ~membriRiga_[r][0];
         if constexpr (W == 2) d1 &= ~membriRiga_[r][1];
       }
-  if (modoOr_ == ModoOr::Nessuno) {
-    a0 = a1 = 0;
+  Chiudi<Piani, W>(a, d0, d1, b);
+}
+
+template <size_t Piani, size_t W>
+struct PianoQuadri::Ammessi {
+  // The AND boxes at once, the satisfied OR boxes counted on bit planes (only those the
+  // admitted counts reach).
+  uint64_t a0 = ~uint64_t{0}, a1 = ~uint64_t{0};
+  std::array<std::array<uint64_t, 2>, Piani == 0 ? 1 : Piani> soddisfatti{};
+  // A box's sixth numbers admitted by its points (ok0, ok1).
+  void Conta(bool tipoAnd, uint64_t ok0, uint64_t ok1) {
+    if (tipoAnd) {
+      a0 &= ok0;
+      if constexpr (W == 2) a1 &= ok1;
+    } else {
+      for (size_t c = 0; c < Piani; ++c) {
+        const uint64_t oltre0 = soddisfatti[c][0] & ok0;
+        soddisfatti[c][0] ^= ok0;
+        ok0 = oltre0;
+        if constexpr (W == 2) {
+          const uint64_t oltre1 = soddisfatti[c][1] & ok1;
+          soddisfatti[c][1] ^= ok1;
+          ok1 = oltre1;
+        }
+      }
+    }
+  }
+};
+
+template <size_t Piani, size_t W>
+void PianoQuadri::Chiudi(const Ammessi<Piani, W>& a, uint64_t d0, uint64_t d1,
+                         BaseQuadri& b) const {
+  uint64_t a0 = a.a0, a1 = a.a1;
+  // Planes only with some admitted counts to look at: Uno or Vari.
+  if constexpr (Piani == 0) {
+    if (modoOr_ == ModoOr::Nessuno) a0 = a1 = 0;
   } else if (modoOr_ == ModoOr::Uno) {
     // One admitted count, the usual case: its planes as they are or complemented.
     for (size_t c = 0; c < Piani; ++c) {
-      a0 &= ~(soddisfatti[c][0] ^ orUno_[c]);
-      if constexpr (W == 2) a1 &= ~(soddisfatti[c][1] ^ orUno_[c]);
+      a0 &= ~(a.soddisfatti[c][0] ^ orUno_[c]);
+      if constexpr (W == 2) a1 &= ~(a.soddisfatti[c][1] ^ orUno_[c]);
     }
-  } else if (modoOr_ == ModoOr::Vari) {
+  } else {
     uint64_t u0 = 0, u1 = 0;
     for (const size_t k : orAmmessi_k_) {
       uint64_t e0 = ~uint64_t{0}, e1 = ~uint64_t{0};
       for (size_t c = 0; c < Piani; ++c) {
         // All ones when bit c of k is set: the plane as it is, else its complement.
         const uint64_t uno = uint64_t{0} - ((k >> c) & 1);
-        e0 &= ~(soddisfatti[c][0] ^ uno);
-        if constexpr (W == 2) e1 &= ~(soddisfatti[c][1] ^ uno);
+        e0 &= ~(a.soddisfatti[c][0] ^ uno);
+        if constexpr (W == 2) e1 &= ~(a.soddisfatti[c][1] ^ uno);
       }
       u0 |= e0;
       u1 |= e1;
@@ -271,6 +269,46 @@ void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
     b.decisi[1] = d1;
     b.rifiuto[1] = d1 & ~a1;
   }
+}
+
+template <size_t Piani, size_t W>
+void PianoQuadri::BaseFissa(size_t x5, uint64_t mx, BaseQuadri& b) const {
+  b.quinto = static_cast<int32_t>(x5);
+  b.colpiteQuattro = true;
+  b.piu6 = b.piu4 | (b.piuDopo4 & mx);
+  b.meno6 = b.meno4 | (b.menoDopo4 & mx);
+  uint64_t d0 = ~uint64_t{0}, d1 = ~uint64_t{0};
+  for (uint64_t c = b.piu6 | b.meno6; c != 0; c &= c - 1) {
+    const auto& membri = membriRiga_[static_cast<size_t>(std::countr_zero(c))];
+    d0 &= ~membri[0];
+    if constexpr (W == 2) d1 &= ~membri[1];
+  }
+  // The hits are those of positions 1..4, judged there, and the points step into the rows fixed
+  // there.
+  Ammessi<Piani, W> a;
+  const int32_t* p = puntiNumero_.data() + x5 * quanti_;
+  const auto* const* ammessi = b.ammessi4.data();
+  const uint32_t quadriAnd = quadriAnd_;
+  for (size_t q = 0; q < quanti_; ++q) {
+    const auto& riga = ammessi[q][p[q]];
+    a.Conta(((quadriAnd >> q) & 1) != 0, riga[0], W == 2 ? riga[1] : 0);
+  }
+  Chiudi<Piani, W>(a, d0, d1, b);
+}
+
+template <size_t Piani, bool Maschere, size_t W>
+void PianoQuadri::BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const {
+  if constexpr (Maschere) {
+    // Usually the fifth number changes no hit: the short way, kept apart from the registers the
+    // other one needs.
+    const auto x5 = static_cast<size_t>(n[5]);
+    const uint64_t mx = righeNumero_[x5];
+    if ((mx & (b.piu4 | b.meno4)) == 0 && b.ammessiFissi4) {
+      BaseFissa<Piani, W>(x5, mx, b);
+      return;
+    }
+  }
+  BaseTutta<Piani, Maschere, W>(n, b);
 }
 
 }  // namespace zef

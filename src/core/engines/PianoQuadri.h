@@ -35,10 +35,10 @@ struct BaseQuadri {
   // column whose hit it changes), and of those, the sixth numbers the boxes reject.
   std::array<uint64_t, 2> decisi{}, rifiuto{};
   // With the filter columns as bits (set at depth 4): per box, its row of admitted points at the
-  // points of positions 1..4, which a fifth number then steps into; bit q, box q's hits are
-  // admitted when the fifth number changes none; false when some step could leave the rows.
+  // points of positions 1..4, which a fifth number then steps into (rows of zeros when the box's
+  // hits are not admitted with a fifth number that changes none); false when some step could
+  // leave the rows.
   std::vector<const std::array<uint64_t, 2>*> ammessi4;
-  uint32_t colpiteAmmesse4 = 0;
   bool ammessiFissi4 = false;
 };
 
@@ -85,14 +85,13 @@ class PianoQuadri {
       b.piuDopo4 = e[2] & ~e[1];
       b.menoDopo4 = e[1] & ~e[2];
       b.ammessiFissi4 = perPrefisso_;
-      b.colpiteAmmesse4 = 0;
       for (size_t q = 0; q < quanti_ && perPrefisso_; ++q) {
         const Quadro& Q = quadri_[q];
         const auto punti = static_cast<size_t>(b.punti4[q]);
         b.ammessiFissi4 = b.ammessiFissi4 && punti + puntiMassimi_[q] < Q.punti;
-        b.ammessi4[q] = puntiAmmessi_.data() + Q.inizioPunti + std::min(punti, Q.punti);
-        if (b.colpite4[q] >= Q.colpiteMin && b.colpite4[q] <= Q.colpiteMax)
-          b.colpiteAmmesse4 |= 1u << q;
+        b.ammessi4[q] = b.colpite4[q] >= Q.colpiteMin && b.colpite4[q] <= Q.colpiteMax
+                            ? puntiAmmessi_.data() + Q.inizioPunti + std::min(punti, Q.punti)
+                            : zeri_.data();
       }
       return;
     }
@@ -192,6 +191,17 @@ class PianoQuadri {
   // columns as bits (at most 64), walking only those whose hit the fifth number changes.
   template <size_t Piani, bool Maschere, size_t W>
   void BaseCon(const ColonnaInEsame& n, BaseQuadri& b) const;
+  // BaseCon's two ways: a fifth number that changes no hit with the rows fixed at depth 4
+  // (Maschere only), and every other one.
+  template <size_t Piani, size_t W>
+  void BaseFissa(size_t x5, uint64_t mx, BaseQuadri& b) const;
+  template <size_t Piani, bool Maschere, size_t W>
+  void BaseTutta(const ColonnaInEsame& n, BaseQuadri& b) const;
+  // The sixth numbers the boxes' points admit, gathered box by box; Chiudi stores the verdict.
+  template <size_t Piani, size_t W>
+  struct Ammessi;
+  template <size_t Piani, size_t W>
+  void Chiudi(const Ammessi<Piani, W>& a, uint64_t d0, uint64_t d1, BaseQuadri& b) const;
   static constexpr size_t kQuadriMaschere = 24;
   bool maschere_ = false;              // at most 64 filter columns and kQuadriMaschere boxes
   std::vector<uint64_t> righeNumero_;  // with maschere_: per number, the filter columns holding it
@@ -216,6 +226,7 @@ class PianoQuadri {
   // Per box and points p of the prefix (from its inizioPunti): the sixth numbers whose points the
   // box admits.
   std::vector<std::array<uint64_t, 2>> puntiAmmessi_;
+  std::vector<std::array<uint64_t, 2>> zeri_;  // as many rows as any number's points, all zero
   std::vector<size_t> orAmmessi_k_;  // the admitted counts of satisfied OR boxes (empty: all)
   size_t pianiOr_ = 0;               // the planes those counts need
   bool contaOr_ = false;
