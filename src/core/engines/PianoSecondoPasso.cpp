@@ -349,6 +349,21 @@ bool PianoSecondoPasso::ContaLink() const {
                      [](const Voce& v) { return v.a.Contiene(PianoSviluppo::Generico); });
 }
 
+template <size_t Da, size_t A>
+inline void PianoSecondoPasso::AmbiFino(const ColonnaInEsame& n, BaseSecondoPasso& b,
+                                        int64_t& totale, bool& fuori) {
+  for (const CoppiaQuattro& q : kCoppieQuattro) {
+    if (q.j < Da || q.j > A) continue;
+    const auto x = static_cast<uint64_t>(n[q.j]);
+    const int64_t r = x < b.limiteAmbi[q.i] ? b.rigaAmbi[q.i][x] : -1;
+    b.ambi[q.p] = r;
+    if (r < 0)
+      fuori = true;
+    else
+      totale += r;
+  }
+}
+
 void PianoSecondoPasso::Tre(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
   auto tre = [&n](const auto& perNumero) {
     return perNumero[static_cast<size_t>(n[1])] + perNumero[static_cast<size_t>(n[2])] +
@@ -384,16 +399,7 @@ void PianoSecondoPasso::Tre(const ColonnaInEsame& n, BaseSecondoPasso& b) const 
           b.ambiSicuri3 && n[i] >= 0 && n[i] <= 90 && rigaSicura_[static_cast<size_t>(n[i])] != 0;
     b.ambiTotale3 = 0;
     b.ambiFuori3 = false;
-    for (const CoppiaQuattro& q : kCoppieQuattro) {
-      if (q.j > 3) continue;
-      const auto x = static_cast<uint64_t>(n[q.j]);
-      const int64_t r = x < b.limiteAmbi[q.i] ? b.rigaAmbi[q.i][x] : -1;
-      b.ambi[q.p] = r;
-      if (r < 0)
-        b.ambiFuori3 = true;
-      else
-        b.ambiTotale3 += r;
-    }
+    AmbiFino<1, 3>(n, b, b.ambiTotale3, b.ambiFuori3);
   }
   if (!decinePiuUnita_.empty()) {
     b.conDecine3 = b.conUnita3 = {};
@@ -457,16 +463,7 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
     b.ambiTotale4 = b.ambiTotale3;
     b.ambiFuori4 = b.ambiFuori3;
     // From the rows of the first number of each pair, as RitardoCoppia reads them.
-    for (const CoppiaQuattro& q : kCoppieQuattro) {
-      if (q.j != 4) continue;
-      const auto x = static_cast<uint64_t>(n[q.j]);
-      const int64_t r = x < b.limiteAmbi[q.i] ? b.rigaAmbi[q.i][x] : -1;
-      b.ambi[q.p] = r;
-      if (r < 0)
-        b.ambiFuori4 = true;
-      else
-        b.ambiTotale4 += r;
-    }
+    AmbiFino<4, 4>(n, b, b.ambiTotale4, b.ambiFuori4);
   }
   // The pattern entries and condition 79 a fifth number may find something in: its gap to the
   // fourth number and a sixth number each add a bit to a pattern, and each adds 0..1 new digits

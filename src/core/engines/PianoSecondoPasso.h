@@ -268,6 +268,10 @@ class PianoSecondoPasso {
                        static_cast<size_t>(kCoppiePosizioni[k].j), k};
     return c;
   }();
+  // The pair delays of the pairs whose second number is at positions Da..A, into b.ambi, with
+  // their sum and whether one falls outside its table.
+  template <size_t Da, size_t A>
+  static void AmbiFino(const ColonnaInEsame& n, BaseSecondoPasso& b, int64_t& totale, bool& fuori);
   bool attivo_ = false;
   std::vector<int> finestre_w_, resti_d_;  // the widths and divisors in use
   bool servonoCifre_ = false, servonoUguali_ = false, servonoVicini_ = false,
