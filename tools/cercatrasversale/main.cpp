@@ -44,6 +44,12 @@
 //     slash), "D p q m" the pair p q served m times (1 unless given; the total must be what the
 //     classes hold and the group must keep it), "N" each block of class j also takes the new
 //     position v + j, "R p .." a row printed after the classes. Prints the rows, class after class.
+//   cercatrasversale risolubilesat v k c seme secondi file [libera]
+//     The same problem and file for the SAT solver, one variable per orbit of (class, pair in a
+//     block); "nessuna" is the solver's proof. With libera the D lines are ignored: every pair in
+//     one or two classes, every position in at most one pair of two (a perfect matching of repeats
+//     when the classes hold one place per position more than the pairs need), the repeats printed
+//     on stderr as D lines.
 //   cercatrasversale cicliche v k c eccesso nmin nmax secondi [scelte] [seme]
 //     The risolubile search over every cyclic group of order nmin..nmax: each split of 1..v and
 //     of the c classes into cycles of lengths dividing the order, each way (at most scelte, 20
@@ -668,7 +674,15 @@ int Semi67(int n, const std::string& parte, bool due) {
   return 0;
 }
 
-int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::string& nomeFile) {
+// The file of the risolubile modes: generators, multiplicities, the new positions, added rows.
+struct DatiRisolubile {
+  std::vector<int> lambda;
+  std::vector<zef::strumenti::Azione> generatori;
+  std::vector<std::vector<int>> aggiunte;
+  bool nuove = false;
+};
+
+int LeggiRisolubile(int v, int k, int c, const std::string& nomeFile, DatiRisolubile& d) {
   std::ifstream in(nomeFile);
   if (!in) {
     std::fprintf(stderr, "file mancante %s\n", nomeFile.c_str());
@@ -678,10 +692,11 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
     std::fprintf(stderr, "v, k o c fuori misura\n");
     return 2;
   }
-  std::vector<int> lambda(static_cast<size_t>(v * v), 1);
-  std::vector<zef::strumenti::Azione> generatori;
-  std::vector<std::vector<int>> aggiunte;
-  bool nuove = false;
+  d.lambda.assign(static_cast<size_t>(v * v), 1);
+  std::vector<int>& lambda = d.lambda;
+  std::vector<zef::strumenti::Azione>& generatori = d.generatori;
+  std::vector<std::vector<int>>& aggiunte = d.aggiunte;
+  bool& nuove = d.nuove;
   int numeroLinea = 0;
   auto errore = [&](const char* cosa) {
     std::fprintf(stderr, "%s: riga %d: %s\n", nomeFile.c_str(), numeroLinea, cosa);
@@ -723,6 +738,16 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
       return errore("riga sconosciuta");
     }
   }
+  return 0;
+}
+
+int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::string& nomeFile) {
+  DatiRisolubile d;
+  if (const int e = LeggiRisolubile(v, k, c, nomeFile, d); e != 0) return e;
+  const std::vector<int>& lambda = d.lambda;
+  const auto& generatori = d.generatori;
+  const auto& aggiunte = d.aggiunte;
+  const bool nuove = d.nuove;
   zef::strumenti::Risolubile r(v, k, c, lambda, generatori, seme);
   if (!r.Errore().empty()) {
     std::fprintf(stderr, "%s\n", r.Errore().c_str());
@@ -743,6 +768,150 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
       std::printf("\n");
     }
   for (const auto& a : aggiunte) {
+    for (int p : a) std::printf("%d ", p);
+    std::printf("\n");
+  }
+  return 0;
+}
+
+// The risolubile problem for the SAT solver: a variable for each class and pair in one block of
+// it, one per orbit of the group, so the answer is invariant. Each class is an equivalence with
+// parts of k (transitive, every position with k - 1 others), every pair in exactly its
+// multiplicity of classes; with libera the multiplicities are left open: every pair in one or
+// two classes and every position in at most one pair of two, which the count of places turns
+// into a perfect matching of repeats when the classes hold one more place per position.
+int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::string& nomeFile, bool libera) {
+  DatiRisolubile d;
+  if (const int e = LeggiRisolubile(v, k, c, nomeFile, d); e != 0) return e;
+  if (v % k != 0) return 2;
+  for (const auto& g : d.generatori) {
+    std::vector<int> a = g.punti, b = g.classi;
+    std::sort(a.begin(), a.end()), std::sort(b.begin(), b.end());
+    for (int i = 0; i < v; ++i)
+      if (a[static_cast<size_t>(i)] != i) return std::fprintf(stderr, "un generatore non e' una permutazione\n"), 2;
+    for (int i = 0; i < c; ++i)
+      if (b[static_cast<size_t>(i)] != i) return std::fprintf(stderr, "un generatore non e' una permutazione\n"), 2;
+  }
+  const auto gruppo = zef::strumenti::Risolubile::Gruppo(v, c, d.generatori);
+  if (gruppo.empty()) return std::fprintf(stderr, "gruppo troppo grande\n"), 2;
+  auto L = [&](int p, int q) { return d.lambda[static_cast<size_t>(p * v + q)]; };
+  for (const auto& g : gruppo)
+    for (int p = 0; p < v; ++p)
+      for (int q = p + 1; q < v; ++q)
+        if (!libera && L(p, q) != L(g.punti[static_cast<size_t>(p)], g.punti[static_cast<size_t>(q)]))
+          return std::fprintf(stderr, "le molteplicita' non sono tenute dal gruppo\n"), 2;
+  Cnf f;
+  auto indice = [&](int r, int p, int q) {
+    if (p > q) std::swap(p, q);
+    return (static_cast<size_t>(r) * static_cast<size_t>(v) + static_cast<size_t>(p)) * static_cast<size_t>(v) +
+           static_cast<size_t>(q);
+  };
+  std::vector<int> var(static_cast<size_t>(c * v * v), 0);
+  for (int r = 0; r < c; ++r)
+    for (int p = 0; p < v; ++p)
+      for (int q = p + 1; q < v; ++q) {
+        if (var[indice(r, p, q)]) continue;
+        const int x = f.Nuova();
+        for (const auto& g : gruppo)
+          var[indice(g.classi[static_cast<size_t>(r)], g.punti[static_cast<size_t>(p)], g.punti[static_cast<size_t>(q)])] = x;
+      }
+  auto s = [&](int r, int p, int q) { return var[indice(r, p, q)]; };
+  std::vector<bool> classeVista(static_cast<size_t>(c), false), puntoVisto(static_cast<size_t>(c * v), false);
+  std::vector<bool> coppiaVista(static_cast<size_t>(v * v), false);
+  for (int r = 0; r < c; ++r) {
+    if (classeVista[static_cast<size_t>(r)]) continue;
+    for (const auto& g : gruppo) classeVista[static_cast<size_t>(g.classi[static_cast<size_t>(r)])] = true;
+    for (int p = 0; p < v; ++p)
+      for (int q = p + 1; q < v; ++q)
+        for (int t = q + 1; t < v; ++t) {
+          const int a = s(r, p, q), b = s(r, q, t), e = s(r, p, t);
+          f.clausole.push_back({-a, -b, e});
+          f.clausole.push_back({-a, -e, b});
+          f.clausole.push_back({-b, -e, a});
+        }
+  }
+  for (int r = 0; r < c; ++r)
+    for (int p = 0; p < v; ++p) {
+      if (puntoVisto[static_cast<size_t>(r * v + p)]) continue;
+      for (const auto& g : gruppo)
+        puntoVisto[static_cast<size_t>(g.classi[static_cast<size_t>(r)] * v + g.punti[static_cast<size_t>(p)])] = true;
+      std::vector<int> altri;
+      for (int q = 0; q < v; ++q)
+        if (q != p) altri.push_back(s(r, p, q));
+      f.EsattamenteLunga(altri, k - 1);
+    }
+  std::vector<int> ripetuta(static_cast<size_t>(v * v), 0);
+  for (int p = 0; p < v; ++p)
+    for (int q = p + 1; q < v; ++q) {
+      if (coppiaVista[static_cast<size_t>(p * v + q)]) continue;
+      const int rip = libera ? f.Nuova() : 0;
+      for (const auto& g : gruppo) {
+        const int a = g.punti[static_cast<size_t>(p)], b = g.punti[static_cast<size_t>(q)];
+        coppiaVista[static_cast<size_t>(std::min(a, b) * v + std::max(a, b))] = true;
+        ripetuta[static_cast<size_t>(a * v + b)] = ripetuta[static_cast<size_t>(b * v + a)] = rip;
+      }
+      std::vector<int> l;
+      for (int r = 0; r < c; ++r) l.push_back(s(r, p, q));
+      if (!libera) {
+        f.EsattamenteLunga(l, L(p, q));
+        continue;
+      }
+      f.clausole.push_back(l);
+      f.AlPiu(l, 2);
+      for (size_t i = 0; i < l.size(); ++i)
+        for (size_t j = i + 1; j < l.size(); ++j)
+          f.clausole.push_back(l[i] == l[j] ? std::vector<int>{-l[i], rip} : std::vector<int>{-l[i], -l[j], rip});
+    }
+  if (libera) {
+    std::vector<bool> visto(static_cast<size_t>(v), false);
+    for (int p = 0; p < v; ++p) {
+      if (visto[static_cast<size_t>(p)]) continue;
+      for (const auto& g : gruppo) visto[static_cast<size_t>(g.punti[static_cast<size_t>(p)])] = true;
+      std::vector<int> l;
+      for (int q = 0; q < v; ++q)
+        if (q != p) l.push_back(ripetuta[static_cast<size_t>(p * v + q)]);
+      f.AlPiu(l, 1);
+    }
+  }
+  const int variabili = f.variabili;
+  const size_t clausole = f.clausole.size();
+  const auto modello = Risolvi(f, seme, secondi);
+  std::fprintf(stderr, "gruppo di ordine %zu, %d variabili, %zu clausole: %s (seme %u)\n", gruppo.size(), variabili,
+               clausole, !modello.empty() ? "trovata" : provataInsoddisfacibile ? "nessuna" : "tempo", seme);
+  if (modello.empty()) return 1;
+  std::vector<int> conta(static_cast<size_t>(v * v), 0);
+  std::vector<std::vector<int>> righe;
+  for (int r = 0; r < c; ++r) {
+    std::vector<bool> preso(static_cast<size_t>(v), false);
+    for (int p = 0; p < v; ++p) {
+      if (preso[static_cast<size_t>(p)]) continue;
+      std::vector<int> blocco{p};
+      for (int q = p + 1; q < v; ++q)
+        if (modello[static_cast<size_t>(s(r, p, q))]) blocco.push_back(q);
+      if (static_cast<int>(blocco.size()) != k) return std::fprintf(stderr, "blocco di misura sbagliata\n"), 2;
+      std::vector<int> riga;
+      for (int x : blocco) {
+        preso[static_cast<size_t>(x)] = true;
+        riga.push_back(x + 1);
+        for (int y : blocco)
+          if (y > x) ++conta[static_cast<size_t>(x * v + y)];
+      }
+      if (d.nuove) riga.push_back(v + r + 1);
+      righe.push_back(riga);
+    }
+  }
+  int ripetute = 0;
+  for (int p = 0; p < v; ++p)
+    for (int q = p + 1; q < v; ++q) {
+      const int n = conta[static_cast<size_t>(p * v + q)];
+      if (n == 0 || (!libera && n != L(p, q))) return std::fprintf(stderr, "coppia %d %d servita %d volte\n", p + 1, q + 1, n), 2;
+      if (n > 1) std::fprintf(stderr, "D %d %d %d\n", p + 1, q + 1, n), ++ripetute;
+    }
+  for (const auto& riga : righe) {
+    for (int x : riga) std::printf("%d ", x);
+    std::printf("\n");
+  }
+  for (const auto& a : d.aggiunte) {
     for (int p : a) std::printf("%d ", p);
     std::printf("\n");
   }
@@ -920,10 +1089,14 @@ int main(int argc, char** argv) {
   if (modo == "risolubile" && argc > 7)
     return Risolubile(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                       static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)), std::atoi(argv[6]), argv[7]);
+  if (modo == "risolubilesat" && argc > 7)
+    return RisolubileSat(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                         static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)), std::atoi(argv[6]), argv[7],
+                         argc > 8 && std::string(argv[8]) == "libera");
   if (modo == "cicliche" && argc > 8)
     return Cicliche(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
                     std::atoi(argv[7]), std::atof(argv[8]), argc > 9 ? std::atoi(argv[9]) : 20,
                     argc > 10 ? static_cast<unsigned>(std::strtoul(argv[10], nullptr, 10)) : 0);
-  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali] [due] | risolubile v k c seme secondi file | cicliche v k c eccesso nmin nmax secondi [scelte] [seme]\n");
+  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali] [due] | risolubile v k c seme secondi file | risolubilesat v k c seme secondi file [libera] | cicliche v k c eccesso nmin nmax secondi [scelte] [seme]\n");
   return 2;
 }

@@ -63,6 +63,25 @@ class Risolubile {
     }
   }
 
+  // Every element of the group the generators make (the identity first); empty past 100000.
+  static std::vector<Azione> Gruppo(int v, int c, const std::vector<Azione>& generatori) {
+    Azione uno;
+    for (int p = 0; p < v; ++p) uno.punti.push_back(p);
+    for (int r = 0; r < c; ++r) uno.classi.push_back(r);
+    std::set<std::pair<std::vector<int>, std::vector<int>>> visti{{uno.punti, uno.classi}};
+    std::vector<Azione> gruppo = {uno};
+    for (size_t i = 0; i < gruppo.size(); ++i)
+      for (const Azione& s : generatori) {
+        Azione h;
+        for (int p = 0; p < v; ++p) h.punti.push_back(s.punti[static_cast<size_t>(gruppo[i].punti[static_cast<size_t>(p)])]);
+        for (int r = 0; r < c; ++r)
+          h.classi.push_back(s.classi[static_cast<size_t>(gruppo[i].classi[static_cast<size_t>(r)])]);
+        if (visti.insert({h.punti, h.classi}).second) gruppo.push_back(h);
+        if (gruppo.size() > 100000) return {};
+      }
+    return gruppo;
+  }
+
   // Empty when the data make sense; otherwise why not.
   const std::string& Errore() const { return errore_; }
   int Ordine() const { return static_cast<int>(gruppo_.size()); }
@@ -123,23 +142,8 @@ class Risolubile {
   }
 
   void Chiudi(const std::vector<Azione>& generatori) {
-    Azione uno;
-    for (int p = 0; p < v_; ++p) uno.punti.push_back(p);
-    for (int r = 0; r < c_; ++r) uno.classi.push_back(r);
-    std::set<std::pair<std::vector<int>, std::vector<int>>> visti{{uno.punti, uno.classi}};
-    gruppo_ = {uno};
-    for (size_t i = 0; i < gruppo_.size(); ++i)
-      for (const Azione& s : generatori) {
-        Azione h;
-        for (int p = 0; p < v_; ++p) h.punti.push_back(s.punti[static_cast<size_t>(gruppo_[i].punti[static_cast<size_t>(p)])]);
-        for (int r = 0; r < c_; ++r)
-          h.classi.push_back(s.classi[static_cast<size_t>(gruppo_[i].classi[static_cast<size_t>(r)])]);
-        if (visti.insert({h.punti, h.classi}).second) gruppo_.push_back(h);
-        if (gruppo_.size() > 100000) {
-          errore_ = "group too large";
-          return;
-        }
-      }
+    gruppo_ = Gruppo(v_, c_, generatori);
+    if (gruppo_.empty()) errore_ = "group too large";
   }
 
   uint64_t Immagine(const Azione& g, uint64_t b) const {

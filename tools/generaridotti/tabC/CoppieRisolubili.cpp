@@ -1,8 +1,9 @@
 // Pair tables of five built from designs: resolvable designs of blocks of four whose parallel
-// classes each take a new position (32, 48, 69), and transversal designs TD(5,q) with their
+// classes each take a new position (32, 48, 64, 69), and transversal designs TD(5,q) with their
 // groups covered (55, 73, 77) or finished by found rows (43, 47, 54, 56, 57; 70, 75, 76 on
 // TD(5,14)).
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "Comune.h"
@@ -145,6 +146,77 @@ Righe Risolubile48() {
         }
   for (Riga r : Coppie(12)) {
     for (int& p : r) p += 36;
+    righe.insert(r);
+  }
+  return Righe(righe.begin(), righe.end());
+}
+
+// 64 positions: 1..48 are two copies of the 24 units of the Hurwitz quaternions (SL(2,3)), copy a
+// and unit u (in increasing order of its doubled coordinates) at 24a + u + 1, split into
+// quadruples in sixteen classes, class 4o + j also taking 49 + 4o + j; 49..64 are covered by the
+// table of sixteen. Class 4o + j is the j-th left coset of H = <w, -1> (w = (-1 - i - j - k)/2,
+// order 6; cosets numbered as the units first meet them) in orbit o, and left multiplication by
+// a unit h moves a block and its class: a base block of orbit o stands in the class of H itself,
+// its image under h in that of hH. Each position meets its negative in its own copy twice, every
+// other pair once. Found by the SAT form of the search for
+// resolvable covers under this group of order 24 (cercatrasversale risolubilesat 48 4 16, seed 1).
+Righe Risolubile64() {
+  using Unita = std::array<int, 4>;  // doubled coordinates 1, i, j, k
+  std::vector<Unita> unita;
+  for (int a = 0; a < 4; ++a)
+    for (int s : {2, -2}) {
+      Unita u{};
+      u[static_cast<size_t>(a)] = s;
+      unita.push_back(u);
+    }
+  for (int m = 0; m < 16; ++m)
+    unita.push_back({m & 8 ? -1 : 1, m & 4 ? -1 : 1, m & 2 ? -1 : 1, m & 1 ? -1 : 1});
+  std::sort(unita.begin(), unita.end());
+  auto indice = [&](const Unita& u) {
+    return static_cast<int>(std::lower_bound(unita.begin(), unita.end(), u) - unita.begin());
+  };
+  auto per = [&](const Unita& x, const Unita& y) {
+    const Unita p{x[0] * y[0] - x[1] * y[1] - x[2] * y[2] - x[3] * y[3], x[0] * y[1] + x[1] * y[0] + x[2] * y[3] - x[3] * y[2],
+                  x[0] * y[2] - x[1] * y[3] + x[2] * y[0] + x[3] * y[1], x[0] * y[3] + x[1] * y[2] - x[2] * y[1] + x[3] * y[0]};
+    return Unita{p[0] / 2, p[1] / 2, p[2] / 2, p[3] / 2};
+  };
+  const Unita w{-1, -1, -1, -1}, meno{-2, 0, 0, 0};
+  const Unita w2 = per(w, w);
+  const std::vector<Unita> sotto = {Unita{2, 0, 0, 0}, w, w2, meno, per(meno, w), per(meno, w2)};
+  std::vector<int> coset(unita.size(), -1);
+  for (size_t g = 0, n = 0; g < unita.size(); ++g) {
+    if (coset[g] >= 0) continue;
+    for (const Unita& h : sotto) coset[static_cast<size_t>(indice(per(unita[g], h)))] = static_cast<int>(n);
+    ++n;
+  }
+  struct Base {
+    int classe;
+    struct {
+      int copia;
+      Unita u;
+    } punti[4];
+  };
+  const Base basi[] = {
+      {0, {{0, {-2, 0, 0, 0}}, {1, {-1, 1, 1, 1}}, {1, {0, -2, 0, 0}}, {1, {0, 0, 0, -2}}}},
+      {0, {{0, {-1, -1, -1, 1}}, {0, {-1, 1, -1, 1}}, {0, {-1, 1, 1, -1}}, {1, {-1, -1, -1, 1}}}},
+      {1, {{0, {-2, 0, 0, 0}}, {0, {-1, -1, -1, 1}}, {0, {0, 0, 0, -2}}, {1, {1, -1, -1, -1}}}},
+      {1, {{0, {-1, -1, 1, -1}}, {1, {0, -2, 0, 0}}, {1, {0, 0, 2, 0}}, {1, {1, -1, 1, 1}}}},
+      {2, {{0, {-2, 0, 0, 0}}, {0, {-1, 1, -1, 1}}, {0, {1, -1, 1, -1}}, {0, {2, 0, 0, 0}}}},
+      {2, {{0, {-1, -1, -1, 1}}, {0, {0, 2, 0, 0}}, {1, {0, 0, 2, 0}}, {1, {1, -1, -1, 1}}}},
+      {2, {{1, {-2, 0, 0, 0}}, {1, {-1, 1, -1, -1}}, {1, {1, -1, 1, 1}}, {1, {2, 0, 0, 0}}}},
+      {3, {{0, {-2, 0, 0, 0}}, {0, {0, 2, 0, 0}}, {1, {1, 1, -1, 1}}, {1, {1, 1, 1, 1}}}},
+      {3, {{0, {-1, -1, -1, 1}}, {0, {0, 0, 0, 2}}, {1, {-1, 1, -1, -1}}, {1, {1, 1, 1, -1}}}},
+  };
+  std::set<Riga> righe;
+  for (const Base& b : basi)
+    for (size_t h = 0; h < unita.size(); ++h) {
+      Riga r;
+      for (const auto& p : b.punti) r.push_back(24 * p.copia + indice(per(unita[h], p.u)) + 1);
+      r.push_back(49 + 4 * b.classe + coset[h]);
+      righe.insert(Ordinata(r));
+    }
+  for (Riga r : Coppie(16)) {
+    for (int& p : r) p += 48;
     righe.insert(r);
   }
   return Righe(righe.begin(), righe.end());
@@ -542,6 +614,7 @@ Righe CoppieRisolubili(int n) {
   if (n == 43 || n == 47 || n == 54 || n == 56 || n == 57) return AttornoTrasversale(n);
   if (n == 32) return Risolubile32();
   if (n == 48) return Risolubile48();
+  if (n == 64) return Risolubile64();
   if (n == 69) return Risolubile69();
   if (n == 55) return Trasversale55();
   if (n == 70) return Trasversale70();
