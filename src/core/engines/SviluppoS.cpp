@@ -188,6 +188,7 @@ class Enumerazione {
   // Counts held until the tables are next shown: by parity pattern, and those of ContaSesti.
   std::array<int64_t, 64> perParita_{};
   std::unique_ptr<ContatoreCondizioni::Sospesi> sospesi_;
+  std::unique_ptr<ContatoreCondizioni::Prefissi> prefissi_;
   // The counting share of peso accepted columns of the five-number prefix n, their sixth
   // numbers the bits of sesti.
   void ContaCinque(const ColonnaInEsame& n, const std::array<uint64_t, 2>& sesti, int64_t peso) {
@@ -229,16 +230,18 @@ class Enumerazione {
   int64_t pesoTre_ = 0;
   void ContaTre() {
     if (pesoTre_ > 0 && contaMotore_)
-      contaMotore_->ContaPrefisso(s_.distribuzioni, tre_, pesoTre_, 1, 3);
+      contaMotore_->ContaPrefisso(s_.distribuzioni, tre_, pesoTre_, 1, 3, *prefissi_);
     pesoTre_ = 0;
   }
-  void ContaQuattro() {
+  // Once per four-number prefix of a counting run: kept out of the enumeration's loop.
+  [[gnu::noinline]] void ContaQuattro() {
     if (pesoQuattro_ > 0 && contaMotore_) {
-      contaMotore_->ContaPrefisso(s_.distribuzioni, quattro_, pesoQuattro_, 4, 4);
-      // Compared one by one: std::equal became a call to memcmp.
+      // Compared one by one: std::equal became a call to memcmp. The last three-number prefix
+      // first, so that the held pairs see positions 1..3 change only once.
       if (pesoTre_ > 0 &&
           (tre_[1] != quattro_[1] || tre_[2] != quattro_[2] || tre_[3] != quattro_[3]))
         ContaTre();
+      contaMotore_->ContaPrefisso(s_.distribuzioni, quattro_, pesoQuattro_, 4, 4, *prefissi_);
       if (pesoTre_ == 0) tre_ = quattro_;
       pesoTre_ += pesoQuattro_;
     }
@@ -252,6 +255,7 @@ class Enumerazione {
       if (perParita_[b] > 0)
         contaMotore_->ContaParita(s_.distribuzioni, static_cast<uint8_t>(b), perParita_[b]);
     perParita_ = {};
+    contaMotore_->VersaPrefissi(s_.distribuzioni, *prefissi_);
     contaMotore_->Versa(s_.distribuzioni, *sospesi_);
   }
 };
@@ -355,6 +359,7 @@ bool Enumerazione::Impostazione() {
     contaMotore_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
                          ctx_.el.NumeroRighePariDispari, ctx_.el.NumeroSequeleInGioco, true);
     sospesi_ = std::make_unique<ContatoreCondizioni::Sospesi>();
+    prefissi_ = std::make_unique<ContatoreCondizioni::Prefissi>();
     contaAltre_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
                         ctx_.el.NumeroSchemiPariDispari, ctx_.el.NumeroSequeleInGioco, false);
   }
