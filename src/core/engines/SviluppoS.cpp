@@ -112,18 +112,22 @@ class Enumerazione {
   // when every column below each fits in the matrix and nothing in between looks at the store:
   // per word of sixth numbers that is not empty, its bits and the row's first five numbers with
   // the word's base at byte 5. Cheaper than the store and counts of Colonne for every fifth
-  // number, and than a store per four-number prefix. Counting runs hold one four-number prefix
-  // (ScriviContando).
+  // number, and than a store per four-number prefix. Counting runs store each four-number prefix
+  // (ScriviQuattro) and count the words of the three-number one at once (ContaTenute).
   struct Blocco {
     std::array<uint64_t, 2 * 91 * 91> bits, righe;
-    std::array<uint8_t, 2 * 91 * 91> conteggi;  // for ScriviContando
+    std::array<uint8_t, 2 * 91 * 91> conteggi;  // for ContaTenute
   };
-  // ScriviBlocco for the quante words of one four-number prefix (positions 1..4 of n), one word
-  // per five-number prefix, then their counting share as Colonne takes it.
-  void ScriviContando(Blocco& b, size_t quante, ColonnaInEsame n);
-  // Stores the columns of the first quante words of b at the end of the matrix, which has room
-  // for them and four rows more; how many.
-  int32_t ScriviBlocco(const Blocco& b, size_t quante);
+  // ScriviBlocco for the words da..a - 1 of b, those of one four-number prefix (one word per
+  // five-number prefix), and the bookkeeping of its share as Colonne takes it.
+  void ScriviQuattro(Blocco& b, size_t da, size_t a);
+  // The counting share of the first quante words of b, stored by ScriviQuattro: those of one
+  // three-number prefix (positions 1..3 of n). Counted together rather than per four-number
+  // prefix, so that the counter's tables and the plan's evict each other less often.
+  void ContaTenute(const Blocco& b, size_t quante, ColonnaInEsame n);
+  // Stores the columns of the words da..a - 1 of b at the end of the matrix, which has room for
+  // them and four rows more; how many.
+  int32_t ScriviBlocco(const Blocco& b, size_t da, size_t a);
   // Per index i of numeri_, the numbers in play after it as bits.
   std::vector<PianoSviluppo::Bits91> SestiDopo() const;
   bool Salta(int64_t colonne);
@@ -515,9 +519,9 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
   return r;
 }
 
-int32_t Enumerazione::ScriviBlocco(const Blocco& b, size_t quante) {
+int32_t Enumerazione::ScriviBlocco(const Blocco& b, size_t da, size_t a) {
   uint8_t* const prima = d_.Riga(d_.ColonneInMemoria + 1);
-  uint8_t* const r = ScriviRighe(prima, b.bits.data(), b.righe.data(), quante);
+  uint8_t* const r = ScriviRighe(prima, b.bits.data() + da, b.righe.data() + da, a - da);
   // The free rows the garbage reached are left zero, as they were.
   std::memset(r, 0, 24);
   const auto righeScritte = static_cast<int32_t>(static_cast<size_t>(r - prima) / 6);
@@ -526,30 +530,35 @@ int32_t Enumerazione::ScriviBlocco(const Blocco& b, size_t quante) {
   return righeScritte;
 }
 
-void Enumerazione::ScriviContando(Blocco& b, size_t quante, ColonnaInEsame n) {
-  const int32_t righe = ScriviBlocco(b, quante);
-  BitsParole(b.bits.data(), b.conteggi.data(), quante);
-  // ContaInteri for each word, its bookkeeping once for all: the words share positions 1..4, so
-  // the parity patterns differ only in the fifth number's, and the call would reload members.
+void Enumerazione::ScriviQuattro(Blocco& b, size_t da, size_t a) {
+  const int32_t righe = ScriviBlocco(b, da, a);
+  BitsParole(b.bits.data() + da, b.conteggi.data() + da, a - da);
+  // ContaInteri for each word, its bookkeeping once for all (the words share positions 1..4);
+  // the rest in ContaTenute.
   if (pesoPrefisso_ > 0) ContaPrefissi();
   pesoQuattro_ += righe;
+}
+
+void Enumerazione::ContaTenute(const Blocco& b, size_t quante, ColonnaInEsame n) {
   const ContatoreCondizioni& conta = *contaMotore_;
   DistribuzioniSistema& dist = s_.distribuzioni;
   ContatoreCondizioni::Sospesi& sospesi = *sospesi_;
-  // By whether the fifth number is even: the even sixth numbers, and all of them.
-  std::array<int64_t, 2> pari{}, tutte{};
+  // By whether the fourth (bit 0) and the fifth number (bit 1) are even: the even sixth numbers,
+  // and all of them. The words share positions 1..3, so the parity patterns differ only there.
+  std::array<int64_t, 4> pari{}, tutte{};
   for (size_t k = 0; k < quante; ++k) {
     const uint64_t riga = b.righe[k];
+    n[4] = static_cast<int32_t>((riga >> 24) & 0xffu);
     n[5] = static_cast<int32_t>((riga >> 32) & 0xffu);
     const int64_t peso = b.conteggi[k];
-    const size_t e = (~riga >> 32) & 1u;
+    const size_t e = ((~riga >> 24) & 1u) | ((~riga >> 31) & 2u);
     pari[e] += conta.ContaSesti(dist, n, {b.bits[k], 0}, sospesi, peso);
     tutte[e] += peso;
   }
-  const unsigned pari4 = ParitaCinque(b.righe[0]) & 15u;
-  for (unsigned e = 0; e < 2; ++e) {
-    perParita_[pari4 | e << 4 | 1u << 5] += pari[e];
-    perParita_[pari4 | e << 4] += tutte[e] - pari[e];
+  const unsigned pari3 = ParitaCinque(b.righe[0]) & 7u;
+  for (unsigned e = 0; e < 4; ++e) {
+    perParita_[pari3 | e << 3 | 1u << 5] += pari[e];
+    perParita_[pari3 | e << 3] += tutte[e] - pari[e];
   }
 }
 
@@ -895,12 +904,19 @@ bool Enumerazione::Enumera() {
   const bool conBlocchi = std::endian::native == std::endian::little && ogniColonna_ &&
                           (!conta || !dueParole) && d_.Allocata();
   auto blocco = std::make_unique_for_overwrite<Blocco>();
-  // The words held in blocco, and the columns below their prefixes (a bound on their rows).
-  size_t voci = 0;
+  // The words held in blocco, and the columns below their prefixes (a bound on their rows); in
+  // counting runs, the words already stored, whose counting is held.
+  size_t voci = 0, scritte = 0;
   int64_t tenute = 0;
   auto scarica = [&] {
-    if (voci > 0) ScriviBlocco(*blocco, voci);
+    if (voci > 0) {
+      if (conta)
+        ContaTenute(*blocco, voci, st.n);
+      else
+        ScriviBlocco(*blocco, 0, voci);
+    }
     voci = 0;
+    scritte = 0;
     tenute = 0;
   };
   // Held apart: the stores into st would make the vector's data reload on every number.
@@ -938,8 +954,8 @@ bool Enumerazione::Enumera() {
         for (int i4 = i3 + 1; i4 <= N - 3; ++i4) {
           imposta(4, i4);
           if (pota && !piano.PrefissoAmmesso(4, st)) {
-            // The step may show the store.
-            scarica();
+            // The step may show the store, and the tables (counting runs have stored theirs).
+            if (!conta || contatore_ + sotto(4, i4) * (peso_ + 1) >= kPassoAvanzamento) scarica();
             if (!Salta(sotto(4, i4))) return false;
             continue;
           }
@@ -1004,9 +1020,9 @@ bool Enumerazione::Enumera() {
           };
           if (inBlocco) {
             if (!perBit(std::true_type{})) return false;
-            if (conta && voci > 0) {
-              ScriviContando(*blocco, voci, st.n);
-              voci = 0;
+            if (conta && voci > scritte) {
+              ScriviQuattro(*blocco, scritte, voci);
+              scritte = voci;
             }
           } else if (!aPassi) {
             if (!perBit(std::false_type{})) return false;
