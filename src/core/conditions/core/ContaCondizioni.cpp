@@ -299,6 +299,26 @@ void VersaCoppie(DistribuzioniSistema& d, ContatoreCondizioni::Prefissi& p, size
   }
 }
 
+// ContaPrefisso's hold of positions da..a (1 <= da, a <= 4, each number of c there 0..90).
+[[gnu::always_inline]] inline void TieniPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c,
+                                                 int64_t peso, int da, int a,
+                                                 ContatoreCondizioni::Prefissi& p,
+                                                 const std::array<int32_t, 4849>& RitardoAmbo) {
+  for (size_t i = 1; i < static_cast<size_t>(a); ++i)
+    if (c[i] != p.numeri[i]) {
+      VersaCoppie(d, p, i, RitardoAmbo);
+      p.numeri[i] = c[i];
+    }
+  for (auto k = static_cast<size_t>(da); k <= static_cast<size_t>(a); ++k) {
+    const auto x = static_cast<size_t>(c[k]);
+    auto& riga = p.pesi[k - 1][x];
+    for (size_t i = 0; i < k; ++i) {
+      riga[i] += peso;
+      p.usati[k - 1][i][x / 64] |= uint64_t{1} << (x % 64);
+    }
+  }
+}
+
 }  // namespace
 
 void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c,
@@ -308,24 +328,19 @@ void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaIn
     ContaPrefisso(d, c, peso, std::max(da, 5), a);
     a = 4;
   }
+  if (a < da) return;
   for (int k = da; k <= a; ++k)
     if (static_cast<uint32_t>(c[static_cast<size_t>(k)]) > 90) {
       ContaPrefisso(d, c, peso, da, a);
       return;
     }
-  for (size_t i = 1; i < static_cast<size_t>(std::max(a, 0)); ++i)
-    if (c[i] != p.numeri[i]) {
-      VersaCoppie(d, p, i, archivio_->RitardoAmbo);
-      p.numeri[i] = c[i];
-    }
-  for (auto k = static_cast<size_t>(da); k <= static_cast<size_t>(std::max(a, 0)); ++k) {
-    const auto x = static_cast<size_t>(c[k]);
-    auto& riga = p.pesi[k - 1][x];
-    for (size_t i = 0; i < k; ++i) {
-      riga[i] += peso;
-      p.usati[k - 1][i][x / 64] |= uint64_t{1} << (x % 64);
-    }
-  }
+  // The engine's two calls, with their bounds known to the compiler.
+  if (da == 4 && a == 4)
+    TieniPrefisso(d, c, peso, 4, 4, p, archivio_->RitardoAmbo);
+  else if (da == 1 && a == 3)
+    TieniPrefisso(d, c, peso, 1, 3, p, archivio_->RitardoAmbo);
+  else
+    TieniPrefisso(d, c, peso, da, a, p, archivio_->RitardoAmbo);
 }
 
 void ContatoreCondizioni::VersaPrefissi(DistribuzioniSistema& d, Prefissi& p) const {
