@@ -113,7 +113,7 @@ class Enumerazione {
   // per word of sixth numbers that is not empty, its bits and the row's first five numbers with
   // the word's base at byte 5. Cheaper than the store and counts of Colonne for every fifth
   // number, and than a store per four-number prefix. Counting runs store each four-number prefix
-  // (ScriviQuattro) and count the words of the three-number one at once (ContaTenute).
+  // (ScriviQuattro) and count the words of the two-number one at once (ContaTenute).
   struct Blocco {
     std::array<uint64_t, 2 * 91 * 91> bits, righe;
     std::array<uint8_t, 2 * 91 * 91> conteggi;  // for ContaTenute
@@ -121,8 +121,8 @@ class Enumerazione {
   // ScriviBlocco for the words da..a - 1 of b, those of one four-number prefix (one word per
   // five-number prefix), and the bookkeeping of its share as Colonne takes it.
   void ScriviQuattro(Blocco& b, size_t da, size_t a);
-  // The counting share of the first quante words of b, stored by ScriviQuattro: those of one
-  // three-number prefix (positions 1..3 of n). Counted together rather than per four-number
+  // The counting share of the first quante words of b, stored by ScriviQuattro: words of one
+  // two-number prefix (positions 1..2 of n). Counted together rather than per four-number
   // prefix, so that the counter's tables and the plan's evict each other less often.
   void ContaTenute(const Blocco& b, size_t quante, ColonnaInEsame n);
   // Stores the columns of the words da..a - 1 of b at the end of the matrix, which has room for
@@ -543,22 +543,23 @@ void Enumerazione::ContaTenute(const Blocco& b, size_t quante, ColonnaInEsame n)
   const ContatoreCondizioni& conta = *contaMotore_;
   DistribuzioniSistema& dist = s_.distribuzioni;
   ContatoreCondizioni::Sospesi& sospesi = *sospesi_;
-  // By whether the fourth (bit 0) and the fifth number (bit 1) are even: the even sixth numbers,
-  // and all of them. The words share positions 1..3, so the parity patterns differ only there.
-  std::array<int64_t, 4> pari{}, tutte{};
+  // By the parity pattern of positions 3..5: the even sixth numbers, and all of them. The words
+  // share positions 1..2, so the patterns differ only there.
+  std::array<int64_t, 8> pari{}, tutte{};
   for (size_t k = 0; k < quante; ++k) {
     const uint64_t riga = b.righe[k];
+    n[3] = static_cast<int32_t>((riga >> 16) & 0xffu);
     n[4] = static_cast<int32_t>((riga >> 24) & 0xffu);
     n[5] = static_cast<int32_t>((riga >> 32) & 0xffu);
     const int64_t peso = b.conteggi[k];
-    const size_t e = ((~riga >> 24) & 1u) | ((~riga >> 31) & 2u);
+    const size_t e = ParitaCinque(riga) >> 2;
     pari[e] += conta.ContaSesti(dist, n, {b.bits[k], 0}, sospesi, peso);
     tutte[e] += peso;
   }
-  const unsigned pari3 = ParitaCinque(b.righe[0]) & 7u;
-  for (unsigned e = 0; e < 4; ++e) {
-    perParita_[pari3 | e << 3 | 1u << 5] += pari[e];
-    perParita_[pari3 | e << 3] += tutte[e] - pari[e];
+  const unsigned pari2 = ParitaCinque(b.righe[0]) & 3u;
+  for (unsigned e = 0; e < 8; ++e) {
+    perParita_[pari2 | e << 2 | 1u << 5] += pari[e];
+    perParita_[pari2 | e << 2] += tutte[e] - pari[e];
   }
 }
 
@@ -948,6 +949,8 @@ bool Enumerazione::Enumera() {
       for (int i3 = i2 + 1; i3 <= N - 4; ++i3) {
         imposta(3, i3);
         if (pota && !piano.PrefissoAmmesso(3, st)) {
+          // Counting runs hold the counting of the two-number prefix's words: the step shows it.
+          if (contatore_ + sotto(3, i3) * (peso_ + 1) >= kPassoAvanzamento) scarica();
           if (!Salta(sotto(3, i3))) return false;
           continue;
         }
@@ -1018,6 +1021,8 @@ bool Enumerazione::Enumera() {
                   return false;
             return true;
           };
+          // Room in blocco for a word per fifth number.
+          if (inBlocco && conta && voci + 91 > blocco->bits.size()) scarica();
           if (inBlocco) {
             if (!perBit(std::true_type{})) return false;
             if (conta && voci > scritte) {
@@ -1039,8 +1044,9 @@ bool Enumerazione::Enumera() {
           if (inBlocco && !conta) tenute += sotto4;
           if (!aPassi && !Salta(sotto4)) return false;
         }
-        scarica();
+        if (!conta) scarica();
       }
+      scarica();
     }
   }
   ContaPrefissi();
