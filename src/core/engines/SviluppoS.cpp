@@ -950,16 +950,18 @@ bool Enumerazione::Enumera() {
         imposta(3, i3);
         if (pota && !piano.PrefissoAmmesso(3, st)) {
           // Counting runs hold the counting of the two-number prefix's words: the step shows it.
-          if (contatore_ + sotto(3, i3) * (peso_ + 1) >= kPassoAvanzamento) scarica();
-          if (!Salta(sotto(3, i3))) return false;
+          const int64_t saltate = sotto(3, i3);
+          if (conta && contatore_ + saltate * (peso_ + 1) >= kPassoAvanzamento) scarica();
+          if (!Salta(saltate)) return false;
           continue;
         }
         for (int i4 = i3 + 1; i4 <= N - 3; ++i4) {
           imposta(4, i4);
           if (pota && !piano.PrefissoAmmesso(4, st)) {
             // The step may show the store, and the tables (counting runs have stored theirs).
-            if (!conta || contatore_ + sotto(4, i4) * (peso_ + 1) >= kPassoAvanzamento) scarica();
-            if (!Salta(sotto(4, i4))) return false;
+            const int64_t saltate = sotto(4, i4);
+            if (!conta || contatore_ + saltate * (peso_ + 1) >= kPassoAvanzamento) scarica();
+            if (!Salta(saltate)) return false;
             continue;
           }
           uint64_t quattro = 0;
