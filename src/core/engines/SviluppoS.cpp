@@ -900,13 +900,14 @@ bool Enumerazione::Enumera() {
   piano.PreparaStato(st);
   const bool dueParole = numeri_.back() >= 64;  // sixth numbers in the second word
   const bool conta = contaMotore_.has_value();
-  // Every accepted column straight to the matrix (Blocco); counted per four-number prefix, when
-  // each five-number prefix has one word.
+  // Every accepted column straight to the matrix (Blocco); stored per four-number prefix and
+  // counted in batches, when each five-number prefix has one word.
   const bool conBlocchi = std::endian::native == std::endian::little && ogniColonna_ &&
                           (!conta || !dueParole) && d_.Allocata();
   auto blocco = std::make_unique_for_overwrite<Blocco>();
+  Blocco* const bl = blocco.get();
   // The words held in blocco, and the columns below their prefixes (a bound on their rows); in
-  // counting runs, the words already stored, whose counting is held.
+  // counting runs, words stored whose counting is held (the first scritte are stored).
   size_t voci = 0, scritte = 0;
   int64_t tenute = 0;
   auto scarica = [&] {
@@ -994,12 +995,12 @@ bool Enumerazione::Enumera() {
               const PianoSviluppo::Bits91 ok =
                   piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
               const uint64_t riga = quattro | uint64_t{x5} << 32;
-              blocco->bits[voci] = ok[0];
-              blocco->righe[voci] = riga;
+              bl->bits[voci] = ok[0];
+              bl->righe[voci] = riga;
               voci += ok[0] != 0;
               if (dueParole) {
-                blocco->bits[voci] = ok[1];
-                blocco->righe[voci] = riga | uint64_t{64} << 40;
+                bl->bits[voci] = ok[1];
+                bl->righe[voci] = riga | uint64_t{64} << 40;
                 voci += ok[1] != 0;
               }
               return true;
