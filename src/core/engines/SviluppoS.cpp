@@ -112,18 +112,22 @@ class Enumerazione {
   // when every column below each fits in the matrix and nothing in between looks at the store:
   // per word of sixth numbers that is not empty, its bits and the row's first five numbers with
   // the word's base at byte 5. Cheaper than the store and counts of Colonne for every fifth
-  // number, and than a store per four-number prefix. Counting runs hold one four-number prefix
-  // (ScriviContando).
+  // number, and than a store per four-number prefix. Counting runs store each four-number prefix
+  // (ScriviQuattro) and count the words of the two-number one at once (ContaTenute).
   struct Blocco {
     std::array<uint64_t, 2 * 91 * 91> bits, righe;
-    std::array<uint8_t, 2 * 91 * 91> conteggi;  // for ScriviContando
+    std::array<uint8_t, 2 * 91 * 91> conteggi;  // for ContaTenute
   };
-  // ScriviBlocco for the quante words of one four-number prefix (positions 1..4 of n), one word
-  // per five-number prefix, then their counting share as Colonne takes it.
-  void ScriviContando(Blocco& b, size_t quante, ColonnaInEsame n);
-  // Stores the columns of the first quante words of b at the end of the matrix, which has room
-  // for them and four rows more; how many.
-  int32_t ScriviBlocco(const Blocco& b, size_t quante);
+  // ScriviBlocco for the words da..a - 1 of b, those of one four-number prefix (one word per
+  // five-number prefix), and the bookkeeping of its share as Colonne takes it.
+  void ScriviQuattro(Blocco& b, size_t da, size_t a);
+  // The counting share of the first quante words of b, stored by ScriviQuattro: words of one
+  // two-number prefix (positions 1..2 of n). Counted together rather than per four-number
+  // prefix, so that the counter's tables and the plan's evict each other less often.
+  void ContaTenute(const Blocco& b, size_t quante, ColonnaInEsame n);
+  // Stores the columns of the words da..a - 1 of b at the end of the matrix, which has room for
+  // them and four rows more; how many.
+  int32_t ScriviBlocco(const Blocco& b, size_t da, size_t a);
   // Per index i of numeri_, the numbers in play after it as bits.
   std::vector<PianoSviluppo::Bits91> SestiDopo() const;
   bool Salta(int64_t colonne);
@@ -188,6 +192,7 @@ class Enumerazione {
   // Counts held until the tables are next shown: by parity pattern, and those of ContaSesti.
   std::array<int64_t, 64> perParita_{};
   std::unique_ptr<ContatoreCondizioni::Sospesi> sospesi_;
+  std::unique_ptr<ContatoreCondizioni::Prefissi> prefissi_;
   // The counting share of peso accepted columns of the five-number prefix n, their sixth
   // numbers the bits of sesti.
   void ContaCinque(const ColonnaInEsame& n, const std::array<uint64_t, 2>& sesti, int64_t peso) {
@@ -229,16 +234,18 @@ class Enumerazione {
   int64_t pesoTre_ = 0;
   void ContaTre() {
     if (pesoTre_ > 0 && contaMotore_)
-      contaMotore_->ContaPrefisso(s_.distribuzioni, tre_, pesoTre_, 1, 3);
+      contaMotore_->ContaPrefisso(s_.distribuzioni, tre_, pesoTre_, 1, 3, *prefissi_);
     pesoTre_ = 0;
   }
-  void ContaQuattro() {
+  // Once per four-number prefix of a counting run: kept out of the enumeration's loop.
+  [[gnu::noinline]] void ContaQuattro() {
     if (pesoQuattro_ > 0 && contaMotore_) {
-      contaMotore_->ContaPrefisso(s_.distribuzioni, quattro_, pesoQuattro_, 4, 4);
-      // Compared one by one: std::equal became a call to memcmp.
+      // Compared one by one: std::equal became a call to memcmp. The last three-number prefix
+      // first, so that the held pairs see positions 1..3 change only once.
       if (pesoTre_ > 0 &&
           (tre_[1] != quattro_[1] || tre_[2] != quattro_[2] || tre_[3] != quattro_[3]))
         ContaTre();
+      contaMotore_->ContaPrefisso(s_.distribuzioni, quattro_, pesoQuattro_, 4, 4, *prefissi_);
       if (pesoTre_ == 0) tre_ = quattro_;
       pesoTre_ += pesoQuattro_;
     }
@@ -252,6 +259,7 @@ class Enumerazione {
       if (perParita_[b] > 0)
         contaMotore_->ContaParita(s_.distribuzioni, static_cast<uint8_t>(b), perParita_[b]);
     perParita_ = {};
+    contaMotore_->VersaPrefissi(s_.distribuzioni, *prefissi_);
     contaMotore_->Versa(s_.distribuzioni, *sospesi_);
   }
 };
@@ -355,6 +363,7 @@ bool Enumerazione::Impostazione() {
     contaMotore_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
                          ctx_.el.NumeroRighePariDispari, ctx_.el.NumeroSequeleInGioco, true);
     sospesi_ = std::make_unique<ContatoreCondizioni::Sospesi>();
+    prefissi_ = std::make_unique<ContatoreCondizioni::Prefissi>();
     contaAltre_.emplace(*ctx_.imp, *ctx_.archivio, ctx_.PostoPronostico, ctx_.NumeriGioco,
                         ctx_.el.NumeroSchemiPariDispari, ctx_.el.NumeroSequeleInGioco, false);
   }
@@ -510,9 +519,9 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
   return r;
 }
 
-int32_t Enumerazione::ScriviBlocco(const Blocco& b, size_t quante) {
+int32_t Enumerazione::ScriviBlocco(const Blocco& b, size_t da, size_t a) {
   uint8_t* const prima = d_.Riga(d_.ColonneInMemoria + 1);
-  uint8_t* const r = ScriviRighe(prima, b.bits.data(), b.righe.data(), quante);
+  uint8_t* const r = ScriviRighe(prima, b.bits.data() + da, b.righe.data() + da, a - da);
   // The free rows the garbage reached are left zero, as they were.
   std::memset(r, 0, 24);
   const auto righeScritte = static_cast<int32_t>(static_cast<size_t>(r - prima) / 6);
@@ -521,30 +530,36 @@ int32_t Enumerazione::ScriviBlocco(const Blocco& b, size_t quante) {
   return righeScritte;
 }
 
-void Enumerazione::ScriviContando(Blocco& b, size_t quante, ColonnaInEsame n) {
-  const int32_t righe = ScriviBlocco(b, quante);
-  BitsParole(b.bits.data(), b.conteggi.data(), quante);
-  // ContaInteri for each word, its bookkeeping once for all: the words share positions 1..4, so
-  // the parity patterns differ only in the fifth number's, and the call would reload members.
+void Enumerazione::ScriviQuattro(Blocco& b, size_t da, size_t a) {
+  const int32_t righe = ScriviBlocco(b, da, a);
+  BitsParole(b.bits.data() + da, b.conteggi.data() + da, a - da);
+  // ContaInteri for each word, its bookkeeping once for all (the words share positions 1..4);
+  // the rest in ContaTenute.
   if (pesoPrefisso_ > 0) ContaPrefissi();
   pesoQuattro_ += righe;
+}
+
+void Enumerazione::ContaTenute(const Blocco& b, size_t quante, ColonnaInEsame n) {
   const ContatoreCondizioni& conta = *contaMotore_;
   DistribuzioniSistema& dist = s_.distribuzioni;
   ContatoreCondizioni::Sospesi& sospesi = *sospesi_;
-  // By whether the fifth number is even: the even sixth numbers, and all of them.
-  std::array<int64_t, 2> pari{}, tutte{};
+  // By the parity pattern of positions 3..5: the even sixth numbers, and all of them. The words
+  // share positions 1..2, so the patterns differ only there.
+  std::array<int64_t, 8> pari{}, tutte{};
   for (size_t k = 0; k < quante; ++k) {
     const uint64_t riga = b.righe[k];
+    n[3] = static_cast<int32_t>((riga >> 16) & 0xffu);
+    n[4] = static_cast<int32_t>((riga >> 24) & 0xffu);
     n[5] = static_cast<int32_t>((riga >> 32) & 0xffu);
     const int64_t peso = b.conteggi[k];
-    const size_t e = (~riga >> 32) & 1u;
+    const size_t e = ParitaCinque(riga) >> 2;
     pari[e] += conta.ContaSesti(dist, n, {b.bits[k], 0}, sospesi, peso);
     tutte[e] += peso;
   }
-  const unsigned pari4 = ParitaCinque(b.righe[0]) & 15u;
-  for (unsigned e = 0; e < 2; ++e) {
-    perParita_[pari4 | e << 4 | 1u << 5] += pari[e];
-    perParita_[pari4 | e << 4] += tutte[e] - pari[e];
+  const unsigned pari2 = ParitaCinque(b.righe[0]) & 3u;
+  for (unsigned e = 0; e < 8; ++e) {
+    perParita_[pari2 | e << 2 | 1u << 5] += pari[e];
+    perParita_[pari2 | e << 2] += tutte[e] - pari[e];
   }
 }
 
@@ -885,17 +900,25 @@ bool Enumerazione::Enumera() {
   piano.PreparaStato(st);
   const bool dueParole = numeri_.back() >= 64;  // sixth numbers in the second word
   const bool conta = contaMotore_.has_value();
-  // Every accepted column straight to the matrix (Blocco); counted per four-number prefix, when
-  // each five-number prefix has one word.
+  // Every accepted column straight to the matrix (Blocco); stored per four-number prefix and
+  // counted in batches, when each five-number prefix has one word.
   const bool conBlocchi = std::endian::native == std::endian::little && ogniColonna_ &&
                           (!conta || !dueParole) && d_.Allocata();
   auto blocco = std::make_unique_for_overwrite<Blocco>();
-  // The words held in blocco, and the columns below their prefixes (a bound on their rows).
-  size_t voci = 0;
+  Blocco* const bl = blocco.get();
+  // The words held in blocco, and the columns below their prefixes (a bound on their rows); in
+  // counting runs, words stored whose counting is held (the first scritte are stored).
+  size_t voci = 0, scritte = 0;
   int64_t tenute = 0;
   auto scarica = [&] {
-    if (voci > 0) ScriviBlocco(*blocco, voci);
+    if (voci > 0) {
+      if (conta)
+        ContaTenute(*blocco, voci, st.n);
+      else
+        ScriviBlocco(*blocco, 0, voci);
+    }
     voci = 0;
+    scritte = 0;
     tenute = 0;
   };
   // Held apart: the stores into st would make the vector's data reload on every number.
@@ -927,15 +950,19 @@ bool Enumerazione::Enumera() {
       for (int i3 = i2 + 1; i3 <= N - 4; ++i3) {
         imposta(3, i3);
         if (pota && !piano.PrefissoAmmesso(3, st)) {
-          if (!Salta(sotto(3, i3))) return false;
+          // Counting runs hold the counting of the two-number prefix's words: the step shows it.
+          const int64_t saltate = sotto(3, i3);
+          if (conta && contatore_ + saltate * (peso_ + 1) >= kPassoAvanzamento) scarica();
+          if (!Salta(saltate)) return false;
           continue;
         }
         for (int i4 = i3 + 1; i4 <= N - 3; ++i4) {
           imposta(4, i4);
           if (pota && !piano.PrefissoAmmesso(4, st)) {
-            // The step may show the store.
-            scarica();
-            if (!Salta(sotto(4, i4))) return false;
+            // The step may show the store, and the tables (counting runs have stored theirs).
+            const int64_t saltate = sotto(4, i4);
+            if (!conta || contatore_ + saltate * (peso_ + 1) >= kPassoAvanzamento) scarica();
+            if (!Salta(saltate)) return false;
             continue;
           }
           uint64_t quattro = 0;
@@ -968,12 +995,12 @@ bool Enumerazione::Enumera() {
               const PianoSviluppo::Bits91 ok =
                   piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
               const uint64_t riga = quattro | uint64_t{x5} << 32;
-              blocco->bits[voci] = ok[0];
-              blocco->righe[voci] = riga;
+              bl->bits[voci] = ok[0];
+              bl->righe[voci] = riga;
               voci += ok[0] != 0;
               if (dueParole) {
-                blocco->bits[voci] = ok[1];
-                blocco->righe[voci] = riga | uint64_t{64} << 40;
+                bl->bits[voci] = ok[1];
+                bl->righe[voci] = riga | uint64_t{64} << 40;
                 voci += ok[1] != 0;
               }
               return true;
@@ -997,11 +1024,13 @@ bool Enumerazione::Enumera() {
                   return false;
             return true;
           };
+          // Room in blocco for a word per fifth number.
+          if (inBlocco && conta && voci + 91 > blocco->bits.size()) scarica();
           if (inBlocco) {
             if (!perBit(std::true_type{})) return false;
-            if (conta && voci > 0) {
-              ScriviContando(*blocco, voci, st.n);
-              voci = 0;
+            if (conta && voci > scritte) {
+              ScriviQuattro(*blocco, scritte, voci);
+              scritte = voci;
             }
           } else if (!aPassi) {
             if (!perBit(std::false_type{})) return false;
@@ -1018,8 +1047,9 @@ bool Enumerazione::Enumera() {
           if (inBlocco && !conta) tenute += sotto4;
           if (!aPassi && !Salta(sotto4)) return false;
         }
-        scarica();
+        if (!conta) scarica();
       }
+      scarica();
     }
   }
   ContaPrefissi();

@@ -216,5 +216,38 @@ TEST(ContaNelMotore, NumeriOltreIlSessantatreComeUnoAUno) {
     }
 }
 
+// The tables shown at each progress step are those of the columns stored so far, wherever the
+// step falls: after a prefix the plan rejects, or inside one developed column by column. Random
+// settings on 22..28 numbers, so that the runs take several steps.
+TEST(ContaNelMotore, TabelleDiOgniPassoComeLeColonneMemorizzate) {
+  size_t passi = 0;
+  for (uint64_t seme = 1; seme <= 30; ++seme) {
+    StatoSviluppo t(400'000);  // every accepted column in the matrix
+    ProfiloCasuale p;
+    p.numeriMin = 22;
+    p.numeriMax = 28;
+    p.marcaAmmessa = 0.8;
+    GeneratoreCondizioni g(seme + 26000, p);
+    g.Imposta(t.s);
+    t.s.opzioni.ModoCondizioniSistema = g.I(1, 2);
+    AvanzamentoDiProva av;
+    av.allaCessione = [&](int) {
+      if (av.passi.size() == passi) return;  // not a progress step
+      passi = av.passi.size();
+      const DepositoColonne& d = t.s.colonne;
+      std::vector<Colonna6> memorizzate;
+      for (int32_t r = 1; r <= d.ColonneInMemoria; ++r) {
+        const uint8_t* riga = d.Riga(r);
+        memorizzate.push_back(Col(riga[0], riga[1], riga[2], riga[3], riga[4], riga[5]));
+      }
+      EXPECT_TRUE(Uguali(t.s.distribuzioni, Attese(t, memorizzate, true)))
+          << seme << ' ' << memorizzate.size();
+    };
+    SviluppoS(t.s, av);
+    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
+    passi = 0;
+  }
+}
+
 }  // namespace
 }  // namespace zef::test

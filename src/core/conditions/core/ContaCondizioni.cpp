@@ -277,6 +277,92 @@ void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaIn
     }
 }
 
+namespace {
+
+// The held pairs of position i with the positions after it, into the tables.
+void VersaCoppie(DistribuzioniSistema& d, ContatoreCondizioni::Prefissi& p, size_t i,
+                 const std::array<int32_t, 4849>& RitardoAmbo) {
+  const int32_t a = p.numeri[i];
+  for (size_t k = i + 1; k <= 4; ++k) {
+    const auto q = static_cast<size_t>(kCoppia[i][k]);
+    auto& usati = p.usati[k - 1][i];
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = usati[w]; b != 0; b &= b - 1) {
+        const size_t x = 64 * w + static_cast<size_t>(std::countr_zero(b));
+        int64_t& peso = p.pesi[k - 1][x][i];
+        const auto bx = static_cast<int32_t>(x);
+        ContaPeso(d.DistribDistanze[14 + q], bx - a, peso);
+        ContaPeso(d.DistribRitardiAmbi[q], RitardoCoppia(a, bx, RitardoAmbo), peso);
+        peso = 0;
+      }
+    usati = {};
+  }
+}
+
+// ContaPrefisso's hold of positions da..a (1 <= da, a <= 4, each number of c there 0..90).
+[[gnu::always_inline]] inline void TieniPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c,
+                                                 int64_t peso, int da, int a,
+                                                 ContatoreCondizioni::Prefissi& p,
+                                                 const std::array<int32_t, 4849>& RitardoAmbo) {
+  for (size_t i = 1; i < static_cast<size_t>(a); ++i)
+    if (c[i] != p.numeri[i]) {
+      VersaCoppie(d, p, i, RitardoAmbo);
+      p.numeri[i] = c[i];
+    }
+  for (auto k = static_cast<size_t>(da); k <= static_cast<size_t>(a); ++k) {
+    const auto x = static_cast<size_t>(c[k]);
+    auto& riga = p.pesi[k - 1][x];
+    for (size_t i = 0; i < k; ++i) {
+      riga[i] += peso;
+      p.usati[k - 1][i][x / 64] |= uint64_t{1} << (x % 64);
+    }
+  }
+}
+
+}  // namespace
+
+void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c,
+                                        int64_t peso, int da, int a, Prefissi& p) const {
+  da = std::max(da, 1);
+  if (a > 4) {
+    ContaPrefisso(d, c, peso, std::max(da, 5), a);
+    a = 4;
+  }
+  if (a < da) return;
+  for (int k = da; k <= a; ++k)
+    if (static_cast<uint32_t>(c[static_cast<size_t>(k)]) > 90) {
+      ContaPrefisso(d, c, peso, da, a);
+      return;
+    }
+  // The engine's two calls, with their bounds known to the compiler.
+  if (da == 4 && a == 4)
+    TieniPrefisso(d, c, peso, 4, 4, p, archivio_->RitardoAmbo);
+  else if (da == 1 && a == 3)
+    TieniPrefisso(d, c, peso, 1, 3, p, archivio_->RitardoAmbo);
+  else
+    TieniPrefisso(d, c, peso, da, a, p, archivio_->RitardoAmbo);
+}
+
+void ContatoreCondizioni::VersaPrefissi(DistribuzioniSistema& d, Prefissi& p) const {
+  for (size_t i = 1; i <= 3; ++i) VersaCoppie(d, p, i, archivio_->RitardoAmbo);
+  for (size_t k = 1; k <= 4; ++k) {
+    auto& usati = p.usati[k - 1][0];
+    for (size_t w = 0; w < 2; ++w)
+      for (uint64_t b = usati[w]; b != 0; b &= b - 1) {
+        const size_t x = 64 * w + static_cast<size_t>(std::countr_zero(b));
+        int64_t& peso = p.pesi[k - 1][x][0];
+        ContaPeso(d.DistribDistanze[0], static_cast<int64_t>(x), peso);
+        ContaPeso(d.DistribDistanze[3 + k], static_cast<int64_t>(x), peso);
+        if (motore_) {
+          ContaPeso(d.DistribCifrePosizione[2 * k - 2], quote_[x].decina, peso);
+          ContaPeso(d.DistribCifrePosizione[2 * k - 1], quote_[x].unita, peso);
+        }
+        peso = 0;
+      }
+    usati = {};
+  }
+}
+
 void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const {
   auto& slot = d.DistribCondizioni;
 

@@ -34,6 +34,20 @@ class ContatoreCondizioni {
   // be added once for many five-number prefixes.
   void ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c, int64_t peso, int da = 1,
                      int a = 5) const;
+  // What ContaPrefisso adds for positions 1..4, held until VersaPrefissi: by the number x at
+  // position k, its own cells and its pairs with each position i < k while the number there stays
+  // numeri[i]. Prefixes come in order, so a run touches these few rows instead of the tables'.
+  struct Prefissi {
+    // [k - 1][x][i]: columns with x at position k; i = 0 for x's own cells.
+    std::array<std::array<std::array<int64_t, 4>, 91>, 4> pesi{};
+    std::array<std::array<std::array<uint64_t, 2>, 4>, 4> usati{};  // the x holding a count
+    std::array<int32_t, 4> numeri{};
+  };
+  // ContaPrefisso(d, c, peso, da, a), the share of positions 1..4 held in p.
+  void ContaPrefisso(DistribuzioniSistema& d, const ColonnaInEsame& c, int64_t peso, int da, int a,
+                     Prefissi& p) const;
+  // Adds the counts held in p to the tables and empties it.
+  void VersaPrefissi(DistribuzioniSistema& d, Prefissi& p) const;
   void ContaSesto(DistribuzioniSistema& d, const ColonnaInEsame& c) const;
   // Columns that ContaSesti and ContaQuinto have counted, held by values that fix several cells
   // of the tables at once until Versa adds them there.
