@@ -177,7 +177,6 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
       if (volte == 0) continue;
       (scritte == 0 ? r.k1 : r.k2) = k;
       (scritte == 0 ? r.q1 : r.q2) = volte;
-      (scritte == 0 ? r.bit1 : r.bit2) = static_cast<uint16_t>(1u << k);
       ++scritte;
     }
     if (scritte < 2) r.k2 = 10;
@@ -195,8 +194,8 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
       int64_t{ritardoMax_} - ritardoMin_ < 282 && int64_t{ambataMax_} - ambataMin_ < 301;
   if (ritardiStretti_)
     for (size_t x = 0; x <= 90; ++x) {
-      ritardoSopra_[x] = archivio.RitardoCorrente[x] - ritardoMin_;
-      ambataSopra_[x] = archivio.RitardoAmbata[x] - ambataMin_;
+      sesto_[x].ritardoSopra = static_cast<uint16_t>(archivio.RitardoCorrente[x] - ritardoMin_);
+      sesto_[x].ambataSopra = static_cast<uint16_t>(archivio.RitardoAmbata[x] - ambataMin_);
     }
   for (int x = 1; x <= 90; ++x) {
     const int32_t p = posto_[static_cast<size_t>(x)];
@@ -610,8 +609,12 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
                              static_cast<uint64_t>(ambata + ambataMin_) <
                                  static_cast<uint64_t>(int64_t{ambataMin_} + 301 - ambataMax_);
   // Where they do, the cells of the least delays: each sixth number adds its delays above those.
-  int64_t* const ritardiDa = sommaRitardi.data() + (ritardiDentro ? ritardi + ritardoMin_ : 0);
-  int64_t* const ambataDa = ritardiAmbata.data() + (ritardiDentro ? ambata + ambataMin_ : 0);
+  static_assert(std::tuple_size_v<std::remove_reference_t<decltype(sommaRitardi)>> ==
+                    std::tuple_size_v<decltype(s.ritardi)> &&
+                std::tuple_size_v<std::remove_reference_t<decltype(ritardiAmbata)>> ==
+                    std::tuple_size_v<decltype(s.ambata)>);
+  Sospesi::Cella* const ritardiDa = s.ritardi.data() + (ritardiDentro ? ritardi + ritardoMin_ : 0);
+  Sospesi::Cella* const ambataDa = s.ambata.data() + (ritardiDentro ? ambata + ambataMin_ : 0);
   // The columns of the sixth numbers of b (from da, a multiple of 64), both parities in one loop
   // as each loop's exit costs a mispredict: an odd x takes its cell from dispariDi.
   Sospesi::Cella* const perParita[2] = {pariDi, dispariDi};
@@ -641,8 +644,8 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
       ++conQuinto[ux];
       ++perSesto[ux];
       if constexpr (decltype(dentro)::value) {
-        ++ritardiDa[ritardoSopra_[ux]];
-        ++ambataDa[ambataSopra_[ux]];
+        ++ritardiDa[q.ritardoSopra];
+        ++ambataDa[q.ambataSopra];
       } else {
         Conta1(sommaRitardi, ritardi + ritardoCorrente[ux]);
         Conta1(ritardiAmbata, ambata + ritardoAmbata[ux]);
@@ -888,6 +891,8 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     ContaPeso(d.DistribSomme[2], SommaDispari(c), w);
     ContaPeso(dist[14], BaricentroDispari(c), w);
   });
+  versa(s.ritardi, [&](size_t v, int64_t w) { d.DistribSomme[3][v] += w; });
+  versa(s.ambata, [&](size_t v, int64_t w) { d.DistribRitardoAmbata[v] += w; });
   // ContaSesti counts them whatever the counter: only the engine's adds them.
   versa(s.confronto, [&](size_t k, int64_t w) {
     if (!motore_) return;

@@ -79,6 +79,9 @@ class ContatoreCondizioni {
     // By q first, the cells of one prefix's sixth numbers lie side by side.
     static constexpr size_t kRigaParita = 271;
     std::array<Cella, 7 * kRigaParita> pari{}, dispari{};
+    // The sums of delays, as DistribSomme[3] and DistribRitardoAmbata.
+    std::array<Cella, 282> ritardi{};
+    std::array<Cella, 301> ambata{};
     // What positions 1..4 of the last prefix fix, for the next prefixes that share them (valid
     // while numeri[0] is 1), and the columns whose digits of positions 1..4 wait in presenze.
     struct Quattro {
@@ -173,9 +176,10 @@ class ContatoreCondizioni {
     uint8_t confronto = 0;    // its shares of conditions 46 and 47, the first times 7
     uint8_t decina = 0, unita = 0;
     uint8_t k1 = 0, q1 = 0, k2 = 0, q2 = 0;
-    uint16_t bit1 = 0, bit2 = 0;
     // Its units digit, plus 10 when both its digits are the same one (written once).
     uint8_t unitaCifre = 0;
+    // While ritardiStretti_, its delays above the least ones (below 282 and 301).
+    uint16_t ritardoSopra = 0, ambataSopra = 0;
   };
   std::array<QuotaSesto, 91> sesto_{};
   // The number at each forecast place (0: none), while no two numbers share a place.
@@ -187,8 +191,6 @@ class ContatoreCondizioni {
   // stay inside their tables for every sixth number counts them without a bounds check.
   int32_t ritardoMin_ = 0, ritardoMax_ = 0, ambataMin_ = 0, ambataMax_ = 0;
   bool ritardiStretti_ = false;  // both spans fit their tables
-  // Each number's delays above those least ones.
-  std::array<int32_t, 91> ritardoSopra_{}, ambataSopra_{};
 };
 
 // The counter for the columns of the current forecast and setting, as ContaCondizioniColonna
