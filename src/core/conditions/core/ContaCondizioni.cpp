@@ -176,7 +176,7 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
       const auto volte = static_cast<uint8_t>((q.presenze >> (4 * k)) & 15u);
       if (volte == 0) continue;
       (scritte == 0 ? r.k1 : r.k2) = k;
-      (scritte == 0 ? r.q1 : r.q2) = volte;
+      (scritte == 0 ? r.q1 : r.q2) = static_cast<uint8_t>(volte * 10);
       ++scritte;
     }
     if (scritte < 2) r.k2 = 10;
@@ -483,8 +483,9 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
         static_cast<size_t>((q4.decineDiverse * 7 + q4.unitaDiverse) * 11 + q4.cifreScritte);
     q4.baseSommeCifre = static_cast<size_t>(q4.sommaDecine * 55 + q4.sommaUnita);
     q4.baseConfronto = static_cast<size_t>(q4.uguali * 7 + q4.vicini);
-    for (size_t k = 0; k < 10; ++k)
-      q4.basePresenze[k] = (k * 11 + static_cast<size_t>((q4.presenze >> (4 * k)) & 15u)) * 3;
+    uint64_t volte = q4.presenze;
+    for (size_t k = 0; k < 10; ++k, volte >>= 4)
+      q4.basePresenze[k] = static_cast<size_t>(volte & 15u) * 30 + k;
     q4.basePresenze[10] = s.presenze.size() - 1;
     for (unsigned k = 0; k < 10; ++k) {
       q4.cifreDecina[k] = CifreDecina(k, ~q4.decine, ~q4.cifre);
@@ -861,12 +862,13 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
       ContaPeso(d.DistribCifrePosizione[9], quote_[x].unita, w);
     }
   });
-  for (size_t k = 0; k + 3 < s.presenze.size(); k += 3)
-    s.presenze[k] = static_cast<Sospesi::Cella>(int64_t{s.presenze[k]} - s.presenze[k + 1] -
-                                                s.presenze[k + 2]);
+  for (size_t p = 0; p + 30 < s.presenze.size(); p += 30)
+    for (size_t k = p; k < p + 10; ++k)
+      s.presenze[k] = static_cast<Sospesi::Cella>(int64_t{s.presenze[k]} - s.presenze[k + 10] -
+                                                  s.presenze[k + 20]);
   s.presenze.back() = 0;
   versa(s.presenze, [&](size_t k, int64_t w) {
-    ContaPeso(d.DistribCifre[k / 33], static_cast<int64_t>(k / 3 % 11 + k % 3), w);
+    ContaPeso(d.DistribCifre[k % 10], static_cast<int64_t>(k / 30 + k / 10 % 3), w);
   });
   versa(s.vicini, [&](size_t v, int64_t w) {
     for (size_t k = 4; k >= 2; --k) ContaPeso(slot[41 - k], finestre_[v][k], w);

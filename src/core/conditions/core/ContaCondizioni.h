@@ -64,7 +64,7 @@ class ContatoreCondizioni {
     std::array<uint8_t, 23> righeMinimi{};
     std::array<uint8_t, 89> righeMassimi{};
     // Digit k written p times by positions 1..5 and q times by the sixth number, at
-    // (k * 11 + p) * 3 + q.
+    // (p * 3 + q) * 10 + k, so that the digits a prefix does not write share a line.
     // The cells of q = 0 are lowered by Versa by those of q = 1 and 2 of the same k and p (a
     // column whose sixth number writes k moves there); the last cell is a spare for the second
     // digit of a sixth number that writes one.
@@ -170,7 +170,8 @@ class ContatoreCondizioni {
   };
   std::array<QuotaCifre, 91> quote_{};
   // The same for a sixth number of ContaSesti, as offsets into the keys of Sospesi: decade and
-  // units digit, the digits it writes (k2 = 10 and q2 = 0 for a single one) and their bits.
+  // units digit, the digits it writes (k2 = 10 and q2 = 0 for a single one) and how many times,
+  // times 10 (the step of q in presenze).
   struct QuotaSesto {
     uint16_t sommeCifre = 0;  // tens digit * 55 + units digit
     uint8_t confronto = 0;    // its shares of conditions 46 and 47, the first times 7
