@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "core/TestStato.h"
@@ -309,6 +310,42 @@ TEST(ContaCondizioni, SestiDiUnPrefissoComeUnoAUno) {
   }
   EXPECT_GT(ordinati, 5000);
   EXPECT_GT(seguiti, 1000);
+}
+
+// Weights past what the held cells take: one weight above 32 bits, and weights that add up past
+// 32 bits before the tables are shown, with the fifth number's share apart or with the sixth
+// numbers.
+TEST(ContaCondizioni, PesiOltreLeCelleSospese) {
+  Prova p;
+  const ContatoreCondizioni conta = ContatoreDelloStato(p.s, true);
+  struct Caso {
+    int64_t peso;
+    int volte;
+    bool quintoApparte;
+  };
+  const int64_t grande = (int64_t{1} << 26) - 1;
+  for (const Caso k : {Caso{3'000'000'007, 1, false}, Caso{3'000'000'007, 1, true},
+                       Caso{grande, 40, false}, Caso{grande, 40, true}}) {
+    DistribuzioniSistema insieme, unoAUno;
+    auto sospesi = std::make_unique<ContatoreCondizioni::Sospesi>();
+    ColonnaInEsame c = Col(3, 10, 17, 30, 44, 0);
+    const std::array<uint64_t, 2> sesti{uint64_t{1} << 47 | uint64_t{1} << 50, uint64_t{1} << 3};
+    for (int v = 0; v < k.volte; ++v) {
+      if (k.quintoApparte) {
+        conta.ContaQuinto(insieme, c, k.peso, *sospesi);
+        conta.ContaSesti(insieme, c, sesti, *sospesi);
+      } else {
+        conta.ContaSesti(insieme, c, sesti, *sospesi, k.peso);
+      }
+      conta.ContaPrefisso(unoAUno, c, k.peso, 5, 5);
+      for (const int32_t x : {47, 50, 67}) {
+        c[6] = x;
+        conta.ContaSesto(unoAUno, c);
+      }
+    }
+    conta.Versa(insieme, *sospesi);
+    EXPECT_TRUE(insieme == unoAUno) << k.peso << " x " << k.volte << " " << k.quintoApparte;
+  }
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ uint8_t CifreDoppia(unsigned k, unsigned nuoveUnita) {
   return static_cast<uint8_t>(((nuoveUnita >> k) & 1u) * 11);
 }
 
+// A weight that the cells of Sospesi do not take.
+bool PesoGrande(int64_t peso) {
+  return static_cast<uint64_t>(peso) >
+         static_cast<uint64_t>(ContatoreCondizioni::Sospesi::kPesoMassimo);
+}
+
 // The pairs of kCoppiePosizioni with position 6, by their other position 1..5.
 constexpr std::array<int, 5> kConSesto{5, 9, 12, 14, 15};
 static_assert([] {
@@ -170,8 +176,7 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
       const auto volte = static_cast<uint8_t>((q.presenze >> (4 * k)) & 15u);
       if (volte == 0) continue;
       (scritte == 0 ? r.k1 : r.k2) = k;
-      (scritte == 0 ? r.q1 : r.q2) = volte;
-      (scritte == 0 ? r.bit1 : r.bit2) = static_cast<uint16_t>(1u << k);
+      (scritte == 0 ? r.q1 : r.q2) = static_cast<uint8_t>(volte * 10);
       ++scritte;
     }
     if (scritte < 2) r.k2 = 10;
@@ -189,8 +194,8 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
       int64_t{ritardoMax_} - ritardoMin_ < 282 && int64_t{ambataMax_} - ambataMin_ < 301;
   if (ritardiStretti_)
     for (size_t x = 0; x <= 90; ++x) {
-      ritardoSopra_[x] = archivio.RitardoCorrente[x] - ritardoMin_;
-      ambataSopra_[x] = archivio.RitardoAmbata[x] - ambataMin_;
+      sesto_[x].ritardoSopra = static_cast<uint16_t>(archivio.RitardoCorrente[x] - ritardoMin_);
+      sesto_[x].ambataSopra = static_cast<uint16_t>(archivio.RitardoAmbata[x] - ambataMin_);
     }
   for (int x = 1; x <= 90; ++x) {
     const int32_t p = posto_[static_cast<size_t>(x)];
@@ -474,6 +479,17 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
 int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaInEsame& prefisso,
                                         const std::array<uint64_t, 2>& sesti, Sospesi& s,
                                         int64_t peso) const {
+  // Cells of 32 bits: a weight too large for them goes to the tables now, and the counts held
+  // go there before they could grow past them.
+  if (PesoGrande(peso))
+      [[unlikely]] {
+    ContaPrefisso(d, prefisso, peso, 5, 5);
+    peso = 0;
+  }
+  if ((s.margine -= peso + 91) < 0) [[unlikely]] {
+    Versa(d, s);
+    s.margine -= peso + 91;
+  }
   ColonnaInEsame c = prefisso;
   // Positions 1..4 of the last prefix taken below were checked then.
   Sospesi::Quattro& q4 = s.quattro;
@@ -553,8 +569,9 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
         static_cast<size_t>((q4.decineDiverse * 7 + q4.unitaDiverse) * 11 + q4.cifreScritte);
     q4.baseSommeCifre = static_cast<size_t>(q4.sommaDecine * 55 + q4.sommaUnita);
     q4.baseConfronto = static_cast<size_t>(q4.uguali * 7 + q4.vicini);
-    for (size_t k = 0; k < 10; ++k)
-      q4.basePresenze[k] = (k * 11 + static_cast<size_t>((q4.presenze >> (4 * k)) & 15u)) * 3;
+    uint64_t volte = q4.presenze;
+    for (size_t k = 0; k < 10; ++k, volte >>= 4)
+      q4.basePresenze[k] = static_cast<size_t>(volte & 15u) * 30 + k;
     q4.basePresenze[10] = s.presenze.size() - 1;
     for (unsigned k = 0; k < 10; ++k) {
       q4.cifreDecina[k] = CifreDecina(k, ~q4.decine, ~q4.cifre);
@@ -566,8 +583,9 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   const int32_t c1 = c[1], c5 = c[5];
   const auto u5 = static_cast<size_t>(c5);
   if (peso != 0) {  // as ContaQuinto
-    s.quinti[u5] += peso;
-    for (size_t i = 0; i < 4; ++i) s.coppie[q4.righeQuinto[i] + u5] += peso;
+    const auto w = static_cast<Sospesi::Cella>(peso);
+    s.quinti[u5] += w;
+    for (size_t i = 0; i < 4; ++i) s.coppie[q4.righeQuinto[i] + u5] += w;
   }
   const int32_t g5 = c5 - c[4];
   const unsigned uno4 = q4.uno | (g5 == 1 ? 1u : 0u) << 3, due4 = q4.due | (g5 == 2 ? 1u : 0u) << 3;
@@ -614,14 +632,19 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   s.righeSimmetrie[static_cast<size_t>(rigaSimmetrie)] = 1;
   const int32_t baseSimmetrie = rigaSimmetrie * 181 + 90 + c1 - sommaC;
   // An even sixth number x adds itself to the even sum and one to the even numbers, an odd one
-  // to the odd sum: the cell is that of x = 0 plus 7 x.
-  int64_t* const dispariDi = s.dispari.data() + static_cast<size_t>(sommaDispari5 * 7 + 6 - pari5);
-  int64_t* const pariDi = s.pari.data() + static_cast<size_t>(sommaPari5 * 7 + pari5 + 1);
+  // to the odd sum: the cell is that of x = 0 plus x / 2 (an odd x = 2m + 1 adds m and the
+  // half of the odd sum's one).
+  constexpr size_t kRiga = Sospesi::kRigaParita;
+  Sospesi::Cella* const dispariDi =
+      s.dispari.data() + static_cast<size_t>(6 - pari5) * kRiga +
+      static_cast<size_t>((sommaDispari5 + 1) >> 1);
+  Sospesi::Cella* const pariDi =
+      s.pari.data() + static_cast<size_t>(pari5 + 1) * kRiga + static_cast<size_t>(sommaPari5 >> 1);
   // The pairs with position 6: their distances and delays wait in s by the pair's two numbers.
   const size_t riga5 = 4 * 91 + u5;
   s.righeCoppie[riga5] = 1;
-  int64_t* const conQuinto = s.coppie.data() + riga5 * 91;
-  int64_t* const perSesto = s.perSesto.data();
+  Sospesi::Cella* const conQuinto = s.coppie.data() + riga5 * 91;
+  Sospesi::Cella* const perSesto = s.perSesto.data();
   // The forecast windows: only the number at the place after the fifth number's makes the fifth
   // pair neighbours.
   const int32_t posto4 = posto_[static_cast<size_t>(c[4])], posto5 = posto_[u5];
@@ -651,17 +674,17 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
                                      : valoriDistanze[0] << (k5 - 64);
   const std::array<uint64_t, 2> ripetuti{ripetuti0, ripetuti1};
 
-  int64_t* const somme = s.somme.data() + somma5;
-  int64_t* const sommeCifre = s.sommeCifre.data() + baseSommeCifre;
-  int64_t* const confronto = s.confronto.data() + baseConfronto;
-  int64_t* const chiaviCifre = s.cifre.data() + baseCifre;
-  int64_t* const simmetrie = s.simmetrie.data() + baseSimmetrie;
+  Sospesi::Cella* const somme = s.somme.data() + somma5;
+  Sospesi::Cella* const sommeCifre = s.sommeCifre.data() + baseSommeCifre;
+  Sospesi::Cella* const confronto = s.confronto.data() + baseConfronto;
+  Sospesi::Cella* const chiaviCifre = s.cifre.data() + baseCifre;
+  Sospesi::Cella* const simmetrie = s.simmetrie.data() + baseSimmetrie;
   // The least and largest gaps wait by those of positions 1..5 (min4 >= 1 and max4 >= 1, so the
   // offsets stay inside).
   s.righeMinimi[static_cast<size_t>(min4)] = 1;
   s.righeMassimi[static_cast<size_t>(max4)] = 1;
-  int64_t* const minimi = s.minimi.data() + (static_cast<size_t>(min4) * 91 - u5);
-  int64_t* const massimi = s.massimi.data() + (static_cast<size_t>(max4) * 91 - u5);
+  Sospesi::Cella* const minimi = s.minimi.data() + (static_cast<size_t>(min4) * 91 - u5);
+  Sospesi::Cella* const massimi = s.massimi.data() + (static_cast<size_t>(max4) * 91 - u5);
   const auto& ritardoCorrente = archivio_->RitardoCorrente;
   const auto& ritardoAmbata = archivio_->RitardoAmbata;
   auto& sommaRitardi = d.DistribSomme[3];
@@ -673,11 +696,15 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
                              static_cast<uint64_t>(ambata + ambataMin_) <
                                  static_cast<uint64_t>(int64_t{ambataMin_} + 301 - ambataMax_);
   // Where they do, the cells of the least delays: each sixth number adds its delays above those.
-  int64_t* const ritardiDa = sommaRitardi.data() + (ritardiDentro ? ritardi + ritardoMin_ : 0);
-  int64_t* const ambataDa = ritardiAmbata.data() + (ritardiDentro ? ambata + ambataMin_ : 0);
+  static_assert(std::tuple_size_v<std::remove_reference_t<decltype(sommaRitardi)>> ==
+                    std::tuple_size_v<decltype(s.ritardi)> &&
+                std::tuple_size_v<std::remove_reference_t<decltype(ritardiAmbata)>> ==
+                    std::tuple_size_v<decltype(s.ambata)>);
+  Sospesi::Cella* const ritardiDa = s.ritardi.data() + (ritardiDentro ? ritardi + ritardoMin_ : 0);
+  Sospesi::Cella* const ambataDa = s.ambata.data() + (ritardiDentro ? ambata + ambataMin_ : 0);
   // The columns of the sixth numbers of b (from da, a multiple of 64), both parities in one loop
   // as each loop's exit costs a mispredict: an odd x takes its cell from dispariDi.
-  int64_t* const perParita[2] = {pariDi, dispariDi};
+  Sospesi::Cella* const perParita[2] = {pariDi, dispariDi};
   // Columns counted here, the even ones and those whose sixth gap repeats one (counted in the
   // loop, as a loop of their own mispredicts its exit).
   int64_t rapide = 0, pariRapide = 0, ripetute = 0;
@@ -689,7 +716,7 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
       const QuotaSesto& q = sesto_[ux];
       dispariQui += static_cast<int64_t>(ux & 1);
       ripetuteQui += static_cast<int64_t>((ripetuto >> bit) & 1);
-      int64_t* const pari = perParita[ux & 1];
+      Sospesi::Cella* const pari = perParita[ux & 1];
       ++somme[ux];
       ++sommeCifre[q.sommeCifre];
       ++confronto[q.confronto];
@@ -700,12 +727,12 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
       ++simmetrie[ux];
       ++minimi[ux];
       ++massimi[ux];
-      ++pari[7 * ux];
+      ++pari[ux >> 1];
       ++conQuinto[ux];
       ++perSesto[ux];
       if constexpr (decltype(dentro)::value) {
-        ++ritardiDa[ritardoSopra_[ux]];
-        ++ambataDa[ambataSopra_[ux]];
+        ++ritardiDa[q.ritardoSopra];
+        ++ambataDa[q.ambataSopra];
       } else {
         Conta1(sommaRitardi, ritardi + ritardoCorrente[ux]);
         Conta1(ritardiAmbata, ambata + ritardoAmbata[ux]);
@@ -737,10 +764,12 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   q4.colonne += rapide;
   q4.sesti[0] |= rapidi[0];
   q4.sesti[1] |= rapidi[1];
-  s.presenze[basePresenze[s5.k1] + 3u * s5.q1] += rapide;
-  s.presenze[basePresenze[s5.k1]] -= rapide;
-  s.presenze[basePresenze[s5.k2] + 3u * s5.q2] += rapide;
-  s.presenze[basePresenze[s5.k2]] -= rapide;
+  // At most 90 columns: no cell of 32 bits to fear.
+  const auto r = static_cast<Sospesi::Cella>(rapide);
+  s.presenze[basePresenze[s5.k1] + 3u * s5.q1] += r;
+  s.presenze[basePresenze[s5.k1]] -= r;
+  s.presenze[basePresenze[s5.k2] + 3u * s5.q2] += r;
+  s.presenze[basePresenze[s5.k2]] -= r;
   // What only the class of the sixth gap, its parity or whether it repeats a gap fixes.
   auto tra = [&](int32_t x) -> int64_t {
     const auto ux = static_cast<uint32_t>(x);
@@ -752,34 +781,42 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   const auto uno = static_cast<int64_t>((dopo5 >> 1) & 1),
              due = static_cast<int64_t>((dopo5 >> 2) & 1);
   const unsigned forme4 = uno4 | due4 << 5;
-  s.forme[forme4] += rapide - uno - due;
-  s.forme[forme4 | 1u << 4] += uno;
-  s.forme[forme4 | 1u << 9] += due;
-  s.pari[static_cast<size_t>(sommaPari5 * 7 + pari5)] += rapide - pariRapide;
-  s.dispari[static_cast<size_t>(sommaDispari5 * 7 + 5 - pari5)] += pariRapide;
+  s.forme[forme4] += static_cast<Sospesi::Cella>(rapide - uno - due);
+  s.forme[forme4 | 1u << 4] += static_cast<Sospesi::Cella>(uno);
+  s.forme[forme4 | 1u << 9] += static_cast<Sospesi::Cella>(due);
+  s.pari[static_cast<size_t>(pari5) * kRiga + static_cast<size_t>(sommaPari5 >> 1)] +=
+      static_cast<Sospesi::Cella>(rapide - pariRapide);
+  s.dispari[static_cast<size_t>(5 - pari5) * kRiga + static_cast<size_t>(sommaDispari5 >> 1)] +=
+      static_cast<Sospesi::Cella>(pariRapide);
   // At most four different gaps before the sixth.
   slot[12][static_cast<size_t>(diversi4)] += ripetute;
   slot[12][static_cast<size_t>(diversi4) + 1] += rapide - ripetute;
   if (postiUnivoci_) {
     const int64_t vicino = tra(vicino5);
-    s.vicini[vicini4 | 1u << 4] += vicino;
-    s.vicini[vicini4] += rapide - vicino;
+    s.vicini[vicini4 | 1u << 4] += static_cast<Sospesi::Cella>(vicino);
+    s.vicini[vicini4] += static_cast<Sospesi::Cella>(rapide - vicino);
   }
   return pariTutti;
 }
 
 void ContatoreCondizioni::ContaQuinto(DistribuzioniSistema& d, const ColonnaInEsame& c,
                                       int64_t peso, Sospesi& s) const {
-  for (size_t k = 1; k <= 5; ++k)
-    if (c[k] < 0 || c[k] > 90) {
-      ContaPrefisso(d, c, peso, 5, 5);
-      return;
-    }
+  bool fuori = PesoGrande(peso);
+  for (size_t k = 1; k <= 5; ++k) fuori = fuori || c[k] < 0 || c[k] > 90;
+  if (fuori) {
+    ContaPrefisso(d, c, peso, 5, 5);
+    return;
+  }
+  if ((s.margine -= peso) < 0) {
+    Versa(d, s);
+    s.margine -= peso;
+  }
   const auto x = static_cast<size_t>(c[5]);
-  s.quinti[x] += peso;
+  const auto w = static_cast<Sospesi::Cella>(peso);
+  s.quinti[x] += w;
   for (size_t i = 0; i < 4; ++i) {
     const size_t riga = (5 + i) * 91 + static_cast<size_t>(c[i + 1]);
-    s.coppie[riga * 91 + x] += peso;
+    s.coppie[riga * 91 + x] += w;
     s.righeCoppie[riga] = 1;
   }
 }
@@ -787,12 +824,14 @@ void ContatoreCondizioni::ContaQuinto(DistribuzioniSistema& d, const ColonnaInEs
 void ContatoreCondizioni::VersaQuattro(Sospesi& s) const {
   Sospesi::Quattro& q4 = s.quattro;
   if (q4.colonne != 0) {
-    for (size_t k = 0; k < 10; ++k) s.presenze[q4.basePresenze[k]] += q4.colonne;
+    // No more columns than margine allows.
+    const auto colonne = static_cast<Sospesi::Cella>(q4.colonne);
+    for (size_t k = 0; k < 10; ++k) s.presenze[q4.basePresenze[k]] += colonne;
     // Only the marked sixth numbers: a scan up to 90 cost more than the counts it found.
     for (size_t w = 0; w < 2; ++w)
       for (uint64_t b = q4.sesti[w]; b; b &= b - 1) {
         const size_t x = 64 * w + static_cast<size_t>(std::countr_zero(b));
-        const int64_t n = s.perSesto[x];
+        const Sospesi::Cella n = s.perSesto[x];
         s.perSesto[x] = 0;
         for (size_t i = 0; i < 4; ++i) s.coppie[q4.righe[i] + x] += n;
       }
@@ -805,6 +844,7 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
   // The rows of coppie are read and unmarked below: the next prefix marks its own again.
   VersaQuattro(s);
   s.quattro.numeri[0] = 0;
+  s.margine = Sospesi::kMargine;
   auto& slot = d.DistribCondizioni;
   auto& dist = d.DistribDistanze;
   // Each held count w at value v of a row of s.
@@ -821,7 +861,7 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     const size_t i = riga / 91;
     const auto a = static_cast<int32_t>(riga % 91);
     const auto p = static_cast<size_t>(i < 5 ? kConSesto[i] : kCoppia[i - 4][5]);
-    int64_t* conta = s.coppie.data() + riga * 91;
+    Sospesi::Cella* conta = s.coppie.data() + riga * 91;
     // The pairs with position 6 come only from ascending columns.
     for (int32_t x = i < 5 ? a + 1 : 0; x < 91; ++x)
       if (const int64_t w = conta[x]; w != 0) {
@@ -877,7 +917,7 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     if (s.righeSimmetrie[riga] == 0) continue;
     s.righeSimmetrie[riga] = 0;
     const int32_t bc = static_cast<int32_t>(riga) - 90;
-    int64_t* conta = s.simmetrie.data() + riga * 181;
+    Sospesi::Cella* conta = s.simmetrie.data() + riga * 181;
     for (int32_t ac = -90; ac <= 90; ++ac)
       if (const int64_t w = conta[ac + 90]; w != 0) {
         conta[ac + 90] = 0;
@@ -890,7 +930,7 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     for (size_t r = 0; r < righe.size(); ++r) {
       if (righe[r] == 0) continue;
       righe[r] = 0;
-      int64_t* conta = celle.data() + r * 91;
+      Sospesi::Cella* conta = celle.data() + r * 91;
       for (size_t g = 0; g < 91; ++g)
         if (const int64_t w = conta[g]; w != 0) {
           conta[g] = 0;
@@ -908,19 +948,22 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
       ContaPeso(d.DistribCifrePosizione[9], quote_[x].unita, w);
     }
   });
-  for (size_t k = 0; k + 3 < s.presenze.size(); k += 3)
-    s.presenze[k] -= s.presenze[k + 1] + s.presenze[k + 2];
+  for (size_t p = 0; p + 30 < s.presenze.size(); p += 30)
+    for (size_t k = p; k < p + 10; ++k)
+      s.presenze[k] = static_cast<Sospesi::Cella>(int64_t{s.presenze[k]} - s.presenze[k + 10] -
+                                                  s.presenze[k + 20]);
   s.presenze.back() = 0;
   versa(s.presenze, [&](size_t k, int64_t w) {
-    ContaPeso(d.DistribCifre[k / 33], static_cast<int64_t>(k / 3 % 11 + k % 3), w);
+    ContaPeso(d.DistribCifre[k % 10], static_cast<int64_t>(k / 30 + k / 10 % 3), w);
   });
   versa(s.vicini, [&](size_t v, int64_t w) {
     for (size_t k = 4; k >= 2; --k) ContaPeso(slot[41 - k], finestre_[v][k], w);
   });
   // A column of q numbers of one parity that sum to somma, the others of the other parity (and
   // adding nothing to that sum): what the measures of that parity read of it.
+  constexpr size_t kRiga = Sospesi::kRigaParita;
   versa(s.pari, [&](size_t k, int64_t w) {
-    const auto somma = static_cast<int32_t>(k / 7), q = static_cast<int>(k % 7);
+    const auto somma = static_cast<int32_t>(k % kRiga * 2), q = static_cast<int>(k / kRiga);
     ColonnaInEsame c{0, 1, 1, 1, 1, 1, 1};
     for (int i = 1; i < q; ++i) c[static_cast<size_t>(i)] = 0;
     if (q > 0) c[static_cast<size_t>(q)] = somma;
@@ -928,13 +971,16 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     ContaPeso(dist[13], BaricentroPari(c), w);
   });
   versa(s.dispari, [&](size_t k, int64_t w) {
-    const auto somma = static_cast<int32_t>(k / 7), q = static_cast<int>(k % 7);
+    const auto q = static_cast<int>(k / kRiga);
+    const auto somma = static_cast<int32_t>(k % kRiga * 2) + (q & 1);
     ColonnaInEsame c{0, 0, 0, 0, 0, 0, 0};
     for (int i = 1; i < q; ++i) c[static_cast<size_t>(i)] = 1;
     if (q > 0) c[static_cast<size_t>(q)] = somma - (q - 1);
     ContaPeso(d.DistribSomme[2], SommaDispari(c), w);
     ContaPeso(dist[14], BaricentroDispari(c), w);
   });
+  versa(s.ritardi, [&](size_t v, int64_t w) { d.DistribSomme[3][v] += w; });
+  versa(s.ambata, [&](size_t v, int64_t w) { d.DistribRitardoAmbata[v] += w; });
   // ContaSesti counts them whatever the counter: only the engine's adds them.
   versa(s.confronto, [&](size_t k, int64_t w) {
     if (!motore_) return;

@@ -52,37 +52,50 @@ class ContatoreCondizioni {
   // Columns that ContaSesti and ContaQuinto have counted, held by values that fix several cells
   // of the tables at once until Versa adds them there.
   struct Sospesi {
-    std::array<int64_t, 1024> forme{};          // gaps of 1 and of 2 as bits
-    std::array<int64_t, 541> somme{};           // sums
-    std::array<int64_t, 7 * 7 * 11> cifre{};    // different decades, units, digits written
-    std::array<int64_t, 55 * 55> sommeCifre{};  // sums of the tens and of the units digits
-    std::array<int64_t, 32> vicini{};           // forecast neighbours as bits
+    // A cell holds counts of columns and weights taken since Versa, at most a few per column
+    // and per unit of weight. ContaSesti and ContaQuinto take each call's columns (at most 91)
+    // and weight from margine, calling Versa first where it would fall below 0, and count a
+    // weight outside 0..kPesoMassimo into the tables at once: no cell passes 3 * kMargine.
+    using Cella = int32_t;
+    static constexpr int64_t kMargine = int64_t{1} << 27, kPesoMassimo = int64_t{1} << 26;
+    int64_t margine = kMargine;
+    std::array<Cella, 1024> forme{};          // gaps of 1 and of 2 as bits
+    std::array<Cella, 541> somme{};           // sums
+    std::array<Cella, 7 * 7 * 11> cifre{};    // different decades, units, digits written
+    std::array<Cella, 55 * 55> sommeCifre{};  // sums of the tens and of the units digits
+    std::array<Cella, 32> vicini{};           // forecast neighbours as bits
     // Pairs with position 6 (slots 0..4: other position 1..5; slot 0 also stands for the sixth
     // numbers and the extreme distances) and with position 5 (slots 5..8: other position 1..4),
     // by slot, the other number and the number at 5 or 6; a row (slot and other number) is
     // marked once it holds a count, so that Versa reads only those.
-    std::array<int64_t, 9 * 91 * 91> coppie{};
+    std::array<Cella, 9 * 91 * 91> coppie{};
     std::array<uint8_t, 9 * 91> righeCoppie{};
-    std::array<int64_t, 91> quinti{};  // numbers at position 5
+    std::array<Cella, 91> quinti{};  // numbers at position 5
     // The least and the largest gap of an ascending column: rows by that of positions 1..5 (at
     // most 22 and 88), cells by the sixth gap; rows marked as in coppie.
-    std::array<int64_t, 23 * 91> minimi{};
-    std::array<int64_t, 89 * 91> massimi{};
+    std::array<Cella, 23 * 91> minimi{};
+    std::array<Cella, 89 * 91> massimi{};
     std::array<uint8_t, 23> righeMinimi{};
     std::array<uint8_t, 89> righeMassimi{};
     // Digit k written p times by positions 1..5 and q times by the sixth number, at
-    // (k * 11 + p) * 3 + q.
+    // (p * 3 + q) * 10 + k, so that the digits a prefix does not write share a line.
     // The cells of q = 0 are lowered by Versa by those of q = 1 and 2 of the same k and p (a
     // column whose sixth number writes k moves there); the last cell is a spare for the second
     // digit of a sixth number that writes one.
-    std::array<int64_t, 10 * 11 * 3 + 1> presenze{};
+    std::array<Cella, 10 * 11 * 3 + 1> presenze{};
     // The pair sums' differences by B - C and A - C (A = c1 + c6, B = c2 + c5, C = c3 + c4;
     // each -90..90 in an ascending column of 1..90), rows by B - C marked as in coppie.
-    std::array<int64_t, 181 * 181> simmetrie{};
+    std::array<Cella, 181 * 181> simmetrie{};
     std::array<uint8_t, 181> righeSimmetrie{};
-    std::array<int64_t, 7 * 7> confronto{};  // conditions 46 and 47
-    // Sums of the even and of the odd numbers, times 7, plus how many they are.
-    std::array<int64_t, 541 * 7> pari{}, dispari{};
+    std::array<Cella, 7 * 7> confronto{};  // conditions 46 and 47
+    // The even and the odd numbers of a column by how many they are, q, and half their sum, at
+    // q * 271 + sum / 2: q even numbers sum to an even number, q odd ones to one of q's parity.
+    // By q first, the cells of one prefix's sixth numbers lie side by side.
+    static constexpr size_t kRigaParita = 271;
+    std::array<Cella, 7 * kRigaParita> pari{}, dispari{};
+    // The sums of delays, as DistribSomme[3] and DistribRitardoAmbata.
+    std::array<Cella, 282> ritardi{};
+    std::array<Cella, 301> ambata{};
     // What positions 1..4 of the last prefix fix, for the next prefixes that share them (valid
     // while numeri[0] is 1), and the columns whose digits of positions 1..4 wait in presenze.
     struct Quattro {
@@ -111,7 +124,7 @@ class ContatoreCondizioni {
     // The gaps of quattro's positions 1..4 marked by value (1..88).
     std::array<uint8_t, 91> distanzeQuattro{};
     // Those columns by their sixth number, for the rows of coppie of positions 1..4 with 6.
-    std::array<int64_t, 91> perSesto{};
+    std::array<Cella, 91> perSesto{};
   };
   // ContaSesto for every column of one five-number prefix (positions 1..5 of c) whose sixth
   // number x is a bit of sesti: what the prefix fixes of each measure is taken once, and each
@@ -171,15 +184,17 @@ class ContatoreCondizioni {
   };
   std::array<QuotaCifre, 91> quote_{};
   // The same for a sixth number of ContaSesti, as offsets into the keys of Sospesi: decade and
-  // units digit, the digits it writes (k2 = 10 and q2 = 0 for a single one) and their bits.
+  // units digit, the digits it writes (k2 = 10 and q2 = 0 for a single one) and how many times,
+  // times 10 (the step of q in presenze).
   struct QuotaSesto {
     uint16_t sommeCifre = 0;  // tens digit * 55 + units digit
     uint8_t confronto = 0;    // its shares of conditions 46 and 47, the first times 7
     uint8_t decina = 0, unita = 0;
     uint8_t k1 = 0, q1 = 0, k2 = 0, q2 = 0;
-    uint16_t bit1 = 0, bit2 = 0;
     // Its units digit, plus 10 when both its digits are the same one (written once).
     uint8_t unitaCifre = 0;
+    // While ritardiStretti_, its delays above the least ones (below 282 and 301).
+    uint16_t ritardoSopra = 0, ambataSopra = 0;
   };
   std::array<QuotaSesto, 91> sesto_{};
   // The number at each forecast place (0: none), while no two numbers share a place.
@@ -191,8 +206,6 @@ class ContatoreCondizioni {
   // stay inside their tables for every sixth number counts them without a bounds check.
   int32_t ritardoMin_ = 0, ritardoMax_ = 0, ambataMin_ = 0, ambataMax_ = 0;
   bool ritardiStretti_ = false;  // both spans fit their tables
-  // Each number's delays above those least ones.
-  std::array<int32_t, 91> ritardoSopra_{}, ambataSopra_{};
 };
 
 // The counter for the columns of the current forecast and setting, as ContaCondizioniColonna
