@@ -950,6 +950,10 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
       righe.push_back(riga);
     }
   }
+  for (int p = 0; p < v; ++p)
+    for (int q = p + 1; q < v; ++q)
+      if (conta[static_cast<size_t>(p * v + q)] > 1)
+        std::fprintf(stderr, "D %d %d %d\n", p + 1, q + 1, conta[static_cast<size_t>(p * v + q)]);
   // the free places filled: the chosen positions not given, then the smallest unused ones
   std::vector<std::vector<int>> aggiunte = d.aggiunte;
   size_t libera_i = 0;
@@ -974,7 +978,6 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
     for (int q = p + 1; q < v; ++q) {
       const int n = conta[static_cast<size_t>(p * v + q)];
       if (n == 0 || (!libera && n != L(p, q))) return std::fprintf(stderr, "coppia %d %d servita %d volte\n", p + 1, q + 1, n), 2;
-      if (n > 1) std::fprintf(stderr, "D %d %d %d\n", p + 1, q + 1, n);
     }
   for (const auto& riga : righe) {
     for (int x : riga) std::printf("%d ", x);
