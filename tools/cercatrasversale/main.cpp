@@ -956,10 +956,10 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
         std::fprintf(stderr, "D %d %d %d\n", p + 1, q + 1, conta[static_cast<size_t>(p * v + q)]);
   // the free places filled: the chosen positions not given, then the smallest unused ones
   std::vector<std::vector<int>> aggiunte = d.aggiunte;
-  size_t libera_i = 0;
+  size_t indiceLibera = 0;
   for (auto& a : aggiunte) {
     if (std::count(a.begin(), a.end(), 0) == 0) continue;
-    const auto& x = libere[libera_i++];
+    const auto& x = libere[indiceLibera++];
     std::vector<int> scelte;
     for (int p = 0; p < v; ++p)
       if (modello[static_cast<size_t>(x[static_cast<size_t>(p)])] && std::count(a.begin(), a.end(), p + 1) == 0)
