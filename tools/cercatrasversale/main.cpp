@@ -44,12 +44,15 @@
 //     slash), "D p q m" the pair p q served m times (1 unless given; the total must be what the
 //     classes hold and the group must keep it), "N" each block of class j also takes the new
 //     position v + j, "R p .." a row printed after the classes. Prints the rows, class after class.
-//   cercatrasversale risolubilesat v k c seme secondi file [libera]
+//   cercatrasversale risolubilesat v k c seme secondi file [libera|ripetute]
 //     The same problem and file for the SAT solver, one variable per orbit of (class, pair in a
 //     block); "nessuna" is the solver's proof. With libera the D lines are ignored: every pair in
 //     one or two classes, every position in at most one pair of two (a perfect matching of repeats
 //     when the classes hold one place per position more than the pairs need), the repeats printed
-//     on stderr as D lines.
+//     on stderr as D lines. With ripetute the D lines are ignored too and a pair may be in any
+//     number of classes: every position then has exactly c (k - 1) - (v - 1) repeats, counted with
+//     multiplicity. A "*" in an R line is a free place the solver fills from 1..v (not kept by the
+//     group): the pairs of such a row, its given positions up to v included, need no class.
 //   cercatrasversale cicliche v k c eccesso nmin nmax secondi [scelte] [seme]
 //     The risolubile search over every cyclic group of order nmin..nmax: each split of 1..v and
 //     of the c classes into cycles of lengths dividing the order, each way (at most scelte, 20
@@ -732,7 +735,12 @@ int LeggiRisolubile(int v, int k, int c, const std::string& nomeFile, DatiRisolu
       nuove = true;
     } else if (t == "R") {
       std::vector<int> r;
-      for (int p; is >> p;) r.push_back(p);
+      // a free place is kept as 0 and filled by the SAT mode
+      for (std::string x; is >> x;) {
+        const int p = x == "*" ? 0 : std::atoi(x.c_str());
+        if (p < 0 || (p == 0 && x != "*")) return errore("posizione fuori misura");
+        r.push_back(p);
+      }
       aggiunte.push_back(r);
     } else {
       return errore("riga sconosciuta");
@@ -748,6 +756,8 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
   const auto& generatori = d.generatori;
   const auto& aggiunte = d.aggiunte;
   const bool nuove = d.nuove;
+  for (const auto& a : aggiunte)
+    if (std::count(a.begin(), a.end(), 0) > 0) return std::fprintf(stderr, "posti liberi solo per risolubilesat\n"), 2;
   zef::strumenti::Risolubile r(v, k, c, lambda, generatori, seme);
   if (!r.Errore().empty()) {
     std::fprintf(stderr, "%s\n", r.Errore().c_str());
@@ -779,11 +789,17 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
 // parts of k (transitive, every position with k - 1 others), every pair in exactly its
 // multiplicity of classes; with libera the multiplicities are left open: every pair in one or
 // two classes and every position in at most one pair of two, which the count of places turns
-// into a perfect matching of repeats when the classes hold one more place per position.
-int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::string& nomeFile, bool libera) {
+// into a perfect matching of repeats when the classes hold one more place per position. With
+// ripetute a pair only needs some class; the degrees fix the repeats per position. The rows of the
+// file with free places are cliques of positions chosen by variables, and a pair of such a clique
+// needs no class.
+int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::string& nomeFile, bool libera,
+                  bool ripetute) {
   DatiRisolubile d;
   if (const int e = LeggiRisolubile(v, k, c, nomeFile, d); e != 0) return e;
   if (v % k != 0) return 2;
+  if (ripetute) libera = true;
+  if (ripetute) std::fprintf(stderr, "%d ripetizioni per posizione\n", c * (k - 1) - (v - 1));
   for (const auto& g : d.generatori) {
     std::vector<int> a = g.punti, b = g.classi;
     std::sort(a.begin(), a.end()), std::sort(b.begin(), b.end());
@@ -840,11 +856,44 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
         if (q != p) altri.push_back(s(r, p, q));
       f.EsattamenteLunga(altri, k - 1);
     }
+  // the free rows: for each, a variable per position of 1..v in it; the given ones are set
+  std::vector<std::vector<int>> libere;
+  for (const auto& a : d.aggiunte) {
+    if (std::count(a.begin(), a.end(), 0) == 0) continue;
+    if (!libera) return std::fprintf(stderr, "posti liberi solo con libera o ripetute\n"), 2;
+    std::vector<int> x(static_cast<size_t>(v));
+    for (int& y : x) y = f.Nuova();
+    int posti = 0;
+    for (int p : a)
+      if (p == 0) {
+        ++posti;
+      } else if (p <= v) {
+        f.clausole.push_back({x[static_cast<size_t>(p - 1)]});
+        ++posti;
+      }
+    f.AlPiu(x, posti);
+    libere.push_back(x);
+  }
+  if (!libere.empty()) {
+    // not kept by the group: every pair on its own, in some class or in a free row
+    for (int p = 0; p < v; ++p)
+      for (int q = p + 1; q < v; ++q) {
+        std::vector<int> l;
+        for (int r = 0; r < c; ++r) l.push_back(s(r, p, q));
+        for (const auto& x : libere) {
+          const int y = f.Nuova();
+          f.clausole.push_back({-y, x[static_cast<size_t>(p)]});
+          f.clausole.push_back({-y, x[static_cast<size_t>(q)]});
+          l.push_back(y);
+        }
+        f.clausole.push_back(l);
+      }
+  }
   std::vector<int> ripetuta(static_cast<size_t>(v * v), 0);
   for (int p = 0; p < v; ++p)
     for (int q = p + 1; q < v; ++q) {
       if (coppiaVista[static_cast<size_t>(p * v + q)]) continue;
-      const int rip = libera ? f.Nuova() : 0;
+      const int rip = libera && !ripetute ? f.Nuova() : 0;
       for (const auto& g : gruppo) {
         const int a = g.punti[static_cast<size_t>(p)], b = g.punti[static_cast<size_t>(q)];
         coppiaVista[static_cast<size_t>(std::min(a, b) * v + std::max(a, b))] = true;
@@ -856,13 +905,14 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
         f.EsattamenteLunga(l, L(p, q));
         continue;
       }
-      f.clausole.push_back(l);
+      if (libere.empty()) f.clausole.push_back(l);
+      if (ripetute) continue;
       f.AlPiu(l, 2);
       for (size_t i = 0; i < l.size(); ++i)
         for (size_t j = i + 1; j < l.size(); ++j)
           f.clausole.push_back(l[i] == l[j] ? std::vector<int>{-l[i], rip} : std::vector<int>{-l[i], -l[j], rip});
     }
-  if (libera) {
+  if (libera && !ripetute) {
     std::vector<bool> visto(static_cast<size_t>(v), false);
     for (int p = 0; p < v; ++p) {
       if (visto[static_cast<size_t>(p)]) continue;
@@ -900,18 +950,40 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
       righe.push_back(riga);
     }
   }
-  int ripetute = 0;
+  for (int p = 0; p < v; ++p)
+    for (int q = p + 1; q < v; ++q)
+      if (conta[static_cast<size_t>(p * v + q)] > 1)
+        std::fprintf(stderr, "D %d %d %d\n", p + 1, q + 1, conta[static_cast<size_t>(p * v + q)]);
+  // the free places filled: the chosen positions not given, then the smallest unused ones
+  std::vector<std::vector<int>> aggiunte = d.aggiunte;
+  size_t indiceLibera = 0;
+  for (auto& a : aggiunte) {
+    if (std::count(a.begin(), a.end(), 0) == 0) continue;
+    const auto& x = libere[indiceLibera++];
+    std::vector<int> scelte;
+    for (int p = 0; p < v; ++p)
+      if (modello[static_cast<size_t>(x[static_cast<size_t>(p)])] && std::count(a.begin(), a.end(), p + 1) == 0)
+        scelte.push_back(p + 1);
+    for (int p = 1; scelte.size() < static_cast<size_t>(std::count(a.begin(), a.end(), 0)); ++p)
+      if (std::count(a.begin(), a.end(), p) == 0 && std::count(scelte.begin(), scelte.end(), p) == 0)
+        scelte.push_back(p);
+    size_t j = 0;
+    for (int& p : a)
+      if (p == 0) p = scelte[j++];
+    for (size_t i = 0; i < a.size(); ++i)
+      for (size_t t = i + 1; t < a.size(); ++t)
+        if (a[i] <= v && a[t] <= v) ++conta[static_cast<size_t>((std::min(a[i], a[t]) - 1) * v + std::max(a[i], a[t]) - 1)];
+  }
   for (int p = 0; p < v; ++p)
     for (int q = p + 1; q < v; ++q) {
       const int n = conta[static_cast<size_t>(p * v + q)];
       if (n == 0 || (!libera && n != L(p, q))) return std::fprintf(stderr, "coppia %d %d servita %d volte\n", p + 1, q + 1, n), 2;
-      if (n > 1) std::fprintf(stderr, "D %d %d %d\n", p + 1, q + 1, n), ++ripetute;
     }
   for (const auto& riga : righe) {
     for (int x : riga) std::printf("%d ", x);
     std::printf("\n");
   }
-  for (const auto& a : d.aggiunte) {
+  for (const auto& a : aggiunte) {
     for (int p : a) std::printf("%d ", p);
     std::printf("\n");
   }
@@ -1092,11 +1164,11 @@ int main(int argc, char** argv) {
   if (modo == "risolubilesat" && argc > 7)
     return RisolubileSat(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                          static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)), std::atoi(argv[6]), argv[7],
-                         argc > 8 && std::string(argv[8]) == "libera");
+                         argc > 8 && std::string(argv[8]) == "libera", argc > 8 && std::string(argv[8]) == "ripetute");
   if (modo == "cicliche" && argc > 8)
     return Cicliche(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
                     std::atoi(argv[7]), std::atof(argv[8]), argc > 9 ? std::atoi(argv[9]) : 20,
                     argc > 10 ? static_cast<unsigned>(std::strtoul(argv[10], nullptr, 10)) : 0);
-  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali] [due] | risolubile v k c seme secondi file | risolubilesat v k c seme secondi file [libera] | cicliche v k c eccesso nmin nmax secondi [scelte] [seme]\n");
+  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali] [due] | risolubile v k c seme secondi file | risolubilesat v k c seme secondi file [libera|ripetute] | cicliche v k c eccesso nmin nmax secondi [scelte] [seme]\n");
   return 2;
 }

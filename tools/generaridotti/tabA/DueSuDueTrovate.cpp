@@ -85,6 +85,7 @@ void GeneraDueSuDueTrovate(std::vector<TabellaGenerata>& uscita) {
     char codice[16];
     std::snprintf(codice, sizeof codice, "O6N%02dF0G22V01", v);
     Righe righe = tabc::RigheTrovateNuove(codice);
+    if (righe.empty()) righe = tabc::SeiRisolubili(v);
     if (righe.empty() || Trovate().count(v)) continue;
     for (Riga& r : righe) r = Ordinata(r);
     OrdinaLessico(righe);

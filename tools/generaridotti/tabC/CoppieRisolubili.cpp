@@ -222,6 +222,36 @@ Righe Risolubile64() {
   return Righe(righe.begin(), righe.end());
 }
 
+// 38 positions by rows of six: 1..30 are five cycles of six (place x of cycle a at 6a + x + 1),
+// split into quintuples in eight classes, class j also taking 31 + j; the shift x -> x + 1 inside
+// every cycle sends class j to j + 1 (mod 6) for j < 6 and swaps classes 6 and 7, so classes 0 and
+// 6 give all. The three opposite pairs of the cycle 19..24 lie in every class and its other twelve
+// pairs in none, so the cycle is a row; 36 pairs lie in two classes, the rest in one; three rows
+// cover 31..38. Found by the SAT form of the search for resolvable covers under this group of
+// order 6, repeats of any multiplicity and the last row left to the solver (cercatrasversale
+// risolubilesat 30 5 8 1 60 ... ripetute, seed 1).
+Righe Risolubile38() {
+  const int classe0[6][5] = {{1, 4, 5, 7, 15},    {2, 12, 20, 23, 29}, {3, 10, 19, 22, 27},
+                             {6, 13, 25, 26, 28}, {8, 9, 11, 14, 30},  {16, 17, 18, 21, 24}};
+  const int classe6[6][5] = {{1, 8, 21, 24, 28},  {2, 7, 14, 17, 25}, {3, 10, 20, 23, 30},
+                             {4, 9, 13, 16, 27},  {5, 12, 19, 22, 26}, {6, 11, 15, 18, 29}};
+  auto sposta = [](int p, int t) { return 6 * ((p - 1) / 6) + ((p - 1) % 6 + t) % 6 + 1; };
+  std::set<Riga> righe;
+  auto sviluppa = [&](const int (&classe)[6][5], int t, int nuova) {
+    for (const auto& b : classe) {
+      Riga r{nuova};
+      for (int p : b) r.push_back(sposta(p, t));
+      righe.insert(Ordinata(r));
+    }
+  };
+  for (int t = 0; t < 6; ++t) sviluppa(classe0, t, 31 + t);
+  for (int t = 0; t < 2; ++t) sviluppa(classe6, t, 37 + t);
+  for (const Riga& r : Righe{{31, 32, 33, 34, 35, 36}, {31, 32, 33, 34, 37, 38}, {9, 12, 35, 36, 37, 38},
+                             {19, 20, 21, 22, 23, 24}})
+    righe.insert(r);
+  return Righe(righe.begin(), righe.end());
+}
+
 Righe Risolubile69() {
   const Righe piano = PianoSenzaQuattro();
   std::vector<int> locale;  // new position 1..17 -> its name 1..17
@@ -621,6 +651,11 @@ Righe CoppieRisolubili(int n) {
   if (n == 73) return Trasversale73();
   if (n == 77) return Trasversale77();
   if (n == 75 || n == 76) return AttornoQuattordici(n);
+  return {};
+}
+
+Righe SeiRisolubili(int n) {
+  if (n == 38) return Risolubile38();
   return {};
 }
 

@@ -16,6 +16,8 @@ Righe CoppieSviluppate(int n);
 Righe SviluppaBasi(int m, int c, const char* basi, const char* aggiunte);
 // 2 out of 2 on n positions built from a design (resolvable, transversal); empty when not held.
 Righe CoppieRisolubili(int n);
+// The same by rows of six; empty when not held.
+Righe SeiRisolubili(int n);
 // Rows of a table of any family found by a search and kept as data, ascending; empty when absent.
 Righe RigheTrovate(const std::string& codice);
 // The same for the rows kept in TrovateNuove.cpp; RigheTrovate looks there too.
