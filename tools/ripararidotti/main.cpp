@@ -4,11 +4,13 @@
 // the uncovered sets touch, leaving the fewest h-sets uncovered. Rounds repeat with other rows freed
 // until nothing is left uncovered. Seeded and repeatable (given cbc's own determinism); run by hand:
 //
-//   ripararidotti n k g h file seme [giri] [liberate] [--fisse m]
+//   ripararidotti n k g h file seme [giri] [liberate] [--fisse m] [--fino m]
 //                 [--scambio kmax [--secondi s] [--nodi d]]
 //
 // file: the rows, one a line, positions separated by blanks (lines that do not start with a digit
-// are skipped). --fisse m: the first m rows of the file never change. Prints the rows on success.
+// are skipped). --fisse m: the first m rows of the file never change. --fino m: only the h-sets of
+// 1..m; positions above m stand for places a row does not need (a fixed row of fewer positions).
+// Prints the rows on success.
 //
 // --scambio kmax: an exact swap instead of the integer program, for a near miss a few sets short.
 // For q = 2..kmax, every choice of q rows is taken out in turn (rows one position short of an
@@ -59,7 +61,7 @@ Riga Posizioni(Maschera m) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc), pos;
-  int fisse = 0, scambio = 0;
+  int fisse = 0, scambio = 0, fino = 0;
   double secondi = 600;
   long long nodi = 200000;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -67,12 +69,13 @@ int main(int argc, char** argv) {
     else if (a[i] == "--scambio" && i + 1 < a.size()) scambio = std::atoi(a[++i].c_str());
     else if (a[i] == "--secondi" && i + 1 < a.size()) secondi = std::atof(a[++i].c_str());
     else if (a[i] == "--nodi" && i + 1 < a.size()) nodi = std::atoll(a[++i].c_str());
+    else if (a[i] == "--fino" && i + 1 < a.size()) fino = std::atoi(a[++i].c_str());
     else pos.push_back(a[i]);
   }
   if (pos.size() < 6) {
     std::fprintf(stderr,
                  "uso: ripararidotti n k g h file seme [giri] [liberate] [--fisse m] "
-                 "[--scambio kmax [--secondi s] [--nodi d]]\n");
+                 "[--fino m] [--scambio kmax [--secondi s] [--nodi d]]\n");
     return 2;
   }
   const int n = std::atoi(pos[0].c_str()), k = std::atoi(pos[1].c_str()), g = std::atoi(pos[2].c_str()),
@@ -94,9 +97,9 @@ int main(int argc, char** argv) {
     }
   }
   const int b = static_cast<int>(righe.size());
-  if (b <= fisse || n > 100) return 2;
+  if (b <= fisse || n > 100 || fino < 0 || fino > n || (fino > 0 && fino < h)) return 2;
   std::vector<int> tutte;
-  for (int x = 1; x <= n; ++x) tutte.push_back(x);
+  for (int x = 1; x <= (fino > 0 ? fino : n); ++x) tutte.push_back(x);
   std::vector<Maschera> bersagli;
   zef::strumenti::SottoinsiemiDi(tutte, h, bersagli);
   auto Scoperti = [&](const std::vector<Maschera>& rr, int salta) {
