@@ -898,7 +898,7 @@ int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double second
       };
       scegli(0);
       if (eccessi.empty()) {
-        std::printf("z%d punti %s: nessun eccesso che il gruppo ammetta\n", n, Forma(tp).c_str());
+        std::printf("z%d punti %s: nessun eccesso possibile\n", n, Forma(tp).c_str());
         std::fflush(stdout);
       }
       for (const auto& tc : tipiClassi) {
