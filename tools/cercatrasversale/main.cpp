@@ -43,9 +43,10 @@
 //     pv / c1 .. cc" a generator (position p goes to the p-th entry, class j to the j-th after the
 //     slash), "D p q m" the pair p q served m times (1 unless given; the total must be what the
 //     classes hold and the group must keep it), "M p q m" the pair p q served at least m times
-//     (one another row may serve; the totals then only bound what the classes hold), "N" each
-//     block of class j also takes the new position v + j, "R p .." a row printed after the
-//     classes. Prints the rows, class after class.
+//     (one another row may serve; the totals then only bound what the classes hold; "D * * m"
+//     and "M * * m" set every pair, later lines override), "N" each block of class j also takes
+//     the new position v + j, "R p .." a row printed after the classes. Prints the rows, class
+//     after class.
 //   cercatrasversale cicliche v k c eccesso nmin nmax secondi [scelte] [seme] [punti classi]
 //     The risolubile search over every cyclic group of order nmin..nmax: each split of 1..v and
 //     of the c classes into cycles of lengths dividing the order, each way (at most scelte, 20
@@ -713,16 +714,20 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
       if (g.punti.size() != static_cast<size_t>(v) || g.classi.size() != static_cast<size_t>(c))
         return errore("generatore incompleto");
       generatori.push_back(g);
-    } else if (t == "D") {
-      int p = 0, q = 0, m = -1;
-      if (!(is >> p >> q >> m) || p < 1 || p > v || q < 1 || q > v || p == q || m < 0 || m > c)
-        return errore("coppia fuori misura");
-      lambda[static_cast<size_t>((p - 1) * v + q - 1)] = lambda[static_cast<size_t>((q - 1) * v + p - 1)] = m;
-    } else if (t == "M") {
-      int p = 0, q = 0, m = -1;
-      if (!(is >> p >> q >> m) || p < 1 || p > v || q < 1 || q > v || p == q || m < 0 || m > c)
-        return errore("coppia fuori misura");
-      minimi.push_back({p - 1, q - 1, m});
+    } else if (t == "D" || t == "M") {
+      std::string a, b;
+      int m = -1;
+      if (!(is >> a >> b >> m) || m < 0 || m > c) return errore("coppia fuori misura");
+      const bool tutte = a == "*" && b == "*";
+      const int p = tutte ? 0 : std::atoi(a.c_str()), q = tutte ? 0 : std::atoi(b.c_str());
+      if (!tutte && (p < 1 || p > v || q < 1 || q > v || p == q)) return errore("coppia fuori misura");
+      if (t == "M") {
+        minimi.push_back({p - 1, q - 1, m});
+      } else if (tutte) {
+        lambda.assign(lambda.size(), m);
+      } else {
+        lambda[static_cast<size_t>((p - 1) * v + q - 1)] = lambda[static_cast<size_t>((q - 1) * v + p - 1)] = m;
+      }
     } else if (t == "N") {
       nuove = true;
     } else if (t == "R") {
@@ -735,7 +740,11 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
   }
   std::vector<int> minimo;
   if (!minimi.empty()) minimo = lambda;
-  for (auto [p, q, m] : minimi) minimo[static_cast<size_t>(p * v + q)] = minimo[static_cast<size_t>(q * v + p)] = m;
+  for (auto [p, q, m] : minimi)
+    if (p < 0)
+      minimo.assign(minimo.size(), m);
+    else
+      minimo[static_cast<size_t>(p * v + q)] = minimo[static_cast<size_t>(q * v + p)] = m;
   zef::strumenti::Risolubile r(v, k, c, lambda, generatori, seme, minimo);
   if (!r.Errore().empty()) {
     std::fprintf(stderr, "%s\n", r.Errore().c_str());
