@@ -42,8 +42,11 @@
 //     blocks, kept by a group (an exact search, not SAT: "nessuna" is a proof). File lines: "G p1 ..
 //     pv / c1 .. cc" a generator (position p goes to the p-th entry, class j to the j-th after the
 //     slash), "D p q m" the pair p q served m times (1 unless given; the total must be what the
-//     classes hold and the group must keep it), "N" each block of class j also takes the new
-//     position v + j, "R p .." a row printed after the classes. Prints the rows, class after class.
+//     classes hold and the group must keep it), "M p q m" the pair p q served at least m times
+//     (one another row may serve; the totals then only bound what the classes hold; "D * * m"
+//     and "M * * m" set every pair, later lines override), "N" each block of class j also takes
+//     the new position v + j, "R p .." a row printed after the classes. Prints the rows, class
+//     after class.
 //   cercatrasversale risolubilesat v k c seme secondi file [libera|ripetute]
 //     The same problem and file for the SAT solver, one variable per orbit of (class, pair in a
 //     block); "nessuna" is the solver's proof. With libera the D lines are ignored: every pair in
@@ -53,12 +56,14 @@
 //     number of classes: every position then has exactly c (k - 1) - (v - 1) repeats, counted with
 //     multiplicity. A "*" in an R line is a free place the solver fills from 1..v (not kept by the
 //     group): the pairs of such a row, its given positions up to v included, need no class.
-//   cercatrasversale cicliche v k c eccesso nmin nmax secondi [scelte] [seme]
+//   cercatrasversale cicliche v k c eccesso nmin nmax secondi [scelte] [seme] [punti classi]
 //     The risolubile search over every cyclic group of order nmin..nmax: each split of 1..v and
 //     of the c classes into cycles of lengths dividing the order, each way (at most scelte, 20
 //     unless given, for a split of the positions) to serve pairs more than once, in whole orbits,
 //     so that every position has eccesso repeats (1: a perfect matching served twice). One line
 //     per case with its outcome; stops at the first found, printing its file lines and rows.
+//     With punti and classi (cycle lengths as printed, e.g. 6.6.6.6.6 and 6.2) only that split,
+//     and the ways the group rules out before any search are not counted among the scelte.
 //   cercatrasversale semi67 41|45|46 [fisse|iniziali] [due]
 //     Starting rows for cercaridotti from TD(6,7) less one position (see Semi67 below).
 //
@@ -682,6 +687,7 @@ struct DatiRisolubile {
   std::vector<int> lambda;
   std::vector<zef::strumenti::Azione> generatori;
   std::vector<std::vector<int>> aggiunte;
+  std::vector<std::array<int, 3>> minimi;  // M lines: pair, least count (p < 0: every pair)
   bool nuove = false;
 };
 
@@ -699,6 +705,7 @@ int LeggiRisolubile(int v, int k, int c, const std::string& nomeFile, DatiRisolu
   std::vector<int>& lambda = d.lambda;
   std::vector<zef::strumenti::Azione>& generatori = d.generatori;
   std::vector<std::vector<int>>& aggiunte = d.aggiunte;
+  std::vector<std::array<int, 3>>& minimi = d.minimi;
   bool& nuove = d.nuove;
   int numeroLinea = 0;
   auto errore = [&](const char* cosa) {
@@ -726,11 +733,20 @@ int LeggiRisolubile(int v, int k, int c, const std::string& nomeFile, DatiRisolu
       if (g.punti.size() != static_cast<size_t>(v) || g.classi.size() != static_cast<size_t>(c))
         return errore("generatore incompleto");
       generatori.push_back(g);
-    } else if (t == "D") {
-      int p = 0, q = 0, m = -1;
-      if (!(is >> p >> q >> m) || p < 1 || p > v || q < 1 || q > v || p == q || m < 0 || m > c)
-        return errore("coppia fuori misura");
-      lambda[static_cast<size_t>((p - 1) * v + q - 1)] = lambda[static_cast<size_t>((q - 1) * v + p - 1)] = m;
+    } else if (t == "D" || t == "M") {
+      std::string a, b;
+      int m = -1;
+      if (!(is >> a >> b >> m) || m < 0 || m > c) return errore("coppia fuori misura");
+      const bool tutte = a == "*" && b == "*";
+      const int p = tutte ? 0 : std::atoi(a.c_str()), q = tutte ? 0 : std::atoi(b.c_str());
+      if (!tutte && (p < 1 || p > v || q < 1 || q > v || p == q)) return errore("coppia fuori misura");
+      if (t == "M") {
+        minimi.push_back({p - 1, q - 1, m});
+      } else if (tutte) {
+        lambda.assign(lambda.size(), m);
+      } else {
+        lambda[static_cast<size_t>((p - 1) * v + q - 1)] = lambda[static_cast<size_t>((q - 1) * v + p - 1)] = m;
+      }
     } else if (t == "N") {
       nuove = true;
     } else if (t == "R") {
@@ -758,11 +774,19 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
   const bool nuove = d.nuove;
   for (const auto& a : aggiunte)
     if (std::count(a.begin(), a.end(), 0) > 0) return std::fprintf(stderr, "posti liberi solo per risolubilesat\n"), 2;
-  zef::strumenti::Risolubile r(v, k, c, lambda, generatori, seme);
+  std::vector<int> minimo;
+  if (!d.minimi.empty()) minimo = lambda;
+  for (auto [p, q, m] : d.minimi)
+    if (p < 0)
+      minimo.assign(minimo.size(), m);
+    else
+      minimo[static_cast<size_t>(p * v + q)] = minimo[static_cast<size_t>(q * v + p)] = m;
+  zef::strumenti::Risolubile r(v, k, c, lambda, generatori, seme, minimo);
   if (!r.Errore().empty()) {
     std::fprintf(stderr, "%s\n", r.Errore().c_str());
     return 2;
   }
+  if (!r.Esclusa().empty()) std::fprintf(stderr, "esclusa prima della ricerca: %s\n", r.Esclusa().c_str());
   const auto esito = r.Cerca(secondi);
   std::fprintf(stderr, "gruppo di ordine %d, %lld nodi: %s (seme %u)\n", r.Ordine(), r.Nodi(),
                esito == zef::strumenti::Risolubile::Esito::Trovata   ? "trovata"
@@ -797,6 +821,7 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
                   bool ripetute) {
   DatiRisolubile d;
   if (const int e = LeggiRisolubile(v, k, c, nomeFile, d); e != 0) return e;
+  if (!d.minimi.empty()) return std::fprintf(stderr, "righe M solo per risolubile\n"), 2;
   if (v % k != 0) return 2;
   if (ripetute) libera = true;
   if (ripetute) std::fprintf(stderr, "%d ripetizioni per posizione\n", c * (k - 1) - (v - 1));
@@ -1014,13 +1039,21 @@ std::vector<int> Cicli(const std::vector<int>& lunghezze) {
   return f;
 }
 
+std::vector<int> Lunghezze(const std::string& forma) {
+  std::vector<int> l;
+  std::istringstream is(forma);
+  for (std::string x; std::getline(is, x, '.');) l.push_back(std::atoi(x.c_str()));
+  return l;
+}
+
 std::string Forma(const std::vector<int>& v) {
   std::string s;
   for (int x : v) s += (s.empty() ? "" : ".") + std::to_string(x);
   return s;
 }
 
-int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double secondi, int scelte, unsigned seme) {
+int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double secondi, int scelte, unsigned seme,
+             const std::string& soloPunti, const std::string& soloClassi) {
   if (v < 2 || v > 64 || c < 1 || c > 64 || k < 2 || eccesso < 0 || nmin < 2 || nmax > 64) return 2;
   std::mt19937 rng(seme);
   for (int n = nmin; n <= nmax; ++n) {
@@ -1034,7 +1067,7 @@ int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double second
     for (const auto& tp : tipiPunti) {
       int ordine = 1;
       for (int l : tp) ordine = std::lcm(ordine, l);
-      if (ordine != n) continue;
+      if (ordine != n || (!soloPunti.empty() && Forma(tp) != soloPunti)) continue;
       const std::vector<int> g = Cicli(tp);
       std::vector<int> ciclo(v);
       for (int i = 0, p = 0; i < static_cast<int>(tp.size()); ++i)
@@ -1064,19 +1097,47 @@ int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double second
           if (entra) orbite.push_back(o);
         }
       if (seme != 0) std::shuffle(orbite.begin(), orbite.end(), rng);
+      auto molteplicita = [&](const std::vector<int>& scelti) {
+        std::vector<int> lambda(static_cast<size_t>(v * v), 1);
+        for (int o : scelti)
+          for (auto [a, b] : orbite[static_cast<size_t>(o)].coppie) {
+            ++lambda[static_cast<size_t>(a * v + b)];
+            ++lambda[static_cast<size_t>(b * v + a)];
+          }
+        return lambda;
+      };
+      const std::vector<int> gcSolo = soloClassi.empty() ? std::vector<int>{} : Cicli(Lunghezze(soloClassi));
       std::vector<std::vector<int>> eccessi;
       std::vector<int> resto(tp.size(), eccesso), presi;
+      // with one class split: orbits the group cannot serve once go in first, those it cannot
+      // serve twice stay out
+      std::vector<char> vietata(orbite.size(), 0);
+      if (!gcSolo.empty()) {
+        const zef::strumenti::Risolubile prova(v, k, c, std::vector<int>(static_cast<size_t>(v * v), 2), {{g, gcSolo}}, 0,
+                                               std::vector<int>(static_cast<size_t>(v * v), 1));
+        for (size_t o = 0; o < orbite.size() && prova.Errore().empty(); ++o) {
+          const auto volte = prova.Volte(orbite[o].coppie[0].first, orbite[o].coppie[0].second);
+          vietata[o] = !volte[1] || !volte[2];
+          if (volte[1] || !volte[2]) continue;
+          for (auto [j, d] : orbite[o].grado) resto[static_cast<size_t>(j)] -= d;
+          presi.push_back(static_cast<int>(o));
+        }
+      }
       long long tentativi = 0;
       std::function<void(size_t)> scegli = [&](size_t da) {
-        if (static_cast<int>(eccessi.size()) >= scelte || ++tentativi > 2000000) return;
+        if (static_cast<int>(eccessi.size()) >= scelte || ++tentativi > 2000000 ||
+            std::any_of(resto.begin(), resto.end(), [](int x) { return x < 0; }))
+          return;
         const auto primo = std::find_if(resto.begin(), resto.end(), [](int x) { return x > 0; });
         if (primo == resto.end()) {
+          if (!gcSolo.empty() && !zef::strumenti::Risolubile(v, k, c, molteplicita(presi), {{g, gcSolo}}, 0).Esclusa().empty())
+            return;
           eccessi.push_back(presi);
           return;
         }
         const int i = static_cast<int>(primo - resto.begin());
         for (size_t o = da; o < orbite.size(); ++o) {
-          if (!orbite[o].grado.count(i)) continue;
+          if (vietata[o] || !orbite[o].grado.count(i)) continue;
           bool sta = true;
           for (auto [j, d] : orbite[o].grado) sta = sta && resto[j] >= d;
           if (!sta) continue;
@@ -1088,20 +1149,20 @@ int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double second
         }
       };
       scegli(0);
+      if (eccessi.empty()) {
+        std::printf("z%d punti %s: nessun eccesso possibile\n", n, Forma(tp).c_str());
+        std::fflush(stdout);
+      }
       for (const auto& tc : tipiClassi) {
+        if (!soloClassi.empty() && Forma(tc) != soloClassi) continue;
         const std::vector<int> gc = Cicli(tc);
         for (size_t e = 0; e < eccessi.size(); ++e) {
-          std::vector<int> lambda(static_cast<size_t>(v * v), 1);
-          for (int o : eccessi[e])
-            for (auto [a, b] : orbite[static_cast<size_t>(o)].coppie) {
-              ++lambda[static_cast<size_t>(a * v + b)];
-              ++lambda[static_cast<size_t>(b * v + a)];
-            }
+          const std::vector<int> lambda = molteplicita(eccessi[e]);
           zef::strumenti::Risolubile r(v, k, c, lambda, {{g, gc}}, seme);
           const std::string nome = "z" + std::to_string(n) + " punti " + Forma(tp) + " classi " + Forma(tc) +
                                    " eccesso " + std::to_string(e);
-          if (!r.Errore().empty()) {
-            std::printf("%s: %s\n", nome.c_str(), r.Errore().c_str());
+          if (!r.Errore().empty() || !r.Esclusa().empty()) {
+            std::printf("%s: %s\n", nome.c_str(), (r.Errore() + r.Esclusa()).c_str());
             continue;
           }
           const auto esito = r.Cerca(secondi);
@@ -1168,7 +1229,8 @@ int main(int argc, char** argv) {
   if (modo == "cicliche" && argc > 8)
     return Cicliche(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
                     std::atoi(argv[7]), std::atof(argv[8]), argc > 9 ? std::atoi(argv[9]) : 20,
-                    argc > 10 ? static_cast<unsigned>(std::strtoul(argv[10], nullptr, 10)) : 0);
-  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali] [due] | risolubile v k c seme secondi file | risolubilesat v k c seme secondi file [libera|ripetute] | cicliche v k c eccesso nmin nmax secondi [scelte] [seme]\n");
+                    argc > 10 ? static_cast<unsigned>(std::strtoul(argv[10], nullptr, 10)) : 0,
+                    argc > 12 ? argv[11] : "", argc > 12 ? argv[12] : "");
+  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali] [due] | risolubile v k c seme secondi file | risolubilesat v k c seme secondi file [libera|ripetute] | cicliche v k c eccesso nmin nmax secondi [scelte] [seme] [punti classi]\n");
   return 2;
 }

@@ -59,7 +59,9 @@ Caso Z8() {
   return c;
 }
 
-void ControllaSoluzione(const Caso& c, const std::vector<std::vector<uint64_t>>& classi) {
+// Every pair served lambda times, or from minimo up to lambda where minimo is given.
+void ControllaSoluzione(const Caso& c, const std::vector<std::vector<uint64_t>>& classi,
+                        const std::vector<int>& minimo = {}) {
   ASSERT_EQ(classi.size(), static_cast<size_t>(c.c));
   std::vector<int> conta(static_cast<size_t>(c.v * c.v), 0);
   for (const auto& classe : classi) {
@@ -76,7 +78,11 @@ void ControllaSoluzione(const Caso& c, const std::vector<std::vector<uint64_t>>&
   }
   for (int p = 0; p < c.v; ++p)
     for (int q = 0; q < c.v; ++q)
-      if (p != q) EXPECT_EQ(conta[static_cast<size_t>(p * c.v + q)], c.lambda[static_cast<size_t>(p * c.v + q)]) << p << " " << q;
+      if (p != q) {
+        const size_t i = static_cast<size_t>(p * c.v + q);
+        EXPECT_LE(conta[i], c.lambda[i]) << p << " " << q;
+        EXPECT_GE(conta[i], minimo.empty() ? c.lambda[i] : minimo[i]) << p << " " << q;
+      }
   // kept by the group: every generator sends each class's blocks onto its image class's blocks
   for (const Azione& g : c.gruppo)
     for (int r = 0; r < c.c; ++r)
@@ -115,6 +121,84 @@ TEST(Risolubile, TrovaSoloDoveIlDisegnoEsiste) {
   }
 }
 
+// Groups turned down before the search must be ones nothing can be kept by, and the others must
+// still be searched: an involution keeping every class without fixed points is fine for blocks of
+// two, which can be its own 2-cycles, but not for blocks of five.
+TEST(Risolubile, EscludeSoloGruppiSenzaSoluzione) {
+  Caso z8 = Z8();
+  Caso z8dispari = z8;  // {x, x + 4} doubled on the first level only, {x, x + 1} there instead
+  z8dispari.nome = "z8 with {x, x + 4} served once on two levels";
+  for (int a = 1; a < 3; ++a)
+    for (int x = 0; x < 8; ++x) z8dispari.lambda[static_cast<size_t>((8 * a + x) * 24 + 8 * a + (x + 4) % 8)] = 1;
+  for (int x = 0; x < 8; ++x) {
+    const int p = x, q = (x + 1) % 8;
+    z8dispari.lambda[static_cast<size_t>(p * 24 + q)] = z8dispari.lambda[static_cast<size_t>(q * 24 + p)] = 2;
+  }
+  const std::vector<int> coppie10{1, 0, 3, 2, 5, 4, 7, 6, 9, 8};
+  struct Attesa {
+    Caso caso;
+    bool esclusa;
+  };
+  const std::vector<Attesa> casi = {
+      {{"K4 under (12)(34) keeping every class", 4, 2, 3, Costante(4, 1), {{{1, 0, 3, 2}, Identita(3)}},
+        Risolubile::Esito::Trovata},
+       false},
+      {{"halves of 10 under five 2-cycles keeping every class", 10, 5, 9, Costante(10, 4), {{coppie10, Identita(9)}},
+        Risolubile::Esito::Nessuna},
+       true},
+      // 1 is fixed with a 3-cycle and a 2-cycle, so the block {1, x} of a class kept has no x
+      {{"K6 under (234)(56) keeping every class", 6, 2, 5, Costante(6, 1), {{{0, 2, 3, 1, 5, 4}, Identita(5)}},
+        Risolubile::Esito::Nessuna},
+       true},
+      // x -> x + 4 swaps classes two by two and keeps {x, x + 4}: served an even number of times
+      {z8dispari, true},
+      {z8, false},
+  };
+  for (const Attesa& a : casi) {
+    const Caso& c = a.caso;
+    SCOPED_TRACE(c.nome);
+    Risolubile r(c.v, c.k, c.c, c.lambda, c.gruppo, 0);
+    ASSERT_EQ(r.Errore(), "");
+    EXPECT_EQ(r.Esclusa() != "", a.esclusa) << r.Esclusa();
+    if (!a.esclusa && c.v > 20) continue;  // searched to the end in the test above
+    EXPECT_EQ(r.Cerca(60), c.atteso);
+    if (a.esclusa) {
+      EXPECT_EQ(r.Nodi(), 0);
+    }
+    if (c.atteso == Risolubile::Esito::Trovata) ControllaSoluzione(c, r.Classi());
+  }
+}
+
+// Pairs another row may serve get a least below their multiplicity: the search must then take
+// any count in the range, and never one below it. Five splits of six into triples cannot serve
+// every pair twice (above) but can serve each one to three times; four splits serving the pairs
+// of {1, 2, 3} and of {4, 5, 6} twice and every pair at most twice cannot be: one keeps both
+// triples, and the three others then leave some pair across out.
+TEST(Risolubile, MolteplicitaTraMinimoEMassimo) {
+  std::vector<int> dueTriple = Costante(6, 1);
+  for (int p = 0; p < 6; ++p)
+    for (int q = 0; q < 6; ++q)
+      if (p != q && p / 3 == q / 3) dueTriple[static_cast<size_t>(p * 6 + q)] = 2;
+  struct Intervallo {
+    Caso caso;
+    std::vector<int> minimo;
+  };
+  const std::vector<Intervallo> casi = {
+      {{"K6 one to three times", 6, 3, 5, Costante(6, 3), {}, Risolubile::Esito::Trovata}, Costante(6, 1)},
+      {{"the two triples twice at least", 6, 3, 4, Costante(6, 2), {}, Risolubile::Esito::Nessuna}, dueTriple},
+  };
+  for (const Intervallo& a : casi) {
+    const Caso& c = a.caso;
+    SCOPED_TRACE(c.nome);
+    for (unsigned seme : {0u, 7u}) {
+      Risolubile r(c.v, c.k, c.c, c.lambda, c.gruppo, seme, a.minimo);
+      ASSERT_EQ(r.Errore(), "");
+      ASSERT_EQ(r.Cerca(60), c.atteso);
+      if (c.atteso == Risolubile::Esito::Trovata) ControllaSoluzione(c, r.Classi(), a.minimo);
+    }
+  }
+}
+
 TEST(Risolubile, RifiutaDatiIncoerenti) {
   Caso z8 = Z8();
   std::vector<int> storta = z8.lambda;
@@ -130,16 +214,20 @@ TEST(Risolubile, RifiutaDatiIncoerenti) {
     std::string nome;
     std::vector<int> lambda;
     std::vector<Azione> gruppo;
+    std::vector<int> minimo;
   };
+  std::vector<int> minimoOltre = Costante(24, 1);  // above the doubled pairs' multiplicity too
+  minimoOltre[static_cast<size_t>(0 * 24 + 4)] = minimoOltre[static_cast<size_t>(4 * 24 + 0)] = 3;
   const std::vector<Rifiuto> casi = {
-      {"totals", storta, z8.gruppo},
-      {"not invariant", nonInvariante, z8.gruppo},
-      {"class map too short", z8.lambda, {corta}},
-      {"not a permutation", z8.lambda, {doppia}},
+      {"totals", storta, z8.gruppo, {}},
+      {"not invariant", nonInvariante, z8.gruppo, {}},
+      {"class map too short", z8.lambda, {corta}, {}},
+      {"not a permutation", z8.lambda, {doppia}, {}},
+      {"least above the multiplicity", z8.lambda, z8.gruppo, minimoOltre},
   };
   for (const Rifiuto& c : casi) {
     SCOPED_TRACE(c.nome);
-    Risolubile r(24, 4, 8, c.lambda, c.gruppo, 0);
+    Risolubile r(24, 4, 8, c.lambda, c.gruppo, 0, c.minimo);
     EXPECT_NE(r.Errore(), "");
   }
 }
