@@ -32,7 +32,8 @@
 // keep each orbit's size, so the start fixes the mix; without it the largest orbits that still
 // let smaller ones make up b). An entry d+p+q:c asks for orbits of d rows holding, of the
 // positions the whole group fixes, exactly p and q (d+0:c none of them); with such entries the
-// swaps keep that too, so the rows through each fixed position stay as many as the start gave.
+// swaps keep that too, so the rows through each fixed position stay as many as the start gave;
+// cadical and cbc (--intero) then take exactly those counts of each kind.
 // --vieta file: row orbits never to take (one row a line; each stands for its orbit).
 // --parti file --forme f1,f2,...: disjoint parts of the positions (one a line); a row's form is
 // what it holds of each part as digits, the parts taken by size in the order the sizes first come
@@ -1620,6 +1621,41 @@ int main(int argc, char** argv) {
     }
     clausole.push_back({s[A][b]});
     for (int o : fisse) clausole.push_back({o + 1});
+    // typed quotas: exactly so many of the class's orbits, by an unweighted counter
+    // (t(i, j): at least j of its first i taken)
+    for (const auto& [d, quante] : quote) {
+      if (d.second == ~Maschera(0) || !quoteFisse) continue;
+      std::vector<int> xs;
+      for (int o = 0; o < M; ++o)
+        if (righe.dimensioni[o] == d.first && fissiDi[o] == d.second) xs.push_back(o + 1);
+      const int L = static_cast<int>(xs.size()), Q = quante;
+      if (Q > L) {
+        std::printf("nessuna\n");
+        return 1;
+      }
+      if (L == 0) continue;
+      std::vector<std::vector<int>> t(L + 1, std::vector<int>(Q + 2, 0));
+      for (int i = 1; i <= L; ++i)
+        for (int j = 1; j <= Q + 1; ++j) t[i][j] = ++variabili;
+      for (int i = 1; i <= L; ++i) {
+        const int x = xs[i - 1];
+        for (int j = 1; j <= Q + 1; ++j) {
+          if (i > 1) clausole.push_back({-t[i - 1][j], t[i][j]});
+          if (j == 1) clausole.push_back({-x, t[i][j]});
+          else if (i > 1) clausole.push_back({-x, -t[i - 1][j - 1], t[i][j]});
+          std::vector<int> o{-t[i][j], x};
+          if (i > 1) o.push_back(t[i - 1][j]);
+          clausole.push_back(o);
+          if (j > 1) {
+            std::vector<int> p{-t[i][j]};
+            if (i > 1) p.push_back(t[i - 1][j]), p.push_back(t[i - 1][j - 1]);
+            clausole.push_back(p);
+          }
+        }
+      }
+      if (Q > 0) clausole.push_back({t[L][Q]});
+      clausole.push_back({-t[L][Q + 1]});
+    }
     int esito = 0;
     std::vector<bool> modello;
     if (!Risolvi(clausole, variabili, cnf, seme, secondi, modello, esito)) return esito;
