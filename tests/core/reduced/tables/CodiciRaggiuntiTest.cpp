@@ -20,7 +20,6 @@ namespace {
 // Tables the catalogue names that the data does not hold yet: a development that would use one
 // enumerates instead. A table that lands leaves this list; none may vanish from the data unnoticed.
 const std::set<std::string> kAncoraAssenti = {
-    "O5N14F0G44V01",
     "O5N21F0G34V01", "O5N22F0G34V01", "O5N23F0G34V01",
     "O5N24F0G34V01", "O5N25F0G34V01", "O5N26F0G34V01", "O5N27F0G34V01", "O5N28F0G34V01", "O5N29F0G34V01",
     "O5N30F0G34V01", "O5N31F0G34V01", "O5N32F0G34V01",
