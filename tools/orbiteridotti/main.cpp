@@ -30,7 +30,10 @@
 // without it.
 // --quote d:c,...: with --passi, start from c random orbits of d rows for each size d (the swaps
 // keep each orbit's size, so the start fixes the mix; without it the largest orbits that still
-// let smaller ones make up b).
+// let smaller ones make up b). An entry d+p+q:c asks for orbits of d rows holding, of the
+// positions the whole group fixes, exactly p and q (d+0:c none of them); with such entries the
+// swaps keep that too, so the rows through each fixed position stay as many as the start gave;
+// cadical and cbc (--intero) then take exactly those counts of each kind.
 // --vieta file: row orbits never to take (one row a line; each stands for its orbit).
 // --parti file --forme f1,f2,...: disjoint parts of the positions (one a line); a row's form is
 // what it holds of each part as digits, the parts taken by size in the order the sizes first come
@@ -400,7 +403,8 @@ std::vector<int> RicercaLocale(const std::vector<std::vector<int>>& clausole,
                                const std::vector<int>& fisse, int b, uint64_t seme, long long passi,
                                int secondi, int campione, std::vector<int>& migliori,
                                const std::vector<int>& iniziali = {},
-                               const std::map<int, int>& quote = {}) {
+                               const std::map<std::pair<int, Maschera>, int>& quote = {},
+                               const std::vector<Maschera>& fissiDi = {}) {
   const int M = static_cast<int>(dimensioni.size()), C = static_cast<int>(clausole.size());
   std::vector<std::vector<int>> serve(M);  // orbit -> sets it serves
   for (int c = 0; c < C; ++c)
@@ -502,17 +506,20 @@ std::vector<int> RicercaLocale(const std::vector<std::vector<int>>& clausole,
     }
     if (!quote.empty()) {
       // the mix asked for: so many random orbits of each size, on top of the given ones
-      std::map<int, int> resta = quote;
-      for (int i : ordine)
-        if (resta[dimensioni[i]] > 0) {
-          --resta[dimensioni[i]];
+      std::map<std::pair<int, Maschera>, int> resta = quote;
+      for (int i : ordine) {
+        auto q = resta.find({dimensioni[i], fissiDi.empty() ? Maschera(0) : fissiDi[i]});
+        if (q == resta.end() || q->second == 0) q = resta.find({dimensioni[i], ~Maschera(0)});
+        if (q != resta.end() && q->second > 0) {
+          --q->second;
           aggiungi(i);
           scelte.push_back(i);
           resto -= dimensioni[i];
         }
+      }
       for (const auto& [d, c] : resta)
         if (c > 0) {
-          std::fprintf(stderr, "mancano %d orbite di %d righe\n", c, d);
+          std::fprintf(stderr, "mancano %d orbite di %d righe\n", c, d.first);
           return {};
         }
       if (resto) {
@@ -563,6 +570,7 @@ std::vector<int> RicercaLocale(const std::vector<std::vector<int>>& clausole,
       for (size_t j = 0; j < scelte.size(); ++j) {
         const int u = scelte[j];
         if (bloccata[u] || dimensioni[u] != dimensioni[v] || tabu[u] > passo) continue;
+        if (!fissiDi.empty() && fissiDi[u] != fissiDi[v]) continue;
         const long long d = guadagno[v] - perdita[u] + bonus[u];
         if (d > meglio) {
           meglio = d, vin = v, vout = static_cast<int>(j), pari = 1;
@@ -996,7 +1004,9 @@ int main(int argc, char** argv) {
   std::string cnf = "/tmp/orbiteridotti." + std::to_string(getpid()) + ".cnf", vieta, fileMigliori;
   std::vector<std::string> tipi;  // with --basi: the subgroup that keeps each base row
   std::vector<int> gradi;  // with --basi: the rows through each run's positions, then each fixed one
-  std::map<int, int> quote;  // orbits of each size the local search starts with
+  // orbits of each size (and fixed positions held, ~0 for any) the local search starts with
+  std::map<std::pair<int, Maschera>, int> quote;
+  bool quoteFisse = false;  // some entry names the fixed positions its orbits hold
   for (int i = 6; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--anche" && i + 2 < argc) {
@@ -1025,18 +1035,29 @@ int main(int argc, char** argv) {
     } else if (a == "--secondi" && i + 1 < argc) {
       secondi = std::atoi(argv[++i]);
     } else if (a == "--quote" && i + 1 < argc) {
-      // d:c,d:c,...: c orbits of d rows each
+      // d:c or d+p+q:c, ...: c orbits of d rows each (holding fixed p and q only)
       std::istringstream is(argv[++i]);
       std::string t;
       while (std::getline(is, t, ',')) {
         const size_t due = t.find(':');
-        const int d = std::atoi(t.substr(0, due).c_str());
+        const std::string chiave = t.substr(0, due);
+        const int d = std::atoi(chiave.c_str());
         const int c = due == std::string::npos ? -1 : std::atoi(t.substr(due + 1).c_str());
-        if (d < 1 || c < 0) {
-          std::fprintf(stderr, "--quote vuole dimensione:quante, separate da virgole\n");
+        Maschera fissi = ~Maschera(0);
+        bool buona = d >= 1 && c >= 0;
+        for (size_t piu = chiave.find('+'); buona && piu != std::string::npos;
+             piu = chiave.find('+', piu + 1)) {
+          const int x = std::atoi(chiave.c_str() + piu + 1);
+          if (fissi == ~Maschera(0)) fissi = 0;
+          if (x < 0 || x > n) buona = false;
+          else if (x > 0) fissi |= Maschera(1) << x;
+        }
+        if (!buona) {
+          std::fprintf(stderr, "--quote vuole dimensione[+posizioni fisse]:quante, separate da virgole\n");
           return 2;
         }
-        quote[d] = c;
+        quoteFisse = quoteFisse || fissi != ~Maschera(0);
+        quote[{d, fissi}] += c;
       }
     } else if (a == "--campione" && i + 1 < argc) {
       campione = std::atoi(argv[++i]);
@@ -1371,6 +1392,19 @@ int main(int argc, char** argv) {
   }
 
   std::vector<bool> vero(M + 1, false);
+  std::vector<Maschera> fissiDi;  // with typed quotas: the fixed positions each orbit holds
+  if (quoteFisse) {
+    Maschera fissate = 0;
+    for (int x = 1; x <= n; ++x)
+      if (std::all_of(gruppo.begin(), gruppo.end(), [&](const Perm& p) { return p[x] == x; }))
+        fissate |= Maschera(1) << x;
+    for (const auto& [d, c] : quote)
+      if (d.second != ~Maschera(0) && (d.second & ~fissate)) {
+        std::fprintf(stderr, "--quote nomina una posizione che il gruppo muove\n");
+        return 2;
+      }
+    for (Maschera r : righe.rappresentanti) fissiDi.push_back(r & fissate);
+  }
   if (profonda) {
     bool esaurita = false;
     // Symmetries of the problem beyond the group: with one guarantee and the group of --ciclo
@@ -1459,7 +1493,7 @@ int main(int argc, char** argv) {
     std::vector<int> migliori;
     const auto scelte =
         RicercaLocale(clausole, righe.dimensioni, vietata, fisse, b, static_cast<uint64_t>(seme),
-                      passi, secondi, campione, migliori, iniziali, quote);
+                      passi, secondi, campione, migliori, iniziali, quote, fissiDi);
     if (scelte.empty() && completa > 0 && completa < static_cast<int>(migliori.size())) {
       // Every choice of all but `completa` of the best orbits, finished by the exhaustive search.
       const int tenute = static_cast<int>(migliori.size()) - completa;
@@ -1523,6 +1557,14 @@ int main(int argc, char** argv) {
       for (int i = 0; i < M; ++i)
         if (vietata[i]) f << " v" << i << ": x" << i + 1 << " = 0\n";
       for (int o : fisse) f << " f" << o << ": x" << o + 1 << " = 1\n";
+      int q = 0;  // typed quotas: so many orbits of each size and fixed positions held
+      for (const auto& [d, quante] : quote) {
+        if (d.second == ~Maschera(0) || !quoteFisse) continue;
+        f << " q" << q++ << ":";
+        for (int i = 0; i < M; ++i)
+          if (righe.dimensioni[i] == d.first && fissiDi[i] == d.second) f << " + x" << i + 1;
+        f << " = " << quante << "\n";
+      }
       f << "Binary\n";
       for (int i = 0; i < M; ++i) f << " x" << i + 1 << "\n";
       f << "End\n";
@@ -1579,6 +1621,41 @@ int main(int argc, char** argv) {
     }
     clausole.push_back({s[A][b]});
     for (int o : fisse) clausole.push_back({o + 1});
+    // typed quotas: exactly so many of the class's orbits, by an unweighted counter
+    // (t(i, j): at least j of its first i taken)
+    for (const auto& [d, quante] : quote) {
+      if (d.second == ~Maschera(0) || !quoteFisse) continue;
+      std::vector<int> xs;
+      for (int o = 0; o < M; ++o)
+        if (righe.dimensioni[o] == d.first && fissiDi[o] == d.second) xs.push_back(o + 1);
+      const int L = static_cast<int>(xs.size()), Q = quante;
+      if (Q > L) {
+        std::printf("nessuna\n");
+        return 1;
+      }
+      if (L == 0) continue;
+      std::vector<std::vector<int>> t(L + 1, std::vector<int>(Q + 2, 0));
+      for (int i = 1; i <= L; ++i)
+        for (int j = 1; j <= Q + 1; ++j) t[i][j] = ++variabili;
+      for (int i = 1; i <= L; ++i) {
+        const int x = xs[i - 1];
+        for (int j = 1; j <= Q + 1; ++j) {
+          if (i > 1) clausole.push_back({-t[i - 1][j], t[i][j]});
+          if (j == 1) clausole.push_back({-x, t[i][j]});
+          else if (i > 1) clausole.push_back({-x, -t[i - 1][j - 1], t[i][j]});
+          std::vector<int> o{-t[i][j], x};
+          if (i > 1) o.push_back(t[i - 1][j]);
+          clausole.push_back(o);
+          if (j > 1) {
+            std::vector<int> p{-t[i][j]};
+            if (i > 1) p.push_back(t[i - 1][j]), p.push_back(t[i - 1][j - 1]);
+            clausole.push_back(p);
+          }
+        }
+      }
+      if (Q > 0) clausole.push_back({t[L][Q]});
+      clausole.push_back({-t[L][Q + 1]});
+    }
     int esito = 0;
     std::vector<bool> modello;
     if (!Risolvi(clausole, variabili, cnf, seme, secondi, modello, esito)) return esito;
