@@ -102,6 +102,15 @@ Righe Risolubile32() {
   return Righe(righe.begin(), righe.end());
 }
 
+// The classes' rows and, on the n new positions after the first da, the data's pair table of n.
+Righe ConLeNuove(std::set<Riga>& righe, int n, int da) {
+  for (Riga r : Coppie(n)) {
+    for (int& p : r) p += da;
+    righe.insert(r);
+  }
+  return Righe(righe.begin(), righe.end());
+}
+
 // 48 positions: 1..36 are AG(2,3) x four levels (level a, point (x, y) at 9a + 3x + y + 1), split
 // into quadruples in twelve classes, class 3i + j also taking 37 + 3i + j; 37..48 are covered by
 // the table of twelve. The group is the translations and the point reflection p -> -p: class
@@ -144,11 +153,7 @@ Righe Risolubile48() {
           r.push_back(37 + 3 * i + j);
           righe.insert(Ordinata(r));
         }
-  for (Riga r : Coppie(12)) {
-    for (int& p : r) p += 36;
-    righe.insert(r);
-  }
-  return Righe(righe.begin(), righe.end());
+  return ConLeNuove(righe, 12, 36);
 }
 
 // 64 positions: 1..48 are two copies of the 24 units of the Hurwitz quaternions (SL(2,3)), copy a
@@ -215,11 +220,7 @@ Righe Risolubile64() {
       r.push_back(49 + 4 * b.classe + coset[h]);
       righe.insert(Ordinata(r));
     }
-  for (Riga r : Coppie(16)) {
-    for (int& p : r) p += 48;
-    righe.insert(r);
-  }
-  return Righe(righe.begin(), righe.end());
+  return ConLeNuove(righe, 16, 48);
 }
 
 // 38 positions by rows of six: 1..30 are five cycles of six (place x of cycle a at 6a + x + 1),
