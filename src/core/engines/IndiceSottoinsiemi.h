@@ -30,6 +30,9 @@ class IndiceSottoinsiemi {
   // Bit i set when the i-th m-subset of the column (its numbers ascending, subsets in
   // lexicographic order of positions) lies in a column added before.
   uint32_t Presenti(const uint8_t* colonna) const;
+  // Of the sixth numbers s in sesti (bit s), those whose column of the five ascending numbers and
+  // s (above them) Contiene would answer true for: every sixth number of a prefix at once.
+  std::array<uint64_t, 2> SestiCoperti(const uint8_t* cinque, std::array<uint64_t, 2> sesti) const;
 
  private:
   // Calls f with the key of every m-subset of the first `quanti` numbers, until f answers true.
@@ -37,6 +40,7 @@ class IndiceSottoinsiemi {
   bool OgniSottoinsieme(const uint8_t* colonna, F&& f, int quanti = 6) const;
 
   int m_;
+  uint64_t ultimo_ = 0;               // the bit of the last subset
   std::vector<uint64_t> bit_;         // m <= 5: one bit per ranked subset of 0..90
   std::unordered_set<uint64_t> sei_;  // m = 6: the columns themselves
 };

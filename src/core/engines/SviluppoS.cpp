@@ -107,6 +107,10 @@ class Enumerazione {
   // Colonna for every sixth number of sesti below the five-number prefix of st; quattro: its
   // positions 1..4 as bytes 0..3, taken once for all their fifth numbers.
   bool Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti, uint64_t quattro);
+  // The columns of the five-number prefix of st and the sixth numbers of sesti (at least one),
+  // into the difference batch: the kept rows that cover them are looked up for every sixth
+  // number at once, and again only when a reduction has kept more rows. As Colonna for each.
+  bool NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti);
   // The sixth numbers of every fifth number of the four-number prefixes below a three-number
   // one, held until its last fourth number (or one that is not held) and then stored at once,
   // when every column below each fits in the matrix and nothing in between looks at the store:
@@ -171,6 +175,7 @@ class Enumerazione {
   bool ortogonale_ = false;   // an orthogonal type: the matrix, after the guarantee check
   bool ogniColonna_ = false;  // every accepted column is stored (and counted, with the option)
   bool semplice_ = false;     // no reduction of any kind, no counting: straight to the store
+  bool nelLotto_ = false;     // every accepted column into the difference batch
   int32_t differenza_ = 1;
   int32_t valoreDifferenza_ = 0;
   int32_t maxNumeriUguali_ = 0;
@@ -357,6 +362,8 @@ bool Enumerazione::Impostazione() {
   ogniColonna_ = !parziale_ && !ortogonale_ && differenza_ <= 1 && valoreDifferenza_ <= 0 &&
                  ese.ComandoInCorso == 0;
   semplice_ = ogniColonna_ && s_.opzioni.ModoCondizioniSistema <= 0;
+  nelLotto_ =
+      !parziale_ && !ortogonale_ && differenza_ > 1 && (numeri_.empty() || numeri_.back() <= 90);
   if (ortogonale_)
     garanzia_.emplace(NumeriGaranzia(sv.TipoSviluppo), SogliaGaranziaTipo(sv.TipoSviluppo));
   if (s_.opzioni.ModoCondizioniSistema > 0) {
@@ -483,11 +490,50 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
       }
     return true;
   }
+  if (nelLotto_) return NelLotto(st, sesti);
   for (size_t w = 0; w < 2; ++w)
     for (uint64_t b = sesti[w]; b; b &= b - 1) {
       st.n[6] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
       if (!Colonna(st)) return false;
     }
+  return true;
+}
+
+bool Enumerazione::NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti) {
+  Colonna6 c;
+  for (int k = 1; k <= 5; ++k) c[static_cast<size_t>(k - 1)] = static_cast<uint8_t>(st.n[k]);
+  auto coperte = [&](const PianoSviluppo::Bits91& quali) {
+    return d_.ColonneRidotte >= 1 ? copertura_->SestiCoperti(c.data(), quali)
+                                  : PianoSviluppo::Bits91{};
+  };
+  PianoSviluppo::Bits91 coperti = coperte(sesti);
+  // The columns judged up to the sixth number of bit in word w, counted as they go only where a
+  // reduction looks.
+  auto finoA = [&](size_t w, uint64_t bit) {
+    const uint64_t fino = bit | (bit - 1);
+    return w == 0 ? std::popcount(sesti[0] & fino)
+                  : std::popcount(sesti[0]) + std::popcount(sesti[1] & fino);
+  };
+  int contate = 0;
+  for (size_t w = 0; w < 2; ++w)
+    for (uint64_t b = sesti[w] & ~coperti[w]; b; b &= b - 1) {
+      c[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
+      lotto_.Aggiungi(c);
+      if (!lotto_.Pieno()) continue;
+      const int giudicate = finoA(w, b & (0 - b));
+      d_.ColonneCondizionate += giudicate - contate;
+      contate = giudicate;
+      if (!SvuotaLotto(true)) return false;
+      if (Fermato()) return false;
+      AggiornaAvanzamento(s_);
+      // The rows kept may cover the columns still to come.
+      PianoSviluppo::Bits91 resto{};
+      resto[w] = b & (b - 1);
+      if (w == 0) resto[1] = sesti[1];
+      coperti = coperte(resto);
+      b &= ~coperti[w];
+    }
+  d_.ColonneCondizionate += std::popcount(sesti[0]) + std::popcount(sesti[1]) - contate;
   return true;
 }
 
@@ -856,10 +902,23 @@ bool Enumerazione::EnumeraInParallelo(int processori) {
       }
       solo.lock();
     }
-    for (size_t r = 0; r < p.accettate.size() && riuscito; r += 6) {
-      for (int j = 1; j <= 6; ++j) st.n[j] = p.accettate[r + static_cast<size_t>(j) - 1];
+    const std::vector<uint8_t>& a = p.accettate;
+    for (size_t r = 0; r < a.size() && riuscito;) {
+      for (int j = 1; j <= 6; ++j) st.n[j] = a[r + static_cast<size_t>(j) - 1];
+      if (nelLotto_) {
+        // The run of rows of one five-number prefix at once.
+        PianoSviluppo::Bits91 sesti{};
+        for (; r < a.size() &&
+               std::equal(a.begin() + static_cast<std::ptrdiff_t>(r),
+                          a.begin() + static_cast<std::ptrdiff_t>(r) + 5, st.n.begin() + 1);
+             r += 6)
+          sesti[a[r + 5] / 64] |= uint64_t{1} << (a[r + 5] % 64);
+        riuscito = NelLotto(st, sesti);
+        continue;
+      }
       ++d_.ColonneCondizionate;
       riuscito = Accetta(st);
+      r += 6;
     }
     std::vector<uint8_t>().swap(p.accettate);
     if (riuscito) riuscito = Salta(colonne);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "core/base/Casuale.h"
 #include "core/engines/IndiceSottoinsiemi.h"
@@ -50,6 +51,35 @@ TEST(IndiceSottoinsiemi, ComeLaScansione) {
         if (r.Intero(0, 3) == 0) {
           indice.Aggiungi(c.data());
           righe.push_back(c);
+        }
+      }
+    }
+}
+
+// Every sixth number of a prefix at once, as one column at a time; numbers up to both ends.
+TEST(IndiceSottoinsiemi, SestiCopertiComeContiene) {
+  for (int m = 1; m <= 6; ++m)
+    for (const int massimo : {12, 40, 90}) {
+      Casuale r(static_cast<uint64_t>(m * 100 + massimo));
+      IndiceSottoinsiemi indice(m);
+      for (int i = 0; i < 400; ++i) {
+        if (r.Intero(0, 2) == 0) {
+          const Colonna6 c = Casuale6(r, massimo);
+          indice.Aggiungi(c.data());
+        }
+        const Colonna6 p = Casuale6(r, massimo);
+        if (p[4] >= 90) continue;
+        std::array<uint64_t, 2> sesti{};
+        for (int s = p[4] + 1; s <= 90; ++s)
+          if (r.Intero(0, 3) != 0) sesti[static_cast<size_t>(s / 64)] |= uint64_t{1} << (s % 64);
+        const std::array<uint64_t, 2> coperti = indice.SestiCoperti(p.data(), sesti);
+        for (int s = 0; s <= 127; ++s) {
+          const bool inSesti = (sesti[static_cast<size_t>(s / 64)] >> (s % 64)) & 1;
+          Colonna6 c = p;
+          c[5] = static_cast<uint8_t>(s);
+          const bool atteso = inSesti && indice.Contiene(c.data());
+          ASSERT_EQ(((coperti[static_cast<size_t>(s / 64)] >> (s % 64)) & 1) != 0, atteso)
+              << m << " " << massimo << " " << i << " " << s;
         }
       }
     }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "core/development/AvviaSviluppo.h"
 #include "core/development/CicloRicalcolo.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/engines/LottoDifferenza.h"
 #include "core/engines/SviluppoS.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ColonneSistema.h"
@@ -385,6 +387,54 @@ TEST(SviluppoS, CoperturaParzialeTuttoNelFile) {
   EXPECT_EQ(t.s.colonne.ColonneInMemoria, 20);
   const std::string file = t.Leggi(kFileColonneEccedenti);
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 28);
+}
+
+// The difference batch fed the sixth numbers of a prefix at once, against one column at a time
+// with the kept rows scanned: the same rows in the same order, on one core and on four. The
+// batch fills many times, and the rows a reduction keeps cover columns of the prefix in hand.
+TEST(SviluppoS, DifferenzaComeColonnaPerColonna) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  auto sviluppa = [](int differenza, int processori) {
+    StatoSviluppo t;
+    t.Gioca(18);
+    t.s.condizioni.CondizioneAttiva[1] = 1;
+    for (int v = 1; v <= 5; ++v) t.s.condizioni.ValoriCondizione[1][v] = 1;
+    t.s.sviluppo.DifferenzaColonne = differenza;
+    ProcessoriSviluppo(processori);
+    AvanzamentoDiProva av;
+    SviluppoS(t.s, av);
+    EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+    return std::pair{t.Colonne(), t.s.colonne.ColonneCondizionate};
+  };
+  const auto [accettate, condizionate] = sviluppa(1, 1);
+  for (const int D : {2, 3}) {
+    std::vector<Colonna6> tenute;
+    LottoDifferenza lotto(D);
+    auto salva = [&](const Colonna6& c) {
+      tenute.push_back(c);
+      return true;
+    };
+    auto cedi = [] { return false; };
+    for (const Colonna6& c : accettate) {
+      if (std::any_of(tenute.begin(), tenute.end(),
+                      [&](const Colonna6& k) { return LottoDifferenza::Vicine(k, c, D); }))
+        continue;
+      lotto.Aggiungi(c);
+      if (lotto.Pieno()) lotto.Riduci(true, salva, cedi);
+    }
+    if (!lotto.Vuoto()) lotto.Riduci(false, salva, cedi);
+    for (const int processori : {1, 4}) {
+      const auto [sistema, viste] = sviluppa(D, processori);
+      EXPECT_EQ(viste, condizionate) << D << " " << processori;
+      ASSERT_EQ(sistema.size(), tenute.size()) << D << " " << processori;
+      EXPECT_EQ(
+          std::mismatch(sistema.begin(), sistema.end(), tenute.begin()).first - sistema.begin(),
+          std::ssize(sistema))
+          << D << " " << processori;
+    }
+  }
 }
 
 TEST(AggiornaAvanzamento, BarraEContatori) {
