@@ -23,9 +23,17 @@ constexpr TabellaBinomiali kBinomiali = [] {
 // with room past the end, so that a word can be read at any subset of m - 1 numbers below 91.
 constexpr uint64_t kMargine = 128;
 
+// C(90 - x, k) at [x][k].
+constexpr std::array<std::array<uint64_t, 8>, 91> kTermini = [] {
+  std::array<std::array<uint64_t, 8>, 91> t{};
+  for (size_t x = 0; x <= 90; ++x)
+    for (size_t k = 0; k <= 6; ++k) t[x][k] = kBinomiali[90 - x][k];
+  return t;
+}();
+
 // C(90 - x, k), numbers past 90 taken as 90.
 inline uint64_t Termine(uint8_t x, int k) {
-  return kBinomiali[static_cast<size_t>(90 - std::min<int>(x, 90))][static_cast<size_t>(k)];
+  return kTermini[std::min<size_t>(x, 90)][static_cast<size_t>(k)];
 }
 
 }  // namespace
@@ -142,13 +150,16 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
   // ultimo_ - 90 + s for s past the five and the empty rest.
   const uint64_t primo = ultimo_ - 90;
   if (m_ == 5) {
-    const uint64_t p1 = Termine(cinque[0], 5), p2 = p1 + Termine(cinque[1], 4),
-                   p3 = p2 + Termine(cinque[2], 3), p4 = p3 + Termine(cinque[3], 2);
+    const auto& t0 = kTermini[cinque[0]];
+    const auto& t1 = kTermini[cinque[1]];
+    const auto& t2 = kTermini[cinque[2]];
+    const auto& t3 = kTermini[cinque[3]];
+    const auto& t4 = kTermini[cinque[4]];
+    const uint64_t p1 = t0[5], p2 = p1 + t1[4], p3 = p2 + t2[3], p4 = p3 + t3[2];
     // The five alone cover every sixth number.
-    const uint64_t k = ultimo_ - p4 - Termine(cinque[4], 1);
+    const uint64_t k = ultimo_ - p4 - t4[1];
     if ((bit_[k / 64] >> (k % 64)) & 1) return sesti;
-    const uint64_t d4 = Termine(cinque[4], 2), d3 = d4 + Termine(cinque[3], 3),
-                   d2 = d3 + Termine(cinque[2], 4), d1 = d2 + Termine(cinque[1], 5);
+    const uint64_t d4 = t4[2], d3 = d4 + t3[3], d2 = d3 + t2[4], d1 = d2 + t1[5];
     parole(primo - d1);
     parole(primo - p1 - d2);
     parole(primo - p2 - d3);

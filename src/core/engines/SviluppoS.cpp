@@ -511,8 +511,8 @@ bool Enumerazione::NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91
   // reduction looks.
   auto finoA = [&](size_t w, uint64_t bit) {
     const uint64_t fino = bit | (bit - 1);
-    return w == 0 ? std::popcount(sesti[0] & fino)
-                  : std::popcount(sesti[0]) + std::popcount(sesti[1] & fino);
+    return w == 0 ? ContaBit64(sesti[0] & fino)
+                  : ContaBit64(sesti[0]) + ContaBit64(sesti[1] & fino);
   };
   int contate = 0;
   for (size_t w = 0; w < 2; ++w)
@@ -533,7 +533,7 @@ bool Enumerazione::NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91
       coperti = coperte(resto);
       b &= ~coperti[w];
     }
-  d_.ColonneCondizionate += std::popcount(sesti[0]) + std::popcount(sesti[1]) - contate;
+  d_.ColonneCondizionate += ContaBit64(sesti[0]) + ContaBit64(sesti[1]) - contate;
   return true;
 }
 
