@@ -82,11 +82,15 @@ bool IndiceSottoinsiemi::OgniSottoinsieme(const uint8_t* colonna, F&& f, int qua
   }
 }
 
+bool IndiceSottoinsiemi::Presente(uint64_t k) const {
+  return k <= ultimo_ && ((bit_[k / 64] >> (k % 64)) & 1) != 0;
+}
+
 void IndiceSottoinsiemi::Aggiungi(const uint8_t* colonna) {
   OgniSottoinsieme(colonna, [&](uint64_t k) {
     if (m_ == 6)
       sei_.insert(k);
-    else
+    else if (k <= ultimo_)  // repeated numbers rank outside
       bit_[k / 64] |= uint64_t{1} << (k % 64);
     return false;
   });
@@ -98,25 +102,20 @@ void IndiceSottoinsiemi::Svuota() {
 }
 
 bool IndiceSottoinsiemi::Contiene(const uint8_t* colonna) const {
-  return OgniSottoinsieme(colonna, [&](uint64_t k) {
-    return m_ == 6 ? sei_.count(k) > 0 : ((bit_[k / 64] >> (k % 64)) & 1) != 0;
-  });
+  return OgniSottoinsieme(colonna,
+                          [&](uint64_t k) { return m_ == 6 ? sei_.count(k) > 0 : Presente(k); });
 }
 
 bool IndiceSottoinsiemi::ContieneParte(const uint8_t* numeri, int quanti) const {
   return OgniSottoinsieme(
-      numeri,
-      [&](uint64_t k) {
-        return m_ == 6 ? sei_.count(k) > 0 : ((bit_[k / 64] >> (k % 64)) & 1) != 0;
-      },
-      quanti);
+      numeri, [&](uint64_t k) { return m_ == 6 ? sei_.count(k) > 0 : Presente(k); }, quanti);
 }
 
 uint32_t IndiceSottoinsiemi::Presenti(const uint8_t* colonna) const {
   uint32_t bits = 0;
   int i = 0;
   OgniSottoinsieme(colonna, [&](uint64_t k) {
-    if (m_ == 6 ? sei_.count(k) > 0 : ((bit_[k / 64] >> (k % 64)) & 1) != 0) bits |= 1u << i;
+    if (m_ == 6 ? sei_.count(k) > 0 : Presente(k)) bits |= 1u << i;
     ++i;
     return false;
   });

@@ -39,6 +39,9 @@ class IndiceSottoinsiemi {
   template <typename F>
   bool OgniSottoinsieme(const uint8_t* colonna, F&& f, int quanti = 6) const;
 
+  // The bit of a ranked subset; false for the ranks of repeated numbers, past the last.
+  bool Presente(uint64_t k) const;
+
   int m_;
   uint64_t ultimo_ = 0;               // the bit of the last subset
   std::vector<uint64_t> bit_;         // m <= 5: one bit per ranked subset of 0..90

@@ -92,6 +92,20 @@ TEST(IndiceSottoinsiemi, EstremiDeiNumeri) {
   const Colonna6 vicina{1, 86, 87, 88, 89, 90}, lontana{1, 2, 87, 88, 89, 90};
   EXPECT_TRUE(cinque.Contiene(vicina.data()));
   EXPECT_FALSE(cinque.Contiene(lontana.data()));
+  // Rows read from a file may repeat numbers or pass 90: no rank outside the index, and the
+  // columns it held are still told apart.
+  for (int m = 1; m <= 6; ++m) {
+    IndiceSottoinsiemi indice(m);
+    indice.Aggiungi(alta.data());
+    for (const Colonna6& guasta : {Colonna6{0, 0, 0, 0, 0, 0}, Colonna6{1, 1, 2, 2, 3, 3},
+                                   Colonna6{200, 201, 202, 203, 204, 255}}) {
+      indice.Aggiungi(guasta.data());
+      indice.Contiene(guasta.data());
+      indice.SestiCoperti(guasta.data(), {~uint64_t{0}, ~uint64_t{0}});
+    }
+    EXPECT_TRUE(indice.Contiene(alta.data())) << m;
+    EXPECT_EQ(indice.Contiene(lontana.data()), m <= 4) << m;
+  }
 }
 
 }  // namespace
