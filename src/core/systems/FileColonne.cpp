@@ -158,33 +158,26 @@ const bool kCoppieFisse = [] {
   return __builtin_cpu_supports("avx2") != 0;
 }();
 
-// Six lines per step where the processor has AVX-512 with byte permutes: their 120 bytes are
-// checked byte by byte against the line's form in two registers, the tens and units of all 36
-// numbers gathered in one register each, and the 36 numbers stored as the six rows as they are.
-// The step starts on a line boundary, so the lanes of every register are the same each time.
+// Six lines per step where the processor has AVX-512 with byte permutes: each of their 120 bytes is
+// checked against the line's form (taken from its own base, at most its own ceiling: 0 for a
+// blank or a line end, 9 for a digit), the tens and units of all 36 numbers gathered in one
+// register each, and the 36 numbers stored as the six rows as they are. The step starts on a line
+// boundary, so the lanes of every register are the same each time.
 struct FormaSeiRighe {
-  std::uint8_t atteso[128], decine[64], unita[64], precedente[64], perDieci[64];
-  std::uint64_t fissi[2] = {}, cifre[2] = {};
-  constexpr FormaSeiRighe() : atteso{}, decine{}, unita{}, precedente{}, perDieci{} {
+  std::uint8_t base[128], tetto[128], decine[64], unita[64], precedente[64], perDieci[64];
+  constexpr FormaSeiRighe() : base{}, tetto{}, decine{}, unita{}, precedente{}, perDieci{} {
     for (int p = 0; p < 128; ++p) {
-      const int q = p % 20, i = p / 64;
-      const std::uint64_t bit = std::uint64_t{1} << (p % 64);
-      if (p >= 120) {
-        // Past the six lines: the load leaves these lanes out, anything goes.
-        fissi[i] |= bit;
-      } else if (q >= 18) {
-        atteso[p] = q == 18 ? '\r' : '\n';
-        fissi[i] |= bit;
-      } else if (q % 3 == 0) {
-        atteso[p] = ' ';
-        fissi[i] |= bit;
-      } else if (q % 3 == 1) {
-        cifre[i] |= bit;
+      const int q = p % 20;
+      if (p >= 120 || (q < 18 && q % 3 == 2)) {
+        // Past the six lines (the load leaves them out), or the units or the blank after a number
+        // of one digit, checked once gathered.
+        base[p] = p >= 120 ? 0 : '0';
+        tetto[p] = 255;
+      } else if (q < 18 && q % 3 == 1) {
+        base[p] = '0';
+        tetto[p] = 9;
       } else {
-        // The units, or the blank after a number of one digit.
-        atteso[p] = ' ';
-        fissi[i] |= bit;
-        cifre[i] |= bit;
+        base[p] = q == 18 ? '\r' : q == 19 ? '\n' : ' ';
       }
     }
     for (int k = 0; k < 64; ++k) {
@@ -200,37 +193,43 @@ struct FormaSeiRighe {
 constexpr FormaSeiRighe kSeiRighe{};
 
 // Groups of six lines as long as all six are fixed; the count of lines taken.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t SeiFisse(
-    const char* r, std::size_t quante, int massimo, std::uint8_t* righe) {
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t SeiFisse(const char* r,
+                                                                            std::size_t quante,
+                                                                            int massimo,
+                                                                            std::uint8_t* righe) {
   constexpr std::uint64_t k36 = (std::uint64_t{1} << 36) - 1;
   constexpr std::uint64_t kNonPrimi = k36 & ~0x041041041ull;
   constexpr std::uint64_t kFinoA120 = (std::uint64_t{1} << 56) - 1;
   const FormaSeiRighe& f = kSeiRighe;
-  const __m512i attesoA = _mm512_loadu_si512(f.atteso), attesoB = _mm512_loadu_si512(f.atteso + 64);
+  const __m512i baseA = _mm512_loadu_si512(f.base), baseB = _mm512_loadu_si512(f.base + 64);
+  const __m512i tettoA = _mm512_loadu_si512(f.tetto), tettoB = _mm512_loadu_si512(f.tetto + 64);
   const __m512i decine = _mm512_loadu_si512(f.decine), unita = _mm512_loadu_si512(f.unita);
   const __m512i precedente = _mm512_loadu_si512(f.precedente);
-  const __m512i zeri = _mm512_set1_epi8('0'), nove = _mm512_set1_epi8(9);
+  const __m512i nove = _mm512_set1_epi8(9), spazio = _mm512_set1_epi8(' ' - '0');
   const __m512i limite = _mm512_set1_epi8(static_cast<char>(std::clamp(massimo, 0, 255)));
   const __m512i perDieci = _mm512_loadu_si512(f.perDieci);
   std::size_t j = 0;
   for (; j + 6 <= quante; j += 6, r += 6 * kLunghezzaRigaColonna, righe += 36) {
-    const __m512i a = _mm512_loadu_si512(r), b = _mm512_maskz_loadu_epi8(kFinoA120, r + 64);
-    const __m512i da = _mm512_sub_epi8(a, zeri), db = _mm512_sub_epi8(b, zeri);
-    const std::uint64_t formaA = (_mm512_cmpeq_epi8_mask(a, attesoA) & f.fissi[0]) |
-                                 (_mm512_cmple_epu8_mask(da, nove) & f.cifre[0]);
-    const std::uint64_t formaB = (_mm512_cmpeq_epi8_mask(b, attesoB) & f.fissi[1]) |
-                                 (_mm512_cmple_epu8_mask(db, nove) & f.cifre[1]);
+    const __m512i da = _mm512_sub_epi8(_mm512_loadu_si512(r), baseA);
+    const __m512i db = _mm512_sub_epi8(_mm512_maskz_loadu_epi8(kFinoA120, r + 64), baseB);
+    const std::uint64_t forma =
+        _mm512_cmple_epu8_mask(da, tettoA) & _mm512_cmple_epu8_mask(db, tettoB);
     const __m512i t = _mm512_permutex2var_epi8(da, decine, db);
     const __m512i u = _mm512_permutex2var_epi8(da, unita, db);
     // A blank after the tens leaves the number at one digit.
-    const __m512i v = _mm512_mask_add_epi8(t, _mm512_cmple_epu8_mask(u, nove),
-                                           _mm512_shuffle_epi8(perDieci, t), u);
+    const std::uint64_t dueCifre = _mm512_cmple_epu8_mask(u, nove);
+    const __m512i v = _mm512_mask_add_epi8(t, dueCifre, _mm512_shuffle_epi8(perDieci, t), u);
     // Each number above the one before it in its line, the first above 0.
     const __m512i prima = _mm512_maskz_permutexvar_epi8(kNonPrimi, precedente, v);
-    const std::uint64_t numeri =
-        _mm512_cmpgt_epu8_mask(v, prima) & _mm512_cmple_epu8_mask(v, limite);
-    if ((formaA & formaB & (numeri | ~k36)) != ~std::uint64_t{0}) break;
-    _mm512_mask_storeu_epi8(righe, k36, v);
+    const std::uint64_t numeri = (dueCifre | _mm512_cmpeq_epi8_mask(u, spazio)) &
+                                 _mm512_cmpgt_epu8_mask(v, prima) &
+                                 _mm512_cmple_epu8_mask(v, limite);
+    if ((forma & (numeri | ~k36)) != ~std::uint64_t{0}) break;
+    // The whole register where the rows after these have room for it.
+    if (j + 11 <= quante)
+      _mm512_storeu_si512(righe, v);
+    else
+      _mm512_mask_storeu_epi8(righe, k36, v);
   }
   return j;
 }

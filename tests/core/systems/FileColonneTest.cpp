@@ -290,15 +290,16 @@ TEST(FileColonne, RigheDiverseAiBordiDeiPezzi) {
   }
 }
 
-// Every byte of the first lines of a file of fixed lines changed to a digit, a blank, a line end or
-// a letter, or dropped: wherever it falls among the lines parsed side by side, the same columns
-// and verdict as the reading rule.
+// Every byte of the first lines of a file of fixed lines changed to a digit, a blank, a line end, a
+// letter or a byte just beside a digit, a blank or a line end, or dropped: wherever it falls among
+// the lines parsed side by side, the same columns and verdict as the reading rule.
 TEST(FileColonne, OgniByteDelleRigheFisseCambiato) {
   StatoDiProva t;
   std::string buone;
   for (int r = 0; r < 14; ++r)
     buone += RigaColonna(C(1 + r % 4, 5 + r % 3, 9, 19 + r, 39 + r % 2, 41 + r % 8)) + "\r\n";
-  const std::string metti[] = {"x", "0", "9", " ", "\r", "\n", ""};
+  const std::string metti[] = {"x",    "0",  "9",    "/",  ":",    " ",  "!",
+                               "\x1f", "\r", "\x0e", "\n", "\x0b", "\t", ""};
   for (std::size_t dove = 0; dove < 13 * 20; ++dove)
     for (const std::string& m : metti) {
       std::string byte = buone;
