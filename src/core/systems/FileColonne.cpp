@@ -240,10 +240,13 @@ const bool kSeiFisse = [] {
 }();
 #endif
 
-// The lines RigheFisseUnaAllaVolta takes, two at a time where the processor can.
+std::atomic<int> larghezzaRigheFisse{2};
+
+// The lines RigheFisseUnaAllaVolta takes, six or two at a time where the processor can.
 std::size_t RigheFisse(const char* r, std::size_t quante, int massimo, std::uint8_t* righe) {
 #if defined(__x86_64__) || defined(__i386__)
-  if (kSeiFisse) {
+  const int larghezza = larghezzaRigheFisse.load(std::memory_order_relaxed);
+  if (kSeiFisse && larghezza >= 2) {
     // After the groups of six, the group with another line in it, or the last few lines.
     for (std::size_t j = 0;;) {
       j += SeiFisse(r + kLunghezzaRigaColonna * j, quante - j, massimo, righe + 6 * j);
@@ -254,7 +257,7 @@ std::size_t RigheFisse(const char* r, std::size_t quante, int massimo, std::uint
       if (k < resto || j == quante) return j;
     }
   }
-  if (kCoppieFisse) {
+  if (kCoppieFisse && larghezza >= 1) {
     std::size_t j = 0;
     while (j < quante) {
       j += CoppieFisse(r + kLunghezzaRigaColonna * j, quante - j, massimo, righe + 6 * j);
@@ -278,6 +281,8 @@ constexpr int kMassimoProcessoriLettura = 8;
 bool Spazio(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
 }  // namespace
+
+void LarghezzaRigheFisse(int n) { larghezzaRigheFisse = n; }
 
 void ProcessoriLetturaColonne(int n, std::int64_t righePezzo) {
   processoriLettura = std::max(0, n);
