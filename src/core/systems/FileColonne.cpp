@@ -157,12 +157,107 @@ const bool kCoppieFisse = [] {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") != 0;
 }();
+
+// Six lines per step where the processor has AVX-512 with byte permutes: each of their 120 bytes is
+// checked against the line's form (taken from its own base, at most its own ceiling: 0 for a
+// blank or a line end, 9 for a digit), the tens and units of all 36 numbers gathered in one
+// register each, and the 36 numbers stored as the six rows as they are. The step starts on a line
+// boundary, so the lanes of every register are the same each time.
+struct FormaSeiRighe {
+  std::uint8_t base[128], tetto[128], decine[64], unita[64], precedente[64], perDieci[64];
+  constexpr FormaSeiRighe() : base{}, tetto{}, decine{}, unita{}, precedente{}, perDieci{} {
+    for (int p = 0; p < 128; ++p) {
+      const int q = p % 20;
+      if (p >= 120 || (q < 18 && q % 3 == 2)) {
+        // Past the six lines (the load leaves them out), or the units or the blank after a number
+        // of one digit, checked once gathered.
+        base[p] = p >= 120 ? 0 : '0';
+        tetto[p] = 255;
+      } else if (q < 18 && q % 3 == 1) {
+        base[p] = '0';
+        tetto[p] = 9;
+      } else {
+        base[p] = q == 18 ? '\r' : q == 19 ? '\n' : ' ';
+      }
+    }
+    for (int k = 0; k < 64; ++k) {
+      const int p = 20 * (k / 6) + 3 * (k % 6) + 1;
+      decine[k] = static_cast<std::uint8_t>(k < 36 ? p : 0);
+      unita[k] = static_cast<std::uint8_t>(k < 36 ? p + 1 : 0);
+      precedente[k] = static_cast<std::uint8_t>(k > 0 ? k - 1 : 0);
+      // Ten times a digit, looked up within each 16-byte lane.
+      perDieci[k] = static_cast<std::uint8_t>(k % 16 < 10 ? 10 * (k % 16) : 0);
+    }
+  }
+};
+constexpr FormaSeiRighe kSeiRighe{};
+
+// Groups of six lines as long as all six are fixed; the count of lines taken.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t SeiFisse(const char* r,
+                                                                            std::size_t quante,
+                                                                            int massimo,
+                                                                            std::uint8_t* righe) {
+  constexpr std::uint64_t k36 = (std::uint64_t{1} << 36) - 1;
+  constexpr std::uint64_t kNonPrimi = k36 & ~0x041041041ull;
+  constexpr std::uint64_t kFinoA120 = (std::uint64_t{1} << 56) - 1;
+  const FormaSeiRighe& f = kSeiRighe;
+  const __m512i baseA = _mm512_loadu_si512(f.base), baseB = _mm512_loadu_si512(f.base + 64);
+  const __m512i tettoA = _mm512_loadu_si512(f.tetto), tettoB = _mm512_loadu_si512(f.tetto + 64);
+  const __m512i decine = _mm512_loadu_si512(f.decine), unita = _mm512_loadu_si512(f.unita);
+  const __m512i precedente = _mm512_loadu_si512(f.precedente);
+  const __m512i nove = _mm512_set1_epi8(9), spazio = _mm512_set1_epi8(' ' - '0');
+  const __m512i limite = _mm512_set1_epi8(static_cast<char>(std::clamp(massimo, 0, 255)));
+  const __m512i perDieci = _mm512_loadu_si512(f.perDieci);
+  std::size_t j = 0;
+  for (; j + 6 <= quante; j += 6, r += 6 * kLunghezzaRigaColonna, righe += 36) {
+    const __m512i da = _mm512_sub_epi8(_mm512_loadu_si512(r), baseA);
+    const __m512i db = _mm512_sub_epi8(_mm512_maskz_loadu_epi8(kFinoA120, r + 64), baseB);
+    const std::uint64_t forma =
+        _mm512_cmple_epu8_mask(da, tettoA) & _mm512_cmple_epu8_mask(db, tettoB);
+    const __m512i t = _mm512_permutex2var_epi8(da, decine, db);
+    const __m512i u = _mm512_permutex2var_epi8(da, unita, db);
+    // A blank after the tens leaves the number at one digit.
+    const std::uint64_t dueCifre = _mm512_cmple_epu8_mask(u, nove);
+    const __m512i v = _mm512_mask_add_epi8(t, dueCifre, _mm512_shuffle_epi8(perDieci, t), u);
+    // Each number above the one before it in its line, the first above 0.
+    const __m512i prima = _mm512_maskz_permutexvar_epi8(kNonPrimi, precedente, v);
+    const std::uint64_t numeri = (dueCifre | _mm512_cmpeq_epi8_mask(u, spazio)) &
+                                 _mm512_cmpgt_epu8_mask(v, prima) &
+                                 _mm512_cmple_epu8_mask(v, limite);
+    if ((forma & (numeri | ~k36)) != ~std::uint64_t{0}) break;
+    // The whole register where the rows after these have room for it.
+    if (j + 11 <= quante)
+      _mm512_storeu_si512(righe, v);
+    else
+      _mm512_mask_storeu_epi8(righe, k36, v);
+  }
+  return j;
+}
+const bool kSeiFisse = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vbmi");
+}();
 #endif
 
-// The lines RigheFisseUnaAllaVolta takes, two at a time where the processor can.
+std::atomic<int> larghezzaRigheFisse{2};
+
+// The lines RigheFisseUnaAllaVolta takes, six or two at a time where the processor can.
 std::size_t RigheFisse(const char* r, std::size_t quante, int massimo, std::uint8_t* righe) {
 #if defined(__x86_64__) || defined(__i386__)
-  if (kCoppieFisse) {
+  const int larghezza = larghezzaRigheFisse.load(std::memory_order_relaxed);
+  if (kSeiFisse && larghezza >= 2) {
+    // After the groups of six, the group with another line in it, or the last few lines.
+    for (std::size_t j = 0;;) {
+      j += SeiFisse(r + kLunghezzaRigaColonna * j, quante - j, massimo, righe + 6 * j);
+      const std::size_t resto = std::min<std::size_t>(quante - j, 6);
+      const std::size_t k =
+          RigheFisseUnaAllaVolta(r + kLunghezzaRigaColonna * j, resto, massimo, righe + 6 * j);
+      j += k;
+      if (k < resto || j == quante) return j;
+    }
+  }
+  if (kCoppieFisse && larghezza >= 1) {
     std::size_t j = 0;
     while (j < quante) {
       j += CoppieFisse(r + kLunghezzaRigaColonna * j, quante - j, massimo, righe + 6 * j);
@@ -186,6 +281,8 @@ constexpr int kMassimoProcessoriLettura = 8;
 bool Spazio(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
 }  // namespace
+
+void LarghezzaRigheFisse(int n) { larghezzaRigheFisse = n; }
 
 void ProcessoriLetturaColonne(int n, std::int64_t righePezzo) {
   processoriLettura = std::max(0, n);

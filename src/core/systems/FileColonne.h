@@ -81,6 +81,9 @@ class LettoreFileColonne {
 // every core the process may run on, up to eight; n >= 1 exactly n. Each core takes pieces of
 // `righePezzo` lines. The columns read, the end and the damage are the same on any number of cores.
 void ProcessoriLetturaColonne(int n, std::int64_t righePezzo = 4096);
+// The widest parse of fixed lines the next reads may use, so that one processor can try each:
+// 2 six lines per step (AVX-512), 1 two (AVX2), 0 one at a time; the processor still bounds it.
+void LarghezzaRigheFisse(int n);
 
 enum class EsitoFileColonne { Letto, Mancante, Danneggiato, Fermato };
 

@@ -290,6 +290,38 @@ TEST(FileColonne, RigheDiverseAiBordiDeiPezzi) {
   }
 }
 
+// Every byte of the first lines of a file of fixed lines changed to a digit, a blank, a line end, a
+// letter or a byte just beside a digit, a blank or a line end, or dropped: wherever it falls among
+// the lines parsed side by side, six, two or one at a time, the same columns and verdict as the
+// reading rule.
+TEST(FileColonne, OgniByteDelleRigheFisseCambiato) {
+  StatoDiProva t;
+  std::string buone;
+  for (int r = 0; r < 14; ++r)
+    buone += RigaColonna(C(1 + r % 4, 5 + r % 3, 9, 19 + r, 39 + r % 2, 41 + r % 8)) + "\r\n";
+  const std::string metti[] = {"x",    "0",  "9",    "/",  ":",    " ",  "!",
+                               "\x1f", "\r", "\x0e", "\n", "\x0b", "\t", ""};
+  struct Larghezza {
+    explicit Larghezza(int n) { LarghezzaRigheFisse(n); }
+    ~Larghezza() { LarghezzaRigheFisse(2); }
+  };
+  for (int larghezza : {2, 1, 0}) {
+    const Larghezza l(larghezza);
+    for (std::size_t dove = 0; dove < 13 * 20; ++dove)
+      for (const std::string& m : metti) {
+        std::string byte = buone;
+        byte.replace(dove, 1, m);
+        SCOPED_TRACE(::testing::Message()
+                     << larghezza << " @" << dove << " " << static_cast<int>(m[0]));
+        // A new file each time: writing over the old one waits for the disk.
+        std::filesystem::remove(t.s.dati.Percorso("kvz/f.cna"));
+        t.Scrivi("kvz/f.cna", byte);
+        ComeLaRegola(LeggiARate(t.s.dati.Percorso("kvz/f.cna"), 48, [] { return 20; }), byte,
+                     48);
+      }
+  }
+}
+
 // A line whose CR is the last byte of the first read block and whose LF is the first of the next:
 // whole, damaged on either side of the edge, or with its LF missing.
 TEST(FileColonne, FineRigaACavalloDelBlocco) {
