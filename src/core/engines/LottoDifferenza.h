@@ -56,10 +56,17 @@ class LottoDifferenza {
   void EntraNegliElenchi(const Colonna6& c);
   // Rows `via` (slots) leave the lists; the counters of the rows close to them drop.
   void EsceDagliElenchi(const std::vector<int32_t>& via);
-  // The part of slot r without its i-th number.
-  uint64_t Parte(int32_t r, int i) const;
-  std::size_t CellaParte(uint64_t chiave) const;
+  // The cell of the part: where it stands, or the empty cell where it would go.
+  std::size_t CellaParte(uint32_t chiave) const;
   void Ingrandisci();
+  // Rows `via` (slots) leave the batch: each hole, lowest first, takes the last row that stays,
+  // as a scan of the batch filling holes with the last row would leave them.
+  void RimuoviUscenti(const std::vector<int32_t>& via);
+  // The counter of the row at position p drops by one; its bucket follows.
+  void Cala(std::size_t p);
+  void Sposta(std::size_t da, std::size_t a);
+  // The first row with the largest counter, or -1 on an empty batch.
+  std::ptrdiff_t Massima();
 
   int differenza_;
   std::size_t soglia_, residuo_;
@@ -72,16 +79,28 @@ class LottoDifferenza {
   std::vector<int32_t> contatore_;
 
   // The lists of parts. A slot per row (the slot keeps its number while the row moves in the
-  // batch): its numbers in ascending order and its position; node 6 r + i stands for slot r in
-  // the list of its part without number i.
+  // batch) and its position; node 6 r + i stands for slot r in the list of its part without its
+  // i-th number (ascending), the part's rank and that number kept by the node.
   std::vector<int32_t> slot_, posizione_, liberi_;
-  std::vector<Colonna6> ordinata_;
+  std::vector<uint32_t> chiave_;
+  std::vector<uint8_t> fuori_;
   std::vector<int32_t> succ_, prec_;
   std::vector<char> uscente_;
-  // Open addressing, linear probing: part (0 = empty cell) and the first node of its list.
-  std::vector<uint64_t> chiavi_;
-  std::vector<int32_t> testa_;
+  // Open addressing, linear probing: the part's rank + 1 (0 = empty cell) and its list's first node.
+  struct Cella {
+    uint32_t chiave;
+    int32_t testa;
+  };
+  std::vector<Cella> celle_;
   std::size_t parti_ = 0;
+
+  // During a choice with the lists: the rows by counter, one bitset of positions per value, how
+  // many rows each holds, and the largest value that may still be held.
+  std::vector<uint64_t> secchi_;
+  std::vector<int32_t> inSecchio_;
+  std::size_t parole_ = 0;
+  int32_t alto_ = 0;
+  std::vector<int32_t> buchi_;
 };
 
 }  // namespace zef
