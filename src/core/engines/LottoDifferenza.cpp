@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/engines/IndiceSottoinsiemi.h"
-
 namespace zef {
 
 namespace {
@@ -65,6 +63,9 @@ ZEF_POPCNT size_t ProssimaVicina(const uint64_t* m0, const uint64_t* m1, size_t 
 
 }  // namespace
 
+LottoDifferenza::LottoDifferenza(int differenza, std::size_t soglia, std::size_t residuo)
+    : differenza_(differenza), soglia_(soglia), residuo_(residuo), binomiali_(&Binomiali()) {}
+
 bool LottoDifferenza::Vicine(const Colonna6& a, const Colonna6& b, int differenza) {
   int mancanti = 0;
   for (uint8_t x : b) {
@@ -76,14 +77,17 @@ bool LottoDifferenza::Vicine(const Colonna6& a, const Colonna6& b, int differenz
 }
 
 void LottoDifferenza::Aggiungi(const Colonna6& c) {
+  n_.push_back(c);
+  if (Elenchi()) {
+    EntraNegliElenchi(c);
+    return;
+  }
   std::array<uint64_t, 2> m{};
   for (uint8_t x : c) m[x / 64] |= uint64_t{1} << (x % 64);
-  n_.push_back(c);
   m0_.push_back(m[0]);
   m1_.push_back(m[1]);
   alti_ += m[1] != 0;
   contatore_.push_back(0);
-  if (Elenchi()) EntraNegliElenchi(c);
 }
 
 void LottoDifferenza::Svuota() {
@@ -94,6 +98,7 @@ void LottoDifferenza::Svuota() {
   contatore_.clear();
   slot_.clear();
   posizione_.clear();
+  conta_.clear();
   liberi_.clear();
   chiave_.clear();
   fuori_.clear();
@@ -106,20 +111,21 @@ void LottoDifferenza::Svuota() {
 
 // The last row fills the hole of row k.
 void LottoDifferenza::Rimuovi(std::size_t k) {
-  alti_ -= m1_[k] != 0;
   n_[k] = n_.back();
-  m0_[k] = m0_.back();
-  m1_[k] = m1_.back();
-  contatore_[k] = contatore_.back();
   n_.pop_back();
-  m0_.pop_back();
-  m1_.pop_back();
-  contatore_.pop_back();
   if (Elenchi()) {
     slot_[k] = slot_.back();
     posizione_[static_cast<std::size_t>(slot_[k])] = static_cast<int32_t>(k);
     slot_.pop_back();
+    return;
   }
+  alti_ -= m1_[k] != 0;
+  m0_[k] = m0_.back();
+  m1_[k] = m1_.back();
+  contatore_[k] = contatore_.back();
+  m0_.pop_back();
+  m1_.pop_back();
+  contatore_.pop_back();
 }
 
 namespace {
@@ -153,6 +159,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   } else {
     r = static_cast<int32_t>(posizione_.size());
     posizione_.push_back(0);
+    conta_.push_back(0);
     uscente_.push_back(0);
     chiave_.resize(chiave_.size() + 6);
     fuori_.resize(fuori_.size() + 6);
@@ -168,7 +175,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   if (2 * (parti_ + 6) > celle_.size()) Ingrandisci();
   // The rank of the part without number i: the numbers before it keep their place, those after
   // move down one.
-  const TabellaBinomiali& bin = Binomiali();
+  const TabellaBinomiali& bin = *binomiali_;
   std::array<uint64_t, 7> prima{}, dopo{};
   for (std::size_t i = 0; i < 6; ++i) prima[i + 1] = prima[i] + bin[std::min<int>(o[i], 90)][i + 1];
   for (std::size_t i = 6; i-- > 1;) dopo[i] = dopo[i + 1] + bin[std::min<int>(o[i], 90)][i];
@@ -184,7 +191,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     for (int32_t e = cella.testa; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
       // A repeated row shares all six parts: counted in the first list only.
       if (i > 0 && fuori_[static_cast<std::size_t>(e)] == o[i]) continue;
-      ++contatore_[static_cast<std::size_t>(posizione_[static_cast<std::size_t>(e / 6)])];
+      ++conta_[static_cast<std::size_t>(e / 6)];
       ++vicine;
     }
     const std::size_t nodo = base + i;
@@ -195,11 +202,12 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     if (cella.testa >= 0) prec_[static_cast<std::size_t>(cella.testa)] = static_cast<int32_t>(nodo);
     cella.testa = static_cast<int32_t>(nodo);
   }
-  contatore_[pos] = 1 + vicine;
+  conta_[static_cast<std::size_t>(r)] = 1 + vicine;
 }
 
-void LottoDifferenza::Cala(std::size_t p) {
-  const auto v = static_cast<std::size_t>(contatore_[p]--);
+void LottoDifferenza::Cala(std::size_t r) {
+  const auto v = static_cast<std::size_t>(conta_[r]--);
+  const auto p = static_cast<std::size_t>(posizione_[r]);
   const uint64_t bit = uint64_t{1} << (p % 64);
   secchi_[v * parole_ + p / 64] &= ~bit;
   secchi_[(v - 1) * parole_ + p / 64] |= bit;
@@ -208,7 +216,7 @@ void LottoDifferenza::Cala(std::size_t p) {
 }
 
 void LottoDifferenza::Sposta(std::size_t da, std::size_t a) {
-  const auto v = static_cast<std::size_t>(contatore_[da]);
+  const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[da])]);
   secchi_[v * parole_ + da / 64] &= ~(uint64_t{1} << (da % 64));
   secchi_[v * parole_ + a / 64] |= uint64_t{1} << (a % 64);
   Rimuovi(a);
@@ -227,7 +235,7 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
   buchi_.clear();
   for (int32_t r : via) {
     const auto p = static_cast<std::size_t>(posizione_[static_cast<std::size_t>(r)]);
-    const auto v = static_cast<std::size_t>(contatore_[p]);
+    const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(r)]);
     secchi_[v * parole_ + p / 64] &= ~(uint64_t{1} << (p % 64));
     --inSecchio_[v];
     buchi_.push_back(static_cast<int32_t>(p));
@@ -252,11 +260,11 @@ void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
       // that stays is met once.
       for (int32_t e = p; e >= 0; e = prec_[static_cast<std::size_t>(e)]) {
         const auto altra = static_cast<std::size_t>(e / 6);
-        if (!uscente_[altra]) Cala(static_cast<std::size_t>(posizione_[altra]));
+        if (!uscente_[altra]) Cala(altra);
       }
       for (int32_t e = s; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
         const auto altra = static_cast<std::size_t>(e / 6);
-        if (!uscente_[altra]) Cala(static_cast<std::size_t>(posizione_[altra]));
+        if (!uscente_[altra]) Cala(altra);
       }
       if (s >= 0) prec_[static_cast<std::size_t>(s)] = p;
       if (p >= 0) {
@@ -318,11 +326,11 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
   if (Elenchi()) {
     parole_ = (n_.size() + 63) / 64;
     alto_ = 0;
-    for (int32_t v : contatore_) alto_ = std::max(alto_, v);
+    for (int32_t r : slot_) alto_ = std::max(alto_, conta_[static_cast<std::size_t>(r)]);
     secchi_.assign((static_cast<std::size_t>(alto_) + 1) * parole_, 0);
     inSecchio_.assign(static_cast<std::size_t>(alto_) + 1, 0);
     for (std::size_t p = 0; p < n_.size(); ++p) {
-      const auto v = static_cast<std::size_t>(contatore_[p]);
+      const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[p])]);
       secchi_[v * parole_ + p / 64] |= uint64_t{1} << (p % 64);
       ++inSecchio_[v];
     }
@@ -341,7 +349,6 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
       b = static_cast<std::size_t>(
           std::find(contatore_.begin(), contatore_.end(), massimo) - contatore_.begin());
     }
-    const uint64_t b0 = m0_[b], b1 = m1_[b];
     const Colonna6 tenuta = n_[b];
     if (!salva(tenuta)) return false;
     // Every row it represents leaves the batch; the last row fills each hole.
@@ -366,6 +373,7 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
       EsceDagliElenchi(via);
       uscite = via.size();
     } else {
+      const uint64_t b0 = m0_[b], b1 = m1_[b];
       via0.clear();
       via1.clear();
       for (std::size_t k = 0;;) {

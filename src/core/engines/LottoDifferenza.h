@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/engines/IndiceSottoinsiemi.h"
 #include "core/state/DepositoColonne.h"
 
 namespace zef {
@@ -20,8 +21,7 @@ class LottoDifferenza {
   static constexpr std::size_t ResiduoLotto = 400;
 
   explicit LottoDifferenza(int differenza, std::size_t soglia = SogliaLotto,
-                           std::size_t residuo = ResiduoLotto)
-      : differenza_(differenza), soglia_(soglia), residuo_(residuo) {}
+                           std::size_t residuo = ResiduoLotto);
 
   void Aggiungi(const Colonna6& c);
   std::size_t Righe() const { return n_.size(); }
@@ -62,16 +62,16 @@ class LottoDifferenza {
   // Rows `via` (slots) leave the batch: each hole, lowest first, takes the last row that stays,
   // as a scan of the batch filling holes with the last row would leave them.
   void RimuoviUscenti(const std::vector<int32_t>& via);
-  // The counter of the row at position p drops by one; its bucket follows.
-  void Cala(std::size_t p);
+  // The counter of slot r drops by one; its bucket follows.
+  void Cala(std::size_t r);
   void Sposta(std::size_t da, std::size_t a);
   // The first row with the largest counter, or -1 on an empty batch.
   std::ptrdiff_t Massima();
 
   int differenza_;
   std::size_t soglia_, residuo_;
-  // The rows side by side: numbers, numbers as bits (1..63 and 64..90), and the counter, the rows
-  // close to the row, itself included.
+  // The rows side by side: numbers and, without the lists, numbers as bits (1..63 and 64..90)
+  // and the counter, the rows close to the row, itself included.
   std::vector<Colonna6> n_;
   std::vector<uint64_t> m0_, m1_;
   std::size_t alti_ = 0;  // rows with a number above 63
@@ -82,6 +82,8 @@ class LottoDifferenza {
   // batch) and its position; node 6 r + i stands for slot r in the list of its part without its
   // i-th number (ascending), the part's rank and that number kept by the node.
   std::vector<int32_t> slot_, posizione_, liberi_;
+  std::vector<int32_t> conta_;  // the counter, by slot
+  const TabellaBinomiali* binomiali_;
   std::vector<uint32_t> chiave_;
   std::vector<uint8_t> fuori_;
   std::vector<int32_t> succ_, prec_;
