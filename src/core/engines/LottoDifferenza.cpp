@@ -250,11 +250,42 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
   }
 }
 
+// An empty list leaves the table; the cells after it move back (linear probing).
+void LottoDifferenza::Cancella(std::size_t h) {
+  const std::size_t maschera = celle_.size() - 1;
+  celle_[h].chiave = 0;
+  --parti_;
+  for (std::size_t j = (h + 1) & maschera; celle_[j].chiave != 0; j = (j + 1) & maschera) {
+    // Moved back when the hole lies on its way from its home cell.
+    const std::size_t casa = Casa(celle_[j].chiave, maschera);
+    if (((j - casa) & maschera) < ((j - h) & maschera)) continue;
+    celle_[h] = celle_[j];
+    celle_[j].chiave = 0;
+    h = j;
+  }
+}
+
+void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) {
+  const std::size_t h = CellaParte(chiave_[nodo]);
+  for (int32_t e = celle_[h].testa; e >= 0;) {
+    const auto se = static_cast<std::size_t>(e);
+    const auto altra = se / 6;
+    if (!uscente_[altra]) {
+      uscente_[altra] = 1;
+      via.push_back(static_cast<int32_t>(altra));
+    }
+    e = succ_[se];
+    prec_[se] = kStaccato;
+  }
+  Cancella(h);
+}
+
 void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
   for (int32_t r : via) {
     for (std::size_t i = 0; i < 6; ++i) {
       const std::size_t nodo = 6 * static_cast<std::size_t>(r) + i;
       const int32_t p = prec_[nodo], s = succ_[nodo];
+      if (p == kStaccato) continue;
       // The rest of its list, both ways from the node: the batch's rows and the rows leaving.
       // A row that repeats r is close to the kept row too, so it leaves as well: every row
       // that stays is met once.
@@ -271,21 +302,9 @@ void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
         succ_[static_cast<std::size_t>(p)] = s;
         continue;
       }
-      std::size_t h = CellaParte(chiave_[nodo]);
+      const std::size_t h = CellaParte(chiave_[nodo]);
       celle_[h].testa = s;
-      if (s >= 0) continue;
-      // An empty list leaves the table; the cells after it move back (linear probing).
-      const std::size_t maschera = celle_.size() - 1;
-      celle_[h].chiave = 0;
-      --parti_;
-      for (std::size_t j = (h + 1) & maschera; celle_[j].chiave != 0; j = (j + 1) & maschera) {
-        // Moved back when the hole lies on its way from its home cell.
-        const std::size_t casa = Casa(celle_[j].chiave, maschera);
-        if (((j - casa) & maschera) < ((j - h) & maschera)) continue;
-        celle_[h] = celle_[j];
-        celle_[j].chiave = 0;
-        h = j;
-      }
+      if (s < 0) Cancella(h);
     }
   }
   for (int32_t r : via) {
@@ -354,21 +373,9 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
     // Every row it represents leaves the batch; the last row fills each hole.
     std::size_t uscite = 0;
     if (Elenchi()) {
-      const int32_t rb = slot_[b];
-      via.assign(1, rb);
-      uscente_[static_cast<std::size_t>(rb)] = 1;
-      auto segna = [&](int32_t e) {
-        const auto altra = static_cast<std::size_t>(e / 6);
-        if (!uscente_[altra]) {
-          uscente_[altra] = 1;
-          via.push_back(static_cast<int32_t>(altra));
-        }
-      };
-      for (std::size_t i = 0; i < 6; ++i) {
-        const std::size_t nodo = 6 * static_cast<std::size_t>(rb) + i;
-        for (int32_t e = prec_[nodo]; e >= 0; e = prec_[static_cast<std::size_t>(e)]) segna(e);
-        for (int32_t e = succ_[nodo]; e >= 0; e = succ_[static_cast<std::size_t>(e)]) segna(e);
-      }
+      const auto rb = static_cast<std::size_t>(slot_[b]);
+      via.clear();
+      for (std::size_t i = 0; i < 6; ++i) UscitaElenco(6 * rb + i, via);
       RimuoviUscenti(via);
       EsceDagliElenchi(via);
       uscite = via.size();

@@ -58,6 +58,12 @@ class LottoDifferenza {
   void EsceDagliElenchi(const std::vector<int32_t>& via);
   // The cell of the part: where it stands, or the empty cell where it would go.
   std::size_t CellaParte(uint32_t chiave) const;
+  // Cell h leaves the table.
+  void Cancella(std::size_t h);
+  // The list of the node's part leaves whole: every row in it is close to the node's row, the
+  // kept one, so each joins `via`; its nodes are marked detached and skipped by the rows leaving.
+  void UscitaElenco(std::size_t nodo, std::vector<int32_t>& via);
+  static constexpr int32_t kStaccato = -2;
   void Ingrandisci();
   // Rows `via` (slots) leave the batch: each hole, lowest first, takes the last row that stays,
   // as a scan of the batch filling holes with the last row would leave them.
