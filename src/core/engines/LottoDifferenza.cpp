@@ -161,12 +161,12 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     posizione_.push_back(0);
     conta_.push_back(0);
     uscente_.push_back(0);
-    chiave_.resize(chiave_.size() + 6);
-    fuori_.resize(fuori_.size() + 6);
-    succ_.resize(succ_.size() + 6, -1);
-    prec_.resize(prec_.size() + 6, -1);
+    chiave_.resize(chiave_.size() + kPasso);
+    fuori_.resize(fuori_.size() + kPasso);
+    succ_.resize(succ_.size() + kPasso, -1);
+    prec_.resize(prec_.size() + kPasso, -1);
   }
-  const auto base = static_cast<std::size_t>(6 * r);
+  const std::size_t base = kPasso * static_cast<std::size_t>(r);
   Colonna6 o = c;
   if (!std::is_sorted(o.begin(), o.end())) std::sort(o.begin(), o.end());
   const std::size_t pos = n_.size() - 1;
@@ -191,7 +191,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     for (int32_t e = cella.testa; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
       // A repeated row shares all six parts: counted in the first list only.
       if (i > 0 && fuori_[static_cast<std::size_t>(e)] == o[i]) continue;
-      ++conta_[static_cast<std::size_t>(e / 6)];
+      ++conta_[static_cast<std::size_t>(e) / kPasso];
       ++vicine;
     }
     const std::size_t nodo = base + i;
@@ -269,7 +269,7 @@ void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) 
   const std::size_t h = CellaParte(chiave_[nodo]);
   for (int32_t e = celle_[h].testa; e >= 0;) {
     const auto se = static_cast<std::size_t>(e);
-    const auto altra = se / 6;
+    const auto altra = se / kPasso;
     if (!uscente_[altra]) {
       uscente_[altra] = 1;
       via.push_back(static_cast<int32_t>(altra));
@@ -283,18 +283,18 @@ void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) 
 void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
   for (int32_t r : via) {
     for (std::size_t i = 0; i < 6; ++i) {
-      const std::size_t nodo = 6 * static_cast<std::size_t>(r) + i;
+      const std::size_t nodo = kPasso * static_cast<std::size_t>(r) + i;
       const int32_t p = prec_[nodo], s = succ_[nodo];
       if (p == kStaccato) continue;
       // The rest of its list, both ways from the node: the batch's rows and the rows leaving.
       // A row that repeats r is close to the kept row too, so it leaves as well: every row
       // that stays is met once.
       for (int32_t e = p; e >= 0; e = prec_[static_cast<std::size_t>(e)]) {
-        const auto altra = static_cast<std::size_t>(e / 6);
+        const auto altra = static_cast<std::size_t>(e) / kPasso;
         if (!uscente_[altra]) Cala(altra);
       }
       for (int32_t e = s; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
-        const auto altra = static_cast<std::size_t>(e / 6);
+        const auto altra = static_cast<std::size_t>(e) / kPasso;
         if (!uscente_[altra]) Cala(altra);
       }
       if (s >= 0) prec_[static_cast<std::size_t>(s)] = p;
@@ -375,7 +375,7 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
     if (Elenchi()) {
       const auto rb = static_cast<std::size_t>(slot_[b]);
       via.clear();
-      for (std::size_t i = 0; i < 6; ++i) UscitaElenco(6 * rb + i, via);
+      for (std::size_t i = 0; i < 6; ++i) UscitaElenco(kPasso * rb + i, via);
       RimuoviUscenti(via);
       EsceDagliElenchi(via);
       uscite = via.size();

@@ -85,8 +85,10 @@ class LottoDifferenza {
   std::vector<int32_t> contatore_;
 
   // The lists of parts. A slot per row (the slot keeps its number while the row moves in the
-  // batch) and its position; node 6 r + i stands for slot r in the list of its part without its
-  // i-th number (ascending), the part's rank and that number kept by the node.
+  // batch) and its position; node 8 r + i (i < 6) stands for slot r in the list of its part
+  // without its i-th number (ascending), the part's rank and that number kept by the node. Eight
+  // nodes a slot, so that a shift finds the slot of a node.
+  static constexpr std::size_t kPasso = 8;
   std::vector<int32_t> slot_, posizione_, liberi_;
   std::vector<int32_t> conta_;  // the counter, by slot
   const TabellaBinomiali* binomiali_;
