@@ -205,30 +205,32 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   conta_[static_cast<std::size_t>(r)] = 1 + vicine;
 }
 
-void LottoDifferenza::Cala(std::size_t r) {
+inline __attribute__((always_inline)) void LottoDifferenza::Cala(std::size_t r) {
   const auto v = static_cast<std::size_t>(conta_[r]--);
   const auto p = static_cast<std::size_t>(posizione_[r]);
   const uint64_t bit = uint64_t{1} << (p % 64);
-  secchi_[v * parole_ + p / 64] &= ~bit;
-  secchi_[(v - 1) * parole_ + p / 64] |= bit;
+  uint64_t* w = &secchi_[p / 64 * valori_ + v];
+  w[0] &= ~bit;
+  w[-1] |= bit;
   --inSecchio_[v];
   ++inSecchio_[v - 1];
 }
 
 void LottoDifferenza::Sposta(std::size_t da, std::size_t a) {
   const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[da])]);
-  secchi_[v * parole_ + da / 64] &= ~(uint64_t{1} << (da % 64));
-  secchi_[v * parole_ + a / 64] |= uint64_t{1} << (a % 64);
+  secchi_[da / 64 * valori_ + v] &= ~(uint64_t{1} << (da % 64));
+  secchi_[a / 64 * valori_ + v] |= uint64_t{1} << (a % 64);
   Rimuovi(a);
 }
 
 std::ptrdiff_t LottoDifferenza::Massima() {
   while (alto_ > 0 && inSecchio_[static_cast<std::size_t>(alto_)] == 0) --alto_;
   if (alto_ == 0) return -1;
-  const uint64_t* s = secchi_.data() + static_cast<std::size_t>(alto_) * parole_;
+  const uint64_t* s = secchi_.data() + static_cast<std::size_t>(alto_);
   std::size_t w = 0;
-  while (s[w] == 0) ++w;
-  return static_cast<std::ptrdiff_t>(64 * w + static_cast<std::size_t>(__builtin_ctzll(s[w])));
+  while (s[w * valori_] == 0) ++w;
+  return static_cast<std::ptrdiff_t>(64 * w +
+                                     static_cast<std::size_t>(__builtin_ctzll(s[w * valori_])));
 }
 
 void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
@@ -236,7 +238,7 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
   for (int32_t r : via) {
     const auto p = static_cast<std::size_t>(posizione_[static_cast<std::size_t>(r)]);
     const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(r)]);
-    secchi_[v * parole_ + p / 64] &= ~(uint64_t{1} << (p % 64));
+    secchi_[p / 64 * valori_ + v] &= ~(uint64_t{1} << (p % 64));
     --inSecchio_[v];
     buchi_.push_back(static_cast<int32_t>(p));
   }
@@ -343,14 +345,14 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
   std::vector<uint64_t> via0, via1;
   std::vector<int32_t> via;
   if (Elenchi()) {
-    parole_ = (n_.size() + 63) / 64;
     alto_ = 0;
     for (int32_t r : slot_) alto_ = std::max(alto_, conta_[static_cast<std::size_t>(r)]);
-    secchi_.assign((static_cast<std::size_t>(alto_) + 1) * parole_, 0);
+    valori_ = static_cast<std::size_t>(alto_) + 1;
+    secchi_.assign((n_.size() + 63) / 64 * valori_, 0);
     inSecchio_.assign(static_cast<std::size_t>(alto_) + 1, 0);
     for (std::size_t p = 0; p < n_.size(); ++p) {
       const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[p])]);
-      secchi_[v * parole_ + p / 64] |= uint64_t{1} << (p % 64);
+      secchi_[p / 64 * valori_ + v] |= uint64_t{1} << (p % 64);
       ++inSecchio_[v];
     }
   }

@@ -104,11 +104,12 @@ class LottoDifferenza {
   std::vector<Cella> celle_;
   std::size_t parti_ = 0;
 
-  // During a choice with the lists: the rows by counter, one bitset of positions per value, how
-  // many rows each holds, and the largest value that may still be held.
+  // During a choice with the lists: the rows by counter, one bitset of positions per value (word w
+  // of value v at w valori_ + v, so that a counter's step stays in one line), how many rows each
+  // holds, and the largest value that may still be held.
   std::vector<uint64_t> secchi_;
   std::vector<int32_t> inSecchio_;
-  std::size_t parole_ = 0;
+  std::size_t valori_ = 0;
   int32_t alto_ = 0;
   std::vector<int32_t> buchi_;
 };
