@@ -70,6 +70,7 @@ class LottoDifferenza {
   void RimuoviUscenti(const std::vector<int32_t>& via);
   // The counter of slot r drops by one; its bucket follows.
   void Cala(std::size_t r);
+  // The last row, at da, fills the hole a; its bucket bit moves with it.
   void Sposta(std::size_t da, std::size_t a);
   // The first row with the largest counter, or -1 on an empty batch.
   std::ptrdiff_t Massima();
