@@ -143,7 +143,7 @@ std::size_t LottoDifferenza::CellaParte(uint32_t chiave) const {
   return h;
 }
 
-// Twice the cells, at most half of them in use.
+// Twice the cells.
 void LottoDifferenza::Ingrandisci() {
   std::vector<Cella> celle = std::move(celle_);
   celle_.assign(std::max<std::size_t>(1024, 2 * celle.size()), Cella{0, -1});
@@ -172,7 +172,11 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   const std::size_t pos = n_.size() - 1;
   slot_.push_back(r);
   posizione_[static_cast<std::size_t>(r)] = static_cast<int32_t>(pos);
-  if (2 * (parti_ + 6) > celle_.size()) Ingrandisci();
+  // Sparse cells while they stay small (short probes, fewer mispredicted ones), then half full.
+  constexpr std::size_t kCelleRade = std::size_t{1} << 15;
+  if (2 * (parti_ + 6) > celle_.size() ||
+      (celle_.size() < kCelleRade && 8 * (parti_ + 6) > celle_.size()))
+    Ingrandisci();
   // The rank of the part without number i: the numbers before it keep their place, those after
   // move down one.
   const TabellaBinomiali& bin = *binomiali_;
