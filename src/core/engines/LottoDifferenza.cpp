@@ -63,6 +63,9 @@ ZEF_POPCNT size_t ProssimaVicina(const uint64_t* m0, const uint64_t* m1, size_t 
 
 }  // namespace
 
+LottoDifferenza::LottoDifferenza(int differenza, std::size_t soglia, std::size_t residuo)
+    : differenza_(differenza), soglia_(soglia), residuo_(residuo), binomiali_(&Binomiali()) {}
+
 bool LottoDifferenza::Vicine(const Colonna6& a, const Colonna6& b, int differenza) {
   int mancanti = 0;
   for (uint8_t x : b) {
@@ -74,14 +77,17 @@ bool LottoDifferenza::Vicine(const Colonna6& a, const Colonna6& b, int differenz
 }
 
 void LottoDifferenza::Aggiungi(const Colonna6& c) {
+  n_.push_back(c);
+  if (Elenchi()) {
+    EntraNegliElenchi(c);
+    return;
+  }
   std::array<uint64_t, 2> m{};
   for (uint8_t x : c) m[x / 64] |= uint64_t{1} << (x % 64);
-  n_.push_back(c);
   m0_.push_back(m[0]);
   m1_.push_back(m[1]);
   alti_ += m[1] != 0;
   contatore_.push_back(0);
-  if (Elenchi()) EntraNegliElenchi(c);
 }
 
 void LottoDifferenza::Svuota() {
@@ -92,62 +98,57 @@ void LottoDifferenza::Svuota() {
   contatore_.clear();
   slot_.clear();
   posizione_.clear();
+  conta_.clear();
   liberi_.clear();
-  ordinata_.clear();
+  chiave_.clear();
+  fuori_.clear();
   succ_.clear();
   prec_.clear();
   uscente_.clear();
-  chiavi_.clear();
-  testa_.clear();
+  celle_.clear();
   parti_ = 0;
 }
 
 // The last row fills the hole of row k.
 void LottoDifferenza::Rimuovi(std::size_t k) {
-  alti_ -= m1_[k] != 0;
   n_[k] = n_.back();
-  m0_[k] = m0_.back();
-  m1_[k] = m1_.back();
-  contatore_[k] = contatore_.back();
   n_.pop_back();
-  m0_.pop_back();
-  m1_.pop_back();
-  contatore_.pop_back();
   if (Elenchi()) {
     slot_[k] = slot_.back();
     posizione_[static_cast<std::size_t>(slot_[k])] = static_cast<int32_t>(k);
     slot_.pop_back();
+    return;
   }
+  alti_ -= m1_[k] != 0;
+  m0_[k] = m0_.back();
+  m1_[k] = m1_.back();
+  contatore_[k] = contatore_.back();
+  m0_.pop_back();
+  m1_.pop_back();
+  contatore_.pop_back();
 }
 
-uint64_t LottoDifferenza::Parte(int32_t r, int i) const {
-  const Colonna6& o = ordinata_[static_cast<std::size_t>(r)];
-  uint64_t chiave = 0;
-  for (int k = 0; k < 6; ++k)
-    if (k != i) chiave = chiave << 8 | o[static_cast<std::size_t>(k)];
-  return chiave;
+namespace {
+
+std::size_t Casa(uint32_t chiave, std::size_t maschera) {
+  return static_cast<std::size_t>((uint64_t{chiave} * 0x9E3779B97F4A7C15ull) >> 32) & maschera;
 }
 
-// The cell of the part: where it stands, or the empty cell where it would go.
-std::size_t LottoDifferenza::CellaParte(uint64_t chiave) const {
-  const std::size_t maschera = chiavi_.size() - 1;
-  std::size_t h = static_cast<std::size_t>((chiave * 0x9E3779B97F4A7C15ull) >> 20) & maschera;
-  while (chiavi_[h] != 0 && chiavi_[h] != chiave) h = (h + 1) & maschera;
+}  // namespace
+
+std::size_t LottoDifferenza::CellaParte(uint32_t chiave) const {
+  const std::size_t maschera = celle_.size() - 1;
+  std::size_t h = Casa(chiave, maschera);
+  while (celle_[h].chiave != 0 && celle_[h].chiave != chiave) h = (h + 1) & maschera;
   return h;
 }
 
-// Twice the cells, at most half of them in use.
+// Twice the cells.
 void LottoDifferenza::Ingrandisci() {
-  std::vector<uint64_t> chiavi = std::move(chiavi_);
-  std::vector<int32_t> teste = std::move(testa_);
-  chiavi_.assign(std::max<std::size_t>(1024, 2 * chiavi.size()), 0);
-  testa_.assign(chiavi_.size(), -1);
-  for (std::size_t h = 0; h < chiavi.size(); ++h)
-    if (chiavi[h] != 0) {
-      const std::size_t d = CellaParte(chiavi[h]);
-      chiavi_[d] = chiavi[h];
-      testa_[d] = teste[h];
-    }
+  std::vector<Cella> celle = std::move(celle_);
+  celle_.assign(std::max<std::size_t>(1024, 2 * celle.size()), Cella{0, -1});
+  for (const Cella& c : celle)
+    if (c.chiave != 0) celle_[CellaParte(c.chiave)] = c;
 }
 
 void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
@@ -156,84 +157,160 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     r = liberi_.back();
     liberi_.pop_back();
   } else {
-    r = static_cast<int32_t>(ordinata_.size());
-    ordinata_.emplace_back();
+    r = static_cast<int32_t>(posizione_.size());
     posizione_.push_back(0);
+    conta_.push_back(0);
     uscente_.push_back(0);
-    succ_.resize(succ_.size() + 6, -1);
-    prec_.resize(prec_.size() + 6, -1);
+    chiave_.resize(chiave_.size() + kPasso);
+    fuori_.resize(fuori_.size() + kPasso);
+    succ_.resize(succ_.size() + kPasso, -1);
+    prec_.resize(prec_.size() + kPasso, -1);
   }
-  Colonna6& o = ordinata_[static_cast<std::size_t>(r)];
-  o = c;
-  std::sort(o.begin(), o.end());
+  const std::size_t base = kPasso * static_cast<std::size_t>(r);
+  Colonna6 o = c;
+  if (!std::is_sorted(o.begin(), o.end())) std::sort(o.begin(), o.end());
   const std::size_t pos = n_.size() - 1;
   slot_.push_back(r);
   posizione_[static_cast<std::size_t>(r)] = static_cast<int32_t>(pos);
-  if (2 * (parti_ + 6) > chiavi_.size()) Ingrandisci();
+  // Sparse cells while they stay small (short probes, fewer mispredicted ones), then half full.
+  constexpr std::size_t kCelleRade = std::size_t{1} << 15;
+  if (2 * (parti_ + 6) > celle_.size() ||
+      (celle_.size() < kCelleRade && 8 * (parti_ + 6) > celle_.size()))
+    Ingrandisci();
+  // The rank of the part without number i: the numbers before it keep their place, those after
+  // move down one.
+  const TabellaBinomiali& bin = *binomiali_;
+  std::array<uint64_t, 7> prima{}, dopo{};
+  for (std::size_t i = 0; i < 6; ++i) prima[i + 1] = prima[i] + bin[std::min<int>(o[i], 90)][i + 1];
+  for (std::size_t i = 6; i-- > 1;) dopo[i] = dopo[i + 1] + bin[std::min<int>(o[i], 90)][i];
   int32_t vicine = 0;
-  for (int i = 0; i < 6; ++i) {
-    const uint64_t chiave = Parte(r, i);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const auto chiave = static_cast<uint32_t>(prima[i] + dopo[i + 1] + 1);
     const std::size_t h = CellaParte(chiave);
-    if (chiavi_[h] == 0) {
-      chiavi_[h] = chiave;
-      testa_[h] = -1;
+    Cella& cella = celle_[h];
+    if (cella.chiave == 0) {
+      cella = Cella{chiave, -1};
       ++parti_;
     }
-    for (int32_t e = testa_[h]; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
-      const int32_t altra = e / 6;
+    for (int32_t e = cella.testa; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
       // A repeated row shares all six parts: counted in the first list only.
-      if (i > 0 && ordinata_[static_cast<std::size_t>(altra)][static_cast<std::size_t>(e % 6)] ==
-                       o[static_cast<std::size_t>(i)])
-        continue;
-      ++contatore_[static_cast<std::size_t>(posizione_[static_cast<std::size_t>(altra)])];
+      if (i > 0 && fuori_[static_cast<std::size_t>(e)] == o[i]) continue;
+      ++conta_[static_cast<std::size_t>(e) / kPasso];
       ++vicine;
     }
-    const int32_t nodo = 6 * r + i;
-    succ_[static_cast<std::size_t>(nodo)] = testa_[h];
-    prec_[static_cast<std::size_t>(nodo)] = -1;
-    if (testa_[h] >= 0) prec_[static_cast<std::size_t>(testa_[h])] = nodo;
-    testa_[h] = nodo;
+    const std::size_t nodo = base + i;
+    chiave_[nodo] = chiave;
+    fuori_[nodo] = o[i];
+    succ_[nodo] = cella.testa;
+    prec_[nodo] = -1;
+    if (cella.testa >= 0) prec_[static_cast<std::size_t>(cella.testa)] = static_cast<int32_t>(nodo);
+    cella.testa = static_cast<int32_t>(nodo);
   }
-  contatore_[pos] = 1 + vicine;
+  conta_[static_cast<std::size_t>(r)] = 1 + vicine;
+}
+
+inline __attribute__((always_inline)) void LottoDifferenza::Cala(std::size_t r) {
+  const auto v = static_cast<std::size_t>(conta_[r]--);
+  const auto p = static_cast<std::size_t>(posizione_[r]);
+  const uint64_t bit = uint64_t{1} << (p % 64);
+  uint64_t* w = &secchi_[p / 64 * valori_ + v];
+  w[0] &= ~bit;
+  w[-1] |= bit;
+  --inSecchio_[v];
+  ++inSecchio_[v - 1];
+}
+
+void LottoDifferenza::Sposta(std::size_t da, std::size_t a) {
+  const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[da])]);
+  secchi_[da / 64 * valori_ + v] &= ~(uint64_t{1} << (da % 64));
+  secchi_[a / 64 * valori_ + v] |= uint64_t{1} << (a % 64);
+  Rimuovi(a);
+}
+
+std::ptrdiff_t LottoDifferenza::Massima() {
+  while (alto_ > 0 && inSecchio_[static_cast<std::size_t>(alto_)] == 0) --alto_;
+  if (alto_ == 0) return -1;
+  const uint64_t* s = secchi_.data() + static_cast<std::size_t>(alto_);
+  std::size_t w = 0;
+  while (s[w * valori_] == 0) ++w;
+  return static_cast<std::ptrdiff_t>(64 * w +
+                                     static_cast<std::size_t>(__builtin_ctzll(s[w * valori_])));
+}
+
+void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
+  buchi_.clear();
+  for (int32_t r : via) {
+    const auto p = static_cast<std::size_t>(posizione_[static_cast<std::size_t>(r)]);
+    const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(r)]);
+    secchi_[p / 64 * valori_ + v] &= ~(uint64_t{1} << (p % 64));
+    --inSecchio_[v];
+    buchi_.push_back(static_cast<int32_t>(p));
+  }
+  std::sort(buchi_.begin(), buchi_.end());
+  for (int32_t b : buchi_) {
+    const auto k = static_cast<std::size_t>(b);
+    // Rows leaving at the end go first; a hole already cut off the end is done.
+    while (k < n_.size() && uscente_[static_cast<std::size_t>(slot_.back())]) Rimuovi(n_.size() - 1);
+    if (k >= n_.size()) break;
+    Sposta(n_.size() - 1, k);
+  }
+}
+
+// An empty list leaves the table; the cells after it move back (linear probing).
+void LottoDifferenza::Cancella(std::size_t h) {
+  const std::size_t maschera = celle_.size() - 1;
+  celle_[h].chiave = 0;
+  --parti_;
+  for (std::size_t j = (h + 1) & maschera; celle_[j].chiave != 0; j = (j + 1) & maschera) {
+    // Moved back when the hole lies on its way from its home cell.
+    const std::size_t casa = Casa(celle_[j].chiave, maschera);
+    if (((j - casa) & maschera) < ((j - h) & maschera)) continue;
+    celle_[h] = celle_[j];
+    celle_[j].chiave = 0;
+    h = j;
+  }
+}
+
+void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) {
+  const std::size_t h = CellaParte(chiave_[nodo]);
+  for (int32_t e = celle_[h].testa; e >= 0;) {
+    const auto se = static_cast<std::size_t>(e);
+    const auto altra = se / kPasso;
+    if (!uscente_[altra]) {
+      uscente_[altra] = 1;
+      via.push_back(static_cast<int32_t>(altra));
+    }
+    e = succ_[se];
+    prec_[se] = kStaccato;
+  }
+  Cancella(h);
 }
 
 void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
-  for (int32_t r : via) uscente_[static_cast<std::size_t>(r)] = 1;
   for (int32_t r : via) {
-    for (int i = 0; i < 6; ++i) {
-      const int32_t nodo = 6 * r + i;
-      const auto sn = static_cast<std::size_t>(nodo);
-      const uint64_t chiave = Parte(r, i);
-      std::size_t h = CellaParte(chiave);
-      // Unlinked first: what stays in the list is the rest of the batch and the rows leaving.
-      if (prec_[sn] >= 0) {
-        succ_[static_cast<std::size_t>(prec_[sn])] = succ_[sn];
-      } else {
-        testa_[h] = succ_[sn];
+    for (std::size_t i = 0; i < 6; ++i) {
+      const std::size_t nodo = kPasso * static_cast<std::size_t>(r) + i;
+      const int32_t p = prec_[nodo], s = succ_[nodo];
+      if (p == kStaccato) continue;
+      // The rest of its list, both ways from the node: the batch's rows and the rows leaving.
+      // A row that repeats r is close to the kept row too, so it leaves as well: every row
+      // that stays is met once.
+      for (int32_t e = p; e >= 0; e = prec_[static_cast<std::size_t>(e)]) {
+        const auto altra = static_cast<std::size_t>(e) / kPasso;
+        if (!uscente_[altra]) Cala(altra);
       }
-      if (succ_[sn] >= 0) prec_[static_cast<std::size_t>(succ_[sn])] = prec_[sn];
-      for (int32_t e = testa_[h]; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
-        // A row that repeats r is close to the kept row too, so it leaves as well: every row
-        // that stays is met once.
-        const int32_t altra = e / 6;
-        if (uscente_[static_cast<std::size_t>(altra)]) continue;
-        --contatore_[static_cast<std::size_t>(posizione_[static_cast<std::size_t>(altra)])];
+      for (int32_t e = s; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
+        const auto altra = static_cast<std::size_t>(e) / kPasso;
+        if (!uscente_[altra]) Cala(altra);
       }
-      if (testa_[h] < 0) {
-        // An empty list leaves the table; the cells after it move back (linear probing).
-        const std::size_t maschera = chiavi_.size() - 1;
-        chiavi_[h] = 0;
-        --parti_;
-        for (std::size_t j = (h + 1) & maschera; chiavi_[j] != 0; j = (j + 1) & maschera) {
-          const std::size_t casa = CellaParte(chiavi_[j]);
-          if (casa == j) continue;
-          // CellaParte stopped at the hole h (the first empty cell on its way): move there.
-          chiavi_[h] = chiavi_[j];
-          testa_[h] = testa_[j];
-          chiavi_[j] = 0;
-          h = j;
-        }
+      if (s >= 0) prec_[static_cast<std::size_t>(s)] = p;
+      if (p >= 0) {
+        succ_[static_cast<std::size_t>(p)] = s;
+        continue;
       }
+      const std::size_t h = CellaParte(chiave_[nodo]);
+      celle_[h].testa = s;
+      if (s < 0) Cancella(h);
     }
   }
   for (int32_t r : via) {
@@ -271,37 +348,45 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
   // true one), so the columns kept and their order are the rule's.
   std::vector<uint64_t> via0, via1;
   std::vector<int32_t> via;
+  if (Elenchi()) {
+    alto_ = 0;
+    for (int32_t r : slot_) alto_ = std::max(alto_, conta_[static_cast<std::size_t>(r)]);
+    valori_ = static_cast<std::size_t>(alto_) + 1;
+    secchi_.assign((n_.size() + 63) / 64 * valori_, 0);
+    inSecchio_.assign(static_cast<std::size_t>(alto_) + 1, 0);
+    for (std::size_t p = 0; p < n_.size(); ++p) {
+      const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[p])]);
+      secchi_[p / 64 * valori_ + v] |= uint64_t{1} << (p % 64);
+      ++inSecchio_[v];
+    }
+  }
   for (;;) {
     // The row with the largest counter, the first one on ties.
-    int32_t massimo = 0;
-    for (int32_t v : contatore_) massimo = std::max(massimo, v);
-    if (massimo == 0) return true;
-    const std::size_t b = static_cast<std::size_t>(
-        std::find(contatore_.begin(), contatore_.end(), massimo) - contatore_.begin());
-    const uint64_t b0 = m0_[b], b1 = m1_[b];
+    std::size_t b;
+    if (Elenchi()) {
+      const std::ptrdiff_t m = Massima();
+      if (m < 0) return true;
+      b = static_cast<std::size_t>(m);
+    } else {
+      int32_t massimo = 0;
+      for (int32_t v : contatore_) massimo = std::max(massimo, v);
+      if (massimo == 0) return true;
+      b = static_cast<std::size_t>(
+          std::find(contatore_.begin(), contatore_.end(), massimo) - contatore_.begin());
+    }
     const Colonna6 tenuta = n_[b];
     if (!salva(tenuta)) return false;
     // Every row it represents leaves the batch; the last row fills each hole.
     std::size_t uscite = 0;
     if (Elenchi()) {
-      via.assign(1, slot_[b]);
-      uscente_[static_cast<std::size_t>(slot_[b])] = 1;
-      for (int i = 0; i < 6; ++i)
-        for (int32_t e = testa_[CellaParte(Parte(slot_[b], i))]; e >= 0;
-             e = succ_[static_cast<std::size_t>(e)])
-          if (!uscente_[static_cast<std::size_t>(e / 6)]) {
-            uscente_[static_cast<std::size_t>(e / 6)] = 1;
-            via.push_back(e / 6);
-          }
-      for (std::size_t k = 0; k < n_.size();)
-        if (uscente_[static_cast<std::size_t>(slot_[k])]) {
-          Rimuovi(k);
-        } else {
-          ++k;
-        }
+      const auto rb = static_cast<std::size_t>(slot_[b]);
+      via.clear();
+      for (std::size_t i = 0; i < 6; ++i) UscitaElenco(kPasso * rb + i, via);
+      RimuoviUscenti(via);
       EsceDagliElenchi(via);
       uscite = via.size();
     } else {
+      const uint64_t b0 = m0_[b], b1 = m1_[b];
       via0.clear();
       via1.clear();
       for (std::size_t k = 0;;) {

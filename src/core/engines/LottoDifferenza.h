@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/engines/IndiceSottoinsiemi.h"
 #include "core/state/DepositoColonne.h"
 
 namespace zef {
@@ -20,8 +21,7 @@ class LottoDifferenza {
   static constexpr std::size_t ResiduoLotto = 400;
 
   explicit LottoDifferenza(int differenza, std::size_t soglia = SogliaLotto,
-                           std::size_t residuo = ResiduoLotto)
-      : differenza_(differenza), soglia_(soglia), residuo_(residuo) {}
+                           std::size_t residuo = ResiduoLotto);
 
   void Aggiungi(const Colonna6& c);
   std::size_t Righe() const { return n_.size(); }
@@ -56,15 +56,29 @@ class LottoDifferenza {
   void EntraNegliElenchi(const Colonna6& c);
   // Rows `via` (slots) leave the lists; the counters of the rows close to them drop.
   void EsceDagliElenchi(const std::vector<int32_t>& via);
-  // The part of slot r without its i-th number.
-  uint64_t Parte(int32_t r, int i) const;
-  std::size_t CellaParte(uint64_t chiave) const;
+  // The cell of the part: where it stands, or the empty cell where it would go.
+  std::size_t CellaParte(uint32_t chiave) const;
+  // Cell h leaves the table.
+  void Cancella(std::size_t h);
+  // The list of the node's part leaves whole: every row in it is close to the node's row, the
+  // kept one, so each joins `via`; its nodes are marked detached and skipped by the rows leaving.
+  void UscitaElenco(std::size_t nodo, std::vector<int32_t>& via);
+  static constexpr int32_t kStaccato = -2;
   void Ingrandisci();
+  // Rows `via` (slots) leave the batch: each hole, lowest first, takes the last row that stays,
+  // as a scan of the batch filling holes with the last row would leave them.
+  void RimuoviUscenti(const std::vector<int32_t>& via);
+  // The counter of slot r drops by one; its bucket follows.
+  void Cala(std::size_t r);
+  // The last row, at da, fills the hole a; its bucket bit moves with it.
+  void Sposta(std::size_t da, std::size_t a);
+  // The first row with the largest counter, or -1 on an empty batch.
+  std::ptrdiff_t Massima();
 
   int differenza_;
   std::size_t soglia_, residuo_;
-  // The rows side by side: numbers, numbers as bits (1..63 and 64..90), and the counter, the rows
-  // close to the row, itself included.
+  // The rows side by side: numbers and, without the lists, numbers as bits (1..63 and 64..90)
+  // and the counter, the rows close to the row, itself included.
   std::vector<Colonna6> n_;
   std::vector<uint64_t> m0_, m1_;
   std::size_t alti_ = 0;  // rows with a number above 63
@@ -72,16 +86,33 @@ class LottoDifferenza {
   std::vector<int32_t> contatore_;
 
   // The lists of parts. A slot per row (the slot keeps its number while the row moves in the
-  // batch): its numbers in ascending order and its position; node 6 r + i stands for slot r in
-  // the list of its part without number i.
+  // batch) and its position; node 8 r + i (i < 6) stands for slot r in the list of its part
+  // without its i-th number (ascending), the part's rank and that number kept by the node. Eight
+  // nodes a slot, so that a shift finds the slot of a node.
+  static constexpr std::size_t kPasso = 8;
   std::vector<int32_t> slot_, posizione_, liberi_;
-  std::vector<Colonna6> ordinata_;
+  std::vector<int32_t> conta_;  // the counter, by slot
+  const TabellaBinomiali* binomiali_;
+  std::vector<uint32_t> chiave_;
+  std::vector<uint8_t> fuori_;
   std::vector<int32_t> succ_, prec_;
   std::vector<char> uscente_;
-  // Open addressing, linear probing: part (0 = empty cell) and the first node of its list.
-  std::vector<uint64_t> chiavi_;
-  std::vector<int32_t> testa_;
+  // Open addressing, linear probing: the part's rank + 1 (0 = empty cell) and its list's first node.
+  struct Cella {
+    uint32_t chiave;
+    int32_t testa;
+  };
+  std::vector<Cella> celle_;
   std::size_t parti_ = 0;
+
+  // During a choice with the lists: the rows by counter, one bitset of positions per value (word w
+  // of value v at w valori_ + v, so that a counter's step stays in one line), how many rows each
+  // holds, and the largest value that may still be held.
+  std::vector<uint64_t> secchi_;
+  std::vector<int32_t> inSecchio_;
+  std::size_t valori_ = 0;
+  int32_t alto_ = 0;
+  std::vector<int32_t> buchi_;
 };
 
 }  // namespace zef
