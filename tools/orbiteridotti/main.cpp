@@ -78,6 +78,9 @@
 // the fixed positions), -1 for one left free; the pairs at a position fix the least degree and the
 // row count the sum, so near the bound the degrees are few and known.
 // With --basi, base rows of one kind are taken in order of their first position.
+// --libera: with --basi, the last position (one the group fixes) stands for a free place: its pairs
+// are not asked for, and the rows are checked and printed without it (a row through it holds one
+// position less), so a pair table with rows of four is searched as one of rows of five.
 // --completa r t: when the local search fails, every choice of all but r of its best orbits of rows
 // is finished by the depth-first search below (at most t seconds each); each completion that ends
 // without a table rules that neighbourhood of the best choice out.
@@ -764,7 +767,7 @@ std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
                               const std::vector<std::vector<std::vector<Perm>>>& stabili,
                               const std::vector<std::string>& tipi, int ripetute,
                               const std::vector<int>& gradi, const std::string& cnf, int seme,
-                              int secondi, int& esito) {
+                              int secondi, int& esito, bool libera) {
   const int R = static_cast<int>(tipi.size()), G = static_cast<int>(gruppo.size());
   std::vector<int> ordine(R);  // of each subgroup
   for (int r = 0; r < R; ++r)
@@ -902,7 +905,7 @@ std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
   std::vector<std::vector<std::pair<int, int>>> coppie;
   for (int x = 1; x <= n; ++x)
     for (int y = x + 1; y <= n; ++y) {
-      if (orbita.count({x, y})) continue;
+      if (orbita.count({x, y}) || (libera && y == n)) continue;
       const int o = static_cast<int>(coppie.size());
       coppie.emplace_back();
       for (const Perm& g : gruppo) {
@@ -995,6 +998,7 @@ int main(int argc, char** argv) {
   int cicloM = 0, cicloF = 0;
   int campione = 0;
   int spreco = -1;
+  bool libera = false;  // with --basi: position n a free place
   int doppie = -1;  // with --basi: at most so many services of pair orbits beyond one each
   int completa = 0, secondiCompleta = 60;
   int ripara = 0, giri = 0, riparaFino = 0, durata = 0;
@@ -1093,6 +1097,8 @@ int main(int argc, char** argv) {
       std::istringstream is(argv[++i]);
       std::string t;
       while (std::getline(is, t, ',')) gradi.push_back(std::atoi(t.c_str()));
+    } else if (a == "--libera") {
+      libera = true;
     } else if (a == "--ripetute" && i + 1 < argc) {
       doppie = std::atoi(argv[++i]);
     } else if (a == "--ripara" && i + 2 < argc) {
@@ -1114,7 +1120,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (n < k || n > 62) {
+  if (n < k || n > 63) {
     std::fprintf(stderr, "n fuori campo\n");
     return 2;
   }
@@ -1131,6 +1137,11 @@ int main(int argc, char** argv) {
     }
     const std::vector<Perm> gruppo = Chiusura(gen, n);
     const int G = static_cast<int>(gruppo.size());
+    for (const Perm& g : gruppo)
+      if (libera && g[n] != n) {
+        std::fprintf(stderr, "--libera vuole l'ultima posizione fissa nel gruppo\n");
+        return 2;
+      }
     auto prodotto = [&](const Perm& a, const Perm& c) {  // a, then c
       Perm p(n + 1);
       for (int x = 0; x <= n; ++x) p[x] = c[a[x]];
@@ -1205,13 +1216,13 @@ int main(int argc, char** argv) {
     }
     int esito = 0;
     const std::vector<Maschera> tabella =
-        PerBasi(n, k, gruppo, stabili, tipi, doppie, gradi, cnf, seme, secondi, esito);
+        PerBasi(n, k, gruppo, stabili, tipi, doppie, gradi, cnf, seme, secondi, esito, libera);
     if (tabella.empty()) return esito;
     if (static_cast<int>(tabella.size()) != b) {
       std::printf("errore: %zu righe sviluppate invece di %d\n", tabella.size(), b);
       return 4;
     }
-    return Stampa(tabella, n, requisiti, seme);
+    return Stampa(tabella, libera ? n - 1 : n, requisiti, seme);
   }
   if (ripara > 0) {
     if (!gen.empty() || inizialiFile.empty() || giri < 1) {
