@@ -100,7 +100,7 @@ void LottoDifferenza::Svuota() {
   posizione_.clear();
   conta_.clear();
   liberi_.clear();
-  chiave_.clear();
+  cella_.clear();
   fuori_.clear();
   succ_.clear();
   prec_.clear();
@@ -148,7 +148,16 @@ void LottoDifferenza::Ingrandisci() {
   std::vector<Cella> celle = std::move(celle_);
   celle_.assign(std::max<std::size_t>(1024, 2 * celle.size()), Cella{0, -1});
   for (const Cella& c : celle)
-    if (c.chiave != 0) celle_[CellaParte(c.chiave)] = c;
+    if (c.chiave != 0) {
+      const std::size_t h = CellaParte(c.chiave);
+      celle_[h] = c;
+      Ricollega(h);
+    }
+}
+
+void LottoDifferenza::Ricollega(std::size_t h) {
+  for (int32_t e = celle_[h].testa; e >= 0; e = succ_[static_cast<std::size_t>(e)])
+    cella_[static_cast<std::size_t>(e)] = static_cast<int32_t>(h);
 }
 
 void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
@@ -161,7 +170,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     posizione_.push_back(0);
     conta_.push_back(0);
     uscente_.push_back(0);
-    chiave_.resize(chiave_.size() + kPasso);
+    cella_.resize(cella_.size() + kPasso);
     fuori_.resize(fuori_.size() + kPasso);
     succ_.resize(succ_.size() + kPasso, -1);
     prec_.resize(prec_.size() + kPasso, -1);
@@ -199,7 +208,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
       ++vicine;
     }
     const std::size_t nodo = base + i;
-    chiave_[nodo] = chiave;
+    cella_[nodo] = static_cast<int32_t>(h);
     fuori_[nodo] = o[i];
     succ_[nodo] = cella.testa;
     prec_[nodo] = -1;
@@ -267,12 +276,13 @@ void LottoDifferenza::Cancella(std::size_t h) {
     if (((j - casa) & maschera) < ((j - h) & maschera)) continue;
     celle_[h] = celle_[j];
     celle_[j].chiave = 0;
+    Ricollega(h);
     h = j;
   }
 }
 
 void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) {
-  const std::size_t h = CellaParte(chiave_[nodo]);
+  const auto h = static_cast<std::size_t>(cella_[nodo]);
   for (int32_t e = celle_[h].testa; e >= 0;) {
     const auto se = static_cast<std::size_t>(e);
     const auto altra = se / kPasso;
@@ -308,7 +318,7 @@ void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
         succ_[static_cast<std::size_t>(p)] = s;
         continue;
       }
-      const std::size_t h = CellaParte(chiave_[nodo]);
+      const auto h = static_cast<std::size_t>(cella_[nodo]);
       celle_[h].testa = s;
       if (s < 0) Cancella(h);
     }
