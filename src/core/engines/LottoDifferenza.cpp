@@ -265,11 +265,16 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
   }
 }
 
-// An empty list leaves the table; the cells after it move back (linear probing).
-void LottoDifferenza::Cancella(std::size_t h) {
-  const std::size_t maschera = celle_.size() - 1;
+inline __attribute__((always_inline)) void LottoDifferenza::Cancella(std::size_t h) {
   celle_[h].chiave = 0;
   --parti_;
+  // The cells are sparse: mostly the next one is empty and nothing moves back.
+  if (celle_[(h + 1) & (celle_.size() - 1)].chiave != 0) Ricompatta(h);
+}
+
+// The cells after the hole move back (linear probing).
+void LottoDifferenza::Ricompatta(std::size_t h) {
+  const std::size_t maschera = celle_.size() - 1;
   for (std::size_t j = (h + 1) & maschera; celle_[j].chiave != 0; j = (j + 1) & maschera) {
     // Moved back when the hole lies on its way from its home cell.
     const std::size_t casa = Casa(celle_[j].chiave, maschera);

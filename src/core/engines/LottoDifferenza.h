@@ -60,6 +60,8 @@ class LottoDifferenza {
   std::size_t CellaParte(uint32_t chiave) const;
   // Cell h leaves the table.
   void Cancella(std::size_t h);
+  // Cell h has just been emptied: the cells after it close the gap.
+  __attribute__((noinline)) void Ricompatta(std::size_t h);
   // The nodes of the list in cell h learn that their part now stands there.
   void Ricollega(std::size_t h);
   // The list of the node's part leaves whole: every row in it is close to the node's row, the
