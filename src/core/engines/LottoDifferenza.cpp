@@ -107,6 +107,7 @@ void LottoDifferenza::Svuota() {
   uscente_.clear();
   celle_.clear();
   parti_ = 0;
+  limite_ = 0;
 }
 
 // The last row fills the hole of row k.
@@ -153,6 +154,9 @@ void LottoDifferenza::Ingrandisci() {
       celle_[h] = c;
       Ricollega(h);
     }
+  // Sparse cells while they stay small (short probes, fewer mispredicted ones), then half full.
+  constexpr std::size_t kCelleRade = std::size_t{1} << 15;
+  limite_ = celle_.size() / (celle_.size() < kCelleRade ? 8 : 2);
 }
 
 void LottoDifferenza::Ricollega(std::size_t h) {
@@ -181,11 +185,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   const std::size_t pos = n_.size() - 1;
   slot_.push_back(r);
   posizione_[static_cast<std::size_t>(r)] = static_cast<int32_t>(pos);
-  // Sparse cells while they stay small (short probes, fewer mispredicted ones), then half full.
-  constexpr std::size_t kCelleRade = std::size_t{1} << 15;
-  if (2 * (parti_ + 6) > celle_.size() ||
-      (celle_.size() < kCelleRade && 8 * (parti_ + 6) > celle_.size()))
-    Ingrandisci();
+  if (parti_ + 6 > limite_) Ingrandisci();
   // The rank of the part without number i: the numbers before it keep their place, those after
   // move down one.
   const TabellaBinomiali& bin = *binomiali_;

@@ -109,6 +109,7 @@ class LottoDifferenza {
   };
   std::vector<Cella> celle_;
   std::size_t parti_ = 0;
+  std::size_t limite_ = 0;  // the parts the cells take before they grow
 
   // During a choice with the lists: the rows by counter, one bitset of positions per value (word w
   // of value v at w valori_ + v, so that a counter's step stays in one line), how many rows each
