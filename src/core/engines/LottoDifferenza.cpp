@@ -100,13 +100,14 @@ void LottoDifferenza::Svuota() {
   posizione_.clear();
   conta_.clear();
   liberi_.clear();
-  chiave_.clear();
+  cella_.clear();
   fuori_.clear();
   succ_.clear();
   prec_.clear();
   uscente_.clear();
   celle_.clear();
   parti_ = 0;
+  limite_ = 0;
 }
 
 // The last row fills the hole of row k.
@@ -148,7 +149,19 @@ void LottoDifferenza::Ingrandisci() {
   std::vector<Cella> celle = std::move(celle_);
   celle_.assign(std::max<std::size_t>(1024, 2 * celle.size()), Cella{0, -1});
   for (const Cella& c : celle)
-    if (c.chiave != 0) celle_[CellaParte(c.chiave)] = c;
+    if (c.chiave != 0) {
+      const std::size_t h = CellaParte(c.chiave);
+      celle_[h] = c;
+      Ricollega(h);
+    }
+  // Sparse cells while they stay small (short probes, fewer mispredicted ones), then half full.
+  constexpr std::size_t kCelleRade = std::size_t{1} << 15;
+  limite_ = celle_.size() / (celle_.size() < kCelleRade ? 8 : 2);
+}
+
+void LottoDifferenza::Ricollega(std::size_t h) {
+  for (int32_t e = celle_[h].testa; e >= 0; e = succ_[static_cast<std::size_t>(e)])
+    cella_[static_cast<std::size_t>(e)] = static_cast<int32_t>(h);
 }
 
 void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
@@ -161,7 +174,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     posizione_.push_back(0);
     conta_.push_back(0);
     uscente_.push_back(0);
-    chiave_.resize(chiave_.size() + kPasso);
+    cella_.resize(cella_.size() + kPasso);
     fuori_.resize(fuori_.size() + kPasso);
     succ_.resize(succ_.size() + kPasso, -1);
     prec_.resize(prec_.size() + kPasso, -1);
@@ -172,11 +185,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   const std::size_t pos = n_.size() - 1;
   slot_.push_back(r);
   posizione_[static_cast<std::size_t>(r)] = static_cast<int32_t>(pos);
-  // Sparse cells while they stay small (short probes, fewer mispredicted ones), then half full.
-  constexpr std::size_t kCelleRade = std::size_t{1} << 15;
-  if (2 * (parti_ + 6) > celle_.size() ||
-      (celle_.size() < kCelleRade && 8 * (parti_ + 6) > celle_.size()))
-    Ingrandisci();
+  if (parti_ + 6 > limite_) Ingrandisci();
   // The rank of the part without number i: the numbers before it keep their place, those after
   // move down one.
   const TabellaBinomiali& bin = *binomiali_;
@@ -199,7 +208,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
       ++vicine;
     }
     const std::size_t nodo = base + i;
-    chiave_[nodo] = chiave;
+    cella_[nodo] = static_cast<int32_t>(h);
     fuori_[nodo] = o[i];
     succ_[nodo] = cella.testa;
     prec_[nodo] = -1;
@@ -256,23 +265,29 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
   }
 }
 
-// An empty list leaves the table; the cells after it move back (linear probing).
-void LottoDifferenza::Cancella(std::size_t h) {
-  const std::size_t maschera = celle_.size() - 1;
+inline __attribute__((always_inline)) void LottoDifferenza::Cancella(std::size_t h) {
   celle_[h].chiave = 0;
   --parti_;
+  // The cells are sparse: mostly the next one is empty and nothing moves back.
+  if (celle_[(h + 1) & (celle_.size() - 1)].chiave != 0) Ricompatta(h);
+}
+
+// The cells after the hole move back (linear probing).
+void LottoDifferenza::Ricompatta(std::size_t h) {
+  const std::size_t maschera = celle_.size() - 1;
   for (std::size_t j = (h + 1) & maschera; celle_[j].chiave != 0; j = (j + 1) & maschera) {
     // Moved back when the hole lies on its way from its home cell.
     const std::size_t casa = Casa(celle_[j].chiave, maschera);
     if (((j - casa) & maschera) < ((j - h) & maschera)) continue;
     celle_[h] = celle_[j];
     celle_[j].chiave = 0;
+    Ricollega(h);
     h = j;
   }
 }
 
 void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) {
-  const std::size_t h = CellaParte(chiave_[nodo]);
+  const auto h = static_cast<std::size_t>(cella_[nodo]);
   for (int32_t e = celle_[h].testa; e >= 0;) {
     const auto se = static_cast<std::size_t>(e);
     const auto altra = se / kPasso;
@@ -308,7 +323,7 @@ void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
         succ_[static_cast<std::size_t>(p)] = s;
         continue;
       }
-      const std::size_t h = CellaParte(chiave_[nodo]);
+      const auto h = static_cast<std::size_t>(cella_[nodo]);
       celle_[h].testa = s;
       if (s < 0) Cancella(h);
     }

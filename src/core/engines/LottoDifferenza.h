@@ -60,6 +60,10 @@ class LottoDifferenza {
   std::size_t CellaParte(uint32_t chiave) const;
   // Cell h leaves the table.
   void Cancella(std::size_t h);
+  // Cell h has just been emptied: the cells after it close the gap.
+  __attribute__((noinline)) void Ricompatta(std::size_t h);
+  // The nodes of the list in cell h learn that their part now stands there.
+  void Ricollega(std::size_t h);
   // The list of the node's part leaves whole: every row in it is close to the node's row, the
   // kept one, so each joins `via`; its nodes are marked detached and skipped by the rows leaving.
   void UscitaElenco(std::size_t nodo, std::vector<int32_t>& via);
@@ -87,13 +91,14 @@ class LottoDifferenza {
 
   // The lists of parts. A slot per row (the slot keeps its number while the row moves in the
   // batch) and its position; node 8 r + i (i < 6) stands for slot r in the list of its part
-  // without its i-th number (ascending), the part's rank and that number kept by the node. Eight
-  // nodes a slot, so that a shift finds the slot of a node.
+  // without its i-th number (ascending), the cell of the part and that number kept by the node,
+  // so that a row leaving finds its lists without probing. Eight nodes a slot, so that a shift
+  // finds the slot of a node.
   static constexpr std::size_t kPasso = 8;
   std::vector<int32_t> slot_, posizione_, liberi_;
   std::vector<int32_t> conta_;  // the counter, by slot
   const TabellaBinomiali* binomiali_;
-  std::vector<uint32_t> chiave_;
+  std::vector<int32_t> cella_;
   std::vector<uint8_t> fuori_;
   std::vector<int32_t> succ_, prec_;
   std::vector<char> uscente_;
@@ -104,6 +109,7 @@ class LottoDifferenza {
   };
   std::vector<Cella> celle_;
   std::size_t parti_ = 0;
+  std::size_t limite_ = 0;  // the parts the cells take before they grow
 
   // During a choice with the lists: the rows by counter, one bitset of positions per value (word w
   // of value v at w valori_ + v, so that a counter's step stays in one line), how many rows each
