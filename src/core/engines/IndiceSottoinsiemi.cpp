@@ -17,34 +17,42 @@ constexpr TabellaBinomiali kBinomiali = [] {
   return c;
 }();
 
-// Subsets are ranked in lexicographic order of their numbers (over 0..90), so that those that
-// differ only in the largest number lie on consecutive bits: the rank is C(91, m) - 1 minus the
-// sum of C(90 - x_i, m - i) over the ascending numbers x_0..x_{m-1}. The bits start kMargine in,
-// with room past the end, so that a word can be read at any subset of m - 1 numbers below 91.
+// Subsets are ranked in lexicographic order of their numbers (over 0..N - 1, N the numbers of
+// the index), so that those that differ only in the largest number lie on consecutive bits: the
+// rank is C(N, m) - 1 minus the sum of C(N - 1 - x_i, m - i) over the ascending numbers
+// x_0..x_{m-1}. The bits start kMargine in, with room past the end, so that a word can be read at
+// any subset of m - 1 numbers below N - 1.
 constexpr uint64_t kMargine = 128;
 
-// C(90 - x, k) at [x][k].
-constexpr std::array<std::array<uint64_t, 8>, 91> kTermini = [] {
-  std::array<std::array<uint64_t, 8>, 91> t{};
+// A term of a number past the index: large enough that a rank with up to six of them wraps past
+// the last bit, small enough that six of them do not wrap back.
+constexpr uint64_t kFuori = uint64_t{1} << 58;
+
+// C(90 - x, k) at [x][k]; row 91 for the numbers past the index. An index of N numbers reads
+// from row 91 - N on: C(N - 1 - x, k) at its row x, kFuori at its row N.
+constexpr std::array<IndiceSottoinsiemi::Termini, 92> kTermini = [] {
+  std::array<IndiceSottoinsiemi::Termini, 92> t{};
   for (size_t x = 0; x <= 90; ++x)
     for (size_t k = 0; k <= 6; ++k) t[x][k] = kBinomiali[90 - x][k];
+  for (size_t k = 0; k <= 6; ++k) t[91][k] = kFuori;
   return t;
 }();
-
-// C(90 - x, k), numbers past 90 taken as 90.
-inline uint64_t Termine(uint8_t x, int k) {
-  return kTermini[std::min<size_t>(x, 90)][static_cast<size_t>(k)];
-}
 
 }  // namespace
 
 const TabellaBinomiali& Binomiali() { return kBinomiali; }
 
-IndiceSottoinsiemi::IndiceSottoinsiemi(int m) : m_(std::clamp(m, 1, 6)) {
+IndiceSottoinsiemi::IndiceSottoinsiemi(int m, int numeri)
+    : m_(std::clamp(m, 1, 6)), numeri_(std::clamp(numeri, m_, 91)) {
+  termini_ = kTermini.data() + (91 - numeri_);
   if (m_ <= 5) {
-    ultimo_ = kBinomiali[91][static_cast<size_t>(m_)] - 1 + kMargine;
+    ultimo_ = kBinomiali[static_cast<size_t>(numeri_)][static_cast<size_t>(m_)] - 1 + kMargine;
     bit_.assign((ultimo_ + 1 + 63) / 64 + 3, 0);
   }
+}
+
+uint64_t IndiceSottoinsiemi::Termine(uint8_t x, int k) const {
+  return termini_[std::min<int>(x, numeri_)][static_cast<size_t>(k)];
 }
 
 template <typename F>
@@ -86,11 +94,42 @@ bool IndiceSottoinsiemi::Presente(uint64_t k) const {
   return k <= ultimo_ && ((bit_[k / 64] >> (k % 64)) & 1) != 0;
 }
 
+void IndiceSottoinsiemi::Allarga(int numeri) {
+  const auto m = static_cast<size_t>(m_);
+  const uint64_t ultimo = kBinomiali[static_cast<size_t>(numeri)][m] - 1 + kMargine;
+  std::vector<uint64_t> bit((ultimo + 1 + 63) / 64 + 3, 0);
+  const Termini* const termini = kTermini.data() + (91 - numeri);
+  for (size_t w = 0; w < bit_.size(); ++w)
+    for (uint64_t b = bit_[w]; b; b &= b - 1) {
+      const uint64_t k = 64 * w + static_cast<uint64_t>(std::countr_zero(b));
+      if (k < kMargine || k > ultimo_) continue;
+      // The subset back from its rank (the sum of C(N - 1 - x_i, m - i), largest terms first),
+      // then its rank among the new numbers.
+      uint64_t resto = ultimo_ - k, r = ultimo;
+      int y = numeri_ - 1;
+      for (size_t i = 0; i < m; ++i) {
+        while (kBinomiali[static_cast<size_t>(y)][m - i] > resto) --y;
+        resto -= kBinomiali[static_cast<size_t>(y)][m - i];
+        r -= termini[numeri_ - 1 - y][m - i];
+        --y;
+      }
+      bit[r / 64] |= uint64_t{1} << (r % 64);
+    }
+  bit_.swap(bit);
+  ultimo_ = ultimo;
+  numeri_ = numeri;
+  termini_ = termini;
+}
+
 void IndiceSottoinsiemi::Aggiungi(const uint8_t* colonna) {
+  if (m_ <= 5) {
+    const uint8_t alto = *std::max_element(colonna, colonna + 6);
+    if (alto >= numeri_ && alto <= 90) Allarga(alto + 1);
+  }
   OgniSottoinsieme(colonna, [&](uint64_t k) {
     if (m_ == 6)
       sei_.insert(k);
-    else if (k <= ultimo_)  // repeated numbers rank outside
+    else if (k <= ultimo_)  // repeated numbers and those past 90 rank outside
       bit_[k / 64] |= uint64_t{1} << (k % 64);
     return false;
   });
@@ -126,7 +165,7 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
                                                          std::array<uint64_t, 2> sesti) const {
   std::array<uint64_t, 2> coperti{};
   const bool crescenti = cinque[0] < cinque[1] && cinque[1] < cinque[2] && cinque[2] < cinque[3] &&
-                         cinque[3] < cinque[4] && cinque[4] < 90;
+                         cinque[3] < cinque[4] && cinque[4] < numeri_ - 1;
   if (m_ == 6 || !crescenti) {
     uint8_t col[6];
     std::copy(cinque, cinque + 5, col);
@@ -146,14 +185,14 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
     coperti[0] |= (w[0] >> r) | ((w[1] << 1) << (63 - r));
     if (due) coperti[1] |= (w[1] >> r) | ((w[2] << 1) << (63 - r));
   };
-  // ultimo_ - 90 + s for s past the five and the empty rest.
-  const uint64_t primo = ultimo_ - 90;
+  // ultimo_ - (N - 1) + s for s past the five and the empty rest.
+  const uint64_t primo = ultimo_ - static_cast<uint64_t>(numeri_ - 1);
   if (m_ == 5) {
-    const auto& t0 = kTermini[cinque[0]];
-    const auto& t1 = kTermini[cinque[1]];
-    const auto& t2 = kTermini[cinque[2]];
-    const auto& t3 = kTermini[cinque[3]];
-    const auto& t4 = kTermini[cinque[4]];
+    const Termini& t0 = termini_[cinque[0]];
+    const Termini& t1 = termini_[cinque[1]];
+    const Termini& t2 = termini_[cinque[2]];
+    const Termini& t3 = termini_[cinque[3]];
+    const Termini& t4 = termini_[cinque[4]];
     const uint64_t p1 = t0[5], p2 = p1 + t1[4], p3 = p2 + t2[3], p4 = p3 + t3[2];
     // The five alone cover every sixth number.
     const uint64_t k = ultimo_ - p4 - t4[1];
@@ -180,6 +219,14 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
       ++idx[i];
       for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
     }
+  }
+  // The bits past the index's numbers read other subsets: no column added holds those numbers.
+  const int dentro = numeri_;
+  if (dentro < 64) {
+    coperti[0] &= (uint64_t{1} << dentro) - 1;
+    coperti[1] = 0;
+  } else if (dentro < 128) {
+    coperti[1] &= (uint64_t{1} << (dentro - 64)) - 1;
   }
   coperti[0] &= sesti[0];
   coperti[1] &= sesti[1];

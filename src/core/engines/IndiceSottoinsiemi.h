@@ -17,8 +17,10 @@ const TabellaBinomiali& Binomiali();
 
 class IndiceSottoinsiemi {
  public:
-  // m = 1..6.
-  explicit IndiceSottoinsiemi(int m);
+  // m = 1..6. The subsets are ranked over the numbers below `numeri` (up to 91), so that those
+  // of a plan of few numbers lie close together in memory; a column added with a larger number
+  // widens the index, and numbers past 90 are held by no subset.
+  explicit IndiceSottoinsiemi(int m, int numeri = 91);
   void Aggiungi(const uint8_t* colonna);
   // Forgets every column added.
   void Svuota();
@@ -34,6 +36,8 @@ class IndiceSottoinsiemi {
   // s (above them) Contiene would answer true for: every sixth number of a prefix at once.
   std::array<uint64_t, 2> SestiCoperti(const uint8_t* cinque, std::array<uint64_t, 2> sesti) const;
 
+  using Termini = std::array<uint64_t, 8>;
+
  private:
   // Calls f with the key of every m-subset of the first `quanti` numbers, until f answers true.
   template <typename F>
@@ -41,10 +45,16 @@ class IndiceSottoinsiemi {
 
   // The bit of a ranked subset; false for the ranks of repeated numbers, past the last.
   bool Presente(uint64_t k) const;
+  // C(N - 1 - x, k) for the N numbers of the index; a rank with a number past them falls outside.
+  uint64_t Termine(uint8_t x, int k) const;
+  // The subsets held, ranked over the numbers below `numeri` from now on.
+  void Allarga(int numeri);
 
   int m_;
+  int numeri_;                        // the subsets ranked are of the numbers 0..numeri_ - 1
+  const Termini* termini_ = nullptr;  // Termine at [x][k], x up to numeri_
   uint64_t ultimo_ = 0;               // the bit of the last subset
-  std::vector<uint64_t> bit_;         // m <= 5: one bit per ranked subset of 0..90
+  std::vector<uint64_t> bit_;         // m <= 5: one bit per ranked subset
   std::unordered_set<uint64_t> sei_;  // m = 6: the columns themselves
 };
 

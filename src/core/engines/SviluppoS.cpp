@@ -375,8 +375,13 @@ bool Enumerazione::Impostazione() {
                         ctx_.el.NumeroSchemiPariDispari, ctx_.el.NumeroSequeleInGioco, false);
   }
   if (!parziale_ && !ortogonale_ && (differenza_ > 1 || valoreDifferenza_ > 0)) {
-    copertura_.emplace(7 - std::clamp(differenza_, 1, 6));
-    if (differenza_ <= 1) vicinanza_.emplace(maxNumeriUguali_ + 1);
+    // Ranked over the plan's numbers alone: the kept columns' parts then sit close together
+    // (a kept row from outside the plan widens the index).
+    const int numeri =
+        numeri_.empty() ? 91
+                        : std::clamp(*std::max_element(numeri_.begin(), numeri_.end()) + 1, 1, 91);
+    copertura_.emplace(7 - std::clamp(differenza_, 1, 6), numeri);
+    if (differenza_ <= 1) vicinanza_.emplace(maxNumeriUguali_ + 1, numeri);
   }
   if (colonneIniziali_ > 0) {
     d_.ColonneInMemoria = std::min(colonneIniziali_, d_.RigheAllocate());

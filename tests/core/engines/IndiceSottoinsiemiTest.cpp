@@ -26,18 +26,24 @@ int Comuni(const Colonna6& a, const Colonna6& b) {
   return n;
 }
 
+// Ranked over every number, over those of the columns alone, and over fewer, which the columns
+// added then widen.
+constexpr int kNumeri[] = {91, 0, 9};
+
 TEST(IndiceSottoinsiemi, ComeLaScansione) {
   for (int m = 1; m <= 6; ++m)
-    for (uint64_t seme = 1; seme <= 6; ++seme) {
+    for (uint64_t seme = 1; seme <= 9; ++seme) {
       Casuale r(seme * 10 + static_cast<uint64_t>(m));
       const int massimo = seme % 2 ? 14 : 90;
-      IndiceSottoinsiemi indice(m);
+      const int numeri = kNumeri[seme % 3];
+      IndiceSottoinsiemi indice(m, numeri > 0 ? numeri : massimo + 1);
       std::vector<Colonna6> righe;
       for (int i = 0; i < 300; ++i) {
         const Colonna6 c = Casuale6(r, massimo);
         const bool atteso = std::any_of(righe.begin(), righe.end(),
                                         [&](const Colonna6& k) { return Comuni(k, c) >= m; });
-        ASSERT_EQ(indice.Contiene(c.data()), atteso) << m << " " << seme << " " << i;
+        ASSERT_EQ(indice.Contiene(c.data()), atteso)
+            << m << " " << seme << " " << i << " " << numeri;
         // The first q numbers of the column alone (unsorted: the last ones first).
         const int q = static_cast<int>(r.Intero(1, 6));
         Colonna6 parte{};
@@ -59,30 +65,31 @@ TEST(IndiceSottoinsiemi, ComeLaScansione) {
 // Every sixth number of a prefix at once, as one column at a time; numbers up to both ends.
 TEST(IndiceSottoinsiemi, SestiCopertiComeContiene) {
   for (int m = 1; m <= 6; ++m)
-    for (const int massimo : {12, 40, 90}) {
-      Casuale r(static_cast<uint64_t>(m * 100 + massimo));
-      IndiceSottoinsiemi indice(m);
-      for (int i = 0; i < 400; ++i) {
-        if (r.Intero(0, 2) == 0) {
-          const Colonna6 c = Casuale6(r, massimo);
-          indice.Aggiungi(c.data());
-        }
-        const Colonna6 p = Casuale6(r, massimo);
-        if (p[4] >= 90) continue;
-        std::array<uint64_t, 2> sesti{};
-        for (int s = p[4] + 1; s <= 90; ++s)
-          if (r.Intero(0, 3) != 0) sesti[static_cast<size_t>(s / 64)] |= uint64_t{1} << (s % 64);
-        const std::array<uint64_t, 2> coperti = indice.SestiCoperti(p.data(), sesti);
-        for (int s = 0; s <= 127; ++s) {
-          const bool inSesti = (sesti[static_cast<size_t>(s / 64)] >> (s % 64)) & 1;
-          Colonna6 c = p;
-          c[5] = static_cast<uint8_t>(s);
-          const bool atteso = inSesti && indice.Contiene(c.data());
-          ASSERT_EQ(((coperti[static_cast<size_t>(s / 64)] >> (s % 64)) & 1) != 0, atteso)
-              << m << " " << massimo << " " << i << " " << s;
+    for (const int massimo : {12, 40, 70, 90})
+      for (const int numeri : kNumeri) {
+        Casuale r(static_cast<uint64_t>(m * 100 + massimo + numeri));
+        IndiceSottoinsiemi indice(m, numeri > 0 ? numeri : massimo + 1);
+        for (int i = 0; i < 400; ++i) {
+          if (r.Intero(0, 2) == 0) {
+            const Colonna6 c = Casuale6(r, massimo);
+            indice.Aggiungi(c.data());
+          }
+          const Colonna6 p = Casuale6(r, massimo);
+          if (p[4] >= 90) continue;
+          std::array<uint64_t, 2> sesti{};
+          for (int s = p[4] + 1; s <= 90; ++s)
+            if (r.Intero(0, 3) != 0) sesti[static_cast<size_t>(s / 64)] |= uint64_t{1} << (s % 64);
+          const std::array<uint64_t, 2> coperti = indice.SestiCoperti(p.data(), sesti);
+          for (int s = 0; s <= 127; ++s) {
+            const bool inSesti = (sesti[static_cast<size_t>(s / 64)] >> (s % 64)) & 1;
+            Colonna6 c = p;
+            c[5] = static_cast<uint8_t>(s);
+            const bool atteso = inSesti && indice.Contiene(c.data());
+            ASSERT_EQ(((coperti[static_cast<size_t>(s / 64)] >> (s % 64)) & 1) != 0, atteso)
+                << m << " " << massimo << " " << numeri << " " << i << " " << s;
+          }
         }
       }
-    }
 }
 
 TEST(IndiceSottoinsiemi, EstremiDeiNumeri) {
@@ -94,18 +101,24 @@ TEST(IndiceSottoinsiemi, EstremiDeiNumeri) {
   EXPECT_FALSE(cinque.Contiene(lontana.data()));
   // Rows read from a file may repeat numbers or pass 90: no rank outside the index, and the
   // columns it held are still told apart.
-  for (int m = 1; m <= 6; ++m) {
-    IndiceSottoinsiemi indice(m);
-    indice.Aggiungi(alta.data());
-    for (const Colonna6& guasta : {Colonna6{0, 0, 0, 0, 0, 0}, Colonna6{1, 1, 2, 2, 3, 3},
-                                   Colonna6{200, 201, 202, 203, 204, 255}}) {
-      indice.Aggiungi(guasta.data());
-      indice.Contiene(guasta.data());
-      indice.SestiCoperti(guasta.data(), {~uint64_t{0}, ~uint64_t{0}});
+  // An index of few numbers takes them before it widens to the good row.
+  for (int m = 1; m <= 6; ++m)
+    for (const int numeri : {91, 9}) {
+      IndiceSottoinsiemi indice(m, numeri);
+      if (numeri == 91) indice.Aggiungi(alta.data());
+      for (const Colonna6& guasta : {Colonna6{0, 0, 0, 0, 0, 0}, Colonna6{1, 1, 2, 2, 3, 3},
+                                     Colonna6{200, 201, 202, 203, 204, 255}}) {
+        indice.Aggiungi(guasta.data());
+        indice.Contiene(guasta.data());
+        indice.SestiCoperti(guasta.data(), {~uint64_t{0}, ~uint64_t{0}});
+      }
+      indice.Aggiungi(alta.data());
+      EXPECT_TRUE(indice.Contiene(alta.data())) << m << " " << numeri;
+      EXPECT_EQ(indice.Contiene(lontana.data()), m <= 4) << m << " " << numeri;
+      // Shares 1, 2, 3 with a bad row.
+      const Colonna6 bassa{0, 1, 2, 3, 4, 5};
+      EXPECT_EQ(indice.Contiene(bassa.data()), m <= 3) << m << " " << numeri;
     }
-    EXPECT_TRUE(indice.Contiene(alta.data())) << m;
-    EXPECT_EQ(indice.Contiene(lontana.data()), m <= 4) << m;
-  }
 }
 
 }  // namespace
