@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace zef {
 
@@ -161,8 +162,88 @@ uint32_t IndiceSottoinsiemi::Presenti(const uint8_t* colonna) const {
   return bits;
 }
 
+std::array<uint64_t, 2> IndiceSottoinsiemi::Dentro(std::array<uint64_t, 2> coperti,
+                                                   std::array<uint64_t, 2> sesti) const {
+  // The bits past the index's numbers read other subsets: no column added holds those numbers.
+  if (numeri_ < 64) {
+    coperti[0] &= (uint64_t{1} << numeri_) - 1;
+    coperti[1] = 0;
+  } else {
+    coperti[1] &= (uint64_t{1} << (numeri_ - 64)) - 1;
+  }
+  return {coperti[0] & sesti[0], coperti[1] & sesti[1]};
+}
+
 std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
                                                          std::array<uint64_t, 2> sesti) const {
+  Quattro q;
+  return SestiCoperti(cinque, sesti, q);
+}
+
+std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
+                                                         std::array<uint64_t, 2> sesti,
+                                                         Quattro& q) const {
+  if (m_ != 5) return SestiCopertiTutti(cinque, sesti);
+  uint32_t quattro;
+  std::memcpy(&quattro, cinque, sizeof quattro);
+  // The ranks hang on the count of numbers alone (m = 5 here).
+  if (q.quattro != quattro || q.numeri != numeri_) {
+    q.numeri = numeri_;
+    q.quattro = quattro;
+    q.crescenti = cinque[0] < cinque[1] && cinque[1] < cinque[2] && cinque[2] < cinque[3];
+    if (q.crescenti) {
+      const Termini& t0 = termini_[cinque[0]];
+      const Termini& t1 = termini_[cinque[1]];
+      const Termini& t2 = termini_[cinque[2]];
+      const Termini& t3 = termini_[cinque[3]];
+      // ultimo_ - (N - 1) + s for s past the five and the empty rest.
+      const uint64_t primo = ultimo_ - static_cast<uint64_t>(numeri_ - 1);
+      const uint64_t p1 = t0[5], p2 = p1 + t1[4], p3 = p2 + t2[3], p4 = p3 + t3[2];
+      const uint64_t e3 = t3[3], e2 = e3 + t2[4], e1 = e2 + t1[5];
+      q.basi = {primo - e1, primo - p1 - e2, primo - p2 - e3, primo - p3};
+      q.senzaQuinto = primo - p4;
+      q.cinque = ultimo_ - p4;
+    }
+  }
+  if (!q.crescenti || cinque[3] >= cinque[4] || cinque[4] >= numeri_ - 1)
+    return SestiCopertiTutti(cinque, sesti);
+  const Termini& t4 = termini_[cinque[4]];
+  // The five alone cover every sixth number.
+  const uint64_t k = q.cinque - t4[1];
+  if ((bit_[k / 64] >> (k % 64)) & 1) return sesti;
+  // The subsets of four of the five and the sixth number s, at their base plus s: a word of
+  // sixth numbers read at once from each base.
+  const uint64_t d = t4[2];
+  const uint64_t b0 = q.basi[0] - d, b1 = q.basi[1] - d, b2 = q.basi[2] - d, b3 = q.basi[3] - d,
+                 b4 = q.senzaQuinto;
+  std::array<uint64_t, 2> coperti{};
+  if constexpr (std::endian::native == std::endian::little) {
+    if (numeri_ <= 57) {
+      // Sixth numbers up to 56: eight bytes read from the base's byte hold them all.
+      const unsigned char* const byte = reinterpret_cast<const unsigned char*>(bit_.data());
+      auto parola = [byte](uint64_t base) {
+        uint64_t w;
+        std::memcpy(&w, byte + base / 8, sizeof w);
+        return w >> (base % 8);
+      };
+      coperti[0] = parola(b0) | parola(b1) | parola(b2) | parola(b3) | parola(b4);
+      return Dentro(coperti, sesti);
+    }
+  }
+  const uint64_t* const bit = bit_.data();
+  auto parola = [bit](uint64_t base, size_t i) {
+    const uint64_t* const w = bit + base / 64 + i;
+    const uint64_t r = base % 64;
+    return (w[0] >> r) | ((w[1] << 1) << (63 - r));
+  };
+  coperti[0] = parola(b0, 0) | parola(b1, 0) | parola(b2, 0) | parola(b3, 0) | parola(b4, 0);
+  if (numeri_ > 64 && sesti[1] != 0)
+    coperti[1] = parola(b0, 1) | parola(b1, 1) | parola(b2, 1) | parola(b3, 1) | parola(b4, 1);
+  return Dentro(coperti, sesti);
+}
+
+std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiTutti(const uint8_t* cinque,
+                                                              std::array<uint64_t, 2> sesti) const {
   std::array<uint64_t, 2> coperti{};
   const bool crescenti = cinque[0] < cinque[1] && cinque[1] < cinque[2] && cinque[2] < cinque[3] &&
                          cinque[3] < cinque[4] && cinque[4] < numeri_ - 1;
@@ -187,50 +268,22 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
   };
   // ultimo_ - (N - 1) + s for s past the five and the empty rest.
   const uint64_t primo = ultimo_ - static_cast<uint64_t>(numeri_ - 1);
-  if (m_ == 5) {
-    const Termini& t0 = termini_[cinque[0]];
-    const Termini& t1 = termini_[cinque[1]];
-    const Termini& t2 = termini_[cinque[2]];
-    const Termini& t3 = termini_[cinque[3]];
-    const Termini& t4 = termini_[cinque[4]];
-    const uint64_t p1 = t0[5], p2 = p1 + t1[4], p3 = p2 + t2[3], p4 = p3 + t3[2];
-    // The five alone cover every sixth number.
-    const uint64_t k = ultimo_ - p4 - t4[1];
-    if ((bit_[k / 64] >> (k % 64)) & 1) return sesti;
-    const uint64_t d4 = t4[2], d3 = d4 + t3[3], d2 = d3 + t2[4], d1 = d2 + t1[5];
-    parole(primo - d1);
-    parole(primo - p1 - d2);
-    parole(primo - p2 - d3);
-    parole(primo - p3 - d4);
-    parole(primo - p4);
-  } else {
-    // A subset of the five alone covers every sixth number.
-    if (ContieneParte(cinque, 5)) return sesti;
-    const int k = m_ - 1;
-    int idx[5];
-    for (int i = 0; i < k; ++i) idx[i] = i;
-    for (;;) {
-      uint64_t base = primo;
-      for (int i = 0; i < k; ++i) base -= Termine(cinque[idx[i]], m_ - i);
-      parole(base);
-      int i = k - 1;
-      while (i >= 0 && idx[i] == 5 - k + i) --i;
-      if (i < 0) break;
-      ++idx[i];
-      for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
-    }
+  // A subset of the five alone covers every sixth number.
+  if (ContieneParte(cinque, 5)) return sesti;
+  const int k = m_ - 1;
+  int idx[5];
+  for (int i = 0; i < k; ++i) idx[i] = i;
+  for (;;) {
+    uint64_t base = primo;
+    for (int i = 0; i < k; ++i) base -= Termine(cinque[idx[i]], m_ - i);
+    parole(base);
+    int i = k - 1;
+    while (i >= 0 && idx[i] == 5 - k + i) --i;
+    if (i < 0) break;
+    ++idx[i];
+    for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
   }
-  // The bits past the index's numbers read other subsets: no column added holds those numbers.
-  const int dentro = numeri_;
-  if (dentro < 64) {
-    coperti[0] &= (uint64_t{1} << dentro) - 1;
-    coperti[1] = 0;
-  } else if (dentro < 128) {
-    coperti[1] &= (uint64_t{1} << (dentro - 64)) - 1;
-  }
-  coperti[0] &= sesti[0];
-  coperti[1] &= sesti[1];
-  return coperti;
+  return Dentro(coperti, sesti);
 }
 
 }  // namespace zef

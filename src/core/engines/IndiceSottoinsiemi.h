@@ -35,6 +35,19 @@ class IndiceSottoinsiemi {
   // Of the sixth numbers s in sesti (bit s), those whose column of the five ascending numbers and
   // s (above them) Contiene would answer true for: every sixth number of a prefix at once.
   std::array<uint64_t, 2> SestiCoperti(const uint8_t* cinque, std::array<uint64_t, 2> sesti) const;
+  // What SestiCoperti reads of the first four numbers, for a caller that asks for many fifth
+  // numbers of the same four in a row: filled on the first call, read while the four stay.
+  struct Quattro {
+    int numeri = 0;
+    uint32_t quattro = 0;  // the four numbers, byte i number i
+    bool crescenti = false;
+    // m = 5: the base of the subset of the five without position j, less the fifth number's
+    // term (j = 0..3); without the fifth; the rank of the five less the fifth number's term.
+    std::array<uint64_t, 4> basi{};
+    uint64_t senzaQuinto = 0, cinque = 0;
+  };
+  std::array<uint64_t, 2> SestiCoperti(const uint8_t* cinque, std::array<uint64_t, 2> sesti,
+                                       Quattro& q) const;
 
   using Termini = std::array<uint64_t, 8>;
 
@@ -49,6 +62,13 @@ class IndiceSottoinsiemi {
   uint64_t Termine(uint8_t x, int k) const;
   // The subsets held, ranked over the numbers below `numeri` from now on.
   void Allarga(int numeri);
+  // The words of covered sixth numbers read, less the numbers past the index and those not in
+  // sesti.
+  std::array<uint64_t, 2> Dentro(std::array<uint64_t, 2> coperti,
+                                 std::array<uint64_t, 2> sesti) const;
+  // SestiCoperti for every m and prefix, without the four-number look-ups.
+  std::array<uint64_t, 2> SestiCopertiTutti(const uint8_t* cinque,
+                                            std::array<uint64_t, 2> sesti) const;
 
   int m_;
   int numeri_;                        // the subsets ranked are of the numbers 0..numeri_ - 1

@@ -183,6 +183,7 @@ class Enumerazione {
   // with one of them, and too close under the user's difference when it shares one more than
   // the maximum. Same answers as a scan of the rows, without the scan.
   std::optional<IndiceSottoinsiemi> copertura_, vicinanza_;
+  IndiceSottoinsiemi::Quattro quattroCoperti_;  // NelLotto's prefixes share their first four
   int32_t colonneIniziali_ = 0;
   std::optional<ControlloGaranzia> garanzia_;  // guarantee check of the orthogonal types
   LottoDifferenza lotto_{1};
@@ -508,7 +509,7 @@ bool Enumerazione::NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91
   Colonna6 c;
   for (int k = 1; k <= 5; ++k) c[static_cast<size_t>(k - 1)] = static_cast<uint8_t>(st.n[k]);
   auto coperte = [&](const PianoSviluppo::Bits91& quali) {
-    return d_.ColonneRidotte >= 1 ? copertura_->SestiCoperti(c.data(), quali)
+    return d_.ColonneRidotte >= 1 ? copertura_->SestiCoperti(c.data(), quali, quattroCoperti_)
                                   : PianoSviluppo::Bits91{};
   };
   PianoSviluppo::Bits91 coperti = coperte(sesti);

@@ -65,21 +65,35 @@ TEST(IndiceSottoinsiemi, ComeLaScansione) {
 // Every sixth number of a prefix at once, as one column at a time; numbers up to both ends.
 TEST(IndiceSottoinsiemi, SestiCopertiComeContiene) {
   for (int m = 1; m <= 6; ++m)
-    for (const int massimo : {12, 40, 70, 90})
+    for (const int massimo : {12, 40, 57, 70, 90})
       for (const int numeri : kNumeri) {
         Casuale r(static_cast<uint64_t>(m * 100 + massimo + numeri));
         IndiceSottoinsiemi indice(m, numeri > 0 ? numeri : massimo + 1);
+        // Asked also through one record of the first four numbers, which often stay.
+        IndiceSottoinsiemi::Quattro quattro;
+        Colonna6 p{};
         for (int i = 0; i < 400; ++i) {
           if (r.Intero(0, 2) == 0) {
-            const Colonna6 c = Casuale6(r, massimo);
+            // Often a row close to the last prefix, so that the next ones are covered.
+            Colonna6 c = Casuale6(r, massimo);
+            if (i > 0 && r.Intero(0, 1) == 0) {
+              Colonna6 v = p;
+              v[static_cast<size_t>(r.Intero(0, 5))] = static_cast<uint8_t>(r.Intero(1, massimo));
+              std::sort(v.begin(), v.end());
+              if (std::adjacent_find(v.begin(), v.end()) == v.end()) c = v;
+            }
             indice.Aggiungi(c.data());
           }
-          const Colonna6 p = Casuale6(r, massimo);
+          if (i > 0 && p[3] < massimo && r.Intero(0, 1) == 0)
+            p[4] = static_cast<uint8_t>(r.Intero(p[3] + 1, massimo));
+          else
+            p = Casuale6(r, massimo);
           if (p[4] >= 90) continue;
           std::array<uint64_t, 2> sesti{};
           for (int s = p[4] + 1; s <= 90; ++s)
             if (r.Intero(0, 3) != 0) sesti[static_cast<size_t>(s / 64)] |= uint64_t{1} << (s % 64);
           const std::array<uint64_t, 2> coperti = indice.SestiCoperti(p.data(), sesti);
+          const std::array<uint64_t, 2> conQuattro = indice.SestiCoperti(p.data(), sesti, quattro);
           for (int s = 0; s <= 127; ++s) {
             const bool inSesti = (sesti[static_cast<size_t>(s / 64)] >> (s % 64)) & 1;
             Colonna6 c = p;
@@ -87,9 +101,34 @@ TEST(IndiceSottoinsiemi, SestiCopertiComeContiene) {
             const bool atteso = inSesti && indice.Contiene(c.data());
             ASSERT_EQ(((coperti[static_cast<size_t>(s / 64)] >> (s % 64)) & 1) != 0, atteso)
                 << m << " " << massimo << " " << numeri << " " << i << " " << s;
+            ASSERT_EQ(((conQuattro[static_cast<size_t>(s / 64)] >> (s % 64)) & 1) != 0, atteso)
+                << m << " " << massimo << " " << numeri << " " << i << " " << s;
           }
         }
       }
+}
+
+// The index's last two numbers as sixth numbers, their bits at every alignment: a row of the
+// prefix's first four and both covers them both.
+TEST(IndiceSottoinsiemi, SestiPiuAlti) {
+  for (const int numeri : {9, 56, 57, 58, 63, 64, 65, 91}) {
+    IndiceSottoinsiemi indice(5, numeri);
+    IndiceSottoinsiemi::Quattro quattro;
+    const int alto = numeri - 1;
+    for (int a = 0; a <= 2; ++a)
+      for (int d = a + 3; d <= alto - 3; ++d) {
+        const auto n = [](int x) { return static_cast<uint8_t>(x); };
+        const Colonna6 riga{n(a), n(a + 1), n(a + 2), n(d), n(alto - 1), n(alto)};
+        indice.Aggiungi(riga.data());
+        const uint8_t cinque[5] = {n(a), n(a + 1), n(a + 2), n(d), n(alto - 2)};
+        std::array<uint64_t, 2> sesti{};
+        for (const int s : {alto - 1, alto})
+          sesti[static_cast<size_t>(s / 64)] |= uint64_t{1} << (s % 64);
+        EXPECT_EQ(indice.SestiCoperti(cinque, sesti), sesti) << numeri << " " << a << " " << d;
+        EXPECT_EQ(indice.SestiCoperti(cinque, sesti, quattro), sesti)
+            << numeri << " " << a << " " << d;
+      }
+  }
 }
 
 TEST(IndiceSottoinsiemi, EstremiDeiNumeri) {
