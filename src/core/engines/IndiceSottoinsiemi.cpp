@@ -180,9 +180,9 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
   return SestiCoperti(cinque, sesti, q);
 }
 
-std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
-                                                         std::array<uint64_t, 2> sesti,
-                                                         Quattro& q) const {
+std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* cinque,
+                                                               std::array<uint64_t, 2> sesti,
+                                                               Quattro& q) const {
   if (m_ != 5) return SestiCopertiTutti(cinque, sesti);
   uint32_t quattro;
   std::memcpy(&quattro, cinque, sizeof quattro);
@@ -207,6 +207,8 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
   }
   if (!q.crescenti || cinque[3] >= cinque[4] || cinque[4] >= numeri_ - 1)
     return SestiCopertiTutti(cinque, sesti);
+  if (std::endian::native == std::endian::little && numeri_ <= 57)
+    return SestiBrevi(q, cinque[4], sesti);
   const Termini& t4 = termini_[cinque[4]];
   // The five alone cover every sixth number.
   const uint64_t k = q.cinque - t4[1];
@@ -217,19 +219,6 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
   const uint64_t b0 = q.basi[0] - d, b1 = q.basi[1] - d, b2 = q.basi[2] - d, b3 = q.basi[3] - d,
                  b4 = q.senzaQuinto;
   std::array<uint64_t, 2> coperti{};
-  if constexpr (std::endian::native == std::endian::little) {
-    if (numeri_ <= 57) {
-      // Sixth numbers up to 56: eight bytes read from the base's byte hold them all.
-      const unsigned char* const byte = reinterpret_cast<const unsigned char*>(bit_.data());
-      auto parola = [byte](uint64_t base) {
-        uint64_t w;
-        std::memcpy(&w, byte + base / 8, sizeof w);
-        return w >> (base % 8);
-      };
-      coperti[0] = parola(b0) | parola(b1) | parola(b2) | parola(b3) | parola(b4);
-      return Dentro(coperti, sesti);
-    }
-  }
   const uint64_t* const bit = bit_.data();
   auto parola = [bit](uint64_t base, size_t i) {
     const uint64_t* const w = bit + base / 64 + i;

@@ -5,7 +5,9 @@
 // difference between columns (m = 7 - D) and for the user's difference (m = shared maximum + 1).
 // Columns hold six different numbers 0..90.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -47,7 +49,16 @@ class IndiceSottoinsiemi {
     uint64_t senzaQuinto = 0, cinque = 0;
   };
   std::array<uint64_t, 2> SestiCoperti(const uint8_t* cinque, std::array<uint64_t, 2> sesti,
-                                       Quattro& q) const;
+                                       Quattro& q) const {
+    // Inline while the record holds the four: most calls of the engine's plans.
+    uint32_t quattro;
+    std::memcpy(&quattro, cinque, sizeof quattro);
+    if (std::endian::native == std::endian::little && m_ == 5 && numeri_ <= 57 &&
+        q.quattro == quattro && q.numeri == numeri_ && q.crescenti && cinque[3] < cinque[4] &&
+        cinque[4] < numeri_ - 1)
+      return SestiBrevi(q, cinque[4], sesti);
+    return SestiCopertiDaCapo(cinque, sesti, q);
+  }
 
   using Termini = std::array<uint64_t, 8>;
 
@@ -66,6 +77,30 @@ class IndiceSottoinsiemi {
   // sesti.
   std::array<uint64_t, 2> Dentro(std::array<uint64_t, 2> coperti,
                                  std::array<uint64_t, 2> sesti) const;
+  // SestiCoperti with the record, filled first when it does not hold the four.
+  std::array<uint64_t, 2> SestiCopertiDaCapo(const uint8_t* cinque, std::array<uint64_t, 2> sesti,
+                                             Quattro& q) const;
+  // m = 5, up to 57 numbers, the record filled and the five ascending, the fifth below the last
+  // two numbers: the subsets of four of the five and the sixth number s lie at their base plus
+  // s, eight bytes read from each base's byte holding every sixth number (up to 56) at once.
+  std::array<uint64_t, 2> SestiBrevi(const Quattro& q, uint8_t quinto,
+                                     std::array<uint64_t, 2> sesti) const {
+    const Termini& t = termini_[quinto];
+    // The five alone cover every sixth number.
+    const uint64_t k = q.cinque - t[1];
+    if ((bit_[k / 64] >> (k % 64)) & 1) return sesti;
+    const unsigned char* const byte = reinterpret_cast<const unsigned char*>(bit_.data());
+    auto parola = [byte](uint64_t base) {
+      uint64_t w;
+      std::memcpy(&w, byte + base / 8, sizeof w);
+      return w >> (base % 8);
+    };
+    const uint64_t d = t[2];
+    const uint64_t coperti = parola(q.basi[0] - d) | parola(q.basi[1] - d) | parola(q.basi[2] - d) |
+                             parola(q.basi[3] - d) | parola(q.senzaQuinto);
+    // The bits past the index's numbers read other subsets.
+    return {coperti & ((uint64_t{1} << numeri_) - 1) & sesti[0], 0};
+  }
   // SestiCoperti for every m and prefix, without the four-number look-ups.
   std::array<uint64_t, 2> SestiCopertiTutti(const uint8_t* cinque,
                                             std::array<uint64_t, 2> sesti) const;

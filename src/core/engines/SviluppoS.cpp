@@ -539,7 +539,9 @@ bool Enumerazione::NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91
       coperti = coperte(resto);
       b &= ~coperti[w];
     }
-  d_.ColonneCondizionate += ContaBit64(sesti[0]) + ContaBit64(sesti[1]) - contate;
+  // Plans of up to 64 numbers leave the second word empty.
+  d_.ColonneCondizionate +=
+      ContaBit64(sesti[0]) + (sesti[1] != 0 ? ContaBit64(sesti[1]) : 0) - contate;
   return true;
 }
 
