@@ -111,6 +111,11 @@ class Enumerazione {
   // into the difference batch: the kept rows that cover them are looked up for every sixth
   // number at once, and again only when a reduction has kept more rows. As Colonna for each.
   bool NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti);
+  // NelLotto once some sixth number of the prefix in c (its first five numbers) is not covered.
+  [[gnu::noinline]] bool NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& sesti,
+                                          PianoSviluppo::Bits91 coperti);
+  // The sixth numbers of quali that the kept rows cover below the five numbers of c.
+  PianoSviluppo::Bits91 Coperte(const Colonna6& c, const PianoSviluppo::Bits91& quali);
   // The sixth numbers of every fifth number of the four-number prefixes below a three-number
   // one, held until its last fourth number (or one that is not held) and then stored at once,
   // when every column below each fits in the matrix and nothing in between looks at the store:
@@ -508,11 +513,23 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
 bool Enumerazione::NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti) {
   Colonna6 c;
   for (int k = 1; k <= 5; ++k) c[static_cast<size_t>(k - 1)] = static_cast<uint8_t>(st.n[k]);
-  auto coperte = [&](const PianoSviluppo::Bits91& quali) {
-    return d_.ColonneRidotte >= 1 ? copertura_->SestiCoperti(c.data(), quali, quattroCoperti_)
-                                  : PianoSviluppo::Bits91{};
-  };
-  PianoSviluppo::Bits91 coperti = coperte(sesti);
+  const PianoSviluppo::Bits91 coperti = Coperte(c, sesti);
+  // Most prefixes of a long run lie in a kept row, which covers all their columns: none joins
+  // the batch. Plans of up to 64 numbers leave the second word empty.
+  if (coperti == sesti) {
+    d_.ColonneCondizionate += ContaBit64(sesti[0]) + (sesti[1] != 0 ? ContaBit64(sesti[1]) : 0);
+    return true;
+  }
+  return NelLottoScoperti(c, sesti, coperti);
+}
+
+PianoSviluppo::Bits91 Enumerazione::Coperte(const Colonna6& c, const PianoSviluppo::Bits91& quali) {
+  return d_.ColonneRidotte >= 1 ? copertura_->SestiCoperti(c.data(), quali, quattroCoperti_)
+                                : PianoSviluppo::Bits91{};
+}
+
+bool Enumerazione::NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& sesti,
+                                    PianoSviluppo::Bits91 coperti) {
   // The columns judged up to the sixth number of bit in word w, counted as they go only where a
   // reduction looks.
   auto finoA = [&](size_t w, uint64_t bit) {
@@ -536,10 +553,9 @@ bool Enumerazione::NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91
       PianoSviluppo::Bits91 resto{};
       resto[w] = b & (b - 1);
       if (w == 0) resto[1] = sesti[1];
-      coperti = coperte(resto);
+      coperti = Coperte(c, resto);
       b &= ~coperti[w];
     }
-  // Plans of up to 64 numbers leave the second word empty.
   d_.ColonneCondizionate +=
       ContaBit64(sesti[0]) + (sesti[1] != 0 ? ContaBit64(sesti[1]) : 0) - contate;
   return true;
