@@ -341,11 +341,16 @@ LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
   const std::size_t n = n_.size();
   // Close rows miss fewer than D numbers of each other: they share at least 7 - D.
   const int minimo = 7 - differenza_;
-  // With the lists the counters are already exact; the yields stay where the count has them.
-  if (!Elenchi()) std::fill(contatore_.begin(), contatore_.end(), 1);
+  // With the lists the counters are already exact; the yields stay as many as the count has.
+  if (Elenchi()) {
+    for (std::size_t k = n / 201; k > 0; --k)
+      if (cedi()) return Esito::Fermata;
+    return Scegli(parziale, salva, dopo) ? Esito::Completa : Esito::SalvataggioFallito;
+  }
+  std::fill(contatore_.begin(), contatore_.end(), 1);
   int passo = 0;
   for (std::size_t j = 0; j < n; ++j) {
-    if (!Elenchi()) ContaVicine(m0_.data(), Alti(), contatore_.data(), j, n, minimo);
+    ContaVicine(m0_.data(), Alti(), contatore_.data(), j, n, minimo);
     if (++passo > 200) {
       passo = 0;
       if (cedi()) return Esito::Fermata;
