@@ -221,48 +221,91 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
 inline __attribute__((always_inline)) void LottoDifferenza::Cala(std::size_t r) {
   const auto v = static_cast<std::size_t>(conta_[r]--);
   const auto p = static_cast<std::size_t>(posizione_[r]);
+  // The row's bit is in bucket v, not in v - 1.
   const uint64_t bit = uint64_t{1} << (p % 64);
   uint64_t* w = &secchi_[p / 64 * valori_ + v];
-  w[0] &= ~bit;
-  w[-1] |= bit;
-  --inSecchio_[v];
-  ++inSecchio_[v - 1];
+  w[0] ^= bit;
+  w[-1] ^= bit;
 }
 
-void LottoDifferenza::Sposta(std::size_t da, std::size_t a) {
-  const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[da])]);
-  secchi_[da / 64 * valori_ + v] &= ~(uint64_t{1} << (da % 64));
+inline __attribute__((always_inline)) void LottoDifferenza::Sposta(std::size_t da, std::size_t a) {
+  const auto r = static_cast<std::size_t>(slot_[da]);
+  const auto v = static_cast<std::size_t>(conta_[r]);
+  secchi_[da / 64 * valori_ + v] ^= uint64_t{1} << (da % 64);
   secchi_[a / 64 * valori_ + v] |= uint64_t{1} << (a % 64);
-  Rimuovi(a);
+  n_[a] = n_[da];
+  slot_[a] = static_cast<int32_t>(r);
+  posizione_[r] = static_cast<int32_t>(a);
 }
 
 std::ptrdiff_t LottoDifferenza::Massima() {
-  while (alto_ > 0 && inSecchio_[static_cast<std::size_t>(alto_)] == 0) --alto_;
-  if (alto_ == 0) return -1;
-  const uint64_t* s = secchi_.data() + static_cast<std::size_t>(alto_);
-  std::size_t w = 0;
-  while (s[w * valori_] == 0) ++w;
-  return static_cast<std::ptrdiff_t>(64 * w +
-                                     static_cast<std::size_t>(__builtin_ctzll(s[w * valori_])));
+  const std::size_t parole = (n_.size() + 63) / 64;
+  for (; alto_ > 0; --alto_) {
+    const uint64_t* s = secchi_.data() + static_cast<std::size_t>(alto_);
+    for (std::size_t w = 0; w < parole; ++w)
+      if (s[w * valori_] != 0)
+        return static_cast<std::ptrdiff_t>(64 * w +
+                                           static_cast<std::size_t>(__builtin_ctzll(s[w * valori_])));
+  }
+  return -1;
+}
+
+void LottoDifferenza::Secchi() {
+  const std::size_t n = n_.size(), parole = (n + 63) / 64;
+  // What the last choice left stands at values up to alto_: cleared word by word, not whole.
+  const std::size_t vecchie = secchi_.size() / valori_;
+  for (std::size_t w = 0; w < vecchie; ++w)
+    std::fill_n(secchi_.begin() + static_cast<std::ptrdiff_t>(w * valori_), alto_ + 1, 0);
+  if (secchi_.size() < parole * valori_) secchi_.resize(parole * valori_, 0);
+  // The width stays from one choice to the next; a larger counter widens it and the fill starts
+  // again.
+  for (;;) {
+    const std::size_t larghi = valori_;
+    const int32_t* conta = conta_.data();
+    const int32_t* slot = slot_.data();
+    int32_t alto = 0;
+    std::size_t p = 0;
+    for (std::size_t w = 0; w < parole; ++w) {
+      uint64_t* s = secchi_.data() + w * larghi;
+      const std::size_t fine = std::min(n, 64 * w + 64);
+      for (; p < fine; ++p) {
+        const int32_t v = conta[slot[p]];
+        if (static_cast<std::size_t>(v) >= larghi) break;
+        alto = std::max(alto, v);
+        s[v] |= uint64_t{1} << (p % 64);
+      }
+      if (p < fine) break;
+    }
+    alto_ = alto;
+    if (p == n) return;
+    valori_ = std::max(2 * valori_, static_cast<std::size_t>(conta[slot[p]]) + 1);
+    secchi_.assign(parole * valori_, 0);
+  }
 }
 
 void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
-  buchi_.clear();
+  // The holes, lowest first, take the rows that stay past the final size, last first: marked on
+  // a bitset of positions, so that no sort is needed.
+  const std::size_t n = n_.size(), m = n - via.size();
+  buchi_.resize(std::max(buchi_.size(), (n + 63) / 64));
   for (int32_t r : via) {
     const auto p = static_cast<std::size_t>(posizione_[static_cast<std::size_t>(r)]);
     const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(r)]);
-    secchi_[p / 64 * valori_ + v] &= ~(uint64_t{1} << (p % 64));
-    --inSecchio_[v];
-    buchi_.push_back(static_cast<int32_t>(p));
+    const uint64_t bit = uint64_t{1} << (p % 64);
+    secchi_[p / 64 * valori_ + v] ^= bit;
+    if (p < m) buchi_[p / 64] |= bit;
   }
-  std::sort(buchi_.begin(), buchi_.end());
-  for (int32_t b : buchi_) {
-    const auto k = static_cast<std::size_t>(b);
-    // Rows leaving at the end go first; a hole already cut off the end is done.
-    while (k < n_.size() && uscente_[static_cast<std::size_t>(slot_.back())]) Rimuovi(n_.size() - 1);
-    if (k >= n_.size()) break;
-    Sposta(n_.size() - 1, k);
+  std::size_t w = 0;
+  for (std::size_t da = n; da-- > m;) {
+    const auto r = static_cast<std::size_t>(slot_[da]);
+    if (uscente_[r]) continue;
+    while (buchi_[w] == 0) ++w;
+    const auto a = 64 * w + static_cast<std::size_t>(__builtin_ctzll(buchi_[w]));
+    buchi_[w] &= buchi_[w] - 1;
+    Sposta(da, a);
   }
+  n_.resize(m);
+  slot_.resize(m);
 }
 
 inline __attribute__((always_inline)) void LottoDifferenza::Cancella(std::size_t h) {
@@ -369,16 +412,7 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
   std::vector<uint64_t> via0, via1;
   std::vector<int32_t> via;
   if (Elenchi()) {
-    alto_ = 0;
-    for (int32_t r : slot_) alto_ = std::max(alto_, conta_[static_cast<std::size_t>(r)]);
-    valori_ = static_cast<std::size_t>(alto_) + 1;
-    secchi_.assign((n_.size() + 63) / 64 * valori_, 0);
-    inSecchio_.assign(static_cast<std::size_t>(alto_) + 1, 0);
-    for (std::size_t p = 0; p < n_.size(); ++p) {
-      const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[p])]);
-      secchi_[p / 64 * valori_ + v] |= uint64_t{1} << (p % 64);
-      ++inSecchio_[v];
-    }
+    Secchi();
   }
   for (;;) {
     // The row with the largest counter, the first one on ties.

@@ -74,8 +74,10 @@ class LottoDifferenza {
   void RimuoviUscenti(const std::vector<int32_t>& via);
   // The counter of slot r drops by one; its bucket follows.
   void Cala(std::size_t r);
-  // The last row, at da, fills the hole a; its bucket bit moves with it.
+  // The row at da fills the hole a; its bucket bit moves with it.
   void Sposta(std::size_t da, std::size_t a);
+  // The buckets of the rows in the batch, at the start of a choice.
+  void Secchi();
   // The first row with the largest counter, or -1 on an empty batch.
   std::ptrdiff_t Massima();
 
@@ -112,13 +114,13 @@ class LottoDifferenza {
   std::size_t limite_ = 0;  // the parts the cells take before they grow
 
   // During a choice with the lists: the rows by counter, one bitset of positions per value (word w
-  // of value v at w valori_ + v, so that a counter's step stays in one line), how many rows each
-  // holds, and the largest value that may still be held.
+  // of value v at w valori_ + v, so that a counter's step stays in one line), and the largest
+  // value that may still be held.
+  // Outside a choice only values up to alto_ may hold bits.
   std::vector<uint64_t> secchi_;
-  std::vector<int32_t> inSecchio_;
-  std::size_t valori_ = 0;
+  std::size_t valori_ = 64;
   int32_t alto_ = 0;
-  std::vector<int32_t> buchi_;
+  std::vector<uint64_t> buchi_;  // the holes below the final size, as bits of positions
 };
 
 }  // namespace zef
