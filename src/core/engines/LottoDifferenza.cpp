@@ -77,11 +77,17 @@ bool LottoDifferenza::Vicine(const Colonna6& a, const Colonna6& b, int differenz
 }
 
 void LottoDifferenza::Aggiungi(const Colonna6& c) {
+  // The growth out of line and both ways ending in a call: the common way needs no frame.
+  if (n_.data() + n_.size() == n_.data() + n_.capacity()) Cresci();
+  if (n_.data() + n_.size() == n_.data() + n_.capacity()) __builtin_unreachable();
   n_.push_back(c);
-  if (Elenchi()) {
-    EntraNegliElenchi(c);
-    return;
-  }
+  if (Elenchi()) return EntraNegliElenchi(c);
+  AggiungiBit(c);
+}
+
+void LottoDifferenza::Cresci() { n_.reserve(std::max<std::size_t>(64, 2 * n_.capacity())); }
+
+void LottoDifferenza::AggiungiBit(const Colonna6& c) {
   std::array<uint64_t, 2> m{};
   for (uint8_t x : c) m[x / 64] |= uint64_t{1} << (x % 64);
   m0_.push_back(m[0]);
@@ -228,16 +234,6 @@ inline __attribute__((always_inline)) void LottoDifferenza::Cala(std::size_t r) 
   w[-1] ^= bit;
 }
 
-inline __attribute__((always_inline)) void LottoDifferenza::Sposta(std::size_t da, std::size_t a) {
-  const auto r = static_cast<std::size_t>(slot_[da]);
-  const auto v = static_cast<std::size_t>(conta_[r]);
-  secchi_[da / 64 * valori_ + v] ^= uint64_t{1} << (da % 64);
-  secchi_[a / 64 * valori_ + v] |= uint64_t{1} << (a % 64);
-  n_[a] = n_[da];
-  slot_[a] = static_cast<int32_t>(r);
-  posizione_[r] = static_cast<int32_t>(a);
-}
-
 std::ptrdiff_t LottoDifferenza::Massima() {
   const std::size_t parole = (n_.size() + 63) / 64;
   for (; alto_ > 0; --alto_) {
@@ -287,22 +283,36 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
   // The holes, lowest first, take the rows that stay past the final size, last first: marked on
   // a bitset of positions, so that no sort is needed.
   const std::size_t n = n_.size(), m = n - via.size();
-  buchi_.resize(std::max(buchi_.size(), (n + 63) / 64));
+  if (buchi_.size() < (n + 63) / 64) buchi_.resize((n + 63) / 64);
+  // Locals: the stores into the words would otherwise reload every member.
+  const std::size_t larghi = valori_;
+  uint64_t* const secchi = secchi_.data();
+  uint64_t* const buchi = buchi_.data();
+  int32_t* const posizione = posizione_.data();
+  int32_t* const slot = slot_.data();
+  const int32_t* const conta = conta_.data();
+  const char* const uscente = uscente_.data();
+  Colonna6* const righe = n_.data();
   for (int32_t r : via) {
-    const auto p = static_cast<std::size_t>(posizione_[static_cast<std::size_t>(r)]);
-    const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(r)]);
+    const auto p = static_cast<std::size_t>(posizione[r]);
     const uint64_t bit = uint64_t{1} << (p % 64);
-    secchi_[p / 64 * valori_ + v] ^= bit;
-    if (p < m) buchi_[p / 64] |= bit;
+    secchi[p / 64 * larghi + static_cast<std::size_t>(conta[r])] ^= bit;
+    if (p < m) buchi[p / 64] |= bit;
   }
   std::size_t w = 0;
   for (std::size_t da = n; da-- > m;) {
-    const auto r = static_cast<std::size_t>(slot_[da]);
-    if (uscente_[r]) continue;
-    while (buchi_[w] == 0) ++w;
-    const auto a = 64 * w + static_cast<std::size_t>(__builtin_ctzll(buchi_[w]));
-    buchi_[w] &= buchi_[w] - 1;
-    Sposta(da, a);
+    const int32_t r = slot[da];
+    if (uscente[r]) continue;
+    while (buchi[w] == 0) ++w;
+    const auto a = 64 * w + static_cast<std::size_t>(__builtin_ctzll(buchi[w]));
+    buchi[w] &= buchi[w] - 1;
+    // The row and its bucket bit move to the hole.
+    const auto v = static_cast<std::size_t>(conta[r]);
+    secchi[da / 64 * larghi + v] ^= uint64_t{1} << (da % 64);
+    secchi[a / 64 * larghi + v] |= uint64_t{1} << (a % 64);
+    righe[a] = righe[da];
+    slot[a] = r;
+    posizione[r] = static_cast<int32_t>(a);
   }
   n_.resize(m);
   slot_.resize(m);

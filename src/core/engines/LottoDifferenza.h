@@ -50,6 +50,9 @@ class LottoDifferenza {
   bool Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva,
               const std::function<bool(const Colonna6&, std::size_t)>& dopo);
   void Rimuovi(std::size_t k);
+  __attribute__((noinline)) void Cresci();
+  // The row just added, as bits, with a counter, when the lists are not kept.
+  __attribute__((noinline)) void AggiungiBit(const Colonna6& c);
   // With a difference of 2 the counters are kept exact as rows come and go: close rows share a
   // five-number part, so each row sits in the lists of its six parts, found through a hash table.
   bool Elenchi() const { return differenza_ == 2; }
@@ -74,8 +77,6 @@ class LottoDifferenza {
   void RimuoviUscenti(const std::vector<int32_t>& via);
   // The counter of slot r drops by one; its bucket follows.
   void Cala(std::size_t r);
-  // The row at da fills the hole a; its bucket bit moves with it.
-  void Sposta(std::size_t da, std::size_t a);
   // The buckets of the rows in the batch, at the start of a choice.
   void Secchi();
   // The first row with the largest counter, or -1 on an empty batch.
