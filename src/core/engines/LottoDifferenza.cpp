@@ -231,6 +231,8 @@ inline __attribute__((always_inline)) void LottoDifferenza::Cala(std::size_t r) 
   const uint64_t bit = uint64_t{1} << (p % 64);
   uint64_t* w = &secchi_[p / 64 * valori_ + v];
   w[0] ^= bit;
+  // Two scalar steps: paired into one vector step they cost more.
+  asm("" : "+r"(w));
   w[-1] ^= bit;
 }
 
@@ -314,8 +316,8 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
     slot[a] = r;
     posizione[r] = static_cast<int32_t>(a);
   }
-  n_.resize(m);
-  slot_.resize(m);
+  n_.erase(n_.begin() + static_cast<std::ptrdiff_t>(m), n_.end());
+  slot_.erase(slot_.begin() + static_cast<std::ptrdiff_t>(m), slot_.end());
 }
 
 inline __attribute__((always_inline)) void LottoDifferenza::Cancella(std::size_t h) {
