@@ -116,16 +116,10 @@ void LottoDifferenza::Svuota() {
   limite_ = 0;
 }
 
-// The last row fills the hole of row k.
+// The last row fills the hole of row k, without the lists (with them RimuoviUscenti moves rows).
 void LottoDifferenza::Rimuovi(std::size_t k) {
   n_[k] = n_.back();
   n_.pop_back();
-  if (Elenchi()) {
-    slot_[k] = slot_.back();
-    posizione_[static_cast<std::size_t>(slot_[k])] = static_cast<int32_t>(k);
-    slot_.pop_back();
-    return;
-  }
   alti_ -= m1_[k] != 0;
   m0_[k] = m0_.back();
   m1_[k] = m1_.back();
@@ -242,8 +236,8 @@ std::ptrdiff_t LottoDifferenza::Massima() {
     const uint64_t* s = secchi_.data() + static_cast<std::size_t>(alto_);
     for (std::size_t w = 0; w < parole; ++w)
       if (s[w * valori_] != 0)
-        return static_cast<std::ptrdiff_t>(64 * w +
-                                           static_cast<std::size_t>(__builtin_ctzll(s[w * valori_])));
+        return static_cast<std::ptrdiff_t>(
+            64 * w + static_cast<std::size_t>(__builtin_ctzll(s[w * valori_])));
   }
   return -1;
 }
