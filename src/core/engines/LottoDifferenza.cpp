@@ -260,11 +260,11 @@ void LottoDifferenza::Secchi() {
     for (std::size_t w = 0; w < parole; ++w) {
       uint64_t* s = secchi_.data() + w * larghi;
       const std::size_t fine = std::min(n, 64 * w + 64);
-      for (; p < fine; ++p) {
+      for (uint64_t bit = 1; p < fine; ++p, bit <<= 1) {
         const int32_t v = conta[slot[p]];
         if (static_cast<std::size_t>(v) >= larghi) break;
         alto = std::max(alto, v);
-        s[v] |= uint64_t{1} << (p % 64);
+        s[v] |= bit;
       }
       if (p < fine) break;
     }
@@ -296,16 +296,21 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
     if (p < m) buchi[p / 64] |= bit;
   }
   std::size_t w = 0;
+  uint64_t* secchiBuco = secchi;  // the buckets of hole word w
   for (std::size_t da = n; da-- > m;) {
     const int32_t r = slot[da];
     if (uscente[r]) continue;
-    while (buchi[w] == 0) ++w;
-    const auto a = 64 * w + static_cast<std::size_t>(__builtin_ctzll(buchi[w]));
-    buchi[w] &= buchi[w] - 1;
+    while (buchi[w] == 0) {
+      ++w;
+      secchiBuco += larghi;
+    }
+    const uint64_t h = buchi[w];
+    const auto a = 64 * w + static_cast<std::size_t>(__builtin_ctzll(h));
+    buchi[w] = h & (h - 1);
     // The row and its bucket bit move to the hole.
     const auto v = static_cast<std::size_t>(conta[r]);
     secchi[da / 64 * larghi + v] ^= uint64_t{1} << (da % 64);
-    secchi[a / 64 * larghi + v] |= uint64_t{1} << (a % 64);
+    secchiBuco[v] |= h & (0 - h);
     righe[a] = righe[da];
     slot[a] = r;
     posizione[r] = static_cast<int32_t>(a);
