@@ -50,9 +50,6 @@ class LottoDifferenza {
   bool Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva,
               const std::function<bool(const Colonna6&, std::size_t)>& dopo);
   void Rimuovi(std::size_t k);
-  __attribute__((noinline)) void Cresci();
-  // The row just added, as bits, with a counter, when the lists are not kept.
-  __attribute__((noinline)) void AggiungiBit(const Colonna6& c);
   // With a difference of 2 the counters are kept exact as rows come and go: close rows share a
   // five-number part, so each row sits in the lists of its six parts, found through a hash table.
   bool Elenchi() const { return differenza_ == 2; }
@@ -77,6 +74,10 @@ class LottoDifferenza {
   void RimuoviUscenti(const std::vector<int32_t>& via);
   // The counter of slot r drops by one; its bucket follows.
   void Cala(std::size_t r);
+  // More room for the rows, out of line so that adding one needs no frame.
+  __attribute__((noinline)) void Cresci();
+  // The row just added, as bits, with a counter, when the lists are not kept.
+  __attribute__((noinline)) void AggiungiBit(const Colonna6& c);
   // The buckets of the rows in the batch, at the start of a choice.
   void Secchi();
   // The first row with the largest counter, or -1 on an empty batch.
@@ -116,8 +117,7 @@ class LottoDifferenza {
 
   // During a choice with the lists: the rows by counter, one bitset of positions per value (word w
   // of value v at w valori_ + v, so that a counter's step stays in one line), and the largest
-  // value that may still be held.
-  // Outside a choice only values up to alto_ may hold bits.
+  // value that may still be held; between choices bits stand only at values up to alto_.
   std::vector<uint64_t> secchi_;
   std::size_t valori_ = 64;
   int32_t alto_ = 0;
