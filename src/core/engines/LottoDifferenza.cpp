@@ -77,11 +77,17 @@ bool LottoDifferenza::Vicine(const Colonna6& a, const Colonna6& b, int differenz
 }
 
 void LottoDifferenza::Aggiungi(const Colonna6& c) {
+  // The growth out of line and both ways ending in a call: the common way needs no frame.
+  if (n_.data() + n_.size() == n_.data() + n_.capacity()) Cresci();
+  if (n_.data() + n_.size() == n_.data() + n_.capacity()) __builtin_unreachable();
   n_.push_back(c);
-  if (Elenchi()) {
-    EntraNegliElenchi(c);
-    return;
-  }
+  if (Elenchi()) return EntraNegliElenchi(c);
+  AggiungiBit(c);
+}
+
+void LottoDifferenza::Cresci() { n_.reserve(std::max<std::size_t>(64, 2 * n_.capacity())); }
+
+void LottoDifferenza::AggiungiBit(const Colonna6& c) {
   std::array<uint64_t, 2> m{};
   for (uint8_t x : c) m[x / 64] |= uint64_t{1} << (x % 64);
   m0_.push_back(m[0]);
@@ -110,16 +116,10 @@ void LottoDifferenza::Svuota() {
   limite_ = 0;
 }
 
-// The last row fills the hole of row k.
+// The last row fills the hole of row k, without the lists (with them RimuoviUscenti moves rows).
 void LottoDifferenza::Rimuovi(std::size_t k) {
   n_[k] = n_.back();
   n_.pop_back();
-  if (Elenchi()) {
-    slot_[k] = slot_.back();
-    posizione_[static_cast<std::size_t>(slot_[k])] = static_cast<int32_t>(k);
-    slot_.pop_back();
-    return;
-  }
   alti_ -= m1_[k] != 0;
   m0_[k] = m0_.back();
   m1_[k] = m1_.back();
@@ -221,48 +221,102 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
 inline __attribute__((always_inline)) void LottoDifferenza::Cala(std::size_t r) {
   const auto v = static_cast<std::size_t>(conta_[r]--);
   const auto p = static_cast<std::size_t>(posizione_[r]);
+  // The row's bit is in bucket v, not in v - 1.
   const uint64_t bit = uint64_t{1} << (p % 64);
   uint64_t* w = &secchi_[p / 64 * valori_ + v];
-  w[0] &= ~bit;
-  w[-1] |= bit;
-  --inSecchio_[v];
-  ++inSecchio_[v - 1];
-}
-
-void LottoDifferenza::Sposta(std::size_t da, std::size_t a) {
-  const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[da])]);
-  secchi_[da / 64 * valori_ + v] &= ~(uint64_t{1} << (da % 64));
-  secchi_[a / 64 * valori_ + v] |= uint64_t{1} << (a % 64);
-  Rimuovi(a);
+  w[0] ^= bit;
+  // Two scalar steps: paired into one vector step they cost more.
+  asm("" : "+r"(w));
+  w[-1] ^= bit;
 }
 
 std::ptrdiff_t LottoDifferenza::Massima() {
-  while (alto_ > 0 && inSecchio_[static_cast<std::size_t>(alto_)] == 0) --alto_;
-  if (alto_ == 0) return -1;
-  const uint64_t* s = secchi_.data() + static_cast<std::size_t>(alto_);
-  std::size_t w = 0;
-  while (s[w * valori_] == 0) ++w;
-  return static_cast<std::ptrdiff_t>(64 * w +
-                                     static_cast<std::size_t>(__builtin_ctzll(s[w * valori_])));
+  const std::size_t parole = (n_.size() + 63) / 64;
+  for (; alto_ > 0; --alto_) {
+    const uint64_t* s = secchi_.data() + static_cast<std::size_t>(alto_);
+    for (std::size_t w = 0; w < parole; ++w)
+      if (s[w * valori_] != 0)
+        return static_cast<std::ptrdiff_t>(
+            64 * w + static_cast<std::size_t>(__builtin_ctzll(s[w * valori_])));
+  }
+  return -1;
+}
+
+void LottoDifferenza::Secchi() {
+  const std::size_t n = n_.size(), parole = (n + 63) / 64;
+  // What the last choice left stands at values up to alto_: cleared word by word, not whole.
+  const std::size_t vecchie = secchi_.size() / valori_;
+  for (std::size_t w = 0; w < vecchie; ++w)
+    std::fill_n(secchi_.begin() + static_cast<std::ptrdiff_t>(w * valori_), alto_ + 1, 0);
+  if (secchi_.size() < parole * valori_) secchi_.resize(parole * valori_, 0);
+  // The width stays from one choice to the next; a larger counter widens it and the fill starts
+  // again.
+  for (;;) {
+    const std::size_t larghi = valori_;
+    const int32_t* conta = conta_.data();
+    const int32_t* slot = slot_.data();
+    int32_t alto = 0;
+    std::size_t p = 0;
+    for (std::size_t w = 0; w < parole; ++w) {
+      uint64_t* s = secchi_.data() + w * larghi;
+      const std::size_t fine = std::min(n, 64 * w + 64);
+      for (uint64_t bit = 1; p < fine; ++p, bit <<= 1) {
+        const int32_t v = conta[slot[p]];
+        if (static_cast<std::size_t>(v) >= larghi) break;
+        alto = std::max(alto, v);
+        s[v] |= bit;
+      }
+      if (p < fine) break;
+    }
+    alto_ = alto;
+    if (p == n) return;
+    valori_ = std::max(2 * valori_, static_cast<std::size_t>(conta[slot[p]]) + 1);
+    secchi_.assign(parole * valori_, 0);
+  }
 }
 
 void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
-  buchi_.clear();
+  // The holes, lowest first, take the rows that stay past the final size, last first: marked on
+  // a bitset of positions, so that no sort is needed.
+  const std::size_t n = n_.size(), m = n - via.size();
+  if (buchi_.size() < (n + 63) / 64) buchi_.resize((n + 63) / 64);
+  // Locals: the stores into the words would otherwise reload every member.
+  const std::size_t larghi = valori_;
+  uint64_t* const secchi = secchi_.data();
+  uint64_t* const buchi = buchi_.data();
+  int32_t* const posizione = posizione_.data();
+  int32_t* const slot = slot_.data();
+  const int32_t* const conta = conta_.data();
+  const char* const uscente = uscente_.data();
+  Colonna6* const righe = n_.data();
   for (int32_t r : via) {
-    const auto p = static_cast<std::size_t>(posizione_[static_cast<std::size_t>(r)]);
-    const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(r)]);
-    secchi_[p / 64 * valori_ + v] &= ~(uint64_t{1} << (p % 64));
-    --inSecchio_[v];
-    buchi_.push_back(static_cast<int32_t>(p));
+    const auto p = static_cast<std::size_t>(posizione[r]);
+    const uint64_t bit = uint64_t{1} << (p % 64);
+    secchi[p / 64 * larghi + static_cast<std::size_t>(conta[r])] ^= bit;
+    if (p < m) buchi[p / 64] |= bit;
   }
-  std::sort(buchi_.begin(), buchi_.end());
-  for (int32_t b : buchi_) {
-    const auto k = static_cast<std::size_t>(b);
-    // Rows leaving at the end go first; a hole already cut off the end is done.
-    while (k < n_.size() && uscente_[static_cast<std::size_t>(slot_.back())]) Rimuovi(n_.size() - 1);
-    if (k >= n_.size()) break;
-    Sposta(n_.size() - 1, k);
+  std::size_t w = 0;
+  uint64_t* secchiBuco = secchi;  // the buckets of hole word w
+  for (std::size_t da = n; da-- > m;) {
+    const int32_t r = slot[da];
+    if (uscente[r]) continue;
+    while (buchi[w] == 0) {
+      ++w;
+      secchiBuco += larghi;
+    }
+    const uint64_t h = buchi[w];
+    const auto a = 64 * w + static_cast<std::size_t>(__builtin_ctzll(h));
+    buchi[w] = h & (h - 1);
+    // The row and its bucket bit move to the hole.
+    const auto v = static_cast<std::size_t>(conta[r]);
+    secchi[da / 64 * larghi + v] ^= uint64_t{1} << (da % 64);
+    secchiBuco[v] |= h & (0 - h);
+    righe[a] = righe[da];
+    slot[a] = r;
+    posizione[r] = static_cast<int32_t>(a);
   }
+  n_.erase(n_.begin() + static_cast<std::ptrdiff_t>(m), n_.end());
+  slot_.erase(slot_.begin() + static_cast<std::ptrdiff_t>(m), slot_.end());
 }
 
 inline __attribute__((always_inline)) void LottoDifferenza::Cancella(std::size_t h) {
@@ -341,11 +395,16 @@ LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
   const std::size_t n = n_.size();
   // Close rows miss fewer than D numbers of each other: they share at least 7 - D.
   const int minimo = 7 - differenza_;
-  // With the lists the counters are already exact; the yields stay where the count has them.
-  if (!Elenchi()) std::fill(contatore_.begin(), contatore_.end(), 1);
+  // With the lists the counters are already exact; the yields stay as many as the count has.
+  if (Elenchi()) {
+    for (std::size_t k = n / 201; k > 0; --k)
+      if (cedi()) return Esito::Fermata;
+    return Scegli(parziale, salva, dopo) ? Esito::Completa : Esito::SalvataggioFallito;
+  }
+  std::fill(contatore_.begin(), contatore_.end(), 1);
   int passo = 0;
   for (std::size_t j = 0; j < n; ++j) {
-    if (!Elenchi()) ContaVicine(m0_.data(), Alti(), contatore_.data(), j, n, minimo);
+    ContaVicine(m0_.data(), Alti(), contatore_.data(), j, n, minimo);
     if (++passo > 200) {
       passo = 0;
       if (cedi()) return Esito::Fermata;
@@ -364,16 +423,7 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
   std::vector<uint64_t> via0, via1;
   std::vector<int32_t> via;
   if (Elenchi()) {
-    alto_ = 0;
-    for (int32_t r : slot_) alto_ = std::max(alto_, conta_[static_cast<std::size_t>(r)]);
-    valori_ = static_cast<std::size_t>(alto_) + 1;
-    secchi_.assign((n_.size() + 63) / 64 * valori_, 0);
-    inSecchio_.assign(static_cast<std::size_t>(alto_) + 1, 0);
-    for (std::size_t p = 0; p < n_.size(); ++p) {
-      const auto v = static_cast<std::size_t>(conta_[static_cast<std::size_t>(slot_[p])]);
-      secchi_[p / 64 * valori_ + v] |= uint64_t{1} << (p % 64);
-      ++inSecchio_[v];
-    }
+    Secchi();
   }
   for (;;) {
     // The row with the largest counter, the first one on ties.

@@ -74,8 +74,12 @@ class LottoDifferenza {
   void RimuoviUscenti(const std::vector<int32_t>& via);
   // The counter of slot r drops by one; its bucket follows.
   void Cala(std::size_t r);
-  // The last row, at da, fills the hole a; its bucket bit moves with it.
-  void Sposta(std::size_t da, std::size_t a);
+  // More room for the rows, out of line so that adding one needs no frame.
+  __attribute__((noinline)) void Cresci();
+  // The row just added, as bits, with a counter, when the lists are not kept.
+  __attribute__((noinline)) void AggiungiBit(const Colonna6& c);
+  // The buckets of the rows in the batch, at the start of a choice.
+  void Secchi();
   // The first row with the largest counter, or -1 on an empty batch.
   std::ptrdiff_t Massima();
 
@@ -112,13 +116,12 @@ class LottoDifferenza {
   std::size_t limite_ = 0;  // the parts the cells take before they grow
 
   // During a choice with the lists: the rows by counter, one bitset of positions per value (word w
-  // of value v at w valori_ + v, so that a counter's step stays in one line), how many rows each
-  // holds, and the largest value that may still be held.
+  // of value v at w valori_ + v, so that a counter's step stays in one line), and the largest
+  // value that may still be held; between choices bits stand only at values up to alto_.
   std::vector<uint64_t> secchi_;
-  std::vector<int32_t> inSecchio_;
-  std::size_t valori_ = 0;
+  std::size_t valori_ = 64;
   int32_t alto_ = 0;
-  std::vector<int32_t> buchi_;
+  std::vector<uint64_t> buchi_;  // the holes below the final size, as bits of positions
 };
 
 }  // namespace zef

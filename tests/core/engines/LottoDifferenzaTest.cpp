@@ -154,6 +154,29 @@ TEST(LottoDifferenza, RiduzioniSuccessiveComeLaRegola) {
   }
 }
 
+// A row close to 84 others, first met past the start of a batch, then in later batches of the
+// same object: its counter outgrows the room first set aside for counters.
+TEST(LottoDifferenza, ContatoriAltiComeLaRegola) {
+  Casuale r(5);
+  LottoDifferenza lotto(2);
+  for (int giro = 0; giro < 3; ++giro) {
+    std::vector<Colonna6> righe;
+    for (int i = 0; i < 150; ++i) righe.push_back(Casuale6(r, 12));
+    for (int x = 6 + giro; x <= 90; ++x) righe.push_back(C(1, 2, 3, 4, 5, x));
+    for (int i = 0; i < 50; ++i) righe.push_back(Casuale6(r, 12));
+    for (const Colonna6& c : righe) lotto.Aggiungi(c);
+    std::vector<Colonna6> tenute;
+    lotto.Riduci(
+        false,
+        [&](const Colonna6& c) {
+          tenute.push_back(c);
+          return true;
+        },
+        [] { return false; });
+    ASSERT_EQ(tenute, RiduzioneLetterale(righe, 2, false)) << giro;
+  }
+}
+
 TEST(LottoDifferenza, SenzaVicineTutteTenuteInOrdineDiRiga) {
   LottoDifferenza lotto(2);
   const std::vector<Colonna6> righe = {C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 7, 8),
