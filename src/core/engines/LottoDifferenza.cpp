@@ -100,10 +100,7 @@ void LottoDifferenza::Svuota() {
   posizione_.clear();
   conta_.clear();
   liberi_.clear();
-  cella_.clear();
-  fuori_.clear();
-  succ_.clear();
-  prec_.clear();
+  nodi_.clear();
   uscente_.clear();
   celle_.clear();
   parti_ = 0;
@@ -160,8 +157,8 @@ void LottoDifferenza::Ingrandisci() {
 }
 
 void LottoDifferenza::Ricollega(std::size_t h) {
-  for (int32_t e = celle_[h].testa; e >= 0; e = succ_[static_cast<std::size_t>(e)])
-    cella_[static_cast<std::size_t>(e)] = static_cast<int32_t>(h);
+  Nodo* nodi = nodi_.data();
+  for (int32_t e = celle_[h].testa; e >= 0; e = nodi[e].succ) nodi[e].cella = static_cast<int32_t>(h);
 }
 
 void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
@@ -174,10 +171,7 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     posizione_.push_back(0);
     conta_.push_back(0);
     uscente_.push_back(0);
-    cella_.resize(cella_.size() + kPasso);
-    fuori_.resize(fuori_.size() + kPasso);
-    succ_.resize(succ_.size() + kPasso, -1);
-    prec_.resize(prec_.size() + kPasso, -1);
+    nodi_.resize(nodi_.size() + kPasso, Nodo{-1, -1, 0, 0});
   }
   const std::size_t base = kPasso * static_cast<std::size_t>(r);
   Colonna6 o = c;
@@ -192,30 +186,34 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   std::array<uint64_t, 7> prima{}, dopo{};
   for (std::size_t i = 0; i < 6; ++i) prima[i + 1] = prima[i] + bin[std::min<int>(o[i], 90)][i + 1];
   for (std::size_t i = 6; i-- > 1;) dopo[i] = dopo[i + 1] + bin[std::min<int>(o[i], 90)][i];
+  Nodo* nodi = nodi_.data();
+  Cella* celle = celle_.data();
+  int32_t* conta = conta_.data();
   int32_t vicine = 0;
   for (std::size_t i = 0; i < 6; ++i) {
     const auto chiave = static_cast<uint32_t>(prima[i] + dopo[i + 1] + 1);
     const std::size_t h = CellaParte(chiave);
-    Cella& cella = celle_[h];
+    Cella& cella = celle[h];
+    const auto nodo = static_cast<int32_t>(base + i);
+    Nodo& nd = nodi[nodo];
     if (cella.chiave == 0) {
-      cella = Cella{chiave, -1};
+      cella = Cella{chiave, nodo};
       ++parti_;
+      nd = Nodo{-1, -1, static_cast<int32_t>(h), o[i]};
+      continue;
     }
-    for (int32_t e = cella.testa; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
+    const int32_t testa = cella.testa;
+    for (int32_t e = testa; e >= 0; e = nodi[e].succ) {
       // A repeated row shares all six parts: counted in the first list only.
-      if (i > 0 && fuori_[static_cast<std::size_t>(e)] == o[i]) continue;
-      ++conta_[static_cast<std::size_t>(e) / kPasso];
+      if (i > 0 && nodi[e].fuori == o[i]) continue;
+      ++conta[static_cast<std::size_t>(e) / kPasso];
       ++vicine;
     }
-    const std::size_t nodo = base + i;
-    cella_[nodo] = static_cast<int32_t>(h);
-    fuori_[nodo] = o[i];
-    succ_[nodo] = cella.testa;
-    prec_[nodo] = -1;
-    if (cella.testa >= 0) prec_[static_cast<std::size_t>(cella.testa)] = static_cast<int32_t>(nodo);
-    cella.testa = static_cast<int32_t>(nodo);
+    nd = Nodo{testa, -1, static_cast<int32_t>(h), o[i]};
+    nodi[testa].prec = nodo;
+    cella.testa = nodo;
   }
-  conta_[static_cast<std::size_t>(r)] = 1 + vicine;
+  conta[r] = 1 + vicine;
 }
 
 inline __attribute__((always_inline)) void LottoDifferenza::Cala(std::size_t r) {
@@ -287,43 +285,47 @@ void LottoDifferenza::Ricompatta(std::size_t h) {
 }
 
 void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) {
-  const auto h = static_cast<std::size_t>(cella_[nodo]);
+  Nodo* nodi = nodi_.data();
+  char* uscente = uscente_.data();
+  const auto h = static_cast<std::size_t>(nodi[nodo].cella);
   for (int32_t e = celle_[h].testa; e >= 0;) {
-    const auto se = static_cast<std::size_t>(e);
-    const auto altra = se / kPasso;
-    if (!uscente_[altra]) {
-      uscente_[altra] = 1;
-      via.push_back(static_cast<int32_t>(altra));
+    const auto altra = static_cast<int32_t>(static_cast<std::size_t>(e) / kPasso);
+    if (!uscente[altra]) {
+      uscente[altra] = 1;
+      via.push_back(altra);
     }
-    e = succ_[se];
-    prec_[se] = kStaccato;
+    Nodo& nd = nodi[e];
+    e = nd.succ;
+    nd.prec = kStaccato;
   }
   Cancella(h);
 }
 
 void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
+  Nodo* nodi = nodi_.data();
+  const char* uscente = uscente_.data();
   for (int32_t r : via) {
     for (std::size_t i = 0; i < 6; ++i) {
       const std::size_t nodo = kPasso * static_cast<std::size_t>(r) + i;
-      const int32_t p = prec_[nodo], s = succ_[nodo];
+      const int32_t p = nodi[nodo].prec, s = nodi[nodo].succ;
       if (p == kStaccato) continue;
       // The rest of its list, both ways from the node: the batch's rows and the rows leaving.
       // A row that repeats r is close to the kept row too, so it leaves as well: every row
       // that stays is met once.
-      for (int32_t e = p; e >= 0; e = prec_[static_cast<std::size_t>(e)]) {
+      for (int32_t e = p; e >= 0; e = nodi[e].prec) {
         const auto altra = static_cast<std::size_t>(e) / kPasso;
-        if (!uscente_[altra]) Cala(altra);
+        if (!uscente[altra]) Cala(altra);
       }
-      for (int32_t e = s; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
+      for (int32_t e = s; e >= 0; e = nodi[e].succ) {
         const auto altra = static_cast<std::size_t>(e) / kPasso;
-        if (!uscente_[altra]) Cala(altra);
+        if (!uscente[altra]) Cala(altra);
       }
-      if (s >= 0) prec_[static_cast<std::size_t>(s)] = p;
+      if (s >= 0) nodi[s].prec = p;
       if (p >= 0) {
-        succ_[static_cast<std::size_t>(p)] = s;
+        nodi[p].succ = s;
         continue;
       }
-      const auto h = static_cast<std::size_t>(cella_[nodo]);
+      const auto h = static_cast<std::size_t>(nodi[nodo].cella);
       celle_[h].testa = s;
       if (s < 0) Cancella(h);
     }

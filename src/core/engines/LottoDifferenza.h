@@ -98,9 +98,12 @@ class LottoDifferenza {
   std::vector<int32_t> slot_, posizione_, liberi_;
   std::vector<int32_t> conta_;  // the counter, by slot
   const TabellaBinomiali* binomiali_;
-  std::vector<int32_t> cella_;
-  std::vector<uint8_t> fuori_;
-  std::vector<int32_t> succ_, prec_;
+  // A node's links, cell and number in one place: a row's six nodes take two cache lines. The
+  // number is a full word so that writing it does not alias every other array.
+  struct Nodo {
+    int32_t succ, prec, cella, fuori;
+  };
+  std::vector<Nodo> nodi_;
   std::vector<char> uscente_;
   // Open addressing, linear probing: the part's rank + 1 (0 = empty cell) and its list's first node.
   struct Cella {
