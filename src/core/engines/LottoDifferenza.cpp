@@ -1,6 +1,7 @@
 #include "core/engines/LottoDifferenza.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zef {
 
@@ -101,6 +102,7 @@ void LottoDifferenza::Svuota() {
   conta_.clear();
   liberi_.clear();
   nodi_.clear();
+  ultima_ = kNessuna;
   uscente_.clear();
   celle_.clear();
   parti_ = 0;
@@ -181,17 +183,30 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   posizione_[static_cast<std::size_t>(r)] = static_cast<int32_t>(pos);
   if (parti_ + 6 > limite_) Ingrandisci();
   // The rank of the part without number i: the numbers before it keep their place, those after
-  // move down one.
+  // move down one. After a row with the same first five numbers only the last one's term moves.
   const TabellaBinomiali& bin = *binomiali_;
-  std::array<uint64_t, 7> prima{}, dopo{};
-  for (std::size_t i = 0; i < 6; ++i) prima[i + 1] = prima[i] + bin[std::min<int>(o[i], 90)][i + 1];
-  for (std::size_t i = 6; i-- > 1;) dopo[i] = dopo[i + 1] + bin[std::min<int>(o[i], 90)][i];
+  uint64_t parola = 0;
+  std::memcpy(&parola, o.data(), 6);
+  std::array<uint32_t, 6>& chiavi = chiavi_;
+  if (((parola ^ ultima_) & (kNessuna | 0xFF'FFFF'FFFFull)) == 0) {
+    const auto passo = static_cast<uint32_t>(bin[std::min<int>(o[5], 90)][5] -
+                                             bin[std::min<uint64_t>(ultima_ >> 40, 90)][5]);
+    for (std::size_t i = 0; i < 5; ++i) chiavi[i] += passo;
+  } else {
+    std::array<uint32_t, 7> prima{}, dopo{};
+    for (std::size_t i = 0; i < 6; ++i)
+      prima[i + 1] = prima[i] + static_cast<uint32_t>(bin[std::min<int>(o[i], 90)][i + 1]);
+    for (std::size_t i = 6; i-- > 1;)
+      dopo[i] = dopo[i + 1] + static_cast<uint32_t>(bin[std::min<int>(o[i], 90)][i]);
+    for (std::size_t i = 0; i < 6; ++i) chiavi[i] = prima[i] + dopo[i + 1] + 1;
+  }
+  ultima_ = parola;
   Nodo* nodi = nodi_.data();
   Cella* celle = celle_.data();
   int32_t* conta = conta_.data();
   int32_t vicine = 0;
   for (std::size_t i = 0; i < 6; ++i) {
-    const auto chiave = static_cast<uint32_t>(prima[i] + dopo[i + 1] + 1);
+    const uint32_t chiave = chiavi[i];
     const std::size_t h = CellaParte(chiave);
     Cella& cella = celle[h];
     const auto nodo = static_cast<int32_t>(base + i);

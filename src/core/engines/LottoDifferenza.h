@@ -104,6 +104,11 @@ class LottoDifferenza {
     int32_t succ, prec, cella, fuori;
   };
   std::vector<Nodo> nodi_;
+  // The last row entered (its numbers, ascending, as bytes; kNessuna before any) and its parts'
+  // keys: rows mostly come in order, sharing their first five numbers with the row before.
+  static constexpr uint64_t kNessuna = uint64_t{1} << 63;
+  uint64_t ultima_ = kNessuna;
+  std::array<uint32_t, 6> chiavi_{};
   std::vector<char> uscente_;
   // Open addressing, linear probing: the part's rank + 1 (0 = empty cell) and its list's first node.
   struct Cella {
