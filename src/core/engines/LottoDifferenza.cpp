@@ -136,10 +136,10 @@ std::size_t Casa(uint32_t chiave, std::size_t maschera) {
 
 }  // namespace
 
-std::size_t LottoDifferenza::CellaParte(uint32_t chiave) const {
-  const std::size_t maschera = celle_.size() - 1;
+std::size_t LottoDifferenza::CellaParte(const Cella* celle, std::size_t maschera,
+                                        uint32_t chiave) {
   std::size_t h = Casa(chiave, maschera);
-  while (celle_[h].chiave != 0 && celle_[h].chiave != chiave) h = (h + 1) & maschera;
+  while (celle[h].chiave != 0 && celle[h].chiave != chiave) h = (h + 1) & maschera;
   return h;
 }
 
@@ -149,7 +149,7 @@ void LottoDifferenza::Ingrandisci() {
   celle_.assign(std::max<std::size_t>(1024, 2 * celle.size()), Cella{0, -1});
   for (const Cella& c : celle)
     if (c.chiave != 0) {
-      const std::size_t h = CellaParte(c.chiave);
+      const std::size_t h = CellaParte(celle_.data(), celle_.size() - 1, c.chiave);
       celle_[h] = c;
       Ricollega(h);
     }
@@ -178,9 +178,8 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   const std::size_t base = kPasso * static_cast<std::size_t>(r);
   Colonna6 o = c;
   if (!std::is_sorted(o.begin(), o.end())) std::sort(o.begin(), o.end());
-  const std::size_t pos = n_.size() - 1;
+  posizione_[static_cast<std::size_t>(r)] = static_cast<int32_t>(slot_.size());
   slot_.push_back(r);
-  posizione_[static_cast<std::size_t>(r)] = static_cast<int32_t>(pos);
   if (parti_ + 6 > limite_) Ingrandisci();
   // The rank of the part without number i: the numbers before it keep their place, those after
   // move down one. After a row with the same first five numbers only the last one's term moves.
@@ -201,34 +200,53 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     for (std::size_t i = 0; i < 6; ++i) chiavi[i] = prima[i] + dopo[i + 1] + 1;
   }
   ultima_ = parola;
-  Nodo* nodi = nodi_.data();
-  Cella* celle = celle_.data();
-  int32_t* conta = conta_.data();
+  Nodo* const nodi = nodi_.data();
+  Cella* const celle = celle_.data();
+  const std::size_t maschera = celle_.size() - 1;
+  int32_t* const conta = conta_.data();
   int32_t vicine = 0;
+  std::size_t nuove = 0;
+  // A repeated row shares all six parts: counted in the first list only. It shows there, missing
+  // the same number; without one the other lists need no check.
+  bool doppia = false;
   for (std::size_t i = 0; i < 6; ++i) {
     const uint32_t chiave = chiavi[i];
-    const std::size_t h = CellaParte(chiave);
+    const std::size_t h = CellaParte(celle, maschera, chiave);
     Cella& cella = celle[h];
     const auto nodo = static_cast<int32_t>(base + i);
     Nodo& nd = nodi[nodo];
     if (cella.chiave == 0) {
       cella = Cella{chiave, nodo};
-      ++parti_;
+      ++nuove;
       nd = Nodo{-1, -1, static_cast<int32_t>(h), o[i]};
       continue;
     }
     const int32_t testa = cella.testa;
-    for (int32_t e = testa; e >= 0; e = nodi[e].succ) {
-      // A repeated row shares all six parts: counted in the first list only.
-      if (i > 0 && nodi[e].fuori == o[i]) continue;
-      ++conta[static_cast<std::size_t>(e) / kPasso];
-      ++vicine;
+    const int32_t fuori = o[i];
+    if (i == 0) {
+      for (int32_t e = testa; e >= 0; e = nodi[e].succ) {
+        doppia = doppia || nodi[e].fuori == fuori;
+        ++conta[static_cast<std::size_t>(e) / kPasso];
+        ++vicine;
+      }
+    } else if (!doppia) {
+      for (int32_t e = testa; e >= 0; e = nodi[e].succ) {
+        ++conta[static_cast<std::size_t>(e) / kPasso];
+        ++vicine;
+      }
+    } else {
+      for (int32_t e = testa; e >= 0; e = nodi[e].succ) {
+        if (nodi[e].fuori == fuori) continue;
+        ++conta[static_cast<std::size_t>(e) / kPasso];
+        ++vicine;
+      }
     }
-    nd = Nodo{testa, -1, static_cast<int32_t>(h), o[i]};
+    nd = Nodo{testa, -1, static_cast<int32_t>(h), fuori};
     nodi[testa].prec = nodo;
     cella.testa = nodo;
   }
   conta[r] = 1 + vicine;
+  parti_ += nuove;
 }
 
 inline __attribute__((always_inline)) void LottoDifferenza::Cala(std::size_t r) {
@@ -278,11 +296,13 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
   }
 }
 
-inline __attribute__((always_inline)) void LottoDifferenza::Cancella(std::size_t h) {
-  celle_[h].chiave = 0;
+inline __attribute__((always_inline)) void LottoDifferenza::Cancella(Cella* celle,
+                                                                   std::size_t maschera,
+                                                                   std::size_t h) {
+  celle[h].chiave = 0;
   --parti_;
   // The cells are sparse: mostly the next one is empty and nothing moves back.
-  if (celle_[(h + 1) & (celle_.size() - 1)].chiave != 0) Ricompatta(h);
+  if (celle[(h + 1) & maschera].chiave != 0) Ricompatta(h);
 }
 
 // The cells after the hole move back (linear probing).
@@ -313,12 +333,14 @@ void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) 
     e = nd.succ;
     nd.prec = kStaccato;
   }
-  Cancella(h);
+  Cancella(celle_.data(), celle_.size() - 1, h);
 }
 
 void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
-  Nodo* nodi = nodi_.data();
-  const char* uscente = uscente_.data();
+  Nodo* const nodi = nodi_.data();
+  const char* const uscente = uscente_.data();
+  Cella* const celle = celle_.data();
+  const std::size_t maschera = celle_.size() - 1;
   for (int32_t r : via) {
     for (std::size_t i = 0; i < 6; ++i) {
       const std::size_t nodo = kPasso * static_cast<std::size_t>(r) + i;
@@ -341,8 +363,8 @@ void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
         continue;
       }
       const auto h = static_cast<std::size_t>(nodi[nodo].cella);
-      celle_[h].testa = s;
-      if (s < 0) Cancella(h);
+      celle[h].testa = s;
+      if (s < 0) Cancella(celle, maschera, h);
     }
   }
   for (int32_t r : via) {

@@ -57,9 +57,10 @@ class LottoDifferenza {
   // Rows `via` (slots) leave the lists; the counters of the rows close to them drop.
   void EsceDagliElenchi(const std::vector<int32_t>& via);
   // The cell of the part: where it stands, or the empty cell where it would go.
-  std::size_t CellaParte(uint32_t chiave) const;
+  struct Cella;
+  static std::size_t CellaParte(const Cella* celle, std::size_t maschera, uint32_t chiave);
   // Cell h leaves the table.
-  void Cancella(std::size_t h);
+  void Cancella(Cella* celle, std::size_t maschera, std::size_t h);
   // Cell h has just been emptied: the cells after it close the gap.
   __attribute__((noinline)) void Ricompatta(std::size_t h);
   // The nodes of the list in cell h learn that their part now stands there.
