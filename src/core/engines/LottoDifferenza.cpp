@@ -209,11 +209,11 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   // A repeated row shares all six parts: counted in the first list only. It shows there, missing
   // the same number; without one the other lists need no check.
   bool doppia = false;
-  for (std::size_t i = 0; i < 6; ++i) {
+  auto nodo = static_cast<int32_t>(base);
+  for (std::size_t i = 0; i < 6; ++i, ++nodo) {
     const uint32_t chiave = chiavi[i];
     const std::size_t h = CellaParte(celle, maschera, chiave);
     Cella& cella = celle[h];
-    const auto nodo = static_cast<int32_t>(base + i);
     Nodo& nd = nodi[nodo];
     if (cella.chiave == 0) {
       cella = Cella{chiave, nodo};
