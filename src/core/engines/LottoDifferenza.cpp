@@ -319,7 +319,8 @@ void LottoDifferenza::Ricompatta(std::size_t h) {
   }
 }
 
-void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) {
+inline __attribute__((always_inline)) void LottoDifferenza::UscitaElenco(std::size_t nodo,
+                                                                       std::vector<int32_t>& via) {
   Nodo* nodi = nodi_.data();
   char* uscente = uscente_.data();
   const auto h = static_cast<std::size_t>(nodi[nodo].cella);
