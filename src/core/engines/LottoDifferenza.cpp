@@ -160,10 +160,13 @@ void LottoDifferenza::Ingrandisci() {
 
 void LottoDifferenza::Ricollega(std::size_t h) {
   Nodo* nodi = nodi_.data();
-  for (int32_t e = celle_[h].testa; e >= 0; e = nodi[e].succ) nodi[e].cella = static_cast<int32_t>(h);
+  for (int32_t e = celle_[h].testa; e >= 0; e = nodi[e].succ)
+    nodi[e].cella = static_cast<int32_t>(h);
 }
 
-void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
+// Inline in Aggiungi: one call per row entering.
+inline __attribute__((always_inline)) void LottoDifferenza::EntraNegliElenchi(
+    const Colonna6& c) {
   int32_t r;
   if (!liberi_.empty()) {
     r = liberi_.back();
