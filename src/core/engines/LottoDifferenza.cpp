@@ -349,6 +349,11 @@ void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
     for (std::size_t i = 0; i < 6; ++i) {
       const std::size_t nodo = kPasso * static_cast<std::size_t>(r) + i;
       const int32_t p = nodi[nodo].prec, s = nodi[nodo].succ;
+      // Mostly the node is alone in its list: the cell leaves.
+      if ((p & s) == -1) {
+        Cancella(celle, maschera, static_cast<std::size_t>(nodi[nodo].cella));
+        continue;
+      }
       if (p == kStaccato) continue;
       // The rest of its list, both ways from the node: the batch's rows and the rows leaving.
       // A row that repeats r is close to the kept row too, so it leaves as well: every row
@@ -371,10 +376,8 @@ void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
       if (s < 0) Cancella(celle, maschera, h);
     }
   }
-  for (int32_t r : via) {
-    uscente_[static_cast<std::size_t>(r)] = 0;
-    liberi_.push_back(r);
-  }
+  for (int32_t r : via) uscente_[static_cast<std::size_t>(r)] = 0;
+  liberi_.insert(liberi_.end(), via.begin(), via.end());
 }
 
 LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
