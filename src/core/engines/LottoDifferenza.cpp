@@ -349,12 +349,12 @@ void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
     for (std::size_t i = 0; i < 6; ++i) {
       const std::size_t nodo = kPasso * static_cast<std::size_t>(r) + i;
       const int32_t p = nodi[nodo].prec, s = nodi[nodo].succ;
+      if (p == kStaccato) continue;
       // Mostly the node is alone in its list: the cell leaves.
       if ((p & s) == -1) {
         Cancella(celle, maschera, static_cast<std::size_t>(nodi[nodo].cella));
         continue;
       }
-      if (p == kStaccato) continue;
       // The rest of its list, both ways from the node: the batch's rows and the rows leaving.
       // A row that repeats r is close to the kept row too, so it leaves as well: every row
       // that stays is met once.
