@@ -1,6 +1,7 @@
 #include "core/engines/LottoDifferenza.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zef {
 
@@ -106,10 +107,8 @@ void LottoDifferenza::Svuota() {
   posizione_.clear();
   conta_.clear();
   liberi_.clear();
-  cella_.clear();
-  fuori_.clear();
-  succ_.clear();
-  prec_.clear();
+  nodi_.clear();
+  ultima_ = kNessuna;
   uscente_.clear();
   celle_.clear();
   parti_ = 0;
@@ -137,10 +136,10 @@ std::size_t Casa(uint32_t chiave, std::size_t maschera) {
 
 }  // namespace
 
-std::size_t LottoDifferenza::CellaParte(uint32_t chiave) const {
-  const std::size_t maschera = celle_.size() - 1;
+std::size_t LottoDifferenza::CellaParte(const Cella* celle, std::size_t maschera,
+                                        uint32_t chiave) {
   std::size_t h = Casa(chiave, maschera);
-  while (celle_[h].chiave != 0 && celle_[h].chiave != chiave) h = (h + 1) & maschera;
+  while (celle[h].chiave != 0 && celle[h].chiave != chiave) h = (h + 1) & maschera;
   return h;
 }
 
@@ -150,7 +149,7 @@ void LottoDifferenza::Ingrandisci() {
   celle_.assign(std::max<std::size_t>(1024, 2 * celle.size()), Cella{0, -1});
   for (const Cella& c : celle)
     if (c.chiave != 0) {
-      const std::size_t h = CellaParte(c.chiave);
+      const std::size_t h = CellaParte(celle_.data(), celle_.size() - 1, c.chiave);
       celle_[h] = c;
       Ricollega(h);
     }
@@ -160,11 +159,14 @@ void LottoDifferenza::Ingrandisci() {
 }
 
 void LottoDifferenza::Ricollega(std::size_t h) {
-  for (int32_t e = celle_[h].testa; e >= 0; e = succ_[static_cast<std::size_t>(e)])
-    cella_[static_cast<std::size_t>(e)] = static_cast<int32_t>(h);
+  Nodo* nodi = nodi_.data();
+  for (int32_t e = celle_[h].testa; e >= 0; e = nodi[e].succ)
+    nodi[e].cella = static_cast<int32_t>(h);
 }
 
-void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
+// Inline in Aggiungi: one call per row entering.
+inline __attribute__((always_inline)) void LottoDifferenza::EntraNegliElenchi(
+    const Colonna6& c) {
   int32_t r;
   if (!liberi_.empty()) {
     r = liberi_.back();
@@ -174,48 +176,80 @@ void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
     posizione_.push_back(0);
     conta_.push_back(0);
     uscente_.push_back(0);
-    cella_.resize(cella_.size() + kPasso);
-    fuori_.resize(fuori_.size() + kPasso);
-    succ_.resize(succ_.size() + kPasso, -1);
-    prec_.resize(prec_.size() + kPasso, -1);
+    nodi_.resize(nodi_.size() + kPasso, Nodo{-1, -1, 0, 0});
   }
   const std::size_t base = kPasso * static_cast<std::size_t>(r);
   Colonna6 o = c;
   if (!std::is_sorted(o.begin(), o.end())) std::sort(o.begin(), o.end());
-  const std::size_t pos = n_.size() - 1;
+  posizione_[static_cast<std::size_t>(r)] = static_cast<int32_t>(slot_.size());
   slot_.push_back(r);
-  posizione_[static_cast<std::size_t>(r)] = static_cast<int32_t>(pos);
   if (parti_ + 6 > limite_) Ingrandisci();
   // The rank of the part without number i: the numbers before it keep their place, those after
-  // move down one.
+  // move down one. After a row with the same first five numbers only the last one's term moves.
   const TabellaBinomiali& bin = *binomiali_;
-  std::array<uint64_t, 7> prima{}, dopo{};
-  for (std::size_t i = 0; i < 6; ++i) prima[i + 1] = prima[i] + bin[std::min<int>(o[i], 90)][i + 1];
-  for (std::size_t i = 6; i-- > 1;) dopo[i] = dopo[i + 1] + bin[std::min<int>(o[i], 90)][i];
-  int32_t vicine = 0;
-  for (std::size_t i = 0; i < 6; ++i) {
-    const auto chiave = static_cast<uint32_t>(prima[i] + dopo[i + 1] + 1);
-    const std::size_t h = CellaParte(chiave);
-    Cella& cella = celle_[h];
-    if (cella.chiave == 0) {
-      cella = Cella{chiave, -1};
-      ++parti_;
-    }
-    for (int32_t e = cella.testa; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
-      // A repeated row shares all six parts: counted in the first list only.
-      if (i > 0 && fuori_[static_cast<std::size_t>(e)] == o[i]) continue;
-      ++conta_[static_cast<std::size_t>(e) / kPasso];
-      ++vicine;
-    }
-    const std::size_t nodo = base + i;
-    cella_[nodo] = static_cast<int32_t>(h);
-    fuori_[nodo] = o[i];
-    succ_[nodo] = cella.testa;
-    prec_[nodo] = -1;
-    if (cella.testa >= 0) prec_[static_cast<std::size_t>(cella.testa)] = static_cast<int32_t>(nodo);
-    cella.testa = static_cast<int32_t>(nodo);
+  uint64_t parola = 0;
+  std::memcpy(&parola, o.data(), 6);
+  std::array<uint32_t, 6>& chiavi = chiavi_;
+  if (((parola ^ ultima_) & (kNessuna | 0xFF'FFFF'FFFFull)) == 0) {
+    const auto passo = static_cast<uint32_t>(bin[std::min<int>(o[5], 90)][5] -
+                                             bin[std::min<uint64_t>(ultima_ >> 40, 90)][5]);
+    for (std::size_t i = 0; i < 5; ++i) chiavi[i] += passo;
+  } else {
+    std::array<uint32_t, 7> prima{}, dopo{};
+    for (std::size_t i = 0; i < 6; ++i)
+      prima[i + 1] = prima[i] + static_cast<uint32_t>(bin[std::min<int>(o[i], 90)][i + 1]);
+    for (std::size_t i = 6; i-- > 1;)
+      dopo[i] = dopo[i + 1] + static_cast<uint32_t>(bin[std::min<int>(o[i], 90)][i]);
+    for (std::size_t i = 0; i < 6; ++i) chiavi[i] = prima[i] + dopo[i + 1] + 1;
   }
-  conta_[static_cast<std::size_t>(r)] = 1 + vicine;
+  ultima_ = parola;
+  Nodo* const nodi = nodi_.data();
+  Cella* const celle = celle_.data();
+  const std::size_t maschera = celle_.size() - 1;
+  int32_t* const conta = conta_.data();
+  int32_t vicine = 0;
+  std::size_t nuove = 0;
+  // A repeated row shares all six parts: counted in the first list only. It shows there, missing
+  // the same number; without one the other lists need no check.
+  bool doppia = false;
+  auto nodo = static_cast<int32_t>(base);
+  for (std::size_t i = 0; i < 6; ++i, ++nodo) {
+    const uint32_t chiave = chiavi[i];
+    const std::size_t h = CellaParte(celle, maschera, chiave);
+    Cella& cella = celle[h];
+    Nodo& nd = nodi[nodo];
+    if (cella.chiave == 0) {
+      cella = Cella{chiave, nodo};
+      ++nuove;
+      nd = Nodo{-1, -1, static_cast<int32_t>(h), o[i]};
+      continue;
+    }
+    const int32_t testa = cella.testa;
+    const int32_t fuori = o[i];
+    if (i == 0) {
+      for (int32_t e = testa; e >= 0; e = nodi[e].succ) {
+        doppia = doppia || nodi[e].fuori == fuori;
+        ++conta[static_cast<std::size_t>(e) / kPasso];
+        ++vicine;
+      }
+    } else if (!doppia) {
+      for (int32_t e = testa; e >= 0; e = nodi[e].succ) {
+        ++conta[static_cast<std::size_t>(e) / kPasso];
+        ++vicine;
+      }
+    } else {
+      for (int32_t e = testa; e >= 0; e = nodi[e].succ) {
+        if (nodi[e].fuori == fuori) continue;
+        ++conta[static_cast<std::size_t>(e) / kPasso];
+        ++vicine;
+      }
+    }
+    nd = Nodo{testa, -1, static_cast<int32_t>(h), fuori};
+    nodi[testa].prec = nodo;
+    cella.testa = nodo;
+  }
+  conta[r] = 1 + vicine;
+  parti_ += nuove;
 }
 
 inline __attribute__((always_inline)) void LottoDifferenza::Cala(std::size_t r) {
@@ -319,11 +353,13 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
   slot_.erase(slot_.begin() + static_cast<std::ptrdiff_t>(m), slot_.end());
 }
 
-inline __attribute__((always_inline)) void LottoDifferenza::Cancella(std::size_t h) {
-  celle_[h].chiave = 0;
+inline __attribute__((always_inline)) void LottoDifferenza::Cancella(Cella* celle,
+                                                                   std::size_t maschera,
+                                                                   std::size_t h) {
+  celle[h].chiave = 0;
   --parti_;
   // The cells are sparse: mostly the next one is empty and nothing moves back.
-  if (celle_[(h + 1) & (celle_.size() - 1)].chiave != 0) Ricompatta(h);
+  if (celle[(h + 1) & maschera].chiave != 0) Ricompatta(h);
 }
 
 // The cells after the hole move back (linear probing).
@@ -340,52 +376,62 @@ void LottoDifferenza::Ricompatta(std::size_t h) {
   }
 }
 
-void LottoDifferenza::UscitaElenco(std::size_t nodo, std::vector<int32_t>& via) {
-  const auto h = static_cast<std::size_t>(cella_[nodo]);
+inline __attribute__((always_inline)) void LottoDifferenza::UscitaElenco(std::size_t nodo,
+                                                                       std::vector<int32_t>& via) {
+  Nodo* nodi = nodi_.data();
+  char* uscente = uscente_.data();
+  const auto h = static_cast<std::size_t>(nodi[nodo].cella);
   for (int32_t e = celle_[h].testa; e >= 0;) {
-    const auto se = static_cast<std::size_t>(e);
-    const auto altra = se / kPasso;
-    if (!uscente_[altra]) {
-      uscente_[altra] = 1;
-      via.push_back(static_cast<int32_t>(altra));
+    const auto altra = static_cast<int32_t>(static_cast<std::size_t>(e) / kPasso);
+    if (!uscente[altra]) {
+      uscente[altra] = 1;
+      via.push_back(altra);
     }
-    e = succ_[se];
-    prec_[se] = kStaccato;
+    Nodo& nd = nodi[e];
+    e = nd.succ;
+    nd.prec = kStaccato;
   }
-  Cancella(h);
+  Cancella(celle_.data(), celle_.size() - 1, h);
 }
 
 void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
+  Nodo* const nodi = nodi_.data();
+  const char* const uscente = uscente_.data();
+  Cella* const celle = celle_.data();
+  const std::size_t maschera = celle_.size() - 1;
   for (int32_t r : via) {
     for (std::size_t i = 0; i < 6; ++i) {
       const std::size_t nodo = kPasso * static_cast<std::size_t>(r) + i;
-      const int32_t p = prec_[nodo], s = succ_[nodo];
+      const int32_t p = nodi[nodo].prec, s = nodi[nodo].succ;
       if (p == kStaccato) continue;
+      // Mostly the node is alone in its list: the cell leaves.
+      if ((p & s) == -1) {
+        Cancella(celle, maschera, static_cast<std::size_t>(nodi[nodo].cella));
+        continue;
+      }
       // The rest of its list, both ways from the node: the batch's rows and the rows leaving.
       // A row that repeats r is close to the kept row too, so it leaves as well: every row
       // that stays is met once.
-      for (int32_t e = p; e >= 0; e = prec_[static_cast<std::size_t>(e)]) {
+      for (int32_t e = p; e >= 0; e = nodi[e].prec) {
         const auto altra = static_cast<std::size_t>(e) / kPasso;
-        if (!uscente_[altra]) Cala(altra);
+        if (!uscente[altra]) Cala(altra);
       }
-      for (int32_t e = s; e >= 0; e = succ_[static_cast<std::size_t>(e)]) {
+      for (int32_t e = s; e >= 0; e = nodi[e].succ) {
         const auto altra = static_cast<std::size_t>(e) / kPasso;
-        if (!uscente_[altra]) Cala(altra);
+        if (!uscente[altra]) Cala(altra);
       }
-      if (s >= 0) prec_[static_cast<std::size_t>(s)] = p;
+      if (s >= 0) nodi[s].prec = p;
       if (p >= 0) {
-        succ_[static_cast<std::size_t>(p)] = s;
+        nodi[p].succ = s;
         continue;
       }
-      const auto h = static_cast<std::size_t>(cella_[nodo]);
-      celle_[h].testa = s;
-      if (s < 0) Cancella(h);
+      const auto h = static_cast<std::size_t>(nodi[nodo].cella);
+      celle[h].testa = s;
+      if (s < 0) Cancella(celle, maschera, h);
     }
   }
-  for (int32_t r : via) {
-    uscente_[static_cast<std::size_t>(r)] = 0;
-    liberi_.push_back(r);
-  }
+  for (int32_t r : via) uscente_[static_cast<std::size_t>(r)] = 0;
+  liberi_.insert(liberi_.end(), via.begin(), via.end());
 }
 
 LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,

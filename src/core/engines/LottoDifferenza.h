@@ -57,9 +57,10 @@ class LottoDifferenza {
   // Rows `via` (slots) leave the lists; the counters of the rows close to them drop.
   void EsceDagliElenchi(const std::vector<int32_t>& via);
   // The cell of the part: where it stands, or the empty cell where it would go.
-  std::size_t CellaParte(uint32_t chiave) const;
+  struct Cella;
+  static std::size_t CellaParte(const Cella* celle, std::size_t maschera, uint32_t chiave);
   // Cell h leaves the table.
-  void Cancella(std::size_t h);
+  void Cancella(Cella* celle, std::size_t maschera, std::size_t h);
   // Cell h has just been emptied: the cells after it close the gap.
   __attribute__((noinline)) void Ricompatta(std::size_t h);
   // The nodes of the list in cell h learn that their part now stands there.
@@ -102,9 +103,17 @@ class LottoDifferenza {
   std::vector<int32_t> slot_, posizione_, liberi_;
   std::vector<int32_t> conta_;  // the counter, by slot
   const TabellaBinomiali* binomiali_;
-  std::vector<int32_t> cella_;
-  std::vector<uint8_t> fuori_;
-  std::vector<int32_t> succ_, prec_;
+  // A node's links, cell and number in one place: a row's six nodes take two cache lines. The
+  // number is a full word so that writing it does not alias every other array.
+  struct Nodo {
+    int32_t succ, prec, cella, fuori;
+  };
+  std::vector<Nodo> nodi_;
+  // The last row entered (its numbers, ascending, as bytes; kNessuna before any) and its parts'
+  // keys: rows mostly come in order, sharing their first five numbers with the row before.
+  static constexpr uint64_t kNessuna = uint64_t{1} << 63;
+  uint64_t ultima_ = kNessuna;
+  std::array<uint32_t, 6> chiavi_{};
   std::vector<char> uscente_;
   // Open addressing, linear probing: the part's rank + 1 (0 = empty cell) and its list's first node.
   struct Cella {
