@@ -190,7 +190,9 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* ci
   if (q.quattro != quattro || q.numeri != numeri_) {
     q.numeri = numeri_;
     q.quattro = quattro;
-    q.crescenti = cinque[0] < cinque[1] && cinque[1] < cinque[2] && cinque[2] < cinque[3];
+    // Numbers past the index's own have no terms: those calls take the general path.
+    q.crescenti = cinque[0] < cinque[1] && cinque[1] < cinque[2] && cinque[2] < cinque[3] &&
+                  cinque[3] + 1 < numeri_;
     if (q.crescenti) {
       const Termini& t0 = termini_[cinque[0]];
       const Termini& t1 = termini_[cinque[1]];
