@@ -138,6 +138,7 @@ struct OpzioniRiparazione {
   bool sposta = false;    // after a refusal, move the unserved sets elsewhere at no loss
   bool scarse = false;    // a fourth way: half near an unserved set, half the rows alone
                           // serving the fewest sets (jittered, so rounds differ)
+  int fisse = 0;          // the first so many rows are never taken out (a construction kept)
   uint64_t seme = 1;
 };
 
@@ -176,7 +177,10 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
   auto trascorsi = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
   };
-  int q = std::min(o.liberate, b);
+  const int fisse = std::clamp(o.fisse, 0, b);
+  const int mobili = b - fisse;
+  if (mobili == 0) return e;
+  int q = std::min(o.liberate, mobili);
   for (int giro = 0; giro < o.giri && (o.durata <= 0 || trascorsi() < o.durata); ++giro) {
     e.giri = giro + 1;
     const int modo = giro % (o.scarse ? 4 : 3);
@@ -212,6 +216,8 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
       std::stable_partition(ordine.begin(), ordine.end(),
                             [&](int a) { return (righe[static_cast<size_t>(a)] >> p) & 1; });
     }
+    // the kept construction last, so that it is never among the first q
+    std::stable_partition(ordine.begin(), ordine.end(), [&](int a) { return a >= fisse; });
     std::vector<bool> tolta(static_cast<size_t>(b), false);
     for (int i = 0; i < q; ++i) tolta[static_cast<size_t>(ordine[static_cast<size_t>(i)])] = true;
     std::vector<Riga64> tenute, tolte;
@@ -346,8 +352,8 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
       }
       continue;
     }
-    if (esito == 0) q = std::max(o.liberate, q - 1);
-    else if (t < o.secondi / 4) q = std::min({o.liberateMax, b, q + 1});
+    if (esito == 0) q = std::min(mobili, std::max(o.liberate, q - 1));
+    else if (t < o.secondi / 4) q = std::min({o.liberateMax, mobili, q + 1});
   }
   return e;
 }

@@ -55,7 +55,8 @@
 // so the search walks on. --scarse: every fourth round, half the q rows near an unserved set and
 // half among the rows that alone serve the fewest sets. --durata s stops the rounds after s seconds. With --intero each round
 // is an integer program for cbc instead (its linear bound refuses what the SAT solver cannot). --migliori gets the rows
-// with the fewest sets unserved when none is found.
+// with the fewest sets unserved when none is found. --fisse file: rows every round keeps (a
+// construction to finish; --iniziali then holds the others).
 // --spreco w: with --fisse and the pair guarantee, only rows that hold at most w pairs the fixed
 // rows already hold (a tight construction leaves little room to repeat pairs, and the space of
 // rows shrinks by orders of magnitude).
@@ -1229,14 +1230,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "--ripara vuole --iniziali, nessun gruppo e almeno un giro\n");
       return 2;
     }
-    std::vector<Maschera> righe = LeggiRighe(inizialiFile, n);
+    // the rows of --fisse first: the repair never takes them out
+    std::vector<Maschera> righe = fisseFile.empty() ? std::vector<Maschera>{} : LeggiRighe(fisseFile, n);
+    const int quanteFisse = static_cast<int>(righe.size());
+    for (Maschera r : LeggiRighe(inizialiFile, n)) righe.push_back(r);
     for (Maschera r : righe)
       if (Conta(r) != k) {
-        std::fprintf(stderr, "%s: una riga non ha %d posizioni\n", inizialiFile.c_str(), k);
+        std::fprintf(stderr, "--fisse, --iniziali: una riga non ha %d posizioni\n", k);
         return 2;
       }
     if (righe.size() != static_cast<size_t>(b)) {
-      std::fprintf(stderr, "%s: %zu righe invece di %d\n", inizialiFile.c_str(), righe.size(), b);
+      std::fprintf(stderr, "--fisse, --iniziali: %zu righe invece di %d\n", righe.size(), b);
       return 2;
     }
     zef::strumenti::OpzioniRiparazione o;
@@ -1249,6 +1253,7 @@ int main(int argc, char** argv) {
     o.sposta = sposta;
     o.scarse = scarse;
     o.seme = static_cast<uint64_t>(seme);
+    o.fisse = quanteFisse;
     const auto esito = zef::strumenti::Ripara(
         n, k, requisiti, righe, o,
         [&](const zef::strumenti::Problema01& p, uint64_t s, double t, std::vector<bool>& modello) {

@@ -157,6 +157,41 @@ TEST(RiparaSat, ChiudeUnaQuasiTabellaCheNessunoScambioDiDueRigheChiude) {
   }
 }
 
+TEST(RiparaSat, LeRigheFisseRestanoInTestaAOgniGiro) {
+  // the near miss above: four Fano lines kept, the repair finds the other three; keeping two
+  // triples that share the pair {1,3} leaves no table of seven, and those two never move
+  const std::vector<Requisito> coppie{{2, 2}};
+  struct Caso {
+    std::vector<Riga64> inizio;
+    int fisse;
+    bool trovata;
+  };
+  const std::vector<Caso> casi{
+      {{Di({4, 5, 7}), Di({1, 5, 6}), Di({2, 6, 7}), Di({1, 3, 7}), Di({1, 2, 3}), Di({1, 3, 4}),
+        Di({2, 4, 5})},
+       4, true},
+      {{Di({1, 2, 3}), Di({1, 3, 4}), Di({4, 5, 7}), Di({1, 5, 6}), Di({2, 6, 7}), Di({1, 3, 7}),
+        Di({2, 4, 5})},
+       2, false},
+  };
+  for (size_t i = 0; i < casi.size(); ++i) {
+    const Caso& c = casi[i];
+    OpzioniRiparazione o;
+    o.liberate = 2;
+    o.liberateMax = 7;  // more than the rows free to move
+    o.giri = 30;
+    o.seme = 3;
+    o.sposta = true;
+    o.fisse = c.fisse;
+    const EsitoRiparazione e = Ripara(7, 3, coppie, c.inizio, o, kDpll);
+    EXPECT_EQ(e.trovata, c.trovata) << "caso " << i;
+    ASSERT_EQ(e.righe.size(), 7u) << "caso " << i;
+    for (size_t f = 0; f < static_cast<size_t>(c.fisse); ++f)
+      EXPECT_EQ(e.righe[f], c.inizio[f]) << "caso " << i << " riga " << f;
+    EXPECT_EQ(NonServiti(e.righe, 7, coppie).size(), e.scoperti) << "caso " << i;
+  }
+}
+
 TEST(RiparaSat, SoloDaContaGliInsiemiCheUnaSolaRigaServe) {
   struct Caso {
     std::vector<Riga64> righe;
