@@ -78,7 +78,8 @@
 // positions (they share it), in the order of their least positions (under --ciclo the runs, then
 // the fixed positions), -1 for one left free; the pairs at a position fix the least degree and the
 // row count the sum, so near the bound the degrees are few and known.
-// With --basi, base rows of one kind are taken in order of their first position.
+// With --basi, base rows of one kind are taken in order of their first position; --fisse then
+// gives the first base rows as they are (one a line, in the order of --basi).
 // --libera: with --basi, the last position (one the group fixes) stands for a free place: its pairs
 // are not asked for, and the rows are checked and printed without it (a row through it holds one
 // position less), so a pair table with rows of four is searched as one of rows of five.
@@ -768,7 +769,8 @@ std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
                               const std::vector<std::vector<std::vector<Perm>>>& stabili,
                               const std::vector<std::string>& tipi, int ripetute,
                               const std::vector<int>& gradi, const std::string& cnf, int seme,
-                              int secondi, int& esito, bool libera) {
+                              int secondi, int& esito, bool libera,
+                              const std::vector<Maschera>& tenute) {
   const int R = static_cast<int>(tipi.size()), G = static_cast<int>(gruppo.size());
   std::vector<int> ordine(R);  // of each subgroup
   for (int r = 0; r < R; ++r)
@@ -839,6 +841,8 @@ std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
     }
     clausole.push_back({c[n - 1][k - 1]});
     clausole.push_back({-c[n - 1][k]});
+    if (r < static_cast<int>(tenute.size()))
+      for (int x = 1; x <= n; ++x) clausole.push_back({((tenute[r] >> x) & 1) ? var[r][x] : -var[r][x]});
   }
   // Base rows of one kind are interchangeable: their first positions do not decrease.
   {
@@ -1215,9 +1219,17 @@ int main(int argc, char** argv) {
                    orbitePunti.size());
       return 2;
     }
+    // --fisse: the first base rows as given (a construction whose short orbits are settled)
+    std::vector<Maschera> tenute;
+    if (!fisseFile.empty()) tenute = LeggiRighe(fisseFile, n);
+    if (tenute.size() > tipi.size() ||
+        std::any_of(tenute.begin(), tenute.end(), [&](Maschera r) { return Conta(r) != k; })) {
+      std::fprintf(stderr, "--fisse con --basi: al piu' una riga di %d posizioni per base\n", k);
+      return 2;
+    }
     int esito = 0;
-    const std::vector<Maschera> tabella =
-        PerBasi(n, k, gruppo, stabili, tipi, doppie, gradi, cnf, seme, secondi, esito, libera);
+    const std::vector<Maschera> tabella = PerBasi(n, k, gruppo, stabili, tipi, doppie, gradi, cnf,
+                                                  seme, secondi, esito, libera, tenute);
     if (tabella.empty()) return esito;
     if (static_cast<int>(tabella.size()) != b) {
       std::printf("errore: %zu righe sviluppate invece di %d\n", tabella.size(), b);
