@@ -3,7 +3,8 @@
 // solver (or an integer program) is asked for at most q rows that serve every set the kept rows leave unserved, among the
 // rows that serve at least one of them. A refusal rules that neighbourhood out; q grows while the
 // refusals come quickly and shrinks when the solver runs out of time. The rows taken out come in
-// turn from near an unserved set, through one position, or at random, all from one seed.
+// turn from near an unserved set, through one position, or at random, all from one seed. Under a
+// group the rows come and go in whole orbits, so a table with the near miss's symmetry is sought.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -128,6 +129,22 @@ inline std::vector<std::vector<int>> Cnf(const Problema01& p, int& variabili) {
 using Solutore = std::function<int(const Problema01& p, uint64_t seme, double secondi,
                                    std::vector<bool>& modello)>;
 
+// The image of r under p (positions 1..n, p[0] unused).
+inline Riga64 Immagine(const std::vector<int>& p, Riga64 r) {
+  Riga64 out = 0;
+  for (; r; r &= r - 1) out |= Riga64(1) << p[static_cast<size_t>(__builtin_ctzll(r))];
+  return out;
+}
+
+// The orbit of r under every element of gruppo, ascending (r alone without a group).
+inline std::vector<Riga64> OrbitaDi(const std::vector<std::vector<int>>& gruppo, Riga64 r) {
+  std::vector<Riga64> o{r};
+  for (const auto& p : gruppo) o.push_back(Immagine(p, r));
+  std::sort(o.begin(), o.end());
+  o.erase(std::unique(o.begin(), o.end()), o.end());
+  return o;
+}
+
 struct OpzioniRiparazione {
   int liberate = 8;       // rows taken out in the first round
   int liberateMax = 8;    // q grows up to this while refusals come in under a quarter of secondi
@@ -140,6 +157,11 @@ struct OpzioniRiparazione {
                           // serving the fewest sets (jittered, so rounds differ)
   int fisse = 0;          // the first so many rows are never taken out (a construction kept)
   uint64_t seme = 1;
+  // Every element of a permutation group of 1..n ([0] unused); when given, the rows are whole
+  // orbits of it and stay so: q counts orbits taken out, the new rows come in whole orbits and
+  // only one set of each orbit of sets is asked for (the kept rows serve the others alike).
+  // No moves then (--sposta would break the orbits).
+  std::vector<std::vector<int>> gruppo;
 };
 
 struct EsitoRiparazione {
@@ -155,13 +177,43 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
                                const Solutore& risolvi, std::FILE* log = nullptr) {
   EsitoRiparazione e;
   std::mt19937_64 caso(o.seme);
+  const auto& gruppo = o.gruppo;
+  const bool conGruppo = !gruppo.empty();
+  const bool spostaOk = o.sposta && !conGruppo;
   const int b = static_cast<int>(righe.size());
-  // every row of k positions, the candidates of each round
+  // the units a round takes out: single rows, or whole orbits under the group
+  auto raggruppa = [&](const std::vector<Riga64>& rs) {
+    std::vector<std::vector<Riga64>> u;
+    if (!conGruppo) {
+      for (Riga64 r : rs) u.push_back({r});
+      return u;
+    }
+    std::unordered_set<Riga64> viste;
+    for (Riga64 r : rs) {
+      if (viste.count(r)) continue;
+      u.push_back(OrbitaDi(gruppo, r));
+      for (Riga64 x : u.back()) viste.insert(x);
+    }
+    return u;
+  };
+  std::vector<std::vector<Riga64>> unita = raggruppa(righe);
+  {
+    size_t somma = 0;
+    for (const auto& u : unita) somma += u.size();
+    if (somma != righe.size()) {
+      // not whole orbits (or repeated rows): nothing to repair in orbits
+      if (log) std::fprintf(log, "le righe non sono orbite intere del gruppo\n");
+      e.righe = righe;
+      e.scoperti = NonServiti(righe, n, garanzie).size();
+      return e;
+    }
+  }
+  // every row of k positions (one per orbit under the group), the candidates of each round
   std::vector<Riga64> tutte;
   PerOgniSottoinsieme(n, k, [&](const std::vector<int>& s) {
     Riga64 m = 0;
     for (int x : s) m |= Riga64(1) << x;
-    tutte.push_back(m);
+    if (!conGruppo || OrbitaDi(gruppo, m)[0] == m) tutte.push_back(m);
   });
   // how many sets any one row serves, per guarantee (the same for every row)
   long long servitiDaRiga = 0;
@@ -177,30 +229,48 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
   auto trascorsi = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
   };
-  const int fisse = std::clamp(o.fisse, 0, b);
-  const int mobili = b - fisse;
+  const int U = static_cast<int>(unita.size());
+  // the units holding the first o.fisse rows come first and are never taken out
+  int fisse = 0;
+  {
+    std::unordered_set<Riga64> viste;
+    for (int i = 0; i < std::clamp(o.fisse, 0, b); ++i)
+      if (!viste.count(righe[static_cast<size_t>(i)]))
+        for (Riga64 x : unita[static_cast<size_t>(fisse++)]) viste.insert(x);
+  }
+  const int mobili = U - fisse;
   if (mobili == 0) return e;
   int q = std::min(o.liberate, mobili);
   for (int giro = 0; giro < o.giri && (o.durata <= 0 || trascorsi() < o.durata); ++giro) {
     e.giri = giro + 1;
     const int modo = giro % (o.scarse ? 4 : 3);
-    // the rows taken out: near an unserved set, through one position, at random, or (scarse)
+    // the units taken out: near an unserved set, through one position, at random, or (scarse)
     // half near it and half among the rows that alone serve the fewest sets
-    std::vector<int> ordine(static_cast<size_t>(b));
+    std::vector<int> ordine(static_cast<size_t>(U));
     std::iota(ordine.begin(), ordine.end(), 0);
     std::shuffle(ordine.begin(), ordine.end(), caso);
     const Insieme& buco = buchi[caso() % buchi.size()];
     if (modo == 0 || modo == 3) {
+      std::vector<int> vicina(static_cast<size_t>(U), 0);
+      for (int i = 0; i < U; ++i)
+        for (Riga64 r : unita[static_cast<size_t>(i)])
+          vicina[static_cast<size_t>(i)] =
+              std::max(vicina[static_cast<size_t>(i)], __builtin_popcountll(r & buco.m));
       std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int c) {
-        return __builtin_popcountll(righe[static_cast<size_t>(a)] & buco.m) >
-               __builtin_popcountll(righe[static_cast<size_t>(c)] & buco.m);
+        return vicina[static_cast<size_t>(a)] > vicina[static_cast<size_t>(c)];
       });
     }
     if (modo == 3) {
       const std::vector<int> solo = SoloDa(righe, n, garanzie);
+      std::vector<int> soloUnita(static_cast<size_t>(U), 0);
+      for (int i = 0; i < U; ++i)
+        for (Riga64 r : unita[static_cast<size_t>(i)])
+          soloUnita[static_cast<size_t>(i)] +=
+              solo[static_cast<size_t>(std::find(righe.begin(), righe.end(), r) - righe.begin())];
       std::uniform_real_distribution<double> scosta(0.5, 1.5);
-      std::vector<double> peso(static_cast<size_t>(b));
-      for (int i = 0; i < b; ++i) peso[static_cast<size_t>(i)] = solo[static_cast<size_t>(i)] * scosta(caso);
+      std::vector<double> peso(static_cast<size_t>(U));
+      for (int i = 0; i < U; ++i)
+        peso[static_cast<size_t>(i)] = soloUnita[static_cast<size_t>(i)] * scosta(caso);
       const auto meta = ordine.begin() + (q + 1) / 2;
       std::sort(meta, ordine.end(), [&](int a, int c) {
         return peso[static_cast<size_t>(a)] < peso[static_cast<size_t>(c)];
@@ -213,20 +283,27 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
           if ((buco.m >> x) & 1) suoi.push_back(x);
         p = suoi[caso() % suoi.size()];
       }
-      std::stable_partition(ordine.begin(), ordine.end(),
-                            [&](int a) { return (righe[static_cast<size_t>(a)] >> p) & 1; });
+      std::stable_partition(ordine.begin(), ordine.end(), [&](int a) {
+        for (Riga64 r : unita[static_cast<size_t>(a)])
+          if ((r >> p) & 1) return true;
+        return false;
+      });
     }
     // the kept construction last, so that it is never among the first q
     std::stable_partition(ordine.begin(), ordine.end(), [&](int a) { return a >= fisse; });
-    std::vector<bool> tolta(static_cast<size_t>(b), false);
+    std::vector<bool> tolta(static_cast<size_t>(U), false);
     for (int i = 0; i < q; ++i) tolta[static_cast<size_t>(ordine[static_cast<size_t>(i)])] = true;
     std::vector<Riga64> tenute, tolte;
-    for (int i = 0; i < b; ++i) (tolta[static_cast<size_t>(i)] ? tolte : tenute).push_back(righe[static_cast<size_t>(i)]);
+    for (int i = 0; i < U; ++i)
+      for (Riga64 r : unita[static_cast<size_t>(i)]) (tolta[static_cast<size_t>(i)] ? tolte : tenute).push_back(r);
+    const int righeLibere = static_cast<int>(tolte.size());
     // the sets the kept rows leave unserved: the holes and what only the rows taken out served
+    // (under the group one of each orbit, the least)
     std::vector<std::unordered_set<Riga64>> visti(garanzie.size());
     std::vector<Insieme> liberi;
     std::vector<bool> eraBuco;
     auto metti = [&](int gi, Riga64 m, bool delBuco) {
+      if (conGruppo && OrbitaDi(gruppo, m)[0] != m) return;
       if (!visti[static_cast<size_t>(gi)].insert(m).second) return;
       for (Riga64 r : tenute)
         if (__builtin_popcountll(r & m) >= garanzie[static_cast<size_t>(gi)].g) return;
@@ -238,40 +315,54 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
       for (size_t gi = 0; gi < garanzie.size(); ++gi)
         Incontrati(r, n, garanzie[gi].g, garanzie[gi].h,
                    [&](Riga64 m) { metti(static_cast<int>(gi), m, false); });
-    // candidates: rows serving some of them, wasting at most spreco sets the kept rows serve
+    // candidates: rows (orbits) serving some of them, wasting at most spreco sets the kept rows
+    // serve (a row of the orbit serves a set when any row of the orbit does)
     const long long minimo = o.spreco >= 0 ? std::max<long long>(1, servitiDaRiga - o.spreco) : 1;
-    std::vector<Riga64> tutteCandidate;
+    std::vector<std::vector<Riga64>> tutteCandidate;
     std::vector<std::vector<int>> servite;  // the free sets each serves
     for (Riga64 r : tutte) {
+      std::vector<Riga64> orbita = conGruppo ? OrbitaDi(gruppo, r) : std::vector<Riga64>{r};
+      if (static_cast<int>(orbita.size()) > righeLibere) continue;
       std::vector<int> suoi;
-      for (size_t s = 0; s < liberi.size(); ++s)
-        if (__builtin_popcountll(r & liberi[s].m) >= garanzie[static_cast<size_t>(liberi[s].garanzia)].g)
-          suoi.push_back(static_cast<int>(s));
+      for (size_t s = 0; s < liberi.size(); ++s) {
+        const int g = garanzie[static_cast<size_t>(liberi[s].garanzia)].g;
+        for (Riga64 x : orbita)
+          if (__builtin_popcountll(x & liberi[s].m) >= g) {
+            suoi.push_back(static_cast<int>(s));
+            break;
+          }
+      }
       if (static_cast<long long>(suoi.size()) < minimo) continue;
-      tutteCandidate.push_back(r);
+      tutteCandidate.push_back(std::move(orbita));
       servite.push_back(std::move(suoi));
     }
-    // A row whose free sets another row also serves is never needed: that row does its work.
-    // Largest first, each checked against the kept rows through its least served set.
+    // at most so many candidates fit the rows taken out
+    size_t piuPiccola = static_cast<size_t>(righeLibere);
+    for (const auto& c : tutteCandidate) piuPiccola = std::min(piuPiccola, c.size());
+    const int quanteMax = righeLibere / static_cast<int>(std::max<size_t>(1, piuPiccola));
+    // A row whose free sets another row (no larger an orbit) also serves is never needed: that
+    // row does its work. Largest first, each checked against the kept rows through its least
+    // served set.
     const size_t parole = (liberi.size() + 63) / 64;
     std::vector<size_t> perDimensione(tutteCandidate.size());
     std::iota(perDimensione.begin(), perDimensione.end(), size_t(0));
     std::stable_sort(perDimensione.begin(), perDimensione.end(),
                      [&](size_t a, size_t c) { return servite[a].size() > servite[c].size(); });
-    std::vector<Riga64> candidati;
+    std::vector<std::vector<Riga64>> candidati;
     std::vector<std::vector<uint64_t>> bit;  // of the kept candidates
     std::vector<std::vector<int>> serve(liberi.size());  // set -> candidate variables
     // q rows serve every free set only if one row's sets and the q - 1 largest others add up to
     // them (less the sets a move may leave out)
     const long long bisogno = static_cast<long long>(liberi.size()) -
-                              (o.sposta ? static_cast<long long>(buchi.size()) : 0);
+                              (spostaOk ? static_cast<long long>(buchi.size()) : 0);
     long long migliori = 0, ultimo = 0;
-    for (size_t j = 0; j < perDimensione.size() && j < static_cast<size_t>(q); ++j)
+    for (size_t j = 0; j < perDimensione.size() && j < static_cast<size_t>(quanteMax); ++j)
       migliori += ultimo = static_cast<long long>(servite[perDimensione[j]].size());
     for (size_t j = 0; j < perDimensione.size(); ++j) {
       const size_t i = perDimensione[j];
       const long long proprie = static_cast<long long>(servite[i].size());
-      if ((j < static_cast<size_t>(q) ? migliori : proprie + migliori - ultimo) < bisogno) continue;
+      if ((j < static_cast<size_t>(quanteMax) ? migliori : proprie + migliori - ultimo) < bisogno)
+        continue;
       std::vector<uint64_t> suoi(parole, 0);
       int raro = servite[i][0];
       for (int t : servite[i]) {
@@ -280,6 +371,7 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
       }
       bool coperta = false;
       for (int c : serve[static_cast<size_t>(raro)]) {
+        if (candidati[static_cast<size_t>(c - 1)].size() > tutteCandidate[i].size()) continue;
         const auto& altro = bit[static_cast<size_t>(c - 1)];
         bool dentro = true;
         for (size_t w = 0; w < parole && dentro; ++w) dentro = (suoi[w] & ~altro[w]) == 0;
@@ -304,15 +396,21 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
         if (c.empty()) return 20;
         p.clausole.push_back(c);
       }
-      std::vector<int> tutti(candidati.size());
-      std::iota(tutti.begin(), tutti.end(), 1);
-      p.limiti.push_back({tutti, q});
+      // at most the rows taken out: each candidate counted once per row of its orbit, or once
+      // when every orbit has one size
+      bool unaDimensione = true;
+      for (const auto& c : candidati) unaDimensione = unaDimensione && c.size() == piuPiccola;
+      std::vector<int> tutti;
+      for (size_t c = 0; c < candidati.size(); ++c)
+        for (size_t v = 0; v < (unaDimensione ? 1 : candidati[c].size()); ++v)
+          tutti.push_back(static_cast<int>(c) + 1);
+      p.limiti.push_back({tutti, unaDimensione ? quanteMax : righeLibere});
       if (sposta) p.limiti.push_back({fuori, static_cast<int>(buchi.size())});
       std::vector<bool> modello;
       const int r = risolvi(p, o.seme + static_cast<uint64_t>(giro), o.secondi, modello);
       if (r == 10)
         for (size_t c = 0; c < candidati.size(); ++c)
-          if (modello[c + 1]) nuove.push_back(candidati[c]);
+          if (modello[c + 1]) nuove.insert(nuove.end(), candidati[c].begin(), candidati[c].end());
       return r;
     };
     const double t0 = trascorsi();
@@ -321,10 +419,10 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
     const double t = trascorsi() - t0;
     const char* detto = esito == 10 ? "trovata" : esito == 20 ? "rifiutato" : "indeciso";
     bool spostata = false;
-    if (esito == 20 && o.sposta) spostata = chiedi(true, nuove) == 10;
+    if (esito == 20 && spostaOk) spostata = chiedi(true, nuove) == 10;
     if (log)
-      std::fprintf(log, "giro %d: %d righe tolte (%s), %zu insiemi liberi, %zu candidate (%zu prima delle dominate), %s (%.1f s)%s\n",
-                   giro + 1, q,
+      std::fprintf(log, "giro %d: %d %s tolte (%s), %zu insiemi liberi, %zu candidate (%zu prima delle dominate), %s (%.1f s)%s\n",
+                   giro + 1, q, conGruppo ? "orbite" : "righe",
                    modo == 0 ? "vicine" : modo == 1 ? "per un punto" : modo == 2 ? "a caso" : "scarse",
                    liberi.size(), candidati.size(), tutteCandidate.size(), detto, t,
                    spostata ? ", spostata" : "");
@@ -340,6 +438,7 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
             std::find(tabella.begin(), tabella.end(), r) == tabella.end())
           tabella.push_back(r);
       righe = tabella;
+      unita = raggruppa(righe);
       buchi = NonServiti(righe, n, garanzie);
       if (spostata) ++e.spostamenti;
       if (buchi.size() <= e.scoperti) {

@@ -44,8 +44,9 @@
 // --tra "r1" "r2": only rows strictly between r1 and r2 in lexicographic order besides the fixed
 // ones, so that fixed rows a table must open or close with stay first and last.
 // (Both look at the first row of each orbit; meant for runs without a group.)
-// --ripara q giri: repairs the near miss of --iniziali (no group): each round keeps all its rows
-// but q and asks cadical (--secondi each time, seeds from --seme on) for at most q rows serving
+// --ripara q giri: repairs the near miss of --iniziali: each round keeps all its rows
+// but q (under a group given by --ciclo or --gen, all its orbits of rows but q, the rows whole
+// orbits of it, the new rows in whole orbits too) and asks cadical (--secondi each time, seeds from --seme on) for at most q rows serving
 // every set the kept rows leave unserved, among the rows that serve one of them; the q rows come
 // in turn from near an unserved set, through one position, or at random. q grows by one up to
 // --fino while refusals take under a quarter of --secondi, and falls back when cadical gives no
@@ -748,8 +749,11 @@ int CbcProblema(const zef::strumenti::Problema01& p, const std::string& base, ui
       f << " >= 1\n";
     }
     for (const auto& [letterali, t] : p.limiti) {
+      // a literal listed w times counts w times
+      std::map<int, int> peso;
+      for (int x : letterali) ++peso[x];
       f << " c" << c++ << ":";
-      for (int x : letterali) f << " + x" << x;
+      for (const auto& [x, w] : peso) f << " + " << w << " x" << x;
       f << " <= " << t << "\n";
     }
     f << "Binary\n";
@@ -1238,8 +1242,8 @@ int main(int argc, char** argv) {
     return Stampa(tabella, libera ? n - 1 : n, requisiti, seme);
   }
   if (ripara > 0) {
-    if (!gen.empty() || inizialiFile.empty() || giri < 1) {
-      std::fprintf(stderr, "--ripara vuole --iniziali, nessun gruppo e almeno un giro\n");
+    if (inizialiFile.empty() || giri < 1 || (!gen.empty() && sposta)) {
+      std::fprintf(stderr, "--ripara vuole --iniziali e almeno un giro (--sposta senza gruppo)\n");
       return 2;
     }
     // the rows of --fisse first: the repair never takes them out
@@ -1266,6 +1270,15 @@ int main(int argc, char** argv) {
     o.scarse = scarse;
     o.seme = static_cast<uint64_t>(seme);
     o.fisse = quanteFisse;
+    if (!gen.empty()) {
+      o.gruppo = Chiusura(gen, n);
+      for (Maschera r : righe)
+        for (const Perm& g : o.gruppo)
+          if (std::find(righe.begin(), righe.end(), Applica(g, r)) == righe.end()) {
+            std::fprintf(stderr, "--fisse, --iniziali: le righe non sono orbite intere del gruppo\n");
+            return 2;
+          }
+    }
     const auto esito = zef::strumenti::Ripara(
         n, k, requisiti, righe, o,
         [&](const zef::strumenti::Problema01& p, uint64_t s, double t, std::vector<bool>& modello) {

@@ -236,5 +236,76 @@ TEST(RiparaSat, RifiutaOgniGiroQuandoNonCeTabella) {
   }
 }
 
+// Every element of the group a permutation of 1..n generates ([0] unused).
+std::vector<std::vector<int>> Generato(const std::vector<int>& p) {
+  std::vector<std::vector<int>> g;
+  std::vector<int> c(p.size());
+  for (size_t x = 0; x < p.size(); ++x) c[x] = static_cast<int>(x);
+  do {
+    std::vector<int> d(p.size());
+    for (size_t x = 0; x < p.size(); ++x) d[x] = p[static_cast<size_t>(c[x])];
+    g.push_back(c = d);
+  } while (!std::is_sorted(c.begin(), c.end()));
+  return g;
+}
+
+bool Invariante(const std::vector<Riga64>& righe, const std::vector<std::vector<int>>& gruppo) {
+  for (Riga64 r : righe)
+    for (const auto& p : gruppo)
+      if (std::find(righe.begin(), righe.end(), Immagine(p, r)) == righe.end()) return false;
+  return true;
+}
+
+TEST(RiparaSat, SottoUnGruppoRiparaInOrbiteInteroOMaiNonRipara) {
+  const std::vector<Requisito> coppie{{2, 2}};
+  struct Caso {
+    std::vector<int> perm;  // the generator, positions 1..7
+    std::vector<Riga64> inizio;
+    bool esiste;  // a Fano plane the group keeps
+  };
+  const std::vector<Caso> casi{
+      // 1 fixed, (2 3 5)(4 7 6) keeps the Fano plane of the lines {1,2,4} + i, in orbits of 1, 3
+      // and 3 lines: here the fixed line {2,3,5} is replaced by {4,6,7}, so orbits of unequal
+      // sizes must be weighed by their rows
+      {{0, 1, 3, 5, 7, 2, 4, 6},
+       {Di({4, 6, 7}), Di({1, 2, 4}), Di({1, 3, 7}), Di({1, 5, 6}), Di({2, 6, 7}), Di({3, 4, 6}),
+        Di({4, 5, 7})},
+       true},
+      // the same group, the orbit {3,4,6}, {4,5,7}, {2,6,7} replaced by {3,4,7}, {5,6,7}, {2,4,6}
+      {{0, 1, 3, 5, 7, 2, 4, 6},
+       {Di({2, 3, 5}), Di({1, 2, 4}), Di({1, 3, 7}), Di({1, 5, 6}), Di({3, 4, 7}), Di({5, 6, 7}),
+        Di({2, 4, 6})},
+       true},
+      // a transposition with five fixed points keeps no Fano plane (an involution of it fixes
+      // three points): every round must be refused, though without the group one closes
+      {{0, 2, 1, 3, 4, 5, 6, 7},
+       {Di({1, 2, 3}), Di({1, 4, 5}), Di({2, 4, 5}), Di({1, 6, 7}), Di({2, 6, 7}), Di({3, 4, 6}),
+        Di({3, 5, 7})},
+       false},
+  };
+  for (size_t i = 0; i < casi.size(); ++i) {
+    const auto gruppo = Generato(casi[i].perm);
+    ASSERT_TRUE(Invariante(casi[i].inizio, gruppo)) << "caso " << i;
+    ASSERT_FALSE(NonServiti(casi[i].inizio, 7, coppie).empty());
+    OpzioniRiparazione o;
+    o.liberate = 1;
+    o.liberateMax = 3;
+    o.giri = 30;
+    o.seme = 3;
+    o.gruppo = gruppo;
+    const EsitoRiparazione e = Ripara(7, 3, coppie, casi[i].inizio, o, kDpll);
+    EXPECT_EQ(e.trovata, casi[i].esiste) << "caso " << i;
+    EXPECT_EQ(e.righe.size(), 7u) << "caso " << i;
+    EXPECT_TRUE(Invariante(e.righe, gruppo)) << "caso " << i;
+    EXPECT_EQ(NonServiti(e.righe, 7, coppie).size(), e.scoperti) << "caso " << i;
+    if (casi[i].esiste) {
+      EXPECT_EQ(e.scoperti, 0u);
+      EXPECT_EQ(std::set<Riga64>(e.righe.begin(), e.righe.end()).size(), 7u);
+    } else {
+      EXPECT_EQ(e.rifiutati, e.giri) << "caso " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zef::strumenti
