@@ -89,6 +89,15 @@ inline unsigned ParitaCinque(uint64_t riga) {
   for (size_t k = 0; k < quante; ++k) conteggi[k] = static_cast<uint8_t>(std::popcount(bits[k]));
 }
 
+// The bits of both words of sixth numbers: the popcount instruction where the processor has it
+// (chosen at load time), otherwise the count without it.
+[[gnu::target("default")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
+  return ContaBit64(a) + (b != 0 ? ContaBit64(b) : 0);
+}
+[[gnu::target("popcnt")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
+  return std::popcount(a) + std::popcount(b);
+}
+
 class Enumerazione {
  public:
   // colonneIniziali: columns of a reduced system in the matrix that the run keeps and continues.
@@ -125,7 +134,7 @@ class Enumerazione {
   [[gnu::noinline]] bool NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& sesti,
                                           PianoSviluppo::Bits91 coperti);
   void ContaCondizionate(const PianoSviluppo::Bits91& sesti) {
-    d_.ColonneCondizionate += ContaBit64(sesti[0]) + (sesti[1] != 0 ? ContaBit64(sesti[1]) : 0);
+    d_.ColonneCondizionate += BitsSesti(sesti[0], sesti[1]);
   }
   // The sixth numbers of quali that the kept rows cover below the five numbers of c.
   PianoSviluppo::Bits91 Coperte(const Colonna6& c, const PianoSviluppo::Bits91& quali);
@@ -586,8 +595,7 @@ bool Enumerazione::NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& ses
       coperti = Coperte(c, resto);
       b &= ~coperti[w];
     }
-  d_.ColonneCondizionate +=
-      ContaBit64(sesti[0]) + (sesti[1] != 0 ? ContaBit64(sesti[1]) : 0) - contate;
+  d_.ColonneCondizionate += BitsSesti(sesti[0], sesti[1]) - contate;
   return true;
 }
 
