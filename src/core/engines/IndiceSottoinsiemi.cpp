@@ -140,6 +140,10 @@ void IndiceSottoinsiemi::Aggiungi(const uint8_t* colonna) {
       bit_[k / 64] |= uint64_t{1} << (k % 64);
     return;
   }
+  AggiungiDaCapo(colonna);
+}
+
+void IndiceSottoinsiemi::AggiungiDaCapo(const uint8_t* colonna) {
   if (m_ <= 5) {
     const uint8_t alto = *std::max_element(colonna, colonna + 6);
     if (alto >= numeri_ && alto <= 90) Allarga(alto + 1);

@@ -94,6 +94,9 @@ class IndiceSottoinsiemi {
   bool Presente(uint64_t k) const;
   // C(N - 1 - x, k) for the N numbers of the index; a rank with a number past them falls outside.
   uint64_t Termine(uint8_t x, int k) const;
+  // Aggiungi for every m and column; out of line, so that the rows the engine keeps (m = 5,
+  // ascending, within the index) take no frame.
+  [[gnu::noinline]] void AggiungiDaCapo(const uint8_t* colonna);
   // The subsets held, ranked over the numbers below `numeri` from now on.
   void Allarga(int numeri);
   // The words of covered sixth numbers read, less the numbers past the index and those not in
