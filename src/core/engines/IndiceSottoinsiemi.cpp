@@ -123,6 +123,27 @@ void IndiceSottoinsiemi::Allarga(int numeri) {
 }
 
 void IndiceSottoinsiemi::Aggiungi(const uint8_t* colonna) {
+  const uint8_t* const n = colonna;
+  if (m_ == 5 && n[0] < n[1] && n[1] < n[2] && n[2] < n[3] && n[3] < n[4] && n[4] < n[5] &&
+      n[5] < numeri_) {
+    // The rows the engine keeps: ascending and within the index, every rank in range. Without
+    // position j, the numbers before it keep their place and those after move up one.
+    const Termini *const t0 = termini_ + n[0], *const t1 = termini_ + n[1],
+                         *const t2 = termini_ + n[2], *const t3 = termini_ + n[3],
+                         *const t4 = termini_ + n[4], *const t5 = termini_ + n[5];
+    const uint64_t p1 = (*t0)[5], p2 = p1 + (*t1)[4], p3 = p2 + (*t2)[3], p4 = p3 + (*t3)[2],
+                   p5 = p4 + (*t4)[1];
+    const uint64_t d5 = (*t5)[1], d4 = d5 + (*t4)[2], d3 = d4 + (*t3)[3], d2 = d3 + (*t2)[4],
+                   d1 = d2 + (*t1)[5];
+    for (const uint64_t k : {ultimo_ - d1, ultimo_ - p1 - d2, ultimo_ - p2 - d3, ultimo_ - p3 - d4,
+                             ultimo_ - p4 - d5, ultimo_ - p5})
+      bit_[k / 64] |= uint64_t{1} << (k % 64);
+    return;
+  }
+  AggiungiDaCapo(colonna);
+}
+
+void IndiceSottoinsiemi::AggiungiDaCapo(const uint8_t* colonna) {
   if (m_ <= 5) {
     const uint8_t alto = *std::max_element(colonna, colonna + 6);
     if (alto >= numeri_ && alto <= 90) Allarga(alto + 1);
@@ -184,8 +205,7 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* ci
                                                                std::array<uint64_t, 2> sesti,
                                                                Quattro& q) const {
   if (m_ != 5) return SestiCopertiTutti(cinque, sesti);
-  uint32_t quattro;
-  std::memcpy(&quattro, cinque, sizeof quattro);
+  const uint32_t quattro = Chiave(cinque);
   // The ranks hang on the count of numbers alone (m = 5 here).
   if (q.quattro != quattro || q.numeri != numeri_) {
     q.numeri = numeri_;
@@ -193,6 +213,8 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* ci
     // Numbers past the index's own have no terms: those calls take the general path.
     q.crescenti = cinque[0] < cinque[1] && cinque[1] < cinque[2] && cinque[2] < cinque[3] &&
                   cinque[3] + 1 < numeri_;
+    q.primoQuinto = cinque[3] + 1u;
+    q.quinti = q.crescenti && cinque[3] + 2 < numeri_ ? static_cast<uint32_t>(numeri_ - 2 - cinque[3]) : 0;
     if (q.crescenti) {
       const Termini& t0 = termini_[cinque[0]];
       const Termini& t1 = termini_[cinque[1]];
@@ -204,16 +226,16 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* ci
       const uint64_t e3 = t3[3], e2 = e3 + t2[4], e1 = e2 + t1[5];
       q.basi = {primo - e1, primo - p1 - e2, primo - p2 - e3, primo - p3};
       q.senzaQuinto = primo - p4;
-      q.cinque = ultimo_ - p4;
+      // The fifth number's term is N - 1 - x.
+      q.cinque = ultimo_ - p4 - static_cast<uint64_t>(numeri_ - 1);
     }
   }
-  if (!q.crescenti || cinque[3] >= cinque[4] || cinque[4] >= numeri_ - 1)
-    return SestiCopertiTutti(cinque, sesti);
+  if (!Serve(q, quattro, cinque[4])) return SestiCopertiTutti(cinque, sesti);
   if (std::endian::native == std::endian::little && numeri_ <= 57)
     return SestiBrevi(q, cinque[4], sesti);
   const Termini& t4 = termini_[cinque[4]];
   // The five alone cover every sixth number.
-  const uint64_t k = q.cinque - t4[1];
+  const uint64_t k = q.cinque + cinque[4];
   if ((bit_[k / 64] >> (k % 64)) & 1) return sesti;
   // The subsets of four of the five and the sixth number s, at their base plus s: a word of
   // sixth numbers read at once from each base.

@@ -44,19 +44,42 @@ class IndiceSottoinsiemi {
     uint32_t quattro = 0;  // the four numbers, byte i number i
     bool crescenti = false;
     // m = 5: the base of the subset of the five without position j, less the fifth number's
-    // term (j = 0..3); without the fifth; the rank of the five less the fifth number's term.
+    // term (j = 0..3); without the fifth; the rank of the five with a fifth number of 0.
     std::array<uint64_t, 4> basi{};
     uint64_t senzaQuinto = 0, cinque = 0;
+    // m = 5, the four ascending: the fifth numbers the record serves, from primoQuinto (above
+    // the fourth) up to below the last two numbers; quinti of them, none otherwise.
+    uint32_t primoQuinto = 0, quinti = 0;
   };
+  // The four numbers as the record keeps them.
+  static uint32_t Chiave(const uint8_t* quattro) {
+    return uint32_t{quattro[0]} | uint32_t{quattro[1]} << 8 | uint32_t{quattro[2]} << 16 |
+           uint32_t{quattro[3]} << 24;
+  }
   std::array<uint64_t, 2> SestiCoperti(const uint8_t* cinque, std::array<uint64_t, 2> sesti,
                                        Quattro& q) const {
     // Inline while the record holds the four: most calls of the engine's plans.
-    uint32_t quattro;
-    std::memcpy(&quattro, cinque, sizeof quattro);
-    if (std::endian::native == std::endian::little && m_ == 5 && numeri_ <= 57 &&
-        q.quattro == quattro && q.numeri == numeri_ && q.crescenti && cinque[3] < cinque[4] &&
-        cinque[4] < numeri_ - 1)
+    if (std::endian::native == std::endian::little && numeri_ <= 57 &&
+        Serve(q, Chiave(cinque), cinque[4]))
       return SestiBrevi(q, cinque[4], sesti);
+    return SestiCopertiDaCapo(cinque, sesti, q);
+  }
+  // The record holds the four of quattro (Chiave, m = 5 and the four ascending) and serves the
+  // fifth number quinto: CinqueCoperti and SestiServiti may be asked.
+  bool Serve(const Quattro& q, uint32_t quattro, uint8_t quinto) const {
+    return q.quattro == quattro && q.numeri == numeri_ && m_ == 5 &&
+           uint32_t{quinto} - q.primoQuinto < q.quinti;
+  }
+  // The five numbers lie in a column added before, which covers every sixth number: one bit.
+  bool CinqueCoperti(const Quattro& q, uint8_t quinto) const {
+    const uint64_t k = q.cinque + quinto;
+    return (bit_[k / 64] >> (k % 64)) & 1;
+  }
+  // SestiCoperti once CinqueCoperti has answered false.
+  std::array<uint64_t, 2> SestiServiti(const uint8_t* cinque, std::array<uint64_t, 2> sesti,
+                                       Quattro& q) const {
+    if (std::endian::native == std::endian::little && numeri_ <= 57)
+      return SestiQuattro(q, cinque[4], sesti);
     return SestiCopertiDaCapo(cinque, sesti, q);
   }
 
@@ -71,6 +94,9 @@ class IndiceSottoinsiemi {
   bool Presente(uint64_t k) const;
   // C(N - 1 - x, k) for the N numbers of the index; a rank with a number past them falls outside.
   uint64_t Termine(uint8_t x, int k) const;
+  // Aggiungi for every m and column; out of line, so that the rows the engine keeps (m = 5,
+  // ascending, within the index) take no frame.
+  [[gnu::noinline]] void AggiungiDaCapo(const uint8_t* colonna);
   // The subsets held, ranked over the numbers below `numeri` from now on.
   void Allarga(int numeri);
   // The words of covered sixth numbers read, less the numbers past the index and those not in
@@ -85,10 +111,14 @@ class IndiceSottoinsiemi {
   // s, eight bytes read from each base's byte holding every sixth number (up to 56) at once.
   std::array<uint64_t, 2> SestiBrevi(const Quattro& q, uint8_t quinto,
                                      std::array<uint64_t, 2> sesti) const {
-    const Termini& t = termini_[quinto];
     // The five alone cover every sixth number.
-    const uint64_t k = q.cinque - t[1];
-    if ((bit_[k / 64] >> (k % 64)) & 1) return sesti;
+    if (CinqueCoperti(q, quinto)) return sesti;
+    return SestiQuattro(q, quinto, sesti);
+  }
+  // SestiBrevi past the five alone.
+  std::array<uint64_t, 2> SestiQuattro(const Quattro& q, uint8_t quinto,
+                                       std::array<uint64_t, 2> sesti) const {
+    const Termini& t = termini_[quinto];
     const unsigned char* const byte = reinterpret_cast<const unsigned char*>(bit_.data());
     auto parola = [byte](uint64_t base) {
       uint64_t w;

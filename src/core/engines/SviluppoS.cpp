@@ -89,6 +89,15 @@ inline unsigned ParitaCinque(uint64_t riga) {
   for (size_t k = 0; k < quante; ++k) conteggi[k] = static_cast<uint8_t>(std::popcount(bits[k]));
 }
 
+// The bits of both words of sixth numbers: the popcount instruction where the processor has it
+// (chosen at load time), otherwise the count without it.
+[[gnu::target("default")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
+  return ContaBit64(a) + (b != 0 ? ContaBit64(b) : 0);
+}
+[[gnu::target("popcnt")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
+  return std::popcount(a) + std::popcount(b);
+}
+
 class Enumerazione {
  public:
   // colonneIniziali: columns of a reduced system in the matrix that the run keeps and continues.
@@ -110,10 +119,23 @@ class Enumerazione {
   // The columns of the five-number prefix of st and the sixth numbers of sesti (at least one),
   // into the difference batch: the kept rows that cover them are looked up for every sixth
   // number at once, and again only when a reduction has kept more rows. As Colonna for each.
-  bool NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti);
+  // quattro: positions 1..4 of st as bytes 0..3.
+  bool NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti, uint64_t quattro);
+  bool NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti) {
+    uint64_t quattro = 0;
+    for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
+    return NelLotto(st, sesti, quattro);
+  }
+  // NelLotto past the prefixes whose five numbers alone lie in a kept row; served: the record
+  // of the kept rows' index serves the prefix.
+  template <bool servito>
+  [[gnu::noinline]] bool NelLottoDaCapo(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti);
   // NelLotto once some sixth number of the prefix in c (its first five numbers) is not covered.
   [[gnu::noinline]] bool NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& sesti,
                                           PianoSviluppo::Bits91 coperti);
+  void ContaCondizionate(const PianoSviluppo::Bits91& sesti) {
+    d_.ColonneCondizionate += BitsSesti(sesti[0], sesti[1]);
+  }
   // The sixth numbers of quali that the kept rows cover below the five numbers of c.
   PianoSviluppo::Bits91 Coperte(const Colonna6& c, const PianoSviluppo::Bits91& quali);
   // The sixth numbers of every fifth number of the four-number prefixes below a three-number
@@ -501,7 +523,7 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
       }
     return true;
   }
-  if (nelLotto_) return NelLotto(st, sesti);
+  if (nelLotto_) return NelLotto(st, sesti, quattro);
   for (size_t w = 0; w < 2; ++w)
     for (uint64_t b = sesti[w]; b; b &= b - 1) {
       st.n[6] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
@@ -510,14 +532,31 @@ bool Enumerazione::Colonne(StatoPrefisso& st, const PianoSviluppo::Bits91& sesti
   return true;
 }
 
-bool Enumerazione::NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti) {
+bool Enumerazione::NelLotto(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti,
+                            uint64_t quattro) {
+  // Most prefixes of a long run lie in a kept row, which covers all their columns: none joins
+  // the batch. Told by one bit while the record holds the first four numbers, as for most.
+  if (d_.ColonneRidotte >= 1) {
+    const IndiceSottoinsiemi& indice = *copertura_;
+    const auto quinto = static_cast<uint8_t>(st.n[5]);
+    if (indice.Serve(quattroCoperti_, static_cast<uint32_t>(quattro), quinto)) {
+      if (!indice.CinqueCoperti(quattroCoperti_, quinto)) return NelLottoDaCapo<true>(st, sesti);
+      ContaCondizionate(sesti);
+      return true;
+    }
+  }
+  return NelLottoDaCapo<false>(st, sesti);
+}
+
+template <bool servito>
+bool Enumerazione::NelLottoDaCapo(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti) {
   Colonna6 c;
   for (int k = 1; k <= 5; ++k) c[static_cast<size_t>(k - 1)] = static_cast<uint8_t>(st.n[k]);
-  const PianoSviluppo::Bits91 coperti = Coperte(c, sesti);
-  // Most prefixes of a long run lie in a kept row, which covers all their columns: none joins
-  // the batch. Plans of up to 64 numbers leave the second word empty.
+  const PianoSviluppo::Bits91 coperti =
+      servito ? copertura_->SestiServiti(c.data(), sesti, quattroCoperti_) : Coperte(c, sesti);
+  // Plans of up to 64 numbers leave the second word empty.
   if (coperti == sesti) {
-    d_.ColonneCondizionate += ContaBit64(sesti[0]) + (sesti[1] != 0 ? ContaBit64(sesti[1]) : 0);
+    ContaCondizionate(sesti);
     return true;
   }
   return NelLottoScoperti(c, sesti, coperti);
@@ -556,8 +595,7 @@ bool Enumerazione::NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& ses
       coperti = Coperte(c, resto);
       b &= ~coperti[w];
     }
-  d_.ColonneCondizionate +=
-      ContaBit64(sesti[0]) + (sesti[1] != 0 ? ContaBit64(sesti[1]) : 0) - contate;
+  d_.ColonneCondizionate += BitsSesti(sesti[0], sesti[1]) - contate;
   return true;
 }
 

@@ -94,6 +94,16 @@ TEST(IndiceSottoinsiemi, SestiCopertiComeContiene) {
             if (r.Intero(0, 3) != 0) sesti[static_cast<size_t>(s / 64)] |= uint64_t{1} << (s % 64);
           const std::array<uint64_t, 2> coperti = indice.SestiCoperti(p.data(), sesti);
           const std::array<uint64_t, 2> conQuattro = indice.SestiCoperti(p.data(), sesti, quattro);
+          // The record just filled, asked alone: it serves the prefix wherever the index does
+          // not widen past its numbers.
+          const int n = numeri > 0 ? numeri : massimo + 1;
+          if (indice.Serve(quattro, IndiceSottoinsiemi::Chiave(p.data()), p[4])) {
+            const bool cinque = indice.CinqueCoperti(quattro, p[4]);
+            ASSERT_EQ(cinque, indice.ContieneParte(p.data(), 5)) << m << " " << massimo << " " << i;
+            if (!cinque) ASSERT_EQ(indice.SestiServiti(p.data(), sesti, quattro), coperti);
+          } else {
+            ASSERT_FALSE(m == 5 && n > massimo && p[4] + 1 < n) << massimo << " " << i;
+          }
           for (int s = 0; s <= 127; ++s) {
             const bool inSesti = (sesti[static_cast<size_t>(s / 64)] >> (s % 64)) & 1;
             Colonna6 c = p;

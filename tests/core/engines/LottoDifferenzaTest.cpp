@@ -244,20 +244,26 @@ void ControllaSistema(const std::vector<Colonna6>& sistema, const std::vector<in
 }
 
 TEST(LottoDifferenza, SviluppoConDifferenzaTraColonne) {
-  for (int D : {2, 3, 4}) {
-    StatoSviluppo t;
-    t.Gioca(14);  // 3003 columns: several reductions during the run
-    t.s.sviluppo.DifferenzaColonne = D;
-    AvanzamentoDiProva av;
-    SviluppoS(t.s, av);
-    ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
-    const auto sistema = t.Colonne();
-    EXPECT_EQ(t.s.colonne.ColonneRidotte, static_cast<int64_t>(sistema.size()));
-    EXPECT_EQ(t.s.colonne.ColonneCondizionate, 3003);
-    EXPECT_EQ(t.s.calcolo.DescrizioneSistema, "Sistema Cond. + Rid.");
-    EXPECT_LT(sistema.size(), 3003u / (D == 2 ? 4 : 20));
-    ControllaSistema(sistema, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, D);
-  }
+  // 14 numbers, 3003 columns: several reductions during the run. The lowest numbers, and in a
+  // game of 90 those across the 64th (sixth numbers in both words) and the highest.
+  for (const int primo : {1, 57, 77})
+    for (int D : {2, 3, 4}) {
+      StatoSviluppo t;
+      if (primo > 1) t.s.gioco.NumeriGioco = 90;
+      std::vector<int> numeri;
+      for (int k = primo; k < primo + 14; ++k) numeri.push_back(k);
+      for (int k : numeri) t.s.pronostico.StatoNumeri[k] = 1;
+      t.s.sviluppo.DifferenzaColonne = D;
+      AvanzamentoDiProva av;
+      SviluppoS(t.s, av);
+      ASSERT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+      const auto sistema = t.Colonne();
+      EXPECT_EQ(t.s.colonne.ColonneRidotte, static_cast<int64_t>(sistema.size()));
+      EXPECT_EQ(t.s.colonne.ColonneCondizionate, 3003) << primo << " " << D;
+      EXPECT_EQ(t.s.calcolo.DescrizioneSistema, "Sistema Cond. + Rid.");
+      EXPECT_LT(sistema.size(), 3003u / (D == 2 ? 4 : 20));
+      ControllaSistema(sistema, numeri, D);
+    }
 }
 
 }  // namespace
