@@ -60,6 +60,19 @@ std::vector<Colonna6> RiduzioneLetterale(std::vector<Colonna6>& lotto, int D, bo
   return tenute;
 }
 
+// What a reduction keeps, in order, with no stop asked.
+std::vector<Colonna6> Tenute(LottoDifferenza& lotto, bool parziale) {
+  std::vector<Colonna6> tenute;
+  lotto.Riduci(
+      parziale,
+      [&](const Colonna6& c) {
+        tenute.push_back(c);
+        return true;
+      },
+      [] { return false; });
+  return tenute;
+}
+
 Colonna6 Casuale6(Casuale& r, int massimo) {
   Colonna6 c{};
   for (;;) {
@@ -138,14 +151,7 @@ TEST(LottoDifferenza, RiduzioniSuccessiveComeLaRegola) {
         letterale.push_back(c);
       }
       if (!ultimo && !lotto.Pieno()) continue;
-      std::vector<Colonna6> tenute;
-      lotto.Riduci(
-          !ultimo,
-          [&](const Colonna6& c) {
-            tenute.push_back(c);
-            return true;
-          },
-          [] { return false; });
+      const std::vector<Colonna6> tenute = Tenute(lotto, !ultimo);
       ASSERT_EQ(tenute, RiduzioneLetterale(letterale, D, !ultimo)) << seme << " " << giro;
       ASSERT_EQ(lotto.Righe(), letterale.size());
       for (size_t i = 0; i < letterale.size(); ++i) ASSERT_EQ(lotto.Riga(i), letterale[i]);
@@ -165,14 +171,7 @@ TEST(LottoDifferenza, ContatoriAltiComeLaRegola) {
     for (int x = 6 + giro; x <= 90; ++x) righe.push_back(C(1, 2, 3, 4, 5, x));
     for (int i = 0; i < 50; ++i) righe.push_back(Casuale6(r, 12));
     for (const Colonna6& c : righe) lotto.Aggiungi(c);
-    std::vector<Colonna6> tenute;
-    lotto.Riduci(
-        false,
-        [&](const Colonna6& c) {
-          tenute.push_back(c);
-          return true;
-        },
-        [] { return false; });
+    const std::vector<Colonna6> tenute = Tenute(lotto, false);
     ASSERT_EQ(tenute, RiduzioneLetterale(righe, 2, false)) << giro;
   }
 }
@@ -182,14 +181,7 @@ TEST(LottoDifferenza, SenzaVicineTutteTenuteInOrdineDiRiga) {
   const std::vector<Colonna6> righe = {C(1, 2, 3, 4, 5, 6), C(1, 2, 3, 4, 7, 8),
                                        C(1, 2, 3, 4, 9, 10), C(1, 2, 3, 4, 11, 12)};
   for (const Colonna6& c : righe) lotto.Aggiungi(c);
-  std::vector<Colonna6> tenute;
-  lotto.Riduci(
-      false,
-      [&](const Colonna6& c) {
-        tenute.push_back(c);
-        return true;
-      },
-      [] { return false; });
+  const std::vector<Colonna6> tenute = Tenute(lotto, false);
   // Row 1, then the last row, which has moved into the hole, and so on down to row 2.
   EXPECT_EQ(tenute, (std::vector<Colonna6>{righe[0], righe[3], righe[2], righe[1]}));
 }
