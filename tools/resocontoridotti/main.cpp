@@ -4,7 +4,8 @@
 // cercaridotti) leaves at that count, and for the guarantees that split into groups the fewest
 // rows of a union of tables already in the data. Run by hand, never by the tests:
 //
-//   resocontoridotti [--secondi s] [--fili t] [--seme n] [--righe cartella] [--limite T] [codice ...]
+//   resocontoridotti [--secondi s] [--fili t] [--seme n] [--righe cartella] [--limite T]
+//                    [--vicini cartella ...] [codice ...]
 //
 // --secondi: work per table for the annealing (default 60); the steps taken are printed, and
 //            cercaridotti n k g h b seme passi reproduces a run exactly.
@@ -12,12 +13,16 @@
 // --righe: where a table found at its count is written, as <codice>.txt (rows one a line).
 // --limite: largest number of h-sets the annealing takes on (default 400000); above it only the
 //           bound and the group construction are given.
+// --vicini: folders of stored near misses (may be repeated); for each table, every file there named
+//           after its code (up to the V) whose rows are the wanted count of k positions in 1..v is
+//           counted exactly, and the fewest uncovered h-sets are printed with the file.
 // Codes on the line restrict the run to them. Prints one markdown table row per table.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -27,7 +32,9 @@
 #include <thread>
 #include <vector>
 
+#include "../comune/LeggiRighe.h"
 #include "../comune/Ricottura.h"
+#include "../comune/Scoperti.h"
 #include "core/reduced/CatalogoRidotti.h"
 #include "core/reduced/tables/TabelleRidotti.h"
 
@@ -308,6 +315,8 @@ struct Esito {
   long long scoperti = -1, passi = 0;
   double secondi = 0;
   Costruzione costruzione;
+  long long vicino = -1;  // fewest uncovered among the stored near misses
+  std::string fileVicino;
   std::string motivo;
 };
 
@@ -316,7 +325,38 @@ struct Opzioni {
   unsigned long long seme = 1;
   std::string cartella;
   Intero limite = 400000;
+  std::vector<std::string> vicini;
 };
+
+// Rows of a stored file fit for the table: the wanted count, each row k distinct positions of 1..v.
+bool RigheAdatte(const std::vector<Riga>& righe, int b, int k, int v) {
+  if (static_cast<int>(righe.size()) != b) return false;
+  for (Riga r : righe) {
+    if (static_cast<int>(r.size()) != k) return false;
+    std::sort(r.begin(), r.end());
+    if (r.front() < 1 || r.back() > v || std::adjacent_find(r.begin(), r.end()) != r.end()) return false;
+  }
+  return true;
+}
+
+void MiglioreVicino(Esito& e, const Opzioni& o) {
+  const std::string radice = e.codice.substr(0, 11);  // up to the V: V02, V03 are further near misses
+  std::vector<std::filesystem::path> file;
+  for (const std::string& cartella : o.vicini) {
+    std::error_code errore;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella, errore))
+      if (voce.is_regular_file() && voce.path().filename().string().rfind(radice, 0) == 0)
+        file.push_back(voce.path());
+    if (errore) std::fprintf(stderr, "%s: %s\n", cartella.c_str(), errore.message().c_str());
+  }
+  std::sort(file.begin(), file.end());
+  for (const auto& f : file) {
+    const auto righe = zef::strumenti::LeggiRighe(f.string());
+    if (!RigheAdatte(righe, e.volute, e.k, e.v)) continue;
+    const long long n = zef::strumenti::Scoperti(righe, e.v, e.g, e.h);
+    if (e.vicino < 0 || n < e.vicino) e.vicino = n, e.fileVicino = f.filename().string();
+  }
+}
 
 Esito Valuta(const std::string& codice, const Opzioni& o) {
   Esito e;
@@ -353,6 +393,7 @@ Esito Valuta(const std::string& codice, const Opzioni& o) {
       }
     }
   }
+  if (e.volute > 0 && !o.vicini.empty()) MiglioreVicino(e, o);
   // The short reason, from what was found.
   std::string m;
   if (e.volute < 0) {
@@ -361,7 +402,7 @@ Esito Valuta(const std::string& codice, const Opzioni& o) {
     m = "count below the bound: impossible";
   } else {
     m = "count = bound + " + std::to_string(static_cast<Intero>(e.volute) - e.limite);
-    if (e.scoperti == 0) m += "; found";
+    if (e.scoperti == 0 || e.vicino == 0) m += "; found";
     if (e.costruzione.righe >= 0 && e.costruzione.righe <= e.volute) m += "; groups of the data reach it";
     std::string mancanti;
     for (size_t i = 0; i < attende.size(); i += 14) {
@@ -398,11 +439,12 @@ int main(int argc, char** argv) {
     else if (a == "--seme" && i + 1 < argc) o.seme = std::strtoull(argv[++i], nullptr, 10);
     else if (a == "--righe" && i + 1 < argc) o.cartella = argv[++i];
     else if (a == "--limite" && i + 1 < argc) o.limite = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--vicini" && i + 1 < argc) o.vicini.push_back(argv[++i]);
     else if (a.size() == 13) scelti.push_back(a);
     else {
       std::fprintf(stderr,
                    "uso: resocontoridotti [--secondi s] [--fili t] [--seme n] [--righe cartella] [--limite T] "
-                   "[codice ...]\n");
+                   "[--vicini cartella ...] [codice ...]\n");
       return 2;
     }
   }
@@ -429,8 +471,8 @@ int main(int argc, char** argv) {
   for (auto& t : lavoratori) t.join();
 
   std::printf("| code | k | v | g | h | rows wanted | lower bound | uncovered at wanted (steps) | "
-              "union of data tables (groups) | reason |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+              "best stored near miss (file) | union of data tables (groups) | reason |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Esito& e : esiti) {
     std::string ricerca = e.scoperti < 0 ? "not searched" : std::to_string(e.scoperti) + " (" + std::to_string(e.passi) + ")";
     std::string gruppi = "-";
@@ -440,8 +482,9 @@ int main(int argc, char** argv) {
         gruppi += (j ? "+" : "") + std::to_string(e.costruzione.gruppi[j]);
       gruppi += ")";
     }
-    std::printf("| %s | %d | %d | %d | %d | %d | %llu | %s | %s | %s |\n", e.codice.c_str(), e.k, e.v, e.g, e.h,
-                e.volute, e.limite, ricerca.c_str(), gruppi.c_str(), e.motivo.c_str());
+    const std::string vicino = e.vicino < 0 ? "-" : std::to_string(e.vicino) + " (" + e.fileVicino + ")";
+    std::printf("| %s | %d | %d | %d | %d | %d | %llu | %s | %s | %s | %s |\n", e.codice.c_str(), e.k, e.v, e.g,
+                e.h, e.volute, e.limite, ricerca.c_str(), vicino.c_str(), gruppi.c_str(), e.motivo.c_str());
   }
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "comune/Scoperti.h"
+
 namespace zef::verifica {
 
 using Maschera = unsigned __int128;  // indices reach 90
@@ -69,39 +71,14 @@ bool PerOgniSottoinsieme(int n, int h, F&& f) {
 namespace dettaglio {
 
 // Looks for an h-set of 1..n, holding `base`, that meets every row other than `esclusa` in fewer
-// than g positions. Positions are added in ascending order; a position that would bring some row
-// to g is skipped, so only the candidates themselves are explored, never all h-subsets.
+// than g positions, exploring only the candidates themselves.
 inline bool Controesempio(const std::vector<std::vector<int>>& righePer, std::vector<int>& conta, int n, int g,
                           int mancanti, int da, int esclusa, const std::vector<char>& inBase) {
-  if (mancanti == 0) return true;
-  for (int p = da; p <= n - mancanti + 1; ++p) {
-    if (inBase[p]) continue;
-    bool ok = true;
-    for (int r : righePer[p])
-      if (r != esclusa && conta[r] + 1 >= g) {
-        ok = false;
-        break;
-      }
-    if (!ok) continue;
-    for (int r : righePer[p]) ++conta[r];
-    bool trovato = Controesempio(righePer, conta, n, g, mancanti - 1, p + 1, esclusa, inBase);
-    for (int r : righePer[p]) --conta[r];
-    if (trovato) return true;
-  }
-  return false;
+  return strumenti::ContaScoperti(righePer, conta, n, g, mancanti, da, esclusa, inBase, 1) > 0;
 }
 
 inline std::vector<std::vector<int>> RighePer(const std::vector<std::vector<int>>& righe, int n) {
-  std::vector<std::vector<int>> per(n + 2);
-  for (size_t i = 0; i < righe.size(); ++i) {
-    std::vector<int> viste;
-    for (int p : righe[i])
-      if (p >= 1 && p <= n && std::find(viste.begin(), viste.end(), p) == viste.end()) {
-        viste.push_back(p);
-        per[p].push_back(static_cast<int>(i));
-      }
-  }
-  return per;
+  return strumenti::RighePerPosizione(righe, n);
 }
 
 }  // namespace dettaglio
