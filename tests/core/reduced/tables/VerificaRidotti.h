@@ -68,34 +68,16 @@ bool PerOgniSottoinsieme(int n, int h, F&& f) {
   }
 }
 
-namespace dettaglio {
-
-// Looks for an h-set of 1..n, holding `base`, that meets every row other than `esclusa` in fewer
-// than g positions, exploring only the candidates themselves.
-inline bool Controesempio(const std::vector<std::vector<int>>& righePer, std::vector<int>& conta, int n, int g,
-                          int mancanti, int da, int esclusa, const std::vector<char>& inBase) {
-  return strumenti::ContaScoperti(righePer, conta, n, g, mancanti, da, esclusa, inBase, 1) > 0;
-}
-
-inline std::vector<std::vector<int>> RighePer(const std::vector<std::vector<int>>& righe, int n) {
-  return strumenti::RighePerPosizione(righe, n);
-}
-
-}  // namespace dettaglio
-
 // Every h-subset of 1..n has a row holding at least g of it.
 inline bool GaranziaTenuta(const std::vector<std::vector<int>>& righe, int n, int g, int h) {
   if (h <= 0 || h > n) return true;
-  auto per = dettaglio::RighePer(righe, n);
-  std::vector<int> conta(righe.size(), 0);
-  std::vector<char> inBase(n + 2, 0);
-  return !dettaglio::Controesempio(per, conta, n, g, h, 1, -1, inBase);
+  return strumenti::Scoperti(righe, n, g, h, 1) == 0;
 }
 
 // Every row is the only one covering some h-subset: no row can be dropped.
 inline bool OgniRigaNecessaria(const std::vector<std::vector<int>>& righe, int n, int g, int h) {
   if (h <= 0 || h > n) return righe.empty();
-  auto per = dettaglio::RighePer(righe, n);
+  auto per = strumenti::RighePerPosizione(righe, n);
   for (size_t i = 0; i < righe.size(); ++i) {
     // the h-set holds g positions of row i; start from each such choice
     std::vector<int> propri;
@@ -117,7 +99,7 @@ inline bool OgniRigaNecessaria(const std::vector<std::vector<int>>& righe, int n
         for (int r : per[p])
           if (r != static_cast<int>(i) && ++conta[r] >= g) ok = false;
       }
-      if (ok && dettaglio::Controesempio(per, conta, n, g, h - inizio, 1, static_cast<int>(i), inBase))
+      if (ok && strumenti::ContaScoperti(per, conta, n, g, h - inizio, 1, static_cast<int>(i), inBase, 1) > 0)
         necessaria = true;
       int j = inizio - 1;
       while (j >= 0 && sel[j] == k - inizio + j) --j;
