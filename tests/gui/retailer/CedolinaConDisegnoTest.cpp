@@ -3,7 +3,6 @@
 // scheme manager, printed as a picture of the slip; closing gives the forecast back.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -230,31 +229,20 @@ TEST(CedolinaConDisegno, PannelliNascostiSenzaCelle) {
   CedolinaConDisegno c(w);
   c.show();
   QApplication::processEvents();
-  const auto celle = [](QWidget* pannello) {
-    int n = 0;
-    for (QTableWidget* v : pannello->findChildren<QTableWidget*>()) {
-      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(v);
-      for (int i = 0; a && i < a->childCount(); ++i)
-        if (QAccessibleInterface* x = a->child(i);
-            x && !x->state().invisible && !x->rect().isEmpty())
-          ++n;
-    }
-    return n;
-  };
   auto* colori = c.findChild<QWidget*>(QStringLiteral("Frame1"));
   auto* sistema = c.findChild<QWidget*>(QStringLiteral("Frame2"));
   ASSERT_TRUE(colori && sistema);
-  EXPECT_EQ(celle(colori), 0);
-  EXPECT_EQ(celle(sistema), 0);
+  EXPECT_EQ(CelleAccessibili(colori), 0);
+  EXPECT_EQ(CelleAccessibili(sistema), 0);
   c.Toolbar2_ButtonClick(QStringLiteral("SelezionaNumeri"));
   QApplication::processEvents();
-  EXPECT_GE(celle(sistema), 49);
-  EXPECT_EQ(celle(colori), 0);
+  EXPECT_GE(CelleAccessibili(sistema), 49);
+  EXPECT_EQ(CelleAccessibili(colori), 0);
   EXPECT_GT(c.MsCasuale->width(), 100);
   c.Toolbar2_ButtonClick(QStringLiteral("CambiaColori"));
   QApplication::processEvents();
-  EXPECT_EQ(celle(sistema), 0);
-  EXPECT_GT(celle(colori), 0);
+  EXPECT_EQ(CelleAccessibili(sistema), 0);
+  EXPECT_GT(CelleAccessibili(colori), 0);
   c.close();
 }
 

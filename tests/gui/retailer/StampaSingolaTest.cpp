@@ -2,7 +2,6 @@
 // own forecast, prints to PDF, registers only what printed, and scores the draw's register.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -339,30 +338,19 @@ TEST(StampaSingola, GriglieDellePagineNascosteSenzaCelle) {
   StampaSingola g(b.p.s);
   g.show();
   QApplication::processEvents();
-  const auto celle = [](QWidget* pagina) {
-    int n = 0;
-    for (QTableWidget* v : pagina->findChildren<QTableWidget*>()) {
-      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(v);
-      for (int i = 0; a && i < a->childCount(); ++i)
-        if (QAccessibleInterface* c = a->child(i);
-            c && !c->state().invisible && !c->rect().isEmpty())
-          ++n;
-    }
-    return n;
-  };
-  EXPECT_GT(celle(g.Frame3), 0);
-  EXPECT_EQ(celle(g.Frame5), 0);
-  EXPECT_EQ(celle(g.FramSpoglio), 0);
+  EXPECT_GT(CelleAccessibili(g.Frame3), 0);
+  EXPECT_EQ(CelleAccessibili(g.Frame5), 0);
+  EXPECT_EQ(CelleAccessibili(g.FramSpoglio), 0);
   g.CommSpoEsci_Click(0);
   QApplication::processEvents();
-  EXPECT_EQ(celle(g.Frame3), 0);
-  EXPECT_GT(celle(g.FramSpoglio), 0);
+  EXPECT_EQ(CelleAccessibili(g.Frame3), 0);
+  EXPECT_GT(CelleAccessibili(g.FramSpoglio), 0);
   auto* righe = Controllo<QTableWidget>(g, QStringLiteral("MSFlexSpogRidotto"));
   EXPECT_GT(righe->width(), 100);
   g.CommSpoEsci_Click(2);
   QApplication::processEvents();
-  EXPECT_GT(celle(g.Frame3), 0);
-  EXPECT_EQ(celle(g.FramSpoglio), 0);
+  EXPECT_GT(CelleAccessibili(g.Frame3), 0);
+  EXPECT_EQ(CelleAccessibili(g.FramSpoglio), 0);
 }
 
 }  // namespace zef::test
