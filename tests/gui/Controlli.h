@@ -3,6 +3,7 @@
 // members: the members stay private to the window.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -28,6 +29,19 @@ T* Controllo(const QObject& finestra, const QString& nome) {
 inline QString TestoCella(const QTableWidget* g, int r, int c) {
   const QTableWidgetItem* i = g->item(r, c);
   return i ? i->text() : QString();
+}
+
+// The grid cells within a widget that the accessibility layer reports as shown, with a place on
+// the screen (what a screen reader would aim a click at).
+inline int CelleAccessibili(const QWidget* w) {
+  int n = 0;
+  for (QTableWidget* v : w->findChildren<QTableWidget*>()) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(v);
+    for (int i = 0; a && i < a->childCount(); ++i)
+      if (QAccessibleInterface* x = a->child(i); x && !x->state().invisible && !x->rect().isEmpty())
+        ++n;
+  }
+  return n;
 }
 
 // The colour a grid cell is drawn with, a little inside its corner (clear of the text).

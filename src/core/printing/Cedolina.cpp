@@ -22,6 +22,21 @@ std::size_t Caratteri(const std::string& t) {
 
 std::string ConSegno(std::int64_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
+// One cell of a receipt's number board: a blank, then the number or the dash right-aligned in
+// two places, so that the cells of a Courier line never run together and units stay in line.
+std::string CellaTabellone(int n, bool inGioco, const char* trattino) {
+  std::string c = inGioco ? std::to_string(n) : std::string(trattino);
+  if (c.size() < 2) c.insert(0, 2 - c.size(), ' ');
+  return " " + c;
+}
+
+// A calibration at 0 would put the frame round the board past the paper's edge: the receipt
+// moves in by what sticks out, and a little more.
+std::int32_t SullaCarta(std::int32_t base, std::int32_t sporgenza) {
+  constexpr std::int32_t kBordo = 60;
+  return std::max(base, sporgenza + kBordo);
+}
+
 // Where the texts go: the rotated layout reads the bases as (A, B), the upright one swaps them.
 struct Posa {
   bool ruotata;
@@ -371,6 +386,8 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
 
   if (opzioneCedolina == 1) {
     const bool ruotata = s.opzioni.TaraturaStampante == 1;
+    margineSinistro = SullaCarta(margineSinistro, ruotata ? 390 : 45);
+    margineAlto = SullaCarta(margineAlto, ruotata ? 345 : 350);
     std::int32_t baseOrizzontale = margineAlto;
     const Posa p{ruotata, margineSinistro, margineAlto, doc};
     // The slips of a Cruciverba scheme, printed from its window, have their own receipt.
@@ -417,12 +434,7 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
     std::string riga;
     int k = 0;
     for (int n = 1; n <= numeri; ++n) {
-      if (s.pronostico.StatoNumeri[n] > 0) {
-        riga += " " + std::to_string(n);
-        if (n < 10) riga += " ";
-      } else {
-        riga += " - ";
-      }
+      riga += CellaTabellone(n, s.pronostico.StatoNumeri[n] > 0, "-");
       if (n == 10 || n == 20 || n == 30 || n == 40 || n == 48) {
         ruotata ? q.Testo(2300 + 400 * k, 6850, riga) : q.Testo(-350, 100 + 400 * k, riga);
         riga.clear();
@@ -453,6 +465,12 @@ void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colo
                             std::int32_t numeri, std::int32_t fisse,
                             const std::array<std::uint8_t, 91>& segni, std::int32_t quote) {
   const bool verticale = s.opzioni.TaraturaStampante == 1;
+  if (verticale) {
+    origineA = SullaCarta(origineA, 85);
+    origineB = SullaCarta(origineB, 345);
+  } else {
+    origineA = SullaCarta(origineA, 70);
+  }
   const Posa p{true, verticale ? origineA : 0, verticale ? origineB : origineA, doc};
   // The upright layout places x absolutely and y from A.
   auto T = [&](std::int32_t x, std::int32_t y, const std::string& t) { p.Testo(x, y, t); };
@@ -509,7 +527,7 @@ void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colo
   verticale ? T(6700, 6200, titolo) : T(900, 6250, titolo);
   doc.FontSize(12);
   const std::string righe[] = {
-      std::to_string(numeri) + " Numeri Con" + std::to_string(fisse) + " Fisse",
+      std::to_string(numeri) + " Numeri Con " + std::to_string(fisse) + " Fisse",
       "Colonne           = " + std::to_string(colonne),
       "Numeri Fissi    = " + elenco,
       "Nome Sistema = N" +
@@ -550,11 +568,7 @@ void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colo
   std::string riga;
   int k = 0;
   for (int x = 1; x <= ultimo; ++x) {
-    std::string cella = segni[static_cast<std::size_t>(x)] != 0 ? std::to_string(x)
-                        : verticale                             ? " -"
-                                                                : " --";
-    cella.resize(3, ' ');
-    riga += cella;
+    riga += CellaTabellone(x, segni[static_cast<std::size_t>(x)] != 0, verticale ? "-" : "--");
     if (x % 10 == 0 || x == ultimo) {
       verticale ? T(100 + 400 * k, 6850, riga) : T(450, 100 + 400 * k, riga);
       riga.clear();
@@ -588,6 +602,8 @@ void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
   if (__builtin_mul_overflow(s.opzioni.CostoColonna, colonne, &importo)) importo = 0;
   const std::string quota = TestoQuota(importo, quote);
   const bool ruotata = s.opzioni.TaraturaStampante == 1;
+  origineH = SullaCarta(origineH, ruotata ? 345 : 350);
+  origineV = SullaCarta(origineV, ruotata ? 85 : 45);
   const std::int32_t h = !ruotata && quote <= 1 ? 800 : origineH;
   // Turned, across runs from V and down from H; upright the other way round.
   const Posa p{true, ruotata ? origineV : h, ruotata ? h : origineV, doc};
@@ -648,9 +664,7 @@ void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
     std::string riga;
     for (std::int32_t c = 1; c <= 10; ++c) {
       const std::int32_t x = r * 10 + c;
-      std::string cella = stati[static_cast<std::size_t>(x)] != 0 ? " " + std::to_string(x) : " -";
-      cella.resize(3, ' ');
-      riga += cella;
+      riga += CellaTabellone(x, stati[static_cast<std::size_t>(x)] != 0, "-");
     }
     ruotata ? p.Testo(100 + 400 * r, 6850, riga) : p.Testo(-350, 100 + 400 * r, riga);
   }

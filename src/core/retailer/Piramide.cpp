@@ -185,10 +185,13 @@ bool SegnaNumeroTabellone(Piramide& p, int riga, int colonna, int modo) {
 
 std::string VoceRidotto(const std::string& l) {
   const int w = ValoreCifre(l, 11, 2);
+  // The count right-aligned in its seven places, so that the codes of a list shown in a fixed
+  // font stand in one column whatever the counts' lengths.
+  std::string colonne = std::to_string(ValoreCifre(l, 14, 7));
+  if (colonne.size() < 7) colonne.insert(0, 7 - colonne.size(), ' ');
   std::string v = "Gar.di " + std::to_string(w) + (w < 10 ? "  " : "") + " '" +
                   std::to_string(ValoreCifre(l, 8, 1)) + "' con " +
-                  std::to_string(ValoreCifre(l, 9, 1)) + " N°   Col. " +
-                  std::to_string(ValoreCifre(l, 14, 7));
+                  std::to_string(ValoreCifre(l, 9, 1)) + " N°   Col. " + colonne;
   return v + std::string(15, ' ') + l;
 }
 

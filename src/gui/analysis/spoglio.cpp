@@ -331,6 +331,13 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   CaricaUltimeEstrazioni(stato_, archivio_);
   if (archivio_.Totale() > 0)
     LabArch->setText(QStringLiteral("Del ") + QString::fromStdString(DataEstrazione(archivio_)));
+  // With no drawn number entered the frame's date would pass for the draw in play and the check
+  // would count nothing: the latest draw goes on the board, as ">>" would put it.
+  if (ContaEstratti(stato_) == 0 && archivio_.Totale() > 0 &&
+      SegnaEstrazioneArchivio(stato_, archivio_)) {
+    Frame1->setTitle(QStringLiteral("Archivio %1").arg(archivio_.PosizioneArchivio));
+    ColoraTabellone();
+  }
 }
 
 spoglio::~spoglio() {

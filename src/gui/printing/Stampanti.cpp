@@ -1,10 +1,13 @@
 #include "gui/printing/Stampanti.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace zef::gui {
 
@@ -14,6 +17,8 @@ struct Registro {
   std::map<QString, std::unique_ptr<QPrinter>> stampanti;
   QString corrente;
   QString filePdf;
+  QString seriePdf;  // the name the series is numbered after; empty when none is open
+  QStringList scrittiPdf;
 };
 
 Registro& R() {
@@ -63,6 +68,34 @@ QPrinter& StampanteCorrente() { return Stampante(NomeStampanteCorrente()); }
 
 void ImpostaFilePdf(const QString& file) { R().filePdf = file; }
 QString FilePdf() { return R().filePdf; }
+
+void ApriSeriePdf(const QString& file) {
+  R().seriePdf = file;
+  R().scrittiPdf.clear();
+}
+
+QString ProssimoFilePdf() {
+  auto& r = R();
+  if (r.seriePdf.isEmpty()) return r.filePdf;
+  const QFileInfo f(r.seriePdf);
+  const QString radice = f.completeSuffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0
+                             ? f.completeBaseName()
+                             : f.fileName();
+  const QString nome = f.dir().filePath(QStringLiteral("%1-%2.pdf")
+                                            .arg(radice)
+                                            .arg(r.scrittiPdf.size() + 1, 3, 10, QLatin1Char('0')));
+  r.scrittiPdf.append(nome);
+  return nome;
+}
+
+QStringList ChiudiSeriePdf() {
+  auto& r = R();
+  r.seriePdf.clear();
+  QStringList scritti;
+  for (const QString& f : std::exchange(r.scrittiPdf, {}))
+    if (QFileInfo::exists(f)) scritti.append(f);
+  return scritti;
+}
 
 bool MostraProprietaStampante(QWidget* genitore, const std::string& nome) {
   const QString n = QString::fromStdString(nome).trimmed();

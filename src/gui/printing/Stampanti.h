@@ -26,6 +26,14 @@ QPrinter& StampanteCorrente();
 void ImpostaFilePdf(const QString& file);
 QString FilePdf();
 
+// A batch of jobs to "PDF" under one name chosen once: while a series is open every job writes
+// the next numbered file beside it ("sistemi.pdf" gives sistemi-001.pdf, sistemi-002.pdf ...).
+void ApriSeriePdf(const QString& file);
+// The file the next "PDF" job writes: the next of the series, else FilePdf(); empty asks.
+QString ProssimoFilePdf();
+// Ends the series; the files its jobs wrote, in order.
+QStringList ChiudiSeriePdf();
+
 // The page-setup dialog of the named printer; what the user confirms is applied to it.
 bool MostraProprietaStampante(QWidget* genitore, const std::string& nome);
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +32,7 @@
 #include "core/systems/SistemaCorrente.h"
 #include "gui/analysis/FinestreUscita.h"
 #include "gui/platform/ImmagineHelp.h"
+#include "gui/platform/PaginaNascosta.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/VociStampa.h"
@@ -288,7 +290,6 @@ void CedolinaConDisegno::CostruisciFoglio() {
   ImagCheVoglio = Etichetta(Foglio, QString(), 130, 38.1, 50, 55);
   ImagCheVoglio->setObjectName(QStringLiteral("ImagCheVoglio"));
   ImagCheVoglio->setScaledContents(true);
-  ImagCheVoglio->setStyleSheet(QStringLiteral("border: 1px dashed #c0c0c0;"));
   LabelQ = Etichetta(Foglio, QStringLiteral("Quota:"), 128, 100, 20, 7, 12, true);
   LabQuota1 = Etichetta(Foglio, QStringLiteral("1"), 150, 97, 12, 6, 12, true);
   LabQuota1->setAlignment(Qt::AlignCenter);
@@ -339,6 +340,8 @@ void CedolinaConDisegno::CostruisciPannelli() {
   CombRid = new QComboBox(Frame2);
   CombRid->setObjectName(QStringLiteral("CombRid"));
   CombRid->setMinimumWidth(7 * 30);
+  // A fixed font keeps the entries' codes in one column.
+  CombRid->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   connect(CombRid, &QComboBox::activated, this, [this] { CombRid_Click(); });
   g2->addWidget(CombRid);
   auto* pulsanti = new QHBoxLayout;
@@ -354,11 +357,11 @@ void CedolinaConDisegno::CostruisciPannelli() {
   connect(commInserisci, &QPushButton::clicked, this, [this] { commInserisci_Click(); });
   connect(CommAzzera, &QPushButton::clicked, this, [this] { CommAzzera_Click(); });
   connect(chiudi2, &QPushButton::clicked, this, [this] {
-    Frame1->hide();
-    Frame2->hide();
+    MostraPaginaAccessibile(Frame1, false);
+    MostraPaginaAccessibile(Frame2, false);
   });
   Frame2->adjustSize();
-  Frame2->hide();
+  MostraPaginaAccessibile(Frame2, false);
 
   Frame1 = new QGroupBox(QStringLiteral("Nuovi Colori:"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -382,15 +385,15 @@ void CedolinaConDisegno::CostruisciPannelli() {
   auto* chiudi1 = new QPushButton(QStringLiteral("Chiudi"), Frame1);
   g1->addWidget(chiudi1, 11, 0, 1, 2);
   connect(chiudi1, &QPushButton::clicked, this, [this] {
-    Frame1->hide();
-    Frame2->hide();
+    MostraPaginaAccessibile(Frame1, false);
+    MostraPaginaAccessibile(Frame2, false);
   });
   connect(MSFlexColore, &QTableWidget::currentCellChanged, this,
           [this](int r, int c) { ApplicaColore(r, c); });
   connect(MSFlexColore, &QTableWidget::cellClicked, this,
           [this](int r, int c) { ApplicaColore(r, c); });
   Frame1->adjustSize();
-  Frame1->hide();
+  MostraPaginaAccessibile(Frame1, false);
 }
 
 QAction* CedolinaConDisegno::Pulsante(const QString& chiave) const {
@@ -607,7 +610,6 @@ void CedolinaConDisegno::MostraImmagine(int numero) {
   if (foto.isNull()) return;  // the picture shown stays
   const auto [w, h] = DimensioniImmagine(foto.width() * 25.4 / 96, foto.height() * 25.4 / 96);
   ImagCheVoglio->setPixmap(foto);
-  ImagCheVoglio->setStyleSheet(QString());
   ImagCheVoglio->setGeometry(Px(155 - w / 2), Px(38.1), Px(w), Px(h));
 }
 
@@ -720,8 +722,8 @@ bool CedolinaConDisegno::CaricaSistema() {
 }
 
 void CedolinaConDisegno::StampaCedolinaPiramide() {
-  Frame1->hide();
-  Frame2->hide();
+  MostraPaginaAccessibile(Frame1, false);
+  MostraPaginaAccessibile(Frame2, false);
   // Only the pyramid's cells and a frameless heading on the picture.
   std::vector<QLabel*> nascoste;
   for (int k = 1; k <= kCellePiramide; ++k)
@@ -730,12 +732,9 @@ void CedolinaConDisegno::StampaCedolinaPiramide() {
       nascoste.push_back(LabNumeri[static_cast<size_t>(k)]);
     }
   TexScritta->setFrame(false);
-  QString bordoFoto = ImagCheVoglio->styleSheet();
-  ImagCheVoglio->setStyleSheet(QString());
   auto foto = CatturaForm(*Foglio);
   for (QLabel* l : nascoste) l->show();
   TexScritta->setFrame(true);
-  ImagCheVoglio->setStyleSheet(bordoFoto);
   StampanteComandi stampa(s_, this);
   if (!stampa.Pronta()) return;
   ZadaRodez& z = stampa.cEasy();
@@ -747,13 +746,13 @@ void CedolinaConDisegno::StampaCedolinaPiramide() {
 
 void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
   auto pannello = [this](QGroupBox* f, QGroupBox* altro) {
-    altro->hide();
+    MostraPaginaAccessibile(altro, false);
     if (f->isVisible()) {
-      f->hide();
+      MostraPaginaAccessibile(f, false);
       return;
     }
     f->move(Foglio->x() + Px(133), Toolbar2->height() + 4);
-    f->show();
+    MostraPaginaAccessibile(f, true);
     f->raise();
   };
   if (k == QLatin1String("Nuovo")) {
@@ -775,9 +774,9 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
     close();
   } else {
     if (PronosticoModificato_) {
-      Frame1->hide();
+      MostraPaginaAccessibile(Frame1, false);
       Frame2->move(Foglio->x() + Px(133), Toolbar2->height() + 4);
-      Frame2->show();
+      MostraPaginaAccessibile(Frame2, true);
       Frame2->raise();
       if (s_.avvisi)
         s_.avvisi->Messaggio("Pronostico Modificato:",

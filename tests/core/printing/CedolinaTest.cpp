@@ -132,11 +132,11 @@ TEST(Cedolina, PaginaDrittaConUnaQuota) {
                                "Arial"}));
   }
   // The board: five lines of ten cells (the last of eight), numbers above 48 never drawn.
-  const auto* riga1 = Cerca(t, " 1  2  3  4  5  6  7  8  9  10");
+  const auto* riga1 = Cerca(t, "  1  2  3  4  5  6  7  8  9 10");
   ASSERT_NE(riga1, nullptr);
   EXPECT_EQ(*riga1, (TestoPosato{riga1->testo, 800 - 350, 1000 + 100, 12, 0, "Courier New"}));
-  EXPECT_NE(Cerca(t, " -  12 -  -  -  -  -  -  -  - "), nullptr);
-  EXPECT_EQ(Cerca(t, " -  -  -  -  -  -  47 - ")->y, 1000 + 100 + 1600);
+  EXPECT_NE(Cerca(t, "  - 12  -  -  -  -  -  -  -  -"), nullptr);
+  EXPECT_EQ(Cerca(t, "  -  -  -  -  -  - 47  -")->y, 1000 + 100 + 1600);
   // Six nested frames around the board.
   std::vector<std::array<std::int32_t, 4>> cornici;
   for (const auto& op : d.Pagina(1))
@@ -172,7 +172,7 @@ TEST(Cedolina, PaginaRuotataConQuote) {
   EXPECT_EQ(Cerca(t, "Numeri Fissi    = "), nullptr);
   EXPECT_EQ(Cerca(t, "Nome Sistema = prova")->x, 1000 + 7700);
   EXPECT_EQ(Cerca(t, "Circolo di:")->x, 1000 + 9000);
-  EXPECT_EQ(Cerca(t, " 1  2  3  4  5  6  7  8  9  10")->x, 1000 + 2300);
+  EXPECT_EQ(Cerca(t, "  1  2  3  4  5  6  7  8  9 10")->x, 1000 + 2300);
   EXPECT_EQ(d.r.FontAngle(), 0);
 }
 
@@ -238,10 +238,16 @@ TEST(Cedolina, RiepilogoDelSistemaDaBanco) {
     const char* cella9;  // the board line of 1..10
   };
   const Caso casi[] = {
-      {0, 3, {"3,33", 2300, 1000 + 3880, 72, 0, "Times New Roman"},
-       {"1", 920, 1000 + 4110, 28, 0, "Arial"}, "1   -- -- -- -- -- -- --9   --"},
-      {1, 1, {"€ 10,00", 1000 + 3850, 2000 + 6750, 72, 900, "Times New Roman"},
-       {"", 0, 0, 0, 0, ""}, "1   -  -  -  -  -  -  - 9   - "},
+      {0,
+       3,
+       {"3,33", 2300, 1000 + 3880, 72, 0, "Times New Roman"},
+       {"1", 920, 1000 + 4110, 28, 0, "Arial"},
+       "  1 -- -- -- -- -- -- --  9 --"},
+      {1,
+       1,
+       {"€ 10,00", 1000 + 3850, 2000 + 6750, 72, 900, "Times New Roman"},
+       {"", 0, 0, 0, 0, ""},
+       "  1  -  -  -  -  -  -  -  9  -"},
   };
   for (const Caso& k : casi) {
     test::StatoInMemoria t;
@@ -265,7 +271,7 @@ TEST(Cedolina, RiepilogoDelSistemaDaBanco) {
     }
     EXPECT_TRUE(Cerca(v, "Numeri Fissi    = 9,"));
     EXPECT_TRUE(Cerca(v, "Nome Sistema = N5"));
-    EXPECT_TRUE(Cerca(v, "7 Numeri Con1 Fisse"));
+    EXPECT_TRUE(Cerca(v, "7 Numeri Con 1 Fisse"));
     EXPECT_TRUE(Cerca(v, k.cella9)) << k.cella9;
     EXPECT_EQ(s.esecuzione.CostoSistema, "10,00");
   }
@@ -422,10 +428,10 @@ TEST(Cedolina, PaginaDelSistemino) {
     EXPECT_EQ(*Cerca(t, programma), (TestoPosato{programma, 1300, 1000 + 8300, 10, 0, "Arial"}));
     EXPECT_EQ(Cerca(t, "Registrato a nome di:"), nullptr);
     EXPECT_EQ(Cerca(t, "Rossi")->y, 1000 + 8900);
-    EXPECT_EQ(*Cerca(t, " 1  -  3  -  -  -  -  -  9  - "),
-              (TestoPosato{" 1  -  3  -  -  -  -  -  9  - ", 800 - 350, 1000 + 100, 12, 0,
+    EXPECT_EQ(*Cerca(t, "  1  -  3  -  -  -  -  -  9  -"),
+              (TestoPosato{"  1  -  3  -  -  -  -  -  9  -", 800 - 350, 1000 + 100, 12, 0,
                            "Courier New"}));
-    EXPECT_EQ(Cerca(t, " -  -  -  -  -  -  -  88 -  90")->y, 1000 + 100 + 8 * 400);
+    EXPECT_EQ(Cerca(t, "  -  -  -  -  -  -  - 88  - 90")->y, 1000 + 100 + 8 * 400);
     std::vector<std::array<std::int32_t, 4>> cornici;
     for (const auto& op : d.Pagina(1))
       if (op.tipo == TipoOperazione::Rettangolo) cornici.push_back({op.a, op.b, op.c, op.d});
@@ -452,7 +458,7 @@ TEST(Cedolina, PaginaDelSistemino) {
     EXPECT_EQ(Cerca(t, "------- =")->x, 1000 + 5040);
     EXPECT_EQ(Cerca(t, "Nome Sistema = rex1")->x, 1000 + 7900);
     EXPECT_EQ(Cerca(t, programma)->x, 1000 + 8700);
-    EXPECT_EQ(Cerca(t, " 1  -  3  -  -  -  -  -  9  - ")->x, 1000 + 100);
+    EXPECT_EQ(Cerca(t, "  1  -  3  -  -  -  -  -  9  -")->x, 1000 + 100);
     EXPECT_EQ(d.r.FontAngle(), 0);
   }
   {
@@ -466,6 +472,49 @@ TEST(Cedolina, PaginaDelSistemino) {
     EXPECT_EQ(d.r.Pages(), 1);
     EXPECT_EQ(Cerca(Testi(d.Pagina(1)), "----- =")->x, 3000 - 200);
   }
+}
+
+// A calibration left at 0 (the shipped one) still puts the board, its frame and every upright
+// text on the paper, in both layouts, for the receipts of a system and of a counter system and
+// for a bank system's page.
+TEST(Cedolina, CalibrazioneAZeroRestaSullaCarta) {
+  enum Pagina { Ricevuta, Sistemino, Banco };
+  for (int ruotata : {0, 1})
+    for (Pagina tipo : {Ricevuta, Sistemino, Banco})
+      for (std::int32_t quote : {1, 3}) {
+        test::StatoDiProva p;
+        Sistema(p.s);
+        p.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(ruotata);
+        p.s.stampa.QuoteSistema = quote;
+        std::array<std::uint8_t, 91> segni{};
+        segni[3] = 1;
+        Documento d;
+        if (tipo == Banco)
+          StampaRiepilogoSistema(p.s, d.r, 10, 0, 0, "Ridotto", 9, 0, segni, quote);
+        else if (tipo == Sistemino)
+          DisegnaCedolinaSistemino(p.s, d.r, segni, 10, 0, 0);
+        else
+          DisegnaCedolina(p.s, 1, 0, 0, d.r);
+        int cornici = 0;
+        for (const Operazione& op : d.Pagina(1)) {
+          if (op.tipo == TipoOperazione::Rettangolo) {
+            ++cornici;
+            EXPECT_GE(std::min(op.a, op.c), 0) << ruotata << tipo << quote;
+            EXPECT_GE(std::min(op.b, op.d), 0) << ruotata << tipo << quote;
+          }
+          if (op.tipo == TipoOperazione::Testo) {
+            EXPECT_GE(op.a, 0) << op.testo;
+            EXPECT_GE(op.b, 0) << op.testo;
+          }
+        }
+        EXPECT_EQ(cornici, 6);
+        if (tipo == Banco) {
+          const auto v = Testi(d.Pagina(1));
+          EXPECT_TRUE(Cerca(v, "9 Numeri Con 0 Fisse"));
+          EXPECT_TRUE(Cerca(v, ruotata ? "  -  -  3  -  -  -  -  -  -  -"
+                                       : " -- --  3 -- -- -- -- -- -- --"));
+        }
+      }
 }
 
 }  // namespace zef

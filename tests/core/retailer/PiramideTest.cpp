@@ -79,6 +79,17 @@ TEST(Piramide, VociDeiRidotti) {
   const auto voci = VociRidottiCompatibili(nomi, 7, 0);
   ASSERT_EQ(voci.size(), 2u);
   EXPECT_EQ(voci[1].substr(0, 23), "Gar.di 12 '3' con 6 N°");
+  // The code stands at one place whatever the length of the column count.
+  struct Caso {
+    std::string riga;
+    int colonne;
+  };
+  for (const Caso& k : {Caso{"R6N10F0G36V01     12  ", 12}, Caso{"R6N16F0G46V01   1234  ", 1234}}) {
+    const std::string w = VoceRidotto(k.riga);
+    EXPECT_EQ(w.find(k.riga), v.find(l)) << k.riga;
+    EXPECT_EQ(ColonneDaVoce(w), k.colonne) << k.riga;
+    EXPECT_EQ(CodiceDaVoce(w), k.riga.substr(0, 20)) << k.riga;
+  }
 }
 
 TEST(Piramide, SistemaDellaPiramide) {

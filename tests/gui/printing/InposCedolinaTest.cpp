@@ -182,4 +182,44 @@ TEST(InposCedolina, DallaFinestraSchedine) {
   EXPECT_TRUE(aperta);
 }
 
+// The receipt's blocks do not run into each other: the retailer's lines in their own size and
+// one line apart, clear of the advert box and of the dividing line like the game's name; the
+// board's cells below its frame's caption.
+TEST(InposCedolina, BlocchiSenzaSovrapposizioni) {
+  Ricevuta r;
+  r.p.s.stampa.TipoIntestazione = 1;
+  r.p.s.stampa.IntestazioneNome = "Tabaccheria Rossi";
+  r.p.s.stampa.IntestazioneVia = "Corso Italia 12";
+  r.p.s.stampa.IntestazioneCitta = "56100 Pisa";
+  r.p.s.stampa.IntestazioneTelefono = "050 123456";
+  InposCedolina w(r.p.s, false);
+  w.show();
+  QApplication::processEvents();
+  QRect pubblicita;
+  for (QLineEdit* t : w.TextPublicita) pubblicita |= t->geometry();
+  const QRect linea = w.Image1[0]->geometry();
+  QRect precedente;
+  for (int k : {0, 4, 5, 6, 8, 9}) {
+    const QLabel* l = w.LabCondizX[static_cast<std::size_t>(k)];
+    ASSERT_FALSE(l->text().isEmpty()) << k;
+    EXPECT_GE(l->font().pointSizeF(), 8.0) << k;
+    const QRect g = l->geometry();
+    EXPECT_FALSE(g.intersects(pubblicita)) << k;
+    EXPECT_FALSE(g.intersects(linea)) << k;
+    EXPECT_FALSE(g.intersects(w.LabOstrana->geometry())) << k;
+    if (!precedente.isNull()) EXPECT_GE(g.top(), precedente.top() + l->fontMetrics().height()) << k;
+    precedente = g;
+  }
+  EXPECT_FALSE(w.LabOstrana->geometry().intersects(linea));
+  const int sottoTitolo = w.Frame1X->contentsRect().top();
+  for (int n = 1; n <= 48; ++n) {
+    const QRect c = w.LabSqadraProX[static_cast<std::size_t>(n)]->geometry();
+    EXPECT_GE(c.top(), sottoTitolo) << n;
+    EXPECT_LE(c.bottom(), w.Frame1X->height()) << n;
+  }
+  const QLabel* nome = w.LabCondizX[7];
+  EXPECT_LE(nome->mapTo(w.Frame1X, QPoint(0, nome->height())).y(), w.Frame1X->height());
+  w.close();
+}
+
 }  // namespace zef::gui

@@ -176,6 +176,76 @@ TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
 }
 
+// "Spoglio" of a pyramid with no column entered yet: the archive's latest draw is on the board
+// and the pyramid's columns are counted against it, class by class.
+TEST(CedolinaConDisegno, SpoglioSullUltimaEstrazione) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  p.Scrivi("garv/archivio.cna",
+           "01-02-03-04-05-061201-01-2000\r\n10-24-27-30-38-441508-01-2000\r\n");
+  auto c = std::make_unique<CedolinaConDisegno>(w);
+  for (int k : {4, 5, 6, 13, 14, 15, 16}) c->LabNumeri_Click(k);
+  for (int n : {2, 10, 24, 27, 30, 40, 41}) Segna(*c, n);
+  ASSERT_GT(c->CombRid->count(), 1);
+  c->CombRid->setCurrentIndex(1);
+  c->CombRid_Click();
+  c->commInserisci_Click();
+  std::array<std::int64_t, 7> conteggi{};
+  std::vector<int> rossi;
+  AllaProssimaModale([&](QWidget* m) {
+    auto* h = qobject_cast<spoglio*>(m);
+    ASSERT_NE(h, nullptr);
+    h->SpoglioVai_Click(1);
+    conteggi = h->Corsa().ConteggioPunti;
+    for (int n = 1; n <= 48; ++n)
+      if (h->MSFSpoglio->item((n - 1) / 7, (n - 1) % 7)->background().color() == QColor(255, 0, 0))
+        rossi.push_back(n);
+  });
+  c->Toolbar2_ButtonClick(QStringLiteral("Spoglio"));
+  EXPECT_EQ(rossi, (std::vector<int>{10, 24, 27, 30, 38, 44}));
+  // The columns counted by hand against 10 24 27 30 38 44: four of the seven numbers are drawn,
+  // so every column holds three or four of them.
+  std::array<std::int64_t, 7> attesi{};
+  ASSERT_EQ(p.s.colonne.ColonneInMemoria, c->ColonnePiramide());
+  for (std::int32_t r = 1; r <= p.s.colonne.ColonneInMemoria; ++r) {
+    const std::uint8_t* col = p.s.colonne.Riga(r);
+    int punti = 0;
+    for (int n : {10, 24, 27, 30, 38, 44}) punti += static_cast<int>(std::count(col, col + 6, n));
+    ++attesi[static_cast<std::size_t>(punti)];
+  }
+  EXPECT_EQ(conteggi, attesi);
+  EXPECT_EQ(attesi[0] + attesi[1] + attesi[2] + attesi[5] + attesi[6], 0);
+  EXPECT_EQ(attesi[3] + attesi[4], c->ColonnePiramide());
+  c->close();
+}
+
+// The hidden side panels give the accessibility layer no grid cell (they would lie over the
+// toolbar, where a click aimed at them presses "Nuovo"); a panel shown gives its cells.
+TEST(CedolinaConDisegno, PannelliNascostiSenzaCelle) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  CedolinaConDisegno c(w);
+  c.show();
+  QApplication::processEvents();
+  auto* colori = c.findChild<QWidget*>(QStringLiteral("Frame1"));
+  auto* sistema = c.findChild<QWidget*>(QStringLiteral("Frame2"));
+  ASSERT_TRUE(colori && sistema);
+  EXPECT_EQ(CelleAccessibili(colori), 0);
+  EXPECT_EQ(CelleAccessibili(sistema), 0);
+  c.Toolbar2_ButtonClick(QStringLiteral("SelezionaNumeri"));
+  QApplication::processEvents();
+  EXPECT_GE(CelleAccessibili(sistema), 49);
+  EXPECT_EQ(CelleAccessibili(colori), 0);
+  EXPECT_GT(c.MsCasuale->width(), 100);
+  c.Toolbar2_ButtonClick(QStringLiteral("CambiaColori"));
+  QApplication::processEvents();
+  EXPECT_EQ(CelleAccessibili(sistema), 0);
+  EXPECT_GT(CelleAccessibili(colori), 0);
+  c.close();
+}
+
 TEST(CedolinaConDisApri, EliminazioneDegliSchemi) {
   StatoDiProva p;
   for (const char* n : {"a", "b", "c"}) p.Scrivi(std::string("piramide/") + n + ".psc", " 0  0 \r\n");

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -174,7 +175,8 @@ TEST(StampaSingola, SpoglioOfTheRegister) {
   Banco b;
   b.p.Scrivi(
       "giocate/c12.cna",
-      "***\r\n 0 \r\nSingole Schedine\r\n2,00\r\nd\r\no\r\n 0  0  0  0  0  5  1  0  0 \r\n"
+      "***\r\n 0 \r\nSingole Schedine\r\n2,00\r\n28-12-2026\r\n02:41:07\r\n 0  0  0  0  0  5  1  0 "
+      " 0 \r\n"
       " 1  2  3  4  5  6  0 \r\n 1  2  3  4  5  7  0 \r\n"
       "***\r\n 0 \r\nRidotto Garanzia 4\r\n1.050,00\r\nd\r\no\r\n 9  2  0  4  0  6  1  0  0 \r\n"
       "1  2  3  10 11 12 \r\n4  5  6  7  8  9  \r\n");
@@ -196,6 +198,13 @@ TEST(StampaSingola, SpoglioOfTheRegister) {
   EXPECT_EQ(TestoCella(righe, 1, 0), QStringLiteral("Ridotto"));
   EXPECT_EQ(TestoCella(righe, 1, 11), QStringLiteral("N6"));
   EXPECT_EQ(TestoCella(risultato, 4, 5), QStringLiteral("2"));
+  // Every entry whole in its column, the time and the name too.
+  EXPECT_EQ(TestoCella(righe, 0, 10), QStringLiteral("02:41:07"));
+  const QFontMetrics fm(righe->font());
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 12; ++c)
+      EXPECT_LE(fm.horizontalAdvance(TestoCella(righe, r, c)) + 6, righe->columnWidth(c))
+          << r << "," << c;
   // Deleting the first system, answered Sì.
   righe->setCurrentCell(0, 0);
   b.p.avvisi.risposte = {1};
@@ -270,12 +279,78 @@ TEST(StampaSingola, PaperReceiptWithOnePrinter) {
   g.StampaSistemi_Click();
   EXPECT_EQ(titoli(), (std::vector<std::string>{carta, schedine, schedine, carta, schedine}));
   EXPECT_EQ(b.BlocchiRegistro(), 3);
-  EXPECT_EQ(PaginePdf(b.pdf), 2);  // the last job: the second system's two slips
+  // One numbered file a job: receipt and slips of row 1, then of row 2 (its two slips).
+  const auto banco = [&](const char* f) {
+    return PaginePdf(QString::fromStdString((b.p.cartella.Percorso() / f).string()));
+  };
+  EXPECT_EQ(banco("banco-001.pdf"), 1);
+  EXPECT_EQ(banco("banco-004.pdf"), 2);
   // Annulla to the receipt paper of row 2 stops the run after row 1.
   b.p.avvisi.risposte = {1, 1, 1, 0};
   g.StampaSistemi_Click();
   EXPECT_EQ(titoli(), (std::vector<std::string>{carta, schedine, schedine, carta}));
   EXPECT_EQ(b.BlocchiRegistro(), 4);
+}
+
+// "Stampa di tutti i Sistemi" to the PDF printer asks for a file name once for the whole batch,
+// writes a numbered file per job beside it and says where they went.
+TEST(StampaSingola, TuttiISistemiSuPdfUnaSolaDomanda) {
+  Banco b;
+  gui::ImpostaFilePdf(QString());
+  StampaSingola g(b.p.s);
+  g.show();
+  Pronostico(g, 40, 60);
+  Controllo<QTabBar>(g, QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+  Controllo<QScrollBar>(g, QStringLiteral("HScrNumSched"))->setValue(3);
+  g.StampaGenera_Click();
+  ASSERT_EQ(Controllo<QTableWidget>(g, QStringLiteral("MSFGestioneS"))->rowCount(), 3);
+  const QString scelto = QString::fromStdString((b.p.cartella.Percorso() / "sistemi.pdf").string());
+  int domande = 0;
+  QTimer t;
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      ++domande;
+      d->selectFile(scelto);
+      QMetaObject::invokeMethod(d, "accept");
+    }
+  });
+  t.start(10);
+  b.p.avvisi.risposte = {1, 1, 1, 1};
+  g.StampaSistemi_Click();
+  t.stop();
+  EXPECT_EQ(domande, 1);
+  EXPECT_EQ(b.BlocchiRegistro(), 3);
+  for (const char* f : {"sistemi-001.pdf", "sistemi-002.pdf", "sistemi-003.pdf"})
+    EXPECT_GT(PaginePdf(QString::fromStdString((b.p.cartella.Percorso() / f).string())), 0) << f;
+  EXPECT_FALSE(QFile::exists(scelto));
+  ASSERT_FALSE(b.p.avvisi.messaggi.empty());
+  const std::string& detto = b.p.avvisi.messaggi.back();
+  EXPECT_NE(detto.find("3 file salvati"), std::string::npos) << detto;
+  EXPECT_NE(detto.find(b.p.cartella.Percorso().string()), std::string::npos) << detto;
+  // The series ends with the batch: a later single print asks again.
+  EXPECT_TRUE(gui::ProssimoFilePdf().isEmpty());
+}
+
+// The grids of the pages not shown give the accessibility layer no cell to aim at (they would
+// sit over the kind tabs); the page shown gives its cells.
+TEST(StampaSingola, GriglieDellePagineNascosteSenzaCelle) {
+  Banco b;
+  StampaSingola g(b.p.s);
+  g.show();
+  QApplication::processEvents();
+  EXPECT_GT(CelleAccessibili(g.Frame3), 0);
+  EXPECT_EQ(CelleAccessibili(g.Frame5), 0);
+  EXPECT_EQ(CelleAccessibili(g.FramSpoglio), 0);
+  g.CommSpoEsci_Click(0);
+  QApplication::processEvents();
+  EXPECT_EQ(CelleAccessibili(g.Frame3), 0);
+  EXPECT_GT(CelleAccessibili(g.FramSpoglio), 0);
+  auto* righe = Controllo<QTableWidget>(g, QStringLiteral("MSFlexSpogRidotto"));
+  EXPECT_GT(righe->width(), 100);
+  g.CommSpoEsci_Click(2);
+  QApplication::processEvents();
+  EXPECT_GT(CelleAccessibili(g.Frame3), 0);
+  EXPECT_EQ(CelleAccessibili(g.FramSpoglio), 0);
 }
 
 }  // namespace zef::test

@@ -43,7 +43,7 @@ bool cPrinterPreview::StampaPagine(Stato& s, QWidget* genitore, std::int32_t da,
   QPrinter& pr = StampanteCorrente();
   const bool pdf = pr.outputFormat() == QPrinter::PdfFormat;
   if (pdf) {
-    QString file = FilePdf();
+    QString file = ProssimoFilePdf();
     if (file.isEmpty())
       file = DialogoFile(genitore, ModoDialogoFile::Salva, QStringLiteral("Stampa su PDF"),
                          QStringLiteral("stampa.pdf"), QStringLiteral("PDF (*.pdf)"),

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -173,18 +174,20 @@ void InposCedolina::Costruisci() {
   Frame1X->setFont(FontCedolina("Arial", 9.75, true));
   Frame1X->setStyleSheet(QStringLiteral("QGroupBox { color: #008000; }"));
   auto* frame2 = new QWidget(Frame1X);
-  frame2->setGeometry(R(80, 2680, 4250, 1065));
+  frame2->setGeometry(R(80, 2680, 4250, 1065).translated(0, SottoTitoloNumeri()));
   const int alti[] = {10, 270, 530, 775};
   const int sistema[] = {1, 2, 3, 7};
   for (int k = 0; k < 4; ++k)
     LabCondizX[static_cast<size_t>(sistema[k])] = Etichetta(frame2, {}, 120, alti[k], arialB12);
-  // Six lines 140 twips apart: a font of that height keeps them from running into each other.
-  QFont piccolo = arial825;
-  piccolo.setPixelSize(P(140));
+  // The retailer's six lines in their own size, one line's spacing apart, from just below the
+  // board's frame; the game's name moves over the validation box to make room for them.
+  const int passo = QFontMetrics(arial825).lineSpacing();
   const int rivenditore[] = {0, 4, 5, 6, 8, 9};
-  for (int k = 0; k < 6; ++k)
-    LabCondizX[static_cast<size_t>(rivenditore[k])] =
-        Etichetta(f, {}, 4560, 5000 + 140 * k, piccolo);
+  for (int k = 0; k < 6; ++k) {
+    QLabel* l = Etichetta(f, {}, 4560, 0, arial825);
+    l->move(P(4560), P(1100 + 3870) + 2 + passo * k);
+    LabCondizX[static_cast<size_t>(rivenditore[k])] = l;
+  }
   for (int k = 0; k < 10; ++k)
     LabCondizX[static_cast<size_t>(k)]->setObjectName(QStringLiteral("LabCondizX%1").arg(k));
 
@@ -221,7 +224,8 @@ void InposCedolina::Costruisci() {
   convalida->setFrameShape(QFrame::Box);
   convalida->setGeometry(R(7320, 5270, 3630, 1335));
   LabConvalida = Etichetta(f, QStringLiteral("Convalida:"), 7360, 5280, arial825);
-  LabOstrana = Etichetta(f, QStringLiteral("Zefiranto"), 4455, 5850, FontCedolina("Arial", 20.25, true));
+  LabOstrana =
+      Etichetta(f, QStringLiteral("Zefiranto"), 7320, 4500, FontCedolina("Arial", 20.25, true));
   Label1 = Etichetta(f, QStringLiteral("SuperStar in Gioco"), 2040, 6240, arialB12);
   Label1->setObjectName(QStringLiteral("Label1"));
   ColoreTestoCedolina(Label1, 0x0000FF);
@@ -293,6 +297,11 @@ void InposCedolina::Costruisci() {
   Frame1->hide();
 }
 
+int InposCedolina::SottoTitoloNumeri() const {
+  // The board's cells start below the frame's caption, wherever the style draws the frame.
+  return std::max(0, Frame1X->contentsRect().top() + 2 - P(200));
+}
+
 void InposCedolina::DisponiNumeri() {
   const int numeri = std::clamp(stato_.gioco.NumeriGioco, 0, 49);
   const int alti[] = {200, 560, 910, 1270, 1640, 2000, 2360};
@@ -303,7 +312,7 @@ void InposCedolina::DisponiNumeri() {
     l->setAlignment(Qt::AlignCenter);
     l->setFont(FontCedolina("Arial", 9.75, true));
     const int r = (n - 1) / 7, c = (n - 1) % 7;
-    l->setGeometry(R(120 + 620 * c, alti[r], 550, 320));
+    l->setGeometry(R(120 + 620 * c, alti[r], 550, 320).translated(0, SottoTitoloNumeri()));
     const std::int32_t v = dati_.stati[static_cast<size_t>(n)];
     ColoreSfondoCedolina(l, 0xFFFFFF);
     if (v < 1) {

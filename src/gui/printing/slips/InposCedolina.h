@@ -70,6 +70,7 @@ class InposCedolina : public QDialog {
  private:
   void Costruisci();
   void DisponiNumeri();
+  int SottoTitoloNumeri() const;
   void ScriviTesti();
   void ScegliImmagine();
   void NuovaImmagineCasuale();

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +38,8 @@
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/PannelliCasuali.h"
+#include "gui/platform/DialoghiFile.h"
+#include "gui/platform/PaginaNascosta.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
@@ -617,9 +620,10 @@ void StampaSingola::Accoppia(QScrollBar* basso, QScrollBar* alto, bool lasciatoB
 }
 
 void StampaSingola::MostraPagina(int pagina) {
-  Frame3->setVisible(pagina == 1);
-  Frame5->setVisible(pagina == 2);
-  FramSpoglio->setVisible(pagina == 3);
+  QWidget* pagine[3] = {Frame3, Frame5, FramSpoglio};
+  for (int k = 0; k < 3; ++k)
+    if (k + 1 != pagina) MostraPaginaAccessibile(pagine[k], false);
+  if (pagina >= 1 && pagina <= 3) MostraPaginaAccessibile(pagine[pagina - 1], true);
   PulsanteChiudiStampa->setAutoDefault(false);
 }
 
@@ -910,6 +914,23 @@ void StampaSingola::StampaSistemi_Click() {
   ScegliStampante(s_.stampa.StampanteSchedine);
   ConfermaStampaSchedine(s_, opzioneStampa_, StampantiDellaPiattaforma());
   if (s_.esecuzione.CodiceAvviso != 1) return;
+  // To the PDF printer the whole batch goes under one name asked once, a numbered file a job.
+  auto suPdf = [](const std::string& nome) {
+    ScegliStampante(nome);
+    return NomeStampanteCorrente() == kStampantePdf;
+  };
+  const bool pdf = suPdf(s_.stampa.StampanteSchedine) ||
+                   (opzioneStampa_ == 2 && suPdf(s_.stampa.StampanteCedolina));
+  ScegliStampante(s_.stampa.StampanteSchedine);
+  if (pdf) {
+    QString file = FilePdf();
+    if (file.isEmpty())
+      file = DialogoFile(this, ModoDialogoFile::Salva, QStringLiteral("Stampa su PDF"),
+                         QStringLiteral("sistemi.pdf"), QStringLiteral("PDF (*.pdf)"),
+                         QString::fromStdString(s_.dati.Percorso("giocate").string()));
+    if (file.isEmpty()) return;
+    ApriSeriePdf(file);
+  }
   std::filesystem::remove(s_.dati.Percorso(kFileDatiCedolinaBanco));
   Frame5->setEnabled(false);
   FrameS[13]->show();
@@ -921,6 +942,19 @@ void StampaSingola::StampaSistemi_Click() {
     if (!StampaRiga(r, true, r > 1)) break;
     QApplication::processEvents();
     if (s_.stampa.StampaAnnullata == 1) break;
+  }
+  if (pdf) {
+    const QStringList scritti = ChiudiSeriePdf();
+    if (!scritti.isEmpty() && s_.avvisi)
+      s_.avvisi->Messaggio(
+          "Stampa su PDF:",
+          (QStringLiteral("%1 file salvati nella cartella:\n").arg(scritti.size()) +
+           QFileInfo(scritti.front()).absolutePath() + QStringLiteral("\n") +
+           QFileInfo(scritti.front()).fileName() +
+           (scritti.size() > 1 ? QStringLiteral(" .. ") + QFileInfo(scritti.back()).fileName()
+                               : QString()))
+              .toStdString(),
+          64);
   }
   s_.stampa.SistemaInStampa.clear();
   s_.stampa.StampaAnnullata = 0;

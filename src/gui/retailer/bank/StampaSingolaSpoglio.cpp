@@ -186,6 +186,12 @@ void StampaSingola::SpoglioVai_Click() {
                                QString::fromStdString(x.nome)};
     for (int c = 0; c < 12; ++c) Cella(MSFlexSpogRidotto, static_cast<int>(k), c, celle[c]);
   }
+  // A column widens to its longest entry ("02:41:07", a long name), never below its set width.
+  for (int c = 0; c < 12; ++c) {
+    const int larga = MSFlexSpogRidotto->columnWidth(c);
+    MSFlexSpogRidotto->resizeColumnToContents(c);
+    if (MSFlexSpogRidotto->columnWidth(c) < larga) MSFlexSpogRidotto->setColumnWidth(c, larga);
+  }
   for (int g = 1; g <= 5; ++g) {
     if (g == 5 && !r.letto) break;
     // Groups with no system keep " 0".
