@@ -27,6 +27,7 @@
 #include "core/shell/Avvio.h"
 #include "core/systems/QuadriAndOr.h"
 #include "gui/Controlli.h"
+#include "gui/conditions/RispostaEliminazione.h"
 #include "gui/conditions/editors/ColFilUscite.h"
 #include "gui/conditions/editors/ColonneFiltroMatr.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
@@ -196,12 +197,7 @@ TEST(ColAndOr, EliminaDallaAllaComeLaFinestraDelleColonne) {
     }
     ColAndOr w(b.s);
     w.show();
-    auto resto = test::RispondiModali({{QStringLiteral("ColonneFiltroElimona"), [&k](QWidget* d) {
-                                          auto* e = static_cast<ColonneFiltroElimona*>(d);
-                                          e->TextColUsc[0]->setText(QString::number(k.n));
-                                          e->TextColUsc[1]->setText(QString::number(k.m));
-                                          e->Command1[0]->click();
-                                        }}});
+    auto resto = test::RispondiEliminazione(k.n, k.m);
     Controllo<QPushButton>(w, QStringLiteral("Cancella13"))->click();
     EXPECT_TRUE(resto->empty());
     for (int r = 1; r <= 11; ++r) {

@@ -13,6 +13,7 @@
 #include "core/conditions/editors/ElencoColonneFiltro.h"
 #include "core/state/Stato.h"
 #include "gui/Controlli.h"
+#include "gui/conditions/RispostaEliminazione.h"
 #include "gui/conditions/BancoCondizioni.h"
 #include "gui/conditions/editors/ColonneFiltro.h"
 #include "gui/conditions/editors/ElementiEditore.h"
@@ -186,12 +187,7 @@ TEST(ColonneFiltroUguali, EliminaDallaAllaComeIlQuadro) {
     }
     ColonneFiltro w(b.s);
     w.show();
-    auto resto = test::RispondiModali({{QStringLiteral("ColonneFiltroElimona"), [&k](QWidget* d) {
-                                          auto* e = static_cast<ColonneFiltroElimona*>(d);
-                                          e->TextColUsc[0]->setText(QString::number(k.n));
-                                          e->TextColUsc[1]->setText(QString::number(k.m));
-                                          e->Command1[0]->click();
-                                        }}});
+    auto resto = test::RispondiEliminazione(k.n, k.m);
     w.Cancella[13]->click();
     EXPECT_TRUE(resto->empty());
     std::vector<int> restano;

@@ -4,82 +4,52 @@
 
 #include <gtest/gtest.h>
 
-#include <QHostAddress>
-#include <QMap>
-#include <QPointer>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include "gui/ServerHttpProva.h"
 
 namespace zef {
 namespace {
 
-// Answers each path in its own way, on 127.0.0.1 only; counts the body bytes it managed to send.
-class ServerOstile : public QTcpServer {
- public:
-  ServerOstile() {
-    listen(QHostAddress::LocalHost, 0);
-    connect(this, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* c = nextPendingConnection()) {
-        connect(c, &QTcpSocket::readyRead, c, [this, c] { Rispondi(c); });
-        connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+constexpr qint64 kBlocco = 64 << 10;
+
+// The hostile answers of each path; `inviati` counts the body bytes the server managed to send.
+bool RispostaOstile(QTcpSocket* c, const QString& percorso, qint64& inviati) {
+  if (percorso == QLatin1String("/infinito") || percorso == QLatin1String("/dichiarato")) {
+    const bool aPezzi = percorso == QLatin1String("/infinito");
+    c->write(aPezzi ? "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                    : "HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n");
+    // More as soon as the last went out, for as long as the client reads.
+    auto pompa = [c, aPezzi, &inviati] {
+      while (c->bytesToWrite() < 4 * kBlocco) {
+        const QByteArray pezzo(kBlocco, 'x');
+        c->write(aPezzi ? QByteArray::number(kBlocco, 16) + "\r\n" + pezzo + "\r\n" : pezzo);
+        inviati += kBlocco;
       }
+    };
+    QObject::connect(c, &QTcpSocket::bytesWritten, c, pompa);
+    pompa();
+  } else if (percorso == QLatin1String("/goccia")) {
+    c->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+    auto* t = new QTimer(c);
+    QObject::connect(t, &QTimer::timeout, c, [c, &inviati] {
+      c->write("x");
+      ++inviati;
     });
+    t->start(20);
+  } else if (percorso == QLatin1String("/fermo")) {
+    c->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789");
+  } else if (percorso == QLatin1String("/giro")) {
+    c->write("HTTP/1.1 302 Found\r\nLocation: /giro\r\nContent-Length: 0\r\n\r\n");
+  } else if (percorso == QLatin1String("/spazzatura")) {
+    c->write(QByteArray("\x00\x01\xff garbage \xfe\r\n\r\nmore", 24));
+    c->disconnectFromHost();
+  } else {
+    return false;
   }
-  QString Indirizzo(const char* percorso) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(percorso));
-  }
-
-  QByteArray archivio;
-  qint64 inviati = 0;
-
- private:
-  static constexpr qint64 kBlocco = 64 << 10;
-
-  void Rispondi(QTcpSocket* c) {
-    QByteArray& dati = letti_[c];
-    dati += c->readAll();
-    if (!dati.contains("\r\n\r\n")) return;
-    const QList<QByteArray> prima = dati.left(dati.indexOf("\r\n")).split(' ');
-    const QByteArray percorso = prima.size() > 1 ? prima[1] : QByteArray();
-    letti_.remove(c);
-    if (percorso == "/archivio") {
-      c->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(archivio.size()) +
-               "\r\nConnection: close\r\n\r\n" + archivio);
-      c->disconnectFromHost();
-    } else if (percorso == "/infinito" || percorso == "/dichiarato") {
-      const bool aPezzi = percorso == "/infinito";
-      c->write(aPezzi ? "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-                      : "HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n");
-      // More as soon as the last went out, for as long as the client reads.
-      auto pompa = [this, c, aPezzi] {
-        while (c->bytesToWrite() < 4 * kBlocco) {
-          const QByteArray pezzo(kBlocco, 'x');
-          c->write(aPezzi ? QByteArray::number(kBlocco, 16) + "\r\n" + pezzo + "\r\n" : pezzo);
-          inviati += kBlocco;
-        }
-      };
-      connect(c, &QTcpSocket::bytesWritten, c, pompa);
-      pompa();
-    } else if (percorso == "/goccia") {
-      c->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
-      auto* t = new QTimer(c);
-      connect(t, &QTimer::timeout, c, [this, c] {
-        c->write("x");
-        ++inviati;
-      });
-      t->start(20);
-    } else if (percorso == "/fermo") {
-      c->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789");
-    } else if (percorso == "/giro") {
-      c->write("HTTP/1.1 302 Found\r\nLocation: /giro\r\nContent-Length: 0\r\n\r\n");
-    } else {
-      c->write(QByteArray("\x00\x01\xff garbage \xfe\r\n\r\nmore", 24));
-      c->disconnectFromHost();
-    }
-  }
-  QMap<QTcpSocket*, QByteArray> letti_;
-};
+  return true;
+}
 
 TEST(ScaricaHttp, ServerOstiliFermatiEArchivioIntero) {
   struct Caso {
@@ -94,18 +64,23 @@ TEST(ScaricaHttp, ServerOstiliFermatiEArchivioIntero) {
                                                   {"/fermo", 4},
                                                   {"/giro", -1},
                                                   {"/spazzatura", -1}}) {
-    ServerOstile server;
-    server.archivio = QByteArray(massimo - 10, 'a') + "\r\nfine\r\n";
+    qint64 inviati = 0;
+    test::ServerHttpProva server;
+    server.altraRisposta = [&inviati](QTcpSocket* c, const QString& percorso) {
+      return RispostaOstile(c, percorso, inviati);
+    };
+    const QByteArray archivio = QByteArray(massimo - 10, 'a') + "\r\nfine\r\n";
+    server.corpi[QStringLiteral("/archivio")] = archivio;
     ScaricaHttp http;
     http.massimoByte = massimo;
     http.timeoutMs = 400;
     http.durataMassimaMs = 1500;
     int errore = -2;
-    const auto corpo = http.Scarica(server.Indirizzo(k.percorso), &errore);
+    const auto corpo = http.Scarica(server.Indirizzo() + QLatin1String(k.percorso), &errore);
     if (k.errore == 0) {
       EXPECT_EQ(errore, 0) << k.percorso;
       ASSERT_TRUE(corpo) << k.percorso;
-      EXPECT_EQ(*corpo, server.archivio) << k.percorso;
+      EXPECT_EQ(*corpo, archivio) << k.percorso;
     } else {
       EXPECT_FALSE(corpo) << k.percorso;
       if (k.errore > 0) {
@@ -117,7 +92,7 @@ TEST(ScaricaHttp, ServerOstiliFermatiEArchivioIntero) {
     EXPECT_FALSE(http.InCorso());
     // The client stops reading at the limit: the server got out little more than that (what the
     // socket buffers hold), not what it could send for as long as it was let.
-    EXPECT_LT(server.inviati, massimo + (16 << 20)) << k.percorso;
+    EXPECT_LT(inviati, massimo + (16 << 20)) << k.percorso;
   }
 }
 
