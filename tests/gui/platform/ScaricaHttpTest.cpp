@@ -43,7 +43,8 @@ bool RispostaOstile(QTcpSocket* c, const QString& percorso, qint64& inviati) {
   } else if (percorso == QLatin1String("/giro")) {
     c->write("HTTP/1.1 302 Found\r\nLocation: /giro\r\nContent-Length: 0\r\n\r\n");
   } else if (percorso == QLatin1String("/spazzatura")) {
-    c->write(QByteArray("\x00\x01\xff garbage \xfe\r\n\r\nmore", 24));
+    static const char kSpazzatura[] = "\x00\x01\xff garbage \xfe\r\n\r\nmore";
+    c->write(QByteArray(kSpazzatura, sizeof kSpazzatura - 1));
     c->disconnectFromHost();
   } else {
     return false;
