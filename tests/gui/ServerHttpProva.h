@@ -1,12 +1,14 @@
 #pragma once
 // A local HTTP server for the download tests (no network): answers GET of each path with a body,
-// or with 404; every request is counted. It runs in the test's own event loop.
+// or with 404, or as the test itself answers it; every request is counted. It runs in the test's
+// own event loop.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 
 namespace zef::test {
 
@@ -25,6 +27,8 @@ class ServerHttpProva : public QTcpServer {
 
   QMap<QString, QByteArray> corpi;  // by path, "/archivi/zefiranto/archivio.txt"
   int richieste = 0;
+  // A test's own answer to a path (a server that misbehaves): true when it answered.
+  std::function<bool(QTcpSocket*, const QString& percorso)> altraRisposta;
 
  private:
   void Rispondi(QTcpSocket* c) {
@@ -35,6 +39,7 @@ class ServerHttpProva : public QTcpServer {
     const QList<QByteArray> prima = dati.left(dati.indexOf("\r\n")).split(' ');
     const QString percorso = prima.size() > 1 ? QString::fromLatin1(prima[1]) : QString();
     letti_.remove(c);
+    if (altraRisposta && altraRisposta(c, percorso)) return;
     QByteArray risposta;
     if (corpi.contains(percorso)) {
       const QByteArray& corpo = corpi[percorso];

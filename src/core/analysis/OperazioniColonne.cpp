@@ -503,15 +503,17 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
   out.colonne = static_cast<std::int64_t>(risultato->size());
   // Columns first, then the settings; a failure of the second puts the old columns file back.
   const fs::path cna = s.dati.Percorso("kvz/" + r.risultato + ".cna");
-  VersionePrecedente prima(cna);
+  const fs::path sse = s.dati.Percorso("kvz/" + r.risultato + ".sse");
+  VersionePrecedente prima(s.dati.Strato(), {cna, sse});
   std::string errore;
-  if (!ScriviFileColonne(s.dati.Strato(), cna, *risultato, &errore) ||
-      !ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/" + r.risultato + ".sse"),
+  if (prima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, *risultato, &errore) ||
+      !ScriviFileSicuro(s.dati.Strato(), sse,
                         Cp1252DaUtf8(TestoImpostazioniRisultato(s, r, out.colonne)), &errore)) {
     prima.Rimetti();
     AvvisoManomesso(s);
     return out;
   }
+  prima.Conferma();
   if (out.conta.nonModificate > 0) {
     Avviso a;
     a.titolo = "Avviso:";

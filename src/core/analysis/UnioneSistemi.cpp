@@ -222,16 +222,18 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
                                               });
   out.scritte = static_cast<std::int64_t>(unite.size());
   const fs::path cna = s.dati.Percorso("kvz/" + r.unito + ".cna");
-  VersionePrecedente prima(cna);
+  const fs::path sse = s.dati.Percorso("kvz/" + r.unito + ".sse");
+  VersionePrecedente prima(s.dati.Strato(), {cna, sse});
   std::string errore;
-  if (!ScriviFileColonne(s.dati.Strato(), cna, unite, &errore) ||
-      !ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/" + r.unito + ".sse"),
+  if (prima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, unite, &errore) ||
+      !ScriviFileSicuro(s.dati.Strato(), sse,
                         Cp1252DaUtf8(TestoImpostazioniUnite(s, r.primo, r.secondo, out.scritte,
                                                             "Sistema Unito")),
                         &errore)) {
     prima.Rimetti();
     return manomesso();
   }
+  prima.Conferma();
   out.esito = EsitoUnione::Fatta;
   return out;
 }

@@ -138,9 +138,12 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
     ++n;
   }
   if (scartate) *scartate = scarti;
-  // The two files go together: the previous columns come back when the settings file fails.
-  VersionePrecedente prima(s.dati.Percorso("kvz/archivio.cna"));
-  if (!ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/archivio.cna"), colonne))
+  // The two files go together: a failure or a kill before the settings file is in place leaves
+  // the previous pair.
+  VersionePrecedente prima(s.dati.Strato(),
+                           {s.dati.Percorso("kvz/archivio.cna"), s.dati.Percorso("kvz/archivio.sse")});
+  if (prima.Errore() ||
+      !ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/archivio.cna"), colonne))
     return false;
   // Header (the count as the integral, in-memory and total columns, every other value 0), the
   // forecast with every number in play, and the description: nothing else.
@@ -150,9 +153,9 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
   for (int x = 1; x <= N; ++x) w.Testo(TestoNumero(1));
   w.FineRiga();
   w.Riga("Sistema Colonnare");
-  if (w.Salva(s.dati.Strato(), s.dati.Percorso("kvz/archivio.sse"))) return true;
-  prima.Rimetti();
-  return false;
+  if (!w.Salva(s.dati.Strato(), s.dati.Percorso("kvz/archivio.sse"))) return false;
+  prima.Conferma();
+  return true;
 }
 
 std::array<std::int32_t, 91> RitardiNumeri(const Stato& s) {

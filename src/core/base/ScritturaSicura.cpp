@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -91,46 +93,223 @@ bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
   return ok;
 }
 
-VersionePrecedente::VersionePrecedente(std::filesystem::path file)
-    : file_(std::move(file)),
-      copia_(file_.parent_path() / ("." + file_.filename().string() + ".prima")) {
-  std::error_code ec;
-  std::filesystem::remove(copia_, ec);
-  if (!std::filesystem::is_regular_file(file_, ec)) return;
-  // A second name costs nothing; a copy only where the folder allows no links.
-  std::filesystem::create_hard_link(file_, copia_, ec);
-  if (ec) std::filesystem::copy_file(file_, copia_, ec);
-  esisteva_ = !ec;
+namespace {
+
+namespace fs = std::filesystem;
+
+// Makes the names created, renamed or removed in a folder last through a power cut.
+void SincronizzaCartella(const fs::path& cartella) {
+  const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
-VersionePrecedente::~VersionePrecedente() {
+fs::path Copia(const fs::path& file) {
+  return file.parent_path() / ("." + file.filename().string() + ".prima");
+}
+
+constexpr std::string_view kPrefissoMarcatore = ".salvataggio.";
+
+// The marker of the set whose first file is `primo`, named by a hash of the name so that it is
+// no longer than any other file of the folder.
+fs::path Marcatore(const fs::path& primo) {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : primo.filename().string()) h = (h ^ c) * 1099511628211ull;
+  char esa[17];
+  std::snprintf(esa, sizeof esa, "%016llx", static_cast<unsigned long long>(h));
+  return primo.parent_path() / (std::string(kPrefissoMarcatore) + esa);
+}
+
+struct Voce {
+  bool esisteva;
+  std::string nome;
+};
+
+// The marker's lines "1 <file>" (an old file kept aside) or "0 <file>" (none was there); nullopt
+// for anything else.
+std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore) {
+  const auto testo = LeggiFileIntero(marcatore, 1 << 16);
+  if (!testo) return std::nullopt;
+  std::vector<Voce> voci;
+  std::size_t inizio = 0;
+  while (inizio < testo->size()) {
+    const std::size_t fine = testo->find('\n', inizio);
+    if (fine == std::string::npos) return std::nullopt;
+    const std::string_view riga(testo->data() + inizio, fine - inizio);
+    inizio = fine + 1;
+    if (riga.size() < 3 || (riga[0] != '0' && riga[0] != '1') || riga[1] != ' ') return std::nullopt;
+    const std::string nome(riga.substr(2));
+    // Files of the marker's own folder only.
+    if (nome == "." || nome == ".." || nome.find('/') != std::string::npos ||
+        nome.find('\0') != std::string::npos)
+      return std::nullopt;
+    voci.push_back({riga[0] == '1', nome});
+  }
+  if (voci.empty()) return std::nullopt;
+  return voci;
+}
+
+// The kept copy back under the file's name; the copy stays until the marker is gone, so that a
+// kill in the middle can do it again.
+bool RimettiCopia(const fs::path& copia, const fs::path& file) {
+  const fs::path passaggio = file.parent_path() / ("." + file.filename().string() + ".rip");
   std::error_code ec;
-  if (esisteva_) std::filesystem::remove(copia_, ec);
+  fs::remove(passaggio, ec);
+  fs::create_hard_link(copia, passaggio, ec);
+  if (ec) {
+    ec.clear();
+    fs::copy_file(copia, passaggio, ec);
+    if (ec) return false;
+  }
+  fs::rename(passaggio, file, ec);
+  const bool ok = !ec;
+  // Onto a name of the same file the rename does nothing and the second name stays.
+  fs::remove(passaggio, ec);
+  return ok;
+}
+
+// The old set back, the marker and the copies removed; false (nothing touched) when a kept copy
+// is missing.
+bool RimettiInsieme(const fs::path& cartella, const std::vector<Voce>& voci,
+                    const fs::path& marcatore) {
+  std::error_code ec;
+  for (const Voce& v : voci)
+    if (v.esisteva && !fs::is_regular_file(Copia(cartella / v.nome), ec)) return false;
+  for (const Voce& v : voci) {
+    const fs::path file = cartella / v.nome;
+    if (v.esisteva) {
+      if (!RimettiCopia(Copia(file), file)) return false;
+    } else if (fs::is_regular_file(fs::symlink_status(file, ec))) {
+      fs::remove(file, ec);
+    }
+  }
+  SincronizzaCartella(cartella);
+  fs::remove(marcatore, ec);
+  SincronizzaCartella(cartella);
+  for (const Voce& v : voci)
+    if (v.esisteva) fs::remove(Copia(cartella / v.nome), ec);
+  return true;
+}
+
+RipresaSalvataggio Riprendi(const fs::path& marcatore) {
+  std::error_code ec;
+  if (!fs::exists(marcatore, ec)) return RipresaSalvataggio::Nessuna;
+  const auto voci = LeggiMarcatore(marcatore);
+  if (!voci) return RipresaSalvataggio::Guasta;
+  return RimettiInsieme(marcatore.parent_path(), *voci, marcatore) ? RipresaSalvataggio::Ripristinata
+                                                                   : RipresaSalvataggio::Guasta;
+}
+
+}  // namespace
+
+RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo) {
+  const fs::path marcatore = Marcatore(primo);
+  const auto voci = LeggiMarcatore(marcatore);
+  // Another set whose name has the same hash is not this one.
+  if (voci && voci->front().nome != primo.filename().string()) return RipresaSalvataggio::Nessuna;
+  return Riprendi(marcatore);
+}
+
+VersionePrecedente::VersionePrecedente(const StratoFile& strato,
+                                       std::vector<std::filesystem::path> file)
+    : file_(std::move(file)), esisteva_(file_.size(), false) {
+  if (file_.empty()) return;
+  const fs::path cartella = file_.front().parent_path();
+  marcatore_ = Marcatore(file_.front());
+  // What an earlier save of this set left unfinished is put in order first.
+  RiprendiSalvataggio(file_.front());
+  std::error_code ec;
+  std::string testo;
+  for (std::size_t i = 0; i < file_.size() && errore_ == 0; ++i) {
+    const fs::path copia = Copia(file_[i]);
+    fs::remove(copia, ec);
+    if (fs::is_regular_file(file_[i], ec)) {
+      // A second name costs nothing; a synced copy only where the folder allows no links.
+      ec.clear();
+      fs::create_hard_link(file_[i], copia, ec);
+      if (ec) {
+        std::string errore;
+        const auto byte = LeggiFileIntero(file_[i], UINTMAX_MAX);
+        if (!byte || !ScriviFileSicuro(StratoDisco(), copia, *byte, &errore)) errore_ = ENOSPC;
+      }
+      esisteva_[i] = errore_ == 0;
+    }
+    testo += (esisteva_[i] ? "1 " : "0 ") + file_[i].filename().string() + "\n";
+  }
+  if (errore_ == 0) {
+    // The copies are on disk before the marker that names them, the marker before any new file.
+    SincronizzaCartella(cartella);
+    const std::unique_ptr<ScritturaSicura> w = strato.ApriScrittura(marcatore_);
+    if (!w->Scrivi(testo) || !w->Conferma()) errore_ = w->Errore() ? w->Errore() : EIO;
+  }
+  if (errore_ != 0) {
+    for (std::size_t i = 0; i < file_.size(); ++i)
+      if (esisteva_[i]) fs::remove(Copia(file_[i]), ec);
+    return;
+  }
+  SincronizzaCartella(cartella);
+  attivo_ = true;
+}
+
+VersionePrecedente::~VersionePrecedente() { Rimetti(); }
+
+void VersionePrecedente::Conferma() {
+  if (!attivo_) return;
+  attivo_ = false;
+  const fs::path cartella = marcatore_.parent_path();
+  // The new files are there for good before the marker goes.
+  SincronizzaCartella(cartella);
+  std::error_code ec;
+  fs::remove(marcatore_, ec);
+  SincronizzaCartella(cartella);
+  for (std::size_t i = 0; i < file_.size(); ++i)
+    if (esisteva_[i]) fs::remove(Copia(file_[i]), ec);
 }
 
 void VersionePrecedente::Rimetti() {
-  std::error_code ec;
-  if (esisteva_)
-    std::filesystem::rename(copia_, file_, ec);
-  else
-    std::filesystem::remove(file_, ec);
-  esisteva_ = false;
+  if (!attivo_) return;
+  attivo_ = false;
+  std::vector<Voce> voci;
+  for (std::size_t i = 0; i < file_.size(); ++i)
+    voci.push_back({esisteva_[i], file_[i].filename().string()});
+  // A failure here leaves the marker: the next start tries again.
+  RimettiInsieme(marcatore_.parent_path(), voci, marcatore_);
 }
 
 void RimuoviScrittureInterrotte(const std::filesystem::path& cartella) {
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(cartella, ec), fine; !ec && it != fine;
-       it.increment(ec)) {
+  std::vector<fs::path> marcatori, copie;
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
     const std::string nome = it->path().filename().string();
+    std::error_code e2;
+    if (nome.empty() || nome[0] != '.' || !it->is_regular_file(e2)) continue;
+    if (nome.rfind(kPrefissoMarcatore, 0) == 0) {
+      marcatori.push_back(it->path());
+      continue;
+    }
+    if (nome.size() > 7 && nome.compare(nome.size() - 6, 6, ".prima") == 0) {
+      copie.push_back(it->path());
+      continue;
+    }
     // ".<file>.<six letters or digits>", as ScritturaSuDisco names them.
     const std::size_t n = kSegnaposto.size();
-    if (nome.size() < n + 2 || nome[0] != '.' || nome[nome.size() - n] != '.') continue;
+    if (nome.size() < n + 2 || nome[nome.size() - n] != '.') continue;
     bool segnaposto = true;
     for (std::size_t i = nome.size() - n + 1; i < nome.size(); ++i)
       segnaposto = segnaposto && std::isalnum(static_cast<unsigned char>(nome[i]));
-    std::error_code e2;
-    if (segnaposto && it->is_regular_file(e2)) std::filesystem::remove(it->path(), e2);
+    if (segnaposto) fs::remove(it->path(), e2);
   }
+  for (const fs::path& m : marcatori) Riprendi(m);
+  // A copy that no marker names is from a save that ended, or that was killed before it changed
+  // anything; those of a set that could not be put back stay with their marker.
+  std::vector<std::string> tenute;
+  for (const fs::path& m : marcatori)
+    if (const auto voci = fs::exists(m, ec) ? LeggiMarcatore(m) : std::nullopt)
+      for (const Voce& v : *voci) tenute.push_back(Copia(cartella / v.nome).filename().string());
+  for (const fs::path& c : copie)
+    if (std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
+      fs::remove(c, ec);
 }
 
 std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zef {
 
@@ -46,26 +47,41 @@ std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::
 bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
                      std::string_view byte);
 
-// Removes the temporary files of safe writes that a crash or a kill left in the folder (the saves
-// of a large system leave hundreds of megabytes). The previous versions kept aside are left: after
-// a kill between the two writes of a pair they are the only copy of the old file.
+// Puts in order what a kill or a power cut left in the folder: the saves of several files that
+// never ended get their old files back (RiprendiSalvataggio), and the temporary files of safe
+// writes go (the saves of a large system leave hundreds of megabytes).
 void RimuoviScrittureInterrotte(const std::filesystem::path& cartella);
 
-// The previous version of a file kept aside while a save replaces it and then a second file that
-// goes with it: Rimetti puts it back (or removes the new file when there was none) when the second
-// write fails, so that the pair on disk stays the old one. Otherwise the kept copy goes with this
-// object.
+// Several files of one folder that a save replaces together (a system's columns and settings):
+// after a failure, a kill or a power cut either every new file counts or every old one, never a
+// mix. Before the first write each old file gets a second name (".<file>.prima") and a marker on
+// disk lists the set; the marker goes only once every new file is in place and synced, and a
+// marker found later means the save never ended: the old files come back.
 class VersionePrecedente {
  public:
-  explicit VersionePrecedente(std::filesystem::path file);
+  VersionePrecedente(const StratoFile& strato, std::vector<std::filesystem::path> file);
+  // Without Conferma, the old set comes back.
   ~VersionePrecedente();
   VersionePrecedente(const VersionePrecedente&) = delete;
   VersionePrecedente& operator=(const VersionePrecedente&) = delete;
+  // The errno that kept the old files from being set aside; 0 when the writes may start.
+  int Errore() const { return errore_; }
+  // Every file written and confirmed: the new set counts from here.
+  void Conferma();
+  // The old set back; a file that did not exist goes.
   void Rimetti();
 
  private:
-  std::filesystem::path file_, copia_;
-  bool esisteva_ = false;
+  std::vector<std::filesystem::path> file_;
+  std::vector<bool> esisteva_;
+  std::filesystem::path marcatore_;
+  int errore_ = 0;
+  bool attivo_ = false;
 };
+
+enum class RipresaSalvataggio { Nessuna, Ripristinata, Guasta };
+// The save of the set whose first file is `primo`, if a kill interrupted it: the old files come
+// back (Ripristinata). Guasta when they cannot: the files on disk are a mix, and the marker stays.
+RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo);
 
 }  // namespace zef

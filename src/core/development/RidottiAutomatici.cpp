@@ -337,18 +337,14 @@ bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutom
   std::array<std::int32_t, 91> stati{};
   for (int n = 1; n <= 90; ++n) stati[static_cast<size_t>(n)] = tabellone[static_cast<size_t>(n)];
   const auto sse = FileSse(s, nome), cna = FileCna(s, nome);
-  // The columns first, then the settings: a failure puts the old pair back.
-  VersionePrecedente vecchiaCna(cna);
-  if (!ScriviFileColonne(s.dati.Strato(), cna, colonne)) {
-    vecchiaCna.Rimetti();
-    return false;
-  }
-  if (!ScriviFileSicuro(s.dati.Strato(), sse,
+  // The columns first, then the settings, as one: a failure or a kill leaves the old pair.
+  VersionePrecedente coppiaPrima(s.dati.Strato(), {cna, sse});
+  if (coppiaPrima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, colonne) ||
+      !ScriviFileSicuro(s.dati.Strato(), sse,
                         TestoSistemaColonnare(intestazione, stati, s.gioco.NumeriGioco,
-                                              "Ridotti Automatici"))) {
-    vecchiaCna.Rimetti();
+                                              "Ridotti Automatici")))
     return false;
-  }
+  coppiaPrima.Conferma();
   return true;
 }
 

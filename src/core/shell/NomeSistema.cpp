@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/base/Avvisi.h"
+#include "core/base/CartellaDati.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -17,6 +19,17 @@ void CeilFileSi(Stato& s) {
       return;
     }
   }
+}
+
+bool RifiutaNomeLungo(Stato& s, const std::string& nome) {
+  if (nome.size() <= kLunghezzaMassimaNome) return false;
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Avviso:";
+  a.righe[1] = "Nome troppo lungo: al massimo " + std::to_string(kLunghezzaMassimaNome) + " caratteri";
+  a.righe[2] = "Cambiare nome a questo sistema.. grazie!!";
+  MostraAvviso(s, a);
+  return true;
 }
 
 void CapitoloNome(Stato& s) {

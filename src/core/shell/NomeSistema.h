@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace zef {
 
@@ -14,6 +15,10 @@ void CapitoloNome(Stato& s);
 // ("Annulla", or the question closed with its close box). salva saves the system and answers
 // whether it succeeded; a failed save also stops the caller, so nothing unsaved is dropped.
 bool SalvareIlFile(Stato& s, const std::function<bool()>& salva);
+
+// A name longer than its files allow (kLunghezzaMassimaNome) gets the notice of a name that
+// cannot be saved, in the form of the "archivio" refusal, and true; any other name false.
+bool RifiutaNomeLungo(Stato& s, const std::string& nome);
 
 // Deletes the overflow file "kvz/kvz.kvz"; a missing file is not an error.
 void EliminaFileEccedenti(const Stato& s);

@@ -4,12 +4,14 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/shell/NomeSistema.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSistema.h"
 #include "core/systems/FileSistema.h"
@@ -91,7 +93,11 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   const int modo = s.sviluppo.ModoRielaborazione;
   const std::string& nome = s.esecuzione.NomeSistema;
   LettoreTesto t;
-  if (!NomeSicuro(nome) || !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema)) {
+  // A save of the pair that a kill cut short gets its old files back first.
+  if (!NomeSicuro(nome) ||
+      RiprendiSalvataggio(s.dati.Percorso("kvz/" + nome + ".cna")) ==
+          RipresaSalvataggio::Guasta ||
+      !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema)) {
     AvvisoSistemaManomesso(s);
     return false;
   }
@@ -126,14 +132,15 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
     // Also without columns: the load rewrites the overflow file, so no column of the previous
     // system is left behind in it.
     const std::int64_t promesse = s.colonne.ColonneTotali;
-    const EsitoColonne e = CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate);
+    int numero = 0;
+    const EsitoColonne e = CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate, &numero);
     const bool perse = promesse > 0 && e != EsitoColonne::Fatto && e != EsitoColonne::Annullato;
     s.sistemi.ColonneNonLette = perse ? nome : "";
     if (perse) {
       // The files disagree (a save killed between them, a damaged file) or the overflow file
       // cannot be written: said, and the files on disk stay as they are.
       if (e == EsitoColonne::Errore)
-        AvvisoErroreScrittura(s, errno == ENOSPC ? 61 : 75);
+        AvvisoErroreScrittura(s, numero ? numero : 75);
       else
         AvvisoSistemaManomesso(s);
     }
@@ -162,6 +169,7 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
     MostraAvviso(s, a);
     return false;
   }
+  if (RifiutaNomeLungo(s, nome)) return false;
   if (!NomeSicuro(nome)) {
     AvvisoErroreScrittura(s, 75);
     return false;
@@ -172,12 +180,18 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
   }
   const bool salvaColonne = s.opzioni.SalvaColonne == 1;
   bool colonneScritte = false;
-  // The columns go first: a settings file never promises columns that are not on disk. Those of
-  // the previous save are kept aside until the settings file is written, so that a failure puts
-  // them back beside their own settings file.
-  std::optional<VersionePrecedente> colonnePrima;
+  const auto cna = s.dati.Percorso("kvz/" + nome + ".cna");
+  const auto sse = s.dati.Percorso("kvz/" + nome + ".sse");
+  // The columns go first: a settings file never promises columns that are not on disk. The pair
+  // is replaced as one: a failure or a kill before the settings file is in place leaves the old
+  // pair.
+  std::optional<VersionePrecedente> coppiaPrima;
   if (s.esecuzione.ColonneCaricate && salvaColonne) {
-    colonnePrima.emplace(s.dati.Percorso("kvz/" + nome + ".cna"));
+    coppiaPrima.emplace(s.dati.Strato(), std::vector{cna, sse});
+    if (coppiaPrima->Errore()) {
+      AvvisoErroreScrittura(s, NumeroErroreFile(coppiaPrima->Errore()));
+      return false;
+    }
     int numero = 0;
     const EsitoColonne e = SalvaColonneSistema(s, av, &numero);
     if (e == EsitoColonne::Annullato) return false;
@@ -190,12 +204,12 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
   const std::string testo =
       TestoFileSistema(ContenutoDaStato(s), s.gioco.NumeriGioco, salvaColonne);
   std::string errore;
-  if (!ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/" + nome + ".sse"),
-                        Cp1252DaUtf8(testo), &errore)) {
-    if (colonnePrima) colonnePrima->Rimetti();
+  if (!ScriviFileSicuro(s.dati.Strato(), sse, Cp1252DaUtf8(testo), &errore)) {
+    if (coppiaPrima) coppiaPrima->Rimetti();
     AvvisoErroreScrittura(s, errore == std::strerror(ENOSPC) ? 61 : 75);
     return false;
   }
+  if (coppiaPrima) coppiaPrima->Conferma();
   if (colonneScritte) {
     s.esecuzione.ColonneNonSalvate = false;
     s.esecuzione.ColonneCaricate = false;
@@ -220,6 +234,7 @@ bool SalvaSistemaColNome(Stato& s, Avanzamento& av) {
   }
   if (risposta.empty()) return false;
   if (risposta == e.NomeSistema && e.ModificheNonSalvate == 0) return false;
+  if (RifiutaNomeLungo(s, risposta)) return false;
   if (!NomeSicuro(risposta)) {
     AvvisoErroreScrittura(s, 75);
     return false;

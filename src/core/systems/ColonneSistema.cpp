@@ -66,7 +66,8 @@ void ScartaColonneCaricate(Stato& s) {
   SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti));
 }
 
-EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate) {
+EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate,
+                                  int* errore) {
   if (LavoroInCorso(s)) return EsitoColonne::Annullato;
   auto& d = s.colonne;
   auto& sis = s.sistemi;
@@ -77,7 +78,9 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   s.notifiche.Segnala(CambioComandi);
   const fs::path eccedenti = s.dati.Percorso(kFileColonneEccedenti);
   const fs::path parte = eccedenti.string() + ".parte";
-  auto fine = [&](EsitoColonne e) {
+  auto fine = [&](EsitoColonne e, int numero = 0) {
+    // The number of the failure, before the clean-up below touches errno or the store.
+    if (errore) *errore = e == EsitoColonne::Errore ? numero : 0;
     std::error_code ec;
     fs::remove(parte, ec);
     if (e != EsitoColonne::Fatto) ScartaColonneCaricate(s);
@@ -100,7 +103,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   const std::int64_t sovrappiu = totali - memoriaSalvate;  // overflow lines at the head of the file
   const std::int64_t travasate = memoriaSalvate - inMemoria;  // memory lines that no longer fit
   // With columns to move behind, the head of the file waits in a side file.
-  if (!d.ApriEccedenti(travasate > 0 ? parte : eccedenti)) return fine(EsitoColonne::Errore);
+  if (!d.ApriEccedenti(travasate > 0 ? parte : eccedenti)) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   Colonna6 c{};
   std::int64_t letti = 0;
   auto prossima = [&]() -> EsitoColonne {
@@ -115,11 +118,11 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   };
   for (std::int64_t j = 1; j <= sovrappiu; ++j) {
     if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
-    if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore);
+    if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
     if (!Passo(s, av, ++letti, sovrappiu)) return fine(EsitoColonne::Annullato);
   }
   if (travasate > 0) {
-    if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti)) return fine(EsitoColonne::Errore);
+    if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti)) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   }
   d.ColonneInMemoria = 0;
   // The matrix part in one read straight into its rows, parsed side by side; the progress steps
@@ -146,7 +149,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   }
   for (std::int64_t j = inMemoria + 1; j <= memoriaSalvate; ++j) {
     if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
-    if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore);
+    if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
     if (!Passo(s, av, ++letti, memoriaSalvate)) return fine(EsitoColonne::Annullato);
   }
   // More columns than the settings file counts: the pair does not belong together (a save
@@ -155,16 +158,21 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   if (travasate > 0 && d.EccedentiAperto()) {
     // The head of the file comes last in the order of the columns.
     d.ChiudiEccedenti();
+    errno = 0;
     std::FILE* a = std::fopen(eccedenti.c_str(), "ab");
-    const bool ok = a && Accoda(
-                             [a](std::string_view b) {
-                               return std::fwrite(b.data(), 1, b.size(), a) == b.size();
-                             },
-                             parte);
-    if (a && std::fclose(a) != 0) return fine(EsitoColonne::Errore);
-    if (!ok) return fine(EsitoColonne::Errore);
+    bool ok = a && Accoda(
+                       [a](std::string_view b) {
+                         return std::fwrite(b.data(), 1, b.size(), a) == b.size();
+                       },
+                       parte);
+    int err = ok ? 0 : errno;
+    if (a && std::fclose(a) != 0 && ok) {
+      ok = false;
+      err = errno;
+    }
+    if (!ok) return fine(EsitoColonne::Errore, NumeroErroreFile(err ? err : EIO));
   } else if (!d.ChiudiEccedenti()) {
-    return fine(EsitoColonne::Errore);
+    return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   }
   d.ColonneInMemoria = static_cast<std::int32_t>(inMemoria);
   return fine(EsitoColonne::Fatto);

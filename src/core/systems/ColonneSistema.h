@@ -16,8 +16,10 @@ enum class EsitoColonne { Fatto, Mancante, Danneggiato, Annullato, Errore };
 // counts of its settings file (memoriaSalvate columns of the memory part, ColonneTotali in all),
 // so a file saved under another capacity loads the same columns in the same order. Progress and a
 // yield every 1000 lines; ContinuaCaricamento false stops. Anything but success discards the
-// columns (counts 0, overflow file empty), as the load has always done.
-EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate);
+// columns (counts 0, overflow file empty), as the load has always done. On Errore, errore
+// receives the program's error number of the failed write (61 disk full), 0 when none is known.
+EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate,
+                                  int* errore = nullptr);
 
 // Writes the columns file of NomeSistema: a copy of the overflow file, then the matrix rows.
 // Written to a temporary file and renamed at the end, so a cancel or a failure leaves the old

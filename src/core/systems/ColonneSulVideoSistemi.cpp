@@ -1,6 +1,7 @@
 #include "core/systems/ColonneSulVideoSistemi.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -249,9 +250,9 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
       return false;
     }
     const auto cna = FileCna(s, v.NomeSistemaVideo);
-    VersionePrecedente prima(cna);
-    std::string errore;
-    if (!ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
+    VersionePrecedente prima(s.dati.Strato(), {cna, FileSse(s, v.NomeSistemaVideo)});
+    std::string errore = prima.Errore() ? std::strerror(prima.Errore()) : "";
+    if (prima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, errore);
       return false;
     }
@@ -260,6 +261,7 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "file " + v.NomeSistemaVideo + ".sse");
       return false;
     }
+    prima.Conferma();
   } else {
     if (!TrasferisciInMemoria(s, v.Righe)) {
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "memoria o disco insufficiente");
@@ -364,10 +366,10 @@ bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome
   intestazione[6] = intestazione[8] = intestazione[9] = v.ColonneVideo();
 
   const auto cna = FileCna(s, nome);
-  VersionePrecedente prima(cna);
-  std::string errore;
+  VersionePrecedente prima(s.dati.Strato(), {cna, FileSse(s, nome)});
+  std::string errore = prima.Errore() ? std::strerror(prima.Errore()) : "";
   // The columns file first, so that a settings file never counts columns that are not there.
-  if (!ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
+  if (prima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, v.Righe, &errore)) {
     AvvisoSalvataggioFallito(s, nome, errore);
     v.CodiceVideo = 99;
     return false;
@@ -379,6 +381,7 @@ bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome
     v.CodiceVideo = 99;
     return false;
   }
+  prima.Conferma();
   v.SegniTabellone[0] = 0;
   // The saved system is what the window now shows: its forecast and kind as written.
   v.StatoNumeriVideo = stati;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <vector>
 
 #include "core/base/CartellaDati.h"
 #include "core/base/ScritturaSicura.h"
@@ -71,6 +72,13 @@ bool TrasferisciVoce(const Stato& s, const VoceTrasferimento& v, const fs::path&
   const std::string locale = sistema ? "kvz/" : "andor/";
   std::vector<std::string> file{v.nome + (sistema ? ".sse" : ".sck")};
   if (sistema) file.push_back(v.nome + ".cna");
+  // A system's two files are replaced as one: a failure or a kill leaves the old pair.
+  std::optional<VersionePrecedente> coppia;
+  if (sistema) {
+    const fs::path dove = esporta ? cartella : s.dati.Percorso("kvz");
+    coppia.emplace(s.dati.Strato(), std::vector{dove / file[1], dove / file[0]});
+    if (coppia->Errore()) return false;
+  }
   for (std::size_t i = 0; i < file.size(); ++i) {
     const fs::path qui = s.dati.Percorso(locale + file[i]);
     const fs::path la = Trova(cartella, file[i]);
@@ -79,6 +87,7 @@ bool TrasferisciVoce(const Stato& s, const VoceTrasferimento& v, const fs::path&
     // A system saved without its columns has no columns file; any other failure counts.
     if (fatta ? !*fatta : i == 0) return false;
   }
+  if (coppia) coppia->Conferma();
   return true;
 }
 

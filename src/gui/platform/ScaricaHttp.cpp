@@ -4,9 +4,17 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace zef {
+
+namespace {
+
+// The most a reply holds unread.
+constexpr qint64 kBlocco = 64 << 10;
+
+}  // namespace
 
 ScaricaHttp::ScaricaHttp(QObject* parent)
     : QObject(parent), rete_(new QNetworkAccessManager(this)) {}
@@ -26,41 +34,67 @@ std::optional<QByteArray> ScaricaHttp::Scarica(const QString& indirizzo, int* er
   richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* r = rete_->get(richiesta);
+  // What the reply may hold unread: beyond it the link waits instead of memory growing.
+  r->setReadBufferSize(kBlocco);
   risposta_ = r;
-  bool troppo = false;
+  interrotto_ = false;
+  bool troppo = false, scaduto = false;
+  QByteArray corpo;
   QEventLoop attesa;
-  connect(r, &QNetworkReply::downloadProgress, this, [&](qint64 ricevuti, qint64 totale) {
-    emit Avanzamento(ricevuti, totale);
-    if (ricevuti > massimoByte || totale > massimoByte) {
-      troppo = true;
-      r->abort();
-    }
+  auto oltre = [&] {
+    troppo = true;
+    r->abort();
+  };
+  // Read as it arrives, never more than one byte past the limit.
+  auto leggi = [&] {
+    if (troppo || scaduto) return;
+    corpo += r->read(massimoByte + 1 - corpo.size());
+    if (corpo.size() > massimoByte) oltre();
+  };
+  connect(r, &QNetworkReply::metaDataChanged, this, [&] {
+    bool ok = false;
+    const qint64 dichiarati = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    if (ok && dichiarati > massimoByte) oltre();
   });
+  connect(r, &QNetworkReply::readyRead, this, leggi);
+  connect(r, &QNetworkReply::downloadProgress, this,
+          [this](qint64 ricevuti, qint64 totale) { emit Avanzamento(ricevuti, totale); });
   connect(r, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+  QTimer limite;
+  limite.setSingleShot(true);
+  connect(&limite, &QTimer::timeout, r, [&] {
+    scaduto = true;
+    r->abort();
+  });
+  limite.start(durataMassimaMs);
   if (!r->isFinished()) attesa.exec();
+  limite.stop();
+  leggi();
+  QObject::disconnect(r, nullptr, this, nullptr);
   risposta_ = nullptr;
   const int stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  std::optional<QByteArray> corpo;
+  std::optional<QByteArray> risultato;
   if (troppo) {
     *errore = QNetworkReply::UnknownContentError;
+  } else if (scaduto || (r->error() == QNetworkReply::OperationCanceledError && !interrotto_)) {
+    // Stopped by one of the time limits, not by the user.
+    *errore = QNetworkReply::TimeoutError;
   } else if (stato != 0 && stato != 200) {
     // The server answered: its status says more than Qt's error.
     *errore = stato;
   } else if (r->error() != QNetworkReply::NoError || stato != 200) {
     *errore = r->error() != QNetworkReply::NoError ? r->error() : QNetworkReply::UnknownServerError;
   } else {
-    corpo = r->readAll();
-    if (corpo->size() > massimoByte) {
-      corpo.reset();
-      *errore = QNetworkReply::UnknownContentError;
-    }
+    risultato = std::move(corpo);
   }
   r->deleteLater();
-  return corpo;
+  return risultato;
 }
 
 void ScaricaHttp::Interrompi() {
-  if (risposta_) risposta_->abort();
+  if (!risposta_) return;
+  interrotto_ = true;
+  risposta_->abort();
 }
 
 }  // namespace zef

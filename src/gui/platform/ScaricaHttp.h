@@ -18,7 +18,12 @@ class ScaricaHttp : public QObject {
  public:
   explicit ScaricaHttp(QObject* parent = nullptr);
 
+  // Longest wait for the next bytes (a stalled server), and for the whole download (a server
+  // that trickles), each ending it with errore 4, Qt's TimeoutError.
   int timeoutMs = 60000;
+  int durataMassimaMs = 5 * 60000;
+  // Beyond this, declared or received, the download stops (errore 299, UnknownContentError);
+  // the body is read as it arrives and never held beyond it.
   qint64 massimoByte = 8 << 20;
 
   // The body, or nullopt with *errore set (stopped: errore 5, Qt's OperationCanceledError).
@@ -34,6 +39,7 @@ class ScaricaHttp : public QObject {
  private:
   QNetworkAccessManager* rete_ = nullptr;
   QPointer<QNetworkReply> risposta_;
+  bool interrotto_ = false;
 };
 
 }  // namespace zef

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/base/CartellaDati.h"
 #include "core/state/Stato.h"
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -43,6 +44,8 @@ GestioneSalva::GestioneSalva(Stato& stato, QWidget* parent) : QDialog(parent), s
   TextNome = new CasellaNome(this);
   TextNome->setObjectName(QStringLiteral("TextNome"));
   TextNome->setFont(QFont(QStringLiteral("Arial"), 10));
+  // No longer than a name its files can take (the characters typed here are one byte each).
+  TextNome->setMaxLength(static_cast<int>(kLunghezzaMassimaNome));
   TextNome->setText(QString::fromStdString(stato_.esecuzione.TestoRisposta));
   TextNome->setContextMenuPolicy(Qt::NoContextMenu);
   auto* pulsanti = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "core/systems/ElencoSistemi.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
+#include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/analysis/ColonneCasuali.h"
@@ -341,7 +342,7 @@ TEST(OperazioniColonne, DamagedOrMissingSystemsWriteNothing) {
 }
 
 TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
-  for (int guasto = 1; guasto <= 4; ++guasto) {
+  for (int guasto = 1; guasto <= 8; ++guasto) {
     Sistemi t;
     t.Salva("primo", {{1, 2, 3, 4, 5, 6}});
     t.Salva("terzo", {{7, 8, 9, 10, 11, 12}});
@@ -353,6 +354,16 @@ TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
     EXPECT_EQ(r.esito, EsitoOperazione::Fallita);
     EXPECT_EQ(t.Leggi("kvz/terzo.cna"), prima) << guasto;
     EXPECT_EQ(t.Leggi("kvz/terzo.sse"), primaSse) << guasto;
+  }
+  {
+    // Killed at any point of its writes: the old result or the new one.
+    Sistemi k;
+    k.Salva("primo", {{1, 2, 3, 4, 5, 6}});
+    k.Salva("terzo", {{7, 8, 9, 10, 11, 12}});
+    test::UccidiAOgniPunto(k.s, k.s.dati.Percorso("kvz"), {"terzo.cna", "terzo.sse"}, [&](Stato&) {
+      return k.Esegui(OperazioneColonne::EliminaUguali, "primo", "").esito ==
+             EsitoOperazione::Fatta;
+    });
   }
   // A stop asked at the first yield.
   struct Ferma : Avanzamento {

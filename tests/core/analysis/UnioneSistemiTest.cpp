@@ -12,6 +12,7 @@
 #include "core/systems/ElencoSistemi.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
+#include "core/SalvataggioInterrotto.h"
 #include "core/TestStato.h"
 #include "core/analysis/ColonneCasuali.h"
 
@@ -148,6 +149,12 @@ TEST(UnioneSistemi, MergedSystemReopensWithJoinedForecast) {
   ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/unito.cna"), 3, 48, lette), EsitoFileColonne::Letto);
   EXPECT_EQ(lette, (Colonne{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {20, 21, 22, 23, 24, 25}}));
   EXPECT_TRUE(t.avvisi.mostrati.empty());
+  // Merged again over it from another second system, killed at any point of its writes: the old
+  // pair or the new one.
+  t.Salva("due", {{30, 31, 32, 33, 34, 35}}, 1, 9, 7);
+  test::UccidiAOgniPunto(t.s, t.s.dati.Percorso("kvz"), {"unito.cna", "unito.sse"}, [&](Stato&) {
+    return t.Unisci().esito == EsitoUnione::Fatta;
+  });
 }
 
 TEST(UnioneSistemi, BadSystemsWriteNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
@@ -120,6 +121,15 @@ TEST(Archivio, ArchivioComeSistemaConScrittureFallite) {
     EXPECT_EQ(p.Leggi("kvz/archivio.sse"), sse) << guasto;
   }
   FAIL() << "the conversion never succeeded";
+}
+
+// Killed at any point of its writes, the conversion leaves the previous pair or the new one.
+TEST(Archivio, ArchivioComeSistemaUccisoLasciaUnaCoppiaIntera) {
+  ProvaArchivio p(5);
+  ASSERT_TRUE(ConvertiArchivioInSistema(p.s));
+  p.Scrivi("garv/archivio.cna", p.Leggi("garv/archivio.cna") + Riga(9) + "\r\n");
+  test::UccidiAOgniPunto(p.s, p.s.dati.Percorso("kvz"), {"archivio.cna", "archivio.sse"},
+                         [](Stato& s) { return ConvertiArchivioInSistema(s); });
 }
 
 TEST(Archivio, RitardiDeiNumeri) {

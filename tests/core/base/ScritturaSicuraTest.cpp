@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "core/SalvataggioInterrotto.h"
 #include "core/TestStato.h"
 
 namespace zef {
 
-// A save killed before its rename leaves its temporary file: the next start-up removes it, and
-// leaves the user's files and the previous versions kept aside.
+// A save killed before its rename leaves its temporary file: the next start-up removes it, and a
+// kept copy that no marker names (its save ended, or was killed before it changed anything), and
+// leaves the user's files.
 TEST(ScritturaSicura, AllAvvioSparisconoITemporaneiDiSalvataggiInterrotti) {
   test::StatoDiProva p;
   const auto kvz = p.s.dati.Percorso("kvz");
@@ -24,9 +31,56 @@ TEST(ScritturaSicura, AllAvvioSparisconoITemporaneiDiSalvataggiInterrotti) {
   };
   ASSERT_EQ(contenuto(), 6);
   ASSERT_TRUE(p.s.dati.Prepara());
-  EXPECT_EQ(contenuto(), 5);
-  for (const char* nome : {"grande.cna", "grande.sse", ".grande.cna.prima", ".nascosto", "a.b.XXXXXX"})
+  EXPECT_EQ(contenuto(), 4);
+  for (const char* nome : {"grande.cna", "grande.sse", ".nascosto", "a.b.XXXXXX"})
     EXPECT_TRUE(std::filesystem::exists(kvz / nome)) << nome;
+}
+
+// A pair save killed after its new columns file: the old pair comes back; a marker or a kept copy
+// that is damaged or missing touches nothing and says so.
+TEST(ScritturaSicura, RipresaDiUnSalvataggioInterrotto) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::filesystem::path& marcatore)> guasta;
+    RipresaSalvataggio esito;
+  };
+  const std::vector<Caso> casi{
+      {"intatto", [](const std::filesystem::path&) {}, RipresaSalvataggio::Ripristinata},
+      {"copia persa",
+       [](const std::filesystem::path& m) { std::filesystem::remove(m.parent_path() / ".p.cna.prima"); },
+       RipresaSalvataggio::Guasta},
+      {"marcatore illeggibile",
+       [](const std::filesystem::path& m) { std::ofstream(m, std::ios::binary) << "\x01\x02"; },
+       RipresaSalvataggio::Guasta},
+      {"fuori dalla cartella",
+       [](const std::filesystem::path& m) { std::ofstream(m, std::ios::binary) << "1 ../p.cna\n"; },
+       RipresaSalvataggio::Guasta}};
+  for (const Caso& k : casi) {
+    test::StatoDiProva p;
+    const auto kvz = p.s.dati.Percorso("kvz");
+    p.Scrivi("kvz/p.cna", "vecchie");
+    p.Scrivi("kvz/p.sse", "vecchio");
+    ASSERT_EQ(test::NelFiglio([&] {
+                VersionePrecedente v(StratoDisco(), {kvz / "p.cna", kvz / "p.sse"});
+                ScriviFileSicuro(StratoDisco(), kvz / "p.cna", "nuove");
+                ::_exit(9);  // killed: no destructor
+                return true;
+              }),
+              9);
+    std::filesystem::path marcatore;
+    for (const auto& e : std::filesystem::directory_iterator(kvz))
+      if (e.path().filename().string().rfind(".salvataggio.", 0) == 0) marcatore = e.path();
+    ASSERT_FALSE(marcatore.empty()) << k.nome;
+    k.guasta(marcatore);
+    EXPECT_EQ(RiprendiSalvataggio(kvz / "p.cna"), k.esito) << k.nome;
+    const bool rimesso = k.esito == RipresaSalvataggio::Ripristinata;
+    EXPECT_EQ(p.Leggi("kvz/p.cna"), rimesso ? "vecchie" : "nuove") << k.nome;
+    EXPECT_EQ(p.Leggi("kvz/p.sse"), "vecchio") << k.nome;
+    EXPECT_EQ(std::filesystem::exists(marcatore), !rimesso) << k.nome;
+    EXPECT_EQ(RiprendiSalvataggio(kvz / "p.cna"),
+              rimesso ? RipresaSalvataggio::Nessuna : RipresaSalvataggio::Guasta)
+        << k.nome;
+  }
 }
 
 }  // namespace zef

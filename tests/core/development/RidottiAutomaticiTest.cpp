@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/development/RidottiAutomatici.h"
@@ -168,7 +169,7 @@ TEST(RidottiAutomatici, SviluppoConLaGaranzia) {
   // A failed write keeps the old pair.
   const std::string sse = t.Leggi("kvz/auto.sse");
   s.colonne.ColonneInMemoria = 1;
-  for (int guasto = 1; guasto <= 4; ++guasto) {
+  for (int guasto = 1; guasto <= 6; ++guasto) {
     test::StratoGuasto strato(guasto);
     s.dati.UsaStrato(strato);
     EXPECT_FALSE(SalvaSisteminiGenerati(s, "auto", tab)) << guasto;
@@ -176,6 +177,9 @@ TEST(RidottiAutomatici, SviluppoConLaGaranzia) {
     EXPECT_EQ(t.Leggi("kvz/auto.cna"), cna);
     EXPECT_EQ(t.Leggi("kvz/auto.sse"), sse);
   }
+  // Killed at any point of its writes: the old pair or the new one.
+  test::UccidiAOgniPunto(s, s.dati.Percorso("kvz"), {"auto.cna", "auto.sse"},
+                         [&](Stato& st) { return SalvaSisteminiGenerati(st, "auto", tab); });
 }
 
 TEST(RidottiAutomatici, FileDiStato) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SalvataggioInterrotto.h"
 #include "core/TestStato.h"
 #include "core/base/Casuale.h"
 #include "core/retailer/bank/GeneraBanco.h"
@@ -142,6 +143,9 @@ TEST(SalvaBanco, ABlockBecomesASystem) {
   EXPECT_EQ(CaricaBancoInMatrice(t.s, 2), "N8");
   EXPECT_EQ(t.s.colonne.ColonneInMemoria, 3);
   EXPECT_EQ(t.s.colonne.Riga(3)[0], 4);
+  // Block 3 saved over n8, killed at any point of its writes: the old pair or the new one.
+  test::UccidiAOgniPunto(t.s, t.s.dati.Percorso("kvz"), {"n8.cna", "n8.sse"},
+                         [](Stato& s) { return SalvaBancoComeSistema(s, 3, "n8"); });
 }
 
 }  // namespace zef

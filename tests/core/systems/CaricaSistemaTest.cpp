@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
@@ -204,8 +205,95 @@ TEST(CaricaSistema, ColonneCheNonSiLegganoAvvisanoENonSiPerdono) {
   }
 }
 
+// A save killed at any point of its writes leaves the old system or the new one, and the load
+// after it finds a pair that belongs together; also the first save of a name, and with the same
+// count of columns, where a mix would pass the load's checks.
+TEST(CaricaSistema, SalvataggioUccisoLasciaUnaCoppiaIntera) {
+  struct Caso { const char* nome; bool primaEsiste; int colonneNuove; };
+  for (const Caso& k : std::initializer_list<Caso>{{"sopra un altro", true, 30},
+                                                   {"stesso conteggio", true, 50},
+                                                   {"nome nuovo", false, 30}}) {
+    SCOPED_TRACE(k.nome);
+    Prova p(40);
+    if (k.primaEsiste) {
+      Sviluppa(p.s, Colonne(9, 50));
+      ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    }
+    // Other columns (from the 10th number on) and another forecast for the new save.
+    std::vector<Colonna6> nuove = Colonne(10, 84);
+    nuove.erase(nuove.begin(), nuove.end() - k.colonneNuove);
+    Sviluppa(p.s, nuove);
+    p.s.pronostico.StatoNumeri[10] = 1;
+    p.s.esecuzione.ModificheNonSalvate = 1;
+    test::UccidiAOgniPunto(
+        p.s, p.s.dati.Percorso("kvz"), {"prova.cna", "prova.sse"},
+        [&](Stato& s) { return SalvaSistema(s, p.av); },
+        [&](Stato& s) {
+          AzzeraPronostico(s);
+          p.avvisi.mostrati.clear();
+          const bool letto = LeggiSistema(s, p.av);
+          if (!k.primaEsiste) return !letto;  // no system yet: the notice of a missing one
+          const bool nuovo = s.pronostico.StatoNumeri[10] == 1;
+          return letto && p.avvisi.mostrati.empty() &&
+                 ColonneDelSistema(s) == (nuovo ? nuove : Colonne(9, 50));
+        });
+  }
+}
+
+// A save killed after its marker, whose kept copy then went missing: neither pair can be put
+// back, and the load says the system is damaged instead of opening the mix.
+TEST(CaricaSistema, CoppiaNonRipristinabileSiDiceManomessa) {
+  Prova p(40);
+  Sviluppa(p.s, Colonne(9, 50));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  Sviluppa(p.s, Colonne(10, 50));
+  p.s.esecuzione.ModificheNonSalvate = 1;
+  // Killed at the first point where the new columns file is in place.
+  const std::string vecchia = p.Leggi("kvz/prova.cna");
+  for (int punto = 1; p.Leggi("kvz/prova.cna") == vecchia; ++punto) {
+    ASSERT_LT(punto, 100);
+    ASSERT_EQ(test::NelFiglio([&] {
+                const test::StratoInterrotto strato(punto);
+                p.s.dati.UsaStrato(strato);
+                return SalvaSistema(p.s, p.av);
+              }),
+              test::StratoInterrotto::kUscita);
+  }
+  std::filesystem::remove(p.s.dati.Percorso("kvz/.prova.cna.prima"));
+  AzzeraPronostico(p.s);
+  EXPECT_FALSE(LeggiSistema(p.s, p.av));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].codice, 114);
+  EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+  // A new save of the name puts the pair in order.
+  Sviluppa(p.s, Colonne(9, 20));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  AzzeraPronostico(p.s);
+  ASSERT_TRUE(LeggiSistema(p.s, p.av));
+  EXPECT_EQ(ColonneDelSistema(p.s), Colonne(9, 20));
+}
+
+// A full disk while the load writes the overflow file says so, at each of the overflow writes:
+// the lines ahead of the memory part, the memory lines that no longer fit, the head moved behind.
+TEST(CaricaSistema, DiscoPienoAlCaricamentoLoDice) {
+  struct Caso { int capacita, limite; };
+  for (const Caso& k : std::initializer_list<Caso>{{40, 0}, {12, 0}, {12, 100}, {12, 300}}) {
+    Prova p(40);
+    Sviluppa(p.s, Colonne(9, 50));
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    p.s.colonne.Dimensiona(k.capacita);
+    p.s.colonne.LimiteByteEccedenti = static_cast<std::uint64_t>(k.limite);
+    ASSERT_TRUE(LeggiSistema(p.s, p.av)) << k.capacita << " " << k.limite;
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << k.capacita << " " << k.limite;
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Disco pieno:") << k.capacita << " " << k.limite;
+    EXPECT_EQ(*p.avvisi.mostrati[0].righe[2], "Spazio sul disco esaurito elaborazione interrotta");
+    EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+  }
+}
+
 // Every file made from the longest name the check lets through can be written; one more letter is
-// refused before anything is written, with the notice of any other bad name.
+// refused before anything is written, with the notice of a name that cannot be saved, by "Salva
+// col nome" and by "Salva" alike.
 TEST(CaricaSistema, NomeLungoQuantoIlFileSystemConsente) {
   Prova p;
   Sviluppa(p.s, Colonne(9, 20));
@@ -219,7 +307,16 @@ TEST(CaricaSistema, NomeLungoQuantoIlFileSystemConsente) {
   EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(p.avvisi.mostrati[0].codice, 113);
+  EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Avviso:");
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[1],
+            "Nome troppo lungo: al massimo " + std::to_string(kLunghezzaMassimaNome) + " caratteri");
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[2], "Cambiare nome a questo sistema.. grazie!!");
   EXPECT_EQ(p.s.esecuzione.NomeSistema, lungo);
+  p.s.esecuzione.NomeSistema = lungo + "n";
+  EXPECT_FALSE(SalvaSistema(p.s, p.av));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 2u);
+  EXPECT_EQ(p.avvisi.mostrati[1].righe[1], p.avvisi.mostrati[0].righe[1]);
+  p.s.esecuzione.NomeSistema = lungo;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.s.dati.Percorso("kvz")),
                           std::filesystem::directory_iterator()),
             3);  // the overflow file and the long name's pair

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
@@ -563,6 +564,20 @@ TEST(ColonneSulVideo, OgniScritturaFallitaLasciaIFileVecchi) {
     EXPECT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;
   }
   FAIL() << "the save never succeeded";
+}
+
+// Both saves of the window, killed at any point of their writes: the old pair or the new one.
+TEST(ColonneSulVideo, SalvataggioUccisoLasciaUnaCoppiaIntera) {
+  for (const bool colNome : {false, true}) {
+    Sistema t;
+    t.s.esecuzione.NomeSistema = "kvz1";
+    t.ScriviSistema("fisso", t.Intestazione(2), " 1  2  3  4  5  6\r\n 1  2  3  4  5  7\r\n");
+    ASSERT_EQ(CaricaColonneVideo(t.s, t.v, "fisso.cna"), EsitoCaricamento::Caricato);
+    EliminaColonne(t.v, 1, 1, 48);
+    UccidiAOgniPunto(t.s, t.s.dati.Percorso("kvz"), {"fisso.cna", "fisso.sse"}, [&](Stato& s) {
+      return colNome ? SalvaColonneConNome(s, t.v, "fisso") : SalvaModificheVideo(s, t.v);
+    });
+  }
 }
 
 TEST(ColonneSulVideo, SalvaColNome) {

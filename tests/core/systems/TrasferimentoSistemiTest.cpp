@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/systems/TrasferimentoSistemi.h"
@@ -71,6 +72,19 @@ TEST(TrasferimentoSistemi, EsportaEImporta) {
   Scrivi(u.Percorso() / "mio.sse", "vecchio");
   EXPECT_FALSE(TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), true));
   EXPECT_EQ(Leggi(u.Percorso() / "mio.sse"), "vecchio");
+}
+
+// An import killed at any point of its writes leaves the old system or the imported one.
+TEST(TrasferimentoSistemi, ImportazioneUccisaLasciaUnaCoppiaIntera) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea u;
+  p.Scrivi("kvz/mio.sse", "impostazioni");
+  p.Scrivi("kvz/mio.cna", "colonne");
+  Scrivi(u.Percorso() / "mio.sse", "altre impostazioni");
+  Scrivi(u.Percorso() / "mio.cna", "altre colonne");
+  test::UccidiAOgniPunto(p.s, p.s.dati.Percorso("kvz"), {"mio.cna", "mio.sse"}, [&](Stato& s) {
+    return TrasferisciVoce(s, {"Sistema", "mio"}, u.Percorso(), false);
+  });
 }
 
 }  // namespace

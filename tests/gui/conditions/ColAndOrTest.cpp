@@ -19,12 +19,15 @@
 #include <QtTest/QTest>
 
 #include "core/TestStato.h"
+#include "core/conditions/editors/CasiEliminazione.h"
+#include "core/conditions/editors/TestoColonna.h"
 #include "core/archive/Archivio.h"
 #include "gui/conditions/BancoCondizioni.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 #include "core/systems/QuadriAndOr.h"
 #include "gui/Controlli.h"
+#include "gui/conditions/RispostaEliminazione.h"
 #include "gui/conditions/editors/ColFilUscite.h"
 #include "gui/conditions/editors/ColonneFiltroMatr.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
@@ -181,6 +184,31 @@ TEST(ColAndOr, EliminaESostituisceInBlocco) {
   EXPECT_EQ(Cella(w, 3, 1), QString());
   EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("texstat22"))->text(), QStringLiteral("Max= 2"));
   w.close();
+}
+
+// The dialog's runs over ten filter columns: the rows left are those of the filter-column list.
+TEST(ColAndOr, EliminaDallaAllaComeLaFinestraDelleColonne) {
+  for (const test::CasoEliminazione& k : test::CasiEliminazione()) {
+    Banco b;
+    b.s.condizioni.DimensionaQuadro(1, 10);
+    for (size_t r = 1; r <= 10; ++r) {
+      b.s.condizioni.NumeriQuadro[1][r][r] = 1;
+      b.s.condizioni.ValoriQuadriAndOr[1][r][1] = 1;
+    }
+    ColAndOr w(b.s);
+    w.show();
+    auto resto = test::RispondiEliminazione(k.n, k.m);
+    Controllo<QPushButton>(w, QStringLiteral("Cancella13"))->click();
+    EXPECT_TRUE(resto->empty());
+    for (int r = 1; r <= 11; ++r) {
+      RigaNumeri numeri{};
+      if (r <= static_cast<int>(k.restano.size()))
+        numeri[static_cast<size_t>(k.restano[static_cast<size_t>(r - 1)])] = 1;
+      EXPECT_EQ(Cella(w, r, 1), QString::fromStdString(TestoNumeriColonna(numeri, 48)))
+          << k.n << ".." << k.m << " row " << r;
+    }
+    w.close();
+  }
 }
 
 TEST(ColAndOr, IlCalcoloImmediatoSegueIlQuadro) {

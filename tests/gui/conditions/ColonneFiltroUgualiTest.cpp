@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include "core/conditions/editors/CasiEliminazione.h"
+#include "core/conditions/editors/ElencoColonneFiltro.h"
 #include "core/state/Stato.h"
 #include "gui/Controlli.h"
+#include "gui/conditions/RispostaEliminazione.h"
 #include "gui/conditions/BancoCondizioni.h"
 #include "gui/conditions/editors/ColonneFiltro.h"
 #include "gui/conditions/editors/ElementiEditore.h"
@@ -169,6 +172,30 @@ TEST(ColonneFiltroUguali, SostituzioneNellElencoRiscriveLaForma) {
   EXPECT_EQ(e.EliminaDallaAlla(0, RigheElencoFiltro), RigheElencoFiltro - 1);
   EXPECT_TRUE(e.Riga(1).Numeri.empty());
   EXPECT_EQ(e.RighePiene(), 0);
+}
+
+// The dialog's runs over ten filter columns: the rows left are those of an AND/OR box.
+TEST(ColonneFiltroUguali, EliminaDallaAllaComeIlQuadro) {
+  RegistraDialoghiColonneFiltro();
+  for (const test::CasoEliminazione& k : test::CasiEliminazione()) {
+    test::BancoCondizioni b;
+    b.s.gioco.NumeriGioco = 48;
+    b.s.condizioni.DimensionaColonneFiltro(10);
+    for (size_t f = 1; f <= 10; ++f) {
+      b.s.condizioni.NumeriColonneFiltro[f][f] = 1;
+      b.s.condizioni.LivelliPuntiFiltro[f][1] = 1;
+    }
+    ColonneFiltro w(b.s);
+    w.show();
+    auto resto = test::RispondiEliminazione(k.n, k.m);
+    w.Cancella[13]->click();
+    EXPECT_TRUE(resto->empty());
+    std::vector<int> restano;
+    for (int r = 1; r <= RigheElencoFiltro && w.Elenco().Riga(r).Piena(); ++r)
+      restano.push_back(LeggiNumeriFiltro(w.Elenco().Riga(r).Numeri, true).at(0));
+    EXPECT_EQ(restano, k.restano) << k.n << ".." << k.m;
+    w.close();
+  }
 }
 
 }  // namespace

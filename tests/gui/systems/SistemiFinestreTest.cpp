@@ -72,6 +72,14 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
     EXPECT_EQ(p.s.esecuzione.TestoRisposta, "a 7");
   }
   {
+    // Typing stops at the longest name the files can take.
+    GestioneSalva g(p.s);
+    g.TextNome->setText(QString(static_cast<int>(kLunghezzaMassimaNome), QLatin1Char('n')));
+    Digita(g.TextNome, Qt::Key_A, QStringLiteral("a"));
+    g.CommChiudi_Click(0);
+    EXPECT_EQ(p.s.esecuzione.TestoRisposta, std::string(kLunghezzaMassimaNome, 'n'));
+  }
+  {
     p.s.esecuzione.TestoRisposta = "   ";
     GestioneSalva g(p.s);
     g.CommChiudi_Click(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/editors/RigheDallaAlla.h"
 #include "core/conditions/editors/andor/QuadroInModifica.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/conditions/core/SigleLivelli.h"
@@ -222,16 +223,16 @@ int ElencoColonneFiltro::Elimina(int primo, int ultimo) {
 }
 
 int ElencoColonneFiltro::EliminaDallaAlla(int n, int m) {
-  n = std::max(n, 1);
-  if (m < n) return 0;
-  if (n == 1 && m >= RigheElencoFiltro) {
+  const RigheDallaAlla r = RigheDaEliminare(n, m, RigheElencoFiltro);
+  if (r.Vuote()) return 0;
+  if (r.da == 1 && r.a == RigheElencoFiltro) {
     // The whole list: the first row is emptied, not kept.
     const int piene = (righe_[1].Piena() ? 1 : 0) + Elimina(2, RigheElencoFiltro);
     righe_[1] = {};
     UltimaRigaUsata = 0;
     return piene;
   }
-  return Elimina(n, m);
+  return Elimina(r.da, r.a);
 }
 
 int ElencoColonneFiltro::Sostituisci(int n, int m, int cerca, int metti, int numeriGioco) {

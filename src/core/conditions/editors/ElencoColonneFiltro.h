@@ -85,8 +85,8 @@ class ElencoColonneFiltro {
   // Removes rows primo..ultimo (the rows after move up; the list keeps its size and at least one
   // row). Answers how many of the removed rows held numbers.
   int Elimina(int primo, int ultimo);
-  // The deletion of the "Elimina Colonne:" dialog: rows n..m, n 0 counting as 1; m below n
-  // deletes nothing; the whole list (1 to 10000) leaves every row empty.
+  // The deletion of the "Elimina Colonne:" dialog, rows RigheDaEliminare(n, m); the whole list
+  // (1 to 10000) leaves every row empty.
   int EliminaDallaAlla(int n, int m);
   // Puts number `metti` in place of `cerca` in rows n..m (n 0 counts as 1, m below n as n), each
   // row rewritten in the standard numbers text; a row that already holds `metti` stays as it is.

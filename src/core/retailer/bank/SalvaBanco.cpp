@@ -68,16 +68,14 @@ bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome) {
   for (const std::string& riga : Corpo(*b, d->colonne)) cna.Riga(riga);
   const auto percorsoCna = s.dati.Percorso("kvz/" + nome + ".cna");
   const auto percorsoSse = s.dati.Percorso("kvz/" + nome + ".sse");
-  VersionePrecedente vecchia(percorsoCna);
-  if (!cna.Salva(s.dati.Strato(), percorsoCna)) {
-    AvvisoErroreScrittura(s, 61);
-    return false;
-  }
-  if (!sse.Salva(s.dati.Strato(), percorsoSse)) {
+  VersionePrecedente vecchia(s.dati.Strato(), {percorsoCna, percorsoSse});
+  if (vecchia.Errore() || !cna.Salva(s.dati.Strato(), percorsoCna) ||
+      !sse.Salva(s.dati.Strato(), percorsoSse)) {
     vecchia.Rimetti();
     AvvisoErroreScrittura(s, 61);
     return false;
   }
+  vecchia.Conferma();
   return true;
 }
 

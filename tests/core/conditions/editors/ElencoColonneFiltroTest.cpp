@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "core/conditions/editors/CasiEliminazione.h"
 #include "core/conditions/editors/ElencoColonneFiltro.h"
 
 namespace zef {
@@ -197,6 +198,19 @@ TEST(ElencoColonneFiltro, Eliminazione) {
   EXPECT_EQ(e.Elimina(1, RigheElencoFiltro), 4);
   EXPECT_EQ(LeggiNumeriFiltro(e.Riga(1).Numeri, true), std::vector<int>{1});
   EXPECT_EQ(e.UltimaRigaUsata, 1);
+}
+
+TEST(ElencoColonneFiltro, EliminaDallaAllaComeIlQuadro) {
+  for (const test::CasoEliminazione& k : test::CasiEliminazione()) {
+    ElencoColonneFiltro e;
+    for (int r = 1; r <= 10; ++r) Riga(e, r, {r});
+    e.EliminaDallaAlla(k.n, k.m);
+    std::vector<int> restano;
+    for (int r = 1; r <= RigheElencoFiltro && e.Riga(r).Piena(); ++r)
+      restano.push_back(LeggiNumeriFiltro(e.Riga(r).Numeri, true).at(0));
+    EXPECT_EQ(restano, k.restano) << k.n << ".." << k.m;
+    EXPECT_EQ(e.RighePiene(), static_cast<int>(k.restano.size())) << k.n << ".." << k.m;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/conditions/editors/CasiEliminazione.h"
 #include "core/conditions/editors/QuadroDiProva.h"
 #include "core/conditions/editors/TestoColonna.h"
 
@@ -106,6 +107,18 @@ TEST(QuadroInModifica, EliminaESostituisci) {
   EXPECT_EQ(s[2].numeri, Colonna({5, 9}, {}).numeri);
   EXPECT_EQ(s[3].numeri, Colonna({1}, {}).numeri);
   EXPECT_EQ(s[4].numeri, Colonna({5}, {}).numeri);
+}
+
+TEST(QuadroInModifica, EliminaDallaAllaComeLElenco) {
+  for (const test::CasoEliminazione& k : test::CasiEliminazione()) {
+    RigheQuadro r = Righe({});
+    for (int i = 1; i <= 10; ++i) r[static_cast<size_t>(i)] = Colonna({i}, {1});
+    EXPECT_EQ(EliminaColonneQuadro(r, k.n, k.m), 10 - static_cast<int>(k.restano.size()))
+        << k.n << ".." << k.m;
+    RigheQuadro attese = Righe({});
+    for (size_t i = 0; i < k.restano.size(); ++i) attese[i + 1] = Colonna({k.restano[i]}, {1});
+    EXPECT_EQ(r, attese) << k.n << ".." << k.m;
+  }
 }
 
 }  // namespace

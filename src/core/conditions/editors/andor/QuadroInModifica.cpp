@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/editors/RigheDallaAlla.h"
 
 namespace zef {
 
@@ -109,18 +110,17 @@ void LimitaQuadro(ImpostazioneCondizioni& imp, int b, int n) {
 
 int EliminaColonneQuadro(RigheQuadro& righe, int n, int m) {
   const int ultima = static_cast<int>(righe.size()) - 1;
-  n = std::clamp(n, 1, std::max(ultima, 1));
-  m = std::clamp(std::max(m, n), n, std::max(ultima, 1));
-  if (ultima < 1) return 0;
+  RigheDallaAlla r = RigheDaEliminare(n, m, ultima);
+  if (r.Vuote()) return 0;
   int tolte = 0;
-  if (n == 1 && m == ultima) {
+  if (r.da == 1 && r.a == ultima) {
     tolte += righe[1].ConNumeri() ? 1 : 0;
     righe[1] = {};
-    n = 2;
+    r.da = 2;
   }
-  if (n > m) return tolte;
-  for (int r = n; r <= m; ++r) tolte += righe[Z(r)].ConNumeri() ? 1 : 0;
-  righe.erase(righe.begin() + n, righe.begin() + m + 1);
+  if (r.Vuote()) return tolte;
+  for (int k = r.da; k <= r.a; ++k) tolte += righe[Z(k)].ConNumeri() ? 1 : 0;
+  righe.erase(righe.begin() + r.da, righe.begin() + r.a + 1);
   righe.resize(Z(ultima + 1));
   return tolte;
 }

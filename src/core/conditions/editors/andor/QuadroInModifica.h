@@ -48,9 +48,9 @@ int ColonneConPresenze(const RigheQuadro& righe);
 // Lowers the stored bounds of box b to the tops N and 6 N.
 void LimitaQuadro(ImpostazioneCondizioni& imp, int b, int n);
 
-// The bulk edits of a run of filter columns n..m (n 0 counts as 1, m below n as n):
-// removes them, the rows after moving up; emptying every row keeps row 1, emptied. Answers how
-// many removed rows held numbers.
+// The bulk edits of a run of filter columns n..m. The deletion takes the rows
+// RigheDaEliminare(n, m), the rows after moving up; emptying every row keeps row 1, emptied.
+// Answers how many removed rows held numbers. The substitution: n 0 counts as 1, m below n as n.
 int EliminaColonneQuadro(RigheQuadro& righe, int n, int m);
 // Puts number `metti` in place of `cerca` in one filter column; a column that already holds
 // `metti` is left as it is (false). Numbers above numeriGioco are dropped.
