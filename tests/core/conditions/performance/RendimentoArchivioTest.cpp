@@ -191,13 +191,21 @@ TEST(RendimentoArchivio, RegoleDellaRipetizione) {
     const RendimentoArchivio r = CalcolaRendimentoArchivio(p.s);
     EXPECT_EQ(r.esaminati, 2) << k.nome;
     for (const auto& [c, n] : k.sbagliate) EXPECT_EQ(r.sbagliate[static_cast<size_t>(c)], n) << k.nome << " " << c;
-    auto riga = [&](const char* e) -> int64_t {
+    auto riga = [&](const std::string& e) -> int64_t {
       for (const auto& x : r.righe)
         if (x.etichetta == e) return x.sbagliata;
-      return 0;
+      return -1;
     };
-    EXPECT_EQ(riga("Colonne Filtro"), k.filtri) << k.nome;
-    EXPECT_EQ(riga("Colonne Filtro Consec."), k.filtriConsecutivi) << k.nome;
+    // Every condition switched on has its row, judged or not.
+    for (const auto& [c, n] : k.sbagliate) {
+      if (p.s.condizioni.CondizioneAttiva[static_cast<size_t>(c)] == 1) {
+        EXPECT_EQ(riga(EtichettaRendimento(c)), n) << k.nome << " row " << c;
+      }
+    }
+    if (p.s.condizioni.CondizioneAttiva[0] == 1) {
+      EXPECT_EQ(riga("Colonne Filtro"), k.filtri) << k.nome;
+      EXPECT_EQ(riga("Colonne Filtro Consec."), k.filtriConsecutivi) << k.nome;
+    }
     EXPECT_EQ(r.vinti, k.vinti) << k.nome;
     // The setting is the one the user left.
     test::StatoDiProva q;

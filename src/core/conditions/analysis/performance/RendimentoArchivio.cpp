@@ -256,8 +256,9 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
   auto riga = [&](std::string etichetta, int64_t sbagliata, int32_t chiave) {
     r.righe.push_back({std::move(etichetta), sbagliata, r.esaminati - sbagliata, chiave});
   };
+  // A row for every condition the user switched on, judged or not.
   for (int c = 1; c <= 199; ++c)
-    if (imp.CondizioneAttiva[static_cast<size_t>(c)] == 1)
+    if (maschera.attive[static_cast<size_t>(c)] == 1)
       riga(EtichettaRendimento(c), r.sbagliate[static_cast<size_t>(c)], c);
   if (s.pronostico.NumeroFisse >= 1) riga("Fisse", finali.fisse, kChiaveFiltri);
   if (imp.CondizioneAttiva[0] == 1) {
