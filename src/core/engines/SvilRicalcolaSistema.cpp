@@ -1,6 +1,8 @@
 #include "core/engines/SvilRicalcolaSistema.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
 #include <new>
 #include <optional>
@@ -30,6 +32,41 @@ constexpr std::size_t kSogliaAttesa = 2000;
 constexpr std::size_t kResiduoAttesa = 1000;
 
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
+
+// The last kept columns, in a ring that overwrites the oldest: a new column is represented when
+// it shares more than 6 - D numbers with one of them.
+class ColonneTenute {
+ public:
+  static constexpr std::size_t kPosti = 2000;
+  explicit ColonneTenute(int differenza) : comuni_(7 - differenza) {}
+
+  void Aggiungi(const Colonna6& c) {
+    const Bit b = Bits(c);
+    if (posti_.size() < kPosti) {
+      posti_.push_back(b);
+      return;
+    }
+    if (PosizioneTenute_ >= kPosti) PosizioneTenute_ = 0;
+    posti_[PosizioneTenute_++] = b;
+  }
+  bool Contiene(const Colonna6& c) const {
+    const Bit b = Bits(c);
+    for (const Bit& k : posti_)
+      if (std::popcount(k[0] & b[0]) + std::popcount(k[1] & b[1]) >= comuni_) return true;
+    return false;
+  }
+
+ private:
+  using Bit = std::array<uint64_t, 2>;
+  static Bit Bits(const Colonna6& c) {
+    Bit b{};
+    for (uint8_t n : c) b[n >> 6] |= uint64_t{1} << (n & 63);
+    return b;
+  }
+  int comuni_;
+  std::vector<Bit> posti_;
+  std::size_t PosizioneTenute_ = 0;
+};
 
 
 class Rielaborazione {
@@ -62,8 +99,8 @@ class Rielaborazione {
   int32_t differenza_ = 1;
   bool parziale_ = false;  // partial coverage: everything stored, the pruning follows
   LottoDifferenza attesa_{2, kSogliaAttesa, kResiduoAttesa};
-  // Full coverage: the kept columns (all of them, matrix or file) by their shared subsets.
-  std::optional<IndiceSottoinsiemi> tenute_;
+  // Full coverage: the last kept columns.
+  std::optional<ColonneTenute> tenute_;
   // The user's own difference: the columns in memory.
   std::optional<IndiceSottoinsiemi> vicinanza_;
   std::optional<ContatoreCondizioni> conta_, contaTenute_;
@@ -112,7 +149,7 @@ bool Rielaborazione::Impostazione(int64_t righe) {
   parziale_ = differenza_ >= 2 && sv.CoperturaSistema < 100.0;
   if (differenza_ >= 2 && !parziale_) {
     attesa_ = LottoDifferenza(differenza_, kSogliaAttesa, kResiduoAttesa);
-    if (differenza_ <= 6) tenute_.emplace(7 - differenza_);
+    if (differenza_ <= 6) tenute_.emplace(differenza_);
   } else if (differenza_ < 2 && sv.ValoreDifferenza >= 1) {
     vicinanza_.emplace(limiteComuni + 1);
   }
@@ -146,7 +183,7 @@ bool Rielaborazione::SvuotaAttesa(bool parziale) {
       parziale,
       [&](const Colonna6& c) {
         ++d_.ColonneRidotte;
-        if (tenute_) tenute_->Aggiungi(c.data());
+        if (tenute_) tenute_->Aggiungi(c);
         if (!Memorizza(c)) return false;
         if (contaTenute_) contaTenute_->Conta(s_.distribuzioni, InEsame(c));
         return true;
@@ -164,7 +201,7 @@ bool Rielaborazione::Accetta(const Colonna6& c) {
   if (differenza_ >= 2) {
     // A column represented by a kept one waits no more; differences above six make every
     // column represented by the first one kept.
-    if (d_.ColonneRidotte >= 1 && (!tenute_ || tenute_->Contiene(c.data()))) return true;
+    if (d_.ColonneRidotte >= 1 && (!tenute_ || tenute_->Contiene(c))) return true;
     attesa_.Aggiungi(c);
     if (attesa_.Pieno()) {
       if (!SvuotaAttesa(true)) return false;

@@ -1,5 +1,8 @@
 #include "core/printing/ErroriStampa.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 
@@ -70,6 +73,12 @@ void AvvisoProblemaStampante(Stato& s) {
 
 void AvvisoErroreStampa(Stato& s, int numero) {
   switch (numero) {
+    case kErroreCartellaMancante: {
+      // The one failure it can mend, without a word: the next attempt finds the folder.
+      std::error_code e;
+      std::filesystem::create_directories(s.dati.Percorso("giocate"), e);
+      return;
+    }
     case 482:
     case 484:
       Messaggio(s, " Errore dalla stampante:", TestoErrore482(), kStileInformazione);

@@ -148,6 +148,41 @@ TEST(SvilRicalcolaSistema, DifferenzaACoperturaPienaSuMoltiLotti) {
                             [&](const Colonna6& k) { return LottoDifferenza::Vicine(k, c, 2); }));
 }
 
+// Only the last 2000 kept columns represent a new one: a column near the first kept column alone
+// waits again once 2000 more have been kept after it. Columns of one sum modulo 48 never share
+// five numbers, so every one of them is kept.
+TEST(SvilRicalcolaSistema, DifferenzaACoperturaPienaTieneLeUltime2000) {
+  std::vector<Colonna6> colonne;
+  for (int a = 1; a <= 43 && colonne.size() < 3002; ++a)
+    for (int b = a + 1; b <= 44 && colonne.size() < 3002; ++b)
+      for (int c = b + 1; c <= 45 && colonne.size() < 3002; ++c)
+        for (int d = c + 1; d <= 46 && colonne.size() < 3002; ++d)
+          for (int e = d + 1; e <= 47 && colonne.size() < 3002; ++e)
+            for (int f = e + 1; f <= 48 && colonne.size() < 3002; ++f)
+              if ((a + b + c + d + e + f) % 48 == 0) colonne.push_back(Col(a, b, c, d, e, f));
+  // The first column with its last number moved: near it, and near no other.
+  Colonna6 vicina = colonne[0];
+  for (uint8_t n = 48; n > vicina[4]; --n) {
+    vicina[5] = n;
+    if (n != colonne[0][5] &&
+        std::none_of(colonne.begin() + 1, colonne.end(),
+                     [&](const Colonna6& k) { return LottoDifferenza::Vicine(k, vicina, 2); }))
+      break;
+  }
+  ASSERT_TRUE(LottoDifferenza::Vicine(colonne[0], vicina, 2));
+  for (bool dopo : {false, true}) {
+    StatoSviluppo t;
+    t.Gioca(48);
+    t.s.sviluppo.DifferenzaColonne = 2;
+    std::vector<Colonna6> sistema = colonne;
+    // Early the first column is still among the last kept; after 3002 columns it is not.
+    sistema.insert(dopo ? sistema.end() : sistema.begin() + 1200, vicina);
+    Salvato(t, sistema);
+    Rielabora(t);
+    EXPECT_EQ(t.s.colonne.ColonneRidotte, dopo ? 3003 : 3002) << dopo;
+  }
+}
+
 TEST(SvilRicalcolaSistema, CoperturaParzialePotaDopo) {
   StatoSviluppo t;
   t.Gioca(12);

@@ -5,6 +5,7 @@
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/Casuale.h"
+#include "core/printing/ErroriStampa.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/retailer/bank/FileBanco.h"
 #include "core/retailer/bank/ImpaginaBanco.h"
@@ -148,6 +149,26 @@ TEST(RegistroBanco, PrintingRegistersOnlyWhatPrinted) {
       EXPECT_EQ(b.t.avvisi.mostrati.back().titolo, "Disco pieno:");
     }
   }
+}
+
+// The work file cannot be written: a missing "giocate" folder is made again without a notice and
+// the next run writes; a disk that refuses the write is told apart.
+TEST(RegistroBanco, AMissingPlaysFolderIsMadeAgainSilently) {
+  Banco b;
+  std::filesystem::remove_all(b.t.s.dati.Percorso("giocate"));
+  auto e = b.Impagina(Singole(1));
+  EXPECT_FALSE(e.fileScritti);
+  EXPECT_EQ(e.erroreFile, kErroreCartellaMancante);
+  AvvisoErroreStampa(b.t.s, e.erroreFile);
+  EXPECT_TRUE(b.t.avvisi.mostrati.empty());
+  EXPECT_TRUE(b.t.avvisi.messaggi.empty());
+  EXPECT_TRUE(b.Impagina(Singole(1)).fileScritti);
+
+  test::StratoGuasto guasto(1);
+  b.t.s.dati.UsaStrato(guasto);
+  e = b.Impagina(Singole(1));
+  EXPECT_FALSE(e.fileScritti);
+  EXPECT_EQ(e.erroreFile, kErroreScritturaFile);
 }
 
 TEST(RegistroBanco, DeletingABlockKeepsTheOthersInOrder) {

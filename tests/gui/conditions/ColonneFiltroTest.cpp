@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include "core/conditions/editors/ConfrontoVincenti.h"
 #include "gui/Controlli.h"
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSpinBox>
 
@@ -255,13 +258,64 @@ TEST(CondizCifrePerCasella, CifraSegnataESviluppoCheLaSegue) {
   CondizCifrePerCasella w(b.s);
   w.show();
   // Only the unit digit 1 for the first number: of the 28 columns of 1..8, those starting with 1.
-  w.CambiaStatoCella(1, 1 + 1, 0);
+  w.CambiaStatoCella(1, 1, 0);
   w.VerificaRicalcolo();
   EXPECT_EQ(b.s.condizioni.ValoriCifrePosizione[1][1], 1);
   EXPECT_EQ(b.s.colonne.ColonneTotali, 21);
   w.findChild<QPushButton*>(QStringLiteral("Cancella3"))->click();
   EXPECT_EQ(b.s.condizioni.ValoriCifrePosizione[1][1], 0);
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
+}
+
+// A frame per number with its tens and unit rows; the statistics follow a change between a tens
+// and a unit row only, "Label1" the row under the pointer.
+TEST(CondizCifrePerCasella, CorniciERigaDelleStatistiche) {
+  Banco b;
+  CondizCifrePerCasella w(b.s);
+  w.show();
+  const QStringList titoli = {QStringLiteral("Primo Numero:"),  QStringLiteral("Secondo Numero:"),
+                              QStringLiteral("Terzo Numero:"),  QStringLiteral("Quarto Numero:"),
+                              QStringLiteral("Quinto Numero:"), QStringLiteral("Sesto Numero:")};
+  std::array<QTableWidget*, 6> g{};
+  for (int p = 0; p < 6; ++p) {
+    EXPECT_EQ(w.findChild<QGroupBox*>(QStringLiteral("FramCondizione%1").arg(p))->title(), titoli[p]);
+    g[static_cast<size_t>(p)] = w.findChild<QTableWidget*>(QStringLiteral("MSFColFilRis%1").arg(p));
+    ASSERT_NE(g[static_cast<size_t>(p)], nullptr);
+    EXPECT_EQ(g[static_cast<size_t>(p)]->rowCount(), 2);
+    EXPECT_EQ(g[static_cast<size_t>(p)]->columnCount(), 10);
+    EXPECT_EQ(g[static_cast<size_t>(p)]->currentRow(), 0);
+  }
+  EXPECT_EQ(g[0]->item(1, 0)->text(), QStringLiteral(" 0"));  // no caption cell
+  EXPECT_EQ(w.RigaCorrente(), 0);
+
+  // A level for digit 7 of slot 0: its cell becomes current, the statistics stay.
+  w.findChild<QComboBox*>(QStringLiteral("CombRec7"))->activated(3);
+  EXPECT_EQ(g[0]->currentColumn(), 7);
+  EXPECT_EQ(b.s.condizioni.ValoriCifrePosizione[0][7], 2);
+  EXPECT_EQ(w.RigaCorrente(), 0);
+  // The tens row of the fourth number: the same kind of row, no switch.
+  g[3]->setCurrentCell(0, 4);
+  EXPECT_EQ(w.RigaCorrente(), 0);
+  // Down to the unit row of the first number: slot 1; then the unit row of the fourth: no switch.
+  g[0]->setCurrentCell(1, 0);
+  EXPECT_EQ(w.RigaCorrente(), 1);
+  g[3]->setCurrentCell(1, 4);
+  EXPECT_EQ(w.RigaCorrente(), 1);
+  // The tens row of the third number, then a level of its unit digit 5.
+  g[2]->setCurrentCell(0, 3);
+  EXPECT_EQ(w.RigaCorrente(), 4);
+  w.findChild<QComboBox*>(QStringLiteral("CombRec2_25"))->activated(1);
+  EXPECT_EQ(b.s.condizioni.ValoriCifrePosizione[5][5], 2);
+  EXPECT_EQ(w.RigaCorrente(), 5);
+
+  // The pointer over the tens row of the fourth number names it.
+  const QPoint punto = g[3]->visualItemRect(g[3]->item(0, 2)).center();
+  QMouseEvent moto(QEvent::MouseMove, punto, g[3]->viewport()->mapToGlobal(punto), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(g[3]->viewport(), &moto);
+  EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+            QStringLiteral("4\u00b0  Numero - Decina"));
+  EXPECT_EQ(w.RigaCorrente(), 6);
 }
 
 }  // namespace

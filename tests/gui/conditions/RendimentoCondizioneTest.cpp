@@ -90,5 +90,32 @@ TEST(RendimentoCondizione, RigheOrdinamentoEEditoreDellaRiga) {
   EXPECT_EQ(b.s.esecuzione.CalcoloInCorso, 0);
 }
 
+// A digit per position has no editor: its right click only replays. The width is the window's own.
+TEST(RendimentoCondizione, CifraPerPosizioneSenzaEditoreELarghezzaFissa) {
+  Banco b;
+  auto& imp = b.s.condizioni;
+  imp.CondizioneAttiva[1] = imp.CondizioneAttiva[3] = 0;
+  imp.CondizioneAttiva[93] = 1;  // units of the third number: 6, 5, 3, 5
+  ImpostaMarca(imp, 93, 5, 1);
+  RendimentoCondizione w(b.s);
+  auto* g = Controllo<QTableWidget>(w, QStringLiteral("MSFLStatistiche1"));
+  ASSERT_EQ(g->rowCount(), 1);
+  EXPECT_EQ(Testo(g, 0, 0), QStringLiteral("3° Numero Unita"));
+  EXPECT_EQ(Testo(g, 0, 1), QStringLiteral("2"));
+  const std::string editor = Condizione(93).Editor;
+  int aperture = 0;
+  RegistraEditore(editor, [&](Stato&, QWidget*) { ++aperture; });
+  ImpostaMarca(imp, 93, 6, 1);  // the replay after the click sees it
+  g->customContextMenuRequested(g->visualItemRect(g->item(0, 0)).center());
+  DimenticaEditore(editor);
+  EXPECT_EQ(aperture, 0);
+  EXPECT_EQ(Testo(g, 0, 1), QStringLiteral("1"));
+
+  w.show();
+  w.resize(1000, 300);
+  EXPECT_EQ(w.width(), 9735 / 15);
+  EXPECT_EQ(w.height(), 7110 / 15);
+}
+
 }  // namespace
 }  // namespace zef

@@ -168,6 +168,11 @@ inline int32_t DistanzaMassima(const ColonnaInEsame& c) {  // 117
 }
 // 118: (c6 - c1) / 5 to the nearest; the quotient never ends in exactly .5.
 inline int32_t DistanzaMedia(const ColonnaInEsame& c) { return (2 * (c[6] - c[1]) + 5) / 10; }
+// The winning-column window's mean gap: one less than the extreme distance, over 5, rounded
+// (a quotient by 5 never ends in .5).
+inline int32_t DistanzaMediaRidotta(const ColonnaInEsame& c) {
+  return (2 * (c[6] - c[1] - 1) + 5) / 10;
+}
 inline int32_t BaricentroTotale(const ColonnaInEsame& c) { return SommaColonna(c) / 6; }  // 125
 // 126: 0 without even numbers.
 inline int32_t BaricentroPari(const ColonnaInEsame& c) {

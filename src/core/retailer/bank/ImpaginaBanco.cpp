@@ -1,10 +1,13 @@
 #include "core/retailer/bank/ImpaginaBanco.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/printing/Cedolina.h"
+#include "core/printing/ErroriStampa.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/printing/MarcheSchedina.h"
 #include "core/printing/RegistratorePagine.h"
@@ -136,6 +139,13 @@ ImpaginazioneBanco ImpaginaBanco(Stato& s, const RunBanco& run, const Pronostico
   out.fileScritti = ScriviFileSicuro(strato, s.dati.Percorso(kFileSchedineGenerate),
                                      Cp1252DaUtf8(Unite(lavoro))) &&
                     ScriviFileSicuro(strato, s.dati.Percorso(kFilePronosticoBanco), pronostici);
+  if (!out.fileScritti) {
+    std::error_code e;
+    out.erroreFile =
+        std::filesystem::is_directory(s.dati.Percorso(kFileSchedineGenerate).parent_path(), e)
+            ? kErroreScritturaFile
+            : kErroreCartellaMancante;
+  }
   return out;
 }
 

@@ -38,6 +38,7 @@ struct ImpaginazioneBanco {
   std::vector<RigaBanco> righe;
   bool fermata = false;
   bool fileScritti = true;  // the work file and the forecasts reached the disk
+  int erroreFile = 0;       // else why: 76 the "giocate" folder is missing, 61 the disk refused
 };
 
 // Draws the run's slips (a reduced system's summary page first), one per page, starting with the

@@ -132,6 +132,7 @@ RendimentoCondizione::RendimentoCondizione(Stato& s, QWidget* parent) : QDialog(
     if (r >= 0 && c > 2) MSFLStatistiche1->setCurrentCell(r, 2);
   });
 
+  setFixedWidth(Pixel(9735));  // only the height follows the user
   RipristinaPosizione(*this, s_, kPosizione);
   RendimentoArchivio();
 }
@@ -172,9 +173,8 @@ void RendimentoCondizione::PreparaGriglie() {
   MSFLStatistiche1->setRowCount(0);
   // The current cell reads light cyan; the others keep the grid's own colour.
   editori::ColoraCellaCorrente(MSFLStatistiche1, editori::Azzurro(), false);
-  MSFLStatistiche1->setMinimumWidth(MSFLStatistiche1->columnWidth(0) +
-                                    MSFLStatistiche1->columnWidth(1) +
-                                    MSFLStatistiche1->columnWidth(2) + 30);
+  // The window's width is fixed: the list takes what the forecast grid leaves and scrolls.
+  MSFLStatistiche1->setMinimumWidth(Pixel(3000));
 }
 
 void RendimentoCondizione::RendimentoArchivio() {
@@ -259,7 +259,9 @@ void RendimentoCondizione::OrdinaPerColonna(int c) {
 void RendimentoCondizione::ApriFormCondizione(int chiave) {
   const int cima = MSFLStatistiche1->rowAt(0);
   const int corrente = MSFLStatistiche1->currentRow();
-  if (chiave == kChiaveFiltri)
+  if (!ChiaveConEditore(chiave)) {
+    // no editor: the replay still runs again below
+  } else if (chiave == kChiaveFiltri)
     ApriCondizione(s_, 0, this);
   else if (*EditoreDellaChiave(chiave))
     ApriFinestraCondizioni(s_, EditoreDellaChiave(chiave), this);

@@ -730,7 +730,7 @@ void StampaSingola::StampaGenera_Click() {
         });
     s_.stampa.SistemaInStampa.clear();
     righe_ = e.righe;
-    if (!e.fileScritti) AvvisoErroreStampa(s_, 61);
+    if (!e.fileScritti) AvvisoErroreStampa(s_, e.erroreFile);
   }
   if (run_.genere == GenereBanco::Ridotti) {
     ComSalvaCoSistema->setEnabled(true);

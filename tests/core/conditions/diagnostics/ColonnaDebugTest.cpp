@@ -46,6 +46,9 @@ TEST(ColonnaDebug, ValoriDelleRighe) {
            {{3, 17, 22, 30, 41, 48},
             {{58, 9}, {33, 5}, {32, 6}, {31, 11}, {37, 7}, {55, 45}, {89, 7}, {75, 14}}},
            {{10, 20, 30, 40, 41, 42}, {{38, 4}, {35, 18}, {36, 3}, {34, 21}}},
+           // The mean gap is the window's own: (41 - 3 - 1) / 5 = 7.4 where the condition has 8.
+           {{3, 12, 13, 14, 30, 41}, {{58, 7}, {55, 38}}},
+           {{1, 2, 3, 4, 5, 34}, {{58, 6}}},
        }) {
     const auto v = ValoriColonnaDebug(p.s, Scegli(k.colonna), ritardi);
     ASSERT_TRUE(v);

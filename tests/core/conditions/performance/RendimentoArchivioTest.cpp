@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +21,7 @@ namespace {
 // Evens / odds / forecast hits (forecast 1..10) by hand:
 //   2 4 6 8 10 12     6 / 0 / 5
 //   1 3 5 7 9 11      0 / 6 / 5
-//   damaged line      passed over
+//   damaged line      read as six zeros (0 counts as even): 6 / 0 / 0
 //   1 2 3 4 20 30     4 / 2 / 4
 //   13..18            3 / 3 / 0
 //   21..26            3 / 3 / 0
@@ -52,17 +54,17 @@ TEST(RendimentoArchivio, ConteggiFattiAMano) {
   Prova p;
   const RendimentoArchivio r = CalcolaRendimentoArchivio(p.s);
   ASSERT_TRUE(r.letto);
-  EXPECT_EQ(r.esaminati, 5);
-  EXPECT_EQ(r.sbagliate[1], 2);
-  EXPECT_EQ(r.sbagliate[3], 3);
+  EXPECT_EQ(r.esaminati, 6);
+  EXPECT_EQ(r.sbagliate[1], 3);
+  EXPECT_EQ(r.sbagliate[3], 4);
   EXPECT_EQ(r.vinti, 2);  // the last two draws
   ASSERT_EQ(r.righe.size(), 2u);
   EXPECT_EQ(r.righe[0].etichetta, "Segni Pari");
-  EXPECT_EQ(r.righe[0].sbagliata, 2);
+  EXPECT_EQ(r.righe[0].sbagliata, 3);
   EXPECT_EQ(r.righe[0].indovinata, 3);
   EXPECT_EQ(r.righe[0].chiave, 1);
   EXPECT_EQ(r.righe[1].etichetta, "Segni Dispari");
-  EXPECT_EQ(r.righe[1].sbagliata, 3);
+  EXPECT_EQ(r.righe[1].sbagliata, 4);
   EXPECT_EQ(r.riepilogo,
             "Quante vincite avremmo realizzate con tutti i NumInGioco numeri, e con tutte le "
             "condizioni che abbiamo inserito: 2");
@@ -70,7 +72,7 @@ TEST(RendimentoArchivio, ConteggiFattiAMano) {
   EXPECT_EQ(r.pronostico.Valore(5).usciti, 2);
   EXPECT_EQ(r.pronostico.Valore(4).usciti, 1);
   EXPECT_EQ(r.pronostico.Valore(0).usciti, 2);
-  // 6 lines in play, the damaged one no draw: 5 draws.
+  // The panel's statistics pass the damaged line over: 5 draws.
   EXPECT_EQ(r.pronostico.Valore(0).ritardo, 0);
   EXPECT_EQ(r.pronostico.Valore(6).ritardo, 5);
 }
@@ -89,12 +91,12 @@ TEST(RendimentoArchivio, LinkEFisse) {
   p.imp.LinkSbagliatiMin = 0;
   p.imp.LinkSbagliatiMax = 0;
   p.s.pronostico.StatoNumeri[1] = 2;
-  p.s.pronostico.NumeroFisse = 1;  // draws without 1: the first, the last two
+  p.s.pronostico.NumeroFisse = 1;  // draws without 1: the first, the zeros, the last two
   auto r = CalcolaRendimentoArchivio(p.s);
-  EXPECT_EQ(r.sbagliate[3], 3);
+  EXPECT_EQ(r.sbagliate[3], 4);
   const RigaRendimento* fisse = p.Cerca(r, "Fisse");
   ASSERT_NE(fisse, nullptr);
-  EXPECT_EQ(fisse->sbagliata, 3);
+  EXPECT_EQ(fisse->sbagliata, 4);
   EXPECT_EQ(fisse->chiave, kChiaveFiltri);
   const RigaRendimento* link = p.Cerca(r, "Link");
   ASSERT_NE(link, nullptr);
@@ -104,9 +106,140 @@ TEST(RendimentoArchivio, LinkEFisse) {
 
   p.imp.LimitiLink[1][1] = 0;  // now each failure of 3 puts the link out of bounds
   r = CalcolaRendimentoArchivio(p.s);
-  EXPECT_EQ(p.Cerca(r, "Link")->sbagliata, 3);
-  EXPECT_EQ(p.Cerca(r, "Link sbagliati")->sbagliata, 3);
+  EXPECT_EQ(p.Cerca(r, "Link")->sbagliata, 4);
+  EXPECT_EQ(p.Cerca(r, "Link sbagliati")->sbagliata, 4);
   EXPECT_EQ(r.vinti, 0);
+}
+
+// What the replay judges on two draws: only the conditions of the check lists, the odd/even
+// patterns up to R, a filter column until its first failure, a digit per position inside a link
+// as that link's error alone.
+TEST(RendimentoArchivio, RegoleDellaRipetizione) {
+  // D1 2 4 6 7 9 11, D2 1 3 5 8 10 12.
+  struct Caso {
+    const char* nome;
+    std::function<void(ImpostazioneCondizioni&)> imposta;
+    std::vector<std::pair<int, int64_t>> sbagliate;  // condition, draws refused
+    int64_t filtri, filtriConsecutivi, vinti;
+  };
+  auto filtro = [](ImpostazioneCondizioni& imp, std::initializer_list<int> punti,
+                   std::initializer_list<int> consecutivi) {
+    imp.CondizioneAttiva[0] = 1;
+    imp.DimensionaColonneFiltro(1);
+    for (int n : {2, 4, 6, 20, 30, 40}) imp.NumeriColonneFiltro[1][static_cast<size_t>(n)] = 1;
+    for (int v : punti) imp.LivelliPuntiFiltro[1][static_cast<size_t>(v)] = 1;
+    for (int v : consecutivi) imp.LivelliConsecutiviFiltro[1][static_cast<size_t>(v)] = 1;
+  };
+  auto cifra93 = [](ImpostazioneCondizioni& imp, bool inLink) {
+    imp.CondizioneAttiva[93] = 1;  // unit of the third number: 6, then 5
+    ImpostaMarca(imp, 93, 5, 1);
+    if (!inLink) return;
+    imp.LinkAttivo[1] = 1;
+    imp.MembriLink[1][93] = 1;
+    imp.LinkCondizione[93] = 1;
+    imp.LimitiLink[1][1] = 1;
+    imp.ErroriLinkMax = imp.LinkSbagliatiMax = 10;
+  };
+  auto schema = [](ImpostazioneCondizioni& imp, int k, std::array<uint8_t, 6> parita,
+                   std::initializer_list<int> ammessi) {
+    for (size_t p = 1; p <= 6; ++p) imp.SchemiPariDispari[static_cast<size_t>(k)][p] = parita[p - 1];
+    for (int v : ammessi) ImpostaMarca(imp, 50 + k, v, 1);
+  };
+  const std::vector<Caso> casi{
+      {"switched on, no value allowed: not in play",
+       [](ImpostazioneCondizioni& imp) { imp.CondizioneAttiva[119] = 1; }, {{119, 0}}, 0, 0, 2},
+      {"a value allowed: judged (the first number is 2, then 1)",
+       [](ImpostazioneCondizioni& imp) {
+         imp.CondizioneAttiva[119] = 1;
+         ImpostaMarca(imp, 119, 2, 1);
+       },
+       {{119, 1}}, 0, 0, 1},
+      {"points and consecutives fail together: one failure, on the points", [&](auto& imp) {
+         filtro(imp, {0}, {0});
+       }, {}, 1, 0, 1},
+      {"consecutives alone", [&](auto& imp) { filtro(imp, {0, 3}, {0}); }, {}, 0, 1, 1},
+      {"patterns 1 and 3 marked: R 2, pattern 3 never judged", [&](auto& imp) {
+         schema(imp, 1, {1, 1, 1, 0, 0, 0}, {0, 6});
+         schema(imp, 3, {1, 1, 1, 1, 1, 1}, {6});
+         imp.CondizioneAttiva[51] = imp.CondizioneAttiva[53] = 1;
+       }, {{51, 0}, {53, 0}}, 0, 0, 2},
+      {"an active pattern within R without marks fails every draw", [&](auto& imp) {
+         schema(imp, 1, {1, 1, 1, 0, 0, 0}, {0, 6});
+         schema(imp, 3, {1, 1, 1, 1, 1, 1}, {6});
+         imp.CondizioneAttiva[51] = imp.CondizioneAttiva[52] = 1;
+       }, {{51, 0}, {52, 2}}, 0, 0, 0},
+      {"digit per position outside a link", [&](auto& imp) { cifra93(imp, false); },
+       {{93, 1}}, 0, 0, 1},
+      {"digit per position inside a link: the link's error only",
+       [&](auto& imp) { cifra93(imp, true); }, {{93, 0}}, 0, 0, 2},
+      {"another condition inside a link still counts its failures", [&](auto& imp) {
+         cifra93(imp, true);
+         imp.CondizioneAttiva[119] = 1;
+         ImpostaMarca(imp, 119, 2, 1);
+         imp.MembriLink[1][119] = 1;
+         imp.LinkCondizione[119] = 1;
+         imp.LimitiLink[1][1] = 2;
+       }, {{119, 1}, {93, 0}}, 0, 0, 2},
+  };
+  for (const Caso& k : casi) {
+    test::StatoDiProva p;
+    p.s.gioco.NumeriGioco = 48;
+    p.Scrivi(kFileArchivioInGioco, test::RigaEstrazione({2, 4, 6, 7, 9, 11}) +
+                                       test::RigaEstrazione({1, 3, 5, 8, 10, 12}));
+    p.s.ConcorsiInGioco = 2;
+    k.imposta(p.s.condizioni);
+    const RendimentoArchivio r = CalcolaRendimentoArchivio(p.s);
+    EXPECT_EQ(r.esaminati, 2) << k.nome;
+    for (const auto& [c, n] : k.sbagliate) EXPECT_EQ(r.sbagliate[static_cast<size_t>(c)], n) << k.nome << " " << c;
+    auto riga = [&](const std::string& e) -> int64_t {
+      for (const auto& x : r.righe)
+        if (x.etichetta == e) return x.sbagliata;
+      return -1;
+    };
+    // Every condition switched on has its row, judged or not.
+    for (const auto& [c, n] : k.sbagliate) {
+      if (p.s.condizioni.CondizioneAttiva[static_cast<size_t>(c)] == 1) {
+        EXPECT_EQ(riga(EtichettaRendimento(c)), n) << k.nome << " row " << c;
+      }
+    }
+    if (p.s.condizioni.CondizioneAttiva[0] == 1) {
+      EXPECT_EQ(riga("Colonne Filtro"), k.filtri) << k.nome;
+      EXPECT_EQ(riga("Colonne Filtro Consec."), k.filtriConsecutivi) << k.nome;
+    }
+    EXPECT_EQ(r.vinti, k.vinti) << k.nome;
+    // The setting is the one the user left.
+    test::StatoDiProva q;
+    k.imposta(q.s.condizioni);
+    EXPECT_EQ(p.s.condizioni.CondizioneAttiva, q.s.condizioni.CondizioneAttiva) << k.nome;
+  }
+}
+
+// A damaged line is read as the replay reads it: its fields by their leading number, missing ones
+// as 0, the numbers sorted; a number outside the game makes it no draw.
+TEST(RendimentoArchivio, RigheLetteComeLaRipetizione) {
+  struct Caso {
+    std::string riga;
+    std::optional<std::array<int32_t, 6>> attesa;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"03-11-17-25-36-48-07-05-06-2016", std::array<int32_t, 6>{3, 11, 17, 25, 36, 48}},
+           {"48-36-25-17-11-03", std::array<int32_t, 6>{3, 11, 17, 25, 36, 48}},
+           {"12-7x-xx-30", std::array<int32_t, 6>{0, 0, 0, 7, 12, 30}},
+           {"", std::array<int32_t, 6>{0, 0, 0, 0, 0, 0}},
+           {"03-11-17-25-36-49", std::nullopt},
+           {"03-11-17-25-36-99", std::nullopt}}) {
+    const auto c = ColonnaRigaInGioco(k.riga, 48);
+    ASSERT_EQ(c.has_value(), k.attesa.has_value()) << k.riga;
+    if (!c) continue;
+    for (size_t p = 1; p <= 6; ++p) EXPECT_EQ((*c)[p], (*k.attesa)[p - 1]) << k.riga;
+  }
+}
+
+TEST(RendimentoArchivio, ChiaviSenzaEditore) {
+  for (int c : {0, 42, 44, 65, 77, 80, 87, 88, 93, 99, 144, 160, 200, 507})
+    EXPECT_FALSE(ChiaveConEditore(c)) << c;
+  for (int c : {1, 41, 45, 64, 78, 79, 100, 143, 145, 159, kChiaveFiltri, kChiaveQuadri})
+    EXPECT_TRUE(ChiaveConEditore(c)) << c;
 }
 
 TEST(RendimentoArchivio, SenzaArchivioNessunConcorso) {
@@ -142,16 +275,16 @@ TEST(RendimentoArchivio, SommaRitardiOltreLaTabella) {
   for (int v = 0; v <= 280; ++v) ImpostaMarca(p.imp, 114, v, 1);
   p.s.archivio.RitardoCorrente[2] = 300;  // in the first and third draws
   const RendimentoArchivio r = CalcolaRendimentoArchivio(p.s);
-  EXPECT_EQ(r.esaminati, 5);
+  EXPECT_EQ(r.esaminati, 6);
   EXPECT_EQ(r.sbagliate[114], 2);
-  EXPECT_EQ(r.vinti, 3);
+  EXPECT_EQ(r.vinti, 4);
 
   // The ambata delay sum beyond its table passes whatever the marks say.
   p.imp.CondizioneAttiva[114] = 0;
   p.imp.CondizioneAttiva[141] = 1;
   ImpostaMarca(p.imp, 141, 5, 1);  // a value no draw reaches
   p.s.archivio.RitardoAmbata[2] = 400;
-  EXPECT_EQ(CalcolaRendimentoArchivio(p.s).sbagliate[141], 3);
+  EXPECT_EQ(CalcolaRendimentoArchivio(p.s).sbagliate[141], 4);
 }
 
 // The replay judges a past draw by the values the catalogue measures; these are the worked draws

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "core/archive/Archivio.h"
 #include "core/conditions/analysis/StatisticheValori.h"
 #include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
-#include "core/conditions/core/ValutatoreRiferimento.h"
+#include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -100,13 +104,15 @@ struct EsitiFinali {
     it->second += fallita;
   }
 
-  void Leggi(const std::vector<RigaDiagnosi>& righe, size_t da) {
-    bool f = false, fc = false, l = false, lp = false;
+  // Tallies the after-check rows of one draw; true when one of them fails it.
+  bool Leggi(const std::vector<RigaDiagnosi>& righe, size_t da) {
+    bool f = false, fc = false, l = false, lp = false, fallita = false;
     for (size_t i = da; i < righe.size(); ++i) {
       const RigaDiagnosi& r = righe[i];
       if (r.Codice == kCodiceLivelli) {
         Conta(IniziaCon(r.Etichetta, "Livelli Mescolati") ? mescolati : livelli, r.Etichetta,
               r.Fallita);
+        fallita = fallita || r.Fallita;
         continue;
       }
       if (!r.Fallita) continue;
@@ -115,32 +121,84 @@ struct EsitiFinali {
         fc = true;
       else if (r.Codice == kCodiceFiltri)
         f = true;
-      else if (r.Codice == kCodiceQuadri)
-        ++quadri;
       else if (r.Codice == kCodiceLink && IniziaCon(r.Etichetta, "Link N°"))
-        l = true;
-      else if (r.Codice == kCodiceLink && IniziaCon(r.Etichetta, "Errori ammessi"))
-        ++erroriLink;
-      else if (r.Codice == kCodiceLink)
-        ++linkSbagliati;
+        l = true;  // a link out of its own bounds is only counted
       else if (r.Codice == kCodiceLinkPunti && IniziaCon(r.Etichetta, "Link Punti N°"))
         lp = true;
-      else if (r.Codice == kCodiceLinkPunti)
-        ++linkPuntiSbagliati;
+      else {
+        fallita = true;
+        if (r.Codice == kCodiceQuadri)
+          ++quadri;
+        else if (r.Codice == kCodiceLink && IniziaCon(r.Etichetta, "Errori ammessi"))
+          ++erroriLink;
+        else if (r.Codice == kCodiceLink)
+          ++linkSbagliati;
+        else if (r.Codice == kCodiceLinkPunti)
+          ++linkPuntiSbagliati;
+      }
     }
+    // The filter check ends at its first failure, and the points come first: a draw counts
+    // once across the two rows.
     filtri += f;
-    filtriConsecutivi += fc;
+    filtriConsecutivi += fc && !f;
     link += l;
     linkPunti += lp;
+    return fallita || f || fc;
   }
 };
 
 }  // namespace
 
+std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp,
+                                             int32_t NumeroFisse, int32_t NumeriGioco) {
+  ElenchiControllo el;
+  ElencaCondizioniAttive(imp, NumeroFisse, NumeriGioco, el);
+  std::array<uint8_t, 201> g{};
+  auto metti = [&](int c) {
+    if (c >= 1 && c <= 200) g[static_cast<size_t>(c)] = 1;
+  };
+  for (int32_t v : el.ElencoControlliA) metti(CondizioneDellaVoceA(v));
+  for (int32_t k : el.ElencoControlliB) metti(CondizioneDelCodiceB(k));
+  // R counts the patterns with marks, whatever their place or activation.
+  int R = 0;
+  for (int k = 1; k <= 11; ++k) {
+    bool marcato = false;
+    for (int v = 0; v <= 6 && !marcato; ++v) marcato = MarcaValore(imp, 50 + k, v) != 0;
+    R += marcato;
+  }
+  for (int k = 1; k <= R; ++k)
+    if (imp.CondizioneAttiva[static_cast<size_t>(50 + k)] == 1) metti(50 + k);
+  return g;
+}
+
+bool ChiaveConEditore(int32_t chiave) {
+  return (chiave >= kChiaveFiltri && chiave <= kChiaveQuadri) || (chiave >= 1 && chiave <= 41) ||
+         (chiave >= 45 && chiave <= 64) || chiave == 78 || chiave == 79 ||
+         (chiave >= 100 && chiave <= 143) || (chiave >= 145 && chiave <= 159);
+}
+
 const std::string& EtichettaRendimento(int c) {
   static const std::array<std::string, 201> tabella = TabellaEtichette();
   static const std::string vuota;
   return c >= 0 && c <= 200 ? tabella[static_cast<size_t>(c)] : vuota;
+}
+
+std::optional<ColonnaInEsame> ColonnaRigaInGioco(std::string_view riga, int gioco) {
+  ColonnaInEsame col{};
+  const std::string_view testa = riga.substr(0, std::min<size_t>(riga.size(), 17));
+  for (size_t p = 1; p <= 6; ++p) {
+    const size_t da = 3 * (p - 1);
+    const double v = da < testa.size() ? ValoreIniziale(testa.substr(da, 2)) : 0;
+    // The numbers index the setting's tables: one outside the game is no draw of it.
+    if (v < 0 || v > gioco) return std::nullopt;
+    col[p] = static_cast<int32_t>(v);
+  }
+  std::sort(col.begin() + 1, col.end());
+  return col;
+}
+
+bool RendimentoArchivio::InGioco(int c) const {
+  return c >= 0 && c <= 200 && giudicate[static_cast<size_t>(c)] == 1;
 }
 
 RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
@@ -151,26 +209,41 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
   const int gioco = std::clamp(s.gioco.NumeriGioco, 1, 90);
   const auto& stato = s.pronostico.StatoNumeri;
 
+  r.giudicate = CondizioniGiudicate(s.condizioni, s.pronostico.NumeroFisse, gioco);
+  // The diagnosis walks every active condition: for the time of the run only those the replay
+  // judges stay active.
+  struct Maschera {
+    ImpostazioneCondizioni& imp;
+    Tab1<uint8_t, 201> attive;
+    ~Maschera() { imp.CondizioneAttiva = attive; }
+  } maschera{s.condizioni, s.condizioni.CondizioneAttiva};
+  for (int c = 1; c <= 200; ++c)
+    if (!r.InGioco(c)) s.condizioni.CondizioneAttiva[static_cast<size_t>(c)] = 0;
+
   Diagnosi d(s);
   EsitiFinali finali;
   for (const std::string& riga : righe) {
-    const auto e = LeggiRigaArchivio(riga, gioco);
-    if (!e) continue;  // a damaged line is passed over
-    ColonnaInEsame col{};
-    for (size_t p = 1; p <= 6; ++p) col[p] = e->numeri[p - 1];
+    const auto letta = ColonnaRigaInGioco(riga, gioco);
+    if (!letta) continue;
+    const ColonnaInEsame& col = *letta;
     ++r.esaminati;
 
     int fisse = 0;
     for (size_t p = 1; p <= 6; ++p) fisse += stato[static_cast<size_t>(col[p])] == 2;
-    if (s.pronostico.NumeroFisse >= 1 && fisse != s.pronostico.NumeroFisse) ++finali.fisse;
+    bool fallita = s.pronostico.NumeroFisse >= 1 && fisse != s.pronostico.NumeroFisse;
+    finali.fisse += fallita;
 
     bool completa = true;
     const int da = DiagnosiAltraColonna(d, col, completa);
-    for (size_t c = 0; c <= 200; ++c) r.sbagliate[c] += d.CondizioneSbagliata[c];
-    finali.Leggi(d.righe, static_cast<size_t>(da));
-
-    TallyColonna t;
-    if (ValutaColonnaRiferimento(d.ctx, col, t).accettata) ++r.vinti;
+    for (int c = 1; c <= 200; ++c) {
+      if (!d.CondizioneSbagliata[static_cast<size_t>(c)] || !r.InGioco(c)) continue;
+      const bool inLink = d.imp.LinkCondizione[static_cast<size_t>(c)] != 0;
+      // A digit per position failing inside a link is only that link's error.
+      if (!(inLink && c >= 88 && c <= 99)) ++r.sbagliate[static_cast<size_t>(c)];
+      fallita = fallita || !inLink;
+    }
+    fallita = finali.Leggi(d.righe, static_cast<size_t>(da)) || fallita;
+    r.vinti += !fallita;
   }
   // How many forecast numbers each draw hit, with the statistics every value panel shows.
   r.pronostico = CalcolaStatisticheValori(s, 0, 6, [&](const Estrazione& e) {
@@ -183,8 +256,9 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
   auto riga = [&](std::string etichetta, int64_t sbagliata, int32_t chiave) {
     r.righe.push_back({std::move(etichetta), sbagliata, r.esaminati - sbagliata, chiave});
   };
+  // A row for every condition the user switched on, judged or not.
   for (int c = 1; c <= 199; ++c)
-    if (imp.CondizioneAttiva[static_cast<size_t>(c)] == 1)
+    if (maschera.attive[static_cast<size_t>(c)] == 1)
       riga(EtichettaRendimento(c), r.sbagliate[static_cast<size_t>(c)], c);
   if (s.pronostico.NumeroFisse >= 1) riga("Fisse", finali.fisse, kChiaveFiltri);
   if (imp.CondizioneAttiva[0] == 1) {

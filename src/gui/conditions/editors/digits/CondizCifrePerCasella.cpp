@@ -21,9 +21,12 @@ DescrittoreRighe CondizCifrePerCasella::Descrittore() {
   d.larghezza = 15360;
   d.altezzaMin = 8850;
   d.altezzaStatistiche = 8850;
-  d.larghezzaEtichetta = 2250;
   d.larghezzaCella = 660;
-  d.altezzaRiga = 300;
+  d.altezzaRiga = 240;
+  d.righePerCornice = 2;
+  d.titoliCornici = {QStringLiteral("Primo Numero:"),  QStringLiteral("Secondo Numero:"),
+                     QStringLiteral("Terzo Numero:"),  QStringLiteral("Quarto Numero:"),
+                     QStringLiteral("Quinto Numero:"), QStringLiteral("Sesto Numero:")};
   d.noFermaTutto = false;  // "No" skips to the next condition
   d.regole = {.attivazioneSempre = false, .livelliSoloConRecupero = true};
   d.altezzaRigaStatistiche = 270;

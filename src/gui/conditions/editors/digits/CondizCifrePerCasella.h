@@ -1,6 +1,6 @@
 #pragma once
 // "Posizione Unita e Decina:": conditions 88..99, the tens and the unit digit of each of the six
-// numbers of a column in ascending order, a row each.
+// numbers of a column in ascending order, a frame per number with a row for each digit.
 #include "gui/conditions/editors/positions/EditoreRighe.h"
 
 namespace zef {

@@ -79,7 +79,7 @@ EditoreRighe::EditoreRighe(Stato& s, DescrittoreRighe d, QWidget* parent)
   }
   Costruisci();
   CaricaGriglia();
-  griglia_->setCurrentCell(0, Colonna0());
+  for (QTableWidget* g : griglie_) g->setCurrentCell(0, Colonna0());
 
   const auto& sv = s.sviluppo;
   if (s.opzioni.CalcoloImmediato == 1) {
@@ -117,123 +117,205 @@ QComboBox* EditoreRighe::Combo(int riga, int v) const {
   return v >= 0 && static_cast<size_t>(v) < r.size() ? r[static_cast<size_t>(v)] : nullptr;
 }
 
+QTableWidget* EditoreRighe::Griglia(int riga) const {
+  if (!Cornici()) return griglia_;
+  return griglie_[static_cast<size_t>(std::clamp(riga / d_.righePerCornice, 0,
+                                                 static_cast<int>(griglie_.size()) - 1))];
+}
+
+int EditoreRighe::Globale(const QTableWidget* g, int locale) const {
+  if (!Cornici()) return locale;
+  const auto p = std::find(griglie_.begin(), griglie_.end(), g) - griglie_.begin();
+  return static_cast<int>(p) * d_.righePerCornice + locale;
+}
+
+QCheckBox* EditoreRighe::CasellaAttivazione(QWidget* genitore, int r, const QString& testo) {
+  const int righe = static_cast<int>(d_.condizioni.size());
+  auto* cb = new QCheckBox(testo, genitore);
+  cb->setObjectName(righe == 1 ? QStringLiteral("CheckCol") : QStringLiteral("CheckCol%1").arg(r));
+  cb->setChecked(attive_[static_cast<size_t>(r)] == 1);
+  connect(cb, &QCheckBox::toggled, this, [this, r](bool attiva) {
+    if (caricamento_) return;
+    const auto c = static_cast<size_t>(d_.condizioni[static_cast<size_t>(r)]);
+    if (d_.livelloAttesoAllaChiusura && st_.condizioni.CondizioneAttiva[c] == (attiva ? 1 : 0)) return;
+    st_.condizioni.CondizioneAttiva[c] = attiva ? 1 : 0;
+    attive_[static_cast<size_t>(r)] = attiva ? 1 : 0;
+    pendente_ = true;
+    {
+      BloccoStatistiche blocco(bloccoStatistiche_);
+      QTableWidget* g = Griglia(r);
+      if (g->rowCount() > 1) g->setCurrentCell(Locale(r), g->currentColumn());
+      VerificaRicalcolo();
+    }
+    AggiornaStatistiche();
+  });
+  checkCol_.push_back(cb);
+  return cb;
+}
+
+void EditoreRighe::CostruisciCornici(int& destra, int& basso) {
+  const int righe = static_cast<int>(d_.condizioni.size());
+  const int per = d_.righePerCornice;
+  const int cornici = (righe + per - 1) / per;
+  const int larghezzaGriglia = d_.valori * d_.larghezzaCella + 45;
+  const int altezzaGriglia = per * d_.altezzaRiga + 45;
+  const int altoCombo = 300 + altezzaGriglia + 30, passoCombo = 330;
+  const int altoLive = altoCombo + per * passoCombo;
+  const int larghezzaCornice = larghezzaGriglia + 180, altezzaCornice = altoLive + 480;
+  etichettaRiga_ = new QLabel(this);
+  etichettaRiga_->setObjectName(QStringLiteral("Label1"));
+  Posiziona(etichettaRiga_, kSinistra, 0, 4000, 240);
+  combo_.resize(static_cast<size_t>(righe));
+  for (int p = 0; p < cornici; ++p) {
+    auto* f = new QGroupBox(d_.titoliCornici.value(p), this);
+    f->setObjectName(QStringLiteral("FramCondizione%1").arg(p));
+    Posiziona(f, kSinistra + (p % 2) * (larghezzaCornice + 120),
+              kAlto + (p / 2) * (altezzaCornice + 60), larghezzaCornice, altezzaCornice);
+    const int qui = std::min(per, righe - p * per);
+    QTableWidget* g = GrigliaSemplice(f, QStringLiteral("MSFColFilRis%1").arg(p), qui, d_.valori);
+    for (int v = 0; v < d_.valori; ++v) g->setColumnWidth(v, Pixel(d_.larghezzaCella));
+    for (int r = 0; r < qui; ++r) g->setRowHeight(r, Pixel(d_.altezzaRiga));
+    Posiziona(g, 90, 300, larghezzaGriglia, altezzaGriglia);
+    g->viewport()->installEventFilter(this);
+    g->installEventFilter(this);
+    connect(g, &QTableWidget::currentCellChanged, this,
+            [this, g](int r, int, int, int) { CambiaRiga(r < 0 ? -1 : Globale(g, r)); });
+    griglie_.push_back(g);
+    auto* live = new QGroupBox(f);
+    live->setObjectName(QStringLiteral("FramLive%1").arg(p));
+    Posiziona(live, 90, altoLive, larghezzaGriglia, 390);
+    for (int rr = 0; rr < qui; ++rr) {
+      const int r = p * per + rr;
+      const QColor fondo = rr % 2 == 0 ? Rosa() : Arancio();
+      for (int v = 0; v < d_.valori; ++v) {
+        // CombRec(10 p + d) for the first row of a frame, CombRec2(10 p + d) for the second.
+        const QString nome = QStringLiteral("CombRec%1%2")
+                                 .arg(rr == 0 ? QString() : QStringLiteral("%1_").arg(rr + 1))
+                                 .arg(d_.valori * p + v);
+        QComboBox* c = CasellaLivelli(f, nome, fondo);
+        Posiziona(c, 90 + v * d_.larghezzaCella + 15, altoCombo + rr * passoCombo,
+                  d_.larghezzaCella, 300);
+        connect(c, &QComboBox::activated, this, [this, r, v](int i) { SceltaLivello(r, v, i); });
+        combo_[static_cast<size_t>(r)].push_back(c);
+      }
+      QCheckBox* cb = CasellaAttivazione(live, r, QStringLiteral("Attiv."));
+      Posiziona(cb, 120 + rr * 2400, 60, 2200, 300);
+      cb->setToolTip(d_.etichette.value(r));
+    }
+  }
+  destra = kSinistra + 2 * larghezzaCornice + 120;
+  basso = kAlto + ((cornici + 1) / 2) * (altezzaCornice + 60);
+}
+
 void EditoreRighe::Costruisci() {
   const int righe = static_cast<int>(d_.condizioni.size());
-  const bool cella = d_.attivazione == DescrittoreRighe::Attivazione::Cella;
-  const int colonne = Colonna0() + d_.valori + (cella ? 1 : 0);
-  griglia_ = GrigliaSemplice(this, QStringLiteral("MSFColFilRis"), righe, colonne);
-  if (d_.livelli == DescrittoreRighe::Livelli::PerRiga) griglia_->setObjectName(QStringLiteral("MSFlResto"));
-  int larghezzaGriglia = 0;
-  if (Colonna0()) {
-    griglia_->setColumnWidth(0, Pixel(d_.larghezzaEtichetta));
-    larghezzaGriglia += d_.larghezzaEtichetta;
-  }
-  for (int v = 0; v < d_.valori; ++v) griglia_->setColumnWidth(Colonna0() + v, Pixel(d_.larghezzaCella));
-  larghezzaGriglia += d_.valori * d_.larghezzaCella;
-  if (cella) {
-    griglia_->setColumnWidth(ColonnaAttiva(), Pixel(d_.larghezzaAttiva));
-    larghezzaGriglia += d_.larghezzaAttiva;
-  }
-  for (int r = 0; r < righe; ++r) griglia_->setRowHeight(r, Pixel(d_.altezzaRiga));
-  const int altezzaGriglia = righe * d_.altezzaRiga + 45;
-  larghezzaGriglia += 45;
-  Posiziona(griglia_, kSinistra, kAlto, larghezzaGriglia, altezzaGriglia);
-  for (int r = 0; r < righe; ++r) {
-    const QColor fondo = r % 2 == 0 ? Rosa() : Arancio();
-    if (Colonna0()) Cella(griglia_, r, 0, d_.etichette.value(r), fondo);
-    for (int v = 0; v < d_.valori; ++v)
-      Cella(griglia_, r, Colonna0() + v, v < Valori(r) ? ConSegno(v) : QString(), Nero());
-  }
-  griglia_->viewport()->installEventFilter(this);
-  griglia_->installEventFilter(this);
-  connect(griglia_, &QTableWidget::currentCellChanged, this,
-          [this](int r, int, int, int) { CambiaRiga(r); });
-
-  // Level boxes.
-  int bassoModifica = kAlto + altezzaGriglia;
-  int destra = kSinistra + larghezzaGriglia;
-  combo_.resize(static_cast<size_t>(righe));
-  const bool sotto = d_.livelli == DescrittoreRighe::Livelli::PerValore && righe <= 2;
-  for (int r = 0; r < righe; ++r) {
-    const QColor fondo = righe > 2 && d_.livelli == DescrittoreRighe::Livelli::PerRiga
-                             ? (r % 2 == 0 ? QColor(128, 255, 255) : Rosa())
-                             : (r % 2 == 0 ? Rosa() : Arancio());
-    const int quante = d_.livelli == DescrittoreRighe::Livelli::PerRiga ? 1 : d_.valori;
-    for (int v = 0; v < quante; ++v) {
-      const QString nome = righe == 1 || d_.livelli == DescrittoreRighe::Livelli::PerRiga
-                               ? QStringLiteral("CombRec%1").arg(d_.livelli == DescrittoreRighe::Livelli::PerRiga ? r : v)
-                               : QStringLiteral("CombRec%1_%2").arg(r + 1).arg(v);
-      QComboBox* c = CasellaLivelli(this, nome, fondo);
-      if (sotto)
-        Posiziona(c, kSinistra + (Colonna0() ? d_.larghezzaEtichetta : 0) + v * d_.larghezzaCella + 15,
-                  kAlto + altezzaGriglia + 60 + r * 400, d_.larghezzaCella - 30, 360);
-      else if (d_.livelli == DescrittoreRighe::Livelli::PerRiga)
-        Posiziona(c, destra + 60, kAlto + r * d_.altezzaRiga, 670, d_.altezzaRiga);
-      else
-        Posiziona(c, destra + 60 + v * 600, kAlto + r * d_.altezzaRiga, 590, d_.altezzaRiga);
-      connect(c, &QComboBox::activated, this, [this, r, v](int i) { SceltaLivello(r, v, i); });
-      combo_[static_cast<size_t>(r)].push_back(c);
-    }
-  }
-  if (sotto) {
-    bassoModifica += 60 + righe * 400;
-  } else if (d_.livelli == DescrittoreRighe::Livelli::PerRiga) {
-    destra += 60 + 670;
+  int bassoModifica = 0, destra = 0;
+  if (Cornici()) {
+    CostruisciCornici(destra, bassoModifica);
   } else {
-    auto* testa = new QLabel(this);
-    testa->setObjectName(QStringLiteral("Label1"));
-    QString t = QStringLiteral("Livello -->");
-    Posiziona(testa, destra - 900, 0, 960, 240);
-    testa->setText(t);
-    for (int v = 0; v < d_.valori; ++v) {
-      auto* n = new QLabel(QString::number(v), this);
-      n->setAlignment(Qt::AlignCenter);
-      Posiziona(n, destra + 60 + v * 600, 0, 590, 240);
+    const bool cella = d_.attivazione == DescrittoreRighe::Attivazione::Cella;
+    const int colonne = Colonna0() + d_.valori + (cella ? 1 : 0);
+    griglia_ = GrigliaSemplice(this, QStringLiteral("MSFColFilRis"), righe, colonne);
+    if (d_.livelli == DescrittoreRighe::Livelli::PerRiga) griglia_->setObjectName(QStringLiteral("MSFlResto"));
+    int larghezzaGriglia = 0;
+    if (Colonna0()) {
+      griglia_->setColumnWidth(0, Pixel(d_.larghezzaEtichetta));
+      larghezzaGriglia += d_.larghezzaEtichetta;
     }
-    destra += 60 + d_.valori * 600;
-  }
+    for (int v = 0; v < d_.valori; ++v) griglia_->setColumnWidth(Colonna0() + v, Pixel(d_.larghezzaCella));
+    larghezzaGriglia += d_.valori * d_.larghezzaCella;
+    if (cella) {
+      griglia_->setColumnWidth(ColonnaAttiva(), Pixel(d_.larghezzaAttiva));
+      larghezzaGriglia += d_.larghezzaAttiva;
+    }
+    for (int r = 0; r < righe; ++r) griglia_->setRowHeight(r, Pixel(d_.altezzaRiga));
+    const int altezzaGriglia = righe * d_.altezzaRiga + 45;
+    larghezzaGriglia += 45;
+    Posiziona(griglia_, kSinistra, kAlto, larghezzaGriglia, altezzaGriglia);
+    for (int r = 0; r < righe; ++r) {
+      const QColor fondo = r % 2 == 0 ? Rosa() : Arancio();
+      if (Colonna0()) Cella(griglia_, r, 0, d_.etichette.value(r), fondo);
+      for (int v = 0; v < d_.valori; ++v)
+        Cella(griglia_, r, Colonna0() + v, v < Valori(r) ? ConSegno(v) : QString(), Nero());
+    }
+    griglia_->viewport()->installEventFilter(this);
+    griglia_->installEventFilter(this);
+    griglie_.push_back(griglia_);
+    connect(griglia_, &QTableWidget::currentCellChanged, this,
+            [this](int r, int, int, int) { CambiaRiga(r); });
 
-  if (d_.attivazione == DescrittoreRighe::Attivazione::Casella) {
+    // Level boxes.
+    bassoModifica = kAlto + altezzaGriglia;
+    destra = kSinistra + larghezzaGriglia;
+    combo_.resize(static_cast<size_t>(righe));
+    const bool sotto = d_.livelli == DescrittoreRighe::Livelli::PerValore && righe <= 2;
     for (int r = 0; r < righe; ++r) {
-      auto* cb = new QCheckBox(QStringLiteral("Attivazione"), this);
-      cb->setObjectName(righe == 1 ? QStringLiteral("CheckCol") : QStringLiteral("CheckCol%1").arg(r));
-      const int y = sotto ? kAlto + altezzaGriglia + 60 + r * 400 : kAlto + r * d_.altezzaRiga;
-      Posiziona(cb, destra + 200, y, 1400, 375);
-      cb->setChecked(attive_[static_cast<size_t>(r)] == 1);
-      connect(cb, &QCheckBox::toggled, this, [this, r](bool attiva) {
-        if (caricamento_) return;
-        const auto c = static_cast<size_t>(d_.condizioni[static_cast<size_t>(r)]);
-        if (d_.livelloAttesoAllaChiusura && st_.condizioni.CondizioneAttiva[c] == (attiva ? 1 : 0)) return;
-        st_.condizioni.CondizioneAttiva[c] = attiva ? 1 : 0;
-        attive_[static_cast<size_t>(r)] = attiva ? 1 : 0;
-        pendente_ = true;
-        {
-          BloccoStatistiche blocco(bloccoStatistiche_);
-          if (griglia_->rowCount() > 1) griglia_->setCurrentCell(r, griglia_->currentColumn());
-          VerificaRicalcolo();
-        }
-        AggiornaStatistiche();
-      });
-      checkCol_.push_back(cb);
+      const QColor fondo = righe > 2 && d_.livelli == DescrittoreRighe::Livelli::PerRiga
+                               ? (r % 2 == 0 ? QColor(128, 255, 255) : Rosa())
+                               : (r % 2 == 0 ? Rosa() : Arancio());
+      const int quante = d_.livelli == DescrittoreRighe::Livelli::PerRiga ? 1 : d_.valori;
+      for (int v = 0; v < quante; ++v) {
+        const QString nome = righe == 1 || d_.livelli == DescrittoreRighe::Livelli::PerRiga
+                                 ? QStringLiteral("CombRec%1").arg(d_.livelli == DescrittoreRighe::Livelli::PerRiga ? r : v)
+                                 : QStringLiteral("CombRec%1_%2").arg(r + 1).arg(v);
+        QComboBox* c = CasellaLivelli(this, nome, fondo);
+        if (sotto)
+          Posiziona(c, kSinistra + (Colonna0() ? d_.larghezzaEtichetta : 0) + v * d_.larghezzaCella + 15,
+                    kAlto + altezzaGriglia + 60 + r * 400, d_.larghezzaCella - 30, 360);
+        else if (d_.livelli == DescrittoreRighe::Livelli::PerRiga)
+          Posiziona(c, destra + 60, kAlto + r * d_.altezzaRiga, 670, d_.altezzaRiga);
+        else
+          Posiziona(c, destra + 60 + v * 600, kAlto + r * d_.altezzaRiga, 590, d_.altezzaRiga);
+        connect(c, &QComboBox::activated, this, [this, r, v](int i) { SceltaLivello(r, v, i); });
+        combo_[static_cast<size_t>(r)].push_back(c);
+      }
     }
-    destra += 200 + 1400;
-  }
-  if (d_.azzeramento == DescrittoreRighe::Azzeramento::Colonna) {
-    canc_ = GrigliaSemplice(this, QStringLiteral("MSFlCancella"), righe, 1);
-    canc_->setColumnWidth(0, Pixel(1000));
-    for (int r = 0; r < righe; ++r) {
-      canc_->setRowHeight(r, Pixel(d_.altezzaRiga));
-      Cella(canc_, r, 0, QStringLiteral("<--Canc."), r % 2 == 0 ? Arancio() : Rosa());
+    if (sotto) {
+      bassoModifica += 60 + righe * 400;
+    } else if (d_.livelli == DescrittoreRighe::Livelli::PerRiga) {
+      destra += 60 + 670;
+    } else {
+      auto* testa = new QLabel(this);
+      testa->setObjectName(QStringLiteral("Label1"));
+      QString t = QStringLiteral("Livello -->");
+      Posiziona(testa, destra - 900, 0, 960, 240);
+      testa->setText(t);
+      for (int v = 0; v < d_.valori; ++v) {
+        auto* n = new QLabel(QString::number(v), this);
+        n->setAlignment(Qt::AlignCenter);
+        Posiziona(n, destra + 60 + v * 600, 0, 590, 240);
+      }
+      destra += 60 + d_.valori * 600;
     }
-    Posiziona(canc_, destra + 60, kAlto, 1045, altezzaGriglia);
-    connect(canc_, &QTableWidget::cellClicked, this, [this](int r, int) { Azzera(r); });
-    destra += 60 + 1045;
+
+    if (d_.attivazione == DescrittoreRighe::Attivazione::Casella) {
+      for (int r = 0; r < righe; ++r) {
+        QCheckBox* cb = CasellaAttivazione(this, r, QStringLiteral("Attivazione"));
+        const int y = sotto ? kAlto + altezzaGriglia + 60 + r * 400 : kAlto + r * d_.altezzaRiga;
+        Posiziona(cb, destra + 200, y, 1400, 375);
+      }
+      destra += 200 + 1400;
+    }
+    if (d_.azzeramento == DescrittoreRighe::Azzeramento::Colonna) {
+      canc_ = GrigliaSemplice(this, QStringLiteral("MSFlCancella"), righe, 1);
+      canc_->setColumnWidth(0, Pixel(1000));
+      for (int r = 0; r < righe; ++r) {
+        canc_->setRowHeight(r, Pixel(d_.altezzaRiga));
+        Cella(canc_, r, 0, QStringLiteral("<--Canc."), r % 2 == 0 ? Arancio() : Rosa());
+      }
+      Posiziona(canc_, destra + 60, kAlto, 1045, altezzaGriglia);
+      connect(canc_, &QTableWidget::cellClicked, this, [this](int r, int) { Azzera(r); });
+      destra += 60 + 1045;
+    }
+    if (d_.larghezzaExtra > 0) {
+      angoloExtra_ = QPoint(destra + 240, kAlto);
+      destra += 240 + d_.larghezzaExtra;
+      bassoModifica = std::max(bassoModifica, kAlto + d_.altezzaExtra);
+    }
   }
-  if (d_.larghezzaExtra > 0) {
-    angoloExtra_ = QPoint(destra + 240, kAlto);
-    destra += 240 + d_.larghezzaExtra;
-    bassoModifica = std::max(bassoModifica, kAlto + d_.altezzaExtra);
-  }
+  for (int r = 0; r < righe; ++r)
+    for (int v = 0; v < d_.valori; ++v)
+      if (Cornici()) Cella(Griglia(r), Locale(r), v, ConSegno(v), Nero());
 
   // Buttons.
   const QString& pre = d_.prefissoPulsanti;
@@ -282,7 +364,7 @@ void EditoreRighe::Costruisci() {
   pi.altezzaRigaTwips = d_.altezzaRigaStatistiche;
   pi.larghezzaAnnoTwips = d_.larghezzaAnno;
   pi.disposizione = Qt::Horizontal;
-  if (d_.condizioni.size() > 1) pi.titolo = d_.etichette.value(0);
+  if (d_.condizioni.size() > 1 && !Cornici()) pi.titolo = d_.etichette.value(0);
   pannello_ = new PannelloStatistiche(st_, pi, this);
   Posiziona(pannello_, kSinistra, yStat, larghezzaFinestra - 2 * kSinistra, 3400);
   pannello_->misura = [this](const Estrazione& e) {
@@ -305,7 +387,7 @@ void EditoreRighe::Costruisci() {
 }
 
 void EditoreRighe::ColoraCella(int riga, int v) {
-  Sfondo(griglia_, riga, Colonna0() + v, v < Valori(riga) ? ColoreMarca(Marca(riga, v)) : Nero());
+  Sfondo(Griglia(riga), Locale(riga), Colonna0() + v, v < Valori(riga) ? ColoreMarca(Marca(riga, v)) : Nero());
 }
 
 void EditoreRighe::ScriviAttivazione(int riga, bool caricamento) {
@@ -402,7 +484,7 @@ void EditoreRighe::SceltaLivello(int riga, int v, int indice) {
   if (indice >= 0) ImpostaLivello(st_.condizioni, n, v, indice);
   {
     BloccoStatistiche blocco(bloccoStatistiche_);
-    griglia_->setCurrentCell(riga, Colonna0() + v);
+    Griglia(riga)->setCurrentCell(Locale(riga), Colonna0() + v);
     ImpostaMarcaCella(riga, v, marca);
     VerificaRicalcolo();
   }
@@ -435,12 +517,18 @@ void EditoreRighe::AzzeraRighe(int riga) {
   }
   CaricaGriglia();
   pendente_ = true;
-  if (riga >= 0) griglia_->setCurrentCell(riga, griglia_->currentColumn());
+  if (riga >= 0) Griglia(riga)->setCurrentCell(Locale(riga), Griglia(riga)->currentColumn());
   VerificaRicalcolo();
 }
 
 void EditoreRighe::CambiaRiga(int riga) {
-  if (riga < 0 || riga == rigaCorrente_) return;
+  if (riga < 0) return;
+  if (Cornici()) {
+    if (Locale(riga) == ultimaRiga_) return;
+    ultimaRiga_ = Locale(riga);
+  } else if (riga == rigaCorrente_) {
+    return;
+  }
   rigaCorrente_ = riga;
   AggiornaStatistiche();
 }
@@ -490,7 +578,10 @@ void EditoreRighe::Progresso(std::int64_t, std::int64_t) {
 
 void EditoreRighe::AggiornaStatistiche() {
   if (!pannello_ || bloccoStatistiche_ > 0) return;
-  if (d_.condizioni.size() > 1) pannello_->ImpostaTitolo(d_.etichette.value(rigaCorrente_));
+  if (etichettaRiga_)
+    etichettaRiga_->setText(d_.etichette.value(rigaCorrente_));
+  else if (d_.condizioni.size() > 1)
+    pannello_->ImpostaTitolo(d_.etichette.value(rigaCorrente_));
   pannello_->AggiornaStatistiche();
 }
 
@@ -531,54 +622,69 @@ bool EditoreRighe::VerificaRecuperi() {
 }
 
 bool EditoreRighe::eventFilter(QObject* o, QEvent* e) {
-  if (o == griglia_->viewport()) {
+  QTableWidget* g = nullptr;
+  bool vista = false;
+  for (QTableWidget* x : griglie_) {
+    if (o == x->viewport()) {
+      g = x;
+      vista = true;
+    } else if (o == x) {
+      g = x;
+    }
+  }
+  if (g && vista) {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
       auto* m = static_cast<QMouseEvent*>(e);
-      if (CellaSottoIlPuntatore(griglia_, *m)) griglia_->setFocus();
+      if (CellaSottoIlPuntatore(g, *m)) g->setFocus();
       return true;
     }
     if (e->type() == QEvent::MouseButtonRelease) {
       // The click: a drag has already painted, else the cell toggles.
       auto* m = static_cast<QMouseEvent*>(e);
-      if (!CellaSottoIlPuntatore(griglia_, *m)) return true;
-      const QModelIndex i = griglia_->currentIndex();
+      if (!CellaSottoIlPuntatore(g, *m)) return true;
+      const QModelIndex i = g->currentIndex();
       if (i.column() < Colonna0()) return true;
       if (modoModifica_ != 10)
-        CambiaStatoCella(i.row(), i.column(), 0, m->button() == Qt::LeftButton ? 1 : 2);
+        CambiaStatoCella(Globale(g, i.row()), i.column(), 0, m->button() == Qt::LeftButton ? 1 : 2);
       modoModifica_ = 0;
       VerificaRicalcolo();
       return true;
     }
     if (e->type() == QEvent::MouseMove) {
       auto* m = static_cast<QMouseEvent*>(e);
-      if (!CellaSottoIlPuntatore(griglia_, *m)) return true;
-      const QModelIndex i = griglia_->currentIndex();
+      if (!CellaSottoIlPuntatore(g, *m)) return true;
+      const QModelIndex i = g->currentIndex();
+      const int riga = Globale(g, i.row());
       const int v = i.column() - Colonna0();
-      const bool valore = i.column() >= Colonna0() && v < Valori(i.row());
+      const bool valore = i.column() >= Colonna0() && v < Valori(riga);
       if (valore && (m->buttons() == Qt::LeftButton || m->buttons() == Qt::RightButton)) {
         const int marca = m->buttons() == Qt::LeftButton ? 1 : 0;
-        if (Marca(i.row(), v) != marca) {
-          AzzeraLivelloValore(i.row(), v);
-          ImpostaMarcaCella(i.row(), v, marca);
-          modoModifica_ = 10;
+        const bool cambia = Marca(riga, v) != marca;
+        // In frames a painted cell counts as a change even when it had the mark already.
+        if (cambia || Cornici()) {
+          AzzeraLivelloValore(riga, v);
+          ImpostaMarcaCella(riga, v, marca);
+          if (cambia) modoModifica_ = 10;
           pendente_ = true;
         }
       } else if (i.column() < Colonna0() || valore) {
         if (pendente_) VerificaRicalcolo();
         modoModifica_ = 0;
       }
+      if (etichettaRiga_) etichettaRiga_->setText(d_.etichette.value(riga));
       return true;
     }
-  } else if (o == griglia_ && e->type() == QEvent::KeyPress) {
+  } else if (g && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     const TastoCella t = TastoDellaCella(*k);
     const int modo = t == TastoCella::Consenti ? 1 : t == TastoCella::Escludi ? 3 : t == TastoCella::Recupero ? 2 : -1;
     if (modo < 0 && k->text().isEmpty()) return false;  // arrows as the grid does them
-    const int r = griglia_->currentRow(), c = griglia_->currentColumn();
+    const int locale = g->currentRow(), c = g->currentColumn();
+    const int r = Globale(g, locale);
     if (modo >= 0) CambiaStatoCella(r, c, modo);
     const int ultimaColonna = Colonna0() + Valori(r) - 1;
     if (c >= Colonna0() && c < ultimaColonna) {
-      griglia_->setCurrentCell(r, c + 1);
+      g->setCurrentCell(locale, c + 1);
     } else if (d_.recuperoDaClic && c >= ultimaColonna && c < ColonnaAttiva() - 1) {
       // On the last remainder of a row the development waits for the pointer.
       return true;

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -60,6 +61,12 @@ struct DescrittoreRighe {
       extraCambiata;
   // Room (twips) right of the editing area for the window's own controls.
   int larghezzaExtra = 0, altezzaExtra = 0;
+  // The rows in frames of this many rows each (0: one grid), captioned titoliCornici, two frames
+  // side by side, each with its own grid, level boxes under it and activations. The labels then
+  // name the row under the pointer in "Label1", and the statistics change row only when the
+  // pointer reaches another row of its frame than the last change did.
+  int righePerCornice = 0;
+  QStringList titoliCornici;
 };
 
 class EditoreRighe : public CorniceEditor {
@@ -92,7 +99,14 @@ class EditoreRighe : public CorniceEditor {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  int Colonna0() const { return d_.etichette.isEmpty() ? 0 : 1; }
+  bool Cornici() const { return d_.righePerCornice > 0; }
+  int Colonna0() const { return d_.etichette.isEmpty() || Cornici() ? 0 : 1; }
+  // The grid that shows a row, the row's place in it, and back.
+  QTableWidget* Griglia(int riga) const;
+  int Locale(int riga) const { return Cornici() ? riga % d_.righePerCornice : riga; }
+  int Globale(const QTableWidget* g, int locale) const;
+  void CostruisciCornici(int& destra, int& basso);
+  QCheckBox* CasellaAttivazione(QWidget* genitore, int riga, const QString& testo);
   int ColonnaAttiva() const { return Colonna0() + d_.valori; }
   int Valori(int riga) const;
   int Marca(int riga, int v) const;
@@ -123,6 +137,9 @@ class EditoreRighe : public CorniceEditor {
   int bloccoStatistiche_ = 0;
   QPoint angoloExtra_;
   QTableWidget* griglia_ = nullptr;
+  std::vector<QTableWidget*> griglie_;
+  int ultimaRiga_ = 0;                // the frame row of the last change of the statistics
+  QLabel* etichettaRiga_ = nullptr;  // "Label1" of the frames
   QTableWidget* canc_ = nullptr;
   std::vector<std::vector<QComboBox*>> combo_;
   std::vector<QCheckBox*> checkCol_;

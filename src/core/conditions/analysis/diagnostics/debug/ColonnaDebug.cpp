@@ -140,9 +140,11 @@ std::optional<std::array<int64_t, kRigheDebug + 1>> ValoriColonnaDebug(
   std::array<int64_t, kRigheDebug + 1> v{};
   for (int r = 1; r <= kRigheDebug; ++r) {
     const int cond = CondizioneDebug(r);
-    // The window's own delays of the archive in play, read when it opened.
-    v[static_cast<size_t>(r)] =
-        cond == 114 ? SommaRitardi(c, ritardi) : ValoreCondizione(cond, c, ctx).value_or(0);
+    // The window's own delays of the archive in play, read when it opened, and its own mean gap;
+    // every other row is the condition's measure.
+    v[static_cast<size_t>(r)] = cond == 114   ? SommaRitardi(c, ritardi)
+                                : cond == 118 ? DistanzaMediaRidotta(c)
+                                              : ValoreCondizione(cond, c, ctx).value_or(0);
   }
   return v;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The window "Debug della colonna Vincente.!": six numbers marked on a board (as a rule a winning
 // column), kept in "garv/colonnadebug.txt", and the value of 90 condition measures on them. The
-// values come from the condition catalogue's measures, the ones the diagnosis and the engines use.
+// values are the condition catalogue's measures, the ones the diagnosis and the engines use, but
+// for the window's own mean gap (row 58).
 #include <array>
 #include <cstdint>
 #include <filesystem>
