@@ -58,6 +58,8 @@ std::string DescrizioneErrore(int numero) {
       return "Tipo non corrispondente";
     case 91:
       return "Variabile oggetto o variabile del blocco With non impostata";
+    case 380:
+      return "Valore della proprietà non valido";
     case 482:
       return "Errore della stampante";
     default:

@@ -18,6 +18,7 @@ constexpr int kStileCritico = 16;
 constexpr int kStileAvvertimento = 48;
 constexpr std::int32_t kIndiceFuoriIntervallo = 9;
 constexpr std::int32_t kOggettoNonImpostato = 91;
+constexpr std::int32_t kValoreNonValido = 380;
 // The default title of the program's own message boxes.
 constexpr const char* kTitoloProgramma = "Zefiranto";
 
@@ -694,10 +695,19 @@ ParametriSalvati LeggiParametri(const ParametriStampante& p) {
 
 bool RipristinaParametri(ParametriStampante& p, const ParametriSalvati& v, Avvisi* avvisi,
                          const std::string& titolo) {
-  p.ImpostaOrientamento(v.orientamento);
-  if (v.copie > 0) p.ImpostaCopie(v.copie);
-  if (v.qualita >= -4 && v.qualita <= -1) p.ImpostaQualita(v.qualita);
-  if (v.colore == 1 || v.colore == 2) p.ImpostaColore(v.colore);
+  // A refused step ends it there, with the error box of the preview's own routine.
+  const bool riuscito = p.ImpostaOrientamento(v.orientamento) &&
+                        (v.copie <= 0 || p.ImpostaCopie(v.copie)) &&
+                        (v.qualita < -4 || v.qualita > -1 || p.ImpostaQualita(v.qualita)) &&
+                        ((v.colore != 1 && v.colore != 2) || p.ImpostaColore(v.colore));
+  if (!riuscito) {
+    if (avvisi)
+      avvisi->Messaggio(
+          "F_Anteprima.MemImpParamPrinter",
+          std::to_string(kValoreNonValido) + "- " + DescrizioneErrore(kValoreNonValido),
+          kStileCritico);
+    return false;
+  }
   if (p.ImpostaFormatoCarta(v.formato)) return true;
   if (avvisi)
     avvisi->Messaggio(titolo, TestoFormatoCartaRifiutato(v.formato, p.NomeDispositivo()),

@@ -47,7 +47,7 @@ struct ParametriSalvati {
 ParametriSalvati LeggiParametri(const ParametriStampante& p);
 // Writes them back: the orientation always, the copies when above 0, the quality when -4..-1,
 // the colour when 1 or 2, last the paper size, whose refusal is shown as a warning titled
-// `titolo`. False when the paper size was refused.
+// `titolo`. A refusal of the others ends the restore with an error box. False on any refusal.
 bool RipristinaParametri(ParametriStampante& p, const ParametriSalvati& v, Avvisi* avvisi,
                          const std::string& titolo);
 // "Impossibile impostare il formato di carta codice 9 su PDF".

@@ -24,7 +24,7 @@ struct DefinizioneComando {
   const char* suggerimento;  // tooltip, "" for none
   int tasto;                 // shortcut (Qt::Key), 0 for none
   int menu;                  // KVZZefiranto::Menu that lists it, -1 for none
-  bool (*abilitato)(const Stato&);  // nullptr: enabled whenever built
+  bool (*abilitato)(const Stato&);  // nullptr: always enabled
   bool duranteSviluppo;             // also runs while a development runs (the stop)
 };
 

@@ -303,7 +303,8 @@ class StampanteFinta : public ParametriStampante {
     return true;
   }
   std::int16_t FormatoCarta() const override { return formato; }
-  bool ImpostaCopie(std::int16_t c) override { return Metti("copie", copie, c); }
+  bool rifiutaCopie = false;
+  bool ImpostaCopie(std::int16_t c) override { return Metti("copie", copie, c) && !rifiutaCopie; }
   std::int16_t Copie() const override { return copie; }
   bool ImpostaQualita(std::int16_t q) override { return Metti("qualita", qualita, q); }
   std::int16_t Qualita() const override { return qualita; }
@@ -388,6 +389,15 @@ TEST(ZadaRodez, ParametriRipristinatiDopoIlCambioDiStampante) {
                          : std::vector<std::string>{"Anteprima di stampa\nImpossibile impostare il "
                                                     "formato di carta codice 256 su Finta"});
   }
+  // A printer that refuses a number of copies: the rest is not done.
+  StampanteFinta rifiuta;
+  rifiuta.rifiutaCopie = true;
+  CodaAvvisi avvisi;
+  EXPECT_FALSE(RipristinaParametri(rifiuta, {1, 9, 3, -2, 1}, &avvisi, "Anteprima di stampa"));
+  EXPECT_EQ(rifiuta.chiamate, (std::vector<std::string>{"orientamento 1", "copie 3"}));
+  EXPECT_EQ(avvisi.messaggi, std::vector<std::string>{"F_Anteprima.MemImpParamPrinter\n380- "
+                                                      "Valore della proprietà non valido"});
+
   StampanteFinta f;
   f.orientamento = 2;
   f.formato = 5;
