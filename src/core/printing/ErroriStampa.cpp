@@ -51,6 +51,25 @@ void Driver(Stato& s) {
 
 }  // namespace
 
+std::string DescrizioneErrore(int numero) {
+  switch (numero) {
+    case 6:
+      return "Overflow";
+    case 9:
+      return "Indice non compreso nell'intervallo";
+    case 13:
+      return "Tipo non corrispondente";
+    case 91:
+      return "Variabile oggetto o variabile del blocco With non impostata";
+    case 380:
+      return "Valore della proprietà non valido";
+    case 482:
+      return "Errore della stampante";
+    default:
+      return "Errore definito dall'applicazione o dall'oggetto";
+  }
+}
+
 std::string TestoProblemaStampante() {
   return "Esiste qualche problema che impedisce di eseguire la stampa. Cause e soluzioni "
          "dell'errore:\n\n"

@@ -12,6 +12,9 @@ inline constexpr int kErroreCartellaMancante = 76;
 // The disk refused a write.
 inline constexpr int kErroreScritturaFile = 61;
 
+// The platform's description of a run-time error number ("Overflow", "Errore della stampante").
+std::string DescrizioneErrore(int numero);
+
 // "Esiste qualche problema ..." with its causes and remedies: the printer could not be used.
 std::string TestoProblemaStampante();
 // Shows it in the message box "Errore Stampante:" and marks the request failed (StampaAnnullata).

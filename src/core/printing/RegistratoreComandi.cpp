@@ -2,14 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <type_traits>
 
+#include "core/base/Avvisi.h"
 #include "core/base/Numeri.h"
+#include "core/printing/ErroriStampa.h"
 
 namespace zef {
 
 namespace {
+
+constexpr int kStileCritico = 16;
+constexpr int kStileAvvertimento = 48;
+constexpr std::int32_t kIndiceFuoriIntervallo = 9;
+constexpr std::int32_t kOggettoNonImpostato = 91;
+constexpr std::int32_t kValoreNonValido = 380;
+// The default title of the program's own message boxes.
+constexpr const char* kTitoloProgramma = "Zefiranto";
 
 // The device's user unit: a hundredth of a millimetre.
 constexpr double kUnitaMm = 100;
@@ -39,25 +50,50 @@ std::vector<std::string> Caratteri(const std::string& t) {
   return v;
 }
 
+// A recorded parameter that cannot become what its command needs: the replay stops there.
+struct ParametroGuasto {
+  std::int32_t numero;
+};
+constexpr std::int32_t kTipoNonCorrispondente = 13;
+constexpr std::int32_t kOverflow = 6;
+
 double Numero(const ParametroComando& p) {
   return std::visit(
       [](const auto& v) -> double {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, bool>)
+        if constexpr (std::is_same_v<T, bool>) {
           return v ? -1 : 0;
-        else if constexpr (std::is_arithmetic_v<T>)
+        } else if constexpr (std::is_arithmetic_v<T>) {
           return static_cast<double>(v);
-        else
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          // A number written as text is that number; any other text is the wrong kind.
+          const std::string t = Taglia(v);
+          char* fine = nullptr;
+          const double x = t.empty() ? 0 : std::strtod(t.c_str(), &fine);
+          if (t.empty() || fine != t.c_str() + t.size() || !std::isfinite(x))
+            throw ParametroGuasto{kTipoNonCorrispondente};
+          return x;
+        } else if constexpr (std::is_same_v<T, std::monostate>) {
           return 0;
+        } else {
+          throw ParametroGuasto{kTipoNonCorrispondente};
+        }
       },
       p);
 }
-float Virgola(const ParametroComando& p) { return static_cast<float>(Numero(p)); }
+float Virgola(const ParametroComando& p) {
+  const double v = Numero(p);
+  if (std::abs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+    throw ParametroGuasto{kOverflow};
+  return static_cast<float>(v);
+}
 template <typename T>
 T Intero(const ParametroComando& p) {
   const double v = ArrotondaPari(Numero(p));
-  return static_cast<T>(std::clamp(v, static_cast<double>(std::numeric_limits<T>::min()),
-                                   static_cast<double>(std::numeric_limits<T>::max())));
+  if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
+      v > static_cast<double>(std::numeric_limits<T>::max()))
+    throw ParametroGuasto{kOverflow};
+  return static_cast<T>(v);
 }
 std::string Testo(const ParametroComando& p) {
   const auto* s = std::get_if<std::string>(&p);
@@ -185,7 +221,7 @@ void ZadaRodez::StampaRiga(const std::string& riga) {
 
 void ZadaRodez::RigheDiTesto(int allineamento, float x, float y, const std::string& testo,
                              float rientro, std::int16_t larghezza) {
-  if (!Disegna()) return;
+  if (SenzaDispositivo()) return;
   const std::int32_t n = ContaRighe(testo);
   const auto misura = [this](const std::string& t) { return TextWidth(t); };
   for (std::int32_t i = 0; i <= n; ++i) {
@@ -222,7 +258,8 @@ void ZadaRodez::Linea(double x1, double y1, double x2, double y2) {
 }
 
 void ZadaRodez::PrintShape(float x, float y, float larghezza, float altezza, float arrotondato) {
-  if (Registra(CmdPrintShape, {x, y, larghezza, altezza, arrotondato}) || !Disegna()) return;
+  if (Registra(CmdPrintShape, {x, y, larghezza, altezza, arrotondato}) || SenzaDispositivo())
+    return;
   const double x0 = static_cast<double>(x) + areaX_, y0 = static_cast<double>(y) + areaY_;
   const double w = larghezza, h = altezza;
   if (arrotondato > 0) {
@@ -269,7 +306,11 @@ void ZadaRodez::PrintPicture(float x, float y, std::shared_ptr<const Contenitore
              {x, y, std::shared_ptr<const void>(std::move(immagine)), altezza, larghezza});
     return;
   }
-  if (!Disegna() || !immagine) return;
+  if (SenzaDispositivo()) return;
+  if (!immagine) {
+    MostraErroreStampa(kOggettoNonImpostato);
+    return;
+  }
   const ImmagineSorgente& img = immagine->immagine;
   if (img.larghezza <= 0 || img.altezza <= 0) return;
   const GeometriaDispositivo& g = dispositivo_->Dispositivo();
@@ -328,7 +369,7 @@ void ZadaRodez::PrintRuotato(float x, float y, std::int16_t angolo, const std::s
 }
 
 void ZadaRodez::ScriviTestoXY(float x, float y, const std::string& testo) {
-  if (Registra(CmdScriviTestoXY, {x, y, testo}) || !Disegna()) return;
+  if (Registra(CmdScriviTestoXY, {x, y, testo}) || SenzaDispositivo()) return;
   posX_ = static_cast<double>(x) + areaX_;
   posY_ = static_cast<double>(y) + areaY_;
   StampaRiga(testo);
@@ -463,6 +504,7 @@ void ZadaRodez::NewPage() {
 }
 
 void ZadaRodez::EndDoc() {
+  silenzio_ = false;
   if (registra_) {
     pagine_.push_back(std::move(corrente_));
     corrente_ = ClsPagina{};
@@ -561,13 +603,127 @@ void ZadaRodez::Esegui(const ClsComandi& c, std::int32_t offX, std::int32_t offY
   }
 }
 
-bool ZadaRodez::StampaPaginaAnteprima(std::int32_t pagina, std::int32_t offX, std::int32_t offY) {
-  if (pagina < 1 || pagina > PagineTotAnteprima()) return false;
+bool ZadaRodez::Riproduci(const char* titolo, std::int32_t pagina, std::int32_t offX,
+                          std::int32_t offY) {
   const bool registrava = registra_;
   registra_ = false;
-  for (const ClsComandi& c : pagine_[static_cast<size_t>(pagina - 1)].Param) Esegui(c, offX, offY);
+  std::int32_t numero = 0, linea = 0;
+  if (pagina < 1 || pagina > PagineTotAnteprima()) {
+    numero = kIndiceFuoriIntervallo;
+  } else {
+    const std::vector<ClsComandi>& comandi = pagine_[static_cast<size_t>(pagina - 1)].Param;
+    for (size_t i = 0; i < comandi.size(); ++i) {
+      try {
+        Esegui(comandi[i], offX, offY);
+      } catch (const ParametroGuasto& g) {
+        numero = g.numero;
+        linea = static_cast<std::int32_t>(i + 1);
+        break;
+      }
+    }
+  }
   registra_ = registrava;
+  if (numero != 0 && avvisi)
+    avvisi->Messaggio(titolo, TestoErroreRiproduzione(numero, linea), kStileCritico);
+  return numero == 0;
+}
+
+bool ZadaRodez::StampaPaginaAnteprima(std::int32_t pagina, std::int32_t offX, std::int32_t offY) {
+  return Riproduci("ZadaRodez.StampaPaginaAnteprima", pagina, offX, offY);
+}
+
+bool ZadaRodez::VisualizzaPaginaAnteprima(std::int32_t pagina, std::int32_t offX,
+                                          std::int32_t offY) {
+  return Riproduci("ZadaRodez.VisualizzaPaginaAnteprima", pagina, offX, offY);
+}
+
+bool ZadaRodez::SenzaDispositivo() {
+  if (Disegna()) return false;
+  if (!registra_) MostraErroreStampa(kErroreStampante);
   return true;
+}
+
+void ZadaRodez::MostraErroreStampa(std::int32_t numero) {
+  if (numero == 0 || silenzio_ || !avvisi) return;
+  avvisi->Messaggio("ZadaRodez",
+                    "Errore nella routine di stampa\nErrore numero: " + std::to_string(numero) +
+                        "\n" + DescrizioneErrore(numero),
+                    kStileCritico);
+  if (!avvisi->ChiediSiNo(kTitoloProgramma, "Visualizzare ulteriori errori ?")) silenzio_ = true;
+}
+
+namespace {
+bool In16Bit(std::int32_t v) {
+  return v >= std::numeric_limits<std::int16_t>::min() &&
+         v <= std::numeric_limits<std::int16_t>::max();
+}
+}  // namespace
+
+void ZadaRodez::PaperSize(std::int32_t v) {
+  if (Stampante && In16Bit(v)) Stampante->ImpostaFormatoCarta(static_cast<std::int16_t>(v));
+}
+std::int32_t ZadaRodez::PaperSize() const { return Stampante ? Stampante->FormatoCarta() : 0; }
+void ZadaRodez::Copies(std::int16_t v) {
+  if (Stampante) Stampante->ImpostaCopie(v);
+}
+std::int16_t ZadaRodez::Copies() const { return Stampante ? Stampante->Copie() : 0; }
+void ZadaRodez::PrintQuality(std::int32_t v) {
+  if (Stampante && In16Bit(v)) Stampante->ImpostaQualita(static_cast<std::int16_t>(v));
+}
+void ZadaRodez::ColorMode(std::int32_t v) {
+  if (Stampante && In16Bit(v)) Stampante->ImpostaColore(static_cast<std::int16_t>(v));
+}
+void ZadaRodez::Orientation(std::int32_t v) {
+  if (Stampante && In16Bit(v)) Stampante->ImpostaOrientamento(static_cast<std::int16_t>(v));
+}
+
+bool ZadaRodez::ShowPrinterProperties(std::string& nome) {
+  if (!Stampante) return false;
+  if (nome.empty()) nome = Stampante->NomeDispositivo();
+  return Stampante->MostraProprieta(nome);
+}
+
+bool ZadaRodez::ShowPrinterSetup(std::string& nome) {
+  if (!Stampante) return false;
+  if (nome.empty()) nome = Stampante->NomeDispositivo();
+  return Stampante->MostraImpostazione(nome);
+}
+
+ParametriSalvati LeggiParametri(const ParametriStampante& p) {
+  return {p.Orientamento(), p.FormatoCarta(), p.Copie(), p.Qualita(), p.Colore()};
+}
+
+bool RipristinaParametri(ParametriStampante& p, const ParametriSalvati& v, Avvisi* avvisi,
+                         const std::string& titolo) {
+  // A refused step ends it there, with the error box of the preview's own routine.
+  const bool riuscito = p.ImpostaOrientamento(v.orientamento) &&
+                        (v.copie <= 0 || p.ImpostaCopie(v.copie)) &&
+                        (v.qualita < -4 || v.qualita > -1 || p.ImpostaQualita(v.qualita)) &&
+                        ((v.colore != 1 && v.colore != 2) || p.ImpostaColore(v.colore));
+  if (!riuscito) {
+    if (avvisi)
+      avvisi->Messaggio(
+          "F_Anteprima.MemImpParamPrinter",
+          std::to_string(kValoreNonValido) + "- " + DescrizioneErrore(kValoreNonValido),
+          kStileCritico);
+    return false;
+  }
+  if (p.ImpostaFormatoCarta(v.formato)) return true;
+  if (avvisi)
+    avvisi->Messaggio(titolo, TestoFormatoCartaRifiutato(v.formato, p.NomeDispositivo()),
+                      kStileAvvertimento);
+  return false;
+}
+
+std::string TestoFormatoCartaRifiutato(std::int16_t codice, const std::string& dispositivo) {
+  return "Impossibile impostare il formato di carta codice " + std::to_string(codice) + " su " +
+         dispositivo;
+}
+
+std::string TestoErroreRiproduzione(std::int32_t numero, std::int32_t linea) {
+  std::string t = std::to_string(numero) + "- " + DescrizioneErrore(numero);
+  if (linea > 0) t += " Linea errore " + std::to_string(linea);
+  return t;
 }
 
 bool ZadaRodez::EliminaPaginaAnteprima(std::int32_t pagina) {

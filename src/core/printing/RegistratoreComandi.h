@@ -14,6 +14,49 @@
 
 namespace zef {
 
+class Avvisi;
+
+// The printer the recorder's settings go to (the platform's printer object). The codes are the
+// usual ones: paper 9 A4, 8 A3, 11 A5, 1 Letter, 5 Legal ... 256 a size of its own; quality -1
+// draft .. -4 high, or dots per inch; colour 1 monochrome, 2 colour; orientation 1 portrait,
+// 2 landscape. A setter answers false when the printer refuses the value.
+class ParametriStampante {
+ public:
+  virtual ~ParametriStampante() = default;
+  virtual std::string NomeDispositivo() const = 0;
+  virtual bool ImpostaFormatoCarta(std::int16_t codice) = 0;
+  virtual std::int16_t FormatoCarta() const = 0;
+  virtual bool ImpostaCopie(std::int16_t copie) = 0;
+  virtual std::int16_t Copie() const = 0;
+  virtual bool ImpostaQualita(std::int16_t qualita) = 0;
+  virtual std::int16_t Qualita() const = 0;
+  virtual bool ImpostaColore(std::int16_t modo) = 0;
+  virtual std::int16_t Colore() const = 0;
+  virtual bool ImpostaOrientamento(std::int16_t orientamento) = 0;
+  virtual std::int16_t Orientamento() const = 0;
+  // The printer's own dialogs for the printer of that name: true when the user confirmed.
+  // The setup dialog applies only the orientation chosen.
+  virtual bool MostraProprieta(const std::string& nome) = 0;
+  virtual bool MostraImpostazione(const std::string& nome) = 0;
+};
+
+// The five printer parameters the preview keeps across a change of printer, in this order.
+struct ParametriSalvati {
+  std::int16_t orientamento = 1, formato = 0, copie = 0, qualita = 0, colore = 0;
+};
+ParametriSalvati LeggiParametri(const ParametriStampante& p);
+// Writes them back: the orientation always, the copies when above 0, the quality when -4..-1,
+// the colour when 1 or 2, last the paper size, whose refusal is shown as a warning titled
+// `titolo`. A refusal of the others ends the restore with an error box. False on any refusal.
+bool RipristinaParametri(ParametriStampante& p, const ParametriSalvati& v, Avvisi* avvisi,
+                         const std::string& titolo);
+// "Impossibile impostare il formato di carta codice 9 su PDF".
+std::string TestoFormatoCartaRifiutato(std::int16_t codice, const std::string& dispositivo);
+
+// The report of a replay stopped by a failure: the number, "- ", the description, and where
+// the failing command is known " Linea errore " with its place in the page.
+std::string TestoErroreRiproduzione(std::int32_t numero, std::int32_t linea);
+
 // The command codes (ComandoAnteprima).
 enum ComandoAnteprima : std::int16_t {
   CmdSpaziaturaLinea = 1,
@@ -85,6 +128,27 @@ class ZadaRodez {
   std::uint32_t ColoreSfondoAreaAnteprima = 0x800000;
   std::uint32_t ColoreSfondoFormAnteprima = 0xFFFFFF;
 
+  // Where the settings below go; without one they are ignored.
+  ParametriStampante* Stampante = nullptr;
+  // Where the error reports go; without one they are not shown.
+  Avvisi* avvisi = nullptr;
+  // Printer settings; a value the printer refuses, or beyond 16 bits, is ignored.
+  void PaperSize(std::int32_t v);
+  std::int32_t PaperSize() const;
+  void Copies(std::int16_t v);
+  std::int16_t Copies() const;
+  void PrintQuality(std::int32_t v);
+  void ColorMode(std::int32_t v);
+  void Orientation(std::int32_t v);
+  // The printer's dialogs; an empty name becomes the current printer's, and the caller gets it.
+  bool ShowPrinterProperties(std::string& nome);
+  bool ShowPrinterSetup(std::string& nome);
+
+  // "Errore nella routine di stampa" with the number, then whether to show further errors: "No"
+  // silences this recorder until EndDoc. Nothing for 0 or while silenced.
+  void MostraErroreStampa(std::int32_t numero);
+  bool ErroriSilenziati() const { return silenzio_; }
+
   // True: an empty record and a first page being recorded; false: the record is dropped.
   void Anteprima(bool v);
   bool Registrazione() const { return registra_; }
@@ -149,12 +213,17 @@ class ZadaRodez {
   std::int16_t Page() const;
   std::int32_t PagineTotAnteprima() const { return static_cast<std::int32_t>(pagine_.size()); }
   const std::vector<ClsPagina>& Pagine() const { return pagine_; }
+  // The record itself, as a replay gets it: nothing in it is trusted.
+  std::vector<ClsPagina>& Pagine() { return pagine_; }
   const ClsPagina& PaginaInCorso() const { return corrente_; }
 
   // Replays recorded page n (1-based) onto the output device with the offsets (mm) added to its
-  // positions; the recording switch is back as it was afterwards. False, nothing drawn, for a
-  // page outside the record.
+  // positions; the recording switch is back as it was afterwards. A failure (a page outside the
+  // record, a parameter of the wrong kind) stops the page at that command, what was drawn stays,
+  // and the report goes to the message box titled after the replay (the printer's or, for
+  // VisualizzaPaginaAnteprima, the preview's); the result is then false.
   bool StampaPaginaAnteprima(std::int32_t pagina, std::int32_t offX = 0, std::int32_t offY = 0);
+  bool VisualizzaPaginaAnteprima(std::int32_t pagina, std::int32_t offX = 0, std::int32_t offY = 0);
   // Removes recorded page n; false, nothing changed, outside 1..pages.
   bool EliminaPaginaAnteprima(std::int32_t pagina);
 
@@ -168,9 +237,13 @@ class ZadaRodez {
                     std::int16_t larghezza);
   void Linea(double x1, double y1, double x2, double y2);
   void Esegui(const ClsComandi& c, std::int32_t offX, std::int32_t offY);
+  bool Riproduci(const char* titolo, std::int32_t pagina, std::int32_t offX, std::int32_t offY);
+  // A drawing verb with no document to draw on: the printer error, reported.
+  bool SenzaDispositivo();
 
   bool registra_ = false;
   bool documentoAnteprima_ = false;
+  bool silenzio_ = false;
   float spaziatura_ = 0;
   std::vector<ClsPagina> pagine_;
   ClsPagina corrente_;

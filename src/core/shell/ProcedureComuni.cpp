@@ -1,5 +1,8 @@
 #include "core/shell/ProcedureComuni.h"
 
+#include <filesystem>
+#include <sstream>
+
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 
@@ -20,6 +23,35 @@ void LeggiNomiRidotti(const Stato& s, std::vector<std::string>& nomi) {
     if (!v) break;
     nomi[i] = *v;
   }
+}
+
+std::vector<std::vector<std::string>> ComandiCalcolatrice(const Stato& s) {
+  std::vector<std::vector<std::string>> comandi;
+  LettoreTesto f;
+  if (f.Apri(s.dati.Percorso(kFileCalcolatrice), 64u << 10)) {
+    std::istringstream riga(f.LeggiRiga().value_or(std::string()));
+    std::vector<std::string> parole;
+    for (std::string p; riga >> p;) parole.push_back(p);
+    if (!parole.empty()) comandi.push_back(std::move(parole));
+  }
+  for (const char* p : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"})
+    if (comandi.empty() || comandi.front() != std::vector<std::string>{p}) comandi.push_back({p});
+  return comandi;
+}
+
+int EliminaFileTemporanei(const Stato& s) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  fs::directory_iterator it(s.dati.Radice(), e), fine;
+  int eliminati = 0;
+  for (; !e && it != fine; it.increment(e)) {
+    const std::string nome = it->path().filename().string();
+    // symlink_status: a link is never followed, whatever it points to.
+    std::error_code es;
+    if (nome.empty() || nome[0] != '~' || !fs::is_regular_file(it->symlink_status(es))) continue;
+    if (fs::remove(it->path(), es)) ++eliminati;
+  }
+  return eliminati;
 }
 
 }  // namespace zef

@@ -12,4 +12,16 @@ void ContaEstrazioniArchivio(Stato& s);
 // than the array holds; elements after the last name keep what they held.
 void LeggiNomiRidotti(const Stato& s, std::vector<std::string>& nomi);
 
+// The user's choice of calculator: the first line names the program and its arguments,
+// separated by blanks.
+inline constexpr const char* kFileCalcolatrice = "garv/calcolatrice.txt";
+// The calculators to try, in order, each a program followed by its arguments: the one the
+// setting names, then those a Linux desktop usually ships.
+std::vector<std::vector<std::string>> ComandiCalcolatrice(const Stato& s);
+
+// Deletes the leftover temporary files of the data folder: its ordinary files whose names begin
+// with "~". Links, folders and files below it are left alone, and so is a file that cannot be
+// deleted. Returns how many were deleted.
+int EliminaFileTemporanei(const Stato& s);
+
 }  // namespace zef

@@ -13,7 +13,9 @@ namespace zef {
 void CollegaComandiArchivio(KVZZefiranto& principale) {
   KVZZefiranto* p = &principale;
   RegistroComandi& c = p->Comandi();
-  c.Collega(QStringLiteral("AggiornaArchivio"), p, [p] { MostraColonneUscite(p->stato(), p); });
+  // The toolbar's "Archivio" is the menu's archive editor.
+  for (const char* k : {"AggiornaArchivio", "Archivio"})
+    c.Collega(QString::fromLatin1(k), p, [p] { MostraColonneUscite(p->stato(), p); });
   c.Collega(QStringLiteral("Collegamen"), p, [p] { MostraCollegamento(p->stato(), p); });
   c.Collega(QStringLiteral("BackupArchivio"), p, [p] { MostraCopiaArchivio(p->stato(), p, true); });
   c.Collega(QStringLiteral("RipristinaArchivio"), p,

@@ -45,11 +45,6 @@ QColor Colore(MarcaGruppo m) {
   return QColor(Qt::white);
 }
 
-QString TestoVoce(int n, bool attiva) {
-  return QString::fromStdString(Condizione(n).Didascalia) +
-         (attiva ? QStringLiteral(" attivata") : QStringLiteral(" disattivata"));
-}
-
 }  // namespace
 
 CondizioniInGioco::CondizioniInGioco(Stato& s, Avanzamento* avanzamento, QWidget* parent)
@@ -146,7 +141,6 @@ void CondizioniInGioco::Interruttore(int colonna, int riga, const QPoint& pos) {
   ese.ChiusuraRichiesta = 0;
   ese.CondizioneCambiata = 0;
   ese.FinestraChiamante = 0;
-  const int numeri = s_.gioco.NumeriGioco;
   switch (InterruttoreDelGruppo(*g)) {
     case zef::Interruttore::Nessuno:
       return;
@@ -154,34 +148,28 @@ void CondizioniInGioco::Interruttore(int colonna, int riga, const QPoint& pos) {
       if (CommutaCondizione(s_, g->Condizioni().front())) ese.CondizioneCambiata = 1;
       break;
     case zef::Interruttore::Menu: {
-      const std::vector<int> membri = g->Condizioni();
-      bool qualcuno = false;
-      for (int c : membri) qualcuno = qualcuno || CondizioneConValori(s_.condizioni, c, numeri);
-      if (!qualcuno) return;
+      const zef::MenuGruppo& m = *MenuDelGruppo(*g);
+      const std::vector<VoceMostrata> voci = PreparaMenuGruppo(s_, m);
+      if (voci.empty()) return;
       delete menu_;
       menu_ = new QMenu(this);
-      menu_->setObjectName(QStringLiteral("MenuGruppo"));
-      for (int c : membri) {
-        const bool attiva = s_.condizioni.CondizioneAttiva[static_cast<size_t>(c)] == 1;
-        QAction* a = menu_->addAction(TestoVoce(c, attiva));
-        a->setObjectName(QStringLiteral("Voce%1").arg(c));
+      menu_->setObjectName(QString::fromLatin1(m.Nome));
+      for (const VoceMostrata& v : voci) {
+        QAction* a = menu_->addAction(QString::fromUtf8(v.testo));
+        a->setObjectName(QStringLiteral("Voce%1").arg(v.condizione));
         a->setCheckable(true);
-        a->setChecked(attiva);
-        a->setEnabled(CondizioneConValori(s_.condizioni, c, numeri));
-        connect(a, &QAction::triggered, this, [this, c] {
-          if (CommutaCondizione(s_, c)) s_.esecuzione.CondizioneCambiata = 1;
-        });
+        a->setChecked(v.spuntata);
+        a->setEnabled(v.abilitata);
+        connect(a, &QAction::triggered, this, [this, v] { CliccaVoceMenu(s_, v); });
       }
-      QAction* tutto = menu_->addAction(QStringLiteral("Tutto attivato"));
-      tutto->setObjectName(QStringLiteral("TuttoAttivato"));
-      QAction* niente = menu_->addAction(QStringLiteral("Tutto disattivato"));
-      niente->setObjectName(QStringLiteral("TuttoDisattivato"));
-      connect(tutto, &QAction::triggered, this, [this, g] {
-        if (CommutaGruppo(s_, *g, true)) s_.esecuzione.CondizioneCambiata = 1;
-      });
-      connect(niente, &QAction::triggered, this, [this, g] {
-        if (CommutaGruppo(s_, *g, false)) s_.esecuzione.CondizioneCambiata = 1;
-      });
+      if (m.TuttoAttivato) {
+        QAction* tutto = menu_->addAction(QString::fromUtf8(m.TuttoAttivato));
+        tutto->setObjectName(QStringLiteral("TuttoAttivato"));
+        QAction* niente = menu_->addAction(QString::fromUtf8(m.TuttoDisattivato));
+        niente->setObjectName(QStringLiteral("TuttoDisattivato"));
+        connect(tutto, &QAction::triggered, this, [this, &m] { CliccaTuttoMenu(s_, m, true); });
+        connect(niente, &QAction::triggered, this, [this, &m] { CliccaTuttoMenu(s_, m, false); });
+      }
       menu_->exec(pos);
       break;
     }

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -19,6 +21,27 @@ void ApriDocumento(QWidget*, const QString& percorso) {
   // A path that exists opens as a file; anything else as an address.
   QUrl url = QFileInfo::exists(percorso) ? QUrl::fromLocalFile(percorso) : QUrl::fromUserInput(percorso);
   QDesktopServices::openUrl(url);
+}
+
+bool AvviaCalcolatrice(const std::vector<std::vector<std::string>>& comandi, Avvisi& avvisi) {
+  for (const std::vector<std::string>& c : comandi) {
+    if (c.empty()) continue;
+    const QString nome = QString::fromStdString(c.front());
+    const QFileInfo f(nome);
+    const QString programma = f.isAbsolute() ? (f.isFile() && f.isExecutable() ? nome : QString())
+                                             : QStandardPaths::findExecutable(nome);
+    if (programma.isEmpty()) continue;
+    QStringList argomenti;
+    for (size_t i = 1; i < c.size(); ++i) argomenti << QString::fromStdString(c[i]);
+    if (QProcess::startDetached(programma, argomenti)) return true;
+  }
+  const std::string nome =
+      comandi.empty() || comandi.front().empty() ? "" : comandi.front().front();
+  avvisi.Mostra({113,
+                 "Calcolatrice:",
+                 {"", "La calcolatrice non è installata:", nome,
+                  "il programma si sceglie in garv/calcolatrice.txt"}});
+  return false;
 }
 
 bool ApriGuida(const CartellaDati& dati, Avvisi& avvisi) {

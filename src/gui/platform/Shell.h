@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -14,6 +16,10 @@ class CartellaDati;
 
 // Opens a document, a folder or a web address with the desktop's own program. Errors are ignored.
 void ApriDocumento(QWidget* finestra, const QString& percorso);
+
+// Starts the first calculator of the list that is installed (a program and its arguments, no
+// shell) without waiting for it; when none is, says so and returns false.
+bool AvviaCalcolatrice(const std::vector<std::vector<std::string>>& comandi, Avvisi& avvisi);
 
 // The program's help file, in the data folder.
 inline constexpr const char* kFileGuida = "Garv-Help.chm";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/printing/ImpostazioniStampa.h"
+#include "core/printing/RegistratoreComandi.h"
 
 class QPrinter;
 class QWidget;
@@ -39,6 +40,28 @@ bool MostraProprietaStampante(QWidget* genitore, const std::string& nome);
 
 // The printers as the core's confirmation of a slip print run asks for them.
 SceltaStampante StampantiDellaPiattaforma();
+
+// The command recorder's printer settings on the current printer, whichever it is at the call.
+class ParametriStampanteCorrente : public ParametriStampante {
+ public:
+  explicit ParametriStampanteCorrente(QWidget* genitore) : genitore_(genitore) {}
+  std::string NomeDispositivo() const override;
+  bool ImpostaFormatoCarta(std::int16_t codice) override;
+  std::int16_t FormatoCarta() const override;
+  bool ImpostaCopie(std::int16_t copie) override;
+  std::int16_t Copie() const override;
+  bool ImpostaQualita(std::int16_t qualita) override;
+  std::int16_t Qualita() const override;
+  bool ImpostaColore(std::int16_t modo) override;
+  std::int16_t Colore() const override;
+  bool ImpostaOrientamento(std::int16_t orientamento) override;
+  std::int16_t Orientamento() const override;
+  bool MostraProprieta(const std::string& nome) override;
+  bool MostraImpostazione(const std::string& nome) override;
+
+ private:
+  QWidget* genitore_;
+};
 
 // Printable area of the current printer in millimetres (width, height).
 QSizeF AreaStampabileMm();

@@ -11,7 +11,9 @@ namespace zef::gui {
 
 void CollegaComandiQuotePiramidi(KVZZefiranto& w) {
   RegistroComandi& c = w.Comandi();
-  c.Collega(QStringLiteral("Quote"), &w, [&w] { ApriQuote(w.stato(), &w); });
+  // The toolbar button and the "Utilità" entry open the one dialog.
+  for (const char* k : {"Quote", "DividiInQuote"})
+    c.Collega(QString::fromLatin1(k), &w, [&w] { ApriQuote(w.stato(), &w); });
   c.Collega(QStringLiteral("Partecipanti"), &w, [&w] { ApriDatiClienti(w.stato(), &w); });
   c.Collega(QStringLiteral("CedolinaConDis"), &w, [&w] { ApriCedolinaConDisegno(w); });
   c.Collega(QStringLiteral("Montepremi"), &w, [&w] { ApriMontepremi(w.stato(), &w); });

@@ -10,7 +10,9 @@
 #include <QStatusBar>
 
 #include "core/archive/Archivio.h"
+#include "core/archive/ScaricaArchivio.h"
 #include "core/archive/TabelleRitardi.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/shell/Avvio.h"
@@ -19,15 +21,14 @@
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/Comfronto.h"
-#include "gui/analysis/Confrontiamo.h"
 #include "gui/analysis/Comfronto2.h"
+#include "gui/analysis/Confrontiamo.h"
 #include "gui/analysis/StatAnalisi.h"
 #include "gui/analysis/StatAnalisi2.h"
 #include "gui/analysis/StatisticheS.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/archive/MenuArchivio.h"
-#include "core/conditions/core/CatalogoCondizioni.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/EditoriCondizioni.h"
@@ -35,30 +36,30 @@
 #include "gui/conditions/diagnostics/DebuGG.h"
 #include "gui/conditions/diagnostics/video.h"
 #include "gui/conditions/editors/Sequele1.h"
-#include "gui/platform/Shell.h"
-#include "gui/conditions/performance/RendimentoCondizione.h"
-#include "gui/conditions/valuegroups/RendimentoCondizioni.h"
 #include "gui/conditions/editors/andor/ColAndOr.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
 #include "gui/conditions/editors/picchetto/PicchettoSomma.h"
+#include "gui/conditions/performance/RendimentoCondizione.h"
+#include "gui/conditions/valuegroups/RendimentoCondizioni.h"
+#include "gui/cruciverba/Cruciverba.h"
 #include "gui/forecast/Pronostico.h"
+#include "gui/platform/Shell.h"
 #include "gui/printing/VociStampa.h"
-#include "gui/shell/Avviso.h"
-#include "gui/shell/BarraStrumenti.h"
-#include "gui/shell/Forum.h"
 #include "gui/reduced/GestRidotti.h"
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
-#include "gui/retailer/ComandiRicevitoria.h"
-#include "gui/cruciverba/Cruciverba.h"
-#include "gui/retailer/bank/StampaSingola.h"
-#include "gui/systems/operations/ConfrontaColonne.h"
 #include "gui/reduced/gestRidotti2.h"
-#include "gui/systems/operations/UnisciColonne.h"
+#include "gui/retailer/ComandiRicevitoria.h"
+#include "gui/retailer/bank/StampaSingola.h"
+#include "gui/shell/Avviso.h"
+#include "gui/shell/BarraStrumenti.h"
+#include "gui/shell/Forum.h"
 #include "gui/shell/RegistroComandi.h"
 #include "gui/statistics/MenuStatistiche.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
+#include "gui/systems/operations/ConfrontaColonne.h"
+#include "gui/systems/operations/UnisciColonne.h"
 
 namespace zef {
 
@@ -120,7 +121,12 @@ void KVZZefiranto::CreaMenu() {
   InstallaTastoGuida(this, [this] { comandi_->Esegui(QStringLiteral("Help")); });
   c.Collega(QStringLiteral("ColonneVideo"), this, [this] { ApriColonneSulVideo(*this); });
   c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
-  c.Collega(QStringLiteral("GraficoVincite"), this, [this] { ApriComfronto(*this); });
+  for (const char* k : {"GraficoVincite", "Probabilita"})
+    c.Collega(QString::fromLatin1(k), this, [this] { ApriComfronto(*this); });
+  c.Collega(QStringLiteral("Calcolatrice"), this,
+            [this] { AvviaCalcolatrice(ComandiCalcolatrice(stato_), *stato_.avvisi); });
+  c.Collega(QStringLiteral("HomePage"), this,
+            [this] { ApriDocumento(this, QString::fromStdString(SitoProduttore(stato_))); });
   c.Collega(QStringLiteral("DistVincite"), this, [this] { ApriComfronto2(*this); });
   c.Collega(QStringLiteral("Torta"), this, [this] { ApriTortaa(*this); });
   c.Collega(QStringLiteral("ConfrontoArchivio"), this, [this] { ApriConfrontiamo(*this); });
@@ -176,6 +182,7 @@ bool KVZZefiranto::Carica(Forum* splash) {
   CaricaCondizioniInGioco(*this, finestre_.Trova<Pronostico>());
   LeggiCoordinateSchedina(s);
   ContaEstrazioniArchivio(s);
+  EliminaFileTemporanei(s);
   AggiornaTesti();
   setEnabled(true);
   return true;
@@ -226,6 +233,7 @@ void KVZZefiranto::closeEvent(QCloseEvent* e) {
   SalvaOpzioni(s);
   s.colonne.Libera();
   EliminaFileEccedenti(s);
+  EliminaFileTemporanei(s);
   chiuso_ = true;
   e->accept();
 }

@@ -2,7 +2,7 @@
 // Every command of the program once, keyed as the main toolbar is: its text, tooltip, key, menu
 // and the rule that says when it is enabled. Each command has one QAction; the menus, the toolbar
 // and the windows' buttons show that action, and one pass over the state decides what is
-// enabled. A command whose window is not built yet is an entry marked so, always disabled.
+// enabled.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,10 +24,8 @@ struct DefinizioneComando {
   const char* suggerimento;  // tooltip, "" for none
   int tasto;                 // shortcut (Qt::Key), 0 for none
   int menu;                  // KVZZefiranto::Menu that lists it, -1 for none
-  bool costruito;            // false: the command's window is not built yet
-  bool (*abilitato)(const Stato&);  // nullptr: enabled whenever built
-  bool duranteSviluppo;      // also runs while a development runs (the stop)
-  bool nascosto = false;     // a menu entry the program keeps hidden, built or not
+  bool (*abilitato)(const Stato&);  // nullptr: always enabled
+  bool duranteSviluppo;             // also runs while a development runs (the stop)
 };
 
 // The table, in menu order.

@@ -1,9 +1,11 @@
 // The marks of the conditions-in-play grid and the group switches, checked through a development.
-#include "core/conditions/core/CondizioniInGioco.h"
-
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/CondizioniInGioco.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 
@@ -197,23 +199,237 @@ TEST(CondizioniInGioco, LoSviluppoSegueGliInterruttori) {
   EXPECT_LT(soloSomma, tutte);
   EXPECT_GT(soloSomma, 0);
 
-  const GruppoCondizioni& pari = Cella(0, 16);
-  ASSERT_TRUE(CommutaGruppo(t.s, pari, true));
+  // "Pari": its pop-up's first item is condition 1.
+  const MenuGruppo& pari = *MenuDelGruppo(Cella(0, 16));
+  const std::vector<VoceMostrata> prima = PreparaMenuGruppo(t.s, pari);
+  ASSERT_EQ(prima.size(), 2u);
+  CliccaVoceMenu(t.s, prima[0]);
   const int64_t entrambe = Sviluppa(t);
   EXPECT_LT(entrambe, soloSomma);
-  EXPECT_FALSE(CommutaGruppo(t.s, pari, true));  // nothing left to switch
+  // The same item again, its tick now behind the flag: nothing changes.
+  CliccaVoceMenu(t.s, prima[0]);
+  EXPECT_EQ(Sviluppa(t), entrambe);
 
   ASSERT_TRUE(CommutaCondizione(t.s, 111));
   const int64_t soloPari = Sviluppa(t);
   EXPECT_GT(soloPari, entrambe);
   EXPECT_NE(soloPari, soloSomma);
 
-  ASSERT_TRUE(CommutaGruppo(t.s, pari, false));
+  CliccaVoceMenu(t.s, PreparaMenuGruppo(t.s, pari)[0]);
   EXPECT_EQ(Sviluppa(t), tutte);
   // Switching twice gives the same count back.
   ASSERT_TRUE(CommutaCondizione(t.s, 111));
   ASSERT_TRUE(CommutaCondizione(t.s, 111));
   EXPECT_EQ(Sviluppa(t), tutte);
+}
+
+// The pop-ups as the right click prepares them: captions for either state, availability, the
+// "Tutto" items only where the menu has them, the shared menus' base.
+TEST(MenuGruppi, VociDelleCelle) {
+  struct Caso {
+    int colonna, riga;
+    std::function<void(ImpostazioneCondizioni&)> prepara;
+    std::vector<std::string> testi;
+    std::vector<bool> abilitate;
+    const char* tutto;  // nullptr: no "Tutto" items
+    int base;           // ParametroComune afterwards (-7 untouched)
+  };
+  const std::vector<Caso> casi = {
+      {0,
+       9,
+       [](ImpostazioneCondizioni& i) { i.ValoriCondizione[3][0] = 1; },
+       {"Dispari                     disattivata", "Dispari consecutivi  disattivata"},
+       {true, false},
+       nullptr,
+       2},
+      {1,
+       0,
+       [](ImpostazioneCondizioni& i) {
+         i.ValoriCondizione[14][6] = 2;
+         i.CondizioneAttiva[13] = 1;
+       },
+       {"Ponte                attivata", "Ponte Passo n  disattivata"},
+       {false, true},
+       nullptr,
+       12},
+      {0,
+       6,
+       [](ImpostazioneCondizioni& i) {
+         i.ValoriCondizione[48][1] = 1;
+         i.CondizioneAttiva[48] = 1;
+       },
+       {"Consecutivita 4 Attivata", "consecutivita 3 disattivata", "consecutivita 2 disattivata"},
+       {true, false, false},
+       "Tuto Attivato",
+       47},
+      // The remainders: availability looks at 0..8 only.
+      {1,
+       3,
+       [](ImpostazioneCondizioni& i) {
+         i.ValoriResti[0][8] = 1;
+         i.ValoriResti[1][9] = 1;
+         i.CondizioneAttiva[107] = 1;
+       },
+       {" 2 Diviso disattivata", " 3 Diviso disattivata", " 4 Diviso disattivata",
+        " 5 Diviso disattivata", " 6 Diviso disattivata", " 7 Diviso disattivata",
+        " 8 Diviso disattivata", " 9 Diviso attivata"},
+       {true, false, false, false, false, false, false, false},
+       "Tutto attivato",
+       -7},
+      {1,
+       1,
+       [](ImpostazioneCondizioni& i) { i.ValoriPresenzaCifra[9][7] = 1; },
+       {"Presenza Cifra N° 0Disattivato", "Presenza Cifra N° 1Disattivato",
+        "Presenza Cifra N° 2Disattivato", "Presenza Cifra N° 3Disattivato",
+        "Presenza Cifra N° 4Disattivato", "Presenza Cifra N° 5Disattivato",
+        "Presenza Cifra N° 6Disattivato", "Presenza Cifra N° 7Disattivato",
+        "Presenza Cifra N° 8Disattivato", "Presenza Cifra N° 9Disattivato"},
+       {false, false, false, false, false, false, false, false, false, true},
+       "Tutto attivato",
+       -7},
+      {0,
+       8,
+       [](ImpostazioneCondizioni& i) {
+         i.ValoriDiffSomme[1][43] = 1;
+         i.CondizioneAttiva[108] = 1;
+       },
+       {"Somma Minima attivata", "Somma Massima disattivata"},
+       {false, true},
+       nullptr,
+       -7},
+      {1,
+       11,
+       [](ImpostazioneCondizioni& i) { i.ValoriDecinePiuUnita[12] = 1; },
+       {"Decine differenti disattivata", "Unità Differenti disattivata",
+        "Somma Decine Unità disattivata"},
+       {false, false, true},
+       "Tutto Attivato",
+       -7},
+      // The patterns: D odd, P even, " - " not set; for the sequele " * ", and 3 adds nothing.
+      {0,
+       17,
+       [](ImpostazioneCondizioni& i) {
+         i.ValoriCondizione[51][2] = 1;
+         i.SchemiPariDispari[1] = {9, 0, 1, 0, 1, 2, 2};
+         for (size_t k = 2; k <= 11; ++k) i.SchemiPariDispari[k] = {0, 1, 1, 1, 1, 1, 1};
+       },
+       {"DPDP -  -   Disattivata", "PPPPPP  Disattivata", "PPPPPP  Disattivata",
+        "PPPPPP  Disattivata", "PPPPPP  Disattivata", "PPPPPP  Disattivata", "PPPPPP  Disattivata",
+        "PPPPPP  Disattivata", "PPPPPP  Disattivata", "PPPPPP  Disattivata", "PPPPPP  Disattivata"},
+       {true, false, false, false, false, false, false, false, false, false, false},
+       "Tutto attivato",
+       50},
+      {1,
+       7,
+       [](ImpostazioneCondizioni& i) {
+         i.ValoriCondizione[33][0] = 1;
+         i.CondizioneAttiva[33] = 1;
+         for (size_t k = 1; k <= 11; ++k) i.SchemiSequele[k] = {6, 1, 3, 2, 0, 0, 1};
+       },
+       {"P * DDP  Disattivata", "P * DDP  Disattivata", "P * DDP  Disattivata",
+        "P * DDP  Disattivata", "P * DDP  Disattivata", "P * DDP  Disattivata",
+        "P * DDP  Disattivata", "P * DDP  Disattivata", "P * DDP  Disattivata",
+        "P * DDP  Disattivata", "P * DDP  Attivata"},
+       {false, false, false, false, false, false, false, false, false, false, true},
+       "Tutto attivato",
+       22},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(Cella(k.colonna, k.riga).Didascalia);
+    StatoInMemoria t;
+    t.s.gioco.NumeriGioco = 48;
+    t.s.esecuzione.ParametroComune = -7;
+    k.prepara(t.s.condizioni);
+    const MenuGruppo* m = MenuDelGruppo(Cella(k.colonna, k.riga));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(InterruttoreDelGruppo(Cella(k.colonna, k.riga)), Interruttore::Menu);
+    const std::vector<VoceMostrata> voci = PreparaMenuGruppo(t.s, *m);
+    std::vector<std::string> testi;
+    std::vector<bool> abilitate;
+    for (const VoceMostrata& v : voci) {
+      testi.push_back(v.testo);
+      abilitate.push_back(v.abilitata);
+      EXPECT_EQ(v.spuntata,
+                t.s.condizioni.CondizioneAttiva[static_cast<size_t>(v.condizione)] == 1);
+    }
+    EXPECT_EQ(testi, k.testi);
+    EXPECT_EQ(abilitate, k.abilitate);
+    EXPECT_EQ(m->TuttoAttivato ? std::string(m->TuttoAttivato) : "", k.tutto ? k.tutto : "");
+    EXPECT_EQ(t.s.esecuzione.ParametroComune, k.base);
+  }
+}
+
+TEST(MenuGruppi, OgniMenuElencaLeCondizioniDellaSuaCella) {
+  for (const MenuGruppo& m : MenuGruppi()) {
+    const GruppoCondizioni& g = Cella(m.Colonna, m.Riga);
+    std::vector<int> voci;
+    for (const VoceMenuGruppo& v : m.Voci) voci.push_back(v.Condizione);
+    EXPECT_EQ(voci, g.Condizioni()) << g.Didascalia;
+    EXPECT_EQ(m.TuttoAttivato == nullptr, m.TuttoDisattivato == nullptr) << g.Didascalia;
+    // A shared menu's item k is the base + k.
+    if (m.Base >= 0) {
+      for (size_t k = 0; k < m.Voci.size(); ++k)
+        EXPECT_EQ(m.Voci[k].Condizione, m.Base + static_cast<int>(k) + 1) << g.Didascalia;
+    }
+  }
+  // Single conditions switch at once; tools and the editor-only cells not at all.
+  EXPECT_EQ(InterruttoreDelGruppo(Cella(0, 12)), Interruttore::Diretto);
+  EXPECT_EQ(InterruttoreDelGruppo(Cella(0, 3)), Interruttore::Nessuno);
+}
+
+TEST(MenuGruppi, VociETutto) {
+  StatoInMemoria t;
+  t.s.gioco.NumeriGioco = 48;
+  ImpostazioneCondizioni& imp = t.s.condizioni;
+  auto& ese = t.s.esecuzione;
+  // No value anywhere: no menu, the base untouched.
+  ese.ParametroComune = -7;
+  EXPECT_TRUE(PreparaMenuGruppo(t.s, *MenuDelGruppo(Cella(0, 9))).empty());
+  EXPECT_EQ(ese.ParametroComune, -7);
+  // One shared shape, two groups: item 1 is condition 3, then 13.
+  imp.ValoriCondizione[3][1] = imp.ValoriCondizione[13][1] = 1;
+  for (auto [riga, colonna, condizione] : {std::tuple{9, 0, 3}, {0, 1, 13}}) {
+    ese.CondizioneCambiata = 0;
+    const auto voci = PreparaMenuGruppo(t.s, *MenuDelGruppo(Cella(colonna, riga)));
+    CliccaVoceMenu(t.s, voci[0]);
+    EXPECT_EQ(imp.CondizioneAttiva[static_cast<size_t>(condizione)], 1);
+    EXPECT_EQ(ese.CondizioneCambiata, 1);
+  }
+  // A tick that disagrees with the flag: nothing, not even the change mark.
+  ese.CondizioneCambiata = 0;
+  CliccaVoceMenu(t.s, VoceMostrata{13, "", false, true});
+  EXPECT_EQ(imp.CondizioneAttiva[13], 1);
+  EXPECT_EQ(ese.CondizioneCambiata, 0);
+
+  // "Tutto" on the remainders looks at 0..10; a member without values keeps its flag.
+  const MenuGruppo& resti = *MenuDelGruppo(Cella(1, 3));
+  imp.ValoriResti[0][10] = 1;
+  imp.ValoriResti[1][2] = 2;
+  imp.CondizioneAttiva[102] = 1;
+  CliccaTuttoMenu(t.s, resti, true);
+  EXPECT_EQ(ese.CondizioneCambiata, 1);
+  for (int c = 100; c <= 107; ++c)
+    EXPECT_EQ(imp.CondizioneAttiva[static_cast<size_t>(c)], c <= 102 ? 1 : 0) << c;
+  CliccaTuttoMenu(t.s, resti, false);
+  for (int c = 100; c <= 107; ++c)
+    EXPECT_EQ(imp.CondizioneAttiva[static_cast<size_t>(c)], c == 102 ? 1 : 0) << c;
+  // Nothing to change: still a change.
+  ese.CondizioneCambiata = 0;
+  CliccaTuttoMenu(t.s, resti, false);
+  EXPECT_EQ(ese.CondizioneCambiata, 1);
+  // 45 and 62 on their marks, 79 on its own table.
+  const MenuGruppo& sdud = *MenuDelGruppo(Cella(1, 11));
+  imp.ValoriCondizione[62][6] = 1;
+  imp.ValoriDecinePiuUnita[12] = 1;
+  CliccaTuttoMenu(t.s, sdud, true);
+  EXPECT_EQ(imp.CondizioneAttiva[45], 0);
+  EXPECT_EQ(imp.CondizioneAttiva[62], 1);
+  EXPECT_EQ(imp.CondizioneAttiva[79], 1);
+  // A menu without "Tutto" items has nothing to do.
+  ese.CondizioneCambiata = 0;
+  CliccaTuttoMenu(t.s, *MenuDelGruppo(Cella(0, 9)), false);
+  EXPECT_EQ(imp.CondizioneAttiva[3], 1);
+  EXPECT_EQ(ese.CondizioneCambiata, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/base/Avvisi.h"
 #include "core/printing/RegistratoreComandi.h"
 
 namespace zef {
@@ -284,6 +285,211 @@ TEST(ZadaRodez, RoutineDiTesto) {
   for (const Caso& c : std::initializer_list<Caso>{
            {10, 50, 5}, {1, 50, 1}, {10, 250, 25}, {0.4, 200, 0.4}, {0.5, 200, 1}})
     EXPECT_DOUBLE_EQ(ScalaZoom(c.v, c.zoom), c.atteso);
+}
+
+namespace {
+
+// A printer that records what is set on it and refuses what a real one would.
+class StampanteFinta : public ParametriStampante {
+ public:
+  std::vector<std::string> chiamate;
+  std::int16_t formato = 9, copie = 1, qualita = -1, colore = 2, orientamento = 1;
+  bool conferma = true;
+  std::string NomeDispositivo() const override { return "Finta"; }
+  bool ImpostaFormatoCarta(std::int16_t c) override {
+    chiamate.push_back("formato " + std::to_string(c));
+    if (c == 256) return false;
+    formato = c;
+    return true;
+  }
+  std::int16_t FormatoCarta() const override { return formato; }
+  bool rifiutaCopie = false;
+  bool ImpostaCopie(std::int16_t c) override { return Metti("copie", copie, c) && !rifiutaCopie; }
+  std::int16_t Copie() const override { return copie; }
+  bool ImpostaQualita(std::int16_t q) override { return Metti("qualita", qualita, q); }
+  std::int16_t Qualita() const override { return qualita; }
+  bool ImpostaColore(std::int16_t c) override { return Metti("colore", colore, c); }
+  std::int16_t Colore() const override { return colore; }
+  bool ImpostaOrientamento(std::int16_t o) override {
+    return Metti("orientamento", orientamento, o);
+  }
+  std::int16_t Orientamento() const override { return orientamento; }
+  bool MostraProprieta(const std::string& n) override {
+    chiamate.push_back("proprieta " + n);
+    return conferma;
+  }
+  bool MostraImpostazione(const std::string& n) override {
+    chiamate.push_back("impostazione " + n);
+    return conferma;
+  }
+
+ private:
+  bool Metti(const char* nome, std::int16_t& campo, std::int16_t v) {
+    chiamate.push_back(std::string(nome) + " " + std::to_string(v));
+    campo = v;
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(ZadaRodez, ImpostazioniDellaStampante) {
+  ZadaRodez z;
+  // No printer: nothing to set, nothing to read, no dialog.
+  z.PaperSize(9);
+  EXPECT_EQ(z.PaperSize(), 0);
+  std::string nome;
+  EXPECT_FALSE(z.ShowPrinterSetup(nome));
+  StampanteFinta f;
+  z.Stampante = &f;
+  z.PaperSize(8);
+  z.PaperSize(70000);  // beyond 16 bits: ignored
+  z.PaperSize(256);    // refused: ignored without a word
+  z.Copies(3);
+  z.PrintQuality(-4);
+  z.ColorMode(1);
+  z.Orientation(2);
+  EXPECT_EQ(f.chiamate, (std::vector<std::string>{"formato 8", "formato 256", "copie 3",
+                                                  "qualita -4", "colore 1", "orientamento 2"}));
+  EXPECT_EQ(z.PaperSize(), 8);
+  EXPECT_EQ(z.Copies(), 3);
+  // An empty name is the current printer's, and the caller gets it back.
+  f.chiamate.clear();
+  EXPECT_TRUE(z.ShowPrinterSetup(nome));
+  EXPECT_EQ(nome, "Finta");
+  f.conferma = false;
+  std::string altra = "Altra";
+  EXPECT_FALSE(z.ShowPrinterProperties(altra));
+  EXPECT_EQ(f.chiamate, (std::vector<std::string>{"impostazione Finta", "proprieta Altra"}));
+}
+
+TEST(ZadaRodez, ParametriRipristinatiDopoIlCambioDiStampante) {
+  struct Caso {
+    ParametriSalvati salvati;
+    std::vector<std::string> chiamate;
+    bool riuscito;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {{1, 9, 2, -4, 1},
+            {"orientamento 1", "copie 2", "qualita -4", "colore 1", "formato 9"},
+            true},
+           // Copies of 0, a quality outside -4..-1 and a colour mode of 3 are left as they are.
+           {{2, 11, 0, -5, 3}, {"orientamento 2", "formato 11"}, true},
+           {{2, 9, 1, 600, 0}, {"orientamento 2", "copie 1", "formato 9"}, true},
+           {{1, 256, 1, -1, 2},
+            {"orientamento 1", "copie 1", "qualita -1", "colore 2", "formato 256"},
+            false},
+       }) {
+    StampanteFinta f;
+    CodaAvvisi avvisi;
+    EXPECT_EQ(RipristinaParametri(f, k.salvati, &avvisi, "Anteprima di stampa"), k.riuscito);
+    EXPECT_EQ(f.chiamate, k.chiamate);
+    EXPECT_EQ(avvisi.messaggi,
+              k.riuscito ? std::vector<std::string>{}
+                         : std::vector<std::string>{"Anteprima di stampa\nImpossibile impostare il "
+                                                    "formato di carta codice 256 su Finta"});
+  }
+  // A printer that refuses a number of copies: the rest is not done.
+  StampanteFinta rifiuta;
+  rifiuta.rifiutaCopie = true;
+  CodaAvvisi avvisi;
+  EXPECT_FALSE(RipristinaParametri(rifiuta, {1, 9, 3, -2, 1}, &avvisi, "Anteprima di stampa"));
+  EXPECT_EQ(rifiuta.chiamate, (std::vector<std::string>{"orientamento 1", "copie 3"}));
+  EXPECT_EQ(avvisi.messaggi, std::vector<std::string>{"F_Anteprima.MemImpParamPrinter\n380- "
+                                                      "Valore della proprietà non valido"});
+
+  StampanteFinta f;
+  f.orientamento = 2;
+  f.formato = 5;
+  const ParametriSalvati v = LeggiParametri(f);
+  EXPECT_EQ(v.orientamento, 2);
+  EXPECT_EQ(v.formato, 5);
+  EXPECT_EQ(v.copie, 1);
+  EXPECT_EQ(v.qualita, -1);
+  EXPECT_EQ(v.colore, 2);
+}
+
+// Each failure of a drawing verb is reported until the user asks for no more, until EndDoc.
+TEST(ZadaRodez, ErroriDiStampaEIlSilenzio) {
+  CodaAvvisi avvisi;
+  ZadaRodez z;  // no printer to draw on
+  z.avvisi = &avvisi;
+  z.MostraErroreStampa(0);
+  EXPECT_TRUE(avvisi.messaggi.empty());
+  const std::string errore =
+      "ZadaRodez\nErrore nella routine di stampa\nErrore numero: 482\nErrore della stampante";
+  avvisi.risposteSiNo = {true, false};
+  z.PrintLeft(10, 10, "uno", 0, 0);
+  z.PrintShape(10, 10, 5, 5, 0);
+  z.PrintCentre(10, 10, "tre", 0);
+  EXPECT_EQ(avvisi.messaggi, (std::vector<std::string>{errore, errore}));
+  EXPECT_EQ(avvisi.domandeSiNo,
+            (std::vector<std::string>(2, "Zefiranto\nVisualizzare ulteriori errori ?")));
+  EXPECT_TRUE(z.ErroriSilenziati());
+  z.EndDoc();
+  EXPECT_FALSE(z.ErroriSilenziati());
+  z.ScriviTestoXY(1, 1, "x");
+  EXPECT_EQ(avvisi.messaggi.size(), 3u);
+  // A picture without its holder, on a printer that works.
+  Banco b;
+  b.z.avvisi = &avvisi;
+  avvisi.messaggi.clear();
+  b.z.PrintPicture(10, 10, nullptr, 0, 0);
+  ASSERT_EQ(avvisi.messaggi.size(), 1u);
+  EXPECT_NE(avvisi.messaggi[0].find("Errore numero: 91\n"), std::string::npos);
+  // Recording draws nothing and reports nothing.
+  z.Anteprima(true);
+  z.PrintLeft(10, 10, "uno", 0, 0);
+  EXPECT_EQ(avvisi.messaggi.size(), 1u);
+}
+
+// A replay that meets a parameter it cannot use stops at that command, keeps what it drew and
+// says where it stopped.
+TEST(ZadaRodez, RiproduzioneInterrottaSegnalata) {
+  struct Caso {
+    ClsComandi guasto;
+    std::string messaggio;
+  };
+  const std::vector<Caso> casi = {
+      {{CmdPrintLeft, {std::string("x?"), 0.0f, std::string("b"), 0.0f, std::int16_t{0}}},
+       "13- Tipo non corrispondente Linea errore 2"},
+      {{CmdFontSize, {std::int32_t{100000}}}, "6- Overflow Linea errore 2"},
+      {{CmdCurrentX, {std::shared_ptr<const void>()}},
+       "13- Tipo non corrispondente Linea errore 2"},
+  };
+  for (const Caso& k : casi) {
+    Banco registrata;
+    registrata.z.Anteprima(true);
+    registrata.z.PrintLeft(10, 10, "prima", 0, 0);
+    registrata.z.PrintLeft(10, 30, "terza", 0, 0);
+    auto& comandi = registrata.z.Pagine();
+    registrata.z.NewPage();
+    comandi[0].Param.insert(comandi[0].Param.begin() + 1, k.guasto);
+    Banco riprodotta;
+    CodaAvvisi avvisi;
+    registrata.z.avvisi = &avvisi;
+    registrata.z.Dispositivo(&riprodotta.doc);
+    EXPECT_FALSE(registrata.z.StampaPaginaAnteprima(1));
+    EXPECT_EQ(Scritte(riprodotta.Pagina()), (std::vector<Scritta>{{"prima", 1000, 1000}}));
+    EXPECT_EQ(avvisi.messaggi,
+              std::vector<std::string>{"ZadaRodez.StampaPaginaAnteprima\n" + k.messaggio});
+    EXPECT_TRUE(registrata.z.Registrazione());  // recording again afterwards
+  }
+  // A number written as text is that number; a page outside the record has no line.
+  Banco registrata;
+  registrata.z.Anteprima(true);
+  registrata.z.NewPage();
+  registrata.z.Pagine()[0].Param.push_back(
+      {CmdPrintLeft, {std::string(" 12 "), 7.0f, std::string("testo"), 0.0f, std::int16_t{0}}});
+  Banco riprodotta;
+  CodaAvvisi avvisi;
+  registrata.z.avvisi = &avvisi;
+  registrata.z.Dispositivo(&riprodotta.doc);
+  EXPECT_TRUE(registrata.z.VisualizzaPaginaAnteprima(1));
+  EXPECT_FALSE(registrata.z.VisualizzaPaginaAnteprima(5));
+  EXPECT_EQ(Scritte(riprodotta.Pagina()), (std::vector<Scritta>{{"testo", 1200, 700}}));
+  EXPECT_EQ(avvisi.messaggi, std::vector<std::string>{"ZadaRodez.VisualizzaPaginaAnteprima\n9- "
+                                                      "Indice non compreso nell'intervallo"});
 }
 
 }  // namespace zef

@@ -151,6 +151,43 @@ TEST(CondizioniInGiocoFinestra, InterruttoriDellaGriglia) {
   EXPECT_EQ(imp.CondizioneAttiva[2], 1);
   EXPECT_EQ(p.s.esecuzione.CondizioneCambiata, 1);
   EXPECT_EQ(Sfondo(*g, 0, 16), QColor(159, 159, 159));
+  // "Resto": its own menu, its own captions, "Tutto" as it spells it; "Tutto disattivato"
+  // takes out the divisors with values and always counts as a change.
+  imp.ValoriResti[0][3] = 1;
+  imp.CondizioneAttiva[100] = 1;
+  p.s.esecuzione.CondizioniModificate = 0;
+  QStringList testi;
+  QTimer::singleShot(0, [&] {
+    QMenu* m = w.MenuGruppo();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->objectName(), QStringLiteral("Restiaa"));
+    for (QAction* a : m->actions()) testi << a->text();
+    if (qEnvironmentVariableIsSet("ZEF_SCREENSHOT"))
+      m->grab().save(qEnvironmentVariable("ZEF_SCREENSHOT"));
+    m->findChild<QAction*>(QStringLiteral("TuttoDisattivato"))->trigger();
+    m->close();
+  });
+  w.Interruttore(1, 3, QPoint(10, 10));
+  EXPECT_EQ(
+      testi,
+      (QStringList{QStringLiteral(" 2 Diviso attivata"), QStringLiteral(" 3 Diviso disattivata"),
+                   QStringLiteral(" 4 Diviso disattivata"), QStringLiteral(" 5 Diviso disattivata"),
+                   QStringLiteral(" 6 Diviso disattivata"), QStringLiteral(" 7 Diviso disattivata"),
+                   QStringLiteral(" 8 Diviso disattivata"), QStringLiteral(" 9 Diviso disattivata"),
+                   QStringLiteral("Tutto attivato"), QStringLiteral("Tutto disattivato")}));
+  EXPECT_EQ(imp.CondizioneAttiva[100], 0);
+  EXPECT_EQ(p.s.esecuzione.CondizioniModificate, 1);
+  // "Ponte" has no "Tutto" items.
+  imp.ValoriCondizione[13][0] = 1;
+  testi.clear();
+  QTimer::singleShot(0, [&] {
+    for (QAction* a : w.MenuGruppo()->actions()) testi << a->text();
+    w.MenuGruppo()->close();
+  });
+  w.Interruttore(1, 0, QPoint(10, 10));
+  EXPECT_EQ(testi, (QStringList{QStringLiteral("Ponte                disattivata"),
+                                QStringLiteral("Ponte Passo n  disattivata")}));
+  EXPECT_EQ(p.s.esecuzione.ParametroComune, 12);
   // Cells without a switch, and outside the grid.
   for (auto [c, r] : {std::pair{0, 3}, {1, 4}, {1, 18}, {1, 20}, {0, 19}, {5, 5}, {0, -1}})
     w.Interruttore(c, r, QPoint());

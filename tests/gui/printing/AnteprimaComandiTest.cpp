@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -142,6 +144,60 @@ TEST(F_Anteprima, SfogliaZoomEliminaEStampa) {
   r.stampante->cEasy().EndDoc();
   EXPECT_TRUE(vista);
   EXPECT_EQ(r.stampante->cEasy().PagineTotAnteprima(), 0);  // the record is dropped
+}
+
+// The recorder's settings reach the printer and follow the document to another printer; a page
+// size the printer cannot take, and a page whose replay fails, are reported.
+TEST(F_Anteprima, ImpostazioniDellaStampanteERiproduzioneGuasta) {
+  Relazione r;
+  QPrinter& pdf = StampanteCorrente();
+  const QPageLayout prima = pdf.pageLayout();
+  const int copie = pdf.copyCount();
+  const QPrinter::ColorMode colore = pdf.colorMode();
+  ZadaRodez& z = r.stampante->cEasy();
+  z.PaperSize(11);
+  z.Orientation(2);
+  z.Copies(2);
+  z.ColorMode(1);
+  EXPECT_EQ(pdf.pageLayout().pageSize().id(), QPageSize::A5);
+  EXPECT_EQ(pdf.pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(pdf.copyCount(), 2);
+  EXPECT_EQ(pdf.colorMode(), QPrinter::GrayScale);
+  EXPECT_EQ(z.PaperSize(), 11);
+  z.MostraAnteprima = [&](ZadaRodez&) {
+    F_Anteprima w(*r.stampante);
+    w.Init();
+    w.ShowFirstPage();
+    w.show();
+    w.CmbPrinter->setCurrentIndex(w.CmbPrinter->findText(kStampantePdf));
+    w.CmbPrinter_Click();
+    EXPECT_EQ(pdf.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(pdf.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(r.p.avvisi.messaggi.empty());
+    // A size of its own has no code to carry over.
+    pdf.setPageSize(QPageSize(QSizeF(100, 100), QPageSize::Millimeter));
+    w.CmbPrinter_Click();
+    ASSERT_EQ(r.p.avvisi.messaggi.size(), 1u);
+    EXPECT_EQ(r.p.avvisi.messaggi[0],
+              "Anteprima di stampa\nImpossibile impostare il formato di carta codice 256 su PDF");
+
+    z.Copies(1);
+    // Page 2's frame carries a text where a position belongs.
+    z.Pagine()[1].Param[1].P[0] = std::string("x?");
+    r.p.avvisi.messaggi.clear();
+    w.Toolbar1_ButtonClick(QStringLiteral("Avanti"));
+    w.Toolbar1_ButtonClick(QStringLiteral("PaginaCorrente"));
+    EXPECT_EQ(r.p.avvisi.messaggi,
+              (std::vector<std::string>{
+                  "ZadaRodez.VisualizzaPaginaAnteprima\n13- Tipo non corrispondente Linea errore 2",
+                  "ZadaRodez.StampaPaginaAnteprima\n13- Tipo non corrispondente Linea errore 2"}));
+    // The page is still printed, up to the failure.
+    EXPECT_EQ(test::PagineDelPdf(r.pdf), 1);
+  };
+  z.EndDoc();
+  pdf.setPageLayout(prima);
+  pdf.setCopyCount(copie);
+  pdf.setColorMode(colore);
 }
 
 // The end of a recorded document opens the preview modally; Esc closes it.

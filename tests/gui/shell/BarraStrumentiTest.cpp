@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -12,14 +14,15 @@
 #include <QToolButton>
 
 #include "core/TestStato.h"
-#include "gui/Controlli.h"
 #include "core/shell/Opzioni.h"
+#include "gui/Controlli.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/slips/ImpostaStampa.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/PersonalizzaBarra.h"
+#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GestioneSistemi.h"
 
 namespace zef {
@@ -139,20 +142,16 @@ TEST(BarraStrumenti, PulsantiInOrdineConChiaviESuggerimenti) {
 
 TEST(BarraStrumenti, PulsantiCheSeguonoIlSistemaSviluppato) {
   Banco b;
-  // Windows that this program has not built yet: visible, never enabled.
-  for (int i : {8, 18, 22}) {
-    EXPECT_FALSE(b.bar->Pulsante(i)->isEnabled()) << i;
-    EXPECT_TRUE(b.bar->Pulsante(i)->isVisible()) << i;
-  }
-  const int richiedono[] = {5, 6, 7, 9, 10, 16, 17};
-  for (int i : {1, 2, 3, 12, 13, 14, 15, 20, 21, 23, 24, 25}) EXPECT_TRUE(b.Abilitato(i)) << i;
+  // The win graph (8) needs a developed system; the conditions window (22) follows its option.
+  const int richiedono[] = {5, 6, 7, 8, 9, 10, 16, 17};
+  for (int i : {1, 2, 3, 12, 13, 14, 15, 18, 20, 21, 23, 24, 25}) EXPECT_TRUE(b.Abilitato(i)) << i;
   for (int i : richiedono) EXPECT_FALSE(b.Abilitato(i)) << i;
+  EXPECT_FALSE(b.Abilitato(22));
 
   b.Gioca(7);
   b.Premi("SviluppaLeColonne");
   EXPECT_EQ(b.p.s.colonne.ColonneInMemoria, 7);
   for (int i : richiedono) EXPECT_TRUE(b.Abilitato(i)) << i;
-  EXPECT_FALSE(b.bar->Pulsante(8)->isEnabled());
 
   // A new system has nothing developed.
   b.p.avvisi.risposte.push_back(2);
@@ -160,6 +159,57 @@ TEST(BarraStrumenti, PulsantiCheSeguonoIlSistemaSviluppato) {
   EXPECT_EQ(b.p.s.colonne.ColonneInMemoria, 0);
   for (int i : richiedono) EXPECT_FALSE(b.Abilitato(i)) << i;
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass went with the command
+}
+
+// The modal window that opens while a command runs: its name (or caption), then it is closed.
+QString ModaleAperta(const std::function<void()>& comando) {
+  QString vista;
+  QTimer t;
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+      vista = w->objectName().isEmpty() ? w->windowTitle() : w->objectName();
+      w->reject();
+    }
+  });
+  t.start(10);
+  comando();
+  return vista;
+}
+
+TEST(BarraStrumenti, PulsantiEVociCheApronoLeStesseFinestreDeiMenu) {
+  Banco b;
+  b.Gioca(7);
+  b.Premi("SviluppaLeColonne");
+  ASSERT_EQ(b.p.s.colonne.ColonneInMemoria, 7);
+  EXPECT_EQ(ModaleAperta([&] { b.Premi("Probabilita"); }), QStringLiteral("Comfronto"));
+  EXPECT_EQ(ModaleAperta([&] { b.Premi("Archivio"); }), QStringLiteral("ColonneUscite"));
+  QAction* quote = b.w.Comandi().Azione(QStringLiteral("DividiInQuote"));
+  ASSERT_TRUE(b.w.MenuPrincipale(KVZZefiranto::MenuUtilita)->actions().contains(quote));
+  EXPECT_EQ(ModaleAperta([&] { quote->trigger(); }), QStringLiteral("Quote:"));
+}
+
+TEST(BarraStrumenti, SequeleSulSistemaDuranteUnoSviluppo) {
+  Banco b;
+  auto* pronostico = b.w.Finestre().Trova<Pronostico>();
+  ASSERT_NE(pronostico, nullptr);
+  auto* sequele = pronostico->findChild<QPushButton*>(QStringLiteral("CalcSviluppo9"));
+  ASSERT_NE(sequele, nullptr);
+  // Shown only while a run counts the conditions on the system, and live then.
+  auto& s = b.p.s;
+  s.esecuzione.SviluppoInCorso = 1;
+  s.calcolo.PulsanteSequeleVisibile = true;
+  s.notifiche.Segnala(CambioTutto);
+  EXPECT_TRUE(sequele->isVisible());
+  ASSERT_TRUE(sequele->isEnabled());
+  sequele->click();
+  // Loaded, and out of sight until the run ends.
+  QWidget* video = b.w.findChild<QWidget*>(QStringLiteral("video"));
+  ASSERT_NE(video, nullptr);
+  EXPECT_FALSE(video->isVisible());
+  s.esecuzione.SviluppoInCorso = 0;
+  s.calcolo.PulsanteSequeleVisibile = false;
+  s.notifiche.Segnala(CambioTutto);
+  EXPECT_FALSE(sequele->isVisible());
 }
 
 TEST(BarraStrumenti, SviluppoConMenoDiSeiNumeri) {

@@ -1,5 +1,3 @@
-#include "gui/shell/KVZZefiranto.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,14 +5,18 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QUrl>
+#include <filesystem>
 #include <fstream>
 
 #include "core/TestStato.h"
-#include "gui/shell/APartenza.h"
 #include "gui/platform/ImmagineHelp.h"
+#include "gui/platform/Shell.h"
+#include "gui/shell/APartenza.h"
 #include "gui/shell/Forum.h"
+#include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/RegistroComandi.h"
 
 namespace zef {
@@ -118,6 +120,7 @@ class Visore : public QObject {
   QStringList aperti;
  public slots:
   void Apri(const QUrl& url) { aperti << url.toLocalFile(); }
+  void Indirizzo(const QUrl& url) { aperti << url.toString(); }
 };
 
 TEST(KVZZefiranto, F1EImmagineHelpApronoLaGuida) {
@@ -151,6 +154,53 @@ TEST(KVZZefiranto, F1EImmagineHelpApronoLaGuida) {
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   EXPECT_EQ(p.avvisi.mostrati.size(), 2u);
   EXPECT_EQ(visore.aperti, QStringList(2, QString::fromStdString(atteso)));
+}
+
+TEST(KVZZefiranto, CalcolatriceEHomePage) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  QAction* calcolatrice = w.Comandi().Azione(QStringLiteral("Calcolatrice"));
+  QAction* casa = w.Comandi().Azione(QStringLiteral("HomePage"));
+  ASSERT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuUtilita)->actions().contains(calcolatrice));
+  ASSERT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuHelp)->actions().contains(casa));
+
+  // The program the setting names starts with its arguments, and the menu does not wait for it.
+  const std::filesystem::path segno = p.s.dati.Percorso("avviata");
+  p.Scrivi("garv/calcolatrice.txt", "touch " + segno.string() + "\r\n");
+  calcolatrice->trigger();
+  for (int i = 0; i < 500 && !std::filesystem::exists(segno); ++i) QTest::qWait(10);
+  EXPECT_TRUE(std::filesystem::exists(segno));
+  EXPECT_TRUE(p.avvisi.mostrati.empty());
+  // None installed: a notice names the program looked for.
+  EXPECT_FALSE(AvviaCalcolatrice({{"/nonesistente/calcolatrice", "-x"}}, p.avvisi));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Calcolatrice:");
+  EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "/nonesistente/calcolatrice");
+
+  // The home page is the maker's site of the setting, else the built-in one.
+  Visore browser;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Indirizzo");
+  casa->trigger();
+  p.Scrivi("garv/sito.txt", "https://esempio.invalid/casa/\r\n");
+  casa->trigger();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  EXPECT_EQ(browser.aperti, (QStringList{QStringLiteral("https://www.zefiranto.it"),
+                                         QStringLiteral("https://esempio.invalid/casa")}));
+}
+
+TEST(KVZZefiranto, FileTemporaneiEliminatiAllAvvioEAllaChiusura) {
+  test::StatoDiProva p;
+  p.Scrivi("~spool1.tmp", "x");
+  p.Scrivi("nome~con~tilde.txt", "x");
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("~spool1.tmp")));
+  EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("nome~con~tilde.txt")));
+  p.Scrivi("~spool2.tmp", "x");
+  p.s.esecuzione.ModificheNonSalvate = 0;
+  ASSERT_TRUE(w.close());
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("~spool2.tmp")));
 }
 
 }  // namespace zef

@@ -97,18 +97,11 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   p.s.notifiche.Segnala(CambioComandi);
   EXPECT_TRUE(stampa->isEnabled());
   EXPECT_TRUE(pulsante->isEnabled());
-  // Every entry of a window not built yet is listed and disabled, never hidden; the entry
-  // the program itself keeps out of sight stays hidden. "Ridotti Automatici" is shown:
-  // its window is built and the menu is the way to it.
+  // Every entry is shown and does something: the menu is the way to its window.
   for (const DefinizioneComando& d : DefinizioniComandi())
-    if (!d.costruito && *d.chiave) {
-      QAction* a = c.Azione(QString::fromLatin1(d.chiave));
-      EXPECT_FALSE(a->isEnabled()) << d.chiave;
-      EXPECT_EQ(a->isVisible(), !d.nascosto) << d.chiave;
+    if (*d.chiave) {
+      EXPECT_TRUE(c.Azione(QString::fromLatin1(d.chiave))->isVisible()) << d.chiave;
     }
-  for (const char* k : {"NumeriSpia"})
-    EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isVisible()) << k;
-  EXPECT_TRUE(c.Azione(QStringLiteral("RidottiAutomatici"))->isVisible());
   // The menu entries that are also buttons are the same command.
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuRicevitoria)
                   ->actions()

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -108,11 +109,11 @@ TEST(Statistiche, DalMenu) {
   for (const Voce& v : voci) {
     QAction* a = w.findChild<QAction*>(QStringLiteral("Voce") + QString::fromLatin1(v.chiave));
     ASSERT_NE(a, nullptr) << v.chiave;
-    // The program keeps the "Numeri Spia" entry out of sight; its command still opens it.
-    if (v.chiave != std::string("NumeriSpia")) {
-      EXPECT_TRUE(a->isEnabled()) << v.chiave;
-    }
-    w.Comandi().Esegui(QString::fromLatin1(v.chiave));
+    // Each entry is on the menu, shown and live: the menu is the way to its window.
+    EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuStatistiche)->actions().contains(a)) << v.chiave;
+    EXPECT_TRUE(a->isVisible()) << v.chiave;
+    EXPECT_TRUE(a->isEnabled()) << v.chiave;
+    a->trigger();
     QWidget* f = v.trova();
     ASSERT_NE(f, nullptr) << v.chiave;
     EXPECT_TRUE(f->isVisible());

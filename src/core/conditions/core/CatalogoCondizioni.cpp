@@ -550,6 +550,222 @@ std::span<const DescrittoreCondizione> CatalogoCondizioni() { return Catalogo();
 
 std::span<const GruppoCondizioni> GruppiCondizioni() { return Gruppi(); }
 
+namespace {
+
+// The items' captions are the program's own, blanks, capitals and slips included.
+const std::vector<MenuGruppo>& Menu() {
+  // clang-format off
+  static const std::vector<MenuGruppo> menu = {
+  {0, 0, "BaCentroi", -1, SchemaVoce::Nessuno,
+   {
+      {125, "Baricentro totale attivata", "Baricentro totale disattivata", 0, kFinoANumeriGioco},
+      {126, "Baricentro pari attivata", "Baricentro pari disattivata", 0, kFinoANumeriGioco},
+      {127, "Baricentro dispari attivata", "Baricentro dispari disattivata", 0, kFinoANumeriGioco},
+   },
+   "Tutto attivato", "Tutto disattivato", -1},
+  {0, 1, "Attivacc", -1, SchemaVoce::Nessuno,
+   {
+      {119, " 1° Casella attivata", " 1° Casella disattivata", 1, kFinoANumeriGioco},
+      {120, " 2° Casella attivata", " 2° Casella disattivata", 1, kFinoANumeriGioco},
+      {121, " 3° Casella attivata", " 3° Casella disattivata", 1, kFinoANumeriGioco},
+      {122, " 4° Casella attivata", " 4° Casella disattivata", 1, kFinoANumeriGioco},
+      {123, " 5° Casella attivata", " 5° Casella disattivata", 1, kFinoANumeriGioco},
+      {124, " 6° Casella attivata", " 6° Casella disattivata", 1, kFinoANumeriGioco},
+   },
+   "Tutto attivato", "Tutto Disattivato", -1},
+  {0, 4, "CMTT", 62, SchemaVoce::Nessuno,
+   {
+      {63, "Consecutivi Max attivata", "Consecutivi Max disattivata", 0, 5},
+      {64, "Consecutivi Totali attivata", "Consecutivi Totali disattivata", 0, 5},
+   },
+   nullptr, nullptr, -1},
+  {0, 5, "Seq33", 4, SchemaVoce::Nessuno,
+   {
+      {5, "Consecutivi 4         attivato", "Consecutivi 4         disattivata", 0, 6},
+      {6, "Consecutivi 3         attivato", "Consecutivi 3         disattivata", 0, 6},
+      {7, "Consecutivi 2         attivato", "Consecutivi 2         disattivata", 0, 6},
+      {8, "Consecutivi 2   P.n attivato", "Consecutivi 2   P.n disattivata", 0, 6},
+   },
+   "Tutto attivato", "Tutto disattivato", -1},
+  {0, 6, "ConsPronostico", 47, SchemaVoce::Nessuno,
+   {
+      {48, "Consecutivita 4 Attivata", "consecutivita 4 disattivata", 0, 6},
+      {49, "Consecutivita 3 Attivata", "consecutivita 3 disattivata", 0, 6},
+      {50, "Consecutivita 2 Attivata", "consecutivita 2 disattivata", 0, 6},
+   },
+   "Tuto Attivato", "Tutto Disattivato", -1},
+  {0, 8, "DiFTaSomma11", -1, SchemaVoce::Nessuno,
+   {
+      {108, "Somma Minima attivata", "Somma Minima disattivata", 0, 43},
+      {109, "Somma Massima attivata", "Somma Massima disattivata", 0, 43},
+   },
+   nullptr, nullptr, -1},
+  {0, 9, "BNVDD", 2, SchemaVoce::Nessuno,
+   {
+      {3, "Dispari                     attivata", "Dispari                     disattivata", 0, 6},
+      {4, "Dispari consecutivi  attivata", "Dispari consecutivi  disattivata", 0, 6},
+   },
+   nullptr, nullptr, -1},
+  {0, 10, "Distanzai", -1, SchemaVoce::Nessuno,
+   {
+      {115, "Distanza estrema attivata", "Distanza estrema disattivata", 1, kFinoANumeriGioco},
+      {116, "Distanza minima attivata", "Distanza minima disattivata", 1, kFinoANumeriGioco},
+      {117, "Distanza massima attivata", "Distanza massima disattivata", 1, kFinoANumeriGioco},
+      {118, "Distanza media", "Distanza media", 1, kFinoANumeriGioco},
+   },
+   "Tutto attivato", "Tutto disattivato", -1},
+  {0, 11, "BNVDD", 18, SchemaVoce::Nessuno,
+   {
+      {19, "Distanze pari       attivata", "Distanze pari       disattivata", 0, 6},
+      {20, "distanze dispari  attivata", "Distanze dispari  disattivata", 0, 6},
+   },
+   nullptr, nullptr, -1},
+  {0, 13, "BNVDD", 20, SchemaVoce::Nessuno,
+   {
+      {21, "Gruppi pari       attivata", "Gruppi pari       disattivata", 0, 6},
+      {22, "Gruppi dispari  attivata", "Gruppi dispari  disattivata", 0, 6},
+   },
+   nullptr, nullptr, -1},
+  {0, 14, "Seq33", 14, SchemaVoce::Nessuno,
+   {
+      {15, "Interruzioni                    attivato", "Interruzioni                    disattivato", 0, 6},
+      {16, "Interruzioni pari              attivato", "Interruzioni pari              disattivato", 0, 6},
+      {17, "Interruzioni dispari         attivato", "Interruzioni dispari         disattivato", 0, 6},
+      {18, "Interr. consecutivi P.n   attivato", "Interr. consecutivi P.n  disattivato", 0, 6},
+   },
+   "Tutto attivato", "Tutto disattivato", -1},
+  {0, 16, "BNVDD", 0, SchemaVoce::Nessuno,
+   {
+      {1, "Pari                     attivata", "Pari                     disattivata", 0, 6},
+      {2, "Pari consecutivi  attivata", "pari consecutivi  disattivata", 0, 6},
+   },
+   nullptr, nullptr, -1},
+  {0, 17, "SeqMiee", 50, SchemaVoce::PariDispari,
+   {
+      {51, "  Attivata", "  Disattivata", 0, 6},
+      {52, "  Attivata", "  Disattivata", 0, 6},
+      {53, "  Attivata", "  Disattivata", 0, 6},
+      {54, "  Attivata", "  Disattivata", 0, 6},
+      {55, "  Attivata", "  Disattivata", 0, 6},
+      {56, "  Attivata", "  Disattivata", 0, 6},
+      {57, "  Attivata", "  Disattivata", 0, 6},
+      {58, "  Attivata", "  Disattivata", 0, 6},
+      {59, "  Attivata", "  Disattivata", 0, 6},
+      {60, "  Attivata", "  Disattivata", 0, 6},
+      {61, "  Attivata", "  Disattivata", 0, 6},
+   },
+   "Tutto attivato", "Tutto disattivato", -1},
+  {1, 0, "BNVDD", 12, SchemaVoce::Nessuno,
+   {
+      {13, "Ponte                attivata", "Ponte                disattivata", 0, 6},
+      {14, "Ponte Passo n  attivata", "Ponte Passo n  disattivata", 0, 6},
+   },
+   nullptr, nullptr, -1},
+  {1, 1, "ContaCifre11", -1, SchemaVoce::Nessuno,
+   {
+      {131, "Presenza Cifra N° 0Attivato", "Presenza Cifra N° 0Disattivato", 0, 7},
+      {132, "Presenza Cifra N° 1Attivato", "Presenza Cifra N° 1Disattivato", 0, 7},
+      {133, "Presenza Cifra N° 2Attivato", "Presenza Cifra N° 2Disattivato", 0, 7},
+      {134, "Presenza Cifra N° 3Attivato", "Presenza Cifra N° 3Disattivato", 0, 7},
+      {135, "Presenza Cifra N° 4Attivato", "Presenza Cifra N° 4Disattivato", 0, 7},
+      {136, "Presenza Cifra N° 5Attivato", "Presenza Cifra N° 5Disattivato", 0, 7},
+      {137, "Presenza Cifra N° 6Attivato", "Presenza Cifra N° 6Disattivato", 0, 7},
+      {138, "Presenza Cifra N° 7Attivato", "Presenza Cifra N° 7Disattivato", 0, 7},
+      {139, "Presenza Cifra N° 8Attivato", "Presenza Cifra N° 8Disattivato", 0, 7},
+      {140, "Presenza Cifra N° 9Attivato", "Presenza Cifra N° 9Disattivato", 0, 7},
+   },
+   "Tutto attivato", "Tutto Disattivato", -1},
+  {1, 3, "Restiaa", -1, SchemaVoce::Nessuno,
+   {
+      {100, " 2 Diviso attivata", " 2 Diviso disattivata", 0, 8},
+      {101, " 3 Diviso attivata", " 3 Diviso disattivata", 0, 8},
+      {102, " 4 Diviso attivata", " 4 Diviso disattivata", 0, 8},
+      {103, " 5 Diviso attivata", " 5 Diviso disattivata", 0, 8},
+      {104, " 6 Diviso attivata", " 6 Diviso disattivata", 0, 8},
+      {105, " 7 Diviso attivata", " 7 Diviso disattivata", 0, 8},
+      {106, " 8 Diviso attivata", " 8 Diviso disattivata", 0, 8},
+      {107, " 9 Diviso attivata", " 9 Diviso disattivata", 0, 8},
+   },
+   "Tutto attivato", "Tutto disattivato", 10},
+  {1, 5, "Simm33", 8, SchemaVoce::Nessuno,
+   {
+      {9, "Simmetrie totali      attivato", "Simmetrie totali      disattivata", 0, 6},
+      {10, "Simmetrie dirette    attivato", "Simmetrie dirette    disattivata", 0, 6},
+      {11, "Simmetrie inverse  attivato", "Simmetrie inverse  disattivata", 0, 6},
+   },
+   "Tutto attivato", "Tutto disattivato", -1},
+  {1, 6, "Seq33", 37, SchemaVoce::Nessuno,
+   {
+      {38, "Sequenze 1 attivato", "Sequenze 1 disattivata", 0, 6},
+      {39, "Sequenze 2 attivato", "Sequenze 2 disattivata", 0, 6},
+      {40, "Sequenze 3 attivato", "Sequenze 3 disattivata", 0, 6},
+      {41, "Sequenze 4 attivato", "Sequenze 4 disattivata", 0, 6},
+   },
+   "Tutto attivato", "Tutto disattivato", -1},
+  {1, 7, "SeqMiee", 22, SchemaVoce::Sequele,
+   {
+      {23, "  Attivata", "  Disattivata", 0, 6},
+      {24, "  Attivata", "  Disattivata", 0, 6},
+      {25, "  Attivata", "  Disattivata", 0, 6},
+      {26, "  Attivata", "  Disattivata", 0, 6},
+      {27, "  Attivata", "  Disattivata", 0, 6},
+      {28, "  Attivata", "  Disattivata", 0, 6},
+      {29, "  Attivata", "  Disattivata", 0, 6},
+      {30, "  Attivata", "  Disattivata", 0, 6},
+      {31, "  Attivata", "  Disattivata", 0, 6},
+      {32, "  Attivata", "  Disattivata", 0, 6},
+      {33, "  Attivata", "  Disattivata", 0, 6},
+   },
+   "Tutto attivato", "Tutto disattivato", -1},
+  {1, 8, "Sommai", -1, SchemaVoce::Nessuno,
+   {
+      {111, "Somma totale attivata", "Somma totale disattivata", 0, 280},
+      {112, "Somma pari attivata", "Somma pari disattivata", 0, 280},
+      {113, "Somma dispari attivata", "Somma dispari disattivata", 0, 280},
+      {114, "Somma ritardi", "Somma ritardi", 0, 280},
+   },
+   "Tutto attivato", "Tutto disattivato", -1},
+  {1, 10, "Sommduu", -1, SchemaVoce::Nessuno,
+   {
+      {128, "Somma Decine attivata", "Somma Decine disattivata", 0, 70},
+      {129, "Somma Unita attivata", "Somma Unita disattivata", 0, 70},
+      {130, "Somma Tot Dec.+Uni. attivato", "Somma Tot Dec.+Uni. disattivato", 0, 70},
+   },
+   "Tutto Attivato", "Tutto Disattivato", -1},
+  {1, 11, "SDUD2", -1, SchemaVoce::Nessuno,
+   {
+      {45, "Decine differenti attivata", "Decine differenti disattivata", 0, 6},
+      {62, "Unità Differenti attivata", "Unità Differenti disattivata", 0, 6},
+      {79, "Somma Decine Unità attivata", "Somma Decine Unità disattivata", 0, 12},
+   },
+   "Tutto Attivato", "Tutto Disattivato", -1},
+  {1, 12, "BNVDD", 33, SchemaVoce::Nessuno,
+   {
+      {34, "Vortice diretto attivata", "Vortice diretto disattivata", 0, 6},
+      {35, "Bracci diretto attivata", "Bracci diretto disattivata", 0, 6},
+   },
+   nullptr, nullptr, -1},
+  {1, 13, "BNVDD", 35, SchemaVoce::Nessuno,
+   {
+      {36, "Vortice inverso attivata", "Vortice inverso disattivata", 0, 6},
+      {37, "Bracci inverso attivata", "Bracci inverso disattivata", 0, 6},
+   },
+   nullptr, nullptr, -1},
+  };
+  // clang-format on
+  return menu;
+}
+
+}  // namespace
+
+std::span<const MenuGruppo> MenuGruppi() { return Menu(); }
+
+const MenuGruppo* MenuDelGruppo(const GruppoCondizioni& g) {
+  for (const MenuGruppo& m : Menu())
+    if (m.Colonna == g.Colonna && m.Riga == g.Riga) return &m;
+  return nullptr;
+}
+
 const GruppoCondizioni* GruppoDellaCella(int colonna, int riga) {
   if (colonna < 0 || colonna > 1 || riga < 0 || riga > 20) return nullptr;
   return &Gruppi()[static_cast<size_t>(21 * colonna + riga)];

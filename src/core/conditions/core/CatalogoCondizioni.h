@@ -147,6 +147,36 @@ struct GruppoCondizioni {
 
 inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
 
+// The pop-up menu of a grid cell whose conditions are switched one by one: one item per member,
+// with its caption for either state, and for most menus the two "Tutto" items.
+enum class SchemaVoce : uint8_t {
+  Nessuno,
+  PariDispari,  // the caption begins with the member's pattern of SchemiPariDispari
+  Sequele,      // ... of SchemiSequele
+};
+struct VoceMenuGruppo {
+  int Condizione = 0;
+  const char* Attiva = "";     // the caption while it is in play
+  const char* NonAttiva = "";  // ... and while it is not
+  // The values whose marks make the item available (kFinoANumeriGioco for NumeriGioco).
+  int Da = 0, A = 0;
+};
+struct MenuGruppo {
+  int Colonna = 0, Riga = 0;
+  const char* Nome = "";  // the pop-up's own name; groups of one shape share it
+  int Base = -1;          // ParametroComune while it shows, -1 for none
+  SchemaVoce Schema = SchemaVoce::Nessuno;
+  std::vector<VoceMenuGruppo> Voci;
+  // The "Tutto" items as the menu spells them; nullptr where the menu has none.
+  const char* TuttoAttivato = nullptr;
+  const char* TuttoDisattivato = nullptr;
+  int TuttoA = -1;  // the last value the "Tutto" items look at, -1: the items' own A
+};
+// The 24 pop-up menus of the grid, column 0 first.
+std::span<const MenuGruppo> MenuGruppi();
+// The pop-up of a group; nullptr for a group without one.
+const MenuGruppo* MenuDelGruppo(const GruppoCondizioni& g);
+
 // The descriptor of n; a descriptor of family Nessuna for a number outside 0..159.
 const DescrittoreCondizione& Condizione(int n);
 // The 160 descriptors, by number.

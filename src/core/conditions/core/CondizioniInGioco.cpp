@@ -201,16 +201,75 @@ bool CommutaCondizione(Stato& s, int n) {
   return true;
 }
 
-bool CommutaGruppo(Stato& s, const GruppoCondizioni& g, bool attiva) {
+namespace {
+
+int FineScansione(int a, int NumeriGioco) { return a == kFinoANumeriGioco ? NumeriGioco : a; }
+
+bool ConValoreTra(const ImpostazioneCondizioni& imp, int c, int da, int a) {
+  for (int v = da; v <= a; ++v)
+    if (MarcaValore(imp, c, v) != 0) return true;
+  return false;
+}
+
+// The member's pattern: D odd, P even, then " - " (not set) or " * " and nothing (other marks).
+std::string TestoSchema(const ImpostazioneCondizioni& imp, SchemaVoce schema, size_t k) {
+  std::string t;
+  if (schema == SchemaVoce::Nessuno || k < 1 || k > 11) return t;
+  for (size_t i = 1; i <= 6; ++i) {
+    const uint8_t x =
+        schema == SchemaVoce::PariDispari ? imp.SchemiPariDispari[k][i] : imp.SchemiSequele[k][i];
+    if (x == 0) t += "D";
+    if (x == 1) t += "P";
+    if (x == 2) t += schema == SchemaVoce::PariDispari ? " - " : " * ";
+  }
+  return t;
+}
+
+}  // namespace
+
+std::vector<VoceMostrata> PreparaMenuGruppo(Stato& s, const MenuGruppo& m) {
+  const ImpostazioneCondizioni& imp = s.condizioni;
+  std::vector<VoceMostrata> voci;
+  bool qualcuna = false;
+  for (size_t k = 0; k < m.Voci.size(); ++k) {
+    const VoceMenuGruppo& v = m.Voci[k];
+    VoceMostrata r;
+    r.condizione = v.Condizione;
+    r.abilitata = ConValoreTra(imp, v.Condizione, v.Da, FineScansione(v.A, s.gioco.NumeriGioco));
+    r.spuntata = InGioco(imp, v.Condizione);
+    r.testo = TestoSchema(imp, m.Schema, k + 1) + (r.spuntata ? v.Attiva : v.NonAttiva);
+    qualcuna = qualcuna || r.abilitata;
+    voci.push_back(std::move(r));
+  }
+  if (!qualcuna) return {};
+  if (m.Base >= 0) s.esecuzione.ParametroComune = m.Base;
+  return voci;
+}
+
+void CliccaVoceMenu(Stato& s, const VoceMostrata& v) {
+  ImpostazioneCondizioni& imp = s.condizioni;
+  if (v.condizione < 0 || v.condizione >= static_cast<int>(imp.CondizioneAttiva.size())) return;
+  auto& f = imp.CondizioneAttiva[static_cast<size_t>(v.condizione)];
+  // A tick that disagrees with the flag changes nothing.
+  if ((f == 1) != v.spuntata) return;
+  f = f == 1 ? 0 : 1;
+  s.esecuzione.CondizioneCambiata = 1;
+  SegnaCondizioniModificate(s);
+}
+
+void CliccaTuttoMenu(Stato& s, const MenuGruppo& m, bool attiva) {
+  if (!m.TuttoAttivato) return;
   ImpostazioneCondizioni& imp = s.condizioni;
   bool cambiato = false;
-  for (int c : g.Condizioni()) {
-    if (!CondizioneConValori(imp, c, s.gioco.NumeriGioco) || InGioco(imp, c) == attiva) continue;
-    imp.CondizioneAttiva[static_cast<size_t>(c)] = attiva ? 1 : 0;
-    cambiato = true;
+  for (const VoceMenuGruppo& v : m.Voci) {
+    const int a = m.TuttoA >= 0 ? m.TuttoA : FineScansione(v.A, s.gioco.NumeriGioco);
+    if (!ConValoreTra(imp, v.Condizione, v.Da, a)) continue;
+    auto& f = imp.CondizioneAttiva[static_cast<size_t>(v.Condizione)];
+    cambiato = cambiato || f != (attiva ? 1 : 0);
+    f = attiva ? 1 : 0;
   }
+  s.esecuzione.CondizioneCambiata = 1;
   if (cambiato) SegnaCondizioniModificate(s);
-  return cambiato;
 }
 
 }  // namespace zef
@@ -222,9 +281,8 @@ Interruttore InterruttoreDelGruppo(const GruppoCondizioni& g) {
   static constexpr int kSoloEditor[][2] = {{0, 3}, {1, 2}, {1, 9}};
   for (const auto& c : kSoloEditor)
     if (g.Colonna == c[0] && g.Riga == c[1]) return Interruttore::Nessuno;
-  const size_t membri = g.Condizioni().size();
-  if (g.Strumento || membri == 0) return Interruttore::Nessuno;
-  return membri == 1 ? Interruttore::Diretto : Interruttore::Menu;
+  if (MenuDelGruppo(g)) return Interruttore::Menu;
+  return !g.Strumento && g.Condizioni().size() == 1 ? Interruttore::Diretto : Interruttore::Nessuno;
 }
 
 }  // namespace zef

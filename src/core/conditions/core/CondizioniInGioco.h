@@ -2,6 +2,7 @@
 // What the conditions-in-play grid and the "Condizioni" menu show of a group, and the switches
 // that put a group's conditions in and out of play. The groups are the catalogue's.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zef {
@@ -9,6 +10,7 @@ namespace zef {
 struct Stato;
 struct ImpostazioneCondizioni;
 struct GruppoCondizioni;
+struct MenuGruppo;
 
 enum class MarcaGruppo : uint8_t {
   Standard,     // nothing in play, no value left aside
@@ -31,14 +33,29 @@ std::vector<StatoGruppo> MarcheCondizioniAttive(const Stato& s);
 // Switches condition n in or out of play when it holds values; false (nothing changed) when it
 // holds none or is outside the catalogue. Marks the conditions as modified.
 bool CommutaCondizione(Stato& s, int n);
-// Puts every member holding values in (attiva) or out of play; false when none changed.
-bool CommutaGruppo(Stato& s, const GruppoCondizioni& g, bool attiva);
+
+// A member item of a group's pop-up as the right click prepares it.
+struct VoceMostrata {
+  int condizione = 0;
+  std::string testo;       // the caption for the member's state
+  bool spuntata = false;   // in play
+  bool abilitata = false;  // holds a marked value in the item's range
+};
+// The member items of the pop-up, in order; empty when no member holds a value (then no menu
+// shows and nothing changes). Otherwise a shared pop-up's base goes into ParametroComune.
+std::vector<VoceMostrata> PreparaMenuGruppo(Stato& s, const MenuGruppo& m);
+// A click on a member item: it switches the member when its tick agrees with the member's
+// activation, and then sets CondizioneCambiata.
+void CliccaVoceMenu(Stato& s, const VoceMostrata& v);
+// "Tutto attivato" (attiva) or "Tutto disattivato": every member with a marked value in its range
+// takes the state, the others keep theirs; CondizioneCambiata is set even when nothing changed.
+void CliccaTuttoMenu(Stato& s, const MenuGruppo& m, bool attiva);
 
 }  // namespace zef
 
 namespace zef {
 
-// What a right click on a grid cell does.
+// What a right click on a grid cell does: nothing, switch its one condition, or show its pop-up.
 enum class Interruttore : uint8_t { Nessuno, Diretto, Menu };
 Interruttore InterruttoreDelGruppo(const GruppoCondizioni& g);
 

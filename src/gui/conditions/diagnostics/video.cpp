@@ -718,6 +718,12 @@ void CollegaVideo(KVZZefiranto& principale) {
   KVZZefiranto* p = &principale;
   for (const char* chiave : {"CondizioniSistema", "Statistiches"})
     principale.Comandi().Collega(QString::fromLatin1(chiave), p, [p] { ApriVideo(*p); });
+  // The forecast window's button during a run: the window is loaded and kept out of sight; the
+  // end of the run opens it again on the new system.
+  principale.Comandi().Collega(QStringLiteral("SequeleSistema"), p, [p] {
+    ApriVideo(*p);
+    if (video* w = p->Finestre().Trova<video>()) w->hide();
+  });
   new RiaperturaVideo(principale);
 }
 

@@ -457,8 +457,12 @@ void F_Anteprima::CmbPrinter_Click() { CambiaStampante(); }
 
 void F_Anteprima::CambiaStampante() {
   const QString nome = CmbPrinter->currentText();
-  // Only an exact name switches; the printer's settings go with the program's printer object.
+  // The settings the document was recorded with follow it to the new printer.
+  ParametriStampante& p = *cEasy_.cEasy().Stampante;
+  const ParametriSalvati salvati = LeggiParametri(p);
+  // Only an exact name switches.
   if (ElencoStampanti().contains(nome)) ScegliStampante(nome.toStdString());
+  RipristinaParametri(p, salvati, cEasy_.stato().avvisi, windowTitle().toStdString());
   AggiornaDopoStampante();
 }
 
@@ -472,7 +476,8 @@ void F_Anteprima::AggiornaDopoStampante() {
 }
 
 void F_Anteprima::MostraImpostaStampante() {
-  if (MostraProprietaStampante(this, NomeStampanteCorrente().toStdString())) CambiaStampante();
+  std::string nome;
+  if (cEasy_.cEasy().ShowPrinterSetup(nome)) CambiaStampante();
 }
 
 }  // namespace zef::gui

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+#include "core/state/Stato.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/F_Anteprima.h"
 #include "gui/printing/preview/RenderPagina.h"
@@ -23,9 +24,13 @@ double MisuraTestoQt(const std::string& testo, const std::string& font, std::int
 
 }  // namespace
 
-StampanteComandi::StampanteComandi(Stato& s, QWidget* genitore) : stato_(s), genitore_(genitore) {
+StampanteComandi::StampanteComandi(Stato& s, QWidget* genitore)
+    : stato_(s), genitore_(genitore), parametri_(*this, genitore) {
+  z_.Stampante = &parametri_;
+  z_.avvisi = s.avvisi;
   documento_.Orientation(
       StampanteCorrente().pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
+  orientamento_ = documento_.Orientation();
   pronta_ = documento_.StartDoc(s);
   const QMarginsF m = StampanteCorrente().pageLayout().margins(QPageLayout::Millimeter);
   larghezzaMm_ = documento_.LarghezzaMm();
@@ -48,16 +53,20 @@ StampanteComandi::StampanteComandi(Stato& s, QWidget* genitore) : stato_(s), gen
 StampanteComandi::~StampanteComandi() = default;
 
 std::unique_ptr<cPrinterPreview> StampanteComandi::Riproduci(
-    const std::vector<std::int32_t>& pagine, std::int32_t offX, std::int32_t offY) {
+    const std::vector<std::int32_t>& pagine, std::int32_t offX, std::int32_t offY, bool anteprima) {
   auto d = std::make_unique<cPrinterPreview>();
-  d->Orientation(documento_.Orientation());
+  d->Orientation(orientamento_);
   if (!d->StartDoc(stato_)) return nullptr;
   RegistratorePagine* prima = z_.Dispositivo();
   const float ax = z_.AreaNonStampabileX(), ay = z_.AreaNonStampabileY();
   z_.Dispositivo(d.get(), ax, ay);
   for (size_t i = 0; i < pagine.size(); ++i) {
     if (i > 0) d->NewPage();
-    z_.StampaPaginaAnteprima(pagine[i], offX, offY);
+    // A page that fails part-way has been reported; the others still go.
+    if (anteprima)
+      z_.VisualizzaPaginaAnteprima(pagine[i], offX, offY);
+    else
+      z_.StampaPaginaAnteprima(pagine[i], offX, offY);
   }
   d->EndDoc();
   d->ShowReport();
@@ -68,13 +77,13 @@ std::unique_ptr<cPrinterPreview> StampanteComandi::Riproduci(
 bool StampanteComandi::StampaPagine(const std::vector<std::int32_t>& pagine, std::int32_t offX,
                                     std::int32_t offY) {
   if (pagine.empty()) return false;
-  auto d = Riproduci(pagine, offX, offY);
+  auto d = Riproduci(pagine, offX, offY, false);
   return d && d->PrintReport(stato_, genitore_);
 }
 
 QImage StampanteComandi::ImmaginePagina(std::int32_t pagina, int larghezzaPixel, std::int32_t offX,
                                         std::int32_t offY) {
-  auto d = Riproduci({pagina}, offX, offY);
+  auto d = Riproduci({pagina}, offX, offY, true);
   return d ? gui::ImmaginePagina(*d, 1, larghezzaPixel) : QImage();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/printing/RegistratoreComandi.h"
+#include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/cPrinterPreview.h"
 
 class QWidget;
@@ -40,20 +41,38 @@ class StampanteComandi {
 
   // The recorded pages, one per page of a new document, as one job on the current printer.
   bool StampaPagine(const std::vector<std::int32_t>& pagine, std::int32_t offX, std::int32_t offY);
-  // A recorded page drawn on white paper of the printable size, that many pixels across.
+  // A recorded page drawn on white paper of the printable size, that many pixels across. A page
+  // whose replay fails shows what was drawn up to the failure, and the failure is reported.
   QImage ImmaginePagina(std::int32_t pagina, int larghezzaPixel, std::int32_t offX,
                         std::int32_t offY);
 
  private:
   std::unique_ptr<cPrinterPreview> Riproduci(const std::vector<std::int32_t>& pagine,
-                                             std::int32_t offX, std::int32_t offY);
+                                             std::int32_t offX, std::int32_t offY, bool anteprima);
 
   Stato& stato_;
   QWidget* genitore_;
+  // The orientation set through the recorder is also the document's, which every replay
+  // starts its pages with.
+  class ParametriDocumento : public ParametriStampanteCorrente {
+   public:
+    ParametriDocumento(StampanteComandi& s, QWidget* genitore)
+        : ParametriStampanteCorrente(genitore), s_(s) {}
+    bool ImpostaOrientamento(std::int16_t orientamento) override {
+      if (!ParametriStampanteCorrente::ImpostaOrientamento(orientamento)) return false;
+      s_.orientamento_ = orientamento;
+      return true;
+    }
+
+   private:
+    StampanteComandi& s_;
+  };
+  ParametriDocumento parametri_;
   ZadaRodez z_;
   cPrinterPreview documento_;
   bool pronta_ = false;
   bool stampata_ = false;
+  int orientamento_ = 1;  // of the pages replayed
   double larghezzaMm_ = 0, altezzaMm_ = 0;
 };
 
