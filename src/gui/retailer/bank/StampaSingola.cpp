@@ -621,6 +621,8 @@ void StampaSingola::MostraPagina(int pagina) {
   Frame5->setVisible(pagina == 2);
   FramSpoglio->setVisible(pagina == 3);
   PulsanteChiudiStampa->setAutoDefault(false);
+  // Each page needs its own room.
+  TieniNelloSchermo(*this);
 }
 
 void StampaSingola::TabStrip1_Click(int indice) {
