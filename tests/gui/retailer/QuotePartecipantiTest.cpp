@@ -101,6 +101,11 @@ TEST(Montepremi, TestiSalvatiSoloConOk) {
   };
   {
     gui::Montepremi m(p.s, &w);
+    // The rows are named as the poster prints them.
+    QStringList categorie;
+    for (int k = 0; k < 5; ++k)
+      categorie << Controllo<QLabel>(m, QStringLiteral("LabelN%1").arg(k))->text();
+    EXPECT_EQ(categorie, QStringList({"6", "5+", "5", "4", "3"}));
     m.TextQ[1]->setText(QStringLiteral("2"));
     m.PulsanteGiu[0]->click();
     m.PulsanteGiu[1]->click();  // OK: saved
