@@ -127,7 +127,7 @@ TEST(ElencoColonne, PiccoloTagliaTreCaratteri) {
   StampaElencoColonne(p.s, d.t);
   auto r = d.Fine()[0];
   EXPECT_EQ(r[0].testo, std::string(111, '-'));
-  EXPECT_EQ(r[2].testo.substr(0, 3), "1  ");
+  EXPECT_EQ(r[2].testo.substr(0, 3), " 1 ");
 }
 
 TEST(ElencoColonne, TrentaColonneConNumeriExtra) {

@@ -294,6 +294,29 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
   // The handed-over columns can be looked at.
   EXPECT_TRUE(principale.Comandi().Azione(QStringLiteral("ColonneVideo"))->isEnabled());
 
+  // Developed in the window first, then handed over at its closing without saving the columns:
+  // no recalculation, but the columns can be looked at.
+  p.s.opzioni.SalvaColonne = 0;
+  resto = RispondiModali(
+      {{QStringLiteral("Cruciverba"),
+        [](QWidget* f) {
+          auto* w = qobject_cast<Cruciverba*>(f);
+          auto dentro = RispondiModali({{QStringLiteral("Cruciverba3"), ChiudiAFine()}});
+          w->Toolbar2_ButtonClick(QStringLiteral("SviluppaCruciverba"));
+          EXPECT_TRUE(dentro->empty());
+          w->close();
+        }},
+       {QStringLiteral("Cruciverba3"), [](QWidget* f) {
+          qobject_cast<Cruciverba3*>(f)->CommSI->click();
+        }}});
+  principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(p.avvisi.mostrati.back().titolo, "Ricalcolo non possibile:");
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 12);
+  EXPECT_EQ(p.s.schermo.PannelloStato[4], "Colonne finali =  12");
+  EXPECT_TRUE(principale.Comandi().Azione(QStringLiteral("ColonneVideo"))->isEnabled());
+  p.s.opzioni.SalvaColonne = 1;
+
   // "NO" leaves no system and the forecast window as it was.
   resto = RispondiModali({{QStringLiteral("Cruciverba"), [](QWidget* f) { f->close(); }},
                           {QStringLiteral("Cruciverba3"), [](QWidget* f) {
