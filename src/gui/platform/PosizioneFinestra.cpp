@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QScreen>
@@ -66,14 +67,28 @@ QMargins Cornice(const QWidget& w) {
   return m;
 }
 
+constexpr const char* kChiaveScorrimento = "zefContenutoScorrevole";
+
+// A scroll area that asks for the whole of its contents, so that a window that fits itself to
+// them (adjustSize) still takes all the room it may have.
+class ScorrimentoFinestra : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
+           QSize(2 * frameWidth() + barra, 2 * frameWidth() + barra);
+  }
+};
+
 // Moves the window's laid-out contents into a scroll area that fills the window.
 void AvvolgiInScorrimento(QWidget& finestra) {
-  static const char* const kChiave = "zefContenutoScorrevole";
   QLayout* vecchio = finestra.layout();
-  if (!vecchio || finestra.property(kChiave).toBool()) return;
+  if (!vecchio || finestra.property(kChiaveScorrimento).toBool()) return;
   auto* contenuto = new QWidget;
   contenuto->setLayout(vecchio);  // takes the layout and its widgets off the window
-  auto* scorrimento = new QScrollArea(&finestra);
+  auto* scorrimento = new ScorrimentoFinestra(&finestra);
   scorrimento->setObjectName(QStringLiteral("ScorrimentoFinestra"));
   scorrimento->setFrameShape(QFrame::NoFrame);
   scorrimento->setWidgetResizable(true);
@@ -82,7 +97,7 @@ void AvvolgiInScorrimento(QWidget& finestra) {
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(scorrimento);
   scorrimento->show();  // a child made after its window was shown stays hidden otherwise
-  finestra.setProperty(kChiave, true);
+  finestra.setProperty(kChiaveScorrimento, true);
   finestra.setMinimumSize(0, 0);
   l->activate();
 }
@@ -155,7 +170,7 @@ QScreen* SchermoDellaFinestra(const QWidget& finestra) {
   return migliore ? migliore : finestra.screen();
 }
 
-void AdattaAlloSchermo(QWidget& finestra);
+void AdattaAlloSchermo(QWidget& finestra, bool comeIlContenuto);
 
 // Fits the window again after each change of its size or each showing, once the change is done.
 class GuardiaSchermo : public QObject {
@@ -169,7 +184,7 @@ class GuardiaSchermo : public QObject {
       QPointer<QWidget> w = static_cast<QWidget*>(o);
       QTimer::singleShot(0, this, [this, w] {
         inAttesa_ = false;
-        if (w && w->isVisible()) AdattaAlloSchermo(*w);
+        if (w && w->isVisible()) AdattaAlloSchermo(*w, false);
       });
     }
     return false;
@@ -179,7 +194,9 @@ class GuardiaSchermo : public QObject {
   bool inAttesa_ = false;
 };
 
-void AdattaAlloSchermo(QWidget& finestra) {
+// comeIlContenuto: the window has just fitted itself to its contents; once they scroll, Qt's
+// fitting stops at two thirds of the screen, so the size of the contents is taken again here.
+void AdattaAlloSchermo(QWidget& finestra, bool comeIlContenuto) {
   // A layout that has grown is applied now, so that the size read below is the new one.
   if (QLayout* l = finestra.layout()) l->activate();
   QScreen* schermo = SchermoDellaFinestra(finestra);
@@ -187,10 +204,17 @@ void AdattaAlloSchermo(QWidget& finestra) {
   const QMargins cornice = Cornice(finestra);
   const QRect area = schermo->availableGeometry() - cornice;  // where the client area may lie
   if (area.isEmpty()) return;
-  const QSize dimensione = finestra.size();
+  QSize dimensione = finestra.size();
+  if (comeIlContenuto && finestra.property(kChiaveScorrimento).toBool())
+    dimensione = finestra.sizeHint().boundedTo(area.size());
+  if (dimensione != finestra.size()) finestra.resize(dimensione);
   if (dimensione.width() > area.width() || dimensione.height() > area.height()) {
-    if (finestra.minimumWidth() > area.width() || finestra.minimumHeight() > area.height())
+    if (finestra.minimumWidth() > area.width() || finestra.minimumHeight() > area.height()) {
       AvvolgiInScorrimento(finestra);
+      // Room for the scroll bars, so that only the direction that does not fit scrolls.
+      const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      dimensione += QSize(barra, barra);
+    }
     finestra.resize(dimensione.boundedTo(area.size()));
   }
   const QRect g = finestra.geometry();
@@ -211,7 +235,7 @@ void TieniNelloSchermo(QWidget& finestra) {
     finestra.installEventFilter(new GuardiaSchermo(&finestra));
     finestra.setProperty(kChiave, true);
   }
-  AdattaAlloSchermo(finestra);
+  AdattaAlloSchermo(finestra, true);
 }
 
 void InstallaPosizionamentoFinestre(QObject& applicazione) {
