@@ -119,6 +119,8 @@ TEST_F(Posizionamento, StessoPostoAOgniApertura) {
       RipristinaPosizione(d, p.s, 63);
       d.show();
       QCoreApplication::processEvents();
+      // The client area opens where it was stored, so the frame cannot shift it on the way.
+      EXPECT_EQ(d.geometry().topLeft(), QPoint(300, 200)) << nativaPrima << " " << volta;
       posti.push_back(d.frameGeometry());
       MemorizzaPosizione(d, p.s, 63);
       d.close();
