@@ -91,7 +91,9 @@ TEST(Montepremi, ManifestoDentroLaPagina) {
   const double pixelPerUnita = 210 / 25.4 * 600 / 2100;
   int punti = 0;
   std::map<std::string, int> dimensioni;
-  for (const Operazione& o : *d.LeggiPagina(1)) {
+  const auto pagina = d.LeggiPagina(1);
+  ASSERT_TRUE(pagina);
+  for (const Operazione& o : *pagina) {
     if (o.tipo == TipoOperazione::DimensioneFont) punti = o.a;
     if (o.tipo != TipoOperazione::Testo) continue;
     const double larghezza =
