@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/platform/Applicazione.h"
+#include "gui/SchermiDiProva.h"
 
 namespace {
 
@@ -18,7 +22,16 @@ class EditoriAzzerati : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
+  if (piattaforma.isEmpty()) piattaforma = "offscreen";
+  // The offscreen platform gets the tests' extra screens from a configuration file.
+  QTemporaryFile configurazione(QDir::tempPath() + QStringLiteral("/zef-schermi-XXXXXX.json"));
+  if (piattaforma == "offscreen" && configurazione.open()) {
+    configurazione.write(zef::test::ConfigurazioneSchermiDiProva());
+    configurazione.flush();
+    piattaforma += ":configfile=" + QFile::encodeName(configurazione.fileName());
+  }
+  qputenv("QT_QPA_PLATFORM", piattaforma);
   QApplication app(argc, argv);
   zef::PreparaApplicazione(app);  // as the program does
   ::testing::InitGoogleTest(&argc, argv);

@@ -133,9 +133,10 @@ std::optional<SchemaLetto> SchemaDaTesto(std::string_view testo, int numeriGioco
     r.cursori[I(k)] = static_cast<std::int32_t>(*v);
     c.CursoriFrequenza[I(k)] = r.cursori[I(k)];
   }
-  auto posizione = leggi(INT32_MIN, INT32_MAX);
-  if (!posizione) return std::nullopt;
-  r.quote = *posizione < 1 || *posizione > 1000 ? 1 : static_cast<std::int32_t>(*posizione);
+  // Line 99 (the bar's own position) is checked but the shares are line 7's: the shares dialog
+  // changes them without moving the bar, and the bar is set to them on opening.
+  if (!leggi(INT32_MIN, INT32_MAX)) return std::nullopt;
+  r.quote = *quote7 < 1 || *quote7 > 1000 ? 1 : static_cast<std::int32_t>(*quote7);
   c.PosizioneQuote = r.quote;
   if (!RegoleSchemaRispettate(c)) return std::nullopt;
   return r;

@@ -18,7 +18,7 @@ struct Stato;
 struct SchemaLetto {
   // Sizes, cells, kinds 1..5, setting mode (0 read as 1), kinds of the groups, options, marks.
   StatoCruciverba schema;
-  std::int32_t quote = 1;  // the shares (line 99, 1..1000)
+  std::int32_t quote = 1;  // the shares (line 7, 1..1000)
   // The three slider values as written (items 1..3); the window takes only those up to
   // NumeriGioco.
   std::array<std::int32_t, 4> cursori{};

@@ -291,6 +291,13 @@ std::int32_t RegistratorePagine::TextWidth(const std::string& testo) const {
   return XUtente(w) - XUtente(0);
 }
 
+std::int32_t RegistratorePagine::LarghezzaTesto(const std::string& testo) const {
+  if (!aperto_ || !MisuraTesto) return TextWidth(testo);
+  const DescrizioneFont f{font_, AltezzaCellaFont(dimensione_, dispositivo_.puntiPolliceY), grassetto_,
+                          corsivo_};
+  return XUtente(MisuraTesto(f, testo)) - XUtente(0);
+}
+
 std::int32_t RegistratorePagine::TextHeight(const std::string&) const {
   if (!aperto_) return 0;
   const MetricaFont m = Metrica();

@@ -117,6 +117,8 @@ class RegistratorePagine {
   // Measures the printer fonts; without it the average width is half the cell and the height
   // the cell.
   std::function<MetricaFont(const DescrizioneFont&)> MisuraFont;
+  // Measures the width of a text in a printer font, in device pixels.
+  std::function<double(const DescrizioneFont&, const std::string&)> MisuraTesto;
   void NewPage();
   void EndDoc();
   void ShowReport();              // current page = 1 once the document has ended
@@ -178,6 +180,9 @@ class RegistratorePagine {
   // line height, in user units; 0 while no document is open.
   std::int32_t TextWidth(const std::string& testo) const;
   std::int32_t TextHeight(const std::string& testo = {}) const;
+  // The width the text takes in the current font, in user units: measured by MisuraTesto when it
+  // is set, else TextWidth's estimate.
+  std::int32_t LarghezzaTesto(const std::string& testo) const;
   // Text at a point, placed by Alignment; colours as DrawText.
   void PrintOut(std::int32_t x, std::int32_t y, const std::string& testo,
                 std::optional<std::uint32_t> fore = std::nullopt,

@@ -43,6 +43,11 @@ std::string InCaratteri(const std::string& t, size_t n) {
   return r;
 }
 
+// A number's text right-aligned in n characters, so that the units of a column line up.
+std::string ADestra(const std::string& t, size_t n) {
+  return t.size() >= n ? t : std::string(n - t.size(), ' ') + t;
+}
+
 // Drops the first n characters.
 std::string DopoCaratteri(const std::string& t, size_t n) {
   size_t i = 0;
@@ -233,7 +238,7 @@ void Elenco(Stato& s, StatoTabulato& t, bool trenta) {
     ++c;
     const std::uint8_t* r = col.Riga(static_cast<std::int32_t>(k));
     for (int p = 1; p <= 6; ++p)
-      (*celle)[c][p] = InCaratteri(TestoNumeroTab(std::int64_t{r[p - 1]}), 3);
+      (*celle)[c][p] = ADestra(TestoNumeroTab(std::int64_t{r[p - 1]}), 3);
     if (c == blocco || k == n) {
       StampaBlocco(s, t, *celle, c, trenta, numeroSchedina, caso);
       c = 0;

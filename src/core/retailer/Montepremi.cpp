@@ -1,5 +1,7 @@
 #include "core/retailer/Montepremi.h"
 
+#include <algorithm>
+
 #include "core/base/FileTesto.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/RegistratorePagine.h"
@@ -19,6 +21,10 @@ std::size_t Caratteri(const std::string& t) {
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
   return n;
 }
+
+// The poster's texts end before the page's right edge, a little inside the printable area.
+constexpr int kDestraPagina = 2080;
+constexpr int kPuntiMinimi = 6;
 
 }  // namespace
 
@@ -75,11 +81,17 @@ void DisegnaMontepremi(RegistratorePagine& d, const StatoStampa& h, const TestiM
     d.DrawRect(true, x1, 30, x2, 270, bordo, Rgb(128, 255, 255));
     d.DrawRect(true, x1 + 10, 40, x2 - 10, 260, bordo, kBianco);
   }
+  // A text keeps its place; its size is reduced, when it must, until it ends inside the page.
+  auto adatta = [&](int punti, int x, const std::string& s) {
+    d.FontSize(punti);
+    while (punti > kPuntiMinimi && x + d.LarghezzaTesto(s) > kDestraPagina) d.FontSize(--punti);
+    return punti;
+  };
   auto testo = [&](const char* font, int punti, bool grassetto, int x, int y, const std::string& s,
                    std::uint32_t colore, std::uint32_t sfondo) {
     d.FontName(font);
-    d.FontSize(punti);
     d.FontBold(grassetto);
+    adatta(punti, x, s);
     d.DrawText(x, y, 2100, 2970, s, kTestoNonTagliato, colore, sfondo);
   };
   testo("Ariel", 48, true, 800, 70, "Vincite", Rgb(0, 0, 192), kBianco);
@@ -94,9 +106,17 @@ void DisegnaMontepremi(RegistratorePagine& d, const StatoStampa& h, const TestiM
   static const char* const kCategorie[] = {"6   ", "5+ ", "5   ", "4   ", "3   "};
   const std::uint32_t kColori[] = {Rgb(255, 0, 0), Rgb(255, 128, 0), Rgb(255, 192, 128),
                                    Rgb(0, 192, 0), Rgb(128, 255, 128)};
+  // The five prize rows share one size, the one the longest of them allows.
+  std::string righe[5];
+  int puntiRighe = 72;
+  d.FontName("Ariel");
+  d.FontBold(true);
+  for (int k = 0; k < 5; ++k) {
+    righe[k] = kCategorie[k] + t[9 + k] + "    €." + t[4 + k];
+    puntiRighe = std::min(puntiRighe, adatta(72, 20, righe[k]));
+  }
   for (int k = 0; k < 5; ++k)
-    testo("Ariel", 72, true, 20, 800 + 300 * k,
-          kCategorie[k] + t[9 + k] + "    €." + t[4 + k], kColori[k], kBianco);
+    testo("Ariel", puntiRighe, true, 20, 800 + 300 * k, righe[k], kColori[k], kBianco);
   testo("Ariel", 36, true, 50, 650, CentraTesto(t[1], 40), Rgb(255, 255, 0), Rgb(255, 0, 0));
   testo("Courier New", 36, true, 20, 2600, CentraTesto(t[2], 30), Rgb(128, 128, 255), kBianco);
   testo("Courier New", 48, true, 20, 2400, CentraTesto(t[3], 20), Rgb(255, 0, 0),

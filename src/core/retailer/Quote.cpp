@@ -29,19 +29,19 @@ Valuta DividiPari(Valuta a, std::int64_t b) {
 
 }  // namespace
 
-Valuta CostoDaDividere(Stato& s, int numeriInGioco) {
+Valuta CostoDaDividere(Stato& s, int numeriInGioco, std::string* testo) {
   const Valuta prezzo = s.opzioni.CostoColonna;
   // Fewer than six numbers make no column (the table holds 1 there for other readers).
   const int n = numeriInGioco < 6 || numeriInGioco > 90 ? 0 : numeriInGioco;
-  Valuta costo = n ? Prodotto(prezzo, s.ColonneIntegrali[n]) : 0;
+  const std::int64_t integrali = n ? s.ColonneIntegrali[n] : 0;
+  Valuta costo = Prodotto(prezzo, integrali);
+  if (testo) *testo = TestoCostoSistema(s, integrali);
   const DepositoColonne& d = s.colonne;
-  if (d.ColonneCondizionate > 0) {
-    CalcolaCostoSistema(s, d.ColonneCondizionate);
-    costo = Prodotto(prezzo, d.ColonneCondizionate);
-  }
-  if (d.ColonneRidotte > 0) {
-    CalcolaCostoSistema(s, d.ColonneRidotte);
-    costo = Prodotto(prezzo, d.ColonneRidotte);
+  for (std::int64_t colonne : {d.ColonneCondizionate, d.ColonneRidotte}) {
+    if (colonne <= 0) continue;
+    CalcolaCostoSistema(s, colonne);
+    costo = Prodotto(prezzo, colonne);
+    if (testo) *testo = s.esecuzione.CostoSistema;
   }
   return costo;
 }

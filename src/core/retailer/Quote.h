@@ -14,8 +14,9 @@ struct Stato;
 
 // The cost the shares divide: the integral system of the numbers in play, or the conditioned
 // columns, or the reduced columns (the later one wins). Writes the cost text CostoSistema of the
-// count it used; the extra-number charge is in the text only, never in the divided cost.
-Valuta CostoDaDividere(Stato& s, int numeriInGioco);
+// count it used; the extra-number charge is in the text only, never in the divided cost. With
+// testo, the cost text of the count it used (the integral one is not stored in CostoSistema).
+Valuta CostoDaDividere(Stato& s, int numeriInGioco, std::string* testo = nullptr);
 
 // One share of the cost, rounded half to even on the ten-thousandth; nullopt for no share.
 std::optional<Valuta> QuotaSingola(Valuta costo, std::int64_t quote);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
 #include <QToolBar>
@@ -171,10 +172,9 @@ void Cruciverba::CreaControlli() {
   TexNum->setObjectName(QStringLiteral("TexNum"));
   TexNum->hide();
   TexNum->setAlignment(Qt::AlignCenter);
-  connect(TexNum, &QLineEdit::returnPressed, this, [this] {
-    ScriviCella(TexNum->text());
-    MsCruc->setFocus();
-  });
+  // Enter and Esc end the typing here: passed on, they would press the dialog's default button
+  // or close it.
+  TexNum->installEventFilter(this);
 
   auto* dimensioni = new QGroupBox(QStringLiteral("Dimensioni:"), this);
   auto* dg = new QGridLayout(dimensioni);
@@ -765,6 +765,9 @@ void Cruciverba::InserisciNumero(int n, bool fisso) {
 }
 
 void Cruciverba::ScriviCella(const QString& testo) {
+  // The grid takes the focus back before the box goes: a focused box that hides hands the focus
+  // on as a Tab would, and the grid would move its current cell one step on.
+  MsCruc->setFocus();
   TexNum->hide();
   const int n = static_cast<int>(ValoreIniziale(testo.toStdString()));
   TexNum->clear();
@@ -1063,6 +1066,11 @@ void Cruciverba::ComandoQuote() {
   s_.colonne.ColonneRidotte = n;
   if (n > 0) ApriQuote(s_, this);
   s_.colonne.ColonneRidotte = salvate;
+  // The bar shows the shares the dialog set; its own handler would cut a count above 1000.
+  const QSignalBlocker fermo(HScrQuota);
+  HScrQuota->setValue(std::clamp(s_.stampa.QuoteSistema, 1, 1000));
+  s_.cruciverba.PosizioneQuote = HScrQuota->value();
+  LabQuota->setText(QString::number(s_.stampa.QuoteSistema));
 }
 
 void Cruciverba::ComandoUscita(const QString& k) {
@@ -1204,7 +1212,18 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(e);
     const QString t = ke->text();
-    if (o == MsCruc) {
+    if (o == TexNum) {
+      if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+        ScriviCella(TexNum->text());
+        return true;
+      }
+      if (ke->key() == Qt::Key_Escape) {
+        MsCruc->setFocus();
+        TexNum->hide();
+        TexNum->clear();
+        return true;
+      }
+    } else if (o == MsCruc) {
       if (ke->key() == Qt::Key_Delete) {
         MsCruc_KeyPress(46);
         return true;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -284,6 +285,17 @@ void CruciverbaInformazioni::ScriviCampi() {
   testo(7, testi_.titolo);
   if (!testi_.rivenditore.empty()) Label1[8]->setText(QString::fromStdString(testi_.rivenditore));
   for (int k : {0, 5, 10, 16, 19, 21, 22}) Label1[static_cast<std::size_t>(k)]->adjustSize();
+  // The cost sits above the share fraction with a gap: the ink of its figures must end before
+  // the ink of the fraction's "1" begins.
+  const auto inchiostro = [](const QLabel* l) {
+    const QFontMetrics m(l->font());
+    const QRect r = m.tightBoundingRect(l->text());
+    const int base = l->y() + l->contentsRect().top() + (l->contentsRect().height() + m.ascent() - m.descent()) / 2;
+    return std::pair{base + r.top(), base + r.bottom()};
+  };
+  QLabel* costo = Label1[19];
+  const int sovrapposti = inchiostro(costo).second + 4 - inchiostro(Label1[0]).first;
+  if (sovrapposti > 0) costo->move(costo->x(), costo->y() - sovrapposti);
 }
 
 void CruciverbaInformazioni::DisegnaSchemaCedola() {

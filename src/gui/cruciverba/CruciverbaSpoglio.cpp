@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -199,14 +200,31 @@ void CruciverbaSpoglio::Costruisci() {
   connect(MSFPunT, &QTableWidget::itemSelectionChanged, this,
           &CruciverbaSpoglio::MSFPunT_SelChange);
   MSFPunT->installEventFilter(this);
+  // The line and the section are short numbers: their columns need no more than their digits.
+  for (int c = 5; c < 7; ++c)
+    MSFPunT->setColumnWidth(c, MSFPunT->fontMetrics().horizontalAdvance(QStringLiteral(" 000")) + 10);
+  // The table shows every column, line and section included: it takes the width they need
+  // below the hit classes, and the texts of the line move to its right.
+  MSFPunT->move(0, MSPunti->geometry().bottom() + 5);
+  const int larghezzaTabella = MSFPunT->horizontalHeader()->length() + 2 * MSFPunT->frameWidth() +
+                               MSFPunT->verticalScrollBar()->sizeHint().width() + 2;
+  MSFPunT->resize(larghezzaTabella, MSFPunT->height());
 
+  const QFont courier(FontSostitutivo("Courier New"), 9);
+  const int xTesti = std::max(P(3480), larghezzaTabella + 6);
   for (int k = 0; k < 3; ++k) {
     auto* l = new QLabel(this);
     l->setObjectName(QStringLiteral("Label2_%1").arg(k));
-    l->move(P(3480), P(7005 + 300 * k));
-    l->setFont(QFont(FontSostitutivo("Courier New"), 9));
+    l->move(xTesti, P(7005 + 300 * k));
+    l->setFont(courier);
     Label2[static_cast<std::size_t>(k)] = l;
   }
+  const int larghezza =
+      std::max(P(11650), xTesti + QFontMetrics(courier).horizontalAdvance(QString(70, u'0')) + 8);
+  const int altezza = P(8630) + MSFPunT->y() - P(5640);
+  setMinimumSize(larghezza, altezza);
+  setMaximumWidth(larghezza);
+  resize(larghezza, altezza);
   for (int k = 0; k < 7; ++k) {
     auto* l = new QLabel(QString::number(k), this);
     l->setObjectName(QStringLiteral("Image1_%1").arg(k));
@@ -221,7 +239,7 @@ void CruciverbaSpoglio::Costruisci() {
 void CruciverbaSpoglio::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   // The results grow with the window.
-  MSFPunT->resize(P(3450), std::max(40, height() - P(6300 - 450)));
+  MSFPunT->resize(MSFPunT->width(), std::max(40, height() - MSFPunT->y() - P(210)));
 }
 
 void CruciverbaSpoglio::DisegnaSchemaSpoglio() {

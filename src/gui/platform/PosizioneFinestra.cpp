@@ -3,7 +3,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -47,6 +53,55 @@ class PosizionatoreFinestre : public QObject {
   }
 };
 
+// The frame around the client area: known once the window is mapped; until then the main
+// window's stands in for it.
+QMargins Cornice(const QWidget& w) {
+  auto margini = [](const QWidget& f) {
+    const QRect g = f.geometry(), c = f.frameGeometry();
+    return QMargins(g.left() - c.left(), g.top() - c.top(), c.right() - g.right(),
+                    c.bottom() - g.bottom());
+  };
+  QMargins m = margini(w);
+  if (m.isNull())
+    if (const QWidget* principale = FinestraPrincipale(w)) m = margini(*principale);
+  return m;
+}
+
+constexpr const char* kChiaveScorrimento = "zefContenutoScorrevole";
+
+// A scroll area that asks for the whole of its contents, so that a window that fits itself to
+// them (adjustSize) still takes all the room it may have.
+class ScorrimentoFinestra : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
+           QSize(2 * frameWidth() + barra, 2 * frameWidth() + barra);
+  }
+};
+
+// Moves the window's laid-out contents into a scroll area that fills the window.
+void AvvolgiInScorrimento(QWidget& finestra) {
+  QLayout* vecchio = finestra.layout();
+  if (!vecchio || finestra.property(kChiaveScorrimento).toBool()) return;
+  auto* contenuto = new QWidget;
+  contenuto->setLayout(vecchio);  // takes the layout and its widgets off the window
+  auto* scorrimento = new ScorrimentoFinestra(&finestra);
+  scorrimento->setObjectName(QStringLiteral("ScorrimentoFinestra"));
+  scorrimento->setFrameShape(QFrame::NoFrame);
+  scorrimento->setWidgetResizable(true);
+  scorrimento->setWidget(contenuto);
+  auto* l = new QVBoxLayout(&finestra);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(scorrimento);
+  scorrimento->show();  // a child made after its window was shown stays hidden otherwise
+  finestra.setProperty(kChiaveScorrimento, true);
+  finestra.setMinimumSize(0, 0);
+  l->activate();
+}
+
 }  // namespace
 
 bool PosizioneSulloSchermo(int sinistraTwips, int altoTwips) {
@@ -59,12 +114,19 @@ bool PosizioneSulloSchermo(int sinistraTwips, int altoTwips) {
 void RipristinaPosizione(QWidget& finestra, const Stato& s, int indice) {
   if (!IndiceValido(indice)) return;
   const int x = s.PosizioniFinestre[indice], y = s.PosizioniFinestre[indice + 1];
-  if ((x != 0 || y != 0) && PosizioneSulloSchermo(x, y)) finestra.move(Pixel(x), Pixel(y));
+  if ((x == 0 && y == 0) || !PosizioneSulloSchermo(x, y)) return;
+  // The place is the client area's: where move() puts the frame of a window not yet mapped
+  // depends on whether the window manager's frame is known by then, setGeometry() does not.
+  // Setting the size marks it as chosen, which would stop the window taking its own at showing.
+  const bool ridimensionata = finestra.testAttribute(Qt::WA_Resized);
+  finestra.setGeometry(QRect(QPoint(Pixel(x), Pixel(y)), finestra.size()));
+  finestra.setAttribute(Qt::WA_Resized, ridimensionata);
 }
 
 void MemorizzaPosizione(const QWidget& finestra, Stato& s, int indice, int larghezzaMinima) {
   if (!IndiceValido(indice)) return;
-  const int x = finestra.x() * kTwipPerPixel, y = finestra.y() * kTwipPerPixel;
+  const QPoint g = finestra.geometry().topLeft();
+  const int x = g.x() * kTwipPerPixel, y = g.y() * kTwipPerPixel;
   if (finestra.width() * kTwipPerPixel <= larghezzaMinima || !PosizioneSulloSchermo(x, y)) return;
   s.PosizioniFinestre[indice] = x;
   s.PosizioniFinestre[indice + 1] = y;
@@ -88,6 +150,92 @@ void CentraSullaPrincipale(QWidget& finestra) {
   g.moveTop(std::clamp(g.top(), area.top() + cornice.y(),
                        std::max(area.top() + cornice.y(), area.bottom() + 1 - g.height())));
   finestra.move(g.topLeft() - cornice);
+}
+
+namespace {
+
+QScreen* SchermoDellaFinestra(const QWidget& finestra) {
+  // A window grows right and down from its corner: the screen is the one its corner is on.
+  const QRect cornice = finestra.frameGeometry();
+  if (QScreen* s = QGuiApplication::screenAt(cornice.topLeft())) return s;
+  QScreen* migliore = nullptr;
+  int massimo = 0;
+  for (QScreen* s : QGuiApplication::screens()) {
+    const QRect i = s->geometry().intersected(cornice);
+    if (i.width() * i.height() > massimo) {
+      massimo = i.width() * i.height();
+      migliore = s;
+    }
+  }
+  return migliore ? migliore : finestra.screen();
+}
+
+void AdattaAlloSchermo(QWidget& finestra, bool comeIlContenuto);
+
+// Fits the window again after each change of its size or each showing, once the change is done.
+class GuardiaSchermo : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && !inAttesa_) {
+      inAttesa_ = true;
+      QPointer<QWidget> w = static_cast<QWidget*>(o);
+      QTimer::singleShot(0, this, [this, w] {
+        inAttesa_ = false;
+        if (w && w->isVisible()) AdattaAlloSchermo(*w, false);
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool inAttesa_ = false;
+};
+
+// comeIlContenuto: the window has just fitted itself to its contents; once they scroll, Qt's
+// fitting stops at two thirds of the screen, so the size of the contents is taken again here.
+void AdattaAlloSchermo(QWidget& finestra, bool comeIlContenuto) {
+  // A layout that has grown is applied now, so that the size read below is the new one.
+  if (QLayout* l = finestra.layout()) l->activate();
+  QScreen* schermo = SchermoDellaFinestra(finestra);
+  if (!schermo) return;
+  const QMargins cornice = Cornice(finestra);
+  const QRect area = schermo->availableGeometry() - cornice;  // where the client area may lie
+  if (area.isEmpty()) return;
+  QSize dimensione = finestra.size();
+  if (comeIlContenuto && finestra.property(kChiaveScorrimento).toBool())
+    dimensione = finestra.sizeHint().boundedTo(area.size());
+  if (dimensione != finestra.size()) finestra.resize(dimensione);
+  if (dimensione.width() > area.width() || dimensione.height() > area.height()) {
+    if (finestra.minimumWidth() > area.width() || finestra.minimumHeight() > area.height()) {
+      AvvolgiInScorrimento(finestra);
+      // Room for the scroll bars, so that only the direction that does not fit scrolls.
+      const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      dimensione += QSize(barra, barra);
+    }
+    finestra.resize(dimensione.boundedTo(area.size()));
+  }
+  const QRect g = finestra.geometry();
+  const QPoint dentro(std::clamp(g.left(), area.left(), std::max(area.left(), area.right() + 1 - g.width())),
+                      std::clamp(g.top(), area.top(), std::max(area.top(), area.bottom() + 1 - g.height())));
+  if (dentro == g.topLeft()) return;
+  const bool ridimensionata = finestra.testAttribute(Qt::WA_Resized);
+  finestra.setGeometry(QRect(dentro, g.size()));
+  finestra.setAttribute(Qt::WA_Resized, ridimensionata);
+}
+
+}  // namespace
+
+void TieniNelloSchermo(QWidget& finestra) {
+  if (!finestra.isWindow()) return;
+  static const char* const kChiave = "zefGuardiaSchermo";
+  if (!finestra.property(kChiave).toBool()) {
+    finestra.installEventFilter(new GuardiaSchermo(&finestra));
+    finestra.setProperty(kChiave, true);
+  }
+  AdattaAlloSchermo(finestra, true);
 }
 
 void InstallaPosizionamentoFinestre(QObject& applicazione) {

@@ -11,13 +11,20 @@ namespace zef {
 struct Stato;
 
 bool PosizioneSulloSchermo(int sinistraTwips, int altoTwips);
-// Moves the window to its saved place, when it has one.
+// Moves the window to its saved place, when it has one. The place stored and restored is the
+// top-left corner of the client area, so that a window manager's frame never shifts it.
 void RipristinaPosizione(QWidget& finestra, const Stato& s, int indice);
 // Stores the window's place; with larghezzaMinima (twips) only when the window is wider than that.
 void MemorizzaPosizione(const QWidget& finestra, Stato& s, int indice, int larghezzaMinima = 0);
 
 // Centres the window on the main window (on the screen while there is none), inside the screen.
 void CentraSullaPrincipale(QWidget& finestra);
+
+// Keeps a window that has just changed its size inside the available area of its screen: it is
+// moved back into the area, made smaller when it is larger, and when its contents cannot shrink
+// that far they go into a scroll area; from then on the window is kept so after every change
+// of its size. Every window that resizes itself calls it.
+void TieniNelloSchermo(QWidget& finestra);
 
 // Installs on the application the rule for windows that open without a saved place: a dialog
 // with an owner opens centred on the owner's window (Qt does it once the dialog's size is final),

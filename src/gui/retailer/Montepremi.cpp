@@ -47,7 +47,8 @@ Montepremi::Montepremi(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   Text1[1]->setAlignment(Qt::AlignCenter);
   v->addWidget(Text1[1]);
   auto* g = new QGridLayout;
-  static const char* const kCategorie[] = {"6", "5", "4", "3", "2"};
+  // Named as the poster prints them, so that a count goes where it is printed.
+  static const char* const kCategorie[] = {"6", "5+", "5", "4", "3"};
   for (int k = 1; k <= 5; ++k) {
     auto* n = new QLabel(QString::fromLatin1(kCategorie[k - 1]), this);
     n->setObjectName(QStringLiteral("LabelN%1").arg(k - 1));

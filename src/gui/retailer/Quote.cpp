@@ -69,8 +69,9 @@ Quote::Quote(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   setMinimumWidth(5235 / 15);
 
   RipristinaPosizione(*this, s_, kPosizione);
-  CostoDaDividere_ = CostoDaDividere(s_, NumeriInGioco(s_));
-  Labba[2]->setText(QString::fromStdString(s_.esecuzione.CostoSistema));
+  std::string costo;
+  CostoDaDividere_ = CostoDaDividere(s_, NumeriInGioco(s_), &costo);
+  Labba[2]->setText(QString::fromStdString(costo));
   connect(Quotes, &QLineEdit::textChanged, this, [this] { CalcolaCostoQuota(); });
   auto& quote = s_.stampa.QuoteSistema;
   if (quote == 0) quote = 1;

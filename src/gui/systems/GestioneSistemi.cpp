@@ -183,6 +183,7 @@ void GestioneSistemi::AggiornaLarghezza() {
   Frame3->setVisible(CheckRical->isChecked() &&
                      (CheckRical->isEnabled() || colonneInMemoriaColonnare_ != 0));
   adjustSize();
+  TieniNelloSchermo(*this);
 }
 
 std::string GestioneSistemi::NomeCorrente() {

@@ -64,7 +64,9 @@ TEST(FileSchema, SalvaERiapre) {
   test::StatoDiProva t;
   Stato& s = t.s;
   Esempio(s.cruciverba);
-  s.stampa.QuoteSistema = 7;
+  s.cruciverba.DiagonalePrincipale = 1;
+  // Shares set through the shares dialog, the bar left where it was.
+  s.stampa.QuoteSistema = 3;
   ASSERT_TRUE(SalvaSchema(s, "prova"));
   EXPECT_EQ(s.cruciverba.NomeSchema, "prova");
   const StatoCruciverba salvato = s.cruciverba;
@@ -78,11 +80,13 @@ TEST(FileSchema, SalvaERiapre) {
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(c.CodiciGaranziaCruciverba[k], salvato.CodiciGaranziaCruciverba[k]);
   EXPECT_EQ(c.GaranzieSistemiCruciverba, salvato.GaranzieSistemiCruciverba);
   EXPECT_EQ(c.ModoImpostazioneCruciverba, 3);
+  EXPECT_EQ(c.DiagonalePrincipale, 1);
   EXPECT_EQ(c.DiagonaleSecondaria, 1);
   EXPECT_EQ(c.EliminazioneUguali, 1);
   EXPECT_EQ(c.SelezioneCasuali, salvato.SelezioneCasuali);
   EXPECT_EQ(c.CursoriFrequenza, salvato.CursoriFrequenza);
-  EXPECT_EQ(s.stampa.QuoteSistema, 7);
+  EXPECT_EQ(s.stampa.QuoteSistema, 3);
+  EXPECT_EQ(c.PosizioneQuote, 3);  // the bar shows the shares
   EXPECT_EQ(c.NomeSchema, "prova");
   EXPECT_EQ(c.CruciverbaModificato, 1);
   // Opening recounts: 6 rows of 7 (one cut by the block), 7 columns of 6 (one cut).
@@ -108,7 +112,7 @@ TEST(FileSchema, ValoriTolleratiEFileDanneggiati) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->schema.ModoImpostazioneCruciverba, 1);
   for (const char* quote : {" 0 ", " 5000 "}) {
-    r = SchemaDaTesto(sostituisci(98, quote), 48);
+    r = SchemaDaTesto(sostituisci(6, quote), 48);
     ASSERT_TRUE(r) << quote;
     EXPECT_EQ(r->quote, 1) << quote;
   }

@@ -234,7 +234,7 @@ TEST_F(Prova, FineConRichiestaESenza) {
   EXPECT_EQ(s.colonne.ColonneTotali, s.colonne.ColonneInMemoria);
   EXPECT_GT(s.colonne.ColonneInMemoria, 0);
 
-  // From the main window without saving columns: the notice, the counts kept, the matrix empty.
+  // From the main window without saving columns: the notice, the columns kept in memory.
   c.CodiciGaranziaCruciverba[6] = 0;
   c.NomeSchema = "kvz5";
   c.CelleCruciverba[0][0] += 100;  // a number only fixed in the scheme leaves the forecast
@@ -243,8 +243,9 @@ TEST_F(Prova, FineConRichiestaESenza) {
   const std::int64_t sviluppate = s.colonne.ColonneInMemoria;
   ConcludiSviluppoSchema(s, e, av);
   EXPECT_EQ(t.avvisi.mostrati.back().titolo, "Ricalcolo non possibile:");
-  EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(s.colonne.ColonneInMemoria, sviluppate);
   EXPECT_EQ(s.colonne.ColonneRidotte, sviluppate);
+  EXPECT_EQ(s.sviluppo.ModoRielaborazione, 0);
   EXPECT_EQ(s.esecuzione.NomeSistema, "kvz5");
   EXPECT_EQ(s.calcolo.DescrizioneSistema, "Sistema Cruciverba");
   EXPECT_EQ(s.pronostico.StatoNumeri[47], 0);

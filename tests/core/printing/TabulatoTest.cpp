@@ -108,11 +108,13 @@ TEST(ElencoColonne, VenticinqueEVentiseiColonneANormale) {
     EXPECT_EQ(r[1].testo, bordo);
     EXPECT_EQ(r[2].testo.substr(0, 19), " |  Sch. N° 1    |");
     EXPECT_EQ(r[2].testo.size(), 2u + 5 * 17);  // 16 characters a slip, "°" is two bytes
-    EXPECT_EQ(r[3].testo.substr(0, 18), " | 1  1  1  1  1 |");
+    // Numbers right-aligned, so that units and tens line up.
+    EXPECT_EQ(r[3].testo.substr(0, 18), " |  1  1  1  1  1|");
+    EXPECT_EQ(r[8].testo.substr(0, 18), " |  7  8  9 10 11|");
     EXPECT_EQ(r.back().testo, bordo);
     if (n == 26) {
       EXPECT_EQ(r[10].testo, " |  Sch. N° 6    |");
-      EXPECT_EQ(r[11].testo, " | 1 ");  // a partial slip has no closing bar
+      EXPECT_EQ(r[11].testo, " |  1");  // a partial slip has no closing bar
     }
   }
 }
@@ -125,7 +127,7 @@ TEST(ElencoColonne, PiccoloTagliaTreCaratteri) {
   StampaElencoColonne(p.s, d.t);
   auto r = d.Fine()[0];
   EXPECT_EQ(r[0].testo, std::string(111, '-'));
-  EXPECT_EQ(r[2].testo.substr(0, 3), "1  ");
+  EXPECT_EQ(r[2].testo.substr(0, 3), " 1 ");
 }
 
 TEST(ElencoColonne, TrentaColonneConNumeriExtra) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/TestStato.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/retailer/Montepremi.h"
@@ -68,6 +70,42 @@ TEST(Montepremi, Manifesto) {
   EXPECT_EQ(r[5], "Via: ");
   h.TipoIntestazione = 2;
   EXPECT_EQ(Testi(t, h)[3], "Bar di:");
+}
+
+// Long texts shrink until they end inside the page; a text that fits keeps its size. The five
+// prize rows share one size.
+TEST(Montepremi, ManifestoDentroLaPagina) {
+  TestiMontepremi t = TestiPredefinitiMontepremi();
+  t[0] = "31-10-2025";
+  t[1] = "Realizzate in questa Ricevitoria!!!";
+  for (int k = 4; k < 9; ++k) t[k] = "2.345.678,90";
+  t[9] = "12";
+  RegistratorePagine d;
+  // Every character 0.6 of the cell wide.
+  d.MisuraTesto = [](const DescrizioneFont& f, const std::string& s) {
+    return 0.6 * f.altezzaCella * static_cast<double>(s.size());
+  };
+  ASSERT_TRUE(d.StartDoc(210, 297));
+  DisegnaMontepremi(d, StatoStampa{}, t, "1.2.3");
+  d.EndDoc();
+  const double pixelPerUnita = 210 / 25.4 * 600 / 2100;
+  int punti = 0;
+  std::map<std::string, int> dimensioni;
+  const auto pagina = d.LeggiPagina(1);
+  ASSERT_TRUE(pagina);
+  for (const Operazione& o : *pagina) {
+    if (o.tipo == TipoOperazione::DimensioneFont) punti = o.a;
+    if (o.tipo != TipoOperazione::Testo) continue;
+    const double larghezza =
+        0.6 * AltezzaCellaFont(punti, 600) * static_cast<double>(o.testo.size()) / pixelPerUnita;
+    EXPECT_LE(o.a + larghezza, 2100) << o.testo << " " << punti;
+    dimensioni[o.testo] = punti;
+  }
+  EXPECT_EQ(dimensioni["Vincite"], 48);
+  EXPECT_EQ(dimensioni["Zefiranto"], 72);
+  EXPECT_LT(dimensioni["Vincite del    31-10-2025"], 24);
+  EXPECT_LT(dimensioni["6   12    €.2.345.678,90"], 72);
+  EXPECT_EQ(dimensioni["5+ 0    €.2.345.678,90"], dimensioni["6   12    €.2.345.678,90"]);
 }
 
 }  // namespace

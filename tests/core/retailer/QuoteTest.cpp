@@ -59,14 +59,19 @@ TEST(Quote, CostoDaDividereSegueIlSistema) {
   s.ColonneIntegrali[0] = s.ColonneIntegrali[5] = 1;  // as the program's table holds them
   s.ColonneIntegrali[6] = 1;
   s.ColonneIntegrali[7] = 7;
+  std::string testo;
+  EXPECT_EQ(CostoDaDividere(s, 7, &testo), Euro(7));
+  EXPECT_EQ(testo, "7,00");  // no system yet: the integral one, shown but not stored
+  EXPECT_EQ(s.esecuzione.CostoSistema, "");
   EXPECT_EQ(CostoDaDividere(s, 6), Euro(1));
   EXPECT_EQ(CostoDaDividere(s, 0), 0);
   EXPECT_EQ(CostoDaDividere(s, 5), 0);
   EXPECT_EQ(CostoDaDividere(s, 91), 0);  // out of the table
   s.opzioni.CostoColonna = Euro(0.5);
   s.colonne.ColonneCondizionate = 20;
-  EXPECT_EQ(CostoDaDividere(s, 7), Euro(10));
+  EXPECT_EQ(CostoDaDividere(s, 7, &testo), Euro(10));
   EXPECT_EQ(s.esecuzione.CostoSistema, "10,00");
+  EXPECT_EQ(testo, "10,00");
   s.colonne.ColonneRidotte = 4;  // the reduced count wins
   EXPECT_EQ(CostoDaDividere(s, 7), Euro(2));
   // The extra-number charge reaches the text only.

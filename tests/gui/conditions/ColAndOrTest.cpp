@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "core/shell/Avvio.h"
 #include "core/systems/QuadriAndOr.h"
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/conditions/RispostaEliminazione.h"
 #include "gui/conditions/editors/ColFilUscite.h"
 #include "gui/conditions/editors/ColonneFiltroMatr.h"
@@ -407,6 +409,27 @@ TEST(ColAndOr, StatisticheEFrequenzaNumeri) {
   Controllo<QPushButton>(w, QStringLiteral("Cancella5"))->click();
   EXPECT_EQ(*b.p.avvisi.mostrati.back().titolo, "Il sistema può essere non Sviluppato:");
   w.close();
+}
+
+// With a panel open the window grows; on a 1280 x 1024 and a 1024 x 768 screen it stays inside.
+TEST(ColAndOr, ConIPannelliRestaNelloSchermo) {
+  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    QScreen* schermo = test::SchermoDiProva(lato);
+    ASSERT_NE(schermo, nullptr);
+    const QRect area = schermo->availableGeometry();
+    Banco b;
+    ColAndOr w(b.s);
+    w.move(area.topLeft() + QPoint(40, 60));
+    w.show();
+    Segna(w, {1, 2, 3}, {1});
+    for (const char* pannello : {"Cancella2", "Cancella8"}) {
+      Controllo<QPushButton>(w, QString::fromLatin1(pannello))->click();
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_TRUE(area.contains(w.frameGeometry()))
+          << pannello << " " << lato.width() << ": " << w.frameGeometry().width();
+    }
+    w.close();
+  }
 }
 
 TEST(ColAndOr, TroppeColonneDiSistemaLasciaLaFinestraAperta) {

@@ -99,8 +99,8 @@ TEST(CorniceEditor, OkSegnaLeModificheSoloSeQualcosaECambiato) {
     EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, c.modificaSegnata ? 1 : 0);
     EXPECT_EQ(b.s.esecuzione.CondizioniModificate, c.modificaSegnata ? 1 : 0);
     EXPECT_EQ(b.s.esecuzione.ChiusuraRichiesta, 200);
-    EXPECT_EQ(b.s.PosizioniFinestre[kSlot], w.x() * 15);
-    EXPECT_EQ(b.s.PosizioniFinestre[kSlot + 1], w.y() * 15);
+    EXPECT_EQ(b.s.PosizioniFinestre[kSlot], w.geometry().x() * 15);
+    EXPECT_EQ(b.s.PosizioniFinestre[kSlot + 1], w.geometry().y() * 15);
   }
 }
 
@@ -175,7 +175,7 @@ TEST(CorniceEditor, IlControlloDeiRecuperiTieneApertaLaFinestra) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(b.s.condizioni.ValoriSomme[1][100], 0);  // nothing committed
   EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 0);
-  EXPECT_EQ(b.s.PosizioniFinestre[kSlot], w.x() * 15);  // the place was stored all the same
+  EXPECT_EQ(b.s.PosizioniFinestre[kSlot], w.geometry().x() * 15);  // the place was stored all the same
   // "OK" stays pressed: the close box now closes as "OK".
   w.close();
   EXPECT_FALSE(w.isVisible());

@@ -83,11 +83,12 @@ TEST(video, DalMenuConLaPaginaSequele) {
   voce->trigger();
   EXPECT_EQ(m.Finestre().Trova<video>(), w);
   w->move(300, 200);
+  const QPoint posto = w->geometry().topLeft();  // the client area's corner is stored
   Controllo<QPushButton>(*w, QStringLiteral("Statvideo_10"))->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(m.Finestre().Trova<video>(), nullptr);
-  EXPECT_EQ(p.s.PosizioniFinestre[83], 300 * 15);
-  EXPECT_EQ(p.s.PosizioniFinestre[84], 200 * 15);
+  EXPECT_EQ(p.s.PosizioniFinestre[83], posto.x() * 15);
+  EXPECT_EQ(p.s.PosizioniFinestre[84], posto.y() * 15);
   p.s.esecuzione.ModificheNonSalvate = 0;
   m.close();
 }

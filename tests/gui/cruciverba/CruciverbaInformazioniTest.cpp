@@ -172,7 +172,12 @@ TEST(CruciverbaInformazioni, Anteprima) {
   Ricevuta r;
   CruciverbaInformazioni w(r.p.s, r.e);
   w.show();
+  QApplication::setActiveWindow(&w);
   test::Controllo<QPushButton>(w, QStringLiteral("ComChiudi3"))->click();
+  // The empty personal text has the focus: its caret stays out of the picture.
+  auto* scritta = test::Controllo<QLineEdit>(w, QStringLiteral("TexScritta"));
+  scritta->setFocus();
+  ASSERT_TRUE(scritta->hasFocus());
   bool vista = false;
   QTimer t;
   QObject::connect(&t, &QTimer::timeout, [&] {
@@ -181,6 +186,7 @@ TEST(CruciverbaInformazioni, Anteprima) {
       vista = true;
       EXPECT_FALSE(test::Controllo<QWidget>(w, QStringLiteral("ComStampa"))->isVisible());
       EXPECT_FALSE(test::Controllo<QWidget>(w, QStringLiteral("List3"))->isVisible());
+      EXPECT_FALSE(scritta->hasFocus());
       w.close();  // refused while printing
       EXPECT_TRUE(w.isVisible());
       a->reject();
@@ -191,6 +197,7 @@ TEST(CruciverbaInformazioni, Anteprima) {
   EXPECT_TRUE(vista);
   EXPECT_TRUE(test::Controllo<QWidget>(w, QStringLiteral("ComStampa"))->isVisible());
   EXPECT_TRUE(test::Controllo<QWidget>(w, QStringLiteral("Frame7"))->isHidden());
+  EXPECT_EQ(w.focusWidget(), scritta);  // given back
 }
 
 }  // namespace

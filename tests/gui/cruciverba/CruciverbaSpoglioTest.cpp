@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -90,6 +91,10 @@ TEST(CruciverbaSpoglio, ColonnaTabelloneERisultati) {
   EXPECT_EQ(test::TestoCella(punti, 4, 1), QString());
   auto* linee = test::Controllo<QTableWidget>(w, QStringLiteral("MSFPunT"));
   ASSERT_EQ(linee->rowCount(), 2);
+  // Every column in sight, line and section included.
+  w.show();
+  QCoreApplication::processEvents();
+  EXPECT_GE(linee->viewport()->width(), linee->horizontalHeader()->length());
   // Line 1 (columns 1..4): three with 3 hits; line 2 (5..10): one with 2, one with 3.
   EXPECT_EQ(test::TestoCella(linee, 0, 1), QStringLiteral(" 3"));
   EXPECT_EQ(test::TestoCella(linee, 0, 5), QStringLiteral(" 1"));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "gui/Controlli.h"
 #include "gui/cruciverba/Cruciverba.h"
 #include "gui/cruciverba/Cruciverba3.h"
+#include "gui/retailer/Quote.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/RegistroComandi.h"
 
@@ -151,6 +153,20 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   EXPECT_EQ(nomeInUscita, "kvz0");
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "corrente");
 
+  // Three shares through the shares dialog: the window's own bar shows them too.
+  bool quote = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* q = qobject_cast<gui::Quote*>(QApplication::activeModalWidget())) {
+      quote = true;
+      q->Quotes->setText(QStringLiteral("3"));
+      q->CommQuote[0]->click();
+    }
+  });
+  w.Toolbar2_ButtonClick(QStringLiteral("Quote"));
+  EXPECT_TRUE(quote);
+  EXPECT_EQ(p.s.stampa.QuoteSistema, 3);
+  EXPECT_EQ(w.LabQuota->text(), QStringLiteral("3"));
+
   // Saved under a new name and opened again.
   Cruciverba::MostraGestioneSalva = [](Stato& s, QWidget*) { s.esecuzione.TestoRisposta = "mio"; };
   w.Toolbar2_ButtonClick(QStringLiteral("SalvaColNome"));
@@ -163,7 +179,50 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   EXPECT_EQ(p.s.cruciverba.CelleCruciverba, celle);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Nome Sistema   = mio.sck"));
   EXPECT_EQ(TestoCella(w.MsCruc, 0, 0), QStringLiteral("5"));
+  EXPECT_EQ(p.s.stampa.QuoteSistema, 3);  // the shares came back with the scheme
+  EXPECT_EQ(w.LabQuota->text(), QStringLiteral("3"));
   Cruciverba::Uscite().erase(QStringLiteral("Apri"));
+  w.close();
+}
+
+// A number typed on the keyboard lands in the cell it was typed in: at the edges and in the
+// middle, with one and two digits, as the keys reach the widget that has the focus.
+TEST(Cruciverba, NumeriBattutiNellaCella) {
+  StatoDiProva p;
+  KVZZefiranto principale(p.s);
+  ASSERT_TRUE(principale.Carica(nullptr));
+  p.avvisi.risposte = {1};
+  Cruciverba w(principale);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  struct Caso {
+    int riga, colonna, numero;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {0, 0, 5}, {2, 0, 12}, {4, 3, 27}, {0, 5, 33}, {5, 5, 48}, {3, 5, 9}, {5, 0, 41}}) {
+    w.MsCruc->setCurrentCell(k.riga, k.colonna);
+    w.MsCruc->setFocus();
+    const QString cifre = QString::number(k.numero);
+    QTest::keyClick(w.MsCruc, cifre.at(0).toLatin1());
+    for (int i = 1; i < cifre.size(); ++i)
+      QTest::keyClick(QApplication::focusWidget(), cifre.at(i).toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(p.s.cruciverba.CelleCruciverba[k.riga][k.colonna], k.numero) << k.riga << "," << k.colonna;
+    EXPECT_EQ(TestoCella(w.MsCruc, k.riga, k.colonna), cifre);
+  }
+  // Esc drops what was typed and leaves the window open.
+  w.MsCruc->setCurrentCell(1, 1);
+  QTest::keyClick(w.MsCruc, '7');
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.TexNum->isVisible());
+  // Nothing else was written, and the grid kept its size.
+  int pieni = 0;
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 6; ++c) pieni += p.s.cruciverba.CelleCruciverba[r][c] != 0;
+  EXPECT_EQ(pieni, 7);
+  EXPECT_EQ(w.MsCruc->columnCount(), 6);
+  EXPECT_EQ(w.Label[0]->text(), QStringLiteral("6"));
   w.close();
 }
 
@@ -232,6 +291,31 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
   EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 1);
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 12);  // a 6 x 6 scheme, every line integral
   EXPECT_EQ(p.s.comandi.TitoloFrame1, "Nel Ricalcolo non e possibile modificare il pronostico:");
+  // The handed-over columns can be looked at.
+  EXPECT_TRUE(principale.Comandi().Azione(QStringLiteral("ColonneVideo"))->isEnabled());
+
+  // Developed in the window first, then handed over at its closing without saving the columns:
+  // no recalculation, but the columns can be looked at.
+  p.s.opzioni.SalvaColonne = 0;
+  resto = RispondiModali(
+      {{QStringLiteral("Cruciverba"),
+        [](QWidget* f) {
+          auto* w = qobject_cast<Cruciverba*>(f);
+          auto dentro = RispondiModali({{QStringLiteral("Cruciverba3"), ChiudiAFine()}});
+          w->Toolbar2_ButtonClick(QStringLiteral("SviluppaCruciverba"));
+          EXPECT_TRUE(dentro->empty());
+          w->close();
+        }},
+       {QStringLiteral("Cruciverba3"), [](QWidget* f) {
+          qobject_cast<Cruciverba3*>(f)->CommSI->click();
+        }}});
+  principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
+  EXPECT_TRUE(resto->empty());
+  EXPECT_EQ(p.avvisi.mostrati.back().titolo, "Ricalcolo non possibile:");
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 12);
+  EXPECT_EQ(p.s.schermo.PannelloStato[4], "Colonne finali =  12");
+  EXPECT_TRUE(principale.Comandi().Azione(QStringLiteral("ColonneVideo"))->isEnabled());
+  p.s.opzioni.SalvaColonne = 1;
 
   // "NO" leaves no system and the forecast window as it was.
   resto = RispondiModali({{QStringLiteral("Cruciverba"), [](QWidget* f) { f->close(); }},

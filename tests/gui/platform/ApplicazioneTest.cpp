@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -10,10 +11,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/TestStato.h"
 #include "gui/platform/DialoghiFile.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/retailer/Quote.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef {
@@ -93,10 +99,48 @@ TEST_F(Posizionamento, SenzaPosizioneSalvataAlCentroDellaPrincipale) {
   g.show();
   AttesoAlCentro(g);
   g.close();
-  // Closing stores the place it had; the next opening returns there.
+  // Closing stores the place it had (its client area's corner); the next opening returns there.
   const int x = p.s.PosizioniFinestre[63], y = p.s.PosizioniFinestre[64];
-  EXPECT_EQ(x, g.x() * 15);
-  EXPECT_EQ(y, g.y() * 15);
+  EXPECT_EQ(x, g.geometry().x() * 15);
+  EXPECT_EQ(y, g.geometry().y() * 15);
+}
+
+// Opened and closed ten times, a window stays where it was, whether its frame is known before it
+// is mapped or not (a window manager tells it only afterwards: the native window made first).
+TEST_F(Posizionamento, StessoPostoAOgniApertura) {
+  for (const bool nativaPrima : {false, true}) {
+    p.s.PosizioniFinestre[63] = 15 * 300;
+    p.s.PosizioniFinestre[64] = 15 * 200;
+    std::vector<QRect> posti;
+    for (int volta = 0; volta < 10; ++volta) {
+      QDialog d(&principale);
+      d.resize(200, 100);
+      if (nativaPrima) d.winId();
+      RipristinaPosizione(d, p.s, 63);
+      d.show();
+      QCoreApplication::processEvents();
+      // The client area opens where it was stored, so the frame cannot shift it on the way.
+      EXPECT_EQ(d.geometry().topLeft(), QPoint(300, 200)) << nativaPrima << " " << volta;
+      posti.push_back(d.frameGeometry());
+      MemorizzaPosizione(d, p.s, 63);
+      d.close();
+    }
+    EXPECT_NE(posti.front().topLeft(), QPoint(0, 0));
+    for (const QRect& r : posti) EXPECT_EQ(r, posti.front()) << nativaPrima;
+  }
+  // The shares dialog through its own opening and closing.
+  std::vector<QPoint> posti;
+  for (int volta = 0; volta < 10; ++volta) {
+    QTimer::singleShot(0, [&] {
+      if (QWidget* q = QApplication::activeModalWidget()) {
+        posti.push_back(q->frameGeometry().topLeft());
+        q->close();
+      }
+    });
+    gui::ApriQuote(p.s, &principale);
+  }
+  ASSERT_EQ(posti.size(), 10u);
+  for (const QPoint& q : posti) EXPECT_EQ(q, posti.front());
 }
 
 TEST_F(Posizionamento, PosizioneSalvata) {
@@ -104,13 +148,42 @@ TEST_F(Posizionamento, PosizioneSalvata) {
   p.s.PosizioniFinestre[64] = 3000;
   GestioneSalva g(p.s, &principale);
   g.show();
-  EXPECT_EQ(g.pos(), QPoint(100, 200));
+  EXPECT_EQ(g.geometry().topLeft(), QPoint(100, 200));
   g.close();
   // A place off the screen is not used.
   p.s.PosizioniFinestre[63] = 15 * QGuiApplication::primaryScreen()->size().width();
   GestioneSalva h(p.s, &principale);
   h.show();
   AttesoAlCentro(h);
+}
+
+// A window that grows is kept inside the screen it is on: moved, made smaller, or its contents
+// scrolled when they cannot shrink.
+TEST_F(Posizionamento, CrescendoRestaNelloSchermo) {
+  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    QScreen* schermo = test::SchermoDiProva(lato);
+    ASSERT_NE(schermo, nullptr) << lato.width();
+    const QRect area = schermo->availableGeometry();
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* corpo = new QWidget(&w);
+    corpo->setMinimumSize(300, 200);
+    l->addWidget(corpo);
+    w.setGeometry(QRect(area.topLeft() + QPoint(lato.width() - 400, lato.height() - 300), QSize(320, 220)));
+    w.show();
+    QCoreApplication::processEvents();
+    // Taller than the room below it: moved up.
+    corpo->setMinimumSize(300, lato.height() - 200);
+    TieniNelloSchermo(w);
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << w.frameGeometry().y() << " " << lato.height();
+    // Larger than the screen: scrolled.
+    corpo->setMinimumSize(lato.width() + 100, lato.height() + 100);
+    TieniNelloSchermo(w);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << lato.width();
+    EXPECT_NE(w.findChild<QScrollArea*>(), nullptr);
+    EXPECT_TRUE(corpo->isVisible());
+  }
 }
 
 TEST_F(Posizionamento, FinestraSenzaProprietarioAlCentroDellaPrincipale) {

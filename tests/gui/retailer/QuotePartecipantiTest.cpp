@@ -61,8 +61,17 @@ TEST(Quote, DivisioneDelCosto) {
   q.Quotes->setText(QStringLiteral("12"));
   q.CommQuote[0]->click();
   EXPECT_EQ(p.s.stampa.QuoteSistema, 12);
-  // No cost: the share stays empty and OK stores the number typed.
+  // No system yet: the shares divide the integral system of the numbers in play, and its cost
+  // is shown beside them.
   p.s.colonne.ColonneCondizionate = 0;
+  p.s.pronostico.StatoNumeri.fill(0);
+  for (int n = 1; n <= 7; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+  p.s.stampa.QuoteSistema = 2;
+  gui::Quote integrale(p.s);
+  EXPECT_EQ(integrale.Labba[2]->text(), QStringLiteral("3,50"));
+  EXPECT_EQ(integrale.Labba[4]->text(), QStringLiteral("1,75"));
+  integrale.CommQuote[1]->click();
+  // No cost: the share stays empty and OK stores the number typed.
   p.s.pronostico.StatoNumeri.fill(0);
   gui::Quote vuoto(p.s);
   vuoto.Quotes->setText(QStringLiteral("7"));
@@ -92,6 +101,11 @@ TEST(Montepremi, TestiSalvatiSoloConOk) {
   };
   {
     gui::Montepremi m(p.s, &w);
+    // The rows are named as the poster prints them.
+    QStringList categorie;
+    for (int k = 0; k < 5; ++k)
+      categorie << Controllo<QLabel>(m, QStringLiteral("LabelN%1").arg(k))->text();
+    EXPECT_EQ(categorie, QStringList({"6", "5+", "5", "4", "3"}));
     m.TextQ[1]->setText(QStringLiteral("2"));
     m.PulsanteGiu[0]->click();
     m.PulsanteGiu[1]->click();  // OK: saved

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include "core/retailer/bank/FileBanco.h"
 #include "core/state/CostoSistema.h"
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/InposCedolina.h"
@@ -139,6 +141,35 @@ TEST(StampaSingola, SingleSlipsAreListedAndPrinted) {
   b.p.avvisi.risposte = {1, 1, 1};
   g.StampaSistemi_Click();
   EXPECT_EQ(b.BlocchiRegistro(), 4);
+}
+
+// The list page needs more room than the generation page: on a 1280 x 1024 and a 1024 x 768
+// screen the window stays inside the screen, with its buttons on it.
+TEST(StampaSingola, ListPageStaysOnTheScreen) {
+  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    QScreen* schermo = SchermoDiProva(lato);
+    ASSERT_NE(schermo, nullptr);
+    const QRect area = schermo->availableGeometry();
+    Banco b;
+    StampaSingola g(b.p.s);
+    g.move(area.topLeft() + QPoint(40, 60));
+    g.show();
+    Pronostico(g, 1, 10);
+    Controllo<QScrollBar>(g, QStringLiteral("HScrNumSched"))->setValue(3);
+    g.StampaGenera_Click();
+    ASSERT_TRUE(g.Frame5->isVisible());
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(g.frameGeometry())) << lato.height() << ": " << g.frameGeometry().bottom();
+    g.PulsanteChiudiStampa_Click();  // "<- Return ->": back to the generation page
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(g.frameGeometry())) << lato.height();
+    for (const char* nome : {"StampaGenera", "CommSpoEsci1"}) {
+      auto* p = Controllo<QPushButton>(g, QString::fromLatin1(nome));
+      ASSERT_TRUE(p->isVisible()) << nome;
+      const QRect r(p->mapToGlobal(QPoint(0, 0)), p->size());
+      EXPECT_TRUE(area.contains(r)) << nome << " " << lato.height();
+    }
+  }
 }
 
 TEST(StampaSingola, ReducedSystemsWithTheirReceiptPage) {

@@ -32,6 +32,7 @@
 #include "gui/platform/Shell.h"
 #include "gui/systems/GestioneColFiltro.h"
 #include "gui/systems/GestioneSalva.h"
+#include "gui/platform/PosizioneFinestra.h"
 
 namespace zef {
 
@@ -260,6 +261,7 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent) : CorniceEditor(s, Opzio
   connect(Statistiche, &PannelloStatistiche::Visibilita, this, [this](bool aperto) {
     Statistiche->setVisible(aperto);
     adjustSize();
+    TieniNelloSchermo(*this);
   });
 
   auto* sotto = new QHBoxLayout;
@@ -286,7 +288,10 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent) : CorniceEditor(s, Opzio
   // The number frequency takes the statistics' place.
   FramFrequenza = PannelloFrequenzaNumeri(s, this);
   FramFrequenza->setMinimumHeight(Pixel(3600));
-  connect(FramFrequenza, &PannelloStatistiche::Visibilita, this, [this] { adjustSize(); });
+  connect(FramFrequenza, &PannelloStatistiche::Visibilita, this, [this] {
+    adjustSize();
+    TieniNelloSchermo(*this);
+  });
   sinistra->addWidget(FramFrequenza);
   auto* l = new QHBoxLayout(this);
   l->addLayout(sinistra, 1);

@@ -57,6 +57,12 @@ MetricaFont MisuraFontCella(const DescrizioneFont& d) {
           static_cast<std::int32_t>(std::lround(std::max(0.0, m.leading())))};
 }
 
+double MisuraTestoCella(const DescrizioneFont& d, const std::string& testo) {
+  if (d.altezzaCella <= 0) return 0;
+  const QFontMetricsF m(FontCella(d.nome, d.altezzaCella, d.grassetto, d.corsivo));
+  return m.horizontalAdvance(QString::fromStdString(testo));
+}
+
 void DisegnaPagina(QPainter& p, const QRectF& area, double altezzaMm,
                    const PaginaRegistrata& pagina, bool copiaStampante) {
   if (area.isEmpty() || altezzaMm <= 0) return;

@@ -22,6 +22,8 @@ QColor ColoreBgr(std::uint32_t c);
 QFont FontCella(const std::string& nome, double cella, bool grassetto, bool corsivo);
 // The recorder's font measure (average width, height, leading) on the substitute fonts.
 MetricaFont MisuraFontCella(const DescrizioneFont& d);
+// The recorder's text measure: the width of a text in the substitute font, in pixels.
+double MisuraTestoCella(const DescrizioneFont& d, const std::string& testo);
 
 // Plays a page onto area, the printable page of altezzaMm millimetres' height stretched over it.
 // The printer copy also follows the position setters that move only the printer's position.

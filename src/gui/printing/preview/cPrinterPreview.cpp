@@ -30,6 +30,7 @@ bool cPrinterPreview::StartDoc(Stato& s) {
   }
   Dispositivo(g);
   MisuraFont = MisuraFontCella;
+  MisuraTesto = MisuraTestoCella;
   if (area.width() <= 0 || area.height() <= 0 ||
       !RegistratorePagine::StartDoc(area.width(), area.height(), Orientation())) {
     AvvisoProblemaStampante(s);

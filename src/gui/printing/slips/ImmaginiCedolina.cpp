@@ -1,6 +1,7 @@
 #include "gui/printing/slips/ImmaginiCedolina.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -182,12 +183,19 @@ bool StampaRicevuta(Stato& s, QWidget& finestra, float x, float y, bool anteprim
   ZadaRodez& z = stampante.cEasy();
   z.Anteprima(anteprima);
   s.stampa.SistemaInStampa = "In Stampa";
+  // The picture shows the receipt, not the text caret of the box that has the focus.
+  QPointer<QWidget> fuoco = QApplication::focusWidget();
+  if (fuoco && finestra.isAncestorOf(fuoco))
+    fuoco->clearFocus();
+  else
+    fuoco = nullptr;
   comandi(false);
   QApplication::processEvents();
   z.PrintPicture(x, y, CatturaForm(finestra), 0, 0);
   z.EndDoc();
   s.stampa.SistemaInStampa.clear();
   comandi(true);
+  if (fuoco) fuoco->setFocus();
   return stampante.Stampata();
 }
 

@@ -625,6 +625,8 @@ void StampaSingola::MostraPagina(int pagina) {
     if (k + 1 != pagina) MostraPaginaAccessibile(pagine[k], false);
   if (pagina >= 1 && pagina <= 3) MostraPaginaAccessibile(pagine[pagina - 1], true);
   PulsanteChiudiStampa->setAutoDefault(false);
+  // Each page needs its own room.
+  TieniNelloSchermo(*this);
 }
 
 void StampaSingola::TabStrip1_Click(int indice) {

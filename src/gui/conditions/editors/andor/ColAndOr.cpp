@@ -36,6 +36,7 @@
 #include "gui/platform/Shell.h"
 #include "gui/systems/GestioneColFiltro.h"
 #include "gui/systems/GestioneSalva.h"
+#include "gui/platform/PosizioneFinestra.h"
 
 namespace zef {
 
@@ -302,7 +303,10 @@ void ColAndOr::CreaControlli() {
   Statistiche->CollegaPulsanti(nullptr, Cancella[3]);
   Frequenza = PannelloFrequenzaNumeri(stato(), this);
   for (PannelloStatistiche* p : {Statistiche, Frequenza})
-    connect(p, &PannelloStatistiche::Visibilita, this, [this] { adjustSize(); });
+    connect(p, &PannelloStatistiche::Visibilita, this, [this] {
+      adjustSize();
+      TieniNelloSchermo(*this);
+    });
   auto* sopra = new QHBoxLayout;
   sopra->addWidget(MSFGrande);
   sopra->addLayout(destra);

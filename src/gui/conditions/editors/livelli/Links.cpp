@@ -18,6 +18,7 @@
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/livelli/FramSviluppo.h"
 #include "gui/systems/Ricerca.h"
+#include "gui/platform/PosizioneFinestra.h"
 
 namespace zef {
 
@@ -383,6 +384,7 @@ void Links::MostraStatistiche(bool mostra) {
   Statistiche();
   // The window takes the panel's room only while it is shown.
   adjustSize();
+  TieniNelloSchermo(*this);
 }
 
 void Links::Statistiche() {
