@@ -66,10 +66,10 @@ constexpr int64_t kColonneInParallelo = 1'000'000;
 
 // Below this many nanoseconds of judging per column (measured on a sample of the run as it
 // starts) the run stays on one core: the rows' copy and handover then cost about what the
-// workers take over. Measured: a light shape condition samples about 3 ns and gains little on
-// several cores for much more CPU; filter columns without recoveries about 5 ns, every family
-// 9 to 10, the second-pass families 30, and those gain 1.3 to 2 times in wall.
-constexpr double kNanosecondiInParallelo = 4.0;
+// workers take over. Measured on a busy machine: a light shape condition samples 2 to 3 ns and
+// gains little on several cores for much more CPU; filter columns without recoveries 4.4 to 9,
+// every family 6 to 9, the second-pass families 20 to 22, and those gain 1.3 to 2.5 times.
+constexpr double kNanosecondiInParallelo = 3.5;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
 // timed on a busy machine is not stretched by the time others run.
@@ -1010,15 +1010,20 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     constexpr int kCampioni = 16;
     int64_t colonne = 0, giudicate = 0;
     size_t t = 0;
-    const int64_t t0 = TempoThread();
+    // Each judged twice and timed the second time: the first brings the plan's tables into the
+    // cache, which a worker's long run of pieces pays once.
+    int64_t tempo = 0;
     for (int j = 0; j < kCampioni; ++j) {
       const int64_t fino = totale_ * (2 * j + 1) / (2 * kCampioni);
       for (; t + 1 < triple.size() && colonne + Combinazioni(N - 1 - triple[t].i3, 3) <= fino; ++t)
         colonne += Combinazioni(N - 1 - triple[t].i3, 3);
       giudica(triple[t], st, prova.data());
+      const int64_t t0 = TempoThread();
+      giudica(triple[t], st, prova.data());
+      tempo += TempoThread() - t0;
       giudicate += Combinazioni(N - 1 - triple[t].i3, 3);
     }
-    const double ns = static_cast<double>(TempoThread() - t0) / static_cast<double>(giudicate);
+    const double ns = static_cast<double>(tempo) / static_cast<double>(giudicate);
     if (ns < kNanosecondiInParallelo) return std::nullopt;
   }
   auto lavora = [&] {
