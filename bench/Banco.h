@@ -52,7 +52,9 @@ inline bool Verifica(benchmark::State& state, std::int64_t ottenute, std::int64_
 inline double CpuProcesso() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  auto secondi = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  auto secondi = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
   return secondi(u.ru_utime) + secondi(u.ru_stime);
 }
 

@@ -25,8 +25,8 @@ struct Processori {
 
 // One development per iteration on the cores of the case's first argument; the accepted count
 // must match the stored figure.
-void Esegui(benchmark::State& state, Banco& b, int64_t attese, int argomento = 0) {
-  const Processori processori(state.range(argomento));
+void Esegui(benchmark::State& state, Banco& b, int64_t attese) {
+  const Processori processori(state.range(0));
   AvanzamentoMuto av;
   bench::MisuraProcesso misura;
   for (auto _ : state) {
@@ -98,7 +98,11 @@ void BM_QuarantottoSenzaCondizioni(benchmark::State& state) {
   Banco b;
   Esegui(state, b, kColonne48);
 }
-BENCHMARK(BM_QuarantottoSenzaCondizioni)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuarantottoSenzaCondizioni)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void ImpostazioneMista(Stato& s, bool fisse) {
   ImpostazioneCondizioni& imp = s.condizioni;
@@ -127,21 +131,33 @@ void BM_QuarantottoFiltriSenzaRecuperi(benchmark::State& state) {
   ImpostazioneSenzaRecuperi(*b.s);
   Esegui(state, b, 11708264);
 }
-BENCHMARK(BM_QuarantottoFiltriSenzaRecuperi)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuarantottoFiltriSenzaRecuperi)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_QuarantottoImpostazioneMista(benchmark::State& state) {
   Banco b;
   ImpostazioneMista(*b.s, false);
   Esegui(state, b, 11669736);
 }
-BENCHMARK(BM_QuarantottoImpostazioneMista)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuarantottoImpostazioneMista)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_QuarantottoMistaConFissa(benchmark::State& state) {
   Banco b;
   ImpostazioneMista(*b.s, true);
   Esegui(state, b, 1458019);
 }
-BENCHMARK(BM_QuarantottoMistaConFissa)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuarantottoMistaConFissa)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One condition of every measure family: sums and delays, distances, positions, barycentres,
 // distances between positions, digit sums, count and presence, pair sums, the shape conditions,
@@ -394,7 +410,11 @@ void BM_QuarantottoOgniFamigliaDistribuzioni(benchmark::State& state) {
   b.s->opzioni.ModoCondizioniSistema = 2;
   Esegui(state, b, kOgniFamiglia);
 }
-BENCHMARK(BM_QuarantottoOgniFamigliaDistribuzioni)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuarantottoOgniFamigliaDistribuzioni)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same on 1, 2, 4 ... cores (run it with that many cores free): the columns are judged on
 // several cores and stored in order by one.
@@ -445,7 +465,11 @@ void BM_QuarantottoDistribuzioni(benchmark::State& state) {
   b.s->opzioni.ModoCondizioniSistema = 2;
   Esegui(state, b, kColonne48);
 }
-BENCHMARK(BM_QuarantottoDistribuzioni)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuarantottoDistribuzioni)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A difference between columns over 30 numbers with a light condition: columns are compared with
 // the kept ones and reduced in batches.
@@ -478,7 +502,11 @@ void BM_QuarantottoCondizioneLeggera(benchmark::State& state) {
   CondizioneLeggera(b.s->condizioni);
   Esegui(state, b, 12002320);
 }
-BENCHMARK(BM_QuarantottoCondizioneLeggera)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuarantottoCondizioneLeggera)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // All 48 numbers with a difference of 2 between columns and a light condition.
 void BM_QuarantottoDifferenzaDue(benchmark::State& state) {
@@ -487,7 +515,11 @@ void BM_QuarantottoDifferenzaDue(benchmark::State& state) {
   CondizioneLeggera(b.s->condizioni);
   Esegui(state, b, 202149);
 }
-BENCHMARK(BM_QuarantottoDifferenzaDue)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuarantottoDifferenzaDue)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The difference pruning of every column of 48 numbers with a difference of 2 and a coverage of
 // 50 %: the integral system is developed (untimed) before each pass.

@@ -156,7 +156,8 @@ class Enumerazione {
   // NelLotto past the prefixes whose five numbers alone lie in a kept row; served: the record
   // of the kept rows' index serves the prefix.
   template <bool servito>
-  [[gnu::noinline]] bool NelLottoDaCapo(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti);
+  [[gnu::noinline]] bool NelLottoDaCapo(const StatoPrefisso& st,
+                                        const PianoSviluppo::Bits91& sesti);
   // NelLotto once some sixth number of the prefix in c (its first five numbers) is not covered.
   [[gnu::noinline]] bool NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& sesti,
                                           PianoSviluppo::Bits91 coperti);
@@ -907,8 +908,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
   const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
   struct alignas(64) Posto {
-    std::atomic<int32_t> libero{0};  // the piece that may fill it next
-    std::atomic<int32_t> pronto{0};  // 1 + the piece whose rows it holds
+    std::atomic<int32_t> libero{0};    // the piece that may fill it next
+    std::atomic<int32_t> pronto{0};    // 1 + the piece whose rows it holds
     std::unique_ptr<uint8_t[]> righe;  // six numbers per column, from its first piece on
     std::vector<size_t> fine;          // per three-number prefix, its rows' end
   };
@@ -975,14 +976,13 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
     uint8_t* const base = d_.Riga(0);
     const size_t fine = (static_cast<size_t>(d_.RigheAllocate()) + 1) * 6;
-    const size_t fin =
-        std::min(fine, static_cast<size_t>(righeCopiate.load(std::memory_order_relaxed)) * 6 +
-                           kAvanti);
+    const size_t fin = std::min(
+        fine, static_cast<size_t>(righeCopiate.load(std::memory_order_relaxed)) * 6 + kAvanti);
     const auto pagina = static_cast<uintptr_t>(4096);
     // A few pieces a call: a pause waits for them.
     int volte = 4;
-    for (size_t da = popolate.load(); popola.load(std::memory_order_relaxed) && da < fin && volte > 0;
-         --volte) {
+    for (size_t da = popolate.load();
+         popola.load(std::memory_order_relaxed) && da < fin && volte > 0; --volte) {
       const size_t a = std::min(fine, da + kPezzo);
       if (!popolate.compare_exchange_weak(da, a)) {
         ++volte;
@@ -991,8 +991,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       // Whole pages inside the matrix only; the kernel changes no byte of them.
       const auto inizioPag = (reinterpret_cast<uintptr_t>(base + da) + pagina - 1) & ~(pagina - 1);
       const auto finePag = reinterpret_cast<uintptr_t>(base + a) & ~(pagina - 1);
-      if (finePag > inizioPag &&
-          madvise(reinterpret_cast<void*>(inizioPag), finePag - inizioPag, MADV_POPULATE_WRITE) != 0)
+      if (finePag > inizioPag && madvise(reinterpret_cast<void*>(inizioPag), finePag - inizioPag,
+                                         MADV_POPULATE_WRITE) != 0)
         popola = false;  // not offered by this kernel: the copy faults them in
       da = a;
     }
@@ -1046,7 +1046,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         if (basta.load()) return;
         // The last row's eight-byte store runs two bytes past it.
         if (!p.righe)
-          p.righe = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(righeMassime) * 6 + 8);
+          p.righe =
+              std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(righeMassime) * 6 + 8);
         uint8_t* const prima = p.righe.get();
         uint8_t* r = prima;
         p.fine.clear();
@@ -1098,8 +1099,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       if (nelLotto_) {
         // The run of rows of one five-number prefix at once.
         PianoSviluppo::Bits91 sesti{};
-        for (; a < fine && std::equal(a, a + 5, st.n.begin() + 1,
-                                      [](uint8_t x, int32_t y) { return x == y; });
+        for (; a < fine &&
+               std::equal(a, a + 5, st.n.begin() + 1, [](uint8_t x, int32_t y) { return x == y; });
              a += 6)
           sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
         if (!NelLotto(st, sesti)) return false;
@@ -1120,7 +1121,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       // mostly ready by then.
       const int32_t ultimo = std::min(pezzi - 1, k + std::max(1, processori) - 1);
       Posto& u = posto[ultimo % posti];
-      for (int32_t v; (v = u.pronto.load(std::memory_order_acquire)) != ultimo + 1;) u.pronto.wait(v);
+      for (int32_t v; (v = u.pronto.load(std::memory_order_acquire)) != ultimo + 1;)
+        u.pronto.wait(v);
       for (int32_t v; (v = p.pronto.load(std::memory_order_acquire)) != k + 1;) p.pronto.wait(v);
     }
     size_t da = 0;
@@ -1128,8 +1130,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
          t < inizio[static_cast<size_t>(k) + 1] && riuscito; ++j, ++t) {
       const int64_t colonne = Combinazioni(N - 1 - triple[t].i3, 3);
       // A progress step or a difference batch yields.
-      const bool cede =
-          differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
+      const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
       std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
       soloAttuale = &solo;
       if (cede) {

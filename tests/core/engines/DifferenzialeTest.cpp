@@ -360,15 +360,15 @@ TEST(Differenziale, PianoComeRiferimentoCifrePresentiEChiaviOltreLaTabella) {
     imp.CondizioneAttiva[110] = 1;
     const int da = g.I(1, 6);
     for (int v = 0; v <= 10; ++v)
-      imp.ValoriNumeroCifre[static_cast<size_t>(v)] =
-          v >= da ? uint8_t{1} : g.P(0.5) ? uint8_t{0} : uint8_t{2};
+      imp.ValoriNumeroCifre[static_cast<size_t>(v)] = v >= da    ? uint8_t{1}
+                                                      : g.P(0.5) ? uint8_t{0}
+                                                                 : uint8_t{2};
     if (g.P(0.5)) imp.ValoriNumeroCifre[static_cast<size_t>(g.I(da + 1, 8))] = g.P(0.5) ? 0 : 2;
     if (g.P(0.5)) return;
     ++conRitardi;
     imp.CondizioneAttiva[114] = 1;
     for (size_t n = 0; n <= 90; ++n)
-      s.archivio.RitardoCorrente[n] =
-          n <= 48 && s.pronostico.StatoNumeri[n] != 0 ? g.I(0, 30) : 0;
+      s.archivio.RitardoCorrente[n] = n <= 48 && s.pronostico.StatoNumeri[n] != 0 ? g.I(0, 30) : 0;
     const std::span<uint8_t> marche = RigaMarche(imp, 114);
     std::fill(marche.begin(), marche.end(), uint8_t{1});
     for (int k = g.I(1, 2); k > 0; --k)
