@@ -1019,10 +1019,10 @@ TEST(Differenziale, PiuProcessoriFermati) {
   EXPECT_LT(av.passi.back(), 593775);
 }
 
-// Larger random settings judged on several cores against one: the same columns in the same order
-// and the same counts; and a stop in the middle, where every step before it shows exactly the
-// columns of one core's run among the combinations examined so far, and the stop leaves no
-// system and no counts.
+// Larger random settings judged on four cores and on the default ones against one: the same
+// columns in the same order and the same counts; and a stop in the middle, where every step
+// before it shows exactly the columns of one core's run among the combinations examined so far,
+// and the stop leaves no system and no counts.
 TEST(Differenziale, PiuProcessoriComeUnoFermati) {
   struct Ripristina {
     ~Ripristina() { ProcessoriSviluppo(0); }
@@ -1060,15 +1060,18 @@ TEST(Differenziale, PiuProcessoriComeUnoFermati) {
       return t;
     };
     const auto uno = sviluppa(1, -1, nullptr);
-    const auto quattro = sviluppa(4, -1, nullptr);
     ASSERT_EQ(uno->s.esecuzione.CalcoloAnnullato, 0) << seme;
     const std::vector<Colonna6> colonne = uno->Colonne();
-    ASSERT_EQ(quattro->Colonne(), colonne) << "seed " << seme;
-    const DepositoColonne &d1 = uno->s.colonne, &d4 = quattro->s.colonne;
-    EXPECT_EQ(d4.ColonneCondizionate, d1.ColonneCondizionate) << seme;
-    EXPECT_EQ(d4.ColonneInMemoria, d1.ColonneInMemoria) << seme;
-    EXPECT_EQ(d4.ColonneTotali, d1.ColonneTotali) << seme;
-    EXPECT_TRUE(quattro->s.distribuzioni == uno->s.distribuzioni) << seme;
+    // Four cores, and the default (the cores and the path the run chooses itself).
+    for (const int processori : {4, 0}) {
+      const auto altro = sviluppa(processori, -1, nullptr);
+      ASSERT_EQ(altro->Colonne(), colonne) << "seed " << seme << " " << processori;
+      const DepositoColonne &d1 = uno->s.colonne, &d = altro->s.colonne;
+      EXPECT_EQ(d.ColonneCondizionate, d1.ColonneCondizionate) << seme;
+      EXPECT_EQ(d.ColonneInMemoria, d1.ColonneInMemoria) << seme;
+      EXPECT_EQ(d.ColonneTotali, d1.ColonneTotali) << seme;
+      EXPECT_TRUE(altro->s.distribuzioni == uno->s.distribuzioni) << seme;
+    }
 
     // Where each column lies among all the combinations of the numbers in play.
     std::vector<int> numeri;
