@@ -2,8 +2,12 @@
 // What every benchmark case shares: a fresh state over all 48 numbers in a temporary data folder,
 // the peak memory of the case itself, and the check of its result against a stored figure.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,6 +47,86 @@ inline bool Verifica(benchmark::State& state, std::int64_t ottenute, std::int64_
       ("colonne " + std::to_string(ottenute) + ", attese " + std::to_string(attese)).c_str());
   return false;
 }
+
+// Process CPU (user + system, every thread) in seconds so far.
+inline double CpuProcesso() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto secondi = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  return secondi(u.ru_utime) + secondi(u.ru_stime);
+}
+
+// The floor of a development of 48 numbers: every column enumerated and stored in fresh zeroed
+// pages, nothing else. How many columns.
+inline std::int64_t PavimentoUnaVolta() {
+  std::unique_ptr<std::uint8_t, decltype(&std::free)> righe(
+      static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(kColonne48) * 6, 1)),
+      &std::free);
+  std::size_t i = 0;
+  for (std::uint8_t a = 1; a <= 43; ++a)
+    for (std::uint8_t b = a + 1; b <= 44; ++b)
+      for (std::uint8_t c = b + 1; c <= 45; ++c)
+        for (std::uint8_t d = c + 1; d <= 46; ++d)
+          for (std::uint8_t e = d + 1; e <= 47; ++e)
+            for (std::uint8_t f = e + 1; f <= 48; ++f) {
+              std::uint8_t* r = righe.get() + 6 * i++;
+              r[0] = a;
+              r[1] = b;
+              r[2] = c;
+              r[3] = d;
+              r[4] = e;
+              r[5] = f;
+            }
+  benchmark::DoNotOptimize(righe.get());
+  benchmark::ClobberMemory();
+  return static_cast<std::int64_t>(i);
+}
+
+// Wall seconds of the floor, the best of a few runs, taken once per process so that every case
+// of a run is set against the same floor in the same conditions.
+inline double SecondiPavimento() {
+  static const double secondi = [] {
+    double migliore = 1e9;
+    for (int k = 0; k < 5; ++k) {
+      const auto t0 = std::chrono::steady_clock::now();
+      PavimentoUnaVolta();
+      migliore = std::min(
+          migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return migliore;
+  }();
+  return secondi;
+}
+
+// Wall and process CPU of each iteration, measured from outside the thread that runs it (the
+// reporter's own CPU column counts that thread alone), and the wall as a multiple of the floor.
+class MisuraProcesso {
+ public:
+  void Inizio() {
+    cpu0_ = CpuProcesso();
+    t0_ = std::chrono::steady_clock::now();
+  }
+  void Fine() {
+    muro_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0_).count();
+    cpu_ += CpuProcesso() - cpu0_;
+    ++volte_;
+  }
+  void Riporta(benchmark::State& state) const {
+    if (volte_ == 0) return;
+    const double muro = muro_ / volte_, cpu = cpu_ / volte_;
+    state.counters["muro_ms"] = muro * 1e3;
+    state.counters["cpu_ms"] = cpu * 1e3;
+    state.counters["x_pavimento"] = muro / SecondiPavimento();
+    state.counters["cpu_su_muro"] = muro > 0 ? cpu / muro : 0;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point t0_;
+  double cpu0_ = 0, muro_ = 0, cpu_ = 0;
+  int volte_ = 0;
+};
 
 struct Banco : CartellaBench {
   explicit Banco(int numeri = 48) {

@@ -1,5 +1,7 @@
 // The development engine over all 48 numbers: with no condition, and with a mixed setting of
-// fixed numbers, filter columns, odd/even patterns, a link and level bounds.
+// fixed numbers, filter columns, odd/even patterns, a link and level bounds. Each case runs on one
+// core (argument 1) and on the default cores (0) in the same process, with the wall and the
+// process CPU of a development and the wall as a multiple of the floor (BM_Pavimento) beside it.
 #include <benchmark/benchmark.h>
 
 #include "Banco.h"
@@ -15,13 +17,25 @@ namespace {
 using bench::Banco;
 using bench::kColonne48;
 
-// One development per iteration; the accepted count must match the stored figure.
+// The cores of the next developments for the case, back to the default at its end.
+struct Processori {
+  explicit Processori(int64_t n) { ProcessoriSviluppo(static_cast<int>(n)); }
+  ~Processori() { ProcessoriSviluppo(0); }
+};
+
+// One development per iteration on the cores of the case's first argument; the accepted count
+// must match the stored figure.
 void Esegui(benchmark::State& state, Banco& b, int64_t attese) {
+  const Processori processori(state.range(0));
   AvanzamentoMuto av;
+  bench::MisuraProcesso misura;
   for (auto _ : state) {
+    misura.Inizio();
     SviluppoS(*b.s, av);
+    misura.Fine();
     benchmark::DoNotOptimize(b.s->colonne.ColonneTotali);
   }
+  misura.Riporta(state);
   state.SetItemsProcessed(state.iterations() * kColonne48);
   // Seconds per column, shown in ns by the reporter's unit prefix.
   state.counters["per_colonna"] = benchmark::Counter(
@@ -84,7 +98,11 @@ void BM_QuarantottoSenzaCondizioni(benchmark::State& state) {
   Banco b;
   Esegui(state, b, kColonne48);
 }
-BENCHMARK(BM_QuarantottoSenzaCondizioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoSenzaCondizioni)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void ImpostazioneMista(Stato& s, bool fisse) {
   ImpostazioneCondizioni& imp = s.condizioni;
@@ -113,21 +131,33 @@ void BM_QuarantottoFiltriSenzaRecuperi(benchmark::State& state) {
   ImpostazioneSenzaRecuperi(*b.s);
   Esegui(state, b, 11708264);
 }
-BENCHMARK(BM_QuarantottoFiltriSenzaRecuperi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoFiltriSenzaRecuperi)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_QuarantottoImpostazioneMista(benchmark::State& state) {
   Banco b;
   ImpostazioneMista(*b.s, false);
   Esegui(state, b, 11669736);
 }
-BENCHMARK(BM_QuarantottoImpostazioneMista)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoImpostazioneMista)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_QuarantottoMistaConFissa(benchmark::State& state) {
   Banco b;
   ImpostazioneMista(*b.s, true);
   Esegui(state, b, 1458019);
 }
-BENCHMARK(BM_QuarantottoMistaConFissa)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoMistaConFissa)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One condition of every measure family: sums and delays, distances, positions, barycentres,
 // distances between positions, digit sums, count and presence, pair sums, the shape conditions,
@@ -172,7 +202,7 @@ void BM_QuarantottoMisure(benchmark::State& state) {
   ImpostazioneMisure(*b.s);
   Esegui(state, b, 8524717);
 }
-BENCHMARK(BM_QuarantottoMisure)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoMisure)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One condition of every second-pass family: runs, decades, the comparison set, forecast
 // windows, a remainder, units, consecutive totals, decades plus units, the archive delays 78,
@@ -234,7 +264,7 @@ void BM_QuarantottoSecondoPasso(benchmark::State& state) {
   ImpostazioneSecondoPasso(*b.s);
   Esegui(state, b, 10965267);
 }
-BENCHMARK(BM_QuarantottoSecondoPasso)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoSecondoPasso)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One condition of every family in play, with ranges wide enough that most columns pass: the
 // measure families, the second-pass families, filter columns, odd/even patterns in a link, a
@@ -335,7 +365,43 @@ void BM_QuarantottoOgniFamiglia(benchmark::State& state) {
   ImpostazioneOgniFamiglia(*b.s);
   Esegui(state, b, kOgniFamiglia);
 }
-BENCHMARK(BM_QuarantottoOgniFamiglia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoOgniFamiglia)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same families with ranges so wide that over 90 % of the columns pass: the development
+// stores nearly every column, each judged by every family.
+void ImpostazioneOgniFamigliaLarga(Stato& s) {
+  ImpostazioneOgniFamiglia(s);
+  ImpostazioneCondizioni& imp = s.condizioni;
+  Consenti(imp.ValoriSomme[1], 40, 260);
+  Consenti(imp.ValoriDistanze[1], 8, 47);
+  Consenti(imp.ValoriCaselle[1], 1, 40);
+  Consenti(imp.ValoriNumeroCifre, 2, 10);
+  Consenti(imp.ValoriPresenzaCifra[0], 0, 4);
+  Consenti(imp.ValoriCondizione[7], 0, 4);
+  Consenti(imp.ValoriCondizione[12], 0, 5);
+  Consenti(imp.ValoriCondizione[23], 0, 5);
+  Consenti(imp.ValoriCondizione[34], 0, 6);
+  for (int n : {51, 52, 53}) Consenti(imp.ValoriCondizione[n], 0, 6);
+  Consenti(imp.ValoriCondizione[38], 0, 6);
+  Consenti(imp.ValoriCondizione[45], 0, 6);
+  Consenti(imp.ValoriCondizione[46], 0, 4);
+  Consenti(imp.ValoriCondizione[49], 0, 3);
+  Consenti(imp.ValoriCondizione[62], 1, 6);
+  Consenti(imp.ValoriCondizione[63], 0, 6);
+  Consenti(imp.ValoriDecinePiuUnita, 3, 12);
+  Consenti(imp.ValoriRitardoAmbata, 0, 300);
+}
+
+void BM_QuarantottoOgniFamigliaLarga(benchmark::State& state) {
+  Banco b;
+  ImpostazioneOgniFamigliaLarga(*b.s);
+  Esegui(state, b, 11873362);
+}
+BENCHMARK(BM_QuarantottoOgniFamigliaLarga)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same with the distribution counting on.
 void BM_QuarantottoOgniFamigliaDistribuzioni(benchmark::State& state) {
@@ -344,37 +410,24 @@ void BM_QuarantottoOgniFamigliaDistribuzioni(benchmark::State& state) {
   b.s->opzioni.ModoCondizioniSistema = 2;
   Esegui(state, b, kOgniFamiglia);
 }
-BENCHMARK(BM_QuarantottoOgniFamigliaDistribuzioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoOgniFamigliaDistribuzioni)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same on 1, 2, 4 ... cores (run it with that many cores free): the columns are judged on
 // several cores and stored in order by one.
 void BM_QuarantottoOgniFamigliaProcessori(benchmark::State& state) {
   Banco b;
   ImpostazioneOgniFamiglia(*b.s);
-  ProcessoriSviluppo(static_cast<int>(state.range(0)));
   Esegui(state, b, kOgniFamiglia);
-  ProcessoriSviluppo(0);
 }
 BENCHMARK(BM_QuarantottoOgniFamigliaProcessori)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// The same with the distribution counting on, on one core: set against the case above on one core,
-// what the counting adds to the development.
-void BM_QuarantottoOgniFamigliaDistribuzioniProcessori(benchmark::State& state) {
-  Banco b;
-  ImpostazioneOgniFamiglia(*b.s);
-  b.s->opzioni.ModoCondizioniSistema = 2;
-  ProcessoriSviluppo(static_cast<int>(state.range(0)));
-  Esegui(state, b, kOgniFamiglia);
-  ProcessoriSviluppo(0);
-}
-BENCHMARK(BM_QuarantottoOgniFamigliaDistribuzioniProcessori)
-    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -412,7 +465,11 @@ void BM_QuarantottoDistribuzioni(benchmark::State& state) {
   b.s->opzioni.ModoCondizioniSistema = 2;
   Esegui(state, b, kColonne48);
 }
-BENCHMARK(BM_QuarantottoDistribuzioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoDistribuzioni)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A difference between columns over 30 numbers with a light condition: columns are compared with
 // the kept ones and reduced in batches.
@@ -420,16 +477,24 @@ void BM_TrentaDifferenzaTre(benchmark::State& state) {
   Banco b(30);
   b.s->sviluppo.DifferenzaColonne = static_cast<int32_t>(state.range(0));
   CondizioneLeggera(b.s->condizioni);
+  const Processori processori(state.range(1));
   AvanzamentoMuto av;
+  bench::MisuraProcesso misura;
   for (auto _ : state) {
+    misura.Inizio();
     SviluppoS(*b.s, av);
+    misura.Fine();
     benchmark::DoNotOptimize(b.s->colonne.ColonneTotali);
   }
+  misura.Riporta(state);
   bench::RiportaPicco(state);
   const int64_t attese[] = {0, 0, 13725, 703, 73};
   bench::Verifica(state, b.s->colonne.ColonneTotali, attese[state.range(0)]);
 }
-BENCHMARK(BM_TrentaDifferenzaTre)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrentaDifferenzaTre)
+    ->ArgsProduct({{2, 3, 4}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The plain development that the difference batches below are measured against.
 void BM_QuarantottoCondizioneLeggera(benchmark::State& state) {
@@ -437,7 +502,11 @@ void BM_QuarantottoCondizioneLeggera(benchmark::State& state) {
   CondizioneLeggera(b.s->condizioni);
   Esegui(state, b, 12002320);
 }
-BENCHMARK(BM_QuarantottoCondizioneLeggera)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoCondizioneLeggera)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // All 48 numbers with a difference of 2 between columns and a light condition.
 void BM_QuarantottoDifferenzaDue(benchmark::State& state) {
@@ -446,7 +515,11 @@ void BM_QuarantottoDifferenzaDue(benchmark::State& state) {
   CondizioneLeggera(b.s->condizioni);
   Esegui(state, b, 202149);
 }
-BENCHMARK(BM_QuarantottoDifferenzaDue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarantottoDifferenzaDue)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The difference pruning of every column of 48 numbers with a difference of 2 and a coverage of
 // 50 %: the integral system is developed (untimed) before each pass.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +16,11 @@
 #include <thread>
 #include <type_traits>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <time.h>
+#endif
 
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
@@ -58,6 +63,26 @@ constexpr int64_t kPassoAvanzamento = 500'000;
 std::atomic<int> processoriRichiesti{0};
 // Below this many combinations a run stays on one core: threads would cost more than they give.
 constexpr int64_t kColonneInParallelo = 1'000'000;
+
+// Below this many nanoseconds of judging per column (measured on a sample of the run as it
+// starts) the run stays on one core: the rows' copy and handover then cost about what the
+// workers take over. Measured on a busy machine: a light shape condition samples 2 to 3 ns and
+// gains little on several cores for much more CPU; filter columns without recoveries 4.4 to 9,
+// every family 6 to 9, the second-pass families 20 to 22, and those gain 1.3 to 2.5 times.
+constexpr double kNanosecondiInParallelo = 3.5;
+
+// CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
+// timed on a busy machine is not stretched by the time others run.
+int64_t TempoThread() {
+#ifdef __linux__
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+#endif
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
 
@@ -109,7 +134,9 @@ class Enumerazione {
   bool Impostazione();
   bool Enumera();
   bool EnumeraIntegrale();
-  bool EnumeraInParallelo(int processori);
+  // The run on several cores; none when scelta and a sample of its columns judged here says that
+  // one core does better.
+  std::optional<bool> EnumeraInParallelo(int processori, bool scelta);
   int Processori() const;
   // A column the plan accepted.
   bool Colonna(const StatoPrefisso& st);
@@ -129,7 +156,8 @@ class Enumerazione {
   // NelLotto past the prefixes whose five numbers alone lie in a kept row; served: the record
   // of the kept rows' index serves the prefix.
   template <bool servito>
-  [[gnu::noinline]] bool NelLottoDaCapo(const StatoPrefisso& st, const PianoSviluppo::Bits91& sesti);
+  [[gnu::noinline]] bool NelLottoDaCapo(const StatoPrefisso& st,
+                                        const PianoSviluppo::Bits91& sesti);
   // NelLotto once some sixth number of the prefix in c (its first five numbers) is not covered.
   [[gnu::noinline]] bool NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& sesti,
                                           PianoSviluppo::Bits91 coperti);
@@ -835,163 +863,293 @@ bool Enumerazione::EnumeraIntegrale() {
 int Enumerazione::Processori() const {
   const int richiesti = processoriRichiesti.load();
   if (richiesti >= 1) return richiesti;
-  return totale_ >= kColonneInParallelo ? ProcessoriDisponibili() : 1;
+  // By default only where the accepted rows go straight to the matrix: where this thread handles
+  // each accepted column again (a reduction, the counting) that costs more than judging it.
+  if (!semplice_ || totale_ < kColonneInParallelo) return 1;
+  return ProcessoriDisponibili();
 }
 
-// The columns are judged on several cores, a piece (the columns under one triple of first
-// numbers) at a time, while this thread takes the pieces in enumeration order and handles their
-// accepted columns exactly as the single walk does: same columns, same order, same counts. The
-// progress display and the stop go piece by piece.
-bool Enumerazione::EnumeraInParallelo(int processori) {
+// The columns are judged on several cores, a piece (a run of three-number prefixes in
+// enumeration order, of about the same number of columns) at a time. Each worker writes the
+// accepted columns of its piece as rows of the matrix into a slot of its own; this thread takes
+// the slots in enumeration order and, per three-number prefix, copies the rows into the matrix
+// (or handles them one by one where a reduction, the counting or the overflow file needs it)
+// exactly as the single walk does: same columns, same order, same counts. The progress display
+// and the stop go per three-number prefix. A slot's readiness wakes only the thread waiting for
+// it: no lock or broadcast per piece.
+std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta) {
   const int N = static_cast<int>(numeri_.size());
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
-  struct Pezzo {
+  struct Tripla {
     int i1, i2, i3;
-    std::vector<uint8_t> accettate;  // six numbers per column
-    bool pronto = false;
   };
-  std::vector<Pezzo> pezzi;
+  std::vector<Tripla> triple;
   for (int i1 = 0; i1 <= N - 6; ++i1)
     for (int i2 = i1 + 1; i2 <= N - 5; ++i2)
-      for (int i3 = i2 + 1; i3 <= N - 4; ++i3) pezzi.push_back({i1, i2, i3, {}, false});
-  std::mutex m;
-  std::condition_variable cv;
-  std::atomic<size_t> prossimo{0};
-  size_t presi = 0;  // pieces this thread has taken (under m)
-  bool basta = false;
+      for (int i3 = i2 + 1; i3 <= N - 4; ++i3) triple.push_back({i1, i2, i3});
+  // Enough pieces for the workers to even out; few enough that the handover costs nothing.
+  const int64_t bersaglio = std::clamp<int64_t>(totale_ / (16 * processori), 4096, 65536);
+  std::vector<size_t> inizio{0};  // piece k: the prefixes inizio[k] .. inizio[k + 1] - 1
+  int64_t righeMassime = 0, triplePerPezzo = 0;
+  {
+    int64_t colonne = 0;
+    for (size_t t = 0; t < triple.size(); ++t) {
+      colonne += Combinazioni(N - 1 - triple[t].i3, 3);
+      if (colonne >= bersaglio || t + 1 == triple.size()) {
+        righeMassime = std::max(righeMassime, colonne);
+        triplePerPezzo = std::max(triplePerPezzo, static_cast<int64_t>(t + 1 - inizio.back()));
+        inizio.push_back(t + 1);
+        colonne = 0;
+      }
+    }
+  }
+  const auto pezzi = static_cast<int32_t>(inizio.size() - 1);
+  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
+  const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
+  struct alignas(64) Posto {
+    std::atomic<int32_t> libero{0};    // the piece that may fill it next
+    std::atomic<int32_t> pronto{0};    // 1 + the piece whose rows it holds
+    std::unique_ptr<uint8_t[]> righe;  // six numbers per column, from its first piece on
+    std::vector<size_t> fine;          // per three-number prefix, its rows' end
+  };
+  std::unique_ptr<Posto[]> posto(new Posto[static_cast<size_t>(posti)]);
+  for (int32_t k = 0; k < posti; ++k) {
+    posto[k].libero.store(k, std::memory_order_relaxed);
+    posto[k].fine.reserve(static_cast<size_t>(triplePerPezzo));
+  }
+  std::atomic<int32_t> prossimo{0};
+  std::atomic<bool> basta{false};
   // While this thread may yield to the event loop, which may touch the state the plan reads, no
-  // piece is being judged: pieces hold giudizio shared, the yielding steps hold it alone.
+  // piece is being judged: pieces hold giudizio shared, the yielding steps hold it alone, and
+  // pausa keeps new pieces from starting while they wait for it.
   std::shared_mutex giudizio;
-  bool pausa = false;  // under m
-  std::atomic<bool> fermati{false};
+  std::atomic<int32_t> pausa{0};
   std::unique_lock<std::shared_mutex>* soloAttuale = nullptr;
-  // Pieces judged ahead of the one being taken: bounds the memory of the waiting columns.
-  const size_t avanti = 64 * static_cast<size_t>(processori);
 
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
-  // The accepted columns go to the worker's own buffer first: pieces side by side would share
-  // cache lines in every push.
-  auto giudica = [&](const Pezzo& p, StatoPrefisso& st, std::vector<uint8_t>& accettate) {
+  // The accepted rows of the prefix t from r on; the end of the last.
+  auto giudica = [&](const Tripla& t, StatoPrefisso& st, uint8_t* r) {
     auto imposta = [&](int k, int i) {
       st.n[k] = numeri_[static_cast<size_t>(i)];
       if (k < 6) piano.Avanza(k, st);
     };
-    imposta(1, p.i1);
-    if (pota && !piano.PrefissoAmmesso(1, st)) return;
-    imposta(2, p.i2);
-    if (pota && !piano.PrefissoAmmesso(2, st)) return;
-    imposta(3, p.i3);
-    if (pota && !piano.PrefissoAmmesso(3, st)) return;
-    {
-      for (int i4 = p.i3 + 1; i4 <= N - 3; ++i4) {
-        imposta(4, i4);
-        if (pota && !piano.PrefissoAmmesso(4, st)) continue;
-        const PianoSviluppo::Bits91 quinti =
-            pota ? QuintiSotto(piano, st, dopo, i4) : PianoSviluppo::Bits91{};
-        for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
-          imposta(5, i5);
-          const auto x5 = static_cast<uint32_t>(st.n[5]);
-          if (pota && (x5 > 90 || ((quinti[x5 >> 6] >> (x5 & 63)) & 1) == 0)) continue;
-          const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
-          for (size_t w = 0; w < 2; ++w)
-            for (uint64_t b = ok[w]; b; b &= b - 1) {
-              st.n[6] = static_cast<int32_t>(64 * w) + std::countr_zero(b);
-              for (int k = 1; k <= 6; ++k) accettate.push_back(static_cast<uint8_t>(st.n[k]));
+    imposta(1, t.i1);
+    if (pota && !piano.PrefissoAmmesso(1, st)) return r;
+    imposta(2, t.i2);
+    if (pota && !piano.PrefissoAmmesso(2, st)) return r;
+    imposta(3, t.i3);
+    if (pota && !piano.PrefissoAmmesso(3, st)) return r;
+    for (int i4 = t.i3 + 1; i4 <= N - 3; ++i4) {
+      imposta(4, i4);
+      if (pota && !piano.PrefissoAmmesso(4, st)) continue;
+      const PianoSviluppo::Bits91 quinti =
+          pota ? QuintiSotto(piano, st, dopo, i4) : PianoSviluppo::Bits91{};
+      uint64_t quattro = 0;
+      for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
+      for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
+        imposta(5, i5);
+        const auto x5 = static_cast<uint32_t>(st.n[5]);
+        if (pota && (x5 > 90 || ((quinti[x5 >> 6] >> (x5 & 63)) & 1) == 0)) continue;
+        const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
+        const uint64_t prefisso = quattro | uint64_t{static_cast<uint8_t>(x5)} << 32;
+        for (size_t w = 0; w < 2; ++w)
+          for (uint64_t b = ok[w]; b; b &= b - 1, r += 6) {
+            if constexpr (std::endian::native == std::endian::little) {
+              std::memcpy(r, &prefisso, sizeof prefisso);
+            } else {
+              for (int k = 1; k <= 5; ++k) r[k - 1] = static_cast<uint8_t>(st.n[k]);
             }
-        }
+            r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
+          }
       }
     }
+    return r;
   };
+  // The matrix's fresh pages that this thread will copy rows into next are faulted in by the
+  // workers between their pieces: the copy is then all this thread does per row.
+  std::atomic<int64_t> righeCopiate{0};  // rows in the matrix, as this thread last left them
+  std::atomic<size_t> popolate{0};       // bytes of the matrix faulted in so far
+  std::atomic<bool> popola{semplice_ && d_.Allocata()};
+  auto popolaAvanti = [&] {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
+    uint8_t* const base = d_.Riga(0);
+    const size_t fine = (static_cast<size_t>(d_.RigheAllocate()) + 1) * 6;
+    const size_t fin = std::min(
+        fine, static_cast<size_t>(righeCopiate.load(std::memory_order_relaxed)) * 6 + kAvanti);
+    const auto pagina = static_cast<uintptr_t>(4096);
+    // A few pieces a call: a pause waits for them.
+    int volte = 4;
+    for (size_t da = popolate.load();
+         popola.load(std::memory_order_relaxed) && da < fin && volte > 0; --volte) {
+      const size_t a = std::min(fine, da + kPezzo);
+      if (!popolate.compare_exchange_weak(da, a)) {
+        ++volte;
+        continue;
+      }
+      // Whole pages inside the matrix only; the kernel changes no byte of them.
+      const auto inizioPag = (reinterpret_cast<uintptr_t>(base + da) + pagina - 1) & ~(pagina - 1);
+      const auto finePag = reinterpret_cast<uintptr_t>(base + a) & ~(pagina - 1);
+      if (finePag > inizioPag && madvise(reinterpret_cast<void*>(inizioPag), finePag - inizioPag,
+                                         MADV_POPULATE_WRITE) != 0)
+        popola = false;  // not offered by this kernel: the copy faults them in
+      da = a;
+    }
+#else
+    (void)righeCopiate;
+    (void)popolate;
+    (void)popola;
+#endif
+  };
+  if (scelta) {
+    // Prefixes spread over the run by their columns, judged here and thrown away.
+    std::vector<uint8_t> prova(static_cast<size_t>(righeMassime) * 6 + 8);
+    StatoPrefisso st;
+    piano.PreparaStato(st);
+    constexpr int kCampioni = 16;
+    int64_t colonne = 0, giudicate = 0;
+    size_t t = 0;
+    // Each judged twice and timed the second time: the first brings the plan's tables into the
+    // cache, which a worker's long run of pieces pays once.
+    int64_t tempo = 0;
+    for (int j = 0; j < kCampioni; ++j) {
+      const int64_t fino = totale_ * (2 * j + 1) / (2 * kCampioni);
+      for (; t + 1 < triple.size() && colonne + Combinazioni(N - 1 - triple[t].i3, 3) <= fino; ++t)
+        colonne += Combinazioni(N - 1 - triple[t].i3, 3);
+      giudica(triple[t], st, prova.data());
+      const int64_t t0 = TempoThread();
+      giudica(triple[t], st, prova.data());
+      tempo += TempoThread() - t0;
+      giudicate += Combinazioni(N - 1 - triple[t].i3, 3);
+    }
+    const double ns = static_cast<double>(tempo) / static_cast<double>(giudicate);
+    if (ns < kNanosecondiInParallelo) return std::nullopt;
+  }
   auto lavora = [&] {
     StatoPrefisso st;
     piano.PreparaStato(st);
-    std::vector<uint8_t> accettate;
     for (;;) {
-      const size_t k = prossimo.fetch_add(1);
-      if (k >= pezzi.size()) return;
-      {
-        std::unique_lock<std::mutex> l(m);
-        cv.wait(l, [&] { return basta || (!pausa && k < presi + avanti); });
-        if (basta) return;
+      const int32_t k = prossimo.fetch_add(1, std::memory_order_relaxed);
+      if (k >= pezzi) return;
+      Posto& p = posto[k % posti];
+      for (int32_t v; (v = p.libero.load(std::memory_order_acquire)) != k;) {
+        if (basta.load()) return;
+        p.libero.wait(v);
       }
-      accettate.clear();
+      for (int32_t v; (v = pausa.load()) != 0;) {
+        if (basta.load()) return;
+        pausa.wait(v);
+      }
       {
         std::shared_lock<std::shared_mutex> g(giudizio);
-        if (!fermati) giudica(pezzi[k], st, accettate);
+        if (basta.load()) return;
+        // The last row's eight-byte store runs two bytes past it.
+        if (!p.righe)
+          p.righe =
+              std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(righeMassime) * 6 + 8);
+        uint8_t* const prima = p.righe.get();
+        uint8_t* r = prima;
+        p.fine.clear();
+        for (size_t t = inizio[static_cast<size_t>(k)]; t < inizio[static_cast<size_t>(k) + 1];
+             ++t) {
+          r = giudica(triple[t], st, r);
+          p.fine.push_back(static_cast<size_t>(r - prima) / 6);
+        }
       }
-      std::vector<uint8_t> copia(accettate.begin(), accettate.end());
-      {
-        std::lock_guard<std::mutex> l(m);
-        pezzi[k].accettate = std::move(copia);
-        pezzi[k].pronto = true;
+      p.pronto.store(k + 1, std::memory_order_release);
+      p.pronto.notify_one();
+      if (popola.load(std::memory_order_relaxed) && pausa.load() == 0) {
+        std::shared_lock<std::shared_mutex> g(giudizio);
+        if (!basta.load()) popolaAvanti();
       }
-      cv.notify_all();
     }
   };
   std::vector<std::thread> lavoratori;
   for (int p = 0; p < processori; ++p) lavoratori.emplace_back(lavora);
   auto ferma = [&] {
-    fermati = true;
-    {
-      std::lock_guard<std::mutex> l(m);
-      basta = true;
+    basta = true;
+    for (int32_t k = 0; k < posti; ++k) {
+      posto[k].libero.store(-1);
+      posto[k].libero.notify_all();
     }
-    cv.notify_all();
+    pausa.store(0);
+    pausa.notify_all();
     if (soloAttuale && soloAttuale->owns_lock()) soloAttuale->unlock();
     for (std::thread& t : lavoratori)
       if (t.joinable()) t.join();
   };
   fermaLavoratori_ = ferma;
 
-  bool riuscito = true;
+  // The rows of one three-number prefix, handled as the single walk handles its columns.
   StatoPrefisso st;
-  for (size_t k = 0; k < pezzi.size() && riuscito; ++k) {
-    Pezzo& p = pezzi[k];
-    {
-      std::unique_lock<std::mutex> l(m);
-      cv.wait(l, [&] { return p.pronto; });
+  auto versa = [&](const uint8_t* a, size_t righe) {
+    if (righe == 0) return true;
+    if (semplice_ && d_.Allocata() &&
+        std::min(d_.CapacitaColonne, d_.RigheAllocate()) - d_.ColonneInMemoria >=
+            static_cast<int64_t>(righe)) {
+      std::memcpy(d_.Riga(d_.ColonneInMemoria + 1), a, righe * 6);
+      d_.ColonneInMemoria += static_cast<int32_t>(righe);
+      d_.ColonneCondizionate += static_cast<int64_t>(righe);
+      return true;
     }
-    const int64_t colonne = Combinazioni(N - 1 - p.i3, 3);
-    // A progress step or a difference batch yields.
-    const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
-    std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
-    soloAttuale = &solo;
-    if (cede) {
-      {
-        std::lock_guard<std::mutex> l(m);
-        pausa = true;
-      }
-      solo.lock();
-    }
-    const std::vector<uint8_t>& a = p.accettate;
-    for (size_t r = 0; r < a.size() && riuscito;) {
-      for (int j = 1; j <= 6; ++j) st.n[j] = a[r + static_cast<size_t>(j) - 1];
+    const uint8_t* const fine = a + righe * 6;
+    while (a < fine) {
+      for (int j = 1; j <= 6; ++j) st.n[j] = a[j - 1];
       if (nelLotto_) {
         // The run of rows of one five-number prefix at once.
         PianoSviluppo::Bits91 sesti{};
-        for (; r < a.size() &&
-               std::equal(a.begin() + static_cast<std::ptrdiff_t>(r),
-                          a.begin() + static_cast<std::ptrdiff_t>(r) + 5, st.n.begin() + 1);
-             r += 6)
-          sesti[a[r + 5] / 64] |= uint64_t{1} << (a[r + 5] % 64);
-        riuscito = NelLotto(st, sesti);
+        for (; a < fine &&
+               std::equal(a, a + 5, st.n.begin() + 1, [](uint8_t x, int32_t y) { return x == y; });
+             a += 6)
+          sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
+        if (!NelLotto(st, sesti)) return false;
         continue;
       }
       ++d_.ColonneCondizionate;
-      riuscito = Accetta(st);
-      r += 6;
+      if (!Accetta(st)) return false;
+      a += 6;
     }
-    std::vector<uint8_t>().swap(p.accettate);
-    if (riuscito) riuscito = Salta(colonne);
-    if (solo.owns_lock()) solo.unlock();
-    soloAttuale = nullptr;
-    {
-      std::lock_guard<std::mutex> l(m);
-      presi = k + 1;
-      pausa = false;
+    return true;
+  };
+  bool riuscito = true;
+  for (int32_t k = 0; k < pezzi && riuscito; ++k) {
+    Posto& p = posto[k % posti];
+    if (p.pronto.load(std::memory_order_acquire) != k + 1) {
+      // Woken once for a run of pieces rather than for each: on a busy machine every wake-up
+      // waits for a core. Pieces are taken in order and cost alike, so the earlier ones are
+      // mostly ready by then.
+      const int32_t ultimo = std::min(pezzi - 1, k + std::max(1, processori) - 1);
+      Posto& u = posto[ultimo % posti];
+      for (int32_t v; (v = u.pronto.load(std::memory_order_acquire)) != ultimo + 1;)
+        u.pronto.wait(v);
+      for (int32_t v; (v = p.pronto.load(std::memory_order_acquire)) != k + 1;) p.pronto.wait(v);
     }
-    cv.notify_all();
+    size_t da = 0;
+    for (size_t j = 0, t = inizio[static_cast<size_t>(k)];
+         t < inizio[static_cast<size_t>(k) + 1] && riuscito; ++j, ++t) {
+      const int64_t colonne = Combinazioni(N - 1 - triple[t].i3, 3);
+      // A progress step or a difference batch yields.
+      const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
+      std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
+      soloAttuale = &solo;
+      if (cede) {
+        pausa.store(1);
+        solo.lock();
+      }
+      riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da);
+      da = p.fine[j];
+      if (riuscito) riuscito = Salta(colonne);
+      if (solo.owns_lock()) solo.unlock();
+      soloAttuale = nullptr;
+      if (cede) {
+        pausa.store(0);
+        pausa.notify_all();
+      }
+    }
+    p.libero.store(k + posti, std::memory_order_release);
+    p.libero.notify_one();
+    righeCopiate.store(d_.ColonneInMemoria, std::memory_order_relaxed);
   }
   ferma();
   fermaLavoratori_ = nullptr;
@@ -1012,7 +1170,11 @@ bool Enumerazione::Enumera() {
     return EnumeraIntegrale();
   if (!piano_->SenzaControlli()) {
     const int processori = Processori();
-    if (processori > 1) return EnumeraInParallelo(processori);
+    if (processori > 1) {
+      const std::optional<bool> riuscito =
+          EnumeraInParallelo(processori, processoriRichiesti.load() == 0);
+      if (riuscito) return *riuscito;
+    }
   }
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();

@@ -17,8 +17,9 @@ class Avanzamento;
 void SviluppoS(Stato& s, Avanzamento& av);
 
 // Cores the next developments judge their columns on: 0 (the start) every core the process may
-// run on, for runs of a million combinations and more; n >= 1 exactly n, whatever the run. The
-// columns, their order and the counts are the same on any number of cores.
+// run on, for runs of a million combinations and more whose accepted columns go straight to the
+// matrix and whose judging, sampled as the run starts, is not light; n >= 1 exactly n, whatever
+// the run. The columns, their order and the counts are the same on any number of cores.
 void ProcessoriSviluppo(int n);
 
 // The progress display: bar of the calling window, the forecast window's counters and the clock,

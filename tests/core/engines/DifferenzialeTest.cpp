@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <span>
 #include <type_traits>
 
@@ -359,15 +360,15 @@ TEST(Differenziale, PianoComeRiferimentoCifrePresentiEChiaviOltreLaTabella) {
     imp.CondizioneAttiva[110] = 1;
     const int da = g.I(1, 6);
     for (int v = 0; v <= 10; ++v)
-      imp.ValoriNumeroCifre[static_cast<size_t>(v)] =
-          v >= da ? uint8_t{1} : g.P(0.5) ? uint8_t{0} : uint8_t{2};
+      imp.ValoriNumeroCifre[static_cast<size_t>(v)] = v >= da    ? uint8_t{1}
+                                                      : g.P(0.5) ? uint8_t{0}
+                                                                 : uint8_t{2};
     if (g.P(0.5)) imp.ValoriNumeroCifre[static_cast<size_t>(g.I(da + 1, 8))] = g.P(0.5) ? 0 : 2;
     if (g.P(0.5)) return;
     ++conRitardi;
     imp.CondizioneAttiva[114] = 1;
     for (size_t n = 0; n <= 90; ++n)
-      s.archivio.RitardoCorrente[n] =
-          n <= 48 && s.pronostico.StatoNumeri[n] != 0 ? g.I(0, 30) : 0;
+      s.archivio.RitardoCorrente[n] = n <= 48 && s.pronostico.StatoNumeri[n] != 0 ? g.I(0, 30) : 0;
     const std::span<uint8_t> marche = RigaMarche(imp, 114);
     std::fill(marche.begin(), marche.end(), uint8_t{1});
     for (int k = g.I(1, 2); k > 0; --k)
@@ -1016,6 +1017,97 @@ TEST(Differenziale, PiuProcessoriFermati) {
   ASSERT_FALSE(av.passi.empty());
   EXPECT_TRUE(std::is_sorted(av.passi.begin(), av.passi.end()));
   EXPECT_LT(av.passi.back(), 593775);
+}
+
+// Larger random settings judged on four cores and on the default ones against one: the same
+// columns in the same order and the same counts; and a stop in the middle, where every step
+// before it shows exactly the columns of one core's run among the combinations examined so far,
+// and the stop leaves no system and no counts.
+TEST(Differenziale, PiuProcessoriComeUnoFermati) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  ProfiloCasuale profilo;
+  profilo.numeriMin = 34;  // 1,344,904 combinations and more: many pieces, several steps
+  profilo.numeriMax = 36;
+  for (uint64_t seme = 1; seme <= 4; ++seme) {
+    struct Passo {
+      int64_t esaminate, condizionate;
+      std::vector<Colonna6> righe;
+    };
+    auto sviluppa = [&](int processori, int fermaA, std::vector<Passo>* passi) {
+      auto t = std::make_unique<StatoSviluppo>();
+      GeneratoreCondizioni g(seme + 47000, profilo);
+      g.Imposta(t->s);
+      if (g.P(0.3)) t->s.opzioni.ModoCondizioniSistema = 1;
+      t->s.colonne.Dimensiona(g.P(0.5) ? 2'000'000 : g.I(1000, 50'000));
+      ProcessoriSviluppo(processori);
+      AvanzamentoDiProva av;
+      av.allaCessione = [&](int cessioni) {
+        const DepositoColonne& d = t->s.colonne;
+        if (passi) {
+          Passo p{t->s.calcolo.ColonneEsaminate, d.ColonneCondizionate, {}};
+          for (int32_t r = 1; r <= d.ColonneInMemoria; ++r) {
+            Colonna6 c;
+            std::copy(d.Riga(r), d.Riga(r) + 6, c.begin());
+            p.righe.push_back(c);
+          }
+          passi->push_back(std::move(p));
+        }
+        if (cessioni == fermaA) t->s.esecuzione.CalcoloAnnullato = 1;
+      };
+      SviluppoS(t->s, av);
+      return t;
+    };
+    const auto uno = sviluppa(1, -1, nullptr);
+    ASSERT_EQ(uno->s.esecuzione.CalcoloAnnullato, 0) << seme;
+    const std::vector<Colonna6> colonne = uno->Colonne();
+    // Four cores, and the default (the cores and the path the run chooses itself).
+    for (const int processori : {4, 0}) {
+      const auto altro = sviluppa(processori, -1, nullptr);
+      ASSERT_EQ(altro->Colonne(), colonne) << "seed " << seme << " " << processori;
+      const DepositoColonne &d1 = uno->s.colonne, &d = altro->s.colonne;
+      EXPECT_EQ(d.ColonneCondizionate, d1.ColonneCondizionate) << seme;
+      EXPECT_EQ(d.ColonneInMemoria, d1.ColonneInMemoria) << seme;
+      EXPECT_EQ(d.ColonneTotali, d1.ColonneTotali) << seme;
+      EXPECT_TRUE(altro->s.distribuzioni == uno->s.distribuzioni) << seme;
+    }
+
+    // Where each column lies among all the combinations of the numbers in play.
+    std::vector<int> numeri;
+    for (int n = 1; n <= 90; ++n)
+      if (uno->s.pronostico.StatoNumeri[static_cast<size_t>(n)] > 0) numeri.push_back(n);
+    const int N = static_cast<int>(numeri.size());
+    auto posto = [&](const Colonna6& k) {
+      int64_t r = 0;
+      for (int p = 0, da = 0; p < 6; ++p) {
+        const auto i = static_cast<int>(
+            std::find(numeri.begin(), numeri.end(), k[static_cast<size_t>(p)]) - numeri.begin());
+        for (int v = da; v < i; ++v) r += Combinazioni(N - 1 - v, 5 - p);
+        da = i + 1;
+      }
+      return r;
+    };
+    std::vector<int64_t> posti;
+    for (const Colonna6& k : colonne) posti.push_back(posto(k));
+    ASSERT_TRUE(std::is_sorted(posti.begin(), posti.end())) << seme;
+
+    std::vector<Passo> passi;
+    const int fermaA = 2 + static_cast<int>(seme % 2);  // the first yield comes before any step
+    const auto fermato = sviluppa(4, fermaA, &passi);
+    EXPECT_EQ(fermato->s.esecuzione.CalcoloAnnullato, 1) << seme;
+    EXPECT_EQ(fermato->s.colonne.ColonneTotali, 0) << seme;
+    EXPECT_EQ(fermato->s.colonne.ColonneInMemoria, 0) << seme;
+    EXPECT_TRUE(fermato->s.distribuzioni == DistribuzioniSistema{}) << seme;
+    ASSERT_GE(passi.size(), 2u) << seme;
+    for (const Passo& p : passi) {
+      const auto prima = std::lower_bound(posti.begin(), posti.end(), p.esaminate) - posti.begin();
+      EXPECT_EQ(p.condizionate, prima) << seme << " at " << p.esaminate;
+      ASSERT_LE(p.righe.size(), colonne.size()) << seme;
+      EXPECT_TRUE(std::equal(p.righe.begin(), p.righe.end(), colonne.begin()))
+          << seme << " at " << p.esaminate;
+    }
+  }
 }
 
 // At every progress step the store shows exactly the accepted columns of the combinations
