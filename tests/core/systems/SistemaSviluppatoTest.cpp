@@ -57,6 +57,9 @@ TEST(SistemaSviluppato, SalvatoRiapertoDopoIlRiavvioERisalvatoUguale) {
   EXPECT_EQ(r.s.calcolo.DescrizioneSistema, t.s.calcolo.DescrizioneSistema);
   EXPECT_EQ(r.Colonne(), colonne);
   EXPECT_EQ(r.s.schermo.PannelloStato[4], t.s.schermo.PannelloStato[4]);
+  // "Col. Eliminate" reads as the run left it, not 0.
+  ASSERT_NE(t.s.schermo.Labba[5], "0");
+  EXPECT_EQ(r.s.schermo.Labba[5], t.s.schermo.Labba[5]);
 
   r.s.esecuzione.ColonneCaricate = true;
   ASSERT_TRUE(SalvaSistema(r.s, av));
