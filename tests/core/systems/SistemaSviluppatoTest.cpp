@@ -5,6 +5,7 @@
 
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/forecast/TabelleBinomiali.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
 
@@ -42,6 +43,7 @@ TEST(SistemaSviluppato, SalvatoRiapertoDopoIlRiavvioERisalvatoUguale) {
 
   // A new program over the same data folder.
   StatoSviluppo r(100);
+  TabellaColonneIntegrali(r.s);  // as the program's start fills it
   r.s.dati = t.s.dati;
   r.s.opzioni.SalvaColonne = 1;
   AzzeraPronostico(r.s);
