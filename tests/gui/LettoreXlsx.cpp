@@ -101,6 +101,8 @@ FoglioLetto LeggiXlsx(const std::filesystem::path& percorso) {
 
   std::vector<StileLetto> caratteri, stili;
   std::vector<std::string> sfondi;
+  // The built-in formats a writer may use by number; others come in the styles' own list.
+  std::map<int, std::string> formati{{1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"}};
   QXmlStreamReader st(QByteArray::fromStdString(parti["xl/styles.xml"]));
   QString sezione;
   while (!st.atEnd()) {
@@ -110,6 +112,8 @@ FoglioLetto LeggiXlsx(const std::filesystem::path& percorso) {
     if (n == QLatin1String("fonts") || n == QLatin1String("fills") || n == QLatin1String("cellXfs") ||
         n == QLatin1String("cellStyleXfs"))
       sezione = n.toString();
+    else if (n == QLatin1String("numFmt"))
+      formati[Attributo(st, "numFmtId").toInt()] = Attributo(st, "formatCode").toStdString();
     else if (sezione == QLatin1String("fonts") && n == QLatin1String("font"))
       caratteri.emplace_back();
     else if (sezione == QLatin1String("fonts") && n == QLatin1String("sz"))
@@ -127,6 +131,8 @@ FoglioLetto LeggiXlsx(const std::filesystem::path& percorso) {
       const auto fill = static_cast<std::size_t>(Attributo(st, "fillId").toInt());
       StileLetto s = font < caratteri.size() ? caratteri[font] : StileLetto{};
       if (fill < sfondi.size()) s.Sfondo = sfondi[fill];
+      const auto formato = formati.find(Attributo(st, "numFmtId").toInt());
+      if (formato != formati.end()) s.FormatoNumero = formato->second;
       stili.push_back(s);
     } else if (sezione == QLatin1String("cellXfs") && n == QLatin1String("alignment") && !stili.empty())
       stili.back().Orizzontale = Attributo(st, "horizontal").toStdString();

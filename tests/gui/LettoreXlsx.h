@@ -19,6 +19,7 @@ struct StileLetto {
   bool Grassetto = false;
   std::string Sfondo;       // "FF00FFFF" (ARGB), empty: no fill
   std::string Orizzontale;  // "center", ... empty: general
+  std::string FormatoNumero;  // "0.00", ... empty: general
 };
 
 struct CellaLetta {

@@ -18,6 +18,7 @@ struct StileCella {
   bool Grassetto = false;
   std::optional<std::uint32_t> Sfondo;  // fill colour 0xRRGGBB
   AllineamentoCella Orizzontale = AllineamentoCella::Generale;
+  std::string FormatoNumero;  // a workbook number format ("0.00"); empty: general
   bool operator==(const StileCella&) const = default;
 };
 
@@ -38,6 +39,11 @@ class FoglioCalcolo {
   int Stile(const StileCella& s);
   void Testo(int riga, int colonna, std::string t);
   void Numero(int riga, int colonna, double v);
+  // A number shown in the format; the cell keeps the rest of its style.
+  void Numero(int riga, int colonna, double v, const std::string& formato);
+  // A text the reports write as digits (" 12", "3,00", "1.234,5") goes in as the number it reads,
+  // shown with as many decimals as the text had; any other text goes in as text.
+  void Valore(int riga, int colonna, std::string t);
   // Gives every cell of the rectangle (ends included) the style, with or without a value.
   void Applica(int riga0, int colonna0, int riga1, int colonna1, int stile);
   void LarghezzaColonne(int colonna0, int colonna1, double larghezza);
@@ -57,8 +63,8 @@ class FoglioCalcolo {
   std::map<int, double> larghezze_, altezze_;
 };
 
-// The program's spreadsheet report of a grid: row 1 the headings, from row 2 the data rows as
-// texts. Formats over the report's columns down to its last formatted row: font "MS Sans Serif",
+// The program's spreadsheet report of a grid: row 1 the headings, from row 2 the data rows, their
+// numbers as numbers (`Valore`) except in the columns kept as text. Formats over the report's columns down to its last formatted row: font "MS Sans Serif",
 // size 8 from row 2 on (the heading row keeps the default size), rows from 2 on 12 points high,
 // every cell centred, the heading row filled cyan, columns B onwards of the given width.
 struct FormatoRapportoExcel {
@@ -66,6 +72,7 @@ struct FormatoRapportoExcel {
   double LarghezzaColonne = 12;
   int UltimaRigaFormattata = 0;  // sheet row, counted from 1
   int RigheDati = 0;             // at most so many data rows are written
+  std::vector<int> ColonneTesto;  // columns whose digits are no number ("10,47", a pair)
 };
 // `griglia` row 0 holds the headings; cells beyond the report's columns are left out.
 FoglioCalcolo FoglioRapportoExcel(const std::vector<std::vector<std::string>>& griglia,

@@ -193,10 +193,12 @@ FoglioCalcolo FoglioStatistiche(const GrigliaTesti& g, const TitoloStatistiche& 
     case R::Ambi:
       f.UltimaRigaFormattata = static_cast<int>(g.size());
       f.RigheDati = std::max(0, static_cast<int>(g.size()) - 1);
+      f.ColonneTesto = {0};  // "10,47" is a pair, not a decimal
       break;
     case R::Terni:
       f.UltimaRigaFormattata = 1130;
       f.RigheDati = 1129;
+      f.ColonneTesto = {0};
       break;
   }
   return FoglioRapportoExcel(g, f);

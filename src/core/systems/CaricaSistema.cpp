@@ -148,6 +148,7 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
     s.esecuzione.ColonneCaricate = false;
     AbilitaMenuPrincipali(s);
     MostraPronostico(s);
+    MostraColonneEliminate(s);
   }
   s.calcolo.ColoreRidotte =
       (c.CodiceGaranzia != 6 && c.CodiceGaranzia != 0) ? 0xFFFF80u : 0xC0C0FFu;

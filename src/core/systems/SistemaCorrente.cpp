@@ -161,6 +161,19 @@ void MostraDopoApertura(Stato& s) {
   s.notifiche.Segnala(CambioTesti);
 }
 
+void MostraColonneEliminate(Stato& s) {
+  // The file keeps no eliminated count: a developed system examined its whole integral system,
+  // so the count the run showed is the integral count less the columns kept.
+  const auto& d = s.colonne;
+  const std::int64_t tenute = d.ColonneRidotte > 0 ? d.ColonneRidotte : d.ColonneCondizionate;
+  std::size_t giocati = 0;
+  for (int n = 1; n <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++n)
+    if (s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] != 0) ++giocati;
+  const std::int64_t integrali = s.ColonneIntegrali[giocati];
+  if (d.ColonneTotali > 0 && tenute > 0 && integrali > tenute)
+    s.schermo.Labba[5] = TestoNumeroSenzaCoda(integrali - tenute);
+}
+
 void MostraConteggiSistema(Stato& s, std::int32_t giocati) {
   const auto& d = s.colonne;
   auto& sch = s.schermo;

@@ -29,6 +29,9 @@ void MostraPronostico(Stato& s);
 // giocati: the count of numbers in play.
 void MostraConteggiSistema(Stato& s, std::int32_t giocati);
 
+// After a system is loaded: "Col. Eliminate" as its development left it.
+void MostraColonneEliminate(Stato& s);
+
 // After the forecast window's "Apri": the guarantee label from the guarantee code ("6", the code,
 // or "0" for a difference between columns) and a zero forecast count on the status bar.
 void MostraDopoApertura(Stato& s);

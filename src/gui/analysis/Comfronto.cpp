@@ -74,6 +74,7 @@ Comfronto::Comfronto(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   Esci[1]->setGeometry(Twip(7440, 3240, 1100, 570));
   Esci[0] = new QPushButton(this);
   Esci[0]->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Esci[0]->setAccessibleName(QStringLiteral("Chiudi"));
   Esci[0]->setGeometry(Twip(7440, 3960, 1100, 570));
   for (int i = 0; i < 2; ++i) {
     Esci[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Esci%1").arg(i));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/analysis/RapportoDistribuzione.h"
 #include "core/base/Avanzamento.h"
@@ -88,7 +90,11 @@ Comfronto2::Comfronto2(Stato& stato, QWidget* parent) : QDialog(parent), stato_(
   MSFlexGrid2->setHorizontalHeaderLabels(titoli);
   MSFlexGrid2->horizontalHeader()->setFixedHeight(Pixel(400));
   const std::array<int, 8> larghezze{1650, 900, 1000, 1000, 1050, 1050, 1050, 1050};
-  for (int c = 0; c < 8; ++c) MSFlexGrid2->setColumnWidth(c, Pixel(larghezze[static_cast<std::size_t>(c)]));
+  // The twip widths are the least: a heading ("Numeri Indovinati") is never cut.
+  const QFontMetrics testata(MSFlexGrid2->horizontalHeader()->font());
+  for (int c = 0; c < 8; ++c)
+    MSFlexGrid2->setColumnWidth(c, std::max(Pixel(larghezze[static_cast<std::size_t>(c)]),
+                                            testata.horizontalAdvance(titoli[c]) + 14));
 
   auto* Frame3 = new QGroupBox(this);
   Frame3->setObjectName(QStringLiteral("Frame3"));

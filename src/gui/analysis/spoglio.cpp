@@ -227,6 +227,7 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
     if (kPulsanti[i].icona != QStyle::SP_CustomBase)
       b->setIcon(style()->standardIcon(kPulsanti[i].icona));
     if (kPulsanti[i].suggerimento) b->setToolTip(QString::fromLatin1(kPulsanti[i].suggerimento));
+    if (i == 3) b->setAccessibleName(QStringLiteral("Chiudi"));  // no tooltip: it closes
     b->setAutoDefault(false);
     b->setGeometry(i < 8    ? Twip(90 + 420 * i, 3250, 400, 400)
                    : i == 8 ? Twip(2150, 3700, 520, 340)

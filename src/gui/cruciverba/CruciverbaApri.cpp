@@ -114,6 +114,7 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent) : QDialog(parent),
   CommApri->setObjectName(QStringLiteral("CommApri"));
   CommApri->setGeometry(R(1800, 5880, 1125, 555));
   CommApri->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  CommApri->setAccessibleName(QStringLiteral("Apri"));
   connect(CommApri, &QPushButton::clicked, this, &CruciverbaApri::CommApri_Click);
   ComChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
   ComChiudi->setObjectName(QStringLiteral("ComChiudi"));

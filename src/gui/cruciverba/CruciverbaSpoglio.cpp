@@ -128,6 +128,7 @@ void CruciverbaSpoglio::Costruisci() {
     b->setGeometry(R(p.x, p.y, p.w, p.h));
     if (p.icona != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(p.icona));
     if (*p.suggerimento) b->setToolTip(QString::fromUtf8(p.suggerimento));
+    if (p.indice == 3) b->setAccessibleName(QStringLiteral("Chiudi"));  // no tooltip: it closes
     b->setAutoDefault(false);
     b->installEventFilter(this);
     const int k = p.indice;

@@ -229,6 +229,8 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   pictCalcolo_->setGeometry(0, 0, Pixel(30), 12);
   sinistra->addWidget(traccia_);
   traccia_->hide();
+  // Any height to spare goes below the times, so that the left column never opens gaps.
+  sinistra->addStretch(1);
 
   auto* riga = new QHBoxLayout;
   rossoNero_ = new QPushButton(QStringLiteral("Blocca"), corpo_);
@@ -427,6 +429,10 @@ void Pronostico::MostraStatistiche(bool pronostico) {
   PannelloStatistiche* altro = pronostico ? framFrequenza_ : fram_;
   if (questo->Aperto()) {
     questo->hide();
+    // Back to the height without the panel: the left column closes up again.
+    corpo_->layout()->invalidate();
+    corpo_->layout()->activate();
+    resize(width(), std::max(minimumHeight(), sizeHint().height()));
     return;
   }
   altro->hide();
@@ -452,10 +458,13 @@ void Pronostico::Aggiorna() {
   pal.setColor(QPalette::Window, DaBgr(ca.ColoreRidotte));
   Labba[3]->setPalette(pal);
   labNumConcorso_->setText(QString::number(s_.opzioni.NumeroConcorso));
+  const bool adatta = frame1_->title() != Q(c.TitoloFrame1) ||
+                     labRicalcolo_->isHidden() == c.LabRicalcoloVisibile;
   frame1_->setTitle(Q(c.TitoloFrame1));
   frame1_->setEnabled(ca.Frame1Abilitato);
   griglia_->setEnabled(c.GrigliaAbilitata);
   labRicalcolo_->setVisible(c.LabRicalcoloVisibile);
+  if (adatta) AdattaAlContenuto();
 
   CalcSviluppo[2]->setVisible(ca.PulsanteStopVisibile);
   CalcSviluppo[8]->setVisible(!ca.PulsanteStopVisibile);
@@ -474,6 +483,13 @@ void Pronostico::Aggiorna() {
     unsetCursor();
   AggiornaProgresso();
   griglia_->update();
+}
+
+void Pronostico::AdattaAlContenuto() {
+  // The layout's need, with the frame's title whole (a fixed frame takes only its hint).
+  corpo_->layout()->activate();
+  const QSize serve = sizeHint().expandedTo(minimumSizeHint());
+  if (serve.width() > width() || serve.height() > height()) resize(size().expandedTo(serve));
 }
 
 void Pronostico::AggiornaProgresso() {

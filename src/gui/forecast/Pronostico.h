@@ -103,6 +103,8 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   // The music player: opened by its button and the main menu, closed by "Close Midi".
   void MostraMusica();
   void NascondiMusica();
+  // Grows the window to what its contents need (a longer frame title, a label shown).
+  void AdattaAlContenuto();
 
   std::array<QLabel*, 11> Labba{};
   std::array<QPushButton*, 15> CalcSviluppo{};

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "gui/platform/NomiAccessibili.h"
 #include "gui/platform/PosizioneFinestra.h"
 
 // The pictures are built into the windows' static library: without this call the linker may
@@ -19,6 +20,7 @@ bool PreparaApplicazione(QApplication& app) {
   // Millimetres in the page set-up, Italian dates and sizes in the file dialog.
   QLocale::setDefault(italiano);
   InstallaPosizionamentoFinestre(app);
+  InstallaNomiAccessibili(app);
   auto* t = new QTranslator(&app);
   if (!t->load(italiano, QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||

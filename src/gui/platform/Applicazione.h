@@ -9,7 +9,7 @@ namespace zef {
 inline constexpr const char* kTitoloApplicazione = "Zefiranto";
 
 // Loads the pictures, Qt's Italian translations and the Italian locale, and installs the placement
-// of windows.
+// of windows and the accessible names of picture-only controls.
 // False when the translations are not installed (Qt's dialogs then speak English).
 bool PreparaApplicazione(QApplication& app);
 

@@ -28,6 +28,7 @@ lxw_format* Formato(lxw_workbook* wb, const StileCella& s) {
   if (s.Dimensione > 0) format_set_font_size(f, s.Dimensione);
   if (s.Grassetto) format_set_bold(f);
   if (s.Sfondo) format_set_bg_color(f, *s.Sfondo & 0xFFFFFFu);
+  if (!s.FormatoNumero.empty()) format_set_num_format(f, s.FormatoNumero.c_str());
   switch (s.Orizzontale) {
     case AllineamentoCella::Sinistra: format_set_align(f, LXW_ALIGN_LEFT); break;
     case AllineamentoCella::Centro: format_set_align(f, LXW_ALIGN_CENTER); break;

@@ -83,12 +83,14 @@ GestRidotti::GestRidotti(KVZZefiranto& principale)
        QStringLiteral("Vincite Garantite"), QStringLiteral("Punti"), QStringLiteral("N° Colonne"),
        QString(), QString(), QString()});
   const int larghezze[8] = {900, 600, 800, 1100, 800, 2800, 800, 900};
-  // The twip widths are the least: a column is never narrower than its header or "3 su 6 Num.".
+  // The twip widths are the least: a column is never narrower than its header or its widest text
+  // ("3 su 6 Num.", a code with its count, the kind "Ortogonale").
   const QFontMetrics fm(MSFGestioneS->font());
   for (int c = 0; c < 8; ++c) {
     const QString h = MSFGestioneS->horizontalHeaderItem(c)->text();
     const QString campione = c == 3   ? QStringLiteral("3 su 6 Num.")
                              : c == 5 ? QStringLiteral("R6N10F0G36V01     30  ")
+                             : c == 7 ? QStringLiteral("Ortogonale")
                                       : h;
     MSFGestioneS->setColumnWidth(c, std::max({Tw(larghezze[c]), fm.horizontalAdvance(h) + 16,
                                               fm.horizontalAdvance(campione) + 16}));

@@ -56,6 +56,7 @@ CedolinaConDisApri::CedolinaConDisApri(Stato& s, QWidget* parent) : QDialog(pare
   CommGestione->setObjectName(QStringLiteral("CommGestione"));
   CommGestione->setToolTip(QStringLiteral(" Elimina Sistema Evidenziato "));
   CommApri = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), QString(), this);
+  CommApri->setAccessibleName(QStringLiteral("Apri"));
   CommApri->setObjectName(QStringLiteral("CommApri"));
   ComChiudi = new QPushButton(QStringLiteral("Annulla"), this);
   ComChiudi->setObjectName(QStringLiteral("ComChiudi"));

@@ -51,6 +51,7 @@ GestioneRidotto::GestioneRidotto(Stato& s, QWidget* parent) : QDialog(parent), s
   CommApri = new QPushButton(this);
   CommApri->setObjectName(QStringLiteral("CommApri"));
   CommApri->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  CommApri->setAccessibleName(QStringLiteral("Apri"));
   CommGestione = new QPushButton(this);
   CommGestione->setObjectName(QStringLiteral("CommGestione"));
   CommGestione->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));

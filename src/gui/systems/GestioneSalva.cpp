@@ -13,6 +13,7 @@
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/platform/TastiCasella.h"
 
 namespace zef {
 
@@ -26,7 +27,7 @@ constexpr int kSinistra = 63;  // and 64, the top edge
 
 void CasellaNome::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
-  if (t.isEmpty() || e->key() == Qt::Key_Backspace) {
+  if (t.isEmpty() || e->key() == Qt::Key_Backspace || TastoStandardCasella(e)) {
     QLineEdit::keyPressEvent(e);
     return;
   }
@@ -48,6 +49,7 @@ GestioneSalva::GestioneSalva(Stato& stato, QWidget* parent) : QDialog(parent), s
   TextNome->setMaxLength(static_cast<int>(kLunghezzaMassimaNome));
   TextNome->setText(QString::fromStdString(stato_.esecuzione.TestoRisposta));
   TextNome->setContextMenuPolicy(Qt::NoContextMenu);
+  TextNome->selectAll();  // typing replaces the offered name
   auto* pulsanti = new QHBoxLayout;
   const char* testi[2] = {"OK", "Annulla"};
   for (int i = 0; i < 2; ++i) {

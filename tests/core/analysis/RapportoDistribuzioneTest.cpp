@@ -65,10 +65,12 @@ TEST(RapportoDistribuzione, RapportoNonScrittoLasciaIlFileVecchio) {
 TEST(RapportoDistribuzione, Foglio) {
   const FoglioCalcolo f = FoglioRapportoDistribuzione(
       {Riga({"Uno", "", "", "", "", "", " 6", "100,000"}), Separatore()});
-  // The headings whole (the text report cuts them), the texts unchanged, a separator as dashes.
+  // The headings whole (the text report cuts them), numbers as numbers, a separator as dashes.
   EXPECT_EQ(f.Cella(0, 0)->Testo, "Numeri Indovinati");
   EXPECT_EQ(f.Cella(0, 7)->Testo, "Per%");
-  EXPECT_EQ(f.Cella(1, 6)->Testo, " 6");
+  EXPECT_EQ(f.Cella(1, 6)->Numero, 6);
+  EXPECT_EQ(f.Cella(1, 7)->Numero, 100);
+  EXPECT_EQ(f.Stili()[static_cast<std::size_t>(f.Cella(1, 7)->Stile)].FormatoNumero, "0.000");
   EXPECT_EQ(f.Cella(1, 1)->tipo, CellaFoglio::Tipo::Testo);
   for (int c = 0; c < 8; ++c) EXPECT_EQ(f.Cella(2, c)->Testo, "--------");
   // Empty and formatted down to row 1432 over A to H.

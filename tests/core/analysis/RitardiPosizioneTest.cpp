@@ -93,7 +93,7 @@ TEST(RitardiPosizione, RapportoTestoEFoglio) {
   ASSERT_NE(f.Cella(0, 0), nullptr);
   EXPECT_EQ(f.Cella(0, 0)->Testo, "Rit.");
   EXPECT_EQ(f.Cella(0, 6)->Testo, "6°");
-  EXPECT_EQ(f.Cella(10, 1)->Testo, " 1");
+  EXPECT_EQ(f.Cella(10, 1)->Numero, 1);
   EXPECT_EQ(f.Larghezze().at(1), 8);
 
   // A file that cannot be written says so and leaves the old one.

@@ -35,9 +35,9 @@ TEST(FoglioCalcolo, RapportoExcel) {
   // Headings in row 1, data from row 2, cells beyond the report's columns and rows left out.
   EXPECT_EQ(f.Cella(0, 2)->Testo, "C");
   EXPECT_EQ(f.Cella(0, 3), nullptr);
-  EXPECT_EQ(f.Cella(1, 0)->Testo, "1");
-  EXPECT_EQ(f.Cella(1, 0)->tipo, CellaFoglio::Tipo::Testo);
-  EXPECT_EQ(f.Cella(2, 0)->Testo, "5");
+  EXPECT_EQ(f.Cella(1, 0)->tipo, CellaFoglio::Tipo::Numero);
+  EXPECT_EQ(f.Cella(1, 0)->Numero, 1);
+  EXPECT_EQ(f.Cella(2, 0)->Numero, 5);
   EXPECT_EQ(f.Cella(3, 0)->tipo, CellaFoglio::Tipo::Vuota);
   // Formats over rows 1..5 of columns A..C.
   ASSERT_EQ(f.Celle().size(), 5u);
@@ -59,6 +59,61 @@ TEST(FoglioCalcolo, RapportoExcel) {
   const FoglioCalcolo solo = FoglioRapportoExcel({{"A", "B"}}, {.Colonne = 2, .UltimaRigaFormattata = 3, .RigheDati = 10});
   EXPECT_EQ(solo.Celle().size(), 3u);
   EXPECT_EQ(solo.Cella(1, 0)->tipo, CellaFoglio::Tipo::Vuota);
+}
+
+TEST(FoglioCalcolo, ValoriDeiRapporti) {
+  struct Caso {
+    const char* testo;
+    bool numero;
+    double valore;
+    const char* formato;
+  };
+  FoglioCalcolo f;
+  StileCella piccolo;
+  piccolo.Dimensione = 8;
+  const int stile = f.Stile(piccolo);
+  int r = 0;
+  for (const Caso& k : std::initializer_list<Caso>{{" 1", true, 1, ""},
+                                                  {"-3 ", true, -3, ""},
+                                                  {"3,00", true, 3, "0.00"},
+                                                  {"100,000", true, 100, "0.000"},
+                                                  {" 12,5", true, 12.5, "0.0"},
+                                                  {"1.234", true, 1234, "#,##0"},
+                                                  {"1.234.567,50", true, 1234567.5, "#,##0.00"},
+                                                  {"10,47", true, 10.47, "0.00"},
+                                                  {"10,47,48", false, 0, ""},
+                                                  {"12.5", false, 0, ""},
+                                                  {"1.", false, 0, ""},
+                                                  {"3,", false, 0, ""},
+                                                  {",5", false, 0, ""},
+                                                  {"-", false, 0, ""},
+                                                  {"", false, 0, ""},
+                                                  {"--------", false, 0, ""},
+                                                  {"1°", false, 0, ""},
+                                                  {"Uno", false, 0, ""},
+                                                  {"1e5", false, 0, ""}}) {
+    f.Applica(r, 0, r, 0, stile);
+    f.Valore(r, 0, k.testo);
+    const CellaFoglio* c = f.Cella(r, 0);
+    const StileCella& s = f.Stili()[static_cast<std::size_t>(c->Stile)];
+    EXPECT_EQ(s.Dimensione, 8) << k.testo;  // the cell keeps its style
+    if (k.numero) {
+      EXPECT_EQ(c->tipo, CellaFoglio::Tipo::Numero) << k.testo;
+      EXPECT_DOUBLE_EQ(c->Numero, k.valore) << k.testo;
+      EXPECT_EQ(s.FormatoNumero, k.formato) << k.testo;
+    } else {
+      EXPECT_EQ(c->tipo, CellaFoglio::Tipo::Testo) << k.testo;
+      EXPECT_EQ(c->Testo, k.testo);
+    }
+    ++r;
+  }
+  // Columns kept as text keep their digits as written.
+  const FoglioCalcolo coppie =
+      FoglioRapportoExcel({{"Val", "Usciti"}, {"10,47", " 3"}},
+                          {.Colonne = 2, .UltimaRigaFormattata = 2, .RigheDati = 1, .ColonneTesto = {0}});
+  EXPECT_EQ(coppie.Cella(1, 0)->tipo, CellaFoglio::Tipo::Testo);
+  EXPECT_EQ(coppie.Cella(1, 0)->Testo, "10,47");
+  EXPECT_EQ(coppie.Cella(1, 1)->Numero, 3);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ TEST(OrologioCalcolo, TestoDellaDurata) {
     int64_t s;
     const char* testo;
   };
-  for (const Caso& k : {Caso{3725, "0.1.2.5"}, Caso{59, "0.0.0.59"}, Caso{60, "0.0.1.0"},
-                        Caso{3600, "0.1.0.0"}, Caso{90061, "1.1.1.1"}, Caso{0, "0.0.0.0"}})
+  for (const Caso& k : {Caso{3725, "00.01.02.05"}, Caso{59, "00.00.00.59"}, Caso{60, "00.00.01.00"},
+                        Caso{3600, "00.01.00.00"}, Caso{90061, "01.01.01.01"}, Caso{0, "00.00.00.00"},
+                        Caso{100 * 86400 + 10, "100.00.00.10"}})
     EXPECT_EQ(TestoDurata(k.s), k.testo);
 }
 
@@ -33,8 +34,8 @@ TEST(OrologioCalcolo, StimaAMetaBarra) {
   ora = 1090.5;  // 90.5 s rounds to 90 (halves to even)
   t.s.calcolo.ContatoreAvanzamento = 2150;
   AggiornaTempoCalcolo(t.s);
-  EXPECT_EQ(t.s.schermo.TempoCalcolo[3], "0.0.1.30");
-  EXPECT_EQ(t.s.schermo.TempoCalcolo[2], "0.0.3.0");
+  EXPECT_EQ(t.s.schermo.TempoCalcolo[3], "00.00.01.30");
+  EXPECT_EQ(t.s.schermo.TempoCalcolo[2], "00.00.03.00");
 }
 
 TEST(OrologioCalcolo, OgniSviluppoRiparteDaZero) {
@@ -53,8 +54,8 @@ TEST(OrologioCalcolo, OgniSviluppoRiparteDaZero) {
     t.s.sviluppo.CoperturaSistema = 100.0;
     t.s.sviluppo.DifferenzaColonne = k.differenza;
     t.s.sviluppo.CodiceGaranzia = k.differenza > 1 ? 4 : 0;
-    t.s.schermo.TempoCalcolo[2] = "0.0.3.0";
-    t.s.schermo.TempoCalcolo[3] = "0.0.1.30";
+    t.s.schermo.TempoCalcolo[2] = "00.00.03.00";
+    t.s.schermo.TempoCalcolo[3] = "00.00.01.30";
     t.s.calcolo.InizioCalcolo = 10;
     t.s.calcolo.ContatoreAvanzamento = 2150;
     t.ora = 5000.4;
@@ -62,8 +63,8 @@ TEST(OrologioCalcolo, OgniSviluppoRiparteDaZero) {
     AvviaSviluppo(t.s, av);
     ASSERT_GT(t.s.colonne.ColonneTotali, 0);
     EXPECT_EQ(t.s.calcolo.InizioCalcolo, 5000);
-    EXPECT_EQ(t.s.schermo.TempoCalcolo[2], "0.0.0.0");
-    EXPECT_EQ(t.s.schermo.TempoCalcolo[3], "0.0.0.0");
+    EXPECT_EQ(t.s.schermo.TempoCalcolo[2], "00.00.00.00");
+    EXPECT_EQ(t.s.schermo.TempoCalcolo[3], "00.00.00.00");
   }
 }
 

@@ -168,3 +168,20 @@ TEST(DecoroCedolina, ColoriDellaCedolinaCruciverba) {
 }
 
 }  // namespace zef
+
+namespace zef {
+
+// A fresh data folder gets the shipped pictures: every category lists some, all of them BMP files.
+TEST(DecoroCedolina, OgniCategoriaHaLeImmaginiDelProgramma) {
+  test::StatoDiProva p;
+  for (const char* categoria : kCategorieImmagini) {
+    const std::vector<std::string> nomi = ElencaImmagini(p.s, categoria);
+    EXPECT_GE(nomi.size(), 2u) << categoria;
+    for (const std::string& n : nomi) {
+      const std::string byte = p.Leggi(CartellaCategoria(categoria) + "/" + n);
+      EXPECT_EQ(byte.substr(0, 2), "BM") << categoria << "/" << n;
+    }
+  }
+}
+
+}  // namespace zef

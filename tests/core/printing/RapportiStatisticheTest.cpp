@@ -156,7 +156,13 @@ TEST(RapportiStatistiche, Foglio) {
                                                   {{R::Terni, 0, 0, 5}, 1081, 6, 1129, 6}}) {
     const FoglioCalcolo f = FoglioStatistiche(Griglia(k.righe, k.colonne), k.t);
     EXPECT_EQ(f.Cella(0, 0)->Testo, "Testa0");
-    EXPECT_EQ(f.Cella(static_cast<int>(k.righe), 0)->Testo, " " + std::to_string(k.righe * 10));
+    // Pairs and triples keep their first column as text; every other value is a number.
+    const CellaFoglio* prima = f.Cella(static_cast<int>(k.righe), 0);
+    if (k.t.finestra == R::Ambi || k.t.finestra == R::Terni)
+      EXPECT_EQ(prima->Testo, " " + std::to_string(k.righe * 10));
+    else
+      EXPECT_EQ(prima->Numero, static_cast<double>(k.righe * 10));
+    EXPECT_EQ(f.Cella(static_cast<int>(k.righe), 1)->Numero, static_cast<double>(k.righe * 10 + 1));
     EXPECT_EQ(f.Cella(static_cast<int>(k.righe) + 1, 0) == nullptr ||
                   f.Cella(static_cast<int>(k.righe) + 1, 0)->tipo == CellaFoglio::Tipo::Vuota,
               true);

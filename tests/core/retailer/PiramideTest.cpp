@@ -235,6 +235,8 @@ TEST(Piramide, ImmaginiDellaCedolina) {
   EXPECT_LE(hp, 65);
   EXPECT_LE(wp, 65);
   test::StatoDiProva t;
+  // Only the test's own pictures: the shipped ones go.
+  std::filesystem::remove_all(t.s.dati.Percorso("immagini/Natale"));
   std::filesystem::create_directories(t.s.dati.Percorso("immagini/Natale"));
   for (const char* f : {"Albero.GIF", "b.bmp", "c.jpg", "abcdefghijklmnop.gif", "abcdefghijklmnopq.gif"})
     t.Scrivi(std::string("immagini/Natale/") + f, "x");

@@ -5,6 +5,7 @@
 
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/forecast/TabelleBinomiali.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
 
@@ -42,6 +43,7 @@ TEST(SistemaSviluppato, SalvatoRiapertoDopoIlRiavvioERisalvatoUguale) {
 
   // A new program over the same data folder.
   StatoSviluppo r(100);
+  TabellaColonneIntegrali(r.s);  // as the program's start fills it
   r.s.dati = t.s.dati;
   r.s.opzioni.SalvaColonne = 1;
   AzzeraPronostico(r.s);
@@ -57,6 +59,9 @@ TEST(SistemaSviluppato, SalvatoRiapertoDopoIlRiavvioERisalvatoUguale) {
   EXPECT_EQ(r.s.calcolo.DescrizioneSistema, t.s.calcolo.DescrizioneSistema);
   EXPECT_EQ(r.Colonne(), colonne);
   EXPECT_EQ(r.s.schermo.PannelloStato[4], t.s.schermo.PannelloStato[4]);
+  // "Col. Eliminate" reads as the run left it, not 0.
+  ASSERT_NE(t.s.schermo.Labba[5], "0");
+  EXPECT_EQ(r.s.schermo.Labba[5], t.s.schermo.Labba[5]);
 
   r.s.esecuzione.ColonneCaricate = true;
   ASSERT_TRUE(SalvaSistema(r.s, av));

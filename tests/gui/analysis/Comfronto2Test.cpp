@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -61,6 +62,13 @@ TEST(Comfronto2, CalcoloRiaperturaRapportoEStampa) {
     EXPECT_EQ(Riga(w.MSFlexGrid2, 3), QStringLiteral("Due||||| 5| 2|100,000"));
     EXPECT_EQ(w.MSFlexGrid2->item(2, 3)->background().color(), QColor(0, 255, 255));
     EXPECT_EQ(Riga(w.MSFlexGrid2, 15), QStringLiteral("Sei| 1| 6| 0| 0| 0| 0|100,000"));
+    // Every heading whole in its column.
+    for (int c = 0; c < 8; ++c) {
+      const QString h = w.MSFlexGrid2->horizontalHeaderItem(c)->text();
+      EXPECT_LT(w.MSFlexGrid2->horizontalHeader()->fontMetrics().horizontalAdvance(h),
+                w.MSFlexGrid2->columnWidth(c) - 8)
+          << h.toStdString();
+    }
     // The text report goes to the chosen file.
     const QString file = QString::fromStdString(t.s.dati.Percorso("dist.txt").string());
     Comfronto2::ScegliFileTesto = [&](Stato&, QWidget*) { return file; };
@@ -78,10 +86,14 @@ TEST(Comfronto2, CalcoloRiaperturaRapportoEStampa) {
     EXPECT_EQ(foglio.Testo(0, 0), "Numeri Indovinati");
     EXPECT_EQ(foglio.Cella(0, 0)->Stile.Sfondo, "FF00FFFF");
     EXPECT_EQ(foglio.Testo(1, 0), "Uno");
-    EXPECT_EQ(foglio.Testo(1, 6), " 6");
-    EXPECT_EQ(foglio.Testo(1, 7), "100,000");
+    EXPECT_FALSE(foglio.Cella(1, 0)->Numero);
+    EXPECT_TRUE(foglio.Cella(1, 6)->Numero);
+    EXPECT_EQ(foglio.Testo(1, 6), "6");
+    EXPECT_TRUE(foglio.Cella(1, 7)->Numero);
+    EXPECT_EQ(foglio.Testo(1, 7), "100");
+    EXPECT_EQ(foglio.Cella(1, 7)->Stile.FormatoNumero, "0.000");
     EXPECT_EQ(foglio.Testo(3, 4), "--------");
-    EXPECT_EQ(foglio.Testo(16, 1), " 1");
+    EXPECT_EQ(foglio.Testo(16, 1), "1");
     EXPECT_EQ(foglio.Cella(16, 1)->Stile.Dimensione, 8);
     EXPECT_TRUE(foglio.Testo(19, 0).empty());
     EXPECT_EQ(foglio.Altezze.at(1431), 12);

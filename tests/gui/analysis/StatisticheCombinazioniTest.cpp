@@ -96,7 +96,8 @@ TEST(StatisticheCombinazioni, RitardiPerPosizioneERapporti) {
   const FoglioLetto f = LeggiXlsx(p.s.dati.Percorso("rit.xlsx"));
   ASSERT_TRUE(f.Valido);
   EXPECT_EQ(f.Testo(0, 0), "Rit.");
-  EXPECT_EQ(f.Testo(10, 6), " 46");
+  EXPECT_EQ(f.Testo(10, 6), "46");
+  EXPECT_TRUE(f.Cella(10, 6)->Numero);
   EXPECT_TRUE(p.avvisi.mostrati.empty());
   StatisticheS::ScegliFileTesto = [&](Stato&, QWidget*) { return QString(); };
   w->ComandiF[2]->click();

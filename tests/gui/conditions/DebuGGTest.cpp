@@ -82,6 +82,9 @@ TEST(DebuGG, TabelloneEListaDeiValori) {
   auto* lista = Controllo<QTableWidget>(w, QStringLiteral("MSFLink1"));
   auto* stampa = Controllo<QPushButton>(w, QStringLiteral("SpoglioVai_2"));
   auto* salva = Controllo<QPushButton>(w, QStringLiteral("SpoglioVai_3"));
+  // "Salva in TXT" whole, in the window's own font.
+  EXPECT_EQ(salva->font().pointSizeF(), w.font().pointSizeF());
+  EXPECT_LE(salva->fontMetrics().horizontalAdvance(salva->text()) + 8, salva->width());
   ASSERT_EQ(lista->rowCount(), 91);
   EXPECT_EQ(Testo(lista, 1, 0), QStringLiteral("Segni Pari"));
   EXPECT_EQ(Testo(lista, 1, 1), QStringLiteral("3"));

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <memory>
 
 #include "gui/Controlli.h"
 #include "core/TestStato.h"
@@ -343,6 +344,30 @@ struct AmboConAttesa : CondizAmbo {
     CondizAmbo::CalcolaStatistiche();
   }
 };
+
+// The pair delays and the various delays open at the height of their controls, not half empty,
+// and close their statistics back to it.
+TEST(EditoriSommeRitardi, AperteAllAltezzaDeiControlli) {
+  for (int caso = 0; caso < 2; ++caso) {
+    Banco b;
+    std::unique_ptr<CorniceIntervalli> w;
+    if (caso == 0)
+      w = std::make_unique<CondizAmbo>(b.s);
+    else
+      w = std::make_unique<CondRitardiVari>(b.s);
+    w->show();
+    QApplication::processEvents();
+    const int altezza = w->height();
+    EXPECT_LE(altezza, w->sizeHint().height() + 2) << caso;
+    auto* griglia = Controllo<QTableWidget>(*w, QStringLiteral("MSFPunti"));
+    EXPECT_GT(griglia->height() * 2, altezza) << caso;  // the grid fills most of it
+    auto* statistiche = Controllo<QPushButton>(*w, QStringLiteral("Cancella2"));
+    ASSERT_NE(statistiche, nullptr);
+    statistiche->click();
+    statistiche->click();
+    EXPECT_EQ(w->height(), altezza) << caso;
+  }
+}
 
 TEST(EditoriSommeRitardi, AttendiSoloDuranteLeStatistiche) {
   Banco b;

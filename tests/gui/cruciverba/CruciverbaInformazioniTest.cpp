@@ -127,6 +127,8 @@ TEST(CruciverbaInformazioni, ColoriDellaCedolina) {
 // personal texts kept per picture by "OK".
 TEST(CruciverbaInformazioni, ImmaginiDellaCategoria) {
   Ricevuta r;
+  // Only the test's own pictures: the shipped ones go.
+  std::filesystem::remove_all(r.p.s.dati.Percorso("immagini/Natale"));
   std::filesystem::create_directories(r.p.s.dati.Percorso("immagini/Natale"));
   for (const char* n : {"a.gif", "b.bmp", "c.gif"}) {
     QImage img(40, 20, QImage::Format_RGB32);

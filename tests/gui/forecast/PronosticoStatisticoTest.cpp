@@ -52,6 +52,7 @@ TEST(PronosticoStatistico, PannelliDelPronostico) {
   Banco b;
   Pronostico w(b.s);
   w.show();
+  const int altezza = w.height();
   auto* fram = test::Controllo<QWidget>(w, QStringLiteral("Fram"));
   auto* frequenza = test::Controllo<QWidget>(w, QStringLiteral("FramFrequenza"));
   auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFLStatistiche"));
@@ -83,8 +84,11 @@ TEST(PronosticoStatistico, PannelliDelPronostico) {
   ASSERT_EQ(f->rowCount(), 48);
   EXPECT_EQ(test::TestoCella(f, 6, 2), QStringLiteral(" 4"));
   EXPECT_GE(w.height(), 7530 / 15);
+  EXPECT_GT(w.height(), altezza);
   Pulsante(w, 10)->click();
   EXPECT_TRUE(frequenza->isHidden());
+  // Closed, the panel leaves no gap: the window is back to its height.
+  EXPECT_EQ(w.height(), altezza);
   Pulsante(w, 6)->click();
   Pulsante(w, 6)->click();
   EXPECT_TRUE(fram->isHidden());

@@ -228,8 +228,8 @@ TEST(Pronostico, OgniSviluppoAzzeraITempi) {
   b.s.sviluppo.CoperturaSistema = 100.0;
   b.s.sviluppo.DifferenzaColonne = 3;
   b.s.sviluppo.CodiceGaranzia = 4;
-  b.s.schermo.TempoCalcolo[2] = "0.0.3.0";
-  b.s.schermo.TempoCalcolo[3] = "0.0.1.30";
+  b.s.schermo.TempoCalcolo[2] = "00.00.03.00";
+  b.s.schermo.TempoCalcolo[3] = "00.00.01.30";
   b.s.calcolo.InizioCalcolo = 10;
   b.s.calcolo.ContatoreAvanzamento = 2150;
   Pronostico w(b.s);
@@ -237,13 +237,13 @@ TEST(Pronostico, OgniSviluppoAzzeraITempi) {
   auto tempo = [&w](int i) {
     return test::Controllo<QLabel>(w, QStringLiteral("TempoCalcolo%1").arg(i))->text();
   };
-  EXPECT_EQ(tempo(3), QStringLiteral("0.0.1.30"));
+  EXPECT_EQ(tempo(3), QStringLiteral("00.00.01.30"));
   for (int n = 1; n <= 9; ++n) Clic(Griglia(w), n);
   Pulsante(w, 0)->click();
   ASSERT_GT(b.s.colonne.ColonneInMemoria, 0);
   EXPECT_LT(b.s.colonne.ColonneInMemoria, 84);  // the table, not the integral system
-  EXPECT_EQ(tempo(2), QStringLiteral("0.0.0.0"));
-  EXPECT_EQ(tempo(3), QStringLiteral("0.0.0.0"));
+  EXPECT_EQ(tempo(2), QStringLiteral("00.00.00.00"));
+  EXPECT_EQ(tempo(3), QStringLiteral("00.00.00.00"));
 }
 
 TEST(Pronostico, BloccoEChiusura) {
@@ -263,6 +263,24 @@ TEST(Pronostico, BloccoEChiusura) {
   EXPECT_TRUE(w.isVisible());
   b.s.esecuzione.ChiusuraRichiesta = 100;
   EXPECT_TRUE(w.close());
+}
+
+// The re-elaboration's long frame title and its label: the window grows, nothing is cut.
+TEST(Pronostico, RielaborazioneSenzaTestiTagliati) {
+  Banco b;
+  Pronostico w(b.s);
+  w.show();
+  b.s.comandi.TitoloFrame1 = "Nella Rielaborazione non e possibile modificare il pronostico:";
+  b.s.comandi.LabRicalcoloVisibile = true;
+  b.s.notifiche.Segnala(CambioTesti);
+  QApplication::processEvents();
+  auto* f = Frame1(w);
+  EXPECT_EQ(f->title().toStdString(), b.s.comandi.TitoloFrame1);
+  EXPECT_GE(f->width(), f->minimumSizeHint().width());
+  for (QPushButton* p : w.findChildren<QPushButton*>())
+    if (p->isVisibleTo(&w) && !p->text().isEmpty())
+      EXPECT_GE(p->width(), p->fontMetrics().horizontalAdvance(p->text())) << p->text().toStdString();
+  EXPECT_GE(w.width(), w.minimumSizeHint().width());
 }
 
 TEST(Pronostico, ImpostaSistemaConCalcoloImmediato) {

@@ -24,6 +24,8 @@ FoglioCalcolo Esempio() {
   f.Testo(0, 0, " 12 ");
   f.Testo(0, 1, "Perché");
   f.Numero(1, 0, -3.25);
+  f.Valore(1, 1, "3,10");
+  f.Valore(5, 0, "1.234,567");
   f.Testo(4, 2, "senza stile");
   f.LarghezzaColonne(1, 2, 12);
   f.AltezzaRighe(1, 2, 12);
@@ -45,6 +47,15 @@ TEST(ScritturaXlsx, SiRilegge) {
   ASSERT_TRUE(l.Cella(1, 0));
   EXPECT_TRUE(l.Cella(1, 0)->Numero);
   EXPECT_EQ(l.Testo(1, 0), "-3.25");
+  EXPECT_EQ(l.Cella(1, 0)->Stile.FormatoNumero, "");
+  // Decimals shown as the report wrote them, the cell's own style kept beside the format.
+  EXPECT_TRUE(l.Cella(1, 1)->Numero);
+  EXPECT_EQ(l.Testo(1, 1), "3.1");
+  EXPECT_EQ(l.Cella(1, 1)->Stile.FormatoNumero, "0.00");
+  EXPECT_TRUE(l.Cella(1, 1)->Stile.Grassetto);
+  EXPECT_TRUE(l.Cella(5, 0)->Numero);
+  EXPECT_EQ(l.Testo(5, 0), "1234.567");
+  EXPECT_EQ(l.Cella(5, 0)->Stile.FormatoNumero, "#,##0.000");
   EXPECT_EQ(l.Testo(4, 2), "senza stile");
   // A formatted blank carries its style; the style's parts all come back.
   ASSERT_TRUE(l.Cella(3, 1));

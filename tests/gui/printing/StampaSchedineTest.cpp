@@ -277,6 +277,24 @@ TEST(StampaTab, AnteprimaEStampaDelTabulato) {
   EXPECT_EQ(b.p.Leggi("andor/caratt.txt"), " 0 \r\n");
 }
 
+// The check and option boxes follow their state, however it changes (keyboard, accessibility).
+TEST(StampaTab, SelezioneECedolaSeguonoLoStato) {
+  Banco b(7);
+  StampaTab t(b.p.s);
+  t.ChStampaSelez->setChecked(true);
+  EXPECT_EQ(t.ChStampaSelez->text(), QStringLiteral("Deseleziona Tutto"));
+  for (QCheckBox* c : t.ChStampa) EXPECT_TRUE(c->isChecked());
+  t.ChStampaSelez->setChecked(false);
+  EXPECT_EQ(t.ChStampaSelez->text(), QStringLiteral("Seleziona Tutto"));
+  for (QCheckBox* c : t.ChStampa) EXPECT_FALSE(c->isChecked());
+  t.close();
+  ImpostaStampa w(b.p.s);
+  w.OpCedola[2]->setChecked(true);
+  EXPECT_FALSE(w.FrameS[10]->isHidden());
+  w.OpCedola[1]->setChecked(true);
+  EXPECT_TRUE(w.FrameS[10]->isHidden());
+}
+
 TEST(StampaTab, ApertoDallaStampaSchedine) {
   Banco b(7);
   ImpostaStampa w(b.p.s);

@@ -64,6 +64,16 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
   ASSERT_GT(righe, 0);
   for (int r = 0; r < righe; ++r)
     EXPECT_EQ(g.MSFGestioneS->item(r, 5)->text().mid(2, 5), QStringLiteral("N10F0"));
+  // Every text fits its column ("Ortogonale" whole, not elided).
+  bool ortogonale = false;
+  for (int r = 0; r < righe; ++r)
+    for (int c = 0; c < 8; ++c) {
+      const QString t = g.MSFGestioneS->item(r, c)->text();
+      ortogonale = ortogonale || t == QStringLiteral("Ortogonale");
+      EXPECT_LT(g.MSFGestioneS->fontMetrics().horizontalAdvance(t) + 6, g.MSFGestioneS->columnWidth(c))
+          << t.toStdString();
+    }
+  EXPECT_TRUE(ortogonale);
   EXPECT_TRUE(g.CommApri[0]->isEnabled());
   EXPECT_TRUE(g.ComTabulato[0]->isEnabled());
 

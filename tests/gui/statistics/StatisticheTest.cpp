@@ -179,8 +179,14 @@ TEST(Statistiche, FrequenzaDeiNumeri) {
   const FoglioLetto foglio = LeggiXlsx(xlsx);
   ASSERT_TRUE(foglio.Valido);
   EXPECT_EQ(foglio.Testo(0, 2), "Frequenza");
-  EXPECT_EQ(foglio.Testo(1, 0), " 2");
-  EXPECT_EQ(foglio.Testo(1, 2), "2,00");
+  // Numbers as number cells, the frequency with its two decimals.
+  EXPECT_TRUE(foglio.Cella(0, 2)->Numero == false);
+  EXPECT_TRUE(foglio.Cella(1, 0)->Numero);
+  EXPECT_EQ(foglio.Testo(1, 0), "2");
+  EXPECT_TRUE(foglio.Cella(1, 2)->Numero);
+  EXPECT_EQ(foglio.Testo(1, 2), "2");
+  EXPECT_EQ(foglio.Cella(1, 2)->Stile.FormatoNumero, "0.00");
+  EXPECT_EQ(foglio.Cella(1, 2)->Stile.Dimensione, 8);
   EXPECT_EQ(foglio.Cella(0, 0)->Stile.Sfondo, "FF00FFFF");
   EXPECT_TRUE(t.avvisi.mostrati.empty());
   // The print preview gets one page of the 48 rows.
@@ -301,6 +307,8 @@ TEST(Statistiche, AmbiETerni) {
   ASSERT_TRUE(f.Valido);
   EXPECT_EQ(f.Testo(0, 0), "Terni");
   EXPECT_EQ(f.Testo(1081, 0), "10,47,48");
+  EXPECT_FALSE(f.Cella(1081, 0)->Numero);
+  EXPECT_TRUE(f.Cella(1081, 1)->Numero);
   EXPECT_EQ(f.Altezze.at(1129), 12);
   terni->close();
 }

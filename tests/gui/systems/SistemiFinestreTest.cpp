@@ -80,6 +80,18 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
     EXPECT_EQ(p.s.esecuzione.TestoRisposta, std::string(kLunghezzaMassimaNome, 'n'));
   }
   {
+    // The offered name opens selected, so typing replaces it; Ctrl+A selects it again.
+    p.s.esecuzione.TestoRisposta = "kvz0";
+    GestioneSalva g(p.s);
+    EXPECT_EQ(g.TextNome->selectedText(), QStringLiteral("kvz0"));
+    Digita(g.TextNome, Qt::Key_P, QStringLiteral("p"));
+    EXPECT_EQ(g.TextNome->text(), QStringLiteral("p"));
+    Digita(g.TextNome, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    EXPECT_EQ(g.TextNome->selectedText(), QStringLiteral("p"));
+    Digita(g.TextNome, Qt::Key_Q, QStringLiteral("q"));
+    EXPECT_EQ(g.TextNome->text(), QStringLiteral("q"));
+  }
+  {
     p.s.esecuzione.TestoRisposta = "   ";
     GestioneSalva g(p.s);
     g.CommChiudi_Click(0);

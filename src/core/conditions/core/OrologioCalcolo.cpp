@@ -11,7 +11,7 @@
 namespace zef {
 
 std::string TestoDurata(int64_t s) {
-  auto d = [](int64_t v) { return std::to_string(v); };
+  auto d = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
   return d(s / 86400) + "." + d((s / 3600) % 24) + "." + d((s / 60) % 60) + "." + d(s % 60);
 }
 

@@ -60,14 +60,17 @@ DebuGG::DebuGG(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
     int indice, sinistra, larghezza, altezza, figura;
     const char* testo;
     const char* suggerimento;
+    const char* nome;  // for the buttons that show only their picture and have no tooltip
   };
+  // The picture buttons give "Salva in TXT" the room for its caption in the normal font.
   for (const Pulsante& p :
-       {Pulsante{2, 120, 975, 540, QStyle::SP_FileDialogContentsView, "", "  Stasmpa Condizioni  "},
-        Pulsante{3, 1200, 850, 540, QStyle::SP_DialogSaveButton, "Salva in TXT", ""},
-        Pulsante{0, 2160, 850, 540, QStyle::SP_DialogResetButton, "", ""},
-        Pulsante{1, 3120, 850, 555, QStyle::SP_DialogCloseButton, "", ""}}) {
+       {Pulsante{2, 120, 720, 540, QStyle::SP_FileDialogContentsView, "", "  Stasmpa Condizioni  ", ""},
+        Pulsante{3, 945, 1350, 540, QStyle::SP_DialogSaveButton, "Salva in TXT", "", ""},
+        Pulsante{0, 2400, 720, 540, QStyle::SP_DialogResetButton, "", "", "Cancella la scelta"},
+        Pulsante{1, 3225, 730, 555, QStyle::SP_DialogCloseButton, "", "", "Chiudi"}}) {
     QPushButton* b = PulsanteFigura(this, QStringLiteral("SpoglioVai_%1").arg(p.indice),
                                     QString::fromUtf8(p.suggerimento), p.figura);
+    if (*p.nome) b->setAccessibleName(QString::fromUtf8(p.nome));
     if (*p.testo) {
       // The caption alone: beside the picture it would not fit the button.
       b->setIcon(QIcon());

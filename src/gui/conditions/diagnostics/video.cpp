@@ -136,6 +136,7 @@ video::video(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
     QPushButton* b;
     if (i == 10) {
       b = PulsanteFigura(Frame1, nome, QString(), QStyle::SP_DialogCloseButton);
+      b->setAccessibleName(QStringLiteral("Chiudi"));
       Posiziona(b, 90, kTopPagine[i], 840, 540);
     } else {
       b = PulsanteACapo(Frame1, nome, QString::fromUtf8(kPagine[i]));

@@ -204,6 +204,8 @@ void CondizSequenze::PreparaElencoCondizioni() {
     it->setFlags(Qt::ItemIsEnabled);
     it->setBackground(Qt::white);
     MSFlexGrid6_->setItem(r, 0, it);
+    // The box beside the row has no caption of its own: it is known by the row's.
+    CheckCol_[static_cast<size_t>(r)]->setAccessibleName(it->text().trimmed());
   }
   CheckCol_[3]->setVisible(famiglia_->Membri == 4);
   MSFlCondizione_->AltezzaRighe(490);

@@ -22,6 +22,7 @@
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/ImmagineHelp.h"
+#include "gui/platform/TastiCasella.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -66,7 +67,22 @@ CorniceIntervalli::CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervall
     sviluppo_->show();
     sviluppo_->MostraSistema();
   }
-  resize(Px(d_.Larghezza), Px(d_.Altezza));
+  AdattaChiusa();
+}
+
+void CorniceIntervalli::AdattaChiusa() {
+  // The design's width, and the height its controls take here: the design's height was made for
+  // taller rows and would leave half the window empty.
+  layout()->activate();
+  const QSize serve = sizeHint();
+  resize(std::max(Px(d_.Larghezza), serve.width()), serve.height());
+}
+
+void CorniceIntervalli::showEvent(QShowEvent* e) {
+  // The windows built on this one add their own controls after it: sized again when first shown.
+  if (!mostrata_ && Area_->isHidden()) AdattaChiusa();
+  mostrata_ = true;
+  CorniceEditor::showEvent(e);
 }
 
 void CorniceIntervalli::CostruisciControlli() {
@@ -266,7 +282,7 @@ bool CorniceIntervalli::eventFilter(QObject* o, QEvent* e) {
       }
       if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
           k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home ||
-          k->key() == Qt::Key_End)
+          k->key() == Qt::Key_End || TastoStandardCasella(k))
         return false;
       const QString t = k->text();
       if (t.size() != 1) return true;
@@ -385,8 +401,7 @@ void CorniceIntervalli::AnalisiStatistica_Click() {
   Cerca_->hide();
   Area_->hide();
   MostraPannelli(false);
-  layout()->activate();
-  resize(Px(d_.Larghezza), Px(d_.Altezza));
+  AdattaChiusa();
 }
 
 void CorniceIntervalli::CalcolaConAttesa() {

@@ -33,6 +33,7 @@ class CorniceIntervalli : public CorniceEditor {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
   // The statistics area (shown by " Analisi statistica ") and the window's own controls beside
   // the grid.
@@ -51,6 +52,9 @@ class CorniceIntervalli : public CorniceEditor {
 
  private:
   void CostruisciControlli();
+  // The size with the statistics closed.
+  void AdattaChiusa();
+  bool mostrata_ = false;
   void MostraLimiti();
   void ApriCasella();
   void ImpegnaCasella();

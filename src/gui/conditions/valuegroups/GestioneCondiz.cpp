@@ -57,6 +57,7 @@ GestioneCondiz::GestioneCondiz(Stato& s, QWidget* parent) : QDialog(parent), s_(
   CommApri = new QPushButton(Frame1);
   CommApri->setObjectName(QStringLiteral("CommApri"));
   CommApri->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  CommApri->setAccessibleName(QStringLiteral("Apri"));
   CommGestione = new QPushButton(Frame1);
   CommGestione->setObjectName(QStringLiteral("CommGestione"));
   CommGestione->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));

@@ -85,7 +85,10 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
   for (int i = 0; i < 3; ++i) {
     OpCedola[i] = new QRadioButton(QString::fromUtf8(testi[i]));
     cedola->addWidget(OpCedola[i]);
-    connect(OpCedola[i], &QRadioButton::clicked, this, [this, i] { OpCedola_Click(i); });
+    // The state change, not the click: the keyboard and an accessibility toggle reach it too.
+    connect(OpCedola[i], &QRadioButton::toggled, this, [this, i](bool scelta) {
+      if (scelta) OpCedola_Click(i);
+    });
   }
   opzioni->addWidget(FrameS[8]);
   Frame1 = new QGroupBox(QStringLiteral("Abbonamento:"), this);

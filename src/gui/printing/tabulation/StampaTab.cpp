@@ -106,7 +106,8 @@ StampaTab::StampaTab(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   for (int i = 0; i < 3; ++i)
     connect(PulsanteGiu[i], &QPushButton::clicked, this, [this, i] { PulsanteGiu_Click(i); });
   connect(AnteprimaStampa, &QPushButton::clicked, this, &StampaTab::AnteprimaStampa_Click);
-  connect(ChStampaSelez, &QCheckBox::clicked, this, &StampaTab::ChStampaSelez_Click);
+  // The state change, not the click: the keyboard and an accessibility toggle reach it too.
+  connect(ChStampaSelez, &QCheckBox::toggled, this, &StampaTab::ChStampaSelez_Click);
   connect(TextCopie, &QLineEdit::textChanged, this, &StampaTab::TextCopie_Change);
   connect(HScroll1, &QScrollBar::valueChanged, this, &StampaTab::HScroll1_Change);
   connect(ComPropieta, &QPushButton::clicked, this, [this] {

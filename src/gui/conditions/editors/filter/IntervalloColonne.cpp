@@ -14,6 +14,7 @@
 
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/TastiCasella.h"
 
 namespace zef {
 
@@ -99,7 +100,8 @@ bool IntervalloColonne::eventFilter(QObject* o, QEvent* e) {
     }
     const QString testo = k->text();
     const bool cifra = testo.size() == 1 && testo[0] >= QLatin1Char('0') && testo[0] <= QLatin1Char('9');
-    if (!testo.isEmpty() && !cifra && k->key() != Qt::Key_Backspace) return true;
+    if (!testo.isEmpty() && !cifra && k->key() != Qt::Key_Backspace && !TastoStandardCasella(k))
+      return true;
   }
   return QDialog::eventFilter(o, e);
 }

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 
+#include "gui/platform/TastiCasella.h"
+
 namespace zef {
 
 EditorValore::EditorValore(QTableWidget* griglia) : QLineEdit(griglia), griglia_(griglia) {
@@ -37,7 +39,7 @@ void EditorValore::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Left ||
-      k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End) {
+      k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End || TastoStandardCasella(e)) {
     QLineEdit::keyPressEvent(e);
     return;
   }
