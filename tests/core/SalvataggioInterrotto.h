@@ -65,13 +65,13 @@ inline int NelFiglio(const std::function<bool()>& f) {
 }
 
 // Runs salva(s) killed at point 1, 2, ... of its writes (StratoInterrotto) until a run ends whole,
-// which must succeed. After each kill the folder gets the start-up clean-up, and `apri` (when
-// given, in a child too, so that nothing here changes) must open the result. The folder is put
-// back as it was before each run.
-inline void UccidiAOgniPunto(Stato& s, const std::filesystem::path& cartella,
-                             const std::vector<std::string>& insieme,
-                             const std::function<bool(Stato&)>& salva,
-                             const std::function<bool(Stato&)>& apri = nullptr) {
+// which must succeed. After each kill the folder gets the start-up clean-up (or `riordina`, for
+// a folder the start-up does not visit), and `apri` (when given, in a child too, so that nothing
+// here changes) must open the result. The folder is put back as it was before each run.
+inline void UccidiAOgniPunto(
+    Stato& s, const std::filesystem::path& cartella, const std::vector<std::string>& insieme,
+    const std::function<bool(Stato&)>& salva, const std::function<bool(Stato&)>& apri = nullptr,
+    const std::function<void(const std::filesystem::path&)>& riordina = nullptr) {
   const FileCartella prima = LeggiCartella(cartella);
   std::vector<FileCartella> dopoUnaUccisione;
   std::optional<FileCartella> finale;
@@ -83,7 +83,10 @@ inline void UccidiAOgniPunto(Stato& s, const std::filesystem::path& cartella,
       return salva(s);
     });
     if (esito == StratoInterrotto::kUscita) {
-      RimuoviScrittureInterrotte(cartella);
+      if (riordina)
+        riordina(cartella);
+      else
+        RimuoviScrittureInterrotte(cartella);
       dopoUnaUccisione.push_back(LeggiCartella(cartella));
       if (apri) {
         EXPECT_EQ(NelFiglio([&] { return apri(s); }), 0) << "killed at point " << punto;

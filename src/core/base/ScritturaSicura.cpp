@@ -277,7 +277,16 @@ void VersionePrecedente::Rimetti() {
   RimettiInsieme(marcatore_.parent_path(), voci, marcatore_);
 }
 
-void RimuoviScrittureInterrotte(const std::filesystem::path& cartella) {
+namespace {
+
+void PulisciCartella(const fs::path& cartella, const std::vector<std::string>* estensioni) {
+  const auto nostro = [&](std::string_view file) {
+    // The marker's own safe write is ours wherever it stands.
+    if (!estensioni || file.rfind(kPrefissoMarcatore, 0) == 0) return true;
+    return std::any_of(estensioni->begin(), estensioni->end(), [&](const std::string& e) {
+      return file.size() > e.size() && file.substr(file.size() - e.size()) == e;
+    });
+  };
   std::error_code ec;
   std::vector<fs::path> marcatori, copie;
   for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
@@ -288,14 +297,15 @@ void RimuoviScrittureInterrotte(const std::filesystem::path& cartella) {
       marcatori.push_back(it->path());
       continue;
     }
+    const std::string_view v(nome);
     if (nome.size() > 7 && nome.compare(nome.size() - 6, 6, ".prima") == 0) {
-      copie.push_back(it->path());
+      if (nostro(v.substr(1, v.size() - 7))) copie.push_back(it->path());
       continue;
     }
     // ".<file>.<six letters or digits>", as ScritturaSuDisco names them.
     const std::size_t n = kSegnaposto.size();
     if (nome.size() < n + 2 || nome[nome.size() - n] != '.') continue;
-    bool segnaposto = true;
+    bool segnaposto = nostro(v.substr(1, v.size() - n - 1));
     for (std::size_t i = nome.size() - n + 1; i < nome.size(); ++i)
       segnaposto = segnaposto && std::isalnum(static_cast<unsigned char>(nome[i]));
     if (segnaposto) fs::remove(it->path(), e2);
@@ -310,6 +320,17 @@ void RimuoviScrittureInterrotte(const std::filesystem::path& cartella) {
   for (const fs::path& c : copie)
     if (std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
       fs::remove(c, ec);
+}
+
+}  // namespace
+
+void RimuoviScrittureInterrotte(const std::filesystem::path& cartella) {
+  PulisciCartella(cartella, nullptr);
+}
+
+void RimuoviScrittureInterrotte(const std::filesystem::path& cartella,
+                                const std::vector<std::string>& estensioni) {
+  PulisciCartella(cartella, &estensioni);
 }
 
 std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo) {

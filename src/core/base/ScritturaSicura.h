@@ -51,6 +51,10 @@ bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
 // never ended get their old files back (RiprendiSalvataggio), and the temporary files of safe
 // writes go (the saves of a large system leave hundreds of megabytes).
 void RimuoviScrittureInterrotte(const std::filesystem::path& cartella);
+// The same for a folder that is not the program's own (a removable medium): only what belongs to
+// files ending in one of `estensioni` is touched, so the user's other files there stay as they are.
+void RimuoviScrittureInterrotte(const std::filesystem::path& cartella,
+                                const std::vector<std::string>& estensioni);
 
 // Several files of one folder that a save replaces together (a system's columns and settings):
 // after a failure, a kill or a power cut either every new file counts or every old one, never a

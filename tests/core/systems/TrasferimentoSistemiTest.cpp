@@ -87,5 +87,30 @@ TEST(TrasferimentoSistemi, ImportazioneUccisaLasciaUnaCoppiaIntera) {
   });
 }
 
+// An export killed at any point leaves the medium's old pair or the exported one, once the medium
+// is listed again; the user's own files there are not the program's to remove.
+TEST(TrasferimentoSistemi, EsportazioneUccisaLasciaUnaCoppiaIntera) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea u;
+  p.Scrivi("kvz/mio.sse", "impostazioni");
+  p.Scrivi("kvz/mio.cna", "colonne");
+  Scrivi(u.Percorso() / "mio.sse", "vecchie impostazioni");
+  Scrivi(u.Percorso() / "mio.cna", "vecchie colonne");
+  test::UccidiAOgniPunto(
+      p.s, u.Percorso(), {"mio.cna", "mio.sse"},
+      [&](Stato& s) { return TrasferisciVoce(s, {"Sistema", "mio"}, u.Percorso(), true); },
+      nullptr, [](const std::filesystem::path& c) { ElencaFileUnita(c); });
+
+  for (const char* altro : {".bashrc.backup", ".appunti.prima", ".foto.jpg.ab12cd"})
+    Scrivi(u.Percorso() / altro, "dell'utente");
+  Scrivi(u.Percorso() / ".mio.sse.ab12cd", "avanzo");
+  Scrivi(u.Percorso() / ".mio.cna.prima", "avanzo");
+  ElencaFileUnita(u.Percorso());
+  for (const char* altro : {".bashrc.backup", ".appunti.prima", ".foto.jpg.ab12cd"})
+    EXPECT_TRUE(std::filesystem::exists(u.Percorso() / altro)) << altro;
+  EXPECT_FALSE(std::filesystem::exists(u.Percorso() / ".mio.sse.ab12cd"));
+  EXPECT_FALSE(std::filesystem::exists(u.Percorso() / ".mio.cna.prima"));
+}
+
 }  // namespace
 }  // namespace zef
