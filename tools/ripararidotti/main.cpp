@@ -185,6 +185,21 @@ int main(int argc, char** argv) {
   const std::string base =
       "/tmp/ripararidotti_" + std::to_string(getpid()) + "_" + std::to_string(seme);
   const std::string lp = base + ".lp", sol = base + ".sol";
+  // the candidate rows whose x variable cbc's solution file sets to 1
+  auto Scelte = [&](const std::vector<Maschera>& candidati) {
+    std::vector<Maschera> scelte;
+    std::ifstream fs(sol);
+    std::string linea;
+    std::getline(fs, linea);  // status line
+    while (std::getline(fs, linea)) {
+      std::istringstream is(linea);
+      std::string idx, nome;
+      double v;
+      if (!(is >> idx >> nome >> v)) continue;
+      if (nome.size() > 1 && nome[0] == 'x' && v > 0.5) scelte.push_back(candidati[std::stoul(nome.substr(1))]);
+    }
+    return scelte;
+  };
   if (copri) {
     std::vector<Maschera> prova = righe;
     if (!scoperti.empty()) {
@@ -257,18 +272,8 @@ int main(int argc, char** argv) {
                               " randomSeed " + std::to_string(seme) + " timeMode elapsed sec " +
                               std::to_string(static_cast<long long>(secondi)) + " threads 1 solve solu " + sol +
                               " > /dev/null 2>&1";
-      if (std::system(cmd.c_str()) == 0) {
-        std::ifstream fs(sol);
-        std::string linea;
-        std::getline(fs, linea);  // status line
-        while (std::getline(fs, linea)) {
-          std::istringstream is(linea);
-          std::string idx, nome;
-          double v;
-          if (!(is >> idx >> nome >> v)) continue;
-          if (nome.size() > 1 && nome[0] == 'x' && v > 0.5) prova.push_back(candidati[std::stoul(nome.substr(1))]);
-        }
-      }
+      if (std::system(cmd.c_str()) == 0)
+        for (Maschera m : Scelte(candidati)) prova.push_back(m);
       // cbc gave nothing in time: the greedy cover over the same rows
       if (prova.size() == righe.size()) {
         std::vector<std::vector<int>> copre(candidati.size());
@@ -379,17 +384,7 @@ int main(int argc, char** argv) {
     const std::string cmd = "timeout 120 cbc " + lp + " randomSeed " + std::to_string(seme + giro) +
                             " sec 60 threads 1 solve solu " + sol + " > /dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) continue;
-    std::ifstream fs(sol);
-    std::string linea;
-    std::vector<Maschera> nuove;
-    std::getline(fs, linea);  // status line
-    while (std::getline(fs, linea)) {
-      std::istringstream is(linea);
-      std::string idx, nome;
-      double v;
-      if (!(is >> idx >> nome >> v)) continue;
-      if (nome.size() > 1 && nome[0] == 'x' && v > 0.5) nuove.push_back(candidati[std::stoul(nome.substr(1))]);
-    }
+    const std::vector<Maschera> nuove = Scelte(candidati);
     if (static_cast<int>(nuove.size()) != liberate) continue;
     std::vector<Maschera> prova;
     for (int r = 0; r < b; ++r)
