@@ -1,5 +1,6 @@
 #pragma once
 // The built-in tables the data holds with more rows than the table of their code has.
+#include <string_view>
 namespace zef::verifica {
 
 // Tables whose rows at their own count (the reference) are not known: the data holds the smallest
@@ -31,6 +32,13 @@ inline constexpr Cresciuta kCresciute[] = {
     {"R6N44F0G36V01", 123, 130}, {"R6N45F0G36V01", 131, 140}, {"R6N46F0G36V01", 138, 150},
     {"R6N47F0G36V01", 145, 162}, {"R6N48F0G36V01", 153, 176},
 };
+
+// The rows a table of this code has in the data: its grown count, or the reference one.
+inline int RigheNeiDati(std::string_view codice, int riferimento) {
+  for (const Cresciuta& t : kCresciute)
+    if (codice == t.codice) return t.righe;
+  return riferimento;
+}
 
 // Whether righe is the row count of a grown table whose own count is riferimento.
 inline bool CresciutaDa(int riferimento, int righe) {
