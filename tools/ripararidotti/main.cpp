@@ -5,7 +5,7 @@
 // until nothing is left uncovered. Seeded and repeatable (given cbc's own determinism); run by hand:
 //
 //   ripararidotti n k g h file seme [giri] [liberate] [--fisse m] [--fino m]
-//                 [--scambio kmax [--secondi s] [--nodi d]]
+//                 [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]]
 //
 // file: the rows, one a line, positions separated by blanks (lines that do not start with a digit
 // are skipped). --fisse m: the first m rows of the file never change. --fino m: only the h-sets of
@@ -19,6 +19,12 @@
 // such rows, pruned when the q best rows left cannot cover what remains. Each choice gets at most d
 // nodes (default 200000), each q at most s seconds (default 600); the counts of choices refused
 // and left undecided are printed, so a q whose every choice was refused rules that swap out.
+// --copri: instead of freeing rows, add the fewest rows that cover every set left uncovered, then
+// drop every row the rest make needless. Candidate rows grow from g positions of an uncovered set,
+// one position at a time towards the uncovered sets they nearly hold (a few seeded tries each);
+// an integer program (cbc, at most s seconds, default 600) picks the fewest of them that cover
+// all (the greedy cover when it gives none in s seconds of elapsed time). With nothing uncovered it only drops the needless rows. The table that holds the guarantee
+// with more rows than asked is a start for cercaridotti --sfoltisci at fewer rows.
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +68,7 @@ Riga Posizioni(Maschera m) {
 int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc), pos;
   int fisse = 0, scambio = 0, fino = 0;
+  bool copri = false;
   double secondi = 600;
   long long nodi = 200000;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -70,12 +77,13 @@ int main(int argc, char** argv) {
     else if (a[i] == "--secondi" && i + 1 < a.size()) secondi = std::atof(a[++i].c_str());
     else if (a[i] == "--nodi" && i + 1 < a.size()) nodi = std::atoll(a[++i].c_str());
     else if (a[i] == "--fino" && i + 1 < a.size()) fino = std::atoi(a[++i].c_str());
+    else if (a[i] == "--copri") copri = true;
     else pos.push_back(a[i]);
   }
   if (pos.size() < 6) {
     std::fprintf(stderr,
                  "uso: ripararidotti n k g h file seme [giri] [liberate] [--fisse m] "
-                 "[--fino m] [--scambio kmax [--secondi s] [--nodi d]]\n");
+                 "[--fino m] [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]]\n");
     return 2;
   }
   const int n = std::atoi(pos[0].c_str()), k = std::atoi(pos[1].c_str()), g = std::atoi(pos[2].c_str()),
@@ -96,7 +104,7 @@ int main(int argc, char** argv) {
       if (static_cast<int>(r.size()) == k) righe.push_back(Di(r));
     }
   }
-  const int b = static_cast<int>(righe.size());
+  int b = static_cast<int>(righe.size());
   if (b <= fisse || n > 100 || fino < 0 || fino > n || (fino > 0 && fino < h)) return 2;
   std::vector<int> tutte;
   for (int x = 1; x <= (fino > 0 ? fino : n); ++x) tutte.push_back(x);
@@ -177,8 +185,148 @@ int main(int argc, char** argv) {
   const std::string base =
       "/tmp/ripararidotti_" + std::to_string(getpid()) + "_" + std::to_string(seme);
   const std::string lp = base + ".lp", sol = base + ".sol";
+  // the candidate rows whose x variable cbc's solution file sets to 1
+  auto Scelte = [&](const std::vector<Maschera>& candidati) {
+    std::vector<Maschera> scelte;
+    std::ifstream fs(sol);
+    std::string linea;
+    std::getline(fs, linea);  // status line
+    while (std::getline(fs, linea)) {
+      std::istringstream is(linea);
+      std::string idx, nome;
+      double v;
+      if (!(is >> idx >> nome >> v)) continue;
+      if (nome.size() > 1 && nome[0] == 'x' && v > 0.5) scelte.push_back(candidati[std::stoul(nome.substr(1))]);
+    }
+    return scelte;
+  };
+  if (copri) {
+    std::vector<Maschera> prova = righe;
+    if (!scoperti.empty()) {
+      const int ultima = fino > 0 ? fino : n;
+      std::set<Maschera> vaso;
+      // grows a row from its start towards the uncovered sets it nearly holds
+      auto Cresci = [&](Maschera r) {
+        while (Conta(r) < k) {
+          std::vector<long long> guadagno(static_cast<size_t>(n) + 1, 0);
+          for (int t : scoperti) {
+            const Maschera u = bersagli[static_cast<size_t>(t)];
+            const int c = Conta(r & u);
+            if (c >= g || g - c > 2) continue;
+            for (int x = 1; x <= n; ++x)
+              if (((u >> x) & 1) && !((r >> x) & 1)) guadagno[static_cast<size_t>(x)] += g - c == 1 ? 1000 : 1;
+          }
+          std::vector<int> migliori;
+          long long m = -1;
+          for (int x = 1; x <= ultima; ++x) {
+            if ((r >> x) & 1) continue;
+            if (guadagno[static_cast<size_t>(x)] > m) m = guadagno[static_cast<size_t>(x)], migliori.clear();
+            if (guadagno[static_cast<size_t>(x)] == m) migliori.push_back(x);
+          }
+          r |= Maschera(1) << migliori[rng() % migliori.size()];
+        }
+        return r;
+      };
+      // every row through g positions of an uncovered set when they are few enough, so that the
+      // program's answer is the fewest rows of all; otherwise the grown ones
+      double tutteLeRighe = static_cast<double>(scoperti.size());
+      for (int i = 0; i < g; ++i) tutteLeRighe *= static_cast<double>(h - i) / (i + 1);
+      for (int i = 0; i < k - g; ++i) tutteLeRighe *= static_cast<double>(ultima - g - i) / (i + 1);
+      for (int t : scoperti) {
+        const Riga u = Posizioni(bersagli[static_cast<size_t>(t)]);
+        std::vector<Maschera> inizi;
+        if (k >= h) inizi.push_back(bersagli[static_cast<size_t>(t)]);
+        zef::strumenti::SottoinsiemiDi(u, g, inizi);
+        for (Maschera i : inizi) {
+          if (tutteLeRighe <= 200000) {
+            Riga resto;
+            for (int x = 1; x <= ultima; ++x)
+              if (!((i >> x) & 1)) resto.push_back(x);
+            std::vector<Maschera> code;
+            zef::strumenti::SottoinsiemiDi(resto, k - Conta(i), code);
+            for (Maschera c : code) vaso.insert(i | c);
+          } else {
+            for (int tentativo = 0; tentativo < 3; ++tentativo) vaso.insert(Cresci(i));
+          }
+        }
+      }
+      const std::vector<Maschera> candidati(vaso.begin(), vaso.end());
+      std::fprintf(stderr, "copertura: %zu righe candidate per %zu scoperti\n", candidati.size(), scoperti.size());
+      {
+        std::ofstream f(lp);
+        f << "Minimize\n obj:";
+        for (size_t c = 0; c < candidati.size(); ++c) f << " + x" << c;
+        f << "\nSubject To\n";
+        for (size_t t = 0; t < scoperti.size(); ++t) {
+          f << " t" << t << ":";
+          for (size_t c = 0; c < candidati.size(); ++c)
+            if (Conta(candidati[c] & bersagli[static_cast<size_t>(scoperti[t])]) >= g) f << " + x" << c;
+          f << " >= 1\n";
+        }
+        f << "Binary\n";
+        for (size_t c = 0; c < candidati.size(); ++c) f << " x" << c << "\n";
+        f << "End\n";
+      }
+      std::remove(sol.c_str());
+      const std::string cmd = "timeout " + std::to_string(static_cast<long long>(secondi) + 120) + " cbc " + lp +
+                              " randomSeed " + std::to_string(seme) + " timeMode elapsed sec " +
+                              std::to_string(static_cast<long long>(secondi)) + " threads 1 solve solu " + sol +
+                              " > /dev/null 2>&1";
+      if (std::system(cmd.c_str()) == 0)
+        for (Maschera m : Scelte(candidati)) prova.push_back(m);
+      // cbc gave nothing in time: the greedy cover over the same rows
+      if (prova.size() == righe.size()) {
+        std::vector<std::vector<int>> copre(candidati.size());
+        for (size_t c = 0; c < candidati.size(); ++c)
+          for (size_t t = 0; t < scoperti.size(); ++t)
+            if (Conta(candidati[c] & bersagli[static_cast<size_t>(scoperti[t])]) >= g)
+              copre[c].push_back(static_cast<int>(t));
+        std::vector<bool> coperto(scoperti.size(), false);
+        for (size_t resta = scoperti.size(); resta > 0;) {
+          size_t meglio = 0, quanti = 0;
+          for (size_t c = 0; c < candidati.size(); ++c) {
+            size_t q = 0;
+            for (int t : copre[c]) q += !coperto[static_cast<size_t>(t)];
+            if (q > quanti) meglio = c, quanti = q;
+          }
+          if (quanti == 0) break;
+          for (int t : copre[meglio])
+            if (!coperto[static_cast<size_t>(t)]) coperto[static_cast<size_t>(t)] = true, --resta;
+          prova.push_back(candidati[meglio]);
+        }
+        std::fprintf(stderr, "copertura: da cbc nessuna soluzione, copertura avida\n");
+      }
+    }
+    if (Scoperti(prova, -1).empty()) {
+      std::fprintf(stderr, "copertura: %zu righe aggiunte\n", prova.size() - righe.size());
+      // drop rows that every set they hold can do without, the added ones last
+      std::vector<int> quante(bersagli.size(), 0);
+      for (size_t t = 0; t < bersagli.size(); ++t)
+        for (Maschera r : prova)
+          if (Conta(r & bersagli[t]) >= g) ++quante[t];
+      std::vector<bool> via(prova.size(), false);
+      for (int r = static_cast<int>(prova.size()) - 1; r >= fisse; --r) {
+        bool serve = false;
+        for (size_t t = 0; t < bersagli.size() && !serve; ++t)
+          if (quante[t] == 1 && Conta(prova[static_cast<size_t>(r)] & bersagli[t]) >= g) serve = true;
+        if (serve) continue;
+        via[static_cast<size_t>(r)] = true;
+        for (size_t t = 0; t < bersagli.size(); ++t)
+          if (Conta(prova[static_cast<size_t>(r)] & bersagli[t]) >= g) --quante[t];
+      }
+      righe.clear();
+      for (size_t r = 0; r < prova.size(); ++r)
+        if (!via[r]) righe.push_back(prova[r]);
+      std::fprintf(stderr, "copertura: %zu righe tolte, %zu in tutto\n",
+                   prova.size() - righe.size(), righe.size());
+      b = static_cast<int>(righe.size());
+      scoperti.clear();
+    } else {
+      std::fprintf(stderr, "copertura: cbc non ha coperto tutti gli insiemi\n");
+    }
+  }
   int saltati = 0;  // rounds whose zone held too many rows for the integer program
-  for (int giro = 0; giro < giri && !scoperti.empty() && scambio == 0; ++giro) {
+  for (int giro = 0; giro < giri && !scoperti.empty() && scambio == 0 && !copri; ++giro) {
     // Free rows near an uncovered set, then random ones.
     std::set<int> libere;
     const Maschera bt = bersagli[scoperti[rng() % scoperti.size()]];
@@ -236,17 +384,7 @@ int main(int argc, char** argv) {
     const std::string cmd = "timeout 120 cbc " + lp + " randomSeed " + std::to_string(seme + giro) +
                             " sec 60 threads 1 solve solu " + sol + " > /dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) continue;
-    std::ifstream fs(sol);
-    std::string linea;
-    std::vector<Maschera> nuove;
-    std::getline(fs, linea);  // status line
-    while (std::getline(fs, linea)) {
-      std::istringstream is(linea);
-      std::string idx, nome;
-      double v;
-      if (!(is >> idx >> nome >> v)) continue;
-      if (nome.size() > 1 && nome[0] == 'x' && v > 0.5) nuove.push_back(candidati[std::stoul(nome.substr(1))]);
-    }
+    const std::vector<Maschera> nuove = Scelte(candidati);
     if (static_cast<int>(nuove.size()) != liberate) continue;
     std::vector<Maschera> prova;
     for (int r = 0; r < b; ++r)

@@ -1,6 +1,11 @@
 #include "core/base/CartellaDati.h"
 
+#include "core/base/FileForniti.h"
+
+#include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <system_error>
 
@@ -27,6 +32,13 @@ fs::path Componente(const fs::path& dir, std::string_view nome) {
     if (UgualeSenzaMaiuscole(it->path().filename().string(), nome)) return it->path();
   }
   return esatto;
+}
+
+bool StessoContenuto(const fs::path& a, const fs::path& b) {
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  if (!fa || !fb) return false;
+  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -64,19 +76,29 @@ bool CartellaDati::Prepara(std::string* errore) const {
     }
     RimuoviScrittureInterrotte(dir);
   }
+  return CopiaFileForniti(*this, fs::path(ZEF_DATI_SORGENTE) / "utente");
+}
+
+bool CopiaFileForniti(const CartellaDati& dati, const fs::path& origine) {
   // Shipped files (lists, pictures, help) come from the program's data folder; existing user
-  // copies are never overwritten.
-  fs::path origine = fs::path(ZEF_DATI_SORGENTE) / "utente";
-  if (fs::is_directory(origine, ec)) {
-    for (fs::recursive_directory_iterator it(origine, ec), fine; !ec && it != fine;
-         it.increment(ec)) {
-      if (!it->is_regular_file()) continue;
-      fs::path rel = fs::relative(it->path(), origine, ec);
-      fs::path dest = Percorso(rel.generic_string());
-      if (fs::exists(dest, ec)) continue;
-      fs::create_directories(dest.parent_path(), ec);
-      fs::copy_file(it->path(), dest, ec);
+  // copies are never overwritten, but for the files the program only reads and that follow its
+  // tables, which an older copy would leave out.
+  std::error_code ec;
+  if (!fs::is_directory(origine, ec)) return true;
+  for (fs::recursive_directory_iterator it(origine, ec), fine; !ec && it != fine; it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    const std::string rel = fs::relative(it->path(), origine, ec).generic_string();
+    fs::path dest = dati.Percorso(rel);
+    std::error_code ec2;
+    if (fs::exists(dest, ec2)) {
+      bool segue = false;
+      for (const char* f : kFileSempreForniti) segue = segue || UgualeSenzaMaiuscole(rel, f);
+      if (!segue || StessoContenuto(it->path(), dest)) continue;
+      fs::copy_file(it->path(), dest, fs::copy_options::overwrite_existing, ec2);
+      continue;
     }
+    fs::create_directories(dest.parent_path(), ec2);
+    fs::copy_file(it->path(), dest, ec2);
   }
   return true;
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/TestStato.h"
 #include "core/base/CartellaDati.h"
+#include "core/base/FileForniti.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 
@@ -100,6 +104,36 @@ TEST(CartellaDati, NomiEPercorsi) {
   std::ofstream(dir.Percorso() / "garv" / "Ricerca.txt") << "x";
   EXPECT_EQ(d.Percorso("garv/ricerca.txt"), dir.Percorso() / "garv" / "Ricerca.txt");
   EXPECT_EQ(d.Percorso("garv/nuovo.txt"), dir.Percorso() / "garv" / "nuovo.txt");
+}
+
+TEST(CartellaDati, FileFornitiCopiatiEListaDeiRidottiAggiornata) {
+  namespace fs = std::filesystem;
+  auto Leggi = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  auto Scrivi = [](const fs::path& p, const std::string& testo) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << testo;
+  };
+  test::CartellaTemporanea fornita, utente;
+  Scrivi(fornita.Percorso() / "garv" / "nomir.rid", "R6N10F0G22V01      4  \r\n");
+  Scrivi(fornita.Percorso() / "garv" / "generic.txt", "fornito");
+  Scrivi(fornita.Percorso() / "media" / "suono.wav", "wav");
+  // an older data folder: its own calibration and a names list made before the tables changed,
+  // spelt in another case
+  Scrivi(utente.Percorso() / "garv" / "NOMIR.RID", "R6N10F0G22V01      5  \r\n");
+  Scrivi(utente.Percorso() / "garv" / "generic.txt", "mio");
+  CartellaDati d(utente.Percorso());
+  ASSERT_TRUE(CopiaFileForniti(d, fornita.Percorso()));
+  EXPECT_EQ(Leggi(d.Percorso("garv/nomir.rid")), "R6N10F0G22V01      4  \r\n");
+  EXPECT_EQ(d.Percorso("garv/nomir.rid"), utente.Percorso() / "garv" / "NOMIR.RID");
+  EXPECT_EQ(Leggi(d.Percorso("garv/generic.txt")), "mio");
+  EXPECT_EQ(Leggi(d.Percorso("media/suono.wav")), "wav");
+  // the same list again leaves the file alone
+  const auto prima = fs::last_write_time(d.Percorso("garv/nomir.rid"));
+  ASSERT_TRUE(CopiaFileForniti(d, fornita.Percorso()));
+  EXPECT_EQ(fs::last_write_time(d.Percorso("garv/nomir.rid")), prima);
 }
 
 TEST(Cp1252, AndataERitorno) {

@@ -5,6 +5,7 @@
 #include "core/TestStato.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/reduced/RidottiFatti.h"
+#include "core/reduced/tables/TabelleCresciute.h"
 
 namespace zef {
 namespace {
@@ -160,7 +161,8 @@ TEST(TabellaColonneCruciverba, ValoriEForme) {
 }
 
 // The table promises what the built-in systems deliver: each entry of a system the program holds
-// is that system's row count (a few large systems are not among the program's tables yet).
+// is that system's row count (a few large systems are not among the program's tables yet, a few
+// are larger).
 TEST(TabellaColonneCruciverba, ComeITabelleIncorporate) {
   test::StatoDiProva t;
   Stato& s = t.s;
@@ -179,7 +181,8 @@ TEST(TabellaColonneCruciverba, ComeITabelleIncorporate) {
         std::int32_t righe = 0;
         ApriRidProgramma(s, righe);
         if (righe == 0) continue;
-        EXPECT_EQ(righe, atteso) << s.sistemi.SorgenteColonne;
+        // a table grown from a near miss has more rows than the count the crossword shows
+        if (!verifica::CresciutaDa(atteso, righe)) EXPECT_EQ(righe, atteso) << s.sistemi.SorgenteColonne;
         ++confrontati;
       }
   }

@@ -128,9 +128,10 @@ TEST(PreparaRidottoSviluppo, PercorsoDifferenza) {
 
 TEST(PreparaRidottoSviluppo, NessunaTabellaENumeriPochi) {
   {
+    // 4 if 6 on 25 numbers: the data holds no table for it
     StatoRidotto t;
-    t.Gioca(40);
-    t.s.sviluppo.CodiceGaranzia = 3;
+    t.Gioca(25);
+    t.s.sviluppo.CodiceGaranzia = 4;
     EXPECT_EQ(PreparaRidottoSviluppo(t.s).conteggio, kNessunRidotto);
   }
   {

@@ -21,7 +21,9 @@ const std::map<std::string, Righe>& TabelleDiGaranziaTre() {
   static const std::map<std::string, Righe> tabelle = [] {
     std::map<std::string, Righe> m;
     for (const auto& [nome, genera] : Famiglie()) {
-      if (nome != "sei-3se3" && nome != "sei-3se3-cercate" && nome != "sei-3se4" && nome != "sei-3se4-cercate") continue;
+      if (nome != "sei-3se3" && nome != "sei-3se3-cercate" && nome != "sei-3se4" && nome != "sei-3se4-cercate" &&
+          nome != "riparate")
+        continue;
       std::vector<TabellaGenerata> t;
       genera(t);
       for (const TabellaGenerata& tab : t) m[tab.codice] = DaStringhe(tab.righe);
@@ -31,15 +33,20 @@ const std::map<std::string, Righe>& TabelleDiGaranziaTre() {
   return tabelle;
 }
 
-// A triple group of six is one row.
-Righe Membro(bool tripla, int v) {
-  if (tripla && v == 6) return Elenco("1 2 3 4 5 6");
+// A triple group of six is one row; nullptr when no such table exists.
+const Righe* CercaMembro(bool tripla, int v) {
+  static const Righe sei = Elenco("1 2 3 4 5 6");
+  if (tripla && v == 6) return &sei;
   char codice[16];
   std::snprintf(codice, sizeof codice, tripla ? "O6N%02dF0G33V01" : "O6N%02dF0G34V01", v);
   const auto& m = TabelleDiGaranziaTre();
   auto it = m.find(codice);
-  if (it == m.end()) throw std::logic_error(std::string("tabella membro assente: ") + codice);
-  return it->second;
+  return it == m.end() ? nullptr : &it->second;
+}
+
+Righe Membro(bool tripla, int v) {
+  if (const Righe* r = CercaMembro(tripla, v)) return *r;
+  throw std::logic_error("tabella membro assente: " + std::to_string(v));
 }
 
 Righe DueGruppi(int t, int q) {
@@ -64,6 +71,21 @@ void GeneraRidotti37(std::vector<TabellaGenerata>& uscita) {
     char codice[16];
     std::snprintf(codice, sizeof codice, "R6N%02dF0G36V01", c.n);
     uscita.push_back(Tabella(codice, Stringhe(DueGruppi(c.t, c.q), true)));
+  }
+  // 34 to 48, whose rows at their count are not known: the two groups with the fewest rows in all
+  // among the tables that exist, the 3 if 4 ones grown from near misses included, so each is as
+  // many rows above its count as its 3 if 4 group (or two, from 34 to 37).
+  for (int n = 34; n <= 48; ++n) {
+    int migliore = 0;
+    size_t righe = 0;
+    for (int t = 6; t + 9 <= n; ++t) {
+      const Righe *a = CercaMembro(true, t), *b = CercaMembro(false, n - t);
+      if (a && b && (migliore == 0 || a->size() + b->size() < righe)) migliore = t, righe = a->size() + b->size();
+    }
+    if (migliore == 0) continue;
+    char codice[16];
+    std::snprintf(codice, sizeof codice, "R6N%02dF0G36V01", n);
+    uscita.push_back(Tabella(codice, Stringhe(DueGruppi(migliore, n - migliore), true)));
   }
 }
 

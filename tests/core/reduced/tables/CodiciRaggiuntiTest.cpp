@@ -12,30 +12,18 @@
 
 #include "core/reduced/CatalogoRidotti.h"
 #include "core/reduced/tables/TabelleRidotti.h"
+#include "core/reduced/tables/TabelleCresciute.h"
 #include "core/reduced/tables/VerificaRidotti.h"
 
 namespace zef {
 namespace {
 
 // Tables the catalogue names that the data does not hold yet: a development that would use one
-// enumerates instead. A table that lands leaves this list; none may vanish from the data unnoticed.
-const std::set<std::string> kAncoraAssenti = {
-    "O5N21F0G34V01", "O5N22F0G34V01", "O5N23F0G34V01",
-    "O5N24F0G34V01", "O5N25F0G34V01", "O5N26F0G34V01", "O5N27F0G34V01", "O5N28F0G34V01", "O5N29F0G34V01",
-    "O5N30F0G34V01", "O5N31F0G34V01", "O5N32F0G34V01",
-    "O5N60F0G23V01", "O5N63F0G22V01",
-    "O5N74F0G22V01",
-    "O6N19F0G45V01", "O6N20F0G34V01", "O6N20F0G45V01", "O6N21F0G34V01", "O6N21F0G45V01", "O6N22F0G34V01",
-    "O6N23F0G34V01", "O6N24F0G34V01", "O6N25F0G34V01", "O6N26F0G34V01", "O6N27F0G34V01", "O6N28F0G33V01",
-    "O6N28F0G34V01", "O6N29F0G33V01", "O6N29F0G34V01", "O6N30F0G34V01", "O6N31F0G34V01", "O6N32F0G34V01",
-    "O6N33F0G34V01", "O6N34F0G34V01", "O6N35F0G34V01", "O6N37F0G34V01",
-    "O6N38F0G34V01", "O6N39F0G22V01", "O6N40F0G22V01",
-    "O6N45F0G22V01", "O6N46F0G22V01",
-    "R5N18F0G45V01",
-    "R6N20F0G46V01", "R6N21F0G46V01", "R6N22F0G46V01", "R6N23F0G46V01", "R6N24F0G46V01",
-    "R6N25F0G46V01", "R6N26F0G46V01", "R6N27F0G46V01", "R6N34F0G36V01", "R6N35F0G36V01", "R6N36F0G36V01",
-    "R6N37F0G36V01", "R6N38F0G36V01", "R6N39F0G36V01", "R6N40F0G36V01", "R6N41F0G36V01", "R6N42F0G36V01",
-    "R6N43F0G36V01", "R6N44F0G36V01", "R6N45F0G36V01", "R6N46F0G36V01", "R6N47F0G36V01", "R6N48F0G36V01"};
+// enumerates instead. The first three serve only games of more than 48 numbers; for the others the
+// best rows found cost about what the enumeration does. A table that lands leaves this list; none
+// may vanish from the data unnoticed.
+const std::set<std::string> kAncoraAssenti = {"O5N60F0G23V01", "O5N63F0G22V01", "O5N74F0G22V01", "R6N24F0G46V01",
+                                              "R6N25F0G46V01", "R6N26F0G46V01", "R6N27F0G46V01"};
 
 TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
   std::set<std::tuple<std::string, int, int, int, int>> visti;
@@ -75,6 +63,16 @@ TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
     }
   }
   EXPECT_EQ(assenti, kAncoraAssenti);
+}
+
+TEST(CodiciRaggiunti, TabelleCresciuteDaUnQuasiRidotto) {
+  for (const verifica::Cresciuta& t : verifica::kCresciute) {
+    SCOPED_TRACE(t.codice);
+    const auto* r = RigheTabellaRidotto(t.codice);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(static_cast<int>(r->size()), t.righe);
+    EXPECT_GE(t.righe, t.riferimento);
+  }
 }
 
 TEST(CodiciRaggiunti, TotaliDelleFamiglieComplete) {

@@ -246,10 +246,12 @@ TEST(TabATreSeQuattro, FormaProfiloERigheNecessarie) {
 }
 
 // Neighbouring tables share no row, any two at most one; two rows of a table
-// share at most four positions (three in the table for 16).
+// share at most four positions (three in the table for 16). The tables for 20 to
+// 35, 37 and 38 are grown from near misses or cut from a larger table instead.
 TEST(TabATreSeQuattro, RigheTraTabelleESovrapposizioni) {
   std::vector<std::pair<int, std::set<std::vector<int>>>> tabelle;
   for (int n = 9; n <= 39; ++n) {
+    if (n >= 20 && n <= 38 && n != 36) continue;
     char codice[16];
     std::snprintf(codice, sizeof codice, "O6N%02dF0G34V01", n);
     const auto* s = RigheTabellaRidotto(codice);

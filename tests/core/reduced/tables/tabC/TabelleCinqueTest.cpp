@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reduced/tables/TabelleCresciute.h"
 #include "core/reduced/tables/TabelleRidotti.h"
 #include "core/reduced/tables/VerificaRidotti.h"
 
@@ -163,7 +164,7 @@ TEST(TabelleCinque, FormaOrdineGaranzia) {
       assenti.push_back(t.codice);
       continue;
     }
-    ASSERT_EQ(static_cast<int>(testo->size()), t.righe);
+    ASSERT_EQ(static_cast<int>(testo->size()), verifica::RigheNeiDati(t.codice, t.righe));
     auto righe = verifica::IndiciRighe(*testo);
     for (size_t i = 0; i < righe.size(); ++i) {
       const auto& r = righe[i];

@@ -1,0 +1,50 @@
+#pragma once
+// The built-in tables the data holds with more rows than the table of their code has.
+#include <string_view>
+namespace zef::verifica {
+
+// Tables whose rows at their own count (the reference) are not known: the data holds the smallest
+// rows found that keep the guarantee, grown from a near miss. Each is pinned to its rows, so a
+// larger one cannot take its place unnoticed, and a table found at its count shows here.
+struct Cresciuta {
+  const char* codice;
+  int riferimento, righe;
+};
+inline constexpr Cresciuta kCresciute[] = {
+    {"O5N21F0G34V01", 72, 74}, {"O5N22F0G34V01", 83, 88}, {"O5N23F0G34V01", 95, 109},
+    {"O5N24F0G34V01", 107, 125}, {"O5N25F0G34V01", 121, 141}, {"O5N26F0G34V01", 137, 164},
+    {"O5N27F0G34V01", 151, 177}, {"O5N28F0G34V01", 169, 204}, {"O5N29F0G34V01", 188, 233},
+    {"O5N30F0G34V01", 208, 287}, {"O5N31F0G34V01", 235, 325}, {"O5N32F0G34V01", 265, 360},
+    {"O6N19F0G45V01", 111, 121}, {"O6N20F0G34V01", 35, 37}, {"O6N20F0G45V01", 139, 166},
+    {"O6N21F0G34V01", 40, 44}, {"O6N21F0G45V01", 169, 169}, {"O6N22F0G34V01", 46, 53},
+    {"O6N23F0G34V01", 54, 63}, {"O6N24F0G34V01", 61, 73}, {"O6N25F0G34V01", 68, 82},
+    {"O6N26F0G34V01", 76, 95}, {"O6N27F0G34V01", 86, 108}, {"O6N28F0G33V01", 185, 208},
+    {"O6N28F0G34V01", 97, 121}, {"O6N29F0G33V01", 217, 222}, {"O6N29F0G34V01", 109, 138},
+    {"O6N30F0G34V01", 123, 157}, {"O6N31F0G34V01", 139, 176}, {"O6N32F0G34V01", 153, 198},
+    {"O6N33F0G34V01", 174, 212}, {"O6N34F0G34V01", 188, 209}, {"O6N35F0G34V01", 198, 218},
+    {"O6N37F0G34V01", 239, 253}, {"O6N38F0G34V01", 255, 258}, {"O6N39F0G22V01", 54, 55},
+    {"O6N40F0G22V01", 55, 57}, {"O6N45F0G22V01", 70, 71}, {"O6N46F0G22V01", 73, 77},
+    {"R5N18F0G45V01", 214, 224}, {"R6N20F0G46V01", 66, 74}, {"R6N21F0G46V01", 80, 108},
+    {"R6N22F0G46V01", 101, 109}, {"R6N23F0G46V01", 121, 169}, {"R6N34F0G36V01", 59, 61},
+    {"R6N35F0G36V01", 65, 68}, {"R6N36F0G36V01", 70, 72}, {"R6N37F0G36V01", 76, 78},
+    {"R6N38F0G36V01", 83, 85}, {"R6N39F0G36V01", 88, 92}, {"R6N40F0G36V01", 94, 101},
+    {"R6N41F0G36V01", 102, 107}, {"R6N42F0G36V01", 109, 114}, {"R6N43F0G36V01", 116, 121},
+    {"R6N44F0G36V01", 123, 130}, {"R6N45F0G36V01", 131, 140}, {"R6N46F0G36V01", 138, 150},
+    {"R6N47F0G36V01", 145, 159}, {"R6N48F0G36V01", 153, 172},
+};
+
+// The rows a table of this code has in the data: its grown count, or the reference one.
+inline int RigheNeiDati(std::string_view codice, int riferimento) {
+  for (const Cresciuta& t : kCresciute)
+    if (codice == t.codice) return t.righe;
+  return riferimento;
+}
+
+// Whether righe is the row count of a grown table whose own count is riferimento.
+inline bool CresciutaDa(int riferimento, int righe) {
+  for (const Cresciuta& t : kCresciute)
+    if (t.riferimento == riferimento && t.righe == righe && righe > riferimento) return true;
+  return false;
+}
+
+}  // namespace zef::verifica
