@@ -26,10 +26,11 @@ constexpr int kSinistra = 63;  // and 64, the top edge
 
 void CasellaNome::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
-  // Enter goes on to the default "OK"; Delete edits like Backspace.
+  // Enter goes on to the default "OK"; Delete edits like Backspace; the proposal can be
+  // selected whole to be typed over.
   const int k = e->key();
   if (t.isEmpty() || k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Return ||
-      k == Qt::Key_Enter) {
+      k == Qt::Key_Enter || e->matches(QKeySequence::SelectAll)) {
     QLineEdit::keyPressEvent(e);
     return;
   }
