@@ -36,6 +36,7 @@
 #include "gui/cruciverba/Cruciverba3.h"
 #include "gui/cruciverba/UsciteCruciverba.h"
 #include "gui/platform/ImmagineHelp.h"
+#include "gui/platform/PaginaNascosta.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/VociStampa.h"
@@ -370,7 +371,7 @@ void Cruciverba::CreaControlli() {
     f1b->addWidget(commComputer[I(i)]);
   }
   f1->addLayout(f1b);
-  Frame1->hide();
+  MostraPaginaAccessibile(Frame1, false);
 
   auto* statistico = new QGroupBox(QStringLiteral("Riempimento:"), this);
   statistico->setObjectName(QStringLiteral("FramStatistico"));
@@ -920,7 +921,7 @@ void Cruciverba::Riempi(bool daFrequenze, bool soloVuote) {
   StatoCruciverba& c = s_.cruciverba;
   const int modo = c.ModoImpostazioneCruciverba;
   if (daFrequenze) {
-    Frame1->hide();
+    MostraPaginaAccessibile(Frame1, false);
     if (auto f = SelezionaPerFrequenza(s_)) selezioneFrequenze_ = *f;
   }
   if (!soloVuote) SvuotaCelleSchema(c);
@@ -939,7 +940,7 @@ void Cruciverba::Riempi(bool daFrequenze, bool soloVuote) {
       if (MostraAvviso(s_, a) > 10) c.AvvisiSoppressi[0] = 1;
     }
     if (!daFrequenze) {
-      Frame1->show();
+      MostraPaginaAccessibile(Frame1, true);
       commComputer[3]->setDefault(true);
     }
   }
@@ -965,14 +966,14 @@ void Cruciverba::commComputer_Click(int indice) {
       ColoraCasuali();
       break;
     case 3:
-    case 8: Frame1->hide(); break;
+    case 8: MostraPaginaAccessibile(Frame1, false); break;
     case 9:
       if (Frame1->isHidden()) {
-        Frame1->show();
+        MostraPaginaAccessibile(Frame1, true);
         MsCasuale->setFocus();
         commComputer[3]->setDefault(true);
       } else {
-        Frame1->hide();
+        MostraPaginaAccessibile(Frame1, false);
       }
       break;
     case 11: close(); break;
@@ -1095,7 +1096,7 @@ void Cruciverba::ComandoUscita(const QString& k) {
 }
 
 void Cruciverba::Toolbar2_ButtonClick(const QString& k) {
-  Frame1->hide();
+  MostraPaginaAccessibile(Frame1, false);
   if (k == QLatin1String("Quote")) {
     ComandoQuote();
   } else if (k == QLatin1String("SviluppaCruciverba")) {

@@ -27,7 +27,10 @@ constexpr int kSinistra = 63;  // and 64, the top edge
 
 void CasellaNome::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
-  if (t.isEmpty() || e->key() == Qt::Key_Backspace || TastoStandardCasella(e)) {
+  // Enter goes on to the default "OK"; Delete edits like Backspace.
+  const int k = e->key();
+  if (t.isEmpty() || k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Return ||
+      k == Qt::Key_Enter || TastoStandardCasella(e)) {
     QLineEdit::keyPressEvent(e);
     return;
   }

@@ -264,6 +264,26 @@ TEST(Cruciverba, DiagonaliEChiusura) {
   EXPECT_NE(p.Leggi(kFileCasualiCruciverba).find(" 2 "), std::string::npos);
 }
 
+// The hidden number chooser gives the accessibility layer no grid cell (its cells would lie over
+// the scheme); shown, it gives all of them, and hidden again none.
+TEST(Cruciverba, SceltaNascostaSenzaCelle) {
+  StatoDiProva p;
+  KVZZefiranto principale(p.s);
+  ASSERT_TRUE(principale.Carica(nullptr));
+  Cruciverba w(principale);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(CelleAccessibili(w.Frame1), 0);
+  w.commComputer_Click(9);
+  QApplication::processEvents();
+  EXPECT_EQ(CelleAccessibili(w.Frame1), 50);
+  EXPECT_GT(w.MsCasuale->width(), 200);
+  w.commComputer_Click(9);
+  QApplication::processEvents();
+  EXPECT_EQ(CelleAccessibili(w.Frame1), 0);
+  w.close();
+}
+
 // Closing the window over a complete scheme asks whether to develop it for the recalculation:
 // "SI" makes it the current system "Sistema Cruciverba" under the scheme's name.
 TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {

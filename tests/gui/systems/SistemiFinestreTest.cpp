@@ -72,6 +72,22 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
     EXPECT_EQ(p.s.esecuzione.TestoRisposta, "a 7");
   }
   {
+    // Delete edits, Ctrl+A selects the whole proposal, Enter in the box presses "OK".
+    GestioneSalva g(p.s);
+    g.show();
+    g.TextNome->setText(QStringLiteral("bx"));
+    g.TextNome->setCursorPosition(1);
+    Digita(g.TextNome, Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(g.TextNome->text(), QStringLiteral("b"));
+    g.TextNome->setText(QStringLiteral("kvz0"));
+    Digita(g.TextNome, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    Digita(g.TextNome, Qt::Key_B, QStringLiteral("b"));
+    EXPECT_EQ(g.TextNome->text(), QStringLiteral("b"));
+    Digita(g.TextNome, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "b");
+  }
+  {
     // Typing stops at the longest name the files can take.
     GestioneSalva g(p.s);
     g.TextNome->setText(QString(static_cast<int>(kLunghezzaMassimaNome), QLatin1Char('n')));
