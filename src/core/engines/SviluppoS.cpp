@@ -66,10 +66,15 @@ constexpr int64_t kColonneInParallelo = 1'000'000;
 
 // Below this many nanoseconds of judging per column (measured on a sample of the run as it
 // starts) the run stays on one core: the rows' copy and handover then cost about what the
-// workers take over. Measured on a busy machine: a light shape condition samples 2 to 3 ns and
-// gains little on several cores for much more CPU; filter columns without recoveries 4.4 to 9,
-// every family 6 to 9, the second-pass families 20 to 22, and those gain 1.3 to 2.5 times.
-constexpr double kNanosecondiInParallelo = 3.5;
+// workers take over. Measured on a busy machine: a light shape condition samples 1.8 to 3.4 ns
+// and gains little on several cores for much more CPU; a fixed number with filter columns, which
+// drops most columns by their prefixes, 2.2 to 4 and loses; filter columns without recoveries
+// 4.5 to 7, every family 10 to 11, the second-pass families 22 to 42, and those gain.
+constexpr double kNanosecondiInParallelo = 4.25;
+// Above it, a worker per this many nanoseconds of the sample's judging per column, up to the cores
+// the process may run on. Measured on a busy machine: past that the copy and the handover on this
+// thread bound the run, and further workers add CPU (up to twice one core's) and no speed.
+constexpr double kNanosecondiPerLavoratore = 2.5;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
 // timed on a busy machine is not stretched by the time others run.
@@ -905,19 +910,6 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     }
   }
   const auto pezzi = static_cast<int32_t>(inizio.size() - 1);
-  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
-  const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
-  struct alignas(64) Posto {
-    std::atomic<int32_t> libero{0};    // the piece that may fill it next
-    std::atomic<int32_t> pronto{0};    // 1 + the piece whose rows it holds
-    std::unique_ptr<uint8_t[]> righe;  // six numbers per column, from its first piece on
-    std::vector<size_t> fine;          // per three-number prefix, its rows' end
-  };
-  std::unique_ptr<Posto[]> posto(new Posto[static_cast<size_t>(posti)]);
-  for (int32_t k = 0; k < posti; ++k) {
-    posto[k].libero.store(k, std::memory_order_relaxed);
-    posto[k].fine.reserve(static_cast<size_t>(triplePerPezzo));
-  }
   std::atomic<int32_t> prossimo{0};
   std::atomic<bool> basta{false};
   // While this thread may yield to the event loop, which may touch the state the plan reads, no
@@ -928,8 +920,15 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   std::unique_lock<std::shared_mutex>* soloAttuale = nullptr;
 
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
+  const PianoSviluppo::Bits91& ultimi = dopo[dopo.size() - 3];
+  // Where each number in play lies in numeri_.
+  std::array<int32_t, 128> indice{};
+  for (int i = 0; i < N; ++i)
+    if (static_cast<uint32_t>(numeri_[static_cast<size_t>(i)]) < indice.size())
+      indice[static_cast<size_t>(numeri_[static_cast<size_t>(i)])] = i;
   // The accepted rows of the prefix t from r on; the end of the last.
-  auto giudica = [&](const Tripla& t, StatoPrefisso& st, uint8_t* r) {
+  // i4da..i4a: the fourth numbers' indices, all of them where negative.
+  auto giudica = [&](const Tripla& t, StatoPrefisso& st, uint8_t* r, int i4da = -1, int i4a = -1) {
     auto imposta = [&](int k, int i) {
       st.n[k] = numeri_[static_cast<size_t>(i)];
       if (k < 6) piano.Avanza(k, st);
@@ -940,29 +939,34 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     if (pota && !piano.PrefissoAmmesso(2, st)) return r;
     imposta(3, t.i3);
     if (pota && !piano.PrefissoAmmesso(3, st)) return r;
-    for (int i4 = t.i3 + 1; i4 <= N - 3; ++i4) {
+    const int fino4 = i4a < 0 ? N - 3 : i4a;
+    for (int i4 = i4da < 0 ? t.i3 + 1 : i4da; i4 <= fino4; ++i4) {
       imposta(4, i4);
       if (pota && !piano.PrefissoAmmesso(4, st)) continue;
+      // Only the fifth numbers the prefix checks leave, by their bits, as the single walk.
       const PianoSviluppo::Bits91 quinti =
-          pota ? QuintiSotto(piano, st, dopo, i4) : PianoSviluppo::Bits91{};
+          pota ? QuintiSotto(piano, st, dopo, i4)
+               : PianoSviluppo::Bits91{dopo[static_cast<size_t>(i4)][0] & ~ultimi[0],
+                                       dopo[static_cast<size_t>(i4)][1] & ~ultimi[1]};
       uint64_t quattro = 0;
       for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
-      for (int i5 = i4 + 1; i5 <= N - 2; ++i5) {
-        imposta(5, i5);
-        const auto x5 = static_cast<uint32_t>(st.n[5]);
-        if (pota && (x5 > 90 || ((quinti[x5 >> 6] >> (x5 & 63)) & 1) == 0)) continue;
-        const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
-        const uint64_t prefisso = quattro | uint64_t{static_cast<uint8_t>(x5)} << 32;
-        for (size_t w = 0; w < 2; ++w)
-          for (uint64_t b = ok[w]; b; b &= b - 1, r += 6) {
-            if constexpr (std::endian::native == std::endian::little) {
-              std::memcpy(r, &prefisso, sizeof prefisso);
-            } else {
-              for (int k = 1; k <= 5; ++k) r[k - 1] = static_cast<uint8_t>(st.n[k]);
+      for (size_t w5 = 0; w5 < 2; ++w5)
+        for (uint64_t b5 = quinti[w5]; b5 != 0; b5 &= b5 - 1) {
+          const int i5 = indice[64 * w5 + static_cast<size_t>(std::countr_zero(b5))];
+          imposta(5, i5);
+          const auto x5 = static_cast<uint32_t>(st.n[5]);
+          const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
+          const uint64_t prefisso = quattro | uint64_t{static_cast<uint8_t>(x5)} << 32;
+          for (size_t w = 0; w < 2; ++w)
+            for (uint64_t b = ok[w]; b; b &= b - 1, r += 6) {
+              if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(r, &prefisso, sizeof prefisso);
+              } else {
+                for (int k = 1; k <= 5; ++k) r[k - 1] = static_cast<uint8_t>(st.n[k]);
+              }
+              r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
             }
-            r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
-          }
-      }
+        }
     }
     return r;
   };
@@ -1003,28 +1007,57 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
 #endif
   };
   if (scelta) {
-    // Prefixes spread over the run by their columns, judged here and thrown away.
-    std::vector<uint8_t> prova(static_cast<size_t>(righeMassime) * 6 + 8);
+    // Four-number prefixes spread over the run by their columns, judged here and thrown away:
+    // many small ones, so that a run whose prefix checks drop most columns is not judged by a
+    // few prefixes that happen to pass them.
+    std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + 8);
     StatoPrefisso st;
     piano.PreparaStato(st);
-    constexpr int kCampioni = 16;
+    constexpr int kCampioni = 256;
+    struct Campione {
+      size_t t;
+      int i4;
+    };
+    std::vector<Campione> campioni;
     int64_t colonne = 0, giudicate = 0;
     size_t t = 0;
-    // Each judged twice and timed the second time: the first brings the plan's tables into the
-    // cache, which a worker's long run of pieces pays once.
-    int64_t tempo = 0;
+    int i4 = triple[0].i3 + 1;
     for (int j = 0; j < kCampioni; ++j) {
       const int64_t fino = totale_ * (2 * j + 1) / (2 * kCampioni);
-      for (; t + 1 < triple.size() && colonne + Combinazioni(N - 1 - triple[t].i3, 3) <= fino; ++t)
-        colonne += Combinazioni(N - 1 - triple[t].i3, 3);
-      giudica(triple[t], st, prova.data());
-      const int64_t t0 = TempoThread();
-      giudica(triple[t], st, prova.data());
-      tempo += TempoThread() - t0;
-      giudicate += Combinazioni(N - 1 - triple[t].i3, 3);
+      while (colonne + Combinazioni(N - 1 - i4, 2) <= fino) {
+        colonne += Combinazioni(N - 1 - i4, 2);
+        if (++i4 > N - 3) {
+          if (t + 1 == triple.size()) break;
+          i4 = triple[++t].i3 + 1;
+        }
+      }
+      if (i4 > N - 3) break;
+      campioni.push_back({t, i4});
+      giudicate += Combinazioni(N - 1 - i4, 2);
     }
-    const double ns = static_cast<double>(tempo) / static_cast<double>(giudicate);
+    // All judged twice and timed the second time: the first brings the plan's tables into the
+    // cache, which a worker's long run of pieces pays once.
+    for (const Campione& c : campioni) giudica(triple[c.t], st, prova.data(), c.i4, c.i4);
+    const int64_t t0 = TempoThread();
+    for (const Campione& c : campioni) giudica(triple[c.t], st, prova.data(), c.i4, c.i4);
+    const int64_t tempo = TempoThread() - t0;
+    const double ns =
+        static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
     if (ns < kNanosecondiInParallelo) return std::nullopt;
+    processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 1, processori);
+  }
+  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
+  const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
+  struct alignas(64) Posto {
+    std::atomic<int32_t> libero{0};    // the piece that may fill it next
+    std::atomic<int32_t> pronto{0};    // 1 + the piece whose rows it holds
+    std::unique_ptr<uint8_t[]> righe;  // six numbers per column, from its first piece on
+    std::vector<size_t> fine;          // per three-number prefix, its rows' end
+  };
+  std::unique_ptr<Posto[]> posto(new Posto[static_cast<size_t>(posti)]);
+  for (int32_t k = 0; k < posti; ++k) {
+    posto[k].libero.store(k, std::memory_order_relaxed);
+    posto[k].fine.reserve(static_cast<size_t>(triplePerPezzo));
   }
   auto lavora = [&] {
     StatoPrefisso st;
