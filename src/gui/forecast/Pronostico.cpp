@@ -28,6 +28,7 @@
 #include "core/forecast/MusicaMidi.h"
 #include "gui/forecast/FrameMusica.h"
 #include "gui/forecast/Sviluppatore.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/slips/ImSuperStar.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -360,6 +361,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   minimo_ = size().expandedTo(QSize(Pixel(8280), Pixel(7530)));
   setMinimumSize(minimo_);
   resize(minimo_);
+  TieniNelloSchermo(*this);
   const QSize schermo = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                          : QSize(1024, 768);
   const int sx = s_.PosizioniFinestre[5], sy = s_.PosizioniFinestre[6];
@@ -433,6 +435,7 @@ void Pronostico::MostraStatistiche(bool pronostico) {
     corpo_->layout()->invalidate();
     corpo_->layout()->activate();
     resize(width(), std::max(minimumHeight(), sizeHint().height()));
+    TieniNelloSchermo(*this);
     return;
   }
   altro->hide();
@@ -443,6 +446,7 @@ void Pronostico::MostraStatistiche(bool pronostico) {
   const int altezza = std::max({height(), Pixel(7530), serve.height()});
   const int larghezza = std::max(width(), serve.width());
   if (altezza > height() || larghezza > width()) resize(larghezza, altezza);
+  TieniNelloSchermo(*this);
 }
 
 void Pronostico::Aggiorna() {
@@ -490,6 +494,7 @@ void Pronostico::AdattaAlContenuto() {
   corpo_->layout()->activate();
   const QSize serve = sizeHint().expandedTo(minimumSizeHint());
   if (serve.width() > width() || serve.height() > height()) resize(size().expandedTo(serve));
+  TieniNelloSchermo(*this);
 }
 
 void Pronostico::AggiornaProgresso() {
@@ -516,6 +521,7 @@ void Pronostico::MostraMusica() {
   s_.comandi.MusicaAperta = true;
   setMinimumSize(minimo_.width(), minimo_.height() + frame3_->sizeHint().height());
   resize(width(), std::max(Pixel(9200), minimumHeight()));
+  TieniNelloSchermo(*this);
   comandi_->Aggiorna();
 }
 
@@ -524,6 +530,7 @@ void Pronostico::NascondiMusica() {
   s_.comandi.MusicaAperta = false;
   setMinimumSize(minimo_);
   resize(width(), std::max(Pixel(7530), minimo_.height()));
+  TieniNelloSchermo(*this);
   comandi_->Aggiorna();
 }
 

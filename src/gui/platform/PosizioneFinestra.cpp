@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
@@ -82,17 +83,22 @@ class ScorrimentoFinestra : public QScrollArea {
   }
 };
 
+QScrollArea* NuovoScorrimento(QWidget* contenuto, QWidget* finestra) {
+  auto* scorrimento = new ScorrimentoFinestra(finestra);
+  scorrimento->setObjectName(QStringLiteral("ScorrimentoFinestra"));
+  scorrimento->setFrameShape(QFrame::NoFrame);
+  scorrimento->setWidgetResizable(true);
+  scorrimento->setWidget(contenuto);
+  return scorrimento;
+}
+
 // Moves the window's laid-out contents into a scroll area that fills the window.
 void AvvolgiInScorrimento(QWidget& finestra) {
   QLayout* vecchio = finestra.layout();
   if (!vecchio || finestra.property(kChiaveScorrimento).toBool()) return;
   auto* contenuto = new QWidget;
   contenuto->setLayout(vecchio);  // takes the layout and its widgets off the window
-  auto* scorrimento = new ScorrimentoFinestra(&finestra);
-  scorrimento->setObjectName(QStringLiteral("ScorrimentoFinestra"));
-  scorrimento->setFrameShape(QFrame::NoFrame);
-  scorrimento->setWidgetResizable(true);
-  scorrimento->setWidget(contenuto);
+  auto* scorrimento = NuovoScorrimento(contenuto, &finestra);
   auto* l = new QVBoxLayout(&finestra);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(scorrimento);
@@ -155,6 +161,9 @@ void CentraSullaPrincipale(QWidget& finestra) {
 namespace {
 
 QScreen* SchermoDellaFinestra(const QWidget& finestra) {
+  // A window not shown yet opens on its owner's screen.
+  if (!finestra.isVisible() && finestra.parentWidget())
+    if (QScreen* s = finestra.parentWidget()->window()->screen()) return s;
   // A window grows right and down from its corner: the screen is the one its corner is on.
   const QRect cornice = finestra.frameGeometry();
   if (QScreen* s = QGuiApplication::screenAt(cornice.topLeft())) return s;
@@ -196,7 +205,43 @@ class GuardiaSchermo : public QObject {
 
 // comeIlContenuto: the window has just fitted itself to its contents; once they scroll, Qt's
 // fitting stops at two thirds of the screen, so the size of the contents is taken again here.
+// A window of the main window's work area: kept inside the part of the area that is on the
+// screen; when its contents cannot shrink that far they go into a scroll area.
+void AdattaAllArea(QMdiSubWindow& finestra) {
+  QWidget* area = finestra.parentWidget();
+  if (!area || !area->isVisible()) return;
+  QRect spazio = area->rect();
+  if (QScreen* schermo = area->screen()) {
+    const QRect a = schermo->availableGeometry();
+    spazio &= QRect(area->mapFromGlobal(a.topLeft()), a.size());
+  }
+  if (spazio.isEmpty()) return;
+  QSize dimensione = finestra.size();
+  if (dimensione.width() > spazio.width() || dimensione.height() > spazio.height()) {
+    if (finestra.minimumWidth() > spazio.width() || finestra.minimumHeight() > spazio.height()) {
+      if (!finestra.property(kChiaveScorrimento).toBool() && finestra.widget()) {
+        QWidget* contenuto = finestra.widget();
+        finestra.setWidget(nullptr);  // gives the contents back without deleting them
+        finestra.setWidget(NuovoScorrimento(contenuto, nullptr));
+        contenuto->show();
+        finestra.setProperty(kChiaveScorrimento, true);
+      }
+      finestra.setMinimumSize(0, 0);
+    }
+    finestra.resize(dimensione.boundedTo(spazio.size()));
+  }
+  const QRect g = finestra.geometry();
+  const QPoint dentro(
+      std::clamp(g.left(), spazio.left(), std::max(spazio.left(), spazio.right() + 1 - g.width())),
+      std::clamp(g.top(), spazio.top(), std::max(spazio.top(), spazio.bottom() + 1 - g.height())));
+  if (dentro != g.topLeft()) finestra.move(dentro);
+}
+
 void AdattaAlloSchermo(QWidget& finestra, bool comeIlContenuto) {
+  if (auto* sotto = qobject_cast<QMdiSubWindow*>(&finestra); sotto && !finestra.isWindow()) {
+    AdattaAllArea(*sotto);
+    return;
+  }
   // A layout that has grown is applied now, so that the size read below is the new one.
   if (QLayout* l = finestra.layout()) l->activate();
   QScreen* schermo = SchermoDellaFinestra(finestra);
@@ -229,7 +274,7 @@ void AdattaAlloSchermo(QWidget& finestra, bool comeIlContenuto) {
 }  // namespace
 
 void TieniNelloSchermo(QWidget& finestra) {
-  if (!finestra.isWindow()) return;
+  if (!finestra.isWindow() && !qobject_cast<QMdiSubWindow*>(&finestra)) return;
   static const char* const kChiave = "zefGuardiaSchermo";
   if (!finestra.property(kChiave).toBool()) {
     finestra.installEventFilter(new GuardiaSchermo(&finestra));

@@ -23,7 +23,8 @@ void CentraSullaPrincipale(QWidget& finestra);
 // Keeps a window that has just changed its size inside the available area of its screen: it is
 // moved back into the area, made smaller when it is larger, and when its contents cannot shrink
 // that far they go into a scroll area; from then on the window is kept so after every change
-// of its size. Every window that resizes itself calls it.
+// of its size. A window of the main window's work area is kept inside the part of the area
+// that is on the screen. Every window that resizes itself calls it.
 void TieniNelloSchermo(QWidget& finestra);
 
 // Installs on the application the rule for windows that open without a saved place: a dialog

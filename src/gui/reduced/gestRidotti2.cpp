@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "core/base/Avvisi.h"
 #include "core/base/Casuale.h"
@@ -80,11 +81,13 @@ gestRidotti2::gestRidotti2(KVZZefiranto& principale)
        QStringLiteral(".. Punti su .. Estratti"), QStringLiteral("Vincite Garantite"),
        QStringLiteral("Costo"), QStringLiteral("Numero Colonne"), QString(), QString()});
   const int larghezze[9] = {900, 700, 500, 1800, 800, 900, 800, 2000, 300};
+  // Each column as wide as its heading and its widest content, so that every one reads whole.
   const QFontMetrics fm(MSFGestioneS->font());
+  const QFontMetrics fmTitoli(MSFGestioneS->horizontalHeader()->font());
   for (int c = 0; c < 9; ++c)
     MSFGestioneS->setColumnWidth(
         c, std::max({Tw(larghezze[c]),
-                     fm.horizontalAdvance(MSFGestioneS->horizontalHeaderItem(c)->text()) + 14,
+                     fmTitoli.horizontalAdvance(MSFGestioneS->horizontalHeaderItem(c)->text()) + 14,
                      c == 3 ? fm.horizontalAdvance(QStringLiteral("3  punti su  6  estratti")) + 14
                      : c == 7 ? fm.horizontalAdvance(QStringLiteral("R6N10F0G36V01     30  ")) + 14
                               : 0}));
@@ -93,7 +96,7 @@ gestRidotti2::gestRidotti2(KVZZefiranto& principale)
   MSFGestioneS->verticalHeader()->hide();
   MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFGestioneS->setSelectionMode(QAbstractItemView::SingleSelection);
-  MSFGestioneS->setMinimumWidth(560);
+  MSFGestioneS->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   MSFGestioneS->setMinimumHeight(360);
   MSFGestioneS->installEventFilter(this);
   MSFGestioneS->viewport()->installEventFilter(this);
@@ -228,6 +231,14 @@ gestRidotti2::gestRidotti2(KVZZefiranto& principale)
   LeggiNomiRidotti(s_, nomi);
   catalogo_ = CatalogoImmediati(nomi);
   ElencaRidottiAutomatici();
+  // Every entry is listed now: no column narrower than its widest cell.
+  for (int c = 0; c < MSFGestioneS->columnCount(); ++c) {
+    int larghezza = MSFGestioneS->columnWidth(c);
+    for (int r = 0; r < RigheElenco(); ++r)
+      if (const QTableWidgetItem* it = MSFGestioneS->item(r, c))
+        larghezza = std::max(larghezza, fm.horizontalAdvance(it->text()) + 14);
+    MSFGestioneS->setColumnWidth(c, larghezza);
+  }
   // The last state: its filter first (without saving the one being left), then board and
   // requests.
   StatoGenerazione g = StatoAttuale();
@@ -254,7 +265,16 @@ gestRidotti2::gestRidotti2(KVZZefiranto& principale)
   }
   MostraNumeriFinestra();
   MostraTotali();
-  resize(std::max(Tw(12045), sizeHint().width()), std::max(Tw(9015) - 40, sizeHint().height()));
+  // Wide enough to show every column where the screen allows it; on a narrower screen the
+  // list scrolls sideways.
+  int elenco = 2 * MSFGestioneS->frameWidth() +
+               style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MSFGestioneS);
+  for (int c = 0; c < MSFGestioneS->columnCount(); ++c) elenco += MSFGestioneS->columnWidth(c);
+  MSFGestioneS->setMinimumWidth(elenco);
+  const QSize pieno = sizeHint();
+  MSFGestioneS->setMinimumWidth(360);
+  resize(std::max(Tw(12045), pieno.width()), std::max(Tw(9015) - 40, pieno.height()));
+  TieniNelloSchermo(*this);
 }
 
 gestRidotti2::~gestRidotti2() = default;
@@ -627,7 +647,8 @@ void gestRidotti2::Command1_Click(int indice) {
 }
 
 void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
-  auto* riga = new QHBoxLayout;
+  // Two by two, so that the column beside the list stays narrow.
+  auto* riga = new QGridLayout;
   auto* stampa = new QGroupBox(QStringLiteral("Stampa"), this);
   stampa->setObjectName(QStringLiteral("FrameS1"));
   auto* ls = new QVBoxLayout(stampa);
@@ -635,7 +656,7 @@ void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
   OpVert->setObjectName(QStringLiteral("OpVert"));
   ls->addWidget(OpVert);
   connect(OpVert, &QCheckBox::clicked, this, &gestRidotti2::OpVert_Click);
-  riga->addWidget(stampa);
+  riga->addWidget(stampa, 0, 0);
 
   auto* abbonamento = new QGroupBox(QStringLiteral("Abbonamento:"), this);
   abbonamento->setObjectName(QStringLiteral("FrameAbbonamento"));
@@ -650,7 +671,7 @@ void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
     // 9, 12 and 15 contests are the boxes 7, 8 and 9.
     imp_.CodiceAbbonamento = std::clamp(i + 1, 1, 9);
   });
-  riga->addWidget(abbonamento);
+  riga->addWidget(abbonamento, 0, 1);
 
   auto* superStar = new QGroupBox(QStringLiteral("SuperStar"), this);
   superStar->setObjectName(QStringLiteral("FrameSuperStar"));
@@ -663,7 +684,7 @@ void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
   lx->addWidget(ComSuperStar);
   connect(CheckItaEst, &QCheckBox::clicked, this, &gestRidotti2::CheckItaEst_Click);
   connect(ComSuperStar, &QPushButton::clicked, this, &gestRidotti2::ComSuperStar_Click);
-  riga->addWidget(superStar);
+  riga->addWidget(superStar, 1, 0);
 
   auto* stampante = new QGroupBox(QStringLiteral("Stampante"), this);
   stampante->setObjectName(QStringLiteral("FrameS2"));
@@ -687,7 +708,7 @@ void gestRidotti2::CostruisciStampa(QVBoxLayout* destra) {
     const std::string nome = s_.stampa.StampanteSchedine;
     if (!QString::fromStdString(nome).trimmed().isEmpty()) MostraProprietaStampante(this, nome);
   });
-  riga->addWidget(stampante);
+  riga->addWidget(stampante, 1, 1);
   destra->addLayout(riga);
 
   auto* comandi = new QGroupBox(QStringLiteral("Stampa:"), this);

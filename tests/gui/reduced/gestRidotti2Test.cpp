@@ -14,6 +14,9 @@
 #include <QTimer>
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QSlider>
@@ -24,6 +27,7 @@
 #include "core/printing/FileDatiCedolina.h"
 #include "core/printing/RegistratorePagine.h"
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/calibration/PannelloCreazone.h"
@@ -91,6 +95,54 @@ std::vector<std::string> TestiPagina(const gestRidotti2& g, std::int32_t pagina)
 QString Prezzo(int mezzi) {
   return QStringLiteral("%1,%2").arg(mezzi / 2).arg(mezzi % 2 ? QStringLiteral("50")
                                                               : QStringLiteral("00"));
+}
+
+// At its opening size the window, its list and its buttons lie on a 1280 x 1024 and on a
+// 1024 x 768 screen, and every column is wide enough for its heading and its contents (the list
+// scrolls sideways where the screen is too narrow for all of them).
+TEST(gestRidotti2, SiApreNelloSchermoConOgniColonnaLeggibile) {
+  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    QScreen* schermo = SchermoDiProva(lato);
+    ASSERT_NE(schermo, nullptr);
+    const QRect area = schermo->availableGeometry();
+    StatoDiProva p;
+    KVZZefiranto w(p.s);
+    w.move(area.topLeft() + QPoint(20, 40));
+    ASSERT_TRUE(w.Carica(nullptr));
+    w.show();
+    gestRidotti2 g(w);
+    g.show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const QRect finestra = g.frameGeometry();
+    EXPECT_TRUE(area.contains(finestra)) << lato.width() << ": " << finestra.width();
+    QTableWidget* lista = g.MSFGestioneS;
+    // On the smaller screen the window's contents scroll; on the larger one they all show.
+    auto* scorrimento = g.findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra"));
+    EXPECT_EQ(scorrimento == nullptr, lato.width() == 1280);
+    QWidget* corpo = scorrimento ? scorrimento->widget() : &g;
+    const QRect rLista(lista->mapTo(corpo, QPoint(0, 0)), lista->size());
+    EXPECT_TRUE(corpo->rect().contains(rLista)) << lato.width();
+    const int destra = lista->mapToGlobal(QPoint(lista->width(), 0)).x();
+    EXPECT_LE(destra, g.geometry().right() + 1) << lato.width();  // never scrolled off sideways
+    for (QPushButton* b : g.findChildren<QPushButton*>()) {
+      if (!b->isVisible()) continue;
+      const QRect r(b->mapTo(corpo, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(corpo->rect().contains(r)) << b->text().toStdString() << " " << lato.width();
+      EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+    }
+    const QHeaderView* titoli = lista->horizontalHeader();
+    const QFontMetrics fmTitoli(titoli->font()), fm(lista->font());
+    ASSERT_GT(lista->rowCount(), 0);
+    for (int c = 0; c < lista->columnCount(); ++c) {
+      const QString titolo = lista->horizontalHeaderItem(c)->text();
+      EXPECT_GT(titoli->sectionSize(c), fmTitoli.horizontalAdvance(titolo)) << c;
+      int contenuto = 0;
+      for (int r = 0; r < lista->rowCount(); ++r)
+        contenuto = std::max(contenuto, fm.horizontalAdvance(lista->item(r, c)->text()));
+      EXPECT_GT(titoli->sectionSize(c), contenuto) << c;
+    }
+    g.reject();
+  }
 }
 
 TEST(gestRidotti2, DalMenuGeneraSalvaERicorda) {
