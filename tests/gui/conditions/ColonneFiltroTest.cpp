@@ -2,6 +2,8 @@
 // edited, confirmed, cancelled, and a development whose count follows the change.
 #include "gui/conditions/editors/ColonneFiltro.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,6 +33,7 @@
 #include "gui/conditions/editors/digits/CondizUguVerticale.h"
 #include "core/conditions/editors/ConfrontoVincenti.h"
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -110,6 +113,29 @@ TEST(ColonneFiltro, FrequenzaNumeriAlPostoDelleStatistiche) {
   w.Cancella[8]->click();
   w.Cancella[2]->click();
   EXPECT_FALSE(frequenza->isVisible());
+}
+
+// The statistics and the number frequency make the window taller: on a 1280 x 1024 and a
+// 1024 x 768 screen it stays on the screen with each of them.
+TEST(ColonneFiltro, ConIPannelliRestaNelloSchermo) {
+  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    QScreen* schermo = test::SchermoDiProva(lato);
+    ASSERT_NE(schermo, nullptr);
+    const QRect area = schermo->availableGeometry();
+    Banco b;
+    b.p.Scrivi(kFileArchivioInGioco, test::RigaEstrazione({1, 2, 3, 4, 5, 6}));
+    b.s.ConcorsiInGioco = 1;
+    ColonneFiltro w(b.s);
+    w.move(area.topLeft() + QPoint(40, 60));
+    w.show();
+    for (int pannello : {2, 8}) {
+      w.Cancella[static_cast<std::size_t>(pannello)]->click();
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_TRUE(area.contains(w.frameGeometry()))
+          << pannello << " " << lato.height() << ": " << w.frameGeometry().bottom();
+    }
+    w.close();
+  }
 }
 
 TEST(ColonneFiltro, AnnullaRimetteLoStatoEUnBucoRifiutaOk) {

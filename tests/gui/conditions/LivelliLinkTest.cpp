@@ -18,6 +18,7 @@
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/conditions/editors/livelli/InsCondizione.h"
 #include "gui/conditions/editors/livelli/Links.h"
 #include "gui/conditions/editors/livelli/Livellazione.h"
@@ -210,6 +211,28 @@ TEST(LinksPunti, IntervalloDeiTotaliEStatistiche) {
   Controllo<QPushButton>(w, QStringLiteral("CommOkAnn1"))->click();
   EXPECT_EQ(imp.LinkPuntiCondizione[111], 1);
   EXPECT_EQ(imp.LinkPuntiAttivo[1], 1);
+}
+
+// The statistics panel widens the window: on a 1280 x 1024 and a 1024 x 768 screen it stays on
+// the screen, open and closed again.
+TEST(Links, ConLeStatisticheRestaNelloSchermo) {
+  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    QScreen* schermo = test::SchermoDiProva(lato);
+    ASSERT_NE(schermo, nullptr);
+    const QRect area = schermo->availableGeometry();
+    Banco b;
+    b.Archivio();
+    Links w(b.s, TipoGruppo::Link);
+    w.move(area.topLeft() + QPoint(40, 60));
+    w.show();
+    for (int volta = 0; volta < 2; ++volta) {
+      Controllo<QPushButton>(w, QStringLiteral("ComTogAgg5"))->click();
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_TRUE(area.contains(w.frameGeometry()))
+          << volta << " " << lato.width() << ": " << w.frameGeometry().right();
+    }
+    w.close();
+  }
 }
 
 TEST(Links, CellaCorrenteAzzurraSulleEtichette) {

@@ -19,6 +19,7 @@
 #include <QtTest/QTest>
 
 #include "core/TestStato.h"
+#include "gui/SchermiDiProva.h"
 #include "core/archive/Archivio.h"
 #include "core/base/Avanzamento.h"
 #include "core/systems/CaricaSistema.h"
@@ -142,6 +143,27 @@ struct ProvaSistemi : test::StatoDiProva {
     AzzeraPronostico(s);
   }
 };
+
+// "Rielabora Sistema:" opens the re-elaboration frame beside the list: on a 1280 x 1024 and a
+// 1024 x 768 screen the window stays on the screen, with the frame and without it.
+TEST(GestioneSistemi, ConLaRielaborazioneRestaNelloSchermo) {
+  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    QScreen* schermo = test::SchermoDiProva(lato);
+    ASSERT_NE(schermo, nullptr);
+    const QRect area = schermo->availableGeometry();
+    ProvaSistemi p;
+    GestioneSistemi g(p.s);
+    g.move(area.topLeft() + QPoint(40, 60));
+    g.show();
+    ASSERT_TRUE(g.CheckRical->isEnabled());
+    for (int volta = 0; volta < 2; ++volta) {
+      g.CheckRical->click();
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_EQ(g.Frame3->isVisible(), volta == 0);
+      EXPECT_TRUE(area.contains(g.frameGeometry())) << volta << " " << lato.width();
+    }
+  }
+}
 
 TEST(GestioneSistemi, ElencoApreEdElimina) {
   ProvaSistemi p;
