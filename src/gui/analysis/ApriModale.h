@@ -3,14 +3,14 @@
 // each time, its help picture wired to the program's help, released when it closes.
 #include <QPointer>
 
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
+#include "gui/platform/RegistroComandi.h"
 
 namespace zef {
 
 template <typename Finestra>
-void ApriModale(KVZZefiranto& principale) {
+void ApriModale(FinestraPrincipale& principale) {
   QPointer<Finestra> w = new Finestra(principale.stato(), &principale);
   w->exec();
   if (w) w->deleteLater();
@@ -19,7 +19,7 @@ void ApriModale(KVZZefiranto& principale) {
 // Opens a statistics window that is not modal: one instance, created on first use (released when
 // it closes), brought to the front when it is open already.
 template <typename Finestra>
-void ApriNonModale(KVZZefiranto& principale) {
+void ApriNonModale(FinestraPrincipale& principale) {
   if (auto* aperta = principale.Finestre().Trova<Finestra>()) {
     aperta->showNormal();
     aperta->raise();

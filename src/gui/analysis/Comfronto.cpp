@@ -24,7 +24,7 @@
 
 namespace zef {
 
-void ApriComfronto(KVZZefiranto& principale) { ApriModale<gui::Comfronto>(principale); }
+void ApriComfronto(FinestraPrincipale& principale) { ApriModale<gui::Comfronto>(principale); }
 
 namespace gui {
 

@@ -16,12 +16,12 @@ class QPushButton;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 class ZadaRodez;
 
 // Opens the window modally over the main window (menu "Grafico vincite").
-void ApriComfronto(KVZZefiranto& principale);
+void ApriComfronto(FinestraPrincipale& principale);
 
 namespace gui {
 

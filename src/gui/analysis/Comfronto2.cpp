@@ -20,8 +20,8 @@
 #include "core/printing/StampaDistribuzione.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoDati.h"
-#include "gui/platform/DialoghiFile.h"
 #include "gui/analysis/ApriModale.h"
+#include "gui/platform/DialoghiFile.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/ScritturaXlsx.h"
@@ -31,7 +31,7 @@
 
 namespace zef {
 
-void ApriComfronto2(KVZZefiranto& principale) { ApriModale<gui::Comfronto2>(principale); }
+void ApriComfronto2(FinestraPrincipale& principale) { ApriModale<gui::Comfronto2>(principale); }
 
 namespace gui {
 

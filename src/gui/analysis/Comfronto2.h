@@ -19,11 +19,11 @@ class QTableWidget;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 
 // Opens the window modally over the main window (menu and toolbar "Distribuzione vincite", F4).
-void ApriComfronto2(KVZZefiranto& principale);
+void ApriComfronto2(FinestraPrincipale& principale);
 
 namespace gui {
 

@@ -23,7 +23,7 @@
 
 namespace zef {
 
-void ApriConfrontiamo(KVZZefiranto& principale) { ApriModale<gui::Confrontiamo>(principale); }
+void ApriConfrontiamo(FinestraPrincipale& principale) { ApriModale<gui::Confrontiamo>(principale); }
 
 namespace gui {
 

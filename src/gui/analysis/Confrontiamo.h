@@ -15,12 +15,12 @@ class QTableWidget;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 class ConfrontoArchivio;
 
 // Opens the window modally over the main window (menu "Confronto Sistema Archivio", toolbar).
-void ApriConfrontiamo(KVZZefiranto& principale);
+void ApriConfrontiamo(FinestraPrincipale& principale);
 
 namespace gui {
 

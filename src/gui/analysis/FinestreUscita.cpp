@@ -1,27 +1,21 @@
 #include "gui/analysis/FinestreUscita.h"
 
-#include <QCheckBox>
-
 #include "core/state/Stato.h"
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Confrontiamo.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/analysis/spoglio.h"
-#include "gui/printing/tabulation/StampaTab.h"
-#include "gui/shell/KVZZefiranto.h"
+#include "gui/platform/FinestraPrincipale.h"
+#include "gui/platform/RegistroComandi.h"
 
 namespace zef {
 
-bool ApriFinestraUscita(KVZZefiranto& principale, QWidget* genitore, const QString& k) {
+bool ApriFinestraUscita(FinestraPrincipale& principale, QWidget* genitore, const QString& k) {
   if (k == QLatin1String("StampaTabulato")) {
     Stato& s = principale.stato();
-    {
-      gui::StampaTab w(s, genitore);
-      if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
-      s.stampa.CodiceRisposta = 99;
-      w.exec();
-    }
+    s.stampa.CodiceRisposta = 99;
+    principale.Comandi().ApriFinestra(QStringLiteral("StampaTabulato"), genitore);
     s.stampa.CodiceRisposta = 0;
   } else if (k == QLatin1String("DistribuzioneSegni")) {
     ApriTortaa(principale);

@@ -8,10 +8,10 @@ class QWidget;
 
 namespace zef {
 
-class KVZZefiranto;
+class FinestraPrincipale;
 
 // Opens the output window of key k over genitore; false when k names none of them. The listing
 // opens with its fifth choice ticked; the caller sets the system it shows beforehand.
-bool ApriFinestraUscita(KVZZefiranto& principale, QWidget* genitore, const QString& k);
+bool ApriFinestraUscita(FinestraPrincipale& principale, QWidget* genitore, const QString& k);
 
 }  // namespace zef

@@ -13,16 +13,18 @@
 #include "gui/analysis/ApriModale.h"
 #include "gui/analysis/Quadrante.h"
 #include "gui/platform/CellaNumerica.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
 
-void ApriStatAnalisi(KVZZefiranto& principale) { ApriNonModale<gui::StatAnalisi>(principale); }
+void ApriStatAnalisi(FinestraPrincipale& principale) {
+  ApriNonModale<gui::StatAnalisi>(principale);
+}
 
 namespace gui {
 

@@ -14,11 +14,11 @@ class QTableWidget;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 
 // The statistics menu's "Analisi sulle Combinazioni": opens the window or brings it to the front.
-void ApriStatAnalisi(KVZZefiranto& principale);
+void ApriStatAnalisi(FinestraPrincipale& principale);
 
 namespace gui {
 

@@ -18,25 +18,27 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/archive/StatisticheArchivio.h"
 #include "core/base/Avvisi.h"
 #include "core/base/FileTesto.h"
 #include "core/base/ScritturaSicura.h"
-#include "core/archive/StatisticheArchivio.h"
 #include "core/state/Stato.h"
 #include "gui/analysis/ApriModale.h"
 #include "gui/analysis/Quadrante.h"
 #include "gui/platform/CellaNumerica.h"
 #include "gui/platform/DialoghiFile.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
 
-void ApriStatAnalisi2(KVZZefiranto& principale) { ApriNonModale<gui::StatAnalisi2>(principale); }
+void ApriStatAnalisi2(FinestraPrincipale& principale) {
+  ApriNonModale<gui::StatAnalisi2>(principale);
+}
 
 namespace gui {
 

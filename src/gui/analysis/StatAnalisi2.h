@@ -21,12 +21,12 @@ class QTableWidget;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 class ScritturaSicura;
 
 // The statistics menu's "Analisi sulle Combinazioni 2": opens the window or brings it to the front.
-void ApriStatAnalisi2(KVZZefiranto& principale);
+void ApriStatAnalisi2(FinestraPrincipale& principale);
 
 namespace gui {
 

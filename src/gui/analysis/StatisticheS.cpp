@@ -16,18 +16,20 @@
 #include "core/state/Stato.h"
 #include "gui/analysis/ApriModale.h"
 #include "gui/platform/DialoghiFile.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/ScritturaXlsx.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/preview/StampanteComandi.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
 
-void ApriStatisticheS(KVZZefiranto& principale) { ApriNonModale<gui::StatisticheS>(principale); }
+void ApriStatisticheS(FinestraPrincipale& principale) {
+  ApriNonModale<gui::StatisticheS>(principale);
+}
 
 namespace gui {
 

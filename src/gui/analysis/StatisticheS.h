@@ -17,12 +17,12 @@ class QTableWidget;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 class ZadaRodez;
 
 // The statistics menu's "Ritardi": opens the window or brings it to the front.
-void ApriStatisticheS(KVZZefiranto& principale);
+void ApriStatisticheS(FinestraPrincipale& principale);
 
 namespace gui {
 

@@ -23,7 +23,7 @@
 
 namespace zef {
 
-void ApriTortaa(KVZZefiranto& principale) { ApriModale<gui::Tortaa>(principale); }
+void ApriTortaa(FinestraPrincipale& principale) { ApriModale<gui::Tortaa>(principale); }
 
 namespace gui {
 

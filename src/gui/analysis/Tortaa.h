@@ -14,12 +14,12 @@ class QTableWidget;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 class ZadaRodez;
 
 // Opens the window modally over the main window (menu "Distribuzione segni").
-void ApriTortaa(KVZZefiranto& principale);
+void ApriTortaa(FinestraPrincipale& principale);
 
 namespace gui {
 

@@ -25,12 +25,12 @@
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/cPrinterPreview.h"
-#include "gui/shell/KVZZefiranto.h"
 
 namespace zef {
 
@@ -732,7 +732,7 @@ void spoglio::reject() {
   QDialog::reject();
 }
 
-void ApriSpoglio(KVZZefiranto& principale, bool sistemaInMemoria) {
+void ApriSpoglio(FinestraPrincipale& principale, bool sistemaInMemoria) {
   // Built anew at each opening, released when it closes.
   spoglio finestra(principale.stato(), &principale);
   if (sistemaInMemoria)

@@ -21,7 +21,7 @@ class QTableWidget;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class GraficoSpoglio;
 namespace gui {
 class cPrinterPreview;
@@ -108,6 +108,6 @@ class spoglio : public QDialog {
 // Opens the window modally over the main window (menu "Spoglio", F7).
 // A caller whose system lives only in memory hides the buttons that reach saved systems and
 // the condition grid.
-void ApriSpoglio(KVZZefiranto& principale, bool sistemaInMemoria = false);
+void ApriSpoglio(FinestraPrincipale& principale, bool sistemaInMemoria = false);
 
 }  // namespace zef

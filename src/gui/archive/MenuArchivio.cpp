@@ -5,13 +5,13 @@
 #include "gui/archive/ColonneUscite.h"
 #include "gui/archive/ColonneUsciteTutte.h"
 #include "gui/archive/CopiaArchivio.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
+#include "gui/platform/FinestraPrincipale.h"
+#include "gui/platform/RegistroComandi.h"
 
 namespace zef {
 
-void CollegaComandiArchivio(KVZZefiranto& principale) {
-  KVZZefiranto* p = &principale;
+void CollegaComandiArchivio(FinestraPrincipale& principale) {
+  FinestraPrincipale* p = &principale;
   RegistroComandi& c = p->Comandi();
   // The toolbar's "Archivio" is the menu's archive editor.
   for (const char* k : {"AggiornaArchivio", "Archivio"})

@@ -2,8 +2,8 @@
 // The commands of the "&Archivio" menu that the archive windows serve.
 namespace zef {
 
-class KVZZefiranto;
+class FinestraPrincipale;
 
-void CollegaComandiArchivio(KVZZefiranto& principale);
+void CollegaComandiArchivio(FinestraPrincipale& principale);
 
 }  // namespace zef

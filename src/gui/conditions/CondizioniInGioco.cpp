@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,11 +19,10 @@
 #include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
-#include "gui/forecast/Pronostico.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
+#include "gui/platform/RegistroComandi.h"
 
 namespace zef {
 
@@ -240,12 +239,13 @@ void CondizioniInGioco::closeEvent(QCloseEvent* e) {
   e->ignore();
 }
 
-void CaricaCondizioniInGioco(KVZZefiranto& principale, Avanzamento* avanzamento) {
+void CaricaCondizioniInGioco(FinestraPrincipale& principale, Avanzamento* avanzamento,
+                             QWidget* pronostico) {
   Stato& s = principale.stato();
   CondizioniInGioco& w = principale.Finestre().Ottieni<CondizioniInGioco>(
       [&] { return new CondizioniInGioco(s, avanzamento, nullptr); });
   if (!w.mdiArea()) principale.Area()->addSubWindow(&w);
-  w.InoltraTastiA(principale.Finestre().Trova<Pronostico>());
+  w.InoltraTastiA(pronostico);
   w.showNormal();
 }
 

@@ -19,7 +19,7 @@ struct Stato;
 struct GruppoCondizioni;
 class Avanzamento;
 class ImmagineHelp;
-class KVZZefiranto;
+class FinestraPrincipale;
 
 class CondizioniInGioco : public QMdiSubWindow {
   Q_OBJECT
@@ -59,7 +59,9 @@ class CondizioniInGioco : public QMdiSubWindow {
   Ascolto ascolto_;
 };
 
-// Creates the window inside the main window and shows it.
-void CaricaCondizioniInGioco(KVZZefiranto& principale, Avanzamento* avanzamento);
+// Creates the window inside the main window and shows it; the forecast's keys F3..F5 go on to
+// pronostico.
+void CaricaCondizioniInGioco(FinestraPrincipale& principale, Avanzamento* avanzamento,
+                             QWidget* pronostico);
 
 }  // namespace zef

@@ -35,14 +35,12 @@
 #include "gui/analysis/FinestreUscita.h"
 #include "gui/cruciverba/Cruciverba3.h"
 #include "gui/cruciverba/UsciteCruciverba.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PaginaNascosta.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/printing/VociStampa.h"
-#include "gui/retailer/Quote.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef::gui {
@@ -128,7 +126,7 @@ std::function<void(Stato&, QWidget*)> Cruciverba::MostraGestioneSalva = [](Stato
   d.exec();
 };
 
-Cruciverba::Cruciverba(KVZZefiranto& principale)
+Cruciverba::Cruciverba(FinestraPrincipale& principale)
     : QDialog(&principale), principale_(principale), s_(principale.stato()) {
   setObjectName(QStringLiteral("Cruciverba"));
   setWindowTitle(QStringLiteral("KVZ-Cruciverba:"));
@@ -1065,7 +1063,7 @@ void Cruciverba::ComandoQuote() {
   const std::int64_t salvate = s_.colonne.ColonneRidotte;
   const std::int64_t n = InteroPari(ValoreIniziale(Label1[0]->text().mid(10, 25).toStdString()));
   s_.colonne.ColonneRidotte = n;
-  if (n > 0) ApriQuote(s_, this);
+  if (n > 0) principale_.Comandi().ApriFinestra(QStringLiteral("Quote"), this);
   s_.colonne.ColonneRidotte = salvate;
   // The bar shows the shares the dialog set; its own handler would cut a count above 1000.
   const QSignalBlocker fermo(HScrQuota);
@@ -1083,7 +1081,7 @@ void Cruciverba::ComandoUscita(const QString& k) {
     if (StatoNumeriDaSchema(s_)) {
       MsCruc->setFocus();
       if (k == QLatin1String("StampaSchedine")) {
-        ApriStampaSchedine(principale_);
+        principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
       } else if (!ApriFinestraUscita(principale_, this, k)) {
         if (k == QLatin1String("AnteprimaProspetto")) ScegliStampante(s_.stampa.StampanteTabulato);
         auto u = Uscite().find(k);
@@ -1272,7 +1270,7 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-void ApriCruciverba(KVZZefiranto& principale) {
+void ApriCruciverba(FinestraPrincipale& principale) {
   {
     Cruciverba w(principale);
     w.exec();
@@ -1284,7 +1282,7 @@ void ApriCruciverba(KVZZefiranto& principale) {
   principale.Comandi().Aggiorna();
 }
 
-void CollegaComandiCruciverba(KVZZefiranto& principale) {
+void CollegaComandiCruciverba(FinestraPrincipale& principale) {
   principale.Comandi().Collega(QStringLiteral("Cruciverba"), &principale,
                                [&principale] { ApriCruciverba(principale); });
 }

@@ -27,7 +27,7 @@ class QTableWidget;
 class QToolBar;
 
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 struct Stato;
 }
 
@@ -36,7 +36,7 @@ namespace zef::gui {
 class Cruciverba : public QDialog {
   Q_OBJECT
  public:
-  explicit Cruciverba(KVZZefiranto& principale);
+  explicit Cruciverba(FinestraPrincipale& principale);
   ~Cruciverba() override;
 
   // Windows of the scheme's output, opened by toolbar key ("AnteprimaProspetto",
@@ -135,7 +135,7 @@ class Cruciverba : public QDialog {
   void Riempi(bool daFrequenze, bool soloVuote);
   void DisegnaCella(int r, int c);
 
-  KVZZefiranto& principale_;
+  FinestraPrincipale& principale_;
   Stato& s_;
   Casuale caso_;
   std::array<std::uint8_t, 91> statoNumeriIniziale_{};
@@ -151,7 +151,7 @@ class Cruciverba : public QDialog {
 };
 
 // The menu entry and toolbar key "Cruciverba": the scheme window, then the development question.
-void ApriCruciverba(KVZZefiranto& principale);
-void CollegaComandiCruciverba(KVZZefiranto& principale);
+void ApriCruciverba(FinestraPrincipale& principale);
+void CollegaComandiCruciverba(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

@@ -16,8 +16,8 @@
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
-#include "gui/shell/KVZZefiranto.h"
 
 namespace zef::gui {
 
@@ -113,7 +113,7 @@ Cruciverba3::Cruciverba3(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   }
 }
 
-void Cruciverba3::Mostra(KVZZefiranto& principale, QWidget* parent) {
+void Cruciverba3::Mostra(FinestraPrincipale& principale, QWidget* parent) {
   Cruciverba3 w(principale.stato(), parent);
   if (w.vuota_) {
     w.close();

@@ -13,7 +13,7 @@ class QProgressBar;
 class QPushButton;
 
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 struct Stato;
 }
 
@@ -24,7 +24,7 @@ class Cruciverba3 : public QDialog, private OsservatoreSviluppoSchema {
  public:
   Cruciverba3(Stato& s, QWidget* parent);
   // Shows the window modally; with the request flag set it develops at once.
-  static void Mostra(KVZZefiranto& principale, QWidget* parent);
+  static void Mostra(FinestraPrincipale& principale, QWidget* parent);
 
   void CommSI_Click();
   void CommNO_Click();

@@ -20,19 +20,19 @@
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/development/CicloRicalcolo.h"
 #include "core/development/SviluppoDaComando.h"
+#include "core/forecast/MusicaMidi.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
-#include "gui/forecast/StatComputer.h"
-#include "core/forecast/MusicaMidi.h"
 #include "gui/forecast/FrameMusica.h"
+#include "gui/forecast/StatComputer.h"
 #include "gui/forecast/Sviluppatore.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/slips/ImSuperStar.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 
@@ -626,7 +626,7 @@ void Pronostico::ImpostaSistemaDaMenu() {
   SviluppaDaComando(s_, *this, OrigineSviluppo::Impostazione);
 }
 
-void CaricaPronostico(KVZZefiranto& principale) {
+void CaricaPronostico(FinestraPrincipale& principale) {
   Stato& s = principale.stato();
   Pronostico& w = principale.Finestre().Ottieni<Pronostico>(
       [&] { return new Pronostico(s, nullptr, &principale.Comandi()); });

@@ -24,12 +24,12 @@ class FrameMusica;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class PannelloStatistiche;
 class RegistroComandi;
 
 // The load of the permanent forecast window.
-void CaricaPronostico(KVZZefiranto& principale);
+void CaricaPronostico(FinestraPrincipale& principale);
 
 // The board: paints the cells from the number states and forwards mouse and keys.
 class GrigliaPronostico : public QWidget {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QtGlobal>
 
-#include "gui/shell/Avviso.h"
+#include "gui/platform/Avviso.h"
 
 namespace zef::gui {
 

@@ -1,21 +1,21 @@
 #include "gui/printing/VociStampa.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QPageSetupDialog>
 
 #include "core/printing/FileDatiCedolina.h"
-
 #include "core/state/Stato.h"
+#include "gui/platform/FinestraPrincipale.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/calibration/PannelloCreazone.h"
 #include "gui/printing/slips/ImpostaStampa.h"
 #include "gui/printing/tabulation/StampaTab.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::gui {
 
-void ApriStampaSchedine(KVZZefiranto& principale) {
+void ApriStampaSchedine(FinestraPrincipale& principale) {
   Stato& s = principale.stato();
   const std::int32_t quote = s.esecuzione.NumeroQuote;
   s.esecuzione.NumeroQuote = s.stampa.QuoteSistema;
@@ -26,13 +26,13 @@ void ApriStampaSchedine(KVZZefiranto& principale) {
   s.esecuzione.NumeroQuote = quote;
 }
 
-void ApriStampaTabulato(KVZZefiranto& principale) {
+void ApriStampaTabulato(FinestraPrincipale& principale) {
   StampaTab w(principale.stato(), &principale);
   w.exec();
 }
 
-void CollegaComandiStampa(KVZZefiranto& principale) {
-  KVZZefiranto* p = &principale;
+void CollegaComandiStampa(FinestraPrincipale& principale) {
+  FinestraPrincipale* p = &principale;
   RegistroComandi& c = principale.Comandi();
   c.Collega(QStringLiteral("StampaSchedine"), p, [p] {
     // From the menu the receipt shows the current system; other callers hand over their own.
@@ -43,11 +43,21 @@ void CollegaComandiStampa(KVZZefiranto& principale) {
                                ora.toString(QStringLiteral("HH:mm:ss")).toStdString()));
     ApriStampaSchedine(*p);
   });
-  c.Collega(QStringLiteral("StampaTabulato"), p, [p] { ApriStampaTabulato(*p); });
-  c.Collega(QStringLiteral("TaraturaStampante"), p, [p] {
-    PannelloCreazone w(p->stato(), p);
+  // The windows that print a system of their own open the window without the receipt above.
+  c.CollegaFinestra(QStringLiteral("StampaSchedine"), p, [p](QWidget*) { ApriStampaSchedine(*p); });
+  // The listing of a system that the caller has put in memory, with its fifth choice ticked.
+  c.CollegaFinestra(QStringLiteral("StampaTabulato"), p, [p](QWidget* proprietario) {
+    StampaTab w(p->stato(), proprietario ? proprietario : p);
+    if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
     w.exec();
   });
+  c.Collega(QStringLiteral("StampaTabulato"), p, [p] { ApriStampaTabulato(*p); });
+  c.CollegaFinestra(QStringLiteral("TaraturaStampante"), p, [p](QWidget* proprietario) {
+    PannelloCreazone w(p->stato(), proprietario ? proprietario : p);
+    w.exec();
+  });
+  c.Collega(QStringLiteral("TaraturaStampante"), p,
+            [p] { p->Comandi().ApriFinestra(QStringLiteral("TaraturaStampante")); });
   c.Collega(QStringLiteral("ImpostaStampa"), p, [p] {
     QPageSetupDialog d(&StampanteCorrente(), p);
     d.exec();

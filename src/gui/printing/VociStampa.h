@@ -1,16 +1,16 @@
 #pragma once
 // The commands of the main window's print menu.
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 }
 
 namespace zef::gui {
 
 // "Stampa schedine" (F8), "Stampa tabulato" and "Imposta stampa" in "S&tampa".
-void CollegaComandiStampa(KVZZefiranto& principale);
+void CollegaComandiStampa(FinestraPrincipale& principale);
 // The slip printing window, modal, on the current system ("Stampa schedine", F8).
-void ApriStampaSchedine(KVZZefiranto& principale);
+void ApriStampaSchedine(FinestraPrincipale& principale);
 // The tabulation window, modal ("Stampa tabulato").
-void ApriStampaTabulato(KVZZefiranto& principale);
+void ApriStampaTabulato(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QDateTime>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,16 +26,10 @@
 #include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
-#include "gui/analysis/Comfronto.h"
-#include "gui/analysis/Comfronto2.h"
-#include "gui/analysis/Confrontiamo.h"
-#include "gui/analysis/Tortaa.h"
-#include "gui/analysis/spoglio.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
-#include "gui/printing/VociStampa.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/reduced/TabelloneNumeri.h"
-#include "gui/printing/tabulation/StampaTab.h"
-#include "gui/shell/KVZZefiranto.h"
 
 namespace zef::gui {
 
@@ -64,7 +58,7 @@ std::array<QString, 8> TestiVoce(const VoceRidottoImmediato& v) {
 
 }  // namespace
 
-GestRidotti::GestRidotti(KVZZefiranto& principale)
+GestRidotti::GestRidotti(FinestraPrincipale& principale)
     : QDialog(&principale),
       p_(principale),
       s_(principale.stato()),
@@ -431,7 +425,7 @@ void GestRidotti::CommApri_Click(int indice) {
   s_.stampa.QuoteSistema = quote;
   e.NomeSistema = LabNome->text().toStdString();
   s_.sviluppo.DifferenzaColonne = DifferenzaDaGaranzia(v.g);
-  ApriStampaSchedine(p_);
+  p_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
   s_.stampa.QuoteSistema = quotePrima;
   e.NomeSistema = nomePrima;
   s_.sviluppo.DifferenzaColonne = diffPrima;
@@ -456,19 +450,17 @@ void GestRidotti::ComTabulato_Click(int indice) {
     std::swap(s_.pronostico.StatoNumeri, pronostico_);
     s_.notifiche.Segnala(CambioColonne);
     if (indice == 0) {
-      StampaTab w(s_, this);
-      if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
-      w.exec();
+      p_.Comandi().ApriFinestra(QStringLiteral("StampaTabulato"), this);
     } else if (indice == 1) {
-      ApriComfronto2(p_);
+      p_.Comandi().ApriFinestra(QStringLiteral("DistVincite"));
     } else if (indice == 2) {
-      ApriComfronto(p_);
+      p_.Comandi().ApriFinestra(QStringLiteral("GraficoVincite"));
     } else if (indice == 3) {
-      ApriConfrontiamo(p_);
+      p_.Comandi().ApriFinestra(QStringLiteral("ConfrontoArchivio"));
     } else if (indice == 4) {
-      ApriTortaa(p_);
+      p_.Comandi().ApriFinestra(QStringLiteral("Torta"));
     } else if (indice == 5) {
-      ApriSpoglio(p_);
+      p_.Comandi().ApriFinestra(QStringLiteral("Spoglio"));
     }
     std::swap(s_.pronostico.StatoNumeri, pronostico_);
   }
@@ -518,7 +510,7 @@ void GestRidotti::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void ApriRidottiImmediati(KVZZefiranto& principale) {
+void ApriRidottiImmediati(FinestraPrincipale& principale) {
   Stato& s = principale.stato();
   {
     GestRidotti w(principale);

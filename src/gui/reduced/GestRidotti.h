@@ -16,7 +16,7 @@ class QScrollBar;
 class QTableWidget;
 
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 }
 
 namespace zef::gui {
@@ -24,7 +24,7 @@ namespace zef::gui {
 class GestRidotti : public QDialog {
   Q_OBJECT
  public:
-  explicit GestRidotti(KVZZefiranto& principale);
+  explicit GestRidotti(FinestraPrincipale& principale);
   ~GestRidotti() override;
 
   // Editing the forecast as the board's keys and clicks do: the number, and the mode.
@@ -64,7 +64,7 @@ class GestRidotti : public QDialog {
   const VoceRidottoImmediato* Scelta() const;
   bool VerificaCompatibilita();
 
-  KVZZefiranto& p_;
+  FinestraPrincipale& p_;
   Stato& s_;
   PronosticoRidotto pronostico_{};
   std::vector<VoceRidottoImmediato> catalogo_;
@@ -78,6 +78,6 @@ class GestRidotti : public QDialog {
 };
 
 // Shows the window modally; afterwards, when a system was adopted, redraws the forecast.
-void ApriRidottiImmediati(KVZZefiranto& principale);
+void ApriRidottiImmediati(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

@@ -14,11 +14,11 @@
 #include "core/state/Stato.h"
 #include "core/systems/RidottoPersonale.h"
 #include "core/systems/SistemaCorrente.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/TastiElenco.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::gui {
 
@@ -162,7 +162,7 @@ void GestRidottiP::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void InserisciRidottoPersonaleDaPronostico(KVZZefiranto& principale) {
+void InserisciRidottoPersonaleDaPronostico(FinestraPrincipale& principale) {
   Stato& s = principale.stato();
   s.sistemi.SorgenteColonne.clear();
   {

@@ -9,7 +9,7 @@ class QTableWidget;
 
 namespace zef {
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 }  // namespace zef
 
@@ -44,6 +44,6 @@ class GestRidottiP : public QDialog {
 
 // The forecast window's "Inserisci ridotto personale": the list, then the chosen system laid on
 // the forecast as the current system.
-void InserisciRidottoPersonaleDaPronostico(KVZZefiranto& principale);
+void InserisciRidottoPersonaleDaPronostico(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

@@ -21,12 +21,12 @@
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 #include "core/systems/RidottoPersonale.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/reduced/TabelloneNumeri.h"
 #include "gui/systems/GestioneRidotto.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef::gui {
@@ -639,7 +639,7 @@ void Ridotti::closeEvent(QCloseEvent* e) {
   QMdiSubWindow::closeEvent(e);
 }
 
-void ApriEditorRidotti(KVZZefiranto& principale) {
+void ApriEditorRidotti(FinestraPrincipale& principale) {
   Stato& s = principale.stato();
   Ridotti& w = principale.Finestre().Ottieni<Ridotti>([&] { return new Ridotti(s, nullptr); });
   if (!w.mdiArea() && principale.Area()) principale.Area()->addSubWindow(&w);

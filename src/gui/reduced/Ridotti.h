@@ -16,7 +16,7 @@ class QTableWidget;
 
 namespace zef {
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 }  // namespace zef
 
@@ -93,6 +93,6 @@ class Ridotti : public QMdiSubWindow {
 };
 
 // The menu entry "Editor ridotti": the one editor, opened or brought forward.
-void ApriEditorRidotti(KVZZefiranto& principale);
+void ApriEditorRidotti(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

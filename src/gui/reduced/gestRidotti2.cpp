@@ -1,9 +1,11 @@
 #include "gui/reduced/gestRidotti2.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,39 +13,35 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
-
-#include <QApplication>
-#include <QDateTime>
-#include <QLocale>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "core/base/Avvisi.h"
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
+#include "core/printing/ImpostazioniStampa.h"
+#include "core/printing/MarcheSchedina.h"
+#include "core/retailer/bank/PronosticoBanco.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoSistemi.h"
-#include "core/printing/ImpostazioniStampa.h"
-#include "core/printing/MarcheSchedina.h"
-#include "core/retailer/bank/PronosticoBanco.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/PannelliCasuali.h"
-#include "gui/analysis/spoglio.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/printing/calibration/PannelloCreazone.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/ImSuperStar.h"
 #include "gui/printing/slips/InposCedolina.h"
 #include "gui/reduced/TabelloneNumeri.h"
-#include "gui/shell/KVZZefiranto.h"
 
 namespace zef::gui {
 
@@ -61,7 +59,7 @@ QString Str(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda
 
 }  // namespace
 
-gestRidotti2::gestRidotti2(KVZZefiranto& principale)
+gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
     : QDialog(&principale), p_(principale), s_(principale.stato()) {
   setObjectName(QStringLiteral("gestRidotti2"));
   setWindowTitle(QStringLiteral("Ridotti Automatici:"));
@@ -629,7 +627,7 @@ void gestRidotti2::Command1_Click(int indice) {
     case 9: {
       const NumeriAutomatici principale = s_.pronostico.StatoNumeri;
       for (int n = 1; n <= 90; ++n) s_.pronostico.StatoNumeri[static_cast<size_t>(n)] = numeri_[static_cast<size_t>(n)];
-      ApriSpoglio(p_);
+      p_.Comandi().ApriFinestra(QStringLiteral("Spoglio"));
       s_.pronostico.StatoNumeri = principale;
       break;
     }
@@ -993,10 +991,7 @@ void gestRidotti2::RistampaSchedine() {
 void gestRidotti2::Taratura() {
   AzzeraDocumento();
   SalvaTaraturaFinestra();
-  {
-    PannelloCreazone w(s_, this);
-    w.exec();
-  }
+  p_.Comandi().ApriFinestra(QStringLiteral("TaraturaStampante"), this);
   CaricaTaraturaFinestra();
 }
 
@@ -1076,7 +1071,7 @@ void gestRidotti2::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void ApriRidottiAutomatici(KVZZefiranto& principale) {
+void ApriRidottiAutomatici(FinestraPrincipale& principale) {
   gestRidotti2 w(principale);
   w.exec();
 }

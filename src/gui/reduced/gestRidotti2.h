@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/development/RidottiAutomatici.h"
-#include "core/development/StampaSistemini.h"
 #include "core/development/RidottiImmediati.h"
+#include "core/development/StampaSistemini.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -24,7 +24,7 @@ class QTableWidget;
 class QVBoxLayout;
 
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 }
 
 namespace zef::gui {
@@ -35,7 +35,7 @@ class frm_PrinterPreview;
 class gestRidotti2 : public QDialog {
   Q_OBJECT
  public:
-  explicit gestRidotti2(KVZZefiranto& principale);
+  explicit gestRidotti2(FinestraPrincipale& principale);
   ~gestRidotti2() override;
 
   void Command1_Click(int indice);
@@ -128,7 +128,7 @@ class gestRidotti2 : public QDialog {
   void Taratura();
   void SceltaSistemino(int indice);
 
-  KVZZefiranto& p_;
+  FinestraPrincipale& p_;
   Stato& s_;
   std::unique_ptr<PannelliCasuali> casuali_;
   std::vector<VoceRidottoImmediato> catalogo_;  // by entry number: index = entry - 1 not assumed
@@ -152,6 +152,6 @@ class gestRidotti2 : public QDialog {
 };
 
 // The menu entry "Ridotti Automatici": the window, modally.
-void ApriRidottiAutomatici(KVZZefiranto& principale);
+void ApriRidottiAutomatici(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

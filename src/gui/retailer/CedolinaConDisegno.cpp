@@ -31,17 +31,17 @@
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/analysis/FinestreUscita.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PaginaNascosta.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/printing/VociStampa.h"
-#include "gui/printing/preview/RenderPagina.h"
-#include "gui/printing/slips/ImmaginiCedolina.h"
 #include "gui/printing/preview/PerAnteprima.h"
+#include "gui/printing/preview/RenderPagina.h"
 #include "gui/printing/preview/StampanteComandi.h"
+#include "gui/printing/slips/ImmaginiCedolina.h"
 #include "gui/retailer/CedolinaConDisApri.h"
-#include "gui/shell/KVZZefiranto.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef::gui {
@@ -101,7 +101,7 @@ QLabel* Etichetta(QWidget* foglio, const QString& testo, double x, double y, dou
 
 }  // namespace
 
-CedolinaConDisegno::CedolinaConDisegno(KVZZefiranto& principale)
+CedolinaConDisegno::CedolinaConDisegno(FinestraPrincipale& principale)
     : QDialog(&principale), principale_(principale), s_(principale.stato()) {
   setObjectName(QStringLiteral("CedolinaConDisegno"));
   Toolbar2 = new QToolBar(this);
@@ -795,7 +795,7 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
       s_.stampa.QuoteSistema = std::max(1, LabQuota2->text().trimmed().toInt());
       e.NomeSistema = NomePiramide_;
       s_.calcolo.DescrizioneSistema = LabCondizIns[0]->text().toStdString();
-      ApriStampaSchedine(principale_);
+      principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
       s_.stampa.QuoteSistema = quote;
       e.NomeSistema = nome;
       e.EtichettaStampa = etichetta;
@@ -863,7 +863,7 @@ void CedolinaConDisegno::done(int r) {
   QDialog::done(r);
 }
 
-void ApriCedolinaConDisegno(KVZZefiranto& principale) {
+void ApriCedolinaConDisegno(FinestraPrincipale& principale) {
   CedolinaConDisegno w(principale);
   w.exec();
 }

@@ -24,7 +24,7 @@ class QTableWidget;
 class QToolBar;
 
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 class ZadaRodez;
 }
 
@@ -33,7 +33,7 @@ namespace zef::gui {
 class CedolinaConDisegno : public QDialog {
   Q_OBJECT
  public:
-  explicit CedolinaConDisegno(KVZZefiranto& principale);
+  explicit CedolinaConDisegno(FinestraPrincipale& principale);
   ~CedolinaConDisegno() override;
 
   // --- shape and board ---
@@ -125,7 +125,7 @@ class CedolinaConDisegno : public QDialog {
   void SalvaImpostaCartella();
   void Avviso(const std::string& titolo, const std::vector<std::string>& righe);
 
-  KVZZefiranto& principale_;
+  FinestraPrincipale& principale_;
   Stato& s_;
   Piramide p_;
   std::string NomePiramide_;
@@ -143,6 +143,6 @@ class CedolinaConDisegno : public QDialog {
   std::vector<QAction*> azioni_;
 };
 
-void ApriCedolinaConDisegno(KVZZefiranto& principale);
+void ApriCedolinaConDisegno(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

@@ -2,11 +2,11 @@
 // The main window's commands of the shares dialog, the participants window, the prize table and
 // the pyramid window.
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 }
 
 namespace zef::gui {
 
-void CollegaComandiQuotePiramidi(KVZZefiranto& principale);
+void CollegaComandiQuotePiramidi(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

@@ -9,10 +9,10 @@
 #include "core/shell/Avvio.h"
 #include "core/state/Stato.h"
 #include "gui/platform/DialoghiFile.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/Forum.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 

@@ -11,9 +11,9 @@
 #include <QToolButton>
 
 #include "core/state/Stato.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/PersonalizzaBarra.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 

@@ -43,6 +43,8 @@
 #include "gui/conditions/valuegroups/RendimentoCondizioni.h"
 #include "gui/cruciverba/Cruciverba.h"
 #include "gui/forecast/Pronostico.h"
+#include "gui/platform/Avviso.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/VociStampa.h"
 #include "gui/reduced/GestRidotti.h"
@@ -51,10 +53,8 @@
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/retailer/ComandiRicevitoria.h"
 #include "gui/retailer/bank/StampaSingola.h"
-#include "gui/shell/Avviso.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/Forum.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/statistics/MenuStatistiche.h"
 #include "gui/systems/ColonneSulVideo.h"
 #include "gui/systems/MenuSistemi.h"
@@ -63,20 +63,10 @@
 
 namespace zef {
 
-KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : QMainWindow(parent), stato_(stato) {
+KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : FinestraPrincipale(stato, parent) {
   setObjectName(QStringLiteral("KVZZefiranto"));
-  area_ = new QMdiArea(this);
-  area_->setBackground(QColor(128, 128, 128));
-  setCentralWidget(area_);
-  for (int i = 1; i <= 4; ++i) {
-    Pannelli[i] = new QLabel(this);
-    Pannelli[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Pannelli[i]->setMinimumWidth(120);
-    statusBar()->addWidget(Pannelli[i], i == 4 ? 1 : 0);
-  }
   stato_.schermo.PannelloStato[1] = "Previsione Colonne =";
   RegistraEditoriCondizioni();
-  comandi_ = new RegistroComandi(stato_, this);
   CreaMenu();
   bar_ = new BarraStrumenti(*this);
   addToolBar(Qt::TopToolBarArea, bar_);
@@ -131,6 +121,15 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Torta"), this, [this] { ApriTortaa(*this); });
   c.Collega(QStringLiteral("ConfrontoArchivio"), this, [this] { ApriConfrontiamo(*this); });
   c.Collega(QStringLiteral("ConfrontoStema"), this, [this] { ApriConfrontiamo(*this); });
+  // The analyses that the reduced-systems windows open on a system of their own.
+  c.CollegaFinestra(QStringLiteral("Spoglio"), this, [this](QWidget*) { ApriSpoglio(*this); });
+  c.CollegaFinestra(QStringLiteral("GraficoVincite"), this,
+                    [this](QWidget*) { ApriComfronto(*this); });
+  c.CollegaFinestra(QStringLiteral("DistVincite"), this,
+                    [this](QWidget*) { ApriComfronto2(*this); });
+  c.CollegaFinestra(QStringLiteral("Torta"), this, [this](QWidget*) { ApriTortaa(*this); });
+  c.CollegaFinestra(QStringLiteral("ConfrontoArchivio"), this,
+                    [this](QWidget*) { ApriConfrontiamo(*this); });
   c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
   c.Collega(QStringLiteral("RendimentoCondizioni"), this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
@@ -179,7 +178,8 @@ bool KVZZefiranto::Carica(Forum* splash) {
   CapitoloNome(s);
   CalcolaRitardiNumeri(s);
   CaricaPronostico(*this);
-  CaricaCondizioniInGioco(*this, finestre_.Trova<Pronostico>());
+  Pronostico* pronostico = finestre_.Trova<Pronostico>();
+  CaricaCondizioniInGioco(*this, pronostico, pronostico);
   LeggiCoordinateSchedina(s);
   ContaEstrazioniArchivio(s);
   EliminaFileTemporanei(s);

@@ -1,13 +1,13 @@
 #include "gui/statistics/MenuStatistiche.h"
 
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
+#include "gui/platform/RegistroComandi.h"
+#include "gui/statistics/NumeriSpia.h"
 #include "gui/statistics/StatAmbi.h"
 #include "gui/statistics/StatAnalisi3.h"
 #include "gui/statistics/StatAnalisi4.h"
 #include "gui/statistics/StatAnalisi5.h"
-#include "gui/statistics/NumeriSpia.h"
 #include "gui/statistics/StatRitardatari.h"
 
 namespace zef {
@@ -16,7 +16,7 @@ namespace {
 
 // The window exists once: created and shown on first use, brought to the front afterwards.
 template <typename T>
-T& ApriStatistica(KVZZefiranto& p) {
+T& ApriStatistica(FinestraPrincipale& p) {
   if (T* aperta = p.Finestre().Trova<T>()) {
     aperta->showNormal();
     aperta->raise();
@@ -31,15 +31,15 @@ T& ApriStatistica(KVZZefiranto& p) {
 }
 
 template <typename T>
-void Collega(KVZZefiranto& p, const char* chiave) {
-  KVZZefiranto* pp = &p;
+void Collega(FinestraPrincipale& p, const char* chiave) {
+  FinestraPrincipale* pp = &p;
   p.Comandi().Collega(QString::fromLatin1(chiave), pp, [pp] { ApriStatistica<T>(*pp); });
 }
 
 }  // namespace
 
-void CollegaComandiStatistiche(KVZZefiranto& principale) {
-  KVZZefiranto* p = &principale;
+void CollegaComandiStatistiche(FinestraPrincipale& principale) {
+  FinestraPrincipale* p = &principale;
   p->Comandi().Collega(QStringLiteral("FrequenzaCicli"), p,
                        [p] { ApriStatistica<gui::StatAnalisi3>(*p); });
   Collega<gui::StatAnalisi4>(principale, "Frequenza49");

@@ -2,8 +2,8 @@
 // The commands of the "Statist&iche" menu that the statistics windows serve.
 namespace zef {
 
-class KVZZefiranto;
+class FinestraPrincipale;
 
-void CollegaComandiStatistiche(KVZZefiranto& principale);
+void CollegaComandiStatistiche(FinestraPrincipale& principale);
 
 }  // namespace zef

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,7 +17,6 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
-#include <QDateTime>
 #include <QTimer>
 
 #include "core/analysis/VinciteGarantite.h"
@@ -26,11 +26,11 @@
 #include "core/base/Numeri.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneSulVideoSistemi.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneUnione.h"
 #include "gui/systems/GraficoVideo.h"
@@ -38,7 +38,7 @@
 
 namespace zef {
 
-void ApriColonneSulVideo(KVZZefiranto& principale) {
+void ApriColonneSulVideo(FinestraPrincipale& principale) {
   if (auto* aperta = principale.Finestre().Trova<gui::ColonneSulVideo>()) {
     aperta->raise();
     aperta->activateWindow();

@@ -23,12 +23,12 @@ namespace zef {
 
 struct Stato;
 struct RigaVincite;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 
 // Shows the columns window modally over the main window (F6 of the forecast window, the main
 // window's menu and toolbar).
-void ApriColonneSulVideo(KVZZefiranto& principale);
+void ApriColonneSulVideo(FinestraPrincipale& principale);
 
 namespace gui {
 

@@ -7,8 +7,8 @@
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
+#include "gui/platform/FinestraPrincipale.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/systems/FineApri.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneSistemi.h"
@@ -36,7 +36,7 @@ struct Clessidra {
 
 }  // namespace
 
-bool NuovoSistema(KVZZefiranto& p) {
+bool NuovoSistema(FinestraPrincipale& p) {
   Stato& s = p.stato();
   if (SalvareIlFile(s, p.SalvaSistema)) return false;
   CeilFileSi(s);
@@ -51,7 +51,7 @@ bool NuovoSistema(KVZZefiranto& p) {
   return true;
 }
 
-bool ApriSistema(KVZZefiranto& p, int origine) {
+bool ApriSistema(FinestraPrincipale& p, int origine) {
   Stato& s = p.stato();
   if (SalvareIlFile(s, p.SalvaSistema)) return false;
   s.sistemi.OrigineApertura = origine;
@@ -61,7 +61,7 @@ bool ApriSistema(KVZZefiranto& p, int origine) {
   return true;
 }
 
-bool SalvaSistemaCorrente(KVZZefiranto& p) {
+bool SalvaSistemaCorrente(FinestraPrincipale& p) {
   Stato& s = p.stato();
   bool ok = false;
   if (s.esecuzione.ColonneCaricate && s.opzioni.SalvaColonne == 1 && s.colonne.ColonneTotali > 0) {
@@ -78,7 +78,7 @@ bool SalvaSistemaCorrente(KVZZefiranto& p) {
   return ok;
 }
 
-void SalvaSistemaColNome(KVZZefiranto& p) {
+void SalvaSistemaColNome(FinestraPrincipale& p) {
   Stato& s = p.stato();
   s.esecuzione.TestoRisposta = s.esecuzione.NomeSistema;
   {
@@ -89,8 +89,8 @@ void SalvaSistemaColNome(KVZZefiranto& p) {
   SalvaSistemaColNome(s, av);
 }
 
-void CollegaComandiSistemi(KVZZefiranto& principale) {
-  KVZZefiranto* p = &principale;
+void CollegaComandiSistemi(FinestraPrincipale& principale) {
+  FinestraPrincipale* p = &principale;
   RegistroComandi& c = principale.Comandi();
   c.Collega(QStringLiteral("Nuovo"), p, [p] {
     Clessidra clessidra;

@@ -3,16 +3,16 @@
 // settings, and the save the close sequence asks for.
 namespace zef {
 
-class KVZZefiranto;
+class FinestraPrincipale;
 
-void CollegaComandiSistemi(KVZZefiranto& principale);
+void CollegaComandiSistemi(FinestraPrincipale& principale);
 
 // The menu commands, reachable by the toolbar and by tests.
 // False when the save question was answered "Annulla" and the system stayed.
-bool NuovoSistema(KVZZefiranto& principale);
+bool NuovoSistema(FinestraPrincipale& principale);
 // False when the save question was answered "Annulla" and nothing opened.
-bool ApriSistema(KVZZefiranto& principale, int origine = 0);
-bool SalvaSistemaCorrente(KVZZefiranto& principale);
-void SalvaSistemaColNome(KVZZefiranto& principale);
+bool ApriSistema(FinestraPrincipale& principale, int origine = 0);
+bool SalvaSistemaCorrente(FinestraPrincipale& principale);
+void SalvaSistemaColNome(FinestraPrincipale& principale);
 
 }  // namespace zef

@@ -20,9 +20,9 @@
 #include "core/base/FileTesto.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
-#include "gui/archive/Ricercapersonale.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/Ricercapersonale.h"
 
 namespace zef {
 

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
-#include <random>
 #include <filesystem>
+#include <random>
 
 #include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
@@ -27,9 +27,9 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/valuegroups/GestioneCondiz.h"
 #include "gui/conditions/valuegroups/RendimentoCondizioni.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/shell/APartenza.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 namespace {

@@ -18,9 +18,9 @@
 #include "gui/Controlli.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/diagnostics/video.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 namespace {

@@ -8,10 +8,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -22,9 +22,9 @@
 #include "gui/Controlli.h"
 #include "gui/cruciverba/Cruciverba.h"
 #include "gui/cruciverba/Cruciverba3.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/retailer/Quote.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::test {
 namespace {

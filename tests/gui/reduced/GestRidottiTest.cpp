@@ -12,12 +12,12 @@
 #include <QTimer>
 
 #include "core/TestStato.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/slips/ImpostaStampa.h"
 #include "gui/reduced/GestRidotti.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::test {
 namespace {

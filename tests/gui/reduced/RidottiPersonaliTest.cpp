@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QGroupBox>
 #include <QApplication>
-#include <QKeyEvent>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,10 +15,10 @@
 
 #include "core/TestStato.h"
 #include "core/systems/RidottoPersonale.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/reduced/GestRidottiP.h"
 #include "gui/reduced/Ridotti.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::test {
 namespace {

@@ -3,23 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
-#include <QTimer>
-
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
 #include <QSlider>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <sstream>
 
@@ -29,6 +28,7 @@
 #include "gui/Controlli.h"
 #include "gui/SchermiDiProva.h"
 #include "gui/forecast/Pronostico.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/calibration/PannelloCreazone.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
@@ -36,7 +36,6 @@
 #include "gui/printing/slips/InposCedolina.h"
 #include "gui/reduced/gestRidotti2.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::test {
 namespace {

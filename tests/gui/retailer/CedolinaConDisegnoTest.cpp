@@ -15,12 +15,12 @@
 
 #include "core/TestStato.h"
 #include "core/printing/RegistratoreComandi.h"
-#include "gui/analysis/spoglio.h"
 #include "gui/Controlli.h"
+#include "gui/analysis/spoglio.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/retailer/CedolinaConDisApri.h"
 #include "gui/retailer/CedolinaConDisegno.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::test {
 namespace {

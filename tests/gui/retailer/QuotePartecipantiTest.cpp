@@ -13,15 +13,15 @@
 #include <QTimer>
 
 #include "core/TestStato.h"
-#include "gui/Controlli.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/retailer/Partecipanti.h"
+#include "gui/Controlli.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/retailer/DatiClienti.h"
 #include "gui/retailer/Montepremi.h"
 #include "gui/retailer/Quote.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::test {
 namespace {

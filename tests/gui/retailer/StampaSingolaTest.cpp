@@ -22,12 +22,12 @@
 #include "core/state/CostoSistema.h"
 #include "gui/Controlli.h"
 #include "gui/SchermiDiProva.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/InposCedolina.h"
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::test {
 namespace {

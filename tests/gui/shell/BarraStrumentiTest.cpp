@@ -18,11 +18,11 @@
 #include "gui/Controlli.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/forecast/Pronostico.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/printing/slips/ImpostaStampa.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/KVZZefiranto.h"
 #include "gui/shell/PersonalizzaBarra.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/GestioneSistemi.h"
 
 namespace zef {

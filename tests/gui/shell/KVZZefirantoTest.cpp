@@ -13,11 +13,11 @@
 
 #include "core/TestStato.h"
 #include "gui/platform/ImmagineHelp.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/APartenza.h"
 #include "gui/shell/Forum.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 

@@ -12,8 +12,8 @@
 #include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
 #include "gui/forecast/StatComputer.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef::test {
 namespace {

@@ -1,12 +1,12 @@
-#include "gui/shell/RegistroComandi.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <vector>
 
 #include "core/TestStato.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/KVZZefiranto.h"
 
@@ -151,6 +151,33 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   c.Esegui(QStringLiteral("ImpostaStampa"));
   EXPECT_EQ(eseguiti, 11);
   w.close();
+}
+
+// A window of another area opens by its key: over the caller's window, whatever the commands'
+// state and also from inside a running command; an unbound key or a dead binding opens nothing.
+TEST(RegistroComandi, UnaFinestraSiApreDallaSuaChiave) {
+  test::StatoDiProva p;
+  RegistroComandi c(p.s);
+  QObject contesto;
+  QWidget proprietario;
+  std::vector<QWidget*> aperte;
+  EXPECT_FALSE(c.ApriFinestra(QStringLiteral("Spoglio")));
+  c.CollegaFinestra(QStringLiteral("Spoglio"), &contesto,
+                    [&](QWidget* o) { aperte.push_back(o); });
+  // The command of that key is off without a system; the window opens all the same.
+  ASSERT_FALSE(c.Azione(QStringLiteral("Spoglio"))->isEnabled());
+  EXPECT_TRUE(c.ApriFinestra(QStringLiteral("Spoglio"), &proprietario));
+  c.Collega(QStringLiteral("Informazioni"), &contesto,
+            [&] { EXPECT_TRUE(c.ApriFinestra(QStringLiteral("Spoglio"))); });
+  c.Esegui(QStringLiteral("Informazioni"));
+  EXPECT_EQ(aperte, (std::vector<QWidget*>{&proprietario, nullptr}));
+  // A new binding replaces the old one; one whose context is gone opens nothing.
+  {
+    QObject breve;
+    c.CollegaFinestra(QStringLiteral("Spoglio"), &breve, [&](QWidget*) { aperte.clear(); });
+  }
+  EXPECT_FALSE(c.ApriFinestra(QStringLiteral("Spoglio")));
+  EXPECT_EQ(aperte.size(), 2u);
 }
 
 }  // namespace zef

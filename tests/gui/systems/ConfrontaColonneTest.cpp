@@ -19,8 +19,8 @@
 #include "core/base/Cp1252.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/operations/ConfrontaColonne.h"
 
 namespace zef::test {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -19,17 +19,17 @@
 #include <QtTest/QTest>
 
 #include "core/TestStato.h"
-#include "gui/SchermiDiProva.h"
 #include "core/archive/Archivio.h"
 #include "core/base/Avanzamento.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/SistemaCorrente.h"
-#include "gui/platform/MisuraTesto.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/forecast/Pronostico.h"
+#include "gui/platform/MisuraTesto.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/FineApri.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneSistemi.h"

@@ -16,8 +16,8 @@
 #include "core/base/Cp1252.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 #include "gui/systems/operations/UnisciColonne.h"
 
 namespace zef::test {

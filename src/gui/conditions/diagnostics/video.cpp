@@ -24,13 +24,13 @@
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
 
 namespace zef {
 
@@ -680,7 +680,7 @@ void video::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void ApriVideo(KVZZefiranto& principale) {
+void ApriVideo(FinestraPrincipale& principale) {
   if (auto* aperta = principale.Finestre().Trova<video>()) {
     aperta->showNormal();
     aperta->raise();
@@ -698,7 +698,7 @@ namespace {
 // Closes and opens the window again after a development that counted the distribution.
 class RiaperturaVideo : public QObject {
  public:
-  explicit RiaperturaVideo(KVZZefiranto& p)
+  explicit RiaperturaVideo(FinestraPrincipale& p)
       : QObject(&p), p_(p), ascolto_(p.stato().notifiche, [this](std::uint32_t cambi) {
           // A refresh of everything (a system loaded) is not a development that counted.
           if (!(cambi & CambioCondizioniSistema) || cambi == CambioTutto) return;
@@ -710,13 +710,13 @@ class RiaperturaVideo : public QObject {
         }) {}
 
  private:
-  KVZZefiranto& p_;
+  FinestraPrincipale& p_;
   Ascolto ascolto_;
 };
 }  // namespace
 
-void CollegaVideo(KVZZefiranto& principale) {
-  KVZZefiranto* p = &principale;
+void CollegaVideo(FinestraPrincipale& principale) {
+  FinestraPrincipale* p = &principale;
   for (const char* chiave : {"CondizioniSistema", "Statistiches"})
     principale.Comandi().Collega(QString::fromLatin1(chiave), p, [p] { ApriVideo(*p); });
   // The forecast window's button during a run: the window is loaded and kept out of sight; the

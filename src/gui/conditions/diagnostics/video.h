@@ -17,7 +17,7 @@ class QTableWidget;
 namespace zef {
 
 struct Stato;
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 
 namespace gui {
@@ -25,10 +25,10 @@ class frm_PrinterPreview;
 }
 
 // Opens the window, or brings the open one forward (menu entry and toolbar button).
-void ApriVideo(KVZZefiranto& principale);
+void ApriVideo(FinestraPrincipale& principale);
 // Binds the menu entry and the toolbar button, and reopens the window after a development that
 // counted the distribution.
-void CollegaVideo(KVZZefiranto& principale);
+void CollegaVideo(FinestraPrincipale& principale);
 
 class video : public QDialog {
   Q_OBJECT

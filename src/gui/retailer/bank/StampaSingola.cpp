@@ -39,13 +39,13 @@
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/PannelliCasuali.h"
 #include "gui/platform/DialoghiFile.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PaginaNascosta.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/InposCedolina.h"
 #include "gui/printing/tabulation/StampaTab.h"
-#include "gui/shell/KVZZefiranto.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef::gui {
@@ -1112,7 +1112,7 @@ bool StampaSingola::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-void ApriStampaSingola(KVZZefiranto& principale) {
+void ApriStampaSingola(FinestraPrincipale& principale) {
   StampaSingola w(principale.stato(), &principale);
   w.exec();
 }

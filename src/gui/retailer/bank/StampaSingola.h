@@ -25,7 +25,7 @@ class QTabBar;
 class QTableWidget;
 
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 struct Stato;
 }  // namespace zef
 
@@ -178,6 +178,6 @@ class StampaSingola : public QDialog {
 };
 
 // The menu entry "Schedine da Banco": a fresh window, modal.
-void ApriStampaSingola(KVZZefiranto& principale);
+void ApriStampaSingola(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

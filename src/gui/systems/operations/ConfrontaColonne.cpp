@@ -23,10 +23,10 @@
 #include "core/base/Avvisi.h"
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
+#include "gui/platform/RegistroComandi.h"
 
 namespace zef::gui {
 
@@ -572,7 +572,7 @@ void ConfrontaColonne::reject() {
   QDialog::reject();
 }
 
-void ApriConfrontaColonne(KVZZefiranto& principale) {
+void ApriConfrontaColonne(FinestraPrincipale& principale) {
   ConfrontaColonne w(principale.stato(), &principale);
   w.exec();
 }

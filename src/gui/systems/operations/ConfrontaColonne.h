@@ -20,7 +20,7 @@ class QScrollBar;
 class QTableWidget;
 
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 struct Stato;
 }  // namespace zef
@@ -89,6 +89,6 @@ class ConfrontaColonne : public QDialog, private Avanzamento {
 };
 
 // Shows the window modally.
-void ApriConfrontaColonne(KVZZefiranto& principale);
+void ApriConfrontaColonne(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

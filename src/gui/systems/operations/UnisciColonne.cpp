@@ -18,10 +18,10 @@
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
+#include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
-#include "gui/shell/KVZZefiranto.h"
-#include "gui/shell/RegistroComandi.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneUnione.h"
 
@@ -276,7 +276,7 @@ void UnisciColonne::reject() {
   QDialog::reject();
 }
 
-void ApriUnisciColonne(KVZZefiranto& principale) {
+void ApriUnisciColonne(FinestraPrincipale& principale) {
   UnisciColonne w(principale.stato(), &principale);
   w.exec();
 }

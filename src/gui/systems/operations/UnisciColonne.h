@@ -14,7 +14,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace zef {
-class KVZZefiranto;
+class FinestraPrincipale;
 class ImmagineHelp;
 struct Stato;
 }  // namespace zef
@@ -61,6 +61,6 @@ class UnisciColonne : public QDialog, private Avanzamento {
 };
 
 // Shows the window modally.
-void ApriUnisciColonne(KVZZefiranto& principale);
+void ApriUnisciColonne(FinestraPrincipale& principale);
 
 }  // namespace zef::gui

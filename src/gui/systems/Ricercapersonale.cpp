@@ -1,4 +1,4 @@
-#include "gui/archive/Ricercapersonale.h"
+#include "gui/systems/Ricercapersonale.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "gui/shell/RegistroComandi.h"
+#include "gui/platform/RegistroComandi.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "core/state/Stato.h"
-#include "gui/shell/KVZZefiranto.h"
+#include "gui/platform/FinestraPrincipale.h"
 
 namespace zef {
 
@@ -25,16 +25,16 @@ bool SelezioneLibera(const Stato& s) {
 }
 
 constexpr int kNessuno = -1;
-constexpr int kSistemi = KVZZefiranto::MenuSistemi;
-constexpr int kElaborazione = KVZZefiranto::MenuElaborazione;
-constexpr int kAnalizza = KVZZefiranto::MenuAnalizza;
-constexpr int kUtilita = KVZZefiranto::MenuUtilita;
-constexpr int kElaboraCondizioni = KVZZefiranto::MenuElaboraCondizioni;
-constexpr int kArchivio = KVZZefiranto::MenuArchivio;
-constexpr int kStatistiche = KVZZefiranto::MenuStatistiche;
-constexpr int kStampa = KVZZefiranto::MenuStampa;
-constexpr int kRicevitoria = KVZZefiranto::MenuRicevitoria;
-constexpr int kHelp = KVZZefiranto::MenuHelp;
+constexpr int kSistemi = FinestraPrincipale::MenuSistemi;
+constexpr int kElaborazione = FinestraPrincipale::MenuElaborazione;
+constexpr int kAnalizza = FinestraPrincipale::MenuAnalizza;
+constexpr int kUtilita = FinestraPrincipale::MenuUtilita;
+constexpr int kElaboraCondizioni = FinestraPrincipale::MenuElaboraCondizioni;
+constexpr int kArchivio = FinestraPrincipale::MenuArchivio;
+constexpr int kStatistiche = FinestraPrincipale::MenuStatistiche;
+constexpr int kStampa = FinestraPrincipale::MenuStampa;
+constexpr int kRicevitoria = FinestraPrincipale::MenuRicevitoria;
+constexpr int kHelp = FinestraPrincipale::MenuHelp;
 
 // The blanks inside the tooltips are part of them.
 const std::vector<DefinizioneComando> kComandi = {
@@ -265,6 +265,28 @@ QAction* RegistroComandi::Vista(const QString& chiave, QObject* parent) {
 
 void RegistroComandi::Aggiorna() {
   for (Comando& c : comandi_) c.azione->setEnabled(Abilitato(*c.def));
+}
+
+void RegistroComandi::CollegaFinestra(const QString& chiave, QObject* contesto,
+                                      std::function<void(QWidget*)> apri) {
+  for (Finestra& f : finestre_)
+    if (f.chiave == chiave) {
+      f.contesto = contesto;
+      f.apri = std::move(apri);
+      return;
+    }
+  finestre_.push_back({chiave, contesto, std::move(apri)});
+}
+
+bool RegistroComandi::ApriFinestra(const QString& chiave, QWidget* proprietario) {
+  for (const Finestra& f : finestre_)
+    if (f.chiave == chiave) {
+      if (!f.contesto || !f.apri) return false;
+      const std::function<void(QWidget*)> apri = f.apri;  // the window may rebind itself
+      apri(proprietario);
+      return true;
+    }
+  return false;
 }
 
 }  // namespace zef

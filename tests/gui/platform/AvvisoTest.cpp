@@ -13,7 +13,7 @@
 #include "core/base/Avvisi.h"
 #include "core/state/Stato.h"
 #include "gui/platform/AvvisiQt.h"
-#include "gui/shell/Avviso.h"
+#include "gui/platform/Avviso.h"
 
 namespace zef::gui {
 namespace {

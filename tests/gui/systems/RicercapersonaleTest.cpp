@@ -9,8 +9,8 @@
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "gui/Controlli.h"
-#include "gui/archive/Ricercapersonale.h"
 #include "gui/systems/Ricerca.h"
+#include "gui/systems/Ricercapersonale.h"
 
 namespace zef {
 namespace {

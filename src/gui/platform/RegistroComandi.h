@@ -13,6 +13,7 @@
 
 class QAction;
 class QAbstractButton;
+class QWidget;
 
 namespace zef {
 
@@ -20,10 +21,10 @@ struct Stato;
 
 struct DefinizioneComando {
   const char* chiave;
-  const char* testo;         // menu entry and button caption; "-" is a menu separator
-  const char* suggerimento;  // tooltip, "" for none
-  int tasto;                 // shortcut (Qt::Key), 0 for none
-  int menu;                  // KVZZefiranto::Menu that lists it, -1 for none
+  const char* testo;                // menu entry and button caption; "-" is a menu separator
+  const char* suggerimento;         // tooltip, "" for none
+  int tasto;                        // shortcut (Qt::Key), 0 for none
+  int menu;                         // FinestraPrincipale::Menu that lists it, -1 for none
   bool (*abilitato)(const Stato&);  // nullptr: always enabled
   bool duranteSviluppo;             // also runs while a development runs (the stop)
 };
@@ -54,6 +55,15 @@ class RegistroComandi : public QObject {
   // The one pass: the enabled state of every command from the state.
   void Aggiorna();
 
+  // A window that windows of other areas open, by its key, so that they need not know its class.
+  // Unlike Esegui it opens whatever the commands' state, also from inside a running command: the
+  // caller has set up the state the window shows. apri gets the caller's window as the owner
+  // (nullptr: the main window).
+  void CollegaFinestra(const QString& chiave, QObject* contesto,
+                       std::function<void(QWidget* proprietario)> apri);
+  // Opens the window bound to chiave over proprietario; false when none is.
+  bool ApriFinestra(const QString& chiave, QWidget* proprietario = nullptr);
+
  private:
   // The rule of the one pass, also asked by Esegui.
   bool Abilitato(const DefinizioneComando& d) const;
@@ -65,8 +75,15 @@ class RegistroComandi : public QObject {
   };
   Comando* Trova(const QString& chiave);
 
+  struct Finestra {
+    QString chiave;
+    QPointer<QObject> contesto;
+    std::function<void(QWidget*)> apri;
+  };
+
   Stato& s_;
   std::vector<Comando> comandi_;
+  std::vector<Finestra> finestre_;
   int inCorso_ = 0;
   Ascolto ascolto_;
 };

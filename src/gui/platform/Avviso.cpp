@@ -1,4 +1,4 @@
-#include "gui/shell/Avviso.h"
+#include "gui/platform/Avviso.h"
 
 #include <QApplication>
 #include <QCheckBox>
