@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "core/base/CartellaDati.h"
 #include "core/state/Stato.h"
 
 namespace zef::test {
@@ -30,9 +31,15 @@ struct StatoDiProva {
   CartellaTemporanea cartella;
   CodaAvvisi avvisi;
   Stato s;
-  StatoDiProva() {
+  // Without the shipped files (lists, pictures, help) only the folders are made: copying them
+  // is most of the time of a test that builds hundreds of states and reads none of them.
+  enum class Forniti { Si, No };
+  explicit StatoDiProva(Forniti forniti = Forniti::Si) {
     s.dati = CartellaDati(cartella.Percorso());
-    s.dati.Prepara();
+    if (forniti == Forniti::Si)
+      s.dati.Prepara();
+    else
+      for (const char* c : kCartelle) std::filesystem::create_directories(s.dati.Percorso(c));
     s.avvisi = &avvisi;
   }
   void Scrivi(const std::string& rel, const std::string& byte) {

@@ -2,9 +2,13 @@
 // The window tests' screens: beside the offscreen platform's own 800 x 800 primary screen, one
 // of 1280 x 1024 and one of 1024 x 768, so that a test can put a window on a screen of the size
 // it wants.
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QSize>
+#include <vector>
 
 namespace zef::test {
 
@@ -22,6 +26,19 @@ inline QScreen* SchermoDiProva(QSize lato) {
   for (QScreen* s : QGuiApplication::screens())
     if (s->geometry().size() == lato && s != QGuiApplication::primaryScreen()) return s;
   return nullptr;
+}
+
+// The free areas of the two test screens, largest first, for a test that checks a window on
+// both; a screen the platform lacks fails the test.
+inline std::vector<QRect> AreeSchermiDiProva() {
+  std::vector<QRect> aree;
+  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    if (QScreen* s = SchermoDiProva(lato))
+      aree.push_back(s->availableGeometry());
+    else
+      ADD_FAILURE() << "no test screen of " << lato.width() << " x " << lato.height();
+  }
+  return aree;
 }
 
 }  // namespace zef::test

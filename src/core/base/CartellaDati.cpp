@@ -87,7 +87,9 @@ bool CopiaFileForniti(const CartellaDati& dati, const fs::path& origine) {
   if (!fs::is_directory(origine, ec)) return true;
   for (fs::recursive_directory_iterator it(origine, ec), fine; !ec && it != fine; it.increment(ec)) {
     if (!it->is_regular_file()) continue;
-    const std::string rel = fs::relative(it->path(), origine, ec).generic_string();
+    // Lexical: the iterator's paths all start with origine, and a canonical form costs a
+    // readlink per component of every file.
+    const std::string rel = it->path().lexically_relative(origine).generic_string();
     fs::path dest = dati.Percorso(rel);
     std::error_code ec2;
     if (fs::exists(dest, ec2)) {

@@ -80,6 +80,13 @@ std::unique_ptr<ScritturaSicura> StratoFile::ApriScrittura(const std::filesystem
   return std::make_unique<ScritturaSuDisco>(p);
 }
 
+std::error_code StratoFile::SecondoNome(const std::filesystem::path& file,
+                                        const std::filesystem::path& nome) const {
+  std::error_code ec;
+  std::filesystem::create_hard_link(file, nome, ec);
+  return ec;
+}
+
 const StratoFile& StratoDisco() {
   static const StratoFile disco;
   return disco;
@@ -103,6 +110,15 @@ void SincronizzaCartella(const fs::path& cartella) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+std::error_code SincronizzaFile(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {errno, std::generic_category()};
+  const int esito = ::fsync(fd);
+  const int e = errno;
+  ::close(fd);
+  return esito == 0 ? std::error_code() : std::error_code(e, std::generic_category());
 }
 
 fs::path Copia(const fs::path& file) {
@@ -226,12 +242,13 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
     fs::remove(copia, ec);
     if (fs::is_regular_file(file_[i], ec)) {
       // A second name costs nothing; a synced copy only where the folder allows no links.
-      ec.clear();
-      fs::create_hard_link(file_[i], copia, ec);
-      if (ec) {
-        std::string errore;
-        const auto byte = LeggiFileIntero(file_[i], UINTMAX_MAX);
-        if (!byte || !ScriviFileSicuro(StratoDisco(), copia, *byte, &errore)) errore_ = ENOSPC;
+      if (strato.SecondoNome(file_[i], copia)) {
+        // Written in place, not through a temporary file: no marker names the copy yet, and a
+        // temporary name would be longer than the longest name a save allows.
+        ec.clear();
+        fs::copy_file(file_[i], copia, fs::copy_options::overwrite_existing, ec);
+        if (!ec) ec = SincronizzaFile(copia);
+        if (ec) errore_ = ec.value();
       }
       esisteva_[i] = errore_ == 0;
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace zef {
@@ -32,6 +33,9 @@ class StratoFile {
   virtual ~StratoFile() = default;
   // A safe write of p; destroying it unconfirmed removes the temporary file.
   virtual std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& p) const;
+  // A second name (a hard link) for an existing file; an error where the folder allows none.
+  virtual std::error_code SecondoNome(const std::filesystem::path& file,
+                                      const std::filesystem::path& nome) const;
 };
 
 // The real disk.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/SalvataggioInterrotto.h"
+#include "core/base/CartellaDati.h"
 #include "core/TestStato.h"
 
 namespace zef {
@@ -80,6 +81,46 @@ TEST(ScritturaSicura, RipresaDiUnSalvataggioInterrotto) {
     EXPECT_EQ(RiprendiSalvataggio(kvz / "p.cna"),
               rimesso ? RipresaSalvataggio::Nessuna : RipresaSalvataggio::Guasta)
         << k.nome;
+  }
+}
+
+// A folder without hard links (a FAT medium): the old files are kept as copies, a name of the
+// longest length a save allows works there too, and a kill in the middle brings the old pair back.
+TEST(ScritturaSicura, SenzaCollegamentiLaCopiaTieneAncheINomiPiuLunghi) {
+  struct SenzaCollegamenti : StratoFile {
+    std::error_code SecondoNome(const std::filesystem::path&,
+                                const std::filesystem::path&) const override {
+      return std::make_error_code(std::errc::operation_not_permitted);
+    }
+  } strato;
+  for (const std::string stem : {std::string("p"), std::string(kLunghezzaMassimaNome, 'n')}) {
+    test::StatoDiProva p;
+    const auto kvz = p.s.dati.Percorso("kvz");
+    const auto cna = kvz / (stem + ".cna"), sse = kvz / (stem + ".sse");
+    p.Scrivi("kvz/" + stem + ".cna", "vecchie");
+    p.Scrivi("kvz/" + stem + ".sse", "vecchio");
+    {
+      VersionePrecedente v(strato, {cna, sse});
+      ASSERT_EQ(v.Errore(), 0) << stem.size();
+      ASSERT_TRUE(ScriviFileSicuro(strato, cna, "nuove"));
+      ASSERT_TRUE(ScriviFileSicuro(strato, sse, "nuovo"));
+      v.Conferma();
+    }
+    EXPECT_EQ(p.Leggi("kvz/" + stem + ".cna"), "nuove");
+    ASSERT_EQ(test::NelFiglio([&] {
+                VersionePrecedente v(strato, {cna, sse});
+                ScriviFileSicuro(strato, cna, "ultime");
+                ::_exit(9);  // killed: no destructor
+                return true;
+              }),
+              9);
+    EXPECT_EQ(RiprendiSalvataggio(cna), RipresaSalvataggio::Ripristinata) << stem.size();
+    EXPECT_EQ(p.Leggi("kvz/" + stem + ".cna"), "nuove");
+    EXPECT_EQ(p.Leggi("kvz/" + stem + ".sse"), "nuovo");
+    int altri = 0;
+    for (const auto& e : std::filesystem::directory_iterator(kvz))
+      altri += e.path() != cna && e.path() != sse && e.path().filename() != "kvz.kvz";
+    EXPECT_EQ(altri, 0) << stem.size();
   }
 }
 

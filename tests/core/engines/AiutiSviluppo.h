@@ -49,7 +49,7 @@ inline int InComune(const Colonna6& a, const Colonna6& b) {
 }
 
 struct StatoSviluppo : StatoDiProva {
-  explicit StatoSviluppo(int capacita = 300'000) {
+  explicit StatoSviluppo(int capacita = 300'000) : StatoDiProva(Forniti::No) {
     PreparaStatoIniziale(s);
     s.colonne.Dimensiona(capacita);
     s.calcolo.OraDelGiorno = [this] { return ora; };

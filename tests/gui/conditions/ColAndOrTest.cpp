@@ -413,10 +413,7 @@ TEST(ColAndOr, StatisticheEFrequenzaNumeri) {
 
 // With a panel open the window grows; on a 1280 x 1024 and a 1024 x 768 screen it stays inside.
 TEST(ColAndOr, ConIPannelliRestaNelloSchermo) {
-  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
-    QScreen* schermo = test::SchermoDiProva(lato);
-    ASSERT_NE(schermo, nullptr);
-    const QRect area = schermo->availableGeometry();
+  for (const QRect area : test::AreeSchermiDiProva()) {
     Banco b;
     ColAndOr w(b.s);
     w.move(area.topLeft() + QPoint(40, 60));
@@ -426,7 +423,7 @@ TEST(ColAndOr, ConIPannelliRestaNelloSchermo) {
       Controllo<QPushButton>(w, QString::fromLatin1(pannello))->click();
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_TRUE(area.contains(w.frameGeometry()))
-          << pannello << " " << lato.width() << ": " << w.frameGeometry().width();
+          << pannello << " " << area.width() << ": " << w.frameGeometry().width();
     }
     w.close();
   }

@@ -118,10 +118,7 @@ TEST(ColonneFiltro, FrequenzaNumeriAlPostoDelleStatistiche) {
 // The statistics and the number frequency make the window taller: on a 1280 x 1024 and a
 // 1024 x 768 screen it stays on the screen with each of them.
 TEST(ColonneFiltro, ConIPannelliRestaNelloSchermo) {
-  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
-    QScreen* schermo = test::SchermoDiProva(lato);
-    ASSERT_NE(schermo, nullptr);
-    const QRect area = schermo->availableGeometry();
+  for (const QRect area : test::AreeSchermiDiProva()) {
     Banco b;
     b.p.Scrivi(kFileArchivioInGioco, test::RigaEstrazione({1, 2, 3, 4, 5, 6}));
     b.s.ConcorsiInGioco = 1;
@@ -132,7 +129,7 @@ TEST(ColonneFiltro, ConIPannelliRestaNelloSchermo) {
       w.Cancella[static_cast<std::size_t>(pannello)]->click();
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_TRUE(area.contains(w.frameGeometry()))
-          << pannello << " " << lato.height() << ": " << w.frameGeometry().bottom();
+          << pannello << " " << area.height() << ": " << w.frameGeometry().bottom();
     }
     w.close();
   }

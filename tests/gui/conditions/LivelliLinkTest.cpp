@@ -216,10 +216,7 @@ TEST(LinksPunti, IntervalloDeiTotaliEStatistiche) {
 // The statistics panel widens the window: on a 1280 x 1024 and a 1024 x 768 screen it stays on
 // the screen, open and closed again.
 TEST(Links, ConLeStatisticheRestaNelloSchermo) {
-  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
-    QScreen* schermo = test::SchermoDiProva(lato);
-    ASSERT_NE(schermo, nullptr);
-    const QRect area = schermo->availableGeometry();
+  for (const QRect area : test::AreeSchermiDiProva()) {
     Banco b;
     b.Archivio();
     Links w(b.s, TipoGruppo::Link);
@@ -229,7 +226,7 @@ TEST(Links, ConLeStatisticheRestaNelloSchermo) {
       Controllo<QPushButton>(w, QStringLiteral("ComTogAgg5"))->click();
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_TRUE(area.contains(w.frameGeometry()))
-          << volta << " " << lato.width() << ": " << w.frameGeometry().right();
+          << volta << " " << area.width() << ": " << w.frameGeometry().right();
     }
     w.close();
   }

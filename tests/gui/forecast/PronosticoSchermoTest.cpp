@@ -15,10 +15,7 @@ namespace zef::test {
 namespace {
 
 TEST(Pronostico, ConIPannelliRestaNelloSchermo) {
-  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
-    QScreen* schermo = SchermoDiProva(lato);
-    ASSERT_NE(schermo, nullptr);
-    const QRect area = schermo->availableGeometry();
+  for (const QRect area : AreeSchermiDiProva()) {
     StatoDiProva p;
     KVZZefiranto m(p.s);
     m.setGeometry(QRect(area.topLeft() + QPoint(0, 30), QSize(area.width(), area.height() - 30)));
@@ -31,8 +28,8 @@ TEST(Pronostico, ConIPannelliRestaNelloSchermo) {
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
       const QRect v(vista->mapToGlobal(QPoint(0, 0)), vista->size());
-      EXPECT_TRUE(area.contains(r)) << quando << " " << lato.width() << ": " << r.bottom();
-      EXPECT_TRUE(v.contains(r)) << quando << " " << lato.width() << ": " << r.bottom() << " "
+      EXPECT_TRUE(area.contains(r)) << quando << " " << area.width() << ": " << r.bottom();
+      EXPECT_TRUE(v.contains(r)) << quando << " " << area.width() << ": " << r.bottom() << " "
                                  << v.bottom();
     };
     dentro("apertura");

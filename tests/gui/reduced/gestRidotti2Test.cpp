@@ -100,10 +100,7 @@ QString Prezzo(int mezzi) {
 // 1024 x 768 screen, and every column is wide enough for its heading and its contents (the list
 // scrolls sideways where the screen is too narrow for all of them).
 TEST(gestRidotti2, SiApreNelloSchermoConOgniColonnaLeggibile) {
-  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
-    QScreen* schermo = SchermoDiProva(lato);
-    ASSERT_NE(schermo, nullptr);
-    const QRect area = schermo->availableGeometry();
+  for (const QRect area : AreeSchermiDiProva()) {
     StatoDiProva p;
     KVZZefiranto w(p.s);
     w.move(area.topLeft() + QPoint(20, 40));
@@ -113,20 +110,20 @@ TEST(gestRidotti2, SiApreNelloSchermoConOgniColonnaLeggibile) {
     g.show();
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     const QRect finestra = g.frameGeometry();
-    EXPECT_TRUE(area.contains(finestra)) << lato.width() << ": " << finestra.width();
+    EXPECT_TRUE(area.contains(finestra)) << area.width() << ": " << finestra.width();
     QTableWidget* lista = g.MSFGestioneS;
     // On the smaller screen the window's contents scroll; on the larger one they all show.
     auto* scorrimento = g.findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra"));
-    EXPECT_EQ(scorrimento == nullptr, lato.width() == 1280);
+    EXPECT_EQ(scorrimento == nullptr, area.width() == 1280);
     QWidget* corpo = scorrimento ? scorrimento->widget() : &g;
     const QRect rLista(lista->mapTo(corpo, QPoint(0, 0)), lista->size());
-    EXPECT_TRUE(corpo->rect().contains(rLista)) << lato.width();
+    EXPECT_TRUE(corpo->rect().contains(rLista)) << area.width();
     const int destra = lista->mapToGlobal(QPoint(lista->width(), 0)).x();
-    EXPECT_LE(destra, g.geometry().right() + 1) << lato.width();  // never scrolled off sideways
+    EXPECT_LE(destra, g.geometry().right() + 1) << area.width();  // never scrolled off sideways
     for (QPushButton* b : g.findChildren<QPushButton*>()) {
       if (!b->isVisible()) continue;
       const QRect r(b->mapTo(corpo, QPoint(0, 0)), b->size());
-      EXPECT_TRUE(corpo->rect().contains(r)) << b->text().toStdString() << " " << lato.width();
+      EXPECT_TRUE(corpo->rect().contains(r)) << b->text().toStdString() << " " << area.width();
       EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
     }
     const QHeaderView* titoli = lista->horizontalHeader();

@@ -146,10 +146,7 @@ TEST(StampaSingola, SingleSlipsAreListedAndPrinted) {
 // The list page needs more room than the generation page: on a 1280 x 1024 and a 1024 x 768
 // screen the window stays inside the screen, with its buttons on it.
 TEST(StampaSingola, ListPageStaysOnTheScreen) {
-  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
-    QScreen* schermo = SchermoDiProva(lato);
-    ASSERT_NE(schermo, nullptr);
-    const QRect area = schermo->availableGeometry();
+  for (const QRect area : AreeSchermiDiProva()) {
     Banco b;
     StampaSingola g(b.p.s);
     g.move(area.topLeft() + QPoint(40, 60));
@@ -159,15 +156,15 @@ TEST(StampaSingola, ListPageStaysOnTheScreen) {
     g.StampaGenera_Click();
     ASSERT_TRUE(g.Frame5->isVisible());
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    EXPECT_TRUE(area.contains(g.frameGeometry())) << lato.height() << ": " << g.frameGeometry().bottom();
+    EXPECT_TRUE(area.contains(g.frameGeometry())) << area.height() << ": " << g.frameGeometry().bottom();
     g.PulsanteChiudiStampa_Click();  // "<- Return ->": back to the generation page
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    EXPECT_TRUE(area.contains(g.frameGeometry())) << lato.height();
+    EXPECT_TRUE(area.contains(g.frameGeometry())) << area.height();
     for (const char* nome : {"StampaGenera", "CommSpoEsci1"}) {
       auto* p = Controllo<QPushButton>(g, QString::fromLatin1(nome));
       ASSERT_TRUE(p->isVisible()) << nome;
       const QRect r(p->mapToGlobal(QPoint(0, 0)), p->size());
-      EXPECT_TRUE(area.contains(r)) << nome << " " << lato.height();
+      EXPECT_TRUE(area.contains(r)) << nome << " " << area.height();
     }
   }
 }

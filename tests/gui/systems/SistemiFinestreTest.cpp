@@ -147,10 +147,7 @@ struct ProvaSistemi : test::StatoDiProva {
 // "Rielabora Sistema:" opens the re-elaboration frame beside the list: on a 1280 x 1024 and a
 // 1024 x 768 screen the window stays on the screen, with the frame and without it.
 TEST(GestioneSistemi, ConLaRielaborazioneRestaNelloSchermo) {
-  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
-    QScreen* schermo = test::SchermoDiProva(lato);
-    ASSERT_NE(schermo, nullptr);
-    const QRect area = schermo->availableGeometry();
+  for (const QRect area : test::AreeSchermiDiProva()) {
     ProvaSistemi p;
     GestioneSistemi g(p.s);
     g.move(area.topLeft() + QPoint(40, 60));
@@ -160,7 +157,7 @@ TEST(GestioneSistemi, ConLaRielaborazioneRestaNelloSchermo) {
       g.CheckRical->click();
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_EQ(g.Frame3->isVisible(), volta == 0);
-      EXPECT_TRUE(area.contains(g.frameGeometry())) << volta << " " << lato.width();
+      EXPECT_TRUE(area.contains(g.frameGeometry())) << volta << " " << area.width();
     }
   }
 }
