@@ -4,6 +4,10 @@
 // process CPU of a development and the wall as a multiple of the floor (BM_Pavimento) beside it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Banco.h"
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/ContestoControlli.h"
@@ -544,6 +548,109 @@ void BM_PotaturaQuarantottoDifferenzaDueCopertura50(benchmark::State& state) {
 BENCHMARK(BM_PotaturaQuarantottoDifferenzaDueCopertura50)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// One core against the default cores on the same setting, in pairs run one after the other (in
+// turn first), so that a machine whose load changes during the run weighs on both alike: the
+// default's wall and process CPU as multiples of one core's, the worst pair and the median.
+struct Caso {
+  const char* nome;
+  void (*imposta)(Stato&);
+  int64_t attese;
+  int numeri = 48;
+};
+
+void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
+  Banco b(c.numeri);
+  c.imposta(*b.s);
+  AvanzamentoMuto av;
+  std::vector<double> muro, cpu, muroUno, muroTutti;
+  double cpuUno = 0, cpuTutti = 0;
+  bool giuste = true;
+  for (auto _ : state) {
+    double m[2] = {}, u[2] = {};
+    for (int volta = 0; volta < 2; ++volta) {
+      const int quale = (volta + static_cast<int>(muro.size())) % 2;  // 0: one core, 1: default
+      const Processori processori(quale == 0 ? 1 : 0);
+      bench::MisuraProcesso misura;
+      misura.Inizio();
+      SviluppoS(*b.s, av);
+      misura.Fine();
+      m[quale] = misura.Muro();
+      u[quale] = misura.Cpu();
+      giuste = giuste && b.s->colonne.ColonneTotali == c.attese;
+    }
+    muro.push_back(m[1] / m[0]);
+    cpu.push_back(u[1] / u[0]);
+    muroUno.push_back(m[0]);
+    muroTutti.push_back(m[1]);
+    cpuUno += u[0];
+    cpuTutti += u[1];
+  }
+  auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  const auto volte = static_cast<double>(std::max<size_t>(1, muro.size()));
+  state.counters["muro_uno_ms"] = mediana(muroUno) * 1e3;
+  state.counters["muro_ms"] = mediana(muroTutti) * 1e3;
+  state.counters["cpu_uno_ms"] = cpuUno / volte * 1e3;
+  state.counters["cpu_ms"] = cpuTutti / volte * 1e3;
+  state.counters["muro_su_uno"] = mediana(muro);
+  state.counters["muro_su_uno_peggiore"] =
+      muro.empty() ? 0 : *std::max_element(muro.begin(), muro.end());
+  state.counters["cpu_su_uno"] = mediana(cpu);
+  state.counters["cpu_su_uno_peggiore"] =
+      cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
+  state.counters["x_pavimento"] = mediana(muroTutti) / bench::SecondiPavimento();
+  state.counters["x_pavimento_uno"] = mediana(muroUno) / bench::SecondiPavimento();
+  bench::Verifica(state, giuste ? c.attese : -1, c.attese);
+}
+
+void SenzaCondizioni(Stato&) {}
+void FiltriSenzaRecuperi(Stato& s) { ImpostazioneSenzaRecuperi(s); }
+void Mista(Stato& s) { ImpostazioneMista(s, false); }
+void MistaConFissa(Stato& s) { ImpostazioneMista(s, true); }
+void Distribuzioni(Stato& s) { s.opzioni.ModoCondizioniSistema = 2; }
+void OgniFamigliaDistribuzioni(Stato& s) {
+  ImpostazioneOgniFamiglia(s);
+  Distribuzioni(s);
+}
+void Leggera(Stato& s) { CondizioneLeggera(s.condizioni); }
+void DifferenzaDue(Stato& s) {
+  s.sviluppo.DifferenzaColonne = 2;
+  Leggera(s);
+}
+void TrentaDifferenzaTre(Stato& s) {
+  s.sviluppo.DifferenzaColonne = 3;
+  Leggera(s);
+}
+
+const Caso kCasi[] = {
+    {"SenzaCondizioni", SenzaCondizioni, kColonne48},
+    {"FiltriSenzaRecuperi", FiltriSenzaRecuperi, 11708264},
+    {"ImpostazioneMista", Mista, 11669736},
+    {"MistaConFissa", MistaConFissa, 1458019},
+    {"Misure", ImpostazioneMisure, 8524717},
+    {"SecondoPasso", ImpostazioneSecondoPasso, 10965267},
+    {"OgniFamiglia", ImpostazioneOgniFamiglia, kOgniFamiglia},
+    {"OgniFamigliaLarga", ImpostazioneOgniFamigliaLarga, 11873362},
+    {"OgniFamigliaDistribuzioni", OgniFamigliaDistribuzioni, kOgniFamiglia},
+    {"Distribuzioni", Distribuzioni, kColonne48},
+    {"CondizioneLeggera", Leggera, 12002320},
+    {"DifferenzaDue", DifferenzaDue, 202149},
+    {"TrentaDifferenzaTre", TrentaDifferenzaTre, 703, 30},
+};
+
+// Five pairs a case: BM_UnoControDefault/<case>.
+const bool registrati = [] {
+  for (const Caso& c : kCasi)
+    benchmark::RegisterBenchmark((std::string("BM_UnoControDefault/") + c.nome).c_str(),
+                                 [&c](benchmark::State& state) { ConfrontaProcessori(state, c); })
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  return true;
+}();
 
 }  // namespace
 }  // namespace zef

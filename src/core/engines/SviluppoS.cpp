@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/Misure.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/Cloni.h"
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/ControlliRidotto.h"
 #include "core/engines/IndiceSottoinsiemi.h"
@@ -64,16 +66,14 @@ std::atomic<int> processoriRichiesti{0};
 // Below this many combinations a run stays on one core: threads would cost more than they give.
 constexpr int64_t kColonneInParallelo = 1'000'000;
 
-// Below this many nanoseconds of judging per column (measured on a sample of the run as it
-// starts) the run stays on one core: the rows' copy and handover then cost about what the
-// workers take over. Measured on a busy machine: a light shape condition samples 1.8 to 3.4 ns
-// and gains little on several cores for much more CPU; a fixed number with filter columns, which
-// drops most columns by their prefixes, 2.2 to 4 and loses; filter columns without recoveries
-// 4.5 to 7, every family 10 to 11, the second-pass families 22 to 42, and those gain.
-constexpr double kNanosecondiInParallelo = 4.25;
-// Above it, a worker per this many nanoseconds of the sample's judging per column, up to the cores
-// the process may run on. Measured on a busy machine: past that the copy and the handover on this
-// thread bound the run, and further workers add CPU (up to twice one core's) and no speed.
+// A worker per this many nanoseconds of judging per column (measured on a sample of the run as it
+// starts), up to the cores the process may run on; with fewer than two the run stays on one core:
+// a single worker only adds the rows' copy and handover to the single walk. Measured on a busy
+// machine: a light shape condition samples 1.8 to 3.4 ns and a fixed number with filter columns,
+// which drops most columns by their prefixes, 2.2 to 4, and those lose on several cores; filter
+// columns without recoveries 4.5 to 7, every family 7 to 11, the second-pass families 22 to 42,
+// and those gain. Past a worker per 2.5 ns the copy and the handover on this thread bound the
+// run, and further workers add CPU (up to twice one core's) and no speed.
 constexpr double kNanosecondiPerLavoratore = 2.5;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
@@ -113,20 +113,22 @@ inline unsigned ParitaCinque(uint64_t riga) {
 }
 
 // The bits of each of quante words, built as ScriviRighe.
-[[gnu::target_clones("arch=haswell", "popcnt", "default")]] void BitsParole(const uint64_t* bits,
-                                                                            uint8_t* conteggi,
-                                                                            size_t quante) {
+ZEF_CLONI_HASWELL void BitsParole(const uint64_t* bits, uint8_t* conteggi, size_t quante) {
   for (size_t k = 0; k < quante; ++k) conteggi[k] = static_cast<uint8_t>(std::popcount(bits[k]));
 }
 
 // The bits of both words of sixth numbers: the popcount instruction where the processor has it
 // (chosen at load time), otherwise the count without it.
+#ifdef ZEF_SENZA_CLONI
+int64_t BitsSesti(uint64_t a, uint64_t b) { return std::popcount(a) + std::popcount(b); }
+#else
 [[gnu::target("default")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
   return ContaBit64(a) + (b != 0 ? ContaBit64(b) : 0);
 }
 [[gnu::target("popcnt")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
   return std::popcount(a) + std::popcount(b);
 }
+#endif
 
 class Enumerazione {
  public:
@@ -638,8 +640,8 @@ bool Enumerazione::NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& ses
 // words, and most words hold at most four. The rows past a word's last are garbage where the
 // next word's rows or the free rows go (up to four rows past the end). Built for processors with
 // the popcount and bit-scan instructions, with popcount alone, and plain; chosen at load time.
-[[gnu::target_clones("arch=haswell", "popcnt", "default")]] uint8_t* ScriviRighe(
-    uint8_t* r, const uint64_t* bits, const uint64_t* righe, size_t quante) {
+ZEF_CLONI_HASWELL uint8_t* ScriviRighe(uint8_t* r, const uint64_t* bits, const uint64_t* righe,
+                                       size_t quante) {
   for (size_t k = 0; k < quante; ++k) {
     const uint64_t riga = righe[k];
     uint64_t m = bits[k];
@@ -1035,16 +1037,26 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       campioni.push_back({t, i4});
       giudicate += Combinazioni(N - 1 - i4, 2);
     }
-    // All judged twice and timed the second time: the first brings the plan's tables into the
-    // cache, which a worker's long run of pieces pays once.
+    // All judged once untimed, to bring the plan's tables into the cache, which a worker's long
+    // run of pieces pays once; then twice more, timed by groups, each group at its faster time:
+    // on a busy machine a group that shared its core, or was moved off it, reads slower.
     for (const Campione& c : campioni) giudica(triple[c.t], st, prova.data(), c.i4, c.i4);
-    const int64_t t0 = TempoThread();
-    for (const Campione& c : campioni) giudica(triple[c.t], st, prova.data(), c.i4, c.i4);
-    const int64_t tempo = TempoThread() - t0;
+    constexpr size_t kGruppo = 16;
+    int64_t tempo = 0;
+    for (size_t g = 0; g < campioni.size(); g += kGruppo) {
+      int64_t migliore = std::numeric_limits<int64_t>::max();
+      for (int volta = 0; volta < 2; ++volta) {
+        const int64_t t0 = TempoThread();
+        for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
+          giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4);
+        migliore = std::min(migliore, TempoThread() - t0);
+      }
+      tempo += migliore;
+    }
     const double ns =
         static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
-    if (ns < kNanosecondiInParallelo) return std::nullopt;
-    processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 1, processori);
+    processori = std::min(static_cast<int>(ns / kNanosecondiPerLavoratore), processori);
+    if (processori < 2) return std::nullopt;
   }
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
   const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
