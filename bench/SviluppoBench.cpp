@@ -2,6 +2,9 @@
 // fixed numbers, filter columns, odd/even patterns, a link and level bounds. Each case runs on one
 // core (argument 1) and on the default cores (0) in the same process, with the wall and the
 // process CPU of a development and the wall as a multiple of the floor (BM_Pavimento) beside it.
+// BM_UnoControDefault/<case> runs the two in pairs and gives the default's ratios to one core,
+// the worst pair beside the median. For a busy machine, run a second copy beside it on the same
+// cores: taskset -c 0-7 zefbench --benchmark_filter=UnoControDefault, twice at once.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

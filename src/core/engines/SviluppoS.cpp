@@ -923,6 +923,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
 
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
   const PianoSviluppo::Bits91& ultimi = dopo[dopo.size() - 3];
+  // Room past the rows of a piece: ScriviRighe writes up to four rows past the last, whose
+  // eight-byte store runs two bytes past it.
+  constexpr size_t kCoda = 4 * 6 + 8;
   // Where each number in play lies in numeri_.
   std::array<int32_t, 128> indice{};
   for (int i = 0; i < N; ++i)
@@ -952,23 +955,34 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
                                        dopo[static_cast<size_t>(i4)][1] & ~ultimi[1]};
       uint64_t quattro = 0;
       for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
+      // The words of every fifth number, written at once as the single walk's block: a loop
+      // exit per row was mispredicted for most words.
+      std::array<uint64_t, 2 * 91> bits, righe;
+      size_t voci = 0;
       for (size_t w5 = 0; w5 < 2; ++w5)
         for (uint64_t b5 = quinti[w5]; b5 != 0; b5 &= b5 - 1) {
           const int i5 = indice[64 * w5 + static_cast<size_t>(std::countr_zero(b5))];
           imposta(5, i5);
           const auto x5 = static_cast<uint32_t>(st.n[5]);
           const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
-          const uint64_t prefisso = quattro | uint64_t{static_cast<uint8_t>(x5)} << 32;
-          for (size_t w = 0; w < 2; ++w)
-            for (uint64_t b = ok[w]; b; b &= b - 1, r += 6) {
-              if constexpr (std::endian::native == std::endian::little) {
-                std::memcpy(r, &prefisso, sizeof prefisso);
-              } else {
+          if constexpr (std::endian::native == std::endian::little) {
+            const uint64_t riga = quattro | uint64_t{static_cast<uint8_t>(x5)} << 32;
+            bits[voci] = ok[0];
+            righe[voci] = riga;
+            voci += ok[0] != 0;
+            bits[voci] = ok[1];
+            righe[voci] = riga | uint64_t{64} << 40;
+            voci += ok[1] != 0;
+          } else {
+            for (size_t w = 0; w < 2; ++w)
+              for (uint64_t b = ok[w]; b; b &= b - 1, r += 6) {
                 for (int k = 1; k <= 5; ++k) r[k - 1] = static_cast<uint8_t>(st.n[k]);
+                r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
               }
-              r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
-            }
+          }
         }
+      if constexpr (std::endian::native == std::endian::little)
+        r = ScriviRighe(r, bits.data(), righe.data(), voci);
     }
     return r;
   };
@@ -1012,7 +1026,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     // Four-number prefixes spread over the run by their columns, judged here and thrown away:
     // many small ones, so that a run whose prefix checks drop most columns is not judged by a
     // few prefixes that happen to pass them.
-    std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + 8);
+    std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
     StatoPrefisso st;
     piano.PreparaStato(st);
     constexpr int kCampioni = 256;
@@ -1089,10 +1103,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       {
         std::shared_lock<std::shared_mutex> g(giudizio);
         if (basta.load()) return;
-        // The last row's eight-byte store runs two bytes past it.
         if (!p.righe)
-          p.righe =
-              std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(righeMassime) * 6 + 8);
+          p.righe = std::make_unique_for_overwrite<uint8_t[]>(
+              static_cast<size_t>(righeMassime) * 6 + kCoda);
         uint8_t* const prima = p.righe.get();
         uint8_t* r = prima;
         p.fine.clear();
