@@ -566,8 +566,8 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
   Banco b(c.numeri);
   c.imposta(*b.s);
   AvanzamentoMuto av;
-  std::vector<double> muro, cpu, muroUno, muroTutti;
-  double cpuUno = 0, cpuTutti = 0;
+  // Per pair the default's ratios to one core; per side the walls and CPU times.
+  std::vector<double> muro, cpu, muroUno, muroTutti, cpuUno, cpuTutti;
   bool giuste = true;
   for (auto _ : state) {
     double m[2] = {}, u[2] = {};
@@ -586,24 +586,30 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
     cpu.push_back(u[1] / u[0]);
     muroUno.push_back(m[0]);
     muroTutti.push_back(m[1]);
-    cpuUno += u[0];
-    cpuTutti += u[1];
+    cpuUno.push_back(u[0]);
+    cpuTutti.push_back(u[1]);
   }
   auto mediana = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
   };
-  const auto volte = static_cast<double>(std::max<size_t>(1, muro.size()));
+  auto massimo = [](const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+  };
+  auto minimo = [](const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+  };
   state.counters["muro_uno_ms"] = mediana(muroUno) * 1e3;
   state.counters["muro_ms"] = mediana(muroTutti) * 1e3;
-  state.counters["cpu_uno_ms"] = cpuUno / volte * 1e3;
-  state.counters["cpu_ms"] = cpuTutti / volte * 1e3;
+  state.counters["cpu_uno_ms"] = mediana(cpuUno) * 1e3;
+  state.counters["cpu_ms"] = mediana(cpuTutti) * 1e3;
   state.counters["muro_su_uno"] = mediana(muro);
-  state.counters["muro_su_uno_peggiore"] =
-      muro.empty() ? 0 : *std::max_element(muro.begin(), muro.end());
+  state.counters["muro_su_uno_peggiore"] = massimo(muro);
+  // The best of each side: the load of others only ever adds to a run's wall.
+  state.counters["muro_su_uno_migliori"] = minimo(muroTutti) / std::max(1e-9, minimo(muroUno));
   state.counters["cpu_su_uno"] = mediana(cpu);
-  state.counters["cpu_su_uno_peggiore"] =
-      cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
+  state.counters["cpu_su_uno_peggiore"] = massimo(cpu);
+  state.counters["cpu_su_uno_migliori"] = minimo(cpuTutti) / std::max(1e-9, minimo(cpuUno));
   state.counters["x_pavimento"] = mediana(muroTutti) / bench::SecondiPavimento();
   state.counters["x_pavimento_uno"] = mediana(muroUno) / bench::SecondiPavimento();
   bench::Verifica(state, giuste ? c.attese : -1, c.attese);
@@ -644,12 +650,14 @@ const Caso kCasi[] = {
     {"TrentaDifferenzaTre", TrentaDifferenzaTre, 703, 30},
 };
 
-// Five pairs a case: BM_UnoControDefault/<case>.
+// Eleven pairs a case: BM_UnoControDefault/<case>. SenzaCondizioni, the distributions, the
+// light condition and the differences take the same path on both sides: their ratios are the
+// machine's own noise.
 const bool registrati = [] {
   for (const Caso& c : kCasi)
     benchmark::RegisterBenchmark((std::string("BM_UnoControDefault/") + c.nome).c_str(),
                                  [&c](benchmark::State& state) { ConfrontaProcessori(state, c); })
-        ->Iterations(5)
+        ->Iterations(11)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   return true;
