@@ -66,15 +66,18 @@ std::atomic<int> processoriRichiesti{0};
 // Below this many combinations a run stays on one core: threads would cost more than they give.
 constexpr int64_t kColonneInParallelo = 1'000'000;
 
-// A worker per this many nanoseconds of judging per column (measured on a sample of the run as it
-// starts), up to the cores the process may run on; with fewer than two the run stays on one core:
-// a single worker only adds the rows' copy and handover to the single walk. Measured on a busy
-// machine: a light shape condition samples 1.8 to 3.4 ns and a fixed number with filter columns,
-// which drops most columns by their prefixes, 2.2 to 4, and those lose on several cores; filter
-// columns without recoveries 4.5 to 7, every family 7 to 11, the second-pass families 22 to 42,
-// and those gain. Past a worker per 2.5 ns the copy and the handover on this thread bound the
-// run, and further workers add CPU (up to twice one core's) and no speed.
-constexpr double kNanosecondiPerLavoratore = 2.5;
+// Below this many nanoseconds of judging per column (measured on a sample of the run as it
+// starts) the run stays on one core: two workers beside this thread then give about what the rows'
+// copy and handover cost. Measured on a busy machine (the sample as its faster pass reads it): a
+// light shape condition samples 1.8 to 3.4 ns and a fixed number with filter columns, which drops
+// most columns by their prefixes, 2.2 to 4, and those lose on several cores; the measure families
+// 4.6 to 8.5, filter columns without recoveries 6.2 to 6.4, every family 6.2 to 6.8, the
+// second-pass families 22 to 42, and those gain.
+constexpr double kNanosecondiInParallelo = 5.0;
+// Above it, a worker per this many nanoseconds, at least two, up to the cores the process may run
+// on. Past that the copy and the handover on this thread bound the run, and further workers add
+// CPU (up to twice one core's) and no speed.
+constexpr double kNanosecondiPerLavoratore = 2.0;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
 // timed on a busy machine is not stretched by the time others run.
@@ -1069,8 +1072,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     }
     const double ns =
         static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
-    processori = std::min(static_cast<int>(ns / kNanosecondiPerLavoratore), processori);
-    if (processori < 2) return std::nullopt;
+    // A single worker only adds the copy and the handover to the single walk.
+    if (ns < kNanosecondiInParallelo || processori < 2) return std::nullopt;
+    processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 2, processori);
   }
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
   const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
