@@ -68,11 +68,11 @@ constexpr int64_t kColonneInParallelo = 1'000'000;
 
 // Below this many nanoseconds of judging per column (measured on a sample of the run as it
 // starts) the run stays on one core: two workers beside this thread then give about what the rows'
-// copy and handover cost. Measured on a busy machine (the sample as its faster pass reads it): a
-// light shape condition samples 1.8 to 3.4 ns and a fixed number with filter columns, which drops
-// most columns by their prefixes, 2.2 to 4, and those lose on several cores; the measure families
-// 4.6 to 8.5, filter columns without recoveries 6.2 to 6.4, every family 6.2 to 6.8, the
-// second-pass families 22 to 42, and those gain.
+// copy and handover cost. Measured on a busy machine: a light shape condition samples 1.8 to
+// 3.4 ns and a fixed number with filter columns, which drops most columns by their prefixes, 2.2
+// to 4 (by a single timed pass, which reads no faster), and those lose on several cores; by the
+// faster of two passes the measure families 4.6 to 8.5, filter columns without recoveries 6.2 to
+// 6.4 and every family 6.2 to 6.8, and those gain, as the second-pass families (22 to 42).
 constexpr double kNanosecondiInParallelo = 5.0;
 // Above it, a worker per this many nanoseconds, at least two, up to the cores the process may run
 // on. Past that the copy and the handover on this thread bound the run, and further workers add
