@@ -113,6 +113,9 @@ class MisuraProcesso {
     cpu_ += CpuProcesso() - cpu0_;
     ++volte_;
   }
+  // Wall and CPU seconds of the iterations so far, summed.
+  double Muro() const { return muro_; }
+  double Cpu() const { return cpu_; }
   void Riporta(benchmark::State& state) const {
     if (volte_ == 0) return;
     const double muro = muro_ / volte_, cpu = cpu_ / volte_;

@@ -2,7 +2,14 @@
 // fixed numbers, filter columns, odd/even patterns, a link and level bounds. Each case runs on one
 // core (argument 1) and on the default cores (0) in the same process, with the wall and the
 // process CPU of a development and the wall as a multiple of the floor (BM_Pavimento) beside it.
+// BM_UnoControDefault/<case> runs the two in pairs and gives the default's ratios to one core,
+// the worst pair beside the median. For a busy machine, run a second copy beside it on the same
+// cores: taskset -c 0-7 zefbench --benchmark_filter=UnoControDefault, twice at once.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Banco.h"
 #include "core/base/Avanzamento.h"
@@ -544,6 +551,117 @@ void BM_PotaturaQuarantottoDifferenzaDueCopertura50(benchmark::State& state) {
 BENCHMARK(BM_PotaturaQuarantottoDifferenzaDueCopertura50)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// One core against the default cores on the same setting, in pairs run one after the other (in
+// turn first), so that a machine whose load changes during the run weighs on both alike: the
+// default's wall and process CPU as multiples of one core's, the worst pair and the median.
+struct Caso {
+  const char* nome;
+  void (*imposta)(Stato&);
+  int64_t attese;
+  int numeri = 48;
+};
+
+void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
+  Banco b(c.numeri);
+  c.imposta(*b.s);
+  AvanzamentoMuto av;
+  // Per pair the default's ratios to one core; per side the walls and CPU times.
+  std::vector<double> muro, cpu, muroUno, muroTutti, cpuUno, cpuTutti;
+  bool giuste = true;
+  for (auto _ : state) {
+    double m[2] = {}, u[2] = {};
+    for (int volta = 0; volta < 2; ++volta) {
+      const int quale = (volta + static_cast<int>(muro.size())) % 2;  // 0: one core, 1: default
+      const Processori processori(quale == 0 ? 1 : 0);
+      bench::MisuraProcesso misura;
+      misura.Inizio();
+      SviluppoS(*b.s, av);
+      misura.Fine();
+      m[quale] = misura.Muro();
+      u[quale] = misura.Cpu();
+      giuste = giuste && b.s->colonne.ColonneTotali == c.attese;
+    }
+    muro.push_back(m[1] / m[0]);
+    cpu.push_back(u[1] / u[0]);
+    muroUno.push_back(m[0]);
+    muroTutti.push_back(m[1]);
+    cpuUno.push_back(u[0]);
+    cpuTutti.push_back(u[1]);
+  }
+  auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  auto massimo = [](const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+  };
+  auto minimo = [](const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+  };
+  state.counters["muro_uno_ms"] = mediana(muroUno) * 1e3;
+  state.counters["muro_ms"] = mediana(muroTutti) * 1e3;
+  state.counters["cpu_uno_ms"] = mediana(cpuUno) * 1e3;
+  state.counters["cpu_ms"] = mediana(cpuTutti) * 1e3;
+  state.counters["muro_su_uno"] = mediana(muro);
+  state.counters["muro_su_uno_peggiore"] = massimo(muro);
+  // The best of each side: the load of others only ever adds to a run's wall.
+  state.counters["muro_su_uno_migliori"] = minimo(muroTutti) / std::max(1e-9, minimo(muroUno));
+  state.counters["cpu_su_uno"] = mediana(cpu);
+  state.counters["cpu_su_uno_peggiore"] = massimo(cpu);
+  state.counters["cpu_su_uno_migliori"] = minimo(cpuTutti) / std::max(1e-9, minimo(cpuUno));
+  state.counters["x_pavimento"] = mediana(muroTutti) / bench::SecondiPavimento();
+  state.counters["x_pavimento_uno"] = mediana(muroUno) / bench::SecondiPavimento();
+  bench::Verifica(state, giuste ? c.attese : -1, c.attese);
+}
+
+void SenzaCondizioni(Stato&) {}
+void FiltriSenzaRecuperi(Stato& s) { ImpostazioneSenzaRecuperi(s); }
+void Mista(Stato& s) { ImpostazioneMista(s, false); }
+void MistaConFissa(Stato& s) { ImpostazioneMista(s, true); }
+void Distribuzioni(Stato& s) { s.opzioni.ModoCondizioniSistema = 2; }
+void OgniFamigliaDistribuzioni(Stato& s) {
+  ImpostazioneOgniFamiglia(s);
+  Distribuzioni(s);
+}
+void Leggera(Stato& s) { CondizioneLeggera(s.condizioni); }
+void DifferenzaDue(Stato& s) {
+  s.sviluppo.DifferenzaColonne = 2;
+  Leggera(s);
+}
+void TrentaDifferenzaTre(Stato& s) {
+  s.sviluppo.DifferenzaColonne = 3;
+  Leggera(s);
+}
+
+const Caso kCasi[] = {
+    {"SenzaCondizioni", SenzaCondizioni, kColonne48},
+    {"FiltriSenzaRecuperi", FiltriSenzaRecuperi, 11708264},
+    {"ImpostazioneMista", Mista, 11669736},
+    {"MistaConFissa", MistaConFissa, 1458019},
+    {"Misure", ImpostazioneMisure, 8524717},
+    {"SecondoPasso", ImpostazioneSecondoPasso, 10965267},
+    {"OgniFamiglia", ImpostazioneOgniFamiglia, kOgniFamiglia},
+    {"OgniFamigliaLarga", ImpostazioneOgniFamigliaLarga, 11873362},
+    {"OgniFamigliaDistribuzioni", OgniFamigliaDistribuzioni, kOgniFamiglia},
+    {"Distribuzioni", Distribuzioni, kColonne48},
+    {"CondizioneLeggera", Leggera, 12002320},
+    {"DifferenzaDue", DifferenzaDue, 202149},
+    {"TrentaDifferenzaTre", TrentaDifferenzaTre, 703, 30},
+};
+
+// Eleven pairs a case: BM_UnoControDefault/<case>. SenzaCondizioni, the distributions, the
+// light condition and the differences take the same path on both sides: their ratios are the
+// machine's own noise.
+const bool registrati = [] {
+  for (const Caso& c : kCasi)
+    benchmark::RegisterBenchmark((std::string("BM_UnoControDefault/") + c.nome).c_str(),
+                                 [&c](benchmark::State& state) { ConfrontaProcessori(state, c); })
+        ->Iterations(11)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  return true;
+}();
 
 }  // namespace
 }  // namespace zef

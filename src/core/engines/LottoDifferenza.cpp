@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/engines/Cloni.h"
+
 namespace zef {
 
 namespace {
 
 // Closeness between two rows of bits: at least `minimo` numbers in common. With the popcount
 // instruction where the processor has it.
-#define ZEF_POPCNT __attribute__((target_clones("popcnt", "default")))
+#define ZEF_POPCNT ZEF_CLONI_POPCNT
 
 // m1 is null when no row holds a number above 63 (a game of 48 numbers): one word per row.
 

@@ -14,6 +14,7 @@
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/Cloni.h"
 #include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/SviluppoS.h"
 #include "core/reduced/ConvertiRidotto.h"
@@ -69,8 +70,8 @@ std::uint8_t PiuAlto(const Bit91& b) {
 
 // The first set from `da` on with exactly `soglia` numbers in c, or n. With the popcount
 // instruction where the processor has it.
-__attribute__((target_clones("popcnt", "default"))) std::size_t ProssimaConSoglia(
-    const Bit91* insiemi, std::size_t da, std::size_t n, const Bit91& c, int soglia) {
+ZEF_CLONI_POPCNT std::size_t ProssimaConSoglia(const Bit91* insiemi, std::size_t da, std::size_t n,
+                                               const Bit91& c, int soglia) {
   const std::uint64_t c0 = c[0], c1 = c[1];
   for (; da < n; ++da)
     if (__builtin_popcountll(insiemi[da][0] & c0) + __builtin_popcountll(insiemi[da][1] & c1) ==

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/Misure.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/Cloni.h"
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/ControlliRidotto.h"
 #include "core/engines/IndiceSottoinsiemi.h"
@@ -65,16 +67,17 @@ std::atomic<int> processoriRichiesti{0};
 constexpr int64_t kColonneInParallelo = 1'000'000;
 
 // Below this many nanoseconds of judging per column (measured on a sample of the run as it
-// starts) the run stays on one core: the rows' copy and handover then cost about what the
-// workers take over. Measured on a busy machine: a light shape condition samples 1.8 to 3.4 ns
-// and gains little on several cores for much more CPU; a fixed number with filter columns, which
-// drops most columns by their prefixes, 2.2 to 4 and loses; filter columns without recoveries
-// 4.5 to 7, every family 10 to 11, the second-pass families 22 to 42, and those gain.
-constexpr double kNanosecondiInParallelo = 4.25;
-// Above it, a worker per this many nanoseconds of the sample's judging per column, up to the cores
-// the process may run on. Measured on a busy machine: past that the copy and the handover on this
-// thread bound the run, and further workers add CPU (up to twice one core's) and no speed.
-constexpr double kNanosecondiPerLavoratore = 2.5;
+// starts) the run stays on one core: two workers beside this thread then give about what the rows'
+// copy and handover cost. Measured on a busy machine: a light shape condition samples 1.8 to
+// 3.4 ns and a fixed number with filter columns, which drops most columns by their prefixes, 2.2
+// to 4 (by a single timed pass, which reads no faster), and those lose on several cores; by the
+// faster of two passes the measure families 4.6 to 8.5, filter columns without recoveries 6.2 to
+// 6.4 and every family 6.2 to 6.8, and those gain, as the second-pass families (22 to 42).
+constexpr double kNanosecondiInParallelo = 5.0;
+// Above it, a worker per this many nanoseconds, at least two, up to the cores the process may run
+// on. Past that the copy and the handover on this thread bound the run, and further workers add
+// CPU (up to twice one core's) and no speed.
+constexpr double kNanosecondiPerLavoratore = 2.0;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
 // timed on a busy machine is not stretched by the time others run.
@@ -113,20 +116,22 @@ inline unsigned ParitaCinque(uint64_t riga) {
 }
 
 // The bits of each of quante words, built as ScriviRighe.
-[[gnu::target_clones("arch=haswell", "popcnt", "default")]] void BitsParole(const uint64_t* bits,
-                                                                            uint8_t* conteggi,
-                                                                            size_t quante) {
+ZEF_CLONI_HASWELL void BitsParole(const uint64_t* bits, uint8_t* conteggi, size_t quante) {
   for (size_t k = 0; k < quante; ++k) conteggi[k] = static_cast<uint8_t>(std::popcount(bits[k]));
 }
 
 // The bits of both words of sixth numbers: the popcount instruction where the processor has it
 // (chosen at load time), otherwise the count without it.
+#ifdef ZEF_SENZA_CLONI
+int64_t BitsSesti(uint64_t a, uint64_t b) { return std::popcount(a) + std::popcount(b); }
+#else
 [[gnu::target("default")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
   return ContaBit64(a) + (b != 0 ? ContaBit64(b) : 0);
 }
 [[gnu::target("popcnt")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
   return std::popcount(a) + std::popcount(b);
 }
+#endif
 
 class Enumerazione {
  public:
@@ -638,8 +643,8 @@ bool Enumerazione::NelLottoScoperti(Colonna6 c, const PianoSviluppo::Bits91& ses
 // words, and most words hold at most four. The rows past a word's last are garbage where the
 // next word's rows or the free rows go (up to four rows past the end). Built for processors with
 // the popcount and bit-scan instructions, with popcount alone, and plain; chosen at load time.
-[[gnu::target_clones("arch=haswell", "popcnt", "default")]] uint8_t* ScriviRighe(
-    uint8_t* r, const uint64_t* bits, const uint64_t* righe, size_t quante) {
+ZEF_CLONI_HASWELL uint8_t* ScriviRighe(uint8_t* r, const uint64_t* bits, const uint64_t* righe,
+                                       size_t quante) {
   for (size_t k = 0; k < quante; ++k) {
     const uint64_t riga = righe[k];
     uint64_t m = bits[k];
@@ -921,6 +926,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
 
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
   const PianoSviluppo::Bits91& ultimi = dopo[dopo.size() - 3];
+  // Room past the rows of a piece: ScriviRighe writes up to four rows past the last, whose
+  // eight-byte store runs two bytes past it.
+  constexpr size_t kCoda = 4 * 6 + 8;
   // Where each number in play lies in numeri_.
   std::array<int32_t, 128> indice{};
   for (int i = 0; i < N; ++i)
@@ -950,23 +958,34 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
                                        dopo[static_cast<size_t>(i4)][1] & ~ultimi[1]};
       uint64_t quattro = 0;
       for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
+      // The words of every fifth number, written at once as the single walk's block: a loop
+      // exit per row was mispredicted for most words.
+      std::array<uint64_t, 2 * 91> bits, righe;
+      size_t voci = 0;
       for (size_t w5 = 0; w5 < 2; ++w5)
         for (uint64_t b5 = quinti[w5]; b5 != 0; b5 &= b5 - 1) {
           const int i5 = indice[64 * w5 + static_cast<size_t>(std::countr_zero(b5))];
           imposta(5, i5);
           const auto x5 = static_cast<uint32_t>(st.n[5]);
           const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
-          const uint64_t prefisso = quattro | uint64_t{static_cast<uint8_t>(x5)} << 32;
-          for (size_t w = 0; w < 2; ++w)
-            for (uint64_t b = ok[w]; b; b &= b - 1, r += 6) {
-              if constexpr (std::endian::native == std::endian::little) {
-                std::memcpy(r, &prefisso, sizeof prefisso);
-              } else {
+          if constexpr (std::endian::native == std::endian::little) {
+            const uint64_t riga = quattro | uint64_t{static_cast<uint8_t>(x5)} << 32;
+            bits[voci] = ok[0];
+            righe[voci] = riga;
+            voci += ok[0] != 0;
+            bits[voci] = ok[1];
+            righe[voci] = riga | uint64_t{64} << 40;
+            voci += ok[1] != 0;
+          } else {
+            for (size_t w = 0; w < 2; ++w)
+              for (uint64_t b = ok[w]; b; b &= b - 1, r += 6) {
                 for (int k = 1; k <= 5; ++k) r[k - 1] = static_cast<uint8_t>(st.n[k]);
+                r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
               }
-              r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
-            }
+          }
         }
+      if constexpr (std::endian::native == std::endian::little)
+        r = ScriviRighe(r, bits.data(), righe.data(), voci);
     }
     return r;
   };
@@ -1010,7 +1029,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     // Four-number prefixes spread over the run by their columns, judged here and thrown away:
     // many small ones, so that a run whose prefix checks drop most columns is not judged by a
     // few prefixes that happen to pass them.
-    std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + 8);
+    std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
     StatoPrefisso st;
     piano.PreparaStato(st);
     constexpr int kCampioni = 256;
@@ -1035,16 +1054,27 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       campioni.push_back({t, i4});
       giudicate += Combinazioni(N - 1 - i4, 2);
     }
-    // All judged twice and timed the second time: the first brings the plan's tables into the
-    // cache, which a worker's long run of pieces pays once.
+    // All judged once untimed, to bring the plan's tables into the cache, which a worker's long
+    // run of pieces pays once; then twice more, timed by groups, each group at its faster time:
+    // on a busy machine a group that shared its core, or was moved off it, reads slower.
     for (const Campione& c : campioni) giudica(triple[c.t], st, prova.data(), c.i4, c.i4);
-    const int64_t t0 = TempoThread();
-    for (const Campione& c : campioni) giudica(triple[c.t], st, prova.data(), c.i4, c.i4);
-    const int64_t tempo = TempoThread() - t0;
+    constexpr size_t kGruppo = 16;
+    int64_t tempo = 0;
+    for (size_t g = 0; g < campioni.size(); g += kGruppo) {
+      int64_t migliore = std::numeric_limits<int64_t>::max();
+      for (int volta = 0; volta < 2; ++volta) {
+        const int64_t t0 = TempoThread();
+        for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
+          giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4);
+        migliore = std::min(migliore, TempoThread() - t0);
+      }
+      tempo += migliore;
+    }
     const double ns =
         static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
-    if (ns < kNanosecondiInParallelo) return std::nullopt;
-    processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 1, processori);
+    // A single worker only adds the copy and the handover to the single walk.
+    if (ns < kNanosecondiInParallelo || processori < 2) return std::nullopt;
+    processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 2, processori);
   }
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
   const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
@@ -1077,10 +1107,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       {
         std::shared_lock<std::shared_mutex> g(giudizio);
         if (basta.load()) return;
-        // The last row's eight-byte store runs two bytes past it.
         if (!p.righe)
-          p.righe =
-              std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(righeMassime) * 6 + 8);
+          p.righe = std::make_unique_for_overwrite<uint8_t[]>(
+              static_cast<size_t>(righeMassime) * 6 + kCoda);
         uint8_t* const prima = p.righe.get();
         uint8_t* r = prima;
         p.fine.clear();
