@@ -7,8 +7,8 @@
 //   resocontoridotti [--secondi s] [--fili t] [--seme n] [--righe cartella] [--limite T]
 //                    [--vicini cartella ...] [codice ...]
 //
-// --secondi: work per table for the annealing (default 60); the steps taken are printed, and
-//            cercaridotti n k g h b seme passi reproduces a run exactly.
+// --secondi: work per table for the annealing (default 60; 0: none); the steps taken are printed,
+//            and cercaridotti n k g h b seme passi reproduces a run exactly.
 // --fili: tables searched at once (default 1).
 // --righe: where a table found at its count is written, as <codice>.txt (rows one a line).
 // --limite: largest number of h-sets the annealing takes on (default 400000); above it only the
@@ -17,6 +17,14 @@
 //           after its code (up to the V) whose rows are the wanted count of k positions in 1..v is
 //           counted exactly, and the fewest uncovered h-sets are printed with the file.
 // Codes on the line restrict the run to them. Prints one markdown table row per table.
+//
+// Then the tables the data ships grown (more rows than the count they must have, the rows found
+// short of a table at its count): for each its count, the rows shipped, their ratio, the bound and,
+// with --vicini, the fewest uncovered h-sets among the stored near misses at the count (a grown
+// table's near miss is kept at its count, beside the larger rows that ship); then the totals the
+// targets are read from (rows shipped over rows wanted, tables above 1.20 and 1.10 times their
+// count), how many ship at their count and which the data still lacks. Nothing is annealed
+// for a grown table: with --secondi 0 a run gives the whole state at once.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -32,6 +40,7 @@
 #include <thread>
 #include <vector>
 
+#include "../comune/Cresciute.h"
 #include "../comune/LeggiRighe.h"
 #include "../comune/Ricottura.h"
 #include "../comune/Scoperti.h"
@@ -358,20 +367,26 @@ void MiglioreVicino(Esito& e, const Opzioni& o) {
   }
 }
 
-Esito Valuta(const std::string& codice, const Opzioni& o) {
+// The code's k, v, g, h, the count it must have and the bound.
+Esito Intestazione(const std::string& codice, std::string& attende) {
   Esito e;
   e.codice = codice;
   e.k = codice[1] - '0';
   e.v = (codice[3] - '0') * 10 + (codice[4] - '0');
   e.g = codice[8] - '0';
   e.h = codice[9] - '0';
-  std::string attende;
   for (const Voluta& w : kVolute)
     if (codice == w.codice) e.volute = w.righe, attende = w.attende;
   e.limite = Limite(e.v, e.k, e.g, e.h);
+  return e;
+}
+
+Esito Valuta(const std::string& codice, const Opzioni& o) {
+  std::string attende;
+  Esito e = Intestazione(codice, attende);
   e.costruzione = PerGruppi(e.k, e.v, e.g, e.h);
   const Intero insiemi = Binomiale(e.v, e.h);
-  if (e.volute > 0 && insiemi <= o.limite) {
+  if (e.volute > 0 && insiemi <= o.limite && o.secondi > 0) {
     zef::strumenti::Problema p;
     p.n = e.v, p.k = e.k, p.g = e.g, p.h = e.h, p.b = e.volute;
     zef::strumenti::Sottoinsiemi(p);
@@ -424,6 +439,48 @@ std::vector<std::string> TabelleMancanti() {
       if (voce.bersaglio == zef::Bersaglio::Tabella && !zef::RigheTabellaRidotto(voce.tabella))
         mancanti.insert(voce.tabella);
   return {mancanti.begin(), mancanti.end()};
+}
+
+int RigheNeiDati(const std::string& codice) {
+  const auto* r = zef::RigheTabellaRidotto(codice);
+  return r ? static_cast<int>(r->size()) : 0;
+}
+
+std::string Elenco(const std::vector<zef::strumenti::Cresciuta>& v) {
+  std::string t;
+  for (const auto& c : v) t += (t.empty() ? "" : ", ") + c.codice;
+  return t.empty() ? "none" : t;
+}
+
+// The grown tables (of those chosen), their near misses at the count, and the totals.
+void StampaCresciute(const std::vector<std::string>& scelti, const Opzioni& o) {
+  std::vector<std::pair<std::string, int>> volute;
+  for (const Voluta& w : kVolute)
+    if (scelti.empty() || std::find(scelti.begin(), scelti.end(), w.codice) != scelti.end())
+      volute.emplace_back(w.codice, w.righe);
+  const zef::strumenti::StatoCresciute st = zef::strumenti::ValutaCresciute(volute, RigheNeiDati);
+  std::printf("\n| grown code | k | v | g | h | rows wanted | rows shipped | ratio | lower bound | "
+              "best stored near miss at the count (file) |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+  for (const zef::strumenti::Cresciuta& c : st.cresciute) {
+    std::string attende;
+    Esito e = Intestazione(c.codice, attende);
+    if (!o.vicini.empty()) MiglioreVicino(e, o);
+    const std::string vicino = e.vicino < 0 ? "-" : std::to_string(e.vicino) + " (" + e.fileVicino + ")";
+    std::printf("| %s | %d | %d | %d | %d | %d | %d | %.3f%s | %llu | %s |\n", c.codice.c_str(), e.k, e.v, e.g, e.h,
+                c.volute, c.righe, c.Rapporto(), c.Sopra120() ? " (above 1.20)" : "", e.limite, vicino.c_str());
+  }
+  std::printf("\nGrown: %zu tables, %lld rows shipped for %lld wanted (%.3fx together); %d above 1.20x, "
+              "%d above 1.10x.\n",
+              st.cresciute.size(), st.righe, st.volute, st.Rapporto(), st.sopra120, st.sopra110);
+  std::printf("Shipped at their count: %zu tables.\n", st.alConto.size());
+  long long mancanti = 0;
+  for (const auto& c : st.mancanti) mancanti += c.volute;
+  std::printf("Not shipped: %zu tables (%s), %lld rows wanted.\n", st.mancanti.size(), Elenco(st.mancanti).c_str(),
+              mancanti);
+  const std::string tabelle = st.NessunaSopra120() ? "met" : "not met (" + std::to_string(st.sopra120) + ")";
+  std::printf("Targets: none above 1.20x: %s; all within 1.10x together: %s (%.3fx).\n", tabelle.c_str(),
+              st.InsiemeEntro110() ? "met" : "not met", st.Rapporto());
 }
 
 }  // namespace
@@ -486,5 +543,6 @@ int main(int argc, char** argv) {
     std::printf("| %s | %d | %d | %d | %d | %d | %llu | %s | %s | %s | %s |\n", e.codice.c_str(), e.k, e.v, e.g,
                 e.h, e.volute, e.limite, ricerca.c_str(), vicino.c_str(), gruppi.c_str(), e.motivo.c_str());
   }
+  StampaCresciute(scelti, o);
   return 0;
 }

@@ -5,7 +5,7 @@
 // until nothing is left uncovered. Seeded and repeatable (given cbc's own determinism); run by hand:
 //
 //   ripararidotti n k g h file seme [giri] [liberate] [--fisse m] [--fino m]
-//                 [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]]
+//                 [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]] [--dati codice]
 //
 // file: the rows, one a line, positions separated by blanks (lines that do not start with a digit
 // are skipped). --fisse m: the first m rows of the file never change. --fino m: only the h-sets of
@@ -25,6 +25,10 @@
 // an integer program (cbc, at most s seconds, default 600) picks the fewest of them that cover
 // all (the greedy cover when it gives none in s seconds of elapsed time). With nothing uncovered it only drops the needless rows. The table that holds the guarantee
 // with more rows than asked is a start for cercaridotti --sfoltisci at fewer rows.
+// --dati codice: the table the rows are for (its N, k, g, h must be those given). A table the data
+// ships grown keeps its near miss at the table's count in tools/cercaridotti/vicini, beside the
+// larger rows that ship: at the end the rows the data ships for the code are told, and whether the
+// rows found (all sets covered) are fewer, so that they can take the shipped table's place.
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +38,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <random>
@@ -43,6 +48,7 @@
 #include <vector>
 
 #include "../comune/Scambio.h"
+#include "core/reduced/tables/TabelleRidotti.h"
 
 namespace {
 
@@ -69,6 +75,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc), pos;
   int fisse = 0, scambio = 0, fino = 0;
   bool copri = false;
+  std::string dati;
   double secondi = 600;
   long long nodi = 200000;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -78,12 +85,13 @@ int main(int argc, char** argv) {
     else if (a[i] == "--nodi" && i + 1 < a.size()) nodi = std::atoll(a[++i].c_str());
     else if (a[i] == "--fino" && i + 1 < a.size()) fino = std::atoi(a[++i].c_str());
     else if (a[i] == "--copri") copri = true;
+    else if (a[i] == "--dati" && i + 1 < a.size()) dati = a[++i];
     else pos.push_back(a[i]);
   }
   if (pos.size() < 6) {
     std::fprintf(stderr,
                  "uso: ripararidotti n k g h file seme [giri] [liberate] [--fisse m] "
-                 "[--fino m] [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]]\n");
+                 "[--fino m] [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]] [--dati codice]\n");
     return 2;
   }
   const int n = std::atoi(pos[0].c_str()), k = std::atoi(pos[1].c_str()), g = std::atoi(pos[2].c_str()),
@@ -106,6 +114,14 @@ int main(int argc, char** argv) {
   }
   int b = static_cast<int>(righe.size());
   if (b <= fisse || n > 100 || fino < 0 || fino > n || (fino > 0 && fino < h)) return 2;
+  if (!dati.empty()) {
+    char atteso[32];
+    std::snprintf(atteso, sizeof atteso, "%dN%02dF0G%d%d", k, n, g, h);
+    if (dati.size() != 13 || dati.compare(1, std::strlen(atteso), atteso) != 0) {
+      std::fprintf(stderr, "--dati %s: non e' il codice di %d %d %d %d\n", dati.c_str(), n, k, g, h);
+      return 2;
+    }
+  }
   std::vector<int> tutte;
   for (int x = 1; x <= (fino > 0 ? fino : n); ++x) tutte.push_back(x);
   std::vector<Maschera> bersagli;
@@ -405,6 +421,14 @@ int main(int argc, char** argv) {
   // a round freeing many rows spans so many positions that it is skipped: say so, or a run that
   // tried nothing reads as a neighbourhood ruled out
   if (saltati) std::fprintf(stderr, "%d giri saltati: oltre 60000 righe candidate\n", saltati);
+  if (!dati.empty()) {
+    const auto* spedite = zef::RigheTabellaRidotto(dati);
+    if (!spedite)
+      std::fprintf(stderr, "dati: %s non c'e'%s\n", dati.c_str(), scoperti.empty() ? ", queste righe la danno" : "");
+    else
+      std::fprintf(stderr, "dati: %s con %zu righe; queste %zu righe %s\n", dati.c_str(), spedite->size(), righe.size(),
+                   !scoperti.empty() ? "non la danno" : righe.size() < spedite->size() ? "sono meno" : "non sono meno");
+  }
   std::printf(scoperti.empty() ? "trovata: seme %llu\n" : "migliore: seme %llu\n", seme);
   if (!scoperti.empty()) std::printf("%zu scoperti\n", scoperti.size());
   for (Maschera r : righe) {

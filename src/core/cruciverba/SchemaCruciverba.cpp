@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/base/FileTesto.h"
+#include "core/reduced/RidottiFatti.h"
 #include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 
@@ -99,6 +100,8 @@ void RiempiTabellaColonne(TabellaColonneCruciverba& t) {
           for (const RigaTabella& r : kRighe)
             if (r.fisse == f && r.codice == codice) v = r.valori[static_cast<std::size_t>(l - 7)];
         }
+        if (codice > 0)
+          if (const auto righe = RigheRidottoIncorporato(CodiceRidottoLinea(codice, l - f, f))) v = *righe;
         t[static_cast<std::size_t>(l)][static_cast<std::size_t>(codice)][static_cast<std::size_t>(f)] = v;
       }
     }
@@ -120,6 +123,14 @@ std::int32_t ColonneLineaCruciverba(int lunghezza, int codice, int fisse) {
     return 0;
   return TabellaColonne()[static_cast<std::size_t>(lunghezza)][static_cast<std::size_t>(codice)]
                          [static_cast<std::size_t>(fisse)];
+}
+
+std::string CodiceRidottoLinea(int codice, int n, int h) {
+  const bool ridotto = codice <= 3;
+  const int g = ridotto ? 6 - codice : 9 - codice;
+  if (n + h <= 6 || h >= g) return ridotto ? "R0N00F0G00V00" : "O0N00F0G00V00";
+  return std::string(ridotto ? "R6" : "O6") + "N" + (n < 10 ? "0" : "") + std::to_string(n) + "F" +
+         std::to_string(h) + "G" + std::to_string(g) + (ridotto ? "6" : std::to_string(g));
 }
 
 const std::string& VoceCombinazioneGaranzia(int codice) {

@@ -18,12 +18,19 @@ struct Stato;
 // Columns of one line system by length 6..28, guarantee kind 0..6 and fixed count 0..3.
 using TabellaColonneCruciverba =
     std::array<std::array<std::array<std::int32_t, 4>, kTipiGaranzia>, kLunghezzaMassimaLinea + 1>;
-// Fills lengths 6..25; 26..28 stay 0.
+// Fills lengths 6..25; 26..28 stay 0. A line system the development takes from a built-in table
+// counts that table's rows (a table grown past its own count counts as shipped); one whose
+// table comes from the data folder, or is missing, keeps the count of the table's own size.
 void RiempiTabellaColonne(TabellaColonneCruciverba& t);
 // The filled table (built once).
 const TabellaColonneCruciverba& TabellaColonne();
 // One entry; 0 outside the table.
 std::int32_t ColonneLineaCruciverba(int lunghezza, int codice, int fisse);
+
+// The code of the built-in system a line system of n numbers besides its h fixed ones develops
+// with under kind 1..6: "R6N12F0G46", "O6N09F1G44"; the one-column code ("R0N00F0G00V00",
+// "O0N00F0G00V00") when the line has six numbers or its fixed ones give the guarantee alone.
+std::string CodiceRidottoLinea(int codice, int n, int h);
 
 // --- guarantee texts, by kind 0..6 ---
 const std::string& VoceCombinazioneGaranzia(int codice);  // "Integrale", "5 con 6 estratti", ...

@@ -201,20 +201,10 @@ SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema
           }
         } else if (codice >= 1 && codice <= 6) {
           tipoSistema = DescrizioneSistemaLinea(codice);
-          const bool ridotto = codice <= 3;
-          const int g = ridotto ? 6 - codice : 9 - codice;
           s.comandi.FisseRidotto = h;
-          std::string codiceRidotto;
-          if (n + h > 6 && h < g) {
-            codiceRidotto = std::string(ridotto ? "R6" : "O6") + "N" + (n < 10 ? "0" : "") +
-                            std::to_string(n) + "F" + std::to_string(h) + "G" + std::to_string(g) +
-                            (ridotto ? "6" : std::to_string(g));
-          } else {
-            codiceRidotto = ridotto ? "R0N00F0G00V00" : "O0N00F0G00V00";
-          }
           s.esecuzione.ParametroComune = 0;
           std::vector<Colonna6> colonne;
-          if (!CercaColonneRidotto(s, codiceRidotto, colonne) || colonne.empty()) {
+          if (!CercaColonneRidotto(s, CodiceRidottoLinea(codice, n, h), colonne) || colonne.empty()) {
             AvvisoRidottoMancante(s);
             s.sistemi.PercorsoFile.clear();
             s.esecuzione.CalcoloAnnullato = 1;

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "core/base/Casuale.h"
 #include "core/reduced/CodiceRidotto.h"
@@ -78,6 +79,16 @@ bool RigaValida(std::string_view riga, int k, int n) {
   }
   return true;
 }
+
+// The code the lookup asks for.
+std::string CodiceDomanda(std::string_view sorgente) {
+  std::string c(sorgente.substr(0, 13));
+  if (c.size() < 11) c += "V01";
+  return c;
+}
+
+constexpr Dispatcher kOrdineDispatcher[] = {Dispatcher::SeiSei2, Dispatcher::SeiSei, Dispatcher::Cinque,
+                                            Dispatcher::Quattro, Dispatcher::Tre,    Dispatcher::Due};
 
 }  // namespace
 
@@ -251,36 +262,53 @@ bool SegnaPosizioniRidotto(Stato& s, std::int32_t conteggio) {
   return true;
 }
 
+std::optional<RispostaRidotto> ChiRisponde(std::string_view codice) {
+  const std::string c = CodiceDomanda(codice);
+  for (Dispatcher d : kOrdineDispatcher)
+    if (const VoceCatalogo* v = TrovaVoce(d, c)) return RispostaRidotto{d, v, false};
+  // The retry with the letter R; the first dispatcher is not asked again.
+  const std::string r = "R" + c.substr(1);
+  for (Dispatcher d : std::span(kOrdineDispatcher).subspan(1))
+    if (const VoceCatalogo* v = TrovaVoce(d, r)) return RispostaRidotto{d, v, true};
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> RigheRidottoIncorporato(std::string_view codice) {
+  const auto chi = ChiRisponde(codice);
+  if (!chi) return std::nullopt;
+  switch (chi->voce->bersaglio) {
+    case Bersaglio::Tabella: {
+      const auto* righe = RigheTabellaRidotto(chi->voce->tabella);
+      if (!righe || righe->empty()) return std::nullopt;
+      return static_cast<std::int32_t>(righe->size());
+    }
+    case Bersaglio::RigaUnica:
+      return 1;
+    default:
+      return std::nullopt;
+  }
+}
+
 void ApriRidProgramma(Stato& s, std::int32_t& conteggio) {
   std::string& sorg = s.sistemi.SorgenteColonne;
   SvuotaRighe(s);
-  std::string codice = sorg.substr(0, 13);
-  if (codice.size() < 11) codice += "V01";
   if (sorg.empty()) return;
   const std::int32_t iniziale = conteggio;
 
-  EsitoRicerca e = EsitoRicerca::NonTrovato;
-  for (Dispatcher d : {Dispatcher::SeiSei2, Dispatcher::SeiSei, Dispatcher::Cinque,
-                       Dispatcher::Quattro, Dispatcher::Tre, Dispatcher::Due}) {
-    e = CercaRidotto(s, d, codice, conteggio);
-    if (e != EsitoRicerca::NonTrovato) break;
-  }
-  if (e == EsitoRicerca::NonTrovato) {
-    // The retry with the letter R; the first dispatcher is not asked again.
-    sorg = "R" + sorg.substr(1, 25);
-    for (Dispatcher d : {Dispatcher::SeiSei, Dispatcher::Cinque, Dispatcher::Quattro,
-                         Dispatcher::Tre, Dispatcher::Due}) {
-      e = CercaRidotto(s, d, codice, conteggio);
-      if (e != EsitoRicerca::NonTrovato) break;
-    }
-  }
+  const auto chi = ChiRisponde(sorg);
+  // What asking the dispatchers leaves in the source: the second one appends the variant to a
+  // short code, and the retry puts the letter R in front.
+  if ((!chi || chi->dispatcher != Dispatcher::SeiSei2) && sorg.size() < 11) sorg += "V01";
+  if (!chi || chi->conR) sorg = "R" + sorg.substr(1, 25);
+  if (!chi) return SvuotaRighe(s);
+  std::string codice = CodiceDomanda(sorg);
+  const EsitoRicerca e = CercaRidotto(s, chi->dispatcher, codice, conteggio);
   // An answer that cannot be used counts as no answer: the caller's preset tells it so.
   auto fallito = [&] {
     conteggio = iniziale;
     SvuotaRighe(s);
   };
-  if (e == EsitoRicerca::Errore) return fallito();
-  if (e == EsitoRicerca::NonTrovato) return SvuotaRighe(s);
+  if (e != EsitoRicerca::Trovato) return fallito();
 
   const int F = s.comandi.FisseRidotto;
   if (F != 0 && conteggio >= 1) {

@@ -4,7 +4,9 @@
 // in s.esecuzione.ParametroComune, presets its count, and afterwards reads the count and the
 // position matrix s.ridotti.ColonneLavoro. A count from 1 to 199,999 means the system was found.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/reduced/CatalogoRidotti.h"
 
@@ -18,6 +20,21 @@ enum class EsitoRicerca { NonTrovato, Trovato, Errore };
 // cannot be used (a table missing from the program, rows that do not parse, too many fixed
 // numbers).
 void ApriRidProgramma(Stato& s, std::int32_t& conteggio);
+
+// Who answers a code in the lookup: the first dispatcher whose catalogue lists it, asking each in
+// turn, then all but the first with the letter R. The code is taken as the lookup forms it (its
+// first 13 characters, "V01" appended below 11); nullopt when nobody lists it.
+struct RispostaRidotto {
+  Dispatcher dispatcher;
+  const VoceCatalogo* voce;
+  bool conR;  // answered by the retry with the letter R
+};
+std::optional<RispostaRidotto> ChiRisponde(std::string_view codice);
+
+// The rows the lookup of a code gives from the program alone: a built-in table's row count, or 1
+// for a one-row table. nullopt when it answers otherwise (a file of the data folder, the random
+// partition, no rows) or not at all, or when the table is missing from the program.
+std::optional<std::int32_t> RigheRidottoIncorporato(std::string_view codice);
 
 // The one dispatcher routine: the first catalogue entry equal to codice calls its target with the
 // count; codice then reads "OK". NonTrovato leaves both arguments as they were; Errore (a table the

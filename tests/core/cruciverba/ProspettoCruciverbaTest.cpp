@@ -10,6 +10,7 @@
 #include "core/base/Numeri.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/printing/RegistratorePagine.h"
+#include "core/reduced/tables/TabelleCresciute.h"
 
 namespace zef {
 namespace {
@@ -243,6 +244,14 @@ TEST(ProspettoCruciverba, SezioneAvanzata) {
                 TestoNumeroSenzaCoda(ColonneLineaCruciverba(7, 6, 2)) + "\n" +
                 DidascaliaGaranzia(6));
   EXPECT_EQ(d.Testo(1310, 890)->substr(0, 26), " 3 Sistemi di Lunghezza 8 ");
+  // A length whose 4 if 6 table ships grown: the columns of the rows that ship.
+  c.SistemiPerLunghezza[20][0] = 2;
+  c.GaranzieSistemiCruciverba[GruppoCruciverba(20, 0)] = 2;
+  d = p.Disegna();
+  EXPECT_EQ(d.Testo(1310, 970),
+            " 2 Sistemi di Lunghezza 20  Fisse 0  colonne " +
+                TestoNumeroSenzaCoda(2 * verifica::RigheNeiDati("R6N20F0G46V01", 66)) + "\n" + DidascaliaGaranzia(2));
+  c.SistemiPerLunghezza[20][0] = 0;
 
   // Every entry filled: 25 on the first page, 35 on the second, 20 on the third.
   for (int l = 6; l <= 25; ++l)

@@ -6,6 +6,8 @@
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/reduced/RidottiFatti.h"
 #include "core/reduced/tables/TabelleCresciute.h"
+#include "core/reduced/tables/TabelleRidotti.h"
+#include "core/state/CostoSistema.h"
 
 namespace zef {
 namespace {
@@ -146,47 +148,96 @@ TEST(TabellaColonneCruciverba, ValoriEForme) {
            {25, 1, 0, 3155}, {25, 3, 3, 1}, {19, 4, 1, 664}, {25, 1, 3, 38}, {26, 0, 0, 0}, {28, 3, 1, 0}}) {
     EXPECT_EQ(ColonneLineaCruciverba(k.l, k.codice, k.f), k.colonne) << k.l << " " << k.codice << " " << k.f;
   }
+  // The order of the tables' own counts; an entry on a table that ships grown, or not at all,
+  // need not keep it.
+  auto nonAlConto = [](int l, int codice, int f) {
+    if (codice == 0) return false;
+    const auto chi = ChiRisponde(CodiceRidottoLinea(codice, l - f, f));
+    if (!chi || chi->voce->bersaglio != Bersaglio::Tabella) return false;
+    if (!RigheTabellaRidotto(chi->voce->tabella)) return true;
+    for (const verifica::Cresciuta& t : verifica::kCresciute)
+      if (chi->voce->tabella == t.codice) return true;
+    return false;
+  };
+  auto nonMeno = [&](int l1, int c1, int l2, int c2, int f) {
+    if (nonAlConto(l1, c1, f) || nonAlConto(l2, c2, f)) return;
+    EXPECT_GE(ColonneLineaCruciverba(l1, c1, f), ColonneLineaCruciverba(l2, c2, f))
+        << l1 << " " << c1 << " / " << l2 << " " << c2 << " fixed " << f;
+  };
   for (int f = 0; f <= 3; ++f)
     for (int l = 6; l <= 25; ++l) {
       for (int codice = 0; codice < 7; ++codice) {
         EXPECT_GE(ColonneLineaCruciverba(l, codice, f), 1);
-        if (l > 6) {
-          EXPECT_GE(ColonneLineaCruciverba(l, codice, f), ColonneLineaCruciverba(l - 1, codice, f));
-        }
+        if (l > 6) nonMeno(l, codice, l - 1, codice, f);
       }
-      for (int codice : {1, 2, 4, 5})
-        EXPECT_GE(ColonneLineaCruciverba(l, codice, f), ColonneLineaCruciverba(l, codice + 1, f));
-      EXPECT_GE(ColonneLineaCruciverba(l, 0, f), ColonneLineaCruciverba(l, 1, f));
+      for (int codice : {1, 2, 4, 5}) nonMeno(l, codice, l, codice + 1, f);
+      nonMeno(l, 0, l, 1, f);
     }
 }
 
-// The table promises what the built-in systems deliver: each entry of a system the program holds
-// is that system's row count (a few large systems are not among the program's tables yet, a few
-// are larger).
+// The table promises what the development delivers: every entry whose line system the lookup
+// answers from the program (a built-in table, grown ones included, or one row) is that row count.
 TEST(TabellaColonneCruciverba, ComeITabelleIncorporate) {
   test::StatoDiProva t;
   Stato& s = t.s;
   int confrontati = 0;
-  for (int codice = 1; codice <= 6; ++codice) {
-    const int g = codice <= 3 ? 6 - codice : 9 - codice;
-    for (int f = 0; f <= 3 && f < g; ++f)
-      for (int l = 7; l <= 25; ++l) {
-        const std::int32_t atteso = ColonneLineaCruciverba(l, codice, f);
-        if (atteso > 300) continue;
-        const std::string n = (l - f < 10 ? "0" : "") + std::to_string(l - f);
-        s.sistemi.SorgenteColonne = (codice <= 3 ? "R6N" : "O6N") + n + "F" + std::to_string(f) + "G" +
-                                    std::to_string(g) + (codice <= 3 ? "6" : std::to_string(g));
+  for (int codice = 1; codice <= 6; ++codice)
+    for (int f = 0; f <= 3; ++f)
+      for (int l = 6; l <= 25; ++l) {
+        s.sistemi.SorgenteColonne = CodiceRidottoLinea(codice, l - f, f);
         s.comandi.FisseRidotto = f;
         s.esecuzione.ParametroComune = 0;
         std::int32_t righe = 0;
         ApriRidProgramma(s, righe);
-        if (righe == 0) continue;
-        // a table grown from a near miss has more rows than the count the crossword shows
-        if (!verifica::CresciutaDa(atteso, righe)) EXPECT_EQ(righe, atteso) << s.sistemi.SorgenteColonne;
+        if (righe == 0) continue;  // a file of the data folder, or a table still missing
+        EXPECT_EQ(ColonneLineaCruciverba(l, codice, f), righe) << CodiceRidottoLinea(codice, l - f, f);
         ++confrontati;
       }
+  EXPECT_GT(confrontati, 400);
+}
+
+// Entries on tables that ship grown count the rows the data holds; their neighbours at their own
+// count, those taken from a file and those of a table not shipped keep the figures of the table's
+// own size.
+TEST(TabellaColonneCruciverba, TabelleCresciute) {
+  struct Caso {
+    int l, codice, f;
+    const char* tabella;  // the table the line system is developed with
+    std::int32_t proprie;  // the table's own count
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {19, 2, 0, "R6N19F0G46V01", 54},
+           {20, 2, 0, "R6N20F0G46V01", 66},
+           {21, 2, 0, "R6N21F0G46V01", 80},
+           {23, 2, 0, "R6N23F0G46V01", 121},
+           {24, 2, 0, "R6N24F0G46V01", 143},
+           {19, 1, 1, "R5N18F0G45V01", 214},
+           {18, 1, 1, "R5N17F0G45V01", 176},
+           {21, 2, 1, "R5N20F0G35V01", 32},
+           {12, 4, 0, "O6N12F0G55V01", 132},
+           {16, 6, 0, "O6N16F0G33V01", 38}}) {
+    EXPECT_EQ(ColonneLineaCruciverba(k.l, k.codice, k.f), verifica::RigheNeiDati(k.tabella, k.proprie))
+        << k.tabella;
   }
-  EXPECT_GT(confrontati, 250);
+  // Read from a file of the data folder: the table's own count.
+  EXPECT_EQ(ColonneLineaCruciverba(25, 1, 0), 3155);
+  EXPECT_EQ(ColonneLineaCruciverba(20, 4, 0), 2850);
+}
+
+// A scheme with line systems on a grown table: the columns and cost shown follow its rows.
+TEST(SchemaCruciverba, ColonneECostoDiUnaTabellaCresciuta) {
+  test::StatoInMemoria t;
+  Stato& s = t.s;
+  StatoCruciverba& c = s.cruciverba;
+  c = Pieno(6, 20);  // 6 rows of 20, 20 columns of 6
+  ContaSistemiCruciverba(c);
+  c.ModoImpostazioneCruciverba = 1;
+  c.CodiciGaranziaCruciverba[5] = 2;  // 4 if 6
+  const std::int64_t righe = verifica::RigheNeiDati("R6N20F0G46V01", 66);
+  const ColonneCruciverba r = RicontaColonneSchema(s);
+  EXPECT_EQ(r.totale, 6 * righe + 20);
+  EXPECT_EQ(c.ColonneSchema, 6 * righe + 20);
+  EXPECT_EQ(s.esecuzione.CostoSistema, TestoCostoSistema(s, 6 * righe + 20));
 }
 
 TEST(SchemaCruciverba, ColonneDelloSchemaNeiTreModi) {

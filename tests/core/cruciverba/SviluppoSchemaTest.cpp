@@ -192,6 +192,22 @@ TEST_F(Prova, RidottiGarantiti) {
   }
 }
 
+// Line systems on a table that ships grown: the development gives the columns the scheme counts,
+// so a matrix of exactly that size holds them all.
+TEST_F(Prova, TabellaCresciutaNellaMatriceGiusta) {
+  Griglia(6, 20);  // 6 rows of 20 numbers, 20 columns of 6
+  c.ModoImpostazioneCruciverba = 1;
+  c.CodiciGaranziaCruciverba[5] = 2;  // 4 if 6: R6N20F0G46V01 on each row
+  const std::int64_t totale = ContaColonneSchema(c).totale;
+  ASSERT_EQ(totale, 6 * ColonneLineaCruciverba(20, 2, 0) + 20);
+  s.colonne.Dimensiona(static_cast<std::int32_t>(totale));
+  const auto e = SviluppaSchemaCruciverba(s, oss);
+  EXPECT_TRUE(e.completato);
+  EXPECT_EQ(s.colonne.ColonneInMemoria, totale);
+  EXPECT_EQ(s.esecuzione.CalcoloAnnullato, 5);
+  EXPECT_TRUE(t.avvisi.mostrati.empty());
+}
+
 TEST_F(Prova, CapacitaEStop) {
   Griglia(6, 6);
   c.ModoImpostazioneCruciverba = 1;

@@ -75,6 +75,33 @@ TEST_F(Lookup, RetryWithLetterRAndFixedShift) {
   }
 }
 
+// The rows the program alone gives for a code agree with the lookup: a table (after the retry with
+// the letter R too), one row, and nothing where the rows come from a file, the generator, nowhere
+// or a table still missing.
+TEST_F(Lookup, RowsFromTheProgramAlone) {
+  struct Caso {
+    const char* codice;
+    int fisse;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{"R6N07F0G36", 0}, {"R0N00F0G00V00", 0}, {"O6N10F1G36V01", 1},
+                                                   {"R6N20F0G46V01", 0}, {"R6N18F1G56V01", 1}, {"R6N28F0G46V01", 0},
+                                                   {"O6N20F0G12V01", 0}, {"R5N49F0G25V01", 0}, {"O6N38F0G35V01", 0},
+                                                   {"R6N24F0G46V01", 0}}) {
+    const std::int32_t n = Apri(k.codice, k.fisse, 0);
+    const auto righe = RigheRidottoIncorporato(k.codice);
+    const auto chi = ChiRisponde(k.codice);
+    const bool programma = chi && (chi->voce->bersaglio == Bersaglio::RigaUnica ||
+                                   (chi->voce->bersaglio == Bersaglio::Tabella && n > 0));
+    ASSERT_EQ(righe.has_value(), programma) << k.codice;
+    if (righe) {
+      EXPECT_EQ(*righe, n) << k.codice;
+    }
+  }
+  EXPECT_TRUE(ChiRisponde("O6N10F1G36V01")->conR);
+  EXPECT_EQ(ChiRisponde("R6N07F0G36")->dispatcher, Dispatcher::SeiSei2);
+  EXPECT_FALSE(ChiRisponde("O6N38F0G35V01"));
+}
+
 TEST_F(Lookup, PrefixAndShiftOfShortRows) {
   // Four-number one-row table "1 2 3 4" with two fixed numbers.
   EXPECT_EQ(Apri("R6N07F2G36V01", 2), 1);

@@ -1,0 +1,58 @@
+// The state of the grown tables that resocontoridotti reports: which tables count as grown, the
+// totals, and the two targets at their edges.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "comune/Cresciute.h"
+
+namespace zef::strumenti {
+namespace {
+
+StatoCresciute Valuta(const std::vector<std::pair<std::string, int>>& volute, const std::map<std::string, int>& dati) {
+  return ValutaCresciute(volute, [&](const std::string& c) {
+    const auto it = dati.find(c);
+    return it == dati.end() ? 0 : it->second;
+  });
+}
+
+TEST(Cresciute, TabelleETotali) {
+  const StatoCresciute s = Valuta({{"A", 100}, {"B", 50}, {"C", 40}, {"D", 30}, {"E", 10}},
+                                  {{"A", 120}, {"B", 56}, {"C", 40}, {"E", 13}, {"X", 99}});
+  ASSERT_EQ(s.cresciute.size(), 3u);
+  EXPECT_EQ(s.cresciute[0].codice, "A");
+  EXPECT_EQ(s.cresciute[2].codice, "E");
+  ASSERT_EQ(s.alConto.size(), 1u);
+  EXPECT_EQ(s.alConto[0].codice, "C");
+  ASSERT_EQ(s.mancanti.size(), 1u);
+  EXPECT_EQ(s.mancanti[0].codice, "D");
+  EXPECT_EQ(s.righe, 120 + 56 + 13);
+  EXPECT_EQ(s.volute, 100 + 50 + 10);
+  // 1.20 exactly is not above; 1.12 is above 1.10; 1.30 above both.
+  EXPECT_EQ(s.sopra120, 1);
+  EXPECT_EQ(s.sopra110, 3);
+  EXPECT_FALSE(s.NessunaSopra120());
+  EXPECT_FALSE(s.InsiemeEntro110());  // 189 / 160
+}
+
+TEST(Cresciute, ObiettiviAlLimite) {
+  struct Caso {
+    int righe;
+    bool nessunaSopra120, insiemeEntro110;
+  };
+  // Two tables of 100: one at 110, the other at the rows given.
+  for (const Caso& k : std::initializer_list<Caso>{{110, true, true}, {111, true, false}, {120, true, false},
+                                                   {121, false, false}, {101, true, true}}) {
+    const StatoCresciute s = Valuta({{"A", 100}, {"B", 100}}, {{"A", 110}, {"B", k.righe}});
+    EXPECT_EQ(s.NessunaSopra120(), k.nessunaSopra120) << k.righe;
+    EXPECT_EQ(s.InsiemeEntro110(), k.insiemeEntro110) << k.righe;
+  }
+  // Nothing grown: both targets met.
+  const StatoCresciute vuoto = Valuta({{"A", 100}}, {{"A", 100}});
+  EXPECT_TRUE(vuoto.NessunaSopra120());
+  EXPECT_TRUE(vuoto.InsiemeEntro110());
+  EXPECT_DOUBLE_EQ(vuoto.Rapporto(), 1.0);
+}
+
+}  // namespace
+}  // namespace zef::strumenti
