@@ -22,7 +22,7 @@ namespace {
 // enumerates instead. The first three serve only games of more than 48 numbers; for the others the
 // best rows found cost about what the enumeration does. A table that lands leaves this list; none
 // may vanish from the data unnoticed.
-const std::set<std::string> kAncoraAssenti = {"O5N60F0G23V01", "O5N63F0G22V01", "O5N74F0G22V01", "R6N24F0G46V01",
+const std::set<std::string> kAncoraAssenti = {"O5N60F0G23V01", "O5N63F0G22V01", "O5N74F0G22V01",
                                               "R6N25F0G46V01", "R6N26F0G46V01", "R6N27F0G46V01"};
 
 TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
