@@ -55,6 +55,10 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
               F.numeroDiRango[F.rango[n]] = static_cast<uint8_t>(n);
               F.membri[n / 64] |= uint64_t{1} << (n % 64);
             }
+          // Entry r + 2 for last common rank r: the member of rank r + 1, if any.
+          for (int n = 1; n <= 90; ++n)
+            if (F.rango[n] != 255 && F.rango[n] > 0)
+              F.bitAccanto[F.rango[n] + 1u][n / 64] = uint64_t{1} << (n % 64);
           F.conPunti = f < static_cast<int>(el.FiltriConPunti.size()) && el.FiltriConPunti[f] == 1;
           F.conConsecutivi = f < static_cast<int>(el.FiltriConConsecutivi.size()) &&
                              el.FiltriConConsecutivi[f] == 1;
@@ -216,7 +220,9 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
           const size_t accantoR = std::max<size_t>(R, corsa + 1);
           Filtro::PerStato& x = F.perStato[(P * 7 + R) * 7 + corsa];
           x.maschera = static_cast<uint8_t>(F.esito[P][R] << 2 | F.esito[P + 1][dentroR]);
-          x.accanto = F.esito[P + 1][accantoR];
+          for (int b = 0; b <= 1; ++b)
+            x.accanto[static_cast<size_t>(b)] =
+                static_cast<int8_t>(-((F.esito[P + 1][accantoR] >> b) & 1));
           // By class of sixth number (outside, a member, the adjacent member): points, run.
           const std::array<std::array<size_t, 2>, 3> classi{
               {{P, R}, {P + 1, dentroR}, {P + 1, accantoR}}};
@@ -430,8 +436,6 @@ SestiFiltro PianoSviluppo::Sesti(const Filtro& F, const StatoFiltro& st) const {
 template <class Registra>
 void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<uint64_t, 4>& m,
                             Registra&& registra) const {
-  // All ones when bit b of e is set.
-  auto tutti = [](uint8_t e, int b) { return uint64_t{0} - ((e >> b) & 1u); };
   // Outside the filter column nothing changes; a member adds a point and either extends the
   // current run (the member right after the last common one) or starts a new one.
   const Filtro::PerStato& x =
@@ -439,19 +443,16 @@ void PianoSviluppo::SestiIn(const Filtro& F, const StatoFiltro& st, std::array<u
                  static_cast<size_t>(st.corsa)];
   const uint64_t d0 = F.membri[0], d1 = F.membri[1];
   m = F.maschere[x.maschera];
-  // The adjacent member, 0 when there is none (rank 91 holds 0): without branches, since
-  // whether there is one changes from prefix to prefix.
-  const size_t rangoAccanto = st.ultimo >= 0 ? static_cast<size_t>(st.ultimo + 1) : 91;
-  const auto adiacente = static_cast<unsigned>(F.numeroDiRango[rangoAccanto]);
-  // Number 0 is never a sixth number: the bit of adiacente 0 is dropped.
-  const uint64_t bit = uint64_t{1} << (adiacente & 63u);
-  const uint64_t alto = uint64_t{0} - (adiacente >> 6);
-  const std::array<uint64_t, 2> a{bit & ~alto & ~uint64_t{1}, bit & alto};
+  // The adjacent member, empty when there is none: one load, without branches, since whether
+  // there is one changes from prefix to prefix.
+  const std::array<uint64_t, 2>& a = F.bitAccanto[static_cast<size_t>(st.ultimo + 2)];
+  const auto tutti0 = static_cast<uint64_t>(static_cast<int64_t>(x.accanto[0]));
+  const auto tutti1 = static_cast<uint64_t>(static_cast<int64_t>(x.accanto[1]));
   // Each word by a constant index: the masks stay in registers, and the words a caller leaves
   // unread are never loaded.
   for (size_t w = 0; w < 2; ++w) {
-    m[w] = (m[w] & ~a[w]) | (tutti(x.accanto, 0) & a[w]);
-    m[2 + w] = (m[2 + w] & ~a[w]) | (tutti(x.accanto, 1) & a[w]);
+    m[w] = (m[w] & ~a[w]) | (tutti0 & a[w]);
+    m[2 + w] = (m[2 + w] & ~a[w]) | (tutti1 & a[w]);
   }
   if (contaFiltri_) {
     // The recoveries of each class of sixth number: outside, a member, the adjacent member. A

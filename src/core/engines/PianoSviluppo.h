@@ -290,6 +290,9 @@ class PianoSviluppo {
   struct Filtro {
     std::array<uint8_t, 91> rango{};  // rank of each number in the filter column, 255 outside
     std::array<uint8_t, 92> numeroDiRango{};  // the member of each rank, 0 past the last
+    // By last common rank + 2 (ultimo starts below 0), the adjacent member as bits: empty when
+    // there is none. Read by SestiIn in place of working it out from numeroDiRango.
+    std::array<std::array<uint64_t, 2>, 93> bitAccanto{};
     std::array<uint64_t, 2> membri{};         // members as bits
     // By points and longest run: bit 0 not rejected, bit 1 passed with nothing to record.
     std::array<std::array<uint8_t, 8>, 8> esito{};
@@ -304,7 +307,10 @@ class PianoSviluppo {
     // sixth numbers read: the maschere entry, the esito of the adjacent member, and the slot of
     // each class (outside, a member, the adjacent member) by points and by longest run.
     struct PerStato {
-      uint8_t maschera = 0, accanto = 0;
+      uint8_t maschera = 0;
+      // Bits 0 and 1 of the esito of the adjacent member, each as 0 or -1 (all ones once
+      // widened).
+      std::array<int8_t, 2> accanto{};
       std::array<uint8_t, 6> posti{};
     };
     static constexpr size_t kStatiP = 6;
