@@ -1043,8 +1043,20 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     int i4 = triple[0].i3 + 1;
     for (int j = 0; j < kCampioni; ++j) {
       const int64_t fino = totale_ * (2 * j + 1) / (2 * kCampioni);
-      while (colonne + Combinazioni(N - 1 - i4, 2) <= fino) {
-        colonne += Combinazioni(N - 1 - i4, 2);
+      for (;;) {
+        // Whole three-number prefixes at a time where one starts: a walk over every
+        // four-number prefix alone cost about a hundredth of a light run.
+        if (i4 == triple[t].i3 + 1 && t + 1 < triple.size()) {
+          const int64_t tutta = Combinazioni(N - 1 - triple[t].i3, 3);
+          if (colonne + tutta <= fino) {
+            colonne += tutta;
+            i4 = triple[++t].i3 + 1;
+            continue;
+          }
+        }
+        const int64_t qui = Combinazioni(N - 1 - i4, 2);
+        if (colonne + qui > fino) break;
+        colonne += qui;
         if (++i4 > N - 3) {
           if (t + 1 == triple.size()) break;
           i4 = triple[++t].i3 + 1;
@@ -1054,26 +1066,32 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       campioni.push_back({t, i4});
       giudicate += Combinazioni(N - 1 - i4, 2);
     }
-    // All judged once untimed, to bring the plan's tables into the cache, which a worker's long
-    // run of pieces pays once; then twice more, timed by groups, each group at its faster time:
-    // on a busy machine a group that shared its core, or was moved off it, reads slower.
-    for (const Campione& c : campioni) giudica(triple[c.t], st, prova.data(), c.i4, c.i4);
+    // Timed by groups, and twice over where once does not settle it, each group at its faster
+    // time: on a busy machine a group that shared its core, or was moved off it, reads slower,
+    // as the first pass, with the plan's tables not yet in the cache, does; none reads faster.
+    // So a run the first pass finds light stays on one core at once: each pass costs about a
+    // hundredth of such a run, which one core never gets back.
     constexpr size_t kGruppo = 16;
-    int64_t tempo = 0;
-    for (size_t g = 0; g < campioni.size(); g += kGruppo) {
-      int64_t migliore = std::numeric_limits<int64_t>::max();
-      for (int volta = 0; volta < 2; ++volta) {
+    std::vector<int64_t> tempi;
+    auto passo = [&] {
+      int64_t tempo = 0;
+      for (size_t g = 0, k = 0; g < campioni.size(); g += kGruppo, ++k) {
         const int64_t t0 = TempoThread();
         for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
           giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4);
-        migliore = std::min(migliore, TempoThread() - t0);
+        const int64_t dt = TempoThread() - t0;
+        if (k == tempi.size())
+          tempi.push_back(dt);
+        else
+          tempi[k] = std::min(tempi[k], dt);
+        tempo += tempi[k];
       }
-      tempo += migliore;
-    }
-    const double ns =
-        static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
+      return static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
+    };
     // A single worker only adds the copy and the handover to the single walk.
-    if (ns < kNanosecondiInParallelo || processori < 2) return std::nullopt;
+    if (processori < 2 || passo() < kNanosecondiInParallelo) return std::nullopt;
+    const double ns = passo();
+    if (ns < kNanosecondiInParallelo) return std::nullopt;
     processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 2, processori);
   }
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
