@@ -15,6 +15,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <thread>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -994,7 +995,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   std::atomic<int64_t> righeCopiate{0};  // rows in the matrix, as this thread last left them
   std::atomic<size_t> popolate{0};       // bytes of the matrix faulted in so far
   std::atomic<bool> popola{semplice_ && d_.Allocata()};
-  auto popolaAvanti = [&] {
+  auto popolaAvanti = [&](int volte) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
     uint8_t* const base = d_.Riga(0);
@@ -1003,7 +1004,6 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         fine, static_cast<size_t>(righeCopiate.load(std::memory_order_relaxed)) * 6 + kAvanti);
     const auto pagina = static_cast<uintptr_t>(4096);
     // A few pieces a call: a pause waits for them.
-    int volte = 4;
     for (size_t da = popolate.load();
          popola.load(std::memory_order_relaxed) && da < fin && volte > 0; --volte) {
       const size_t a = std::min(fine, da + kPezzo);
@@ -1026,7 +1026,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
 #endif
   };
   if (scelta) {
-    // Four-number prefixes spread over the run by their columns, judged here and thrown away:
+    // Four-number prefixes spread over the run by their columns, judged and thrown away:
     // many small ones, so that a run whose prefix checks drop most columns is not judged by a
     // few prefixes that happen to pass them.
     std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
@@ -1088,10 +1088,34 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       }
       return static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
     };
+    auto misura = [&] {
+      const double primo = passo();
+      return primo < kNanosecondiInParallelo ? primo : passo();
+    };
+    // Measured on a thread of its own while this one faults in the matrix's first pages, which
+    // either walk writes first: the sample then costs this thread next to nothing.
+    double ns = 0;
+    {
+      std::atomic<bool> misurato{false};
+      std::thread misuratore;
+      try {
+        misuratore = std::thread([&] {
+          ns = misura();
+          misurato.store(true, std::memory_order_release);
+        });
+      } catch (const std::system_error&) {
+        ns = misura();
+        misurato = true;
+      }
+      while (!misurato.load(std::memory_order_acquire) && popola.load(std::memory_order_relaxed)) {
+        const size_t prima = popolate.load();
+        popolaAvanti(1);
+        if (popolate.load() == prima) break;  // as far ahead as the workers would go
+      }
+      if (misuratore.joinable()) misuratore.join();
+    }
     // A single worker only adds the copy and the handover to the single walk.
-    if (processori < 2 || passo() < kNanosecondiInParallelo) return std::nullopt;
-    const double ns = passo();
-    if (ns < kNanosecondiInParallelo) return std::nullopt;
+    if (ns < kNanosecondiInParallelo || processori < 2) return std::nullopt;
     processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 2, processori);
   }
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
@@ -1141,7 +1165,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       p.pronto.notify_one();
       if (popola.load(std::memory_order_relaxed) && pausa.load() == 0) {
         std::shared_lock<std::shared_mutex> g(giudizio);
-        if (!basta.load()) popolaAvanti();
+        if (!basta.load()) popolaAvanti(4);
       }
     }
   };
