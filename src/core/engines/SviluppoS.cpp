@@ -93,6 +93,93 @@ int64_t TempoThread() {
       .count();
 }
 
+// The matrix's fresh pages faulted in ahead of the rows being written, by another thread than
+// the one writing them: on one core a light run spends about a third of its time in those
+// faults. The matrix stays where it is for the whole walk; the kernel changes no byte of it.
+class PagineAvanti {
+ public:
+  // attive: the rows go straight to the matrix.
+  PagineAvanti(DepositoColonne& d, bool attive)
+      : base_(d.Allocata() ? d.Riga(0) : nullptr),
+        fine_(d.Allocata() ? (static_cast<size_t>(d.RigheAllocate()) + 1) * 6 : 0),
+        attive_(attive && d.Allocata()) {}
+  bool Attive() const { return attive_.load(std::memory_order_relaxed); }
+  // Up to volte pieces, as far as kAvanti past the row righe; false when none was left to do.
+  bool Avanza(int64_t righe, int volte) {
+    bool fatto = false;
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
+    const size_t fin = std::min(fine_, static_cast<size_t>(std::max<int64_t>(0, righe)) * 6 + kAvanti);
+    const auto pagina = static_cast<uintptr_t>(4096);
+    for (size_t da = popolate_.load(); Attive() && da < fin && volte > 0; --volte) {
+      const size_t a = std::min(fine_, da + kPezzo);
+      if (!popolate_.compare_exchange_weak(da, a)) {
+        ++volte;
+        continue;
+      }
+      // Whole pages inside the matrix only.
+      const auto inizioPag = (reinterpret_cast<uintptr_t>(base_ + da) + pagina - 1) & ~(pagina - 1);
+      const auto finePag = reinterpret_cast<uintptr_t>(base_ + a) & ~(pagina - 1);
+      if (finePag > inizioPag && madvise(reinterpret_cast<void*>(inizioPag), finePag - inizioPag,
+                                         MADV_POPULATE_WRITE) != 0)
+        attive_ = false;  // not offered by this kernel: the writes fault them in
+      da = a;
+      fatto = true;
+    }
+#else
+    (void)righe;
+    (void)volte;
+    attive_ = false;
+#endif
+    return fatto;
+  }
+
+ private:
+  uint8_t* const base_;
+  const size_t fine_;
+  std::atomic<size_t> popolate_{0};  // bytes of the matrix faulted in so far
+  std::atomic<bool> attive_;
+};
+
+// PagineAvanti on a thread of its own, ahead of the rows the walk last told it of.
+class Anticipatore {
+ public:
+  explicit Anticipatore(PagineAvanti& p) : p_(p) {
+    try {
+      t_ = std::thread([this] { Lavora(); });
+    } catch (const std::system_error&) {
+      // No thread: the walk faults its pages in itself.
+    }
+  }
+  ~Anticipatore() {
+    fine_ = true;
+    scritte_.store(-1);
+    scritte_.notify_one();
+    if (t_.joinable()) t_.join();
+  }
+  Anticipatore(const Anticipatore&) = delete;
+  Anticipatore& operator=(const Anticipatore&) = delete;
+  void Scritte(int64_t righe) {
+    scritte_.store(righe, std::memory_order_relaxed);
+    scritte_.notify_one();
+  }
+
+ private:
+  void Lavora() {
+    while (!fine_.load()) {
+      const int64_t r = scritte_.load();
+      if (!p_.Avanza(r, 1)) {
+        if (!p_.Attive()) return;
+        scritte_.wait(r);  // until the walk has written further, or ends
+      }
+    }
+  }
+  PagineAvanti& p_;
+  std::atomic<int64_t> scritte_{0};
+  std::atomic<bool> fine_{false};
+  std::thread t_;
+};
+
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
 
 int64_t ConteggioFinale(const DepositoColonne& d) {
@@ -147,7 +234,9 @@ class Enumerazione {
   bool EnumeraIntegrale();
   // The run on several cores; none when scelta and a sample of its columns judged here says that
   // one core does better.
-  std::optional<bool> EnumeraInParallelo(int processori, bool scelta);
+  // pagine: the matrix's pages, faulted in ahead by the workers, or by this thread while the
+  // choice's sample runs.
+  std::optional<bool> EnumeraInParallelo(int processori, bool scelta, PagineAvanti& pagine);
   int Processori() const;
   // A column the plan accepted.
   bool Colonna(const StatoPrefisso& st);
@@ -235,6 +324,7 @@ class Enumerazione {
   int64_t contatore_ = 0;
   bool fallito_ = false;
   std::function<void()> fermaLavoratori_;  // while a run on several cores judges
+  Anticipatore* anticipo_ = nullptr;        // told of the rows written at each progress step
 
   // Where accepted columns go.
   bool parziale_ = false;     // partial coverage: matrix while room, and always the file
@@ -469,6 +559,7 @@ bool Enumerazione::Impostazione() {
 
 bool Enumerazione::PassoAvanzamento() {
   contatore_ = 0;
+  if (anticipo_) anticipo_->Scritte(d_.ColonneInMemoria);
   VersaConteggi();
   AggiornaAvanzamento(s_);
   av_.Progresso(s_.calcolo.ColonneEsaminate, totale_);
@@ -888,7 +979,8 @@ int Enumerazione::Processori() const {
 // exactly as the single walk does: same columns, same order, same counts. The progress display
 // and the stop go per three-number prefix. A slot's readiness wakes only the thread waiting for
 // it: no lock or broadcast per piece.
-std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta) {
+std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta,
+                                                     PagineAvanti& pagine) {
   const int N = static_cast<int>(numeri_.size());
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
@@ -993,38 +1085,6 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   // The matrix's fresh pages that this thread will copy rows into next are faulted in by the
   // workers between their pieces: the copy is then all this thread does per row.
   std::atomic<int64_t> righeCopiate{0};  // rows in the matrix, as this thread last left them
-  std::atomic<size_t> popolate{0};       // bytes of the matrix faulted in so far
-  std::atomic<bool> popola{semplice_ && d_.Allocata()};
-  auto popolaAvanti = [&](int volte) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
-    uint8_t* const base = d_.Riga(0);
-    const size_t fine = (static_cast<size_t>(d_.RigheAllocate()) + 1) * 6;
-    const size_t fin = std::min(
-        fine, static_cast<size_t>(righeCopiate.load(std::memory_order_relaxed)) * 6 + kAvanti);
-    const auto pagina = static_cast<uintptr_t>(4096);
-    // A few pieces a call: a pause waits for them.
-    for (size_t da = popolate.load();
-         popola.load(std::memory_order_relaxed) && da < fin && volte > 0; --volte) {
-      const size_t a = std::min(fine, da + kPezzo);
-      if (!popolate.compare_exchange_weak(da, a)) {
-        ++volte;
-        continue;
-      }
-      // Whole pages inside the matrix only; the kernel changes no byte of them.
-      const auto inizioPag = (reinterpret_cast<uintptr_t>(base + da) + pagina - 1) & ~(pagina - 1);
-      const auto finePag = reinterpret_cast<uintptr_t>(base + a) & ~(pagina - 1);
-      if (finePag > inizioPag && madvise(reinterpret_cast<void*>(inizioPag), finePag - inizioPag,
-                                         MADV_POPULATE_WRITE) != 0)
-        popola = false;  // not offered by this kernel: the copy faults them in
-      da = a;
-    }
-#else
-    (void)righeCopiate;
-    (void)popolate;
-    (void)popola;
-#endif
-  };
   if (scelta) {
     // Four-number prefixes spread over the run by their columns, judged and thrown away:
     // many small ones, so that a run whose prefix checks drop most columns is not judged by a
@@ -1107,10 +1167,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         ns = misura();
         misurato = true;
       }
-      while (!misurato.load(std::memory_order_acquire) && popola.load(std::memory_order_relaxed)) {
-        const size_t prima = popolate.load();
-        popolaAvanti(1);
-        if (popolate.load() == prima) break;  // as far ahead as the workers would go
+      // As far ahead as the workers would go.
+      while (!misurato.load(std::memory_order_acquire) && pagine.Avanza(0, 1)) {
       }
       if (misuratore.joinable()) misuratore.join();
     }
@@ -1163,9 +1221,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       }
       p.pronto.store(k + 1, std::memory_order_release);
       p.pronto.notify_one();
-      if (popola.load(std::memory_order_relaxed) && pausa.load() == 0) {
+      if (pagine.Attive() && pausa.load() == 0) {
         std::shared_lock<std::shared_mutex> g(giudizio);
-        if (!basta.load()) popolaAvanti(4);
+        if (!basta.load()) pagine.Avanza(righeCopiate.load(std::memory_order_relaxed), 4);
       }
     }
   };
@@ -1272,14 +1330,25 @@ bool Enumerazione::Enumera() {
   if (ogniColonna_ && piano_->SenzaControlli() && contaMotore_ &&
       contaMotore_->ContaTutte(s_.distribuzioni, numeri_))
     return EnumeraIntegrale();
+  // A walk on one core that the choice left there, with cores to spare, has a thread of its own
+  // fault in the matrix's pages ahead of it.
+  std::optional<PagineAvanti> pagine;
+  std::optional<Anticipatore> anticipo;
   if (!piano_->SenzaControlli()) {
     const int processori = Processori();
     if (processori > 1) {
+      pagine.emplace(d_, semplice_);
       const std::optional<bool> riuscito =
-          EnumeraInParallelo(processori, processoriRichiesti.load() == 0);
+          EnumeraInParallelo(processori, processoriRichiesti.load() == 0, *pagine);
       if (riuscito) return *riuscito;
+      if (pagine->Attive()) anticipo.emplace(*pagine);
     }
   }
+  struct Dimentica {
+    Anticipatore*& a;
+    ~Dimentica() { a = nullptr; }
+  } dimentica{anticipo_};
+  if (anticipo) anticipo_ = &*anticipo;
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
