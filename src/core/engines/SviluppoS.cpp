@@ -77,10 +77,11 @@ constexpr int64_t kColonneInParallelo = 1'000'000;
 constexpr double kNanosecondiInParallelo = 5.0;
 // Above it, a worker per this many nanoseconds, at least two, up to the cores the process may run
 // on. Past that the copy and the handover on this thread bound the run, and further workers add
-// CPU (up to twice one core's) and no speed. Measured on a busy machine: at 2 the measure
-// families (8 to 9 ns, four workers) took 1.6 times one core's processor time, at 2.5 (three)
-// 1.4 to 1.5 for the same speed within a few hundredths.
-constexpr double kNanosecondiPerLavoratore = 2.5;
+// CPU (up to twice one core's) and no speed. Measured on a busy machine, the measure families
+// (8 to 9 ns) took 1.6 times one core's processor time at 2 (four workers), 1.5 to 1.56 at 2.5
+// (three) and 1.43 to 1.5 at 3 (two), at 0.52, 0.55 and 0.66 of one core's time: the copy on
+// this thread, which one core does not do, is most of it.
+constexpr double kNanosecondiPerLavoratore = 3.0;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
 // timed on a busy machine is not stretched by the time others run.
