@@ -650,9 +650,10 @@ const Caso kCasi[] = {
     {"TrentaDifferenzaTre", TrentaDifferenzaTre, 703, 30},
 };
 
-// Eleven pairs a case: BM_UnoControDefault/<case>. SenzaCondizioni, the distributions, the
-// light condition and the differences take the same path on both sides: their ratios are the
-// machine's own noise.
+// Eleven pairs a case: BM_UnoControDefault/<case>. SenzaCondizioni, the distributions and the
+// differences take the same path on both sides: their ratios are the machine's own noise. The
+// light condition and the fixed number stay on one core by the default's choice, with the
+// matrix's pages faulted in ahead on another.
 const bool registrati = [] {
   for (const Caso& c : kCasi)
     benchmark::RegisterBenchmark((std::string("BM_UnoControDefault/") + c.nome).c_str(),

@@ -15,6 +15,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <thread>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -76,8 +77,11 @@ constexpr int64_t kColonneInParallelo = 1'000'000;
 constexpr double kNanosecondiInParallelo = 5.0;
 // Above it, a worker per this many nanoseconds, at least two, up to the cores the process may run
 // on. Past that the copy and the handover on this thread bound the run, and further workers add
-// CPU (up to twice one core's) and no speed.
-constexpr double kNanosecondiPerLavoratore = 2.0;
+// CPU (up to twice one core's) and no speed. Measured on a busy machine, the measure families
+// (8 to 9 ns) took 1.6 times one core's processor time at 2 (four workers), 1.5 to 1.56 at 2.5
+// (three) and 1.43 to 1.5 at 3 (two), at 0.52, 0.55 and 0.66 of one core's time: the copy on
+// this thread, which one core does not do, is most of it.
+constexpr double kNanosecondiPerLavoratore = 3.0;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
 // timed on a busy machine is not stretched by the time others run.
@@ -91,6 +95,93 @@ int64_t TempoThread() {
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
+
+// The matrix's fresh pages faulted in ahead of the rows being written, by another thread than
+// the one writing them: on one core a light run spends about a third of its time in those
+// faults. The matrix stays where it is for the whole walk; the kernel changes no byte of it.
+class PagineAvanti {
+ public:
+  // attive: the rows go straight to the matrix.
+  PagineAvanti(DepositoColonne& d, bool attive)
+      : base_(d.Allocata() ? d.Riga(0) : nullptr),
+        fine_(d.Allocata() ? (static_cast<size_t>(d.RigheAllocate()) + 1) * 6 : 0),
+        attive_(attive && d.Allocata()) {}
+  bool Attive() const { return attive_.load(std::memory_order_relaxed); }
+  // Up to volte pieces, as far as kAvanti past the row righe; false when none was left to do.
+  bool Avanza(int64_t righe, int volte) {
+    bool fatto = false;
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
+    const size_t fin = std::min(fine_, static_cast<size_t>(std::max<int64_t>(0, righe)) * 6 + kAvanti);
+    const auto pagina = static_cast<uintptr_t>(4096);
+    for (size_t da = popolate_.load(); Attive() && da < fin && volte > 0; --volte) {
+      const size_t a = std::min(fine_, da + kPezzo);
+      if (!popolate_.compare_exchange_weak(da, a)) {
+        ++volte;
+        continue;
+      }
+      // Whole pages inside the matrix only.
+      const auto inizioPag = (reinterpret_cast<uintptr_t>(base_ + da) + pagina - 1) & ~(pagina - 1);
+      const auto finePag = reinterpret_cast<uintptr_t>(base_ + a) & ~(pagina - 1);
+      if (finePag > inizioPag && madvise(reinterpret_cast<void*>(inizioPag), finePag - inizioPag,
+                                         MADV_POPULATE_WRITE) != 0)
+        attive_ = false;  // not offered by this kernel: the writes fault them in
+      da = a;
+      fatto = true;
+    }
+#else
+    (void)righe;
+    (void)volte;
+    attive_ = false;
+#endif
+    return fatto;
+  }
+
+ private:
+  uint8_t* const base_;
+  const size_t fine_;
+  std::atomic<size_t> popolate_{0};  // bytes of the matrix faulted in so far
+  std::atomic<bool> attive_;
+};
+
+// PagineAvanti on a thread of its own, ahead of the rows the walk last told it of.
+class Anticipatore {
+ public:
+  explicit Anticipatore(PagineAvanti& p) : p_(p) {
+    try {
+      t_ = std::thread([this] { Lavora(); });
+    } catch (const std::system_error&) {
+      // No thread: the walk faults its pages in itself.
+    }
+  }
+  ~Anticipatore() {
+    fine_ = true;
+    scritte_.store(-1);
+    scritte_.notify_one();
+    if (t_.joinable()) t_.join();
+  }
+  Anticipatore(const Anticipatore&) = delete;
+  Anticipatore& operator=(const Anticipatore&) = delete;
+  void Scritte(int64_t righe) {
+    scritte_.store(righe, std::memory_order_relaxed);
+    scritte_.notify_one();
+  }
+
+ private:
+  void Lavora() {
+    while (!fine_.load()) {
+      const int64_t r = scritte_.load();
+      if (!p_.Avanza(r, 1)) {
+        if (!p_.Attive()) return;
+        scritte_.wait(r);  // until the walk has written further, or ends
+      }
+    }
+  }
+  PagineAvanti& p_;
+  std::atomic<int64_t> scritte_{0};
+  std::atomic<bool> fine_{false};
+  std::thread t_;
+};
 
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
 
@@ -146,7 +237,9 @@ class Enumerazione {
   bool EnumeraIntegrale();
   // The run on several cores; none when scelta and a sample of its columns judged here says that
   // one core does better.
-  std::optional<bool> EnumeraInParallelo(int processori, bool scelta);
+  // pagine: the matrix's pages, faulted in ahead by the workers, or by this thread while the
+  // choice's sample runs.
+  std::optional<bool> EnumeraInParallelo(int processori, bool scelta, PagineAvanti& pagine);
   int Processori() const;
   // A column the plan accepted.
   bool Colonna(const StatoPrefisso& st);
@@ -234,6 +327,7 @@ class Enumerazione {
   int64_t contatore_ = 0;
   bool fallito_ = false;
   std::function<void()> fermaLavoratori_;  // while a run on several cores judges
+  Anticipatore* anticipo_ = nullptr;        // told of the rows written at each progress step
 
   // Where accepted columns go.
   bool parziale_ = false;     // partial coverage: matrix while room, and always the file
@@ -468,6 +562,7 @@ bool Enumerazione::Impostazione() {
 
 bool Enumerazione::PassoAvanzamento() {
   contatore_ = 0;
+  if (anticipo_) anticipo_->Scritte(d_.ColonneInMemoria);
   VersaConteggi();
   AggiornaAvanzamento(s_);
   av_.Progresso(s_.calcolo.ColonneEsaminate, totale_);
@@ -887,7 +982,8 @@ int Enumerazione::Processori() const {
 // exactly as the single walk does: same columns, same order, same counts. The progress display
 // and the stop go per three-number prefix. A slot's readiness wakes only the thread waiting for
 // it: no lock or broadcast per piece.
-std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta) {
+std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta,
+                                                     PagineAvanti& pagine) {
   const int N = static_cast<int>(numeri_.size());
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
@@ -992,41 +1088,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   // The matrix's fresh pages that this thread will copy rows into next are faulted in by the
   // workers between their pieces: the copy is then all this thread does per row.
   std::atomic<int64_t> righeCopiate{0};  // rows in the matrix, as this thread last left them
-  std::atomic<size_t> popolate{0};       // bytes of the matrix faulted in so far
-  std::atomic<bool> popola{semplice_ && d_.Allocata()};
-  auto popolaAvanti = [&] {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
-    uint8_t* const base = d_.Riga(0);
-    const size_t fine = (static_cast<size_t>(d_.RigheAllocate()) + 1) * 6;
-    const size_t fin = std::min(
-        fine, static_cast<size_t>(righeCopiate.load(std::memory_order_relaxed)) * 6 + kAvanti);
-    const auto pagina = static_cast<uintptr_t>(4096);
-    // A few pieces a call: a pause waits for them.
-    int volte = 4;
-    for (size_t da = popolate.load();
-         popola.load(std::memory_order_relaxed) && da < fin && volte > 0; --volte) {
-      const size_t a = std::min(fine, da + kPezzo);
-      if (!popolate.compare_exchange_weak(da, a)) {
-        ++volte;
-        continue;
-      }
-      // Whole pages inside the matrix only; the kernel changes no byte of them.
-      const auto inizioPag = (reinterpret_cast<uintptr_t>(base + da) + pagina - 1) & ~(pagina - 1);
-      const auto finePag = reinterpret_cast<uintptr_t>(base + a) & ~(pagina - 1);
-      if (finePag > inizioPag && madvise(reinterpret_cast<void*>(inizioPag), finePag - inizioPag,
-                                         MADV_POPULATE_WRITE) != 0)
-        popola = false;  // not offered by this kernel: the copy faults them in
-      da = a;
-    }
-#else
-    (void)righeCopiate;
-    (void)popolate;
-    (void)popola;
-#endif
-  };
   if (scelta) {
-    // Four-number prefixes spread over the run by their columns, judged here and thrown away:
+    // Four-number prefixes spread over the run by their columns, judged and thrown away:
     // many small ones, so that a run whose prefix checks drop most columns is not judged by a
     // few prefixes that happen to pass them.
     std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
@@ -1043,8 +1106,20 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     int i4 = triple[0].i3 + 1;
     for (int j = 0; j < kCampioni; ++j) {
       const int64_t fino = totale_ * (2 * j + 1) / (2 * kCampioni);
-      while (colonne + Combinazioni(N - 1 - i4, 2) <= fino) {
-        colonne += Combinazioni(N - 1 - i4, 2);
+      for (;;) {
+        // Whole three-number prefixes at a time where one starts: a walk over every
+        // four-number prefix alone cost about a hundredth of a light run.
+        if (i4 == triple[t].i3 + 1 && t + 1 < triple.size()) {
+          const int64_t tutta = Combinazioni(N - 1 - triple[t].i3, 3);
+          if (colonne + tutta <= fino) {
+            colonne += tutta;
+            i4 = triple[++t].i3 + 1;
+            continue;
+          }
+        }
+        const int64_t qui = Combinazioni(N - 1 - i4, 2);
+        if (colonne + qui > fino) break;
+        colonne += qui;
         if (++i4 > N - 3) {
           if (t + 1 == triple.size()) break;
           i4 = triple[++t].i3 + 1;
@@ -1054,24 +1129,52 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       campioni.push_back({t, i4});
       giudicate += Combinazioni(N - 1 - i4, 2);
     }
-    // All judged once untimed, to bring the plan's tables into the cache, which a worker's long
-    // run of pieces pays once; then twice more, timed by groups, each group at its faster time:
-    // on a busy machine a group that shared its core, or was moved off it, reads slower.
-    for (const Campione& c : campioni) giudica(triple[c.t], st, prova.data(), c.i4, c.i4);
+    // Timed by groups, and twice over where once does not settle it, each group at its faster
+    // time: on a busy machine a group that shared its core, or was moved off it, reads slower,
+    // as the first pass, with the plan's tables not yet in the cache, does; none reads faster.
+    // So a run the first pass finds light stays on one core at once: each pass costs about a
+    // hundredth of such a run, which one core never gets back.
     constexpr size_t kGruppo = 16;
-    int64_t tempo = 0;
-    for (size_t g = 0; g < campioni.size(); g += kGruppo) {
-      int64_t migliore = std::numeric_limits<int64_t>::max();
-      for (int volta = 0; volta < 2; ++volta) {
+    std::vector<int64_t> tempi;
+    auto passo = [&] {
+      int64_t tempo = 0;
+      for (size_t g = 0, k = 0; g < campioni.size(); g += kGruppo, ++k) {
         const int64_t t0 = TempoThread();
         for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
           giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4);
-        migliore = std::min(migliore, TempoThread() - t0);
+        const int64_t dt = TempoThread() - t0;
+        if (k == tempi.size())
+          tempi.push_back(dt);
+        else
+          tempi[k] = std::min(tempi[k], dt);
+        tempo += tempi[k];
       }
-      tempo += migliore;
+      return static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
+    };
+    auto misura = [&] {
+      const double primo = passo();
+      return primo < kNanosecondiInParallelo ? primo : passo();
+    };
+    // Measured on a thread of its own while this one faults in the matrix's first pages, which
+    // either walk writes first: the sample then costs this thread next to nothing.
+    double ns = 0;
+    {
+      std::atomic<bool> misurato{false};
+      std::thread misuratore;
+      try {
+        misuratore = std::thread([&] {
+          ns = misura();
+          misurato.store(true, std::memory_order_release);
+        });
+      } catch (const std::system_error&) {
+        ns = misura();
+        misurato = true;
+      }
+      // As far ahead as the workers would go.
+      while (!misurato.load(std::memory_order_acquire) && pagine.Avanza(0, 1)) {
+      }
+      if (misuratore.joinable()) misuratore.join();
     }
-    const double ns =
-        static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
     // A single worker only adds the copy and the handover to the single walk.
     if (ns < kNanosecondiInParallelo || processori < 2) return std::nullopt;
     processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 2, processori);
@@ -1121,9 +1224,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       }
       p.pronto.store(k + 1, std::memory_order_release);
       p.pronto.notify_one();
-      if (popola.load(std::memory_order_relaxed) && pausa.load() == 0) {
+      if (pagine.Attive() && pausa.load() == 0) {
         std::shared_lock<std::shared_mutex> g(giudizio);
-        if (!basta.load()) popolaAvanti();
+        if (!basta.load()) pagine.Avanza(righeCopiate.load(std::memory_order_relaxed), 4);
       }
     }
   };
@@ -1230,14 +1333,25 @@ bool Enumerazione::Enumera() {
   if (ogniColonna_ && piano_->SenzaControlli() && contaMotore_ &&
       contaMotore_->ContaTutte(s_.distribuzioni, numeri_))
     return EnumeraIntegrale();
+  // A walk on one core that the choice left there, with cores to spare, has a thread of its own
+  // fault in the matrix's pages ahead of it.
+  std::optional<PagineAvanti> pagine;
+  std::optional<Anticipatore> anticipo;
   if (!piano_->SenzaControlli()) {
     const int processori = Processori();
     if (processori > 1) {
+      pagine.emplace(d_, semplice_);
       const std::optional<bool> riuscito =
-          EnumeraInParallelo(processori, processoriRichiesti.load() == 0);
+          EnumeraInParallelo(processori, processoriRichiesti.load() == 0, *pagine);
       if (riuscito) return *riuscito;
+      if (pagine->Attive()) anticipo.emplace(*pagine);
     }
   }
+  struct Dimentica {
+    Anticipatore*& a;
+    ~Dimentica() { a = nullptr; }
+  } dimentica{anticipo_};
+  if (anticipo) anticipo_ = &*anticipo;
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();

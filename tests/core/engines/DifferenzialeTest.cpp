@@ -1019,6 +1019,39 @@ TEST(Differenziale, PiuProcessoriFermati) {
   EXPECT_LT(av.passi.back(), 593775);
 }
 
+// A light condition on many numbers, which the default cores judge on one (a thread of its own
+// faulting in the matrix's pages ahead of the walk): the same columns and counts as one core,
+// and a stop at a step leaves no system.
+TEST(Differenziale, SceltaDiUnCoreComeUno) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  auto sviluppa = [](int processori, int fermaA) {
+    auto t = std::make_unique<StatoSviluppo>();
+    t->Gioca(40);  // 3,838,380 combinations, nearly all accepted
+    t->s.colonne.Dimensiona(4'000'000);
+    t->s.condizioni.CondizioneAttiva[1] = 1;
+    for (int v = 1; v <= 5; ++v) t->s.condizioni.ValoriCondizione[1][v] = 1;
+    ProcessoriSviluppo(processori);
+    AvanzamentoDiProva av;
+    av.allaCessione = [&](int cessioni) {
+      if (cessioni == fermaA) t->s.esecuzione.CalcoloAnnullato = 1;
+    };
+    SviluppoS(t->s, av);
+    return t;
+  };
+  const auto uno = sviluppa(1, -1), scelta = sviluppa(0, -1);
+  ASSERT_EQ(scelta->s.esecuzione.CalcoloAnnullato, 0);
+  EXPECT_GT(uno->s.colonne.ColonneInMemoria, 3'000'000);
+  ASSERT_EQ(scelta->Colonne(), uno->Colonne());
+  EXPECT_EQ(scelta->s.colonne.ColonneCondizionate, uno->s.colonne.ColonneCondizionate);
+  EXPECT_EQ(scelta->s.colonne.ColonneTotali, uno->s.colonne.ColonneTotali);
+  const auto fermato = sviluppa(0, 3);
+  EXPECT_EQ(fermato->s.esecuzione.CalcoloAnnullato, 1);
+  EXPECT_EQ(fermato->s.colonne.ColonneTotali, 0);
+  EXPECT_EQ(fermato->s.colonne.ColonneInMemoria, 0);
+}
+
 // Larger random settings judged on four cores and on the default ones against one: the same
 // columns in the same order and the same counts; and a stop in the middle, where every step
 // before it shows exactly the columns of one core's run among the combinations examined so far,
