@@ -1231,7 +1231,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     }
   };
   std::vector<std::thread> lavoratori;
-  for (int p = 0; p < processori; ++p) lavoratori.emplace_back(lavora);
+  lavoratori.reserve(static_cast<size_t>(processori));
   auto ferma = [&] {
     basta = true;
     for (int32_t k = 0; k < posti; ++k) {
@@ -1244,6 +1244,12 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     for (std::thread& t : lavoratori)
       if (t.joinable()) t.join();
   };
+  try {
+    for (int p = 0; p < processori; ++p) lavoratori.emplace_back(lavora);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those started judge every piece; with none, the single walk.
+  }
+  if (lavoratori.empty()) return std::nullopt;
   fermaLavoratori_ = ferma;
 
   // The rows of one three-number prefix, handled as the single walk handles its columns.
