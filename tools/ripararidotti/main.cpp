@@ -359,6 +359,7 @@ int main(int argc, char** argv) {
   }
   int saltati = 0;  // rounds whose zone held too many rows for the integer program
   int ristretti = 0;  // rounds that took --candidate rows of them
+  int muti = 0;  // rounds cbc gave no rows for (out of time before any, or failed)
   const double secondiGiro = secondiDati ? secondi : 60;
   for (int giro = 0; giro < giri && !scoperti.empty() && scambio == 0 && !copri; ++giro) {
     // Free rows near an uncovered set, then random ones (or, with --catena, ones sharing g - 1
@@ -439,9 +440,11 @@ int main(int argc, char** argv) {
                             " randomSeed " + std::to_string(seme + giro) + " sec " +
                             std::to_string(static_cast<long long>(secondiGiro)) + " threads 1 solve solu " + sol +
                             " > /dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) continue;
-    const std::vector<Maschera> nuove = Scelte(candidati);
-    if (static_cast<int>(nuove.size()) != liberate) continue;
+    const std::vector<Maschera> nuove = std::system(cmd.c_str()) == 0 ? Scelte(candidati) : std::vector<Maschera>{};
+    if (static_cast<int>(nuove.size()) != liberate) {
+      ++muti;
+      continue;
+    }
     std::vector<Maschera> prova;
     for (int r = 0; r < b; ++r)
       if (!libere.count(r)) prova.push_back(righe[r]);
@@ -462,6 +465,7 @@ int main(int argc, char** argv) {
   // tried nothing reads as a neighbourhood ruled out
   if (saltati) std::fprintf(stderr, "%d giri saltati: oltre 60000 righe candidate (--candidate le sceglie)\n", saltati);
   if (ristretti) std::fprintf(stderr, "%d giri su %lld righe candidate scelte\n", ristretti, limite);
+  if (muti) std::fprintf(stderr, "%d giri senza risposta da cbc\n", muti);
   if (!dati.empty()) {
     const auto* spedite = zef::RigheTabellaRidotto(dati);
     if (!spedite)
