@@ -30,7 +30,8 @@
 // and left undecided are printed, so a q whose every choice was refused rules that swap out.
 // --copri: instead of freeing rows, add the fewest rows that cover every set left uncovered, then
 // drop every row the rest make needless. Candidate rows grow from g positions of an uncovered set,
-// one position at a time towards the uncovered sets they nearly hold (a few seeded tries each);
+// one position at a time towards the uncovered sets they nearly hold (a few seeded tries each), or
+// with --candidate c the c rows that hold g of the most of them;
 // an integer program (cbc, at most s seconds, default 600) picks the fewest of them that cover
 // all (the greedy cover when it gives none in s seconds of elapsed time). With nothing uncovered it only drops the needless rows. The table that holds the guarantee
 // with more rows than asked is a start for cercaridotti --sfoltisci at fewer rows.
@@ -264,7 +265,16 @@ int main(int argc, char** argv) {
       double tutteLeRighe = static_cast<double>(scoperti.size());
       for (int i = 0; i < g; ++i) tutteLeRighe *= static_cast<double>(h - i) / (i + 1);
       for (int i = 0; i < k - g; ++i) tutteLeRighe *= static_cast<double>(ultima - g - i) / (i + 1);
-      for (int t : scoperti) {
+      const bool migliori = limite > 0 && tutteLeRighe > 200000;
+      if (migliori) {
+        std::vector<int> posizioni;
+        std::vector<Maschera> insiemi;
+        for (int x = 1; x <= ultima; ++x) posizioni.push_back(x);
+        for (int t : scoperti) insiemi.push_back(bersagli[static_cast<size_t>(t)]);
+        for (Maschera r : zef::strumenti::CandidateMigliori(posizioni, k, g, insiemi, {}, static_cast<size_t>(limite), seme))
+          vaso.insert(r);
+      }
+      for (int t : migliori ? std::vector<int>{} : scoperti) {
         const Riga u = Posizioni(bersagli[static_cast<size_t>(t)]);
         std::vector<Maschera> inizi;
         if (k >= h) inizi.push_back(bersagli[static_cast<size_t>(t)]);
