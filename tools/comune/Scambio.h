@@ -21,6 +21,21 @@ inline void SottoinsiemiDi(const std::vector<int>& da, int h, std::vector<Masche
   });
 }
 
+// Every row of k positions out of da that holds at least g positions of the set m: g..k of its
+// positions in m and the rest outside, each row once.
+inline void RigheCheTengono(const std::vector<int>& da, int k, int g, Maschera m, std::vector<Maschera>& out) {
+  std::vector<int> dentro, fuori;
+  for (int x : da) (((m >> x) & 1) ? dentro : fuori).push_back(x);
+  for (int j = g; j <= std::min<int>(k, static_cast<int>(dentro.size())); ++j) {
+    if (k - j > static_cast<int>(fuori.size())) continue;
+    std::vector<Maschera> a, b;
+    SottoinsiemiDi(dentro, j, a);
+    SottoinsiemiDi(fuori, k - j, b);
+    for (Maschera x : a)
+      for (Maschera y : b) out.push_back(x | y);
+  }
+}
+
 // The exact q-row swap: rows taken out and q new ones that cover every set.
 class Scambio {
  public:
@@ -60,19 +75,9 @@ class Scambio {
   // Every row that holds at least g of some set of da: g..k of its positions and the rest outside.
   void Candidati(const std::vector<int>& da) {
     candidati_.clear();
-    for (int t : da) {
-      const Maschera m = bersagli_[static_cast<size_t>(t)];
-      std::vector<int> dentro, fuori;
-      for (int x = 1; x <= n_; ++x) (((m >> x) & 1) ? dentro : fuori).push_back(x);
-      for (int j = g_; j <= std::min<int>(k_, static_cast<int>(dentro.size())); ++j) {
-        if (k_ - j > static_cast<int>(fuori.size())) continue;
-        std::vector<Maschera> a, b;
-        SottoinsiemiDi(dentro, j, a);
-        SottoinsiemiDi(fuori, k_ - j, b);
-        for (Maschera x : a)
-          for (Maschera y : b) candidati_.push_back(x | y);
-      }
-    }
+    std::vector<int> tutte;
+    for (int x = 1; x <= n_; ++x) tutte.push_back(x);
+    for (int t : da) RigheCheTengono(tutte, k_, g_, bersagli_[static_cast<size_t>(t)], candidati_);
     std::sort(candidati_.begin(), candidati_.end());
     candidati_.erase(std::unique(candidati_.begin(), candidati_.end()), candidati_.end());
   }

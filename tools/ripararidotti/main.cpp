@@ -4,13 +4,22 @@
 // the uncovered sets touch, leaving the fewest h-sets uncovered. Rounds repeat with other rows freed
 // until nothing is left uncovered. Seeded and repeatable (given cbc's own determinism); run by hand:
 //
-//   ripararidotti n k g h file seme [giri] [liberate] [--fisse m] [--fino m]
-//                 [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]] [--dati codice]
+//   ripararidotti n k g h file seme [giri] [liberate] [--fisse m] [--fino m] [--candidate c]
+//                 [--catena] [--secondi s] [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]]
+//                 [--dati codice]
 //
 // file: the rows, one a line, positions separated by blanks (lines that do not start with a digit
 // are skipped). --fisse m: the first m rows of the file never change. --fino m: only the h-sets of
 // 1..m; positions above m stand for places a row does not need (a fixed row of fewer positions).
-// Prints the rows on success.
+// Prints the rows on success. Each round gives cbc at most s seconds (--secondi, default 60).
+// --catena: the freed rows other than those near an uncovered set each share g - 1 positions with
+// a row freed before them, instead of being random: rows apart from each other hold sets apart, so
+// that a new row rarely does the work of two and the linear bound stays at the near miss's count.
+// --candidate c: a round whose positions hold more than c rows (for h > 2 every row of 1..n, so
+// C(32,5) or C(23,6) of them) takes c of them instead of being skipped, as without the option it
+// is above 60000: the freed rows (so that the rows as they stand stay a solution), each set the
+// kept rows leave uncovered with its own few best rows, then the rest by how many of those sets a
+// row holds g of, ties in the order of the seed and the round.
 //
 // --scambio kmax: an exact swap instead of the integer program, for a near miss a few sets short.
 // For q = 2..kmax, every choice of q rows is taken out in turn (rows one position short of an
@@ -21,7 +30,8 @@
 // and left undecided are printed, so a q whose every choice was refused rules that swap out.
 // --copri: instead of freeing rows, add the fewest rows that cover every set left uncovered, then
 // drop every row the rest make needless. Candidate rows grow from g positions of an uncovered set,
-// one position at a time towards the uncovered sets they nearly hold (a few seeded tries each);
+// one position at a time towards the uncovered sets they nearly hold (a few seeded tries each), or
+// with --candidate c the c rows that hold g of the most of them;
 // an integer program (cbc, at most s seconds, default 600) picks the fewest of them that cover
 // all (the greedy cover when it gives none in s seconds of elapsed time). With nothing uncovered it only drops the needless rows. The table that holds the guarantee
 // with more rows than asked is a start for cercaridotti --sfoltisci at fewer rows.
@@ -47,6 +57,7 @@
 #include <string>
 #include <vector>
 
+#include "../comune/Candidate.h"
 #include "../comune/Scambio.h"
 #include "core/reduced/tables/TabelleRidotti.h"
 
@@ -74,24 +85,29 @@ Riga Posizioni(Maschera m) {
 int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc), pos;
   int fisse = 0, scambio = 0, fino = 0;
-  bool copri = false;
+  bool copri = false, catena = false;
   std::string dati;
   double secondi = 600;
+  bool secondiDati = false;
+  long long limite = 0;
   long long nodi = 200000;
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i] == "--fisse" && i + 1 < a.size()) fisse = std::atoi(a[++i].c_str());
     else if (a[i] == "--scambio" && i + 1 < a.size()) scambio = std::atoi(a[++i].c_str());
-    else if (a[i] == "--secondi" && i + 1 < a.size()) secondi = std::atof(a[++i].c_str());
+    else if (a[i] == "--secondi" && i + 1 < a.size()) secondi = std::atof(a[++i].c_str()), secondiDati = true;
+    else if (a[i] == "--candidate" && i + 1 < a.size()) limite = std::atoll(a[++i].c_str());
     else if (a[i] == "--nodi" && i + 1 < a.size()) nodi = std::atoll(a[++i].c_str());
     else if (a[i] == "--fino" && i + 1 < a.size()) fino = std::atoi(a[++i].c_str());
     else if (a[i] == "--copri") copri = true;
+    else if (a[i] == "--catena") catena = true;
     else if (a[i] == "--dati" && i + 1 < a.size()) dati = a[++i];
     else pos.push_back(a[i]);
   }
   if (pos.size() < 6) {
     std::fprintf(stderr,
-                 "uso: ripararidotti n k g h file seme [giri] [liberate] [--fisse m] "
-                 "[--fino m] [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]] [--dati codice]\n");
+                 "uso: ripararidotti n k g h file seme [giri] [liberate] [--fisse m] [--fino m] "
+                 "[--candidate c] [--catena] [--secondi s] [--scambio kmax [--secondi s] [--nodi d]] "
+                 "[--copri [--secondi s]] [--dati codice]\n");
     return 2;
   }
   const int n = std::atoi(pos[0].c_str()), k = std::atoi(pos[1].c_str()), g = std::atoi(pos[2].c_str()),
@@ -113,7 +129,8 @@ int main(int argc, char** argv) {
     }
   }
   int b = static_cast<int>(righe.size());
-  if (b <= fisse || n > 100 || fino < 0 || fino > n || (fino > 0 && fino < h)) return 2;
+  if (b <= fisse || n > 100 || fino < 0 || fino > n || (fino > 0 && fino < h) || limite < 0 || secondi <= 0)
+    return 2;
   if (!dati.empty()) {
     char atteso[32];
     std::snprintf(atteso, sizeof atteso, "%dN%02dF0G%d%d", k, n, g, h);
@@ -248,7 +265,16 @@ int main(int argc, char** argv) {
       double tutteLeRighe = static_cast<double>(scoperti.size());
       for (int i = 0; i < g; ++i) tutteLeRighe *= static_cast<double>(h - i) / (i + 1);
       for (int i = 0; i < k - g; ++i) tutteLeRighe *= static_cast<double>(ultima - g - i) / (i + 1);
-      for (int t : scoperti) {
+      const bool migliori = limite > 0 && tutteLeRighe > 200000;
+      if (migliori) {
+        std::vector<int> posizioni;
+        std::vector<Maschera> insiemi;
+        for (int x = 1; x <= ultima; ++x) posizioni.push_back(x);
+        for (int t : scoperti) insiemi.push_back(bersagli[static_cast<size_t>(t)]);
+        for (Maschera r : zef::strumenti::CandidateMigliori(posizioni, k, g, insiemi, {}, static_cast<size_t>(limite), seme))
+          vaso.insert(r);
+      }
+      for (int t : migliori ? std::vector<int>{} : scoperti) {
         const Riga u = Posizioni(bersagli[static_cast<size_t>(t)]);
         std::vector<Maschera> inizi;
         if (k >= h) inizi.push_back(bersagli[static_cast<size_t>(t)]);
@@ -342,8 +368,12 @@ int main(int argc, char** argv) {
     }
   }
   int saltati = 0;  // rounds whose zone held too many rows for the integer program
+  int ristretti = 0;  // rounds that took --candidate rows of them
+  int muti = 0;  // rounds cbc gave no rows for (out of time before any, or failed)
+  const double secondiGiro = secondiDati ? secondi : 60;
   for (int giro = 0; giro < giri && !scoperti.empty() && scambio == 0 && !copri; ++giro) {
-    // Free rows near an uncovered set, then random ones.
+    // Free rows near an uncovered set, then random ones (or, with --catena, ones sharing g - 1
+    // positions with a row freed already).
     std::set<int> libere;
     const Maschera bt = bersagli[scoperti[rng() % scoperti.size()]];
     std::vector<int> vicine;
@@ -352,7 +382,16 @@ int main(int argc, char** argv) {
     std::shuffle(vicine.begin(), vicine.end(), rng);
     for (int r : vicine)
       if (static_cast<int>(libere.size()) < (liberate + 1) / 2) libere.insert(r);
-    while (static_cast<int>(libere.size()) < liberate) libere.insert(fisse + static_cast<int>(rng() % (b - fisse)));
+    while (static_cast<int>(libere.size()) < liberate) {
+      std::vector<int> accanto;
+      if (catena && !libere.empty()) {
+        const std::vector<int> giaLibere(libere.begin(), libere.end());
+        const Maschera f = righe[static_cast<size_t>(giaLibere[rng() % giaLibere.size()])];
+        for (int r = fisse; r < b; ++r)
+          if (!libere.count(r) && Conta(righe[static_cast<size_t>(r)] & f) >= std::max(1, g - 1)) accanto.push_back(r);
+      }
+      libere.insert(accanto.empty() ? fisse + static_cast<int>(rng() % (b - fisse)) : accanto[rng() % accanto.size()]);
+    }
     std::vector<Maschera> tenute;
     Maschera zona = bt;
     for (int r = 0; r < b; ++r)
@@ -361,12 +400,6 @@ int main(int argc, char** argv) {
     // Candidate rows inside the zone; for h > 2 the zone is widened to every position.
     Riga pz = Posizioni(zona);
     if (h > 2 || static_cast<int>(pz.size()) < k + 2) pz = tutte;
-    std::vector<Maschera> candidati;
-    zef::strumenti::SottoinsiemiDi(pz, k, candidati);
-    if (candidati.size() > 60000) {
-      ++saltati;
-      continue;
-    }
     std::vector<int> daCoprire;
     for (size_t t = 0; t < bersagli.size(); ++t) {
       bool ok = false;
@@ -376,6 +409,22 @@ int main(int argc, char** argv) {
           break;
         }
       if (!ok) daCoprire.push_back(static_cast<int>(t));
+    }
+    double righeZona = 1;
+    for (int i = 0; i < k; ++i) righeZona *= static_cast<double>(static_cast<int>(pz.size()) - i) / (i + 1);
+    std::vector<Maschera> candidati;
+    if (limite > 0 && righeZona > static_cast<double>(limite)) {
+      std::vector<Maschera> insiemi, liberateOra;
+      for (int t : daCoprire) insiemi.push_back(bersagli[static_cast<size_t>(t)]);
+      for (int r : libere) liberateOra.push_back(righe[static_cast<size_t>(r)]);
+      candidati = zef::strumenti::CandidateMigliori(pz, k, g, insiemi, liberateOra, static_cast<size_t>(limite),
+                                                    seme * 1000003ULL + static_cast<unsigned long long>(giro));
+      ++ristretti;
+    } else if (righeZona > 60000) {
+      ++saltati;
+      continue;
+    } else {
+      zef::strumenti::SottoinsiemiDi(pz, k, candidati);
     }
     {
       std::ofstream f(lp);
@@ -397,11 +446,15 @@ int main(int argc, char** argv) {
       f << "End\n";
     }
     std::remove(sol.c_str());
-    const std::string cmd = "timeout 120 cbc " + lp + " randomSeed " + std::to_string(seme + giro) +
-                            " sec 60 threads 1 solve solu " + sol + " > /dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) continue;
-    const std::vector<Maschera> nuove = Scelte(candidati);
-    if (static_cast<int>(nuove.size()) != liberate) continue;
+    const std::string cmd = "timeout " + std::to_string(static_cast<long long>(secondiGiro) + 60) + " cbc " + lp +
+                            " randomSeed " + std::to_string(seme + giro) + " sec " +
+                            std::to_string(static_cast<long long>(secondiGiro)) + " threads 1 solve solu " + sol +
+                            " > /dev/null 2>&1";
+    const std::vector<Maschera> nuove = std::system(cmd.c_str()) == 0 ? Scelte(candidati) : std::vector<Maschera>{};
+    if (static_cast<int>(nuove.size()) != liberate) {
+      ++muti;
+      continue;
+    }
     std::vector<Maschera> prova;
     for (int r = 0; r < b; ++r)
       if (!libere.count(r)) prova.push_back(righe[r]);
@@ -420,7 +473,9 @@ int main(int argc, char** argv) {
   std::remove(sol.c_str());
   // a round freeing many rows spans so many positions that it is skipped: say so, or a run that
   // tried nothing reads as a neighbourhood ruled out
-  if (saltati) std::fprintf(stderr, "%d giri saltati: oltre 60000 righe candidate\n", saltati);
+  if (saltati) std::fprintf(stderr, "%d giri saltati: oltre 60000 righe candidate (--candidate le sceglie)\n", saltati);
+  if (ristretti) std::fprintf(stderr, "%d giri su %lld righe candidate scelte\n", ristretti, limite);
+  if (muti) std::fprintf(stderr, "%d giri senza risposta da cbc\n", muti);
   if (!dati.empty()) {
     const auto* spedite = zef::RigheTabellaRidotto(dati);
     if (!spedite)
