@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -126,14 +128,41 @@ TEST(PreparaRidottoSviluppo, PercorsoDifferenza) {
   }
 }
 
-TEST(PreparaRidottoSviluppo, NessunaTabellaENumeriPochi) {
-  {
-    // 4 if 6 on 25 numbers: the data holds no table for it
-    StatoRidotto t;
-    t.Gioca(25);
-    t.s.sviluppo.CodiceGaranzia = 4;
-    EXPECT_EQ(PreparaRidottoSviluppo(t.s).conteggio, kNessunRidotto);
+TEST(PreparaRidottoSviluppo, TabellaCresciutaSuNumeriSparsi) {
+  // 4 if 6 on 25 numbers lands on a table grown above its count: the columns stand on the numbers
+  // in play, and any six of them meet a column in four.
+  std::vector<int> giocati;
+  for (int k = 1; k <= 48 && giocati.size() < 25; k += k % 3 ? 2 : 1) giocati.push_back(k);
+  ASSERT_EQ(giocati.size(), 25u);
+  StatoRidotto t;
+  for (int k : giocati) t.s.pronostico.StatoNumeri[k] = 1;
+  t.s.sviluppo.CodiceGaranzia = 4;
+  const RidottoSviluppo r = PreparaRidottoSviluppo(t.s);
+  EXPECT_EQ(t.s.sistemi.SorgenteColonne.substr(0, 10), "R6N25F0G46");
+  ASSERT_GE(r.conteggio, 171);
+  ASSERT_LT(r.conteggio, kNessunRidotto);
+  ASSERT_EQ(r.colonne.size(), static_cast<size_t>(r.conteggio));
+  std::vector<std::uint64_t> maschere;
+  for (const Colonna6& c : r.colonne) {
+    std::uint64_t m = 0;
+    for (uint8_t x : c) {
+      EXPECT_TRUE(std::find(giocati.begin(), giocati.end(), x) != giocati.end()) << int{x};
+      m |= std::uint64_t{1} << x;
+    }
+    EXPECT_EQ(std::popcount(m), 6);
+    maschere.push_back(m);
   }
+  int scoperte = 0;
+  for (const Colonna6& estratti : Combinazioni6(giocati)) {
+    std::uint64_t e = 0;
+    for (uint8_t x : estratti) e |= std::uint64_t{1} << x;
+    scoperte += std::none_of(maschere.begin(), maschere.end(),
+                             [e](std::uint64_t m) { return std::popcount(m & e) >= 4; });
+  }
+  EXPECT_EQ(scoperte, 0);
+}
+
+TEST(PreparaRidottoSviluppo, NessunaTabellaENumeriPochi) {
   {
     // Six numbers: the single column of the numbers in play, once.
     StatoRidotto t;
