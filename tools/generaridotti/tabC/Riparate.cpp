@@ -12,10 +12,9 @@
 // uncovered: the integer program covers those (a search that covers all gives the table whole).
 // A table at its reference count is found; the others are larger than it, and every one ships
 // however far above its count, so that every code of 48 numbers or fewer lands on a table whose
-// guarantee holds instead of a development that enumerates. A 4 if 6 table on n may start from
+// guarantee holds instead of a development that enumerates. A 4 if 6 table on n always has one:
 // the one on n - 1 and the 3 if 5 rows of five on n - 1 with n added (a 6-set through n has 3 of
-// its other five in one of them), then be cut; each keeps its own rows, so it does not change
-// with the table it grew from.
+// its other five in one of them); the orbits of a cycle and the integer program do better.
 // Six-number 3 if 4 tables may be built instead as the one for 36 positions: three groups in a
 // cycle, each row four positions of a group and a class of two (or five and a last one alone) of
 // the next; tools/cercaridotti/tregruppi.py searches each group's blocks apart.
