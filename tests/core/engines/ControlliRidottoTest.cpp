@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -32,12 +34,6 @@ struct Matrice {
     for (const Colonna6& c : righe) d.Memorizza(c.data());
   }
 };
-
-int Comuni(const Colonna6& a, const Colonna6& b) {
-  int n = 0;
-  for (uint8_t x : a) n += static_cast<int>(std::count(b.begin(), b.end(), x));
-  return n;
-}
 
 TEST(GaranziaCoperta, CasiDeiTipi) {
   struct Caso {
@@ -109,31 +105,50 @@ std::vector<Colonna6> Combinazioni6(const std::vector<int>& v) {
 }
 
 TEST(PreparaRidottoSviluppo, PercorsoDifferenza) {
-  StatoRidotto t;
-  t.Gioca(9);
-  t.s.sviluppo.CodiceGaranzia = 4;
-  const RidottoSviluppo r = PreparaRidottoSviluppo(t.s);
-  EXPECT_EQ(t.s.sistemi.SorgenteColonne.substr(0, 10), "R6N09F0G46");
-  ASSERT_GE(r.conteggio, 1);
-  ASSERT_LT(r.conteggio, kNessunRidotto);
-  EXPECT_EQ(r.colonne.size(), static_cast<size_t>(r.conteggio));
-  EXPECT_EQ(t.s.comandi.FisseRidotto, 0);
-  // The table's promise: any six of the nine numbers meet a column in four.
-  for (const Colonna6& estratti : Combinazioni6({1, 2, 3, 4, 5, 6, 7, 8, 9})) {
-    int migliore = 0;
-    for (const Colonna6& c : r.colonne) migliore = std::max(migliore, Comuni(c, estratti));
-    EXPECT_GE(migliore, 4);
+  // 4 if 6 on 9 numbers, and on 25 numbers in play here and there, which lands on a table grown
+  // above its count: the columns stand on the numbers in play, and any six of them meet a column
+  // in four.
+  std::vector<int> sparsi;
+  for (int k = 1; k <= 48 && sparsi.size() < 25; k += k % 3 ? 2 : 1) sparsi.push_back(k);
+  ASSERT_EQ(sparsi.size(), 25u);
+  struct Caso {
+    std::vector<int> giocati;
+    const char* codice;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{{1, 2, 3, 4, 5, 6, 7, 8, 9}, "R6N09F0G46"},
+                                                   {sparsi, "R6N25F0G46"}}) {
+    SCOPED_TRACE(k.codice);
+    StatoRidotto t;
+    for (int x : k.giocati) t.s.pronostico.StatoNumeri[x] = 1;
+    t.s.sviluppo.CodiceGaranzia = 4;
+    const RidottoSviluppo r = PreparaRidottoSviluppo(t.s);
+    EXPECT_EQ(t.s.sistemi.SorgenteColonne.substr(0, 10), k.codice);
+    ASSERT_GE(r.conteggio, 1);
+    ASSERT_LT(r.conteggio, kNessunRidotto);
+    ASSERT_EQ(r.colonne.size(), static_cast<size_t>(r.conteggio));
+    EXPECT_EQ(t.s.comandi.FisseRidotto, 0);
+    std::vector<std::uint64_t> maschere;
+    for (const Colonna6& c : r.colonne) {
+      std::uint64_t m = 0;
+      for (uint8_t x : c) {
+        EXPECT_NE(std::find(k.giocati.begin(), k.giocati.end(), x), k.giocati.end()) << int{x};
+        m |= std::uint64_t{1} << x;
+      }
+      EXPECT_EQ(std::popcount(m), 6);
+      maschere.push_back(m);
+    }
+    int scoperte = 0;
+    for (const Colonna6& estratti : Combinazioni6(k.giocati)) {
+      std::uint64_t e = 0;
+      for (uint8_t x : estratti) e |= std::uint64_t{1} << x;
+      scoperte += std::none_of(maschere.begin(), maschere.end(),
+                               [e](std::uint64_t m) { return std::popcount(m & e) >= 4; });
+    }
+    EXPECT_EQ(scoperte, 0);
   }
 }
 
 TEST(PreparaRidottoSviluppo, NessunaTabellaENumeriPochi) {
-  {
-    // 4 if 6 on 25 numbers: the data holds no table for it
-    StatoRidotto t;
-    t.Gioca(25);
-    t.s.sviluppo.CodiceGaranzia = 4;
-    EXPECT_EQ(PreparaRidottoSviluppo(t.s).conteggio, kNessunRidotto);
-  }
   {
     // Six numbers: the single column of the numbers in play, once.
     StatoRidotto t;

@@ -19,11 +19,10 @@ namespace zef {
 namespace {
 
 // Tables the catalogue names that the data does not hold yet: a development that would use one
-// enumerates instead. The first three serve only games of more than 48 numbers; for the others the
-// best rows found cost about what the enumeration does. A table that lands leaves this list; none
-// may vanish from the data unnoticed.
-const std::set<std::string> kAncoraAssenti = {"O5N60F0G23V01", "O5N63F0G22V01", "O5N74F0G22V01",
-                                              "R6N25F0G46V01", "R6N26F0G46V01", "R6N27F0G46V01"};
+// enumerates instead. They serve only games of more than 48 numbers; every code of 48 numbers or
+// fewer lands on a table whose guarantee is checked here. A table that lands leaves this list;
+// none may vanish from the data unnoticed.
+const std::set<std::string> kAncoraAssenti = {"O5N60F0G23V01", "O5N63F0G22V01", "O5N74F0G22V01"};
 
 TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
   std::set<std::tuple<std::string, int, int, int, int>> visti;
