@@ -315,7 +315,7 @@ std::optional<Piramide> PiramideDaTesto(const std::string& testo) {
   }
   // Shares outside 1..1000 count as one share.
   const double q = ValoreIniziale(CampoRiga(r[259]));
-  p.Quote = q > 0 && q < 1001 ? std::to_string(static_cast<int>(q)) : "1";
+  p.Quote = q >= 1 && q < 1001 ? std::to_string(static_cast<int>(q)) : "1";
   for (int i = 0; i < 49; ++i) {
     auto v = InteroRiga(r[263 + i]);
     if (!v || *v < 0 || *v > 2) return std::nullopt;

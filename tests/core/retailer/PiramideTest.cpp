@@ -159,13 +159,16 @@ TEST(Piramide, FileAndataERitorno) {
   for (int k = 1; k <= kCellePiramide; ++k) EXPECT_NEAR(letta.Sinistra[k], p.Sinistra[k], 1e-4);
   letta.Sinistra = p.Sinistra;
   EXPECT_EQ(letta, p);
-  // Shares out of 1..1000 become one share.
-  std::string altro = testo;
-  Piramide q = Esempio();
-  q.Quote = "1001";
-  ASSERT_TRUE(SalvaPiramide(t.s, "q", q));
-  ASSERT_TRUE(LeggiPiramide(t.s, "q", letta));
-  EXPECT_EQ(letta.Quote, "1");
+  // Shares out of 1..1000 become one share; a fraction of a share too, so that what is read
+  // writes back the same.
+  for (auto [scritta, letta_] : {std::pair{"1001", "1"}, {"0.5", "1"}, {"0", "1"}, {"7.9", "7"},
+                                 {"1000", "1000"}}) {
+    Piramide q = Esempio();
+    q.Quote = scritta;
+    ASSERT_TRUE(SalvaPiramide(t.s, "q", q));
+    ASSERT_TRUE(LeggiPiramide(t.s, "q", letta));
+    EXPECT_EQ(letta.Quote, letta_) << scritta;
+  }
 }
 
 TEST(Piramide, FileDanneggiatoNonCambiaNulla) {
