@@ -161,13 +161,13 @@ TEST(Piramide, FileAndataERitorno) {
   EXPECT_EQ(letta, p);
   // Shares out of 1..1000 become one share; a fraction of a share too, so that what is read
   // writes back the same.
-  for (auto [scritta, letta_] : {std::pair{"1001", "1"}, {"0.5", "1"}, {"0", "1"}, {"7.9", "7"},
+  for (auto [scritta, attesa] : {std::pair{"1001", "1"}, {"0.5", "1"}, {"0", "1"}, {"7.9", "7"},
                                  {"1000", "1000"}}) {
     Piramide q = Esempio();
     q.Quote = scritta;
     ASSERT_TRUE(SalvaPiramide(t.s, "q", q));
     ASSERT_TRUE(LeggiPiramide(t.s, "q", letta));
-    EXPECT_EQ(letta.Quote, letta_) << scritta;
+    EXPECT_EQ(letta.Quote, attesa) << scritta;
   }
 }
 
