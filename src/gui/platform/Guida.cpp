@@ -113,8 +113,10 @@ constexpr std::array kArgomenti{
 
 const char* ArgomentoDellaClasse(const QMetaObject* m) {
   for (; m; m = m->superClass()) {
+    // Windows live in several namespaces; the table names them without.
     QLatin1String nome(m->className());
-    if (nome.startsWith(QLatin1String("zef::"))) nome = nome.sliced(5);
+    if (const qsizetype i = nome.lastIndexOf(QLatin1String("::")); i >= 0)
+      nome = nome.sliced(i + 2);
     for (const ArgomentoFinestra& a : kArgomenti)
       if (nome == QLatin1String(a.classe)) return a.argomento;
   }

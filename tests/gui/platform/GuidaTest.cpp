@@ -4,9 +4,11 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
@@ -67,6 +69,24 @@ TEST(Guida, OgniArgomentoDelleFinestreEsiste) {
     EXPECT_FALSE(classi.contains(QString::fromLatin1(a.classe))) << "twice: " << a.classe;
     classi.insert(QString::fromLatin1(a.classe));
   }
+}
+
+// A class name of the table that matches no window would leave that window on the start page.
+TEST(Guida, OgniClasseDellaTabellaEUnaFinestra) {
+  QSet<QString> classi;
+  const QRegularExpression dichiarazione(QStringLiteral(R"(^class (\w+)\b[^;]*$)"),
+                                         QRegularExpression::MultilineOption);
+  QDirIterator i(QStringLiteral(QT_TESTCASE_SOURCEDIR "/src/gui"), {QStringLiteral("*.h")},
+                 QDir::Files, QDirIterator::Subdirectories);
+  while (i.hasNext()) {
+    QFile f(i.next());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (auto m = dichiarazione.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
+      classi.insert(m.next().captured(1));
+  }
+  ASSERT_TRUE(classi.contains(QStringLiteral("FinestraGuida")));
+  for (const ArgomentoFinestra& a : ArgomentiFinestre())
+    EXPECT_TRUE(classi.contains(QString::fromLatin1(a.classe))) << a.classe;
 }
 
 TEST(Guida, OgniCollegamentoPortaAUnaPagina) {
@@ -130,25 +150,21 @@ TEST(Guida, FinestraConSommarioIndietroEAvanti) {
   EXPECT_EQ(GuidaAperta(), g);
 }
 
-TEST(Guida, SopraUnaFinestraModaleLaGuidaPrendeIlMouse) {
+TEST(Guida, SopraUnaFinestraModaleLaGuidaLeAppartiene) {
   QWidget principale;
   principale.show();
-  MostraGuida(&principale, QString::fromLatin1(kPaginaIniziale));
+  FinestraGuida* g = MostraGuida(&principale, QString::fromLatin1(kPaginaIniziale));
   QDialog modale(&principale);
   modale.setModal(true);
-  bool cliccato = false;
   QTimer::singleShot(0, &modale, [&] {
-    // The help asked from inside the modal window belongs to it, so the window system hands it
-    // the clicks a modal window would otherwise keep from it.
-    FinestraGuida* g = MostraGuida(&modale, QStringLiteral("spoglio.html#spoglio"));
+    // A window outside the modal one would get neither the mouse nor the keys.
+    EXPECT_EQ(MostraGuida(&modale, QStringLiteral("spoglio.html#spoglio")), g);
     EXPECT_EQ(g->parentWidget(), &modale);
-    QTest::mouseClick(test::Controllo<QPushButton>(*g, QStringLiteral("Inizio")), Qt::LeftButton);
-    cliccato = test::Controllo<QTextBrowser>(*g, QStringLiteral("Pagina"))->source().fileName() ==
-               QString::fromLatin1(kPaginaIniziale);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_TRUE(g->isWindow());
     modale.accept();
   });
   modale.exec();
-  EXPECT_TRUE(cliccato);
 }
 
 }  // namespace

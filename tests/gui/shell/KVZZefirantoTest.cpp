@@ -16,6 +16,7 @@
 #include "gui/Controlli.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/conditions/CondizioniInGioco.h"
+#include "gui/cruciverba/Cruciverba.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/platform/Guida.h"
 #include "gui/platform/RegistroComandi.h"
@@ -155,6 +156,13 @@ TEST(KVZZefiranto, F1ApreLaGuidaAllArgomentoDellaFinestra) {
   EXPECT_EQ(ArgomentoMostrato(), radice + "spoglio.html#spoglio");
   EXPECT_EQ(GuidaAperta()->parentWidget(), &dialogo);
   dialogo.close();
+  // A window of another namespace.
+  p.avvisi.risposte = {1};  // the random sequence question of the crossword
+  gui::Cruciverba schema(w);
+  schema.show();
+  F1(test::Controllo<QTableWidget>(schema, QStringLiteral("MsCruc")));
+  EXPECT_EQ(ArgomentoMostrato(), radice + "cruciverba.html#cruciverba");
+  schema.close();
   F1(&w);
   EXPECT_EQ(ArgomentoMostrato(), radice + "introduzione.html#finestra-principale");
   // The help picture of a window of the work area opens that window's topic, not the main one's.
@@ -170,7 +178,7 @@ TEST(KVZZefiranto, F1ApreLaGuidaAllArgomentoDellaFinestra) {
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuHelp)
                   ->actions()
                   .contains(w.Comandi().Azione(QStringLiteral("Help"))));
-  EXPECT_TRUE(p.avvisi.mostrati.empty());
+  for (const Avviso& a : p.avvisi.mostrati) EXPECT_NE(a.titolo, "Help:");
 }
 
 TEST(KVZZefiranto, CalcolatriceEHomePage) {
