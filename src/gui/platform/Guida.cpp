@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "gui/platform/PosizioneFinestra.h"
+
 namespace zef {
 
 namespace {
@@ -188,10 +190,6 @@ FinestraGuida::FinestraGuida(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Pagina, &QTextBrowser::forwardAvailable, Avanti, &QWidget::setEnabled);
   Indietro->setEnabled(false);
   Avanti->setEnabled(false);
-
-  const QRect schermo =
-      (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-  resize(qMin(960, schermo.width() - 40), qMin(720, schermo.height() - 80));
 }
 
 void FinestraGuida::Mostra(const QString& argomento) {
@@ -204,13 +202,21 @@ void FinestraGuida::Mostra(const QString& argomento) {
 FinestraGuida* MostraGuida(QWidget* richiedente, const QString& argomento) {
   QWidget* sopra = QApplication::activeModalWidget();
   if (!sopra && richiedente) sopra = richiedente->window();
-  if (!guida) {
-    guida = new FinestraGuida(sopra);
-  } else if (guida->parentWidget() != sopra) {
-    guida->setParent(sopra, Qt::Window);
+  if (!guida || guida->parentWidget() != sopra) {
+    if (!guida)
+      guida = new FinestraGuida(sopra);
+    else
+      guida->setParent(sopra, Qt::Window);
+    // Over the window that asked, on its screen.
+    const QScreen* schermo = sopra ? sopra->screen() : QGuiApplication::primaryScreen();
+    const QRect area = schermo ? schermo->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect r(0, 0, qMin(960, area.width() - 40), qMin(720, area.height() - 80));
+    r.moveCenter(sopra ? sopra->frameGeometry().center() : area.center());
+    guida->setGeometry(r);
   }
   guida->Mostra(argomento);
   guida->show();
+  TieniNelloSchermo(*guida);
   guida->raise();
   guida->activateWindow();
   return guida;

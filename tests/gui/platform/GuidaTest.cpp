@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/platform/Guida.h"
 
 namespace zef {
@@ -165,6 +166,21 @@ TEST(Guida, SopraUnaFinestraModaleLaGuidaLeAppartiene) {
     modale.accept();
   });
   modale.exec();
+}
+
+// On a 1280 x 1024 and a 1024 x 768 screen the help opens on the screen of the window that asked,
+// whole.
+TEST(Guida, StaNelloSchermoDellaFinestra) {
+  for (const QRect area : test::AreeSchermiDiProva()) {
+    QWidget proprietario;
+    proprietario.setGeometry(
+        QRect(area.topLeft() + QPoint(area.width() - 300, 40), QSize(280, 200)));
+    proprietario.show();
+    FinestraGuida* g = MostraGuida(&proprietario, QString::fromLatin1(kPaginaIniziale));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(g->frameGeometry())) << area.width();
+    EXPECT_GE(g->width(), 600);
+  }
 }
 
 }  // namespace
