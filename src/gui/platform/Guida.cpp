@@ -180,7 +180,7 @@ FinestraGuida::FinestraGuida(QWidget* parent) : QWidget(parent, Qt::Window) {
   l->addWidget(divisore, 1);
 
   connect(Sommario, &QTextBrowser::anchorClicked, Pagina,
-          [this](const QUrl& u) { Pagina->setSource(u); });
+          [this](const QUrl& u) { Pagina->setSource(Sommario->source().resolved(u)); });
   connect(Indietro, &QPushButton::clicked, Pagina, &QTextBrowser::backward);
   connect(Avanti, &QPushButton::clicked, Pagina, &QTextBrowser::forward);
   connect(Inizio, &QPushButton::clicked, this,

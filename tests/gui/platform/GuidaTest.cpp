@@ -142,7 +142,7 @@ TEST(Guida, FinestraConSommarioIndietroEAvanti) {
   QTest::mouseClick(avanti, Qt::LeftButton);
   EXPECT_EQ(pagina->source().fileName(), QStringLiteral("cruciverba.html"));
   // A topic of the contents opens in the page.
-  emit sommario->anchorClicked(QUrl(QStringLiteral("qrc:/guida/ricevitoria.html#quote")));
+  emit sommario->anchorClicked(QUrl(QStringLiteral("ricevitoria.html#quote")));
   EXPECT_EQ(pagina->source(), QUrl(QStringLiteral("qrc:/guida/ricevitoria.html#quote")));
   QTest::mouseClick(test::Controllo<QPushButton>(*g, QStringLiteral("Inizio")), Qt::LeftButton);
   EXPECT_EQ(pagina->source().fileName(), QString::fromLatin1(kPaginaIniziale));
