@@ -118,7 +118,6 @@ TEST(Forum, LoSplashNonSiChiudeDuranteLAvvio) {
   EXPECT_TRUE(f.close());
 }
 
-
 // Stands in for the desktop's browser: records the addresses it is asked to open.
 class Visore : public QObject {
   Q_OBJECT
@@ -169,7 +168,7 @@ TEST(KVZZefiranto, F1ApreLaGuidaAllArgomentoDellaFinestra) {
   QTest::mouseClick(test::Controllo<QLabel>(*condizioni, QStringLiteral("ImageHelp")),
                     Qt::LeftButton);
   EXPECT_EQ(ArgomentoMostrato(), radice + "condizioni.html#condizioni-in-gioco");
-  // The menu entry opens the topic of the window that has the keyboard; no notice of a missing file.
+  // The menu entry opens the topic of the window that has the keyboard, with no notice.
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   pronostico->findChild<QTableWidget*>()->setFocus();
