@@ -17,8 +17,10 @@ ImmagineHelp::ImmagineHelp(QWidget* parent) : QLabel(parent) {
 void ImmagineHelp::mouseReleaseEvent(QMouseEvent* e) {
   QLabel::mouseReleaseEvent(e);
   if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
+  // Sent to the picture itself, so that the help finds the window it stands in, also a window of
+  // the main window's work area; unhandled, the key goes on up to the window.
   QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QCoreApplication::sendEvent(window(), &f1);
+  QCoreApplication::sendEvent(this, &f1);
 }
 
 }  // namespace zef

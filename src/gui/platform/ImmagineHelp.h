@@ -1,6 +1,6 @@
 #pragma once
 // The " Help " picture that many windows carry: the program's help picture with its tooltip; a
-// click sends F1 to its window, which opens the help file.
+// click sends F1 to its window, which opens the help at the window's topic.
 #include <QLabel>
 
 namespace zef {

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "core/base/Avvisi.h"
-#include "core/base/CartellaDati.h"
+#include "gui/platform/Guida.h"
 
 namespace zef {
 
@@ -44,48 +44,28 @@ bool AvviaCalcolatrice(const std::vector<std::vector<std::string>>& comandi, Avv
   return false;
 }
 
-bool ApriGuida(const CartellaDati& dati, Avvisi& avvisi) {
-  const std::filesystem::path file = dati.Percorso(kFileGuida);
-  std::error_code e;
-  if (!std::filesystem::is_regular_file(file, e)) {
-    avvisi.Mostra({113, "Help:", {"", "Il file della guida non c'è:", file.string(), ""}});
-    return false;
-  }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  return true;
-}
-
 namespace {
 
 class TastoGuida : public QObject {
  public:
-  TastoGuida(QObject* proprietario, std::function<void()> guida)
-      : QObject(proprietario), guida_(std::move(guida)) {}
+  using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
         static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier && o->isWidgetType()) {
-      // F1 pressed again over the help's own notice opens nothing more.
-      if (!aperta_) {
-        aperta_ = true;
-        guida_();
-        aperta_ = false;
-      }
+      auto* w = static_cast<QWidget*>(o);
+      MostraGuida(w, ArgomentoDi(w));
       return true;
     }
     return QObject::eventFilter(o, e);
   }
-
- private:
-  std::function<void()> guida_;
-  bool aperta_ = false;
 };
 
 }  // namespace
 
-QObject* InstallaTastoGuida(QObject* proprietario, std::function<void()> guida) {
-  auto* f = new TastoGuida(proprietario, std::move(guida));
+QObject* InstallaTastoGuida(QObject* proprietario) {
+  auto* f = new TastoGuida(proprietario);
   qApp->installEventFilter(f);
   return f;
 }

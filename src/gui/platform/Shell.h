@@ -2,7 +2,6 @@
 // What the program asks of the desktop: opening documents and web pages, placing the pointer.
 #include <QPoint>
 #include <QString>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@ class QWidget;
 namespace zef {
 
 class Avvisi;
-class CartellaDati;
 
 // Opens a document, a folder or a web address with the desktop's own program. Errors are ignored.
 void ApriDocumento(QWidget* finestra, const QString& percorso);
@@ -21,13 +19,9 @@ void ApriDocumento(QWidget* finestra, const QString& percorso);
 // shell) without waiting for it; when none is, says so and returns false.
 bool AvviaCalcolatrice(const std::vector<std::vector<std::string>>& comandi, Avvisi& avvisi);
 
-// The program's help file, in the data folder.
-inline constexpr const char* kFileGuida = "Garv-Help.chm";
-// Opens the help file with the desktop's viewer; when it is missing, says so and returns false.
-bool ApriGuida(const CartellaDati& dati, Avvisi& avvisi);
-// Installed on the application: F1 pressed in any window, or sent to it by a help picture, runs
-// `guida` instead of reaching the window.
-QObject* InstallaTastoGuida(QObject* proprietario, std::function<void()> guida);
+// Installed on the application: F1 pressed in any window, or sent to it by a help picture, opens
+// the help at that window's topic instead of reaching the window.
+QObject* InstallaTastoGuida(QObject* proprietario);
 
 // Centre of a control measured in twips, in pixels of its own area: (w \ 2) \ 15, (h \ 2) \ 15.
 QPoint CentroInPixel(int larghezzaTwips, int altezzaTwips);

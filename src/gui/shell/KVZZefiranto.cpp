@@ -44,6 +44,7 @@
 #include "gui/cruciverba/Cruciverba.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/platform/Avviso.h"
+#include "gui/platform/Guida.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/VociStampa.h"
@@ -107,8 +108,10 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
   c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
   c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
-  c.Collega(QStringLiteral("Help"), this, [this] { ApriGuida(stato_.dati, *stato_.avvisi); });
-  InstallaTastoGuida(this, [this] { comandi_->Esegui(QStringLiteral("Help")); });
+  // As F1 sent to the program: the topic of the window that has the keyboard.
+  c.Collega(QStringLiteral("Help"), this,
+            [this] { MostraGuida(this, ArgomentoDi(QApplication::focusWidget())); });
+  InstallaTastoGuida(this);
   c.Collega(QStringLiteral("ColonneVideo"), this, [this] { ApriColonneSulVideo(*this); });
   c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
   for (const char* k : {"GraficoVincite", "Probabilita"})

@@ -2,17 +2,23 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 #include <filesystem>
-#include <fstream>
 
 #include "core/TestStato.h"
-#include "gui/platform/ImmagineHelp.h"
+#include "gui/Controlli.h"
+#include "gui/analysis/spoglio.h"
+#include "gui/conditions/CondizioniInGioco.h"
+#include "gui/cruciverba/Cruciverba.h"
+#include "gui/forecast/Pronostico.h"
+#include "gui/platform/Guida.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
 #include "gui/shell/APartenza.h"
@@ -112,48 +118,66 @@ TEST(Forum, LoSplashNonSiChiudeDuranteLAvvio) {
   EXPECT_TRUE(f.close());
 }
 
-
-// Stands in for the desktop's viewer: records the files it is asked to open.
+// Stands in for the desktop's browser: records the addresses it is asked to open.
 class Visore : public QObject {
   Q_OBJECT
  public:
   QStringList aperti;
  public slots:
-  void Apri(const QUrl& url) { aperti << url.toLocalFile(); }
   void Indirizzo(const QUrl& url) { aperti << url.toString(); }
 };
 
-TEST(KVZZefiranto, F1EImmagineHelpApronoLaGuida) {
+// The topic on screen in the help window, or empty while it is closed.
+std::string ArgomentoMostrato() {
+  FinestraGuida* g = GuidaAperta();
+  if (!g || !g->isVisible()) return std::string();
+  return g->findChild<QTextBrowser*>(QStringLiteral("Pagina"))->source().toString().toStdString();
+}
+
+void F1(QWidget* a) { QTest::keyClick(a, Qt::Key_F1); }
+
+TEST(KVZZefiranto, F1ApreLaGuidaAllArgomentoDellaFinestra) {
   test::StatoDiProva p;
   KVZZefiranto w(p.s);
   ASSERT_TRUE(w.Carica(nullptr));
   w.show();
-  QDialog finestra(&w);
-  auto* immagine = new ImmagineHelp(&finestra);
-  finestra.show();
-  auto f1 = [](QWidget* a) {
-    QKeyEvent e(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(a, &e);
-  };
-  // No help file: a notice names the file it looked for, once for each request.
-  f1(&finestra);
-  QTest::mouseClick(immagine, Qt::LeftButton);
-  const std::string atteso = p.s.dati.Percorso("Garv-Help.chm").string();
-  ASSERT_EQ(p.avvisi.mostrati.size(), 2u);
-  for (const Avviso& a : p.avvisi.mostrati) {
-    EXPECT_EQ(a.titolo, "Help:");
-    EXPECT_EQ(a.righe[2], atteso);
-  }
-  // With the file in place the desktop opens it, also while another command holds the program.
-  Visore visore;
-  QDesktopServices::setUrlHandler(QStringLiteral("file"), &visore, "Apri");
-  std::ofstream(atteso) << "guida";
-  w.Comandi().Collega(QStringLiteral("Nuovo"), &w, [&] { f1(&finestra); });
-  w.Comandi().Esegui(QStringLiteral("Nuovo"));
-  f1(&w);
-  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-  EXPECT_EQ(p.avvisi.mostrati.size(), 2u);
-  EXPECT_EQ(visore.aperti, QStringList(2, QString::fromStdString(atteso)));
+  auto* pronostico = w.findChild<Pronostico*>(QStringLiteral("Pronostico"));
+  auto* condizioni = w.findChild<CondizioniInGioco*>(QStringLiteral("CondizioniInGioco"));
+  ASSERT_NE(pronostico, nullptr);
+  ASSERT_NE(condizioni, nullptr);
+  const std::string radice = "qrc:/guida/";
+  // F1 on a control of a window of the work area, of a dialog, of the main window itself.
+  F1(pronostico->findChild<QTableWidget*>());
+  EXPECT_EQ(ArgomentoMostrato(), radice + "pronostico.html#pronostico");
+  spoglio dialogo(p.s, &w);
+  dialogo.show();
+  F1(dialogo.findChild<QPushButton*>());
+  EXPECT_EQ(ArgomentoMostrato(), radice + "spoglio.html#spoglio");
+  EXPECT_EQ(GuidaAperta()->parentWidget(), &dialogo);
+  dialogo.close();
+  // A window of another namespace.
+  p.avvisi.risposte = {1};  // the random sequence question of the crossword
+  gui::Cruciverba schema(w);
+  schema.show();
+  F1(test::Controllo<QTableWidget>(schema, QStringLiteral("MsCruc")));
+  EXPECT_EQ(ArgomentoMostrato(), radice + "cruciverba.html#cruciverba");
+  schema.close();
+  F1(&w);
+  EXPECT_EQ(ArgomentoMostrato(), radice + "introduzione.html#finestra-principale");
+  // The help picture of a window of the work area opens that window's topic, not the main one's.
+  QTest::mouseClick(test::Controllo<QLabel>(*condizioni, QStringLiteral("ImageHelp")),
+                    Qt::LeftButton);
+  EXPECT_EQ(ArgomentoMostrato(), radice + "condizioni.html#condizioni-in-gioco");
+  // The menu entry opens the topic of the window that has the keyboard, with no notice.
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  pronostico->findChild<QTableWidget*>()->setFocus();
+  w.Comandi().Azione(QStringLiteral("Help"))->trigger();
+  EXPECT_EQ(ArgomentoMostrato(), radice + "pronostico.html#pronostico");
+  EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuHelp)
+                  ->actions()
+                  .contains(w.Comandi().Azione(QStringLiteral("Help"))));
+  for (const Avviso& a : p.avvisi.mostrati) EXPECT_NE(a.titolo, "Help:");
 }
 
 TEST(KVZZefiranto, CalcolatriceEHomePage) {
