@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
+#include "core/shell/Avvio.h"
 #include "core/state/Stato.h"
 #include "gui/platform/Applicazione.h"
 #include "gui/platform/AudioQt.h"
 #include "gui/platform/AvvisiQt.h"
 #include "gui/shell/APartenza.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/VerificaAvvio.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -30,5 +33,11 @@ int main(int argc, char** argv) {
   avvisi.ImpostaProprietario(principale);
   principale->setAttribute(Qt::WA_DeleteOnClose);
   principale->showMaximized();
+  if (QCoreApplication::arguments().contains(QStringLiteral("--verifica"))) {
+    const bool ok = zef::VerificaAvvio(*principale);
+    std::fflush(stdout);
+    return ok ? 0 : 2;
+  }
+  zef::AvvisaFileFornitiMancanti(stato);
   return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -61,6 +62,23 @@ TEST(KVZZefiranto, ChiusuraRifiutata) {
     p.s.esecuzione.SviluppoInCorso = 0;
     p.s.esecuzione.ModificheNonSalvate = 0;
     EXPECT_TRUE(w.close());
+  }
+}
+
+// The main window shows the icon the menu entry installs, in each of its sizes.
+TEST(KVZZefiranto, IconaDelMenu) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  const QIcon icona = w.windowIcon();
+  for (int lato : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QImage installata(QString::fromStdString(
+        (std::filesystem::path(ZEF_DATI_SORGENTE) / ".." / "installazione" / "icone" /
+         (std::to_string(lato) + ".png"))
+            .string()));
+    ASSERT_FALSE(installata.isNull()) << lato;
+    EXPECT_EQ(icona.pixmap(QSize(lato, lato), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+              installata.convertToFormat(QImage::Format_ARGB32))
+        << lato;
   }
 }
 
