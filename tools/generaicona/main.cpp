@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
       Disegna(p, d);
     }
     const std::string file = (cartella / (std::to_string(d) + ".png")).string();
-    if (!tela.save(QString::fromStdString(file), "PNG") || QImage(QString::fromStdString(file)).size() != tela.size()) {
+    if (!tela.save(QString::fromStdString(file), "PNG") ||
+        QImage(QString::fromStdString(file)).size() != tela.size()) {
       std::fprintf(stderr, "scrittura non riuscita: %s\n", file.c_str());
       return 1;
     }

@@ -76,8 +76,9 @@ bool CartellaDati::Prepara(std::string* errore) const {
     }
     RimuoviScrittureInterrotte(dir);
   }
-  const fs::path forniti =
-      forniti_.empty() ? CercaDatiForniti(CartellaProgramma(), std::getenv("XDG_DATA_DIRS")) : forniti_;
+  const fs::path forniti = forniti_.empty()
+                               ? CercaDatiForniti(CartellaProgramma(), std::getenv("XDG_DATA_DIRS"))
+                               : forniti_;
   // Nothing found: the start says which files are missing (FileFornitiMancanti).
   if (forniti.empty()) return true;
   return CopiaFileForniti(*this, forniti / "utente");

@@ -51,8 +51,9 @@ std::vector<std::string> AvvisaFileFornitiMancanti(Stato& s) {
   for (size_t i = 0; i < mancanti.size() && i < kNomiMostrati; ++i) testo += mancanti[i] + "\n";
   if (mancanti.size() > kNomiMostrati)
     testo += "... e altri " + std::to_string(mancanti.size() - kNomiMostrati) + " file.\n";
-  testo += "\nSenza questi file la stampa delle schedine, i suoni, la musica o le immagini delle "
-           "cedoline non funzionano come dovrebbero: reinstallare il programma.";
+  testo +=
+      "\nSenza questi file la stampa delle schedine, i suoni, la musica o le immagini delle "
+      "cedoline non funzionano come dovrebbero: reinstallare il programma.";
   s.avvisi->Messaggio("File mancanti:", testo, 48);
   return mancanti;
 }

@@ -185,7 +185,8 @@ TEST(CartellaDati, FileFornitiMancantiElencati) {
   const fs::path utente = fs::path(ZEF_DATI_SORGENTE) / "utente";
   std::vector<std::string> sorgente;
   for (const auto& e : fs::recursive_directory_iterator(utente))
-    if (e.is_regular_file()) sorgente.push_back(e.path().lexically_relative(utente).generic_string());
+    if (e.is_regular_file())
+      sorgente.push_back(e.path().lexically_relative(utente).generic_string());
   std::sort(sorgente.begin(), sorgente.end());
   const auto elenco = ElencoFileForniti();
   EXPECT_EQ(std::vector<std::string>(elenco.begin(), elenco.end()), sorgente);
@@ -196,7 +197,8 @@ TEST(CartellaDati, FileFornitiMancantiElencati) {
   EXPECT_TRUE(FileFornitiMancanti(d).empty());
 
   fs::create_directories(monca.Percorso() / "utente" / "garv");
-  fs::copy_file(utente / "garv" / "generic.txt", monca.Percorso() / "utente" / "garv" / "generic.txt");
+  fs::copy_file(utente / "garv" / "generic.txt",
+                monca.Percorso() / "utente" / "garv" / "generic.txt");
   test::CartellaTemporanea nuova;
   CartellaDati n(nuova.Percorso());
   n.UsaDatiForniti(monca.Percorso());

@@ -26,9 +26,11 @@ TEST(Avvio, FileFornitiMancantiDetti) {
   const std::string& m = p.avvisi.messaggi[0];
   EXPECT_EQ(m.rfind("File mancanti:\n", 0), 0u) << m;
   EXPECT_NE(m.find(p.s.dati.Radice().string()), std::string::npos);
-  for (size_t i = 0; i < 12; ++i) EXPECT_NE(m.find(mancanti[i] + "\n"), std::string::npos) << mancanti[i];
+  for (size_t i = 0; i < 12; ++i)
+    EXPECT_NE(m.find(mancanti[i] + "\n"), std::string::npos) << mancanti[i];
   EXPECT_EQ(m.find(mancanti[12] + "\n"), std::string::npos);
-  EXPECT_NE(m.find("... e altri " + std::to_string(mancanti.size() - 12) + " file."), std::string::npos);
+  EXPECT_NE(m.find("... e altri " + std::to_string(mancanti.size() - 12) + " file."),
+            std::string::npos);
 }
 
 TEST(Avvio, CapacitaScendeFinoAQuellaCheRiesce) {

@@ -19,6 +19,7 @@
 #include "gui/shell/APartenza.h"
 #include "gui/shell/Forum.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/VerificaAvvio.h"
 
 namespace zef {
 
@@ -71,14 +72,34 @@ TEST(KVZZefiranto, IconaDelMenu) {
   KVZZefiranto w(p.s);
   const QIcon icona = w.windowIcon();
   for (int lato : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    const QImage installata(QString::fromStdString(
-        (std::filesystem::path(ZEF_DATI_SORGENTE) / ".." / "installazione" / "icone" /
-         (std::to_string(lato) + ".png"))
-            .string()));
+    const QImage installata(
+        QString::fromStdString((std::filesystem::path(ZEF_DATI_SORGENTE) / ".." / "installazione" /
+                                "icone" / (std::to_string(lato) + ".png"))
+                                   .string()));
     ASSERT_FALSE(installata.isNull()) << lato;
-    EXPECT_EQ(icona.pixmap(QSize(lato, lato), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
-              installata.convertToFormat(QImage::Format_ARGB32))
+    // Compared premultiplied, as the pixmap keeps it: the antialiased edges then match exactly.
+    const QImage mostrata = icona.pixmap(QSize(lato, lato), 1.0).toImage();
+    EXPECT_EQ(mostrata.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              installata.convertToFormat(QImage::Format_ARGB32_Premultiplied))
         << lato;
+  }
+}
+
+// The self-check of an installed program passes on a complete data folder (a system saved
+// through the commands) and fails on one a shipped file is missing from.
+TEST(KVZZefiranto, VerificaAvvio) {
+  for (bool completa : {true, false}) {
+    test::StatoDiProva p;
+    if (!completa) std::filesystem::remove(p.s.dati.Percorso("midi/carillon.mid"));
+    KVZZefiranto w(p.s);
+    ASSERT_TRUE(w.Carica(nullptr));
+    w.show();
+    EXPECT_EQ(VerificaAvvio(w), completa);
+    EXPECT_EQ(p.s.colonne.ColonneTotali, 28);
+    EXPECT_GT(std::filesystem::file_size(p.s.dati.Percorso("kvz/verifica.cna")), 0u);
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
+    p.s.esecuzione.ModificheNonSalvate = 0;
+    EXPECT_TRUE(w.close());
   }
 }
 
