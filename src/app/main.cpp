@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/shell/Avvio.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     return ok ? 0 : 2;
   }
-  zef::AvvisaFileFornitiMancanti(stato);
+  // Once the main window is on screen, as the notice's owner.
+  QTimer::singleShot(0, principale, [&stato] { zef::AvvisaFileFornitiMancanti(stato); });
   return app.exec();
 }
