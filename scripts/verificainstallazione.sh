@@ -10,7 +10,14 @@ cd "$(dirname "$0")/.."
 sorgente=$(pwd -P)
 costruzione=$(realpath "${1:-build/test}")
 temp=$(mktemp -d)
-trap 'rm -rf "$temp"' EXIT
+# Whatever ends the check, the folders moved aside come back.
+ripristina() {
+  [ ! -e "$costruzione.nascosta" ] || mv "$costruzione.nascosta" "$costruzione"
+  [ ! -e "$sorgente/.data-nascosta" ] || mv "$sorgente/.data-nascosta" "$sorgente/data"
+  rm -rf "$temp"
+}
+trap ripristina EXIT
+trap 'exit 1' INT TERM
 (cd data/utente && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$temp/attesi"
 
 desktop-file-validate installazione/*.desktop

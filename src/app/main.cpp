@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
   principale->setAttribute(Qt::WA_DeleteOnClose);
   principale->showMaximized();
   if (QCoreApplication::arguments().contains(QStringLiteral("--verifica"))) {
-    const bool ok = zef::VerificaAvvio(*principale);
-    std::fflush(stdout);
+    std::string resoconto;
+    const bool ok = zef::VerificaAvvio(*principale, resoconto);
+    std::fputs(resoconto.c_str(), stdout);
     return ok ? 0 : 2;
   }
   // Once the main window is on screen, as the notice's owner.

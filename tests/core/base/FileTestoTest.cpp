@@ -191,9 +191,13 @@ TEST(CartellaDati, FileFornitiMancantiElencati) {
   const auto elenco = ElencoFileForniti();
   EXPECT_EQ(std::vector<std::string>(elenco.begin(), elenco.end()), sorgente);
 
+  // A program in the build folder finds the source tree through the file beside it.
+  EXPECT_EQ(CercaDatiForniti(CartellaProgramma(), "/nessuna"),
+            fs::path(ZEF_DATI_SORGENTE).lexically_normal());
   test::CartellaTemporanea dati, monca;
   CartellaDati d(dati.Percorso());
-  ASSERT_TRUE(d.Prepara());  // from the source tree, as a program in the build folder finds it
+  d.UsaDatiForniti(ZEF_DATI_SORGENTE);
+  ASSERT_TRUE(d.Prepara());
   EXPECT_TRUE(FileFornitiMancanti(d).empty());
 
   fs::create_directories(monca.Percorso() / "utente" / "garv");

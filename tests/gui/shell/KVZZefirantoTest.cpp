@@ -94,7 +94,9 @@ TEST(KVZZefiranto, VerificaAvvio) {
     KVZZefiranto w(p.s);
     ASSERT_TRUE(w.Carica(nullptr));
     w.show();
-    EXPECT_EQ(VerificaAvvio(w), completa);
+    std::string resoconto;
+    EXPECT_EQ(VerificaAvvio(w, resoconto), completa) << resoconto;
+    EXPECT_EQ(resoconto.find("file mancante: midi/carillon.mid\n") != std::string::npos, !completa);
     EXPECT_EQ(p.s.colonne.ColonneTotali, 28);
     EXPECT_GT(std::filesystem::file_size(p.s.dati.Percorso("kvz/verifica.cna")), 0u);
     EXPECT_TRUE(p.avvisi.mostrati.empty());
