@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the core and window tests, then both again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the core and window tests, the installed
+# program and its package, then the core and window tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/dipendenze.sh
@@ -10,6 +11,8 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$JOBS"
 timeout 1500 build/test/tests/core_tests --gtest_brief=1
 QT_QPA_PLATFORM=offscreen timeout 900 build/test/tests/gui_tests --gtest_brief=1
+# The installed program and the Debian package, started away from the source and build folders.
+timeout 900 ./scripts/verificainstallazione.sh build/test
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEF_SANITIZE=ON -DZEF_BENCH=OFF -DZEF_GUI=ON \
   -DZEF_TOOLS=OFF

@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
 
+#include "core/shell/Avvio.h"
 #include "core/state/Stato.h"
 #include "gui/platform/Applicazione.h"
 #include "gui/platform/AudioQt.h"
 #include "gui/platform/AvvisiQt.h"
 #include "gui/shell/APartenza.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/VerificaAvvio.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -30,5 +34,13 @@ int main(int argc, char** argv) {
   avvisi.ImpostaProprietario(principale);
   principale->setAttribute(Qt::WA_DeleteOnClose);
   principale->showMaximized();
+  if (QCoreApplication::arguments().contains(QStringLiteral("--verifica"))) {
+    std::string resoconto;
+    const bool ok = zef::VerificaAvvio(*principale, resoconto);
+    std::fputs(resoconto.c_str(), stdout);
+    return ok ? 0 : 2;
+  }
+  // Once the main window is on screen, as the notice's owner.
+  QTimer::singleShot(0, principale, [&stato] { zef::AvvisaFileFornitiMancanti(stato); });
   return app.exec();
 }

@@ -36,6 +36,8 @@ struct StatoDiProva {
   enum class Forniti { Si, No };
   explicit StatoDiProva(Forniti forniti = Forniti::Si) {
     s.dati = CartellaDati(cartella.Percorso());
+    // The source's shipped files, not those of an installed copy.
+    s.dati.UsaDatiForniti(ZEF_DATI_SORGENTE);
     if (forniti == Forniti::Si)
       s.dati.Prepara();
     else

@@ -76,7 +76,53 @@ bool CartellaDati::Prepara(std::string* errore) const {
     }
     RimuoviScrittureInterrotte(dir);
   }
-  return CopiaFileForniti(*this, fs::path(ZEF_DATI_SORGENTE) / "utente");
+  const fs::path forniti = forniti_.empty()
+                               ? CercaDatiForniti(CartellaProgramma(), std::getenv("XDG_DATA_DIRS"))
+                               : forniti_;
+  // Nothing found: the start says which files are missing (FileFornitiMancanti).
+  if (forniti.empty()) return true;
+  return CopiaFileForniti(*this, forniti / "utente");
+}
+
+fs::path CercaDatiForniti(const fs::path& cartellaProgramma, const char* xdgDataDirs) {
+  std::error_code ec;
+  auto valida = [&ec](const fs::path& p) { return fs::is_directory(p / "utente", ec); };
+  if (!cartellaProgramma.empty()) {
+    const fs::path accanto = (cartellaProgramma / ".." / "share" / "zefiranto").lexically_normal();
+    if (valida(accanto)) return accanto;
+  }
+  const std::string_view xdg =
+      xdgDataDirs && *xdgDataDirs ? std::string_view(xdgDataDirs) : "/usr/local/share:/usr/share";
+  for (size_t inizio = 0; inizio <= xdg.size();) {
+    size_t fine = xdg.find(':', inizio);
+    if (fine == std::string_view::npos) fine = xdg.size();
+    const fs::path dir(xdg.substr(inizio, fine - inizio));
+    // Relative entries are ignored, as the XDG rules ask.
+    if (dir.is_absolute() && valida(dir / "zefiranto")) return dir / "zefiranto";
+    inizio = fine + 1;
+  }
+  if (cartellaProgramma.empty()) return {};
+  std::ifstream f(cartellaProgramma / kFileSorgenteDati);
+  std::string riga;
+  if (!std::getline(f, riga)) return {};
+  while (!riga.empty() && std::isspace(static_cast<unsigned char>(riga.back()))) riga.pop_back();
+  if (riga.empty()) return {};
+  const fs::path sorgente = (cartellaProgramma / riga).lexically_normal();
+  return valida(sorgente) ? sorgente : fs::path();
+}
+
+fs::path CartellaProgramma() {
+  std::error_code ec;
+  const fs::path programma = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : programma.parent_path();
+}
+
+std::vector<std::string> FileFornitiMancanti(const CartellaDati& dati) {
+  std::vector<std::string> mancanti;
+  std::error_code ec;
+  for (const char* rel : ElencoFileForniti())
+    if (!fs::is_regular_file(dati.Percorso(rel), ec)) mancanti.emplace_back(rel);
+  return mancanti;
 }
 
 bool CopiaFileForniti(const CartellaDati& dati, const fs::path& origine) {

@@ -26,12 +26,16 @@ class CartellaDati {
   // Creates the folder tree and copies the shipped files that are missing. False on failure.
   bool Prepara(std::string* errore = nullptr) const;
 
+  // Where Prepara takes the shipped files from; unset, it looks for them (CercaDatiForniti).
+  void UsaDatiForniti(std::filesystem::path cartella) { forniti_ = std::move(cartella); }
+
   // The file layer its files are written through: the disk, unless a test gives its own.
   const StratoFile& Strato() const { return *strato_; }
   void UsaStrato(const StratoFile& strato) { strato_ = &strato; }
 
  private:
   std::filesystem::path radice_;
+  std::filesystem::path forniti_;
   const StratoFile* strato_ = &StratoDisco();
 };
 

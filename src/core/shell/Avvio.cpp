@@ -1,5 +1,6 @@
 #include "core/shell/Avvio.h"
 
+#include "core/base/FileForniti.h"
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 
@@ -36,6 +37,25 @@ void AvvisoPocaMemoria(Stato& s) {
   a.righe[1] = "Memoria insufficiente per aprire";
   a.righe[2] = "l'applicazione.";
   MostraAvviso(s, a);
+}
+
+std::vector<std::string> AvvisaFileFornitiMancanti(Stato& s) {
+  std::vector<std::string> mancanti = FileFornitiMancanti(s.dati);
+  if (mancanti.empty() || !s.avvisi) return mancanti;
+  constexpr size_t kNomiMostrati = 12;
+  std::string testo = "Questi file forniti con il programma mancano nella cartella dei dati\n" +
+                      s.dati.Radice().string() +
+                      "\ne non è stato possibile copiarli: i file forniti non si trovano accanto "
+                      "al programma (../share/zefiranto) né nelle cartelle di XDG_DATA_DIRS, "
+                      "oppure la cartella dei dati non si lascia scrivere.\n\n";
+  for (size_t i = 0; i < mancanti.size() && i < kNomiMostrati; ++i) testo += mancanti[i] + "\n";
+  if (mancanti.size() > kNomiMostrati)
+    testo += "... e altri " + std::to_string(mancanti.size() - kNomiMostrati) + " file.\n";
+  testo +=
+      "\nSenza questi file la stampa delle schedine, i suoni, la musica o le immagini delle "
+      "cedoline non funzionano come dovrebbero: reinstallare il programma.";
+  s.avvisi->Messaggio("File mancanti:", testo, 48);
+  return mancanti;
 }
 
 std::string LeggiPercorsoSfondo(const Stato& s) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace zef {
 
@@ -15,6 +16,10 @@ bool DimensionaMatriceColonne(Stato& s);
 
 // The notice shown when the matrix does not fit; the program ends after it.
 void AvvisoPocaMemoria(Stato& s);
+
+// The shipped files the start could not put in the data folder, said in a message that names
+// them (a long list is cut); nothing is said when none is missing. Answers the whole list.
+std::vector<std::string> AvvisaFileFornitiMancanti(Stato& s);
 
 // The background picture's path, the first value of "garv/foto.txt"; empty for none.
 std::string LeggiPercorsoSfondo(const Stato& s);

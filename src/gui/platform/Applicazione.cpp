@@ -1,6 +1,7 @@
 #include "gui/platform/Applicazione.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -16,6 +17,12 @@ namespace zef {
 
 bool PreparaApplicazione(QApplication& app) {
   InizializzaRisorse();
+  // Every window shows the icon of the menu entry; the desktop file's name ties the windows to it.
+  QIcon icona;
+  for (int lato : {16, 22, 24, 32, 48, 64, 128, 256})
+    icona.addFile(QStringLiteral(":/icone/%1.png").arg(lato), QSize(lato, lato));
+  QApplication::setWindowIcon(icona);
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zefiranto.Zefiranto"));
   const QLocale italiano(QLocale::Italian, QLocale::Italy);
   // Millimetres in the page set-up, Italian dates and sizes in the file dialog.
   QLocale::setDefault(italiano);

@@ -8,8 +8,8 @@ namespace zef {
 // The title of the program's own message boxes.
 inline constexpr const char* kTitoloApplicazione = "Zefiranto";
 
-// Loads the pictures, Qt's Italian translations and the Italian locale, and installs the placement
-// of windows and the accessible names of picture-only controls.
+// Loads the pictures and the windows' icon, Qt's Italian translations and the Italian locale, and
+// installs the placement of windows and the accessible names of picture-only controls.
 // False when the translations are not installed (Qt's dialogs then speak English).
 bool PreparaApplicazione(QApplication& app);
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/TestStato.h"
 #include "core/base/CartellaDati.h"
@@ -134,6 +137,80 @@ TEST(CartellaDati, FileFornitiCopiatiEListaDeiRidottiAggiornata) {
   const auto prima = fs::last_write_time(d.Percorso("garv/nomir.rid"));
   ASSERT_TRUE(CopiaFileForniti(d, fornita.Percorso()));
   EXPECT_EQ(fs::last_write_time(d.Percorso("garv/nomir.rid")), prima);
+}
+
+// The shipped data is looked for beside the program, then in the XDG data folders, then in the
+// source tree a build folder names; a candidate counts only with its "utente" folder.
+TEST(CartellaDati, DatiFornitiCercatiNellOrdine) {
+  namespace fs = std::filesystem;
+  struct Caso {
+    std::vector<std::string> cartelle;  // made under the temporary root, each with "utente"
+    std::string xdg;                    // "@" stands for the temporary root
+    std::string sorgente;               // the line beside the program; empty: no file
+    std::string atteso;                 // relative to the root; empty: none found
+  };
+  const std::initializer_list<Caso> casi = {
+      {{"share/zefiranto", "x1/zefiranto", "src/data"}, "@/x1", "../src/data", "share/zefiranto"},
+      {{"x1/zefiranto", "x2/zefiranto", "src/data"}, "@/x2:@/x1", "../src/data", "x2/zefiranto"},
+      // relative and empty entries are skipped, a folder without "utente" does not count
+      {{"x2/zefiranto"}, "x1::@/x3:@/x2", "", "x2/zefiranto"},
+      {{"src/data"}, "@/x1", "../src/data\n", "src/data"},
+      {{"src/data"}, "@/x1", "../src/altro", ""},
+      {{}, "@/x1", "", ""},
+  };
+  for (const Caso& c : casi) {
+    test::CartellaTemporanea radice;
+    const fs::path r = radice.Percorso();
+    fs::create_directories(r / "bin");
+    fs::create_directories(r / "x3" / "zefiranto");
+    for (const std::string& d : c.cartelle) fs::create_directories(r / d / "utente");
+    if (!c.sorgente.empty()) std::ofstream(r / "bin" / kFileSorgenteDati) << c.sorgente;
+    std::string xdg = c.xdg;
+    for (size_t i; (i = xdg.find('@')) != std::string::npos;) xdg.replace(i, 1, r.string());
+    const fs::path trovata = CercaDatiForniti(r / "bin", xdg.c_str());
+    EXPECT_EQ(trovata, c.atteso.empty() ? fs::path() : r / c.atteso) << c.xdg << " " << c.sorgente;
+  }
+  // With XDG_DATA_DIRS unset the system folders are the ones looked at.
+  test::CartellaTemporanea vuota;
+  const fs::path sistema = CercaDatiForniti(vuota.Percorso(), nullptr);
+  EXPECT_TRUE(sistema.empty() || sistema == "/usr/local/share/zefiranto" ||
+              sistema == "/usr/share/zefiranto")
+      << sistema;
+}
+
+// The build's list of the shipped files is the source's data/utente, and a data folder prepared
+// from shipped data that lacks some of them knows which.
+TEST(CartellaDati, FileFornitiMancantiElencati) {
+  namespace fs = std::filesystem;
+  const fs::path utente = fs::path(ZEF_DATI_SORGENTE) / "utente";
+  std::vector<std::string> sorgente;
+  for (const auto& e : fs::recursive_directory_iterator(utente))
+    if (e.is_regular_file())
+      sorgente.push_back(e.path().lexically_relative(utente).generic_string());
+  std::sort(sorgente.begin(), sorgente.end());
+  const auto elenco = ElencoFileForniti();
+  EXPECT_EQ(std::vector<std::string>(elenco.begin(), elenco.end()), sorgente);
+
+  // A program in the build folder finds the source tree through the file beside it.
+  EXPECT_EQ(CercaDatiForniti(CartellaProgramma(), "/nessuna"),
+            fs::path(ZEF_DATI_SORGENTE).lexically_normal());
+  test::CartellaTemporanea dati, monca;
+  CartellaDati d(dati.Percorso());
+  d.UsaDatiForniti(ZEF_DATI_SORGENTE);
+  ASSERT_TRUE(d.Prepara());
+  EXPECT_TRUE(FileFornitiMancanti(d).empty());
+
+  fs::create_directories(monca.Percorso() / "utente" / "garv");
+  fs::copy_file(utente / "garv" / "generic.txt",
+                monca.Percorso() / "utente" / "garv" / "generic.txt");
+  test::CartellaTemporanea nuova;
+  CartellaDati n(nuova.Percorso());
+  n.UsaDatiForniti(monca.Percorso());
+  ASSERT_TRUE(n.Prepara());
+  std::vector<std::string> attesi = sorgente;
+  std::erase(attesi, "garv/generic.txt");
+  EXPECT_EQ(FileFornitiMancanti(n), attesi);
+  EXPECT_TRUE(fs::is_regular_file(nuova.Percorso() / "garv" / "generic.txt"));
 }
 
 TEST(Cp1252, AndataERitorno) {

@@ -3,10 +3,35 @@
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "core/base/FileForniti.h"
 #include "core/shell/NomeSistema.h"
 #include "core/shell/ProcedureComuni.h"
 
 namespace zef {
+
+// A start without the shipped data says which files are missing, the long list cut; a complete
+// data folder says nothing.
+TEST(Avvio, FileFornitiMancantiDetti) {
+  test::StatoDiProva completo;
+  EXPECT_TRUE(AvvisaFileFornitiMancanti(completo.s).empty());
+  EXPECT_TRUE(completo.avvisi.messaggi.empty());
+
+  test::CartellaTemporanea nessuna;
+  test::StatoDiProva p(test::StatoDiProva::Forniti::No);
+  p.s.dati.UsaDatiForniti(nessuna.Percorso());
+  ASSERT_TRUE(p.s.dati.Prepara());
+  const std::vector<std::string> mancanti = AvvisaFileFornitiMancanti(p.s);
+  ASSERT_EQ(mancanti.size(), ElencoFileForniti().size());
+  ASSERT_EQ(p.avvisi.messaggi.size(), 1u);
+  const std::string& m = p.avvisi.messaggi[0];
+  EXPECT_EQ(m.rfind("File mancanti:\n", 0), 0u) << m;
+  EXPECT_NE(m.find(p.s.dati.Radice().string()), std::string::npos);
+  for (size_t i = 0; i < 12; ++i)
+    EXPECT_NE(m.find(mancanti[i] + "\n"), std::string::npos) << mancanti[i];
+  EXPECT_EQ(m.find(mancanti[12] + "\n"), std::string::npos);
+  EXPECT_NE(m.find("... e altri " + std::to_string(mancanti.size() - 12) + " file."),
+            std::string::npos);
+}
 
 TEST(Avvio, CapacitaScendeFinoAQuellaCheRiesce) {
   struct Caso { std::size_t limite; bool riesce; std::int32_t capacita; };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include "gui/shell/APartenza.h"
 #include "gui/shell/Forum.h"
 #include "gui/shell/KVZZefiranto.h"
+#include "gui/shell/VerificaAvvio.h"
 
 namespace zef {
 
@@ -65,6 +68,45 @@ TEST(KVZZefiranto, ChiusuraRifiutata) {
     EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("garv/varie.csv")));
     EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, c.modifiche);
     p.s.esecuzione.SviluppoInCorso = 0;
+    p.s.esecuzione.ModificheNonSalvate = 0;
+    EXPECT_TRUE(w.close());
+  }
+}
+
+// The main window shows the icon the menu entry installs, in each of its sizes.
+TEST(KVZZefiranto, IconaDelMenu) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  const QIcon icona = w.windowIcon();
+  for (int lato : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QImage installata(
+        QString::fromStdString((std::filesystem::path(ZEF_DATI_SORGENTE) / ".." / "installazione" /
+                                "icone" / (std::to_string(lato) + ".png"))
+                                   .string()));
+    ASSERT_FALSE(installata.isNull()) << lato;
+    // Compared premultiplied, as the pixmap keeps it: the antialiased edges then match exactly.
+    const QImage mostrata = icona.pixmap(QSize(lato, lato), 1.0).toImage();
+    EXPECT_EQ(mostrata.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              installata.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << lato;
+  }
+}
+
+// The self-check of an installed program passes on a complete data folder (a system saved
+// through the commands) and fails on one a shipped file is missing from.
+TEST(KVZZefiranto, VerificaAvvio) {
+  for (bool completa : {true, false}) {
+    test::StatoDiProva p;
+    if (!completa) std::filesystem::remove(p.s.dati.Percorso("midi/carillon.mid"));
+    KVZZefiranto w(p.s);
+    ASSERT_TRUE(w.Carica(nullptr));
+    w.show();
+    std::string resoconto;
+    EXPECT_EQ(VerificaAvvio(w, resoconto), completa) << resoconto;
+    EXPECT_EQ(resoconto.find("file mancante: midi/carillon.mid\n") != std::string::npos, !completa);
+    EXPECT_EQ(p.s.colonne.ColonneTotali, 28);
+    EXPECT_GT(std::filesystem::file_size(p.s.dati.Percorso("kvz/verifica.cna")), 0u);
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
     p.s.esecuzione.ModificheNonSalvate = 0;
     EXPECT_TRUE(w.close());
   }

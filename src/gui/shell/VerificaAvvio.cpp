@@ -1,0 +1,40 @@
+#include "gui/shell/VerificaAvvio.h"
+
+#include <filesystem>
+
+#include "core/base/FileForniti.h"
+#include "core/state/Stato.h"
+#include "core/systems/ColonneSulVideoSistemi.h"
+#include "gui/platform/RegistroComandi.h"
+#include "gui/shell/KVZZefiranto.h"
+
+namespace zef {
+
+bool VerificaAvvio(KVZZefiranto& principale, std::string& resoconto) {
+  Stato& s = principale.stato();
+  const auto mancanti = FileFornitiMancanti(s.dati);
+  for (const std::string& f : mancanti) resoconto += "file mancante: " + f + "\n";
+  bool ok = mancanti.empty();
+  resoconto += "cartella dei dati " + s.dati.Radice().string() + ": " +
+               std::to_string(ElencoFileForniti().size()) + " file forniti, " +
+               std::to_string(mancanti.size()) + " mancanti\n";
+
+  for (int n = 1; n <= 8; ++n) s.pronostico.StatoNumeri[n] = 1;
+  principale.Comandi().Esegui(QStringLiteral("SviluppaColonne"));
+  const std::int64_t colonne = s.colonne.ColonneTotali;
+  resoconto += "sviluppo di 8 numeri: " + std::to_string(colonne) + " colonne\n";
+  if (colonne != 28) return false;
+
+  s.esecuzione.NomeSistema = "verifica";
+  s.opzioni.SalvaColonne = 1;
+  principale.Comandi().Esegui(QStringLiteral("Salva"));
+  for (const std::filesystem::path& f : {FileSse(s, "verifica"), FileCna(s, "verifica")}) {
+    std::error_code ec;
+    const bool salvato = std::filesystem::file_size(f, ec) > 0 && !ec;
+    resoconto += f.string() + (salvato ? ": salvato\n" : ": NON salvato\n");
+    ok = ok && salvato;
+  }
+  return ok;
+}
+
+}  // namespace zef
