@@ -1,6 +1,6 @@
 // Every reader of per-condition facts against the condition catalogue, number by number: the
-// engine's check lists, the debug window's rows, the editor windows' conditions and the
-// value-grid editors' reachable ranges.
+// engine's check lists, the links' order of judging, the debug window's rows, the editor
+// windows' conditions and the value-grid editors' reachable ranges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +31,10 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     // The check order lists each condition of a list once, and nothing else.
     EXPECT_EQ(Volte(OrdineControlliA(), n), d.VoceA > 0 ? 1 : 0);
     EXPECT_EQ(Volte(OrdineControlliB(), n), d.CodiceB >= 4 ? 1 : 0);
+    // A link judges a member at most once, and only by its value.
+    const std::vector<int> giudizio = OrdineGiudizioLink(11, 11);
+    EXPECT_LE(Volte(giudizio, n), 1);
+    if (Volte(giudizio, n) == 1) EXPECT_TRUE(d.MarchePerValore());
 
     // Alone in play, it brings its own entry into the lists.
     ImpostazioneCondizioni imp;

@@ -853,6 +853,26 @@ std::span<const int> OrdineControlliB() {
   return o;
 }
 
+std::vector<int> OrdineGiudizioLink(int schemiPariDispari, int sequele) {
+  std::vector<int> o{108, 109, 34, 35, 36, 37, 38, 39, 40, 41};
+  auto da = [&](int a, int b) {
+    for (int c = a; c <= b; ++c) o.push_back(c);
+  };
+  da(115, 127);
+  da(100, 107);
+  da(111, 114);
+  da(1, 22);
+  o.push_back(141);
+  da(145, 159);
+  o.push_back(46);
+  o.push_back(47);
+  da(51, 50 + schemiPariDispari);
+  da(23, 22 + sequele);
+  da(128, 140);
+  for (int c : {45, 62, 79, 63, 64, 110}) o.push_back(c);
+  return o;
+}
+
 std::vector<int> CondizioniDellEditore(const std::string& editor) {
   std::vector<int> c;
   for (const DescrittoreCondizione& d : Catalogo())

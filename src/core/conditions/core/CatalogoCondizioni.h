@@ -204,6 +204,10 @@ std::vector<int> CondizioniDellEditore(const std::string& editor);
 std::span<const int> OrdineControlliA();
 std::span<const int> OrdineControlliB();
 
+// The order in which a link or a points box judges its members, with the pair patterns and the
+// sequel patterns in use.
+std::vector<int> OrdineGiudizioLink(int schemiPariDispari, int sequele);
+
 // The marks row of a condition with marks per value, whole as the setting holds it; empty for
 // the others and for 141, whose 32-bit row MarcaValore reads.
 std::span<const uint8_t> RigaMarche(const ImpostazioneCondizioni& imp, int n);
