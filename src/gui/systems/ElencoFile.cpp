@@ -61,6 +61,7 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
   setWindowTitle(forma_.titolo);
   setModal(true);
   Frame2 = new QGroupBox(forma_.cornice, this);
+  Frame2->setObjectName(QStringLiteral("Frame2"));
   MSFGestioneS = GrigliaElenco(Frame2, forma_.colonne, forma_.altezzaRiga);
   MSFGestioneS->setWordWrap(false);
   int larghezza = 0;
@@ -82,19 +83,32 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
   CommGestione->setObjectName(QStringLiteral("CommGestione"));
   chiudi_ = new QPushButton(forma_.chiudi, this);
   chiudi_->setObjectName(forma_.nomeChiudi);
-  auto* pulsanti = new QHBoxLayout;
-  pulsanti->addWidget(CommApri);
-  pulsanti->addWidget(CommGestione);
-  if (forma_.spazioPrimaDiChiudi) pulsanti->addStretch();
-  pulsanti->addWidget(chiudi_);
-  auto* l = new QVBoxLayout(this);
-  l->addWidget(Frame2);
-  l->addLayout(pulsanti);
+  if (forma_.pulsantiAccanto) {
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    pulsanti_ = new QVBoxLayout(Frame1);
+    pulsanti_->addWidget(CommApri);
+    pulsanti_->addWidget(CommGestione);
+    pulsanti_->addWidget(chiudi_);
+    pulsanti_->addStretch();
+    auto* l = new QHBoxLayout(this);
+    l->addWidget(Frame2, 1);
+    l->addWidget(Frame1);
+  } else {
+    pulsanti_ = new QHBoxLayout;
+    pulsanti_->addWidget(CommApri);
+    pulsanti_->addWidget(CommGestione);
+    if (forma_.spazioPrimaDiChiudi) pulsanti_->addStretch();
+    pulsanti_->addWidget(chiudi_);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Frame2);
+    l->addLayout(pulsanti_);
+  }
 
   connect(CommApri, &QPushButton::clicked, this, [this] { CommApri_Click(); });
   connect(CommGestione, &QPushButton::clicked, this, [this] { CommGestione_Click(); });
   connect(chiudi_, &QPushButton::clicked, this, &QDialog::close);
-  connect(MSFGestioneS, &QTableWidget::cellDoubleClicked, this, [this] { CommApri_Click(); });
+  connect(MSFGestioneS, &QTableWidget::cellDoubleClicked, this, [this] { DoppioClic(); });
   connect(MSFGestioneS, &QTableWidget::currentCellChanged, this,
           [this](int riga, int, int rigaPrima, int colonnaPrima) {
             if (listaInAggiornamento_) return;

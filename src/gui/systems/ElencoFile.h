@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,7 @@ struct FormaElencoFile {
   int posizione = 0;                  // the window's Left slot of PosizioniFinestre (Top: next)
   QString chiudi, nomeChiudi;         // the closing button's text and name
   bool spazioPrimaDiChiudi = true;    // the closing button kept apart at the right
+  bool pulsantiAccanto = false;       // the buttons in a frame of their own beside the list
   bool bande = true;                  // the type column banded in two colours
   // Leaving a cell of the type column gives back its band colour instead of clearing it.
   bool bandaResta = false;
@@ -45,6 +47,7 @@ class FinestraElencoFile : public QDialog {
   Q_OBJECT
  public:
   QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame1 = nullptr;  // the buttons' frame, when they stand beside the list
   QTableWidget* MSFGestioneS = nullptr;
   QLineEdit* Text1 = nullptr;
   QPushButton* CommApri = nullptr;
@@ -57,6 +60,8 @@ class FinestraElencoFile : public QDialog {
  protected:
   FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget* parent);
 
+  // A double click on the list; opens the entry.
+  virtual void DoppioClic() { CommApri_Click(); }
   void done(int r) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -70,6 +75,7 @@ class FinestraElencoFile : public QDialog {
   void TogliRiga();
 
   QPushButton* chiudi_ = nullptr;
+  QBoxLayout* pulsanti_ = nullptr;
   bool listaInAggiornamento_ = false;
 
  private:

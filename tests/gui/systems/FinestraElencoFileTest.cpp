@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/TestStato.h"
+#include "gui/conditions/valuegroups/GestioneCondiz.h"
 #include "gui/systems/GestioneColFiltro.h"
 #include "gui/systems/GestioneRidotto.h"
 #include "gui/systems/GestioneUnione.h"
@@ -34,6 +35,7 @@ TEST(FinestraElencoFile, EvidenziaENomeEPostoAOgniUscita) {
       {"GestioneUnione", 95, [](Stato& s) { return std::make_unique<GestioneUnione>(s); }},
       {"GestioneColFiltro", 19,
        [](Stato& s) { return std::make_unique<GestioneColFiltro>(s, QStringLiteral(".cac")); }},
+      {"GestioneCondiz", 95, [](Stato& s) { return std::make_unique<GestioneCondiz>(s); }},
   };
   for (const Finestra& f : finestre)
     for (int via = 0; via < 3; ++via) {
@@ -47,6 +49,8 @@ TEST(FinestraElencoFile, EvidenziaENomeEPostoAOgniUscita) {
       }
       p.Scrivi("andor/alfa.cac", "x");
       p.Scrivi("andor/beta.cac", "x");
+      p.Scrivi("giocate/alfa.cne", " 0 \r\n");
+      p.Scrivi("giocate/beta.cne", " 0 \r\n");
       std::unique_ptr<FinestraElencoFile> w = f.crea(p.s);
       EXPECT_EQ(w->objectName(), QString::fromLatin1(f.nome));
       ASSERT_GE(w->MSFGestioneS->rowCount(), 2);
