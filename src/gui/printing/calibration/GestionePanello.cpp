@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,10 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/printing/TaraturaUniversale.h"
-#include "core/state/Stato.h"
 #include "core/shell/Midi.h"
+#include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/TastiElenco.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -30,14 +30,7 @@ GestionePanello::GestionePanello(Stato& stato, QWidget* parent) : QDialog(parent
   estensione_ = stato_.sistemi.PercorsoFile.substr(0, 4);
   estensione_.resize(4, ' ');
   auto* radice = new QVBoxLayout(this);
-  MSFGestioneS = new QTableWidget(1, 2);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
-  MSFGestioneS->horizontalHeader()->hide();
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setColumnWidth(0, 1000 / 15);
-  MSFGestioneS->setColumnWidth(1, 1870 / 15);
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::NoSelection);
+  MSFGestioneS = GrigliaElenco(nullptr, {1000, 1870}, 350);
   MSFGestioneS->setMinimumSize(2900 / 15 + 24, 200);
   MSFGestioneS->installEventFilter(this);
   radice->addWidget(MSFGestioneS, 1);
