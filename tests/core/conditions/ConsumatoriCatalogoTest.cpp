@@ -75,6 +75,9 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
       default:
         break;
     }
+    const std::vector<int> famiglia = CondizioniDellaFamiglia(d.Famiglia);
+    EXPECT_EQ(Volte(famiglia, n), 1);
+
     // Its editor window finds it once among the conditions it edits.
     if (d.Esiste() && !d.Editor.empty()) {
       const std::vector<int> c = CondizioniDellEditore(d.Editor);

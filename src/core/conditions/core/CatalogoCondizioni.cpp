@@ -873,6 +873,13 @@ std::vector<int> OrdineGiudizioLink(int schemiPariDispari, int sequele) {
   return o;
 }
 
+std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f) {
+  std::vector<int> c;
+  for (const DescrittoreCondizione& d : Catalogo())
+    if (d.Famiglia == f) c.push_back(d.Numero);
+  return c;
+}
+
 std::vector<int> CondizioniDellEditore(const std::string& editor) {
   std::vector<int> c;
   for (const DescrittoreCondizione& d : Catalogo())

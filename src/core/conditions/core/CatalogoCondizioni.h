@@ -196,6 +196,8 @@ const GruppoCondizioni* GruppoDellaCella(int colonna, int riga);
 int CondizioneDelCodiceB(int codice);
 int CondizioneDellaVoceA(int voce);
 
+// The conditions of a family, ascending.
+std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f);
 // The conditions the editor window of that name edits, ascending.
 std::vector<int> CondizioniDellEditore(const std::string& editor);
 

@@ -23,9 +23,8 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
   el.ElencoControlliB.clear();
 
   el.NumeroRighePariDispari = 0;
-  for (const DescrittoreCondizione& d : CatalogoCondizioni())
-    if (d.Famiglia == FamigliaCondizione::PariDispari && CondizioneImpostata(imp, d.Numero, numeri))
-      ++el.NumeroRighePariDispari;
+  for (int c : CondizioniDellaFamiglia(FamigliaCondizione::PariDispari))
+    if (CondizioneImpostata(imp, c, numeri)) ++el.NumeroRighePariDispari;
 
   el.NumeroSchemiPariDispari = 0;
   for (int k = 1; k <= 11; ++k) {
