@@ -60,9 +60,11 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
   setObjectName(forma_.finestra);
   setWindowTitle(forma_.titolo);
   setModal(true);
-  Frame2 = new QGroupBox(forma_.cornice, this);
-  Frame2->setObjectName(QStringLiteral("Frame2"));
-  MSFGestioneS = GrigliaElenco(Frame2, forma_.colonne, forma_.altezzaRiga);
+  if (!forma_.senzaCornice) {
+    Frame2 = new QGroupBox(forma_.cornice, this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+  }
+  MSFGestioneS = GrigliaElenco(this, forma_.colonne, forma_.altezzaRiga);
   MSFGestioneS->setWordWrap(false);
   int larghezza = 0;
   for (int l : forma_.colonne) larghezza += l;
@@ -70,12 +72,13 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
                                    MSFGestioneS->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                                Pixel(3000));
   MSFGestioneS->installEventFilter(this);
-  Text1 = new QLineEdit(Frame2);
+  Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setReadOnly(true);
-  auto* l2 = new QVBoxLayout(Frame2);
-  l2->addWidget(MSFGestioneS);
-  l2->addWidget(Text1);
+  auto* elenco = new QVBoxLayout;
+  elenco->addWidget(MSFGestioneS);
+  elenco->addWidget(Text1);
+  if (Frame2) Frame2->setLayout(elenco);
 
   CommApri = new QPushButton(this);
   CommApri->setObjectName(QStringLiteral("CommApri"));
@@ -92,7 +95,10 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
     pulsanti_->addWidget(chiudi_);
     pulsanti_->addStretch();
     auto* l = new QHBoxLayout(this);
-    l->addWidget(Frame2, 1);
+    if (Frame2)
+      l->addWidget(Frame2, 1);
+    else
+      l->addLayout(elenco, 1);
     l->addWidget(Frame1);
   } else {
     pulsanti_ = new QHBoxLayout;
@@ -101,7 +107,10 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
     if (forma_.spazioPrimaDiChiudi) pulsanti_->addStretch();
     pulsanti_->addWidget(chiudi_);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(Frame2);
+    if (Frame2)
+      l->addWidget(Frame2);
+    else
+      l->addLayout(elenco);
     l->addLayout(pulsanti_);
   }
 
@@ -112,7 +121,8 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
   connect(MSFGestioneS, &QTableWidget::currentCellChanged, this,
           [this](int riga, int, int rigaPrima, int colonnaPrima) {
             if (listaInAggiornamento_) return;
-            if (auto* it = MSFGestioneS->item(rigaPrima, colonnaPrima))
+            auto* it = MSFGestioneS->item(rigaPrima, colonnaPrima);
+            if (it && (!forma_.soloNomi || colonnaPrima == 1))
               it->setBackground(forma_.bandaResta && colonnaPrima == 0
                                     ? QBrush(kBande[rigaPrima % 2])
                                     : QBrush());
@@ -141,7 +151,9 @@ void FinestraElencoFile::Riempi(const std::vector<std::vector<QString>>& righe) 
 }
 
 void FinestraElencoFile::MostraRiga(int riga) {
-  if (auto* it = MSFGestioneS->item(riga, MSFGestioneS->currentColumn())) it->setBackground(kCiano);
+  const int colonna = MSFGestioneS->currentColumn();
+  auto* it = MSFGestioneS->item(riga, colonna);
+  if (it && (!forma_.soloNomi || colonna == 1)) it->setBackground(kCiano);
   auto* nome = MSFGestioneS->item(riga, 1);
   Text1->setText(nome ? nome->text() : QString());
 }

@@ -34,6 +34,8 @@ struct FormaElencoFile {
   QString chiudi, nomeChiudi;         // the closing button's text and name
   bool spazioPrimaDiChiudi = true;    // the closing button kept apart at the right
   bool pulsantiAccanto = false;       // the buttons in a frame of their own beside the list
+  bool senzaCornice = false;          // the list and the name straight in the window
+  bool soloNomi = false;              // the highlight marks only the names' column
   bool bande = true;                  // the type column banded in two colours
   // Leaving a cell of the type column gives back its band colour instead of clearing it.
   bool bandaResta = false;
@@ -46,7 +48,7 @@ struct FormaElencoFile {
 class FinestraElencoFile : public QDialog {
   Q_OBJECT
  public:
-  QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame2 = nullptr;  // the list's frame, unless senzaCornice
   QGroupBox* Frame1 = nullptr;  // the buttons' frame, when they stand beside the list
   QTableWidget* MSFGestioneS = nullptr;
   QLineEdit* Text1 = nullptr;

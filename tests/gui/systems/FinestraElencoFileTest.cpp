@@ -12,6 +12,7 @@
 
 #include "core/TestStato.h"
 #include "gui/conditions/valuegroups/GestioneCondiz.h"
+#include "gui/printing/calibration/GestionePanello.h"
 #include "gui/systems/GestioneColFiltro.h"
 #include "gui/systems/GestioneRidotto.h"
 #include "gui/systems/GestioneUnione.h"
@@ -36,6 +37,11 @@ TEST(FinestraElencoFile, EvidenziaENomeEPostoAOgniUscita) {
       {"GestioneColFiltro", 19,
        [](Stato& s) { return std::make_unique<GestioneColFiltro>(s, QStringLiteral(".cac")); }},
       {"GestioneCondiz", 95, [](Stato& s) { return std::make_unique<GestioneCondiz>(s); }},
+      {"GestionePanello", 19,
+       [](Stato& s) {
+         s.sistemi.PercorsoFile = ".txx";
+         return std::make_unique<gui::GestionePanello>(s);
+       }},
   };
   for (const Finestra& f : finestre)
     for (int via = 0; via < 3; ++via) {
@@ -51,6 +57,8 @@ TEST(FinestraElencoFile, EvidenziaENomeEPostoAOgniUscita) {
       p.Scrivi("andor/beta.cac", "x");
       p.Scrivi("giocate/alfa.cne", " 0 \r\n");
       p.Scrivi("giocate/beta.cne", " 0 \r\n");
+      p.Scrivi("garv/alfa.txx", "");
+      p.Scrivi("garv/beta.txx", "");
       std::unique_ptr<FinestraElencoFile> w = f.crea(p.s);
       EXPECT_EQ(w->objectName(), QString::fromLatin1(f.nome));
       ASSERT_GE(w->MSFGestioneS->rowCount(), 2);
