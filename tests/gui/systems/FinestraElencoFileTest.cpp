@@ -47,18 +47,14 @@ TEST(FinestraElencoFile, EvidenziaENomeEPostoAOgniUscita) {
     for (int via = 0; via < 3; ++via) {
       SCOPED_TRACE(std::string(f.nome) + " via " + std::to_string(via));
       test::StatoDiProva p;
-      p.Scrivi("ridotti/alfa.rid", " 0 \r\n 6 \r\n 0 \r\n 5 \r\n*\r\n");
-      p.Scrivi("ridotti/beta.rid", " 0 \r\n 6 \r\n 0 \r\n 5 \r\n*\r\n");
-      for (const char* n : {"kvz/alfa", "kvz/beta"}) {
-        p.Scrivi(std::string(n) + ".sse", kColonnare);
-        p.Scrivi(std::string(n) + ".cna", "");
+      for (const std::string n : {"alfa", "beta"}) {
+        p.Scrivi("ridotti/" + n + ".rid", " 0 \r\n 6 \r\n 0 \r\n 5 \r\n*\r\n");
+        p.Scrivi("kvz/" + n + ".sse", kColonnare);
+        p.Scrivi("kvz/" + n + ".cna", "");
+        p.Scrivi("andor/" + n + ".cac", "x");
+        p.Scrivi("giocate/" + n + ".cne", " 0 \r\n");
+        p.Scrivi("garv/" + n + ".txx", "");
       }
-      p.Scrivi("andor/alfa.cac", "x");
-      p.Scrivi("andor/beta.cac", "x");
-      p.Scrivi("giocate/alfa.cne", " 0 \r\n");
-      p.Scrivi("giocate/beta.cne", " 0 \r\n");
-      p.Scrivi("garv/alfa.txx", "");
-      p.Scrivi("garv/beta.txx", "");
       std::unique_ptr<FinestraElencoFile> w = f.crea(p.s);
       EXPECT_EQ(w->objectName(), QString::fromLatin1(f.nome));
       ASSERT_GE(w->MSFGestioneS->rowCount(), 2);
