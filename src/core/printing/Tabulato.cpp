@@ -151,7 +151,7 @@ void StampaBlocco(Stato& s, StatoTabulato& t, const Celle& celle, int c, bool tr
   const int e = static_cast<int>(std::lround(c / 5.0));
   const int quanti = s.esecuzione.NumeriExtra;
   const int numeri = std::clamp(s.gioco.NumeriGioco, 1, 90);
-  auto scelti = std::make_unique<TabellaMarche>();
+  auto scelti = std::make_unique<TabellaMarcheSchedina>();
   for (int k = 0; k < e; ++k) {
     for (auto& r : *scelti) r.fill(0);
     ScegliNumeriAggiunti(s, caso, *scelti);
