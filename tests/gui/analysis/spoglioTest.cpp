@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -71,24 +70,6 @@ TEST(spoglio, ApreEControllaSubito) {
   w.close();
   EXPECT_EQ(p.s.spoglio.NumeriSpoglio, 0);
   EXPECT_EQ(p.Leggi("garv/colonnavincente.txt").substr(0, 10), " 1 \r\n 1 \r\n");
-}
-
-// "P" on a button draws a random column from the forecast, and only while no check runs.
-TEST(spoglio, TastoPSuiPulsanti) {
-  test::StatoDiProva p;
-  Sistema(p, 3);
-  for (int n = 1; n <= 10; ++n) p.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
-  spoglio w(p.s);
-  w.SpoglioVai_Click(0);
-  ASSERT_EQ(ContaEstratti(p.s), 0);
-  QKeyEvent tasto(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
-  w.Corsa().stato = StatoCorsa::Avvio;
-  QApplication::sendEvent(w.SpoglioVai[1], &tasto);
-  EXPECT_EQ(ContaEstratti(p.s), 0);
-  w.Corsa().stato = StatoCorsa::Inattivo;
-  QApplication::sendEvent(w.SpoglioVai[1], &tasto);
-  EXPECT_EQ(ContaEstratti(p.s), 6);
-  for (int n = 11; n <= 48; ++n) EXPECT_EQ(p.s.spoglio.NumeriEstratti[n], 0) << n;
 }
 
 TEST(spoglio, SpogliaTuttiISistemiMostraLeRighe) {

@@ -1,0 +1,38 @@
+// The keys the two check windows share, on the hit check.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "core/TestStato.h"
+#include "core/analysis/Spoglio.h"
+#include "core/state/DepositoColonne.h"
+#include "gui/analysis/spoglio.h"
+
+namespace zef {
+namespace {
+
+// "P" on a button draws a random column from the forecast, and only while no check runs.
+TEST(spoglio, TastoPSuiPulsanti) {
+  test::StatoDiProva p;
+  ASSERT_TRUE(p.s.colonne.Dimensiona(10));
+  Colonna6 c = {1, 2, 3, 4, 5, 6};
+  p.s.colonne.Memorizza(c.data());
+  p.s.colonne.ColonneTotali = 1;
+  for (int n = 1; n <= 10; ++n) p.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
+  spoglio w(p.s);
+  w.SpoglioVai_Click(0);
+  ASSERT_EQ(ContaEstratti(p.s), 0);
+  QKeyEvent tasto(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+  w.Corsa().stato = StatoCorsa::Avvio;
+  QApplication::sendEvent(w.SpoglioVai[1], &tasto);
+  EXPECT_EQ(ContaEstratti(p.s), 0);
+  w.Corsa().stato = StatoCorsa::Inattivo;
+  QApplication::sendEvent(w.SpoglioVai[1], &tasto);
+  EXPECT_EQ(ContaEstratti(p.s), 6);
+  for (int n = 11; n <= 48; ++n) EXPECT_EQ(p.s.spoglio.NumeriEstratti[n], 0) << n;
+}
+
+}  // namespace
+}  // namespace zef
