@@ -1,3 +1,5 @@
+#include "gui/analysis/spoglio.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 
 #include "core/TestStato.h"
 #include "core/state/DepositoColonne.h"
-#include "gui/analysis/spoglio.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
