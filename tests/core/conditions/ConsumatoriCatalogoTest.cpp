@@ -34,7 +34,7 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     // A link judges a member at most once, and only by its value.
     const std::vector<int> giudizio = OrdineGiudizioLink(11, 11);
     EXPECT_LE(Volte(giudizio, n), 1);
-    if (Volte(giudizio, n) == 1) EXPECT_TRUE(d.MarchePerValore());
+    EXPECT_TRUE(Volte(giudizio, n) == 0 || d.MarchePerValore());
 
     // Alone in play, it brings its own entry into the lists.
     ImpostazioneCondizioni imp;

@@ -41,10 +41,10 @@ TEST(EditoriGrigliaCatalogo, OgniCondizioneNellaSuaFinestra) {
     EXPECT_GE(n, d.prima);
     EXPECT_LT(n, d.prima + d.quante);
     EXPECT_EQ(n - d.baseIndice, c.RigaMarche);
-    if (!d.selettore.isEmpty()) EXPECT_EQ(d.selettore.size(), d.quante);
+    EXPECT_TRUE(d.selettore.isEmpty() || d.selettore.size() == d.quante);
     EXPECT_LE(d.valoreA, c.UltimoMarcabile);
     EXPECT_LE(d.statisticheA, c.UltimoMarcabile);
-    if (c.UltimoMarcabile < c.ValoreMax) EXPECT_EQ(d.ultimoMarcabile, c.UltimoMarcabile);
+    EXPECT_TRUE(c.UltimoMarcabile == c.ValoreMax || d.ultimoMarcabile == c.UltimoMarcabile);
   }
   int righe = 0;
   for (const auto& [nome, d] : finestre) righe += d.quante;
