@@ -7,7 +7,6 @@
 
 #include "core/TestStato.h"
 #include "core/analysis/Spoglio.h"
-#include "core/state/DepositoColonne.h"
 #include "gui/analysis/spoglio.h"
 
 namespace zef {
@@ -16,10 +15,6 @@ namespace {
 // "P" on a button draws a random column from the forecast, and only while no check runs.
 TEST(spoglio, TastoPSuiPulsanti) {
   test::StatoDiProva p;
-  ASSERT_TRUE(p.s.colonne.Dimensiona(10));
-  Colonna6 c = {1, 2, 3, 4, 5, 6};
-  p.s.colonne.Memorizza(c.data());
-  p.s.colonne.ColonneTotali = 1;
   for (int n = 1; n <= 10; ++n) p.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
   spoglio w(p.s);
   w.SpoglioVai_Click(0);
@@ -31,6 +26,7 @@ TEST(spoglio, TastoPSuiPulsanti) {
   w.Corsa().stato = StatoCorsa::Inattivo;
   QApplication::sendEvent(w.SpoglioVai[1], &tasto);
   EXPECT_EQ(ContaEstratti(p.s), 6);
+  EXPECT_TRUE(p.avvisi.mostrati.empty());
   for (int n = 11; n <= 48; ++n) EXPECT_EQ(p.s.spoglio.NumeriEstratti[n], 0) << n;
 }
 
