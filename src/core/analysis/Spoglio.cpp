@@ -129,6 +129,18 @@ void CaricaColonnaVincente(Stato& s) {
     if (m[n] < 1 || m[n] > NumeriTabellone(s)) m[n] = 0;
 }
 
+bool UscitaRinviata(StatoCorsa& stato) {
+  if (stato != StatoCorsa::Avvio) return false;
+  stato = StatoCorsa::Esci;
+  return true;
+}
+
+bool UscitaDopoLaCorsa(StatoCorsa& stato) {
+  if (stato != StatoCorsa::Esci) return false;
+  stato = StatoCorsa::Inattivo;
+  return true;
+}
+
 void ImpostaGrigliaVincite(CorsaSpoglio& c) {
   c.righe.assign(1, RigaGriglia{"Nome Sist.", "Punti 1", "Punti 2", "Punti 3", "Punti 4", "Punti 5",
                                 "Punti 6", "N° Sch."});

@@ -31,6 +31,13 @@ void CaricaColonnaVincente(Stato& s);
 // --- the runs ---
 enum class StatoCorsa { Inattivo, Avvio, Stop, Esci };
 
+// The run-state rules of both check windows. A request to leave (the exit button, Esc, the close
+// box) while a check runs only tells the run to end: true then, and the window stays.
+bool UscitaRinviata(StatoCorsa& stato);
+// Once a run has returned: true when a request to leave came during it; the state is idle again
+// and the window is to close.
+bool UscitaDopoLaCorsa(StatoCorsa& stato);
+
 inline constexpr int kRigheGrigliaVincite = 10007;
 using RigaGriglia = std::array<std::string, 8>;
 

@@ -75,56 +75,65 @@ IntervalloValori IntervalloSomma(const Stato& s, int k) {
 }  // namespace
 
 IntervalloValori IntervalloPossibile(const Stato& s, int n) {
-  if (n >= 128 && n <= 130) return {0, 67};
-  // Ranges that do not follow the forecast.
-  if (n == 108 || n == 109) return {0, 43};
-  if (n == 141) return {0, 300};
-  if (n >= 145 && n <= 159) return {0, std::clamp(s.gioco.NumeriGioco, 0, 90)};
-  if (n >= 111 && n <= 114) return IntervalloSomma(s, n - 110);
-  std::vector<int> p;
+  using F = FamigliaCondizione;
+  const DescrittoreCondizione& d = Condizione(n);
   const int ng = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  // Ranges that do not follow the forecast.
+  switch (d.Famiglia) {
+    case F::SommaCifre:
+    case F::DifferenzaSomme:
+    case F::RitardoAmbata:
+      return {0, d.UltimoMarcabile};
+    case F::DistanzaTraNumeri:
+      return {0, ng};
+    case F::Somma:
+      return IntervalloSomma(s, d.RigaMarche);
+    case F::Distanza:
+    case F::Casella:
+    case F::Baricentro:
+      break;
+    default:
+      return {};
+  }
+  std::vector<int> p;
   for (int v = 1; v <= ng; ++v)
     if (s.pronostico.StatoNumeri[static_cast<size_t>(v)] > 0) p.push_back(v);
   const int K = static_cast<int>(p.size());
   if (K < 6) return {};
   auto P = [&](int i) { return p[static_cast<size_t>(i - 1)]; };  // p1..pK
-  if (n >= 119 && n <= 124) {
-    const int k = n - 118;
-    return {P(k), P(K - 6 + k)};
-  }
-  switch (n) {
-    case 115:
-      return {1, P(K) - P(1)};
-    case 116: {
-      int minimo = 90;
-      for (int i = 2; i <= K; ++i) minimo = std::min(minimo, P(i) - P(i - 1));
-      return {minimo, AlPiuVicino(P(K) - P(1)) + 1};
-    }
-    case 117: {
-      int massimo = 0;
-      for (int i = 1; i <= 5; ++i) massimo = std::max(massimo, P(K - 5 + i) - P(i));
-      return {1, massimo};
-    }
-    case 118:
-      return {1, AlPiuVicino(P(K) - P(1))};
-    case 125: {
-      int basso = 0, alto = 0;
-      for (int i = 1; i <= 6; ++i) {
-        basso += P(i);
-        alto += P(K - 6 + i);
+  // The row of the marks table tells the members of a family apart.
+  const int k = d.RigaMarche;
+  if (d.Famiglia == F::Casella) return {P(k), P(K - 6 + k)};
+  if (d.Famiglia == F::Distanza) {
+    switch (k) {
+      case 1:  // extreme
+        return {1, P(K) - P(1)};
+      case 2: {  // least
+        int minimo = 90;
+        for (int i = 2; i <= K; ++i) minimo = std::min(minimo, P(i) - P(i - 1));
+        return {minimo, AlPiuVicino(P(K) - P(1)) + 1};
       }
-      return {basso / 6, alto / 6};
+      case 3: {  // largest
+        int massimo = 0;
+        for (int i = 1; i <= 5; ++i) massimo = std::max(massimo, P(K - 5 + i) - P(i));
+        return {1, massimo};
+      }
+      default:  // mean
+        return {1, AlPiuVicino(P(K) - P(1))};
     }
-    case 126:
-    case 127: {
-      const int parita = n == 126 ? 0 : 1;
-      for (int i = K; i >= 1; --i)
-        if (P(i) <= 48 && P(i) % 2 == parita) return {0, P(i)};
-      return {};
-    }
-    default:
-      return {};
   }
+  if (k == 1) {  // the whole barycentre
+    int basso = 0, alto = 0;
+    for (int i = 1; i <= 6; ++i) {
+      basso += P(i);
+      alto += P(K - 6 + i);
+    }
+    return {basso / 6, alto / 6};
+  }
+  const int parita = k == 2 ? 0 : 1;
+  for (int i = K; i >= 1; --i)
+    if (P(i) <= 48 && P(i) % 2 == parita) return {0, P(i)};
+  return {};
 }
 
 void ApplicaPreimpostazione(ImpostazioneCondizioni& imp, int n, Preimpostazione p, int marca,

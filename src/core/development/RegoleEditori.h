@@ -20,9 +20,9 @@ struct IntervalloValori {
   int primo = 0, ultimo = 0;
   bool Contiene(int v) const { return v >= primo && v <= ultimo; }
 };
-// For the positions 119..124, the distances 115..118, the barycentres 125..127, the sums
-// 111..114 and the digit sums 128..130 (always 0..67); the sum differences 108, 109 (0..43), the
-// ambata delay sum 141 (0..300) and the distances 145..159 (0..NumeriGioco) whatever the forecast.
+// For the positions, the distances, the barycentres and the sums; whatever the forecast, the
+// digit sums, the sum differences and the ambata delay sum run 0..UltimoMarcabile of the
+// catalogue and the distances between numbers 0..NumeriGioco.
 IntervalloValori IntervalloPossibile(const Stato& s, int condizione);
 
 // The buttons "P", "D", "Cancella", "R" and "T" of a value grid.

@@ -51,7 +51,7 @@ DocumentoSistemini RegistraSistemini(Stato& s, const std::vector<Sistemino>& sis
     for (std::size_t n = 1; n <= 90; ++n) extraScelti |= s.stampa.SceltaNumeriExtra[n] == 1;
   // The same extra numbers come out of every run with the same settings.
   Casuale caso(1);
-  auto marche = std::make_unique<TabellaMarche>();
+  auto marche = std::make_unique<TabellaMarcheSchedina>();
   const std::size_t quanti = std::min(sistemini.size(), sviluppati.size());
   s.stampa.ArrestoStampa = 0;
   for (std::size_t i = 0; i < quanti && !out.fermato; ++i) {

@@ -31,7 +31,7 @@ void TestoSchedina(RegistratorePagine& doc, const CalibrazioneSchedina& c,
   doc.DrawText(c.TestoX, c.TestoY, 20000, 28700, testo, kTestoNonTagliato, kNero, kBianco);
 }
 
-bool Marcato(const TabellaMarche& m, std::int64_t colonna, std::int64_t numero) {
+bool Marcato(const TabellaMarcheSchedina& m, std::int64_t colonna, std::int64_t numero) {
   return colonna >= 0 && colonna <= kColonneTabellaMarche && numero >= 0 && numero <= 90 &&
          m[colonna][numero] == 1;
 }
@@ -78,7 +78,7 @@ void PercorriCaselleTaratura(const Stato& s, const CalibrazioneSchedina& c,
 }
 
 void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
-                      const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                      const CalibrazioneSchedina& c, const TabellaMarcheSchedina& marche,
                       std::uint8_t coloreMarche, const std::string& testo) {
   const std::uint32_t colore = ColoreMarca(coloreMarche);
   doc.FillColor(colore);
@@ -109,7 +109,7 @@ void DisegnaSchedinaProva(const Stato& s, std::int32_t conTesto, RegistratorePag
 }
 
 void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
-                     const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                     const CalibrazioneSchedina& c, const TabellaMarcheSchedina& marche,
                      std::uint8_t coloreMarche, const std::string& testo) {
   const std::uint32_t colore = ColoreMarca(coloreMarche);
   doc.FillColor(colore);
@@ -172,7 +172,7 @@ void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& 
   }
 }
 
-void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche) {
+void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarcheSchedina& marche) {
   const int numeri = std::clamp(s.gioco.NumeriGioco, 1, 90);
   std::vector<int> scelti;
   for (int n = 1; n <= numeri; ++n)
@@ -276,7 +276,7 @@ void PreparaDocumentoSchedine(RegistratorePagine& doc) {
 }
 
 void DisegnaSchedinaInUso(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
-                          const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                          const CalibrazioneSchedina& c, const TabellaMarcheSchedina& marche,
                           std::uint8_t coloreMarche, const std::string& testo) {
   if (s.opzioni.TaraturaStampante == 1)
     DisegnaSchedina2(s, conTesto, doc, c, marche, coloreMarche, testo);
@@ -291,7 +291,7 @@ std::int32_t ColonneSchedinaInUso(const Stato& s) {
   return std::clamp(b * p, 1, kColonneTabellaMarche);
 }
 
-void MarcaNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche) {
+void MarcaNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarcheSchedina& marche) {
   ScegliNumeriAggiunti(s, caso, marche);
   for (std::size_t n = 1; n <= 90; ++n) {
     marche[6][n] = marche[3][n];
@@ -324,7 +324,7 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
     j += perSchedina;
     if (j > colonne) st.ArrestoStampa = 1;
   }
-  auto marche = std::make_unique<TabellaMarche>();
+  auto marche = std::make_unique<TabellaMarcheSchedina>();
   for (std::int32_t sch = p.PrimaSchedina; st.ArrestoStampa == 0 && sch <= p.UltimaSchedina;
        ++sch) {
     for (auto& r : *marche) r.fill(0);

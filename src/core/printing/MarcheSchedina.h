@@ -16,7 +16,7 @@ class RegistratorePagine;
 
 // (column 0..26, number 0..90): 1 when the number is marked in that column of the slip;
 // (0, 0) the subscription box, row 6 the extra numbers.
-using TabellaMarche = std::array<std::array<std::int32_t, 91>, 27>;
+using TabellaMarcheSchedina = std::array<std::array<std::int32_t, 91>, 27>;
 inline constexpr int kColonneTabellaMarche = 26;
 
 // Colour of the marks by the colour code: 1 black, 2 gray, 3 silver, anything else black.
@@ -37,7 +37,7 @@ void PercorriCaselleTaratura(const Stato& s, const CalibrazioneSchedina& c,
 // One slip laid out by a universal calibration: blocks of panels of the cell grid
 // s.schedina.GrigliaSchedina. Cells, columns and coordinates out of range are skipped.
 void DisegnaSchedina2(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
-                      const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                      const CalibrazioneSchedina& c, const TabellaMarcheSchedina& marche,
                       std::uint8_t coloreMarche, const std::string& testo);
 // The calibration's test slip: a mark on every numbered cell of every panel whose number the
 // game has.
@@ -46,22 +46,22 @@ void DisegnaSchedinaProva(const Stato& s, std::int32_t conTesto, RegistratorePag
                           const std::string& testo);
 // One slip of the built-in five-column layout (coordinates of "garv/stampaver.txt").
 void DisegnaSchedina(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
-                     const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                     const CalibrazioneSchedina& c, const TabellaMarcheSchedina& marche,
                      std::uint8_t coloreMarche, const std::string& testo);
 
 // One slip in the layout the calibration in use calls for: DisegnaSchedina2 with the printer's
 // own calibration, else DisegnaSchedina.
 void DisegnaSchedinaInUso(const Stato& s, std::int32_t conTesto, RegistratorePagine& doc,
-                          const CalibrazioneSchedina& c, const TabellaMarche& marche,
+                          const CalibrazioneSchedina& c, const TabellaMarcheSchedina& marche,
                           std::uint8_t coloreMarche, const std::string& testo);
 // Columns (panels) on one slip: blocks x panels of the printer's own calibration (0 counting as
 // 1, at most the mark table's columns), else the built-in slip's 5.
 std::int32_t ColonneSchedinaInUso(const Stato& s);
 
 // Marks with 1 in row 3 the extra numbers of one slip, drawn at random from SceltaNumeriExtra.
-void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche);
+void ScegliNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarcheSchedina& marche);
 // The extra numbers of one slip in their own row 6, as the slip drawings read them.
-void MarcaNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarche& marche);
+void MarcaNumeriAggiunti(const Stato& s, Casuale& caso, TabellaMarcheSchedina& marche);
 
 // The guarantee caption of a kind of line system (1..5, Cruciverba) from its code in codici:
 // 0 "Garanzia integrale" .. 6 "Garanzia 3 su 3 N°". Any other code, or a kind outside 0..6,

@@ -8,6 +8,7 @@
 
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/MarcheSchedina.h"
@@ -151,7 +152,7 @@ void StampaBlocco(Stato& s, StatoTabulato& t, const Celle& celle, int c, bool tr
   const int e = static_cast<int>(std::lround(c / 5.0));
   const int quanti = s.esecuzione.NumeriExtra;
   const int numeri = std::clamp(s.gioco.NumeriGioco, 1, 90);
-  auto scelti = std::make_unique<TabellaMarche>();
+  auto scelti = std::make_unique<TabellaMarcheSchedina>();
   for (int k = 0; k < e; ++k) {
     for (auto& r : *scelti) r.fill(0);
     ScegliNumeriAggiunti(s, caso, *scelti);
@@ -1015,29 +1016,39 @@ void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
   }
 }
 
+namespace {
+
+// The range blocks of a family's conditions over the values da..a, or up to the catalogue's
+// field fine of each.
+void BlocchiFamiglia(const Stato& s, StatoTabulato& t, const std::array<std::string, 201>& e,
+                     FamigliaCondizione f, int da, int a, int limite) {
+  for (int n : CondizioniDellaFamiglia(f))
+    BloccoIntervalli(s, t, e, n, RigaMarche(s.condizioni, n), da, a, limite);
+}
+void BlocchiFamiglia(const Stato& s, StatoTabulato& t, const std::array<std::string, 201>& e,
+                     FamigliaCondizione f, int da, int DescrittoreCondizione::*fine, int limite) {
+  for (int n : CondizioniDellaFamiglia(f))
+    BloccoIntervalli(s, t, e, n, RigaMarche(s.condizioni, n), da, Condizione(n).*fine, limite);
+}
+
+}  // namespace
+
 void StampaSommeProspetto(const Stato& s, StatoTabulato& t, const std::array<std::string, 201>& e) {
-  const auto& c = s.condizioni;
-  for (int n = 111; n <= 114; ++n)
-    BloccoIntervalli(s, t, e, n, c.ValoriSomme[static_cast<size_t>(n - 110)], 0, 280, 10);
-  for (int n = 128; n <= 130; ++n)
-    BloccoIntervalli(s, t, e, n, c.ValoriSommeCifre[static_cast<size_t>(n - 128)], 0, 70, 13);
+  using D = DescrittoreCondizione;
+  BlocchiFamiglia(s, t, e, FamigliaCondizione::Somma, 0, &D::ValoreMax, 10);
+  // The digit sums print the whole row, past the last markable value.
+  BlocchiFamiglia(s, t, e, FamigliaCondizione::SommaCifre, 0, &D::ValoreMax, 13);
 }
 
 void StampaIntervalliProspetto(const Stato& s, StatoTabulato& t,
                                const std::array<std::string, 201>& e) {
-  const auto& c = s.condizioni;
+  using F = FamigliaCondizione;
   const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
-  for (int n = 108; n <= 109; ++n)
-    BloccoIntervalli(s, t, e, n, c.ValoriDiffSomme[static_cast<size_t>(n - 108)], 0, 43, 13);
-  for (int n = 125; n <= 127; ++n)
-    BloccoIntervalli(s, t, e, n, c.ValoriBaricentro[static_cast<size_t>(n - 124)], 0, numeri, 13);
-  for (int n = 115; n <= 118; ++n)
-    BloccoIntervalli(s, t, e, n, c.ValoriDistanze[static_cast<size_t>(n - 114)], 1, numeri, 13);
-  for (int n = 119; n <= 124; ++n)
-    BloccoIntervalli(s, t, e, n, c.ValoriCaselle[static_cast<size_t>(n - 118)], 1, numeri, 13);
-  for (int n = 145; n <= 159; ++n)
-    BloccoIntervalli(s, t, e, n, c.ValoriDistTraNumeri[static_cast<size_t>(n - 144)], 1, numeri,
-                     13);
+  BlocchiFamiglia(s, t, e, F::DifferenzaSomme, 0, &DescrittoreCondizione::UltimoMarcabile, 13);
+  BlocchiFamiglia(s, t, e, F::Baricentro, 0, numeri, 13);
+  BlocchiFamiglia(s, t, e, F::Distanza, 1, numeri, 13);
+  BlocchiFamiglia(s, t, e, F::Casella, 1, numeri, 13);
+  BlocchiFamiglia(s, t, e, F::DistanzaTraNumeri, 1, numeri, 13);
 }
 
 void StampaProspetto(Stato& s, StatoTabulato& t) {

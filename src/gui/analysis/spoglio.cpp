@@ -29,6 +29,7 @@
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/platform/TastoColonnaCasuale.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/cPrinterPreview.h"
 
@@ -404,8 +405,7 @@ void spoglio::IniziaSpoglio() {
   MSFlCondizion->setEnabled(true);
   AbilitaComandi(true, false);
   QApplication::restoreOverrideCursor();
-  if (corsa_.stato == StatoCorsa::Esci) {
-    corsa_.stato = StatoCorsa::Inattivo;
+  if (UscitaDopoLaCorsa(corsa_.stato)) {
     close();
     return;
   }
@@ -427,10 +427,7 @@ void spoglio::SpoglioVai_Click(int indice) {
       if (corsa_.stato == StatoCorsa::Avvio) corsa_.stato = StatoCorsa::Stop;
       break;
     case 3:
-      if (corsa_.stato == StatoCorsa::Avvio)
-        corsa_.stato = StatoCorsa::Esci;
-      else
-        close();
+      if (!UscitaRinviata(corsa_.stato)) close();
       break;
     case 4: {
       QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -688,16 +685,11 @@ bool spoglio::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if (e->type() == QEvent::KeyPress && corsa_.stato != StatoCorsa::Avvio)
-    for (QPushButton* b : SpoglioVai)
-      if (o == b) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->text() == QLatin1String("P") || k->text() == QLatin1String("p")) {
-          SpoglioVai_Click(8);
-          MSFSpoglio->setFocus();
-          return true;
-        }
-      }
+  if (TastoColonnaCasuale(o, e, corsa_.stato == StatoCorsa::Avvio, SpoglioVai)) {
+    SpoglioVai_Click(8);
+    MSFSpoglio->setFocus();
+    return true;
+  }
   return QDialog::eventFilter(o, e);
 }
 
@@ -711,8 +703,7 @@ void spoglio::showEvent(QShowEvent* e) {
 }
 
 void spoglio::closeEvent(QCloseEvent* e) {
-  if (corsa_.stato == StatoCorsa::Avvio) {
-    corsa_.stato = StatoCorsa::Esci;
+  if (UscitaRinviata(corsa_.stato)) {
     e->ignore();
     return;
   }
@@ -721,10 +712,7 @@ void spoglio::closeEvent(QCloseEvent* e) {
 
 void spoglio::reject() {
   // Esc and the close box alike: a running check only learns that the window is to close.
-  if (corsa_.stato == StatoCorsa::Avvio) {
-    corsa_.stato = StatoCorsa::Esci;
-    return;
-  }
+  if (UscitaRinviata(corsa_.stato)) return;
   MemorizzaPosizione(*this, stato_, 87, 2400);
   corsa_.stato = StatoCorsa::Inattivo;
   stato_.spoglio.NumeriSpoglio = 0;

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/TastiElenco.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -41,16 +41,8 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent) : QDialog(parent),
 
   auto* elenco = new QGroupBox(this);
   elenco->setGeometry(R(220, 150, 4245, 5580));
-  MSFGestioneS = new QTableWidget(0, 3, elenco);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
+  MSFGestioneS = GrigliaElenco(elenco, {1200, 1500, 1000}, 450);
   MSFGestioneS->setGeometry(R(200, 240, 3840, 4800));
-  MSFGestioneS->horizontalHeader()->hide();
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFGestioneS->setColumnWidth(0, P(1200));
-  MSFGestioneS->setColumnWidth(1, P(1500));
-  MSFGestioneS->setColumnWidth(2, P(1000));
   MSFGestioneS->installEventFilter(this);
   connect(MSFGestioneS, &QTableWidget::currentCellChanged, this,
           [this](int riga, int colonna, int vecchiaRiga, int vecchiaColonna) {

@@ -28,6 +28,7 @@
 #include "core/state/Stato.h"
 #include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/TastoColonnaCasuale.h"
 #include "gui/printing/preview/RenderPagina.h"
 
 namespace zef::gui {
@@ -407,20 +408,14 @@ void CruciverbaSpoglio::SpoglioVai_Click(int indice) {
       EseguiSpoglio();
       for (int k : {1, 0, 8}) SpoglioVai[static_cast<std::size_t>(k)]->setEnabled(true);
       QApplication::restoreOverrideCursor();
-      if (corsa_.stato == StatoCorsa::Esci) {
-        corsa_.stato = StatoCorsa::Inattivo;
-        close();
-      }
+      if (UscitaDopoLaCorsa(corsa_.stato)) close();
       break;
     }
     case 2:
       corsa_.stato = StatoCorsa::Stop;
       break;
     case 3:
-      if (corsa_.stato == StatoCorsa::Avvio)
-        corsa_.stato = StatoCorsa::Esci;
-      else
-        close();
+      if (!UscitaRinviata(corsa_.stato)) close();
       break;
     default:
       break;
@@ -488,13 +483,11 @@ bool CruciverbaSpoglio::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if (o == MSFPunT && e->type() == QEvent::FocusOut) ColoraSchemaSpoglio();
-  if (e->type() == QEvent::KeyPress && corsa_.stato != StatoCorsa::Avvio)
-    for (std::size_t k = 0; k < SpoglioVai.size(); ++k)
-      if (o == SpoglioVai[k] && static_cast<QKeyEvent*>(e)->text().toLower() == QLatin1String("p")) {
-        SpoglioVai_Click(8);
-        MSFSpoglio->setFocus();
-        return true;
-      }
+  if (TastoColonnaCasuale(o, e, corsa_.stato == StatoCorsa::Avvio, SpoglioVai)) {
+    SpoglioVai_Click(8);
+    MSFSpoglio->setFocus();
+    return true;
+  }
   return QDialog::eventFilter(o, e);
 }
 
@@ -505,8 +498,7 @@ void CruciverbaSpoglio::showEvent(QShowEvent* e) {
 }
 
 void CruciverbaSpoglio::closeEvent(QCloseEvent* e) {
-  if (corsa_.stato == StatoCorsa::Avvio) {
-    corsa_.stato = StatoCorsa::Esci;
+  if (UscitaRinviata(corsa_.stato)) {
     e->ignore();
     return;
   }
@@ -515,10 +507,7 @@ void CruciverbaSpoglio::closeEvent(QCloseEvent* e) {
 }
 
 void CruciverbaSpoglio::reject() {
-  if (corsa_.stato == StatoCorsa::Avvio) {
-    corsa_.stato = StatoCorsa::Esci;
-    return;
-  }
+  if (UscitaRinviata(corsa_.stato)) return;
   stato_.spoglio.NumeriSpoglio = 0;
   QDialog::reject();
 }

@@ -1,14 +1,27 @@
 #include "gui/systems/ElencoFile.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/state/Stato.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/platform/TastiElenco.h"
 
 namespace zef {
 
 QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghezze, int altezzaRiga) {
+  return GrigliaElenco(genitore, std::vector<int>(larghezze), altezzaRiga);
+}
+
+QTableWidget* GrigliaElenco(QWidget* genitore, const std::vector<int>& larghezze, int altezzaRiga) {
   auto* g = new QTableWidget(1, static_cast<int>(larghezze.size()), genitore);
   g->setObjectName(QStringLiteral("MSFGestioneS"));
   g->horizontalHeader()->hide();
@@ -33,6 +46,142 @@ bool TogliRigaElenco(QTableWidget& g, bool& inAggiornamento) {
   for (int c = 0; c < g.columnCount(); ++c)
     if (auto* it = g.item(riga, c)) it->setText(QString());
   return false;
+}
+
+namespace {
+
+const QColor kCiano(0, 255, 255);
+const QColor kBande[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
+
+}  // namespace
+
+FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget* parent)
+    : QDialog(parent), st_(s), forma_(std::move(forma)) {
+  setObjectName(forma_.finestra);
+  setWindowTitle(forma_.titolo);
+  setModal(true);
+  if (!forma_.senzaCornice) {
+    Frame2 = new QGroupBox(forma_.cornice, this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+  }
+  MSFGestioneS = GrigliaElenco(this, forma_.colonne, forma_.altezzaRiga);
+  MSFGestioneS->setWordWrap(false);
+  int larghezza = 0;
+  for (int l : forma_.colonne) larghezza += l;
+  MSFGestioneS->setMinimumSize(Pixel(larghezza) + 2 * MSFGestioneS->frameWidth() +
+                                   MSFGestioneS->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                               Pixel(3000));
+  MSFGestioneS->installEventFilter(this);
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setReadOnly(true);
+  auto* elenco = new QVBoxLayout;
+  elenco->addWidget(MSFGestioneS);
+  elenco->addWidget(Text1);
+  if (Frame2) Frame2->setLayout(elenco);
+
+  CommApri = new QPushButton(this);
+  CommApri->setObjectName(QStringLiteral("CommApri"));
+  CommGestione = new QPushButton(this);
+  CommGestione->setObjectName(QStringLiteral("CommGestione"));
+  chiudi_ = new QPushButton(forma_.chiudi, this);
+  chiudi_->setObjectName(forma_.nomeChiudi);
+  if (forma_.pulsantiAccanto) {
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    pulsanti_ = new QVBoxLayout(Frame1);
+    pulsanti_->addWidget(CommApri);
+    pulsanti_->addWidget(CommGestione);
+    pulsanti_->addWidget(chiudi_);
+    pulsanti_->addStretch();
+    auto* l = new QHBoxLayout(this);
+    if (Frame2)
+      l->addWidget(Frame2, 1);
+    else
+      l->addLayout(elenco, 1);
+    l->addWidget(Frame1);
+  } else {
+    pulsanti_ = new QHBoxLayout;
+    pulsanti_->addWidget(CommApri);
+    pulsanti_->addWidget(CommGestione);
+    if (forma_.spazioPrimaDiChiudi) pulsanti_->addStretch();
+    pulsanti_->addWidget(chiudi_);
+    auto* l = new QVBoxLayout(this);
+    if (Frame2)
+      l->addWidget(Frame2);
+    else
+      l->addLayout(elenco);
+    l->addLayout(pulsanti_);
+  }
+
+  connect(CommApri, &QPushButton::clicked, this, [this] { CommApri_Click(); });
+  connect(CommGestione, &QPushButton::clicked, this, [this] { CommGestione_Click(); });
+  connect(chiudi_, &QPushButton::clicked, this, &QDialog::close);
+  connect(MSFGestioneS, &QTableWidget::cellDoubleClicked, this, [this] { DoppioClic(); });
+  connect(MSFGestioneS, &QTableWidget::currentCellChanged, this,
+          [this](int riga, int, int rigaPrima, int colonnaPrima) {
+            if (listaInAggiornamento_) return;
+            auto* it = MSFGestioneS->item(rigaPrima, colonnaPrima);
+            if (it && (!forma_.soloNomi || colonnaPrima == 1))
+              it->setBackground(forma_.bandaResta && colonnaPrima == 0
+                                    ? QBrush(kBande[rigaPrima % 2])
+                                    : QBrush());
+            MostraRiga(riga);
+          });
+  RipristinaPosizione(*this, st_, forma_.posizione);
+}
+
+void FinestraElencoFile::Riempi(const std::vector<std::vector<QString>>& righe) {
+  listaInAggiornamento_ = true;
+  MSFGestioneS->setRowCount(std::max<int>(1, static_cast<int>(righe.size())));
+  for (int r = 0; r < MSFGestioneS->rowCount(); ++r)
+    for (int c = 0; c < MSFGestioneS->columnCount(); ++c) {
+      const auto* riga =
+          r < static_cast<int>(righe.size()) ? &righe[static_cast<size_t>(r)] : nullptr;
+      auto* it = new QTableWidgetItem(
+          riga && c < static_cast<int>(riga->size()) ? (*riga)[static_cast<size_t>(c)] : QString());
+      // The column after the name (a count) reads from the left.
+      it->setTextAlignment(c >= 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+      if (c == 0 && forma_.bande) it->setBackground(kBande[r % 2]);
+      MSFGestioneS->setItem(r, c, it);
+    }
+  listaInAggiornamento_ = false;
+  MSFGestioneS->setCurrentCell(0, 1);
+  MostraRiga(0);
+}
+
+void FinestraElencoFile::MostraRiga(int riga) {
+  const int colonna = MSFGestioneS->currentColumn();
+  auto* it = MSFGestioneS->item(riga, colonna);
+  if (it && (!forma_.soloNomi || colonna == 1)) it->setBackground(kCiano);
+  auto* nome = MSFGestioneS->item(riga, 1);
+  Text1->setText(nome ? nome->text() : QString());
+}
+
+std::string FinestraElencoFile::NomeCorrente() {
+  if (MSFGestioneS->currentColumn() > 1)
+    MSFGestioneS->setCurrentCell(MSFGestioneS->currentRow(), 1);
+  auto* it = MSFGestioneS->item(MSFGestioneS->currentRow(), 1);
+  return it ? it->text().trimmed().toStdString() : std::string();
+}
+
+void FinestraElencoFile::TogliRiga() {
+  if (TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_))
+    MostraRiga(MSFGestioneS->currentRow());
+  else
+    Text1->clear();
+}
+
+bool FinestraElencoFile::eventFilter(QObject* o, QEvent* e) {
+  if (o == MSFGestioneS && TastoElenco(
+                               e, [this] { CommGestione_Click(); }, [this] { CommApri_Click(); }))
+    return true;
+  return QDialog::eventFilter(o, e);
+}
+
+void FinestraElencoFile::done(int r) {
+  MemorizzaPosizione(*this, st_, forma_.posizione);
+  QDialog::done(r);
 }
 
 }  // namespace zef

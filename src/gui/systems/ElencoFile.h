@@ -1,17 +1,88 @@
 #pragma once
-// What the file-manager windows share about their list of files.
+// What the file-manager windows share: their list of files and the window around it.
+#include <QDialog>
+#include <QString>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
+class QBoxLayout;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
 namespace zef {
 
+struct Stato;
+
 // The list MSFGestioneS: one row, no heads, no editing; column widths and row height in twips.
 QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghezze, int altezzaRiga);
+QTableWidget* GrigliaElenco(QWidget* genitore, const std::vector<int>& larghezze, int altezzaRiga);
 
 // The deleted entry's row leaves the list; the last row is blanked instead, so the list keeps
 // one. Answers whether the list still shows an entry (the current cell is then on column 1).
 bool TogliRigaElenco(QTableWidget& g, bool& inAggiornamento);
+
+// What sets one file-list window apart from another.
+struct FormaElencoFile {
+  QString finestra, titolo, cornice;  // object name, window title, caption of the list's frame
+  std::vector<int> colonne;           // twips
+  int altezzaRiga = 350;              // twips
+  int posizione = 0;                  // the window's Left slot of PosizioniFinestre (Top: next)
+  QString chiudi, nomeChiudi;         // the closing button's text and name
+  bool spazioPrimaDiChiudi = true;    // the closing button kept apart at the right
+  bool pulsantiAccanto = false;       // the buttons in a frame of their own beside the list
+  bool senzaCornice = false;          // the list and the name straight in the window
+  bool soloNomi = false;              // the highlight marks only the names' column
+  bool bande = true;                  // the type column banded in two colours
+  // Leaving a cell of the type column gives back its band colour instead of clearing it.
+  bool bandaResta = false;
+};
+
+// The file-list window: the list MSFGestioneS in a captioned frame with the highlighted name in
+// Text1 below it, the buttons CommApri, CommGestione and a closing one, the list's keys
+// (TastoElenco), the highlight that follows the current cell, and the window's place kept on
+// every way out. A window fills the list and says what opening and deleting do.
+class FinestraElencoFile : public QDialog {
+  Q_OBJECT
+ public:
+  QGroupBox* Frame2 = nullptr;  // the list's frame, unless senzaCornice
+  QGroupBox* Frame1 = nullptr;  // the buttons' frame, when they stand beside the list
+  QTableWidget* MSFGestioneS = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QPushButton* CommApri = nullptr;
+  QPushButton* CommGestione = nullptr;
+
+ public slots:
+  virtual void CommApri_Click() = 0;
+  virtual void CommGestione_Click() = 0;
+
+ protected:
+  FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget* parent);
+
+  // A double click on the list; opens the entry.
+  virtual void DoppioClic() { CommApri_Click(); }
+  void done(int r) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+  // The rows as given (at least one row, blank when there is none), the first name current.
+  void Riempi(const std::vector<std::vector<QString>>& righe);
+  // The current cell highlighted and its row's name in Text1.
+  void MostraRiga(int riga);
+  // The highlighted name, trimmed; a cell right of the names moves to the name first.
+  std::string NomeCorrente();
+  // After a deletion: the row leaves the list (see TogliRigaElenco).
+  void TogliRiga();
+
+  QPushButton* chiudi_ = nullptr;
+  QBoxLayout* pulsanti_ = nullptr;
+  bool listaInAggiornamento_ = false;
+
+ private:
+  Stato& st_;
+  FormaElencoFile forma_;
+};
 
 }  // namespace zef

@@ -259,6 +259,30 @@ TEST(Spoglio, TuttiISistemiEOrdinamento) {
   EXPECT_EQ(u.righe[1][2], " 1");
 }
 
+TEST(Spoglio, UscitaDuranteEDopoLaCorsa) {
+  using S = StatoCorsa;
+  struct Caso {
+    S prima;
+    bool rinviata;
+    S dopoRichiesta;
+    bool chiude;
+    S dopoCorsa;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {S::Inattivo, false, S::Inattivo, false, S::Inattivo},
+           {S::Avvio, true, S::Esci, true, S::Inattivo},
+           {S::Stop, false, S::Stop, false, S::Stop},
+           {S::Esci, false, S::Esci, true, S::Inattivo},
+       }) {
+    SCOPED_TRACE(static_cast<int>(k.prima));
+    S s = k.prima;
+    EXPECT_EQ(UscitaRinviata(s), k.rinviata);
+    EXPECT_EQ(s, k.dopoRichiesta);
+    EXPECT_EQ(UscitaDopoLaCorsa(s), k.chiude);
+    EXPECT_EQ(s, k.dopoCorsa);
+  }
+}
+
 TEST(Spoglio, EstrazioniDellArchivio) {
   test::StatoDiProva p;
   ArchivioSpoglio a;

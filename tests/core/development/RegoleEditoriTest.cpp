@@ -47,6 +47,9 @@ TEST(RegoleEditori, IntervalliPossibiliConIlPronostico) {
            {{2, 4, 6, 8, 45, 48}, 126, 0, 48},
            {{2, 4, 6, 8, 45, 48}, 127, 0, 45},
            {{1, 2}, 129, 0, 67},  // the digit sums ignore the forecast
+           {{1, 2}, 108, 0, 43},
+           {{1, 2}, 141, 0, 300},
+           {esempio, 2, 0, 0},  // not a condition of the value grids
        }) {
     p.s.pronostico.StatoNumeri.fill(0);
     for (int n : c.numeri) p.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;

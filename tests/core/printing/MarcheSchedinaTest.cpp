@@ -82,7 +82,7 @@ TEST(DisegnaSchedina2, PosizioniDelleMarche) {
   p.s.stampa.SpazioPannelli = 111;
   p.s.stampa.SpazioBlocchi = 222;
   const auto c = Taratura();
-  TabellaMarche m{};
+  TabellaMarcheSchedina m{};
   m[1][23] = 1;  // block 1, panel 1
   m[2][1] = 1;   // block 1, panel 2
   m[3][50] = 1;  // block 2, panel 1
@@ -109,7 +109,7 @@ TEST(DisegnaSchedina2, ValoriFuoriCampoSaltati) {
   p.s.stampa.PannelliBlocco = 1;
   auto c = Taratura();
   c.PassoRiga = 30000;  // the second block would leave the page
-  TabellaMarche m{};
+  TabellaMarcheSchedina m{};
   m[1][3] = 1;
   m[2][3] = 1;
   auto pagina = UnaPagina(
@@ -141,7 +141,7 @@ TEST(DisegnaSchedina, LayoutFisso) {
                                                    {1, 15, 1000 + 5000 + 1500},
                                                    {1, 16, 1000 + 5000 + 100}}) {
     p.s.opzioni.SpostamentoStampa = static_cast<std::int16_t>(k.spostamento);
-    TabellaMarche m{};
+    TabellaMarcheSchedina m{};
     m[1][k.numero] = 1;
     m[0][0] = 5;  // four contests: box 4 at +800
     auto marche =
@@ -156,7 +156,7 @@ TEST(DisegnaSchedina, LayoutFisso) {
   p.s.opzioni.SpostamentoStampa = 0;
   cy[2][3] = -32500;
   cx[7][4] = 32500;
-  TabellaMarche m{};
+  TabellaMarcheSchedina m{};
   m[2][3] = 1;
   m[2][4] = 1;
   m[0][0] = 5;

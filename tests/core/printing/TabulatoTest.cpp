@@ -428,6 +428,14 @@ TEST(StampaProspetto, RigheDiValoriEIntervalli) {
   for (int v = 0; v < 24; v += 2) c.ValoriSomme[2][static_cast<size_t>(v)] = 1;
   c.CondizioneAttiva[116] = 1;  // a run reaching the highest value
   for (int v = 40; v <= 48; ++v) c.ValoriDistanze[2][static_cast<size_t>(v)] = 1;
+  // The digit sums print past the last markable value, the sum differences stop at it, the
+  // distances between numbers start at 1.
+  c.CondizioneAttiva[129] = 1;
+  for (int v = 68; v <= 70; ++v) c.ValoriSommeCifre[1][static_cast<size_t>(v)] = 1;
+  c.CondizioneAttiva[109] = 1;
+  c.ValoriDiffSomme[1][43] = c.ValoriDiffSomme[1][44] = 1;
+  c.CondizioneAttiva[150] = 1;
+  c.ValoriDistTraNumeri[6][0] = c.ValoriDistTraNumeri[6][5] = 1;
   const auto testi = TestiProspetto(s, {0, 1, 0, 0, 0, 0});
   const auto dopo = [&](const std::string& t) {
     const auto i = std::find(testi.begin(), testi.end(), t);
@@ -448,6 +456,9 @@ TEST(StampaProspetto, RigheDiValoriEIntervalli) {
   EXPECT_TRUE(Presente(testi, "  [0][2][4][6][8][10][12][14][16][18][20]"));
   EXPECT_TRUE(Presente(testi, "  [22]"));
   EXPECT_TRUE(Presente(testi, "  (40-48)"));
+  EXPECT_EQ(dopo("  " + Etichetta("Somma Unita")), "  (68-70)");
+  EXPECT_EQ(dopo("  " + Etichetta("Diff tra Somme Max")), "  [43]");
+  EXPECT_EQ(dopo("  " + Etichetta("Dist. Tra Numeri 2 3")), "  [5]");
 }
 
 }  // namespace zef

@@ -11,27 +11,6 @@ namespace zef {
 
 namespace {
 
-// The order in which a link judges its members.
-std::vector<int> OrdineGiudizio(int schemi, int sequele) {
-  std::vector<int> o{108, 109, 34, 35, 36, 37, 38, 39, 40, 41};
-  auto da = [&](int a, int b) {
-    for (int c = a; c <= b; ++c) o.push_back(c);
-  };
-  da(115, 127);
-  da(100, 107);
-  da(111, 114);
-  da(1, 22);
-  o.push_back(141);
-  da(145, 159);
-  o.push_back(46);
-  o.push_back(47);
-  da(51, 50 + schemi);
-  da(23, 22 + sequele);
-  da(128, 140);
-  for (int c : {45, 62, 79, 63, 64, 110}) o.push_back(c);
-  return o;
-}
-
 std::string Taglia(std::string t, std::size_t n) {
   t.resize(n, ' ');
   return t;
@@ -79,10 +58,12 @@ std::vector<ValoreDiCondizione> MisureEstrazione(const ContestoControlli& ctx,
                                                  const ColonnaInEsame& c) {
   std::vector<ValoreDiCondizione> out;
   const ImpostazioneCondizioni& imp = *ctx.imp;
-  for (int n : OrdineGiudizio(SchemiPariDispariUsati(imp), SchemiSequeleUsati(imp))) {
+  for (int n : OrdineGiudizioLink(SchemiPariDispariUsati(imp), SchemiSequeleUsati(imp))) {
     const auto v = ValoreCondizione(n, c, ctx);
     if (!v) continue;
-    if (n == 141 && *v > 300) continue;
+    // A delay sum beyond the table is no value of the condition.
+    const DescrittoreCondizione& d = Condizione(n);
+    if (d.Famiglia == FamigliaCondizione::RitardoAmbata && *v > d.ValoreMax) continue;
     out.push_back({n, *v, MarcaValore(imp, n, *v)});
   }
   return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/Misure.h"
@@ -165,6 +166,7 @@ struct Costruttore {
                      int rigaLivelli, int scansioneDa, int scansioneA) {
     d.ValoreMin = min;
     d.ValoreMax = max;
+    d.UltimoMarcabile = max;
     d.Marche = marche;
     d.RigaMarche = riga;
     d.Livelli = livelli;
@@ -330,6 +332,7 @@ struct Costruttore {
             k == 0 ? "CalcolaSimmetrie.DifferenzaMinSomme" : "CalcolaSimmetrie.DifferenzaMaxSomme");
       // The values 44 and 45 never bring the condition into play.
       Valori(d, 0, 45, TM::ValoriDiffSomme, k, TL::LivelloCondizione, 108 + k, 0, 43);
+      d.UltimoMarcabile = 43;
       d.CodiceB = 35 + k;
     }
     {
@@ -400,6 +403,7 @@ struct Costruttore {
       DescrittoreCondizione& d = Di(x.n, F::SommaCifre, kSommaCifre);
       Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
       Valori(d, 0, 70, TM::ValoriSommeCifre, x.n - 128, TL::LivelloCondizione, x.n, 0, 70);
+      d.UltimoMarcabile = 67;  // the board paints the cells above black
       d.CodiceB = x.n - 107;
     }
     for (int cifra = 0; cifra <= 9; ++cifra) {
@@ -439,6 +443,36 @@ struct Costruttore {
       Valori(d, 0, 90, TM::ValoriDistTraNumeri, p, TL::LivelloCondizione, 144 + p, 0, NG);
       d.CodiceB = 36 + p;
     }
+    RigheDebug();
+  }
+
+  // The rows of the debug window, in its order: most take the engine's caption.
+  void RigheDebug() {
+    int riga = 0;
+    auto R = [&](int n, std::string etichetta = {}) {
+      DescrittoreCondizione& d = c[static_cast<size_t>(n)];
+      d.EtichettaDebug = etichetta.empty() ? d.Didascalia : std::move(etichetta);
+      d.RigaDebug = ++riga;
+    };
+    for (int n = 1; n <= 22; ++n) R(n);
+    for (int n = 34; n <= 41; ++n) R(n);
+    R(79, "Somma Unita+Decine Differenti");
+    R(62, "Unità Differenti");
+    R(45);
+    R(130, "Somma Decina+Unità");
+    R(128);
+    R(129, "Somma Unità");
+    R(110);
+    for (int n = 131; n <= 140; ++n) R(n, c[static_cast<size_t>(n)].EtichettaDiagnosi);
+    for (int n = 111; n <= 114; ++n) R(n);
+    for (int n = 125; n <= 127; ++n) R(n);
+    for (int n = 115; n <= 118; ++n) R(n);
+    for (int n = 119; n <= 124; ++n) R(n, " " + c[static_cast<size_t>(n)].Didascalia);
+    for (int n = 100; n <= 107; ++n) R(n);
+    R(108, "Diff tra somme Min");
+    R(109, "Diff tra somme Max");
+    for (int n = 145; n <= 159; ++n) R(n, c[static_cast<size_t>(n)].EtichettaDiagnosi);
+    R(141, "Ritardo somma Ambata");
   }
 };
 
@@ -789,6 +823,68 @@ int CondizioneDellaVoceA(int voce) {
     return t;
   }();
   return voce >= 0 && voce < static_cast<int>(k.size()) ? k[static_cast<size_t>(voce)] : 0;
+}
+
+namespace {
+
+template <size_t N>
+std::vector<int> Ordine(const std::pair<int, int> (&tratti)[N]) {
+  std::vector<int> o;
+  for (const auto& [da, a] : tratti)
+    for (int c = da; c <= a; ++c) o.push_back(c);
+  return o;
+}
+
+}  // namespace
+
+std::span<const int> OrdineControlliA() {
+  static constexpr std::pair<int, int> kOrdine[] = {{1, 50},    {62, 64},   {78, 78},
+                                                    {100, 107}, {88, 99},   {79, 79},
+                                                    {143, 143}, {141, 141}, {142, 142}};
+  static const std::vector<int> o = Ordine(kOrdine);
+  return o;
+}
+
+std::span<const int> OrdineControlliB() {
+  static constexpr std::pair<int, int> kOrdine[] = {{111, 114}, {115, 118}, {119, 124},
+                                                    {145, 159}, {125, 127}, {128, 130},
+                                                    {110, 110}, {131, 140}, {108, 109}};
+  static const std::vector<int> o = Ordine(kOrdine);
+  return o;
+}
+
+std::vector<int> OrdineGiudizioLink(int schemiPariDispari, int sequele) {
+  std::vector<int> o{108, 109, 34, 35, 36, 37, 38, 39, 40, 41};
+  auto da = [&](int a, int b) {
+    for (int c = a; c <= b; ++c) o.push_back(c);
+  };
+  da(115, 127);
+  da(100, 107);
+  da(111, 114);
+  da(1, 22);
+  o.push_back(141);
+  da(145, 159);
+  o.push_back(46);
+  o.push_back(47);
+  da(51, 50 + schemiPariDispari);
+  da(23, 22 + sequele);
+  da(128, 140);
+  for (int c : {45, 62, 79, 63, 64, 110}) o.push_back(c);
+  return o;
+}
+
+std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f) {
+  std::vector<int> c;
+  for (const DescrittoreCondizione& d : Catalogo())
+    if (d.Famiglia == f) c.push_back(d.Numero);
+  return c;
+}
+
+std::vector<int> CondizioniDellEditore(const std::string& editor) {
+  std::vector<int> c;
+  for (const DescrittoreCondizione& d : Catalogo())
+    if (d.Esiste() && d.Editor == editor) c.push_back(d.Numero);
+  return c;
 }
 
 std::span<const uint8_t> RigaMarche(const ImpostazioneCondizioni& imp, int n) {

@@ -105,9 +105,14 @@ struct DescrittoreCondizione {
   std::string Nome;               // the engine's name of the check ("CondSommaTotale")
   std::string Didascalia;         // the caption of the engine's checks ("Somma Totale")
   std::string EtichettaDiagnosi;  // its row in the column diagnosis ("Somma Totale")
+  std::string EtichettaDebug;     // its row of the debug window ("Somma Totale"), "" for none
+  int RigaDebug = 0;              // that row, 1..90; 0 for none
   // The values a marks row covers (for 88..99 the digits 0..9, though the row has a cell 10); for
   // the range families 78, 142, 143 the rows of the range table.
   int ValoreMin = 0, ValoreMax = -1;
+  // The largest value a column reaches where the row runs further (the digit sums stop at 67,
+  // the sum differences at 43); the editors never mark above it.
+  int UltimoMarcabile = -1;
   TabellaMarche Marche = TabellaMarche::Nessuna;
   int RigaMarche = 0;
   TabellaLivelli Livelli = TabellaLivelli::Nessuna;
@@ -190,6 +195,20 @@ const GruppoCondizioni* GruppoDellaCella(int colonna, int riga);
 // or entry that names no single condition (codes 1..3, entries outside the lists).
 int CondizioneDelCodiceB(int codice);
 int CondizioneDellaVoceA(int voce);
+
+// The conditions of a family, ascending.
+std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f);
+// The conditions the editor window of that name edits, ascending.
+std::vector<int> CondizioniDellEditore(const std::string& editor);
+
+// The order in which the engine checks the conditions of its two lists: those with a second-pass
+// entry (VoceA) and those with a first-pass code of their own (CodiceB 4..51).
+std::span<const int> OrdineControlliA();
+std::span<const int> OrdineControlliB();
+
+// The order in which a link or a points box judges its members, with the pair patterns and the
+// sequel patterns in use.
+std::vector<int> OrdineGiudizioLink(int schemiPariDispari, int sequele);
 
 // The marks row of a condition with marks per value, whole as the setting holds it; empty for
 // the others and for 141, whose 32-bit row MarcaValore reads.

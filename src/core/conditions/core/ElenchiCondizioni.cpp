@@ -1,7 +1,6 @@
 #include "core/conditions/core/ElenchiCondizioni.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
 
@@ -24,7 +23,7 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
   el.ElencoControlliB.clear();
 
   el.NumeroRighePariDispari = 0;
-  for (int c = 51; c <= 61; ++c)
+  for (int c : CondizioniDellaFamiglia(FamigliaCondizione::PariDispari))
     if (CondizioneImpostata(imp, c, numeri)) ++el.NumeroRighePariDispari;
 
   el.NumeroSchemiPariDispari = 0;
@@ -61,26 +60,16 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
       el.FiltriConConsecutivi[f] = 1;
   }
 
-  // The order of the two lists is the engine's; the entries and the rules that bring a condition
-  // into play are the catalogue's.
-  static constexpr std::pair<int, int> kOrdineA[] = {{1, 50},    {62, 64},   {78, 78},
-                                                     {100, 107}, {88, 99},   {79, 79},
-                                                     {143, 143}, {141, 141}, {142, 142}};
-  static constexpr std::pair<int, int> kOrdineB[] = {{111, 114}, {115, 118}, {119, 124},
-                                                     {145, 159}, {125, 127}, {128, 130},
-                                                     {110, 110}, {131, 140}, {108, 109}};
   auto inGioco = [&](int c) { return Attiva(imp, c) && CondizioneImpostata(imp, c, numeri); };
-  for (const auto& [da, a] : kOrdineA)
-    for (int c = da; c <= a; ++c)
-      if (inGioco(c)) el.ElencoControlliA.push_back(Condizione(c).VoceA);
+  for (int c : OrdineControlliA())
+    if (inGioco(c)) el.ElencoControlliA.push_back(Condizione(c).VoceA);
 
   auto& B = el.ElencoControlliB;
   if (NumeroFisse > 0) B.push_back(ControlloFisse);
   if (Attiva(imp, 0)) B.push_back(ControlloColonneFiltro);
   if (el.NumeroRighePariDispari > 0) B.push_back(ControlloPariDispari);
-  for (const auto& [da, a] : kOrdineB)
-    for (int c = da; c <= a; ++c)
-      if (inGioco(c)) B.push_back(Condizione(c).CodiceB);
+  for (int c : OrdineControlliB())
+    if (inGioco(c)) B.push_back(Condizione(c).CodiceB);
 }
 
 void ElencaQuadriAndOr(const ImpostazioneCondizioni& imp, ElenchiControllo& el) {

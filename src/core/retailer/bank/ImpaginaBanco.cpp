@@ -25,7 +25,7 @@ std::string Unite(const std::vector<std::string>& righe) {
 }
 
 void Disegna(const Stato& s, const SchedineBanco& imp, RegistratorePagine& doc,
-             const TabellaMarche& marche, const std::string& testo) {
+             const TabellaMarcheSchedina& marche, const std::string& testo) {
   DisegnaSchedinaInUso(s, imp.StampaProgressivo, doc, imp.taratura, marche, imp.TonoSegni, testo);
 }
 
@@ -59,7 +59,7 @@ ImpaginazioneBanco ImpaginaBanco(Stato& s, const RunBanco& run, const Pronostico
     if (run.genere != GenereBanco::Ridotti) {
       for (int x = 1; x <= 90; ++x)
         b.stati[static_cast<std::size_t>(x)] = p[static_cast<std::size_t>(x)];
-      TabellaMarche marche{};
+      TabellaMarcheSchedina marche{};
       int ultimoPannello = 0;
       for (std::size_t k = 0; k < sis.pannelli.size() && k < 5; ++k) {
         for (int n : sis.pannelli[k])
@@ -101,7 +101,7 @@ ImpaginazioneBanco ImpaginaBanco(Stato& s, const RunBanco& run, const Pronostico
       for (std::size_t c = 0; c < sis.colonne.size() && !out.fermata;
            c += static_cast<std::size_t>(pannelli)) {
         ++k;
-        TabellaMarche marche{};
+        TabellaMarcheSchedina marche{};
         const std::size_t q =
             std::min<std::size_t>(static_cast<std::size_t>(pannelli), sis.colonne.size() - c);
         for (std::size_t j = 0; j < q; ++j) {

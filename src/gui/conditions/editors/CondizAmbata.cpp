@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/editors/MisureArchivio.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
@@ -74,12 +75,10 @@ void CondizAmbata::MostraUltimaEstrazione(bool visibile) {
 DescrittoreGriglia CondizAmbata::Descrittore() {
   DescrittoreGriglia d;
   d.finestra = QStringLiteral("CondizAmbata");
+  CondizioniDalCatalogo(d);
   d.titolo = QStringLiteral("Ritardo Somma Ambata   (dell'ultima colonna vincente)");
-  d.prima = 141;
-  d.quante = 1;
-  d.baseIndice = 141;
   d.valoreDa = 0;
-  d.valoreA = 300;
+  d.valoreA = zef::Condizione(d.prima).UltimoMarcabile;
   d.righe = 21;
   d.colonne = 16;
   // The sums 1..300 fifteen to a row; 0 has no cell.
@@ -95,7 +94,7 @@ DescrittoreGriglia CondizAmbata::Descrittore() {
   d.altezzaCompatta = 10200;
   d.pannelloTwips = QPoint(8400, 0);
   d.statisticheDa = 0;
-  d.statisticheA = 300;
+  d.statisticheA = zef::Condizione(d.prima).UltimoMarcabile;
   d.misuraArchivio = MisuraArchivio;
   return d;
 }

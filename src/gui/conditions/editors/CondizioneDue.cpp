@@ -1,5 +1,6 @@
 #include "gui/conditions/editors/CondizioneDue.h"
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/editors/MisureArchivio.h"
 
 namespace zef {
@@ -9,16 +10,14 @@ CondizioneDue::CondizioneDue(Stato& s, QWidget* parent) : EditoreGriglia(s, Desc
 DescrittoreGriglia CondizioneDue::Descrittore() {
   DescrittoreGriglia d;
   d.finestra = QStringLiteral("CondizioneDue");
+  CondizioniDalCatalogo(d);
   d.titolo = QStringLiteral("Somma");
-  d.prima = 111;
-  d.quante = 4;
-  d.baseIndice = 110;
   d.selettore = {QStringLiteral("Somma totale"), QStringLiteral("Somma pari"),
                  QStringLiteral("Somma dispari"), QStringLiteral("Somma Ritardi")};
   d.selettoreLarghezza = 1815;
   d.selettoreRiga = 259;
   d.valoreDa = 0;
-  d.valoreA = 280;
+  d.valoreA = zef::Condizione(d.prima).UltimoMarcabile;
   d.righe = 15;
   d.colonne = 21;
   // The total sum counts from 1, the other sums from 0: each kind leaves one value without a
@@ -40,7 +39,7 @@ DescrittoreGriglia CondizioneDue::Descrittore() {
   d.altezzaCompatta = 9200;
   d.pannelloTwips = QPoint(10300, 0);
   d.statisticheDa = 0;
-  d.statisticheA = 280;
+  d.statisticheA = zef::Condizione(d.prima).UltimoMarcabile;
   d.misuraArchivio = MisuraArchivio;
   return d;
 }

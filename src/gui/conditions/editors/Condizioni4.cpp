@@ -7,10 +7,8 @@ Condizioni4::Condizioni4(Stato& s, QWidget* parent) : EditoreGriglia(s, Descritt
 DescrittoreGriglia Condizioni4::Descrittore() {
   DescrittoreGriglia d;
   d.finestra = QStringLiteral("Condizioni4");
+  CondizioniDalCatalogo(d);
   d.titolo = QStringLiteral("Distanza Tra Numeri");
-  d.prima = 145;
-  d.quante = 15;
-  d.baseIndice = 144;
   for (const char* t : {"dal 1 al 2", "dal 1 al 3", "dal 1 al 4", "dal 1 al 5", "dal 1 al 6",
                         "dal 2 al 3", "dal 2 al 4", "dal 2 al 5", "dal 2 al 6", "dal 3 al 4",
                         "dal 3 al 5", "dal 3 al 6", "dal 4 al 5", "dal 4 al 6", "dal 5 al 6"})

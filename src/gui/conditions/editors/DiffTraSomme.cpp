@@ -1,5 +1,7 @@
 #include "gui/conditions/editors/DiffTraSomme.h"
 
+#include "core/conditions/core/CatalogoCondizioni.h"
+
 namespace zef {
 
 DiffTraSomme::DiffTraSomme(Stato& s, QWidget* parent) : EditoreGriglia(s, Descrittore(), parent) {}
@@ -7,19 +9,17 @@ DiffTraSomme::DiffTraSomme(Stato& s, QWidget* parent) : EditoreGriglia(s, Descri
 DescrittoreGriglia DiffTraSomme::Descrittore() {
   DescrittoreGriglia d;
   d.finestra = QStringLiteral("DiffTraSomme");
+  CondizioniDalCatalogo(d);
   d.titolo = QStringLiteral("Differenza tra Somme:");
-  d.prima = 108;
-  d.quante = 2;
-  d.baseIndice = 108;
   d.selettore = {QStringLiteral("Somma Minima"), QStringLiteral("Somma Massima")};
   d.selettoreLarghezza = 1815;
   d.selettoreRiga = 350;
   // The table runs to 45; the values 44 and 45 have no cell and are never touched.
   d.valoreDa = 0;
-  d.valoreA = 43;
+  d.valoreA = zef::Condizione(d.prima).UltimoMarcabile;
   d.righe = d.colonne = 8;
   d.valoreCella = [](int r, int c) { return 7 * (r - 1) + (c - 1); };
-  d.ultimoMarcabile = 43;
+  d.ultimoMarcabile = zef::Condizione(d.prima).UltimoMarcabile;
   d.grigliaTwips = QRect(200, 120, 7155, 3150);
   d.codice = 23;
   d.sbTc = false;
@@ -31,7 +31,7 @@ DescrittoreGriglia DiffTraSomme::Descrittore() {
   d.altezzaCompatta = 6000;
   d.pannelloTwips = QPoint(7440, 0);
   d.statisticheDa = 0;
-  d.statisticheA = 43;
+  d.statisticheA = zef::Condizione(d.prima).UltimoMarcabile;
   d.titoloDistribuzione = true;
   d.livelloSoloSeCambia = true;
   return d;

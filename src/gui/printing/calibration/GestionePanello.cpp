@@ -1,19 +1,15 @@
 #include "gui/printing/calibration/GestionePanello.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/printing/TaraturaUniversale.h"
-#include "core/state/Stato.h"
 #include "core/shell/Midi.h"
-#include "gui/platform/PosizioneFinestra.h"
+#include "core/state/Stato.h"
 #include "gui/platform/TastiElenco.h"
 
 namespace zef::gui {
@@ -22,85 +18,48 @@ namespace {
 
 const QColor kCorrente(0x00, 0xFF, 0xFF);
 
+FormaElencoFile Forma() {
+  FormaElencoFile f;
+  f.finestra = QStringLiteral("GestionePanello");
+  f.titolo = QStringLiteral("Apri Tararura di stampa:");
+  f.colonne = {1000, 1870};
+  f.altezzaRiga = 350;
+  f.posizione = 19;
+  f.chiudi = QStringLiteral("Annulla");
+  f.nomeChiudi = QStringLiteral("CommApriEsci");
+  f.spazioPrimaDiChiudi = false;
+  f.senzaCornice = true;
+  f.soloNomi = true;
+  return f;
+}
+
 }  // namespace
 
-GestionePanello::GestionePanello(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
-  setObjectName(QStringLiteral("GestionePanello"));
-  setWindowTitle(QStringLiteral("Apri Tararura di stampa:"));
+GestionePanello::GestionePanello(Stato& stato, QWidget* parent)
+    : FinestraElencoFile(stato, Forma(), parent), stato_(stato) {
   estensione_ = stato_.sistemi.PercorsoFile.substr(0, 4);
   estensione_.resize(4, ' ');
-  auto* radice = new QVBoxLayout(this);
-  MSFGestioneS = new QTableWidget(1, 2);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
-  MSFGestioneS->horizontalHeader()->hide();
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setColumnWidth(0, 1000 / 15);
-  MSFGestioneS->setColumnWidth(1, 1870 / 15);
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFGestioneS->setMinimumSize(2900 / 15 + 24, 200);
-  MSFGestioneS->installEventFilter(this);
-  radice->addWidget(MSFGestioneS, 1);
-  Text1 = new QLineEdit;
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setReadOnly(true);
-  radice->addWidget(Text1);
-  auto* pulsanti = new QHBoxLayout;
-  CommApri = new QPushButton;
-  CommApri->setObjectName(QStringLiteral("CommApri"));
+  CommApriEsci = chiudi_;
   CommApri->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   CommApri->setToolTip(QStringLiteral("Apri"));
-  CommGestione = new QPushButton;
-  CommGestione->setObjectName(QStringLiteral("CommGestione"));
   CommGestione->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
   CommGestione->setToolTip(QStringLiteral("Elimina"));
-  CommApriEsci = new QPushButton(QStringLiteral("Annulla"));
-  CommApriEsci->setObjectName(QStringLiteral("CommApriEsci"));
-  for (QPushButton* b : {CommApri, CommGestione, CommApriEsci}) {
-    b->setAutoDefault(false);
-    pulsanti->addWidget(b);
-  }
-  radice->addLayout(pulsanti);
-  connect(CommApri, &QPushButton::clicked, this, &GestionePanello::CommApri_Click);
-  connect(CommGestione, &QPushButton::clicked, this, &GestionePanello::CommGestione_Click);
+  for (QPushButton* b : {CommApri, CommGestione, CommApriEsci}) b->setAutoDefault(false);
+  // "Annulla" gives up at once, shown or not.
+  disconnect(CommApriEsci, nullptr, this, nullptr);
   connect(CommApriEsci, &QPushButton::clicked, this, &QDialog::reject);
-  connect(MSFGestioneS, &QTableWidget::cellDoubleClicked, this, &GestionePanello::CommApri_Click);
-  connect(MSFGestioneS, &QTableWidget::currentCellChanged, this, &GestionePanello::CellaCorrente);
-
-  RipristinaPosizione(*this, stato_, 19);
-  elencoInCorso_ = true;
   stato_.sistemi.PercorsoFile.clear();
   ElencaTarature();
-  elencoInCorso_ = false;
 }
 
 void GestionePanello::ElencaTarature() {
   const std::vector<std::string> nomi = zef::ElencaTarature(stato_);
-  MSFGestioneS->setRowCount(std::max<int>(1, static_cast<int>(nomi.size())));
-  for (int r = 0; r < MSFGestioneS->rowCount(); ++r) {
-    const bool c = r < static_cast<int>(nomi.size());
-    auto* a = new QTableWidgetItem(c ? QStringLiteral("Taratura") : QString());
-    auto* b =
-        new QTableWidgetItem(c ? QString::fromStdString(nomi[static_cast<size_t>(r)]) : QString());
-    a->setTextAlignment(Qt::AlignCenter);
-    b->setTextAlignment(Qt::AlignCenter);
-    if (c) a->setBackground(r % 2 == 0 ? QColor(0xFF, 0xC0, 0xC0) : QColor(0xFF, 0xE0, 0xC0));
-    MSFGestioneS->setItem(r, 0, a);
-    MSFGestioneS->setItem(r, 1, b);
-    MSFGestioneS->setRowHeight(r, 350 / 15);
-  }
-  MSFGestioneS->setCurrentCell(0, 1);
-  MSFGestioneS->item(0, 1)->setBackground(kCorrente);
-  Text1->setText(MSFGestioneS->item(0, 1)->text());
-}
-
-void GestionePanello::CellaCorrente(int riga, int colonna, int rigaPrima, int colonnaPrima) {
-  if (elencoInCorso_) return;
-  if (QTableWidgetItem* i = MSFGestioneS->item(rigaPrima, colonnaPrima); i && colonnaPrima == 1)
-    i->setBackground(QBrush());
-  if (QTableWidgetItem* i = MSFGestioneS->item(riga, colonna); i && colonna == 1)
-    i->setBackground(kCorrente);
-  if (QTableWidgetItem* i = MSFGestioneS->item(riga, 1)) Text1->setText(i->text());
+  std::vector<std::vector<QString>> righe;
+  for (const std::string& n : nomi)
+    righe.push_back({QStringLiteral("Taratura"), QString::fromStdString(n)});
+  Riempi(righe);
+  // An empty list's row has no band.
+  if (nomi.empty()) MSFGestioneS->item(0, 0)->setBackground(QBrush());
 }
 
 void GestionePanello::CommApri_Click() {
@@ -133,10 +92,10 @@ void GestionePanello::CommGestione_Click() {
 }
 
 void GestionePanello::EliminaRigaElenco() {
-  elencoInCorso_ = true;
+  listaInAggiornamento_ = true;
   // The grid keeps its last row.
   if (MSFGestioneS->rowCount() > 1) MSFGestioneS->removeRow(MSFGestioneS->currentRow());
-  elencoInCorso_ = false;
+  listaInAggiornamento_ = false;
   const int riga = std::max(0, MSFGestioneS->currentRow());
   MSFGestioneS->setCurrentCell(riga, 1);
   if (QTableWidgetItem* i = MSFGestioneS->item(riga, 1)) {
@@ -146,6 +105,7 @@ void GestionePanello::EliminaRigaElenco() {
   ultima_ = MSFGestioneS->rowCount() == 1 && riga == 0;
 }
 
+// Not the frame's key rule: a key other than Delete takes the list where it leads, then opens.
 bool GestionePanello::eventFilter(QObject* o, QEvent* e) {
   if (o == MSFGestioneS && e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
@@ -161,9 +121,8 @@ bool GestionePanello::eventFilter(QObject* o, QEvent* e) {
 }
 
 void GestionePanello::done(int r) {
-  MemorizzaPosizione(*this, stato_, 19);
   if (!scelta_) stato_.sistemi.PercorsoFile.clear();
-  QDialog::done(r);
+  FinestraElencoFile::done(r);
 }
 
 }  // namespace zef::gui

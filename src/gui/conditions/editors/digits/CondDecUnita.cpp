@@ -1,5 +1,7 @@
 #include "gui/conditions/editors/digits/CondDecUnita.h"
 
+#include "core/conditions/core/CatalogoCondizioni.h"
+
 namespace zef {
 
 CondDecUnita::CondDecUnita(Stato& s, QWidget* parent) : EditoreGriglia(s, Descrittore(), parent) {}
@@ -7,21 +9,19 @@ CondDecUnita::CondDecUnita(Stato& s, QWidget* parent) : EditoreGriglia(s, Descri
 DescrittoreGriglia CondDecUnita::Descrittore() {
   DescrittoreGriglia d;
   d.finestra = QStringLiteral("CondDecUnita");
+  CondizioniDalCatalogo(d);
   d.titolo = QStringLiteral("Somma Decine e Unit\u00e0:");
-  d.prima = 128;
-  d.quante = 3;
-  d.baseIndice = 128;
   d.selettore = {QStringLiteral("Somma Decine"), QStringLiteral("Somma Unit\u00e0"),
                  QStringLiteral("Somma Tot. Dec.+Uni.")};
   d.selettoreLarghezza = 2100;
   d.selettoreRiga = 350;
   d.valoreDa = 0;
-  d.valoreA = 67;
+  d.valoreA = zef::Condizione(d.prima).UltimoMarcabile;
   d.righe = 8;
   d.colonne = 12;
   // Values 0..76 eleven to a row; no sum goes above 67.
   d.valoreCella = [](int r, int c) { return 11 * (r - 1) + c - 1; };
-  d.ultimoMarcabile = 67;
+  d.ultimoMarcabile = zef::Condizione(d.prima).UltimoMarcabile;
   d.grigliaTwips = QRect(120, 120, 7250, 2580);
   d.codice = 9;
   d.sbTc = false;
@@ -32,7 +32,7 @@ DescrittoreGriglia CondDecUnita::Descrittore() {
   d.altezzaCompatta = 5475;
   d.pannelloTwips = QPoint(7560, 120);
   d.statisticheDa = 0;
-  d.statisticheA = 67;
+  d.statisticheA = zef::Condizione(d.prima).UltimoMarcabile;
   d.titoloStatistiche = QStringLiteral(" Statistiche sulle colonne in archivio:");
   d.previsioni = true;
   d.trascinaZero = false;

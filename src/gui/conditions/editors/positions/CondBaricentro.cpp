@@ -7,10 +7,8 @@ CondBaricentro::CondBaricentro(Stato& s, QWidget* parent) : EditoreGriglia(s, De
 DescrittoreGriglia CondBaricentro::Descrittore() {
   DescrittoreGriglia d;
   d.finestra = QStringLiteral("CondBaricentro");
+  CondizioniDalCatalogo(d);
   d.titolo = QStringLiteral("Baricentro");
-  d.prima = 125;
-  d.quante = 3;
-  d.baseIndice = 124;
   d.selettore = {QStringLiteral("Baricentro Totale"), QStringLiteral("Baricentro Pari"),
                  QStringLiteral("Baricentro Dispari")};
   d.selettoreLarghezza = 1815;

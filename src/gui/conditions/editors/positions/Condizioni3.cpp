@@ -7,10 +7,8 @@ Condizioni3::Condizioni3(Stato& s, QWidget* parent) : EditoreGriglia(s, Descritt
 DescrittoreGriglia Condizioni3::Descrittore() {
   DescrittoreGriglia d;
   d.finestra = QStringLiteral("Condizioni3");
+  CondizioniDalCatalogo(d);
   d.titolo = QStringLiteral("Casella");
-  d.prima = 119;
-  d.quante = 6;
-  d.baseIndice = 118;
   for (int k = 1; k <= 6; ++k) d.selettore << QStringLiteral("%1\u00b0 Casella").arg(k);
   d.selettoreLarghezza = 1515;
   d.selettoreRiga = 330;

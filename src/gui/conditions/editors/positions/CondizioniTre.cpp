@@ -7,10 +7,8 @@ CondizioniTre::CondizioniTre(Stato& s, QWidget* parent) : EditoreGriglia(s, Desc
 DescrittoreGriglia CondizioniTre::Descrittore() {
   DescrittoreGriglia d;
   d.finestra = QStringLiteral("CondizioniTre");
+  CondizioniDalCatalogo(d);
   d.titolo = QStringLiteral("Distanza");
-  d.prima = 115;
-  d.quante = 4;
-  d.baseIndice = 114;
   d.selettore = {QStringLiteral("Distanza estrema"), QStringLiteral("Distanza minima"),
                  QStringLiteral("Distanza massima"), QStringLiteral("Distanza Media")};
   d.selettoreLarghezza = 1815;

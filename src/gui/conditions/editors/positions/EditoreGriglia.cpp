@@ -58,6 +58,15 @@ ModelloEditor::Opzioni OpzioniGriglia(const DescrittoreGriglia& d, const Stato& 
 
 }  // namespace
 
+void CondizioniDalCatalogo(DescrittoreGriglia& d) {
+  const std::vector<int> c = CondizioniDellEditore(d.finestra.toStdString());
+  if (c.empty()) return;
+  d.prima = c.front();
+  d.quante = static_cast<int>(c.size());
+  // CondizioneCorrente counts as the rows of the marks table do.
+  d.baseIndice = d.prima - Condizione(d.prima).RigaMarche;
+}
+
 int EditoreGriglia::IndiceDi(const DescrittoreGriglia& d, int cc) {
   // The grids and menus store the family index, the other openers the condition number.
   if (cc >= d.prima && cc < d.prima + d.quante && d.baseIndice != 0) cc -= d.baseIndice;

@@ -75,6 +75,9 @@ struct DescrittoreGriglia {
   bool livelloSoloSeCambia = false;
 };
 
+// prima, quante and baseIndice of the window named d.finestra, as the catalogue gives them.
+void CondizioniDalCatalogo(DescrittoreGriglia& d);
+
 class EditoreGriglia : public CorniceEditor {
   Q_OBJECT
  public:

@@ -15,73 +15,17 @@ namespace {
 
 struct RigaDebug {
   std::string etichetta;
-  int condizione;
+  int condizione = 0;
 };
 
-std::vector<RigaDebug> CreaRighe() {
-  std::vector<RigaDebug> r = {
-      {"", 0},
-      {"Segni Pari", 1},
-      {"Pari Consecutivi", 2},
-      {"Segni Dispari", 3},
-      {"Dispari Consecutivi", 4},
-      {"Consecutivi 4", 5},
-      {"Consecutivi 3", 6},
-      {"Consecutivi 2", 7},
-      {"Consecutivi 2  P.n ", 8},
-      {"Simmetrie Totali", 9},
-      {"Simmetrie Diretta", 10},
-      {"Simmetrie Inversa", 11},
-      {"Gemelli", 12},
-      {"Ponte", 13},
-      {"Ponte Passo n", 14},
-      {"Interruzioni", 15},
-      {"Interruzioni Pari", 16},
-      {"Interruz. Dispari", 17},
-      {"Interr. Consecutivi", 18},
-      {"Distanze Pari", 19},
-      {"Distanze Dispari", 20},
-      {"Gruppi Pari", 21},
-      {"Gruppi Dispari", 22},
-      {"Vortice diretto", 34},
-      {"Vortice Bracci diretto", 35},
-      {"Vortice inverso", 36},
-      {"Vortice Bracci inverso", 37},
-  };
-  for (int k = 1; k <= 4; ++k) r.push_back({"Sequenze " + std::to_string(k), 37 + k});
-  r.push_back({"Somma Unita+Decine Differenti", 79});
-  r.push_back({"Unità Differenti", 62});
-  r.push_back({"Decine Differenti", 45});
-  r.push_back({"Somma Decina+Unità", 130});
-  r.push_back({"Somma Decina", 128});
-  r.push_back({"Somma Unità", 129});
-  r.push_back({"Numero di Cifre", 110});
-  for (int d = 0; d <= 9; ++d) r.push_back({"Presenza Cifra N° " + std::to_string(d), 131 + d});
-  r.push_back({"Somma Totale", 111});
-  r.push_back({"Somma Pari", 112});
-  r.push_back({"Somma Dispari", 113});
-  r.push_back({"Somma Ritardi", 114});
-  r.push_back({"Baricentro Totale", 125});
-  r.push_back({"Baricentro Pari", 126});
-  r.push_back({"Baricentro Dispari", 127});
-  r.push_back({"Distanza Estrema", 115});
-  r.push_back({"Distanza Minima", 116});
-  r.push_back({"Distanza Massima", 117});
-  r.push_back({"Distanza Media", 118});
-  for (int k = 1; k <= 6; ++k) r.push_back({" " + std::to_string(k) + "° Casella", 118 + k});
-  for (int d = 2; d <= 9; ++d) r.push_back({"Resto Diviso " + std::to_string(d), 98 + d});
-  r.push_back({"Diff tra somme Min", 108});
-  r.push_back({"Diff tra somme Max", 109});
-  int n = 145;
-  for (int a = 1; a <= 5; ++a)
-    for (int b = a + 1; b <= 6; ++b)
-      r.push_back({"Distanza tra Numeri " + std::to_string(a) + " " + std::to_string(b), n++});
-  r.push_back({"Ritardo somma Ambata", 141});
-  return r;
-}
-
-const std::vector<RigaDebug>& Righe() {
-  static const std::vector<RigaDebug> r = CreaRighe();
+const std::array<RigaDebug, kRigheDebug + 1>& Righe() {
+  static const std::array<RigaDebug, kRigheDebug + 1> r = [] {
+    std::array<RigaDebug, kRigheDebug + 1> t{};
+    for (const DescrittoreCondizione& d : CatalogoCondizioni())
+      if (d.RigaDebug >= 1 && d.RigaDebug <= kRigheDebug)
+        t[static_cast<size_t>(d.RigaDebug)] = {d.EtichettaDebug, d.Numero};
+    return t;
+  }();
   return r;
 }
 
@@ -139,12 +83,13 @@ std::optional<std::array<int64_t, kRigheDebug + 1>> ValoriColonnaDebug(
   const ContestoControlli ctx = ContestoMisure(s);
   std::array<int64_t, kRigheDebug + 1> v{};
   for (int r = 1; r <= kRigheDebug; ++r) {
-    const int cond = CondizioneDebug(r);
+    const DescrittoreCondizione& d = Condizione(CondizioneDebug(r));
     // The window's own delays of the archive in play, read when it opened, and its own mean gap;
     // every other row is the condition's measure.
-    v[static_cast<size_t>(r)] = cond == 114   ? SommaRitardi(c, ritardi)
-                                : cond == 118 ? DistanzaMediaRidotta(c)
-                                              : ValoreCondizione(cond, c, ctx).value_or(0);
+    v[static_cast<size_t>(r)] = d.Misura == "SommaRitardi" ? SommaRitardi(c, ritardi)
+                                : d.Misura == "DistanzaMedia"
+                                    ? DistanzaMediaRidotta(c)
+                                    : ValoreCondizione(d.Numero, c, ctx).value_or(0);
   }
   return v;
 }

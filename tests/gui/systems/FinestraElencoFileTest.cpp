@@ -1,0 +1,85 @@
+// The frame the file-list windows share, through each window built on it: the highlight follows
+// the current cell and the name shows below the list, and every way out keeps the window's place.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+#include <memory>
+
+#include "core/TestStato.h"
+#include "gui/conditions/valuegroups/GestioneCondiz.h"
+#include "gui/printing/calibration/GestionePanello.h"
+#include "gui/systems/GestioneColFiltro.h"
+#include "gui/systems/GestioneRidotto.h"
+#include "gui/systems/GestioneUnione.h"
+
+namespace zef {
+namespace {
+
+// A saved system of 7 columns that the column windows list.
+constexpr const char* kColonnare =
+    " 0  0  1  0  0  0  0  0  7  0  0  0  0  0  0  0  0  0  0  0 \r\n 1 \r\nColonnare\r\n";
+
+struct Finestra {
+  const char* nome;
+  int posizione;
+  std::function<std::unique_ptr<FinestraElencoFile>(Stato&)> crea;
+};
+
+TEST(FinestraElencoFile, EvidenziaENomeEPostoAOgniUscita) {
+  const Finestra finestre[] = {
+      {"GestioneRidotto", 89, [](Stato& s) { return std::make_unique<GestioneRidotto>(s); }},
+      {"GestioneUnione", 95, [](Stato& s) { return std::make_unique<GestioneUnione>(s); }},
+      {"GestioneColFiltro", 19,
+       [](Stato& s) { return std::make_unique<GestioneColFiltro>(s, QStringLiteral(".cac")); }},
+      {"GestioneCondiz", 95, [](Stato& s) { return std::make_unique<GestioneCondiz>(s); }},
+      {"GestionePanello", 19,
+       [](Stato& s) {
+         s.sistemi.PercorsoFile = ".txx";
+         return std::make_unique<gui::GestionePanello>(s);
+       }},
+  };
+  for (const Finestra& f : finestre)
+    for (int via = 0; via < 3; ++via) {
+      SCOPED_TRACE(std::string(f.nome) + " via " + std::to_string(via));
+      test::StatoDiProva p;
+      for (const std::string n : {"alfa", "beta"}) {
+        p.Scrivi("ridotti/" + n + ".rid", " 0 \r\n 6 \r\n 0 \r\n 5 \r\n*\r\n");
+        p.Scrivi("kvz/" + n + ".sse", kColonnare);
+        p.Scrivi("kvz/" + n + ".cna", "");
+        p.Scrivi("andor/" + n + ".cac", "x");
+        p.Scrivi("giocate/" + n + ".cne", " 0 \r\n");
+        p.Scrivi("garv/" + n + ".txx", "");
+      }
+      std::unique_ptr<FinestraElencoFile> w = f.crea(p.s);
+      EXPECT_EQ(w->objectName(), QString::fromLatin1(f.nome));
+      ASSERT_GE(w->MSFGestioneS->rowCount(), 2);
+      EXPECT_EQ(w->Text1->text(), w->MSFGestioneS->item(0, 1)->text());
+      const QColor ciano(0, 255, 255);
+      EXPECT_EQ(w->MSFGestioneS->item(0, 1)->background().color(), ciano);
+      w->MSFGestioneS->setCurrentCell(1, 1);
+      EXPECT_EQ(w->Text1->text(), w->MSFGestioneS->item(1, 1)->text());
+      EXPECT_EQ(w->MSFGestioneS->item(1, 1)->background().color(), ciano);
+      EXPECT_EQ(w->MSFGestioneS->item(0, 1)->background().style(), Qt::NoBrush);
+
+      w->show();
+      w->move(30, 45);
+      if (via == 0) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &esc);
+      }
+      if (via == 1) w->close();
+      if (via == 2) w->findChild<QPushButton*>(QStringLiteral("CommApri"))->click();
+      EXPECT_FALSE(w->isVisible());
+      EXPECT_EQ(p.s.PosizioniFinestre[static_cast<size_t>(f.posizione)], w->geometry().x() * 15);
+      EXPECT_EQ(p.s.PosizioniFinestre[static_cast<size_t>(f.posizione) + 1],
+                w->geometry().y() * 15);
+    }
+}
+
+}  // namespace
+}  // namespace zef
