@@ -38,6 +38,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/PannelliCasuali.h"
+#include "gui/platform/DataBreve.h"
 #include "gui/platform/DialoghiFile.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PaginaNascosta.h"
@@ -719,7 +720,7 @@ void StampaSingola::StampaGenera_Click() {
   schedine_.quote = HScrQuoteS->value();
   schedine_.PannelliPerSchedina = PannelliPerSchedina(s_);
   const QDateTime ora = QDateTime::currentDateTime();
-  schedine_.data = QLocale().toString(ora.date(), QLocale::ShortFormat).toStdString();
+  schedine_.data = DataBreve(ora.date());
   schedine_.ora = QLocale().toString(ora.time(), QStringLiteral("HH:mm:ss")).toStdString();
   if (aperto && !run_.sistemi.empty()) {
     s_.stampa.SistemaInStampa = "In Stampa";
