@@ -119,22 +119,21 @@ TEST(PronosticoStatistico, CicloArrotondatoUnaVolta) {
   Pronostico w(b.s);
   w.show();
   Pulsante(w, 6)->click();
+  // "Usciti", "Frequenza", "Ritardo" and "Ciclo" of one row.
+  const auto riga = [](const QTableWidget* griglia, int r) {
+    return QStringList{test::TestoCella(griglia, r, 2), test::TestoCella(griglia, r, 3),
+                       test::TestoCella(griglia, r, 4), test::TestoCella(griglia, r, 6)};
+  };
   auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFLStatistiche"));
-  EXPECT_EQ(test::TestoCella(g, 3, 2), QStringLiteral(" 49"));
-  EXPECT_EQ(test::TestoCella(g, 3, 3), QStringLiteral("8,16"));
-  EXPECT_EQ(test::TestoCella(g, 3, 4), QStringLiteral(" 26"));
-  EXPECT_EQ(test::TestoCella(g, 3, 6), QStringLiteral("3,18"));
+  EXPECT_EQ(riga(g, 3), (QStringList{" 49", "8,16", " 26", "3,18"}));
   QApplication::processEvents();
   for (int r = 0; r < 7; ++r) {
-    const QRect riga = g->visualRect(g->model()->index(r, 1));
-    EXPECT_TRUE(g->viewport()->rect().contains(riga)) << r;
+    const QRect cella = g->visualRect(g->model()->index(r, 1));
+    EXPECT_TRUE(g->viewport()->rect().contains(cella)) << r;
   }
   Pulsante(w, 10)->click();
   auto* f = test::Controllo<QTableWidget>(w, QStringLiteral("MSFrequenza"));
-  EXPECT_EQ(test::TestoCella(f, 2, 2), QStringLiteral(" 54"));
-  EXPECT_EQ(test::TestoCella(f, 2, 3), QStringLiteral("7,41"));
-  EXPECT_EQ(test::TestoCella(f, 2, 4), QStringLiteral(" 7"));
-  EXPECT_EQ(test::TestoCella(f, 2, 6), QStringLiteral("0,95"));
+  EXPECT_EQ(riga(f, 2), (QStringList{" 54", "7,41", " 7", "0,95"}));
 }
 
 TEST(PronosticoStatistico, FinestraDalPulsante) {
