@@ -139,17 +139,14 @@ TEST(CaricaSistema, OgniValoreDellIntestazioneTornaDalFile) {
   p.s.stampa.QuoteSistema = 4;
   p.s.esecuzione.NumeroQuote = 3;
   ASSERT_TRUE(LeggiSistema(p.s, p.av));
-  EXPECT_EQ(p.s.sviluppo.CodiceGaranzia, 23);
-  EXPECT_EQ(p.s.condizioni.NumeroColonneFiltro, 2);
-  EXPECT_EQ(p.s.sviluppo.DifferenzaColonne, 3);
-  EXPECT_EQ(p.s.stampa.QuoteSistema, 7);
+  const auto& d = p.s.colonne;
+  const auto& sv = p.s.sviluppo;
+  EXPECT_EQ((std::array<std::int64_t, 10>{
+                sv.CodiceGaranzia, p.s.condizioni.NumeroColonneFiltro, sv.DifferenzaColonne,
+                p.s.stampa.QuoteSistema, d.ColonneRidotte, d.ColonneCondizionate,
+                d.ColonneInMemoria, d.ColonneTotali, sv.TipoSviluppo, d.ColonneRappresentate}),
+            (std::array<std::int64_t, 10>{23, 2, 3, 7, 30, 84, 30, 30, 2, 61}));
   EXPECT_EQ(p.s.esecuzione.NumeroQuote, 3);  // the slips' own count is no part of the system
-  EXPECT_EQ(p.s.colonne.ColonneRidotte, 30);
-  EXPECT_EQ(p.s.colonne.ColonneCondizionate, 84);
-  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 30);
-  EXPECT_EQ(p.s.colonne.ColonneTotali, 30);
-  EXPECT_EQ(p.s.sviluppo.TipoSviluppo, 2);
-  EXPECT_EQ(p.s.colonne.ColonneRappresentate, 61);
   // "Nuovo" leaves no shares behind.
   AzzeraPronostico(p.s);
   EXPECT_EQ(p.s.stampa.QuoteSistema, 0);
