@@ -684,7 +684,6 @@ void StampaSingola::StampaGenera_Click() {
   MSFGestioneS->setRowCount(1);
   for (int c = 0; c < 5; ++c) Cella(MSFGestioneS, 0, c, QString());
   righe_.clear();
-  anteprima_ = std::make_unique<frm_PrinterPreview>(s_, this);
   ComSalvaCoSistema->setEnabled(false);
   ComTabulato->setEnabled(false);
   FrameS[16]->show();
@@ -693,6 +692,8 @@ void StampaSingola::StampaGenera_Click() {
   Frame5->setEnabled(false);
   FrameS[13]->show();
   QApplication::processEvents();
+  // Made after the yield: a close handled in it (refused on this page) lets the preview go.
+  anteprima_ = std::make_unique<frm_PrinterPreview>(s_, this);
   // The run's document, seeded from the clock as every run is.
   caso_.Semina(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   cPrinterPreview& doc = anteprima_->Preview;
