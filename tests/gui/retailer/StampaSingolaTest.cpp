@@ -145,6 +145,20 @@ TEST(StampaSingola, SingleSlipsAreListedAndPrinted) {
 
 // The list page needs more room than the generation page: on a 1280 x 1024 and a 1024 x 768
 // screen the window stays inside the screen, with its buttons on it.
+// A close waiting in the queue while "Genera" draws its page only turns the window back to its
+// first page, but it lets the preview go: the run goes on with one of its own.
+TEST(StampaSingola, ChiusaMentreGeneraNonSiRompe) {
+  Banco b;
+  StampaSingola g(b.p.s);
+  g.show();
+  Pronostico(g, 1, 10);
+  Controllo<QScrollBar>(g, QStringLiteral("HScrNumSched"))->setValue(3);
+  QTimer::singleShot(0, &g, [&g] { g.close(); });
+  g.StampaGenera_Click();
+  EXPECT_TRUE(g.isVisible());
+  EXPECT_EQ(Controllo<QTableWidget>(g, QStringLiteral("MSFGestioneS"))->rowCount(), 3);
+}
+
 TEST(StampaSingola, ListPageStaysOnTheScreen) {
   for (const QRect area : AreeSchermiDiProva()) {
     Banco b;

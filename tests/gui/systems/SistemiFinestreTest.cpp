@@ -21,6 +21,7 @@
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/base/Avanzamento.h"
+#include "core/shell/NomeSistema.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/SistemaCorrente.h"
@@ -516,16 +517,22 @@ TEST(GestioneSistemi, CartellaVuotaEArchivio) {
   test::StatoDiProva p;
   p.s.colonne.Dimensiona(100);
   {
-    // An empty folder: one empty row; opening it reports a missing system, deleting asks nothing.
+    // An empty folder: one empty row; opening it or deleting it does nothing. The current
+    // system keeps its name (the empty name, ".cna", made every later save fail).
+    p.s.esecuzione.NomeSistema = "kvz0";
+    CapitoloNome(p.s);
     GestioneSistemi g(p.s);
     EXPECT_EQ(g.MSFGestioneS->rowCount(), 1);
     p.s.PosizioniFinestre[21] = 0;
     g.CommGestione_Click();
     EXPECT_TRUE(p.avvisi.mostrati.empty());
     g.CommApri_Click();
-    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
-    EXPECT_EQ(*p.avvisi.mostrati[0].righe[0],
-              "Il sistema ( .cna ) Non esiste o e stato manomesso!");
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
+    EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz0");
+    EXPECT_EQ(p.s.schermo.TitoloPrincipale, "Programma del Zefiranto   ...Nome sistema = kvz0.cna");
+    AvanzamentoMuto av;
+    EXPECT_TRUE(SalvaSistema(p.s, av));
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
   }
   p.Scrivi("garv/archivio.cna",
            "01-02-03-04-05-060701-02-2017\r\n01-02-03-04-05-070701-02-2017\r\n");

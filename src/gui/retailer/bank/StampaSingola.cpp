@@ -38,6 +38,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/PannelliCasuali.h"
+#include "gui/platform/DataBreve.h"
 #include "gui/platform/DialoghiFile.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PaginaNascosta.h"
@@ -683,7 +684,6 @@ void StampaSingola::StampaGenera_Click() {
   MSFGestioneS->setRowCount(1);
   for (int c = 0; c < 5; ++c) Cella(MSFGestioneS, 0, c, QString());
   righe_.clear();
-  anteprima_ = std::make_unique<frm_PrinterPreview>(s_, this);
   ComSalvaCoSistema->setEnabled(false);
   ComTabulato->setEnabled(false);
   FrameS[16]->show();
@@ -692,6 +692,8 @@ void StampaSingola::StampaGenera_Click() {
   Frame5->setEnabled(false);
   FrameS[13]->show();
   QApplication::processEvents();
+  // Made after the yield: a close handled in it (refused on this page) lets the preview go.
+  anteprima_ = std::make_unique<frm_PrinterPreview>(s_, this);
   // The run's document, seeded from the clock as every run is.
   caso_.Semina(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   cPrinterPreview& doc = anteprima_->Preview;
@@ -719,7 +721,7 @@ void StampaSingola::StampaGenera_Click() {
   schedine_.quote = HScrQuoteS->value();
   schedine_.PannelliPerSchedina = PannelliPerSchedina(s_);
   const QDateTime ora = QDateTime::currentDateTime();
-  schedine_.data = QLocale().toString(ora.date(), QLocale::ShortFormat).toStdString();
+  schedine_.data = DataBreve(ora.date());
   schedine_.ora = QLocale().toString(ora.time(), QStringLiteral("HH:mm:ss")).toStdString();
   if (aperto && !run_.sistemi.empty()) {
     s_.stampa.SistemaInStampa = "In Stampa";
