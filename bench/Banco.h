@@ -84,24 +84,17 @@ inline std::int64_t PavimentoUnaVolta() {
   return static_cast<std::int64_t>(i);
 }
 
-// Wall seconds of the floor, the best of a few runs, taken once per process so that every case
-// of a run is set against the same floor in the same conditions.
+// Wall seconds of one floor, in fresh pages as a user's run gets them: every case times it beside
+// its own runs, in the same conditions, rather than against a best taken once.
 inline double SecondiPavimento() {
-  static const double secondi = [] {
-    double migliore = 1e9;
-    for (int k = 0; k < 5; ++k) {
-      const auto t0 = std::chrono::steady_clock::now();
-      PavimentoUnaVolta();
-      migliore = std::min(
-          migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return migliore;
-  }();
-  return secondi;
+  const auto t0 = std::chrono::steady_clock::now();
+  PavimentoUnaVolta();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 // Wall and process CPU of each iteration, measured from outside the thread that runs it (the
-// reporter's own CPU column counts that thread alone), and the wall as a multiple of the floor.
+// reporter's own CPU column counts that thread alone), and the wall as a multiple of the floor
+// timed beside each iteration (Pavimento, untimed by the reporter).
 class MisuraProcesso {
  public:
   void Inizio() {
@@ -113,6 +106,11 @@ class MisuraProcesso {
     cpu_ += CpuProcesso() - cpu0_;
     ++volte_;
   }
+  void Pavimento(benchmark::State& state) {
+    state.PauseTiming();
+    pavimento_ += SecondiPavimento();
+    state.ResumeTiming();
+  }
   // Wall and CPU seconds of the iterations so far, summed.
   double Muro() const { return muro_; }
   double Cpu() const { return cpu_; }
@@ -121,13 +119,13 @@ class MisuraProcesso {
     const double muro = muro_ / volte_, cpu = cpu_ / volte_;
     state.counters["muro_ms"] = muro * 1e3;
     state.counters["cpu_ms"] = cpu * 1e3;
-    state.counters["x_pavimento"] = muro / SecondiPavimento();
+    if (pavimento_ > 0) state.counters["x_pavimento"] = muro_ / pavimento_;
     state.counters["cpu_su_muro"] = muro > 0 ? cpu / muro : 0;
   }
 
  private:
   std::chrono::steady_clock::time_point t0_;
-  double cpu0_ = 0, muro_ = 0, cpu_ = 0;
+  double cpu0_ = 0, muro_ = 0, cpu_ = 0, pavimento_ = 0;
   int volte_ = 0;
 };
 

@@ -41,6 +41,7 @@ void Esegui(benchmark::State& state, Banco& b, int64_t attese) {
     SviluppoS(*b.s, av);
     misura.Fine();
     benchmark::DoNotOptimize(b.s->colonne.ColonneTotali);
+    misura.Pavimento(state);
   }
   misura.Riporta(state);
   state.SetItemsProcessed(state.iterations() * kColonne48);
@@ -554,7 +555,8 @@ BENCHMARK(BM_PotaturaQuarantottoDifferenzaDueCopertura50)
 
 // One core against the default cores on the same setting, in pairs run one after the other (in
 // turn first), so that a machine whose load changes during the run weighs on both alike: the
-// default's wall and process CPU as multiples of one core's, the worst pair and the median.
+// default's wall and process CPU as multiples of one core's, the worst pair and the median, and
+// each side's wall as a multiple of a floor run in the same round.
 struct Caso {
   const char* nome;
   void (*imposta)(Stato&);
@@ -566,13 +568,17 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
   Banco b(c.numeri);
   c.imposta(*b.s);
   AvanzamentoMuto av;
-  // Per pair the default's ratios to one core; per side the walls and CPU times.
-  std::vector<double> muro, cpu, muroUno, muroTutti, cpuUno, cpuTutti;
+  // Per pair the default's ratios to one core; per side the walls and CPU times; per side its
+  // wall as a multiple of the floor timed in the same round.
+  std::vector<double> muro, cpu, muroUno, muroTutti, cpuUno, cpuTutti, suPavimento[2];
   bool giuste = true;
   for (auto _ : state) {
     double m[2] = {}, u[2] = {};
+    double pavimento = 0;
     for (int volta = 0; volta < 2; ++volta) {
       const int quale = (volta + static_cast<int>(muro.size())) % 2;  // 0: one core, 1: default
+      // The floor between the two sides, next to both.
+      if (volta == 1) pavimento = bench::SecondiPavimento();
       const Processori processori(quale == 0 ? 1 : 0);
       bench::MisuraProcesso misura;
       misura.Inizio();
@@ -583,6 +589,7 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
       giuste = giuste && b.s->colonne.ColonneTotali == c.attese;
     }
     muro.push_back(m[1] / m[0]);
+    for (int lato = 0; lato < 2; ++lato) suPavimento[lato].push_back(m[lato] / pavimento);
     cpu.push_back(u[1] / u[0]);
     muroUno.push_back(m[0]);
     muroTutti.push_back(m[1]);
@@ -610,8 +617,9 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
   state.counters["cpu_su_uno"] = mediana(cpu);
   state.counters["cpu_su_uno_peggiore"] = massimo(cpu);
   state.counters["cpu_su_uno_migliori"] = minimo(cpuTutti) / std::max(1e-9, minimo(cpuUno));
-  state.counters["x_pavimento"] = mediana(muroTutti) / bench::SecondiPavimento();
-  state.counters["x_pavimento_uno"] = mediana(muroUno) / bench::SecondiPavimento();
+  state.counters["x_pavimento"] = mediana(suPavimento[1]);
+  state.counters["x_pavimento_peggiore"] = massimo(suPavimento[1]);
+  state.counters["x_pavimento_uno"] = mediana(suPavimento[0]);
   bench::Verifica(state, giuste ? c.attese : -1, c.attese);
 }
 

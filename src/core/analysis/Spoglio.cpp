@@ -194,14 +194,14 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
   std::int64_t intervallo =
       totale > 2000 ? static_cast<std::int64_t>(ArrotondaPari(static_cast<double>(totale) / 1000.0)) : 0;
   int usate = 0;  // data rows of the grid in use
-  int schedina = 0, inSchedina = 0, limite = 6;
-  bool vincente = false;
+  int schedina = 0, inSchedina = 0;
+  bool vincente = false, troppe = false;
   std::array<std::int64_t, 7> perSchedina{};
-  std::array<std::int64_t, 3> contatoriBassi{};
-  std::int64_t dalPasso = 0;  // columns since the last progress step
   auto scriviSchedina = [&](bool conLimite) {
     if (usate >= kRigheMassime) {
-      if (!conLimite) return;
+      // Written once: every later winning slip would write the same texts again.
+      if (!conLimite || troppe) return;
+      troppe = true;
       RigaGriglia& r = Riga(c, kRigheMassime);
       r[1] = "Troppe";
       r[2] = "vincite";
@@ -212,69 +212,103 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
     }
     RigaGriglia& r = Riga(c, ++usate);
     for (int k = 2; k <= 6; ++k)
-      if (perSchedina[k] > 0) {
-        r[k] = Conteggio(perSchedina[k]);
-        perSchedina[k] = 0;
-      }
+      if (perSchedina[k] > 0) r[k] = Conteggio(perSchedina[k]);
+    perSchedina = {};
     r[7] = Conteggio(schedina);
     r[0] = s.esecuzione.NomeSistema;
   };
 
+  // The bars follow every column, but they are seen only when the window is told (it repaints
+  // and yields) and at the end: a class of 3 or more brings its bar up to date then, as each of
+  // its columns would. The window is told only at the progress steps: a drawn column that scores
+  // 3 in one column of 50 would otherwise yield hundreds of thousands of times in a large system.
+  std::array<std::int64_t, 7> conta{}, contatoriBassi{};
+  unsigned visti = 0;     // classes of 3 or more since the bars were last brought up to date
+  unsigned maiVisti = 0;  // and since the start
+  auto aggiornaBarre = [&] {
+    c.ConteggioPunti = conta;
+    for (int h = 3; h <= 4; ++h)
+      if (visti & (1u << h)) BarraProporzionale(c, h, totale);
+    // The rare classes jump to a fixed height at once, so that a win shows immediately.
+    for (int h = 5; h <= 6; ++h)
+      if (visti & (1u << h)) {
+        c.topBarra[h] = h == 5 ? 2220 : 1520;
+        c.altezzaBarra[h] = h == 5 ? 2090 : 2790;
+        c.SpogRis[h] = Conteggio(conta[h]);
+      }
+    maiVisti |= visti;
+    visti = 0;
+  };
+
   if (totale > 0) {
     SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+    // The points of each number drawn; a number past 90 scores enough to tell a damaged system
+    // from a sum of six.
+    constexpr unsigned kFuori = 16;
+    std::array<std::uint8_t, 256> punti{};
+    for (unsigned v = 0; v < punti.size(); ++v)
+      punti[v] = static_cast<std::uint8_t>(v > 90 ? kFuori : s.spoglio.NumeriEstratti[v] == 1);
+    std::int64_t dalPasso = 0;  // columns since the last progress step
+    bool ferma = false, finita = false;
     Colonna6 col{};
-    for (std::int64_t n = 1; n <= totale; ++n) {
-      bool ok = seq.Prossima(col);
-      for (int i = 0; ok && i < 6; ++i) ok = col[i] <= 90;
-      if (!ok) {
+    for (std::int64_t n = 0; n < totale && !finita;) {
+      // The matrix a run of rows at a time, then the overflow file a column at a time.
+      std::int64_t quante = 0;
+      const std::uint8_t* righe = seq.RigheInMemoria(totale - n, quante);
+      if (!righe && seq.Prossima(col)) {
+        righe = col.data();
+        quante = 1;
+      }
+      bool danneggiata = !righe;
+      for (std::int64_t j = 0; j < quante; ++j) {
+        const std::uint8_t* r = righe + 6 * j;
+        const unsigned h =
+            punti[r[0]] + punti[r[1]] + punti[r[2]] + punti[r[3]] + punti[r[4]] + punti[r[5]];
+        if (h >= kFuori) {
+          danneggiata = true;
+          break;
+        }
+        ++conta[h];
+        ++perSchedina[h];
+        vincente |= h >= 2;
+        visti |= (1u << h) & 0x78u;
+        if (++inSchedina == 5) {
+          ++schedina;
+          inSchedina = 0;
+          if (vincente && !troppe) scriviSchedina(true);
+          vincente = false;
+        }
+        // The column counted when a stop is seen stays counted.
+        if (ferma) {
+          finita = true;
+          break;
+        }
+        ++dalPasso;
+        // The low classes step when their own count passes the interval, the others when the
+        // columns since the last step do.
+        const std::int64_t contati = h <= 2 ? ++contatoriBassi[h] : dalPasso;
+        if (contati > intervallo) {
+          aggiornaBarre();
+          if (h <= 2) {
+            BarraProporzionale(c, static_cast<int>(h), totale);
+            contatoriBassi[h] = 0;
+          }
+          dalPasso = 0;
+          if (progresso) progresso(static_cast<int>(h));
+          ferma = Ferma(c);
+        }
+      }
+      if (danneggiata) {
+        aggiornaBarre();
         AvvisoSistemaInesistente(s, true);
         c.stato = StatoCorsa::Esci;
         return;
       }
-      const int h = Punti(s, col);
-      ++c.ConteggioPunti[h];
-      if (h >= 2) {
-        ++perSchedina[h];
-        vincente = true;
-      }
-      if (++inSchedina == 5) {
-        ++schedina;
-        inSchedina = 0;
-        if (vincente) {
-          vincente = false;
-          scriviSchedina(true);
-        }
-      }
-      if (Ferma(c)) break;
-      // The bars follow every column, but the window is told (it repaints and yields) only at the
-      // progress steps: a drawn column that scores 3 in one column of 50 would otherwise yield
-      // hundreds of thousands of times in a large system.
-      ++dalPasso;
-      bool passo = false;
-      if (h <= 2) {
-        if (++contatoriBassi[h] > intervallo) {
-          BarraProporzionale(c, h, totale);
-          contatoriBassi[h] = 0;
-          passo = true;
-        }
-      } else {
-        if (h <= 4) {
-          BarraProporzionale(c, h, totale);
-        } else {
-          // The rare classes jump to a fixed height at once, so that a win shows immediately.
-          c.topBarra[h] = h == 5 ? 2220 : 1520;
-          c.altezzaBarra[h] = h == 5 ? 2090 : 2790;
-          c.SpogRis[h] = Conteggio(c.ConteggioPunti[h]);
-          limite = h == 5 ? 4 : std::min(limite, 5);
-        }
-        passo = dalPasso > intervallo;
-      }
-      if (passo) {
-        dalPasso = 0;
-        if (progresso) progresso(h);
-      }
+      n += quante;
     }
   }
+  aggiornaBarre();
+  const int limite = maiVisti & (1u << 5) ? 4 : maiVisti & (1u << 6) ? 5 : 6;
   if (inSchedina >= 1 && inSchedina <= 4) {
     ++schedina;
     if (vincente && usate < kRigheMassime) scriviSchedina(false);

@@ -80,7 +80,8 @@ constexpr double kNanosecondiInParallelo = 5.0;
 // CPU (up to twice one core's) and no speed. Measured on a busy machine, the measure families
 // (8 to 9 ns) took 1.6 times one core's processor time at 2 (four workers), 1.5 to 1.56 at 2.5
 // (three) and 1.43 to 1.5 at 3 (two), at 0.52, 0.55 and 0.66 of one core's time: the copy on
-// this thread, which one core does not do, is most of it.
+// this thread, which one core does not do, is most of it. Cores that are idle at the start take a
+// worker each beyond that: the CPU they add is nobody else's.
 constexpr double kNanosecondiPerLavoratore = 3.0;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
@@ -1157,6 +1158,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     };
     // Measured on a thread of its own while this one faults in the matrix's first pages, which
     // either walk writes first: the sample then costs this thread next to nothing.
+    const int liberiPrima = ProcessoriLiberi();
     double ns = 0;
     {
       std::atomic<bool> misurato{false};
@@ -1177,7 +1179,12 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     }
     // A single worker only adds the copy and the handover to the single walk.
     if (ns < kNanosecondiInParallelo || processori < 2) return std::nullopt;
-    processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 2, processori);
+    // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
+    // the rule by cost would not go already. The fewer seen free of two looks, before and after
+    // the sample, so that a moment's lull on a busy machine is not taken for idle cores.
+    const int liberi = std::min(liberiPrima, ProcessoriLiberi());
+    processori = std::clamp(
+        std::max(static_cast<int>(ns / kNanosecondiPerLavoratore), liberi), 2, processori);
   }
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
   const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
