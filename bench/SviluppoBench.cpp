@@ -642,6 +642,47 @@ void TrentaDifferenzaTre(Stato& s) {
   Leggera(s);
 }
 
+// A built-in reduced table (R6N48F0G36, a guarantee of 3) with one condition of every family:
+// the table's rows that pass, then the development with a difference of 4 that goes on from them.
+void RidottoOgniFamiglia(Stato& s) {
+  ImpostazioneOgniFamiglia(s);
+  s.sviluppo.CodiceGaranzia = 3;
+  s.sviluppo.DifferenzaColonne = 4;
+}
+constexpr int64_t kRidottoOgniFamiglia = 378;
+
+// The reduced table with the conditions against the full development with the same conditions,
+// both on the default cores, in pairs (in turn first): the table's wall as a multiple of the
+// full development's, median and worst pair.
+void BM_RidottoControIntegrale(benchmark::State& state) {
+  Banco ridotto, integrale;
+  RidottoOgniFamiglia(*ridotto.s);
+  ImpostazioneOgniFamiglia(*integrale.s);
+  AvanzamentoMuto av;
+  std::vector<double> rapporti;
+  bool giuste = true;
+  for (auto _ : state) {
+    double m[2] = {};
+    for (int volta = 0; volta < 2; ++volta) {
+      const int quale = (volta + static_cast<int>(rapporti.size())) % 2;  // 0: the table
+      Banco& b = quale == 0 ? ridotto : integrale;
+      bench::MisuraProcesso misura;
+      misura.Inizio();
+      SviluppoS(*b.s, av);
+      misura.Fine();
+      m[quale] = misura.Muro();
+    }
+    giuste = giuste && ridotto.s->colonne.ColonneTotali == kRidottoOgniFamiglia &&
+             integrale.s->colonne.ColonneTotali == kOgniFamiglia;
+    rapporti.push_back(m[0] / m[1]);
+  }
+  std::sort(rapporti.begin(), rapporti.end());
+  state.counters["muro_su_integrale"] = rapporti[rapporti.size() / 2];
+  state.counters["muro_su_integrale_peggiore"] = rapporti.back();
+  bench::Verifica(state, giuste ? ridotto.s->colonne.ColonneTotali : -1, kRidottoOgniFamiglia);
+}
+BENCHMARK(BM_RidottoControIntegrale)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 const Caso kCasi[] = {
     {"SenzaCondizioni", SenzaCondizioni, kColonne48},
     {"FiltriSenzaRecuperi", FiltriSenzaRecuperi, 11708264},
@@ -656,6 +697,7 @@ const Caso kCasi[] = {
     {"CondizioneLeggera", Leggera, 12002320},
     {"DifferenzaDue", DifferenzaDue, 202149},
     {"TrentaDifferenzaTre", TrentaDifferenzaTre, 703, 30},
+    {"RidottoOgniFamiglia", RidottoOgniFamiglia, kRidottoOgniFamiglia},
 };
 
 // Eleven pairs a case: BM_UnoControDefault/<case>. SenzaCondizioni, the distributions and the

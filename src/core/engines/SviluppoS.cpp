@@ -108,12 +108,17 @@ class PagineAvanti {
         fine_(d.Allocata() ? (static_cast<size_t>(d.RigheAllocate()) + 1) * 6 : 0),
         attive_(attive && d.Allocata()) {}
   bool Attive() const { return attive_.load(std::memory_order_relaxed); }
+  // No page past the row righe: as many as the run is expected to write, where it writes few.
+  void Limita(int64_t righe) {
+    limite_ = std::min(fine_, static_cast<size_t>(std::max<int64_t>(0, righe)) * 6);
+  }
   // Up to volte pieces, as far as kAvanti past the row righe; false when none was left to do.
   bool Avanza(int64_t righe, int volte) {
     bool fatto = false;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
-    const size_t fin = std::min(fine_, static_cast<size_t>(std::max<int64_t>(0, righe)) * 6 + kAvanti);
+    const size_t fin = std::min(limite_.load(std::memory_order_relaxed),
+                                static_cast<size_t>(std::max<int64_t>(0, righe)) * 6 + kAvanti);
     const auto pagina = static_cast<uintptr_t>(4096);
     for (size_t da = popolate_.load(); Attive() && da < fin && volte > 0; --volte) {
       const size_t a = std::min(fine_, da + kPezzo);
@@ -142,6 +147,7 @@ class PagineAvanti {
   uint8_t* const base_;
   const size_t fine_;
   std::atomic<size_t> popolate_{0};  // bytes of the matrix faulted in so far
+  std::atomic<size_t> limite_{fine_};
   std::atomic<bool> attive_;
 };
 
@@ -328,6 +334,7 @@ class Enumerazione {
   int64_t contatore_ = 0;
   bool fallito_ = false;
   std::function<void()> fermaLavoratori_;  // while a run on several cores judges
+  std::function<void(bool)> soloPerCedere_;  // true: no piece judged until false
   Anticipatore* anticipo_ = nullptr;        // told of the rows written at each progress step
 
   // Where accepted columns go.
@@ -907,7 +914,10 @@ bool Enumerazione::SvuotaLotto(bool parziale) {
         return true;
       },
       [&] {
+        // Workers judging beside this thread wait while the event loop may change the state.
+        if (soloPerCedere_) soloPerCedere_(true);
         av_.Cedi();
+        if (soloPerCedere_) soloPerCedere_(false);
         return Fermato();
       });
   return esito != LottoDifferenza::Esito::SalvataggioFallito;
@@ -969,9 +979,10 @@ bool Enumerazione::EnumeraIntegrale() {
 int Enumerazione::Processori() const {
   const int richiesti = processoriRichiesti.load();
   if (richiesti >= 1) return richiesti;
-  // By default only where the accepted rows go straight to the matrix: where this thread handles
-  // each accepted column again (a reduction, the counting) that costs more than judging it.
-  if (!semplice_ || totale_ < kColonneInParallelo) return 1;
+  // By default only where the accepted rows go straight to the matrix, or into the difference
+  // batch: where this thread counts each accepted column again that costs more than judging it.
+  const bool lotto = nelLotto_ && !contaAltre_;
+  if (!(semplice_ || lotto) || totale_ < kColonneInParallelo) return 1;
   return ProcessoriDisponibili();
 }
 
@@ -1137,17 +1148,23 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     // hundredth of such a run, which one core never gets back.
     constexpr size_t kGruppo = 16;
     std::vector<int64_t> tempi;
+    int64_t accettate = 0;  // of the sample's columns
     auto passo = [&] {
       int64_t tempo = 0;
       for (size_t g = 0, k = 0; g < campioni.size(); g += kGruppo, ++k) {
         const int64_t t0 = TempoThread();
+        int64_t righe = 0;
         for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
-          giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4);
+          righe += giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4,
+                           campioni[j].i4) -
+                   prova.data();
         const int64_t dt = TempoThread() - t0;
-        if (k == tempi.size())
+        if (k == tempi.size()) {
           tempi.push_back(dt);
-        else
+          accettate += righe / 6;
+        } else {
           tempi[k] = std::min(tempi[k], dt);
+        }
         tempo += tempi[k];
       }
       return static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
@@ -1177,8 +1194,16 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       }
       if (misuratore.joinable()) misuratore.join();
     }
-    // A single worker only adds the copy and the handover to the single walk.
-    if (ns < kNanosecondiInParallelo || processori < 2) return std::nullopt;
+    // A single worker only adds the copy and the handover to the single walk. Its pages are
+    // faulted in ahead only as far as the share of the sample that passed reaches (and a little
+    // more): a fixed number keeps about an eighth of the columns, and faulting in the rest cost
+    // more than the helper saved.
+    if (ns < kNanosecondiInParallelo || processori < 2) {
+      const double quota = static_cast<double>(accettate) /
+                           static_cast<double>(std::max<int64_t>(1, giudicate));
+      pagine.Limita(static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) + 65536);
+      return std::nullopt;
+    }
     // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
     // the rule by cost would not go already. The fewer seen free of two looks, before and after
     // the sample, so that a moment's lull on a busy machine is not taken for idle cores.
@@ -1239,8 +1264,13 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   };
   std::vector<std::thread> lavoratori;
   lavoratori.reserve(static_cast<size_t>(processori));
+  bool soloQui = false;  // giudizio taken by soloPerCedere_
   auto ferma = [&] {
     basta = true;
+    if (soloQui) {
+      soloQui = false;
+      giudizio.unlock();
+    }
     for (int32_t k = 0; k < posti; ++k) {
       posto[k].libero.store(-1);
       posto[k].libero.notify_all();
@@ -1258,6 +1288,19 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   }
   if (lavoratori.empty()) return std::nullopt;
   fermaLavoratori_ = ferma;
+  soloPerCedere_ = [&](bool prima) {
+    if (prima) {
+      if (soloAttuale && soloAttuale->owns_lock()) return;
+      pausa.store(1);
+      giudizio.lock();
+      soloQui = true;
+    } else if (soloQui) {
+      soloQui = false;
+      giudizio.unlock();
+      pausa.store(0);
+      pausa.notify_all();
+    }
+  };
 
   // The rows of one three-number prefix, handled as the single walk handles its columns.
   StatoPrefisso st;
@@ -1307,8 +1350,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     for (size_t j = 0, t = inizio[static_cast<size_t>(k)];
          t < inizio[static_cast<size_t>(k) + 1] && riuscito; ++j, ++t) {
       const int64_t colonne = Combinazioni(N - 1 - triple[t].i3, 3);
-      // A progress step or a difference batch yields.
-      const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
+      // A progress step yields (a difference batch's reduction pauses the workers itself).
+      const bool cede = contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
       std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
       soloAttuale = &solo;
       if (cede) {
@@ -1331,6 +1374,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   }
   ferma();
   fermaLavoratori_ = nullptr;
+  soloPerCedere_ = nullptr;
   if (!riuscito) return false;
   ContaPrefissi();
   EliminaColonneInPiu(s_, av_);
