@@ -109,6 +109,7 @@ class MisuraProcesso {
   void Pavimento(benchmark::State& state) {
     state.PauseTiming();
     pavimento_ += SecondiPavimento();
+    AzzeraPiccoMemoria();  // the floor's pages are not the case's
     state.ResumeTiming();
   }
   // Wall and CPU seconds of the iterations so far, summed.

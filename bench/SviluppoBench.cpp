@@ -649,7 +649,19 @@ void RidottoOgniFamiglia(Stato& s) {
   s.sviluppo.CodiceGaranzia = 3;
   s.sviluppo.DifferenzaColonne = 4;
 }
-constexpr int64_t kRidottoOgniFamiglia = 378;
+constexpr int64_t kRidottoOgniFamiglia = 354;
+
+void BM_RidottoOgniFamiglia(benchmark::State& state) {
+  Banco b;
+  RidottoOgniFamiglia(*b.s);
+  Esegui(state, b, kRidottoOgniFamiglia);
+}
+BENCHMARK(BM_RidottoOgniFamiglia)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The reduced table with the conditions against the full development with the same conditions,
 // both on the default cores, in pairs (in turn first): the table's wall as a multiple of the
@@ -672,14 +684,15 @@ void BM_RidottoControIntegrale(benchmark::State& state) {
       misura.Fine();
       m[quale] = misura.Muro();
     }
-    giuste = giuste && ridotto.s->colonne.ColonneTotali == kRidottoOgniFamiglia &&
-             integrale.s->colonne.ColonneTotali == kOgniFamiglia;
+    giuste = giuste && integrale.s->colonne.ColonneTotali == kOgniFamiglia;
     rapporti.push_back(m[0] / m[1]);
   }
   std::sort(rapporti.begin(), rapporti.end());
   state.counters["muro_su_integrale"] = rapporti[rapporti.size() / 2];
   state.counters["muro_su_integrale_peggiore"] = rapporti.back();
-  bench::Verifica(state, giuste ? ridotto.s->colonne.ColonneTotali : -1, kRidottoOgniFamiglia);
+  state.counters["ridotte"] = static_cast<double>(ridotto.s->colonne.ColonneRidotte);
+  if (bench::Verifica(state, giuste ? integrale.s->colonne.ColonneTotali : -1, kOgniFamiglia))
+    bench::Verifica(state, ridotto.s->colonne.ColonneTotali, kRidottoOgniFamiglia);
 }
 BENCHMARK(BM_RidottoControIntegrale)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 

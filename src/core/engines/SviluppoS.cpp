@@ -108,9 +108,11 @@ class PagineAvanti {
         fine_(d.Allocata() ? (static_cast<size_t>(d.RigheAllocate()) + 1) * 6 : 0),
         attive_(attive && d.Allocata()) {}
   bool Attive() const { return attive_.load(std::memory_order_relaxed); }
-  // No page past the row righe: as many as the run is expected to write, where it writes few.
+  // No page past the row righe, none at all where it is 0: as many as the run is expected to
+  // write.
   void Limita(int64_t righe) {
     limite_ = std::min(fine_, static_cast<size_t>(std::max<int64_t>(0, righe)) * 6);
+    if (righe <= 0) attive_ = false;
   }
   // Up to volte pieces, as far as kAvanti past the row righe; false when none was left to do.
   bool Avanza(int64_t righe, int volte) {
@@ -334,7 +336,6 @@ class Enumerazione {
   int64_t contatore_ = 0;
   bool fallito_ = false;
   std::function<void()> fermaLavoratori_;  // while a run on several cores judges
-  std::function<void(bool)> soloPerCedere_;  // true: no piece judged until false
   Anticipatore* anticipo_ = nullptr;        // told of the rows written at each progress step
 
   // Where accepted columns go.
@@ -914,10 +915,7 @@ bool Enumerazione::SvuotaLotto(bool parziale) {
         return true;
       },
       [&] {
-        // Workers judging beside this thread wait while the event loop may change the state.
-        if (soloPerCedere_) soloPerCedere_(true);
         av_.Cedi();
-        if (soloPerCedere_) soloPerCedere_(false);
         return Fermato();
       });
   return esito != LottoDifferenza::Esito::SalvataggioFallito;
@@ -979,10 +977,9 @@ bool Enumerazione::EnumeraIntegrale() {
 int Enumerazione::Processori() const {
   const int richiesti = processoriRichiesti.load();
   if (richiesti >= 1) return richiesti;
-  // By default only where the accepted rows go straight to the matrix, or into the difference
-  // batch: where this thread counts each accepted column again that costs more than judging it.
-  const bool lotto = nelLotto_ && !contaAltre_;
-  if (!(semplice_ || lotto) || totale_ < kColonneInParallelo) return 1;
+  // By default only where the accepted rows go straight to the matrix: where this thread handles
+  // each accepted column again (a reduction, the counting) that costs more than judging it.
+  if (!semplice_ || totale_ < kColonneInParallelo) return 1;
   return ProcessoriDisponibili();
 }
 
@@ -1195,13 +1192,16 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       if (misuratore.joinable()) misuratore.join();
     }
     // A single worker only adds the copy and the handover to the single walk. Its pages are
-    // faulted in ahead only as far as the share of the sample that passed reaches (and a little
-    // more): a fixed number keeps about an eighth of the columns, and faulting in the rest cost
-    // more than the helper saved.
+    // faulted in ahead by a helper only where the run writes most of the columns, and no
+    // further than the share of the sample that passed (and a little more). A fixed number keeps
+    // about an eighth of them: there the faults are a small part of the run, and the helper cost
+    // about 5 % more processor time than one core on a busy machine, and no less wall.
     if (ns < kNanosecondiInParallelo || processori < 2) {
       const double quota = static_cast<double>(accettate) /
                            static_cast<double>(std::max<int64_t>(1, giudicate));
-      pagine.Limita(static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) + 65536);
+      pagine.Limita(quota < 0.5 ? 0
+                                : static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) +
+                                      65536);
       return std::nullopt;
     }
     // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
@@ -1264,13 +1264,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   };
   std::vector<std::thread> lavoratori;
   lavoratori.reserve(static_cast<size_t>(processori));
-  bool soloQui = false;  // giudizio taken by soloPerCedere_
   auto ferma = [&] {
     basta = true;
-    if (soloQui) {
-      soloQui = false;
-      giudizio.unlock();
-    }
     for (int32_t k = 0; k < posti; ++k) {
       posto[k].libero.store(-1);
       posto[k].libero.notify_all();
@@ -1288,19 +1283,6 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   }
   if (lavoratori.empty()) return std::nullopt;
   fermaLavoratori_ = ferma;
-  soloPerCedere_ = [&](bool prima) {
-    if (prima) {
-      if (soloAttuale && soloAttuale->owns_lock()) return;
-      pausa.store(1);
-      giudizio.lock();
-      soloQui = true;
-    } else if (soloQui) {
-      soloQui = false;
-      giudizio.unlock();
-      pausa.store(0);
-      pausa.notify_all();
-    }
-  };
 
   // The rows of one three-number prefix, handled as the single walk handles its columns.
   StatoPrefisso st;
@@ -1350,8 +1332,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     for (size_t j = 0, t = inizio[static_cast<size_t>(k)];
          t < inizio[static_cast<size_t>(k) + 1] && riuscito; ++j, ++t) {
       const int64_t colonne = Combinazioni(N - 1 - triple[t].i3, 3);
-      // A progress step yields (a difference batch's reduction pauses the workers itself).
-      const bool cede = contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
+      // A progress step or a difference batch yields.
+      const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
       std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
       soloAttuale = &solo;
       if (cede) {
@@ -1374,7 +1356,6 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   }
   ferma();
   fermaLavoratori_ = nullptr;
-  soloPerCedere_ = nullptr;
   if (!riuscito) return false;
   ContaPrefissi();
   EliminaColonneInPiu(s_, av_);
