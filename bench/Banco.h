@@ -130,6 +130,12 @@ class MisuraProcesso {
   int volte_ = 0;
 };
 
+// A light condition: the first shape condition with the values 1..5.
+inline void CondizioneLeggera(ImpostazioneCondizioni& imp) {
+  imp.CondizioneAttiva[1] = 1;
+  for (int v = 1; v <= 5; ++v) imp.ValoriCondizione[1][v] = 1;
+}
+
 struct Banco : CartellaBench {
   explicit Banco(int numeri = 48) {
     AzzeraPiccoMemoria();

@@ -22,6 +22,7 @@ namespace zef {
 namespace {
 
 using bench::Banco;
+using bench::CondizioneLeggera;
 using bench::kColonne48;
 
 // The cores of the next developments for the case, back to the default at its end.
@@ -94,12 +95,6 @@ void SchemiDiProva(ImpostazioneCondizioni& imp, int massimo) {
     imp.LinkCondizione[n] = 1;
   }
   imp.LimitiLink[1][1] = 1;
-}
-
-// A light condition: the first shape condition with the values 1..5.
-void CondizioneLeggera(ImpostazioneCondizioni& imp) {
-  imp.CondizioneAttiva[1] = 1;
-  for (int v = 1; v <= 5; ++v) imp.ValoriCondizione[1][v] = 1;
 }
 
 void BM_QuarantottoSenzaCondizioni(benchmark::State& state) {
