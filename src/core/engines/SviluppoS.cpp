@@ -316,6 +316,8 @@ class Enumerazione {
     conta.Conta(s_.distribuzioni, c);
   }
   void Fine();
+  // ChiudiEccedenti, yielding while a large file waits for the disk.
+  bool ChiudiEccedentiCedendo();
   bool Fallisce(int errore) {
     // The failure notice may run the event loop: no piece is judged beside it.
     if (fermaLavoratori_) fermaLavoratori_();
@@ -1567,11 +1569,41 @@ void Enumerazione::Fine() {
   }
   AggiornaAvanzamento(s_);
   // A short system is worse than none: the last buffered lines must reach the disk.
-  if (!Fermato() && !d_.ChiudiEccedenti()) {
+  if (!Fermato() && !ChiudiEccedentiCedendo()) {
     Fallisce(d_.ErroreEccedenti);
     return;
   }
   MostraFineSviluppo(s_);
+}
+
+// After a large file has been written the close may wait for the disk to take the pages (a
+// third of a second after twelve million lines): on a thread of its own, while this one yields
+// every 20 ms. Nothing the event loop may do during a run touches the file.
+bool Enumerazione::ChiudiEccedentiCedendo() {
+  constexpr int64_t kRigheFileGrande = 1'000'000;
+  if (d_.ColonneEccedenti < kRigheFileGrande) return d_.ChiudiEccedenti();
+  std::atomic<bool> fatto{false};
+  bool riuscito = false;
+  std::thread chiusura;
+  try {
+    chiusura = std::thread([&] {
+      riuscito = d_.ChiudiEccedenti();
+      fatto.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error&) {
+    return d_.ChiudiEccedenti();
+  }
+  auto ceduto = std::chrono::steady_clock::now();
+  while (!fatto.load(std::memory_order_acquire)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto ora = std::chrono::steady_clock::now();
+    if (ora - ceduto >= std::chrono::milliseconds(20)) {
+      ceduto = ora;
+      av_.Cedi();
+    }
+  }
+  chiusura.join();
+  return riuscito;
 }
 
 }  // namespace
