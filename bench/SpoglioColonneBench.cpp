@@ -73,13 +73,14 @@ void BM_SpoglioControPassoSemplice(benchmark::State& state) {
   state.counters["semplice_ms"] = semplice / volte * 1e3;
   state.counters["x_semplice"] = rapporti[rapporti.size() / 2];
   state.counters["x_semplice_peggiore"] = rapporti.back();
-  state.counters["punti3_e_oltre"] = static_cast<double>(
-      corsa.ConteggioPunti[3] + corsa.ConteggioPunti[4] + corsa.ConteggioPunti[5] +
-      corsa.ConteggioPunti[6]);
+  state.counters["punti3_e_oltre"] =
+      static_cast<double>(corsa.ConteggioPunti[3] + corsa.ConteggioPunti[4] +
+                          corsa.ConteggioPunti[5] + corsa.ConteggioPunti[6]);
   // The classes of the drawn column over the integral system, counted from the binomials.
   const std::int64_t attese = state.range(0) == 1 ? 242'768 : 0;
-  bench::Verifica(state, corsa.ConteggioPunti[3] + corsa.ConteggioPunti[4] +
-                             corsa.ConteggioPunti[5] + corsa.ConteggioPunti[6],
+  bench::Verifica(state,
+                  corsa.ConteggioPunti[3] + corsa.ConteggioPunti[4] + corsa.ConteggioPunti[5] +
+                      corsa.ConteggioPunti[6],
                   attese);
 }
 BENCHMARK(BM_SpoglioControPassoSemplice)

@@ -17,8 +17,8 @@
 #include "../Banco.h"
 #include "core/base/Avanzamento.h"
 #include "core/development/SviluppoDaComando.h"
-#include "gui/shell/KVZZefiranto.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/shell/KVZZefiranto.h"
 
 namespace zef {
 namespace {

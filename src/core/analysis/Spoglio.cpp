@@ -347,8 +347,10 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
           for (unsigned h = 0; h <= 6; ++h) {
             const auto v = static_cast<std::int64_t>((campi >> (9 * h)) & 511u);
             conta[h] += v;
-            if (h <= 2) contatoriBassi[h] += v;
-            else if (v > 0) visti |= 1u << h;
+            if (h <= 2)
+              contatoriBassi[h] += v;
+            else if (v > 0)
+              visti |= 1u << h;
           }
           dalPasso += fatte;
           j += fatte;

@@ -26,8 +26,8 @@ int ProcessoriLiberi() {
   if (!f) return 0;
   double carico[3];
   long inCorsa = 0, tutti = 0;
-  const int letti = std::fscanf(f, "%lf %lf %lf %ld/%ld", &carico[0], &carico[1], &carico[2],
-                                &inCorsa, &tutti);
+  const int letti =
+      std::fscanf(f, "%lf %lf %lf %ld/%ld", &carico[0], &carico[1], &carico[2], &inCorsa, &tutti);
   std::fclose(f);
   const long inLinea = sysconf(_SC_NPROCESSORS_ONLN);
   if (letti != 5 || inCorsa < 1 || inLinea < 1) return 0;

@@ -1154,9 +1154,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         const int64_t t0 = TempoThread();
         int64_t righe = 0;
         for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
-          righe += giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4,
-                           campioni[j].i4) -
-                   prova.data();
+          righe +=
+              giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4) -
+              prova.data();
         const int64_t dt = TempoThread() - t0;
         if (k == tempi.size()) {
           tempi.push_back(dt);
@@ -1199,19 +1199,19 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     // about an eighth of them: there the faults are a small part of the run, and the helper cost
     // about 5 % more processor time than one core on a busy machine, and no less wall.
     if (ns < kNanosecondiInParallelo || processori < 2) {
-      const double quota = static_cast<double>(accettate) /
-                           static_cast<double>(std::max<int64_t>(1, giudicate));
-      pagine.Limita(quota < 0.5 ? 0
-                                : static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) +
-                                      65536);
+      const double quota =
+          static_cast<double>(accettate) / static_cast<double>(std::max<int64_t>(1, giudicate));
+      pagine.Limita(
+          quota < 0.5 ? 0
+                      : static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) + 65536);
       return std::nullopt;
     }
     // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
     // the rule by cost would not go already. The fewer seen free of two looks, before and after
     // the sample, so that a moment's lull on a busy machine is not taken for idle cores.
     const int liberi = std::min(liberiPrima, ProcessoriLiberi());
-    processori = std::clamp(
-        std::max(static_cast<int>(ns / kNanosecondiPerLavoratore), liberi), 2, processori);
+    processori = std::clamp(std::max(static_cast<int>(ns / kNanosecondiPerLavoratore), liberi), 2,
+                            processori);
   }
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
   const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);

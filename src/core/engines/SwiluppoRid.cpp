@@ -325,8 +325,7 @@ void Riduzione::Esegui() {
   if (righeMatrice_ > static_cast<int32_t>(kBlocco)) {
     righe_.emplace();
     // Over a large matrix this takes long enough to yield in between.
-    if (!righe_->Costruisci(d_, righeMatrice_, [this] { return CediOgniTanto(); }))
-      righe_.reset();
+    if (!righe_->Costruisci(d_, righeMatrice_, [this] { return CediOgniTanto(); })) righe_.reset();
   }
   if (leggiEccedenti_ && D_ <= 6) anello_.emplace(7 - D_);
 

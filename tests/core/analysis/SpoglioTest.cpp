@@ -1,11 +1,10 @@
-#include "core/analysis/Spoglio.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/TestStato.h"
+#include "core/analysis/Spoglio.h"
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/state/DepositoColonne.h"
@@ -217,7 +216,8 @@ TEST(Spoglio, ConteggiEBarreAdOgniPasso) {
     EXPECT_EQ(h, classe[static_cast<std::size_t>(viste - 1)]);
     for (int q = 3; q <= 4; ++q)
       if (attese[q] > 0) {
-        const int alta = static_cast<int>(std::nearbyint(static_cast<double>(attese[q]) * 3490.0 / totale));
+        const int alta =
+            static_cast<int>(std::nearbyint(static_cast<double>(attese[q]) * 3490.0 / totale));
         EXPECT_EQ(c.altezzaBarra[q], alta) << q << " " << viste;
         EXPECT_EQ(c.topBarra[q], 4305 - alta);
         EXPECT_EQ(c.SpogRis[q], " " + std::to_string(attese[q]));
