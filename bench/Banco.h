@@ -16,6 +16,7 @@
 
 #include "CartellaBench.h"
 #include "core/shell/Avvio.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 
 namespace zef::bench {
@@ -129,6 +130,22 @@ class MisuraProcesso {
   double cpu0_ = 0, muro_ = 0, cpu_ = 0, pavimento_ = 0;
   int volte_ = 0;
 };
+
+// The integral system of all 48 numbers in the matrix, in the engine's order, as the current
+// system "kvz0".
+inline void SistemaIntegrale48(Stato& s) {
+  DepositoColonne& d = s.colonne;
+  d.Dimensiona(static_cast<std::int32_t>(kColonne48));
+  std::uint8_t c[6];
+  for (c[0] = 1; c[0] <= 43; ++c[0])
+    for (c[1] = c[0] + 1; c[1] <= 44; ++c[1])
+      for (c[2] = c[1] + 1; c[2] <= 45; ++c[2])
+        for (c[3] = c[2] + 1; c[3] <= 46; ++c[3])
+          for (c[4] = c[3] + 1; c[4] <= 47; ++c[4])
+            for (c[5] = c[4] + 1; c[5] <= 48; ++c[5]) d.Memorizza(c);
+  d.ColonneTotali = d.ColonneInMemoria;
+  s.esecuzione.NomeSistema = "kvz0";
+}
 
 // A light condition: the first shape condition with the values 1..5.
 inline void CondizioneLeggera(ImpostazioneCondizioni& imp) {

@@ -33,17 +33,8 @@ std::int64_t PassoSemplice(const DepositoColonne& d) {
 
 void BM_SpoglioControPassoSemplice(benchmark::State& state) {
   bench::Banco b;
-  DepositoColonne& d = b.s->colonne;
-  d.Dimensiona(static_cast<std::int32_t>(bench::kColonne48));
-  std::uint8_t c[6];
-  for (c[0] = 1; c[0] <= 43; ++c[0])
-    for (c[1] = c[0] + 1; c[1] <= 44; ++c[1])
-      for (c[2] = c[1] + 1; c[2] <= 45; ++c[2])
-        for (c[3] = c[2] + 1; c[3] <= 46; ++c[3])
-          for (c[4] = c[3] + 1; c[4] <= 47; ++c[4])
-            for (c[5] = c[4] + 1; c[5] <= 48; ++c[5]) d.Memorizza(c);
-  d.ColonneTotali = d.ColonneInMemoria;
-  b.s->esecuzione.NomeSistema = "kvz0";
+  bench::SistemaIntegrale48(*b.s);
+  const DepositoColonne& d = b.s->colonne;
   b.s->spoglio.NumeriEstratti.fill(0);
   if (state.range(0) == 1)
     for (int n : {3, 11, 19, 27, 35, 43}) b.s->spoglio.NumeriEstratti[n] = 1;

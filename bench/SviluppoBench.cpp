@@ -646,18 +646,6 @@ void RidottoOgniFamiglia(Stato& s) {
 }
 constexpr int64_t kRidottoOgniFamiglia = 354;
 
-void BM_RidottoOgniFamiglia(benchmark::State& state) {
-  Banco b;
-  RidottoOgniFamiglia(*b.s);
-  Esegui(state, b, kRidottoOgniFamiglia);
-}
-BENCHMARK(BM_RidottoOgniFamiglia)
-    ->Arg(1)
-    ->Arg(0)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
 // The reduced table with the conditions against the full development with the same conditions,
 // both on the default cores, in pairs (in turn first): the table's wall as a multiple of the
 // full development's, median and worst pair.

@@ -30,6 +30,19 @@ void Sistema(test::StatoDiProva& p, const std::vector<Colonna6>& colonne, int ca
   p.s.esecuzione.NomeSistema = "kvz0";
 }
 
+// The integral system of 20 numbers (38,760 columns) in order.
+std::vector<Colonna6> Integrale20() {
+  std::vector<Colonna6> col;
+  Colonna6 k{};
+  for (k[0] = 1; k[0] <= 15; ++k[0])
+    for (k[1] = k[0] + 1; k[1] <= 16; ++k[1])
+      for (k[2] = k[1] + 1; k[2] <= 17; ++k[2])
+        for (k[3] = k[2] + 1; k[3] <= 18; ++k[3])
+          for (k[4] = k[3] + 1; k[4] <= 19; ++k[4])
+            for (k[5] = k[4] + 1; k[5] <= 20; ++k[5]) col.push_back(k);
+  return col;
+}
+
 }  // namespace
 
 TEST(Spoglio, TabelloneEColonnaCasuale) {
@@ -126,14 +139,7 @@ TEST(Spoglio, SchedineVincentiEBarre) {
 TEST(Spoglio, PassiRadiSenzaCambiareIConteggi) {
   // The integral system of 20 numbers (38,760 columns, the last 8,760 in the overflow file)
   // against 1..6: 8,730 columns score 3 or more.
-  std::vector<Colonna6> col;
-  Colonna6 k{};
-  for (k[0] = 1; k[0] <= 15; ++k[0])
-    for (k[1] = k[0] + 1; k[1] <= 16; ++k[1])
-      for (k[2] = k[1] + 1; k[2] <= 17; ++k[2])
-        for (k[3] = k[2] + 1; k[3] <= 18; ++k[3])
-          for (k[4] = k[3] + 1; k[4] <= 19; ++k[4])
-            for (k[5] = k[4] + 1; k[5] <= 20; ++k[5]) col.push_back(k);
+  const std::vector<Colonna6> col = Integrale20();
   ASSERT_EQ(col.size(), 38'760u);
   test::StatoDiProva p;
   Sistema(p, col, 30'000);
@@ -184,14 +190,7 @@ TEST(Spoglio, PassiRadiSenzaCambiareIConteggi) {
 // What the window sees at each step: the counts of every column so far, and the bars of the
 // classes of 3 or more as each of their columns sets them.
 TEST(Spoglio, ConteggiEBarreAdOgniPasso) {
-  std::vector<Colonna6> col;
-  Colonna6 k{};
-  for (k[0] = 1; k[0] <= 15; ++k[0])
-    for (k[1] = k[0] + 1; k[1] <= 16; ++k[1])
-      for (k[2] = k[1] + 1; k[2] <= 17; ++k[2])
-        for (k[3] = k[2] + 1; k[3] <= 18; ++k[3])
-          for (k[4] = k[3] + 1; k[4] <= 19; ++k[4])
-            for (k[5] = k[4] + 1; k[5] <= 20; ++k[5]) col.push_back(k);
+  const std::vector<Colonna6> col = Integrale20();
   // Drawn numbers spread so that every class turns up at different places of the system.
   const std::vector<int> estratti{2, 5, 9, 13, 16, 19};
   std::vector<int> classe;
