@@ -61,6 +61,8 @@ double LarghezzaPienaBarra(int codice) {
 namespace {
 
 constexpr int64_t kPassoAvanzamento = 500'000;
+// Lines of the overflow file past which closing or emptying it yields meanwhile.
+constexpr int64_t kRigheFileGrande = 1'000'000;
 
 // Cores asked for by ProcessoriSviluppo; 0: every core the process may run on, for large runs.
 std::atomic<int> processoriRichiesti{0};
@@ -508,6 +510,7 @@ bool Enumerazione::Impostazione() {
   lotto_ = LottoDifferenza(differenza_);
   SvuotaMemoriaSviluppo(s_);
 
+  SvuotaEccedentiCedendo(s_, av_);
   if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti)))
     return Fallisce(d_.ErroreEccedenti);
 
@@ -1577,21 +1580,27 @@ void Enumerazione::Fine() {
 }
 
 // After a large file has been written the close may wait for the disk to take the pages (a
-// third of a second after twelve million lines): on a thread of its own, while this one yields
-// every 20 ms. Nothing the event loop may do during a run touches the file.
+// third of a second after twelve million lines).
 bool Enumerazione::ChiudiEccedentiCedendo() {
-  constexpr int64_t kRigheFileGrande = 1'000'000;
   if (d_.ColonneEccedenti < kRigheFileGrande) return d_.ChiudiEccedenti();
+  return CedendoFinche(av_, [this] { return d_.ChiudiEccedenti(); });
+}
+
+}  // namespace
+
+void ProcessoriSviluppo(int n) { processoriRichiesti = std::max(0, n); }
+
+bool CedendoFinche(Avanzamento& av, const std::function<bool()>& lavoro) {
   std::atomic<bool> fatto{false};
   bool riuscito = false;
-  std::thread chiusura;
+  std::thread t;
   try {
-    chiusura = std::thread([&] {
-      riuscito = d_.ChiudiEccedenti();
+    t = std::thread([&] {
+      riuscito = lavoro();
       fatto.store(true, std::memory_order_release);
     });
   } catch (const std::system_error&) {
-    return d_.ChiudiEccedenti();
+    return lavoro();
   }
   auto ceduto = std::chrono::steady_clock::now();
   while (!fatto.load(std::memory_order_acquire)) {
@@ -1599,16 +1608,24 @@ bool Enumerazione::ChiudiEccedentiCedendo() {
     const auto ora = std::chrono::steady_clock::now();
     if (ora - ceduto >= std::chrono::milliseconds(20)) {
       ceduto = ora;
-      av_.Cedi();
+      av.Cedi();
     }
   }
-  chiusura.join();
+  t.join();
   return riuscito;
 }
 
-}  // namespace
-
-void ProcessoriSviluppo(int n) { processoriRichiesti = std::max(0, n); }
+void SvuotaEccedentiCedendo(Stato& s, Avanzamento& av) {
+  DepositoColonne& d = s.colonne;
+  if (d.ColonneEccedenti < kRigheFileGrande) return;
+  d.AbbandonaEccedenti();
+  const std::filesystem::path file = s.dati.Percorso(kFileColonneEccedenti);
+  CedendoFinche(av, [&file] {
+    std::error_code ec;
+    std::filesystem::resize_file(file, 0, ec);
+    return !ec;
+  });
+}
 
 void SviluppoS(Stato& s, Avanzamento& av) {
   auto& ese = s.esecuzione;

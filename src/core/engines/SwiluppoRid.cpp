@@ -393,6 +393,8 @@ void Riduzione::Esegui() {
 }
 
 void Riduzione::Chiudi() {
+  // The developed system's file is read: emptied first, a stop asked meanwhile taken below.
+  SvuotaEccedentiCedendo(s_, av_);
   auto& ese = s_.esecuzione;
   auto& sch = s_.schermo;
   auto& ca = s_.calcolo;
