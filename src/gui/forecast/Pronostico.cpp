@@ -513,7 +513,13 @@ void Pronostico::AggiornaProgresso() {
                                                        : Q(s_.schermo.Labba[i]));
 }
 
-void Pronostico::Progresso(std::int64_t, std::int64_t) { AggiornaProgresso(); }
+void Pronostico::Progresso(std::int64_t, std::int64_t) {
+  // Drawn at most every 40 ms: in a fast run a step's relayout and repaint cost more than its
+  // columns. The run's end draws the last figures (Aggiorna on its change notice).
+  if (progressoDisegnato_.isValid() && progressoDisegnato_.elapsed() < 40) return;
+  progressoDisegnato_.start();
+  AggiornaProgresso();
+}
 
 void Pronostico::Cedi() { QCoreApplication::processEvents(); }
 
