@@ -40,6 +40,7 @@
 #include "gui/platform/PaginaNascosta.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/platform/Suggerimento.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/systems/GestioneSalva.h"
 
@@ -756,7 +757,12 @@ void Cruciverba::InserisciNumero(int n, bool fisso) {
     if (!InserisciNumeroCella(c, r, k, n, fisso, s_.gioco.NumeriGioco)) return;
     Sfondo(MSFQua, (n - 1) / 10, (n - 1) % 10, fisso ? kGiallo : kRossoChiaro);
   }
-  const CellaSchema dopo = CellaSeguente(c, r, k);
+  PassaAllaSeguente();
+}
+
+void Cruciverba::PassaAllaSeguente() {
+  const CellaSchema dopo =
+      CellaSeguente(s_.cruciverba, MsCruc->currentRow(), MsCruc->currentColumn());
   aggiornamento_ = true;
   MsCruc->setCurrentCell(dopo.riga, dopo.colonna);
   aggiornamento_ = false;
@@ -770,9 +776,30 @@ void Cruciverba::ScriviCella(const QString& testo) {
   TexNum->hide();
   const int n = static_cast<int>(ValoreIniziale(testo.toStdString()));
   TexNum->clear();
-  if (n < 1 || n > s_.gioco.NumeriGioco) return;
   const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
-  if (r < 0 || k < 0 || NumeriLineeCella(s_.cruciverba, r, k)[I(n)] != 0) return;
+  if (r < 0 || k < 0) return;
+  // A refused number says why beside its cell; an editor left empty writes nothing.
+  const QRect cella = MsCruc->visualRect(MsCruc->model()->index(r, k));
+  if (n < 1 || n > s_.gioco.NumeriGioco) {
+    if (!testo.trimmed().isEmpty())
+      MostraSuggerimento(*MsCruc->viewport(),
+                         QStringLiteral("Scrivere un numero da 1 a %1.").arg(s_.gioco.NumeriGioco),
+                         cella);
+    return;
+  }
+  // The number the cell holds already, typed again, leaves it as it is and moves on as a write
+  // does, so that the rest of the row lands in its own cells.
+  const int v = s_.cruciverba.CelleCruciverba[I(r)][I(k)];
+  if (CellaNumero(v) && NumeroCella(v) == n) {
+    PassaAllaSeguente();
+    return;
+  }
+  if (NumeriLineeCella(s_.cruciverba, r, k)[I(n)] != 0) {
+    MostraSuggerimento(
+        *MsCruc->viewport(),
+        QStringLiteral("Il %1 è già in una linea che passa per questa casella.").arg(n), cella);
+    return;
+  }
   MSFQua->setCurrentCell((n - 1) / 10, (n - 1) % 10);
   InserisciNumero(n, false);
 }
@@ -1245,6 +1272,16 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
           TexNum->setFocus();
           return true;
         }
+      }
+      if (!t.isEmpty() && t.at(0).isLetter()) {
+        const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
+        if (r >= 0 && k >= 0)
+          MostraSuggerimento(
+              *MsCruc->viewport(),
+              QStringLiteral("Scrivere un numero da 1 a %1: N blocca la casella, C la svuota.")
+                  .arg(s_.gioco.NumeriGioco),
+              MsCruc->visualRect(MsCruc->model()->index(r, k)));
+        return true;
       }
     } else if (o == MSFQua && !t.isEmpty()) {
       const QChar ch = t.at(0);

@@ -123,6 +123,8 @@ class Cruciverba : public QDialog {
   void AggiornaComandiSchema();
   void ColoraCasuali();
   void AggiornaCursori();
+  // The grid cursor on to the next cell that is not blocking, with the repaint of a write.
+  void PassaAllaSeguente();
   bool ConfermaAzzeramento(const char* riga2, const char* riga3);
   void AzzeraSchemaFinestra();
   void MostraSchemaCaricato();
