@@ -38,6 +38,8 @@ ImmaginiCedolina::ImmaginiCedolina(Stato& stato, QWidget* finestra, QWidget* ric
   List3->setFrameShape(QFrame::NoFrame);
   List3->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFC0; }"));
   List3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // One line high: a sideways bar would take the whole line and hide the category.
+  List3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   List3->installEventFilter(this);
   List3->viewport()->installEventFilter(this);
   ImagCheVoglio = new QLabel(ricevuta);
