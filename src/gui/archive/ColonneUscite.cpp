@@ -202,9 +202,11 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   lg->addWidget(ImageHelp, 0, Qt::AlignTop);
 
   auto* l = new QGridLayout(this);
+  // The entry band runs under the statistics too: beside it they made the window wider than a
+  // 1024-pixel screen.
   l->addWidget(MSFlexGrid6, 0, 0);
-  l->addWidget(Frame1, 0, 1, 2, 1);
-  l->addWidget(FramGrande, 1, 0);
+  l->addWidget(Frame1, 0, 1);
+  l->addWidget(FramGrande, 1, 0, 1, 2);
   l->setColumnStretch(0, 1);
   l->setRowStretch(0, 1);
   // Never smaller than the designed 13900 x 8000 twips, nor than the controls need.
