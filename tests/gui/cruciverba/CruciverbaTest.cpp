@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <memory>
 
 #include "core/TestStato.h"
 #include "core/cruciverba/FileSchema.h"
@@ -186,16 +187,26 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   w.close();
 }
 
+// The window open over a loaded main window and active, so that typed keys reach it.
+struct CruciverbaAttiva {
+  StatoDiProva p;
+  KVZZefiranto principale{p.s};
+  std::unique_ptr<Cruciverba> w;
+  CruciverbaAttiva() {
+    EXPECT_TRUE(principale.Carica(nullptr));
+    p.avvisi.risposte = {1};
+    w = std::make_unique<Cruciverba>(principale);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+  }
+};
+
 // A number typed on the keyboard lands in the cell it was typed in: at the edges and in the
 // middle, with one and two digits, as the keys reach the widget that has the focus.
 TEST(Cruciverba, NumeriBattutiNellaCella) {
-  StatoDiProva p;
-  KVZZefiranto principale(p.s);
-  ASSERT_TRUE(principale.Carica(nullptr));
-  p.avvisi.risposte = {1};
-  Cruciverba w(principale);
-  w.show();
-  QApplication::setActiveWindow(&w);
+  CruciverbaAttiva a;
+  StatoDiProva& p = a.p;
+  Cruciverba& w = *a.w;
   struct Caso {
     int riga, colonna, numero;
   };
@@ -230,13 +241,9 @@ TEST(Cruciverba, NumeriBattutiNellaCella) {
 // Typing a row over numbers already there: the number a cell holds, typed again, moves on, so
 // the rest of the row lands in its own cells. A refused entry says why beside its cell.
 TEST(Cruciverba, RigaRibattutaESuggerimenti) {
-  StatoDiProva p;
-  KVZZefiranto principale(p.s);
-  ASSERT_TRUE(principale.Carica(nullptr));
-  p.avvisi.risposte = {1};
-  Cruciverba w(principale);
-  w.show();
-  QApplication::setActiveWindow(&w);
+  CruciverbaAttiva a;
+  StatoDiProva& p = a.p;
+  Cruciverba& w = *a.w;
   auto batti = [&](const char* testo) {
     QTest::keyClick(w.MsCruc, testo[0]);
     for (const char* c = testo + 1; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
