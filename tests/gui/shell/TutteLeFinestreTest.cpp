@@ -34,6 +34,7 @@
 #include "gui/SchermiDiProva.h"
 #include "gui/ServerHttpProva.h"
 #include "gui/conditions/CondizioniInGioco.h"
+#include "gui/cruciverba/Cruciverba.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -231,6 +232,11 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
       const QString chiave = QString::fromLatin1(d.chiave);
       giro.Apri(chiave, [&] { c.Esegui(chiave); });
     }
+    // The windows that other windows' buttons open by key, and the crossword's own.
+    for (const QString& chiave : c.ChiaviFinestre())
+      giro.Apri(QStringLiteral("finestra ") + chiave, [&] { c.ApriFinestra(chiave); });
+    for (const auto& [chiave, apri] : gui::Cruciverba::Uscite())
+      giro.Apri(QStringLiteral("cruciverba ") + chiave, [&] { apri(p.s, &m); });
     // The condition editors of the "Condizioni" menu, opened from the menu dropped down as a
     // click on the menu bar drops it: they open over it.
     QMenu* menu = m.MenuPrincipale(KVZZefiranto::MenuCondizioni);
