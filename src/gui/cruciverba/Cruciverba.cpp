@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -158,6 +159,25 @@ void Cruciverba::CreaControlli() {
     a->setToolTip(QString::fromUtf8(t.suggerimento));
     a->setObjectName(QStringLiteral("Toolbar2_") + chiave);
     connect(a, &QAction::triggered, this, [this, chiave] { Toolbar2_ButtonClick(chiave); });
+  }
+  // Where one row is wider than the screen, the outputs (from the second separator on) go on in
+  // a second row, so that every key stays in sight.
+  const QScreen* schermo = principale_.screen();
+  if (schermo && Toolbar2->sizeHint().width() + 8 > schermo->availableGeometry().width()) {
+    Toolbar2Sotto = new QToolBar(this);
+    Toolbar2Sotto->setObjectName(QStringLiteral("Toolbar2Sotto"));
+    Toolbar2Sotto->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Toolbar2Sotto->setFont(piccolo);
+    Toolbar2Sotto->setStyleSheet(Toolbar2->styleSheet());
+    int separatori = 0;
+    for (QAction* a : Toolbar2->actions()) {
+      if (separatori >= 2) {
+        Toolbar2->removeAction(a);
+        Toolbar2Sotto->addAction(a);
+      } else if (a->isSeparator() && ++separatori == 2) {
+        Toolbar2->removeAction(a);  // the rows break there
+      }
+    }
   }
 
   // --- left: the grid and its size ---
@@ -411,6 +431,7 @@ void Cruciverba::CreaControlli() {
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->addWidget(Toolbar2);
+  if (Toolbar2Sotto) v->addWidget(Toolbar2Sotto);
   auto* corpo = new QHBoxLayout;
   corpo->setContentsMargins(6, 4, 6, 6);
   auto* sinistra = new QVBoxLayout;
@@ -453,7 +474,10 @@ void Cruciverba::CreaControlli() {
   destra->addStretch();
   corpo->addLayout(destra);
   v->addLayout(corpo);
-  setMinimumWidth(Toolbar2->sizeHint().width() + 8);
+  // As wide as the keys of the widest row, and never narrower than what the body needs.
+  setMinimumWidth(std::max({Toolbar2->sizeHint().width() + 8,
+                            Toolbar2Sotto ? Toolbar2Sotto->sizeHint().width() + 8 : 0,
+                            v->minimumSize().width()}));
 }
 
 void Cruciverba::Form_Load() {
@@ -726,7 +750,7 @@ void Cruciverba::AggiornaComandiSchema() {
 }
 
 QAction* Cruciverba::Pulsante(const QString& chiave) const {
-  for (QAction* a : Toolbar2->actions())
+  for (QAction* a : Toolbar2->findChildren<QAction*>())  // in either row
     if (a->data().toString() == chiave) return a;
   return nullptr;
 }
