@@ -75,6 +75,11 @@ std::vector<std::string> ControlliFuori(const QWidget& finestra, const QRect& ar
                      Rettangolo(area));
   for (const QWidget* c : finestra.findChildren<QWidget*>()) {
     if (!c->isVisible() || !Controllo(c) || c->window() != finestra.window()) continue;
+    // A key bar too narrow for its keys hides the last ones behind its "»".
+    if (c->objectName() == QLatin1String("qt_toolbar_ext_button")) {
+      guasti.push_back("tasti nascosti dietro \"»\" in " + Descrizione(c->parentWidget()));
+      continue;
+    }
     const QRect r = Globale(c);
     if (r.isEmpty()) continue;
     // Every frame around the control, up to the window, must hold it whole; a scroll area's
