@@ -337,6 +337,10 @@ void AdattaAlloSchermo(QWidget& finestra, bool comeIlContenuto) {
       // Room for the scroll bars, so that only the direction that does not fit scrolls.
       const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
       dimensione += QSize(barra, barra);
+      // A window that places its controls itself sizes itself from its minimum: it keeps as
+      // much of it as the screen allows.
+      if (finestra.property(kChiaveSenzaLayout).toBool())
+        finestra.setMinimumSize((minimo + QSize(barra, barra)).boundedTo(area.size()));
     }
     finestra.resize(dimensione.boundedTo(area.size()));
   }
