@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 #include "core/TestStato.h"
@@ -61,6 +62,7 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
   }
   {
     GestioneSalva g(p.s);
+    g.show();
     g.TextNome->clear();
     Digita(g.TextNome, Qt::Key_A, QStringLiteral("A"));
     Digita(g.TextNome, Qt::Key_Minus, QStringLiteral("-"));
@@ -70,6 +72,8 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
     Digita(g.TextNome, Qt::Key_7, QStringLiteral("7"));
     Digita(g.TextNome, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(g.TextNome->text(), QStringLiteral("a 7"));
+    // The capital typed became a small letter, and a hint says so.
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("I nomi si scrivono in minuscolo."));
     g.CommChiudi_Click(0);
     EXPECT_EQ(p.s.esecuzione.TestoRisposta, "a 7");
   }
@@ -110,10 +114,20 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
     EXPECT_EQ(g.TextNome->text(), QStringLiteral("q"));
   }
   {
-    p.s.esecuzione.TestoRisposta = "   ";
-    GestioneSalva g(p.s);
-    g.CommChiudi_Click(0);
-    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+    // "OK" on an empty or blank name says so and leaves the prompt open, with nothing to save.
+    for (const char* vuoto : {"   ", ""}) {
+      p.s.esecuzione.TestoRisposta = vuoto;
+      p.avvisi.mostrati.clear();
+      GestioneSalva g(p.s);
+      g.show();
+      g.CommChiudi_Click(0);
+      ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << '"' << vuoto << '"';
+      EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Nome mancante:");
+      EXPECT_TRUE(g.isVisible());
+      EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+      g.close();
+      EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+    }
     p.s.esecuzione.TestoRisposta = "x";
     GestioneSalva h(p.s);
     h.CommChiudi_Click(1);

@@ -574,6 +574,7 @@ void StampaSingola::ImpostaGriglieBanco() {
     MSFlexSpogRidotto->setColumnWidth(
         c, std::max(Tw(ls[c]),
                     fm.horizontalAdvance(MSFlexSpogRidotto->horizontalHeaderItem(c)->text()) + 12));
+  RegistroIntero();
   MSFlexConcorso->setHorizontalHeaderLabels({QStringLiteral("Concorso  N°")});
   MSFlexConcorso->setColumnWidth(0, Tw(1700));
   MSFlexConcorso->setRowCount(200);
@@ -590,6 +591,13 @@ void StampaSingola::ImpostaGriglieBanco() {
                                  QAbstractItemView::PositionAtTop);
   }
   Label3->setText(Stampa(concorsoSpoglio_));
+}
+
+void StampaSingola::RegistroIntero() {
+  // Every column of the register in sight, the last ("Nome") too, beside the vertical bar.
+  MSFlexSpogRidotto->setMinimumWidth(MSFlexSpogRidotto->horizontalHeader()->length() +
+                                     2 * MSFlexSpogRidotto->frameWidth() +
+                                     MSFlexSpogRidotto->verticalScrollBar()->sizeHint().width());
 }
 
 LimitiBanco StampaSingola::Limiti() const {
