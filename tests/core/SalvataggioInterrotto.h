@@ -24,24 +24,32 @@
 
 namespace zef::test {
 
-// Every regular file of a folder by name.
+// Every regular file under a folder by its path there ("garv/archivio.cna" for a set that spans
+// the folders of the data root).
 using FileCartella = std::map<std::string, std::string>;
+
+inline std::string NomeInCartella(const std::filesystem::path& cartella,
+                                  const std::filesystem::path& file) {
+  return file.lexically_relative(cartella).generic_string();
+}
 
 inline FileCartella LeggiCartella(const std::filesystem::path& cartella) {
   FileCartella f;
-  for (const auto& e : std::filesystem::directory_iterator(cartella)) {
+  for (const auto& e : std::filesystem::recursive_directory_iterator(cartella)) {
     if (!e.is_regular_file()) continue;
     std::ifstream in(e.path(), std::ios::binary);
-    f[e.path().filename().string()] =
+    f[NomeInCartella(cartella, e.path())] =
         std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   return f;
 }
 
 inline void RimettiCartella(const std::filesystem::path& cartella, const FileCartella& f) {
-  for (const auto& e : std::filesystem::directory_iterator(cartella))
-    if (e.is_regular_file() && !f.count(e.path().filename().string()))
-      std::filesystem::remove(e.path());
+  std::vector<std::filesystem::path> via;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(cartella))
+    if (e.is_regular_file() && !f.count(NomeInCartella(cartella, e.path())))
+      via.push_back(e.path());
+  for (const auto& p : via) std::filesystem::remove(p);
   for (const auto& [nome, byte] : f) std::ofstream(cartella / nome, std::ios::binary) << byte;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/SalvataggioInterrotto.h"
@@ -84,6 +85,49 @@ TEST(ScritturaSicura, RipresaDiUnSalvataggioInterrotto) {
   }
 }
 
+// A save whose marker something else took away or replaced meanwhile (a start-up repair of
+// another running copy, another save of the same set) does not count as done, and touches
+// nothing that is not its own.
+TEST(ScritturaSicura, LaConfermaVuoleIlProprioMarcatore) {
+  for (const bool altroSalvataggio : {false, true}) {
+    test::StatoDiProva p;
+    const auto kvz = p.s.dati.Percorso("kvz");
+    p.Scrivi("kvz/p.cna", "vecchie");
+    p.Scrivi("kvz/p.sse", "vecchio");
+    VersionePrecedente v(StratoDisco(), {kvz / "p.cna", kvz / "p.sse"});
+    ASSERT_EQ(v.Errore(), 0);
+    ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), kvz / "p.cna", "nuove"));
+    RimuoviScrittureInterrotte(kvz);
+    ASSERT_EQ(p.Leggi("kvz/p.cna"), "vecchie");
+    std::optional<VersionePrecedente> altro;
+    if (altroSalvataggio) altro.emplace(StratoDisco(), std::vector{kvz / "p.cna", kvz / "p.sse"});
+    ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), kvz / "p.sse", "nuovo"));
+    EXPECT_FALSE(v.Conferma()) << altroSalvataggio;
+    if (altro) {
+      // The other save's marker and copies are still there for it.
+      altro->Rimetti();
+      EXPECT_EQ(p.Leggi("kvz/p.cna"), "vecchie");
+      EXPECT_EQ(p.Leggi("kvz/p.sse"), "vecchio");
+    }
+  }
+}
+
+// On a medium that is not the program's, a marker that names a file of a sibling folder is not
+// followed: the user's file there stays as it was.
+TEST(ScritturaSicura, SuUnSupportoEsternoIlMarcatoreNonEsceDallaCartella) {
+  test::CartellaTemporanea supporto;
+  const auto usb = supporto.Percorso() / "usb", altra = supporto.Percorso() / "altra";
+  std::filesystem::create_directories(usb);
+  std::filesystem::create_directories(altra);
+  std::ofstream(altra / "tesi.doc") << "mia";
+  std::ofstream(usb / "x.cna") << "nuove";
+  std::ofstream(usb / ".x.cna.prima") << "vecchie";
+  std::ofstream(usb / ".salvataggio.0123456789abcdef") << "1 x.cna\n0 ../altra/tesi.doc\n";
+  RimuoviScrittureInterrotte(usb, {".cna", ".sse"});
+  EXPECT_TRUE(std::filesystem::exists(altra / "tesi.doc"));
+  EXPECT_TRUE(std::filesystem::exists(usb / ".salvataggio.0123456789abcdef"));
+}
+
 // A folder without hard links (a FAT medium): the old files are kept as copies, a name of the
 // longest length a save allows works there too, and a kill in the middle brings the old pair back.
 TEST(ScritturaSicura, SenzaCollegamentiLaCopiaTieneAncheINomiPiuLunghi) {
@@ -104,7 +148,7 @@ TEST(ScritturaSicura, SenzaCollegamentiLaCopiaTieneAncheINomiPiuLunghi) {
       ASSERT_EQ(v.Errore(), 0) << stem.size();
       ASSERT_TRUE(ScriviFileSicuro(strato, cna, "nuove"));
       ASSERT_TRUE(ScriviFileSicuro(strato, sse, "nuovo"));
-      v.Conferma();
+      ASSERT_TRUE(v.Conferma());
     }
     EXPECT_EQ(p.Leggi("kvz/" + stem + ".cna"), "nuove");
     ASSERT_EQ(test::NelFiglio([&] {
