@@ -90,6 +90,8 @@ std::optional<QByteArray> ScaricaHttp::Scarica(const QString& indirizzo, int* er
   const int stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   std::optional<QByteArray> risultato;
   fermatoDalLimite_ = troppo || scaduto;
+  // A timer may fire a little early: once it stopped this download, the run's time is spent.
+  if (scaduto && !scadenza.isForever()) scadenza = QDeadlineTimer(0);
   if (troppo) {
     *errore = QNetworkReply::UnknownContentError;
   } else if (scaduto || (r->error() == QNetworkReply::OperationCanceledError && !interrotto_)) {
