@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -177,8 +180,8 @@ struct Voce {
   std::string nome;
 };
 
-// The marker's lines "1 <file>" (an old file kept aside) or "0 <file>" (none was there); nullopt
-// for anything else. Files of a sibling folder only where `sorelle` allows them: on a removable
+// The marker's lines "1 <file>" (an old file kept aside) or "0 <file>" (none was there), after
+// a first line "# <token>" that tells one save's marker from another's; nullopt for anything else. Files of a sibling folder only where `sorelle` allows them: on a removable
 // medium the sibling is not the program's.
 std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool sorelle = false) {
   const auto testo = LeggiFileIntero(marcatore, 1 << 16);
@@ -189,7 +192,9 @@ std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool 
     const std::size_t fine = testo->find('\n', inizio);
     if (fine == std::string::npos) return std::nullopt;
     const std::string_view riga(testo->data() + inizio, fine - inizio);
+    const bool prima = inizio == 0;
     inizio = fine + 1;
+    if (prima && riga.rfind("# ", 0) == 0) continue;
     if (riga.size() < 3 || (riga[0] != '0' && riga[0] != '1') || riga[1] != ' ') return std::nullopt;
     const std::string nome(riga.substr(2));
     // Files of the marker's own folder, or of a sibling where allowed.
@@ -298,7 +303,12 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   // What an earlier save of this set left unfinished is put in order first.
   RiprendiSalvataggio(file_.front(), sorelle);
   std::error_code ec;
-  std::string testo;
+  // A token no other save, of this program or of another running copy, writes.
+  static std::atomic<std::uint64_t> contatore{0};
+  testo_ = "# " + std::to_string(::getpid()) + "-" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" +
+           std::to_string(contatore++) + "-" + std::to_string(std::random_device{}()) + "\n";
+  std::string& testo = testo_;
   for (std::size_t i = 0; i < file_.size() && errore_ == 0; ++i) {
     const fs::path copia = CopiaVoce(cartella, nomi[i]);
     fs::remove(copia, ec);
@@ -328,11 +338,6 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
     return;
   }
   SincronizzaCartella(cartella);
-  struct stat st {};
-  if (::stat(marcatore_.c_str(), &st) == 0) {
-    dispositivo_ = st.st_dev;
-    inode_ = st.st_ino;
-  }
   attivo_ = true;
 }
 
@@ -354,8 +359,7 @@ bool VersionePrecedente::Conferma() {
 }
 
 bool VersionePrecedente::MarcatoreNostro() const {
-  struct stat st {};
-  return ::stat(marcatore_.c_str(), &st) == 0 && st.st_dev == dispositivo_ && st.st_ino == inode_;
+  return LeggiFileIntero(marcatore_, testo_.size()) == testo_;
 }
 
 void VersionePrecedente::Rimetti() {

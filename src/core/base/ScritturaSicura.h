@@ -91,8 +91,8 @@ class VersionePrecedente {
   std::filesystem::path marcatore_;
   int errore_ = 0;
   bool attivo_ = false;
-  // The marker's file as written, to know it again.
-  std::uintmax_t dispositivo_ = 0, inode_ = 0;
+  // The marker as written, to know it again.
+  std::string testo_;
 };
 
 enum class RipresaSalvataggio { Nessuna, Ripristinata, Guasta };
