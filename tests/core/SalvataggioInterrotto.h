@@ -72,6 +72,23 @@ inline int NelFiglio(const std::function<bool()>& f) {
   return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
 }
 
+// The marker that a save of `insieme` leaves when it is killed after `scrivi` (its first new
+// files), in the folder of the set's first file; empty when there is none.
+inline std::filesystem::path MarcatoreDiUnSalvataggioUcciso(
+    const std::vector<std::filesystem::path>& insieme, const std::function<void()>& scrivi = {}) {
+  const int esito = NelFiglio([&] {
+    VersionePrecedente v(StratoDisco(), insieme);
+    if (scrivi) scrivi();
+    ::_exit(9);  // killed: no destructor
+    return true;
+  });
+  EXPECT_EQ(esito, 9);
+  const auto cartella = insieme.front().parent_path();
+  for (const auto& e : std::filesystem::directory_iterator(cartella))
+    if (e.path().filename().string().rfind(".salvataggio.", 0) == 0) return e.path();
+  return {};
+}
+
 // Runs salva(s) killed at point 1, 2, ... of its writes (StratoInterrotto) until a run ends whole,
 // which must succeed. After each kill the folder gets the start-up clean-up (or `riordina`, for
 // a folder the start-up does not visit), and `apri` (when given, in a child too, so that nothing

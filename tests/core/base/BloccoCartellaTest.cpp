@@ -90,12 +90,18 @@ std::map<std::string, std::string> Tutto(const std::filesystem::path& radice) {
   return f;
 }
 
+// A data folder with the pair that the helper's save replaces.
+struct CartellaConCoppia : test::StatoDiProva {
+  CartellaConCoppia() : StatoDiProva(Forniti::No) {
+    Scrivi("kvz/p.cna", "vecchie colonne");
+    Scrivi("kvz/p.sse", "vecchie impostazioni");
+  }
+};
+
 // A second copy started while the first is half-way through saving a pair ends at once, saying
 // so, without touching a file: the first's save then ends whole.
 TEST(BloccoCartella, UnaSecondaCopiaNonToccaLaCartella) {
-  test::StatoDiProva p(test::StatoDiProva::Forniti::No);
-  p.Scrivi("kvz/p.cna", "vecchie colonne");
-  p.Scrivi("kvz/p.sse", "vecchie impostazioni");
+  CartellaConCoppia p;
   Copia prima(p.cartella.Percorso(), "salva");
   ASSERT_EQ(prima.Riga(), "a meta");
   const auto durante = Tutto(p.cartella.Percorso());
@@ -116,9 +122,7 @@ TEST(BloccoCartella, UnaSecondaCopiaNonToccaLaCartella) {
 // The lock of a copy that was killed is free: the next copy takes it and puts the folder in
 // order, and a copy that ended leaves it free as well.
 TEST(BloccoCartella, IlBloccoDiUnaCopiaMortaSiRiprende) {
-  test::StatoDiProva p(test::StatoDiProva::Forniti::No);
-  p.Scrivi("kvz/p.cna", "vecchie colonne");
-  p.Scrivi("kvz/p.sse", "vecchie impostazioni");
+  CartellaConCoppia p;
   {
     Copia uccisa(p.cartella.Percorso(), "salva");
     ASSERT_EQ(uccisa.Riga(), "a meta");

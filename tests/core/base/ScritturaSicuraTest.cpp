@@ -62,16 +62,9 @@ TEST(ScritturaSicura, RipresaDiUnSalvataggioInterrotto) {
     const auto kvz = p.s.dati.Percorso("kvz");
     p.Scrivi("kvz/p.cna", "vecchie");
     p.Scrivi("kvz/p.sse", "vecchio");
-    ASSERT_EQ(test::NelFiglio([&] {
-                VersionePrecedente v(StratoDisco(), {kvz / "p.cna", kvz / "p.sse"});
-                ScriviFileSicuro(StratoDisco(), kvz / "p.cna", "nuove");
-                ::_exit(9);  // killed: no destructor
-                return true;
-              }),
-              9);
-    std::filesystem::path marcatore;
-    for (const auto& e : std::filesystem::directory_iterator(kvz))
-      if (e.path().filename().string().rfind(".salvataggio.", 0) == 0) marcatore = e.path();
+    const auto marcatore = test::MarcatoreDiUnSalvataggioUcciso(
+        {kvz / "p.cna", kvz / "p.sse"},
+        [&] { ScriviFileSicuro(StratoDisco(), kvz / "p.cna", "nuove"); });
     ASSERT_FALSE(marcatore.empty()) << k.nome;
     k.guasta(marcatore);
     EXPECT_EQ(RiprendiSalvataggio(kvz / "p.cna"), k.esito) << k.nome;

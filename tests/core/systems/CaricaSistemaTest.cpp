@@ -462,15 +462,7 @@ TEST(CaricaSistema, MarcatoreGuastoEFileDelSistema) {
     ASSERT_TRUE(SalvaSistema(p.s, p.av));
     const auto kvz = p.s.dati.Percorso("kvz");
     const auto cna = kvz / "prova.cna";
-    ASSERT_EQ(test::NelFiglio([&] {
-                VersionePrecedente v(StratoDisco(), {cna, kvz / "prova.sse"});
-                ::_exit(9);  // killed: no destructor
-                return true;
-              }),
-              9);
-    std::filesystem::path marcatore;
-    for (const auto& e : std::filesystem::directory_iterator(kvz))
-      if (e.path().filename().string().rfind(".salvataggio.", 0) == 0) marcatore = e.path();
+    const auto marcatore = test::MarcatoreDiUnSalvataggioUcciso({cna, kvz / "prova.sse"});
     ASSERT_FALSE(marcatore.empty());
     if (k.copiaPersa)
       std::filesystem::remove(kvz / ".prova.cna.prima");
