@@ -181,8 +181,9 @@ struct Voce {
 };
 
 // The marker's lines "1 <file>" (an old file kept aside) or "0 <file>" (none was there), after
-// a first line "# <token>" that tells one save's marker from another's; nullopt for anything else. Files of a sibling folder only where `sorelle` allows them: on a removable
-// medium the sibling is not the program's.
+// a first line "# <token>" that tells one save's marker from another's; nullopt for anything else.
+// Files of a sibling folder only where `sorelle` allows them: on a removable medium the sibling is
+// not the program's.
 std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool sorelle = false) {
   const auto testo = LeggiFileIntero(marcatore, 1 << 16);
   if (!testo) return std::nullopt;
