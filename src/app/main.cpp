@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "core/base/BloccoCartella.h"
 #include "core/shell/Avvio.h"
 #include "core/state/Stato.h"
 #include "gui/platform/Applicazione.h"
@@ -19,7 +20,19 @@ int main(int argc, char** argv) {
   zef::Stato stato;
   stato.dati = zef::CartellaDati(zef::CartellaDati::RadicePredefinita());
   std::string errore;
-  if (!stato.dati.Prepara(&errore)) {
+  // Held until the program ends.
+  zef::BloccoCartella blocco;
+  const zef::BloccoCartella::Esito avvio = zef::ApriCartellaDati(stato.dati, blocco, &errore);
+  if (avvio == zef::BloccoCartella::Esito::Occupato) {
+    QMessageBox::warning(
+        nullptr, QStringLiteral("Programma gia aperto:"),
+        QStringLiteral("Zefiranto e gia aperto su questa cartella dei dati:\n%1\n(%2)\n\n"
+                       "Usare la copia gia aperta, o chiuderla prima di avviarne un'altra.")
+            .arg(QString::fromStdString(stato.dati.Radice().string()),
+                 QString::fromStdString(errore)));
+    return 1;
+  }
+  if (avvio != zef::BloccoCartella::Esito::Preso) {
     QMessageBox::critical(nullptr, QStringLiteral("Errore:"),
                           QStringLiteral("Cartella dei dati non disponibile: %1").arg(QString::fromStdString(errore)));
     return 1;

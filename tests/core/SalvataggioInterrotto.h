@@ -24,24 +24,32 @@
 
 namespace zef::test {
 
-// Every regular file of a folder by name.
+// Every regular file under a folder by its path there ("garv/archivio.cna" for a set that spans
+// the folders of the data root).
 using FileCartella = std::map<std::string, std::string>;
+
+inline std::string NomeInCartella(const std::filesystem::path& cartella,
+                                  const std::filesystem::path& file) {
+  return file.lexically_relative(cartella).generic_string();
+}
 
 inline FileCartella LeggiCartella(const std::filesystem::path& cartella) {
   FileCartella f;
-  for (const auto& e : std::filesystem::directory_iterator(cartella)) {
+  for (const auto& e : std::filesystem::recursive_directory_iterator(cartella)) {
     if (!e.is_regular_file()) continue;
     std::ifstream in(e.path(), std::ios::binary);
-    f[e.path().filename().string()] =
+    f[NomeInCartella(cartella, e.path())] =
         std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   return f;
 }
 
 inline void RimettiCartella(const std::filesystem::path& cartella, const FileCartella& f) {
-  for (const auto& e : std::filesystem::directory_iterator(cartella))
-    if (e.is_regular_file() && !f.count(e.path().filename().string()))
-      std::filesystem::remove(e.path());
+  std::vector<std::filesystem::path> via;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(cartella))
+    if (e.is_regular_file() && !f.count(NomeInCartella(cartella, e.path())))
+      via.push_back(e.path());
+  for (const auto& p : via) std::filesystem::remove(p);
   for (const auto& [nome, byte] : f) std::ofstream(cartella / nome, std::ios::binary) << byte;
 }
 
@@ -62,6 +70,23 @@ inline int NelFiglio(const std::function<bool()>& f) {
   int stato = 0;
   ::waitpid(pid, &stato, 0);
   return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+// The marker that a save of `insieme` leaves when it is killed after `scrivi` (its first new
+// files), in the folder of the set's first file; empty when there is none.
+inline std::filesystem::path MarcatoreDiUnSalvataggioUcciso(
+    const std::vector<std::filesystem::path>& insieme, const std::function<void()>& scrivi = {}) {
+  const int esito = NelFiglio([&] {
+    VersionePrecedente v(StratoDisco(), insieme);
+    if (scrivi) scrivi();
+    ::_exit(9);  // killed: no destructor
+    return true;
+  });
+  EXPECT_EQ(esito, 9);
+  const auto cartella = insieme.front().parent_path();
+  for (const auto& e : std::filesystem::directory_iterator(cartella))
+    if (e.path().filename().string().rfind(".salvataggio.", 0) == 0) return e.path();
+  return {};
 }
 
 // Runs salva(s) killed at point 1, 2, ... of its writes (StratoInterrotto) until a run ends whole,

@@ -1,6 +1,7 @@
 #pragma once
-// A file layer for tests that makes the Nth write operation fail as a full disk would: every
-// Scrivi and every Conferma counts, from 1. The writes before it reach the disk as usual.
+// A file layer for tests that makes the Nth write operation fail as a full disk would (or with
+// another errno): every Scrivi and every Conferma counts, from 1. The writes before it reach the
+// disk as usual.
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +13,7 @@ namespace zef::test {
 
 class StratoGuasto : public StratoFile {
  public:
-  explicit StratoGuasto(int guasto) : guasto_(guasto) {}
+  explicit StratoGuasto(int guasto, int errore = ENOSPC) : guasto_(guasto), codice_(errore) {}
   std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& p) const override {
     return std::make_unique<Scrittura>(StratoDisco().ApriScrittura(p), *this);
   }
@@ -36,7 +37,7 @@ class StratoGuasto : public StratoFile {
 
    private:
     bool Passo() {
-      if (errore_ == 0 && ++strato_.operazioni_ == strato_.guasto_) errore_ = ENOSPC;
+      if (errore_ == 0 && ++strato_.operazioni_ == strato_.guasto_) errore_ = strato_.codice_;
       return errore_ == 0;
     }
     std::unique_ptr<ScritturaSicura> disco_;
@@ -44,6 +45,7 @@ class StratoGuasto : public StratoFile {
   };
 
   int guasto_;
+  int codice_;
   mutable int operazioni_ = 0;
 };
 

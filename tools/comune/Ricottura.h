@@ -575,9 +575,9 @@ struct Ricottura {
  private:
   static void Maschere(const std::vector<int>& da, int quante, std::vector<Maschera>& out) {
     PerOgniSottoinsieme(static_cast<int>(da.size()), quante, [&](const std::vector<int>& s) {
-      Maschera m = 0;
-      for (int i : s) m |= Maschera(1) << da[i - 1];
-      out.push_back(m);
+      Maschera maschera = 0;
+      for (int i : s) maschera |= Maschera(1) << da[i - 1];
+      out.push_back(maschera);
     });
   }
 

@@ -513,7 +513,10 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
     AvvisoManomesso(s);
     return out;
   }
-  prima.Conferma();
+  if (!prima.Conferma()) {
+    AvvisoManomesso(s);
+    return out;
+  }
   if (out.conta.nonModificate > 0) {
     Avviso a;
     a.titolo = "Avviso:";

@@ -233,7 +233,7 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
     prima.Rimetti();
     return manomesso();
   }
-  prima.Conferma();
+  if (!prima.Conferma()) return manomesso();
   out.esito = EsitoUnione::Fatta;
   return out;
 }

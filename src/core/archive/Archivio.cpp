@@ -111,15 +111,29 @@ bool RiscriviArchivio(Stato& s, std::int64_t saltate,
     scritto.push_back(Pulisci(Campo(g.numeri, 17) + Campo(g.bonus, 2) + Campo(g.data, 10)));
   // The whole new archive goes to the work copy first; the rename replaces the archive at once.
   if (!ScriviRigheFile(s, kFileArchivioLavoro, scritto)) return false;
+  VersionePrecedente prima(s.dati.Strato(), ArchivioESistema(s));
+  if (prima.Errore()) return false;
   std::error_code ec;
   std::filesystem::rename(s.dati.Percorso(kFileArchivioLavoro),
                           s.dati.Percorso("garv") / "archivio.cna", ec);
-  if (ec) return false;
-  ConvertiArchivioInSistema(s);
-  return true;
+  if (ec || !ScriviArchivioComeSistema(s, nullptr)) return false;
+  return prima.Conferma();
+}
+
+std::vector<std::filesystem::path> ArchivioESistema(const Stato& s) {
+  return {s.dati.Percorso(kFileArchivio), s.dati.Percorso("kvz/archivio.cna"),
+          s.dati.Percorso("kvz/archivio.sse")};
 }
 
 bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
+  // The two files go together: a failure or a kill before the settings file is in place leaves
+  // the previous pair.
+  VersionePrecedente prima(
+      s.dati.Strato(), {s.dati.Percorso("kvz/archivio.cna"), s.dati.Percorso("kvz/archivio.sse")});
+  return !prima.Errore() && ScriviArchivioComeSistema(s, scartate) && prima.Conferma();
+}
+
+bool ScriviArchivioComeSistema(Stato& s, std::int64_t* scartate) {
   std::vector<std::string> archivio;
   if (!LeggiRigheFile(s, kFileArchivio, archivio)) return false;
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
@@ -138,12 +152,7 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
     ++n;
   }
   if (scartate) *scartate = scarti;
-  // The two files go together: a failure or a kill before the settings file is in place leaves
-  // the previous pair.
-  VersionePrecedente prima(s.dati.Strato(),
-                           {s.dati.Percorso("kvz/archivio.cna"), s.dati.Percorso("kvz/archivio.sse")});
-  if (prima.Errore() ||
-      !ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/archivio.cna"), colonne))
+  if (!ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("kvz/archivio.cna"), colonne))
     return false;
   // Header (the count as the integral, in-memory and total columns, every other value 0), the
   // forecast with every number in play, and the description: nothing else.
@@ -153,9 +162,7 @@ bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate) {
   for (int x = 1; x <= N; ++x) w.Testo(TestoNumero(1));
   w.FineRiga();
   w.Riga("Sistema Colonnare");
-  if (!w.Salva(s.dati.Strato(), s.dati.Percorso("kvz/archivio.sse"))) return false;
-  prima.Conferma();
-  return true;
+  return w.Salva(s.dati.Strato(), s.dati.Percorso("kvz/archivio.sse"));
 }
 
 std::array<std::int32_t, 91> RitardiNumeri(const Stato& s) {

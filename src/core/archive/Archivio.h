@@ -3,6 +3,7 @@
 // six numbers "03-11-17-25-36-48", the bonus number "07", the date "05-06-2016".
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,14 +47,18 @@ struct RigaEditorArchivio {
 
 // Replaces the archive by its first `saltate` lines (each cut to 31 characters) followed by the
 // editor's rows, through the work copy "garv/archivio.cnn" renamed over the archive; then writes
-// the archive again as a system. False, with the archive as it was, when the archive has fewer
-// lines than `saltate` or a file step fails.
+// the archive again as a system, the three files as one set. False, with the archive and its
+// system as they were, when the archive has fewer lines than `saltate` or a file step fails.
 bool RiscriviArchivio(Stato& s, std::int64_t saltate, const std::vector<RigaEditorArchivio>& righe);
 
 // Writes the archive as the column system "archivio": "kvz/archivio.cna" with the six numbers of
 // each draw, and the three-line "kvz/archivio.sse". Lines that are not draws are left out and
 // counted in *scartate. False on a file error (nothing reported).
 bool ConvertiArchivioInSistema(Stato& s, std::int64_t* scartate = nullptr);
+// The same writes with no set of their own, for a save that puts them in a larger one.
+bool ScriviArchivioComeSistema(Stato& s, std::int64_t* scartate);
+// The archive and the system made from it, as a set for VersionePrecedente (archive first).
+std::vector<std::filesystem::path> ArchivioESistema(const Stato& s);
 
 // Draws of the working subset since each number last came out (all of them for a number that
 // never did); lines that are not draws are passed over, a missing file gives zeros.

@@ -108,9 +108,12 @@ bool ApplicaArchivioLavoro(Stato& s, const std::vector<std::string>& righe) {
   if (!ScriviRigheFile(s, kFileArchivioLavoro, righe)) return false;
   std::vector<std::string> rilette;
   if (!LeggiRigheFile(s, kFileArchivioLavoro, rilette) || rilette != righe) return false;
-  if (!ScriviRigheFile(s, kFileArchivio, rilette)) return false;
-  ConvertiArchivioInSistema(s);
-  return true;
+  // The archive and the system made from it are replaced as one.
+  VersionePrecedente prima(s.dati.Strato(), ArchivioESistema(s));
+  if (prima.Errore() || !ScriviRigheFile(s, kFileArchivio, rilette) ||
+      !ScriviArchivioComeSistema(s, nullptr))
+    return false;
+  return prima.Conferma();
 }
 
 std::int64_t NumeroVersioneProgramma() {

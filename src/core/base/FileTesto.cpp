@@ -164,8 +164,8 @@ bool ScrittoreTesto::Campo(std::string_view s) {
 void ScrittoreTesto::Numero(std::int64_t v) { Riga(TestoNumero(v)); }
 
 bool ScrittoreTesto::Salva(const StratoFile& strato, const std::filesystem::path& p,
-                           std::string* errore) const {
-  return ScriviFileSicuro(strato, p, Cp1252DaUtf8(buf_), errore);
+                           std::string* errore, int* numero) const {
+  return ScriviFileSicuro(strato, p, Cp1252DaUtf8(buf_), errore, numero);
 }
 
 std::string TestoNumeroSenzaCoda(std::int64_t v) {

@@ -51,7 +51,7 @@ class ScrittoreTesto {
   const std::string& Contenuto() const { return buf_; }
   // Safe write (temporary file and rename) through the file layer, in Windows-1252.
   bool Salva(const StratoFile& strato, const std::filesystem::path& p,
-             std::string* errore = nullptr) const;
+             std::string* errore = nullptr, int* numero = nullptr) const;
 
  private:
   std::string buf_;

@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -93,10 +96,11 @@ const StratoFile& StratoDisco() {
 }
 
 bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
-                      std::string_view byte, std::string* errore) {
+                      std::string_view byte, std::string* errore, int* numero) {
   const std::unique_ptr<ScritturaSicura> w = strato.ApriScrittura(p);
   const bool ok = w->Scrivi(byte) && w->Conferma();
   if (!ok && errore) *errore = std::strerror(w->Errore());
+  if (!ok && numero) *numero = w->Errore() ? w->Errore() : EIO;
   return ok;
 }
 
@@ -125,6 +129,40 @@ fs::path Copia(const fs::path& file) {
   return file.parent_path() / ("." + file.filename().string() + ".prima");
 }
 
+// A set may hold files of a sibling folder of the marker's (the archive of draws and the system
+// made from it): those are named "../<folder>/<file>" in the marker.
+constexpr std::string_view kCartellaSorella = "../";
+
+bool ComponenteSicura(std::string_view c) {
+  return !c.empty() && c != "." && c != ".." && c.find('/') == std::string_view::npos &&
+         c.find('\0') == std::string_view::npos;
+}
+
+bool InSorella(std::string_view nome) { return nome.rfind(kCartellaSorella, 0) == 0; }
+
+// The marker's name for a file of the set, empty for a file outside the marker's folder and its
+// siblings.
+std::string NomeVoce(const fs::path& cartella, const fs::path& file) {
+  if (file.parent_path() == cartella) return file.filename().string();
+  if (file.parent_path().parent_path() != cartella.parent_path()) return {};
+  return std::string(kCartellaSorella) + file.parent_path().filename().string() + "/" +
+         file.filename().string();
+}
+
+fs::path FileVoce(const fs::path& cartella, const std::string& nome) {
+  return InSorella(nome) ? cartella.parent_path() / nome.substr(kCartellaSorella.size())
+                         : cartella / nome;
+}
+
+// The kept copy of a file of the set. A sibling's stays beside the marker, so that the clean-up
+// of its own folder, which knows no marker of another, leaves it; ':' is in no name a user gives.
+fs::path CopiaVoce(const fs::path& cartella, const std::string& nome) {
+  if (!InSorella(nome)) return Copia(cartella / nome);
+  std::string piatto = nome.substr(kCartellaSorella.size());
+  piatto[piatto.find('/')] = ':';
+  return cartella / ("." + piatto + ".prima");
+}
+
 constexpr std::string_view kPrefissoMarcatore = ".salvataggio.";
 
 // The marker of the set whose first file is `primo`, named by a hash of the name so that it is
@@ -142,9 +180,11 @@ struct Voce {
   std::string nome;
 };
 
-// The marker's lines "1 <file>" (an old file kept aside) or "0 <file>" (none was there); nullopt
-// for anything else.
-std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore) {
+// The marker's lines "1 <file>" (an old file kept aside) or "0 <file>" (none was there), after
+// a first line "# <token>" that tells one save's marker from another's; nullopt for anything else.
+// Files of a sibling folder only where `sorelle` allows them: on a removable medium the sibling is
+// not the program's.
+std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool sorelle = false) {
   const auto testo = LeggiFileIntero(marcatore, 1 << 16);
   if (!testo) return std::nullopt;
   std::vector<Voce> voci;
@@ -153,13 +193,21 @@ std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore) {
     const std::size_t fine = testo->find('\n', inizio);
     if (fine == std::string::npos) return std::nullopt;
     const std::string_view riga(testo->data() + inizio, fine - inizio);
+    const bool prima = inizio == 0;
     inizio = fine + 1;
+    if (prima && riga.rfind("# ", 0) == 0) continue;
     if (riga.size() < 3 || (riga[0] != '0' && riga[0] != '1') || riga[1] != ' ') return std::nullopt;
     const std::string nome(riga.substr(2));
-    // Files of the marker's own folder only.
-    if (nome == "." || nome == ".." || nome.find('/') != std::string::npos ||
-        nome.find('\0') != std::string::npos)
+    // Files of the marker's own folder, or of a sibling where allowed.
+    if (sorelle && InSorella(nome)) {
+      const std::string_view resto = std::string_view(nome).substr(kCartellaSorella.size());
+      const std::size_t barra = resto.find('/');
+      if (barra == std::string_view::npos || !ComponenteSicura(resto.substr(0, barra)) ||
+          !ComponenteSicura(resto.substr(barra + 1)))
+        return std::nullopt;
+    } else if (!ComponenteSicura(nome)) {
       return std::nullopt;
+    }
     voci.push_back({riga[0] == '1', nome});
   }
   if (voci.empty()) return std::nullopt;
@@ -191,27 +239,28 @@ bool RimettiInsieme(const fs::path& cartella, const std::vector<Voce>& voci,
                     const fs::path& marcatore) {
   std::error_code ec;
   for (const Voce& v : voci)
-    if (v.esisteva && !fs::is_regular_file(Copia(cartella / v.nome), ec)) return false;
+    if (v.esisteva && !fs::is_regular_file(CopiaVoce(cartella, v.nome), ec)) return false;
   for (const Voce& v : voci) {
-    const fs::path file = cartella / v.nome;
+    const fs::path file = FileVoce(cartella, v.nome);
     if (v.esisteva) {
-      if (!RimettiCopia(Copia(file), file)) return false;
+      if (!RimettiCopia(CopiaVoce(cartella, v.nome), file)) return false;
     } else if (fs::is_regular_file(fs::symlink_status(file, ec))) {
       fs::remove(file, ec);
     }
+    if (InSorella(v.nome)) SincronizzaCartella(file.parent_path());
   }
   SincronizzaCartella(cartella);
   fs::remove(marcatore, ec);
   SincronizzaCartella(cartella);
   for (const Voce& v : voci)
-    if (v.esisteva) fs::remove(Copia(cartella / v.nome), ec);
+    if (v.esisteva) fs::remove(CopiaVoce(cartella, v.nome), ec);
   return true;
 }
 
-RipresaSalvataggio Riprendi(const fs::path& marcatore) {
+RipresaSalvataggio Riprendi(const fs::path& marcatore, bool sorelle) {
   std::error_code ec;
   if (!fs::exists(marcatore, ec)) return RipresaSalvataggio::Nessuna;
-  const auto voci = LeggiMarcatore(marcatore);
+  const auto voci = LeggiMarcatore(marcatore, sorelle);
   if (!voci) return RipresaSalvataggio::Guasta;
   return RimettiInsieme(marcatore.parent_path(), *voci, marcatore) ? RipresaSalvataggio::Ripristinata
                                                                    : RipresaSalvataggio::Guasta;
@@ -219,12 +268,23 @@ RipresaSalvataggio Riprendi(const fs::path& marcatore) {
 
 }  // namespace
 
-RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo) {
+RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool sorelle) {
   const fs::path marcatore = Marcatore(primo);
-  const auto voci = LeggiMarcatore(marcatore);
+  const auto voci = LeggiMarcatore(marcatore, sorelle);
   // Another set whose name has the same hash is not this one.
   if (voci && voci->front().nome != primo.filename().string()) return RipresaSalvataggio::Nessuna;
-  return Riprendi(marcatore);
+  return Riprendi(marcatore, sorelle);
+}
+
+void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file) {
+  if (file.empty()) return;
+  const fs::path marcatore = Marcatore(file.front());
+  const auto voci = LeggiMarcatore(marcatore);
+  if (voci && voci->front().nome != file.front().filename().string()) return;
+  std::error_code ec;
+  fs::remove(marcatore, ec);
+  SincronizzaCartella(marcatore.parent_path());
+  for (const fs::path& f : file) fs::remove(Copia(f), ec);
 }
 
 VersionePrecedente::VersionePrecedente(const StratoFile& strato,
@@ -233,12 +293,25 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   if (file_.empty()) return;
   const fs::path cartella = file_.front().parent_path();
   marcatore_ = Marcatore(file_.front());
+  std::vector<std::string> nomi;
+  bool sorelle = false;
+  for (const fs::path& f : file_) {
+    nomi.push_back(NomeVoce(cartella, f));
+    sorelle = sorelle || InSorella(nomi.back());
+    if (nomi.back().empty()) errore_ = EXDEV;
+  }
+  if (errore_ != 0) return;
   // What an earlier save of this set left unfinished is put in order first.
-  RiprendiSalvataggio(file_.front());
+  RiprendiSalvataggio(file_.front(), sorelle);
   std::error_code ec;
-  std::string testo;
+  // A token no other save, of this program or of another running copy, writes.
+  static std::atomic<std::uint64_t> contatore{0};
+  testo_ = "# " + std::to_string(::getpid()) + "-" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" +
+           std::to_string(contatore++) + "-" + std::to_string(std::random_device{}()) + "\n";
+  std::string& testo = testo_;
   for (std::size_t i = 0; i < file_.size() && errore_ == 0; ++i) {
-    const fs::path copia = Copia(file_[i]);
+    const fs::path copia = CopiaVoce(cartella, nomi[i]);
     fs::remove(copia, ec);
     if (fs::is_regular_file(file_[i], ec)) {
       // A second name costs nothing; a synced copy only where the folder allows no links.
@@ -252,7 +325,7 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
       }
       esisteva_[i] = errore_ == 0;
     }
-    testo += (esisteva_[i] ? "1 " : "0 ") + file_[i].filename().string() + "\n";
+    testo += (esisteva_[i] ? "1 " : "0 ") + nomi[i] + "\n";
   }
   if (errore_ == 0) {
     // The copies are on disk before the marker that names them, the marker before any new file.
@@ -262,7 +335,7 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
   }
   if (errore_ != 0) {
     for (std::size_t i = 0; i < file_.size(); ++i)
-      if (esisteva_[i]) fs::remove(Copia(file_[i]), ec);
+      if (esisteva_[i]) fs::remove(CopiaVoce(cartella, nomi[i]), ec);
     return;
   }
   SincronizzaCartella(cartella);
@@ -271,9 +344,10 @@ VersionePrecedente::VersionePrecedente(const StratoFile& strato,
 
 VersionePrecedente::~VersionePrecedente() { Rimetti(); }
 
-void VersionePrecedente::Conferma() {
-  if (!attivo_) return;
+bool VersionePrecedente::Conferma() {
+  if (!attivo_) return file_.empty();
   attivo_ = false;
+  if (!MarcatoreNostro()) return false;
   const fs::path cartella = marcatore_.parent_path();
   // The new files are there for good before the marker goes.
   SincronizzaCartella(cartella);
@@ -281,15 +355,23 @@ void VersionePrecedente::Conferma() {
   fs::remove(marcatore_, ec);
   SincronizzaCartella(cartella);
   for (std::size_t i = 0; i < file_.size(); ++i)
-    if (esisteva_[i]) fs::remove(Copia(file_[i]), ec);
+    if (esisteva_[i]) fs::remove(CopiaVoce(cartella, NomeVoce(cartella, file_[i])), ec);
+  return true;
+}
+
+bool VersionePrecedente::MarcatoreNostro() const {
+  return LeggiFileIntero(marcatore_, testo_.size()) == testo_;
 }
 
 void VersionePrecedente::Rimetti() {
   if (!attivo_) return;
   attivo_ = false;
+  // Another's marker, or none: what is on disk is not ours to put back.
+  if (!MarcatoreNostro()) return;
   std::vector<Voce> voci;
+  const fs::path cartella = marcatore_.parent_path();
   for (std::size_t i = 0; i < file_.size(); ++i)
-    voci.push_back({esisteva_[i], file_[i].filename().string()});
+    voci.push_back({esisteva_[i], NomeVoce(cartella, file_[i])});
   // A failure here leaves the marker: the next start tries again.
   RimettiInsieme(marcatore_.parent_path(), voci, marcatore_);
 }
@@ -327,13 +409,14 @@ void PulisciCartella(const fs::path& cartella, const std::vector<std::string>* e
       segnaposto = segnaposto && std::isalnum(static_cast<unsigned char>(nome[i]));
     if (segnaposto) fs::remove(it->path(), e2);
   }
-  for (const fs::path& m : marcatori) Riprendi(m);
+  const bool sorelle = estensioni == nullptr;
+  for (const fs::path& m : marcatori) Riprendi(m, sorelle);
   // A copy that no marker names is from a save that ended, or that was killed before it changed
   // anything; those of a set that could not be put back stay with their marker.
   std::vector<std::string> tenute;
   for (const fs::path& m : marcatori)
-    if (const auto voci = fs::exists(m, ec) ? LeggiMarcatore(m) : std::nullopt)
-      for (const Voce& v : *voci) tenute.push_back(Copia(cartella / v.nome).filename().string());
+    if (const auto voci = fs::exists(m, ec) ? LeggiMarcatore(m, sorelle) : std::nullopt)
+      for (const Voce& v : *voci) tenute.push_back(CopiaVoce(cartella, v.nome).filename().string());
   for (const fs::path& c : copie)
     if (std::find(tenute.begin(), tenute.end(), c.filename().string()) == tenute.end())
       fs::remove(c, ec);

@@ -41,9 +41,10 @@ class StratoFile {
 // The real disk.
 const StratoFile& StratoDisco();
 
-// The whole file at once: open, write, confirm. False (with a reason) on any failure.
+// The whole file at once: open, write, confirm. False (with a reason, and its errno in `numero`)
+// on any failure.
 bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
-                      std::string_view byte, std::string* errore = nullptr);
+                      std::string_view byte, std::string* errore = nullptr, int* numero = nullptr);
 
 // The bytes of a regular file of at most `massimo` bytes; nullopt when it cannot be read.
 std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo);
@@ -60,7 +61,8 @@ void RimuoviScrittureInterrotte(const std::filesystem::path& cartella);
 void RimuoviScrittureInterrotte(const std::filesystem::path& cartella,
                                 const std::vector<std::string>& estensioni);
 
-// Several files of one folder that a save replaces together (a system's columns and settings):
+// Several files that a save replaces together (a system's columns and settings; the files after the
+// first may also lie in sibling folders of the first's, in the program's own data folder):
 // after a failure, a kill or a power cut either every new file counts or every old one, never a
 // mix. Before the first write each old file gets a second name (".<file>.prima") and a marker on
 // disk lists the set; the marker goes only once every new file is in place and synced, and a
@@ -74,22 +76,32 @@ class VersionePrecedente {
   VersionePrecedente& operator=(const VersionePrecedente&) = delete;
   // The errno that kept the old files from being set aside; 0 when the writes may start.
   int Errore() const { return errore_; }
-  // Every file written and confirmed: the new set counts from here.
-  void Conferma();
+  // Every file written and confirmed: the new set counts from here. False when the marker on disk
+  // is no longer the one this save wrote (something else put the folder in order meanwhile): the
+  // new set may not be there, and nothing is removed.
+  [[nodiscard]] bool Conferma();
   // The old set back; a file that did not exist goes.
   void Rimetti();
 
  private:
+  bool MarcatoreNostro() const;
+
   std::vector<std::filesystem::path> file_;
   std::vector<bool> esisteva_;
   std::filesystem::path marcatore_;
   int errore_ = 0;
   bool attivo_ = false;
+  // The marker as written, to know it again.
+  std::string testo_;
 };
 
 enum class RipresaSalvataggio { Nessuna, Ripristinata, Guasta };
 // The save of the set whose first file is `primo`, if a kill interrupted it: the old files come
 // back (Ripristinata). Guasta when they cannot: the files on disk are a mix, and the marker stays.
-RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo);
+// `sorelle`: the set may hold files of sibling folders (only in the program's own data folder).
+RipresaSalvataggio RiprendiSalvataggio(const std::filesystem::path& primo, bool sorelle = false);
+// After a Guasta, once the files of the set on disk have been found to belong together: the
+// marker goes, and the kept copies, so that the set counts as it stands.
+void AbbandonaSalvataggio(const std::vector<std::filesystem::path>& file);
 
 }  // namespace zef

@@ -344,8 +344,7 @@ bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutom
                         TestoSistemaColonnare(intestazione, stati, s.gioco.NumeriGioco,
                                               "Ridotti Automatici")))
     return false;
-  coppiaPrima.Conferma();
-  return true;
+  return coppiaPrima.Conferma();
 }
 
 }  // namespace zef

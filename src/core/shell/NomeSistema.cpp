@@ -26,8 +26,10 @@ bool RifiutaNomeLungo(Stato& s, const std::string& nome) {
   Avviso a;
   a.codice = 113;
   a.titolo = "Avviso:";
-  a.righe[1] = "Nome troppo lungo: al massimo " + std::to_string(kLunghezzaMassimaNome) + " caratteri";
-  a.righe[2] = "Cambiare nome a questo sistema.. grazie!!";
+  // The file system's limit is in bytes of the name as stored (UTF-8), and so is the notice's.
+  a.righe[1] = "Nome troppo lungo: al massimo " + std::to_string(kLunghezzaMassimaNome) + " byte,";
+  a.righe[2] = "una lettera accentata ne occupa 2 o 3.";
+  a.righe[3] = "Cambiare nome a questo sistema.. grazie!!";
   MostraAvviso(s, a);
   return true;
 }

@@ -61,6 +61,15 @@ void Applica(Stato& s, const ContenutoSistema& c) {
   s.archivio.RitardoAmbata = c.RitardoAmbata;
 }
 
+bool ColonneNelPronostico(const Stato& s) {
+  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+  Colonna6 c{};
+  while (seq.Prossima(c))
+    for (const std::uint8_t n : c)
+      if (n > 90 || s.pronostico.StatoNumeri[n] == 0) return false;
+  return !seq.Errore();
+}
+
 }  // namespace
 
 void AvvisoSistemaManomesso(Stato& s) {
@@ -88,20 +97,48 @@ void AvvisoErroreScrittura(Stato& s, int numero) {
   MostraAvviso(s, a);
 }
 
+void AvvisoSalvataggioAbbandonato(Stato& s) {
+  Avviso a;
+  a.codice = 114;
+  a.titolo = "Avviso:";
+  a.righe[0] = "Il sistema ( " + s.esecuzione.NomeSistema + ".cna ) e stato aperto cosi com'e:";
+  a.righe[1] = "un salvataggio interrotto aveva lasciato una traccia guasta,";
+  a.righe[2] = "che e stata tolta. I due file del sistema vanno d'accordo.";
+  a.righe[3] = "";
+  MostraAvviso(s, a);
+}
+
+void AvvisoCartellaSolaLettura(Stato& s, const std::filesystem::path& cartella) {
+  Avviso a;
+  a.codice = 113;
+  a.titolo = "Errore:";
+  a.righe[0] = "La cartella dei dati e di sola lettura:";
+  a.righe[1] = cartella.string();
+  a.righe[2] = "le colonne che non stanno in memoria non si possono caricare.";
+  a.righe[3] = "";
+  MostraAvviso(s, a);
+}
+
 bool LeggiSistema(Stato& s, Avanzamento& av) {
   if (LavoroInCorso(s)) return false;
   const int modo = s.sviluppo.ModoRielaborazione;
   const std::string& nome = s.esecuzione.NomeSistema;
   LettoreTesto t;
-  // A save of the pair that a kill cut short gets its old files back first.
-  if (!NomeSicuro(nome) ||
-      RiprendiSalvataggio(s.dati.Percorso("kvz/" + nome + ".cna")) ==
-          RipresaSalvataggio::Guasta ||
+  // A save of the pair that a kill cut short gets its old files back first. When they cannot
+  // come back (a damaged marker, a kept copy deleted by hand), the files there are opened all the
+  // same, and count if they turn out to be a pair; only the columns tell, so not in mode 10.
+  const auto cna = s.dati.Percorso("kvz/" + nome + ".cna");
+  const bool guasta = NomeSicuro(nome) && RiprendiSalvataggio(cna) == RipresaSalvataggio::Guasta;
+  if (!NomeSicuro(nome) || (guasta && modo >= 10) ||
       !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema)) {
     AvvisoSistemaManomesso(s);
     return false;
   }
   if (t.FineFile()) {
+    if (guasta) {
+      AvvisoSistemaManomesso(s);
+      return false;
+    }
     AzzeraPronostico(s);
     return true;
   }
@@ -129,17 +166,31 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   Applica(s, c);
   if (c.CodiceGaranzia != 6) s.comandi.SoloCalcoloAbilitato = false;
   if (modo < 10) {
-    // Also without columns: the load rewrites the overflow file, so no column of the previous
+    // Also without columns: the load empties the overflow file, so no column of the previous
     // system is left behind in it.
     const std::int64_t promesse = s.colonne.ColonneTotali;
     int numero = 0;
-    const EsitoColonne e = CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate, &numero);
-    const bool perse = promesse > 0 && e != EsitoColonne::Fatto && e != EsitoColonne::Annullato;
+    EsitoColonne e = CaricaColonneSistema(s, av, c.ColonneInMemoriaSalvate, &numero);
+    // With the marker gone wrong, a count that agrees is not enough: a save's new columns beside
+    // the old settings also show as numbers the forecast does not play.
+    if (guasta && e == EsitoColonne::Fatto && !ColonneNelPronostico(s)) {
+      ScartaColonneCaricate(s);
+      e = EsitoColonne::Danneggiato;
+    }
+    const bool perse =
+        (promesse > 0 || guasta) && e != EsitoColonne::Fatto && e != EsitoColonne::Annullato;
     s.sistemi.ColonneNonLette = perse ? nome : "";
+    // Only a pair whose columns came whole is known to belong together; else the marker stays.
+    if (guasta && e == EsitoColonne::Fatto) {
+      AbbandonaSalvataggio({cna, s.dati.Percorso("kvz/" + nome + ".sse")});
+      AvvisoSalvataggioAbbandonato(s);
+    }
     if (perse) {
       // The files disagree (a save killed between them, a damaged file) or the overflow file
       // cannot be written: said, and the files on disk stay as they are.
-      if (e == EsitoColonne::Errore)
+      if (e == EsitoColonne::Errore && numero == 70)
+        AvvisoCartellaSolaLettura(s, s.dati.Percorso(kFileColonneEccedenti).parent_path());
+      else if (e == EsitoColonne::Errore)
         AvvisoErroreScrittura(s, numero ? numero : 75);
       else
         AvvisoSistemaManomesso(s);
@@ -147,6 +198,12 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
     // The columns just read are those of the file: nothing to write back.
     s.esecuzione.ColonneCaricate = false;
     AbilitaMenuPrincipali(s);
+    // A pair the marker could not put back and that does not belong together is not opened.
+    if (guasta && perse) {
+      AzzeraPronostico(s);
+      s.notifiche.Segnala(CambioTutto);
+      return false;
+    }
     MostraPronostico(s);
     MostraColonneEliminate(s);
     // Developed, but saved without its columns (the default): nothing else would tell that the
@@ -216,13 +273,16 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
   }
   const std::string testo =
       TestoFileSistema(ContenutoDaStato(s), s.gioco.NumeriGioco, salvaColonne);
-  std::string errore;
-  if (!ScriviFileSicuro(s.dati.Strato(), sse, Cp1252DaUtf8(testo), &errore)) {
+  int errore = 0;
+  if (!ScriviFileSicuro(s.dati.Strato(), sse, Cp1252DaUtf8(testo), nullptr, &errore)) {
     if (coppiaPrima) coppiaPrima->Rimetti();
-    AvvisoErroreScrittura(s, errore == std::strerror(ENOSPC) ? 61 : 75);
+    AvvisoErroreScrittura(s, NumeroErroreFile(errore));
     return false;
   }
-  if (coppiaPrima) coppiaPrima->Conferma();
+  if (coppiaPrima && !coppiaPrima->Conferma()) {
+    AvvisoErroreScrittura(s, 75);
+    return false;
+  }
   if (colonneScritte) {
     s.esecuzione.ColonneNonSalvate = false;
     s.esecuzione.ColonneCaricate = false;

@@ -102,8 +102,21 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
 
   const std::int64_t sovrappiu = totali - memoriaSalvate;  // overflow lines at the head of the file
   const std::int64_t travasate = memoriaSalvate - inMemoria;  // memory lines that no longer fit
-  // With columns to move behind, the head of the file waits in a side file.
-  if (!d.ApriEccedenti(travasate > 0 ? parte : eccedenti)) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
+  if (sovrappiu == 0 && travasate == 0) {
+    // Every column fits the matrix: no overflow file is written (a read-only folder opens such a
+    // system), only an old one emptied, so that none of its columns is taken for this system's.
+    d.AbbandonaEccedenti();
+    d.ColonneEccedenti = 0;
+    std::error_code ec;
+    const bool vuoto = !fs::exists(eccedenti, ec) ||
+                       (fs::is_regular_file(eccedenti, ec) && fs::file_size(eccedenti, ec) == 0);
+    int numero = 0;
+    if (!vuoto && !SvuotaFileEccedenti(eccedenti, &numero))
+      return fine(EsitoColonne::Errore, numero);
+  } else if (!d.ApriEccedenti(travasate > 0 ? parte : eccedenti)) {
+    // With columns to move behind, the head of the file waits in a side file.
+    return fine(EsitoColonne::Errore, d.ErroreEccedenti);
+  }
   Colonna6 c{};
   std::int64_t letti = 0;
   auto prossima = [&]() -> EsitoColonne {

@@ -36,6 +36,9 @@ void AvvisoTroppeColonne(Stato& s, std::int64_t n) {
   MostraAvviso(s, a);
 }
 
+// A save whose marker another program removed or replaced: its files may not be the new ones.
+constexpr const char* kFileCambiatiDaAltri = "file cambiati da un altro programma";
+
 void AvvisoSalvataggioFallito(Stato& s, const std::string& nome, const std::string& errore) {
   Avviso a;
   a.codice = 113;
@@ -261,7 +264,10 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "file " + v.NomeSistemaVideo + ".sse");
       return false;
     }
-    prima.Conferma();
+    if (!prima.Conferma()) {
+      AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, kFileCambiatiDaAltri);
+      return false;
+    }
   } else {
     if (!TrasferisciInMemoria(s, v.Righe)) {
       AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "memoria o disco insufficiente");
@@ -381,7 +387,11 @@ bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome
     v.CodiceVideo = 99;
     return false;
   }
-  prima.Conferma();
+  if (!prima.Conferma()) {
+    AvvisoSalvataggioFallito(s, nome, kFileCambiatiDaAltri);
+    v.CodiceVideo = 99;
+    return false;
+  }
   v.SegniTabellone[0] = 0;
   // The saved system is what the window now shows: its forecast and kind as written.
   v.StatoNumeriVideo = stati;

@@ -99,8 +99,7 @@ bool TrasferisciVoce(const Stato& s, const VoceTrasferimento& v, const fs::path&
     // A system saved without its columns has no columns file; any other failure counts.
     if (fatta ? !*fatta : i == 0) return false;
   }
-  if (coppia) coppia->Conferma();
-  return true;
+  return !coppia || coppia->Conferma();
 }
 
 }  // namespace zef

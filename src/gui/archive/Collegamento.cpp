@@ -141,7 +141,8 @@ std::optional<std::string> Collegamento::Scarica(const char* percorso, int* erro
 
 void Collegamento::ScaricaVersione() {
   int errore = 0;
-  for (int tentativo = 0; tentativo < 2 && !interrotto_; ++tentativo) {
+  for (int tentativo = 0;
+       tentativo < 2 && !interrotto_ && !(tentativo && http_->FermatoDalLimite()); ++tentativo) {
     Label2->setText(
         QStringLiteral("Controllo per nuovo aggiornamento del Programma Zefiranto in corso..."));
     const auto testo = Scarica(kPercorsoVersionePubblicata, &errore);
@@ -162,7 +163,10 @@ void Collegamento::ScaricaVersione() {
 void Collegamento::ScaricaArchivio() {
   int errore = 0;
   std::optional<std::string> testo;
-  for (int tentativo = 0; tentativo < 2 && !testo && !interrotto_; ++tentativo) {
+  // No second try after a limit (too large, too long): it would end the same way.
+  for (int tentativo = 0;
+       tentativo < 2 && !testo && !interrotto_ && !(tentativo && http_->FermatoDalLimite());
+       ++tentativo) {
     Label2->setText(QStringLiteral("Aggiornamento dell'archivio (Colonne vincenti) in corso..."));
     testo = Scarica(kPercorsoArchivioPubblicato, &errore);
     if (testo &&
@@ -218,8 +222,11 @@ void Collegamento::Command2_Click() {
   Command1->setEnabled(false);
   Interrompi->setEnabled(true);
   Barra->setValue(0);
+  // The time limit is the whole command's, however the server answers.
+  http_->scadenza = QDeadlineTimer(http_->durataMassimaMs);
   ScaricaVersione();
   ScaricaArchivio();
+  http_->scadenza = QDeadlineTimer(QDeadlineTimer::Forever);
   if (TextInf->property("avviso").toBool()) TextInf->show();
   ScaricamentoInCorso_ = false;
   Interrompi->setEnabled(false);

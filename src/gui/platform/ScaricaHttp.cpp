@@ -6,6 +6,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <chrono>
 
 namespace zef {
 
@@ -23,10 +25,19 @@ std::optional<QByteArray> ScaricaHttp::Scarica(const QString& indirizzo, int* er
   int nessuno = 0;
   if (!errore) errore = &nessuno;
   *errore = 0;
+  fermatoDalLimite_ = false;
   const QUrl url(indirizzo, QUrl::StrictMode);
   if (risposta_ || !url.isValid() ||
       (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
     *errore = QNetworkReply::ProtocolUnknownError;
+    return std::nullopt;
+  }
+  const qint64 resta = scadenza.isForever()
+                           ? durataMassimaMs
+                           : std::min<qint64>(durataMassimaMs, scadenza.remainingTime());
+  if (resta <= 0) {
+    fermatoDalLimite_ = true;
+    *errore = QNetworkReply::TimeoutError;
     return std::nullopt;
   }
   QNetworkRequest richiesta(url);
@@ -41,9 +52,12 @@ std::optional<QByteArray> ScaricaHttp::Scarica(const QString& indirizzo, int* er
   bool troppo = false, scaduto = false;
   QByteArray corpo;
   QEventLoop attesa;
+  // A limit ends the wait itself: an abort from inside the reply's own signals may leave it
+  // unfinished until Qt's transfer time-out.
   auto oltre = [&] {
     troppo = true;
     r->abort();
+    attesa.quit();
   };
   // Read as it arrives, never more than one byte past the limit.
   auto leggi = [&] {
@@ -65,8 +79,9 @@ std::optional<QByteArray> ScaricaHttp::Scarica(const QString& indirizzo, int* er
   connect(&limite, &QTimer::timeout, r, [&] {
     scaduto = true;
     r->abort();
+    attesa.quit();
   });
-  limite.start(durataMassimaMs);
+  limite.start(std::chrono::milliseconds(resta));
   if (!r->isFinished()) attesa.exec();
   limite.stop();
   leggi();
@@ -74,6 +89,9 @@ std::optional<QByteArray> ScaricaHttp::Scarica(const QString& indirizzo, int* er
   risposta_ = nullptr;
   const int stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   std::optional<QByteArray> risultato;
+  fermatoDalLimite_ = troppo || scaduto;
+  // A timer may fire a little early: once it stopped this download, the run's time is spent.
+  if (scaduto && !scadenza.isForever()) scadenza = QDeadlineTimer(0);
   if (troppo) {
     *errore = QNetworkReply::UnknownContentError;
   } else if (scaduto || (r->error() == QNetworkReply::OperationCanceledError && !interrotto_)) {

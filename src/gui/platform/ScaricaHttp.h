@@ -4,6 +4,7 @@
 // failure gives a number for the notices: Qt's network error, or the HTTP status when the server
 // answered with anything but 200. Nothing fetched is ever run.
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
@@ -22,6 +23,8 @@ class ScaricaHttp : public QObject {
   // that trickles), each ending it with errore 4, Qt's TimeoutError.
   int timeoutMs = 60000;
   int durataMassimaMs = 5 * 60000;
+  // When set, also the end of a run of several downloads (a window's command): none goes past it.
+  QDeadlineTimer scadenza = QDeadlineTimer(QDeadlineTimer::Forever);
   // Beyond this, declared or received, the download stops (errore 299, UnknownContentError);
   // the body is read as it arrives and never held beyond it.
   qint64 massimoByte = 8 << 20;
@@ -29,6 +32,9 @@ class ScaricaHttp : public QObject {
   // The body, or nullopt with *errore set (stopped: errore 5, Qt's OperationCanceledError).
   std::optional<QByteArray> Scarica(const QString& indirizzo, int* errore);
   bool InCorso() const { return risposta_ != nullptr; }
+  // The last download was stopped by the size limit or by a time limit of the whole download:
+  // asking again would end the same way.
+  bool FermatoDalLimite() const { return fermatoDalLimite_; }
 
  public slots:
   void Interrompi();
@@ -40,6 +46,7 @@ class ScaricaHttp : public QObject {
   QNetworkAccessManager* rete_ = nullptr;
   QPointer<QNetworkReply> risposta_;
   bool interrotto_ = false;
+  bool fermatoDalLimite_ = false;
 };
 
 }  // namespace zef

@@ -132,6 +132,19 @@ TEST(Archivio, ArchivioComeSistemaUccisoLasciaUnaCoppiaIntera) {
                          [](Stato& s) { return ConvertiArchivioInSistema(s); });
 }
 
+// The archive editor's save replaces the archive and the system made from it: killed at any point
+// of its writes, the next start finds the old three files or the new three.
+TEST(Archivio, RiscritturaUccisaLasciaArchivioESistemaInsieme) {
+  ProvaArchivio p(5);
+  ASSERT_TRUE(ConvertiArchivioInSistema(p.s));
+  p.Scrivi("garv/archivio.cnn", "lavoro di prima\r\n");
+  const std::vector<RigaEditorArchivio> griglia = {{"01-02-2017", "01-02-03-04-05-06", "07"}};
+  test::UccidiAOgniPunto(
+      p.s, p.cartella.Percorso(), {"garv/archivio.cna", "kvz/archivio.cna", "kvz/archivio.sse"},
+      [&](Stato& s) { return RiscriviArchivio(s, 5, griglia); }, nullptr,
+      [&](const std::filesystem::path&) { ASSERT_TRUE(p.s.dati.Prepara()); });
+}
+
 TEST(Archivio, RitardiDeiNumeri) {
   test::StatoDiProva p;
   p.Scrivi("garv/archivio2.cna",

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
@@ -117,6 +118,19 @@ TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
     if (!fatto) { EXPECT_EQ(p.Leggi(kFileArchivio), Testo(Estrazioni(1, 20))) << guasto; }
   }
   FAIL() << "the new archive was never written";
+}
+
+// The update of the download window, killed at any point of its writes: the next start finds the
+// old archive with its system or the new archive with its own.
+TEST(ScaricaArchivio, AggiornamentoUccisoLasciaArchivioESistemaInsieme) {
+  test::StatoDiProva p;
+  p.Scrivi(kFileArchivio, Testo(Estrazioni(1, 20)));
+  ASSERT_TRUE(ApplicaArchivioLavoro(p.s, Estrazioni(1, 20)));
+  const auto nuove = Estrazioni(1, 30);
+  test::UccidiAOgniPunto(
+      p.s, p.cartella.Percorso(), {"garv/archivio.cna", "kvz/archivio.cna", "kvz/archivio.sse"},
+      [&](Stato& s) { return ApplicaArchivioLavoro(s, nuove); }, nullptr,
+      [&](const std::filesystem::path&) { ASSERT_TRUE(p.s.dati.Prepara()); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/SalvataggioInterrotto.h"
@@ -61,16 +62,9 @@ TEST(ScritturaSicura, RipresaDiUnSalvataggioInterrotto) {
     const auto kvz = p.s.dati.Percorso("kvz");
     p.Scrivi("kvz/p.cna", "vecchie");
     p.Scrivi("kvz/p.sse", "vecchio");
-    ASSERT_EQ(test::NelFiglio([&] {
-                VersionePrecedente v(StratoDisco(), {kvz / "p.cna", kvz / "p.sse"});
-                ScriviFileSicuro(StratoDisco(), kvz / "p.cna", "nuove");
-                ::_exit(9);  // killed: no destructor
-                return true;
-              }),
-              9);
-    std::filesystem::path marcatore;
-    for (const auto& e : std::filesystem::directory_iterator(kvz))
-      if (e.path().filename().string().rfind(".salvataggio.", 0) == 0) marcatore = e.path();
+    const auto marcatore = test::MarcatoreDiUnSalvataggioUcciso(
+        {kvz / "p.cna", kvz / "p.sse"},
+        [&] { ScriviFileSicuro(StratoDisco(), kvz / "p.cna", "nuove"); });
     ASSERT_FALSE(marcatore.empty()) << k.nome;
     k.guasta(marcatore);
     EXPECT_EQ(RiprendiSalvataggio(kvz / "p.cna"), k.esito) << k.nome;
@@ -82,6 +76,49 @@ TEST(ScritturaSicura, RipresaDiUnSalvataggioInterrotto) {
               rimesso ? RipresaSalvataggio::Nessuna : RipresaSalvataggio::Guasta)
         << k.nome;
   }
+}
+
+// A save whose marker something else took away or replaced meanwhile (a start-up repair of
+// another running copy, another save of the same set) does not count as done, and touches
+// nothing that is not its own.
+TEST(ScritturaSicura, LaConfermaVuoleIlProprioMarcatore) {
+  for (const bool altroSalvataggio : {false, true}) {
+    test::StatoDiProva p;
+    const auto kvz = p.s.dati.Percorso("kvz");
+    p.Scrivi("kvz/p.cna", "vecchie");
+    p.Scrivi("kvz/p.sse", "vecchio");
+    VersionePrecedente v(StratoDisco(), {kvz / "p.cna", kvz / "p.sse"});
+    ASSERT_EQ(v.Errore(), 0);
+    ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), kvz / "p.cna", "nuove"));
+    RimuoviScrittureInterrotte(kvz);
+    ASSERT_EQ(p.Leggi("kvz/p.cna"), "vecchie");
+    std::optional<VersionePrecedente> altro;
+    if (altroSalvataggio) altro.emplace(StratoDisco(), std::vector{kvz / "p.cna", kvz / "p.sse"});
+    ASSERT_TRUE(ScriviFileSicuro(StratoDisco(), kvz / "p.sse", "nuovo"));
+    EXPECT_FALSE(v.Conferma()) << altroSalvataggio;
+    if (altro) {
+      // The other save's marker and copies are still there for it.
+      altro->Rimetti();
+      EXPECT_EQ(p.Leggi("kvz/p.cna"), "vecchie");
+      EXPECT_EQ(p.Leggi("kvz/p.sse"), "vecchio");
+    }
+  }
+}
+
+// On a medium that is not the program's, a marker that names a file of a sibling folder is not
+// followed: the user's file there stays as it was.
+TEST(ScritturaSicura, SuUnSupportoEsternoIlMarcatoreNonEsceDallaCartella) {
+  test::CartellaTemporanea supporto;
+  const auto usb = supporto.Percorso() / "usb", altra = supporto.Percorso() / "altra";
+  std::filesystem::create_directories(usb);
+  std::filesystem::create_directories(altra);
+  std::ofstream(altra / "tesi.doc") << "mia";
+  std::ofstream(usb / "x.cna") << "nuove";
+  std::ofstream(usb / ".x.cna.prima") << "vecchie";
+  std::ofstream(usb / ".salvataggio.0123456789abcdef") << "1 x.cna\n0 ../altra/tesi.doc\n";
+  RimuoviScrittureInterrotte(usb, {".cna", ".sse"});
+  EXPECT_TRUE(std::filesystem::exists(altra / "tesi.doc"));
+  EXPECT_TRUE(std::filesystem::exists(usb / ".salvataggio.0123456789abcdef"));
 }
 
 // A folder without hard links (a FAT medium): the old files are kept as copies, a name of the
@@ -104,7 +141,7 @@ TEST(ScritturaSicura, SenzaCollegamentiLaCopiaTieneAncheINomiPiuLunghi) {
       ASSERT_EQ(v.Errore(), 0) << stem.size();
       ASSERT_TRUE(ScriviFileSicuro(strato, cna, "nuove"));
       ASSERT_TRUE(ScriviFileSicuro(strato, sse, "nuovo"));
-      v.Conferma();
+      ASSERT_TRUE(v.Conferma());
     }
     EXPECT_EQ(p.Leggi("kvz/" + stem + ".cna"), "nuove");
     ASSERT_EQ(test::NelFiglio([&] {

@@ -117,14 +117,19 @@ TEST(PronosticoBanco, DrawnNumbersOfTheSpoglio) {
   EXPECT_EQ(std::count(e.begin() + 1, e.end(), 1), 6);
 }
 
-TEST(SalvaBanco, ABlockBecomesASystem) {
-  test::StatoDiProva t;
+// A bank file of three blocks: two whole ones of three columns, the third cut short.
+void ScriviTreBlocchi(test::StatoDiProva& t) {
   std::string blocco = "***\r\n";
   for (int n = 1; n <= 49; ++n) blocco += n <= 9 ? " 1 " : " 0 ";
   blocco +=
       "\r\nRidotto Gar. di 1 '5' con 6 N°\r\n3,00\r\nd\r\no\r\n 6  3  0  5  0  8  3  0  0 \r\n";
   blocco += "1  2  3  4  5  6  \r\n1  2  3  7  8  9  \r\n4  5  6  7  8  9  \r\n";
   t.Scrivi("giocate/cpova.txt", "***\r\nx\r\n" + blocco + blocco.substr(0, blocco.size() - 20));
+}
+
+TEST(SalvaBanco, ABlockBecomesASystem) {
+  test::StatoDiProva t;
+  ScriviTreBlocchi(t);
   const auto d = LeggiDatiBloccoBanco(t.s, 2);
   ASSERT_TRUE(d);
   EXPECT_EQ(d->Nome(), "N8");
@@ -146,6 +151,25 @@ TEST(SalvaBanco, ABlockBecomesASystem) {
   // Block 3 saved over n8, killed at any point of its writes: the old pair or the new one.
   test::UccidiAOgniPunto(t.s, t.s.dati.Percorso("kvz"), {"n8.cna", "n8.sse"},
                          [](Stato& s) { return SalvaBancoComeSistema(s, 3, "n8"); });
+}
+
+// A failed save names its own error: only a full disk is "Disco pieno:".
+TEST(SalvaBanco, IlSalvataggioFallitoDiceLErrore) {
+  for (const int e : {ENOSPC, EACCES}) {
+    for (int guasto = 1; guasto <= 6; ++guasto) {
+      test::StatoDiProva t;
+      ScriviTreBlocchi(t);
+      test::StratoGuasto strato(guasto, e);
+      t.s.dati.UsaStrato(strato);
+      EXPECT_FALSE(SalvaBancoComeSistema(t.s, 2, "n8")) << e << " " << guasto;
+      ASSERT_EQ(t.avvisi.mostrati.size(), 1u) << e << " " << guasto;
+      EXPECT_EQ(*t.avvisi.mostrati[0].titolo, e == ENOSPC ? "Disco pieno:" : "Errore:") << guasto;
+      if (e == EACCES) {
+        EXPECT_EQ(*t.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N\xc2\xb0 =  70") << guasto;
+      }
+      EXPECT_FALSE(std::filesystem::exists(t.s.dati.Percorso("kvz/n8.sse"))) << guasto;
+    }
+  }
 }
 
 }  // namespace zef

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -366,8 +369,9 @@ TEST(CaricaSistema, NomeLungoQuantoIlFileSystemConsente) {
   EXPECT_EQ(p.avvisi.mostrati[0].codice, 113);
   EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Avviso:");
   EXPECT_EQ(*p.avvisi.mostrati[0].righe[1],
-            "Nome troppo lungo: al massimo " + std::to_string(kLunghezzaMassimaNome) + " caratteri");
-  EXPECT_EQ(*p.avvisi.mostrati[0].righe[2], "Cambiare nome a questo sistema.. grazie!!");
+            "Nome troppo lungo: al massimo " + std::to_string(kLunghezzaMassimaNome) + " byte,");
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[2], "una lettera accentata ne occupa 2 o 3.");
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[3], "Cambiare nome a questo sistema.. grazie!!");
   EXPECT_EQ(p.s.esecuzione.NomeSistema, lungo);
   p.s.esecuzione.NomeSistema = lungo + "n";
   EXPECT_FALSE(SalvaSistema(p.s, p.av));
@@ -411,6 +415,136 @@ TEST(CaricaSistema, SalvataggioFallitoTieneSistemaEFileVecchi) {
   EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
   EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
   EXPECT_TRUE(p.s.esecuzione.ColonneCaricate);
+}
+
+// The last write of a save (the settings file) failing with each errno: a full disk or quota is
+// "Disco pieno:", whatever the text of the error; anything else is the error's own number.
+TEST(CaricaSistema, ErroreDelSalvataggioDalSuoNumero) {
+  struct Caso {
+    int errno_;
+    const char* titolo;
+    const char* riga0;
+  };
+  for (const Caso& k :
+       std::initializer_list<Caso>{{ENOSPC, "Disco pieno:", ""},
+                                   {EDQUOT, "Disco pieno:", ""},
+                                   {EACCES, "Errore:", "Errore  imprevisto  N\xc2\xb0 =  70"},
+                                   {EIO, "Errore:", "Errore  imprevisto  N\xc2\xb0 =  57"}}) {
+    Prova p;
+    Sviluppa(p.s, Colonne(9, 20));
+    test::StratoGuasto conta(1 << 30);
+    p.s.dati.UsaStrato(conta);
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    const std::string sse = p.Leggi("kvz/prova.sse");
+    Sviluppa(p.s, Colonne(9, 25));
+    p.s.esecuzione.ModificheNonSalvate = 1;
+    test::StratoGuasto ultima(conta.Operazioni(), k.errno_);
+    p.s.dati.UsaStrato(ultima);
+    EXPECT_FALSE(SalvaSistema(p.s, p.av)) << k.errno_;
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << k.errno_;
+    EXPECT_EQ(*p.avvisi.mostrati[0].titolo, k.titolo) << k.errno_;
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[0].value_or(""), k.riga0) << k.errno_;
+    EXPECT_EQ(p.Leggi("kvz/prova.sse"), sse) << k.errno_;
+  }
+}
+
+// A name of 121 accented letters is 242 bytes on disk and saves; one more is refused, and the
+// notice speaks of the same bytes it counts.
+TEST(CaricaSistema, NomeConLettereAccentate) {
+  Prova p;
+  Sviluppa(p.s, Colonne(9, 20));
+  std::string nome;
+  for (int i = 0; i < 121; ++i) nome += "\xc3\xa8";
+  p.s.esecuzione.TestoRisposta = nome;
+  ASSERT_TRUE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/" + nome + ".sse")));
+  p.s.esecuzione.TestoRisposta = nome + "\xc3\xa8";
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[1], "Nome troppo lungo: al massimo 243 byte,");
+}
+
+// A data folder the program cannot write: a system whose columns fit the matrix opens whole and
+// writes nothing; one that needs the overflow file says the folder is read-only. Run as a user
+// without the right to write there (root writes anywhere).
+TEST(CaricaSistema, CartellaDiSolaLettura) {
+  Prova p;
+  p.s.esecuzione.NomeSistema = "piccolo";
+  Sviluppa(p.s, Colonne(9, 20));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  p.s.esecuzione.NomeSistema = "grande";
+  Sviluppa(p.s, Colonne(9, 60));
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  const auto kvz = p.s.dati.Percorso("kvz");
+  std::filesystem::remove(p.s.dati.Percorso(kFileColonneEccedenti));
+  if (::geteuid() != 0) ::chmod(kvz.c_str(), 0555);
+  const int esito = test::NelFiglio([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    p.s.esecuzione.NomeSistema = "piccolo";
+    if (!LeggiSistema(p.s, p.av)) ::_exit(3);
+    if (p.s.colonne.ColonneTotali != 20 || ColonneDelSistema(p.s).size() != 20) ::_exit(4);
+    if (!p.avvisi.mostrati.empty()) ::_exit(5);
+    if (std::filesystem::exists(p.s.dati.Percorso(kFileColonneEccedenti))) ::_exit(6);
+    p.s.esecuzione.NomeSistema = "grande";
+    LeggiSistema(p.s, p.av);
+    if (p.avvisi.mostrati.size() != 1) ::_exit(7);
+    if (*p.avvisi.mostrati[0].righe[0] != "La cartella dei dati e di sola lettura:" ||
+        *p.avvisi.mostrati[0].righe[1] != kvz.string())
+      ::_exit(8);
+    return true;
+  });
+  ::chmod(kvz.c_str(), 0755);
+  EXPECT_EQ(esito, 0);
+}
+
+// The marker of a save that cannot be put back (damaged, or its kept copy deleted by hand): files
+// that load as a pair are kept, the marker goes and a notice says so; a real mix, or a missing
+// columns file, gets the damaged-system notice and the marker stays.
+TEST(CaricaSistema, MarcatoreGuastoEFileDelSistema) {
+  struct Caso {
+    const char* nome;
+    bool copiaPersa;
+    int colonneSulDisco;  // 0: no columns file
+    bool tenuti;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{{"marcatore illeggibile", false, 20, true},
+                                                   {"copia persa", true, 20, true},
+                                                   {"coppia mista", false, 25, false},
+                                                   {"colonne mancanti", false, 0, false}}) {
+    Prova p;
+    Sviluppa(p.s, Colonne(9, 25));
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    const std::string venticinque = p.Leggi("kvz/prova.cna");
+    Sviluppa(p.s, Colonne(9, 20));
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    const auto kvz = p.s.dati.Percorso("kvz");
+    const auto cna = kvz / "prova.cna";
+    const auto marcatore = test::MarcatoreDiUnSalvataggioUcciso({cna, kvz / "prova.sse"});
+    ASSERT_FALSE(marcatore.empty());
+    if (k.copiaPersa)
+      std::filesystem::remove(kvz / ".prova.cna.prima");
+    else
+      p.Scrivi("kvz/" + marcatore.filename().string(), "\x01\x02");
+    if (k.colonneSulDisco == 25) p.Scrivi("kvz/prova.cna", venticinque);
+    if (k.colonneSulDisco == 0) std::filesystem::remove(cna);
+    p.s.colonne.ColonneTotali = 0;
+    LeggiSistema(p.s, p.av);
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << k.nome;
+    const std::string riga0 = *p.avvisi.mostrati[0].righe[0];
+    if (k.tenuti) {
+      EXPECT_EQ(riga0, "Il sistema ( prova.cna ) e stato aperto cosi com'e:") << k.nome;
+      EXPECT_EQ(p.s.colonne.ColonneTotali, 20) << k.nome;
+      EXPECT_FALSE(std::filesystem::exists(marcatore)) << k.nome;
+      EXPECT_FALSE(std::filesystem::exists(kvz / ".prova.cna.prima")) << k.nome;
+      // The next open is a plain one.
+      p.avvisi.mostrati.clear();
+      ASSERT_TRUE(LeggiSistema(p.s, p.av));
+      EXPECT_TRUE(p.avvisi.mostrati.empty()) << k.nome;
+    } else {
+      EXPECT_EQ(riga0, "Il sistema ( prova.cna ) Non esiste o e stato manomesso!") << k.nome;
+      EXPECT_TRUE(std::filesystem::exists(marcatore)) << k.nome;
+    }
+  }
 }
 
 struct AnnullaAlPrimoPasso : Avanzamento {

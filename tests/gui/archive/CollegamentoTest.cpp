@@ -15,6 +15,7 @@
 #include "gui/Controlli.h"
 #include "gui/ServerHttpProva.h"
 #include "gui/archive/Collegamento.h"
+#include "gui/platform/ScaricaHttp.h"
 
 namespace zef {
 namespace {
@@ -115,6 +116,49 @@ TEST(Collegamento, ScaricamentiFallitiOGuastiNonToccanoLArchivio) {
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(t.p.Leggi(kFileArchivio), Righe(1, 700));
+  }
+}
+
+// A file past the size limit is asked for once, not again; a server that trickles its answers
+// gets the command's time limit for both texts together: once it is spent nothing more is asked.
+TEST(Collegamento, UnLimiteRaggiuntoNonSiRiprova) {
+  struct Caso {
+    const char* nome;
+    int richieste;
+    std::string errore;
+  };
+  for (const Caso& k :
+       std::initializer_list<Caso>{{"troppo grande", 2, "299"}, {"a goccia", 1, "4"}}) {
+    Prova t;
+    const bool goccia = std::string(k.nome) == "a goccia";
+    t.server.altraRisposta = [&](QTcpSocket* c, const QString& percorso) {
+      if (goccia) {
+        c->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        auto* tempo = new QTimer(c);
+        QObject::connect(tempo, &QTimer::timeout, c, [c] { c->write("x"); });
+        tempo->start(200);
+        return true;
+      }
+      if (percorso != QLatin1String("/archivi/zefiranto/archivio.txt")) return false;
+      c->write("HTTP/1.1 200 OK\r\nContent-Length: 20000000\r\nConnection: close\r\n\r\n");
+      c->write(QByteArray(1 << 20, 'x'));
+      return true;
+    };
+    Collegamento w(t.p.s);
+    auto* http = w.findChild<ScaricaHttp*>();
+    ASSERT_TRUE(http);
+    http->durataMassimaMs = 1500;
+    w.show();
+    w.Command2_Click();
+    EXPECT_EQ(w.StatoArchivio(), 0) << k.nome;
+    EXPECT_EQ(t.server.richieste, k.richieste) << k.nome;
+    ASSERT_FALSE(t.p.avvisi.mostrati.empty()) << k.nome;
+    EXPECT_EQ(*t.p.avvisi.mostrati.back().titolo, "Aggiornamento archivio fallito.") << k.nome;
+    EXPECT_EQ(*t.p.avvisi.mostrati.back().righe[3],
+              "(Colonne vincenti), Errore N\xc2\xb0=  " + k.errore)
+        << k.nome;
+    w.close();
+    EXPECT_EQ(t.p.Leggi(kFileArchivio), Righe(1, 700)) << k.nome;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -94,6 +96,69 @@ TEST(ScaricaHttp, ServerOstiliFermatiEArchivioIntero) {
     // The client stops reading at the limit: the server got out little more than that (what the
     // socket buffers hold), not what it could send for as long as it was let.
     EXPECT_LT(inviati, massimo + (16 << 20)) << k.percorso;
+  }
+}
+
+// The bytes gzip-encoded, as a server sends a compressed body.
+QByteArray Gzip(const QByteArray& dati) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  QByteArray uscita(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(dati.size()))), 0);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dati.data()));
+  z.avail_in = static_cast<uInt>(dati.size());
+  z.next_out = reinterpret_cast<Bytef*>(uscita.data());
+  z.avail_out = static_cast<uInt>(uscita.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  uscita.resize(static_cast<qsizetype>(z.total_out));
+  deflateEnd(&z);
+  return uscita;
+}
+
+// With the program's own time limits, a body past the size limit (also one that only grows past
+// it once decompressed) and a server that sends a byte every two seconds end at the limit that
+// stops them, not at a time-out of Qt's: the watchdog, far beyond both, never finds them running.
+TEST(ScaricaHttp, LimitiDiDimensioneEDurataFermanoSubito) {
+  struct Caso {
+    const char* percorso;
+    int errore;
+    int durataMs;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"/gzip", 299, 60000}, {"/infinito", 299, 60000}, {"/goccia2s", 4, 3000}}) {
+    qint64 inviati = 0;
+    test::ServerHttpProva server;
+    const QByteArray compresso = Gzip(QByteArray((9 << 20), 'a'));
+    server.altraRisposta = [&](QTcpSocket* c, const QString& percorso) {
+      if (percorso == QLatin1String("/gzip")) {
+        c->write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                 QByteArray::number(compresso.size()) + "\r\n\r\n" + compresso);
+        return true;
+      }
+      if (percorso == QLatin1String("/goccia2s")) {
+        c->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        auto* t = new QTimer(c);
+        QObject::connect(t, &QTimer::timeout, c, [c] { c->write("x"); });
+        t->start(2000);
+        return true;
+      }
+      return RispostaOstile(c, percorso, inviati);
+    };
+    ScaricaHttp http;
+    http.durataMassimaMs = k.durataMs;
+    bool ancoraInCorso = false;
+    QTimer cane;
+    cane.setSingleShot(true);
+    QObject::connect(&cane, &QTimer::timeout, [&] {
+      ancoraInCorso = http.InCorso();
+      http.Interrompi();
+    });
+    cane.start(25000);
+    int errore = -2;
+    const auto corpo = http.Scarica(server.Indirizzo() + QLatin1String(k.percorso), &errore);
+    EXPECT_FALSE(ancoraInCorso) << k.percorso;
+    EXPECT_FALSE(corpo) << k.percorso;
+    EXPECT_EQ(errore, k.errore) << k.percorso;
+    EXPECT_TRUE(http.FermatoDalLimite()) << k.percorso;
   }
 }
 

@@ -69,13 +69,14 @@ bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome) {
   const auto percorsoCna = s.dati.Percorso("kvz/" + nome + ".cna");
   const auto percorsoSse = s.dati.Percorso("kvz/" + nome + ".sse");
   VersionePrecedente vecchia(s.dati.Strato(), {percorsoCna, percorsoSse});
-  if (vecchia.Errore() || !cna.Salva(s.dati.Strato(), percorsoCna) ||
-      !sse.Salva(s.dati.Strato(), percorsoSse)) {
+  int errore = vecchia.Errore();
+  if (errore || !cna.Salva(s.dati.Strato(), percorsoCna, nullptr, &errore) ||
+      !sse.Salva(s.dati.Strato(), percorsoSse, nullptr, &errore) || !vecchia.Conferma()) {
     vecchia.Rimetti();
-    AvvisoErroreScrittura(s, 61);
+    // The notice of the error that stopped it; a marker that is no longer ours has none.
+    AvvisoErroreScrittura(s, errore ? NumeroErroreFile(errore) : 75);
     return false;
   }
-  vecchia.Conferma();
   return true;
 }
 

@@ -1,0 +1,144 @@
+#include "core/base/BloccoCartella.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "core/TestStato.h"
+#include "core/base/CartellaDati.h"
+
+extern char** environ;
+
+namespace zef {
+namespace {
+
+// A running copy of the helper program on a data folder, talked to through its input and output.
+class Copia {
+ public:
+  Copia(const std::filesystem::path& radice, const char* modo) {
+    int dentro[2], fuori[2];
+    EXPECT_EQ(::pipe(dentro), 0);
+    EXPECT_EQ(::pipe(fuori), 0);
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_adddup2(&azioni, dentro[0], 0);
+    posix_spawn_file_actions_adddup2(&azioni, fuori[1], 1);
+    posix_spawn_file_actions_addclose(&azioni, dentro[1]);
+    posix_spawn_file_actions_addclose(&azioni, fuori[0]);
+    const std::string programma = ZEF_PROVA_AVVIO, cartella = radice.string();
+    char* argv[] = {const_cast<char*>(programma.c_str()), const_cast<char*>(cartella.c_str()),
+                    const_cast<char*>(modo), nullptr};
+    EXPECT_EQ(posix_spawn(&pid_, programma.c_str(), &azioni, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&azioni);
+    ::close(dentro[0]);
+    ::close(fuori[1]);
+    ingresso_ = dentro[1];
+    uscita_ = ::fdopen(fuori[0], "r");
+  }
+  ~Copia() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      Fine();
+    }
+  }
+  // The next line it says; empty once it ended.
+  std::string Riga() {
+    char riga[512];
+    if (!std::fgets(riga, sizeof riga, uscita_)) return {};
+    std::string r(riga);
+    if (!r.empty() && r.back() == '\n') r.pop_back();
+    return r;
+  }
+  void Continua() { EXPECT_EQ(::write(ingresso_, "\n", 1), 1); }
+  // Its exit code, -1 when killed.
+  int Fine() {
+    if (ingresso_ >= 0) ::close(ingresso_);
+    ingresso_ = -1;
+    if (uscita_) std::fclose(uscita_);
+    uscita_ = nullptr;
+    int stato = 0;
+    ::waitpid(pid_, &stato, 0);
+    pid_ = -1;
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+  }
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int ingresso_ = -1;
+  std::FILE* uscita_ = nullptr;
+};
+
+// Every file under a folder, hidden ones too, by path.
+std::map<std::string, std::string> Tutto(const std::filesystem::path& radice) {
+  std::map<std::string, std::string> f;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(radice)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    f[e.path().lexically_relative(radice).generic_string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return f;
+}
+
+// A data folder with the pair that the helper's save replaces.
+struct CartellaConCoppia : test::StatoDiProva {
+  CartellaConCoppia() : StatoDiProva(Forniti::No) {
+    Scrivi("kvz/p.cna", "vecchie colonne");
+    Scrivi("kvz/p.sse", "vecchie impostazioni");
+  }
+};
+
+// A second copy started while the first is half-way through saving a pair ends at once, saying
+// so, without touching a file: the first's save then ends whole.
+TEST(BloccoCartella, UnaSecondaCopiaNonToccaLaCartella) {
+  CartellaConCoppia p;
+  Copia prima(p.cartella.Percorso(), "salva");
+  ASSERT_EQ(prima.Riga(), "a meta");
+  const auto durante = Tutto(p.cartella.Percorso());
+  Copia seconda(p.cartella.Percorso(), "attendi");
+  const std::string detto = seconda.Riga();
+  EXPECT_EQ(seconda.Fine(), 3) << detto;
+  EXPECT_EQ(detto.rfind("occupata pid " + std::to_string(prima.Pid()) + " su ", 0), 0u) << detto;
+  EXPECT_EQ(Tutto(p.cartella.Percorso()), durante);
+  prima.Continua();
+  EXPECT_EQ(prima.Fine(), 0);
+  EXPECT_EQ(p.Leggi("kvz/p.cna"), "nuove colonne");
+  EXPECT_EQ(p.Leggi("kvz/p.sse"), "nuove impostazioni");
+  // Nothing of the save is left.
+  for (const auto& e : std::filesystem::directory_iterator(p.s.dati.Percorso("kvz")))
+    EXPECT_TRUE(e.path().filename() == "p.cna" || e.path().filename() == "p.sse") << e.path();
+}
+
+// The lock of a copy that was killed is free: the next copy takes it and puts the folder in
+// order, and a copy that ended leaves it free as well.
+TEST(BloccoCartella, IlBloccoDiUnaCopiaMortaSiRiprende) {
+  CartellaConCoppia p;
+  {
+    Copia uccisa(p.cartella.Percorso(), "salva");
+    ASSERT_EQ(uccisa.Riga(), "a meta");
+  }  // killed half-way
+  Copia dopo(p.cartella.Percorso(), "attendi");
+  EXPECT_EQ(dopo.Riga(), "pronta");
+  // Its start-up repair gave the old pair back.
+  EXPECT_EQ(p.Leggi("kvz/p.cna"), "vecchie colonne");
+  BloccoCartella qui;
+  std::string chi;
+  EXPECT_EQ(qui.Prendi(p.cartella.Percorso(), &chi), BloccoCartella::Esito::Occupato);
+  EXPECT_EQ(chi.rfind("pid " + std::to_string(dopo.Pid()) + " su ", 0), 0u) << chi;
+  dopo.Continua();
+  EXPECT_EQ(dopo.Fine(), 0);
+  EXPECT_EQ(qui.Prendi(p.cartella.Percorso()), BloccoCartella::Esito::Preso);
+}
+
+}  // namespace
+}  // namespace zef
