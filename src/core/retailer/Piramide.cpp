@@ -241,6 +241,7 @@ std::int32_t CaricaSistemaPiramide(Stato& s, const Piramide& p, const std::strin
   std::vector<Colonna6> colonne;
   if (!CercaColonneRidotto(s, codice.substr(0, 13), colonne) || colonne.empty()) return 0;
   if (!AzzeraSistema(s) || !CaricaColonneRidotto(s, colonne)) return 0;
+  s.notifiche.Segnala(CambioColonne);
   return static_cast<std::int32_t>(colonne.size());
 }
 

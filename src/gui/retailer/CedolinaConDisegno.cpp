@@ -717,7 +717,6 @@ bool CedolinaConDisegno::CaricaSistema() {
   }
   ColonnePiramide_ = n;
   SistemaCaricato_ = true;
-  s_.notifiche.Segnala(CambioColonne);
   return true;
 }
 
