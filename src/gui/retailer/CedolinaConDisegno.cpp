@@ -788,22 +788,13 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
     if (!SistemaCaricato_ && !CaricaSistema()) return;
     auto& e = s_.esecuzione;
     if (k == QLatin1String("StampaSchedine")) {
-      const std::string etichetta = e.EtichettaStampa, nome = e.NomeSistema;
-      const std::int32_t quote = s_.stampa.QuoteSistema;
-      e.EtichettaStampa = "Piramide";
-      s_.stampa.QuoteSistema = std::max(1, LabQuota2->text().trimmed().toInt());
-      e.NomeSistema = NomePiramide_;
-      s_.calcolo.DescrizioneSistema = LabCondizIns[0]->text().toStdString();
-      principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
-      s_.stampa.QuoteSistema = quote;
-      e.NomeSistema = nome;
-      e.EtichettaStampa = etichetta;
+      StampaSistemaPiramide(
+          s_, NomePiramide_, LabQuota2->text().trimmed().toInt(),
+          LabCondizIns[0]->text().toStdString(),
+          [this] { principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine")); });
     } else if (k == QLatin1String("StampaTabulato")) {
-      const std::string nome = e.NomeSistema;
-      e.NomeSistema = NomePiramide_;
-      s_.colonne.ColonneCondizionate = s_.colonne.ColonneRidotte = ColonnePiramide_;
-      ApriFinestraUscita(principale_, this, k);
-      e.NomeSistema = nome;
+      TabulaSistemaPiramide(s_, NomePiramide_, ColonnePiramide_,
+                            [&] { ApriFinestraUscita(principale_, this, k); });
     } else {
       ApriFinestraUscita(principale_, this, k);
     }
@@ -845,11 +836,7 @@ void CedolinaConDisegno::Chiudi() {
   if (chiuso_) return;
   chiuso_ = true;
   MemorizzaPosizione(*this, s_, kPosizione);
-  for (int n = 1; n <= s_.gioco.NumeriGioco && n <= 90; ++n)
-    s_.pronostico.StatoNumeri[static_cast<size_t>(n)] = PronosticoSalvato_[static_cast<size_t>(n)];
-  s_.pronostico.NumeroFisse = FisseSalvate_;
-  AzzeraSistema(s_);
-  s_.notifiche.Segnala(CambioTutto);
+  ChiudiPiramide(s_, PronosticoSalvato_, FisseSalvate_);
 }
 
 void CedolinaConDisegno::closeEvent(QCloseEvent* e) {

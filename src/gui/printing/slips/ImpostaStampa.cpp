@@ -18,6 +18,7 @@
 #include "core/printing/Cedolina.h"
 #include "core/printing/ErroriStampa.h"
 #include "core/printing/ImpostazioniStampa.h"
+#include "core/printing/NumeriExtra.h"
 #include "core/shell/Opzioni.h"
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -288,10 +289,8 @@ void ImpostaStampa::Combos_Click() {
 
 void ImpostaStampa::CheckItaEst_Click() {
   const bool si = CheckItaEst->isChecked();
-  stato_.esecuzione.GiocoExtra = si ? 2 : 1;
+  ScegliGiocoExtra(stato_, si);
   ComSuperStar->setVisible(si);
-  // The forecast window shows the same choice.
-  stato_.notifiche.Segnala(CambioPronostico);
 }
 
 void ImpostaStampa::NumProgressivo_Click() {
