@@ -348,7 +348,6 @@ bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutom
   return true;
 }
 
-
 void ChiudiRidottiAutomatici(Stato& s, const NumeriAutomatici& pronostico, const std::string& nome,
                              std::int32_t giocoExtra) {
   s.pronostico.StatoNumeri = pronostico;

@@ -6,8 +6,8 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/SviluppoS.h"
-#include "core/state/CostoSistema.h"
 #include "core/shell/NomeSistema.h"
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 

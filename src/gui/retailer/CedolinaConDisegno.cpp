@@ -786,12 +786,11 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
       return;
     }
     if (!SistemaCaricato_ && !CaricaSistema()) return;
-    auto& e = s_.esecuzione;
     if (k == QLatin1String("StampaSchedine")) {
-      StampaSistemaPiramide(
-          s_, NomePiramide_, LabQuota2->text().trimmed().toInt(),
-          LabCondizIns[0]->text().toStdString(),
-          [this] { principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine")); });
+      StampaSistemaPiramide(s_, NomePiramide_, LabQuota2->text().trimmed().toInt(),
+                            LabCondizIns[0]->text().toStdString(), [this] {
+                              principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
+                            });
     } else if (k == QLatin1String("StampaTabulato")) {
       TabulaSistemaPiramide(s_, NomePiramide_, ColonnePiramide_,
                             [&] { ApriFinestraUscita(principale_, this, k); });

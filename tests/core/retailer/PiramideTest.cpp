@@ -167,7 +167,9 @@ TEST(Piramide, ConsegneEChiusura) {
   Ascolto a(s.notifiche, [&](std::uint32_t c) { cambi |= c; });
   ChiudiPiramide(s, prima, 1);
   for (int n = 1; n <= s.gioco.NumeriGioco; ++n)
-    EXPECT_EQ(s.pronostico.StatoNumeri[static_cast<std::size_t>(n)], prima[static_cast<std::size_t>(n)]) << n;
+    EXPECT_EQ(s.pronostico.StatoNumeri[static_cast<std::size_t>(n)],
+              prima[static_cast<std::size_t>(n)])
+        << n;
   EXPECT_EQ(s.pronostico.NumeroFisse, 1);
   EXPECT_EQ(cambi, static_cast<std::uint32_t>(CambioTutto));
 }

@@ -758,7 +758,8 @@ TEST(CaricaSistema, DomandaDiSalvataggio) {
     ASSERT_FALSE(p.avvisi.mostrati.empty());
     EXPECT_EQ(p.avvisi.mostrati[0].codice, 120);
     EXPECT_EQ(p.avvisi.mostrati[0].titolo, std::string("Nome sistema = ") + c.nome + ".cna");
-    EXPECT_EQ(p.avvisi.mostrati[0].righe[2], std::string("Salvare il sistema?  ") + c.nome + ".cna");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[2],
+              std::string("Salvare il sistema?  ") + c.nome + ".cna");
   }
   test::StatoDiProva nulla;
   AvanzamentoMuto av;

@@ -106,7 +106,6 @@ std::optional<std::string> CaricaBancoInMatrice(Stato& s, std::int32_t r) {
   return d->Nome();
 }
 
-
 bool TabulaBanco(Stato& s, std::int32_t r, const std::function<void()>& mostra) {
   auto& e = s.esecuzione;
   const std::string prima = e.NomeSistema;
