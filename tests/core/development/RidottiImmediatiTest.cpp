@@ -173,25 +173,33 @@ TEST(RidottiImmediati, CedolinaERegistroDelConcorso) {
   EXPECT_EQ(t.Leggi("giocate/cedolina.txt"), "");
 }
 
+// The current system of the hand-off tests, and the forecast of the reduced systems' window.
+struct Consegna {
+  test::StatoDiProva t;
+  const PronosticoRidotto principale = Pronostico({1, 2, 3, 4, 5, 6, 7});
+  const PronosticoRidotto scelto = Pronostico({2, 9, 14, 21, 30, 38, 45, 46, 47, 48});
+  PronosticoRidotto p = scelto;
+  Consegna() {
+    EXPECT_TRUE(t.s.colonne.Dimensiona(1000));
+    t.s.esecuzione.NomeSistema = "mio";
+    t.s.pronostico.StatoNumeri = principale;
+  }
+};
+
 // The print hand-off: the print window sees the loaded system under the window's forecast, name,
 // shares and difference, and answers "Stampato" when it printed; only then is the play
 // registered. Afterwards the current system's values are back and the loaded one is gone.
 TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
   for (const bool stampa : {true, false}) {
     SCOPED_TRACE(stampa);
-    test::StatoDiProva t;
+    Consegna k;
+    auto& [t, principale, scelto, p] = k;
     Stato& s = t.s;
-    ASSERT_TRUE(s.colonne.Dimensiona(1000));
     s.opzioni.NumeroConcorso = 77;
     auto& e = s.esecuzione;
-    e.NomeSistema = "mio";
     e.EtichettaStampa = "x";
     s.stampa.QuoteSistema = 1;
     s.sviluppo.DifferenzaColonne = 1;
-    const PronosticoRidotto principale = Pronostico({1, 2, 3, 4, 5, 6, 7});
-    s.pronostico.StatoNumeri = principale;
-    PronosticoRidotto p = Pronostico({2, 9, 14, 21, 30, 38, 45, 46, 47, 48});
-    const PronosticoRidotto scelto = p;
     const VoceRidottoImmediato v = Voce("R6N10F0G36V01     30  ");
     ASSERT_TRUE(CaricaRidottoScelto(s, p, v));
     const std::int32_t colonne = s.colonne.ColonneInMemoria;
@@ -230,16 +238,11 @@ TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
 TEST(RidottiImmediati, AnalisiDelRidottoConsegnataEResa) {
   for (const bool carica : {true, false}) {
     SCOPED_TRACE(carica);
-    test::StatoDiProva t;
+    Consegna k;
+    auto& [t, principale, scelto, p] = k;
     Stato& s = t.s;
-    ASSERT_TRUE(s.colonne.Dimensiona(1000));
-    s.esecuzione.NomeSistema = "mio";
     s.colonne.ColonneCondizionate = 11;
     s.colonne.ColonneRidotte = 12;
-    const PronosticoRidotto principale = Pronostico({1, 2, 3, 4, 5, 6, 7});
-    s.pronostico.StatoNumeri = principale;
-    PronosticoRidotto p = Pronostico({2, 9, 14, 21, 30, 38, 45, 46, 47, 48});
-    const PronosticoRidotto scelto = p;
     // An entry that no table answers does not load.
     const VoceRidottoImmediato v =
         Voce(carica ? "R6N10F0G36V01     30  " : "R6N10F0G36V99     30  ");
