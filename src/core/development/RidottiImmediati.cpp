@@ -241,9 +241,8 @@ bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImme
                            const std::function<void()>& stampa) {
   ScriviCedolinaRidotto(s, p, v, numeroNome, quote);
   auto& e = s.esecuzione;
-  // The print windows answer "Stampato" to "Cedolina" when the slips went to the printer.
   const std::string etichetta = e.EtichettaStampa;
-  e.EtichettaStampa = "Cedolina";
+  PrestaCedolinaAllaStampa(s);
   std::swap(s.pronostico.StatoNumeri, p);
   const std::int32_t quotePrima = s.stampa.QuoteSistema, diffPrima = s.sviluppo.DifferenzaColonne;
   const std::string nomePrima = e.NomeSistema;
@@ -255,7 +254,7 @@ bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImme
   e.NomeSistema = nomePrima;
   s.sviluppo.DifferenzaColonne = diffPrima;
   std::swap(s.pronostico.StatoNumeri, p);
-  const bool stampato = e.EtichettaStampa == "Stampato";
+  const bool stampato = CedolinaStampata(s);
   if (stampato) RegistraGiocataRidotto(s, p, v, numeroNome);
   e.EtichettaStampa = etichetta;
   AzzeraSistema(s);

@@ -8,6 +8,7 @@
 #include "core/TestStato.h"
 #include "core/development/RidottiImmediati.h"
 #include "core/engines/ControlliRidotto.h"
+#include "core/printing/FileDatiCedolina.h"
 #include "core/shell/ProcedureComuni.h"
 
 namespace zef {
@@ -216,8 +217,8 @@ TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
       EXPECT_EQ(e.EtichettaStampa, "Cedolina");
       EXPECT_EQ(s.colonne.ColonneInMemoria, colonne);
       EXPECT_FALSE(t.Leggi("giocate/cedolina.txt").empty());
-      s.pronostico.StatoNumeri[48] = 0;  // the print window unmarks a number
-      if (stampa) e.EtichettaStampa = "Stampato";
+      s.pronostico.StatoNumeri[48] = 0;      // the print window unmarks a number
+      if (stampa) SegnaCedolinaStampata(s);  // the job went through
     });
     EXPECT_EQ(aperture, 1);
     EXPECT_EQ(stampato, stampa);

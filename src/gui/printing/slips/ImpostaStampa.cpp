@@ -17,6 +17,7 @@
 #include "core/base/FileTesto.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/ErroriStampa.h"
+#include "core/printing/FileDatiCedolina.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/printing/NumeriExtra.h"
 #include "core/shell/Opzioni.h"
@@ -423,9 +424,7 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
       d.EndDoc();
       d.ShowReport();
       // Every page goes once, in one job; the print counts as done only when the job succeeded.
-      if (d.PrintReport(s, this) && (s.esecuzione.EtichettaStampa == "Cedolina" ||
-                                     s.esecuzione.EtichettaStampa == "Stampato"))
-        s.esecuzione.EtichettaStampa = "Stampato";
+      if (d.PrintReport(s, this)) SegnaCedolinaStampata(s);
     }
     s.stampa.StampanteTabulato = tabulato;
     return;
