@@ -311,6 +311,16 @@ bool VerificaCapacitaSchema(Stato& s) {
   return false;
 }
 
+bool UscitaSchema(Stato& s, const std::function<void()>& uscita) {
+  if (!VerificaCapacitaSchema(s)) return false;
+  const std::string nomeSistema = s.esecuzione.NomeSistema;
+  s.esecuzione.NomeSistema = s.cruciverba.NomeSchema;
+  if (uscita) uscita();
+  s.esecuzione.NomeSistema = nomeSistema;
+  s.cruciverba.CodiciGaranziaCruciverba[6] = 0;
+  return true;
+}
+
 std::string DidascaliaSistemi(const StatoCruciverba& c, int tipo) {
   switch (tipo) {
     case 1: return std::to_string(TotaleSistemi(c, 1)) + " Sist. Orizzontali:";

@@ -347,4 +347,13 @@ bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutom
   return coppiaPrima.Conferma();
 }
 
+void ChiudiRidottiAutomatici(Stato& s, const NumeriAutomatici& pronostico, const std::string& nome,
+                             std::int32_t giocoExtra) {
+  s.pronostico.StatoNumeri = pronostico;
+  AzzeraSistema(s);
+  s.esecuzione.NomeSistema = nome;
+  s.esecuzione.GiocoExtra = giocoExtra;
+  s.notifiche.Segnala(CambioColonne | CambioPronostico);
+}
+
 }  // namespace zef

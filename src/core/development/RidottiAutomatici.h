@@ -109,4 +109,9 @@ std::filesystem::path FileStatoFiltro(const CartellaDati& dati, int filtro);
 // forecast the board. Both files or neither.
 bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutomatici& tabellone);
 
+// The window closes: its system discarded; the forecast, the name and the extra-number game as
+// they were when it opened.
+void ChiudiRidottiAutomatici(Stato& s, const NumeriAutomatici& pronostico, const std::string& nome,
+                             std::int32_t giocoExtra);
+
 }  // namespace zef

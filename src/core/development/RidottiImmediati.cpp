@@ -122,7 +122,10 @@ bool CaricaRidottoScelto(Stato& s, const PronosticoRidotto& p, const VoceRidotto
   const bool trovato = CercaColonneRidotto(s, v.codice.substr(0, 13), colonne);
   s.pronostico.StatoNumeri = principale;
   AzzeraSistema(s);
-  if (!trovato || colonne.empty() || !CaricaColonneRidotto(s, colonne)) return false;
+  if (!trovato || colonne.empty() || !CaricaColonneRidotto(s, colonne)) {
+    s.notifiche.Segnala(CambioColonne);
+    return false;
+  }
   s.calcolo.DescrizioneSistema = TitoloRidotto(v);
   return true;
 }
@@ -190,6 +193,7 @@ void AdottaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmedi
   c.GrigliaAbilitata = true;
   c.SelezioneAbilitata = true;
   sv.ModoRielaborazione = 0;
+  s.notifiche.Segnala(CambioTutto);
 }
 
 bool ScriviCedolinaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
@@ -236,8 +240,63 @@ bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRido
   return ScriviFileSicuro(s.dati.Strato(), percorso, prima + Cp1252DaUtf8(w.Contenuto()));
 }
 
+bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
+                           std::int32_t numeroNome, std::int32_t quote, const std::string& nome,
+                           const std::function<void()>& stampa) {
+  ScriviCedolinaRidotto(s, p, v, numeroNome, quote);
+  auto& e = s.esecuzione;
+  const std::string etichetta = e.EtichettaStampa;
+  PrestaCedolinaAllaStampa(s);
+  std::swap(s.pronostico.StatoNumeri, p);
+  const std::int32_t quotePrima = s.stampa.QuoteSistema, diffPrima = s.sviluppo.DifferenzaColonne;
+  const std::string nomePrima = e.NomeSistema;
+  s.stampa.QuoteSistema = quote;
+  e.NomeSistema = nome;
+  s.sviluppo.DifferenzaColonne = DifferenzaDaGaranzia(v.g);
+  if (stampa) stampa();
+  s.stampa.QuoteSistema = quotePrima;
+  e.NomeSistema = nomePrima;
+  s.sviluppo.DifferenzaColonne = diffPrima;
+  std::swap(s.pronostico.StatoNumeri, p);
+  const bool stampato = CedolinaStampata(s);
+  if (stampato) RegistraGiocataRidotto(s, p, v, numeroNome);
+  e.EtichettaStampa = etichetta;
+  AzzeraSistema(s);
+  s.notifiche.Segnala(CambioColonne | CambioComandi);
+  return stampato;
+}
+
+void AnalizzaRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
+                     const std::string& nome, const std::function<void()>& mostra) {
+  auto& e = s.esecuzione;
+  const std::string nomePrima = e.NomeSistema;
+  const std::int64_t condizionate = s.colonne.ColonneCondizionate,
+                     ridotte = s.colonne.ColonneRidotte;
+  if (CaricaRidottoScelto(s, p, v)) {
+    e.NomeSistema = nome;
+    s.pronostico.NumeroFisse = s.comandi.FisseRidotto;
+    std::swap(s.pronostico.StatoNumeri, p);
+    s.notifiche.Segnala(CambioColonne);
+    if (mostra) mostra();
+    std::swap(s.pronostico.StatoNumeri, p);
+  }
+  AzzeraSistema(s);
+  e.NomeSistema = nomePrima;
+  s.colonne.ColonneCondizionate = condizionate;
+  s.colonne.ColonneRidotte = ridotte;
+  s.notifiche.Segnala(CambioColonne | CambioComandi);
+}
+
 void SvuotaCedolina(Stato& s) {
   ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("giocate/cedolina.txt"), "");
+}
+
+void FineRidottiImmediati(Stato& s) {
+  SvuotaCedolina(s);
+  if (s.esecuzione.EtichettaStampa != "1x") return;
+  MostraPronostico(s);
+  AbilitaMenuPrincipali(s);
+  s.notifiche.Segnala(CambioTutto);
 }
 
 }  // namespace zef

@@ -3,6 +3,7 @@
 // on its numbers, adopted as the current system or handed to slip printing with its receipt.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,15 @@ std::string TitoloRidotto(const VoceRidottoImmediato& v);
 // Loads the table of the code, laid on the forecast, as the current system in memory: the
 // columns, the counters, unsaved and developed. False, with the "Ridotto manomesso:" notice when
 // a row does not convert, and the system in memory discarded; false without a notice when no
-// table answers.
+// table answers. A failure tells the columns' listeners; a success leaves it to what the caller
+// does with the system.
 bool CaricaRidottoScelto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v);
 
 // Columns of a reduced system as the current system in memory: counts, unsaved and developed.
 // False when the matrix cannot hold them.
 bool CaricaColonneRidotto(Stato& s, const std::vector<std::array<std::uint8_t, 6>>& colonne);
 // The settings of an adopted system (guarantee, development type, difference, shares, forecast).
+// Everything shown changes.
 void AdottaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
                    std::int32_t quote);
 
@@ -69,7 +72,26 @@ bool ScriviCedolinaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidot
 // Appends the loaded system to the draw register "giocate/c<draw>.cna".
 bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
                             std::int32_t numeroNome);
+// The slips of the loaded reduced system printed by another window (stampa opens it): for the
+// while the system is the current one, on the window's forecast p (swapped with the main one, so
+// what the print changes on the board comes back in p), under the name nome, with its shares and
+// the difference of its guarantee. A print that went through is registered among the draw's
+// plays (true). The main forecast, name, shares and difference come back; the loaded system is
+// discarded.
+bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
+                           std::int32_t numeroNome, std::int32_t quote, const std::string& nome,
+                           const std::function<void()>& stampa);
+
+// The chosen reduced system lent to an analysis window (mostra opens it): loaded on the window's
+// forecast p (swapped with the main one for the while) under the name nome, with its fixed
+// numbers as the forecast's. Then the loaded system is discarded and the current name and the
+// conditioned and reduced counts come back; mostra is not called when the system does not load.
+void AnalizzaRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
+                     const std::string& nome, const std::function<void()>& mostra);
+
 // Empties the receipt hand-off (the window closes).
 void SvuotaCedolina(Stato& s);
+// After the window: the receipt hand-off emptied, and an adopted system shown as the current one.
+void FineRidottiImmediati(Stato& s);
 
 }  // namespace zef

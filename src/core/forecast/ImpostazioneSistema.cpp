@@ -372,6 +372,7 @@ void ImpostazioneSistema::Conferma() {
     ese.TestoRisposta = "Ok";
     if (ese.SistemaSviluppato) AzzeraSistema(s_);
   }
+  s_.notifiche.Segnala(CambioPronostico | CambioTesti);
 }
 
 }  // namespace zef

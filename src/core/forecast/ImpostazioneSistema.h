@@ -64,7 +64,8 @@ class ImpostazioneSistema {
     TestoConcorso = CorreggiNumeroConcorso(testo);
   }
 
-  // The write-back of "OK". Leaves "Ok" in TestoRisposta when a development choice changed.
+  // The write-back of "OK". Leaves "Ok" in TestoRisposta when a development choice changed; the
+  // forecast and the captions are told.
   void Conferma();
 
   // --- working copies ---

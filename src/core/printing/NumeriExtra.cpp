@@ -46,7 +46,13 @@ bool ConfermaNumeriExtra(Stato& s, const SceltaExtra& e, std::int32_t conteggio)
   std::string t;
   for (std::uint8_t v : pool) t += (v == 1 ? "1" : "0") + std::string("\r\n");
   t += TestoNumero(s.esecuzione.NumeriExtra) + "\r\n";
+  s.notifiche.Segnala(CambioPronostico);
   return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("garv/superstar.txt"), t);
+}
+
+void ScegliGiocoExtra(Stato& s, bool conExtra) {
+  s.esecuzione.GiocoExtra = conExtra ? 2 : 1;
+  s.notifiche.Segnala(CambioPronostico);
 }
 
 }  // namespace zef

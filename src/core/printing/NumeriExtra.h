@@ -31,6 +31,10 @@ std::int32_t ValidaConteggio(SceltaExtra& e, std::int32_t scritto);
 
 // Copies the confirmed choice into the state and writes "garv/superstar.txt": 91 lines of 0/1,
 // then the count in print form. False when the file could not be written (the state is set).
+// The forecast window shows the choice: its listeners are told.
 bool ConfermaNumeriExtra(Stato& s, const SceltaExtra& e, std::int32_t conteggio);
+
+// The game of the extra numbers switched on (GiocoExtra 2) or off (1), as the forecast shows it.
+void ScegliGiocoExtra(Stato& s, bool conExtra);
 
 }  // namespace zef

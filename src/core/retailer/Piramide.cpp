@@ -241,7 +241,45 @@ std::int32_t CaricaSistemaPiramide(Stato& s, const Piramide& p, const std::strin
   std::vector<Colonna6> colonne;
   if (!CercaColonneRidotto(s, codice.substr(0, 13), colonne) || colonne.empty()) return 0;
   if (!AzzeraSistema(s) || !CaricaColonneRidotto(s, colonne)) return 0;
+  s.notifiche.Segnala(CambioColonne);
   return static_cast<std::int32_t>(colonne.size());
+}
+
+void StampaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t quote,
+                           const std::string& descrizione, const std::function<void()>& stampa) {
+  auto& e = s.esecuzione;
+  const std::string etichetta = e.EtichettaStampa, nomePrima = e.NomeSistema;
+  const std::int32_t quotePrima = s.stampa.QuoteSistema;
+  e.EtichettaStampa = "Piramide";
+  s.stampa.QuoteSistema = std::max(1, quote);
+  e.NomeSistema = nome;
+  s.calcolo.DescrizioneSistema = descrizione;
+  if (stampa) stampa();
+  s.stampa.QuoteSistema = quotePrima;
+  e.NomeSistema = nomePrima;
+  e.EtichettaStampa = etichetta;
+}
+
+void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<void()>& mostra) {
+  auto& e = s.esecuzione;
+  const std::string nomePrima = e.NomeSistema;
+  e.NomeSistema = nome;
+  if (mostra) mostra();
+  e.NomeSistema = nomePrima;
+}
+
+void TabulaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t colonne,
+                           const std::function<void()>& mostra) {
+  s.colonne.ColonneCondizionate = s.colonne.ColonneRidotte = colonne;
+  PrestaNomePiramide(s, nome, mostra);
+}
+
+void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse) {
+  for (int n = 1; n <= s.gioco.NumeriGioco && n <= 90; ++n)
+    s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = pronostico[static_cast<std::size_t>(n)];
+  s.pronostico.NumeroFisse = fisse;
+  AzzeraSistema(s);
+  s.notifiche.Segnala(CambioTutto);
 }
 
 std::string TestoPiramide(const Piramide& p) {

@@ -5,6 +5,7 @@
 // texts. Positions are millimetres of the window.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,22 @@ std::string CodiceDaVoce(const std::string& voce);
 // laid on its numbers. The count of columns, 0 when no table answers (nothing is loaded then);
 // a table that does not fit the board shows the "Ridotto manomesso:" notice and loads nothing.
 std::int32_t CaricaSistemaPiramide(Stato& s, const Piramide& p, const std::string& voce);
+
+// The loaded pyramid system printed by the slips window (stampa opens it) under the pyramid's
+// name, shares (at least 1) and description, with the print label "Piramide"; the name, shares
+// and label come back afterwards.
+void StampaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t quote,
+                           const std::string& descrizione, const std::function<void()>& stampa);
+// Another window (mostra opens it) shows the loaded pyramid system under the pyramid's name, which
+// comes back afterwards.
+void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<void()>& mostra);
+// The loaded pyramid system of `colonne` columns tabulated by another window (mostra opens it)
+// under the pyramid's name, which comes back afterwards.
+void TabulaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t colonne,
+                           const std::function<void()>& mostra);
+// The pyramid window closes: its system discarded, the forecast (numbers of the game) and its
+// fixed count as they were when it opened.
+void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse);
 
 // --- the file ---
 // "piramide/<nome>.psc"; nome must be a safe stem.

@@ -41,32 +41,6 @@ void CapitoloNome(Stato& s) {
   s.notifiche.Segnala(CambioTesti);
 }
 
-bool SalvareIlFile(Stato& s, const std::function<bool()>& salva) {
-  auto& e = s.esecuzione;
-  if (e.ModificheNonSalvate != 1) {
-    e.ModificheNonSalvate = 0;
-    return false;
-  }
-  const std::string nome = e.NomeSistema + ".cna";
-  Avviso a;
-  a.codice = 120;
-  a.titolo = "Nome sistema = " + nome;
-  a.righe[2] = "Salvare il sistema?  " + nome;
-  switch (MostraAvviso(s, a)) {
-    case 1:
-      if (!salva || !salva()) return true;
-      e.ModificheNonSalvate = 0;
-      return false;
-    case 2:
-      EliminaFileEccedenti(s);
-      e.ModificheNonSalvate = 0;
-      return false;
-    default:
-      // "Annulla" and the close box alike: an unsaved system is never dropped silently.
-      return true;
-  }
-}
-
 void EliminaFileEccedenti(const Stato& s) {
   std::error_code ec;
   std::filesystem::remove(s.dati.Percorso("kvz/kvz.kvz"), ec);

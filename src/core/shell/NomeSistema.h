@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 namespace zef {
@@ -10,11 +9,6 @@ struct Stato;
 void CeilFileSi(Stato& s);
 // The captions of the main window and of the forecast window, from NomeSistema.
 void CapitoloNome(Stato& s);
-
-// Asks whether to save an unsaved system. Returns true when the caller must not go on
-// ("Annulla", or the question closed with its close box). salva saves the system and answers
-// whether it succeeded; a failed save also stops the caller, so nothing unsaved is dropped.
-bool SalvareIlFile(Stato& s, const std::function<bool()>& salva);
 
 // A name longer than its files allow (kLunghezzaMassimaNome) gets the notice of a name that
 // cannot be saved, in the form of the "archivio" refusal, and true; any other name false.

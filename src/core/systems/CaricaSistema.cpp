@@ -291,6 +291,32 @@ bool SalvaSistema(Stato& s, Avanzamento& av) {
   return true;
 }
 
+bool SalvareIlFile(Stato& s, Avanzamento& av) {
+  auto& e = s.esecuzione;
+  if (e.ModificheNonSalvate != 1) {
+    e.ModificheNonSalvate = 0;
+    return false;
+  }
+  const std::string nome = e.NomeSistema + ".cna";
+  Avviso a;
+  a.codice = 120;
+  a.titolo = "Nome sistema = " + nome;
+  a.righe[2] = "Salvare il sistema?  " + nome;
+  switch (MostraAvviso(s, a)) {
+    case 1:
+      if (!SalvaSistema(s, av)) return true;
+      e.ModificheNonSalvate = 0;
+      return false;
+    case 2:
+      EliminaFileEccedenti(s);
+      e.ModificheNonSalvate = 0;
+      return false;
+    default:
+      // "Annulla" and the close box alike: an unsaved system is never dropped silently.
+      return true;
+  }
+}
+
 bool SalvaSistemaColNome(Stato& s, Avanzamento& av) {
   if (LavoroInCorso(s)) return false;
   auto& e = s.esecuzione;

@@ -31,6 +31,11 @@ bool LeggiSistema(Stato& s, Avanzamento& av);
 // on disk, and answers false; a cancelled columns save answers false too.
 bool SalvaSistema(Stato& s, Avanzamento& av);
 
+// Asks whether to save an unsaved system, and saves it through av when asked to. Returns true
+// when the caller must not go on ("Annulla", or the question closed with its close box); a failed
+// save also stops the caller, so nothing unsaved is dropped.
+bool SalvareIlFile(Stato& s, Avanzamento& av);
+
 // "Salva col nome": the prompt's answer is in TestoRisposta. Refuses "archivio" and names that
 // would leave the folder, and asks before replacing another system. False when nothing was saved;
 // the old name then stays.

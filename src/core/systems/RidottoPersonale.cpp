@@ -384,7 +384,11 @@ EsitoInserimento InserisciRidottoPersonale(Stato& s, const std::string& file) {
   l2[10] = "6";
   l2[3] = TestoNumeroSenzaCoda(m);
   l2[4] = l2[5] = "0";
-  s.notifiche.Segnala(CambioColonne | CambioPronostico);
+  e.SistemaSviluppato = true;
+  s.calcolo.DescrizioneSistema = "Ridotto Personale";
+  sv.ModoRielaborazione = 0;
+  AbilitaMenuPrincipali(s);
+  s.notifiche.Segnala(CambioTutto);
   return EsitoInserimento::Inserito;
 }
 

@@ -112,8 +112,9 @@ enum class EsitoInserimento {
   GaranziaFalsa,   // the guarantee it states does not hold
 };
 // Lays the system of "ridotti/<file>" on the numbers of the forecast and makes it the current
-// system (no development), with its guarantee, cost and counts on the panel. Shows the notice of
-// a failure; a failure leaves the current system as it was.
+// system (no development), with its guarantee, cost and counts on the panel and the commands that
+// need developed columns on. Shows the notice of a failure; a failure leaves the current system
+// as it was.
 EsitoInserimento InserisciRidottoPersonale(Stato& s, const std::string& file);
 
 // The mapping of stored values onto the forecast: capogiochi onto the fixed numbers in order,

@@ -6,8 +6,10 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/SviluppoS.h"
+#include "core/shell/NomeSistema.h"
 #include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
+#include "core/systems/CaricaSistema.h"
 
 namespace zef {
 
@@ -46,6 +48,20 @@ bool AzzeraSistema(Stato& s) {
   s.calcolo.EtichettaModificheVisibile = false;
   DisabilitaMenuPrincipali(s);
   s.notifiche.Segnala(CambioColonne | CambioTesti);
+  return true;
+}
+
+bool NuovoSistema(Stato& s, Avanzamento& av) {
+  if (SalvareIlFile(s, av)) return false;
+  CeilFileSi(s);
+  AzzeraPronostico(s);
+  CapitoloNome(s);
+  s.schermo.Labba[7] = "6";
+  s.comandi.LabRicalcoloVisibile = false;
+  s.sviluppo.ModoRielaborazione = 0;
+  s.comandi.GrigliaAbilitata = true;
+  s.comandi.SelezioneAbilitata = true;
+  DisabilitaMenuPrincipali(s);
   return true;
 }
 

@@ -8,6 +8,7 @@ namespace zef {
 
 struct Stato;
 struct ImpostazioneCondizioni;
+class Avanzamento;
 
 // Discards the developed system (columns, counts, work tables); forecast and conditions stay.
 // False, changing nothing, from inside a running development's or columns operation's yield.
@@ -16,6 +17,11 @@ bool AzzeraSistema(Stato& s);
 // The new, empty system: forecast, condition setting, development choice and columns.
 // False, changing nothing, while a development or columns operation runs.
 bool AzzeraPronostico(Stato& s);
+
+// "Nuovo": after the question about an unsaved system (saved through av when asked to), the
+// empty system under the first free default name, with the commands that need developed columns
+// off. False, changing nothing, when the question stops it.
+bool NuovoSistema(Stato& s, Avanzamento& av);
 
 // The condition setting of the empty system. The link-error bounds, the compared winning columns
 // and the box point bounds are kept: the reset has never touched them.

@@ -69,10 +69,7 @@ void CreaMenuCondizioni(QMenu& menu, Stato& s) {
     QObject::connect(a, &QAction::triggered, &menu, [&s, &g, &menu, a, voce] {
       a->setChecked(!a->isChecked());
       s.esecuzione.ChiusuraRichiesta = 0;
-      if (ApriGruppo(s, g, true, &menu) && voce == kVoceLivello) {
-        s.esecuzione.CondizioneCorrente = 87;
-        s.notifiche.Segnala(CambioCondizioni);
-      }
+      if (ApriGruppo(s, g, true, &menu) && voce == kVoceLivello) ScegliCondizioneCorrente(s, 87);
     });
     voci[i] = a;
   }

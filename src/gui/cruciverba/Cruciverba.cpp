@@ -1124,24 +1124,19 @@ void Cruciverba::ComandoQuote() {
 }
 
 void Cruciverba::ComandoUscita(const QString& k) {
-  if (!VerificaCapacitaSchema(s_)) return;
-  const std::string nomeSistema = s_.esecuzione.NomeSistema;
-  s_.esecuzione.NomeSistema = s_.cruciverba.NomeSchema;
-  if (SviluppoRichiesto(false)) {
+  UscitaSchema(s_, [&] {
+    if (!SviluppoRichiesto(false)) return;
     MostraSviluppate();
-    if (StatoNumeriDaSchema(s_)) {
-      MsCruc->setFocus();
-      if (k == QLatin1String("StampaSchedine")) {
-        principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
-      } else if (!ApriFinestraUscita(principale_, this, k)) {
-        if (k == QLatin1String("AnteprimaProspetto")) ScegliStampante(s_.stampa.StampanteTabulato);
-        auto u = Uscite().find(k);
-        if (u != Uscite().end()) u->second(s_, this);
-      }
+    if (!StatoNumeriDaSchema(s_)) return;
+    MsCruc->setFocus();
+    if (k == QLatin1String("StampaSchedine")) {
+      principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
+    } else if (!ApriFinestraUscita(principale_, this, k)) {
+      if (k == QLatin1String("AnteprimaProspetto")) ScegliStampante(s_.stampa.StampanteTabulato);
+      auto u = Uscite().find(k);
+      if (u != Uscite().end()) u->second(s_, this);
     }
-  }
-  s_.esecuzione.NomeSistema = nomeSistema;
-  s_.cruciverba.CodiciGaranziaCruciverba[6] = 0;
+  });
 }
 
 void Cruciverba::Toolbar2_ButtonClick(const QString& k) {

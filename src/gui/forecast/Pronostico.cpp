@@ -546,7 +546,6 @@ void Pronostico::ImpostaSistema() {
   auto& ese = s_.esecuzione;
   ese.TestoRisposta.clear();
   if (MostraSviluppatore) MostraSviluppatore();
-  s_.notifiche.Segnala(CambioPronostico | CambioTesti);
   if (ese.TestoRisposta == "Ok" && s_.opzioni.CalcoloImmediato == 1 &&
       s_.opzioni.ModoRicalcolo == 1) {
     tabellone_.RicalcoloRichiesto = 1;

@@ -5,7 +5,6 @@
 // gui/shell, above every window.
 #include <QMainWindow>
 #include <array>
-#include <functional>
 
 #include "gui/platform/RegistroFinestre.h"
 
@@ -48,9 +47,6 @@ class FinestraPrincipale : public QMainWindow {
     MenuHelp,
     NumeroMenu
   };
-
-  // Saves the current system; answers whether it succeeded. Set once systems can be saved.
-  std::function<bool()> SalvaSistema;
 
  protected:
   Stato& stato_;

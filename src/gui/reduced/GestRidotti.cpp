@@ -404,71 +404,25 @@ void GestRidotti::CommApri_Click(int indice) {
   if (!VerificaCompatibilita()) return;
   const VoceRidottoImmediato v = *Scelta();
   const std::int32_t quote = HScrQuoteS->value();
-  if (!CaricaRidottoScelto(s_, pronostico_, v)) {
-    s_.notifiche.Segnala(CambioColonne);
-    return;
-  }
+  if (!CaricaRidottoScelto(s_, pronostico_, v)) return;
   if (indice == 0) {
     AdottaRidotto(s_, pronostico_, v, quote);
-    s_.notifiche.Segnala(CambioTutto);
     accept();
     return;
   }
-  // The print hand-off: the slips are those of the chosen system on the window's forecast.
-  ScriviCedolinaRidotto(s_, pronostico_, v, HScrNome->value(), quote);
-  const std::string chiave = s_.esecuzione.EtichettaStampa;
-  s_.esecuzione.EtichettaStampa = "Cedolina";
-  auto& e = s_.esecuzione;
-  std::swap(s_.pronostico.StatoNumeri, pronostico_);
-  const std::int32_t quotePrima = s_.stampa.QuoteSistema, diffPrima = s_.sviluppo.DifferenzaColonne;
-  const std::string nomePrima = e.NomeSistema;
-  s_.stampa.QuoteSistema = quote;
-  e.NomeSistema = LabNome->text().toStdString();
-  s_.sviluppo.DifferenzaColonne = DifferenzaDaGaranzia(v.g);
-  p_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
-  s_.stampa.QuoteSistema = quotePrima;
-  e.NomeSistema = nomePrima;
-  s_.sviluppo.DifferenzaColonne = diffPrima;
-  std::swap(s_.pronostico.StatoNumeri, pronostico_);
-  if (e.EtichettaStampa == "Stampato")
-    RegistraGiocataRidotto(s_, pronostico_, v, HScrNome->value());
-  e.EtichettaStampa = chiave;
-  AzzeraSistema(s_);
-  s_.notifiche.Segnala(CambioColonne | CambioComandi);
+  StampaCedolineRidotto(s_, pronostico_, v, HScrNome->value(), quote, LabNome->text().toStdString(),
+                        [this] { p_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine")); });
 }
 
 void GestRidotti::ComTabulato_Click(int indice) {
   if (indice < 0 || indice > 5 || !VerificaCompatibilita()) return;
+  static const char* const kFinestre[] = {"StampaTabulato",    "DistVincite", "GraficoVincite",
+                                          "ConfrontoArchivio", "Torta",       "Spoglio"};
   const VoceRidottoImmediato v = *Scelta();
-  auto& e = s_.esecuzione;
-  const std::string nome = e.NomeSistema;
-  const std::int64_t condizionate = s_.colonne.ColonneCondizionate,
-                     ridotte = s_.colonne.ColonneRidotte;
-  if (CaricaRidottoScelto(s_, pronostico_, v)) {
-    e.NomeSistema = LabNome->text().toStdString();
-    s_.pronostico.NumeroFisse = s_.comandi.FisseRidotto;
-    std::swap(s_.pronostico.StatoNumeri, pronostico_);
-    s_.notifiche.Segnala(CambioColonne);
-    if (indice == 0) {
-      p_.Comandi().ApriFinestra(QStringLiteral("StampaTabulato"), this);
-    } else if (indice == 1) {
-      p_.Comandi().ApriFinestra(QStringLiteral("DistVincite"));
-    } else if (indice == 2) {
-      p_.Comandi().ApriFinestra(QStringLiteral("GraficoVincite"));
-    } else if (indice == 3) {
-      p_.Comandi().ApriFinestra(QStringLiteral("ConfrontoArchivio"));
-    } else if (indice == 4) {
-      p_.Comandi().ApriFinestra(QStringLiteral("Torta"));
-    } else if (indice == 5) {
-      p_.Comandi().ApriFinestra(QStringLiteral("Spoglio"));
-    }
-    std::swap(s_.pronostico.StatoNumeri, pronostico_);
-  }
-  AzzeraSistema(s_);
-  e.NomeSistema = nome;
-  s_.colonne.ColonneCondizionate = condizionate;
-  s_.colonne.ColonneRidotte = ridotte;
-  s_.notifiche.Segnala(CambioColonne | CambioComandi);
+  AnalizzaRidotto(s_, pronostico_, v, LabNome->text().toStdString(), [&] {
+    // The tabulation is this window's child; the others stand on their own.
+    p_.Comandi().ApriFinestra(QString::fromLatin1(kFinestre[indice]), indice == 0 ? this : nullptr);
+  });
 }
 
 bool GestRidotti::eventFilter(QObject* o, QEvent* e) {
@@ -515,13 +469,8 @@ void ApriRidottiImmediati(FinestraPrincipale& principale) {
   {
     GestRidotti w(principale);
     w.exec();
-    SvuotaCedolina(s);
   }
-  if (s.esecuzione.EtichettaStampa == "1x") {
-    MostraPronostico(s);
-    AbilitaMenuPrincipali(s);
-    s.notifiche.Segnala(CambioTutto);
-  }
+  FineRidottiImmediati(s);
 }
 
 }  // namespace zef::gui

@@ -170,15 +170,7 @@ void InserisciRidottoPersonaleDaPronostico(FinestraPrincipale& principale) {
     w.exec();
   }
   const std::string file = s.sistemi.SorgenteColonne;
-  if (file.empty()) return;
-  if (InserisciRidottoPersonale(s, file) != EsitoInserimento::Inserito) return;
-  auto& e = s.esecuzione;
-  e.SistemaSviluppato = true;
-  e.ColonneCaricate = true;
-  s.calcolo.DescrizioneSistema = "Ridotto Personale";
-  s.sviluppo.ModoRielaborazione = 0;
-  AbilitaMenuPrincipali(s);
-  s.notifiche.Segnala(CambioTutto);
+  if (!file.empty()) InserisciRidottoPersonale(s, file);
 }
 
 }  // namespace zef::gui

@@ -27,6 +27,7 @@
 #include "core/base/FileTesto.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/printing/MarcheSchedina.h"
+#include "core/printing/NumeriExtra.h"
 #include "core/retailer/bank/PronosticoBanco.h"
 #include "core/shell/ProcedureComuni.h"
 #include "core/state/CostoSistema.h"
@@ -813,7 +814,7 @@ void gestRidotti2::OpVert_Click() {
 }
 
 void gestRidotti2::CheckItaEst_Click(bool spuntata) {
-  s_.esecuzione.GiocoExtra = spuntata ? 2 : 1;
+  ScegliGiocoExtra(s_, spuntata);
   ComSuperStar->setVisible(spuntata);
   CambioSuperStar();
 }
@@ -827,8 +828,7 @@ void gestRidotti2::ComSuperStar_Click() {
 }
 
 void gestRidotti2::CambioSuperStar() {
-  // The forecast window shows the same choice; the prices follow it.
-  s_.notifiche.Segnala(CambioPronostico);
+  // The prices follow the choice.
   MostraCosti();
   // Recorded slips and receipts priced without the new extra numbers are not printed: the next
   // print records them again.
@@ -1065,11 +1065,7 @@ void gestRidotti2::closeEvent(QCloseEvent* e) {
   MemorizzaPosizione(*this, s_, kPosizione);
   if (modoChiusura_ == 100)
     ScriviFileSicuro(s_.dati.Strato(), FileUltimoStato(s_.dati), TestoStatoGenerazione(StatoAttuale()));
-  s_.pronostico.StatoNumeri = statoIniziale_;
-  AzzeraSistema(s_);
-  s_.esecuzione.NomeSistema = nomeIniziale_;
-  s_.esecuzione.GiocoExtra = giocoExtraIniziale_;
-  s_.notifiche.Segnala(CambioColonne | CambioPronostico);
+  ChiudiRidottiAutomatici(s_, statoIniziale_, nomeIniziale_, giocoExtraIniziale_);
   QDialog::closeEvent(e);
 }
 

@@ -717,7 +717,6 @@ bool CedolinaConDisegno::CaricaSistema() {
   }
   ColonnePiramide_ = n;
   SistemaCaricato_ = true;
-  s_.notifiche.Segnala(CambioColonne);
   return true;
 }
 
@@ -787,26 +786,17 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
       return;
     }
     if (!SistemaCaricato_ && !CaricaSistema()) return;
-    auto& e = s_.esecuzione;
     if (k == QLatin1String("StampaSchedine")) {
-      const std::string etichetta = e.EtichettaStampa, nome = e.NomeSistema;
-      const std::int32_t quote = s_.stampa.QuoteSistema;
-      e.EtichettaStampa = "Piramide";
-      s_.stampa.QuoteSistema = std::max(1, LabQuota2->text().trimmed().toInt());
-      e.NomeSistema = NomePiramide_;
-      s_.calcolo.DescrizioneSistema = LabCondizIns[0]->text().toStdString();
-      principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
-      s_.stampa.QuoteSistema = quote;
-      e.NomeSistema = nome;
-      e.EtichettaStampa = etichetta;
-    } else if (k == QLatin1String("StampaTabulato") || k == QLatin1String("Spoglio")) {
-      // Both show the system's name (the hit check on every winning slip): it is the pyramid's.
-      const std::string nome = e.NomeSistema;
-      e.NomeSistema = NomePiramide_;
-      if (k == QLatin1String("StampaTabulato"))
-        s_.colonne.ColonneCondizionate = s_.colonne.ColonneRidotte = ColonnePiramide_;
-      ApriFinestraUscita(principale_, this, k);
-      e.NomeSistema = nome;
+      StampaSistemaPiramide(s_, NomePiramide_, LabQuota2->text().trimmed().toInt(),
+                            LabCondizIns[0]->text().toStdString(), [this] {
+                              principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
+                            });
+    } else if (k == QLatin1String("StampaTabulato")) {
+      TabulaSistemaPiramide(s_, NomePiramide_, ColonnePiramide_,
+                            [&] { ApriFinestraUscita(principale_, this, k); });
+    } else if (k == QLatin1String("Spoglio")) {
+      // The hit check names the pyramid on every winning slip.
+      PrestaNomePiramide(s_, NomePiramide_, [&] { ApriFinestraUscita(principale_, this, k); });
     } else {
       ApriFinestraUscita(principale_, this, k);
     }
@@ -848,11 +838,7 @@ void CedolinaConDisegno::Chiudi() {
   if (chiuso_) return;
   chiuso_ = true;
   MemorizzaPosizione(*this, s_, kPosizione);
-  for (int n = 1; n <= s_.gioco.NumeriGioco && n <= 90; ++n)
-    s_.pronostico.StatoNumeri[static_cast<size_t>(n)] = PronosticoSalvato_[static_cast<size_t>(n)];
-  s_.pronostico.NumeroFisse = FisseSalvate_;
-  AzzeraSistema(s_);
-  s_.notifiche.Segnala(CambioTutto);
+  ChiudiPiramide(s_, PronosticoSalvato_, FisseSalvate_);
 }
 
 void CedolinaConDisegno::closeEvent(QCloseEvent* e) {

@@ -238,7 +238,7 @@ void KVZZefiranto::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  if (SalvareIlFile(s, SalvaSistema)) {
+  if (SalvareIlFile(*this)) {
     e->ignore();
     return;
   }

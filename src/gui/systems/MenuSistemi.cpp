@@ -1,9 +1,9 @@
 #include "gui/systems/MenuSistemi.h"
 
 #include <QApplication>
+#include <memory>
 
 #include "core/base/Avanzamento.h"
-#include "core/shell/NomeSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
@@ -26,6 +26,39 @@ class AvanzamentoEventi : public Avanzamento {
   void Cedi() override { QCoreApplication::processEvents(); }
 };
 
+// The progress of a save: the progress window with its cancel button shows once the save starts
+// writing columns (the commands and the windows wait meanwhile: the registry and the main window
+// follow the save's notices); a save without columns only keeps the interface alive.
+class AvanzamentoSalvataggio : public Avanzamento {
+ public:
+  explicit AvanzamentoSalvataggio(FinestraPrincipale& p) : p_(p) {}
+  ~AvanzamentoSalvataggio() override {
+    if (f_) f_->close();
+  }
+  AvanzamentoSalvataggio(const AvanzamentoSalvataggio&) = delete;
+  AvanzamentoSalvataggio& operator=(const AvanzamentoSalvataggio&) = delete;
+  void Progresso(std::int64_t fatto, std::int64_t totale) override {
+    Scelto().Progresso(fatto, totale);
+  }
+  void Cedi() override { Scelto().Cedi(); }
+
+ private:
+  Avanzamento& Scelto() {
+    if (f_) return *f_;
+    const Stato& s = p_.stato();
+    if (!s.esecuzione.ColonneCaricate || s.opzioni.SalvaColonne != 1 ||
+        s.colonne.ColonneTotali <= 0)
+      return eventi_;
+    f_ = std::make_unique<FineApri>(p_.stato(), &p_);
+    f_->show();
+    return *f_;
+  }
+
+  FinestraPrincipale& p_;
+  std::unique_ptr<FineApri> f_;
+  AvanzamentoEventi eventi_;
+};
+
 // The hourglass for the length of a command, taken back however the command ends.
 struct Clessidra {
   Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -37,23 +70,18 @@ struct Clessidra {
 }  // namespace
 
 bool NuovoSistema(FinestraPrincipale& p) {
-  Stato& s = p.stato();
-  if (SalvareIlFile(s, p.SalvaSistema)) return false;
-  CeilFileSi(s);
-  AzzeraPronostico(s);
-  CapitoloNome(s);
-  s.schermo.Labba[7] = "6";
-  s.comandi.LabRicalcoloVisibile = false;
-  s.sviluppo.ModoRielaborazione = 0;
-  s.comandi.GrigliaAbilitata = true;
-  s.comandi.SelezioneAbilitata = true;
-  DisabilitaMenuPrincipali(s);
-  return true;
+  AvanzamentoSalvataggio av(p);
+  return NuovoSistema(p.stato(), av);
+}
+
+bool SalvareIlFile(FinestraPrincipale& p) {
+  AvanzamentoSalvataggio av(p);
+  return SalvareIlFile(p.stato(), av);
 }
 
 bool ApriSistema(FinestraPrincipale& p, int origine) {
   Stato& s = p.stato();
-  if (SalvareIlFile(s, p.SalvaSistema)) return false;
+  if (SalvareIlFile(p)) return false;
   s.sistemi.OrigineApertura = origine;
   GestioneSistemi g(s, &p);
   g.exec();
@@ -62,20 +90,8 @@ bool ApriSistema(FinestraPrincipale& p, int origine) {
 }
 
 bool SalvaSistemaCorrente(FinestraPrincipale& p) {
-  Stato& s = p.stato();
-  bool ok = false;
-  if (s.esecuzione.ColonneCaricate && s.opzioni.SalvaColonne == 1 && s.colonne.ColonneTotali > 0) {
-    // Columns to write: the progress window with its cancel button; the commands and the windows
-    // wait meanwhile (the registry and the main window follow the save's notices).
-    FineApri f(s, &p);
-    f.show();
-    ok = SalvaSistema(s, f);
-    f.close();
-  } else {
-    AvanzamentoEventi av;
-    ok = SalvaSistema(s, av);
-  }
-  return ok;
+  AvanzamentoSalvataggio av(p);
+  return SalvaSistema(p.stato(), av);
 }
 
 void SalvaSistemaColNome(FinestraPrincipale& p) {
@@ -117,8 +133,6 @@ void CollegaComandiSistemi(FinestraPrincipale& principale) {
   });
   c.Collega(QStringLiteral("Importa"), p, [p] { MostraImporta(p->stato(), p); });
   c.Collega(QStringLiteral("ImportaStampa"), p, [p] { MostraImporta(p->stato(), p); });
-  // The close sequence's save question saves through the same path.
-  principale.SalvaSistema = [p] { return SalvaSistemaCorrente(*p); };
 }
 
 }  // namespace zef

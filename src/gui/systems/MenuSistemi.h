@@ -13,6 +13,8 @@ bool NuovoSistema(FinestraPrincipale& principale);
 // False when the save question was answered "Annulla" and nothing opened.
 bool ApriSistema(FinestraPrincipale& principale, int origine = 0);
 bool SalvaSistemaCorrente(FinestraPrincipale& principale);
+// The question about an unsaved system, with its save; true when the caller must not go on.
+bool SalvareIlFile(FinestraPrincipale& principale);
 void SalvaSistemaColNome(FinestraPrincipale& principale);
 
 }  // namespace zef

@@ -180,7 +180,10 @@ TEST(NatiStanchi, LaListaSiFermaAllaRichiesta) {
 TEST(NatiStanchi, RimozioneERifiuto) {
   test::StatoInMemoria m;
   auto& imp = m.s.condizioni;
+  int avvisi = 0;
+  Ascolto a(m.s.notifiche, [&](std::uint32_t c) { avvisi += (c & CambioCondizioni) != 0; });
   ASSERT_TRUE(TogliValoreNatiStanchi(m.s, 12, 3));  // "Gemelli", condition 12, off
+  EXPECT_EQ(avvisi, 1);
   for (int v = 0; v <= 6; ++v) EXPECT_EQ(imp.ValoriCondizione[12][v], v == 3 ? 0 : 1) << v;
   EXPECT_EQ(imp.CondizioneAttiva[12], 1);
   EXPECT_EQ(m.s.esecuzione.ModificheNonSalvate, 1);
@@ -198,6 +201,7 @@ TEST(NatiStanchi, RimozioneERifiuto) {
   EXPECT_FALSE(TogliValoreNatiStanchi(m.s, 38, 1));
   EXPECT_FALSE(TogliValoreNatiStanchi(m.s, 1, 7));
   EXPECT_TRUE(imp == prima);
+  EXPECT_EQ(avvisi, 4);
 
   struct Caso {
     uint8_t annullato;

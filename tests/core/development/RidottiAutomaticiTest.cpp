@@ -239,5 +239,25 @@ TEST(RidottiAutomatici, FileDiStato) {
   EXPECT_EQ(LeggiStatoFiltro(FileStatoFiltro(t.s.dati, 5), f, 3), EsitoStato::Mancante);
 }
 
+// Closing the window puts back the forecast, name and extra-number game it found and discards
+// its system.
+TEST(RidottiAutomatici, ChiusuraRimetteIlSistema) {
+  test::StatoDiProva t;
+  Stato& s = t.s;
+  NumeriAutomatici prima{};
+  prima[4] = 1;
+  s.pronostico.StatoNumeri.fill(2);
+  s.esecuzione.NomeSistema = "auto";
+  s.esecuzione.GiocoExtra = 2;
+  std::uint32_t cambi = 0;
+  Ascolto a(s.notifiche, [&](std::uint32_t c) { cambi |= c; });
+  ChiudiRidottiAutomatici(s, prima, "mio", 1);
+  EXPECT_EQ(s.pronostico.StatoNumeri, prima);
+  EXPECT_EQ(s.esecuzione.NomeSistema, "mio");
+  EXPECT_EQ(s.esecuzione.GiocoExtra, 1);
+  EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(cambi & (CambioColonne | CambioPronostico), CambioColonne | CambioPronostico);
+}
+
 }  // namespace
 }  // namespace zef

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "core/development/RidottiImmediati.h"
 #include "core/engines/ControlliRidotto.h"
 #include "core/forecast/TabelleBinomiali.h"
+#include "core/printing/FileDatiCedolina.h"
 #include "core/shell/ProcedureComuni.h"
 
 namespace zef {
@@ -175,6 +177,96 @@ TEST(RidottiImmediati, CedolinaERegistroDelConcorso) {
   EXPECT_EQ(g[7], " 3  5  8  11 40 44");
   SvuotaCedolina(s);
   EXPECT_EQ(t.Leggi("giocate/cedolina.txt"), "");
+}
+
+// The current system of the hand-off tests, and the forecast of the reduced systems' window.
+struct Consegna {
+  test::StatoDiProva t;
+  const PronosticoRidotto principale = Pronostico({1, 2, 3, 4, 5, 6, 7});
+  const PronosticoRidotto scelto = Pronostico({2, 9, 14, 21, 30, 38, 45, 46, 47, 48});
+  PronosticoRidotto p = scelto;
+  Consegna() {
+    EXPECT_TRUE(t.s.colonne.Dimensiona(1000));
+    t.s.esecuzione.NomeSistema = "mio";
+    t.s.pronostico.StatoNumeri = principale;
+  }
+};
+
+// The print hand-off: the print window sees the loaded system under the window's forecast, name,
+// shares and difference, and answers "Stampato" when it printed; only then is the play
+// registered. Afterwards the current system's values are back and the loaded one is gone.
+TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
+  for (const bool stampa : {true, false}) {
+    SCOPED_TRACE(stampa);
+    Consegna k;
+    auto& [t, principale, scelto, p] = k;
+    Stato& s = t.s;
+    s.opzioni.NumeroConcorso = 77;
+    auto& e = s.esecuzione;
+    e.EtichettaStampa = "x";
+    s.stampa.QuoteSistema = 1;
+    s.sviluppo.DifferenzaColonne = 1;
+    const VoceRidottoImmediato v = Voce("R6N10F0G36V01     30  ");
+    ASSERT_TRUE(CaricaRidottoScelto(s, p, v));
+    const std::int32_t colonne = s.colonne.ColonneInMemoria;
+    ASSERT_GT(colonne, 0);
+    std::uint32_t cambi = 0;
+    Ascolto a(s.notifiche, [&](std::uint32_t c) { cambi |= c; });
+    int aperture = 0;
+    const bool stampato = StampaCedolineRidotto(s, p, v, 5, 3, "Rid5", [&] {
+      ++aperture;
+      EXPECT_EQ(s.pronostico.StatoNumeri, scelto);
+      EXPECT_EQ(e.NomeSistema, "Rid5");
+      EXPECT_EQ(s.stampa.QuoteSistema, 3);
+      EXPECT_EQ(s.sviluppo.DifferenzaColonne, DifferenzaDaGaranzia(3));
+      EXPECT_EQ(e.EtichettaStampa, "Cedolina");
+      EXPECT_EQ(s.colonne.ColonneInMemoria, colonne);
+      EXPECT_FALSE(t.Leggi("giocate/cedolina.txt").empty());
+      s.pronostico.StatoNumeri[48] = 0;      // the print window unmarks a number
+      if (stampa) SegnaCedolinaStampata(s);  // the job went through
+    });
+    EXPECT_EQ(aperture, 1);
+    EXPECT_EQ(stampato, stampa);
+    EXPECT_EQ(s.pronostico.StatoNumeri, principale);
+    EXPECT_EQ(p[48], 0);
+    EXPECT_EQ(e.NomeSistema, "mio");
+    EXPECT_EQ(e.EtichettaStampa, "x");
+    EXPECT_EQ(s.stampa.QuoteSistema, 1);
+    EXPECT_EQ(s.sviluppo.DifferenzaColonne, 1);
+    EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
+    EXPECT_EQ(std::filesystem::exists(s.dati.Percorso("giocate/c77.cna")), stampa);
+    EXPECT_EQ(cambi & (CambioColonne | CambioComandi), CambioColonne | CambioComandi);
+  }
+}
+
+// The analysis hand-off lends the loaded system the same way and gives the current counts back,
+// also when the system does not load (the window is then not opened).
+TEST(RidottiImmediati, AnalisiDelRidottoConsegnataEResa) {
+  for (const bool carica : {true, false}) {
+    SCOPED_TRACE(carica);
+    Consegna k;
+    auto& [t, principale, scelto, p] = k;
+    Stato& s = t.s;
+    s.colonne.ColonneCondizionate = 11;
+    s.colonne.ColonneRidotte = 12;
+    // An entry that no table answers does not load.
+    const VoceRidottoImmediato v =
+        Voce(carica ? "R6N10F0G36V01     30  " : "R6N10F0G36V99     30  ");
+    int aperture = 0;
+    AnalizzaRidotto(s, p, v, "Rid5", [&] {
+      ++aperture;
+      EXPECT_EQ(s.pronostico.StatoNumeri, scelto);
+      EXPECT_EQ(s.esecuzione.NomeSistema, "Rid5");
+      EXPECT_GT(s.colonne.ColonneInMemoria, 0);
+    });
+    EXPECT_EQ(aperture, carica ? 1 : 0);
+    EXPECT_EQ(s.pronostico.StatoNumeri, principale);
+    EXPECT_EQ(p, scelto);
+    EXPECT_EQ(s.esecuzione.NomeSistema, "mio");
+    EXPECT_EQ(s.colonne.ColonneCondizionate, 11);
+    EXPECT_EQ(s.colonne.ColonneRidotte, 12);
+    EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
+  }
 }
 
 }  // namespace

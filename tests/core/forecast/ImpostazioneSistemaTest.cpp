@@ -43,7 +43,11 @@ TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
   w.Check2_Click(true);
   EXPECT_FALSE(w.OpzioniAbilitate);
   EXPECT_TRUE(w.SpinnerAbilitato);
+  std::uint32_t cambi = 0;
+  Ascolto a(b.s.notifiche, [&](std::uint32_t c) { cambi |= c; });
   w.Conferma();
+  // The guarantee label and the captions are on the forecast window.
+  EXPECT_EQ(cambi & (CambioPronostico | CambioTesti), CambioPronostico | CambioTesti);
   EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, 26);
   EXPECT_EQ(b.s.sviluppo.ValoreDifferenza, 6);
   EXPECT_EQ(b.s.sviluppo.DifferenzaAttiva, 1);

@@ -39,4 +39,17 @@ TEST(NumeriExtra, FileDellaConferma) {
   EXPECT_EQ(b.str(), atteso + " 2 \r\n");
 }
 
+// The forecast window shows the choice of extra numbers and their game: both tell it.
+TEST(NumeriExtra, SceltaEGiocoAvvisanoIlPronostico) {
+  test::StatoDiProva p;
+  int avvisi = 0;
+  Ascolto a(p.s.notifiche, [&](std::uint32_t c) { avvisi += (c & CambioPronostico) != 0; });
+  ScegliGiocoExtra(p.s, true);
+  EXPECT_EQ(p.s.esecuzione.GiocoExtra, 2);
+  ScegliGiocoExtra(p.s, false);
+  EXPECT_EQ(p.s.esecuzione.GiocoExtra, 1);
+  ConfermaNumeriExtra(p.s, SceltaExtra{}, 0);
+  EXPECT_EQ(avvisi, 3);
+}
+
 }  // namespace zef

@@ -130,6 +130,50 @@ TEST(Piramide, SistemaDellaPiramide) {
   EXPECT_EQ(CaricaSistemaPiramide(s, q, "Seleziona Ridotto"), 0);
 }
 
+// The print and tabulation windows see the pyramid's system under its name (shares at least 1,
+// the print label "Piramide"); the current values come back. Closing discards the system and puts
+// the forecast back.
+TEST(Piramide, ConsegneEChiusura) {
+  test::StatoDiProva t;
+  Stato& s = t.s;
+  auto& e = s.esecuzione;
+  e.NomeSistema = "mio";
+  e.EtichettaStampa = "x";
+  s.stampa.QuoteSistema = 4;
+  int aperture = 0;
+  StampaSistemaPiramide(s, "pira", 0, "Ridotto", [&] {
+    ++aperture;
+    EXPECT_EQ(e.NomeSistema, "pira");
+    EXPECT_EQ(e.EtichettaStampa, "Piramide");
+    EXPECT_EQ(s.stampa.QuoteSistema, 1);
+    EXPECT_EQ(s.calcolo.DescrizioneSistema, "Ridotto");
+  });
+  TabulaSistemaPiramide(s, "pira", 7, [&] {
+    ++aperture;
+    EXPECT_EQ(e.NomeSistema, "pira");
+    EXPECT_EQ(s.colonne.ColonneRidotte, 7);
+  });
+  EXPECT_EQ(aperture, 2);
+  EXPECT_EQ(e.NomeSistema, "mio");
+  EXPECT_EQ(e.EtichettaStampa, "x");
+  EXPECT_EQ(s.stampa.QuoteSistema, 4);
+  std::array<std::uint8_t, 91> prima{};
+  prima[3] = 1;
+  prima[8] = 2;
+  s.pronostico.StatoNumeri.fill(1);
+  s.pronostico.NumeroFisse = 5;
+  s.colonne.ColonneInMemoria = 0;
+  std::uint32_t cambi = 0;
+  Ascolto a(s.notifiche, [&](std::uint32_t c) { cambi |= c; });
+  ChiudiPiramide(s, prima, 1);
+  for (int n = 1; n <= s.gioco.NumeriGioco; ++n)
+    EXPECT_EQ(s.pronostico.StatoNumeri[static_cast<std::size_t>(n)],
+              prima[static_cast<std::size_t>(n)])
+        << n;
+  EXPECT_EQ(s.pronostico.NumeroFisse, 1);
+  EXPECT_EQ(cambi, static_cast<std::uint32_t>(CambioTutto));
+}
+
 Piramide Esempio() {
   Piramide p;
   for (int k : {5, 13, 14, 15, 81}) CambiaCella(p, k);

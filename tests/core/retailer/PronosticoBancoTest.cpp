@@ -151,6 +151,23 @@ TEST(SalvaBanco, ABlockBecomesASystem) {
   // Block 3 saved over n8, killed at any point of its writes: the old pair or the new one.
   test::UccidiAOgniPunto(t.s, t.s.dati.Percorso("kvz"), {"n8.cna", "n8.sse"},
                          [](Stato& s) { return SalvaBancoComeSistema(s, 3, "n8"); });
+  // The tabulation sees block 2 under its name; then the current system and name come back.
+  t.s.esecuzione.NomeSistema = "mio";
+  std::uint32_t cambi = 0;
+  Ascolto a(t.s.notifiche, [&](std::uint32_t c) { cambi |= c; });
+  int aperture = 0;
+  EXPECT_TRUE(TabulaBanco(t.s, 2, [&] {
+    ++aperture;
+    EXPECT_EQ(t.s.esecuzione.NomeSistema, "N8");
+    EXPECT_EQ(t.s.colonne.ColonneInMemoria, 3);
+  }));
+  EXPECT_EQ(aperture, 1);
+  EXPECT_EQ(t.s.esecuzione.NomeSistema, "mio");
+  EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(cambi & (CambioColonne | CambioComandi), CambioColonne | CambioComandi);
+  EXPECT_FALSE(TabulaBanco(t.s, 9, [&] { ++aperture; }));
+  EXPECT_EQ(aperture, 1);
+  EXPECT_EQ(t.s.esecuzione.NomeSistema, "mio");
 }
 
 // A failed save names its own error: only a full disk is "Disco pieno:".

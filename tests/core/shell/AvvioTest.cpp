@@ -83,37 +83,6 @@ TEST(NomeSistema, PrimoNomeLiberoETitoli) {
   EXPECT_EQ(p.s.schermo.TitoloPronostico, "Pronostico   ...Nome sistema = kvz2.cna");
 }
 
-TEST(NomeSistema, DomandaDiSalvataggio) {
-  struct Caso { int risposta; bool salvataggioRiesce; bool fermati; int modifiche; bool eccedentiRestano; int salvataggi; };
-  for (const Caso& c : std::initializer_list<Caso>{{1, true, false, 0, true, 1},
-                                                   {1, false, true, 1, true, 1},  // failed save: stop
-                                                   {2, true, false, 0, false, 0},
-                                                   {3, true, true, 1, true, 0},
-                                                   {120, true, true, 1, true, 0}}) {  // close box
-    test::StatoDiProva p;
-    p.s.esecuzione.NomeSistema = "kvz4";
-    p.s.esecuzione.ModificheNonSalvate = 1;
-    p.Scrivi("kvz/kvz.kvz", "1 2 3 4 5 6");
-    p.avvisi.risposte.push_back(c.risposta);
-    int salvataggi = 0;
-    bool fermati = SalvareIlFile(p.s, [&] {
-      ++salvataggi;
-      return c.salvataggioRiesce;
-    });
-    EXPECT_EQ(fermati, c.fermati) << c.risposta;
-    EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, c.modifiche) << c.risposta;
-    EXPECT_EQ(std::filesystem::exists(p.s.dati.Percorso("kvz/kvz.kvz")), c.eccedentiRestano) << c.risposta;
-    EXPECT_EQ(salvataggi, c.salvataggi);
-    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
-    EXPECT_EQ(p.avvisi.mostrati[0].codice, 120);
-    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Nome sistema = kvz4.cna");
-    EXPECT_EQ(p.avvisi.mostrati[0].righe[2], "Salvare il sistema?  kvz4.cna");
-  }
-  test::StatoDiProva nulla;
-  EXPECT_FALSE(SalvareIlFile(nulla.s, nullptr));
-  EXPECT_TRUE(nulla.avvisi.mostrati.empty());
-}
-
 TEST(ProcedureComuni, EstrazioniENomiRidotti) {
   test::StatoDiProva p;
   ContaEstrazioniArchivio(p.s);

@@ -918,5 +918,87 @@ TEST(CaricaSistema, RiservaEOpzioniConScrittureFallite) {
   }
 }
 
+// The question about an unsaved system: "Si" saves, "No" drops the overflow file, "Annulla" and
+// the close box stop the caller; a refused save stops it too, with the system still unsaved.
+TEST(CaricaSistema, DomandaDiSalvataggio) {
+  struct Caso {
+    const char* nome;
+    int risposta;
+    bool fermati;
+    int modifiche;
+    bool eccedentiRestano;
+    bool salvato;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{"kvz4", 1, false, 0, true, true},
+                                                   {"archivio", 1, true, 1, true, false},
+                                                   {"kvz4", 2, false, 0, false, false},
+                                                   {"kvz4", 3, true, 1, true, false},
+                                                   {"kvz4", 120, true, 1, true, false}}) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.risposta));
+    test::StatoDiProva p;
+    p.s.esecuzione.NomeSistema = c.nome;
+    p.s.esecuzione.ModificheNonSalvate = 1;
+    p.Scrivi("kvz/kvz.kvz", "1 2 3 4 5 6");
+    p.avvisi.risposte.push_back(c.risposta);
+    AvanzamentoMuto av;
+    EXPECT_EQ(SalvareIlFile(p.s, av), c.fermati);
+    EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, c.modifiche);
+    EXPECT_EQ(std::filesystem::exists(p.s.dati.Percorso("kvz/kvz.kvz")), c.eccedentiRestano);
+    EXPECT_EQ(std::filesystem::exists(p.s.dati.Percorso("kvz/" + std::string(c.nome) + ".sse")),
+              c.salvato);
+    ASSERT_FALSE(p.avvisi.mostrati.empty());
+    EXPECT_EQ(p.avvisi.mostrati[0].codice, 120);
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, std::string("Nome sistema = ") + c.nome + ".cna");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[2],
+              std::string("Salvare il sistema?  ") + c.nome + ".cna");
+  }
+  test::StatoDiProva nulla;
+  AvanzamentoMuto av;
+  EXPECT_FALSE(SalvareIlFile(nulla.s, av));
+  EXPECT_TRUE(nulla.avvisi.mostrati.empty());
+}
+
+// "Nuovo" takes the first free default name and empties the system; stopped by the question it
+// changes nothing.
+TEST(CaricaSistema, NuovoSistema) {
+  for (const bool fermato : {false, true}) {
+    SCOPED_TRACE(fermato);
+    test::StatoDiProva p;
+    p.Scrivi("kvz/kvz0.sse", "");
+    auto& e = p.s.esecuzione;
+    e.NomeSistema = "mio";
+    e.ModificheNonSalvate = fermato ? 1 : 0;
+    p.avvisi.risposte.push_back(3);
+    p.s.pronostico.StatoNumeri[7] = 1;
+    p.s.schermo.Labba[7] = "4";
+    p.s.comandi.LabRicalcoloVisibile = true;
+    p.s.sviluppo.ModoRielaborazione = 1;
+    p.s.comandi.GrigliaAbilitata = p.s.comandi.SelezioneAbilitata = false;
+    p.s.calcolo.MenuSistemaAbilitati = true;
+    std::uint32_t cambi = 0;
+    Ascolto a(p.s.notifiche, [&](std::uint32_t c) { cambi |= c; });
+    AvanzamentoMuto av;
+    EXPECT_EQ(NuovoSistema(p.s, av), !fermato);
+    if (fermato) {
+      EXPECT_EQ(e.NomeSistema, "mio");
+      EXPECT_EQ(p.s.pronostico.StatoNumeri[7], 1);
+      EXPECT_EQ(p.s.schermo.Labba[7], "4");
+      EXPECT_TRUE(p.s.calcolo.MenuSistemaAbilitati);
+      EXPECT_EQ(cambi, 0u);
+      continue;
+    }
+    EXPECT_EQ(e.NomeSistema, "kvz1");
+    EXPECT_EQ(p.s.schermo.TitoloPrincipale, "Programma del Zefiranto   ...Nome sistema = kvz1.cna");
+    EXPECT_EQ(p.s.pronostico.StatoNumeri[7], 0);
+    EXPECT_EQ(p.s.schermo.Labba[7], "6");
+    EXPECT_FALSE(p.s.comandi.LabRicalcoloVisibile);
+    EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 0);
+    EXPECT_TRUE(p.s.comandi.GrigliaAbilitata);
+    EXPECT_TRUE(p.s.comandi.SelezioneAbilitata);
+    EXPECT_FALSE(p.s.calcolo.MenuSistemaAbilitati);
+    EXPECT_EQ(cambi, static_cast<std::uint32_t>(CambioTutto));
+  }
+}
+
 }  // namespace
 }  // namespace zef

@@ -269,7 +269,6 @@ TEST(MenuSistemi, VociNuovoESalvaSuCartellaVuota) {
     EXPECT_NE(w.findChild<QAction*>(QString::fromLatin1(nome)), nullptr) << nome;
   EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("VoceApri"))->shortcut(),
             QKeySequence(Qt::Key_F3));
-  ASSERT_TRUE(w.SalvaSistema);
   NuovoSistema(w);
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz0");
   ASSERT_TRUE(SalvaSistemaCorrente(w));

@@ -162,6 +162,7 @@ bool TogliValoreNatiStanchi(Stato& s, int e, int v) {
       if (w != v) imp.ValoriCondizione[c][static_cast<size_t>(w)] = 1;
   imp.ValoriCondizione[c][static_cast<size_t>(v)] = 0;
   imp.CondizioneAttiva[c] = 1;
+  s.notifiche.Segnala(CambioCondizioni);
   return true;
 }
 

@@ -56,8 +56,8 @@ double PesoNatiStanchi(int64_t sistema, int64_t usciti);
 ListaNatiStanchi CalcolaNatiStanchi(Stato& s, Avanzamento& av);
 
 // The removal of value v of entry e: the value is disallowed and the condition switched on (a
-// condition that was off allows the rest of the entry's range first). False for e or v out of
-// range, which changes nothing.
+// condition that was off allows the rest of the entry's range first); the conditions' listeners
+// are told. False for e or v out of range, which changes nothing.
 bool TogliValoreNatiStanchi(Stato& s, int e, int v);
 
 }  // namespace zef

@@ -285,4 +285,9 @@ Interruttore InterruttoreDelGruppo(const GruppoCondizioni& g) {
   return !g.Strumento && g.Condizioni().size() == 1 ? Interruttore::Diretto : Interruttore::Nessuno;
 }
 
+void ScegliCondizioneCorrente(Stato& s, int n) {
+  s.esecuzione.CondizioneCorrente = n;
+  s.notifiche.Segnala(CambioCondizioni);
+}
+
 }  // namespace zef

@@ -34,6 +34,9 @@ std::vector<StatoGruppo> MarcheCondizioniAttive(const Stato& s);
 // holds none or is outside the catalogue. Marks the conditions as modified.
 bool CommutaCondizione(Stato& s, int n);
 
+// The condition the editors and the menu's ticks point at.
+void ScegliCondizioneCorrente(Stato& s, int n);
+
 // A member item of a group's pop-up as the right click prepares it.
 struct VoceMostrata {
   int condizione = 0;

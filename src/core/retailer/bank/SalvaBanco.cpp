@@ -8,6 +8,7 @@
 #include "core/retailer/bank/FileBanco.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
+#include "core/systems/SistemaCorrente.h"
 
 namespace zef {
 
@@ -104,6 +105,20 @@ std::optional<std::string> CaricaBancoInMatrice(Stato& s, std::int32_t r) {
   dep.ColonneCondizionate = n;
   dep.ColonneRidotte = n;
   return d->Nome();
+}
+
+bool TabulaBanco(Stato& s, std::int32_t r, const std::function<void()>& mostra) {
+  auto& e = s.esecuzione;
+  const std::string prima = e.NomeSistema;
+  const auto nome = CaricaBancoInMatrice(s, r);
+  if (!nome) return false;
+  e.NomeSistema = *nome;
+  s.notifiche.Segnala(CambioColonne);
+  if (mostra) mostra();
+  AzzeraSistema(s);
+  e.NomeSistema = prima;
+  s.notifiche.Segnala(CambioColonne | CambioComandi);
+  return true;
 }
 
 }  // namespace zef

@@ -2,6 +2,7 @@
 // A listed bank system turned into an ordinary system of the program, or loaded into the column
 // matrix for the listing window.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,5 +27,10 @@ bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome);
 // Loads the columns of block r into the column matrix (in-memory, conditioned and reduced counts
 // set to them); the system's name, or nullopt when the block is missing.
 std::optional<std::string> CaricaBancoInMatrice(Stato& s, std::int32_t r);
+
+// Block r loaded and lent, under its own name, to the tabulation window (mostra opens it);
+// afterwards the loaded system is discarded and the name comes back. False, without mostra, when
+// the block is missing.
+bool TabulaBanco(Stato& s, std::int32_t r, const std::function<void()>& mostra);
 
 }  // namespace zef

@@ -434,12 +434,7 @@ void video::Commvid_Click(int indice) {
   }
 }
 
-void video::Check1_Click() {
-  const bool spuntata = Check1->isChecked();
-  s_.opzioni.ModoCondizioniSistema = ModoDopoOpzione(s_.opzioni.ModoCondizioniSistema, spuntata);
-  s_.comandi.CondizioniSistemaAbilitato = spuntata;
-  s_.notifiche.Segnala(CambioComandi);
-}
+void video::Check1_Click() { OpzioneCondizioniSistema(s_, Check1->isChecked()); }
 
 void video::MSFlex_MouseUp(int indice, Qt::MouseButton pulsante) {
   if (pulsante != Qt::RightButton || s_.esecuzione.SviluppoInCorso == 1) return;

@@ -461,7 +461,6 @@ void RendimentoCondizioni::InserisciCondizioniColonna() {
   }
   InserisciValoriGruppi(s_, risultato_.etichette,
                         risultato_.righe[static_cast<size_t>(c - 1)].valori);
-  s_.notifiche.Segnala(CambioCondizioni);  // the marks of the conditions in play
 }
 
 void RendimentoCondizioni::showEvent(QShowEvent* e) {

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "core/printing/ErroriStampa.h"
+#include "core/printing/FileDatiCedolina.h"
 #include "core/state/Stato.h"
 #include "gui/printing/Stampanti.h"
 
@@ -159,8 +160,7 @@ void FinestraAnteprima::Bar_ButtonClick(const QString& chiave) {
   cPrinterPreview& d = Documento();
   if (chiave == QLatin1String("StampaTutto")) {
     // The receipt counts as printed only once the job went through.
-    if (d.PrintReport(stato_, this) && stato_.esecuzione.EtichettaStampa == "Cedolina")
-      stato_.esecuzione.EtichettaStampa = "Stampato";
+    if (d.PrintReport(stato_, this)) SegnaCedolinaStampata(stato_);
   } else if (chiave == QLatin1String("StampaPagina")) {
     bar_->hide();
     QApplication::processEvents();

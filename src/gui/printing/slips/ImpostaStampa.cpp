@@ -19,7 +19,9 @@
 #include "core/base/FileTesto.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/ErroriStampa.h"
+#include "core/printing/FileDatiCedolina.h"
 #include "core/printing/ImpostazioniStampa.h"
+#include "core/printing/NumeriExtra.h"
 #include "core/shell/Opzioni.h"
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -294,10 +296,8 @@ void ImpostaStampa::Combos_Click() {
 
 void ImpostaStampa::CheckItaEst_Click() {
   const bool si = CheckItaEst->isChecked();
-  stato_.esecuzione.GiocoExtra = si ? 2 : 1;
+  ScegliGiocoExtra(stato_, si);
   ComSuperStar->setVisible(si);
-  // The forecast window shows the same choice.
-  stato_.notifiche.Segnala(CambioPronostico);
 }
 
 void ImpostaStampa::NumProgressivo_Click() {
@@ -455,9 +455,7 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
       d.EndDoc();
       d.ShowReport();
       // Every page goes once, in one job; the print counts as done only when the job succeeded.
-      if (d.PrintReport(s, this) && (s.esecuzione.EtichettaStampa == "Cedolina" ||
-                                     s.esecuzione.EtichettaStampa == "Stampato"))
-        s.esecuzione.EtichettaStampa = "Stampato";
+      if (d.PrintReport(s, this)) SegnaCedolinaStampata(s);
     }
     s.stampa.StampanteTabulato = tabulato;
     return;

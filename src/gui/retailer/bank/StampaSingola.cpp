@@ -995,22 +995,16 @@ void StampaSingola::ComSalvaCoSistema_Click() {
 }
 
 void StampaSingola::ComTabulato_Click() {
-  const int r = MSFGestioneS->currentRow() + 1;
-  const std::string prima = s_.esecuzione.NomeSistema;
-  const auto nome = CaricaBancoInMatrice(s_, r);
-  if (!nome) return;
-  s_.esecuzione.NomeSistema = *nome;
-  s_.notifiche.Segnala(CambioColonne);
-  {
-    StampaTab w(s_, this);
-    if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
-    s_.stampa.CodiceRisposta = 99;
-    w.exec();
-  }
-  s_.stampa.CodiceRisposta = 0;
-  AzzeraSistema(s_);
-  s_.esecuzione.NomeSistema = prima;
-  s_.notifiche.Segnala(CambioColonne | CambioComandi);
+  TabulaBanco(s_, MSFGestioneS->currentRow() + 1, [this] {
+    {
+      StampaTab w(s_, this);
+      if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
+      // The tabulation window's own mode: the column listing, previewed at once.
+      s_.stampa.CodiceRisposta = 99;
+      w.exec();
+    }
+    s_.stampa.CodiceRisposta = 0;
+  });
 }
 
 void StampaSingola::CommAzzeraNomi_Click() {

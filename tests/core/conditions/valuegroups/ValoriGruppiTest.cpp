@@ -168,6 +168,8 @@ TEST(ValoriGruppi, InserimentoAggiungeSoltanto) {
   ImpostaMarca(imp, 13, 3, 1);
   ImpostaMarca(imp, 1, 2, 2);
   m.s.esecuzione.SistemaSviluppato = true;
+  int avvisi = 0;
+  Ascolto a(m.s.notifiche, [&](std::uint32_t c) { avvisi += (c & CambioCondizioni) != 0; });
   InserisciValoriGruppi(m.s, {"Ponte", "Segni Pari", "Numero di Cifre", "Decine Differenti", "?"},
                         {0, 2, 7, 3, 1});
   EXPECT_EQ(MarcaValore(imp, 13, 0), 1);
@@ -178,6 +180,7 @@ TEST(ValoriGruppi, InserimentoAggiungeSoltanto) {
   for (int c : {13, 1, 110, 45}) EXPECT_EQ(imp.CondizioneAttiva[static_cast<size_t>(c)], 1) << c;
   EXPECT_EQ(m.s.esecuzione.ModificheNonSalvate, 1);
   EXPECT_EQ(m.s.esecuzione.CondizioniModificate, 1);
+  EXPECT_EQ(avvisi, 1);
   // A value outside the condition's table changes no mark.
   const ImpostazioneCondizioni prima = imp;
   InserisciValoriGruppi(m.s, {"Ponte"}, {99});

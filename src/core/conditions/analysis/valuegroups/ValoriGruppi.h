@@ -59,7 +59,8 @@ ValoriGruppi ValoriGruppiArchivio(const Stato& s, const GruppiDisattivi& g, Avan
 // Allows each value of the combination in its group's condition and switches the condition on:
 // values already allowed stay, a value under recovery becomes plainly allowed, nothing is removed.
 // Labels that name no group and values outside a condition's table are passed over. Marks the
-// setting as changed (and the conditions as modified when a system is developed).
+// setting as changed (and the conditions as modified when a system is developed), and tells the
+// conditions' listeners.
 void InserisciValoriGruppi(Stato& s, const std::vector<std::string>& etichette,
                            const std::vector<int32_t>& valori);
 

@@ -253,8 +253,7 @@ void InsCondizione::AzioneRiga() {
   ComAnnulla_->show();
   const QTableWidgetItem* e = r >= 0 ? MSFLStatistiche_->item(r, 0) : nullptr;
   const QTableWidgetItem* v = r >= 0 ? MSFLStatistiche_->item(r, 2) : nullptr;
-  if (e && v && TogliValoreNatiStanchi(s_, e->text().toInt(), v->text().toInt()))
-    s_.notifiche.Segnala(CambioCondizioni);  // the marks of the conditions in play
+  if (e && v) TogliValoreNatiStanchi(s_, e->text().toInt(), v->text().toInt());
   distribuzioneAggiornata_ = false;
   Aggiorna();
   MSFLStatistiche_->setEnabled(true);

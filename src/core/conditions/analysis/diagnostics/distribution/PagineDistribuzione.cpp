@@ -5,6 +5,7 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/state/DepositoColonne.h"
+#include "core/state/Stato.h"
 
 namespace zef {
 
@@ -270,6 +271,12 @@ std::optional<std::string> TitoloDistanzaNumeri(int serie) {
 int32_t ModoDopoOpzione(int32_t modo, bool spuntata) {
   if (spuntata) return modo == 0 ? 1 : modo == 2 ? 3 : modo;
   return modo == 3 ? 2 : modo == 1 ? 0 : modo;
+}
+
+void OpzioneCondizioniSistema(Stato& s, bool spuntata) {
+  s.opzioni.ModoCondizioniSistema = ModoDopoOpzione(s.opzioni.ModoCondizioniSistema, spuntata);
+  s.comandi.CondizioniSistemaAbilitato = spuntata;
+  s.notifiche.Segnala(CambioComandi);
 }
 
 std::optional<EditoreDellaGriglia> EditoreGrigliaDistribuzione(int tipoPagina, int serie,

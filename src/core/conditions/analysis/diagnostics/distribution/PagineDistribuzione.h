@@ -11,6 +11,8 @@
 
 namespace zef {
 
+struct Stato;
+
 class DepositoColonne;
 
 // "Col.Elaborate =" and the count of the developed columns (the reduced count when there is one).
@@ -72,6 +74,8 @@ std::optional<std::string> TitoloDistanzaNumeri(int serie);
 // --- the window's option and right click ---
 // ModoCondizioniSistema after Check1 is ticked or cleared.
 int32_t ModoDopoOpzione(int32_t modo, bool spuntata);
+// Check1 ticked or cleared: the mode, and the command of the conditions on the system.
+void OpzioneCondizioniSistema(Stato& s, bool spuntata);
 
 // What a right click on a grid opens, by the page's kind (TipoPagina), series and sum kind.
 inline constexpr int kCondizioneInvariata = -1;
