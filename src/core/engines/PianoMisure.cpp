@@ -167,7 +167,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     servonoRitardi_ = servonoRitardi_ || codice == 7;
     servonoDistanze_ = servonoDistanze_ || codice == 9 || codice == 10;
     servonoBaricentri_ = servonoBaricentri_ || codice == 19 || codice == 20;
-    c.fonte = (codice >= 4 && codice <= 11) || (codice >= 18 && codice <= 36) ? codice : -1;
+    c.fonte = d.PostoPiano;
     servonoSimmetrie_ = servonoSimmetrie_ || codice == 35 || codice == 36;
     valori_.push_back(std::move(c));
   }
@@ -205,11 +205,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         if (!c.a.banale) parita_.push_back(std::move(c));
       } else {
         servonoDistanze_ = servonoDistanze_ || n == 12 || n == 19 || n == 20;
-        const int fonte = n == 12   ? kGemelli
-                          : n == 19 ? kDistanzePari
-                          : n == 20 ? kDistanzeDispari
-                                    : -1;
-        valori_.push_back({1000 + n, std::move(a), fonte});
+        valori_.push_back({1000 + n, std::move(a), Condizione(n).PostoPiano});
       }
     } else if (n >= 88 && n <= 99) {
       attivo_ = true;

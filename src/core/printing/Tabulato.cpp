@@ -519,7 +519,7 @@ std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoT
   ComponiSchemiPariDispari(s, t);
   for (int i = 1; i <= 11; ++i) e[static_cast<size_t>(50 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
   metti(62, {"Unità Differenti", "Consecutivi Tot", "Consecutivi Max"});
-  metti(80, {"Somma Unità+Decine Diff."});
+  metti(78, {"Ritardi Vari", "Somma Unità+Decine Diff."});
   metti(108, {"Diff tra Somme Min", "Diff tra Somme Max", "Numero di Cifre", "Somma Totale",
               "Somma Pari", "Somma Dispari", "Somma Ritardi", "Distanza Estrema",
               "Distanza Minima", "Distanza Massima", "Distanza Media", "1° Casella", "2° Casella",
@@ -537,7 +537,8 @@ std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoT
     e[static_cast<size_t>(86 + 2 * p)] = std::to_string(p) + "° Numero Decina";
     e[static_cast<size_t>(87 + 2 * p)] = std::to_string(p) + "° Numero Unita";
   }
-  for (int d = 2; d <= 11; ++d) e[static_cast<size_t>(68 + d)] = "Resto Diviso " + std::to_string(d);
+  for (int n = 100; n <= 107; ++n)
+    e[static_cast<size_t>(n)] = "Resto Diviso " + std::to_string(n - 98);
   for (std::string& x : e) x = InCaratteri(x, 20);
   return e;
 }
@@ -577,7 +578,7 @@ void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
   }
   if (c.CondizioneAttiva[79] == 1) {
     StampaLineaSeparatrice(t);
-    RigheCondizione(t, etichette[80], c.ValoriDecinePiuUnita, c.LivelliDecinePiuUnita, 12, "|",
+    RigheCondizione(t, etichette[79], c.ValoriDecinePiuUnita, c.LivelliDecinePiuUnita, 12, "|",
                     46);
   }
   bool titolo = false;
@@ -718,14 +719,6 @@ void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t) {
 
 namespace {
 
-// The label of a link member: conditions 78, 79 and 100..107 keep theirs elsewhere.
-std::string EtichettaMembro(const std::array<std::string, 201>& e, int c) {
-  if (c == 78) return InCaratteri("Ritardi Vari", 20);
-  if (c == 79) return e[80];
-  if (c >= 100 && c <= 107) return e[static_cast<size_t>(c - 30)];
-  return e[static_cast<size_t>(c)];
-}
-
 void SezioneLink(StatoTabulato& t, const std::array<std::string, 201>& e, bool punti,
                  const auto& attivo, const auto& membri, const auto& limiti) {
   StampaLineaSeparatrice(t);
@@ -741,9 +734,9 @@ void SezioneLink(StatoTabulato& t, const std::array<std::string, 201>& e, bool p
     for (int c = 1; c <= 130; ++c) {
       if (membri[k][static_cast<size_t>(c)] <= 0) continue;
       if (riga.empty()) {
-        riga = "  " + EtichettaMembro(e, c);
+        riga = "  " + e[static_cast<size_t>(c)];
       } else {
-        Riga(t, riga + "    " + EtichettaMembro(e, c));
+        Riga(t, riga + "    " + e[static_cast<size_t>(c)]);
         riga.clear();
       }
     }
@@ -1007,7 +1000,7 @@ void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
     StampaLineaSeparatrice(t);
     for (int n = 100; n <= 107; ++n) {
       if (!attiva(n)) continue;
-      std::string riga = RigaValori(e[static_cast<size_t>(n - 30)],
+      std::string riga = RigaValori(e[static_cast<size_t>(n)],
                                     c.ValoriResti[static_cast<size_t>(n - 100)], 0, 10, "|",
                                     recupero);
       if (recupero) riga += "Liv=" + SiglaLivello(c.LivelloCondizione[static_cast<size_t>(n)]);

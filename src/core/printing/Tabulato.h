@@ -55,7 +55,8 @@ void StampaElencoColonneProspetto(Stato& s, StatoTabulato& t);
 void ComponiSchemiPariDispari(const Stato& s, StatoTabulato& t);
 void ComponiSchemiSequele(const Stato& s, StatoTabulato& t);
 
-// The printed label of each condition slot, 20 characters each (79 at 80, 100..107 at 70..77);
+// The printed label of each condition, by its number, 20 characters each (78 "Ritardi Vari" as
+// a link member);
 // rebuilds the pattern texts of TestiSchemi.
 std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoTabulato& t);
 // The prospectus sections of the forecast ("Numeri in gioco", "Fisse") and of the conditions

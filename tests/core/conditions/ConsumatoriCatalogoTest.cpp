@@ -1,6 +1,7 @@
 // Every reader of per-condition facts against the condition catalogue, number by number: the
-// engine's check lists, the links' order of judging, the debug window's rows, the editor
-// windows' conditions and the value-grid editors' reachable ranges.
+// engine's check lists, the development plan's shared values, the links' order of judging, the
+// printed prospectus's labels, the debug window's rows, the editor windows' conditions and the
+// value-grid editors' reachable ranges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/development/RegoleEditori.h"
+#include "core/printing/Tabulato.h"
 
 namespace zef::test {
 namespace {
@@ -23,7 +25,9 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
   using F = FamigliaCondizione;
   StatoInMemoria p;
   p.s.gioco.NumeriGioco = 90;
-  std::set<int> righeDebug;
+  std::set<int> righeDebug, postiPiano;
+  StatoTabulato tab;
+  const auto etichette = EtichetteCondizioniProspetto(p.s, tab);
   for (int n = 0; n < kCondizioniCatalogo; ++n) {
     SCOPED_TRACE(n);
     const DescrittoreCondizione& d = Condizione(n);
@@ -50,6 +54,20 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
       if (d.CodiceB >= 4) B.push_back(d.CodiceB);
       EXPECT_EQ(el.ElencoControlliA, A);
       EXPECT_EQ(el.ElencoControlliB, B);
+    }
+
+    // The development plan keeps a value per condition, and a first-pass value at its code.
+    if (d.PostoPiano >= 0) {
+      EXPECT_TRUE(postiPiano.insert(d.PostoPiano).second) << "posto " << d.PostoPiano;
+      EXPECT_TRUE(d.MarchePerValore());
+      EXPECT_TRUE(d.CodiceB < 4 || d.PostoPiano == d.CodiceB);
+    }
+
+    // The printed prospectus labels a condition at its own number (the patterns' labels are
+    // their patterns).
+    if (d.Famiglia != F::Sequela && d.Famiglia != F::PariDispari) {
+      EXPECT_EQ(etichette[static_cast<size_t>(n)] == std::string(20, ' '),
+                !d.Esiste() || d.Famiglia == F::ColonneFiltro);
     }
 
     // The debug window shows the catalogue's label on the catalogue's row.

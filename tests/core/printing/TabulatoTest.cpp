@@ -343,9 +343,11 @@ TEST(StampaProspetto, EtichetteDelleCondizioni) {
   const auto e = EtichetteCondizioniProspetto(s, t);
   EXPECT_EQ(e[12], Etichetta("Gemelli"));
   EXPECT_EQ(e[51], Etichetta("PDP-DD"));
-  EXPECT_EQ(e[80], "Somma Unità+Decine D");  // cut to 20 characters
-  EXPECT_EQ(e[70], Etichetta("Resto Diviso 2"));
-  EXPECT_EQ(e[79], Etichetta("Resto Diviso 11"));
+  EXPECT_EQ(e[78], Etichetta("Ritardi Vari"));
+  EXPECT_EQ(e[79], "Somma Unità+Decine D");  // cut to 20 characters
+  EXPECT_EQ(e[100], Etichetta("Resto Diviso 2"));
+  EXPECT_EQ(e[107], Etichetta("Resto Diviso 9"));
+  EXPECT_EQ(e[70], std::string(20, ' '));
   EXPECT_EQ(e[88], "1° Numero Decina    ");
   EXPECT_EQ(e[99], "6° Numero Unita     ");
   EXPECT_EQ(e[139], "Presenza Cifra N°8  ");

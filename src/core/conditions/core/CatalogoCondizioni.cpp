@@ -180,6 +180,17 @@ struct Costruttore {
     d.VoceA = d.Numero;
   }
 
+  // The plan's shared values: a first-pass value at its code (the sums, delays, distances,
+  // barycentres, digits and sum differences), then the shape conditions it reads from the gaps.
+  void PostiPiano() {
+    for (DescrittoreCondizione& d : c)
+      if ((d.CodiceB >= 4 && d.CodiceB <= 11) || (d.CodiceB >= 18 && d.CodiceB <= 36))
+        d.PostoPiano = d.CodiceB;
+    c[12].PostoPiano = 37;
+    c[19].PostoPiano = 38;
+    c[20].PostoPiano = 39;
+  }
+
   Costruttore() {
     const int NG = kFinoANumeriGioco;
     for (int n = 0; n < kCondizioniCatalogo; ++n) c[static_cast<size_t>(n)].Numero = n;
@@ -443,6 +454,7 @@ struct Costruttore {
       Valori(d, 0, 90, TM::ValoriDistTraNumeri, p, TL::LivelloCondizione, 144 + p, 0, NG);
       d.CodiceB = 36 + p;
     }
+    PostiPiano();
     RigheDebug();
   }
 

@@ -123,6 +123,9 @@ struct DescrittoreCondizione {
   std::string Misura;  // the function of Misure.h (or its result field) that gives the value
   int CodiceB = 0;     // its first-pass check code, 0 when it is not in the first pass
   int VoceA = 0;       // its second-pass list entry, 0 when it is not in the second pass
+  // Where the development plan keeps its value among the column's shared values, -1 when the
+  // plan works it out alone.
+  int PostoPiano = -1;
   int Gruppo = -1;     // index into GruppiCondizioni(), -1 for none
   std::string Editor;  // the editor window that opens it, "" for none
 
