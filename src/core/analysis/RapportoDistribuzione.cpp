@@ -87,8 +87,11 @@ FoglioCalcolo FoglioRapportoDistribuzione(const std::vector<RigaDistribuzioneVin
     else
       griglia.emplace_back(r.Testi.begin(), r.Testi.end());
   }
-  return FoglioRapportoExcel(griglia, {.Colonne = 8, .LarghezzaColonne = 12,
-                                       .UltimaRigaFormattata = 1432, .RigheDati = 250});
+  return FoglioRapportoExcel(griglia, {.Colonne = 8,
+                                       .LarghezzaColonne = 12,
+                                       .UltimaRigaFormattata = 1432,
+                                       .RigheDati = 250,
+                                       .ColonneTesto = {}});
 }
 
 bool ScriviRapportoDistribuzione(const StratoFile& strato, const std::filesystem::path& file,

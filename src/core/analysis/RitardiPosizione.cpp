@@ -81,8 +81,11 @@ FoglioCalcolo FoglioRapportoRitardi(const std::vector<RigaRitardiPosizione>& rig
   std::vector<std::vector<std::string>> griglia;
   for (const auto& r : GrigliaRitardiPosizione(righe)) griglia.emplace_back(r.begin(), r.end());
   const int m = static_cast<int>(griglia.size());
-  return FoglioRapportoExcel(griglia, {.Colonne = 7, .LarghezzaColonne = 8,
-                                       .UltimaRigaFormattata = m, .RigheDati = 250});
+  return FoglioRapportoExcel(griglia, {.Colonne = 7,
+                                       .LarghezzaColonne = 8,
+                                       .UltimaRigaFormattata = m,
+                                       .RigheDati = 250,
+                                       .ColonneTesto = {}});
 }
 
 }  // namespace zef

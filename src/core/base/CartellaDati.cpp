@@ -88,7 +88,7 @@ fs::path CercaDatiForniti(const fs::path& cartellaProgramma, const char* xdgData
   std::error_code ec;
   auto valida = [&ec](const fs::path& p) { return fs::is_directory(p / "utente", ec); };
   if (!cartellaProgramma.empty()) {
-    const fs::path accanto = (cartellaProgramma / ".." / "share" / "zefiranto").lexically_normal();
+    fs::path accanto = (cartellaProgramma / ".." / "share" / "zefiranto").lexically_normal();
     if (valida(accanto)) return accanto;
   }
   const std::string_view xdg =

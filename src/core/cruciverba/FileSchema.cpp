@@ -158,7 +158,7 @@ bool EliminaSchema(const Stato& s, const std::string& nome) {
 
 std::string NuovoNomeSchema(const Stato& s) {
   for (int n = 0;; ++n) {
-    const std::string nome = "kvz" + std::to_string(n);
+    std::string nome = "kvz" + std::to_string(n);
     if (!EsisteSchema(s, nome) || n == 1'000'000) return nome;
   }
 }

@@ -107,7 +107,7 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   ImpostaLarghezzaBarra(s);
   if (NumeriGiocati(s) < 6) return;
 
-  s.schermo.Labba[5] = "0";
+  s.schermo.Labba[5] = std::string("0");
   // Every run, even one that ends before its engine counts anything (a built-in table developed
   // whole), starts its clock afresh.
   AzzeraTempoCalcolo(s);

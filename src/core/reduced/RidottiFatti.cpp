@@ -328,7 +328,7 @@ void ApriRidProgramma(Stato& s, std::int32_t& conteggio) {
       const std::string& riga = LeggiRiga(s, i);
       std::string nuova = prefisso;
       for (int j = 0; j < 6 - F; ++j) {
-        const auto v = ValoreCifre(CampoRiga(riga, static_cast<std::size_t>(2 * j)));
+        const auto v = ValoreCifre(CampoRiga(riga, 2 * static_cast<std::size_t>(j)));
         if (!v) return fallito();
         nuova += CampoPosizione(*v + F);
       }

@@ -62,7 +62,10 @@ bool SalvaMontepremi(const Stato& s, const TestiMontepremi& t) {
 }
 
 std::string CentraTesto(std::string testo, std::size_t n) {
-  for (std::size_t k = Caratteri(testo); k < n; k += 2) testo = " " + testo + " ";
+  for (std::size_t k = Caratteri(testo); k < n; k += 2) {
+    testo.insert(0, 1, ' ');
+    testo += ' ';
+  }
   return testo;
 }
 

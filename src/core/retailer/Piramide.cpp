@@ -393,7 +393,7 @@ bool EsistePiramide(const Stato& s, const std::string& nome) {
 
 std::string PrimoNomeLibero(const Stato& s) {
   for (int n = 0;; ++n) {
-    const std::string nome = "kvz" + std::to_string(n);
+    std::string nome = "kvz" + std::to_string(n);
     if (!EsistePiramide(s, nome) || n == 1'000'000) return nome;
   }
 }

@@ -14,15 +14,13 @@ void CollegaComandiArchivio(FinestraPrincipale& principale) {
   FinestraPrincipale* p = &principale;
   RegistroComandi& c = p->Comandi();
   // The toolbar's "Archivio" is the menu's archive editor.
-  for (const char* k : {"AggiornaArchivio", "Archivio"})
-    c.Collega(QString::fromLatin1(k), p, [p] { MostraColonneUscite(p->stato(), p); });
-  c.Collega(QStringLiteral("Collegamen"), p, [p] { MostraCollegamento(p->stato(), p); });
-  c.Collega(QStringLiteral("BackupArchivio"), p, [p] { MostraCopiaArchivio(p->stato(), p, true); });
-  c.Collega(QStringLiteral("RipristinaArchivio"), p,
-            [p] { MostraCopiaArchivio(p->stato(), p, false); });
-  c.Collega(QStringLiteral("ControllaAggiornamento"), p,
-            [p] { MostraCollegamentoAgg(p->stato(), p); });
-  c.Collega(QStringLiteral("ArchivioTutto"), p, [p] { MostraColonneUsciteTutte(p->stato(), p); });
+  for (ChiaveComando k : {comando::AggiornaArchivio, comando::Archivio})
+    c.Collega(k, p, [p] { MostraColonneUscite(p->stato(), p); });
+  c.Collega(comando::Collegamen, p, [p] { MostraCollegamento(p->stato(), p); });
+  c.Collega(comando::BackupArchivio, p, [p] { MostraCopiaArchivio(p->stato(), p, true); });
+  c.Collega(comando::RipristinaArchivio, p, [p] { MostraCopiaArchivio(p->stato(), p, false); });
+  c.Collega(comando::ControllaAggiornamento, p, [p] { MostraCollegamentoAgg(p->stato(), p); });
+  c.Collega(comando::ArchivioTutto, p, [p] { MostraColonneUsciteTutte(p->stato(), p); });
 }
 
 }  // namespace zef

@@ -1339,7 +1339,7 @@ void ApriCruciverba(FinestraPrincipale& principale) {
 }
 
 void CollegaComandiCruciverba(FinestraPrincipale& principale) {
-  principale.Comandi().Collega(QStringLiteral("Cruciverba"), &principale,
+  principale.Comandi().Collega(comando::Cruciverba, &principale,
                                [&principale] { ApriCruciverba(principale); });
 }
 

@@ -384,41 +384,41 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
 void Pronostico::CollegaComandi() {
   RegistroComandi& c = *comandi_;
   // After each of the window's own buttons nothing is left waiting for an answer.
-  auto pulsante = [this, &c](const char* chiave, std::function<void()> f) {
-    c.Collega(QString::fromLatin1(chiave), this, [this, f] {
+  auto pulsante = [this, &c](ChiaveComando chiave, std::function<void()> f) {
+    c.Collega(chiave, this, [this, f] {
       f();
       s_.esecuzione.TestoRisposta.clear();
       unsetCursor();
     });
   };
-  pulsante("SviluppaPronostico",
+  pulsante(comando::SviluppaPronostico,
            [this] { SviluppaDaComando(s_, *this, OrigineSviluppo::Pronostico); });
-  pulsante("ImpostaSistemaPronostico", [this] { ImpostaSistema(); });
-  pulsante("TuttiInGioco", [this] { tabellone_.ImpostaTutti(1); });
-  pulsante("StatistichePronostico", [this] { MostraStatistiche(true); });
-  pulsante("StatisticheArchivio", [this] { MostraStatistiche(false); });
-  pulsante("PronosticoCasuale", [this] {
+  pulsante(comando::ImpostaSistemaPronostico, [this] { ImpostaSistema(); });
+  pulsante(comando::TuttiInGioco, [this] { tabellone_.ImpostaTutti(1); });
+  pulsante(comando::StatistichePronostico, [this] { MostraStatistiche(true); });
+  pulsante(comando::StatisticheArchivio, [this] { MostraStatistiche(false); });
+  pulsante(comando::PronosticoCasuale, [this] {
     if (MostraStatComputer) MostraStatComputer();
     StatistichePronostico();
   });
-  c.Collega(QStringLiteral("PronosticoStatistico"), this, [this] {
+  c.Collega(comando::PronosticoStatistico, this, [this] {
     if (MostraStatComputer) MostraStatComputer();
     StatistichePronostico();
   });
-  pulsante("NessunoInGioco", [this] { tabellone_.ImpostaTutti(0); });
-  c.Collega(QStringLiteral("MusicaMidi"), this, [this] { MostraMusica(); });
-  c.Collega(QStringLiteral("MusicaMidiMenu"), this, [this] { MostraMusica(); });
-  c.Collega(QStringLiteral("InterrompiElaborazione"), this, [this] {
+  pulsante(comando::NessunoInGioco, [this] { tabellone_.ImpostaTutti(0); });
+  c.Collega(comando::MusicaMidi, this, [this] { MostraMusica(); });
+  c.Collega(comando::MusicaMidiMenu, this, [this] { MostraMusica(); });
+  c.Collega(comando::InterrompiElaborazione, this, [this] {
     s_.esecuzione.ChiusuraRichiesta = 200;
     s_.esecuzione.CalcoloAnnullato = 1;
   });
   // The main menu's and the toolbar's developments show their progress here.
-  c.Collega(QStringLiteral("ImpostaSistema"), this, [this] { ImpostaSistemaDaMenu(); });
-  c.Collega(QStringLiteral("SviluppaColonne"), this,
+  c.Collega(comando::ImpostaSistema, this, [this] { ImpostaSistemaDaMenu(); });
+  c.Collega(comando::SviluppaColonne, this,
             [this] { SviluppaDaComando(s_, *this, OrigineSviluppo::Menu); });
-  c.Collega(QStringLiteral("SviluppaLeColonne"), this,
+  c.Collega(comando::SviluppaLeColonne, this,
             [this] { SviluppaDaComando(s_, *this, OrigineSviluppo::Barra); });
-  c.Collega(QStringLiteral("SoloCalcolo"), this,
+  c.Collega(comando::SoloCalcolo, this,
             [this] { SviluppaDaComando(s_, *this, OrigineSviluppo::SoloCalcolo); });
 }
 

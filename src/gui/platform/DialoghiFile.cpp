@@ -59,7 +59,7 @@ QString DialogoFileEsporta(Stato& s, QWidget* genitore, TipoEsportazione tipo) {
 }
 
 QString ScegliImmagineSfondo(Stato& s, QWidget* genitore) {
-  const QString scelto =
+  QString scelto =
       DialogoFile(genitore, ModoDialogoFile::Apri, QStringLiteral("Apri"), QString(),
                   QStringLiteral("Immagini (*.jpg *.tif *.bmp *.ico *.gif)"), Cartella(s));
   if (!scelto.isEmpty()) ScriviPercorsoSfondo(s, scelto.toStdString());

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QKeySequence>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "core/state/Stato.h"
 #include "gui/platform/FinestraPrincipale.h"
@@ -39,126 +41,142 @@ constexpr int kHelp = FinestraPrincipale::MenuHelp;
 // The blanks inside the tooltips are part of them.
 const std::vector<DefinizioneComando> kComandi = {
     // "&Sistemi"
-    {"Nuovo", "Nuovo", " Nuovo sistema ", 0, kSistemi, nullptr, false},
-    {"Apri", "Apri", " Apri nuovo sistema ", Qt::Key_F3, kSistemi, nullptr, false},
-    {"ApriPrecedente", "Apri sistemi versione precedente", "", 0, kSistemi, nullptr, false},
-    {"Salva", "Salva", " Salva sistema ", 0, kSistemi, nullptr, false},
-    {"SalvaColNome", "Salva col nome", "", 0, kSistemi, nullptr, false},
-    {"Importa", "Import\\Export", "", 0, kSistemi, nullptr, false},
+    {comando::Nuovo, "Nuovo", " Nuovo sistema ", 0, kSistemi, nullptr, false},
+    {comando::Apri, "Apri", " Apri nuovo sistema ", Qt::Key_F3, kSistemi, nullptr, false},
+    {comando::ApriPrecedente, "Apri sistemi versione precedente", "", 0, kSistemi, nullptr, false},
+    {comando::Salva, "Salva", " Salva sistema ", 0, kSistemi, nullptr, false},
+    {comando::SalvaColNome, "Salva col nome", "", 0, kSistemi, nullptr, false},
+    {comando::Importa, "Import\\Export", "", 0, kSistemi, nullptr, false},
     {"", "-", "", 0, kSistemi, nullptr, false},
-    {"SalvaColonneTesto", "Salva colonne su file di testo", "", 0, kSistemi, ConSistema, false},
-    {"ImportaDaTesto", "Importa colonne da file di testo", "", 0, kSistemi, nullptr, false},
+    {comando::SalvaColonneTesto, "Salva colonne su file di testo", "", 0, kSistemi, ConSistema,
+     false},
+    {comando::ImportaDaTesto, "Importa colonne da file di testo", "", 0, kSistemi, nullptr, false},
     {"", "-", "", 0, kSistemi, nullptr, false},
-    {"Esci", "Esci", "", Qt::Key_F2, kSistemi, nullptr, false},
+    {comando::Esci, "Esci", "", Qt::Key_F2, kSistemi, nullptr, false},
     // "&Elaborazione"
-    {"ImpostaSistema", "Imposta sistema", "", Qt::Key_F11, kElaborazione, MenuLiberi, false},
-    {"PronosticoStatistico", "Pronostico statistico", "", 0, kElaborazione, nullptr, false},
-    {"SviluppaColonne", "Sviluppa Colonne", "", Qt::Key_F5, kElaborazione, MenuLiberi, false},
-    {"CondizioniSistema", "Condizioni sul sistema", "", 0, kElaborazione,
+    {comando::ImpostaSistema, "Imposta sistema", "", Qt::Key_F11, kElaborazione, MenuLiberi, false},
+    {comando::PronosticoStatistico, "Pronostico statistico", "", 0, kElaborazione, nullptr, false},
+    {comando::SviluppaColonne, "Sviluppa Colonne", "", Qt::Key_F5, kElaborazione, MenuLiberi,
+     false},
+    {comando::CondizioniSistema, "Condizioni sul sistema", "", 0, kElaborazione,
      CondizioniSistemaAbilitate, false},
     // The toolbar's and the forecast window's too.
-    {"Cruciverba", "Cruciverba", "  Cruciverba  ", Qt::Key_F12, kElaborazione, PulsantiLiberi,
-     false},
+    {comando::Cruciverba, "Cruciverba", "  Cruciverba  ", Qt::Key_F12, kElaborazione,
+     PulsantiLiberi, false},
     {"", "-", "", 0, kElaborazione, nullptr, false},
-    {"Sequele1", "Condizioni uno", " Condizioni uno ", 0, kElaborazione, MenuLiberi, false},
+    {comando::Sequele1, "Condizioni uno", " Condizioni uno ", 0, kElaborazione, MenuLiberi, false},
     {"", "-", "", 0, kElaborazione, nullptr, false},
-    {"PicchettoS", "Inserisci Picchetto", "", 0, kElaborazione, MenuLiberi, false},
+    {comando::PicchettoS, "Inserisci Picchetto", "", 0, kElaborazione, MenuLiberi, false},
     // "A&nalizza sistema"
-    {"ColonneVideo", "Colonne sul video", " Colonne sul video ", Qt::Key_F6, kAnalizza, ConSistema,
-     false},
-    {"Spoglio", "Spoglio", " Spoglio ", Qt::Key_F7, kAnalizza, ConSistema, false},
-    {"Torta", "Distribuzione segni", " Distribuzione segni ", 0, kAnalizza, ConSistema, false},
-    {"GraficoVincite", "Grafico vincite", "", 0, kAnalizza, ConSistema, false},
-    {"DistVincite", "Distribuzione vincite", " Distribuzione vincite ", Qt::Key_F4, kAnalizza,
+    {comando::ColonneVideo, "Colonne sul video", " Colonne sul video ", Qt::Key_F6, kAnalizza,
      ConSistema, false},
-    {"ConfrontoArchivio", "Confronto Sistema Archivio", "", 0, kAnalizza, ConSistema, false},
+    {comando::Spoglio, "Spoglio", " Spoglio ", Qt::Key_F7, kAnalizza, ConSistema, false},
+    {comando::Torta, "Distribuzione segni", " Distribuzione segni ", 0, kAnalizza, ConSistema,
+     false},
+    {comando::GraficoVincite, "Grafico vincite", "", 0, kAnalizza, ConSistema, false},
+    {comando::DistVincite, "Distribuzione vincite", " Distribuzione vincite ", Qt::Key_F4,
+     kAnalizza, ConSistema, false},
+    {comando::ConfrontoArchivio, "Confronto Sistema Archivio", "", 0, kAnalizza, ConSistema, false},
     // "&Utilità"
-    {"EditorRidotti", "Editor ridotti", "", 0, kUtilita, nullptr, false},
-    {"DividiInQuote", "Dividi in quote", "", 0, kUtilita, nullptr, false},
-    {"MusicaMidiMenu", "Musica midi", "", 0, kUtilita, MusicaChiusa, false},
-    {"InserisciSfondo", "Inserisci sfondo", "", 0, kUtilita, nullptr, false},
-    {"TogliSfondo", "Togli sfondo", "", 0, kUtilita, nullptr, false},
+    {comando::EditorRidotti, "Editor ridotti", "", 0, kUtilita, nullptr, false},
+    {comando::DividiInQuote, "Dividi in quote", "", 0, kUtilita, nullptr, false},
+    {comando::MusicaMidiMenu, "Musica midi", "", 0, kUtilita, MusicaChiusa, false},
+    {comando::InserisciSfondo, "Inserisci sfondo", "", 0, kUtilita, nullptr, false},
+    {comando::TogliSfondo, "Togli sfondo", "", 0, kUtilita, nullptr, false},
     {"", "-", "", 0, kUtilita, nullptr, false},
-    {"UnisciSistemi", "Unisci sistemi", "", 0, kUtilita, nullptr, false},
-    {"ConfrontaColonne", "Confronta Colonne", "", 0, kUtilita, nullptr, false},
-    {"Calcolatrice", "Calcolatrice", "", 0, kUtilita, nullptr, false},
+    {comando::UnisciSistemi, "Unisci sistemi", "", 0, kUtilita, nullptr, false},
+    {comando::ConfrontaColonne, "Confronta Colonne", "", 0, kUtilita, nullptr, false},
+    {comando::Calcolatrice, "Calcolatrice", "", 0, kUtilita, nullptr, false},
     // "Elabora Condi&zioni"
-    {"NatiStanchi", "Nati Stanchi...", "", 0, kElaboraCondizioni, ConSistema, false},
-    {"FaccioTuttoIo", "Faccio Tutto io...", "", 0, kElaboraCondizioni, nullptr, false},
+    {comando::NatiStanchi, "Nati Stanchi...", "", 0, kElaboraCondizioni, ConSistema, false},
+    {comando::FaccioTuttoIo, "Faccio Tutto io...", "", 0, kElaboraCondizioni, nullptr, false},
     {"", "-", "", 0, kElaboraCondizioni, nullptr, false},
-    {"RendimentoCondizioni", "Rendimento Condizioni", "", 0, kElaboraCondizioni, nullptr, false},
+    {comando::RendimentoCondizioni, "Rendimento Condizioni", "", 0, kElaboraCondizioni, nullptr,
+     false},
     // "&Archivio"
-    {"AggiornaArchivio", "Aggiornamento archivio", "", Qt::Key_F9, kArchivio, MenuLiberi, false},
-    {"Collegamen", "Aggiornamento tramite Internet", " Aggiornamento tramite Internet  ", 0,
+    {comando::AggiornaArchivio, "Aggiornamento archivio", "", Qt::Key_F9, kArchivio, MenuLiberi,
+     false},
+    {comando::Collegamen, "Aggiornamento tramite Internet", " Aggiornamento tramite Internet  ", 0,
      kArchivio, MenuLiberi, false},
     {"", "-", "", 0, kArchivio, nullptr, false},
-    {"BackupArchivio", "Backup Archivio", "", 0, kArchivio, MenuLiberi, false},
-    {"RipristinaArchivio", "Ripristina Archivio", "", 0, kArchivio, MenuLiberi, false},
+    {comando::BackupArchivio, "Backup Archivio", "", 0, kArchivio, MenuLiberi, false},
+    {comando::RipristinaArchivio, "Ripristina Archivio", "", 0, kArchivio, MenuLiberi, false},
     {"", "-", "", 0, kArchivio, nullptr, false},
-    {"ArchivioTutto", "Visualizza tutto l'archivio", "", 0, kArchivio, nullptr, false},
-    {"ImpostazioniRicerca", "Impostazioni di Ricerca", "", 0, kArchivio, nullptr, false},
+    {comando::ArchivioTutto, "Visualizza tutto l'archivio", "", 0, kArchivio, nullptr, false},
+    {comando::ImpostazioniRicerca, "Impostazioni di Ricerca", "", 0, kArchivio, nullptr, false},
     // "Statist&iche"
-    {"DebugColonnaVincente", "Debug della colonna Vincente", "", 0, kStatistiche, nullptr, false},
-    {"StatRitardi", "Ritardi", "", 0, kStatistiche, nullptr, false},
-    {"AnalisiCombinazioni", "Analisi sulle Combinazioni", "", 0, kStatistiche, nullptr, false},
-    {"AnalisiCombinazioni2", "Analisi sulle Combinazioni 2", "", 0, kStatistiche, nullptr, false},
-    {"FrequenzaCicli", "Frequenza Numeri in Cicli", "", 0, kStatistiche, nullptr, false},
-    {"Frequenza49", "Frequenza dei 49 Numeri", "", 0, kStatistiche, nullptr, false},
-    {"NumeriSpia", "Numeri Spia", "", 0, kStatistiche, nullptr, false},
-    {"AnalisiSuperStar", "Analisi SuperStar + Jolly", "", 0, kStatistiche, nullptr, false},
-    {"TuttiGliAmbi", "Tutti gli Ambi", "", 0, kStatistiche, nullptr, false},
-    {"TuttiITerni", "Tutti i Terni", "", 0, kStatistiche, nullptr, false},
-    {"", "-", "", 0, kStatistiche, nullptr, false},
-    {"GiochiamoRitardi", "Giochiamo sui Ritardi", "", 0, kStatistiche, nullptr, false},
-    // "S&tampa"
-    {"TaraturaStampante", "Taratura stampante", "", 0, kStampa, nullptr, false},
-    {"StampaSchedine", "Stampa schedine", "  Stampa schedine  ", Qt::Key_F8, kStampa, ConSistema,
+    {comando::DebugColonnaVincente, "Debug della colonna Vincente", "", 0, kStatistiche, nullptr,
      false},
-    {"StampaTabulato", "Stampa tabulato", "  Stampa tabulato  ", 0, kStampa, ConSistema, false},
-    {"ImpostaStampa", "Imposta stampa", "", 0, kStampa, nullptr, false},
+    {comando::StatRitardi, "Ritardi", "", 0, kStatistiche, nullptr, false},
+    {comando::AnalisiCombinazioni, "Analisi sulle Combinazioni", "", 0, kStatistiche, nullptr,
+     false},
+    {comando::AnalisiCombinazioni2, "Analisi sulle Combinazioni 2", "", 0, kStatistiche, nullptr,
+     false},
+    {comando::FrequenzaCicli, "Frequenza Numeri in Cicli", "", 0, kStatistiche, nullptr, false},
+    {comando::Frequenza49, "Frequenza dei 49 Numeri", "", 0, kStatistiche, nullptr, false},
+    {comando::NumeriSpia, "Numeri Spia", "", 0, kStatistiche, nullptr, false},
+    {comando::AnalisiSuperStar, "Analisi SuperStar + Jolly", "", 0, kStatistiche, nullptr, false},
+    {comando::TuttiGliAmbi, "Tutti gli Ambi", "", 0, kStatistiche, nullptr, false},
+    {comando::TuttiITerni, "Tutti i Terni", "", 0, kStatistiche, nullptr, false},
+    {"", "-", "", 0, kStatistiche, nullptr, false},
+    {comando::GiochiamoRitardi, "Giochiamo sui Ritardi", "", 0, kStatistiche, nullptr, false},
+    // "S&tampa"
+    {comando::TaraturaStampante, "Taratura stampante", "", 0, kStampa, nullptr, false},
+    {comando::StampaSchedine, "Stampa schedine", "  Stampa schedine  ", Qt::Key_F8, kStampa,
+     ConSistema, false},
+    {comando::StampaTabulato, "Stampa tabulato", "  Stampa tabulato  ", 0, kStampa, ConSistema,
+     false},
+    {comando::ImpostaStampa, "Imposta stampa", "", 0, kStampa, nullptr, false},
     {"", "-", "", 0, kStampa, nullptr, false},
-    {"ImportaStampa", "Import\\Export", "", 0, kStampa, nullptr, false},
-    {"Montepremi", "Prospetto Montepremio", "", 0, kStampa, nullptr, false},
+    {comando::ImportaStampa, "Import\\Export", "", 0, kStampa, nullptr, false},
+    {comando::Montepremi, "Prospetto Montepremio", "", 0, kStampa, nullptr, false},
     // "&Ricevitoria": the first and the fourth entry are the forecast window's button and the
     // toolbar's button too.
-    {"RidottiImmediati", "Ridotti Immediati", "", (Qt::CTRL | Qt::Key_A).toCombined(), kRicevitoria,
-     PulsantiLiberi, false},
-    {"SchedineDaBanco", "Schedine da Banco", "", 0, kRicevitoria, nullptr, false},
-    {"RidottiAutomatici", "Ridotti Automatici", "", 0, kRicevitoria, nullptr, false},
-    {"CedolinaConDis", "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria, nullptr,
-     false},
-    {"Partecipanti", "Partecipanti", "", 0, kRicevitoria, nullptr, false},
+    {comando::RidottiImmediati, "Ridotti Immediati", "", (Qt::CTRL | Qt::Key_A).toCombined(),
+     kRicevitoria, PulsantiLiberi, false},
+    {comando::SchedineDaBanco, "Schedine da Banco", "", 0, kRicevitoria, nullptr, false},
+    {comando::RidottiAutomatici, "Ridotti Automatici", "", 0, kRicevitoria, nullptr, false},
+    {comando::CedolinaConDis, "Ridotti a Piramide", "  Ridotti a piramide  ", 0, kRicevitoria,
+     nullptr, false},
+    {comando::Partecipanti, "Partecipanti", "", 0, kRicevitoria, nullptr, false},
     {"", "-", "", 0, kRicevitoria, nullptr, false},
     // "&Help"
-    {"Help", "Help", "", 0, kHelp, nullptr, true},
-    {"ControllaAggiornamento", "Controlla aggiornameto Programma", "", 0, kHelp, nullptr, false},
-    {"HomePage", "Home Page", "", 0, kHelp, nullptr, false},
-    {"Informazioni", "Informazioni su: KVZ-Ostrana", "", 0, kHelp, nullptr, false},
-    // Only on the toolbar.
-    {"ConfrontoStema", "Confronto sistema", " Confronto sistema ", 0, kNessuno, ConSistema, false},
-    {"Probabilita", "Grafico vincita", " Grafico vincita ", 0, kNessuno, ConSistema, false},
-    {"Ridotti", "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, nullptr, false},
-    {"Archivio", "Archivio", "  Archivio  ", 0, kNessuno, nullptr, false},
-    {"SoloCalcolo", "Solo Calcolo", "  Solo Calcolo  ", 0, kNessuno, SoloCalcoloAbilitato, false},
-    {"SviluppaLeColonne", "Sviluppa Le Colonne", "  Sviluppa Le Colonne  ", 0, kNessuno, nullptr,
+    {comando::Help, "Help", "", 0, kHelp, nullptr, true},
+    {comando::ControllaAggiornamento, "Controlla aggiornameto Programma", "", 0, kHelp, nullptr,
      false},
-    {"Statistiches", "Statistiche sul Sistema", "  Statistiche sul Sistema  ", 0, kNessuno,
+    {comando::HomePage, "Home Page", "", 0, kHelp, nullptr, false},
+    {comando::Informazioni, "Informazioni su: KVZ-Ostrana", "", 0, kHelp, nullptr, false},
+    // Only on the toolbar.
+    {comando::ConfrontoStema, "Confronto sistema", " Confronto sistema ", 0, kNessuno, ConSistema,
+     false},
+    {comando::Probabilita, "Grafico vincita", " Grafico vincita ", 0, kNessuno, ConSistema, false},
+    {comando::Ridotti, "Ridotti personali", "  Ridotti personali  ", 0, kNessuno, nullptr, false},
+    {comando::Archivio, "Archivio", "  Archivio  ", 0, kNessuno, nullptr, false},
+    {comando::SoloCalcolo, "Solo Calcolo", "  Solo Calcolo  ", 0, kNessuno, SoloCalcoloAbilitato,
+     false},
+    {comando::SviluppaLeColonne, "Sviluppa Le Colonne", "  Sviluppa Le Colonne  ", 0, kNessuno,
+     nullptr, false},
+    {comando::Statistiches, "Statistiche sul Sistema", "  Statistiche sul Sistema  ", 0, kNessuno,
      CondizioniSistemaAbilitate, false},
-    {"Quote", "Dividi in Quote", "  Dividi in Quote  ", 0, kNessuno, nullptr, false},
-    {"Chiudi", "Chiudi", "  Chiudi   ", 0, kNessuno, nullptr, false},
+    {comando::Quote, "Dividi in Quote", "  Dividi in Quote  ", 0, kNessuno, nullptr, false},
+    {comando::Chiudi, "Chiudi", "  Chiudi   ", 0, kNessuno, nullptr, false},
     // The forecast window's buttons.
-    {"SviluppaPronostico", "Sviluppa Le Colonne", "", 0, kNessuno, PulsantiLiberi, false},
-    {"RidottoPersonale", "Inserisci ridotto personale", "", 0, kNessuno, PulsantiLiberi, false},
-    {"InterrompiElaborazione", "Interrompi Elaborazione", "", 0, kNessuno, nullptr, true},
-    {"ApriPronostico", "Apri", "", 0, kNessuno, PulsantiLiberi, false},
-    {"ImpostaSistemaPronostico", "Imposta sistema", "", 0, kNessuno, PulsantiLiberi, false},
-    {"StatistichePronostico", "St.S", "Statistiche sul pronostico", 0, kNessuno, nullptr, false},
-    {"PronosticoCasuale", "Pronostico statistico + casuale", "", 0, kNessuno, nullptr, false},
-    {"SequeleSistema", "Sequele sul sistema", "", 0, kNessuno, nullptr, true},
-    {"StatisticheArchivio", "St.A", "Statistiche sull'archivio", 0, kNessuno, nullptr, false},
-    {"MusicaMidi", "Musica Midi", "", 0, kNessuno, nullptr, false},
-    {"TuttiInGioco", "+", "Tutti i numeri in gioco", 0, kNessuno, SelezioneLibera, false},
-    {"NessunoInGioco", "-", "Nessun numero in gioco", 0, kNessuno, SelezioneLibera, false},
+    {comando::SviluppaPronostico, "Sviluppa Le Colonne", "", 0, kNessuno, PulsantiLiberi, false},
+    {comando::RidottoPersonale, "Inserisci ridotto personale", "", 0, kNessuno, PulsantiLiberi,
+     false},
+    {comando::InterrompiElaborazione, "Interrompi Elaborazione", "", 0, kNessuno, nullptr, true},
+    {comando::ApriPronostico, "Apri", "", 0, kNessuno, PulsantiLiberi, false},
+    {comando::ImpostaSistemaPronostico, "Imposta sistema", "", 0, kNessuno, PulsantiLiberi, false},
+    {comando::StatistichePronostico, "St.S", "Statistiche sul pronostico", 0, kNessuno, nullptr,
+     false},
+    {comando::PronosticoCasuale, "Pronostico statistico + casuale", "", 0, kNessuno, nullptr,
+     false},
+    {comando::SequeleSistema, "Sequele sul sistema", "", 0, kNessuno, nullptr, true},
+    {comando::StatisticheArchivio, "St.A", "Statistiche sull'archivio", 0, kNessuno, nullptr,
+     false},
+    {comando::MusicaMidi, "Musica Midi", "", 0, kNessuno, nullptr, false},
+    {comando::TuttiInGioco, "+", "Tutti i numeri in gioco", 0, kNessuno, SelezioneLibera, false},
+    {comando::NessunoInGioco, "-", "Nessun numero in gioco", 0, kNessuno, SelezioneLibera, false},
 };
 
 }  // namespace
@@ -203,12 +221,18 @@ QAction* RegistroComandi::Azione(const QString& chiave) const {
   return nullptr;
 }
 
-void RegistroComandi::Collega(const QString& chiave, QObject* contesto,
+void RegistroComandi::Collega(ChiaveComando chiave, QObject* contesto,
                               std::function<void()> esegui) {
-  if (Comando* c = Trova(chiave)) {
-    c->contesto = contesto;
-    c->esegui = std::move(esegui);
-  }
+  Comando* c = Trova(QString::fromLatin1(chiave.testo));
+  if (!c) throw std::logic_error(std::string("no command has the key ") + chiave.testo);
+  c->contesto = contesto;
+  c->esegui = std::move(esegui);
+}
+
+bool RegistroComandi::Collegato(const QString& chiave) const {
+  for (const Comando& c : comandi_)
+    if (chiave == QLatin1String(c.def->chiave)) return c.esegui && c.contesto;
+  return false;
 }
 
 bool RegistroComandi::Abilitato(const DefinizioneComando& d) const {

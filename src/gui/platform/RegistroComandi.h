@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/Notifiche.h"
+#include "gui/platform/ChiaviComandi.h"
 
 class QAction;
 class QAbstractButton;
@@ -40,8 +41,11 @@ class RegistroComandi : public QObject {
 
   // The command's action; nullptr for an unknown key.
   QAction* Azione(const QString& chiave) const;
-  // What the command does, as long as contesto lives.
-  void Collega(const QString& chiave, QObject* contesto, std::function<void()> esegui);
+  // What the command does, as long as contesto lives. A key without a command throws
+  // std::logic_error.
+  void Collega(ChiaveComando chiave, QObject* contesto, std::function<void()> esegui);
+  // Whether something does the command.
+  bool Collegato(const QString& chiave) const;
   // Runs the command as a click on any of its views would: nothing when it is disabled, when
   // another command, a development (except the stop) or a columns load or save is running, or
   // when nothing does it.

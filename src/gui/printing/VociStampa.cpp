@@ -35,7 +35,7 @@ void ApriStampaTabulato(FinestraPrincipale& principale) {
 void CollegaComandiStampa(FinestraPrincipale& principale) {
   FinestraPrincipale* p = &principale;
   RegistroComandi& c = principale.Comandi();
-  c.Collega(QStringLiteral("StampaSchedine"), p, [p] {
+  c.Collega(comando::StampaSchedine, p, [p] {
     // From the menu the receipt shows the current system; other callers hand over their own.
     Stato& s = p->stato();
     const QDateTime ora = QDateTime::currentDateTime();
@@ -52,14 +52,14 @@ void CollegaComandiStampa(FinestraPrincipale& principale) {
     if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
     w.exec();
   });
-  c.Collega(QStringLiteral("StampaTabulato"), p, [p] { ApriStampaTabulato(*p); });
+  c.Collega(comando::StampaTabulato, p, [p] { ApriStampaTabulato(*p); });
   c.CollegaFinestra(QStringLiteral("TaraturaStampante"), p, [p](QWidget* proprietario) {
     PannelloCreazone w(p->stato(), proprietario ? proprietario : p);
     w.exec();
   });
-  c.Collega(QStringLiteral("TaraturaStampante"), p,
+  c.Collega(comando::TaraturaStampante, p,
             [p] { p->Comandi().ApriFinestra(QStringLiteral("TaraturaStampante")); });
-  c.Collega(QStringLiteral("ImpostaStampa"), p, [p] {
+  c.Collega(comando::ImpostaStampa, p, [p] {
     QPageSetupDialog d(&StampanteCorrente(), p);
     d.exec();
   });

@@ -12,14 +12,14 @@ namespace zef::gui {
 void CollegaComandiQuotePiramidi(FinestraPrincipale& w) {
   RegistroComandi& c = w.Comandi();
   // The toolbar button and the "Utilità" entry open the one dialog.
-  for (const char* k : {"Quote", "DividiInQuote"})
-    c.Collega(QString::fromLatin1(k), &w, [&w] { ApriQuote(w.stato(), &w); });
+  for (ChiaveComando k : {comando::Quote, comando::DividiInQuote})
+    c.Collega(k, &w, [&w] { ApriQuote(w.stato(), &w); });
   c.CollegaFinestra(QStringLiteral("Quote"), &w, [&w](QWidget* proprietario) {
     ApriQuote(w.stato(), proprietario ? proprietario : &w);
   });
-  c.Collega(QStringLiteral("Partecipanti"), &w, [&w] { ApriDatiClienti(w.stato(), &w); });
-  c.Collega(QStringLiteral("CedolinaConDis"), &w, [&w] { ApriCedolinaConDisegno(w); });
-  c.Collega(QStringLiteral("Montepremi"), &w, [&w] { ApriMontepremi(w.stato(), &w); });
+  c.Collega(comando::Partecipanti, &w, [&w] { ApriDatiClienti(w.stato(), &w); });
+  c.Collega(comando::CedolinaConDis, &w, [&w] { ApriCedolinaConDisegno(w); });
+  c.Collega(comando::Montepremi, &w, [&w] { ApriMontepremi(w.stato(), &w); });
 }
 
 }  // namespace zef::gui

@@ -49,10 +49,10 @@ void APartenza::TileMDI() {
     caricata_ = principale_->Carica(nullptr);
     if (!caricata_) return;
     RegistroComandi& c = principale_->Comandi();
-    c.Collega(QStringLiteral("InserisciSfondo"), this, [this] {
+    c.Collega(comando::InserisciSfondo, this, [this] {
       if (!ScegliImmagineSfondo(stato_, principale_).isEmpty()) TileMDI();
     });
-    c.Collega(QStringLiteral("TogliSfondo"), this, [this] {
+    c.Collega(comando::TogliSfondo, this, [this] {
       ScriviPercorsoSfondo(stato_, {});
       TileMDI();
     });

@@ -98,38 +98,38 @@ void KVZZefiranto::CreaMenu() {
   }
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
-  c.Collega(QStringLiteral("NatiStanchi"), this, [this] {
+  c.Collega(comando::NatiStanchi, this, [this] {
     for (const GruppoCondizioni& g : GruppiCondizioni())
       if (g.Editor == "InsCondizione") ApriGruppo(stato_, g, true, this);
   });
-  c.Collega(QStringLiteral("RidottiImmediati"), this, [this] { gui::ApriRidottiImmediati(*this); });
-  c.Collega(QStringLiteral("RidottiAutomatici"), this, [this] { gui::ApriRidottiAutomatici(*this); });
-  c.Collega(QStringLiteral("SchedineDaBanco"), this, [this] { gui::ApriStampaSingola(*this); });
-  c.Collega(QStringLiteral("EditorRidotti"), this, [this] { gui::ApriEditorRidotti(*this); });
-  c.Collega(QStringLiteral("Ridotti"), this, [this] { gui::ApriEditorRidotti(*this); });
-  c.Collega(QStringLiteral("RidottoPersonale"), this,
+  c.Collega(comando::RidottiImmediati, this, [this] { gui::ApriRidottiImmediati(*this); });
+  c.Collega(comando::RidottiAutomatici, this, [this] { gui::ApriRidottiAutomatici(*this); });
+  c.Collega(comando::SchedineDaBanco, this, [this] { gui::ApriStampaSingola(*this); });
+  c.Collega(comando::EditorRidotti, this, [this] { gui::ApriEditorRidotti(*this); });
+  c.Collega(comando::Ridotti, this, [this] { gui::ApriEditorRidotti(*this); });
+  c.Collega(comando::RidottoPersonale, this,
             [this] { gui::InserisciRidottoPersonaleDaPronostico(*this); });
-  c.Collega(QStringLiteral("ConfrontaColonne"), this, [this] { gui::ApriConfrontaColonne(*this); });
-  c.Collega(QStringLiteral("UnisciSistemi"), this, [this] { gui::ApriUnisciColonne(*this); });
-  c.Collega(QStringLiteral("Esci"), this, [this] { close(); });
-  c.Collega(QStringLiteral("Chiudi"), this, [this] { close(); });
-  c.Collega(QStringLiteral("Informazioni"), this, [this] { MostraInformazioni(); });
+  c.Collega(comando::ConfrontaColonne, this, [this] { gui::ApriConfrontaColonne(*this); });
+  c.Collega(comando::UnisciSistemi, this, [this] { gui::ApriUnisciColonne(*this); });
+  c.Collega(comando::Esci, this, [this] { close(); });
+  c.Collega(comando::Chiudi, this, [this] { close(); });
+  c.Collega(comando::Informazioni, this, [this] { MostraInformazioni(); });
   // As F1 sent to the program: the topic of the window that has the keyboard.
-  c.Collega(QStringLiteral("Help"), this,
+  c.Collega(comando::Help, this,
             [this] { MostraGuida(this, ArgomentoDi(QApplication::focusWidget())); });
   InstallaTastoGuida(this);
-  c.Collega(QStringLiteral("ColonneVideo"), this, [this] { ApriColonneSulVideo(*this); });
-  c.Collega(QStringLiteral("Spoglio"), this, [this] { ApriSpoglio(*this); });
-  for (const char* k : {"GraficoVincite", "Probabilita"})
-    c.Collega(QString::fromLatin1(k), this, [this] { ApriComfronto(*this); });
-  c.Collega(QStringLiteral("Calcolatrice"), this,
+  c.Collega(comando::ColonneVideo, this, [this] { ApriColonneSulVideo(*this); });
+  c.Collega(comando::Spoglio, this, [this] { ApriSpoglio(*this); });
+  for (ChiaveComando k : {comando::GraficoVincite, comando::Probabilita})
+    c.Collega(k, this, [this] { ApriComfronto(*this); });
+  c.Collega(comando::Calcolatrice, this,
             [this] { AvviaCalcolatrice(ComandiCalcolatrice(stato_), *stato_.avvisi); });
-  c.Collega(QStringLiteral("HomePage"), this,
+  c.Collega(comando::HomePage, this,
             [this] { ApriDocumento(this, QString::fromStdString(SitoProduttore(stato_))); });
-  c.Collega(QStringLiteral("DistVincite"), this, [this] { ApriComfronto2(*this); });
-  c.Collega(QStringLiteral("Torta"), this, [this] { ApriTortaa(*this); });
-  c.Collega(QStringLiteral("ConfrontoArchivio"), this, [this] { ApriConfrontiamo(*this); });
-  c.Collega(QStringLiteral("ConfrontoStema"), this, [this] { ApriConfrontiamo(*this); });
+  c.Collega(comando::DistVincite, this, [this] { ApriComfronto2(*this); });
+  c.Collega(comando::Torta, this, [this] { ApriTortaa(*this); });
+  c.Collega(comando::ConfrontoArchivio, this, [this] { ApriConfrontiamo(*this); });
+  c.Collega(comando::ConfrontoStema, this, [this] { ApriConfrontiamo(*this); });
   // The analyses that the reduced-systems windows open on a system of their own.
   c.CollegaFinestra(QStringLiteral("Spoglio"), this, [this](QWidget*) { ApriSpoglio(*this); });
   c.CollegaFinestra(QStringLiteral("GraficoVincite"), this,
@@ -139,17 +139,17 @@ void KVZZefiranto::CreaMenu() {
   c.CollegaFinestra(QStringLiteral("Torta"), this, [this](QWidget*) { ApriTortaa(*this); });
   c.CollegaFinestra(QStringLiteral("ConfrontoArchivio"), this,
                     [this](QWidget*) { ApriConfrontiamo(*this); });
-  c.Collega(QStringLiteral("Sequele1"), this, [this] { ApriSequele1(stato_, this); });
-  c.Collega(QStringLiteral("RendimentoCondizioni"), this,
+  c.Collega(comando::Sequele1, this, [this] { ApriSequele1(stato_, this); });
+  c.Collega(comando::RendimentoCondizioni, this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
-  c.Collega(QStringLiteral("DebugColonnaVincente"), this,
+  c.Collega(comando::DebugColonnaVincente, this,
             [this] { ApriFinestraCondizioni(stato_, "DebuGG", this); });
-  c.Collega(QStringLiteral("FaccioTuttoIo"), this,
+  c.Collega(comando::FaccioTuttoIo, this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizioni", this); });
-  c.Collega(QStringLiteral("PicchettoS"), this, [this] { MostraPicchettoS(stato_, this); });
-  c.Collega(QStringLiteral("StatRitardi"), this, [this] { ApriStatisticheS(*this); });
-  c.Collega(QStringLiteral("AnalisiCombinazioni"), this, [this] { ApriStatAnalisi(*this); });
-  c.Collega(QStringLiteral("AnalisiCombinazioni2"), this, [this] { ApriStatAnalisi2(*this); });
+  c.Collega(comando::PicchettoS, this, [this] { MostraPicchettoS(stato_, this); });
+  c.Collega(comando::StatRitardi, this, [this] { ApriStatisticheS(*this); });
+  c.Collega(comando::AnalisiCombinazioni, this, [this] { ApriStatAnalisi(*this); });
+  c.Collega(comando::AnalisiCombinazioni2, this, [this] { ApriStatAnalisi2(*this); });
   CollegaComandiSistemi(*this);
   CollegaComandiArchivio(*this);
   CollegaComandiStatistiche(*this);

@@ -31,23 +31,22 @@ T& ApriStatistica(FinestraPrincipale& p) {
 }
 
 template <typename T>
-void Collega(FinestraPrincipale& p, const char* chiave) {
+void Collega(FinestraPrincipale& p, ChiaveComando chiave) {
   FinestraPrincipale* pp = &p;
-  p.Comandi().Collega(QString::fromLatin1(chiave), pp, [pp] { ApriStatistica<T>(*pp); });
+  p.Comandi().Collega(chiave, pp, [pp] { ApriStatistica<T>(*pp); });
 }
 
 }  // namespace
 
 void CollegaComandiStatistiche(FinestraPrincipale& principale) {
   FinestraPrincipale* p = &principale;
-  p->Comandi().Collega(QStringLiteral("FrequenzaCicli"), p,
-                       [p] { ApriStatistica<gui::StatAnalisi3>(*p); });
-  Collega<gui::StatAnalisi4>(principale, "Frequenza49");
-  Collega<gui::StatAnalisi5>(principale, "AnalisiSuperStar");
-  Collega<gui::StatAmbi>(principale, "TuttiGliAmbi");
-  Collega<gui::StataaTerni>(principale, "TuttiITerni");
-  Collega<gui::NumeriSpia>(principale, "NumeriSpia");
-  Collega<gui::StatRitardatari>(principale, "GiochiamoRitardi");
+  p->Comandi().Collega(comando::FrequenzaCicli, p, [p] { ApriStatistica<gui::StatAnalisi3>(*p); });
+  Collega<gui::StatAnalisi4>(principale, comando::Frequenza49);
+  Collega<gui::StatAnalisi5>(principale, comando::AnalisiSuperStar);
+  Collega<gui::StatAmbi>(principale, comando::TuttiGliAmbi);
+  Collega<gui::StataaTerni>(principale, comando::TuttiITerni);
+  Collega<gui::NumeriSpia>(principale, comando::NumeriSpia);
+  Collega<gui::StatRitardatari>(principale, comando::GiochiamoRitardi);
 }
 
 }  // namespace zef

@@ -108,31 +108,31 @@ void SalvaSistemaColNome(FinestraPrincipale& p) {
 void CollegaComandiSistemi(FinestraPrincipale& principale) {
   FinestraPrincipale* p = &principale;
   RegistroComandi& c = principale.Comandi();
-  c.Collega(QStringLiteral("Nuovo"), p, [p] {
+  c.Collega(comando::Nuovo, p, [p] {
     Clessidra clessidra;
     NuovoSistema(*p);
   });
-  c.Collega(QStringLiteral("Apri"), p, [p] { ApriSistema(*p); });
-  c.Collega(QStringLiteral("ApriPrecedente"), p, [p] { ApriSistema(*p, 5); });
+  c.Collega(comando::Apri, p, [p] { ApriSistema(*p); });
+  c.Collega(comando::ApriPrecedente, p, [p] { ApriSistema(*p, 5); });
   // The forecast window's "Apri" (and its F3) also shows the guarantee of what it opened.
-  c.Collega(QStringLiteral("ApriPronostico"), p, [p] {
+  c.Collega(comando::ApriPronostico, p, [p] {
     if (ApriSistema(*p)) MostraDopoApertura(p->stato());
     p->stato().esecuzione.TestoRisposta.clear();
   });
-  c.Collega(QStringLiteral("Salva"), p, [p] { SalvaSistemaCorrente(*p); });
-  c.Collega(QStringLiteral("SalvaColNome"), p, [p] { SalvaSistemaColNome(*p); });
-  c.Collega(QStringLiteral("ImpostazioniRicerca"), p, [p] {
+  c.Collega(comando::Salva, p, [p] { SalvaSistemaCorrente(*p); });
+  c.Collega(comando::SalvaColNome, p, [p] { SalvaSistemaColNome(*p); });
+  c.Collega(comando::ImpostazioniRicerca, p, [p] {
     MostraRicerca(p->stato(), p);
     p->stato().esecuzione.TestoRisposta.clear();
   });
-  c.Collega(QStringLiteral("SalvaColonneTesto"), p, [p] { SalvaColonneSuTesto(p->stato(), p); });
-  c.Collega(QStringLiteral("ImportaDaTesto"), p, [p] {
+  c.Collega(comando::SalvaColonneTesto, p, [p] { SalvaColonneSuTesto(p->stato(), p); });
+  c.Collega(comando::ImportaDaTesto, p, [p] {
     ImportaDaTesto w(
         p->stato(), [p] { return NuovoSistema(*p); }, [p] { return SalvaSistemaCorrente(*p); }, p);
     w.exec();
   });
-  c.Collega(QStringLiteral("Importa"), p, [p] { MostraImporta(p->stato(), p); });
-  c.Collega(QStringLiteral("ImportaStampa"), p, [p] { MostraImporta(p->stato(), p); });
+  c.Collega(comando::Importa, p, [p] { MostraImporta(p->stato(), p); });
+  c.Collega(comando::ImportaStampa, p, [p] { MostraImporta(p->stato(), p); });
 }
 
 }  // namespace zef

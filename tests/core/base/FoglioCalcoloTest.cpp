@@ -30,8 +30,11 @@ TEST(FoglioCalcolo, CelleEStili) {
 TEST(FoglioCalcolo, RapportoExcel) {
   const std::vector<std::vector<std::string>> griglia{
       {"A", "B", "C", "oltre"}, {"1", "2", "3", "4"}, {"5"}, {"6", "7", "8"}};
-  const FoglioCalcolo f = FoglioRapportoExcel(
-      griglia, {.Colonne = 3, .LarghezzaColonne = 22, .UltimaRigaFormattata = 5, .RigheDati = 2});
+  const FoglioCalcolo f = FoglioRapportoExcel(griglia, {.Colonne = 3,
+                                                        .LarghezzaColonne = 22,
+                                                        .UltimaRigaFormattata = 5,
+                                                        .RigheDati = 2,
+                                                        .ColonneTesto = {}});
   // Headings in row 1, data from row 2, cells beyond the report's columns and rows left out.
   EXPECT_EQ(f.Cella(0, 2)->Testo, "C");
   EXPECT_EQ(f.Cella(0, 3), nullptr);
@@ -56,7 +59,8 @@ TEST(FoglioCalcolo, RapportoExcel) {
   EXPECT_EQ(f.Larghezze(), (std::map<int, double>{{1, 22}, {2, 22}}));
   EXPECT_EQ(f.Altezze(), (std::map<int, double>{{1, 12}, {2, 12}, {3, 12}, {4, 12}}));
   // Only the heading row: no data, the formats still reach the last formatted row.
-  const FoglioCalcolo solo = FoglioRapportoExcel({{"A", "B"}}, {.Colonne = 2, .UltimaRigaFormattata = 3, .RigheDati = 10});
+  const FoglioCalcolo solo = FoglioRapportoExcel(
+      {{"A", "B"}}, {.Colonne = 2, .UltimaRigaFormattata = 3, .RigheDati = 10, .ColonneTesto = {}});
   EXPECT_EQ(solo.Celle().size(), 3u);
   EXPECT_EQ(solo.Cella(1, 0)->tipo, CellaFoglio::Tipo::Vuota);
 }

@@ -130,7 +130,7 @@ TEST(ScritturaSicura, SenzaCollegamentiLaCopiaTieneAncheINomiPiuLunghi) {
       return std::make_error_code(std::errc::operation_not_permitted);
     }
   } strato;
-  for (const std::string stem : {std::string("p"), std::string(kLunghezzaMassimaNome, 'n')}) {
+  for (const std::string& stem : {std::string("p"), std::string(kLunghezzaMassimaNome, 'n')}) {
     test::StatoDiProva p;
     const auto kvz = p.s.dati.Percorso("kvz");
     const auto cna = kvz / (stem + ".cna"), sse = kvz / (stem + ".sse");

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <stdexcept>
 #include <vector>
 
 #include "core/TestStato.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/shell/APartenza.h"
 #include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/KVZZefiranto.h"
 
@@ -112,6 +114,9 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   // Unknown keys are nothing; running them does nothing.
   EXPECT_EQ(c.Azione(QStringLiteral("Inesistente")), nullptr);
   c.Esegui(QStringLiteral("Inesistente"));
+  // Binding a key no command has is a fault of the program, not a silent no-op.
+  QObject estraneo;
+  EXPECT_THROW(c.Collega(ChiaveComando{"Inesistente"}, &estraneo, [] {}), std::logic_error);
 
   // A command runs once, not inside another nor during a run, except the stop; a failing one
   // ends silently and the windows are told.
@@ -119,7 +124,7 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   std::uint32_t cambi = 0;
   Ascolto ascolto(p.s.notifiche, [&](std::uint32_t x) { cambi |= x; });
   QObject contesto;
-  c.Collega(QStringLiteral("Informazioni"), &contesto, [&] {
+  c.Collega(comando::Informazioni, &contesto, [&] {
     ++eseguiti;
     c.Esegui(QStringLiteral("Informazioni"));
     p.s.esecuzione.ComandoInCorso = 1;
@@ -132,7 +137,7 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   p.s.esecuzione.SviluppoInCorso = 1;
   c.Esegui(QStringLiteral("Informazioni"));
   EXPECT_EQ(eseguiti, 1);
-  c.Collega(QStringLiteral("InterrompiElaborazione"), &contesto, [&] { eseguiti += 10; });
+  c.Collega(comando::InterrompiElaborazione, &contesto, [&] { eseguiti += 10; });
   c.Esegui(QStringLiteral("InterrompiElaborazione"));
   EXPECT_EQ(eseguiti, 11);
   p.s.esecuzione.SviluppoInCorso = 0;
@@ -146,11 +151,26 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   EXPECT_TRUE(b.isEnabled());
   {
     QObject breve;
-    c.Collega(QStringLiteral("ImpostaStampa"), &breve, [&] { eseguiti += 100; });
+    c.Collega(comando::ImpostaStampa, &breve, [&] { eseguiti += 100; });
   }
   c.Esegui(QStringLiteral("ImpostaStampa"));
   EXPECT_EQ(eseguiti, 11);
   w.close();
+}
+
+// The program as started: every command of the table is done by something.
+TEST(RegistroComandi, OgniComandoHaChiLoEsegue) {
+  test::StatoDiProva p;
+  APartenza partenza(p.s);
+  KVZZefiranto* w = partenza.Avvia();
+  ASSERT_NE(w, nullptr);
+  for (const DefinizioneComando& d : DefinizioniComandi()) {
+    if (*d.chiave) {
+      EXPECT_TRUE(w->Comandi().Collegato(QString::fromLatin1(d.chiave))) << d.chiave;
+    }
+  }
+  w->close();
+  delete w;
 }
 
 // A window of another area opens by its key: over the caller's window, whatever the commands'
@@ -167,7 +187,7 @@ TEST(RegistroComandi, UnaFinestraSiApreDallaSuaChiave) {
   // The command of that key is off without a system; the window opens all the same.
   ASSERT_FALSE(c.Azione(QStringLiteral("Spoglio"))->isEnabled());
   EXPECT_TRUE(c.ApriFinestra(QStringLiteral("Spoglio"), &proprietario));
-  c.Collega(QStringLiteral("Informazioni"), &contesto,
+  c.Collega(comando::Informazioni, &contesto,
             [&] { EXPECT_TRUE(c.ApriFinestra(QStringLiteral("Spoglio"))); });
   c.Esegui(QStringLiteral("Informazioni"));
   EXPECT_EQ(aperte, (std::vector<QWidget*>{&proprietario, nullptr}));

@@ -649,7 +649,7 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   const int32_t posto4 = posto_[static_cast<size_t>(c[4])], posto5 = posto_[u5];
   const unsigned vicini4 = q4.viciniPronostico | (posto4 > 0 && posto5 - posto4 == 1 ? 1u : 0u)
                                                      << 3;
-  const int32_t vicino5 = seguente_[u5];
+  const int32_t vicino5 = seguente_[u5];  // NOLINT(bugprone-signed-char-misuse): a number or -1
 
   // Sixth numbers above the fifth and up to 90 are counted below; any other one by one.
   const auto primo = static_cast<unsigned>(c5) + 1;  // at most 90

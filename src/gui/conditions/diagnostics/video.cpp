@@ -712,11 +712,11 @@ class RiaperturaVideo : public QObject {
 
 void CollegaVideo(FinestraPrincipale& principale) {
   FinestraPrincipale* p = &principale;
-  for (const char* chiave : {"CondizioniSistema", "Statistiches"})
-    principale.Comandi().Collega(QString::fromLatin1(chiave), p, [p] { ApriVideo(*p); });
+  for (ChiaveComando chiave : {comando::CondizioniSistema, comando::Statistiches})
+    principale.Comandi().Collega(chiave, p, [p] { ApriVideo(*p); });
   // The forecast window's button during a run: the window is loaded and kept out of sight; the
   // end of the run opens it again on the new system.
-  principale.Comandi().Collega(QStringLiteral("SequeleSistema"), p, [p] {
+  principale.Comandi().Collega(comando::SequeleSistema, p, [p] {
     ApriVideo(*p);
     if (video* w = p->Finestre().Trova<video>()) w->hide();
   });

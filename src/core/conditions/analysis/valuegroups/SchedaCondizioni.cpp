@@ -82,7 +82,7 @@ bool SchedaEsiste(const Stato& s, const std::string& nome) {
 
 std::string NomeSchedaLibero(const Stato& s) {
   for (int n = 0;; ++n) {
-    const std::string nome = "scheda" + std::to_string(n);
+    std::string nome = "scheda" + std::to_string(n);
     if (!SchedaEsiste(s, nome)) return nome;
   }
 }
