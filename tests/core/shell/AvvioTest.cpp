@@ -90,6 +90,8 @@ TEST(NomeSistema, DomandaDiSalvataggio) {
                                                    {2, true, false, 0, false, 0},
                                                    {3, true, true, 1, true, 0},
                                                    {120, true, true, 1, true, 0}}) {  // close box
+    SCOPED_TRACE(testing::Message() << "row " << c.risposta << ", " << c.salvataggioRiesce << ", "
+                                    << c.fermati << ", " << c.modifiche);
     test::StatoDiProva p;
     p.s.esecuzione.NomeSistema = "kvz4";
     p.s.esecuzione.ModificheNonSalvate = 1;
