@@ -16,6 +16,7 @@
 
 #include "CartellaBench.h"
 #include "core/shell/Avvio.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 
 namespace zef::bench {
@@ -84,24 +85,17 @@ inline std::int64_t PavimentoUnaVolta() {
   return static_cast<std::int64_t>(i);
 }
 
-// Wall seconds of the floor, the best of a few runs, taken once per process so that every case
-// of a run is set against the same floor in the same conditions.
+// Wall seconds of one floor, in fresh pages as a user's run gets them: every case times it beside
+// its own runs, in the same conditions, rather than against a best taken once.
 inline double SecondiPavimento() {
-  static const double secondi = [] {
-    double migliore = 1e9;
-    for (int k = 0; k < 5; ++k) {
-      const auto t0 = std::chrono::steady_clock::now();
-      PavimentoUnaVolta();
-      migliore = std::min(
-          migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return migliore;
-  }();
-  return secondi;
+  const auto t0 = std::chrono::steady_clock::now();
+  PavimentoUnaVolta();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 // Wall and process CPU of each iteration, measured from outside the thread that runs it (the
-// reporter's own CPU column counts that thread alone), and the wall as a multiple of the floor.
+// reporter's own CPU column counts that thread alone), and the wall as a multiple of the floor
+// timed beside each iteration (Pavimento, untimed by the reporter).
 class MisuraProcesso {
  public:
   void Inizio() {
@@ -113,6 +107,12 @@ class MisuraProcesso {
     cpu_ += CpuProcesso() - cpu0_;
     ++volte_;
   }
+  void Pavimento(benchmark::State& state) {
+    state.PauseTiming();
+    pavimento_ += SecondiPavimento();
+    AzzeraPiccoMemoria();  // the floor's pages are not the case's
+    state.ResumeTiming();
+  }
   // Wall and CPU seconds of the iterations so far, summed.
   double Muro() const { return muro_; }
   double Cpu() const { return cpu_; }
@@ -121,15 +121,37 @@ class MisuraProcesso {
     const double muro = muro_ / volte_, cpu = cpu_ / volte_;
     state.counters["muro_ms"] = muro * 1e3;
     state.counters["cpu_ms"] = cpu * 1e3;
-    state.counters["x_pavimento"] = muro / SecondiPavimento();
+    if (pavimento_ > 0) state.counters["x_pavimento"] = muro_ / pavimento_;
     state.counters["cpu_su_muro"] = muro > 0 ? cpu / muro : 0;
   }
 
  private:
   std::chrono::steady_clock::time_point t0_;
-  double cpu0_ = 0, muro_ = 0, cpu_ = 0;
+  double cpu0_ = 0, muro_ = 0, cpu_ = 0, pavimento_ = 0;
   int volte_ = 0;
 };
+
+// The integral system of all 48 numbers in the matrix, in the engine's order, as the current
+// system "kvz0".
+inline void SistemaIntegrale48(Stato& s) {
+  DepositoColonne& d = s.colonne;
+  d.Dimensiona(static_cast<std::int32_t>(kColonne48));
+  std::uint8_t c[6];
+  for (c[0] = 1; c[0] <= 43; ++c[0])
+    for (c[1] = c[0] + 1; c[1] <= 44; ++c[1])
+      for (c[2] = c[1] + 1; c[2] <= 45; ++c[2])
+        for (c[3] = c[2] + 1; c[3] <= 46; ++c[3])
+          for (c[4] = c[3] + 1; c[4] <= 47; ++c[4])
+            for (c[5] = c[4] + 1; c[5] <= 48; ++c[5]) d.Memorizza(c);
+  d.ColonneTotali = d.ColonneInMemoria;
+  s.esecuzione.NomeSistema = "kvz0";
+}
+
+// A light condition: the first shape condition with the values 1..5.
+inline void CondizioneLeggera(ImpostazioneCondizioni& imp) {
+  imp.CondizioneAttiva[1] = 1;
+  for (int v = 1; v <= 5; ++v) imp.ValoriCondizione[1][v] = 1;
+}
 
 struct Banco : CartellaBench {
   explicit Banco(int numeri = 48) {

@@ -1,5 +1,5 @@
 // The floor every development of 48 numbers is measured against: a plain loop that enumerates
-// the 12,271,512 columns and stores them in a flat array, nothing else.
+// the 12,271,512 columns and stores them in a flat array of fresh pages, nothing else.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,7 +17,6 @@ void BM_Pavimento(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * bench::kColonne48);
   bench::RiportaPicco(state);
-  state.counters["pavimento_ms"] = bench::SecondiPavimento() * 1e3;
   bench::Verifica(state, scritte, bench::kColonne48);
 }
 BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@ namespace zef {
 namespace {
 
 using bench::Banco;
+using bench::CondizioneLeggera;
 using bench::kColonne48;
 
 // The cores of the next developments for the case, back to the default at its end.
@@ -41,6 +42,7 @@ void Esegui(benchmark::State& state, Banco& b, int64_t attese) {
     SviluppoS(*b.s, av);
     misura.Fine();
     benchmark::DoNotOptimize(b.s->colonne.ColonneTotali);
+    misura.Pavimento(state);
   }
   misura.Riporta(state);
   state.SetItemsProcessed(state.iterations() * kColonne48);
@@ -93,12 +95,6 @@ void SchemiDiProva(ImpostazioneCondizioni& imp, int massimo) {
     imp.LinkCondizione[n] = 1;
   }
   imp.LimitiLink[1][1] = 1;
-}
-
-// A light condition: the first shape condition with the values 1..5.
-void CondizioneLeggera(ImpostazioneCondizioni& imp) {
-  imp.CondizioneAttiva[1] = 1;
-  for (int v = 1; v <= 5; ++v) imp.ValoriCondizione[1][v] = 1;
 }
 
 void BM_QuarantottoSenzaCondizioni(benchmark::State& state) {
@@ -554,7 +550,8 @@ BENCHMARK(BM_PotaturaQuarantottoDifferenzaDueCopertura50)
 
 // One core against the default cores on the same setting, in pairs run one after the other (in
 // turn first), so that a machine whose load changes during the run weighs on both alike: the
-// default's wall and process CPU as multiples of one core's, the worst pair and the median.
+// default's wall and process CPU as multiples of one core's, the worst pair and the median, and
+// each side's wall as a multiple of a floor run in the same round.
 struct Caso {
   const char* nome;
   void (*imposta)(Stato&);
@@ -566,13 +563,17 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
   Banco b(c.numeri);
   c.imposta(*b.s);
   AvanzamentoMuto av;
-  // Per pair the default's ratios to one core; per side the walls and CPU times.
-  std::vector<double> muro, cpu, muroUno, muroTutti, cpuUno, cpuTutti;
+  // Per pair the default's ratios to one core; per side the walls and CPU times; per side its
+  // wall as a multiple of the floor timed in the same round.
+  std::vector<double> muro, cpu, muroUno, muroTutti, cpuUno, cpuTutti, suPavimento[2];
   bool giuste = true;
   for (auto _ : state) {
     double m[2] = {}, u[2] = {};
+    double pavimento = 0;
     for (int volta = 0; volta < 2; ++volta) {
       const int quale = (volta + static_cast<int>(muro.size())) % 2;  // 0: one core, 1: default
+      // The floor between the two sides, next to both.
+      if (volta == 1) pavimento = bench::SecondiPavimento();
       const Processori processori(quale == 0 ? 1 : 0);
       bench::MisuraProcesso misura;
       misura.Inizio();
@@ -583,6 +584,7 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
       giuste = giuste && b.s->colonne.ColonneTotali == c.attese;
     }
     muro.push_back(m[1] / m[0]);
+    for (int lato = 0; lato < 2; ++lato) suPavimento[lato].push_back(m[lato] / pavimento);
     cpu.push_back(u[1] / u[0]);
     muroUno.push_back(m[0]);
     muroTutti.push_back(m[1]);
@@ -610,8 +612,9 @@ void ConfrontaProcessori(benchmark::State& state, const Caso& c) {
   state.counters["cpu_su_uno"] = mediana(cpu);
   state.counters["cpu_su_uno_peggiore"] = massimo(cpu);
   state.counters["cpu_su_uno_migliori"] = minimo(cpuTutti) / std::max(1e-9, minimo(cpuUno));
-  state.counters["x_pavimento"] = mediana(muroTutti) / bench::SecondiPavimento();
-  state.counters["x_pavimento_uno"] = mediana(muroUno) / bench::SecondiPavimento();
+  state.counters["x_pavimento"] = mediana(suPavimento[1]);
+  state.counters["x_pavimento_peggiore"] = massimo(suPavimento[1]);
+  state.counters["x_pavimento_uno"] = mediana(suPavimento[0]);
   bench::Verifica(state, giuste ? c.attese : -1, c.attese);
 }
 
@@ -634,6 +637,48 @@ void TrentaDifferenzaTre(Stato& s) {
   Leggera(s);
 }
 
+// A built-in reduced table (R6N48F0G36, a guarantee of 3) with one condition of every family:
+// the table's rows that pass, then the development with a difference of 4 that goes on from them.
+void RidottoOgniFamiglia(Stato& s) {
+  ImpostazioneOgniFamiglia(s);
+  s.sviluppo.CodiceGaranzia = 3;
+  s.sviluppo.DifferenzaColonne = 4;
+}
+constexpr int64_t kRidottoOgniFamiglia = 354;
+
+// The reduced table with the conditions against the full development with the same conditions,
+// both on the default cores, in pairs (in turn first): the table's wall as a multiple of the
+// full development's, median and worst pair.
+void BM_RidottoControIntegrale(benchmark::State& state) {
+  Banco ridotto, integrale;
+  RidottoOgniFamiglia(*ridotto.s);
+  ImpostazioneOgniFamiglia(*integrale.s);
+  AvanzamentoMuto av;
+  std::vector<double> rapporti;
+  bool giuste = true;
+  for (auto _ : state) {
+    double m[2] = {};
+    for (int volta = 0; volta < 2; ++volta) {
+      const int quale = (volta + static_cast<int>(rapporti.size())) % 2;  // 0: the table
+      Banco& b = quale == 0 ? ridotto : integrale;
+      bench::MisuraProcesso misura;
+      misura.Inizio();
+      SviluppoS(*b.s, av);
+      misura.Fine();
+      m[quale] = misura.Muro();
+    }
+    giuste = giuste && integrale.s->colonne.ColonneTotali == kOgniFamiglia;
+    rapporti.push_back(m[0] / m[1]);
+  }
+  std::sort(rapporti.begin(), rapporti.end());
+  state.counters["muro_su_integrale"] = rapporti[rapporti.size() / 2];
+  state.counters["muro_su_integrale_peggiore"] = rapporti.back();
+  state.counters["ridotte"] = static_cast<double>(ridotto.s->colonne.ColonneRidotte);
+  if (bench::Verifica(state, giuste ? integrale.s->colonne.ColonneTotali : -1, kOgniFamiglia))
+    bench::Verifica(state, ridotto.s->colonne.ColonneTotali, kRidottoOgniFamiglia);
+}
+BENCHMARK(BM_RidottoControIntegrale)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 const Caso kCasi[] = {
     {"SenzaCondizioni", SenzaCondizioni, kColonne48},
     {"FiltriSenzaRecuperi", FiltriSenzaRecuperi, 11708264},
@@ -648,6 +693,7 @@ const Caso kCasi[] = {
     {"CondizioneLeggera", Leggera, 12002320},
     {"DifferenzaDue", DifferenzaDue, 202149},
     {"TrentaDifferenzaTre", TrentaDifferenzaTre, 703, 30},
+    {"RidottoOgniFamiglia", RidottoOgniFamiglia, kRidottoOgniFamiglia},
 };
 
 // Eleven pairs a case: BM_UnoControDefault/<case>. SenzaCondizioni, the distributions and the

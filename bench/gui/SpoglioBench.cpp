@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "../CartellaBench.h"
+#include "../Banco.h"
 #include "core/state/DepositoColonne.h"
 #include "gui/analysis/spoglio.h"
 
@@ -14,19 +14,7 @@ namespace {
 
 // The 48-number integral system in memory, in the engine's order.
 struct Banco : CartellaBench {
-  Banco() {
-    DepositoColonne& d = s->colonne;
-    d.Dimensiona(DepositoColonne::kCapacitaIniziale);
-    std::uint8_t c[6];
-    for (c[0] = 1; c[0] <= 43; ++c[0])
-      for (c[1] = c[0] + 1; c[1] <= 44; ++c[1])
-        for (c[2] = c[1] + 1; c[2] <= 45; ++c[2])
-          for (c[3] = c[2] + 1; c[3] <= 46; ++c[3])
-            for (c[4] = c[3] + 1; c[4] <= 47; ++c[4])
-              for (c[5] = c[4] + 1; c[5] <= 48; ++c[5]) d.Memorizza(c);
-    d.ColonneTotali = d.ColonneInMemoria;
-    s->esecuzione.NomeSistema = "kvz0";
-  }
+  Banco() { bench::SistemaIntegrale48(*s); }
 };
 
 void BM_SpoglioQuarantottoIntegrale(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QSize>
+#include <QWidget>
 #include <vector>
 
 namespace zef::test {
@@ -39,6 +40,15 @@ inline std::vector<QRect> AreeSchermiDiProva() {
       ADD_FAILURE() << "no test screen of " << lato.width() << " x " << lato.height();
   }
   return aree;
+}
+
+// Puts a window not yet shown on the test screen of that size, at its free area's corner: for a
+// test of a window larger than the platform's own screen.
+inline void SulloSchermoDiProva(QWidget& finestra, QSize lato) {
+  QScreen* s = SchermoDiProva(lato);
+  ASSERT_NE(s, nullptr);
+  finestra.setScreen(s);
+  finestra.move(s->availableGeometry().topLeft());
 }
 
 }  // namespace zef::test

@@ -1,8 +1,10 @@
 #include "core/analysis/Spoglio.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 
@@ -206,14 +208,16 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
   std::int64_t intervallo =
       totale > 2000 ? static_cast<std::int64_t>(ArrotondaPari(static_cast<double>(totale) / 1000.0)) : 0;
   int usate = 0;  // data rows of the grid in use
-  int schedina = 0, inSchedina = 0, limite = 6;
-  bool vincente = false;
-  std::array<std::int64_t, 7> perSchedina{};
-  std::array<std::int64_t, 3> contatoriBassi{};
-  std::int64_t dalPasso = 0;  // columns since the last progress step
+  int schedina = 0, inSchedina = 0;
+  bool troppe = false;
+  // The columns of each class in the slip so far, four bits a class (a slip has five columns).
+  std::uint32_t perSchedina = 0;
+  auto vincente = [&] { return (perSchedina >> 8) != 0; };
   auto scriviSchedina = [&](bool conLimite) {
     if (usate >= kRigheMassime) {
-      if (!conLimite) return;
+      // Written once: every later winning slip would write the same texts again.
+      if (!conLimite || troppe) return;
+      troppe = true;
       RigaGriglia& r = Riga(c, kRigheMassime);
       r[1] = "Troppe";
       r[2] = "vincite";
@@ -224,72 +228,193 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
     }
     RigaGriglia& r = Riga(c, ++usate);
     for (int k = 2; k <= 6; ++k)
-      if (perSchedina[k] > 0) {
-        r[k] = Conteggio(perSchedina[k]);
-        perSchedina[k] = 0;
-      }
+      if (const std::uint32_t v = (perSchedina >> (4 * k)) & 15u; v > 0) r[k] = Conteggio(v);
     r[7] = Conteggio(schedina);
     r[0] = s.esecuzione.NomeSistema;
+  };
+  auto fineSchedina = [&] {
+    ++schedina;
+    inSchedina = 0;
+    if (!troppe && vincente()) scriviSchedina(true);
+    perSchedina = 0;
+  };
+  // A column of the slip has been counted.
+  auto finoSchedina = [&] {
+    if (++inSchedina == 5) fineSchedina();
+  };
+
+  // The bars follow every column, but they are seen only when the window is told (it repaints
+  // and yields) and at the end: a class of 3 or more brings its bar up to date then, as each of
+  // its columns would. The window is told only at the progress steps: a drawn column that scores
+  // 3 in one column of 50 would otherwise yield hundreds of thousands of times in a large system.
+  std::array<std::int64_t, 7> conta{}, contatoriBassi{};
+  unsigned visti = 0;     // classes of 3 or more since the bars were last brought up to date
+  unsigned maiVisti = 0;  // and since the start
+  auto aggiornaBarre = [&] {
+    c.ConteggioPunti = conta;
+    for (int h = 3; h <= 4; ++h)
+      if (visti & (1u << h)) BarraProporzionale(c, h, totale);
+    // The rare classes jump to a fixed height at once, so that a win shows immediately.
+    for (int h = 5; h <= 6; ++h)
+      if (visti & (1u << h)) {
+        c.topBarra[h] = h == 5 ? 2220 : 1520;
+        c.altezzaBarra[h] = h == 5 ? 2090 : 2790;
+        c.SpogRis[h] = Conteggio(conta[h]);
+      }
+    maiVisti |= visti;
+    visti = 0;
   };
 
   if (totale > 0) {
     SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+    // The points of each number drawn; a number past 90 scores enough to tell a damaged system
+    // from a sum of six.
+    constexpr unsigned kFuori = 16;
+    std::array<std::uint8_t, 256> punti{};
+    for (unsigned v = 0; v < punti.size(); ++v)
+      punti[v] = static_cast<std::uint8_t>(v > 90 ? kFuori : s.spoglio.NumeriEstratti[v] == 1);
+    // By two numbers at once, as the two bytes of a row stand in memory: three lookups a column.
+    std::vector<std::uint8_t> coppie(1u << 16);
+    for (unsigned v = 0; v < coppie.size(); ++v) {
+      const std::uint8_t b[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+      std::uint16_t k;
+      std::memcpy(&k, b, 2);
+      coppie[k] = static_cast<std::uint8_t>(punti[b[0]] + punti[b[1]]);
+    }
+    const std::uint8_t* const perCoppia = coppie.data();
+    auto classe = [perCoppia](const std::uint8_t* r) {
+      std::uint32_t a;
+      std::uint16_t b;
+      std::memcpy(&a, r, 4);
+      std::memcpy(&b, r + 4, 2);
+      const bool piccolo = std::endian::native == std::endian::little;
+      const auto p0 = static_cast<std::uint16_t>(piccolo ? a : a >> 16);
+      const auto p1 = static_cast<std::uint16_t>(piccolo ? a >> 16 : a);
+      return unsigned{perCoppia[p0]} + perCoppia[p1] + perCoppia[b];
+    };
+    // One column more of each class: in nine-bit fields for a run, in four-bit ones for a slip.
+    std::array<std::uint64_t, 7> piuUna{};
+    std::array<std::uint32_t, 7> piuUnaSchedina{};
+    for (unsigned h = 0; h <= 6; ++h) {
+      piuUna[h] = std::uint64_t{1} << (9 * h);
+      piuUnaSchedina[h] = 1u << (4 * h);
+    }
+    std::int64_t dalPasso = 0;  // columns since the last progress step
+    bool ferma = false, finita = false;
+    std::array<std::uint8_t, 511> classi;
     Colonna6 col{};
-    for (std::int64_t n = 1; n <= totale; ++n) {
-      bool ok = seq.Prossima(col);
-      for (int i = 0; ok && i < 6; ++i) ok = col[i] <= 90;
-      if (!ok) {
+    for (std::int64_t n = 0; n < totale && !finita;) {
+      // The matrix a run of rows at a time, then the overflow file a column at a time.
+      std::int64_t quante = 0;
+      const std::uint8_t* righe = seq.RigheInMemoria(totale - n, quante);
+      if (!righe && seq.Prossima(col)) {
+        righe = col.data();
+        quante = 1;
+      }
+      bool danneggiata = !righe;
+      for (std::int64_t j = 0; j < quante && !danneggiata && !finita;) {
+        // Columns that no step can fall in: no low class reaches the interval, nor do the
+        // columns since the last step; once they have, up to the next column of 3 or more, which
+        // steps (such columns come in long runs of the enumeration order, and long runs
+        // without). Counted in registers, at most 511 at a time.
+        const bool inAttesa = dalPasso >= intervallo;
+        std::int64_t libere =
+            std::min({intervallo - contatoriBassi[0], intervallo - contatoriBassi[1],
+                      intervallo - contatoriBassi[2], quante - j, std::int64_t{511}});
+        if (!inAttesa) libere = std::min(libere, intervallo - dalPasso);
+        if (ferma) libere = 0;
+        const unsigned tetto = inAttesa ? 3 : kFuori;
+        if (libere > 0) {
+          // The classes first, then the slips: each loop keeps what it adds up in registers.
+          std::uint64_t campi = 0;
+          std::int64_t fatte = 0;
+          for (const std::uint8_t* r = righe + 6 * j; fatte < libere; ++fatte, r += 6) {
+            const unsigned h = classe(r);
+            if (h >= tetto) break;
+            campi += piuUna[h];
+            classi[static_cast<std::size_t>(fatte)] = static_cast<std::uint8_t>(h);
+          }
+          // A slip's columns at once: the slip in hand to its end, then whole slips.
+          std::int64_t k = 0;
+          for (; k < fatte && inSchedina > 0; ++k) {
+            perSchedina += piuUnaSchedina[classi[static_cast<std::size_t>(k)]];
+            if (++inSchedina == 5) fineSchedina();
+          }
+          for (; k + 5 <= fatte; k += 5) {
+            const std::uint8_t* q = classi.data() + k;
+            const std::uint32_t cinque = piuUnaSchedina[q[0]] + piuUnaSchedina[q[1]] +
+                                         piuUnaSchedina[q[2]] + piuUnaSchedina[q[3]] +
+                                         piuUnaSchedina[q[4]];
+            if (!troppe && (cinque >> 8) != 0) {
+              perSchedina = cinque;
+              fineSchedina();
+            } else {
+              ++schedina;
+            }
+          }
+          for (; k < fatte; ++k) {
+            perSchedina += piuUnaSchedina[classi[static_cast<std::size_t>(k)]];
+            ++inSchedina;
+          }
+          for (unsigned h = 0; h <= 6; ++h) {
+            const auto v = static_cast<std::int64_t>((campi >> (9 * h)) & 511u);
+            conta[h] += v;
+            if (h <= 2)
+              contatoriBassi[h] += v;
+            else if (v > 0)
+              visti |= 1u << h;
+          }
+          dalPasso += fatte;
+          j += fatte;
+          if (fatte == libere) continue;
+        }
+        // One column as it comes, a step perhaps.
+        const std::uint8_t* r = righe + 6 * j;
+        const unsigned h = classe(r);
+        if (h >= kFuori) {
+          danneggiata = true;
+          break;
+        }
+        ++j;
+        ++conta[h];
+        perSchedina += piuUnaSchedina[h];
+        visti |= (1u << h) & 0x78u;
+        finoSchedina();
+        // The column counted when a stop is seen stays counted.
+        if (ferma) {
+          finita = true;
+          quante = j;
+          break;
+        }
+        ++dalPasso;
+        // The low classes step when their own count passes the interval, the others when the
+        // columns since the last step do.
+        const std::int64_t contati = h <= 2 ? ++contatoriBassi[h] : dalPasso;
+        if (contati > intervallo) {
+          aggiornaBarre();
+          if (h <= 2) {
+            BarraProporzionale(c, static_cast<int>(h), totale);
+            contatoriBassi[h] = 0;
+          }
+          dalPasso = 0;
+          if (progresso) progresso(static_cast<int>(h));
+          ferma = Ferma(c);
+        }
+      }
+      if (danneggiata) {
+        aggiornaBarre();
         AvvisoSistemaInesistente(s, true);
         c.stato = StatoCorsa::Esci;
         return;
       }
-      const int h = Punti(s, col);
-      ++c.ConteggioPunti[h];
-      if (h >= 2) {
-        ++perSchedina[h];
-        vincente = true;
-      }
-      if (++inSchedina == 5) {
-        ++schedina;
-        inSchedina = 0;
-        if (vincente) {
-          vincente = false;
-          scriviSchedina(true);
-        }
-      }
-      if (Ferma(c)) break;
-      // The bars follow every column, but the window is told (it repaints and yields) only at the
-      // progress steps: a drawn column that scores 3 in one column of 50 would otherwise yield
-      // hundreds of thousands of times in a large system.
-      ++dalPasso;
-      bool passo = false;
-      if (h <= 2) {
-        if (++contatoriBassi[h] > intervallo) {
-          BarraProporzionale(c, h, totale);
-          contatoriBassi[h] = 0;
-          passo = true;
-        }
-      } else {
-        if (h <= 4) {
-          BarraProporzionale(c, h, totale);
-        } else {
-          // The rare classes jump to a fixed height at once, so that a win shows immediately.
-          c.topBarra[h] = h == 5 ? 2220 : 1520;
-          c.altezzaBarra[h] = h == 5 ? 2090 : 2790;
-          c.SpogRis[h] = Conteggio(c.ConteggioPunti[h]);
-          limite = h == 5 ? 4 : std::min(limite, 5);
-        }
-        passo = dalPasso > intervallo;
-      }
-      if (passo) {
-        dalPasso = 0;
-        if (progresso) progresso(h);
-      }
+      n += quante;
     }
   }
+  aggiornaBarre();
+  const int limite = maiVisti & (1u << 5) ? 4 : maiVisti & (1u << 6) ? 5 : 6;
   if (inSchedina >= 1 && inSchedina <= 4) {
     ++schedina;
-    if (vincente && usate < kRigheMassime) scriviSchedina(false);
+    if (vincente() && usate < kRigheMassime) scriviSchedina(false);
   }
   c.rigaTotali = usate + 1;
   RigaGriglia& tot = Riga(c, c.rigaTotali);

@@ -242,20 +242,57 @@ std::vector<RigaEditorArchivio> LeggiArchivioCompleto(const Stato& s) {
   return v;
 }
 
+std::optional<ErroreEstrazione> VerificaEstrazione(const CampiEstrazione& campi) {
+  struct Limite {
+    std::string nome, mancante;
+    std::int64_t minimo, massimo;
+    const char* regola;
+  };
+  auto prova = [](int campo, const std::string& testo,
+                  const Limite& l) -> std::optional<ErroreEstrazione> {
+    const std::int64_t v = ValoreIniziale(testo);
+    if (v >= l.minimo && v <= l.massimo) return std::nullopt;
+    if (testo.find_first_not_of(' ') == std::string::npos)
+      return ErroreEstrazione{campo, l.mancante};
+    return ErroreEstrazione{campo,
+                            l.nome + " = " + std::to_string(v) + ": deve essere " + l.regola + "."};
+  };
+  const Limite data[3] = {{"Giorno", "Manca il giorno.", 1, 31, "da 1 a 31"},
+                          {"Mese", "Manca il mese.", 1, 12, "da 1 a 12"},
+                          {"Anno", "Manca l'anno.", 1000, 9999, "di quattro cifre"}};
+  for (std::size_t i = 0; i < 3; ++i)
+    if (auto e = prova(static_cast<int>(i), campi.data[i], data[i])) return e;
+  std::array<std::int64_t, 7> v{};
+  for (std::size_t i = 0; i < 7; ++i) {
+    const std::string posto = i < 6 ? std::to_string(i + 1) + "° numero" : "Zusatzzahl";
+    const Limite l{posto, i < 6 ? "Manca il " + posto + "." : "Manca lo Zusatzzahl.", 1, 48,
+                   "da 1 a 48"};
+    if (auto e = prova(static_cast<int>(i) + 3, campi.numeri[i], l)) return e;
+    v[i] = ValoreIniziale(campi.numeri[i]);
+  }
+  for (std::size_t i = 1; i < 6; ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (v[i] == v[j])
+        return ErroreEstrazione{static_cast<int>(i) + 3,
+                                "Il numero " + std::to_string(v[i]) +
+                                    " è scritto due volte: " + std::to_string(j + 1) + "° e " +
+                                    std::to_string(i + 1) + "° numero."};
+  for (std::size_t i = 1; i < 6; ++i)
+    if (v[i] < v[i - 1])
+      return ErroreEstrazione{static_cast<int>(i) + 3,
+                              "Numeri non in ordine crescente: il " + std::to_string(i + 1) +
+                                  "° (" + std::to_string(v[i]) + ") è minore del " +
+                                  std::to_string(i) + "° (" + std::to_string(v[i - 1]) + ")."};
+  return std::nullopt;
+}
+
 std::optional<RigaEditorArchivio> ValidaEstrazione(const CampiEstrazione& campi) {
+  if (VerificaEstrazione(campi)) return std::nullopt;
   const std::int64_t giorno = ValoreIniziale(campi.data[0]);
   const std::int64_t mese = ValoreIniziale(campi.data[1]);
   const std::int64_t anno = ValoreIniziale(campi.data[2]);
-  if (giorno < 1 || giorno > 31 || mese < 1 || mese > 12 || anno < 1000) return std::nullopt;
-  // The year goes into a ten-character date field.
-  if (anno > 9999) return std::nullopt;
   std::array<std::int64_t, 7> v{};
-  for (std::size_t i = 0; i < 7; ++i) {
-    v[i] = ValoreIniziale(campi.numeri[i]);
-    if (v[i] < 1 || v[i] > 48) return std::nullopt;
-  }
-  for (std::size_t i = 0; i + 1 < 6; ++i)
-    if (v[i] >= v[i + 1]) return std::nullopt;
+  for (std::size_t i = 0; i < 7; ++i) v[i] = ValoreIniziale(campi.numeri[i]);
   RigaEditorArchivio r;
   r.data = DueCifre(giorno) + "-" + DueCifre(mese) + "-" + std::to_string(anno);
   for (std::size_t i = 0; i < 6; ++i) r.numeri += (i ? "-" : "") + DueCifre(v[i]);

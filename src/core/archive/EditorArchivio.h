@@ -58,8 +58,17 @@ struct CampiEstrazione {
   std::array<std::string, 3> data;
   std::array<std::string, 7> numeri;
 };
-// The row of a typed draw, or nullopt when a field is out of its range or the numbers do not
-// ascend. A field's value is the number its text begins with; empty counts as 0.
+// What is wrong with a typed draw: the first field that fails (0..2 the date, 3..8 the six
+// numbers, 9 the bonus) and a line that says why, naming the field and its value.
+struct ErroreEstrazione {
+  int campo = 0;
+  std::string testo;
+};
+// nullopt when the draw is good. A field's value is the number its text begins with; empty
+// counts as 0. The fields are tried in order; a number typed twice is told apart from numbers
+// out of order.
+std::optional<ErroreEstrazione> VerificaEstrazione(const CampiEstrazione& campi);
+// The row of a typed draw, or nullopt when VerificaEstrazione finds a fault.
 std::optional<RigaEditorArchivio> ValidaEstrazione(const CampiEstrazione& campi);
 // The six numbers of a row's numbers cell; nullopt when the cell is no six ascending numbers
 // 1..90.

@@ -72,12 +72,15 @@ Valuta FrequenzaUscite(std::int64_t D, std::int64_t usciti) {
   return usciti <= 0 ? 0 : ValutaDaNumero(static_cast<double>(D) / static_cast<double>(usciti));
 }
 
-Valuta CicloUscite(std::int64_t ritardo, Valuta frequenza) {
+float CicloSingolaPrecisione(std::int64_t ritardo, Valuta frequenza) {
   if (frequenza == 0) return 0;
+  return static_cast<float>(static_cast<double>(ritardo) * kUnitaValuta /
+                            static_cast<double>(frequenza));
+}
+
+Valuta CicloUscite(std::int64_t ritardo, Valuta frequenza) {
   // The cycle goes through single precision before it is kept to four decimals.
-  const auto ciclo = static_cast<float>(static_cast<double>(ritardo) * kUnitaValuta /
-                                        static_cast<double>(frequenza));
-  return ValutaDaNumero(static_cast<double>(ciclo));
+  return ValutaDaNumero(static_cast<double>(CicloSingolaPrecisione(ritardo, frequenza)));
 }
 
 MisureStatistiche ConteggioUscite::Misure(std::int32_t D) const {

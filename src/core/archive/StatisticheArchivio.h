@@ -29,6 +29,8 @@ struct MisureStatistiche {
 // 0 for an item never out; four decimals.
 Valuta FrequenzaUscite(std::int64_t D, std::int64_t usciti);
 Valuta CicloUscite(std::int64_t ritardo, Valuta frequenza);
+// The single-precision quotient before it is kept to four decimals (shown rounded only once).
+float CicloSingolaPrecisione(std::int64_t ritardo, Valuta frequenza);
 
 // Counts the draws (numbered 1, 2, ... in file order) that hold one item: the one count behind
 // every statistics grid of numbers, pairs, triples and condition values.

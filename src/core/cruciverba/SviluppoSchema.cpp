@@ -307,8 +307,8 @@ void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento&
                std::string("Selezionare la casella: ''Salva le colonne insieme al sistema'':"),
                std::string("Che si trova nella finestra: ''Imposta Sistema''")};
     MostraAvviso(s, a);
-    // The columns stay in memory, where the counts say they are: they can be looked at and
-    // printed, only the recalculation needs them saved.
+    // The columns stay in memory, where the counts say they are: an emptied matrix under counts
+    // that promise columns would give a later save a header of columns its file does not hold.
   }
   CalcolaCostoSistema(s, colonne > 0 ? colonne : d.ColonneCondizionate);
   s.schermo.Labba[2] = s.esecuzione.CostoSistema;

@@ -1,6 +1,7 @@
 #include "core/development/AvviaSviluppo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
@@ -62,13 +63,20 @@ void ImpostaLarghezzaBarra(Stato& s) {
 
 namespace {
 
-// The windows follow a run through its yields: each one tells them that the run moved on.
+// The windows follow a run through its yields: a yield tells them that the run moved on, at most
+// every 40 ms (a window's refresh costs more than many yields of a fast run); the run's end tells
+// them its last figures.
 class AvanzamentoAvvisato : public Avanzamento {
  public:
   AvanzamentoAvvisato(Avanzamento& av, Notifiche& n) : av_(av), n_(n) {}
   void Progresso(std::int64_t fatto, std::int64_t totale) override { av_.Progresso(fatto, totale); }
   void Cedi() override {
-    n_.Segnala(CambioCalcolo | CambioTesti);
+    const auto ora = std::chrono::steady_clock::now();
+    if (!avvisato_ || ora - ultimo_ >= std::chrono::milliseconds(40)) {
+      avvisato_ = true;
+      ultimo_ = ora;
+      n_.Segnala(CambioCalcolo | CambioTesti);
+    }
     av_.Cedi();
   }
   void SuonoFineCalcolo() override { av_.SuonoFineCalcolo(); }
@@ -76,6 +84,8 @@ class AvanzamentoAvvisato : public Avanzamento {
  private:
   Avanzamento& av_;
   Notifiche& n_;
+  bool avvisato_ = false;
+  std::chrono::steady_clock::time_point ultimo_;
 };
 
 }  // namespace

@@ -154,6 +154,10 @@ void AdottaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmedi
     sv.TipoSviluppo = 0;
     sv.CoperturaSistema = 100.0;
     sv.CodiceGaranzia = g;
+    // It stands for the integral system of its forecast, as a development's reduction does; no
+    // earlier run's count may give it a reduction factor.
+    const int giocati = std::clamp(ContaPronosticoRidotto(p, s.gioco.NumeriGioco).giocati, 0, 90);
+    s.colonne.ColonneRappresentate = s.ColonneIntegrali[static_cast<std::size_t>(giocati)];
   } else {
     s.colonne.ColonneRappresentate = 0;
     struct Tipo {

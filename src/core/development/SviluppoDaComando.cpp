@@ -48,6 +48,7 @@ EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origi
   auto& op = s.opzioni;
   const int modo = op.ModoCondizioniSistema;
   EsitoSviluppo esito = EsitoSviluppo::Eseguito;
+  bool sviluppato = false;  // a run the conditions-on-system window must show
   switch (origine) {
     case OrigineSviluppo::Ricalcolo: {
       s.calcolo.LarghezzaBarra = 30;
@@ -63,6 +64,7 @@ EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origi
       // Only a setup confirmed while every change develops at once runs here.
       if (op.CalcoloImmediato == 1 && ese.TestoRisposta == "Ok" && op.ModoRicalcolo == 1) {
         Esegui(s, av, sviluppa, true);
+        sviluppato = true;
       } else {
         ese.FinestraChiamante = 0;
         if (!s.calcolo.PronosticoBloccato) s.calcolo.Frame1Abilitato = true;
@@ -83,9 +85,7 @@ EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origi
         esito = EsitoSviluppo::PochiNumeri;
       } else {
         Esegui(s, av, sviluppa, true);
-        if ((modo == 1 || modo == 3) && ese.CalcoloAnnullato == 0 && s.sviluppo.TipoSviluppo == 0 &&
-            ese.ComandoInCorso == 0)
-          s.notifiche.Segnala(CambioCondizioniSistema);
+        sviluppato = !solo;
       }
       ese.ComandoInCorso = 0;
       break;
@@ -108,8 +108,12 @@ EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origi
       } else {
         Esegui(s, av, sviluppa, true);
       }
+      sviluppato = true;
       break;
   }
+  if (sviluppato && (modo == 1 || modo == 3) && ese.CalcoloAnnullato == 0 &&
+      s.sviluppo.TipoSviluppo == 0)
+    s.notifiche.Segnala(CambioCondizioniSistema);
   s.notifiche.Segnala(CambioComandi);
   return esito;
 }

@@ -551,8 +551,21 @@ void Ortogonale::MostraFine() {
     sch.Labba[4] = Segno(contatore_);
     sch.Labba[2] = "0";
     sch.PannelloStato[4] = "Colonne finali = 0";
+    d_.ColonneRappresentate = 0;
+    sch.Labba[9] = sch.Labba[8] = "0";
     return;
   }
+  // The system stands for the integral one of the played numbers; no earlier run's count stays.
+  int giocati = 0;
+  for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 0, 90); ++n)
+    giocati += s_.pronostico.StatoNumeri[static_cast<std::size_t>(n)] != 0;
+  d_.ColonneRappresentate =
+      d_.ColonneRidotte > 0 ? s_.ColonneIntegrali[static_cast<std::size_t>(giocati)] : 0;
+  sch.Labba[9] = Segno(d_.ColonneRappresentate);
+  sch.Labba[8] = d_.ColonneRappresentate > 0
+                     ? TestoFattoreRiduzione(static_cast<float>(d_.ColonneRappresentate) /
+                                             static_cast<float>(d_.ColonneRidotte))
+                     : "0";
   sch.Labba[3] = Segno(d_.ColonneRidotte);
   sch.Labba[4] = Segno(contatore_);
   sch.PannelloStato[4] = "Colonne finali = " + Segno(d_.ColonneRidotte);

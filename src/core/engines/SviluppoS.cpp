@@ -61,6 +61,8 @@ double LarghezzaPienaBarra(int codice) {
 namespace {
 
 constexpr int64_t kPassoAvanzamento = 500'000;
+// Lines of the overflow file past which closing or emptying it yields meanwhile.
+constexpr int64_t kRigheFileGrande = 1'000'000;
 
 // Cores asked for by ProcessoriSviluppo; 0: every core the process may run on, for large runs.
 std::atomic<int> processoriRichiesti{0};
@@ -80,7 +82,8 @@ constexpr double kNanosecondiInParallelo = 5.0;
 // CPU (up to twice one core's) and no speed. Measured on a busy machine, the measure families
 // (8 to 9 ns) took 1.6 times one core's processor time at 2 (four workers), 1.5 to 1.56 at 2.5
 // (three) and 1.43 to 1.5 at 3 (two), at 0.52, 0.55 and 0.66 of one core's time: the copy on
-// this thread, which one core does not do, is most of it.
+// this thread, which one core does not do, is most of it. Cores that are idle at the start take a
+// worker each beyond that: the CPU they add is nobody else's.
 constexpr double kNanosecondiPerLavoratore = 3.0;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
@@ -107,12 +110,19 @@ class PagineAvanti {
         fine_(d.Allocata() ? (static_cast<size_t>(d.RigheAllocate()) + 1) * 6 : 0),
         attive_(attive && d.Allocata()) {}
   bool Attive() const { return attive_.load(std::memory_order_relaxed); }
+  // No page past the row righe, none at all where it is 0: as many as the run is expected to
+  // write.
+  void Limita(int64_t righe) {
+    limite_ = std::min(fine_, static_cast<size_t>(std::max<int64_t>(0, righe)) * 6);
+    if (righe <= 0) attive_ = false;
+  }
   // Up to volte pieces, as far as kAvanti past the row righe; false when none was left to do.
   bool Avanza(int64_t righe, int volte) {
     bool fatto = false;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     constexpr size_t kPezzo = 1 << 18, kAvanti = size_t{8} << 20;
-    const size_t fin = std::min(fine_, static_cast<size_t>(std::max<int64_t>(0, righe)) * 6 + kAvanti);
+    const size_t fin = std::min(limite_.load(std::memory_order_relaxed),
+                                static_cast<size_t>(std::max<int64_t>(0, righe)) * 6 + kAvanti);
     const auto pagina = static_cast<uintptr_t>(4096);
     for (size_t da = popolate_.load(); Attive() && da < fin && volte > 0; --volte) {
       const size_t a = std::min(fine_, da + kPezzo);
@@ -141,6 +151,7 @@ class PagineAvanti {
   uint8_t* const base_;
   const size_t fine_;
   std::atomic<size_t> popolate_{0};  // bytes of the matrix faulted in so far
+  std::atomic<size_t> limite_{fine_};
   std::atomic<bool> attive_;
 };
 
@@ -307,6 +318,8 @@ class Enumerazione {
     conta.Conta(s_.distribuzioni, c);
   }
   void Fine();
+  // ChiudiEccedenti, yielding while a large file waits for the disk.
+  bool ChiudiEccedentiCedendo();
   bool Fallisce(int errore) {
     // The failure notice may run the event loop: no piece is judged beside it.
     if (fermaLavoratori_) fermaLavoratori_();
@@ -497,6 +510,7 @@ bool Enumerazione::Impostazione() {
   lotto_ = LottoDifferenza(differenza_);
   SvuotaMemoriaSviluppo(s_);
 
+  SvuotaEccedentiCedendo(s_, av_);
   if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti)))
     return Fallisce(d_.ErroreEccedenti);
 
@@ -1136,17 +1150,23 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     // hundredth of such a run, which one core never gets back.
     constexpr size_t kGruppo = 16;
     std::vector<int64_t> tempi;
+    int64_t accettate = 0;  // of the sample's columns
     auto passo = [&] {
       int64_t tempo = 0;
       for (size_t g = 0, k = 0; g < campioni.size(); g += kGruppo, ++k) {
         const int64_t t0 = TempoThread();
+        int64_t righe = 0;
         for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
-          giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4);
+          righe +=
+              giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4) -
+              prova.data();
         const int64_t dt = TempoThread() - t0;
-        if (k == tempi.size())
+        if (k == tempi.size()) {
           tempi.push_back(dt);
-        else
+          accettate += righe / 6;
+        } else {
           tempi[k] = std::min(tempi[k], dt);
+        }
         tempo += tempi[k];
       }
       return static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
@@ -1157,6 +1177,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     };
     // Measured on a thread of its own while this one faults in the matrix's first pages, which
     // either walk writes first: the sample then costs this thread next to nothing.
+    const int liberiPrima = ProcessoriLiberi();
     double ns = 0;
     {
       std::atomic<bool> misurato{false};
@@ -1175,9 +1196,25 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       }
       if (misuratore.joinable()) misuratore.join();
     }
-    // A single worker only adds the copy and the handover to the single walk.
-    if (ns < kNanosecondiInParallelo || processori < 2) return std::nullopt;
-    processori = std::clamp(static_cast<int>(ns / kNanosecondiPerLavoratore), 2, processori);
+    // A single worker only adds the copy and the handover to the single walk. Its pages are
+    // faulted in ahead by a helper only where the run writes most of the columns, and no
+    // further than the share of the sample that passed (and a little more). A fixed number keeps
+    // about an eighth of them: there the faults are a small part of the run, and the helper cost
+    // about 5 % more processor time than one core on a busy machine, and no less wall.
+    if (ns < kNanosecondiInParallelo || processori < 2) {
+      const double quota =
+          static_cast<double>(accettate) / static_cast<double>(std::max<int64_t>(1, giudicate));
+      pagine.Limita(
+          quota < 0.5 ? 0
+                      : static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) + 65536);
+      return std::nullopt;
+    }
+    // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
+    // the rule by cost would not go already. The fewer seen free of two looks, before and after
+    // the sample, so that a moment's lull on a busy machine is not taken for idle cores.
+    const int liberi = std::min(liberiPrima, ProcessoriLiberi());
+    processori = std::clamp(std::max(static_cast<int>(ns / kNanosecondiPerLavoratore), liberi), 2,
+                            processori);
   }
   // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
   const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
@@ -1535,16 +1572,60 @@ void Enumerazione::Fine() {
   }
   AggiornaAvanzamento(s_);
   // A short system is worse than none: the last buffered lines must reach the disk.
-  if (!Fermato() && !d_.ChiudiEccedenti()) {
+  if (!Fermato() && !ChiudiEccedentiCedendo()) {
     Fallisce(d_.ErroreEccedenti);
     return;
   }
   MostraFineSviluppo(s_);
 }
 
+// After a large file has been written the close may wait for the disk to take the pages (a
+// third of a second after twelve million lines).
+bool Enumerazione::ChiudiEccedentiCedendo() {
+  if (d_.ColonneEccedenti < kRigheFileGrande) return d_.ChiudiEccedenti();
+  return CedendoFinche(av_, [this] { return d_.ChiudiEccedenti(); });
+}
+
 }  // namespace
 
 void ProcessoriSviluppo(int n) { processoriRichiesti = std::max(0, n); }
+
+bool CedendoFinche(Avanzamento& av, const std::function<bool()>& lavoro) {
+  std::atomic<bool> fatto{false};
+  bool riuscito = false;
+  std::thread t;
+  try {
+    t = std::thread([&] {
+      riuscito = lavoro();
+      fatto.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error&) {
+    return lavoro();
+  }
+  auto ceduto = std::chrono::steady_clock::now();
+  while (!fatto.load(std::memory_order_acquire)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto ora = std::chrono::steady_clock::now();
+    if (ora - ceduto >= std::chrono::milliseconds(20)) {
+      ceduto = ora;
+      av.Cedi();
+    }
+  }
+  t.join();
+  return riuscito;
+}
+
+void SvuotaEccedentiCedendo(Stato& s, Avanzamento& av) {
+  DepositoColonne& d = s.colonne;
+  if (d.ColonneEccedenti < kRigheFileGrande) return;
+  d.AbbandonaEccedenti();
+  const std::filesystem::path file = s.dati.Percorso(kFileColonneEccedenti);
+  CedendoFinche(av, [&file] {
+    std::error_code ec;
+    std::filesystem::resize_file(file, 0, ec);
+    return !ec;
+  });
+}
 
 void SviluppoS(Stato& s, Avanzamento& av) {
   auto& ese = s.esecuzione;

@@ -5,6 +5,7 @@
 // progress through the state's texts and the Avanzamento, honours a stop, and ends with the
 // end-of-run display (final count, reduction factor, cost) or, after a stop or a failure, with no
 // developed system.
+#include <functional>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,14 @@ void FineConErrore(Stato& s, int numeroErrore);
 
 // Text of the reduction factor as the forecast window shows it: "23,10 ", "1000  ", "1.2271".
 std::string TestoFattoreRiduzione(float f);
+
+// lavoro() on a thread of its own while this one yields to av every 20 ms: file work that may
+// wait for the disk (closing or emptying a file of millions of lines), when nothing the event
+// loop may do during a run touches the file. Its result.
+bool CedendoFinche(Avanzamento& av, const std::function<bool()>& lavoro);
+// The overflow file emptied that way before it is opened again, when it holds more than a
+// million lines (fewer: opening it empties it at once).
+void SvuotaEccedentiCedendo(Stato& s, Avanzamento& av);
 
 // C(n, k) for 0 <= k <= n <= 90, 0 otherwise.
 int64_t Combinazioni(int n, int k);

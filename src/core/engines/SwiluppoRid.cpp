@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -38,11 +39,15 @@ class IndiceRighe {
   // Largest table of ranks worth building (every column of 50 numbers).
   static constexpr int64_t kMassimoRanghi = 16'000'000;
 
-  bool Costruisci(const DepositoColonne& d, int32_t righe) {
+  // cedi() after each row, false to give up (a stop was asked).
+  template <typename F>
+  bool Costruisci(const DepositoColonne& d, int32_t righe, F&& cedi) {
     posto_.fill(-1);
     std::array<bool, 91> presente{};
-    for (int32_t r = 1; r <= righe; ++r)
+    for (int32_t r = 1; r <= righe; ++r) {
       for (int k = 0; k < 6; ++k) presente[std::min<int>(d.Riga(r)[k], 90)] = true;
+      if (!cedi()) return false;
+    }
     numeri_.clear();
     for (int n = 1; n <= 90; ++n)
       if (presente[n]) numeri_.push_back(static_cast<uint8_t>(n));
@@ -56,6 +61,7 @@ class IndiceRighe {
     prossima_.assign(static_cast<size_t>(righe) + 1, 0);
     // Built from the last row up, so that each chain runs in row order.
     for (int32_t r = righe; r >= 1; --r) {
+      if (!cedi()) return false;
       const uint8_t* x = d.Riga(r);
       if (x[0] == 0) continue;
       int32_t& t = testa_[static_cast<size_t>(Rango(x))];
@@ -176,6 +182,17 @@ class Riduzione {
     return s_.sviluppo.CoperturaSistema < 100.0 && coperte_ >= obiettivo_;
   }
   bool Fermato() const { return s_.esecuzione.CalcoloAnnullato > 0; }
+  // A yield once 50 ms have passed since the last one here, looked at every 1024 calls: the
+  // index of a large matrix, and runs of the file's columns that kept ones represent (which fill
+  // no batch, whose end yields), take long. False when a stop was asked.
+  bool CediOgniTanto() {
+    if ((++chiamate_ & 1023u) != 0) return true;
+    const auto ora = std::chrono::steady_clock::now();
+    if (ora - ceduto_ < std::chrono::milliseconds(50)) return true;
+    ceduto_ = ora;
+    av_.Cedi();
+    return !Fermato();
+  }
   void Mostra();
   void MostraParziale();
   void Chiudi();
@@ -198,6 +215,8 @@ class Riduzione {
   // slots filled since the ring last wrapped.
   int64_t posizione_ = 0;
   std::optional<IndiceSottoinsiemi> anello_;
+  uint32_t chiamate_ = 0;
+  std::chrono::steady_clock::time_point ceduto_ = std::chrono::steady_clock::now();
   std::optional<ContatoreCondizioni> conta_;
 };
 
@@ -305,11 +324,12 @@ void Riduzione::Esegui() {
   }
   if (righeMatrice_ > static_cast<int32_t>(kBlocco)) {
     righe_.emplace();
-    if (!righe_->Costruisci(d_, righeMatrice_)) righe_.reset();
+    // Over a large matrix this takes long enough to yield in between.
+    if (!righe_->Costruisci(d_, righeMatrice_, [this] { return CediOgniTanto(); })) righe_.reset();
   }
   if (leggiEccedenti_ && D_ <= 6) anello_.emplace(7 - D_);
 
-  bool fine = false;
+  bool fine = Fermato();
   // Matrix phase.
   for (int32_t i = 1; i <= righeMatrice_ && !fine; ++i) {
     const uint8_t* x = d_.Riga(i);
@@ -331,6 +351,10 @@ void Riduzione::Esegui() {
     Colonna6 c;
     int64_t letti = 0;
     while (!fine && file.Prossima(c)) {
+      if (!CediOgniTanto()) {
+        fine = true;
+        break;
+      }
       if (++letti <= salta) continue;
       std::sort(c.begin(), c.end());
       const bool rappresentata =
@@ -369,6 +393,8 @@ void Riduzione::Esegui() {
 }
 
 void Riduzione::Chiudi() {
+  // The developed system's file is read: emptied first, a stop asked meanwhile taken below.
+  SvuotaEccedentiCedendo(s_, av_);
   auto& ese = s_.esecuzione;
   auto& sch = s_.schermo;
   auto& ca = s_.calcolo;

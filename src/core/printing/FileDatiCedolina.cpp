@@ -28,6 +28,7 @@ DatiCedolina DatiCedolinaSistema(const Stato& s, const std::string& data, const 
   d.ora = ora;
   d.valori[1] =
       static_cast<std::int32_t>(std::clamp<std::int64_t>(s.colonne.ColonneInMemoria, 0, INT32_MAX));
+  d.valori[3] = 49;  // the main window's own value in the slot the receipt does not read
   d.valori[5] = s.stampa.ProgressivoGiocata;
   d.valori[6] = s.stampa.QuoteSistema;
   return d;

@@ -94,7 +94,18 @@ void DisegnaMontepremi(RegistratorePagine& d, const StatoStampa& h, const TestiM
     adatta(punti, x, s);
     d.DrawText(x, y, 2100, 2970, s, kTestoNonTagliato, colore, sfondo);
   };
-  testo("Ariel", 48, true, 800, 70, "Vincite", Rgb(0, 0, 192), kBianco);
+  {
+    // The title stands between the two boxes, centred and clear of both by 2 mm.
+    constexpr int kSinistra = 700 + 20, kDestra = 1390 - 20;
+    d.FontName("Ariel");
+    d.FontBold(true);
+    int punti = 48;
+    d.FontSize(punti);
+    while (punti > kPuntiMinimi && d.LarghezzaTesto("Vincite") > kDestra - kSinistra)
+      d.FontSize(--punti);
+    const int x = kSinistra + std::max(0, (kDestra - kSinistra - d.LarghezzaTesto("Vincite")) / 2);
+    testo("Ariel", punti, true, x, 70, "Vincite", Rgb(0, 0, 192), kBianco);
+  }
   testo("Ariel", 72, true, 170, 280, "Zefiranto", Rgb(0, 128, 128), kBianco);
   testo("Ariel", 12, false, 1500, 60, "  Zefiranto. " + versione, kNero, kBianco);
   if (!h.IntestazioneNome.empty()) {

@@ -174,6 +174,17 @@ SequenzaColonne::~SequenzaColonne() {
   if (f_) std::fclose(f_);
 }
 
+const std::uint8_t* SequenzaColonne::RigheInMemoria(std::int64_t massimo, std::int64_t& quante) {
+  quante = 0;
+  const std::int32_t fino = std::min(dep_.ColonneInMemoria, dep_.RigheAllocate());
+  if (errore_ || riga_ >= fino || massimo <= 0) return nullptr;
+  quante = std::min<std::int64_t>(massimo, fino - riga_);
+  const std::uint8_t* r = dep_.Riga(riga_ + 1);
+  riga_ += static_cast<std::int32_t>(quante);
+  lette_ += quante;
+  return r;
+}
+
 bool SequenzaColonne::Prossima(Colonna6& col) {
   if (errore_) return false;
   if (riga_ < dep_.ColonneInMemoria && riga_ < dep_.RigheAllocate()) {

@@ -122,6 +122,10 @@ class SequenzaColonne {
   SequenzaColonne& operator=(const SequenzaColonne&) = delete;
 
   bool Prossima(Colonna6& col);
+  // The rows of the matrix still to come, at most massimo of them, taken at once (quante of
+  // them, rows of six numbers one after the other); nullptr once the matrix has none left, and
+  // then Prossima goes on with the overflow file.
+  const std::uint8_t* RigheInMemoria(std::int64_t massimo, std::int64_t& quante);
   bool Errore() const { return errore_; }
   std::int64_t Lette() const { return lette_; }
 

@@ -44,7 +44,7 @@ ContenutoSistema ContenutoAzzerato(const Stato& s) {
 void Applica(Stato& s, const ContenutoSistema& c) {
   s.sviluppo.CodiceGaranzia = c.CodiceGaranzia;
   s.sviluppo.DifferenzaColonne = c.DifferenzaColonne;
-  s.esecuzione.NumeroQuote = c.QuoteSistema;
+  s.stampa.QuoteSistema = c.QuoteSistema;
   s.sviluppo.TipoSviluppo = c.TipoSviluppo;
   s.colonne.ColonneRidotte = c.ColonneRidotte;
   s.colonne.ColonneCondizionate = c.ColonneCondizionate;
@@ -149,6 +149,18 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
     AbilitaMenuPrincipali(s);
     MostraPronostico(s);
     MostraColonneEliminate(s);
+    // Developed, but saved without its columns (the default): nothing else would tell that the
+    // counts shown have no columns behind them. Only the settings file exists to be named.
+    if (modo == 0 && promesse == 0 && (c.ColonneCondizionate > 0 || c.ColonneRappresentate > 0)) {
+      Avviso a;
+      a.codice = 113;
+      a.titolo = "Sistema senza colonne:";
+      a.righe[0] = "";
+      a.righe[1] = "Il sistema = " + nome + ".sse";
+      a.righe[2] = "e stato salvato senza le colonne,";
+      a.righe[3] = "sviluppare il sistema per riaverle.";
+      MostraAvviso(s, a);
+    }
   }
   s.calcolo.ColoreRidotte =
       (c.CodiceGaranzia != 6 && c.CodiceGaranzia != 0) ? 0xFFFF80u : 0xC0C0FFu;

@@ -64,7 +64,7 @@ ContenutoSistema ContenutoDaStato(const Stato& s) {
   ContenutoSistema c;
   c.CodiceGaranzia = s.sviluppo.CodiceGaranzia;
   c.DifferenzaColonne = s.sviluppo.DifferenzaColonne;
-  c.QuoteSistema = s.esecuzione.NumeroQuote;
+  c.QuoteSistema = s.stampa.QuoteSistema;
   c.TipoSviluppo = s.sviluppo.TipoSviluppo;
   c.ColonneRidotte = s.colonne.ColonneRidotte;
   c.ColonneCondizionate = s.colonne.ColonneCondizionate;

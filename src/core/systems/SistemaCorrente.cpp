@@ -69,7 +69,7 @@ bool AzzeraPronostico(Stato& s) {
   auto& ese = s.esecuzione;
   auto& sv = s.sviluppo;
   AzzeraImpostazioneCondizioni(s.condizioni);
-  ese.NumeroQuote = 0;
+  s.stampa.QuoteSistema = 0;
   s.sistemi.PercorsoFile.clear();
   ese.CostoSistema.clear();
   ese.SistemaSviluppato = false;

@@ -725,7 +725,11 @@ void ApriSpoglio(FinestraPrincipale& principale, bool sistemaInMemoria) {
   spoglio finestra(principale.stato(), &principale);
   if (sistemaInMemoria)
     for (int k : {4, 7, 9}) finestra.SpoglioVai[static_cast<std::size_t>(k)]->hide();
-  QTimer::singleShot(0, &finestra, [&finestra] { CursoreSuControllo(finestra.SpoglioVai[1]); });
+  // The pointer goes on the button once the window stands where it stays on the screen.
+  QTimer::singleShot(0, &finestra, [&finestra] {
+    TieniNelloSchermo(finestra);
+    CursoreSuControllo(finestra.SpoglioVai[1]);
+  });
   finestra.exec();
 }
 

@@ -202,9 +202,11 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   lg->addWidget(ImageHelp, 0, Qt::AlignTop);
 
   auto* l = new QGridLayout(this);
+  // The entry band runs under the statistics too: beside it they made the window wider than a
+  // 1024-pixel screen.
   l->addWidget(MSFlexGrid6, 0, 0);
-  l->addWidget(Frame1, 0, 1, 2, 1);
-  l->addWidget(FramGrande, 1, 0);
+  l->addWidget(Frame1, 0, 1);
+  l->addWidget(FramGrande, 1, 0, 1, 2);
   l->setColumnStretch(0, 1);
   l->setRowStretch(0, 1);
   // Never smaller than the designed 13900 x 8000 twips, nor than the controls need.
@@ -284,18 +286,22 @@ void ColonneUscite::AggElim_Click(int indice) {
       CampiEstrazione campi;
       for (std::size_t i = 0; i < 3; ++i) campi.data[i] = TextNumUsc[i]->text().toStdString();
       for (std::size_t i = 0; i < 7; ++i) campi.numeri[i] = TextNumCol[i + 1]->text().toStdString();
-      const auto riga = ValidaEstrazione(campi);
-      if (!riga) {
+      if (const auto errore = VerificaEstrazione(campi)) {
+        // The fault found takes the place of the two guesses of the general hint.
         Avviso a;
         a.codice = 113;
         a.titolo = "Informazione:";
-        a.righe = {"Inserire nel campo data la data = Es. 16  6  2016",
-                   "Inserire la colonna vincente progressivamente.",
-                   "Puo darsi che il 5+ sia uguale alla colonna vincente inserita.",
-                   "Puo darsi che la data non sia inserita giusta."};
+        a.righe = {errore->testo, "", "Inserire nel campo data la data = Es. 16  6  2016",
+                   "Inserire la colonna vincente progressivamente."};
         MostraAvviso(s_, a);
+        QLineEdit* campo = errore->campo < 3
+                               ? TextNumUsc[static_cast<std::size_t>(errore->campo)]
+                               : TextNumCol[static_cast<std::size_t>(errore->campo - 2)];
+        campo->setFocus();
+        campo->selectAll();
         return;
       }
+      const auto riga = ValidaEstrazione(campi);
       EstrazioneEditor e;
       e.celle = *riga;
       // A draw typed here is measured with every delay at 0.

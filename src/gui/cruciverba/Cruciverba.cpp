@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -40,6 +41,7 @@
 #include "gui/platform/PaginaNascosta.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/platform/Suggerimento.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/systems/GestioneSalva.h"
 
@@ -157,6 +159,25 @@ void Cruciverba::CreaControlli() {
     a->setToolTip(QString::fromUtf8(t.suggerimento));
     a->setObjectName(QStringLiteral("Toolbar2_") + chiave);
     connect(a, &QAction::triggered, this, [this, chiave] { Toolbar2_ButtonClick(chiave); });
+  }
+  // Where one row is wider than the screen, the outputs (from the second separator on) go on in
+  // a second row, so that every key stays in sight.
+  const QScreen* schermo = principale_.screen();
+  if (schermo && Toolbar2->sizeHint().width() + 8 > schermo->availableGeometry().width()) {
+    Toolbar2Sotto = new QToolBar(this);
+    Toolbar2Sotto->setObjectName(QStringLiteral("Toolbar2Sotto"));
+    Toolbar2Sotto->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Toolbar2Sotto->setFont(piccolo);
+    Toolbar2Sotto->setStyleSheet(Toolbar2->styleSheet());
+    int separatori = 0;
+    for (QAction* a : Toolbar2->actions()) {
+      if (separatori >= 2) {
+        Toolbar2->removeAction(a);
+        Toolbar2Sotto->addAction(a);
+      } else if (a->isSeparator() && ++separatori == 2) {
+        Toolbar2->removeAction(a);  // the rows break there
+      }
+    }
   }
 
   // --- left: the grid and its size ---
@@ -410,6 +431,7 @@ void Cruciverba::CreaControlli() {
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->addWidget(Toolbar2);
+  if (Toolbar2Sotto) v->addWidget(Toolbar2Sotto);
   auto* corpo = new QHBoxLayout;
   corpo->setContentsMargins(6, 4, 6, 6);
   auto* sinistra = new QVBoxLayout;
@@ -452,7 +474,10 @@ void Cruciverba::CreaControlli() {
   destra->addStretch();
   corpo->addLayout(destra);
   v->addLayout(corpo);
-  setMinimumWidth(Toolbar2->sizeHint().width() + 8);
+  // As wide as the keys of the widest row, and never narrower than what the body needs.
+  setMinimumWidth(std::max({Toolbar2->sizeHint().width() + 8,
+                            Toolbar2Sotto ? Toolbar2Sotto->sizeHint().width() + 8 : 0,
+                            v->minimumSize().width()}));
 }
 
 void Cruciverba::Form_Load() {
@@ -725,7 +750,7 @@ void Cruciverba::AggiornaComandiSchema() {
 }
 
 QAction* Cruciverba::Pulsante(const QString& chiave) const {
-  for (QAction* a : Toolbar2->actions())
+  for (QAction* a : Toolbar2->findChildren<QAction*>())  // in either row
     if (a->data().toString() == chiave) return a;
   return nullptr;
 }
@@ -756,7 +781,12 @@ void Cruciverba::InserisciNumero(int n, bool fisso) {
     if (!InserisciNumeroCella(c, r, k, n, fisso, s_.gioco.NumeriGioco)) return;
     Sfondo(MSFQua, (n - 1) / 10, (n - 1) % 10, fisso ? kGiallo : kRossoChiaro);
   }
-  const CellaSchema dopo = CellaSeguente(c, r, k);
+  PassaAllaSeguente();
+}
+
+void Cruciverba::PassaAllaSeguente() {
+  const CellaSchema dopo =
+      CellaSeguente(s_.cruciverba, MsCruc->currentRow(), MsCruc->currentColumn());
   aggiornamento_ = true;
   MsCruc->setCurrentCell(dopo.riga, dopo.colonna);
   aggiornamento_ = false;
@@ -770,9 +800,30 @@ void Cruciverba::ScriviCella(const QString& testo) {
   TexNum->hide();
   const int n = static_cast<int>(ValoreIniziale(testo.toStdString()));
   TexNum->clear();
-  if (n < 1 || n > s_.gioco.NumeriGioco) return;
   const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
-  if (r < 0 || k < 0 || NumeriLineeCella(s_.cruciverba, r, k)[I(n)] != 0) return;
+  if (r < 0 || k < 0) return;
+  // A refused number says why beside its cell; an editor left empty writes nothing.
+  const QRect cella = MsCruc->visualRect(MsCruc->model()->index(r, k));
+  if (n < 1 || n > s_.gioco.NumeriGioco) {
+    if (!testo.trimmed().isEmpty())
+      MostraSuggerimento(*MsCruc->viewport(),
+                         QStringLiteral("Scrivere un numero da 1 a %1.").arg(s_.gioco.NumeriGioco),
+                         cella);
+    return;
+  }
+  // The number the cell holds already, typed again, leaves it as it is and moves on as a write
+  // does, so that the rest of the row lands in its own cells.
+  const int v = s_.cruciverba.CelleCruciverba[I(r)][I(k)];
+  if (CellaNumero(v) && NumeroCella(v) == n) {
+    PassaAllaSeguente();
+    return;
+  }
+  if (NumeriLineeCella(s_.cruciverba, r, k)[I(n)] != 0) {
+    MostraSuggerimento(
+        *MsCruc->viewport(),
+        QStringLiteral("Il %1 è già in una linea che passa per questa casella.").arg(n), cella);
+    return;
+  }
   MSFQua->setCurrentCell((n - 1) / 10, (n - 1) % 10);
   InserisciNumero(n, false);
 }
@@ -1245,6 +1296,16 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
           TexNum->setFocus();
           return true;
         }
+      }
+      if (!t.isEmpty() && t.at(0).isLetter()) {
+        const int r = MsCruc->currentRow(), k = MsCruc->currentColumn();
+        if (r >= 0 && k >= 0)
+          MostraSuggerimento(
+              *MsCruc->viewport(),
+              QStringLiteral("Scrivere un numero da 1 a %1: N blocca la casella, C la svuota.")
+                  .arg(s_.gioco.NumeriGioco),
+              MsCruc->visualRect(MsCruc->model()->index(r, k)));
+        return true;
       }
     } else if (o == MSFQua && !t.isEmpty()) {
       const QChar ch = t.at(0);

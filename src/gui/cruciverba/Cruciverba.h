@@ -76,6 +76,7 @@ class Cruciverba : public QDialog {
   Casuale& Generatore() { return caso_; }
 
   QToolBar* Toolbar2 = nullptr;
+  QToolBar* Toolbar2Sotto = nullptr;  // the second row of a narrow screen, else none
   QTableWidget* MsCruc = nullptr;
   QLineEdit* TexNum = nullptr;
   std::array<QLabel*, 3> Label{};  // 0 columns, 1 rows, 2 numbers in play
@@ -123,6 +124,8 @@ class Cruciverba : public QDialog {
   void AggiornaComandiSchema();
   void ColoraCasuali();
   void AggiornaCursori();
+  // The grid cursor on to the next cell that is not blocking, with the repaint of a write.
+  void PassaAllaSeguente();
   bool ConfermaAzzeramento(const char* riga2, const char* riga3);
   void AzzeraSchemaFinestra();
   void MostraSchemaCaricato();

@@ -195,9 +195,11 @@ void CruciverbaInformazioni::Costruisci() {
   immagini->TexScritta->setParent(Frame2);
   immagini->TexScritta->setGeometry(R(2520, 240, 4095, 510));
   immagini->TexScritta->setFont(FontCedolina("Arial", 18, true));
-  immagini->CombFoto->setGeometry(P(7240), P(5280), P(675), 22);
+  // In the row of "Cambia Colori", a little higher than designed: at 5280 the chooser covered
+  // the "Sistemi:" line of the frame below.
+  immagini->CombFoto->setGeometry(P(7240), P(5180), P(675), 22);
   immagini->CombFoto->setFont(FontCedolina("MS Sans Serif", 8.25, true));
-  immagini->List3->setGeometry(P(7920), P(5280), P(1575), 22);
+  immagini->List3->setGeometry(P(7920), P(5180), P(1575), 22);
   immagini->List3->setFont(FontCedolina("MS Sans Serif", 9.75, false));
   connect(immagini, &ImmaginiCedolina::CategoriaRilasciata, this,
           &CruciverbaInformazioni::CambiaCategoriaFoto);

@@ -193,12 +193,14 @@ void CruciverbaSpoglio::Costruisci() {
   MSFPunT->setSelectionBehavior(QAbstractItemView::SelectItems);
   MSFPunT->setHorizontalHeaderLabels({QStringLiteral("Punti 2"), QStringLiteral("Punti 3"),
                                       QStringLiteral("Punti 4"), QStringLiteral("Punti 5"),
-                                      QStringLiteral("Punti 6"), QString(), QString()});
+                                      QStringLiteral("Punti 6"), QStringLiteral("Linea"),
+                                      QStringLiteral("Sezione")});
   // The heads stay readable whatever the font: a column is never narrower than its head.
   for (int c = 0; c < 7; ++c)
     MSFPunT->setColumnWidth(
-        c, std::max(P(c == 3 ? 660 : 630),
-                    MSFPunT->fontMetrics().horizontalAdvance(QStringLiteral("Punti 2")) + 10));
+        c, std::max(P(c == 3 ? 660 : 630), MSFPunT->fontMetrics().horizontalAdvance(
+                                               MSFPunT->horizontalHeaderItem(c)->text()) +
+                                               10));
   connect(MSFPunT, &QTableWidget::itemSelectionChanged, this,
           &CruciverbaSpoglio::MSFPunT_SelChange);
   MSFPunT->installEventFilter(this);

@@ -263,6 +263,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   fram_ = new PannelloStatistiche(s_, o, corpo_);
   fram_->setObjectName(QStringLiteral("Fram"));
   fram_->Griglia()->setObjectName(QStringLiteral("MSFLStatistiche"));
+  fram_->cicloSemplice = true;
   // How many numbers of the forecast each draw holds.
   fram_->misura = [this](const Estrazione& e) {
     int k = 0;
@@ -272,6 +273,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   // Below the board and the buttons, the whole width of the window.
   esterno->addWidget(fram_);
   framFrequenza_ = PannelloFrequenzaNumeri(s_, corpo_);
+  framFrequenza_->cicloSemplice = true;
   esterno->addWidget(framFrequenza_, 1);
   tabellone_.DopoConteggio = [this] { StatistichePronostico(); };
   connect(this, &QMdiSubWindow::aboutToActivate, this, &Pronostico::StatistichePronostico);
@@ -511,7 +513,13 @@ void Pronostico::AggiornaProgresso() {
                                                        : Q(s_.schermo.Labba[i]));
 }
 
-void Pronostico::Progresso(std::int64_t, std::int64_t) { AggiornaProgresso(); }
+void Pronostico::Progresso(std::int64_t, std::int64_t) {
+  // Drawn at most every 40 ms: in a fast run a step's relayout and repaint cost more than its
+  // columns. The run's end draws the last figures (Aggiorna on its change notice).
+  if (progressoDisegnato_.isValid() && progressoDisegnato_.elapsed() < 40) return;
+  progressoDisegnato_.start();
+  AggiornaProgresso();
+}
 
 void Pronostico::Cedi() { QCoreApplication::processEvents(); }
 

@@ -2,6 +2,7 @@
 // The forecast window "Pronostico:": the 7 x 7 number board, the count panel, the command
 // buttons, the lock and the progress of a development. A permanent child of the main window:
 // it refuses to close until the program closes.
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <array>
@@ -100,6 +101,7 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   void ImpostaSistema();
   void ImpostaSistemaDaMenu();
   void AggiornaProgresso();
+  QElapsedTimer progressoDisegnato_;  // since the progress was last drawn during a run
   // The music player: opened by its button and the main menu, closed by "Close Midi".
   void MostraMusica();
   void NascondiMusica();

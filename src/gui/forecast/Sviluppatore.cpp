@@ -234,9 +234,17 @@ Sviluppatore::~Sviluppatore() = default;
 void Sviluppatore::Mostra() {
   mostrando_ = true;
   const ImpostazioneSistema& m = *m_;
+  // Greyed out, the guarantees say which choice took them away.
+  const QString perche =
+      m.OpzioniAbilitate ? QString()
+      : m.Check3         ? QStringLiteral("Non disponibile con lo Sviluppo Ortogonale spuntato.")
+      : m.Check2         ? QStringLiteral("Non disponibile con la Differenza tra Colonne spuntata.")
+                         : QString();
   for (int i = 0; i < 5; ++i) {
     Option1[i]->setChecked(m.OpzioneScelta == i);
     Option1[i]->setEnabled(m.OpzioniAbilitate);
+    Option1[i]->setToolTip(perche);
+    Option1[i]->setStatusTip(perche);
   }
   HScroll1->setValue(m.Barra);
   HScroll1->setEnabled(m.CoperturaAbilitata);

@@ -30,6 +30,13 @@ QWidget* FinestraPrincipale(const QWidget& esclusa) {
   return nullptr;
 }
 
+// A window of its own, not the main window nor a menu, tip or splash.
+bool FinestraPropria(const QWidget& w) {
+  if (!w.isWindow() || qobject_cast<const QMainWindow*>(&w)) return false;
+  const Qt::WindowType tipo = w.windowType();
+  return tipo == Qt::Window || tipo == Qt::Dialog;
+}
+
 bool DaCentrare(const QWidget& w) {
   if (!w.isWindow() || w.testAttribute(Qt::WA_Moved) || qobject_cast<const QMainWindow*>(&w))
     return false;
@@ -49,6 +56,12 @@ class PosizionatoreFinestre : public QObject {
     if (e->type() == QEvent::Show && !e->spontaneous() && o->isWidgetType()) {
       auto* w = static_cast<QWidget*>(o);
       if (DaCentrare(*w)) CentraSullaPrincipale(*w);
+      // Whatever its place, stored or centred, and its size, a window opens on the screen:
+      // once shown, when its place and size are final.
+      if (FinestraPropria(*w))
+        QTimer::singleShot(0, w, [w] {
+          if (w->isVisible()) TieniNelloSchermo(*w);
+        });
     }
     return false;
   }
@@ -78,7 +91,10 @@ class ScorrimentoFinestra : public QScrollArea {
   QSize sizeHint() const override {
     if (!widget()) return QScrollArea::sizeHint();
     const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
+    return widget()
+               ->sizeHint()
+               .expandedTo(widget()->minimumSizeHint())
+               .expandedTo(widget()->minimumSize()) +
            QSize(2 * frameWidth() + barra, 2 * frameWidth() + barra);
   }
 };
@@ -92,12 +108,27 @@ QScrollArea* NuovoScorrimento(QWidget* contenuto, QWidget* finestra) {
   return scorrimento;
 }
 
-// Moves the window's laid-out contents into a scroll area that fills the window.
+constexpr const char* kChiaveSenzaLayout = "zefContenutoSenzaLayout";
+
+// Moves the window's contents into a scroll area that fills the window: the layout and its
+// widgets, or, for a window that places its controls itself, every control where it stands.
 void AvvolgiInScorrimento(QWidget& finestra) {
   QLayout* vecchio = finestra.layout();
-  if (!vecchio || finestra.property(kChiaveScorrimento).toBool()) return;
+  if (finestra.property(kChiaveScorrimento).toBool()) return;
   auto* contenuto = new QWidget;
-  contenuto->setLayout(vecchio);  // takes the layout and its widgets off the window
+  if (vecchio) {
+    contenuto->setLayout(vecchio);  // takes the layout and its widgets off the window
+  } else {
+    contenuto->setMinimumSize(finestra.size().expandedTo(
+        QSize(finestra.childrenRect().right() + 1, finestra.childrenRect().bottom() + 1)));
+    for (QWidget* c : finestra.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (c->isWindow()) continue;
+      const bool visibile = !c->isHidden();
+      c->setParent(contenuto);  // keeps its place
+      if (visibile) c->show();
+    }
+    finestra.setProperty(kChiaveSenzaLayout, true);
+  }
   auto* scorrimento = NuovoScorrimento(contenuto, &finestra);
   auto* l = new QVBoxLayout(&finestra);
   l->setContentsMargins(0, 0, 0, 0);
@@ -110,30 +141,57 @@ void AvvolgiInScorrimento(QWidget& finestra) {
 
 }  // namespace
 
-bool PosizioneSulloSchermo(int sinistraTwips, int altoTwips) {
-  const QScreen* schermo = QGuiApplication::primaryScreen();
+namespace {
+
+bool SulloSchermo(const QScreen* schermo, int sinistraTwips, int altoTwips) {
   const QSize dim = schermo ? schermo->size() : QSize(1024, 768);
   return dim.width() * kTwipPerPixel - 1500 > sinistraTwips &&
          dim.height() * kTwipPerPixel - 2000 > altoTwips;
 }
 
+// A window of its own keeps its place from the corner of its screen, so that it opens on the
+// screen of the window it belongs to; a window of the work area from the area's corner.
+const QScreen* SchermoDelPosto(const QWidget& finestra, bool perRipristino) {
+  if (qobject_cast<const QMdiSubWindow*>(&finestra) || !finestra.isWindow()) return nullptr;
+  if (!perRipristino) return finestra.screen();
+  const QWidget* base =
+      finestra.parentWidget() ? finestra.parentWidget()->window() : FinestraPrincipale(finestra);
+  return base ? base->screen() : QGuiApplication::primaryScreen();
+}
+
+QPoint Origine(const QScreen* schermo) {
+  return schermo ? schermo->geometry().topLeft() : QPoint();
+}
+
+}  // namespace
+
+bool PosizioneSulloSchermo(int sinistraTwips, int altoTwips) {
+  return SulloSchermo(QGuiApplication::primaryScreen(), sinistraTwips, altoTwips);
+}
+
 void RipristinaPosizione(QWidget& finestra, const Stato& s, int indice) {
   if (!IndiceValido(indice)) return;
   const int x = s.PosizioniFinestre[indice], y = s.PosizioniFinestre[indice + 1];
-  if ((x == 0 && y == 0) || !PosizioneSulloSchermo(x, y)) return;
+  const QScreen* schermo = SchermoDelPosto(finestra, true);
+  if ((x == 0 && y == 0) ||
+      !SulloSchermo(schermo ? schermo : QGuiApplication::primaryScreen(), x, y))
+    return;
   // The place is the client area's: where move() puts the frame of a window not yet mapped
   // depends on whether the window manager's frame is known by then, setGeometry() does not.
   // Setting the size marks it as chosen, which would stop the window taking its own at showing.
   const bool ridimensionata = finestra.testAttribute(Qt::WA_Resized);
-  finestra.setGeometry(QRect(QPoint(Pixel(x), Pixel(y)), finestra.size()));
+  finestra.setGeometry(QRect(QPoint(Pixel(x), Pixel(y)) + Origine(schermo), finestra.size()));
   finestra.setAttribute(Qt::WA_Resized, ridimensionata);
 }
 
 void MemorizzaPosizione(const QWidget& finestra, Stato& s, int indice, int larghezzaMinima) {
   if (!IndiceValido(indice)) return;
-  const QPoint g = finestra.geometry().topLeft();
+  const QScreen* schermo = SchermoDelPosto(finestra, false);
+  const QPoint g = finestra.geometry().topLeft() - Origine(schermo);
   const int x = g.x() * kTwipPerPixel, y = g.y() * kTwipPerPixel;
-  if (finestra.width() * kTwipPerPixel <= larghezzaMinima || !PosizioneSulloSchermo(x, y)) return;
+  if (finestra.width() * kTwipPerPixel <= larghezzaMinima ||
+      !SulloSchermo(schermo ? schermo : QGuiApplication::primaryScreen(), x, y))
+    return;
   s.PosizioniFinestre[indice] = x;
   s.PosizioniFinestre[indice + 1] = y;
 }
@@ -207,27 +265,38 @@ class GuardiaSchermo : public QObject {
 // fitting stops at two thirds of the screen, so the size of the contents is taken again here.
 // A window of the main window's work area: kept inside the part of the area that is on the
 // screen; when its contents cannot shrink that far they go into a scroll area.
-void AdattaAllArea(QMdiSubWindow& finestra) {
-  QWidget* area = finestra.parentWidget();
-  if (!area || !area->isVisible()) return;
+// The part of the work area holding the window that is on the screen; empty while the area is
+// not shown.
+QRect SpazioDellArea(const QMdiSubWindow& finestra) {
+  const QWidget* area = finestra.parentWidget();
+  if (!area || !area->isVisible()) return {};
   QRect spazio = area->rect();
   if (QScreen* schermo = area->screen()) {
     const QRect a = schermo->availableGeometry();
     spazio &= QRect(area->mapFromGlobal(a.topLeft()), a.size());
   }
+  return spazio;
+}
+
+// Lets a window of the work area grow smaller than its contents: they go into a scroll area.
+void ScorriSottofinestra(QMdiSubWindow& finestra) {
+  if (!finestra.property(kChiaveScorrimento).toBool() && finestra.widget()) {
+    QWidget* contenuto = finestra.widget();
+    finestra.setWidget(nullptr);  // gives the contents back without deleting them
+    finestra.setWidget(NuovoScorrimento(contenuto, nullptr));
+    contenuto->show();
+    finestra.setProperty(kChiaveScorrimento, true);
+  }
+  finestra.setMinimumSize(0, 0);
+}
+
+void AdattaAllArea(QMdiSubWindow& finestra) {
+  const QRect spazio = SpazioDellArea(finestra);
   if (spazio.isEmpty()) return;
   QSize dimensione = finestra.size();
   if (dimensione.width() > spazio.width() || dimensione.height() > spazio.height()) {
-    if (finestra.minimumWidth() > spazio.width() || finestra.minimumHeight() > spazio.height()) {
-      if (!finestra.property(kChiaveScorrimento).toBool() && finestra.widget()) {
-        QWidget* contenuto = finestra.widget();
-        finestra.setWidget(nullptr);  // gives the contents back without deleting them
-        finestra.setWidget(NuovoScorrimento(contenuto, nullptr));
-        contenuto->show();
-        finestra.setProperty(kChiaveScorrimento, true);
-      }
-      finestra.setMinimumSize(0, 0);
-    }
+    if (finestra.minimumWidth() > spazio.width() || finestra.minimumHeight() > spazio.height())
+      ScorriSottofinestra(finestra);
     finestra.resize(dimensione.boundedTo(spazio.size()));
   }
   const QRect g = finestra.geometry();
@@ -252,13 +321,26 @@ void AdattaAlloSchermo(QWidget& finestra, bool comeIlContenuto) {
   QSize dimensione = finestra.size();
   if (comeIlContenuto && finestra.property(kChiaveScorrimento).toBool())
     dimensione = finestra.sizeHint().boundedTo(area.size());
+  // A window that places its controls itself asks for more room by growing: its contents get it.
+  if (finestra.property(kChiaveSenzaLayout).toBool())
+    if (auto* sa = finestra.findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra"));
+        sa && sa->widget())
+      sa->widget()->setMinimumSize(sa->widget()->minimumSize().expandedTo(finestra.size()));
   if (dimensione != finestra.size()) finestra.resize(dimensione);
-  if (dimensione.width() > area.width() || dimensione.height() > area.height()) {
-    if (finestra.minimumWidth() > area.width() || finestra.minimumHeight() > area.height()) {
+  // A layout's own minimum holds even where the window set a smaller one.
+  QSize minimo = finestra.minimumSize();
+  if (const QLayout* l = finestra.layout()) minimo = minimo.expandedTo(l->minimumSize());
+  if (dimensione.width() > area.width() || dimensione.height() > area.height() ||
+      minimo.width() > area.width() || minimo.height() > area.height()) {
+    if (minimo.width() > area.width() || minimo.height() > area.height()) {
       AvvolgiInScorrimento(finestra);
       // Room for the scroll bars, so that only the direction that does not fit scrolls.
       const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
       dimensione += QSize(barra, barra);
+      // A window that places its controls itself sizes itself from its minimum: it keeps as
+      // much of it as the screen allows.
+      if (finestra.property(kChiaveSenzaLayout).toBool())
+        finestra.setMinimumSize((minimo + QSize(barra, barra)).boundedTo(area.size()));
     }
     finestra.resize(dimensione.boundedTo(area.size()));
   }
@@ -281,6 +363,17 @@ void TieniNelloSchermo(QWidget& finestra) {
     finestra.setProperty(kChiave, true);
   }
   AdattaAlloSchermo(finestra, true);
+}
+
+void AffiancaNellArea(QMdiSubWindow& sinistra, QMdiSubWindow& destra) {
+  const QRect spazio = SpazioDellArea(destra);
+  if (spazio.isEmpty() || !sinistra.geometry().intersects(destra.geometry())) return;
+  destra.move(std::max(spazio.left(), spazio.right() + 1 - destra.width()), destra.y());
+  sinistra.move(spazio.left(), sinistra.y());
+  const int larghezza = destra.x() - spazio.left();
+  if (sinistra.width() <= larghezza) return;
+  if (sinistra.minimumWidth() > larghezza) ScorriSottofinestra(sinistra);
+  sinistra.resize(std::max(larghezza, 1), sinistra.height());
 }
 
 void InstallaPosizionamentoFinestre(QObject& applicazione) {

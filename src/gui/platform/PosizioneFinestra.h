@@ -3,6 +3,7 @@
 // left at indice, top at indice + 1. A place is used and stored only when it lies on the screen:
 // left below the screen width minus 1500 twips and top below the screen height minus 2000. A pair
 // of zeros is a place never stored (a fresh install): such a window opens centred instead.
+class QMdiSubWindow;
 class QObject;
 class QWidget;
 
@@ -26,6 +27,11 @@ void CentraSullaPrincipale(QWidget& finestra);
 // of its size. A window of the main window's work area is kept inside the part of the area
 // that is on the screen. Every window that resizes itself calls it.
 void TieniNelloSchermo(QWidget& finestra);
+
+// Two windows of the work area that open together: when they cover each other, the right one
+// goes to the right edge of the part of the area on the screen and the left one to the left
+// edge, giving up the width the right one needs; its contents scroll where they cannot shrink.
+void AffiancaNellArea(QMdiSubWindow& sinistra, QMdiSubWindow& destra);
 
 // Installs on the application the rule for windows that open without a saved place: a dialog
 // with an owner opens centred on the owner's window (Qt does it once the dialog's size is final),

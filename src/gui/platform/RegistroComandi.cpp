@@ -289,4 +289,11 @@ bool RegistroComandi::ApriFinestra(const QString& chiave, QWidget* proprietario)
   return false;
 }
 
+std::vector<QString> RegistroComandi::ChiaviFinestre() const {
+  std::vector<QString> v;
+  for (const Finestra& f : finestre_)
+    if (f.contesto && f.apri) v.push_back(f.chiave);
+  return v;
+}
+
 }  // namespace zef

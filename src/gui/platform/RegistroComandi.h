@@ -63,6 +63,8 @@ class RegistroComandi : public QObject {
                        std::function<void(QWidget* proprietario)> apri);
   // Opens the window bound to chiave over proprietario; false when none is.
   bool ApriFinestra(const QString& chiave, QWidget* proprietario = nullptr);
+  // The keys of the windows bound so.
+  std::vector<QString> ChiaviFinestre() const;
 
  private:
   // The rule of the one pass, also asked by Esegui.

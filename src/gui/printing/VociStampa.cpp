@@ -6,6 +6,7 @@
 
 #include "core/printing/FileDatiCedolina.h"
 #include "core/state/Stato.h"
+#include "gui/platform/DataBreve.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/printing/Stampanti.h"
@@ -38,9 +39,9 @@ void CollegaComandiStampa(FinestraPrincipale& principale) {
     // From the menu the receipt shows the current system; other callers hand over their own.
     Stato& s = p->stato();
     const QDateTime ora = QDateTime::currentDateTime();
-    ScriviDatiCedolina(
-        s, DatiCedolinaSistema(s, ora.toString(QStringLiteral("dd/MM/yyyy")).toStdString(),
-                               ora.toString(QStringLiteral("HH:mm:ss")).toStdString()));
+    ScriviDatiCedolina(s,
+                       DatiCedolinaSistema(s, DataBreve(ora.date()),
+                                           ora.toString(QStringLiteral("HH:mm:ss")).toStdString()));
     ApriStampaSchedine(*p);
   });
   // The windows that print a system of their own open the window without the receipt above.

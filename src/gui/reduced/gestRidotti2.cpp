@@ -34,6 +34,7 @@
 #include "core/systems/ColonneSulVideoSistemi.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/PannelliCasuali.h"
+#include "gui/platform/DataBreve.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
@@ -967,8 +968,9 @@ void gestRidotti2::StampaCedoline(bool soloImposta) {
              "Premere 'Sì' Per Procedere con la Stampa.:", std::string()};
   if (MostraAvviso(s_, a) != 1) return;
   const QDateTime ora = QDateTime::currentDateTime();
-  const std::string giorno = QLocale().toString(ora.date(), QLocale::ShortFormat).toStdString(),
-                    tempo = QLocale().toString(ora.time(), QStringLiteral("HH:mm:ss")).toStdString();
+  const std::string giorno = DataBreve(ora.date()),
+                    tempo =
+                        QLocale().toString(ora.time(), QStringLiteral("HH:mm:ss")).toStdString();
   // Only the sistemini recorded in the document: receipt and slips go together.
   for (size_t k = 0; k < schedine_.size() && k < sviluppati_.size(); ++k) {
     s_.esecuzione.NomeSistema = sviluppati_[k].nome;

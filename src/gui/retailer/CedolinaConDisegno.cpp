@@ -799,10 +799,12 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
       s_.stampa.QuoteSistema = quote;
       e.NomeSistema = nome;
       e.EtichettaStampa = etichetta;
-    } else if (k == QLatin1String("StampaTabulato")) {
+    } else if (k == QLatin1String("StampaTabulato") || k == QLatin1String("Spoglio")) {
+      // Both show the system's name (the hit check on every winning slip): it is the pyramid's.
       const std::string nome = e.NomeSistema;
       e.NomeSistema = NomePiramide_;
-      s_.colonne.ColonneCondizionate = s_.colonne.ColonneRidotte = ColonnePiramide_;
+      if (k == QLatin1String("StampaTabulato"))
+        s_.colonne.ColonneCondizionate = s_.colonne.ColonneRidotte = ColonnePiramide_;
       ApriFinestraUscita(principale_, this, k);
       e.NomeSistema = nome;
     } else {

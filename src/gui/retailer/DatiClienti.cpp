@@ -17,6 +17,7 @@
 #include "core/base/Avvisi.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/state/Stato.h"
+#include "gui/platform/DataBreve.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/cPrinterPreview.h"
@@ -373,8 +374,7 @@ void DatiClienti::ComStampa_Click(int indice) {
   const std::string titolo = indice == 1 ? "           Scheda Partecipanti al Sistema = " +
                                                DataSchede->currentText().toStdString()
                                          : "                     Database Partecipanti";
-  const std::string oggi =
-      QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  const std::string oggi = DataBreve(QDate::currentDate());
   cPrinterPreview d;
   d.Orientation(1);
   if (StampaDocumento ? !d.StartDoc(210, 297) : !d.StartDoc(s_)) return;
@@ -400,7 +400,7 @@ bool DatiClienti::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-void DatiClienti::closeEvent(QCloseEvent* e) {
+bool DatiClienti::ChiediPrimaDiChiudere() {
   if (DatabaseModificato_) {
     Avviso a;
     a.codice = 120;
@@ -408,10 +408,7 @@ void DatiClienti::closeEvent(QCloseEvent* e) {
     a.righe[1] = "Il database e stata modificata.";
     a.righe[2] = "Salvare le modifiche apportate.";
     const int r = MostraAvviso(s_, a);
-    if (r == 3 || (r == 1 && !SalvaDatabase())) {
-      e->ignore();
-      return;
-    }
+    if (r == 3 || (r == 1 && !SalvaDatabase())) return false;
   }
   if (SchedaModificata_) {
     Avviso a;
@@ -421,13 +418,23 @@ void DatiClienti::closeEvent(QCloseEvent* e) {
     a.righe[2] = "E stata modificata.";
     a.righe[3] = "Salvare le modifiche apportate.";
     const int r = MostraAvviso(s_, a);
-    if (r == 3 || (r == 1 && !SalvaScheda())) {
-      e->ignore();
-      return;
-    }
+    if (r == 3 || (r == 1 && !SalvaScheda())) return false;
   }
+  return true;
+}
+
+void DatiClienti::reject() {
+  if (ChiediPrimaDiChiudere()) QDialog::reject();
+}
+
+void DatiClienti::closeEvent(QCloseEvent* e) {
+  // QDialog's own close would reject() and ask a second time.
+  if (!ChiediPrimaDiChiudere()) {
+    e->ignore();
+    return;
+  }
+  QDialog::reject();
   e->accept();
-  QDialog::closeEvent(e);
 }
 
 void ApriDatiClienti(Stato& s, QWidget* parent) {

@@ -38,6 +38,8 @@ class DatiClienti : public QDialog {
   std::vector<RigaPersona> Righe(const QTableWidget* griglia) const;
   bool SchedaModificata() const { return SchedaModificata_; }
   bool DatabaseModificato() const { return DatabaseModificato_; }
+  // Escape asks the closing questions too.
+  void reject() override;
 
   QTableWidget* MSFlNomiClienti = nullptr;
   QTableWidget* MSFlPartec = nullptr;
@@ -66,6 +68,7 @@ class DatiClienti : public QDialog {
   bool ChiediEliminazione(QTableWidget* g);
   bool SalvaDatabase();
   bool SalvaScheda();
+  bool ChiediPrimaDiChiudere();
 
   Stato& s_;
   std::string NomeScheda_, FileScheda_;

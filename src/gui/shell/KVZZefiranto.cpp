@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
 
 #include "core/archive/Archivio.h"
 #include "core/archive/ScaricaArchivio.h"
@@ -45,6 +47,7 @@
 #include "gui/forecast/Pronostico.h"
 #include "gui/platform/Avviso.h"
 #include "gui/platform/Guida.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/VociStampa.h"
@@ -82,6 +85,9 @@ void KVZZefiranto::CreaMenu() {
       "&Utilità", "Elabora Condi&zioni", "&Archivio",     "Statist&iche",
       "S&tampa",  "&Ricevitoria",        "&Help"};
   for (int i = 0; i < NumeroMenu; ++i) menu_[i] = menuBar()->addMenu(QString::fromUtf8(kTitoli[i]));
+  // Qt's button for the menus that do not fit in a narrow window, named for screen readers.
+  if (auto* altri = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+    altri->setAccessibleName(QStringLiteral("Altri menu"));
   for (const DefinizioneComando& d : DefinizioniComandi()) {
     if (d.menu < 0 || d.menu >= NumeroMenu) continue;
     QMenu* m = menu_[d.menu];
@@ -183,6 +189,12 @@ bool KVZZefiranto::Carica(Forum* splash) {
   CaricaPronostico(*this);
   Pronostico* pronostico = finestre_.Trova<Pronostico>();
   CaricaCondizioniInGioco(*this, pronostico, pronostico);
+  // Once the work area is shown and has placed them, the two windows share it.
+  QTimer::singleShot(0, this, [this] {
+    auto* p = finestre_.Trova<Pronostico>();
+    auto* c = finestre_.Trova<CondizioniInGioco>();
+    if (p && c && p->mdiArea() && c->mdiArea()) AffiancaNellArea(*p, *c);
+  });
   LeggiCoordinateSchedina(s);
   ContaEstrazioniArchivio(s);
   EliminaFileTemporanei(s);

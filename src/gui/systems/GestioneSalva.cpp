@@ -13,6 +13,7 @@
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/platform/Suggerimento.h"
 #include "gui/platform/TastiCasella.h"
 
 namespace zef {
@@ -38,6 +39,7 @@ void CasellaNome::keyPressEvent(QKeyEvent* e) {
   const bool ammesso =
       t.size() == 1 && ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u' ');
   if (!ammesso) return;  // swallowed, the paste shortcut included
+  if (c != t.at(0)) MostraSuggerimento(*this, QStringLiteral("I nomi si scrivono in minuscolo."));
   insert(QString(c));
 }
 
@@ -72,6 +74,16 @@ void GestioneSalva::CommChiudi_Click(int indice) {
   std::string& r = stato_.esecuzione.TestoRisposta;
   if (indice == 0) {
     const QString t = TextNome->text().trimmed();
+    if (t.isEmpty()) {
+      // An empty answer saves nothing: the user is told, and the prompt stays for a name.
+      r.clear();
+      Avviso a;
+      a.titolo = "Nome mancante:";
+      a.righe = {"", "Scrivere il nome col quale salvare,", "oppure premere Annulla.", ""};
+      MostraAvviso(stato_, a);
+      TextNome->setFocus();
+      return;
+    }
     r = t.toStdString();
   } else {
     r.clear();

@@ -224,6 +224,9 @@ void GestioneSistemi::CommApri_Click() {
   if (inCorso_) return;
   Stato& s = stato_;
   const std::string nome = NomeCorrente();
+  // The empty row of an empty folder (or of the last system deleted) names no system: opening
+  // it would leave the program on the name "" (".cna"), which no later save accepts.
+  if (nome.empty()) return;
   if (nome == "archivio") {
     Avviso a;
     a.codice = 101;

@@ -1,8 +1,10 @@
-#include "core/analysis/Spoglio.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/TestStato.h"
+#include "core/analysis/Spoglio.h"
 #include "core/base/Casuale.h"
 #include "core/base/FileTesto.h"
 #include "core/state/DepositoColonne.h"
@@ -26,6 +28,19 @@ void Sistema(test::StatoDiProva& p, const std::vector<Colonna6>& colonne, int ca
   if (file) { ASSERT_TRUE(d.ChiudiEccedenti()); }
   d.ColonneTotali = static_cast<std::int64_t>(colonne.size());
   p.s.esecuzione.NomeSistema = "kvz0";
+}
+
+// The integral system of 20 numbers (38,760 columns) in order.
+std::vector<Colonna6> Integrale20() {
+  std::vector<Colonna6> col;
+  Colonna6 k{};
+  for (k[0] = 1; k[0] <= 15; ++k[0])
+    for (k[1] = k[0] + 1; k[1] <= 16; ++k[1])
+      for (k[2] = k[1] + 1; k[2] <= 17; ++k[2])
+        for (k[3] = k[2] + 1; k[3] <= 18; ++k[3])
+          for (k[4] = k[3] + 1; k[4] <= 19; ++k[4])
+            for (k[5] = k[4] + 1; k[5] <= 20; ++k[5]) col.push_back(k);
+  return col;
 }
 
 }  // namespace
@@ -124,14 +139,7 @@ TEST(Spoglio, SchedineVincentiEBarre) {
 TEST(Spoglio, PassiRadiSenzaCambiareIConteggi) {
   // The integral system of 20 numbers (38,760 columns, the last 8,760 in the overflow file)
   // against 1..6: 8,730 columns score 3 or more.
-  std::vector<Colonna6> col;
-  Colonna6 k{};
-  for (k[0] = 1; k[0] <= 15; ++k[0])
-    for (k[1] = k[0] + 1; k[1] <= 16; ++k[1])
-      for (k[2] = k[1] + 1; k[2] <= 17; ++k[2])
-        for (k[3] = k[2] + 1; k[3] <= 18; ++k[3])
-          for (k[4] = k[3] + 1; k[4] <= 19; ++k[4])
-            for (k[5] = k[4] + 1; k[5] <= 20; ++k[5]) col.push_back(k);
+  const std::vector<Colonna6> col = Integrale20();
   ASSERT_EQ(col.size(), 38'760u);
   test::StatoDiProva p;
   Sistema(p, col, 30'000);
@@ -177,6 +185,68 @@ TEST(Spoglio, PassiRadiSenzaCambiareIConteggi) {
   // over 8,730.
   EXPECT_GT(passi, 900);
   EXPECT_LE(passi, 2 * (38'760 / 40) + 2);
+}
+
+// What the window sees at each step: the counts of every column so far, and the bars of the
+// classes of 3 or more as each of their columns sets them.
+TEST(Spoglio, ConteggiEBarreAdOgniPasso) {
+  const std::vector<Colonna6> col = Integrale20();
+  // Drawn numbers spread so that every class turns up at different places of the system.
+  const std::vector<int> estratti{2, 5, 9, 13, 16, 19};
+  std::vector<int> classe;
+  for (const Colonna6& c : col) {
+    int h = 0;
+    for (int n : c) h += std::find(estratti.begin(), estratti.end(), n) != estratti.end();
+    classe.push_back(h);
+  }
+  test::StatoDiProva p;
+  Sistema(p, col, 30'000);
+  Estrai(p.s, {2, 5, 9, 13, 16, 19});
+  const auto totale = static_cast<double>(col.size());
+  CorsaSpoglio c;
+  int passi = 0;
+  EseguiSpoglio(p.s, c, [&](int h) {
+    std::int64_t viste = 0;
+    for (std::int64_t v : c.ConteggioPunti) viste += v;
+    ASSERT_GT(viste, 0);
+    std::array<std::int64_t, 7> attese{};
+    for (std::int64_t i = 0; i < viste; ++i) ++attese[static_cast<std::size_t>(classe[i])];
+    ASSERT_EQ(c.ConteggioPunti, attese) << viste;
+    EXPECT_EQ(h, classe[static_cast<std::size_t>(viste - 1)]);
+    for (int q = 3; q <= 4; ++q)
+      if (attese[q] > 0) {
+        const int alta =
+            static_cast<int>(std::nearbyint(static_cast<double>(attese[q]) * 3490.0 / totale));
+        EXPECT_EQ(c.altezzaBarra[q], alta) << q << " " << viste;
+        EXPECT_EQ(c.topBarra[q], 4305 - alta);
+        EXPECT_EQ(c.SpogRis[q], " " + std::to_string(attese[q]));
+      }
+    for (int q = 5; q <= 6; ++q)
+      if (attese[q] > 0) {
+        EXPECT_EQ(c.altezzaBarra[q], q == 5 ? 2090 : 2790);
+        EXPECT_EQ(c.SpogRis[q], " " + std::to_string(attese[q]));
+      }
+    ++passi;
+  });
+  EXPECT_GT(passi, 900);
+  for (int q = 0; q <= 6; ++q) EXPECT_GT(c.ConteggioPunti[q], 0) << q;
+}
+
+// A row of the matrix outside 1..90 is a damaged system, wherever it lies.
+TEST(Spoglio, RigaDanneggiataNellaMatrice) {
+  for (int dove : {0, 4, 9}) {
+    test::StatoDiProva p;
+    std::vector<Colonna6> col(10, Colonna6{1, 2, 10, 11, 12, 13});
+    Sistema(p, col);
+    p.s.colonne.Riga(dove + 1)[3] = 91;
+    Estrai(p.s, {1, 2, 3, 4, 5, 6});
+    CorsaSpoglio c;
+    EseguiSpoglio(p.s, c, nullptr);
+    EXPECT_EQ(c.stato, StatoCorsa::Esci);
+    EXPECT_EQ(c.ConteggioPunti[2], dove);
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Sistema inesistente  = kvz0.cna");
+  }
 }
 
 TEST(Spoglio, StopEFileEccedentiMancante) {

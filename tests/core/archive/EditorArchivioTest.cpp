@@ -174,6 +174,41 @@ TEST(EditorArchivio, EstrazioneDigitata) {
   }
 }
 
+// The notice names the field and the value that are wrong.
+TEST(EditorArchivio, ErroreDellEstrazioneDigitata) {
+  const CampiEstrazione buona{{"7", "6", "2016"}, {"3", "11", "17", "25", "40", "48", "5"}};
+  EXPECT_FALSE(VerificaEstrazione(buona));
+  struct Caso {
+    int campo;  // 0..2 date, 3..9 numbers
+    const char* testo;
+    int campoErrato;
+    const char* errore;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {0, "32", 0, "Giorno = 32: deve essere da 1 a 31."},
+           {0, "", 0, "Manca il giorno."},
+           {1, "0", 1, "Mese = 0: deve essere da 1 a 12."},
+           {2, "999", 2, "Anno = 999: deve essere di quattro cifre."},
+           {3, "0", 3, "1° numero = 0: deve essere da 1 a 48."},
+           {8, "49", 8, "6° numero = 49: deve essere da 1 a 48."},
+           {6, "", 6, "Manca il 4° numero."},
+           {9, "49", 9, "Zusatzzahl = 49: deve essere da 1 a 48."},
+           {9, "", 9, "Manca lo Zusatzzahl."},
+           {5, "11", 5, "Il numero 11 è scritto due volte: 2° e 3° numero."},
+           {7, "3", 7, "Il numero 3 è scritto due volte: 1° e 5° numero."},
+           {4, "20", 5, "Numeri non in ordine crescente: il 3° (17) è minore del 2° (20)."}}) {
+    CampiEstrazione c = buona;
+    if (k.campo < 3)
+      c.data[static_cast<std::size_t>(k.campo)] = k.testo;
+    else
+      c.numeri[static_cast<std::size_t>(k.campo - 3)] = k.testo;
+    const auto e = VerificaEstrazione(c);
+    ASSERT_TRUE(e) << k.errore;
+    EXPECT_EQ(e->campo, k.campoErrato) << k.errore;
+    EXPECT_EQ(e->testo, k.errore);
+  }
+}
+
 TEST(EditorArchivio, ModificheSalvateERilette) {
   test::StatoDiProva p;
   p.Scrivi("garv/archivio.cna", Righe(1, 5001));

@@ -10,6 +10,8 @@
 #include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/cruciverba/SviluppoSchema.h"
+#include "core/systems/CaricaSistema.h"
+#include "core/systems/SistemaCorrente.h"
 
 namespace zef {
 namespace {
@@ -268,6 +270,21 @@ TEST_F(Prova, FineConRichiestaESenza) {
   EXPECT_EQ(s.pronostico.StatoNumeri[1], 0);  // 1 stood only as a fixed number
   EXPECT_EQ(s.pronostico.StatoNumeri[2], 1);
   EXPECT_EQ(s.schermo.Labba[7], "6");
+  // The counts promise the columns, so they stay: once the option is ticked a "Salva" writes
+  // them and they come back whole (an emptied matrix would leave a header of columns that the
+  // columns file does not hold).
+  std::vector<std::array<std::uint8_t, 6>> tenute;
+  for (std::int32_t r = 1; r <= s.colonne.ColonneInMemoria; ++r)
+    tenute.push_back({s.colonne.Riga(r)[0], s.colonne.Riga(r)[1], s.colonne.Riga(r)[2],
+                      s.colonne.Riga(r)[3], s.colonne.Riga(r)[4], s.colonne.Riga(r)[5]});
+  s.opzioni.SalvaColonne = 1;
+  ASSERT_TRUE(SalvaSistema(s, av));
+  AzzeraPronostico(s);
+  ASSERT_TRUE(LeggiSistema(s, av));
+  ASSERT_EQ(s.colonne.ColonneInMemoria, sviluppate);
+  for (std::int32_t r = 1; r <= s.colonne.ColonneInMemoria; ++r)
+    EXPECT_TRUE(std::equal(tenute[static_cast<std::size_t>(r - 1)].begin(),
+                           tenute[static_cast<std::size_t>(r - 1)].end(), s.colonne.Riga(r)));
 
   // With the columns saved: re-elaboration mode and the system on disk.
   s.opzioni.SalvaColonne = 1;

@@ -7,6 +7,7 @@
 #include "core/TestStato.h"
 #include "core/development/RidottiImmediati.h"
 #include "core/engines/ControlliRidotto.h"
+#include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/ProcedureComuni.h"
 
 namespace zef {
@@ -122,15 +123,19 @@ TEST(RidottiImmediati, GaranziaDeiRidottiSuPiccoliPronostici) {
 TEST(RidottiImmediati, AdozioneSecondoIlGenere) {
   test::StatoInMemoria t;
   Stato& s = t.s;
+  TabellaColonneIntegrali(s);
   const PronosticoRidotto p = Pronostico({2, 9, 14, 21, 30, 38, 45, 46, 47, 48});
   struct Caso {
     const char* riga;
     int tipo, codice, differenza;
+    std::int64_t rappresentate;  // a reduced system stands for the C(10, 6) integral columns
   };
   for (const Caso& k :
-       {Caso{"R6N10F0G36V01     30  ", 0, 3, 4}, Caso{"O6N10F0G22V01      9  ", 4, 2, 5},
-        Caso{"O6N10F0G35V01     30  ", 6, 3, 4}}) {
+       {Caso{"R6N10F0G36V01     30  ", 0, 3, 4, 210}, Caso{"O6N10F0G22V01      9  ", 4, 2, 5, 0},
+        Caso{"O6N10F0G35V01     30  ", 6, 3, 4, 0}}) {
+    s.colonne.ColonneRappresentate = 12271512;  // left by an earlier development
     AdottaRidotto(s, p, Voce(k.riga), 3);
+    EXPECT_EQ(s.colonne.ColonneRappresentate, k.rappresentate) << k.riga;
     EXPECT_EQ(s.sviluppo.TipoSviluppo, k.tipo) << k.riga;
     EXPECT_EQ(s.sviluppo.CodiceGaranzia, k.codice) << k.riga;
     EXPECT_EQ(s.sviluppo.DifferenzaColonne, k.differenza) << k.riga;

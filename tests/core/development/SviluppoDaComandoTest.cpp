@@ -62,30 +62,46 @@ TEST(SviluppaDaComando, PochiNumeriSecondoLOrigine) {
   }
 }
 
-TEST(SviluppaDaComando, LaBarraAvvisaLaFinestraDelleCondizioniSulSistema) {
+TEST(SviluppaDaComando, OgniOrigineAvvisaLaFinestraDelleCondizioniSulSistema) {
   struct Caso {
     OrigineSviluppo origine;
     int modo, tipo;
+    bool annullato;  // the run was stopped
     bool avvisata;
   };
-  for (const Caso& c : std::initializer_list<Caso>{{OrigineSviluppo::Barra, 1, 0, true},
-                                                   {OrigineSviluppo::Barra, 3, 0, true},
-                                                   {OrigineSviluppo::Barra, 2, 0, false},
-                                                   {OrigineSviluppo::Barra, 1, 4, false},
-                                                   {OrigineSviluppo::SoloCalcolo, 1, 0, false},
-                                                   {OrigineSviluppo::Menu, 1, 0, false}}) {
-    SCOPED_TRACE(testing::Message()
-                 << "row " << static_cast<int>(c.origine) << ", " << c.modo << ", " << c.tipo);
+  for (const Caso& c :
+       std::initializer_list<Caso>{{OrigineSviluppo::Barra, 1, 0, false, true},
+                                   {OrigineSviluppo::Barra, 3, 0, false, true},
+                                   {OrigineSviluppo::Barra, 2, 0, false, false},
+                                   {OrigineSviluppo::Barra, 1, 4, false, false},
+                                   {OrigineSviluppo::SoloCalcolo, 1, 0, false, false},
+                                   {OrigineSviluppo::Menu, 1, 0, false, true},
+                                   {OrigineSviluppo::Menu, 3, 0, true, false},
+                                   {OrigineSviluppo::Pronostico, 3, 0, false, true},
+                                   {OrigineSviluppo::Pronostico, 1, 4, false, false},
+                                   {OrigineSviluppo::Impostazione, 1, 0, false, true},
+                                   {OrigineSviluppo::Impostazione, 1, 0, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "row " << static_cast<int>(c.origine) << ", " << c.modo
+                                    << ", " << c.tipo << ", " << c.annullato);
     Banco b;
     b.Gioca(7);
     b.s.opzioni.ModoCondizioniSistema = c.modo;
     b.s.sviluppo.TipoSviluppo = c.tipo;
+    if (c.origine == OrigineSviluppo::Impostazione) {
+      b.s.esecuzione.TestoRisposta = "Ok";
+      b.s.opzioni.CalcoloImmediato = 1;
+      b.s.opzioni.ModoRicalcolo = 1;
+    }
     int comandoDurante = -1;
-    b.aMeta = [&](Stato& s) { comandoDurante = s.esecuzione.ComandoInCorso; };
+    b.aMeta = [&](Stato& s) {
+      comandoDurante = s.esecuzione.ComandoInCorso;
+      s.esecuzione.CalcoloAnnullato = c.annullato;
+    };
     EXPECT_EQ(SviluppaDaComando(b.s, b.av, c.origine, b.motore), EsitoSviluppo::Eseguito);
     EXPECT_EQ(b.sviluppi, 1);
     EXPECT_EQ(comandoDurante, c.origine == OrigineSviluppo::SoloCalcolo ? 1 : 0);
-    EXPECT_EQ((b.cambi & CambioCondizioniSistema) != 0, c.avvisata);
+    EXPECT_EQ((b.cambi & CambioCondizioniSistema) != 0, c.avvisata)
+        << static_cast<int>(c.origine) << " " << c.modo;
     EXPECT_EQ(b.s.esecuzione.ComandoInCorso, 0);
   }
 }

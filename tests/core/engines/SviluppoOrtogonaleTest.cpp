@@ -6,6 +6,8 @@
 #include "core/base/Avanzamento.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/SviluppoOrtogonale.h"
+#include "core/engines/SviluppoS.h"
+#include "core/forecast/TabelleBinomiali.h"
 #include "core/reduced/ConvertiRidotto.h"
 #include "core/reduced/RidottiFatti.h"
 #include "core/reduced/tables/TabelleRidotti.h"
@@ -176,6 +178,22 @@ TEST_F(Ortogonale, QuotedGeneratedRuns) {
   EXPECT_EQ(c[1], col({1, 2, 3, 7, 8, 9}));
 }
 
+// The represented columns and the reduction factor are those of this run, never the last one's.
+TEST_F(Ortogonale, ContatoriDelSistemaAppenaSviluppato) {
+  TabellaColonneIntegrali(s);
+  s.colonne.ColonneRappresentate = 12271512;
+  s.schermo.Labba[8] = "75750.";
+  s.schermo.Labba[9] = " 12271512";
+  Pronostico(20, 0);
+  s.sviluppo.TipoSviluppo = 3;
+  SviluppoOrtogonale(s, muto);
+  const std::int64_t colonne = s.colonne.ColonneRidotte;
+  ASSERT_GT(colonne, 0);
+  EXPECT_EQ(s.colonne.ColonneRappresentate, 38760);  // C(20, 6)
+  EXPECT_EQ(s.schermo.Labba[9], " 38760");
+  EXPECT_EQ(s.schermo.Labba[8], TestoFattoreRiduzione(38760.0f / static_cast<float>(colonne)));
+}
+
 TEST_F(Ortogonale, SixNumbersOrFixedEnoughGiveOneColumn) {
   auto g = Pronostico(6, 0);
   s.sviluppo.TipoSviluppo = 3;
@@ -229,6 +247,9 @@ TEST_F(Ortogonale, StopEmptiesTheSystem) {
     EXPECT_FALSE(s.esecuzione.ColonneCaricate);
     EXPECT_EQ(s.schermo.PannelloStato[4], "Colonne finali = 0");
     EXPECT_EQ(s.schermo.Labba[2], "0");
+    // No represented count of an earlier run stays beside the emptied system.
+    EXPECT_EQ(s.schermo.Labba[9], "0");
+    EXPECT_EQ(s.schermo.Labba[8], "0");
   }
 }
 

@@ -5,20 +5,25 @@
 
 namespace zef {
 
-TEST(FileDatiCedolina, SistemaScrittoERiletto) {
+TEST(FileDatiCedolina, LeSetteRigheDelSistema) {
   test::StatoDiProva p;
   Stato& s = p.s;
   for (int n = 1; n <= 10; ++n) s.pronostico.StatoNumeri[static_cast<size_t>(n)] = n <= 2 ? 2 : 1;
   s.colonne.ColonneInMemoria = 84;
   s.calcolo.DescrizioneSistema = "Sistema di prova";
   s.esecuzione.CostoSistema = "84,00";
-  const DatiCedolina d = DatiCedolinaSistema(s, "18/12/2026", "01:10:00");
-  EXPECT_EQ(d.valori, (std::array<std::int32_t, 9>{10, 84, 2, 0, 0, 0, 1, 0, 0}));
+  s.stampa.QuoteSistema = 4;
+  const DatiCedolina d = DatiCedolinaSistema(s, "18/12/26", "01:10:00");
   ASSERT_TRUE(ScriviDatiCedolina(s, d));
+  std::string stati;
+  for (int n = 1; n <= 49; ++n) stati += n <= 2 ? " 2 " : n <= 10 ? " 1 " : " 0 ";
+  EXPECT_EQ(p.Leggi("giocate/cedolina.txt"), "***\r\n" + stati +
+                                                 "\r\nSistema di prova\r\n84,00\r\n18/12/26\r\n"
+                                                 "01:10:00\r\n 10  84  2  49  0  0  4  0  0 \r\n");
   const DatiCedolina l = LeggiDatiCedolina(s);
   EXPECT_EQ(l.stati, d.stati);
   EXPECT_EQ(l.titolo, "Sistema di prova");
-  EXPECT_EQ(l.valori, d.valori);
+  EXPECT_EQ(l.valori, (std::array<std::int32_t, 9>{10, 84, 2, 49, 0, 0, 4, 0, 0}));
 }
 
 TEST(FileDatiCedolina, FileCortiODanneggiati) {

@@ -99,9 +99,14 @@ TEST(Montepremi, ManifestoDentroLaPagina) {
     const double larghezza =
         0.6 * AltezzaCellaFont(punti, 600) * static_cast<double>(o.testo.size()) / pixelPerUnita;
     EXPECT_LE(o.a + larghezza, 2100) << o.testo << " " << punti;
+    // The title between the two boxes (700 and 1390) touches neither.
+    if (o.testo == "Vincite") {
+      EXPECT_GT(o.a, 700) << punti;
+      EXPECT_LT(o.a + larghezza, 1390) << punti;
+    }
     dimensioni[o.testo] = punti;
   }
-  EXPECT_EQ(dimensioni["Vincite"], 48);
+  EXPECT_LT(dimensioni["Vincite"], 48);  // this wide a letter needs a smaller size to fit
   EXPECT_EQ(dimensioni["Zefiranto"], 72);
   EXPECT_LT(dimensioni["Vincite del    31-10-2025"], 24);
   EXPECT_LT(dimensioni["6   12    €.2.345.678,90"], 72);

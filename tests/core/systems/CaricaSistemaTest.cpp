@@ -118,6 +118,63 @@ TEST(CaricaSistema, SalvatoEApertoTornaUgualeERisalvatoDaFileIdentici) {
   EXPECT_EQ(p.Leggi("kvz/prova.cna"), cna);
 }
 
+// Every value of the first line comes back from the file, each from its own place; another
+// share count in memory, from the bank window or the slips, does not take their place.
+TEST(CaricaSistema, OgniValoreDellIntestazioneTornaDalFile) {
+  Prova p(40);
+  Sviluppa(p.s, Colonne(9, 30));
+  p.s.sviluppo.CodiceGaranzia = 23;
+  p.s.sviluppo.DifferenzaColonne = 3;
+  p.s.stampa.QuoteSistema = 7;
+  p.s.esecuzione.NumeroQuote = 5;
+  p.s.colonne.ColonneRidotte = 30;
+  p.s.colonne.ColonneCondizionate = 84;
+  p.s.sviluppo.TipoSviluppo = 2;
+  p.s.colonne.ColonneRappresentate = 61;
+  ASSERT_TRUE(SalvaSistema(p.s, p.av));
+  const std::string sse = p.Leggi("kvz/prova.sse");
+  EXPECT_EQ(sse.substr(0, sse.find('\n') + 1),
+            " 23  2  3  7  30  84  0  30  30  2  61  0  0  0  0  0  0  0  0  0 \r\n");
+  AzzeraPronostico(p.s);
+  p.s.stampa.QuoteSistema = 4;
+  p.s.esecuzione.NumeroQuote = 3;
+  ASSERT_TRUE(LeggiSistema(p.s, p.av));
+  const auto& d = p.s.colonne;
+  const auto& sv = p.s.sviluppo;
+  EXPECT_EQ((std::array<std::int64_t, 10>{
+                sv.CodiceGaranzia, p.s.condizioni.NumeroColonneFiltro, sv.DifferenzaColonne,
+                p.s.stampa.QuoteSistema, d.ColonneRidotte, d.ColonneCondizionate,
+                d.ColonneInMemoria, d.ColonneTotali, sv.TipoSviluppo, d.ColonneRappresentate}),
+            (std::array<std::int64_t, 10>{23, 2, 3, 7, 30, 84, 30, 30, 2, 61}));
+  EXPECT_EQ(p.s.esecuzione.NumeroQuote, 3);  // the slips' own count is no part of the system
+  // "Nuovo" leaves no shares behind.
+  AzzeraPronostico(p.s);
+  EXPECT_EQ(p.s.stampa.QuoteSistema, 0);
+}
+
+// Saved without its columns (the default): reopened, it says so, naming the one file there is;
+// a system that was never developed opens without a word.
+TEST(CaricaSistema, SalvatoSenzaColonneLoDiceAllApertura) {
+  for (const bool sviluppato : {true, false}) {
+    SCOPED_TRACE(sviluppato);
+    Prova p;
+    p.s.opzioni.SalvaColonne = 0;
+    p.s.esecuzione.NomeSistema = "prova15";
+    if (sviluppato) Sviluppa(p.s, Colonne(9, 30));
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova15.cna")));
+    p.avvisi.mostrati.clear();
+    ASSERT_TRUE(LeggiSistema(p.s, p.av));
+    EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+    ASSERT_EQ(p.avvisi.mostrati.size(), sviluppato ? 1u : 0u);
+    if (!sviluppato) continue;
+    const Avviso& a = p.avvisi.mostrati[0];
+    EXPECT_EQ(a.titolo.value_or(""), "Sistema senza colonne:");
+    EXPECT_EQ(a.righe[1].value_or(""), "Il sistema = prova15.sse");
+    EXPECT_EQ(a.righe[3].value_or(""), "sviluppare il sistema per riaverle.");
+  }
+}
+
 TEST(CaricaSistema, UnaCapacitaDiversaCaricaLeStesseColonneNelloStessoOrdine) {
   for (int capacitaAllaLettura : {12, 45, 60}) {
     Prova p(40);
@@ -519,7 +576,7 @@ TEST(CaricaSistema, ModoRielaborazioneNonLeggeLeCondizioni) {
   ASSERT_TRUE(LeggiSistema(p.s, p.av));
   EXPECT_EQ(p.s.condizioni.CondizioneAttiva[111], 0);
   EXPECT_EQ(p.s.condizioni.NumeroColonneFiltro, 0);
-  EXPECT_EQ(p.s.esecuzione.NumeroQuote, 1);
+  EXPECT_EQ(p.s.stampa.QuoteSistema, 1);
   EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
   EXPECT_EQ(p.s.pronostico.StatoNumeri[3], 2);
 }

@@ -14,6 +14,7 @@
 
 #include "core/TestStato.h"
 #include "core/state/DepositoColonne.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
@@ -139,6 +140,7 @@ TEST(spoglio, CifreLungheNonTagliate) {
   test::StatoDiProva p;
   Sistema(p, 12);
   spoglio w(p.s);
+  test::SulloSchermoDiProva(w, QSize(1280, 1024));  // room for the widened grid
   w.show();
   QApplication::processEvents();
   EXPECT_EQ(w.width(), Pixel(9900));  // the hidden grid asks for nothing

@@ -109,6 +109,10 @@ TEST(ColonneUscite, EstrazioneSbagliataEChiusureSenzaSalvare) {
   Controllo<QPushButton>(w, QStringLiteral("AggElim1"))->click();
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Informazione:");
+  // The notice says what is wrong, and the field in fault is ready for a new number.
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[0], "Il numero 5 è scritto due volte: 1° e 2° numero.");
+  EXPECT_EQ(*p.avvisi.mostrati[0].righe[2], "Inserire nel campo data la data = Es. 16  6  2016");
+  EXPECT_EQ(w.focusWidget(), Controllo<QLineEdit>(w, QStringLiteral("TextNumCol2")));
   EXPECT_EQ(griglia->model()->rowCount(), 3);
   EXPECT_EQ(Controllo<QLineEdit>(w, QStringLiteral("TextNumCol1"))->text(), QStringLiteral("5"));
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "core/TestStato.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
@@ -316,6 +317,7 @@ TEST(EditoriSequenze, StatisticheDelloSchemaInModifica) {
   ArchivioDiProva(b);
   b.s.distribuzioni.DistribPariDispari[1][1] = 5;
   CondizTre w(b.s);
+  test::SulloSchermoDiProva(w, QSize(1280, 1024));  // room for the open panel
   w.show();
   const int bassa = w.height();
   Pulsante(w, 2)->click();

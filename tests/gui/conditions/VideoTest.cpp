@@ -118,6 +118,30 @@ TEST(video, RiapertaDopoLoSviluppo) {
   m.close();
 }
 
+// Every way of starting a development that the window must show reopens it: the main menu,
+// the forecast window's button and the toolbar.
+TEST(video, RiapertaDaOgniOrigineDelloSviluppo) {
+  for (const char* chiave : {"SviluppaColonne", "SviluppaPronostico", "SviluppaLeColonne"}) {
+    SCOPED_TRACE(chiave);
+    test::StatoDiProva p;
+    KVZZefiranto m(p.s);
+    ASSERT_TRUE(m.Carica(nullptr));
+    m.show();
+    p.s.opzioni.ModoCondizioniSistema = 1;
+    for (int n = 1; n <= 7; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+    p.s.notifiche.Segnala(CambioComandi);
+    ASSERT_EQ(m.Finestre().Trova<video>(), nullptr);
+    QAction* a = m.Comandi().Azione(QString::fromLatin1(chiave));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    video* w = m.Finestre().Trova<video>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Etichetta(*w, 5), QStringLiteral("Col.Elaborate = 7"));
+    p.s.esecuzione.ModificheNonSalvate = 0;
+    m.close();
+  }
+}
+
 TEST(video, PagineESottopagine) {
   test::StatoInMemoria p;
   UnaColonna(p.s);

@@ -170,6 +170,24 @@ TEST(CruciverbaInformazioni, ImmaginiDellaCategoria) {
 
 // The print button records the window's picture and opens the command recorder's preview with
 // the editing controls hidden; they come back afterwards and the colour panel stays closed.
+// The picture chooser (number and category) stands clear of every text of the receipt.
+TEST(CruciverbaInformazioni, SceltaImmagineNonCopreITesti) {
+  Ricevuta r;
+  CruciverbaInformazioni w(r.p.s, r.e);
+  w.show();
+  QApplication::processEvents();
+  for (const char* nome : {"List3", "CombFoto"}) {
+    const auto* scelta = test::Controllo<QWidget>(w, QString::fromLatin1(nome));
+    ASSERT_NE(scelta, nullptr);
+    const QRect g(scelta->mapTo(&w, QPoint(0, 0)), scelta->size());
+    for (const QLabel* l : w.findChildren<QLabel*>()) {
+      if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
+      const QRect e(l->mapTo(&w, QPoint(0, 0)), l->size());
+      EXPECT_FALSE(g.intersects(e)) << nome << " copre \"" << l->text().toStdString() << "\"";
+    }
+  }
+}
+
 TEST(CruciverbaInformazioni, Anteprima) {
   Ricevuta r;
   CruciverbaInformazioni w(r.p.s, r.e);

@@ -91,7 +91,9 @@ TEST(CruciverbaSpoglio, ColonnaTabelloneERisultati) {
   EXPECT_EQ(test::TestoCella(punti, 4, 1), QString());
   auto* linee = test::Controllo<QTableWidget>(w, QStringLiteral("MSFPunT"));
   ASSERT_EQ(linee->rowCount(), 2);
-  // Every column in sight, line and section included.
+  // Every column in sight and headed, line and section included.
+  EXPECT_EQ(linee->horizontalHeaderItem(5)->text(), QStringLiteral("Linea"));
+  EXPECT_EQ(linee->horizontalHeaderItem(6)->text(), QStringLiteral("Sezione"));
   w.show();
   QCoreApplication::processEvents();
   EXPECT_GE(linee->viewport()->width(), linee->horizontalHeader()->length());

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <memory>
 
 #include "core/TestStato.h"
 #include "core/cruciverba/FileSchema.h"
@@ -185,16 +187,26 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   w.close();
 }
 
+// The window open over a loaded main window and active, so that typed keys reach it.
+struct CruciverbaAttiva {
+  StatoDiProva p;
+  KVZZefiranto principale{p.s};
+  std::unique_ptr<Cruciverba> w;
+  CruciverbaAttiva() {
+    EXPECT_TRUE(principale.Carica(nullptr));
+    p.avvisi.risposte = {1};
+    w = std::make_unique<Cruciverba>(principale);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+  }
+};
+
 // A number typed on the keyboard lands in the cell it was typed in: at the edges and in the
 // middle, with one and two digits, as the keys reach the widget that has the focus.
 TEST(Cruciverba, NumeriBattutiNellaCella) {
-  StatoDiProva p;
-  KVZZefiranto principale(p.s);
-  ASSERT_TRUE(principale.Carica(nullptr));
-  p.avvisi.risposte = {1};
-  Cruciverba w(principale);
-  w.show();
-  QApplication::setActiveWindow(&w);
+  CruciverbaAttiva a;
+  StatoDiProva& p = a.p;
+  Cruciverba& w = *a.w;
   struct Caso {
     int riga, colonna, numero;
   };
@@ -224,6 +236,48 @@ TEST(Cruciverba, NumeriBattutiNellaCella) {
   EXPECT_EQ(pieni, 7);
   EXPECT_EQ(w.MsCruc->columnCount(), 6);
   EXPECT_EQ(w.Label[0]->text(), QStringLiteral("6"));
+  w.close();
+}
+
+// Typing a row over numbers already there: the number a cell holds, typed again, moves on, so
+// the rest of the row lands in its own cells. A refused entry says why beside its cell.
+TEST(Cruciverba, RigaRibattutaESuggerimenti) {
+  CruciverbaAttiva a;
+  StatoDiProva& p = a.p;
+  Cruciverba& w = *a.w;
+  auto batti = [&](const char* testo) {
+    QTest::keyClick(w.MsCruc, testo[0]);
+    for (const char* c = testo + 1; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  };
+  Scrivi(w, 0, 1, 8);
+  w.MsCruc->setCurrentCell(0, 0);
+  w.MsCruc->setFocus();
+  for (const char* n : {"3", "8", "15", "22"}) batti(n);
+  const int attesi[4] = {3, 8, 15, 22};
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(p.s.cruciverba.CelleCruciverba[0][c], attesi[c]) << c;
+  EXPECT_EQ(w.MsCruc->currentColumn(), 4);
+
+  struct Caso {
+    const char* testo;
+    const char* suggerimento;
+  };
+  for (const Caso& k :
+       {Caso{"49", "Scrivere un numero da 1 a 48."}, Caso{"0", "Scrivere un numero da 1 a 48."},
+        Caso{"15", "Il 15 è già in una linea che passa per questa casella."}}) {
+    QToolTip::hideText();
+    w.MsCruc->setCurrentCell(0, 4);
+    w.MsCruc->setFocus();
+    batti(k.testo);
+    EXPECT_EQ(p.s.cruciverba.CelleCruciverba[0][4], 0) << k.testo;
+    EXPECT_EQ(w.MsCruc->currentColumn(), 4) << k.testo;
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(k.suggerimento)) << k.testo;
+  }
+  QToolTip::hideText();
+  QTest::keyClick(w.MsCruc, 'x');
+  EXPECT_EQ(QToolTip::text(),
+            QStringLiteral("Scrivere un numero da 1 a 48: N blocca la casella, C la svuota."));
+  EXPECT_EQ(p.s.cruciverba.CelleCruciverba[0][4], 0);
   w.close();
 }
 

@@ -94,6 +94,48 @@ TEST(PronosticoStatistico, PannelliDelPronostico) {
   EXPECT_TRUE(fram->isHidden());
 }
 
+// The forecast grids round "Ciclo" once, from single precision: 26 / 8,1633 = 3,18499 shows
+// 3,18 and 7 / 7,4074 = 0,94500 shows 0,95 (through four decimals they would be 3,19 and 0,94).
+// The seven value rows are all in sight.
+TEST(PronosticoStatistico, CicloArrotondatoUnaVolta) {
+  Banco b;
+  std::string t;
+  for (int i = 1; i <= 400; ++i) {
+    Estrazione e;
+    // 1..12 played: three of them in 49 draws, the last 26 draws ago; 3 in 54, the last 7 ago.
+    if (i <= 48 || i == 374)
+      e.numeri = {1, 2, 3, 40, 41, 42};
+    else if (i >= 389 && i <= 393)
+      e.numeri = {3, 43, 44, 45, 46, 47};
+    else
+      e.numeri = {13, 14, 15, 16, 17, 18};
+    e.bonus = 48;
+    e.data = "10-03-2016";
+    t += RigaArchivio(e) + "\r\n";
+  }
+  b.p.Scrivi(kFileArchivioInGioco, t);
+  b.s.ConcorsiInGioco = 400;
+  for (int n = 1; n <= 12; ++n) b.s.pronostico.StatoNumeri[n] = 1;
+  Pronostico w(b.s);
+  w.show();
+  Pulsante(w, 6)->click();
+  // "Usciti", "Frequenza", "Ritardo" and "Ciclo" of one row.
+  const auto riga = [](const QTableWidget* griglia, int r) {
+    return QStringList{test::TestoCella(griglia, r, 2), test::TestoCella(griglia, r, 3),
+                       test::TestoCella(griglia, r, 4), test::TestoCella(griglia, r, 6)};
+  };
+  auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFLStatistiche"));
+  EXPECT_EQ(riga(g, 3), (QStringList{" 49", "8,16", " 26", "3,18"}));
+  QApplication::processEvents();
+  for (int r = 0; r < 7; ++r) {
+    const QRect cella = g->visualRect(g->model()->index(r, 1));
+    EXPECT_TRUE(g->viewport()->rect().contains(cella)) << r;
+  }
+  Pulsante(w, 10)->click();
+  auto* f = test::Controllo<QTableWidget>(w, QStringLiteral("MSFrequenza"));
+  EXPECT_EQ(riga(f, 2), (QStringList{" 54", "7,41", " 7", "0,95"}));
+}
+
 TEST(PronosticoStatistico, FinestraDalPulsante) {
   Banco b;
   Pronostico w(b.s);

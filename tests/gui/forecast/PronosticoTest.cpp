@@ -333,6 +333,9 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
     test::Controllo<QCheckBox>(d, QStringLiteral("Check3"))->click();
     EXPECT_TRUE(test::Controllo<QComboBox>(d, QStringLiteral("Combs"))->isEnabled());
     EXPECT_FALSE(test::Controllo<QRadioButton>(d, QStringLiteral("Option1_0"))->isEnabled());
+    // The greyed guarantee says why.
+    EXPECT_EQ(test::Controllo<QRadioButton>(d, QStringLiteral("Option1_0"))->toolTip(),
+              QStringLiteral("Non disponibile con lo Sviluppo Ortogonale spuntato."));
     test::Controllo<QComboBox>(d, QStringLiteral("Combs"))->setCurrentIndex(6);
     test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo1"))->click();
   }

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "core/TestStato.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/printing/PdfDiProva.h"
 #include "core/state/Stato.h"
 #include "gui/printing/Stampanti.h"
@@ -129,7 +130,9 @@ TEST(FinestraAnteprima, BarraIntera) {
   ASSERT_TRUE(bar);
   const int intera = bar->sizeHint().width();
   EXPECT_EQ(w.width(), std::min(std::max(900, intera), w.screen()->availableGeometry().width()));
-  w.resize(intera, w.height());  // the test screen is narrower than a desktop's
+  // The platform's own screen is narrower than a desktop's.
+  test::SulloSchermoDiProva(w, QSize(1280, 1024));
+  w.resize(intera, w.height());
   w.show();
   QApplication::processEvents();
   for (QAction* a : bar->actions()) {

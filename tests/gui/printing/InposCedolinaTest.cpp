@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
+#include <filesystem>
+#include <vector>
 
 #include "core/TestStato.h"
 #include "gui/printing/PdfDiProva.h"
@@ -219,6 +223,41 @@ TEST(InposCedolina, BlocchiSenzaSovrapposizioni) {
   }
   const QLabel* nome = w.LabCondizX[7];
   EXPECT_LE(nome->mapTo(w.Frame1X, QPoint(0, nome->height())).y(), w.Frame1X->height());
+  w.close();
+}
+
+// On a first start (no category chosen yet, the shipped pictures in their categories) the box
+// shows the category in use and its picture is there at once; no block of the receipt covers
+// another, whatever the size of the picture, except what a frame holds inside it.
+TEST(InposCedolina, PrimoAvvioImmagineEBlocchiSeparati) {
+  Ricevuta r;
+  ASSERT_FALSE(std::filesystem::exists(r.p.s.dati.Percorso("immagini/cartella.txt")));
+  InposCedolina w(r.p.s, false);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_NE(w.List3->currentItem(), nullptr);
+  EXPECT_EQ(w.List3->currentItem()->text(), QStringLiteral("Calcio"));
+  ASSERT_TRUE(w.ImagCheVoglio->isVisible());
+  ASSERT_FALSE(w.ImagCheVoglio->pixmap().isNull());
+  for (int i = 0; i < w.CombFoto->count(); ++i) {
+    w.CombFoto->setCurrentIndex(i);
+    emit w.CombFoto->activated(i);  // as a pick from the list
+    QApplication::processEvents();
+    std::vector<const QWidget*> blocchi;
+    for (const QWidget* b : w.FramSchedinaX->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (b->isVisible() && !b->geometry().isEmpty()) blocchi.push_back(b);
+    for (std::size_t a = 0; a < blocchi.size(); ++a)
+      for (std::size_t b = a + 1; b < blocchi.size(); ++b) {
+        const QRect ga = blocchi[a]->geometry(), gb = blocchi[b]->geometry();
+        if (ga.contains(gb) || gb.contains(ga)) continue;  // a frame and what it holds
+        EXPECT_FALSE(ga.intersects(gb))
+            << "immagine " << i << ": " << blocchi[a]->metaObject()->className() << " \""
+            << blocchi[a]->objectName().toStdString() << "\" " << ga.x() << "," << ga.y() << " "
+            << ga.width() << "x" << ga.height() << " / " << blocchi[b]->metaObject()->className()
+            << " \"" << blocchi[b]->objectName().toStdString() << "\" " << gb.x() << "," << gb.y()
+            << " " << gb.width() << "x" << gb.height();
+      }
+  }
   w.close();
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include "core/TestStato.h"
@@ -241,6 +242,37 @@ TEST(ImpostaStampa, AbbonamentoEIntervallo) {
   ImpostaStampa u(b.p.s);
   EXPECT_TRUE(u.Frame1->isHidden());
   EXPECT_TRUE(u.Frame2->isHidden());
+}
+
+// The range boxes take typed numbers, kept within the slips there are; "Stampa" prints them.
+TEST(ImpostaStampa, IntervalloScrittoAMano) {
+  struct Caso {
+    const char* dal;
+    const char* al;
+    int primo, ultimo;
+  };
+  for (const Caso& k :
+       {Caso{"", "2", 1, 2}, Caso{"5", "", 5, 6}, Caso{"0", "99", 1, 6}, Caso{"4", "2", 2, 2}}) {
+    Banco b(30);  // six slips
+    ImpostaStampa w(b.p.s);
+    w.show();
+    QApplication::setActiveWindow(&w);  // leaving a box commits it, as for the user
+    for (auto [i, testo] : {std::pair{5, k.dal}, std::pair{6, k.al}}) {
+      if (!*testo) continue;
+      QLineEdit* t = w.Textboxx[i];
+      t->setFocus();
+      t->selectAll();
+      QTest::keyClicks(t, QString::fromLatin1(testo));
+    }
+    // "Stampa" straight from the box: the typed number counts.
+    b.p.avvisi.risposte.push_back(1);
+    w.PulsStampa_Click(0);
+    EXPECT_EQ(w.Parametri().PrimaSchedina, k.primo) << k.dal << " " << k.al;
+    EXPECT_EQ(w.Parametri().UltimaSchedina, k.ultimo) << k.dal << " " << k.al;
+    EXPECT_EQ(w.HScrollOrizz[6]->value(), k.ultimo);
+    EXPECT_EQ(test::PagineDelPdf(b.pdf), k.ultimo - k.primo + 1) << k.dal << " " << k.al;
+    w.close();
+  }
 }
 
 TEST(StampaTab, AnteprimaEStampaDelTabulato) {

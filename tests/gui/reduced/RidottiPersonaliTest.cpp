@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -124,6 +125,37 @@ TEST(RidottiPersonali, EditorDalMenu) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(w.Finestre().Trova<Ridotti>(), nullptr);
   Ridotti::ScegliFile = sceltaProgramma;
+}
+
+// Opening the editor or the list of personal reduced systems leaves the developed system alone:
+// its analyses and prints stay on.
+TEST(RidottiPersonali, AprireNonSpegneIlSistemaSviluppato) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  w.show();
+  for (int x = 1; x <= 7; ++x) p.s.pronostico.StatoNumeri[static_cast<size_t>(x)] = 1;
+  w.Comandi().Esegui(QStringLiteral("SviluppaColonne"));
+  ASSERT_EQ(p.s.colonne.ColonneInMemoria, 7);
+  const auto acceso = [&] {
+    return w.MenuPrincipale(FinestraPrincipale::MenuAnalizza)->isEnabled() &&
+           w.Comandi().Azione(QStringLiteral("StampaSchedine"))->isEnabled() &&
+           w.Comandi().Azione(QStringLiteral("StampaTabulato"))->isEnabled();
+  };
+  ASSERT_TRUE(acceso());
+  w.Comandi().Esegui(QStringLiteral("Ridotti"));
+  ASSERT_NE(w.Finestre().Trova<Ridotti>(), nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(acceso());
+  QTimer::singleShot(0, [&] {
+    if (auto* g = qobject_cast<GestRidottiP*>(QApplication::activeModalWidget()))
+      g->ComChiudi->click();
+  });
+  w.Comandi().Esegui(QStringLiteral("RidottoPersonale"));
+  EXPECT_TRUE(acceso());
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 7);
+  p.s.esecuzione.ModificheNonSalvate = 0;
+  w.close();
 }
 
 TEST(RidottiPersonali, ElencoEInserimentoDalPronostico) {

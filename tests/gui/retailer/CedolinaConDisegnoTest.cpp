@@ -191,19 +191,26 @@ TEST(CedolinaConDisegno, SpoglioSullUltimaEstrazione) {
   c->CombRid->setCurrentIndex(1);
   c->CombRid_Click();
   c->commInserisci_Click();
+  p.s.esecuzione.NomeSistema = "n4";  // the main window's system
   std::array<std::int64_t, 7> conteggi{};
   std::vector<int> rossi;
+  std::string nomeRiga;
   AllaProssimaModale([&](QWidget* m) {
     auto* h = qobject_cast<spoglio*>(m);
     ASSERT_NE(h, nullptr);
     h->SpoglioVai_Click(1);
     conteggi = h->Corsa().ConteggioPunti;
+    ASSERT_GE(h->Corsa().righe.size(), 2u);
+    nomeRiga = h->Corsa().righe[1][0];
     for (int n = 1; n <= 48; ++n)
       if (h->MSFSpoglio->item((n - 1) / 7, (n - 1) % 7)->background().color() == QColor(255, 0, 0))
         rossi.push_back(n);
   });
   c->Toolbar2_ButtonClick(QStringLiteral("Spoglio"));
   EXPECT_EQ(rossi, (std::vector<int>{10, 24, 27, 30, 38, 44}));
+  // The slips are the pyramid's, and so is the name on their rows; the main name comes back.
+  EXPECT_EQ(nomeRiga, "kvz0");
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");
   // The columns counted by hand against 10 24 27 30 38 44: four of the seven numbers are drawn,
   // so every column holds three or four of them.
   std::array<std::int64_t, 7> attesi{};

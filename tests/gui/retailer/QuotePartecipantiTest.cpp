@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "core/TestStato.h"
@@ -189,6 +191,9 @@ TEST(DatiClienti, SchedaEDatabase) {
   gui::DatiClienti::StampaDocumento = nullptr;
   ASSERT_EQ(righe.size(), 6u);
   EXPECT_EQ(righe[0], "           Scheda Partecipanti al Sistema = alfa.sse");
+  // The date in the short form whatever the machine's language.
+  EXPECT_EQ(righe[1],
+            "    " + QDate::currentDate().toString(QStringLiteral("dd/MM/yy")).toStdString());
 
   // Closing: Annulla at the database question keeps the window; No, No closes unsaved.
   d.show();
@@ -199,6 +204,43 @@ TEST(DatiClienti, SchedaEDatabase) {
   std::vector<RigaPersona> clienti;
   ASSERT_TRUE(LeggiClienti(p.s, clienti));
   EXPECT_EQ(clienti.size(), 2u);
+}
+
+// Escape and the title bar's close ask the same questions as the close button.
+TEST(DatiClienti, OgniUscitaChiedeDiSalvare) {
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape);
+    StatoDiProva p;
+    p.Scrivi("kvz/alfa.sse", "");
+    ASSERT_TRUE(SalvaClienti(p.s, {{"1", "Mario", "", "", ""}, {"2", "Anna", "", "", ""}}));
+    p.s.esecuzione.NomeSistema = "alfa";
+    gui::DatiClienti d(p.s);
+    d.show();
+    d.MSFlNomiClienti->setCurrentCell(0, 1);
+    p.avvisi.risposte = {1};
+    d.ComPulsanti[1]->click();
+    ASSERT_TRUE(d.DatabaseModificato());
+    const auto esci = [&] {
+      if (escape)
+        QTest::keyClick(&d, Qt::Key_Escape);
+      else
+        d.close();  // what the title bar's close box does
+    };
+    const size_t prima = p.avvisi.mostrati.size();
+    p.avvisi.risposte = {3};  // Annulla: the window stays, the edit with it
+    esci();
+    ASSERT_EQ(p.avvisi.mostrati.size(), prima + 1);
+    EXPECT_EQ(p.avvisi.mostrati.back().titolo.value_or(""), "Database Modificatato:");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.MSFlNomiClienti->rowCount(), 1);
+    p.avvisi.risposte = {1};  // Sì: saved, then closed, asked once
+    esci();
+    EXPECT_EQ(p.avvisi.mostrati.size(), prima + 2);
+    EXPECT_FALSE(d.isVisible());
+    std::vector<RigaPersona> clienti;
+    ASSERT_TRUE(LeggiClienti(p.s, clienti));
+    EXPECT_EQ(clienti.size(), 1u);
+  }
 }
 
 TEST(DatiClienti, CambioDiSchedaChiedeDiSalvare) {

@@ -145,6 +145,20 @@ TEST(StampaSingola, SingleSlipsAreListedAndPrinted) {
 
 // The list page needs more room than the generation page: on a 1280 x 1024 and a 1024 x 768
 // screen the window stays inside the screen, with its buttons on it.
+// A close waiting in the queue while "Genera" draws its page only turns the window back to its
+// first page, but it lets the preview go: the run goes on with one of its own.
+TEST(StampaSingola, ChiusaMentreGeneraNonSiRompe) {
+  Banco b;
+  StampaSingola g(b.p.s);
+  g.show();
+  Pronostico(g, 1, 10);
+  Controllo<QScrollBar>(g, QStringLiteral("HScrNumSched"))->setValue(3);
+  QTimer::singleShot(0, &g, [&g] { g.close(); });
+  g.StampaGenera_Click();
+  EXPECT_TRUE(g.isVisible());
+  EXPECT_EQ(Controllo<QTableWidget>(g, QStringLiteral("MSFGestioneS"))->rowCount(), 3);
+}
+
 TEST(StampaSingola, ListPageStaysOnTheScreen) {
   for (const QRect area : AreeSchermiDiProva()) {
     Banco b;
@@ -209,6 +223,7 @@ TEST(StampaSingola, SpoglioOfTheRegister) {
       "***\r\n 0 \r\nRidotto Garanzia 4\r\n1.050,00\r\nd\r\no\r\n 9  2  0  4  0  6  1  0  0 \r\n"
       "1  2  3  10 11 12 \r\n4  5  6  7  8  9  \r\n");
   StampaSingola g(b.p.s);
+  test::SulloSchermoDiProva(g, QSize(1280, 1024));  // the register's whole width
   g.show();
   g.CommSpoEsci_Click(0);
   EXPECT_TRUE(g.FramSpoglio->isVisible());
@@ -233,6 +248,9 @@ TEST(StampaSingola, SpoglioOfTheRegister) {
     for (int c = 0; c < 12; ++c)
       EXPECT_LE(fm.horizontalAdvance(TestoCella(righe, r, c)) + 6, righe->columnWidth(c))
           << r << "," << c;
+  // And every column in sight, "Nome" too, with no sideways scrolling.
+  QApplication::processEvents();
+  EXPECT_EQ(righe->horizontalScrollBar()->maximum(), 0);
   // Deleting the first system, answered Sì.
   righe->setCurrentCell(0, 0);
   b.p.avvisi.risposte = {1};

@@ -16,11 +16,13 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/base/Avanzamento.h"
+#include "core/shell/NomeSistema.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/SistemaCorrente.h"
@@ -60,6 +62,7 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
   }
   {
     GestioneSalva g(p.s);
+    g.show();
     g.TextNome->clear();
     Digita(g.TextNome, Qt::Key_A, QStringLiteral("A"));
     Digita(g.TextNome, Qt::Key_Minus, QStringLiteral("-"));
@@ -69,6 +72,8 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
     Digita(g.TextNome, Qt::Key_7, QStringLiteral("7"));
     Digita(g.TextNome, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(g.TextNome->text(), QStringLiteral("a 7"));
+    // The capital typed became a small letter, and a hint says so.
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("I nomi si scrivono in minuscolo."));
     g.CommChiudi_Click(0);
     EXPECT_EQ(p.s.esecuzione.TestoRisposta, "a 7");
   }
@@ -109,10 +114,20 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
     EXPECT_EQ(g.TextNome->text(), QStringLiteral("q"));
   }
   {
-    p.s.esecuzione.TestoRisposta = "   ";
-    GestioneSalva g(p.s);
-    g.CommChiudi_Click(0);
-    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+    // "OK" on an empty or blank name says so and leaves the prompt open, with nothing to save.
+    for (const char* vuoto : {"   ", ""}) {
+      p.s.esecuzione.TestoRisposta = vuoto;
+      p.avvisi.mostrati.clear();
+      GestioneSalva g(p.s);
+      g.show();
+      g.CommChiudi_Click(0);
+      ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << '"' << vuoto << '"';
+      EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Nome mancante:");
+      EXPECT_TRUE(g.isVisible());
+      EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+      g.close();
+      EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+    }
     p.s.esecuzione.TestoRisposta = "x";
     GestioneSalva h(p.s);
     h.CommChiudi_Click(1);
@@ -516,16 +531,22 @@ TEST(GestioneSistemi, CartellaVuotaEArchivio) {
   test::StatoDiProva p;
   p.s.colonne.Dimensiona(100);
   {
-    // An empty folder: one empty row; opening it reports a missing system, deleting asks nothing.
+    // An empty folder: one empty row; opening it or deleting it does nothing. The current
+    // system keeps its name (the empty name, ".cna", made every later save fail).
+    p.s.esecuzione.NomeSistema = "kvz0";
+    CapitoloNome(p.s);
     GestioneSistemi g(p.s);
     EXPECT_EQ(g.MSFGestioneS->rowCount(), 1);
     p.s.PosizioniFinestre[21] = 0;
     g.CommGestione_Click();
     EXPECT_TRUE(p.avvisi.mostrati.empty());
     g.CommApri_Click();
-    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
-    EXPECT_EQ(*p.avvisi.mostrati[0].righe[0],
-              "Il sistema ( .cna ) Non esiste o e stato manomesso!");
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
+    EXPECT_EQ(p.s.esecuzione.NomeSistema, "kvz0");
+    EXPECT_EQ(p.s.schermo.TitoloPrincipale, "Programma del Zefiranto   ...Nome sistema = kvz0.cna");
+    AvanzamentoMuto av;
+    EXPECT_TRUE(SalvaSistema(p.s, av));
+    EXPECT_TRUE(p.avvisi.mostrati.empty());
   }
   p.Scrivi("garv/archivio.cna",
            "01-02-03-04-05-060701-02-2017\r\n01-02-03-04-05-070701-02-2017\r\n");

@@ -90,6 +90,12 @@ double StatisticheValori::Ciclo(int v) const {
          kUnitaValuta;
 }
 
+std::string StatisticheValori::TestoCicloSemplice(int v) const {
+  const auto& x = Valore(v);
+  const float c = CicloSingolaPrecisione(x.ritardo, FrequenzaUscite(concorsi, x.usciti));
+  return Formatta(static_cast<double>(c), "###0.00").substr(0, 4);
+}
+
 double StatisticheValori::Percentuale(int v) const {
   const auto& x = Valore(v);
   if (x.usciti <= 0 || concorsi <= 0) return 0;

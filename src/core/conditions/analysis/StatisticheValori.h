@@ -42,6 +42,9 @@ struct StatisticheValori {
   double Frequenza(int v) const;
   // Ritardo / Frequenza, through single precision; 0 for a value that never came.
   double Ciclo(int v) const;
+  // The "Ciclo" text of grids that round the single-precision quotient once ("###0.00", cut
+  // to four characters) instead of through four decimals.
+  std::string TestoCicloSemplice(int v) const;
   // Share of the draws in play, in hundredths; 0 for a value that never came.
   double Percentuale(int v) const;
   // Occurrences per year row; 0 without year rows.

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -198,18 +197,6 @@ void ConAttesa(QPushButton* segno, const std::function<void()>& calcolo) {
   segno->repaint();
   calcolo();
   segno->hide();
-}
-
-void DentroLoSchermo(QWidget& finestra) {
-  const QScreen* schermo = finestra.screen();
-  if (!schermo) return;
-  const QRect area = schermo->availableGeometry();
-  QRect r = finestra.frameGeometry();
-  if (r.right() > area.right()) r.moveRight(area.right());
-  if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
-  r.moveLeft(std::max(r.left(), area.left()));
-  r.moveTop(std::max(r.top(), area.top()));
-  if (r.topLeft() != finestra.frameGeometry().topLeft()) finestra.move(r.topLeft());
 }
 
 QString ConSegno(long long n) {

@@ -88,9 +88,6 @@ QPushButton* SegnoAttesa(QWidget* genitore);
 // Shows the sign, painted at once, while `calcolo` runs.
 void ConAttesa(QPushButton* segno, const std::function<void()>& calcolo);
 
-// Moves a window that grew past the screen's edge back inside it.
-void DentroLoSchermo(QWidget& finestra);
-
 // The text of a number as the windows show it: a blank where a plus sign would stand.
 QString ConSegno(long long n);
 

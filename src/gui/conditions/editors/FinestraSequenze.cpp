@@ -8,6 +8,7 @@
 
 #include "core/state/Stato.h"
 #include "gui/platform/ImmagineHelp.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
@@ -49,7 +50,7 @@ FinestraSequenze::FinestraSequenze(Stato& s, ModelloEditor::Opzioni opzioni, Mis
       resize(width(), AltezzaInterna(m_.altezzaSenzaPannello));
     else if (AltezzaSegueIlPannello() && height() < AltezzaInterna(m_.altezzaPannello))
       resize(width(), AltezzaInterna(m_.altezzaPannello));
-    editori::DentroLoSchermo(*this);
+    TieniNelloSchermo(*this);
   });
 }
 

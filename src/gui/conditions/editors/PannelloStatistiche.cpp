@@ -242,7 +242,8 @@ void PannelloStatistiche::CalcolaStatisticheArchivio() {
     Scrivi(griglia_, r, 3, Testo(TestoDueDecimali(t.Frequenza(v))));
     Scrivi(griglia_, r, 4, QStringLiteral(" %1").arg(x.ritardo));
     Scrivi(griglia_, r, 5, QStringLiteral(" %1").arg(x.ritardoMassimo));
-    Scrivi(griglia_, r, 6, Testo(TestoQuattroCaratteri(t.Ciclo(v))));
+    Scrivi(griglia_, r, 6,
+           Testo(cicloSemplice ? t.TestoCicloSemplice(v) : TestoQuattroCaratteri(t.Ciclo(v))));
     ColoraCiclo(Cella(griglia_, r, 6));
     if (!righe) Scrivi(griglia_, r, 7, Testo(TestoQuattroCaratteri(t.Percentuale(v))));
   }

@@ -58,6 +58,8 @@ class PannelloStatistiche : public QWidget {
   // When set, above kMaxColonneDistribuzione columns in memory the first four cells of
   // "Distr.Sistema" say so and the rest keep what they held.
   bool limiteColonne = false;
+  // "Ciclo" rounded once, from single precision, instead of through four decimals.
+  bool cicloSemplice = false;
 
   // Another range of values (a window whose range follows NumeriGioco or the selection).
   void ImpostaValori(int primo, int ultimo);

@@ -38,6 +38,8 @@ ImmaginiCedolina::ImmaginiCedolina(Stato& stato, QWidget* finestra, QWidget* ric
   List3->setFrameShape(QFrame::NoFrame);
   List3->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFC0; }"));
   List3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // One line high: a sideways bar would take the whole line and hide the category.
+  List3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   List3->installEventFilter(this);
   List3->viewport()->installEventFilter(this);
   ImagCheVoglio = new QLabel(ricevuta);
@@ -55,6 +57,10 @@ void ImmaginiCedolina::ElencaCategorie() {
   // One line high: the arrows of its scroll bar step through the categories.
   List3->setFixedHeight(List3->sizeHintForRow(0));
   categoria = LeggiFileCartella(stato_);
+  // With no category chosen yet and no picture of its own in "immagini", the first category is
+  // the one in use: the box shows it, so its pictures are the ones shown.
+  if (categoria.empty() && zef::ElencaImmagini(stato_, categoria).empty())
+    categoria = kCategorieImmagini[0];
   if (categoria.empty()) return;
   const auto t = List3->findItems(QString::fromStdString(categoria), Qt::MatchExactly);
   if (!t.isEmpty()) List3->setCurrentItem(t.front());

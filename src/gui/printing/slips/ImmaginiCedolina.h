@@ -40,7 +40,8 @@ class ImmaginiCedolina : public QObject {
   int ImmagineCorrente = 0;
 
   // Fills the category list and selects the category of "immagini/cartella.txt" without
-  // reading its settings.
+  // reading its settings; the first category when none is chosen and "immagini" itself holds
+  // no picture.
   void ElencaCategorie();
   // Reads the settings of the current category (texts and names first cleared when nuova).
   void LeggiImposta(bool nuova);

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/FileTesto.h"
 #include "core/printing/Cedolina.h"
@@ -51,8 +53,10 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
     LabelLettere[i] =
         new QLabel(i == 5 ? QStringLiteral("Stampa dal  N°") : QStringLiteral("al N°"));
     Textboxx[i] = new QLineEdit;
-    Textboxx[i]->setReadOnly(true);
+    Textboxx[i]->setObjectName(QStringLiteral("Textboxx%1").arg(i));
     Textboxx[i]->setMaximumWidth(80);
+    Textboxx[i]->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(" *[0-9]{0,5}")), Textboxx[i]));
     HScrollOrizz[i] = new QScrollBar(Qt::Horizontal);
     HScrollOrizz[i]->setRange(0, 0);
     HScrollOrizz[i]->setPageStep(1);
@@ -63,6 +67,8 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
     intervallo->addWidget(HScrollOrizz[i], r, 2);
     connect(HScrollOrizz[i], &QScrollBar::valueChanged, this,
             [this, i] { HScrollOrizz_Change(i); });
+    connect(Textboxx[i], &QLineEdit::textEdited, this, [this, i] { Textboxx_Change(i); });
+    connect(Textboxx[i], &QLineEdit::editingFinished, this, [this, i] { Textboxx_LostFocus(i); });
   }
   radice->addWidget(FrameS[0]);
 
@@ -311,6 +317,25 @@ void ImpostaStampa::HScrollOrizz_LostFocus(int indice) {
     HScrollOrizz[5]->setValue(HScrollOrizz[6]->value());
 }
 
+// A typed number within the bar's range moves the bar; the text is left as typed until the box
+// is left, when it shows the bar's value again.
+void ImpostaStampa::Textboxx_Change(int indice) {
+  QScrollBar* b = HScrollOrizz[indice];
+  const double v = ValoreIniziale(Textboxx[indice]->text().toStdString());
+  if (v < b->minimum() || v > b->maximum()) return;
+  QSignalBlocker blocco(b);
+  b->setValue(static_cast<int>(v));
+  (indice == 5 ? p_.PrimaSchedina : p_.UltimaSchedina) = b->value();
+}
+
+void ImpostaStampa::Textboxx_LostFocus(int indice) {
+  QScrollBar* b = HScrollOrizz[indice];
+  const double v = ValoreIniziale(Textboxx[indice]->text().toStdString());
+  b->setValue(static_cast<int>(std::clamp<double>(v, b->minimum(), b->maximum())));
+  HScrollOrizz_Change(indice);
+  HScrollOrizz_LostFocus(indice);
+}
+
 bool ImpostaStampa::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusOut) {
     if (o == HScrollOrizz[5]) HScrollOrizz_LostFocus(5);
@@ -389,6 +414,12 @@ void ImpostaStampa::StampaSchedineSistema() {
 
 void ImpostaStampa::PulsStampa_Click(int indice) {
   if (!stato_.stampa.SistemaInStampa.empty()) return;  // a run is going on
+  // A number still being typed counts, as when the box is left.
+  for (int i : {5, 6})
+    if (Textboxx[i]->isModified()) {
+      Textboxx[i]->setModified(false);
+      Textboxx_LostFocus(i);
+    }
   Stato& s = stato_;
   anteprima_.reset();
   const std::string tabulato = s.stampa.StampanteTabulato;

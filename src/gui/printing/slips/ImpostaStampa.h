@@ -68,6 +68,8 @@ class ImpostaStampa : public QDialog {
   void NumProgressivo_Click();
   void HScrollOrizz_Change(int indice);
   void HScrollOrizz_LostFocus(int indice);
+  void Textboxx_Change(int indice);
+  void Textboxx_LostFocus(int indice);
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -143,7 +143,8 @@ void InposCedolina::Costruisci() {
     // Without the shipped rule picture, a plain line stands in for it.
     Image1[static_cast<size_t>(k)]->setFrameShape(QFrame::NoFrame);
   }
-  Image1[0]->setGeometry(R(1080, 6315, 8250, 315));
+  // The lower rule stops short of the validation box (left edge 7320) instead of running into it.
+  Image1[0]->setGeometry(R(1080, 6315, 7320 - 120 - 1080, 315));
   Image1[1]->setGeometry(R(1680, 75, 2355, 255));
   for (QLabel* l : Image1) {
     QPixmap vuota(l->size());
@@ -181,7 +182,10 @@ void InposCedolina::Costruisci() {
     LabCondizX[static_cast<size_t>(sistema[k])] = Etichetta(frame2, {}, 120, alti[k], arialB12);
   // The retailer's six lines in their own size, one line's spacing apart, from just below the
   // board's frame; the game's name moves over the validation box to make room for them.
-  const int passo = QFontMetrics(arial825).lineSpacing();
+  // A line's box is a pixel taller than the font's spacing: the boxes stack without touching.
+  QLabel campione(QStringLiteral("Xg"));
+  campione.setFont(arial825);
+  const int passo = std::max(QFontMetrics(arial825).lineSpacing(), campione.sizeHint().height());
   const int rivenditore[] = {0, 4, 5, 6, 8, 9};
   for (int k = 0; k < 6; ++k) {
     QLabel* l = Etichetta(f, {}, 4560, 0, arial825);
@@ -191,7 +195,8 @@ void InposCedolina::Costruisci() {
   for (int k = 0; k < 10; ++k)
     LabCondizX[static_cast<size_t>(k)]->setObjectName(QStringLiteral("LabCondizX%1").arg(k));
 
-  immagini_ = new ImmaginiCedolina(stato_, this, f, {}, 8000, 2160, 40);
+  // The picture fits between the shares block above it and the game's name below it (top 4500).
+  immagini_ = new ImmaginiCedolina(stato_, this, f, {2100, 2280, 3600}, 8000, 2160, 40);
   TexScritta = immagini_->TexScritta;
   TexScritta->setGeometry(R(240, 480, 5055, 510));
   TexScritta->setFont(FontCedolina("Arial", 18, true));

@@ -38,6 +38,7 @@
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/forecast/PannelliCasuali.h"
+#include "gui/platform/DataBreve.h"
 #include "gui/platform/DialoghiFile.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PaginaNascosta.h"
@@ -573,6 +574,7 @@ void StampaSingola::ImpostaGriglieBanco() {
     MSFlexSpogRidotto->setColumnWidth(
         c, std::max(Tw(ls[c]),
                     fm.horizontalAdvance(MSFlexSpogRidotto->horizontalHeaderItem(c)->text()) + 12));
+  RegistroIntero();
   MSFlexConcorso->setHorizontalHeaderLabels({QStringLiteral("Concorso  N°")});
   MSFlexConcorso->setColumnWidth(0, Tw(1700));
   MSFlexConcorso->setRowCount(200);
@@ -589,6 +591,13 @@ void StampaSingola::ImpostaGriglieBanco() {
                                  QAbstractItemView::PositionAtTop);
   }
   Label3->setText(Stampa(concorsoSpoglio_));
+}
+
+void StampaSingola::RegistroIntero() {
+  // Every column of the register in sight, the last ("Nome") too, beside the vertical bar.
+  MSFlexSpogRidotto->setMinimumWidth(MSFlexSpogRidotto->horizontalHeader()->length() +
+                                     2 * MSFlexSpogRidotto->frameWidth() +
+                                     MSFlexSpogRidotto->verticalScrollBar()->sizeHint().width());
 }
 
 LimitiBanco StampaSingola::Limiti() const {
@@ -683,7 +692,6 @@ void StampaSingola::StampaGenera_Click() {
   MSFGestioneS->setRowCount(1);
   for (int c = 0; c < 5; ++c) Cella(MSFGestioneS, 0, c, QString());
   righe_.clear();
-  anteprima_ = std::make_unique<frm_PrinterPreview>(s_, this);
   ComSalvaCoSistema->setEnabled(false);
   ComTabulato->setEnabled(false);
   FrameS[16]->show();
@@ -692,6 +700,8 @@ void StampaSingola::StampaGenera_Click() {
   Frame5->setEnabled(false);
   FrameS[13]->show();
   QApplication::processEvents();
+  // Made after the yield: a close handled in it (refused on this page) lets the preview go.
+  anteprima_ = std::make_unique<frm_PrinterPreview>(s_, this);
   // The run's document, seeded from the clock as every run is.
   caso_.Semina(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
   cPrinterPreview& doc = anteprima_->Preview;
@@ -719,7 +729,7 @@ void StampaSingola::StampaGenera_Click() {
   schedine_.quote = HScrQuoteS->value();
   schedine_.PannelliPerSchedina = PannelliPerSchedina(s_);
   const QDateTime ora = QDateTime::currentDateTime();
-  schedine_.data = QLocale().toString(ora.date(), QLocale::ShortFormat).toStdString();
+  schedine_.data = DataBreve(ora.date());
   schedine_.ora = QLocale().toString(ora.time(), QStringLiteral("HH:mm:ss")).toStdString();
   if (aperto && !run_.sistemi.empty()) {
     s_.stampa.SistemaInStampa = "In Stampa";

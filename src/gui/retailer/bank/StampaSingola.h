@@ -79,6 +79,8 @@ class StampaSingola : public QDialog {
   void CostruisciElenco();
   void CostruisciSpoglio();
   void ImpostaGriglieBanco();
+  // The register as wide as its columns, so that none hides behind a scroll bar.
+  void RegistroIntero();
   void MostraPronostico();
   void MostraPronosticoSistema(int riga);
   void ColoraNumeriEstratti();

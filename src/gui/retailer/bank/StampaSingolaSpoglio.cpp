@@ -192,6 +192,7 @@ void StampaSingola::SpoglioVai_Click() {
     MSFlexSpogRidotto->resizeColumnToContents(c);
     if (MSFlexSpogRidotto->columnWidth(c) < larga) MSFlexSpogRidotto->setColumnWidth(c, larga);
   }
+  RegistroIntero();
   for (int g = 1; g <= 5; ++g) {
     if (g == 5 && !r.letto) break;
     // Groups with no system keep " 0".

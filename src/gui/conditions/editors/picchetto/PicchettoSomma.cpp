@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/SigleLivelli.h"
@@ -334,7 +335,8 @@ void PicchettoSomma::CreaControlli() {
   auto* l = new QHBoxLayout(this);
   l->addLayout(sinistra);
   l->addLayout(destra);
-  setMinimumHeight(Pixel(9360));
+  // Never below the designed height, nor below what the frames on the right need.
+  setMinimumHeight(std::max(Pixel(9360), l->minimumSize().height()));
 
   connect(MSFGrande, &QTableWidget::currentCellChanged, this,
           [this](int riga, int colonna, int rigaPrima, int colonnaPrima) {

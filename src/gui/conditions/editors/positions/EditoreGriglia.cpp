@@ -15,6 +15,7 @@
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
 
@@ -334,7 +335,7 @@ void EditoreGriglia::Costruisci() {
           [this, larghezzaPiena, compattaL](bool aperto) {
     if (aperto) {
       resize(std::max(width(), larghezzaPiena), std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
-      DentroLoSchermo(*this);
+      TieniNelloSchermo(*this);
     } else {
       resize(compattaL, Pixel(d_.altezzaCompatta - kBordoAltezza));
     }

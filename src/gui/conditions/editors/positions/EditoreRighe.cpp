@@ -16,6 +16,7 @@
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
 
@@ -378,7 +379,7 @@ void EditoreRighe::Costruisci() {
   pannello_->CollegaPulsanti(pulsanti_[2], pulsanti_[6]);
   connect(pannello_, &PannelloStatistiche::Visibilita, this, [this](bool aperto) {
     resize(width(), aperto ? std::max(height(), pannello_->y() + Pixel(3400 + 240)) : minimumHeight());
-    if (aperto) DentroLoSchermo(*this);
+    if (aperto) TieniNelloSchermo(*this);
   });
 
   setFixedWidth(Pixel(larghezzaFinestra));
