@@ -14,6 +14,7 @@
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/OrologioCalcolo.h"
+#include "core/engines/CorsaSviluppo.h"
 #include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/LottoDifferenza.h"
 #include "core/engines/PianoSviluppo.h"
@@ -68,10 +69,9 @@ class ColonneTenute {
   std::size_t PosizioneTenute_ = 0;
 };
 
-
-class Rielaborazione {
+class Rielaborazione : public CorsaSviluppo {
  public:
-  Rielaborazione(Stato& s, Avanzamento& av) : s_(s), av_(av), d_(s.colonne) {}
+  Rielaborazione(Stato& s, Avanzamento& av) : CorsaSviluppo(s, av) {}
   void Esegui(const std::vector<Colonna6>& colonne);
 
  private:
@@ -81,20 +81,10 @@ class Rielaborazione {
   bool SvuotaAttesa(bool parziale);
   void Mostra();
   void Fine();
-  bool Fallisce(int errore) {
-    FineConErrore(s_, errore);
-    fallito_ = true;
-    return false;
-  }
-  bool Fermato() const { return s_.esecuzione.CalcoloAnnullato > 0; }
 
-  Stato& s_;
-  Avanzamento& av_;
-  DepositoColonne& d_;
   ContestoControlli ctx_;
   std::unique_ptr<PianoSviluppo> piano_;
   int64_t lette_ = 0, totale_ = 1;
-  bool fallito_ = false;
 
   int32_t differenza_ = 1;
   bool parziale_ = false;  // partial coverage: everything stored, the pruning follows

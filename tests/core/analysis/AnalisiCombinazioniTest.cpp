@@ -90,6 +90,7 @@ TEST(AnalisiCombinazioni, BordiDellaSerie) {
   };
   // Only in the newest draw, only in the oldest, no draws at all.
   for (const Caso& k : {Caso{10, {10}, 0, 9, 0}, Caso{10, {1}, 9, 0, 0.9}, Caso{0, {}, 0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.T);
     const auto st = CalcolaStatisticheCombinazione(
         RaccogliEstrazioniCapoGioco(Serie(k.T, k.uscite, {5, 6, 7, 8, 9, 10}), 5), Maschera({6}));
     EXPECT_EQ(st.Ritardo, k.ritardo);

@@ -46,6 +46,7 @@ TEST(DistribuzioneVincite, SistemaIntegraleDiDieciNumeri) {
            {4,
             {"Quattro", "", "", " 15", " 80", " 90", " 24", "100,000"},
             {"Di Fare..", "", "", "100,000", "00,000", "00,000", "00,000", "00,000"}}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.k);
     const BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, c.k, false, av);
     ASSERT_EQ(b.Righe.size(), 3u) << c.k;
     EXPECT_TRUE(b.Righe[0].Separatore);
@@ -121,6 +122,7 @@ TEST(DistribuzioneVincite, UnoDueTreESei) {
            {6, {"Sei", " 1", " 6", " 0", " 0", " 0", " 0", "100,000"},
             {"Di Fare..", "100,000", "00,000", "00,000", "00,000", "00,000", "00,000", "00,000"},
             true}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.k);
     const BloccoDistribuzioneVincite b = DistribuzioneVincite(s, c.k, false, av);
     const std::size_t apre = c.separatori ? 1 : 0, chiude = c.k == 6 ? 1 : 0;
     ASSERT_EQ(b.Righe.size(), apre + 2 + chiude) << c.k;

@@ -234,6 +234,7 @@ TEST(OperazioniColonne, SignSubstitutionCases) {
       {{{5, 7}, {9, 7}}, {1, 5, 9, 20, 30, 40}, {1, 5, 9, 20, 30, 40}, 1},
   };
   for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(c.colonna));
     ParametriOperazione p;
     p.da = 2;
     p.a = 2;
@@ -401,6 +402,7 @@ TEST(OperazioniColonne, RefusedNamesAndLimitsWriteNothing) {
       {OperazioneColonne::Confronta, "terzo", "Colonne N° =  1001"},
   };
   for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << "row " << c.risultato);
     Sistemi t;
     t.s.esecuzione.NomeSistema = "caricato";
     // Coverage bounds the first system, the points comparison the second.

@@ -64,6 +64,7 @@ TEST(PunteggiSottoinsiemi, ComeIlConteggioDiretto) {
                                                        {11, 11, 50, {2, 9}},
                                                        {9, 20, 200, {1, 4, 8, 9}},
                                                        {8, 8, 28, {20}}}) {
+    SCOPED_TRACE(testing::Message() << "row " << caso.giocati << ", " << caso.maxNumero);
     std::vector<int> giocati;
     for (int i = 1; i <= caso.giocati; ++i) giocati.push_back(i);
     const auto righe = ColonneACaso(g, caso.colonne, caso.maxNumero);

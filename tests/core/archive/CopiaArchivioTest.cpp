@@ -34,6 +34,7 @@ TEST(CopiaArchivio, RipristinoSoloDiUnArchivio) {
            {"01-02-03-04-05-060701-01-201\r\n", EsitoCopia::NonArchivio},
            {"01-02-03-04-05-060701-01-20166\r\n", EsitoCopia::NonArchivio},
            {"<html><body>ciao</body></html>\r\n", EsitoCopia::NonArchivio}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.byte.substr(0, 40)));
     p.Scrivi(kFileArchivio, kArchivio);
     std::ofstream(copia, std::ios::binary) << k.byte;
     EXPECT_EQ(RipristinaArchivio(p.s, chiavetta.Percorso()), k.esito) << k.byte;

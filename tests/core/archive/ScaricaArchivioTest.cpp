@@ -72,6 +72,7 @@ TEST(ScaricaArchivio, TestiCheNonCambianoLArchivio) {
            {buono + "01-02-03-04-05-490101-01-2016\r\n", UnioneArchivio::Esito::TestoGuasto, 80},
            {std::string("\xff\xfe", 2) + buono, UnioneArchivio::Esito::TestoGuasto, 1},
            {std::string(9u << 20, '0'), UnioneArchivio::Esito::TestoGuasto, 0}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.testo.substr(0, 40)));
     const UnioneArchivio u = UnisciArchivioScaricato(locale, k.testo, chiave);
     EXPECT_EQ(u.esito, k.esito) << k.testo.substr(0, 40);
     EXPECT_EQ(u.rigaGuasta, k.riga);

@@ -66,6 +66,7 @@ TEST(StatisticheArchivio, TestiELivelliDelCiclo) {
                                                   {19900, "1,99", 1},
                                                   {19960, "2,00", 2},
                                                   {1234567, "123,46", 2}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.testo);
     EXPECT_EQ(TestoDecimale(k.v), k.testo);
     EXPECT_EQ(LivelloCiclo(k.testo), k.livello) << k.testo;
   }

@@ -96,6 +96,8 @@ TEST(FoglioCalcolo, ValoriDeiRapporti) {
                                                   {"1°", false, 0, ""},
                                                   {"Uno", false, 0, ""},
                                                   {"1e5", false, 0, ""}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.numero << ", " << k.valore);
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(std::string(k.testo)));
     f.Applica(r, 0, r, 0, stile);
     f.Valore(r, 0, k.testo);
     const CellaFoglio* c = f.Cella(r, 0);

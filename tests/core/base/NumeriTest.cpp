@@ -36,8 +36,10 @@ TEST(Numeri, Formati) {
 TEST(Numeri, ValutaSemplice) {
   struct Caso { Valuta v; const char* atteso; };
   for (const Caso& c : std::initializer_list<Caso>{
-           {0, "0"}, {120000, "12"}, {75000, "7.5"}, {7500, ".75"}, {5, ".0005"}, {-5000, "-.5"}})
+           {0, "0"}, {120000, "12"}, {75000, "7.5"}, {7500, ".75"}, {5, ".0005"}, {-5000, "-.5"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.atteso);
     EXPECT_EQ(TestoValutaSemplice(c.v), c.atteso);
+  }
 }
 
 TEST(Casuale, RipetibileEUniforme) {

@@ -58,6 +58,7 @@ TEST(ScritturaSicura, RipresaDiUnSalvataggioInterrotto) {
        [](const std::filesystem::path& m) { std::ofstream(m, std::ios::binary) << "1 ../p.cna\n"; },
        RipresaSalvataggio::Guasta}};
   for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "row " << k.nome);
     test::StatoDiProva p;
     const auto kvz = p.s.dati.Percorso("kvz");
     p.Scrivi("kvz/p.cna", "vecchie");

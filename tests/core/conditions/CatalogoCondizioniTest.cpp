@@ -78,6 +78,7 @@ TEST(CatalogoCondizioni, DescrittoriDiUnaTabellaDiCasi) {
            {152, F::DistanzaTraNumeri, "Dist. Tra Numeri 2 5", "Distanza tra Numeri 2 5",
             TM::ValoriDistTraNumeri, 8, TL::LivelloCondizione, 44, 0, "Condizioni4"},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << k.n);
     const DescrittoreCondizione& d = Condizione(k.n);
     EXPECT_EQ(d.Numero, k.n);
     EXPECT_EQ(d.Famiglia, k.famiglia) << k.n;
@@ -202,6 +203,7 @@ TEST(CatalogoCondizioni, GruppiDellaGriglia) {
            {1, 14, "Somme + Picchetto", 34, {143}},
            {1, 20, "Livelli", 44, {}},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << k.colonna << ", " << k.riga);
     const GruppoCondizioni* g = GruppoDellaCella(k.colonna, k.riga);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->Didascalia, k.didascalia);

@@ -389,6 +389,7 @@ TEST(MenuGruppi, VociETutto) {
   // One shared shape, two groups: item 1 is condition 3, then 13.
   imp.ValoriCondizione[3][1] = imp.ValoriCondizione[13][1] = 1;
   for (auto [riga, colonna, condizione] : {std::tuple{9, 0, 3}, {0, 1, 13}}) {
+    SCOPED_TRACE(testing::Message() << "row " << condizione);
     ese.CondizioneCambiata = 0;
     const auto voci = PreparaMenuGruppo(t.s, *MenuDelGruppo(Cella(colonna, riga)));
     CliccaVoceMenu(t.s, voci[0]);

@@ -99,6 +99,7 @@ TEST(ContaCondizioni, SommeSimmetricheFinestreESequele) {
   q.s.condizioni.SchemiSequele[1] = {1, 1, 3, 3, 3, 3, 3};
   for (const auto& [c, v] : std::initializer_list<std::pair<ColonnaInEsame, int>>{
            {Col(2, 4, 6, 8, 10, 12), 6}, {Col(1, 3, 5, 7, 9, 11), 0}, {Col(2, 3, 4, 5, 6, 7), 3}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(c));
     q.D().Azzera();
     q.Conta(c, false);
     EXPECT_EQ(Valore(q.D().DistribSequele[1]), v);

@@ -61,6 +61,7 @@ TEST(EditoreIntervalli, ControlliDiOkEDiChiusura) {
                                                    {1, 7, 7, false, false},
                                                    {7, 10, 20, false, false},
                                                    {5, 0, 0, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.cellaMin << ", " << c.min);
     ImpostazioneCondizioni imp;
     ScriviCella(imp, A, 4, c.cellaMin, c.min * kUnitaValuta);
     ScriviCella(imp, A, 4, c.cellaMin + 1, c.max * kUnitaValuta);

@@ -66,8 +66,10 @@ TEST(Misure, Vortice) {
            {Col({1, 3, 5, 7, 9, 11}), {4, 5, 3, 5}},
            {Col({3, 5, 7, 9, 20, 22}), {3, 3, 5, 1}},
            {Col({2, 3, 5, 8, 13, 21}), {2, 3, 4, 4}},
-       })
+       }) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.c));
     EXPECT_EQ(Forme(k.c, 34, 37), k.attesi);
+  }
   // Every parity pattern ends within the ranges 2..5 and 1..5.
   for (int b = 0; b < 64; ++b) {
     for (const Vortice v :
@@ -137,6 +139,7 @@ TEST(Misure, ConsecutiviECifre) {
                                                    {Col({1, 2, 3, 4, 5, 7}), 5, 5},
                                                    {Col({5, 6, 10, 11, 12, 30}), 5, 3},
                                                    {Col({9, 10, 19, 20, 29, 30}), 6, 2}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.c));
     const Consecutivi r = ContaConsecutivi(k.c);
     EXPECT_EQ(r.Totali, k.totali);
     EXPECT_EQ(r.Massimo, k.massimo);

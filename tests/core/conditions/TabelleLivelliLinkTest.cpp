@@ -81,6 +81,7 @@ TEST(TabelleLivelli, MinEMaxDigitati) {
            {true, 2, 3, 3, 1, 1, 1},      // a Max below the Min pulls the Min down
            {true, 0, 0, -1, 4, 0, 0},     // an empty limit holds the Max to 0
            {false, 0, 7, 9, 99999999999, 7, 7}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.max << ", " << k.min0);
     int32_t mn = k.min0, mx = k.max0;
     if (k.max)
       RegistraMassimo(mn, mx, k.limite, k.valore);

@@ -214,6 +214,7 @@ TEST(NatiStanchi, RimozioneERifiuto) {
                                                    {0, 2, 0, 0, true},
                                                    {0, 0, 3, 0, true},
                                                    {1, 2, 3, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << "row " << int{k.annullato} << ", " << k.tipo);
     m.s.esecuzione.CalcoloAnnullato = k.annullato;
     m.s.sviluppo.TipoSviluppo = k.tipo;
     m.s.sviluppo.ValoreDifferenza = k.differenza;

@@ -135,6 +135,7 @@ TEST(ProspettoCruciverba, BloccoDelleQuote) {
            {"Colonne =  20", 10000, 2, 2, "      10,00"},
            {"Colonne = ", 5000, 3, 2, std::nullopt, false},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << k.colonne);
     Prospetto p;
     p.e.colonne = k.colonne;
     p.s.opzioni.CostoColonna = k.prezzo;

@@ -255,6 +255,7 @@ TEST(SchemaCruciverba, ColonneDelloSchemaNeiTreModi) {
     std::int64_t totale;
   };
   for (const Caso& k : std::initializer_list<Caso>{{1, 14}, {2, 6 * 28 + 8}, {3, 6 * 4 + 8}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.modo);
     c.ModoImpostazioneCruciverba = k.modo;
     const ColonneCruciverba r = RicontaColonneSchema(s);
     EXPECT_EQ(r.totale, k.totale) << "mode " << k.modo;

@@ -136,6 +136,7 @@ TEST(SpoglioCruciverba, SegniSulTabellone) {
     int numeriSchema, numeriSpoglio, attesi;
   };
   for (const Caso& k : std::initializer_list<Caso>{{10, 6, 6}, {3, 6, 3}, {10, 4, 4}, {0, 6, 0}, {10, 0, 6}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.numeriSchema << ", " << k.numeriSpoglio);
     test::StatoInMemoria q;
     for (int n = 1; n <= k.numeriSchema; ++n) q.s.pronostico.StatoNumeri[static_cast<std::size_t>(n * 4)] = 1;
     q.s.spoglio.NumeriSpoglio = static_cast<std::uint8_t>(k.numeriSpoglio);

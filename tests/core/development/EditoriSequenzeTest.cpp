@@ -41,6 +41,7 @@ TEST(EditoriSequenze, MisureDelleColonneDiEsempio) {
                                       2, 5, 0, 5, 0, 6, 0, 0, 0, 0, 1, 0, 0, 0, 6, 6}},
            {Col({5, 7, 9, 20, 22, 31}), {2, 2, 4, 3, 0, 0, 0, 0, 2, 1, 1, 3, 3, 2, 2, 1,
                                          1, 1, 3, 2, 1, 2, 6, 0, 0, 0, 3, 0, 1, 2, 1, 1}}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.c));
     std::vector<int> v;
     for (int n : conds) v.push_back(m(n, k.c));
     EXPECT_EQ(v, k.valori);
@@ -53,6 +54,7 @@ TEST(EditoriSequenze, MisureDelleColonneDiEsempio) {
   for (const Ponte& k : std::initializer_list<Ponte>{{Col({2, 4, 6, 8, 10, 12}), 5, 1},
                                                      {Col({1, 3, 10, 12, 20, 22}), 3, 3},
                                                      {Col({3, 5, 7, 9, 20, 22}), 4, 2}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.c));
     EXPECT_EQ(m(13, k.c), k.ponte);
     EXPECT_EQ(m(14, k.c), k.passo);
   }
@@ -81,6 +83,7 @@ TEST(EditoriSequenze, MisureDiSchemiESequele) {
                                                    {{0, 2, 3, 3, 3, 3, 3}, 6},
                                                    {{0, 2, 2, 3, 3, 3, 3}, 5},
                                                    {{0, 2, 2, 2, 2, 2, 2}, 1}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.valore);
     imp.SchemiSequele[2] = k.riga;
     EXPECT_EQ(MisuraSchema(imp, TipoSchemi::Sequele, 2, Col({1, 2, 3, 4, 5, 6})), k.valore);
   }

@@ -57,6 +57,7 @@ TEST(RidottiImmediati, CatalogoChiaviECompatibilita) {
     const char* chiave;
   };
   for (const Caso& k : {Caso{7, 0, "N07F0"}, Caso{10, 2, "N10F2"}, Caso{12, 0, "N12F0"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.giocati << ", " << k.fisse);
     PronosticoRidotto p{};
     for (int x = 1; x <= k.giocati; ++x) p[static_cast<std::size_t>(x)] = 1;
     for (int x = 1; x <= k.fisse; ++x) p[static_cast<std::size_t>(40 + x)] = 2;

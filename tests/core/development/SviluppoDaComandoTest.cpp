@@ -46,6 +46,7 @@ TEST(SviluppaDaComando, PochiNumeriSecondoLOrigine) {
            {OrigineSviluppo::Menu, 0, true, false, false},
            {OrigineSviluppo::Barra, 2, false, false, true},
            {OrigineSviluppo::SoloCalcolo, 1, false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "row " << static_cast<int>(c.origine) << ", " << c.modo);
     Banco b;
     b.Gioca(5);
     b.s.opzioni.ModoCondizioniSistema = c.modo;
@@ -80,6 +81,8 @@ TEST(SviluppaDaComando, OgniOrigineAvvisaLaFinestraDelleCondizioniSulSistema) {
                                    {OrigineSviluppo::Pronostico, 1, 4, false, false},
                                    {OrigineSviluppo::Impostazione, 1, 0, false, true},
                                    {OrigineSviluppo::Impostazione, 1, 0, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "row " << static_cast<int>(c.origine) << ", " << c.modo
+                                    << ", " << c.tipo << ", " << c.annullato);
     Banco b;
     b.Gioca(7);
     b.s.opzioni.ModoCondizioniSistema = c.modo;
@@ -140,6 +143,7 @@ TEST(SviluppaDaComando, ImpostazioneSviluppaSoloSeConfermataColCalcoloImmediato)
   };
   for (const Caso& c : std::initializer_list<Caso>{
            {"Ok", 1, 1, true}, {"", 1, 1, false}, {"Ok", 0, 1, false}, {"Ok", 1, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.immediato << ", " << c.modoRicalcolo);
     Banco b;
     b.Gioca(7);
     b.s.esecuzione.TestoRisposta = c.risposta;

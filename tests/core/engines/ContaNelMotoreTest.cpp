@@ -122,6 +122,8 @@ TEST(ContaNelMotore, TutteLeCombinazioniComeUnaAUna) {
   };
   std::mt19937 rng(18);
   for (const Caso& caso : casi) {
+    SCOPED_TRACE(testing::Message()
+                 << "row " << testing::PrintToString(caso.numeri) << ", " << caso.ritardoMax);
     StatoSviluppo t;
     t.s.gioco.NumeriGioco = 90;
     for (int n : caso.numeri) t.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
@@ -199,6 +201,7 @@ TEST(ContaNelMotore, NumeriOltreIlSessantatreComeUnoAUno) {
   };
   for (const auto& numeri : casi)
     for (int modo = 1; modo <= 2; ++modo) {
+      SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(numeri) << ", " << modo);
       StatoSviluppo t;
       t.s.gioco.NumeriGioco = 90;
       for (int n : numeri) t.s.pronostico.StatoNumeri[n] = 1;

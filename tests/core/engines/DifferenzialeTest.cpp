@@ -9,8 +9,11 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <span>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/GeneratoreCondizioni.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
@@ -139,17 +142,19 @@ void LivelliLimitati(ImpostazioneCondizioni& imp, GeneratoreCondizioni& g, int u
 struct EsitiProfilo {
   int conAccettate = 0, misureDecisive = 0, secondoDecisivo = 0, puntiParita = 0;
   int finaliDecisivi = 0;  // runs with a column rejected by the bounds of the tallies
+  int segnati = 0;         // what the retouches counted
 };
-// ritocca, when given, changes each setting after the generator.
-EsitiProfilo ConfrontaProfilo(
-    const ProfiloCasuale& p, uint64_t primo, uint64_t semi,
-    const std::function<void(Stato&, GeneratoreCondizioni&)>& ritocca = {}) {
+// Changes a setting after the generator; gives how many of the things its profile is about it
+// set up (long delays, boxes, narrow ranges, ...).
+using Ritocco = std::function<int(Stato&, GeneratoreCondizioni&)>;
+EsitiProfilo ConfrontaProfilo(const ProfiloCasuale& p, uint64_t primo, uint64_t semi,
+                              const Ritocco& ritocca = {}) {
   EsitiProfilo e;
   for (uint64_t seme = primo + 1; seme <= primo + semi; ++seme) {
     StatoSviluppo t;
     GeneratoreCondizioni g(seme, p);
     g.Imposta(t.s);
-    if (ritocca) ritocca(t.s, g);
+    if (ritocca) e.segnati += ritocca(t.s, g);
     AvanzamentoDiProva av;
     SviluppoS(t.s, av);
     EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
@@ -171,285 +176,686 @@ EsitiProfilo ConfrontaProfilo(
   return e;
 }
 
-// Many families at once, mostly allowed values, levels and links: the plan's first looks (the
-// flat action tables, the sixth numbers a prefix already rejects, the filter columns' masks with
-// levels in use) decide most columns, and must decide them as the full step does.
-TEST(Differenziale, PianoComeRiferimentoMolteFamiglie) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0;
-  p.famiglia = 0.45;
-  p.senzaLivelli = 0.1;
-  p.marcaAmmessa = 0.85;
-  const EsitiProfilo e = ConfrontaProfilo(p, 90000, 150);
-  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
-  EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
+Ritocco Limitati(int ultimo, int minimo, int massimo) {
+  return [=](Stato& s, GeneratoreCondizioni& g) {
+    LivelliLimitati(s.condizioni, g, ultimo, minimo, massimo);
+    return 0;
+  };
 }
 
-// Mostly allowed values with tight bounds on the levels: most sixth numbers pass every family
-// with nothing to record but what their parities give, and the bounds on the parities' tallies
-// alone must accept and reject them as the full step does.
-TEST(Differenziale, PianoComeRiferimentoLimitiDelleSoleParita) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0;
-  p.famiglia = 0.3;
-  p.senzaLivelli = 0;
-  p.marcaAmmessa = 0.9;
-  p.livelloMassimo = 3;
-  const EsitiProfilo e = ConfrontaProfilo(p, 170000, 300, [](Stato& s, GeneratoreCondizioni& g) {
-    LivelliLimitati(s.condizioni, g, 3, 0, 2);
-  });
-  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
-  EXPECT_GT(e.finaliDecisivi, 30) << e.finaliDecisivi;
+// Level bounds at the ends of their range, below zero or crossed.
+int LimitiEstremi(Stato& s, GeneratoreCondizioni& g) {
+  constexpr std::array<int32_t, 6> kEstremi{std::numeric_limits<int32_t>::min(), -3, 0, 1, 2,
+                                            std::numeric_limits<int32_t>::max()};
+  for (size_t L = 1; L <= 3; ++L) {
+    s.condizioni.LivelloMin[L] = kEstremi[static_cast<size_t>(g.I(0, 3))];
+    s.condizioni.LivelloMax[L] = g.P(0.1) ? -4 : kEstremi[static_cast<size_t>(g.I(3, 5))];
+  }
+  return 0;
 }
 
-// Level bounds at the ends of their range, below zero or crossed: the plan's bounds on the
-// tallies must give the reference evaluator's verdicts there too.
-TEST(Differenziale, PianoComeRiferimentoLimitiEstremiDeiLivelli) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0;
-  p.famiglia = 0.3;
-  p.senzaLivelli = 0;
-  p.marcaAmmessa = 0.9;
-  p.livelloMassimo = 3;
-  const EsitiProfilo e = ConfrontaProfilo(p, 175000, 150, [](Stato& s, GeneratoreCondizioni& g) {
-    constexpr std::array<int32_t, 6> kEstremi{std::numeric_limits<int32_t>::min(), -3, 0, 1, 2,
-                                              std::numeric_limits<int32_t>::max()};
-    for (size_t L = 1; L <= 3; ++L) {
-      s.condizioni.LivelloMin[L] = kEstremi[static_cast<size_t>(g.I(0, 3))];
-      s.condizioni.LivelloMax[L] = g.P(0.1) ? -4 : kEstremi[static_cast<size_t>(g.I(3, 5))];
-    }
-  });
-  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
-  EXPECT_GT(e.finaliDecisivi, 10) << e.finaliDecisivi;
+// Now and then delays long enough for their keys to pass the tables' reach: counts those runs.
+int RitardiLunghi(Stato& s, GeneratoreCondizioni& g) {
+  if (!g.P(0.25)) return 0;
+  for (int n = 1; n <= 48; ++n) {
+    s.archivio.RitardoCorrente[static_cast<size_t>(n)] = g.I(0, 9000);
+    s.archivio.RitardoAmbata[static_cast<size_t>(n)] = g.I(0, 9000);
+  }
+  return 1;
 }
 
-// Links and point links in most runs, over many families: what only the parities of a column
-// decide (shapes, odd/even patterns) is taken per parity pattern with its link errors, points
-// and levels, and must tally as the full step does.
-TEST(Differenziale, PianoComeRiferimentoCollegamenti) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 15;
-  p.senzaFamiglie = 0;
-  p.famiglia = 0.25;
-  p.senzaLivelli = 0.2;
-  p.marcaAmmessa = 0.9;
-  p.link = 0.9;
-  p.linkPunti = 0.9;
-  const EsitiProfilo e = ConfrontaProfilo(p, 70000, 300);
-  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
-  EXPECT_GT(e.puntiParita, 15) << e.puntiParita;
-}
-
-// Most families at once with mostly allowed values and levels: what a five-number prefix fixes
-// of a check's value (sums, delays, digits, barycentres, positions, runs, decades, remainders,
-// forecast windows) gives per key the sixth numbers it rejects and those that take the full step
-// with their tallies. Now and then the delays are long enough for their keys to pass the tables'
-// reach, and those checks stay with the column.
-TEST(Differenziale, PianoComeRiferimentoTabellePerPrefisso) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0;
-  p.famiglia = 0.3;
-  p.senzaLivelli = 0.15;
-  p.marcaAmmessa = 0.9;
-  int lunghi = 0;
-  const EsitiProfilo e = ConfrontaProfilo(p, 50000, 200, [&](Stato& s, GeneratoreCondizioni& g) {
-    if (!g.P(0.25)) return;
-    ++lunghi;
-    for (int n = 1; n <= 48; ++n) {
-      s.archivio.RitardoCorrente[static_cast<size_t>(n)] = g.I(0, 9000);
-      s.archivio.RitardoAmbata[static_cast<size_t>(n)] = g.I(0, 9000);
-    }
-  });
-  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
-  EXPECT_GT(e.misureDecisive, 40) << e.misureDecisive;
-  EXPECT_GT(lunghi, 25) << lunghi;
-}
-
-// Many recoveries on two levels, always bounded: the prefix tables count the recoveries of each
-// sixth number per level, and a column whose tabulated checks only record takes no full step for
-// them. A second recovery at a level in one table and a level past the counted ones go to the full
-// step; the counts must come out as the full step's.
-TEST(Differenziale, PianoComeRiferimentoRecuperiContatiPerPrefisso) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0;
-  p.famiglia = 0.35;
-  p.senzaLivelli = 0;
-  p.marcaAmmessa = 0.8;
-  p.livelloMassimo = 2;
-  const EsitiProfilo e = ConfrontaProfilo(p, 30000, 200, [](Stato& s, GeneratoreCondizioni& g) {
-    auto& imp = s.condizioni;
-    LivelliLimitati(imp, g, 2, 1, 6);
-  });
-  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
-  EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
-}
-
-// Most measure families with recoveries on four levels, always bounded: the tables whose key
-// positions 1..4 fix (first number, positions, their digits and distances) are set up once for
-// every fifth number and count their recoveries apart from the tables of the sums and digits;
-// a column's counts are the two together.
-TEST(Differenziale, PianoComeRiferimentoTabelleDiQuattroNumeri) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0;
-  p.famiglia = 0.35;
-  p.senzaLivelli = 0;
-  p.marcaAmmessa = 0.9;
-  p.livelloMassimo = 4;
-  const EsitiProfilo e = ConfrontaProfilo(p, 150000, 200, [](Stato& s, GeneratoreCondizioni& g) {
-    LivelliLimitati(s.condizioni, g, 4, 2, 10);
-  });
-  EXPECT_GT(e.conAccettate, 20) << e.conAccettate;
-  EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
-}
-
-// The measures in play pass every value but one or two, rejected or recovered: most sum-keyed
-// tables have nothing to do under the keys a four-number prefix's fifth numbers reach and are
-// left out for all of them, and the fifth numbers at either end must still find the odd value.
-TEST(Differenziale, PianoComeRiferimentoTabelleLasciateDaQuattroNumeri) {
-  const ProfiloCasuale p{.numeriMin = 8,
-                         .numeriMax = 14,
-                         .marcaAmmessa = 0.97,
-                         .senzaFamiglie = 0,
-                         .famiglia = 0.35,
-                         .senzaLivelli = 0.3,
-                         .livelloMassimo = 2};
-  const EsitiProfilo e = ConfrontaProfilo(p, 170000, 300, [](Stato& s, GeneratoreCondizioni& g) {
-    for (int n = 4; n <= 36; ++n) {
-      if (s.condizioni.CondizioneAttiva[static_cast<size_t>(n)] == 0) continue;
-      const std::span<uint8_t> marche = RigaMarche(s.condizioni, n);
-      if (marche.empty()) continue;
-      std::fill(marche.begin(), marche.end(), uint8_t{1});
-      for (int k = g.I(1, 2); k > 0; --k)
-        marche[static_cast<size_t>(g.I(0, static_cast<int>(marche.size()) - 1))] = g.P(0.5) ? 0 : 2;
-    }
-  });
-  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
-  EXPECT_GT(e.misureDecisive, 20) << e.misureDecisive;
-}
-
-// The count of digits present in every run, passing from some count up (now and then but for one
-// count above it) and rejecting or recovering below it: a four-number prefix whose digits, and any
-// more, pass leaves that table out for all its fifth numbers, and one with more digits to find
-// keeps it. Half the runs add the delay sum with a value or two rejected and the longest delays in
-// play, so that some prefixes' fifth numbers could take its key past the table: those prefixes
-// work out their keys one by one, the others take their rows from positions 1..4.
-TEST(Differenziale, PianoComeRiferimentoCifrePresentiEChiaviOltreLaTabella) {
-  const ProfiloCasuale p{.numeriMin = 8,
-                         .numeriMax = 16,
-                         .marcaAmmessa = 0.9,
-                         .senzaFamiglie = 0,
-                         .famiglia = 0.15,
-                         .senzaLivelli = 0.3,
-                         .livelloMassimo = 2};
-  int conRitardi = 0;
-  const EsitiProfilo e = ConfrontaProfilo(p, 190000, 300, [&](Stato& s, GeneratoreCondizioni& g) {
-    auto& imp = s.condizioni;
-    imp.CondizioneAttiva[110] = 1;
-    const int da = g.I(1, 6);
-    for (int v = 0; v <= 10; ++v)
-      imp.ValoriNumeroCifre[static_cast<size_t>(v)] = v >= da    ? uint8_t{1}
-                                                      : g.P(0.5) ? uint8_t{0}
-                                                                 : uint8_t{2};
-    if (g.P(0.5)) imp.ValoriNumeroCifre[static_cast<size_t>(g.I(da + 1, 8))] = g.P(0.5) ? 0 : 2;
-    if (g.P(0.5)) return;
-    ++conRitardi;
-    imp.CondizioneAttiva[114] = 1;
-    for (size_t n = 0; n <= 90; ++n)
-      s.archivio.RitardoCorrente[n] = n <= 48 && s.pronostico.StatoNumeri[n] != 0 ? g.I(0, 30) : 0;
-    const std::span<uint8_t> marche = RigaMarche(imp, 114);
+// The measures in play pass every value but one or two, rejected or recovered.
+int MisureQuasiLibere(Stato& s, GeneratoreCondizioni& g) {
+  for (int n = 4; n <= 36; ++n) {
+    if (s.condizioni.CondizioneAttiva[static_cast<size_t>(n)] == 0) continue;
+    const std::span<uint8_t> marche = RigaMarche(s.condizioni, n);
+    if (marche.empty()) continue;
     std::fill(marche.begin(), marche.end(), uint8_t{1});
     for (int k = g.I(1, 2); k > 0; --k)
-      marche[static_cast<size_t>(g.I(0, std::min(60, static_cast<int>(marche.size()) - 1)))] =
-          g.P(0.5) ? 0 : 2;
-  });
-  EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
-  EXPECT_GT(e.misureDecisive, 40) << e.misureDecisive;
-  EXPECT_GT(conRitardi, 100) << conRitardi;
+      marche[static_cast<size_t>(g.I(0, static_cast<int>(marche.size()) - 1))] = g.P(0.5) ? 0 : 2;
+  }
+  return 0;
 }
 
-// Filter columns and AND/OR boxes in every run, with recoveries on up to five levels, always
-// bounded: the filter columns' recoveries are counted per prefix for every sixth number (or, past
-// four levels or with many filter columns, column by column), and the boxes are judged per prefix
-// for the sixth numbers that change no filter column's hit, with several OR boxes counted at once.
-TEST(Differenziale, PianoComeRiferimentoFiltriEQuadriPerPrefisso) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0.6;
-  p.famiglia = 0.1;
-  p.senzaLivelli = 0;
-  p.marcaAmmessa = 0.9;
-  p.fisse = false;
-  p.colonneFiltro = 1;
-  p.quadri = 0.6;
-  p.filtriMassimi = 10;
-  int conQuadri = 0;
-  const EsitiProfilo e = ConfrontaProfilo(p, 110000, 300, [&](Stato& s, GeneratoreCondizioni& g) {
+// The count of digits present passing from some count up (now and then but for one count above
+// it) and rejecting or recovering below it; half the runs add the delay sum with a value or two
+// rejected and the longest delays in play: counts those runs.
+int CifrePresentiERitardi(Stato& s, GeneratoreCondizioni& g) {
+  auto& imp = s.condizioni;
+  imp.CondizioneAttiva[110] = 1;
+  const int da = g.I(1, 6);
+  for (int v = 0; v <= 10; ++v)
+    imp.ValoriNumeroCifre[static_cast<size_t>(v)] = v >= da    ? uint8_t{1}
+                                                    : g.P(0.5) ? uint8_t{0}
+                                                               : uint8_t{2};
+  if (g.P(0.5)) imp.ValoriNumeroCifre[static_cast<size_t>(g.I(da + 1, 8))] = g.P(0.5) ? 0 : 2;
+  if (g.P(0.5)) return 0;
+  imp.CondizioneAttiva[114] = 1;
+  for (size_t n = 0; n <= 90; ++n)
+    s.archivio.RitardoCorrente[n] = n <= 48 && s.pronostico.StatoNumeri[n] != 0 ? g.I(0, 30) : 0;
+  const std::span<uint8_t> marche = RigaMarche(imp, 114);
+  std::fill(marche.begin(), marche.end(), uint8_t{1});
+  for (int k = g.I(1, 2); k > 0; --k)
+    marche[static_cast<size_t>(g.I(0, std::min(60, static_cast<int>(marche.size()) - 1)))] =
+        g.P(0.5) ? 0 : 2;
+  return 1;
+}
+
+// Levels 1..5 bounded: counts the runs with more than one AND/OR box.
+int QuadriSuCinqueLivelli(Stato& s, GeneratoreCondizioni& g) {
+  auto& imp = s.condizioni;
+  LivelliLimitati(imp, g, 5, 2, 10);
+  return std::count(imp.QuadroAndOrAttivo.begin(), imp.QuadroAndOrAttivo.end(), 1) > 1;
+}
+
+// A game of numeri numbers, levels 1..ultimo bounded by a maximum of minimo..massimo.
+Ritocco GiocoLimitato(int numeri, int ultimo, int minimo, int massimo) {
+  return [=](Stato& s, GeneratoreCondizioni& g) {
+    s.gioco.NumeriGioco = numeri;
+    LivelliLimitati(s.condizioni, g, ultimo, minimo, massimo);
+    return 0;
+  };
+}
+
+// A narrow band of sums of condition 111: counts the runs with some box.
+int SommeStrette(Stato& s, GeneratoreCondizioni& g) {
+  auto& imp = s.condizioni;
+  imp.CondizioneAttiva[111] = 1;
+  const int centro = g.I(100, 190), largo = g.I(3, 25);
+  for (int v = 0; v <= 280; ++v)
+    imp.ValoriSomme[1][static_cast<size_t>(v)] = std::abs(v - centro) <= largo ? 1 : 0;
+  return std::count(imp.QuadroAndOrAttivo.begin(), imp.QuadroAndOrAttivo.end(), 1) > 0;
+}
+
+// A game of numeri numbers with no measure in play (they would send most sixth numbers to the
+// full step), levels 1..2 bounded.
+Ritocco SenzaMisure(int numeri) {
+  return [=](Stato& s, GeneratoreCondizioni& g) {
+    s.gioco.NumeriGioco = numeri;
     auto& imp = s.condizioni;
-    LivelliLimitati(imp, g, 5, 2, 10);
-    conQuadri += std::count(imp.QuadroAndOrAttivo.begin(), imp.QuadroAndOrAttivo.end(), 1) > 1;
-  });
-  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
-  EXPECT_GT(conQuadri, 100) << conQuadri;
+    for (int n = 1; n <= 37; ++n) imp.CondizioneAttiva[static_cast<size_t>(n)] = 0;
+    LivelliLimitati(imp, g, 2, 0, 3);
+    return 0;
+  };
 }
 
-// A game of 90 numbers, the forecast mostly above 63: the filter columns' masks and counts of the
-// sixth numbers in the second word of every mask.
-TEST(Differenziale, PianoComeRiferimentoNumeriOltreIlPrimoBlocco) {
-  ProfiloCasuale p;
+// The same, the other per-column measures and the digits by position left out too.
+Ritocco SoloTabelleEFiltri(int numeri) {
+  return [=](Stato& s, GeneratoreCondizioni& g) {
+    s.gioco.NumeriGioco = numeri;
+    auto& imp = s.condizioni;
+    for (const DescrittoreCondizione& d : CatalogoCondizioni())
+      if (d.CodiceB >= 4 || (d.Numero >= 1 && d.Numero <= 37) || d.Numero == 143 ||
+          d.Famiglia == FamigliaCondizione::CifraPosizione)
+        imp.CondizioneAttiva[static_cast<size_t>(d.Numero)] = 0;
+    LivelliLimitati(imp, g, 2, 0, 2);
+    return 0;
+  };
+}
+
+// The archive delays 78 and 142 in every run, their ranges now wide enough that a five-number
+// prefix admits every sixth number outright and now a little narrower, now and then with a
+// recovery range around them. With altrove, that range sits in any of the first three places, now
+// and then after a narrow one. With fuori, some rows of pair delays hold pairs outside the table
+// (a negative delay). With estremi, most counts and pair delays take their largest value, so that
+// the columns of a prefix reach the very edge of what its fifth and sixth numbers may add.
+Ritocco RitardiArchivio(bool altrove, bool fuori = false, bool estremi = false) {
+  return [=](Stato& s, GeneratoreCondizioni& g) {
+    auto& imp = s.condizioni;
+    auto& a = s.archivio;
+    imp.CondizioneAttiva[78] = imp.CondizioneAttiva[142] = 1;
+    auto valore = [&g, estremi](int massimo) {
+      return estremi && g.P(0.7) ? massimo : g.I(0, massimo);
+    };
+    for (int x = 1; x <= 48; ++x) {
+      a.RitVariUsciti[static_cast<size_t>(x)] = valore(20);
+      for (int y = x + 1; y <= 48; ++y)
+        a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = valore(30);
+    }
+    if (fuori)
+      for (int x = 1; x <= 48; ++x)
+        if (g.P(0.15))
+          for (int y = x + 1; y <= 48; ++y)
+            if (g.P(0.3)) a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = -1;
+    // One range (mn, mx) and, now and then, a recovery range r wider on each side.
+    auto riga = [&g, altrove](auto& celle, int64_t mn, int64_t mx, int64_t r) {
+      using T = std::decay_t<decltype(celle[1])>;
+      size_t k = 1;
+      if (altrove) {
+        k = static_cast<size_t>(2 * g.I(0, 2) + 1);
+        if (k > 1 && g.P(0.6)) {
+          // A narrow range before it: it decides only the pairs of the prefix, if any.
+          const size_t j = static_cast<size_t>(2 * g.I(0, static_cast<int>(k / 2) - 1) + 1);
+          celle[j] = static_cast<T>(mn);
+          celle[j + 1] = static_cast<T>(mn + 1);
+        }
+      }
+      celle[k] = static_cast<T>(mn);
+      celle[k + 1] = static_cast<T>(mx);
+      if (g.P(0.4)) {
+        celle[7] = static_cast<T>(std::max<int64_t>(0, mn - r));
+        celle[8] = static_cast<T>(mx + r);
+      }
+    };
+    for (auto& celle : imp.RitVariLimiti) celle = {};
+    for (auto& celle : imp.LimitiRitardiAmbi) celle = {};
+    // Statistic 0 sums six numbers' counts of 0..20; a prefix holds five of them.
+    riga(imp.RitVariLimiti[0], g.I(0, 50) * kUnitaValuta, g.I(60, 130) * kUnitaValuta,
+         10 * kUnitaValuta);
+    imp.RitVariLivelli[0] = g.I(0, 2);
+    for (int r = 0; r <= 15; ++r) {
+      auto& celle = imp.LimitiRitardiAmbi[static_cast<size_t>(r)];
+      imp.LivelliRitardiAmbi[static_cast<size_t>(r)] = g.I(0, 2);
+      // The sum of the 15 pair delays: a prefix's ten near 150, a sixth number's five 0..150.
+      if (r == 0 && g.P(0.8))
+        riga(celle, g.I(0, 160), g.I(280, 450), 40);
+      else if (r > 0 && g.P(0.15))
+        riga(celle, g.I(0, 4), g.I(24, 34), 3);
+    }
+    LivelliLimitati(imp, g, 2, 1, 6);
+    return 0;
+  };
+}
+
+// The picchetto rows of 143 in every run, each with a range now wide enough that a five-number
+// prefix admits every sixth number outright and now a little narrower, now and then other ranges
+// and a recovery range around it: counts the narrow ranges.
+int PicchettiPerPrefisso(Stato& s, GeneratoreCondizioni& g) {
+  int stretti = 0;
+  auto& imp = s.condizioni;
+  imp.CondizioneAttiva[143] = 1;
+  imp.RighePicchettoSomma = g.I(1, 3);
+  for (int q = 1; q <= 10; ++q)
+    for (int x = 1; x <= 48; ++x)
+      imp.ValoriPicchetti[static_cast<size_t>(q)][static_cast<size_t>(x)] = g.I(0, 2000);
+  for (int r = 1; r <= imp.RighePicchettoSomma; ++r) {
+    const auto R = static_cast<size_t>(r);
+    // The numbers themselves (100 x, up to 4800) or a picchetto of 0..2000 per number.
+    imp.PicchettoDellaRiga[R] = static_cast<uint8_t>(g.P(0.3) ? 0 : g.I(1, 10));
+    const int64_t massimo = imp.PicchettoDellaRiga[R] == 0 ? 4800 : 2000;
+    for (int x = 1; x <= 48; ++x)
+      imp.MarchePicchettoSomma[R][static_cast<size_t>(x)] = g.P(0.5) ? 1 : 0;
+    auto& I = imp.IntervalliPicchettoSomma[R];
+    I = {};
+    // A prefix of about three marked numbers lies near 1.5 massimo; its sixth number adds up
+    // to massimo, so a range from below that to 2.5 massimo or more decides it.
+    int64_t mn = g.I(0, static_cast<int>(massimo)), mx = mn + g.I(1, 4) * massimo;
+    stretti += mx - mn < 2 * massimo;
+    // Now and then a bound set on the value of a column whose sixth number adds the most (the
+    // least) of the numbers in play, or one past it: the edges of a prefix's whole span.
+    const int estremo = g.I(0, 3);
+    if (estremo < 2) {
+      auto contributo = [&](int x) {
+        ColonnaInEsame c{};
+        c[1] = x;
+        return ValoreRigaPicchetto(imp, r, c).value_or(0);
+      };
+      std::vector<int> numeri;
+      for (int x = 1; x <= 48; ++x)
+        if (s.pronostico.StatoNumeri[static_cast<size_t>(x)] != 0) numeri.push_back(x);
+      const auto sesto = std::minmax_element(numeri.begin(), numeri.end(), [&](int a, int b) {
+        return contributo(a) < contributo(b);
+      });
+      const int x6 = estremo == 0 ? *sesto.second : *sesto.first;
+      std::vector<int> sotto;
+      for (int x : numeri)
+        if (x < x6) sotto.push_back(x);
+      if (sotto.size() >= 5) {
+        ColonnaInEsame c{};
+        for (int k = 1; k <= 5; ++k) {
+          const auto i = static_cast<size_t>(g.I(0, static_cast<int>(sotto.size()) - 1));
+          c[static_cast<size_t>(k)] = sotto[i];
+          sotto.erase(sotto.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        std::sort(c.begin() + 1, c.begin() + 6);
+        c[6] = x6;
+        const int64_t v =
+            ValoreRigaPicchetto(imp, r, c).value_or(0) + g.I(0, 1) * (estremo == 0 ? -1 : 1);
+        (estremo == 0 ? mx : mn) = std::max<int64_t>(v, 1);
+        mn = std::min(mn, mx);
+      }
+    }
+    const int j = g.I(1, 5);
+    auto& c = I[static_cast<size_t>(j)];
+    c[1] = static_cast<int32_t>(mn);
+    c[2] = static_cast<int32_t>(mx);
+    if (g.P(0.4)) {
+      c[3] = static_cast<int32_t>(std::max<int64_t>(0, mn - massimo / 2));
+      c[4] = static_cast<int32_t>(mx + massimo / 2);
+    }
+    if (g.P(0.3)) {
+      // Another range beside it, which a prefix's whole span never falls in alone.
+      auto& d = I[static_cast<size_t>(j % 5 + 1)];
+      d[1] = static_cast<int32_t>(mx + g.I(1, 500));
+      d[2] = d[1] + g.I(1, 3000);
+    }
+    for (int k = 1; k <= 5; ++k)
+      imp.LivelliPicchettoSomma[R][static_cast<size_t>(k)] = static_cast<uint8_t>(g.I(0, 2));
+  }
+  LivelliLimitati(imp, g, 2, 1, 6);
+  return stretti;
+}
+
+// One row whose picchetto a file set past the ten.
+int PicchettoOltreIDieci(Stato& s, GeneratoreCondizioni& g) {
+  auto& imp = s.condizioni;
+  imp.CondizioneAttiva[143] = 1;
+  imp.RighePicchettoSomma = 1;
+  imp.PicchettoDellaRiga[1] = static_cast<uint8_t>(g.P(0.7) ? g.I(11, 255) : g.I(0, 10));
+  imp.IntervalliPicchettoSomma[1] = {};
+  imp.IntervalliPicchettoSomma[1][1] = {0, 0, 1000000, 0, 0};
+  imp.LivelliPicchettoSomma[1] = {};
+  return 0;
+}
+
+// Few families in every run, always with levels, on two at most.
+const ProfiloCasuale kPocheFamiglie{.numeriMin = 10,
+                                    .numeriMax = 16,
+                                    .senzaFamiglie = 0.5,
+                                    .famiglia = 0.1,
+                                    .senzaLivelli = 0,
+                                    .livelloMassimo = 2};
+
+// Mostly allowed values, every run with levels, on three at most.
+const ProfiloCasuale kParitaSuTreLivelli{.numeriMin = 10,
+                                         .numeriMax = 16,
+                                         .marcaAmmessa = 0.9,
+                                         .senzaFamiglie = 0,
+                                         .famiglia = 0.3,
+                                         .senzaLivelli = 0,
+                                         .livelloMassimo = 3};
+
+// Filter columns in every run, few other families, levels on two at most.
+const ProfiloCasuale kFiltriContati{.numeriMin = 10,
+                                    .numeriMax = 16,
+                                    .marcaAmmessa = 0.7,
+                                    .senzaFamiglie = 0.8,
+                                    .famiglia = 0.1,
+                                    .senzaLivelli = 0,
+                                    .livelloMassimo = 2,
+                                    .fisse = false,
+                                    .colonneFiltro = 1,
+                                    .quadri = 0.3,
+                                    .filtriMassimi = 7};
+
+// Many families, every run with levels, on two at most.
+const ProfiloCasuale kSecondoPassoContato{.numeriMin = 10,
+                                          .numeriMax = 16,
+                                          .marcaAmmessa = 0.6,
+                                          .senzaFamiglie = 0,
+                                          .famiglia = 0.3,
+                                          .senzaLivelli = 0,
+                                          .livelloMassimo = 2,
+                                          .colonneFiltro = 0.3,
+                                          .quadri = 0.3};
+
+// Filter columns in every run beside other families, levels on two at most.
+const ProfiloCasuale kFiltriETabelle{.numeriMin = 10,
+                                     .numeriMax = 16,
+                                     .marcaAmmessa = 0.5,
+                                     .senzaFamiglie = 0,
+                                     .famiglia = 0.2,
+                                     .senzaLivelli = 0,
+                                     .livelloMassimo = 2,
+                                     .fisse = false,
+                                     .colonneFiltro = 1,
+                                     .quadri = 0,
+                                     .filtriMassimi = 7};
+
+// The same profile on a game of 90 numbers.
+ProfiloCasuale SuNovanta(ProfiloCasuale p) {
   p.numeroMassimo = 90;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0.6;
-  p.famiglia = 0.1;
-  p.senzaLivelli = 0.2;
-  p.marcaAmmessa = 0.85;
-  p.fisse = false;
-  p.colonneFiltro = 1;
-  p.filtriMassimi = 8;
-  const EsitiProfilo e = ConfrontaProfilo(p, 120000, 200, [&](Stato& s, GeneratoreCondizioni& g) {
-    s.gioco.NumeriGioco = 90;
-    LivelliLimitati(s.condizioni, g, 5, 2, 10);
-  });
-  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
+  return p;
 }
 
-// A narrow band of sums in every run, with boxes and the second-pass families often in play: many
-// five-number prefixes lose every sixth number to the measures, and their boxes' and second-pass
-// shares are never taken. The next prefix must take its own, whatever the last one left.
-TEST(Differenziale, PianoComeRiferimentoPrefissiSvuotatiDalleMisure) {
-  const ProfiloCasuale p{.numeriMin = 10,
-                         .numeriMax = 18,
-                         .marcaAmmessa = 0.9,
-                         .senzaFamiglie = 0,
-                         .famiglia = 0.2,
-                         .quadri = 0.7};
-  int conQuadri = 0;
-  const EsitiProfilo e = ConfrontaProfilo(p, 230000, 200, [&](Stato& s, GeneratoreCondizioni& g) {
-    auto& imp = s.condizioni;
-    imp.CondizioneAttiva[111] = 1;
-    const int centro = g.I(100, 190), largo = g.I(3, 25);
-    for (int v = 0; v <= 280; ++v)
-      imp.ValoriSomme[1][static_cast<size_t>(v)] = std::abs(v - centro) <= largo ? 1 : 0;
-    conQuadri += std::count(imp.QuadroAndOrAttivo.begin(), imp.QuadroAndOrAttivo.end(), 1) > 0;
-  });
-  EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
-  EXPECT_GT(e.secondoDecisivo, 20) << e.secondoDecisivo;
-  EXPECT_GT(conQuadri, 80) << conQuadri;
+// A profile's runs, and what they must show: each figure is exceeded (-1, nothing asked).
+struct CasoProfilo {
+  const char* nome;
+  ProfiloCasuale profilo;
+  uint64_t primo, semi;
+  Ritocco ritocca = {};
+  int accettate = -1, misure = -1, secondo = -1, punti = -1, finali = -1, segnati = -1;
+};
+
+std::vector<CasoProfilo> CasiProfilo() {
+  return {
+      // Many families at once, mostly allowed values, levels and links: the plan's first looks
+      // (the flat action tables, the sixth numbers a prefix already rejects, the filter columns'
+      // masks with levels in use) decide most columns, and must decide them as the full step does.
+      {.nome = "MolteFamiglie",
+       .profilo = {.numeriMin = 10,
+                   .numeriMax = 16,
+                   .marcaAmmessa = 0.85,
+                   .senzaFamiglie = 0,
+                   .famiglia = 0.45,
+                   .senzaLivelli = 0.1},
+       .primo = 90000,
+       .semi = 150,
+       .accettate = 30,
+       .misure = 20},
+      // Mostly allowed values with tight bounds on the levels: most sixth numbers pass every
+      // family with nothing to record but what their parities give, and the bounds on the
+      // parities' tallies alone must accept and reject them as the full step does.
+      {.nome = "LimitiDelleSoleParita",
+       .profilo = kParitaSuTreLivelli,
+       .primo = 170000,
+       .semi = 300,
+       .ritocca = Limitati(3, 0, 2),
+       .accettate = 40,
+       .finali = 30},
+      // Level bounds at the ends of their range, below zero or crossed: the plan's bounds on the
+      // tallies must give the reference evaluator's verdicts there too.
+      {.nome = "LimitiEstremiDeiLivelli",
+       .profilo = kParitaSuTreLivelli,
+       .primo = 175000,
+       .semi = 150,
+       .ritocca = LimitiEstremi,
+       .accettate = 30,
+       .finali = 10},
+      // Links and point links in most runs, over many families: what only the parities of a
+      // column decide (shapes, odd/even patterns) is taken per parity pattern with its link
+      // errors, points and levels, and must tally as the full step does.
+      {.nome = "Collegamenti",
+       .profilo = {.numeriMin = 10,
+                   .numeriMax = 15,
+                   .marcaAmmessa = 0.9,
+                   .senzaFamiglie = 0,
+                   .famiglia = 0.25,
+                   .senzaLivelli = 0.2,
+                   .link = 0.9,
+                   .linkPunti = 0.9},
+       .primo = 70000,
+       .semi = 300,
+       .accettate = 30,
+       .punti = 15},
+      // Most families at once with mostly allowed values and levels: what a five-number prefix
+      // fixes of a check's value (sums, delays, digits, barycentres, positions, runs, decades,
+      // remainders, forecast windows) gives per key the sixth numbers it rejects and those that
+      // take the full step with their tallies. When the delays are long enough for their keys to
+      // pass the tables' reach, those checks stay with the column.
+      {.nome = "TabellePerPrefisso",
+       .profilo = {.numeriMin = 10,
+                   .numeriMax = 16,
+                   .marcaAmmessa = 0.9,
+                   .senzaFamiglie = 0,
+                   .famiglia = 0.3,
+                   .senzaLivelli = 0.15},
+       .primo = 50000,
+       .semi = 200,
+       .ritocca = RitardiLunghi,
+       .accettate = 40,
+       .misure = 40,
+       .segnati = 25},
+      // Many recoveries on two levels, always bounded: the prefix tables count the recoveries of
+      // each sixth number per level, and a column whose tabulated checks only record takes no
+      // full step for them. A second recovery at a level in one table and a level past the
+      // counted ones go to the full step; the counts must come out as the full step's.
+      {.nome = "RecuperiContatiPerPrefisso",
+       .profilo = {.numeriMin = 10,
+                   .numeriMax = 16,
+                   .marcaAmmessa = 0.8,
+                   .senzaFamiglie = 0,
+                   .famiglia = 0.35,
+                   .senzaLivelli = 0,
+                   .livelloMassimo = 2},
+       .primo = 30000,
+       .semi = 200,
+       .ritocca = Limitati(2, 1, 6),
+       .accettate = 40,
+       .misure = 20},
+      // Most measure families with recoveries on four levels, always bounded: the tables whose
+      // key positions 1..4 fix (first number, positions, their digits and distances) are set up
+      // once for every fifth number and count their recoveries apart from the tables of the sums
+      // and digits; a column's counts are the two together.
+      {.nome = "TabelleDiQuattroNumeri",
+       .profilo = {.numeriMin = 10,
+                   .numeriMax = 16,
+                   .marcaAmmessa = 0.9,
+                   .senzaFamiglie = 0,
+                   .famiglia = 0.35,
+                   .senzaLivelli = 0,
+                   .livelloMassimo = 4},
+       .primo = 150000,
+       .semi = 200,
+       .ritocca = Limitati(4, 2, 10),
+       .accettate = 20,
+       .misure = 20},
+      // Measures that pass all but one or two values: most sum-keyed tables have nothing to do
+      // under the keys a four-number prefix's fifth numbers reach and are left out for all of
+      // them, and the fifth numbers at either end must still find the odd value.
+      {.nome = "TabelleLasciateDaQuattroNumeri",
+       .profilo = {.numeriMin = 8,
+                   .numeriMax = 14,
+                   .marcaAmmessa = 0.97,
+                   .senzaFamiglie = 0,
+                   .famiglia = 0.35,
+                   .senzaLivelli = 0.3,
+                   .livelloMassimo = 2},
+       .primo = 170000,
+       .semi = 300,
+       .ritocca = MisureQuasiLibere,
+       .accettate = 40,
+       .misure = 20},
+      // A four-number prefix whose digits, and any more, pass leaves the count of digits present
+      // out for all its fifth numbers, and one with more digits to find keeps it. With the delay
+      // sum, some prefixes' fifth numbers could take its key past the table: those prefixes work
+      // out their keys one by one, the others take their rows from positions 1..4.
+      {.nome = "CifrePresentiEChiaviOltreLaTabella",
+       .profilo = {.numeriMin = 8,
+                   .numeriMax = 16,
+                   .marcaAmmessa = 0.9,
+                   .senzaFamiglie = 0,
+                   .famiglia = 0.15,
+                   .senzaLivelli = 0.3,
+                   .livelloMassimo = 2},
+       .primo = 190000,
+       .semi = 300,
+       .ritocca = CifrePresentiERitardi,
+       .accettate = 60,
+       .misure = 40,
+       .segnati = 100},
+      // Filter columns and AND/OR boxes in every run, with recoveries on up to five levels,
+      // always bounded: the filter columns' recoveries are counted per prefix for every sixth
+      // number (or, past four levels or with many filter columns, column by column), and the
+      // boxes are judged per prefix for the sixth numbers that change no filter column's hit,
+      // with several OR boxes counted at once.
+      {.nome = "FiltriEQuadriPerPrefisso",
+       .profilo = {.numeriMin = 10,
+                   .numeriMax = 16,
+                   .marcaAmmessa = 0.9,
+                   .senzaFamiglie = 0.6,
+                   .famiglia = 0.1,
+                   .senzaLivelli = 0,
+                   .fisse = false,
+                   .colonneFiltro = 1,
+                   .quadri = 0.6,
+                   .filtriMassimi = 10},
+       .primo = 110000,
+       .semi = 300,
+       .ritocca = QuadriSuCinqueLivelli,
+       .accettate = 30,
+       .segnati = 100},
+      // A game of 90 numbers, the forecast mostly above 63: the filter columns' masks and counts
+      // of the sixth numbers in the second word of every mask.
+      {.nome = "NumeriOltreIlPrimoBlocco",
+       .profilo = {.numeriMin = 10,
+                   .numeriMax = 16,
+                   .marcaAmmessa = 0.85,
+                   .senzaFamiglie = 0.6,
+                   .famiglia = 0.1,
+                   .senzaLivelli = 0.2,
+                   .fisse = false,
+                   .colonneFiltro = 1,
+                   .filtriMassimi = 8,
+                   .numeroMassimo = 90},
+       .primo = 120000,
+       .semi = 200,
+       .ritocca = GiocoLimitato(90, 5, 2, 10),
+       .accettate = 30},
+      // A narrow band of sums in every run, with boxes and the second-pass families often in
+      // play: many five-number prefixes lose every sixth number to the measures, and their boxes'
+      // and second-pass shares are never taken. The next prefix must take its own, whatever the
+      // last one left.
+      {.nome = "PrefissiSvuotatiDalleMisure",
+       .profilo = {.numeriMin = 10,
+                   .numeriMax = 18,
+                   .marcaAmmessa = 0.9,
+                   .senzaFamiglie = 0,
+                   .famiglia = 0.2,
+                   .quadri = 0.7},
+       .primo = 230000,
+       .semi = 200,
+       .ritocca = SommeStrette,
+       .accettate = 60,
+       .secondo = 20,
+       .segnati = 80},
+      // Filter columns in every run with recoveries on one or two levels, tightly bounded, and
+      // few other families: a sixth number that only the filter columns make record is judged
+      // from their counts per prefix and the tallies of its parities, without the column's full
+      // step. On 90 numbers, the counts of the sixth numbers from 64 up, in prefixes whose sixth
+      // numbers straddle the two words and in those that stay in one.
+      {.nome = "FiltriDecisiDaiConteggi",
+       .profilo = kFiltriContati,
+       .primo = 120000,
+       .semi = 300,
+       .ritocca = GiocoLimitato(48, 2, 0, 3),
+       .accettate = 60,
+       .finali = 40},
+      {.nome = "FiltriDecisiDaiConteggiOltreIlPrimoBlocco",
+       .profilo = SuNovanta(kFiltriContati),
+       .primo = 120000,
+       .semi = 300,
+       .ritocca = GiocoLimitato(90, 2, 0, 3),
+       .accettate = 60,
+       .finali = 40},
+      // The second-pass families with recoveries on two levels, tightly bounded, conditions
+      // 1..37 out of play: a sixth number that only the second pass's tables make record is
+      // judged from their counts per prefix, without the full step. On 90 numbers, the sixth
+      // numbers from 64 up too.
+      {.nome = "SecondoPassoDecisoDaiConteggi",
+       .profilo = kSecondoPassoContato,
+       .primo = 240000,
+       .semi = 200,
+       .ritocca = SenzaMisure(48),
+       .accettate = 30,
+       .finali = 20},
+      {.nome = "SecondoPassoDecisoDaiConteggiOltreIlPrimoBlocco",
+       .profilo = SuNovanta(kSecondoPassoContato),
+       .primo = 250000,
+       .semi = 200,
+       .ritocca = SenzaMisure(90),
+       .accettate = 19,
+       .finali = 14},
+      // The same on 90 numbers, now and then without levels and with no fixed numbers: the
+      // second pass's rejections and counts of the sixth numbers from 64 up, in prefixes whose
+      // sixth numbers straddle the two words and in those that stay in one.
+      {.nome = "SecondoPassoOltreIlPrimoBlocco",
+       .profilo = {.numeriMin = 10,
+                   .numeriMax = 16,
+                   .marcaAmmessa = 0.6,
+                   .senzaFamiglie = 0,
+                   .famiglia = 0.3,
+                   .senzaLivelli = 0.3,
+                   .livelloMassimo = 2,
+                   .fisse = false,
+                   .colonneFiltro = 0.3,
+                   .quadri = 0.3,
+                   .numeroMassimo = 90},
+       .primo = 250000,
+       .semi = 200,
+       .ritocca = SenzaMisure(90),
+       .accettate = 30,
+       .finali = 20},
+      // Filter columns in every run beside the second-pass families, recoveries on two levels,
+      // tightly bounded: a sixth number that both the filter columns and the tables make record
+      // is judged from both counts per prefix, without the full step.
+      {.nome = "FiltriETabelleDecisiDaiConteggi",
+       .profilo = kFiltriETabelle,
+       .primo = 260000,
+       .semi = 200,
+       .ritocca = SoloTabelleEFiltri(48),
+       .accettate = 40,
+       .finali = 25},
+      {.nome = "FiltriETabelleDecisiDaiConteggiOltreIlPrimoBlocco",
+       .profilo = SuNovanta(kFiltriETabelle),
+       .primo = 270000,
+       .semi = 200,
+       .ritocca = SoloTabelleEFiltri(90),
+       .accettate = 40,
+       .finali = 25},
+      // The archive delays in every run: the prefixes that decide every row skip them column by
+      // column, whatever place their range takes, at the largest delays and with pairs outside
+      // the table.
+      {.nome = "RitardiDecisiPerPrefisso",
+       .profilo = kPocheFamiglie,
+       .primo = 130000,
+       .semi = 200,
+       .ritocca = RitardiArchivio(false),
+       .accettate = 40,
+       .secondo = 30},
+      {.nome = "RitardiDecisiSuPiuIntervalli",
+       .profilo = kPocheFamiglie,
+       .primo = 135000,
+       .semi = 200,
+       .ritocca = RitardiArchivio(true),
+       .accettate = 40,
+       .secondo = 30},
+      {.nome = "RitardiAlMassimo",
+       .profilo = kPocheFamiglie,
+       .primo = 138000,
+       .semi = 200,
+       .ritocca = RitardiArchivio(false, false, true),
+       .accettate = 25,
+       .secondo = 30},
+      {.nome = "RitardiConAmbiFuoriTabella",
+       .profilo = kPocheFamiglie,
+       .primo = 137000,
+       .semi = 200,
+       .ritocca = RitardiArchivio(false, true),
+       .accettate = 40},
+      // The picchetto rows of 143 in every run: the prefixes that decide every row skip them
+      // column by column.
+      {.nome = "PicchettoDecisoPerPrefisso",
+       .profilo = kPocheFamiglie,
+       .primo = 150000,
+       .semi = 200,
+       .ritocca = PicchettiPerPrefisso,
+       .accettate = 40,
+       .misure = 30,
+       .segnati = 50},
+      // A row whose picchetto a file set past the ten rejects every column, even one its range
+      // admits and the other checks pass outright.
+      {.nome = "PicchettoFuoriDalleDieci",
+       .profilo = {.numeriMin = 8,
+                   .numeriMax = 12,
+                   .senzaFamiglie = 0.5,
+                   .famiglia = 0.1,
+                   .senzaLivelli = 0.7},
+       .primo = 160000,
+       .semi = 60,
+       .ritocca = PicchettoOltreIDieci},
+  };
 }
+
+void PrintTo(const CasoProfilo& c, std::ostream* os) { *os << c.nome; }
+
+class Profilo : public testing::TestWithParam<CasoProfilo> {};
+
+TEST_P(Profilo, PianoComeRiferimento) {
+  const CasoProfilo& c = GetParam();
+  const EsitiProfilo e = ConfrontaProfilo(c.profilo, c.primo, c.semi, c.ritocca);
+  EXPECT_GT(e.conAccettate, c.accettate);
+  EXPECT_GT(e.misureDecisive, c.misure);
+  EXPECT_GT(e.secondoDecisivo, c.secondo);
+  EXPECT_GT(e.puntiParita, c.punti);
+  EXPECT_GT(e.finaliDecisivi, c.finali);
+  EXPECT_GT(e.segnati, c.segnati);
+}
+
+INSTANTIATE_TEST_SUITE_P(Differenziale, Profilo, testing::ValuesIn(CasiProfilo()),
+                         [](const testing::TestParamInfo<CasoProfilo>& caso) {
+                           return std::string(caso.param.nome);
+                         });
 
 // The prefix checks of every fifth number below four ascending numbers in play, taken at once,
 // agree with the check of each: sums of condition 111 in a band now and then, fixed numbers,
@@ -506,346 +912,6 @@ TEST(Differenziale, QuintiAmmessiComePrefissoAmmesso) {
   }
   EXPECT_GT(ammessi, 1000) << ammessi;
   EXPECT_GT(potati, 1000) << potati;
-}
-
-// Filter columns in every run with recoveries on one or two levels, tightly bounded, and few
-// other families: a sixth number that only the filter columns make record is judged from their
-// counts per prefix and the tallies of its parities, without the column's full step. With
-// numeri = 90, the counts of the sixth numbers from 64 up, in prefixes whose sixth numbers
-// straddle the two words and in those that stay in one.
-void FiltriDecisiDaiConteggi(int numeri) {
-  ProfiloCasuale p;
-  p.numeroMassimo = numeri;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0.8;
-  p.famiglia = 0.1;
-  p.senzaLivelli = 0;
-  p.marcaAmmessa = 0.7;
-  p.livelloMassimo = 2;
-  p.fisse = false;
-  p.colonneFiltro = 1;
-  p.quadri = 0.3;
-  p.filtriMassimi = 7;
-  const EsitiProfilo e =
-      ConfrontaProfilo(p, 120000, 300, [numeri](Stato& s, GeneratoreCondizioni& g) {
-        s.gioco.NumeriGioco = numeri;
-        LivelliLimitati(s.condizioni, g, 2, 0, 3);
-      });
-  EXPECT_GT(e.conAccettate, 60) << e.conAccettate;
-  EXPECT_GT(e.finaliDecisivi, 40) << e.finaliDecisivi;
-}
-
-TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggi) { FiltriDecisiDaiConteggi(48); }
-
-TEST(Differenziale, PianoComeRiferimentoFiltriDecisiDaiConteggiOltreIlPrimoBlocco) {
-  FiltriDecisiDaiConteggi(90);
-}
-
-// The second-pass families with recoveries on two levels, tightly bounded, conditions 1..37 out
-// of play: a sixth number that only the second pass's tables make record is judged from their
-// counts per prefix, without the full step. With numeri = 90, the sixth numbers from 64 up too.
-EsitiProfilo SecondoPassoDecisoDaiConteggi(int numeri, uint64_t primo) {
-  ProfiloCasuale p;
-  p.numeroMassimo = numeri;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0;
-  p.famiglia = 0.3;
-  p.senzaLivelli = 0;
-  p.marcaAmmessa = 0.6;
-  p.livelloMassimo = 2;
-  p.colonneFiltro = 0.3;
-  p.quadri = 0.3;
-  return ConfrontaProfilo(p, primo, 200, [numeri](Stato& s, GeneratoreCondizioni& g) {
-    s.gioco.NumeriGioco = numeri;
-    auto& imp = s.condizioni;
-    // No measure in play: they would send most sixth numbers to the full step.
-    for (int n = 1; n <= 37; ++n) imp.CondizioneAttiva[static_cast<size_t>(n)] = 0;
-    LivelliLimitati(imp, g, 2, 0, 3);
-  });
-}
-
-TEST(Differenziale, PianoComeRiferimentoSecondoPassoDecisoDaiConteggi) {
-  struct Caso {
-    int numeri;
-    uint64_t primo;
-    int accettate, decisivi;  // runs with some column accepted, with one rejected by the bounds
-  };
-  for (const Caso& c : {Caso{48, 240000, 31, 21}, Caso{90, 250000, 20, 15}}) {
-    const EsitiProfilo e = SecondoPassoDecisoDaiConteggi(c.numeri, c.primo);
-    EXPECT_GE(e.conAccettate, c.accettate) << c.numeri << ": " << e.conAccettate;
-    EXPECT_GE(e.finaliDecisivi, c.decisivi) << c.numeri << ": " << e.finaliDecisivi;
-  }
-}
-
-// Filter columns in every run beside the second-pass families, recoveries on two levels, tightly
-// bounded: a sixth number that both the filter columns and the tables make record is judged from
-// both counts per prefix, without the full step.
-TEST(Differenziale, PianoComeRiferimentoFiltriETabelleDecisiDaiConteggi) {
-  struct Caso {
-    int numeri;
-    uint64_t primo;
-  };
-  for (const Caso& c : {Caso{48, 260000}, Caso{90, 270000}}) {
-    ProfiloCasuale p;
-    p.numeroMassimo = c.numeri;
-    p.numeriMin = 10;
-    p.numeriMax = 16;
-    p.senzaFamiglie = 0;
-    p.famiglia = 0.2;
-    p.senzaLivelli = 0;
-    p.marcaAmmessa = 0.5;
-    p.livelloMassimo = 2;
-    p.fisse = false;
-    p.colonneFiltro = 1;
-    p.filtriMassimi = 7;
-    p.quadri = 0;
-    const int numeri = c.numeri;
-    const EsitiProfilo e =
-        ConfrontaProfilo(p, c.primo, 200, [numeri](Stato& s, GeneratoreCondizioni& g) {
-          s.gioco.NumeriGioco = numeri;
-          auto& imp = s.condizioni;
-          // No measure in play: they would send most sixth numbers to the full step.
-          for (const DescrittoreCondizione& d : CatalogoCondizioni())
-            if (d.CodiceB >= 4 || (d.Numero >= 1 && d.Numero <= 37) || d.Numero == 143 ||
-                d.Famiglia == FamigliaCondizione::CifraPosizione)
-              imp.CondizioneAttiva[static_cast<size_t>(d.Numero)] = 0;
-          LivelliLimitati(imp, g, 2, 0, 2);
-        });
-    EXPECT_GT(e.conAccettate, 40) << c.numeri << ": " << e.conAccettate;
-    EXPECT_GT(e.finaliDecisivi, 25) << c.numeri << ": " << e.finaliDecisivi;
-  }
-}
-
-// The same on a game of 90 numbers: the second pass's rejections and counts of the sixth numbers
-// from 64 up, in prefixes whose sixth numbers straddle the two words and in those that stay in one.
-TEST(Differenziale, PianoComeRiferimentoSecondoPassoOltreIlPrimoBlocco) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0;
-  p.famiglia = 0.3;
-  p.senzaLivelli = 0.3;
-  p.marcaAmmessa = 0.6;
-  p.livelloMassimo = 2;
-  p.fisse = false;
-  p.colonneFiltro = 0.3;
-  p.quadri = 0.3;
-  p.numeroMassimo = 90;
-  const EsitiProfilo e = ConfrontaProfilo(p, 250000, 200, [](Stato& s, GeneratoreCondizioni& g) {
-    s.gioco.NumeriGioco = 90;
-    auto& imp = s.condizioni;
-    for (int n = 1; n <= 37; ++n) imp.CondizioneAttiva[static_cast<size_t>(n)] = 0;
-    LivelliLimitati(imp, g, 2, 0, 3);
-  });
-  EXPECT_GT(e.conAccettate, 30) << e.conAccettate;
-  EXPECT_GT(e.finaliDecisivi, 20) << e.finaliDecisivi;
-}
-
-// The archive delays 78 and 142 in every run, their ranges now wide enough that a five-number
-// prefix admits every sixth number outright and now a little narrower, now and then with a
-// recovery range around them: the prefixes that decide every row skip them column by column.
-// With altrove, that range sits in any of the first three places, now and then after a narrow one.
-// With fuori, some rows of pair delays hold pairs outside the table (a negative delay). With
-// estremi, most counts and pair delays take their largest value, so that the columns of a prefix
-// reach the very edge of what its fifth and sixth numbers may add.
-EsitiProfilo RitardiDecisiPerPrefisso(uint64_t seme, uint64_t prove, bool altrove,
-                                      bool fuori = false, bool estremi = false) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0.5;
-  p.famiglia = 0.1;
-  p.senzaLivelli = 0;
-  p.livelloMassimo = 2;
-  return ConfrontaProfilo(p, seme, prove, [=](Stato& s, GeneratoreCondizioni& g) {
-    auto& imp = s.condizioni;
-    auto& a = s.archivio;
-    imp.CondizioneAttiva[78] = imp.CondizioneAttiva[142] = 1;
-    auto valore = [&g, estremi](int massimo) {
-      return estremi && g.P(0.7) ? massimo : g.I(0, massimo);
-    };
-    for (int x = 1; x <= 48; ++x) {
-      a.RitVariUsciti[static_cast<size_t>(x)] = valore(20);
-      for (int y = x + 1; y <= 48; ++y)
-        a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = valore(30);
-    }
-    if (fuori)
-      for (int x = 1; x <= 48; ++x)
-        if (g.P(0.15))
-          for (int y = x + 1; y <= 48; ++y)
-            if (g.P(0.3)) a.RitardoAmbo[static_cast<size_t>(100 * x + y)] = -1;
-    // One range (mn, mx) and, now and then, a recovery range r wider on each side.
-    auto riga = [&g, altrove](auto& celle, int64_t mn, int64_t mx, int64_t r) {
-      using T = std::decay_t<decltype(celle[1])>;
-      size_t k = 1;
-      if (altrove) {
-        k = static_cast<size_t>(2 * g.I(0, 2) + 1);
-        if (k > 1 && g.P(0.6)) {
-          // A narrow range before it: it decides only the pairs of the prefix, if any.
-          const size_t j = static_cast<size_t>(2 * g.I(0, static_cast<int>(k / 2) - 1) + 1);
-          celle[j] = static_cast<T>(mn);
-          celle[j + 1] = static_cast<T>(mn + 1);
-        }
-      }
-      celle[k] = static_cast<T>(mn);
-      celle[k + 1] = static_cast<T>(mx);
-      if (g.P(0.4)) {
-        celle[7] = static_cast<T>(std::max<int64_t>(0, mn - r));
-        celle[8] = static_cast<T>(mx + r);
-      }
-    };
-    for (auto& celle : imp.RitVariLimiti) celle = {};
-    for (auto& celle : imp.LimitiRitardiAmbi) celle = {};
-    // Statistic 0 sums six numbers' counts of 0..20; a prefix holds five of them.
-    riga(imp.RitVariLimiti[0], g.I(0, 50) * kUnitaValuta, g.I(60, 130) * kUnitaValuta,
-         10 * kUnitaValuta);
-    imp.RitVariLivelli[0] = g.I(0, 2);
-    for (int r = 0; r <= 15; ++r) {
-      auto& celle = imp.LimitiRitardiAmbi[static_cast<size_t>(r)];
-      imp.LivelliRitardiAmbi[static_cast<size_t>(r)] = g.I(0, 2);
-      // The sum of the 15 pair delays: a prefix's ten near 150, a sixth number's five 0..150.
-      if (r == 0 && g.P(0.8))
-        riga(celle, g.I(0, 160), g.I(280, 450), 40);
-      else if (r > 0 && g.P(0.15))
-        riga(celle, g.I(0, 4), g.I(24, 34), 3);
-    }
-    LivelliLimitati(imp, g, 2, 1, 6);
-  });
-}
-
-TEST(Differenziale, PianoComeRiferimentoRitardiDecisiPerPrefisso) {
-  const EsitiProfilo e = RitardiDecisiPerPrefisso(130000, 200, false);
-  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
-  EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
-}
-
-TEST(Differenziale, PianoComeRiferimentoRitardiDecisiSuPiuIntervalli) {
-  const EsitiProfilo e = RitardiDecisiPerPrefisso(135000, 200, true);
-  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
-  EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
-}
-
-TEST(Differenziale, PianoComeRiferimentoRitardiAlMassimo) {
-  const EsitiProfilo e = RitardiDecisiPerPrefisso(138000, 200, false, false, true);
-  EXPECT_GT(e.conAccettate, 25) << e.conAccettate;
-  EXPECT_GT(e.secondoDecisivo, 30) << e.secondoDecisivo;
-}
-
-TEST(Differenziale, PianoComeRiferimentoRitardiConAmbiFuoriTabella) {
-  const EsitiProfilo e = RitardiDecisiPerPrefisso(137000, 200, false, true);
-  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
-}
-
-// The picchetto rows of 143 in every run, each with a range now wide enough that a five-number
-// prefix admits every sixth number outright and now a little narrower, now and then other ranges
-// and a recovery range around it: the prefixes that decide every row skip them column by column.
-TEST(Differenziale, PianoComeRiferimentoPicchettoDecisoPerPrefisso) {
-  ProfiloCasuale p;
-  p.numeriMin = 10;
-  p.numeriMax = 16;
-  p.senzaFamiglie = 0.5;
-  p.famiglia = 0.1;
-  p.senzaLivelli = 0;
-  p.livelloMassimo = 2;
-  int stretti = 0;
-  const EsitiProfilo e = ConfrontaProfilo(p, 150000, 200, [&](Stato& s, GeneratoreCondizioni& g) {
-    auto& imp = s.condizioni;
-    imp.CondizioneAttiva[143] = 1;
-    imp.RighePicchettoSomma = g.I(1, 3);
-    for (int q = 1; q <= 10; ++q)
-      for (int x = 1; x <= 48; ++x)
-        imp.ValoriPicchetti[static_cast<size_t>(q)][static_cast<size_t>(x)] = g.I(0, 2000);
-    for (int r = 1; r <= imp.RighePicchettoSomma; ++r) {
-      const auto R = static_cast<size_t>(r);
-      // The numbers themselves (100 x, up to 4800) or a picchetto of 0..2000 per number.
-      imp.PicchettoDellaRiga[R] = static_cast<uint8_t>(g.P(0.3) ? 0 : g.I(1, 10));
-      const int64_t massimo = imp.PicchettoDellaRiga[R] == 0 ? 4800 : 2000;
-      for (int x = 1; x <= 48; ++x)
-        imp.MarchePicchettoSomma[R][static_cast<size_t>(x)] = g.P(0.5) ? 1 : 0;
-      auto& I = imp.IntervalliPicchettoSomma[R];
-      I = {};
-      // A prefix of about three marked numbers lies near 1.5 massimo; its sixth number adds up
-      // to massimo, so a range from below that to 2.5 massimo or more decides it.
-      int64_t mn = g.I(0, static_cast<int>(massimo)), mx = mn + g.I(1, 4) * massimo;
-      stretti += mx - mn < 2 * massimo;
-      // Now and then a bound set on the value of a column whose sixth number adds the most (the
-      // least) of the numbers in play, or one past it: the edges of a prefix's whole span.
-      const int estremo = g.I(0, 3);
-      if (estremo < 2) {
-        auto contributo = [&](int x) {
-          ColonnaInEsame c{};
-          c[1] = x;
-          return ValoreRigaPicchetto(imp, r, c).value_or(0);
-        };
-        std::vector<int> numeri;
-        for (int x = 1; x <= 48; ++x)
-          if (s.pronostico.StatoNumeri[static_cast<size_t>(x)] != 0) numeri.push_back(x);
-        const auto sesto = std::minmax_element(numeri.begin(), numeri.end(), [&](int a, int b) {
-          return contributo(a) < contributo(b);
-        });
-        const int x6 = estremo == 0 ? *sesto.second : *sesto.first;
-        std::vector<int> sotto;
-        for (int x : numeri)
-          if (x < x6) sotto.push_back(x);
-        if (sotto.size() >= 5) {
-          ColonnaInEsame c{};
-          for (int k = 1; k <= 5; ++k) {
-            const auto i = static_cast<size_t>(g.I(0, static_cast<int>(sotto.size()) - 1));
-            c[static_cast<size_t>(k)] = sotto[i];
-            sotto.erase(sotto.begin() + static_cast<std::ptrdiff_t>(i));
-          }
-          std::sort(c.begin() + 1, c.begin() + 6);
-          c[6] = x6;
-          const int64_t v =
-              ValoreRigaPicchetto(imp, r, c).value_or(0) + g.I(0, 1) * (estremo == 0 ? -1 : 1);
-          (estremo == 0 ? mx : mn) = std::max<int64_t>(v, 1);
-          mn = std::min(mn, mx);
-        }
-      }
-      const int j = g.I(1, 5);
-      auto& c = I[static_cast<size_t>(j)];
-      c[1] = static_cast<int32_t>(mn);
-      c[2] = static_cast<int32_t>(mx);
-      if (g.P(0.4)) {
-        c[3] = static_cast<int32_t>(std::max<int64_t>(0, mn - massimo / 2));
-        c[4] = static_cast<int32_t>(mx + massimo / 2);
-      }
-      if (g.P(0.3)) {
-        // Another range beside it, which a prefix's whole span never falls in alone.
-        auto& d = I[static_cast<size_t>(j % 5 + 1)];
-        d[1] = static_cast<int32_t>(mx + g.I(1, 500));
-        d[2] = d[1] + g.I(1, 3000);
-      }
-      for (int k = 1; k <= 5; ++k)
-        imp.LivelliPicchettoSomma[R][static_cast<size_t>(k)] = static_cast<uint8_t>(g.I(0, 2));
-    }
-    LivelliLimitati(imp, g, 2, 1, 6);
-  });
-  EXPECT_GT(e.conAccettate, 40) << e.conAccettate;
-  EXPECT_GT(e.misureDecisive, 30) << e.misureDecisive;
-  EXPECT_GT(stretti, 50) << stretti;
-}
-
-// A row whose picchetto a file set past the ten rejects every column, even one its range admits
-// and the other checks pass outright.
-TEST(Differenziale, PianoComeRiferimentoPicchettoFuoriDalleDieci) {
-  ProfiloCasuale p;
-  p.numeriMin = 8;
-  p.numeriMax = 12;
-  p.senzaFamiglie = 0.5;
-  p.famiglia = 0.1;
-  p.senzaLivelli = 0.7;
-  ConfrontaProfilo(p, 160000, 60, [](Stato& s, GeneratoreCondizioni& g) {
-    auto& imp = s.condizioni;
-    imp.CondizioneAttiva[143] = 1;
-    imp.RighePicchettoSomma = 1;
-    imp.PicchettoDellaRiga[1] = static_cast<uint8_t>(g.P(0.7) ? g.I(11, 255) : g.I(0, 10));
-    imp.IntervalliPicchettoSomma[1] = {};
-    imp.IntervalliPicchettoSomma[1][1] = {0, 0, 1000000, 0, 0};
-    imp.LivelliPicchettoSomma[1] = {};
-  });
 }
 
 // A saved system may hold numbers the forecast leaves out: re-elaborating it keeps exactly the

@@ -122,6 +122,7 @@ TEST(MisureRidotto, ConsecutiviCifreEResti) {
            {Col({10, 20, 30, 40, 41, 48}), 2, 2, 3, 7, {1, 0, 1, 4, 3, 0, 5, 0}},
            {Col({1, 8, 15, 22, 29, 36}), 1, 1, 6, 10, {1, 0, 3, 1, 3, 6, 7, 3}},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.c));
     const Consecutivi r = ContaConsecutivi(k.c);
     EXPECT_EQ(r.Totali, k.totali) << k.c[1] << " " << k.c[2];
     EXPECT_EQ(r.Massimo, k.massimo) << k.c[1] << " " << k.c[2];

@@ -177,6 +177,7 @@ TEST(SviluppoRidotto, OrtogonaleConCondizioniGaranziaDelTipo) {
     int tipo, g, h;
   };
   for (const Caso& k : {Caso{4, 2, 2}, Caso{3, 3, 3}, Caso{12, 2, 3}, Caso{10, 2, 4}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.tipo << ", " << k.g);
     StatoRidotto t;
     t.Gioca(10);
     t.s.sviluppo.TipoSviluppo = k.tipo;

@@ -24,6 +24,7 @@ TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
   };
   for (const Caso& c : std::initializer_list<Caso>{
            {0, 1, 6}, {1, 2, 5}, {2, 3, 4}, {3, 4, 3}, {4, 5, 2}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.opzione << ", " << c.d);
     Banco b;
     ImpostazioneSistema w(b.s);
     w.ScegliGaranzia(c.opzione);
@@ -142,6 +143,7 @@ TEST(ImpostazioneSistema, CoperturaLetta) {
                                                    {"1", 100, "100"},
                                                    {"100.5", 100, "100.5"},
                                                    {"1.05", 1.1, "1.05"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.copertura);
     Banco b;
     ImpostazioneSistema w(b.s);
     w.ScegliGaranzia(2);

@@ -19,6 +19,7 @@ TEST(NumeriNelPronostico, AggiuntiOSostituiti) {
            {false, {5, 9, 0, 91}, {3, 5, 9}, {7}},
            // in place: only the new numbers, no fixed one left
            {true, {9, 48}, {9, 48}, {}}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.sostituisci);
     StatoInMemoria t;
     auto& st = t.s.pronostico.StatoNumeri;
     st[3] = 1;

@@ -46,6 +46,7 @@ TEST(PronosticoStatistico, BandeDiFrequenza) {
            Caso{{0, 46, 1}, {}, {}},
            Caso{{0, 0, 0}, {}, {}},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.proposti));
     Proposta fisse{};
     for (int x : k.fisse) fisse[static_cast<std::size_t>(x)] = 2;
     const std::vector<Estrazione> e = LeggiEstrazioni(p.s, kFileArchivioInGioco);

@@ -51,6 +51,7 @@ TEST(TabelleBinomiali, ColonneConFisse) {
   TabelleColonneConFisse(f4, f3, f2, f1);
   struct Caso { const TabellaConteggi& t; int a7, a48; };
   for (const Caso& c : std::initializer_list<Caso>{{f4, 3, 946}, {f3, 4, 14190}, {f2, 5, 163185}, {f1, 6, 1533939}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.a7);
     for (int n = 0; n <= 6; ++n) EXPECT_EQ(c.t[n], 1);
     EXPECT_EQ(c.t[7], c.a7);
     EXPECT_EQ(c.t[48], c.a48);

@@ -123,6 +123,7 @@ TEST_F(Tabellone, Tasti) {
                                                    {'f', 1, 2},
                                                    {'x', 1, 1},
                                                    {'7', 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.tasto);
     St(20) = c.prima;
     Tasto(20, c.tasto);
     EXPECT_EQ(St(20), c.dopo) << c.tasto;
@@ -216,6 +217,7 @@ TEST_F(Tabellone, ConteggiECosto) {
                                                    {6, "1", "0,50"},
                                                    {7, "7", "3,50"},
                                                    {48, "12271512", "6.135.756,00"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.giocati);
     s.pronostico.StatoNumeri.fill(0);
     for (int n = 1; n <= c.giocati; ++n) St(n) = 1;
     ContaPronostico(s);

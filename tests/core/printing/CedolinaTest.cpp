@@ -250,6 +250,7 @@ TEST(Cedolina, RiepilogoDelSistemaDaBanco) {
        "  1  -  -  -  -  -  -  -  9  -"},
   };
   for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "row " << k.taratura << ", " << k.quote);
     test::StatoInMemoria t;
     Stato& s = t.s;
     s.opzioni.CostoColonna = kUnitaValuta;
@@ -327,6 +328,7 @@ TEST(Cedolina, CedolinaCruciverba) {
              {8, 6, 1, 1, 0, 36, true},
              {10, 10, 1, 0, 20, 0, false},
              {7, 9, 0, 1, 0, CelleDiagonali(7, 9), true}}) {
+      SCOPED_TRACE(testing::Message() << "row " << k.giu << ", " << k.lato);
       test::StatoDiProva p;
       Schema(p.s, k.giu, k.lato, k.principale, k.secondaria);
       p.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(ruotata);

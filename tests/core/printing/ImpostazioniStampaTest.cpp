@@ -118,6 +118,7 @@ TEST(ConfermaStampaSchedine, AvvisiPerModo) {
            {2, "A", "B", "", {1, 1}, 2, 1},
            {3, "A", "A", "A", {}, 0, 77},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << c.modo << ", " << c.schedine);
     test::StatoDiProva p;
     p.s.stampa.StampanteSchedine = c.schedine;
     p.s.stampa.StampanteCedolina = c.cedolina;

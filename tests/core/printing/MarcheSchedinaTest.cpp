@@ -140,6 +140,7 @@ TEST(DisegnaSchedina, LayoutFisso) {
                                                    {0, 16, 1000 + 100},
                                                    {1, 15, 1000 + 5000 + 1500},
                                                    {1, 16, 1000 + 5000 + 100}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.spostamento << ", " << k.numero);
     p.s.opzioni.SpostamentoStampa = static_cast<std::int16_t>(k.spostamento);
     TabellaMarcheSchedina m{};
     m[1][k.numero] = 1;
@@ -182,6 +183,7 @@ TEST(ContaSchedine, ConteggioELimiti) {
   };
   for (const Caso& k : std::initializer_list<Caso>{
            {12, 0, 0, 0, 3}, {10, 0, 0, 0, 2}, {1, 0, 0, 0, 1}, {13, 1, 2, 3, 3}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.colonne << ", " << k.taratura);
     test::StatoDiProva q;
     Sistema(q.s, k.colonne);
     q.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(k.taratura);
@@ -210,6 +212,7 @@ TEST(StampaSchedineSistema, UnaSchedinaPerPaginaSenzaPaginaVuota) {
     size_t marcheUltima;
   };
   for (const Caso& k : std::initializer_list<Caso>{{12, 3, 12}, {10, 2, 30}, {5, 1, 30}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.colonne << ", " << k.pagine);
     test::StatoDiProva p;
     Sistema(p.s, k.colonne);
     p.s.opzioni.CostoColonna = 10000;

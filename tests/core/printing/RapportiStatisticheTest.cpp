@@ -51,6 +51,7 @@ TEST(RapportiStatistiche, Testo) {
            {{R::Terni, 0, 0, 5}, 6, s47 + "Statistiche sui Terni",
             std::string(51, ' ') + "Del Segno?  5", 90},
            {{R::Terni, 0, 0, 0}, 6, s47 + "Statistiche sui Terni", "-", 90}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.titolo);
     const std::vector<std::string> l = Righe(TestoRapportoStatistiche(Griglia(2, k.colonne), k.t));
     ASSERT_GE(l.size(), 6u);
     EXPECT_EQ(l[0], RigaVersione());
@@ -154,6 +155,7 @@ TEST(RapportiStatistiche, Foglio) {
                                                   {{R::Cicli}, 48, 5, 49, 5},
                                                   {{R::Ambi, 0, 0, 5}, 47, 6, 47, 6},
                                                   {{R::Terni, 0, 0, 5}, 1081, 6, 1129, 6}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.righe << ", " << k.colonne);
     const FoglioCalcolo f = FoglioStatistiche(Griglia(k.righe, k.colonne), k.t);
     EXPECT_EQ(f.Cella(0, 0)->Testo, "Testa0");
     // Pairs and triples keep their first column as text; every other value is a number.

@@ -283,8 +283,10 @@ TEST(ZadaRodez, RoutineDiTesto) {
     double atteso;
   };
   for (const Caso& c : std::initializer_list<Caso>{
-           {10, 50, 5}, {1, 50, 1}, {10, 250, 25}, {0.4, 200, 0.4}, {0.5, 200, 1}})
+           {10, 50, 5}, {1, 50, 1}, {10, 250, 25}, {0.4, 200, 0.4}, {0.5, 200, 1}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.v << ", " << c.zoom);
     EXPECT_DOUBLE_EQ(ScalaZoom(c.v, c.zoom), c.atteso);
+  }
 }
 
 namespace {
@@ -380,6 +382,7 @@ TEST(ZadaRodez, ParametriRipristinatiDopoIlCambioDiStampante) {
             {"orientamento 1", "copie 1", "qualita -1", "colore 2", "formato 256"},
             false},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.chiamate));
     StampanteFinta f;
     CodaAvvisi avvisi;
     EXPECT_EQ(RipristinaParametri(f, k.salvati, &avvisi, "Anteprima di stampa"), k.riuscito);
@@ -458,6 +461,7 @@ TEST(ZadaRodez, RiproduzioneInterrottaSegnalata) {
        "13- Tipo non corrispondente Linea errore 2"},
   };
   for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "row " << k.messaggio);
     Banco registrata;
     registrata.z.Anteprima(true);
     registrata.z.PrintLeft(10, 10, "prima", 0, 0);

@@ -114,6 +114,7 @@ TEST(SchedinaPredefinita, InstallazioneNuovaSegnaLeCaselle) {
     std::int16_t spostamento;
   };
   for (const Caso& k : std::initializer_list<Caso>{{3, false, 0}, {1, true, 0}, {8, false, 1}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.abbonamento);
     test::StatoDiProva p;
     Stato& s = p.s;
     CaricaOpzioni(s);

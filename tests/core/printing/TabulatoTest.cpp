@@ -56,6 +56,7 @@ TEST(StampaRigaProspetto, SaltoPaginaERigheDaTenere) {
   };
   for (const Caso& c : std::initializer_list<Caso>{
            {275, 0, false}, {276, 0, true}, {227, 12, false}, {228, 12, true}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.y << ", " << c.tenere);
     Documento d;
     d.t.PosizioneY = c.y;
     d.t.RigheDaTenere = c.tenere;
@@ -136,6 +137,7 @@ TEST(ElencoColonne, TrentaColonneConNumeriExtra) {
     int schedineExtra;
   };
   for (const Caso& c : std::initializer_list<Caso>{{23, 5}, {21, 4}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.colonne << ", " << c.schedineExtra);
     test::StatoDiProva p;
     Sistema(p.s, c.colonne);
     p.s.stampa.CodiceRisposta = 98;
@@ -263,6 +265,7 @@ TEST(StampaProspetto, CodiceGaranziaECopertura) {
                                                    {3, "Sistema Ridotto", 3, true},
                                                    {3, "Sistema Colonnare", 0, false},
                                                    {6, "Sistema Integrale", 6, false}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.prima << ", " << k.dopo);
     test::StatoDiProva p;
     p.s.colonne.Dimensiona(10);
     p.s.colonne.ColonneCondizionate = 1;

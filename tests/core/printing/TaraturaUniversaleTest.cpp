@@ -39,6 +39,7 @@ TEST(TaraturaUniversale, NumerazioneNeiQuattroVersi) {
            // An excluded place is skipped; the same mark falls on the transposed cell.
            {5, 0, 1, {{0, 2}}, {"0,0=1", "0,1=2", "0,3=3", "0,4=4", "0,5=5"}, 6, 1},
            {4, 1, 1, {{0, 2}}, {"0,0=1", "1,0=2", "3,0=3", "4,0=4"}, 1, 5}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.n << ", " << k.verticale << ", " << k.verso);
     FormaPannello f;
     f.NumeriScheda = k.n;
     f.ScritturaVerticale = k.verticale;

@@ -92,6 +92,7 @@ TEST(GeneraBanco, SingleSlipsRefuseForecastsTooSmall) {
        "Tasto destro del mouse per fare in modo che il o i"},
   };
   for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "row " << k.costo << ", " << k.riga3);
     test::StatoInMemoria t;
     Casuale caso(3);
     LimitiBanco l;
@@ -149,6 +150,7 @@ TEST(GeneraBanco, ReducedSystemsComeFromTheBuiltInTables) {
     std::size_t righe;
   };
   for (const Caso& k : {Caso{false, 5, 9, 7}, Caso{true, 4, 7, 5}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.ortogonale << ", " << k.garanzia);
     test::StatoInMemoria t;
     Casuale caso(5);
     LimitiBanco l;

@@ -61,6 +61,7 @@ TEST(Piramide, SegniDelTabellone) {
            {0, 4, 1, 1}, {0, 5, 0, 0},               // four of four: an edit only clears
            {0, 4, 0, 0}, {0, 4, 0, 1},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << k.r << ", " << k.c);
     ASSERT_TRUE(SegnaNumeroTabellone(p, k.r, k.c, k.modo));
     EXPECT_EQ(p.SegniTabellone[k.r][k.c], k.atteso) << k.r << "," << k.c << " modo " << k.modo;
   }

@@ -192,6 +192,7 @@ TEST(RegistroBanco, TheWindowForecastKeepsAtMostThreeFixedNumbers) {
       {std::string(40 * 5, ' ').replace(0, 0, ""), 0, 0},
   };
   for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "row " << k.file << ", " << k.inGioco);
     test::StatoDiProva t;
     t.Scrivi(kFilePronosticoFinestra, k.file);
     PronosticoBanco p{};

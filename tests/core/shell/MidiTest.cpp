@@ -84,6 +84,7 @@ TEST(Mixer, ControlloTrovatoOppureRecordIntatto) {
            {true, 5, kControlloVolume, false, kMixerLineaAssente, 99},
            {true, kComponenteAltoparlanti, 0x50030002, false, kMixerControlloAssente, 152},
            {false, kComponenteAltoparlanti, kControlloVolume, false, kMixerNessunDispositivo, 99}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.conAudio);
     test::StatoInMemoria m;
     test::AudioFinto audio;
     if (k.conAudio) m.s.audio = &audio;

@@ -80,6 +80,7 @@ TEST(Opzioni, NomiDelModelloRilettiUguali) {
                                                    {"", ""},
                                                    {"a,\"b", ""},
                                                    {"\"x\" y", ""}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.nome);
     const char* nome = c.nome;
     test::StatoDiProva p;
     p.s.opzioni.NomeModelloSchedina = nome;

@@ -240,6 +240,7 @@ TEST(CaricaSistema, ColonneCheNonSiLegganoAvvisanoENonSiPerdono) {
        },
        113, "Errore:"}};
   for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "row " << k.codice);
     Prova p;
     Sviluppa(p.s, Colonne(9, 20));
     ASSERT_TRUE(SalvaSistema(p.s, p.av));
@@ -338,6 +339,7 @@ TEST(CaricaSistema, CoppiaNonRipristinabileSiDiceManomessa) {
 TEST(CaricaSistema, DiscoPienoAlCaricamentoLoDice) {
   struct Caso { int capacita, limite; };
   for (const Caso& k : std::initializer_list<Caso>{{40, 0}, {12, 0}, {12, 100}, {12, 300}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.capacita << ", " << k.limite);
     Prova p(40);
     Sviluppa(p.s, Colonne(9, 50));
     ASSERT_TRUE(SalvaSistema(p.s, p.av));

@@ -243,6 +243,7 @@ TEST(ColonneSulVideo, ClassiDelloSpoglioEAltezze) {
                                                     {{1, 2, 7, 13, 14, 15}, 2},
                                                     {{1, 2, 3, 4, 5, 9}, 5},
                                                     {{1, 2, 3, 4, 5, 7}, 6}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.c));
     EXPECT_EQ(ClasseSpoglio(k.c, e), k.classe);
   }
   e[6] = 1;

@@ -91,6 +91,7 @@ TEST(ColonneTesto, ImportaRifiutata) {
            {"0 1 2 3 4 5\r\n", EsitoColonneTesto::NonIdoneo, "(qualche numero e superiore a 48)"},
            {"1 2 3 4 5 5\r\n", EsitoColonneTesto::NonIdoneo,
             "(qualche numero e uguale nel valore)"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(std::string(k.testo)));
     Sistema p;
     p.Aggiungi({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(ImportaColonneTesto(p.s, p.File(k.testo)), k.esito) << k.testo;

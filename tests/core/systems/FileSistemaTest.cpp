@@ -300,6 +300,7 @@ TEST(FileSistema, FileBreviDelleFormeAmmesse) {
                                                    {3, FineSistema::DopoTipo, 0, 4},
                                                    {4, FineSistema::DopoModifica, 0, 4},
                                                    {4 + 37, FineSistema::DentroCondizioni, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.righe);
     ContenutoSistema c;
     c.imp.ValoriCondizione[50][1] = 1;
     FineSistema fine{};

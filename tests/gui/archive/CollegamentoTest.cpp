@@ -99,6 +99,7 @@ TEST(Collegamento, ScaricamentiFallitiOGuastiNonToccanoLArchivio) {
            {Righe(622, 705) + "<html>pagina</html>\r\n", "Aggiornamento archivio fallito.", 2},
            {Righe(622, 700), "Aggiornamento non disponibile.", 2},
            {Righe(702, 710), "Aggiornamento non disponibile.", 2}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.titolo << ", " << k.richieste);
     Prova t;
     if (!k.testo.empty()) t.Pubblica(k.testo);
     Collegamento w(t.p.s);

@@ -84,6 +84,8 @@ TEST(CorniceEditor, OkSegnaLeModificheSoloSeQualcosaECambiato) {
                                                    {M::SulPosto, S::SeCambiato, false, false},
                                                    {M::CopiaDiLavoro, S::Sempre, false, true},
                                                    {M::CopiaDiLavoro, S::SeCambiato, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "row " << static_cast<int>(c.modo) << ", "
+                                    << static_cast<int>(c.segna) << ", " << c.segna_);
     Banco b;
     b.s.esecuzione.SistemaSviluppato = true;
     EditorDiProva w(b.s, c.modo, c.segna);

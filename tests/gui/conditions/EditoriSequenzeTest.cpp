@@ -347,6 +347,7 @@ TEST(EditoriSequenze, SiApronoDalleCondizioni) {
                                                    {23, "SequeleDue"},
                                                    {38, "CondizSequenze"},
                                                    {48, "CondizSequenze"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.finestra);
     Banco b;
     QString aperta;
     QTimer::singleShot(0, [&] {

@@ -81,6 +81,7 @@ TEST(EditoriSommeRitardi, OgniFinestraSiApreDallApritore) {
            {141, "Ritardo Somma Ambata   (dell'ultima colonna vincente)"},
            {142, "Ritardo Somma Ambo   (dell'ultima colonna vincente)"},
            {78, "Ritardi Vari"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.titolo);
     Banco b;
     QString titolo;
     QTimer::singleShot(0, [&] {

@@ -212,6 +212,7 @@ TEST(Cruciverba, NumeriBattutiNellaCella) {
   };
   for (const Caso& k : std::initializer_list<Caso>{
            {0, 0, 5}, {2, 0, 12}, {4, 3, 27}, {0, 5, 33}, {5, 5, 48}, {3, 5, 9}, {5, 0, 41}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.riga << ", " << k.colonna);
     w.MsCruc->setCurrentCell(k.riga, k.colonna);
     w.MsCruc->setFocus();
     const QString cifre = QString::number(k.numero);

@@ -224,6 +224,7 @@ TEST_F(AvvisoTest, RegolaDellaLarghezza) {
                                                    {{4815, 0, 0, 0}, 5055},
                                                    {{0, 6000, 0, 0}, 6240},
                                                    {{5000, 7005, 6000, 0}, 7245}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.righe));
     EXPECT_EQ(Avviso::LarghezzaFinestra(k.righe), k.larghezza);
   }
 }

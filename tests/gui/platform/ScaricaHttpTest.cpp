@@ -67,6 +67,7 @@ TEST(ScaricaHttp, ServerOstiliFermatiEArchivioIntero) {
                                                   {"/fermo", 4},
                                                   {"/giro", -1},
                                                   {"/spazzatura", -1}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.percorso);
     qint64 inviati = 0;
     test::ServerHttpProva server;
     server.altraRisposta = [&inviati](QTcpSocket* c, const QString& percorso) {

@@ -55,6 +55,8 @@ TEST(KVZZefiranto, AvvioEChiusuraSuCartellaVuota) {
 TEST(KVZZefiranto, ChiusuraRifiutata) {
   struct Caso { int sviluppo; int modifiche; int risposta; };
   for (const Caso& c : std::initializer_list<Caso>{{1, 0, 0}, {0, 1, 3}, {0, 1, 120}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "row " << c.sviluppo << ", " << c.modifiche << ", " << c.risposta);
     test::StatoDiProva p;
     KVZZefiranto w(p.s);
     ASSERT_TRUE(w.Carica(nullptr));

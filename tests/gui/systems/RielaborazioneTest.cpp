@@ -98,6 +98,7 @@ TEST(Rielaborazione, TreModiDallaFinestraDeiSistemi) {
     int64_t colonne;
   };
   for (const Caso& k : {Caso{0, 10}, Caso{1, 40}, Caso{2, 30}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.modo);
     ProvaRielaborazione p;
     Pronostico w(p.s);
     GestioneSistemi g(p.s);

@@ -50,6 +50,7 @@ TEST(ColonnaDebug, ValoriDelleRighe) {
            {{3, 12, 13, 14, 30, 41}, {{58, 7}, {55, 38}}},
            {{1, 2, 3, 4, 5, 34}, {{58, 6}}},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.colonna));
     const auto v = ValoriColonnaDebug(p.s, Scegli(k.colonna), ritardi);
     ASSERT_TRUE(v);
     for (const auto& [riga, valore] : k.righe)

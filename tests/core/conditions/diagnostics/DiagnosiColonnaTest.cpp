@@ -126,6 +126,7 @@ TEST(DiagnosiColonna, ProtocolloLivelliELink) {
            {6, 2, true},     // recovery at level 41: not allowed
            {6, 3, true},     // second failure in link 1
            {7, 5, true}}) {  // a failure outside every link; mark 0 adds no points
+    SCOPED_TRACE(testing::Message() << "row " << k.c);
     d.ApriRiga(k.c);
     d.Protocollo(k.c, k.v);
     EXPECT_EQ(d.Corrente().Fallita, k.fallita) << k.c << " " << k.v;

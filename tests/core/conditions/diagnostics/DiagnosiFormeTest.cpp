@@ -112,6 +112,7 @@ TEST(DiagnosiForme, ValoriDelleFormeSullaColonna) {
   for (int c = 1; c <= 41; ++c)
     if (c < 23 || c > 33) t.Attiva(c);
   for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.colonna));
     t.Colonna(k.colonna);
     const RisultatoDiagnosi r = t.Esegui();
     const std::string nome = std::to_string(*k.colonna.begin()) + "..";
@@ -339,6 +340,7 @@ TEST(DiagnosiPresenze, SchemiPariDispariInUnBlocco) {
            {{0, 1, 1, 2, 2, 2, 2}, {1, 4, 5, 7, 9, 11}, 1},
            {{0, 2, 2, 2, 2, 2, 2}, {1, 2, 3, 4, 5, 6}, 0},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.colonna));
     t.imp.SchemiPariDispari[1] = k.schema;
     t.Colonna(k.colonna);
     const RisultatoDiagnosi r = t.Esegui();

@@ -236,6 +236,7 @@ TEST_F(DiagnosiSommeTest, RitardoAmbataEPuntiLink) {
            {10, false, 7 + 18 + 8 + 60},  // allowed: the sum joins the point link
            {50, true, 7 + 18 + 8},        // 300 has mark 0
            {51, false, 7 + 18 + 8}}) {    // 306: beyond the table, shown, judged nowhere
+    SCOPED_TRACE(testing::Message() << "row " << k.ritardo);
     for (int n : {9, 10, 19, 20, 40, 48})
       s.archivio.RitardoAmbata[static_cast<size_t>(n)] = k.ritardo;
     Diretta r(s, c);
@@ -274,6 +275,7 @@ TEST_F(DiagnosiSommeTest, RitardiVariIntervalli) {
            {{0, 0, 0, 0, 0, 0, 0, 300, 320}, 41, true, true, -1},  // no such level
            {{0, 0, 0, 0, 0, 0, 0, 313, 320}, 4, true, true, -1},
            {{0, 300, 320, 0, 0, 0, 0, 300, 320}, 4, true, false, -1}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.celle));
     for (int i = 0; i <= 8; ++i)
       imp.RitVariLimiti[0][static_cast<size_t>(i)] = k.celle[i] * kUnitaValuta;
     imp.RitVariLivelli[0] = k.livello;

@@ -220,6 +220,8 @@ TEST(PagineDistribuzione, EditoreDelClicDestro) {
            {3, 13, 0, 0, "CondBaricentro", 2},
            {1, 3, 2, 33, "CondizioneDue", 3},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << k.tipo << ", " << k.serie);
+    SCOPED_TRACE(testing::Message() << "row " << k.tipo << ", " << k.serie << ", " << k.somma);
     const auto e = EditoreGrigliaDistribuzione(k.tipo, k.serie, k.somma, k.griglia);
     if (!k.editor) {
       EXPECT_FALSE(e) << k.tipo << " " << k.serie << " " << k.griglia;

@@ -79,6 +79,7 @@ TEST(FileColonneFiltro, FileGuastiLascianoLaListaComEra) {
            {"livello J", buona + "1Z2ZZZZJ ZZ\r\n"},
            {"numeri vuoti", "\r\n1ZZZZZZZ\r\n"},
        }) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.testo.substr(0, 40)));
     test::StatoDiProva t;
     t.Scrivi("andor/guasto.cac", k.testo);
     ElencoColonneFiltro e = TreRighe();

@@ -39,6 +39,7 @@ TEST(Picchetto, TestoDeiValori) {
   };
   for (const Centesimi& c : std::initializer_list<Centesimi>{
            {1250, "12,5"}, {5, "0,05"}, {0, "0"}, {1234, "12,34"}, {300, "3"}, {-1250, "-12,5"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.v);
     EXPECT_EQ(TestoCentesimi(c.v), c.testo);
     EXPECT_EQ(CentesimiDaTesto(c.testo), c.v) << c.testo;
   }
@@ -95,6 +96,7 @@ TEST(Picchetto, CompattaSpostaIVuotiInFondo) {
   };
   for (const Caso& c : std::initializer_list<Caso>{
            {{3}, {1}}, {{10}, {4}}, {{2, 5}, {1, 2}}, {{1, 2, 3}, {1, 2, 3}}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(c.pieni));
     TabellaPicchetti v{};
     for (int p : c.pieni) v[static_cast<size_t>(p)][7] = 100 * p;
     v[static_cast<size_t>(c.pieni[0] == 1 ? 9 : 1)][3] = -5;  // negative only: empty

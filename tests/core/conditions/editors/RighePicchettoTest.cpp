@@ -57,6 +57,7 @@ TEST(RighePicchetto, SommaAmmessa) {
            {0, Riga({}).numeri, 0, 0},
            {2, primi44.numeri, 200, 600},
            {2, Riga({1, 2}).numeri, 0, 200}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.picchetto);
     const SommaAmmessa s = CalcolaSommaAmmessa(imp, c.picchetto, c.segnati, 48);
     EXPECT_EQ(s.min, c.min);
     EXPECT_EQ(s.max, c.max);

@@ -240,8 +240,10 @@ TEST(TabATreSeQuattro, FormaProfiloERigheNecessarie) {
     std::vector<int> quattro;
     size_t riga;
   };
-  for (const Caso& k : {Caso{{1, 2, 3, 6}, 0}, Caso{{3, 4, 5, 7}, 1}, Caso{{1, 5, 6, 7}, 2}})
+  for (const Caso& k : {Caso{{1, 2, 3, 6}, 0}, Caso{{3, 4, 5, 7}, 1}, Caso{{1, 5, 6, 7}, 2}}) {
+    SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.quattro));
     for (size_t r = 0; r < nove.size(); ++r) EXPECT_EQ(Comuni(nove[r], k.quattro) >= 3, r == k.riga);
+  }
   EXPECT_EQ(RigheCon(nove, {5, 6}), 0);
 }
 

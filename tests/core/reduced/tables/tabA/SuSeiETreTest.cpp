@@ -40,8 +40,10 @@ TEST(TabASuSei, TabelleScritte) {
                                                    {"R6N08F0G56V01", 4, "122345", C::Dodici},
                                                    {"R6N09F0G56V01", 7, "123345", C::Dodici},
                                                    {"R6N10F0G56V01", 14, "123345", C::Dodici},
-                                                   {"R6N11F0G56V01", 22, "123345", C::Dodici}})
+                                                   {"R6N11F0G56V01", 22, "123345", C::Dodici}}) {
+    SCOPED_TRACE(testing::Message() << "row " << k.codice);
     VerificaTabella({k.codice, k.righe, k.profilo, O::Lessicografico, true, k.chiusura});
+  }
   // The 5 out of 6 table for 11: every label in 12 rows, every pair in 6.
   const auto cinque = LeggiRighe(StringheTabella("R6N11F0G56V01"));
   for (int a = 1; a <= 11; ++a) {

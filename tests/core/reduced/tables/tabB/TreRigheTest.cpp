@@ -25,6 +25,7 @@ TEST(TreDueSuDue, ContiPrimeEUltimeRighe) {
   };
   for (const Caso& c : std::initializer_list<Caso>{
            {38, "323537"}, {39, "313539"}, {40, "353637"}, {41, "353738"}, {42, "363941"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.n);
     const auto& s = Stringhe(Codice("O3N", c.n, "F0G22V01"));
     ASSERT_EQ(static_cast<int>(s.size()), Schonheim(c.n, 3)) << c.n;
     EXPECT_EQ(s[0], "1 2 3");

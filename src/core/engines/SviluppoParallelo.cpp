@@ -1,0 +1,465 @@
+// The main engine's walk on several cores: pieces of the enumeration judged by workers, taken back
+// in order.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <time.h>
+#endif
+
+#include "core/base/Avanzamento.h"
+#include "core/base/Processori.h"
+#include "core/engines/ColonneInPiu.h"
+#include "core/engines/EnumerazioneS.h"
+#include "core/engines/SviluppoS.h"
+#include "core/state/Stato.h"
+
+namespace zef {
+
+namespace sviluppo_s {
+
+namespace {
+
+// Cores asked for by ProcessoriSviluppo; 0: every core the process may run on, for large runs.
+std::atomic<int> processoriRichiesti{0};
+// Below this many combinations a run stays on one core: threads would cost more than they give.
+constexpr int64_t kColonneInParallelo = 1'000'000;
+
+// Below this many nanoseconds of judging per column (measured on a sample of the run as it
+// starts) the run stays on one core: two workers beside this thread then give about what the rows'
+// copy and handover cost. Measured on a busy machine: a light shape condition samples 1.8 to
+// 3.4 ns and a fixed number with filter columns, which drops most columns by their prefixes, 2.2
+// to 4 (by a single timed pass, which reads no faster), and those lose on several cores; by the
+// faster of two passes the measure families 4.6 to 8.5, filter columns without recoveries 6.2 to
+// 6.4 and every family 6.2 to 6.8, and those gain, as the second-pass families (22 to 42).
+constexpr double kNanosecondiInParallelo = 5.0;
+// Above it, a worker per this many nanoseconds, at least two, up to the cores the process may run
+// on. Past that the copy and the handover on this thread bound the run, and further workers add
+// CPU (up to twice one core's) and no speed. Measured on a busy machine, the measure families
+// (8 to 9 ns) took 1.6 times one core's processor time at 2 (four workers), 1.5 to 1.56 at 2.5
+// (three) and 1.43 to 1.5 at 3 (two), at 0.52, 0.55 and 0.66 of one core's time: the copy on
+// this thread, which one core does not do, is most of it. Cores that are idle at the start take a
+// worker each beyond that: the CPU they add is nobody else's.
+constexpr double kNanosecondiPerLavoratore = 3.0;
+
+// CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
+// timed on a busy machine is not stretched by the time others run.
+int64_t TempoThread() {
+#ifdef __linux__
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+#endif
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+int Enumerazione::Processori() const {
+  const int richiesti = processoriRichiesti.load();
+  if (richiesti >= 1) return richiesti;
+  // By default only where the accepted rows go straight to the matrix: where this thread handles
+  // each accepted column again (a reduction, the counting) that costs more than judging it.
+  if (!semplice_ || totale_ < kColonneInParallelo) return 1;
+  return ProcessoriDisponibili();
+}
+
+bool Enumerazione::SceltaLibera() { return processoriRichiesti.load() == 0; }
+
+// The columns are judged on several cores, a piece (a run of three-number prefixes in
+// enumeration order, of about the same number of columns) at a time. Each worker writes the
+// accepted columns of its piece as rows of the matrix into a slot of its own; this thread takes
+// the slots in enumeration order and, per three-number prefix, copies the rows into the matrix
+// (or handles them one by one where a reduction, the counting or the overflow file needs it)
+// exactly as the single walk does: same columns, same order, same counts. The progress display
+// and the stop go per three-number prefix. A slot's readiness wakes only the thread waiting for
+// it: no lock or broadcast per piece.
+std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta,
+                                                     PagineAvanti& pagine) {
+  const int N = static_cast<int>(numeri_.size());
+  const PianoSviluppo& piano = *piano_;
+  const bool pota = piano.HaPrefissi();
+  struct Tripla {
+    int i1, i2, i3;
+  };
+  std::vector<Tripla> triple;
+  for (int i1 = 0; i1 <= N - 6; ++i1)
+    for (int i2 = i1 + 1; i2 <= N - 5; ++i2)
+      for (int i3 = i2 + 1; i3 <= N - 4; ++i3) triple.push_back({i1, i2, i3});
+  // Enough pieces for the workers to even out; few enough that the handover costs nothing.
+  const int64_t bersaglio = std::clamp<int64_t>(totale_ / (16 * processori), 4096, 65536);
+  std::vector<size_t> inizio{0};  // piece k: the prefixes inizio[k] .. inizio[k + 1] - 1
+  int64_t righeMassime = 0, triplePerPezzo = 0;
+  {
+    int64_t colonne = 0;
+    for (size_t t = 0; t < triple.size(); ++t) {
+      colonne += Combinazioni(N - 1 - triple[t].i3, 3);
+      if (colonne >= bersaglio || t + 1 == triple.size()) {
+        righeMassime = std::max(righeMassime, colonne);
+        triplePerPezzo = std::max(triplePerPezzo, static_cast<int64_t>(t + 1 - inizio.back()));
+        inizio.push_back(t + 1);
+        colonne = 0;
+      }
+    }
+  }
+  const auto pezzi = static_cast<int32_t>(inizio.size() - 1);
+  std::atomic<int32_t> prossimo{0};
+  std::atomic<bool> basta{false};
+  // While this thread may yield to the event loop, which may touch the state the plan reads, no
+  // piece is being judged: pieces hold giudizio shared, the yielding steps hold it alone, and
+  // pausa keeps new pieces from starting while they wait for it.
+  std::shared_mutex giudizio;
+  std::atomic<int32_t> pausa{0};
+  std::unique_lock<std::shared_mutex>* soloAttuale = nullptr;
+
+  const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
+  const PianoSviluppo::Bits91& ultimi = dopo[dopo.size() - 3];
+  // Room past the rows of a piece: ScriviRighe writes up to four rows past the last, whose
+  // eight-byte store runs two bytes past it.
+  constexpr size_t kCoda = 4 * 6 + 8;
+  // Where each number in play lies in numeri_.
+  std::array<int32_t, 128> indice{};
+  for (int i = 0; i < N; ++i)
+    if (static_cast<uint32_t>(numeri_[static_cast<size_t>(i)]) < indice.size())
+      indice[static_cast<size_t>(numeri_[static_cast<size_t>(i)])] = i;
+  // The accepted rows of the prefix t from r on; the end of the last.
+  // i4da..i4a: the fourth numbers' indices, all of them where negative.
+  auto giudica = [&](const Tripla& t, StatoPrefisso& st, uint8_t* r, int i4da = -1, int i4a = -1) {
+    auto imposta = [&](int k, int i) {
+      st.n[k] = numeri_[static_cast<size_t>(i)];
+      if (k < 6) piano.Avanza(k, st);
+    };
+    imposta(1, t.i1);
+    if (pota && !piano.PrefissoAmmesso(1, st)) return r;
+    imposta(2, t.i2);
+    if (pota && !piano.PrefissoAmmesso(2, st)) return r;
+    imposta(3, t.i3);
+    if (pota && !piano.PrefissoAmmesso(3, st)) return r;
+    const int fino4 = i4a < 0 ? N - 3 : i4a;
+    for (int i4 = i4da < 0 ? t.i3 + 1 : i4da; i4 <= fino4; ++i4) {
+      imposta(4, i4);
+      if (pota && !piano.PrefissoAmmesso(4, st)) continue;
+      // Only the fifth numbers the prefix checks leave, by their bits, as the single walk.
+      const PianoSviluppo::Bits91 quinti =
+          pota ? QuintiSotto(piano, st, dopo, i4)
+               : PianoSviluppo::Bits91{dopo[static_cast<size_t>(i4)][0] & ~ultimi[0],
+                                       dopo[static_cast<size_t>(i4)][1] & ~ultimi[1]};
+      uint64_t quattro = 0;
+      for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
+      // The words of every fifth number, written at once as the single walk's block: a loop
+      // exit per row was mispredicted for most words.
+      std::array<uint64_t, 2 * 91> bits, righe;
+      size_t voci = 0;
+      for (size_t w5 = 0; w5 < 2; ++w5)
+        for (uint64_t b5 = quinti[w5]; b5 != 0; b5 &= b5 - 1) {
+          const int i5 = indice[64 * w5 + static_cast<size_t>(std::countr_zero(b5))];
+          imposta(5, i5);
+          const auto x5 = static_cast<uint32_t>(st.n[5]);
+          const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
+          if constexpr (std::endian::native == std::endian::little) {
+            const uint64_t riga = quattro | uint64_t{static_cast<uint8_t>(x5)} << 32;
+            bits[voci] = ok[0];
+            righe[voci] = riga;
+            voci += ok[0] != 0;
+            bits[voci] = ok[1];
+            righe[voci] = riga | uint64_t{64} << 40;
+            voci += ok[1] != 0;
+          } else {
+            for (size_t w = 0; w < 2; ++w)
+              for (uint64_t b = ok[w]; b; b &= b - 1, r += 6) {
+                for (int k = 1; k <= 5; ++k) r[k - 1] = static_cast<uint8_t>(st.n[k]);
+                r[5] = static_cast<uint8_t>(64 * w + static_cast<size_t>(std::countr_zero(b)));
+              }
+          }
+        }
+      if constexpr (std::endian::native == std::endian::little)
+        r = ScriviRighe(r, bits.data(), righe.data(), voci);
+    }
+    return r;
+  };
+  // The matrix's fresh pages that this thread will copy rows into next are faulted in by the
+  // workers between their pieces: the copy is then all this thread does per row.
+  std::atomic<int64_t> righeCopiate{0};  // rows in the matrix, as this thread last left them
+  if (scelta) {
+    // Four-number prefixes spread over the run by their columns, judged and thrown away:
+    // many small ones, so that a run whose prefix checks drop most columns is not judged by a
+    // few prefixes that happen to pass them.
+    std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
+    StatoPrefisso st;
+    piano.PreparaStato(st);
+    constexpr int kCampioni = 256;
+    struct Campione {
+      size_t t;
+      int i4;
+    };
+    std::vector<Campione> campioni;
+    int64_t colonne = 0, giudicate = 0;
+    size_t t = 0;
+    int i4 = triple[0].i3 + 1;
+    for (int j = 0; j < kCampioni; ++j) {
+      const int64_t fino = totale_ * (2 * j + 1) / (2 * kCampioni);
+      for (;;) {
+        // Whole three-number prefixes at a time where one starts: a walk over every
+        // four-number prefix alone cost about a hundredth of a light run.
+        if (i4 == triple[t].i3 + 1 && t + 1 < triple.size()) {
+          const int64_t tutta = Combinazioni(N - 1 - triple[t].i3, 3);
+          if (colonne + tutta <= fino) {
+            colonne += tutta;
+            i4 = triple[++t].i3 + 1;
+            continue;
+          }
+        }
+        const int64_t qui = Combinazioni(N - 1 - i4, 2);
+        if (colonne + qui > fino) break;
+        colonne += qui;
+        if (++i4 > N - 3) {
+          if (t + 1 == triple.size()) break;
+          i4 = triple[++t].i3 + 1;
+        }
+      }
+      if (i4 > N - 3) break;
+      campioni.push_back({t, i4});
+      giudicate += Combinazioni(N - 1 - i4, 2);
+    }
+    // Timed by groups, and twice over where once does not settle it, each group at its faster
+    // time: on a busy machine a group that shared its core, or was moved off it, reads slower,
+    // as the first pass, with the plan's tables not yet in the cache, does; none reads faster.
+    // So a run the first pass finds light stays on one core at once: each pass costs about a
+    // hundredth of such a run, which one core never gets back.
+    constexpr size_t kGruppo = 16;
+    std::vector<int64_t> tempi;
+    int64_t accettate = 0;  // of the sample's columns
+    auto passo = [&] {
+      int64_t tempo = 0;
+      for (size_t g = 0, k = 0; g < campioni.size(); g += kGruppo, ++k) {
+        const int64_t t0 = TempoThread();
+        int64_t righe = 0;
+        for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
+          righe +=
+              giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4) -
+              prova.data();
+        const int64_t dt = TempoThread() - t0;
+        if (k == tempi.size()) {
+          tempi.push_back(dt);
+          accettate += righe / 6;
+        } else {
+          tempi[k] = std::min(tempi[k], dt);
+        }
+        tempo += tempi[k];
+      }
+      return static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
+    };
+    auto misura = [&] {
+      const double primo = passo();
+      return primo < kNanosecondiInParallelo ? primo : passo();
+    };
+    // Measured on a thread of its own while this one faults in the matrix's first pages, which
+    // either walk writes first: the sample then costs this thread next to nothing.
+    const int liberiPrima = ProcessoriLiberi();
+    double ns = 0;
+    {
+      std::atomic<bool> misurato{false};
+      std::thread misuratore;
+      try {
+        misuratore = std::thread([&] {
+          ns = misura();
+          misurato.store(true, std::memory_order_release);
+        });
+      } catch (const std::system_error&) {
+        ns = misura();
+        misurato = true;
+      }
+      // As far ahead as the workers would go.
+      while (!misurato.load(std::memory_order_acquire) && pagine.Avanza(0, 1)) {
+      }
+      if (misuratore.joinable()) misuratore.join();
+    }
+    // A single worker only adds the copy and the handover to the single walk. Its pages are
+    // faulted in ahead by a helper only where the run writes most of the columns, and no
+    // further than the share of the sample that passed (and a little more). A fixed number keeps
+    // about an eighth of them: there the faults are a small part of the run, and the helper cost
+    // about 5 % more processor time than one core on a busy machine, and no less wall.
+    if (ns < kNanosecondiInParallelo || processori < 2) {
+      const double quota =
+          static_cast<double>(accettate) / static_cast<double>(std::max<int64_t>(1, giudicate));
+      pagine.Limita(
+          quota < 0.5 ? 0
+                      : static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) + 65536);
+      return std::nullopt;
+    }
+    // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
+    // the rule by cost would not go already. The fewer seen free of two looks, before and after
+    // the sample, so that a moment's lull on a busy machine is not taken for idle cores.
+    const int liberi = std::min(liberiPrima, ProcessoriLiberi());
+    processori = std::clamp(std::max(static_cast<int>(ns / kNanosecondiPerLavoratore), liberi), 2,
+                            processori);
+  }
+  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
+  const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
+  struct alignas(64) Posto {
+    std::atomic<int32_t> libero{0};    // the piece that may fill it next
+    std::atomic<int32_t> pronto{0};    // 1 + the piece whose rows it holds
+    std::unique_ptr<uint8_t[]> righe;  // six numbers per column, from its first piece on
+    std::vector<size_t> fine;          // per three-number prefix, its rows' end
+  };
+  std::unique_ptr<Posto[]> posto(new Posto[static_cast<size_t>(posti)]);
+  for (int32_t k = 0; k < posti; ++k) {
+    posto[k].libero.store(k, std::memory_order_relaxed);
+    posto[k].fine.reserve(static_cast<size_t>(triplePerPezzo));
+  }
+  auto lavora = [&] {
+    StatoPrefisso st;
+    piano.PreparaStato(st);
+    for (;;) {
+      const int32_t k = prossimo.fetch_add(1, std::memory_order_relaxed);
+      if (k >= pezzi) return;
+      Posto& p = posto[k % posti];
+      for (int32_t v; (v = p.libero.load(std::memory_order_acquire)) != k;) {
+        if (basta.load()) return;
+        p.libero.wait(v);
+      }
+      for (int32_t v; (v = pausa.load()) != 0;) {
+        if (basta.load()) return;
+        pausa.wait(v);
+      }
+      {
+        std::shared_lock<std::shared_mutex> g(giudizio);
+        if (basta.load()) return;
+        if (!p.righe)
+          p.righe = std::make_unique_for_overwrite<uint8_t[]>(
+              static_cast<size_t>(righeMassime) * 6 + kCoda);
+        uint8_t* const prima = p.righe.get();
+        uint8_t* r = prima;
+        p.fine.clear();
+        for (size_t t = inizio[static_cast<size_t>(k)]; t < inizio[static_cast<size_t>(k) + 1];
+             ++t) {
+          r = giudica(triple[t], st, r);
+          p.fine.push_back(static_cast<size_t>(r - prima) / 6);
+        }
+      }
+      p.pronto.store(k + 1, std::memory_order_release);
+      p.pronto.notify_one();
+      if (pagine.Attive() && pausa.load() == 0) {
+        std::shared_lock<std::shared_mutex> g(giudizio);
+        if (!basta.load()) pagine.Avanza(righeCopiate.load(std::memory_order_relaxed), 4);
+      }
+    }
+  };
+  std::vector<std::thread> lavoratori;
+  lavoratori.reserve(static_cast<size_t>(processori));
+  auto ferma = [&] {
+    basta = true;
+    for (int32_t k = 0; k < posti; ++k) {
+      posto[k].libero.store(-1);
+      posto[k].libero.notify_all();
+    }
+    pausa.store(0);
+    pausa.notify_all();
+    if (soloAttuale && soloAttuale->owns_lock()) soloAttuale->unlock();
+    for (std::thread& t : lavoratori)
+      if (t.joinable()) t.join();
+  };
+  try {
+    for (int p = 0; p < processori; ++p) lavoratori.emplace_back(lavora);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those started judge every piece; with none, the single walk.
+  }
+  if (lavoratori.empty()) return std::nullopt;
+  fermaLavoratori_ = ferma;
+
+  // The rows of one three-number prefix, handled as the single walk handles its columns.
+  StatoPrefisso st;
+  auto versa = [&](const uint8_t* a, size_t righe) {
+    if (righe == 0) return true;
+    if (semplice_ && d_.Allocata() &&
+        std::min(d_.CapacitaColonne, d_.RigheAllocate()) - d_.ColonneInMemoria >=
+            static_cast<int64_t>(righe)) {
+      std::memcpy(d_.Riga(d_.ColonneInMemoria + 1), a, righe * 6);
+      d_.ColonneInMemoria += static_cast<int32_t>(righe);
+      d_.ColonneCondizionate += static_cast<int64_t>(righe);
+      return true;
+    }
+    const uint8_t* const fine = a + righe * 6;
+    while (a < fine) {
+      for (int j = 1; j <= 6; ++j) st.n[j] = a[j - 1];
+      if (nelLotto_) {
+        // The run of rows of one five-number prefix at once.
+        PianoSviluppo::Bits91 sesti{};
+        for (; a < fine &&
+               std::equal(a, a + 5, st.n.begin() + 1, [](uint8_t x, int32_t y) { return x == y; });
+             a += 6)
+          sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
+        if (!NelLotto(st, sesti)) return false;
+        continue;
+      }
+      ++d_.ColonneCondizionate;
+      if (!Accetta(st)) return false;
+      a += 6;
+    }
+    return true;
+  };
+  bool riuscito = true;
+  for (int32_t k = 0; k < pezzi && riuscito; ++k) {
+    Posto& p = posto[k % posti];
+    if (p.pronto.load(std::memory_order_acquire) != k + 1) {
+      // Woken once for a run of pieces rather than for each: on a busy machine every wake-up
+      // waits for a core. Pieces are taken in order and cost alike, so the earlier ones are
+      // mostly ready by then.
+      const int32_t ultimo = std::min(pezzi - 1, k + std::max(1, processori) - 1);
+      Posto& u = posto[ultimo % posti];
+      for (int32_t v; (v = u.pronto.load(std::memory_order_acquire)) != ultimo + 1;)
+        u.pronto.wait(v);
+      for (int32_t v; (v = p.pronto.load(std::memory_order_acquire)) != k + 1;) p.pronto.wait(v);
+    }
+    size_t da = 0;
+    for (size_t j = 0, t = inizio[static_cast<size_t>(k)];
+         t < inizio[static_cast<size_t>(k) + 1] && riuscito; ++j, ++t) {
+      const int64_t colonne = Combinazioni(N - 1 - triple[t].i3, 3);
+      // A progress step or a difference batch yields.
+      const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
+      std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
+      soloAttuale = &solo;
+      if (cede) {
+        pausa.store(1);
+        solo.lock();
+      }
+      riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da);
+      da = p.fine[j];
+      if (riuscito) riuscito = Salta(colonne);
+      if (solo.owns_lock()) solo.unlock();
+      soloAttuale = nullptr;
+      if (cede) {
+        pausa.store(0);
+        pausa.notify_all();
+      }
+    }
+    p.libero.store(k + posti, std::memory_order_release);
+    p.libero.notify_one();
+    righeCopiate.store(d_.ColonneInMemoria, std::memory_order_relaxed);
+  }
+  ferma();
+  fermaLavoratori_ = nullptr;
+  if (!riuscito) return false;
+  ContaPrefissi();
+  EliminaColonneInPiu(s_, av_);
+  return true;
+}
+
+}  // namespace sviluppo_s
+
+void ProcessoriSviluppo(int n) { sviluppo_s::processoriRichiesti = std::max(0, n); }
+
+}  // namespace zef
