@@ -22,7 +22,7 @@ namespace {
 // enumerates instead. They serve only games of more than 48 numbers; every code of 48 numbers or
 // fewer lands on a table whose guarantee is checked here. A table that lands leaves this list;
 // none may vanish from the data unnoticed.
-const std::set<std::string> kAncoraAssenti = {"O5N60F0G23V01", "O5N63F0G22V01", "O5N74F0G22V01"};
+const std::set<std::string> kAncoraAssenti = {"O5N63F0G22V01", "O5N74F0G22V01"};
 
 TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
   std::set<std::tuple<std::string, int, int, int, int>> visti;
