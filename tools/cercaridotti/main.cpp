@@ -6,7 +6,7 @@
 //
 //   cercaridotti n k g h b seme [passi] [temperatura] [--fisse file] [--iniziali file] [--gruppo m]
 //                [--secondi s] [--anche g h] [--parte da a] [--fine t --ciclo c] [--pesi]
-//                [--ripristino r] [--gradi] [--classi q c da a]
+//                [--ripristino r] [--gradi] [--classi q c da a] [--soglia]
 //
 // --fisse: rows kept as they are (one row a line, positions separated by blanks).
 // --iniziali: starting rows instead of random ones.
@@ -22,6 +22,8 @@
 //               rows free to cross: 34 6 3 3 59 1 ... --parte 1 14 --anche 3 4 --parte 15 34.
 // --fine t --ciclo c: the temperature falls geometrically to t over c steps, then starts again.
 // --pesi: a set that a refused move aimed at weighs one more in later moves (no group).
+// --soglia: threshold accepting: a move is taken when it adds fewer uncovered sets than the
+//           temperature (so from 1 up every move that loses one set), with the same schedule.
 // --ripristino r: back to the best rows after r steps without a new best (20000000 unless given;
 //                 with --pesi the gains tend to come just after it).
 // --gradi: every position stays in floor(b k / n) or one more rows (no group): a move that would
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
   int gruppo = 0;
   double secondi = 0, fine = -1;
   long long ciclo = 0, ripristino = 20000000LL;
-  bool pesi = false, sfoltisci = false, gradi = false;
+  bool pesi = false, sfoltisci = false, gradi = false, soglia = false;
   int classi = 0, perClasse = 0, classeDa = 0, classeA = 0;
   std::vector<std::pair<int, int>> anche;
   std::vector<std::pair<size_t, std::pair<int, int>>> parti;  // guarantee, positions
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     else if (a[i] == "--ciclo" && i + 1 < a.size()) ciclo = std::atoll(a[++i].c_str());
     else if (a[i] == "--ripristino" && i + 1 < a.size()) ripristino = std::atoll(a[++i].c_str());
     else if (a[i] == "--pesi") pesi = true;
+    else if (a[i] == "--soglia") soglia = true;
     else if (a[i] == "--sfoltisci") sfoltisci = true;
     else if (a[i] == "--gradi") gradi = true;
     else if (a[i] == "--classi" && i + 4 < a.size()) {
@@ -152,7 +155,7 @@ int main(int argc, char** argv) {
   }
 
   const zef::strumenti::EsitoRicottura e = zef::strumenti::Ricuoci(s, rng, passi, t0, secondi, true, fine, ciclo, pesi,
-                                                                            ripristino);
+                                                                            ripristino, soglia);
   auto Stampa = [](const std::vector<Riga>& righe) {
     for (const Riga& r : righe) {
       for (size_t i = 0; i < r.size(); ++i) std::printf(i ? " %d" : "%d", r[i]);

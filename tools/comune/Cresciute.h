@@ -1,7 +1,8 @@
 #pragma once
 // Where the tables that ship grown stand against their targets: each table the data holds with
 // more rows than the count it must have, its ratio, and the totals the targets are read from (no
-// table above 1.20 times its count, all of them within 1.10 times their counts together).
+// table above 1.20 times its count, all of them within 1.10 times their counts together; then none
+// above 1.10 times, all within 1.04 times).
 // Comparisons are made in whole numbers, so a table at exactly 1.20 times is not above it.
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ struct StatoCresciute {
   double Rapporto() const { return volute > 0 ? static_cast<double>(righe) / static_cast<double>(volute) : 1.0; }
   bool NessunaSopra120() const { return sopra120 == 0; }
   bool InsiemeEntro110() const { return 10 * righe <= 11 * volute; }
+  // the tighter targets that followed: none above 1.10 times, all within 1.04 times together
+  bool NessunaSopra110() const { return sopra110 == 0; }
+  bool InsiemeEntro104() const { return 25 * righe <= 26 * volute; }
 };
 
 // From the counts the tables must have (code, rows) and the rows the data ships for a code (0 when

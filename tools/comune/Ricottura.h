@@ -596,10 +596,12 @@ struct EsitoRicottura {
 // to stderr. The temperature goes from t0 to t1 geometrically over each run of ciclo steps and then
 // starts again at t0 (t1 < 0: t0 throughout). pesata (no group): a set that a refused move aimed at
 // weighs one more from then on, so that sets long left out pull harder. After ripristino steps
-// without a new best the search goes back to the best rows (the weights stay).
+// without a new best the search goes back to the best rows (the weights stay). soglia: threshold
+// accepting instead, a move taken whenever it adds fewer than t uncovered sets (t per row of an
+// orbit), so that at t above 1 every move that loses one set is taken, not one in e^(1 / t).
 inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long passi, double t0, double secondi,
                               bool traccia, double t1 = -1, long long ciclo = 0, bool pesata = false,
-                              long long ripristino = 20000000LL) {
+                              long long ripristino = 20000000LL, bool soglia = false) {
   const Problema& p = s.p;
   const int base = p.b / s.orbita;
   std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -675,7 +677,7 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
       d += s.Delta(r2, y, x);
     }
     // with the group a move changes a whole orbit, so the temperature scales with it
-    const bool presa = d <= 0 || u(rng) < std::exp(-d / (t * s.orbita));
+    const bool presa = d <= 0 || (soglia ? d < t * s.orbita : u(rng) < std::exp(-d / (t * s.orbita)));
     if (r2 >= 0)
       s.Scambia(presa ? r2 : r, y, x);
     else if (presa)

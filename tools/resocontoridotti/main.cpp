@@ -478,9 +478,9 @@ void StampaCresciute(const std::vector<std::string>& scelti, const Opzioni& o) {
   for (const auto& c : st.mancanti) mancanti += c.volute;
   std::printf("Not shipped: %zu tables (%s), %lld rows wanted.\n", st.mancanti.size(), Elenco(st.mancanti).c_str(),
               mancanti);
-  const std::string tabelle = st.NessunaSopra120() ? "met" : "not met (" + std::to_string(st.sopra120) + ")";
-  std::printf("Targets: none above 1.20x: %s; all within 1.10x together: %s (%.3fx).\n", tabelle.c_str(),
-              st.InsiemeEntro110() ? "met" : "not met", st.Rapporto());
+  const std::string tabelle = st.NessunaSopra110() ? "met" : "not met (" + std::to_string(st.sopra110) + ")";
+  std::printf("Targets: none above 1.10x: %s; all within 1.04x together: %s (%.3fx).\n", tabelle.c_str(),
+              st.InsiemeEntro104() ? "met" : "not met", st.Rapporto());
 }
 
 }  // namespace

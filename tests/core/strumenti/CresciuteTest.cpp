@@ -1,5 +1,5 @@
 // The state of the grown tables that resocontoridotti reports: which tables count as grown, the
-// totals, and the two targets at their edges.
+// totals, and the targets at their edges.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -47,10 +47,24 @@ TEST(Cresciute, ObiettiviAlLimite) {
     EXPECT_EQ(s.NessunaSopra120(), k.nessunaSopra120) << k.righe;
     EXPECT_EQ(s.InsiemeEntro110(), k.insiemeEntro110) << k.righe;
   }
-  // Nothing grown: both targets met.
+  // The tighter pair: two tables of 100 at the rows given; one at its count stays out of the totals.
+  struct Stretto {
+    int a, b;
+    bool nessunaSopra110, insiemeEntro104;
+  };
+  for (const Stretto& k : std::initializer_list<Stretto>{
+           {104, 104, true, true}, {104, 105, true, false}, {101, 107, true, true}, {110, 101, true, false},
+           {111, 101, false, false}, {105, 100, true, false}}) {
+    const StatoCresciute s = Valuta({{"A", 100}, {"B", 100}}, {{"A", k.a}, {"B", k.b}});
+    EXPECT_EQ(s.NessunaSopra110(), k.nessunaSopra110) << k.a << " " << k.b;
+    EXPECT_EQ(s.InsiemeEntro104(), k.insiemeEntro104) << k.a << " " << k.b;
+  }
+  // Nothing grown: every target met.
   const StatoCresciute vuoto = Valuta({{"A", 100}}, {{"A", 100}});
   EXPECT_TRUE(vuoto.NessunaSopra120());
   EXPECT_TRUE(vuoto.InsiemeEntro110());
+  EXPECT_TRUE(vuoto.NessunaSopra110());
+  EXPECT_TRUE(vuoto.InsiemeEntro104());
   EXPECT_DOUBLE_EQ(vuoto.Rapporto(), 1.0);
 }
 

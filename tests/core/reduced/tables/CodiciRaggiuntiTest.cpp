@@ -18,12 +18,6 @@
 namespace zef {
 namespace {
 
-// Tables the catalogue names that the data does not hold yet: a development that would use one
-// enumerates instead. They serve only games of more than 48 numbers; every code of 48 numbers or
-// fewer lands on a table whose guarantee is checked here. A table that lands leaves this list;
-// none may vanish from the data unnoticed.
-const std::set<std::string> kAncoraAssenti = {"O5N60F0G23V01", "O5N63F0G22V01", "O5N74F0G22V01"};
-
 TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
   std::set<std::tuple<std::string, int, int, int, int>> visti;
   std::set<std::string> assenti;
@@ -61,7 +55,8 @@ TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
       EXPECT_TRUE(verifica::GaranziaTenuta(indici, n, g, h));
     }
   }
-  EXPECT_EQ(assenti, kAncoraAssenti);
+  // every table the catalogue names is in the data: none may vanish from it unnoticed
+  EXPECT_EQ(assenti, std::set<std::string>{});
 }
 
 TEST(CodiciRaggiunti, TabelleCresciuteDaUnQuasiRidotto) {

@@ -28,7 +28,6 @@ struct Tabella {
   std::vector<Garanzia> garanzie;
   Ordine ordine = Ordine::Proprio;
   bool necessarie = false;  // no row can be left out (first guarantee)
-  bool obbligatoria = true;  // quoted or given by a rule; otherwise rows of our own search
 };
 
 std::string Cod(const char* forma, int n) {
@@ -55,12 +54,10 @@ std::vector<Tabella> Elenco() {
                         30,  30,  37,  38,  40,  43,  48,  50,  52,  55,  62,  63,  66,  68,  76,  78,  82,  82,
                         93,  95,  99,  99,  111, 113, 117, 124, 130, 135, 136, 140, 152, 155, 164, 168, 174, 177,
                         183, 183, 199, 202, 207, 208, 225, 230, 238, 242, 252, 260, 265, 269, 282, 286, 293, 298};
-  const std::set<int> regola = {6, 7, 8, 18, 19, 21, 22, 23, 24, 25, 26, 38, 39, 40, 41, 42, 44, 58, 59, 60, 61, 62, 66, 67};
   for (int n = 6; n <= 77; ++n) {
     Tabella x{Cod("O5N%02dF0G22V01", n), n, coppie[n - 6], {{n, 2, 2}}};
     bool ascendente = n == 6 || n == 7 || n == 28 || n >= 32;
     x.ordine = n == 30 ? Ordine::Discendente : ascendente ? Ordine::Ascendente : Ordine::Proprio;
-    x.obbligatoria = regola.count(n) > 0;
     t.push_back(x);
   }
   // 2 out of 3
@@ -73,7 +70,6 @@ std::vector<Tabella> Elenco() {
     Tabella x{Cod("O5N%02dF0G23V01", n), n, terzi[n - 7], {{n, 2, 3}}};
     x.ordine = (n <= 12 || n == 22) ? Ordine::Proprio : Ordine::Ascendente;
     x.necessarie = n >= 83;
-    x.obbligatoria = n <= 12;
     t.push_back(x);
   }
   // 2 out of 4
@@ -86,7 +82,7 @@ std::vector<Tabella> Elenco() {
                           48, 49, 51, 52, 54, 55, 57, 58, 60, 61, 63, 63, 69, 70, 72, 72, 78, 79,  81,  81,  87,
                           88, 90, 90, 97, 98, 100, 103, 108, 110, 112, 115, 120, 122, 125, 127, 132, 134, 137};
     for (int n = 10; n <= 90; ++n) {
-      Tabella y{Cod("O5N%02dF0G24V01", n), n, quarti[n - 10], {{n, 2, 4}}, Ordine::Ascendente, true, n <= 18};
+      Tabella y{Cod("O5N%02dF0G24V01", n), n, quarti[n - 10], {{n, 2, 4}}, Ordine::Ascendente, true};
       t.push_back(y);
     }
   }
@@ -95,20 +91,18 @@ std::vector<Tabella> Elenco() {
   for (int n = 6; n <= 26; ++n) {
     Tabella x{Cod("O5N%02dF0G33V01", n), n, terne[n - 6], {{n, 3, 3}}};
     x.ordine = (n == 6 || n == 16 || n == 19 || n == 22 || n == 24) ? Ordine::Ascendente : Ordine::Proprio;
-    x.obbligatoria = n <= 9 || n == 11 || n == 17 || n == 20 || n == 23 || n == 25 || n == 26;
     t.push_back(x);
   }
   // 3 out of 4
   const int quattro[] = {3, 3, 5, 7, 9, 12, 16, 19, 24, 31, 37, 43, 52, 63, 72, 83, 95, 107, 121, 137, 151,
                          169, 188, 208, 235, 265};
   for (int n = 7; n <= 32; ++n)
-    t.push_back({Cod("O5N%02dF0G34V01", n), n, quattro[n - 7], {{n, 3, 4}}, Ordine::Ascendente, true, n <= 12});
+    t.push_back({Cod("O5N%02dF0G34V01", n), n, quattro[n - 7], {{n, 3, 4}}, Ordine::Ascendente, true});
   // 4 out of 4
   const int quaterne[] = {5, 9, 20, 30, 51, 66, 113, 157, 230, 295};
   for (int n = 6; n <= 15; ++n) {
     Tabella x{Cod("O5N%02dF0G44V01", n), n, quaterne[n - 6], {{n, 4, 4}}, Ordine::Proprio, true};
     x.ordine = n == 6 ? Ordine::Ascendente : n == 13 ? Ordine::Discendente : n >= 14 ? Ordine::Ascendente : Ordine::Proprio;
-    x.obbligatoria = n <= 9 || n == 11;
     t.push_back(x);
   }
   // 1 out of 5: the table for m serves m to m + 4
@@ -123,7 +117,6 @@ std::vector<Tabella> Elenco() {
   for (int n = 9; n <= 48; ++n) {
     Tabella x{Cod("R5N%02dF0G25V01", n), n, quinti[n - 9], {{n, 2, 5}}};
     x.ordine = (n == 28 || n >= 31) ? Ordine::Ascendente : Ordine::Proprio;
-    x.obbligatoria = n <= 30;
     t.push_back(x);
   }
   // 3 out of 5
@@ -134,12 +127,11 @@ std::vector<Tabella> Elenco() {
               {{n, 3, 5}, {n, 2, 3}}};
     bool asc = n == 8 || n == 10 || n == 17 || n == 19 || n == 23 || n == 25 || (n >= 27 && n <= 29) || n >= 31;
     x.ordine = asc ? Ordine::Ascendente : Ordine::Proprio;
-    x.obbligatoria = n <= 19 || n == 35 || n == 39 || n == 40;
     t.push_back(x);
   }
   t.push_back({"R5N18F0G35V02", 18, 36, {{18, 3, 5}, {18, 2, 3}}});
-  t.push_back({"R5N15F0G35V08", 15, 42, {{15, 3, 4}, {15, 2, 2}}, Ordine::Proprio, false, false});
-  t.push_back({"R5N17F0G35V04", 17, 48, {{17, 3, 5}, {17, 2, 2}}, Ordine::Proprio, false, false});
+  t.push_back({"R5N15F0G35V08", 15, 42, {{15, 3, 4}, {15, 2, 2}}, Ordine::Proprio, false});
+  t.push_back({"R5N17F0G35V04", 17, 48, {{17, 3, 5}, {17, 2, 2}}, Ordine::Proprio, false});
   // 4 out of 5
   const int quinte[] = {3, 5, 9, 14, 22, 35, 48, 69, 95, 132, 176, 214, 284};
   for (int n = 7; n <= 19; ++n) {
@@ -148,20 +140,18 @@ std::vector<Tabella> Elenco() {
     if (n >= 11) x.garanzie.push_back({n, 3, 3});
     x.ordine = (n == 13 || n >= 16) ? Ordine::Ascendente : Ordine::Proprio;
     x.necessarie = true;
-    x.obbligatoria = n <= 11;
     t.push_back(x);
   }
   return t;
 }
 
 TEST(TabelleCinque, FormaOrdineGaranzia) {
-  std::vector<std::string> assenti;
   for (const Tabella& t : Elenco()) {
     SCOPED_TRACE(t.codice);
     const auto* testo = RigheTabellaRidotto(t.codice);
+    // every table listed is one the catalogue reaches: a missing one would leave a code enumerating
     if (!testo) {
-      if (t.obbligatoria) { ADD_FAILURE() << "tabella assente"; }
-      assenti.push_back(t.codice);
+      ADD_FAILURE() << "tabella assente";
       continue;
     }
     ASSERT_EQ(static_cast<int>(testo->size()), verifica::RigheNeiDati(t.codice, t.righe));
@@ -190,9 +180,6 @@ TEST(TabelleCinque, FormaOrdineGaranzia) {
       EXPECT_TRUE(verifica::OgniRigaNecessaria(righe, g.posizioni, g.g, g.h));
     }
   }
-  std::string elenco;
-  for (const auto& c : assenti) elenco += c + " ";
-  if (!assenti.empty()) std::printf("tabelle non ancora nei dati: %s\n", elenco.c_str());
 }
 
 }  // namespace
