@@ -17,8 +17,9 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/livelli/FramSviluppo.h"
-#include "gui/systems/Ricerca.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/systems/ElencoFile.h"
+#include "gui/systems/Ricerca.h"
 
 namespace zef {
 
@@ -59,13 +60,14 @@ ModelloEditor::Opzioni OpzioniFinestra(TipoGruppo t) {
 QString Numero(int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
 QTableWidget* GrigliaCondizioni(QWidget* parent, const QString& nome) {
-  auto* g = new QTableWidget(0, 2, parent);
-  g->setObjectName(nome);
-  g->verticalHeader()->hide();
+  auto* g = GrigliaElenco(parent, {.nome = nome,
+                                   .righe = 0,
+                                   .colonne = 2,
+                                   .testata = true,
+                                   .selezione = QAbstractItemView::ExtendedSelection});
   g->verticalHeader()->setDefaultSectionSize(20);
   g->setColumnWidth(0, 192);
   g->setColumnWidth(1, 40);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setContextMenuPolicy(Qt::CustomContextMenu);
   g->setFixedWidth(192 + 40 + 22);
   g->setMinimumHeight(330);
