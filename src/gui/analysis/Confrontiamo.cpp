@@ -36,6 +36,7 @@ constexpr int kLarghezza = 13470, kAltezzaMinima = 8985;
 QTableWidget* Elenco(QWidget* genitore, const char* nome, const char* intestazione) {
   auto* g = GrigliaElenco(genitore, {.nome = QString::fromLatin1(nome),
                                      .righe = 0,
+                                     .colonne = 1,
                                      .testata = true,
                                      .selezione = QAbstractItemView::ExtendedSelection});
   QFont f(QStringLiteral("Courier New"));
