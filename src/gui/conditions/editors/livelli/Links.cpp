@@ -155,16 +155,15 @@ Links::Links(Stato& s, TipoGruppo tipo, QWidget* parent)
 
   Frame1_4_ = new QGroupBox(t.statistiche, this);
   Frame1_4_->setObjectName(QStringLiteral("Frame1_4"));
-  MSFColFilRis_ = new QTableWidget(tipo == TipoGruppo::Link ? 201 : kTotaliQuadroMassimi + 1, 2,
-                                   Frame1_4_);
-  MSFColFilRis_->setObjectName(QStringLiteral("MSFColFilRis"));
-  MSFColFilRis_->verticalHeader()->hide();
-  MSFColFilRis_->horizontalHeader()->hide();
+  MSFColFilRis_ =
+      GrigliaElenco(Frame1_4_, {.nome = QStringLiteral("MSFColFilRis"),
+                                .righe = tipo == TipoGruppo::Link ? 201 : kTotaliQuadroMassimi + 1,
+                                .colonne = 2,
+                                .selezione = QAbstractItemView::ExtendedSelection});
   MSFColFilRis_->verticalHeader()->setDefaultSectionSize(16);
   MSFColFilRis_->setColumnWidth(0, 32);
   MSFColFilRis_->setColumnWidth(1, 64);
   MSFColFilRis_->setFixedWidth(32 + 64 + 22);
-  MSFColFilRis_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 0; r < MSFColFilRis_->rowCount(); ++r)
     for (int c = 0; c < 2; ++c) {
       auto* it = new QTableWidgetItem(c == 0 ? QString::number(r) : QStringLiteral("0"));
