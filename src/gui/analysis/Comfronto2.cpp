@@ -28,6 +28,7 @@
 #include "gui/platform/Shell.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/preview/PerAnteprima.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
@@ -80,11 +81,12 @@ Comfronto2::Comfronto2(Stato& stato, QWidget* parent) : QDialog(parent), stato_(
 
   Frame2 = new QGroupBox(QStringLiteral("Distribuzione vincite"), this);
   Frame2->setGeometry(Twip(240, 120, 9375, 4260));
-  MSFlexGrid2 = new QTableWidget(0, 8, Frame2);
-  MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+  MSFlexGrid2 = GrigliaElenco(Frame2, {.nome = QStringLiteral("MSFlexGrid2"),
+                                       .righe = 0,
+                                       .colonne = 8,
+                                       .testata = true,
+                                       .selezione = QAbstractItemView::ExtendedSelection});
   MSFlexGrid2->setGeometry(Twip(120, 300, 9135, 3855));
-  MSFlexGrid2->verticalHeader()->hide();
-  MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
   QStringList titoli;
   for (const std::string& t : IntestazioniDistribuzione()) titoli << QString::fromStdString(t);
   MSFlexGrid2->setHorizontalHeaderLabels(titoli);

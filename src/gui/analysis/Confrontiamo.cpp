@@ -19,6 +19,7 @@
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -33,8 +34,11 @@ QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(
 constexpr int kLarghezza = 13470, kAltezzaMinima = 8985;
 
 QTableWidget* Elenco(QWidget* genitore, const char* nome, const char* intestazione) {
-  auto* g = new QTableWidget(0, 1, genitore);
-  g->setObjectName(QString::fromLatin1(nome));
+  auto* g = GrigliaElenco(genitore, {.nome = QString::fromLatin1(nome),
+                                     .righe = 0,
+                                     .colonne = 1,
+                                     .testata = true,
+                                     .selezione = QAbstractItemView::ExtendedSelection});
   QFont f(QStringLiteral("Courier New"));
   f.setStyleHint(QFont::Monospace);
   f.setPointSizeF(8.25);
@@ -44,9 +48,7 @@ QTableWidget* Elenco(QWidget* genitore, const char* nome, const char* intestazio
   g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   g->horizontalHeader()->setFixedHeight(Pixel(350));
   g->horizontalHeader()->setStretchLastSection(true);
-  g->verticalHeader()->hide();
   g->verticalHeader()->setDefaultSectionSize(Pixel(240));
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return g;
 }
 

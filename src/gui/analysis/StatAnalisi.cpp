@@ -18,6 +18,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -36,10 +37,11 @@ constexpr int kPosizione = 81;
 
 QTableWidget* Tabella(QWidget* padre, const char* nome, const QStringList& titoli,
                       std::initializer_list<int> larghezze) {
-  auto* g = new QTableWidget(0, static_cast<int>(titoli.size()), padre);
-  g->setObjectName(QString::fromLatin1(nome));
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->verticalHeader()->hide();
+  auto* g = GrigliaElenco(padre, {.nome = QString::fromLatin1(nome),
+                                  .righe = 0,
+                                  .colonne = static_cast<int>(titoli.size()),
+                                  .testata = true,
+                                  .selezione = QAbstractItemView::ExtendedSelection});
   g->setHorizontalHeaderLabels(titoli);
   g->horizontalHeader()->setFixedHeight(Pixel(350));
   g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
@@ -106,12 +108,11 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
                        {500, 800});
   MSFInsieme->setGeometry(Twip(6120, 120, 1485, 6315));
 
-  MSFDettagli = new QTableWidget(10, 2, this);
-  MSFDettagli->setObjectName(QStringLiteral("MSFDettagli"));
+  MSFDettagli = GrigliaElenco(this, {.nome = QStringLiteral("MSFDettagli"),
+                                     .righe = 10,
+                                     .colonne = 2,
+                                     .selezione = QAbstractItemView::ExtendedSelection});
   MSFDettagli->setGeometry(Twip(7680, 120, 3405, 3485));
-  MSFDettagli->horizontalHeader()->hide();
-  MSFDettagli->verticalHeader()->hide();
-  MSFDettagli->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const char* etichette[10] = {"Estrazioni Esaminate:", "Uscite Fatte:", "Ultima Uscita:",
                                "Frequenza Effettiva:",  "Ritardo Assoluto:", "Ritardo Massimo:",
                                "Ciclo:", "Ritardo Relativo:", "Ritardo Relativo Max:",

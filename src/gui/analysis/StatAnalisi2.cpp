@@ -32,6 +32,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -78,12 +79,12 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
   TabStrip1->setGeometry(Twip(240, 30, 5775, 350));
   TabStrip1->setExpanding(false);
 
-  MSFLStatistiche = new QTableWidget(0, 6, this);
-  MSFLStatistiche->setObjectName(QStringLiteral("MSFLStatistiche"));
+  MSFLStatistiche = GrigliaElenco(this, {.nome = QStringLiteral("MSFLStatistiche"),
+                                         .righe = 0,
+                                         .colonne = 6,
+                                         .testata = true,
+                                         .selezione = QAbstractItemView::SingleSelection});
   MSFLStatistiche->setGeometry(Twip(240, 380, 6765, 6195));
-  MSFLStatistiche->verticalHeader()->hide();
-  MSFLStatistiche->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFLStatistiche->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFLStatistiche->horizontalHeader()->setFixedHeight(Pixel(350));
   MSFLStatistiche->verticalHeader()->setDefaultSectionSize(MSFLStatistiche->fontMetrics().height() + 4);
   const std::array<int, 6> larghezze{1300, 950, 1300, 950, 1100, 900};

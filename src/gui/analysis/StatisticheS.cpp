@@ -23,6 +23,7 @@
 #include "gui/platform/ScritturaXlsx.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/preview/StampanteComandi.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -68,12 +69,12 @@ StatisticheS::StatisticheS(Stato& stato, QWidget* parent)
   grassetto.setPointSize(12);
   Label1->setFont(grassetto);
 
-  MSFrequenza = new QTableWidget(0, 8, this);
-  MSFrequenza->setObjectName(QStringLiteral("MSFrequenza"));
+  MSFrequenza = GrigliaElenco(this, {.nome = QStringLiteral("MSFrequenza"),
+                                     .righe = 0,
+                                     .colonne = 8,
+                                     .testata = true,
+                                     .selezione = QAbstractItemView::SingleSelection});
   MSFrequenza->setGeometry(Twip(240, 120, 4665, 5115));
-  MSFrequenza->verticalHeader()->hide();
-  MSFrequenza->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFrequenza->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFrequenza->setHorizontalHeaderLabels({QStringLiteral("Rit."), QString(), QStringLiteral("1°"),
                                           QStringLiteral("2°"), QStringLiteral("3°"),
                                           QStringLiteral("4°"), QStringLiteral("5°"),

@@ -19,6 +19,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/preview/PerAnteprima.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GraficoVideo.h"
 
 namespace zef {
@@ -68,11 +69,12 @@ Tortaa::Tortaa(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   Frame1 = new QGroupBox(QStringLiteral("Distribuzione Segni:"), this);
   Frame1->setGeometry(Twip(240, 120, 9075, 4500));
   Frame1->setAutoFillBackground(true);  // the table covers the chart
-  MSFLStatistiche = new QTableWidget(10, 10, Frame1);
-  MSFLStatistiche->setObjectName(QStringLiteral("MSFLStatistiche"));
+  MSFLStatistiche = GrigliaElenco(Frame1, {.nome = QStringLiteral("MSFLStatistiche"),
+                                           .righe = 10,
+                                           .colonne = 10,
+                                           .testata = true,
+                                           .selezione = QAbstractItemView::ExtendedSelection});
   MSFLStatistiche->setGeometry(Twip(150, 280, 8625, 4100));
-  MSFLStatistiche->verticalHeader()->hide();
-  MSFLStatistiche->setEditTriggers(QAbstractItemView::NoEditTriggers);
   IntestaGrigliaSegni();
   Frame1->hide();
 

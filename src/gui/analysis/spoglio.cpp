@@ -32,6 +32,7 @@
 #include "gui/platform/TastoColonnaCasuale.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/cPrinterPreview.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
@@ -182,14 +183,8 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   Grafico->setObjectName(QStringLiteral("Grafico"));
   Grafico->setGeometry(Twip(3400, 400, 6500, 4300));
 
-  MSFSpoglio = new QTableWidget(7, 7, this);
+  MSFSpoglio = GrigliaElenco(this, {.nome = {}, .righe = 7, .colonne = 7, .barre = false});
   MSFSpoglio->setGeometry(Twip(90, 200, 3310, 2980));
-  MSFSpoglio->horizontalHeader()->hide();
-  MSFSpoglio->verticalHeader()->hide();
-  MSFSpoglio->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFSpoglio->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFSpoglio->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFSpoglio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int i = 0; i < 7; ++i) {
     MSFSpoglio->setColumnWidth(i, Pixel(3310) / 7);
     MSFSpoglio->setRowHeight(i, Pixel(2980) / 7);

@@ -29,6 +29,7 @@
 #include "gui/archive/ModelloEstrazioni.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -127,14 +128,15 @@ ColonneUscite::ColonneUscite(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  MSFlexGrid1 = new QTableWidget(0, 6, Frame1);
-  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+  MSFlexGrid1 = GrigliaElenco(Frame1, {.nome = QStringLiteral("MSFlexGrid1"),
+                                       .righe = 0,
+                                       .colonne = 6,
+                                       .testata = true,
+                                       .selezione = QAbstractItemView::ExtendedSelection});
   MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("Val."), QStringLiteral("Usciti"),
                                           QStringLiteral("Frequenza"), QStringLiteral("Ritardo"),
                                           QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")});
-  MSFlexGrid1->verticalHeader()->hide();
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Px(240));
-  MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const int larghezze[6] = {400, 560, 810, 610, 620, 510};
   int totale = 0;
   for (int c = 0; c < 6; ++c) {

@@ -23,6 +23,7 @@
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
@@ -54,14 +55,11 @@ CondizioniInGioco::CondizioniInGioco(Stato& s, Avanzamento* avanzamento, QWidget
   auto* corpo = new QWidget(this);
   auto* v = new QVBoxLayout(corpo);
   v->setContentsMargins(2, 2, 2, 2);
-  griglia_ = new QTableWidget(kRighe, 2, corpo);
-  griglia_->setObjectName(QStringLiteral("MSFlexGrid3"));
-  griglia_->horizontalHeader()->hide();
-  griglia_->verticalHeader()->hide();
-  griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
-  griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  griglia_ = GrigliaElenco(corpo, {.nome = QStringLiteral("MSFlexGrid3"),
+                                   .righe = kRighe,
+                                   .colonne = 2,
+                                   .selezione = QAbstractItemView::SingleSelection,
+                                   .barre = false});
   griglia_->setMouseTracking(true);
   // Wide enough for the longest caption of each column in the font of the desktop.
   int larghezze[2] = {110, 110};

@@ -43,6 +43,7 @@
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Suggerimento.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef::gui {
@@ -89,22 +90,14 @@ const QColor kGiallo(255, 255, 0), kQuasiNero(2, 2, 2), kCiano(0, 255, 255), kVe
     kArancio(255, 128, 0), kRossoChiaro(255, 0, 0), kVerdeChiaro(0, 255, 0);
 
 QTableWidget* Tabella(QWidget* parent, const QString& nome, int righe, int colonne) {
-  auto* t = new QTableWidget(righe, colonne, parent);
-  t->setObjectName(nome);
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
+  auto* t = GrigliaElenco(parent, {.nome = nome,
+                                   .righe = righe,
+                                   .colonne = colonne,
+                                   .selezione = QAbstractItemView::SingleSelection,
+                                   .barre = false});
   t->horizontalHeader()->setMinimumSectionSize(8);
   t->verticalHeader()->setMinimumSectionSize(8);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (int r = 0; r < righe; ++r)
-    for (int c = 0; c < colonne; ++c) {
-      auto* it = new QTableWidgetItem;
-      it->setTextAlignment(Qt::AlignCenter);
-      t->setItem(r, c, it);
-    }
+  CreaCelle(t);
   return t;
 }
 

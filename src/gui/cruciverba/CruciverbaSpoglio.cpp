@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -30,6 +30,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/TastoColonnaCasuale.h"
 #include "gui/printing/preview/RenderPagina.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -184,12 +185,12 @@ void CruciverbaSpoglio::Costruisci() {
     Cella(MSPunti, r, 0)->setText(QStringLiteral("%1 =").arg(r));
   }
 
-  MSFPunT = new QTableWidget(0, 7, this);
-  MSFPunT->setObjectName(QStringLiteral("MSFPunT"));
+  MSFPunT = GrigliaElenco(this, {.nome = QStringLiteral("MSFPunT"),
+                                 .righe = 0,
+                                 .colonne = 7,
+                                 .testata = true,
+                                 .selezione = QAbstractItemView::SingleSelection});
   MSFPunT->move(0, P(5640));
-  MSFPunT->verticalHeader()->hide();
-  MSFPunT->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFPunT->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFPunT->setSelectionBehavior(QAbstractItemView::SelectItems);
   MSFPunT->setHorizontalHeaderLabels({QStringLiteral("Punti 2"), QStringLiteral("Punti 3"),
                                       QStringLiteral("Punti 4"), QStringLiteral("Punti 5"),

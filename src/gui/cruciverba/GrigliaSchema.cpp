@@ -6,20 +6,14 @@
 
 #include "core/base/Numeri.h"
 #include "core/state/StatoCruciverba.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
 QTableWidget* GrigliaSemplice(QWidget* genitore, const char* nome) {
-  auto* g = new QTableWidget(genitore);
-  g->setObjectName(QString::fromUtf8(nome));
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
+  auto* g = GrigliaElenco(genitore, {.nome = QString::fromUtf8(nome), .righe = 0, .barre = false});
   g->horizontalHeader()->setMinimumSectionSize(1);
   g->verticalHeader()->setMinimumSectionSize(1);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::NoSelection);
   return g;
 }
 

@@ -14,6 +14,7 @@
 #include "core/state/Stato.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/preview/RenderPagina.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
@@ -44,12 +45,10 @@ FrameMusica::FrameMusica(Stato& s, QWidget* parent)
   setObjectName(QStringLiteral("Frame3"));
   auto* l = new QVBoxLayout(this);
   auto* riga = new QHBoxLayout;
-  MSFGestioneS = new QTableWidget(0, 1, this);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
-  MSFGestioneS->horizontalHeader()->hide();
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::SingleSelection);
+  MSFGestioneS = GrigliaElenco(this, {.nome = QStringLiteral("MSFGestioneS"),
+                                      .righe = 0,
+                                      .colonne = 1,
+                                      .selezione = QAbstractItemView::SingleSelection});
   MSFGestioneS->setMouseTracking(true);
   MSFGestioneS->setColumnWidth(0, Pixel(kLarghezzaColonna));
   // The width keeps room for a scroll bar; while none shows, the column fills that room too.

@@ -26,6 +26,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/reduced/TabelloneNumeri.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneRidotto.h"
 #include "gui/systems/GestioneSalva.h"
 
@@ -62,13 +63,10 @@ Ridotti::Ridotti(Stato& s, QWidget* parent) : QMdiSubWindow(parent), s_(s) {
 
   // Left: the list of columns and the two counts.
   auto* sinistra = new QVBoxLayout;
-  MSFlexGrid1 = new QTableWidget(1, 2, corpo);
-  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+  MSFlexGrid1 =
+      GrigliaElenco(corpo, {.nome = QStringLiteral("MSFlexGrid1"), .colonne = 2, .testata = true});
   MSFlexGrid1->setHorizontalHeaderLabels({QString(), QString()});
   MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  MSFlexGrid1->verticalHeader()->hide();
-  MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
   MSFlexGrid1->setColumnWidth(0, 48);
   MSFlexGrid1->setColumnWidth(1, std::max(Tw(2300), QFontMetrics(MSFlexGrid1->font())
                                                         .horizontalAdvance(QStringLiteral(

@@ -1,19 +1,15 @@
 #include "gui/reduced/TabelloneNumeri.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
+
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
 QTableWidget* CreaTabelloneNumeri(QWidget* parent, const QString& nome, int righe, int colonne,
                                   int larghezzaCella, int altezzaCella, int ultimo,
                                   QObject* filtro, bool testoConSegno) {
-  auto* t = new QTableWidget(righe, colonne, parent);
-  t->setObjectName(nome);
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionMode(QAbstractItemView::NoSelection);
+  auto* t = GrigliaElenco(parent, {.nome = nome, .righe = righe, .colonne = colonne});
   t->setFocusPolicy(Qt::StrongFocus);
   for (int r = 0; r < righe; ++r) {
     t->setRowHeight(r, altezzaCella);

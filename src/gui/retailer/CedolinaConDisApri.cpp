@@ -15,10 +15,11 @@
 #include <QVBoxLayout>
 
 #include "core/base/Avvisi.h"
-#include "core/state/Stato.h"
 #include "core/shell/Midi.h"
+#include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/TastiElenco.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -34,17 +35,14 @@ QString Colore(std::uint32_t bgr) {
 
 CedolinaConDisApri::CedolinaConDisApri(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   setWindowTitle(QStringLiteral("Schema Piramidi"));
-  MSFGestioneS = new QTableWidget(this);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
+  MSFGestioneS = GrigliaElenco(this, {.nome = QStringLiteral("MSFGestioneS"),
+                                      .righe = 0,
+                                      .selezione = QAbstractItemView::SingleSelection});
   MSFGestioneS->setColumnCount(3);
-  MSFGestioneS->horizontalHeader()->hide();
-  MSFGestioneS->verticalHeader()->hide();
   MSFGestioneS->verticalHeader()->setDefaultSectionSize(450 / kPassoPx);
   MSFGestioneS->setColumnWidth(0, 1200 / kPassoPx);
   MSFGestioneS->setColumnWidth(1, 1500 / kPassoPx);
   MSFGestioneS->setColumnWidth(2, 2000 / kPassoPx);
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFGestioneS->setStyleSheet(QStringLiteral(
       "QTableWidget { background: #008080; } QTableWidget::item:selected { background: #00FFFF; "
       "color: black; }"));

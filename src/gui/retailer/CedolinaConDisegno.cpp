@@ -42,6 +42,7 @@
 #include "gui/printing/preview/StampanteComandi.h"
 #include "gui/printing/slips/ImmaginiCedolina.h"
 #include "gui/retailer/CedolinaConDisApri.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef::gui {
@@ -314,17 +315,11 @@ void CedolinaConDisegno::CostruisciPannelli() {
   Frame2->setObjectName(QStringLiteral("Frame2"));
   Frame2->setAutoFillBackground(true);
   auto* g2 = new QVBoxLayout(Frame2);
-  MsCasuale = new QTableWidget(7, 7, Frame2);
-  MsCasuale->setObjectName(QStringLiteral("MsCasuale"));
-  MsCasuale->horizontalHeader()->hide();
-  MsCasuale->verticalHeader()->hide();
-  MsCasuale->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MsCasuale->setSelectionMode(QAbstractItemView::NoSelection);
+  MsCasuale = GrigliaElenco(
+      Frame2, {.nome = QStringLiteral("MsCasuale"), .righe = 7, .colonne = 7, .barre = false});
   MsCasuale->setFixedSize(7 * 30 + 4, 7 * 24 + 4);
   MsCasuale->horizontalHeader()->setDefaultSectionSize(30);
   MsCasuale->verticalHeader()->setDefaultSectionSize(24);
-  MsCasuale->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MsCasuale->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   int n = 0;
   for (int r = 0; r < 7; ++r)
     for (int c = 0; c < 7; ++c) {

@@ -17,8 +17,9 @@
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
-#include "gui/printing/preview/StampanteComandi.h"
 #include "gui/platform/ScritturaXlsx.h"
+#include "gui/printing/preview/StampanteComandi.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef::gui {
@@ -61,13 +62,13 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   setAttribute(Qt::WA_DeleteOnClose);
   FramFrequenza = new QGroupBox(this);
   FramFrequenza->setObjectName(QStringLiteral("FramFrequenza"));
-  MSFrequenza = new QTableWidget(0, static_cast<int>(intestazioni.size()), FramFrequenza);
-  MSFrequenza->setObjectName(QStringLiteral("MSFrequenza"));
+  MSFrequenza = GrigliaElenco(FramFrequenza, {.nome = QStringLiteral("MSFrequenza"),
+                                              .righe = 0,
+                                              .colonne = static_cast<int>(intestazioni.size()),
+                                              .testata = true,
+                                              .selezione = QAbstractItemView::SingleSelection});
   MSFrequenza->setHorizontalHeaderLabels(intestazioni);
-  MSFrequenza->verticalHeader()->hide();
   MSFrequenza->verticalHeader()->setDefaultSectionSize(std::max(Px(altezzaRigaTwips), 18));
-  MSFrequenza->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFrequenza->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFrequenza->horizontalHeader()->setSectionsClickable(true);
   MSFrequenza->horizontalHeader()->setSortIndicatorShown(false);
   MSFrequenza->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -17,6 +17,7 @@
 
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef::gui {
@@ -99,11 +100,8 @@ NumeriSpia::NumeriSpia(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   connect(Cancella, &QPushButton::clicked, this, &NumeriSpia::close);
 
   const int N = std::clamp(s_.gioco.NumeriGioco, 1, 90);
-  MSFlexNP = new QTableWidget(3 * N, 11, this);
-  MSFlexNP->setObjectName(QStringLiteral("MSFlexNP"));
-  MSFlexNP->verticalHeader()->hide();
-  MSFlexNP->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexNP->setSelectionMode(QAbstractItemView::NoSelection);
+  MSFlexNP = GrigliaElenco(
+      this, {.nome = QStringLiteral("MSFlexNP"), .righe = 3 * N, .colonne = 11, .testata = true});
   QStringList teste{QString()};
   for (int k = 1; k <= 10; ++k) teste << QStringLiteral(" %1").arg(k);
   MSFlexNP->setHorizontalHeaderLabels(teste);

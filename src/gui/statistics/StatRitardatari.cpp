@@ -20,6 +20,7 @@
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -30,21 +31,11 @@ const QColor kAzzurro(0, 255, 255);
 int Px(int twip) { return (twip + 7) / 15; }
 
 QTableWidget* Griglia(QWidget* genitore, const char* nome, int righe, int colonne) {
-  auto* g = new QTableWidget(righe, colonne, genitore);
-  g->setObjectName(QString::fromLatin1(nome));
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::NoSelection);
+  auto* g = GrigliaElenco(
+      genitore,
+      {.nome = QString::fromLatin1(nome), .righe = righe, .colonne = colonne, .barre = false});
   g->setFocusPolicy(Qt::NoFocus);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (int r = 0; r < righe; ++r)
-    for (int c = 0; c < colonne; ++c) {
-      auto* it = new QTableWidgetItem;
-      it->setTextAlignment(Qt::AlignCenter);
-      g->setItem(r, c, it);
-    }
+  CreaCelle(g);
   return g;
 }
 

@@ -31,6 +31,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/GestioneUnione.h"
 #include "gui/systems/GraficoVideo.h"
@@ -162,11 +163,10 @@ void ColonneSulVideo::CreaControlli() {
 
   FramCV = new QGroupBox(this);
   Posiziona(FramCV, 5890, 0, 4600, 2970);
-  MSFCV = new QTableWidget(7, 7, FramCV);
-  MSFCV->setObjectName(QStringLiteral("MSFCV"));
-  MSFCV->horizontalHeader()->hide();
-  MSFCV->verticalHeader()->hide();
-  MSFCV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFCV = GrigliaElenco(FramCV, {.nome = QStringLiteral("MSFCV"),
+                                 .righe = 7,
+                                 .colonne = 7,
+                                 .selezione = QAbstractItemView::ExtendedSelection});
   MSFCV->setGeometry(Pixel(120), Pixel(270), Pixel(4300) + 4, Pixel(2650) + 4);
   FramCV->hide();
 

@@ -21,17 +21,37 @@ QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghe
   return GrigliaElenco(genitore, std::vector<int>(larghezze), altezzaRiga);
 }
 
-QTableWidget* GrigliaElenco(QWidget* genitore, const std::vector<int>& larghezze, int altezzaRiga) {
-  auto* g = new QTableWidget(1, static_cast<int>(larghezze.size()), genitore);
-  g->setObjectName(QStringLiteral("MSFGestioneS"));
-  g->horizontalHeader()->hide();
+QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma) {
+  auto* g = new QTableWidget(forma.righe, forma.colonne, genitore);
+  g->setObjectName(forma.nome);
+  if (!forma.testata) g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::NoSelection);
+  g->setSelectionMode(forma.selezione);
+  if (!forma.barre) {
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  return g;
+}
+
+QTableWidget* GrigliaElenco(QWidget* genitore, const std::vector<int>& larghezze, int altezzaRiga) {
+  auto* g = GrigliaElenco(genitore, {.nome = QStringLiteral("MSFGestioneS"),
+                                     .colonne = static_cast<int>(larghezze.size())});
   int c = 0;
   for (int l : larghezze) g->setColumnWidth(c++, Pixel(l));
   g->verticalHeader()->setDefaultSectionSize(Pixel(altezzaRiga));
   return g;
+}
+
+void CreaCelle(QTableWidget* g, Qt::Alignment allineamento) {
+  for (int r = 0; r < g->rowCount(); ++r)
+    for (int c = 0; c < g->columnCount(); ++c) {
+      if (g->item(r, c)) continue;
+      auto* it = new QTableWidgetItem;
+      it->setTextAlignment(allineamento);
+      g->setItem(r, c, it);
+    }
 }
 
 bool TogliRigaElenco(QTableWidget& g, bool& inAggiornamento) {
@@ -53,6 +73,11 @@ namespace {
 const QColor kCiano(0, 255, 255);
 const QColor kBande[2] = {QColor(255, 192, 192), QColor(255, 224, 192)};
 
+// The list's width for its columns' width, with the frame and room for the scroll bar.
+int LarghezzaElenco(const QTableWidget& g, int colonne) {
+  return colonne + 2 * g.frameWidth() + g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
 }  // namespace
 
 FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget* parent)
@@ -68,9 +93,8 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
   MSFGestioneS->setWordWrap(false);
   int larghezza = 0;
   for (int l : forma_.colonne) larghezza += l;
-  MSFGestioneS->setMinimumSize(Pixel(larghezza) + 2 * MSFGestioneS->frameWidth() +
-                                   MSFGestioneS->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                               Pixel(3000));
+  MSFGestioneS->setMinimumWidth(LarghezzaElenco(*MSFGestioneS, Pixel(larghezza)));
+  if (forma_.altezzaElenco > 0) MSFGestioneS->setMinimumHeight(Pixel(forma_.altezzaElenco));
   MSFGestioneS->installEventFilter(this);
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -106,12 +130,19 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
     pulsanti_->addWidget(CommGestione);
     if (forma_.spazioPrimaDiChiudi) pulsanti_->addStretch();
     pulsanti_->addWidget(chiudi_);
-    auto* l = new QVBoxLayout(this);
+    auto* l = new QVBoxLayout;
+    if (forma_.latoADestra) {
+      destra_ = new QHBoxLayout(this);
+      destra_->addLayout(l);
+    } else {
+      setLayout(l);
+    }
     if (Frame2)
       l->addWidget(Frame2);
     else
       l->addLayout(elenco);
     l->addLayout(pulsanti_);
+    colonna_ = l;
   }
 
   connect(CommApri, &QPushButton::clicked, this, [this] { CommApri_Click(); });
@@ -145,9 +176,22 @@ void FinestraElencoFile::Riempi(const std::vector<std::vector<QString>>& righe) 
       if (c == 0 && forma_.bande) it->setBackground(kBande[r % 2]);
       MSFGestioneS->setItem(r, c, it);
     }
+  if (forma_.colonneAdattate) AdattaColonne();
   listaInAggiornamento_ = false;
   MSFGestioneS->setCurrentCell(0, 1);
   MostraRiga(0);
+}
+
+void FinestraElencoFile::AdattaColonne() {
+  int totale = 0;
+  for (int c = 0; c < MSFGestioneS->columnCount(); ++c) {
+    const int l = forma_.colonne[static_cast<size_t>(c)];
+    MSFGestioneS->resizeColumnToContents(c);
+    MSFGestioneS->setColumnWidth(c,
+                                 std::clamp(MSFGestioneS->columnWidth(c), Pixel(l), Pixel(3 * l)));
+    totale += MSFGestioneS->columnWidth(c);
+  }
+  MSFGestioneS->setMinimumWidth(LarghezzaElenco(*MSFGestioneS, totale));
 }
 
 void FinestraElencoFile::MostraRiga(int riga) {

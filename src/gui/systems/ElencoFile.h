@@ -1,5 +1,6 @@
 #pragma once
 // What the file-manager windows share: their list of files and the window around it.
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QString>
 #include <initializer_list>
@@ -16,6 +17,19 @@ class QWidget;
 namespace zef {
 
 struct Stato;
+
+// What sets one list grid apart; none has row heads or editing.
+struct FormaGriglia {
+  QString nome;
+  int righe = 1, colonne = 0;
+  bool testata = false;  // the column heads shown
+  QAbstractItemView::SelectionMode selezione = QAbstractItemView::NoSelection;
+  bool barre = true;  // scroll bars as needed; without them the grid shows whole
+};
+QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma);
+
+// Gives every cell of the grid an empty item with this alignment (a cell that has one keeps it).
+void CreaCelle(QTableWidget* g, Qt::Alignment allineamento = Qt::AlignCenter);
 
 // The list MSFGestioneS: one row, no heads, no editing; column widths and row height in twips.
 QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghezze, int altezzaRiga);
@@ -39,6 +53,9 @@ struct FormaElencoFile {
   bool bande = true;                  // the type column banded in two colours
   // Leaving a cell of the type column gives back its band colour instead of clearing it.
   bool bandaResta = false;
+  int altezzaElenco = 3000;      // twips; the list's least height (0: none)
+  bool colonneAdattate = false;  // each column fits its longest line, up to thrice its width
+  bool latoADestra = false;      // room for the window's own frame right of list and buttons
 };
 
 // The file-list window: the list MSFGestioneS in a captioned frame with the highlighted name in
@@ -70,7 +87,7 @@ class FinestraElencoFile : public QDialog {
   // The rows as given (at least one row, blank when there is none), the first name current.
   void Riempi(const std::vector<std::vector<QString>>& righe);
   // The current cell highlighted and its row's name in Text1.
-  void MostraRiga(int riga);
+  virtual void MostraRiga(int riga);
   // The highlighted name, trimmed; a cell right of the names moves to the name first.
   std::string NomeCorrente();
   // After a deletion: the row leaves the list (see TogliRigaElenco).
@@ -78,9 +95,13 @@ class FinestraElencoFile : public QDialog {
 
   QPushButton* chiudi_ = nullptr;
   QBoxLayout* pulsanti_ = nullptr;
+  QBoxLayout* colonna_ = nullptr;  // list and buttons, one above the other (unless pulsantiAccanto)
+  QBoxLayout* destra_ = nullptr;   // right of them, when latoADestra
   bool listaInAggiornamento_ = false;
 
  private:
+  void AdattaColonne();
+
   Stato& st_;
   FormaElencoFile forma_;
 };

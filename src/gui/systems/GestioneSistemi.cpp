@@ -1,60 +1,56 @@
 #include "gui/systems/GestioneSistemi.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/base/FileTesto.h"
+#include "core/shell/Midi.h"
 #include "core/shell/NomeSistema.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/ElencoSistemi.h"
-#include "core/shell/Midi.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/platform/Shell.h"
 #include "gui/platform/TastiElenco.h"
 #include "gui/systems/ElencoFile.h"
-#include "gui/platform/Shell.h"
 
 namespace zef {
 
 namespace {
 
-constexpr int kSinistra = 95, kChiudiAllApertura = 21;  // 96 holds the top edge
-const QColor kRosaChiaro(255, 192, 192), kPesca(255, 224, 192), kCiano(0, 255, 255);
+constexpr int kChiudiAllApertura = 21;
 
+FormaElencoFile Forma() {
+  FormaElencoFile f;
+  f.finestra = QStringLiteral("GestioneSistemi");
+  f.titolo = QStringLiteral("Gestione sistemi:");
+  f.cornice = QStringLiteral("Apertura sistemi:");
+  f.colonne = {1200, 1800, 1000};
+  f.altezzaRiga = 450;
+  f.posizione = 95;  // 96 holds the top edge
+  f.chiudi = QStringLiteral("Chiudi");
+  f.nomeChiudi = QStringLiteral("CommApriEsci");
+  f.spazioPrimaDiChiudi = false;
+  f.altezzaElenco = 0;
+  f.colonneAdattate = true;
+  f.latoADestra = true;
+  return f;
+}
 
 }  // namespace
 
-GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
-  setObjectName(QStringLiteral("GestioneSistemi"));
-  setWindowTitle(QStringLiteral("Gestione sistemi:"));
-  setModal(true);
-
-  Frame2 = new QGroupBox(QStringLiteral("Apertura sistemi:"), this);
-  MSFGestioneS = GrigliaElenco(Frame2, {1200, 1800, 1000}, 450);
-  MSFGestioneS->setWordWrap(false);  // a type line wrapped in two is cut in the row's height
-  MSFGestioneS->installEventFilter(this);
-  Text1 = new QLineEdit(Frame2);
-  Text1->setReadOnly(true);
-  auto* l2 = new QVBoxLayout(Frame2);
-  l2->addWidget(MSFGestioneS);
-  l2->addWidget(Text1);
-
+GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent)
+    : FinestraElencoFile(stato, Forma(), parent), stato_(stato) {
   CheckRical = new QCheckBox(QStringLiteral("Rielabora Sistema:"), this);
   CheckRical->setToolTip(
       QStringLiteral(" Nella rielaborazione non e possibile modificare il pronostico! "));
@@ -84,47 +80,26 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent
   LabelCarica = new QLabel(this);
   LabelCarica->hide();
 
-  CommApri = new QPushButton(QStringLiteral("Apri"), this);
-  CommApri->setObjectName(QStringLiteral("CommApri"));
-  CommGestione = new QPushButton(QStringLiteral("Elimina"), this);
+  CommApri->setText(QStringLiteral("Apri"));
+  CommGestione->setText(QStringLiteral("Elimina"));
   CommGestione->setToolTip(QStringLiteral(" Elimina sistema evidenziato "));
-  CommApriEsci = new QPushButton(QStringLiteral("Chiudi"), this);
+  CommApriEsci = chiudi_;
   CommAnnCaric = new QPushButton(QStringLiteral("Annulla"), this);
   CommAnnCaric->hide();
-  auto* pulsanti = new QHBoxLayout;
-  for (QPushButton* b : {CommApri, CommAnnCaric, CommGestione, CommApriEsci})
-    pulsanti->addWidget(b);
+  pulsanti_->insertWidget(1, CommAnnCaric);
 
-  auto* sinistra = new QVBoxLayout;
-  sinistra->addWidget(Frame2);
-  sinistra->addWidget(CheckRical);
-  sinistra->addWidget(CheckAprChiudi);
-  sinistra->addWidget(PictCalcolo);
-  sinistra->addWidget(LabelCarica);
-  sinistra->addLayout(pulsanti);
-  auto* l = new QHBoxLayout(this);
-  l->addLayout(sinistra);
-  l->addWidget(Frame3);
+  // Between the list's frame and the buttons.
+  int i = 1;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CheckRical, CheckAprChiudi, PictCalcolo, LabelCarica})
+    colonna_->insertWidget(i++, w);
+  destra_->addWidget(Frame3);
 
-  connect(CommApri, &QPushButton::clicked, this, &GestioneSistemi::CommApri_Click);
-  connect(CommGestione, &QPushButton::clicked, this, &GestioneSistemi::CommGestione_Click);
-  connect(CommApriEsci, &QPushButton::clicked, this, &QDialog::close);
   connect(CommAnnCaric, &QPushButton::clicked, this, &GestioneSistemi::CommAnnCaric_Click);
   connect(CheckRical, &QCheckBox::clicked, this, &GestioneSistemi::CheckRical_Click);
   connect(CheckAprChiudi, &QCheckBox::clicked, this,
           [this](bool v) { stato_.PosizioniFinestre[kChiudiAllApertura] = v ? 1 : 0; });
-  connect(MSFGestioneS, &QTableWidget::currentCellChanged, this,
-          [this](int riga, int, int rigaPrima, int colPrima) {
-            if (listaInAggiornamento_) return;
-            if (auto* it = MSFGestioneS->item(rigaPrima, colPrima)) it->setBackground(QBrush());
-            MostraRiga(riga);
-          });
-  connect(MSFGestioneS, &QTableWidget::cellDoubleClicked, this, [this] {
-    stato_.esecuzione.ParametroComune = 981;
-    CommApri_Click();
-  });
 
-  RipristinaPosizione(*this, stato_, kSinistra);
   auto& pos = stato_.PosizioniFinestre;
   if (pos[kChiudiAllApertura] > 1 || pos[kChiudiAllApertura] < 0) pos[kChiudiAllApertura] = 1;
   CheckAprChiudi->setChecked(pos[kChiudiAllApertura] == 1);
@@ -132,47 +107,20 @@ GestioneSistemi::GestioneSistemi(Stato& stato, QWidget* parent) : QDialog(parent
 }
 
 void GestioneSistemi::ElencaSistemi() {
-  listaInAggiornamento_ = true;
-  const auto voci = zef::ElencaSistemi(stato_);
-  MSFGestioneS->setRowCount(std::max<int>(1, static_cast<int>(voci.size())));
-  for (int r = 0; r < static_cast<int>(voci.size()); ++r) {
-    const VoceSistema& v = voci[static_cast<size_t>(r)];
-    auto* tipo = new QTableWidgetItem(QString::fromStdString(v.tipo));
-    tipo->setTextAlignment(Qt::AlignCenter);
-    tipo->setBackground(r % 2 == 0 ? kRosaChiaro : kPesca);
-    auto* nome = new QTableWidgetItem(QString::fromStdString(v.nome));
-    nome->setTextAlignment(Qt::AlignCenter);
-    auto* colonne = new QTableWidgetItem(QString::fromStdString(TestoNumeroSenzaCoda(v.colonne)));
-    colonne->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    MSFGestioneS->setItem(r, 0, tipo);
-    MSFGestioneS->setItem(r, 1, nome);
-    MSFGestioneS->setItem(r, 2, colonne);
-  }
-  AdattaColonne();
-  listaInAggiornamento_ = false;
-  MSFGestioneS->setCurrentCell(0, 1);
-  MostraRiga(0);
+  std::vector<std::vector<QString>> righe;
+  for (const VoceSistema& v : zef::ElencaSistemi(stato_))
+    righe.push_back({QString::fromStdString(v.tipo), QString::fromStdString(v.nome),
+                     QString::fromStdString(TestoNumeroSenzaCoda(v.colonne))});
+  Riempi(righe);
 }
 
-void GestioneSistemi::AdattaColonne() {
-  // Each column as wide as its longest line, from its design width up to three times that.
-  static constexpr int kLarghezze[3] = {1200, 1800, 1000};
-  int totale = 0;
-  for (int c = 0; c < 3; ++c) {
-    MSFGestioneS->resizeColumnToContents(c);
-    const int l = std::clamp(MSFGestioneS->columnWidth(c), Pixel(kLarghezze[c]),
-                             Pixel(3 * kLarghezze[c]));
-    MSFGestioneS->setColumnWidth(c, l);
-    totale += l;
-  }
-  MSFGestioneS->setMinimumWidth(totale + 2 * MSFGestioneS->frameWidth() +
-                                MSFGestioneS->verticalScrollBar()->sizeHint().width());
+void GestioneSistemi::DoppioClic() {
+  stato_.esecuzione.ParametroComune = 981;
+  CommApri_Click();
 }
 
 void GestioneSistemi::MostraRiga(int riga) {
-  if (auto* it = MSFGestioneS->item(riga, MSFGestioneS->currentColumn())) it->setBackground(kCiano);
-  auto* nome = MSFGestioneS->item(riga, 1);
-  Text1->setText(nome ? nome->text() : QString());
+  FinestraElencoFile::MostraRiga(riga);
   auto* conta = MSFGestioneS->item(riga, 2);
   const bool conColonne = conta && ValoreIniziale(conta->text().toStdString()) > 0;
   CheckRical->setEnabled(conColonne);
@@ -184,13 +132,6 @@ void GestioneSistemi::AggiornaLarghezza() {
                      (CheckRical->isEnabled() || colonneInMemoriaColonnare_ != 0));
   adjustSize();
   TieniNelloSchermo(*this);
-}
-
-std::string GestioneSistemi::NomeCorrente() {
-  if (MSFGestioneS->currentColumn() > 1)
-    MSFGestioneS->setCurrentCell(MSFGestioneS->currentRow(), 1);
-  auto* it = MSFGestioneS->item(MSFGestioneS->currentRow(), 1);
-  return it ? it->text().toStdString() : std::string();
 }
 
 void GestioneSistemi::CheckRical_Click() { AggiornaLarghezza(); }
@@ -318,24 +259,15 @@ void GestioneSistemi::CommGestione_Click() {
     p.righe[2] = "Si vuole eliminare anche la scheda..?";
     if (MostraAvviso(s, p) == 1) EliminaSchedaPartecipanti(s, nome);
   }
-  if (TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_))
-    MostraRiga(MSFGestioneS->currentRow());
-  else
-    Text1->clear();
+  TogliRiga();
 }
 
 bool GestioneSistemi::eventFilter(QObject* o, QEvent* e) {
-  if (o == MSFGestioneS && e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (TastoModificatore(k->key())) return false;
-    if (k->key() == Qt::Key_Delete)
-      CommGestione_Click();
-    else
-      CommApri_Click();
-    // The key still moves the current cell after the open.
-    return isVisible() ? false : true;
-  }
-  return QDialog::eventFilter(o, e);
+  // The key still moves the current cell after the open.
+  if (o == MSFGestioneS && TastoElenco(
+                               e, [this] { CommGestione_Click(); }, [this] { CommApri_Click(); }))
+    return !isVisible();
+  return FinestraElencoFile::eventFilter(o, e);
 }
 
 void GestioneSistemi::closeEvent(QCloseEvent* e) {
@@ -343,8 +275,7 @@ void GestioneSistemi::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  MemorizzaPosizione(*this, stato_, kSinistra);
-  QDialog::closeEvent(e);
+  FinestraElencoFile::closeEvent(e);
 }
 
 }  // namespace zef

@@ -22,6 +22,7 @@
 #include "core/systems/CaricaSistema.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef {
@@ -152,14 +153,8 @@ Ricercapersonale::Ricercapersonale(Stato& s, QWidget* parent) : QDialog(parent),
   connect(MSFlColVinc, &QTableView::clicked, this, &Ricercapersonale::MSFlColVinc_Click);
 
   // PreparaGrigliaCondizioni: each cell shows its value.
-  MSFlCondizione = new QTableWidget(3, 7, this);
-  MSFlCondizione->setObjectName(QStringLiteral("MSFlCondizione"));
-  MSFlCondizione->horizontalHeader()->hide();
-  MSFlCondizione->verticalHeader()->hide();
-  MSFlCondizione->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlCondizione->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFlCondizione->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFlCondizione->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFlCondizione = GrigliaElenco(
+      this, {.nome = QStringLiteral("MSFlCondizione"), .righe = 3, .colonne = 7, .barre = false});
   MSFlCondizione->setMouseTracking(true);
   MSFlCondizione->viewport()->installEventFilter(this);
   MSFlCondizione->installEventFilter(this);

@@ -21,6 +21,7 @@
 #include "gui/platform/Shell.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/cPrinterPreview.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
@@ -85,11 +86,10 @@ DebuGG::DebuGG(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
     SpoglioVai[static_cast<size_t>(i)] = b;
   }
 
-  MSFLink1 = new QTableWidget(kRigheDebug + 1, 2, this);
-  MSFLink1->setObjectName(QStringLiteral("MSFLink1"));
-  MSFLink1->verticalHeader()->hide();
-  MSFLink1->horizontalHeader()->hide();
-  MSFLink1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFLink1 = GrigliaElenco(this, {.nome = QStringLiteral("MSFLink1"),
+                                  .righe = kRigheDebug + 1,
+                                  .colonne = 2,
+                                  .selezione = QAbstractItemView::ExtendedSelection});
   MSFLink1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSFLink1->setColumnWidth(0, Pixel(2860));
   MSFLink1->setColumnWidth(1, Pixel(600));

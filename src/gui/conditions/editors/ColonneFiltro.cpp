@@ -29,10 +29,11 @@
 #include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/conditions/editors/ValoriColonnaFiltro.h"
 #include "gui/platform/DialoghiFile.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneColFiltro.h"
 #include "gui/systems/GestioneSalva.h"
-#include "gui/platform/PosizioneFinestra.h"
 
 namespace zef {
 
@@ -162,14 +163,8 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent) : CorniceEditor(s, Opzio
           });
 
   // The board of the numbers.
-  MSFQuadrante = new QTableWidget(7, 7, this);
-  MSFQuadrante->setObjectName(QStringLiteral("MSFQuadrante"));
-  MSFQuadrante->horizontalHeader()->hide();
-  MSFQuadrante->verticalHeader()->hide();
-  MSFQuadrante->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFQuadrante->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFQuadrante->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFQuadrante->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFQuadrante = GrigliaElenco(
+      this, {.nome = QStringLiteral("MSFQuadrante"), .righe = 7, .colonne = 7, .barre = false});
   const int lato = std::max(30, fm.horizontalAdvance(QStringLiteral(" 48")) + 12);
   for (int i = 0; i < 7; ++i) {
     MSFQuadrante->setColumnWidth(i, lato);

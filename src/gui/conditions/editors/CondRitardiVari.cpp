@@ -11,6 +11,7 @@
 #include "core/conditions/editors/StatisticheRitardiVari.h"
 #include "core/state/Stato.h"
 #include "gui/platform/CellaNumerica.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
@@ -24,10 +25,11 @@ CondRitardiVari::CondRitardiVari(Stato& s, QWidget* parent)
     : CorniceIntervalli(s, EditoreRitardiVari(), parent) {
   auto* Frame1 = new QGroupBox(QStringLiteral("Statistiche sulle colonne in archivio:"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  MSFlexGrid3_ = new QTableWidget(0, 8, Frame1);
-  MSFlexGrid3_->setObjectName(QStringLiteral("MSFlexGrid3"));
-  MSFlexGrid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexGrid3_->verticalHeader()->hide();
+  MSFlexGrid3_ = GrigliaElenco(Frame1, {.nome = QStringLiteral("MSFlexGrid3"),
+                                        .righe = 0,
+                                        .colonne = 8,
+                                        .testata = true,
+                                        .selezione = QAbstractItemView::ExtendedSelection});
   MSFlexGrid3_->setHorizontalHeaderLabels(
       {QStringLiteral("Val"), QStringLiteral("Col.Vincente"), QStringLiteral("Usciti"),
        QStringLiteral("Frequenza"), QStringLiteral("Ritardo"), QStringLiteral("Rit.Max"),

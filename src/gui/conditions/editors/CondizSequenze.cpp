@@ -9,6 +9,7 @@
 
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/state/Stato.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
@@ -79,15 +80,9 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
   auto* area = new QWidget(this);
   auto* attivazione = new QLabel(QStringLiteral("Attivazione"), area);
   attivazione->move(Pixel(120) + Pixel(1700) + 8, 2);
-  MSFlexGrid6_ = new QTableWidget(4, 1, area);
-  MSFlexGrid6_->setObjectName(QStringLiteral("MSFlexGrid6"));
-  MSFlexGrid6_->horizontalHeader()->hide();
-  MSFlexGrid6_->verticalHeader()->hide();
+  MSFlexGrid6_ = GrigliaElenco(
+      area, {.nome = QStringLiteral("MSFlexGrid6"), .righe = 4, .colonne = 1, .barre = false});
   MSFlexGrid6_->verticalHeader()->setMinimumSectionSize(4);
-  MSFlexGrid6_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFlexGrid6_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFlexGrid6_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexGrid6_->setSelectionMode(QAbstractItemView::NoSelection);
   MSFlexGrid6_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
   MSFlexGrid6_->move(Pixel(120), 20);
   for (int k = 0; k < 4; ++k) {

@@ -15,6 +15,7 @@
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/state/Stato.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::editori {
 
@@ -56,14 +57,8 @@ QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QStrin
 }
 
 QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe, int colonne) {
-  auto* g = new QTableWidget(righe, colonne, genitore);
-  g->setObjectName(nome);
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::NoSelection);
+  auto* g =
+      GrigliaElenco(genitore, {.nome = nome, .righe = righe, .colonne = colonne, .barre = false});
   g->setFocusPolicy(Qt::StrongFocus);
   g->setMouseTracking(true);
   g->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #808080; }"));
@@ -117,16 +112,6 @@ void FilaFissa(QTableWidget* g, int n, int larghezza, int altezza) {
   g->setRowHeight(0, Pixel(altezza));
   g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setFixedSize(Pixel(n * larghezza) + 2 * g->frameWidth(), Pixel(altezza) + 2 * g->frameWidth());
-}
-
-void CreaCelle(QTableWidget* g, Qt::Alignment allineamento) {
-  for (int r = 0; r < g->rowCount(); ++r)
-    for (int c = 0; c < g->columnCount(); ++c) {
-      if (g->item(r, c)) continue;
-      auto* it = new QTableWidgetItem;
-      it->setTextAlignment(allineamento);
-      g->setItem(r, c, it);
-    }
 }
 
 TastoCella TastoDellaCella(const QKeyEvent& k) {

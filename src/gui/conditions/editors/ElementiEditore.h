@@ -47,8 +47,6 @@ QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe,
 QTableWidget* GrigliaConCelle(QWidget* genitore, const QString& nome, int righe, int colonne);
 // Sizes a one-row grid to its n cells, each `larghezza` twips wide and `altezza` high.
 void FilaFissa(QTableWidget* g, int n, int larghezza, int altezza);
-// Gives every cell of the grid an empty item with this alignment (a cell that has one keeps it).
-void CreaCelle(QTableWidget* g, Qt::Alignment allineamento = Qt::AlignCenter);
 // Sets the text and back colour of a cell, creating it when missing.
 void Cella(QTableWidget* g, int r, int c, const QString& testo, const QColor& sfondo);
 void Sfondo(QTableWidget* g, int r, int c, const QColor& sfondo);

@@ -10,6 +10,7 @@
 
 #include "core/state/Stato.h"
 #include "gui/platform/MisuraTesto.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -46,11 +47,9 @@ void Scrivi(QTableWidget* g, int riga, int colonna, const QString& testo) {
 QString Testo(const std::string& t) { return QString::fromStdString(t); }
 
 QTableWidget* NuovaGriglia(QWidget* padre, const QString& nome) {
-  auto* g = new QTableWidget(padre);
-  g->setObjectName(nome);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->verticalHeader()->hide();
+  auto* g = GrigliaElenco(
+      padre,
+      {.nome = nome, .righe = 0, .testata = true, .selezione = QAbstractItemView::SingleSelection});
   g->horizontalHeader()->setSectionsClickable(true);
   g->horizontalHeader()->setHighlightSections(false);
   return g;

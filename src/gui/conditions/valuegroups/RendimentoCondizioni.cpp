@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +29,7 @@
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
 #include "gui/systems/Ricerca.h"
 
@@ -89,14 +90,9 @@ RendimentoCondizioni::RendimentoCondizioni(Stato& s, QWidget* parent) : QDialog(
             [this, i] { Filess_Click(i); });
   }
 
-  MSFrequenza = new QTableWidget(this);
-  MSFrequenza->setObjectName(QStringLiteral("MSFrequenza"));
+  MSFrequenza = GrigliaElenco(this, {.nome = QStringLiteral("MSFrequenza"), .righe = 0});
   MSFrequenza->setMouseTracking(true);
-  MSFrequenza->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFrequenza->setSelectionMode(QAbstractItemView::NoSelection);
   MSFrequenza->setContextMenuPolicy(Qt::CustomContextMenu);
-  MSFrequenza->horizontalHeader()->hide();
-  MSFrequenza->verticalHeader()->hide();
   MSFrequenza->setRowCount(1);
   MSFrequenza->setColumnCount(1);
   MSFrequenza->setColumnWidth(0, Pixel(1600));
@@ -106,12 +102,12 @@ RendimentoCondizioni::RendimentoCondizioni(Stato& s, QWidget* parent) : QDialog(
   MSFrequenza->verticalHeader()->setMinimumSectionSize(1);
   MSFrequenza->verticalHeader()->setDefaultSectionSize(MSFrequenza->fontMetrics().height() + 1);
 
-  MSFSeleziona = new QTableWidget(kGruppiValori, 2, this);
-  MSFSeleziona->setObjectName(QStringLiteral("MSFSeleziona"));
-  MSFSeleziona->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFSeleziona->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFSeleziona->setHorizontalHeaderLabels({QStringLiteral("Condizioni"), QStringLiteral("Att. Dis.")});
-  MSFSeleziona->verticalHeader()->hide();
+  MSFSeleziona = GrigliaElenco(this, {.nome = QStringLiteral("MSFSeleziona"),
+                                      .righe = kGruppiValori,
+                                      .colonne = 2,
+                                      .testata = true});
+  MSFSeleziona->setHorizontalHeaderLabels(
+      {QStringLiteral("Condizioni"), QStringLiteral("Att. Dis.")});
   // All 28 groups fit the window's fixed height without scrolling.
   MSFSeleziona->verticalHeader()->setMinimumSectionSize(1);
   MSFSeleziona->verticalHeader()->setDefaultSectionSize(MSFSeleziona->fontMetrics().height() + 1);

@@ -23,6 +23,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/calibration/GestionePanello.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef::gui {
@@ -124,16 +125,13 @@ void PannelloCreazone::Costruisci() {
   // The panel shape.
   Framnfor = new QGroupBox(QStringLiteral("Forma del Pannello:"));
   auto* fg = new QVBoxLayout(Framnfor);
-  MSFlStampa = new QTableWidget(kLatoPannello, kLatoPannello);
-  MSFlStampa->setObjectName(QStringLiteral("MSFlStampa"));
-  MSFlStampa->horizontalHeader()->hide();
-  MSFlStampa->verticalHeader()->hide();
+  MSFlStampa = GrigliaElenco(nullptr, {.nome = QStringLiteral("MSFlStampa"),
+                                       .righe = kLatoPannello,
+                                       .colonne = kLatoPannello,
+                                       .selezione = QAbstractItemView::SingleSelection,
+                                       .barre = false});
   MSFlStampa->horizontalHeader()->setMinimumSectionSize(1);
   MSFlStampa->verticalHeader()->setMinimumSectionSize(1);
-  MSFlStampa->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlStampa->setSelectionMode(QAbstractItemView::SingleSelection);
-  MSFlStampa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFlStampa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int c = 0; c < kLatoPannello; ++c) MSFlStampa->setColumnWidth(c, 370 / 15);
   for (int r = 0; r < kLatoPannello; ++r) {
     MSFlStampa->setRowHeight(r, 18);

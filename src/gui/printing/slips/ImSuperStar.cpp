@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/state/Stato.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -25,16 +26,10 @@ ImSuperStar::ImSuperStar(Stato& stato, QWidget* parent) : QDialog(parent), stato
   scelta_.pool[0] = 0;
 
   auto* radice = new QVBoxLayout(this);
-  MSFlexGrid3 = new QTableWidget(9, 10, this);
-  MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-  MSFlexGrid3->horizontalHeader()->hide();
-  MSFlexGrid3->verticalHeader()->hide();
-  MSFlexGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexGrid3->setSelectionMode(QAbstractItemView::NoSelection);
+  MSFlexGrid3 = GrigliaElenco(
+      this, {.nome = QStringLiteral("MSFlexGrid3"), .righe = 9, .colonne = 10, .barre = false});
   MSFlexGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   MSFlexGrid3->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  MSFlexGrid3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFlexGrid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSFlexGrid3->setMinimumSize(360, 230);
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 10; ++c) {

@@ -1,7 +1,6 @@
 #include "gui/printing/slips/ImmaginiCedolina.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -9,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -16,6 +16,7 @@
 #include "gui/printing/preview/PerAnteprima.h"
 #include "gui/printing/preview/RenderPagina.h"
 #include "gui/printing/preview/StampanteComandi.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -159,16 +160,10 @@ void ColoreSfondoCedolina(QWidget* w, std::uint32_t bgr) {
 
 QTableWidget* TavolozzaColori(QWidget* genitore,
                               const std::array<std::array<std::uint32_t, 5>, 8>& colori) {
-  auto* t = new QTableWidget(8, 5, genitore);
-  t->setObjectName(QStringLiteral("MSFlexColore"));
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
+  auto* t = GrigliaElenco(
+      genitore, {.nome = QStringLiteral("MSFlexColore"), .righe = 8, .colonne = 5, .barre = false});
   t->horizontalHeader()->setMinimumSectionSize(1);
   t->verticalHeader()->setMinimumSectionSize(1);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionMode(QAbstractItemView::NoSelection);
   for (int c = 0; c < 5; ++c) t->setColumnWidth(c, P(300));
   for (int r = 0; r < 8; ++r) {
     t->setRowHeight(r, P(340));

@@ -47,6 +47,7 @@
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/InposCedolina.h"
 #include "gui/printing/tabulation/StampaTab.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef::gui {
@@ -81,17 +82,12 @@ QLabel* Etichetta(QWidget* genitore, const QString& nome) {
 }
 
 QTableWidget* Griglia(QWidget* genitore, const QString& nome, int righe, int colonne) {
-  auto* g = new QTableWidget(righe, colonne, genitore);
-  g->setObjectName(nome);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->verticalHeader()->hide();
-  for (int r = 0; r < righe; ++r)
-    for (int c = 0; c < colonne; ++c) {
-      auto* it = new QTableWidgetItem;
-      it->setTextAlignment(Qt::AlignCenter);
-      g->setItem(r, c, it);
-    }
+  auto* g = GrigliaElenco(genitore, {.nome = nome,
+                                     .righe = righe,
+                                     .colonne = colonne,
+                                     .testata = true,
+                                     .selezione = QAbstractItemView::SingleSelection});
+  CreaCelle(g);
   return g;
 }
 

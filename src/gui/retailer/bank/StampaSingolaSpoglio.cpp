@@ -17,6 +17,7 @@
 #include "core/retailer/bank/SpoglioBanco.h"
 #include "core/state/Stato.h"
 #include "gui/retailer/bank/StampaSingola.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -37,21 +38,19 @@ void SvuotaRighe(QTableWidget* g) {
 
 void StampaSingola::CostruisciSpoglio() {
   auto* g = new QGridLayout(FramSpoglio);
-  MSFlexConcorso = new QTableWidget(200, 1, FramSpoglio);
-  MSFlexConcorso->setObjectName(QStringLiteral("MSFlexConcorso"));
-  MSFlexConcorso->verticalHeader()->hide();
-  MSFlexConcorso->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexConcorso->setSelectionMode(QAbstractItemView::SingleSelection);
+  MSFlexConcorso = GrigliaElenco(FramSpoglio, {.nome = QStringLiteral("MSFlexConcorso"),
+                                               .righe = 200,
+                                               .colonne = 1,
+                                               .testata = true,
+                                               .selezione = QAbstractItemView::SingleSelection});
   MSFlexConcorso->setFixedWidth(1700 / 15 + 24);
   g->addWidget(MSFlexConcorso, 0, 0, 3, 1);
   auto* numeri = new QGroupBox(QStringLiteral("Numeri Estratti"), FramSpoglio);
   auto* ln = new QVBoxLayout(numeri);
-  MSFSpoglio = new QTableWidget(9, 10, numeri);
-  MSFSpoglio->setObjectName(QStringLiteral("MSFSpoglio"));
-  MSFSpoglio->horizontalHeader()->hide();
-  MSFSpoglio->verticalHeader()->hide();
-  MSFSpoglio->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFSpoglio->setSelectionMode(QAbstractItemView::SingleSelection);
+  MSFSpoglio = GrigliaElenco(numeri, {.nome = QStringLiteral("MSFSpoglio"),
+                                      .righe = 9,
+                                      .colonne = 10,
+                                      .selezione = QAbstractItemView::SingleSelection});
   for (int r = 0; r < 9; ++r) {
     MSFSpoglio->setRowHeight(r, 20);
     for (int c = 0; c < 10; ++c) {
@@ -90,17 +89,18 @@ void StampaSingola::CostruisciSpoglio() {
   titolo->addWidget(Label3);
   titolo->addStretch();
   g->addLayout(titolo, 0, 3);
-  MSFlRisultato = new QTableWidget(5, 8, FramSpoglio);
-  MSFlRisultato->setObjectName(QStringLiteral("MSFlRisultato"));
-  MSFlRisultato->verticalHeader()->hide();
-  MSFlRisultato->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlRisultato = GrigliaElenco(FramSpoglio, {.nome = QStringLiteral("MSFlRisultato"),
+                                              .righe = 5,
+                                              .colonne = 8,
+                                              .testata = true,
+                                              .selezione = QAbstractItemView::ExtendedSelection});
   MSFlRisultato->setMinimumHeight(170);
   g->addWidget(MSFlRisultato, 1, 1, 1, 3);
-  MSFlexSpogRidotto = new QTableWidget(15, 12, FramSpoglio);
-  MSFlexSpogRidotto->setObjectName(QStringLiteral("MSFlexSpogRidotto"));
-  MSFlexSpogRidotto->verticalHeader()->hide();
-  MSFlexSpogRidotto->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFlexSpogRidotto->setSelectionMode(QAbstractItemView::SingleSelection);
+  MSFlexSpogRidotto = GrigliaElenco(FramSpoglio, {.nome = QStringLiteral("MSFlexSpogRidotto"),
+                                                  .righe = 15,
+                                                  .colonne = 12,
+                                                  .testata = true,
+                                                  .selezione = QAbstractItemView::SingleSelection});
   g->addWidget(MSFlexSpogRidotto, 2, 1, 1, 3);
   g->setColumnStretch(3, 1);
   g->setRowStretch(2, 1);

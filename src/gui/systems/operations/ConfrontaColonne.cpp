@@ -27,6 +27,7 @@
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -184,11 +185,10 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   ComMostra->setObjectName(QStringLiteral("ComMostra"));
   ComMostra->setAutoDefault(false);
   l7->addWidget(ComMostra, 6, 0, 1, 2);
-  MSFSegni = new QTableWidget(91, 2, Frame7);
-  MSFSegni->setObjectName(QStringLiteral("MSFSegni"));
-  MSFSegni->horizontalHeader()->hide();
-  MSFSegni->verticalHeader()->hide();
-  MSFSegni->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFSegni = GrigliaElenco(Frame7, {.nome = QStringLiteral("MSFSegni"),
+                                    .righe = 91,
+                                    .colonne = 2,
+                                    .selezione = QAbstractItemView::ExtendedSelection});
   MSFSegni->setColumnWidth(0, Tw(350) + 6);
   MSFSegni->setColumnWidth(1, Tw(1100));
   MSFSegni->verticalHeader()->setDefaultSectionSize(Tw(300));

@@ -21,6 +21,7 @@
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/livelli/FramSviluppo.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -41,13 +42,13 @@ InsCondizione::InsCondizione(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   setWindowTitle(QStringLiteral("Nati stanchi:     (Seleziona le condizioni da togliere)"));
   RipristinaPosizione(*this, s_, kPosizione);
 
-  MSFLStatistiche_ = new QTableWidget(34, kColonne, this);
-  MSFLStatistiche_->setObjectName(QStringLiteral("MSFLStatistiche"));
-  MSFLStatistiche_->verticalHeader()->hide();
+  MSFLStatistiche_ = GrigliaElenco(this, {.nome = QStringLiteral("MSFLStatistiche"),
+                                          .righe = 34,
+                                          .colonne = kColonne,
+                                          .testata = true,
+                                          .selezione = QAbstractItemView::SingleSelection});
   MSFLStatistiche_->verticalHeader()->setDefaultSectionSize(18);
   MSFLStatistiche_->horizontalHeader()->setFixedHeight(34);
-  MSFLStatistiche_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFLStatistiche_->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFLStatistiche_->setHorizontalHeaderLabels(
       {QString(), QStringLiteral("Condizione"), QStringLiteral("Valore\nCondizione"),
        QStringLiteral("Num. Colonne\nSistema"), QStringLiteral("Usciti\nArchivio"),

@@ -17,8 +17,9 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/livelli/FramSviluppo.h"
-#include "gui/systems/Ricerca.h"
 #include "gui/platform/PosizioneFinestra.h"
+#include "gui/systems/ElencoFile.h"
+#include "gui/systems/Ricerca.h"
 
 namespace zef {
 
@@ -59,13 +60,14 @@ ModelloEditor::Opzioni OpzioniFinestra(TipoGruppo t) {
 QString Numero(int64_t v) { return QString::fromStdString(TestoNumeroSenzaCoda(v)); }
 
 QTableWidget* GrigliaCondizioni(QWidget* parent, const QString& nome) {
-  auto* g = new QTableWidget(0, 2, parent);
-  g->setObjectName(nome);
-  g->verticalHeader()->hide();
+  auto* g = GrigliaElenco(parent, {.nome = nome,
+                                   .righe = 0,
+                                   .colonne = 2,
+                                   .testata = true,
+                                   .selezione = QAbstractItemView::ExtendedSelection});
   g->verticalHeader()->setDefaultSectionSize(20);
   g->setColumnWidth(0, 192);
   g->setColumnWidth(1, 40);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setContextMenuPolicy(Qt::CustomContextMenu);
   g->setFixedWidth(192 + 40 + 22);
   g->setMinimumHeight(330);
@@ -153,16 +155,15 @@ Links::Links(Stato& s, TipoGruppo tipo, QWidget* parent)
 
   Frame1_4_ = new QGroupBox(t.statistiche, this);
   Frame1_4_->setObjectName(QStringLiteral("Frame1_4"));
-  MSFColFilRis_ = new QTableWidget(tipo == TipoGruppo::Link ? 201 : kTotaliQuadroMassimi + 1, 2,
-                                   Frame1_4_);
-  MSFColFilRis_->setObjectName(QStringLiteral("MSFColFilRis"));
-  MSFColFilRis_->verticalHeader()->hide();
-  MSFColFilRis_->horizontalHeader()->hide();
+  MSFColFilRis_ =
+      GrigliaElenco(Frame1_4_, {.nome = QStringLiteral("MSFColFilRis"),
+                                .righe = tipo == TipoGruppo::Link ? 201 : kTotaliQuadroMassimi + 1,
+                                .colonne = 2,
+                                .selezione = QAbstractItemView::ExtendedSelection});
   MSFColFilRis_->verticalHeader()->setDefaultSectionSize(16);
   MSFColFilRis_->setColumnWidth(0, 32);
   MSFColFilRis_->setColumnWidth(1, 64);
   MSFColFilRis_->setFixedWidth(32 + 64 + 22);
-  MSFColFilRis_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 0; r < MSFColFilRis_->rowCount(); ++r)
     for (int c = 0; c < 2; ++c) {
       auto* it = new QTableWidgetItem(c == 0 ? QString::number(r) : QStringLiteral("0"));

@@ -16,6 +16,7 @@
 #include "gui/conditions/editors/picchetto/EditorValore.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -42,14 +43,8 @@ PicchettoS::PicchettoS(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
   for (int i = 1; i <= NumeroPicchetti; ++i)
     TabStrip1->addTab(i < 10 ? QStringLiteral("  %1").arg(i) : QStringLiteral(" %1").arg(i));
-  Picchetto90 = new QTableWidget(10, 10, this);
-  Picchetto90->setObjectName(QStringLiteral("Picchetto90"));
-  Picchetto90->horizontalHeader()->hide();
-  Picchetto90->verticalHeader()->hide();
-  Picchetto90->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Picchetto90->setSelectionMode(QAbstractItemView::NoSelection);
-  Picchetto90->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Picchetto90->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Picchetto90 = GrigliaElenco(
+      this, {.nome = QStringLiteral("Picchetto90"), .righe = 10, .colonne = 10, .barre = false});
   Picchetto90->installEventFilter(this);
   Text1 = new EditorValore(Picchetto90);
   Text1->installEventFilter(this);
