@@ -365,7 +365,17 @@ void ColonneUscite::closeEvent(QCloseEvent* e) {
       std::vector<RigaEditorArchivio> righe;
       righe.reserve(modello_->Righe().size());
       for (const EstrazioneEditor& x : modello_->Righe()) righe.push_back(x.celle);
-      RiscriviArchivio(s_, saltate_, righe);
+      if (!RiscriviArchivio(s_, saltate_, righe)) {
+        // The archive stays as it was: the editor keeps its rows, so nothing typed is lost.
+        Avviso n;
+        n.codice = 113;
+        n.titolo = "Archivio non salvato:";
+        n.righe = {"", "Le modifiche alle colonne vincenti non sono state salvate:",
+                   "l'archivio resta com'era.", ""};
+        MostraAvviso(s_, n);
+        e->ignore();
+        return;
+      }
       ContaEstrazioniArchivio(s_);
       // The search settings put the working subset together again when they close.
       s_.esecuzione.CodiceAvviso = 12345;
