@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the core and window tests, the installed
-# program and its package, then the core and window tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Installs what is missing, checks that the sources are laid out as .clang-format says, builds, and
+# runs every test: the core and window tests, the installed program and its package, then the core
+# and window tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/dipendenze.sh
+# Every source file as .clang-format lays it out.
+find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run -Werror
 JOBS=${JOBS:-$(nproc)}
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

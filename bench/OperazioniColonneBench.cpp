@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Banco.h"
+#include "core/analysis/OperazioniColonne.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/Cp1252.h"
 #include "core/base/ScritturaSicura.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
-#include "core/analysis/OperazioniColonne.h"
 
 namespace zef {
 namespace {

@@ -25,7 +25,8 @@ std::vector<std::uint8_t> Colonne(int numeri, int quante) {
   for (int r = 0; r < quante; ++r) {
     std::shuffle(v.begin(), v.end(), g);
     std::sort(v.begin(), v.begin() + 6);
-    for (int j = 0; j < 6; ++j) righe.push_back(static_cast<std::uint8_t>(v[static_cast<std::size_t>(j)]));
+    for (int j = 0; j < 6; ++j)
+      righe.push_back(static_cast<std::uint8_t>(v[static_cast<std::size_t>(j)]));
   }
   return righe;
 }
@@ -44,7 +45,10 @@ void BM_VinciteGarantite(benchmark::State& state) {
   bench::RiportaPicco(state);
 }
 BENCHMARK(BM_VinciteGarantite)
-    ->Args({30, 1000})->Args({30, 100000})->Args({48, 1000})->Args({48, 100000})
+    ->Args({30, 1000})
+    ->Args({30, 100000})
+    ->Args({48, 1000})
+    ->Args({48, 100000})
     ->Unit(benchmark::kMillisecond);
 
 void BM_DistribuzioneVincite(benchmark::State& state) {
@@ -56,11 +60,15 @@ void BM_DistribuzioneVincite(benchmark::State& state) {
   AvanzamentoMuto av;
   bench::AzzeraPiccoMemoria();
   for (auto _ : state)
-    for (int k = 1; k <= 6; ++k) benchmark::DoNotOptimize(DistribuzioneVincite(*b.s, k, false, av).Provati);
+    for (int k = 1; k <= 6; ++k)
+      benchmark::DoNotOptimize(DistribuzioneVincite(*b.s, k, false, av).Provati);
   bench::RiportaPicco(state);
 }
 BENCHMARK(BM_DistribuzioneVincite)
-    ->Args({30, 1000})->Args({30, 100000})->Args({48, 1000})->Args({48, 100000})
+    ->Args({30, 1000})
+    ->Args({30, 100000})
+    ->Args({48, 1000})
+    ->Args({48, 100000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   }
   if (avvio != zef::BloccoCartella::Esito::Preso) {
     QMessageBox::critical(nullptr, QStringLiteral("Errore:"),
-                          QStringLiteral("Cartella dei dati non disponibile: %1").arg(QString::fromStdString(errore)));
+                          QStringLiteral("Cartella dei dati non disponibile: %1")
+                              .arg(QString::fromStdString(errore)));
     return 1;
   }
   zef::gui::AvvisiQt avvisi;

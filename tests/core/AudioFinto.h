@@ -62,7 +62,8 @@ inline std::string WavDiProva(std::uint32_t campioni = 8) {
   std::string b = "RIFF";
   le(b, 36 + campioni * 2, 4);
   b += "WAVEfmt ";
-  for (auto [v, n] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {22050u, 4}, {44100u, 4}, {2u, 2}, {16u, 2}})
+  for (auto [v, n] :
+       {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {22050u, 4}, {44100u, 4}, {2u, 2}, {16u, 2}})
     le(b, v, n);
   b += "data";
   le(b, campioni * 2, 4);

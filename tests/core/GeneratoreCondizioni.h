@@ -33,7 +33,8 @@ struct ProfiloCasuale {
   double link = 0.35, linkPunti = 0.25;  // chance of links, of point links
   double colonneFiltro = 0.6, quadri = 0.4;  // chance of filter columns, of AND/OR boxes
   int filtriMassimi = 6;                     // filter columns are drawn from 1 up to this
-  int numeroMassimo = 48;  // the forecast and the filter columns' extra numbers are drawn up to this
+  int numeroMassimo =
+      48;  // the forecast and the filter columns' extra numbers are drawn up to this
 };
 
 class GeneratoreCondizioni {

@@ -2,10 +2,9 @@
 // A save killed at each point of its writes in turn, in a child process, and what the next start
 // finds there: the files of the set it replaces are all old or all new, never a mix, and nothing
 // of the save is left behind.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -126,7 +125,8 @@ inline void UccidiAOgniPunto(
   const auto vecchi = Insieme(prima, insieme), nuovi = Insieme(*finale, insieme);
   EXPECT_NE(vecchi, nuovi) << "the save changed nothing";
   for (const auto& [nome, byte] : *finale)
-    EXPECT_TRUE(prima.count(nome) || std::find(insieme.begin(), insieme.end(), nome) != insieme.end())
+    EXPECT_TRUE(prima.count(nome) ||
+                std::find(insieme.begin(), insieme.end(), nome) != insieme.end())
         << nome << " left by the save";
   for (std::size_t i = 0; i < dopoUnaUccisione.size(); ++i) {
     const auto trovati = Insieme(dopoUnaUccisione[i], insieme);

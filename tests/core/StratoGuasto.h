@@ -49,7 +49,6 @@ class StratoGuasto : public StratoFile {
   mutable int operazioni_ = 0;
 };
 
-
 // A file layer that ends the process as kill -9 would (no destructor, no buffer flushed) at one
 // point of the writes: point 2k-1 just before the kth operation (each Scrivi and each Conferma,
 // counted as above), point 2k just after it. For a child process.

@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   using namespace zef;
-  const std::string testo =
-      Utf8DaCp1252(std::string(reinterpret_cast<const char*>(dati), n));
+  const std::string testo = Utf8DaCp1252(std::string(reinterpret_cast<const char*>(dati), n));
   LettoreTesto t;
   t.DaTesto(testo);
   ContenutoSistema c;

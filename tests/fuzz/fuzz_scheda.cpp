@@ -7,8 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   using namespace zef;
-  const auto letta =
-      LeggiTestoScheda(std::string_view(reinterpret_cast<const char*>(dati), n));
+  const auto letta = LeggiTestoScheda(std::string_view(reinterpret_cast<const char*>(dati), n));
   if (!letta) return 0;
   const auto riletta = LeggiTestoScheda(TestoScheda(*letta));
   fuzz::Verifica(riletta && *riletta == *letta, "condition sheet");

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   fuzz::Scrivi(file, dati, n);
   for (int ultimo = 0; ultimo < 2; ++ultimo) {
     StatoGenerazione g;
-    const EsitoStato e = ultimo ? LeggiStatoGenerazione(file, g, 40) : LeggiStatoFiltro(file, g, 40);
+    const EsitoStato e =
+        ultimo ? LeggiStatoGenerazione(file, g, 40) : LeggiStatoFiltro(file, g, 40);
     if (e != EsitoStato::Letto) continue;
     const auto copia = cartella.Percorso("piramide/copia.rid");
     if (!ScriviFileSicuro(cartella.Strato(), copia,

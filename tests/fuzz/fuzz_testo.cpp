@@ -12,9 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   LettoreTesto t;
   t.DaTesto(testo);
   for (int i = 0; !t.FineFile() && i < 100'000; ++i) {
-    if (i % 3 == 0) t.LeggiIntero();
-    else if (i % 3 == 1) t.LeggiNumero();
-    else t.LeggiCampo();
+    if (i % 3 == 0)
+      t.LeggiIntero();
+    else if (i % 3 == 1)
+      t.LeggiNumero();
+    else
+      t.LeggiCampo();
   }
   if (auto campo = TestoCampo(testo)) {
     LettoreTesto r;

@@ -13,7 +13,8 @@ namespace {
 
 std::uint32_t Le(const std::string& b, std::size_t p, int n) {
   std::uint32_t v = 0;
-  for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[p + static_cast<std::size_t>(i)]);
+  for (int i = n - 1; i >= 0; --i)
+    v = (v << 8) | static_cast<unsigned char>(b[p + static_cast<std::size_t>(i)]);
   return v;
 }
 
@@ -55,8 +56,10 @@ std::map<std::string, std::string> ApriZip(const std::string& b) {
   std::size_t p = Le(b, fine + 16, 4);
   for (std::uint32_t v = 0; v < voci; ++v) {
     if (p + 46 > b.size() || Le(b, p, 4) != 0x02014b50u) return {};
-    const std::uint32_t metodo = Le(b, p + 10, 2), compresso = Le(b, p + 20, 4), pieno = Le(b, p + 24, 4);
-    const std::uint32_t lNome = Le(b, p + 28, 2), lExtra = Le(b, p + 30, 2), lNota = Le(b, p + 32, 2);
+    const std::uint32_t metodo = Le(b, p + 10, 2), compresso = Le(b, p + 20, 4),
+                        pieno = Le(b, p + 24, 4);
+    const std::uint32_t lNome = Le(b, p + 28, 2), lExtra = Le(b, p + 30, 2),
+                        lNota = Le(b, p + 32, 2);
     const std::size_t locale = Le(b, p + 42, 4);
     if (p + 46 + lNome > b.size() || locale + 30 > b.size()) return {};
     const std::string nome = b.substr(p + 46, lNome);
@@ -109,8 +112,8 @@ FoglioLetto LeggiXlsx(const std::filesystem::path& percorso) {
     st.readNext();
     if (!st.isStartElement()) continue;
     const auto n = st.name();
-    if (n == QLatin1String("fonts") || n == QLatin1String("fills") || n == QLatin1String("cellXfs") ||
-        n == QLatin1String("cellStyleXfs"))
+    if (n == QLatin1String("fonts") || n == QLatin1String("fills") ||
+        n == QLatin1String("cellXfs") || n == QLatin1String("cellStyleXfs"))
       sezione = n.toString();
     else if (n == QLatin1String("numFmt"))
       formati[Attributo(st, "numFmtId").toInt()] = Attributo(st, "formatCode").toStdString();
@@ -134,7 +137,8 @@ FoglioLetto LeggiXlsx(const std::filesystem::path& percorso) {
       const auto formato = formati.find(Attributo(st, "numFmtId").toInt());
       if (formato != formati.end()) s.FormatoNumero = formato->second;
       stili.push_back(s);
-    } else if (sezione == QLatin1String("cellXfs") && n == QLatin1String("alignment") && !stili.empty())
+    } else if (sezione == QLatin1String("cellXfs") && n == QLatin1String("alignment") &&
+               !stili.empty())
       stili.back().Orizzontale = Attributo(st, "horizontal").toStdString();
   }
 
@@ -149,7 +153,8 @@ FoglioLetto LeggiXlsx(const std::filesystem::path& percorso) {
       for (int c = Attributo(ws, "min").toInt(); c <= Attributo(ws, "max").toInt(); ++c)
         f.Larghezze[c - 1] = Attributo(ws, "width").toDouble();
     } else if (n == QLatin1String("row")) {
-      if (!Attributo(ws, "ht").isEmpty()) f.Altezze[Attributo(ws, "r").toInt() - 1] = Attributo(ws, "ht").toDouble();
+      if (!Attributo(ws, "ht").isEmpty())
+        f.Altezze[Attributo(ws, "r").toInt() - 1] = Attributo(ws, "ht").toDouble();
     } else if (n == QLatin1String("c")) {
       corrente = &f.Celle[Riferimento(Attributo(ws, "r"))];
       const auto s = static_cast<std::size_t>(Attributo(ws, "s").toInt());

@@ -17,14 +17,14 @@ struct StileLetto {
   std::string Carattere;
   double Dimensione = 0;
   bool Grassetto = false;
-  std::string Sfondo;       // "FF00FFFF" (ARGB), empty: no fill
-  std::string Orizzontale;  // "center", ... empty: general
+  std::string Sfondo;         // "FF00FFFF" (ARGB), empty: no fill
+  std::string Orizzontale;    // "center", ... empty: general
   std::string FormatoNumero;  // "0.00", ... empty: general
 };
 
 struct CellaLetta {
   bool Numero = false;
-  std::string Testo;   // the shared string, or the number as written
+  std::string Testo;  // the shared string, or the number as written
   StileLetto Stile;
 };
 
@@ -32,8 +32,8 @@ struct FoglioLetto {
   bool Valido = false;
   std::string Nome;
   std::map<std::pair<int, int>, CellaLetta> Celle;  // (row, column) from 0
-  std::map<int, double> Larghezze;                   // column from 0
-  std::map<int, double> Altezze;                     // row from 0
+  std::map<int, double> Larghezze;                  // column from 0
+  std::map<int, double> Altezze;                    // row from 0
   const CellaLetta* Cella(int riga, int colonna) const {
     const auto it = Celle.find({riga, colonna});
     return it == Celle.end() ? nullptr : &it->second;

@@ -60,34 +60,45 @@ int main(int argc, char** argv) {
   std::vector<std::pair<int, int>> anche;
   std::vector<std::pair<size_t, std::pair<int, int>>> parti;  // guarantee, positions
   for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--fisse" && i + 1 < a.size()) fileFisse = a[++i];
-    else if (a[i] == "--iniziali" && i + 1 < a.size()) fileIniziali = a[++i];
-    else if (a[i] == "--gruppo" && i + 1 < a.size()) gruppo = std::atoi(a[++i].c_str());
-    else if (a[i] == "--secondi" && i + 1 < a.size()) secondi = std::atof(a[++i].c_str());
-    else if (a[i] == "--fine" && i + 1 < a.size()) fine = std::atof(a[++i].c_str());
-    else if (a[i] == "--ciclo" && i + 1 < a.size()) ciclo = std::atoll(a[++i].c_str());
-    else if (a[i] == "--ripristino" && i + 1 < a.size()) ripristino = std::atoll(a[++i].c_str());
-    else if (a[i] == "--pesi") pesi = true;
-    else if (a[i] == "--soglia") soglia = true;
-    else if (a[i] == "--sfoltisci") sfoltisci = true;
-    else if (a[i] == "--gradi") gradi = true;
+    if (a[i] == "--fisse" && i + 1 < a.size())
+      fileFisse = a[++i];
+    else if (a[i] == "--iniziali" && i + 1 < a.size())
+      fileIniziali = a[++i];
+    else if (a[i] == "--gruppo" && i + 1 < a.size())
+      gruppo = std::atoi(a[++i].c_str());
+    else if (a[i] == "--secondi" && i + 1 < a.size())
+      secondi = std::atof(a[++i].c_str());
+    else if (a[i] == "--fine" && i + 1 < a.size())
+      fine = std::atof(a[++i].c_str());
+    else if (a[i] == "--ciclo" && i + 1 < a.size())
+      ciclo = std::atoll(a[++i].c_str());
+    else if (a[i] == "--ripristino" && i + 1 < a.size())
+      ripristino = std::atoll(a[++i].c_str());
+    else if (a[i] == "--pesi")
+      pesi = true;
+    else if (a[i] == "--soglia")
+      soglia = true;
+    else if (a[i] == "--sfoltisci")
+      sfoltisci = true;
+    else if (a[i] == "--gradi")
+      gradi = true;
     else if (a[i] == "--classi" && i + 4 < a.size()) {
       classi = std::atoi(a[i + 1].c_str()), perClasse = std::atoi(a[i + 2].c_str());
       classeDa = std::atoi(a[i + 3].c_str()), classeA = std::atoi(a[i + 4].c_str());
       i += 4;
-    }
-    else if (a[i] == "--parte" && i + 2 < a.size()) {
+    } else if (a[i] == "--parte" && i + 2 < a.size()) {
       parti.push_back({anche.size(), {std::atoi(a[i + 1].c_str()), std::atoi(a[i + 2].c_str())}});
       i += 2;
-    }
-    else if (a[i] == "--anche" && i + 2 < a.size()) {
+    } else if (a[i] == "--anche" && i + 2 < a.size()) {
       anche.emplace_back(std::atoi(a[i + 1].c_str()), std::atoi(a[i + 2].c_str()));
       i += 2;
-    }
-    else pos.push_back(a[i]);
+    } else
+      pos.push_back(a[i]);
   }
   if (pos.size() < 6) {
-    std::fprintf(stderr, "uso: cercaridotti n k g h b seme [passi] [temperatura] [--fisse f] [--iniziali f] [--gruppo m]\n");
+    std::fprintf(stderr,
+                 "uso: cercaridotti n k g h b seme [passi] [temperatura] [--fisse f] [--iniziali "
+                 "f] [--gruppo m]\n");
     return 2;
   }
   zef::strumenti::Problema p;
@@ -120,7 +131,8 @@ int main(int argc, char** argv) {
   s.fisse = static_cast<int>(s.righe.size());
   const int base = p.b / s.orbita;
   for (const Riga& r : fileIniziali.empty() ? std::vector<Riga>{} : LeggiRighe(fileIniziali))
-    if (static_cast<int>(s.righe.size()) < base || (sfoltisci && s.orbita == 1)) s.righe.push_back(r);
+    if (static_cast<int>(s.righe.size()) < base || (sfoltisci && s.orbita == 1))
+      s.righe.push_back(r);
   while (static_cast<int>(s.righe.size()) > base) {
     s.Inizia();
     std::vector<long long> sole(s.righe.size(), 0);
@@ -128,12 +140,14 @@ int main(int argc, char** argv) {
       for (int t = gar.inizio; t < gar.fine; ++t)
         if (s.coperture[static_cast<size_t>(t)] == 1)
           for (size_t r = 0; r < s.sviluppate.size(); ++r)
-            if (zef::strumenti::Conta(s.sviluppate[r] & p.bersagli[static_cast<size_t>(t)]) >= gar.g) {
+            if (zef::strumenti::Conta(s.sviluppate[r] & p.bersagli[static_cast<size_t>(t)]) >=
+                gar.g) {
               ++sole[r];
               break;
             }
     const auto via = std::min_element(sole.begin() + s.fisse, sole.end());
-    std::fprintf(stderr, "tolta la riga %ld: %lld insiemi\n", static_cast<long>(via - sole.begin()) + 1, *via);
+    std::fprintf(stderr, "tolta la riga %ld: %lld insiemi\n",
+                 static_cast<long>(via - sole.begin()) + 1, *via);
     s.righe.erase(s.righe.begin() + (via - sole.begin()));
   }
   s.Completa(rng);
@@ -141,10 +155,12 @@ int main(int argc, char** argv) {
   if (classi > 0) {
     if (gruppo > 0 || gradi || perClasse < 1 || s.fisse + classi * perClasse > base) return 2;
     s.classe.assign(s.righe.size(), -1);
-    for (int c = 0; c < classi * perClasse; ++c) s.classe[static_cast<size_t>(s.fisse + c)] = c / perClasse;
+    for (int c = 0; c < classi * perClasse; ++c)
+      s.classe[static_cast<size_t>(s.fisse + c)] = c / perClasse;
     s.classeDa = classeDa, s.classeA = classeA;
     if (!s.ClassiDivise()) {
-      std::fprintf(stderr, "le righe di partenza di una classe non dividono %d..%d\n", classeDa, classeA);
+      std::fprintf(stderr, "le righe di partenza di una classe non dividono %d..%d\n", classeDa,
+                   classeA);
       return 2;
     }
   }
@@ -154,8 +170,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "righe per posizione %d o %d\n", s.gradoBasso, s.gradoBasso + 1);
   }
 
-  const zef::strumenti::EsitoRicottura e = zef::strumenti::Ricuoci(s, rng, passi, t0, secondi, true, fine, ciclo, pesi,
-                                                                            ripristino, soglia);
+  const zef::strumenti::EsitoRicottura e = zef::strumenti::Ricuoci(
+      s, rng, passi, t0, secondi, true, fine, ciclo, pesi, ripristino, soglia);
   auto Stampa = [](const std::vector<Riga>& righe) {
     for (const Riga& r : righe) {
       for (size_t i = 0; i < r.size(); ++i) std::printf(i ? " %d" : "%d", r[i]);

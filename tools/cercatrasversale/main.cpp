@@ -8,22 +8,22 @@
 //     every element of Z7 once. The first two groups are fixed (rows in blocks of seven by copy).
 //     Prints the 28 base rows.
 //   cercatrasversale qdm seme [secondi]
-//     TD(5,14) from a (13,5;1,1;1) quasi-difference matrix over Z13: 5 rows, 15 columns, row r blank
-//     in column r; for any two rows the differences over the columns where both are filled take
-//     every element of Z13 once. Each column developed over Z13 (blank = the point 13 of its group)
-//     plus the row of the five points 13 gives the 196 rows. Prints the matrix (-1 for a blank) and
-//     the rows, group g holding positions 14g+1..14g+14.
+//     TD(5,14) from a (13,5;1,1;1) quasi-difference matrix over Z13: 5 rows, 15 columns, row r
+//     blank in column r; for any two rows the differences over the columns where both are filled
+//     take every element of Z13 once. Each column developed over Z13 (blank = the point 13 of its
+//     group) plus the row of the five points 13 gives the 196 rows. Prints the matrix (-1 for a
+//     blank) and the rows, group g holding positions 14g+1..14g+14.
 //   cercatrasversale insiemi n b seme secondi file
 //     b rows of five on positions 1..n under the constraints of the file, one a line: "C p q" the
-//     pair p q in some row (a line "C *" asks every pair not listed after "N p q"), "T r p..." row r
-//     (0-based) holds these positions, "X r p..." row r holds none of them, "S r k" row r has k
+//     pair p q in some row (a line "C *" asks every pair not listed after "N p q"), "T r p..." row
+//     r (0-based) holds these positions, "X r p..." row r holds none of them, "S r k" row r has k
 //     positions instead of five, "P p k [k2]" position p in exactly k rows (or k..k2), "A r1 r2 t
-//     p..." rows r1..r2 each hold at most t of these positions (a group a row may only cross), "L r1
-//     r2 [s]" rows r1, r1 + s, .. r2 in decreasing lexicographic order (rows the structure leaves
-//     interchangeable, so the solver sees each choice once), "Q p1 .. pn" a permutation of the
-//     positions (p is sent to the p-th entry; each Q line one more) and "I r s [j]" row s the image
-//     of row r under the j-th of them, 0 unless given (a symmetry imposed). Every row and position
-//     is checked against b and n. Prints the rows.
+//     p..." rows r1..r2 each hold at most t of these positions (a group a row may only cross), "L
+//     r1 r2 [s]" rows r1, r1 + s, .. r2 in decreasing lexicographic order (rows the structure
+//     leaves interchangeable, so the solver sees each choice once), "Q p1 .. pn" a permutation of
+//     the positions (p is sent to the p-th entry; each Q line one more) and "I r s [j]" row s the
+//     image of row r under the j-th of them, 0 unless given (a symmetry imposed). Every row and
+//     position is checked against b and n. Prints the rows.
 //   cercatrasversale corse misure
 //     Rows of the given sizes (comma separated) on 1..14, every position in four rows, every pair
 //     in some row. Prints the rows.
@@ -39,9 +39,9 @@
 //     base rows and the table (1-based).
 //   cercatrasversale risolubile v k c seme secondi file
 //     c classes, each a split of 1..v into blocks of k, every pair in exactly its multiplicity of
-//     blocks, kept by a group (an exact search, not SAT: "nessuna" is a proof). File lines: "G p1 ..
-//     pv / c1 .. cc" a generator (position p goes to the p-th entry, class j to the j-th after the
-//     slash), "D p q m" the pair p q served m times (1 unless given; the total must be what the
+//     blocks, kept by a group (an exact search, not SAT: "nessuna" is a proof). File lines: "G p1
+//     .. pv / c1 .. cc" a generator (position p goes to the p-th entry, class j to the j-th after
+//     the slash), "D p q m" the pair p q served m times (1 unless given; the total must be what the
 //     classes hold and the group must keep it), "M p q m" the pair p q served at least m times
 //     (one another row may serve; the totals then only bound what the classes hold; "D * * m"
 //     and "M * * m" set every pair, later lines override), "N" each block of class j also takes
@@ -144,8 +144,9 @@ bool provataInsoddisfacibile = false;
 
 // What an empty answer of Risolvi means: a proof only when the solver said so.
 void SenzaSoluzione(unsigned seme) {
-  std::fprintf(stderr, provataInsoddisfacibile ? "nessuna soluzione (seme %u)\n"
-                                               : "nessuna risposta entro il tempo (seme %u)\n",
+  std::fprintf(stderr,
+               provataInsoddisfacibile ? "nessuna soluzione (seme %u)\n"
+                                       : "nessuna risposta entro il tempo (seme %u)\n",
                seme);
 }
 
@@ -166,8 +167,8 @@ std::vector<bool> Risolvi(Cnf& f, unsigned seme, int secondi) {
     }
   }
   const std::string esito = nome + ".out";
-  const std::string cmd = "timeout " + std::to_string(secondi) + " cadical -q --seed=" + std::to_string(seme) +
-                          " " + nome + " > " + esito;
+  const std::string cmd = "timeout " + std::to_string(secondi) +
+                          " cadical -q --seed=" + std::to_string(seme) + " " + nome + " > " + esito;
   (void)std::system(cmd.c_str());
   std::vector<bool> v(f.variabili + 1, false);
   std::ifstream in(esito);
@@ -211,7 +212,8 @@ int Nucleo(unsigned seme, int secondi) {
           const int a = t / 14, b = t / 7 % 2, d = t % 7;
           y[r * 28 + t] = f.Nuova();
           for (int v = 0; v < 7; ++v)
-            f.clausole.push_back({-x[r][i][a * 7 + v], -x[r][j][b * 7 + (v + d) % 7], y[r * 28 + t]});
+            f.clausole.push_back(
+                {-x[r][i][a * 7 + v], -x[r][j][b * 7 + (v + d) % 7], y[r * 28 + t]});
         }
       for (int t = 0; t < 28; ++t)
         for (int r = 0; r < R; ++r)
@@ -289,7 +291,8 @@ int Qdm(unsigned seme, int secondi) {
   for (int c = 0; c < C; ++c)
     for (int g = 0; g < Z; ++g) {
       std::vector<int> riga;
-      for (int r = 0; r < K; ++r) riga.push_back(14 * r + (q[r][c] < 0 ? Z : (q[r][c] + g) % Z) + 1);
+      for (int r = 0; r < K; ++r)
+        riga.push_back(14 * r + (q[r][c] < 0 ? Z : (q[r][c] + g) % Z) + 1);
       righe.push_back(riga);
     }
   righe.push_back({14, 28, 42, 56, 70});
@@ -739,13 +742,15 @@ int LeggiRisolubile(int v, int k, int c, const std::string& nomeFile, DatiRisolu
       if (!(is >> a >> b >> m) || m < 0 || m > c) return errore("coppia fuori misura");
       const bool tutte = a == "*" && b == "*";
       const int p = tutte ? 0 : std::atoi(a.c_str()), q = tutte ? 0 : std::atoi(b.c_str());
-      if (!tutte && (p < 1 || p > v || q < 1 || q > v || p == q)) return errore("coppia fuori misura");
+      if (!tutte && (p < 1 || p > v || q < 1 || q > v || p == q))
+        return errore("coppia fuori misura");
       if (t == "M") {
         minimi.push_back({p - 1, q - 1, m});
       } else if (tutte) {
         lambda.assign(lambda.size(), m);
       } else {
-        lambda[static_cast<size_t>((p - 1) * v + q - 1)] = lambda[static_cast<size_t>((q - 1) * v + p - 1)] = m;
+        lambda[static_cast<size_t>((p - 1) * v + q - 1)] =
+            lambda[static_cast<size_t>((q - 1) * v + p - 1)] = m;
       }
     } else if (t == "N") {
       nuove = true;
@@ -773,7 +778,8 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
   const auto& aggiunte = d.aggiunte;
   const bool nuove = d.nuove;
   for (const auto& a : aggiunte)
-    if (std::count(a.begin(), a.end(), 0) > 0) return std::fprintf(stderr, "posti liberi solo per risolubilesat\n"), 2;
+    if (std::count(a.begin(), a.end(), 0) > 0)
+      return std::fprintf(stderr, "posti liberi solo per risolubilesat\n"), 2;
   std::vector<int> minimo;
   if (!d.minimi.empty()) minimo = lambda;
   for (auto [p, q, m] : d.minimi)
@@ -786,7 +792,8 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
     std::fprintf(stderr, "%s\n", r.Errore().c_str());
     return 2;
   }
-  if (!r.Esclusa().empty()) std::fprintf(stderr, "esclusa prima della ricerca: %s\n", r.Esclusa().c_str());
+  if (!r.Esclusa().empty())
+    std::fprintf(stderr, "esclusa prima della ricerca: %s\n", r.Esclusa().c_str());
   const auto esito = r.Cerca(secondi);
   std::fprintf(stderr, "gruppo di ordine %d, %lld nodi: %s (seme %u)\n", r.Ordine(), r.Nodi(),
                esito == zef::strumenti::Risolubile::Esito::Trovata   ? "trovata"
@@ -817,8 +824,8 @@ int Risolubile(int v, int k, int c, unsigned seme, int secondi, const std::strin
 // ripetute a pair only needs some class; the degrees fix the repeats per position. The rows of the
 // file with free places are cliques of positions chosen by variables, and a pair of such a clique
 // needs no class.
-int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::string& nomeFile, bool libera,
-                  bool ripetute) {
+int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::string& nomeFile,
+                  bool libera, bool ripetute) {
   DatiRisolubile d;
   if (const int e = LeggiRisolubile(v, k, c, nomeFile, d); e != 0) return e;
   if (!d.minimi.empty()) return std::fprintf(stderr, "righe M solo per risolubile\n"), 2;
@@ -829,9 +836,11 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
     std::vector<int> a = g.punti, b = g.classi;
     std::sort(a.begin(), a.end()), std::sort(b.begin(), b.end());
     for (int i = 0; i < v; ++i)
-      if (a[static_cast<size_t>(i)] != i) return std::fprintf(stderr, "un generatore non e' una permutazione\n"), 2;
+      if (a[static_cast<size_t>(i)] != i)
+        return std::fprintf(stderr, "un generatore non e' una permutazione\n"), 2;
     for (int i = 0; i < c; ++i)
-      if (b[static_cast<size_t>(i)] != i) return std::fprintf(stderr, "un generatore non e' una permutazione\n"), 2;
+      if (b[static_cast<size_t>(i)] != i)
+        return std::fprintf(stderr, "un generatore non e' una permutazione\n"), 2;
   }
   const auto gruppo = zef::strumenti::Risolubile::Gruppo(v, c, d.generatori);
   if (gruppo.empty()) return std::fprintf(stderr, "gruppo troppo grande\n"), 2;
@@ -839,12 +848,14 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
   for (const auto& g : gruppo)
     for (int p = 0; p < v; ++p)
       for (int q = p + 1; q < v; ++q)
-        if (!libera && L(p, q) != L(g.punti[static_cast<size_t>(p)], g.punti[static_cast<size_t>(q)]))
+        if (!libera &&
+            L(p, q) != L(g.punti[static_cast<size_t>(p)], g.punti[static_cast<size_t>(q)]))
           return std::fprintf(stderr, "le molteplicita' non sono tenute dal gruppo\n"), 2;
   Cnf f;
   auto indice = [&](int r, int p, int q) {
     if (p > q) std::swap(p, q);
-    return (static_cast<size_t>(r) * static_cast<size_t>(v) + static_cast<size_t>(p)) * static_cast<size_t>(v) +
+    return (static_cast<size_t>(r) * static_cast<size_t>(v) + static_cast<size_t>(p)) *
+               static_cast<size_t>(v) +
            static_cast<size_t>(q);
   };
   std::vector<int> var(static_cast<size_t>(c * v * v), 0);
@@ -854,14 +865,17 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
         if (var[indice(r, p, q)]) continue;
         const int x = f.Nuova();
         for (const auto& g : gruppo)
-          var[indice(g.classi[static_cast<size_t>(r)], g.punti[static_cast<size_t>(p)], g.punti[static_cast<size_t>(q)])] = x;
+          var[indice(g.classi[static_cast<size_t>(r)], g.punti[static_cast<size_t>(p)],
+                     g.punti[static_cast<size_t>(q)])] = x;
       }
   auto s = [&](int r, int p, int q) { return var[indice(r, p, q)]; };
-  std::vector<bool> classeVista(static_cast<size_t>(c), false), puntoVisto(static_cast<size_t>(c * v), false);
+  std::vector<bool> classeVista(static_cast<size_t>(c), false),
+      puntoVisto(static_cast<size_t>(c * v), false);
   std::vector<bool> coppiaVista(static_cast<size_t>(v * v), false);
   for (int r = 0; r < c; ++r) {
     if (classeVista[static_cast<size_t>(r)]) continue;
-    for (const auto& g : gruppo) classeVista[static_cast<size_t>(g.classi[static_cast<size_t>(r)])] = true;
+    for (const auto& g : gruppo)
+      classeVista[static_cast<size_t>(g.classi[static_cast<size_t>(r)])] = true;
     for (int p = 0; p < v; ++p)
       for (int q = p + 1; q < v; ++q)
         for (int t = q + 1; t < v; ++t) {
@@ -875,7 +889,8 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
     for (int p = 0; p < v; ++p) {
       if (puntoVisto[static_cast<size_t>(r * v + p)]) continue;
       for (const auto& g : gruppo)
-        puntoVisto[static_cast<size_t>(g.classi[static_cast<size_t>(r)] * v + g.punti[static_cast<size_t>(p)])] = true;
+        puntoVisto[static_cast<size_t>(g.classi[static_cast<size_t>(r)] * v +
+                                       g.punti[static_cast<size_t>(p)])] = true;
       std::vector<int> altri;
       for (int q = 0; q < v; ++q)
         if (q != p) altri.push_back(s(r, p, q));
@@ -935,13 +950,15 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
       f.AlPiu(l, 2);
       for (size_t i = 0; i < l.size(); ++i)
         for (size_t j = i + 1; j < l.size(); ++j)
-          f.clausole.push_back(l[i] == l[j] ? std::vector<int>{-l[i], rip} : std::vector<int>{-l[i], -l[j], rip});
+          f.clausole.push_back(l[i] == l[j] ? std::vector<int>{-l[i], rip}
+                                            : std::vector<int>{-l[i], -l[j], rip});
     }
   if (libera && !ripetute) {
     std::vector<bool> visto(static_cast<size_t>(v), false);
     for (int p = 0; p < v; ++p) {
       if (visto[static_cast<size_t>(p)]) continue;
-      for (const auto& g : gruppo) visto[static_cast<size_t>(g.punti[static_cast<size_t>(p)])] = true;
+      for (const auto& g : gruppo)
+        visto[static_cast<size_t>(g.punti[static_cast<size_t>(p)])] = true;
       std::vector<int> l;
       for (int q = 0; q < v; ++q)
         if (q != p) l.push_back(ripetuta[static_cast<size_t>(p * v + q)]);
@@ -951,8 +968,12 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
   const int variabili = f.variabili;
   const size_t clausole = f.clausole.size();
   const auto modello = Risolvi(f, seme, secondi);
-  std::fprintf(stderr, "gruppo di ordine %zu, %d variabili, %zu clausole: %s (seme %u)\n", gruppo.size(), variabili,
-               clausole, !modello.empty() ? "trovata" : provataInsoddisfacibile ? "nessuna" : "tempo", seme);
+  std::fprintf(stderr, "gruppo di ordine %zu, %d variabili, %zu clausole: %s (seme %u)\n",
+               gruppo.size(), variabili, clausole,
+               !modello.empty()          ? "trovata"
+               : provataInsoddisfacibile ? "nessuna"
+                                         : "tempo",
+               seme);
   if (modello.empty()) return 1;
   std::vector<int> conta(static_cast<size_t>(v * v), 0);
   std::vector<std::vector<int>> righe;
@@ -963,7 +984,8 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
       std::vector<int> blocco{p};
       for (int q = p + 1; q < v; ++q)
         if (modello[static_cast<size_t>(s(r, p, q))]) blocco.push_back(q);
-      if (static_cast<int>(blocco.size()) != k) return std::fprintf(stderr, "blocco di misura sbagliata\n"), 2;
+      if (static_cast<int>(blocco.size()) != k)
+        return std::fprintf(stderr, "blocco di misura sbagliata\n"), 2;
       std::vector<int> riga;
       for (int x : blocco) {
         preso[static_cast<size_t>(x)] = true;
@@ -987,22 +1009,26 @@ int RisolubileSat(int v, int k, int c, unsigned seme, int secondi, const std::st
     const auto& x = libere[indiceLibera++];
     std::vector<int> scelte;
     for (int p = 0; p < v; ++p)
-      if (modello[static_cast<size_t>(x[static_cast<size_t>(p)])] && std::count(a.begin(), a.end(), p + 1) == 0)
+      if (modello[static_cast<size_t>(x[static_cast<size_t>(p)])] &&
+          std::count(a.begin(), a.end(), p + 1) == 0)
         scelte.push_back(p + 1);
     for (int p = 1; scelte.size() < static_cast<size_t>(std::count(a.begin(), a.end(), 0)); ++p)
-      if (std::count(a.begin(), a.end(), p) == 0 && std::count(scelte.begin(), scelte.end(), p) == 0)
+      if (std::count(a.begin(), a.end(), p) == 0 &&
+          std::count(scelte.begin(), scelte.end(), p) == 0)
         scelte.push_back(p);
     size_t j = 0;
     for (int& p : a)
       if (p == 0) p = scelte[j++];
     for (size_t i = 0; i < a.size(); ++i)
       for (size_t t = i + 1; t < a.size(); ++t)
-        if (a[i] <= v && a[t] <= v) ++conta[static_cast<size_t>((std::min(a[i], a[t]) - 1) * v + std::max(a[i], a[t]) - 1)];
+        if (a[i] <= v && a[t] <= v)
+          ++conta[static_cast<size_t>((std::min(a[i], a[t]) - 1) * v + std::max(a[i], a[t]) - 1)];
   }
   for (int p = 0; p < v; ++p)
     for (int q = p + 1; q < v; ++q) {
       const int n = conta[static_cast<size_t>(p * v + q)];
-      if (n == 0 || (!libera && n != L(p, q))) return std::fprintf(stderr, "coppia %d %d servita %d volte\n", p + 1, q + 1, n), 2;
+      if (n == 0 || (!libera && n != L(p, q)))
+        return std::fprintf(stderr, "coppia %d %d servita %d volte\n", p + 1, q + 1, n), 2;
     }
   for (const auto& riga : righe) {
     for (int x : riga) std::printf("%d ", x);
@@ -1052,8 +1078,8 @@ std::string Forma(const std::vector<int>& v) {
   return s;
 }
 
-int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double secondi, int scelte, unsigned seme,
-             const std::string& soloPunti, const std::string& soloClassi) {
+int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double secondi, int scelte,
+             unsigned seme, const std::string& soloPunti, const std::string& soloClassi) {
   if (v < 2 || v > 64 || c < 1 || c > 64 || k < 2 || eccesso < 0 || nmin < 2 || nmax > 64) return 2;
   std::mt19937 rng(seme);
   for (int n = nmin; n <= nmax; ++n) {
@@ -1106,15 +1132,17 @@ int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double second
           }
         return lambda;
       };
-      const std::vector<int> gcSolo = soloClassi.empty() ? std::vector<int>{} : Cicli(Lunghezze(soloClassi));
+      const std::vector<int> gcSolo =
+          soloClassi.empty() ? std::vector<int>{} : Cicli(Lunghezze(soloClassi));
       std::vector<std::vector<int>> eccessi;
       std::vector<int> resto(tp.size(), eccesso), presi;
       // with one class split: orbits the group cannot serve once go in first, those it cannot
       // serve twice stay out
       std::vector<char> vietata(orbite.size(), 0);
       if (!gcSolo.empty()) {
-        const zef::strumenti::Risolubile prova(v, k, c, std::vector<int>(static_cast<size_t>(v * v), 2), {{g, gcSolo}}, 0,
-                                               std::vector<int>(static_cast<size_t>(v * v), 1));
+        const zef::strumenti::Risolubile prova(
+            v, k, c, std::vector<int>(static_cast<size_t>(v * v), 2), {{g, gcSolo}}, 0,
+            std::vector<int>(static_cast<size_t>(v * v), 1));
         for (size_t o = 0; o < orbite.size() && prova.Errore().empty(); ++o) {
           const auto volte = prova.Volte(orbite[o].coppie[0].first, orbite[o].coppie[0].second);
           vietata[o] = !volte[1] || !volte[2];
@@ -1130,7 +1158,10 @@ int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double second
           return;
         const auto primo = std::find_if(resto.begin(), resto.end(), [](int x) { return x > 0; });
         if (primo == resto.end()) {
-          if (!gcSolo.empty() && !zef::strumenti::Risolubile(v, k, c, molteplicita(presi), {{g, gcSolo}}, 0).Esclusa().empty())
+          if (!gcSolo.empty() &&
+              !zef::strumenti::Risolubile(v, k, c, molteplicita(presi), {{g, gcSolo}}, 0)
+                   .Esclusa()
+                   .empty())
             return;
           eccessi.push_back(presi);
           return;
@@ -1159,8 +1190,8 @@ int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double second
         for (size_t e = 0; e < eccessi.size(); ++e) {
           const std::vector<int> lambda = molteplicita(eccessi[e]);
           zef::strumenti::Risolubile r(v, k, c, lambda, {{g, gc}}, seme);
-          const std::string nome = "z" + std::to_string(n) + " punti " + Forma(tp) + " classi " + Forma(tc) +
-                                   " eccesso " + std::to_string(e);
+          const std::string nome = "z" + std::to_string(n) + " punti " + Forma(tp) + " classi " +
+                                   Forma(tc) + " eccesso " + std::to_string(e);
           if (!r.Errore().empty() || !r.Esclusa().empty()) {
             std::printf("%s: %s\n", nome.c_str(), (r.Errore() + r.Esclusa()).c_str());
             continue;
@@ -1201,19 +1232,23 @@ int Cicliche(int v, int k, int c, int eccesso, int nmin, int nmax, double second
 int main(int argc, char** argv) {
   const std::string modo = argc > 1 ? argv[1] : "";
   if (modo == "nucleo" && argc > 2)
-    return Nucleo(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)), argc > 3 ? std::atoi(argv[3]) : 3600);
+    return Nucleo(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)),
+                  argc > 3 ? std::atoi(argv[3]) : 3600);
   if (modo == "qdm" && argc > 2)
-    return Qdm(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)), argc > 3 ? std::atoi(argv[3]) : 3600);
+    return Qdm(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)),
+               argc > 3 ? std::atoi(argv[3]) : 3600);
   if (modo == "insiemi" && argc > 6)
-    return Insiemi(std::atoi(argv[2]), std::atoi(argv[3]), static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)),
-                   std::atoi(argv[5]), argv[6]);
+    return Insiemi(std::atoi(argv[2]), std::atoi(argv[3]),
+                   static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)), std::atoi(argv[5]),
+                   argv[6]);
   if (modo == "corse" && argc > 2) return Corse(argv[2], 1, 600);
   if (modo == "classi" && argc > 5)
-    return Classi(std::atoi(argv[2]), argv[3], static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)),
-                  std::atoi(argv[5]));
+    return Classi(std::atoi(argv[2]), argv[3],
+                  static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)), std::atoi(argv[5]));
   if (modo == "orbite" && argc > 7)
     return Orbite(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
-                  static_cast<unsigned>(std::strtoul(argv[6], nullptr, 10)), std::atoi(argv[7]), argc > 8 ? argv[8] : "");
+                  static_cast<unsigned>(std::strtoul(argv[6], nullptr, 10)), std::atoi(argv[7]),
+                  argc > 8 ? argv[8] : "");
   if (modo == "semi67" && argc > 2) {
     const bool due = argc > 4 && std::string(argv[4]) == "due";
     if (due && std::atoi(argv[2]) != 45) return 2;
@@ -1221,16 +1256,24 @@ int main(int argc, char** argv) {
   }
   if (modo == "risolubile" && argc > 7)
     return Risolubile(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-                      static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)), std::atoi(argv[6]), argv[7]);
+                      static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)), std::atoi(argv[6]),
+                      argv[7]);
   if (modo == "risolubilesat" && argc > 7)
     return RisolubileSat(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-                         static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)), std::atoi(argv[6]), argv[7],
-                         argc > 8 && std::string(argv[8]) == "libera", argc > 8 && std::string(argv[8]) == "ripetute");
+                         static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)),
+                         std::atoi(argv[6]), argv[7], argc > 8 && std::string(argv[8]) == "libera",
+                         argc > 8 && std::string(argv[8]) == "ripetute");
   if (modo == "cicliche" && argc > 8)
-    return Cicliche(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
-                    std::atoi(argv[7]), std::atof(argv[8]), argc > 9 ? std::atoi(argv[9]) : 20,
+    return Cicliche(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                    std::atoi(argv[6]), std::atoi(argv[7]), std::atof(argv[8]),
+                    argc > 9 ? std::atoi(argv[9]) : 20,
                     argc > 10 ? static_cast<unsigned>(std::strtoul(argv[10], nullptr, 10)) : 0,
                     argc > 12 ? argv[11] : "", argc > 12 ? argv[12] : "");
-  std::fprintf(stderr, "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b seme secondi [corte] | semi67 41|45|46 [fisse|iniziali] [due] | risolubile v k c seme secondi file | risolubilesat v k c seme secondi file [libera|ripetute] | cicliche v k c eccesso nmin nmax secondi [scelte] [seme] [punti classi]\n");
+  std::fprintf(stderr,
+               "uso: cercatrasversale nucleo seme [secondi] | qdm seme [secondi] | insiemi n b "
+               "seme secondi file | corse misure | classi n misure seme secondi | orbite n m f b "
+               "seme secondi [corte] | semi67 41|45|46 [fisse|iniziali] [due] | risolubile v k c "
+               "seme secondi file | risolubilesat v k c seme secondi file [libera|ripetute] | "
+               "cicliche v k c eccesso nmin nmax secondi [scelte] [seme] [punti classi]\n");
   return 2;
 }

@@ -15,13 +15,15 @@ namespace dettaglio {
 
 struct HashMaschera {
   size_t operator()(Maschera m) const {
-    return static_cast<size_t>(static_cast<uint64_t>(m) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(m >> 64));
+    return static_cast<size_t>(static_cast<uint64_t>(m) * 0x9E3779B97F4A7C15ULL ^
+                               static_cast<uint64_t>(m >> 64));
   }
 };
 
 // splitmix64: the order among rows of equal worth, fixed by the seed alone (not by the map's order)
 inline uint64_t Mescola(Maschera m, uint64_t seme) {
-  uint64_t z = static_cast<uint64_t>(m) ^ (static_cast<uint64_t>(m >> 64) * 0xBF58476D1CE4E5B9ULL) ^ seme;
+  uint64_t z =
+      static_cast<uint64_t>(m) ^ (static_cast<uint64_t>(m >> 64) * 0xBF58476D1CE4E5B9ULL) ^ seme;
   z += 0x9E3779B97F4A7C15ULL;
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
@@ -36,7 +38,8 @@ inline uint64_t Mescola(Maschera m, uint64_t seme) {
 // none is left to rows the ranking drops; ties fall in the seed's order. Sorted, each row once.
 inline std::vector<Maschera> CandidateMigliori(const std::vector<int>& da, int k, int g,
                                                const std::vector<Maschera>& daCoprire,
-                                               const std::vector<Maschera>& sempre, size_t limite, uint64_t seme) {
+                                               const std::vector<Maschera>& sempre, size_t limite,
+                                               uint64_t seme) {
   std::unordered_map<Maschera, int, dettaglio::HashMaschera> punti;
   std::vector<Maschera> righe;
   for (Maschera t : daCoprire) {
@@ -57,7 +60,8 @@ inline std::vector<Maschera> CandidateMigliori(const std::vector<int>& da, int k
     righe.clear();
     RigheCheTengono(da, k, g, t, righe);
     const size_t m = std::min(quota, righe.size());
-    std::partial_sort(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(m), righe.end(), Prima);
+    std::partial_sort(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(m), righe.end(),
+                      Prima);
     for (size_t i = 0; i < m && scelte.size() < tetto; ++i) scelte.insert(righe[i]);
   }
   std::vector<Maschera> tutte;

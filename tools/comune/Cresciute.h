@@ -19,12 +19,14 @@ struct Cresciuta {
 };
 
 struct StatoCresciute {
-  std::vector<Cresciuta> cresciute;    // shipped with more rows than their count
-  std::vector<Cresciuta> alConto;      // shipped at their count or below it
-  std::vector<Cresciuta> mancanti;     // not shipped (righe 0)
-  long long righe = 0, volute = 0;     // sums over the grown tables
+  std::vector<Cresciuta> cresciute;  // shipped with more rows than their count
+  std::vector<Cresciuta> alConto;    // shipped at their count or below it
+  std::vector<Cresciuta> mancanti;   // not shipped (righe 0)
+  long long righe = 0, volute = 0;   // sums over the grown tables
   int sopra120 = 0, sopra110 = 0;
-  double Rapporto() const { return volute > 0 ? static_cast<double>(righe) / static_cast<double>(volute) : 1.0; }
+  double Rapporto() const {
+    return volute > 0 ? static_cast<double>(righe) / static_cast<double>(volute) : 1.0;
+  }
   bool NessunaSopra120() const { return sopra120 == 0; }
   bool InsiemeEntro110() const { return 10 * righe <= 11 * volute; }
   // the tighter targets that followed: none above 1.10 times, all within 1.04 times together

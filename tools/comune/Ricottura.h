@@ -27,7 +27,8 @@ using Maschera = unsigned __int128;
 inline bool Dentro(Maschera m, int x) { return (m >> x) & 1; }
 
 inline int Conta(Maschera m) {
-  return __builtin_popcountll(static_cast<uint64_t>(m)) + __builtin_popcountll(static_cast<uint64_t>(m >> 64));
+  return __builtin_popcountll(static_cast<uint64_t>(m)) +
+         __builtin_popcountll(static_cast<uint64_t>(m >> 64));
 }
 
 inline int Primo(Maschera m) {
@@ -44,9 +45,8 @@ struct Garanzia {
   // bits at a time: pezzi[(c * (h + 1) + a) * 65536 + bits] is what chunk c adds after a positions
   // below it. lessico turns that rank into the lexicographic one.
   std::vector<int32_t> pezzi, lessico;
-  std::vector<uint8_t> quanti;  // positions in sixteen bits
+  std::vector<uint8_t> quanti;     // positions in sixteen bits
   std::vector<int32_t> binomiali;  // C(x - 1, i) at x * (h + 1) + i, for the rank bit by bit
-
 
   bool Contiene(int x) const { return x >= da && x <= fino; }
 
@@ -66,7 +66,8 @@ struct Garanzia {
   int Colex(Maschera m) const {
     m >>= da - 1;
     int32_t r = 0;
-    for (size_t i = 1; m; ++i, m &= m - 1) r += binomiali[static_cast<size_t>(Primo(m)) * static_cast<size_t>(h + 1) + i];
+    for (size_t i = 1; m; ++i, m &= m - 1)
+      r += binomiali[static_cast<size_t>(Primo(m)) * static_cast<size_t>(h + 1) + i];
     return inizio + r;
   }
 };
@@ -77,9 +78,9 @@ struct Problema {
   // Positions (from, to) each guarantee's sets are made of, the code's own first; a guarantee
   // past the end of the list takes 1..n. Guarantees on parts let a table be searched as groups.
   std::vector<std::pair<int, int>> parti;
-  std::vector<Maschera> bersagli;          // the sets of every guarantee, the code's own first
+  std::vector<Maschera> bersagli;  // the sets of every guarantee, the code's own first
   std::vector<Garanzia> garanzie;
-  std::vector<int32_t> colex;              // each set's index in the colexicographic order
+  std::vector<int32_t> colex;  // each set's index in the colexicographic order
 };
 
 inline void Sottoinsiemi(Problema& p) {
@@ -89,7 +90,8 @@ inline void Sottoinsiemi(Problema& p) {
   for (int a = 0; a <= p.n; ++a) {
     binomiali[a][0] = 1;
     for (int c = 1; c <= a; ++c)
-      binomiali[a][c] = std::min<int64_t>(binomiali[a - 1][c - 1] + binomiali[a - 1][c], INT64_C(1) << 60);
+      binomiali[a][c] =
+          std::min<int64_t>(binomiali[a - 1][c - 1] + binomiali[a - 1][c], INT64_C(1) << 60);
   }
   std::vector<std::pair<int, int>> tutte = {{p.g, p.h}};
   tutte.insert(tutte.end(), p.altre.begin(), p.altre.end());
@@ -119,14 +121,17 @@ inline void Sottoinsiemi(Problema& p) {
               const int x = 16 * c + j;
               if (x >= 1 && x <= p.n) r += binomiali[x - 1][++i];
             }
-          gar.pezzi[static_cast<size_t>((c * (h + 1) + a)) * 65536 + bits] = static_cast<int32_t>(r);
+          gar.pezzi[static_cast<size_t>((c * (h + 1) + a)) * 65536 + bits] =
+              static_cast<int32_t>(r);
         }
     gar.quanti.resize(65536);
-    for (uint32_t bits = 0; bits < 65536; ++bits) gar.quanti[bits] = static_cast<uint8_t>(__builtin_popcount(bits));
+    for (uint32_t bits = 0; bits < 65536; ++bits)
+      gar.quanti[bits] = static_cast<uint8_t>(__builtin_popcount(bits));
     gar.binomiali.assign(static_cast<size_t>(p.n + 1) * static_cast<size_t>(h + 1), 0);
     for (int x = 1; x <= p.n; ++x)
       for (int c = 0; c <= h; ++c)
-        gar.binomiali[static_cast<size_t>(x) * static_cast<size_t>(h + 1) + static_cast<size_t>(c)] =
+        gar.binomiali[static_cast<size_t>(x) * static_cast<size_t>(h + 1) +
+                      static_cast<size_t>(c)] =
             static_cast<int32_t>(std::min<int64_t>(binomiali[x - 1][c], INT32_MAX));
     gar.lessico.assign(static_cast<size_t>(gar.fine - gar.inizio), 0);
     p.colex.resize(static_cast<size_t>(gar.fine));
@@ -147,10 +152,10 @@ inline void Sottoinsiemi(Problema& p) {
 
 struct Ricottura {
   const Problema& p;
-  int m = 0, orbita = 1;               // group shift and orbit length
-  int fisse = 0;                       // base rows that never change
-  std::vector<Riga> righe;             // base rows
-  std::vector<Maschera> sviluppate;    // developed rows
+  int m = 0, orbita = 1;             // group shift and orbit length
+  int fisse = 0;                     // base rows that never change
+  std::vector<Riga> righe;           // base rows
+  std::vector<Maschera> sviluppate;  // developed rows
   std::vector<int> coperture, scoperti, posizione;
   // The rows holding each set, at most 2, in the colexicographic order: what a move's delta reads.
   std::vector<uint8_t> quante;
@@ -170,7 +175,8 @@ struct Ricottura {
 
   // Whether every class's rows hold each position of classeDa..classeA exactly once.
   bool ClassiDivise() const {
-    if (classeDa < 1 || classeA > p.n || classeDa > classeA || classe.size() != righe.size()) return false;
+    if (classeDa < 1 || classeA > p.n || classeDa > classeA || classe.size() != righe.size())
+      return false;
     std::vector<std::vector<int>> volte;
     for (size_t r = 0; r < righe.size(); ++r) {
       if (classe[r] < 0) continue;
@@ -187,13 +193,13 @@ struct Ricottura {
 
   explicit Ricottura(const Problema& pp) : p(pp) {}
 
-  // One guarantee on every position, 2 <= g < h, no group, no weights: a set is covered exactly when it
-  // holds a g-set some row holds, so a move is weighed from the rows holding each g-set and the
-  // list of uncovered sets, not from every set the move touches (the same moves, far faster when
-  // h - g is large).
+  // One guarantee on every position, 2 <= g < h, no group, no weights: a set is covered exactly
+  // when it holds a g-set some row holds, so a move is weighed from the rows holding each g-set and
+  // the list of uncovered sets, not from every set the move touches (the same moves, far faster
+  // when h - g is large).
   bool PerInsiemiG() const {
-    return p.garanzie.size() == 1 && p.g >= 2 && p.g < p.h && p.garanzie[0].da == 1 && p.garanzie[0].fino == p.n &&
-           orbita == 1 && pesi.empty();
+    return p.garanzie.size() == 1 && p.g >= 2 && p.g < p.h && p.garanzie[0].da == 1 &&
+           p.garanzie[0].fino == p.n && orbita == 1 && pesi.empty();
   }
 
   int Sposta(int x, int s) const { return m ? (x - 1 + s * m) % p.n + 1 : x; }
@@ -208,7 +214,8 @@ struct Ricottura {
   void Segna(int t, int d) {
     const int prima = coperture[t];
     coperture[t] += d;
-    quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] = static_cast<uint8_t>(std::min(coperture[t], 2));
+    quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] =
+        static_cast<uint8_t>(std::min(coperture[t], 2));
     if (prima == 0 && coperture[t] > 0) {
       const int i = posizione[t], ultimo = scoperti.back();
       scoperti[i] = ultimo;
@@ -262,7 +269,8 @@ struct Ricottura {
       for (Maschera r = mr; r; r &= r - 1) ++gradi[static_cast<size_t>(Primo(r))];
     quante.assign(static_cast<size_t>(T), 0);
     for (int t = 0; t < T; ++t)
-      quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] = static_cast<uint8_t>(std::min(coperture[t], 2));
+      quante[static_cast<size_t>(p.colex[static_cast<size_t>(t)])] =
+          static_cast<uint8_t>(std::min(coperture[t], 2));
     nelle.clear();
     if (p.garanzie.size() == 1 && p.g < p.h) {
       binG.assign(static_cast<size_t>(p.n + 1) * static_cast<size_t>(p.g + 1), 0);
@@ -270,12 +278,14 @@ struct Ricottura {
         for (int i = 0; i <= p.g; ++i) {
           int64_t c = 1;
           for (int j = 0; j < i; ++j) c = c * (x - 1 - j) / (j + 1);
-          binG[static_cast<size_t>(x * (p.g + 1) + i)] = static_cast<int32_t>(std::max<int64_t>(c, 0));
+          binG[static_cast<size_t>(x * (p.g + 1) + i)] =
+              static_cast<int32_t>(std::max<int64_t>(c, 0));
         }
       int64_t gInsiemi = 1;
       for (int j = 0; j < p.g; ++j) gInsiemi = gInsiemi * (p.n - j) / (j + 1);
       nelle.assign(static_cast<size_t>(gInsiemi), 0);
-      for (Maschera mr : sviluppate) PerOgniG(mr, p.g, [&](Maschera a) { ++nelle[static_cast<size_t>(RangoG(a, p.g))]; });
+      for (Maschera mr : sviluppate)
+        PerOgniG(mr, p.g, [&](Maschera a) { ++nelle[static_cast<size_t>(RangoG(a, p.g))]; });
       conY.assign(static_cast<size_t>(p.n + 1), {});
       postoY.assign(static_cast<size_t>(T) * static_cast<size_t>(p.h), -1);
       for (int t : scoperti) PerPunto(t, true);
@@ -405,7 +415,8 @@ struct Ricottura {
     for (int s = 0; s < orbita; ++s) ScambiaUna(r * orbita + s, Sposta(x, s), Sposta(y, s));
     for (int& q : righe[r])
       if (q == x) q = y;
-    if (!gradi.empty()) gradi[static_cast<size_t>(x)] -= orbita, gradi[static_cast<size_t>(y)] += orbita;
+    if (!gradi.empty())
+      gradi[static_cast<size_t>(x)] -= orbita, gradi[static_cast<size_t>(y)] += orbita;
   }
 
   // With gradoBasso set (no group): moves a position from its fullest to its emptiest rows, each
@@ -414,18 +425,24 @@ struct Ricottura {
   bool Equilibra() {
     if (gradoBasso <= 0 || orbita != 1) return false;
     const long long posti = static_cast<long long>(righe.size()) * p.k;
-    if (posti < static_cast<long long>(p.n) * gradoBasso || posti > static_cast<long long>(p.n) * (gradoBasso + 1)) return false;
+    if (posti < static_cast<long long>(p.n) * gradoBasso ||
+        posti > static_cast<long long>(p.n) * (gradoBasso + 1))
+      return false;
     while (true) {
       int alto = 1, basso = 1;
       for (int q = 1; q <= p.n; ++q) {
         if (gradi[static_cast<size_t>(q)] > gradi[static_cast<size_t>(alto)]) alto = q;
         if (gradi[static_cast<size_t>(q)] < gradi[static_cast<size_t>(basso)]) basso = q;
       }
-      if (gradi[static_cast<size_t>(alto)] <= gradoBasso + 1 && gradi[static_cast<size_t>(basso)] >= gradoBasso) return true;
+      if (gradi[static_cast<size_t>(alto)] <= gradoBasso + 1 &&
+          gradi[static_cast<size_t>(basso)] >= gradoBasso)
+        return true;
       // one of them is out of range; the other side takes the position furthest the other way
       int scelta = -1, miglior = 0;
       for (int r = fisse; r < static_cast<int>(righe.size()); ++r) {
-        if (!Dentro(sviluppate[static_cast<size_t>(r)], alto) || Dentro(sviluppate[static_cast<size_t>(r)], basso)) continue;
+        if (!Dentro(sviluppate[static_cast<size_t>(r)], alto) ||
+            Dentro(sviluppate[static_cast<size_t>(r)], basso))
+          continue;
         const int d = DeltaUna(r, alto, basso);
         if (scelta < 0 || d < miglior) scelta = r, miglior = d;
       }
@@ -462,7 +479,8 @@ struct Ricottura {
   // Colexicographic rank of a set of q positions.
   int RangoG(Maschera insieme, int q) const {
     int32_t r = 0;
-    for (int i = 1; insieme && i <= q; ++i, insieme &= insieme - 1) r += binG[static_cast<size_t>(Primo(insieme) * (p.g + 1) + i)];
+    for (int i = 1; insieme && i <= q; ++i, insieme &= insieme - 1)
+      r += binG[static_cast<size_t>(Primo(insieme) * (p.g + 1) + i)];
     return r;
   }
 
@@ -487,9 +505,9 @@ struct Ricottura {
   }
 
   // The sets that row mr alone covers and that no row covers once x leaves it for y: a g-set of the
-  // row through x that no other row holds, and h - g positions outside the row and y such that every
-  // g-set of the whole is in no row. Each such set holds only one g-set of the row, so none comes
-  // twice. Counted, and with out, listed by index.
+  // row through x that no other row holds, and h - g positions outside the row and y such that
+  // every g-set of the whole is in no row. Each such set holds only one g-set of the row, so none
+  // comes twice. Counted, and with out, listed by index.
   int Scoperte(Maschera mr, int x, int y, std::vector<int>* out) {
     int conta = 0;
     const Maschera bx = Maschera(1) << x, fuoriRiga = ~(mr | (Maschera(1) << y));
@@ -564,7 +582,9 @@ struct Ricottura {
       lista[static_cast<size_t>(pos)] = ultimo;
       int k = 0;
       for (Maschera u = p.bersagli[static_cast<size_t>(ultimo)]; u; u &= u - 1, ++k)
-        if (Primo(u) == Primo(r)) postoY[static_cast<size_t>(ultimo) * static_cast<size_t>(p.h) + static_cast<size_t>(k)] = pos;
+        if (Primo(u) == Primo(r))
+          postoY[static_cast<size_t>(ultimo) * static_cast<size_t>(p.h) + static_cast<size_t>(k)] =
+              pos;
       lista.pop_back();
     }
   }
@@ -586,9 +606,9 @@ struct Ricottura {
 };
 
 struct EsitoRicottura {
-  size_t migliore = 0;             // fewest uncovered sets seen
+  size_t migliore = 0;              // fewest uncovered sets seen
   std::vector<Riga> righeMigliori;  // base rows at that point
-  long long passi = 0;             // steps taken
+  long long passi = 0;              // steps taken
 };
 
 // Anneals from the rows in s (Inizia already called) for at most passi steps or secondi seconds
@@ -599,9 +619,10 @@ struct EsitoRicottura {
 // without a new best the search goes back to the best rows (the weights stay). soglia: threshold
 // accepting instead, a move taken whenever it adds fewer than t uncovered sets (t per row of an
 // orbit), so that at t above 1 every move that loses one set is taken, not one in e^(1 / t).
-inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long passi, double t0, double secondi,
-                              bool traccia, double t1 = -1, long long ciclo = 0, bool pesata = false,
-                              long long ripristino = 20000000LL, bool soglia = false) {
+inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long passi, double t0,
+                              double secondi, bool traccia, double t1 = -1, long long ciclo = 0,
+                              bool pesata = false, long long ripristino = 20000000LL,
+                              bool soglia = false) {
   const Problema& p = s.p;
   const int base = p.b / s.orbita;
   std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -634,8 +655,9 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
     const int gt = s.Soglia(bt);
     for (int rs = s.fisse * s.orbita; rs < static_cast<int>(s.sviluppate.size()); ++rs)
       if (Conta(s.sviluppate[rs] & mt) == gt - 1) candidati.push_back(rs);
-    int rs = candidati.empty() ? s.fisse * s.orbita + static_cast<int>(rng() % ((base - s.fisse) * s.orbita))
-                               : candidati[rng() % candidati.size()];
+    int rs = candidati.empty()
+                 ? s.fisse * s.orbita + static_cast<int>(rng() % ((base - s.fisse) * s.orbita))
+                 : candidati[rng() % candidati.size()];
     const int r = rs / s.orbita, sh = rs % s.orbita;
     ys.clear();
     xs.clear();
@@ -663,7 +685,7 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
           r2 = q;
       if (r2 < 0) continue;
     } else if (s.gradoBasso > 0 && (s.gradi[static_cast<size_t>(x)] <= s.gradoBasso ||
-                             s.gradi[static_cast<size_t>(y)] > s.gradoBasso)) {
+                                    s.gradi[static_cast<size_t>(y)] > s.gradoBasso)) {
       candidati.clear();
       const Maschera bx = Maschera(1) << x, by = Maschera(1) << y;
       for (int q = s.fisse; q < base; ++q)
@@ -677,7 +699,8 @@ inline EsitoRicottura Ricuoci(Ricottura& s, std::mt19937_64& rng, long long pass
       d += s.Delta(r2, y, x);
     }
     // with the group a move changes a whole orbit, so the temperature scales with it
-    const bool presa = d <= 0 || (soglia ? d < t * s.orbita : u(rng) < std::exp(-d / (t * s.orbita)));
+    const bool presa =
+        d <= 0 || (soglia ? d < t * s.orbita : u(rng) < std::exp(-d / (t * s.orbita)));
     if (r2 >= 0)
       s.Scambia(presa ? r2 : r, y, x);
     else if (presa)

@@ -1,11 +1,12 @@
 #pragma once
 // Large-neighbourhood repair of a near miss by SAT: each round keeps every row but q, and a SAT
-// solver (or an integer program) is asked for at most q rows that serve every set the kept rows leave unserved, among the
-// rows that serve at least one of them. A refusal rules that neighbourhood out; q grows while the
-// refusals come quickly and shrinks when the solver runs out of time. The rows taken out come in
-// turn from near an unserved set, through one position, or at random, all from one seed (or every
-// choice of them in turn, to rule a whole neighbourhood size out). Under a
-// group the rows come and go in whole orbits, so a table with the near miss's symmetry is sought.
+// solver (or an integer program) is asked for at most q rows that serve every set the kept rows
+// leave unserved, among the rows that serve at least one of them. A refusal rules that
+// neighbourhood out; q grows while the refusals come quickly and shrinks when the solver runs out
+// of time. The rows taken out come in turn from near an unserved set, through one position, or at
+// random, all from one seed (or every choice of them in turn, to rule a whole neighbourhood size
+// out). Under a group the rows come and go in whole orbits, so a table with the near miss's
+// symmetry is sought.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -150,18 +151,18 @@ inline std::vector<Riga64> OrbitaDi(const std::vector<std::vector<int>>& gruppo,
 }
 
 struct OpzioniRiparazione {
-  int liberate = 8;       // rows taken out in the first round
-  int liberateMax = 8;    // q grows up to this while refusals come in under a quarter of secondi
+  int liberate = 8;     // rows taken out in the first round
+  int liberateMax = 8;  // q grows up to this while refusals come in under a quarter of secondi
   int giri = 100;
-  int spreco = -1;        // >= 0: new rows serve at most so many sets the kept rows serve
-  double secondi = 60;    // for each call of the solver
-  double durata = 0;      // for the whole repair, 0: no limit
-  bool sposta = false;    // after a refusal, move the unserved sets elsewhere at no loss
-  bool scarse = false;    // a fourth way: half near an unserved set, half the rows alone
-                          // serving the fewest sets (jittered, so rounds differ)
-  bool buchi = false;     // every round instead: the units whose rows come one position short
-                          // of serving the most holes (all of them, jittered)
-  int fisse = 0;          // the first so many rows are never taken out (a construction kept)
+  int spreco = -1;      // >= 0: new rows serve at most so many sets the kept rows serve
+  double secondi = 60;  // for each call of the solver
+  double durata = 0;    // for the whole repair, 0: no limit
+  bool sposta = false;  // after a refusal, move the unserved sets elsewhere at no loss
+  bool scarse = false;  // a fourth way: half near an unserved set, half the rows alone
+                        // serving the fewest sets (jittered, so rounds differ)
+  bool buchi = false;   // every round instead: the units whose rows come one position short
+                        // of serving the most holes (all of them, jittered)
+  int fisse = 0;        // the first so many rows are never taken out (a construction kept)
   // every choice of q units in turn instead (q from liberate up to liberateMax, each choice in
   // lexicographic order of the units), the choices dealt out over parti runs: this run asks the
   // ones numbered parte modulo parti. No moves then, so the units never change and a run that
@@ -181,7 +182,7 @@ struct EsitoRiparazione {
   std::vector<Riga64> righe;  // the table when found, else the rows with the fewest sets unserved
   size_t scoperti = 0;        // sets those rows leave unserved
   int giri = 0, rifiutati = 0, indecisi = 0, spostamenti = 0;
-  bool esaurite = false;      // with tutte: every choice of this run's share asked
+  bool esaurite = false;  // with tutte: every choice of this run's share asked
 };
 
 // Repairs righe (rows of k positions out of 1..n) for the guarantees; log gets a line a round.
@@ -230,7 +231,8 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
   });
   // how many sets any one row serves, per guarantee (the same for every row)
   long long servitiDaRiga = 0;
-  for (const Requisito& q : garanzie) Incontrati(tutte[0], n, q.g, q.h, [&](Riga64) { ++servitiDaRiga; });
+  for (const Requisito& q : garanzie)
+    Incontrati(tutte[0], n, q.g, q.h, [&](Riga64) { ++servitiDaRiga; });
   std::vector<Insieme> buchi = NonServiti(righe, n, garanzie);
   e.righe = righe;
   e.scoperti = buchi.size();
@@ -272,9 +274,11 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
           continue;
         }
         ++scelta[static_cast<size_t>(i)];
-        for (int j = i + 1; j < q; ++j) scelta[static_cast<size_t>(j)] = scelta[static_cast<size_t>(j - 1)] + 1;
+        for (int j = i + 1; j < q; ++j)
+          scelta[static_cast<size_t>(j)] = scelta[static_cast<size_t>(j - 1)] + 1;
       }
-      if (numero++ % static_cast<uint64_t>(parti) == static_cast<uint64_t>(o.parte % parti)) return true;
+      if (numero++ % static_cast<uint64_t>(parti) == static_cast<uint64_t>(o.parte % parti))
+        return true;
     }
   };
   for (int giro = 0; giro < o.giri && (o.durata <= 0 || trascorsi() < o.durata); ++giro) {
@@ -309,7 +313,8 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
         int vicini = 0;
         for (Riga64 r : unita[static_cast<size_t>(i)])
           for (const Insieme& s : buchi)
-            vicini += __builtin_popcountll(r & s.m) == garanzie[static_cast<size_t>(s.garanzia)].g - 1;
+            vicini +=
+                __builtin_popcountll(r & s.m) == garanzie[static_cast<size_t>(s.garanzia)].g - 1;
         peso[static_cast<size_t>(i)] = vicini * scosta(caso);
       }
       std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int c) {
@@ -351,7 +356,8 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
     for (int i = 0; i < q; ++i) tolta[static_cast<size_t>(ordine[static_cast<size_t>(i)])] = true;
     std::vector<Riga64> tenute, tolte;
     for (int i = 0; i < U; ++i)
-      for (Riga64 r : unita[static_cast<size_t>(i)]) (tolta[static_cast<size_t>(i)] ? tolte : tenute).push_back(r);
+      for (Riga64 r : unita[static_cast<size_t>(i)])
+        (tolta[static_cast<size_t>(i)] ? tolte : tenute).push_back(r);
     const int righeLibere = static_cast<int>(tolte.size());
     // the sets the kept rows leave unserved: the holes and what only the rows taken out served
     // (under the group one of each orbit, the least)
@@ -405,7 +411,7 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
     std::stable_sort(perDimensione.begin(), perDimensione.end(),
                      [&](size_t a, size_t c) { return servite[a].size() > servite[c].size(); });
     std::vector<std::vector<Riga64>> candidati;
-    std::vector<std::vector<uint64_t>> bit;  // of the kept candidates
+    std::vector<std::vector<uint64_t>> bit;              // of the kept candidates
     std::vector<std::vector<int>> serve(liberi.size());  // set -> candidate variables
     // q rows serve every free set only if one row's sets and the q - 1 largest others add up to
     // them (less the sets a move may leave out)
@@ -423,7 +429,8 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
       int raro = servite[i][0];
       for (int t : servite[i]) {
         suoi[static_cast<size_t>(t) / 64] |= uint64_t(1) << (t % 64);
-        if (serve[static_cast<size_t>(t)].size() < serve[static_cast<size_t>(raro)].size()) raro = t;
+        if (serve[static_cast<size_t>(t)].size() < serve[static_cast<size_t>(raro)].size())
+          raro = t;
       }
       bool coperta = false;
       for (int c : serve[static_cast<size_t>(raro)]) {
@@ -436,7 +443,8 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
       if (coperta) continue;
       candidati.push_back(tutteCandidate[i]);
       bit.push_back(std::move(suoi));
-      for (int t : servite[i]) serve[static_cast<size_t>(t)].push_back(static_cast<int>(candidati.size()));
+      for (int t : servite[i])
+        serve[static_cast<size_t>(t)].push_back(static_cast<int>(candidati.size()));
     }
     // exact: every set served; moving: the holes served and at most as many others left out
     auto chiedi = [&](bool sposta, std::vector<Riga64>& nuove) {
@@ -482,9 +490,16 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
     bool spostata = false;
     if (esito == 20 && spostaOk) spostata = chiedi(true, nuove) == 10;
     if (log)
-      std::fprintf(log, "giro %d: %d %s tolte (%s), %zu insiemi liberi, %zu candidate (%zu prima delle dominate), %s (%.1f s)%s\n",
+      std::fprintf(log,
+                   "giro %d: %d %s tolte (%s), %zu insiemi liberi, %zu candidate (%zu prima delle "
+                   "dominate), %s (%.1f s)%s\n",
                    giro + 1, q, conGruppo ? "orbite" : "righe",
-                   modo == 0 ? "vicine" : modo == 1 ? "per un punto" : modo == 2 ? "a caso" : modo == 3 ? "scarse" : modo == 4 ? "dai buchi" : "scelta",
+                   modo == 0   ? "vicine"
+                   : modo == 1 ? "per un punto"
+                   : modo == 2 ? "a caso"
+                   : modo == 3 ? "scarse"
+                   : modo == 4 ? "dai buchi"
+                               : "scelta",
                    liberi.size(), candidati.size(), tutteCandidate.size(), detto, t,
                    spostata ? ", spostata" : "");
     // a free set no candidate serves dooms the round whatever the solver says: name it
@@ -530,8 +545,10 @@ inline EsitoRiparazione Ripara(int n, int k, const std::vector<Requisito>& garan
       continue;
     }
     if (o.tutte) continue;
-    if (esito == 0) q = std::min(mobili, std::max(o.liberate, q - 1));
-    else if (t < o.secondi / 4) q = std::min({o.liberateMax, mobili, q + 1});
+    if (esito == 0)
+      q = std::min(mobili, std::max(o.liberate, q - 1));
+    else if (t < o.secondi / 4)
+      q = std::min({o.liberateMax, mobili, q + 1});
   }
   return e;
 }

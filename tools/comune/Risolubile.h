@@ -1,9 +1,9 @@
 #pragma once
 // Resolvable exact covers under a permutation group: c classes, each a split of the points 0..v-1
 // into blocks of k, every pair {p, q} in exactly lambda(p, q) blocks over all classes (or, where a
-// least is given, in any number from it up to lambda(p, q): pairs some other row may serve). The group
-// acts on the points and on the classes at once and the answer is kept invariant: a block put in
-// a class brings its whole orbit (the images in the class's orbit), so only one class of each
+// least is given, in any number from it up to lambda(p, q): pairs some other row may serve). The
+// group acts on the points and on the classes at once and the answer is kept invariant: a block put
+// in a class brings its whole orbit (the images in the class's orbit), so only one class of each
 // orbit is searched. Depth first: the first uncovered point of the first unfinished class, every
 // block through it, pruned as soon as a pair would pass its multiplicity. Exact: the search ends
 // with "none" only after trying every choice, which is a proof for that group and multiplicity.
@@ -30,9 +30,13 @@ class Risolubile {
 
   // lambda[p * v + q] for p != q (symmetric), minimo the same way (empty: lambda itself). Seed 0
   // keeps the natural order of the points.
-  Risolubile(int v, int k, int c, std::vector<int> lambda, const std::vector<Azione>& generatori, unsigned seme,
-             std::vector<int> minimo = {})
-      : v_(v), k_(k), c_(c), lambda_(std::move(lambda)), minimo_(minimo.empty() ? lambda_ : std::move(minimo)) {
+  Risolubile(int v, int k, int c, std::vector<int> lambda, const std::vector<Azione>& generatori,
+             unsigned seme, std::vector<int> minimo = {})
+      : v_(v),
+        k_(k),
+        c_(c),
+        lambda_(std::move(lambda)),
+        minimo_(minimo.empty() ? lambda_ : std::move(minimo)) {
     errore_ = Controlla(generatori);
     if (!errore_.empty()) return;
     Chiudi(generatori);
@@ -45,7 +49,8 @@ class Risolubile {
     for (int r = 0; r < c_; ++r) {
       if (vista[static_cast<size_t>(r)]) continue;
       rappresentanti_.push_back(r);
-      for (const Azione& g : gruppo_) vista[static_cast<size_t>(g.classi[static_cast<size_t>(r)])] = true;
+      for (const Azione& g : gruppo_)
+        vista[static_cast<size_t>(g.classi[static_cast<size_t>(r)])] = true;
     }
     // A pair in a block of class r is served again in every class its own stabilizer sends r to.
     bisogno_.assign(static_cast<size_t>(c_ * v_ * v_), 0);
@@ -55,14 +60,16 @@ class Risolubile {
           std::set<int> dove;
           for (const Azione& g : gruppo_) {
             const int a = g.punti[static_cast<size_t>(p)], b = g.punti[static_cast<size_t>(q)];
-            if ((a == p && b == q) || (a == q && b == p)) dove.insert(g.classi[static_cast<size_t>(r)]);
+            if ((a == p && b == q) || (a == q && b == p))
+              dove.insert(g.classi[static_cast<size_t>(r)]);
           }
           bisogno_[static_cast<size_t>((r * v_ + p) * v_ + q)] = static_cast<int>(dove.size());
         }
     ferma_.assign(static_cast<size_t>(c_), {});
     for (size_t i = 0; i < gruppo_.size(); ++i)
       for (int r = 0; r < c_; ++r)
-        if (gruppo_[i].classi[static_cast<size_t>(r)] == r) ferma_[static_cast<size_t>(r)].push_back(static_cast<int>(i));
+        if (gruppo_[i].classi[static_cast<size_t>(r)] == r)
+          ferma_[static_cast<size_t>(r)].push_back(static_cast<int>(i));
     esclusa_ = Scoperta();
     ordine_.resize(static_cast<size_t>(v_));
     for (int p = 0; p < v_; ++p) ordine_[static_cast<size_t>(p)] = p;
@@ -82,9 +89,11 @@ class Risolubile {
     for (size_t i = 0; i < gruppo.size(); ++i)
       for (const Azione& s : generatori) {
         Azione h;
-        for (int p = 0; p < v; ++p) h.punti.push_back(s.punti[static_cast<size_t>(gruppo[i].punti[static_cast<size_t>(p)])]);
+        for (int p = 0; p < v; ++p)
+          h.punti.push_back(s.punti[static_cast<size_t>(gruppo[i].punti[static_cast<size_t>(p)])]);
         for (int r = 0; r < c; ++r)
-          h.classi.push_back(s.classi[static_cast<size_t>(gruppo[i].classi[static_cast<size_t>(r)])]);
+          h.classi.push_back(
+              s.classi[static_cast<size_t>(gruppo[i].classi[static_cast<size_t>(r)])]);
         if (visti.insert({h.punti, h.classi}).second) gruppo.push_back(h);
         if (gruppo.size() > 100000) return {};
       }
@@ -116,7 +125,8 @@ class Risolubile {
         if (!vista[static_cast<size_t>(s)]) vista[static_cast<size_t>(s)] = 1, ++n;
       }
       if (!Contenibile(ferma_[static_cast<size_t>(r)], (1ULL << p) | (1ULL << q))) continue;
-      for (int t = c_; t >= n; --t) somme[static_cast<size_t>(t)] |= somme[static_cast<size_t>(t - n)];
+      for (int t = c_; t >= n; --t)
+        somme[static_cast<size_t>(t)] |= somme[static_cast<size_t>(t - n)];
     }
     return somme;
   }
@@ -127,8 +137,9 @@ class Risolubile {
 
   Esito Cerca(double secondi, long long nodiMax = -1) {
     if (!errore_.empty()) return Esito::Nessuna;
-    fine_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                   std::chrono::duration<double>(secondi));
+    fine_ = std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(secondi));
     nodiMax_ = nodiMax;
     interrotta_ = false;
     nodi_ = 0;
@@ -148,23 +159,27 @@ class Risolubile {
   int M(int p, int q) const { return minimo_[static_cast<size_t>(p * v_ + q)]; }
 
   std::string Controlla(const std::vector<Azione>& generatori) const {
-    if (v_ < 2 || v_ > 64 || k_ < 2 || k_ > v_ || v_ % k_ != 0 || c_ < 1) return "v, k or c out of range";
+    if (v_ < 2 || v_ > 64 || k_ < 2 || k_ > v_ || v_ % k_ != 0 || c_ < 1)
+      return "v, k or c out of range";
     if (lambda_.size() != static_cast<size_t>(v_ * v_) || minimo_.size() != lambda_.size())
       return "wrong multiplicity table";
     long long somma = 0, sommaMinima = 0;
     for (int p = 0; p < v_; ++p)
       for (int q = p + 1; q < v_; ++q) {
-        if (L(p, q) != L(q, p) || L(p, q) < 0 || L(p, q) > c_) return "multiplicities not symmetric or out of range";
-        if (M(p, q) != M(q, p) || M(p, q) < 0 || M(p, q) > L(p, q)) return "least multiplicities not symmetric or out of range";
+        if (L(p, q) != L(q, p) || L(p, q) < 0 || L(p, q) > c_)
+          return "multiplicities not symmetric or out of range";
+        if (M(p, q) != M(q, p) || M(p, q) < 0 || M(p, q) > L(p, q))
+          return "least multiplicities not symmetric or out of range";
         somma += L(p, q);
         sommaMinima += M(p, q);
       }
     const long long posti = static_cast<long long>(c_) * (v_ / k_) * k_ * (k_ - 1) / 2;
     if (sommaMinima > posti || somma < posti)
-      return "the multiplicities add up to " + std::to_string(sommaMinima) + ".." + std::to_string(somma) +
-             ", the classes hold " + std::to_string(posti);
+      return "the multiplicities add up to " + std::to_string(sommaMinima) + ".." +
+             std::to_string(somma) + ", the classes hold " + std::to_string(posti);
     for (const Azione& g : generatori) {
-      if (!Permutazione(g.punti, v_) || !Permutazione(g.classi, c_)) return "a generator is not a permutation";
+      if (!Permutazione(g.punti, v_) || !Permutazione(g.classi, c_))
+        return "a generator is not a permutation";
       for (int p = 0; p < v_; ++p)
         for (int q = p + 1; q < v_; ++q)
           if (L(p, q) != L(g.punti[static_cast<size_t>(p)], g.punti[static_cast<size_t>(q)]) ||
@@ -213,7 +228,8 @@ class Risolubile {
     somme[0] = 1;
     std::vector<const Azione*> stabile;
     for (int i : ferma)
-      if ((Immagine(gruppo_[static_cast<size_t>(i)], s) & ~s) == 0) stabile.push_back(&gruppo_[static_cast<size_t>(i)]);
+      if ((Immagine(gruppo_[static_cast<size_t>(i)], s) & ~s) == 0)
+        stabile.push_back(&gruppo_[static_cast<size_t>(i)]);
     uint64_t visti = s;
     for (int x = 0; x < v_; ++x) {
       if ((visti >> x) & 1) continue;
@@ -221,7 +237,8 @@ class Risolubile {
       for (const Azione* h : stabile) orbita |= 1ULL << h->punti[static_cast<size_t>(x)];
       visti |= orbita;
       const int n = __builtin_popcountll(orbita);
-      for (int t = resto; t >= n; --t) somme[static_cast<size_t>(t)] |= somme[static_cast<size_t>(t - n)];
+      for (int t = resto; t >= n; --t)
+        somme[static_cast<size_t>(t)] |= somme[static_cast<size_t>(t - n)];
     }
     return somme[static_cast<size_t>(resto)] != 0;
   }
@@ -232,7 +249,8 @@ class Risolubile {
     for (int r : rappresentanti_)
       for (int p = 0; p < v_; ++p)
         if (!Contenibile(ferma_[static_cast<size_t>(r)], 1ULL << p))
-          return "point " + std::to_string(p + 1) + " fits no block of class " + std::to_string(r + 1);
+          return "point " + std::to_string(p + 1) + " fits no block of class " +
+                 std::to_string(r + 1);
     for (int p = 0; p < v_; ++p)
       for (int q = p + 1; q < v_; ++q) {
         if (M(p, q) == 0) continue;
@@ -240,8 +258,9 @@ class Risolubile {
         bool puo = false;
         for (int t = M(p, q); t <= L(p, q); ++t) puo = puo || volte[static_cast<size_t>(t)];
         if (!puo)
-          return "pair " + std::to_string(p + 1) + " " + std::to_string(q + 1) + " cannot be served " +
-                 std::to_string(M(p, q)) + (M(p, q) < L(p, q) ? ".." + std::to_string(L(p, q)) : "") + " times";
+          return "pair " + std::to_string(p + 1) + " " + std::to_string(q + 1) +
+                 " cannot be served " + std::to_string(M(p, q)) +
+                 (M(p, q) < L(p, q) ? ".." + std::to_string(L(p, q)) : "") + " times";
       }
     return "";
   }
@@ -274,7 +293,8 @@ class Risolubile {
       coperti_[static_cast<size_t>(m.classe)] &= ~m.blocco;
       for (uint64_t x = m.blocco; x; x &= x - 1) {
         const int p = __builtin_ctzll(x);
-        for (uint64_t y = x & (x - 1); y; y &= y - 1) --conta_[static_cast<size_t>(p * v_ + __builtin_ctzll(y))];
+        for (uint64_t y = x & (x - 1); y; y &= y - 1)
+          --conta_[static_cast<size_t>(p * v_ + __builtin_ctzll(y))];
       }
     }
     messi.clear();
@@ -305,7 +325,9 @@ class Risolubile {
 
   bool Ammesso(int r, int p, int q) const {
     const int a = p < q ? p : q, b = p < q ? q : p;
-    return conta_[static_cast<size_t>(a * v_ + b)] + bisogno_[static_cast<size_t>((r * v_ + a) * v_ + b)] <= L(a, b);
+    return conta_[static_cast<size_t>(a * v_ + b)] +
+               bisogno_[static_cast<size_t>((r * v_ + a) * v_ + b)] <=
+           L(a, b);
   }
 
   bool Estendi(int r, const std::vector<int>& altri, size_t da, std::vector<int>& scelti) {

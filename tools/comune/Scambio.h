@@ -23,7 +23,8 @@ inline void SottoinsiemiDi(const std::vector<int>& da, int h, std::vector<Masche
 
 // Every row of k positions out of da that holds at least g positions of the set m: g..k of its
 // positions in m and the rest outside, each row once.
-inline void RigheCheTengono(const std::vector<int>& da, int k, int g, Maschera m, std::vector<Maschera>& out) {
+inline void RigheCheTengono(const std::vector<int>& da, int k, int g, Maschera m,
+                            std::vector<Maschera>& out) {
   std::vector<int> dentro, fuori;
   for (int x : da) (((m >> x) & 1) ? dentro : fuori).push_back(x);
   for (int j = g; j <= std::min<int>(k, static_cast<int>(dentro.size())); ++j) {
@@ -53,8 +54,10 @@ class Scambio {
     perInsieme_.assign(static_cast<size_t>(u), {});
     for (size_t c = 0; c < candidati_.size(); ++c)
       for (int t = 0; t < u; ++t)
-        if (Conta(candidati_[c] & bersagli_[static_cast<size_t>(da[static_cast<size_t>(t)])]) >= g_) {
-          copre_[c * static_cast<size_t>(parole_) + static_cast<size_t>(t / 64)] |= uint64_t(1) << (t % 64);
+        if (Conta(candidati_[c] & bersagli_[static_cast<size_t>(da[static_cast<size_t>(t)])]) >=
+            g_) {
+          copre_[c * static_cast<size_t>(parole_) + static_cast<size_t>(t / 64)] |= uint64_t(1)
+                                                                                    << (t % 64);
           perInsieme_[static_cast<size_t>(t)].push_back(static_cast<int>(c));
         }
     std::vector<uint64_t> resto(static_cast<size_t>(parole_), 0);
@@ -131,13 +134,16 @@ class Scambio {
     std::vector<int> quante(perInsieme_.size(), 0);
     for (const auto& [v, c] : utili)
       for (int w = 0; w < parole_; ++w) {
-        uint64_t bits = copre_[static_cast<size_t>(c) * static_cast<size_t>(parole_) + static_cast<size_t>(w)] &
-                        resto[static_cast<size_t>(w)];
-        for (; bits; bits &= bits - 1) ++quante[static_cast<size_t>(w * 64 + __builtin_ctzll(bits))];
+        uint64_t bits =
+            copre_[static_cast<size_t>(c) * static_cast<size_t>(parole_) + static_cast<size_t>(w)] &
+            resto[static_cast<size_t>(w)];
+        for (; bits; bits &= bits - 1)
+          ++quante[static_cast<size_t>(w * 64 + __builtin_ctzll(bits))];
       }
     int scelto = -1;
     for (int t = 0; t < static_cast<int>(quante.size()); ++t)
-      if (((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1) && (scelto < 0 || quante[static_cast<size_t>(t)] < quante[static_cast<size_t>(scelto)]))
+      if (((resto[static_cast<size_t>(t / 64)] >> (t % 64)) & 1) &&
+          (scelto < 0 || quante[static_cast<size_t>(t)] < quante[static_cast<size_t>(scelto)]))
         scelto = t;
     if (quante[static_cast<size_t>(scelto)] == 0) return false;
     std::sort(utili.begin(), utili.end());
@@ -149,7 +155,8 @@ class Scambio {
       if (!((copre_[base + static_cast<size_t>(scelto / 64)] >> (scelto % 64)) & 1)) continue;
       dopoVivi.erase(std::find(dopoVivi.begin(), dopoVivi.end(), c));
       for (int w = 0; w < parole_; ++w)
-        dopo[static_cast<size_t>(w)] = resto[static_cast<size_t>(w)] & ~copre_[base + static_cast<size_t>(w)];
+        dopo[static_cast<size_t>(w)] =
+            resto[static_cast<size_t>(w)] & ~copre_[base + static_cast<size_t>(w)];
       scelte_.push_back(c);
       if (Profonda(dopo, q - 1, dopoVivi)) return true;
       scelte_.pop_back();

@@ -8,7 +8,8 @@
 namespace zef::strumenti {
 
 // Rows through each position 1..n (positions outside are ignored, a repeated one counted once).
-inline std::vector<std::vector<int>> RighePerPosizione(const std::vector<std::vector<int>>& righe, int n) {
+inline std::vector<std::vector<int>> RighePerPosizione(const std::vector<std::vector<int>>& righe,
+                                                       int n) {
   std::vector<std::vector<int>> per(static_cast<size_t>(std::max(n, 0)) + 2);
   for (size_t i = 0; i < righe.size(); ++i) {
     std::vector<int> viste;
@@ -23,9 +24,9 @@ inline std::vector<std::vector<int>> RighePerPosizione(const std::vector<std::ve
 
 // Counts, up to `limite`, the ways to add `mancanti` positions from `da` on, none in `inBase`, such
 // that no row but `esclusa` reaches g; conta holds each row's meetings so far and is restored.
-inline long long ContaScoperti(const std::vector<std::vector<int>>& righePer, std::vector<int>& conta, int n,
-                               int g, int mancanti, int da, int esclusa, const std::vector<char>& inBase,
-                               long long limite) {
+inline long long ContaScoperti(const std::vector<std::vector<int>>& righePer,
+                               std::vector<int>& conta, int n, int g, int mancanti, int da,
+                               int esclusa, const std::vector<char>& inBase, long long limite) {
   if (mancanti == 0) return 1;
   long long trovati = 0;
   for (int p = da; p <= n - mancanti + 1 && trovati < limite; ++p) {
@@ -39,7 +40,8 @@ inline long long ContaScoperti(const std::vector<std::vector<int>>& righePer, st
       }
     if (!ok) continue;
     for (int r : righe) ++conta[static_cast<size_t>(r)];
-    trovati += ContaScoperti(righePer, conta, n, g, mancanti - 1, p + 1, esclusa, inBase, limite - trovati);
+    trovati += ContaScoperti(righePer, conta, n, g, mancanti - 1, p + 1, esclusa, inBase,
+                             limite - trovati);
     for (int r : righe) --conta[static_cast<size_t>(r)];
   }
   return trovati;

@@ -37,11 +37,11 @@ struct Immagine {
 const QVector<QRgb>& Tavolozza() {
   static const QVector<QRgb> t = [] {
     QVector<QRgb> v;
-    for (const char* c : {"#ffffff", "#000000", "#404040", "#808080", "#c0c0c0", "#e8e8e8",
-                          "#c62828", "#ef5350", "#f8bbd0", "#ad1457", "#6a1b9a", "#ba68c8",
-                          "#1565c0", "#42a5f5", "#bbdefb", "#00838f", "#4dd0e1", "#2e7d32",
-                          "#66bb6a", "#c5e1a5", "#f9a825", "#ffee58", "#fff59d", "#ef6c00",
-                          "#ffb74d", "#6d4c41", "#a1887f", "#d7ccc8", "#ffe0b2", "#fafafa"})
+    for (const char* c :
+         {"#ffffff", "#000000", "#404040", "#808080", "#c0c0c0", "#e8e8e8", "#c62828", "#ef5350",
+          "#f8bbd0", "#ad1457", "#6a1b9a", "#ba68c8", "#1565c0", "#42a5f5", "#bbdefb", "#00838f",
+          "#4dd0e1", "#2e7d32", "#66bb6a", "#c5e1a5", "#f9a825", "#ffee58", "#fff59d", "#ef6c00",
+          "#ffb74d", "#6d4c41", "#a1887f", "#d7ccc8", "#ffe0b2", "#fafafa"})
       v.push_back(QColor(QString::fromLatin1(c)).rgb());
     return v;
   }();
@@ -347,7 +347,8 @@ void Albero(QPainter& p) {
   p.setBrush(C("#2e7d32"));
   for (int i = 0; i < 3; ++i) {
     const double cima = 18 + i * 22, base = 56 + i * 18, mezza = 26 + i * 10;
-    p.drawPolygon(QPolygonF({QPointF(80, cima), QPointF(80 + mezza, base), QPointF(80 - mezza, base)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(80, cima), QPointF(80 + mezza, base), QPointF(80 - mezza, base)}));
   }
   static const char* const colori[] = {"#ef5350", "#ffee58", "#42a5f5", "#ba68c8"};
   const QPointF palline[] = {{70, 48}, {92, 60}, {62, 74}, {98, 84}, {80, 72}, {56, 88}};
@@ -552,7 +553,8 @@ Disegno Segno(char16_t glifo, const char* nome) {
 
 void Arcobaleno(QPainter& p) {
   p.fillRect(QRectF(0, 0, kLarghezza, kAltezza), C("#bbdefb"));
-  static const char* const colori[] = {"#c62828", "#ef6c00", "#ffee58", "#66bb6a", "#42a5f5", "#6a1b9a"};
+  static const char* const colori[] = {"#c62828", "#ef6c00", "#ffee58",
+                                       "#66bb6a", "#42a5f5", "#6a1b9a"};
   p.setBrush(Qt::NoBrush);
   for (int i = 0; i < 6; ++i) {
     Tratto(p, C(colori[i]), 7);
@@ -673,7 +675,8 @@ void Pesce(QPainter& p) {
   p.drawEllipse(QPointF(54, 52), 3, 3);
   Tratto(p, C("#42a5f5"), 1.5);
   p.setBrush(Qt::NoBrush);
-  for (const QPointF c : {QPointF(28, 40), QPointF(22, 26), QPointF(30, 14)}) p.drawEllipse(c, 4, 4);
+  for (const QPointF c : {QPointF(28, 40), QPointF(22, 26), QPointF(30, 14)})
+    p.drawEllipse(c, 4, 4);
   Tratto(p, C("#2e7d32"), 3);
   QPainterPath alga;
   alga.moveTo(140, 118);
@@ -800,7 +803,8 @@ std::vector<Immagine> Immagini() {
       {"Varie4", "gatto.bmp", Gatto},
       {"Varie4", "ape.bmp", Ape},
       {"Varie5", "cornice.bmp", Cornicetta},
-      {"Varie5", "cuore.bmp", [](QPainter& p) {
+      {"Varie5", "cuore.bmp",
+       [](QPainter& p) {
          Cornice(p, "#c62828");
          p.setPen(Qt::NoPen);
          p.setBrush(C("#c62828"));
@@ -843,7 +847,8 @@ int main(int argc, char** argv) {
     // What was written must read back as the drawing.
     const QImage letta(QString::fromStdString(file.string()));
     if (!scritto || letta.isNull() || letta.size() != tela.size() ||
-        letta.convertToFormat(QImage::Format_RGB32) != indicizzata.convertToFormat(QImage::Format_RGB32)) {
+        letta.convertToFormat(QImage::Format_RGB32) !=
+            indicizzata.convertToFormat(QImage::Format_RGB32)) {
       std::fprintf(stderr, "scrittura non riuscita: %s\n", file.c_str());
       return 1;
     }

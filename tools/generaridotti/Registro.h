@@ -5,8 +5,8 @@
 #include <vector>
 
 struct TabellaGenerata {
-  std::string codice;               // e.g. "R6N07F0G22V01"
-  std::vector<std::string> righe;   // row strings in stored order, byte for byte
+  std::string codice;              // e.g. "R6N07F0G22V01"
+  std::vector<std::string> righe;  // row strings in stored order, byte for byte
 };
 
 using GeneraFamiglia = void (*)(std::vector<TabellaGenerata>& uscita);

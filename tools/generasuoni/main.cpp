@@ -61,21 +61,22 @@ double Campana(double t, double f) {
 
 // A tune in 3/4: pitches and lengths in eighths, 0 for a rest.
 std::string Midi() {
-  const int note[][2] = {{67, 2}, {72, 2}, {76, 2}, {74, 3}, {72, 1}, {71, 2}, {72, 2}, {74, 2},
-                         {76, 2}, {77, 3}, {76, 1}, {74, 2}, {72, 6}, {69, 2}, {72, 2}, {77, 2},
-                         {76, 3}, {74, 1}, {72, 2}, {71, 2}, {67, 2}, {69, 2}, {71, 2}, {74, 2},
-                         {72, 6}};
+  const int note[][2] = {{67, 2}, {72, 2}, {76, 2}, {74, 3}, {72, 1}, {71, 2}, {72, 2},
+                         {74, 2}, {76, 2}, {77, 3}, {76, 1}, {74, 2}, {72, 6}, {69, 2},
+                         {72, 2}, {77, 2}, {76, 3}, {74, 1}, {72, 2}, {71, 2}, {67, 2},
+                         {69, 2}, {71, 2}, {74, 2}, {72, 6}};
   constexpr int kOttavo = 48;  // ticks of an eighth at 96 per quarter
   std::string t;
   auto evento = [&t](std::uint32_t delta, std::initializer_list<int> byte) {
     std::string v;
     v.push_back(static_cast<char>(delta & 0x7F));
-    for (delta >>= 7; delta; delta >>= 7) v.insert(v.begin(), static_cast<char>(0x80 | (delta & 0x7F)));
+    for (delta >>= 7; delta; delta >>= 7)
+      v.insert(v.begin(), static_cast<char>(0x80 | (delta & 0x7F)));
     t += v;
     for (int x : byte) t.push_back(static_cast<char>(x));
   };
   evento(0, {0xFF, 0x51, 3, 0x08, 0x52, 0xAE});  // 540000 microseconds a quarter
-  evento(0, {0xC0, 10});                          // music box
+  evento(0, {0xC0, 10});                         // music box
   for (const auto& n : note) {
     evento(0, {0x90, n[0], 90});
     evento(static_cast<std::uint32_t>(n[1] * kOttavo), {0x80, n[0], 0});
@@ -99,19 +100,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path radice = argv[1];
-  bool ok = Scrivi(radice / "media/Notify.wav", Wav(0.7, [](double t) {
-    return 0.6 * Campana(t, 1318.5) + (t > 0.15 ? 0.6 * Campana(t - 0.15, 1975.5) : 0.0);
-  }));
-  ok = Scrivi(radice / "media/Ding.wav", Wav(0.8, [](double t) { return Campana(t, 880.0); })) && ok;
+  bool ok =
+      Scrivi(radice / "media/Notify.wav", Wav(0.7, [](double t) {
+               return 0.6 * Campana(t, 1318.5) + (t > 0.15 ? 0.6 * Campana(t - 0.15, 1975.5) : 0.0);
+             }));
+  ok =
+      Scrivi(radice / "media/Ding.wav", Wav(0.8, [](double t) { return Campana(t, 880.0); })) && ok;
   std::uint32_t seme = 12345;
   double filtrato = 0;
-  ok = Scrivi(radice / "media/Recycle.wav", Wav(0.45, [&](double t) {
-    seme = seme * 1103515245u + 12345u;
-    const double rumore = static_cast<double>((seme >> 16) & 0x7FFF) / 16384.0 - 1.0;
-    filtrato += 0.25 * (rumore - filtrato);
-    const double busta = std::min(1.0, t / 0.03) * std::exp(-t * 7.0);
-    return 1.6 * busta * filtrato * (0.6 + 0.4 * std::sin(2 * kPi * 23 * t));
-  })) && ok;
+  ok = Scrivi(radice / "media/Recycle.wav",
+              Wav(0.45,
+                  [&](double t) {
+                    seme = seme * 1103515245u + 12345u;
+                    const double rumore =
+                        static_cast<double>((seme >> 16) & 0x7FFF) / 16384.0 - 1.0;
+                    filtrato += 0.25 * (rumore - filtrato);
+                    const double busta = std::min(1.0, t / 0.03) * std::exp(-t * 7.0);
+                    return 1.6 * busta * filtrato * (0.6 + 0.4 * std::sin(2 * kPi * 23 * t));
+                  })) &&
+       ok;
   ok = Scrivi(radice / "midi/carillon.mid", Midi()) && ok;
   if (!ok) std::fprintf(stderr, "scrittura non riuscita\n");
   return ok ? 0 : 1;

@@ -12,7 +12,8 @@
 //                 [--ripetute w] [--gradi d1,...] [--conte c1,...] [--tocca r:a-b,...]
 //                 [--iniziali file] [--quote d:c,...]
 //                 [--parti file --forme f1,f2,...] [--tra "r1" "r2"]
-//                 [--ripara q giri --iniziali file [--fino qmax] [--durata s] [--sposta] [--scarse] [--buchi]
+//                 [--ripara q giri --iniziali file [--fino qmax] [--durata s] [--sposta] [--scarse]
+//                 [--buchi]
 //                  [--tutte [--parte i m]]]
 //
 // --ciclo m f: the last f positions stay fixed, the others run in cycles of m (1..m, m+1..2m, ...).
@@ -48,22 +49,24 @@
 // (Both look at the first row of each orbit; meant for runs without a group.)
 // --ripara q giri: repairs the near miss of --iniziali: each round keeps all its rows
 // but q (under a group given by --ciclo or --gen, all its orbits of rows but q, the rows whole
-// orbits of it, the new rows in whole orbits too) and asks cadical (--secondi each time, seeds from --seme on) for at most q rows serving
-// every set the kept rows leave unserved, among the rows that serve one of them; the q rows come
-// in turn from near an unserved set, through one position, or at random. q grows by one up to
+// orbits of it, the new rows in whole orbits too) and asks cadical (--secondi each time, seeds from
+// --seme on) for at most q rows serving every set the kept rows leave unserved, among the rows that
+// serve one of them; the q rows come in turn from near an unserved set, through one position, or at
+// random. q grows by one up to
 // --fino while refusals take under a quarter of --secondi, and falls back when cadical gives no
 // answer. --spreco w here: new rows serve at most w sets the kept rows already serve (for pairs
 // the pairs they repeat; the rows of 38 points and more are too many without it). --sposta: after
 // a refusal, rows that serve the unserved sets and leave at most as many others out are taken,
 // so the search walks on. --scarse: every fourth round, half the q rows near an unserved set and
-// half among the rows that alone serve the fewest sets. --buchi: every round the q rows one position
-// short of serving the most unserved sets (all of them, jittered). --tutte: every choice of q rows
-// (orbits) in turn instead, q from --ripara up to --fino, no moves; --parte i m asks only the
-// choices numbered i modulo m (split over m runs, each choice once). --durata s stops the rounds after s seconds. With --intero each round
-// is an integer program for cbc instead (its linear bound refuses what the SAT solver cannot; it
-// minimises the new rows, so that its cuts raise that bound, and stops at the first solution). --migliori gets the rows
-// with the fewest sets unserved when none is found. --fisse file: rows every round keeps (a
-// construction to finish; --iniziali then holds the others).
+// half among the rows that alone serve the fewest sets. --buchi: every round the q rows one
+// position short of serving the most unserved sets (all of them, jittered). --tutte: every choice
+// of q rows (orbits) in turn instead, q from --ripara up to --fino, no moves; --parte i m asks only
+// the choices numbered i modulo m (split over m runs, each choice once). --durata s stops the
+// rounds after s seconds. With --intero each round is an integer program for cbc instead (its
+// linear bound refuses what the SAT solver cannot; it minimises the new rows, so that its cuts
+// raise that bound, and stops at the first solution). --migliori gets the rows with the fewest sets
+// unserved when none is found. --fisse file: rows every round keeps (a construction to finish;
+// --iniziali then holds the others).
 // --spreco w: with --fisse and the pair guarantee, only rows that hold at most w pairs the fixed
 // rows already hold (a tight construction leaves little room to repeat pairs, and the space of
 // rows shrinks by orders of magnitude).
@@ -86,9 +89,9 @@
 // the fixed positions), -1 for one left free; the pairs at a position fix the least degree and the
 // row count the sum, so near the bound the degrees are few and known.
 // --conte c1,c2,...: with --basi, one entry per base row: "-" (free) or a digit for each orbit of
-// positions (the order of --gradi), the row's positions in it ('.' for one left free). Counting the pairs each kind of row
-// serves (within an orbit, between two) often leaves one mix of rows possible; saying so spares the
-// solver finding it out.
+// positions (the order of --gradi), the row's positions in it ('.' for one left free). Counting the
+// pairs each kind of row serves (within an orbit, between two) often leaves one mix of rows
+// possible; saying so spares the solver finding it out.
 // --tocca r:a-b,c,...: with --basi, base row r (from 1) holds one of the positions listed
 // (repeatable). A symmetry the group commutes with that keeps the other base rows fixed moves a
 // row to meet them; the caller answers for that.
@@ -99,8 +102,8 @@
 // meets: sound for one row, alone of its kind, when shifting each orbit of positions on its own
 // commutes with the group and keeps every other constraint (no fixed rows).
 // With --basi, base rows of one kind (and one --conte entry) are taken in order of their first
-// position (the rows --fisse holds apart); --fisse then gives the first base rows as they are (one a
-// line, in the order of --basi).
+// position (the rows --fisse holds apart); --fisse then gives the first base rows as they are (one
+// a line, in the order of --basi).
 // --libera: with --basi, the last position (one the group fixes) stands for a free place: its pairs
 // are not asked for, and the rows are checked and printed without it (a row through it holds one
 // position less), so a pair table with rows of four is searched as one of rows of five.
@@ -524,8 +527,8 @@ std::vector<int> RicercaLocale(const std::vector<std::vector<int>>& clausole,
     somme[O][0] = true;
     for (size_t i = O; i-- > 0;)
       for (int s = 0; s <= resto; ++s)
-        somme[i][s] = somme[i + 1][s] || (s >= dimensioni[ordine[i]] &&
-                                          somme[i + 1][s - dimensioni[ordine[i]]]);
+        somme[i][s] = somme[i + 1][s] ||
+                      (s >= dimensioni[ordine[i]] && somme[i + 1][s - dimensioni[ordine[i]]]);
     if (!somme[0][resto]) {
       std::fprintf(stderr, "nessuna scelta di orbite somma a %d righe\n", b);
       return {};
@@ -723,8 +726,9 @@ bool Risolvi(const std::vector<std::vector<int>>& clausole, int variabili, const
 // Runs cbc on an LP file: 10 with the solution's 0/1 values when it has one (optimal, or when
 // ammissibile is enough any it found before the time ran out), 20 when there is none, 0 otherwise;
 // stato gets cbc's first line.
-int Cbc(const std::string& lp, const std::string& base, uint64_t seme, int secondi, bool ammissibile,
-        std::vector<bool>& vero, std::string& stato, const std::string& opzioni = "") {
+int Cbc(const std::string& lp, const std::string& base, uint64_t seme, int secondi,
+        bool ammissibile, std::vector<bool>& vero, std::string& stato,
+        const std::string& opzioni = "") {
   const std::string sol = base + ".sol";
   std::remove(sol.c_str());
   // cbc checks its limit only between nodes and can stay far longer at its root
@@ -817,8 +821,7 @@ std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
                               const std::vector<std::pair<int, int>>& eccesso) {
   const int R = static_cast<int>(tipi.size()), G = static_cast<int>(gruppo.size());
   std::vector<int> ordine(R);  // of each subgroup
-  for (int r = 0; r < R; ++r)
-    ordine[r] = static_cast<int>(Chiusura(stabili[r][0], n).size());
+  for (int r = 0; r < R; ++r) ordine[r] = static_cast<int>(Chiusura(stabili[r][0], n).size());
   // point orbits, by their least position
   std::vector<std::vector<int>> orbitePunti;
   {
@@ -887,7 +890,8 @@ std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
     clausole.push_back({c[n - 1][k - 1]});
     clausole.push_back({-c[n - 1][k]});
     if (r < static_cast<int>(tenute.size()))
-      for (int x = 1; x <= n; ++x) clausole.push_back({((tenute[r] >> x) & 1) ? var[r][x] : -var[r][x]});
+      for (int x = 1; x <= n; ++x)
+        clausole.push_back({((tenute[r] >> x) & 1) ? var[r][x] : -var[r][x]});
     // --conte: exactly so many positions in each orbit of positions
     if (r < static_cast<int>(conte.size()) && conte[r] != "-")
       for (size_t u = 0; u < orbitePunti.size(); ++u) {
@@ -945,7 +949,7 @@ std::vector<Maschera> PerBasi(int n, int k, const std::vector<Perm>& gruppo,
         L = std::lcm(L, d / std::gcd(G, d));
       }
     for (size_t u = 0; u < orbitePunti.size(); ++u) {
-      if (gradi[u] < 0) continue;  // left free
+      if (gradi[u] < 0) continue;             // left free
       std::vector<std::pair<int, int>> voci;  // literal, weight
       const int dim = static_cast<int>(orbitePunti[u].size());
       for (int r = 0; r < R; ++r)
@@ -1079,7 +1083,8 @@ int main(int argc, char** argv) {
         "file] [--spreco w] [--migliori file] [--basi s1,s2,...] [--ripetute w] [--gradi d1,...] "
         "[--conte c1,...] [--tocca r:a-b,...] [--minime r] [--eccesso u:w,...] "
         "[--iniziali file] "
-        "[--quote d:c,...] [--parti file --forme f1,...] [--tra r1 r2] [--ripara q giri] [--fino q] "
+        "[--quote d:c,...] [--parti file --forme f1,...] [--tra r1 r2] [--ripara q giri] [--fino "
+        "q] "
         "[--durata s] [--sposta] [--scarse] [--buchi] [--tutte] [--parte i m]\n");
     return 2;
   }
@@ -1093,7 +1098,7 @@ int main(int argc, char** argv) {
   int campione = 0;
   int spreco = -1;
   bool libera = false;  // with --basi: position n a free place
-  int doppie = -1;  // with --basi: at most so many services of pair orbits beyond one each
+  int doppie = -1;      // with --basi: at most so many services of pair orbits beyond one each
   int completa = 0, secondiCompleta = 60;
   int ripara = 0, giri = 0, riparaFino = 0, durata = 0;
   bool sposta = false, scarse = false, buchi = false, tutte = false;
@@ -1102,7 +1107,8 @@ int main(int argc, char** argv) {
   std::string fisseFile, inizialiFile, partiFile, forme, traDa, traA;
   std::string cnf = "/tmp/orbiteridotti." + std::to_string(getpid()) + ".cnf", vieta, fileMigliori;
   std::vector<std::string> tipi;  // with --basi: the subgroup that keeps each base row
-  std::vector<int> gradi;  // with --basi: the rows through each run's positions, then each fixed one
+  std::vector<int>
+      gradi;  // with --basi: the rows through each run's positions, then each fixed one
   std::vector<std::string> conte;  // with --basi: each base row's positions in each orbit of them
   std::vector<std::pair<int, std::string>> toccaTesto;  // with --basi: base row, positions to meet
   std::vector<int> minime;  // with --basi: base rows holding the least of each orbit they meet
@@ -1152,11 +1158,14 @@ int main(int argc, char** argv) {
              piu = chiave.find('+', piu + 1)) {
           const int x = std::atoi(chiave.c_str() + piu + 1);
           if (fissi == ~Maschera(0)) fissi = 0;
-          if (x < 0 || x > n) buona = false;
-          else if (x > 0) fissi |= Maschera(1) << x;
+          if (x < 0 || x > n)
+            buona = false;
+          else if (x > 0)
+            fissi |= Maschera(1) << x;
         }
         if (!buona) {
-          std::fprintf(stderr, "--quote vuole dimensione[+posizioni fisse]:quante, separate da virgole\n");
+          std::fprintf(stderr,
+                       "--quote vuole dimensione[+posizioni fisse]:quante, separate da virgole\n");
           return 2;
         }
         quoteFisse = quoteFisse || fissi != ~Maschera(0);
@@ -1371,10 +1380,11 @@ int main(int argc, char** argv) {
         buone = buone && (libere ? cifre <= k : cifre == k);
       }
       if (!buone) {
-        std::fprintf(stderr,
-                     "--conte vuole per ogni base \"-\" o una cifra (o '.') per orbita di posizioni "
-                     "(%zu, al piu' quante ne ha), somma %d\n",
-                     orbitePunti.size(), k);
+        std::fprintf(
+            stderr,
+            "--conte vuole per ogni base \"-\" o una cifra (o '.') per orbita di posizioni "
+            "(%zu, al piu' quante ne ha), somma %d\n",
+            orbitePunti.size(), k);
         return 2;
       }
     }
@@ -1410,9 +1420,9 @@ int main(int argc, char** argv) {
         return 2;
       }
     int esito = 0;
-    const std::vector<Maschera> tabella = PerBasi(n, k, gruppo, stabili, tipi, doppie, gradi, cnf,
-                                                  seme, secondi, esito, libera, tenute, conte,
-                                                  tocca, minime, eccesso);
+    const std::vector<Maschera> tabella =
+        PerBasi(n, k, gruppo, stabili, tipi, doppie, gradi, cnf, seme, secondi, esito, libera,
+                tenute, conte, tocca, minime, eccesso);
     if (tabella.empty()) return esito;
     if (static_cast<int>(tabella.size()) != b) {
       std::printf("errore: %zu righe sviluppate invece di %d\n", tabella.size(), b);
@@ -1426,7 +1436,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     // the rows of --fisse first: the repair never takes them out
-    std::vector<Maschera> righe = fisseFile.empty() ? std::vector<Maschera>{} : LeggiRighe(fisseFile, n);
+    std::vector<Maschera> righe =
+        fisseFile.empty() ? std::vector<Maschera>{} : LeggiRighe(fisseFile, n);
     const int quanteFisse = static_cast<int>(righe.size());
     for (Maschera r : LeggiRighe(inizialiFile, n)) righe.push_back(r);
     for (Maschera r : righe)
@@ -1458,7 +1469,8 @@ int main(int argc, char** argv) {
       for (Maschera r : righe)
         for (const Perm& g : o.gruppo)
           if (std::find(righe.begin(), righe.end(), Applica(g, r)) == righe.end()) {
-            std::fprintf(stderr, "--fisse, --iniziali: le righe non sono orbite intere del gruppo\n");
+            std::fprintf(stderr,
+                         "--fisse, --iniziali: le righe non sono orbite intere del gruppo\n");
             return 2;
           }
     }
@@ -1472,7 +1484,8 @@ int main(int argc, char** argv) {
           return Cadical(clausole, variabili, cnf, s, tempo, modello, rc);
         },
         stderr);
-    std::fprintf(stderr, "%d giri: %d rifiutati, %d indecisi, %d spostamenti; %zu insiemi scoperti%s\n",
+    std::fprintf(stderr,
+                 "%d giri: %d rifiutati, %d indecisi, %d spostamenti; %zu insiemi scoperti%s\n",
                  esito.giri, esito.rifiutati, esito.indecisi, esito.spostamenti, esito.scoperti,
                  esito.esaurite ? "; scelte esaurite" : "");
     if (esito.trovata) return Stampa(esito.righe, n, requisiti, seme);
@@ -1581,8 +1594,10 @@ int main(int argc, char** argv) {
       int ripetute = 0;
       for (size_t i = 0; i < r.size(); ++i)
         for (size_t j = i + 1; j < r.size(); ++j) ripetute += tenute.count({r[i], r[j]}) ? 1 : 0;
-      if (ripetute > spreco) vietata[o] = true;
-      else ++ammesse;
+      if (ripetute > spreco)
+        vietata[o] = true;
+      else
+        ++ammesse;
     }
     std::fprintf(stderr, "righe ammesse oltre le fisse: %d orbite\n", ammesse);
   }
@@ -1597,8 +1612,9 @@ int main(int argc, char** argv) {
     for (int r = 0; r < M; ++r) {
       if (vietata[r]) continue;
       std::set<int> toccate;
-      zef::strumenti::Incontrati(righe.rappresentanti[r], n, q.g, q.h,
-                 [&](Maschera s) { toccate.insert(insiemi.indice.at(Canonica(gruppo, s))); });
+      zef::strumenti::Incontrati(righe.rappresentanti[r], n, q.g, q.h, [&](Maschera s) {
+        toccate.insert(insiemi.indice.at(Canonica(gruppo, s)));
+      });
       for (int t : toccate) serve[t].push_back(r + 1);
     }
     for (auto& c : serve) clausole.push_back(c);
@@ -1820,8 +1836,10 @@ int main(int argc, char** argv) {
     // them hold at least j rows; exactly b.
     std::vector<int> ammesse{0};  // 1-based orbit numbers, [0] unused
     for (int o = 1; o <= M; ++o) {
-      if (vietata[o - 1] || righe.dimensioni[o - 1] > b) clausole.push_back({-o});
-      else ammesse.push_back(o);
+      if (vietata[o - 1] || righe.dimensioni[o - 1] > b)
+        clausole.push_back({-o});
+      else
+        ammesse.push_back(o);
     }
     const int A = static_cast<int>(ammesse.size()) - 1;
     int variabili = M;
@@ -1876,8 +1894,10 @@ int main(int argc, char** argv) {
         const int x = xs[i - 1];
         for (int j = 1; j <= Q + 1; ++j) {
           if (i > 1) clausole.push_back({-t[i - 1][j], t[i][j]});
-          if (j == 1) clausole.push_back({-x, t[i][j]});
-          else if (i > 1) clausole.push_back({-x, -t[i - 1][j - 1], t[i][j]});
+          if (j == 1)
+            clausole.push_back({-x, t[i][j]});
+          else if (i > 1)
+            clausole.push_back({-x, -t[i - 1][j - 1], t[i][j]});
           std::vector<int> o{-t[i][j], x};
           if (i > 1) o.push_back(t[i - 1][j]);
           clausole.push_back(o);

@@ -94,9 +94,10 @@ void PerOgniServito(const Rango& rango, int n, const Riga& r, int g, int h, F&& 
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr,
-                 "uso: profiloridotti n file seme [passi] [--tiene g h] [--manca g h] [--conta g h q] "
-                 "[--posizione a b] [--coppia a b] [--temperatura t]\n");
+    std::fprintf(
+        stderr,
+        "uso: profiloridotti n file seme [passi] [--tiene g h] [--manca g h] [--conta g h q] "
+        "[--posizione a b] [--coppia a b] [--temperatura t]\n");
     return 2;
   }
   const int n = std::atoi(argv[1]);
@@ -214,8 +215,9 @@ int main(int argc, char** argv) {
     muovi(vecchia, -1);
     muovi(nuova, +1);
     const long long d2 = distanza();
-    const bool accetta = vincoli() && (d2 <= d || std::uniform_real_distribution<double>(0, 1)(caso) <
-                                                      std::exp(static_cast<double>(d - d2) / temperatura));
+    const bool accetta =
+        vincoli() && (d2 <= d || std::uniform_real_distribution<double>(0, 1)(caso) <
+                                     std::exp(static_cast<double>(d - d2) / temperatura));
     if (!accetta) {
       muovi(nuova, -1);
       muovi(vecchia, +1);

@@ -217,9 +217,11 @@ Intero Schoenheim(int v, int k, int t) {
   if (t <= 0) return v > 0 ? 1 : 0;
   if (k >= v) return 1;
   if (t == 1) return Tetto(static_cast<Intero>(v), static_cast<Intero>(k));
-  Intero b = Tetto(static_cast<Intero>(v) * Schoenheim(v - 1, k - 1, t - 1), static_cast<Intero>(k));
+  Intero b =
+      Tetto(static_cast<Intero>(v) * Schoenheim(v - 1, k - 1, t - 1), static_cast<Intero>(k));
   if (t == 2 && (v - 1) % (k - 1) == 0 &&
-      (static_cast<Intero>(v) * static_cast<Intero>(v - 1) / static_cast<Intero>(k - 1)) % static_cast<Intero>(k) ==
+      (static_cast<Intero>(v) * static_cast<Intero>(v - 1) / static_cast<Intero>(k - 1)) %
+              static_cast<Intero>(k) ==
           static_cast<Intero>(k - 1))
     ++b;
   return b;
@@ -270,7 +272,8 @@ int RigheGruppo(int k, int m, int g, int h) {
   int migliore = -1;
   for (char lettera : {'O', 'R'}) {
     const auto* r = zef::RigheTabellaRidotto(Codice(lettera, k, m, g, h));
-    if (r && (migliore < 0 || static_cast<int>(r->size()) < migliore)) migliore = static_cast<int>(r->size());
+    if (r && (migliore < 0 || static_cast<int>(r->size()) < migliore))
+      migliore = static_cast<int>(r->size());
   }
   return migliore;
 }
@@ -285,7 +288,8 @@ struct Costruzione {
 Costruzione PerGruppi(int k, int v, int g, int h) {
   // Each pattern: one (g, h) per group such that any split of h drawn meets one of them.
   std::vector<std::vector<std::pair<int, int>>> schemi;
-  if (g == 2 && h > 2) schemi.push_back(std::vector<std::pair<int, int>>(static_cast<size_t>(h - 1), {2, 2}));
+  if (g == 2 && h > 2)
+    schemi.push_back(std::vector<std::pair<int, int>>(static_cast<size_t>(h - 1), {2, 2}));
   if (g == 3 && h == 5) schemi.push_back({{3, 3}, {3, 3}});
   if (g == 3 && h == 6) schemi.push_back({{3, 3}, {3, 4}});
   Costruzione migliore;
@@ -343,13 +347,15 @@ bool RigheAdatte(const std::vector<Riga>& righe, int b, int k, int v) {
   for (Riga r : righe) {
     if (static_cast<int>(r.size()) != k) return false;
     std::sort(r.begin(), r.end());
-    if (r.front() < 1 || r.back() > v || std::adjacent_find(r.begin(), r.end()) != r.end()) return false;
+    if (r.front() < 1 || r.back() > v || std::adjacent_find(r.begin(), r.end()) != r.end())
+      return false;
   }
   return true;
 }
 
 void MiglioreVicino(Esito& e, const Opzioni& o) {
-  const std::string radice = e.codice.substr(0, 11);  // up to the V: V02, V03 are further near misses
+  const std::string radice =
+      e.codice.substr(0, 11);  // up to the V: V02, V03 are further near misses
   std::vector<std::filesystem::path> file;
   for (const std::string& cartella : o.vicini) {
     std::error_code errore;
@@ -418,7 +424,8 @@ Esito Valuta(const std::string& codice, const Opzioni& o) {
   } else {
     m = "count = bound + " + std::to_string(static_cast<Intero>(e.volute) - e.limite);
     if (e.scoperti == 0 || e.vicino == 0) m += "; found";
-    if (e.costruzione.righe >= 0 && e.costruzione.righe <= e.volute) m += "; groups of the data reach it";
+    if (e.costruzione.righe >= 0 && e.costruzione.righe <= e.volute)
+      m += "; groups of the data reach it";
     std::string mancanti;
     for (size_t i = 0; i < attende.size(); i += 14) {
       const std::string c = attende.substr(i, 13);
@@ -433,8 +440,9 @@ Esito Valuta(const std::string& codice, const Opzioni& o) {
 // Every table the catalogue reaches that the data lacks.
 std::vector<std::string> TabelleMancanti() {
   std::set<std::string> mancanti;
-  for (zef::Dispatcher d : {zef::Dispatcher::SeiSei2, zef::Dispatcher::SeiSei, zef::Dispatcher::Cinque,
-                            zef::Dispatcher::Quattro, zef::Dispatcher::Tre, zef::Dispatcher::Due})
+  for (zef::Dispatcher d :
+       {zef::Dispatcher::SeiSei2, zef::Dispatcher::SeiSei, zef::Dispatcher::Cinque,
+        zef::Dispatcher::Quattro, zef::Dispatcher::Tre, zef::Dispatcher::Due})
     for (const zef::VoceCatalogo& voce : zef::Catalogo(d))
       if (voce.bersaglio == zef::Bersaglio::Tabella && !zef::RigheTabellaRidotto(voce.tabella))
         mancanti.insert(voce.tabella);
@@ -459,28 +467,33 @@ void StampaCresciute(const std::vector<std::string>& scelti, const Opzioni& o) {
     if (scelti.empty() || std::find(scelti.begin(), scelti.end(), w.codice) != scelti.end())
       volute.emplace_back(w.codice, w.righe);
   const zef::strumenti::StatoCresciute st = zef::strumenti::ValutaCresciute(volute, RigheNeiDati);
-  std::printf("\n| grown code | k | v | g | h | rows wanted | rows shipped | ratio | lower bound | "
-              "best stored near miss at the count (file) |\n");
+  std::printf(
+      "\n| grown code | k | v | g | h | rows wanted | rows shipped | ratio | lower bound | "
+      "best stored near miss at the count (file) |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (const zef::strumenti::Cresciuta& c : st.cresciute) {
     std::string attende;
     Esito e = Intestazione(c.codice, attende);
     if (!o.vicini.empty()) MiglioreVicino(e, o);
-    const std::string vicino = e.vicino < 0 ? "-" : std::to_string(e.vicino) + " (" + e.fileVicino + ")";
-    std::printf("| %s | %d | %d | %d | %d | %d | %d | %.3f%s | %llu | %s |\n", c.codice.c_str(), e.k, e.v, e.g, e.h,
-                c.volute, c.righe, c.Rapporto(), c.Sopra120() ? " (above 1.20)" : "", e.limite, vicino.c_str());
+    const std::string vicino =
+        e.vicino < 0 ? "-" : std::to_string(e.vicino) + " (" + e.fileVicino + ")";
+    std::printf("| %s | %d | %d | %d | %d | %d | %d | %.3f%s | %llu | %s |\n", c.codice.c_str(),
+                e.k, e.v, e.g, e.h, c.volute, c.righe, c.Rapporto(),
+                c.Sopra120() ? " (above 1.20)" : "", e.limite, vicino.c_str());
   }
-  std::printf("\nGrown: %zu tables, %lld rows shipped for %lld wanted (%.3fx together); %d above 1.20x, "
-              "%d above 1.10x.\n",
-              st.cresciute.size(), st.righe, st.volute, st.Rapporto(), st.sopra120, st.sopra110);
+  std::printf(
+      "\nGrown: %zu tables, %lld rows shipped for %lld wanted (%.3fx together); %d above 1.20x, "
+      "%d above 1.10x.\n",
+      st.cresciute.size(), st.righe, st.volute, st.Rapporto(), st.sopra120, st.sopra110);
   std::printf("Shipped at their count: %zu tables.\n", st.alConto.size());
   long long mancanti = 0;
   for (const auto& c : st.mancanti) mancanti += c.volute;
-  std::printf("Not shipped: %zu tables (%s), %lld rows wanted.\n", st.mancanti.size(), Elenco(st.mancanti).c_str(),
-              mancanti);
-  const std::string tabelle = st.NessunaSopra110() ? "met" : "not met (" + std::to_string(st.sopra110) + ")";
-  std::printf("Targets: none above 1.10x: %s; all within 1.04x together: %s (%.3fx).\n", tabelle.c_str(),
-              st.InsiemeEntro104() ? "met" : "not met", st.Rapporto());
+  std::printf("Not shipped: %zu tables (%s), %lld rows wanted.\n", st.mancanti.size(),
+              Elenco(st.mancanti).c_str(), mancanti);
+  const std::string tabelle =
+      st.NessunaSopra110() ? "met" : "not met (" + std::to_string(st.sopra110) + ")";
+  std::printf("Targets: none above 1.10x: %s; all within 1.04x together: %s (%.3fx).\n",
+              tabelle.c_str(), st.InsiemeEntro104() ? "met" : "not met", st.Rapporto());
 }
 
 }  // namespace
@@ -491,16 +504,24 @@ int main(int argc, char** argv) {
   std::vector<std::string> scelti;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--secondi" && i + 1 < argc) o.secondi = std::atof(argv[++i]);
-    else if (a == "--fili" && i + 1 < argc) fili = std::max(1, std::atoi(argv[++i]));
-    else if (a == "--seme" && i + 1 < argc) o.seme = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--righe" && i + 1 < argc) o.cartella = argv[++i];
-    else if (a == "--limite" && i + 1 < argc) o.limite = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--vicini" && i + 1 < argc) o.vicini.push_back(argv[++i]);
-    else if (a.size() == 13) scelti.push_back(a);
+    if (a == "--secondi" && i + 1 < argc)
+      o.secondi = std::atof(argv[++i]);
+    else if (a == "--fili" && i + 1 < argc)
+      fili = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--seme" && i + 1 < argc)
+      o.seme = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--righe" && i + 1 < argc)
+      o.cartella = argv[++i];
+    else if (a == "--limite" && i + 1 < argc)
+      o.limite = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--vicini" && i + 1 < argc)
+      o.vicini.push_back(argv[++i]);
+    else if (a.size() == 13)
+      scelti.push_back(a);
     else {
       std::fprintf(stderr,
-                   "uso: resocontoridotti [--secondi s] [--fili t] [--seme n] [--righe cartella] [--limite T] "
+                   "uso: resocontoridotti [--secondi s] [--fili t] [--seme n] [--righe cartella] "
+                   "[--limite T] "
                    "[--vicini cartella ...] [codice ...]\n");
       return 2;
     }
@@ -519,19 +540,22 @@ int main(int argc, char** argv) {
     for (size_t i = prossimo++; i < codici.size(); i = prossimo++) {
       esiti[i] = Valuta(codici[i], o);
       const std::lock_guard<std::mutex> blocco(stampa);
-      std::fprintf(stderr, "%s: %lld scoperti, %lld passi, %.0f s\n", codici[i].c_str(), esiti[i].scoperti,
-                   esiti[i].passi, esiti[i].secondi);
+      std::fprintf(stderr, "%s: %lld scoperti, %lld passi, %.0f s\n", codici[i].c_str(),
+                   esiti[i].scoperti, esiti[i].passi, esiti[i].secondi);
     }
   };
   std::vector<std::thread> lavoratori;
   for (int t = 0; t < fili; ++t) lavoratori.emplace_back(Lavora);
   for (auto& t : lavoratori) t.join();
 
-  std::printf("| code | k | v | g | h | rows wanted | lower bound | uncovered at wanted (steps) | "
-              "best stored near miss (file) | union of data tables (groups) | reason |\n");
+  std::printf(
+      "| code | k | v | g | h | rows wanted | lower bound | uncovered at wanted (steps) | "
+      "best stored near miss (file) | union of data tables (groups) | reason |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Esito& e : esiti) {
-    std::string ricerca = e.scoperti < 0 ? "not searched" : std::to_string(e.scoperti) + " (" + std::to_string(e.passi) + ")";
+    std::string ricerca = e.scoperti < 0
+                              ? "not searched"
+                              : std::to_string(e.scoperti) + " (" + std::to_string(e.passi) + ")";
     std::string gruppi = "-";
     if (e.costruzione.righe >= 0) {
       gruppi = std::to_string(e.costruzione.righe) + " (";
@@ -539,9 +563,11 @@ int main(int argc, char** argv) {
         gruppi += (j ? "+" : "") + std::to_string(e.costruzione.gruppi[j]);
       gruppi += ")";
     }
-    const std::string vicino = e.vicino < 0 ? "-" : std::to_string(e.vicino) + " (" + e.fileVicino + ")";
-    std::printf("| %s | %d | %d | %d | %d | %d | %llu | %s | %s | %s | %s |\n", e.codice.c_str(), e.k, e.v, e.g,
-                e.h, e.volute, e.limite, ricerca.c_str(), vicino.c_str(), gruppi.c_str(), e.motivo.c_str());
+    const std::string vicino =
+        e.vicino < 0 ? "-" : std::to_string(e.vicino) + " (" + e.fileVicino + ")";
+    std::printf("| %s | %d | %d | %d | %d | %d | %llu | %s | %s | %s | %s |\n", e.codice.c_str(),
+                e.k, e.v, e.g, e.h, e.volute, e.limite, ricerca.c_str(), vicino.c_str(),
+                gruppi.c_str(), e.motivo.c_str());
   }
   StampaCresciute(scelti, o);
   return 0;

@@ -1,11 +1,13 @@
 // Repairs rows that nearly meet a guarantee (the best result of cercaridotti) by exact search on a
 // neighbourhood: a few rows are freed, and an integer program (solved by the Debian package
 // coinor-cbc, program `cbc`) picks as many new rows, all inside the positions the freed rows and
-// the uncovered sets touch, leaving the fewest h-sets uncovered. Rounds repeat with other rows freed
-// until nothing is left uncovered. Seeded and repeatable (given cbc's own determinism); run by hand:
+// the uncovered sets touch, leaving the fewest h-sets uncovered. Rounds repeat with other rows
+// freed until nothing is left uncovered. Seeded and repeatable (given cbc's own determinism); run
+// by hand:
 //
 //   ripararidotti n k g h file seme [giri] [liberate] [--fisse m] [--fino m] [--candidate c]
-//                 [--catena] [--secondi s] [--scambio kmax [--secondi s] [--nodi d]] [--copri [--secondi s]]
+//                 [--catena] [--secondi s] [--scambio kmax [--secondi s] [--nodi d]] [--copri
+//                 [--secondi s]]
 //                 [--dati codice]
 //
 // file: the rows, one a line, positions separated by blanks (lines that do not start with a digit
@@ -33,8 +35,9 @@
 // one position at a time towards the uncovered sets they nearly hold (a few seeded tries each), or
 // with --candidate c the c rows that hold g of the most of them;
 // an integer program (cbc, at most s seconds, default 600) picks the fewest of them that cover
-// all (the greedy cover when it gives none in s seconds of elapsed time). With nothing uncovered it only drops the needless rows. The table that holds the guarantee
-// with more rows than asked is a start for cercaridotti --sfoltisci at fewer rows.
+// all (the greedy cover when it gives none in s seconds of elapsed time). With nothing uncovered it
+// only drops the needless rows. The table that holds the guarantee with more rows than asked is a
+// start for cercaridotti --sfoltisci at fewer rows.
 // --dati codice: the table the rows are for (its N, k, g, h must be those given). A table the data
 // ships grown keeps its near miss at the table's count in tools/cercaridotti/vicini, beside the
 // larger rows that ship: at the end the rows the data ships for the code are told, and whether the
@@ -44,12 +47,12 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <functional>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -92,26 +95,37 @@ int main(int argc, char** argv) {
   long long limite = 0;
   long long nodi = 200000;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--fisse" && i + 1 < a.size()) fisse = std::atoi(a[++i].c_str());
-    else if (a[i] == "--scambio" && i + 1 < a.size()) scambio = std::atoi(a[++i].c_str());
-    else if (a[i] == "--secondi" && i + 1 < a.size()) secondi = std::atof(a[++i].c_str()), secondiDati = true;
-    else if (a[i] == "--candidate" && i + 1 < a.size()) limite = std::atoll(a[++i].c_str());
-    else if (a[i] == "--nodi" && i + 1 < a.size()) nodi = std::atoll(a[++i].c_str());
-    else if (a[i] == "--fino" && i + 1 < a.size()) fino = std::atoi(a[++i].c_str());
-    else if (a[i] == "--copri") copri = true;
-    else if (a[i] == "--catena") catena = true;
-    else if (a[i] == "--dati" && i + 1 < a.size()) dati = a[++i];
-    else pos.push_back(a[i]);
+    if (a[i] == "--fisse" && i + 1 < a.size())
+      fisse = std::atoi(a[++i].c_str());
+    else if (a[i] == "--scambio" && i + 1 < a.size())
+      scambio = std::atoi(a[++i].c_str());
+    else if (a[i] == "--secondi" && i + 1 < a.size())
+      secondi = std::atof(a[++i].c_str()), secondiDati = true;
+    else if (a[i] == "--candidate" && i + 1 < a.size())
+      limite = std::atoll(a[++i].c_str());
+    else if (a[i] == "--nodi" && i + 1 < a.size())
+      nodi = std::atoll(a[++i].c_str());
+    else if (a[i] == "--fino" && i + 1 < a.size())
+      fino = std::atoi(a[++i].c_str());
+    else if (a[i] == "--copri")
+      copri = true;
+    else if (a[i] == "--catena")
+      catena = true;
+    else if (a[i] == "--dati" && i + 1 < a.size())
+      dati = a[++i];
+    else
+      pos.push_back(a[i]);
   }
   if (pos.size() < 6) {
-    std::fprintf(stderr,
-                 "uso: ripararidotti n k g h file seme [giri] [liberate] [--fisse m] [--fino m] "
-                 "[--candidate c] [--catena] [--secondi s] [--scambio kmax [--secondi s] [--nodi d]] "
-                 "[--copri [--secondi s]] [--dati codice]\n");
+    std::fprintf(
+        stderr,
+        "uso: ripararidotti n k g h file seme [giri] [liberate] [--fisse m] [--fino m] "
+        "[--candidate c] [--catena] [--secondi s] [--scambio kmax [--secondi s] [--nodi d]] "
+        "[--copri [--secondi s]] [--dati codice]\n");
     return 2;
   }
-  const int n = std::atoi(pos[0].c_str()), k = std::atoi(pos[1].c_str()), g = std::atoi(pos[2].c_str()),
-            h = std::atoi(pos[3].c_str());
+  const int n = std::atoi(pos[0].c_str()), k = std::atoi(pos[1].c_str()),
+            g = std::atoi(pos[2].c_str()), h = std::atoi(pos[3].c_str());
   const unsigned long long seme = std::strtoull(pos[5].c_str(), nullptr, 10);
   const int giri = pos.size() > 6 ? std::atoi(pos[6].c_str()) : 200;
   const int liberate = pos.size() > 7 ? std::atoi(pos[7].c_str()) : 3;
@@ -129,13 +143,15 @@ int main(int argc, char** argv) {
     }
   }
   int b = static_cast<int>(righe.size());
-  if (b <= fisse || n > 100 || fino < 0 || fino > n || (fino > 0 && fino < h) || limite < 0 || secondi <= 0)
+  if (b <= fisse || n > 100 || fino < 0 || fino > n || (fino > 0 && fino < h) || limite < 0 ||
+      secondi <= 0)
     return 2;
   if (!dati.empty()) {
     char atteso[32];
     std::snprintf(atteso, sizeof atteso, "%dN%02dF0G%d%d", k, n, g, h);
     if (dati.size() != 13 || dati.compare(1, std::strlen(atteso), atteso) != 0) {
-      std::fprintf(stderr, "--dati %s: non e' il codice di %d %d %d %d\n", dati.c_str(), n, k, g, h);
+      std::fprintf(stderr, "--dati %s: non e' il codice di %d %d %d %d\n", dati.c_str(), n, k, g,
+                   h);
       return 2;
     }
   }
@@ -171,7 +187,8 @@ int main(int argc, char** argv) {
     for (int r = fisse; r < b; ++r) {
       bool vicina = false;
       for (int t : scoperti)
-        if (Conta(righe[static_cast<size_t>(r)] & bersagli[static_cast<size_t>(t)]) == g - 1) vicina = true;
+        if (Conta(righe[static_cast<size_t>(r)] & bersagli[static_cast<size_t>(t)]) == g - 1)
+          vicina = true;
       (vicina ? ordine : resto).push_back(r);
     }
     std::shuffle(ordine.begin(), ordine.end(), rng);
@@ -187,7 +204,8 @@ int main(int argc, char** argv) {
       // choices in lexicographic order of places in ordine, so the near rows come first
       zef::strumenti::PerOgniSottoinsieme(liberi, q, [&](const std::vector<int>& s) {
         if (!finito || scoperti.empty()) return;
-        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() > secondi) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() >
+            secondi) {
           finito = false;
           return;
         }
@@ -209,8 +227,13 @@ int main(int argc, char** argv) {
         for (size_t j = 0; j < fuori.size(); ++j) righe[static_cast<size_t>(fuori[j])] = nuove[j];
         scoperti = Scoperti(righe, -1);
       });
-      std::fprintf(stderr, "scambio di %d righe (%d vicine): %lld scelte provate, %lld senza righe, %lld indecise%s\n",
-                   q, vicine, provate, rifiutate, indecise, scoperti.empty() ? ", trovata" : finito ? ", tutte" : ", tempo scaduto");
+      std::fprintf(stderr,
+                   "scambio di %d righe (%d vicine): %lld scelte provate, %lld senza righe, %lld "
+                   "indecise%s\n",
+                   q, vicine, provate, rifiutate, indecise,
+                   scoperti.empty() ? ", trovata"
+                   : finito         ? ", tutte"
+                                    : ", tempo scaduto");
       if (scoperti.empty()) break;
     }
   }
@@ -229,7 +252,8 @@ int main(int argc, char** argv) {
       std::string idx, nome;
       double v;
       if (!(is >> idx >> nome >> v)) continue;
-      if (nome.size() > 1 && nome[0] == 'x' && v > 0.5) scelte.push_back(candidati[std::stoul(nome.substr(1))]);
+      if (nome.size() > 1 && nome[0] == 'x' && v > 0.5)
+        scelte.push_back(candidati[std::stoul(nome.substr(1))]);
     }
     return scelte;
   };
@@ -247,13 +271,15 @@ int main(int argc, char** argv) {
             const int c = Conta(r & u);
             if (c >= g || g - c > 2) continue;
             for (int x = 1; x <= n; ++x)
-              if (((u >> x) & 1) && !((r >> x) & 1)) guadagno[static_cast<size_t>(x)] += g - c == 1 ? 1000 : 1;
+              if (((u >> x) & 1) && !((r >> x) & 1))
+                guadagno[static_cast<size_t>(x)] += g - c == 1 ? 1000 : 1;
           }
           std::vector<int> migliori;
           long long m = -1;
           for (int x = 1; x <= ultima; ++x) {
             if ((r >> x) & 1) continue;
-            if (guadagno[static_cast<size_t>(x)] > m) m = guadagno[static_cast<size_t>(x)], migliori.clear();
+            if (guadagno[static_cast<size_t>(x)] > m)
+              m = guadagno[static_cast<size_t>(x)], migliori.clear();
             if (guadagno[static_cast<size_t>(x)] == m) migliori.push_back(x);
           }
           r |= Maschera(1) << migliori[rng() % migliori.size()];
@@ -271,7 +297,8 @@ int main(int argc, char** argv) {
         std::vector<Maschera> insiemi;
         for (int x = 1; x <= ultima; ++x) posizioni.push_back(x);
         for (int t : scoperti) insiemi.push_back(bersagli[static_cast<size_t>(t)]);
-        for (Maschera r : zef::strumenti::CandidateMigliori(posizioni, k, g, insiemi, {}, static_cast<size_t>(limite), seme))
+        for (Maschera r : zef::strumenti::CandidateMigliori(posizioni, k, g, insiemi, {},
+                                                            static_cast<size_t>(limite), seme))
           vaso.insert(r);
       }
       for (int t : migliori ? std::vector<int>{} : scoperti) {
@@ -293,7 +320,8 @@ int main(int argc, char** argv) {
         }
       }
       const std::vector<Maschera> candidati(vaso.begin(), vaso.end());
-      std::fprintf(stderr, "copertura: %zu righe candidate per %zu scoperti\n", candidati.size(), scoperti.size());
+      std::fprintf(stderr, "copertura: %zu righe candidate per %zu scoperti\n", candidati.size(),
+                   scoperti.size());
       {
         std::ofstream f(lp);
         f << "Minimize\n obj:";
@@ -302,7 +330,8 @@ int main(int argc, char** argv) {
         for (size_t t = 0; t < scoperti.size(); ++t) {
           f << " t" << t << ":";
           for (size_t c = 0; c < candidati.size(); ++c)
-            if (Conta(candidati[c] & bersagli[static_cast<size_t>(scoperti[t])]) >= g) f << " + x" << c;
+            if (Conta(candidati[c] & bersagli[static_cast<size_t>(scoperti[t])]) >= g)
+              f << " + x" << c;
           f << " >= 1\n";
         }
         f << "Binary\n";
@@ -310,10 +339,11 @@ int main(int argc, char** argv) {
         f << "End\n";
       }
       std::remove(sol.c_str());
-      const std::string cmd = "timeout " + std::to_string(static_cast<long long>(secondi) + 120) + " cbc " + lp +
-                              " randomSeed " + std::to_string(seme) + " timeMode elapsed sec " +
-                              std::to_string(static_cast<long long>(secondi)) + " threads 1 solve solu " + sol +
-                              " > /dev/null 2>&1";
+      const std::string cmd = "timeout " + std::to_string(static_cast<long long>(secondi) + 120) +
+                              " cbc " + lp + " randomSeed " + std::to_string(seme) +
+                              " timeMode elapsed sec " +
+                              std::to_string(static_cast<long long>(secondi)) +
+                              " threads 1 solve solu " + sol + " > /dev/null 2>&1";
       if (std::system(cmd.c_str()) == 0)
         for (Maschera m : Scelte(candidati)) prova.push_back(m);
       // cbc gave nothing in time: the greedy cover over the same rows
@@ -350,7 +380,8 @@ int main(int argc, char** argv) {
       for (int r = static_cast<int>(prova.size()) - 1; r >= fisse; --r) {
         bool serve = false;
         for (size_t t = 0; t < bersagli.size() && !serve; ++t)
-          if (quante[t] == 1 && Conta(prova[static_cast<size_t>(r)] & bersagli[t]) >= g) serve = true;
+          if (quante[t] == 1 && Conta(prova[static_cast<size_t>(r)] & bersagli[t]) >= g)
+            serve = true;
         if (serve) continue;
         via[static_cast<size_t>(r)] = true;
         for (size_t t = 0; t < bersagli.size(); ++t)
@@ -367,9 +398,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "copertura: cbc non ha coperto tutti gli insiemi\n");
     }
   }
-  int saltati = 0;  // rounds whose zone held too many rows for the integer program
+  int saltati = 0;    // rounds whose zone held too many rows for the integer program
   int ristretti = 0;  // rounds that took --candidate rows of them
-  int muti = 0;  // rounds cbc gave no rows for (out of time before any, or failed)
+  int muti = 0;       // rounds cbc gave no rows for (out of time before any, or failed)
   const double secondiGiro = secondiDati ? secondi : 60;
   for (int giro = 0; giro < giri && !scoperti.empty() && scambio == 0 && !copri; ++giro) {
     // Free rows near an uncovered set, then random ones (or, with --catena, ones sharing g - 1
@@ -388,15 +419,19 @@ int main(int argc, char** argv) {
         const std::vector<int> giaLibere(libere.begin(), libere.end());
         const Maschera f = righe[static_cast<size_t>(giaLibere[rng() % giaLibere.size()])];
         for (int r = fisse; r < b; ++r)
-          if (!libere.count(r) && Conta(righe[static_cast<size_t>(r)] & f) >= std::max(1, g - 1)) accanto.push_back(r);
+          if (!libere.count(r) && Conta(righe[static_cast<size_t>(r)] & f) >= std::max(1, g - 1))
+            accanto.push_back(r);
       }
-      libere.insert(accanto.empty() ? fisse + static_cast<int>(rng() % (b - fisse)) : accanto[rng() % accanto.size()]);
+      libere.insert(accanto.empty() ? fisse + static_cast<int>(rng() % (b - fisse))
+                                    : accanto[rng() % accanto.size()]);
     }
     std::vector<Maschera> tenute;
     Maschera zona = bt;
     for (int r = 0; r < b; ++r)
-      if (libere.count(r)) zona |= righe[r];
-      else tenute.push_back(righe[r]);
+      if (libere.count(r))
+        zona |= righe[r];
+      else
+        tenute.push_back(righe[r]);
     // Candidate rows inside the zone; for h > 2 the zone is widened to every position.
     Riga pz = Posizioni(zona);
     if (h > 2 || static_cast<int>(pz.size()) < k + 2) pz = tutte;
@@ -411,14 +446,16 @@ int main(int argc, char** argv) {
       if (!ok) daCoprire.push_back(static_cast<int>(t));
     }
     double righeZona = 1;
-    for (int i = 0; i < k; ++i) righeZona *= static_cast<double>(static_cast<int>(pz.size()) - i) / (i + 1);
+    for (int i = 0; i < k; ++i)
+      righeZona *= static_cast<double>(static_cast<int>(pz.size()) - i) / (i + 1);
     std::vector<Maschera> candidati;
     if (limite > 0 && righeZona > static_cast<double>(limite)) {
       std::vector<Maschera> insiemi, liberateOra;
       for (int t : daCoprire) insiemi.push_back(bersagli[static_cast<size_t>(t)]);
       for (int r : libere) liberateOra.push_back(righe[static_cast<size_t>(r)]);
-      candidati = zef::strumenti::CandidateMigliori(pz, k, g, insiemi, liberateOra, static_cast<size_t>(limite),
-                                                    seme * 1000003ULL + static_cast<unsigned long long>(giro));
+      candidati = zef::strumenti::CandidateMigliori(
+          pz, k, g, insiemi, liberateOra, static_cast<size_t>(limite),
+          seme * 1000003ULL + static_cast<unsigned long long>(giro));
       ++ristretti;
     } else if (righeZona > 60000) {
       ++saltati;
@@ -446,11 +483,12 @@ int main(int argc, char** argv) {
       f << "End\n";
     }
     std::remove(sol.c_str());
-    const std::string cmd = "timeout " + std::to_string(static_cast<long long>(secondiGiro) + 60) + " cbc " + lp +
-                            " randomSeed " + std::to_string(seme + giro) + " sec " +
-                            std::to_string(static_cast<long long>(secondiGiro)) + " threads 1 solve solu " + sol +
-                            " > /dev/null 2>&1";
-    const std::vector<Maschera> nuove = std::system(cmd.c_str()) == 0 ? Scelte(candidati) : std::vector<Maschera>{};
+    const std::string cmd = "timeout " + std::to_string(static_cast<long long>(secondiGiro) + 60) +
+                            " cbc " + lp + " randomSeed " + std::to_string(seme + giro) + " sec " +
+                            std::to_string(static_cast<long long>(secondiGiro)) +
+                            " threads 1 solve solu " + sol + " > /dev/null 2>&1";
+    const std::vector<Maschera> nuove =
+        std::system(cmd.c_str()) == 0 ? Scelte(candidati) : std::vector<Maschera>{};
     if (static_cast<int>(nuove.size()) != liberate) {
       ++muti;
       continue;
@@ -464,7 +502,8 @@ int main(int argc, char** argv) {
     for (int r = 0; r < b; ++r) ordinate.push_back(libere.count(r) ? nuove[j++] : prova[q++]);
     std::vector<int> s2 = Scoperti(ordinate, -1);
     if (s2.size() <= scoperti.size()) {
-      if (s2.size() < scoperti.size()) std::fprintf(stderr, "giro %d: %zu scoperti\n", giro, s2.size());
+      if (s2.size() < scoperti.size())
+        std::fprintf(stderr, "giro %d: %zu scoperti\n", giro, s2.size());
       righe = ordinate;
       scoperti = s2;
     }
@@ -473,16 +512,23 @@ int main(int argc, char** argv) {
   std::remove(sol.c_str());
   // a round freeing many rows spans so many positions that it is skipped: say so, or a run that
   // tried nothing reads as a neighbourhood ruled out
-  if (saltati) std::fprintf(stderr, "%d giri saltati: oltre 60000 righe candidate (--candidate le sceglie)\n", saltati);
-  if (ristretti) std::fprintf(stderr, "%d giri su %lld righe candidate scelte\n", ristretti, limite);
+  if (saltati)
+    std::fprintf(stderr, "%d giri saltati: oltre 60000 righe candidate (--candidate le sceglie)\n",
+                 saltati);
+  if (ristretti)
+    std::fprintf(stderr, "%d giri su %lld righe candidate scelte\n", ristretti, limite);
   if (muti) std::fprintf(stderr, "%d giri senza risposta da cbc\n", muti);
   if (!dati.empty()) {
     const auto* spedite = zef::RigheTabellaRidotto(dati);
     if (!spedite)
-      std::fprintf(stderr, "dati: %s non c'e'%s\n", dati.c_str(), scoperti.empty() ? ", queste righe la danno" : "");
+      std::fprintf(stderr, "dati: %s non c'e'%s\n", dati.c_str(),
+                   scoperti.empty() ? ", queste righe la danno" : "");
     else
-      std::fprintf(stderr, "dati: %s con %zu righe; queste %zu righe %s\n", dati.c_str(), spedite->size(), righe.size(),
-                   !scoperti.empty() ? "non la danno" : righe.size() < spedite->size() ? "sono meno" : "non sono meno");
+      std::fprintf(stderr, "dati: %s con %zu righe; queste %zu righe %s\n", dati.c_str(),
+                   spedite->size(), righe.size(),
+                   !scoperti.empty()                ? "non la danno"
+                   : righe.size() < spedite->size() ? "sono meno"
+                                                    : "non sono meno");
   }
   std::printf(scoperti.empty() ? "trovata: seme %llu\n" : "migliore: seme %llu\n", seme);
   if (!scoperti.empty()) std::printf("%zu scoperti\n", scoperti.size());

@@ -93,8 +93,7 @@ std::array<std::string, 10> DettagliCombinazione(const AnalisiCombinazione& a) {
   const auto n = static_cast<std::int64_t>(a.uscite.size());
   d[0] = TestoNumeroSenzaCoda(a.esaminate);
   d[1] = TestoNumeroSenzaCoda(n);
-  if (n > 0)
-    d[2] = a.uscite.back().data + "   N°" + std::to_string(a.uscite.back().estrazione);
+  if (n > 0) d[2] = a.uscite.back().data + "   N°" + std::to_string(a.uscite.back().estrazione);
   d[3] = TestoDecimali(a.frequenza);
   d[4] = std::to_string(a.ritardo);
   d[5] = TestoNumeroSenzaCoda(a.ritardoMax);
@@ -156,7 +155,8 @@ std::array<std::string, 6> TestiRigaCombinazione(const RigaCombinazione& r) {
     t[0] = TestoNumeroSenzaCoda(r.capo);
   } else {
     t[0] = DueCifre(r.capo);
-    for (int k = 0; k < r.quanti; ++k) t[0] += "-" + DueCifre(r.compagni[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < r.quanti; ++k)
+      t[0] += "-" + DueCifre(r.compagni[static_cast<std::size_t>(k)]);
   }
   t[1] = TestoNumeroSenzaCoda(r.st.Uscite);
   t[2] = TestoDecimali(r.st.Frequenza);
@@ -187,14 +187,25 @@ class Enumerazione {
                const RicevitoreCombinazione& riga, const PassoAvanzamento& passo)
       : t_(t), compagni_(sorte - 1), riga_(riga), passo_(passo) {
     for (int x = 1; x <= numeriGioco; ++x)
-      if (modo == ModoCombinazioni::Esportazione ? x > t.capo : x != t.capo) candidati_.push_back(x);
+      if (modo == ModoCombinazioni::Esportazione ? x > t.capo : x != t.capo)
+        candidati_.push_back(x);
     // Rows every so many combinations handed over give a progress point that may yield.
     const bool griglia = modo == ModoCombinazioni::Griglia;
     switch (sorte) {
-      case 2: ogni_ = 1; cede_ = false; progressoRiga_ = !griglia; break;
-      case 3: ogni_ = 100; break;
-      case 4: ogni_ = 50; break;
-      default: ogni_ = 1; break;
+      case 2:
+        ogni_ = 1;
+        cede_ = false;
+        progressoRiga_ = !griglia;
+        break;
+      case 3:
+        ogni_ = 100;
+        break;
+      case 4:
+        ogni_ = 50;
+        break;
+      default:
+        ogni_ = 1;
+        break;
     }
     soloUscite_ = griglia && sorte == 5;
   }

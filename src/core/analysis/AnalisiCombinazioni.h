@@ -44,7 +44,7 @@ std::array<std::string, 10> DettagliCombinazione(const AnalisiCombinazione& a);
 
 struct StatisticheCombinazione {
   std::int64_t Uscite = 0;
-  double Frequenza = 0;  // draws per out, four decimals; 0 when never out
+  double Frequenza = 0;         // draws per out, four decimals; 0 when never out
   std::int64_t Ritardo = 0;     // draws after the last out; all of them when never out
   std::int64_t RitardoMax = 0;  // longest run without it that ended with an out
   double Ciclo = 0;             // Ritardo / Frequenza, four decimals; 0 when never out
@@ -56,7 +56,7 @@ using MascheraNumeri = std::array<std::uint64_t, 2>;
 // The draws that hold the lead number (1..90; any other holds none), over T draws in play.
 struct EstrazioniCapoGioco {
   int capo = 0;
-  std::int64_t concorsi = 0;  // T
+  std::int64_t concorsi = 0;             // T
   std::vector<std::int64_t> estrazione;  // its place among the draws in play
   std::vector<MascheraNumeri> numeri;
 };

@@ -81,7 +81,8 @@ bool ConfrontoArchivio::Prossima() {
   if (vincente) {
     static constexpr std::array<std::size_t, 6> kLarghezze{8, 8, 7, 6, 4, 2};
     std::string t = CampoFisso(std::to_string(ritardoVincite_), 5);
-    for (std::size_t p = 1; p < 7; ++p) t += CampoFisso(std::to_string(colonne[p]), kLarghezze[p - 1]);
+    for (std::size_t p = 1; p < 7; ++p)
+      t += CampoFisso(std::to_string(colonne[p]), kLarghezze[p - 1]);
     t += " " + Parte(riga, 0, 17) + " [" + Parte(riga, 19, 10) + "]";
     concorsi_.push_back(std::move(t));
     ritardoVincite_ = 0;

@@ -96,8 +96,8 @@ BloccoDistribuzioneVincite DistribuzioneVincite(const Stato& s, int k, bool conC
       RigaDistribuzioneVincite r;
       r.Testi[0] = parola;
       for (int j = t; j >= 1; --j)
-        r.Testi[static_cast<std::size_t>(7 - j)] =
-            TestoIntervalloConteggi(g.Min[static_cast<std::size_t>(j)], g.Max[static_cast<std::size_t>(j)]);
+        r.Testi[static_cast<std::size_t>(7 - j)] = TestoIntervalloConteggi(
+            g.Min[static_cast<std::size_t>(j)], g.Max[static_cast<std::size_t>(j)]);
       r.Testi[7] = TestoQuota(static_cast<double>(g.N), T);
       totali[static_cast<std::size_t>(t)] += static_cast<float>(g.N);
       b.Righe.push_back(r);
@@ -111,7 +111,8 @@ BloccoDistribuzioneVincite DistribuzioneVincite(const Stato& s, int k, bool conC
   RigaDistribuzioneVincite somma;
   somma.Testi[0] = "Di Fare..";
   for (int t = k; t >= 1; --t)
-    somma.Testi[static_cast<std::size_t>(7 - t)] = TestoQuota(totali[static_cast<std::size_t>(t)], T);
+    somma.Testi[static_cast<std::size_t>(7 - t)] =
+        TestoQuota(totali[static_cast<std::size_t>(t)], T);
   somma.Testi[7] = TestoQuota(static_cast<double>(static_cast<float>(Z)), T);
   b.Righe.push_back(somma);
   if (k == 6) b.Righe.push_back(separatore);

@@ -26,11 +26,20 @@ namespace {
 
 constexpr std::int64_t kPasso = 1 << 16;
 
-const std::array<std::string_view, 14> kTesti{
-    "Confronta Colonne", "OR",           "XOR",           "AND",
-    "Sottrazione",       "Copertura N.1", "Copertura N.2", "Copertura N.3",
-    "Copertura N.4",     "Mescola Colonne", "Somma Colonne", "Spezza Colonne",
-    "Sostituzione di Segni", "Elimina colonne uguali"};
+const std::array<std::string_view, 14> kTesti{"Confronta Colonne",
+                                              "OR",
+                                              "XOR",
+                                              "AND",
+                                              "Sottrazione",
+                                              "Copertura N.1",
+                                              "Copertura N.2",
+                                              "Copertura N.3",
+                                              "Copertura N.4",
+                                              "Mescola Colonne",
+                                              "Somma Colonne",
+                                              "Spezza Colonne",
+                                              "Sostituzione di Segni",
+                                              "Elimina colonne uguali"};
 
 // The shuffle ends after this much work of draws in a row that hit taken columns.
 constexpr std::int64_t kFineMescola = 5'000'000;
@@ -172,7 +181,8 @@ void PuntiECorsa(const Colonna6& x, const Colonna6& y, bool corse, int& punti, i
 bool ConsecutivitaDifferenziata(const std::array<std::string, 6>& consecutivi) {
   static constexpr std::string_view kCifre = "0123456";
   for (std::size_t p = 0; p < 6; ++p)
-    if (consecutivi[p].size() < p + 1 || consecutivi[p].compare(0, p + 1, kCifre.substr(0, p + 1)) != 0)
+    if (consecutivi[p].size() < p + 1 ||
+        consecutivi[p].compare(0, p + 1, kCifre.substr(0, p + 1)) != 0)
       return true;
   return false;
 }
@@ -207,7 +217,8 @@ std::optional<std::vector<Colonna6>> CalcolaOperazione(
     case OperazioneColonne::Copertura4: {
       // Covered: sharing more than T = 5, 4, 3, 2 numbers with the first system or with a
       // column of the second kept before it.
-      IndiceSottoinsiemi indice(7 - (static_cast<int>(op) - static_cast<int>(OperazioneColonne::Copertura1) + 1));
+      IndiceSottoinsiemi indice(
+          7 - (static_cast<int>(op) - static_cast<int>(OperazioneColonne::Copertura1) + 1));
       for (const Colonna6& c : primo) indice.Aggiungi(c.data());
       for (const Colonna6& c : secondo) {
         if (indice.Contiene(c.data())) {
@@ -538,8 +549,9 @@ bool NomeRisultatoAccettato(Stato& s, const RichiestaOperazione& r) {
   const std::string nome = minuscolo(r.risultato);
   if (nome.empty()) return false;
   if (nome == "archivio") {
-    Avvisa(s, "Avviso:", {"Non e possibile salvare un sistema col nome ''archivio''",
-                          "Cambiare nome a questo sistema.. grazie!!"});
+    Avvisa(s, "Avviso:",
+           {"Non e possibile salvare un sistema col nome ''archivio''",
+            "Cambiare nome a questo sistema.. grazie!!"});
     return false;
   }
   if (nome == minuscolo(r.primo) || (!SoloPrimoSistema(r.op) && nome == minuscolo(r.secondo))) {
@@ -552,8 +564,9 @@ bool NomeRisultatoAccettato(Stato& s, const RichiestaOperazione& r) {
   }
   // Writing over the loaded system's files would leave memory and files apart.
   if (nome == minuscolo(s.esecuzione.NomeSistema)) {
-    Avvisa(s, "Avviso:", {"Non e possibile salvare un sistema col nome",
-                          "del sistema in corso.", "Cambiare nome a questo sistema.. grazie!!"});
+    Avvisa(s, "Avviso:",
+           {"Non e possibile salvare un sistema col nome", "del sistema in corso.",
+            "Cambiare nome a questo sistema.. grazie!!"});
     return false;
   }
   return true;

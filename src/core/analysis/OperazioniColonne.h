@@ -132,6 +132,7 @@ std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Stato& s);
 // How many columns of a saved system hold each number (index 1..90), or nullopt when its files
 // cannot be read; continua(lette) as for CalcolaOperazione.
 std::optional<std::array<std::int64_t, 91>> ContaSegniSistema(
-    const Stato& s, const std::string& nome, const std::function<bool(std::int64_t)>& continua = {});
+    const Stato& s, const std::string& nome,
+    const std::function<bool(std::int64_t)>& continua = {});
 
 }  // namespace zef

@@ -34,8 +34,8 @@ void Inverti(int k, const std::array<std::int64_t, 7>& a, PunteggiSottoinsiemi::
   for (int j = 0; j <= k; ++j) {
     std::int64_t v = 0;
     for (int i = j; i <= k; ++i) {
-      const std::int64_t termine =
-          c[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] * a[static_cast<std::size_t>(i)];
+      const std::int64_t termine = c[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] *
+                                   a[static_cast<std::size_t>(i)];
       v += ((i - j) & 1) ? -termine : termine;
     }
     cnt[static_cast<std::size_t>(j)] = v;
@@ -63,9 +63,9 @@ PunteggiSottoinsiemi::PunteggiSottoinsiemi(std::vector<int> giocati, int k,
                                            const std::uint8_t* righe, std::int64_t colonne)
     : giocati_(std::move(giocati)), k_(std::clamp(k, 1, 6)), righe_(righe), colonne_(colonne) {
   std::sort(giocati_.begin(), giocati_.end());
-  giocati_.erase(std::remove_if(giocati_.begin(), giocati_.end(),
-                                [](int x) { return x < 1 || x > 90; }),
-                 giocati_.end());
+  giocati_.erase(
+      std::remove_if(giocati_.begin(), giocati_.end(), [](int x) { return x < 1 || x > 90; }),
+      giocati_.end());
   giocati_.erase(std::unique(giocati_.begin(), giocati_.end()), giocati_.end());
   const int n = static_cast<int>(giocati_.size());
   if (n < k_) return;
@@ -75,7 +75,8 @@ PunteggiSottoinsiemi::PunteggiSottoinsiemi(std::vector<int> giocati, int k,
     g_[static_cast<std::size_t>(s)].assign(static_cast<std::size_t>(Combinazioni(n, s)), 0);
   std::array<int, 91> posizione;
   posizione.fill(-1);
-  for (int i = 0; i < n; ++i) posizione[static_cast<std::size_t>(giocati_[static_cast<std::size_t>(i)])] = i;
+  for (int i = 0; i < n; ++i)
+    posizione[static_cast<std::size_t>(giocati_[static_cast<std::size_t>(i)])] = i;
   const auto& c = C().c;
   for (std::int64_t r = 0; r < colonne_; ++r) {
     const std::uint8_t* riga = righe_ + r * 6;
@@ -99,7 +100,8 @@ PunteggiSottoinsiemi::PunteggiSottoinsiemi(std::vector<int> giocati, int k,
       for (int j = 0; j < m; ++j)
         if (maschera & (1u << j)) {
           ++s;
-          rango += c[static_cast<std::size_t>(p[static_cast<std::size_t>(j)])][static_cast<std::size_t>(s)];
+          rango += c[static_cast<std::size_t>(p[static_cast<std::size_t>(j)])]
+                    [static_cast<std::size_t>(s)];
         }
       if (s <= k_) ++g_[static_cast<std::size_t>(s)][static_cast<std::size_t>(rango)];
     }
@@ -140,7 +142,8 @@ struct PunteggiSottoinsiemi::Corsa {
     return -1;
   }
 
-  void Livello(int d, int P, const std::vector<Parte>& parti, const std::array<std::int64_t, 7>& a) {
+  void Livello(int d, int P, const std::vector<Parte>& parti,
+               const std::array<std::int64_t, 7>& a) {
     const int k = p.k_;
     const auto& c = C().c;
     const int R = RichiestoSotto(P);
@@ -187,7 +190,8 @@ struct PunteggiSottoinsiemi::Corsa {
         Parte v;
         v.s = u.s + 1;
         for (int t = 0; t < 6; ++t)
-          v.sh[static_cast<std::size_t>(t)] = cx[static_cast<std::size_t>(t + 1)] + u.sh[static_cast<std::size_t>(t + 1)];
+          v.sh[static_cast<std::size_t>(t)] =
+              cx[static_cast<std::size_t>(t + 1)] + u.sh[static_cast<std::size_t>(t + 1)];
         b[static_cast<std::size_t>(v.s)] +=
             p.g_[static_cast<std::size_t>(v.s)][static_cast<std::size_t>(v.sh[0])];
         nuove.push_back(v);
@@ -235,7 +239,8 @@ bool PunteggiSottoinsiemi::VisitaDiretta(const std::vector<int>& richiesti,
     if (tiene) {
       std::array<bool, 91> dentro{};
       for (int i = 0; i < k; ++i) {
-        numeri[static_cast<std::size_t>(i)] = giocati_[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+        numeri[static_cast<std::size_t>(i)] =
+            giocati_[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
         dentro[static_cast<std::size_t>(numeri[static_cast<std::size_t>(i)])] = true;
       }
       cnt.fill(0);
@@ -252,7 +257,8 @@ bool PunteggiSottoinsiemi::VisitaDiretta(const std::vector<int>& richiesti,
     while (i >= 0 && idx[static_cast<std::size_t>(i)] == n - k + i) --i;
     if (i < 0) break;
     ++idx[static_cast<std::size_t>(i)];
-    for (int j = i + 1; j < k; ++j) idx[static_cast<std::size_t>(j)] = idx[static_cast<std::size_t>(j - 1)] + 1;
+    for (int j = i + 1; j < k; ++j)
+      idx[static_cast<std::size_t>(j)] = idx[static_cast<std::size_t>(j - 1)] + 1;
   }
   return true;
 }

@@ -32,8 +32,8 @@ class PunteggiSottoinsiemi {
   PunteggiSottoinsiemi(std::vector<int> giocati, int k, const std::uint8_t* righe,
                        std::int64_t colonne);
 
-  // Visits the k-subsets (in no set order: every reader only adds up), skipping those that do not hold every number of
-  // `richiesti` (ascending or not). Returns false when `pausa` stopped it.
+  // Visits the k-subsets (in no set order: every reader only adds up), skipping those that do not
+  // hold every number of `richiesti` (ascending or not). Returns false when `pausa` stopped it.
   bool Visita(const std::vector<int>& richiesti, const Visitatore& visita,
               const Pausa& pausa = {}) const;
 

@@ -20,8 +20,8 @@ bool Separatore(const RigaDistribuzioneVincite& r) {
 }  // namespace
 
 const std::array<std::string, 8>& IntestazioniDistribuzione() {
-  static const std::array<std::string, 8> kTesti{"Numeri Indovinati", "Sei", "Cinque", "Quattro",
-                                                 "Tre", "Due", "Uno", "Per%"};
+  static const std::array<std::string, 8> kTesti{
+      "Numeri Indovinati", "Sei", "Cinque", "Quattro", "Tre", "Due", "Uno", "Per%"};
   return kTesti;
 }
 
@@ -61,7 +61,8 @@ std::string RigaVersione() {
 }
 
 std::string TestoRapportoDistribuzione(const std::vector<RigaDistribuzioneVincite>& righe) {
-  std::string t = RigaVersione() + "\r\n\r\n" + std::string(47, ' ') + "Distribuzione Vincite\r\n \r\n";
+  std::string t =
+      RigaVersione() + "\r\n\r\n" + std::string(47, ' ') + "Distribuzione Vincite\r\n \r\n";
   std::string intestazione;
   for (const std::string& c : IntestazioniDistribuzione()) intestazione += CampoFisso(c, 15);
   t += intestazione + "\r\n";

@@ -58,8 +58,8 @@ std::vector<std::array<std::string, 7>> GrigliaRitardiPosizione(
 }
 
 std::string TestoRapportoRitardi(const std::vector<RigaRitardiPosizione>& righe) {
-  std::string t = RigaVersione() + "\r\n\r\n" + std::string(47, ' ') +
-                  "Statistiche sui Ritardi\r\n\r\n";
+  std::string t =
+      RigaVersione() + "\r\n\r\n" + std::string(47, ' ') + "Statistiche sui Ritardi\r\n\r\n";
   bool intestazione = true;
   for (const auto& riga : GrigliaRitardiPosizione(righe)) {
     std::string l = intestazione ? " " : "";

@@ -206,7 +206,8 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
   }
   const std::int64_t totale = std::max<std::int64_t>(0, s.colonne.ColonneTotali);
   std::int64_t intervallo =
-      totale > 2000 ? static_cast<std::int64_t>(ArrotondaPari(static_cast<double>(totale) / 1000.0)) : 0;
+      totale > 2000 ? static_cast<std::int64_t>(ArrotondaPari(static_cast<double>(totale) / 1000.0))
+                    : 0;
   int usate = 0;  // data rows of the grid in use
   int schedina = 0, inSchedina = 0;
   bool troppe = false;

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kAnello = 2000;     // kept columns a candidate is tested against
-constexpr std::size_t kBlocco = 2000;     // a selection starts above this many waiting columns
-constexpr std::size_t kResiduo = 1000;    // and leaves at most this many for the next one
+constexpr std::size_t kAnello = 2000;   // kept columns a candidate is tested against
+constexpr std::size_t kBlocco = 2000;   // a selection starts above this many waiting columns
+constexpr std::size_t kResiduo = 1000;  // and leaves at most this many for the next one
 
 // The greedy covering of the reduction: candidates wait in a batch; a selection keeps the batch
 // column near the most others and drops what it covers, until the batch is small again.
@@ -97,9 +97,9 @@ class Riduzione {
     while (!blocco_.empty()) {
       // The highest counter, the first on equal ones; counters only overstate, so a recount
       // lower than its counter puts the column back.
-      auto migliore = std::max_element(blocco_.begin(), blocco_.end(), [](const Voce& a, const Voce& b) {
-        return a.contatore < b.contatore;
-      });
+      auto migliore =
+          std::max_element(blocco_.begin(), blocco_.end(),
+                           [](const Voce& a, const Voce& b) { return a.contatore < b.contatore; });
       const std::int64_t vero = std::count_if(blocco_.begin(), blocco_.end(), [&](const Voce& v) {
         return ColonneVicine(migliore->c, v.c, d_);
       });
@@ -138,7 +138,8 @@ class Riduzione {
   bool fermo_ = false;
 };
 
-void Avvisa(Stato& s, const std::string& titolo, const std::string& riga2, const std::string& riga3) {
+void Avvisa(Stato& s, const std::string& titolo, const std::string& riga2,
+            const std::string& riga3) {
   Avviso a;
   a.codice = 113;
   a.titolo = titolo;
@@ -158,9 +159,9 @@ bool ColonneVicine(const Colonna6& riferimento, const Colonna6& altra, int diffe
 }
 
 std::vector<Colonna6> ColonneUnite(const std::vector<Colonna6>& primo,
-                                    const std::vector<Colonna6>& secondo, bool eliminaUguali,
-                                    int differenza, ConteggiUnione& conta,
-                                    const std::function<bool()>& continua) {
+                                   const std::vector<Colonna6>& secondo, bool eliminaUguali,
+                                   int differenza, ConteggiUnione& conta,
+                                   const std::function<bool()>& continua) {
   conta = {};
   if (eliminaUguali && differenza >= 2)
     return Riduzione(std::min(differenza, 4), conta, continua).Esegui(primo, secondo);
@@ -215,21 +216,21 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
   if (LeggiColonneSistema(s, r.primo, true, primo, lettura) == LetturaSistema::Guasto ||
       LeggiColonneSistema(s, r.secondo, true, secondo, lettura) == LetturaSistema::Guasto)
     return manomesso();
-  std::vector<Colonna6> unite = ColonneUnite(primo, secondo, r.eliminaUguali, r.differenza,
-                                              out.conta, [&] {
-                                                av.Cedi();
-                                                return !s.esecuzione.CalcoloAnnullato;
-                                              });
+  std::vector<Colonna6> unite =
+      ColonneUnite(primo, secondo, r.eliminaUguali, r.differenza, out.conta, [&] {
+        av.Cedi();
+        return !s.esecuzione.CalcoloAnnullato;
+      });
   out.scritte = static_cast<std::int64_t>(unite.size());
   const fs::path cna = s.dati.Percorso("kvz/" + r.unito + ".cna");
   const fs::path sse = s.dati.Percorso("kvz/" + r.unito + ".sse");
   VersionePrecedente prima(s.dati.Strato(), {cna, sse});
   std::string errore;
   if (prima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, unite, &errore) ||
-      !ScriviFileSicuro(s.dati.Strato(), sse,
-                        Cp1252DaUtf8(TestoImpostazioniUnite(s, r.primo, r.secondo, out.scritte,
-                                                            "Sistema Unito")),
-                        &errore)) {
+      !ScriviFileSicuro(
+          s.dati.Strato(), sse,
+          Cp1252DaUtf8(TestoImpostazioniUnite(s, r.primo, r.secondo, out.scritte, "Sistema Unito")),
+          &errore)) {
     prima.Rimetti();
     return manomesso();
   }

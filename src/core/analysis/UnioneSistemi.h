@@ -31,9 +31,9 @@ bool ColonneVicine(const Colonna6& riferimento, const Colonna6& altra, int diffe
 // then the second's columns equal to none of the first. Difference 2..4: the reduction, which
 // asks continua() at its yields and stops (keeping what it chose) when it answers false.
 std::vector<Colonna6> ColonneUnite(const std::vector<Colonna6>& primo,
-                                    const std::vector<Colonna6>& secondo, bool eliminaUguali,
-                                    int differenza, ConteggiUnione& conta,
-                                    const std::function<bool()>& continua = {});
+                                   const std::vector<Colonna6>& secondo, bool eliminaUguali,
+                                   int differenza, ConteggiUnione& conta,
+                                   const std::function<bool()>& continua = {});
 
 struct RichiestaUnione {
   std::string primo, secondo, unito;  // file stems in "kvz/"

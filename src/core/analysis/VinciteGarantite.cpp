@@ -19,7 +19,8 @@ IntervalloVincite IntervalloDaVideo(const StatoColonneVideo& v, int numeriGioco)
     in.colonne = a - da + 1;
     if (v.NumeroCapogiochi > 0 && v.ConfrontaCapogiochi == 1)
       for (int n = 1; n <= N; ++n)
-        if (v.PresenzeIntervallo[static_cast<std::size_t>(n)] == in.colonne) in.capogiochi.push_back(n);
+        if (v.PresenzeIntervallo[static_cast<std::size_t>(n)] == in.colonne)
+          in.capogiochi.push_back(n);
   }
   return in;
 }
@@ -45,7 +46,8 @@ BloccoVincite VinciteGarantite(const IntervalloVincite& in, int k,
           return;
         }
         const std::int64_t at = A[static_cast<std::size_t>(t)];
-        classi[static_cast<std::size_t>(t)][at >= 5 ? 0 : static_cast<std::size_t>(5 - at)].Aggiungi(A, 2, t);
+        classi[static_cast<std::size_t>(t)][at >= 5 ? 0 : static_cast<std::size_t>(5 - at)]
+            .Aggiungi(A, 2, t);
       },
       pausa);
   if (!finito) {
@@ -82,8 +84,8 @@ BloccoVincite VinciteGarantite(const IntervalloVincite& in, int k,
 }
 
 MiglioriPunteggi ContaMiglioriPunteggi(const std::vector<int>& giocati,
-                                       const std::vector<int>& richiesti,
-                                       const std::uint8_t* righe, std::int64_t colonne,
+                                       const std::vector<int>& richiesti, const std::uint8_t* righe,
+                                       std::int64_t colonne,
                                        const PunteggiSottoinsiemi::Pausa& pausa) {
   MiglioriPunteggi m;
   const PunteggiSottoinsiemi punteggi(giocati, 6, righe, colonne);

@@ -53,8 +53,8 @@ struct MiglioriPunteggi {
   bool Interrotto = false;
 };
 MiglioriPunteggi ContaMiglioriPunteggi(const std::vector<int>& giocati,
-                                       const std::vector<int>& richiesti,
-                                       const std::uint8_t* righe, std::int64_t colonne,
+                                       const std::vector<int>& richiesti, const std::uint8_t* righe,
+                                       std::int64_t colonne,
                                        const PunteggiSottoinsiemi::Pausa& pausa = {});
 
 }  // namespace zef

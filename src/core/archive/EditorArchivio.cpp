@@ -1,8 +1,7 @@
 #include "core/archive/EditorArchivio.h"
 
-#include <filesystem>
-
 #include <algorithm>
+#include <filesystem>
 
 #include "core/conditions/core/Misure.h"
 #include "core/state/Stato.h"

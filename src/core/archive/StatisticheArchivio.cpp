@@ -134,7 +134,8 @@ std::vector<MisureStatistiche> StatisticheNumeri(const Stato& s) {
   for (std::size_t t = 0; t < e.size(); ++t)
     for (std::uint8_t x : e[t].numeri) c[x].Uscita(static_cast<std::int32_t>(t + 1));
   std::vector<MisureStatistiche> m(c.size());
-  for (std::size_t n = 1; n < c.size(); ++n) m[n] = c[n].Misure(static_cast<std::int32_t>(e.size()));
+  for (std::size_t n = 1; n < c.size(); ++n)
+    m[n] = c[n].Misure(static_cast<std::int32_t>(e.size()));
   return m;
 }
 
@@ -206,8 +207,7 @@ std::vector<RigaStatistica> StatisticheTerni(const Stato& s, int scelto) {
   return r;
 }
 
-std::vector<std::uint8_t> EsitoCicli(const std::vector<Estrazione>& recenti, int n,
-                                     int lunghezza) {
+std::vector<std::uint8_t> EsitoCicli(const std::vector<Estrazione>& recenti, int n, int lunghezza) {
   std::vector<std::uint8_t> esito;
   int j = 0;
   for (const Estrazione& e : recenti) {
@@ -320,7 +320,8 @@ std::vector<Ritardatario> ListaRitardatari(const std::array<std::int32_t, 49>& r
   for (int k = 0; k < quanti; ++k) {
     Ritardatario r;
     for (int x = 1; x <= 48; ++x)
-      if (copia[static_cast<std::size_t>(x)] > r.Ritardo) r = {x, copia[static_cast<std::size_t>(x)]};
+      if (copia[static_cast<std::size_t>(x)] > r.Ritardo)
+        r = {x, copia[static_cast<std::size_t>(x)]};
     if (r.Numero == 0) break;
     copia[static_cast<std::size_t>(r.Numero)] = 0;
     lista.push_back(r);

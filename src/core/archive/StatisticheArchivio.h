@@ -84,7 +84,7 @@ struct CicliNumero {
   bool operator==(const CicliNumero&) const = default;
 };
 struct FrequenzaCicli {
-  int Lunghezza = 0;  // the length used: never more than the draws in play
+  int Lunghezza = 0;                     // the length used: never more than the draws in play
   std::array<CicliNumero, 49> Numeri{};  // 1..48
 };
 // The cycle outcomes of number n, newest first (1 out, 0 not out).
@@ -101,7 +101,7 @@ struct EstrazioniSpia {
 };
 EstrazioniSpia CaricaEstrazioniSpia(const Stato& s);
 struct SpiaNumero {
-  std::int32_t Uscite = 0;  // examined draws that hold the spy number
+  std::int32_t Uscite = 0;                   // examined draws that hold the spy number
   std::array<int, 10> Numeri{}, Conteggi{};  // ranks 1..10
 };
 struct RisultatoSpia {

@@ -84,7 +84,8 @@ void RitardiVari(Stato& s) {
       a.RitVariPercUscita[k] =
           DueDecimali(ValutaDaNumero(static_cast<double>(usciti[k]) * 100.0 / W));
       // The index goes through single precision before it is kept to two decimals.
-      const float indice = static_cast<float>(static_cast<double>(ritardo[k]) * kUnitaValuta / static_cast<double>(F));
+      const float indice = static_cast<float>(static_cast<double>(ritardo[k]) * kUnitaValuta /
+                                              static_cast<double>(F));
       a.RitVariIndice[k] = DueDecimali(ValutaDaNumero(static_cast<double>(indice)));
     } else {
       a.RitVariFrequenza[k] = a.RitVariPercUscita[k] = a.RitVariIndice[k] = 0;

@@ -1,13 +1,13 @@
 #include "core/base/CartellaDati.h"
 
-#include "core/base/FileForniti.h"
-
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <cstdlib>
 #include <system_error>
+
+#include "core/base/FileForniti.h"
 
 namespace zef {
 namespace fs = std::filesystem;
@@ -131,7 +131,8 @@ bool CopiaFileForniti(const CartellaDati& dati, const fs::path& origine) {
   // tables, which an older copy would leave out.
   std::error_code ec;
   if (!fs::is_directory(origine, ec)) return true;
-  for (fs::recursive_directory_iterator it(origine, ec), fine; !ec && it != fine; it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(origine, ec), fine; !ec && it != fine;
+       it.increment(ec)) {
     if (!it->is_regular_file()) continue;
     // Lexical: the iterator's paths all start with origine, and a canonical form costs a
     // readlink per component of every file.

@@ -32,7 +32,8 @@ std::optional<NumeroLetto> LeggiNumero(std::string_view t) {
   const std::size_t virgola = t.find(',');
   std::string_view intera = t.substr(0, virgola);
   const std::string_view decimale = virgola == std::string_view::npos ? "" : t.substr(virgola + 1);
-  if (intera.empty() || (virgola != std::string_view::npos && decimale.empty())) return std::nullopt;
+  if (intera.empty() || (virgola != std::string_view::npos && decimale.empty()))
+    return std::nullopt;
   if (intera.size() > 15 || decimale.size() > 15) return std::nullopt;  // beyond a double's digits
   if (!std::all_of(decimale.begin(), decimale.end(), Cifra)) return std::nullopt;
   std::string cifre;
@@ -44,7 +45,8 @@ std::optional<NumeroLetto> LeggiNumero(std::string_view t) {
     while (inizio <= intera.size()) {
       const std::size_t fine = std::min(intera.find('.', inizio), intera.size());
       const std::string_view gruppo = intera.substr(inizio, fine - inizio);
-      if (gruppo.empty() || gruppo.size() > 3 || (!primo && gruppo.size() != 3)) return std::nullopt;
+      if (gruppo.empty() || gruppo.size() > 3 || (!primo && gruppo.size() != 3))
+        return std::nullopt;
       cifre += gruppo;
       primo = false;
       inizio = fine + 1;
@@ -89,7 +91,8 @@ CellaFoglio& FoglioCalcolo::Posto(int riga, int colonna) {
 const CellaFoglio* FoglioCalcolo::Cella(int riga, int colonna) const {
   if (riga < 0 || colonna < 0 || static_cast<std::size_t>(riga) >= celle_.size()) return nullptr;
   const auto& r = celle_[static_cast<std::size_t>(riga)];
-  return static_cast<std::size_t>(colonna) < r.size() ? &r[static_cast<std::size_t>(colonna)] : nullptr;
+  return static_cast<std::size_t>(colonna) < r.size() ? &r[static_cast<std::size_t>(colonna)]
+                                                      : nullptr;
 }
 
 void FoglioCalcolo::Testo(int riga, int colonna, std::string t) {

@@ -64,14 +64,15 @@ class FoglioCalcolo {
 };
 
 // The program's spreadsheet report of a grid: row 1 the headings, from row 2 the data rows, their
-// numbers as numbers (`Valore`) except in the columns kept as text. Formats over the report's columns down to its last formatted row: font "MS Sans Serif",
-// size 8 from row 2 on (the heading row keeps the default size), rows from 2 on 12 points high,
-// every cell centred, the heading row filled cyan, columns B onwards of the given width.
+// numbers as numbers (`Valore`) except in the columns kept as text. Formats over the report's
+// columns down to its last formatted row: font "MS Sans Serif", size 8 from row 2 on (the heading
+// row keeps the default size), rows from 2 on 12 points high, every cell centred, the heading row
+// filled cyan, columns B onwards of the given width.
 struct FormatoRapportoExcel {
   int Colonne = 0;
   double LarghezzaColonne = 12;
-  int UltimaRigaFormattata = 0;  // sheet row, counted from 1
-  int RigheDati = 0;             // at most so many data rows are written
+  int UltimaRigaFormattata = 0;   // sheet row, counted from 1
+  int RigheDati = 0;              // at most so many data rows are written
   std::vector<int> ColonneTesto;  // columns whose digits are no number ("10,47", a pair)
 };
 // `griglia` row 0 holds the headings; cells beyond the report's columns are left out.

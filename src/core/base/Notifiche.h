@@ -9,12 +9,12 @@ namespace zef {
 
 // What changed, as bits: one notice may carry several.
 enum Cambio : std::uint32_t {
-  CambioPronostico = 1u << 0,   // the forecast board and its counts
-  CambioColonne = 1u << 1,      // the columns in memory (developed, loaded, discarded)
-  CambioCalcolo = 1u << 2,      // a development run started, progressed or ended
-  CambioCondizioni = 1u << 3,   // the condition setting or its "modified" mark
-  CambioTesti = 1u << 4,        // captions and status-bar texts
-  CambioComandi = 1u << 5,      // what the commands may do (enabled states)
+  CambioPronostico = 1u << 0,  // the forecast board and its counts
+  CambioColonne = 1u << 1,     // the columns in memory (developed, loaded, discarded)
+  CambioCalcolo = 1u << 2,     // a development run started, progressed or ended
+  CambioCondizioni = 1u << 3,  // the condition setting or its "modified" mark
+  CambioTesti = 1u << 4,       // captions and status-bar texts
+  CambioComandi = 1u << 5,     // what the commands may do (enabled states)
   // The conditions-on-the-system window has a new distribution to reload.
   CambioCondizioniSistema = 1u << 6,
   CambioTutto = (1u << 7) - 1,

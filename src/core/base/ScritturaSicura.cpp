@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -196,7 +196,8 @@ std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool 
     const bool prima = inizio == 0;
     inizio = fine + 1;
     if (prima && riga.rfind("# ", 0) == 0) continue;
-    if (riga.size() < 3 || (riga[0] != '0' && riga[0] != '1') || riga[1] != ' ') return std::nullopt;
+    if (riga.size() < 3 || (riga[0] != '0' && riga[0] != '1') || riga[1] != ' ')
+      return std::nullopt;
     const std::string nome(riga.substr(2));
     // Files of the marker's own folder, or of a sibling where allowed.
     if (sorelle && InSorella(nome)) {
@@ -262,8 +263,9 @@ RipresaSalvataggio Riprendi(const fs::path& marcatore, bool sorelle) {
   if (!fs::exists(marcatore, ec)) return RipresaSalvataggio::Nessuna;
   const auto voci = LeggiMarcatore(marcatore, sorelle);
   if (!voci) return RipresaSalvataggio::Guasta;
-  return RimettiInsieme(marcatore.parent_path(), *voci, marcatore) ? RipresaSalvataggio::Ripristinata
-                                                                   : RipresaSalvataggio::Guasta;
+  return RimettiInsieme(marcatore.parent_path(), *voci, marcatore)
+             ? RipresaSalvataggio::Ripristinata
+             : RipresaSalvataggio::Guasta;
 }
 
 }  // namespace

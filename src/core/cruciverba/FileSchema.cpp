@@ -34,8 +34,8 @@ void AvvisoSchemaDanneggiato(Stato& s, const std::string& nome) {
   Avviso a;
   a.codice = 113;
   a.titolo = "Schema danneggiato:";
-  a.righe = {std::string(), "Il file " + nome + ".sck non contiene", std::string("uno schema valido:"),
-             std::string("lo schema in uso resta com'era.")};
+  a.righe = {std::string(), "Il file " + nome + ".sck non contiene",
+             std::string("uno schema valido:"), std::string("lo schema in uso resta com'era.")};
   MostraAvviso(s, a);
 }
 
@@ -216,7 +216,8 @@ bool ApriSchema(Stato& s, const std::string& nome) {
   c.EliminazioneUguali = n.EliminazioneUguali;
   for (int r = 0; r <= 8; ++r) c.SelezioneCasuali[I(r)] = n.SelezioneCasuali[I(r)];
   for (int k = 1; k <= 3; ++k)
-    if (letto->cursori[I(k)] <= s.gioco.NumeriGioco) c.CursoriFrequenza[I(k)] = letto->cursori[I(k)];
+    if (letto->cursori[I(k)] <= s.gioco.NumeriGioco)
+      c.CursoriFrequenza[I(k)] = letto->cursori[I(k)];
   c.PosizioneQuote = letto->quote;
   s.stampa.QuoteSistema = letto->quote;
   c.NomeSchema = nome;

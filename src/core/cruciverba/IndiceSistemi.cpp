@@ -25,9 +25,8 @@ std::string RigaVoceIndice(int numero, std::int64_t colonneDopo) {
 }
 
 std::string TestoTrattoIndice(const std::string& descrizione, int semplici, int fisse) {
-  return CampoFisso(descrizione, 45) + "Numeri " +
-         CampoFisso(std::to_string(semplici), 2) + " + " + TestoNumeroSenzaCoda(fisse) +
-         " Fisse     ";
+  return CampoFisso(descrizione, 45) + "Numeri " + CampoFisso(std::to_string(semplici), 2) + " + " +
+         TestoNumeroSenzaCoda(fisse) + " Fisse     ";
 }
 
 std::optional<IndiceSistemi> IndiceDaTesto(std::string_view testo) {

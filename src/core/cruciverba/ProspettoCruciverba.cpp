@@ -106,9 +106,8 @@ void DatiGenerali(Stato& s, RegistratorePagine& d, const DidascalieCruciverba& e
   std::string riga = "    ";
   double alto = 2030;
   for (std::int32_t n = 1; n <= numeri; ++n) {
-    riga += c.PresenzeNumeriSchema[static_cast<std::size_t>(n)] > 0
-                ? CampoFisso(Str(n), 3)
-                : std::string(" --");
+    riga += c.PresenzeNumeriSchema[static_cast<std::size_t>(n)] > 0 ? CampoFisso(Str(n), 3)
+                                                                    : std::string(" --");
     if (n % 10 == 0 || n == numeri) {
       Scrivi(d, 15, Intero(alto), riga, kNero);
       alto += 50;
@@ -118,8 +117,7 @@ void DatiGenerali(Stato& s, RegistratorePagine& d, const DidascalieCruciverba& e
   d.DrawRect(false, 100, 2020, 830, 2300, kNero, kBianco);
   d.DrawRect(false, 40, 285, 2030, 620, std::nullopt, kBianco);
   d.FontSize(12);
-  Scrivi(d, 100, 330, "Concorso                       N° =" + Str(s.opzioni.NumeroConcorso),
-         kNero);
+  Scrivi(d, 100, 330, "Concorso                       N° =" + Str(s.opzioni.NumeroConcorso), kNero);
   Scrivi(d, 100, 370, "Dimensioni Cruciverba Orizzontale =" + Str(lato), kNero);
   Scrivi(d, 100, 410, "Dimensioni Cruciverba Verticale   =" + Str(giu), kNero);
   const bool quadrato = giu == lato;
@@ -129,8 +127,7 @@ void DatiGenerali(Stato& s, RegistratorePagine& d, const DidascalieCruciverba& e
          kNero);
   c.DiagonaleSecondaria = diagonaliSecondarie ? 1 : 0;
   std::int32_t secondarie = 0;
-  if (c.DiagonaleSecondaria == 1)
-    secondarie = 2 * (giu - 6) + 2 * (lato - 6) + (quadrato ? 0 : 2);
+  if (c.DiagonaleSecondaria == 1) secondarie = 2 * (giu - 6) + 2 * (lato - 6) + (quadrato ? 0 : 2);
   Scrivi(d, 100, 490, "Diagonali Secondari               = " + std::to_string(secondarie), kNero);
   static constexpr const char* kModi[] = {"Globale", "Normale", "Avanzata"};
   const std::int32_t modo = c.ModoImpostazioneCruciverba;
@@ -195,7 +192,8 @@ void Griglia(const Stato& s, RegistratorePagine& d, double coloreTesto, double c
       static_cast<std::uint32_t>(InteroPari(coloreDiagonali)) & 0xFFFFFF;
   for (std::int32_t a = 0; a < giu; ++a)
     for (std::int32_t b = 0; b < lato; ++b) {
-      const std::int32_t v = c.CelleCruciverba[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+      const std::int32_t v =
+          c.CelleCruciverba[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
       std::uint32_t fondo = kBianco;
       std::string t;
       if (v >= 101 && v <= 198) {
@@ -287,9 +285,9 @@ bool Totali(const StatoCruciverba& c, std::int32_t tipo, std::int32_t g, std::in
   for (std::int32_t k = tipo == 0 ? 1 : tipo; k <= (tipo == 0 ? 4 : tipo); ++k)
     for (std::int32_t l = 6; l <= 25; ++l)
       for (std::int32_t f = 0; f <= 3; ++f) {
-        const std::int64_t n = c.ConteggioSistemiCruciverba[static_cast<std::size_t>(k)]
-                                                           [static_cast<std::size_t>(l)]
-                                                           [static_cast<std::size_t>(f)];
+        const std::int64_t n =
+            c.ConteggioSistemiCruciverba[static_cast<std::size_t>(k)][static_cast<std::size_t>(l)]
+                                        [static_cast<std::size_t>(f)];
         if (n <= 0) continue;
         if (!CodiceValido(g)) return false;
         const std::int64_t prodotto = n * ColonneLineaCruciverba(l, g, f);
@@ -319,9 +317,9 @@ bool SezioneGlobale(const StatoCruciverba& c, RegistratorePagine& d) {
 }
 
 bool SezioneNormale(const StatoCruciverba& c, RegistratorePagine& d) {
-  static constexpr const char* kEtichette[] = {
-      "  Sistemi Orizzontali ", "  Sistemi Verticali  ", " Sistemi Diagonali Principali  ",
-      " Sistemi Diagonali Secondarie  "};
+  static constexpr const char* kEtichette[] = {"  Sistemi Orizzontali ", "  Sistemi Verticali  ",
+                                               " Sistemi Diagonali Principali  ",
+                                               " Sistemi Diagonali Secondarie  "};
   Scrivi(d, 1420, 760, "Condizioni:  Sistema Globale", kNero, kBianco);
   std::int32_t y = 810;
   d.FontSize(10);

@@ -84,7 +84,8 @@ TestiRicevutaCruciverba ComponiRicevutaCruciverba(const Stato& s, const Didascal
     t.importo = "€ " + Parte(e.costo, 14, 22);
   } else {
     std::int64_t n = 0;
-    const auto [fine, errore] = std::from_chars(t.colonne.data(), t.colonne.data() + t.colonne.size(), n);
+    const auto [fine, errore] =
+        std::from_chars(t.colonne.data(), t.colonne.data() + t.colonne.size(), n);
     if (errore != std::errc{} || n < 1) n = s.colonne.ColonneCondizionate;
     Valuta totale = 0;
     if (__builtin_mul_overflow(n, s.opzioni.CostoColonna, &totale)) totale = 0;

@@ -25,12 +25,23 @@ void MarcaCasuale(MarcheScelta& m, int riga, int colonna, int modo) {
   std::uint8_t& x = m[I(riga)][I(colonna)];
   const int fisse = FisseCasuali(m);
   switch (modo) {
-    case 0: x = x != 0 ? 0 : 1; break;
-    case 1: x = 1; break;
-    case 2: x = fisse >= 3 ? 0 : 2; break;
-    case 3: x = 0; break;
-    case 4: if (fisse < 3) x = 2; break;
-    default: break;
+    case 0:
+      x = x != 0 ? 0 : 1;
+      break;
+    case 1:
+      x = 1;
+      break;
+    case 2:
+      x = fisse >= 3 ? 0 : 2;
+      break;
+    case 3:
+      x = 0;
+      break;
+    case 4:
+      if (fisse < 3) x = 2;
+      break;
+    default:
+      break;
   }
 }
 
@@ -45,7 +56,8 @@ bool CursoriAccettabili(const StatoCruciverba& c, int numeriGioco) {
   int fisse = 0;
   for (int n = 1; n <= numeriGioco && n <= 110; ++n)
     if (c.SelezioneCasuali[I((n - 1) / 10)][I((n - 1) % 10)] == 2) ++fisse;
-  return c.CursoriFrequenza[1] + c.CursoriFrequenza[2] + c.CursoriFrequenza[3] + fisse <= numeriGioco;
+  return c.CursoriFrequenza[1] + c.CursoriFrequenza[2] + c.CursoriFrequenza[3] + fisse <=
+         numeriGioco;
 }
 
 MarcheScelta GruppiFrequenza(const std::array<std::int64_t, 91>& conteggi, std::int64_t concorsi,
@@ -57,7 +69,8 @@ MarcheScelta GruppiFrequenza(const std::array<std::int64_t, 91>& conteggi, std::
   auto minimo = [&](std::array<std::int64_t, 91>& k) {
     int scelto = 0;
     for (int n = 1; n <= numeriGioco; ++n)
-      if (lista[I(n)] == 0 && k[I(n)] < concorsi && (scelto == 0 || k[I(n)] < k[I(scelto)])) scelto = n;
+      if (lista[I(n)] == 0 && k[I(n)] < concorsi && (scelto == 0 || k[I(n)] < k[I(scelto)]))
+        scelto = n;
     return scelto;
   };
   // Medium group: skip the least frequent 25 - N/2, then take N.

@@ -27,16 +27,23 @@ struct RigaTabella {
   std::array<std::int32_t, 19> valori;
 };
 constexpr RigaTabella kRighe[] = {
-    {0, 1, {1, 4, 7, 14, 22, 38, 61, 98, 142, 223, 332, 471, 646, 844, 1123, 1452, 1902, 2437, 3155}},
+    {0,
+     1,
+     {1, 4, 7, 14, 22, 38, 61, 98, 142, 223, 332, 471, 646, 844, 1123, 1452, 1902, 2437, 3155}},
     {0, 2, {1, 1, 3, 3, 5, 6, 10, 14, 19, 25, 33, 42, 54, 66, 80, 101, 121, 143, 171}},
     {0, 3, {1, 1, 1, 2, 2, 2, 2, 4, 4, 5, 6, 7, 9, 10, 13, 15, 17, 20, 22}},
-    {0, 4, {6, 12, 30, 50, 100, 132, 245, 371, 578, 808, 1213, 1546, 2175, 2850, 3908, 4676, 6161, 7084, 9321}},
+    {0,
+     4,
+     {6, 12, 30, 50, 100, 132, 245, 371, 578, 808, 1213, 1546, 2175, 2850, 3908, 4676, 6161, 7084,
+      9321}},
     {0, 5, {5, 7, 12, 20, 32, 41, 66, 80, 117, 152, 188, 236, 325, 382, 490, 580, 720, 784, 992}},
     {0, 6, {4, 4, 7, 10, 11, 15, 21, 25, 31, 38, 44, 48, 60, 71, 77, 77, 104, 116, 130}},
     {1, 1, {1, 3, 5, 9, 14, 22, 35, 48, 69, 95, 132, 176, 214, 284, 356, 443, 533, 643, 773}},
     {1, 2, {1, 1, 2, 2, 2, 5, 6, 8, 10, 13, 14, 18, 22, 26, 32, 37, 40, 49, 54}},
     {1, 3, {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 6, 6, 7, 8}},
-    {1, 4, {5, 9, 20, 30, 51, 66, 113, 157, 230, 295, 405, 491, 664, 846, 1083, 1251, 1573, 1771, 2237}},
+    {1,
+     4,
+     {5, 9, 20, 30, 51, 66, 113, 157, 230, 295, 405, 491, 664, 846, 1083, 1251, 1573, 1771, 2237}},
     {1, 5, {4, 5, 8, 12, 17, 20, 29, 34, 43, 56, 65, 68, 94, 108, 133, 151, 172, 187, 231}},
     {1, 6, {3, 3, 4, 5, 6, 7, 9, 10, 12, 13, 15, 16, 18, 19, 21, 21, 27, 28, 30}},
     {2, 1, {1, 3, 4, 6, 9, 14, 19, 26, 33, 42, 52, 64, 77, 93, 110, 128, 147, 173, 196}},
@@ -52,11 +59,13 @@ const std::array<std::string, kTipiGaranzia> kVociCombinazione = {
 const std::array<std::string, kTipiGaranzia> kVociScelta = {
     "Integrale        ", "5 con 6 Numeri ", "4 con 6 Numeri ", "3 con 6 Numeri ",
     "5 con 5 Numeri ",   "4 con 4 Numeri ", "3 con 3 Numeri "};
-const std::array<std::string, kTipiGaranzia> kDidascalie = {
-    " Garanzia integrale",           " Garanzia 5 punti  su 6 Numeri",
-    " Garanzia 4 punti  su 6 Numeri", " Garanzia 3 punti  su 6 Numeri",
-    " Garanzia 5 punti  su 5 Numeri", " Garanzia 4 punti  su 4 Numeri",
-    " Garanzia 3 punti  su 3 Numeri"};
+const std::array<std::string, kTipiGaranzia> kDidascalie = {" Garanzia integrale",
+                                                            " Garanzia 5 punti  su 6 Numeri",
+                                                            " Garanzia 4 punti  su 6 Numeri",
+                                                            " Garanzia 3 punti  su 6 Numeri",
+                                                            " Garanzia 5 punti  su 5 Numeri",
+                                                            " Garanzia 4 punti  su 4 Numeri",
+                                                            " Garanzia 3 punti  su 3 Numeri"};
 const std::array<std::string, kTipiGaranzia> kDescrizioni = {
     "Sistema Integrale",
     "Sistema Ridotto Garanzia 5 su 6 Numeri",
@@ -101,8 +110,10 @@ void RiempiTabellaColonne(TabellaColonneCruciverba& t) {
             if (r.fisse == f && r.codice == codice) v = r.valori[static_cast<std::size_t>(l - 7)];
         }
         if (codice > 0)
-          if (const auto righe = RigheRidottoIncorporato(CodiceRidottoLinea(codice, l - f, f))) v = *righe;
-        t[static_cast<std::size_t>(l)][static_cast<std::size_t>(codice)][static_cast<std::size_t>(f)] = v;
+          if (const auto righe = RigheRidottoIncorporato(CodiceRidottoLinea(codice, l - f, f)))
+            v = *righe;
+        t[static_cast<std::size_t>(l)][static_cast<std::size_t>(codice)]
+         [static_cast<std::size_t>(f)] = v;
       }
     }
   }
@@ -191,9 +202,12 @@ std::vector<TrattoLinea> TrattiLinea(const StatoCruciverba& c, const LineaSchema
   TrattoLinea t;
   const int n = static_cast<int>(l.celle.size());
   for (int i = 0; i <= n; ++i) {
-    const int v = i < n ? c.CelleCruciverba[static_cast<std::size_t>(l.celle[static_cast<std::size_t>(i)].riga)]
-                                           [static_cast<std::size_t>(l.celle[static_cast<std::size_t>(i)].colonna)]
-                        : 0;
+    const int v =
+        i < n
+            ? c.CelleCruciverba[static_cast<std::size_t>(l.celle[static_cast<std::size_t>(i)].riga)]
+                               [static_cast<std::size_t>(
+                                   l.celle[static_cast<std::size_t>(i)].colonna)]
+            : 0;
     if (CellaNumero(v)) {
       if (t.lunghezza == 0) t.inizio = i;
       ++t.lunghezza;
@@ -209,7 +223,8 @@ std::vector<TrattoLinea> TrattiLinea(const StatoCruciverba& c, const LineaSchema
 bool SchemaCompleto(const StatoCruciverba& c) {
   for (int r = 0; r < c.RigheCruciverba; ++r)
     for (int k = 0; k < c.ColonneCruciverba; ++k)
-      if (c.CelleCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] == 0) return false;
+      if (c.CelleCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] == 0)
+        return false;
   return true;
 }
 
@@ -249,7 +264,8 @@ void ContaPresenzeNumeri(StatoCruciverba& c, int numeriGioco) {
   for (int r = 0; r < c.RigheCruciverba; ++r)
     for (int k = 0; k < c.ColonneCruciverba; ++k) {
       const int v = c.CelleCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
-      if (CellaNumero(v) && NumeroCella(v) <= 90) ++c.PresenzeNumeriSchema[static_cast<std::size_t>(NumeroCella(v))];
+      if (CellaNumero(v) && NumeroCella(v) <= 90)
+        ++c.PresenzeNumeriSchema[static_cast<std::size_t>(NumeroCella(v))];
     }
   c.NumeriInGiocoSchema = 0;
   for (int n = 1; n <= std::min(numeriGioco, 90); ++n)
@@ -258,14 +274,17 @@ void ContaPresenzeNumeri(StatoCruciverba& c, int numeriGioco) {
 
 ColonneCruciverba ContaColonneSchema(const StatoCruciverba& c) {
   ColonneCruciverba r;
-  auto codice = [](std::int32_t v) { return v >= 0 && v < kTipiGaranzia ? static_cast<int>(v) : 0; };
+  auto codice = [](std::int32_t v) {
+    return v >= 0 && v < kTipiGaranzia ? static_cast<int>(v) : 0;
+  };
   const int globale = codice(c.CodiciGaranziaCruciverba[5]);
   for (int k = 1; k <= 4; ++k) {
     const int proprio = codice(c.CodiciGaranziaCruciverba[static_cast<std::size_t>(k)]);
     for (int l = 6; l <= kLatoMassimoCruciverba; ++l)
       for (int f = 0; f <= 3; ++f) {
-        const std::int64_t n = c.ConteggioSistemiCruciverba[static_cast<std::size_t>(k)]
-                                                           [static_cast<std::size_t>(l)][static_cast<std::size_t>(f)];
+        const std::int64_t n =
+            c.ConteggioSistemiCruciverba[static_cast<std::size_t>(k)][static_cast<std::size_t>(l)]
+                                        [static_cast<std::size_t>(f)];
         if (n == 0) continue;
         r.perTipo[static_cast<std::size_t>(k)] += n * ColonneLineaCruciverba(l, proprio, f);
         r.perTipo[5] += n * ColonneLineaCruciverba(l, globale, f);
@@ -274,16 +293,24 @@ ColonneCruciverba ContaColonneSchema(const StatoCruciverba& c) {
   std::int64_t avanzata = 0;
   for (int g = 1; g <= kGruppiCruciverba; ++g) {
     const int l = LunghezzaGruppo(g), f = FisseGruppo(g);
-    const std::int64_t n = c.SistemiPerLunghezza[static_cast<std::size_t>(l)][static_cast<std::size_t>(f)];
+    const std::int64_t n =
+        c.SistemiPerLunghezza[static_cast<std::size_t>(l)][static_cast<std::size_t>(f)];
     if (n == 0) continue;
     r.perGruppo[static_cast<std::size_t>(g)] =
-        n * ColonneLineaCruciverba(l, codice(c.GaranzieSistemiCruciverba[static_cast<std::size_t>(g)]), f);
+        n * ColonneLineaCruciverba(
+                l, codice(c.GaranzieSistemiCruciverba[static_cast<std::size_t>(g)]), f);
     avanzata += r.perGruppo[static_cast<std::size_t>(g)];
   }
   switch (c.ModoImpostazioneCruciverba) {
-    case 1: r.totale = r.perTipo[5]; break;
-    case 3: r.totale = avanzata; break;
-    default: r.totale = r.perTipo[1] + r.perTipo[2] + r.perTipo[3] + r.perTipo[4]; break;
+    case 1:
+      r.totale = r.perTipo[5];
+      break;
+    case 3:
+      r.totale = avanzata;
+      break;
+    default:
+      r.totale = r.perTipo[1] + r.perTipo[2] + r.perTipo[3] + r.perTipo[4];
+      break;
   }
   return r;
 }
@@ -294,8 +321,8 @@ ColonneCruciverba RicontaColonneSchema(Stato& s) {
   ColonneCruciverba r = ContaColonneSchema(c);
   c.ColonneSchema = r.totale;
   CalcolaCostoSistema(s, r.totale);
-  s.esecuzione.ParametroComune =
-      static_cast<std::int32_t>(std::min<std::int64_t>(r.totale, std::numeric_limits<std::int32_t>::max()));
+  s.esecuzione.ParametroComune = static_cast<std::int32_t>(
+      std::min<std::int64_t>(r.totale, std::numeric_limits<std::int32_t>::max()));
   return r;
 }
 
@@ -323,13 +350,18 @@ bool UscitaSchema(Stato& s, const std::function<void()>& uscita) {
 
 std::string DidascaliaSistemi(const StatoCruciverba& c, int tipo) {
   switch (tipo) {
-    case 1: return std::to_string(TotaleSistemi(c, 1)) + " Sist. Orizzontali:";
-    case 2: return std::to_string(TotaleSistemi(c, 2)) + " Sist. Verticali:";
+    case 1:
+      return std::to_string(TotaleSistemi(c, 1)) + " Sist. Orizzontali:";
+    case 2:
+      return std::to_string(TotaleSistemi(c, 2)) + " Sist. Verticali:";
     case 3:
-      return (c.RigheCruciverba == c.ColonneCruciverba ? std::to_string(TotaleSistemi(c, 3)) : "0") +
+      return (c.RigheCruciverba == c.ColonneCruciverba ? std::to_string(TotaleSistemi(c, 3))
+                                                       : "0") +
              "  Diagonali";
-    case 4: return std::to_string(TotaleSistemi(c, 4)) + " Diagonali sec.";
-    default: return std::to_string(c.CodiciGaranziaCruciverba[0]) + " Sistemi";
+    case 4:
+      return std::to_string(TotaleSistemi(c, 4)) + " Diagonali sec.";
+    default:
+      return std::to_string(c.CodiciGaranziaCruciverba[0]) + " Sistemi";
   }
 }
 
@@ -342,11 +374,16 @@ std::string TestoCostoSchema(const std::string& costo) { return "Euro:     =   "
 CaratteriSchema AdattaCaratteri(const StatoCruciverba& c) {
   auto perLato = [](int lato, bool righe) {
     CaratteriSchema k;
-    if (lato <= 10) k = {24, true, 14, 26};
-    else if (lato <= 12) k = {18, true, 14, 18};
-    else if (lato <= 15) k = {14, true, 8, 14};
-    else if (lato <= 18) k = {12, true, 8, righe ? 16 : 14};
-    else k = {8, false, 8, 10};
+    if (lato <= 10)
+      k = {24, true, 14, 26};
+    else if (lato <= 12)
+      k = {18, true, 14, 18};
+    else if (lato <= 15)
+      k = {14, true, 8, 14};
+    else if (lato <= 18)
+      k = {12, true, 8, righe ? 16 : 14};
+    else
+      k = {8, false, 8, 10};
     return k;
   };
   return c.RigheCruciverba > c.ColonneCruciverba ? perLato(c.RigheCruciverba, true)
@@ -356,17 +393,27 @@ CaratteriSchema AdattaCaratteri(const StatoCruciverba& c) {
 void CambiaDimensioneSchema(StatoCruciverba& c, int indice) {
   int righe = c.RigheCruciverba, colonne = c.ColonneCruciverba;
   switch (indice) {
-    case 0: if (colonne > kLatoMinimoCruciverba) --colonne; break;
-    case 1: if (colonne < kLatoMassimoCruciverba) ++colonne; break;
-    case 2: if (righe > kLatoMinimoCruciverba) --righe; break;
-    case 3: if (righe < kLatoMassimoCruciverba) ++righe; break;
-    default: break;
+    case 0:
+      if (colonne > kLatoMinimoCruciverba) --colonne;
+      break;
+    case 1:
+      if (colonne < kLatoMassimoCruciverba) ++colonne;
+      break;
+    case 2:
+      if (righe > kLatoMinimoCruciverba) --righe;
+      break;
+    case 3:
+      if (righe < kLatoMassimoCruciverba) ++righe;
+      break;
+    default:
+      break;
   }
   c.RigheCruciverba = static_cast<std::uint8_t>(righe);
   c.ColonneCruciverba = static_cast<std::uint8_t>(colonne);
   for (int r = 0; r < kLatoTabellaCruciverba; ++r)
     for (int k = 0; k < kLatoTabellaCruciverba; ++k)
-      if (r >= righe || k >= colonne) c.CelleCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = 0;
+      if (r >= righe || k >= colonne)
+        c.CelleCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = 0;
   c.CruciverbaModificato = 1;
 }
 
@@ -401,7 +448,8 @@ void SvuotaNumeriSchema(StatoCruciverba& c) {
 bool SchemaHaNumeri(const StatoCruciverba& c) {
   for (int r = 0; r < c.RigheCruciverba; ++r)
     for (int k = 0; k < c.ColonneCruciverba; ++k)
-      if (CellaNumero(c.CelleCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)])) return true;
+      if (CellaNumero(c.CelleCruciverba[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]))
+        return true;
   return false;
 }
 
@@ -414,7 +462,8 @@ bool RegoleSchemaRispettate(const StatoCruciverba& c) {
       std::array<bool, 100> visto{};
       for (int i = t.inizio; i < t.inizio + t.lunghezza; ++i) {
         const CellaSchema& k = l.celle[static_cast<std::size_t>(i)];
-        const int n = NumeroCella(c.CelleCruciverba[static_cast<std::size_t>(k.riga)][static_cast<std::size_t>(k.colonna)]);
+        const int n = NumeroCella(c.CelleCruciverba[static_cast<std::size_t>(k.riga)]
+                                                   [static_cast<std::size_t>(k.colonna)]);
         if (visto[static_cast<std::size_t>(n)]) ok = false;
         visto[static_cast<std::size_t>(n)] = true;
       }

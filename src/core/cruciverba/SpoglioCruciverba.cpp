@@ -9,8 +9,8 @@
 
 namespace zef {
 
-void EseguiSpoglioCruciverba(const Stato& s, const IndiceSistemi& indice,
-                             CorsaSpoglioCruciverba& c, const PassoSpoglioCruciverba& passo) {
+void EseguiSpoglioCruciverba(const Stato& s, const IndiceSistemi& indice, CorsaSpoglioCruciverba& c,
+                             const PassoSpoglioCruciverba& passo) {
   c.ConteggioPunti = {};
   c.righe.clear();
   const auto& voci = indice.voci;
@@ -26,9 +26,8 @@ void EseguiSpoglioCruciverba(const Stato& s, const IndiceSistemi& indice,
     puntiLinea = {};
   };
   const auto& estratti = s.spoglio.NumeriEstratti;
-  const std::int64_t colonne =
-      std::min<std::int64_t>(s.colonne.ColonneTotali,
-                             std::min(s.colonne.ColonneInMemoria, s.colonne.RigheAllocate()));
+  const std::int64_t colonne = std::min<std::int64_t>(
+      s.colonne.ColonneTotali, std::min(s.colonne.ColonneInMemoria, s.colonne.RigheAllocate()));
   for (std::int64_t n = 1; n <= colonne; ++n) {
     if (passo && passo(n)) return;
     // The lines whose columns all came before this one are complete.
@@ -73,8 +72,8 @@ void ColonnaCasualeSchema(Stato& s, Casuale& caso) {
   if (limite == 0 || limite > 6) limite = 6;
   quanti = std::min(quanti, limite);
   for (std::int32_t k = 0; k < quanti; ++k) {
-    const auto i = static_cast<std::size_t>(
-        caso.Intero(0, static_cast<std::int64_t>(liberi.size()) - 1));
+    const auto i =
+        static_cast<std::size_t>(caso.Intero(0, static_cast<std::int64_t>(liberi.size()) - 1));
     m[static_cast<std::size_t>(liberi[i])] = 1;
     liberi.erase(liberi.begin() + static_cast<std::ptrdiff_t>(i));
   }
@@ -84,8 +83,7 @@ std::vector<CellaSchema> CelleLineaSpoglio(const StatoCruciverba& c, std::int64_
                                            std::int64_t linea) {
   std::vector<CellaSchema> celle;
   PercorriLinee(c, [&](const LineaSchema& l) {
-    if (l.passo == sezione && (sezione == 3 || sezione == 4 || l.numero == linea))
-      celle = l.celle;
+    if (l.passo == sezione && (sezione == 3 || sezione == 4 || l.numero == linea)) celle = l.celle;
   });
   return celle;
 }

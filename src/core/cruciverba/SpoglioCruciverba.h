@@ -38,8 +38,8 @@ using PassoSpoglioCruciverba = std::function<bool(std::int64_t n)>;
 // of each line of the index with 2..6 hits, a row per line as soon as its last column is
 // counted. Columns beyond the matrix are not counted; without an index there are no rows.
 // Clears the counts first; leaves the run state as it was.
-void EseguiSpoglioCruciverba(const Stato& s, const IndiceSistemi& indice,
-                             CorsaSpoglioCruciverba& c, const PassoSpoglioCruciverba& passo);
+void EseguiSpoglioCruciverba(const Stato& s, const IndiceSistemi& indice, CorsaSpoglioCruciverba& c,
+                             const PassoSpoglioCruciverba& passo);
 
 // The board: modo 0 toggles (a drawn or bonus number goes back to 0), 1 marks as drawn unless
 // six are drawn, 2 removes the mark; a bonus number taken away by 1 or 2 also clears the bonus

@@ -124,14 +124,17 @@ void AvvisoMatricePiena(Stato& s, std::int64_t colonne) {
 
 int CodiceLinea(const StatoCruciverba& c, int tipo, int n, int h) {
   switch (c.ModoImpostazioneCruciverba) {
-    case 1: return c.CodiciGaranziaCruciverba[5];
-    case 2: return c.CodiciGaranziaCruciverba[I(tipo)];
+    case 1:
+      return c.CodiciGaranziaCruciverba[5];
+    case 2:
+      return c.CodiciGaranziaCruciverba[I(tipo)];
     case 3: {
       const int l = n + h;
       if (l < 6 || l > 25 || h > 3) return 0;
       return c.GaranzieSistemiCruciverba[I(GruppoCruciverba(l, h))];
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -161,7 +164,8 @@ SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema
   std::string indice;
   int passiScritti = 0;
   auto marcatori = [&](int finoA) {
-    for (; passiScritti < finoA; ++passiScritti) indice += RigaMarcatoreIndice(passiScritti + 1) + "\r\n";
+    for (; passiScritti < finoA; ++passiScritti)
+      indice += RigaMarcatoreIndice(passiScritti + 1) + "\r\n";
   };
   std::int64_t colonneScritte = 0;
   std::string tipoSistema(45, ' ');
@@ -204,7 +208,8 @@ SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema
           s.comandi.FisseRidotto = h;
           s.esecuzione.ParametroComune = 0;
           std::vector<Colonna6> colonne;
-          if (!CercaColonneRidotto(s, CodiceRidottoLinea(codice, n, h), colonne) || colonne.empty()) {
+          if (!CercaColonneRidotto(s, CodiceRidottoLinea(codice, n, h), colonne) ||
+              colonne.empty()) {
             AvvisoRidottoMancante(s);
             s.sistemi.PercorsoFile.clear();
             s.esecuzione.CalcoloAnnullato = 1;
@@ -227,7 +232,8 @@ SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema
       if (run.Fermo()) break;
     }
     if (s.colonne.ColonneInMemoria != colonneScritte) {
-      indice += RigaVoceIndice(l.numero, s.colonne.ColonneInMemoria + 1) + "\r\n" + testoLinea + "\r\n";
+      indice +=
+          RigaVoceIndice(l.numero, s.colonne.ColonneInMemoria + 1) + "\r\n" + testoLinea + "\r\n";
       colonneScritte = s.colonne.ColonneInMemoria;
     }
     if (run.Fermo()) fine = true;
@@ -248,7 +254,8 @@ bool StatoNumeriDaSchema(Stato& s) {
     for (int r = 0; r < c.RigheCruciverba; ++r) {
       const int v = c.CelleCruciverba[I(r)][I(k)];
       if (v == 0) return false;
-      if (CellaNumero(v) && NumeroCella(v) <= s.gioco.NumeriGioco) s.pronostico.StatoNumeri[I(NumeroCella(v))] = 1;
+      if (CellaNumero(v) && NumeroCella(v) <= s.gioco.NumeriGioco)
+        s.pronostico.StatoNumeri[I(NumeroCella(v))] = 1;
     }
   return true;
 }

@@ -14,10 +14,10 @@ class Avanzamento;
 
 // What a run leaves for its window.
 struct SviluppoSchemaEsito {
-  bool avviato = false;     // passed the capacity check (the index file was replaced)
-  bool completato = false;  // went through every line
-  std::int32_t sistemi = 0;        // line systems developed
-  std::int64_t uguali = 0;         // columns dropped as equal to an earlier line system's
+  bool avviato = false;      // passed the capacity check (the index file was replaced)
+  bool completato = false;   // went through every line
+  std::int32_t sistemi = 0;  // line systems developed
+  std::int64_t uguali = 0;   // columns dropped as equal to an earlier line system's
   std::array<std::uint8_t, 91> numeriSchema{};  // numbers in play in some line system
   std::array<std::uint8_t, 91> pronosticoSalvato{};
 };

@@ -17,7 +17,8 @@ void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa,
   if (ese.SviluppoInCorso == 1) return;
   while (s.opzioni.CalcoloImmediato == 1) {
     if (primaDelGiro) primaDelGiro();
-    const EsitoSviluppo esito = SviluppaDaComando(s, av, OrigineSviluppo::Ricalcolo, sviluppa, finestra);
+    const EsitoSviluppo esito =
+        SviluppaDaComando(s, av, OrigineSviluppo::Ricalcolo, sviluppa, finestra);
     if (dopoIlGiro) dopoIlGiro();
     if (esito == EsitoSviluppo::Chiusura) break;
     if (ese.CalcoloAnnullato != 1) break;

@@ -44,8 +44,8 @@ std::span<const int> CondizioniSequele1();
 
 // --- the consecutive, symmetry, interruption, sequence and forecast-consecutive families ---
 struct FamigliaSequenze {
-  int Prima = 0;    // the condition of list row 0
-  int Membri = 0;   // 3 or 4
+  int Prima = 0;   // the condition of list row 0
+  int Membri = 0;  // 3 or 4
   const char* Didascalia = "";
   int ContestoAiuto = 0;
   std::array<const char*, 4> Righe{};  // row 3 of a three-member family is a filler

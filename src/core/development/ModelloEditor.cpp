@@ -12,8 +12,7 @@ ModelloEditor::ModelloEditor(Stato& s, Opzioni opzioni)
   if (o_.modo == Modo::CopiaDiLavoro) copia_ = s.condizioni;
 }
 
-void ModelloEditor::CopiaParte(const ImpostazioneCondizioni& da,
-                               ImpostazioneCondizioni& a) const {
+void ModelloEditor::CopiaParte(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a) const {
   if (o_.parte)
     o_.parte(da, a);
   else

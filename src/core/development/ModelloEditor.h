@@ -6,8 +6,8 @@
 // and the close box put the snapshot back and discard a system developed meanwhile.
 #include <functional>
 
-#include "core/state/ImpostazioneCondizioni.h"
 #include "core/development/SviluppoDaComando.h"
+#include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
 

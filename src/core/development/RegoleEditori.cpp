@@ -170,7 +170,8 @@ void CopiaCondizioni(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a
     // A row of 32-bit marks (141) has no byte row: value by value.
     if (sorgente.empty())
       for (int v = d.ValoreMin; v <= d.ValoreMax; ++v) ImpostaMarca(a, n, v, MarcaValore(da, n, v));
-    for (int v = d.ValoreMin; v <= d.ValoreMax; ++v) ImpostaLivello(a, n, v, static_cast<int32_t>(LivelloValore(da, n, v)));
+    for (int v = d.ValoreMin; v <= d.ValoreMax; ++v)
+      ImpostaLivello(a, n, v, static_cast<int32_t>(LivelloValore(da, n, v)));
     a.CondizioneAttiva[static_cast<size_t>(n)] = da.CondizioneAttiva[static_cast<size_t>(n)];
   }
 }

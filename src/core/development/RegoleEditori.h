@@ -56,8 +56,7 @@ struct CellaSenzaLivello {
   int condizione = 0, valore = 0;
 };
 std::vector<CellaSenzaLivello> RecuperiSenzaLivello(const ImpostazioneCondizioni& imp,
-                                                    std::span<const int> condizioni, int da,
-                                                    int a);
+                                                    std::span<const int> condizioni, int da, int a);
 
 // The value of condition n on the six numbers of a draw as they stand in its line (ascending in
 // the archive); -1 when the numbers cannot be measured (not ascending where the order counts).

@@ -119,7 +119,8 @@ void AvvisoGenerazione(Stato& s, EsitoGenerazione e) {
   Avviso a;
   a.codice = 113;
   switch (e) {
-    case EsitoGenerazione::Riuscita: return;
+    case EsitoGenerazione::Riuscita:
+      return;
     case EsitoGenerazione::PronosticoInsufficiente:
     case EsitoGenerazione::TroppiRifiuti:
       a.titolo = "Pronostico Insufficiente:";
@@ -142,8 +143,7 @@ bool SviluppaSistemini(Stato& s, const std::vector<Sistemino>& sistemini,
                        const std::vector<RichiestaSistemini>& righe, const std::string& nomeBase,
                        std::int32_t colonnePerSchedina, std::vector<SisteminoSviluppato>& out) {
   out.clear();
-  const std::string base =
-      nomeBase.find_first_not_of(' ') == std::string::npos ? "KVZ" : nomeBase;
+  const std::string base = nomeBase.find_first_not_of(' ') == std::string::npos ? "KVZ" : nomeBase;
   const int perSchedina = std::max(colonnePerSchedina, 1);
   // The lookup and the conversion read the main forecast: lend them each sistemino's numbers.
   const NumeriAutomatici principale = s.pronostico.StatoNumeri;
@@ -302,8 +302,8 @@ EsitoStato LeggiStatoGenerazione(const std::filesystem::path& file, StatoGeneraz
   return Concludi(buono, perche, motivo, n, g);
 }
 
-EsitoStato LeggiStatoFiltro(const std::filesystem::path& file, StatoGenerazione& g,
-                            int righeElenco, std::string* motivo) {
+EsitoStato LeggiStatoFiltro(const std::filesystem::path& file, StatoGenerazione& g, int righeElenco,
+                            std::string* motivo) {
   LettoreTesto t;
   if (!t.Apri(file, 4u << 20)) return EsitoStato::Mancante;
   StatoGenerazione n = g;
@@ -340,9 +340,9 @@ bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutom
   // The columns first, then the settings, as one: a failure or a kill leaves the old pair.
   VersionePrecedente coppiaPrima(s.dati.Strato(), {cna, sse});
   if (coppiaPrima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, colonne) ||
-      !ScriviFileSicuro(s.dati.Strato(), sse,
-                        TestoSistemaColonnare(intestazione, stati, s.gioco.NumeriGioco,
-                                              "Ridotti Automatici")))
+      !ScriviFileSicuro(
+          s.dati.Strato(), sse,
+          TestoSistemaColonnare(intestazione, stati, s.gioco.NumeriGioco, "Ridotti Automatici")))
     return false;
   return coppiaPrima.Conferma();
 }

@@ -78,7 +78,8 @@ bool SviluppaSistemini(Stato& s, const std::vector<Sistemino>& sistemini,
 struct TotaliRichieste {
   std::int64_t sistemini = 0, colonne = 0, schedine = 0;
 };
-TotaliRichieste ContaRichieste(const std::vector<std::pair<std::int32_t, std::int64_t>>& richiesteEColonne);
+TotaliRichieste ContaRichieste(
+    const std::vector<std::pair<std::int32_t, std::int64_t>>& richiesteEColonne);
 
 // The window's state files: "piramide/NomeSalva.ris" and "piramide/<filtro>.rid".
 struct StatoGenerazione {
@@ -100,8 +101,8 @@ std::string TestoStatoFiltro(const StatoGenerazione& g);
 enum class EsitoStato { Letto, Mancante, Danneggiato };
 EsitoStato LeggiStatoGenerazione(const std::filesystem::path& file, StatoGenerazione& g,
                                  int righeElenco, std::string* motivo = nullptr);
-EsitoStato LeggiStatoFiltro(const std::filesystem::path& file, StatoGenerazione& g,
-                            int righeElenco, std::string* motivo = nullptr);
+EsitoStato LeggiStatoFiltro(const std::filesystem::path& file, StatoGenerazione& g, int righeElenco,
+                            std::string* motivo = nullptr);
 std::filesystem::path FileUltimoStato(const CartellaDati& dati);
 std::filesystem::path FileStatoFiltro(const CartellaDati& dati, int filtro);
 

@@ -22,7 +22,7 @@ struct VoceRidottoImmediato {
   std::string nn, f, vv;
   int g = 0, h = 0;
   std::int32_t colonne = 0;
-  int voce = 0;  // the entry number in the names list
+  int voce = 0;                // the entry number in the names list
   std::string Punti() const;   // "3 su 6 Num."
   std::string Genere() const;  // "Ridotto", "Ortogonale" or ""
 };

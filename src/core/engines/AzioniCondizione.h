@@ -285,8 +285,8 @@ class TabelleSesti {
   // passi da[i]..a[i] (for the slots of uniti, or'ed: steps of no bit outside a[i]; -1: none).
   // False when some key so reached could fall outside its table, or the tables are more than 64:
   // Applica then.
-  bool Fissa(const int64_t* quattro, const int64_t* da, const int64_t* a,
-             std::array<int, 2> uniti, uint64_t attive, Fissate& f) const {
+  bool Fissa(const int64_t* quattro, const int64_t* da, const int64_t* a, std::array<int, 2> uniti,
+             uint64_t attive, Fissate& f) const {
     f.quante = 0;
     if (tabelle_.empty() || tabelle_.size() > 64) return false;
     for (uint64_t m = attive; m != 0; m &= m - 1) {
@@ -297,8 +297,8 @@ class TabelleSesti {
       const bool dentro = unita ? q >= 0 && da[t.posto] >= 0 && (q | a[t.posto]) < n
                                 : q + da[t.posto] >= 0 && q + a[t.posto] < n;
       if (!dentro) return false;
-      f.voci[f.quante++] = {t.inizio + q, unita ? ~static_cast<uint64_t>(q) : ~uint64_t{0},
-                            t.posto, t.livelli};
+      f.voci[f.quante++] = {t.inizio + q, unita ? ~static_cast<uint64_t>(q) : ~uint64_t{0}, t.posto,
+                            t.livelli};
     }
     // Applica then takes the first entry with no test: one table, or none, is the common case.
     if (f.quante == 0) f.voci[0] = {0, 0, 0, 0};
@@ -435,7 +435,7 @@ class TabelleSesti {
   std::vector<uint32_t> pieneFino_;  // per row: the rows before it with something to do
   std::vector<int32_t> inertiDopo_;  // per row with nothing to do: how many after it in its table
                                      // have nothing either; -1 for the others
-  std::vector<uint8_t> livelli_;  // the level of each slot
+  std::vector<uint8_t> livelli_;     // the level of each slot
 };
 
 }  // namespace zef

@@ -214,7 +214,8 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* ci
     q.crescenti = cinque[0] < cinque[1] && cinque[1] < cinque[2] && cinque[2] < cinque[3] &&
                   cinque[3] + 1 < numeri_;
     q.primoQuinto = cinque[3] + 1u;
-    q.quinti = q.crescenti && cinque[3] + 2 < numeri_ ? static_cast<uint32_t>(numeri_ - 2 - cinque[3]) : 0;
+    q.quinti =
+        q.crescenti && cinque[3] + 2 < numeri_ ? static_cast<uint32_t>(numeri_ - 2 - cinque[3]) : 0;
     if (q.crescenti) {
       const Termini& t0 = termini_[cinque[0]];
       const Termini& t1 = termini_[cinque[1]];

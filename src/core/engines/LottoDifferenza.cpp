@@ -138,8 +138,7 @@ std::size_t Casa(uint32_t chiave, std::size_t maschera) {
 
 }  // namespace
 
-std::size_t LottoDifferenza::CellaParte(const Cella* celle, std::size_t maschera,
-                                        uint32_t chiave) {
+std::size_t LottoDifferenza::CellaParte(const Cella* celle, std::size_t maschera, uint32_t chiave) {
   std::size_t h = Casa(chiave, maschera);
   while (celle[h].chiave != 0 && celle[h].chiave != chiave) h = (h + 1) & maschera;
   return h;
@@ -167,8 +166,7 @@ void LottoDifferenza::Ricollega(std::size_t h) {
 }
 
 // Inline in Aggiungi: one call per row entering.
-inline __attribute__((always_inline)) void LottoDifferenza::EntraNegliElenchi(
-    const Colonna6& c) {
+inline __attribute__((always_inline)) void LottoDifferenza::EntraNegliElenchi(const Colonna6& c) {
   int32_t r;
   if (!liberi_.empty()) {
     r = liberi_.back();
@@ -356,8 +354,8 @@ void LottoDifferenza::RimuoviUscenti(const std::vector<int32_t>& via) {
 }
 
 inline __attribute__((always_inline)) void LottoDifferenza::Cancella(Cella* celle,
-                                                                   std::size_t maschera,
-                                                                   std::size_t h) {
+                                                                     std::size_t maschera,
+                                                                     std::size_t h) {
   celle[h].chiave = 0;
   --parti_;
   // The cells are sparse: mostly the next one is empty and nothing moves back.
@@ -378,8 +376,8 @@ void LottoDifferenza::Ricompatta(std::size_t h) {
   }
 }
 
-inline __attribute__((always_inline)) void LottoDifferenza::UscitaElenco(std::size_t nodo,
-                                                                       std::vector<int32_t>& via) {
+inline __attribute__((always_inline)) void LottoDifferenza::UscitaElenco(
+    std::size_t nodo, std::vector<int32_t>& via) {
   Nodo* nodi = nodi_.data();
   char* uscente = uscente_.data();
   const auto h = static_cast<std::size_t>(nodi[nodo].cella);
@@ -436,10 +434,10 @@ void LottoDifferenza::EsceDagliElenchi(const std::vector<int32_t>& via) {
   liberi_.insert(liberi_.end(), via.begin(), via.end());
 }
 
-LottoDifferenza::Esito LottoDifferenza::Riduci(bool parziale,
-                                               const std::function<bool(const Colonna6&)>& salva,
-                                               const std::function<bool()>& cedi,
-                                               const std::function<bool(const Colonna6&, std::size_t)>& dopo) {
+LottoDifferenza::Esito LottoDifferenza::Riduci(
+    bool parziale, const std::function<bool(const Colonna6&)>& salva,
+    const std::function<bool()>& cedi,
+    const std::function<bool(const Colonna6&, std::size_t)>& dopo) {
   const std::size_t n = n_.size();
   // Close rows miss fewer than D numbers of each other: they share at least 7 - D.
   const int minimo = 7 - differenza_;
@@ -484,8 +482,8 @@ bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colon
       int32_t massimo = 0;
       for (int32_t v : contatore_) massimo = std::max(massimo, v);
       if (massimo == 0) return true;
-      b = static_cast<std::size_t>(
-          std::find(contatore_.begin(), contatore_.end(), massimo) - contatore_.begin());
+      b = static_cast<std::size_t>(std::find(contatore_.begin(), contatore_.end(), massimo) -
+                                   contatore_.begin());
     }
     const Colonna6 tenuta = n_[b];
     if (!salva(tenuta)) return false;

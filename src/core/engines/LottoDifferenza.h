@@ -115,7 +115,8 @@ class LottoDifferenza {
   uint64_t ultima_ = kNessuna;
   std::array<uint32_t, 6> chiavi_{};
   std::vector<char> uscente_;
-  // Open addressing, linear probing: the part's rank + 1 (0 = empty cell) and its list's first node.
+  // Open addressing, linear probing: the part's rank + 1 (0 = empty cell) and its list's first
+  // node.
   struct Cella {
     uint32_t chiave;
     int32_t testa;

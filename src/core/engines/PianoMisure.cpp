@@ -269,7 +269,10 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     const unsigned m = (c & 15u) | ((c & 0xF0u) << 1);
     uint8_t e = 0;
     for (unsigned g = 0; g <= 2; ++g)
-      e |= static_cast<uint8_t>(esitoDistanze_[m | ((g == 1 ? 1u : g == 2 ? 32u : 0u) << 4)]
+      e |= static_cast<uint8_t>(esitoDistanze_[m | ((g == 1   ? 1u
+                                                     : g == 2 ? 32u
+                                                              : 0u)
+                                                    << 4)]
                                 << (2 * g));
     esitoSesti_[c] = e;
   }
@@ -325,10 +328,10 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         a = static_cast<int>(i) == presenti_ ? (x == 0 ? v : a | v) : x == 0 ? v : std::max(a, v);
       }
   }
-  // Per fourth number: what a fifth number in play between it and the last adds to each table's key, so that a
-  // four-number prefix leaves out, for all its fifth numbers at once, the tables whose keys there
-  // have nothing to do. The digits present are or'ed, not added: their table is left out when
-  // the prefix's digits and any more have nothing to do.
+  // Per fourth number: what a fifth number in play between it and the last adds to each table's
+  // key, so that a four-number prefix leaves out, for all its fifth numbers at once, the tables
+  // whose keys there have nothing to do. The digits present are or'ed, not added: their table is
+  // left out when the prefix's digits and any more have nothing to do.
   const size_t quante = tabelle_.Quante();
   tabelleSempre_ = quante >= 64 ? ~uint64_t{0} : (uint64_t{1} << quante) - 1;
   tabelleQuattro_.clear();
@@ -363,9 +366,9 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         for (const int32_t x : ctx.NumeriInGioco) {
           // A fifth number needs a sixth above it.
           if (x <= n4 || x >= ultimo) continue;
-          const int64_t v = passi_[(static_cast<size_t>(x) + (n4 % 2 != 0 ? 91 : 0)) *
-                                       posti_.size() +
-                                   static_cast<size_t>(i)];
+          const int64_t v =
+              passi_[(static_cast<size_t>(x) + (n4 % 2 != 0 ? 91 : 0)) * posti_.size() +
+                     static_cast<size_t>(i)];
           da = primo ? v : std::min(da, v);
           a = primo ? v : std::max(a, v);
           primo = false;
@@ -657,8 +660,7 @@ void PianoMisure::Quattro(const ColonnaInEsame& n, BaseMisure& b) const {
   }
   if (servonoDistanze_ || controllaDistanze_) f[kFonteDistanzePari] = b.distanzePari4;
   auto chiave = [&f](const ChiaveLineare& c) {
-    return c.a * static_cast<int64_t>((static_cast<uint64_t>(f[c.p]) >> c.s) & c.m) +
-           c.c * f[c.q];
+    return c.a * static_cast<int64_t>((static_cast<uint64_t>(f[c.p]) >> c.s) & c.m) + c.c * f[c.q];
   };
   for (size_t i = 0; i < lineari_.size(); ++i) b.chiavi4[i] = chiave(lineari_[i]);
   uint64_t attive = tabelleSempre_;
@@ -821,7 +823,8 @@ template void PianoMisure::BaseTutta<2>(const ColonnaInEsame&, BaseMisure&) cons
     // The sixth numbers this row rejects outright leave the full step to the others.
     for (const auto& I : R.rifiutati) {
       if (I[1] < da || I[0] > a) continue;
-      const auto inizio = std::lower_bound(R.valori.begin(), R.valori.end(), std::max(I[0], da) - v);
+      const auto inizio =
+          std::lower_bound(R.valori.begin(), R.valori.end(), std::max(I[0], da) - v);
       const auto fine = std::upper_bound(inizio, R.valori.end(), std::min(I[1], a) - v);
       const Bits91& alto = R.sotto[static_cast<size_t>(fine - R.valori.begin())];
       const Bits91& basso = R.sotto[static_cast<size_t>(inizio - R.valori.begin())];
@@ -894,8 +897,8 @@ void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const
     v[9] = std::min({b.distanzaMin4, g5, g6});
     v[10] = std::max({b.distanzaMax4, g5, g6});
     const Bits91 valori = ConQuinto(b, g5);
-    v[kGemelli] = DiverseConQuinto(b, g5) +
-                  (((valori[static_cast<size_t>(g6) >> 6] >> (g6 & 63)) & 1) == 0);
+    v[kGemelli] =
+        DiverseConQuinto(b, g5) + (((valori[static_cast<size_t>(g6) >> 6] >> (g6 & 63)) & 1) == 0);
     v[kDistanzePari] = b.distanzePari4 + PariDi(g5) + PariDi(g6);
     v[kDistanzeDispari] = 5 - v[kDistanzePari];
   }
@@ -965,7 +968,10 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
 
   if (controllaDistanze_ && !restanti) {
     const unsigned m = b.maschera4 | kMascheraQuinto[static_cast<size_t>(c[5] - c[4])] |
-                       ((g6 == 1 ? 1u : g6 == 2 ? 32u : 0u) << 4);
+                       ((g6 == 1   ? 1u
+                         : g6 == 2 ? 32u
+                                   : 0u)
+                        << 4);
     if ((rifiutoDistanze_[m >> 6] >> (m & 63)) & 1) return false;
     for (const ControlloDistanze& d : distanze_)
       if (!applica(d.a, d.valore[m])) return false;
@@ -992,8 +998,7 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
       }
     if (!ammessa) return false;
   }
-  if (restanti && conTally &&
-      ((b.recuperiQualcuno[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1)) {
+  if (restanti && conTally && ((b.recuperiQualcuno[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1)) {
     tabelle4_.Conta(b.recuperiQuattro, x, t.recuperi);
     tabelle_.Conta(b.recuperiSesto, x, t.recuperi);
   }

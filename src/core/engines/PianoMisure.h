@@ -42,8 +42,8 @@ struct BaseMisure {
   unsigned maschera4 = 0;
   bool distanzeInerti4 = true;  // no gap of the fifth or sixth number rejects or records
   std::vector<int64_t> picchetto4;
-  bool picchettoDeciso4 = false;  // the same whatever the fifth number in play too
-  std::vector<int64_t> chiavi4;  // what they give the keys of the per-prefix tables
+  bool picchettoDeciso4 = false;     // the same whatever the fifth number in play too
+  std::vector<int64_t> chiavi4;      // what they give the keys of the per-prefix tables
   std::array<int64_t, 32> fonti4{};  // the values those keys are made of (PianoMisure::Fonte)
   // Bit x: a sixth number x makes some check reject the column outright.
   std::array<uint64_t, 2> rifiutoSesto{};
@@ -158,9 +158,9 @@ class PianoMisure {
     if (gemelliAttivi_ == 0) return;
     const std::array<uint64_t, 2> valori = ConQuinto(b, g5);
     // With one word the sixth numbers, and so n5, are below 64.
-    const std::array<uint64_t, 2> dentro =
-        W == 1 ? std::array<uint64_t, 2>{valori[0] << (n5 & 63), 0}
-               : Spostati(valori, static_cast<unsigned>(n5));
+    const std::array<uint64_t, 2> dentro = W == 1
+                                               ? std::array<uint64_t, 2>{valori[0] << (n5 & 63), 0}
+                                               : Spostati(valori, static_cast<unsigned>(n5));
     const auto& e = esitoGemelli_[static_cast<size_t>(DiverseConQuinto(b, g5))];
     // The outcome of a new gap, flipped where the gap is one of the prefix's.
     for (size_t w = 0; w < W; ++w) {
@@ -287,7 +287,7 @@ class PianoMisure {
   };
   static ChiaveLineare Lineare(int posto);
   std::vector<ChiaveLineare> lineari_, lineari4_;  // of posti_, posti4_
-  bool fontiPresenti_ = false;  // some slot reads the digits present
+  bool fontiPresenti_ = false;                     // some slot reads the digits present
   int32_t Passo(int posto, int n4, int n5) const;
   std::vector<Azioni> gemelli_;  // condition 12 (different gaps), judged per prefix
   // Per count d of different gaps in the prefix, all bits or none: a sixth number with a new gap
@@ -301,7 +301,8 @@ class PianoMisure {
   // The key slots they read; a table reads its key at the slot's index here.
   std::vector<int> posti4_, posti_;
   // Passo of each slot of posti_ for a fifth number n5, row n5 + 91 * (n4 odd); per n4 odd, the
-  // least and most of each slot's steps over n5 = 0..90 (for the digits present, or'ed, their bits).
+  // least and most of each slot's steps over n5 = 0..90 (for the digits present, or'ed, their
+  // bits).
   std::vector<int64_t> passi_;
   size_t rigaPassi_ = 0;  // posti_.size()
   std::array<std::vector<int64_t>, 2> passiDa_, passiA_;

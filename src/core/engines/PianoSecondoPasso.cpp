@@ -171,9 +171,8 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
       const int p = tabelle_.Posto(i);
       const auto& q = e[static_cast<size_t>(p)];
       if (q[0] >= 0) {
-        tabelleSomma_.push_back(
-            {i, p, tabelle_.RigheDi(i), q[0],
-             q[0] <= q[1] ? q[1] - q[0] : TabelleSesti::kChiaviMassime});
+        tabelleSomma_.push_back({i, p, tabelle_.RigheDi(i), q[0],
+                                 q[0] <= q[1] ? q[1] - q[0] : TabelleSesti::kChiaviMassime});
       } else if (p == kChiaveDecine || p == kChiaveUnita) {
         // A digits key of positions 1..4, with the digit of a fifth number: whatever it is, the
         // table has nothing to do there (every key that only adds digits is read as it is).
@@ -429,8 +428,7 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
   if (servonoUguali_) b.uguali4 = b.uguali3 + uguale_[x4];
   if (servonoVicini_) b.vicino4 = b.vicino3 + vicino_[x4];
   if (servonoFinestre_) {
-    b.vicini4 = b.vicini3 |
-                (Posto(n[3]) > 0 && Posto(n[4]) - Posto(n[3]) == 1 ? 1u : 0u) << 2;
+    b.vicini4 = b.vicini3 | (Posto(n[3]) > 0 && Posto(n[4]) - Posto(n[3]) == 1 ? 1u : 0u) << 2;
     b.successori4 = n[4] >= 0 && n[4] <= 90 ? &successori_[x4] : &nessuno_;
   }
   if (servonoAmbata_) b.ambata4 = b.ambata3 + ambata_[x4];

@@ -56,7 +56,7 @@ struct BaseSecondoPasso {
   int32_t somma4 = 0, uguali4 = 0, vicino4 = 0;
   unsigned corse4 = 0, vicini4 = 0;
   uint32_t decine4 = 0, unita4 = 0;
-  int32_t cifre4 = 0;                                     // the tens and units digits present
+  int32_t cifre4 = 0;  // the tens and units digits present
   // The keys of positions 1..4 by slot: a fifth number adds its step (or'ed for the digits).
   std::array<int64_t, kChiavi> chiavi4{};
   // The tables at those keys, when every key a fifth number reaches is inside.

@@ -229,8 +229,7 @@ PianoSviluppo::PianoSviluppo(const ContestoControlli& ctx) : quadri_(ctx) {
           for (size_t c = 0; c < 3; ++c) {
             const auto [p, q] = classi[c];
             x.posti[2 * c] = contaFiltri_ ? F.postoPunti[p] : kNessunPosto;
-            x.posti[2 * c + 1] =
-                contaFiltri_ && q <= 6 ? F.postoConsecutivi[q] : kNessunPosto;
+            x.posti[2 * c + 1] = contaFiltri_ && q <= 6 ? F.postoConsecutivi[q] : kNessunPosto;
             F.corseContate = F.corseContate || x.posti[2 * c + 1] != kNessunPosto;
           }
         }
@@ -601,18 +600,19 @@ void PianoSviluppo::SestiAmmessiIn(StatoPrefisso& s) const {
       };
       if (quattro.quanti != 0) copia();
       std::array<uint64_t, 4> m;
-      SestiIn(filtri_[unico], prima[unico], m,
-              [&](uint8_t posto, uint64_t b0, uint64_t b1) __attribute__((always_inline)) {
-        copia();
-        AggiungiUno<kPianiFiltri, W>(conteggi[posto], {b0, b1});
-      });
+      SestiIn(
+          filtri_[unico], prima[unico],
+          m, [&](uint8_t posto, uint64_t b0, uint64_t b1) __attribute__((always_inline)) {
+            copia();
+            AggiungiUno<kPianiFiltri, W>(conteggi[posto], {b0, b1});
+          });
       const auto& eccetto = s.eccettoQuattro[unico];
       for (size_t w = 0; w < 4; ++w)
         if (usata(w)) a[w] = eccetto[w] & m[w];
     }
     s.sestiAmmessi = {a[0], usata(1) ? a[1] : 0};
-    s.sestiSemplici = usaTally_ ? std::array<uint64_t, 2>{a[2], usata(3) ? a[3] : 0}
-                                : s.sestiAmmessi;
+    s.sestiSemplici =
+        usaTally_ ? std::array<uint64_t, 2>{a[2], usata(3) ? a[3] : 0} : s.sestiAmmessi;
     return;
   }
   std::array<uint64_t, 4> a{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
@@ -783,8 +783,7 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
     filtriSemplici = {};
   // Every family but the second pass and the filter columns.
   const Bits91 perTabelle = altri;
-  if (secondo)
-    tieni(s.secondoPasso.sempliciSesto[0], s.secondoPasso.sempliciSesto[1]);
+  if (secondo) tieni(s.secondoPasso.sempliciSesto[0], s.secondoPasso.sempliciSesto[1]);
   const uint64_t perParita = finaliSesti_[pari5];
   Bits91 accettati{}, resto{};
   uint64_t inFiltri = 0;  // some sixth number left that only the filter columns make record
@@ -854,9 +853,9 @@ PianoSviluppo::Bits91 PianoSviluppo::SestiAccettatiIn(StatoPrefisso& s,
         }
         // Most counts are 0 or 1 on each slot: their verdicts are taken a word at once.
         const uint64_t alti = due0 | due1;
-        accettati[w] |= tabulati[w] & ~alti &
-                        scegli(uno1, scegli(uno0, basse[3], basse[2]),
-                               scegli(uno0, basse[1], basse[0]));
+        accettati[w] |=
+            tabulati[w] & ~alti &
+            scegli(uno1, scegli(uno0, basse[3], basse[2]), scegli(uno0, basse[1], basse[0]));
         for (uint64_t b = tabulati[w] & alti; b; b &= b - 1) {
           const auto t = static_cast<unsigned>(std::countr_zero(b));
           if (((t & 1) == 0 ? pari : dispari)[tabelle.Codice(r, w, t)])
@@ -922,9 +921,8 @@ bool PianoSviluppo::Completa(const StatoPrefisso& s, uint8_t bits) const {
   }
   if (usaTally_ && !Finali(t, bits)) return false;
   if (!quadri_.Attivo()) return true;
-  return ((s.quadri.decisi[w] & bit) != 0)
-             ? quadri_.Decisa(s.quadri, n6)
-             : quadri_.Accetta(s.quadri, n6);
+  return ((s.quadri.decisi[w] & bit) != 0) ? quadri_.Decisa(s.quadri, n6)
+                                           : quadri_.Accetta(s.quadri, n6);
 }
 
 AzioniCondizione PianoSviluppo::CompilaAzioni(int n, const uint8_t* marche, int quante,

@@ -264,8 +264,7 @@ class PianoSviluppo {
   // them.
   template <class Registra>
   [[gnu::always_inline]] inline void SestiIn(const Filtro& F, const StatoFiltro& st,
-                                             std::array<uint64_t, 4>& m,
-                                             Registra&& registra) const;
+                                             std::array<uint64_t, 4>& m, Registra&& registra) const;
   // SestiAmmessiIn<1> leaves the second word of sixth numbers empty.
   template <size_t W>
   [[gnu::always_inline]] inline void SestiAmmessiIn(StatoPrefisso& s) const;
@@ -293,7 +292,7 @@ class PianoSviluppo {
     // By last common rank + 2 (ultimo starts below 0), the adjacent member as bits: empty when
     // there is none. Read by SestiIn in place of working it out from numeroDiRango.
     std::array<std::array<uint64_t, 2>, 93> bitAccanto{};
-    std::array<uint64_t, 2> membri{};         // members as bits
+    std::array<uint64_t, 2> membri{};  // members as bits
     // By points and longest run: bit 0 not rejected, bit 1 passed with nothing to record.
     std::array<std::array<uint8_t, 8>, 8> esito{};
     // The masks of SestiFiltro::m for the sixth numbers outside and inside this filter column, by

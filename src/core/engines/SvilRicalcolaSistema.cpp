@@ -110,9 +110,8 @@ bool Rielaborazione::Impostazione(int64_t righe) {
   if (sv.CodiceGaranzia >= 21) sv.ValoreDifferenza = sv.CodiceGaranzia - 20;
   if (sv.ValoreDifferenza >= 1)
     ca.DescrizioneSistema = "Differ. tra Colonne" + Segno(sv.ValoreDifferenza);
-  const int limiteComuni = sv.ValoreDifferenza >= 2 && sv.ValoreDifferenza <= 6
-                               ? 6 - sv.ValoreDifferenza
-                               : 0;
+  const int limiteComuni =
+      sv.ValoreDifferenza >= 2 && sv.ValoreDifferenza <= 6 ? 6 - sv.ValoreDifferenza : 0;
 
   // The matrix takes the new system; the old one is gone from here on.
   if (!d_.DimensionaPerSviluppo(std::max<int64_t>(righe, 1))) return Fallisce(kErroreMemoria);

@@ -5,8 +5,8 @@
 // progress through the state's texts and the Avanzamento, honours a stop, and ends with the
 // end-of-run display (final count, reduction factor, cost) or, after a stop or a failure, with no
 // developed system.
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zef {

@@ -178,9 +178,7 @@ class Riduzione {
   bool Decidi(bool parziale);
   bool Tieni(const Colonna6& c);
   void PulisciMatrice(const Colonna6& c);
-  bool Raggiunto() const {
-    return s_.sviluppo.CoperturaSistema < 100.0 && coperte_ >= obiettivo_;
-  }
+  bool Raggiunto() const { return s_.sviluppo.CoperturaSistema < 100.0 && coperte_ >= obiettivo_; }
   bool Fermato() const { return s_.esecuzione.CalcoloAnnullato > 0; }
   // A yield once 50 ms have passed since the last one here, looked at every 1024 calls: the
   // index of a large matrix, and runs of the file's columns that kept ones represent (which fill
@@ -311,11 +309,11 @@ void Riduzione::Esegui() {
   const int64_t cond = d_.ColonneCondizionate;
   const int32_t inMemoria = std::min(d_.ColonneInMemoria, d_.RigheAllocate());
   leggiEccedenti_ = cond > inMemoria;
-  righeMatrice_ = leggiEccedenti_ ? inMemoria : static_cast<int32_t>(std::min<int64_t>(cond, inMemoria));
+  righeMatrice_ =
+      leggiEccedenti_ ? inMemoria : static_cast<int32_t>(std::min<int64_t>(cond, inMemoria));
   // The main engine writes its whole development to the file under partial coverage; the
   // re-elaboration only what the matrix could not hold. Lines already in the matrix are skipped.
-  const int64_t salta =
-      std::max<int64_t>(0, d_.ColonneEccedenti - (cond - d_.ColonneInMemoria));
+  const int64_t salta = std::max<int64_t>(0, d_.ColonneEccedenti - (cond - d_.ColonneInMemoria));
   d_.ColonneRidotte = 0;
   obiettivo_ = ObiettivoCopertura(cond, s_.sviluppo.CoperturaSistema);
   if (ese.FinestraChiamante == 0) {

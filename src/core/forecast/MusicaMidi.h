@@ -10,8 +10,8 @@
 namespace zef {
 
 struct ElencoMidi {
-  int NumeroFileMidi = 0;          // every file of the folder, MIDI or not
-  std::vector<std::string> nomi;   // the MIDI files, lower case, without ".mid", in folder order
+  int NumeroFileMidi = 0;         // every file of the folder, MIDI or not
+  std::vector<std::string> nomi;  // the MIDI files, lower case, without ".mid", in folder order
 };
 
 // The folder "midi" of the data folder; empty when there is none.

@@ -57,7 +57,8 @@ Proposta ProponiPerFrequenza(const FrequenzeNumeri& frequenze, std::int32_t conc
                              const Proposta& fisse, int numeriGioco, BandeFrequenza bande) {
   const int N = Numeri(numeriGioco);
   Proposta p{};
-  for (int x = 1; x <= N; ++x) p[static_cast<std::size_t>(x)] = fisse[static_cast<std::size_t>(x)] == 2 ? 2 : 0;
+  for (int x = 1; x <= N; ++x)
+    p[static_cast<std::size_t>(x)] = fisse[static_cast<std::size_t>(x)] == 2 ? 2 : 0;
   // Medium: the least frequent k are passed over, the next ones proposed.
   {
     FrequenzeNumeri f = frequenze;
@@ -112,7 +113,8 @@ bool PropostaCasuale(Proposta& p, int N, int quanti, Casuale& caso) {
   for (int x = 1; x <= N; ++x)
     if (p[static_cast<std::size_t>(x)] != 2) p[static_cast<std::size_t>(x)] = 0;
   for (int i = 0; i < quanti; ++i)
-    p[static_cast<std::size_t>(NumeroCasuale(caso, N, [&](int r) { return p[static_cast<std::size_t>(r)] == 0; }))] = 1;
+    p[static_cast<std::size_t>(
+        NumeroCasuale(caso, N, [&](int r) { return p[static_cast<std::size_t>(r)] == 0; }))] = 1;
   return true;
 }
 

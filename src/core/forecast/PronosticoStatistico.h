@@ -21,9 +21,9 @@ FrequenzeNumeri ContaFrequenze(const std::vector<Estrazione>& estrazioni);
 using Proposta = std::array<std::uint8_t, 91>;
 
 struct BandeFrequenza {
-  int piu = 0;    // most frequent
-  int media = 0;  // medium frequency: the centro - media/2 least frequent are passed over first
-  int meno = 0;   // least frequent
+  int piu = 0;      // most frequent
+  int media = 0;    // medium frequency: the centro - media/2 least frequent are passed over first
+  int meno = 0;     // least frequent
   int centro = 25;  // the middle of the ranking (46 on the 90-number boards of the retailer)
 };
 

@@ -48,8 +48,8 @@ void TabellaBinomiale(Stato& s, std::int32_t k) {
   }
 }
 
-void TabelleColonneConFisse(TabellaConteggi& fisse4, TabellaConteggi& fisse3, TabellaConteggi& fisse2,
-                            TabellaConteggi& fisse1) {
+void TabelleColonneConFisse(TabellaConteggi& fisse4, TabellaConteggi& fisse3,
+                            TabellaConteggi& fisse2, TabellaConteggi& fisse1) {
   TabellaConteggi* tabelle[] = {&fisse1, &fisse2, &fisse3, &fisse4};
   for (int f = 1; f <= 4; ++f) {
     auto& t = *tabelle[f - 1];

@@ -13,7 +13,7 @@ void TabellaColonneIntegrali(Stato& s);
 // C(n, k) for k = 1..5 (with the small-n values of the win-distribution passes); other k: nothing.
 void TabellaBinomiale(Stato& s, std::int32_t k);
 // Columns of n numbers holding 4, 3, 2 or 1 fixed numbers: C(n - f, 6 - f), 1 for n <= 6.
-void TabelleColonneConFisse(TabellaConteggi& fisse4, TabellaConteggi& fisse3, TabellaConteggi& fisse2,
-                            TabellaConteggi& fisse1);
+void TabelleColonneConFisse(TabellaConteggi& fisse4, TabellaConteggi& fisse3,
+                            TabellaConteggi& fisse2, TabellaConteggi& fisse1);
 
 }  // namespace zef

@@ -175,7 +175,8 @@ void CedolinaCruciverba(Stato& s, const Posa& p, std::int32_t giocati, std::int6
     if (r) doc.FontName("Times New Roman");
     r ? p.Testo(150, 6900, 14, "------- =") : p.Testo(-300, -2020, 14, "------ =");
     r ? p.Testo(-390, 6500, 28, "1") : p.Testo(100, -2800, 28, "1");
-    r ? p.Testo(450, 6500, 28, std::to_string(quote)) : p.Testo(100, -1740, 28, std::to_string(quote));
+    r ? p.Testo(450, 6500, 28, std::to_string(quote))
+      : p.Testo(100, -1740, 28, std::to_string(quote));
     doc.FontName("Times New Roman");
     if (r)
       lunga ? p.Testo(0, 5100, 48, testoQuota) : p.Testo(-268, 5100, 72, testoQuota);
@@ -206,8 +207,8 @@ void CedolinaCruciverba(Stato& s, const Posa& p, std::int32_t giocati, std::int6
   };
   switch (c.ModoImpostazioneCruciverba) {
     case 3:
-      garanzia(10200, 8250, r ? "Sistema Avanzato, Condizioni Miste"
-                              : "Sistema Avanzato, Condizioni Miste.");
+      garanzia(10200, 8250,
+               r ? "Sistema Avanzato, Condizioni Miste" : "Sistema Avanzato, Condizioni Miste.");
       break;
     case 1:
       TestoGaranzia(codici, 5, testo);
@@ -276,8 +277,7 @@ void CedolinaCruciverba(Stato& s, const Posa& p, std::int32_t giocati, std::int6
     } else if (v >= 1 && v <= 99) {
       t = std::to_string(v);
     }
-    if (c.DiagonalePrincipale == 1 && quadrato && (i == j || i + j == lato - 1))
-      colore = 0x80FFFF;
+    if (c.DiagonalePrincipale == 1 && quadrato && (i == j || i + j == lato - 1)) colore = 0x80FFFF;
     const auto p1 = angolo(i, j), p2 = angolo(i + 1, j + 1);
     doc.DrawRect(true, punto(p1[0]), punto(p1[1]), punto(p2[0]), punto(p2[1]), std::nullopt,
                  colore);

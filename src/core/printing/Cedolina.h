@@ -36,8 +36,8 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
 // numbers, its name (the next progressive number), the shop header and the board of its numbers.
 // TaraturaStampante 1 turns it by 90 degrees. CostoSistema is left at the system's cost.
 void StampaRiepilogoSistema(Stato& s, RegistratorePagine& doc, std::int64_t colonne,
-                            std::int32_t origineA, std::int32_t origineB,
-                            const std::string& titolo, std::int32_t numeri, std::int32_t fisse,
+                            std::int32_t origineA, std::int32_t origineB, const std::string& titolo,
+                            std::int32_t numeri, std::int32_t fisse,
                             const std::array<std::uint8_t, 91>& segni, std::int32_t quote);
 
 // The receipt page of one automatic sistemino before its slips: cost (or one share as a fraction),

@@ -15,14 +15,26 @@ namespace {
 
 using R = RapportoStatistiche;
 
-const char* const kIntestazioneA = "|    Val    Usciti             Frequenza             Ritardo              Rit.Max             Ciclo  |";
-const char* const kIntestazioneB1 = " |      Val                 Cicli                  Cicli                 Cicli               Cicli      |";
-const char* const kIntestazioneB2 = " |                          Consecutivi            Consec.Max            Usciti              Non Uscito |";
-const char* const kIntestazioneC = "|  Val      Usciti             Frequenza             Ritardo              Rit.Max             Ciclo  |";
-const char* const kIntestazioneD = "        Val           Usciti             Frequenza          Ritardo           Rit.Max          Ciclo";
+const char* const kIntestazioneA =
+    "|    Val    Usciti             Frequenza             Ritardo              Rit.Max             "
+    "Ciclo  |";
+const char* const kIntestazioneB1 =
+    " |      Val                 Cicli                  Cicli                 Cicli               "
+    "Cicli      |";
+const char* const kIntestazioneB2 =
+    " |                          Consecutivi            Consec.Max            Usciti              "
+    "Non Uscito |";
+const char* const kIntestazioneC =
+    "|  Val      Usciti             Frequenza             Ritardo              Rit.Max             "
+    "Ciclo  |";
+const char* const kIntestazioneD =
+    "        Val           Usciti             Frequenza          Ritardo           Rit.Max         "
+    " Ciclo";
 
 std::string Spazi(std::size_t n) { return std::string(n, ' '); }
-std::string Trattini(std::size_t blank, std::size_t n) { return Spazi(blank) + std::string(n, '-'); }
+std::string Trattini(std::size_t blank, std::size_t n) {
+  return Spazi(blank) + std::string(n, '-');
+}
 
 std::string Cella(const GrigliaTesti& g, std::size_t r, std::size_t c, std::size_t w) {
   const std::string t = r < g.size() && c < g[r].size() ? g[r][c] : std::string();

@@ -293,8 +293,8 @@ std::int32_t RegistratorePagine::TextWidth(const std::string& testo) const {
 
 std::int32_t RegistratorePagine::LarghezzaTesto(const std::string& testo) const {
   if (!aperto_ || !MisuraTesto) return TextWidth(testo);
-  const DescrizioneFont f{font_, AltezzaCellaFont(dimensione_, dispositivo_.puntiPolliceY), grassetto_,
-                          corsivo_};
+  const DescrizioneFont f{font_, AltezzaCellaFont(dimensione_, dispositivo_.puntiPolliceY),
+                          grassetto_, corsivo_};
   return XUtente(MisuraTesto(f, testo)) - XUtente(0);
 }
 

@@ -20,7 +20,8 @@ std::string Separatore() {
 }
 
 std::string RigaTabella(const std::array<std::string, 8>& c) {
-  std::string t = "   |    " + Sei(c[0]) + std::string(5, ' ') + Sei(c[1]) + std::string(6, ' ') + Sei(c[2]);
+  std::string t =
+      "   |    " + Sei(c[0]) + std::string(5, ' ') + Sei(c[1]) + std::string(6, ' ') + Sei(c[2]);
   for (int i = 3; i <= 7; ++i) t += std::string(7, ' ') + Sei(c[static_cast<std::size_t>(i)]);
   t += "  |";
   return t;
@@ -28,7 +29,8 @@ std::string RigaTabella(const std::array<std::string, 8>& c) {
 
 }  // namespace
 
-std::vector<std::string> RigheStampaDistribuzione(const std::vector<RigaDistribuzioneVincite>& righe) {
+std::vector<std::string> RigheStampaDistribuzione(
+    const std::vector<RigaDistribuzioneVincite>& righe) {
   std::vector<std::string> l;
   l.push_back(RigaTabella(IntestazioniDistribuzione()));
   // Heading row 0 and grid rows 1..Rows-2: the grid's last row is not printed.

@@ -12,7 +12,8 @@ class RegistratorePagine;
 
 // The table lines of the printout: the headings and every row but the last (after a complete run
 // the closing separator), each 105 characters.
-std::vector<std::string> RigheStampaDistribuzione(const std::vector<RigaDistribuzioneVincite>& righe);
+std::vector<std::string> RigheStampaDistribuzione(
+    const std::vector<RigaDistribuzioneVincite>& righe);
 
 // Draws the page on an open document whose user units are tenths of a millimetre.
 void StampaDistribuzione(RegistratorePagine& r, const std::vector<RigaDistribuzioneVincite>& righe,

@@ -504,35 +504,55 @@ std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoT
   const auto metti = [&e](int da, std::initializer_list<const char*> testi) {
     for (const char* x : testi) e[static_cast<size_t>(da++)] = x;
   };
-  metti(1, {"Segni Pari", "Pari Consecutivi", "Segni Dispari", "Dispari Consecutivi",
-            "Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2  P.n",
-            "Simmetrie Totali", "Simmetrie Diretta", "Simmetrie Inversa", "Gemelli", "Ponte",
-            "Ponte Passo n", "Interruzioni", "Interruzioni Pari", "Interruzioni Dispari",
-            "Interr. Consecutivi", "Distanze Pari", "Distanze Dispari", "Gruppi Pari",
+  metti(1, {"Segni Pari",
+            "Pari Consecutivi",
+            "Segni Dispari",
+            "Dispari Consecutivi",
+            "Consecutivi 4",
+            "Consecutivi 3",
+            "Consecutivi 2",
+            "Consecutivi 2  P.n",
+            "Simmetrie Totali",
+            "Simmetrie Diretta",
+            "Simmetrie Inversa",
+            "Gemelli",
+            "Ponte",
+            "Ponte Passo n",
+            "Interruzioni",
+            "Interruzioni Pari",
+            "Interruzioni Dispari",
+            "Interr. Consecutivi",
+            "Distanze Pari",
+            "Distanze Dispari",
+            "Gruppi Pari",
             "Gruppi Dispari"});
   metti(45, {"Decine Differenti", "Confr. col. Vin", "Confr.Con.Vin.-1 +1"});
   ComponiSchemiSequele(s, t);
-  for (int i = 1; i <= 11; ++i) e[static_cast<size_t>(22 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
-  metti(34, {"Vortice diretto", "Bracci diretto", "Vortice inverso", "Bracci inverso",
-             "Sequenze 1", "Sequenze 2", "Sequenze 3", "Sequenze 4"});
+  for (int i = 1; i <= 11; ++i)
+    e[static_cast<size_t>(22 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
+  metti(34, {"Vortice diretto", "Bracci diretto", "Vortice inverso", "Bracci inverso", "Sequenze 1",
+             "Sequenze 2", "Sequenze 3", "Sequenze 4"});
   metti(48, {"Consec. pronostico 4", "Consec. pronostico 3", "Consec. pronostico 2"});
   ComponiSchemiPariDispari(s, t);
-  for (int i = 1; i <= 11; ++i) e[static_cast<size_t>(50 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
+  for (int i = 1; i <= 11; ++i)
+    e[static_cast<size_t>(50 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
   metti(62, {"Unità Differenti", "Consecutivi Tot", "Consecutivi Max"});
   metti(78, {"Ritardi Vari", "Somma Unità+Decine Diff."});
-  metti(108, {"Diff tra Somme Min", "Diff tra Somme Max", "Numero di Cifre", "Somma Totale",
-              "Somma Pari", "Somma Dispari", "Somma Ritardi", "Distanza Estrema",
-              "Distanza Minima", "Distanza Massima", "Distanza Media", "1° Casella", "2° Casella",
-              "3° Casella", "4° Casella", "5° Casella", "6° Casella", "Baricentro Totale",
-              "Baricentro Pari", "Baricentro Dispari", "Somma Decine", "Somma Unita",
-              "Somma Tot. Dec.Uni."});
+  metti(108,
+        {"Diff tra Somme Min", "Diff tra Somme Max", "Numero di Cifre",    "Somma Totale",
+         "Somma Pari",         "Somma Dispari",      "Somma Ritardi",      "Distanza Estrema",
+         "Distanza Minima",    "Distanza Massima",   "Distanza Media",     "1° Casella",
+         "2° Casella",         "3° Casella",         "4° Casella",         "5° Casella",
+         "6° Casella",         "Baricentro Totale",  "Baricentro Pari",    "Baricentro Dispari",
+         "Somma Decine",       "Somma Unita",        "Somma Tot. Dec.Uni."});
   for (int c = 0; c <= 9; ++c)
     e[static_cast<size_t>(131 + c)] = "Presenza Cifra N°" + std::to_string(c);
   metti(141, {"Ritardo Somma Ambata", "Ritardo Ambi", "Somma+Somma Picchetto"});
   int k = 145;
   for (int a = 1; a <= 5; ++a)
     for (int b = a + 1; b <= 6; ++b)
-      e[static_cast<size_t>(k++)] = "Dist. Tra Numeri " + std::to_string(a) + " " + std::to_string(b);
+      e[static_cast<size_t>(k++)] =
+          "Dist. Tra Numeri " + std::to_string(a) + " " + std::to_string(b);
   for (int p = 1; p <= 6; ++p) {
     e[static_cast<size_t>(86 + 2 * p)] = std::to_string(p) + "° Numero Decina";
     e[static_cast<size_t>(87 + 2 * p)] = std::to_string(p) + "° Numero Unita";
@@ -562,7 +582,8 @@ void StampaNumeriInGiocoProspetto(const Stato& s, StatoTabulato& t) {
   Riga(t, "     <<--  Fisse  -->>", 1);
   riga = "    Fisse: ";
   for (int n = 1; n <= numeri; ++n)
-    if (s.pronostico.StatoNumeri[static_cast<size_t>(n)] == 2) riga += TestoNumeroTab(std::int64_t{n});
+    if (s.pronostico.StatoNumeri[static_cast<size_t>(n)] == 2)
+      riga += TestoNumeroTab(std::int64_t{n});
   Riga(t, riga);
 }
 
@@ -573,13 +594,13 @@ void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
   Riga(t, "                    <<-- Condizioni -->>   <<- Recupero condizioni-->>", 1);
   for (int k = 1; k <= 64; ++k) {
     if ((k >= 51 && k <= 61) || c.CondizioneAttiva[static_cast<size_t>(k)] != 1) continue;
-    RigheCondizione(t, etichette[static_cast<size_t>(k)], c.ValoriCondizione[static_cast<size_t>(k)],
+    RigheCondizione(t, etichette[static_cast<size_t>(k)],
+                    c.ValoriCondizione[static_cast<size_t>(k)],
                     c.LivelliRecupero[static_cast<size_t>(k)], 6, "   |", 43);
   }
   if (c.CondizioneAttiva[79] == 1) {
     StampaLineaSeparatrice(t);
-    RigheCondizione(t, etichette[79], c.ValoriDecinePiuUnita, c.LivelliDecinePiuUnita, 12, "|",
-                    46);
+    RigheCondizione(t, etichette[79], c.ValoriDecinePiuUnita, c.LivelliDecinePiuUnita, 12, "|", 46);
   }
   bool titolo = false;
   for (int k = 51; k <= 61; ++k) {
@@ -589,7 +610,8 @@ void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
       Riga(t, "Pari Dispari", 2);
       titolo = true;
     }
-    RigheCondizione(t, etichette[static_cast<size_t>(k)], c.ValoriCondizione[static_cast<size_t>(k)],
+    RigheCondizione(t, etichette[static_cast<size_t>(k)],
+                    c.ValoriCondizione[static_cast<size_t>(k)],
                     c.LivelliRecupero[static_cast<size_t>(k)], 6, " |", 43);
   }
 }
@@ -648,7 +670,8 @@ void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t) {
   if (c.CondizioneAttiva[78] != 1) return;
   SeparatoreTenuto(t, 12);
   Riga(t, "<<--  Ritardi Vari  -->>", 2);
-  Riga(t, "                      | " + std::string(" Min   Max   Min   Max   Min   Max   Min   Max  L |"));
+  Riga(t, "                      | " +
+              std::string(" Min   Max   Min   Max   Min   Max   Min   Max  L |"));
   static constexpr const char* kRighe[] = {"  Ritaro Usciti       | ", "  Ritardo Frequenza   | ",
                                            "  Ritardo             | ", "  Ritardo Max         | ",
                                            "  Ritardo Ciclo       | ", "  Ritardo %Usciti     | "};
@@ -699,9 +722,9 @@ void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t) {
     for (size_t d = 1; d <= 5; ++d)
       for (size_t b = 1; b <= 4; ++b) {
         const std::int32_t v = c.IntervalliPicchettoSomma[ri][d][b];
-        pezzi[d] += CellaLimite(v > 99 ? TestoValutaSemplice(Valuta{v} * kUnitaValuta / 100)
-                                       : std::string(),
-                                4, b == 4, SiglaLivello(c.LivelliPicchettoSomma[ri][d]));
+        pezzi[d] += CellaLimite(
+            v > 99 ? TestoValutaSemplice(Valuta{v} * kUnitaValuta / 100) : std::string(), 4, b == 4,
+            SiglaLivello(c.LivelliPicchettoSomma[ri][d]));
       }
     pezzi[6] += Ripeti(' ', 22) + "|";
     if (Caratteri(l[1] + pezzi[1]) > larghezza) {
@@ -755,10 +778,11 @@ void StampaLinkProspetto(const Stato& s, StatoTabulato& t, const std::array<std:
   const std::string barra = "    |" + Ripeti('-', 37) + "|";
   if (c.LinkAttivo[1] != 0) {
     SezioneLink(t, e, false, c.LinkAttivo, c.MembriLink, c.LimitiLink);
-    Riga(t, "  ERRORI AMMESSI TRA TUTTE LE Link --> Da=" + TestoNumeroTab(std::int64_t{c.ErroriLinkMin}) +
+    Riga(t, "  ERRORI AMMESSI TRA TUTTE LE Link --> Da=" +
+                TestoNumeroTab(std::int64_t{c.ErroriLinkMin}) +
                 " A=" + TestoNumeroTab(std::int64_t{c.ErroriLinkMax}));
-    Riga(t, "  Link SBAGLIATI --> Da=" + TestoNumeroTab(std::int64_t{c.LinkSbagliatiMin}) + " A=" +
-                TestoNumeroTab(std::int64_t{c.LinkSbagliatiMax}));
+    Riga(t, "  Link SBAGLIATI --> Da=" + TestoNumeroTab(std::int64_t{c.LinkSbagliatiMin}) +
+                " A=" + TestoNumeroTab(std::int64_t{c.LinkSbagliatiMax}));
     Riga(t, barra);
   }
   if (c.LinkPuntiAttivo[1] != 0) {
@@ -827,11 +851,13 @@ void StampaColonneFiltroProspetto(const Stato& s, StatoTabulato& t) {
   for (size_t v = 0; v <= 6; ++v) {
     const std::string cifra = std::to_string(v);
     if (c.PuntiUgualiMax[v] > 0 && c.PuntiUgualiMax[v] < PuntiUgualiSenzaLimite)
-      Riga(t, "Somma Punti Uguali       " + cifra + " | Min:" + TestoNumeroTab(std::int64_t{c.PuntiUgualiMin[v]}) +
-                  " Max " + TestoNumeroTab(std::int64_t{c.PuntiUgualiMax[v]}) + " Colonne Filtro");
+      Riga(t, "Somma Punti Uguali       " + cifra +
+                  " | Min:" + TestoNumeroTab(std::int64_t{c.PuntiUgualiMin[v]}) + " Max " +
+                  TestoNumeroTab(std::int64_t{c.PuntiUgualiMax[v]}) + " Colonne Filtro");
     if (c.PuntiUgualiMax2[v] < PuntiUgualiSenzaLimite)
-      Riga(t, "Somma Consecutivi Uguali " + cifra + " | Min:" + TestoNumeroTab(std::int64_t{c.PuntiUgualiMin2[v]}) +
-                  " Max " + TestoNumeroTab(std::int64_t{c.PuntiUgualiMax2[v]}) + " Colonne Filtro");
+      Riga(t, "Somma Consecutivi Uguali " + cifra +
+                  " | Min:" + TestoNumeroTab(std::int64_t{c.PuntiUgualiMin2[v]}) + " Max " +
+                  TestoNumeroTab(std::int64_t{c.PuntiUgualiMax2[v]}) + " Colonne Filtro");
   }
 }
 
@@ -858,8 +884,8 @@ void StampaQuadriAndOr(const Stato& s, StatoTabulato& t) {
     StampaLineaSeparatrice(t);
     for (auto& x : blocco) x.clear();
     t.RigheDaTenere = 12;
-    Riga(t, std::string("(Quadro ") + static_cast<char>('A' + b - 1) + ") (N°Col =" +
-                n(c.ColonneQuadroAndOr[b]) + ") (Logica Quadro=" + logica + ")");
+    Riga(t, std::string("(Quadro ") + static_cast<char>('A' + b - 1) +
+                ") (N°Col =" + n(c.ColonneQuadroAndOr[b]) + ") (Logica Quadro=" + logica + ")");
     Riga(t, " (Col Indov. Min=" + n(c.QuadroAndOrColonneMin[b]) + " Max=" +
                 n(c.QuadroAndOrColonneMax[b]) + ") (Punti Tra Min=" + n(c.QuadroAndOrPuntiMin[b]) +
                 " Max=" + n(c.QuadroAndOrPuntiMax[b]) + ")");
@@ -868,7 +894,8 @@ void StampaQuadriAndOr(const Stato& s, StatoTabulato& t) {
     const auto& membri = c.NumeriQuadro[b];
     const auto& valori = c.ValoriQuadriAndOr[b];
     const std::int64_t ultima = std::min<std::int64_t>(
-        c.ColonneQuadroAndOr[b], static_cast<std::int64_t>(std::min(membri.size(), valori.size())) - 1);
+        c.ColonneQuadroAndOr[b],
+        static_cast<std::int64_t>(std::min(membri.size(), valori.size())) - 1);
     int riga = 0;
     for (std::int64_t k = 1; k <= ultima; ++k) {
       const auto ki = static_cast<size_t>(k);
@@ -926,8 +953,8 @@ void StampaLivelliProspetto(const Stato& s, StatoTabulato& t) {
     for (size_t v = 0; v <= 10; ++v) usa(c.LivelliNumeroCifre[v]);
   for (size_t tipo = 0; tipo < 2; ++tipo) {
     const auto& livelli = c.ValoriColonneFiltro[tipo];
-    const std::int64_t ultima =
-        std::min<std::int64_t>(c.NumeroColonneFiltro, static_cast<std::int64_t>(livelli.size()) - 1);
+    const std::int64_t ultima = std::min<std::int64_t>(
+        c.NumeroColonneFiltro, static_cast<std::int64_t>(livelli.size()) - 1);
     for (std::int64_t f = 1; f <= ultima; ++f)
       for (std::uint8_t l : livelli[static_cast<size_t>(f)]) usa(l);
   }
@@ -940,16 +967,18 @@ void StampaLivelliProspetto(const Stato& s, StatoTabulato& t) {
   for (size_t l = 1; l <= 40; ++l) {
     if (c.LivelloMin[l] <= 0 && c.LivelloMax[l] <= 0 && usi[l] <= 0) continue;
     const std::string sigla = SiglaLivello(static_cast<int>(l));
-    Riga(t, Ripeti(' ', 12) + "Liv. " + sigla + " " + TestoNumeroTab(std::int64_t{c.LivelloMin[l]}) +
-                "    " + TestoNumeroTab(std::int64_t{c.LivelloMax[l]}) + "     " +
-                TestoNumeroTab(usi[l]));
+    Riga(t, Ripeti(' ', 12) + "Liv. " + sigla + " " +
+                TestoNumeroTab(std::int64_t{c.LivelloMin[l]}) + "    " +
+                TestoNumeroTab(std::int64_t{c.LivelloMax[l]}) + "     " + TestoNumeroTab(usi[l]));
   }
   StampaLineaSeparatrice(t);
   Riga(t, "          <<--    Livelli Mescolati   -->>");
   Riga(t, "     Livelli        Min.  Max");
   for (size_t g = 1; g <= 40; ++g) {
-    std::string riga = "(" + (g < 10 ? TestoNumeroTab(std::int64_t{static_cast<std::int64_t>(g)})
-                                     : std::to_string(g)) + ") ";
+    std::string riga =
+        "(" +
+        (g < 10 ? TestoNumeroTab(std::int64_t{static_cast<std::int64_t>(g)}) : std::to_string(g)) +
+        ") ";
     for (size_t l = 1; l <= 20; ++l)
       if (c.LivelliMescolati[l][g] == 1) riga += SiglaLivello(static_cast<int>(l));
     if (Caratteri(riga) <= 6) continue;
@@ -960,7 +989,7 @@ void StampaLivelliProspetto(const Stato& s, StatoTabulato& t) {
 }
 
 void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
-                                 const std::array<std::string, 201>& e) {
+                                const std::array<std::string, 201>& e) {
   const auto& c = s.condizioni;
   const auto attiva = [&c](int n) { return c.CondizioneAttiva[static_cast<size_t>(n)] == 1; };
   const auto attivaTra = [&](int da, int a) {
@@ -1000,9 +1029,9 @@ void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
     StampaLineaSeparatrice(t);
     for (int n = 100; n <= 107; ++n) {
       if (!attiva(n)) continue;
-      std::string riga = RigaValori(e[static_cast<size_t>(n)],
-                                    c.ValoriResti[static_cast<size_t>(n - 100)], 0, 10, "|",
-                                    recupero);
+      std::string riga =
+          RigaValori(e[static_cast<size_t>(n)], c.ValoriResti[static_cast<size_t>(n - 100)], 0, 10,
+                     "|", recupero);
       if (recupero) riga += "Liv=" + SiglaLivello(c.LivelloCondizione[static_cast<size_t>(n)]);
       if (!riga.empty()) Riga(t, riga);
     }
@@ -1130,8 +1159,9 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   d.FontSize(10);
   t.PosizioneY = 7;
   if (!st.IntestazioneNome.empty()) {
-    for (const std::string& r : {DidascaliaRivenditore(st), st.IntestazioneNome, "Via: " + st.IntestazioneVia,
-                                 st.IntestazioneCitta, "Telefono: " + st.IntestazioneTelefono})
+    for (const std::string& r :
+         {DidascaliaRivenditore(st), st.IntestazioneNome, "Via: " + st.IntestazioneVia,
+          st.IntestazioneCitta, "Telefono: " + st.IntestazioneTelefono})
       Riga(t, r, 3);
   }
   t.AltezzaRiga = altezza;

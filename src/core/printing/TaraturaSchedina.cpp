@@ -49,8 +49,8 @@ EsitoTaratura CaricaFileTaratura(Stato& s, bool universale, const std::string& r
   // The first mark may sit a little above or left of the printable corner.
   for (std::int32_t* v : {&c.MargineAlto, &c.MargineSinistro})
     ok = ok && Leggi(f, kMinimoPosizioneTaratura, kMassimoTaratura, *v);
-  for (std::int32_t* v : {&c.PassoColonna, &c.PassoRiga, &c.AltezzaMarca, &c.TestoX, &c.TestoY,
-                          &c.LarghezzaMarca})
+  for (std::int32_t* v :
+       {&c.PassoColonna, &c.PassoRiga, &c.AltezzaMarca, &c.TestoX, &c.TestoY, &c.LarghezzaMarca})
     ok = ok && Leggi(f, 0, kMassimoTaratura, *v);
   e.taraturaLetta = ok;
   auto& st = s.stampa;
@@ -64,8 +64,8 @@ EsitoTaratura CaricaFileTaratura(Stato& s, bool universale, const std::string& r
   return e;
 }
 
-bool SalvaFileTaratura(Stato& s, bool universale, const std::string& rel,
-                       const OpzioniSchedine& o, const CalibrazioneSchedina& c) {
+bool SalvaFileTaratura(Stato& s, bool universale, const std::string& rel, const OpzioniSchedine& o,
+                       const CalibrazioneSchedina& c) {
   bool ok = true;
   {
     ScrittoreTesto w;

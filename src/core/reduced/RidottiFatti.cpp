@@ -36,7 +36,6 @@ int ValoreCodice(std::string_view c, std::size_t da, std::size_t n) {
   return ValoreCifre(c.substr(da, n)).value_or(0);
 }
 
-
 // One record of a line read as free-format text: blanks around it dropped, a comma ends it, a
 // record may stand in double quotes.
 std::vector<std::string> Records(std::string_view riga) {
@@ -87,8 +86,9 @@ std::string CodiceDomanda(std::string_view sorgente) {
   return c;
 }
 
-constexpr Dispatcher kOrdineDispatcher[] = {Dispatcher::SeiSei2, Dispatcher::SeiSei, Dispatcher::Cinque,
-                                            Dispatcher::Quattro, Dispatcher::Tre,    Dispatcher::Due};
+constexpr Dispatcher kOrdineDispatcher[] = {Dispatcher::SeiSei2, Dispatcher::SeiSei,
+                                            Dispatcher::Cinque,  Dispatcher::Quattro,
+                                            Dispatcher::Tre,     Dispatcher::Due};
 
 }  // namespace
 

@@ -33,8 +33,16 @@ TestiMontepremi TestiPredefinitiMontepremi() {
           "Realizzate in questa Ricevitoria!!!",
           "Per Vincere bisogna Giocare!!!",
           "04-22-55-63-71-88--30",
-          "1.234.567", "1.234.567", "1.234.567", "1.234.567", "1.234.567",
-          "0", "0", "0", "0", "0"};
+          "1.234.567",
+          "1.234.567",
+          "1.234.567",
+          "1.234.567",
+          "1.234.567",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0"};
 }
 
 void LeggiMontepremi(const Stato& s, TestiMontepremi& t) {
@@ -112,9 +120,11 @@ void DisegnaMontepremi(RegistratorePagine& d, const StatoStampa& h, const TestiM
   testo("Ariel", 72, true, 170, 280, "Zefiranto", Rgb(0, 128, 128), kBianco);
   testo("Ariel", 12, false, 1500, 60, "  Zefiranto. " + versione, kNero, kBianco);
   if (!h.IntestazioneNome.empty()) {
-    const std::string righe[] = {DidascaliaRivenditore(h), h.IntestazioneNome, "Via: " + h.IntestazioneVia,
-                                 h.IntestazioneCitta, "Telefono: " + h.IntestazioneTelefono};
-    for (int i = 0; i < 5; ++i) testo("Ariel", 10, false, 60, 80 + 35 * i, righe[i], kNero, kBianco);
+    const std::string righe[] = {DidascaliaRivenditore(h), h.IntestazioneNome,
+                                 "Via: " + h.IntestazioneVia, h.IntestazioneCitta,
+                                 "Telefono: " + h.IntestazioneTelefono};
+    for (int i = 0; i < 5; ++i)
+      testo("Ariel", 10, false, 60, 80 + 35 * i, righe[i], kNero, kBianco);
   }
   testo("Ariel", 24, true, 1150, 550, "Vincite del    " + t[0], kNero, kBianco);
   static const char* const kCategorie[] = {"6   ", "5+ ", "5   ", "4   ", "3   "};
@@ -133,8 +143,7 @@ void DisegnaMontepremi(RegistratorePagine& d, const StatoStampa& h, const TestiM
     testo("Ariel", puntiRighe, true, 20, 800 + 300 * k, righe[k], kColori[k], kBianco);
   testo("Ariel", 36, true, 50, 650, CentraTesto(t[1], 40), Rgb(255, 255, 0), Rgb(255, 0, 0));
   testo("Courier New", 36, true, 20, 2600, CentraTesto(t[2], 30), Rgb(128, 128, 255), kBianco);
-  testo("Courier New", 48, true, 20, 2400, CentraTesto(t[3], 20), Rgb(255, 0, 0),
-        Rgb(255, 255, 0));
+  testo("Courier New", 48, true, 20, 2400, CentraTesto(t[3], 20), Rgb(255, 0, 0), Rgb(255, 255, 0));
 }
 
 }  // namespace zef

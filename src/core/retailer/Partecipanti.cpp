@@ -102,7 +102,8 @@ bool SalvaScheda(const Stato& s, const std::string& rel, const std::vector<RigaP
   if (rel.empty()) return false;
   ScrittoreTesto w;
   for (const RigaPersona& p : righe)
-    for (const std::string* v : {&p.nome, &p.telefono, &p.indirizzo, &p.note}) w.Riga(SenzaAcapo(*v));
+    for (const std::string* v : {&p.nome, &p.telefono, &p.indirizzo, &p.note})
+      w.Riga(SenzaAcapo(*v));
   return w.Salva(s.dati.Strato(), s.dati.Percorso(rel));
 }
 
@@ -130,9 +131,12 @@ std::string Giustifica(const std::string& testo, std::size_t larghezza) {
   for (std::size_t i = 0; i < testo.size() && n < larghezza; ++n) {
     std::size_t l = 1;
     const auto c = static_cast<unsigned char>(testo[i]);
-    if (c >= 0xF0) l = 4;
-    else if (c >= 0xE0) l = 3;
-    else if (c >= 0xC0) l = 2;
+    if (c >= 0xF0)
+      l = 4;
+    else if (c >= 0xE0)
+      l = 3;
+    else if (c >= 0xC0)
+      l = 2;
     r.append(testo, i, l);
     i += l;
   }
@@ -170,7 +174,8 @@ void StampaElencoPersone(RegistratorePagine& d, const std::string& titolo, const
   riga("");
   d.FontBold(false);
   for (const RigaPersona& p : righe)
-    riga("    " + Giustifica(p.nome, 29) + Giustifica(p.telefono, 19) + Giustifica(p.indirizzo, 29));
+    riga("    " + Giustifica(p.nome, 29) + Giustifica(p.telefono, 19) +
+         Giustifica(p.indirizzo, 29));
 }
 
 }  // namespace zef

@@ -174,11 +174,21 @@ bool SegnaNumeroTabellone(Piramide& p, int riga, int colonna, int modo) {
   if (t.giocati + t.fisse >= celle) modo = 3;
   std::uint8_t& m = p.SegniTabellone[riga][colonna];
   switch (modo) {
-    case 1: m = 1; break;
-    case 0: m = m == 0 ? 1 : 0; break;
-    case 2: m = t.fisse < 3 ? 2 : 0; break;
-    case 4: if (t.fisse < 3) m = 2; break;
-    default: m = 0; break;
+    case 1:
+      m = 1;
+      break;
+    case 0:
+      m = m == 0 ? 1 : 0;
+      break;
+    case 2:
+      m = t.fisse < 3 ? 2 : 0;
+      break;
+    case 4:
+      if (t.fisse < 3) m = 2;
+      break;
+    default:
+      m = 0;
+      break;
   }
   return true;
 }
@@ -344,9 +354,16 @@ std::optional<Piramide> PiramideDaTesto(const std::string& testo) {
   struct Colore {
     int riga, elemento;
   };
-  for (Colore e : {Colore{251, ElConvalida}, {252, ElDati}, {256, ElCosto}, {257, ElQuotaNumeri},
-                   {260, ElQuotaLinea}, {261, ElQuotaScritta}, {262, ElQuotaTotale},
-                   {313, ElMarbeca}, {314, ElScritta}, {316, ElPubblicita}}) {
+  for (Colore e : {Colore{251, ElConvalida},
+                   {252, ElDati},
+                   {256, ElCosto},
+                   {257, ElQuotaNumeri},
+                   {260, ElQuotaLinea},
+                   {261, ElQuotaScritta},
+                   {262, ElQuotaTotale},
+                   {313, ElMarbeca},
+                   {314, ElScritta},
+                   {316, ElPubblicita}}) {
     auto v = ColoreRiga(r[e.riga]);
     if (!v) return std::nullopt;
     p.Colori[e.elemento] = *v;
@@ -432,10 +449,15 @@ void EliminaSchemaPiramide(const Stato& s, const std::string& nome) {
   std::filesystem::remove(s.dati.Percorso("piramide/" + nome + ".psc"), ec);
 }
 
-const std::array<std::array<std::uint32_t, 5>, 8> kTavolozzaPiramide = {{
-    {0xE0E0E0, 0xC0C0C0, 0x808080, 0x404040, 0x000001},
-    kTavolozzaColori[1], kTavolozzaColori[2], kTavolozzaColori[3], kTavolozzaColori[4],
-    kTavolozzaColori[5], kTavolozzaColori[6], kTavolozzaColori[7]}};
+const std::array<std::array<std::uint32_t, 5>, 8> kTavolozzaPiramide = {
+    {{0xE0E0E0, 0xC0C0C0, 0x808080, 0x404040, 0x000001},
+     kTavolozzaColori[1],
+     kTavolozzaColori[2],
+     kTavolozzaColori[3],
+     kTavolozzaColori[4],
+     kTavolozzaColori[5],
+     kTavolozzaColori[6],
+     kTavolozzaColori[7]}};
 
 std::pair<double, double> DimensioniImmagine(double w, double h) {
   if (!(w > 0) || !(h > 0)) return {w, h};
@@ -489,7 +511,8 @@ bool SalvaImpostaCartella(const Stato& s, const ImpostaCartella& c) {
   w.Riga(TestoNumero(c.ImmagineScelta) + TestoNumeroSenzaCoda(0));
   for (int i = 0; i < 3; ++i) w.Riga(" 0  0  0  0");
   for (const std::string& nome : c.NomiImmagini) w.Riga(nome);
-  const bool impostazioni = w.Salva(s.dati.Strato(), s.dati.Percorso(CartellaRel(c) + "cartpir.txt"));
+  const bool impostazioni =
+      w.Salva(s.dati.Strato(), s.dati.Percorso(CartellaRel(c) + "cartpir.txt"));
   ScrittoreTesto cartella;
   cartella.Riga(c.cartella.empty() ? std::string() : c.cartella + "\\");
   return cartella.Salva(s.dati.Strato(), s.dati.Percorso("immagini/Cartella.txt")) && impostazioni;

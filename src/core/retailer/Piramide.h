@@ -25,14 +25,23 @@ double SinistraProgetto(int colonna);  // colonna 1..9
 
 // The slip's elements that take a colour besides the numbers, in the colour panel's order.
 enum ElementoSlip {
-  ElScritta = 1, ElPubblicita, ElConvalida, ElDati, ElCosto, ElQuotaNumeri, ElQuotaLinea,
-  ElQuotaScritta, ElQuotaTotale, ElMarbeca, NumeroElementi
+  ElScritta = 1,
+  ElPubblicita,
+  ElConvalida,
+  ElDati,
+  ElCosto,
+  ElQuotaNumeri,
+  ElQuotaLinea,
+  ElQuotaScritta,
+  ElQuotaTotale,
+  ElMarbeca,
+  NumeroElementi
 };
 
 struct Piramide {
-  std::array<std::int32_t, kCellePiramide + 1> StatoCelle{};  // 0 out, 1 number, 2 fixed
-  std::array<std::string, kCellePiramide + 1> Didascalie{};    // "0" or the number shown
-  std::array<double, kCellePiramide + 1> Sinistra{};           // left of each cell
+  std::array<std::int32_t, kCellePiramide + 1> StatoCelle{};    // 0 out, 1 number, 2 fixed
+  std::array<std::string, kCellePiramide + 1> Didascalie{};     // "0" or the number shown
+  std::array<double, kCellePiramide + 1> Sinistra{};            // left of each cell
   std::array<std::array<std::uint8_t, 7>, 7> SegniTabellone{};  // 0, 1 played, 2 fixed
   std::uint32_t ColoreNumeri = 0;
   std::array<std::uint32_t, NumeroElementi> Colori{};  // by ElementoSlip; 0 unused

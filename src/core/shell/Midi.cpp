@@ -138,8 +138,8 @@ bool LeggiControlloMixer(Stato& s, std::uint32_t tipoComponente, std::uint32_t t
 }
 
 bool ImpostaControlloMixer(Stato& s, const ControlloMixer& controllo, std::uint32_t valore) {
-  s.EsitoMixer = s.audio ? s.audio->ImpostaValore(controllo.idControllo, valore)
-                         : kMixerNessunDispositivo;
+  s.EsitoMixer =
+      s.audio ? s.audio->ImpostaValore(controllo.idControllo, valore) : kMixerNessunDispositivo;
   return s.EsitoMixer == kMixerFatto;
 }
 

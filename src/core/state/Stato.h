@@ -115,7 +115,7 @@ struct TestiSchermo {
 
 struct Stato {
   CartellaDati dati;
-  Avvisi* avvisi = nullptr;  // not owned; set by main or by a test
+  Avvisi* avvisi = nullptr;      // not owned; set by main or by a test
   UscitaAudio* audio = nullptr;  // not owned; none: silent, and the music player says so
   // What changed, told to the windows that show it.
   Notifiche notifiche;

@@ -30,7 +30,8 @@ inline int FisseGruppo(int gruppo) { return (gruppo - 1) % 4; }
 
 // Counts by kind 1..4 (rows, columns, main diagonals, other diagonals), length and fixed count.
 // Wider than a byte: a 25 x 25 scheme with both diagonal options can hold more than 255 runs.
-using ConteggioPerTipo = std::array<std::array<std::array<std::int32_t, 4>, kLunghezzaMassimaLinea + 1>, 5>;
+using ConteggioPerTipo =
+    std::array<std::array<std::array<std::int32_t, 4>, kLunghezzaMassimaLinea + 1>, 5>;
 using ConteggioPerLunghezza = std::array<std::array<std::int32_t, 4>, kLunghezzaMassimaLinea + 1>;
 
 struct StatoCruciverba {
@@ -38,7 +39,8 @@ struct StatoCruciverba {
   std::uint8_t RigheCruciverba = 0;    // rows of the grid, 6..25 once the window opened
   std::uint8_t ColonneCruciverba = 0;  // columns of the grid
   // (row, column); cells outside the grid hold 0.
-  std::array<std::array<std::int16_t, kLatoTabellaCruciverba>, kLatoTabellaCruciverba> CelleCruciverba{};
+  std::array<std::array<std::int16_t, kLatoTabellaCruciverba>, kLatoTabellaCruciverba>
+      CelleCruciverba{};
   std::uint8_t DiagonalePrincipale = 0;  // the two main diagonals of a square grid are lines
   std::uint8_t DiagonaleSecondaria = 0;  // every other diagonal is a line
   // 1 "Globale", 2 "Normale", 3 "Avanzata"; 0 only while a computer fill suspends the recounts.
@@ -57,7 +59,7 @@ struct StatoCruciverba {
   std::array<std::int32_t, 4> CursoriFrequenza{};
   // Position of the shares scroll bar (QuoteSistema takes it while the window is open).
   std::int32_t PosizioneQuote = 1;
-  std::string NomeSchema;               // stem of "andor/<name>.sck", empty when none
+  std::string NomeSchema;                 // stem of "andor/<name>.sck", empty when none
   std::uint8_t CruciverbaModificato = 0;  // changed since its last development
 
   // --- what the scan of the grid found (never kept from an older grid) ---

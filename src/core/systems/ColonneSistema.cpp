@@ -135,7 +135,8 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     if (!Passo(s, av, ++letti, sovrappiu)) return fine(EsitoColonne::Annullato);
   }
   if (travasate > 0) {
-    if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti)) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
+    if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti))
+      return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   }
   d.ColonneInMemoria = 0;
   // The matrix part in one read straight into its rows, parsed side by side; the progress steps

@@ -1,10 +1,9 @@
 #include "core/systems/ColonneSulVideoDati.h"
 
-#include "core/base/Numeri.h"
-
 #include <algorithm>
 
 #include "core/base/FileTesto.h"
+#include "core/base/Numeri.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -168,10 +167,12 @@ int ClasseSpoglio(const Colonna6& c, const std::array<std::int32_t, 91>& estratt
 
 int AltezzaBarra(std::int64_t conteggio, std::int64_t totale, int piena) {
   if (totale <= 0) return 0;
-  return static_cast<int>(InteroPari(static_cast<double>(conteggio) * piena / static_cast<double>(totale)));
+  return static_cast<int>(
+      InteroPari(static_cast<double>(conteggio) * piena / static_cast<double>(totale)));
 }
 
-int ColonnaDaSegni(const std::array<std::int32_t, 91>& segni, std::int32_t numeriGioco, Colonna6& c) {
+int ColonnaDaSegni(const std::array<std::int32_t, 91>& segni, std::int32_t numeriGioco,
+                   Colonna6& c) {
   const int ng = std::clamp(numeriGioco, 0, 90);
   int quanti = 0;
   c = {};

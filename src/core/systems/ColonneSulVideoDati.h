@@ -118,7 +118,8 @@ int AltezzaBarra(std::int64_t conteggio, std::int64_t totale, int piena);
 // --- editing a column ---
 // The marked numbers 1..numeriGioco of segni (elements 1..90), ascending, into c. Returns how
 // many are marked; the column is good only when that is 6.
-int ColonnaDaSegni(const std::array<std::int32_t, 91>& segni, std::int32_t numeriGioco, Colonna6& c);
+int ColonnaDaSegni(const std::array<std::int32_t, 91>& segni, std::int32_t numeriGioco,
+                   Colonna6& c);
 // Writes an edited column: over row `riga` (1-based) when modifying, after the last row when
 // inserting. The column must hold six different numbers 1..numeriGioco (else false and nothing
 // changes); the counts, the capogiochi, the changed mark and the kept results follow.

@@ -171,7 +171,8 @@ bool GaranziaRidottoRispettata(const std::vector<Colonna6>& colonne, int g) {
     while (i >= 0 && pos[static_cast<size_t>(i)] == n - k + i) --i;
     if (i < 0) return true;
     ++pos[static_cast<size_t>(i)];
-    for (int m = i + 1; m < k; ++m) pos[static_cast<size_t>(m)] = pos[static_cast<size_t>(m - 1)] + 1;
+    for (int m = i + 1; m < k; ++m)
+      pos[static_cast<size_t>(m)] = pos[static_cast<size_t>(m - 1)] + 1;
   }
 }
 

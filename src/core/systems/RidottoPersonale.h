@@ -107,9 +107,9 @@ std::vector<VoceRidottoPersonale> ElencaRidottiPersonali(const CartellaDati& dat
 // Playing a personal system on the forecast.
 enum class EsitoInserimento {
   Inserito,
-  Inesistente,     // missing, unreadable, or not the forecast's counts: "Ridotto inesistente:"
-  Manomesso,       // too many columns or a number off the board: "Ridotto manomesso:"
-  GaranziaFalsa,   // the guarantee it states does not hold
+  Inesistente,    // missing, unreadable, or not the forecast's counts: "Ridotto inesistente:"
+  Manomesso,      // too many columns or a number off the board: "Ridotto manomesso:"
+  GaranziaFalsa,  // the guarantee it states does not hold
 };
 // Lays the system of "ridotti/<file>" on the numbers of the forecast and makes it the current
 // system (no development), with its guarantee, cost and counts on the panel and the commands that

@@ -47,5 +47,4 @@ void MostraDopoApertura(Stato& s);
 void DisabilitaMenuPrincipali(Stato& s);
 void AbilitaMenuPrincipali(Stato& s);
 
-
 }  // namespace zef

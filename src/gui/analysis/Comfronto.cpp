@@ -33,9 +33,9 @@ namespace {
 QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr double kTwipMm = 56.69;
 constexpr std::array<int, 7> kSinistra{660, 1550, 2430, 3315, 4200, 5085, 5970};
-const std::array<QColor, 7> kColori{QColor(255, 128, 128), QColor(255, 224, 192), QColor(0, 192, 192),
-                                    QColor(0, 192, 0),     QColor(0, 192, 192),   QColor(255, 128, 0),
-                                    QColor(128, 255, 128)};
+const std::array<QColor, 7> kColori{
+    QColor(255, 128, 128), QColor(255, 224, 192), QColor(0, 192, 192),  QColor(0, 192, 0),
+    QColor(0, 192, 192),   QColor(255, 128, 0),   QColor(128, 255, 128)};
 int Tw(double mm) { return static_cast<int>(mm * kTwipMm + 0.5); }
 
 }  // namespace
@@ -61,11 +61,13 @@ Comfronto::Comfronto(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
     l = {120 - 100, 3840 - i * 385, QString::number(10 * (i + 1)), true, 540};
   }
   Grafico->Labspog = {720, 4200,
-                      QStringLiteral("   Punti  0         Punti  1        Punti  2         Punti  3        Punti  4         Punti  5        Punti  6"),
+                      QStringLiteral("   Punti  0         Punti  1        Punti  2         Punti  "
+                                     "3        Punti  4         Punti  5        Punti  6"),
                       true, 7000};
   for (int c = 0; c < 7; ++c) {
     Barra(c, 72.0 - 0.0, 0.26);
-    Grafico->Labspoglio[static_cast<std::size_t>(c)] = {kSinistra[static_cast<std::size_t>(c)], 20, QString(), true, 865};
+    Grafico->Labspoglio[static_cast<std::size_t>(c)] = {kSinistra[static_cast<std::size_t>(c)], 20,
+                                                        QString(), true, 865};
   }
 
   Esci[1] = new QPushButton(this);
@@ -79,7 +81,8 @@ Comfronto::Comfronto(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   for (int i = 0; i < 2; ++i) {
     Esci[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Esci%1").arg(i));
     Esci[static_cast<std::size_t>(i)]->setAutoDefault(false);
-    connect(Esci[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { Esci_Click(i); });
+    connect(Esci[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { Esci_Click(i); });
   }
   ComStampa = new QPushButton(this);
   ComStampa->setObjectName(QStringLiteral("ComStampa"));
@@ -110,9 +113,11 @@ Comfronto::Comfronto(Stato& stato, QWidget* parent) : QDialog(parent), stato_(st
   }
   if (Tabella.Piena && Tabella.Impronta == ImprontaSistema(stato_)) {
     for (int c = 0; c < 7; ++c) {
-      Grafico->Labspoglio[static_cast<std::size_t>(c)].testo = Tabella.Etichette[static_cast<std::size_t>(c)];
+      Grafico->Labspoglio[static_cast<std::size_t>(c)].testo =
+          Tabella.Etichette[static_cast<std::size_t>(c)];
       if (Tabella.Altezze[static_cast<std::size_t>(c)] > 0)
-        Barra(c, Tabella.Cime[static_cast<std::size_t>(c)], Tabella.Altezze[static_cast<std::size_t>(c)]);
+        Barra(c, Tabella.Cime[static_cast<std::size_t>(c)],
+              Tabella.Altezze[static_cast<std::size_t>(c)]);
     }
     AvvioAutomaticoFatto = 1;
   }
@@ -122,8 +127,8 @@ Comfronto::~Comfronto() = default;
 
 void Comfronto::Barra(int c, double cima, double altezza) {
   BarraVideo& b = Grafico->Picture1[static_cast<std::size_t>(c)];
-  b = {kSinistra[static_cast<std::size_t>(c)], Tw(cima), 865, std::max(15, Tw(altezza)),
-       kColori[static_cast<std::size_t>(c)], true, QString()};
+  b = {kSinistra[static_cast<std::size_t>(c)], Tw(cima), 865,      std::max(15, Tw(altezza)),
+       kColori[static_cast<std::size_t>(c)],   true,     QString()};
   Grafico->update();
 }
 
@@ -169,7 +174,8 @@ void Comfronto::CalcolaGraficoVincite() {
   };
   if (d.ColonneTotali > d.ColonneInMemoria) {
     if (stato_.avvisi)
-      stato_.avvisi->Mostra({113, "Colonne N°= " + Segno(d.ColonneTotali),
+      stato_.avvisi->Mostra({113,
+                             "Colonne N°= " + Segno(d.ColonneTotali),
                              {"", "Troppe colonne,", "troppo tempo per il calcolo!",
                               "Max colonne." + Segno(d.ColonneInMemoria)}});
     chiudi();
@@ -185,20 +191,22 @@ void Comfronto::CalcolaGraficoVincite() {
   }
   if (fisse.size() > 4) {
     if (stato_.avvisi)
-      stato_.avvisi->Mostra({113, "Troppi capogiochi:", {"", "", "Troppe Fisse: Max 4 fisse !", ""}});
+      stato_.avvisi->Mostra(
+          {113, "Troppi capogiochi:", {"", "", "Troppe Fisse: Max 4 fisse !", ""}});
     chiudi();
     return;
   }
   GraficoInCorso = 1;
   QCoreApplication::processEvents();
   const std::int32_t colonne = std::max(0, std::min(d.ColonneInMemoria, d.RigheAllocate()));
-  const MiglioriPunteggi m = ContaMiglioriPunteggi(
-      giocati, fisse, colonne > 0 ? d.Riga(1) : nullptr, colonne,
-      [this](std::int64_t fatti, std::int64_t totale) {
-        if (totale > 0) PictCalcolo->setValue(static_cast<int>(fatti * 1000 / totale));
-        QCoreApplication::processEvents();
-        return GraficoInCorso == 1;
-      });
+  const MiglioriPunteggi m =
+      ContaMiglioriPunteggi(giocati, fisse, colonne > 0 ? d.Riga(1) : nullptr, colonne,
+                            [this](std::int64_t fatti, std::int64_t totale) {
+                              if (totale > 0)
+                                PictCalcolo->setValue(static_cast<int>(fatti * 1000 / totale));
+                              QCoreApplication::processEvents();
+                              return GraficoInCorso == 1;
+                            });
   if (m.Interrotto || m.T == 0) {
     chiudi();
     return;

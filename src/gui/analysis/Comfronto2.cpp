@@ -169,7 +169,8 @@ void Comfronto2::resizeEvent(QResizeEvent* e) {
   const int h = height() * kTwipPerPixel;
   Frame2->setFixedHeight(Pixel(std::max(h - 18 * 567 / 10, 1500)));
   MSFlexGrid2->setFixedHeight(Pixel(std::max(h - 2040 + 400, 900)));
-  if (auto* f3 = findChild<QGroupBox*>(QStringLiteral("Frame3"))) f3->move(f3->x(), Pixel(h - 16 * 567 / 10));
+  if (auto* f3 = findChild<QGroupBox*>(QStringLiteral("Frame3")))
+    f3->move(f3->x(), Pixel(h - 16 * 567 / 10));
 }
 
 void Comfronto2::MostraRighe() {
@@ -178,7 +179,8 @@ void Comfronto2::MostraRighe() {
     const RigaDistribuzioneVincite& riga = righe_[static_cast<std::size_t>(r)];
     MSFlexGrid2->setRowHeight(r, Pixel(350));
     for (int c = 0; c < 8; ++c) {
-      auto* cella = new QTableWidgetItem(QString::fromStdString(riga.Testi[static_cast<std::size_t>(c)]));
+      auto* cella =
+          new QTableWidgetItem(QString::fromStdString(riga.Testi[static_cast<std::size_t>(c)]));
       cella->setTextAlignment(c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
       if (riga.Separatore && c >= 1) cella->setBackground(kCiano);
       MSFlexGrid2->setItem(r, c, cella);
@@ -229,7 +231,8 @@ void Comfronto2::Avvia() {
   if (d.ColonneTotali > d.ColonneInMemoria) {
     // Part of the system lies in the overflow file.
     if (stato_.avvisi)
-      stato_.avvisi->Mostra({113, "Colonne N°= " + Segno(d.ColonneTotali),
+      stato_.avvisi->Mostra({113,
+                             "Colonne N°= " + Segno(d.ColonneTotali),
                              {"", "Troppe colonne,", "troppo tempo per il calcolo !",
                               "Max colonne." + Segno(d.ColonneInMemoria)}});
     QTimer::singleShot(0, this, [this] { close(); });
@@ -248,8 +251,8 @@ void Comfronto2::Avvia() {
   for (int k = 1; k <= 6 && DistribuzioneInCorso == 1; ++k) {
     Label1->setText(QStringLiteral("%1  Su  6").arg(k));
     PictCalcolo->setValue(0);
-    const BloccoDistribuzioneVincite b =
-        DistribuzioneVincite(stato_, k, capogiochi, av, [this] { return DistribuzioneInCorso == 1; });
+    const BloccoDistribuzioneVincite b = DistribuzioneVincite(
+        stato_, k, capogiochi, av, [this] { return DistribuzioneInCorso == 1; });
     if (b.Interrotto) break;
     // The first block replaces the rows of the previous run.
     if (k == 1) righe_.clear();
@@ -277,14 +280,13 @@ void Comfronto2::EsportaExcel() {
   const QString file = ScegliFileExcel ? ScegliFileExcel(stato_, this) : QString();
   if (file.isEmpty()) return;
   std::string errore;
-  if (!ScriviFoglioXlsx(stato_.dati.Strato(), file.toStdString(), FoglioRapportoDistribuzione(righe_),
-                        &errore))
+  if (!ScriviFoglioXlsx(stato_.dati.Strato(), file.toStdString(),
+                        FoglioRapportoDistribuzione(righe_), &errore))
     ErroreScrittura(file, errore);
 }
 
 void Comfronto2::ErroreScrittura(const QString& file, const std::string& errore) {
-  if (stato_.avvisi)
-    stato_.avvisi->Mostra(AvvisoFileNonScritto(file.toStdString(), errore));
+  if (stato_.avvisi) stato_.avvisi->Mostra(AvvisoFileNonScritto(file.toStdString(), errore));
 }
 
 void Comfronto2::Stampa() {

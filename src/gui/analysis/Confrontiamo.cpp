@@ -55,7 +55,8 @@ QTableWidget* Elenco(QWidget* genitore, const char* nome, const char* intestazio
 void Aggiungi(QTableWidget* g, const std::vector<std::string>& righe) {
   for (int r = g->rowCount(); r < static_cast<int>(righe.size()); ++r) {
     g->insertRow(r);
-    g->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(righe[static_cast<std::size_t>(r)])));
+    g->setItem(r, 0,
+               new QTableWidgetItem(QString::fromStdString(righe[static_cast<std::size_t>(r)])));
   }
 }
 
@@ -101,10 +102,11 @@ Confrontiamo::Confrontiamo(Stato& stato, QWidget* parent) : QDialog(parent), sta
     const char* suggerimento;
     QStyle::StandardPixmap icona;
   };
-  for (const Pulsante& p : std::initializer_list<Pulsante>{
-           {2, 3600, "", "  Impostazione di ricerca dell'archivio  ", QStyle::SP_FileDialogDetailedView},
-           {1, 4740, "", " Avvia  elaborazione ", QStyle::SP_MediaPlay},
-           {0, 5880, "Chiudi", "", QStyle::SP_CustomBase}}) {
+  for (const Pulsante& p :
+       std::initializer_list<Pulsante>{{2, 3600, "", "  Impostazione di ricerca dell'archivio  ",
+                                        QStyle::SP_FileDialogDetailedView},
+                                       {1, 4740, "", " Avvia  elaborazione ", QStyle::SP_MediaPlay},
+                                       {0, 5880, "Chiudi", "", QStyle::SP_CustomBase}}) {
     auto* b = new QPushButton(QString::fromUtf8(p.testo), this);
     b->setObjectName(QStringLiteral("Esci%1").arg(p.indice));
     if (*p.suggerimento) b->setToolTip(QString::fromUtf8(p.suggerimento));
@@ -141,15 +143,16 @@ Confrontiamo::Confrontiamo(Stato& stato, QWidget* parent) : QDialog(parent), sta
 Confrontiamo::~Confrontiamo() = default;
 
 void Confrontiamo::ImpostaStatistiche() {
-  MSFLStatistiche->setHorizontalHeaderLabels({QStringLiteral("Valore"), QStringLiteral("Usciti"),
-                                              QStringLiteral("Frequenza"), QStringLiteral("Ritardo"),
-                                              QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")});
+  MSFLStatistiche->setHorizontalHeaderLabels(
+      {QStringLiteral("Valore"), QStringLiteral("Usciti"), QStringLiteral("Frequenza"),
+       QStringLiteral("Ritardo"), QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")});
   MSFLStatistiche->verticalHeader()->hide();
   MSFLStatistiche->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFLStatistiche->horizontalHeader()->setFixedHeight(Pixel(390));
   // The widths of the original layout, widened to take the headings in today's fonts.
   const std::array<int, 6> larghezze{800, 1050, 1200, 950, 950, 900};
-  for (int c = 0; c < 6; ++c) MSFLStatistiche->setColumnWidth(c, Pixel(larghezze[static_cast<std::size_t>(c)]));
+  for (int c = 0; c < 6; ++c)
+    MSFLStatistiche->setColumnWidth(c, Pixel(larghezze[static_cast<std::size_t>(c)]));
   for (int r = 0; r < 7; ++r) {
     MSFLStatistiche->setRowHeight(r, Pixel(390));
     for (int c = 0; c < 6; ++c) {
@@ -243,7 +246,8 @@ void Confrontiamo::ConfrontaSistemaArchivio(ConfrontoArchivio& c) {
                                              Segno(x.Ritardo), Segno(x.RitardoMax),
                                              TestoQuattroCaratteri(x.Ciclo)};
       for (int k = 0; k < 5; ++k)
-        MSFLStatistiche->item(p, k + 1)->setText(QString::fromStdString(testi[static_cast<std::size_t>(k)]));
+        MSFLStatistiche->item(p, k + 1)->setText(
+            QString::fromStdString(testi[static_cast<std::size_t>(k)]));
     }
   }
   PictCalcolo->hide();

@@ -23,8 +23,8 @@ bool Quadrante::eventFilter(QObject* o, QEvent* e) {
     return QuadranteNumeri::eventFilter(o, e);
   const auto* m = static_cast<QMouseEvent*>(e);
   const QModelIndex i = indexAt(m->position().toPoint());
-  const int pulsante = m->button() == Qt::LeftButton    ? 1
-                       : m->button() == Qt::RightButton ? 2
+  const int pulsante = m->button() == Qt::LeftButton     ? 1
+                       : m->button() == Qt::RightButton  ? 2
                        : m->button() == Qt::MiddleButton ? 4
                                                          : 0;
   const bool fatto = QuadranteNumeri::eventFilter(o, e);
@@ -39,7 +39,8 @@ void Quadrante::keyPressEvent(QKeyEvent* e) {
   int tasto = 0;
   if (e->key() == Qt::Key_Backspace)
     tasto = 8;
-  else if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32 && e->text().at(0).unicode() < 128)
+  else if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32 &&
+           e->text().at(0).unicode() < 128)
     tasto = e->text().at(0).toLatin1();
   if (tasto == 0) {
     QTableWidget::keyPressEvent(e);

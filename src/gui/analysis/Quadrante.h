@@ -10,7 +10,8 @@ class Quadrante : public QuadranteNumeri {
   Q_OBJECT
  public:
   // Cell size in twips; prefisso " " for numbers in their Str form.
-  Quadrante(int larghezzaCella, int altezzaCella, const QString& prefisso, QWidget* parent = nullptr);
+  Quadrante(int larghezzaCella, int altezzaCella, const QString& prefisso,
+            QWidget* parent = nullptr);
   // The number of the current cell, 49 for the empty one.
   int NumeroCella() const;
   static int Numero(int riga, int colonna) { return 7 * riga + colonna + 1; }

@@ -67,7 +67,8 @@ std::function<void(Stato&, QWidget*)> StatAnalisi::MostraRicerca = [](Stato& s, 
   zef::MostraRicerca(s, w);
 };
 
-StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Window), stato_(stato) {
+StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent)
+    : QDialog(parent, Qt::Window), stato_(stato) {
   setObjectName(QStringLiteral("StatAnalisi"));
   setWindowTitle(QStringLiteral("Analisi sulle Combinazioni:"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -98,14 +99,15 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
     }
     const int libero = Pixel(4365) - usato - MSFlUscite->verticalScrollBar()->sizeHint().width() -
                        2 * MSFlUscite->frameWidth();
-    MSFlUscite->setColumnWidth(0, std::max(libero, m.horizontalAdvance(QString::fromLatin1(campioni[0])) + 8));
+    MSFlUscite->setColumnWidth(
+        0, std::max(libero, m.horizontalAdvance(QString::fromLatin1(campioni[0])) + 8));
     MSFlUscite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  MSFlAnnoUscite = Tabella(this, "MSFlAnnoUscite", {QStringLiteral("Anno"), QStringLiteral("Usciti")},
-                           {700, 540});
+  MSFlAnnoUscite = Tabella(this, "MSFlAnnoUscite",
+                           {QStringLiteral("Anno"), QStringLiteral("Usciti")}, {700, 540});
   MSFlAnnoUscite->setGeometry(Twip(4560, 120, 1485, 6315));
-  MSFInsieme = Tabella(this, "MSFInsieme", {QStringLiteral("N°"), QStringLiteral("Insieme..")},
-                       {500, 800});
+  MSFInsieme =
+      Tabella(this, "MSFInsieme", {QStringLiteral("N°"), QStringLiteral("Insieme..")}, {500, 800});
   MSFInsieme->setGeometry(Twip(6120, 120, 1485, 6315));
 
   MSFDettagli = GrigliaElenco(this, {.nome = QStringLiteral("MSFDettagli"),
@@ -113,16 +115,18 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
                                      .colonne = 2,
                                      .selezione = QAbstractItemView::ExtendedSelection});
   MSFDettagli->setGeometry(Twip(7680, 120, 3405, 3485));
-  const char* etichette[10] = {"Estrazioni Esaminate:", "Uscite Fatte:", "Ultima Uscita:",
-                               "Frequenza Effettiva:",  "Ritardo Assoluto:", "Ritardo Massimo:",
-                               "Ciclo:", "Ritardo Relativo:", "Ritardo Relativo Max:",
-                               "Uscita Prevista dal  N°:"};
+  const char* etichette[10] = {
+      "Estrazioni Esaminate:", "Uscite Fatte:",           "Ultima Uscita:", "Frequenza Effettiva:",
+      "Ritardo Assoluto:",     "Ritardo Massimo:",        "Ciclo:",         "Ritardo Relativo:",
+      "Ritardo Relativo Max:", "Uscita Prevista dal  N°:"};
   // The labels and the longest value ("Ultima Uscita:") whole.
   int etichetta = Pixel(1800);
   for (const char* e : etichette)
-    etichetta = std::max(etichetta, MSFDettagli->fontMetrics().horizontalAdvance(QString::fromUtf8(e)) + 12);
-  const int valore =
-      std::max(Pixel(1600), MSFDettagli->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000   N°00000")) + 12);
+    etichetta = std::max(etichetta,
+                         MSFDettagli->fontMetrics().horizontalAdvance(QString::fromUtf8(e)) + 12);
+  const int valore = std::max(
+      Pixel(1600),
+      MSFDettagli->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000   N°00000")) + 12);
   MSFDettagli->setColumnWidth(0, etichetta);
   MSFDettagli->setColumnWidth(1, valore);
   MSFDettagli->setFixedWidth(etichetta + valore + 2 * MSFDettagli->frameWidth());
@@ -142,7 +146,8 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
     const char* testo;
     int left, width;
   };
-  const Ordina ordina[4] = {{"Anno <>", 4530, 845}, {"<>", 5370, 420}, {"N° <>", 6120, 760}, {"<>", 6880, 480}};
+  const Ordina ordina[4] = {
+      {"Anno <>", 4530, 845}, {"<>", 5370, 420}, {"N° <>", 6120, 760}, {"<>", 6880, 480}};
   for (int i = 0; i < 4; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(ordina[i].testo), this);
     b->setObjectName(QStringLiteral("AggElim%1").arg(i));
@@ -169,10 +174,12 @@ StatAnalisi::StatAnalisi(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Wi
   ImageHelp->setGeometry(Twip(7800, 3720, 315, 315));
 
   MSFInsieme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFInsieme->setColumnWidth(1, Pixel(1485) - Pixel(500) - MSFInsieme->verticalScrollBar()->sizeHint().width() -
+  MSFInsieme->setColumnWidth(1, Pixel(1485) - Pixel(500) -
+                                    MSFInsieme->verticalScrollBar()->sizeHint().width() -
                                     2 * MSFInsieme->frameWidth());
   // As wide as the details need, never narrower than the design.
-  const int larghezza = std::max(Pixel(kLarghezza), MSFDettagli->x() + MSFDettagli->width() + Pixel(240));
+  const int larghezza =
+      std::max(Pixel(kLarghezza), MSFDettagli->x() + MSFDettagli->width() + Pixel(240));
   setFixedWidth(larghezza);
   setMinimumHeight(Pixel(kAltezzaMinima));
   resize(larghezza, Pixel(kAltezzaMinima));
@@ -208,10 +215,16 @@ void StatAnalisi::Rilascio(int pulsante) {
 
 void StatAnalisi::TastoQuadrante(int tasto) {
   switch (tasto) {
-    case 8: case '-': case 'C': case 'c':
+    case 8:
+    case '-':
+    case 'C':
+    case 'c':
       ModoTasto = 1;
       break;
-    case ' ': case '+': case 'S': case 's':
+    case ' ':
+    case '+':
+    case 'S':
+    case 's':
       ModoTasto = 2;
       break;
     default:
@@ -274,10 +287,12 @@ void StatAnalisi::AnalizzaCombinazione() {
     Scrivi(MSFlUscite, r, 3, QString::number(u.ritardo));
   }
   const auto d = DettagliCombinazione(a);
-  for (int r = 0; r < 10; ++r) MSFDettagli->item(r, 1)->setText(QString::fromStdString(d[static_cast<std::size_t>(r)]));
+  for (int r = 0; r < 10; ++r)
+    MSFDettagli->item(r, 1)->setText(QString::fromStdString(d[static_cast<std::size_t>(r)]));
   if (!a.perAnno.empty()) MSFlAnnoUscite->setRowCount(static_cast<int>(a.perAnno.size()));
   for (int r = 0; r < static_cast<int>(a.perAnno.size()); ++r) {
-    Scrivi(MSFlAnnoUscite, r, 0, QString::fromStdString(a.perAnno[static_cast<std::size_t>(r)].first));
+    Scrivi(MSFlAnnoUscite, r, 0,
+           QString::fromStdString(a.perAnno[static_cast<std::size_t>(r)].first));
     Scrivi(MSFlAnnoUscite, r, 1, QString::number(a.perAnno[static_cast<std::size_t>(r)].second));
   }
   for (int r = 0; r < MSFInsieme->rowCount(); ++r)

@@ -66,7 +66,8 @@ std::function<QString(Stato&, QWidget*)> StatAnalisi2::ScegliFileTesto = [](Stat
 };
 std::function<void(StatAnalisi2&)> StatAnalisi2::DopoCessione;
 
-StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::Window), stato_(stato) {
+StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent)
+    : QDialog(parent, Qt::Window), stato_(stato) {
   setObjectName(QStringLiteral("StatAnalisi2"));
   setWindowTitle(QStringLiteral("Analisi sulle Combinazioni  2:"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -86,9 +87,11 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
                                          .selezione = QAbstractItemView::SingleSelection});
   MSFLStatistiche->setGeometry(Twip(240, 380, 6765, 6195));
   MSFLStatistiche->horizontalHeader()->setFixedHeight(Pixel(350));
-  MSFLStatistiche->verticalHeader()->setDefaultSectionSize(MSFLStatistiche->fontMetrics().height() + 4);
+  MSFLStatistiche->verticalHeader()->setDefaultSectionSize(MSFLStatistiche->fontMetrics().height() +
+                                                           4);
   const std::array<int, 6> larghezze{1300, 950, 1300, 950, 1100, 900};
-  const char* titoli[6] = {"Combizioni <>", "Uscite <>", "Frequenza <>", "Ritardo <>", "Rit. Max <>", "Ciclo <>"};
+  const char* titoli[6] = {"Combizioni <>", "Uscite <>",   "Frequenza <>",
+                           "Ritardo <>",    "Rit. Max <>", "Ciclo <>"};
   // Each sort button lies over its column: a column is as wide as its button's caption needs.
   int x = Pixel(240), griglia = 0;
   for (int c = 0; c < 6; ++c) {
@@ -105,7 +108,8 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
     connect(b, &QPushButton::clicked, this, [this, c] { AggElim_Click(c); });
     AggElim[k] = b;
   }
-  griglia += MSFLStatistiche->verticalScrollBar()->sizeHint().width() + 2 * MSFLStatistiche->frameWidth();
+  griglia +=
+      MSFLStatistiche->verticalScrollBar()->sizeHint().width() + 2 * MSFLStatistiche->frameWidth();
   const int allarga = std::max(0, griglia - Pixel(6765));
   MSFLStatistiche->setFixedWidth(std::max(griglia, Pixel(6765)));
   MSFLStatistiche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -148,11 +152,13 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
 
   Frame2 = new QGroupBox(QStringLiteral("Salva in formato Testo:"), this);
   Frame2->setObjectName(QStringLiteral("Frame2"));
-  Frame2->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background-color: rgb(192, 255, 192); }"));
+  Frame2->setStyleSheet(
+      QStringLiteral("QGroupBox#Frame2 { background-color: rgb(192, 255, 192); }"));
   auto* lf2 = new QGridLayout(Frame2);
   lf2->setContentsMargins(6, 4, 6, 4);
   lf2->setVerticalSpacing(2);
-  const char* classi[5] = {"", "Tutti Gli Ambi", "Tutti i terni", "Tutti le quaterne", "Tutti le cinquine"};
+  const char* classi[5] = {"", "Tutti Gli Ambi", "Tutti i terni", "Tutti le quaterne",
+                           "Tutti le cinquine"};
   for (int i = 1; i <= 4; ++i) {
     auto* r = new QRadioButton(QString::fromLatin1(classi[i]), Frame2);
     r->setObjectName(QStringLiteral("Option1_%1").arg(i));
@@ -178,7 +184,8 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
   Option2[1]->setObjectName(QStringLiteral("Option2_1"));
   for (int i = 0; i < 2; ++i) {
     lf3->addWidget(Option2[static_cast<std::size_t>(i)]);
-    connect(Option2[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { SoloUscite = i; });
+    connect(Option2[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { SoloUscite = i; });
   }
   CommSalvaTXT = new QPushButton(QStringLiteral("Avvia e Salva in TXT"), Frame3);
   CommSalvaTXT->setObjectName(QStringLiteral("CommSalvaTXT"));
@@ -217,7 +224,8 @@ StatAnalisi2::StatAnalisi2(Stato& stato, QWidget* parent) : QDialog(parent, Qt::
 
   // What lies right of the grid moves along when the grid had to grow; Frame2 may push the
   // buttons beside it further right.
-  for (QWidget* w : std::initializer_list<QWidget*>{Frame1, FramSviluppo, Label1, ImageHelp, Frame2})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Frame1, FramSviluppo, Label1, ImageHelp, Frame2})
     w->move(w->x() + allarga, w->y());
   const int destra = std::max(Frame2->geometry().right() + Pixel(120), Pixel(10320) + allarga);
   for (QPushButton* b : {Com, CalcSviluppo, commComputer}) b->move(destra, b->y());
@@ -236,7 +244,8 @@ StatAnalisi2::~StatAnalisi2() = default;
 void StatAnalisi2::SelezionaCapoGioco() {
   capoGioco_ = MSFQuadrante->NumeroCella();
   for (int x = 1; x <= 48; ++x) MSFQuadrante->Colora(x, false, false);
-  MSFQuadrante->item(MSFQuadrante->currentRow(), MSFQuadrante->currentColumn())->setBackground(kRosso);
+  MSFQuadrante->item(MSFQuadrante->currentRow(), MSFQuadrante->currentColumn())
+      ->setBackground(kRosso);
   MSFQuadrante->setFocus();
 }
 
@@ -292,14 +301,16 @@ bool StatAnalisi2::PassoAvanzamento(int valore, bool cedi) {
 void StatAnalisi2::ScriviRiga(int r, const RigaCombinazione& riga) {
   const auto t = TestiRigaCombinazione(riga);
   const double numeri[6] = {riga.quanti == 0 ? static_cast<double>(riga.capo) : 0,
-                            static_cast<double>(riga.st.Uscite), riga.st.Frequenza,
+                            static_cast<double>(riga.st.Uscite),
+                            riga.st.Frequenza,
                             static_cast<double>(riga.st.Ritardo),
-                            static_cast<double>(riga.st.RitardoMax), riga.st.Ciclo};
+                            static_cast<double>(riga.st.RitardoMax),
+                            riga.st.Ciclo};
   for (int c = 0; c < 6; ++c) {
     const QString testo = QString::fromStdString(t[static_cast<std::size_t>(c)]);
     // The combinations sort by their text, the rest (and the ambata's numbers) by number.
     QTableWidgetItem* cella = c == 0 && riga.quanti > 0 ? new QTableWidgetItem(testo)
-                                                         : new CellaNumerica(testo, numeri[c]);
+                                                        : new CellaNumerica(testo, numeri[c]);
     cella->setTextAlignment(Qt::AlignCenter);
     if (c == 5) {
       const double ciclo = ValoreIniziale(t[5]);
@@ -381,8 +392,9 @@ void StatAnalisi2::AnalisiCapoGioco() {
     const std::vector<Estrazione> estrazioni = LeggiEstrazioni(stato_, kFileArchivioInGioco);
     if (SorteCorrente > 1 && capoGioco_ == 0) {
       if (stato_.avvisi)
-        stato_.avvisi->Messaggio("Analisi sulle Combinazioni  2:",
-                                 "Inserire un CapoGioco..\nSelezionare un numero nel quadrante accanto", 64);
+        stato_.avvisi->Messaggio(
+            "Analisi sulle Combinazioni  2:",
+            "Inserire un CapoGioco..\nSelezionare un numero nel quadrante accanto", 64);
       break;
     }
     if (SorteCorrente == 1) {
@@ -401,7 +413,8 @@ void StatAnalisi2::AnalisiCapoGioco() {
         t, SorteCorrente, stato_.gioco.NumeriGioco, ModoCombinazioni::Griglia,
         [&](const RigaCombinazione& r) {
           inAttesa_.push_back(r);
-          const auto righe = static_cast<std::int64_t>(MSFLStatistiche->rowCount() + inAttesa_.size());
+          const auto righe =
+              static_cast<std::int64_t>(MSFLStatistiche->rowCount() + inAttesa_.size());
           // The count with the head row; for the cinquina the data rows before this one.
           Label1->setText(QString::number(cinquina ? righe - 1 : righe + 1));
           return true;
@@ -453,8 +466,9 @@ void StatAnalisi2::CommSalvaTXT_Click() {
   // A stopped export keeps the lines written so far.
   if (!file->Conferma()) {
     if (stato_.avvisi)
-      stato_.avvisi->Mostra(AvvisoFileNonScritto(
-          percorso.toStdString(), std::error_code(file->Errore(), std::generic_category()).message()));
+      stato_.avvisi->Mostra(
+          AvvisoFileNonScritto(percorso.toStdString(),
+                               std::error_code(file->Errore(), std::generic_category()).message()));
     return;
   }
   if (stato_.avvisi)

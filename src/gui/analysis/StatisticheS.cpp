@@ -75,18 +75,19 @@ StatisticheS::StatisticheS(Stato& stato, QWidget* parent)
                                      .testata = true,
                                      .selezione = QAbstractItemView::SingleSelection});
   MSFrequenza->setGeometry(Twip(240, 120, 4665, 5115));
-  MSFrequenza->setHorizontalHeaderLabels({QStringLiteral("Rit."), QString(), QStringLiteral("1°"),
-                                          QStringLiteral("2°"), QStringLiteral("3°"),
-                                          QStringLiteral("4°"), QStringLiteral("5°"),
-                                          QStringLiteral("6°")});
+  MSFrequenza->setHorizontalHeaderLabels(
+      {QStringLiteral("Rit."), QString(), QStringLiteral("1°"), QStringLiteral("2°"),
+       QStringLiteral("3°"), QStringLiteral("4°"), QStringLiteral("5°"), QStringLiteral("6°")});
   // The delays take three digits; the numbers' columns give the delay's one what it needs to
   // keep the whole grid inside its width.
   // The stripe column is narrower than the header's least section.
   MSFrequenza->horizontalHeader()->setMinimumSectionSize(Pixel(170));
-  const int ritardo = std::max(Pixel(400), MSFrequenza->fontMetrics().horizontalAdvance(QStringLiteral(" 300")) + 12);
+  const int ritardo = std::max(
+      Pixel(400), MSFrequenza->fontMetrics().horizontalAdvance(QStringLiteral(" 300")) + 12);
   MSFrequenza->setColumnWidth(0, ritardo);
   MSFrequenza->setColumnWidth(1, Pixel(170));
-  const int libero = Pixel(4665) - ritardo - Pixel(170) - MSFrequenza->verticalScrollBar()->sizeHint().width() -
+  const int libero = Pixel(4665) - ritardo - Pixel(170) -
+                     MSFrequenza->verticalScrollBar()->sizeHint().width() -
                      2 * MSFrequenza->frameWidth();
   for (int c = 2; c < 8; ++c) MSFrequenza->setColumnWidth(c, std::min(Pixel(640), libero / 6));
   MSFrequenza->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -140,8 +141,9 @@ void StatisticheS::CalcolaRitardiPosizione() {
     const auto& t = g[static_cast<std::size_t>(r) + 1];
     for (int c = 0; c < 8; ++c) {
       auto* cella = new QTableWidgetItem(
-          c == 0 ? QString::fromStdString(t[0])
-                 : c == 1 ? QString() : QString::fromStdString(t[static_cast<std::size_t>(c - 1)]));
+          c == 0   ? QString::fromStdString(t[0])
+          : c == 1 ? QString()
+                   : QString::fromStdString(t[static_cast<std::size_t>(c - 1)]));
       cella->setTextAlignment(Qt::AlignCenter);
       if (c == 1) cella->setBackground(kVerdeChiaro);
       MSFrequenza->setItem(r, c, cella);

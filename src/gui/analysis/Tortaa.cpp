@@ -59,8 +59,10 @@ Tortaa::Tortaa(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   Grafico->Linee.push_back({600, 195, 600, 4130});
   Grafico->Linee.push_back({8801, 200, 8801, 4130});
   for (int i = 0; i < 10; ++i) {
-    Grafico->Labspoglio[static_cast<std::size_t>(i)] = {80, 3840 - i * 385, QString::number(10 * (i + 1)), true, 405};
-    Grafico->Labspoglio[static_cast<std::size_t>(10 + i)] = {8900, 3840 - i * 385, QString::number(10 * (i + 1)), true, 405};
+    Grafico->Labspoglio[static_cast<std::size_t>(i)] = {80, 3840 - i * 385,
+                                                        QString::number(10 * (i + 1)), true, 405};
+    Grafico->Labspoglio[static_cast<std::size_t>(10 + i)] = {
+        8900, 3840 - i * 385, QString::number(10 * (i + 1)), true, 405};
   }
   // The ruler and the numbers under the bars.
   Grafico->Righello = true;
@@ -133,11 +135,17 @@ void Tortaa::MostraConteggi(const std::array<std::int64_t, 91>& c, bool suggerim
   for (int n = 1; n <= std::min(stato_.gioco.NumeriGioco, 48); ++n) {
     const auto i = static_cast<std::size_t>(n);
     BarraVideo& b = Grafico->PictNome[i];
-    const double h = totale > 0 ? static_cast<double>(c[i]) * 0.68 / static_cast<double>(totale) * 100 : 0;
+    const double h =
+        totale > 0 ? static_cast<double>(c[i]) * 0.68 / static_cast<double>(totale) * 100 : 0;
     const std::uint32_t rgb = kColori[i];
-    b = {Tw(9 + 2.9 * n), Tw(72 - h), Tw(2.65), Tw(h + 0.5),
-         QColor(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)),
-         c[i] > 0, suggerimenti ? QString::fromStdString(Segno(c[i]) + " ") : QString()};
+    b = {Tw(9 + 2.9 * n),
+         Tw(72 - h),
+         Tw(2.65),
+         Tw(h + 0.5),
+         QColor(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                static_cast<int>(rgb & 0xFF)),
+         c[i] > 0,
+         suggerimenti ? QString::fromStdString(Segno(c[i]) + " ") : QString()};
     const int r = (n - 1) % 10, k = (n - 1) / 10;
     auto* cella = new QTableWidgetItem(QString::fromStdString(Segno(c[i])));
     if (k < 2) cella->setTextAlignment(Qt::AlignCenter);
@@ -191,8 +199,10 @@ void Tortaa::ContaSegni() {
   if (c.Errore || c.Interrotto) {
     if (c.Errore && stato_.avvisi) {
       const std::string nome = stato_.esecuzione.NomeSistema + ".cna";
-      stato_.avvisi->Mostra({113, "Sistema senza sviluppato = " + nome,
-                             {"", "Il sistema  =  " + nome, "non e sviluppato, sviluppa il sistema prima!", ""}});
+      stato_.avvisi->Mostra(
+          {113,
+           "Sistema senza sviluppato = " + nome,
+           {"", "Il sistema  =  " + nome, "non e sviluppato, sviluppa il sistema prima!", ""}});
     }
     // A count that did not end closes the window; nothing is kept.
     QTimer::singleShot(0, this, [this] { close(); });

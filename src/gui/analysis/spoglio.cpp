@@ -303,7 +303,8 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
   MSFlCondizion->installEventFilter(this);
   MSFlCondizion->hide();
   for (int i = 0; i < 2; ++i) {
-    auto* b = new QPushButton(i == 0 ? QStringLiteral("Stampa Debug") : QStringLiteral("Stampa Debug Errori"), this);
+    auto* b = new QPushButton(
+        i == 0 ? QStringLiteral("Stampa Debug") : QStringLiteral("Stampa Debug Errori"), this);
     b->setObjectName(QStringLiteral("ComStampaDebug%1").arg(i));
     b->setGeometry(Twip(3700 + i * 2000, 5300, 1900, 400));
     b->setAutoDefault(false);
@@ -527,14 +528,18 @@ void spoglio::ComStampaDebug_Click(int indice) {
   gui::ScegliStampante(stato_.stampa.StampanteTabulato);
   if (!stato_.avvisi) return;
   const int r = stato_.avvisi->Mostra(
-      {105, "Stampante in corso... " + gui::NomeStampanteCorrente().toStdString(),
+      {105,
+       "Stampante in corso... " + gui::NomeStampanteCorrente().toStdString(),
        {"", "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
         "Premere 'Sì' Per Procedere con la Stampa."}});
   if (r != 1) return;
-  const std::size_t n = std::min(diagnosi_.righe.size(), static_cast<std::size_t>(std::max(0, righeCondizion_)));
-  const std::vector<RigaDiagnosi> righe(diagnosi_.righe.begin(), diagnosi_.righe.begin() + static_cast<std::ptrdiff_t>(n));
+  const std::size_t n =
+      std::min(diagnosi_.righe.size(), static_cast<std::size_t>(std::max(0, righeCondizion_)));
+  const std::vector<RigaDiagnosi> righe(diagnosi_.righe.begin(),
+                                        diagnosi_.righe.begin() + static_cast<std::ptrdiff_t>(n));
   // The failed-only listing leaves the last row current, as walking the grid does.
-  if (indice == 1 && n > 0) MSFlCondizion->setCurrentIndex(modelloCondizioni_->index(static_cast<int>(n) - 1, 1));
+  if (indice == 1 && n > 0)
+    MSFlCondizion->setCurrentIndex(modelloCondizioni_->index(static_cast<int>(n) - 1, 1));
   gui::cPrinterPreview d;
   d.Orientation(1);
   if (!d.StartDoc(stato_)) return;
@@ -651,8 +656,8 @@ bool spoglio::eventFilter(QObject* o, QEvent* e) {
     MSFlCondizion_MouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
     return false;
   }
-  if (MSFlCondizion && o == MSFlCondizion->viewport() &&
-      e->type() == QEvent::MouseButtonRelease && MSFlCondizion->isEnabled()) {
+  if (MSFlCondizion && o == MSFlCondizion->viewport() && e->type() == QEvent::MouseButtonRelease &&
+      MSFlCondizion->isEnabled()) {
     const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
     MSFlCondizion_MouseUp(b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 1);
     return false;

@@ -37,10 +37,14 @@ const QColor kRosso(255, 0, 0);
 
 QColor Colore(MarcaGruppo m) {
   switch (m) {
-    case MarcaGruppo::InGioco: return kGrigio;
-    case MarcaGruppo::Avviso: return kGiallo;
-    case MarcaGruppo::MembroFuori: return kRosso;
-    case MarcaGruppo::Standard: break;
+    case MarcaGruppo::InGioco:
+      return kGrigio;
+    case MarcaGruppo::Avviso:
+      return kGiallo;
+    case MarcaGruppo::MembroFuori:
+      return kRosso;
+    case MarcaGruppo::Standard:
+      break;
   }
   return QColor(Qt::white);
 }
@@ -87,7 +91,8 @@ CondizioniInGioco::CondizioniInGioco(Stato& s, Avanzamento* avanzamento, QWidget
   auto* sotto = new QHBoxLayout;
   modificato_ = new QLabel(QStringLiteral("Condizioni Modificate:"), corpo);
   modificato_->setObjectName(QStringLiteral("LabModifichato"));
-  modificato_->setToolTip(QStringLiteral(" Condizioni modificate dall'ultimo sviluppo effettuato: "));
+  modificato_->setToolTip(
+      QStringLiteral(" Condizioni modificate dall'ultimo sviluppo effettuato: "));
   // The picture keeps its place whether the label shows or not.
   QSizePolicy sp = modificato_->sizePolicy();
   sp.setRetainSizeWhenHidden(true);
@@ -188,7 +193,8 @@ bool CondizioniInGioco::eventFilter(QObject* o, QEvent* e) {
     if (!i.isValid()) return false;
     griglia_->setCurrentCell(i.row(), i.column());
     if (m->button() == Qt::LeftButton) Apri(i.column(), i.row(), false);
-    if (m->button() == Qt::RightButton) Interruttore(i.column(), i.row(), m->globalPosition().toPoint());
+    if (m->button() == Qt::RightButton)
+      Interruttore(i.column(), i.row(), m->globalPosition().toPoint());
     return true;
   }
   if (o == griglia_ && e->type() == QEvent::KeyPress) {

@@ -23,7 +23,9 @@ constexpr int kSeparatori[] = {40, 43};
 class AggiornaMenu : public QObject {
  public:
   AggiornaMenu(QMenu& menu, Stato& s, std::map<size_t, QAction*> voci)
-      : QObject(&menu), s_(s), voci_(std::move(voci)),
+      : QObject(&menu),
+        s_(s),
+        voci_(std::move(voci)),
         ascolto_(s.notifiche, [this](std::uint32_t) { Aggiorna(); }) {
     Aggiorna();
   }

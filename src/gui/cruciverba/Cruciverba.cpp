@@ -62,29 +62,28 @@ struct Tasto {
   const char* testo;
   bool completo;  // needs a scheme without empty cells
 };
-const Tasto kTasti[] = {
-    {"Nuovo", "  Nuovo ", "Nuovo", false},
-    {"Apri", "  Apri Crucivrba  ", "Apri", false},
-    {"Salva", "  Salva Cruciverba  ", "Salva", true},
-    {"SalvaColNome", "  Salva Col Nome  ", "Salva nome", true},
-    {"", "", "", false},
-    {"DistribuzioneSegni", "  Distribuzione Segni  ", "Segni", true},
-    {"ConfrontoSistema", "  Confronto Sistema  ", "Confr.", true},
-    {"GraficoVincite", "  Grafico  Vincite  ", "Grafico", true},
-    {"DistribuzioneVincite", "  Distribuzione Vincite  ", "Vincite", true},
-    {"CruciverbaSpoglio", "  Spoglio Cruciverba  ", "Sp.Cruc.", true},
-    {"Spoglio", "  Spoglio  ", "Spoglio", true},
-    {"", "", "", false},
-    {"StampaSchedine", "  Stampa Schedine  ", "Schedine", true},
-    {"StampaTabulato", "  Stampa Tabulato  ", "Tabulato", true},
-    {"AnteprimaProspetto", "  Anteprima  Prospetto  ", "Prospetto", true},
-    {"", "", "", false},
-    {"SviluppaCruciverba", "  Sviluppa Cruciverba  ", "Sviluppa", true},
-    {"ImpostaSviluppo", "  Imposta Sviluppo  ", "Imposta", false},
-    {"", "", "", false},
-    {"Quote", " Dividi in Quote ", "Quote", true},
-    {"Informazioni", "  Cedolina Cruciverba  ", "Cedolina", true},
-    {"Chiudi", "  Chiudi  ", "Chiudi", false}};
+const Tasto kTasti[] = {{"Nuovo", "  Nuovo ", "Nuovo", false},
+                        {"Apri", "  Apri Crucivrba  ", "Apri", false},
+                        {"Salva", "  Salva Cruciverba  ", "Salva", true},
+                        {"SalvaColNome", "  Salva Col Nome  ", "Salva nome", true},
+                        {"", "", "", false},
+                        {"DistribuzioneSegni", "  Distribuzione Segni  ", "Segni", true},
+                        {"ConfrontoSistema", "  Confronto Sistema  ", "Confr.", true},
+                        {"GraficoVincite", "  Grafico  Vincite  ", "Grafico", true},
+                        {"DistribuzioneVincite", "  Distribuzione Vincite  ", "Vincite", true},
+                        {"CruciverbaSpoglio", "  Spoglio Cruciverba  ", "Sp.Cruc.", true},
+                        {"Spoglio", "  Spoglio  ", "Spoglio", true},
+                        {"", "", "", false},
+                        {"StampaSchedine", "  Stampa Schedine  ", "Schedine", true},
+                        {"StampaTabulato", "  Stampa Tabulato  ", "Tabulato", true},
+                        {"AnteprimaProspetto", "  Anteprima  Prospetto  ", "Prospetto", true},
+                        {"", "", "", false},
+                        {"SviluppaCruciverba", "  Sviluppa Cruciverba  ", "Sviluppa", true},
+                        {"ImpostaSviluppo", "  Imposta Sviluppo  ", "Imposta", false},
+                        {"", "", "", false},
+                        {"Quote", " Dividi in Quote ", "Quote", true},
+                        {"Informazioni", "  Cedolina Cruciverba  ", "Cedolina", true},
+                        {"Chiudi", "  Chiudi  ", "Chiudi", false}};
 
 const QColor kGiallo(255, 255, 0), kQuasiNero(2, 2, 2), kCiano(0, 255, 255), kVerde(0, 128, 0),
     kArancio(255, 128, 0), kRossoChiaro(255, 0, 0), kVerdeChiaro(0, 255, 0);
@@ -102,7 +101,8 @@ QTableWidget* Tabella(QWidget* parent, const QString& nome, int righe, int colon
 }
 
 void Sfondo(QTableWidget* t, int r, int c, const QColor& colore) {
-  if (QTableWidgetItem* it = t->item(r, c)) it->setBackground(colore.isValid() ? QBrush(colore) : QBrush());
+  if (QTableWidgetItem* it = t->item(r, c))
+    it->setBackground(colore.isValid() ? QBrush(colore) : QBrush());
 }
 
 }  // namespace
@@ -223,7 +223,8 @@ void Cruciverba::CreaControlli() {
   // --- palette, quantities ---
   MSFQua = Tabella(this, QStringLiteral("MSFQua"), 5, 10);
   MsCasuale = nullptr;
-  MSFQua->setFixedSize(10 * 25 + 2 * MSFQua->frameWidth() + 2, 5 * 20 + 2 * MSFQua->frameWidth() + 2);
+  MSFQua->setFixedSize(10 * 25 + 2 * MSFQua->frameWidth() + 2,
+                       5 * 20 + 2 * MSFQua->frameWidth() + 2);
   for (int c = 0; c < 10; ++c) MSFQua->setColumnWidth(c, 25);
   for (int r = 0; r < 5; ++r) MSFQua->setRowHeight(r, 20);
   MSFQua->viewport()->installEventFilter(this);
@@ -235,7 +236,8 @@ void Cruciverba::CreaControlli() {
   MSFlQuantita->setFixedWidth(2 * 46 + 22);
   MSFlQuantita->setColumnWidth(0, 46);
   MSFlQuantita->setColumnWidth(1, 46);
-  connect(MSFlQuantita, &QTableWidget::cellClicked, this, [this](int r, int) { MSFlQuantita_Click(r + 1); });
+  connect(MSFlQuantita, &QTableWidget::cellClicked, this,
+          [this](int r, int) { MSFlQuantita_Click(r + 1); });
   auto* inGioco = new QGroupBox(QStringLiteral("N° in Gioco:"), this);
   auto* ig = new QHBoxLayout(inGioco);
   ig->addWidget(Label[2]);
@@ -299,7 +301,8 @@ void Cruciverba::CreaControlli() {
   FlxGd->installEventFilter(this);
   List3 = new QListWidget(this);
   List3->setObjectName(QStringLiteral("List3"));
-  for (int codice = 0; codice < kTipiGaranzia; ++codice) List3->addItem(Q(VoceSceltaGaranzia(codice)));
+  for (int codice = 0; codice < kTipiGaranzia; ++codice)
+    List3->addItem(Q(VoceSceltaGaranzia(codice)));
   List3->hide();
   connect(List3, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
     SceltaGaranziaRiga(FlxGd->currentRow(), List3->currentRow());
@@ -344,18 +347,18 @@ void Cruciverba::CreaControlli() {
     const char* testo;
     const char* suggerimento;
   };
-  for (const Bottone& b : std::initializer_list<Bottone>{
-           {0, "<-- Inserisci", "  Inserisci Numeri Selezionati  "},
-           {1, "Pronostico casuale", ""},
-           {3, "OK", ""},
-           {5, "RC", " Riempi celle vuote "},
-           {6, "Tutti", ""},
-           {7, "Azzera", ""},
-           {8, "Annulla", ""},
-           {9, "SN", " Seleziona numeri + Fisse "},
-           {10, "CC", " Cancella Celle "},
-           {11, "Esci", ""},
-           {12, "OK", ""}}) {
+  for (const Bottone& b :
+       std::initializer_list<Bottone>{{0, "<-- Inserisci", "  Inserisci Numeri Selezionati  "},
+                                      {1, "Pronostico casuale", ""},
+                                      {3, "OK", ""},
+                                      {5, "RC", " Riempi celle vuote "},
+                                      {6, "Tutti", ""},
+                                      {7, "Azzera", ""},
+                                      {8, "Annulla", ""},
+                                      {9, "SN", " Seleziona numeri + Fisse "},
+                                      {10, "CC", " Cancella Celle "},
+                                      {11, "Esci", ""},
+                                      {12, "OK", ""}}) {
     auto* p = new QPushButton(QString::fromUtf8(b.testo), this);
     p->setObjectName(QStringLiteral("commComputer%1").arg(b.indice));
     if (*b.suggerimento) p->setToolTip(QString::fromUtf8(b.suggerimento));
@@ -371,7 +374,8 @@ void Cruciverba::CreaControlli() {
   Frame1->setObjectName(QStringLiteral("Frame1"));
   auto* f1 = new QVBoxLayout(Frame1);
   MsCasuale = Tabella(Frame1, QStringLiteral("MsCasuale"), 5, 10);
-  MsCasuale->setFixedSize(10 * 25 + 2 * MsCasuale->frameWidth() + 2, 5 * 20 + 2 * MsCasuale->frameWidth() + 2);
+  MsCasuale->setFixedSize(10 * 25 + 2 * MsCasuale->frameWidth() + 2,
+                          5 * 20 + 2 * MsCasuale->frameWidth() + 2);
   for (int c = 0; c < 10; ++c) MsCasuale->setColumnWidth(c, 25);
   for (int r = 0; r < 5; ++r) MsCasuale->setRowHeight(r, 20);
   MsCasuale->viewport()->installEventFilter(this);
@@ -485,7 +489,8 @@ void Cruciverba::Form_Load() {
   NormalizzaDimensioni(c);
   Label[0]->setText(QString::number(c.ColonneCruciverba));
   Label[1]->setText(QString::number(c.RigheCruciverba));
-  if (c.ModoImpostazioneCruciverba < 1 || c.ModoImpostazioneCruciverba > 3) c.ModoImpostazioneCruciverba = 1;
+  if (c.ModoImpostazioneCruciverba < 1 || c.ModoImpostazioneCruciverba > 3)
+    c.ModoImpostazioneCruciverba = 1;
   statoFinestra_ = 5;
   Check1[0]->setChecked(c.DiagonalePrincipale == 1);
   Check1[1]->setChecked(c.DiagonaleSecondaria == 1);
@@ -504,7 +509,8 @@ void Cruciverba::Form_Load() {
   if (MostraAvviso(s_, a) == 1)
     caso_.Semina(kSemeFisso);
   else
-    caso_.Semina(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    caso_.Semina(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
   if (c.NomeSchema.empty())
     GestioneFileSchema(0);
@@ -570,9 +576,11 @@ void Cruciverba::ImpostaGriglie() {
                               QStringLiteral("Garanzia"), QStringLiteral("Combinazioni")};
   for (int c = 0; c < 4; ++c) FlxGd->item(0, c)->setText(titoli[c]);
   for (int g = 1; g <= kGruppiCruciverba; ++g) {
-    FlxGd->item(g, 0)->setText(QStringLiteral("%1    %2").arg(LunghezzaGruppo(g)).arg(FisseGruppo(g)));
+    FlxGd->item(g, 0)->setText(
+        QStringLiteral("%1    %2").arg(LunghezzaGruppo(g)).arg(FisseGruppo(g)));
     FlxGd->item(g, 1)->setText(QStringLiteral("0"));
-    FlxGd->item(g, 2)->setText(Q(VoceSceltaGaranzia(s_.cruciverba.GaranzieSistemiCruciverba[I(g)])));
+    FlxGd->item(g, 2)->setText(
+        Q(VoceSceltaGaranzia(s_.cruciverba.GaranzieSistemiCruciverba[I(g)])));
     FlxGd->item(g, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FlxGd->setRowHeight(g, Px(300));
   }
@@ -591,7 +599,9 @@ void Cruciverba::DisegnaCella(int r, int k) {
   if (!it) return;
   const int v = s_.cruciverba.CelleCruciverba[I(r)][I(k)];
   it->setText(CellaNumero(v) ? QString::number(NumeroCella(v)) : QString());
-  it->setBackground(CellaBlocco(v) ? QBrush(kQuasiNero) : CellaFissa(v) ? QBrush(kGiallo) : QBrush());
+  it->setBackground(CellaBlocco(v)  ? QBrush(kQuasiNero)
+                    : CellaFissa(v) ? QBrush(kGiallo)
+                                    : QBrush());
 }
 
 void Cruciverba::MostraGriglia() {
@@ -623,7 +633,8 @@ void Cruciverba::DimensionaGriglia() {
         MsCruc->setItem(r, k, it);
       }
   }
-  for (int k = 0; k < c.ColonneCruciverba; ++k) MsCruc->setColumnWidth(k, Px(6350.0 / c.ColonneCruciverba));
+  for (int k = 0; k < c.ColonneCruciverba; ++k)
+    MsCruc->setColumnWidth(k, Px(6350.0 / c.ColonneCruciverba));
   for (int r = 0; r < kLatoTabellaCruciverba; ++r)
     for (int k = 0; k < kLatoTabellaCruciverba; ++k)
       if (r >= c.RigheCruciverba || k >= c.ColonneCruciverba) c.CelleCruciverba[I(r)][I(k)] = 0;
@@ -725,12 +736,15 @@ void Cruciverba::AggiornaNumeriCella() {
   const auto marche = NumeriLineeCella(c, r, k);
   ContaPresenzeNumeri(c, s_.gioco.NumeriGioco);
   for (int n = 1; n <= s_.gioco.NumeriGioco && n <= MSFlQuantita->rowCount(); ++n)
-    if (QTableWidgetItem* it = MSFlQuantita->item(n - 1, 1)) it->setText(QString::number(c.PresenzeNumeriSchema[I(n)]));
+    if (QTableWidgetItem* it = MSFlQuantita->item(n - 1, 1))
+      it->setText(QString::number(c.PresenzeNumeriSchema[I(n)]));
   Label[2]->setText(QString::number(c.NumeriInGiocoSchema));
   MSFQua->setUpdatesEnabled(false);
   for (int n = 1; n <= 48; ++n)
     Sfondo(MSFQua, (n - 1) / 10, (n - 1) % 10,
-           marche[I(n)] == 1 ? kRossoChiaro : marche[I(n)] == 2 ? kGiallo : QColor());
+           marche[I(n)] == 1   ? kRossoChiaro
+           : marche[I(n)] == 2 ? kGiallo
+                               : QColor());
   MSFQua->setUpdatesEnabled(true);
 }
 
@@ -838,7 +852,8 @@ void Cruciverba::MsCruc_KeyPress(int carattere) {
 }
 
 void Cruciverba::BloccaCorrente() {
-  if (BloccaCella(s_.cruciverba, MsCruc->currentRow(), MsCruc->currentColumn())) AggiornaDopoModifica();
+  if (BloccaCella(s_.cruciverba, MsCruc->currentRow(), MsCruc->currentColumn()))
+    AggiornaDopoModifica();
 }
 
 void Cruciverba::MSFlQuantita_Click(int numero) {
@@ -870,7 +885,8 @@ void Cruciverba::Option1_Click(int indice) {
 void Cruciverba::CombImp_Click(int indice) {
   StatoCruciverba& c = s_.cruciverba;
   if (c.ModoImpostazioneCruciverba == 0) return;
-  if (indice >= 1 && indice <= 5) c.CodiciGaranziaCruciverba[I(indice)] = std::max(0, CombImp[I(indice)]->currentIndex());
+  if (indice >= 1 && indice <= 5)
+    c.CodiciGaranziaCruciverba[I(indice)] = std::max(0, CombImp[I(indice)]->currentIndex());
   AggiornaTabellaSistemi();
   MostraColonne();
 }
@@ -969,7 +985,8 @@ void Cruciverba::Riempi(bool daFrequenze, bool soloVuote) {
   if (!soloVuote) SvuotaCelleSchema(c);
   c.ModoImpostazioneCruciverba = 0;
   riempimento_ = true;
-  const bool completo = RiempiSchema(c, daFrequenze ? &selezioneFrequenze_ : nullptr, caso_, s_.gioco.NumeriGioco);
+  const bool completo =
+      RiempiSchema(c, daFrequenze ? &selezioneFrequenze_ : nullptr, caso_, s_.gioco.NumeriGioco);
   riempimento_ = false;
   c.ModoImpostazioneCruciverba = modo;
   if (!completo) {
@@ -991,9 +1008,15 @@ void Cruciverba::Riempi(bool daFrequenze, bool soloVuote) {
 
 void Cruciverba::commComputer_Click(int indice) {
   switch (indice) {
-    case 0: Riempi(true, false); break;
-    case 1: Riempi(false, false); break;
-    case 5: Riempi(false, true); break;
+    case 0:
+      Riempi(true, false);
+      break;
+    case 1:
+      Riempi(false, false);
+      break;
+    case 5:
+      Riempi(false, true);
+      break;
     case 10:
       SvuotaCelleSchema(s_.cruciverba);
       AggiornaDopoModifica();
@@ -1008,7 +1031,9 @@ void Cruciverba::commComputer_Click(int indice) {
       ColoraCasuali();
       break;
     case 3:
-    case 8: MostraPaginaAccessibile(Frame1, false); break;
+    case 8:
+      MostraPaginaAccessibile(Frame1, false);
+      break;
     case 9:
       if (Frame1->isHidden()) {
         MostraPaginaAccessibile(Frame1, true);
@@ -1018,12 +1043,15 @@ void Cruciverba::commComputer_Click(int indice) {
         MostraPaginaAccessibile(Frame1, false);
       }
       break;
-    case 11: close(); break;
+    case 11:
+      close();
+      break;
     case 12:
       Frame5->hide();
       MsCruc->setFocus();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -1082,7 +1110,8 @@ void Cruciverba::GestioneFileSchema(int modo) {
       c.NomeSchema = ricordato;
       return;
     }
-    if (scelto.size() > 4 && scelto.compare(scelto.size() - 4, 4, ".sck") == 0) scelto.resize(scelto.size() - 4);
+    if (scelto.size() > 4 && scelto.compare(scelto.size() - 4, 4, ".sck") == 0)
+      scelto.resize(scelto.size() - 4);
     c.NomeSchema = ricordato;
     if (ApriSchema(s_, scelto)) MostraSchemaCaricato();
   } else if (modo == 2) {
@@ -1270,8 +1299,8 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
         MsCruc_KeyPress(8);
         return true;
       }
-      if (!t.isEmpty() && (t == QStringLiteral("c") || t == QStringLiteral("C") || t == QStringLiteral("n") ||
-                           t == QStringLiteral("N"))) {
+      if (!t.isEmpty() && (t == QStringLiteral("c") || t == QStringLiteral("C") ||
+                           t == QStringLiteral("n") || t == QStringLiteral("N"))) {
         MsCruc_KeyPress(t.at(0).unicode());
         return true;
       }
@@ -1298,7 +1327,8 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
     } else if (o == MSFQua && !t.isEmpty()) {
       const QChar ch = t.at(0);
       const bool fisso = ch == QLatin1Char('F') || ch == QLatin1Char('f');
-      if (fisso || ch == QLatin1Char(' ') || ch == QLatin1Char('+') || ch == QLatin1Char('S') || ch == QLatin1Char('s')) {
+      if (fisso || ch == QLatin1Char(' ') || ch == QLatin1Char('+') || ch == QLatin1Char('S') ||
+          ch == QLatin1Char('s')) {
         const int r = std::max(0, MSFQua->currentRow()), k = std::max(0, MSFQua->currentColumn());
         InserisciNumero(10 * r + k + 1, fisso);
         const int p = (10 * r + k + 1) % 50;

@@ -29,7 +29,7 @@ class QToolBar;
 namespace zef {
 class FinestraPrincipale;
 struct Stato;
-}
+}  // namespace zef
 
 namespace zef::gui {
 

@@ -175,7 +175,8 @@ void Cruciverba3::CommAnnulla_Click() {
 void Cruciverba3::Progresso(std::int64_t fatto, std::int64_t totale) {
   if (totale <= 0) return;
   PictCalcolo->show();
-  PictCalcolo->setValue(static_cast<int>(4300.0 * static_cast<double>(fatto) / static_cast<double>(totale)));
+  PictCalcolo->setValue(
+      static_cast<int>(4300.0 * static_cast<double>(fatto) / static_cast<double>(totale)));
 }
 
 void Cruciverba3::Cedi() { QCoreApplication::processEvents(); }

@@ -15,7 +15,7 @@ class QPushButton;
 namespace zef {
 class FinestraPrincipale;
 struct Stato;
-}
+}  // namespace zef
 
 namespace zef::gui {
 

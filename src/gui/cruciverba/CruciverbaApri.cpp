@@ -91,7 +91,8 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent) : QDialog(parent),
     c->setGeometry(R(120, k == 0 ? 160 : 520, 2700, 255));
     // The options show the scheme's: a click puts them back.
     connect(c, &QCheckBox::clicked, this, [this] {
-      for (std::size_t i = 0; i < Check1.size(); ++i) Check1[i]->setChecked(DiagonaliSchema[i] == 1);
+      for (std::size_t i = 0; i < Check1.size(); ++i)
+        Check1[i]->setChecked(DiagonaliSchema[i] == 1);
     });
     Check1[static_cast<std::size_t>(k)] = c;
   }
@@ -144,7 +145,9 @@ void CruciverbaApri::ElencaSchemi() {
   }
   // Wide enough for the longest size or notice.
   MSFGestioneS->setColumnWidth(
-      2, std::max(P(1000), MSFGestioneS->fontMetrics().horizontalAdvance(QStringLiteral("danneggiato")) + 10));
+      2,
+      std::max(P(1000),
+               MSFGestioneS->fontMetrics().horizontalAdvance(QStringLiteral("danneggiato")) + 10));
   MSFGestioneS->setCurrentCell(0, 1);
   Cella(MSFGestioneS, 0, 1)->setBackground(kSelezione);
   Text1->setText(Cella(MSFGestioneS, 0, 1)->text());
@@ -169,7 +172,8 @@ void CruciverbaApri::Seleziona(int riga) {
   // A scheme file that cannot be read says so; the last complete reading stays shown.
   Danneggiato->setVisible(!letto && !nome.empty());
   if (!letto) {
-    Danneggiato->setText(QStringLiteral("Schema danneggiato:  %1.sck").arg(QString::fromStdString(nome)));
+    Danneggiato->setText(
+        QStringLiteral("Schema danneggiato:  %1.sck").arg(QString::fromStdString(nome)));
     Danneggiato->adjustSize();
     return;
   }
@@ -203,8 +207,9 @@ void CruciverbaApri::CommApri_Click() {
 void CruciverbaApri::CommGestione_Click() {
   const std::string nome = NomeSelezionato();
   if (!nome.empty()) {
-    const bool si = stato_.avvisi && stato_.avvisi->ChiediSiNo("Eliminare il sistema  = " + nome,
-                                                               "Eliminare questo sistema = " + nome);
+    const bool si =
+        stato_.avvisi && stato_.avvisi->ChiediSiNo("Eliminare il sistema  = " + nome,
+                                                   "Eliminare questo sistema = " + nome);
     stato_.esecuzione.CodiceAvviso = si ? 6 : 7;
     if (!si) return;
     SuonoCestino(stato_);

@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,8 +36,6 @@ constexpr int kPosizione = 103;
 int P(int twip) { return Tw(twip); }
 QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 int Clng(double v) { return static_cast<int>(InteroPari(v)); }
-
-
 
 QTableWidget* Griglia(QWidget* genitore, const char* nome) {
   QTableWidget* g = GrigliaSemplice(genitore, nome);
@@ -100,8 +98,7 @@ CruciverbaInformazioni::CruciverbaInformazioni(Stato& stato, const DidascalieCru
   if (stato_.cruciverba.ModoImpostazioneCruciverba == 2) Label1[8]->hide();
   setWindowTitle(QStringLiteral("Cedolina Cruciverba:  ") +
                  QString::fromStdString(stato_.cruciverba.NomeSchema) + QStringLiteral(".sck"));
-  const QPixmap fissa(
-      QString::fromStdString(stato_.dati.Percorso("garv/Ln_snail3.gif").string()));
+  const QPixmap fissa(QString::fromStdString(stato_.dati.Percorso("garv/Ln_snail3.gif").string()));
   if (!fissa.isNull()) Image1->setPixmap(fissa);
   const std::int32_t preferita = immagini->imposta.ImmagineScelta;
   if (preferita >= 0 && preferita < immagini->CombFoto->count()) immagini->Mostra(preferita);
@@ -190,8 +187,8 @@ void CruciverbaInformazioni::Costruisci() {
   Line1->setGeometry(P(7750), P(1600), P(9240 - 7750), 2);
   Line1->setAutoFillBackground(true);
 
-  immagini = new ImmaginiCedolina(stato_, this, FramImmagine, {2700, 2700, 3900}, 4085 / 2, 120,
-                                  20);
+  immagini =
+      new ImmaginiCedolina(stato_, this, FramImmagine, {2700, 2700, 3900}, 4085 / 2, 120, 20);
   immagini->TexScritta->setParent(Frame2);
   immagini->TexScritta->setGeometry(R(2520, 240, 4095, 510));
   immagini->TexScritta->setFont(FontCedolina("Arial", 18, true));
@@ -241,10 +238,10 @@ void CruciverbaInformazioni::Costruisci() {
   Frame7->setObjectName(QStringLiteral("Frame7"));
   Frame7->setGeometry(R(8040, 2040, 3315, 3180));
   ColoreSfondoCedolina(Frame7, 0xFFFFFF);
-  const char* bersagli[] = {"Numeri:",        "Casella Numeri",  "Numeri:",
-                            "Casella Numeri:", "Scritta Personale:", "Costo:",
-                            "Quota numeri",   "Quota Linea:",    "Quota Scritta:",
-                            "Quota Totale:",  "Diagonali:"};
+  const char* bersagli[] = {
+      "Numeri:",   "Casella Numeri", "Numeri:",      "Casella Numeri:", "Scritta Personale:",
+      "Costo:",    "Quota numeri",   "Quota Linea:", "Quota Scritta:",  "Quota Totale:",
+      "Diagonali:"};
   for (int k = 0; k < 11; ++k) {
     auto* o = new QRadioButton(QString::fromUtf8(bersagli[k]), Frame7);
     o->setObjectName(QStringLiteral("OptColora%1").arg(k));
@@ -292,7 +289,8 @@ void CruciverbaInformazioni::ScriviCampi() {
   const auto inchiostro = [](const QLabel* l) {
     const QFontMetrics m(l->font());
     const QRect r = m.tightBoundingRect(l->text());
-    const int base = l->y() + l->contentsRect().top() + (l->contentsRect().height() + m.ascent() - m.descent()) / 2;
+    const int base = l->y() + l->contentsRect().top() +
+                     (l->contentsRect().height() + m.ascent() - m.descent()) / 2;
     return std::pair{base + r.top(), base + r.bottom()};
   };
   QLabel* costo = Label1[19];
@@ -365,7 +363,8 @@ void CruciverbaInformazioni::ColoraEtichette() {
 
 void CruciverbaInformazioni::CaricaColoriCedolina() {
   const ColoriCedolaCruciverba letti = LeggiColoriCedolaCruciverba(stato_);
-  for (std::size_t k = 0; k < colori_.size(); ++k) colori_[k] = letti[k].value_or(kColoriDisegno[k]);
+  for (std::size_t k = 0; k < colori_.size(); ++k)
+    colori_[k] = letti[k].value_or(kColoriDisegno[k]);
   ColoraEtichette();
   ColoraNumeriInGioco();
   DisegnaSchemaCedola();
@@ -404,9 +403,9 @@ void CruciverbaInformazioni::ScegliFotoPreferita() {
 
 void CruciverbaInformazioni::MostraComandi(bool visibili) {
   immagini->TexScritta->setFrame(visibili);
-  for (QWidget* w : std::initializer_list<QWidget*>{ComChiudi[0], ComChiudi[1], ComChiudi[3],
-                                                    immagini->CombFoto, ImageHelp, ComStampa,
-                                                    immagini->List3})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ComChiudi[0], ComChiudi[1], ComChiudi[3], immagini->CombFoto,
+                                       ImageHelp, ComStampa, immagini->List3})
     w->setVisible(visibili);
   FramImmagine->setFrameShape(visibili ? QFrame::Box : QFrame::NoFrame);
   MsCasuale->setShowGrid(true);

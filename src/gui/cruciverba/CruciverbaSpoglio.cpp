@@ -172,7 +172,8 @@ void CruciverbaSpoglio::Costruisci() {
   MSPunti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MSPunti->setSelectionMode(QAbstractItemView::NoSelection);
   MSPunti->setTextElideMode(Qt::ElideNone);
-  const int classe = std::max(P(370), MSPunti->fontMetrics().horizontalAdvance(QStringLiteral("6 =")) + 8);
+  const int classe =
+      std::max(P(370), MSPunti->fontMetrics().horizontalAdvance(QStringLiteral("6 =")) + 8);
   MSPunti->setColumnWidth(0, classe);
   MSPunti->setColumnWidth(1, P(1245) - classe - 4);
   for (int r = 0; r < 7; ++r) {
@@ -207,7 +208,8 @@ void CruciverbaSpoglio::Costruisci() {
   MSFPunT->installEventFilter(this);
   // The line and the section are short numbers: their columns need no more than their digits.
   for (int c = 5; c < 7; ++c)
-    MSFPunT->setColumnWidth(c, MSFPunT->fontMetrics().horizontalAdvance(QStringLiteral(" 000")) + 10);
+    MSFPunT->setColumnWidth(c,
+                            MSFPunT->fontMetrics().horizontalAdvance(QStringLiteral(" 000")) + 10);
   // The table shows every column, line and section included: it takes the width they need
   // below the hit classes, and the texts of the line move to its right.
   MSFPunT->move(0, MSPunti->geometry().bottom() + 5);
@@ -341,7 +343,8 @@ void CruciverbaSpoglio::MostraRighe() {
     const PuntiLineaCruciverba& p = corsa_.righe[righeMostrate_];
     const int r = static_cast<int>(righeMostrate_);
     MSFPunT->setRowCount(r + 1);
-    for (int c = 0; c < 5; ++c) Cella(MSFPunT, r, c)->setText(Str(p.punti[static_cast<std::size_t>(c)]));
+    for (int c = 0; c < 5; ++c)
+      Cella(MSFPunT, r, c)->setText(Str(p.punti[static_cast<std::size_t>(c)]));
     Cella(MSFPunT, r, 5)->setText(Str(p.linea));
     Cella(MSFPunT, r, 6)->setText(Str(p.sezione));
   }
@@ -355,7 +358,8 @@ void CruciverbaSpoglio::EseguiSpoglio() {
   AzzeraRisultatiSpoglio();
   std::error_code ec;
   if (!letto && std::filesystem::exists(stato_.dati.Percorso(kFileIndiceCruciverba), ec)) {
-    Label2[0]->setText(QStringLiteral("Indice dei sistemi danneggiato: nessun risultato per linea."));
+    Label2[0]->setText(
+        QStringLiteral("Indice dei sistemi danneggiato: nessun risultato per linea."));
     Label2[0]->adjustSize();
   }
   MSFSpoglio->setEnabled(false);
@@ -496,8 +500,7 @@ bool CruciverbaSpoglio::eventFilter(QObject* o, QEvent* e) {
 
 void CruciverbaSpoglio::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (ContaEstratti(stato_) > 0)
-    QTimer::singleShot(0, this, [this] { SpoglioVai_Click(1); });
+  if (ContaEstratti(stato_) > 0) QTimer::singleShot(0, this, [this] { SpoglioVai_Click(1); });
 }
 
 void CruciverbaSpoglio::closeEvent(QCloseEvent* e) {

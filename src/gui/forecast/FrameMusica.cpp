@@ -115,7 +115,8 @@ void FrameMusica::PreparaElencoMidi() {
                                        ? QString::fromStdString(e.nomi[static_cast<std::size_t>(r)])
                                        : QString());
     i->setTextAlignment(Qt::AlignCenter);
-    if (const std::uint32_t c = ColoreRigaMidi(r, e.NumeroFileMidi)) i->setBackground(gui::ColoreBgr(c));
+    if (const std::uint32_t c = ColoreRigaMidi(r, e.NumeroFileMidi))
+      i->setBackground(gui::ColoreBgr(c));
     MSFGestioneS->setItem(r, 0, i);
     if (r < static_cast<int>(e.nomi.size())) MSFGestioneS->setRowHeight(r, Pixel(kAltezzaRiga));
   }

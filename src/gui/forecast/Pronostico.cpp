@@ -177,12 +177,21 @@ void GrigliaPronostico::keyPressEvent(QKeyEvent* e) {
 
 namespace {
 // The command of each button CalcSviluppo(0..14); button 12 does not exist.
-const std::array<const char*, 15> kComandiPulsanti = {
-    "SviluppaPronostico", "RidottoPersonale",      "InterrompiElaborazione",
-    "ApriPronostico",     "ImpostaSistemaPronostico", "RidottiImmediati",
-    "StatistichePronostico", "Cruciverba",          "PronosticoCasuale",
-    "SequeleSistema",     "StatisticheArchivio",   "MusicaMidi",
-    "",                   "TuttiInGioco",          "NessunoInGioco"};
+const std::array<const char*, 15> kComandiPulsanti = {"SviluppaPronostico",
+                                                      "RidottoPersonale",
+                                                      "InterrompiElaborazione",
+                                                      "ApriPronostico",
+                                                      "ImpostaSistemaPronostico",
+                                                      "RidottiImmediati",
+                                                      "StatistichePronostico",
+                                                      "Cruciverba",
+                                                      "PronosticoCasuale",
+                                                      "SequeleSistema",
+                                                      "StatisticheArchivio",
+                                                      "MusicaMidi",
+                                                      "",
+                                                      "TuttiInGioco",
+                                                      "NessunoInGioco"};
 }  // namespace
 
 Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
@@ -245,7 +254,8 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   riga->addWidget(checkItaEst_);
   commSuperStar_ = new QPushButton(QStringLiteral("SuperStar"), corpo_);
   commSuperStar_->setObjectName(QStringLiteral("CommSuperStar"));
-  connect(commSuperStar_, &QPushButton::clicked, this, [this] { gui::ImSuperStar(s_, this).exec(); });
+  connect(commSuperStar_, &QPushButton::clicked, this,
+          [this] { gui::ImSuperStar(s_, this).exec(); });
   commSuperStar_->hide();
   riga->addWidget(commSuperStar_);
   sinistra->addLayout(riga);
@@ -267,7 +277,8 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   // How many numbers of the forecast each draw holds.
   fram_->misura = [this](const Estrazione& e) {
     int k = 0;
-    for (std::uint8_t x : e.numeri) k += s_.pronostico.StatoNumeri[x] == 1 || s_.pronostico.StatoNumeri[x] == 2;
+    for (std::uint8_t x : e.numeri)
+      k += s_.pronostico.StatoNumeri[x] == 1 || s_.pronostico.StatoNumeri[x] == 2;
     return k;
   };
   // Below the board and the buttons, the whole width of the window.
@@ -464,8 +475,8 @@ void Pronostico::Aggiorna() {
   pal.setColor(QPalette::Window, DaBgr(ca.ColoreRidotte));
   Labba[3]->setPalette(pal);
   labNumConcorso_->setText(QString::number(s_.opzioni.NumeroConcorso));
-  const bool adatta = frame1_->title() != Q(c.TitoloFrame1) ||
-                     labRicalcolo_->isHidden() == c.LabRicalcoloVisibile;
+  const bool adatta =
+      frame1_->title() != Q(c.TitoloFrame1) || labRicalcolo_->isHidden() == c.LabRicalcoloVisibile;
   frame1_->setTitle(Q(c.TitoloFrame1));
   frame1_->setEnabled(ca.Frame1Abilitato);
   griglia_->setEnabled(c.GrigliaAbilitata);

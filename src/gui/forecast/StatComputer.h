@@ -44,8 +44,8 @@ class StatComputer : public QDialog, public Avanzamento {
   void Progresso(std::int64_t fatto, std::int64_t totale) override;
   void Cedi() override;
 
-  std::array<QSlider*, 4> Slider1{};     // 1..3
-  std::array<QLabel*, 4> LabelPro{};     // 1..3
+  std::array<QSlider*, 4> Slider1{};  // 1..3
+  std::array<QLabel*, 4> LabelPro{};  // 1..3
   QPushButton* CommPron = nullptr;
   QLineEdit* texNumComp = nullptr;
   std::array<QPushButton*, 5> commComputer{};

@@ -69,9 +69,10 @@ bool AudioQt::SuonaFile(const std::filesystem::path& wav) {
 void AudioQt::SuonoPredefinito() { QApplication::beep(); }
 
 QString AudioQt::CercaSoundFont() {
-  for (const char* p : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
-                        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2",
-                        "/usr/share/soundfonts/FluidR3_GM.sf2"})
+  for (const char* p :
+       {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2",
+        "/usr/share/soundfonts/FluidR3_GM.sf2"})
     if (QFileInfo(QString::fromLatin1(p)).isReadable()) return QString::fromLatin1(p);
   return {};
 }

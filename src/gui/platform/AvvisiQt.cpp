@@ -51,8 +51,8 @@ void AvvisiQt::Messaggio(const std::string& titolo, const std::string& testo, in
                                   : stile == 48 ? QMessageBox::Warning
                                   : stile == 64 ? QMessageBox::Information
                                                 : QMessageBox::NoIcon;
-  QMessageBox box(icona, QString::fromStdString(titolo), QString::fromStdString(testo), QMessageBox::Ok,
-                  Proprietario());
+  QMessageBox box(icona, QString::fromStdString(titolo), QString::fromStdString(testo),
+                  QMessageBox::Ok, Proprietario());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -13,7 +13,9 @@ class CellaNumerica : public QTableWidgetItem {
   }
   // The number read from the text (decimal comma or point; 0 for none).
   explicit CellaNumerica(const QString& testo)
-      : CellaNumerica(testo, QString(testo).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble()) {}
+      : CellaNumerica(
+            testo,
+            QString(testo).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble()) {}
   bool operator<(const QTableWidgetItem& altro) const override {
     return data(Qt::UserRole).toDouble() < altro.data(Qt::UserRole).toDouble();
   }

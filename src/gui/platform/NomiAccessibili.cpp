@@ -17,7 +17,8 @@ constexpr const char* kNomeDaSuggerimento = "zefNomeDaSuggerimento";
 
 // A caption names a control already: captioned buttons, labels and frames keep their own name.
 bool HaDidascalia(const QWidget& w) {
-  if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return !b->text().trimmed().isEmpty();
+  if (const auto* b = qobject_cast<const QAbstractButton*>(&w))
+    return !b->text().trimmed().isEmpty();
   return w.isWindow() || qobject_cast<const QLabel*>(&w) || qobject_cast<const QGroupBox*>(&w);
 }
 

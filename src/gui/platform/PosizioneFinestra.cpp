@@ -7,11 +7,11 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <tuple>
@@ -206,7 +206,8 @@ void CentraSullaPrincipale(QWidget& finestra) {
   // move() places the frame; until the window has been mapped its frame is not known, and the
   // main window's stands in for it.
   QPoint cornice = finestra.geometry().topLeft() - finestra.pos();
-  if (cornice.isNull() && principale) cornice = principale->geometry().topLeft() - principale->pos();
+  if (cornice.isNull() && principale)
+    cornice = principale->geometry().topLeft() - principale->pos();
   QRect g(QPoint(0, 0), finestra.size());
   g.moveCenter(base.center());
   g.moveLeft(std::clamp(g.left(), area.left() + cornice.x(),
@@ -345,8 +346,9 @@ void AdattaAlloSchermo(QWidget& finestra, bool comeIlContenuto) {
     finestra.resize(dimensione.boundedTo(area.size()));
   }
   const QRect g = finestra.geometry();
-  const QPoint dentro(std::clamp(g.left(), area.left(), std::max(area.left(), area.right() + 1 - g.width())),
-                      std::clamp(g.top(), area.top(), std::max(area.top(), area.bottom() + 1 - g.height())));
+  const QPoint dentro(
+      std::clamp(g.left(), area.left(), std::max(area.left(), area.right() + 1 - g.width())),
+      std::clamp(g.top(), area.top(), std::max(area.top(), area.bottom() + 1 - g.height())));
   if (dentro == g.topLeft()) return;
   const bool ridimensionata = finestra.testAttribute(Qt::WA_Resized);
   finestra.setGeometry(QRect(dentro, g.size()));

@@ -30,10 +30,17 @@ lxw_format* Formato(lxw_workbook* wb, const StileCella& s) {
   if (s.Sfondo) format_set_bg_color(f, *s.Sfondo & 0xFFFFFFu);
   if (!s.FormatoNumero.empty()) format_set_num_format(f, s.FormatoNumero.c_str());
   switch (s.Orizzontale) {
-    case AllineamentoCella::Sinistra: format_set_align(f, LXW_ALIGN_LEFT); break;
-    case AllineamentoCella::Centro: format_set_align(f, LXW_ALIGN_CENTER); break;
-    case AllineamentoCella::Destra: format_set_align(f, LXW_ALIGN_RIGHT); break;
-    case AllineamentoCella::Generale: break;
+    case AllineamentoCella::Sinistra:
+      format_set_align(f, LXW_ALIGN_LEFT);
+      break;
+    case AllineamentoCella::Centro:
+      format_set_align(f, LXW_ALIGN_CENTER);
+      break;
+    case AllineamentoCella::Destra:
+      format_set_align(f, LXW_ALIGN_RIGHT);
+      break;
+    case AllineamentoCella::Generale:
+      break;
   }
   return f;
 }
@@ -52,9 +59,11 @@ bool ScriviFoglioXlsx(const StratoFile& strato, const std::filesystem::path& fil
   for (const auto& riga : celle)
     if (riga.size() > LXW_COL_MAX) return Fallito(errore, "troppe colonne per un foglio");
   for (const auto& [c, l] : foglio.Larghezze())
-    if (c < 0 || c >= LXW_COL_MAX || !std::isfinite(l) || l < 0) return Fallito(errore, "larghezza di colonna non valida");
+    if (c < 0 || c >= LXW_COL_MAX || !std::isfinite(l) || l < 0)
+      return Fallito(errore, "larghezza di colonna non valida");
   for (const auto& [r, h] : foglio.Altezze())
-    if (r < 0 || r >= static_cast<int>(LXW_ROW_MAX) || !std::isfinite(h) || h < 0) return Fallito(errore, "altezza di riga non valida");
+    if (r < 0 || r >= static_cast<int>(LXW_ROW_MAX) || !std::isfinite(h) || h < 0)
+      return Fallito(errore, "altezza di riga non valida");
 
   QTemporaryDir cartella;
   if (!cartella.isValid()) return Fallito(errore, "cartella temporanea non disponibile");
@@ -76,10 +85,12 @@ bool ScriviFoglioXlsx(const StratoFile& strato, const std::filesystem::path& fil
     for (const StileCella& s : foglio.Stili()) formati.push_back(Formato(c.wb, s));
     auto formato = [&formati](int stile) {
       return stile >= 0 && static_cast<std::size_t>(stile) < formati.size()
-                 ? formati[static_cast<std::size_t>(stile)] : nullptr;
+                 ? formati[static_cast<std::size_t>(stile)]
+                 : nullptr;
     };
     for (const auto& [col, l] : foglio.Larghezze())
-      worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), l, nullptr);
+      worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), l,
+                           nullptr);
     for (const auto& [r, h] : foglio.Altezze())
       worksheet_set_row(ws, static_cast<lxw_row_t>(r), h, nullptr);
     lxw_error e = LXW_NO_ERROR;
@@ -94,7 +105,8 @@ bool ScriviFoglioXlsx(const StratoFile& strato, const std::filesystem::path& fil
             e = worksheet_write_string(ws, riga, col, cella.Testo.c_str(), f);
             break;
           case CellaFoglio::Tipo::Numero:
-            if (!std::isfinite(cella.Numero)) return Fallito(errore, "numero non valido in una cella");
+            if (!std::isfinite(cella.Numero))
+              return Fallito(errore, "numero non valido in una cella");
             e = worksheet_write_number(ws, riga, col, cella.Numero, f);
             break;
           case CellaFoglio::Tipo::Vuota:
@@ -111,7 +123,8 @@ bool ScriviFoglioXlsx(const StratoFile& strato, const std::filesystem::path& fil
   QFile letto(QString::fromStdString(percorso));
   if (!letto.open(QIODevice::ReadOnly)) return Fallito(errore, letto.errorString().toStdString());
   const QByteArray byte = letto.readAll();
-  return ScriviFileSicuro(strato, file, std::string_view(byte.constData(), static_cast<std::size_t>(byte.size())),
+  return ScriviFileSicuro(strato, file,
+                          std::string_view(byte.constData(), static_cast<std::size_t>(byte.size())),
                           errore);
 }
 

@@ -19,7 +19,8 @@ namespace zef {
 void ApriDocumento(QWidget*, const QString& percorso) {
   if (percorso.isEmpty()) return;
   // A path that exists opens as a file; anything else as an address.
-  QUrl url = QFileInfo::exists(percorso) ? QUrl::fromLocalFile(percorso) : QUrl::fromUserInput(percorso);
+  QUrl url =
+      QFileInfo::exists(percorso) ? QUrl::fromLocalFile(percorso) : QUrl::fromUserInput(percorso);
   QDesktopServices::openUrl(url);
 }
 

@@ -41,17 +41,16 @@ GestRidottiP::GestRidottiP(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   auto* lf = new QVBoxLayout(frame);
   MSFGestioneS = new QTableWidget(kRighe - 1, 5, frame);
   MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
-  MSFGestioneS->setHorizontalHeaderLabels({QStringLiteral("Numeri in gioco"),
-                                           QStringLiteral("Garanzia di vincita"),
-                                           QStringLiteral("Fisse"), QStringLiteral("Colonne"),
-                                           QString()});
+  MSFGestioneS->setHorizontalHeaderLabels(
+      {QStringLiteral("Numeri in gioco"), QStringLiteral("Garanzia di vincita"),
+       QStringLiteral("Fisse"), QStringLiteral("Colonne"), QString()});
   MSFGestioneS->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   const int larghezze[5] = {950, 950, 850, 950, 1570};
   const QFontMetrics fm(MSFGestioneS->font());
   int totale = 0;
   for (int c = 0; c < 5; ++c) {
-    const int w = std::max(Tw(larghezze[c]),
-                           fm.horizontalAdvance(MSFGestioneS->horizontalHeaderItem(c)->text()) + 14);
+    const int w = std::max(
+        Tw(larghezze[c]), fm.horizontalAdvance(MSFGestioneS->horizontalHeaderItem(c)->text()) + 14);
     MSFGestioneS->setColumnWidth(c, w);
     totale += w;
   }

@@ -68,10 +68,11 @@ Ridotti::Ridotti(Stato& s, QWidget* parent) : QMdiSubWindow(parent), s_(s) {
   MSFlexGrid1->setHorizontalHeaderLabels({QString(), QString()});
   MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   MSFlexGrid1->setColumnWidth(0, 48);
-  MSFlexGrid1->setColumnWidth(1, std::max(Tw(2300), QFontMetrics(MSFlexGrid1->font())
-                                                        .horizontalAdvance(QStringLiteral(
-                                                            "  12  20  33  44  45  48  ")) +
-                                                        12));
+  MSFlexGrid1->setColumnWidth(
+      1,
+      std::max(Tw(2300), QFontMetrics(MSFlexGrid1->font())
+                                 .horizontalAdvance(QStringLiteral("  12  20  33  44  45  48  ")) +
+                             12));
   MSFlexGrid1->setMinimumWidth(MSFlexGrid1->columnWidth(0) + MSFlexGrid1->columnWidth(1) + 24);
   MSFlexGrid1->setMinimumHeight(220);
   sinistra->addWidget(MSFlexGrid1, 1);
@@ -130,7 +131,8 @@ Ridotti::Ridotti(Stato& s, QWidget* parent) : QMdiSubWindow(parent), s_(s) {
     auto* b = new QPushButton(QString::fromUtf8(pulsanti[i].testo), corpo);
     b->setObjectName(QStringLiteral("TastiColViveo%1").arg(i));
     b->setToolTip(QString::fromUtf8(pulsanti[i].suggerimento));
-    if (pulsanti[i].icona != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(pulsanti[i].icona));
+    if (pulsanti[i].icona != QStyle::SP_CustomBase)
+      b->setIcon(style()->standardIcon(pulsanti[i].icona));
     TastiColViveo[i] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { TastiColViveo_Click(i); });
   }
@@ -212,7 +214,8 @@ std::vector<Colonna6> Ridotti::Colonne() const {
   std::vector<Colonna6> v;
   for (int r = 0; r < MSFlexGrid1->rowCount(); ++r) {
     const QTableWidgetItem* it = MSFlexGrid1->item(r, 1);
-    if (it && !it->text().trimmed().isEmpty()) v.push_back(ColonnaDaTesto(it->text().toStdString()));
+    if (it && !it->text().trimmed().isEmpty())
+      v.push_back(ColonnaDaTesto(it->text().toStdString()));
   }
   return v;
 }
@@ -397,10 +400,10 @@ void Ridotti::CaricaColonne(const std::vector<Colonna6>& colonne) {
   for (int r = 0; r < MSFlexGrid1->rowCount(); ++r) {
     const bool c = r < static_cast<int>(colonne.size());
     MSFlexGrid1->setItem(r, 0, new QTableWidgetItem(c ? Str(r + 1) : QString()));
-    MSFlexGrid1->setItem(
-        r, 1,
-        new QTableWidgetItem(c ? QString::fromStdString(TestoColonnaRidotto(colonne[static_cast<size_t>(r)]))
-                               : QString()));
+    MSFlexGrid1->setItem(r, 1,
+                         new QTableWidgetItem(c ? QString::fromStdString(TestoColonnaRidotto(
+                                                      colonne[static_cast<size_t>(r)]))
+                                                : QString()));
   }
   colonne_ = static_cast<int>(colonne.size());
   esito_ = 0;
@@ -518,8 +521,10 @@ void Ridotti::ChiediSalvaModifiche() {
   a.titolo = "Nome sistema = " + nome_;
   a.righe = {std::string(), "Salvare le modifiche", "al sistema = " + nome_, std::string()};
   const int r = MostraAvviso(s_, a);
-  if (r == 1) SalvaRidottoPersonale();
-  else if (r == 3) richiestaChiusura_ = 2;
+  if (r == 1)
+    SalvaRidottoPersonale();
+  else if (r == 3)
+    richiestaChiusura_ = 2;
 }
 
 void Ridotti::SalvaRidottoPersonale() {
@@ -583,24 +588,41 @@ bool Ridotti::Chiudi() {
 
 void Ridotti::TastiColViveo_Click(int indice) {
   switch (indice) {
-    case 0: Apri(); break;
-    case 1: Nuovo(); break;
+    case 0:
+      Apri();
+      break;
+    case 1:
+      Nuovo();
+      break;
     case 2:
       if (MSFlexGrid1->rowCount() > 1) SalvaRidottoPersonale();
       break;
-    case 3: SalvaColNome(); break;
-    case 4: EliminaColonna(); break;
-    case 5: ModificaColonna(); break;
-    case 6: IniziaInserimento(); break;
-    case 7: Chiudi(); break;
-    case 8: ConfermaColonna(); break;
+    case 3:
+      SalvaColNome();
+      break;
+    case 4:
+      EliminaColonna();
+      break;
+    case 5:
+      ModificaColonna();
+      break;
+    case 6:
+      IniziaInserimento();
+      break;
+    case 7:
+      Chiudi();
+      break;
+    case 8:
+      ConfermaColonna();
+      break;
     case 9:
       FramCV[5]->setEnabled(true);
       inserimento_ = 0;
       ChiudiInserimento();
       MostraRigaCorrente();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

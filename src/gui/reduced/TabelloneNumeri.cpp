@@ -7,8 +7,8 @@
 namespace zef::gui {
 
 QTableWidget* CreaTabelloneNumeri(QWidget* parent, const QString& nome, int righe, int colonne,
-                                  int larghezzaCella, int altezzaCella, int ultimo,
-                                  QObject* filtro, bool testoConSegno) {
+                                  int larghezzaCella, int altezzaCella, int ultimo, QObject* filtro,
+                                  bool testoConSegno) {
   auto* t = GrigliaElenco(parent, {.nome = nome, .righe = righe, .colonne = colonne});
   t->setFocusPolicy(Qt::StrongFocus);
   for (int r = 0; r < righe; ++r) {
@@ -17,7 +17,8 @@ QTableWidget* CreaTabelloneNumeri(QWidget* parent, const QString& nome, int righ
       t->setColumnWidth(c, larghezzaCella);
       const int n = r * colonne + c + 1;
       auto* it = new QTableWidgetItem(
-          n > ultimo ? QString() : (testoConSegno ? QStringLiteral(" %1") : QStringLiteral("%1")).arg(n));
+          n > ultimo ? QString()
+                     : (testoConSegno ? QStringLiteral(" %1") : QStringLiteral("%1")).arg(n));
       it->setTextAlignment(Qt::AlignCenter);
       t->setItem(r, c, it);
     }

@@ -11,7 +11,7 @@ class QWidget;
 namespace zef::gui {
 
 QTableWidget* CreaTabelloneNumeri(QWidget* parent, const QString& nome, int righe, int colonne,
-                                  int larghezzaCella, int altezzaCella, int ultimo,
-                                  QObject* filtro, bool testoConSegno);
+                                  int larghezzaCella, int altezzaCella, int ultimo, QObject* filtro,
+                                  bool testoConSegno);
 
 }  // namespace zef::gui

@@ -129,7 +129,8 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
     CalcSviluppo[i] = new QPushButton(QString::fromLatin1(segni[i]), framePron);
     CalcSviluppo[i]->setObjectName(QStringLiteral("CalcSviluppo%1").arg(13 + i));
     rigaPron->addWidget(CalcSviluppo[i]);
-    connect(CalcSviluppo[i], &QPushButton::clicked, this, [this, i] { CalcSviluppo_Click(13 + i); });
+    connect(CalcSviluppo[i], &QPushButton::clicked, this,
+            [this, i] { CalcSviluppo_Click(13 + i); });
   }
   lp->addLayout(rigaPron);
   auto* rigaPronostico = new QHBoxLayout;
@@ -174,7 +175,8 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   destra->addWidget(frameFiltro);
 
   auto* rigaTesti = new QHBoxLayout;
-  auto* frameDiff = new QGroupBox(QStringLiteral("Differenza tra tutti i sistemini generati:"), this);
+  auto* frameDiff =
+      new QGroupBox(QStringLiteral("Differenza tra tutti i sistemini generati:"), this);
   auto* ld = new QVBoxLayout(frameDiff);
   Text1 = new QLineEdit(QStringLiteral("3"), frameDiff);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -197,14 +199,13 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
     const char* testo;
     const char* suggerimento;
   };
-  const Pulsante pulsanti[] = {
-      {2, "Genera e Visualizza Sistemini", "  Genera Sistemini  "},
-      {0, "Pronostico Cas. Statistico", ""},
-      {8, "Salva", "  Salva i sistemini generati  "},
-      {9, "Spoglio", "  Spoglio di tutti i sistemini generati  "},
-      {10, "Azzera", " Azzera sistemini evidenziati  "},
-      {5, "Chiudi", ""},
-      {14, "Annulla", ""}};
+  const Pulsante pulsanti[] = {{2, "Genera e Visualizza Sistemini", "  Genera Sistemini  "},
+                               {0, "Pronostico Cas. Statistico", ""},
+                               {8, "Salva", "  Salva i sistemini generati  "},
+                               {9, "Spoglio", "  Spoglio di tutti i sistemini generati  "},
+                               {10, "Azzera", " Azzera sistemini evidenziati  "},
+                               {5, "Chiudi", ""},
+                               {14, "Annulla", ""}};
   auto* lb = new QGridLayout;
   int k = 0;
   for (const Pulsante& b : pulsanti) {
@@ -243,8 +244,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   // requests.
   StatoGenerazione g = StatoAttuale();
   std::string motivo;
-  const EsitoStato e =
-      LeggiStatoGenerazione(FileUltimoStato(s_.dati), g, RigheElenco(), &motivo);
+  const EsitoStato e = LeggiStatoGenerazione(FileUltimoStato(s_.dati), g, RigheElenco(), &motivo);
   if (e == EsitoStato::Letto) {
     caricamento_ = true;
     if (g.filtro != filtro_) {
@@ -290,16 +290,15 @@ void gestRidotti2::ElencaRidottiAutomatici() {
   MSFGestioneS->setRowCount(static_cast<int>(elenco_.size()));
   for (int r = 0; r < static_cast<int>(elenco_.size()); ++r) {
     const VoceRidottoImmediato& v = catalogo_[static_cast<size_t>(elenco_[static_cast<size_t>(r)])];
-    const QString testi[9] = {
-        QStringLiteral("Stampa No"),
-        QString::fromStdString(v.nn),
-        QString::fromStdString(v.f),
-        QStringLiteral("%1  punti su  %2  estratti").arg(v.g).arg(v.h),
-        QString::fromStdString(v.vv),
-        QString(),
-        QString::number(v.colonne),
-        QString::fromStdString(v.codice),
-        QString::number(v.voce)};
+    const QString testi[9] = {QStringLiteral("Stampa No"),
+                              QString::fromStdString(v.nn),
+                              QString::fromStdString(v.f),
+                              QStringLiteral("%1  punti su  %2  estratti").arg(v.g).arg(v.h),
+                              QString::fromStdString(v.vv),
+                              QString(),
+                              QString::number(v.colonne),
+                              QString::fromStdString(v.codice),
+                              QString::number(v.voce)};
     for (int c = 0; c < 9; ++c) {
       auto* it = new QTableWidgetItem(testi[c]);
       it->setTextAlignment(c == 7 ? (Qt::AlignRight | Qt::AlignTop) : Qt::AlignCenter);
@@ -312,7 +311,8 @@ void gestRidotti2::ElencaRidottiAutomatici() {
 
 void gestRidotti2::MostraCosti() {
   for (int r = 0; r < RigheElenco(); ++r) {
-    CalcolaCostoSistema(s_, catalogo_[static_cast<size_t>(elenco_[static_cast<size_t>(r)])].colonne);
+    CalcolaCostoSistema(s_,
+                        catalogo_[static_cast<size_t>(elenco_[static_cast<size_t>(r)])].colonne);
     if (QTableWidgetItem* it = MSFGestioneS->item(r, 5))
       it->setText(QString::fromStdString(s_.esecuzione.CostoSistema));
   }
@@ -337,8 +337,10 @@ void gestRidotti2::CambiaRichiesta(int riga, int passo) {
   }
   const int voce = catalogo_[static_cast<size_t>(elenco_[static_cast<size_t>(riga)])].voce;
   auto& richiesta = perRidotto_[static_cast<size_t>(voce)];
-  if (passo > 0) ++richiesta;
-  else if (richiesta >= 1) --richiesta;
+  if (passo > 0)
+    ++richiesta;
+  else if (richiesta >= 1)
+    --richiesta;
   perRiga_[static_cast<size_t>(riga) + 1] = richiesta;
   AggiornaRichiestaRiga(riga);
 }
@@ -372,7 +374,8 @@ void gestRidotti2::MostraNumeriFinestra() {
     const auto st = numeri_[static_cast<size_t>(n)];
     segnati += st != 0 ? 1 : 0;
     QTableWidgetItem* it = MSFlexGrid3->item((n - 1) / 10, (n - 1) % 10);
-    if (it) it->setBackground(st == 1 ? QBrush(kRossoChiaro) : st == 2 ? QBrush(kGiallo) : QBrush());
+    if (it)
+      it->setBackground(st == 1 ? QBrush(kRossoChiaro) : st == 2 ? QBrush(kGiallo) : QBrush());
   }
   Labpron->setText(QString::number(segnati));
   if (casuali_) casuali_->ControllaBande();
@@ -384,14 +387,23 @@ void gestRidotti2::ImpostaNumeroQuadrante(int n, int modo) {
   int fisse = 0;
   for (int x = 1; x <= 90; ++x) fisse += numeri_[static_cast<size_t>(x)] == 2 ? 1 : 0;
   switch (modo) {
-    case 1: st = 1; break;
-    case 5: st = st != 0 ? 0 : 1; break;
-    case 0: st = st != 0 ? 0 : (fisse < 3 ? 2 : 0); break;
+    case 1:
+      st = 1;
+      break;
+    case 5:
+      st = st != 0 ? 0 : 1;
+      break;
+    case 0:
+      st = st != 0 ? 0 : (fisse < 3 ? 2 : 0);
+      break;
     case 2:
       if (fisse < 3) st = 2;
       break;
-    case 3: st = 0; break;
-    default: break;
+    case 3:
+      st = 0;
+      break;
+    default:
+      break;
   }
   MostraNumeriFinestra();
 }
@@ -446,7 +458,8 @@ StatoGenerazione gestRidotti2::StatoAttuale() const {
   g.perRiga = perRiga_;
   for (int r = 0; r < RigheElenco(); ++r) {
     const QTableWidgetItem* it = MSFGestioneS->item(r, 0);
-    g.colonnaRichieste.push_back(it ? static_cast<std::int32_t>(ValoreIniziale(it->text().toStdString())) : 0);
+    g.colonnaRichieste.push_back(
+        it ? static_cast<std::int32_t>(ValoreIniziale(it->text().toStdString())) : 0);
   }
   return g;
 }
@@ -463,8 +476,9 @@ void gestRidotti2::ApplicaStato(const StatoGenerazione& g, bool ultimo) {
   }
   for (int r = 0; r < RigheElenco(); ++r) {
     QTableWidgetItem* it = MSFGestioneS->item(r, 0);
-    const std::int32_t v =
-        static_cast<size_t>(r) < g.colonnaRichieste.size() ? g.colonnaRichieste[static_cast<size_t>(r)] : 0;
+    const std::int32_t v = static_cast<size_t>(r) < g.colonnaRichieste.size()
+                               ? g.colonnaRichieste[static_cast<size_t>(r)]
+                               : 0;
     if (!it) continue;
     it->setText(v > 0 ? QString::number(v) : QStringLiteral("Stampa No"));
     it->setBackground(v > 0 ? QBrush(kCianoChiaro) : QBrush());
@@ -502,7 +516,8 @@ void gestRidotti2::OptRid_Click(int filtro) {
   ElencaRidottiAutomatici();
   StatoGenerazione g = StatoAttuale();
   std::string motivo;
-  const EsitoStato e = LeggiStatoFiltro(FileStatoFiltro(s_.dati, filtro_), g, RigheElenco(), &motivo);
+  const EsitoStato e =
+      LeggiStatoFiltro(FileStatoFiltro(s_.dati, filtro_), g, RigheElenco(), &motivo);
   if (e == EsitoStato::Letto) {
     ApplicaStato(g, false);
   } else if (e == EsitoStato::Danneggiato) {
@@ -525,9 +540,8 @@ bool gestRidotti2::GeneraEVisualizza() {
   std::vector<RichiestaSistemini> richieste;
   for (int r = 0; r < RigheElenco(); ++r) {
     const VoceRidottoImmediato& v = catalogo_[static_cast<size_t>(elenco_[static_cast<size_t>(r)])];
-    const std::int32_t q = perRiga_[static_cast<size_t>(r) + 1] > 0
-                               ? perRidotto_[static_cast<size_t>(v.voce)]
-                               : 0;
+    const std::int32_t q =
+        perRiga_[static_cast<size_t>(r) + 1] > 0 ? perRidotto_[static_cast<size_t>(v.voce)] : 0;
     if (q > 0) richieste.push_back({r + 1, v.codice.substr(0, 13), q});
   }
   CombNomiS->clear();
@@ -602,7 +616,9 @@ void gestRidotti2::Command1_Click(int indice) {
       StampaSchedineSistemini();
       Blocca(false);
       break;
-    case 4: Taratura(); break;
+    case 4:
+      Taratura();
+      break;
     case 6:
       StampaCedoline(true);
       {
@@ -625,10 +641,13 @@ void gestRidotti2::Command1_Click(int indice) {
       modoChiusura_ = 100;
       close();
       break;
-    case 8: SalvaSistemini(); break;
+    case 8:
+      SalvaSistemini();
+      break;
     case 9: {
       const NumeriAutomatici principale = s_.pronostico.StatoNumeri;
-      for (int n = 1; n <= 90; ++n) s_.pronostico.StatoNumeri[static_cast<size_t>(n)] = numeri_[static_cast<size_t>(n)];
+      for (int n = 1; n <= 90; ++n)
+        s_.pronostico.StatoNumeri[static_cast<size_t>(n)] = numeri_[static_cast<size_t>(n)];
       p_.Comandi().ApriFinestra(QStringLiteral("Spoglio"));
       s_.pronostico.StatoNumeri = principale;
       break;
@@ -642,7 +661,8 @@ void gestRidotti2::Command1_Click(int indice) {
       modoChiusura_ = 0;
       close();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -984,9 +1004,8 @@ void gestRidotti2::StampaCedoline(bool soloImposta) {
 
 void gestRidotti2::RistampaSchedine() {
   if (!ChiediSchedineInserite(s_, NomeStampanteCorrente().toStdString())) return;
-  const std::vector<std::int32_t> pagine =
-      PagineRistampa(schedine_, CombNomiS->currentIndex() + 1, HScrollOrizz[5]->value(),
-                     HScrollOrizz[6]->value());
+  const std::vector<std::int32_t> pagine = PagineRistampa(
+      schedine_, CombNomiS->currentIndex() + 1, HScrollOrizz[5]->value(), HScrollOrizz[6]->value());
   StampaPagine(pagine);
 }
 
@@ -1020,7 +1039,8 @@ bool gestRidotti2::eventFilter(QObject* o, QEvent* e) {
   }
   if (o == MSFlexGrid3 && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
-    const int r = std::max(MSFlexGrid3->currentRow(), 0), c = std::max(MSFlexGrid3->currentColumn(), 0);
+    const int r = std::max(MSFlexGrid3->currentRow(), 0),
+              c = std::max(MSFlexGrid3->currentColumn(), 0);
     const QString t = k->text();
     const int n = r * 10 + c + 1;
     if (k->key() == Qt::Key_Backspace || t == QLatin1String("-") ||
@@ -1064,7 +1084,8 @@ bool gestRidotti2::eventFilter(QObject* o, QEvent* e) {
 void gestRidotti2::closeEvent(QCloseEvent* e) {
   MemorizzaPosizione(*this, s_, kPosizione);
   if (modoChiusura_ == 100)
-    ScriviFileSicuro(s_.dati.Strato(), FileUltimoStato(s_.dati), TestoStatoGenerazione(StatoAttuale()));
+    ScriviFileSicuro(s_.dati.Strato(), FileUltimoStato(s_.dati),
+                     TestoStatoGenerazione(StatoAttuale()));
   ChiudiRidottiAutomatici(s_, statoIniziale_, nomeIniziale_, giocoExtraIniziale_);
   QDialog::closeEvent(e);
 }

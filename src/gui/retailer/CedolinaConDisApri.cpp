@@ -117,16 +117,18 @@ void CedolinaConDisApri::ElencaSchemiPiramide() {
     fissa->setBackground(r % 2 ? QColor(255, 224, 192) : QColor(255, 192, 192));
     MSFGestioneS->setItem(r, 0, fissa);
     const bool c = static_cast<size_t>(r) < schemi.size();
-    auto* nome = new QTableWidgetItem(c ? QString::fromStdString(schemi[static_cast<size_t>(r)].nome) : QString());
+    auto* nome = new QTableWidgetItem(
+        c ? QString::fromStdString(schemi[static_cast<size_t>(r)].nome) : QString());
     nome->setTextAlignment(Qt::AlignCenter);
     MSFGestioneS->setItem(r, 1, nome);
-    MSFGestioneS->setItem(
-        r, 2,
-        new QTableWidgetItem(c ? QStringLiteral("Numeri: %1   Fisse %2")
-                                     .arg(schemi[static_cast<size_t>(r)].celle)
-                                     .arg(schemi[static_cast<size_t>(r)].fisse)
-                               : QString()));
-    if (!c) MSFGestioneS->item(r, 0)->setText(schemi.empty() ? QString() : QStringLiteral("Schema Piramidi"));
+    MSFGestioneS->setItem(r, 2,
+                          new QTableWidgetItem(c ? QStringLiteral("Numeri: %1   Fisse %2")
+                                                       .arg(schemi[static_cast<size_t>(r)].celle)
+                                                       .arg(schemi[static_cast<size_t>(r)].fisse)
+                                                 : QString()));
+    if (!c)
+      MSFGestioneS->item(r, 0)->setText(schemi.empty() ? QString()
+                                                       : QStringLiteral("Schema Piramidi"));
   }
   MSFGestioneS->setCurrentCell(0, 1);
   Text1->setText(MSFGestioneS->item(0, 1)->text());
@@ -134,7 +136,8 @@ void CedolinaConDisApri::ElencaSchemiPiramide() {
 
 void CedolinaConDisApri::MostraAnteprimaSchema() {
   const int r = MSFGestioneS->currentRow();
-  const QString nome = r >= 0 && MSFGestioneS->item(r, 1) ? MSFGestioneS->item(r, 1)->text() : QString();
+  const QString nome =
+      r >= 0 && MSFGestioneS->item(r, 1) ? MSFGestioneS->item(r, 1)->text() : QString();
   s_.sistemi.SorgenteColonne = nome.toStdString();
   Piramide p;
   // A damaged or missing file leaves the preview as it was.
@@ -142,7 +145,9 @@ void CedolinaConDisApri::MostraAnteprimaSchema() {
   for (int k = 1; k <= kCellePiramide; ++k) {
     QLabel* l = LabNumeri[static_cast<size_t>(k)];
     const int st = p.StatoCelle[static_cast<size_t>(k)];
-    const QString colore = st == 0 ? QStringLiteral("#ffffff") : st == 1 ? Colore(p.ColoreNumeri) : Colore(kColoreFissa);
+    const QString colore = st == 0   ? QStringLiteral("#ffffff")
+                           : st == 1 ? Colore(p.ColoreNumeri)
+                                     : Colore(kColoreFissa);
     l->setStyleSheet(QStringLiteral("color: %1;").arg(colore));
     l->setText(QString::fromStdString(p.Didascalie[static_cast<size_t>(k)]));
     // A row set half a cell left in the pyramid is drawn so here too.
@@ -165,9 +170,11 @@ void CedolinaConDisApri::CommApri_Click() {
 void CedolinaConDisApri::CommGestione_Click() {
   const int r = MSFGestioneS->currentRow();
   if (r < 0) return;
-  const std::string nome = MSFGestioneS->item(r, 1) ? MSFGestioneS->item(r, 1)->text().toStdString() : "";
+  const std::string nome =
+      MSFGestioneS->item(r, 1) ? MSFGestioneS->item(r, 1)->text().toStdString() : "";
   if (!nome.empty() && s_.avvisi &&
-      !s_.avvisi->ChiediSiNo("Eliminare il sistema  = " + nome, "Eliminare questo sistema = " + nome))
+      !s_.avvisi->ChiediSiNo("Eliminare il sistema  = " + nome,
+                             "Eliminare questo sistema = " + nome))
     return;
   SuonoCestino(s_);
   if (!nome.empty()) EliminaSchemaPiramide(s_, nome);

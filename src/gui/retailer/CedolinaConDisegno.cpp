@@ -65,29 +65,28 @@ struct Tasto {
   const char* suggerimento;
   const char* testo;
 };
-constexpr Tasto kTasti[] = {
-    {"Nuovo", "  Nuovo ", "Nuovo"},
-    {"Apri", "  Apri Disegno  ", "Apri"},
-    {"Salva", "  Salva Disegno  ", "Salva"},
-    {"SalvaColNome", "  Salva Col Nome  ", "Salva col nome"},
-    {"", "", ""},
-    {"DistribuzioneSegni", "  Distribuzione Segni  ", "Segni"},
-    {"ConfrontoSistema", "  Confronto Sistema  ", "Confronto"},
-    {"GraficoVincite", "  Grafico  Vincite  ", "Grafico"},
-    {"DistribuzioneVincite", "  Distribuzione Vincite  ", "Vincite"},
-    {"Spoglio", "  Spoglio  ", "Spoglio"},
-    {"", "", ""},
-    {"StampaSchedine", "  Stampa Schedine  ", "Schedine"},
-    {"StampaTabulato", "  Stampa Tabulato  ", "Tabulato"},
-    {"StampaCedolina", "  Anteprima Cedolina  ", "Cedolina"},
-    {"", "", ""},
-    {"SelezionaNumeri", "  Selezione del Sistema  ", "Sistema"},
-    {"", "", ""},
-    {"CambiaColori", "  Modifica Colori  ", "Colori"},
-    {"Chiudi", "  Chiudi  ", "Chiudi"}};
-const char* const kAnalisi[] = {"DistribuzioneSegni", "ConfrontoSistema", "GraficoVincite",
-                                "DistribuzioneVincite", "Spoglio", "StampaSchedine",
-                                "StampaTabulato", "StampaCedolina"};
+constexpr Tasto kTasti[] = {{"Nuovo", "  Nuovo ", "Nuovo"},
+                            {"Apri", "  Apri Disegno  ", "Apri"},
+                            {"Salva", "  Salva Disegno  ", "Salva"},
+                            {"SalvaColNome", "  Salva Col Nome  ", "Salva col nome"},
+                            {"", "", ""},
+                            {"DistribuzioneSegni", "  Distribuzione Segni  ", "Segni"},
+                            {"ConfrontoSistema", "  Confronto Sistema  ", "Confronto"},
+                            {"GraficoVincite", "  Grafico  Vincite  ", "Grafico"},
+                            {"DistribuzioneVincite", "  Distribuzione Vincite  ", "Vincite"},
+                            {"Spoglio", "  Spoglio  ", "Spoglio"},
+                            {"", "", ""},
+                            {"StampaSchedine", "  Stampa Schedine  ", "Schedine"},
+                            {"StampaTabulato", "  Stampa Tabulato  ", "Tabulato"},
+                            {"StampaCedolina", "  Anteprima Cedolina  ", "Cedolina"},
+                            {"", "", ""},
+                            {"SelezionaNumeri", "  Selezione del Sistema  ", "Sistema"},
+                            {"", "", ""},
+                            {"CambiaColori", "  Modifica Colori  ", "Colori"},
+                            {"Chiudi", "  Chiudi  ", "Chiudi"}};
+const char* const kAnalisi[] = {"DistribuzioneSegni",   "ConfrontoSistema", "GraficoVincite",
+                                "DistribuzioneVincite", "Spoglio",          "StampaSchedine",
+                                "StampaTabulato",       "StampaCedolina"};
 
 QLabel* Etichetta(QWidget* foglio, const QString& testo, double x, double y, double w, double h,
                   int punti = 10, bool grassetto = false) {
@@ -219,7 +218,8 @@ CedolinaConDisegno::CedolinaConDisegno(FinestraPrincipale& principale)
   for (const char* c : kCategorieImmagini) List3->addItem(QString::fromLatin1(c));
   immagini_.cartella = LeggiCartellaImmagini(s_);
   if (!immagini_.cartella.empty()) {
-    const auto trovate = List3->findItems(QString::fromStdString(immagini_.cartella), Qt::MatchExactly);
+    const auto trovate =
+        List3->findItems(QString::fromStdString(immagini_.cartella), Qt::MatchExactly);
     if (!trovate.isEmpty()) List3->setCurrentItem(trovate.first());
   }
   LeggiImpostaCartella(s_, immagini_);
@@ -230,7 +230,8 @@ CedolinaConDisegno::CedolinaConDisegno(FinestraPrincipale& principale)
     SalvaImpostaCartella();
     close();
   });
-  for (const auto& [i, file] : {std::pair{0, "garv/Na_line20.gif"}, std::pair{1, "garv/Na_line2.gif"}}) {
+  for (const auto& [i, file] :
+       {std::pair{0, "garv/Na_line20.gif"}, std::pair{1, "garv/Na_line2.gif"}}) {
     QPixmap linea(QString::fromStdString(s_.dati.Percorso(file).string()));
     if (!linea.isNull()) Image1[static_cast<size_t>(i)]->setPixmap(linea);
   }
@@ -257,8 +258,9 @@ void CedolinaConDisegno::CostruisciFoglio() {
   Image1[1] = Etichetta(Foglio, QString(), 40.22, 2.12, 41.01, 5.56);
   for (QLabel* l : Image1) {
     l->setScaledContents(true);
-    l->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                    "stop:0 #ffffff, stop:0.5 #3060c0, stop:1 #ffffff);"));
+    l->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                       "stop:0 #ffffff, stop:0.5 #3060c0, stop:1 #ffffff);"));
   }
   TexScritta = new QLineEdit(Foglio);
   TexScritta->setObjectName(QStringLiteral("TexScritta"));
@@ -363,8 +365,9 @@ void CedolinaConDisegno::CostruisciPannelli() {
   Frame1->setAutoFillBackground(true);
   auto* g1 = new QGridLayout(Frame1);
   static const char* const kElementi[] = {
-      "Numeri", "Scritta in Alto:", "Spazio Pubbliciario:", "Convalida:", "Dati Sistema:",
-      "Costo:", "Quota numeri", "Quota Linea:", "Quota Scritta:", "Quota Totale:", "Marbeca:"};
+      "Numeri",  "Scritta in Alto:", "Spazio Pubbliciario:", "Convalida:",     "Dati Sistema:",
+      "Costo:",  "Quota numeri",     "Quota Linea:",         "Quota Scritta:", "Quota Totale:",
+      "Marbeca:"};
   for (int i = 0; i < 11; ++i) {
     OptColora[i] = new QRadioButton(QString::fromUtf8(kElementi[i]), Frame1);
     OptColora[i]->setObjectName(QStringLiteral("OptColora%1").arg(i));
@@ -375,7 +378,8 @@ void CedolinaConDisegno::CostruisciPannelli() {
   MSFlexColore->setFixedSize(5 * 20 + 4, 8 * 23 + 4);
   // Here the chosen colour stays framed.
   MSFlexColore->setSelectionMode(QAbstractItemView::SingleSelection);
-  MSFlexColore->setStyleSheet(QStringLiteral("QTableWidget::item:selected { border: 2px solid black; }"));
+  MSFlexColore->setStyleSheet(
+      QStringLiteral("QTableWidget::item:selected { border: 2px solid black; }"));
   g1->addWidget(MSFlexColore, 0, 1, 11, 1);
   auto* chiudi1 = new QPushButton(QStringLiteral("Chiudi"), Frame1);
   g1->addWidget(chiudi1, 11, 0, 1, 2);
@@ -409,8 +413,8 @@ void CedolinaConDisegno::MostraCelle() {
     const std::uint32_t colore = st == 0 ? kColoreFuori : st == 2 ? kColoreFissa : p_.ColoreNumeri;
     const bool bordo = st != 0 && Cornice_ == 0;
     l->setStyleSheet(QStringLiteral("color: %1; border: %2;")
-                         .arg(ColoreBgr(colore).name(), bordo ? QStringLiteral("1px solid black")
-                                                           : QStringLiteral("none")));
+                         .arg(ColoreBgr(colore).name(),
+                              bordo ? QStringLiteral("1px solid black") : QStringLiteral("none")));
     l->setText(QString::fromStdString(p_.Didascalie[static_cast<size_t>(k)]));
     l->setGeometry(Px(p_.Sinistra[static_cast<size_t>(k)]),
                    Px(kAltoRiga1 + kPassoRiga * ((k - 1) / 9)), Px(kLarghezzaCella),
@@ -422,7 +426,9 @@ void CedolinaConDisegno::MostraTabellone() {
   for (int r = 0; r < 7; ++r)
     for (int c = 0; c < 7; ++c) {
       const std::uint8_t m = p_.SegniTabellone[static_cast<size_t>(r)][static_cast<size_t>(c)];
-      MsCasuale->item(r, c)->setBackground(m == 0 ? QColor(Qt::black) : m == 1 ? QColor(255, 0, 0) : QColor(255, 255, 0));
+      MsCasuale->item(r, c)->setBackground(m == 0   ? QColor(Qt::black)
+                                           : m == 1 ? QColor(255, 0, 0)
+                                                    : QColor(255, 255, 0));
       MsCasuale->item(r, c)->setForeground(m == 2 ? QColor(Qt::black) : QColor(Qt::white));
     }
 }
@@ -509,7 +515,8 @@ void CedolinaConDisegno::CombRid_Click() {
   SistemaCaricato_ = false;
   const ConteggioTabellone t = ContaTabellone(p_);
   LabCondizIns[1]->setText(QStringLiteral(" %1 Numeri Con %2 Fisse").arg(t.giocati).arg(t.fisse));
-  LabCondizIns[3]->setText(QStringLiteral("Nome          = ") + QString::fromStdString(NomePiramide_));
+  LabCondizIns[3]->setText(QStringLiteral("Nome          = ") +
+                           QString::fromStdString(NomePiramide_));
   const int i = CombRid->currentIndex();
   p_.IndiceRidotto = i;
   if (i <= 0) {
@@ -559,7 +566,8 @@ void CedolinaConDisegno::OptColora_Click(int indice) { ElementoColore_ = indice;
 
 void CedolinaConDisegno::ApplicaColore(int riga, int colonna) {
   if (riga < 0 || riga > 7 || colonna < 0 || colonna > 4) return;
-  const std::uint32_t c = kTavolozzaPiramide[static_cast<size_t>(riga)][static_cast<size_t>(colonna)];
+  const std::uint32_t c =
+      kTavolozzaPiramide[static_cast<size_t>(riga)][static_cast<size_t>(colonna)];
   if (ElementoColore_ == 0)
     p_.ColoreNumeri = c;
   else if (ElementoColore_ >= 1 && ElementoColore_ < NumeroElementi)
@@ -577,7 +585,8 @@ void CedolinaConDisegno::ColoraElementi() {
   ColoreTestoCedolina(LabCosto, c[ElCosto]);
   ColoreTestoCedolina(LabQuota1, c[ElQuotaNumeri]);
   ColoreTestoCedolina(LabQuota2, c[ElQuotaNumeri]);
-  Line1->setStyleSheet(QStringLiteral("color: %1; background: %1;").arg(ColoreBgr(c[ElQuotaLinea]).name()));
+  Line1->setStyleSheet(
+      QStringLiteral("color: %1; background: %1;").arg(ColoreBgr(c[ElQuotaLinea]).name()));
   ColoreTestoCedolina(LabelQ, c[ElQuotaScritta]);
   ColoreTestoCedolina(LabQSana, c[ElQuotaTotale]);
   ColoreTestoCedolina(LabMarbeca, c[ElMarbeca]);
@@ -600,7 +609,8 @@ void CedolinaConDisegno::MostraImmagine(int numero) {
   if (numero < 0 || numero > 150) return;
   const std::string nome = immagini_.NomiImmagini[static_cast<size_t>(numero)];
   if (nome.empty()) return;
-  const std::string rel = "immagini/" + (immagini_.cartella.empty() ? "" : immagini_.cartella + "/") + nome;
+  const std::string rel =
+      "immagini/" + (immagini_.cartella.empty() ? "" : immagini_.cartella + "/") + nome;
   QPixmap foto(QString::fromStdString(s_.dati.Percorso(rel).string()));
   if (foto.isNull()) return;  // the picture shown stays
   const auto [w, h] = DimensioniImmagine(foto.width() * 25.4 / 96, foto.height() * 25.4 / 96);
@@ -809,7 +819,9 @@ bool CedolinaConDisegno::eventFilter(QObject* o, QEvent* e) {
     if (o == MsCasuale->viewport()) {
       const QModelIndex i = MsCasuale->indexAt(m->pos());
       if (i.isValid()) {
-        const int tasto = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
+        const int tasto = m->button() == Qt::RightButton    ? 2
+                          : m->button() == Qt::MiddleButton ? 4
+                                                            : 1;
         MsCasuale_Click(i.row(), i.column(), tasto);
       }
       return true;

@@ -26,7 +26,7 @@ class QToolBar;
 namespace zef {
 class FinestraPrincipale;
 class ZadaRodez;
-}
+}  // namespace zef
 
 namespace zef::gui {
 

@@ -121,7 +121,8 @@ DatiClienti::DatiClienti(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   connect(MSFlNomiClienti, &QTableWidget::itemChanged, this, [this] {
     if (!caricamento_) DatabaseModificato_ = true;
   });
-  connect(MSFlNomiClienti, &QTableWidget::cellDoubleClicked, this, [this] { ComInserisci_Click(); });
+  connect(MSFlNomiClienti, &QTableWidget::cellDoubleClicked, this,
+          [this] { ComInserisci_Click(); });
   connect(MSFlPartec, &QTableWidget::cellDoubleClicked, this, [this] { ComPulsanti_Click(3); });
   connect(MSFlNomiClienti->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int c) { Ordina(MSFlNomiClienti, c); });
@@ -139,8 +140,10 @@ DatiClienti::DatiClienti(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   MSFlNomiClienti->setCurrentCell(0, 1);
 
   // The chooser: the saved systems and schemes, and the current system's entry.
-  for (const std::string& v : ElencaSchedePartecipanti(s_)) DataSchede->addItem(QString::fromStdString(v));
-  const QString corrente = QString::fromStdString(s_.esecuzione.NomeSistema) + QStringLiteral(".sse");
+  for (const std::string& v : ElencaSchedePartecipanti(s_))
+    DataSchede->addItem(QString::fromStdString(v));
+  const QString corrente =
+      QString::fromStdString(s_.esecuzione.NomeSistema) + QStringLiteral(".sse");
   int i = DataSchede->findText(corrente, Qt::MatchFixedString);
   if (i < 0) {
     DataSchede->addItem(corrente);
@@ -168,8 +171,8 @@ void DatiClienti::ImpostaGriglia(QTableWidget* g) {
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->setSelectionBehavior(QAbstractItemView::SelectItems);
   // The current cell in light cyan.
-  g->setStyleSheet(QStringLiteral(
-      "QTableWidget::item:selected { background: #00FFFF; color: black; }"));
+  g->setStyleSheet(
+      QStringLiteral("QTableWidget::item:selected { background: #00FFFF; color: black; }"));
   g->setRowCount(1);
   for (int c = 0; c < kColonne; ++c) g->setItem(0, c, new QTableWidgetItem);
 }
@@ -316,7 +319,8 @@ void DatiClienti::ComInserisci_Click() {
   }
   int ultima = MSFlPartec->rowCount() - 1;
   if (!Cella(MSFlPartec, ultima, 1).isEmpty()) MSFlPartec->insertRow(++ultima);
-  ImpostaRiga(MSFlPartec, ultima, {std::to_string(ultima + 1), c.nome, c.telefono, c.indirizzo, c.note});
+  ImpostaRiga(MSFlPartec, ultima,
+              {std::to_string(ultima + 1), c.nome, c.telefono, c.indirizzo, c.note});
   SchedaModificata_ = true;
   MostraUltimaRiga();
 }

@@ -18,7 +18,7 @@ class QTableWidget;
 namespace zef {
 struct Stato;
 class RegistratorePagine;
-}
+}  // namespace zef
 
 namespace zef::gui {
 

@@ -10,7 +10,6 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "core/retailer/Quote.h"
@@ -43,7 +42,8 @@ Quote::Quote(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   }
   Quotes = new QLineEdit(cornice);
   Quotes->setObjectName(QStringLiteral("Quotes"));
-  Quotes->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" ?[0-9]*")), Quotes));
+  Quotes->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" ?[0-9]*")), Quotes));
   HScrSequele2 = new QScrollBar(Qt::Horizontal, cornice);
   HScrSequele2->setObjectName(QStringLiteral("HScrSequele2"));
   g->addWidget(Labba[0], 0, 0);
@@ -93,7 +93,8 @@ void Quote::CalcolaCostoQuota() {
   bool ok = false;
   const qlonglong n = Quotes->text().trimmed().toLongLong(&ok);
   if (!ok) return;
-  if (auto q = QuotaSingola(CostoDaDividere_, n)) Labba[4]->setText(QString::fromStdString(TestoQuota(*q)));
+  if (auto q = QuotaSingola(CostoDaDividere_, n))
+    Labba[4]->setText(QString::fromStdString(TestoQuota(*q)));
 }
 
 void Quote::CommQuote_Click(int indice) {

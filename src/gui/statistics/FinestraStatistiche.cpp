@@ -77,10 +77,11 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
   tavolozza.setColor(QPalette::Window, QColor(128, 255, 255));
   MSFrequenza->setPalette(tavolozza);
   MSFrequenza->viewport()->setAutoFillBackground(true);
-  MSFrequenza->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(128,255,255); }"
-                                            "QTableWidget::item { background-color: white; }"
-                                            "QTableWidget::item:selected { background-color: "
-                                            "rgb(0,0,128); color: white; }"));
+  MSFrequenza->setStyleSheet(
+      QStringLiteral("QTableWidget { background-color: rgb(128,255,255); }"
+                     "QTableWidget::item { background-color: white; }"
+                     "QTableWidget::item:selected { background-color: "
+                     "rgb(0,0,128); color: white; }"));
   connect(MSFrequenza->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &FinestraStatistiche::MSFrequenza_Click);
   auto* lg = new QVBoxLayout(FramFrequenza);
@@ -98,9 +99,9 @@ FinestraStatistiche::FinestraStatistiche(Stato& s, QWidget* parent, const QStrin
                                     QStringLiteral("  Impostazione di ricerca dell'archivio  "),
                                     QStringLiteral(" Chiudi ")};
   const QStyle::StandardPixmap figure[6] = {
-      QStyle::SP_FileDialogDetailedView, QStyle::SP_ArrowForward, QStyle::SP_DialogSaveButton,
-      QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogListView,
-      QStyle::SP_DialogCloseButton};
+      QStyle::SP_FileDialogDetailedView, QStyle::SP_ArrowForward,
+      QStyle::SP_DialogSaveButton,       QStyle::SP_FileDialogContentsView,
+      QStyle::SP_FileDialogListView,     QStyle::SP_DialogCloseButton};
   for (int i = 0; i < 6; ++i) {
     auto* b = new QPushButton(Frame4);
     b->setObjectName(QStringLiteral("ComandiF_%1").arg(i));
@@ -150,14 +151,14 @@ void FinestraStatistiche::Riempi(const std::vector<std::vector<std::string>>& ri
   }
   // The designed widths, widened where a head or a cell would not fit.
   for (int c = 0; c < MSFrequenza->columnCount(); ++c) {
-    const int progetto = c < static_cast<int>(larghezze_.size())
-                             ? Px(larghezze_[static_cast<std::size_t>(c)])
-                             : 60;
+    const int progetto =
+        c < static_cast<int>(larghezze_.size()) ? Px(larghezze_[static_cast<std::size_t>(c)]) : 60;
     MSFrequenza->resizeColumnToContents(c);
     MSFrequenza->setColumnWidth(c, std::max(progetto, MSFrequenza->columnWidth(c) + 8));
   }
   // The whole row stays in sight: the window grows with its grid.
-  int larghezza = 2 * MSFrequenza->frameWidth() + MSFrequenza->verticalScrollBar()->sizeHint().width();
+  int larghezza =
+      2 * MSFrequenza->frameWidth() + MSFrequenza->verticalScrollBar()->sizeHint().width();
   for (int c = 0; c < MSFrequenza->columnCount(); ++c) larghezza += MSFrequenza->columnWidth(c);
   MSFrequenza->setMinimumWidth(larghezza + 2);
   if (MSFrequenza->rowCount() > 0) MSFrequenza->setCurrentCell(0, 0);
@@ -177,7 +178,8 @@ void FinestraStatistiche::MSFrequenza_Click(int colonna) {
   for (int r = 0; r < righe; ++r) {
     const QTableWidgetItem* it = MSFrequenza->item(r, colonna);
     chiavi[static_cast<std::size_t>(r)] = Chiave(it ? it->text() : QString(), etichetta);
-    for (int c = 0; c < colonne; ++c) celle[static_cast<std::size_t>(r)].push_back(MSFrequenza->takeItem(r, c));
+    for (int c = 0; c < colonne; ++c)
+      celle[static_cast<std::size_t>(r)].push_back(MSFrequenza->takeItem(r, c));
   }
   std::vector<std::size_t> ordineRighe(static_cast<std::size_t>(righe));
   std::iota(ordineRighe.begin(), ordineRighe.end(), std::size_t{0});
@@ -186,7 +188,8 @@ void FinestraStatistiche::MSFrequenza_Click(int colonna) {
   });
   for (int r = 0; r < righe; ++r)
     for (int c = 0; c < colonne; ++c)
-      MSFrequenza->setItem(r, c, celle[ordineRighe[static_cast<std::size_t>(r)]][static_cast<std::size_t>(c)]);
+      MSFrequenza->setItem(
+          r, c, celle[ordineRighe[static_cast<std::size_t>(r)]][static_cast<std::size_t>(c)]);
   MSFrequenza->setCurrentCell(righe > 0 ? 0 : -1, colonna);
 }
 
@@ -240,17 +243,17 @@ void FinestraStatistiche::Esporta(TipoEsportazione tipo) {
   const QString file = ScegliFile ? ScegliFile(s_, this, tipo) : QString();
   if (file.isEmpty()) return;
   std::string errore;
-  const bool fatto =
-      tipo == TipoEsportazione::Excel
-          ? ScriviFoglioXlsx(s_.dati.Strato(), file.toStdString(),
-                             FoglioStatistiche(Griglia(), Titolo()), &errore)
-          : ScriviRapportoStatistiche(s_.dati.Strato(), file.toStdString(), Griglia(), Titolo(),
-                                      &errore);
+  const bool fatto = tipo == TipoEsportazione::Excel
+                         ? ScriviFoglioXlsx(s_.dati.Strato(), file.toStdString(),
+                                            FoglioStatistiche(Griglia(), Titolo()), &errore)
+                         : ScriviRapportoStatistiche(s_.dati.Strato(), file.toStdString(),
+                                                     Griglia(), Titolo(), &errore);
   if (!fatto) ErroreScrittura(file, errore);
 }
 
 void FinestraStatistiche::ErroreScrittura(const QString& file, const std::string& errore) {
-  MostraAvviso(s_, {113, "Errore di scrittura:",
+  MostraAvviso(s_, {113,
+                    "Errore di scrittura:",
                     {"", "Il file non è stato scritto:", file.toStdString(), errore}});
 }
 

@@ -50,8 +50,13 @@ NumeriSpia::NumeriSpia(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
 
   Frame2 = new QGroupBox(QStringLiteral("Estrazioni da elaborare dopo il numero Spia:"), this);
   auto* l2 = new QGridLayout(Frame2);
-  const char* const nomi[7] = {"", "Prima Estrazione", "Seconda Estrazione", "Terza Estrazione",
-                               "Quarta Estrazione", "Quinta Estrazione", "Sesta Estrazione"};
+  const char* const nomi[7] = {"",
+                               "Prima Estrazione",
+                               "Seconda Estrazione",
+                               "Terza Estrazione",
+                               "Quarta Estrazione",
+                               "Quinta Estrazione",
+                               "Sesta Estrazione"};
   for (int d = 1; d <= 6; ++d) {
     auto* c = new QCheckBox(QString::fromUtf8(nomi[d]), Frame2);
     c->setObjectName(QStringLiteral("CheckQaleEstr_%1").arg(d));
@@ -151,7 +156,8 @@ void NumeriSpia::CalcolaNumeriSpia() {
   MSFlexNP->setUpdatesEnabled(false);
   std::array<bool, 7> successive{};
   for (int d = 1; d <= 6; ++d)
-    successive[static_cast<std::size_t>(d)] = CheckQaleEstr[static_cast<std::size_t>(d)]->isChecked();
+    successive[static_cast<std::size_t>(d)] =
+        CheckQaleEstr[static_cast<std::size_t>(d)]->isChecked();
   const bool piu = OptionPiu->isChecked();
   const int N = std::clamp(s_.gioco.NumeriGioco, 1, 90);
   const RisultatoSpia r = zef::CalcolaNumeriSpia(estrazioni_.Estrazioni, N, successive, piu);

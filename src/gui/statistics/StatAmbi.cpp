@@ -14,14 +14,13 @@ namespace zef::gui {
 StatAmbi::StatAmbi(Stato& s, QWidget* parent) : StatAmbi(s, parent, false) {}
 
 StatAmbi::StatAmbi(Stato& s, QWidget* parent, bool terni)
-    : FinestraStatistiche(s, parent, terni ? QStringLiteral("StataaTerni") : QStringLiteral("StatAmbi"),
-                          terni ? QStringLiteral("Analisi dei Terni")
-                                : QStringLiteral("Analisi degli Ambi"),
-                          {terni ? QStringLiteral("Terni") : QStringLiteral("Ambi"),
-                           QStringLiteral("Usciti"), QStringLiteral("Frequenza"),
-                           QStringLiteral("Ritardo"), QStringLiteral("Rit Max"),
-                           QStringLiteral("Ciclo")},
-                          {800, 920, 950, 950, 950, 650}, 280),
+    : FinestraStatistiche(
+          s, parent, terni ? QStringLiteral("StataaTerni") : QStringLiteral("StatAmbi"),
+          terni ? QStringLiteral("Analisi dei Terni") : QStringLiteral("Analisi degli Ambi"),
+          {terni ? QStringLiteral("Terni") : QStringLiteral("Ambi"), QStringLiteral("Usciti"),
+           QStringLiteral("Frequenza"), QStringLiteral("Ritardo"), QStringLiteral("Rit Max"),
+           QStringLiteral("Ciclo")},
+          {800, 920, 950, 950, 950, 650}, 280),
       terni_(terni) {
   Frame1 = new QGroupBox(QStringLiteral("Imposta Segno"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));

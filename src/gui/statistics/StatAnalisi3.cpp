@@ -19,8 +19,8 @@ StatAnalisi3::StatAnalisi3(Stato& s, QWidget* parent)
     : FinestraStatistiche(s, parent, QStringLiteral("StatAnalisi3"),
                           QStringLiteral("Frequenza Numeri in Cicli:"),
                           {QStringLiteral("Val"), QStringLiteral("Cicli\nConsecutivi"),
-                           QStringLiteral("Cicli\nConsecutivi Max"), QStringLiteral("Cicli\nUsciti"),
-                           QStringLiteral("Cicli\nnon Usciti")},
+                           QStringLiteral("Cicli\nConsecutivi Max"),
+                           QStringLiteral("Cicli\nUsciti"), QStringLiteral("Cicli\nnon Usciti")},
                           {600, 1100, 1500, 1000, 1400}, 250) {
   FramFrequenza->setTitle(QStringLiteral("Frequenza Numeri in Cicli:"));
   Frame1 = new QGroupBox(QStringLiteral("Imposta Ciclo:"), this);
@@ -67,8 +67,7 @@ void StatAnalisi3::CommCalFre_Click(int indice) {
 }
 
 void StatAnalisi3::Calcola() {
-  const FrequenzaCicli f =
-      CalcolaFrequenzaCicli(s_, richiesta_, TipoNumeri == 1);
+  const FrequenzaCicli f = CalcolaFrequenzaCicli(s_, richiesta_, TipoNumeri == 1);
   LunghezzaCiclo = f.Lunghezza;
   // Fewer draws than the length: the list shows the length used (none without draws).
   Combo1->setCurrentIndex(f.Lunghezza - 1);

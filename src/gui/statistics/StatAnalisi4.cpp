@@ -22,12 +22,11 @@ std::vector<std::vector<std::string>> RigheMisure(const std::vector<std::string>
 }
 
 StatAnalisi4::StatAnalisi4(Stato& s, QWidget* parent)
-    : FinestraStatistiche(s, parent, QStringLiteral("StatAnalisi4"),
-                          QStringLiteral("Frequenza dei 48 Numeri:"),
-                          {QStringLiteral("Val"), QStringLiteral("Usciti"),
-                           QStringLiteral("Frequenza"), QStringLiteral("Ritardo"),
-                           QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")},
-                          {750, 850, 950, 950, 950, 720}, 280) {
+    : FinestraStatistiche(
+          s, parent, QStringLiteral("StatAnalisi4"), QStringLiteral("Frequenza dei 48 Numeri:"),
+          {QStringLiteral("Val"), QStringLiteral("Usciti"), QStringLiteral("Frequenza"),
+           QStringLiteral("Ritardo"), QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")},
+          {750, 850, 950, 950, 950, 720}, 280) {
   ComandiF[1]->setEnabled(true);
   Calcola();
   resize(std::max(507, sizeHint().width()), 490);  // once filled, as StatAmbi

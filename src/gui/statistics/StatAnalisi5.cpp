@@ -9,12 +9,11 @@
 namespace zef::gui {
 
 StatAnalisi5::StatAnalisi5(Stato& s, QWidget* parent)
-    : FinestraStatistiche(s, parent, QStringLiteral("StatAnalisi5"),
-                          QStringLiteral("Analisi ZefiroTall"),
-                          {QStringLiteral("Val"), QStringLiteral("Usciti"),
-                           QStringLiteral("Frequenza"), QStringLiteral("Ritardo"),
-                           QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")},
-                          {750, 920, 950, 950, 950, 750}, 280) {
+    : FinestraStatistiche(
+          s, parent, QStringLiteral("StatAnalisi5"), QStringLiteral("Analisi ZefiroTall"),
+          {QStringLiteral("Val"), QStringLiteral("Usciti"), QStringLiteral("Frequenza"),
+           QStringLiteral("Ritardo"), QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")},
+          {750, 920, 950, 950, 950, 750}, 280) {
   Combos = new QComboBox(this);
   Combos->setObjectName(QStringLiteral("Combos"));
   Combos->addItems({QStringLiteral("ZefiroTall"), QStringLiteral("ZefiroTall 2l")});

@@ -27,9 +27,9 @@ class StatEsportaPronostico : public QDialog {
   StatEsportaPronostico(Stato& s, std::vector<int> numeri, QWidget* parent = nullptr);
 
   QGroupBox* Frame1 = nullptr;
-  std::array<QLabel*, 2> LabPiu{};      // "Riga iniziale:", "Riga finale:"
-  std::array<QComboBox*, 2> Combo1{};   // first and last row
-  QCheckBox* Check1 = nullptr;          // "Aggiungi ai numeri già presenti"
+  std::array<QLabel*, 2> LabPiu{};         // "Riga iniziale:", "Riga finale:"
+  std::array<QComboBox*, 2> Combo1{};      // first and last row
+  QCheckBox* Check1 = nullptr;             // "Aggiungi ai numeri già presenti"
   std::array<QPushButton*, 2> ComandiF{};  // export, " Annulla "
 
   void Combo1_Click(int indice);

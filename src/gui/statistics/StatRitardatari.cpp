@@ -46,7 +46,8 @@ void Fissa(QTableWidget* g, int riga, int colonna) {
       if (r == riga || c == colonna) g->item(r, c)->setBackground(QColor(224, 224, 224));
 }
 
-void Dimensiona(QTableWidget* g, const std::vector<int>& righeTwips, const std::vector<int>& colonneTwips) {
+void Dimensiona(QTableWidget* g, const std::vector<int>& righeTwips,
+                const std::vector<int>& colonneTwips) {
   int h = 2, w = 2;
   for (std::size_t r = 0; r < righeTwips.size(); ++r) {
     g->setRowHeight(static_cast<int>(r), Px(righeTwips[r]));
@@ -69,10 +70,8 @@ QString Data(const std::vector<Estrazione>& e, int k) {
 
 }  // namespace
 
-std::function<void(Stato&, QWidget*)> StatRitardatari::ApriColonneFiltro = [](Stato& s,
-                                                                               QWidget* w) {
-  ApriFinestraCondizioni(s, "ColonneFiltro", w);
-};
+std::function<void(Stato&, QWidget*)> StatRitardatari::ApriColonneFiltro =
+    [](Stato& s, QWidget* w) { ApriFinestraCondizioni(s, "ColonneFiltro", w); };
 
 StatRitardatari::StatRitardatari(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   setObjectName(QStringLiteral("StatRitardatari"));
@@ -139,8 +138,8 @@ StatRitardatari::StatRitardatari(Stato& s, QWidget* parent) : QDialog(parent), s
   auto* frameConcorso = new QGroupBox(QStringLiteral("Concorso del Ostrana"), this);
   MSFConcorsi = Griglia(frameConcorso, "MSFConcorsi", 1, 7);
   // The date column is as wide as a date needs.
-  const int colonnaData = std::max(1100, 15 * (MSFConcorsi->fontMetrics().horizontalAdvance(
-                                            QStringLiteral("00-00-0000")) + 12));
+  const int colonnaData = std::max(
+      1100, 15 * (MSFConcorsi->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + 12));
   Dimensiona(MSFConcorsi, {460}, {colonnaData, 460, 460, 460, 460, 460, 460});
   VScroll1 = new QScrollBar(Qt::Horizontal, frameConcorso);
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -316,7 +315,10 @@ void StatRitardatari::CalcolaRitardatari() {
   Testo(MSFlexGrid4, 1, 0, prima);
   Testo(MSFConcorsi, 0, 0, Data(estrazioni_, S));
   for (int k = 1; k <= 6; ++k) {
-    const int x = S >= 1 ? estrazioni_[static_cast<std::size_t>(S - 1)].numeri[static_cast<std::size_t>(k - 1)] : 0;
+    const int x =
+        S >= 1
+            ? estrazioni_[static_cast<std::size_t>(S - 1)].numeri[static_cast<std::size_t>(k - 1)]
+            : 0;
     Testo(MSFConcorsi, 0, k, S >= 1 ? QStringLiteral(" %1").arg(x) : QString());
     for (std::size_t c = 0; c < r.Precedenti.size(); ++c)
       if (r.Precedenti[c].Numero == x) {
@@ -333,7 +335,8 @@ void StatRitardatari::CalcolaRitardatari() {
 void StatRitardatari::CalcolaVinciteIntervallo() {
   const int A = Scrol1[0]->value(), B = Scrol1[1]->value();
   const std::array<std::int32_t, 7> v = VinciteIntervallo(estrazioni_, A, B, QuantiRitardatari);
-  for (int k = 0; k <= 6; ++k) Testo(MSFlexGrid1, k + 1, 1, QString::number(v[static_cast<std::size_t>(k)]));
+  for (int k = 0; k <= 6; ++k)
+    Testo(MSFlexGrid1, k + 1, 1, QString::number(v[static_cast<std::size_t>(k)]));
   Label3->setText(QString::number(std::max(0, B - A + 1)));
 }
 
@@ -376,14 +379,15 @@ std::vector<int> StatRitardatari::DaGiocare() const {
 }
 
 void StatRitardatari::Command2_Click(int indice) {
-  if (s_.esecuzione.SviluppoInCorso == 1 || !Command2[static_cast<std::size_t>(indice)]->isEnabled())
+  if (s_.esecuzione.SviluppoInCorso == 1 ||
+      !Command2[static_cast<std::size_t>(indice)]->isEnabled())
     return;
   const bool pronostico = indice == 0;
   const std::string titolo = pronostico ? "Copia Ritardatari sulla finestra del Pronostico:"
                                         : "Copia Ritardatari sulla finestra Colonne filtro:";
-  const std::string testo = std::string("Vuoi inserire i ritardatari\n") +
-                            (pronostico ? "sulla finestra del Pronostico? :"
-                                        : "sulla finestra delle colonne filtro? :");
+  const std::string testo =
+      std::string("Vuoi inserire i ritardatari\n") +
+      (pronostico ? "sulla finestra del Pronostico? :" : "sulla finestra delle colonne filtro? :");
   if (!s_.avvisi || !s_.avvisi->ChiediSiNo(titolo, testo)) return;
   if (pronostico) {
     InserisciNelPronostico(s_, DaGiocare(), true);

@@ -66,10 +66,9 @@ const QColor kGrigio(159, 159, 159);
 
 // The bars of the eight classes: left edges and colours.
 constexpr std::array<int, 8> kSinistraBarre{5120, 5650, 6200, 6730, 7275, 7810, 8360, 8890};
-const std::array<QColor, 8> kColoriBarre{QColor(255, 128, 128), QColor(255, 224, 192),
-                                         QColor(0, 192, 192),   QColor(0, 192, 0),
-                                         QColor(0, 192, 192),   QColor(255, 128, 0),
-                                         QColor(128, 255, 128), QColor(0, 192, 192)};
+const std::array<QColor, 8> kColoriBarre{
+    QColor(255, 128, 128), QColor(255, 224, 192), QColor(0, 192, 192),   QColor(0, 192, 0),
+    QColor(0, 192, 192),   QColor(255, 128, 0),   QColor(128, 255, 128), QColor(0, 192, 192)};
 constexpr int kBase = 5280;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -102,7 +101,8 @@ void Posiziona(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
-std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneUnione = zef::MostraGestioneUnione;
+std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneUnione =
+    zef::MostraGestioneUnione;
 
 std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneSalva = [](Stato& s,
                                                                                 QWidget* w) {
@@ -252,8 +252,7 @@ void ColonneSulVideo::CreaControlli() {
   Grafico->lower();
   Grafico->hide();
   MSFCV->installEventFilter(this);
-  connect(MSFCV, &QTableWidget::cellPressed, this,
-          [this](int r, int c) { MSFCV_MouseDown(r, c); });
+  connect(MSFCV, &QTableWidget::cellPressed, this, [this](int r, int c) { MSFCV_MouseDown(r, c); });
 
   InserisciModifica = new QLabel(this);
   Posiziona(InserisciModifica, 6480, 0, 2655, 240);
@@ -584,7 +583,8 @@ void ColonneSulVideo::SegnaNumeroTabellone(int azione) {
         ColoraCella(n, fondo);
       } else {
         int segnati = 0;
-        for (int k = 1; k <= ng; ++k) segnati += v_.SegniTabellone[static_cast<std::size_t>(k)] != 0;
+        for (int k = 1; k <= ng; ++k)
+          segnati += v_.SegniTabellone[static_cast<std::size_t>(k)] != 0;
         if (segnati < 6) {
           v_.SegniTabellone[i] = 1;
           ColoraCella(n, kRosso);
@@ -645,7 +645,8 @@ void ColonneSulVideo::EstrazioneCasuale() {
   for (int volta = 0; volta < T; ++volta) {
     std::vector<int> liberi;
     for (int k = 1; k <= ng; ++k)
-      if (estratti[static_cast<std::size_t>(k)] == 0 && v_.StatoNumeriVideo[static_cast<std::size_t>(k)] > 0)
+      if (estratti[static_cast<std::size_t>(k)] == 0 &&
+          v_.StatoNumeriVideo[static_cast<std::size_t>(k)] > 0)
         liberi.push_back(k);
     if (liberi.empty()) break;
     int k;
@@ -661,7 +662,8 @@ void ColonneSulVideo::EstrazioneCasuale() {
 void ColonneSulVideo::ComandoModifica(bool inserisci) {
   if (inserisci && v_.ColonneVideo() >= kMaxColonneVideo) {
     if (stato_.avvisi)
-      stato_.avvisi->Mostra({113, "Massimo 100.000 colonne:",
+      stato_.avvisi->Mostra({113,
+                             "Massimo 100.000 colonne:",
                              {"", "Non si possono più", "inserire colonne Max 100.000", ""}});
     CodaComune();
     return;
@@ -705,7 +707,8 @@ void ColonneSulVideo::ChiudiModificaColonna(int codice) {
     if (quanti != 6) {
       v_.CodiceVideo = 0;
       if (stato_.avvisi)
-        stato_.avvisi->Mostra({113, "Avviso",
+        stato_.avvisi->Mostra({113,
+                               "Avviso",
                                {"", "Ai evidenziato = " + Segno(quanti) + "  Caselle",
                                 "Ne devi evidenziare = 6", ""}});
       MSFCV->setFocus();
@@ -720,7 +723,8 @@ void ColonneSulVideo::ChiudiModificaColonna(int codice) {
     modello_->FineRiscrittura();
     v_.CodiceVideo = 0;
     if (scritta) {
-      if (v_.NomeSistemaVideo == stato_.esecuzione.NomeSistema) stato_.esecuzione.ModificheNonSalvate = 1;
+      if (v_.NomeSistemaVideo == stato_.esecuzione.NomeSistema)
+        stato_.esecuzione.ModificheNonSalvate = 1;
       ElencaCapogiochi();
       RigaSuCorrente(inserisci ? v_.ColonneVideo() : riga);
       MostraRigaCorrente();
@@ -756,8 +760,10 @@ void ColonneSulVideo::ChiudiModificaColonna(int codice) {
 
 void ColonneSulVideo::GrigliaSpoglio() {
   Grafico->Linee.clear();
-  for (int i = 0; i <= 8; ++i) Grafico->Linee.push_back({5100 + 540 * i, 5270, 5100 + 540 * i, 3175});
-  for (int i = 9; i <= 19; ++i) Grafico->Linee.push_back({5100, 1290 + 210 * i, 9400, 1290 + 210 * i});
+  for (int i = 0; i <= 8; ++i)
+    Grafico->Linee.push_back({5100 + 540 * i, 5270, 5100 + 540 * i, 3175});
+  for (int i = 9; i <= 19; ++i)
+    Grafico->Linee.push_back({5100, 1290 + 210 * i, 9400, 1290 + 210 * i});
   Grafico->Righello = false;
   Grafico->update();
 }
@@ -796,9 +802,11 @@ void ColonneSulVideo::ComandoSpoglio() {
   FramCV->setTitle(QStringLiteral("Spoglio"));
   v_.ModoTabellone = 1;
   for (int i : {3, 4, 10}) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
-  Grafico->Labspog = {5100, 5300,
-                      QStringLiteral("     0          1          2          3          4          5          5+        6"),
-                      true, 4600};
+  Grafico->Labspog = {
+      5100, 5300,
+      QStringLiteral(
+          "     0          1          2          3          4          5          5+        6"),
+      true, 4600};
   PiazzaScala(*Grafico);
   Grafico->show();
   Pron[3]->show();
@@ -898,8 +906,10 @@ void ColonneSulVideo::SpoglioColonne() {
 
 void ColonneSulVideo::GrigliaProbabilita() {
   Grafico->Linee.clear();
-  for (int i = 0; i <= 7; ++i) Grafico->Linee.push_back({5100 + 540 * i, 5270, 5100 + 540 * i, 3180});
-  for (int i = 8; i <= 18; ++i) Grafico->Linee.push_back({5100, 1500 + 210 * i, 8900, 1500 + 210 * i});
+  for (int i = 0; i <= 7; ++i)
+    Grafico->Linee.push_back({5100 + 540 * i, 5270, 5100 + 540 * i, 3180});
+  for (int i = 8; i <= 18; ++i)
+    Grafico->Linee.push_back({5100, 1500 + 210 * i, 8900, 1500 + 210 * i});
   Grafico->Righello = false;
   Grafico->update();
 }
@@ -913,9 +923,10 @@ void ColonneSulVideo::ComandoProbabilita() {
   }
   v_.ModoVisualizzazione = "Probabilita";
   if (v_.GraficoTorta == 1) ChiudiGrafico(4);
-  Grafico->Labspog = {5100, 5300,
-                      QStringLiteral("     0          1          2          3          4          5          6"),
-                      true, 4600};
+  Grafico->Labspog = {
+      5100, 5300,
+      QStringLiteral("     0          1          2          3          4          5          6"),
+      true, 4600};
   Grafico->Titolo = QStringLiteral("Grafico vincite");
   Grafico->Labspoglio[7].testo.clear();
   PiazzaScala(*Grafico);
@@ -973,12 +984,11 @@ void ColonneSulVideo::CalcolaProbabilita() {
     fine();
     return;
   }
-  const MiglioriPunteggi m =
-      ContaMiglioriPunteggi(in.giocati, in.capogiochi, in.righe, in.colonne,
-                            [this](std::int64_t fatti, std::int64_t totale) {
-                              Cedi();
-                              return v_.StatoCalcoloVideo != "Esci";
-                            });
+  const MiglioriPunteggi m = ContaMiglioriPunteggi(in.giocati, in.capogiochi, in.righe, in.colonne,
+                                                   [this](std::int64_t fatti, std::int64_t totale) {
+                                                     Cedi();
+                                                     return v_.StatoCalcoloVideo != "Esci";
+                                                   });
   if (m.Interrotto) {
     fine();
     return;
@@ -993,7 +1003,8 @@ void ColonneSulVideo::CalcolaProbabilita() {
           Formatta(static_cast<double>(a) / (static_cast<double>(m.T) / 100.0), "000.00"));
       AltezzeBarre[static_cast<std::size_t>(u)] = h;
       CimeBarre[static_cast<std::size_t>(u)] = kBase - h;
-      EtichetteBarre[static_cast<std::size_t>(u)] = Grafico->Labspoglio[static_cast<std::size_t>(u)].testo;
+      EtichetteBarre[static_cast<std::size_t>(u)] =
+          Grafico->Labspoglio[static_cast<std::size_t>(u)].testo;
     }
   fine();
 }
@@ -1002,7 +1013,8 @@ void ColonneSulVideo::CalcolaProbabilita() {
 
 void ColonneSulVideo::RighelloNumeri() {
   Grafico->Linee.clear();
-  for (int j = 7; j <= 15; ++j) Grafico->Linee.push_back({4800, 1940 + 210 * j, 10800, 1940 + 210 * j});
+  for (int j = 7; j <= 15; ++j)
+    Grafico->Linee.push_back({4800, 1940 + 210 * j, 10800, 1940 + 210 * j});
   Grafico->Righello = true;
   Grafico->update();
 }
@@ -1037,7 +1049,12 @@ void ColonneSulVideo::ComandoDistribuzioneSegni() {
       BarraVideo& b = Grafico->PictNome[static_cast<std::size_t>(k)];
       const std::int64_t c = v_.PresenzeIntervallo[static_cast<std::size_t>(k)];
       const int h = AltezzaBarra(c, n, 2060);
-      b = {4770 + 120 * k, kBase - h, 110, h, kColori[static_cast<std::size_t>(k % 6)], c > 0,
+      b = {4770 + 120 * k,
+           kBase - h,
+           110,
+           h,
+           kColori[static_cast<std::size_t>(k % 6)],
+           c > 0,
            QString::fromStdString(Segno(c) + " ")};
     }
     v_.RisultatiValidi[1] = "CalcoloTorta";
@@ -1060,7 +1077,8 @@ void ColonneSulVideo::AggiungiRigheVincite(const std::vector<RigaVincite>& righe
     MSFlexGrid2->setRowCount(v_.RigaVincite);
     MSFlexGrid2->setRowHeight(riga, Pixel(300));
     for (int c = 0; c < 7; ++c) {
-      auto* cella = new QTableWidgetItem(QString::fromStdString(r.Testi[static_cast<std::size_t>(c)]));
+      auto* cella =
+          new QTableWidgetItem(QString::fromStdString(r.Testi[static_cast<std::size_t>(c)]));
       cella->setTextAlignment(Qt::AlignCenter);
       if (r.Separatore && c >= 1) cella->setBackground(kCiano);
       MSFlexGrid2->setItem(riga, c, cella);

@@ -17,7 +17,8 @@
 
 namespace zef {
 
-QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghezze, int altezzaRiga) {
+QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghezze,
+                            int altezzaRiga) {
   return GrigliaElenco(genitore, std::vector<int>(larghezze), altezzaRiga);
 }
 

@@ -32,7 +32,8 @@ QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma);
 void CreaCelle(QTableWidget* g, Qt::Alignment allineamento = Qt::AlignCenter);
 
 // The list MSFGestioneS: one row, no heads, no editing; column widths and row height in twips.
-QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghezze, int altezzaRiga);
+QTableWidget* GrigliaElenco(QWidget* genitore, std::initializer_list<int> larghezze,
+                            int altezzaRiga);
 QTableWidget* GrigliaElenco(QWidget* genitore, const std::vector<int>& larghezze, int altezzaRiga);
 
 // The deleted entry's row leaves the list; the last row is blanked instead, so the list keeps

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kSinistra = 65;  // and 66, the top edge
 
-
 }  // namespace
 
 FineApri::FineApri(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {

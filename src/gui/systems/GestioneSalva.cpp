@@ -23,7 +23,6 @@ namespace {
 // Saved position slots of this window.
 constexpr int kSinistra = 63;  // and 64, the top edge
 
-
 }  // namespace
 
 void CasellaNome::keyPressEvent(QKeyEvent* e) {

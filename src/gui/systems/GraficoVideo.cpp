@@ -26,7 +26,8 @@ void GraficoVideo::Pulisci() {
 }
 
 QRect GraficoVideo::Rettangolo(int left, int top, int width, int height) const {
-  return QRect(Pixel(left - ox_), Pixel(top - oy_), std::max(1, Pixel(width)), std::max(1, Pixel(height)));
+  return QRect(Pixel(left - ox_), Pixel(top - oy_), std::max(1, Pixel(width)),
+               std::max(1, Pixel(height)));
 }
 
 void GraficoVideo::paintEvent(QPaintEvent*) {
@@ -49,10 +50,11 @@ void GraficoVideo::paintEvent(QPaintEvent*) {
   p.setPen(Qt::black);
   for (const EtichettaVideo& l : Labspoglio)
     if (l.visibile && !l.testo.isEmpty())
-      p.drawText(Rettangolo(l.left, l.top, l.larghezza, 220), Qt::AlignHCenter | Qt::AlignTop, l.testo);
+      p.drawText(Rettangolo(l.left, l.top, l.larghezza, 220), Qt::AlignHCenter | Qt::AlignTop,
+                 l.testo);
   if (Labspog.visibile)
-    p.drawText(Rettangolo(Labspog.left, Labspog.top, Labspog.larghezza, 240), Qt::AlignLeft | Qt::AlignTop,
-               Labspog.testo);
+    p.drawText(Rettangolo(Labspog.left, Labspog.top, Labspog.larghezza, 240),
+               Qt::AlignLeft | Qt::AlignTop, Labspog.testo);
   if (Righello) {
     // The numbers 1..48 under their bars, every fifth one written out.
     for (int n = 1; n <= 48; ++n) {
@@ -61,8 +63,8 @@ void GraficoVideo::paintEvent(QPaintEvent*) {
       p.drawLine(Pixel(x - ox_), Pixel(Regola.alto - oy_), Pixel(x - ox_),
                  Pixel(Regola.alto + (alta ? 90 : 50) - oy_));
       if (alta)
-        p.drawText(Rettangolo(x - 155, Regola.alto + 100, 310, 220), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::number(n));
+        p.drawText(Rettangolo(x - 155, Regola.alto + 100, 310, 220),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::number(n));
     }
   }
   if (!Titolo.isEmpty()) {

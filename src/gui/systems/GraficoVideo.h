@@ -30,16 +30,16 @@ class GraficoVideo : public QWidget {
   // origineLeft/Top: the window place (twips) of the widget's corner.
   GraficoVideo(int origineLeft, int origineTop, QWidget* parent);
 
-  std::array<BarraVideo, 8> Picture1;    // classes of the spoglio and of the probability chart
-  std::array<BarraVideo, 91> PictNome;   // the number distribution, 1..90
+  std::array<BarraVideo, 8> Picture1;   // classes of the spoglio and of the probability chart
+  std::array<BarraVideo, 91> PictNome;  // the number distribution, 1..90
   std::array<EtichettaVideo, 20> Labspoglio;
-  EtichettaVideo Labspog;                // the legend under the bars
-  QString Titolo;                        // InserisciModifica
+  EtichettaVideo Labspog;  // the legend under the bars
+  QString Titolo;          // InserisciModifica
   struct Linea {
     int x1, y1, x2, y2;
   };
   std::vector<Linea> Linee;
-  bool Righello = false;                 // the ruler and the numbers under the distribution
+  bool Righello = false;  // the ruler and the numbers under the distribution
   // Where the ruler stands (twips): bar n starts at sinistra + passo * n.
   struct RegolaNumeri {
     double sinistra = 4770, passo = 120, larghezza = 110;

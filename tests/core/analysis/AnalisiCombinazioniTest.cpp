@@ -21,7 +21,8 @@ std::vector<Estrazione> DieciEstrazioni() {
 }
 
 // Several draws counted from 1 as the only draws in play, each holding `numeri` plus fillers.
-std::vector<Estrazione> Serie(int T, const std::vector<int>& uscite, std::array<std::uint8_t, 6> n) {
+std::vector<Estrazione> Serie(int T, const std::vector<int>& uscite,
+                              std::array<std::uint8_t, 6> n) {
   std::vector<Estrazione> v(static_cast<std::size_t>(T));
   for (auto& e : v) e.numeri = {40, 41, 42, 43, 44, 45};
   for (int l : uscite) v[static_cast<std::size_t>(l - 1)].numeri = n;
@@ -117,8 +118,8 @@ TEST(AnalisiCombinazioni, TestiDelleRighe) {
   const std::string h = IntestazioneAnalisiCapoGioco();
   EXPECT_EQ(h.size(), 90u);
   // Each value under its title; "Frequenza" starts one column before its field.
-  for (auto [titolo, valore] : {std::pair<const char*, const char*>{"Uscite", " 2"},
-                                {"Ritardo", " 3"}, {"Ciclo", "0,60"}})
+  for (auto [titolo, valore] :
+       {std::pair<const char*, const char*>{"Uscite", " 2"}, {"Ritardo", " 3"}, {"Ciclo", "0,60"}})
     EXPECT_EQ(h.find(titolo), l.find(valore, 26)) << titolo;
   EXPECT_EQ(h.find("Frequenza") + 1, l.find("5,00"));
   r.quanti = 0;
@@ -158,7 +159,8 @@ TEST(AnalisiCombinazioni, RigheDelleClassiInGriglia) {
                         Caso{5, 4, 16215, "05-01-02-03", "05-46-47-48"}}) {
     SCOPED_TRACE(k.prima);
     Corsa c;
-    ASSERT_TRUE(c.Esegui(RaccogliEstrazioniCapoGioco(e, k.capo), k.sorte, ModoCombinazioni::Griglia));
+    ASSERT_TRUE(
+        c.Esegui(RaccogliEstrazioniCapoGioco(e, k.capo), k.sorte, ModoCombinazioni::Griglia));
     ASSERT_EQ(c.righe.size(), k.righe);
     EXPECT_EQ(TestiRigaCombinazione(c.righe.front())[0], k.prima);
     EXPECT_EQ(TestiRigaCombinazione(c.righe.back())[0], k.ultima);
@@ -188,7 +190,8 @@ TEST(AnalisiCombinazioni, LEsportazioneElencaOgniCombinazioneUnaVolta) {
     std::string precedente;
     for (int capo = 1; capo <= 47; ++capo) {
       Corsa c;
-      ASSERT_TRUE(c.Esegui(RaccogliEstrazioniCapoGioco(e, capo), k.sorte, ModoCombinazioni::Esportazione));
+      ASSERT_TRUE(
+          c.Esegui(RaccogliEstrazioniCapoGioco(e, capo), k.sorte, ModoCombinazioni::Esportazione));
       for (const auto& r : c.righe) {
         const std::string t = TestiRigaCombinazione(r)[0];
         EXPECT_LT(precedente, t);
@@ -230,7 +233,8 @@ TEST(AnalisiCombinazioni, ProgressoEStop) {
   {
     // Only outs written: no line, no progress point from the lines.
     Corsa c;
-    EXPECT_TRUE(c.Esegui(RaccogliEstrazioniCapoGioco(e, 47), 3, ModoCombinazioni::Esportazione, true));
+    EXPECT_TRUE(
+        c.Esegui(RaccogliEstrazioniCapoGioco(e, 47), 3, ModoCombinazioni::Esportazione, true));
     EXPECT_TRUE(c.righe.empty());
     EXPECT_EQ(c.passi, (std::vector<std::pair<int, bool>>{{49, false}}));
   }
@@ -251,7 +255,8 @@ TEST(AnalisiCombinazioni, UnaCombinazioneScelta) {
   EXPECT_EQ(ritardi, (std::vector<std::int64_t>{1, 3, 2, 4}));
   EXPECT_EQ(a.uscite[1].colonna, "01-02-16-17-18-19");
   EXPECT_EQ(a.uscite[1].data, "13-03-2016");
-  EXPECT_EQ(a.perAnno, (std::vector<std::pair<std::string, std::int64_t>>{{"2015", 1}, {"2016", 3}}));
+  EXPECT_EQ(a.perAnno,
+            (std::vector<std::pair<std::string, std::int64_t>>{{"2015", 1}, {"2016", 3}}));
   EXPECT_EQ(a.insieme[1], 4);
   EXPECT_EQ(a.insieme[7], 1);
   EXPECT_EQ(a.insieme[16], 1);
@@ -269,8 +274,11 @@ TEST(AnalisiCombinazioni, DettagliDeiCasiLimite) {
   // T = 100: outs in lines 20, 50 and 90; one out only; none.
   const std::string anno = "01-01-2000";
   for (const Caso& k :
-       {Caso{{20, 50, 90}, {" 100", " 3", "01-01-2002   N°90", "33,33", "10", " 40", "0,30", "-23", " 6", "123"}},
-        Caso{{40}, {" 100", " 1", "01-01-2000   N°40", "100,00", "60", " 40", "0,60", "Non Disp.", "Non Disp", "140"}},
+       {Caso{{20, 50, 90},
+             {" 100", " 3", "01-01-2002   N°90", "33,33", "10", " 40", "0,30", "-23", " 6", "123"}},
+        Caso{{40},
+             {" 100", " 1", "01-01-2000   N°40", "100,00", "60", " 40", "0,60", "Non Disp.",
+              "Non Disp", "140"}},
         Caso{{}, {" 100", " 0", "", "0,00", "100", " 0", "0,00", "Non Disp.", "Non Disp", "0"}}}) {
     std::array<bool, 91> scelti{};
     scelti[5] = true;

@@ -1,8 +1,7 @@
 // The system replayed on the draws in play: the listed draws, the years and the statistics.
-#include "core/analysis/ConfrontoArchivio.h"
-
 #include <gtest/gtest.h>
 
+#include "core/analysis/ConfrontoArchivio.h"
 #include "core/archive/Archivio.h"
 #include "core/engines/AiutiSviluppo.h"
 
@@ -53,9 +52,11 @@ TEST(ConfrontoArchivio, ConcorsiAnniEStatistiche) {
     EXPECT_TRUE(c.Finito()) << eccedente;
     EXPECT_EQ(c.UscitePunti(), (std::array<std::int64_t, 7>{6, 0, 0, 1, 0, 0, 1}));
     ASSERT_EQ(c.RigheConcorsi().size(), 2u);
-    EXPECT_EQ(c.RigheConcorsi()[0], "0    0       0       1      0     0   0  01-02-03-40-41-42 [03-01-2015]");
+    EXPECT_EQ(c.RigheConcorsi()[0],
+              "0    0       0       1      0     0   0  01-02-03-40-41-42 [03-01-2015]");
     // The draw without points before it is counted in the first field.
-    EXPECT_EQ(c.RigheConcorsi()[1], "1    0       0       0      0     0   1  07-08-09-10-11-12 [02-01-2016]");
+    EXPECT_EQ(c.RigheConcorsi()[1],
+              "1    0       0       0      0     0   1  07-08-09-10-11-12 [02-01-2016]");
     EXPECT_EQ(c.RigheAnni(), (std::vector<std::string>{"2015  0      0      1      0     0    0",
                                                        "2016  0      0      0      0     0    1"}));
     const auto st = c.Statistiche();

@@ -1,10 +1,9 @@
 // The count of the columns holding each number, across the matrix and the overflow file.
-#include "core/analysis/DistribuzioneSegni.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "core/analysis/DistribuzioneSegni.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 

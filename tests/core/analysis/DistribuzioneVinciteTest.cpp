@@ -1,12 +1,11 @@
 // The win distribution for four and five guessed numbers, on the integral system of 1..10.
-#include "core/analysis/DistribuzioneVincite.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
 #include "core/TestStato.h"
+#include "core/analysis/DistribuzioneVincite.h"
 #include "core/base/Avanzamento.h"
 
 namespace zef {
@@ -17,7 +16,8 @@ struct Integrale {
   Stato& s = m.s;
   // Every column of the numbers 1..10, the first `fisse` of them fixed.
   explicit Integrale(int fisse = 0) {
-    for (int n = 1; n <= 10; ++n) s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = n <= fisse ? 2 : 1;
+    for (int n = 1; n <= 10; ++n)
+      s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = n <= fisse ? 2 : 1;
     s.colonne.Dimensiona(300);
     uint8_t c[6];
     for (c[0] = 1; c[0] <= 5; ++c[0])
@@ -25,7 +25,8 @@ struct Integrale {
         for (c[2] = static_cast<uint8_t>(c[1] + 1); c[2] <= 7; ++c[2])
           for (c[3] = static_cast<uint8_t>(c[2] + 1); c[3] <= 8; ++c[3])
             for (c[4] = static_cast<uint8_t>(c[3] + 1); c[4] <= 9; ++c[4])
-              for (c[5] = static_cast<uint8_t>(c[4] + 1); c[5] <= 10; ++c[5]) s.colonne.Memorizza(c);
+              for (c[5] = static_cast<uint8_t>(c[4] + 1); c[5] <= 10; ++c[5])
+                s.colonne.Memorizza(c);
   }
 };
 
@@ -87,7 +88,8 @@ TEST(DistribuzioneVincite, InterruzioneSenzaRighe) {
   Integrale I;
   // 593,775 six-number outcomes of 30 numbers: the stop is seen at the first pause.
   for (int n = 11; n <= 30; ++n) I.s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
-  const BloccoDistribuzioneVincite b = DistribuzioneVincite(I.s, 6, false, av, [] { return false; });
+  const BloccoDistribuzioneVincite b =
+      DistribuzioneVincite(I.s, 6, false, av, [] { return false; });
   EXPECT_TRUE(b.Interrotto);
   EXPECT_EQ(av.cessioni, 1);
   EXPECT_TRUE(b.Righe.empty());
@@ -113,21 +115,32 @@ TEST(DistribuzioneVincite, UnoDueTreESei) {
     bool separatori;
   };
   for (const Caso& c : std::initializer_list<Caso>{
-           {1, {"Uno", "", "", "", "", "", " 6", "100,000"},
-            {"Di Fare..", "", "", "", "", "", "100,000", "00,000"}, false},
-           {2, {"Due", "", "", "", "", " 5", " 2", "100,000"},
-            {"Di Fare..", "", "", "", "", "100,000", "00,000", "00,000"}, true},
-           {3, {"Tre", "", "", "", " 4", " 3", " 0", "100,000"},
-            {"Di Fare..", "", "", "", "100,000", "00,000", "00,000", "00,000"}, true},
-           {6, {"Sei", " 1", " 6", " 0", " 0", " 0", " 0", "100,000"},
+           {1,
+            {"Uno", "", "", "", "", "", " 6", "100,000"},
+            {"Di Fare..", "", "", "", "", "", "100,000", "00,000"},
+            false},
+           {2,
+            {"Due", "", "", "", "", " 5", " 2", "100,000"},
+            {"Di Fare..", "", "", "", "", "100,000", "00,000", "00,000"},
+            true},
+           {3,
+            {"Tre", "", "", "", " 4", " 3", " 0", "100,000"},
+            {"Di Fare..", "", "", "", "100,000", "00,000", "00,000", "00,000"},
+            true},
+           {6,
+            {"Sei", " 1", " 6", " 0", " 0", " 0", " 0", "100,000"},
             {"Di Fare..", "100,000", "00,000", "00,000", "00,000", "00,000", "00,000", "00,000"},
             true}}) {
     SCOPED_TRACE(testing::Message() << "row " << c.k);
     const BloccoDistribuzioneVincite b = DistribuzioneVincite(s, c.k, false, av);
     const std::size_t apre = c.separatori ? 1 : 0, chiude = c.k == 6 ? 1 : 0;
     ASSERT_EQ(b.Righe.size(), apre + 2 + chiude) << c.k;
-    if (apre) { EXPECT_TRUE(b.Righe.front().Separatore); }
-    if (chiude) { EXPECT_TRUE(b.Righe.back().Separatore); }
+    if (apre) {
+      EXPECT_TRUE(b.Righe.front().Separatore);
+    }
+    if (chiude) {
+      EXPECT_TRUE(b.Righe.back().Separatore);
+    }
     EXPECT_EQ(b.Righe[apre].Testi, c.riga) << c.k;
     EXPECT_EQ(b.Righe[apre + 1].Testi, c.somma) << c.k;
   }

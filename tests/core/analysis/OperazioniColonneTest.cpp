@@ -1,11 +1,14 @@
-#include "core/analysis/OperazioniColonne.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <random>
 
+#include "core/SalvataggioInterrotto.h"
+#include "core/StratoGuasto.h"
+#include "core/TestStato.h"
+#include "core/analysis/ColonneCasuali.h"
+#include "core/analysis/OperazioniColonne.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/Casuale.h"
 #include "core/base/Cp1252.h"
@@ -13,10 +16,6 @@
 #include "core/systems/ElencoSistemi.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
-#include "core/SalvataggioInterrotto.h"
-#include "core/StratoGuasto.h"
-#include "core/TestStato.h"
-#include "core/analysis/ColonneCasuali.h"
 
 namespace zef {
 namespace {
@@ -81,7 +80,8 @@ Colonne ForzaBruta(OperazioneColonne op, const Colonne& a, const Colonne& b,
     case OperazioneColonne::Copertura2:
     case OperazioneColonne::Copertura3:
     case OperazioneColonne::Copertura4: {
-      const int soglia = 5 - (static_cast<int>(op) - static_cast<int>(OperazioneColonne::Copertura1));
+      const int soglia =
+          5 - (static_cast<int>(op) - static_cast<int>(OperazioneColonne::Copertura1));
       Colonne rif = a;
       for (const auto& c : b) {
         bool coperta = false;
@@ -96,7 +96,8 @@ Colonne ForzaBruta(OperazioneColonne op, const Colonne& a, const Colonne& b,
     case OperazioneColonne::Confronta: {
       bool corse = false;
       for (int q = 0; q < 6; ++q)
-        corse = corse || p.consecutivi[q].substr(0, q + 1) != std::string("0123456").substr(0, q + 1);
+        corse =
+            corse || p.consecutivi[q].substr(0, q + 1) != std::string("0123456").substr(0, q + 1);
       for (const auto& x : a) {
         std::array<std::int64_t, 7> n{};
         for (std::int64_t l = std::max<std::int64_t>(p.da, 1);
@@ -121,10 +122,10 @@ Colonne ForzaBruta(OperazioneColonne op, const Colonne& a, const Colonne& b,
 
 TEST(OperazioniColonne, EveryOperationMatchesItsSetDefinition) {
   std::mt19937 g(7);
-  const OperazioneColonne ops[] = {OperazioneColonne::Or,          OperazioneColonne::And,
-                                   OperazioneColonne::Sottrazione, OperazioneColonne::Xor,
-                                   OperazioneColonne::EliminaUguali, OperazioneColonne::Somma,
-                                   OperazioneColonne::Spezza};
+  const OperazioneColonne ops[] = {
+      OperazioneColonne::Or,    OperazioneColonne::And,           OperazioneColonne::Sottrazione,
+      OperazioneColonne::Xor,   OperazioneColonne::EliminaUguali, OperazioneColonne::Somma,
+      OperazioneColonne::Spezza};
   for (int giro = 0; giro < 40; ++giro) {
     const Colonne a = ColonneCasuali(g, giro % 7 == 0 ? 0 : 1 + giro * 3);
     const Colonne b = ColonneCasuali(g, giro % 5 == 0 ? 1 : giro * 2);
@@ -145,12 +146,14 @@ TEST(OperazioniColonne, EveryOperationMatchesItsSetDefinition) {
 
 TEST(OperazioniColonne, CoverageAndPointsMatchTheirPairwiseDefinitions) {
   std::mt19937 g(11);
-  const OperazioneColonne coperture[] = {OperazioneColonne::Copertura1, OperazioneColonne::Copertura2,
-                                         OperazioneColonne::Copertura3, OperazioneColonne::Copertura4};
+  const OperazioneColonne coperture[] = {
+      OperazioneColonne::Copertura1, OperazioneColonne::Copertura2, OperazioneColonne::Copertura3,
+      OperazioneColonne::Copertura4};
   for (int giro = 0; giro < 24; ++giro) {
     // Few numbers make near columns common; 48 numbers make them rare.
     const int numeri = giro % 3 == 0 ? 48 : 9 + giro % 5;
-    const Colonne a = ColonneCasuali(g, 1 + giro * 5, numeri), b = ColonneCasuali(g, giro * 9, numeri);
+    const Colonne a = ColonneCasuali(g, 1 + giro * 5, numeri),
+                  b = ColonneCasuali(g, giro * 9, numeri);
     for (OperazioneColonne op : coperture) {
       ConteggiOperazione conta;
       const auto r = CalcolaOperazione(op, a, b, {}, conta);
@@ -314,14 +317,13 @@ TEST(OperazioniColonne, DamagedOrMissingSystemsWriteNothing) {
   };
   const Caso casi[] = {
       {"missing second", [](Sistemi&) {}, "Sistema non....?"},
-      {"damaged line",
-       [](Sistemi& t) { t.Scrivi("kvz/secondo.cna", " 1  2  3  x  5  6\r\n"); },
+      {"damaged line", [](Sistemi& t) { t.Scrivi("kvz/secondo.cna", " 1  2  3  x  5  6\r\n"); },
        "Sistema non....?"},
       {"number out of range",
        [](Sistemi& t) { t.Scrivi("kvz/secondo.cna", " 1  2  3  4  5  99\r\n"); },
        "Sistema non....?"},
-      {"second shorter than its header",
-       [&](Sistemi& t) { t.Salva("secondo", a, 5); }, "Sistema non....?"},
+      {"second shorter than its header", [&](Sistemi& t) { t.Salva("secondo", a, 5); },
+       "Sistema non....?"},
       {"saved without columns", [&](Sistemi& t) { t.Salva("secondo", {}, 0); },
        "Un sistema non e stato elaborato:"},
   };

@@ -1,10 +1,9 @@
 // The kept win distribution, its text report and its printout lines.
-#include "core/analysis/RapportoDistribuzione.h"
-
 #include <gtest/gtest.h>
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/analysis/RapportoDistribuzione.h"
 #include "core/printing/StampaDistribuzione.h"
 
 namespace zef::test {
@@ -81,7 +80,8 @@ TEST(RapportoDistribuzione, Foglio) {
   EXPECT_EQ(f.Larghezze().rbegin()->first, 7);
   EXPECT_EQ(f.Larghezze().at(7), 12);
   // At most 250 data rows.
-  const FoglioCalcolo lungo = FoglioRapportoDistribuzione(std::vector<RigaDistribuzioneVincite>(300, Riga({"Tre"})));
+  const FoglioCalcolo lungo =
+      FoglioRapportoDistribuzione(std::vector<RigaDistribuzioneVincite>(300, Riga({"Tre"})));
   EXPECT_EQ(lungo.Cella(250, 0)->Testo, "Tre");
   EXPECT_EQ(lungo.Cella(251, 0)->tipo, CellaFoglio::Tipo::Vuota);
 }
@@ -114,9 +114,9 @@ TEST(RapportoDistribuzione, DistribuzioneSalvataDelSistemaCorrente) {
 }
 
 TEST(StampaDistribuzione, RigheDellaTabella) {
-  const std::vector<std::string> l = RigheStampaDistribuzione(
-      {Riga({"Quattro", "", "", " 15", " 80", " 90", " 24", "100,000"}), Separatore(),
-       Riga({"Di Fare..", "", "", "", "", "", "", ""})});
+  const std::vector<std::string> l =
+      RigheStampaDistribuzione({Riga({"Quattro", "", "", " 15", " 80", " 90", " 24", "100,000"}),
+                                Separatore(), Riga({"Di Fare..", "", "", "", "", "", "", ""})});
   // The headings, the first two rows; the grid's last row is not printed.
   ASSERT_EQ(l.size(), 3u);
   for (const std::string& r : l) EXPECT_EQ(r.size(), 105u);

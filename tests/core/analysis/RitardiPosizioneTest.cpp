@@ -39,9 +39,10 @@ TEST(RitardiPosizione, OgniNumeroNellaRigaDellUltimaUscita) {
     int ritardo;
     N numeri;
   };
-  for (const Atteso& a : {Atteso{9, 0, N{1, 2, 43, 44, 45, 46}}, Atteso{8, 1, N{0, 7, 39, 40, 41, 42}},
-                          Atteso{6, 3, N{3, 29, 30, 31, 32, 33}}, Atteso{5, 4, N{0, 0, 0, 26, 27, 28}},
-                          Atteso{0, 9, N{0, 0, 0, 4, 5, 6}}}) {
+  for (const Atteso& a :
+       {Atteso{9, 0, N{1, 2, 43, 44, 45, 46}}, Atteso{8, 1, N{0, 7, 39, 40, 41, 42}},
+        Atteso{6, 3, N{3, 29, 30, 31, 32, 33}}, Atteso{5, 4, N{0, 0, 0, 26, 27, 28}},
+        Atteso{0, 9, N{0, 0, 0, 4, 5, 6}}}) {
     SCOPED_TRACE(a.riga);
     EXPECT_EQ(r[a.riga].ritardo, a.ritardo);
     EXPECT_EQ(r[a.riga].numeri, a.numeri);
@@ -84,10 +85,18 @@ TEST(RitardiPosizione, RapportoTestoEFoglio) {
   ASSERT_EQ(righe.size(), 5u + r.size());
   EXPECT_EQ(righe[0].rfind("KVZ-Sambrello   Zefiranto   Versione: ", 0), 0u);
   EXPECT_EQ(righe[2], std::string(47, ' ') + "Statistiche sui Ritardi");
-  EXPECT_EQ(Utf8DaCp1252(righe[4]), " Rit.    1°        2°        3°        4°        5°        6°        ");
-  EXPECT_EQ(righe[5], " 9      " + std::string(30, ' ') + " 4        " + " 5        " + " 6        ");
-  EXPECT_EQ(righe[14], " 0      " " 1        " " 2        " " 43       " " 44       " " 45       "
-                       " 46       ");
+  EXPECT_EQ(Utf8DaCp1252(righe[4]),
+            " Rit.    1°        2°        3°        4°        5°        6°        ");
+  EXPECT_EQ(righe[5],
+            " 9      " + std::string(30, ' ') + " 4        " + " 5        " + " 6        ");
+  EXPECT_EQ(righe[14],
+            " 0      "
+            " 1        "
+            " 2        "
+            " 43       "
+            " 44       "
+            " 45       "
+            " 46       ");
 
   const auto f = FoglioRapportoRitardi(r);
   ASSERT_NE(f.Cella(0, 0), nullptr);

@@ -23,9 +23,13 @@ void Sistema(test::StatoDiProva& p, const std::vector<Colonna6>& colonne, int ca
   auto& d = p.s.colonne;
   ASSERT_TRUE(d.Dimensiona(cap));
   bool file = static_cast<int>(colonne.size()) > cap;
-  if (file) { ASSERT_TRUE(d.ApriEccedenti(p.s.dati.Percorso(kFileColonneEccedenti))); }
+  if (file) {
+    ASSERT_TRUE(d.ApriEccedenti(p.s.dati.Percorso(kFileColonneEccedenti)));
+  }
   for (const auto& c : colonne) ASSERT_TRUE(d.Memorizza(c.data()));
-  if (file) { ASSERT_TRUE(d.ChiudiEccedenti()); }
+  if (file) {
+    ASSERT_TRUE(d.ChiudiEccedenti());
+  }
   d.ColonneTotali = static_cast<std::int64_t>(colonne.size());
   p.s.esecuzione.NomeSistema = "kvz0";
 }
@@ -114,7 +118,7 @@ TEST(Spoglio, SchedineVincentiEBarre) {
   col[3] = {1, 3, 10, 11, 12, 14};
   col[11] = {5, 6, 20, 21, 22, 23};  // slip 3 (columns 11 and 12)
   col[7] = {1, 2, 3, 4, 5, 7};       // class 5 with the bonus
-  Sistema(p, col, 8);  // columns 9..12 in the overflow file
+  Sistema(p, col, 8);                // columns 9..12 in the overflow file
   Estrai(p.s, {1, 2, 3, 4, 5, 6});
   p.s.spoglio.NumeriEstratti[7] = 2;
   CorsaSpoglio c;
@@ -283,7 +287,8 @@ TEST(Spoglio, TroppeVincite) {
   EXPECT_EQ(c.RigheGriglia, kRigheGrigliaVincite);
   EXPECT_EQ(c.rigaTotali, 10'002);
   EXPECT_EQ(c.righe[10'000][7], " 10000");
-  EXPECT_EQ(c.righe[10'001], (RigaGriglia{"kvz0", "Troppe", "vincite", "fine...!", "avanzamento", "", "", " 10001"}));
+  EXPECT_EQ(c.righe[10'001], (RigaGriglia{"kvz0", "Troppe", "vincite", "fine...!", "avanzamento",
+                                          "", "", " 10001"}));
   EXPECT_EQ(c.righe[10'002][2], " 100000");
 }
 
@@ -292,7 +297,8 @@ TEST(Spoglio, TuttiISistemiEOrdinamento) {
   Sistema(p, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 40, 41, 42}});
   p.Scrivi("kvz/kvz0.cna", "garbage that is never read\r\n");
   p.Scrivi("kvz/Mio.sse", " 1  2  3  4  5  6  7  8  3  0 \r\n");
-  p.Scrivi("kvz/Mio.CNA", " 1  2  3  4  5  7 \r\n 1  2  30  31  32  33 \r\n 1  9  30  31  32  33 \r\n");
+  p.Scrivi("kvz/Mio.CNA",
+           " 1  2  3  4  5  7 \r\n 1  2  30  31  32  33 \r\n 1  9  30  31  32  33 \r\n");
   p.Scrivi("kvz/bad.sse", " 1  2  3 \r\n");
   p.Scrivi("kvz/bad.cna", " 1  2  3  4  5  6 \r\n");
   p.Scrivi("kvz/alto.sse", " 1  2  3  4  5  6  7  8  1 \r\n");
@@ -307,9 +313,12 @@ TEST(Spoglio, TuttiISistemiEOrdinamento) {
   EXPECT_EQ(c.righe[0][7], "Colonne");
   ASSERT_GE(c.righe.size(), 7u);
   // corto (1 of 5 columns read), then the current system (an empty row before it), then mio.
-  EXPECT_EQ(c.righe[1], (RigaGriglia{"   Vincite   corto.cna", " 0", " 0", " 0", " 0", " 0", " 1", " 5"}));
-  EXPECT_EQ(c.righe[4], (RigaGriglia{"   Vincite   kvz0.cna", " 0", " 0", " 1", " 0", " 0", " 1", "0"}));
-  EXPECT_EQ(c.righe[6], (RigaGriglia{"   Vincite   mio.cna", " 1", " 1", " 0", " 0", " 1", " 0", " 3"}));
+  EXPECT_EQ(c.righe[1],
+            (RigaGriglia{"   Vincite   corto.cna", " 0", " 0", " 0", " 0", " 0", " 1", " 5"}));
+  EXPECT_EQ(c.righe[4],
+            (RigaGriglia{"   Vincite   kvz0.cna", " 0", " 0", " 1", " 0", " 0", " 1", "0"}));
+  EXPECT_EQ(c.righe[6],
+            (RigaGriglia{"   Vincite   mio.cna", " 1", " 1", " 0", " 0", " 1", " 0", " 3"}));
 
   OrdinaGrigliaVincite(c, 6);
   EXPECT_EQ(c.righe[1][6], " 1");
@@ -359,8 +368,9 @@ TEST(Spoglio, EstrazioniDellArchivio) {
   CaricaUltimeEstrazioni(p.s, a);
   EXPECT_EQ(a.Totale(), 0);
   EXPECT_FALSE(MuoviArchivio(a, 0));
-  p.Scrivi("garv/archivio.cna", "01-02-03-04-05-060701-01-2000\r\n10-20-30-40-45-480108-01-2000\r\n"
-                                "11-12-13-14-15-169915-01-2000\r\n");
+  p.Scrivi("garv/archivio.cna",
+           "01-02-03-04-05-060701-01-2000\r\n10-20-30-40-45-480108-01-2000\r\n"
+           "11-12-13-14-15-169915-01-2000\r\n");
   CaricaUltimeEstrazioni(p.s, a);
   ASSERT_EQ(a.Totale(), 3);
   EXPECT_EQ(a.PosizioneArchivio, 3);
@@ -381,7 +391,9 @@ TEST(Spoglio, EstrazioniDellArchivio) {
   EXPECT_EQ(DataEstrazione(a), "08-01-2000");
 
   std::string lungo;
-  for (int i = 0; i < 5001; ++i) lungo += (i == 0 ? "01-02-03-04-05-060701-01-1990" : "10-20-30-40-45-480108-01-2000") + std::string("\r\n");
+  for (int i = 0; i < 5001; ++i)
+    lungo += (i == 0 ? "01-02-03-04-05-060701-01-1990" : "10-20-30-40-45-480108-01-2000") +
+             std::string("\r\n");
   p.Scrivi("garv/archivio.cna", lungo);
   CaricaUltimeEstrazioni(p.s, a);
   EXPECT_EQ(a.Totale(), 5000);

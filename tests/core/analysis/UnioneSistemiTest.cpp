@@ -1,20 +1,19 @@
-#include "core/analysis/UnioneSistemi.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <random>
 
+#include "core/SalvataggioInterrotto.h"
+#include "core/TestStato.h"
+#include "core/analysis/ColonneCasuali.h"
+#include "core/analysis/UnioneSistemi.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
 #include "core/systems/ElencoSistemi.h"
 #include "core/systems/FileColonne.h"
 #include "core/systems/FileSistema.h"
-#include "core/SalvataggioInterrotto.h"
-#include "core/TestStato.h"
-#include "core/analysis/ColonneCasuali.h"
 
 namespace zef {
 namespace {
@@ -32,9 +31,9 @@ TEST(UnioneSistemi, NearnessByDifference) {
     int d;
     bool vicine;
   };
-  const Caso casi[] = {{{1, 2, 3, 4, 5, 6}, 1, true}, {{1, 2, 3, 4, 5, 7}, 1, false},
-                       {{1, 2, 3, 4, 5, 7}, 2, true}, {{1, 2, 3, 4, 8, 7}, 2, false},
-                       {{1, 2, 3, 4, 8, 7}, 3, true}, {{1, 2, 3, 9, 8, 7}, 4, true},
+  const Caso casi[] = {{{1, 2, 3, 4, 5, 6}, 1, true},  {{1, 2, 3, 4, 5, 7}, 1, false},
+                       {{1, 2, 3, 4, 5, 7}, 2, true},  {{1, 2, 3, 4, 8, 7}, 2, false},
+                       {{1, 2, 3, 4, 8, 7}, 3, true},  {{1, 2, 3, 9, 8, 7}, 4, true},
                        {{1, 2, 10, 9, 8, 7}, 4, false}};
   for (const Caso& c : casi) EXPECT_EQ(ColonneVicine(a, c.b, c.d), c.vicine) << c.d;
 }
@@ -62,7 +61,8 @@ TEST(UnioneSistemi, ReductionKeepsACoveringOfFarColumns) {
     const int d = 2 + giro % 3;
     // The last rounds pass a batch selection while reading.
     const int quante = giro < 6 ? 40 + giro * 60 : 1800;
-    const Colonne a = ColonneCasuali(g, quante, 12 + giro), b = ColonneCasuali(g, quante, 12 + giro);
+    const Colonne a = ColonneCasuali(g, quante, 12 + giro),
+                  b = ColonneCasuali(g, quante, 12 + giro);
     ConteggiUnione conta;
     const Colonne tenute = ColonneUnite(a, b, true, d, conta);
     ASSERT_FALSE(tenute.empty());
@@ -84,16 +84,17 @@ TEST(UnioneSistemi, ReductionKeepsACoveringOfFarColumns) {
 TEST(UnioneSistemi, ReductionCases) {
   ConteggiUnione conta;
   // Of three mutually near columns one is written; the column near the most goes first.
-  EXPECT_EQ(ColonneUnite({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}, {{1, 2, 3, 4, 5, 8}}, true, 2, conta),
-            (Colonne{{1, 2, 3, 4, 5, 6}}));
+  EXPECT_EQ(
+      ColonneUnite({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}, {{1, 2, 3, 4, 5, 8}}, true, 2, conta),
+      (Colonne{{1, 2, 3, 4, 5, 6}}));
   EXPECT_EQ(conta.eliminate, 2);
   EXPECT_EQ(ColonneUnite({{1, 2, 3, 4, 8, 9}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}, {}, true, 2,
                          conta),
             (Colonne{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 8, 9}}));
   // A stop keeps what was chosen: here nothing yet, and everything counts as left out.
   int chiamate = 0;
-  const Colonne tenute = ColonneUnite({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, {}, true, 3, conta,
-                                      [&] { return ++chiamate < 2; });
+  const Colonne tenute = ColonneUnite({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, {}, true, 3,
+                                      conta, [&] { return ++chiamate < 2; });
   EXPECT_TRUE(conta.fermata);
   EXPECT_EQ(conta.eliminate, static_cast<std::int64_t>(2 - tenute.size()));
 }
@@ -146,15 +147,15 @@ TEST(UnioneSistemi, MergedSystemReopensWithJoinedForecast) {
   EXPECT_EQ(c.StatoNumeri[9], 2);
   EXPECT_EQ(c.StatoNumeri[10], 0);
   Colonne lette;
-  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/unito.cna"), 3, 48, lette), EsitoFileColonne::Letto);
+  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/unito.cna"), 3, 48, lette),
+            EsitoFileColonne::Letto);
   EXPECT_EQ(lette, (Colonne{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {20, 21, 22, 23, 24, 25}}));
   EXPECT_TRUE(t.avvisi.mostrati.empty());
   // Merged again over it from another second system, killed at any point of its writes: the old
   // pair or the new one.
   t.Salva("due", {{30, 31, 32, 33, 34, 35}}, 1, 9, 7);
-  test::UccidiAOgniPunto(t.s, t.s.dati.Percorso("kvz"), {"unito.cna", "unito.sse"}, [&](Stato&) {
-    return t.Unisci().esito == EsitoUnione::Fatta;
-  });
+  test::UccidiAOgniPunto(t.s, t.s.dati.Percorso("kvz"), {"unito.cna", "unito.sse"},
+                         [&](Stato&) { return t.Unisci().esito == EsitoUnione::Fatta; });
 }
 
 TEST(UnioneSistemi, BadSystemsWriteNothing) {
@@ -167,11 +168,18 @@ TEST(UnioneSistemi, BadSystemsWriteNothing) {
   const Caso casi[] = {
       {"empty settings", [](Sistemi& t) { t.Scrivi("kvz/due.sse", ""); },
        "Un sistema non e stato elaborato:", EsitoUnione::SistemaVuoto},
-      {"missing second", [](Sistemi& t) { std::filesystem::remove(t.s.dati.Percorso("kvz/due.cna")); },
+      {"missing second",
+       [](Sistemi& t) { std::filesystem::remove(t.s.dati.Percorso("kvz/due.cna")); },
        "Sistema non elaborato:", EsitoUnione::Fallita},
-      {"short second", [](Sistemi& t) { t.Salva("due", {{1, 2, 3, 4, 5, 6}}, 4, 1, 2); },
+      {"short second",
+       [](Sistemi& t) {
+         t.Salva("due", {{1, 2, 3, 4, 5, 6}}, 4, 1, 2);
+       },
        "Sistema non elaborato:", EsitoUnione::Fallita},
-      {"first over 20000", [](Sistemi& t) { t.Salva("uno", {{1, 2, 3, 4, 5, 6}}, 20001, 1, 2); },
+      {"first over 20000",
+       [](Sistemi& t) {
+         t.Salva("uno", {{1, 2, 3, 4, 5, 6}}, 20001, 1, 2);
+       },
        "Colonne N° =  20001", EsitoUnione::Fallita},
   };
   for (const Caso& c : casi) {

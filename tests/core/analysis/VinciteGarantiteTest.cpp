@@ -1,11 +1,10 @@
 // The guaranteed wins of the columns window and the best score of every draw.
-#include "core/analysis/VinciteGarantite.h"
-
-#include "core/analysis/DistribuzioneVincite.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+
+#include "core/analysis/DistribuzioneVincite.h"
+#include "core/analysis/VinciteGarantite.h"
 
 namespace zef {
 namespace {
@@ -16,7 +15,8 @@ struct Sistema {
   std::vector<std::uint8_t> righe;
   std::vector<int> giocati;
   IntervalloVincite In(std::vector<int> capogiochi = {}) const {
-    return {giocati, std::move(capogiochi), righe.data(), static_cast<std::int64_t>(righe.size() / 6)};
+    return {giocati, std::move(capogiochi), righe.data(),
+            static_cast<std::int64_t>(righe.size() / 6)};
   }
 };
 
@@ -51,19 +51,46 @@ TEST(VinciteGarantite, BlocchiDegliEsempi) {
   };
   const Testi sep{"-"};
   for (const Caso& c : std::initializer_list<Caso>{
-           {"colonna, 3", UnaColonna(7), {}, 3,
+           {"colonna, 3",
+            UnaColonna(7),
+            {},
+            3,
             {{"3", "", "", "", " 1", " 0", "57,143"}, {"3", "", "", "", "", " 1", "42,857"}}},
-           {"colonna, 4", UnaColonna(7), {}, 4,
-            {sep, {"4", "", "", " 1", " 0", " 0", "42,857"}, {"4", "", "", "", " 1", " 0", "57,143"}}},
-           {"colonna, 5", UnaColonna(7), {}, 5,
-            {sep, {"5", "", " 1", " 0", " 0", " 0", "28,571"}, {"5", "", "", " 1", " 0", " 0", "71,429"}}},
-           {"colonna, 6", UnaColonna(7), {}, 6,
-            {sep, {"Sei", " 1", " 0", " 0", " 0", " 0", "14,286"}, {"Sei", "", " 1", " 0", " 0", " 0", "85,714"}}},
-           {"colonna, capogiochi", UnaColonna(7), {1, 2, 3, 4, 5, 6}, 6,
+           {"colonna, 4",
+            UnaColonna(7),
+            {},
+            4,
+            {sep,
+             {"4", "", "", " 1", " 0", " 0", "42,857"},
+             {"4", "", "", "", " 1", " 0", "57,143"}}},
+           {"colonna, 5",
+            UnaColonna(7),
+            {},
+            5,
+            {sep,
+             {"5", "", " 1", " 0", " 0", " 0", "28,571"},
+             {"5", "", "", " 1", " 0", " 0", "71,429"}}},
+           {"colonna, 6",
+            UnaColonna(7),
+            {},
+            6,
+            {sep,
+             {"Sei", " 1", " 0", " 0", " 0", " 0", "14,286"},
+             {"Sei", "", " 1", " 0", " 0", " 0", "85,714"}}},
+           {"colonna, capogiochi",
+            UnaColonna(7),
+            {1, 2, 3, 4, 5, 6},
+            6,
             {sep, {"Sei", " 1", " 0", " 0", " 0", " 0", "100,000"}}},
-           {"integrale di 7, 5", IntegraleDiSette(), {}, 5,
+           {"integrale di 7, 5",
+            IntegraleDiSette(),
+            {},
+            5,
             {sep, {"5", "", " 2", " 5", " 0", " 0", "100,000"}}},
-           {"integrale di 7, 6", IntegraleDiSette(), {}, 6,
+           {"integrale di 7, 6",
+            IntegraleDiSette(),
+            {},
+            6,
             {sep, {"Sei", " 1", " 6", " 0", " 0", " 0", "100,000"}}},
            {"meno di tre giocati", UnaColonna(2), {}, 3, {}},
            {"capogioco non giocato", UnaColonna(7), {9}, 4, {sep}}}) {
@@ -76,7 +103,8 @@ TEST(VinciteGarantite, ClassiENessunaVincita) {
   // Twelve columns sharing 1 and 2; only the first holds 3; none holds 40, 41 or 42.
   Sistema s;
   for (int i = 0; i < 12; ++i)
-    for (int n : {1, 2, 3 + i, 20 + i, 33 + (i % 3), 36 + (i % 4)}) s.righe.push_back(static_cast<std::uint8_t>(n));
+    for (int n : {1, 2, 3 + i, 20 + i, 33 + (i % 3), 36 + (i % 4)})
+      s.righe.push_back(static_cast<std::uint8_t>(n));
   s.giocati = {1, 2, 3, 40, 41, 42};
   const BloccoVincite b = VinciteGarantite(s.In(), 3);
   EXPECT_EQ(b.Provati, 20);

@@ -116,7 +116,9 @@ TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
       return;
     }
     // A failure before the archive's own write leaves it whole.
-    if (!fatto) { EXPECT_EQ(p.Leggi(kFileArchivio), Testo(Estrazioni(1, 20))) << guasto; }
+    if (!fatto) {
+      EXPECT_EQ(p.Leggi(kFileArchivio), Testo(Estrazioni(1, 20))) << guasto;
+    }
   }
   FAIL() << "the new archive was never written";
 }

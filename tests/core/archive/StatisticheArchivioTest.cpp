@@ -1,11 +1,10 @@
 // The statistics of numbers, bonus numbers, pairs and triples, the cycles, the followers and the
 // most delayed numbers, against hand counts on small archives.
-#include "core/archive/StatisticheArchivio.h"
-
 #include <gtest/gtest.h>
 
 #include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
+#include "core/archive/StatisticheArchivio.h"
 
 namespace zef::test {
 namespace {
@@ -17,13 +16,12 @@ std::string Riga(std::array<std::uint8_t, 6> n, std::uint8_t bonus = 47) {
 // Ten draws, with a damaged line among them that counts as no draw.
 struct DieciEstrazioni : StatoDiProva {
   DieciEstrazioni() {
-    Scrivi(kFileArchivioInGioco,
-           Riga({3, 4, 5, 6, 7, 9}) + Riga({1, 10, 11, 12, 13, 14}) +
-               Riga({1, 2, 15, 16, 17, 18}) + Riga({2, 19, 20, 21, 22, 23}) +
-               "xx-yy-99 damaged\r\n" + Riga({10, 11, 24, 25, 26, 27}) +
-               Riga({10, 11, 28, 29, 30, 31}) + Riga({2, 32, 33, 34, 35, 36}) +
-               Riga({1, 37, 38, 39, 40, 41}) + Riga({2, 42, 43, 44, 45, 46}) +
-               Riga({2, 3, 4, 5, 6, 44}));
+    Scrivi(kFileArchivioInGioco, Riga({3, 4, 5, 6, 7, 9}) + Riga({1, 10, 11, 12, 13, 14}) +
+                                     Riga({1, 2, 15, 16, 17, 18}) + Riga({2, 19, 20, 21, 22, 23}) +
+                                     "xx-yy-99 damaged\r\n" + Riga({10, 11, 24, 25, 26, 27}) +
+                                     Riga({10, 11, 28, 29, 30, 31}) +
+                                     Riga({2, 32, 33, 34, 35, 36}) + Riga({1, 37, 38, 39, 40, 41}) +
+                                     Riga({2, 42, 43, 44, 45, 46}) + Riga({2, 3, 4, 5, 6, 44}));
   }
 };
 
@@ -61,11 +59,11 @@ TEST(StatisticheArchivio, TestiELivelliDelCiclo) {
     int livello;
   };
   for (const Caso& k : std::initializer_list<Caso>{{0, "0,00", 0},
-                                                  {9949, "0,99", 0},
-                                                  {9960, "1,00", 1},
-                                                  {19900, "1,99", 1},
-                                                  {19960, "2,00", 2},
-                                                  {1234567, "123,46", 2}}) {
+                                                   {9949, "0,99", 0},
+                                                   {9960, "1,00", 1},
+                                                   {19900, "1,99", 1},
+                                                   {19960, "2,00", 2},
+                                                   {1234567, "123,46", 2}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.testo);
     EXPECT_EQ(TestoDecimale(k.v), k.testo);
     EXPECT_EQ(LivelloCiclo(k.testo), k.livello) << k.testo;
@@ -86,7 +84,8 @@ TEST(StatisticheArchivio, NumeroAggiuntivo) {
   // The six numbers do not count as bonus numbers.
   EXPECT_EQ(m[11].Usciti, 0);
   // These lines have no extra number: no draw counts for it.
-  for (const MisureStatistiche& x : StatisticheAggiuntivo(t.s, true)) EXPECT_EQ(x, MisureStatistiche{});
+  for (const MisureStatistiche& x : StatisticheAggiuntivo(t.s, true))
+    EXPECT_EQ(x, MisureStatistiche{});
 }
 
 TEST(StatisticheArchivio, AmbiETerni) {
@@ -96,8 +95,8 @@ TEST(StatisticheArchivio, AmbiETerni) {
   EXPECT_EQ(tutti.front().Etichetta, "01,02");
   EXPECT_EQ(tutti.back().Etichetta, "47,48");
   // 10 and 11 together in draws 2, 5 and 6: runs 1, 2 and 0, four draws since.
-  const auto dieciUndici = std::find_if(tutti.begin(), tutti.end(),
-                                        [](const RigaStatistica& r) { return r.Etichetta == "10,11"; });
+  const auto dieciUndici = std::find_if(
+      tutti.begin(), tutti.end(), [](const RigaStatistica& r) { return r.Etichetta == "10,11"; });
   ASSERT_NE(dieciUndici, tutti.end());
   EXPECT_EQ(dieciUndici->Misure, M(3, 33333, 4, 2, 12000));
   EXPECT_EQ(LivelloCiclo(TestoDecimale(dieciUndici->Misure.Ciclo)), 1);
@@ -113,8 +112,9 @@ TEST(StatisticheArchivio, AmbiETerni) {
   ASSERT_EQ(terni.size(), 1081u);
   EXPECT_EQ(terni.front().Etichetta, "10,01,02");
   EXPECT_EQ(terni.back().Etichetta, "10,47,48");
-  const auto t1112 = std::find_if(terni.begin(), terni.end(),
-                                  [](const RigaStatistica& r) { return r.Etichetta == "10,11,12"; });
+  const auto t1112 = std::find_if(terni.begin(), terni.end(), [](const RigaStatistica& r) {
+    return r.Etichetta == "10,11,12";
+  });
   EXPECT_EQ(t1112->Misure, M(1, 100000, 8, 1, 8000));
   // A chosen number never drawn: every triple never came out.
   for (const RigaStatistica& r : StatisticheTerni(t.s, 48)) EXPECT_EQ(r.Misure, M(0, 0, 10, 0, 0));
@@ -141,11 +141,11 @@ TEST(StatisticheArchivio, Cicli) {
     std::vector<std::uint8_t> esito;
     CicliNumero caldi, freddi;
   };
-  for (const Caso& k : std::initializer_list<Caso>{
-           {12, {2, 9}, {1, 0, 0, 1, 0}, {0, 1, 2, 3}, {2, 2, 2, 3}},
-           {10, {1, 2, 3}, {1, 1, 1, 0, 0}, {2, 3, 3, 2}, {0, 2, 3, 2}},
-           {10, {}, {0, 0, 0}, {0, 0, 0, 3}, {3, 3, 0, 3}},
-           {2, {}, {}, {0, 0, 0, 0}, {1, 0, 0, 0}}}) {
+  for (const Caso& k :
+       std::initializer_list<Caso>{{12, {2, 9}, {1, 0, 0, 1, 0}, {0, 1, 2, 3}, {2, 2, 2, 3}},
+                                   {10, {1, 2, 3}, {1, 1, 1, 0, 0}, {2, 3, 3, 2}, {0, 2, 3, 2}},
+                                   {10, {}, {0, 0, 0}, {0, 0, 0, 3}, {3, 3, 0, 3}},
+                                   {2, {}, {}, {0, 0, 0, 0}, {1, 0, 0, 0}}}) {
     const std::vector<std::uint8_t> esito = EsitoCicli(estrazioni(k.quante, k.con), 7, 3);
     EXPECT_EQ(esito, k.esito) << k.quante;
     EXPECT_EQ(RiassumiCicli(esito, false), k.caldi) << k.quante;
@@ -210,9 +210,10 @@ TEST(StatisticheArchivio, Ritardatari) {
   // Draws 1..6 without 43..48; draw 7 holds two of them.
   std::vector<Estrazione> e(7);
   for (int i = 0; i < 6; ++i)
-    e[static_cast<std::size_t>(i)].numeri = {static_cast<std::uint8_t>(1 + 6 * i), static_cast<std::uint8_t>(2 + 6 * i),
-                                             static_cast<std::uint8_t>(3 + 6 * i), static_cast<std::uint8_t>(4 + 6 * i),
-                                             static_cast<std::uint8_t>(5 + 6 * i), static_cast<std::uint8_t>(6 + 6 * i)};
+    e[static_cast<std::size_t>(i)].numeri = {
+        static_cast<std::uint8_t>(1 + 6 * i), static_cast<std::uint8_t>(2 + 6 * i),
+        static_cast<std::uint8_t>(3 + 6 * i), static_cast<std::uint8_t>(4 + 6 * i),
+        static_cast<std::uint8_t>(5 + 6 * i), static_cast<std::uint8_t>(6 + 6 * i)};
   e[6].numeri = {1, 2, 3, 4, 43, 44};
   const RitardatariConcorso r = CalcolaRitardatari(e, 7, 5);
   // Before draw 7: 37..48 never out (delay 6), lowest first.

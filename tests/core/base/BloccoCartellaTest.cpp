@@ -1,7 +1,4 @@
-#include "core/base/BloccoCartella.h"
-
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +11,7 @@
 #include <string>
 
 #include "core/TestStato.h"
+#include "core/base/BloccoCartella.h"
 #include "core/base/CartellaDati.h"
 
 extern char** environ;

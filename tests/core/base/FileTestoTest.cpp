@@ -10,8 +10,8 @@
 
 #include "core/TestStato.h"
 #include "core/base/CartellaDati.h"
-#include "core/base/FileForniti.h"
 #include "core/base/Cp1252.h"
+#include "core/base/FileForniti.h"
 #include "core/base/FileTesto.h"
 
 namespace zef {

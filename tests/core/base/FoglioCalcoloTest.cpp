@@ -1,7 +1,7 @@
 // The spreadsheet sheet model and the layout of the program's spreadsheet reports.
-#include "core/base/FoglioCalcolo.h"
-
 #include <gtest/gtest.h>
+
+#include "core/base/FoglioCalcolo.h"
 
 namespace zef::test {
 namespace {
@@ -78,24 +78,24 @@ TEST(FoglioCalcolo, ValoriDeiRapporti) {
   const int stile = f.Stile(piccolo);
   int r = 0;
   for (const Caso& k : std::initializer_list<Caso>{{" 1", true, 1, ""},
-                                                  {"-3 ", true, -3, ""},
-                                                  {"3,00", true, 3, "0.00"},
-                                                  {"100,000", true, 100, "0.000"},
-                                                  {" 12,5", true, 12.5, "0.0"},
-                                                  {"1.234", true, 1234, "#,##0"},
-                                                  {"1.234.567,50", true, 1234567.5, "#,##0.00"},
-                                                  {"10,47", true, 10.47, "0.00"},
-                                                  {"10,47,48", false, 0, ""},
-                                                  {"12.5", false, 0, ""},
-                                                  {"1.", false, 0, ""},
-                                                  {"3,", false, 0, ""},
-                                                  {",5", false, 0, ""},
-                                                  {"-", false, 0, ""},
-                                                  {"", false, 0, ""},
-                                                  {"--------", false, 0, ""},
-                                                  {"1°", false, 0, ""},
-                                                  {"Uno", false, 0, ""},
-                                                  {"1e5", false, 0, ""}}) {
+                                                   {"-3 ", true, -3, ""},
+                                                   {"3,00", true, 3, "0.00"},
+                                                   {"100,000", true, 100, "0.000"},
+                                                   {" 12,5", true, 12.5, "0.0"},
+                                                   {"1.234", true, 1234, "#,##0"},
+                                                   {"1.234.567,50", true, 1234567.5, "#,##0.00"},
+                                                   {"10,47", true, 10.47, "0.00"},
+                                                   {"10,47,48", false, 0, ""},
+                                                   {"12.5", false, 0, ""},
+                                                   {"1.", false, 0, ""},
+                                                   {"3,", false, 0, ""},
+                                                   {",5", false, 0, ""},
+                                                   {"-", false, 0, ""},
+                                                   {"", false, 0, ""},
+                                                   {"--------", false, 0, ""},
+                                                   {"1°", false, 0, ""},
+                                                   {"Uno", false, 0, ""},
+                                                   {"1e5", false, 0, ""}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.numero << ", " << k.valore);
     SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(std::string(k.testo)));
     f.Applica(r, 0, r, 0, stile);
@@ -114,9 +114,9 @@ TEST(FoglioCalcolo, ValoriDeiRapporti) {
     ++r;
   }
   // Columns kept as text keep their digits as written.
-  const FoglioCalcolo coppie =
-      FoglioRapportoExcel({{"Val", "Usciti"}, {"10,47", " 3"}},
-                          {.Colonne = 2, .UltimaRigaFormattata = 2, .RigheDati = 1, .ColonneTesto = {0}});
+  const FoglioCalcolo coppie = FoglioRapportoExcel(
+      {{"Val", "Usciti"}, {"10,47", " 3"}},
+      {.Colonne = 2, .UltimaRigaFormattata = 2, .RigheDati = 1, .ColonneTesto = {0}});
   EXPECT_EQ(coppie.Cella(1, 0)->tipo, CellaFoglio::Tipo::Testo);
   EXPECT_EQ(coppie.Cella(1, 0)->Testo, "10,47");
   EXPECT_EQ(coppie.Cella(1, 1)->Numero, 3);

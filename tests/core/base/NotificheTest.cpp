@@ -1,9 +1,9 @@
-#include "core/base/Notifiche.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
+
+#include "core/base/Notifiche.h"
 
 namespace zef {
 

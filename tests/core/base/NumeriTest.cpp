@@ -1,5 +1,3 @@
-#include "core/base/Numeri.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,12 +5,17 @@
 #include <set>
 
 #include "core/base/Casuale.h"
+#include "core/base/Numeri.h"
 
 namespace zef {
 
 TEST(Numeri, ArrotondamentoAlPari) {
-  struct Caso { double x; std::int64_t atteso; };
-  for (const Caso& c : std::initializer_list<Caso>{{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.4999, 1}, {2.6, 3}})
+  struct Caso {
+    double x;
+    std::int64_t atteso;
+  };
+  for (const Caso& c :
+       std::initializer_list<Caso>{{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.4999, 1}, {2.6, 3}})
     EXPECT_EQ(InteroPari(c.x), c.atteso) << c.x;
   // Values past the range a whole number holds stop at its ends instead of converting undefined.
   EXPECT_EQ(InteroPari(9.3e18), INT64_MAX);
@@ -23,7 +26,11 @@ TEST(Numeri, ArrotondamentoAlPari) {
 }
 
 TEST(Numeri, Formati) {
-  struct Caso { double v; const char* formato; const char* atteso; };
+  struct Caso {
+    double v;
+    const char* formato;
+    const char* atteso;
+  };
   for (const Caso& c : std::initializer_list<Caso>{{1234.5, "###0.00", "1234,50"},
                                                    {0.25, "###0.00", "0,25"},
                                                    {1234567.891, "#,##0.00", "1.234.567,89"},
@@ -34,7 +41,10 @@ TEST(Numeri, Formati) {
 }
 
 TEST(Numeri, ValutaSemplice) {
-  struct Caso { Valuta v; const char* atteso; };
+  struct Caso {
+    Valuta v;
+    const char* atteso;
+  };
   for (const Caso& c : std::initializer_list<Caso>{
            {0, "0"}, {120000, "12"}, {75000, "7.5"}, {7500, ".75"}, {5, ".0005"}, {-5000, "-.5"}}) {
     SCOPED_TRACE(testing::Message() << "row " << c.atteso);

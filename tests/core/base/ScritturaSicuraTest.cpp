@@ -1,7 +1,4 @@
-#include "core/base/ScritturaSicura.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,8 +8,9 @@
 #include <vector>
 
 #include "core/SalvataggioInterrotto.h"
-#include "core/base/CartellaDati.h"
 #include "core/TestStato.h"
+#include "core/base/CartellaDati.h"
+#include "core/base/ScritturaSicura.h"
 
 namespace zef {
 
@@ -24,11 +22,13 @@ TEST(ScritturaSicura, AllAvvioSparisconoITemporaneiDiSalvataggiInterrotti) {
   const auto kvz = p.s.dati.Percorso("kvz");
   auto interrotta = StratoDisco().ApriScrittura(kvz / "grande.cna");
   ASSERT_TRUE(interrotta->Scrivi(std::string(1 << 16, '1')));
-  for (const char* nome : {"grande.cna", "grande.sse", ".grande.cna.prima", ".nascosto", "a.b.XXXXXX"})
+  for (const char* nome :
+       {"grande.cna", "grande.sse", ".grande.cna.prima", ".nascosto", "a.b.XXXXXX"})
     p.Scrivi(std::string("kvz/") + nome, "x");
   auto contenuto = [&] {
     int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(kvz)) n += e.path().filename() != "kvz.kvz";
+    for (const auto& e : std::filesystem::directory_iterator(kvz))
+      n += e.path().filename() != "kvz.kvz";
     return n;
   };
   ASSERT_EQ(contenuto(), 6);
@@ -49,7 +49,9 @@ TEST(ScritturaSicura, RipresaDiUnSalvataggioInterrotto) {
   const std::vector<Caso> casi{
       {"intatto", [](const std::filesystem::path&) {}, RipresaSalvataggio::Ripristinata},
       {"copia persa",
-       [](const std::filesystem::path& m) { std::filesystem::remove(m.parent_path() / ".p.cna.prima"); },
+       [](const std::filesystem::path& m) {
+         std::filesystem::remove(m.parent_path() / ".p.cna.prima");
+       },
        RipresaSalvataggio::Guasta},
       {"marcatore illeggibile",
        [](const std::filesystem::path& m) { std::ofstream(m, std::ios::binary) << "\x01\x02"; },

@@ -63,11 +63,7 @@ TEST(CondizioniInGioco, MarcaDeiLivelli) {
   };
   const Caso casi[] = {
       {"niente", [](Imp&) {}, MarcaGruppo::Standard},
-      {"recupero fuori gioco",
-       [](Imp& i) {
-         i.LivelliRecupero[5][2] = 3;
-       },
-       MarcaGruppo::Standard},
+      {"recupero fuori gioco", [](Imp& i) { i.LivelliRecupero[5][2] = 3; }, MarcaGruppo::Standard},
       // A minimum alone does not spare the warning of a recovery cell...
       {"recupero con il solo minimo",
        [](Imp& i) {
@@ -190,7 +186,7 @@ TEST(CondizioniInGioco, LoSviluppoSegueGliInterruttori) {
   t.Gioca(14);
   ImpostazioneCondizioni& imp = t.s.condizioni;
   for (int v = 30; v <= 60; ++v) imp.ValoriSomme[1][v] = 1;  // 111: total sum 30..60
-  imp.ValoriCondizione[1][3] = 1;                              // 1: exactly three even
+  imp.ValoriCondizione[1][3] = 1;                            // 1: exactly three even
   const int64_t tutte = Sviluppa(t);
   ASSERT_EQ(tutte, 3003);
 

@@ -171,9 +171,13 @@ TEST(ContaCondizioni, OgniRigaSommaAlNumeroDiColonne) {
   };
   const auto& d = p.D();
   for (int s = 1; s <= 42; ++s)
-    if (s < 31 || s > 33) { EXPECT_EQ(somma(d.DistribCondizioni[s]), n) << s; }
+    if (s < 31 || s > 33) {
+      EXPECT_EQ(somma(d.DistribCondizioni[s]), n) << s;
+    }
   for (int r = 1; r <= 29; ++r)
-    if (r != 11) { EXPECT_EQ(somma(d.DistribDistanze[r]), n) << r; }
+    if (r != 11) {
+      EXPECT_EQ(somma(d.DistribDistanze[r]), n) << r;
+    }
   EXPECT_EQ(somma(d.DistribDistanze[0]), 6 * n);
   for (const auto& r : d.DistribCifrePosizione) EXPECT_EQ(somma(r), n);
   for (const auto& r : d.DistribResti) EXPECT_EQ(somma(r), n);

@@ -1,7 +1,5 @@
 // The rules the range condition editors share: the typed text of a cell, the two checks of
 // "OK" and the clean-up at closing.
-#include "core/conditions/editors/EditoreIntervalli.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "core/base/Numeri.h"
+#include "core/conditions/editors/EditoreIntervalli.h"
 
 namespace zef {
 namespace {
@@ -68,7 +67,9 @@ TEST(EditoreIntervalli, ControlliDiOkEDiChiusura) {
     EXPECT_EQ(ControllaIntervalli(imp, A).has_value(), c.rifiutoOk) << c.min << " " << c.max;
     const auto r = IntervalloNonValido(imp, A);
     EXPECT_EQ(r.has_value(), c.rifiutoChiusura);
-    if (r) { EXPECT_EQ(*r, 4); }
+    if (r) {
+      EXPECT_EQ(*r, 4);
+    }
   }
 }
 

@@ -1,6 +1,4 @@
 // The pair gaps and the ambata delays of the draws in play, counted by hand.
-#include "core/conditions/editors/RitardiAmbiEstrazioni.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/conditions/editors/MisureArchivio.h"
+#include "core/conditions/editors/RitardiAmbiEstrazioni.h"
 
 namespace zef {
 namespace {

@@ -1,10 +1,9 @@
 // The statistics of the various delays, counted by hand on four draws.
-#include "core/conditions/editors/StatisticheRitardiVari.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
+#include "core/conditions/editors/StatisticheRitardiVari.h"
 
 namespace zef {
 namespace {

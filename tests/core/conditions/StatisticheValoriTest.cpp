@@ -14,7 +14,8 @@ namespace {
 // A draw whose measure (its first number) is v, in the given year.
 std::string Riga(int v, const std::string& anno = "2016") {
   Estrazione e;
-  for (int k = 0; k < 6; ++k) e.numeri[static_cast<std::size_t>(k)] = static_cast<uint8_t>(v + 7 * k);
+  for (int k = 0; k < 6; ++k)
+    e.numeri[static_cast<std::size_t>(k)] = static_cast<uint8_t>(v + 7 * k);
   e.bonus = 7;
   e.data = anno.empty() ? std::string(10, ' ') : "01-02-" + anno;
   return RigaArchivio(e) + "\r\n";
@@ -38,7 +39,10 @@ TEST(StatisticheValori, ConteggiDiUnArchivioFattoAMano) {
   // Value 2 at draws 3 and 7; 4 only first; 5 only last; 3 never.
   const auto t = p.Calcola({4, 1, 2, 1, 1, 1, 2, 1, 1, 5}, 10);
   ASSERT_TRUE(t.letto);
-  struct Atteso { int v; std::int64_t usciti, ritardo, max; };
+  struct Atteso {
+    int v;
+    std::int64_t usciti, ritardo, max;
+  };
   for (const Atteso& a : {Atteso{2, 2, 3, 3}, Atteso{3, 0, 10, 0}, Atteso{4, 1, 9, 0},
                           Atteso{5, 1, 0, 9}, Atteso{1, 6, 1, 1}}) {
     SCOPED_TRACE(a.v);
@@ -73,8 +77,8 @@ TEST(StatisticheValori, SoloLeRigheInGiocoEIlRitardoContaDaConcorsiInGioco) {
 
 TEST(StatisticheValori, TabellaPerAnnoConMedia) {
   ProvaStatistiche p;
-  p.Scrivi(kFileArchivioInGioco, Riga(1, "2015") + Riga(2, "2015") + Riga(1, "2015") +
-                                     Riga(1, "2016") + Riga(3, "2016"));
+  p.Scrivi(kFileArchivioInGioco,
+           Riga(1, "2015") + Riga(2, "2015") + Riga(1, "2015") + Riga(1, "2016") + Riga(3, "2016"));
   p.s.ConcorsiInGioco = 5;
   const auto t = CalcolaStatisticheValori(p.s, 1, 5, PrimoNumero);
   ASSERT_EQ(t.anni.size(), 2u);
@@ -87,8 +91,7 @@ TEST(StatisticheValori, TabellaPerAnnoConMedia) {
 
 TEST(StatisticheValori, UnaDataVuotaFermaLaTabellaPerAnnoMaNonIConteggi) {
   ProvaStatistiche p;
-  p.Scrivi(kFileArchivioInGioco,
-           Riga(1, "2015") + Riga(2, "2016") + Riga(2, "") + Riga(3, "2016"));
+  p.Scrivi(kFileArchivioInGioco, Riga(1, "2015") + Riga(2, "2016") + Riga(2, "") + Riga(3, "2016"));
   p.s.ConcorsiInGioco = 4;
   const auto t = CalcolaStatisticheValori(p.s, 1, 5, PrimoNumero);
   ASSERT_EQ(t.anni.size(), 2u);
@@ -100,8 +103,8 @@ TEST(StatisticheValori, UnaDataVuotaFermaLaTabellaPerAnnoMaNonIConteggi) {
 
 TEST(StatisticheValori, RigheGuasteEMisureFuoriCampoSonoSaltate) {
   ProvaStatistiche p;
-  p.Scrivi(kFileArchivioInGioco, Riga(1) + "99-99-99\r\n" + std::string(40, '\xff') + "\r\n" +
-                                     Riga(9) + Riga(2));
+  p.Scrivi(kFileArchivioInGioco,
+           Riga(1) + "99-99-99\r\n" + std::string(40, '\xff') + "\r\n" + Riga(9) + Riga(2));
   p.s.ConcorsiInGioco = 5;
   const auto t = CalcolaStatisticheValori(p.s, 1, 5, PrimoNumero);
   EXPECT_EQ(t.Valore(1).usciti, 1);
@@ -123,7 +126,12 @@ TEST(StatisticheValori, SenzaArchivioOgniValoreMaiUscito) {
 }
 
 TEST(StatisticheValori, TestiEColori) {
-  struct Caso { double v; const char* due; const char* quattro; ColoreCiclo colore; };
+  struct Caso {
+    double v;
+    const char* due;
+    const char* quattro;
+    ColoreCiclo colore;
+  };
   for (const Caso& c : {Caso{0, "0,00", "0,00", ColoreCiclo::Normale},
                         Caso{0.99, "0,99", "0,99", ColoreCiclo::Normale},
                         Caso{0.996, "1,00", "1,00", ColoreCiclo::Arancio},
@@ -154,7 +162,10 @@ TEST(StatisticheValori, FrequenzaNumeriContaOgniNumeroDellEstrazione) {
   const auto f = CalcolaFrequenzaNumeri(p.s);
   ASSERT_EQ(f.primo, 1);
   ASSERT_EQ(f.ultimo, 48);
-  struct Atteso { int n; std::int64_t usciti, ritardo, max; };
+  struct Atteso {
+    int n;
+    std::int64_t usciti, ritardo, max;
+  };
   for (const Atteso& a : {Atteso{8, 2, 10, 6}, Atteso{1, 20, 0, 0}, Atteso{7, 18, 0, 1},
                           Atteso{48, 0, 20, 0}, Atteso{9, 0, 20, 0}}) {
     SCOPED_TRACE(a.n);

@@ -39,9 +39,9 @@ TEST(TabelleLivelli, LimitiGruppiEInserimenti) {
   n[2] = 2;
   imp.LivelloMin[1] = 5;
   imp.LivelloMax[1] = 9;
-  imp.LivelloMax[4] = 2;             // a level without marks ends at 0 and 0
-  imp.LivelliMescolati[4][1] = 1;    // ... and leaves its groups
-  imp.MescolatiMax[7] = 3;           // a group without members gets 0 and 0
+  imp.LivelloMax[4] = 2;           // a level without marks ends at 0 and 0
+  imp.LivelliMescolati[4][1] = 1;  // ... and leaves its groups
+  imp.MescolatiMax[7] = 3;         // a group without members gets 0 and 0
   LimitaLivelli(imp, n);
   EXPECT_EQ(imp.LivelloMin[1], 3);
   EXPECT_EQ(imp.LivelloMax[1], 3);
@@ -75,11 +75,11 @@ TEST(TabelleLivelli, MinEMaxDigitati) {
     int32_t min1, max1;
   };
   for (const Caso& k : std::initializer_list<Caso>{
-           {false, 0, 2, 3, 5, 2, 2},     // a Min above the Max becomes the Max
+           {false, 0, 2, 3, 5, 2, 2},  // a Min above the Max becomes the Max
            {false, 1, 2, 3, 0, 0, 2},
-           {true, 0, 0, 3, 9, 0, 3},      // a Max above the limit becomes the limit
-           {true, 2, 3, 3, 1, 1, 1},      // a Max below the Min pulls the Min down
-           {true, 0, 0, -1, 4, 0, 0},     // an empty limit holds the Max to 0
+           {true, 0, 0, 3, 9, 0, 3},   // a Max above the limit becomes the limit
+           {true, 2, 3, 3, 1, 1, 1},   // a Max below the Min pulls the Min down
+           {true, 0, 0, -1, 4, 0, 0},  // an empty limit holds the Max to 0
            {false, 0, 7, 9, 99999999999, 7, 7}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.max << ", " << k.min0);
     int32_t mn = k.min0, mx = k.max0;

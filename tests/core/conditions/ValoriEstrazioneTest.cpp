@@ -38,8 +38,8 @@ struct Archivio4 : test::StatoDiProva {
     s.ConcorsiInGioco = 4;
     Scrivi(kFileArchivioInGioco,
            Riga(Col({3, 12, 13, 14, 30, 41})) + Riga(Col({1, 2, 3, 4, 5, 6})) +
-               Riga(Col({2, 9, 16, 23, 38, 47})) +
-               (rovinata ? "99-99-99 riga rovinata\r\n" : "") + Riga(Col({2, 4, 6, 8, 10, 12})));
+               Riga(Col({2, 9, 16, 23, 38, 47})) + (rovinata ? "99-99-99 riga rovinata\r\n" : "") +
+               Riga(Col({2, 4, 6, 8, 10, 12})));
   }
 };
 
@@ -53,11 +53,10 @@ TEST(ValoriEstrazione, UnaEstrazioneMisurataEGiudicata) {
   const auto v = MisureEstrazione(ContestoMisure(m.s), Col({3, 12, 13, 14, 30, 41}));
   std::map<int, ValoreDiCondizione> per;
   for (const auto& x : v) per[x.condizione] = x;
-  const std::map<int, int64_t> attesi{{1, 3},   {7, 2},   {9, 4},    {12, 4},  {14, 0}, {18, 3},
-                                      {34, 5},  {35, 4},  {36, 2},   {37, 3},  {38, 3}, {45, 4},
-                                      {62, 5},  {63, 3},  {79, 9},   {103, 3}, {108, 2},
-                                      {109, 17}, {110, 5}, {111, 113}, {118, 8}, {127, 19},
-                                      {130, 23}, {132, 4}};
+  const std::map<int, int64_t> attesi{
+      {1, 3},   {7, 2},    {9, 4},   {12, 4},    {14, 0},  {18, 3},   {34, 5},   {35, 4},
+      {36, 2},  {37, 3},   {38, 3},  {45, 4},    {62, 5},  {63, 3},   {79, 9},   {103, 3},
+      {108, 2}, {109, 17}, {110, 5}, {111, 113}, {118, 8}, {127, 19}, {130, 23}, {132, 4}};
   for (const auto& [c, val] : attesi) {
     ASSERT_TRUE(per.count(c)) << c;
     EXPECT_EQ(per[c].valore, val) << c;

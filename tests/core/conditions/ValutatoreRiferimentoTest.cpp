@@ -110,7 +110,8 @@ TEST(ValutaColonnaRiferimento, SchemaAttivoInQualsiasiRiga) {
   // Only pattern 5 has marks: it is checked although it is not among the first rows.
   Contesto k;
   k.imp.CondizioneAttiva[55] = 1;
-  for (int p = 1; p <= 6; ++p) k.imp.SchemiPariDispari[5][p] = static_cast<uint8_t>((p + 1) % 2);  // odd, even, ...
+  for (int p = 1; p <= 6; ++p)
+    k.imp.SchemiPariDispari[5][p] = static_cast<uint8_t>((p + 1) % 2);  // odd, even, ...
   k.imp.ValoriCondizione[55][6] = 1;
   k.Prepara();
   EXPECT_TRUE(k.Valuta(Col(1, 2, 3, 4, 5, 6)).accettata);

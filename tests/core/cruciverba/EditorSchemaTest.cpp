@@ -59,20 +59,20 @@ TEST(EditorSchema, InserimentoERegole) {
   };
   c.CelleCruciverba[0][5] = 7;
   c.CelleCruciverba[2][2] = 217;
-  for (const Caso& x : std::initializer_list<Caso>{
-           {"number already in the row", 0, 0, 7, false, false, 0},
-           {"a plain number", 0, 0, 8, false, true, 8},
-           {"the same again", 0, 0, 8, false, false, 8},
-           {"made fixed", 0, 0, 8, true, true, 108},
-           {"back to plain", 0, 0, 8, false, true, 8},
-           {"replaced by another", 0, 0, 9, false, true, 9},
-           {"on a block", 2, 2, 3, false, false, 217},
-           {"above 48", 1, 1, 49, false, false, 0},
-           {"fixed 10", 0, 1, 10, true, true, 110},
-           {"fixed 11", 0, 2, 11, true, true, 111},
-           {"fixed 12 in the same row", 0, 3, 12, true, true, 112},
-           {"a fourth fixed in the row", 0, 4, 13, true, false, 0},
-           {"a plain one is not limited", 0, 4, 13, false, true, 13}}) {
+  for (const Caso& x :
+       std::initializer_list<Caso>{{"number already in the row", 0, 0, 7, false, false, 0},
+                                   {"a plain number", 0, 0, 8, false, true, 8},
+                                   {"the same again", 0, 0, 8, false, false, 8},
+                                   {"made fixed", 0, 0, 8, true, true, 108},
+                                   {"back to plain", 0, 0, 8, false, true, 8},
+                                   {"replaced by another", 0, 0, 9, false, true, 9},
+                                   {"on a block", 2, 2, 3, false, false, 217},
+                                   {"above 48", 1, 1, 49, false, false, 0},
+                                   {"fixed 10", 0, 1, 10, true, true, 110},
+                                   {"fixed 11", 0, 2, 11, true, true, 111},
+                                   {"fixed 12 in the same row", 0, 3, 12, true, true, 112},
+                                   {"a fourth fixed in the row", 0, 4, 13, true, false, 0},
+                                   {"a plain one is not limited", 0, 4, 13, false, true, 13}}) {
     EXPECT_EQ(InserisciNumeroCella(c, x.r, x.k, x.n, x.fisso, 48), x.scritto) << x.nome;
     EXPECT_EQ(c.CelleCruciverba[x.r][x.k], x.valore) << x.nome;
   }
@@ -216,7 +216,8 @@ TEST(FileCasuali, SalvaERilegge) {
   s.cruciverba.CursoriFrequenza = {0, 1, 1, 1};
   ASSERT_TRUE(CaricaCasuali(s));
   EXPECT_EQ(s.cruciverba.SelezioneCasuali, prima.SelezioneCasuali);
-  EXPECT_EQ(s.cruciverba.CursoriFrequenza, (std::array<std::int32_t, 4>{0, 1, 5, 6}));  // 60 refused
+  EXPECT_EQ(s.cruciverba.CursoriFrequenza,
+            (std::array<std::int32_t, 4>{0, 1, 5, 6}));  // 60 refused
   EXPECT_EQ(s.stampa.QuoteSistema, 12);
   // A damaged file clears the marks only.
   t.Scrivi(kFileCasualiCruciverba, testo.substr(0, 40));

@@ -77,7 +77,8 @@ TEST(FileSchema, SalvaERiapre) {
   EXPECT_EQ(c.RigheCruciverba, 6);
   EXPECT_EQ(c.ColonneCruciverba, 7);
   EXPECT_EQ(c.CelleCruciverba, salvato.CelleCruciverba);
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(c.CodiciGaranziaCruciverba[k], salvato.CodiciGaranziaCruciverba[k]);
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_EQ(c.CodiciGaranziaCruciverba[k], salvato.CodiciGaranziaCruciverba[k]);
   EXPECT_EQ(c.GaranzieSistemiCruciverba, salvato.GaranzieSistemiCruciverba);
   EXPECT_EQ(c.ModoImpostazioneCruciverba, 3);
   EXPECT_EQ(c.DiagonalePrincipale, 1);
@@ -130,35 +131,39 @@ TEST(FileSchema, ValoriTolleratiEFileDanneggiati) {
     for (int n = 0; n < 4; ++n) i = buono.find("\r\n", i) + 2;
     return i;
   }();
-  for (const Caso& k : std::initializer_list<Caso>{
-           {"empty", ""},
-           {"cut after line 4", buono.substr(0, fineRiga4)},
-           {"cut in the cells", buono.substr(0, 60)},
-           {"size 5", sostituisci(0, " 5  7 ")},
-           {"size 46", sostituisci(0, " 46  7 ")},
-           {"kind 7", sostituisci(1, " 7  2  3  4  5 ")},
-           {"diagonal flag 2", sostituisci(4, " 2  1 ")},
-           {"not a number", sostituisci(5, " x ")},
-           {"cell 49", [&] {
-              StatoCruciverba d = c;
-              d.CelleCruciverba[3][3] = 49;
-              return TestoSchema(d, 1);
-            }()},
-           {"cell 150", [&] {
-              StatoCruciverba d = c;
-              d.CelleCruciverba[3][3] = 150;
-              return TestoSchema(d, 1);
-            }()},
-           {"number twice in a row", [&] {
-              StatoCruciverba d = c;
-              d.CelleCruciverba[1][6] = d.CelleCruciverba[1][0];
-              return TestoSchema(d, 1);
-            }()},
-           {"four fixed in a column", [&] {
-              StatoCruciverba d = c;
-              for (int rr = 1; rr <= 4; ++rr) d.CelleCruciverba[rr][0] += 100;
-              return TestoSchema(d, 1);
-            }()}}) {
+  for (const Caso& k : std::initializer_list<Caso>{{"empty", ""},
+                                                   {"cut after line 4", buono.substr(0, fineRiga4)},
+                                                   {"cut in the cells", buono.substr(0, 60)},
+                                                   {"size 5", sostituisci(0, " 5  7 ")},
+                                                   {"size 46", sostituisci(0, " 46  7 ")},
+                                                   {"kind 7", sostituisci(1, " 7  2  3  4  5 ")},
+                                                   {"diagonal flag 2", sostituisci(4, " 2  1 ")},
+                                                   {"not a number", sostituisci(5, " x ")},
+                                                   {"cell 49",
+                                                    [&] {
+                                                      StatoCruciverba d = c;
+                                                      d.CelleCruciverba[3][3] = 49;
+                                                      return TestoSchema(d, 1);
+                                                    }()},
+                                                   {"cell 150",
+                                                    [&] {
+                                                      StatoCruciverba d = c;
+                                                      d.CelleCruciverba[3][3] = 150;
+                                                      return TestoSchema(d, 1);
+                                                    }()},
+                                                   {"number twice in a row",
+                                                    [&] {
+                                                      StatoCruciverba d = c;
+                                                      d.CelleCruciverba[1][6] =
+                                                          d.CelleCruciverba[1][0];
+                                                      return TestoSchema(d, 1);
+                                                    }()},
+                                                   {"four fixed in a column", [&] {
+                                                      StatoCruciverba d = c;
+                                                      for (int rr = 1; rr <= 4; ++rr)
+                                                        d.CelleCruciverba[rr][0] += 100;
+                                                      return TestoSchema(d, 1);
+                                                    }()}}) {
     EXPECT_FALSE(SchemaDaTesto(k.testo, 48)) << k.nome;
   }
 }
@@ -195,9 +200,9 @@ TEST(FileSchema, FileDanneggiatoONonScrivibileNonPerdeNulla) {
 
 // The fuzz seed is a whole scheme, so the fuzzer starts from files that read.
 TEST(FileSchema, SemeDelFuzzer) {
-  auto testo = LeggiFileIntero(std::filesystem::path(ZEF_TEST_DATA) /
-                                   "../fuzz/semi/fuzz_schema_cruciverba/schema.sck",
-                               1u << 20);
+  auto testo = LeggiFileIntero(
+      std::filesystem::path(ZEF_TEST_DATA) / "../fuzz/semi/fuzz_schema_cruciverba/schema.sck",
+      1u << 20);
   ASSERT_TRUE(testo);
   auto r = SchemaDaTesto(*testo, 48);
   ASSERT_TRUE(r);
@@ -245,7 +250,8 @@ TEST(IndiceSistemi, FormaELettura) {
   std::string t;
   for (int p = 1; p <= 2; ++p) t += RigaMarcatoreIndice(p) + "\r\n";
   t += RigaVoceIndice(2, 29) + "\r\n" + tratto + "\r\n";
-  t += RigaVoceIndice(5, 30) + "\r\n" + TestoTrattoIndice(DescrizioneSistemaLinea(1), 6, 1) + tratto + "\r\n";
+  t += RigaVoceIndice(5, 30) + "\r\n" + TestoTrattoIndice(DescrizioneSistemaLinea(1), 6, 1) +
+       tratto + "\r\n";
   for (int p = 3; p <= 5; ++p) t += RigaMarcatoreIndice(p) + "\r\n";
   auto r = IndiceDaTesto(t);
   ASSERT_TRUE(r);
@@ -265,7 +271,8 @@ TEST(IndiceSistemi, FormaELettura) {
   for (const std::string& rotto :
        {RigaMarcatoreIndice(2) + "\r\n", RigaVoceIndice(1, 5) + "\r\nx\r\n",
         RigaMarcatoreIndice(1) + "\r\n" + RigaVoceIndice(27, 5) + "\r\nx\r\n",
-        RigaMarcatoreIndice(1) + "\r\n" + RigaVoceIndice(1, 5) + "\r\nx\r\n" + RigaVoceIndice(2, 5) + "\r\nx\r\n",
+        RigaMarcatoreIndice(1) + "\r\n" + RigaVoceIndice(1, 5) + "\r\nx\r\n" +
+            RigaVoceIndice(2, 5) + "\r\nx\r\n",
         std::string(" 1500  0 \r\n"), std::string(" abc \r\n")})
     EXPECT_FALSE(IndiceDaTesto(rotto)) << rotto;
 }

@@ -1,5 +1,3 @@
-#include "core/cruciverba/ProspettoCruciverba.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include "core/TestStato.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
+#include "core/cruciverba/ProspettoCruciverba.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/reduced/tables/TabelleCresciute.h"
@@ -66,7 +65,8 @@ struct Prospetto {
 TEST(ProspettoCruciverba, IntestazioneEDatiGenerali) {
   Prospetto p(12, 9);  // 12 down, 9 across
   auto& c = p.s.cruciverba;
-  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) c.PresenzeNumeriSchema[static_cast<std::size_t>(n)] = 1;
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+    c.PresenzeNumeriSchema[static_cast<std::size_t>(n)] = 1;
   c.NumeriInGiocoSchema = 12;
   c.DiagonalePrincipale = 1;
   c.EliminazioneUguali = 0;
@@ -235,15 +235,15 @@ TEST(ProspettoCruciverba, SezioneAvanzata) {
 
   c.SistemiPerLunghezza[8][0] = 3;
   d = p.Disegna();
-  EXPECT_EQ(d.Testo(1310, 810), " 3 Sistemi di Lunghezza 8  Fisse 0  colonne  84\n Garanzia integrale");
+  EXPECT_EQ(d.Testo(1310, 810),
+            " 3 Sistemi di Lunghezza 8  Fisse 0  colonne  84\n Garanzia integrale");
   // The entry of length 7 with 2 fixed numbers takes the kind of group 7.
   c.SistemiPerLunghezza[7][2] = 1;
   c.GaranzieSistemiCruciverba[7] = 6;
   d = p.Disegna();
-  EXPECT_EQ(d.Testo(1310, 810),
-            " 1 Sistemi di Lunghezza 7  Fisse 2  colonne " +
-                TestoNumeroSenzaCoda(ColonneLineaCruciverba(7, 6, 2)) + "\n" +
-                DidascaliaGaranzia(6));
+  EXPECT_EQ(d.Testo(1310, 810), " 1 Sistemi di Lunghezza 7  Fisse 2  colonne " +
+                                    TestoNumeroSenzaCoda(ColonneLineaCruciverba(7, 6, 2)) + "\n" +
+                                    DidascaliaGaranzia(6));
   EXPECT_EQ(d.Testo(1310, 890)->substr(0, 26), " 3 Sistemi di Lunghezza 8 ");
   // A length whose 4 if 6 table ships grown: the columns of the rows that ship.
   c.SistemiPerLunghezza[20][0] = 2;
@@ -251,12 +251,14 @@ TEST(ProspettoCruciverba, SezioneAvanzata) {
   d = p.Disegna();
   EXPECT_EQ(d.Testo(1310, 970),
             " 2 Sistemi di Lunghezza 20  Fisse 0  colonne " +
-                TestoNumeroSenzaCoda(2 * verifica::RigheNeiDati("R6N20F0G46V01", 66)) + "\n" + DidascaliaGaranzia(2));
+                TestoNumeroSenzaCoda(2 * verifica::RigheNeiDati("R6N20F0G46V01", 66)) + "\n" +
+                DidascaliaGaranzia(2));
   c.SistemiPerLunghezza[20][0] = 0;
 
   // Every entry filled: 25 on the first page, 35 on the second, 20 on the third.
   for (int l = 6; l <= 25; ++l)
-    for (int f = 0; f <= 3; ++f) c.SistemiPerLunghezza[static_cast<std::size_t>(l)][static_cast<std::size_t>(f)] = 1;
+    for (int f = 0; f <= 3; ++f)
+      c.SistemiPerLunghezza[static_cast<std::size_t>(l)][static_cast<std::size_t>(f)] = 1;
   c.EliminazioneUguali = 1;
   d = p.Disegna();
   ASSERT_TRUE(d.riuscito);
@@ -307,7 +309,8 @@ TEST(ProspettoCruciverba, SezioniGlobaleENormale) {
 
 TEST(ProspettoCruciverba, ColoriDellaCedolina) {
   test::StatoDiProva f;
-  f.Scrivi("piramide/cedolac.txt", "0\r\n0\r\n255\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n 16711680 \r\n");
+  f.Scrivi("piramide/cedolac.txt",
+           "0\r\n0\r\n255\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n 16711680 \r\n");
   f.s.cruciverba.RigheCruciverba = f.s.cruciverba.ColonneCruciverba = 6;
   f.s.cruciverba.DiagonalePrincipale = 1;
   RegistratorePagine d;

@@ -1,8 +1,7 @@
-#include "core/cruciverba/RicevutaCruciverba.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "core/cruciverba/RicevutaCruciverba.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 
 namespace zef {
@@ -66,10 +65,10 @@ TEST(RicevutaCruciverba, TestiDellaCedolina) {
   s.stampa.IntestazioneCitta = "Roma";
   t = ComponiRicevutaCruciverba(s, e);
   const ColonneCruciverba colonne = ContaColonneSchema(c);
-  EXPECT_EQ(t.perTipo[1], "123 - Colonne " + std::to_string(colonne.perTipo[1]) +
-                              " -    Garanzia integrale");
-  EXPECT_EQ(t.perTipo[2], "7 - Colonne " + std::to_string(colonne.perTipo[2]) +
-                              " -    Garanzia integrale");
+  EXPECT_EQ(t.perTipo[1],
+            "123 - Colonne " + std::to_string(colonne.perTipo[1]) + " -    Garanzia integrale");
+  EXPECT_EQ(t.perTipo[2],
+            "7 - Colonne " + std::to_string(colonne.perTipo[2]) + " -    Garanzia integrale");
   EXPECT_EQ(t.sviluppo, "Normale");
   EXPECT_EQ(t.uguali, " 14");
   EXPECT_EQ(t.rivenditore, "Ricevitoria di:\nDa Gino\nVia: \n Roma\nTel. ");

@@ -18,7 +18,8 @@ StatoCruciverba Pieno(int righe, int colonne) {
   c.RigheCruciverba = static_cast<std::uint8_t>(righe);
   c.ColonneCruciverba = static_cast<std::uint8_t>(colonne);
   for (int r = 0; r < righe; ++r)
-    for (int k = 0; k < colonne; ++k) c.CelleCruciverba[r][k] = static_cast<std::int16_t>((r * 7 + k * 3) % 48 + 1);
+    for (int k = 0; k < colonne; ++k)
+      c.CelleCruciverba[r][k] = static_cast<std::int16_t>((r * 7 + k * 3) % 48 + 1);
   return c;
 }
 
@@ -66,17 +67,18 @@ TEST(SchemaCruciverba, ConteggiDeiCasiTipici) {
     int righe, colonne, dp, ds;
     std::array<int, 5> perTipo;  // 1..4
   };
-  for (const Caso& k : std::initializer_list<Caso>{
-           {"6x6 without diagonals", 6, 6, 0, 0, {0, 6, 6, 0, 0}},
-           {"6x6 with both options", 6, 6, 1, 1, {0, 6, 6, 2, 0}},
-           {"6x7 with both options", 6, 7, 1, 1, {0, 6, 7, 0, 4}},
-           {"square, secondary only", 6, 6, 0, 1, {0, 6, 6, 0, 0}},
-           {"25x25 rows of 25", 25, 25, 0, 0, {0, 25, 25, 0, 0}}}) {
+  for (const Caso& k :
+       std::initializer_list<Caso>{{"6x6 without diagonals", 6, 6, 0, 0, {0, 6, 6, 0, 0}},
+                                   {"6x6 with both options", 6, 6, 1, 1, {0, 6, 6, 2, 0}},
+                                   {"6x7 with both options", 6, 7, 1, 1, {0, 6, 7, 0, 4}},
+                                   {"square, secondary only", 6, 6, 0, 1, {0, 6, 6, 0, 0}},
+                                   {"25x25 rows of 25", 25, 25, 0, 0, {0, 25, 25, 0, 0}}}) {
     StatoCruciverba c = Pieno(k.righe, k.colonne);
     c.DiagonalePrincipale = static_cast<std::uint8_t>(k.dp);
     c.DiagonaleSecondaria = static_cast<std::uint8_t>(k.ds);
     ASSERT_TRUE(ContaSistemiCruciverba(c)) << k.nome;
-    for (int t = 1; t <= 4; ++t) EXPECT_EQ(TotaleSistemi(c, t), k.perTipo[t]) << k.nome << " kind " << t;
+    for (int t = 1; t <= 4; ++t)
+      EXPECT_EQ(TotaleSistemi(c, t), k.perTipo[t]) << k.nome << " kind " << t;
     EXPECT_EQ(c.CodiciGaranziaCruciverba[0], TotaleSistemi(c, 0)) << k.nome;
   }
   StatoCruciverba c = Pieno(6, 6);
@@ -118,8 +120,10 @@ TEST(SchemaCruciverba, ConteggioComeDefinizioneSuGriglieCasuali) {
     for (int r = 0; r < R; ++r)
       for (int k = 0; k < C; ++k) {
         const auto x = g() % 10;
-        if (x == 0) c.CelleCruciverba[r][k] = 200;
-        else if (x == 1) c.CelleCruciverba[r][k] += 100;
+        if (x == 0)
+          c.CelleCruciverba[r][k] = 200;
+        else if (x == 1)
+          c.CelleCruciverba[r][k] += 100;
       }
     c.DiagonalePrincipale = static_cast<std::uint8_t>(g() % 2);
     c.DiagonaleSecondaria = static_cast<std::uint8_t>(g() % 2);
@@ -140,13 +144,16 @@ TEST(TabellaColonneCruciverba, ValoriEForme) {
     std::int32_t colonne;
   };
   for (const Caso& k : std::initializer_list<Caso>{
-           {6, 0, 0, 1}, {6, 4, 3, 1}, {8, 0, 0, 28}, {8, 0, 1, 21}, {8, 0, 2, 15}, {8, 0, 3, 10},
-           {25, 0, 0, 177100}, {25, 0, 1, 42504}, {25, 0, 2, 8855}, {25, 0, 3, 1540},
-           {20, 0, 0, 38760}, {24, 0, 1, 33649}, {7, 1, 0, 1}, {21, 6, 0, 77}, {22, 6, 0, 77},
-           {21, 6, 1, 21}, {22, 6, 1, 21}, {10, 4, 3, 7}, {11, 4, 3, 11}, {12, 4, 3, 12},
-           {25, 4, 3, 81}, {14, 3, 2, 3}, {14, 6, 2, 3}, {15, 6, 2, 4}, {15, 2, 3, 4}, {16, 5, 3, 5},
-           {25, 1, 0, 3155}, {25, 3, 3, 1}, {19, 4, 1, 664}, {25, 1, 3, 38}, {26, 0, 0, 0}, {28, 3, 1, 0}}) {
-    EXPECT_EQ(ColonneLineaCruciverba(k.l, k.codice, k.f), k.colonne) << k.l << " " << k.codice << " " << k.f;
+           {6, 0, 0, 1},     {6, 4, 3, 1},     {8, 0, 0, 28},      {8, 0, 1, 21},
+           {8, 0, 2, 15},    {8, 0, 3, 10},    {25, 0, 0, 177100}, {25, 0, 1, 42504},
+           {25, 0, 2, 8855}, {25, 0, 3, 1540}, {20, 0, 0, 38760},  {24, 0, 1, 33649},
+           {7, 1, 0, 1},     {21, 6, 0, 77},   {22, 6, 0, 77},     {21, 6, 1, 21},
+           {22, 6, 1, 21},   {10, 4, 3, 7},    {11, 4, 3, 11},     {12, 4, 3, 12},
+           {25, 4, 3, 81},   {14, 3, 2, 3},    {14, 6, 2, 3},      {15, 6, 2, 4},
+           {15, 2, 3, 4},    {16, 5, 3, 5},    {25, 1, 0, 3155},   {25, 3, 3, 1},
+           {19, 4, 1, 664},  {25, 1, 3, 38},   {26, 0, 0, 0},      {28, 3, 1, 0}}) {
+    EXPECT_EQ(ColonneLineaCruciverba(k.l, k.codice, k.f), k.colonne)
+        << k.l << " " << k.codice << " " << k.f;
   }
   // The order of the tables' own counts; an entry on a table that ships grown, or not at all,
   // need not keep it.
@@ -190,7 +197,8 @@ TEST(TabellaColonneCruciverba, ComeITabelleIncorporate) {
         std::int32_t righe = 0;
         ApriRidProgramma(s, righe);
         if (righe == 0) continue;  // a file of the data folder, or a table still missing
-        EXPECT_EQ(ColonneLineaCruciverba(l, codice, f), righe) << CodiceRidottoLinea(codice, l - f, f);
+        EXPECT_EQ(ColonneLineaCruciverba(l, codice, f), righe)
+            << CodiceRidottoLinea(codice, l - f, f);
         ++confrontati;
       }
   EXPECT_GT(confrontati, 400);
@@ -202,21 +210,21 @@ TEST(TabellaColonneCruciverba, ComeITabelleIncorporate) {
 TEST(TabellaColonneCruciverba, TabelleCresciute) {
   struct Caso {
     int l, codice, f;
-    const char* tabella;  // the table the line system is developed with
+    const char* tabella;   // the table the line system is developed with
     std::int32_t proprie;  // the table's own count
   };
-  for (const Caso& k : std::initializer_list<Caso>{
-           {19, 2, 0, "R6N19F0G46V01", 54},
-           {20, 2, 0, "R6N20F0G46V01", 66},
-           {21, 2, 0, "R6N21F0G46V01", 80},
-           {23, 2, 0, "R6N23F0G46V01", 121},
-           {24, 2, 0, "R6N24F0G46V01", 143},
-           {19, 1, 1, "R5N18F0G45V01", 214},
-           {18, 1, 1, "R5N17F0G45V01", 176},
-           {21, 2, 1, "R5N20F0G35V01", 32},
-           {12, 4, 0, "O6N12F0G55V01", 132},
-           {16, 6, 0, "O6N16F0G33V01", 38}}) {
-    EXPECT_EQ(ColonneLineaCruciverba(k.l, k.codice, k.f), verifica::RigheNeiDati(k.tabella, k.proprie))
+  for (const Caso& k : std::initializer_list<Caso>{{19, 2, 0, "R6N19F0G46V01", 54},
+                                                   {20, 2, 0, "R6N20F0G46V01", 66},
+                                                   {21, 2, 0, "R6N21F0G46V01", 80},
+                                                   {23, 2, 0, "R6N23F0G46V01", 121},
+                                                   {24, 2, 0, "R6N24F0G46V01", 143},
+                                                   {19, 1, 1, "R5N18F0G45V01", 214},
+                                                   {18, 1, 1, "R5N17F0G45V01", 176},
+                                                   {21, 2, 1, "R5N20F0G35V01", 32},
+                                                   {12, 4, 0, "O6N12F0G55V01", 132},
+                                                   {16, 6, 0, "O6N16F0G33V01", 38}}) {
+    EXPECT_EQ(ColonneLineaCruciverba(k.l, k.codice, k.f),
+              verifica::RigheNeiDati(k.tabella, k.proprie))
         << k.tabella;
   }
   // Read from a file of the data folder: the table's own count.
@@ -246,9 +254,9 @@ TEST(SchemaCruciverba, ColonneDelloSchemaNeiTreModi) {
   StatoCruciverba& c = s.cruciverba;
   c = Pieno(6, 8);  // 6 rows of 8, 8 columns of 6
   ContaSistemiCruciverba(c);
-  c.CodiciGaranziaCruciverba[1] = 0;  // rows integral: 28 each
-  c.CodiciGaranziaCruciverba[2] = 4;  // columns of 6: 1 each
-  c.CodiciGaranziaCruciverba[5] = 2;  // all: 4 if 6 -> rows 1, columns 1
+  c.CodiciGaranziaCruciverba[1] = 0;                        // rows integral: 28 each
+  c.CodiciGaranziaCruciverba[2] = 4;                        // columns of 6: 1 each
+  c.CodiciGaranziaCruciverba[5] = 2;                        // all: 4 if 6 -> rows 1, columns 1
   c.GaranzieSistemiCruciverba[GruppoCruciverba(8, 0)] = 1;  // 4 columns per row
   struct Caso {
     int modo;

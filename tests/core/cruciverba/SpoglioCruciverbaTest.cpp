@@ -1,5 +1,3 @@
-#include "core/cruciverba/SpoglioCruciverba.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "core/base/Casuale.h"
 #include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/SchemaCruciverba.h"
+#include "core/cruciverba/SpoglioCruciverba.h"
 
 namespace zef {
 namespace {
@@ -24,7 +23,8 @@ TEST(SpoglioCruciverba, ConfrontoConIlConteggioDiretto) {
     ASSERT_TRUE(s.colonne.Amplia(std::max(colonne, 1)));
     for (std::int32_t n = 0; n < colonne; ++n) {
       std::array<std::uint8_t, 48> numeri{};
-      for (int k = 0; k < 48; ++k) numeri[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k + 1);
+      for (int k = 0; k < 48; ++k)
+        numeri[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k + 1);
       for (int k = 0; k < 6; ++k)
         std::swap(numeri[static_cast<std::size_t>(k)],
                   numeri[static_cast<std::size_t>(caso.Intero(k, 47))]);
@@ -33,7 +33,8 @@ TEST(SpoglioCruciverba, ConfrontoConIlConteggioDiretto) {
     }
     s.colonne.ColonneTotali = colonne;
     // A small pool makes high classes frequent.
-    for (int k = 0; k < 6; ++k) s.spoglio.NumeriEstratti[static_cast<std::size_t>(caso.Intero(1, 12))] = 1;
+    for (int k = 0; k < 6; ++k)
+      s.spoglio.NumeriEstratti[static_cast<std::size_t>(caso.Intero(1, 12))] = 1;
     s.spoglio.NumeriEstratti[13] = 2;  // the bonus number never scores
     // Lines: consecutive ranges of columns, under the passes of the index.
     IndiceSistemi indice;
@@ -60,7 +61,8 @@ TEST(SpoglioCruciverba, ConfrontoConIlConteggioDiretto) {
     std::array<std::int64_t, 7> classi{};
     const auto punti = [&](std::int64_t n) {
       int h = 0;
-      for (int i = 0; i < 6; ++i) h += s.spoglio.NumeriEstratti[s.colonne.Riga(static_cast<std::int32_t>(n))[i]] == 1;
+      for (int i = 0; i < 6; ++i)
+        h += s.spoglio.NumeriEstratti[s.colonne.Riga(static_cast<std::int32_t>(n))[i]] == 1;
       return h;
     };
     for (std::int64_t n = 1; n <= colonne; ++n) ++classi[static_cast<std::size_t>(punti(n))];
@@ -135,10 +137,12 @@ TEST(SpoglioCruciverba, SegniSulTabellone) {
   struct Caso {
     int numeriSchema, numeriSpoglio, attesi;
   };
-  for (const Caso& k : std::initializer_list<Caso>{{10, 6, 6}, {3, 6, 3}, {10, 4, 4}, {0, 6, 0}, {10, 0, 6}}) {
+  for (const Caso& k :
+       std::initializer_list<Caso>{{10, 6, 6}, {3, 6, 3}, {10, 4, 4}, {0, 6, 0}, {10, 0, 6}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.numeriSchema << ", " << k.numeriSpoglio);
     test::StatoInMemoria q;
-    for (int n = 1; n <= k.numeriSchema; ++n) q.s.pronostico.StatoNumeri[static_cast<std::size_t>(n * 4)] = 1;
+    for (int n = 1; n <= k.numeriSchema; ++n)
+      q.s.pronostico.StatoNumeri[static_cast<std::size_t>(n * 4)] = 1;
     q.s.spoglio.NumeriSpoglio = static_cast<std::uint8_t>(k.numeriSpoglio);
     q.s.spoglio.NumeriEstratti[0] = 9;
     ColonnaCasualeSchema(q.s, caso);

@@ -29,7 +29,8 @@ struct Prova : ::testing::Test {
     c.RigheCruciverba = static_cast<std::uint8_t>(righe);
     c.ColonneCruciverba = static_cast<std::uint8_t>(colonne);
     for (int r = 0; r < righe; ++r)
-      for (int k = 0; k < colonne; ++k) c.CelleCruciverba[r][k] = static_cast<std::int16_t>((r * 7 + k) % 48 + 1);
+      for (int k = 0; k < colonne; ++k)
+        c.CelleCruciverba[r][k] = static_cast<std::int16_t>((r * 7 + k) % 48 + 1);
     ContaSistemiCruciverba(c);
   }
   std::vector<Col> Matrice() const {
@@ -170,8 +171,8 @@ TEST_F(Prova, RidottiGarantiti) {
         numeri.push_back(x > 100 ? x - 100 : x);
         if (x > 100) fisse.insert(x - 100);
       }
-      const std::size_t quante = static_cast<std::size_t>(
-          ColonneLineaCruciverba(static_cast<int>(tratto.size()), codice, static_cast<int>(fisse.size())));
+      const std::size_t quante = static_cast<std::size_t>(ColonneLineaCruciverba(
+          static_cast<int>(tratto.size()), codice, static_cast<int>(fisse.size())));
       ASSERT_LE(inizio + quante, m.size()) << codice;
       const int N = static_cast<int>(numeri.size());
       for (unsigned mask = 0; mask < (1u << N); ++mask) {

@@ -1,7 +1,5 @@
 // The rules of the odd/even and sequence windows: the measures their statistics count, against
 // the worked columns; the key and click actions; the tidying of patterns and sequele.
-#include "core/development/EditoriSequenze.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,6 +7,7 @@
 #include "core/TestStato.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/SigleLivelli.h"
+#include "core/development/EditoriSequenze.h"
 
 namespace zef {
 namespace {
@@ -105,8 +104,15 @@ TEST(EditoriSequenze, RigheSlotFamiglieELivelli) {
   struct Slot {
     int n, slot;
   };
-  for (const Slot& k : std::initializer_list<Slot>{
-           {7, 7}, {22, 22}, {38, 27}, {41, 30}, {45, 34}, {48, 37}, {50, 39}, {63, 41}, {64, 42}}) {
+  for (const Slot& k : std::initializer_list<Slot>{{7, 7},
+                                                   {22, 22},
+                                                   {38, 27},
+                                                   {41, 30},
+                                                   {45, 34},
+                                                   {48, 37},
+                                                   {50, 39},
+                                                   {63, 41},
+                                                   {64, 42}}) {
     d.DistribCondizioni[static_cast<size_t>(k.slot)][3] = 100 + k.n;
     EXPECT_EQ(ColonneConValore(d, k.n, 3), 100 + k.n) << k.n;
   }

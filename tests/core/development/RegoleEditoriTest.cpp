@@ -1,8 +1,6 @@
 // The rules of the value-grid and row condition editors: the reachable ranges with the forecast,
 // the measures of a draw, the presets, the clean-up and comparison of "OK", and the counts of the
 // developed system each window reads back.
-#include "core/development/RegoleEditori.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/SigleLivelli.h"
+#include "core/development/RegoleEditori.h"
 
 namespace zef {
 namespace {
@@ -223,7 +222,8 @@ TEST(RegoleEditori, PuliziaEConfrontoDellaConferma) {
 TEST(RegoleEditori, ConteggiDelSistemaComeLeMisure) {
   test::StatoInMemoria p;
   const ContatoreCondizioni conta = ContatoreDelloStato(p.s, false);
-  std::vector<int> condizioni = {1, 2, 3, 4, 12, 13, 14, 19, 20, 21, 22, 34, 35, 36, 37, 63, 64, 110};
+  std::vector<int> condizioni = {1,  2,  3,  4,  12, 13, 14, 19, 20,
+                                 21, 22, 34, 35, 36, 37, 63, 64, 110};
   for (int n = 100; n <= 140; ++n)
     if (n <= 107 || n >= 115) condizioni.push_back(n);
   Casuale r(11);

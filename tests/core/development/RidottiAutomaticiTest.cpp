@@ -39,7 +39,8 @@ TEST(RidottiAutomatici, Generazione) {
   const std::vector<RichiestaSistemini> r = {{1, "R6N07F0G36V01", 4}, {2, "R6N08F2G36V01", 4}};
   const auto a = GeneraSistemini(t, r, 0), b = GeneraSistemini(t, r, 0);
   ASSERT_EQ(a.sistemini.size(), 8u);
-  for (size_t i = 0; i < a.sistemini.size(); ++i) EXPECT_EQ(a.sistemini[i].stati, b.sistemini[i].stati);
+  for (size_t i = 0; i < a.sistemini.size(); ++i)
+    EXPECT_EQ(a.sistemini[i].stati, b.sistemini[i].stati);
   // F = 0: seven numbers in play, never a fixed one; F = 2: the fixed numbers in rotation.
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(a.sistemini[i].riga, 1);
@@ -63,7 +64,8 @@ TEST(RidottiAutomatici, Generazione) {
       int diversi = 0;
       for (int n = 1; n <= 90; ++n)
         diversi += d.sistemini[i].stati[static_cast<size_t>(n)] != 0 &&
-                   d.sistemini[j].stati[static_cast<size_t>(n)] != d.sistemini[i].stati[static_cast<size_t>(n)];
+                   d.sistemini[j].stati[static_cast<size_t>(n)] !=
+                       d.sistemini[i].stati[static_cast<size_t>(n)];
       EXPECT_GE(diversi, 4);
     }
 

@@ -18,8 +18,8 @@ SisteminoSviluppato Sviluppato(const std::string& nome, int colonne) {
   v.nome = nome;
   v.codice = "R6N07F0G36V01";
   for (int c = 0; c < colonne; ++c)
-    v.colonne.push_back({static_cast<std::uint8_t>(1 + c % 40), 41, 42, 43, 44,
-                         static_cast<std::uint8_t>(50 + c)});
+    v.colonne.push_back(
+        {static_cast<std::uint8_t>(1 + c % 40), 41, 42, 43, 44, static_cast<std::uint8_t>(50 + c)});
   return v;
 }
 
@@ -53,7 +53,7 @@ TEST(StampaSistemini, ColonneDelleSchedine) {
            {10, 5, false, {5, 5}},
            {7, 5, false, {5, 2}},
            {1, 5, false, {1}},
-           {0, 5, false, {0}},  // still one slip, empty
+           {0, 5, false, {0}},        // still one slip, empty
            {13, 6, true, {6, 6, 1}},  // the printer's own layout keeps a last slip of one
        }) {
     EXPECT_EQ(ColonneDelleSchedine(c.colonne, c.per, c.propria), c.attese) << c.colonne;

@@ -1,9 +1,8 @@
-#include "core/development/SviluppoDaComando.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/development/SviluppoDaComando.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 
@@ -38,14 +37,14 @@ TEST(SviluppaDaComando, PochiNumeriSecondoLOrigine) {
   struct Caso {
     OrigineSviluppo origine;
     int modo;
-    bool avviso;           // the notice "Sviluppo:" is shown
+    bool avviso;  // the notice "Sviluppo:" is shown
     bool condizioniPrima, condizioniDopo;
   };
-  for (const Caso& c : std::initializer_list<Caso>{
-           {OrigineSviluppo::Pronostico, 1, true, false, true},
-           {OrigineSviluppo::Menu, 0, true, false, false},
-           {OrigineSviluppo::Barra, 2, false, false, true},
-           {OrigineSviluppo::SoloCalcolo, 1, false, true, false}}) {
+  for (const Caso& c :
+       std::initializer_list<Caso>{{OrigineSviluppo::Pronostico, 1, true, false, true},
+                                   {OrigineSviluppo::Menu, 0, true, false, false},
+                                   {OrigineSviluppo::Barra, 2, false, false, true},
+                                   {OrigineSviluppo::SoloCalcolo, 1, false, true, false}}) {
     SCOPED_TRACE(testing::Message() << "row " << static_cast<int>(c.origine) << ", " << c.modo);
     Banco b;
     b.Gioca(5);

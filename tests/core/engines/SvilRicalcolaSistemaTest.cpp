@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/development/AvviaSviluppo.h"
 #include "core/conditions/core/ContaCondizioni.h"
+#include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/engines/LottoDifferenza.h"
 #include "core/engines/SwiluppoRid.h"
@@ -121,8 +121,8 @@ TEST(SvilRicalcolaSistema, DifferenzaACoperturaPienaScegliePerVicinanza) {
   StatoSviluppo t;
   t.Gioca(25);
   t.s.sviluppo.DifferenzaColonne = 2;
-  Salvato(t, {Col(1, 2, 3, 4, 5, 7), Col(1, 2, 3, 4, 5, 6), Col(1, 2, 3, 4, 6, 8), Col(1, 2, 3, 4, 8, 9),
-              Col(20, 21, 22, 23, 24, 25)});
+  Salvato(t, {Col(1, 2, 3, 4, 5, 7), Col(1, 2, 3, 4, 5, 6), Col(1, 2, 3, 4, 6, 8),
+              Col(1, 2, 3, 4, 8, 9), Col(20, 21, 22, 23, 24, 25)});
   Rielabora(t);
   EXPECT_EQ(t.Colonne(), (std::vector<Colonna6>{Col(1, 2, 3, 4, 5, 6), Col(20, 21, 22, 23, 24, 25),
                                                 Col(1, 2, 3, 4, 8, 9)}));
@@ -264,7 +264,8 @@ TEST(SvilRicalcolaSistema, FileColonneInutilizzabile) {
     EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1) << k.nome;
     ASSERT_EQ(t.avvisi.mostrati.size(), 1u) << k.nome;
     EXPECT_EQ(t.avvisi.mostrati[0].codice, 114) << k.nome;
-    EXPECT_NE(t.avvisi.mostrati[0].righe[0].value_or("").find("prova.cna"), std::string::npos) << k.nome;
+    EXPECT_NE(t.avvisi.mostrati[0].righe[0].value_or("").find("prova.cna"), std::string::npos)
+        << k.nome;
     EXPECT_EQ(t.Colonne(), prima) << k.nome;
     EXPECT_EQ(d.ColonneCondizionate, 2) << k.nome;
     EXPECT_EQ(d.ColonneTotali, 2) << k.nome;

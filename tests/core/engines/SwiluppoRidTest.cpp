@@ -9,8 +9,8 @@
 #include "core/base/Casuale.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/engines/AiutiSviluppo.h"
-#include "core/engines/SwiluppoRid.h"
 #include "core/engines/SviluppoS.h"
+#include "core/engines/SwiluppoRid.h"
 
 namespace zef::test {
 namespace {
@@ -143,7 +143,8 @@ TEST(SwiluppoRid, ComeLaRegolaLetterale) {
       if (r.Uniforme() < quota) sistema.push_back(c);
     if (r.Uniforme() < 0.3)
       for (size_t i = sistema.size(); i > 1; --i)
-        std::swap(sistema[i - 1], sistema[static_cast<size_t>(r.Intero(0, static_cast<int64_t>(i) - 1))]);
+        std::swap(sistema[i - 1],
+                  sistema[static_cast<size_t>(r.Intero(0, static_cast<int64_t>(i) - 1))]);
     if (r.Uniforme() < 0.2 && !sistema.empty()) sistema.push_back(sistema.front());
     const size_t inMemoria =
         r.Uniforme() < 0.4 ? static_cast<size_t>(r.Intero(0, static_cast<int64_t>(sistema.size())))

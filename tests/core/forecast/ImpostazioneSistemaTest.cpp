@@ -22,8 +22,8 @@ TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
     int d;
     int codice;
   };
-  for (const Caso& c : std::initializer_list<Caso>{
-           {0, 1, 6}, {1, 2, 5}, {2, 3, 4}, {3, 4, 3}, {4, 5, 2}}) {
+  for (const Caso& c :
+       std::initializer_list<Caso>{{0, 1, 6}, {1, 2, 5}, {2, 3, 4}, {3, 4, 3}, {4, 5, 2}}) {
     SCOPED_TRACE(testing::Message() << "row " << c.opzione << ", " << c.d);
     Banco b;
     ImpostazioneSistema w(b.s);

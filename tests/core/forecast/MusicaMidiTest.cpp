@@ -1,9 +1,8 @@
-#include "core/forecast/MusicaMidi.h"
-
 #include <gtest/gtest.h>
 
 #include "core/AudioFinto.h"
 #include "core/TestStato.h"
+#include "core/forecast/MusicaMidi.h"
 
 namespace zef {
 namespace {
@@ -67,12 +66,24 @@ TEST(MusicaMidi, CioCheNonSiSuona) {
   for (const Caso& k : std::initializer_list<Caso>{
            {"", "", EsitoMusica::Pronta, true, EsitoMusica::Nessuna, {"chiudi"}},
            {"manca", "", EsitoMusica::Pronta, true, EsitoMusica::FileDanneggiato, {"chiudi"}},
-           {"rotto", buono.substr(0, 20), EsitoMusica::Pronta, true, EsitoMusica::FileDanneggiato,
+           {"rotto",
+            buono.substr(0, 20),
+            EsitoMusica::Pronta,
+            true,
+            EsitoMusica::FileDanneggiato,
             {"chiudi"}},
            {"../fuori", buono, EsitoMusica::Pronta, true, EsitoMusica::FileDanneggiato, {"chiudi"}},
-           {"muto", buono, EsitoMusica::NessunSoundFont, true, EsitoMusica::NessunSoundFont,
+           {"muto",
+            buono,
+            EsitoMusica::NessunSoundFont,
+            true,
+            EsitoMusica::NessunSoundFont,
             {"chiudi", "apri muto.mid"}},
-           {"muto", buono, EsitoMusica::NessunDispositivo, true, EsitoMusica::NessunDispositivo,
+           {"muto",
+            buono,
+            EsitoMusica::NessunDispositivo,
+            true,
+            EsitoMusica::NessunDispositivo,
             {"chiudi", "apri muto.mid"}},
            {"muto", buono, EsitoMusica::Pronta, false, EsitoMusica::NessunDispositivo, {}}}) {
     Lettore l;
@@ -84,7 +95,8 @@ TEST(MusicaMidi, CioCheNonSiSuona) {
     EXPECT_EQ(AvvisoMusica(k.esito, k.nome).empty(), k.esito == EsitoMusica::Nessuna) << k.nome;
   }
   EXPECT_NE(AvvisoMusica(EsitoMusica::FileDanneggiato, "rotto").find("rotto"), std::string::npos);
-  EXPECT_NE(AvvisoMusica(EsitoMusica::NessunSoundFont, {}), AvvisoMusica(EsitoMusica::NessunDispositivo, {}));
+  EXPECT_NE(AvvisoMusica(EsitoMusica::NessunSoundFont, {}),
+            AvvisoMusica(EsitoMusica::NessunDispositivo, {}));
 }
 
 TEST(MusicaMidi, MixerEVolume) {

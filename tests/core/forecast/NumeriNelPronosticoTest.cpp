@@ -1,9 +1,8 @@
 // Numbers from a statistics window into the forecast: added or in place of it.
-#include "core/forecast/NumeriNelPronostico.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "core/forecast/NumeriNelPronostico.h"
 
 namespace zef::test {
 namespace {
@@ -57,7 +56,8 @@ TEST(NumeriNelPronostico, ColonnaFiltro) {
   auto numeri = [&](int f) {
     std::vector<int> v;
     for (int n = 0; n <= 90; ++n)
-      if (c.NumeriColonneFiltro[static_cast<std::size_t>(f)][static_cast<std::size_t>(n)]) v.push_back(n);
+      if (c.NumeriColonneFiltro[static_cast<std::size_t>(f)][static_cast<std::size_t>(n)])
+        v.push_back(n);
     return v;
   };
   EXPECT_EQ(numeri(1), (std::vector<int>{4, 48}));

@@ -50,7 +50,8 @@ TEST(PronosticoStatistico, BandeDiFrequenza) {
     Proposta fisse{};
     for (int x : k.fisse) fisse[static_cast<std::size_t>(x)] = 2;
     const std::vector<Estrazione> e = LeggiEstrazioni(p.s, kFileArchivioInGioco);
-    const auto r = ProponiPerFrequenza(ContaFrequenze(e), static_cast<std::int32_t>(e.size()), fisse, 48, k.bande);
+    const auto r = ProponiPerFrequenza(ContaFrequenze(e), static_cast<std::int32_t>(e.size()),
+                                       fisse, 48, k.bande);
     if (k.bande.media == 46) {
       // The medium band passes over 47 and 48 and takes 1..46; the least frequent band then
       // takes 47, not a number taken already.

@@ -1,7 +1,6 @@
-#include "core/forecast/TabelleBinomiali.h"
-
 #include <gtest/gtest.h>
 
+#include "core/forecast/TabelleBinomiali.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -49,8 +48,12 @@ TEST(TabelleBinomiali, PassateDelleDistribuzioni) {
 TEST(TabelleBinomiali, ColonneConFisse) {
   TabellaConteggi f4{}, f3{}, f2{}, f1{};
   TabelleColonneConFisse(f4, f3, f2, f1);
-  struct Caso { const TabellaConteggi& t; int a7, a48; };
-  for (const Caso& c : std::initializer_list<Caso>{{f4, 3, 946}, {f3, 4, 14190}, {f2, 5, 163185}, {f1, 6, 1533939}}) {
+  struct Caso {
+    const TabellaConteggi& t;
+    int a7, a48;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{
+           {f4, 3, 946}, {f3, 4, 14190}, {f2, 5, 163185}, {f1, 6, 1533939}}) {
     SCOPED_TRACE(testing::Message() << "row " << c.a7);
     for (int n = 0; n <= 6; ++n) EXPECT_EQ(c.t[n], 1);
     EXPECT_EQ(c.t[7], c.a7);

@@ -278,7 +278,6 @@ TEST(Cedolina, RiepilogoDelSistemaDaBanco) {
   }
 }
 
-
 namespace {
 
 // A Cruciverba scheme of giu x lato number cells whose slips are printed: the receipt variant.
@@ -322,12 +321,12 @@ TEST(Cedolina, CedolinaCruciverba) {
     bool cornice;
   };
   for (int ruotata : {0, 1})
-    for (const Caso& k : std::initializer_list<Caso>{
-             {10, 10, 1, 1, 20, CelleDiagonali(10, 10), true},
-             {6, 6, 1, 1, 12, 0, true},
-             {8, 6, 1, 1, 0, 36, true},
-             {10, 10, 1, 0, 20, 0, false},
-             {7, 9, 0, 1, 0, CelleDiagonali(7, 9), true}}) {
+    for (const Caso& k :
+         std::initializer_list<Caso>{{10, 10, 1, 1, 20, CelleDiagonali(10, 10), true},
+                                     {6, 6, 1, 1, 12, 0, true},
+                                     {8, 6, 1, 1, 0, 36, true},
+                                     {10, 10, 1, 0, 20, 0, false},
+                                     {7, 9, 0, 1, 0, CelleDiagonali(7, 9), true}}) {
       SCOPED_TRACE(testing::Message() << "row " << k.giu << ", " << k.lato);
       test::StatoDiProva p;
       Schema(p.s, k.giu, k.lato, k.principale, k.secondaria);
@@ -453,8 +452,8 @@ TEST(Cedolina, PaginaDelSistemino) {
     DisegnaCedolinaSistemino(p.s, d.r, senzaFisse, 10, 3000, 1000);
     const auto t = Testi(d.Pagina(1));
     for (const auto& x : t) EXPECT_EQ(x.angolo, 900) << x.testo;
-    EXPECT_EQ(*Cerca(t, "3,33"), (TestoPosato{"3,33", 1000 + 4200, 3000 + 4800, 72, 900,
-                                              "Times New Roman"}));
+    EXPECT_EQ(*Cerca(t, "3,33"),
+              (TestoPosato{"3,33", 1000 + 4200, 3000 + 4800, 72, 900, "Times New Roman"}));
     EXPECT_EQ(*Cerca(t, "€ 10,00"),
               (TestoPosato{"€ 10,00", 1000 + 4000, 3000 + 2500, 14, 900, "Arial"}));
     EXPECT_EQ(Cerca(t, "------- =")->x, 1000 + 5040);
@@ -513,8 +512,8 @@ TEST(Cedolina, CalibrazioneAZeroRestaSullaCarta) {
         if (tipo == Banco) {
           const auto v = Testi(d.Pagina(1));
           EXPECT_TRUE(Cerca(v, "9 Numeri Con 0 Fisse"));
-          EXPECT_TRUE(Cerca(v, ruotata ? "  -  -  3  -  -  -  -  -  -  -"
-                                       : " -- --  3 -- -- -- -- -- -- --"));
+          EXPECT_TRUE(Cerca(
+              v, ruotata ? "  -  -  3  -  -  -  -  -  -  -" : " -- --  3 -- -- -- -- -- -- --"));
         }
       }
 }

@@ -72,7 +72,8 @@ TEST(DecoroCedolina, ElencoEMisuraDelleImmagini) {
   const Misura2D cresciuta = AdattaImmagine({50, 100}, cruciverba);
   EXPECT_LE(cresciuta.altezza, 2700);
   EXPECT_GT(cresciuta.altezza, 2700 * 19 / 20);
-  EXPECT_NEAR(static_cast<double>(cresciuta.larghezza), static_cast<double>(cresciuta.altezza) / 2, 30);
+  EXPECT_NEAR(static_cast<double>(cresciuta.larghezza), static_cast<double>(cresciuta.altezza) / 2,
+              30);
   const Misura2D stretta = AdattaImmagine({6000, 2700}, cruciverba);
   EXPECT_LE(stretta.larghezza, 3900);
   EXPECT_LT(stretta.altezza, 2700);
@@ -151,7 +152,7 @@ TEST(DecoroCedolina, ColoriDellaCedolinaCruciverba) {
   ASSERT_TRUE(ScriviColoriCedolaCruciverba(s, colori));
   const std::string file = p.Leggi("piramide/cedolac.txt");
   EXPECT_NE(file.find("\r\n255\r\n"), std::string::npos);  // plain digits
-  EXPECT_EQ(file.substr(file.size() - 9), " 65535 \r\n");   // the last one in print form
+  EXPECT_EQ(file.substr(file.size() - 9), " 65535 \r\n");  // the last one in print form
   const ColoriCedolaCruciverba l = LeggiColoriCedolaCruciverba(s);
   for (std::size_t k = 0; k < colori.size(); ++k) EXPECT_EQ(l[k], colori[k]) << k;
   LeggiColoriCedola(s, numeri, diagonali);

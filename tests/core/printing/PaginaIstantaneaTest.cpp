@@ -1,8 +1,7 @@
 // The page of a window's snapshot, as recorded commands, and the listing of the diagnosis grid.
-#include "core/printing/PaginaIstantanea.h"
-
 #include <gtest/gtest.h>
 
+#include "core/printing/PaginaIstantanea.h"
 #include "core/printing/StampeDiagnosi.h"
 
 namespace zef::test {
@@ -45,7 +44,8 @@ TEST(StampaDebug, RigheDellaGriglia) {
   // The blank label is left out; labels cut to 36, values to 8.
   ASSERT_EQ(tutte.size(), 3u);
   EXPECT_EQ(tutte[0], "Pronostico" + std::string(26, ' ') + "   \\    6      ");
-  EXPECT_EQ(tutte[1], "Somma dei sei numeri sorteggiati in " + std::string("   \\   ") + " 1234567");
+  EXPECT_EQ(tutte[1],
+            "Somma dei sei numeri sorteggiati in " + std::string("   \\   ") + " 1234567");
   const std::vector<std::string> errori = RigheStampaDebug(righe, true);
   ASSERT_EQ(errori.size(), 1u);
   EXPECT_EQ(errori[0], tutte[1]);

@@ -1,6 +1,4 @@
 // The reports of the statistics grids: text lines, printed listing and spreadsheet layout.
-#include "core/printing/RapportiStatistiche.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,6 +6,7 @@
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/analysis/RapportoDistribuzione.h"
+#include "core/printing/RapportiStatistiche.h"
 #include "core/printing/RegistratoreComandi.h"
 
 namespace zef::test {
@@ -48,8 +47,11 @@ TEST(RapportiStatistiche, Testo) {
            {{R::Cicli, 0, 10}, 5, s47 + "Statistiche sui numeri Caldi, con Ciclo =  10", "", 96},
            {{R::Cicli, 1, 8}, 5, s47 + "Statistiche sui numeri fredi, con Ciclo =  8", "", 96},
            {{R::Ambi}, 6, s47 + "Statistiche sugli Ambi", "", 97},
-           {{R::Terni, 0, 0, 5}, 6, s47 + "Statistiche sui Terni",
-            std::string(51, ' ') + "Del Segno?  5", 90},
+           {{R::Terni, 0, 0, 5},
+            6,
+            s47 + "Statistiche sui Terni",
+            std::string(51, ' ') + "Del Segno?  5",
+            90},
            {{R::Terni, 0, 0, 0}, 6, s47 + "Statistiche sui Terni", "-", 90}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.titolo);
     const std::vector<std::string> l = Righe(TestoRapportoStatistiche(Griglia(2, k.colonne), k.t));
@@ -77,10 +79,12 @@ TEST(RapportiStatistiche, TestoNonScritto) {
   StatoDiProva t;
   StratoGuasto guasto(1);
   std::string errore;
-  EXPECT_FALSE(ScriviRapportoStatistiche(guasto, t.s.dati.Percorso("r.txt"), Griglia(1), {}, &errore));
+  EXPECT_FALSE(
+      ScriviRapportoStatistiche(guasto, t.s.dati.Percorso("r.txt"), Griglia(1), {}, &errore));
   EXPECT_FALSE(errore.empty());
   EXPECT_FALSE(std::filesystem::exists(t.s.dati.Percorso("r.txt")));
-  EXPECT_TRUE(ScriviRapportoStatistiche(t.s.dati.Strato(), t.s.dati.Percorso("r.txt"), Griglia(1), {}, &errore));
+  EXPECT_TRUE(ScriviRapportoStatistiche(t.s.dati.Strato(), t.s.dati.Percorso("r.txt"), Griglia(1),
+                                        {}, &errore));
   EXPECT_EQ(t.Leggi("r.txt"), TestoRapportoStatistiche(Griglia(1), {}));
 }
 
@@ -101,8 +105,8 @@ std::vector<std::vector<Linea>> Pagine(const TitoloStatistiche& t, const Griglia
     p.emplace_back();
     for (const ClsComandi& c : pg.Param)
       if (c.Comando == CmdPrintLeft)
-        p.back().push_back({std::get<float>(c.P[0]), std::get<float>(c.P[1]),
-                            std::get<std::string>(c.P[2])});
+        p.back().push_back(
+            {std::get<float>(c.P[0]), std::get<float>(c.P[1]), std::get<std::string>(c.P[2])});
   }
   return p;
 }
@@ -152,9 +156,9 @@ TEST(RapportiStatistiche, Foglio) {
     int colonneFoglio;
   };
   for (const Caso& k : std::initializer_list<Caso>{{{R::Numeri}, 48, 6, 49, 6},
-                                                  {{R::Cicli}, 48, 5, 49, 5},
-                                                  {{R::Ambi, 0, 0, 5}, 47, 6, 47, 6},
-                                                  {{R::Terni, 0, 0, 5}, 1081, 6, 1129, 6}}) {
+                                                   {{R::Cicli}, 48, 5, 49, 5},
+                                                   {{R::Ambi, 0, 0, 5}, 47, 6, 47, 6},
+                                                   {{R::Terni, 0, 0, 5}, 1081, 6, 1129, 6}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.righe << ", " << k.colonne);
     const FoglioCalcolo f = FoglioStatistiche(Griglia(k.righe, k.colonne), k.t);
     EXPECT_EQ(f.Cella(0, 0)->Testo, "Testa0");

@@ -71,7 +71,9 @@ TEST(CatalogoRidotti, CodesAreWellFormedAndOnlyTwoListedTwice) {
       EXPECT_EQ(v.codice.size(), 13u) << v.codice;
       EXPECT_TRUE(std::regex_match(v.codice, forma)) << v.codice;
       if (!visti.insert(v.codice).second) ++doppi[v.codice];
-      if (v.bersaglio == Bersaglio::Tabella) { EXPECT_EQ(v.tabella.size(), 13u) << v.codice; }
+      if (v.bersaglio == Bersaglio::Tabella) {
+        EXPECT_EQ(v.tabella.size(), 13u) << v.codice;
+      }
     }
   }
   EXPECT_EQ(doppi, (std::map<std::string, int>{{"O4N04F2G22V01", 1}, {"O6N20F2G33V01", 1}}));

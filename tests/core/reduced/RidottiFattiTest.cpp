@@ -83,10 +83,17 @@ TEST_F(Lookup, RowsFromTheProgramAlone) {
     const char* codice;
     int fisse;
   };
-  for (const Caso& k : std::initializer_list<Caso>{{"R6N07F0G36", 0}, {"R0N00F0G00V00", 0}, {"O6N10F1G36V01", 1},
-                                                   {"R6N20F0G46V01", 0}, {"R6N18F1G56V01", 1}, {"R6N28F0G46V01", 0},
-                                                   {"O6N20F0G12V01", 0}, {"R5N49F0G25V01", 0}, {"O6N38F0G35V01", 0},
-                                                   {"R6N24F0G46V01", 0}, {"R6N25F0G46V01", 0},
+  for (const Caso& k : std::initializer_list<Caso>{{"R6N07F0G36", 0},
+                                                   {"R0N00F0G00V00", 0},
+                                                   {"O6N10F1G36V01", 1},
+                                                   {"R6N20F0G46V01", 0},
+                                                   {"R6N18F1G56V01", 1},
+                                                   {"R6N28F0G46V01", 0},
+                                                   {"O6N20F0G12V01", 0},
+                                                   {"R5N49F0G25V01", 0},
+                                                   {"O6N38F0G35V01", 0},
+                                                   {"R6N24F0G46V01", 0},
+                                                   {"R6N25F0G46V01", 0},
                                                    {"R6N27F0G46V01", 0}}) {
     const std::int32_t n = Apri(k.codice, k.fisse, 0);
     const auto righe = RigheRidottoIncorporato(k.codice);

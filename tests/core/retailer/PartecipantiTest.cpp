@@ -41,8 +41,8 @@ TEST(Partecipanti, SchedaAndataERitorno) {
 
 TEST(Partecipanti, DatabaseClienti) {
   test::StatoDiProva t;
-  std::vector<RigaPersona> righe = {{"7", "Zeta", "9", "Via, 1", ""}, {"2", "", "x", "", ""},
-                                    {"1", "Alfa", "", "", "a\nb"}};
+  std::vector<RigaPersona> righe = {
+      {"7", "Zeta", "9", "Via, 1", ""}, {"2", "", "x", "", ""}, {"1", "Alfa", "", "", "a\nb"}};
   ASSERT_TRUE(SalvaClienti(t.s, righe));
   EXPECT_EQ(t.Leggi("garv/Clienti.txt"),
             "7\r\nZeta\r\n9\r\nVia, 1\r\n\r\n1\r\nAlfa\r\n\r\n\r\na b\r\n");
@@ -78,7 +78,8 @@ TEST(Partecipanti, ElencoEFileDelleSchede) {
   t.Scrivi("kvz/alfa.sse", "");
   t.Scrivi("kvz/alfa.cna", "");
   t.Scrivi("andor/kvzCroce.sck", "");
-  EXPECT_EQ(ElencaSchedePartecipanti(t.s), (std::vector<std::string>{"alfa.sse", "beta.sse", "kvzcroce.sck"}));
+  EXPECT_EQ(ElencaSchedePartecipanti(t.s),
+            (std::vector<std::string>{"alfa.sse", "beta.sse", "kvzcroce.sck"}));
   EXPECT_EQ(FileSchedaDaVoce("alfa.sse"), "kvz/alfa.par");
   EXPECT_EQ(FileSchedaDaVoce("kvzcroce.sck"), "andor/kvzcroce.par");
   EXPECT_EQ(FileSchedaDaVoce(".sse"), "kvz/.par");
@@ -95,8 +96,8 @@ TEST(Partecipanti, ElencoStampatoInColonne) {
   EXPECT_EQ(Giustifica("èèè", 2), "èè");
   RegistratorePagine d;
   ASSERT_TRUE(d.StartDoc(210, 297));
-  std::vector<RigaPersona> righe(200, {"1", std::string(40, 'N'), std::string(25, 'T'),
-                                       std::string(30, 'I'), "note"});
+  std::vector<RigaPersona> righe(
+      200, {"1", std::string(40, 'N'), std::string(25, 'T'), std::string(30, 'I'), "note"});
   StampaElencoPersone(d, "                     Database Partecipanti", "01/02/2026", righe);
   d.EndDoc();
   ASSERT_GT(d.Pages(), 1);  // runs over pages, the head only on the first
@@ -108,7 +109,8 @@ TEST(Partecipanti, ElencoStampatoInColonne) {
   }
   ASSERT_EQ(testi.size(), 3u + righe.size());
   EXPECT_EQ(testi[0], "                     Database Partecipanti");
-  EXPECT_EQ(testi[2], "    Nome e Cognome               Telefono           Indirizzo                    ");
+  EXPECT_EQ(testi[2],
+            "    Nome e Cognome               Telefono           Indirizzo                    ");
   EXPECT_EQ(testi[3], "    " + std::string(29, 'N') + std::string(19, 'T') + std::string(29, 'I'));
 }
 

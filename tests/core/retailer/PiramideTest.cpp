@@ -8,7 +8,9 @@
 namespace zef {
 namespace {
 
-void Segna(Piramide& p, int n, int m) { p.SegniTabellone[(n - 1) / 7][(n - 1) % 7] = static_cast<std::uint8_t>(m); }
+void Segna(Piramide& p, int n, int m) {
+  p.SegniTabellone[(n - 1) / 7][(n - 1) % 7] = static_cast<std::uint8_t>(m);
+}
 
 TEST(Piramide, FormaENumeri) {
   Piramide p;
@@ -53,13 +55,18 @@ TEST(Piramide, SegniDelTabellone) {
     std::uint8_t atteso;
   };
   for (const Caso& k : std::initializer_list<Caso>{
-           {0, 0, 0, 1}, {0, 0, 0, 0},  // toggle
-           {0, 1, 2, 2}, {0, 2, 4, 2}, {0, 3, 2, 2},  // three fixed
-           {0, 4, 4, 0},                              // a fourth: nothing
-           {0, 3, 2, 0},                              // right button with three fixed: clears
-           {0, 3, 1, 1},                              // S on a fixed cell: played
-           {0, 4, 1, 1}, {0, 5, 0, 0},               // four of four: an edit only clears
-           {0, 4, 0, 0}, {0, 4, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 0},  // toggle
+           {0, 1, 2, 2},
+           {0, 2, 4, 2},
+           {0, 3, 2, 2},  // three fixed
+           {0, 4, 4, 0},  // a fourth: nothing
+           {0, 3, 2, 0},  // right button with three fixed: clears
+           {0, 3, 1, 1},  // S on a fixed cell: played
+           {0, 4, 1, 1},
+           {0, 5, 0, 0},  // four of four: an edit only clears
+           {0, 4, 0, 0},
+           {0, 4, 0, 1},
        }) {
     SCOPED_TRACE(testing::Message() << "row " << k.r << ", " << k.c);
     ASSERT_TRUE(SegnaNumeroTabellone(p, k.r, k.c, k.modo));
@@ -75,8 +82,13 @@ TEST(Piramide, VociDeiRidotti) {
   EXPECT_EQ(CodiceDaVoce(v), "R6N07F0G36V01      7");
   EXPECT_EQ(ColonneDaVoce("Seleziona Ridotto"), 0);
   EXPECT_EQ(CodiceDaVoce("Seleziona Ridotto"), "");
-  const std::vector<std::string> nomi = {"", l, "R6N07F1G36V01      3", "O6N07F0G36V12     12",
-                                         "R5N07F0G36V01      3", "R6N08F0G36V01      3", "x"};
+  const std::vector<std::string> nomi = {"",
+                                         l,
+                                         "R6N07F1G36V01      3",
+                                         "O6N07F0G36V12     12",
+                                         "R5N07F0G36V01      3",
+                                         "R6N08F0G36V01      3",
+                                         "x"};
   const auto voci = VociRidottiCompatibili(nomi, 7, 0);
   ASSERT_EQ(voci.size(), 2u);
   EXPECT_EQ(voci[1].substr(0, 23), "Gar.di 12 '3' con 6 N°");
@@ -206,8 +218,8 @@ TEST(Piramide, FileAndataERitorno) {
   EXPECT_EQ(letta, p);
   // Shares out of 1..1000 become one share; a fraction of a share too, so that what is read
   // writes back the same.
-  for (auto [scritta, attesa] : {std::pair{"1001", "1"}, {"0.5", "1"}, {"0", "1"}, {"7.9", "7"},
-                                 {"1000", "1000"}}) {
+  for (auto [scritta, attesa] :
+       {std::pair{"1001", "1"}, {"0.5", "1"}, {"0", "1"}, {"7.9", "7"}, {"1000", "1000"}}) {
     Piramide q = Esempio();
     q.Quote = scritta;
     ASSERT_TRUE(SalvaPiramide(t.s, "q", q));
@@ -271,8 +283,8 @@ TEST(Piramide, ImmaginiDellaCedolina) {
   struct Caso {
     double w, h, w2, h2;
   };
-  for (const Caso& k : std::initializer_list<Caso>{
-           {52.9, 39.7, 61.9, 45.7}, {80, 100, 51, 64}, {40, 60, 40, 60}}) {
+  for (const Caso& k :
+       std::initializer_list<Caso>{{52.9, 39.7, 61.9, 45.7}, {80, 100, 51, 64}, {40, 60, 40, 60}}) {
     auto [w, h] = DimensioniImmagine(k.w, k.h);
     EXPECT_NEAR(w, k.w2, 1e-9) << k.w << "x" << k.h;
     EXPECT_NEAR(h, k.h2, 1e-9) << k.w << "x" << k.h;
@@ -286,7 +298,8 @@ TEST(Piramide, ImmaginiDellaCedolina) {
   // Only the test's own pictures: the shipped ones go.
   std::filesystem::remove_all(t.s.dati.Percorso("immagini/Natale"));
   std::filesystem::create_directories(t.s.dati.Percorso("immagini/Natale"));
-  for (const char* f : {"Albero.GIF", "b.bmp", "c.jpg", "abcdefghijklmnop.gif", "abcdefghijklmnopq.gif"})
+  for (const char* f :
+       {"Albero.GIF", "b.bmp", "c.jpg", "abcdefghijklmnop.gif", "abcdefghijklmnopq.gif"})
     t.Scrivi(std::string("immagini/Natale/") + f, "x");
   EXPECT_EQ(LeggiCartellaImmagini(t.s), "");
   t.Scrivi("immagini/Cartella.txt", "../garv\\\r\n");

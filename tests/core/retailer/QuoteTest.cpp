@@ -23,12 +23,14 @@ TEST(Quote, QuotaSingolaETesto) {
            {Euro(1), 3, ",33"},
            {Euro(2), 3, ",66"},  // 0.6667: cut, not rounded
            {Euro(1234.56), 1, "1234,56"},
-           {5, 2, "0"},          // 2.5 ten-thousandths: half to even gives 2, cut to ""
+           {5, 2, "0"},  // 2.5 ten-thousandths: half to even gives 2, cut to ""
        }) {
     SCOPED_TRACE(k.testo);
     auto q = QuotaSingola(k.costo, k.quote);
     ASSERT_TRUE(q.has_value());
-    if (k.costo != 5) { EXPECT_EQ(TestoQuota(*q), k.testo); }
+    if (k.costo != 5) {
+      EXPECT_EQ(TestoQuota(*q), k.testo);
+    }
   }
   // Half to even on the ten-thousandth.
   EXPECT_EQ(*QuotaSingola(5, 2), 2);

@@ -1,9 +1,8 @@
-#include "core/shell/Avvio.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
 #include "core/base/FileForniti.h"
+#include "core/shell/Avvio.h"
 #include "core/shell/NomeSistema.h"
 #include "core/shell/ProcedureComuni.h"
 
@@ -34,14 +33,17 @@ TEST(Avvio, FileFornitiMancantiDetti) {
 }
 
 TEST(Avvio, CapacitaScendeFinoAQuellaCheRiesce) {
-  struct Caso { std::size_t limite; bool riesce; std::int32_t capacita; };
-  for (const Caso& c : std::initializer_list<Caso>{
-           {SIZE_MAX, true, 14'000'000},
-           {13'500'000ull * 6, true, 13'000'000},
-           {1'000'001ull * 6, true, 1'000'000},
-           {999'999ull * 6, true, 900'000},
-           {299'999ull * 6, true, 200'000},
-           {200'000ull * 6, false, 0}}) {
+  struct Caso {
+    std::size_t limite;
+    bool riesce;
+    std::int32_t capacita;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{SIZE_MAX, true, 14'000'000},
+                                                   {13'500'000ull * 6, true, 13'000'000},
+                                                   {1'000'001ull * 6, true, 1'000'000},
+                                                   {999'999ull * 6, true, 900'000},
+                                                   {299'999ull * 6, true, 200'000},
+                                                   {200'000ull * 6, false, 0}}) {
     Stato s;
     s.colonne.LimiteByte = c.limite;
     EXPECT_EQ(DimensionaMatriceColonne(s), c.riesce) << c.limite;

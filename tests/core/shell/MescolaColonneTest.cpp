@@ -1,9 +1,8 @@
-#include "core/shell/MescolaColonne.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/shell/MescolaColonne.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -23,7 +22,8 @@ std::vector<int> Riempi(Stato& s, int n) {
 
 std::vector<std::vector<std::uint8_t>> Righe(const Stato& s) {
   std::vector<std::vector<std::uint8_t>> v;
-  for (int r = 1; r <= s.colonne.ColonneInMemoria; ++r) v.emplace_back(s.colonne.Riga(r), s.colonne.Riga(r) + 6);
+  for (int r = 1; r <= s.colonne.ColonneInMemoria; ++r)
+    v.emplace_back(s.colonne.Riga(r), s.colonne.Riga(r) + 6);
   return v;
 }
 

@@ -1,11 +1,10 @@
-#include "core/shell/Midi.h"
-
 #include <gtest/gtest.h>
 
 #include "core/AudioFinto.h"
 #include "core/TestStato.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/shell/Midi.h"
 
 namespace zef {
 namespace {
@@ -15,9 +14,9 @@ using Chiamate = std::vector<std::string>;
 TEST(Suoni, FileDiFineCalcoloEDelCestino) {
   struct Caso {
     std::uint8_t SuonoFineSviluppo;
-    const char* file;        // written in media/ beforehand; nullptr none
-    bool valido;             // its bytes are a WAV file
-    bool accettato;          // the output plays it
+    const char* file;  // written in media/ beforehand; nullptr none
+    bool valido;       // its bytes are a WAV file
+    bool accettato;    // the output plays it
     Chiamate attese;
   };
   const std::string nessuno;
@@ -83,7 +82,8 @@ TEST(Mixer, ControlloTrovatoOppureRecordIntatto) {
            {true, kComponenteAltoparlanti, kControlloVolume, true, 0, 152},
            {true, 5, kControlloVolume, false, kMixerLineaAssente, 99},
            {true, kComponenteAltoparlanti, 0x50030002, false, kMixerControlloAssente, 152},
-           {false, kComponenteAltoparlanti, kControlloVolume, false, kMixerNessunDispositivo, 99}}) {
+           {false, kComponenteAltoparlanti, kControlloVolume, false, kMixerNessunDispositivo,
+            99}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.conAudio);
     test::StatoInMemoria m;
     test::AudioFinto audio;
@@ -118,7 +118,8 @@ TEST(FileSuono, WavBenFormati) {
   const std::string buono = test::WavDiProva();
   EXPECT_TRUE(WavValido(buono));
   // A chunk the reader does not know is passed over, padded to an even size.
-  std::string conAltro = buono.substr(0, 12) + std::string("LIST\x03\0\0\0abc\0", 12) + buono.substr(12);
+  std::string conAltro =
+      buono.substr(0, 12) + std::string("LIST\x03\0\0\0abc\0", 12) + buono.substr(12);
   EXPECT_TRUE(WavValido(conAltro));
   for (const auto& [nome, b] : std::initializer_list<std::pair<const char*, std::string>>{
            {"vuoto", ""},
@@ -140,7 +141,8 @@ TEST(FileSuono, MidiBenFormati) {
   const std::string buono = test::MidiDiProva();
   EXPECT_TRUE(MidiValido(buono));
   // System exclusive and meta events with a length, a track without its end mark.
-  EXPECT_TRUE(MidiValido(test::MidiDiProva(std::string("\x00\xF0\x03\x7E\x7F\xF7\x00\xFF\x03\x02hi", 12))));
+  EXPECT_TRUE(
+      MidiValido(test::MidiDiProva(std::string("\x00\xF0\x03\x7E\x7F\xF7\x00\xFF\x03\x02hi", 12))));
   EXPECT_TRUE(MidiValido(test::MidiDiProva(std::string("\x00\xC0\x05\x10\xE0\x00\x40", 7))));
   for (const auto& [nome, b] : std::initializer_list<std::pair<const char*, std::string>>{
            {"vuoto", ""},
@@ -153,8 +155,11 @@ TEST(FileSuono, MidiBenFormati) {
            {"stato corrente senza stato", test::MidiDiProva(std::string("\x00\x3C\x40", 3))},
            {"dato oltre 127", test::MidiDiProva(std::string("\x00\x90\x3C\xC0", 4))},
            {"messaggio di sistema", test::MidiDiProva(std::string("\x00\xF8", 2))},
-           {"meta oltre la traccia", test::MidiDiProva(std::string("\x00\xFF\x01\x7F" "ab", 6))},
-           {"tempo troppo lungo", test::MidiDiProva(std::string("\x80\x80\x80\x80\x00\x90\x3C\x40", 8))},
+           {"meta oltre la traccia", test::MidiDiProva(std::string("\x00\xFF\x01\x7F"
+                                                                   "ab",
+                                                                   6))},
+           {"tempo troppo lungo",
+            test::MidiDiProva(std::string("\x80\x80\x80\x80\x00\x90\x3C\x40", 8))},
            {"evento tronco", test::MidiDiProva(std::string("\x00\x90\x3C", 3))}})
     EXPECT_FALSE(MidiValido(b)) << nome;
   for (std::size_t n = 0; n < buono.size(); ++n) EXPECT_FALSE(MidiValido(buono.substr(0, n))) << n;

@@ -1,9 +1,8 @@
-#include "core/shell/Opzioni.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
 #include "core/base/FileTesto.h"
+#include "core/shell/Opzioni.h"
 
 namespace zef {
 
@@ -24,7 +23,8 @@ TEST(Opzioni, ScritturaDelleDiciottoRigheERilettura) {
   o.SpostamentoStampa = 0;
   ASSERT_TRUE(SalvaOpzioni(p.s));
   EXPECT_EQ(p.Leggi("garv/varie.csv"),
-            " .5\r\n 3 \r\n 1 \r\n 1 \r\n 1 \r\n 123 \r\n 0 \r\n 1 \r\n 0 \r\n0\r\nCanon\r\n 1 \r\n 0 \r\n"
+            " .5\r\n 3 \r\n 1 \r\n 1 \r\n 1 \r\n 123 \r\n 0 \r\n 1 \r\n 0 \r\n0\r\nCanon\r\n 1 "
+            "\r\n 0 \r\n"
             "0\r\n0\r\n0\r\n0\r\n0\r\n");
   Stato s2;
   s2.dati = p.s.dati;
@@ -41,16 +41,28 @@ TEST(Opzioni, ScritturaDelleDiciottoRigheERilettura) {
 }
 
 TEST(Opzioni, FileMancanteCortoODanneggiato) {
-  struct Caso { const char* nome; const char* contenuto; Valuta prezzo; std::int32_t concorso; std::int16_t spostamento; };
-  for (const Caso& c : std::initializer_list<Caso>{
-           {"prezzo zero", " 0\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 5 \r\n 0 \r\n 0 \r\n 0 \r\n0\r\nx\r\n 0 \r\n 0 \r\n", 5000, 5, 0},
-           {"spostamento 7", " 2\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 9 \r\n 0 \r\n 0 \r\n 0 \r\n0\r\nx\r\n 0 \r\n 7 \r\n", 20000, 9, 0},
-           {"corto", " 1.5\r\n 1 \r\n", 15000, 1, 0},
-           {"vuoto", "", 5000, 1, 0},
-           {"non numerico", " 1\r\n 1 \r\n abc \r\n", 5000, 1, 0},
-           {"concorso negativo", " 1\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n -4 \r\n", 10000, 1, 0},
-           {"prezzo assurdo", " 99999999999\r\n", 5000, 1, 0},
-           {"prezzo oltre ogni intero", " 930000000000000\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 7 \r\n", 5000, 7, 0}}) {
+  struct Caso {
+    const char* nome;
+    const char* contenuto;
+    Valuta prezzo;
+    std::int32_t concorso;
+    std::int16_t spostamento;
+  };
+  for (
+      const Caso& c : std::initializer_list<Caso>{
+          {"prezzo zero",
+           " 0\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 5 \r\n 0 \r\n 0 \r\n 0 \r\n0\r\nx\r\n 0 \r\n 0 \r\n",
+           5000, 5, 0},
+          {"spostamento 7",
+           " 2\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 9 \r\n 0 \r\n 0 \r\n 0 \r\n0\r\nx\r\n 0 \r\n 7 \r\n",
+           20000, 9, 0},
+          {"corto", " 1.5\r\n 1 \r\n", 15000, 1, 0},
+          {"vuoto", "", 5000, 1, 0},
+          {"non numerico", " 1\r\n 1 \r\n abc \r\n", 5000, 1, 0},
+          {"concorso negativo", " 1\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n -4 \r\n", 10000, 1, 0},
+          {"prezzo assurdo", " 99999999999\r\n", 5000, 1, 0},
+          {"prezzo oltre ogni intero", " 930000000000000\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 7 \r\n",
+           5000, 7, 0}}) {
     test::StatoDiProva p;
     p.Scrivi("garv/varie.csv", c.contenuto);
     CaricaOpzioni(p.s);
@@ -60,7 +72,8 @@ TEST(Opzioni, FileMancanteCortoODanneggiato) {
   }
   // Sound values followed by megabytes of blanks: a damaged file, read as missing.
   test::StatoDiProva enorme;
-  enorme.Scrivi("garv/varie.csv", " 2\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 9 \r\n" + std::string(1u << 20, ' '));
+  enorme.Scrivi("garv/varie.csv",
+                " 2\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 9 \r\n" + std::string(1u << 20, ' '));
   CaricaOpzioni(enorme.s);
   EXPECT_EQ(enorme.s.opzioni.NumeroConcorso, 1);
   EXPECT_EQ(enorme.s.opzioni.CostoColonna, 5000);
@@ -72,7 +85,10 @@ TEST(Opzioni, FileMancanteCortoODanneggiato) {
 
 // Every value written is read back the same, whatever the slip model's name holds.
 TEST(Opzioni, NomiDelModelloRilettiUguali) {
-  struct Caso { const char* nome; const char* letto; };
+  struct Caso {
+    const char* nome;
+    const char* letto;
+  };
   for (const Caso& c : std::initializer_list<Caso>{{"Canon", "Canon"},
                                                    {"Canon, serie 2", "Canon, serie 2"},
                                                    {" spazi ", " spazi "},
@@ -99,7 +115,9 @@ TEST(Opzioni, NomiDelModelloRilettiUguali) {
 
 TEST(Opzioni, NomeDiTaraturaCheEsceDallaCartella) {
   test::StatoDiProva p;
-  p.Scrivi("garv/varie.csv", " 1\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n0\r\n../../etc/passwd\r\n 0 \r\n 0 \r\n");
+  p.Scrivi("garv/varie.csv",
+           " 1\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 "
+           "\r\n0\r\n../../etc/passwd\r\n 0 \r\n 0 \r\n");
   CaricaOpzioni(p.s);
   EXPECT_EQ(p.s.opzioni.NomeModelloSchedina, "");
 }
@@ -129,7 +147,8 @@ TEST(Opzioni, GrigliaECoordinateDellaSchedina) {
   std::string coord;
   for (int i = 0; i < 7; ++i) coord += " 0 \r\n";
   for (int l = 1; l <= 7; ++l)
-    for (int n = 0; n <= 48; ++n) coord += TestoNumero(l * 100 + n) + "\r\n" + TestoNumero(-n) + "\r\n";
+    for (int n = 0; n <= 48; ++n)
+      coord += TestoNumero(l * 100 + n) + "\r\n" + TestoNumero(-n) + "\r\n";
   p.Scrivi("garv/stampaver.txt", coord);
   LeggiCoordinateSchedina(p.s);
   EXPECT_EQ(p.s.schedina.CoordXSchedina[3][48], 348);

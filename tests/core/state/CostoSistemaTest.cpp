@@ -1,7 +1,6 @@
-#include "core/state/CostoSistema.h"
-
 #include <gtest/gtest.h>
 
+#include "core/state/CostoSistema.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -9,7 +8,10 @@ namespace zef {
 TEST(CostoSistema, ImportiLavorati) {
   Stato s;
   s.opzioni.CostoColonna = 1;  // a ten-thousandth: the count is the amount in ten-thousandths
-  struct Caso { std::int64_t decimillesimi; const char* atteso; };
+  struct Caso {
+    std::int64_t decimillesimi;
+    const char* atteso;
+  };
   for (const Caso& c : std::initializer_list<Caso>{{0, "0"},
                                                    {500, ".05"},
                                                    {900, ".09"},

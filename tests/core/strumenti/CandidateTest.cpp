@@ -23,8 +23,10 @@ TEST(Candidate, LeRigheCheTengonoUnInsiemeSonoTutteESoloQuelle) {
   struct Caso {
     int n, k, g, h, fino;  // fino: only positions 1..fino
   };
-  for (const Caso& c : {Caso{9, 4, 3, 4, 9}, Caso{10, 5, 3, 4, 8}, Caso{9, 3, 2, 5, 9}, Caso{8, 6, 4, 6, 8}}) {
-    SCOPED_TRACE(::testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h << " " << c.fino);
+  for (const Caso& c :
+       {Caso{9, 4, 3, 4, 9}, Caso{10, 5, 3, 4, 8}, Caso{9, 3, 2, 5, 9}, Caso{8, 6, 4, 6, 8}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.n << " " << c.k << " " << c.g << " " << c.h << " " << c.fino);
     std::vector<int> da, tutte;
     for (int x = 1; x <= c.fino; ++x) da.push_back(x);
     for (int x = 1; x <= c.n; ++x) tutte.push_back(x);
@@ -50,7 +52,8 @@ TEST(Candidate, LaSceltaTieneLeLiberateOgniInsiemeELeRigheMigliori) {
     size_t insiemi, limite;
   };
   std::mt19937 rng(5);
-  for (const Caso& c : {Caso{14, 5, 3, 4, 30, 200}, Caso{13, 6, 4, 6, 12, 90}, Caso{12, 4, 3, 3, 80, 60}}) {
+  for (const Caso& c :
+       {Caso{14, 5, 3, 4, 30, 200}, Caso{13, 6, 4, 6, 12, 90}, Caso{12, 4, 3, 3, 80, 60}}) {
     SCOPED_TRACE(::testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h);
     std::vector<int> da;
     for (int x = 1; x <= c.n; ++x) da.push_back(x);
@@ -58,13 +61,15 @@ TEST(Candidate, LaSceltaTieneLeLiberateOgniInsiemeELeRigheMigliori) {
     SottoinsiemiDi(da, c.h, tutti);
     SottoinsiemiDi(da, c.k, righe);
     std::shuffle(tutti.begin(), tutti.end(), rng);
-    const std::vector<Maschera> insiemi(tutti.begin(), tutti.begin() + static_cast<std::ptrdiff_t>(c.insiemi));
+    const std::vector<Maschera> insiemi(tutti.begin(),
+                                        tutti.begin() + static_cast<std::ptrdiff_t>(c.insiemi));
     // freed rows that hold none of the sets: only the rule that keeps them can bring them in
     std::vector<Maschera> libere;
     for (Maschera r : righe)
       if (Tenuti(r, insiemi, c.g) == 0 && libere.size() < 3) libere.push_back(r);
     ASSERT_EQ(libere.size(), 3u);
-    const std::vector<Maschera> scelte = CandidateMigliori(da, c.k, c.g, insiemi, libere, c.limite, 11);
+    const std::vector<Maschera> scelte =
+        CandidateMigliori(da, c.k, c.g, insiemi, libere, c.limite, 11);
     EXPECT_LE(scelte.size(), c.limite);
     EXPECT_TRUE(std::is_sorted(scelte.begin(), scelte.end()));
     EXPECT_EQ(std::set<Maschera>(scelte.begin(), scelte.end()).size(), scelte.size());
@@ -74,7 +79,8 @@ TEST(Candidate, LaSceltaTieneLeLiberateOgniInsiemeELeRigheMigliori) {
     }
     for (Maschera r : libere) EXPECT_TRUE(std::binary_search(scelte.begin(), scelte.end(), r));
     for (Maschera t : insiemi)
-      EXPECT_TRUE(std::any_of(scelte.begin(), scelte.end(), [&](Maschera r) { return Conta(r & t) >= c.g; }));
+      EXPECT_TRUE(std::any_of(scelte.begin(), scelte.end(),
+                              [&](Maschera r) { return Conta(r & t) >= c.g; }));
     int meglio = 0;
     for (Maschera r : righe) meglio = std::max(meglio, Tenuti(r, insiemi, c.g));
     for (Maschera r : righe)

@@ -9,7 +9,8 @@
 namespace zef::strumenti {
 namespace {
 
-StatoCresciute Valuta(const std::vector<std::pair<std::string, int>>& volute, const std::map<std::string, int>& dati) {
+StatoCresciute Valuta(const std::vector<std::pair<std::string, int>>& volute,
+                      const std::map<std::string, int>& dati) {
   return ValutaCresciute(volute, [&](const std::string& c) {
     const auto it = dati.find(c);
     return it == dati.end() ? 0 : it->second;
@@ -41,20 +42,27 @@ TEST(Cresciute, ObiettiviAlLimite) {
     bool nessunaSopra120, insiemeEntro110;
   };
   // Two tables of 100: one at 110, the other at the rows given.
-  for (const Caso& k : std::initializer_list<Caso>{{110, true, true}, {111, true, false}, {120, true, false},
-                                                   {121, false, false}, {101, true, true}}) {
+  for (const Caso& k : std::initializer_list<Caso>{{110, true, true},
+                                                   {111, true, false},
+                                                   {120, true, false},
+                                                   {121, false, false},
+                                                   {101, true, true}}) {
     const StatoCresciute s = Valuta({{"A", 100}, {"B", 100}}, {{"A", 110}, {"B", k.righe}});
     EXPECT_EQ(s.NessunaSopra120(), k.nessunaSopra120) << k.righe;
     EXPECT_EQ(s.InsiemeEntro110(), k.insiemeEntro110) << k.righe;
   }
-  // The tighter pair: two tables of 100 at the rows given; one at its count stays out of the totals.
+  // The tighter pair: two tables of 100 at the rows given; one at its count stays out of the
+  // totals.
   struct Stretto {
     int a, b;
     bool nessunaSopra110, insiemeEntro104;
   };
-  for (const Stretto& k : std::initializer_list<Stretto>{
-           {104, 104, true, true}, {104, 105, true, false}, {101, 107, true, true}, {110, 101, true, false},
-           {111, 101, false, false}, {105, 100, true, false}}) {
+  for (const Stretto& k : std::initializer_list<Stretto>{{104, 104, true, true},
+                                                         {104, 105, true, false},
+                                                         {101, 107, true, true},
+                                                         {110, 101, true, false},
+                                                         {111, 101, false, false},
+                                                         {105, 100, true, false}}) {
     const StatoCresciute s = Valuta({{"A", 100}, {"B", 100}}, {{"A", k.a}, {"B", k.b}});
     EXPECT_EQ(s.NessunaSopra110(), k.nessunaSopra110) << k.a << " " << k.b;
     EXPECT_EQ(s.InsiemeEntro104(), k.insiemeEntro104) << k.a << " " << k.b;

@@ -18,7 +18,8 @@ std::set<int> Scoperti(const Problema& p, const std::vector<Maschera>& righe) {
   for (const Garanzia& gar : p.garanzie)
     for (int t = gar.inizio; t < gar.fine; ++t) {
       bool coperto = false;
-      for (Maschera r : righe) coperto = coperto || Conta(r & p.bersagli[static_cast<size_t>(t)]) >= gar.g;
+      for (Maschera r : righe)
+        coperto = coperto || Conta(r & p.bersagli[static_cast<size_t>(t)]) >= gar.g;
       if (!coperto) out.insert(t);
     }
   return out;
@@ -31,10 +32,10 @@ struct Caso {
 
 TEST(Ricottura, OgniMossaComeUnRiconteggio) {
   const Caso casi[] = {
-      {13, 6, 3, 6, 6, {}, {}},                         // weighed by g-sets
-      {12, 5, 2, 5, 5, {}, {}},                         // the same with pairs
-      {12, 6, 3, 3, 9, {}, {}},                         // g = h: the general weighing
-      {12, 6, 3, 4, 5, {{4, 6}}, {}},                   // two guarantees
+      {13, 6, 3, 6, 6, {}, {}},                       // weighed by g-sets
+      {12, 5, 2, 5, 5, {}, {}},                       // the same with pairs
+      {12, 6, 3, 3, 9, {}, {}},                       // g = h: the general weighing
+      {12, 6, 3, 4, 5, {{4, 6}}, {}},                 // two guarantees
       {13, 6, 3, 3, 8, {{3, 4}}, {{1, 6}, {7, 13}}},  // groups whose rows cross
   };
   for (const Caso& c : casi) {
@@ -105,12 +106,9 @@ TEST(Ricottura, GradiTenuti) {
     int n, k, g, h, b;
     bool pesata, chiude;  // chiude: must close
   };
-  const CasoGradi casi[] = {{13, 4, 2, 2, 13, false, true},
-                            {12, 5, 2, 2, 9, false, false},
-                            {21, 5, 2, 2, 23, false, false},
-                            {12, 5, 3, 4, 12, true, false},
-                            {14, 5, 4, 5, 20, true, false},
-                            {12, 5, 4, 5, 30, true, false}};
+  const CasoGradi casi[] = {{13, 4, 2, 2, 13, false, true},  {12, 5, 2, 2, 9, false, false},
+                            {21, 5, 2, 2, 23, false, false}, {12, 5, 3, 4, 12, true, false},
+                            {14, 5, 4, 5, 20, true, false},  {12, 5, 4, 5, 30, true, false}};
   for (const CasoGradi& c : casi) {
     SCOPED_TRACE(testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h << " " << c.b);
     Problema p;
@@ -158,7 +156,6 @@ TEST(Ricottura, GradiTenuti) {
     }
   }
 }
-
 
 // Rows in classes that split 1..9, each with one more position of its own, and the row of those
 // four fixed: every move keeps each class a split and its own position in place, the list of

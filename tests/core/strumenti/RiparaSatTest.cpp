@@ -34,8 +34,10 @@ int Dpll(const std::vector<std::vector<int>>& clausole, int variabili, std::vect
         bool vera = false;
         for (int x : c) {
           const int v = val[static_cast<size_t>(std::abs(x))];
-          if (v == 0) ++libere, ultima = x;
-          else if ((v > 0) == (x > 0)) vera = true;
+          if (v == 0)
+            ++libere, ultima = x;
+          else if ((v > 0) == (x > 0))
+            vera = true;
         }
         if (vera) continue;
         if (libere == 0) {
@@ -63,7 +65,8 @@ int Dpll(const std::vector<std::vector<int>>& clausole, int variabili, std::vect
   };
   if (!cerca()) return 20;
   modello.assign(static_cast<size_t>(variabili) + 1, false);
-  for (int v = 1; v <= variabili; ++v) modello[static_cast<size_t>(v)] = val[static_cast<size_t>(v)] > 0;
+  for (int v = 1; v <= variabili; ++v)
+    modello[static_cast<size_t>(v)] = val[static_cast<size_t>(v)] > 0;
   return 10;
 }
 
@@ -134,7 +137,8 @@ TEST(RiparaSat, ChiudeUnaQuasiTabellaCheNessunoScambioDiDueRigheChiude) {
         for (size_t t = 0; t < bersagli.size(); ++t) {
           bool servito = false;
           for (size_t i = 0; i < inizio.size(); ++i)
-            servito = servito || (i != a && i != b && Conta(Maschera(inizio[i]) & bersagli[t]) >= 2);
+            servito =
+                servito || (i != a && i != b && Conta(Maschera(inizio[i]) & bersagli[t]) >= 2);
           if (!servito) da.push_back(static_cast<int>(t));
         }
         bool deciso = false;
@@ -176,10 +180,12 @@ TEST(RiparaSat, LeRigheFisseRestanoInTestaAOgniGiro) {
   const std::vector<Caso> casi{
       {{Di({4, 5, 7}), Di({1, 5, 6}), Di({2, 6, 7}), Di({1, 3, 7}), Di({1, 2, 3}), Di({1, 3, 4}),
         Di({2, 4, 5})},
-       4, true},
+       4,
+       true},
       {{Di({1, 2, 3}), Di({1, 3, 4}), Di({4, 5, 7}), Di({1, 5, 6}), Di({2, 6, 7}), Di({1, 3, 7}),
         Di({2, 4, 5})},
-       2, false},
+       2,
+       false},
   };
   for (size_t i = 0; i < casi.size(); ++i) {
     const Caso& c = casi[i];
@@ -210,7 +216,9 @@ TEST(RiparaSat, SoloDaContaGliInsiemiCheUnaSolaRigaServe) {
       // the Fano plane: each line alone holds its three pairs
       {{Di({1, 2, 3}), Di({1, 4, 5}), Di({1, 6, 7}), Di({2, 4, 6}), Di({2, 5, 7}), Di({3, 4, 7}),
         Di({3, 5, 6})},
-       7, {{2, 2}}, {3, 3, 3, 3, 3, 3, 3}},
+       7,
+       {{2, 2}},
+       {3, 3, 3, 3, 3, 3, 3}},
       // a repeated row shares everything, a pair no row holds counts for none
       {{Di({1, 2, 3}), Di({1, 2, 3}), Di({3, 4, 5})}, 5, {{2, 2}}, {0, 0, 3}},
       // two guarantees add up: {1,2,3} alone holds its three pairs and the three triples with 1, 2
@@ -300,7 +308,8 @@ TEST(RiparaSat, TutteLeScelteDiviseFraLePartiSonoChiesteUnaVoltaCiascuna) {
       const auto sue = ScelteDelLog(log);
       EXPECT_EQ(sue.size(), static_cast<size_t>(e.giri));
       for (const auto& [numero, unita] : sue) {
-        EXPECT_EQ(numero % static_cast<unsigned long long>(parti), static_cast<unsigned long long>(parte));
+        EXPECT_EQ(numero % static_cast<unsigned long long>(parti),
+                  static_cast<unsigned long long>(parte));
         EXPECT_TRUE(chieste.emplace(numero, unita).second) << "scelta " << numero << " due volte";
       }
     }
@@ -475,21 +484,27 @@ TEST(RiparaSat, ConLeRigheMinimeChiudeComePrimaERifiutaDoveNonCeTabella) {
     bool esiste;
   };
   const std::vector<Caso> casi{
-      {7, {},
+      {7,
+       {},
        {Di({4, 5, 7}), Di({1, 5, 6}), Di({2, 6, 7}), Di({1, 3, 7}), Di({1, 2, 3}), Di({1, 3, 4}),
         Di({2, 4, 5})},
-       3, true},
-      {7, {0, 1, 3, 5, 7, 2, 4, 6},
+       3,
+       true},
+      {7,
+       {0, 1, 3, 5, 7, 2, 4, 6},
        {Di({4, 6, 7}), Di({1, 2, 4}), Di({1, 3, 7}), Di({1, 5, 6}), Di({2, 6, 7}), Di({3, 4, 6}),
         Di({4, 5, 7})},
-       1, true},
+       1,
+       true},
       // one row more than five points need ({3,4} and {3,5} left out): {3,4,5} alone may do
       {5, {}, {Di({1, 2, 3}), Di({1, 4, 5}), Di({2, 4, 5}), Di({1, 2, 4}), Di({1, 2, 5})}, 2, true},
       {5, {}, {Di({1, 2, 3}), Di({1, 4, 5}), Di({2, 4, 5})}, 1, false},
-      {7, {0, 2, 1, 3, 4, 5, 6, 7},
+      {7,
+       {0, 2, 1, 3, 4, 5, 6, 7},
        {Di({1, 2, 3}), Di({1, 4, 5}), Di({2, 4, 5}), Di({1, 6, 7}), Di({2, 6, 7}), Di({3, 4, 6}),
         Di({3, 5, 7})},
-       1, false},
+       1,
+       false},
   };
   for (size_t i = 0; i < casi.size(); ++i) {
     const Caso& c = casi[i];
@@ -502,7 +517,8 @@ TEST(RiparaSat, ConLeRigheMinimeChiudeComePrimaERifiutaDoveNonCeTabella) {
     const EsitoRiparazione e = Ripara(c.n, 3, coppie, c.inizio, o, kMinimo);
     EXPECT_EQ(e.trovata, c.esiste) << "caso " << i;
     ASSERT_EQ(e.righe.size(), c.inizio.size()) << "caso " << i;
-    EXPECT_EQ(std::set<Riga64>(e.righe.begin(), e.righe.end()).size(), c.inizio.size()) << "caso " << i;
+    EXPECT_EQ(std::set<Riga64>(e.righe.begin(), e.righe.end()).size(), c.inizio.size())
+        << "caso " << i;
     EXPECT_EQ(NonServiti(e.righe, c.n, coppie).size(), e.scoperti) << "caso " << i;
     if (!o.gruppo.empty()) {
       EXPECT_TRUE(Invariante(e.righe, o.gruppo)) << "caso " << i;

@@ -55,7 +55,8 @@ Caso Z8() {
   for (int j = 0; j < 8; ++j) g.classi.push_back((j + 1) % 8);
   c.gruppo = {g};
   for (int a = 0; a < 3; ++a)
-    for (int x = 0; x < 8; ++x) c.lambda[static_cast<size_t>((8 * a + x) * 24 + 8 * a + (x + 4) % 8)] = 2;
+    for (int x = 0; x < 8; ++x)
+      c.lambda[static_cast<size_t>((8 * a + x) * 24 + 8 * a + (x + 4) % 8)] = 2;
   return c;
 }
 
@@ -104,7 +105,13 @@ TEST(Risolubile, TrovaSoloDoveIlDisegnoEsiste) {
       {"AG(2,3) under both", 9, 3, 4, ag, {Traslazione(), Rotazione()}, Risolubile::Esito::Trovata},
       // 1-factorization of K6 in five classes, and K6 under the 5-cycle fixing one point
       {"K6", 6, 2, 5, Costante(6, 1), {}, Risolubile::Esito::Trovata},
-      {"K6 under Z5", 6, 2, 5, Costante(6, 1), {{{1, 2, 3, 4, 0, 5}, {1, 2, 3, 4, 0}}}, Risolubile::Esito::Trovata},
+      {"K6 under Z5",
+       6,
+       2,
+       5,
+       Costante(6, 1),
+       {{{1, 2, 3, 4, 0, 5}, {1, 2, 3, 4, 0}}},
+       Risolubile::Esito::Trovata},
       // the only 2-(6,3,2) design holds no triple with its complement, so it is not resolvable
       {"2-(6,3,2)", 6, 3, 5, doppio, {}, Risolubile::Esito::Nessuna},
       Z8(),
@@ -129,10 +136,12 @@ TEST(Risolubile, EscludeSoloGruppiSenzaSoluzione) {
   Caso z8dispari = z8;  // {x, x + 4} doubled on the first level only, {x, x + 1} there instead
   z8dispari.nome = "z8 with {x, x + 4} served once on two levels";
   for (int a = 1; a < 3; ++a)
-    for (int x = 0; x < 8; ++x) z8dispari.lambda[static_cast<size_t>((8 * a + x) * 24 + 8 * a + (x + 4) % 8)] = 1;
+    for (int x = 0; x < 8; ++x)
+      z8dispari.lambda[static_cast<size_t>((8 * a + x) * 24 + 8 * a + (x + 4) % 8)] = 1;
   for (int x = 0; x < 8; ++x) {
     const int p = x, q = (x + 1) % 8;
-    z8dispari.lambda[static_cast<size_t>(p * 24 + q)] = z8dispari.lambda[static_cast<size_t>(q * 24 + p)] = 2;
+    z8dispari.lambda[static_cast<size_t>(p * 24 + q)] =
+        z8dispari.lambda[static_cast<size_t>(q * 24 + p)] = 2;
   }
   const std::vector<int> coppie10{1, 0, 3, 2, 5, 4, 7, 6, 9, 8};
   struct Attesa {
@@ -140,14 +149,29 @@ TEST(Risolubile, EscludeSoloGruppiSenzaSoluzione) {
     bool esclusa;
   };
   const std::vector<Attesa> casi = {
-      {{"K4 under (12)(34) keeping every class", 4, 2, 3, Costante(4, 1), {{{1, 0, 3, 2}, Identita(3)}},
+      {{"K4 under (12)(34) keeping every class",
+        4,
+        2,
+        3,
+        Costante(4, 1),
+        {{{1, 0, 3, 2}, Identita(3)}},
         Risolubile::Esito::Trovata},
        false},
-      {{"halves of 10 under five 2-cycles keeping every class", 10, 5, 9, Costante(10, 4), {{coppie10, Identita(9)}},
+      {{"halves of 10 under five 2-cycles keeping every class",
+        10,
+        5,
+        9,
+        Costante(10, 4),
+        {{coppie10, Identita(9)}},
         Risolubile::Esito::Nessuna},
        true},
       // 1 is fixed with a 3-cycle and a 2-cycle, so the block {1, x} of a class kept has no x
-      {{"K6 under (234)(56) keeping every class", 6, 2, 5, Costante(6, 1), {{{0, 2, 3, 1, 5, 4}, Identita(5)}},
+      {{"K6 under (234)(56) keeping every class",
+        6,
+        2,
+        5,
+        Costante(6, 1),
+        {{{0, 2, 3, 1, 5, 4}, Identita(5)}},
         Risolubile::Esito::Nessuna},
        true},
       // x -> x + 4 swaps classes two by two and keeps {x, x + 4}: served an even number of times
@@ -184,8 +208,10 @@ TEST(Risolubile, MolteplicitaTraMinimoEMassimo) {
     std::vector<int> minimo;
   };
   const std::vector<Intervallo> casi = {
-      {{"K6 one to three times", 6, 3, 5, Costante(6, 3), {}, Risolubile::Esito::Trovata}, Costante(6, 1)},
-      {{"the two triples twice at least", 6, 3, 4, Costante(6, 2), {}, Risolubile::Esito::Nessuna}, dueTriple},
+      {{"K6 one to three times", 6, 3, 5, Costante(6, 3), {}, Risolubile::Esito::Trovata},
+       Costante(6, 1)},
+      {{"the two triples twice at least", 6, 3, 4, Costante(6, 2), {}, Risolubile::Esito::Nessuna},
+       dueTriple},
   };
   for (const Intervallo& a : casi) {
     const Caso& c = a.caso;
@@ -202,10 +228,14 @@ TEST(Risolubile, MolteplicitaTraMinimoEMassimo) {
 TEST(Risolubile, RifiutaDatiIncoerenti) {
   Caso z8 = Z8();
   std::vector<int> storta = z8.lambda;
-  storta[static_cast<size_t>(0 * 24 + 4)] = storta[static_cast<size_t>(4 * 24 + 0)] = 1;  // totals differ
-  std::vector<int> nonInvariante = z8.lambda;  // one doubled pair moved: same totals, no longer kept by x -> x + 1
-  nonInvariante[static_cast<size_t>(0 * 24 + 4)] = nonInvariante[static_cast<size_t>(4 * 24 + 0)] = 1;
-  nonInvariante[static_cast<size_t>(0 * 24 + 1)] = nonInvariante[static_cast<size_t>(1 * 24 + 0)] = 2;
+  storta[static_cast<size_t>(0 * 24 + 4)] = storta[static_cast<size_t>(4 * 24 + 0)] =
+      1;  // totals differ
+  std::vector<int> nonInvariante =
+      z8.lambda;  // one doubled pair moved: same totals, no longer kept by x -> x + 1
+  nonInvariante[static_cast<size_t>(0 * 24 + 4)] = nonInvariante[static_cast<size_t>(4 * 24 + 0)] =
+      1;
+  nonInvariante[static_cast<size_t>(0 * 24 + 1)] = nonInvariante[static_cast<size_t>(1 * 24 + 0)] =
+      2;
   Azione corta = z8.gruppo[0];
   corta.classi.pop_back();
   Azione doppia = z8.gruppo[0];

@@ -21,7 +21,8 @@ bool CopronoTutti(const std::vector<Maschera>& righe, const std::vector<Maschera
 }
 
 // Whether some q rows of k positions out of n cover every set of da, by trying them all.
-bool EsisteAForzaBruta(int n, int k, int g, int q, const std::vector<Maschera>& bersagli, const std::vector<int>& da) {
+bool EsisteAForzaBruta(int n, int k, int g, int q, const std::vector<Maschera>& bersagli,
+                       const std::vector<int>& da) {
   std::vector<int> tutte;
   for (int x = 1; x <= n; ++x) tutte.push_back(x);
   std::vector<Maschera> righe;
@@ -57,8 +58,8 @@ TEST(Scambio, TrovaQuandoEsisteERifiutaSoloQuandoNessunaScelta) {
         if (std::find(da.begin(), da.end(), t) == da.end()) da.push_back(t);
       }
       for (int q = 1; q <= 3; ++q) {
-        SCOPED_TRACE(::testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h << " prova " << prova
-                                          << " q " << q);
+        SCOPED_TRACE(::testing::Message() << c.n << " " << c.k << " " << c.g << " " << c.h
+                                          << " prova " << prova << " q " << q);
         bool deciso = false;
         const std::vector<Maschera> nuove = sc.Cerca(da, q, deciso);
         EXPECT_TRUE(deciso);
@@ -94,7 +95,8 @@ TEST(Scambio, IlLimiteDiNodiLasciaIndeciso) {
       if (bersagli[t] == ((Maschera(1) << a) | (Maschera(1) << b))) return static_cast<int>(t);
     return -1;
   };
-  const std::vector<int> da{Coppia(1, 2), Coppia(1, 3), Coppia(2, 3), Coppia(1, 4), Coppia(1, 5), Coppia(4, 5)};
+  const std::vector<int> da{Coppia(1, 2), Coppia(1, 3), Coppia(2, 3),
+                            Coppia(1, 4), Coppia(1, 5), Coppia(4, 5)};
   bool deciso = true;
   EXPECT_TRUE(Scambio(7, 3, 2, bersagli, 0).Cerca(da, 2, deciso).empty());
   EXPECT_FALSE(deciso);

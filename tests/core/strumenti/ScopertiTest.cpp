@@ -40,8 +40,8 @@ TEST(Scoperti, ComeIlContoSuOgniSottoinsieme) {
     int n, k, g, h, righe;
   };
   std::mt19937 rng(5);
-  for (const Caso& c : {Caso{9, 4, 3, 4, 6}, Caso{10, 5, 3, 4, 8}, Caso{11, 6, 4, 6, 10}, Caso{12, 5, 2, 3, 7},
-                        Caso{14, 6, 3, 6, 5}}) {
+  for (const Caso& c : {Caso{9, 4, 3, 4, 6}, Caso{10, 5, 3, 4, 8}, Caso{11, 6, 4, 6, 10},
+                        Caso{12, 5, 2, 3, 7}, Caso{14, 6, 3, 6, 5}}) {
     std::vector<std::vector<int>> righe;
     std::vector<int> tutti;
     for (int i = 1; i <= c.n + 1; ++i) tutti.push_back(i);  // n + 1 lies outside and is ignored

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -220,10 +219,18 @@ TEST(CaricaSistema, FileDanneggiatoOMancanteLasciaIlSistemaComEra) {
 // write: the notice, nothing on disk changes, and a save under the name cannot make the system an
 // empty one.
 TEST(CaricaSistema, ColonneCheNonSiLegganoAvvisanoENonSiPerdono) {
-  struct Caso { const char* nome; std::function<void(Prova&)> guasta; int codice; const char* titolo; };
+  struct Caso {
+    const char* nome;
+    std::function<void(Prova&)> guasta;
+    int codice;
+    const char* titolo;
+  };
   const std::vector<Caso> casi{
-      {"mancante", [](Prova& p) { std::filesystem::remove(p.s.dati.Percorso("kvz/prova.cna")); }, 114, "Avviso:"},
-      {"danneggiato", [](Prova& p) { p.Scrivi("kvz/prova.cna", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  99\r\n"); }, 114, "Avviso:"},
+      {"mancante", [](Prova& p) { std::filesystem::remove(p.s.dati.Percorso("kvz/prova.cna")); },
+       114, "Avviso:"},
+      {"danneggiato",
+       [](Prova& p) { p.Scrivi("kvz/prova.cna", " 1  2  3  4  5  6 \r\n 1  2  3  4  5  99\r\n"); },
+       114, "Avviso:"},
       {"di un altro salvataggio",
        [](Prova& p) {
          // The columns of a larger system beside the settings file of the old one.
@@ -270,7 +277,11 @@ TEST(CaricaSistema, ColonneCheNonSiLegganoAvvisanoENonSiPerdono) {
 // after it finds a pair that belongs together; also the first save of a name, and with the same
 // count of columns, where a mix would pass the load's checks.
 TEST(CaricaSistema, SalvataggioUccisoLasciaUnaCoppiaIntera) {
-  struct Caso { const char* nome; bool primaEsiste; int colonneNuove; };
+  struct Caso {
+    const char* nome;
+    bool primaEsiste;
+    int colonneNuove;
+  };
   for (const Caso& k : std::initializer_list<Caso>{{"sopra un altro", true, 30},
                                                    {"stesso conteggio", true, 50},
                                                    {"nome nuovo", false, 30}}) {
@@ -337,7 +348,9 @@ TEST(CaricaSistema, CoppiaNonRipristinabileSiDiceManomessa) {
 // A full disk while the load writes the overflow file says so, at each of the overflow writes:
 // the lines ahead of the memory part, the memory lines that no longer fit, the head moved behind.
 TEST(CaricaSistema, DiscoPienoAlCaricamentoLoDice) {
-  struct Caso { int capacita, limite; };
+  struct Caso {
+    int capacita, limite;
+  };
   for (const Caso& k : std::initializer_list<Caso>{{40, 0}, {12, 0}, {12, 100}, {12, 300}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.capacita << ", " << k.limite);
     Prova p(40);
@@ -647,8 +660,12 @@ TEST(CaricaSistema, SuPiuProcessoriComeSuUno) {
       av.s = &p.s;
       av.fermaAl = k.fermaAl;
       AzzeraPronostico(p.s);
-      Esito e{LeggiSistema(p.s, av), av.passi, {}, p.s.colonne.ColonneTotali,
-              p.s.colonne.ColonneInMemoria, ColonneDelSistema(p.s)};
+      Esito e{LeggiSistema(p.s, av),
+              av.passi,
+              {},
+              p.s.colonne.ColonneTotali,
+              p.s.colonne.ColonneInMemoria,
+              ColonneDelSistema(p.s)};
       for (const Avviso& a : p.avvisi.mostrati) e.avvisi.push_back(a.codice);
       esiti.push_back(std::move(e));
       ProcessoriLetturaColonne(0);
@@ -663,7 +680,9 @@ TEST(CaricaSistema, SuPiuProcessoriComeSuUno) {
       EXPECT_EQ(esiti[i].inMemoria, esiti[0].inMemoria);
       EXPECT_TRUE(esiti[i].colonne == esiti[0].colonne);
     }
-    if (std::string(k.nome) == "intero") { EXPECT_TRUE(esiti[0].colonne == colonne); }
+    if (std::string(k.nome) == "intero") {
+      EXPECT_TRUE(esiti[0].colonne == colonne);
+    }
   }
 }
 
@@ -686,7 +705,9 @@ TEST(CaricaSistema, PassiEFermataDiUnFileGrande) {
       EXPECT_EQ(av.passi[static_cast<std::size_t>(i - 1)],
                 (std::array<std::int64_t, 3>{1000 * i, 257'000, 1000 * i}));
     EXPECT_EQ(p.s.colonne.ColonneTotali, fermaAl ? 0 : 257'000);
-    if (!fermaAl) { EXPECT_TRUE(letto && ColonneDelSistema(p.s) == Colonne(48, 257'000)); }
+    if (!fermaAl) {
+      EXPECT_TRUE(letto && ColonneDelSistema(p.s) == Colonne(48, 257'000));
+    }
   }
 }
 

@@ -240,9 +240,9 @@ TEST(ColonneSulVideo, ClassiDelloSpoglioEAltezze) {
     int classe;
   };
   for (const Caso& k : std::initializer_list<Caso>{{{10, 11, 12, 13, 14, 15}, 0},
-                                                    {{1, 2, 7, 13, 14, 15}, 2},
-                                                    {{1, 2, 3, 4, 5, 9}, 5},
-                                                    {{1, 2, 3, 4, 5, 7}, 6}}) {
+                                                   {{1, 2, 7, 13, 14, 15}, 2},
+                                                   {{1, 2, 3, 4, 5, 9}, 5},
+                                                   {{1, 2, 3, 4, 5, 7}, 6}}) {
     SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.c));
     EXPECT_EQ(ClasseSpoglio(k.c, e), k.classe);
   }

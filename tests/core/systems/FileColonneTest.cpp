@@ -244,9 +244,14 @@ TEST(FileColonne, LetturaVeloceComeLaRegola) {
         const char ch =
             alfabeto[static_cast<std::size_t>(tra(0, static_cast<int>(alfabeto.size()) - 1))];
         switch (tra(0, 2)) {
-          case 0: byte[dove] = ch; break;
-          case 1: byte.insert(dove, 1, ch); break;
-          default: byte.erase(dove, 1);
+          case 0:
+            byte[dove] = ch;
+            break;
+          case 1:
+            byte.insert(dove, 1, ch);
+            break;
+          default:
+            byte.erase(dove, 1);
         }
       }
       t.Scrivi("kvz/f.cna", byte);
@@ -264,14 +269,14 @@ TEST(FileColonne, RigheDiverseAiBordiDeiPezzi) {
   std::string buone;
   for (int r = 0; r < 60; ++r) buone += RigaColonna(C(1 + r % 40, 41, 42, 43, 44, 45)) + "\r\n";
   const char* righe[] = {
-      " 1  2  3  4  5  49\r\n",  // out of range
-      " 1  2  3  4  4  9\r\n",   // not ascending
-      " 1  2  3  4  5  6\n",     // shorter, valid
+      " 1  2  3  4  5  49\r\n",     // out of range
+      " 1  2  3  4  4  9\r\n",      // not ascending
+      " 1  2  3  4  5  6\n",        // shorter, valid
       " 1  2  3  10  20  30 \r\n",  // longer, valid
-      " 1  2  3  4  5  6\r\n 7",  // a number more: the lines after it shift by one
+      " 1  2  3  4  5  6\r\n 7",    // a number more: the lines after it shift by one
       " 1  2  3  4  5  x\r\n",
-      "",  // a line fewer
-      " 1  2  3  4  5  6",  // no line end
+      "",                        // a line fewer
+      " 1  2  3  4  5  6",       // no line end
       "\t1  2  3  4  5  6\r\n",  // valid, but its first byte is not a blank
       "x1  2  3  4  5  6\r\n",
   };
@@ -284,8 +289,8 @@ TEST(FileColonne, RigheDiverseAiBordiDeiPezzi) {
         byte.replace(static_cast<std::size_t>(dove) * 20, dove < 60 ? 20 : 0, riga);
         t.Scrivi("kvz/f.cna", byte);
         for (int quante : {100, 14})
-          ComeLaRegola(LeggiARate(t.s.dati.Percorso("kvz/f.cna"), 48, [&] { return quante; }),
-                       byte, 48);
+          ComeLaRegola(LeggiARate(t.s.dati.Percorso("kvz/f.cna"), 48, [&] { return quante; }), byte,
+                       48);
       }
   }
 }
@@ -316,8 +321,7 @@ TEST(FileColonne, OgniByteDelleRigheFisseCambiato) {
         // A new file each time: writing over the old one waits for the disk.
         std::filesystem::remove(t.s.dati.Percorso("kvz/f.cna"));
         t.Scrivi("kvz/f.cna", byte);
-        ComeLaRegola(LeggiARate(t.s.dati.Percorso("kvz/f.cna"), 48, [] { return 20; }), byte,
-                     48);
+        ComeLaRegola(LeggiARate(t.s.dati.Percorso("kvz/f.cna"), 48, [] { return 20; }), byte, 48);
       }
   }
 }
@@ -336,8 +340,8 @@ TEST(FileColonne, FineRigaACavalloDelBlocco) {
     std::size_t dove, togli;
     const char* metti;
   };
-  const Variante varianti[] = {{cr, 0, ""}, {cr, 1, "x"}, {cr + 1, 1, "7"}, {cr + 1, 1, ""},
-                               {cr - 1, 1, "x"}};
+  const Variante varianti[] = {
+      {cr, 0, ""}, {cr, 1, "x"}, {cr + 1, 1, "7"}, {cr + 1, 1, ""}, {cr - 1, 1, "x"}};
   for (const Processori& p : kProcessori) {
     LetturaSuProcessori su(p.processori, p.righePezzo);
     for (const Variante& v : varianti) {
@@ -346,8 +350,8 @@ TEST(FileColonne, FineRigaACavalloDelBlocco) {
       byte.replace(v.dove, v.togli, v.metti);
       t.Scrivi("kvz/f.cna", byte);
       for (int quante : {100, 52'427, 60'000})
-        ComeLaRegola(LeggiARate(t.s.dati.Percorso("kvz/f.cna"), 48, [&] { return quante; }),
-                     byte, 48);
+        ComeLaRegola(LeggiARate(t.s.dati.Percorso("kvz/f.cna"), 48, [&] { return quante; }), byte,
+                     48);
     }
   }
 }

@@ -309,7 +309,9 @@ TEST(FileSistema, FileBreviDelleFormeAmmesse) {
     EXPECT_EQ(c.imp.NumeroColonneFiltro, k.filtri);
     EXPECT_EQ(c.QuoteSistema, k.quote);
     EXPECT_EQ(c.StatoNumeri[1], 2);
-    if (k.righe >= 3) { EXPECT_EQ(c.DescrizioneSistema, "Sistema Condizionato"); }
+    if (k.righe >= 3) {
+      EXPECT_EQ(c.DescrizioneSistema, "Sistema Condizionato");
+    }
     if (k.fine == FineSistema::DentroCondizioni) {
       EXPECT_EQ(c.DifferenzaColonne, 0);
       EXPECT_EQ(c.ColonneTotali, 0);

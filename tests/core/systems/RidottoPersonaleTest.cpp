@@ -88,10 +88,9 @@ TEST(RidottoPersonale, LetturaDiFileDanneggiati) {
       {"stella troppo lontana", File(1, 6, 6, 5, {col}, righeExtra + "y\r\ny\r\n"), 10000,
        EsitoRidottoPersonale::Danneggiato, 0},
       {"diecimila", diecimila, 10000, EsitoRidottoPersonale::Letto, 10000},
-      {"diecimila e una", File(10001, 6, 6, 5, {}), 10000, EsitoRidottoPersonale::TroppeColonne,
+      {"diecimila e una", File(10001, 6, 6, 5, {}), 10000, EsitoRidottoPersonale::TroppeColonne, 0},
+      {"quindicimila e una", File(15001, 6, 6, 5, {}), 15000, EsitoRidottoPersonale::TroppeColonne,
        0},
-      {"quindicimila e una", File(15001, 6, 6, 5, {}), 15000,
-       EsitoRidottoPersonale::TroppeColonne, 0},
       {"corto", File(3, 6, 6, 5, {col, col}), 10000, EsitoRidottoPersonale::Danneggiato, 0},
       {"numero 49", File(1, 6, 6, 5, {" 1  2  3  4  5 49"}), 10000,
        EsitoRidottoPersonale::Danneggiato, 0},
@@ -110,8 +109,7 @@ TEST(RidottoPersonale, LetturaDiFileDanneggiati) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     t.Scrivi("ridotti/x.rid", k.testo);
-    const auto l =
-        LeggiRidottoPersonale(PercorsoRidottoPersonale(t.s.dati, "x"), k.max, 5000, 48);
+    const auto l = LeggiRidottoPersonale(PercorsoRidottoPersonale(t.s.dati, "x"), k.max, 5000, 48);
     EXPECT_EQ(l.esito, k.esito) << l.motivo;
     EXPECT_EQ(l.r.colonne.size(), k.colonne);
   }
@@ -192,8 +190,10 @@ TEST(RidottoPersonale, GaranziaComeAForzaBruta) {
       std::vector<int> resto(pool.begin() + fisse, pool.end());
       std::shuffle(resto.begin(), resto.end(), rng);
       Colonna6 col{};
-      for (int i = 0; i < fisse; ++i) col[static_cast<size_t>(i)] = static_cast<uint8_t>(pool[static_cast<size_t>(i)]);
-      for (int i = fisse; i < 6; ++i) col[static_cast<size_t>(i)] = static_cast<uint8_t>(resto[static_cast<size_t>(i - fisse)]);
+      for (int i = 0; i < fisse; ++i)
+        col[static_cast<size_t>(i)] = static_cast<uint8_t>(pool[static_cast<size_t>(i)]);
+      for (int i = fisse; i < 6; ++i)
+        col[static_cast<size_t>(i)] = static_cast<uint8_t>(resto[static_cast<size_t>(i - fisse)]);
       std::sort(col.begin(), col.end());
       colonne.push_back(col);
     }
@@ -245,11 +245,11 @@ struct Inserimento : ::testing::Test {
 
 TEST_F(Inserimento, SulPronosticoConLaGaranzia) {
   // The integral system of 7 numbers: guarantee 6.
-  t.Scrivi("ridotti/sette.rid",
-           File(7, 7, 0, 6,
-                {" 1  2  3  4  5  6 ", " 1  2  3  4  5  7 ", " 1  2  3  4  6  7 ",
-                 " 1  2  3  5  6  7 ", " 1  2  4  5  6  7 ", " 1  3  4  5  6  7 ",
-                 " 2  3  4  5  6  7 "}));
+  t.Scrivi(
+      "ridotti/sette.rid",
+      File(7, 7, 0, 6,
+           {" 1  2  3  4  5  6 ", " 1  2  3  4  5  7 ", " 1  2  3  4  6  7 ", " 1  2  3  5  6  7 ",
+            " 1  2  4  5  6  7 ", " 1  3  4  5  6  7 ", " 2  3  4  5  6  7 "}));
   Pronostico({10, 11, 12, 13, 14, 15, 16});
   ASSERT_EQ(InserisciRidottoPersonale(t.s, "sette.rid"), EsitoInserimento::Inserito);
   EXPECT_EQ(t.s.colonne.ColonneInMemoria, 7);

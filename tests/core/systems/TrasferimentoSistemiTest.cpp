@@ -98,7 +98,9 @@ TEST(TrasferimentoSistemi, EsportazioneUccisaLasciaUnaCoppiaIntera) {
   Scrivi(u.Percorso() / "mio.cna", "vecchie colonne");
   test::UccidiAOgniPunto(
       p.s, u.Percorso(), {"mio.cna", "mio.sse"},
-      [&](Stato& s) { return TrasferisciVoce(s, {"Sistema", "mio"}, u.Percorso(), true); },
+      [&](Stato& s) {
+        return TrasferisciVoce(s, {"Sistema", "mio"}, u.Percorso(), true);
+      },
       nullptr, [](const std::filesystem::path& c) { ElencaFileUnita(c); });
 
   for (const char* altro : {".bashrc.backup", ".appunti.prima", ".foto.jpg.ab12cd"})

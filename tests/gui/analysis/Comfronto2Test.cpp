@@ -1,6 +1,4 @@
 // The win-distribution window: the run of six blocks, the kept result, the report and the print.
-#include "gui/analysis/Comfronto2.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,6 +9,7 @@
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "gui/LettoreXlsx.h"
+#include "gui/analysis/Comfronto2.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 
 namespace zef::test {
@@ -77,7 +76,9 @@ TEST(Comfronto2, CalcoloRiaperturaRapportoEStampa) {
     EXPECT_TRUE(t.avvisi.mostrati.empty());
     // The spreadsheet report: the grid's texts under the headings, separators as dashes.
     const auto xlsx = t.s.dati.Percorso("dist.xlsx");
-    Comfronto2::ScegliFileExcel = [&](Stato&, QWidget*) { return QString::fromStdString(xlsx.string()); };
+    Comfronto2::ScegliFileExcel = [&](Stato&, QWidget*) {
+      return QString::fromStdString(xlsx.string());
+    };
     ASSERT_TRUE(w.ComandiF[0]->isEnabled());
     w.ComandiF[0]->click();
     EXPECT_TRUE(t.avvisi.mostrati.empty());

@@ -1,14 +1,13 @@
 // The win graph: the best score of every six-number draw, kept for the same system.
-#include "gui/analysis/Comfronto.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QPushButton>
 
 #include "core/engines/AiutiSviluppo.h"
-#include "gui/systems/GraficoVideo.h"
 #include "core/printing/RegistratoreComandi.h"
+#include "gui/analysis/Comfronto.h"
+#include "gui/systems/GraficoVideo.h"
 
 namespace zef::test {
 namespace {

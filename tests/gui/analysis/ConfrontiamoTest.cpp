@@ -1,7 +1,5 @@
 // The comparison with the archive: a run fills the lists and the statistics, a stop keeps what
 // was listed, the search settings come before a run.
-#include "gui/analysis/Confrontiamo.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -12,6 +10,7 @@
 #include "core/ArchivioDiProva.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "gui/analysis/Confrontiamo.h"
 
 namespace zef::test {
 namespace {
@@ -32,7 +31,9 @@ struct Integrale : StatoSviluppo {
   }
 };
 
-QString Cella(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+QString Cella(QTableWidget* g, int r, int c) {
+  return g->item(r, c) ? g->item(r, c)->text() : QString();
+}
 
 TEST(Confrontiamo, CorsaCompletaStopERicerca) {
   Integrale t;
@@ -45,8 +46,9 @@ TEST(Confrontiamo, CorsaCompletaStopERicerca) {
   EXPECT_EQ(w.LabConfronto[0]->text(), QStringLiteral("8"));
   EXPECT_EQ(w.LabConfronto[5]->text(), QStringLiteral("6"));
   ASSERT_EQ(w.MSFlexGrid6->rowCount(), 2);
-  EXPECT_EQ(Cella(w.MSFlexGrid6, 0, 0),
-            QStringLiteral("0    0       0       0      0     6   1  01-02-03-04-05-06 [01-02-2016]"));
+  EXPECT_EQ(
+      Cella(w.MSFlexGrid6, 0, 0),
+      QStringLiteral("0    0       0       0      0     6   1  01-02-03-04-05-06 [01-02-2016]"));
   EXPECT_TRUE(Cella(w.MSFlexGrid6, 1, 0).startsWith(QStringLiteral("1    6 ")));
   ASSERT_EQ(w.MSFlexGrid1->rowCount(), 1);
   EXPECT_EQ(Cella(w.MSFlexGrid1, 0, 0), QStringLiteral("2016  6      0      0      0     6    1"));

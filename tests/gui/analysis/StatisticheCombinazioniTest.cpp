@@ -140,8 +140,8 @@ TEST(StatisticheCombinazioni, AnalisiDiUnaCombinazione) {
   EXPECT_EQ(q->item(0, 1)->background().color(), QColor(255, 0, 0));
   EXPECT_EQ(Colonna(w->MSFlUscite, 0), (QStringList{" 1", " 4", " 6", " 10"}));
   EXPECT_EQ(Colonna(w->MSFlUscite, 3), (QStringList{"1", "3", "2", "4"}));
-  EXPECT_EQ(Colonna(w->MSFDettagli, 1),
-            (QStringList{" 10", " 4", "19-03-2016   N°10", "2,50", "0", " 4", "0,00", "-2", " 1", "12"}));
+  EXPECT_EQ(Colonna(w->MSFDettagli, 1), (QStringList{" 10", " 4", "19-03-2016   N°10", "2,50", "0",
+                                                     " 4", "0,00", "-2", " 1", "12"}));
   EXPECT_EQ(Colonna(w->MSFlAnnoUscite, 0), (QStringList{"2015", "2016"}));
   EXPECT_EQ(Cella(w->MSFInsieme, 0, 1), QStringLiteral(" 4"));
   // Sort the together table by count (descending first), then back in order on a new analysis.
@@ -278,7 +278,8 @@ TEST(StatisticheCombinazioni, EsportazioneInTesto) {
   EXPECT_NE(t.find("  47-48 "), std::string::npos);
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(p.avvisi.mostrati[0].titolo, std::optional<std::string>("File salvato:"));
-  EXPECT_EQ(p.avvisi.mostrati[0].righe[2], std::optional<std::string>(p.File("ambi.txt").toStdString()));
+  EXPECT_EQ(p.avvisi.mostrati[0].righe[2],
+            std::optional<std::string>(p.File("ambi.txt").toStdString()));
   EXPECT_EQ(w->Label1->text(), QStringLiteral("1128"));
   EXPECT_EQ(w->Label3->text(), QStringLiteral(" 48"));
   EXPECT_EQ(w->MSFLStatistiche->rowCount(), 0);

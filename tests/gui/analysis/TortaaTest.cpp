@@ -1,7 +1,5 @@
 // The sign distribution: counts of the columns in memory and in the overflow file, kept for the
 // same system, and the notice of a system whose overflow file is missing.
-#include "gui/analysis/Tortaa.h"
-
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -11,6 +9,7 @@
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "core/printing/RegistratoreComandi.h"
+#include "gui/analysis/Tortaa.h"
 #include "gui/systems/GraficoVideo.h"
 
 namespace zef::test {
@@ -83,7 +82,8 @@ TEST(Tortaa, FileEccedenteMancante) {
   Tortaa w(t.s);
   w.Esci_Click(1);
   ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
-  EXPECT_EQ(t.avvisi.mostrati[0].titolo, std::optional<std::string>("Sistema senza sviluppato = kvz1.cna"));
+  EXPECT_EQ(t.avvisi.mostrati[0].titolo,
+            std::optional<std::string>("Sistema senza sviluppato = kvz1.cna"));
   EXPECT_FALSE(Tortaa::FrequenzaNumeriSistema.Piena);
 }
 

@@ -42,7 +42,8 @@ TEST(spoglioDiagnosi, DebugSoloSbagliateEArchivio) {
   imp.LivelliPuntiFiltro[1] = {1, 0, 0, 0, 0, 0, 0};
   imp.LinkAttivo[1] = 1;
   p.Scrivi("garv/colonnavincente.txt", " 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
-  p.Scrivi("garv/archivio.cna", "01-02-03-04-05-062001-01-2000\r\n20-21-22-23-24-250108-01-2000\r\n");
+  p.Scrivi("garv/archivio.cna",
+           "01-02-03-04-05-062001-01-2000\r\n20-21-22-23-24-250108-01-2000\r\n");
 
   spoglio w(p.s);
   w.PulsanteMouse = 1;  // no automatic check

@@ -1,5 +1,3 @@
-#include "gui/analysis/spoglio.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +13,7 @@
 #include "core/TestStato.h"
 #include "core/state/DepositoColonne.h"
 #include "gui/SchermiDiProva.h"
+#include "gui/analysis/spoglio.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
@@ -114,7 +113,8 @@ TEST(spoglio, ChiusuraDuranteLoSpoglio) {
 TEST(spoglio, EstrazioniDellArchivioEColonnaCasuale) {
   test::StatoDiProva p;
   Sistema(p, 6);
-  p.Scrivi("garv/archivio.cna", "01-02-03-04-05-062001-01-2000\r\n20-21-22-23-24-250108-01-2000\r\n");
+  p.Scrivi("garv/archivio.cna",
+           "01-02-03-04-05-062001-01-2000\r\n20-21-22-23-24-250108-01-2000\r\n");
   spoglio w(p.s);
   w.PulsanteMouse = 1;
   w.show();

@@ -1,42 +1,40 @@
 // The AND/OR box window driven offscreen: a filter column marked on the board, the checks of a
 // switch and of "OK", the OR counts, "Annulla" and the immediate recalculation.
-#include "gui/conditions/editors/andor/ColAndOr.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QScreen>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QTimer>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
-
-#include <QFileDialog>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include "core/TestStato.h"
+#include "core/archive/Archivio.h"
 #include "core/conditions/editors/CasiEliminazione.h"
 #include "core/conditions/editors/TestoColonna.h"
-#include "core/archive/Archivio.h"
-#include "gui/conditions/BancoCondizioni.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 #include "core/systems/QuadriAndOr.h"
 #include "gui/Controlli.h"
 #include "gui/SchermiDiProva.h"
+#include "gui/conditions/BancoCondizioni.h"
 #include "gui/conditions/RispostaEliminazione.h"
 #include "gui/conditions/editors/ColFilUscite.h"
 #include "gui/conditions/editors/ColonneFiltroMatr.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/conditions/editors/QuadranteNumeri.h"
-#include "gui/systems/GestioneColFiltro.h"
+#include "gui/conditions/editors/andor/ColAndOr.h"
 #include "gui/conditions/editors/filter/ColonneFiltroCambia.h"
 #include "gui/conditions/editors/filter/ColonneFiltroElimona.h"
+#include "gui/systems/GestioneColFiltro.h"
 
 namespace zef {
 namespace {
@@ -279,7 +277,8 @@ PassoModale File(const QString& nome) {
 TEST(ColAndOr, ApreColonneDaiQuattroSorgenti) {
   Banco b;
   b.s.gioco.NumeriGioco = 48;
-  b.p.Scrivi(kFileArchivioInGioco, Estrazione6({1, 2, 3, 4, 5, 6}) + Estrazione6({7, 8, 9, 10, 11, 12}));
+  b.p.Scrivi(kFileArchivioInGioco,
+             Estrazione6({1, 2, 3, 4, 5, 6}) + Estrazione6({7, 8, 9, 10, 11, 12}));
   b.s.ConcorsiInGioco = 2;
   b.p.Scrivi("andor/mio.car", "5    12  40  \r\n012\r\n");
   b.p.Scrivi("kvz/sis.cna", " 1  2  3  4  5  6\r\n 2  3  4  5  6  7\r\n 3  4  5  6  7  8\r\n");
@@ -302,14 +301,13 @@ TEST(ColAndOr, ApreColonneDaiQuattroSorgenti) {
   EXPECT_EQ(Cella(w, 2, 2), QStringLiteral("012"));
   // A saved system: columns 2 to 3; "OK" without a count asks for one and stays.
   bool avvisato = false;
-  resto = test::RispondiModali(
-      {Sorgente(2), File(QStringLiteral("sis")),
-       {QStringLiteral("ColAndOrUsciteSist"),
-        [&](QWidget* d) {
-          static_cast<ColFilUscite*>(d)->Command1[0]->click();
-          avvisato = d->isVisible() && b.p.avvisi.mostrati.size() == 1;
-          Importa("ColAndOrUsciteSist", "2", "3", {6}).azione(d);
-        }}});
+  resto = test::RispondiModali({Sorgente(2),
+                                File(QStringLiteral("sis")),
+                                {QStringLiteral("ColAndOrUsciteSist"), [&](QWidget* d) {
+                                   static_cast<ColFilUscite*>(d)->Command1[0]->click();
+                                   avvisato = d->isVisible() && b.p.avvisi.mostrati.size() == 1;
+                                   Importa("ColAndOrUsciteSist", "2", "3", {6}).azione(d);
+                                 }}});
   apri->click();
   EXPECT_TRUE(resto->empty());
   EXPECT_TRUE(avvisato);
@@ -441,15 +439,15 @@ TEST(ColAndOr, TroppeColonneDiSistemaLasciaLaFinestraAperta) {
   w.show();
   bool aperta = false;
   // Two columns would make 1001: the notice, and the dialog waits for a narrower range.
-  auto resto = test::RispondiModali(
-      {Sorgente(2), File(QStringLiteral("sis")),
-       {QStringLiteral("ColAndOrUsciteSist"), [&](QWidget* d) {
-          Importa("ColAndOrUsciteSist", "1", "2", {0}).azione(d);
-          aperta = d->isVisible();
-          auto* u = static_cast<ColFilUscite*>(d);
-          u->TextColUsc[1]->setText(QStringLiteral("1"));
-          u->Command1[0]->click();
-        }}});
+  auto resto = test::RispondiModali({Sorgente(2),
+                                     File(QStringLiteral("sis")),
+                                     {QStringLiteral("ColAndOrUsciteSist"), [&](QWidget* d) {
+                                        Importa("ColAndOrUsciteSist", "1", "2", {0}).azione(d);
+                                        aperta = d->isVisible();
+                                        auto* u = static_cast<ColFilUscite*>(d);
+                                        u->TextColUsc[1]->setText(QStringLiteral("1"));
+                                        u->Command1[0]->click();
+                                      }}});
   Controllo<QPushButton>(w, QStringLiteral("Cancella6"))->click();
   EXPECT_TRUE(resto->empty());
   EXPECT_TRUE(aperta);

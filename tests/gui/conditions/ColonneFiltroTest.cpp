@@ -1,29 +1,33 @@
 // The filter-column window and the three digit and decade windows: opened as the menus open them,
 // edited, confirmed, cancelled, and a development whose count follows the change.
-#include "gui/conditions/editors/ColonneFiltro.h"
-
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
-
-#include <array>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <array>
 
 #include "core/ArchivioDiProva.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
+#include "core/conditions/editors/ConfrontoVincenti.h"
 #include "core/conditions/editors/FileColonneFiltro.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
+#include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/editors/ColonneFiltro.h"
 #include "gui/conditions/editors/EditoriCifreEFiltri.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
@@ -31,13 +35,6 @@
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
 #include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
 #include "gui/conditions/editors/digits/CondizUguVerticale.h"
-#include "core/conditions/editors/ConfrontoVincenti.h"
-#include "gui/Controlli.h"
-#include "gui/SchermiDiProva.h"
-#include <QGroupBox>
-#include <QMouseEvent>
-#include <QScrollBar>
-#include <QSpinBox>
 
 namespace zef {
 namespace {
@@ -62,10 +59,10 @@ TEST(ColonneFiltro, NuovaColonnaConfermataConOk) {
   EXPECT_TRUE(w.CheckCol->isChecked());
   EXPECT_EQ(w.MSFGrande->currentIndex().row(), 0);
   w.show();
-  w.MSFQuadrante_Click(0, 4);   // 5
-  w.MSFQuadrante_Click(1, 2);   // 10
-  w.Valori->Clic(0, 2);  // two points allowed
-  w.Valori->Clic(1, 1);  // one consecutive allowed
+  w.MSFQuadrante_Click(0, 4);  // 5
+  w.MSFQuadrante_Click(1, 2);  // 10
+  w.Valori->Clic(0, 2);        // two points allowed
+  w.Valori->Clic(1, 1);        // one consecutive allowed
   EXPECT_EQ(w.Elenco().Riga(1).Numeri, " 5    10  ");
   EXPECT_EQ(w.Elenco().Riga(1).Punti, "2");
   EXPECT_EQ(w.texstat->text(), QStringLiteral(" 2"));
@@ -195,10 +192,10 @@ TEST(ColonneFiltro, ApertiDalMenuDelleCondizioni) {
     EXPECT_TRUE(ApriCondizione(b.s, n, nullptr)) << n;
     EXPECT_FALSE(titolo.isEmpty()) << n;
   }
-  for (const char* e : {"ColonneFiltro", "CondizCifrePerCasella", "ConDecPiuUniDiff", "CondizUguVerticale"})
+  for (const char* e :
+       {"ColonneFiltro", "CondizCifrePerCasella", "ConDecPiuUniDiff", "CondizUguVerticale"})
     DimenticaEditore(e);
 }
-
 
 TEST(ConDecPiuUniDiff, SegnaConfermaEAnnulla) {
   for (const bool ok : {true, false}) {
@@ -210,7 +207,8 @@ TEST(ConDecPiuUniDiff, SegnaConfermaEAnnulla) {
     w.CambiaStatoCella(2, 1 + 11, 0);  // the sum 11 of condition 79
     w.CambiaStatoCella(0, 1 + 5, 0);   // five decades
     EXPECT_EQ(b.s.condizioni.ValoriDecinePiuUnita[11], 1);
-    w.findChild<QPushButton*>(ok ? QStringLiteral("Cancella1") : QStringLiteral("Cancella3"))->click();
+    w.findChild<QPushButton*>(ok ? QStringLiteral("Cancella1") : QStringLiteral("Cancella3"))
+        ->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(b.s.condizioni.ValoriDecinePiuUnita[11], ok ? 1 : 0);
     EXPECT_EQ(b.s.condizioni.ValoriCondizione[45][5], ok ? 1 : 0);
@@ -226,9 +224,10 @@ TEST(CondizUguVerticale, InsiemeDaNSviluppoStatisticheOkEAnnulla) {
     SCOPED_TRACE(ok ? "OK" : "Annulla");
     Banco b;
     using test::RigaEstrazione;
-    b.p.Scrivi(kFileArchivioInGioco,
-               RigaEstrazione({3, 4, 8, 9, 10, 48}) + RigaEstrazione({1, 5, 12, 20, 33, 40}) +
-                   RigaEstrazione({5, 6, 18, 27, 33, 44}) + RigaEstrazione({2, 11, 20, 29, 38, 47}));
+    b.p.Scrivi(kFileArchivioInGioco, RigaEstrazione({3, 4, 8, 9, 10, 48}) +
+                                         RigaEstrazione({1, 5, 12, 20, 33, 40}) +
+                                         RigaEstrazione({5, 6, 18, 27, 33, 44}) +
+                                         RigaEstrazione({2, 11, 20, 29, 38, 47}));
     b.s.ConcorsiInGioco = 4;
     b.s.opzioni.CalcoloImmediato = 1;
     CondizUguVerticale w(b.s);
@@ -264,14 +263,17 @@ TEST(CondizUguVerticale, InsiemeDaNSviluppoStatisticheOkEAnnulla) {
     EXPECT_EQ(g->item(1, 4)->text(), QStringLiteral(" 0"));
     EXPECT_EQ(g->item(2, 4)->text(), QStringLiteral(" 1"));
     EXPECT_EQ(b.s.stampa.PrimaColonnaConfronto, 3);
-    w.findChild<QPushButton*>(ok ? QStringLiteral("Cancella1") : QStringLiteral("Cancella3"))->click();
+    w.findChild<QPushButton*>(ok ? QStringLiteral("Cancella1") : QStringLiteral("Cancella3"))
+        ->click();
     EXPECT_FALSE(w.isVisible());
     // "OK" keeps the set of N = 1 and stores the count of compared columns; "Annulla" puts the
     // set back as it was.
     EXPECT_EQ(b.s.condizioni.NumeriUguVerticale[2], ok ? 2 : 0);
     EXPECT_EQ(b.s.condizioni.ValoriCondizione[46][2], ok ? 1 : 0);
     EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);  // developed meanwhile: kept or discarded, empty
-    if (ok) { EXPECT_EQ(LeggiDistanzaVerticale(b.s), 3); }
+    if (ok) {
+      EXPECT_EQ(LeggiDistanzaVerticale(b.s), 3);
+    }
   }
 }
 
@@ -301,7 +303,8 @@ TEST(CondizCifrePerCasella, CorniciERigaDelleStatistiche) {
                               QStringLiteral("Quinto Numero:"), QStringLiteral("Sesto Numero:")};
   std::array<QTableWidget*, 6> g{};
   for (int p = 0; p < 6; ++p) {
-    EXPECT_EQ(w.findChild<QGroupBox*>(QStringLiteral("FramCondizione%1").arg(p))->title(), titoli[p]);
+    EXPECT_EQ(w.findChild<QGroupBox*>(QStringLiteral("FramCondizione%1").arg(p))->title(),
+              titoli[p]);
     g[static_cast<size_t>(p)] = w.findChild<QTableWidget*>(QStringLiteral("MSFColFilRis%1").arg(p));
     ASSERT_NE(g[static_cast<size_t>(p)], nullptr);
     EXPECT_EQ(g[static_cast<size_t>(p)]->rowCount(), 2);

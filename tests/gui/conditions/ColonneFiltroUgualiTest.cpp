@@ -1,7 +1,5 @@
 // The filter-column window's bulk dialogs (delete a run, substitute a number) and the
 // equal-points bounds: opened from its buttons, the list and the development following them.
-#include "gui/conditions/editors/filter/ColonneFiltroUguali.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -13,12 +11,13 @@
 #include "core/conditions/editors/ElencoColonneFiltro.h"
 #include "core/state/Stato.h"
 #include "gui/Controlli.h"
-#include "gui/conditions/RispostaEliminazione.h"
 #include "gui/conditions/BancoCondizioni.h"
+#include "gui/conditions/RispostaEliminazione.h"
 #include "gui/conditions/editors/ColonneFiltro.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/filter/ColonneFiltroCambia.h"
 #include "gui/conditions/editors/filter/ColonneFiltroElimona.h"
+#include "gui/conditions/editors/filter/ColonneFiltroUguali.h"
 
 namespace zef {
 namespace {
@@ -155,7 +154,7 @@ TEST(ColonneFiltroUguali, SostituzioneNellElencoRiscriveLaForma) {
            {" 5    12  ", 5, 7, " 7    12  ", 0},
            {" 5    7    ", 7, 5, " 5    7    ", 1},  // 5 is there: refused
            {" 3 17 25", 1, 2, " 3    17  25  ", 0},  // neither: the standard form
-           {" 3    17  ", 60, 4, " 3    17  ", 0},    // above 48: nothing found
+           {" 3    17  ", 60, 4, " 3    17  ", 0},   // above 48: nothing found
        }) {
     ElencoColonneFiltro e;
     e.Riga(1).Numeri = k.testo;

@@ -1,7 +1,5 @@
 // The conditions-in-play window: the grid from the catalogue, its marks, the opener and the
 // switches; and the "Condizioni" menu of the main window.
-#include "gui/conditions/CondizioniInGioco.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,10 +10,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "gui/Controlli.h"
 #include "core/TestStato.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "gui/Controlli.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/CondizioniInGioco.h"
 #include "gui/shell/KVZZefiranto.h"
 
 namespace zef {

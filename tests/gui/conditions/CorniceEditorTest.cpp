@@ -1,7 +1,5 @@
 // The shared editor frame, driven through a small editor of condition 111 (sum of the column):
 // a mark button, "OK" and "Annulla".
-#include "gui/conditions/editors/CorniceEditor.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +9,7 @@
 #include "core/TestStato.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
+#include "gui/conditions/editors/CorniceEditor.h"
 
 namespace zef {
 namespace {
@@ -177,7 +176,8 @@ TEST(CorniceEditor, IlControlloDeiRecuperiTieneApertaLaFinestra) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(b.s.condizioni.ValoriSomme[1][100], 0);  // nothing committed
   EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 0);
-  EXPECT_EQ(b.s.PosizioniFinestre[kSlot], w.geometry().x() * 15);  // the place was stored all the same
+  EXPECT_EQ(b.s.PosizioniFinestre[kSlot],
+            w.geometry().x() * 15);  // the place was stored all the same
   // "OK" stays pressed: the close box now closes as "OK".
   w.close();
   EXPECT_FALSE(w.isVisible());

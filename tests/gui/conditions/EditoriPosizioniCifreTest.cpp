@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -92,15 +92,21 @@ std::function<std::unique_ptr<QDialog>(Stato&)> Crea() {
 
 const std::vector<Finestra>& Finestre() {
   static const std::vector<Finestra> f = {
-      {"Condizioni3", Crea<Condizioni3>(), "MSFlexGrid2", 1, 119, 1, 1, 1, "Cancella1", "Cancella0"},
-      {"CondizioniTre", Crea<CondizioniTre>(), "MSFlexGrid2", 1, 115, 1, 5, 5, "Cancella1", "Cancella0"},
-      {"CondBaricentro", Crea<CondBaricentro>(), "MSFlexGrid2", 1, 125, 1, 4, 3, "Cancella1", "Cancella0"},
-      {"CondDecUnita", Crea<CondDecUnita>(), "MSFlexGrid2", 1, 129, 2, 11, 21, "Cancella1", "Cancella0"},
+      {"Condizioni3", Crea<Condizioni3>(), "MSFlexGrid2", 1, 119, 1, 1, 1, "Cancella1",
+       "Cancella0"},
+      {"CondizioniTre", Crea<CondizioniTre>(), "MSFlexGrid2", 1, 115, 1, 5, 5, "Cancella1",
+       "Cancella0"},
+      {"CondBaricentro", Crea<CondBaricentro>(), "MSFlexGrid2", 1, 125, 1, 4, 3, "Cancella1",
+       "Cancella0"},
+      {"CondDecUnita", Crea<CondDecUnita>(), "MSFlexGrid2", 1, 129, 2, 11, 21, "Cancella1",
+       "Cancella0"},
       {"CondizSola", Crea<CondizSola>(), "MSFColFilRis", 12, 12, 0, 2, 2, "Cancella1", "Cancella3"},
-      {"ConBuconero", Crea<ConBuconero>(), "MSFColFilRis", 14, 14, 1, 2, 1, "Cancella1", "Cancella3"},
+      {"ConBuconero", Crea<ConBuconero>(), "MSFColFilRis", 14, 14, 1, 2, 1, "Cancella1",
+       "Cancella3"},
       {"CondResti", Crea<CondResti>(), "MSFlResto", 100, 101, 1, 1, 0, "Cancella1", "Cancella0"},
       {"CondizCifre", Crea<CondizCifre>(), "MSFColFilRis", 1, 135, 4, 2, 1, "Comm1", "Comm0"},
-      {"CondizCifree", Crea<CondizCifree>(), "MSFColFilRis", 110, 110, 0, 6, 6, "Cancella1", "Cancella3"},
+      {"CondizCifree", Crea<CondizCifree>(), "MSFColFilRis", 110, 110, 0, 6, 6, "Cancella1",
+       "Cancella3"},
   };
   return f;
 }
@@ -376,7 +382,8 @@ std::string RigaDi(std::array<uint8_t, 6> numeri, const char* data) {
 QStringList Figure(const QTableWidget* g) {
   QStringList t;
   for (int r = 0; r < g->rowCount(); ++r)
-    for (int c = 1; c < g->columnCount(); ++c) t << (g->item(r, c) ? g->item(r, c)->text() : QString());
+    for (int c = 1; c < g->columnCount(); ++c)
+      t << (g->item(r, c) ? g->item(r, c)->text() : QString());
   return t;
 }
 
@@ -394,8 +401,10 @@ TEST(EditoriPosizioniCifre, LeSceltePortanoLeStatisticheAllArchivio) {
     b.s.ConcorsiInGioco = 3;
     b.s.esecuzione.CondizioneCorrente = 2;
     std::unique_ptr<QDialog> w;
-    if (casella) w = std::make_unique<Condizioni3>(b.s);
-    else w = std::make_unique<CondizioniTre>(b.s);
+    if (casella)
+      w = std::make_unique<Condizioni3>(b.s);
+    else
+      w = std::make_unique<CondizioniTre>(b.s);
     test::Controllo<QPushButton>(*w, QStringLiteral("Cancella2"))->click();
     auto* g = test::Controllo<QTableWidget>(*w, QStringLiteral("MSFlexGrid3"));
     const QStringList prima = Figure(g);
@@ -426,7 +435,8 @@ TEST(EditoriPosizioniCifre, LeSceltePortanoLeStatisticheAllArchivio) {
   test::Controllo<QTableWidget>(w, QStringLiteral("MSFlCancella"))->cellClicked(2, 0);
   EXPECT_EQ(w.RigaCorrente(), 2);
   EXPECT_EQ(anni->rowCount(), righeAnni);
-  EXPECT_EQ(test::Controllo<QGroupBox>(w, QStringLiteral("Frame1"))->title(), QStringLiteral("Segno 2"));
+  EXPECT_EQ(test::Controllo<QGroupBox>(w, QStringLiteral("Frame1"))->title(),
+            QStringLiteral("Segno 2"));
 }
 
 TEST(EditoriPosizioniCifre, AnnullaAzzeraLoZeroDiDistanza) {
@@ -439,8 +449,10 @@ TEST(EditoriPosizioniCifre, AnnullaAzzeraLoZeroDiDistanza) {
     ImpostaMarca(b.s.condizioni, n, 5, 2);
     b.s.esecuzione.CondizioneCorrente = 1;
     std::unique_ptr<QDialog> w;
-    if (distanza) w = std::make_unique<CondizioniTre>(b.s);
-    else w = std::make_unique<Condizioni3>(b.s);
+    if (distanza)
+      w = std::make_unique<CondizioniTre>(b.s);
+    else
+      w = std::make_unique<Condizioni3>(b.s);
     w->show();
     ImpostaMarca(b.s.condizioni, n, 5, 0);
     test::Controllo<QPushButton>(*w, QStringLiteral("Cancella0"))->click();

@@ -6,17 +6,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
-#include "gui/Controlli.h"
-#include "gui/SchermiDiProva.h"
 #include "core/TestStato.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
+#include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/CondizSequenze.h"
 #include "gui/conditions/editors/EditorSchemi.h"
@@ -44,7 +44,8 @@ struct Banco {
 
 void Tasti(QWidget* w, const QString& testo) {
   for (QChar ch : testo) {
-    const int tasto = ch == QLatin1Char('\b') ? static_cast<int>(Qt::Key_Backspace) : ch.toUpper().unicode();
+    const int tasto =
+        ch == QLatin1Char('\b') ? static_cast<int>(Qt::Key_Backspace) : ch.toUpper().unicode();
     QKeyEvent e(QEvent::KeyPress, tasto, Qt::NoModifier,
                 ch == QLatin1Char('\b') ? QString() : QString(ch));
     QApplication::sendEvent(w, &e);
@@ -343,10 +344,8 @@ TEST(EditoriSequenze, SiApronoDalleCondizioni) {
     int condizione;
     const char* finestra;
   };
-  for (const Caso& k : std::initializer_list<Caso>{{51, "CondizTre"},
-                                                   {23, "SequeleDue"},
-                                                   {38, "CondizSequenze"},
-                                                   {48, "CondizSequenze"}}) {
+  for (const Caso& k : std::initializer_list<Caso>{
+           {51, "CondizTre"}, {23, "SequeleDue"}, {38, "CondizSequenze"}, {48, "CondizSequenze"}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.finestra);
     Banco b;
     QString aperta;

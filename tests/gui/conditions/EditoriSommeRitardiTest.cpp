@@ -8,20 +8,20 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <memory>
 
-#include "gui/Controlli.h"
 #include "core/TestStato.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
+#include "gui/Controlli.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/CondRitardiVari.h"
 #include "gui/conditions/editors/CondizAmbata.h"
@@ -74,13 +74,13 @@ TEST(EditoriSommeRitardi, OgniFinestraSiApreDallApritore) {
     int condizione;
     const char* titolo;
   };
-  for (const Caso& c : std::initializer_list<Caso>{
-           {111, "Somma"},
-           {109, "Differenza tra Somme:"},
-           {152, "Distanza Tra Numeri"},
-           {141, "Ritardo Somma Ambata   (dell'ultima colonna vincente)"},
-           {142, "Ritardo Somma Ambo   (dell'ultima colonna vincente)"},
-           {78, "Ritardi Vari"}}) {
+  for (const Caso& c :
+       std::initializer_list<Caso>{{111, "Somma"},
+                                   {109, "Differenza tra Somme:"},
+                                   {152, "Distanza Tra Numeri"},
+                                   {141, "Ritardo Somma Ambata   (dell'ultima colonna vincente)"},
+                                   {142, "Ritardo Somma Ambo   (dell'ultima colonna vincente)"},
+                                   {78, "Ritardi Vari"}}) {
     SCOPED_TRACE(testing::Message() << "row " << c.titolo);
     Banco b;
     QString titolo;
@@ -400,8 +400,10 @@ TEST(EditoriSommeRitardi, StatisticheDeiRitardiAmbiEVari) {
               QStringLiteral("01-12-13-14-15-16"));
     // The latest draw: 1 with 12..16 (1 12 never seen: 3 draws back as if in the first), the
     // other pairs never seen either.
-    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabelS1"))->text(), QStringLiteral("Ambo 1-2 =  3"));
-    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabelS0"))->text(), QStringLiteral("Tot. Ambi =  45"));
+    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabelS1"))->text(),
+              QStringLiteral("Ambo 1-2 =  3"));
+    EXPECT_EQ(Controllo<QLabel>(w, QStringLiteral("LabelS0"))->text(),
+              QStringLiteral("Tot. Ambi =  45"));
     // Pair 1-2 of the draws: 1 2 came back at once twice (gap 1), then 1 12 (gap 3).
     auto* g = Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid3"));
     EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral(" 2"));

@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "core/TestStato.h"
@@ -44,8 +44,9 @@ struct Banco {
   }
   void Archivio() {
     std::string t;
-    for (auto n : {std::array<int, 6>{3, 12, 13, 14, 30, 41}, std::array<int, 6>{1, 2, 3, 4, 5, 6},
-                   std::array<int, 6>{2, 9, 16, 23, 38, 47}, std::array<int, 6>{2, 4, 6, 8, 10, 12}}) {
+    for (auto n :
+         {std::array<int, 6>{3, 12, 13, 14, 30, 41}, std::array<int, 6>{1, 2, 3, 4, 5, 6},
+          std::array<int, 6>{2, 9, 16, 23, 38, 47}, std::array<int, 6>{2, 4, 6, 8, 10, 12}}) {
       Estrazione e;
       for (size_t k = 0; k < 6; ++k) e.numeri[k] = static_cast<uint8_t>(n[k]);
       e.data = "01-02-2016";
@@ -104,7 +105,8 @@ TEST(Livellazione, ConteggiLimitiGruppiOkEAnnulla) {
     tasto(Qt::Key_Return);
     EXPECT_EQ(imp.LivelliMescolati[1][2], 0);
     Guarda(w, "livellazione");
-    Controllo<QPushButton>(w, ok ? QStringLiteral("ComButt1") : QStringLiteral("ComButt0"))->click();
+    Controllo<QPushButton>(w, ok ? QStringLiteral("ComButt1") : QStringLiteral("ComButt0"))
+        ->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(imp.LivelloMax[1], ok ? 2 : 9);
     EXPECT_EQ(imp.LivelliMescolati[1][1], ok ? 1 : 0);
@@ -173,7 +175,8 @@ TEST(Links, OkTieneIlLinkEAnnullaIlimitiGlobali) {
     errori->setCurrentIndex(4);
     emit errori->activated(4);
     EXPECT_EQ(imp.ErroriLinkMax, 4);
-    Controllo<QPushButton>(w, ok ? QStringLiteral("CommOkAnn1") : QStringLiteral("CommOkAnn0"))->click();
+    Controllo<QPushButton>(w, ok ? QStringLiteral("CommOkAnn1") : QStringLiteral("CommOkAnn0"))
+        ->click();
     EXPECT_EQ(imp.MembriLink[1][1], ok ? 1 : 0);
     EXPECT_EQ(imp.LinkCondizione[1], ok ? 1 : 0);
     EXPECT_EQ(imp.LinkAttivo[1], ok ? 1 : 0);

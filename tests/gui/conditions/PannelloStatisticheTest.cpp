@@ -1,7 +1,5 @@
 // The statistics panel of the condition windows: both forms filled from the draws in play,
 // the sorts, the "Media" row kept last, and the buttons.
-#include "gui/conditions/editors/PannelloStatistiche.h"
-
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -11,13 +9,15 @@
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
 
 namespace zef {
 namespace {
 
 std::string Riga(int v, const std::string& anno) {
   Estrazione e;
-  for (int k = 0; k < 6; ++k) e.numeri[static_cast<std::size_t>(k)] = static_cast<uint8_t>(v + 7 * k);
+  for (int k = 0; k < 6; ++k)
+    e.numeri[static_cast<std::size_t>(k)] = static_cast<uint8_t>(v + 7 * k);
   e.bonus = 7;
   e.data = "01-02-" + anno;
   return RigaArchivio(e) + "\r\n";
@@ -33,7 +33,9 @@ struct ProvaPannello : test::StatoDiProva {
   }
 };
 
-QString T(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+QString T(QTableWidget* g, int r, int c) {
+  return g->item(r, c) ? g->item(r, c)->text() : QString();
+}
 
 TEST(PannelloStatistiche, GrigliaDeiValoriOrdinabileEDistribuzione) {
   ProvaPannello p;

@@ -1,28 +1,27 @@
 // The window of condition 143 and the picchetto editor, driven offscreen: rows marked on the
 // board, ranges typed, "OK" and "Annulla", the immediate recalculation, save and import.
-#include "gui/conditions/editors/picchetto/PicchettoSomma.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
-#include <QLabel>
 
-#include "gui/Controlli.h"
 #include "core/TestStato.h"
-#include "gui/conditions/BancoCondizioni.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
+#include "gui/Controlli.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/BancoCondizioni.h"
 #include "gui/conditions/editors/picchetto/EditorValore.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
+#include "gui/conditions/editors/picchetto/PicchettoSomma.h"
 #include "gui/systems/GestioneUnione.h"
 
 namespace zef {
@@ -182,7 +181,9 @@ TEST(PicchettoSomma, IlCalcoloImmediatoSegueLaRiga) {
 TEST(PicchettoSomma, SalvaEImportaUnQuadro) {
   Banco b;
   const auto salva = PicchettoSomma::MostraGestioneSalva;
-  PicchettoSomma::MostraGestioneSalva = [](Stato& s, QWidget*) { s.esecuzione.TestoRisposta = "mio"; };
+  PicchettoSomma::MostraGestioneSalva = [](Stato& s, QWidget*) {
+    s.esecuzione.TestoRisposta = "mio";
+  };
   std::string scelta = "mio";
   PicchettoSomma::MostraGestioneUnione = [&scelta](Stato& s, QWidget*) {
     EXPECT_EQ(s.sistemi.SorgenteColonne, kSorgentePicchetto);
@@ -212,7 +213,8 @@ TEST(PicchettoSomma, SalvaEImportaUnQuadro) {
   b.s.condizioni.RighePicchettoSomma = 1;
   b.s.condizioni.MarchePicchettoSomma[1][2] = 1;
   b.s.condizioni.IntervalliPicchettoSomma[1][1] = {0, 0, 500, 0, 0};
-  ASSERT_TRUE(ScriviQuadroPicchetto(b.s, "picchetto/due.txt", QuadroDaImpostazione(b.s.condizioni)));
+  ASSERT_TRUE(
+      ScriviQuadroPicchetto(b.s, "picchetto/due.txt", QuadroDaImpostazione(b.s.condizioni)));
   PicchettoSomma w(b.s);
   w.show();
   scelta = "due";
@@ -279,7 +281,10 @@ TEST(PicchettoS, ScriveCompattaEAnnulla) {
     auto* e = Controllo<EditorValore>(w, QStringLiteral("Text1"));
     EXPECT_TRUE(e->isVisible());
     for (const char* t : {"1", "2", ",", "3", "4", "5", "."}) {
-      Premi(e, t[0] == ',' ? Qt::Key_Comma : t[0] == '.' ? Qt::Key_Period : Qt::Key_1,
+      Premi(e,
+            t[0] == ','   ? Qt::Key_Comma
+            : t[0] == '.' ? Qt::Key_Period
+                          : Qt::Key_1,
             QString::fromLatin1(t));
     }
     EXPECT_EQ(Cella(w, "Picchetto90", 1, 1), QStringLiteral("12,34"));

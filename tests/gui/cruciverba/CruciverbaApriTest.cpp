@@ -1,5 +1,3 @@
-#include "gui/cruciverba/CruciverbaApri.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -9,10 +7,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "gui/Controlli.h"
 #include "core/TestStato.h"
 #include "core/cruciverba/FileSchema.h"
 #include "core/cruciverba/SchemaCruciverba.h"
+#include "gui/Controlli.h"
+#include "gui/cruciverba/CruciverbaApri.h"
 
 namespace zef::gui {
 namespace {
@@ -85,7 +84,8 @@ TEST(CruciverbaApri, ElencoAnteprimaAperturaEdEliminazione) {
               "Eliminare il sistema  = kvz1\nEliminare questo sistema = kvz1");
     auto* elenco = test::Controllo<QTableWidget>(w, QStringLiteral("MSFGestioneS"));
     EXPECT_EQ(elenco->rowCount(), 2);
-    EXPECT_EQ(test::Controllo<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("kvz2"));
+    EXPECT_EQ(test::Controllo<QLineEdit>(w, QStringLiteral("Text1"))->text(),
+              QStringLiteral("kvz2"));
     QKeyEvent tasto(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(elenco, &tasto);  // any key opens
     EXPECT_EQ(w.SorgenteColonne(), "kvz2.sck");

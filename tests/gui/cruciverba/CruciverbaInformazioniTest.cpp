@@ -1,5 +1,3 @@
-#include "gui/cruciverba/CruciverbaInformazioni.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,10 +13,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "gui/Controlli.h"
 #include "core/TestStato.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/printing/DecoroCedolina.h"
+#include "gui/Controlli.h"
+#include "gui/cruciverba/CruciverbaInformazioni.h"
 #include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/F_Anteprima.h"
@@ -103,7 +102,10 @@ TEST(CruciverbaInformazioni, ColoriDellaCedolina) {
                 QColor(255, 0, 0));
     test::Controllo<QRadioButton>(w, QStringLiteral("OptColora3"))->click();
     test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexColore"))->setCurrentCell(4, 2);
-    EXPECT_EQ(test::Controllo<QTableWidget>(w, QStringLiteral("MsCruc"))->item(0, 0)->background().color(),
+    EXPECT_EQ(test::Controllo<QTableWidget>(w, QStringLiteral("MsCruc"))
+                  ->item(0, 0)
+                  ->background()
+                  .color(),
               QColor(0, 255, 0));
     test::Controllo<QPushButton>(w, QStringLiteral("ComChiudi0"))->click();
   }
@@ -133,8 +135,9 @@ TEST(CruciverbaInformazioni, ImmaginiDellaCategoria) {
   for (const char* n : {"a.gif", "b.bmp", "c.gif"}) {
     QImage img(40, 20, QImage::Format_RGB32);
     img.fill(Qt::red);
-    img.save(QString::fromStdString(r.p.s.dati.Percorso(std::string("immagini/Natale/") + n).string()),
-             std::string(n).ends_with("gif") ? "PNG" : "BMP");
+    img.save(
+        QString::fromStdString(r.p.s.dati.Percorso(std::string("immagini/Natale/") + n).string()),
+        std::string(n).ends_with("gif") ? "PNG" : "BMP");
   }
   ImpostaCartellaCedolina imposta;
   imposta.ImmagineScelta = 3;  // not a picture of the folder

@@ -1,19 +1,18 @@
-#include "gui/cruciverba/CruciverbaSpoglio.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "gui/Controlli.h"
 #include "core/TestStato.h"
 #include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/SchemaCruciverba.h"
+#include "gui/Controlli.h"
+#include "gui/cruciverba/CruciverbaSpoglio.h"
 
 namespace zef::gui {
 namespace {
@@ -33,10 +32,11 @@ struct Spoglio {
             static_cast<std::int16_t>(n);
         s.pronostico.StatoNumeri[static_cast<std::size_t>(n)] = 1;
       }
-    const std::uint8_t colonne[10][6] = {
-        {1, 7, 13, 19, 25, 31}, {1, 7, 13, 19, 25, 30}, {1, 7, 13, 20, 26, 32}, {2, 8, 14, 20, 26, 32},
-        {2, 8, 14, 20, 26, 32}, {1, 2, 3, 4, 5, 6},     {1, 7, 3, 4, 5, 6},     {9, 10, 11, 12, 13, 14},
-        {1, 2, 40, 41, 42, 43}, {1, 7, 13, 40, 41, 42}};
+    const std::uint8_t colonne[10][6] = {{1, 7, 13, 19, 25, 31}, {1, 7, 13, 19, 25, 30},
+                                         {1, 7, 13, 20, 26, 32}, {2, 8, 14, 20, 26, 32},
+                                         {2, 8, 14, 20, 26, 32}, {1, 2, 3, 4, 5, 6},
+                                         {1, 7, 3, 4, 5, 6},     {9, 10, 11, 12, 13, 14},
+                                         {1, 2, 40, 41, 42, 43}, {1, 7, 13, 40, 41, 42}};
     EXPECT_TRUE(s.colonne.Dimensiona(10));
     EXPECT_TRUE(s.colonne.Amplia(10));
     for (const auto& col : colonne) {
@@ -47,7 +47,8 @@ struct Spoglio {
     }
     s.colonne.ColonneTotali = 10;
     std::string indice = RigaMarcatoreIndice(1) + "\r\n" + RigaVoceIndice(1, 5) + "\r\n" +
-                         TestoTrattoIndice("Sistema Integrale", 6, 0) + "\r\n" + RigaVoceIndice(2, 11) + "\r\n" +
+                         TestoTrattoIndice("Sistema Integrale", 6, 0) + "\r\n" +
+                         RigaVoceIndice(2, 11) + "\r\n" +
                          TestoTrattoIndice("Sistema Ridotto", 6, 0) + "\r\n";
     for (int k = 2; k <= 5; ++k) indice += RigaMarcatoreIndice(k) + "\r\n";
     p.Scrivi("andor/nomecruc.s2k", indice);
@@ -108,10 +109,10 @@ TEST(CruciverbaSpoglio, ColonnaTabelloneERisultati) {
   linee->setCurrentCell(0, 6);
   EXPECT_EQ(linee->currentColumn(), 4);
   auto* schema = test::Controllo<QTableWidget>(w, QStringLiteral("MsCruc"));
-  EXPECT_EQ(schema->item(0, 0)->background().color(), QColor(255, 0, 0));  // 1
-  EXPECT_EQ(schema->item(1, 0)->background().color(), QColor(255, 0, 0));  // 7
+  EXPECT_EQ(schema->item(0, 0)->background().color(), QColor(255, 0, 0));      // 1
+  EXPECT_EQ(schema->item(1, 0)->background().color(), QColor(255, 0, 0));      // 7
   EXPECT_EQ(schema->item(3, 0)->background().color(), QColor(192, 192, 192));  // 19
-  EXPECT_EQ(schema->item(0, 1)->background().style(), Qt::NoBrush);  // 2: not on the line
+  EXPECT_EQ(schema->item(0, 1)->background().style(), Qt::NoBrush);            // 2: not on the line
   EXPECT_FALSE(test::Controllo<QLabel>(w, QStringLiteral("Label2_0"))->text().trimmed().isEmpty());
 
   // Any marking clears the results.
@@ -155,8 +156,9 @@ TEST(CruciverbaSpoglio, ColonnaCasualeEChiusura) {
   EXPECT_EQ(test::Controllo<QTableWidget>(w, QStringLiteral("MSFPunT"))->rowCount(), 0);
   EXPECT_EQ(test::TestoCella(test::Controllo<QTableWidget>(w, QStringLiteral("MSPunti")), 1, 1),
             QStringLiteral(" 7"));
-  EXPECT_TRUE(test::Controllo<QLabel>(w, QStringLiteral("Label2_0"))->text().contains(
-      QStringLiteral("danneggiato")));
+  EXPECT_TRUE(test::Controllo<QLabel>(w, QStringLiteral("Label2_0"))
+                  ->text()
+                  .contains(QStringLiteral("danneggiato")));
 }
 
 }  // namespace

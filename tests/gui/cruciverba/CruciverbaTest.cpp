@@ -130,7 +130,8 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   EXPECT_TRUE(w.List3->isHidden());
   EXPECT_EQ(p.s.cruciverba.GaranzieSistemiCruciverba[gruppo], 2);
   EXPECT_EQ(TestoCella(w.FlxGd, gruppo, 2), QStringLiteral("4 con 6 Numeri "));
-  EXPECT_EQ(w.Label1[0]->text().toStdString(), TestoColonneSchema(ContaColonneSchema(p.s.cruciverba).totale));
+  EXPECT_EQ(w.Label1[0]->text().toStdString(),
+            TestoColonneSchema(ContaColonneSchema(p.s.cruciverba).totale));
 
   // The development command: the window stays with its results until "Chiudi".
   resto = RispondiModali({{QStringLiteral("Cruciverba3"), ChiudiAFine()}});
@@ -176,7 +177,9 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   const auto celle = p.s.cruciverba.CelleCruciverba;
   w.Toolbar2_ButtonClick(QStringLiteral("Nuovo"));
   EXPECT_FALSE(SchemaHaNumeri(p.s.cruciverba));
-  Cruciverba::Uscite()[QStringLiteral("Apri")] = [](Stato& s, QWidget*) { s.sistemi.SorgenteColonne = "mio.sck"; };
+  Cruciverba::Uscite()[QStringLiteral("Apri")] = [](Stato& s, QWidget*) {
+    s.sistemi.SorgenteColonne = "mio.sck";
+  };
   w.Toolbar2_ButtonClick(QStringLiteral("Apri"));
   EXPECT_EQ(p.s.cruciverba.CelleCruciverba, celle);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Nome Sistema   = mio.sck"));
@@ -220,7 +223,8 @@ TEST(Cruciverba, NumeriBattutiNellaCella) {
     for (int i = 1; i < cifre.size(); ++i)
       QTest::keyClick(QApplication::focusWidget(), cifre.at(i).toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(p.s.cruciverba.CelleCruciverba[k.riga][k.colonna], k.numero) << k.riga << "," << k.colonna;
+    EXPECT_EQ(p.s.cruciverba.CelleCruciverba[k.riga][k.colonna], k.numero)
+        << k.riga << "," << k.colonna;
     EXPECT_EQ(TestoCella(w.MsCruc, k.riga, k.colonna), cifre);
   }
   // Esc drops what was typed and leaves the window open.
@@ -346,19 +350,18 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
   KVZZefiranto principale(p.s);
   ASSERT_TRUE(principale.Carica(nullptr));
   p.s.opzioni.SalvaColonne = 1;
-  auto resto = RispondiModali(
-      {{QStringLiteral("Cruciverba"),
-        [](QWidget* f) {
-          auto* w = qobject_cast<Cruciverba*>(f);
-          w->commComputer_Click(6);
-          w->commComputer_Click(1);
-          w->close();
-        }},
-       {QStringLiteral("Cruciverba3"), [](QWidget* f) {
-          auto* c3 = qobject_cast<Cruciverba3*>(f);
-          EXPECT_FALSE(c3->Frame1->isHidden());  // the question first
-          c3->CommSI->click();
-        }}});
+  auto resto = RispondiModali({{QStringLiteral("Cruciverba"),
+                                [](QWidget* f) {
+                                  auto* w = qobject_cast<Cruciverba*>(f);
+                                  w->commComputer_Click(6);
+                                  w->commComputer_Click(1);
+                                  w->close();
+                                }},
+                               {QStringLiteral("Cruciverba3"), [](QWidget* f) {
+                                  auto* c3 = qobject_cast<Cruciverba3*>(f);
+                                  EXPECT_FALSE(c3->Frame1->isHidden());  // the question first
+                                  c3->CommSI->click();
+                                }}});
   principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
   EXPECT_TRUE(resto->empty());
   EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Cruciverba");
@@ -381,9 +384,8 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
           EXPECT_TRUE(dentro->empty());
           w->close();
         }},
-       {QStringLiteral("Cruciverba3"), [](QWidget* f) {
-          qobject_cast<Cruciverba3*>(f)->CommSI->click();
-        }}});
+       {QStringLiteral("Cruciverba3"),
+        [](QWidget* f) { qobject_cast<Cruciverba3*>(f)->CommSI->click(); }}});
   principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
   EXPECT_TRUE(resto->empty());
   EXPECT_EQ(p.avvisi.mostrati.back().titolo, "Ricalcolo non possibile:");
@@ -394,9 +396,8 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
 
   // "NO" leaves no system and the forecast window as it was.
   resto = RispondiModali({{QStringLiteral("Cruciverba"), [](QWidget* f) { f->close(); }},
-                          {QStringLiteral("Cruciverba3"), [](QWidget* f) {
-                             qobject_cast<Cruciverba3*>(f)->CommNO->click();
-                           }}});
+                          {QStringLiteral("Cruciverba3"),
+                           [](QWidget* f) { qobject_cast<Cruciverba3*>(f)->CommNO->click(); }}});
   principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
   EXPECT_TRUE(resto->empty());
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);

@@ -1,8 +1,7 @@
-#include "gui/cruciverba/ProspettoCruciverba.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
+#include "gui/cruciverba/ProspettoCruciverba.h"
 #include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"

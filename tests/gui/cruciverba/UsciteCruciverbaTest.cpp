@@ -1,5 +1,3 @@
-#include "gui/cruciverba/UsciteCruciverba.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +5,7 @@
 
 #include "core/TestStato.h"
 #include "gui/Controlli.h"
+#include "gui/cruciverba/UsciteCruciverba.h"
 #include "gui/printing/Stampanti.h"
 
 namespace zef::gui {
@@ -21,11 +20,11 @@ TEST(UsciteCruciverba, OgniTastoApreLaSuaFinestra) {
   UsciteCruciverba uscite;
   RegistraUsciteCruciverba(uscite);
   for (const char* k : {"CruciverbaSpoglio", "Apri", "Informazioni", "AnteprimaProspetto"}) {
-    const QString finestra = QLatin1String(k) == QLatin1String("CruciverbaSpoglio") ? "CruciverbaSpoglio"
-                             : QLatin1String(k) == QLatin1String("Apri")            ? "CruciverbaApri"
-                             : QLatin1String(k) == QLatin1String("Informazioni")
-                                 ? "CruciverbaInformazioni"
-                                 : "frm_PrinterPreview";
+    const QString finestra =
+        QLatin1String(k) == QLatin1String("CruciverbaSpoglio") ? "CruciverbaSpoglio"
+        : QLatin1String(k) == QLatin1String("Apri")            ? "CruciverbaApri"
+        : QLatin1String(k) == QLatin1String("Informazioni")    ? "CruciverbaInformazioni"
+                                                               : "frm_PrinterPreview";
     bool aperta = false;
     auto resto = test::RispondiModali({{finestra, [&](QWidget* w) {
                                           aperta = true;

@@ -84,8 +84,8 @@ TEST(MusicaMidi, DalMenuSiApreSiSuonaESiChiude) {
   emit elenco->cellClicked(2, 0);
   elenco->setCurrentCell(0, 0);
   b.Tasto(elenco, Qt::Key_Space);
-  EXPECT_EQ(b.audio.chiamate,
-            (Chiamate{"chiudi", "apri Valzer.MID", "suona", "chiudi", "apri notturno.mid", "suona"}));
+  EXPECT_EQ(b.audio.chiamate, (Chiamate{"chiudi", "apri Valzer.MID", "suona", "chiudi",
+                                        "apri notturno.mid", "suona"}));
   EXPECT_FALSE(avviso->isVisibleTo(b.w));
 
   // A damaged file plays nothing and says so.

@@ -13,9 +13,9 @@
 #include <QScrollBar>
 
 #include "core/TestStato.h"
-#include "gui/Controlli.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
+#include "gui/Controlli.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/forecast/Sviluppatore.h"
 
@@ -43,7 +43,9 @@ QPushButton* Pulsante(const QObject& w, int i) {
 GrigliaPronostico* Griglia(const QObject& w) {
   return test::Controllo<GrigliaPronostico>(w, QStringLiteral("MSFlexGrid3"));
 }
-QGroupBox* Frame1(const QObject& w) { return test::Controllo<QGroupBox>(w, QStringLiteral("Frame1")); }
+QGroupBox* Frame1(const QObject& w) {
+  return test::Controllo<QGroupBox>(w, QStringLiteral("Frame1"));
+}
 QPushButton* RossoNero(const QObject& w) {
   return test::Controllo<QPushButton>(w, QStringLiteral("ComRossoNero"));
 }
@@ -279,7 +281,8 @@ TEST(Pronostico, RielaborazioneSenzaTestiTagliati) {
   EXPECT_GE(f->width(), f->minimumSizeHint().width());
   for (QPushButton* p : w.findChildren<QPushButton*>())
     if (p->isVisibleTo(&w) && !p->text().isEmpty())
-      EXPECT_GE(p->width(), p->fontMetrics().horizontalAdvance(p->text())) << p->text().toStdString();
+      EXPECT_GE(p->width(), p->fontMetrics().horizontalAdvance(p->text()))
+          << p->text().toStdString();
   EXPECT_GE(w.width(), w.minimumSizeHint().width());
 }
 
@@ -306,7 +309,8 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
     EXPECT_TRUE(test::Controllo<QRadioButton>(d, QStringLiteral("Option1_0"))->isChecked());
     EXPECT_FALSE(test::Controllo<QScrollBar>(d, QStringLiteral("HScroll1"))->isEnabled());
     EXPECT_FALSE(test::Controllo<QComboBox>(d, QStringLiteral("Combs"))->isEnabled());
-    EXPECT_EQ(test::Controllo<QPushButton>(d, QStringLiteral("CmdCosto"))->text(), QStringLiteral("0,50"));
+    EXPECT_EQ(test::Controllo<QPushButton>(d, QStringLiteral("CmdCosto"))->text(),
+              QStringLiteral("0,50"));
     test::Controllo<QRadioButton>(d, QStringLiteral("Option1_3"))->click();
     EXPECT_TRUE(test::Controllo<QScrollBar>(d, QStringLiteral("HScroll1"))->isEnabled());
     test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo0"))->click();  // "Annulla"
@@ -318,7 +322,8 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
     test::Controllo<QLineEdit>(d, QStringLiteral("Text1"))->setText(QStringLiteral("33.3"));
     EXPECT_EQ(test::Controllo<QScrollBar>(d, QStringLiteral("HScroll1"))->value(), 333);
     test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->setText(QStringLiteral("501"));
-    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->text(), QStringLiteral("500"));
+    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->text(),
+              QStringLiteral("500"));
     test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo1"))->click();  // "OK"
   }
   EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 4);
@@ -329,7 +334,8 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
   {
     Sviluppatore d(b.s);
     EXPECT_TRUE(test::Controllo<QRadioButton>(d, QStringLiteral("Option1_3"))->isChecked());
-    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("Text1"))->text(), QStringLiteral("33.3"));
+    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("Text1"))->text(),
+              QStringLiteral("33.3"));
     test::Controllo<QCheckBox>(d, QStringLiteral("Check3"))->click();
     EXPECT_TRUE(test::Controllo<QComboBox>(d, QStringLiteral("Combs"))->isEnabled());
     EXPECT_FALSE(test::Controllo<QRadioButton>(d, QStringLiteral("Option1_0"))->isEnabled());
@@ -347,7 +353,8 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
     EXPECT_TRUE(test::Controllo<QCheckBox>(d, QStringLiteral("Check3"))->isChecked());
     EXPECT_EQ(test::Controllo<QComboBox>(d, QStringLiteral("Combs"))->currentIndex(), 6);
     test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->setText(QString());
-    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->text(),
+              QStringLiteral("1"));
   }
 }
 

@@ -1,5 +1,3 @@
-#include "gui/platform/Applicazione.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,10 +14,11 @@
 #include <QVBoxLayout>
 
 #include "core/TestStato.h"
+#include "gui/SchermiDiProva.h"
+#include "gui/platform/Applicazione.h"
 #include "gui/platform/DialoghiFile.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/retailer/Quote.h"
-#include "gui/SchermiDiProva.h"
 #include "gui/systems/GestioneSalva.h"
 
 namespace zef {
@@ -169,7 +168,8 @@ TEST_F(Posizionamento, CrescendoRestaNelloSchermo) {
     auto* corpo = new QWidget(&w);
     corpo->setMinimumSize(300, 200);
     l->addWidget(corpo);
-    w.setGeometry(QRect(area.topLeft() + QPoint(lato.width() - 400, lato.height() - 300), QSize(320, 220)));
+    w.setGeometry(
+        QRect(area.topLeft() + QPoint(lato.width() - 400, lato.height() - 300), QSize(320, 220)));
     w.show();
     QCoreApplication::processEvents();
     // Taller than the room below it: moved up.
@@ -196,8 +196,8 @@ TEST_F(Posizionamento, FinestraSenzaProprietarioAlCentroDellaPrincipale) {
   grande.resize(5000, 5000);
   grande.show();
   const QRect area = principale.screen()->availableGeometry();
-  EXPECT_EQ(grande.geometry().topLeft(), area.topLeft() + principale.geometry().topLeft() -
-                                             principale.pos());
+  EXPECT_EQ(grande.geometry().topLeft(),
+            area.topLeft() + principale.geometry().topLeft() - principale.pos());
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 // The download against a local server that misbehaves in every way a server can: an endless
 // body, a huge declared length, a trickle, a stall, a redirect loop, garbage; and a good archive.
-#include "gui/platform/ScaricaHttp.h"
-
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <QTcpSocket>
 #include <QTimer>
 
 #include "gui/ServerHttpProva.h"
+#include "gui/platform/ScaricaHttp.h"
 
 namespace zef {
 namespace {
@@ -61,12 +59,12 @@ TEST(ScaricaHttp, ServerOstiliFermatiEArchivioIntero) {
   };
   const qint64 massimo = 1 << 20;
   for (const Caso& k : std::initializer_list<Caso>{{"/archivio", 0},
-                                                  {"/infinito", 299},
-                                                  {"/dichiarato", 299},
-                                                  {"/goccia", 4},
-                                                  {"/fermo", 4},
-                                                  {"/giro", -1},
-                                                  {"/spazzatura", -1}}) {
+                                                   {"/infinito", 299},
+                                                   {"/dichiarato", 299},
+                                                   {"/goccia", 4},
+                                                   {"/fermo", 4},
+                                                   {"/giro", -1},
+                                                   {"/spazzatura", -1}}) {
     SCOPED_TRACE(testing::Message() << "row " << k.percorso);
     qint64 inviati = 0;
     test::ServerHttpProva server;

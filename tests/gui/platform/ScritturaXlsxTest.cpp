@@ -1,6 +1,4 @@
 // The workbook writer: what it writes reads back, and a failure leaves the old file.
-#include "gui/platform/ScritturaXlsx.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "gui/LettoreXlsx.h"
+#include "gui/platform/ScritturaXlsx.h"
 
 namespace zef::test {
 namespace {
@@ -97,7 +96,8 @@ TEST(ScritturaXlsx, UnFallimentoLasciaIlFileVecchio) {
   EXPECT_FALSE(errore.empty());
   EXPECT_EQ(t.Leggi("r.xlsx"), "vecchio");
   // A folder that does not exist.
-  EXPECT_FALSE(ScriviFoglioXlsx(StratoDisco(), t.s.dati.Percorso("manca") / "r.xlsx", Esempio(), &errore));
+  EXPECT_FALSE(
+      ScriviFoglioXlsx(StratoDisco(), t.s.dati.Percorso("manca") / "r.xlsx", Esempio(), &errore));
   // And a good write replaces the old file.
   EXPECT_TRUE(ScriviFoglioXlsx(StratoDisco(), file, Esempio(), &errore));
   EXPECT_EQ(LeggiXlsx(file).Testo(0, 0), " 12 ");

@@ -1,6 +1,6 @@
-#include "gui/platform/Shell.h"
-
 #include <gtest/gtest.h>
+
+#include "gui/platform/Shell.h"
 
 namespace zef {
 

@@ -2,18 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QToolBar>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QToolBar>
 
 #include "core/TestStato.h"
+#include "core/state/Stato.h"
 #include "gui/SchermiDiProva.h"
 #include "gui/printing/PdfDiProva.h"
-#include "core/state/Stato.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 

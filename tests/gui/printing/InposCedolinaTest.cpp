@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "core/TestStato.h"
-#include "gui/printing/PdfDiProva.h"
 #include "core/printing/DecoroCedolina.h"
 #include "core/printing/FileDatiCedolina.h"
 #include "gui/Controlli.h"
+#include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/F_Anteprima.h"
 #include "gui/printing/slips/ImpostaStampa.h"

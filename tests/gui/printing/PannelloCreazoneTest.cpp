@@ -15,9 +15,9 @@
 #include <filesystem>
 
 #include "core/TestStato.h"
-#include "gui/printing/PdfDiProva.h"
 #include "core/printing/TaraturaUniversale.h"
 #include "gui/Controlli.h"
+#include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/calibration/GestionePanello.h"
 #include "gui/printing/calibration/PannelloCreazone.h"

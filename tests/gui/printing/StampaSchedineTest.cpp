@@ -16,9 +16,9 @@
 #include <QTimer>
 
 #include "core/TestStato.h"
-#include "gui/printing/PdfDiProva.h"
 #include "core/printing/SchedinaPredefinita.h"
 #include "core/shell/Opzioni.h"
+#include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/preview/RenderPagina.h"
@@ -397,7 +397,7 @@ TEST(ImpostaStampa, ConCedolinaLaRicevutaPrecedeLeSchedine) {
     const auto pag = w.Anteprima()->Preview.LeggiPagina(pagina);
     if (pag)
       for (const auto& op : *pag)
-      if (op.tipo == TipoOperazione::Testo) v.push_back(op.testo);
+        if (op.tipo == TipoOperazione::Testo) v.push_back(op.testo);
     return v;
   };
   const auto prima = testi(1);

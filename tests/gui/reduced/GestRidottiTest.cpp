@@ -49,9 +49,14 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
   GestRidotti g(w);
   EXPECT_EQ(g.windowTitle(), QStringLiteral("Ridotti Immediati:"));
   // The code, its count and its kind have no header; every header fits its column.
-  const QStringList testate = {QStringLiteral("Numeri In Gioco"), QStringLiteral("Fisse"),
-                               QStringLiteral("Vincite Garantite"), QStringLiteral("Punti"),
-                               QStringLiteral("N° Colonne"), QString(), QString(), QString()};
+  const QStringList testate = {QStringLiteral("Numeri In Gioco"),
+                               QStringLiteral("Fisse"),
+                               QStringLiteral("Vincite Garantite"),
+                               QStringLiteral("Punti"),
+                               QStringLiteral("N° Colonne"),
+                               QString(),
+                               QString(),
+                               QString()};
   for (int c = 0; c < 8; ++c) {
     const QString testo = g.MSFGestioneS->horizontalHeaderItem(c)->text();
     EXPECT_EQ(testo, testate[c]) << c;
@@ -70,7 +75,8 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
     for (int c = 0; c < 8; ++c) {
       const QString t = g.MSFGestioneS->item(r, c)->text();
       ortogonale = ortogonale || t == QStringLiteral("Ortogonale");
-      EXPECT_LT(g.MSFGestioneS->fontMetrics().horizontalAdvance(t) + 6, g.MSFGestioneS->columnWidth(c))
+      EXPECT_LT(g.MSFGestioneS->fontMetrics().horizontalAdvance(t) + 6,
+                g.MSFGestioneS->columnWidth(c))
           << t.toStdString();
     }
   EXPECT_TRUE(ortogonale);
@@ -182,7 +188,9 @@ TEST(GestRidotti, PronosticoCasuale) {
     int giocati = 0;
     for (std::size_t x = 1; x <= 90; ++x) {
       if (g.Pronostico()[x] == 1) ++giocati;
-      if (x > 48) { EXPECT_EQ(g.Pronostico()[x], 0) << x; }
+      if (x > 48) {
+        EXPECT_EQ(g.Pronostico()[x], 0) << x;
+      }
     }
     EXPECT_EQ(giocati, 9);
     EXPECT_EQ(g.Pronostico()[5], 2);

@@ -116,7 +116,8 @@ TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
   });
   c->Toolbar2_ButtonClick(QStringLiteral("Spoglio"));
   ASSERT_EQ(nascosti.size(), 10u);
-  for (int k = 0; k < 10; ++k) EXPECT_EQ(nascosti[static_cast<std::size_t>(k)], k == 4 || k == 7 || k == 9) << k;
+  for (int k = 0; k < 10; ++k)
+    EXPECT_EQ(nascosti[static_cast<std::size_t>(k)], k == 4 || k == 7 || k == 9) << k;
   for (std::int32_t r = 1; r <= p.s.colonne.ColonneInMemoria; ++r) {
     const std::uint8_t* col = p.s.colonne.Riga(r);
     EXPECT_TRUE(std::count(col, col + 6, 11));
@@ -255,7 +256,8 @@ TEST(CedolinaConDisegno, PannelliNascostiSenzaCelle) {
 
 TEST(CedolinaConDisApri, EliminazioneDegliSchemi) {
   StatoDiProva p;
-  for (const char* n : {"a", "b", "c"}) p.Scrivi(std::string("piramide/") + n + ".psc", " 0  0 \r\n");
+  for (const char* n : {"a", "b", "c"})
+    p.Scrivi(std::string("piramide/") + n + ".psc", " 0  0 \r\n");
   gui::CedolinaConDisApri d(p.s);
   ASSERT_EQ(d.MSFGestioneS->rowCount(), 3);
   p.avvisi.risposteSiNo = {false, true, true, true};

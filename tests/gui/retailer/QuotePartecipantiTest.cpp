@@ -126,8 +126,8 @@ TEST(DatiClienti, SchedaEDatabase) {
   ASSERT_TRUE(w.Carica(nullptr));
   p.Scrivi("kvz/alfa.sse", "");
   p.Scrivi("andor/kvzcroce.sck", "");
-  ASSERT_TRUE(SalvaClienti(p.s, {{"1", "Mario", "0123", "Via Roma, 5", "n"},
-                                 {"2", "Anna", "", "", ""}}));
+  ASSERT_TRUE(
+      SalvaClienti(p.s, {{"1", "Mario", "0123", "Via Roma, 5", "n"}, {"2", "Anna", "", "", ""}}));
   p.s.esecuzione.NomeSistema = "alfa";
   EXPECT_TRUE(ApriDaComando<gui::DatiClienti>(w, "Partecipanti", [](gui::DatiClienti& d) {
     EXPECT_EQ(d.DataSchede->currentText(), QStringLiteral("alfa.sse"));

@@ -170,7 +170,8 @@ TEST(StampaSingola, ListPageStaysOnTheScreen) {
     g.StampaGenera_Click();
     ASSERT_TRUE(g.Frame5->isVisible());
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    EXPECT_TRUE(area.contains(g.frameGeometry())) << area.height() << ": " << g.frameGeometry().bottom();
+    EXPECT_TRUE(area.contains(g.frameGeometry()))
+        << area.height() << ": " << g.frameGeometry().bottom();
     g.PulsanteChiudiStampa_Click();  // "<- Return ->": back to the generation page
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(area.contains(g.frameGeometry())) << area.height();

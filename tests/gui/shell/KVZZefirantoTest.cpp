@@ -37,7 +37,8 @@ TEST(KVZZefiranto, AvvioEChiusuraSuCartellaVuota) {
   ASSERT_NE(w, nullptr);
   w->show();
   EXPECT_TRUE(w->isEnabled());
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("Programma del Zefiranto   ...Nome sistema = kvz0.cna"));
+  EXPECT_EQ(w->windowTitle(),
+            QStringLiteral("Programma del Zefiranto   ...Nome sistema = kvz0.cna"));
   EXPECT_EQ(w->Pannelli[1]->text(), QStringLiteral("Previsione Colonne ="));
   EXPECT_EQ(p.s.colonne.CapacitaColonne, 14'000'000);
   EXPECT_EQ(p.s.ColonneIntegrali[48], 12'271'512);
@@ -53,7 +54,11 @@ TEST(KVZZefiranto, AvvioEChiusuraSuCartellaVuota) {
 }
 
 TEST(KVZZefiranto, ChiusuraRifiutata) {
-  struct Caso { int sviluppo; int modifiche; int risposta; };
+  struct Caso {
+    int sviluppo;
+    int modifiche;
+    int risposta;
+  };
   for (const Caso& c : std::initializer_list<Caso>{{1, 0, 0}, {0, 1, 3}, {0, 1, 120}}) {
     SCOPED_TRACE(testing::Message()
                  << "row " << c.sviluppo << ", " << c.modifiche << ", " << c.risposta);
@@ -132,7 +137,8 @@ TEST(KVZZefiranto, SfondoAPiastrelle) {
   QImage sfondo = ImmagineSfondo(tessera, QSize(1024, 768));
   ASSERT_EQ(sfondo.size(), QSize(1024, 768));
   for (int x = 0; x <= 1000; x += 100)
-    for (int y = 0; y <= 720; y += 80) EXPECT_EQ(sfondo.pixel(x, y), qRgb(0, 0, 255)) << x << "," << y;
+    for (int y = 0; y <= 720; y += 80)
+      EXPECT_EQ(sfondo.pixel(x, y), qRgb(0, 0, 255)) << x << "," << y;
   EXPECT_EQ(sfondo.pixel(1, 1), qRgb(255, 0, 0));
   EXPECT_TRUE(ImmagineSfondo(QImage(), QSize(1024, 768)).isNull());
 

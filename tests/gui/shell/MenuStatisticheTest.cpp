@@ -29,9 +29,10 @@ TEST(MenuStatistiche, IlMenuApreLeFinestre) {
     const char* nome;
     const char* titolo;
   };
-  for (const Voce& v : {Voce{"StatRitardi", "StatisticheS", "Ritardi:"},
-                        Voce{"AnalisiCombinazioni", "StatAnalisi", "Analisi sulle Combinazioni:"},
-                        Voce{"AnalisiCombinazioni2", "StatAnalisi2", "Analisi sulle Combinazioni  2:"}}) {
+  for (const Voce& v :
+       {Voce{"StatRitardi", "StatisticheS", "Ritardi:"},
+        Voce{"AnalisiCombinazioni", "StatAnalisi", "Analisi sulle Combinazioni:"},
+        Voce{"AnalisiCombinazioni2", "StatAnalisi2", "Analisi sulle Combinazioni  2:"}}) {
     SCOPED_TRACE(v.chiave);
     QAction* a = w.Comandi().Azione(QString::fromLatin1(v.chiave));
     ASSERT_TRUE(a->isEnabled());

@@ -25,8 +25,8 @@ TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
   const Voce attese[] = {
       {KVZZefiranto::MenuSistemi,
        {"Nuovo", "Apri", "Apri sistemi versione precedente", "Salva", "Salva col nome",
-        "Import\\Export", "-", "Salva colonne su file di testo",
-        "Importa colonne da file di testo", "-", "Esci"}},
+        "Import\\Export", "-", "Salva colonne su file di testo", "Importa colonne da file di testo",
+        "-", "Esci"}},
       {KVZZefiranto::MenuElaborazione,
        {"Imposta sistema", "Pronostico statistico", "Sviluppa Colonne", "Condizioni sul sistema",
         "Cruciverba", "-", "Condizioni uno", "-", "Inserisci Picchetto"}},
@@ -71,15 +71,14 @@ TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
     const char* chiave;
     int tasto;
   };
-  for (const Tasto& t : {Tasto{"Apri", Qt::Key_F3}, Tasto{"Esci", Qt::Key_F2},
-                         Tasto{"ImpostaSistema", Qt::Key_F11}, Tasto{"SviluppaColonne", Qt::Key_F5},
-                         Tasto{"ColonneVideo", Qt::Key_F6}, Tasto{"Spoglio", Qt::Key_F7},
-                         Tasto{"StampaSchedine", Qt::Key_F8}, Tasto{"DistVincite", Qt::Key_F4},
-                         Tasto{"AggiornaArchivio", Qt::Key_F9}, Tasto{"Cruciverba", Qt::Key_F12},
-                         Tasto{"RidottiImmediati", (Qt::CTRL | Qt::Key_A).toCombined()},
-                         Tasto{"Nuovo", 0}})
-    EXPECT_EQ(w.Comandi().Azione(QString::fromLatin1(t.chiave))->shortcut(),
-              QKeySequence(t.tasto))
+  for (const Tasto& t :
+       {Tasto{"Apri", Qt::Key_F3}, Tasto{"Esci", Qt::Key_F2}, Tasto{"ImpostaSistema", Qt::Key_F11},
+        Tasto{"SviluppaColonne", Qt::Key_F5}, Tasto{"ColonneVideo", Qt::Key_F6},
+        Tasto{"Spoglio", Qt::Key_F7}, Tasto{"StampaSchedine", Qt::Key_F8},
+        Tasto{"DistVincite", Qt::Key_F4}, Tasto{"AggiornaArchivio", Qt::Key_F9},
+        Tasto{"Cruciverba", Qt::Key_F12},
+        Tasto{"RidottiImmediati", (Qt::CTRL | Qt::Key_A).toCombined()}, Tasto{"Nuovo", 0}})
+    EXPECT_EQ(w.Comandi().Azione(QString::fromLatin1(t.chiave))->shortcut(), QKeySequence(t.tasto))
         << t.chiave;
   w.close();
 }
@@ -182,8 +181,7 @@ TEST(RegistroComandi, UnaFinestraSiApreDallaSuaChiave) {
   QWidget proprietario;
   std::vector<QWidget*> aperte;
   EXPECT_FALSE(c.ApriFinestra(QStringLiteral("Spoglio")));
-  c.CollegaFinestra(QStringLiteral("Spoglio"), &contesto,
-                    [&](QWidget* o) { aperte.push_back(o); });
+  c.CollegaFinestra(QStringLiteral("Spoglio"), &contesto, [&](QWidget* o) { aperte.push_back(o); });
   // The command of that key is off without a system; the window opens all the same.
   ASSERT_FALSE(c.Azione(QStringLiteral("Spoglio"))->isEnabled());
   EXPECT_TRUE(c.ApriFinestra(QStringLiteral("Spoglio"), &proprietario));

@@ -83,7 +83,8 @@ struct Archivio : StatoDiProva {
 
 QString RigaGriglia(const QTableWidget* g, int r) {
   QStringList l;
-  for (int c = 0; c < g->columnCount(); ++c) l << (g->item(r, c) ? g->item(r, c)->text() : QString());
+  for (int c = 0; c < g->columnCount(); ++c)
+    l << (g->item(r, c) ? g->item(r, c)->text() : QString());
   return l.join(QLatin1Char('|'));
 }
 
@@ -98,13 +99,17 @@ TEST(Statistiche, DalMenu) {
     std::function<QWidget*()> trova;
   };
   const std::vector<Voce> voci = {
-      {"FrequenzaCicli", "Frequenza Numeri in Cicli:", [&] { return w.Finestre().Trova<StatAnalisi3>(); }},
-      {"Frequenza49", "Frequenza dei 48 Numeri:", [&] { return w.Finestre().Trova<StatAnalisi4>(); }},
+      {"FrequenzaCicli",
+       "Frequenza Numeri in Cicli:", [&] { return w.Finestre().Trova<StatAnalisi3>(); }},
+      {"Frequenza49",
+       "Frequenza dei 48 Numeri:", [&] { return w.Finestre().Trova<StatAnalisi4>(); }},
       {"NumeriSpia", " I primi 10 numeri Spia:", [&] { return w.Finestre().Trova<NumeriSpia>(); }},
-      {"AnalisiSuperStar", "Analisi ZefiroTall", [&] { return w.Finestre().Trova<StatAnalisi5>(); }},
+      {"AnalisiSuperStar", "Analisi ZefiroTall",
+       [&] { return w.Finestre().Trova<StatAnalisi5>(); }},
       {"TuttiGliAmbi", "Analisi degli Ambi", [&] { return w.Finestre().Trova<StatAmbi>(); }},
       {"TuttiITerni", "Analisi dei Terni", [&] { return w.Finestre().Trova<StataaTerni>(); }},
-      {"GiochiamoRitardi", "Giochiamo sui ritardi:", [&] { return w.Finestre().Trova<StatRitardatari>(); }},
+      {"GiochiamoRitardi",
+       "Giochiamo sui ritardi:", [&] { return w.Finestre().Trova<StatRitardatari>(); }},
   };
   for (const Voce& v : voci) {
     QAction* a = w.findChild<QAction*>(QStringLiteral("Voce") + QString::fromLatin1(v.chiave));

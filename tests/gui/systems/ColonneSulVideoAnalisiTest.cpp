@@ -48,7 +48,8 @@ TEST(ColonneSulVideoAnalisi, ModificaEInserimentoDiUnaColonna) {
   // Five marks: the notice, and the edit stays open.
   w.Pron_Click(1);
   ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
-  EXPECT_EQ(t.avvisi.mostrati[0].righe[1], std::optional<std::string>("Ai evidenziato =  5  Caselle"));
+  EXPECT_EQ(t.avvisi.mostrati[0].righe[1],
+            std::optional<std::string>("Ai evidenziato =  5  Caselle"));
   EXPECT_FALSE(w.FramCV->isHidden());
   Clicca(w, 9);
   w.Pron_Click(1);
@@ -110,7 +111,8 @@ TEST(ColonneSulVideoAnalisi, SpoglioETabellone) {
   EXPECT_EQ(t.s.spoglio.NumeriEstratti[1], 0);
   w.Pron_Click(0);
   int estratti = 0;
-  for (int n = 1; n <= 48; ++n) estratti += t.s.spoglio.NumeriEstratti[static_cast<std::size_t>(n)] == 1;
+  for (int n = 1; n <= 48; ++n)
+    estratti += t.s.spoglio.NumeriEstratti[static_cast<std::size_t>(n)] == 1;
   EXPECT_EQ(estratti, 6);
   const int somma = w.Grafico->Labspoglio[5].testo.toInt() + w.Grafico->Labspoglio[7].testo.toInt();
   EXPECT_EQ(somma, 7);

@@ -117,7 +117,9 @@ TEST(ColonneSulVideoFinestra, EliminaTieniOLasciaLeModifiche) {
     EXPECT_EQ(t.s.colonne.ColonneTotali, k.colonneInMemoria);
     ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
     EXPECT_EQ(t.avvisi.mostrati[0].codice, 120);
-    if (k.risposta == 1) { EXPECT_EQ(t.s.schermo.PannelloStato[4], "Colonne finali =  4"); }
+    if (k.risposta == 1) {
+      EXPECT_EQ(t.s.schermo.PannelloStato[4], "Colonne finali =  4");
+    }
   }
 }
 

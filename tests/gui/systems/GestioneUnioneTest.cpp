@@ -1,6 +1,4 @@
 // The column-system opener in its two modes: what it lists, what it hands back, deletion.
-#include "gui/systems/GestioneUnione.h"
-
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -10,6 +8,7 @@
 
 #include "core/TestStato.h"
 #include "gui/Controlli.h"
+#include "gui/systems/GestioneUnione.h"
 
 namespace zef {
 namespace {
@@ -41,7 +40,8 @@ TEST(GestioneUnione, ModoPicchettoElencaApreEdElimina) {
     Controllo<QPushButton>(w, QStringLiteral("CommGestione"))->click();
     EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("picchetto/alfa.txt")));
     EXPECT_EQ(Nomi(w), QStringList{QStringLiteral("beta")});
-    EXPECT_EQ(p.avvisi.domandeSiNo[0], "Eliminare il sistema  = alfa\nEliminare questo sistema = alfa");
+    EXPECT_EQ(p.avvisi.domandeSiNo[0],
+              "Eliminare il sistema  = alfa\nEliminare questo sistema = alfa");
     // "Annulla" leaves the request as it was.
     Controllo<QPushButton>(w, QStringLiteral("ComChiudi"))->click();
     EXPECT_EQ(p.s.sistemi.SorgenteColonne, kSorgentePicchetto);
@@ -56,7 +56,8 @@ TEST(GestioneUnione, ModoPicchettoElencaApreEdElimina) {
 
 TEST(GestioneUnione, ModoSistemiRestituisceIlFileColonne) {
   test::StatoDiProva p;
-  p.Scrivi("kvz/uno.sse", " 0  0  1  0  0  0  0  0  7  0  0  0  0  0  0  0  0  0  0  0 \r\n 1 \r\nColonnare\r\n");
+  p.Scrivi("kvz/uno.sse",
+           " 0  0  1  0  0  0  0  0  7  0  0  0  0  0  0  0  0  0  0  0 \r\n 1 \r\nColonnare\r\n");
   p.Scrivi("kvz/uno.cna", "");
   p.s.sistemi.SorgenteColonne.clear();
   GestioneUnione w(p.s);

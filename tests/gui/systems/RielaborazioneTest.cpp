@@ -8,12 +8,12 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "gui/Controlli.h"
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 #include "core/systems/CaricaSistema.h"
+#include "gui/Controlli.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/systems/GestioneSistemi.h"
 

@@ -481,8 +481,8 @@ TEST(MenuSistemi, DuranteIlSalvataggioDelleColonneNienteAgisce) {
     EXPECT_FALSE(w.Area()->isEnabled());
     EXPECT_FALSE(w.Bar()->isEnabled());
     // The menu entries and the toolbar buttons.
-    for (const char* nome : {"VoceNuovo", "VoceEsci", "VoceSviluppaColonne",
-                             "Bar_Nuovo", "Bar_Chiudi", "Bar_SviluppaLeColonne"})
+    for (const char* nome : {"VoceNuovo", "VoceEsci", "VoceSviluppaColonne", "Bar_Nuovo",
+                             "Bar_Chiudi", "Bar_SviluppaLeColonne"})
       if (auto* a = w.findChild<QAction*>(QString::fromLatin1(nome))) a->trigger();
     // The registry's runner, as every view calls it, and the forecast window's buttons.
     for (const char* k : {"Nuovo", "Esci", "Chiudi", "SviluppaColonne", "TuttiInGioco"})

@@ -20,7 +20,8 @@ Righe Nove() {
   auto tutto = [&](int i) { return Riga{g[i].coppia[0], g[i].coppia[1], g[i].singolo}; };
   for (int u = 0; u < 3; ++u) {
     const int v = (u + 1) % 3, w = (u + 2) % 3;
-    righe.push_back({g[u].coppia[0], g[u].coppia[1], g[w].coppia[0], g[w].coppia[1], g[u].singolo, g[v].singolo});
+    righe.push_back({g[u].coppia[0], g[u].coppia[1], g[w].coppia[0], g[w].coppia[1], g[u].singolo,
+                     g[v].singolo});
     Riga r = tutto(u);
     r.insert(r.end(), {g[v].coppia[0], g[v].coppia[1], g[w].singolo});
     righe.push_back(r);
@@ -60,7 +61,8 @@ Righe Dieci() {
   for (int i = 0; i < 5; ++i)
     for (int j = i + 1; j < 5; ++j)
       for (int k = j + 1; k < 5; ++k)
-        righe.push_back(Ordinata({primo[i], secondo[i], primo[j], secondo[j], primo[k], secondo[k]}));
+        righe.push_back(
+            Ordinata({primo[i], secondo[i], primo[j], secondo[j], primo[k], secondo[k]}));
   for (int p = 0; p < 5; ++p) {
     std::vector<int> altre;
     for (int i = 0; i < 5; ++i)
@@ -149,12 +151,13 @@ Righe Tredici() {
       righe.push_back(Ordinata(r));
     }
   }
-  for (Riga q : Elenco("1 2 3 5; 1 2 3 11; 1 2 4 6; 1 2 7 10; 1 2 9 12; 1 3 4 12; 1 3 6 10; 1 3 7 9; 1 4 5 10;"
-                       "1 4 6 7; 1 4 9 11; 1 5 6 9; 1 5 7 11; 1 5 7 12; 1 6 11 12; 1 7 10 11; 1 9 10 12;"
-                       "2 3 4 10; 2 3 5 11; 2 3 6 9; 2 3 7 12; 2 4 5 12; 2 4 7 9; 2 4 7 11; 2 5 6 7; 2 5 9 10;"
-                       "2 6 9 11; 2 6 10 12; 2 10 11 12; 3 4 5 6; 3 4 7 11; 3 4 9 10; 3 5 7 10; 3 5 9 12;"
-                       "3 6 7 12; 3 6 9 11; 3 10 11 12; 4 5 7 9; 4 5 11 12; 4 6 9 12; 4 6 10 11; 4 7 10 12;"
-                       "5 6 7 11; 5 6 10 12; 5 9 10 11; 6 7 9 10; 7 9 11 12")) {
+  for (Riga q : Elenco(
+           "1 2 3 5; 1 2 3 11; 1 2 4 6; 1 2 7 10; 1 2 9 12; 1 3 4 12; 1 3 6 10; 1 3 7 9; 1 4 5 10;"
+           "1 4 6 7; 1 4 9 11; 1 5 6 9; 1 5 7 11; 1 5 7 12; 1 6 11 12; 1 7 10 11; 1 9 10 12;"
+           "2 3 4 10; 2 3 5 11; 2 3 6 9; 2 3 7 12; 2 4 5 12; 2 4 7 9; 2 4 7 11; 2 5 6 7; 2 5 9 10;"
+           "2 6 9 11; 2 6 10 12; 2 10 11 12; 3 4 5 6; 3 4 7 11; 3 4 9 10; 3 5 7 10; 3 5 9 12;"
+           "3 6 7 12; 3 6 9 11; 3 10 11 12; 4 5 7 9; 4 5 11 12; 4 6 9 12; 4 6 10 11; 4 7 10 12;"
+           "5 6 7 11; 5 6 10 12; 5 9 10 11; 6 7 9 10; 7 9 11 12")) {
     q.push_back(8);
     q.push_back(13);
     righe.push_back(Ordinata(q));
@@ -172,9 +175,11 @@ void GeneraCinqueSuCinque(std::vector<TabellaGenerata>& uscita) {
   auto aggiungi = [&](const char* codice, const Righe& righe) {
     uscita.push_back(Tabella(codice, Stringhe(righe, true)));
   };
-  aggiungi("O6N07F0G55V01", Elenco("1 2 3 4 5 6; 1 2 3 4 5 7; 1 2 3 5 6 7; 1 2 4 5 6 7; 1 3 4 5 6 7; 2 3 4 5 6 7"));
-  aggiungi("O6N08F0G55V01", Elenco("1 2 3 4 5 6; 1 2 3 4 5 7; 1 2 3 4 5 8; 1 2 3 4 6 7; 1 2 3 4 6 8; 1 2 3 4 7 8;"
-                                   "1 2 5 6 7 8; 1 3 5 6 7 8; 1 4 5 6 7 8; 2 3 5 6 7 8; 2 4 5 6 7 8; 3 4 5 6 7 8"));
+  aggiungi("O6N07F0G55V01",
+           Elenco("1 2 3 4 5 6; 1 2 3 4 5 7; 1 2 3 5 6 7; 1 2 4 5 6 7; 1 3 4 5 6 7; 2 3 4 5 6 7"));
+  aggiungi("O6N08F0G55V01",
+           Elenco("1 2 3 4 5 6; 1 2 3 4 5 7; 1 2 3 4 5 8; 1 2 3 4 6 7; 1 2 3 4 6 8; 1 2 3 4 7 8;"
+                  "1 2 5 6 7 8; 1 3 5 6 7 8; 1 4 5 6 7 8; 2 3 5 6 7 8; 2 4 5 6 7 8; 3 4 5 6 7 8"));
   aggiungi("O6N09F0G55V01", Nove());
   aggiungi("O6N10F0G55V01", Dieci());
   aggiungi("O6N12F0G55V01", Dodici());

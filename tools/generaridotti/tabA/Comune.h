@@ -212,18 +212,22 @@ inline Righe CoperturaGruppo(int v, bool secondaForma) {
     case 7:  // Q and p, q, r
       return Elenco("1 2 3 4 5 6; 1 2 3 4 5 7; 5 6 7");
     case 8:  // Q with D and with E, or T with U and D with each
-      return secondaForma ? Elenco("1 2 3 4 5 6; 1 2 3 7 8; 4 5 6 7 8") : Elenco("1 2 3 4 5 6; 1 2 3 4 7 8; 5 6 7 8");
+      return secondaForma ? Elenco("1 2 3 4 5 6; 1 2 3 7 8; 4 5 6 7 8")
+                          : Elenco("1 2 3 4 5 6; 1 2 3 4 7 8; 5 6 7 8");
     case 9:  // three triples, two in each row
       return Elenco("1 2 3 4 5 6; 1 2 3 7 8 9; 4 5 6 7 8 9");
     case 10:  // Q with three pairs, and the three pairs
       return Elenco("1 2 3 4 5 6; 1 2 3 4 7 8; 1 2 3 4 9 10; 5 6 7 8 9 10");
     case 11:
-      return Elenco("2 3 5 11; 1 2 4 5 7 9; 1 3 4 6 8 11; 1 3 4 7 9 10; 2 3 5 6 8 10; 6 7 8 9 10 11");
+      return Elenco(
+          "2 3 5 11; 1 2 4 5 7 9; 1 3 4 6 8 11; 1 3 4 7 9 10; 2 3 5 6 8 10; 6 7 8 9 10 11");
     case 12:
-      return Elenco("1 2 3 5 6 9; 1 3 4 6 7 11; 1 5 6 8 10 12; 2 3 8 9 10 12; 2 4 5 7 9 11; 4 7 8 10 11 12");
+      return Elenco(
+          "1 2 3 5 6 9; 1 3 4 6 7 11; 1 5 6 8 10 12; 2 3 8 9 10 12; 2 4 5 7 9 11; 4 7 8 10 11 12");
     case 13:
-      return Elenco("1 2 5 7 9 11; 1 2 8 9 10 13; 1 3 4 6 9 12; 2 3 5 11 12 13; 2 4 5 6 8 11; 3 5 7 8 10 12;"
-                    "4 6 7 10 11 13");
+      return Elenco(
+          "1 2 5 7 9 11; 1 2 8 9 10 13; 1 3 4 6 9 12; 2 3 5 11 12 13; 2 4 5 6 8 11; 3 5 7 8 10 12;"
+          "4 6 7 10 11 13");
     case 14: {
       // Seven pairs on the points of a Fano plane, a row for each line.
       Righe righe;
@@ -238,19 +242,27 @@ inline Righe CoperturaGruppo(int v, bool secondaForma) {
       return righe;
     }
     case 15:
-      return Elenco("1 2 3 6 11 14; 1 2 7 10 11 12; 1 4 5 8 9 12; 1 6 12 13 14 15; 2 4 6 9 10 13; 2 5 8 10 14 15;"
-                    "3 4 5 7 9 10; 3 8 12 13 14 15; 4 7 9 11 14 15; 5 6 7 8 11 13");
+      return Elenco(
+          "1 2 3 6 11 14; 1 2 7 10 11 12; 1 4 5 8 9 12; 1 6 12 13 14 15; 2 4 6 9 10 13; 2 5 8 10 "
+          "14 15;"
+          "3 4 5 7 9 10; 3 8 12 13 14 15; 4 7 9 11 14 15; 5 6 7 8 11 13");
     case 16:
-      return Elenco("1 2 8 9 13 15; 1 3 5 6 7 11; 1 4 10 12 14 16; 2 3 4 5 6 11; 2 7 10 12 14 16; 3 5 8 12 14 15;"
-                    "3 5 9 10 13 16; 4 7 8 9 13 15; 6 8 10 11 15 16; 6 9 11 12 13 14");
+      return Elenco(
+          "1 2 8 9 13 15; 1 3 5 6 7 11; 1 4 10 12 14 16; 2 3 4 5 6 11; 2 7 10 12 14 16; 3 5 8 12 "
+          "14 15;"
+          "3 5 9 10 13 16; 4 7 8 9 13 15; 6 8 10 11 15 16; 6 9 11 12 13 14");
     case 17:
-      return Elenco("1 2 3 10 12 13; 1 4 6 7 9 11; 1 5 9 13 14 15; 1 7 8 13 16 17; 2 3 4 7 9 14; 2 3 5 8 11 15;"
-                    "2 3 6 9 16 17; 4 5 6 15 16 17; 4 5 7 10 12 15; 4 6 8 11 13 14; 6 8 9 10 12 16;"
-                    "10 11 12 14 16 17");
+      return Elenco(
+          "1 2 3 10 12 13; 1 4 6 7 9 11; 1 5 9 13 14 15; 1 7 8 13 16 17; 2 3 4 7 9 14; 2 3 5 8 11 "
+          "15;"
+          "2 3 6 9 16 17; 4 5 6 15 16 17; 4 5 7 10 12 15; 4 6 8 11 13 14; 6 8 9 10 12 16;"
+          "10 11 12 14 16 17");
     case 18:
-      return Elenco("1 2 5 9 13 15; 1 3 4 7 9 17; 1 6 8 9 16 18; 1 9 10 11 12 14; 2 3 4 5 6 16; 2 4 8 10 14 18;"
-                    "2 6 7 11 12 17; 3 5 8 11 12 18; 3 6 10 13 14 15; 4 11 12 13 15 16; 5 7 10 14 16 17;"
-                    "7 8 13 15 17 18");
+      return Elenco(
+          "1 2 5 9 13 15; 1 3 4 7 9 17; 1 6 8 9 16 18; 1 9 10 11 12 14; 2 3 4 5 6 16; 2 4 8 10 14 "
+          "18;"
+          "2 6 7 11 12 17; 3 5 8 11 12 18; 3 6 10 13 14 15; 4 11 12 13 15 16; 5 7 10 14 16 17;"
+          "7 8 13 15 17 18");
     default:
       throw std::logic_error("gruppo senza copertura");
   }
@@ -267,8 +279,9 @@ inline uint64_t Mescola(uint64_t& s) {
 // of the other groups; then the positions are scattered by a permutation that
 // depends on the seed. The groups of one position, last in `dimensioni`, go
 // to the positions `soli` and stand in no row.
-inline Righe TabellaAGruppi(int n, const std::vector<int>& dimensioni, const std::vector<char>& secondaForma,
-                            uint64_t seme, const Riga& soli = {}) {
+inline Righe TabellaAGruppi(int n, const std::vector<int>& dimensioni,
+                            const std::vector<char>& secondaForma, uint64_t seme,
+                            const Riga& soli = {}) {
   std::vector<Riga> gruppi;
   int primo = 1;
   for (int d : dimensioni) {

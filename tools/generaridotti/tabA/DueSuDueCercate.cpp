@@ -1,12 +1,12 @@
 // The 2 out of 2 tables that no rule gives: a seeded annealing search for n
 // rows of six indices that cover every pair of 1..N. A table enters the data
 // only when the search reaches a full cover with exactly the stated count.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <stdexcept>
-#include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "Comune.h"
 
@@ -23,7 +23,8 @@ Righe CercaCopertura(int v, int righe, uint64_t seme, long passiMassimi) {
   for (Riga& r : b) {
     std::vector<int> p(static_cast<size_t>(v));
     for (int i = 0; i < v; ++i) p[static_cast<size_t>(i)] = i;
-    for (int i = 0; i < 6; ++i) std::swap(p[static_cast<size_t>(i)], p[static_cast<size_t>(i + c.Fino(v - i))]);
+    for (int i = 0; i < 6; ++i)
+      std::swap(p[static_cast<size_t>(i)], p[static_cast<size_t>(i + c.Fino(v - i))]);
     r.assign(p.begin(), p.begin() + 6);
     for (int i = 0; i < 6; ++i)
       for (int j = 0; j < 6; ++j)

@@ -42,7 +42,9 @@ Righe DaResidui(const Righe& insiemi, const std::vector<int>& numero) {
   return out;
 }
 
-Righe Undici02() { return DaResidui(ImmaginiQuadrati11({0, 1, 2, 3, 5, 9}), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}); }
+Righe Undici02() {
+  return DaResidui(ImmaginiQuadrati11({0, 1, 2, 3, 5, 9}), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+}
 
 Righe InsiemeH() {
   Righe h = ImmaginiQuadrati11({0, 1, 2, 3, 4, 9});
@@ -63,10 +65,13 @@ Righe Dodici01() {
     for (int b = a + 1; b < 6; ++b)
       for (int c = b + 1; c < 6; ++c)
         righe.push_back({2 * a + 1, 2 * a + 2, 2 * b + 1, 2 * b + 2, 2 * c + 1, 2 * c + 2});
-  Accoda(righe, Elenco("1 3 5 7 9 12; 1 3 5 8 10 11; 1 3 6 7 10 11; 1 3 6 8 9 11; 1 3 6 8 10 12; 1 4 5 7 10 11;"
-                       "1 4 5 8 9 11; 1 4 5 8 10 12; 1 4 6 7 9 11; 1 4 6 7 10 12; 1 4 6 8 9 12; 2 3 5 7 9 11;"
-                       "2 3 5 7 10 12; 2 3 5 8 9 12; 2 3 6 7 9 12; 2 3 6 8 10 11; 2 4 5 7 9 12; 2 4 5 8 10 11;"
-                       "2 4 6 7 10 11; 2 4 6 8 9 11; 2 4 6 8 10 12"));
+  Accoda(
+      righe,
+      Elenco(
+          "1 3 5 7 9 12; 1 3 5 8 10 11; 1 3 6 7 10 11; 1 3 6 8 9 11; 1 3 6 8 10 12; 1 4 5 7 10 11;"
+          "1 4 5 8 9 11; 1 4 5 8 10 12; 1 4 6 7 9 11; 1 4 6 7 10 12; 1 4 6 8 9 12; 2 3 5 7 9 11;"
+          "2 3 5 7 10 12; 2 3 5 8 9 12; 2 3 6 7 9 12; 2 3 6 8 10 11; 2 4 5 7 9 12; 2 4 5 8 10 11;"
+          "2 4 6 7 10 11; 2 4 6 8 9 11; 2 4 6 8 10 12"));
   OrdinaLessico(righe);
   return righe;
 }
@@ -105,21 +110,24 @@ Righe Orbita(const std::vector<Permutazione>& gruppo, const Riga& base) {
 }
 
 Righe Quattordici01() {
-  auto gruppo = Gruppo({DaCicli(14, Elenco("1 3 7 9 5; 2 4 8 10 6")), DaCicli(14, Elenco("1 4 5 10; 2 3 6 9; 7 8")),
+  auto gruppo = Gruppo({DaCicli(14, Elenco("1 3 7 9 5; 2 4 8 10 6")),
+                        DaCicli(14, Elenco("1 4 5 10; 2 3 6 9; 7 8")),
                         DaCicli(14, Elenco("11 12; 13 14")), DaCicli(14, Elenco("11 13; 12 14"))});
   if (gruppo.size() != 80) throw std::logic_error("O6N14F0G44: gruppo");
   std::set<Riga> tutte;
-  for (const Riga& base : Elenco("1 2 3 4 6 8; 1 2 3 5 11 13; 1 2 4 6 7 9; 1 2 4 6 11 14; 1 2 11 12 13 14;"
-                                 "1 3 6 8 11 12; 1 4 8 9 11 12"))
+  for (const Riga& base :
+       Elenco("1 2 3 4 6 8; 1 2 3 5 11 13; 1 2 4 6 7 9; 1 2 4 6 11 14; 1 2 11 12 13 14;"
+              "1 3 6 8 11 12; 1 4 8 9 11 12"))
     for (const Riga& r : Orbita(gruppo, base)) tutte.insert(r);
   return Righe(tutte.begin(), tutte.end());
 }
 
 Righe Sedici01() {
   std::set<Riga> tutte;
-  for (const Riga& base : Elenco("1 2 3 4 9 11; 1 2 3 5 14 15; 1 2 3 6 7 13; 1 2 3 9 11 12; 1 2 4 7 10 12;"
-                                 "1 2 4 10 12 15; 1 2 5 7 11 14; 1 2 5 9 10 13; 1 2 6 9 10 14; 1 2 6 11 13 15;"
-                                 "1 3 5 9 11 13"))
+  for (const Riga& base :
+       Elenco("1 2 3 4 9 11; 1 2 3 5 14 15; 1 2 3 6 7 13; 1 2 3 9 11 12; 1 2 4 7 10 12;"
+              "1 2 4 10 12 15; 1 2 5 7 11 14; 1 2 5 9 10 13; 1 2 6 9 10 14; 1 2 6 11 13 15;"
+              "1 3 5 9 11 13"))
     for (int b = 0; b < 16; ++b) {
       Riga r;
       for (int x : base) r.push_back((x + b - 1) % 16 + 1);
@@ -140,7 +148,8 @@ Righe Diciotto01() {
   auto gruppo = Gruppo({prima, seconda});
   if (gruppo.size() != 960) throw std::logic_error("O6N18F0G44: gruppo");
   Righe righe;
-  for (const Riga& base : Elenco("1 2 3 4 11 15; 1 2 3 7 9 17; 1 2 6 13 17 18")) Accoda(righe, Orbita(gruppo, base));
+  for (const Riga& base : Elenco("1 2 3 4 11 15; 1 2 3 7 9 17; 1 2 6 13 17 18"))
+    Accoda(righe, Orbita(gruppo, base));
   Righe copie;
   for (const Riga& r : righe)
     if (r.back() == 17) {
@@ -158,10 +167,12 @@ Righe Diciassette01() {
   Righe righe;
   for (const Riga& r : Diciotto01())
     if (r.back() != 18) righe.push_back(r);
-  Accoda(righe, Elenco("1 2 5 6 13 17; 1 2 9 10 11 17; 1 3 7 12 14 17; 1 4 5 8 14 17; 1 4 7 15 16 17;"
-                       "2 3 8 10 16 17; 2 4 9 14 16 17; 2 5 7 11 12 17; 2 5 9 14 15 17; 2 6 10 14 15 17;"
-                       "2 8 12 13 15 17; 3 4 8 11 15 17; 3 5 6 7 13 17; 3 9 10 13 16 17; 4 6 8 11 16 17;"
-                       "4 6 9 11 12 17; 4 7 10 13 16 17; 5 6 10 12 16 17; 5 7 8 9 14 17; 5 8 11 13 14 17"));
+  Accoda(
+      righe,
+      Elenco("1 2 5 6 13 17; 1 2 9 10 11 17; 1 3 7 12 14 17; 1 4 5 8 14 17; 1 4 7 15 16 17;"
+             "2 3 8 10 16 17; 2 4 9 14 16 17; 2 5 7 11 12 17; 2 5 9 14 15 17; 2 6 10 14 15 17;"
+             "2 8 12 13 15 17; 3 4 8 11 15 17; 3 5 6 7 13 17; 3 9 10 13 16 17; 4 6 8 11 16 17;"
+             "4 6 9 11 12 17; 4 7 10 13 16 17; 5 6 10 12 16 17; 5 7 8 9 14 17; 5 8 11 13 14 17"));
   OrdinaLessico(righe);
   MettiPrima(righe, {1, 2, 9, 10, 11, 17}, {1, 2, 9, 10, 11, 14});
   MettiPrima(righe, {4, 6, 9, 11, 12, 17}, {4, 6, 9, 11, 12, 14});
@@ -172,22 +183,30 @@ void GeneraQuattroSuQuattro(std::vector<TabellaGenerata>& uscita) {
   auto aggiungi = [&](const char* codice, const Righe& righe) {
     uscita.push_back(Tabella(codice, Stringhe(righe, true)));
   };
-  aggiungi("O6N07F0G44V01", Elenco("1 2 3 4 5 7; 1 2 3 4 5 6; 1 2 3 4 6 7; 1 2 3 5 6 7; 1 2 4 5 6 7"));
-  aggiungi("O6N08F0G44V01",
-           Elenco("1 2 3 4 5 6; 1 2 3 4 5 7; 1 2 3 4 5 8; 1 2 3 6 7 8; 1 4 5 6 7 8; 2 4 5 6 7 8; 3 4 5 6 7 8"));
-  aggiungi("O6N09F0G44V01", Elenco("1 2 3 4 5 9; 1 2 3 5 6 8; 1 2 3 7 8 9; 1 2 4 5 7 8; 1 2 4 6 7 9; 1 3 4 5 6 7;"
-                                   "1 3 4 6 8 9; 1 5 6 7 8 9; 2 3 4 6 7 8; 2 3 5 6 7 9; 2 4 5 6 8 9; 3 4 5 7 8 9"));
-  aggiungi("O6N10F0G44V01",
-           Elenco("1 2 3 4 5 10; 1 2 3 6 7 9; 1 2 3 6 8 10; 1 2 4 6 8 9; 1 2 4 7 9 10; 1 2 5 6 9 10; 1 2 5 7 8 10;"
-                  "1 3 4 5 6 8; 1 3 4 5 7 9; 1 3 7 8 9 10; 1 4 6 7 8 10; 1 5 6 7 8 9; 2 3 4 5 6 9; 2 3 4 6 7 10;"
-                  "2 3 4 8 9 10; 2 3 5 6 7 8; 2 4 5 7 8 9; 3 4 5 7 8 10; 3 5 6 8 9 10; 4 5 6 7 9 10"));
+  aggiungi("O6N07F0G44V01",
+           Elenco("1 2 3 4 5 7; 1 2 3 4 5 6; 1 2 3 4 6 7; 1 2 3 5 6 7; 1 2 4 5 6 7"));
+  aggiungi("O6N08F0G44V01", Elenco("1 2 3 4 5 6; 1 2 3 4 5 7; 1 2 3 4 5 8; 1 2 3 6 7 8; 1 4 5 6 7 "
+                                   "8; 2 4 5 6 7 8; 3 4 5 6 7 8"));
+  aggiungi("O6N09F0G44V01",
+           Elenco("1 2 3 4 5 9; 1 2 3 5 6 8; 1 2 3 7 8 9; 1 2 4 5 7 8; 1 2 4 6 7 9; 1 3 4 5 6 7;"
+                  "1 3 4 6 8 9; 1 5 6 7 8 9; 2 3 4 6 7 8; 2 3 5 6 7 9; 2 4 5 6 8 9; 3 4 5 7 8 9"));
+  aggiungi(
+      "O6N10F0G44V01",
+      Elenco("1 2 3 4 5 10; 1 2 3 6 7 9; 1 2 3 6 8 10; 1 2 4 6 8 9; 1 2 4 7 9 10; 1 2 5 6 9 10; 1 "
+             "2 5 7 8 10;"
+             "1 3 4 5 6 8; 1 3 4 5 7 9; 1 3 7 8 9 10; 1 4 6 7 8 10; 1 5 6 7 8 9; 2 3 4 5 6 9; 2 3 "
+             "4 6 7 10;"
+             "2 3 4 8 9 10; 2 3 5 6 7 8; 2 4 5 7 8 9; 3 4 5 7 8 10; 3 5 6 8 9 10; 4 5 6 7 9 10"));
   aggiungi("O6N10F0G44V02", Dieci02());
-  aggiungi("O6N11F0G44V01",
-           Elenco("1 2 3 4 6 11; 1 2 3 5 6 8; 1 2 3 6 7 10; 1 2 3 7 9 11; 1 2 4 5 9 10; 1 2 4 7 8 11; 1 2 5 6 10 11;"
-                  "1 2 5 7 8 10; 1 2 6 7 8 9; 1 3 4 5 9 11; 1 3 4 6 9 11; 1 3 4 7 8 10; 1 3 5 7 10 11; 1 3 8 9 10 11;"
-                  "1 4 5 6 7 9; 1 4 5 8 9 11; 1 4 6 8 10 11; 1 6 7 9 10 11; 2 3 4 5 7 8; 2 3 4 7 8 9; 2 3 4 7 9 10;"
-                  "2 3 5 6 7 9; 2 3 5 8 10 11; 2 4 5 6 7 11; 2 4 6 8 9 10; 2 4 7 9 10 11; 2 5 6 8 9 11; 3 4 5 6 10 11;"
-                  "3 4 6 7 8 11; 3 5 6 8 9 10; 4 5 6 7 8 10; 5 7 8 9 10 11"));
+  aggiungi("O6N11F0G44V01", Elenco("1 2 3 4 6 11; 1 2 3 5 6 8; 1 2 3 6 7 10; 1 2 3 7 9 11; 1 2 4 5 "
+                                   "9 10; 1 2 4 7 8 11; 1 2 5 6 10 11;"
+                                   "1 2 5 7 8 10; 1 2 6 7 8 9; 1 3 4 5 9 11; 1 3 4 6 9 11; 1 3 4 7 "
+                                   "8 10; 1 3 5 7 10 11; 1 3 8 9 10 11;"
+                                   "1 4 5 6 7 9; 1 4 5 8 9 11; 1 4 6 8 10 11; 1 6 7 9 10 11; 2 3 4 "
+                                   "5 7 8; 2 3 4 7 8 9; 2 3 4 7 9 10;"
+                                   "2 3 5 6 7 9; 2 3 5 8 10 11; 2 4 5 6 7 11; 2 4 6 8 9 10; 2 4 7 "
+                                   "9 10 11; 2 5 6 8 9 11; 3 4 5 6 10 11;"
+                                   "3 4 6 7 8 11; 3 5 6 8 9 10; 4 5 6 7 8 10; 5 7 8 9 10 11"));
   aggiungi("O6N11F0G44V02", Undici02());
   aggiungi("O6N11F0G33V08", Undici03());
   aggiungi("O6N12F0G44V01", Dodici01());

@@ -21,8 +21,8 @@ const std::map<std::string, Righe>& TabelleDiGaranziaTre() {
   static const std::map<std::string, Righe> tabelle = [] {
     std::map<std::string, Righe> m;
     for (const auto& [nome, genera] : Famiglie()) {
-      if (nome != "sei-3se3" && nome != "sei-3se3-cercate" && nome != "sei-3se4" && nome != "sei-3se4-cercate" &&
-          nome != "riparate")
+      if (nome != "sei-3se3" && nome != "sei-3se3-cercate" && nome != "sei-3se4" &&
+          nome != "sei-3se4-cercate" && nome != "riparate")
         continue;
       std::vector<TabellaGenerata> t;
       genera(t);
@@ -64,8 +64,9 @@ void GeneraRidotti37(std::vector<TabellaGenerata>& uscita) {
   struct Composta {
     int n, t, q;
   };
-  const Composta composte[] = {{16, 6, 10},  {24, 11, 13}, {26, 11, 15}, {27, 11, 16}, {28, 12, 16},
-                               {29, 12, 17}, {30, 12, 18}, {31, 14, 17}, {32, 14, 18}, {33, 14, 19}};
+  const Composta composte[] = {{16, 6, 10},  {24, 11, 13}, {26, 11, 15}, {27, 11, 16},
+                               {28, 12, 16}, {29, 12, 17}, {30, 12, 18}, {31, 14, 17},
+                               {32, 14, 18}, {33, 14, 19}};
   for (const Composta& c : composte) {
     if (c.t + c.q != c.n) throw std::logic_error("gruppi di 3 su 6");
     char codice[16];
@@ -80,7 +81,8 @@ void GeneraRidotti37(std::vector<TabellaGenerata>& uscita) {
     size_t righe = 0;
     for (int t = 6; t + 9 <= n; ++t) {
       const Righe *a = CercaMembro(true, t), *b = CercaMembro(false, n - t);
-      if (a && b && (migliore == 0 || a->size() + b->size() < righe)) migliore = t, righe = a->size() + b->size();
+      if (a && b && (migliore == 0 || a->size() + b->size() < righe))
+        migliore = t, righe = a->size() + b->size();
     }
     if (migliore == 0) continue;
     char codice[16];

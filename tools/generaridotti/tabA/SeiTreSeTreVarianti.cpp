@@ -50,7 +50,8 @@ Righe QuadrupleSteiner10(const Righe& dati, const std::function<bool(const Righe
     bool libera = false;
     for (a = 1; a <= 10 && !libera; ++a)
       for (b = a + 1; b <= 10 && !libera; ++b)
-        for (c = b + 1; c <= 10 && !libera; ++c) libera = !coperta[static_cast<size_t>(indice(a, b, c))];
+        for (c = b + 1; c <= 10 && !libera; ++c)
+          libera = !coperta[static_cast<size_t>(indice(a, b, c))];
     if (!libera) {
       Righe righe;
       for (const Riga& q : blocchi) righe.push_back(Complemento(q, 10));
@@ -146,7 +147,8 @@ Righe Tabella18V02() {
       bool libero = true;
       for (int i = 0; i < k && libero; ++i)
         for (int j = i + 1; j < k && libero; ++j)
-          libero = !allineata[static_cast<size_t>((r[static_cast<size_t>(i)] * 17 + r[static_cast<size_t>(j)]) * 17 + p)];
+          libero = !allineata[static_cast<size_t>(
+              (r[static_cast<size_t>(i)] * 17 + r[static_cast<size_t>(j)]) * 17 + p)];
       if (!libero) continue;
       r[static_cast<size_t>(k)] = p;
       scegli(k + 1, p + 1);

@@ -49,22 +49,27 @@ using Terna = std::array<int, 3>;
 template <typename Volte, typename Ammessa>
 Righe SistemaDiTerne(int v, const Righe& fisse, uint64_t seme, Volte volte, Ammessa ammessa) {
   int incidenze = 0;
-  std::vector<std::vector<int>> voluto(static_cast<size_t>(v) + 1, std::vector<int>(static_cast<size_t>(v) + 1, 0));
+  std::vector<std::vector<int>> voluto(static_cast<size_t>(v) + 1,
+                                       std::vector<int>(static_cast<size_t>(v) + 1, 0));
   for (int x = 1; x <= v; ++x)
     for (int y = 1; y <= v; ++y)
       if (x != y) {
-        voluto[static_cast<size_t>(x)][static_cast<size_t>(y)] = volte(std::min(x, y), std::max(x, y));
+        voluto[static_cast<size_t>(x)][static_cast<size_t>(y)] =
+            volte(std::min(x, y), std::max(x, y));
         if (x < y) incidenze += voluto[static_cast<size_t>(x)][static_cast<size_t>(y)];
       }
   if (incidenze % 3 != 0) throw std::logic_error("sistema di terne: coppie non divisibili");
   const size_t quante = static_cast<size_t>(incidenze / 3);
-  std::vector<std::vector<int>> conta(static_cast<size_t>(v) + 1, std::vector<int>(static_cast<size_t>(v) + 1, 0));
+  std::vector<std::vector<int>> conta(static_cast<size_t>(v) + 1,
+                                      std::vector<int>(static_cast<size_t>(v) + 1, 0));
   std::vector<Terna> blocchi;
   std::vector<char> fisso;
   auto segna = [&](const Terna& t, int d) {
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
-        if (i != j) conta[static_cast<size_t>(t[static_cast<size_t>(i)])][static_cast<size_t>(t[static_cast<size_t>(j)])] += d;
+        if (i != j)
+          conta[static_cast<size_t>(t[static_cast<size_t>(i)])]
+               [static_cast<size_t>(t[static_cast<size_t>(j)])] += d;
   };
   for (const Riga& f : fisse) {
     blocchi.push_back({f[0], f[1], f[2]});
@@ -72,7 +77,8 @@ Righe SistemaDiTerne(int v, const Righe& fisse, uint64_t seme, Volte volte, Amme
     segna(blocchi.back(), 1);
   }
   auto manca = [&](int x, int y) {
-    return conta[static_cast<size_t>(x)][static_cast<size_t>(y)] < voluto[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    return conta[static_cast<size_t>(x)][static_cast<size_t>(y)] <
+           voluto[static_cast<size_t>(x)][static_cast<size_t>(y)];
   };
   Casuale c(seme);
   for (long passi = 0; blocchi.size() < quante; ++passi) {
@@ -93,7 +99,8 @@ Righe SistemaDiTerne(int v, const Righe& fisse, uint64_t seme, Volte volte, Amme
       std::vector<size_t> candidati;
       for (size_t i = 0; i < blocchi.size(); ++i) {
         const Terna& o = blocchi[i];
-        if (!fisso[i] && std::count(o.begin(), o.end(), y) && std::count(o.begin(), o.end(), z)) candidati.push_back(i);
+        if (!fisso[i] && std::count(o.begin(), o.end(), y) && std::count(o.begin(), o.end(), z))
+          candidati.push_back(i);
       }
       if (candidati.empty()) continue;
       const size_t i = candidati[static_cast<size_t>(c.Fino(static_cast<int>(candidati.size())))];
@@ -153,20 +160,23 @@ Righe Coppie(int n) {
     }
     case 0:
       // The pairs 1 2, 3 4, ... twice, every other pair once.
-      return SistemaDiTerne(n, {}, static_cast<uint64_t>(n),
-                            [](int x, int y) { return x % 2 == 1 && y == x + 1 ? 2 : 1; }, kOgni);
+      return SistemaDiTerne(
+          n, {}, static_cast<uint64_t>(n),
+          [](int x, int y) { return x % 2 == 1 && y == x + 1 ? 2 : 1; }, kOgni);
     default:
       // The pair 1 2 three times, every other pair once.
-      return SistemaDiTerne(n, {}, static_cast<uint64_t>(n),
-                            [](int x, int y) { return x == 1 && y == 2 ? 3 : 1; }, kOgni);
+      return SistemaDiTerne(
+          n, {}, static_cast<uint64_t>(n), [](int x, int y) { return x == 1 && y == 2 ? 3 : 1; },
+          kOgni);
   }
 }
 
 void GeneraTreNumeri(std::vector<TabellaGenerata>& uscita) {
   // Values of row 1 that the last row repeats, for each count in play.
-  const std::map<int, Riga> doppi = {{4, {5, 7}},  {5, {7}},       {7, {6, 10}},  {8, {7}},  {10, {9, 12}},
-                                     {11, {9}},    {13, {13, 16}}, {14, {4}},     {16, {9, 19}}, {17, {10}},
-                                     {19, {6, 7}}, {20, {14}},     {22, {9, 21}}};
+  const std::map<int, Riga> doppi = {{4, {5, 7}},   {5, {7}},   {7, {6, 10}},   {8, {7}},
+                                     {10, {9, 12}}, {11, {9}},  {13, {13, 16}}, {14, {4}},
+                                     {16, {9, 19}}, {17, {10}}, {19, {6, 7}},   {20, {14}},
+                                     {22, {9, 21}}};
   for (int n = 4; n <= 22; ++n) {
     Righe righe;
     if (n == 4)

@@ -16,11 +16,14 @@ namespace {
 void Citazione(std::vector<TabellaGenerata>& uscita, const std::string& codice, const Verifica& v) {
   const auto& testo = CitataTesto(codice);
   std::vector<TabellaGenerata> prova;
-  if (Aggiungi(prova, codice, LeggiRighe(testo), v)) AggiungiTesto(uscita, codice, {testo.begin(), testo.end()});
+  if (Aggiungi(prova, codice, LeggiRighe(testo), v))
+    AggiungiTesto(uscita, codice, {testo.begin(), testo.end()});
 }
 
 // Group rows put onto the given positions (position p of the group -> posizioni[p - 1]).
-Righe Su(const Righe& righe, const std::vector<int>& posizioni) { return Rinomina(righe, posizioni); }
+Righe Su(const Righe& righe, const std::vector<int>& posizioni) {
+  return Rinomina(righe, posizioni);
+}
 
 std::vector<int> Serie(int da, int a) {
   std::vector<int> v;
@@ -28,13 +31,16 @@ std::vector<int> Serie(int da, int a) {
   return v;
 }
 
-void Manca(const std::string& codice) { std::fprintf(stderr, "tabC: %s non trovata\n", codice.c_str()); }
+void Manca(const std::string& codice) {
+  std::fprintf(stderr, "tabC: %s non trovata\n", codice.c_str());
+}
 
 // ---- 2 out of 3 --------------------------------------------------------------------------------
 
 void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
   const std::map<int, int> quotate = {{7, 2}, {9, 2}, {10, 2}, {11, 4}, {12, 4}};
-  for (auto [n, righe] : quotate) Citazione(uscita, Codice("O5N%02dF0G23V01", n), {n, {{n, 2, 3}}, righe});
+  for (auto [n, righe] : quotate)
+    Citazione(uscita, Codice("O5N%02dF0G23V01", n), {n, {{n, 2, 3}}, righe});
 
   // one group: two halves, each with every pair of its positions in a row, and one to three
   // rows that hold positions of both
@@ -42,13 +48,14 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
     int n, a, righe, incroci;
   };
   const std::vector<Meta> meta = {
-      {14, 7, 6, 2},    {15, 8, 7, 2},    {16, 8, 8, 2},    {17, 9, 9, 1},    {18, 11, 10, 1},  {19, 11, 11, 2},
-      {20, 11, 12, 2},  {21, 11, 13, 3},  {23, 12, 16, 1},  {24, 13, 17, 1},  {25, 14, 18, 1},  {26, 12, 20, 2},
-      {27, 13, 21, 2},  {28, 14, 23, 3},  {29, 14, 24, 3},  {30, 14, 26, 3},  {31, 14, 27, 1},  {33, 16, 30, 2},
-      {34, 13, 31, 1},  {35, 14, 33, 2},  {37, 21, 36, 3},  {38, 21, 37, 1},  {41, 20, 42, 1},  {43, 21, 48, 1},
-      {44, 23, 49, 1},  {45, 21, 51, 1},  {47, 22, 57, 1},  {51, 26, 67, 1},  {52, 25, 68, 1},  {53, 28, 70, 1},
-      {54, 29, 73, 1},  {55, 27, 78, 2},  {59, 28, 90, 1},  {60, 32, 92, 2},  {62, 33, 97, 1},  {63, 31, 102, 2},
-      {64, 32, 104, 2}, {65, 33, 107, 2}, {66, 33, 109, 1}};
+      {14, 7, 6, 2},    {15, 8, 7, 2},    {16, 8, 8, 2},    {17, 9, 9, 1},   {18, 11, 10, 1},
+      {19, 11, 11, 2},  {20, 11, 12, 2},  {21, 11, 13, 3},  {23, 12, 16, 1}, {24, 13, 17, 1},
+      {25, 14, 18, 1},  {26, 12, 20, 2},  {27, 13, 21, 2},  {28, 14, 23, 3}, {29, 14, 24, 3},
+      {30, 14, 26, 3},  {31, 14, 27, 1},  {33, 16, 30, 2},  {34, 13, 31, 1}, {35, 14, 33, 2},
+      {37, 21, 36, 3},  {38, 21, 37, 1},  {41, 20, 42, 1},  {43, 21, 48, 1}, {44, 23, 49, 1},
+      {45, 21, 51, 1},  {47, 22, 57, 1},  {51, 26, 67, 1},  {52, 25, 68, 1}, {53, 28, 70, 1},
+      {54, 29, 73, 1},  {55, 27, 78, 2},  {59, 28, 90, 1},  {60, 32, 92, 2}, {62, 33, 97, 1},
+      {63, 31, 102, 2}, {64, 32, 104, 2}, {65, 33, 107, 2}, {66, 33, 109, 1}};
   for (const Meta& m : meta) {
     std::string codice = Codice("O5N%02dF0G23V01", m.n);
     const Righe& ra = Coppie(m.a);
@@ -134,18 +141,19 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
   }
 
   // two mixed groups: pair tables put on interleaved positions
-  const std::map<int, std::array<int, 3>> miste = {{13, {8, 5, 5}},    {32, {11, 21, 28}}, {36, {21, 15, 34}},
-                                                   {39, {18, 21, 39}}, {40, {21, 19, 40}}, {42, {21, 21, 42}},
-                                                   {46, {25, 21, 51}}, {48, {23, 25, 58}},
-                                                   {56, {28, 28, 80}}, {61, {32, 29, 95}}};
+  const std::map<int, std::array<int, 3>> miste = {
+      {13, {8, 5, 5}},    {32, {11, 21, 28}}, {36, {21, 15, 34}}, {39, {18, 21, 39}},
+      {40, {21, 19, 40}}, {42, {21, 21, 42}}, {46, {25, 21, 51}}, {48, {23, 25, 58}},
+      {56, {28, 28, 80}}, {61, {32, 29, 95}}};
   for (auto [n, t] : miste) {
     std::string codice = Codice("O5N%02dF0G23V01", n);
     auto [sa, sb, righe] = t;
     // the group of 1 takes every other position from 1 until the smaller group is complete
     std::vector<int> a, b;
     for (int p = 1; p <= n; ++p) {
-      bool inA = static_cast<int>(a.size()) < sa &&
-                 (static_cast<int>(b.size()) >= sb || (p % 2 == 1) || static_cast<int>(a.size()) * 2 < p - 1);
+      bool inA =
+          static_cast<int>(a.size()) < sa && (static_cast<int>(b.size()) >= sb || (p % 2 == 1) ||
+                                              static_cast<int>(a.size()) * 2 < p - 1);
       (inA ? a : b).push_back(p);
     }
     if (n == 13) {
@@ -165,13 +173,18 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
   }
 
   // two mixed groups of 41 or of 25 and fewer, on interleaved positions
-  const std::map<int, std::array<int, 3>> mescolate = {
-      {49, {25, 24, 60}}, {50, {25, 25, 60}}, {80, {41, 39, 160}}, {81, {40, 41, 164}}, {82, {41, 41, 164}}};
+  const std::map<int, std::array<int, 3>> mescolate = {{49, {25, 24, 60}},
+                                                       {50, {25, 25, 60}},
+                                                       {80, {41, 39, 160}},
+                                                       {81, {40, 41, 164}},
+                                                       {82, {41, 41, 164}}};
   for (auto [n, t] : mescolate) {
     std::string codice = Codice("O5N%02dF0G23V01", n);
     auto [sa, sb, righe] = t;
     std::vector<int> a, b;
-    for (int p = 1; p <= n; ++p) ((p % 2 == 1 && static_cast<int>(a.size()) < sa) || static_cast<int>(b.size()) >= sb ? a : b).push_back(p);
+    for (int p = 1; p <= n; ++p)
+      ((p % 2 == 1 && static_cast<int>(a.size()) < sa) || static_cast<int>(b.size()) >= sb ? a : b)
+          .push_back(p);
     const Righe& ra = Coppie(sa);
     const Righe& rb = Coppie(sb);
     if (ra.empty() || rb.empty() || static_cast<int>(a.size()) != sa) {
@@ -201,9 +214,11 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
     // 67: the pair table of 32 (the first group of 69 and 73 too), then the blocks raised by 32;
     // while that pair table is missing, the pair tables of 30 and 37 give the same count
     if (!Coppie(32).empty())
-      Aggiungi(uscita, "O5N67F0G23V01", Unisci(Coppie(32), Alza(blocchi, 32)), {67, {{67, 2, 3}}, 116});
+      Aggiungi(uscita, "O5N67F0G23V01", Unisci(Coppie(32), Alza(blocchi, 32)),
+               {67, {{67, 2, 3}}, 116});
     else if (!Coppie(30).empty() && !Coppie(37).empty())
-      Aggiungi(uscita, "O5N67F0G23V01", Unisci(Coppie(30), Alza(Coppie(37), 30)), {67, {{67, 2, 3}}, 116});
+      Aggiungi(uscita, "O5N67F0G23V01", Unisci(Coppie(30), Alza(Coppie(37), 30)),
+               {67, {{67, 2, 3}}, 116});
     else
       Manca("O5N67F0G23V01");
     // 58: the pair table of 33 with 4 and 12 exchanged and 5..11 with 26..32, then 25 raised by 33
@@ -228,19 +243,19 @@ void GeneraDueSuTre(std::vector<TabellaGenerata>& uscita) {
   // two pair tables side by side, or interleaved on the positions given
   struct Due {
     int n, righe;
-    int a;                      // size of the group that holds position 1
-    std::vector<int> gruppoA;   // empty: the run 1..a
+    int a;                     // size of the group that holds position 1
+    std::vector<int> gruppoA;  // empty: the run 1..a
   };
   auto pari = [](int da, int a) {
     std::vector<int> v;
     for (int p = da; p <= a; p += 2) v.push_back(p);
     return v;
   };
-  std::vector<Due> tabelle = {{68, 118, 31, {}}, {69, 120, 32, {}}, {70, 123, 33, {}}, {71, 130, 30, {}},
-                              {72, 132, 31, {}}, {57, 82, 32, {}}, {73, 134, 32, {}}, {74, 136, 37, {}}, {77, 148, 36, {}},
-                              {78, 150, 37, {}}, {79, 158, 38, {}}, {83, 175, 42, {}}, {84, 177, 43, {}},
-                              {85, 181, 44, {}}, {88, 194, 43, {}},
-                              {86, 181, 45, {}}, {87, 192, 45, {}}, {89, 198, 45, {}}, {90, 198, 45, {}}};
+  std::vector<Due> tabelle = {
+      {68, 118, 31, {}}, {69, 120, 32, {}}, {70, 123, 33, {}}, {71, 130, 30, {}}, {72, 132, 31, {}},
+      {57, 82, 32, {}},  {73, 134, 32, {}}, {74, 136, 37, {}}, {77, 148, 36, {}}, {78, 150, 37, {}},
+      {79, 158, 38, {}}, {83, 175, 42, {}}, {84, 177, 43, {}}, {85, 181, 44, {}}, {88, 194, 43, {}},
+      {86, 181, 45, {}}, {87, 192, 45, {}}, {89, 198, 45, {}}, {90, 198, 45, {}}};
   for (const Due& t : tabelle) {
     std::string codice = Codice("O5N%02dF0G23V01", t.n);
     std::vector<int> a, b;
@@ -313,79 +328,32 @@ void GeneraDueSuQuattro(std::vector<TabellaGenerata>& uscita) {
     int incroci;
   };
   const std::vector<Gruppi3> composte = {
-      {19, 7, {7, 7, 5}, 2},
-      {20, 8, {8, 7, 5}, 1},
-      {21, 9, {8, 8, 5}, 2},
-      {22, 10, {8, 7, 7}, 3},
-      {23, 11, {8, 7, 8}, 3},
-      {24, 12, {9, 7, 8}, 2},
-      {25, 13, {9, 8, 8}, 2},
-      {26, 14, {7, 11, 8}, 3},
-      {27, 15, {8, 11, 8}, 3},
-      {28, 16, {9, 11, 8}, 2},
-      {29, 17, {11, 11, 7}, 3},
-      {30, 18, {11, 11, 8}, 3},
-      {31, 19, {11, 11, 9}, 3},
-      {32, 20, {11, 10, 11}, 2},
-      {33, 21, {11, 11, 11}, 3},
-      {34, 22, {11, 12, 11}, 2},
-      {35, 24, {11, 13, 11}, 2},
-      {36, 25, {11, 14, 11}, 3},
-      {37, 27, {12, 14, 11}, 3},
-      {38, 28, {13, 14, 11}, 3},
-      {39, 29, {14, 11, 14}, 3},
-      {40, 31, {15, 11, 14}, 3},
-      {41, 32, {17, 11, 13}, 2},
-      {42, 34, {17, 14, 11}, 3},
-      {43, 35, {17, 13, 13}, 2},
-      {44, 37, {17, 14, 13}, 2},
-      {45, 38, {17, 14, 14}, 3},
-      {46, 39, {11, 14, 21}, 1},
-      {47, 41, {11, 15, 21}, 1},
-      {48, 42, {11, 16, 21}, 2},
-      {49, 44, {11, 21, 17}, 2},
-      {50, 45, {16, 21, 13}, 2},
-      {51, 47, {16, 14, 21}, 3},
-      {52, 48, {17, 14, 21}, 1},
-      {53, 49, {21, 21, 11}, 0},
-      {54, 51, {21, 21, 12}, 0},
-      {55, 52, {21, 21, 13}, 0},
-      {56, 54, {14, 21, 21}, 0},
-      {57, 55, {15, 21, 21}, 0},
-      {58, 57, {16, 21, 21}, 0},
-      {59, 58, {17, 21, 21}, 0},
-      {60, 60, {18, 21, 21}, 0},
-      {61, 61, {19, 21, 21}, 0},
-      {62, 63, {20, 21, 21}, 0},
-      {63, 63, {21, 21, 21}, 0},
-      {64, 69, {22, 21, 21}, 1},
-      {65, 70, {25, 19, 21}, 0},
-      {66, 72, {21, 24, 21}, 6},
-      {67, 72, {25, 21, 21}, 0},
-      {68, 78, {22, 21, 25}, 1},
-      {69, 79, {23, 25, 21}, 0},
-      {70, 81, {25, 25, 20}, 0},
-      {71, 81, {25, 25, 21}, 0},
-      {72, 87, {22, 25, 25}, 0},
-      {73, 88, {23, 25, 25}, 0},
-      {74, 90, {24, 25, 25}, 0},
-      {75, 90, {25, 25, 25}, 0},
-      {76, 97, {25, 26, 25}, 1},
-      {77, 98, {25, 25, 27}, 1},
-      {78, 100, {25, 28, 25}, 1},
-      {79, 103, {25, 29, 25}, 1},
-      {80, 108, {25, 27, 28}, 2},
-      {81, 110, {25, 28, 28}, 0},
-      {82, 112, {25, 32, 25}, 0},
-      {83, 115, {25, 33, 25}, 0},
-      {84, 120, {25, 28, 31}, 1},
-      {85, 122, {28, 25, 32}, 0},
-      {86, 125, {29, 25, 32}, 0},
-      {87, 127, {25, 33, 29}, 1},
-      {88, 132, {28, 28, 32}, 0},
-      {89, 134, {32, 25, 32}, 0},
-      {90, 137, {25, 32, 33}, 0}};
-  const std::set<int> aParte = {53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 65, 67, 69, 70, 71, 72, 73, 74, 75};
+      {19, 7, {7, 7, 5}, 2},      {20, 8, {8, 7, 5}, 1},      {21, 9, {8, 8, 5}, 2},
+      {22, 10, {8, 7, 7}, 3},     {23, 11, {8, 7, 8}, 3},     {24, 12, {9, 7, 8}, 2},
+      {25, 13, {9, 8, 8}, 2},     {26, 14, {7, 11, 8}, 3},    {27, 15, {8, 11, 8}, 3},
+      {28, 16, {9, 11, 8}, 2},    {29, 17, {11, 11, 7}, 3},   {30, 18, {11, 11, 8}, 3},
+      {31, 19, {11, 11, 9}, 3},   {32, 20, {11, 10, 11}, 2},  {33, 21, {11, 11, 11}, 3},
+      {34, 22, {11, 12, 11}, 2},  {35, 24, {11, 13, 11}, 2},  {36, 25, {11, 14, 11}, 3},
+      {37, 27, {12, 14, 11}, 3},  {38, 28, {13, 14, 11}, 3},  {39, 29, {14, 11, 14}, 3},
+      {40, 31, {15, 11, 14}, 3},  {41, 32, {17, 11, 13}, 2},  {42, 34, {17, 14, 11}, 3},
+      {43, 35, {17, 13, 13}, 2},  {44, 37, {17, 14, 13}, 2},  {45, 38, {17, 14, 14}, 3},
+      {46, 39, {11, 14, 21}, 1},  {47, 41, {11, 15, 21}, 1},  {48, 42, {11, 16, 21}, 2},
+      {49, 44, {11, 21, 17}, 2},  {50, 45, {16, 21, 13}, 2},  {51, 47, {16, 14, 21}, 3},
+      {52, 48, {17, 14, 21}, 1},  {53, 49, {21, 21, 11}, 0},  {54, 51, {21, 21, 12}, 0},
+      {55, 52, {21, 21, 13}, 0},  {56, 54, {14, 21, 21}, 0},  {57, 55, {15, 21, 21}, 0},
+      {58, 57, {16, 21, 21}, 0},  {59, 58, {17, 21, 21}, 0},  {60, 60, {18, 21, 21}, 0},
+      {61, 61, {19, 21, 21}, 0},  {62, 63, {20, 21, 21}, 0},  {63, 63, {21, 21, 21}, 0},
+      {64, 69, {22, 21, 21}, 1},  {65, 70, {25, 19, 21}, 0},  {66, 72, {21, 24, 21}, 6},
+      {67, 72, {25, 21, 21}, 0},  {68, 78, {22, 21, 25}, 1},  {69, 79, {23, 25, 21}, 0},
+      {70, 81, {25, 25, 20}, 0},  {71, 81, {25, 25, 21}, 0},  {72, 87, {22, 25, 25}, 0},
+      {73, 88, {23, 25, 25}, 0},  {74, 90, {24, 25, 25}, 0},  {75, 90, {25, 25, 25}, 0},
+      {76, 97, {25, 26, 25}, 1},  {77, 98, {25, 25, 27}, 1},  {78, 100, {25, 28, 25}, 1},
+      {79, 103, {25, 29, 25}, 1}, {80, 108, {25, 27, 28}, 2}, {81, 110, {25, 28, 28}, 0},
+      {82, 112, {25, 32, 25}, 0}, {83, 115, {25, 33, 25}, 0}, {84, 120, {25, 28, 31}, 1},
+      {85, 122, {28, 25, 32}, 0}, {86, 125, {29, 25, 32}, 0}, {87, 127, {25, 33, 29}, 1},
+      {88, 132, {28, 28, 32}, 0}, {89, 134, {32, 25, 32}, 0}, {90, 137, {25, 32, 33}, 0}};
+  const std::set<int> aParte = {53, 54, 55, 56, 57, 58, 59, 60, 61, 62,
+                                63, 65, 67, 69, 70, 71, 72, 73, 74, 75};
   for (const Gruppi3& t : composte) {
     if (aParte.count(t.n)) continue;
     std::string codice = Codice("O5N%02dF0G24V01", t.n);
@@ -419,16 +387,16 @@ void GeneraDueSuQuattro(std::vector<TabellaGenerata>& uscita) {
   struct Tre {
     int n, righe;
     std::vector<int> offsetPiani;  // where a 21-position plane block starts (0 = positions 1..21)
-    std::vector<int> altri;        // sizes of the other groups, as runs from the first free position
+    std::vector<int> altri;  // sizes of the other groups, as runs from the first free position
   };
   const std::vector<Tre> tabelle = {
-      {53, 49, {0, 21}, {11}},     {54, 51, {0, 21}, {12}},    {55, 52, {0, 21}, {13}},
-      {56, 54, {4, 25}, {14}},     {57, 55, {5, 26}, {15}},    {58, 57, {11, 32}, {16}},
-      {59, 58, {10, 31}, {17}},    {60, 60, {18, 39}, {18}},   {61, 61, {19, 40}, {19}},
-      {62, 63, {13, 34}, {20}},    {63, 63, {0, 21, 42}, {}},  {65, 70, {}, {25, 19, 21}},
-      {67, 72, {25, 46}, {25}},    {69, 79, {}, {23, 25, 21}}, {70, 81, {}, {25, 25, 20}},
-      {71, 81, {}, {25, 25, 21}},  {72, 87, {}, {22, 25, 25}}, {73, 88, {}, {23, 25, 25}},
-      {74, 90, {}, {24, 25, 25}},  {75, 90, {}, {25, 25, 25}}};
+      {53, 49, {0, 21}, {11}},    {54, 51, {0, 21}, {12}},    {55, 52, {0, 21}, {13}},
+      {56, 54, {4, 25}, {14}},    {57, 55, {5, 26}, {15}},    {58, 57, {11, 32}, {16}},
+      {59, 58, {10, 31}, {17}},   {60, 60, {18, 39}, {18}},   {61, 61, {19, 40}, {19}},
+      {62, 63, {13, 34}, {20}},   {63, 63, {0, 21, 42}, {}},  {65, 70, {}, {25, 19, 21}},
+      {67, 72, {25, 46}, {25}},   {69, 79, {}, {23, 25, 21}}, {70, 81, {}, {25, 25, 20}},
+      {71, 81, {}, {25, 25, 21}}, {72, 87, {}, {22, 25, 25}}, {73, 88, {}, {23, 25, 25}},
+      {74, 90, {}, {24, 25, 25}}, {75, 90, {}, {25, 25, 25}}};
   for (const Tre& t : tabelle) {
     std::string codice = Codice("O5N%02dF0G24V01", t.n);
     std::vector<char> preso(t.n + 1, 0);
@@ -461,7 +429,8 @@ void GeneraDueSuQuattro(std::vector<TabellaGenerata>& uscita) {
   }
 }
 
-// ---- 3 out of 4 and 4 out of 5: the quoted members ------------------------------------------------
+// ---- 3 out of 4 and 4 out of 5: the quoted members
+// ------------------------------------------------
 
 void GeneraTreSuQuattro(std::vector<TabellaGenerata>& uscita) {
   const std::map<int, int> quotate = {{7, 3}, {8, 3}, {9, 5}, {10, 7}, {11, 9}, {12, 12}};
@@ -481,7 +450,8 @@ void GeneraTreSuQuattro(std::vector<TabellaGenerata>& uscita) {
   for (const Trovata& t : std::vector<Trovata>{{13, 16, 1, 0.2, 10000000, false}}) {
     Verifica v{t.n, {{t.n, 3, 4}}, t.righe};
     v.necessarie = true;
-    Righe r = CercaConImpostazioni(t.n, 5, 3, 4, t.righe, t.seme, t.temperatura, t.passi, t.migliore);
+    Righe r =
+        CercaConImpostazioni(t.n, 5, 3, 4, t.righe, t.seme, t.temperatura, t.passi, t.migliore);
     if (r.empty())
       Manca(Codice("O5N%02dF0G34V01", t.n));
     else
@@ -508,7 +478,8 @@ void GeneraQuattroSuCinque(std::vector<TabellaGenerata>& uscita) {
     v.necessarie = true;
     if (t.n >= 11) v.garanzie.push_back({t.n, 3, 3});
     v.garanzie.push_back({t.n, 2, 2});
-    Righe r = CercaConImpostazioni(t.n, 5, 4, 5, t.righe, t.seme, t.temperatura, t.passi, t.migliore);
+    Righe r =
+        CercaConImpostazioni(t.n, 5, 4, 5, t.righe, t.seme, t.temperatura, t.passi, t.migliore);
     if (r.empty())
       Manca(Codice("R5N%02dF0G45V01", t.n));
     else
@@ -533,8 +504,8 @@ Righe S17() {
 
 void GeneraTreSuCinque(std::vector<TabellaGenerata>& uscita) {
   const std::map<std::string, int> quotate = {
-      {"O5N08F0G23V01", 2}, {"R5N09F0G35V01", 2},  {"R5N10F0G35V01", 2},  {"R5N11F0G35V01", 5},
-      {"R5N12F0G35V01", 6}, {"R5N13F0G35V01", 8},  {"R5N14F0G35V01", 10}, {"R5N15F0G35V01", 13},
+      {"O5N08F0G23V01", 2},  {"R5N09F0G35V01", 2},  {"R5N10F0G35V01", 2},  {"R5N11F0G35V01", 5},
+      {"R5N12F0G35V01", 6},  {"R5N13F0G35V01", 8},  {"R5N14F0G35V01", 10}, {"R5N15F0G35V01", 13},
       {"R5N16F0G35V01", 14}, {"R5N17F0G35V01", 18}, {"R5N18F0G35V01", 22}, {"R5N19F0G35V01", 26}};
   for (const auto& [codice, righe] : quotate) {
     int n = std::stoi(codice.substr(3, 2));
@@ -587,14 +558,37 @@ void GeneraTreSuCinque(std::vector<TabellaGenerata>& uscita) {
       {28, 86, Serie(1, 14), Serie(15, 28), {}, {}},
       {29, 97, Serie(1, 17), Serie(18, 29), s17, {}},
       {30, 102, Serie(1, 17), Serie(18, 30), s17, {}},
-      {31, 111, elenco({{1, 2}, {5, 8}, {11, 11}, {13, 16}, {23, 24}, {26, 27}, {29, 29}, {31, 31}}),
-       elenco({{3, 4}, {9, 10}, {12, 12}, {17, 22}, {25, 25}, {28, 28}, {30, 30}}), s17, {}},
-      {32, 124, elenco({{1, 2}, {14, 14}, {16, 21}, {23, 24}, {26, 27}, {29, 30}}),
-       elenco({{3, 13}, {15, 15}, {22, 22}, {25, 25}, {28, 28}, {31, 32}}), {}, s17},
-      {33, 133, elenco({{1, 1}, {3, 4}, {7, 8}, {10, 11}, {14, 16}, {24, 25}, {27, 27}, {30, 31}, {33, 33}}),
-       elenco({{2, 2}, {5, 6}, {9, 9}, {12, 13}, {17, 23}, {26, 26}, {28, 29}, {32, 32}}), {}, s17},
-      {34, 136, elenco({{1, 2}, {9, 9}, {11, 12}, {14, 14}, {16, 16}, {20, 21}, {23, 23}, {25, 30}, {33, 33}}),
-       elenco({{3, 8}, {10, 10}, {13, 13}, {15, 15}, {17, 19}, {22, 22}, {24, 24}, {31, 32}, {34, 34}}), s17, s17},
+      {31,
+       111,
+       elenco({{1, 2}, {5, 8}, {11, 11}, {13, 16}, {23, 24}, {26, 27}, {29, 29}, {31, 31}}),
+       elenco({{3, 4}, {9, 10}, {12, 12}, {17, 22}, {25, 25}, {28, 28}, {30, 30}}),
+       s17,
+       {}},
+      {32,
+       124,
+       elenco({{1, 2}, {14, 14}, {16, 21}, {23, 24}, {26, 27}, {29, 30}}),
+       elenco({{3, 13}, {15, 15}, {22, 22}, {25, 25}, {28, 28}, {31, 32}}),
+       {},
+       s17},
+      {33,
+       133,
+       elenco({{1, 1}, {3, 4}, {7, 8}, {10, 11}, {14, 16}, {24, 25}, {27, 27}, {30, 31}, {33, 33}}),
+       elenco({{2, 2}, {5, 6}, {9, 9}, {12, 13}, {17, 23}, {26, 26}, {28, 29}, {32, 32}}),
+       {},
+       s17},
+      {34, 136,
+       elenco(
+           {{1, 2}, {9, 9}, {11, 12}, {14, 14}, {16, 16}, {20, 21}, {23, 23}, {25, 30}, {33, 33}}),
+       elenco({{3, 8},
+               {10, 10},
+               {13, 13},
+               {15, 15},
+               {17, 19},
+               {22, 22},
+               {24, 24},
+               {31, 32},
+               {34, 34}}),
+       s17, s17},
       {35, 162, Serie(1, 17), Serie(18, 35), s17, {}},
       {36, 176, Serie(1, 17), Serie(18, 36), s17, {}},
       {37, 201, Serie(1, 20), Serie(21, 37), {}, s17},

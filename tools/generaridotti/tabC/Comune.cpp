@@ -1,14 +1,14 @@
 #include "Comune.h"
 
-#include "../../comune/Sottoinsiemi.h"
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+
+#include "../../comune/Sottoinsiemi.h"
 
 namespace tabc {
 
@@ -54,7 +54,9 @@ Righe LeggiRighe(const std::vector<const char*>& righe) {
   return r;
 }
 
-bool Precede(const Riga& a, const Riga& b) { return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end()); }
+bool Precede(const Riga& a, const Riga& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+}
 
 void OrdinaAscendente(Righe& righe) { std::sort(righe.begin(), righe.end(), Precede); }
 
@@ -173,7 +175,8 @@ bool OgniRigaNecessaria(const Righe& righe, int n, int g, int h) {
         for (int q : inc.righePer[p])
           if (q != static_cast<int>(i) && ++conta[q] >= g) ok = false;
       }
-      if (ok && TrovaInsieme(inc, conta, n, g, h - g, 1, static_cast<int>(i), inBase)) necessaria = true;
+      if (ok && TrovaInsieme(inc, conta, n, g, h - g, 1, static_cast<int>(i), inBase))
+        necessaria = true;
       int j = g - 1;
       while (j >= 0 && sel[j] == k - g + j) --j;
       if (j < 0) break;
@@ -207,11 +210,13 @@ bool Aggiungi(std::vector<TabellaGenerata>& uscita, const std::string& codice, c
   }
   if (motivo.empty() && !Distinte(righe)) motivo = "righe ripetute";
   if (motivo.empty() && v.necessarie && !v.garanzie.empty() &&
-      !OgniRigaNecessaria(righe, v.garanzie.front()[0], v.garanzie.front()[1], v.garanzie.front()[2]))
+      !OgniRigaNecessaria(righe, v.garanzie.front()[0], v.garanzie.front()[1],
+                          v.garanzie.front()[2]))
     motivo = "riga superflua";
   for (auto [n, g, h] : v.garanzie)
     if (motivo.empty() && !GaranziaTenuta(righe, n, g, h))
-      motivo = "garanzia " + std::to_string(g) + " su " + std::to_string(h) + " di " + std::to_string(n);
+      motivo =
+          "garanzia " + std::to_string(g) + " su " + std::to_string(h) + " di " + std::to_string(n);
   if (!motivo.empty()) {
     std::fprintf(stderr, "tabC: %s scartata (%s)\n", codice.c_str(), motivo.c_str());
     return false;
@@ -233,13 +238,13 @@ namespace {
 
 struct Stato {
   int n, k, g, h, b, nFisse;
-  std::vector<std::vector<int>> bersagli;          // target -> positions
-  std::vector<std::vector<int>> bersagliPer;       // position -> targets
-  std::vector<std::vector<uint8_t>> inter;         // row -> target -> |row ∩ target|
-  std::vector<int> coperture;                      // target -> rows covering it
-  std::vector<int> scoperti, posScoperto;          // uncovered targets, index in that list
+  std::vector<std::vector<int>> bersagli;     // target -> positions
+  std::vector<std::vector<int>> bersagliPer;  // position -> targets
+  std::vector<std::vector<uint8_t>> inter;    // row -> target -> |row ∩ target|
+  std::vector<int> coperture;                 // target -> rows covering it
+  std::vector<int> scoperti, posScoperto;     // uncovered targets, index in that list
   Righe righe;
-  std::vector<std::vector<char>> dentro;           // row -> position -> held
+  std::vector<std::vector<char>> dentro;  // row -> position -> held
 
   void Segna(int t, int delta) {
     int prima = coperture[t];
@@ -389,7 +394,8 @@ Righe UnTentativo(const Ricerca& q, uint64_t seme) {
     }
     if (q.temperatura <= 0) temperatura = std::max(0.05, temperatura * 0.99995);
   }
-  if (std::getenv("TABC_TRACCIA")) std::fprintf(stderr, "n=%d b=%d migliore %zu\n", q.n, q.b, migliore);
+  if (std::getenv("TABC_TRACCIA"))
+    std::fprintf(stderr, "n=%d b=%d migliore %zu\n", q.n, q.b, migliore);
   if (!s.scoperti.empty()) return {};
   for (Riga& r : s.righe) r = Ordinata(r);
   if (!Distinte(s.righe)) return {};
@@ -406,8 +412,8 @@ Righe CercaCopertura(const Ricerca& q) {
   return {};
 }
 
-Righe CercaConImpostazioni(int n, int k, int g, int h, int b, uint64_t seme, double temperatura, long passi,
-                           bool mossaMigliore) {
+Righe CercaConImpostazioni(int n, int k, int g, int h, int b, uint64_t seme, double temperatura,
+                           long passi, bool mossaMigliore) {
   Ricerca q;
   q.n = n, q.k = k, q.g = g, q.h = h, q.b = b;
   q.seme = seme, q.temperatura = temperatura, q.passiMassimi = passi, q.tentativi = 1;
@@ -431,7 +437,8 @@ std::vector<int> Essenziali(const Righe& righe, size_t i) {
       if (q == p) continue;
       bool altrove = false;
       for (size_t j = 0; j < righe.size() && !altrove; ++j)
-        if (j != i && std::count(righe[j].begin(), righe[j].end(), p) && std::count(righe[j].begin(), righe[j].end(), q))
+        if (j != i && std::count(righe[j].begin(), righe[j].end(), p) &&
+            std::count(righe[j].begin(), righe[j].end(), q))
           altrove = true;
       if (!altrove) essenziale = true;
     }
@@ -440,8 +447,8 @@ std::vector<int> Essenziali(const Righe& righe, size_t i) {
   return out;
 }
 
-Righe Componi(const std::vector<std::vector<int>>& gruppi, const std::vector<Righe>& righeGruppi, int righe,
-              int incroci) {
+Righe Componi(const std::vector<std::vector<int>>& gruppi, const std::vector<Righe>& righeGruppi,
+              int righe, int incroci) {
   // rows with the group they serve; a merged row serves two
   std::vector<Righe> tab;
   for (size_t g = 0; g < gruppi.size(); ++g) tab.push_back(Rinomina(righeGruppi[g], gruppi[g]));

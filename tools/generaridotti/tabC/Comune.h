@@ -57,13 +57,13 @@ struct Ricerca {
   uint64_t seme = 1;
   long passiMassimi = 2000000;
   int tentativi = 4;
-  double temperatura = 0;  // fixed temperature; 0 cools from 1 and warms up again when stuck
+  double temperatura = 0;      // fixed temperature; 0 cools from 1 and warms up again when stuck
   bool mossaMigliore = false;  // the best exchange in the chosen row rather than a random one
 };
 Righe CercaCopertura(const Ricerca& r);
 // One search with the settings that found a table: seed, fixed temperature, steps, move kind.
-Righe CercaConImpostazioni(int n, int k, int g, int h, int b, uint64_t seme, double temperatura, long passi,
-                           bool mossaMigliore = false);
+Righe CercaConImpostazioni(int n, int k, int g, int h, int b, uint64_t seme, double temperatura,
+                           long passi, bool mossaMigliore = false);
 
 // Adds a table to the generator's output when its rows check out; reports and skips otherwise.
 struct Verifica {
@@ -91,7 +91,7 @@ namespace tabc {
 // Positions of row i whose pair with some other position of the row no other row holds.
 std::vector<int> Essenziali(const Righe& righe, size_t i);
 
-Righe Componi(const std::vector<std::vector<int>>& gruppi, const std::vector<Righe>& righeGruppi, int righe,
-              int incroci);
+Righe Componi(const std::vector<std::vector<int>>& gruppi, const std::vector<Righe>& righeGruppi,
+              int righe, int incroci);
 
 }  // namespace tabc

@@ -62,8 +62,9 @@ Righe PianoSenzaQuattro() {
 // an exact-cover search (dancing links) over classes that also keep their shape when the three
 // copies are rotated: the block of the fixed point and four blocks with their two rotations.
 const int kClasse52[13][4] = {
-    {51, 0, 17, 34}, {1, 2, 8, 20}, {18, 19, 25, 37}, {35, 36, 42, 3}, {5, 9, 30, 40}, {22, 26, 47, 6}, {39, 43, 13, 23},
-    {7, 16, 31, 45}, {24, 33, 48, 11}, {41, 50, 14, 28}, {4, 44, 46, 49}, {21, 10, 12, 15}, {38, 27, 29, 32}};
+    {51, 0, 17, 34}, {1, 2, 8, 20},    {18, 19, 25, 37}, {35, 36, 42, 3},  {5, 9, 30, 40},
+    {22, 26, 47, 6}, {39, 43, 13, 23}, {7, 16, 31, 45},  {24, 33, 48, 11}, {41, 50, 14, 28},
+    {4, 44, 46, 49}, {21, 10, 12, 15}, {38, 27, 29, 32}};
 
 // Positions renamed so that the table starts and ends with the stated rows "1 2 3 1369" and
 // "6263646569": a row of the new positions and three more of them, with no other row inside the
@@ -84,8 +85,8 @@ Righe Risolubile32() {
       {0, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, {0, {{0, 2}, {0, 5}, {2, 0}, {2, 3}}},
       {0, {{1, 2}, {1, 5}, {3, 0}, {3, 3}}}, {0, {{2, 1}, {2, 2}, {3, 1}, {3, 5}}},
       {3, {{0, 0}, {0, 2}, {3, 0}, {3, 5}}}, {3, {{0, 1}, {1, 3}, {2, 0}, {2, 4}}},
-      {3, {{1, 1}, {1, 5}, {2, 5}, {3, 1}}},
-      {6, {{0, 0}, {1, 3}, {2, 2}, {3, 2}}}, {7, {{0, 0}, {1, 4}, {2, 0}, {3, 1}}},
+      {3, {{1, 1}, {1, 5}, {2, 5}, {3, 1}}}, {6, {{0, 0}, {1, 3}, {2, 2}, {3, 2}}},
+      {7, {{0, 0}, {1, 4}, {2, 0}, {3, 1}}},
   };
   std::set<Riga> righe;
   for (const Base& b : basi)
@@ -181,8 +182,10 @@ Righe Risolubile64() {
     return static_cast<int>(std::lower_bound(unita.begin(), unita.end(), u) - unita.begin());
   };
   auto per = [&](const Unita& x, const Unita& y) {
-    const Unita p{x[0] * y[0] - x[1] * y[1] - x[2] * y[2] - x[3] * y[3], x[0] * y[1] + x[1] * y[0] + x[2] * y[3] - x[3] * y[2],
-                  x[0] * y[2] - x[1] * y[3] + x[2] * y[0] + x[3] * y[1], x[0] * y[3] + x[1] * y[2] - x[2] * y[1] + x[3] * y[0]};
+    const Unita p{x[0] * y[0] - x[1] * y[1] - x[2] * y[2] - x[3] * y[3],
+                  x[0] * y[1] + x[1] * y[0] + x[2] * y[3] - x[3] * y[2],
+                  x[0] * y[2] - x[1] * y[3] + x[2] * y[0] + x[3] * y[1],
+                  x[0] * y[3] + x[1] * y[2] - x[2] * y[1] + x[3] * y[0]};
     return Unita{p[0] / 2, p[1] / 2, p[2] / 2, p[3] / 2};
   };
   const Unita w{-1, -1, -1, -1}, meno{-2, 0, 0, 0};
@@ -191,7 +194,8 @@ Righe Risolubile64() {
   std::vector<int> coset(unita.size(), -1);
   for (size_t g = 0, n = 0; g < unita.size(); ++g) {
     if (coset[g] >= 0) continue;
-    for (const Unita& h : sotto) coset[static_cast<size_t>(indice(per(unita[g], h)))] = static_cast<int>(n);
+    for (const Unita& h : sotto)
+      coset[static_cast<size_t>(indice(per(unita[g], h)))] = static_cast<int>(n);
     ++n;
   }
   struct Base {
@@ -234,11 +238,11 @@ Righe Risolubile64() {
 Righe Risolubile38() {
   const int classe0[6][5] = {{1, 4, 5, 7, 15},    {2, 12, 20, 23, 29}, {3, 10, 19, 22, 27},
                              {6, 13, 25, 26, 28}, {8, 9, 11, 14, 30},  {16, 17, 18, 21, 24}};
-  const int classe6[6][5] = {{1, 8, 21, 24, 28},  {2, 7, 14, 17, 25}, {3, 10, 20, 23, 30},
-                             {4, 9, 13, 16, 27},  {5, 12, 19, 22, 26}, {6, 11, 15, 18, 29}};
+  const int classe6[6][5] = {{1, 8, 21, 24, 28}, {2, 7, 14, 17, 25},  {3, 10, 20, 23, 30},
+                             {4, 9, 13, 16, 27}, {5, 12, 19, 22, 26}, {6, 11, 15, 18, 29}};
   auto sposta = [](int p, int t) { return 6 * ((p - 1) / 6) + ((p - 1) % 6 + t) % 6 + 1; };
   std::set<Riga> righe;
-  auto sviluppa = [&](const int (&classe)[6][5], int t, int nuova) {
+  auto sviluppa = [&](const int(&classe)[6][5], int t, int nuova) {
     for (const auto& b : classe) {
       Riga r{nuova};
       for (int p : b) r.push_back(sposta(p, t));
@@ -247,7 +251,9 @@ Righe Risolubile38() {
   };
   for (int t = 0; t < 6; ++t) sviluppa(classe0, t, 31 + t);
   for (int t = 0; t < 2; ++t) sviluppa(classe6, t, 37 + t);
-  for (const Riga& r : Righe{{31, 32, 33, 34, 35, 36}, {31, 32, 33, 34, 37, 38}, {9, 12, 35, 36, 37, 38},
+  for (const Riga& r : Righe{{31, 32, 33, 34, 35, 36},
+                             {31, 32, 33, 34, 37, 38},
+                             {9, 12, 35, 36, 37, 38},
                              {19, 20, 21, 22, 23, 24}})
     righe.insert(r);
   return Righe(righe.begin(), righe.end());
@@ -379,48 +385,27 @@ Righe Trasversale73() {
 // Three mutually orthogonal Latin squares of order 14 (three of the four published by Todorov,
 // 2012; no cyclic form of ours was found): square s, row r, symbols 0..13.
 const char* const kQuadrati14[3][14] = {
-    {"1 9 8 7 6 10 4 2 0 11 13 5 12 3",
-     "5 2 10 9 1 7 11 4 3 8 12 0 6 13",
-     "12 6 3 11 10 2 1 0 5 4 9 13 8 7",
-     "2 13 7 4 12 11 3 1 8 6 5 10 0 9",
-     "4 3 0 1 5 13 12 10 2 9 7 6 11 8",
-     "13 5 4 8 2 6 0 9 11 3 10 1 7 12",
-     "8 0 6 5 9 3 7 13 10 12 4 11 2 1",
-     "3 11 13 10 4 0 5 8 12 7 2 9 1 6",
-     "6 4 12 0 11 5 8 7 9 13 1 3 10 2",
-     "9 7 5 13 8 12 6 3 1 10 0 2 4 11",
-     "7 10 1 6 0 9 13 12 4 2 11 8 3 5",
-     "0 1 11 2 7 8 10 6 13 5 3 12 9 4",
-     "11 8 2 12 3 1 9 5 7 0 6 4 13 10",
-     "10 12 9 3 13 4 2 11 6 1 8 7 5 0"},
-    {"1 5 12 2 4 13 8 3 6 9 7 0 11 10",
-     "9 2 6 13 3 5 0 11 4 7 10 1 8 12",
-     "8 10 3 7 0 4 6 13 12 5 1 11 2 9",
-     "7 9 11 4 1 8 5 10 0 13 6 2 12 3",
-     "6 1 10 12 5 2 9 4 11 8 0 7 3 13",
-     "10 7 2 11 13 6 3 0 5 12 9 8 1 4",
-     "4 11 1 3 12 0 7 5 8 6 13 10 9 2",
-     "2 4 0 1 10 9 13 8 7 3 12 6 5 11",
-     "0 3 5 8 2 11 10 12 9 1 4 13 7 6",
-     "11 8 4 6 9 3 12 7 13 10 2 5 0 1",
-     "13 12 9 5 7 10 4 2 1 0 11 3 6 8",
-     "5 0 13 10 6 1 11 9 3 2 8 12 4 7",
-     "12 6 8 0 11 7 2 1 10 4 3 9 13 5",
-     "3 13 7 9 8 12 1 6 2 11 5 4 10 0"},
-    {"1 2 3 4 5 6 7 8 9 10 11 12 13 0",
-     "6 13 10 9 3 12 8 2 11 1 7 0 4 5",
-     "11 8 5 7 1 9 4 12 10 0 13 6 2 3",
-     "3 0 11 12 6 13 1 9 4 7 2 5 8 10",
-     "13 9 2 0 4 8 5 7 1 3 6 10 12 11",
-     "12 5 1 10 2 3 11 0 6 13 9 8 7 4",
-     "0 4 12 13 7 10 9 3 2 8 5 1 11 6",
-     "7 3 13 8 10 1 0 6 12 2 4 11 5 9",
-     "2 6 9 5 11 7 13 1 8 4 10 3 0 12",
-     "5 10 8 1 12 0 6 4 13 11 3 7 9 2",
-     "8 12 7 11 13 4 2 10 3 5 0 9 6 1",
-     "10 11 4 6 0 5 3 13 7 9 12 2 1 8",
-     "9 7 0 3 8 2 12 11 5 6 1 4 10 13",
-     "4 1 6 2 9 11 10 5 0 12 8 13 3 7"},
+    {"1 9 8 7 6 10 4 2 0 11 13 5 12 3", "5 2 10 9 1 7 11 4 3 8 12 0 6 13",
+     "12 6 3 11 10 2 1 0 5 4 9 13 8 7", "2 13 7 4 12 11 3 1 8 6 5 10 0 9",
+     "4 3 0 1 5 13 12 10 2 9 7 6 11 8", "13 5 4 8 2 6 0 9 11 3 10 1 7 12",
+     "8 0 6 5 9 3 7 13 10 12 4 11 2 1", "3 11 13 10 4 0 5 8 12 7 2 9 1 6",
+     "6 4 12 0 11 5 8 7 9 13 1 3 10 2", "9 7 5 13 8 12 6 3 1 10 0 2 4 11",
+     "7 10 1 6 0 9 13 12 4 2 11 8 3 5", "0 1 11 2 7 8 10 6 13 5 3 12 9 4",
+     "11 8 2 12 3 1 9 5 7 0 6 4 13 10", "10 12 9 3 13 4 2 11 6 1 8 7 5 0"},
+    {"1 5 12 2 4 13 8 3 6 9 7 0 11 10", "9 2 6 13 3 5 0 11 4 7 10 1 8 12",
+     "8 10 3 7 0 4 6 13 12 5 1 11 2 9", "7 9 11 4 1 8 5 10 0 13 6 2 12 3",
+     "6 1 10 12 5 2 9 4 11 8 0 7 3 13", "10 7 2 11 13 6 3 0 5 12 9 8 1 4",
+     "4 11 1 3 12 0 7 5 8 6 13 10 9 2", "2 4 0 1 10 9 13 8 7 3 12 6 5 11",
+     "0 3 5 8 2 11 10 12 9 1 4 13 7 6", "11 8 4 6 9 3 12 7 13 10 2 5 0 1",
+     "13 12 9 5 7 10 4 2 1 0 11 3 6 8", "5 0 13 10 6 1 11 9 3 2 8 12 4 7",
+     "12 6 8 0 11 7 2 1 10 4 3 9 13 5", "3 13 7 9 8 12 1 6 2 11 5 4 10 0"},
+    {"1 2 3 4 5 6 7 8 9 10 11 12 13 0", "6 13 10 9 3 12 8 2 11 1 7 0 4 5",
+     "11 8 5 7 1 9 4 12 10 0 13 6 2 3", "3 0 11 12 6 13 1 9 4 7 2 5 8 10",
+     "13 9 2 0 4 8 5 7 1 3 6 10 12 11", "12 5 1 10 2 3 11 0 6 13 9 8 7 4",
+     "0 4 12 13 7 10 9 3 2 8 5 1 11 6", "7 3 13 8 10 1 0 6 12 2 4 11 5 9",
+     "2 6 9 5 11 7 13 1 8 4 10 3 0 12", "5 10 8 1 12 0 6 4 13 11 3 7 9 2",
+     "8 12 7 11 13 4 2 10 3 5 0 9 6 1", "10 11 4 6 0 5 3 13 7 9 12 2 1 8",
+     "9 7 0 3 8 2 12 11 5 6 1 4 10 13", "4 1 6 2 9 11 10 5 0 12 8 13 3 7"},
 };
 
 // TD(5,14): cell (r, c) gives the row r, c and the three symbols there; point x of group g is
@@ -474,15 +459,18 @@ Righe Trasversale77() {
 // row of five, so every position stands in 14 + 4 rows.
 Righe Trasversale70() {
   const Righe tre = ElencoRighe(
-      "1 4 5 6 14,2 7 11 12 14,1 4 8 10 12,5 7 8 11 13,2 3 5 9 12,1 2 3 4 13,3 6 7 10 11,1 4 7 9 11,"
+      "1 4 5 6 14,2 7 11 12 14,1 4 8 10 12,5 7 8 11 13,2 3 5 9 12,1 2 3 4 13,3 6 7 10 11,1 4 7 9 "
+      "11,"
       "2 6 8 9 10,5 9 10 13 14,3 8 14,6 12 13");
   const Righe due = ElencoRighe(
-      "1 3 8 10 12,7 10 12 13 14,4 9 10 11 12,1 2 5 8 14,2 4 5 7 9,2 3 5 11 13,3 4 6 9 14,1 6 7 8 11,"
+      "1 3 8 10 12,7 10 12 13 14,4 9 10 11 12,1 2 5 8 14,2 4 5 7 9,2 3 5 11 13,3 4 6 9 14,1 6 7 8 "
+      "11,"
       "1 4 8 9 13,2 5 6 10 12,11 14,6 13,3 7");
   Righe out = Trasversale14(0);
   Righe corte[5];
   for (int i = 0; i < 5; ++i)
-    for (const Riga& r : Alza(i < 3 ? tre : due, 14 * i)) (r.size() == 5 ? out : corte[i]).push_back(r);
+    for (const Riga& r : Alza(i < 3 ? tre : due, 14 * i))
+      (r.size() == 5 ? out : corte[i]).push_back(r);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 2; ++j) {
       Riga r = corte[i][j];
@@ -525,7 +513,8 @@ const FinituraQuattordici kFinitureQuattordici[] = {
      "2 19 20 26 27,2 21 23 25 76,2 31 39 42 74,2 32 33 35 41,2 34 40 41 73,2 36 37 43 44,"
      "2 45 46 47 50,2 48 52 53 76,2 51 54 57 58,2 59 61 64 65,2 60 61 63 69,2 60 68 71 72,"
      "2 62 66 67 70,3 5 12 15 73,3 6 10 12 74,3 7 14 16 76,4 5 7 74 75,4 6 15 75 76,4 10 11 16 73,"
-     "5 8 10 13 76,6 7 8 13 73,7 9 11 12 76,8 11 14 15 74,9 10 14 73 75,9 13 15 16 74,17 18 19 25 75,"
+     "5 8 10 13 76,6 7 8 13 73,7 9 11 12 76,8 11 14 15 74,9 10 14 73 75,9 13 15 16 74,17 18 19 25 "
+     "75,"
      "17 20 22 23 73,17 21 26 30 74,18 23 27 66 74,18 26 29 73 76,19 21 28 57 73,19 22 24 74 76,"
      "20 25 28 29 74,20 30 69 75 76,21 22 27 29 75,23 24 26 28 75,24 25 27 30 73,31 32 44 73 76,"
      "31 33 34 43 76,31 36 38 41 75,32 34 37 42 75,32 38 40 43 74,33 36 37 73 74,33 39 40 44 75,"
@@ -549,9 +538,10 @@ Righe AttornoQuattordici(int n) {
 
 // Rows that finish a table around the rows of TD(5,q) on 1..5q: all of them for 43 (q = 8), 47
 // (q = 9), 56 and 57 (q = 11; the added positions stand only in the finishing rows), those
-// without 55 for 54. The finishing rows cover the pairs inside the groups, the added positions and, for 54,
-// the pairs that the rows through 55 held: found by annealing them with the transversal rows in
-// place (one position changed at a time, moves aimed at uncovered pairs), seed 1, temperature 0.15.
+// without 55 for 54. The finishing rows cover the pairs inside the groups, the added positions and,
+// for 54, the pairs that the rows through 55 held: found by annealing them with the transversal
+// rows in place (one position changed at a time, moves aimed at uncovered pairs), seed 1,
+// temperature 0.15.
 struct Finitura {
   int n, q;
   const char* righe;

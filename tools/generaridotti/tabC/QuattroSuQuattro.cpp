@@ -16,13 +16,14 @@ const std::map<int, int> kRighe = {{6, 5},   {7, 9},    {8, 20},   {9, 30},   {1
 Righe Tabella8() {
   std::set<Riga> tutte;
   const int scambi[3][2] = {{1, 8}, {2, 6}, {3, 4}};
-  for (const char* s : {"1 3 4 7 8", "2 3 4 6 7", "1 3 4 5 8", "1 2 5 6 8", "1 2 3 6 8", "1 2 5 7 8",
-                        "2 3 5 6 7", "1 3 4 5 7", "1 2 3 4 5", "1 2 3 6 7"})
+  for (const char* s : {"1 3 4 7 8", "2 3 4 6 7", "1 3 4 5 8", "1 2 5 6 8", "1 2 3 6 8",
+                        "1 2 5 7 8", "2 3 5 6 7", "1 3 4 5 7", "1 2 3 4 5", "1 2 3 6 7"})
     for (int m = 0; m < 8; ++m) {
       Riga r = LeggiRiga(s);
       for (int j = 0; j < 3; ++j)
         if (m >> j & 1)
-          for (int& p : r) p = p == scambi[j][0] ? scambi[j][1] : p == scambi[j][1] ? scambi[j][0] : p;
+          for (int& p : r)
+            p = p == scambi[j][0] ? scambi[j][1] : p == scambi[j][1] ? scambi[j][0] : p;
       tutte.insert(Ordinata(r));
     }
   return Righe(tutte.begin(), tutte.end());
@@ -41,7 +42,8 @@ Righe Tabella9() {
     r.push_back(9);
     out.push_back(Ordinata(r));
   }
-  for (const char* resto : {"2 3 5 8", "2 3 6 7", "2 4 5 7", "2 4 6 8", "3 4 5 6", "3 4 7 8", "5 6 7 8"})
+  for (const char* resto :
+       {"2 3 5 8", "2 3 6 7", "2 4 5 7", "2 4 6 8", "3 4 5 6", "3 4 7 8", "5 6 7 8"})
     for (int p : {1, 9}) {
       Riga r = LeggiRiga(resto);
       r.push_back(p);

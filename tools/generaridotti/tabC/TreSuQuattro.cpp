@@ -11,9 +11,10 @@ namespace tabc {
 namespace {
 
 void Genera(std::vector<TabellaGenerata>& uscita) {
-  const std::map<int, int> treSuQuattro = {{14, 19},  {15, 24},  {16, 31},  {17, 37},  {18, 43},  {19, 52},  {20, 63},
-                                           {21, 72},  {22, 83},  {23, 95},  {24, 107}, {25, 121}, {26, 137}, {27, 151},
-                                           {28, 169}, {29, 188}, {30, 208}, {31, 235}, {32, 265}};
+  const std::map<int, int> treSuQuattro = {{14, 19},  {15, 24},  {16, 31},  {17, 37},  {18, 43},
+                                           {19, 52},  {20, 63},  {21, 72},  {22, 83},  {23, 95},
+                                           {24, 107}, {25, 121}, {26, 137}, {27, 151}, {28, 169},
+                                           {29, 188}, {30, 208}, {31, 235}, {32, 265}};
   for (auto [n, righe] : treSuQuattro) {
     std::string codice = Codice("O5N%02dF0G34V01", n);
     Righe r = RigheTrovateNuove(codice);
@@ -25,7 +26,8 @@ void Genera(std::vector<TabellaGenerata>& uscita) {
     v.necessarie = true;
     Aggiungi(uscita, codice, r, v);
   }
-  const std::map<int, int> quattroSuCinque = {{13, 48}, {14, 69}, {15, 95}, {16, 132}, {17, 176}, {18, 214}, {19, 284}};
+  const std::map<int, int> quattroSuCinque = {{13, 48},  {14, 69},  {15, 95}, {16, 132},
+                                              {17, 176}, {18, 214}, {19, 284}};
   for (auto [n, righe] : quattroSuCinque) {
     std::string codice = Codice("R5N%02dF0G45V01", n);
     Righe r = RigheTrovateNuove(codice);
@@ -39,7 +41,8 @@ void Genera(std::vector<TabellaGenerata>& uscita) {
   }
   // The 3 out of 5 variant for 17: more rows than it needs, for 4 if 8 and 5 if 12 besides.
   if (Righe r = RigheTrovateNuove("R5N17F0G35V04"); !r.empty())
-    Aggiungi(uscita, "R5N17F0G35V04", r, Verifica{17, {{17, 3, 5}, {17, 2, 2}, {17, 4, 8}, {17, 5, 12}}, 48});
+    Aggiungi(uscita, "R5N17F0G35V04", r,
+             Verifica{17, {{17, 3, 5}, {17, 2, 2}, {17, 4, 8}, {17, 5, 12}}, 48});
   else
     std::fprintf(stderr, "tabC: R5N17F0G35V04 non trovata\n");
 }

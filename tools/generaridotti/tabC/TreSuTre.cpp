@@ -11,9 +11,10 @@
 namespace tabc {
 namespace {
 
-const std::map<int, int> kRighe = {{6, 4},    {7, 5},    {8, 8},    {9, 12},   {10, 17},  {11, 20},  {12, 29},
-                                   {13, 34},  {14, 43},  {15, 56},  {16, 65},  {17, 68},  {18, 94},  {19, 108},
-                                   {20, 133}, {21, 151}, {22, 172}, {23, 187}, {24, 231}, {25, 257}, {26, 260}};
+const std::map<int, int> kRighe = {{6, 4},    {7, 5},    {8, 8},    {9, 12},   {10, 17},  {11, 20},
+                                   {12, 29},  {13, 34},  {14, 43},  {15, 56},  {16, 65},  {17, 68},
+                                   {18, 94},  {19, 108}, {20, 133}, {21, 151}, {22, 172}, {23, 187},
+                                   {24, 231}, {25, 257}, {26, 260}};
 
 // Each starting row followed by its images under p -> p + 1 on a cycle of `ciclo` positions.
 Righe Giri(const std::vector<const char*>& inizi, int ciclo, int giri) {
@@ -31,7 +32,8 @@ Righe Giri(const std::vector<const char*>& inizi, int ciclo, int giri) {
 
 // Rows 1 to 132 of the table for 23: six base rows turned through the cycle 1..22.
 Righe Passo1() {
-  return Giri({"2 3 5 8 10", "2 7 8 1112", "2 6 8 9 15", "2 4 6 1016", "2 7 141516", "2 5 9 1417"}, 22, 22);
+  return Giri({"2 3 5 8 10", "2 7 8 1112", "2 6 8 9 15", "2 4 6 1016", "2 7 141516", "2 5 9 1417"},
+              22, 22);
 }
 
 Righe Tabella23() {
@@ -48,12 +50,13 @@ Righe Tabella23() {
 }
 
 Righe Tabella26() {
-  const int ciclo[] = {1, 16, 11, 9, 3, 23, 12, 10, 24, 13, 4, 17, 5, 2, 22, 18, 20, 8, 15, 26, 19, 14, 25, 7, 21, 6};
+  const int ciclo[] = {1, 16, 11, 9,  3, 23, 12, 10, 24, 13, 4, 17, 5,
+                       2, 22, 18, 20, 8, 15, 26, 19, 14, 25, 7, 21, 6};
   std::vector<int> dopo(27);
   for (int i = 0; i < 26; ++i) dopo[ciclo[i]] = ciclo[(i + 1) % 26];
   Righe out;
-  for (const char* s : {"1 7 111623", "1 2 9 1316", "1 5 121617", "1 8 101624", "1 15162122", "1 3 111314",
-                        "1 2 111215", "1 4 111825", "1 8 111722", "1 4 9 1015"}) {
+  for (const char* s : {"1 7 111623", "1 2 9 1316", "1 5 121617", "1 8 101624", "1 15162122",
+                        "1 3 111314", "1 2 111215", "1 4 111825", "1 8 111722", "1 4 9 1015"}) {
     Riga r = LeggiRiga(s);
     for (int k = 0; k < 26; ++k) {
       out.push_back(Ordinata(r));
@@ -214,7 +217,8 @@ Righe Tabella21() {
   std::vector<Righe> fattori(5);
   for (int i = 0; i < 5; ++i) {
     fattori[i].push_back({16 + i, 21});
-    for (int j = 1; j <= 2; ++j) fattori[i].push_back(Ordinata({16 + (i + j) % 5, 16 + (i - j + 5) % 5}));
+    for (int j = 1; j <= 2; ++j)
+      fattori[i].push_back(Ordinata({16 + (i + j) % 5, 16 + (i - j + 5) % 5}));
   }
   // every point of 1..15 meets the five factors among its seven lines
   std::vector<int> colore(linee.size(), -1);
@@ -252,9 +256,11 @@ Righe Tabella21() {
   if (!colora(0)) return {};
   Righe out;
   for (size_t l = 0; l < linee.size(); ++l)
-    for (const Riga& coppia : fattori[colore[l]]) out.push_back(Ordinata({linee[l][0], linee[l][1], linee[l][2], coppia[0], coppia[1]}));
+    for (const Riga& coppia : fattori[colore[l]])
+      out.push_back(Ordinata({linee[l][0], linee[l][1], linee[l][2], coppia[0], coppia[1]}));
   for (const Riga& r : scelte) out.push_back(r);
-  for (const char* s : {"1617181920", "1617181921", "1617182021", "1 2 192021"}) out.push_back(LeggiRiga(s));
+  for (const char* s : {"1617181920", "1617181921", "1617182021", "1 2 192021"})
+    out.push_back(LeggiRiga(s));
   OrdinaAscendente(out);
   return out;
 }
@@ -309,8 +315,8 @@ Righe Costruisci(int n) {
       return out;
     }
     case 20:
-      return Giri({"2 6 7 1011", "2 5 6 8 12", "2 4 5 1014", "2 7 121314", "2 4 6 9 15", "2 9 101320",
-                   "2 8 111320"},
+      return Giri({"2 6 7 1011", "2 5 6 8 12", "2 4 5 1014", "2 7 121314", "2 4 6 9 15",
+                   "2 9 101320", "2 8 111320"},
                   19, 19);
     case 22: {
       Righe r = Cerca(22, Passo1(), 600000);

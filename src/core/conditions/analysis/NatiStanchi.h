@@ -44,7 +44,7 @@ struct RigaNatiStanchi {
 
 struct ListaNatiStanchi {
   std::vector<RigaNatiStanchi> righe;
-  bool calcolata = false;  // a developed system was there to list
+  bool calcolata = false;   // a developed system was there to list
   bool interrotta = false;  // stopped during the listing, or the archive could not be read
 };
 

@@ -1,9 +1,9 @@
 #include "core/conditions/analysis/StatisticheValori.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/archive/StatisticheArchivio.h"
 #include "core/base/Numeri.h"
@@ -58,7 +58,8 @@ class ContaValori {
   // Writes the counts, with the delays counted down from `da` draws; a value never out keeps
   // the delay t.concorsi.
   void Riporta(StatisticheValori& t, std::int64_t da) const {
-    const auto D = static_cast<std::int32_t>(std::clamp<std::int64_t>(da, 0, std::numeric_limits<std::int32_t>::max()));
+    const auto D = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(da, 0, std::numeric_limits<std::int32_t>::max()));
     for (std::size_t k = 0; k < conta_.size(); ++k) {
       const MisureStatistiche m = conta_[k].Misure(D);
       t.valori[k] = {m.Usciti, m.Usciti > 0 ? m.Ritardo : t.concorsi, m.RitardoMassimo};
@@ -111,8 +112,7 @@ double StatisticheValori::Media(int v) const {
 StatisticheValori CalcolaStatisticheValori(const Stato& s, int primo, int ultimo,
                                            const MisuraEstrazione& misura, std::int64_t contoDa) {
   return CalcolaStatisticheValori(
-      s, primo, ultimo,
-      MisuraMultipla([&misura](const Estrazione& e, std::vector<int>& valori) {
+      s, primo, ultimo, MisuraMultipla([&misura](const Estrazione& e, std::vector<int>& valori) {
         valori.push_back(misura ? misura(e) : -1);
       }),
       contoDa);

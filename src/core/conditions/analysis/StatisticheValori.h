@@ -3,8 +3,8 @@
 // at most ConcorsiInGioco lines, oldest first): how many draws had it, how long ago it last came,
 // its longest gap, and the same occurrences year by year. Every condition window's statistics
 // panel shows these; the window gives only its measure of a draw and its range of values.
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>

@@ -111,8 +111,7 @@ std::string StatisticheQuadro::Quota(int r) const {
 }
 
 std::string StatisticheQuadro::Sbagliate() const {
-  return "Condizioni Sbagliate= " + Taglia(TestoDueDecimali(zef::Quota(sbagliate, lette)), 5) +
-         "%";
+  return "Condizioni Sbagliate= " + Taglia(TestoDueDecimali(zef::Quota(sbagliate, lette)), 5) + "%";
 }
 
 StatisticheQuadro CalcolaStatisticheQuadro(const Stato& s, int k) {

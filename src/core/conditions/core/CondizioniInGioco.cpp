@@ -90,8 +90,8 @@ class MarcaLivelliCella {
     // 6: the filter columns' levels, points first.
     if (InGioco(i, 0)) {
       for (const auto& tabella : i.ValoriColonneFiltro) {
-        const size_t righe = std::min(tabella.size(), static_cast<size_t>(std::max(
-                                                           0, i.NumeroColonneFiltro + 1)));
+        const size_t righe =
+            std::min(tabella.size(), static_cast<size_t>(std::max(0, i.NumeroColonneFiltro + 1)));
         for (size_t f = 1; f < righe; ++f)
           for (uint8_t l : tabella[f])
             if (l != 0) Entrambi(l);

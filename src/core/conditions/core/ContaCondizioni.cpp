@@ -481,8 +481,7 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
                                         int64_t peso) const {
   // Cells of 32 bits: a weight too large for them goes to the tables now, and the counts held
   // go there before they could grow past them.
-  if (PesoGrande(peso))
-      [[unlikely]] {
+  if (PesoGrande(peso)) [[unlikely]] {
     ContaPrefisso(d, prefisso, peso, 5, 5);
     peso = 0;
   }
@@ -634,9 +633,8 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   // to the odd sum: the cell is that of x = 0 plus x / 2 (an odd x = 2m + 1 adds m and the
   // half of the odd sum's one).
   constexpr size_t kRiga = Sospesi::kRigaParita;
-  Sospesi::Cella* const dispariDi =
-      s.dispari.data() + static_cast<size_t>(6 - pari5) * kRiga +
-      static_cast<size_t>((sommaDispari5 + 1) >> 1);
+  Sospesi::Cella* const dispariDi = s.dispari.data() + static_cast<size_t>(6 - pari5) * kRiga +
+                                    static_cast<size_t>((sommaDispari5 + 1) >> 1);
   Sospesi::Cella* const pariDi =
       s.pari.data() + static_cast<size_t>(pari5 + 1) * kRiga + static_cast<size_t>(sommaPari5 >> 1);
   // The pairs with position 6: their distances and delays wait in s by the pair's two numbers.

@@ -111,7 +111,7 @@ class ContatoreCondizioni {
       unsigned decine = 0, unita = 0, cifre = 0;  // as bits, and how many
       int32_t decineDiverse = 0, unitaDiverse = 0, cifreScritte = 0;
       size_t baseCifre = 0, baseSommeCifre = 0, baseConfronto = 0;  // their keys in Sospesi
-      std::array<size_t, 4> righe{};  // rows of coppie, pairs of positions 1..4 with 6
+      std::array<size_t, 4> righe{};          // rows of coppie, pairs of positions 1..4 with 6
       std::array<size_t, 4> righeQuinto{};    // and with 5
       std::array<size_t, 11> basePresenze{};  // the last: the spare cell of presenze
       // What a sixth number adds to the key of cifre by its decade and by its units digit (see

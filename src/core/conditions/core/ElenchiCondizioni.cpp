@@ -118,8 +118,7 @@ void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el,
       if (ancheSenzaIntervallo || imp.RitVariLimiti[r][8] > 0) conta(imp.RitVariLivelli[r]);
   if (Attiva(imp, 142))
     for (int r = 0; r <= 15; ++r)
-      if (ancheSenzaIntervallo || imp.LimitiRitardiAmbi[r][8] > 0)
-        conta(imp.LivelliRitardiAmbi[r]);
+      if (ancheSenzaIntervallo || imp.LimitiRitardiAmbi[r][8] > 0) conta(imp.LivelliRitardiAmbi[r]);
   if (Attiva(imp, 143)) {
     const int righe = Limita(imp.RighePicchettoSomma, 0, RighePicchettoMassime);
     for (int r = 1; r <= righe; ++r)

@@ -8,8 +8,8 @@ namespace zef {
 
 struct Stato;
 
-// Days, hours, minutes and seconds of at least two digits joined by ".", as the clocks read before a
-// run: 3725 -> "00.01.02.05".
+// Days, hours, minutes and seconds of at least two digits joined by ".", as the clocks read before
+// a run: 3725 -> "00.01.02.05".
 std::string TestoDurata(int64_t secondi);
 
 // Time of day in seconds from the state's clock (the system clock when none is set).

@@ -30,7 +30,9 @@ const auto& Limiti(const ImpostazioneCondizioni& imp, TipoGruppo t) {
 
 // The last condition a window lists: links run to 200, boxes stop at 159.
 int UltimaElencata(TipoGruppo t) { return t == TipoGruppo::Link ? 200 : 159; }
-bool Saltata(TipoGruppo t, int c) { return c == 142 || c == 143 || (t == TipoGruppo::Punti && c == 144); }
+bool Saltata(TipoGruppo t, int c) {
+  return c == 142 || c == 143 || (t == TipoGruppo::Punti && c == 144);
+}
 
 bool ConEtichetta(int c) {
   return (c >= 1 && c <= 41) || (c >= 45 && c <= 64) || c == 79 || (c >= 100 && c <= 141) ||
@@ -70,12 +72,23 @@ std::string EtichettaGruppo(TipoGruppo t, int c) {
     e = "Presenza Cifra N° " + std::to_string(c - 131);
   } else {
     switch (c) {
-      case 62: e = "Unità Differenti"; break;
-      case 79: e = "Somma Unità+Decine Diff."; break;
-      case 108: e = "Diff tra Somme Min"; break;
-      case 109: e = "Diff tra Somme Max"; break;
-      case 141: e = "Somma Ambata"; break;
-      default: break;
+      case 62:
+        e = "Unità Differenti";
+        break;
+      case 79:
+        e = "Somma Unità+Decine Diff.";
+        break;
+      case 108:
+        e = "Diff tra Somme Min";
+        break;
+      case 109:
+        e = "Diff tra Somme Max";
+        break;
+      case 141:
+        e = "Somma Ambata";
+        break;
+      default:
+        break;
     }
   }
   if (c >= 119 && c <= 124) {
@@ -85,11 +98,16 @@ std::string EtichettaGruppo(TipoGruppo t, int c) {
   }
   if (t == TipoGruppo::Punti) {
     switch (c) {
-      case 8: return "Consecutivi 2  P.n";
-      case 17: return "Interruzioni Dispari";
-      case 35: return "Bracci diretto";
-      case 37: return "Bracci inverso";
-      default: break;
+      case 8:
+        return "Consecutivi 2  P.n";
+      case 17:
+        return "Interruzioni Dispari";
+      case 35:
+        return "Bracci diretto";
+      case 37:
+        return "Bracci inverso";
+      default:
+        break;
     }
   }
   return e;
@@ -123,7 +141,8 @@ int ContaMembriGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
 
 bool GruppoAttivo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
   if (!GruppoValido(k)) return false;
-  return (t == TipoGruppo::Link ? imp.LinkAttivo : imp.LinkPuntiAttivo)[static_cast<size_t>(k)] == 1;
+  return (t == TipoGruppo::Link ? imp.LinkAttivo : imp.LinkPuntiAttivo)[static_cast<size_t>(k)] ==
+         1;
 }
 
 void RicostruisciGruppi(ImpostazioneCondizioni& imp, TipoGruppo t) {
@@ -195,8 +214,11 @@ IntervalloAmmesso ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int Nu
   };
   const IntervalloAmmesso s = Scansione(c, NumeriGioco);
   if (c >= 1 && c <= 99) {
-    cerca([&](int64_t v) { return imp.ValoriCondizione[static_cast<size_t>(c)][static_cast<size_t>(v)]; },
-          s.basso, s.alto);
+    cerca(
+        [&](int64_t v) {
+          return imp.ValoriCondizione[static_cast<size_t>(c)][static_cast<size_t>(v)];
+        },
+        s.basso, s.alto);
     if (c == 79) cerca([&](int64_t v) { return MarcaValore(imp, 79, v); }, 0, 12);
   } else {
     cerca([&](int64_t v) { return MarcaValore(imp, c, v); }, s.basso, s.alto);
@@ -205,7 +227,7 @@ IntervalloAmmesso ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int Nu
 }
 
 IntervalloAmmesso IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k,
-                            int NumeriGioco) {
+                                   int NumeriGioco) {
   IntervalloAmmesso r;
   if (!GruppoValido(k)) return r;
   if (t == TipoGruppo::Link) {
@@ -269,8 +291,7 @@ void CopiaGruppi(TipoGruppo t, const ImpostazioneCondizioni& da, ImpostazioneCon
   }
 }
 
-void CopiaLimitiGlobali(TipoGruppo t, const ImpostazioneCondizioni& da,
-                        ImpostazioneCondizioni& a) {
+void CopiaLimitiGlobali(TipoGruppo t, const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a) {
   if (t == TipoGruppo::Link) {
     a.ErroriLinkMin = da.ErroriLinkMin;
     a.ErroriLinkMax = da.ErroriLinkMax;

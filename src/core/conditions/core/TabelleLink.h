@@ -53,7 +53,7 @@ IntervalloAmmesso ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int Nu
 // The values group k's bounds may take: 0..members for a link; for a box from the sum of its
 // members' lowest allowed values to the sum of their highest.
 IntervalloAmmesso IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k,
-                            int NumeriGioco);
+                                   int NumeriGioco);
 // The bounds of group k held inside its range, Min <= Max.
 void LimitaGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k, int NumeriGioco);
 

@@ -16,8 +16,8 @@ const DescrittoreEditoreIntervalli& EditoreRitardiAmbi() {
     e.Posizione = 27;
     e.NomiRighe = {"Ritardo Totale Ambi"};
     static constexpr const char* kCoppie[] = {"1-2", "1-3", "1-4", "1-5", "1-6",
-                                               "2-3", "2-4", "2-5", "2-6", "3-4",
-                                               "3-5", "3-6", "4-5", "4-6", "5-6"};
+                                              "2-3", "2-4", "2-5", "2-6", "3-4",
+                                              "3-5", "3-6", "4-5", "4-6", "5-6"};
     for (const char* c : kCoppie) e.NomiRighe.push_back(std::string("Ritardo Ambo ") + c);
     e.Decimale.assign(16, false);
     e.Larghezza = 7725;
@@ -109,8 +109,7 @@ std::string TestoCellaIntervallo(const DescrittoreEditoreIntervalli& d, int riga
 
 bool TastoAmmesso(const DescrittoreEditoreIntervalli& d, int riga, char tasto,
                   const std::string& testo) {
-  if ((tasto >= '0' && tasto <= '9') || tasto == '\b' || tasto == ' ' || tasto == '\r')
-    return true;
+  if ((tasto >= '0' && tasto <= '9') || tasto == '\b' || tasto == ' ' || tasto == '\r') return true;
   if (tasto == ',')
     return RigaValida(d, riga) && d.Decimale[static_cast<std::size_t>(riga)] &&
            testo.find(',') == std::string::npos;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/base/FileTesto.h"
-#include "core/conditions/editors/RigheDallaAlla.h"
-#include "core/conditions/editors/andor/QuadroInModifica.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/conditions/core/SigleLivelli.h"
+#include "core/conditions/editors/RigheDallaAlla.h"
+#include "core/conditions/editors/andor/QuadroInModifica.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -132,19 +132,27 @@ std::string TestoLivelli(const std::array<int32_t, 7>& livelli) {
 
 std::array<int32_t, 7> LeggiLivelli(std::string_view testo) {
   std::array<int32_t, 7> lv{};
-  for (size_t v = 0; v < 7 && 2 * v < testo.size(); ++v) lv[v] = CodiceLivello(testo.substr(2 * v, 2));
+  for (size_t v = 0; v < 7 && 2 * v < testo.size(); ++v)
+    lv[v] = CodiceLivello(testo.substr(2 * v, 2));
   return lv;
 }
 
 std::string& RigaColonnaFiltro::Cella(int colonna) {
   switch (colonna) {
-    case 2: return Punti;
-    case 3: return RecPunti;
-    case 4: return LivPunti;
-    case 5: return Consec;
-    case 6: return RecConsec;
-    case 7: return LivConsec;
-    default: return Numeri;
+    case 2:
+      return Punti;
+    case 3:
+      return RecPunti;
+    case 4:
+      return LivPunti;
+    case 5:
+      return Consec;
+    case 6:
+      return RecConsec;
+    case 7:
+      return LivConsec;
+    default:
+      return Numeri;
   }
 }
 
@@ -279,8 +287,8 @@ int ElencoColonneFiltro::ScriviEvidenziata(const ColonnaEvidenziata& c, int nume
 void CaricaElencoColonne(ElencoColonneFiltro& e, const ImpostazioneCondizioni& imp,
                          int numeriGioco) {
   e = ElencoColonneFiltro();
-  const int n = std::max(0, std::min(imp.NumeroColonneFiltro,
-                                     static_cast<int>(imp.NumeriColonneFiltro.size()) - 1));
+  const int n = std::max(
+      0, std::min(imp.NumeroColonneFiltro, static_cast<int>(imp.NumeriColonneFiltro.size()) - 1));
   for (int c = 1; c <= n; ++c) {
     const size_t k = static_cast<size_t>(c);
     RigaColonnaFiltro& r = e.Riga(c);
@@ -289,7 +297,8 @@ void CaricaElencoColonne(ElencoColonneFiltro& e, const ImpostazioneCondizioni& i
       if (imp.NumeriColonneFiltro[k][static_cast<size_t>(x)] == 1) numeri.push_back(x);
     if (!numeri.empty()) r.Numeri = TestoNumeriFiltro(numeri);
     const RigaValori7 vuota{};
-    const RigaValori7& punti = k < imp.LivelliPuntiFiltro.size() ? imp.LivelliPuntiFiltro[k] : vuota;
+    const RigaValori7& punti =
+        k < imp.LivelliPuntiFiltro.size() ? imp.LivelliPuntiFiltro[k] : vuota;
     const RigaValori7& consec =
         k < imp.LivelliConsecutiviFiltro.size() ? imp.LivelliConsecutiviFiltro[k] : vuota;
     std::array<uint8_t, 7> p{}, q{};

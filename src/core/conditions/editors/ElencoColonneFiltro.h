@@ -117,13 +117,14 @@ Avviso AvvisoColonnaMancante(int riga);
 int AggiornaColonneFiltro(ElencoColonneFiltro& e, ImpostazioneCondizioni& imp, int numeriGioco);
 
 // Validates every filled row and commits (on "OK"): the filter columns are the filled rows plus
-// the first empty one, emptied. The notices go through the notice dialog; the recovery question answered
-// "Sì" and every refusal leave imp as it was. The list's empty first row loses its value cells.
+// the first empty one, emptied. The notices go through the notice dialog; the recovery question
+// answered "Sì" and every refusal leave imp as it was. The list's empty first row loses its value
+// cells.
 struct EsitoConvalida {
   bool ok = false;
-  int riga = 0;       // the row at fault
-  int tipo = -1;      // recovery without a level: 0 points, 1 consecutives
-  int valore = -1;    // ... and its value, whose level list takes the focus
+  int riga = 0;     // the row at fault
+  int tipo = -1;    // recovery without a level: 0 points, 1 consecutives
+  int valore = -1;  // ... and its value, whose level list takes the focus
 };
 EsitoConvalida ConvalidaColonneFiltro(ElencoColonneFiltro& e, ImpostazioneCondizioni& imp,
                                       Stato& s);

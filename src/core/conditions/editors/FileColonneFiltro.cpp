@@ -68,8 +68,8 @@ bool LeggiRigaCondizioni(std::string_view riga, RigaColonnaFiltro& r) {
     const size_t z = riga.find('Z', inizio);
     if (k == 5) {
       campo[5] = std::string(riga.substr(inizio, z == std::string_view::npos ? z : z - inizio));
-      if (z != std::string_view::npos && Spoglia(riga.substr(z)).find_first_not_of('Z') !=
-                                             std::string_view::npos)
+      if (z != std::string_view::npos &&
+          Spoglia(riga.substr(z)).find_first_not_of('Z') != std::string_view::npos)
         return false;
       break;
     }
@@ -192,9 +192,9 @@ int CaricaFileColonneFiltro(Stato& s, ElencoColonneFiltro& e, const std::string&
 bool ChiediSovrascritturaFiltro(Stato& s, const std::string& nome) {
   std::error_code ec;
   if (!std::filesystem::exists(s.dati.Percorso("andor/" + nome + ".cac"), ec)) return false;
-  const bool si = s.avvisi && s.avvisi->ChiediSiNo("Nome sistema = " + nome + ".cac",
-                                                   "File gia esistente  = " + nome +
-                                                       ".cac\nSostituire il file?");
+  const bool si = s.avvisi && s.avvisi->ChiediSiNo(
+                                  "Nome sistema = " + nome + ".cac",
+                                  "File gia esistente  = " + nome + ".cac\nSostituire il file?");
   s.esecuzione.CodiceAvviso = si ? 6 : 7;
   return !si;
 }
@@ -210,8 +210,8 @@ bool SalvaFileColonneFiltro(Stato& s, const ElencoColonneFiltro& e, const std::s
 bool SalvaRiservaColonneFiltro(const Stato& s) {
   const ImpostazioneCondizioni& imp = s.condizioni;
   const int numeriGioco = s.gioco.NumeriGioco;
-  const int n = std::max(0, std::min(imp.NumeroColonneFiltro,
-                                     static_cast<int>(imp.NumeriColonneFiltro.size()) - 1));
+  const int n = std::max(
+      0, std::min(imp.NumeroColonneFiltro, static_cast<int>(imp.NumeriColonneFiltro.size()) - 1));
   ScrittoreTesto w;
   w.Riga(ZonaVirgola({n, imp.CondizioneAttiva[0]}));
   auto riga7 = [&](const std::vector<RigaValori7>& tab, int c) {

@@ -136,8 +136,7 @@ std::optional<ColonneImportate> LeggiColonneSistema(Stato& s, const std::string&
       t.DaTesto((*righe)[static_cast<size_t>(k - 1)]);
       for (int j = 0; j < 6 && buona; ++j) {
         const auto x = t.LeggiIntero();
-        buona = x && *x >= 1 && *x <= s.gioco.NumeriGioco &&
-                (numeri.empty() || *x > numeri.back());
+        buona = x && *x >= 1 && *x <= s.gioco.NumeriGioco && (numeri.empty() || *x > numeri.back());
         if (buona) numeri.push_back(static_cast<int>(*x));
       }
     }
@@ -156,13 +155,14 @@ int ImportaColonneVincenti(Stato& s, ElencoColonneFiltro& e, IntervalloImportazi
   return colonne ? AggiungiRighe(s, e, *colonne, valori) : 0;
 }
 
-int ImportaColonneSistema(Stato& s, ElencoColonneFiltro& e, const std::string& file, IntervalloImportazione i,
-                          const ColonnaEvidenziata& valori) {
+int ImportaColonneSistema(Stato& s, ElencoColonneFiltro& e, const std::string& file,
+                          IntervalloImportazione i, const ColonnaEvidenziata& valori) {
   const auto colonne = LeggiColonneSistema(s, file, i);
   return colonne ? AggiungiRighe(s, e, *colonne, valori) : 0;
 }
 
-void CambiaPunteggiColonne(ElencoColonneFiltro& e, IntervalloImportazione i, const ColonnaEvidenziata& valori) {
+void CambiaPunteggiColonne(ElencoColonneFiltro& e, IntervalloImportazione i,
+                           const ColonnaEvidenziata& valori) {
   const int ultimo = std::min(i.ultimo, RigheElencoFiltro);
   for (int r = i.Primo(); r <= ultimo; ++r) ScriviValoriRiga(e.Riga(r), valori);
 }

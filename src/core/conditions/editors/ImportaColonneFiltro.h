@@ -45,10 +45,11 @@ std::optional<ColonneImportate> LeggiColonneSistema(Stato& s, const std::string&
 int ImportaColonneVincenti(Stato& s, ElencoColonneFiltro& e, IntervalloImportazione i,
                            const ColonnaEvidenziata& valori);
 // Columns primo..ultimo of the system's columns file "kvz/<file>" ("nome.cna"), likewise.
-int ImportaColonneSistema(Stato& s, ElencoColonneFiltro& e, const std::string& file, IntervalloImportazione i,
-                          const ColonnaEvidenziata& valori);
+int ImportaColonneSistema(Stato& s, ElencoColonneFiltro& e, const std::string& file,
+                          IntervalloImportazione i, const ColonnaEvidenziata& valori);
 // The values given to rows primo..ultimo (first 0 counts as 1) of the list.
-void CambiaPunteggiColonne(ElencoColonneFiltro& e, IntervalloImportazione i, const ColonnaEvidenziata& valori);
+void CambiaPunteggiColonne(ElencoColonneFiltro& e, IntervalloImportazione i,
+                           const ColonnaEvidenziata& valori);
 // The values given to the rows a text import appended: dopo + 1 up to the rows in use.
 void ValoriRigheDiTesto(ElencoColonneFiltro& e, int dopo, const ColonnaEvidenziata& valori);
 

@@ -29,7 +29,8 @@ class SeguiAmbi {
     }
     const int64_t n = ++letti_;
     ColonnaInEsame c{};
-    for (int k = 1; k <= 6; ++k) c[static_cast<std::size_t>(k)] = e.numeri[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= 6; ++k)
+      c[static_cast<std::size_t>(k)] = e.numeri[static_cast<std::size_t>(k - 1)];
     for (int p = 1; p <= 15; ++p) {
       const int chiave = Chiave(c, p);
       const int64_t u = ultima_[static_cast<std::size_t>(chiave)];

@@ -45,7 +45,8 @@ std::vector<RigaRitardiVari> CalcolaStatisticheRitardiVari(const Stato& s) {
     for (uint8_t a : e->numeri) {
       riga.Usciti += conta[a];
       riga.RitardoMax += migliore[a];
-      riga.Percentuale += DueDecimali(static_cast<double>(conta[a]) * 100.0 / static_cast<double>(D));
+      riga.Percentuale +=
+          DueDecimali(static_cast<double>(conta[a]) * 100.0 / static_cast<double>(D));
       riga.Frequenza += DueDecimali(static_cast<double>(D) / static_cast<double>(conta[a]));
     }
     righe.push_back(riga);

@@ -18,8 +18,8 @@ std::string TestoNumeriColonna(const RigaNumeri& numeri, int numeriGioco) {
 
 std::string TestoEliminaColonne(int f, int l) {
   if (f == l) return "Eliminare la colonne N°= " + TestoNumeroSenzaCoda(l);
-  return "Eliminare le colonne dalla= " + TestoNumeroSenzaCoda(f) + " Alla= " +
-         TestoNumeroSenzaCoda(l);
+  return "Eliminare le colonne dalla= " + TestoNumeroSenzaCoda(f) +
+         " Alla= " + TestoNumeroSenzaCoda(l);
 }
 
 }  // namespace zef

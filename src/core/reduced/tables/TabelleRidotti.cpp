@@ -19,7 +19,8 @@ struct Catalogo {
 const Catalogo& Tabelle() {
   static const Catalogo catalogo = [] {
     Catalogo c;
-    std::string_view dati(zef_ridotti_inizio, static_cast<size_t>(zef_ridotti_fine - zef_ridotti_inizio));
+    std::string_view dati(zef_ridotti_inizio,
+                          static_cast<size_t>(zef_ridotti_fine - zef_ridotti_inizio));
     size_t pos = 0;
     auto riga = [&](std::string_view& r) {
       if (pos >= dati.size()) return false;

@@ -52,7 +52,8 @@ std::vector<int> NumeriSistema(const PronosticoBanco& p, int n, Casuale& caso,
   int liberi = 0;
   for (int j = 1; j <= 90; ++j) liberi += pool[static_cast<std::size_t>(j)] == 1;
   while (static_cast<int>(numeri.size()) < n && liberi > 0) {
-    const int r = NumeroCasuale(caso, 90, [&](int x) { return pool[static_cast<std::size_t>(x)] == 1; });
+    const int r =
+        NumeroCasuale(caso, 90, [&](int x) { return pool[static_cast<std::size_t>(x)] == 1; });
     pool[static_cast<std::size_t>(r)] = 0;
     --liberi;
     segni[static_cast<std::size_t>(r)] = 1;

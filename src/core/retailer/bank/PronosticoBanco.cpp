@@ -76,7 +76,9 @@ bool CambiaCasualeBanco(PronosticoBanco& p, std::uint8_t da, Casuale& caso) {
 }
 }  // namespace
 
-bool AggiungiCasualeBanco(PronosticoBanco& p, Casuale& caso) { return CambiaCasualeBanco(p, 0, caso); }
+bool AggiungiCasualeBanco(PronosticoBanco& p, Casuale& caso) {
+  return CambiaCasualeBanco(p, 0, caso);
+}
 
 bool TogliCasualeBanco(PronosticoBanco& p, Casuale& caso) { return CambiaCasualeBanco(p, 1, caso); }
 
@@ -103,7 +105,8 @@ void PronosticoFrequenzeBanco(PronosticoBanco& p, const std::array<std::int64_t,
     f[I(n)] = static_cast<std::int32_t>(std::clamp<std::int64_t>(frequenze[I(n)], 0, concorsi));
     fisse[I(n)] = p[I(n)] == 2 ? 2 : 0;
   }
-  const Proposta scelti = ProponiPerFrequenza(f, concorsi, fisse, 90, {piu, media, meno, centroMedia});
+  const Proposta scelti =
+      ProponiPerFrequenza(f, concorsi, fisse, 90, {piu, media, meno, centroMedia});
   for (int n = 1; n <= 90; ++n)
     if (p[I(n)] < 2) p[I(n)] = scelti[I(n)] == 1 ? 1 : 0;
 }

@@ -65,7 +65,8 @@ DebuGG::DebuGG(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   };
   // The picture buttons give "Salva in TXT" the room for its caption in the normal font.
   for (const Pulsante& p :
-       {Pulsante{2, 120, 720, 540, QStyle::SP_FileDialogContentsView, "", "  Stasmpa Condizioni  ", ""},
+       {Pulsante{2, 120, 720, 540, QStyle::SP_FileDialogContentsView, "", "  Stasmpa Condizioni  ",
+                 ""},
         Pulsante{3, 945, 1350, 540, QStyle::SP_DialogSaveButton, "Salva in TXT", "", ""},
         Pulsante{0, 2400, 720, 540, QStyle::SP_DialogResetButton, "", "", "Cancella la scelta"},
         Pulsante{1, 3225, 730, 555, QStyle::SP_DialogCloseButton, "", "", "Chiudi"}}) {

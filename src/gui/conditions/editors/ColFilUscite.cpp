@@ -37,16 +37,24 @@ ColFilUscite::ColFilUscite(Stato& s, RigheQuadro& quadro, Modo modo, QWidget* pa
 
 ColFilUscite::ColFilUscite(Stato& s, ElencoColonneFiltro* elenco, RigheQuadro* quadro, Modo modo,
                            QWidget* parent, int totale, std::string file, int dopo)
-    : QDialog(parent), s_(s), elenco_(elenco), quadro_(quadro), modo_(modo),
-      file_(std::move(file)), dopo_(dopo), totale_(totale) {
+    : QDialog(parent),
+      s_(s),
+      elenco_(elenco),
+      quadro_(quadro),
+      modo_(modo),
+      file_(std::move(file)),
+      dopo_(dopo),
+      totale_(totale) {
   setModal(true);
   const bool sistema = modo_ == Modo::Sistema || modo_ == Modo::Testo;
   if (quadro_)
-    setObjectName(sistema ? QStringLiteral("ColAndOrUsciteSist") : QStringLiteral("ColAndOrUscite"));
+    setObjectName(sistema ? QStringLiteral("ColAndOrUsciteSist")
+                          : QStringLiteral("ColAndOrUscite"));
   else
     setObjectName(QStringLiteral("ColFilUscite"));
-  setWindowTitle(sistema ? (quadro_ ? QStringLiteral("Importa sistemi:") : QStringLiteral("Importa Sistemi:"))
-                         : QStringLiteral("Importazione colonne vincenti:"));
+  setWindowTitle(
+      sistema ? (quadro_ ? QStringLiteral("Importa sistemi:") : QStringLiteral("Importa Sistemi:"))
+              : QStringLiteral("Importazione colonne vincenti:"));
 
   QWidget* valori = nullptr;
   if (quadro_) {
@@ -69,7 +77,8 @@ ColFilUscite::ColFilUscite(Stato& s, ElencoColonneFiltro* elenco, RigheQuadro* q
   Frame2->setObjectName(QStringLiteral("Frame2"));
   auto* g2 = new QGridLayout(Frame2);
   for (int i = 0; i < 2; ++i) {
-    Label1[static_cast<size_t>(i)] = new QLabel(i == 0 ? QStringLiteral("Da:") : QStringLiteral("A:"), Frame2);
+    Label1[static_cast<size_t>(i)] =
+        new QLabel(i == 0 ? QStringLiteral("Da:") : QStringLiteral("A:"), Frame2);
     TextColUsc[static_cast<size_t>(i)] = new QLineEdit(QStringLiteral("0"), Frame2);
     TextColUsc[static_cast<size_t>(i)]->setObjectName(QStringLiteral("TextColUsc_%1").arg(i));
     TextColUsc[static_cast<size_t>(i)]->setValidator(new QIntValidator(0, 99999999, this));
@@ -79,17 +88,18 @@ ColFilUscite::ColFilUscite(Stato& s, ElencoColonneFiltro* elenco, RigheQuadro* q
     g2->addWidget(Label1[static_cast<size_t>(i)], i, 0);
     g2->addWidget(TextColUsc[static_cast<size_t>(i)], i, 1);
     g2->addWidget(Scrol1[static_cast<size_t>(i)], i, 2);
-    connect(Scrol1[static_cast<size_t>(i)], &QScrollBar::valueChanged, this, [this, i](int v) {
-      TextColUsc[static_cast<size_t>(i)]->setText(QString::number(v));
-    });
-    connect(TextColUsc[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-      int v = t.toInt();
-      if (v > totale_) v = totale_;
-      if (v < 1) v = 0;
-      if (QString::number(v) != t) TextColUsc[static_cast<size_t>(i)]->setText(QString::number(v));
-      const QSignalBlocker b(Scrol1[static_cast<size_t>(i)]);
-      Scrol1[static_cast<size_t>(i)]->setValue(v);
-    });
+    connect(Scrol1[static_cast<size_t>(i)], &QScrollBar::valueChanged, this,
+            [this, i](int v) { TextColUsc[static_cast<size_t>(i)]->setText(QString::number(v)); });
+    connect(TextColUsc[static_cast<size_t>(i)], &QLineEdit::textEdited, this,
+            [this, i](const QString& t) {
+              int v = t.toInt();
+              if (v > totale_) v = totale_;
+              if (v < 1) v = 0;
+              if (QString::number(v) != t)
+                TextColUsc[static_cast<size_t>(i)]->setText(QString::number(v));
+              const QSignalBlocker b(Scrol1[static_cast<size_t>(i)]);
+              Scrol1[static_cast<size_t>(i)]->setValue(v);
+            });
     connect(TextColUsc[static_cast<size_t>(i)], &QLineEdit::editingFinished, this,
             [this, i] { CorreggiIntervallo(i); });
     connect(Scrol1[static_cast<size_t>(i)], &QScrollBar::sliderReleased, this,
@@ -109,13 +119,15 @@ ColFilUscite::ColFilUscite(Stato& s, ElencoColonneFiltro* elenco, RigheQuadro* q
   gc->addWidget(Label1[3], 1, 1);
 
   Command1[0] = new QPushButton(QStringLiteral("OK"), this);
-  Command1[1] = new QPushButton(quadro_ ? QStringLiteral(" Annulla") : QStringLiteral("Annulla"), this);
+  Command1[1] =
+      new QPushButton(quadro_ ? QStringLiteral(" Annulla") : QStringLiteral("Annulla"), this);
   Command1[3] = new QPushButton(QStringLiteral("Ricerca"), this);
   Command1[3]->setToolTip(QStringLiteral("Impostazione di ricerca dell'archivio"));
   Command1[3]->setVisible(modo_ == Modo::Vincenti);
   for (int i : {0, 1, 3}) {
     Command1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-    connect(Command1[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(Command1[static_cast<size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { Command1_Click(i); });
   }
 
   auto* intervallo = new QHBoxLayout;
@@ -230,7 +242,8 @@ bool ColFilUscite::eventFilter(QObject* o, QEvent* e) {
       if (c >= 0) MSFColFilRis->setCurrentCell(0, c);
       return true;
     case QEvent::MouseMove: {
-      const bool sinistro = m->buttons() == Qt::LeftButton, destro = m->buttons() == Qt::RightButton;
+      const bool sinistro = m->buttons() == Qt::LeftButton,
+                 destro = m->buttons() == Qt::RightButton;
       if (c < 0 || c == ultimaTrascinata_ || !(sinistro || destro)) return true;
       // Dragging paints: the left button allows the counts passed, the right one takes them away.
       MSFColFilRis->setCurrentCell(0, c);
@@ -254,7 +267,8 @@ bool ColFilUscite::eventFilter(QObject* o, QEvent* e) {
 
 bool ColFilUscite::ControllaPresenze() {
   if (quadro_) {
-    if (std::any_of(PresenzeSegnate.begin(), PresenzeSegnate.end(), [](uint8_t v) { return v == 1; }))
+    if (std::any_of(PresenzeSegnate.begin(), PresenzeSegnate.end(),
+                    [](uint8_t v) { return v == 1; }))
       return true;
     Avviso a;
     a.codice = 113;
@@ -266,8 +280,8 @@ bool ColFilUscite::ControllaPresenze() {
   }
   if (Valori->QualcheValore()) return true;
   if (s_.avvisi)
-    s_.avvisi->Messaggio("Colonne filtro And:", "Inserisci le presenze da voler conseguire  grazie..!",
-                         64);
+    s_.avvisi->Messaggio(
+        "Colonne filtro And:", "Inserisci le presenze da voler conseguire  grazie..!", 64);
   return false;
 }
 
@@ -293,7 +307,9 @@ void ColFilUscite::Command1_Click(int indice) {
     RigheQuadro& q = *quadro_;
     const RigaValori7& p = PresenzeSegnate;
     switch (modo_) {
-      case Modo::Vincenti: restituito_ = ImportaVincentiQuadro(s_, q, i, p); break;
+      case Modo::Vincenti:
+        restituito_ = ImportaVincentiQuadro(s_, q, i, p);
+        break;
       case Modo::Sistema: {
         // Too many columns for the box: the dialog stays for a narrower range.
         const bool troppe = RigheOccupateQuadro(q, true) + i.Conta() > MassimoColonneQuadro;
@@ -301,18 +317,30 @@ void ColFilUscite::Command1_Click(int indice) {
         if (troppe) return;
         break;
       }
-      case Modo::Punteggio: CambiaPresenzeQuadro(q, i, p); break;
-      case Modo::Testo: PresenzeRigheDiTesto(q, dopo_, p); break;
+      case Modo::Punteggio:
+        CambiaPresenzeQuadro(q, i, p);
+        break;
+      case Modo::Testo:
+        PresenzeRigheDiTesto(q, dopo_, p);
+        break;
     }
     accept();
     return;
   }
   const ColonnaEvidenziata& v = Valori->Valori();
   switch (modo_) {
-    case Modo::Vincenti: restituito_ = ImportaColonneVincenti(s_, *elenco_, i, v); break;
-    case Modo::Sistema: restituito_ = ImportaColonneSistema(s_, *elenco_, file_, i, v); break;
-    case Modo::Punteggio: CambiaPunteggiColonne(*elenco_, i, v); break;
-    case Modo::Testo: ValoriRigheDiTesto(*elenco_, dopo_, v); break;
+    case Modo::Vincenti:
+      restituito_ = ImportaColonneVincenti(s_, *elenco_, i, v);
+      break;
+    case Modo::Sistema:
+      restituito_ = ImportaColonneSistema(s_, *elenco_, file_, i, v);
+      break;
+    case Modo::Punteggio:
+      CambiaPunteggiColonne(*elenco_, i, v);
+      break;
+    case Modo::Testo:
+      ValoriRigheDiTesto(*elenco_, dopo_, v);
+      break;
   }
   accept();
 }

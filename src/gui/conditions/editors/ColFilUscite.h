@@ -37,8 +37,8 @@ class ColFilUscite : public QDialog {
   ColFilUscite(Stato& s, ElencoColonneFiltro& elenco, Modo modo, QWidget* parent = nullptr,
                int totale = 0, std::string file = {}, int dopo = 0);
   // The same over the rows of an AND/OR box (at most 1000).
-  ColFilUscite(Stato& s, RigheQuadro& quadro, Modo modo, QWidget* parent = nullptr,
-               int totale = 0, std::string file = {}, int dopo = 0);
+  ColFilUscite(Stato& s, RigheQuadro& quadro, Modo modo, QWidget* parent = nullptr, int totale = 0,
+               std::string file = {}, int dopo = 0);
 
   // The last filled row after an import (ColonneFiltroDaArchivio); 0 when nothing came in.
   int Restituito() const { return restituito_; }

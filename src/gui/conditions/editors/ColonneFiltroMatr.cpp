@@ -24,14 +24,17 @@ ColonneFiltroMatr::ColonneFiltroMatr(QWidget* parent) : QDialog(parent) {
     OptSistem[static_cast<size_t>(i)] = new QRadioButton(QString::fromUtf8(kOpzioni[i]), cornice);
     OptSistem[static_cast<size_t>(i)]->setObjectName(QStringLiteral("OptSistem_%1").arg(i));
     lo->addWidget(OptSistem[static_cast<size_t>(i)]);
-    connect(OptSistem[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { scelta_ = i; });
+    connect(OptSistem[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { scelta_ = i; });
   }
   auto* pulsanti = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
-    Command1[static_cast<size_t>(i)] = new QPushButton(i == 0 ? QStringLiteral("OK") : QStringLiteral("Annulla"), this);
+    Command1[static_cast<size_t>(i)] =
+        new QPushButton(i == 0 ? QStringLiteral("OK") : QStringLiteral("Annulla"), this);
     Command1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
     pulsanti->addWidget(Command1[static_cast<size_t>(i)]);
-    connect(Command1[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(Command1[static_cast<size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { Command1_Click(i); });
   }
   auto* l = new QVBoxLayout(this);
   l->addWidget(cornice);

@@ -30,16 +30,17 @@ CondRitardiVari::CondRitardiVari(Stato& s, QWidget* parent)
                                         .colonne = 8,
                                         .testata = true,
                                         .selezione = QAbstractItemView::ExtendedSelection});
-  MSFlexGrid3_->setHorizontalHeaderLabels(
-      {QStringLiteral("Val"), QStringLiteral("Col.Vincente"), QStringLiteral("Usciti"),
-       QStringLiteral("Frequenza"), QStringLiteral("Ritardo"), QStringLiteral("Rit.Max"),
-       QStringLiteral("Ciclo"), QStringLiteral("%Uscita")});
+  MSFlexGrid3_->setHorizontalHeaderLabels({QStringLiteral("Val"), QStringLiteral("Col.Vincente"),
+                                           QStringLiteral("Usciti"), QStringLiteral("Frequenza"),
+                                           QStringLiteral("Ritardo"), QStringLiteral("Rit.Max"),
+                                           QStringLiteral("Ciclo"), QStringLiteral("%Uscita")});
   static constexpr int kLarghezze[8] = {450, 1400, 550, 840, 580, 620, 550, 550};
   const QFontMetrics fm = MSFlexGrid3_->fontMetrics();
   for (int c = 0; c < 8; ++c) {
-    const QString campione =
-        c == 1 ? QStringLiteral("00-00-00-00-00-00") : MSFlexGrid3_->horizontalHeaderItem(c)->text();
-    MSFlexGrid3_->setColumnWidth(c, std::max(kLarghezze[c] / 15, fm.horizontalAdvance(campione) + 14));
+    const QString campione = c == 1 ? QStringLiteral("00-00-00-00-00-00")
+                                    : MSFlexGrid3_->horizontalHeaderItem(c)->text();
+    MSFlexGrid3_->setColumnWidth(c,
+                                 std::max(kLarghezze[c] / 15, fm.horizontalAdvance(campione) + 14));
   }
   MSFlexGrid3_->setMinimumWidth(560);
   connect(MSFlexGrid3_->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -55,8 +56,13 @@ void CondRitardiVari::CalcolaStatistiche() {
   MSFlexGrid3_->setRowCount(static_cast<int>(righe.size()));
   for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
     const RigaRitardiVari& x = righe[static_cast<std::size_t>(r)];
-    auto Intero = [](int64_t v) { return new CellaNumerica(QString::fromStdString(TestoNumeroSenzaCoda(v)), static_cast<double>(v)); };
-    auto Decimale = [](Valuta v) { return new CellaNumerica(QString::fromStdString(TestoDecimaleBreve(v)), Numero(v)); };
+    auto Intero = [](int64_t v) {
+      return new CellaNumerica(QString::fromStdString(TestoNumeroSenzaCoda(v)),
+                               static_cast<double>(v));
+    };
+    auto Decimale = [](Valuta v) {
+      return new CellaNumerica(QString::fromStdString(TestoDecimaleBreve(v)), Numero(v));
+    };
     MSFlexGrid3_->setItem(r, 0, new CellaNumerica(QString::number(r + 1), r + 1));
     auto* col = new CellaNumerica(QString::fromStdString(x.Colonna), r + 1);
     col->setBackground(QColor(255, 224, 192));

@@ -42,7 +42,8 @@ CondizAmbata::CondizAmbata(Stato& s, QWidget* parent) : EditoreGriglia(s, Descri
   (new QVBoxLayout(Frame2_))->addWidget(Label1_);
   editori::Posiziona(Frame2_, 4800, alto, 3500, 950);
   Label4_ = new QLabel(
-      QStringLiteral("Le statistiche sono calcolate solo\nsulle ultime 5000 estrazioni in gioco."), this);
+      QStringLiteral("Le statistiche sono calcolate solo\nsulle ultime 5000 estrazioni in gioco."),
+      this);
   Label4_->setObjectName(QStringLiteral("Label4"));
   editori::Posiziona(Label4_, 4800, alto + 1000, 3500, 500);
   MostraUltimaEstrazione(false);

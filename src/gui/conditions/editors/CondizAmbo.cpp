@@ -84,8 +84,8 @@ void CondizAmbo::CalcolaStatistiche() {
   Label1_->setText(QString::fromStdString(u.Numeri));
   Frame2_->setTitle(QStringLiteral("Ultima Colonna di Ricerca ") + QString::fromStdString(u.Data));
   for (int i = 0; i <= 15; ++i) {
-    const std::string nome = i == 0 ? "Tot. Ambi = "
-                                    : d_.NomiRighe[static_cast<std::size_t>(i)].substr(8) + " = ";
+    const std::string nome =
+        i == 0 ? "Tot. Ambi = " : d_.NomiRighe[static_cast<std::size_t>(i)].substr(8) + " = ";
     LabelS_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(
         nome + TestoNumeroSenzaCoda(u.Ritardi[static_cast<std::size_t>(i)])));
   }

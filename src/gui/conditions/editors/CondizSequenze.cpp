@@ -72,9 +72,8 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
   PrimaCondizioneFamiglia_ = famiglia_->Prima;
   CondizioneSelezionata_ = famiglia_->Prima;
   UltimaRigaFamiglia_ = famiglia_->Membri - 1;
-  const int corrente = FamigliaDi(s.esecuzione.CondizioneCorrente)
-                           ? s.esecuzione.CondizioneCorrente
-                           : PrimaCondizioneFamiglia_;
+  const int corrente = FamigliaDi(s.esecuzione.CondizioneCorrente) ? s.esecuzione.CondizioneCorrente
+                                                                   : PrimaCondizioneFamiglia_;
 
   // The list of the family with its activation boxes.
   auto* area = new QWidget(this);
@@ -126,9 +125,9 @@ CondizSequenze::CondizSequenze(Stato& s, QWidget* parent)
   MSFlexGrid6_->setFixedSize(Pixel(1700) + 2 * MSFlexGrid6_->frameWidth(),
                              4 * Pixel(300) + 2 * MSFlexGrid6_->frameWidth());
   // Tall enough for the four list rows, which reach below the level lists.
-  area->setFixedSize(xValori + 7 * Pixel(700) + 8,
-                     std::max(20 + Pixel(490) + 8 + Pixel(315) + 6,
-                              MSFlexGrid6_->geometry().bottom() + 1 + 6));
+  area->setFixedSize(
+      xValori + 7 * Pixel(700) + 8,
+      std::max(20 + Pixel(490) + 8 + Pixel(315) + 6, MSFlexGrid6_->geometry().bottom() + 1 + 6));
 
   Pannello()->misura = [this](const Estrazione& e) {
     return misura_ ? (*misura_)(CondizioneSelezionata_, InEsame(e.numeri)) : -1;
@@ -214,8 +213,8 @@ void CondizSequenze::MostraIntervalloValori() {
   if (CondizioneSelezionata_ < 38 || CondizioneSelezionata_ > 41) return;
   ValoreMassimo_ = ValoreMassimoSequenze(CondizioneSelezionata_);
   for (int v = 0; v <= 6; ++v)
-    MSFlCondizione_->Testo(0, v, v <= ValoreMassimo_ ? QStringLiteral(" %1").arg(v)
-                                                     : QStringLiteral("--"));
+    MSFlCondizione_->Testo(
+        0, v, v <= ValoreMassimo_ ? QStringLiteral(" %1").arg(v) : QStringLiteral("--"));
 }
 
 void CondizSequenze::ColoraRigaValori() {

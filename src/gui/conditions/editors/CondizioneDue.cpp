@@ -5,7 +5,8 @@
 
 namespace zef {
 
-CondizioneDue::CondizioneDue(Stato& s, QWidget* parent) : EditoreGriglia(s, Descrittore(), parent) {}
+CondizioneDue::CondizioneDue(Stato& s, QWidget* parent)
+    : EditoreGriglia(s, Descrittore(), parent) {}
 
 DescrittoreGriglia CondizioneDue::Descrittore() {
   DescrittoreGriglia d;

@@ -37,17 +37,19 @@ constexpr int Px(int twips) { return twips / 15; }
 
 CorniceIntervalli::CorniceIntervalli(Stato& s, const DescrittoreEditoreIntervalli& d,
                                      QWidget* parent)
-    : CorniceEditor(s,
-                    [&d] {
-                      ModelloEditor::Opzioni o;
-                      o.codiceFinestra = d.Codice;
-                      o.posizione = d.Posizione;
-                      o.segna = ModelloEditor::Segna::Sempre;
-                      o.parte = [&d](const ImpostazioneCondizioni& da,
-                                     ImpostazioneCondizioni& a) { CopiaParteIntervalli(da, a, d); };
-                      return o;
-                    }(),
-                    parent),
+    : CorniceEditor(
+          s,
+          [&d] {
+            ModelloEditor::Opzioni o;
+            o.codiceFinestra = d.Codice;
+            o.posizione = d.Posizione;
+            o.segna = ModelloEditor::Segna::Sempre;
+            o.parte = [&d](const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a) {
+              CopiaParteIntervalli(da, a, d);
+            };
+            return o;
+          }(),
+          parent),
       d_(d) {
   setWindowTitle(QString::fromStdString(d_.Titolo));
   CostruisciControlli();
@@ -177,15 +179,17 @@ void CorniceIntervalli::CostruisciControlli() {
   annulla->setObjectName(QStringLiteral("Cancella0"));
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Cancella1"));
-  auto* statistiche = PulsanteFigura(this, QStringLiteral("Cancella2"),
-                                     QStringLiteral(" Analisi statistica "),
-                                     QStyle::SP_FileDialogContentsView);
-  auto* azzera = PulsanteFigura(this, QStringLiteral("Cancella3"),
-                                QStringLiteral(" Azzera condizione "), QStyle::SP_DialogResetButton);
+  auto* statistiche =
+      PulsanteFigura(this, QStringLiteral("Cancella2"), QStringLiteral(" Analisi statistica "),
+                     QStyle::SP_FileDialogContentsView);
+  auto* azzera =
+      PulsanteFigura(this, QStringLiteral("Cancella3"), QStringLiteral(" Azzera condizione "),
+                     QStyle::SP_DialogResetButton);
   Cerca_ = PulsanteFigura(this, QStringLiteral("Cancella6"),
                           QStringLiteral("  Impostazione di ricerca dell'archivio  "),
                           QStyle::SP_FileDialogDetailedView);
-  for (QPushButton* b : {annulla, ok, statistiche, azzera, Cerca_}) b->setFixedSize(Px(1000), Px(555));
+  for (QPushButton* b : {annulla, ok, statistiche, azzera, Cerca_})
+    b->setFixedSize(Px(1000), Px(555));
   Cerca_->hide();
   // The wait sign: shown only while the statistics are computed; its place stays kept.
   ComAttesa_ = SegnoAttesa(this);
@@ -225,8 +229,8 @@ void CorniceIntervalli::MostraLimiti() {
   for (int r = 0; r < d_.Righe(); ++r)
     for (int cella = 1; cella <= 8; ++cella)
       MSFPunti_->item(r + 1, ColonnaDellaCella(cella))
-          ->setText(QString::fromStdString(
-              TestoCellaIntervallo(d_, r, LeggiCella(imp, d_, r, cella))));
+          ->setText(
+              QString::fromStdString(TestoCellaIntervallo(d_, r, LeggiCella(imp, d_, r, cella))));
 }
 
 void CorniceIntervalli::ApriCasella() {
@@ -274,20 +278,18 @@ bool CorniceIntervalli::eventFilter(QObject* o, QEvent* e) {
         ChiudiCasella();
         return true;
       }
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
-          k->key() == Qt::Key_Space) {
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
         ImpegnaCasella();
         ChiudiCasella();
         return true;
       }
-      if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-          k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home ||
-          k->key() == Qt::Key_End || TastoStandardCasella(k))
+      if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Left ||
+          k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End ||
+          TastoStandardCasella(k))
         return false;
       const QString t = k->text();
       if (t.size() != 1) return true;
-      return !TastoAmmesso(d_, rigaCasella_ - 1, t.at(0).toLatin1(),
-                           Text1_->text().toStdString());
+      return !TastoAmmesso(d_, rigaCasella_ - 1, t.at(0).toLatin1(), Text1_->text().toStdString());
     }
     if (e->type() == QEvent::FocusOut && !Text1_->isHidden()) {
       Text1_->hide();
@@ -336,12 +338,11 @@ bool CorniceIntervalli::ControllaUscita() {
     CombRec_[static_cast<std::size_t>(r)]->setFocus();
     const bool si =
         stato().avvisi &&
-        stato().avvisi->ChiediSiNo(
-            "inserito Recupero Senza Livello:",
-            "Si e inserito un recupero (Casella Rossa), ma si e\n"
-            "dimenticato di inserire un livello, se non si inserisce un\n"
-            "livello la condizione verra processata come se fosse stata\n"
-            " inserita normalmente (di Colore blu). Inserire il Livello?");
+        stato().avvisi->ChiediSiNo("inserito Recupero Senza Livello:",
+                                   "Si e inserito un recupero (Casella Rossa), ma si e\n"
+                                   "dimenticato di inserire un livello, se non si inserisce un\n"
+                                   "livello la condizione verra processata come se fosse stata\n"
+                                   " inserita normalmente (di Colore blu). Inserire il Livello?");
     if (si) confermato = false;
   }
   // Levels that the scan set to 0 show as such.

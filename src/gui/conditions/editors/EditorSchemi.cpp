@@ -57,8 +57,8 @@ EditorSchemi::EditorSchemi(Stato& s, const Descrizione& d, QWidget* parent)
 
   auto* area = new QWidget(this);
   const int alto = 20;
-  auto* intestazione = new QLabel(
-      QStringLiteral("        1         2        3        4        5        6 "), area);
+  auto* intestazione =
+      new QLabel(QStringLiteral("        1         2        3        4        5        6 "), area);
   intestazione->setObjectName(QStringLiteral("Label1_0"));
   intestazione->move(Pixel(120) + Pixel(150), 3);
   MSFColFil_ = new GrigliaCondizione(11, 7, area);
@@ -71,10 +71,9 @@ EditorSchemi::EditorSchemi(Stato& s, const Descrizione& d, QWidget* parent)
   for (int v = 0; v <= 6; ++v) MSFColFilRis_->LarghezzaColonna(v, 450);
   MSFColFilRis_->LarghezzaColonna(kAttiva, 700);
   MSFColFilRis_->move(Pixel(3100), alto);
-  auto* livello = new QLabel(
-      QStringLiteral(
-          "Livello -->    0          1           2            3           4            5           6 "),
-      area);
+  auto* livello = new QLabel(QStringLiteral("Livello -->    0          1           2            3  "
+                                            "         4            5           6 "),
+                             area);
   livello->setObjectName(QStringLiteral("Label1_1"));
   livello->move(Pixel(7050) - 58, 3);
   MSFlCancella_ = new GrigliaCondizione(11, 1, area);
@@ -140,8 +139,7 @@ EditorSchemi::EditorSchemi(Stato& s, const Descrizione& d, QWidget* parent)
 
   connect(MSFColFil_, &GrigliaCondizione::Tasto, this, &EditorSchemi::MSFColFil_KeyPress);
   connect(MSFColFil_, &GrigliaCondizione::Clic, this, &EditorSchemi::MSFColFil_Click);
-  connect(MSFColFil_, &GrigliaCondizione::Movimento, this,
-          [this] { MSFColFil_->setFocus(); });
+  connect(MSFColFil_, &GrigliaCondizione::Movimento, this, [this] { MSFColFil_->setFocus(); });
   connect(MSFColFil_, &QTableWidget::currentCellChanged, this, [this] {
     if (InAggiornamento_ || MSFColFil_->Riga() < 0 || MSFColFil_->Riga() == RigaCorrente_) return;
     RigaCorrente_ = MSFColFil_->Riga();
@@ -174,13 +172,13 @@ EditorSchemi::EditorSchemi(Stato& s, const Descrizione& d, QWidget* parent)
 }
 
 uint8_t& EditorSchemi::Valore(int k, int v) {
-  return Copia().ValoriCondizione[static_cast<size_t>(CondizioneSchema(d_.tipo, k))]
-                                 [static_cast<size_t>(v)];
+  return Copia()
+      .ValoriCondizione[static_cast<size_t>(CondizioneSchema(d_.tipo, k))][static_cast<size_t>(v)];
 }
 
 int32_t& EditorSchemi::Livello(int k, int v) {
-  return Copia().LivelliRecupero[static_cast<size_t>(CondizioneSchema(d_.tipo, k))]
-                                [static_cast<size_t>(v)];
+  return Copia()
+      .LivelliRecupero[static_cast<size_t>(CondizioneSchema(d_.tipo, k))][static_cast<size_t>(v)];
 }
 
 uint8_t& EditorSchemi::Attivazione(int k) {
@@ -305,7 +303,8 @@ void EditorSchemi::MSFColFil_KeyPress(int ascii, int) {
     if (modo >= 0) ModoAzione_ = modo;
     CambiaSegno();
   }
-  if (MSFColFil_->Colonna() < 6) MSFColFil_->Corrente(MSFColFil_->Riga(), MSFColFil_->Colonna() + 1);
+  if (MSFColFil_->Colonna() < 6)
+    MSFColFil_->Corrente(MSFColFil_->Riga(), MSFColFil_->Colonna() + 1);
   RigaCorrente_ = std::max(0, MSFColFil_->Riga());
   DopoModifica();
   MSFColFil_->setFocus();
@@ -435,8 +434,7 @@ EditorSchemi::Descrizione DescrizioneSequeleDue() {
 
 }  // namespace
 
-CondizTre::CondizTre(Stato& s, QWidget* parent)
-    : EditorSchemi(s, DescrizioneCondizTre(), parent) {}
+CondizTre::CondizTre(Stato& s, QWidget* parent) : EditorSchemi(s, DescrizioneCondizTre(), parent) {}
 
 SequeleDue::SequeleDue(Stato& s, QWidget* parent)
     : EditorSchemi(s, DescrizioneSequeleDue(), parent) {}

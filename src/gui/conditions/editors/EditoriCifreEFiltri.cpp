@@ -3,8 +3,8 @@
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ColonneFiltro.h"
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
-#include "gui/conditions/editors/digits/CondizUguVerticale.h"
 #include "gui/conditions/editors/digits/CondizCifrePerCasella.h"
+#include "gui/conditions/editors/digits/CondizUguVerticale.h"
 #include "gui/conditions/editors/filter/ColonneFiltroUguali.h"
 
 namespace zef {

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-
 namespace zef {
 
 GrigliaCondizione::GrigliaCondizione(int righe, int colonne, QWidget* parent)

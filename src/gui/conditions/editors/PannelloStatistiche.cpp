@@ -62,7 +62,8 @@ void OrdinaRighe(QTableWidget* g, int colonna, bool discendente) {
   if (colonna < 0 || colonna >= colonne) return;
   std::vector<std::vector<QTableWidgetItem*>> tutte(static_cast<std::size_t>(righe));
   for (int r = 0; r < righe; ++r)
-    for (int c = 0; c < colonne; ++c) tutte[static_cast<std::size_t>(r)].push_back(g->takeItem(r, c));
+    for (int c = 0; c < colonne; ++c)
+      tutte[static_cast<std::size_t>(r)].push_back(g->takeItem(r, c));
   const auto k = static_cast<std::size_t>(colonna);
   std::stable_sort(tutte.begin(), tutte.end(), [&](const auto& a, const auto& b) {
     return discendente ? Numero(a[k]) > Numero(b[k]) : Numero(a[k]) < Numero(b[k]);
@@ -99,10 +100,11 @@ PannelloStatistiche::PannelloStatistiche(Stato& s, Impostazioni impostazioni, QW
   const bool righe = o_.forma == Forma::Righe;
   frame1_ = new QGroupBox(this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
-  griglia_ = NuovaGriglia(frame1_, righe ? QStringLiteral("MSFlexGrid2") : QStringLiteral("MSFlexGrid3"));
+  griglia_ =
+      NuovaGriglia(frame1_, righe ? QStringLiteral("MSFlexGrid2") : QStringLiteral("MSFlexGrid3"));
   (new QVBoxLayout(frame1_))->addWidget(griglia_);
-  auto* l = new QBoxLayout(o_.disposizione == Qt::Vertical ? QBoxLayout::TopToBottom
-                                                           : QBoxLayout::LeftToRight, this);
+  auto* l = new QBoxLayout(
+      o_.disposizione == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(frame1_, 1);
   if (righe) {
@@ -176,7 +178,8 @@ void PannelloStatistiche::Prepara() {
     QStringList intestazioni{QString()};
     for (int v = o_.primo; v <= o_.ultimo; ++v) intestazioni << QStringLiteral(" %1").arg(v);
     anni_->setHorizontalHeaderLabels(intestazioni);
-    const int w = std::max(Pixel(o_.larghezzaAnnoTwips), LarghezzaTesto(*anni_, QStringLiteral("2016")) + 14);
+    const int w =
+        std::max(Pixel(o_.larghezzaAnnoTwips), LarghezzaTesto(*anni_, QStringLiteral("2016")) + 14);
     for (int c = 0; c <= valori; ++c) anni_->setColumnWidth(c, w);
     anni_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   }
@@ -202,7 +205,9 @@ int PannelloStatistiche::Verso() {
 
 void PannelloStatistiche::OrdineDeiValori() { OrdinaRighe(griglia_, 1, false); }
 
-void PannelloStatistiche::OrdinaGriglia(int colonna) { OrdinaRighe(griglia_, colonna, Verso() == 4); }
+void PannelloStatistiche::OrdinaGriglia(int colonna) {
+  OrdinaRighe(griglia_, colonna, Verso() == 4);
+}
 
 void PannelloStatistiche::OrdinaAnni(int colonna) {
   OrdinaRighe(anni_, colonna, Verso() == 4);
@@ -300,7 +305,8 @@ void PannelloStatistiche::CambiaRicercaArchivio() {
 }
 
 void PannelloStatistiche::Apertura() {
-  if (s_.sviluppo.TipoSviluppo == 0 && s_.opzioni.ModoCondizioniSistema > 0 && s_.colonne.ColonneInMemoria > 0) {
+  if (s_.sviluppo.TipoSviluppo == 0 && s_.opzioni.ModoCondizioniSistema > 0 &&
+      s_.colonne.ColonneInMemoria > 0) {
     MostraDistribuzioneSistema();
     if (!Aperto()) MostraNascondiStatistiche();
   }

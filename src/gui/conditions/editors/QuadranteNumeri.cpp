@@ -81,7 +81,8 @@ bool QuadranteNumeri::eventFilter(QObject* o, QEvent* e) {
     return QTableWidget::eventFilter(o, e);
   auto* m = static_cast<QMouseEvent*>(e);
   const QModelIndex i = indexAt(m->position().toPoint());
-  const int n = i.isValid() && 7 * i.row() + i.column() + 1 <= 48 ? 7 * i.row() + i.column() + 1 : 0;
+  const int n =
+      i.isValid() && 7 * i.row() + i.column() + 1 <= 48 ? 7 * i.row() + i.column() + 1 : 0;
   if (i.isValid()) setCurrentCell(i.row(), i.column());
   setFocus();
   if (t == QEvent::MouseButtonPress) {

@@ -1,10 +1,10 @@
 #include "gui/conditions/editors/Sequele1.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
@@ -122,8 +122,8 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
   riga->addWidget(ImageHelp(), 0, Qt::AlignBottom);
   destra->addLayout(riga);
   auto* pulsanti = new QGridLayout;
-  pulsanti->addWidget(NuovoPulsante(2, QStringLiteral(" Statistiche sulle colonne vincenti "), this),
-                      0, 0, 1, 2);
+  pulsanti->addWidget(
+      NuovoPulsante(2, QStringLiteral(" Statistiche sulle colonne vincenti "), this), 0, 0, 1, 2);
   pulsanti->addWidget(
       NuovoPulsante(6, QStringLiteral("  Impostazione di ricerca dell'archivio  "), this), 1, 0, 1,
       2);
@@ -211,7 +211,8 @@ void Sequele1::MSFlFines2_KeyPress(int, int modo) {
     CambiaStatoValore();
   }
   DopoModifica();
-  if (MSFlFines2_->Colonna() < 7) MSFlFines2_->Corrente(MSFlFines2_->Riga(), MSFlFines2_->Colonna() + 1);
+  if (MSFlFines2_->Colonna() < 7)
+    MSFlFines2_->Corrente(MSFlFines2_->Riga(), MSFlFines2_->Colonna() + 1);
 }
 
 void Sequele1::MSFlFines2_Click() {
@@ -277,7 +278,8 @@ bool Sequele1::ControllaRecuperi() {
   Stato& s = stato();
   const auto condizioni = CondizioniSequele1();
   if (auto c = ChiediRecuperiSenzaLivello(s, s.condizioni, condizioni)) {
-    const auto riga = std::find(condizioni.begin(), condizioni.end(), c->condizione) - condizioni.begin();
+    const auto riga =
+        std::find(condizioni.begin(), condizioni.end(), c->condizione) - condizioni.begin();
     CombRec_[static_cast<size_t>(riga + 1)][static_cast<size_t>(c->valore)]->setFocus();
     return false;
   }

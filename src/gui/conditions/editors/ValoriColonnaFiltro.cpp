@@ -21,8 +21,9 @@ ValoriColonnaFiltro::ValoriColonnaFiltro(QWidget* parent, int larghezzaEtichetta
   MSFColFilRis->installEventFilter(this);
   MSFColFilRis->viewport()->installEventFilter(this);
   MSFColFilRis->viewport()->setMouseTracking(true);
-  const int etichetta = std::max(Pixel(larghezzaEtichetta),
-                                 MSFColFilRis->fontMetrics().horizontalAdvance(QStringLiteral("Consecutivi")) + 12);
+  const int etichetta =
+      std::max(Pixel(larghezzaEtichetta),
+               MSFColFilRis->fontMetrics().horizontalAdvance(QStringLiteral("Consecutivi")) + 12);
   const int valore = Pixel(larghezzaValore);
   const int h = std::max(Pixel(altezzaRiga), MSFColFilRis->fontMetrics().height() + 6);
   MSFColFilRis->setColumnWidth(0, etichetta);
@@ -38,7 +39,8 @@ ValoriColonnaFiltro::ValoriColonnaFiltro(QWidget* parent, int larghezzaEtichetta
   for (int tipo = 0; tipo <= 1; ++tipo) {
     MSFColFilRis->setRowHeight(tipo, h);
     const QColor fondo = tipo == 0 ? Rosa() : Arancio();
-    Cella(MSFColFilRis, tipo, 0, tipo == 0 ? QStringLiteral("Punti") : QStringLiteral("Consecutivi"), fondo);
+    Cella(MSFColFilRis, tipo, 0,
+          tipo == 0 ? QStringLiteral("Punti") : QStringLiteral("Consecutivi"), fondo);
     for (int v = 0; v <= 6; ++v) {
       Cella(MSFColFilRis, tipo, v + 1, ConSegno(v), Bianco());
       QComboBox* c = CasellaLivelli(
@@ -61,8 +63,8 @@ void ValoriColonnaFiltro::ImpostaValori(const ColonnaEvidenziata& v) {
   for (int tipo = 0; tipo <= 1; ++tipo)
     for (int x = 0; x <= 6; ++x) {
       ImpostaMarca(tipo, x, v_.Stato(tipo)[static_cast<size_t>(x)]);
-      Livello(tipo, x)->setCurrentIndex(
-          std::clamp<int>(v_.LivelloValore[static_cast<size_t>(tipo)][static_cast<size_t>(x)], 0, 40));
+      Livello(tipo, x)->setCurrentIndex(std::clamp<int>(
+          v_.LivelloValore[static_cast<size_t>(tipo)][static_cast<size_t>(x)], 0, 40));
     }
   caricamento_ = false;
 }
@@ -121,10 +123,17 @@ bool ValoriColonnaFiltro::eventFilter(QObject* o, QEvent* e) {
     const int r = g->currentRow(), c = g->currentColumn();
     if (r < 0) return true;
     switch (TastoDellaCella(*k)) {
-      case TastoCella::Escludi: if (c > 0) CambiaStatoValore(r, c - 1, Rifiuta); break;
-      case TastoCella::Consenti: if (c > 0) CambiaStatoValore(r, c - 1, Consenti); break;
-      case TastoCella::Recupero: if (c > 0) CambiaStatoValore(r, c - 1, Commuta); break;
-      case TastoCella::Altro: break;
+      case TastoCella::Escludi:
+        if (c > 0) CambiaStatoValore(r, c - 1, Rifiuta);
+        break;
+      case TastoCella::Consenti:
+        if (c > 0) CambiaStatoValore(r, c - 1, Consenti);
+        break;
+      case TastoCella::Recupero:
+        if (c > 0) CambiaStatoValore(r, c - 1, Commuta);
+        break;
+      case TastoCella::Altro:
+        break;
     }
     // Every key moves one value right and writes the row.
     if (c < 7) g->setCurrentCell(r, c + 1);

@@ -78,8 +78,8 @@ void GestioneCondiz::CommGestione_Click() {
   if (MostraAvviso(s_, a) != 1) return;
   SuonoCestino(s_);
   if (!EliminaScheda(s_, nome) && s_.avvisi)
-    s_.avvisi->Messaggio("Scheda non eliminata:",
-                         "Impossibile eliminare il file giocate\\" + nome + ".cne.", 48);
+    s_.avvisi->Messaggio(
+        "Scheda non eliminata:", "Impossibile eliminare il file giocate\\" + nome + ".cne.", 48);
   // The row left current is highlighted, even when it is the blanked last one.
   TogliRigaElenco(*MSFGestioneS, listaInAggiornamento_);
   MostraRiga(MSFGestioneS->currentRow());

@@ -54,15 +54,15 @@ QString Stato01(uint8_t spento) {
 
 }  // namespace
 
-std::function<std::string(Stato&, QWidget*)> RendimentoCondizioni::ScegliScheda =
-    [](Stato& s, QWidget* w) {
-      GestioneCondiz d(s, w);
-      d.exec();
-      return d.PercorsoFile;
-    };
+std::function<std::string(Stato&, QWidget*)> RendimentoCondizioni::ScegliScheda = [](Stato& s,
+                                                                                     QWidget* w) {
+  GestioneCondiz d(s, w);
+  d.exec();
+  return d.PercorsoFile;
+};
 
-std::function<std::string(Stato&, QWidget*, const std::string&)>
-    RendimentoCondizioni::ChiediNome = [](Stato& s, QWidget* w, const std::string& proposta) {
+std::function<std::string(Stato&, QWidget*, const std::string&)> RendimentoCondizioni::ChiediNome =
+    [](Stato& s, QWidget* w, const std::string& proposta) {
       std::string& r = s.esecuzione.TestoRisposta;
       r = proposta;
       GestioneSalva d(s, w);
@@ -97,7 +97,8 @@ RendimentoCondizioni::RendimentoCondizioni(Stato& s, QWidget* parent) : QDialog(
   MSFrequenza->setColumnCount(1);
   MSFrequenza->setColumnWidth(0, Pixel(1600));
   MSFrequenza->setRowHeight(0, std::max(Pixel(500), 3 * MSFrequenza->fontMetrics().height() + 6));
-  MSFrequenza->setItem(0, 0, Cella(QString::fromUtf8("Colonne dell'archivio con valore uguale ->")));
+  MSFrequenza->setItem(0, 0,
+                       Cella(QString::fromUtf8("Colonne dell'archivio con valore uguale ->")));
   MSFrequenza->installEventFilter(this);
   MSFrequenza->verticalHeader()->setMinimumSectionSize(1);
   MSFrequenza->verticalHeader()->setDefaultSectionSize(MSFrequenza->fontMetrics().height() + 1);
@@ -122,10 +123,10 @@ RendimentoCondizioni::RendimentoCondizioni(Stato& s, QWidget* parent) : QDialog(
 
   Label1 = new QLabel(QStringLiteral("Attiva Disattiva Condizioni:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label2 = new QLabel(QString::fromUtf8(
-                          "Se su Inpostazione di ricerca sono state selezionate  più di 6000 "
-                          "colonne vengono calcolate le ultime 6000 colonne"),
-                      this);
+  Label2 = new QLabel(
+      QString::fromUtf8("Se su Inpostazione di ricerca sono state selezionate  più di 6000 "
+                        "colonne vengono calcolate le ultime 6000 colonne"),
+      this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setWordWrap(true);
   Label2->hide();
@@ -151,7 +152,7 @@ RendimentoCondizioni::RendimentoCondizioni(Stato& s, QWidget* parent) : QDialog(
   ImageHelp = new ImmagineHelp(Frame1);
   auto* pulsanti = new QVBoxLayout(Frame1);
   for (QWidget* w : std::initializer_list<QWidget*>{CalcSviluppo, Com, ComAttesa, ComAnnulla,
-                                                     Cancella, ImageHelp})
+                                                    Cancella, ImageHelp})
     pulsanti->addWidget(w);
   pulsanti->addStretch();
 
@@ -184,8 +185,7 @@ RendimentoCondizioni::RendimentoCondizioni(Stato& s, QWidget* parent) : QDialog(
     close();
   });
   connect(ComAnnulla, &QPushButton::clicked, this, [this] { CalcoloInterrotto = 1; });
-  connect(MSFSeleziona, &QTableWidget::cellDoubleClicked, this,
-          [this] { MostraListaGruppo(); });
+  connect(MSFSeleziona, &QTableWidget::cellDoubleClicked, this, [this] { MostraListaGruppo(); });
   connect(MSFSeleziona, &QTableWidget::currentCellChanged, this,
           [this](int r, int c, int pr, int pc) {
             if (QTableWidgetItem* x = MSFSeleziona->item(pr, pc)) x->setBackground(QBrush());
@@ -222,8 +222,8 @@ RendimentoCondizioni::RendimentoCondizioni(Stato& s, QWidget* parent) : QDialog(
   // The group names decide the width of the state grid; the caption that of the window.
   MSFSeleziona->resizeColumnToContents(0);
   MSFSeleziona->setColumnWidth(0, std::max(Pixel(1550), MSFSeleziona->columnWidth(0) + 8));
-  MSFSeleziona->setColumnWidth(1, std::max(Pixel(950), fontMetrics().horizontalAdvance(
-                                                           QStringLiteral("Disattiva")) + 12));
+  MSFSeleziona->setColumnWidth(
+      1, std::max(Pixel(950), fontMetrics().horizontalAdvance(QStringLiteral("Disattiva")) + 12));
   MSFSeleziona->setFixedWidth(MSFSeleziona->columnWidth(0) + MSFSeleziona->columnWidth(1) +
                               MSFSeleziona->verticalScrollBar()->sizeHint().width() + 6);
   QFont titolo = font();
@@ -269,8 +269,8 @@ void RendimentoCondizioni::MostraScheda() {
 bool RendimentoCondizioni::SalvaScheda() {
   if (zef::SalvaScheda(s_, NomeScheda, Gruppi)) return true;
   if (s_.avvisi)
-    s_.avvisi->Messaggio("Scheda non salvata:",
-                         "Impossibile scrivere il file giocate\\" + NomeScheda + ".cne.", 48);
+    s_.avvisi->Messaggio(
+        "Scheda non salvata:", "Impossibile scrivere il file giocate\\" + NomeScheda + ".cne.", 48);
   return false;
 }
 
@@ -402,7 +402,8 @@ void RendimentoCondizioni::MostraRisultato() {
   const int colonne = static_cast<int>(risultato_.righe.size()) + 1;
   MSFrequenza->setRowCount(righe);
   MSFrequenza->setColumnCount(colonne);
-  MSFrequenza->setItem(0, 0, Cella(QString::fromUtf8("Colonne dell'archivio con valore uguale ->")));
+  MSFrequenza->setItem(0, 0,
+                       Cella(QString::fromUtf8("Colonne dell'archivio con valore uguale ->")));
   int larghezza = Pixel(1600);
   for (int r = 1; r < righe; ++r) {
     const QString t = QString::fromStdString(risultato_.etichette[static_cast<size_t>(r - 1)]);

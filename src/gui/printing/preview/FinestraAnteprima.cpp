@@ -96,7 +96,8 @@ FinestraAnteprima::FinestraAnteprima(Stato& stato, bool sceltaStampante, QWidget
   }
   // Wide enough for the whole toolbar, the printer's name included: nothing behind "»".
   int larghezza = std::max(900, bar_->sizeHint().width());
-  if (const QScreen* schermo = screen()) larghezza = std::min(larghezza, schermo->availableGeometry().width());
+  if (const QScreen* schermo = screen())
+    larghezza = std::min(larghezza, schermo->availableGeometry().width());
   resize(larghezza, 700);
 }
 

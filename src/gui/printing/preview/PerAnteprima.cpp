@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 #include <QWidget>
 
@@ -35,7 +35,9 @@ std::shared_ptr<ContenitoreImmagine> CatturaForm(QWidget& finestra) {
 }
 
 FormaStampa::FormaStampa(QWidget& finestra, std::initializer_list<QWidget*> nascosti)
-    : finestra_(finestra), tavolozza_(finestra.palette()), riempita_(finestra.autoFillBackground()) {
+    : finestra_(finestra),
+      tavolozza_(finestra.palette()),
+      riempita_(finestra.autoFillBackground()) {
   QPalette bianca = tavolozza_;
   bianca.setColor(QPalette::Window, Qt::white);
   finestra.setPalette(bianca);
@@ -55,7 +57,8 @@ FormaStampa::~FormaStampa() {
 }
 
 QString DataStampa() {
-  return QLocale(QLocale::Italian).toString(QDate::currentDate(), QStringLiteral("dddd d MMMM  yyyy"));
+  return QLocale(QLocale::Italian)
+      .toString(QDate::currentDate(), QStringLiteral("dddd d MMMM  yyyy"));
 }
 
 void StampaIstantanea(Stato& s, QWidget& finestra, float sinistraFoto,

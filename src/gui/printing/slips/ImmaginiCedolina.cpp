@@ -25,8 +25,7 @@ int P(int twip) { return twip / 15; }
 }  // namespace
 
 ImmaginiCedolina::ImmaginiCedolina(Stato& stato, QWidget* finestra, QWidget* ricevuta,
-                                   LimitiImmagine limiti, int centroX, int alto,
-                                   int lunghezzaTesto)
+                                   LimitiImmagine limiti, int centroX, int alto, int lunghezzaTesto)
     : QObject(finestra), stato_(stato), limiti_(limiti), centroX_(centroX), alto_(alto) {
   CombFoto = new QComboBox(finestra);
   CombFoto->setObjectName(QStringLiteral("CombFoto"));

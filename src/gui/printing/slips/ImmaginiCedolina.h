@@ -75,8 +75,8 @@ QFont FontCedolina(const char* nome, double punti, bool grassetto);
 void ColoreTestoCedolina(QWidget* w, std::uint32_t bgr);
 void ColoreSfondoCedolina(QWidget* w, std::uint32_t bgr);
 
-// The palette grid "MSFlexColore": 8 rows of 5 colours (kTavolozzaColori unless given), 340 x 300 twips a
-// cell, no headers, no selection.
+// The palette grid "MSFlexColore": 8 rows of 5 colours (kTavolozzaColori unless given), 340 x 300
+// twips a cell, no headers, no selection.
 QTableWidget* TavolozzaColori(
     QWidget* genitore,
     const std::array<std::array<std::uint32_t, 5>, 8>& colori = kTavolozzaColori);

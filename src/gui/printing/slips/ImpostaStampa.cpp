@@ -26,11 +26,11 @@
 #include "core/state/Stato.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/printing/preview/FinestraAnteprima.h"
-#include "gui/printing/tabulation/StampaTab.h"
 #include "gui/printing/calibration/PannelloCreazone.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/ImSuperStar.h"
 #include "gui/printing/slips/InposCedolina.h"
+#include "gui/printing/tabulation/StampaTab.h"
 
 namespace zef::gui {
 

@@ -34,7 +34,6 @@ namespace {
 int P(int twip) { return twip / 15; }
 QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 
-
 QLabel* Etichetta(QWidget* genitore, const QString& testo, int x, int y, const QFont& f) {
   auto* l = new QLabel(testo, genitore);
   l->setFont(f);
@@ -42,7 +41,6 @@ QLabel* Etichetta(QWidget* genitore, const QString& testo, int x, int y, const Q
   l->adjustSize();
   return l;
 }
-
 
 // Lines of the colours file and the design colour each starts with.
 enum RigaColore {
@@ -128,7 +126,8 @@ InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent)
 
 void InposCedolina::Costruisci() {
   setFixedSize(P(11415), P(7845));
-  const QFont arial975 = FontCedolina("Arial", 9.75, false), arialB12 = FontCedolina("Arial", 12, true),
+  const QFont arial975 = FontCedolina("Arial", 9.75, false),
+              arialB12 = FontCedolina("Arial", 12, true),
               arial825 = FontCedolina("Arial", 8.25, false);
 
   FramSchedinaX = new QFrame(this);
@@ -211,7 +210,8 @@ void InposCedolina::Costruisci() {
   Frame4X->setGeometry(R(5520, 0, 5655, 2100));
   ColoreSfondoCedolina(Frame4X, 0xFFFFFF);
   LabQSanaX = Etichetta(Frame4X, {}, 1320, 0, arialB12);
-  LabQuotX = Etichetta(Frame4X, QStringLiteral("Quota:"), 1180, 340, FontCedolina("Arial", 20.25, true));
+  LabQuotX =
+      Etichetta(Frame4X, QStringLiteral("Quota:"), 1180, 340, FontCedolina("Arial", 20.25, true));
   const QFont tnr = FontCedolina("Times New Roman", 27.75, true);
   LabQuota1X = Etichetta(Frame4X, QStringLiteral("1"), 3000, 0, tnr);
   LabQuota2X = Etichetta(Frame4X, {}, 2865, 600, tnr);
@@ -252,8 +252,7 @@ void InposCedolina::Costruisci() {
   connect(immagini_, &ImmaginiCedolina::ImmagineScelta, this, &InposCedolina::CombFoto_Click);
   List3 = immagini_->List3;
   List3->setGeometry(P(9070), P(5280), P(1575), 22);
-  connect(immagini_, &ImmaginiCedolina::CategoriaRilasciata, this,
-          &InposCedolina::CambiaCategoria);
+  connect(immagini_, &ImmaginiCedolina::CategoriaRilasciata, this, &InposCedolina::CambiaCategoria);
 
   const char* chiudi[] = {"Chiudi", "Annulla", "Chiudi", "Cambia Colori"};
   for (int k = 0; k < 4; ++k) {
@@ -355,7 +354,8 @@ void InposCedolina::CombFoto_Click(int indice) {
 }
 
 void InposCedolina::ScegliImmagine() {
-  if (immagini_->imposta.ModoDisegno != 0 && immagini_->imposta.ModoDisegno != 1) immagini_->imposta.ModoDisegno = 0;
+  if (immagini_->imposta.ModoDisegno != 0 && immagini_->imposta.ModoDisegno != 1)
+    immagini_->imposta.ModoDisegno = 0;
   OptionDis[static_cast<size_t>(immagini_->imposta.ModoDisegno)]->setChecked(true);
   CaricamentoInCorso = false;
   if (immagini_->imposta.ModoDisegno == 1) {
@@ -406,7 +406,8 @@ void InposCedolina::ApplicaColori() {
   ColoreTestoCedolina(TexScritta, colore(kScrittaPersonale));
   for (int k : {0, 4, 5, 6, 8, 9})
     ColoreTestoCedolina(LabCondizX[static_cast<size_t>(k)], colore(kRivenditore));
-  for (int k : {1, 2, 3, 7}) ColoreTestoCedolina(LabCondizX[static_cast<size_t>(k)], colore(kSistema));
+  for (int k : {1, 2, 3, 7})
+    ColoreTestoCedolina(LabCondizX[static_cast<size_t>(k)], colore(kSistema));
   ColoreTestoCedolina(LabCondCostoX, colore(kCosto));
   ColoreTestoCedolina(LabCostoX, colore(kCosto));
   ColoreTestoCedolina(LabQuota1X, colore(kQuota1));
@@ -428,9 +429,7 @@ void InposCedolina::LeggiColori() {
   ApplicaColori();
 }
 
-void InposCedolina::SalvaImpostaCartella() {
-  immagini_->Salva();
-}
+void InposCedolina::SalvaImpostaCartella() { immagini_->Salva(); }
 
 void InposCedolina::SalvaImpostaCedola() {
   std::array<std::uint32_t, 13> c = colori_;

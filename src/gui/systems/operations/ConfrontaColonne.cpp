@@ -58,7 +58,9 @@ QLineEdit* Campo(QWidget* padre, const QString& nome, int massimo, const QString
 }  // namespace
 
 ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
-    : QDialog(parent), s_(s), caso_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
+    : QDialog(parent),
+      s_(s),
+      caso_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
   setObjectName(QStringLiteral("ConfrontaColonne"));
   setWindowTitle(QStringLiteral("Confronta Colonne:"));
   setModal(true);
@@ -137,7 +139,8 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
     l->addWidget(Scrol1[i], r + 1, 0, 1, 2);
     TextColUsc[i]->installEventFilter(this);
     Scrol1[i]->installEventFilter(this);
-    connect(TextColUsc[i], &QLineEdit::textChanged, this, [this, i] { CampoIntervalloCambiato(i); });
+    connect(TextColUsc[i], &QLineEdit::textChanged, this,
+            [this, i] { CampoIntervalloCambiato(i); });
     connect(Scrol1[i], &QScrollBar::valueChanged, this,
             [this, i](int v) { TextColUsc[i]->setText(QString::number(v)); });
   };
@@ -216,10 +219,12 @@ ConfrontaColonne::ConfrontaColonne(Stato& s, QWidget* parent)
   const char* iniziali[6] = {"0", "01", "012", "0123", "01234", "012345"};
   for (int k = 0; k < 6; ++k) {
     l6->addWidget(new QLabel(QStringLiteral("%1 :").arg(k), Frame6), k + 1, 0);
-    TexPicche[k] = Campo(Frame6, QStringLiteral("TexPicche_%1").arg(k), 9, QStringLiteral("\\d*"), Tw(900));
+    TexPicche[k] =
+        Campo(Frame6, QStringLiteral("TexPicche_%1").arg(k), 9, QStringLiteral("\\d*"), Tw(900));
     TexPiccheDue[k] = Campo(Frame6, QStringLiteral("TexPiccheDue_%1").arg(k), k == 2 ? 32767 : 9,
                             QStringLiteral("\\d*"), Tw(900));
-    TexCons1[k] = Campo(Frame6, QStringLiteral("TexCons1_%1").arg(k), 7, QStringLiteral("\\d*"), Tw(1000));
+    TexCons1[k] =
+        Campo(Frame6, QStringLiteral("TexCons1_%1").arg(k), 7, QStringLiteral("\\d*"), Tw(1000));
     TexPicche[k]->setText(QStringLiteral("0"));
     TexPiccheDue[k]->setText(QStringLiteral("0"));
     TexCons1[k]->setText(QString::fromLatin1(iniziali[k]));
@@ -253,7 +258,9 @@ std::string ConfrontaColonne::Nome(int lista) const {
 std::int64_t ConfrontaColonne::ColonneVoce(int lista) const {
   const QString t = ComboS1[lista]->currentText();
   const qsizetype uguale = t.indexOf(QLatin1Char('='));
-  return uguale < 0 ? 0 : static_cast<std::int64_t>(ValoreIniziale(t.mid(uguale + 1, 12).toStdString()));
+  return uguale < 0
+             ? 0
+             : static_cast<std::int64_t>(ValoreIniziale(t.mid(uguale + 1, 12).toStdString()));
 }
 
 void ConfrontaColonne::ElencaSistemiColonnari() {
@@ -408,7 +415,8 @@ void ConfrontaColonne::Occupato(bool si) {
 
 void ConfrontaColonne::Progresso(std::int64_t fatto, std::int64_t totale) {
   PictCalcolo->setMaximum(1000);
-  PictCalcolo->setValue(totale > 0 ? static_cast<int>(std::min<std::int64_t>(fatto * 1000 / totale, 1000)) : 0);
+  PictCalcolo->setValue(
+      totale > 0 ? static_cast<int>(std::min<std::int64_t>(fatto * 1000 / totale, 1000)) : 0);
 }
 
 void ConfrontaColonne::Cedi() { QApplication::processEvents(); }
@@ -450,7 +458,8 @@ void ConfrontaColonne::MostraSegni() {
   if (conta)
     for (int i = 1; i <= std::min(s_.gioco.NumeriGioco, 90); ++i) {
       MSFSegni->setItem(i, 0, new QTableWidgetItem(Str(i)));
-      MSFSegni->setItem(i, 1, new QTableWidgetItem(QString::number((*conta)[static_cast<std::size_t>(i)])));
+      MSFSegni->setItem(
+          i, 1, new QTableWidgetItem(QString::number((*conta)[static_cast<std::size_t>(i)])));
       for (int c = 0; c < 2; ++c) MSFSegni->item(i, c)->setTextAlignment(Qt::AlignCenter);
     }
   PictCalcolo->hide();
@@ -477,8 +486,10 @@ void ConfrontaColonne::CampoIntervalloCambiato(int i) {
 void ConfrontaColonne::LasciaIntervallo(int i) {
   const int da = i & ~1, a = da + 1;
   if (!Scrol1[i]->isHidden()) {
-    if (i == da && Scrol1[a]->value() < Scrol1[da]->value()) Scrol1[a]->setValue(Scrol1[da]->value());
-    if (i == a && Scrol1[da]->value() > Scrol1[a]->value()) Scrol1[da]->setValue(Scrol1[a]->value());
+    if (i == da && Scrol1[a]->value() < Scrol1[da]->value())
+      Scrol1[a]->setValue(Scrol1[da]->value());
+    if (i == a && Scrol1[da]->value() > Scrol1[a]->value())
+      Scrol1[da]->setValue(Scrol1[a]->value());
   } else if (Valore(TextColUsc[a]) < Valore(TextColUsc[da])) {
     TextColUsc[da]->setText(TextColUsc[a]->text());
   }
@@ -532,7 +543,8 @@ bool ConfrontaColonne::eventFilter(QObject* o, QEvent* e) {
   const auto barra = std::find(Scrol1.begin(), Scrol1.end(), o);
   if (e->type() == QEvent::KeyPress && campo) {
     const auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && Freccia(campo, k->key())) return true;
+    if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && Freccia(campo, k->key()))
+      return true;
     if (intervallo != TextColUsc.end()) {
       const QString t = k->text();
       if (k->key() == Qt::Key_Space) {

@@ -36,10 +36,10 @@ class ConfrontaColonne : public QDialog, private Avanzamento {
   void ElencaSistemiColonnari();
   // A choice in list i (0, 1 the systems, 3 the operation) sets the window up for the operation.
   void ComboS1_Click(int indice);
-  void Avvia();                // the start button
-  void Interrompi();           // "Annulla"
-  void NuovoCalcolo();         // "Nuovo Calcolo"
-  void MostraSegni();          // "Mostra Segni:"
+  void Avvia();         // the start button
+  void Interrompi();    // "Annulla"
+  void NuovoCalcolo();  // "Nuovo Calcolo"
+  void MostraSegni();   // "Mostra Segni:"
   bool InCorso() const { return inCorso_; }
   // The chosen operation's request, as the fields hold it.
   RichiestaOperazione Richiesta() const;

@@ -41,8 +41,10 @@ void Avvisa(Stato& s, int codice, const std::string& titolo, std::array<std::str
 
 }  // namespace
 
-std::function<void(Stato&, QWidget*)> UnisciColonne::MostraGestioneUnione = zef::MostraGestioneUnione;
-std::function<void(Stato&, QWidget*)> UnisciColonne::MostraGestioneSalva = [](Stato& s, QWidget* w) {
+std::function<void(Stato&, QWidget*)> UnisciColonne::MostraGestioneUnione =
+    zef::MostraGestioneUnione;
+std::function<void(Stato&, QWidget*)> UnisciColonne::MostraGestioneSalva = [](Stato& s,
+                                                                              QWidget* w) {
   GestioneSalva d(s, w);
   d.exec();
 };
@@ -83,7 +85,8 @@ UnisciColonne::UnisciColonne(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
 
   auto* modo = new QGroupBox(QStringLiteral("Unisci sistema"), this);
   auto* lm = new QVBoxLayout(modo);
-  Check1 = new QCheckBox(QStringLiteral("    Elimina le colonne                       uguali!"), modo);
+  Check1 =
+      new QCheckBox(QStringLiteral("    Elimina le colonne                       uguali!"), modo);
   Check1->setObjectName(QStringLiteral("Check1"));
   lm->addWidget(Check1);
   const char* opzioni[4] = {"Garanzia 6", "Ridotto con garanzia 5", "Ridotto con garanzia 4",
@@ -98,7 +101,8 @@ UnisciColonne::UnisciColonne(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
   radice->addWidget(modo, 0, 1, 2, 1);
 
   auto* pulsanti = new QHBoxLayout;
-  const char* testi[6] = {"Sistema 1", "Sistema 2", "Salva col nome", "Chiudi", "Azzera", "Annulla"};
+  const char* testi[6] = {"Sistema 1", "Sistema 2", "Salva col nome",
+                          "Chiudi",    "Azzera",    "Annulla"};
   for (int i = 0; i < 6; ++i) {
     CommElimina[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
     CommElimina[i]->setObjectName(QStringLiteral("CommElimina_%1").arg(i));
@@ -169,8 +173,9 @@ void UnisciColonne::MostraSistema(int indice) {
 
 void UnisciColonne::SalvaColNome() {
   if (nomi_[0] == nomi_[1] || nomi_[0].empty() || nomi_[1].empty()) {
-    Avvisa(s_, 113, "Unisci sistemi:",
-           {"", "Apri prima i sistemi da voler unire", "non aprire due volte lo stesso sistema!", ""});
+    Avvisa(
+        s_, 113, "Unisci sistemi:",
+        {"", "Apri prima i sistemi da voler unire", "non aprire due volte lo stesso sistema!", ""});
     if (nomi_[0] == nomi_[1]) AzzeraUnione();
     return;
   }

@@ -61,9 +61,7 @@ struct DiagnosiSommeTest : ::testing::Test {
 // A run held by hand, to see the counters: the loop head then the case.
 struct Diretta {
   Diagnosi d;
-  Diretta(Stato& s, const ColonnaInEsame& c) : d(s) {
-    d.col = c;
-  }
+  Diretta(Stato& s, const ColonnaInEsame& c) : d(s) { d.col = c; }
   void Condizione(int c) {
     d.ApriRiga(c);
     int k = c;
@@ -197,7 +195,7 @@ TEST_F(DiagnosiSommeTest, ContoDiLinkECaselleAPunti) {
   EXPECT_EQ(d.ErroriLink[5], 1);
   EXPECT_EQ(d.ErroriLink[1], 0);
   EXPECT_EQ(d.Fallita, 0);
-  EXPECT_EQ(d.PuntiLink[1], 7);  // an allowed value counts in its points box
+  EXPECT_EQ(d.PuntiLink[1], 7);         // an allowed value counts in its points box
   d.ContaErroriLinkDiagnosi(40, 9, 0);  // a value with mark 0 adds nothing
   EXPECT_EQ(d.PuntiLink[1], 7);
   EXPECT_EQ(d.ErroriLink[2], 1);

@@ -22,8 +22,8 @@ inline const std::vector<CasoEliminazione>& CasiEliminazione() {
       {3, 5, {1, 2, 6, 7, 8, 9, 10}},
       {7, 4, {1, 2, 3, 4, 5, 6, 8, 9, 10}},
       {10, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {9, 25, {1, 2, 3, 4, 5, 6, 7, 8}},        // past the last filled row
-      {5, kOltreLaFine, {1, 2, 3, 4}},           // past the end of the grid
+      {9, 25, {1, 2, 3, 4, 5, 6, 7, 8}},  // past the last filled row
+      {5, kOltreLaFine, {1, 2, 3, 4}},    // past the end of the grid
       {0, kOltreLaFine, {}},
   };
   return casi;

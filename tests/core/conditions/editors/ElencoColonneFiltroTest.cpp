@@ -39,8 +39,14 @@ TEST(ElencoColonneFiltro, TestoDeiNumeri) {
   struct Caso {
     int numeri, altezza;
   };
-  for (const Caso k : {Caso{0, 230}, {16, 230}, {17, 420}, {33, 630}, {49, 840}, {65, 1050},
-                       {80, 1050}, {81, 1250}})
+  for (const Caso k : {Caso{0, 230},
+                       {16, 230},
+                       {17, 420},
+                       {33, 630},
+                       {49, 840},
+                       {65, 1050},
+                       {80, 1050},
+                       {81, 1250}})
     EXPECT_EQ(AltezzaRigaFiltro(k.numeri), k.altezza) << k.numeri;
 }
 
@@ -49,8 +55,18 @@ TEST(ElencoColonneFiltro, CodiciDeiLivelli) {
     const char* campo;
     int livello;
   };
-  for (const Caso k : {Caso{"A ", 1}, {" A", 1}, {"A", 1}, {"I ", 9}, {"L ", 10}, {"V ", 20},
-                       {"AA", 21}, {"VV", 40}, {"--", 0}, {"", 0}, {"J ", 0}, {"AB", 0},
+  for (const Caso k : {Caso{"A ", 1},
+                       {" A", 1},
+                       {"A", 1},
+                       {"I ", 9},
+                       {"L ", 10},
+                       {"V ", 20},
+                       {"AA", 21},
+                       {"VV", 40},
+                       {"--", 0},
+                       {"", 0},
+                       {"J ", 0},
+                       {"AB", 0},
                        {"Z ", 0}})
     EXPECT_EQ(CodiceLivello(k.campo), k.livello) << k.campo;
   EXPECT_EQ(TestoLivelli({0, 0, 0, 2, 0, 0, 21}), "------B ----AA");

@@ -70,7 +70,8 @@ TEST(FileColonneFiltro, FileGuastiLascianoLaListaComEra) {
   };
   const std::string buona = "5    12  \r\n";
   for (const Caso& k : std::initializer_list<Caso>{
-           {"sette righe", buona + buona + buona + buona + "1Z2Z3Z4ZZZZ\r\n1ZZZZZZZ\r\n1ZZZZZZZ\r\n"},
+           {"sette righe",
+            buona + buona + buona + buona + "1Z2Z3Z4ZZZZ\r\n1ZZZZZZZ\r\n1ZZZZZZZ\r\n"},
            {"oltre 48", "5    49  \r\n1ZZZZZZZ\r\n"},
            {"doppi", "5    5    \r\n1ZZZZZZZ\r\n"},
            {"sporcizia", "5    12  xx\r\n1ZZZZZZZ\r\n"},

@@ -1,12 +1,11 @@
 // Box files ".car" and the text import into a box: what is written, what comes back, and the
 // files refused whole.
-#include "core/conditions/editors/andor/FileQuadroAndOr.h"
-
 #include <gtest/gtest.h>
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/conditions/editors/QuadroDiProva.h"
+#include "core/conditions/editors/andor/FileQuadroAndOr.h"
 
 namespace zef {
 namespace {
@@ -46,10 +45,11 @@ TEST(FileQuadroAndOr, FileRifiutatiLascianoLeRighe) {
     const char* testo;
     const char* titolo;
   };
-  for (const Caso& c : std::initializer_list<Caso>{
-           {"3 lines: 2 columns, the fourth line missing", "1    \r\n2    \r\n0\r\n", "Matrice manomessa:"},
-           {"number above 48", "49  \r\n0\r\n", "Matrice manomessa:"},
-           {"count 7", "1    \r\n7\r\n", "Matrice manomessa:"}}) {
+  for (const Caso& c :
+       std::initializer_list<Caso>{{"3 lines: 2 columns, the fourth line missing",
+                                    "1    \r\n2    \r\n0\r\n", "Matrice manomessa:"},
+                                   {"number above 48", "49  \r\n0\r\n", "Matrice manomessa:"},
+                                   {"count 7", "1    \r\n7\r\n", "Matrice manomessa:"}}) {
     p.Scrivi("andor/x.car", c.testo);
     RigheQuadro r = Righe({Colonna({3}, {3})});
     const RigheQuadro prima = r;
@@ -71,8 +71,7 @@ TEST(FileQuadroAndOr, FileRifiutatiLascianoLeRighe) {
 TEST(FileQuadroAndOr, ImportaTesto) {
   test::StatoDiProva p;
   const auto file = p.s.dati.Percorso("kvz/righe.txt");
-  p.Scrivi("kvz/righe.txt",
-           "1 2 3 4 5 6\r\n01-02-03-04-05-06\r\n5 5 12\r\n0 49 50\r\n123456\r\n");
+  p.Scrivi("kvz/righe.txt", "1 2 3 4 5 6\r\n01-02-03-04-05-06\r\n5 5 12\r\n0 49 50\r\n123456\r\n");
   RigheQuadro r = Righe({Colonna({7}, {1})});
   const EsitoCaricaQuadro e = ImportaTestoQuadro(p.s, file.string(), r);
   ASSERT_TRUE(e.ok);
@@ -84,7 +83,8 @@ TEST(FileQuadroAndOr, ImportaTesto) {
   EXPECT_EQ(r[5], Colonna({12, 34}, {}));  // 56 is no number of a 48-number game
   // An empty file is refused with the filled rows in the notice.
   p.Scrivi("kvz/vuoto.txt", "");
-  const EsitoCaricaQuadro v = ImportaTestoQuadro(p.s, p.s.dati.Percorso("kvz/vuoto.txt").string(), r);
+  const EsitoCaricaQuadro v =
+      ImportaTestoQuadro(p.s, p.s.dati.Percorso("kvz/vuoto.txt").string(), r);
   EXPECT_FALSE(v.ok);
   EXPECT_EQ(*v.avviso.righe[1], "Troppe colonne  N°= 5");
 }

@@ -58,7 +58,8 @@ TEST(ImportaColonneFiltro, DaTestoConIValoriDopo) {
   EXPECT_EQ(e.Riga(3).LivPunti, "--------B ----");
   EXPECT_EQ(e.Riga(3).Consec, " 2");
   // Too many lines for the list: the notice, nothing imported.
-  for (int r = 4; r <= RigheElencoFiltro - 2; ++r) e.Riga(r).Numeri = TestoNumeriFiltro({r % 48 + 1});
+  for (int r = 4; r <= RigheElencoFiltro - 2; ++r)
+    e.Riga(r).Numeri = TestoNumeriFiltro({r % 48 + 1});
   const RigaColonnaFiltro ultima = e.Riga(RigheElencoFiltro - 1);
   EXPECT_FALSE(ImportaColonneDaTesto(t.s, e, t.s.dati.Percorso("kvz/righe.txt").string()));
   EXPECT_EQ(e.Riga(RigheElencoFiltro - 1), ultima);
@@ -103,9 +104,11 @@ TEST(ImportaColonneFiltro, VincentiESistemi) {
 
 TEST(ImportaColonneFiltro, TroppeColonneVincenti) {
   test::StatoDiProva t;
-  t.Scrivi(kFileArchivioInGioco, Estrazione6({5, 12, 20, 33, 40, 44}) + Estrazione6({1, 2, 3, 4, 5, 6}));
+  t.Scrivi(kFileArchivioInGioco,
+           Estrazione6({5, 12, 20, 33, 40, 44}) + Estrazione6({1, 2, 3, 4, 5, 6}));
   ElencoColonneFiltro e;
-  for (int r = 1; r <= RigheElencoFiltro - 1; ++r) e.Riga(r).Numeri = TestoNumeriFiltro({r % 48 + 1});
+  for (int r = 1; r <= RigheElencoFiltro - 1; ++r)
+    e.Riga(r).Numeri = TestoNumeriFiltro({r % 48 + 1});
   EXPECT_EQ(ImportaColonneVincenti(t.s, e, {1, 2}, Valori()), 0);
   ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Colonne filtro And:");

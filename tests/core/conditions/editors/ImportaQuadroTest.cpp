@@ -1,10 +1,9 @@
-#include "core/conditions/editors/andor/ImportaQuadro.h"
-
 #include <gtest/gtest.h>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/conditions/editors/QuadroDiProva.h"
+#include "core/conditions/editors/andor/ImportaQuadro.h"
 #include "core/state/Stato.h"
 
 namespace zef {

@@ -1,13 +1,12 @@
 // The picchetto tables: value texts, their file, the compaction and the generation from the
 // archive in play.
-#include "core/conditions/editors/picchetto/TabellePicchetto.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
+#include "core/conditions/editors/picchetto/TabellePicchetto.h"
 
 namespace zef {
 namespace {
@@ -156,7 +155,8 @@ TEST(Picchetto, GenerazioneDallArchivio) {
     // No draws in play: "0" everywhere; a damaged line counts as a draw without numbers.
     test::StatoDiProva p;
     ScriviArchivio(p, 0, {});
-    for (int n = 1; n <= 48; ++n) EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza)[static_cast<size_t>(n)], "0");
+    for (int n = 1; n <= 48; ++n)
+      EXPECT_EQ(GeneraPicchetto(p.s, M::Frequenza)[static_cast<size_t>(n)], "0");
     p.Scrivi(kFileArchivioInGioco, "99-xx-03-04-05-06-07-01-01-2020\r\n");
     p.s.ConcorsiInGioco = 1;
     EXPECT_EQ(GeneraPicchetto(p.s, M::Usciti)[3], "1");

@@ -8,7 +8,8 @@
 
 namespace zef::test {
 
-inline ColonnaQuadro Colonna(std::initializer_list<int> numeri, std::initializer_list<int> presenze) {
+inline ColonnaQuadro Colonna(std::initializer_list<int> numeri,
+                             std::initializer_list<int> presenze) {
   ColonnaQuadro c;
   for (int n : numeri) c.numeri[static_cast<std::size_t>(n)] = 1;
   for (int v : presenze) c.presenze[static_cast<std::size_t>(v)] = 1;

@@ -1,12 +1,11 @@
 // The box shown in the AND/OR window: rows from the model and back, the checks of a commit, the
 // tops of the bound lists and the OR counts of the closing.
-#include "core/conditions/editors/andor/QuadroInModifica.h"
-
 #include <gtest/gtest.h>
 
 #include "core/conditions/editors/CasiEliminazione.h"
 #include "core/conditions/editors/QuadroDiProva.h"
 #include "core/conditions/editors/TestoColonna.h"
+#include "core/conditions/editors/andor/QuadroInModifica.h"
 
 namespace zef {
 namespace {
@@ -99,8 +98,8 @@ TEST(QuadroInModifica, EliminaESostituisci) {
   EXPECT_EQ(EliminaColonneQuadro(r, 0, MassimoColonneQuadro), 6);
   EXPECT_EQ(r, Righe({}));
 
-  RigheQuadro s = Righe({Colonna({3, 5}, {1}), Colonna({5, 9}, {1}), Colonna({1}, {1}),
-                         Colonna({5}, {1})});
+  RigheQuadro s =
+      Righe({Colonna({3, 5}, {1}), Colonna({5, 9}, {1}), Colonna({1}, {1}), Colonna({5}, {1})});
   // 5 becomes 9 in rows 1..3; row 2 already holds 9 and is counted; row 4 is outside.
   EXPECT_EQ(SostituisciInQuadro(s, 1, 3, 5, 9, 48), 1);
   EXPECT_EQ(s[1].numeri, Colonna({3, 9}, {}).numeri);

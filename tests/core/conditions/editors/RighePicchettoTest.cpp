@@ -1,13 +1,12 @@
 // The rows of the box of condition 143: row text, first free row, deletion, checks, the build of
 // the box and the saved box files.
-#include "core/conditions/editors/picchetto/RighePicchetto.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "core/TestStato.h"
 #include "core/StratoGuasto.h"
+#include "core/TestStato.h"
+#include "core/conditions/editors/picchetto/RighePicchetto.h"
 
 namespace zef {
 namespace {
@@ -51,12 +50,12 @@ TEST(RighePicchetto, SommaAmmessa) {
     RigaNumeri segnati;
     int64_t min, max;
   };
-  for (const Caso& c : std::initializer_list<Caso>{
-           {0, Riga({3, 9, 20, 41}).numeri, 7300, 7300},
-           {0, Riga({1, 2, 3, 4, 5, 6, 7, 8}).numeri, 2100, 3300},
-           {0, Riga({}).numeri, 0, 0},
-           {2, primi44.numeri, 200, 600},
-           {2, Riga({1, 2}).numeri, 0, 200}}) {
+  for (const Caso& c :
+       std::initializer_list<Caso>{{0, Riga({3, 9, 20, 41}).numeri, 7300, 7300},
+                                   {0, Riga({1, 2, 3, 4, 5, 6, 7, 8}).numeri, 2100, 3300},
+                                   {0, Riga({}).numeri, 0, 0},
+                                   {2, primi44.numeri, 200, 600},
+                                   {2, Riga({1, 2}).numeri, 0, 200}}) {
     SCOPED_TRACE(testing::Message() << "row " << c.picchetto);
     const SommaAmmessa s = CalcolaSommaAmmessa(imp, c.picchetto, c.segnati, 48);
     EXPECT_EQ(s.min, c.min);

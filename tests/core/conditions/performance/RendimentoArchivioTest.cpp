@@ -142,44 +142,85 @@ TEST(RendimentoArchivio, RegoleDellaRipetizione) {
   };
   auto schema = [](ImpostazioneCondizioni& imp, int k, std::array<uint8_t, 6> parita,
                    std::initializer_list<int> ammessi) {
-    for (size_t p = 1; p <= 6; ++p) imp.SchemiPariDispari[static_cast<size_t>(k)][p] = parita[p - 1];
+    for (size_t p = 1; p <= 6; ++p)
+      imp.SchemiPariDispari[static_cast<size_t>(k)][p] = parita[p - 1];
     for (int v : ammessi) ImpostaMarca(imp, 50 + k, v, 1);
   };
   const std::vector<Caso> casi{
       {"switched on, no value allowed: not in play",
-       [](ImpostazioneCondizioni& imp) { imp.CondizioneAttiva[119] = 1; }, {{119, 0}}, 0, 0, 2},
+       [](ImpostazioneCondizioni& imp) { imp.CondizioneAttiva[119] = 1; },
+       {{119, 0}},
+       0,
+       0,
+       2},
       {"a value allowed: judged (the first number is 2, then 1)",
        [](ImpostazioneCondizioni& imp) {
          imp.CondizioneAttiva[119] = 1;
          ImpostaMarca(imp, 119, 2, 1);
        },
-       {{119, 1}}, 0, 0, 1},
-      {"points and consecutives fail together: one failure, on the points", [&](auto& imp) {
-         filtro(imp, {0}, {0});
-       }, {}, 1, 0, 1},
-      {"consecutives alone", [&](auto& imp) { filtro(imp, {0, 3}, {0}); }, {}, 0, 1, 1},
-      {"patterns 1 and 3 marked: R 2, pattern 3 never judged", [&](auto& imp) {
+       {{119, 1}},
+       0,
+       0,
+       1},
+      {"points and consecutives fail together: one failure, on the points",
+       [&](auto& imp) { filtro(imp, {0}, {0}); },
+       {},
+       1,
+       0,
+       1},
+      {"consecutives alone",
+       [&](auto& imp) {
+         filtro(imp, {0, 3}, {0});
+       },
+       {},
+       0,
+       1,
+       1},
+      {"patterns 1 and 3 marked: R 2, pattern 3 never judged",
+       [&](auto& imp) {
          schema(imp, 1, {1, 1, 1, 0, 0, 0}, {0, 6});
          schema(imp, 3, {1, 1, 1, 1, 1, 1}, {6});
          imp.CondizioneAttiva[51] = imp.CondizioneAttiva[53] = 1;
-       }, {{51, 0}, {53, 0}}, 0, 0, 2},
-      {"an active pattern within R without marks fails every draw", [&](auto& imp) {
+       },
+       {{51, 0}, {53, 0}},
+       0,
+       0,
+       2},
+      {"an active pattern within R without marks fails every draw",
+       [&](auto& imp) {
          schema(imp, 1, {1, 1, 1, 0, 0, 0}, {0, 6});
          schema(imp, 3, {1, 1, 1, 1, 1, 1}, {6});
          imp.CondizioneAttiva[51] = imp.CondizioneAttiva[52] = 1;
-       }, {{51, 0}, {52, 2}}, 0, 0, 0},
-      {"digit per position outside a link", [&](auto& imp) { cifra93(imp, false); },
-       {{93, 1}}, 0, 0, 1},
+       },
+       {{51, 0}, {52, 2}},
+       0,
+       0,
+       0},
+      {"digit per position outside a link",
+       [&](auto& imp) { cifra93(imp, false); },
+       {{93, 1}},
+       0,
+       0,
+       1},
       {"digit per position inside a link: the link's error only",
-       [&](auto& imp) { cifra93(imp, true); }, {{93, 0}}, 0, 0, 2},
-      {"another condition inside a link still counts its failures", [&](auto& imp) {
+       [&](auto& imp) { cifra93(imp, true); },
+       {{93, 0}},
+       0,
+       0,
+       2},
+      {"another condition inside a link still counts its failures",
+       [&](auto& imp) {
          cifra93(imp, true);
          imp.CondizioneAttiva[119] = 1;
          ImpostaMarca(imp, 119, 2, 1);
          imp.MembriLink[1][119] = 1;
          imp.LinkCondizione[119] = 1;
          imp.LimitiLink[1][1] = 2;
-       }, {{119, 1}, {93, 0}}, 0, 0, 2},
+       },
+       {{119, 1}, {93, 0}},
+       0,
+       0,
+       2},
   };
   for (const Caso& k : casi) {
     test::StatoDiProva p;
@@ -190,7 +231,8 @@ TEST(RendimentoArchivio, RegoleDellaRipetizione) {
     k.imposta(p.s.condizioni);
     const RendimentoArchivio r = CalcolaRendimentoArchivio(p.s);
     EXPECT_EQ(r.esaminati, 2) << k.nome;
-    for (const auto& [c, n] : k.sbagliate) EXPECT_EQ(r.sbagliate[static_cast<size_t>(c)], n) << k.nome << " " << c;
+    for (const auto& [c, n] : k.sbagliate)
+      EXPECT_EQ(r.sbagliate[static_cast<size_t>(c)], n) << k.nome << " " << c;
     auto riga = [&](const std::string& e) -> int64_t {
       for (const auto& x : r.righe)
         if (x.etichetta == e) return x.sbagliata;
@@ -299,16 +341,32 @@ TEST(RendimentoArchivio, ValoriDelleFamiglieSulleEstrazioni) {
   };
   const std::vector<Caso> casi{
       {{1, 2, 3, 4, 5, 6},
-       {{111, 21}, {112, 12}, {113, 9}, {115, 5}, {116, 1}, {117, 1}, {118, 1}, {125, 3},
-        {126, 4}, {127, 3}, {149, 5}, {128, 0}, {129, 21}, {130, 21}, {108, 0}, {109, 0},
-        {7, 5}, {6, 4}, {5, 3}, {8, 3}, {15, 5}, {2, 1}, {4, 1}, {12, 1}, {9, 0},
-        {16, 3}, {17, 2}, {18, 5}, {19, 0}, {20, 5}, {21, 0}, {22, 6},
-        {34, 4}, {35, 3}, {36, 3}, {37, 3}, {38, 0}, {39, 0}, {40, 0}, {41, 0}, {63, 6},
-        {64, 6}, {45, 1}, {62, 6}, {48, 3}, {49, 4}, {50, 5}, {100, 1}, {101, 0}, {102, 1},
-        {103, 1}, {104, 3}, {105, 0}, {106, 5}, {107, 3}, {79, 7}}},
+       {{111, 21}, {112, 12}, {113, 9}, {115, 5}, {116, 1},  {117, 1},  {118, 1}, {125, 3},
+        {126, 4},  {127, 3},  {149, 5}, {128, 0}, {129, 21}, {130, 21}, {108, 0}, {109, 0},
+        {7, 5},    {6, 4},    {5, 3},   {8, 3},   {15, 5},   {2, 1},    {4, 1},   {12, 1},
+        {9, 0},    {16, 3},   {17, 2},  {18, 5},  {19, 0},   {20, 5},   {21, 0},  {22, 6},
+        {34, 4},   {35, 3},   {36, 3},  {37, 3},  {38, 0},   {39, 0},   {40, 0},  {41, 0},
+        {63, 6},   {64, 6},   {45, 1},  {62, 6},  {48, 3},   {49, 4},   {50, 5},  {100, 1},
+        {101, 0},  {102, 1},  {103, 1}, {104, 3}, {105, 0},  {106, 5},  {107, 3}, {79, 7}}},
       {{2, 4, 6, 8, 10, 12},
-       {{1, 6}, {3, 0}, {2, 6}, {4, 0}, {13, 5}, {14, 3}, {12, 1}, {15, 0}, {10, 3}, {11, 3},
-        {9, 6}, {16, 0}, {17, 0}, {18, 0}, {19, 5}, {20, 0}, {21, 1}, {22, 0}}},
+       {{1, 6},
+        {3, 0},
+        {2, 6},
+        {4, 0},
+        {13, 5},
+        {14, 3},
+        {12, 1},
+        {15, 0},
+        {10, 3},
+        {11, 3},
+        {9, 6},
+        {16, 0},
+        {17, 0},
+        {18, 0},
+        {19, 5},
+        {20, 0},
+        {21, 1},
+        {22, 0}}},
       {{1, 3, 5, 7, 20, 30}, {{13, 3}, {14, 2}, {21, 2}, {22, 0}, {16, 1}, {17, 0}, {18, 1}}},
       {{2, 4, 7, 9, 11, 20}, {{16, 1}, {17, 1}, {18, 1}, {19, 3}, {20, 2}, {21, 1}, {22, 2}}},
       {{1, 2, 3, 4, 6, 8}, {{9, 2}}},
@@ -316,18 +374,42 @@ TEST(RendimentoArchivio, ValoriDelleFamiglieSulleEstrazioni) {
       {{1, 2, 3, 4, 5, 44}, {{118, 9}}},
       {{1, 2, 3, 4, 5, 43}, {{118, 8}}},
       {{43, 44, 45, 46, 47, 48},
-       {{125, 45}, {100, 1}, {101, 0}, {102, 1}, {103, 3}, {104, 3}, {105, 0}, {106, 1},
-        {107, 3}}},
+       {{125, 45}, {100, 1}, {101, 0}, {102, 1}, {103, 3}, {104, 3}, {105, 0}, {106, 1}, {107, 3}}},
       {{5, 10, 15, 20, 25, 30},
-       {{100, 1}, {101, 0}, {102, 1}, {103, 0}, {104, 3}, {105, 0}, {106, 1}, {107, 6},
-        {38, 6}, {39, 0}, {63, 1}, {64, 1}}},
+       {{100, 1},
+        {101, 0},
+        {102, 1},
+        {103, 0},
+        {104, 3},
+        {105, 0},
+        {106, 1},
+        {107, 6},
+        {38, 6},
+        {39, 0},
+        {63, 1},
+        {64, 1}}},
       {{1, 2, 3, 10, 11, 20}, {{128, 4}, {129, 7}, {130, 11}}},
       {{29, 38, 39, 46, 47, 48}, {{128, 20}, {129, 47}, {130, 67}}},
       {{8, 9, 18, 19, 29, 39}, {{129, 52}}},
       {{1, 2, 11, 12, 21, 22}, {{110, 2}}},
       {{5, 6, 10, 29, 38, 47},
-       {{110, 10}, {131, 1}, {135, 1}, {140, 1}, {79, 11}, {88, 0}, {89, 5}, {90, 0}, {91, 6},
-        {92, 1}, {93, 0}, {94, 2}, {95, 9}, {96, 3}, {97, 8}, {98, 4}, {99, 7}}},
+       {{110, 10},
+        {131, 1},
+        {135, 1},
+        {140, 1},
+        {79, 11},
+        {88, 0},
+        {89, 5},
+        {90, 0},
+        {91, 6},
+        {92, 1},
+        {93, 0},
+        {94, 2},
+        {95, 9},
+        {96, 3},
+        {97, 8},
+        {98, 4},
+        {99, 7}}},
       {{10, 11, 12, 13, 14, 15}, {{132, 7}, {110, 6}}},
       {{1, 3, 5, 7, 9, 10}, {{131, 1}, {110, 6}}},
       {{10, 20, 30, 40, 44, 48}, {{131, 4}, {135, 4}}},

@@ -50,7 +50,7 @@ TEST(ValoriGruppi, MisureDiUnaEstrazione) {
            {{2, 4, 6, 8, 10, 12}, 27, 3},
            {{2, 4, 6, 8, 10, 12}, 28, 5},
            {{1, 3, 6, 8, 10, 12}, 13, 4},
-           {{1, 3, 6, 8, 10, 12}, 14, 2},  // 1-3 and 6-8-10-12
+           {{1, 3, 6, 8, 10, 12}, 14, 2},   // 1-3 and 6-8-10-12
            {{2, 4, 9, 15, 33, 48}, 14, 1},  // the bridge at the start counts
            {{10, 20, 30, 40, 41, 48}, 23, 6},
            {{10, 20, 30, 40, 41, 48}, 24, 4},
@@ -200,7 +200,8 @@ TEST(SchedaCondizioni, TestoDelFile) {
            {" 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"
             " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"
             " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n x 9 \r\n",
-            true, {28}},  // past the 30th value nothing is read
+            true,
+            {28}},  // past the 30th value nothing is read
            {" 0 \r\n x \r\n", false, {}},
            {"256", false, {}},
            {"-1", false, {}},

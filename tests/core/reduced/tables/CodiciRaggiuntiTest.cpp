@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/reduced/CatalogoRidotti.h"
-#include "core/reduced/tables/TabelleRidotti.h"
 #include "core/reduced/tables/TabelleCresciute.h"
+#include "core/reduced/tables/TabelleRidotti.h"
 #include "core/reduced/tables/VerificaRidotti.h"
 
 namespace zef {
@@ -21,8 +21,8 @@ namespace {
 TEST(CodiciRaggiunti, OgniCodiceTieneLaGaranziaDellaTabellaCheRaggiunge) {
   std::set<std::tuple<std::string, int, int, int, int>> visti;
   std::set<std::string> assenti;
-  for (Dispatcher d : {Dispatcher::SeiSei2, Dispatcher::SeiSei, Dispatcher::Cinque, Dispatcher::Quattro,
-                       Dispatcher::Tre, Dispatcher::Due}) {
+  for (Dispatcher d : {Dispatcher::SeiSei2, Dispatcher::SeiSei, Dispatcher::Cinque,
+                       Dispatcher::Quattro, Dispatcher::Tre, Dispatcher::Due}) {
     for (const VoceCatalogo& v : Catalogo(d)) {
       if (v.bersaglio != Bersaglio::Tabella) continue;
       const auto* righe = RigheTabellaRidotto(v.tabella);
@@ -78,7 +78,8 @@ TEST(CodiciRaggiunti, TotaliDelleFamiglieComplete) {
     int tabelle, righe;
   };
   for (const Famiglia& f : std::initializer_list<Famiglia>{
-           // 2 out of 5 (the table for 12 numbers is counted apart: the quoted family sent 12 to 11)
+           // 2 out of 5 (the table for 12 numbers is counted apart: the quoted family sent 12 to
+           // 11)
            {"R5N%02dF0G25V01", 9, 48, 1, {12}, 39, 553},
            {"R5N%02dF0G25V01", 12, 12, 1, {}, 1, 2},
            // 1 out of 2 for even N; 48 is kept under the code of its twin with four fixed numbers

@@ -47,7 +47,8 @@ inline std::vector<Maschera> Maschere(const std::vector<std::vector<int>>& righe
 }
 
 inline int Conta(Maschera x) {
-  return std::popcount(static_cast<std::uint64_t>(x)) + std::popcount(static_cast<std::uint64_t>(x >> 64));
+  return std::popcount(static_cast<std::uint64_t>(x)) +
+         std::popcount(static_cast<std::uint64_t>(x >> 64));
 }
 
 // Calls f(mask) for every h-subset of 1..n until f returns false.
@@ -82,7 +83,8 @@ inline bool OgniRigaNecessaria(const std::vector<std::vector<int>>& righe, int n
     // the h-set holds g positions of row i; start from each such choice
     std::vector<int> propri;
     for (int p : righe[i])
-      if (p >= 1 && p <= n && std::find(propri.begin(), propri.end(), p) == propri.end()) propri.push_back(p);
+      if (p >= 1 && p <= n && std::find(propri.begin(), propri.end(), p) == propri.end())
+        propri.push_back(p);
     int k = static_cast<int>(propri.size());
     int inizio = std::max(g, 0);
     if (inizio > k || inizio > h) return false;
@@ -99,7 +101,8 @@ inline bool OgniRigaNecessaria(const std::vector<std::vector<int>>& righe, int n
         for (int r : per[p])
           if (r != static_cast<int>(i) && ++conta[r] >= g) ok = false;
       }
-      if (ok && strumenti::ContaScoperti(per, conta, n, g, h - inizio, 1, static_cast<int>(i), inBase, 1) > 0)
+      if (ok && strumenti::ContaScoperti(per, conta, n, g, h - inizio, 1, static_cast<int>(i),
+                                         inBase, 1) > 0)
         necessaria = true;
       int j = inizio - 1;
       while (j >= 0 && sel[j] == k - inizio + j) --j;

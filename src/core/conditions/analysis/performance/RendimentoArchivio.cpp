@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "core/archive/Archivio.h"
+#include "core/base/FileTesto.h"
 #include "core/conditions/analysis/StatisticheValori.h"
 #include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
-#include "core/base/FileTesto.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/state/Stato.h"
@@ -149,8 +149,8 @@ struct EsitiFinali {
 
 }  // namespace
 
-std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp,
-                                             int32_t NumeroFisse, int32_t NumeriGioco) {
+std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp, int32_t NumeroFisse,
+                                             int32_t NumeriGioco) {
   ElenchiControllo el;
   ElencaCondizioniAttive(imp, NumeroFisse, NumeriGioco, el);
   std::array<uint8_t, 201> g{};

@@ -52,8 +52,8 @@ const std::string& EtichettaRendimento(int c);
 
 // The conditions a run judges: the entries of the two check lists and, of the odd/even patterns,
 // the active ones among 1..R, R the count of patterns that hold marks.
-std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp,
-                                             int32_t NumeroFisse, int32_t NumeriGioco);
+std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp, int32_t NumeroFisse,
+                                             int32_t NumeriGioco);
 
 // The draw of a line as the replay reads it: six two-character fields from its first 17
 // characters, each by its leading number (0 when it has none), sorted. nullopt when a number lies
@@ -63,8 +63,8 @@ std::optional<ColonnaInEsame> ColonnaRigaInGioco(std::string_view riga, int gioc
 // Whether a result row's key opens a condition editor (the digits per position, 88..99, do not).
 bool ChiaveConEditore(int32_t chiave);
 
-// One complete run. Lines with a number outside the game are passed over. The setting changes only as the column
-// diagnosis changes it.
+// One complete run. Lines with a number outside the game are passed over. The setting changes only
+// as the column diagnosis changes it.
 RendimentoArchivio CalcolaRendimentoArchivio(Stato& s);
 
 }  // namespace zef

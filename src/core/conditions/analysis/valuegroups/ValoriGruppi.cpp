@@ -49,12 +49,13 @@ const std::array<GruppoValori, kGruppiValori + 1>& GruppiValori() {
 std::vector<std::string> EtichetteGruppi(const GruppiDisattivi& g) {
   std::vector<std::string> e;
   for (int k = 1; k <= kGruppiValori; ++k)
-    if (g[static_cast<size_t>(k)] == 0) e.emplace_back(GruppiValori()[static_cast<size_t>(k)].etichetta);
+    if (g[static_cast<size_t>(k)] == 0)
+      e.emplace_back(GruppiValori()[static_cast<size_t>(k)].etichetta);
   return e;
 }
 
 std::array<int32_t, kGruppiValori + 1> MisureGruppi(const ColonnaInEsame& c,
-                                                   const ContestoControlli& ctx) {
+                                                    const ContestoControlli& ctx) {
   std::array<int32_t, kGruppiValori + 1> v{};
   for (int k = 1; k <= kGruppiValori; ++k)
     v[static_cast<size_t>(k)] = static_cast<int32_t>(
@@ -72,10 +73,9 @@ ValoriGruppi ValoriGruppiArchivio(const Stato& s, const GruppiDisattivi& g, Avan
   std::vector<std::string> righe;
   r.letto = LeggiRigheFile(s, kFileArchivioInGioco, righe, static_cast<size_t>(inGioco));
   // The newest draws in play are the last lines.
-  const size_t primo =
-      righe.size() > static_cast<size_t>(kEstrazioniGruppiMassime)
-          ? righe.size() - static_cast<size_t>(kEstrazioniGruppiMassime)
-          : 0;
+  const size_t primo = righe.size() > static_cast<size_t>(kEstrazioniGruppiMassime)
+                           ? righe.size() - static_cast<size_t>(kEstrazioniGruppiMassime)
+                           : 0;
   r.limitato = primo > 0;
   const int gioco = std::clamp(s.gioco.NumeriGioco, 1, 90);
   const ContestoControlli ctx = ContestoMisure(s);
@@ -120,9 +120,8 @@ void InserisciValoriGruppi(Stato& s, const std::vector<std::string>& etichette,
   const size_t n = std::min(etichette.size(), valori.size());
   for (size_t w = 0; w < n; ++w) {
     const auto& gruppi = GruppiValori();
-    const auto k = std::find_if(gruppi.begin() + 1, gruppi.end(), [&](const GruppoValori& x) {
-      return etichette[w] == x.etichetta;
-    });
+    const auto k = std::find_if(gruppi.begin() + 1, gruppi.end(),
+                                [&](const GruppoValori& x) { return etichette[w] == x.etichetta; });
     if (k == gruppi.end()) continue;
     const DescrittoreCondizione& d = Condizione(k->condizione);
     const int32_t v = valori[w];

@@ -32,22 +32,22 @@ std::vector<std::string> EtichetteGruppi(const GruppiDisattivi& g);
 
 // The value of every group on the column (element 0 unused).
 std::array<int32_t, kGruppiValori + 1> MisureGruppi(const ColonnaInEsame& c,
-                                                   const ContestoControlli& ctx);
+                                                    const ContestoControlli& ctx);
 
 // The draws counted: at most the last kEstrazioniGruppiMassime of the draws in play.
 inline constexpr int64_t kEstrazioniGruppiMassime = 6000;
 
 struct CombinazioneGruppi {
-  int64_t estrazioni = 0;        // draws with these values
+  int64_t estrazioni = 0;       // draws with these values
   std::vector<int32_t> valori;  // one per active group
 };
 
 struct ValoriGruppi {
-  bool letto = false;      // the subset file could be read
-  bool completo = false;   // not stopped
-  bool limitato = false;   // more draws in play than counted
-  int64_t lette = 0;       // draws counted
-  std::vector<std::string> etichette;  // the active groups
+  bool letto = false;                     // the subset file could be read
+  bool completo = false;                  // not stopped
+  bool limitato = false;                  // more draws in play than counted
+  int64_t lette = 0;                      // draws counted
+  std::vector<std::string> etichette;     // the active groups
   std::vector<CombinazioneGruppi> righe;  // most draws first; ties in order of first draw
 };
 

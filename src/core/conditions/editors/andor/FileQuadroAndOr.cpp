@@ -61,7 +61,8 @@ std::string TestoFileQuadroAndOr(const RigheQuadro& righe, int numeriGioco) {
          righe[Z(R + 1)].ConNumeri())
     ++R;
   std::string t;
-  for (int r = 1; r <= R; ++r) t += TestoNumeriColonna(righe[Z(r)].numeri, numeriGioco).substr(1) + "\r\n";
+  for (int r = 1; r <= R; ++r)
+    t += TestoNumeriColonna(righe[Z(r)].numeri, numeriGioco).substr(1) + "\r\n";
   for (int r = 1; r <= R; ++r) t += TestoPresenze(righe[Z(r)].presenze) + "\r\n";
   return t;
 }

@@ -23,7 +23,7 @@ struct EsitoCaricaQuadro {
   int primaRiga = 0;  // the rows filled before (the new ones follow them)
   int righe = 0;      // rows added
   bool ok = false;
-  Avviso avviso;      // when !ok
+  Avviso avviso;  // when !ok
 };
 // Appends the filter columns of "andor/<nomeFile>" (with its extension) after the filled rows.
 // A file that would go beyond 1000 filter columns, or that is damaged (missing lines, a number

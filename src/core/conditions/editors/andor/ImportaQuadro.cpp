@@ -71,7 +71,8 @@ int ImportaSistemaQuadro(Stato& s, RigheQuadro& righe, const std::string& file,
   return colonne ? AggiungiColonne(righe, occupate, *colonne, presenze) : 0;
 }
 
-void CambiaPresenzeQuadro(RigheQuadro& righe, IntervalloImportazione i, const RigaValori7& presenze) {
+void CambiaPresenzeQuadro(RigheQuadro& righe, IntervalloImportazione i,
+                          const RigaValori7& presenze) {
   const int ultimo = std::min(i.ultimo, Ultima(righe));
   for (int r = i.Primo(); r <= ultimo; ++r) righe[Z(r)].presenze = presenze;
 }

@@ -23,7 +23,8 @@ int ImportaVincentiQuadro(Stato& s, RigheQuadro& righe, IntervalloImportazione i
 int ImportaSistemaQuadro(Stato& s, RigheQuadro& righe, const std::string& file,
                          IntervalloImportazione i, const RigaValori7& presenze);
 // The allowed counts of rows primo..ultimo (primo 0 counts as 1); the numbers stay.
-void CambiaPresenzeQuadro(RigheQuadro& righe, IntervalloImportazione i, const RigaValori7& presenze);
+void CambiaPresenzeQuadro(RigheQuadro& righe, IntervalloImportazione i,
+                          const RigaValori7& presenze);
 // The allowed counts of the rows a text import appended: dopo + 1 up to the rows with numbers.
 void PresenzeRigheDiTesto(RigheQuadro& righe, int dopo, const RigaValori7& presenze);
 

@@ -74,7 +74,8 @@ std::string AccettaValore(std::string_view testo) {
 
 std::string TestoCentesimi(int64_t centesimi) {
   const bool negativo = centesimi < 0;
-  const uint64_t a = negativo ? 0 - static_cast<uint64_t>(centesimi) : static_cast<uint64_t>(centesimi);
+  const uint64_t a =
+      negativo ? 0 - static_cast<uint64_t>(centesimi) : static_cast<uint64_t>(centesimi);
   std::string t = std::to_string(a / 100);
   const uint64_t f = a % 100;
   if (f != 0) {
@@ -182,8 +183,10 @@ std::array<std::string, 91> GeneraPicchetto(const Stato& s, MetodoGenerazione me
       bool ok = pos + 2 <= riga.size();
       for (size_t c = pos; ok && c < pos + 2; ++c) {
         if (riga[c] == ' ' && c == pos) continue;
-        if (!Cifra(riga[c])) ok = false;
-        else v = v * 10 + (riga[c] - '0');
+        if (!Cifra(riga[c]))
+          ok = false;
+        else
+          v = v * 10 + (riga[c] - '0');
       }
       numeri[static_cast<size_t>(i)] = ok && v >= 1 && v <= N ? v : 0;
     }
@@ -192,7 +195,8 @@ std::array<std::string, 91> GeneraPicchetto(const Stato& s, MetodoGenerazione me
       ritardo[static_cast<size_t>(n)] = C - k;
     }
     for (int i = 0; i <= N; ++i)
-      if (std::find(numeri.begin(), numeri.end(), i) == numeri.end()) ++intervallo[static_cast<size_t>(i)];
+      if (std::find(numeri.begin(), numeri.end(), i) == numeri.end())
+        ++intervallo[static_cast<size_t>(i)];
     for (int n : numeri) {
       auto x = static_cast<size_t>(n);
       massimo[x] = std::max(massimo[x], intervallo[x]);
@@ -207,9 +211,15 @@ std::array<std::string, 91> GeneraPicchetto(const Stato& s, MetodoGenerazione me
     const auto x = static_cast<size_t>(n);
     std::string t;
     switch (metodo) {
-      case MetodoGenerazione::Usciti: t = std::to_string(usciti[x]); break;
-      case MetodoGenerazione::Ritardo: t = std::to_string(ritardo[x]); break;
-      case MetodoGenerazione::RitardoMassimo: t = std::to_string(massimo[x]); break;
+      case MetodoGenerazione::Usciti:
+        t = std::to_string(usciti[x]);
+        break;
+      case MetodoGenerazione::Ritardo:
+        t = std::to_string(ritardo[x]);
+        break;
+      case MetodoGenerazione::RitardoMassimo:
+        t = std::to_string(massimo[x]);
+        break;
       case MetodoGenerazione::Frequenza:
       case MetodoGenerazione::Ciclo: {
         double v = 0;

@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "core/base/FileTesto.h"
-#include "core/conditions/editors/SostituzioneFile.h"
-#include "core/conditions/editors/TestoColonna.h"
 #include "core/conditions/analysis/StatisticheValori.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
+#include "core/conditions/editors/SostituzioneFile.h"
+#include "core/conditions/editors/TestoColonna.h"
 #include "core/conditions/editors/andor/FileQuadroAndOr.h"
 #include "core/state/Stato.h"
 #include "core/systems/QuadriAndOr.h"
@@ -33,10 +33,10 @@
 #include "gui/conditions/editors/filter/ColonneFiltroCambia.h"
 #include "gui/conditions/editors/filter/ColonneFiltroElimona.h"
 #include "gui/platform/DialoghiFile.h"
+#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
 #include "gui/systems/GestioneColFiltro.h"
 #include "gui/systems/GestioneSalva.h"
-#include "gui/platform/PosizioneFinestra.h"
 
 namespace zef {
 
@@ -146,7 +146,8 @@ void ColAndOr::CreaControlli() {
       2, std::max(Pixel(900), MSFGrande->horizontalHeader()->fontMetrics().horizontalAdvance(
                                   QStringLiteral(" Presenze")) +
                                   16));
-  MSFGrande->setFixedWidth(Pixel(5800 - 900) + MSFGrande->columnWidth(2) + 2 * MSFGrande->frameWidth() +
+  MSFGrande->setFixedWidth(Pixel(5800 - 900) + MSFGrande->columnWidth(2) +
+                           2 * MSFGrande->frameWidth() +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   MSFGrande->installEventFilter(this);
 
@@ -208,7 +209,8 @@ void ColAndOr::CreaControlli() {
       ->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
   crea(1, QStringLiteral("OK"), {});
   crea(4, QStringLiteral("Annulla "), {});
-  crea(6, {}, QStringLiteral(" Apri "))->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  crea(6, {}, QStringLiteral(" Apri "))
+      ->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   crea(7, {}, QStringLiteral("Salva le colonne del quadro "))
       ->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   crea(12, {}, QStringLiteral("  Modifica Punteggio  "))
@@ -296,7 +298,8 @@ void ColAndOr::CreaControlli() {
     return Punti({x.numeri[0], x.numeri[1], x.numeri[2], x.numeri[3], x.numeri[4], x.numeri[5]});
   };
   Statistiche->distribuzione = [this](int v) {
-    return ColonneInMemoriaConMisura(stato(), v, [this](const std::array<int, 6>& n) { return Punti(n); });
+    return ColonneInMemoriaConMisura(stato(), v,
+                                     [this](const std::array<int, 6>& n) { return Punti(n); });
   };
   Statistiche->limiteColonne = true;
   // The search button (3) shows with these statistics and runs them again after the search.
@@ -328,7 +331,8 @@ void ColAndOr::CreaControlli() {
             MostraColonnaCorrente();
             AggiornaPannelliQuadro();
           });
-  connect(MSFlQuadri, &QTableWidget::cellClicked, this, [this](int, int c) { CambiaQuadro(c + 1); });
+  connect(MSFlQuadri, &QTableWidget::cellClicked, this,
+          [this](int, int c) { CambiaQuadro(c + 1); });
   connect(MSFColFilRis, &QTableWidget::cellClicked, this, [this](int, int c) { ClicPresenza(c); });
   connect(MSFQuadro, &QTableWidget::cellClicked, this, [this](int, int k) {
     InvertiQuadroOr(k);
@@ -388,16 +392,17 @@ void ColAndOr::ColoraElencoQuadri() {
   const ImpostazioneCondizioni& imp = stato().condizioni;
   for (int j = 1; j <= NumeroQuadri; ++j) {
     QTableWidgetItem* it = MSFlQuadri->item(0, j - 1);
-    QColor c = imp.ColonneQuadroAndOr[Z(j)] == 0   ? kNero
+    QColor c = imp.ColonneQuadroAndOr[Z(j)] == 0  ? kNero
                : imp.QuadroAndOrAttivo[Z(j)] != 0 ? kGrigio
-                                                   : kBianco;
+                                                  : kBianco;
     if (j == QuadroCorrente) c = kRosso;
     it->setBackground(c);
     it->setForeground(c == kNero ? QBrush(Qt::white) : QBrush());
   }
   const std::string& l = stato().LettereQuadriAndOr[Z(QuadroCorrente)];
   setWindowTitle(QStringLiteral("Quadro  = ") +
-                 QString::fromStdString(l.empty() ? std::string(1, static_cast<char>('A' + QuadroCorrente - 1)) : l) +
+                 QString::fromStdString(
+                     l.empty() ? std::string(1, static_cast<char>('A' + QuadroCorrente - 1)) : l) +
                  QStringLiteral("       colonne filtro AND OR"));
 }
 
@@ -472,7 +477,8 @@ void ColAndOr::ScriviColonnaCorrente() {
     caricamento_ = false;
   }
   if (auto* it = MSFGrande->currentItem()) it->setBackground(kCiano);
-  texstati->setText(QString::fromStdString(TestoNumeroSenzaCoda(righe_[Z(RigaCorrente)].Conteggio())));
+  texstati->setText(
+      QString::fromStdString(TestoNumeroSenzaCoda(righe_[Z(RigaCorrente)].Conteggio())));
   QuadroModificato = true;
   LimitiColonneIndovinate();
 }
@@ -632,9 +638,9 @@ void ColAndOr::RicalcoloImmediatoQuadri() {
         s.condizioni.QuadroAndOrAttivo[Z(QuadroCorrente)] = CheckCol->isChecked() ? 1 : 0;
         const auto& c = s.colonne;
         FramSviluppo->Aggiorna();
-        FramSviluppo->MostraTesto(QStringLiteral("Sistema") +
-                                  editori::ConSegno(c.ColonneRidotte < 1 ? c.ColonneCondizionate
-                                                                         : c.ColonneRidotte));
+        FramSviluppo->MostraTesto(
+            QStringLiteral("Sistema") +
+            editori::ConSegno(c.ColonneRidotte < 1 ? c.ColonneCondizionate : c.ColonneRidotte));
       });
 }
 
@@ -658,9 +664,8 @@ void ColAndOr::ModificaInBlocco(int indice) {
     ColonneFiltroCambia d(s, ColonneQuadroCorrente, this);
     d.exec();
     const int rifiutate =
-        d.Confermato()
-            ? SostituisciInQuadro(righe_, d.Da(), d.A(), d.Cerca(), d.Metti(), Numeri())
-            : 0;
+        d.Confermato() ? SostituisciInQuadro(righe_, d.Da(), d.A(), d.Cerca(), d.Metti(), Numeri())
+                       : 0;
     if (rifiutate > 0) MostraAvviso(s, AvvisoSostituzioneRifiutata(rifiutate));
   }
   RidisegnaRighe();
@@ -694,7 +699,8 @@ void ColAndOr::Apri() {
     ultima = d.Restituito();
   } else if (sorgente == QStringLiteral("Matrici") || sorgente == QStringLiteral("Sistemi")) {
     const QString file = GestioneColFiltro::Scegli(
-        s, sorgente == QStringLiteral("Matrici") ? QStringLiteral(".car") : QStringLiteral(".cna"), this);
+        s, sorgente == QStringLiteral("Matrici") ? QStringLiteral(".car") : QStringLiteral(".cna"),
+        this);
     if (file.size() > 4 && file.endsWith(QStringLiteral("cna"))) {
       ColFilUscite d(s, righe_, ColFilUscite::Modo::Sistema, this, 0, file.toStdString());
       d.exec();
@@ -748,8 +754,8 @@ void ColAndOr::SalvaQuadroAndOr() {
   if (!nome.empty() && !NomeSicuro(nome)) nome.clear();
   if (!nome.empty() && SostituzioneConsentita(s, FileQuadroAndOr(nome), nome + ".car") &&
       !SalvaFileQuadroAndOr(s, nome, righe_) && s.avvisi)
-    s.avvisi->Messaggio("Quadro non salvato:",
-                        "Impossibile scrivere il file andor\\" + nome + ".car.", 48);
+    s.avvisi->Messaggio(
+        "Quadro non salvato:", "Impossibile scrivere il file andor\\" + nome + ".car.", 48);
   nome.clear();
 }
 
@@ -766,7 +772,8 @@ void ColAndOr::Cancella_Click(int indice) {
       a.titolo = "Elimina Colonne:";
       a.righe = {std::string(), TestoEliminaColonne(f, l), std::string(), std::string()};
       if (MostraAvviso(stato(), a) == 2) return;
-      ColonneQuadroCorrente = std::max(0, ColonneQuadroCorrente - EliminaColonneQuadro(righe_, f, l));
+      ColonneQuadroCorrente =
+          std::max(0, ColonneQuadroCorrente - EliminaColonneQuadro(righe_, f, l));
       RidisegnaRighe();
       MSFGrande->clearSelection();
       MostraColonnaCorrente();

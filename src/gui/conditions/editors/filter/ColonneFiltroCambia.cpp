@@ -15,7 +15,8 @@ ColonneFiltroCambia::ColonneFiltroCambia(Stato& s, int conteggio, QWidget* paren
                         QStringLiteral("Sostituisci dalla alla..."), parent) {
   setObjectName(QStringLiteral("ColonneFiltroCambia"));
   Scrol1[1]->setValue(std::max(0, conteggio));
-  auto* cifre = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this);
+  auto* cifre =
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this);
   TexPicche = new QLineEdit(this);
   TexPicche->setObjectName(QStringLiteral("TexPicche"));
   TexPiccheDue = new QLineEdit(this);

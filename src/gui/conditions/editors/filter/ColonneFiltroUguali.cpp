@@ -49,10 +49,12 @@ ColonneFiltroUguali::ColonneFiltroUguali(Stato& s, QWidget* parent)
     : CorniceEditor(s, OpzioniUguali(), parent) {
   setObjectName(QStringLiteral("ColonneFiltroUguali"));
   setWindowTitle(QStringLiteral("Somma punti uguali:"));
-  auto* cifre = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this);
+  auto* cifre =
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this);
   auto* cornici = new QHBoxLayout;
   for (int tipo = 0; tipo < 2; ++tipo) {
-    auto* f = new QGroupBox(tipo == 0 ? QStringLiteral("Punti:") : QStringLiteral("Consecutivi:"), this);
+    auto* f =
+        new QGroupBox(tipo == 0 ? QStringLiteral("Punti:") : QStringLiteral("Consecutivi:"), this);
     f->setObjectName(tipo == 0 ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
     auto* g = new QGridLayout(f);
     g->addWidget(new QLabel(QStringLiteral("Minimo"), f), 1, 1);
@@ -62,19 +64,21 @@ ColonneFiltroUguali::ColonneFiltroUguali(Stato& s, QWidget* parent)
     g->addWidget(new QLabel(QStringLiteral("A:"), f), 1, 4, Qt::AlignCenter);
     const std::array<int, 7> consentite = ColonneCheConsentono(s.condizioni, tipo);
     for (int v = 0; v <= 6; ++v) {
-      const QString nome = tipo == 0 ? QStringLiteral("Punti %1").arg(v)
-                                     : QStringLiteral("Consecutivi  %1").arg(v);
+      const QString nome =
+          tipo == 0 ? QStringLiteral("Punti %1").arg(v) : QStringLiteral("Consecutivi  %1").arg(v);
       g->addWidget(new QLabel(nome, f), v + 2, 0);
       for (int m = 0; m < 2; ++m) {
         auto* t = new QLineEdit(f);
-        t->setObjectName(QStringLiteral("%1_%2_%3").arg(m == 0 ? "Minimo" : "Massimo").arg(tipo).arg(v));
+        t->setObjectName(
+            QStringLiteral("%1_%2_%3").arg(m == 0 ? "Minimo" : "Massimo").arg(tipo).arg(v));
         t->setValidator(cifre);
         t->setFixedWidth(Pixel(700));
         t->setAlignment(Qt::AlignRight);
         t->installEventFilter(this);
         g->addWidget(t, v + 2, 1 + m);
         (m == 0 ? Minimo : Massimo)[Z(tipo)][Z(v)] = t;
-        connect(t, &QLineEdit::textEdited, this, [this, tipo, v, m] { Campo_Edited(tipo, v, m == 1); });
+        connect(t, &QLineEdit::textEdited, this,
+                [this, tipo, v, m] { Campo_Edited(tipo, v, m == 1); });
       }
       g->addWidget(new QLabel(QStringLiteral("0"), f), v + 2, 3, Qt::AlignCenter);
       auto* a = new QLabel(QString::number(consentite[Z(v)]), f);
@@ -134,7 +138,8 @@ void ColonneFiltroUguali::Mostra() {
   for (int tipo = 0; tipo < 2; ++tipo)
     for (int v = 0; v <= 6; ++v) {
       Minimo[Z(tipo)][Z(v)]->setText(QString::number(MinimiPuntiUguali(imp, tipo)[Z(v)]));
-      Massimo[Z(tipo)][Z(v)]->setText(QString::number(MassimoMostrato(MassimiPuntiUguali(imp, tipo)[Z(v)])));
+      Massimo[Z(tipo)][Z(v)]->setText(
+          QString::number(MassimoMostrato(MassimiPuntiUguali(imp, tipo)[Z(v)])));
     }
 }
 
@@ -166,9 +171,9 @@ void ColonneFiltroUguali::RicalcoloImmediatoUguali() {
   Modello().RicalcoloImmediato(*this, {}, [this, &s] {
     const auto& c = s.colonne;
     FramSviluppo->Aggiorna();
-    FramSviluppo->MostraTesto(QStringLiteral("Sistema") +
-                              editori::ConSegno(c.ColonneRidotte < 1 ? c.ColonneCondizionate
-                                                                     : c.ColonneRidotte));
+    FramSviluppo->MostraTesto(
+        QStringLiteral("Sistema") +
+        editori::ConSegno(c.ColonneRidotte < 1 ? c.ColonneCondizionate : c.ColonneRidotte));
   });
 }
 

@@ -27,7 +27,7 @@ class ColonneFiltroUguali : public CorniceEditor {
   std::array<std::array<QLineEdit*, 7>, 2> Minimo{};
   std::array<std::array<QLineEdit*, 7>, 2> Massimo{};
   std::array<std::array<QLabel*, 7>, 2> Consentite{};  // LabIn2 / LabCon2
-  std::array<QPushButton*, 4> Command1{};               // 0 "OK", 1 "Annulla", 2 and 3 clear
+  std::array<QPushButton*, 4> Command1{};              // 0 "OK", 1 "Annulla", 2 and 3 clear
   editori::AreaSviluppo* FramSviluppo = nullptr;
 
   void Progresso(std::int64_t fatto, std::int64_t totale) override;

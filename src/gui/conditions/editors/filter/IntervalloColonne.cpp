@@ -50,7 +50,8 @@ IntervalloColonne::IntervalloColonne(Stato& s, int conteggio, const QString& tit
   }
   Command1[0] = new QPushButton(QStringLiteral("OK"), this);
   Command1[1] = new QPushButton(QStringLiteral(" Annulla"), this);
-  for (int i = 0; i < 2; ++i) Command1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+  for (int i = 0; i < 2; ++i)
+    Command1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
   connect(Command1[0], &QPushButton::clicked, this, [this] {
     confermato_ = true;
     close();
@@ -99,7 +100,8 @@ bool IntervalloColonne::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
     const QString testo = k->text();
-    const bool cifra = testo.size() == 1 && testo[0] >= QLatin1Char('0') && testo[0] <= QLatin1Char('9');
+    const bool cifra =
+        testo.size() == 1 && testo[0] >= QLatin1Char('0') && testo[0] <= QLatin1Char('9');
     if (!testo.isEmpty() && !cifra && k->key() != Qt::Key_Backspace && !TastoStandardCasella(k))
       return true;
   }

@@ -85,7 +85,8 @@ InsCondizione::InsCondizione(Stato& s, QWidget* parent) : QDialog(parent), s_(s)
     AggElim_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("AggElim%1").arg(i));
     AggElim_[static_cast<size_t>(i)]->setFixedSize(larghezze[i], 18);
     AggElim_[static_cast<size_t>(i)]->setAutoDefault(false);
-    connect(AggElim_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { Ordina(i); });
+    connect(AggElim_[static_cast<size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { Ordina(i); });
     ordina->addWidget(AggElim_[static_cast<size_t>(i)]);
   }
   ordina->addStretch();
@@ -223,12 +224,15 @@ void InsCondizione::Calcola() {
           Numero(r.posto)};
       for (int c = 0; c < kColonne; ++c) {
         auto* it = new QTableWidgetItem(testi[c]);
-        if (c != 1) it->setTextAlignment(c == 9 ? (Qt::AlignHCenter | Qt::AlignTop) : Qt::AlignCenter);
-        if (c == 0 || c >= 2) it->setData(Qt::UserRole, testi[c].trimmed().replace(',', '.').toDouble());
+        if (c != 1)
+          it->setTextAlignment(c == 9 ? (Qt::AlignHCenter | Qt::AlignTop) : Qt::AlignCenter);
+        if (c == 0 || c >= 2)
+          it->setData(Qt::UserRole, testi[c].trimmed().replace(',', '.').toDouble());
         if (c == 8) {
           const ColoreCiclo colore = ColoreDelCiclo(testi[c].toStdString());
           if (colore != ColoreCiclo::Normale) {
-            it->setForeground(colore == ColoreCiclo::Rosso ? QColor(255, 0, 0) : QColor(255, 128, 0));
+            it->setForeground(colore == ColoreCiclo::Rosso ? QColor(255, 0, 0)
+                                                           : QColor(255, 128, 0));
             QFont f = it->font();
             f.setBold(true);
             it->setFont(f);
@@ -278,14 +282,17 @@ void InsCondizione::Ordina(int indice) {
     righe.push_back(std::move(riga));
   }
   auto chiave = [k](const std::vector<QTableWidgetItem*>& r) {
-    return r[static_cast<size_t>(k)] ? r[static_cast<size_t>(k)]->data(Qt::UserRole).toDouble() : 0.0;
+    return r[static_cast<size_t>(k)] ? r[static_cast<size_t>(k)]->data(Qt::UserRole).toDouble()
+                                     : 0.0;
   };
   std::stable_sort(righe.begin(), righe.end(), [&](const auto& a, const auto& b) {
     return discendente ? chiave(a) > chiave(b) : chiave(a) < chiave(b);
   });
   for (int r = 0; r < static_cast<int>(righe.size()); ++r)
-    for (int c = 0; c < kColonne; ++c) MSFLStatistiche_->setItem(r, c, righe[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-  if (MSFLStatistiche_->rowCount() > 0) MSFLStatistiche_->setCurrentCell(0, std::min(indice, kColonne - 1));
+    for (int c = 0; c < kColonne; ++c)
+      MSFLStatistiche_->setItem(r, c, righe[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+  if (MSFLStatistiche_->rowCount() > 0)
+    MSFLStatistiche_->setCurrentCell(0, std::min(indice, kColonne - 1));
 }
 
 bool InsCondizione::eventFilter(QObject* o, QEvent* e) {

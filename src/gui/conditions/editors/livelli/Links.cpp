@@ -34,16 +34,23 @@ struct Testi {
 
 Testi TestiDi(TipoGruppo t) {
   if (t == TipoGruppo::Link)
-    return {QStringLiteral("Link:"), QStringLiteral("Link N°"), QStringLiteral("Link N° "),
-            QStringLiteral("Elimina Link"), QStringLiteral("Condizioni Inserite nella Link "),
+    return {QStringLiteral("Link:"),
+            QStringLiteral("Link N°"),
+            QStringLiteral("Link N° "),
+            QStringLiteral("Elimina Link"),
             QStringLiteral("Condizioni Inserite nella Link "),
-            QStringLiteral("Errori ammessi nella  Link"), QStringLiteral("Statistiche del Link:"),
+            QStringLiteral("Condizioni Inserite nella Link "),
+            QStringLiteral("Errori ammessi nella  Link"),
+            QStringLiteral("Statistiche del Link:"),
             15};
-  return {QStringLiteral("Punti tra Condizioni:"), QStringLiteral("Quadr  N°"),
-          QStringLiteral("Quadro N° "), QStringLiteral("Elimina Quadro"),
+  return {QStringLiteral("Punti tra Condizioni:"),
+          QStringLiteral("Quadr  N°"),
+          QStringLiteral("Quadro N° "),
+          QStringLiteral("Elimina Quadro"),
           QStringLiteral("Condizioni Inserite nel Quadro: "),
           QStringLiteral("Condizioni Inserite nel quadro "),
-          QStringLiteral("Punti Indovinati nella Link:"), QStringLiteral("Statistiche del Quadro:"),
+          QStringLiteral("Punti Indovinati nella Link:"),
+          QStringLiteral("Statistiche del Quadro:"),
           16};
 }
 
@@ -96,9 +103,9 @@ Links::Links(Stato& s, TipoGruppo tipo, QWidget* parent)
   MSFLink2_ = GrigliaCondizioni(Frame1_1_, QStringLiteral("MSFLink2"));
   (new QVBoxLayout(Frame1_1_))->addWidget(MSFLink2_);
 
-  const QString testi[] = {QStringLiteral("<>"), QStringLiteral("--"), QStringLiteral("+"),
-                           t.elimina, QStringLiteral("Ordina"), QStringLiteral("Statistiche"),
-                           QStringLiteral("Archivio")};
+  const QString testi[] = {
+      QStringLiteral("<>"),     QStringLiteral("--"),          QStringLiteral("+"),       t.elimina,
+      QStringLiteral("Ordina"), QStringLiteral("Statistiche"), QStringLiteral("Archivio")};
   for (int i = 0; i < 7; ++i) {
     ComTogAgg_[static_cast<size_t>(i)] = new QPushButton(testi[i], this);
     ComTogAgg_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("ComTogAgg%1").arg(i));
@@ -149,8 +156,10 @@ Links::Links(Stato& s, TipoGruppo tipo, QWidget* parent)
     CombTraL_[static_cast<size_t>(i)]->clear();
     for (int v = 0; v <= 15; ++v) CombTraL_[static_cast<size_t>(i)]->addItem(QString::number(v));
   }
-  CombTraL_[0]->setCurrentIndex(std::clamp(tipo == TipoGruppo::Link ? imp.LinkSbagliatiMin : imp.QuadriSbagliatiMin, 0, 15));
-  CombTraL_[1]->setCurrentIndex(std::clamp(tipo == TipoGruppo::Link ? imp.LinkSbagliatiMax : imp.QuadriSbagliatiMax, 0, 15));
+  CombTraL_[0]->setCurrentIndex(
+      std::clamp(tipo == TipoGruppo::Link ? imp.LinkSbagliatiMin : imp.QuadriSbagliatiMin, 0, 15));
+  CombTraL_[1]->setCurrentIndex(
+      std::clamp(tipo == TipoGruppo::Link ? imp.LinkSbagliatiMax : imp.QuadriSbagliatiMax, 0, 15));
   riempiendo_ = false;
 
   Frame1_4_ = new QGroupBox(t.statistiche, this);
@@ -281,7 +290,8 @@ void Links::MostraGruppo() {
   riempi(MSFLink1_, e.altri);
   riempi(MSFLink2_, e.membri);
   MSFLink1_->setHorizontalHeaderLabels({QStringLiteral("Condizioni in Gioco"), QString()});
-  MSFLink2_->setHorizontalHeaderLabels({TestiDi(tipo_).intestazione + Numero(corrente_), QString()});
+  MSFLink2_->setHorizontalHeaderLabels(
+      {TestiDi(tipo_).intestazione + Numero(corrente_), QString()});
   Frame1_1_->setTitle(TestiDi(tipo_).membriElenco + Numero(static_cast<int64_t>(e.membri.size())));
   LabLinkNum_->setText(Numero(corrente_));
   Numero_->setText(QStringLiteral("Numero =") + Numero(corrente_));
@@ -353,7 +363,8 @@ void Links::Sposta() {
     g->removeRow(riga);
     g->insertRow(g->rowCount());
   }
-  Frame1_1_->setTitle(TestiDi(tipo_).membriSposta + Numero(ContaMembriGruppo(imp, tipo_, corrente_)));
+  Frame1_1_->setTitle(TestiDi(tipo_).membriSposta +
+                      Numero(ContaMembriGruppo(imp, tipo_, corrente_)));
   AggiornaLimiti();
   Statistiche();
   Modello().Modifica();
@@ -418,16 +429,20 @@ void Links::ApriDaGriglia(QTableWidget* g, const QPoint& pos) {
 
 void Links::RicalcolaSeCambiato() {
   if (!Modello().Modificato() || FramSviluppo_->isHidden()) return;
-  Modello().RicalcoloImmediato(*this, [this] {
-    // The engines judge groups 1..n: an emptied group closes up before the run, and the window
-    // lists again when that moved anything.
-    ImpostazioneCondizioni& imp = Modello().Lavoro();
-    const auto prima = tipo_ == TipoGruppo::Link ? imp.MembriLink : imp.MembriLinkPunti;
-    CompattaGruppi(imp, tipo_);
-    RicostruisciGruppi(imp, tipo_);
-    if (prima != (tipo_ == TipoGruppo::Link ? imp.MembriLink : imp.MembriLinkPunti)) MostraGruppo();
-    FramSviluppo_->Azzera();
-  }, [this] { FramSviluppo_->MostraColonne(); });
+  Modello().RicalcoloImmediato(
+      *this,
+      [this] {
+        // The engines judge groups 1..n: an emptied group closes up before the run, and the window
+        // lists again when that moved anything.
+        ImpostazioneCondizioni& imp = Modello().Lavoro();
+        const auto prima = tipo_ == TipoGruppo::Link ? imp.MembriLink : imp.MembriLinkPunti;
+        CompattaGruppi(imp, tipo_);
+        RicostruisciGruppi(imp, tipo_);
+        if (prima != (tipo_ == TipoGruppo::Link ? imp.MembriLink : imp.MembriLinkPunti))
+          MostraGruppo();
+        FramSviluppo_->Azzera();
+      },
+      [this] { FramSviluppo_->MostraColonne(); });
 }
 
 void Links::Progresso(std::int64_t fatto, std::int64_t totale) {

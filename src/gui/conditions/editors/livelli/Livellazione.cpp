@@ -1,8 +1,8 @@
 #include "gui/conditions/editors/livelli/Livellazione.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +43,8 @@ class EditorCifre : public QStyledItemDelegate {
                         const QModelIndex&) const override {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QStringLiteral("ListUna"));
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), e));
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), e));
     return e;
   }
 };
@@ -67,7 +68,8 @@ QString Lettera(int l) { return QString::fromStdString(SiglaLivello(l)).left(1);
 
 }  // namespace
 
-Livellazione::Livellazione(Stato& s, QWidget* parent) : CorniceEditor(s, OpzioniFinestra(), parent) {
+Livellazione::Livellazione(Stato& s, QWidget* parent)
+    : CorniceEditor(s, OpzioniFinestra(), parent) {
   setObjectName(QStringLiteral("livellazione"));
   setWindowTitle(QStringLiteral("Imposta livelli:"));
   ImpostazioneCondizioni& imp = Modello().Lavoro();
@@ -96,7 +98,9 @@ Livellazione::Livellazione(Stato& s, QWidget* parent) : CorniceEditor(s, Opzioni
     const QString sigla = QString::fromStdString(SiglaLivello(l)).trimmed();
     intestazioni << (l <= 20 ? sigla : sigla.left(1) + "\n" + sigla.left(1));
   }
-  intestazioni << "Min" << "Max" << "Somma\nLiv.";
+  intestazioni << "Min"
+               << "Max"
+               << "Somma\nLiv.";
   MSFLiv2_->setHorizontalHeaderLabels(intestazioni);
   MSFLiv2_->setColumnWidth(0, 22);
   for (int l = 1; l <= 40; ++l) MSFLiv2_->setColumnWidth(l, 14);
@@ -116,7 +120,8 @@ Livellazione::Livellazione(Stato& s, QWidget* parent) : CorniceEditor(s, Opzioni
           [this](int r, int c) { CambiaMembroGruppo(r, c); });
   MSFLiv2_->installEventFilter(this);
 
-  auto* Label1 = new QLabel(QStringLiteral("Inserire per primo il valore Max, dopo il valore Min."), this);
+  auto* Label1 =
+      new QLabel(QStringLiteral("Inserire per primo il valore Max, dopo il valore Min."), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
   annulla->setObjectName(QStringLiteral("ComButt0"));
@@ -202,8 +207,10 @@ void Livellazione::Registra(QTableWidget* griglia, QTableWidgetItem* it) {
   const int colonna = it->column();
   if (!LivelloValido(riga) || (colonna != colMin && colonna != colMax)) return;
   ImpostazioneCondizioni& imp = Modello().Lavoro();
-  int32_t& mn = livelli ? imp.LivelloMin[static_cast<size_t>(riga)] : imp.MescolatiMin[static_cast<size_t>(riga)];
-  int32_t& mx = livelli ? imp.LivelloMax[static_cast<size_t>(riga)] : imp.MescolatiMax[static_cast<size_t>(riga)];
+  int32_t& mn = livelli ? imp.LivelloMin[static_cast<size_t>(riga)]
+                        : imp.MescolatiMin[static_cast<size_t>(riga)];
+  int32_t& mx = livelli ? imp.LivelloMax[static_cast<size_t>(riga)]
+                        : imp.MescolatiMax[static_cast<size_t>(riga)];
   const int32_t primaMin = mn, primaMax = mx;
   const int64_t valore = it->text().trimmed().toLongLong();
   if (colonna == colMin) {

@@ -38,13 +38,14 @@ void EditorValore::keyPressEvent(QKeyEvent* e) {
     emit Abbandonato();
     return;
   }
-  if (k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Left ||
-      k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End || TastoStandardCasella(e)) {
+  if (k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Left || k == Qt::Key_Right ||
+      k == Qt::Key_Home || k == Qt::Key_End || TastoStandardCasella(e)) {
     QLineEdit::keyPressEvent(e);
     return;
   }
   const QString t = e->text();
-  if (t.size() == 1 && ((t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')) || (t[0] == QLatin1Char(',') && !text().contains(t[0]))))
+  if (t.size() == 1 && ((t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')) ||
+                        (t[0] == QLatin1Char(',') && !text().contains(t[0]))))
     QLineEdit::keyPressEvent(e);
 }
 

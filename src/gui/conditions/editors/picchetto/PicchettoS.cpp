@@ -53,8 +53,10 @@ PicchettoS::PicchettoS(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   auto* lf = new QVBoxLayout(Frame1);
   const char* opzioni[5] = {"Usciti", "Frequenza", "Ritardo", "Ritardo Massimo", "Ciclo"};
   for (int i = 0; i < 5; ++i) {
-    OptGenerazione[static_cast<size_t>(i)] = new QRadioButton(QString::fromUtf8(opzioni[i]), Frame1);
-    OptGenerazione[static_cast<size_t>(i)]->setObjectName(QStringLiteral("OptGenerazione%1").arg(i));
+    OptGenerazione[static_cast<size_t>(i)] =
+        new QRadioButton(QString::fromUtf8(opzioni[i]), Frame1);
+    OptGenerazione[static_cast<size_t>(i)]->setObjectName(
+        QStringLiteral("OptGenerazione%1").arg(i));
     lf->addWidget(OptGenerazione[static_cast<size_t>(i)]);
   }
   OptGenerazione[0]->setChecked(true);
@@ -123,8 +125,7 @@ PicchettoS::PicchettoS(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
 }
 
 void PicchettoS::PreparaGriglia() {
-  for (int c = 0; c < 10; ++c)
-    Picchetto90->setColumnWidth(c, Pixel(CellaValore(c) ? 1000 : 600));
+  for (int c = 0; c < 10; ++c) Picchetto90->setColumnWidth(c, Pixel(CellaValore(c) ? 1000 : 600));
   for (int r = 0; r < 10; ++r) Picchetto90->setRowHeight(r, Pixel(400));
   for (int c = 0; c < 10; ++c)
     for (int r = 0; r < 10; ++r) {
@@ -165,10 +166,9 @@ void PicchettoS::Accetta() {
 }
 
 void PicchettoS::GeneraPicchetto() {
-  const int metodo = static_cast<int>(
-      std::find_if(OptGenerazione.begin(), OptGenerazione.end(),
-                   [](QRadioButton* b) { return b->isChecked(); }) -
-      OptGenerazione.begin());
+  const int metodo = static_cast<int>(std::find_if(OptGenerazione.begin(), OptGenerazione.end(),
+                                                   [](QRadioButton* b) { return b->isChecked(); }) -
+                                      OptGenerazione.begin());
   const auto testi = zef::GeneraPicchetto(s_, static_cast<MetodoGenerazione>(metodo % 5));
   for (int n = 1; n <= std::min(48, s_.gioco.NumeriGioco); ++n)
     Picchetto90->item(RigaDi(n), ColonnaDi(n))
@@ -190,9 +190,11 @@ void PicchettoS::Cancella_Click(int indice) {
       GeneraPicchetto();
       break;
     case 3: {
-      for (int n = 1; n <= 48; ++n) Picchetto90->item(RigaDi(n), ColonnaDi(n))->setText(QStringLiteral("0"));
+      for (int n = 1; n <= 48; ++n)
+        Picchetto90->item(RigaDi(n), ColonnaDi(n))->setText(QStringLiteral("0"));
       auto& v = s_.condizioni.ValoriPicchetti[static_cast<size_t>(PicchettoCorrente)];
-      for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 1, 90); ++n) v[static_cast<size_t>(n)] = 0;
+      for (int n = 1; n <= std::clamp(s_.gioco.NumeriGioco, 1, 90); ++n)
+        v[static_cast<size_t>(n)] = 0;
       PicchettoModificato = true;
       break;
     }
@@ -234,8 +236,8 @@ void PicchettoS::closeEvent(QCloseEvent* e) {
     GrigliaInPicchetto();
     CompattaPicchetti(s_.condizioni.ValoriPicchetti, s_.gioco.NumeriGioco);
     if (!ScriviFilePicchetto(s_, s_.condizioni.ValoriPicchetti) && s_.avvisi)
-      s_.avvisi->Messaggio("Picchetto non salvato:",
-                           "Impossibile scrivere il file picchetto\\picchetto.txt.", 48);
+      s_.avvisi->Messaggio(
+          "Picchetto non salvato:", "Impossibile scrivere il file picchetto\\picchetto.txt.", 48);
   } else {
     // Nothing to save: the tables go back to what they held before the window read its file.
     s_.condizioni.ValoriPicchetti = prima_;

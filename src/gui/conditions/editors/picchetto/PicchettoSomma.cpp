@@ -45,7 +45,8 @@ size_t Z(int i) { return static_cast<size_t>(i); }
 // point before any decimals ("57.3").
 QString TestoPunto(int64_t centesimi) {
   const bool negativo = centesimi < 0;
-  const uint64_t a = negativo ? 0 - static_cast<uint64_t>(centesimi) : static_cast<uint64_t>(centesimi);
+  const uint64_t a =
+      negativo ? 0 - static_cast<uint64_t>(centesimi) : static_cast<uint64_t>(centesimi);
   QString t = (negativo ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(a / 100);
   if (const uint64_t f = a % 100; f != 0) {
     t += QLatin1Char('.') + QString::number(f / 10);
@@ -163,9 +164,9 @@ void PicchettoSomma::CreaControlli() {
   }());
   MSFGrande->installEventFilter(this);
   // The header "N° Picc." whole in any font.
-  MSFGrande->setColumnWidth(2, std::max(Pixel(800), MSFGrande->fontMetrics().horizontalAdvance(
-                                                        QStringLiteral("N° Picc.")) +
-                                                        12));
+  MSFGrande->setColumnWidth(
+      2, std::max(Pixel(800),
+                  MSFGrande->fontMetrics().horizontalAdvance(QStringLiteral("N° Picc.")) + 12));
   MSFGrande->setFixedWidth(MSFGrande->columnWidth(0) + MSFGrande->columnWidth(1) +
                            MSFGrande->columnWidth(2) + 2 * MSFGrande->frameWidth() +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
@@ -341,7 +342,8 @@ void PicchettoSomma::CreaControlli() {
   connect(MSFGrande, &QTableWidget::currentCellChanged, this,
           [this](int riga, int colonna, int rigaPrima, int colonnaPrima) {
             if (CaricamentoGriglia) return;
-            if (auto* it = MSFGrande->item(rigaPrima, colonnaPrima); it && colonnaPrima > 0 && rigaPrima > 0)
+            if (auto* it = MSFGrande->item(rigaPrima, colonnaPrima);
+                it && colonnaPrima > 0 && rigaPrima > 0)
               it->setBackground(QBrush());
             if (auto* it = MSFGrande->item(riga, colonna); it && colonna > 0 && riga > 0)
               it->setBackground(kCiano);
@@ -505,7 +507,8 @@ void PicchettoSomma::ClickNumero(int n) {
   bool valori = false;
   for (int m = 1; m <= 5; ++m)
     for (int k = 1; k <= 4; ++k)
-      valori = valori || stato().condizioni.IntervalliPicchettoSomma[Z(RigaCorrente)][Z(m)][Z(k)] > 0;
+      valori =
+          valori || stato().condizioni.IntervalliPicchettoSomma[Z(RigaCorrente)][Z(m)][Z(k)] > 0;
   if (valori) RicalcolaSeModificato();
 }
 
@@ -602,11 +605,12 @@ bool PicchettoSomma::ConvalidaConMessaggi() {
       break;
     case T::PuntiMancanti:
       mostra(p.riga);
-      messaggio("Punti mancanti:",
-                "Nella colonna N°" + TestoNumeroSenzaCoda(p.riga) +
-                    "\nNon e inserito alcun valore. O e inserito solo il valore Min.\n"
-                    "Bisogna inserire la somma ammessa da voler\nconseguire nella colonna filtro N°" +
-                    TestoNumeroSenzaCoda(p.riga));
+      messaggio(
+          "Punti mancanti:",
+          "Nella colonna N°" + TestoNumeroSenzaCoda(p.riga) +
+              "\nNon e inserito alcun valore. O e inserito solo il valore Min.\n"
+              "Bisogna inserire la somma ammessa da voler\nconseguire nella colonna filtro N°" +
+              TestoNumeroSenzaCoda(p.riga));
       break;
     case T::RigaVuota:
       mostra(p.riga);
@@ -633,10 +637,13 @@ void PicchettoSomma::RicalcoloImmediato() {
     return;
   }
   if (IntervalliSbagliati() || s.condizioni.RighePicchettoSomma == 0) return;
-  Modello().RicalcoloImmediato(*this, [this, &s] {
-    CostruisciRighe(elenco_, s.condizioni);
-    s.condizioni.CondizioneAttiva[143] = static_cast<uint8_t>(AttivazioneQuadro);
-  }, [this] { MostraConteggio(); });
+  Modello().RicalcoloImmediato(
+      *this,
+      [this, &s] {
+        CostruisciRighe(elenco_, s.condizioni);
+        s.condizioni.CondizioneAttiva[143] = static_cast<uint8_t>(AttivazioneQuadro);
+      },
+      [this] { MostraConteggio(); });
 }
 
 void PicchettoSomma::Progresso(std::int64_t, std::int64_t) { FramSviluppo->Aggiorna(); }
@@ -644,9 +651,9 @@ void PicchettoSomma::Progresso(std::int64_t, std::int64_t) { FramSviluppo->Aggio
 void PicchettoSomma::MostraConteggio() {
   const auto& c = stato().colonne;
   FramSviluppo->Aggiorna();
-  FramSviluppo->MostraTesto(QStringLiteral("Sistema") +
-                            editori::ConSegno(c.ColonneRidotte < 1 ? c.ColonneCondizionate
-                                                                   : c.ColonneRidotte));
+  FramSviluppo->MostraTesto(
+      QStringLiteral("Sistema") +
+      editori::ConSegno(c.ColonneRidotte < 1 ? c.ColonneCondizionate : c.ColonneRidotte));
 }
 
 void PicchettoSomma::Option1_Click(int indice) {
@@ -692,7 +699,8 @@ void PicchettoSomma::ImportaQuadroPicchetto() {
     if (s.avvisi) s.avvisi->Messaggio("Importa colonne:", testo, 48);
   };
   if (!q) {
-    avviso("Il file picchetto\\" + nome + ".txt non si legge o e danneggiato.\n"
+    avviso("Il file picchetto\\" + nome +
+           ".txt non si legge o e danneggiato.\n"
            "Il quadro resta come era.");
     return;
   }
@@ -716,8 +724,8 @@ void PicchettoSomma::SalvaQuadroPicchetto() {
   if (!SostituzioneConsentita(s, rel, nome + ".txt")) return;
   if (!ConvalidaConMessaggi()) return;
   if (!ScriviQuadroPicchetto(s, rel, QuadroDaImpostazione(s.condizioni)) && s.avvisi)
-    s.avvisi->Messaggio("Quadro non salvato:",
-                        "Impossibile scrivere il file picchetto\\" + nome + ".txt.", 48);
+    s.avvisi->Messaggio(
+        "Quadro non salvato:", "Impossibile scrivere il file picchetto\\" + nome + ".txt.", 48);
 }
 
 void PicchettoSomma::Cancella_Click(int indice) {
@@ -757,8 +765,9 @@ void PicchettoSomma::Cancella_Click(int indice) {
                               "Non ci sono colonne filtro\ninserite nel quadro da salvare!\n", 0);
         return;
       }
-      s.esecuzione.TestoRisposta =
-          s.sistemi.SorgenteColonne == kSorgentePicchetto ? std::string() : s.sistemi.SorgenteColonne;
+      s.esecuzione.TestoRisposta = s.sistemi.SorgenteColonne == kSorgentePicchetto
+                                       ? std::string()
+                                       : s.sistemi.SorgenteColonne;
       if (MostraGestioneSalva) MostraGestioneSalva(s, this);
       if (!s.esecuzione.TestoRisposta.empty()) SalvaQuadroPicchetto();
       s.esecuzione.TestoRisposta.clear();

@@ -2,7 +2,8 @@
 
 namespace zef {
 
-CondBaricentro::CondBaricentro(Stato& s, QWidget* parent) : EditoreGriglia(s, Descrittore(), parent) {}
+CondBaricentro::CondBaricentro(Stato& s, QWidget* parent)
+    : EditoreGriglia(s, Descrittore(), parent) {}
 
 DescrittoreGriglia CondBaricentro::Descrittore() {
   DescrittoreGriglia d;

@@ -2,7 +2,8 @@
 
 namespace zef {
 
-CondizioniTre::CondizioniTre(Stato& s, QWidget* parent) : EditoreGriglia(s, Descrittore(), parent) {}
+CondizioniTre::CondizioniTre(Stato& s, QWidget* parent)
+    : EditoreGriglia(s, Descrittore(), parent) {}
 
 DescrittoreGriglia CondizioniTre::Descrittore() {
   DescrittoreGriglia d;

@@ -15,9 +15,9 @@
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
-#include "gui/conditions/editors/PannelloStatistiche.h"
 
 namespace zef {
 
@@ -42,7 +42,7 @@ ModelloEditor::Opzioni OpzioniGriglia(const DescrittoreGriglia& d, const Stato& 
   const std::vector<int> condizioni = Famiglia(d);
   // The frame edits in place, so the part is copied only to put the snapshot back.
   o.parte = [condizioni, zero = d.annullaAzzeraZero](const ImpostazioneCondizioni& da,
-                                                      ImpostazioneCondizioni& a) {
+                                                     ImpostazioneCondizioni& a) {
     CopiaCondizioni(da, a, condizioni);
     if (zero)
       for (int n : condizioni) ImpostaMarca(a, n, 0, 0);
@@ -113,7 +113,8 @@ EditoreGriglia::EditoreGriglia(Stato& s, DescrittoreGriglia d, QWidget* parent)
     } else {
       sviluppo_->MostraSistema();
     }
-    if (d_.titoloDistribuzione) pannello_->ImpostaTitolo(QString::fromStdString(TestoDistribuzione()));
+    if (d_.titoloDistribuzione)
+      pannello_->ImpostaTitolo(QString::fromStdString(TestoDistribuzione()));
   } else if (d_.previsioni && s.opzioni.CalcoloImmediato == 1) {
     return;
   }
@@ -166,8 +167,8 @@ void EditoreGriglia::Costruisci() {
   // The twips are the least: a name longer than the list in this font widens it.
   int larghezzaSel = d_.selettoreLarghezza;
   for (const QString& nome : d_.selettore)
-    larghezzaSel = std::max(larghezzaSel,
-                            (selettore_->fontMetrics().horizontalAdvance(nome) + 16) * 15);
+    larghezzaSel =
+        std::max(larghezzaSel, (selettore_->fontMetrics().horizontalAdvance(nome) + 16) * 15);
   Posiziona(selettore_, 120, basso, larghezzaSel, d_.selettoreRiga * righeSel + 60);
   selettore_->setColumnWidth(0, Pixel(larghezzaSel) - 4);
   for (int i = 0; i < righeSel; ++i) {
@@ -196,14 +197,17 @@ void EditoreGriglia::Costruisci() {
   }
 
   // Mark buttons and level box.
-  const QStringList testi = {QStringLiteral("Presenze"), QStringLiteral("P"),
-                             QStringLiteral("D"),        QStringLiteral("Cancella"),
-                             QStringLiteral("R"),        QStringLiteral("T"),
+  const QStringList testi = {QStringLiteral("Presenze"), QStringLiteral("P"), QStringLiteral("D"),
+                             QStringLiteral("Cancella"), QStringLiteral("R"), QStringLiteral("T"),
                              QStringLiteral("SB"),       QStringLiteral("TC")};
-  const QStringList suggerimenti = {QString(),          QStringLiteral(" Pari "),
-                                    QStringLiteral(" Dispari "), QString(),
-                                    QStringLiteral(" Resti "),   QStringLiteral("Tutte "),
-                                    d_.suggerimentoSb,    QStringLiteral(" Tutte le caselle ")};
+  const QStringList suggerimenti = {QString(),
+                                    QStringLiteral(" Pari "),
+                                    QStringLiteral(" Dispari "),
+                                    QString(),
+                                    QStringLiteral(" Resti "),
+                                    QStringLiteral("Tutte "),
+                                    d_.suggerimentoSb,
+                                    QStringLiteral(" Tutte le caselle ")};
   for (int i = 0; i < 8; ++i) {
     if (!d_.sbTc && i >= 6) continue;
     auto* b = new QPushButton(testi[i], this);
@@ -217,8 +221,10 @@ void EditoreGriglia::Costruisci() {
         Preimposta(i);
       else {
         st_.stampa.ModoPresenze = i == 6 ? 1 : 0;
-        comConRec_[6]->setStyleSheet(i == 6 ? QStringLiteral("background: rgb(255,0,0)") : QString());
-        comConRec_[7]->setStyleSheet(i == 7 ? QStringLiteral("background: rgb(255,0,0)") : QString());
+        comConRec_[6]->setStyleSheet(i == 6 ? QStringLiteral("background: rgb(255,0,0)")
+                                            : QString());
+        comConRec_[7]->setStyleSheet(i == 7 ? QStringLiteral("background: rgb(255,0,0)")
+                                            : QString());
       }
     });
   }
@@ -244,12 +250,14 @@ void EditoreGriglia::Costruisci() {
                                 QStyle::SP_FileDialogContentsView);
   cancella_[3] = PulsanteFigura(this, QString(), QStringLiteral(" Azzera condizione "),
                                 QStyle::SP_DialogResetButton);
-  cancella_[6] = PulsanteFigura(this, QString(),
-                                QStringLiteral("  Impostazione di ricerca dell'archivio  "),
-                                QStyle::SP_FileDialogDetailedView);
-  for (int i : {0, 1, 2, 3, 6}) cancella_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Cancella%1").arg(i));
+  cancella_[6] =
+      PulsanteFigura(this, QString(), QStringLiteral("  Impostazione di ricerca dell'archivio  "),
+                     QStyle::SP_FileDialogDetailedView);
+  for (int i : {0, 1, 2, 3, 6})
+    cancella_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Cancella%1").arg(i));
   cancella_[1]->setDefault(true);
-  if (d_.pulsantiImpilati) cancella_[1]->setStyleSheet(QStringLiteral("background: rgb(192,192,192)"));
+  if (d_.pulsantiImpilati)
+    cancella_[1]->setStyleSheet(QStringLiteral("background: rgb(192,192,192)"));
   CollegaAnnulla(cancella_[0]);
   CollegaOk(cancella_[1]);
   connect(cancella_[3], &QPushButton::clicked, this, [this] { Azzera(); });
@@ -316,8 +324,9 @@ void EditoreGriglia::Costruisci() {
   // As wide as its columns need with this font.
   pannello_->resize(std::max(pannello_->width(), pannello_->minimumSizeHint().width()),
                     pannello_->height());
-  const int larghezzaPiena = std::max(Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza),
-                                      pannello_->geometry().right() + Pixel(120));
+  const int larghezzaPiena =
+      std::max(Pixel(std::min(kLarghezzaPiena, d_.larghezzaMax) - kBordoLarghezza),
+               pannello_->geometry().right() + Pixel(120));
   pannello_->misura = [this](const Estrazione& e) {
     return ValoreEstrazione(Condizione(), e.numeri, st_.condizioni);
   };
@@ -333,13 +342,14 @@ void EditoreGriglia::Costruisci() {
       Pixel(std::max(d_.larghezzaCompatta, d_.larghezzaMin) - kBordoLarghezza), destraPulsanti);
   connect(pannello_, &PannelloStatistiche::Visibilita, this,
           [this, larghezzaPiena, compattaL](bool aperto) {
-    if (aperto) {
-      resize(std::max(width(), larghezzaPiena), std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
-      TieniNelloSchermo(*this);
-    } else {
-      resize(compattaL, Pixel(d_.altezzaCompatta - kBordoAltezza));
-    }
-  });
+            if (aperto) {
+              resize(std::max(width(), larghezzaPiena),
+                     std::max(height(), Pixel(kAltezzaPiena - kBordoAltezza)));
+              TieniNelloSchermo(*this);
+            } else {
+              resize(compattaL, Pixel(d_.altezzaCompatta - kBordoAltezza));
+            }
+          });
 
   setMinimumSize(std::max(Pixel(d_.larghezzaMin - kBordoLarghezza), destraPulsanti),
                  Pixel(d_.altezzaMin - kBordoAltezza));
@@ -394,7 +404,9 @@ void EditoreGriglia::CaricaGriglia() {
 void EditoreGriglia::ColoraGriglia() {
   const ImpostazioneCondizioni& imp = st_.condizioni;
   int alterna = 0;
-  auto Testa = [&](int r, int c) { Sfondo(griglia_, r, c, alterna++ % 2 == 0 ? Arancio() : Rosa()); };
+  auto Testa = [&](int r, int c) {
+    Sfondo(griglia_, r, c, alterna++ % 2 == 0 ? Arancio() : Rosa());
+  };
   for (int r = 0; r < d_.righe; ++r) Testa(r, 0);
   for (int c = 1; c < d_.colonne; ++c) Testa(0, c);
   for (int r = 1; r < d_.righe; ++r)
@@ -482,8 +494,8 @@ void EditoreGriglia::Preimposta(int bottone) {
   IntervalloValori filtro = possibile_;
   if (!d_.filtroSbSenzaUltimo && possibile_.ultimo == 0) filtro = {1, 0};
   const bool sb = d_.sbTc && st_.stampa.ModoPresenze == 1;
-  ApplicaPreimpostazione(st_.condizioni, Condizione(), static_cast<Preimpostazione>(bottone),
-                         marca, d_.valoreDa, ValoreA(), sb ? &filtro : nullptr);
+  ApplicaPreimpostazione(st_.condizioni, Condizione(), static_cast<Preimpostazione>(bottone), marca,
+                         d_.valoreDa, ValoreA(), sb ? &filtro : nullptr);
   ColoraGriglia();
   pendente_ = true;
   VerificaRicalcolo();
@@ -588,8 +600,10 @@ bool EditoreGriglia::eventFilter(QObject* o, QEvent* e) {
       const int r = griglia_->currentRow(), c = griglia_->currentColumn();
       const bool testa = (r == 0) != (c == 0);
       if (!testa && Valore(r, c) < 0) {
-        if (!(r > 0 && c > 0)) griglia_->setCurrentCell(0, 0);
-        else CambiaStatoCella(modo);  // the empty cell: the cursor moves on
+        if (!(r > 0 && c > 0))
+          griglia_->setCurrentCell(0, 0);
+        else
+          CambiaStatoCella(modo);  // the empty cell: the cursor moves on
         return true;
       }
       CambiaStatoCella(modo);

@@ -44,7 +44,7 @@ struct DescrittoreGriglia {
   int codice = 0;  // FinestraChiamante
   bool sbTc = true;
   QString suggerimentoSb = QStringLiteral(" Solo bianche ");
-  bool pulsantiImpilati = false;  // the Casella layout of the buttons
+  bool pulsantiImpilati = false;                           // the Casella layout of the buttons
   int larghezzaMin = 0, larghezzaMax = 0, altezzaMin = 0;  // twips
   int larghezzaCompatta = 0, altezzaCompatta = 0;
   QPoint pannelloTwips{7440, 0};

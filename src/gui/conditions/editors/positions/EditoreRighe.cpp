@@ -16,9 +16,9 @@
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
+#include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
-#include "gui/conditions/editors/PannelloStatistiche.h"
 
 namespace zef {
 
@@ -120,8 +120,8 @@ QComboBox* EditoreRighe::Combo(int riga, int v) const {
 
 QTableWidget* EditoreRighe::Griglia(int riga) const {
   if (!Cornici()) return griglia_;
-  return griglie_[static_cast<size_t>(std::clamp(riga / d_.righePerCornice, 0,
-                                                 static_cast<int>(griglie_.size()) - 1))];
+  return griglie_[static_cast<size_t>(
+      std::clamp(riga / d_.righePerCornice, 0, static_cast<int>(griglie_.size()) - 1))];
 }
 
 int EditoreRighe::Globale(const QTableWidget* g, int locale) const {
@@ -138,7 +138,8 @@ QCheckBox* EditoreRighe::CasellaAttivazione(QWidget* genitore, int r, const QStr
   connect(cb, &QCheckBox::toggled, this, [this, r](bool attiva) {
     if (caricamento_) return;
     const auto c = static_cast<size_t>(d_.condizioni[static_cast<size_t>(r)]);
-    if (d_.livelloAttesoAllaChiusura && st_.condizioni.CondizioneAttiva[c] == (attiva ? 1 : 0)) return;
+    if (d_.livelloAttesoAllaChiusura && st_.condizioni.CondizioneAttiva[c] == (attiva ? 1 : 0))
+      return;
     st_.condizioni.CondizioneAttiva[c] = attiva ? 1 : 0;
     attive_[static_cast<size_t>(r)] = attiva ? 1 : 0;
     pendente_ = true;
@@ -217,13 +218,15 @@ void EditoreRighe::Costruisci() {
     const bool cella = d_.attivazione == DescrittoreRighe::Attivazione::Cella;
     const int colonne = Colonna0() + d_.valori + (cella ? 1 : 0);
     griglia_ = GrigliaSemplice(this, QStringLiteral("MSFColFilRis"), righe, colonne);
-    if (d_.livelli == DescrittoreRighe::Livelli::PerRiga) griglia_->setObjectName(QStringLiteral("MSFlResto"));
+    if (d_.livelli == DescrittoreRighe::Livelli::PerRiga)
+      griglia_->setObjectName(QStringLiteral("MSFlResto"));
     int larghezzaGriglia = 0;
     if (Colonna0()) {
       griglia_->setColumnWidth(0, Pixel(d_.larghezzaEtichetta));
       larghezzaGriglia += d_.larghezzaEtichetta;
     }
-    for (int v = 0; v < d_.valori; ++v) griglia_->setColumnWidth(Colonna0() + v, Pixel(d_.larghezzaCella));
+    for (int v = 0; v < d_.valori; ++v)
+      griglia_->setColumnWidth(Colonna0() + v, Pixel(d_.larghezzaCella));
     larghezzaGriglia += d_.valori * d_.larghezzaCella;
     if (cella) {
       griglia_->setColumnWidth(ColonnaAttiva(), Pixel(d_.larghezzaAttiva));
@@ -256,13 +259,16 @@ void EditoreRighe::Costruisci() {
                                : (r % 2 == 0 ? Rosa() : Arancio());
       const int quante = d_.livelli == DescrittoreRighe::Livelli::PerRiga ? 1 : d_.valori;
       for (int v = 0; v < quante; ++v) {
-        const QString nome = righe == 1 || d_.livelli == DescrittoreRighe::Livelli::PerRiga
-                                 ? QStringLiteral("CombRec%1").arg(d_.livelli == DescrittoreRighe::Livelli::PerRiga ? r : v)
-                                 : QStringLiteral("CombRec%1_%2").arg(r + 1).arg(v);
+        const QString nome =
+            righe == 1 || d_.livelli == DescrittoreRighe::Livelli::PerRiga
+                ? QStringLiteral("CombRec%1")
+                      .arg(d_.livelli == DescrittoreRighe::Livelli::PerRiga ? r : v)
+                : QStringLiteral("CombRec%1_%2").arg(r + 1).arg(v);
         QComboBox* c = CasellaLivelli(this, nome, fondo);
         if (sotto)
-          Posiziona(c, kSinistra + (Colonna0() ? d_.larghezzaEtichetta : 0) + v * d_.larghezzaCella + 15,
-                    kAlto + altezzaGriglia + 60 + r * 400, d_.larghezzaCella - 30, 360);
+          Posiziona(
+              c, kSinistra + (Colonna0() ? d_.larghezzaEtichetta : 0) + v * d_.larghezzaCella + 15,
+              kAlto + altezzaGriglia + 60 + r * 400, d_.larghezzaCella - 30, 360);
         else if (d_.livelli == DescrittoreRighe::Livelli::PerRiga)
           Posiziona(c, destra + 60, kAlto + r * d_.altezzaRiga, 670, d_.altezzaRiga);
         else
@@ -321,15 +327,16 @@ void EditoreRighe::Costruisci() {
   // Buttons.
   const QString& pre = d_.prefissoPulsanti;
   pulsanti_[1] = new QPushButton(QStringLiteral("OK"), this);
-  pulsanti_[static_cast<size_t>(d_.indiceAnnulla)] =
-      new QPushButton(d_.indiceAnnulla == 3 ? QStringLiteral(" Annulla ") : QStringLiteral("Annulla"), this);
+  pulsanti_[static_cast<size_t>(d_.indiceAnnulla)] = new QPushButton(
+      d_.indiceAnnulla == 3 ? QStringLiteral(" Annulla ") : QStringLiteral("Annulla"), this);
   pulsanti_[2] = PulsanteFigura(this, QString(),
-                                pre == QLatin1String("Comm") ? QStringLiteral(" Statistiche sulle colonne vincenti ")
-                                                             : QStringLiteral(" Analisi statistica "),
+                                pre == QLatin1String("Comm")
+                                    ? QStringLiteral(" Statistiche sulle colonne vincenti ")
+                                    : QStringLiteral(" Analisi statistica "),
                                 QStyle::SP_FileDialogContentsView);
-  pulsanti_[6] = PulsanteFigura(this, QString(),
-                                QStringLiteral("  Impostazione di ricerca dell'archivio  "),
-                                QStyle::SP_FileDialogDetailedView);
+  pulsanti_[6] =
+      PulsanteFigura(this, QString(), QStringLiteral("  Impostazione di ricerca dell'archivio  "),
+                     QStyle::SP_FileDialogDetailedView);
   if (d_.azzeramento == DescrittoreRighe::Azzeramento::Pulsante)
     pulsanti_[static_cast<size_t>(d_.indiceAzzera)] = PulsanteFigura(
         this, QString(), QStringLiteral(" Azzera condizione "), QStyle::SP_DialogResetButton);
@@ -374,11 +381,13 @@ void EditoreRighe::Costruisci() {
   };
   pannello_->distribuzione = [this](int v) -> std::optional<std::int64_t> {
     if (v >= Valori(rigaCorrente_)) return std::nullopt;
-    return ColonneConValore(st_.distribuzioni, d_.condizioni[static_cast<size_t>(rigaCorrente_)], v);
+    return ColonneConValore(st_.distribuzioni, d_.condizioni[static_cast<size_t>(rigaCorrente_)],
+                            v);
   };
   pannello_->CollegaPulsanti(pulsanti_[2], pulsanti_[6]);
   connect(pannello_, &PannelloStatistiche::Visibilita, this, [this](bool aperto) {
-    resize(width(), aperto ? std::max(height(), pannello_->y() + Pixel(3400 + 240)) : minimumHeight());
+    resize(width(),
+           aperto ? std::max(height(), pannello_->y() + Pixel(3400 + 240)) : minimumHeight());
     if (aperto) TieniNelloSchermo(*this);
   });
 
@@ -388,7 +397,8 @@ void EditoreRighe::Costruisci() {
 }
 
 void EditoreRighe::ColoraCella(int riga, int v) {
-  Sfondo(Griglia(riga), Locale(riga), Colonna0() + v, v < Valori(riga) ? ColoreMarca(Marca(riga, v)) : Nero());
+  Sfondo(Griglia(riga), Locale(riga), Colonna0() + v,
+         v < Valori(riga) ? ColoreMarca(Marca(riga, v)) : Nero());
 }
 
 void EditoreRighe::ScriviAttivazione(int riga, bool caricamento) {
@@ -414,10 +424,12 @@ void EditoreRighe::CaricaGriglia() {
     ScriviAttivazione(r, true);
     const int n = d_.condizioni[static_cast<size_t>(r)];
     if (d_.livelli == DescrittoreRighe::Livelli::PerRiga)
-      Combo(r, 0)->setCurrentIndex(std::clamp(st_.condizioni.LivelloCondizione[static_cast<size_t>(n)], 0, 40));
+      Combo(r, 0)->setCurrentIndex(
+          std::clamp(st_.condizioni.LivelloCondizione[static_cast<size_t>(n)], 0, 40));
     else
       for (int v = 0; v < d_.valori; ++v)
-        Combo(r, v)->setCurrentIndex(static_cast<int>(std::clamp<int64_t>(LivelloValore(st_.condizioni, n, v), 0, 40)));
+        Combo(r, v)->setCurrentIndex(
+            static_cast<int>(std::clamp<int64_t>(LivelloValore(st_.condizioni, n, v), 0, 40)));
   }
   caricamento_ = false;
 }
@@ -451,9 +463,18 @@ void EditoreRighe::CambiaStatoCella(int riga, int colonna, int modo, int clic) {
   pendente_ = true;
   if (d_.recuperoDaClic) {
     int toggle = clic;
-    if (modo == 1) { ImpostaMarcaCella(riga, v, 0); toggle = 1; }
-    if (modo == 2) { ImpostaMarcaCella(riga, v, 0); toggle = 2; }
-    if (modo == 3) { ImpostaMarcaCella(riga, v, 1); toggle = 1; }
+    if (modo == 1) {
+      ImpostaMarcaCella(riga, v, 0);
+      toggle = 1;
+    }
+    if (modo == 2) {
+      ImpostaMarcaCella(riga, v, 0);
+      toggle = 2;
+    }
+    if (modo == 3) {
+      ImpostaMarcaCella(riga, v, 1);
+      toggle = 1;
+    }
     const int m = Marca(riga, v);
     if (toggle == 1)
       ImpostaMarcaCella(riga, v, m == 1 ? 0 : 1);
@@ -558,7 +579,8 @@ void EditoreRighe::SviluppoImmediato() {
         ImpostazioneCondizioni& imp = st_.condizioni;
         for (size_t i = 0; i < d_.condizioni.size(); ++i) {
           const auto n = static_cast<size_t>(d_.condizioni[i]);
-          if (d_.attivazione == DescrittoreRighe::Attivazione::Cella) imp.CondizioneAttiva[n] = attive_[i];
+          if (d_.attivazione == DescrittoreRighe::Attivazione::Cella)
+            imp.CondizioneAttiva[n] = attive_[i];
           if (imp.CondizioneAttiva[n] == 1 && !HaMarche(imp, static_cast<int>(n), 0, ultimo))
             imp.CondizioneAttiva[n] = 0;
         }
@@ -593,7 +615,8 @@ void EditoreRighe::MostraDistribuzioneSistema() {
 void EditoreRighe::resizeEvent(QResizeEvent* e) {
   CorniceEditor::resizeEvent(e);
   if (!pannello_) return;
-  pannello_->resize(pannello_->width(), std::max(Pixel(1500), height() - pannello_->y() - Pixel(120)));
+  pannello_->resize(pannello_->width(),
+                    std::max(Pixel(1500), height() - pannello_->y() - Pixel(120)));
 }
 
 bool EditoreRighe::VerificaRecuperi() {
@@ -601,8 +624,9 @@ bool EditoreRighe::VerificaRecuperi() {
   const int ultimo = UltimoValore(d_);
   int rigaSaltata = -1;
   for (const CellaSenzaLivello& c : RecuperiSenzaLivello(imp, d_.condizioni, 0, ultimo)) {
-    const int riga = static_cast<int>(std::find(d_.condizioni.begin(), d_.condizioni.end(), c.condizione) -
-                                      d_.condizioni.begin());
+    const int riga =
+        static_cast<int>(std::find(d_.condizioni.begin(), d_.condizioni.end(), c.condizione) -
+                         d_.condizioni.begin());
     if (riga == rigaSaltata) continue;
     const int risposta = AvvisoRecuperoSenzaLivello(st_);
     if (risposta == 1) {
@@ -678,7 +702,10 @@ bool EditoreRighe::eventFilter(QObject* o, QEvent* e) {
   } else if (g && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     const TastoCella t = TastoDellaCella(*k);
-    const int modo = t == TastoCella::Consenti ? 1 : t == TastoCella::Escludi ? 3 : t == TastoCella::Recupero ? 2 : -1;
+    const int modo = t == TastoCella::Consenti   ? 1
+                     : t == TastoCella::Escludi  ? 3
+                     : t == TastoCella::Recupero ? 2
+                                                 : -1;
     if (modo < 0 && k->text().isEmpty()) return false;  // arrows as the grid does them
     const int locale = g->currentRow(), c = g->currentColumn();
     const int r = Globale(g, locale);

@@ -27,8 +27,8 @@ class AreaSviluppo;
 class PannelloStatistiche;
 
 struct DescrittoreRighe {
-  enum class Livelli { PerValore, PerRiga };   // a box per value, or one per row
-  enum class Attivazione { Casella, Cella };    // "Attivazione" boxes, or a cell of the grid
+  enum class Livelli { PerValore, PerRiga };  // a box per value, or one per row
+  enum class Attivazione { Casella, Cella };  // "Attivazione" boxes, or a cell of the grid
   enum class Azzeramento { Pulsante, Colonna, Nessuno };
 
   QString finestra, titolo;
@@ -41,7 +41,7 @@ struct DescrittoreRighe {
   Azzeramento azzeramento = Azzeramento::Pulsante;
   bool recuperoDaClic = false;  // the right click toggles recovery; the level box sets no mark
   bool livelloAttesoAllaChiusura = false;  // a cell action leaves the stored level to "OK"
-  bool noFermaTutto = true;     // "No" to the level question ends the check (else next row)
+  bool noFermaTutto = true;  // "No" to the level question ends the check (else next row)
   QString testoAttivo = QStringLiteral("Attiva"), testoDisattivo = QStringLiteral("Disattiva");
   QString prefissoPulsanti = QStringLiteral("Cancella");
   int indiceAnnulla = 3, indiceAzzera = 0;
@@ -138,7 +138,7 @@ class EditoreRighe : public CorniceEditor {
   QPoint angoloExtra_;
   QTableWidget* griglia_ = nullptr;
   std::vector<QTableWidget*> griglie_;
-  int ultimaRiga_ = 0;                // the frame row of the last change of the statistics
+  int ultimaRiga_ = 0;               // the frame row of the last change of the statistics
   QLabel* etichettaRiga_ = nullptr;  // "Label1" of the frames
   QTableWidget* canc_ = nullptr;
   std::vector<std::vector<QComboBox*>> combo_;

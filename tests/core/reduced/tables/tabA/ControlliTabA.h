@@ -20,9 +20,13 @@ namespace zef::taba {
 
 using Righe = std::vector<std::vector<int>>;
 
-inline std::vector<int> LeggiRiga(const std::string& s) { return zef::verifica::IndiciRighe({s}).front(); }
+inline std::vector<int> LeggiRiga(const std::string& s) {
+  return zef::verifica::IndiciRighe({s}).front();
+}
 
-inline Righe LeggiRighe(const std::vector<std::string>& righe) { return zef::verifica::IndiciRighe(righe); }
+inline Righe LeggiRighe(const std::vector<std::string>& righe) {
+  return zef::verifica::IndiciRighe(righe);
+}
 
 class Copertura {
  public:
@@ -61,7 +65,8 @@ class Copertura {
     h_ = h;
     piene_ = 0;
     std::vector<int> scelta(r.size(), 0);
-    std::fill(scelta.begin(), scelta.begin() + std::min<size_t>(static_cast<size_t>(g), r.size()), 1);
+    std::fill(scelta.begin(), scelta.begin() + std::min<size_t>(static_cast<size_t>(g), r.size()),
+              1);
     std::sort(scelta.begin(), scelta.end());
     bool trovata = false;
     do {
@@ -160,12 +165,15 @@ inline std::string FormaRiga(const std::string& s, int campi, int n) {
   return "";
 }
 
-inline bool Lessicografica(const Righe& righe) { return std::is_sorted(righe.begin(), righe.end()); }
+inline bool Lessicografica(const Righe& righe) {
+  return std::is_sorted(righe.begin(), righe.end());
+}
 
 inline bool Colessicografica(const Righe& righe) {
-  return std::is_sorted(righe.begin(), righe.end(), [](const std::vector<int>& a, const std::vector<int>& b) {
-    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
-  });
+  return std::is_sorted(
+      righe.begin(), righe.end(), [](const std::vector<int>& a, const std::vector<int>& b) {
+        return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+      });
 }
 
 inline bool SenzaRipetizioni(const Righe& righe) {
@@ -230,7 +238,7 @@ struct Attesa {
   int righe;
   const char* profilo;  // G(1) to G(6) as digits; nullptr when not stated
   Ordine ordine;
-  bool necessarie;       // every row needed for the code's own guarantee
+  bool necessarie;  // every row needed for the code's own guarantee
   Chiusura chiusura;
 };
 
@@ -244,7 +252,9 @@ inline const std::vector<std::string>& StringheTabella(std::string_view codice) 
   return *righe;
 }
 
-inline int NumeriDelCodice(std::string_view codice) { return (codice[3] - '0') * 10 + (codice[4] - '0'); }
+inline int NumeriDelCodice(std::string_view codice) {
+  return (codice[3] - '0') * 10 + (codice[4] - '0');
+}
 
 // The checks every six-number table shares: count, row form, order, the
 // guarantee of its own code, the profile and the needed rows.
@@ -258,13 +268,22 @@ inline void VerificaTabella(const Attesa& a) {
   for (const auto& r : s) {
     EXPECT_EQ(FormaRiga(r, 6, n), "") << "[" << r << "]";
     const bool corta = r.size() == 11;
-    const bool cifraFinale = r.size() >= 11 && r[10] >= '1' && r[10] <= '9' && (r.size() == 11 || r[11] == ' ');
-    if (a.chiusura == Chiusura::Dodici) { EXPECT_EQ(r.size(), 12u) << "[" << r << "]"; }
-    if (a.chiusura == Chiusura::Undici && cifraFinale) { EXPECT_TRUE(corta) << "[" << r << "]"; }
+    const bool cifraFinale =
+        r.size() >= 11 && r[10] >= '1' && r[10] <= '9' && (r.size() == 11 || r[11] == ' ');
+    if (a.chiusura == Chiusura::Dodici) {
+      EXPECT_EQ(r.size(), 12u) << "[" << r << "]";
+    }
+    if (a.chiusura == Chiusura::Undici && cifraFinale) {
+      EXPECT_TRUE(corta) << "[" << r << "]";
+    }
   }
   const Righe righe = LeggiRighe(s);
-  if (a.ordine == Ordine::Lessicografico) { EXPECT_TRUE(Lessicografica(righe)); }
-  if (a.ordine == Ordine::Colessicografico) { EXPECT_TRUE(Colessicografica(righe)); }
+  if (a.ordine == Ordine::Lessicografico) {
+    EXPECT_TRUE(Lessicografica(righe));
+  }
+  if (a.ordine == Ordine::Colessicografico) {
+    EXPECT_TRUE(Colessicografica(righe));
+  }
   Copertura c(righe, n);
   if (a.profilo != nullptr) {
     // The profile holds the code's own guarantee: G(h) >= g.
@@ -275,7 +294,9 @@ inline void VerificaTabella(const Attesa& a) {
   } else {
     EXPECT_TRUE(c.Garanzia(g, h));
   }
-  if (a.necessarie) { EXPECT_TRUE(c.OgniRigaNecessaria(g, h)); }
+  if (a.necessarie) {
+    EXPECT_TRUE(c.OgniRigaNecessaria(g, h));
+  }
 }
 
 }  // namespace zef::taba

@@ -25,7 +25,8 @@ TEST(TabADueSuDueNuove, FormaGaranziaEOrdine) {
     EXPECT_TRUE(SenzaRipetizioni(righe));
     // Every index stands in at least two rows.
     const auto conta = RighePerIndice(righe, NumeriDelCodice(a.codice));
-    for (int x = 1; x <= NumeriDelCodice(a.codice); ++x) EXPECT_GE(conta[static_cast<size_t>(x)], 2) << x;
+    for (int x = 1; x <= NumeriDelCodice(a.codice); ++x)
+      EXPECT_GE(conta[static_cast<size_t>(x)], 2) << x;
   }
   // 37 reaches the least possible count: ceil(N * ceil((N - 1) / 5) / 6).
   const int n = 37;
@@ -37,7 +38,8 @@ TEST(TabADueSuTreQuarantotto, DueGruppiConLeCinqueRigheDate) {
   VerificaTabella({"O6N48F0G23V01", 43, nullptr, O::Lessicografico, false, C::Dodici});
   const auto& s = StringheTabella("O6N48F0G23V01");
   ASSERT_EQ(s.size(), 43u);
-  const char* const prime[] = {"1 2 10143942", "1 3 7 131847", "1 3 15224448", "1 7 9 111542", "1 3236384046"};
+  const char* const prime[] = {"1 2 10143942", "1 3 7 131847", "1 3 15224448", "1 7 9 111542",
+                               "1 3236384046"};
   for (size_t k = 0; k < 5; ++k) EXPECT_EQ(s[k], prime[k]) << "riga " << k + 1;
   const auto righe = LeggiRighe(s);
   EXPECT_TRUE(SenzaRipetizioni(righe));
@@ -57,7 +59,9 @@ TEST(TabADueSuTreQuarantotto, DueGruppiConLeCinqueRigheDate) {
   EXPECT_EQ(nelPrimo, 19);
   for (int i = 1; i <= 48; ++i)
     for (int j = i + 1; j <= 48; ++j)
-      if ((primo.count(i) > 0) == (primo.count(j) > 0)) { EXPECT_GE(RigheCon(righe, {i, j}), 1) << i << " " << j; }
+      if ((primo.count(i) > 0) == (primo.count(j) > 0)) {
+        EXPECT_GE(RigheCon(righe, {i, j}), 1) << i << " " << j;
+      }
 }
 
 // With 48 in place every 2 out of 3 table is there: 39 tables, 723 rows.

@@ -51,9 +51,9 @@ TEST(TabADueSuDue, FormaGaranziaEOrdine) {
   };
   // Rows ending in a one-digit index are 11 characters, save these nine.
   const std::set<std::pair<std::string, int>> dodici = {
-      {"O6N42F0G22V01", 2}, {"O6N42F0G22V01", 10}, {"O6N43F0G22V01", 1}, {"O6N44F0G22V01", 2},
-      {"O6N45F0G22V01", 1}, {"O6N47F0G22V01", 2},  {"O6N47F0G22V01", 11}, {"O6N48F0G22V01", 2},
-      {"O6N48F0G22V01", 11}};
+      {"O6N42F0G22V01", 2},  {"O6N42F0G22V01", 10}, {"O6N43F0G22V01", 1},
+      {"O6N44F0G22V01", 2},  {"O6N45F0G22V01", 1},  {"O6N47F0G22V01", 2},
+      {"O6N47F0G22V01", 11}, {"O6N48F0G22V01", 2},  {"O6N48F0G22V01", 11}};
   for (const Attesa& a : attese) {
     VerificaTabella(a);
     SCOPED_TRACE(a.codice);
@@ -134,7 +134,9 @@ TEST(TabADueSuDue, DisegniTrasversali) {
     ASSERT_EQ(static_cast<int>(progetto.size()), k.progettate);
     for (int i = 1; i <= 6 * k.q; ++i)
       for (int j = i + 1; j <= 6 * k.q; ++j)
-        if (gruppo(i) != gruppo(j)) { EXPECT_EQ(RigheCon(progetto, {i, j}), 1) << i << " " << j; }
+        if (gruppo(i) != gruppo(j)) {
+          EXPECT_EQ(RigheCon(progetto, {i, j}), 1) << i << " " << j;
+        }
   }
   EXPECT_EQ(RigheCon(LeggiRighe(StringheTabella("O6N48F0G22V01")), {3, 9, 19, 29, 39, 46}), 1);
 }
@@ -157,11 +159,11 @@ TEST(TabADueSuTre, FormaGaranziaEOrdine) {
     EXPECT_TRUE(Assenti(righe, NumeriDelCodice(a.codice)).empty());
   }
   // The tables put together from two groups: the member table's row counts.
-  const std::map<int, int> dueGruppi = {{17, 6},  {18, 6},  {19, 7},  {20, 8},  {21, 9},  {22, 10}, {23, 10},
-                                        {24, 11}, {25, 13}, {26, 13}, {27, 14}, {28, 14}, {29, 17}, {30, 17},
-                                        {31, 19}, {32, 19}, {33, 22}, {34, 22}, {35, 24}, {36, 24}, {37, 27},
-                                        {38, 28}, {39, 29}, {40, 31}, {41, 33}, {42, 34}, {43, 35}, {44, 36},
-                                        {45, 38}, {46, 40}, {47, 41}};
+  const std::map<int, int> dueGruppi = {
+      {17, 6},  {18, 6},  {19, 7},  {20, 8},  {21, 9},  {22, 10}, {23, 10}, {24, 11},
+      {25, 13}, {26, 13}, {27, 14}, {28, 14}, {29, 17}, {30, 17}, {31, 19}, {32, 19},
+      {33, 22}, {34, 22}, {35, 24}, {36, 24}, {37, 27}, {38, 28}, {39, 29}, {40, 31},
+      {41, 33}, {42, 34}, {43, 35}, {44, 36}, {45, 38}, {46, 40}, {47, 41}};
   for (const auto& [n, righe] : dueGruppi) {
     char codice[16];
     std::snprintf(codice, sizeof codice, "O6N%02dF0G23V01", n);
@@ -183,8 +185,9 @@ TEST(TabADueSeQuattro, TabellePiccole) {
     const char* codice;
     int assente;
   };
-  for (const Caso& k : {Caso{"O6N09F0G24V01", 9}, Caso{"O6N10F0G24V01", 10}, Caso{"O6N11F0G24V01", 6},
-                        Caso{"O6N12F0G24V01", 1}, Caso{"O6N13F0G24V01", 4}}) {
+  for (const Caso& k :
+       {Caso{"O6N09F0G24V01", 9}, Caso{"O6N10F0G24V01", 10}, Caso{"O6N11F0G24V01", 6},
+        Caso{"O6N12F0G24V01", 1}, Caso{"O6N13F0G24V01", 4}}) {
     VerificaTabella({k.codice, 2, "011223", O::Lessicografico, true, C::Dodici});
     EXPECT_EQ(Assenti(LeggiRighe(StringheTabella(k.codice)), NumeriDelCodice(k.codice)),
               std::vector<int>{k.assente})
@@ -205,7 +208,8 @@ TEST(TabADueSeCinque, TabelleScritte) {
                                                    {"O6N24F0G25V01", 4, "111122", {}},
                                                    {"O6N48F0G25V01", 22, "111122", {}}}) {
     VerificaTabella({k.codice, k.righe, k.profilo, O::Lessicografico, true, C::Dodici});
-    EXPECT_EQ(Assenti(LeggiRighe(StringheTabella(k.codice)), NumeriDelCodice(k.codice)), k.assenti) << k.codice;
+    EXPECT_EQ(Assenti(LeggiRighe(StringheTabella(k.codice)), NumeriDelCodice(k.codice)), k.assenti)
+        << k.codice;
   }
   // The four rows for 24 hold every position exactly once.
   const auto conta = RighePerIndice(LeggiRighe(StringheTabella("O6N24F0G25V01")), 24);
@@ -217,18 +221,22 @@ TEST(TabADueSeCinque, TabelleScritte) {
 
 TEST(TabADueSeQuattro, FamigliaIntera) {
   const std::map<int, int> righe = {
-      {9, 2},   {10, 2},  {11, 2},  {12, 2},  {13, 2},  {14, 3},  {15, 3},  {16, 3},  {17, 3},  {18, 3},
-      {19, 5},  {20, 5},  {21, 5},  {22, 6},  {23, 7},  {24, 7},  {25, 8},  {26, 9},  {27, 9},  {28, 10},
-      {29, 11}, {30, 12}, {31, 13}, {32, 13}, {33, 14}, {34, 15}, {35, 16}, {36, 17}, {37, 17}, {38, 18},
-      {39, 20}, {40, 20}, {41, 21}, {42, 21}, {43, 24}, {44, 24}, {45, 26}, {46, 26}, {47, 29}, {48, 29}};
+      {9, 2},   {10, 2},  {11, 2},  {12, 2},  {13, 2},  {14, 3},  {15, 3},  {16, 3},
+      {17, 3},  {18, 3},  {19, 5},  {20, 5},  {21, 5},  {22, 6},  {23, 7},  {24, 7},
+      {25, 8},  {26, 9},  {27, 9},  {28, 10}, {29, 11}, {30, 12}, {31, 13}, {32, 13},
+      {33, 14}, {34, 15}, {35, 16}, {36, 17}, {37, 17}, {38, 18}, {39, 20}, {40, 20},
+      {41, 21}, {42, 21}, {43, 24}, {44, 24}, {45, 26}, {46, 26}, {47, 29}, {48, 29}};
   std::set<std::vector<int>> tutte;
   size_t totale = 0;
   for (const auto& [n, quante] : righe) {
     char codice[16];
     std::snprintf(codice, sizeof codice, "O6N%02dF0G24V01", n);
-    VerificaTabella({codice, quante, n <= 13 ? "011223" : "111222", O::Lessicografico, true, C::Dodici});
+    VerificaTabella(
+        {codice, quante, n <= 13 ? "011223" : "111222", O::Lessicografico, true, C::Dodici});
     const auto r = LeggiRighe(StringheTabella(codice));
-    if (n >= 14) { EXPECT_TRUE(Assenti(r, n).empty()) << codice; }
+    if (n >= 14) {
+      EXPECT_TRUE(Assenti(r, n).empty()) << codice;
+    }
     tutte.insert(r.begin(), r.end());
     totale += r.size();
   }
@@ -246,13 +254,14 @@ TEST(TabADueSeCinque, FamigliaIntera) {
     std::vector<int> assenti;
   };
   const std::vector<Linea> linee = {
-      {12, 2, {11, 12}}, {13, 2, {12, 13}}, {14, 2, {13, 14}}, {15, 3, {15}}, {16, 3, {16}}, {17, 3, {16}},
-      {18, 3, {17}},     {19, 3, {19}},     {20, 4, {}},       {21, 4, {}},   {22, 4, {}},   {23, 4, {}},
-      {24, 4, {}},       {25, 6, {}},       {26, 6, {}},       {27, 6, {}},   {28, 7, {}},   {29, 8, {}},
-      {30, 8, {}},       {31, 9, {}},       {32, 10, {}},      {33, 10, {}},  {34, 11, {}},  {35, 12, {}},
-      {36, 12, {}},      {37, 13, {}},      {38, 14, {}},      {39, 15, {}},  {40, 16, {}},  {41, 16, {}},
-      {42, 17, {}},      {43, 18, {}},      {44, 19, {}},      {45, 20, {}},  {46, 20, {}},  {47, 21, {}},
-      {48, 22, {}}};
+      {12, 2, {11, 12}}, {13, 2, {12, 13}}, {14, 2, {13, 14}}, {15, 3, {15}}, {16, 3, {16}},
+      {17, 3, {16}},     {18, 3, {17}},     {19, 3, {19}},     {20, 4, {}},   {21, 4, {}},
+      {22, 4, {}},       {23, 4, {}},       {24, 4, {}},       {25, 6, {}},   {26, 6, {}},
+      {27, 6, {}},       {28, 7, {}},       {29, 8, {}},       {30, 8, {}},   {31, 9, {}},
+      {32, 10, {}},      {33, 10, {}},      {34, 11, {}},      {35, 12, {}},  {36, 12, {}},
+      {37, 13, {}},      {38, 14, {}},      {39, 15, {}},      {40, 16, {}},  {41, 16, {}},
+      {42, 17, {}},      {43, 18, {}},      {44, 19, {}},      {45, 20, {}},  {46, 20, {}},
+      {47, 21, {}},      {48, 22, {}}};
   size_t totale = 0;
   for (const Linea& l : linee) {
     char codice[16];

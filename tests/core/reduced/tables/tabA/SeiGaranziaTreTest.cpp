@@ -53,7 +53,8 @@ TEST(TabATreSeTre, SistemiDiSteiner) {
     const int n = NumeriDelCodice(codice);
     for (int a = 1; a <= n; ++a)
       for (int b = a + 1; b <= n; ++b)
-        for (int c = b + 1; c <= n; ++c) ASSERT_EQ(RigheCon(righe, {a, b, c}), 1) << codice << " " << a << b << c;
+        for (int c = b + 1; c <= n; ++c)
+          ASSERT_EQ(RigheCon(righe, {a, b, c}), 1) << codice << " " << a << b << c;
   }
   // 3 if 3 for 11: any two rows share three positions, any two positions stand in three rows.
   const auto undici = LeggiRighe(StringheTabella("O6N11F0G33V01"));
@@ -129,7 +130,8 @@ TEST(TabATreSeTre, SteinerRietichettati) {
   EXPECT_EQ(s21[56], "1 3 6 121315");
   EXPECT_EQ(s21[76], "1 1314192021");
   const auto conta = RighePerIndice(LeggiRighe(s21), 21);
-  for (int x = 1; x <= 21; ++x) EXPECT_EQ(conta[static_cast<size_t>(x)], x == 1 ? 37 : x == 2 ? 25 : x == 3 ? 22 : 21);
+  for (int x = 1; x <= 21; ++x)
+    EXPECT_EQ(conta[static_cast<size_t>(x)], x == 1 ? 37 : x == 2 ? 25 : x == 3 ? 22 : 21);
   const auto& s27 = StringheTabella("O6N27F0G33V01");
   ASSERT_EQ(s27.size(), 167u);
   EXPECT_EQ(s27[0], "101316202126");
@@ -182,7 +184,8 @@ TEST(TabATreSeTre, VariantiSenzaRigheNecessarie) {
     EXPECT_TRUE(SenzaRipetizioni(righe)) << a.codice;
     EXPECT_TRUE(Assenti(righe, NumeriDelCodice(a.codice)).empty()) << a.codice;
     Copertura c(righe, NumeriDelCodice(a.codice));
-    for (size_t r = 0; r < righe.size(); ++r) EXPECT_FALSE(c.RigaNecessaria(r, 3, 3)) << a.codice << " " << r;
+    for (size_t r = 0; r < righe.size(); ++r)
+      EXPECT_FALSE(c.RigaNecessaria(r, 3, 3)) << a.codice << " " << r;
   }
   // 10 positions: the four left out of each row form an S(3,4,10), so every
   // three positions lie in exactly five rows.
@@ -242,7 +245,8 @@ TEST(TabATreSeQuattro, FormaProfiloERigheNecessarie) {
   };
   for (const Caso& k : {Caso{{1, 2, 3, 6}, 0}, Caso{{3, 4, 5, 7}, 1}, Caso{{1, 5, 6, 7}, 2}}) {
     SCOPED_TRACE(testing::Message() << "row " << testing::PrintToString(k.quattro));
-    for (size_t r = 0; r < nove.size(); ++r) EXPECT_EQ(Comuni(nove[r], k.quattro) >= 3, r == k.riga);
+    for (size_t r = 0; r < nove.size(); ++r)
+      EXPECT_EQ(Comuni(nove[r], k.quattro) >= 3, r == k.riga);
   }
   EXPECT_EQ(RigheCon(nove, {5, 6}), 0);
 }
@@ -259,7 +263,9 @@ TEST(TabATreSeQuattro, RigheTraTabelleESovrapposizioni) {
     const auto* s = RigheTabellaRidotto(codice);
     if (s == nullptr) continue;
     const auto righe = LeggiRighe(*s);
-    if (n >= 15) { EXPECT_LE(SovrapposizioneMassima(righe), n == 16 ? 3 : 4) << codice; }
+    if (n >= 15) {
+      EXPECT_LE(SovrapposizioneMassima(righe), n == 16 ? 3 : 4) << codice;
+    }
     tabelle.emplace_back(n, std::set<std::vector<int>>(righe.begin(), righe.end()));
   }
   for (size_t i = 0; i < tabelle.size(); ++i)
@@ -288,7 +294,8 @@ TEST(TabATreSeQuattro, TreGruppiDiTredici) {
   }
   // Every two labels of a group stand together in the rows of each pair's plane.
   for (int a = 1; a <= 13; ++a)
-    for (int b = a + 1; b <= 13; ++b) EXPECT_EQ(RigheCon(righe, {a, b, 14, 20}), 1) << a << " " << b;
+    for (int b = a + 1; b <= 13; ++b)
+      EXPECT_EQ(RigheCon(righe, {a, b, 14, 20}), 1) << a << " " << b;
 }
 
 }  // namespace

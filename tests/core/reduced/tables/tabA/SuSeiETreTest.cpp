@@ -56,7 +56,9 @@ TEST(TabASuSei, TabelleScritte) {
   EXPECT_EQ(undici[4], "3 4 5 6 7 8");
   // Label 7 stands in no row of the 3 out of 6 tables for 10 to 13.
   for (int n = 10; n <= 13; ++n)
-    EXPECT_EQ(Assenti(LeggiRighe(StringheTabella(Codice("R6N%02dF0G36V01", n))), n), std::vector<int>{7}) << n;
+    EXPECT_EQ(Assenti(LeggiRighe(StringheTabella(Codice("R6N%02dF0G36V01", n))), n),
+              std::vector<int>{7})
+        << n;
 }
 
 TEST(TabASuSei, DueSuCinqueEDueSuSei) {
@@ -81,18 +83,18 @@ TEST(TabASuSei, DueSuCinqueEDueSuSei) {
 
 TEST(TabASuSei, TabelleMesseInsiemeDaiGruppi) {
   // 3 out of 6 (row counts of the member table) and 2 out of 6.
-  const std::map<int, int> treSuSei = {{11, 2}, {12, 2}, {15, 4}, {17, 6}, {18, 7}, {19, 9},
+  const std::map<int, int> treSuSei = {{11, 2},  {12, 2},  {15, 4},  {17, 6},  {18, 7}, {19, 9},
                                        {20, 10}, {21, 13}, {22, 15}, {23, 17}, {25, 22}};
   for (const auto& [n, righe] : treSuSei) {
     const std::string c = Codice("R6N%02dF0G36V01", n);
     VerificaTabella({c.c_str(), righe, nullptr, O::Lessicografico, false, C::Dodici});
     EXPECT_TRUE(SenzaRipetizioni(LeggiRighe(StringheTabella(c)))) << c;
   }
-  const std::map<int, int> dueSuSei = {{16, 3},  {17, 3},  {18, 3},  {19, 3},  {20, 3},  {21, 4},  {22, 4},
-                                       {23, 4},  {24, 4},  {25, 4},  {26, 5},  {27, 5},  {28, 5},  {29, 5},
-                                       {32, 7},  {33, 7},  {34, 8},  {35, 9},  {36, 9},  {37, 10}, {38, 11},
-                                       {39, 11}, {40, 12}, {41, 13}, {42, 13}, {43, 14}, {44, 15}, {45, 15},
-                                       {46, 16}, {48, 18}};
+  const std::map<int, int> dueSuSei = {{16, 3},  {17, 3},  {18, 3},  {19, 3},  {20, 3},  {21, 4},
+                                       {22, 4},  {23, 4},  {24, 4},  {25, 4},  {26, 5},  {27, 5},
+                                       {28, 5},  {29, 5},  {32, 7},  {33, 7},  {34, 8},  {35, 9},
+                                       {36, 9},  {37, 10}, {38, 11}, {39, 11}, {40, 12}, {41, 13},
+                                       {42, 13}, {43, 14}, {44, 15}, {45, 15}, {46, 16}, {48, 18}};
   for (const auto& [n, righe] : dueSuSei) {
     const std::string c = Codice("R6N%02dF0G26V01", n);
     VerificaTabella({c.c_str(), righe, nullptr, O::Lessicografico, false, C::Dodici});
@@ -124,7 +126,9 @@ TEST(TabATreNumeri, AccantoATreFisse) {
     for (const auto& [v, volte] : conta) {
       EXPECT_GE(v, 4);
       EXPECT_LE(volte, 2) << v;
-      if (volte == 2) { EXPECT_TRUE(RigheCon({r.front()}, {v}) == 1 && RigheCon({r.back()}, {v}) == 1) << v; }
+      if (volte == 2) {
+        EXPECT_TRUE(RigheCon({r.front()}, {v}) == 1 && RigheCon({r.back()}, {v}) == 1) << v;
+      }
     }
   }
   EXPECT_EQ(StringheTabella("O6N04F3G44V01"), (std::vector<std::string>{"4 5 7", "5 6 7"}));

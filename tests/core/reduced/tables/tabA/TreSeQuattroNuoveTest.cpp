@@ -64,8 +64,8 @@ TEST(TabASuSeiCercate, ConteggioGaranziaERigheNecessarie) {
   };
   const Caso casi[] = {{"R6N12F0G46V01", 6},  {"R6N13F0G46V01", 10}, {"R6N14F0G46V01", 14},
                        {"R6N15F0G46V01", 19}, {"R6N17F0G46V01", 33}, {"R6N18F0G46V01", 42},
-                       {"R6N19F0G46V01", 54}, {"R6N12F0G56V01", 38}, {"R6N13F0G56V01", 61}, {"R6N14F0G56V01", 98},
-                       {"R6N15F0G56V01", 142}};
+                       {"R6N19F0G46V01", 54}, {"R6N12F0G56V01", 38}, {"R6N13F0G56V01", 61},
+                       {"R6N14F0G56V01", 98}, {"R6N15F0G56V01", 142}};
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.codice);
     VerificaTabella({k.codice, k.righe, nullptr, O::Lessicografico, true, C::Dodici});
@@ -77,7 +77,8 @@ TEST(TabASuSeiCercate, ConteggioGaranziaERigheNecessarie) {
     // The guarantee is exactly g out of 6: no table serves one more.
     EXPECT_FALSE(Copertura(righe, n).Garanzia(g + 1, 6));
   }
-  // 5 out of 6 for 12: the six labels a row leaves out form a row too, so every label stands in 19 rows.
+  // 5 out of 6 for 12: the six labels a row leaves out form a row too, so every label stands in 19
+  // rows.
   const auto dodici = LeggiRighe(StringheTabella("R6N12F0G56V01"));
   const std::set<std::vector<int>> tutte(dodici.begin(), dodici.end());
   for (const auto& r : dodici) {
@@ -142,7 +143,8 @@ TEST(TabATreSeQuattroNuove, TrentaseiTreGruppiDiDodici) {
       if ((x - 1) / 12 == dopo) coppia.push_back((x - 1) % 12 + 1);
     bool designata = false;
     for (const auto& c : coppie)
-      designata = designata || (coppia[0] == std::min(c[0], c[1]) && coppia[1] == std::max(c[0], c[1]));
+      designata =
+          designata || (coppia[0] == std::min(c[0], c[1]) && coppia[1] == std::max(c[0], c[1]));
     EXPECT_TRUE(designata);
   }
   // With each pair of 13-24 the blocks hold every two of 1-12; with 14 21 all but 1 and 10.
@@ -153,7 +155,8 @@ TEST(TabATreSeQuattroNuove, TrentaseiTreGruppiDiDodici) {
     EXPECT_EQ(conPrimo, p == 14 ? 13 : 12) << p << " " << q;
     for (int a = 1; a <= 12; ++a)
       for (int b = a + 1; b <= 12; ++b)
-        EXPECT_EQ(RigheCon(righe, {a, b, p, q}) > 0, !(p == 14 && a == 1 && b == 10)) << a << " " << b << " " << p;
+        EXPECT_EQ(RigheCon(righe, {a, b, p, q}) > 0, !(p == 14 && a == 1 && b == 10))
+            << a << " " << b << " " << p;
   }
   EXPECT_EQ(RigheCon(righe, {3, 4, 9, 10, 14, 21}), 1);
   EXPECT_EQ(RigheCon(righe, {3, 4, 9, 10, 18, 23}), 1);

@@ -13,12 +13,15 @@ namespace {
 using O = Ordine;
 using C = Chiusura;
 
-const std::vector<int> kGruppo20 = {3, 4, 5, 6, 7, 12, 13, 14, 16, 17, 20, 22, 24, 26, 27, 29, 30, 32, 41, 42};
-const std::vector<int> kMappa22 = {1, 2, 8, 9, 23, 31, 10, 33, 36, 39, 21, 15, 19, 34, 11, 35, 38, 25, 28, 40, 37, 18};
+const std::vector<int> kGruppo20 = {3,  4,  5,  6,  7,  12, 13, 14, 16, 17,
+                                    20, 22, 24, 26, 27, 29, 30, 32, 41, 42};
+const std::vector<int> kMappa22 = {1,  2,  8,  9,  23, 31, 10, 33, 36, 39, 21,
+                                   15, 19, 34, 11, 35, 38, 25, 28, 40, 37, 18};
 
 bool Dentro(const std::vector<int>& riga, const std::vector<int>& gruppo) {
-  return std::all_of(riga.begin(), riga.end(),
-                     [&](int x) { return std::find(gruppo.begin(), gruppo.end(), x) != gruppo.end(); });
+  return std::all_of(riga.begin(), riga.end(), [&](int x) {
+    return std::find(gruppo.begin(), gruppo.end(), x) != gruppo.end();
+  });
 }
 
 TEST(TabATreSeTreNuove, FormaProfiloERigheNecessarie) {
@@ -83,11 +86,13 @@ TEST(TabATreSeTreNuove, TrentunoADueGruppi) {
   for (int x = 1; x <= 17; ++x)
     for (int y = x + 1; y <= 17; ++y)
       for (int z = y + 1; z <= 17; ++z)
-        EXPECT_EQ(RigheCon(a, {x, y, z}) > 0, !(x == 4 && y == 5 && z == 9)) << x << " " << y << " " << z;
+        EXPECT_EQ(RigheCon(a, {x, y, z}) > 0, !(x == 4 && y == 5 && z == 9))
+            << x << " " << y << " " << z;
   for (int x = 18; x <= 31; ++x)
     for (int y = x + 1; y <= 31; ++y)
       for (int z = y + 1; z <= 31; ++z)
-        EXPECT_EQ(RigheCon(b, {x, y, z}) > 0, !(x == 20 && y == 21 && z == 23)) << x << " " << y << " " << z;
+        EXPECT_EQ(RigheCon(b, {x, y, z}) > 0, !(x == 20 && y == 21 && z == 23))
+            << x << " " << y << " " << z;
   EXPECT_EQ(righe[0], (std::vector<int>{1, 2, 3, 4, 5, 7}));
   EXPECT_EQ(righe[1], (std::vector<int>{1, 2, 3, 6, 8, 9}));
   EXPECT_EQ(righe[2], (std::vector<int>{1, 2, 3, 10, 11, 12}));
@@ -171,7 +176,8 @@ TEST(TabATreSeTreNuove, DiciottoSecondaVariante) {
   std::vector<int> seconde;
   for (size_t k = 1; k < righe.size(); ++k)
     if (righe[k] == righe[k - 1]) seconde.push_back(static_cast<int>(k) + 1);
-  EXPECT_EQ(seconde, (std::vector<int>{2, 16, 22, 26, 28, 38, 41, 44, 48, 51, 56, 60, 62, 64, 72, 77, 79, 81, 86, 88}));
+  EXPECT_EQ(seconde, (std::vector<int>{2,  16, 22, 26, 28, 38, 41, 44, 48, 51,
+                                       56, 60, 62, 64, 72, 77, 79, 81, 86, 88}));
   // The repeated rows are those with 17 and 18; the others hold no three
   // positions of one of their four-position parts.
   std::set<std::vector<int>> rette, altre;

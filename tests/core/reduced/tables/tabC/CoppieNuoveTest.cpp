@@ -17,8 +17,9 @@ using zef::RigheTabellaRidotto;
 namespace verifica = zef::verifica;
 
 // 69: a resolvable design of blocks of four on 1..52 whose 17 classes each take one of 53..69,
-// and 21 rows on 53..69 alone, named so that the table starts and ends with the stated rows. Every pair of 1..52 stands in exactly one row, every position of
-// 1..52 in exactly 17 (the least any table for 69 can have).
+// and 21 rows on 53..69 alone, named so that the table starts and ends with the stated rows. Every
+// pair of 1..52 stands in exactly one row, every position of 1..52 in exactly 17 (the least any
+// table for 69 can have).
 TEST(CoppieNuove, Risolubile69) {
   const auto* testo = RigheTabellaRidotto("O5N69F0G22V01");
   if (!testo) GTEST_SKIP() << "O5N69F0G22V01 non ancora nei dati";
@@ -55,15 +56,17 @@ TEST(CoppieNuove, Risolubile69) {
 }
 
 // 2 out of 4 from three groups as runs: every pair inside a group shares a row, and a group of 21
-// positions has 21 rows of its own that hold each of its pairs once (a projective plane of order 4).
+// positions has 21 rows of its own that hold each of its pairs once (a projective plane of order
+// 4).
 TEST(CoppieNuove, DueSuQuattroATreGruppi) {
   struct Caso {
     int n;
     std::vector<int> gruppi;
   };
-  const Caso casi[] = {{34, {11, 12, 11}}, {37, {12, 14, 11}}, {38, {13, 14, 11}}, {41, {17, 11, 13}},
-                       {42, {17, 14, 11}}, {43, {17, 13, 13}}, {44, {17, 14, 13}}, {45, {17, 14, 14}},
-                       {48, {11, 16, 21}}, {50, {16, 21, 13}}, {51, {16, 14, 21}}, {52, {17, 14, 21}}};
+  const Caso casi[] = {{34, {11, 12, 11}}, {37, {12, 14, 11}}, {38, {13, 14, 11}},
+                       {41, {17, 11, 13}}, {42, {17, 14, 11}}, {43, {17, 13, 13}},
+                       {44, {17, 14, 13}}, {45, {17, 14, 14}}, {48, {11, 16, 21}},
+                       {50, {16, 21, 13}}, {51, {16, 14, 21}}, {52, {17, 14, 21}}};
   for (const Caso& c : casi) {
     std::string codice = "O5N" + std::to_string(c.n) + "F0G24V01";
     SCOPED_TRACE(codice);
@@ -135,7 +138,8 @@ TEST(CoppieNuove, AttornoATrasversale) {
   struct Caso {
     int n, q, trasversali;
   };
-  for (const Caso& c : {Caso{43, 8, 64}, Caso{47, 9, 81}, Caso{54, 11, 110}, Caso{56, 11, 121}, Caso{57, 11, 121}}) {
+  for (const Caso& c : {Caso{43, 8, 64}, Caso{47, 9, 81}, Caso{54, 11, 110}, Caso{56, 11, 121},
+                        Caso{57, 11, 121}}) {
     std::string codice = "O5N" + std::to_string(c.n) + "F0G22V01";
     SCOPED_TRACE(codice);
     const auto* testo = RigheTabellaRidotto(codice);
@@ -157,7 +161,8 @@ TEST(CoppieNuove, AttornoATrasversale) {
     }
     EXPECT_EQ(trasversali, c.trasversali);
     EXPECT_EQ(traverse.size(), 10u * c.trasversali);
-    for (const auto& [coppia, k] : traverse) EXPECT_EQ(k, 1) << coppia.first << " " << coppia.second;
+    for (const auto& [coppia, k] : traverse)
+      EXPECT_EQ(k, 1) << coppia.first << " " << coppia.second;
     EXPECT_EQ(*std::min_element(volte.begin() + 1, volte.end()), (c.n - 1 + 3) / 4);
   }
 }
@@ -191,7 +196,8 @@ TEST(CoppieNuove, NucleoDelQuattordici) {
     }
     EXPECT_EQ(nuclei[c.n].size(), 196u);
     EXPECT_EQ(traverse.size(), 10u * 196u);
-    for (const auto& [coppia, k] : traverse) EXPECT_EQ(k, 1) << coppia.first << " " << coppia.second;
+    for (const auto& [coppia, k] : traverse)
+      EXPECT_EQ(k, 1) << coppia.first << " " << coppia.second;
     if (c.n == 70) {
       for (int p = 1; p <= 70; ++p) EXPECT_EQ(volte[p], 18) << p;
     }
@@ -203,7 +209,8 @@ TEST(CoppieNuove, NucleoDelQuattordici) {
 TEST(CoppieNuove, DueSuTreConIlQuarantatre) {
   const auto* n43 = RigheTabellaRidotto("O5N43F0G22V01");
   if (!n43) GTEST_SKIP() << "O5N43F0G22V01 non ancora nei dati";
-  for (auto [codice, seconda] : {std::pair{"O5N84F0G23V01", "O5N41F0G22V01"}, {"O5N88F0G23V01", "O5N45F0G22V01"}}) {
+  for (auto [codice, seconda] :
+       {std::pair{"O5N84F0G23V01", "O5N41F0G22V01"}, {"O5N88F0G23V01", "O5N45F0G22V01"}}) {
     SCOPED_TRACE(codice);
     const auto* testo = RigheTabellaRidotto(codice);
     const auto* altra = RigheTabellaRidotto(seconda);

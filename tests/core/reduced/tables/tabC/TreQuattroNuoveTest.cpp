@@ -26,7 +26,8 @@ std::string Cod(const char* forma, int n) {
 
 // Every way to split 1..n into at most four groups whose positions pairwise share a row, as the
 // sorted group sizes; stops after `limite` splits.
-std::vector<std::vector<int>> Divisioni(const std::vector<std::vector<int>>& righe, int n, size_t limite) {
+std::vector<std::vector<int>> Divisioni(const std::vector<std::vector<int>>& righe, int n,
+                                        size_t limite) {
   std::vector<std::vector<char>> insieme(n + 1, std::vector<char>(n + 1, 0));
   for (const auto& r : righe)
     for (int a : r)
@@ -75,11 +76,12 @@ TEST(TreQuattroNuove, DueSuCinqueInQuattroGruppi) {
     std::vector<int> gruppi;
   };
   const std::vector<Caso> casi = {
-      {31, {11, 10, 5, 5}},   {32, {11, 11, 5, 5}},   {33, {11, 10, 7, 5}},   {34, {11, 11, 7, 5}},
-      {35, {11, 11, 8, 5}},   {36, {11, 11, 7, 7}},   {37, {11, 11, 8, 7}},   {38, {11, 11, 8, 8}},
-      {39, {11, 11, 9, 8}},   {40, {11, 11, 10, 8}},  {41, {11, 11, 11, 8}},  {42, {11, 11, 11, 9}},
-      {43, {11, 11, 11, 10}}, {44, {11, 11, 11, 11}}, {45, {12, 11, 11, 11}}, {46, {13, 11, 11, 11}},
-      {47, {14, 11, 11, 11}}, {48, {14, 12, 11, 11}}};
+      {31, {11, 10, 5, 5}},   {32, {11, 11, 5, 5}},   {33, {11, 10, 7, 5}},
+      {34, {11, 11, 7, 5}},   {35, {11, 11, 8, 5}},   {36, {11, 11, 7, 7}},
+      {37, {11, 11, 8, 7}},   {38, {11, 11, 8, 8}},   {39, {11, 11, 9, 8}},
+      {40, {11, 11, 10, 8}},  {41, {11, 11, 11, 8}},  {42, {11, 11, 11, 9}},
+      {43, {11, 11, 11, 10}}, {44, {11, 11, 11, 11}}, {45, {12, 11, 11, 11}},
+      {46, {13, 11, 11, 11}}, {47, {14, 11, 11, 11}}, {48, {14, 12, 11, 11}}};
   int viste = 0;
   for (const Caso& c : casi) {
     std::string codice = Cod("R5N%02dF0G25V01", c.n);
