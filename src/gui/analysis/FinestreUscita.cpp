@@ -15,7 +15,7 @@ bool ApriFinestraUscita(FinestraPrincipale& principale, QWidget* genitore, const
   if (k == QLatin1String("StampaTabulato")) {
     Stato& s = principale.stato();
     s.stampa.CodiceRisposta = 99;
-    principale.Comandi().ApriFinestra(QStringLiteral("StampaTabulato"), genitore);
+    principale.Comandi().ApriFinestra(comando::StampaTabulato, genitore);
     s.stampa.CodiceRisposta = 0;
   } else if (k == QLatin1String("DistribuzioneSegni")) {
     ApriTortaa(principale);

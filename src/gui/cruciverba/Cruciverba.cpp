@@ -1136,7 +1136,7 @@ void Cruciverba::ComandoQuote() {
   const std::int64_t salvate = s_.colonne.ColonneRidotte;
   const std::int64_t n = InteroPari(ValoreIniziale(Label1[0]->text().mid(10, 25).toStdString()));
   s_.colonne.ColonneRidotte = n;
-  if (n > 0) principale_.Comandi().ApriFinestra(QStringLiteral("Quote"), this);
+  if (n > 0) principale_.Comandi().ApriFinestra(comando::Quote, this);
   s_.colonne.ColonneRidotte = salvate;
   // The bar shows the shares the dialog set; its own handler would cut a count above 1000.
   const QSignalBlocker fermo(HScrQuota);
@@ -1152,7 +1152,7 @@ void Cruciverba::ComandoUscita(const QString& k) {
     if (!StatoNumeriDaSchema(s_)) return;
     MsCruc->setFocus();
     if (k == QLatin1String("StampaSchedine")) {
-      principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
+      principale_.Comandi().ApriFinestra(comando::StampaSchedine);
     } else if (!ApriFinestraUscita(principale_, this, k)) {
       if (k == QLatin1String("AnteprimaProspetto")) ScegliStampante(s_.stampa.StampanteTabulato);
       auto u = Uscite().find(k);

@@ -1,15 +1,24 @@
 #pragma once
 // The commands' keys, one constant each, so that a mistyped key does not build. The command table
-// of RegistroComandi.cpp is keyed by them.
+// of RegistroComandi.cpp, the toolbar's buttons and the windows bound by key are keyed by them.
+#include <string_view>
 
 namespace zef {
 
 struct ChiaveComando {
+  // Explicit: a key is one of the constants below, or the key of a table entry.
+  constexpr explicit ChiaveComando(const char* t) : testo(t) {}
   const char* testo;
   constexpr operator const char*() const { return testo; }
+  friend constexpr bool operator==(ChiaveComando a, ChiaveComando b) {
+    return std::string_view(a.testo) == std::string_view(b.testo);
+  }
 };
 
 namespace comando {
+
+// No command: a separator of a menu or of the toolbar.
+inline constexpr ChiaveComando Separatore{""};
 
 inline constexpr ChiaveComando Nuovo{"Nuovo"};
 inline constexpr ChiaveComando Apri{"Apri"};

@@ -183,22 +183,33 @@ const std::vector<DefinizioneComando> kComandi = {
 
 const std::vector<DefinizioneComando>& DefinizioniComandi() { return kComandi; }
 
-const DefinizioneComando* TrovaDefinizione(const QString& chiave) {
-  if (chiave.isEmpty()) return nullptr;
+const DefinizioneComando* TrovaDefinizione(ChiaveComando chiave) {
+  if (chiave == comando::Separatore) return nullptr;
   for (const DefinizioneComando& d : kComandi)
-    if (chiave == QLatin1String(d.chiave)) return &d;
+    if (chiave == ChiaveComando{d.chiave}) return &d;
   return nullptr;
 }
+
+namespace {
+
+// The key spelt as text; the separator's when no command has it.
+ChiaveComando ChiaveDelTesto(const QString& testo) {
+  for (const DefinizioneComando& d : DefinizioniComandi())
+    if (*d.chiave && testo == QLatin1String(d.chiave)) return ChiaveComando{d.chiave};
+  return comando::Separatore;
+}
+
+}  // namespace
 
 RegistroComandi::RegistroComandi(Stato& s, QObject* parent)
     : QObject(parent), s_(s), ascolto_(s.notifiche, [this](std::uint32_t) { Aggiorna(); }) {
   setObjectName(QStringLiteral("RegistroComandi"));
   for (const DefinizioneComando& d : kComandi) {
     if (*d.chiave == 0) continue;
-    const QString chiave = QString::fromLatin1(d.chiave);
+    const ChiaveComando chiave{d.chiave};
     auto* a = new QAction(QString::fromUtf8(d.testo), this);
-    a->setObjectName(QStringLiteral("Voce") + chiave);
-    a->setData(chiave);
+    a->setObjectName(QStringLiteral("Voce") + QLatin1String(d.chiave));
+    a->setData(QString::fromLatin1(d.chiave));
     if (*d.suggerimento) a->setToolTip(QString::fromUtf8(d.suggerimento));
     if (d.tasto) a->setShortcut(QKeySequence(d.tasto));
     // The toolbar's pictures stay off the menus.
@@ -209,29 +220,33 @@ RegistroComandi::RegistroComandi(Stato& s, QObject* parent)
   Aggiorna();
 }
 
-RegistroComandi::Comando* RegistroComandi::Trova(const QString& chiave) {
+RegistroComandi::Comando* RegistroComandi::Trova(ChiaveComando chiave) {
   for (Comando& c : comandi_)
-    if (chiave == QLatin1String(c.def->chiave)) return &c;
+    if (chiave == ChiaveComando{c.def->chiave}) return &c;
+  return nullptr;
+}
+
+QAction* RegistroComandi::Azione(ChiaveComando chiave) const {
+  for (const Comando& c : comandi_)
+    if (chiave == ChiaveComando{c.def->chiave}) return c.azione;
   return nullptr;
 }
 
 QAction* RegistroComandi::Azione(const QString& chiave) const {
-  for (const Comando& c : comandi_)
-    if (chiave == QLatin1String(c.def->chiave)) return c.azione;
-  return nullptr;
+  return Azione(ChiaveDelTesto(chiave));
 }
 
 void RegistroComandi::Collega(ChiaveComando chiave, QObject* contesto,
                               std::function<void()> esegui) {
-  Comando* c = Trova(QString::fromLatin1(chiave.testo));
+  Comando* c = Trova(chiave);
   if (!c) throw std::logic_error(std::string("no command has the key ") + chiave.testo);
   c->contesto = contesto;
   c->esegui = std::move(esegui);
 }
 
-bool RegistroComandi::Collegato(const QString& chiave) const {
+bool RegistroComandi::Collegato(ChiaveComando chiave) const {
   for (const Comando& c : comandi_)
-    if (chiave == QLatin1String(c.def->chiave)) return c.esegui && c.contesto;
+    if (chiave == ChiaveComando{c.def->chiave}) return c.esegui && c.contesto;
   return false;
 }
 
@@ -243,7 +258,9 @@ bool RegistroComandi::Abilitato(const DefinizioneComando& d) const {
   return !d.abilitato || d.abilitato(s_);
 }
 
-void RegistroComandi::Esegui(const QString& chiave) {
+void RegistroComandi::Esegui(const QString& chiave) { Esegui(ChiaveDelTesto(chiave)); }
+
+void RegistroComandi::Esegui(ChiaveComando chiave) {
   Comando* c = Trova(chiave);
   // The state, not the action: a notice may not have reached the views yet.
   if (!c || !Abilitato(*c->def) || !c->esegui || !c->contesto) return;
@@ -263,6 +280,10 @@ void RegistroComandi::Esegui(const QString& chiave) {
 }
 
 void RegistroComandi::MostraSuPulsante(QAbstractButton* pulsante, const QString& chiave) {
+  MostraSuPulsante(pulsante, ChiaveDelTesto(chiave));
+}
+
+void RegistroComandi::MostraSuPulsante(QAbstractButton* pulsante, ChiaveComando chiave) {
   Comando* c = Trova(chiave);
   if (!pulsante || !c) return;
   QAction* a = c->azione;
@@ -273,13 +294,13 @@ void RegistroComandi::MostraSuPulsante(QAbstractButton* pulsante, const QString&
   connect(pulsante, &QAbstractButton::clicked, a, [this, chiave] { Esegui(chiave); });
 }
 
-QAction* RegistroComandi::Vista(const QString& chiave, QObject* parent) {
+QAction* RegistroComandi::Vista(ChiaveComando chiave, QObject* parent) {
   Comando* c = Trova(chiave);
   if (!c) return nullptr;
   QAction* a = c->azione;
   auto* v = new QAction(a->text(), parent);
-  v->setObjectName(QStringLiteral("Bar_") + chiave);
-  v->setData(chiave);
+  v->setObjectName(QStringLiteral("Bar_") + QLatin1String(chiave.testo));
+  v->setData(QString::fromLatin1(chiave.testo));
   v->setToolTip(a->toolTip());
   v->setEnabled(a->isEnabled());
   connect(a, &QAction::changed, v, [v, a] { v->setEnabled(a->isEnabled()); });
@@ -291,7 +312,7 @@ void RegistroComandi::Aggiorna() {
   for (Comando& c : comandi_) c.azione->setEnabled(Abilitato(*c.def));
 }
 
-void RegistroComandi::CollegaFinestra(const QString& chiave, QObject* contesto,
+void RegistroComandi::CollegaFinestra(ChiaveComando chiave, QObject* contesto,
                                       std::function<void(QWidget*)> apri) {
   for (Finestra& f : finestre_)
     if (f.chiave == chiave) {
@@ -303,6 +324,12 @@ void RegistroComandi::CollegaFinestra(const QString& chiave, QObject* contesto,
 }
 
 bool RegistroComandi::ApriFinestra(const QString& chiave, QWidget* proprietario) {
+  for (const Finestra& f : finestre_)
+    if (chiave == QLatin1String(f.chiave.testo)) return ApriFinestra(f.chiave, proprietario);
+  return false;
+}
+
+bool RegistroComandi::ApriFinestra(ChiaveComando chiave, QWidget* proprietario) {
   for (const Finestra& f : finestre_)
     if (f.chiave == chiave) {
       if (!f.contesto || !f.apri) return false;
@@ -316,7 +343,7 @@ bool RegistroComandi::ApriFinestra(const QString& chiave, QWidget* proprietario)
 std::vector<QString> RegistroComandi::ChiaviFinestre() const {
   std::vector<QString> v;
   for (const Finestra& f : finestre_)
-    if (f.contesto && f.apri) v.push_back(f.chiave);
+    if (f.contesto && f.apri) v.push_back(QString::fromLatin1(f.chiave.testo));
   return v;
 }
 

@@ -32,7 +32,7 @@ struct DefinizioneComando {
 
 // The table, in menu order.
 const std::vector<DefinizioneComando>& DefinizioniComandi();
-const DefinizioneComando* TrovaDefinizione(const QString& chiave);
+const DefinizioneComando* TrovaDefinizione(ChiaveComando chiave);
 
 class RegistroComandi : public QObject {
   Q_OBJECT
@@ -40,22 +40,28 @@ class RegistroComandi : public QObject {
   explicit RegistroComandi(Stato& s, QObject* parent = nullptr);
 
   // The command's action; nullptr for an unknown key.
+  QAction* Azione(ChiaveComando chiave) const;
+  // By the key spelt out (a text no command has is an unknown key).
   QAction* Azione(const QString& chiave) const;
   // What the command does, as long as contesto lives. A key without a command throws
   // std::logic_error.
   void Collega(ChiaveComando chiave, QObject* contesto, std::function<void()> esegui);
   // Whether something does the command.
-  bool Collegato(const QString& chiave) const;
+  bool Collegato(ChiaveComando chiave) const;
   // Runs the command as a click on any of its views would: nothing when it is disabled, when
   // another command, a development (except the stop) or a columns load or save is running, or
   // when nothing does it.
   // A command that fails ends silently. Afterwards the windows are told.
+  void Esegui(ChiaveComando chiave);
+  // By the key spelt out (a text no command has is an unknown key).
   void Esegui(const QString& chiave);
   // A push button that shows the command: its caption, tooltip and enabled state; a click runs it.
+  void MostraSuPulsante(QAbstractButton* pulsante, ChiaveComando chiave);
+  // By the key spelt out (a text no command has is an unknown key).
   void MostraSuPulsante(QAbstractButton* pulsante, const QString& chiave);
   // An action that shows the command where a view needs its own (a toolbar position the user may
   // hide without hiding the menu entry): the same text, tooltip, key data and enabled state.
-  QAction* Vista(const QString& chiave, QObject* parent);
+  QAction* Vista(ChiaveComando chiave, QObject* parent);
   // The one pass: the enabled state of every command from the state.
   void Aggiorna();
 
@@ -63,9 +69,11 @@ class RegistroComandi : public QObject {
   // Unlike Esegui it opens whatever the commands' state, also from inside a running command: the
   // caller has set up the state the window shows. apri gets the caller's window as the owner
   // (nullptr: the main window).
-  void CollegaFinestra(const QString& chiave, QObject* contesto,
+  void CollegaFinestra(ChiaveComando chiave, QObject* contesto,
                        std::function<void(QWidget* proprietario)> apri);
   // Opens the window bound to chiave over proprietario; false when none is.
+  bool ApriFinestra(ChiaveComando chiave, QWidget* proprietario = nullptr);
+  // By the key spelt out (a text no command has is an unknown key).
   bool ApriFinestra(const QString& chiave, QWidget* proprietario = nullptr);
   // The keys of the windows bound so.
   std::vector<QString> ChiaviFinestre() const;
@@ -79,10 +87,10 @@ class RegistroComandi : public QObject {
     QPointer<QObject> contesto;
     std::function<void()> esegui;
   };
-  Comando* Trova(const QString& chiave);
+  Comando* Trova(ChiaveComando chiave);
 
   struct Finestra {
-    QString chiave;
+    ChiaveComando chiave;
     QPointer<QObject> contesto;
     std::function<void(QWidget*)> apri;
   };

@@ -45,20 +45,20 @@ void CollegaComandiStampa(FinestraPrincipale& principale) {
     ApriStampaSchedine(*p);
   });
   // The windows that print a system of their own open the window without the receipt above.
-  c.CollegaFinestra(QStringLiteral("StampaSchedine"), p, [p](QWidget*) { ApriStampaSchedine(*p); });
+  c.CollegaFinestra(comando::StampaSchedine, p, [p](QWidget*) { ApriStampaSchedine(*p); });
   // The listing of a system that the caller has put in memory, with its fifth choice ticked.
-  c.CollegaFinestra(QStringLiteral("StampaTabulato"), p, [p](QWidget* proprietario) {
+  c.CollegaFinestra(comando::StampaTabulato, p, [p](QWidget* proprietario) {
     StampaTab w(p->stato(), proprietario ? proprietario : p);
     if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
     w.exec();
   });
   c.Collega(comando::StampaTabulato, p, [p] { ApriStampaTabulato(*p); });
-  c.CollegaFinestra(QStringLiteral("TaraturaStampante"), p, [p](QWidget* proprietario) {
+  c.CollegaFinestra(comando::TaraturaStampante, p, [p](QWidget* proprietario) {
     PannelloCreazone w(p->stato(), proprietario ? proprietario : p);
     w.exec();
   });
   c.Collega(comando::TaraturaStampante, p,
-            [p] { p->Comandi().ApriFinestra(QStringLiteral("TaraturaStampante")); });
+            [p] { p->Comandi().ApriFinestra(comando::TaraturaStampante); });
   c.Collega(comando::ImpostaStampa, p, [p] {
     QPageSetupDialog d(&StampanteCorrente(), p);
     d.exec();

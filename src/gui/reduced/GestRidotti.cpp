@@ -411,17 +411,18 @@ void GestRidotti::CommApri_Click(int indice) {
     return;
   }
   StampaCedolineRidotto(s_, pronostico_, v, HScrNome->value(), quote, LabNome->text().toStdString(),
-                        [this] { p_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine")); });
+                        [this] { p_.Comandi().ApriFinestra(comando::StampaSchedine); });
 }
 
 void GestRidotti::ComTabulato_Click(int indice) {
   if (indice < 0 || indice > 5 || !VerificaCompatibilita()) return;
-  static const char* const kFinestre[] = {"StampaTabulato",    "DistVincite", "GraficoVincite",
-                                          "ConfrontoArchivio", "Torta",       "Spoglio"};
+  static constexpr ChiaveComando kFinestre[] = {comando::StampaTabulato, comando::DistVincite,
+                                                comando::GraficoVincite, comando::ConfrontoArchivio,
+                                                comando::Torta,          comando::Spoglio};
   const VoceRidottoImmediato v = *Scelta();
   AnalizzaRidotto(s_, pronostico_, v, LabNome->text().toStdString(), [&] {
     // The tabulation is this window's child; the others stand on their own.
-    p_.Comandi().ApriFinestra(QString::fromLatin1(kFinestre[indice]), indice == 0 ? this : nullptr);
+    p_.Comandi().ApriFinestra(kFinestre[indice], indice == 0 ? this : nullptr);
   });
 }
 

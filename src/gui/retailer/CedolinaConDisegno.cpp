@@ -794,7 +794,7 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
     if (k == QLatin1String("StampaSchedine")) {
       StampaSistemaPiramide(s_, NomePiramide_, LabQuota2->text().trimmed().toInt(),
                             LabCondizIns[0]->text().toStdString(), [this] {
-                              principale_.Comandi().ApriFinestra(QStringLiteral("StampaSchedine"));
+                              principale_.Comandi().ApriFinestra(comando::StampaSchedine);
                             });
     } else if (k == QLatin1String("StampaTabulato")) {
       TabulaSistemaPiramide(s_, NomePiramide_, ColonnePiramide_,

@@ -17,38 +17,25 @@
 
 namespace zef {
 
-const std::array<const char*, 26> kVociBarra = {
-    "",
-    "Nuovo",
-    "Apri",
-    "Salva",
-    "",
-    "ColonneVideo",
-    "Torta",
-    "ConfrontoStema",
-    "Probabilita",
-    "DistVincite",
-    "Spoglio",
-    "",
-    "Sequele1",
-    "Cruciverba",
-    "CedolinaConDis",
-    "Ridotti",
-    "StampaSchedine",
-    "StampaTabulato",
-    "Archivio",
-    "",
-    "SoloCalcolo",
-    "SviluppaLeColonne",
-    "Statistiches",
-    "Quote",
-    "Collegamen",
-    "Chiudi",
+const std::array<ChiaveComando, 26> kVociBarra = {
+    comando::Separatore,     comando::Nuovo,
+    comando::Apri,           comando::Salva,
+    comando::Separatore,     comando::ColonneVideo,
+    comando::Torta,          comando::ConfrontoStema,
+    comando::Probabilita,    comando::DistVincite,
+    comando::Spoglio,        comando::Separatore,
+    comando::Sequele1,       comando::Cruciverba,
+    comando::CedolinaConDis, comando::Ridotti,
+    comando::StampaSchedine, comando::StampaTabulato,
+    comando::Archivio,       comando::Separatore,
+    comando::SoloCalcolo,    comando::SviluppaLeColonne,
+    comando::Statistiches,   comando::Quote,
+    comando::Collegamen,     comando::Chiudi,
 };
 
 QString NomeInBarra(int indice) {
   if (indice < 1 || indice > BarraStrumenti::NumeroPulsanti) return {};
-  const DefinizioneComando* d = TrovaDefinizione(QString::fromLatin1(kVociBarra[indice]));
+  const DefinizioneComando* d = TrovaDefinizione(kVociBarra[indice]);
   return d ? QString::fromUtf8(d->suggerimento).trimmed() : QString();
 }
 
@@ -272,13 +259,12 @@ BarraStrumenti::BarraStrumenti(KVZZefiranto& principale)
   setCursor(Qt::ArrowCursor);
   setMouseTracking(true);
   for (int i = 1; i <= NumeroPulsanti; ++i) {
-    const QString chiave = QString::fromLatin1(kVociBarra[i]);
-    QAction* a = principale.Comandi().Vista(chiave, this);
+    QAction* a = principale.Comandi().Vista(kVociBarra[i], this);
     if (!a) {
       a = new QAction(this);
       a->setSeparator(true);
     } else {
-      a->setIcon(IconaBarra(chiave));
+      a->setIcon(IconaBarra(QString::fromLatin1(kVociBarra[i].testo)));
     }
     pulsanti_[i] = a;
   }
@@ -340,7 +326,7 @@ QString BarraStrumenti::TestoDisposizione(const std::vector<ElementoBarra>& d) {
   QStringList parti;
   for (const ElementoBarra& e : d) {
     if (e.indice < 1 || e.indice > NumeroPulsanti) continue;
-    QString k = QString::fromLatin1(kVociBarra[e.indice]);
+    QString k = QString::fromLatin1(kVociBarra[e.indice].testo);
     if (k.isEmpty()) k = QStringLiteral("|");
     parti << (e.visibile ? k : QStringLiteral("!") + k);
   }

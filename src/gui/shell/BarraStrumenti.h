@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "gui/platform/ChiaviComandi.h"
+
 class QAction;
 
 namespace zef {
@@ -15,9 +17,9 @@ namespace zef {
 struct Stato;
 class KVZZefiranto;
 
-// The command key at each position 1..25 as first laid out (element 0 unused; "" a separator):
-// other windows refer to the buttons by these numbers.
-extern const std::array<const char*, 26> kVociBarra;
+// The command key at each position 1..25 as first laid out (element 0 unused): other windows
+// refer to the buttons by these numbers.
+extern const std::array<ChiaveComando, 26> kVociBarra;
 // The name a position shows in the customise lists: its tooltip without the blanks.
 QString NomeInBarra(int indice);
 

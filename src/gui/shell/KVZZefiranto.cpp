@@ -94,7 +94,7 @@ void KVZZefiranto::CreaMenu() {
     if (QLatin1String(d.testo) == QLatin1String("-"))
       m->addSeparator();
     else
-      m->addAction(comandi_->Azione(QString::fromLatin1(d.chiave)));
+      m->addAction(comandi_->Azione(ChiaveComando{d.chiave}));
   }
   CreaMenuCondizioni(*menu_[MenuCondizioni], stato_);
   RegistroComandi& c = *comandi_;
@@ -131,13 +131,11 @@ void KVZZefiranto::CreaMenu() {
   c.Collega(comando::ConfrontoArchivio, this, [this] { ApriConfrontiamo(*this); });
   c.Collega(comando::ConfrontoStema, this, [this] { ApriConfrontiamo(*this); });
   // The analyses that the reduced-systems windows open on a system of their own.
-  c.CollegaFinestra(QStringLiteral("Spoglio"), this, [this](QWidget*) { ApriSpoglio(*this); });
-  c.CollegaFinestra(QStringLiteral("GraficoVincite"), this,
-                    [this](QWidget*) { ApriComfronto(*this); });
-  c.CollegaFinestra(QStringLiteral("DistVincite"), this,
-                    [this](QWidget*) { ApriComfronto2(*this); });
-  c.CollegaFinestra(QStringLiteral("Torta"), this, [this](QWidget*) { ApriTortaa(*this); });
-  c.CollegaFinestra(QStringLiteral("ConfrontoArchivio"), this,
+  c.CollegaFinestra(comando::Spoglio, this, [this](QWidget*) { ApriSpoglio(*this); });
+  c.CollegaFinestra(comando::GraficoVincite, this, [this](QWidget*) { ApriComfronto(*this); });
+  c.CollegaFinestra(comando::DistVincite, this, [this](QWidget*) { ApriComfronto2(*this); });
+  c.CollegaFinestra(comando::Torta, this, [this](QWidget*) { ApriTortaa(*this); });
+  c.CollegaFinestra(comando::ConfrontoArchivio, this,
                     [this](QWidget*) { ApriConfrontiamo(*this); });
   c.Collega(comando::Sequele1, this, [this] { ApriSequele1(stato_, this); });
   c.Collega(comando::RendimentoCondizioni, this,

@@ -48,7 +48,7 @@ void PersonalizzaBarra::Riempi(const std::vector<ElementoBarra>& d) {
   Elenco->clear();
   for (const ElementoBarra& e : d) {
     if (e.indice < 1 || e.indice > BarraStrumenti::NumeroPulsanti) continue;
-    const QString chiave = QString::fromLatin1(kVociBarra[e.indice]);
+    const QString chiave = QString::fromLatin1(kVociBarra[e.indice].testo);
     auto* item = new QListWidgetItem(Elenco);
     if (chiave.isEmpty()) {
       item->setText(QStringLiteral("--- Separatore ---"));

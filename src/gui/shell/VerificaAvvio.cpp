@@ -20,14 +20,14 @@ bool VerificaAvvio(KVZZefiranto& principale, std::string& resoconto) {
                std::to_string(mancanti.size()) + " mancanti\n";
 
   for (int n = 1; n <= 8; ++n) s.pronostico.StatoNumeri[n] = 1;
-  principale.Comandi().Esegui(QStringLiteral("SviluppaColonne"));
+  principale.Comandi().Esegui(comando::SviluppaColonne);
   const std::int64_t colonne = s.colonne.ColonneTotali;
   resoconto += "sviluppo di 8 numeri: " + std::to_string(colonne) + " colonne\n";
   if (colonne != 28) return false;
 
   s.esecuzione.NomeSistema = "verifica";
   s.opzioni.SalvaColonne = 1;
-  principale.Comandi().Esegui(QStringLiteral("Salva"));
+  principale.Comandi().Esegui(comando::Salva);
   for (const std::filesystem::path& f : {FileSse(s, "verifica"), FileCna(s, "verifica")}) {
     std::error_code ec;
     const bool salvato = std::filesystem::file_size(f, ec) > 0 && !ec;

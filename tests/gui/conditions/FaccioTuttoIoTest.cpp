@@ -78,7 +78,7 @@ TEST(FaccioTuttoIo, DaiMenu) {
   APartenza partenza(p.s);
   KVZZefiranto* w = partenza.Avvia();
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->Comandi().Azione(QStringLiteral("FaccioTuttoIo"))->isEnabled());
+  EXPECT_TRUE(w->Comandi().Azione(comando::FaccioTuttoIo)->isEnabled());
   EXPECT_TRUE(EditoreDisponibile("RendimentoCondizioni"));
   bool voce = false;
   for (QAction* a : w->MenuPrincipale(KVZZefiranto::MenuCondizioni)->actions())

@@ -121,8 +121,9 @@ TEST(video, RiapertaDopoLoSviluppo) {
 // Every way of starting a development that the window must show reopens it: the main menu,
 // the forecast window's button and the toolbar.
 TEST(video, RiapertaDaOgniOrigineDelloSviluppo) {
-  for (const char* chiave : {"SviluppaColonne", "SviluppaPronostico", "SviluppaLeColonne"}) {
-    SCOPED_TRACE(chiave);
+  for (ChiaveComando chiave :
+       {comando::SviluppaColonne, comando::SviluppaPronostico, comando::SviluppaLeColonne}) {
+    SCOPED_TRACE(chiave.testo);
     test::StatoDiProva p;
     KVZZefiranto m(p.s);
     ASSERT_TRUE(m.Carica(nullptr));
@@ -131,7 +132,7 @@ TEST(video, RiapertaDaOgniOrigineDelloSviluppo) {
     for (int n = 1; n <= 7; ++n) p.s.pronostico.StatoNumeri[n] = 1;
     p.s.notifiche.Segnala(CambioComandi);
     ASSERT_EQ(m.Finestre().Trova<video>(), nullptr);
-    QAction* a = m.Comandi().Azione(QString::fromLatin1(chiave));
+    QAction* a = m.Comandi().Azione(chiave);
     ASSERT_NE(a, nullptr);
     a->trigger();
     video* w = m.Finestre().Trova<video>();

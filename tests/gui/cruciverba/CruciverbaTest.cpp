@@ -61,7 +61,7 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   p.s.opzioni.CostoColonna = 10000;
   p.s.pronostico.StatoNumeri[5] = 1;
 
-  QAction* voce = principale.Comandi().Azione(QStringLiteral("Cruciverba"));
+  QAction* voce = principale.Comandi().Azione(comando::Cruciverba);
   ASSERT_NE(voce, nullptr);
   EXPECT_TRUE(voce->isEnabled());
   QString titolo;
@@ -69,7 +69,7 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
                                   titolo = f->windowTitle();
                                   f->close();
                                 }}});
-  principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
+  principale.Comandi().Esegui(comando::Cruciverba);
   EXPECT_TRUE(resto->empty());
   EXPECT_EQ(titolo, QStringLiteral("Nome Sistema   = kvz0.sck"));
   EXPECT_EQ(p.avvisi.mostrati.front().titolo, "Numeri casuali:");
@@ -362,7 +362,7 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
                                   EXPECT_FALSE(c3->Frame1->isHidden());  // the question first
                                   c3->CommSI->click();
                                 }}});
-  principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
+  principale.Comandi().Esegui(comando::Cruciverba);
   EXPECT_TRUE(resto->empty());
   EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Cruciverba");
   EXPECT_EQ(p.s.esecuzione.NomeSistema, p.s.cruciverba.NomeSchema);
@@ -370,7 +370,7 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 12);  // a 6 x 6 scheme, every line integral
   EXPECT_EQ(p.s.comandi.TitoloFrame1, "Nel Ricalcolo non e possibile modificare il pronostico:");
   // The handed-over columns can be looked at.
-  EXPECT_TRUE(principale.Comandi().Azione(QStringLiteral("ColonneVideo"))->isEnabled());
+  EXPECT_TRUE(principale.Comandi().Azione(comando::ColonneVideo)->isEnabled());
 
   // Developed in the window first, then handed over at its closing without saving the columns:
   // no recalculation, but the columns can be looked at.
@@ -386,19 +386,19 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
         }},
        {QStringLiteral("Cruciverba3"),
         [](QWidget* f) { qobject_cast<Cruciverba3*>(f)->CommSI->click(); }}});
-  principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
+  principale.Comandi().Esegui(comando::Cruciverba);
   EXPECT_TRUE(resto->empty());
   EXPECT_EQ(p.avvisi.mostrati.back().titolo, "Ricalcolo non possibile:");
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 12);
   EXPECT_EQ(p.s.schermo.PannelloStato[4], "Colonne finali =  12");
-  EXPECT_TRUE(principale.Comandi().Azione(QStringLiteral("ColonneVideo"))->isEnabled());
+  EXPECT_TRUE(principale.Comandi().Azione(comando::ColonneVideo)->isEnabled());
   p.s.opzioni.SalvaColonne = 1;
 
   // "NO" leaves no system and the forecast window as it was.
   resto = RispondiModali({{QStringLiteral("Cruciverba"), [](QWidget* f) { f->close(); }},
                           {QStringLiteral("Cruciverba3"),
                            [](QWidget* f) { qobject_cast<Cruciverba3*>(f)->CommNO->click(); }}});
-  principale.Comandi().Esegui(QStringLiteral("Cruciverba"));
+  principale.Comandi().Esegui(comando::Cruciverba);
   EXPECT_TRUE(resto->empty());
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
   EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 0);

@@ -42,7 +42,7 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
       g->CommApri[2]->click();
     }
   });
-  w.Comandi().Esegui(QStringLiteral("RidottiImmediati"));
+  w.Comandi().Esegui(comando::RidottiImmediati);
   EXPECT_TRUE(aperta);
   EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "");
 

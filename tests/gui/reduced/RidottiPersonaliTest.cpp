@@ -41,7 +41,7 @@ TEST(RidottiPersonali, EditorDalMenu) {
   QAction* voce = w.findChild<QAction*>(QStringLiteral("VoceEditorRidotti"));
   ASSERT_NE(voce, nullptr);
   EXPECT_TRUE(voce->isEnabled());
-  w.Comandi().Esegui(QStringLiteral("EditorRidotti"));
+  w.Comandi().Esegui(comando::EditorRidotti);
   Ridotti* r = w.Finestre().Trova<Ridotti>();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->NomeRidotto(), "rkvz1");
@@ -135,15 +135,15 @@ TEST(RidottiPersonali, AprireNonSpegneIlSistemaSviluppato) {
   ASSERT_TRUE(w.Carica(nullptr));
   w.show();
   for (int x = 1; x <= 7; ++x) p.s.pronostico.StatoNumeri[static_cast<size_t>(x)] = 1;
-  w.Comandi().Esegui(QStringLiteral("SviluppaColonne"));
+  w.Comandi().Esegui(comando::SviluppaColonne);
   ASSERT_EQ(p.s.colonne.ColonneInMemoria, 7);
   const auto acceso = [&] {
     return w.MenuPrincipale(FinestraPrincipale::MenuAnalizza)->isEnabled() &&
-           w.Comandi().Azione(QStringLiteral("StampaSchedine"))->isEnabled() &&
-           w.Comandi().Azione(QStringLiteral("StampaTabulato"))->isEnabled();
+           w.Comandi().Azione(comando::StampaSchedine)->isEnabled() &&
+           w.Comandi().Azione(comando::StampaTabulato)->isEnabled();
   };
   ASSERT_TRUE(acceso());
-  w.Comandi().Esegui(QStringLiteral("Ridotti"));
+  w.Comandi().Esegui(comando::Ridotti);
   ASSERT_NE(w.Finestre().Trova<Ridotti>(), nullptr);
   QApplication::processEvents();
   EXPECT_TRUE(acceso());
@@ -151,7 +151,7 @@ TEST(RidottiPersonali, AprireNonSpegneIlSistemaSviluppato) {
     if (auto* g = qobject_cast<GestRidottiP*>(QApplication::activeModalWidget()))
       g->ComChiudi->click();
   });
-  w.Comandi().Esegui(QStringLiteral("RidottoPersonale"));
+  w.Comandi().Esegui(comando::RidottoPersonale);
   EXPECT_TRUE(acceso());
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 7);
   p.s.esecuzione.ModificheNonSalvate = 0;
@@ -193,7 +193,7 @@ TEST(RidottiPersonali, ElencoEInserimentoDalPronostico) {
     EXPECT_EQ(p.s.sistemi.SorgenteColonne, "sette.rid");
   }
 
-  QAction* voce = w.Comandi().Azione(QStringLiteral("RidottoPersonale"));
+  QAction* voce = w.Comandi().Azione(comando::RidottoPersonale);
   ASSERT_NE(voce, nullptr);
   EXPECT_TRUE(voce->isEnabled());
   bool aperta = false;
@@ -204,7 +204,7 @@ TEST(RidottiPersonali, ElencoEInserimentoDalPronostico) {
       g->CommApri->click();
     }
   });
-  w.Comandi().Esegui(QStringLiteral("RidottoPersonale"));
+  w.Comandi().Esegui(comando::RidottoPersonale);
   EXPECT_TRUE(aperta);
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 7);
   EXPECT_TRUE(p.s.esecuzione.SistemaSviluppato);
@@ -217,7 +217,7 @@ TEST(RidottiPersonali, ElencoEInserimentoDalPronostico) {
     if (auto* g = qobject_cast<GestRidottiP*>(QApplication::activeModalWidget()))
       g->ComChiudi->click();
   });
-  w.Comandi().Esegui(QStringLiteral("RidottoPersonale"));
+  w.Comandi().Esegui(comando::RidottoPersonale);
   EXPECT_EQ(p.s.sistemi.SorgenteColonne, "");
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 7);
 }

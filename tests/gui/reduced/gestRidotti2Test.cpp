@@ -159,7 +159,7 @@ TEST(gestRidotti2, DalMenuGeneraSalvaERicorda) {
       g->Command1[14]->click();
     }
   });
-  w.Comandi().Esegui(QStringLiteral("RidottiAutomatici"));
+  w.Comandi().Esegui(comando::RidottiAutomatici);
   EXPECT_TRUE(aperta);
 
   {

@@ -59,12 +59,12 @@ TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
   p.s.pronostico.StatoNumeri[10] = 1;
   p.s.pronostico.NumeroFisse = 0;
 
-  QAction* voce = w.Comandi().Azione(QStringLiteral("CedolinaConDis"));
+  QAction* voce = w.Comandi().Azione(comando::CedolinaConDis);
   ASSERT_NE(voce, nullptr);
   EXPECT_TRUE(voce->isEnabled());
   QString titolo;
   AllaProssimaModale([&](QWidget* f) { titolo = f ? f->windowTitle() : QString(); });
-  w.Comandi().Esegui(QStringLiteral("CedolinaConDis"));
+  w.Comandi().Esegui(comando::CedolinaConDis);
   EXPECT_EQ(titolo, QStringLiteral("Ridotti a Piramide  -  Nome Sistema   = kvz0.psc"));
 
   auto c = std::make_unique<CedolinaConDisegno>(w);

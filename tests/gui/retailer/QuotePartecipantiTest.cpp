@@ -30,7 +30,7 @@ namespace {
 
 // Runs the command and hands the modal window it opens to fai, which closes it.
 template <typename Finestra>
-bool ApriDaComando(KVZZefiranto& w, const char* chiave, std::function<void(Finestra&)> fai) {
+bool ApriDaComando(KVZZefiranto& w, ChiaveComando chiave, std::function<void(Finestra&)> fai) {
   bool aperta = false;
   QTimer::singleShot(0, [&] {
     if (auto* f = qobject_cast<Finestra*>(QApplication::activeModalWidget())) {
@@ -38,7 +38,7 @@ bool ApriDaComando(KVZZefiranto& w, const char* chiave, std::function<void(Fines
       fai(*f);
     }
   });
-  w.Comandi().Esegui(QString::fromLatin1(chiave));
+  w.Comandi().Esegui(chiave);
   return aperta;
 }
 
@@ -49,7 +49,7 @@ TEST(Quote, DivisioneDelCosto) {
   p.s.opzioni.CostoColonna = 5000;  // 0.50
   p.s.colonne.ColonneCondizionate = 20;
   p.s.stampa.QuoteSistema = 0;
-  EXPECT_TRUE(ApriDaComando<gui::Quote>(w, "Quote", [](gui::Quote& q) {
+  EXPECT_TRUE(ApriDaComando<gui::Quote>(w, comando::Quote, [](gui::Quote& q) {
     EXPECT_EQ(q.Labba[2]->text(), QStringLiteral("10,00"));
     EXPECT_EQ(q.Quotes->text(), QStringLiteral(" 1"));
     q.Quotes->setText(QStringLiteral("3"));
@@ -86,10 +86,10 @@ TEST(Montepremi, TestiSalvatiSoloConOk) {
   StatoDiProva p;
   KVZZefiranto w(p.s);
   ASSERT_TRUE(w.Carica(nullptr));
-  QAction* voce = w.Comandi().Azione(QStringLiteral("Montepremi"));
+  QAction* voce = w.Comandi().Azione(comando::Montepremi);
   ASSERT_NE(voce, nullptr);
   EXPECT_TRUE(voce->isEnabled());
-  EXPECT_TRUE(ApriDaComando<gui::Montepremi>(w, "Montepremi", [](gui::Montepremi& m) {
+  EXPECT_TRUE(ApriDaComando<gui::Montepremi>(w, comando::Montepremi, [](gui::Montepremi& m) {
     EXPECT_EQ(m.Text1[1]->text(), QStringLiteral("Realizzate in questa Ricevitoria!!!"));
     m.Text1[1]->setText(QStringLiteral("Nuovo titolo"));
     m.PulsanteGiu[2]->click();  // Annulla
@@ -129,7 +129,7 @@ TEST(DatiClienti, SchedaEDatabase) {
   ASSERT_TRUE(
       SalvaClienti(p.s, {{"1", "Mario", "0123", "Via Roma, 5", "n"}, {"2", "Anna", "", "", ""}}));
   p.s.esecuzione.NomeSistema = "alfa";
-  EXPECT_TRUE(ApriDaComando<gui::DatiClienti>(w, "Partecipanti", [](gui::DatiClienti& d) {
+  EXPECT_TRUE(ApriDaComando<gui::DatiClienti>(w, comando::Partecipanti, [](gui::DatiClienti& d) {
     EXPECT_EQ(d.DataSchede->currentText(), QStringLiteral("alfa.sse"));
     d.ComPulsanti[4]->click();
   }));

@@ -89,7 +89,7 @@ TEST(StampaSingola, FromTheMenuAndKeptForecast) {
       g->close();
     }
   });
-  w.Comandi().Esegui(QStringLiteral("SchedineDaBanco"));
+  w.Comandi().Esegui(comando::SchedineDaBanco);
   EXPECT_TRUE(aperta);
   // The next opening shows the same forecast.
   StampaSingola g(b.p.s);

@@ -183,7 +183,7 @@ TEST(BarraStrumenti, PulsantiEVociCheApronoLeStesseFinestreDeiMenu) {
   ASSERT_EQ(b.p.s.colonne.ColonneInMemoria, 7);
   EXPECT_EQ(ModaleAperta([&] { b.Premi("Probabilita"); }), QStringLiteral("Comfronto"));
   EXPECT_EQ(ModaleAperta([&] { b.Premi("Archivio"); }), QStringLiteral("ColonneUscite"));
-  QAction* quote = b.w.Comandi().Azione(QStringLiteral("DividiInQuote"));
+  QAction* quote = b.w.Comandi().Azione(comando::DividiInQuote);
   ASSERT_TRUE(b.w.MenuPrincipale(KVZZefiranto::MenuUtilita)->actions().contains(quote));
   EXPECT_EQ(ModaleAperta([&] { quote->trigger(); }), QStringLiteral("Quote:"));
 }

@@ -222,11 +222,11 @@ TEST(KVZZefiranto, F1ApreLaGuidaAllArgomentoDellaFinestra) {
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   pronostico->findChild<QTableWidget*>()->setFocus();
-  w.Comandi().Azione(QStringLiteral("Help"))->trigger();
+  w.Comandi().Azione(comando::Help)->trigger();
   EXPECT_EQ(ArgomentoMostrato(), radice + "pronostico.html#pronostico");
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuHelp)
                   ->actions()
-                  .contains(w.Comandi().Azione(QStringLiteral("Help"))));
+                  .contains(w.Comandi().Azione(comando::Help)));
   for (const Avviso& a : p.avvisi.mostrati) EXPECT_NE(a.titolo, "Help:");
 }
 
@@ -234,8 +234,8 @@ TEST(KVZZefiranto, CalcolatriceEHomePage) {
   test::StatoDiProva p;
   KVZZefiranto w(p.s);
   ASSERT_TRUE(w.Carica(nullptr));
-  QAction* calcolatrice = w.Comandi().Azione(QStringLiteral("Calcolatrice"));
-  QAction* casa = w.Comandi().Azione(QStringLiteral("HomePage"));
+  QAction* calcolatrice = w.Comandi().Azione(comando::Calcolatrice);
+  QAction* casa = w.Comandi().Azione(comando::HomePage);
   ASSERT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuUtilita)->actions().contains(calcolatrice));
   ASSERT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuHelp)->actions().contains(casa));
 

@@ -25,16 +25,16 @@ TEST(MenuStatistiche, IlMenuApreLeFinestre) {
   KVZZefiranto w(p.s);
   ASSERT_TRUE(w.Carica(nullptr));
   struct Voce {
-    const char* chiave;
+    ChiaveComando chiave;
     const char* nome;
     const char* titolo;
   };
   for (const Voce& v :
-       {Voce{"StatRitardi", "StatisticheS", "Ritardi:"},
-        Voce{"AnalisiCombinazioni", "StatAnalisi", "Analisi sulle Combinazioni:"},
-        Voce{"AnalisiCombinazioni2", "StatAnalisi2", "Analisi sulle Combinazioni  2:"}}) {
-    SCOPED_TRACE(v.chiave);
-    QAction* a = w.Comandi().Azione(QString::fromLatin1(v.chiave));
+       {Voce{comando::StatRitardi, "StatisticheS", "Ritardi:"},
+        Voce{comando::AnalisiCombinazioni, "StatAnalisi", "Analisi sulle Combinazioni:"},
+        Voce{comando::AnalisiCombinazioni2, "StatAnalisi2", "Analisi sulle Combinazioni  2:"}}) {
+    SCOPED_TRACE(v.chiave.testo);
+    QAction* a = w.Comandi().Azione(v.chiave);
     ASSERT_TRUE(a->isEnabled());
     EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuStatistiche)->actions().contains(a));
     a->trigger();
@@ -56,7 +56,7 @@ TEST(MenuStatistiche, PronosticoStatisticoDalMenu) {
   StatoDiProva p;
   KVZZefiranto w(p.s);
   ASSERT_TRUE(w.Carica(nullptr));
-  QAction* a = w.Comandi().Azione(QStringLiteral("PronosticoStatistico"));
+  QAction* a = w.Comandi().Azione(comando::PronosticoStatistico);
   ASSERT_TRUE(a->isEnabled());
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuElaborazione)->actions().contains(a));
   QString titolo;

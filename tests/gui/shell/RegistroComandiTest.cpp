@@ -68,18 +68,18 @@ TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
     }
   }
   struct Tasto {
-    const char* chiave;
+    ChiaveComando chiave;
     int tasto;
   };
   for (const Tasto& t :
-       {Tasto{"Apri", Qt::Key_F3}, Tasto{"Esci", Qt::Key_F2}, Tasto{"ImpostaSistema", Qt::Key_F11},
-        Tasto{"SviluppaColonne", Qt::Key_F5}, Tasto{"ColonneVideo", Qt::Key_F6},
-        Tasto{"Spoglio", Qt::Key_F7}, Tasto{"StampaSchedine", Qt::Key_F8},
-        Tasto{"DistVincite", Qt::Key_F4}, Tasto{"AggiornaArchivio", Qt::Key_F9},
-        Tasto{"Cruciverba", Qt::Key_F12},
-        Tasto{"RidottiImmediati", (Qt::CTRL | Qt::Key_A).toCombined()}, Tasto{"Nuovo", 0}})
-    EXPECT_EQ(w.Comandi().Azione(QString::fromLatin1(t.chiave))->shortcut(), QKeySequence(t.tasto))
-        << t.chiave;
+       {Tasto{comando::Apri, Qt::Key_F3}, Tasto{comando::Esci, Qt::Key_F2},
+        Tasto{comando::ImpostaSistema, Qt::Key_F11}, Tasto{comando::SviluppaColonne, Qt::Key_F5},
+        Tasto{comando::ColonneVideo, Qt::Key_F6}, Tasto{comando::Spoglio, Qt::Key_F7},
+        Tasto{comando::StampaSchedine, Qt::Key_F8}, Tasto{comando::DistVincite, Qt::Key_F4},
+        Tasto{comando::AggiornaArchivio, Qt::Key_F9}, Tasto{comando::Cruciverba, Qt::Key_F12},
+        Tasto{comando::RidottiImmediati, (Qt::CTRL | Qt::Key_A).toCombined()},
+        Tasto{comando::Nuovo, 0}})
+    EXPECT_EQ(w.Comandi().Azione(t.chiave)->shortcut(), QKeySequence(t.tasto)) << t.chiave;
   w.close();
 }
 
@@ -88,7 +88,7 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   KVZZefiranto w(p.s);
   ASSERT_TRUE(w.Carica(nullptr));
   RegistroComandi& c = w.Comandi();
-  QAction* stampa = c.Azione(QStringLiteral("StampaSchedine"));
+  QAction* stampa = c.Azione(comando::StampaSchedine);
   // The menu entry and the toolbar button show the same command.
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuStampa)->actions().contains(stampa));
   QAction* pulsante = w.Bar()->Pulsante(QStringLiteral("StampaSchedine"));
@@ -101,15 +101,14 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   // Every entry is shown and does something: the menu is the way to its window.
   for (const DefinizioneComando& d : DefinizioniComandi())
     if (*d.chiave) {
-      EXPECT_TRUE(c.Azione(QString::fromLatin1(d.chiave))->isVisible()) << d.chiave;
+      EXPECT_TRUE(c.Azione(ChiaveComando{d.chiave})->isVisible()) << d.chiave;
     }
   // The menu entries that are also buttons are the same command.
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuRicevitoria)
                   ->actions()
-                  .contains(c.Azione(QStringLiteral("CedolinaConDis"))));
-  for (const char* k : {"CondizioniSistema"})
-    EXPECT_FALSE(c.Azione(QString::fromLatin1(k))->isEnabled()) << k;
-  EXPECT_TRUE(c.Azione(QStringLiteral("Cruciverba"))->isEnabled());
+                  .contains(c.Azione(comando::CedolinaConDis)));
+  EXPECT_FALSE(c.Azione(comando::CondizioniSistema)->isEnabled());
+  EXPECT_TRUE(c.Azione(comando::Cruciverba)->isEnabled());
   // Unknown keys are nothing; running them does nothing.
   EXPECT_EQ(c.Azione(QStringLiteral("Inesistente")), nullptr);
   c.Esegui(QStringLiteral("Inesistente"));
@@ -125,26 +124,26 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   QObject contesto;
   c.Collega(comando::Informazioni, &contesto, [&] {
     ++eseguiti;
-    c.Esegui(QStringLiteral("Informazioni"));
+    c.Esegui(comando::Informazioni);
     p.s.esecuzione.ComandoInCorso = 1;
     throw std::runtime_error("guasto");
   });
-  c.Esegui(QStringLiteral("Informazioni"));
+  c.Esegui(comando::Informazioni);
   EXPECT_EQ(eseguiti, 1);
   EXPECT_EQ(p.s.esecuzione.ComandoInCorso, 0);
   EXPECT_TRUE(cambi & CambioComandi);
   p.s.esecuzione.SviluppoInCorso = 1;
-  c.Esegui(QStringLiteral("Informazioni"));
+  c.Esegui(comando::Informazioni);
   EXPECT_EQ(eseguiti, 1);
   c.Collega(comando::InterrompiElaborazione, &contesto, [&] { eseguiti += 10; });
-  c.Esegui(QStringLiteral("InterrompiElaborazione"));
+  c.Esegui(comando::InterrompiElaborazione);
   EXPECT_EQ(eseguiti, 11);
   p.s.esecuzione.SviluppoInCorso = 0;
   c.Aggiorna();
 
   // A push button shows the command; gone with its context, the command does nothing.
   QPushButton b;
-  c.MostraSuPulsante(&b, QStringLiteral("StatisticheArchivio"));
+  c.MostraSuPulsante(&b, comando::StatisticheArchivio);
   EXPECT_EQ(b.text(), QStringLiteral("St.A"));
   EXPECT_EQ(b.toolTip(), QStringLiteral("Statistiche sull'archivio"));
   EXPECT_TRUE(b.isEnabled());
@@ -152,7 +151,7 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
     QObject breve;
     c.Collega(comando::ImpostaStampa, &breve, [&] { eseguiti += 100; });
   }
-  c.Esegui(QStringLiteral("ImpostaStampa"));
+  c.Esegui(comando::ImpostaStampa);
   EXPECT_EQ(eseguiti, 11);
   w.close();
 }
@@ -165,7 +164,7 @@ TEST(RegistroComandi, OgniComandoHaChiLoEsegue) {
   ASSERT_NE(w, nullptr);
   for (const DefinizioneComando& d : DefinizioniComandi()) {
     if (*d.chiave) {
-      EXPECT_TRUE(w->Comandi().Collegato(QString::fromLatin1(d.chiave))) << d.chiave;
+      EXPECT_TRUE(w->Comandi().Collegato(ChiaveComando{d.chiave})) << d.chiave;
     }
   }
   w->close();
@@ -180,21 +179,21 @@ TEST(RegistroComandi, UnaFinestraSiApreDallaSuaChiave) {
   QObject contesto;
   QWidget proprietario;
   std::vector<QWidget*> aperte;
-  EXPECT_FALSE(c.ApriFinestra(QStringLiteral("Spoglio")));
-  c.CollegaFinestra(QStringLiteral("Spoglio"), &contesto, [&](QWidget* o) { aperte.push_back(o); });
+  EXPECT_FALSE(c.ApriFinestra(comando::Spoglio));
+  c.CollegaFinestra(comando::Spoglio, &contesto, [&](QWidget* o) { aperte.push_back(o); });
   // The command of that key is off without a system; the window opens all the same.
-  ASSERT_FALSE(c.Azione(QStringLiteral("Spoglio"))->isEnabled());
-  EXPECT_TRUE(c.ApriFinestra(QStringLiteral("Spoglio"), &proprietario));
+  ASSERT_FALSE(c.Azione(comando::Spoglio)->isEnabled());
+  EXPECT_TRUE(c.ApriFinestra(comando::Spoglio, &proprietario));
   c.Collega(comando::Informazioni, &contesto,
-            [&] { EXPECT_TRUE(c.ApriFinestra(QStringLiteral("Spoglio"))); });
-  c.Esegui(QStringLiteral("Informazioni"));
+            [&] { EXPECT_TRUE(c.ApriFinestra(comando::Spoglio)); });
+  c.Esegui(comando::Informazioni);
   EXPECT_EQ(aperte, (std::vector<QWidget*>{&proprietario, nullptr}));
   // A new binding replaces the old one; one whose context is gone opens nothing.
   {
     QObject breve;
-    c.CollegaFinestra(QStringLiteral("Spoglio"), &breve, [&](QWidget*) { aperte.clear(); });
+    c.CollegaFinestra(comando::Spoglio, &breve, [&](QWidget*) { aperte.clear(); });
   }
-  EXPECT_FALSE(c.ApriFinestra(QStringLiteral("Spoglio")));
+  EXPECT_FALSE(c.ApriFinestra(comando::Spoglio));
   EXPECT_EQ(aperte.size(), 2u);
 }
 

@@ -94,25 +94,28 @@ TEST(Statistiche, DalMenu) {
   KVZZefiranto w(t.s);
   ASSERT_TRUE(w.Carica(nullptr));
   struct Voce {
-    const char* chiave;
+    ChiaveComando chiave;
     const char* titolo;
     std::function<QWidget*()> trova;
   };
   const std::vector<Voce> voci = {
-      {"FrequenzaCicli",
+      {comando::FrequenzaCicli,
        "Frequenza Numeri in Cicli:", [&] { return w.Finestre().Trova<StatAnalisi3>(); }},
-      {"Frequenza49",
+      {comando::Frequenza49,
        "Frequenza dei 48 Numeri:", [&] { return w.Finestre().Trova<StatAnalisi4>(); }},
-      {"NumeriSpia", " I primi 10 numeri Spia:", [&] { return w.Finestre().Trova<NumeriSpia>(); }},
-      {"AnalisiSuperStar", "Analisi ZefiroTall",
+      {comando::NumeriSpia,
+       " I primi 10 numeri Spia:", [&] { return w.Finestre().Trova<NumeriSpia>(); }},
+      {comando::AnalisiSuperStar, "Analisi ZefiroTall",
        [&] { return w.Finestre().Trova<StatAnalisi5>(); }},
-      {"TuttiGliAmbi", "Analisi degli Ambi", [&] { return w.Finestre().Trova<StatAmbi>(); }},
-      {"TuttiITerni", "Analisi dei Terni", [&] { return w.Finestre().Trova<StataaTerni>(); }},
-      {"GiochiamoRitardi",
+      {comando::TuttiGliAmbi, "Analisi degli Ambi", [&] { return w.Finestre().Trova<StatAmbi>(); }},
+      {comando::TuttiITerni, "Analisi dei Terni",
+       [&] { return w.Finestre().Trova<StataaTerni>(); }},
+      {comando::GiochiamoRitardi,
        "Giochiamo sui ritardi:", [&] { return w.Finestre().Trova<StatRitardatari>(); }},
   };
   for (const Voce& v : voci) {
-    QAction* a = w.findChild<QAction*>(QStringLiteral("Voce") + QString::fromLatin1(v.chiave));
+    QAction* a =
+        w.findChild<QAction*>(QStringLiteral("Voce") + QString::fromLatin1(v.chiave.testo));
     ASSERT_NE(a, nullptr) << v.chiave;
     // Each entry is on the menu, shown and live: the menu is the way to its window.
     EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuStatistiche)->actions().contains(a)) << v.chiave;
@@ -124,7 +127,7 @@ TEST(Statistiche, DalMenu) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->windowTitle(), QString::fromUtf8(v.titolo));
     // Once: the entry only brings it forward.
-    w.Comandi().Esegui(QString::fromLatin1(v.chiave));
+    w.Comandi().Esegui(v.chiave);
     EXPECT_EQ(v.trova(), f);
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -69,7 +69,7 @@ TEST(ConfrontaColonne, MenuOpensTheWindow) {
       c->CommElimina[3]->click();
     }
   });
-  w.Comandi().Esegui(QStringLiteral("ConfrontaColonne"));
+  w.Comandi().Esegui(comando::ConfrontaColonne);
   EXPECT_TRUE(aperta);
 }
 

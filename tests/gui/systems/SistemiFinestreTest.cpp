@@ -471,8 +471,7 @@ TEST(MenuSistemi, DuranteIlSalvataggioDelleColonneNienteAgisce) {
     ASSERT_TRUE(p.s.sistemi.OperazioneColonneInCorso);
     ++tentativi;
     for (const DefinizioneComando& def : DefinizioniComandi()) {
-      const QString k = QString::fromLatin1(def.chiave);
-      if (QAction* a = comandi.Azione(k)) {
+      if (QAction* a = comandi.Azione(ChiaveComando{def.chiave})) {
         EXPECT_FALSE(a->isEnabled()) << def.chiave;
       }
     }
@@ -485,8 +484,9 @@ TEST(MenuSistemi, DuranteIlSalvataggioDelleColonneNienteAgisce) {
                              "Bar_Chiudi", "Bar_SviluppaLeColonne"})
       if (auto* a = w.findChild<QAction*>(QString::fromLatin1(nome))) a->trigger();
     // The registry's runner, as every view calls it, and the forecast window's buttons.
-    for (const char* k : {"Nuovo", "Esci", "Chiudi", "SviluppaColonne", "TuttiInGioco"})
-      comandi.Esegui(QString::fromLatin1(k));
+    for (ChiaveComando k : {comando::Nuovo, comando::Esci, comando::Chiudi,
+                            comando::SviluppaColonne, comando::TuttiInGioco})
+      comandi.Esegui(k);
     for (int i : {0, 13, 14}) pronostico->CalcSviluppo_Click(i);
     // The keys: F2 closes, F5 develops.
     QTest::keyClick(&w, Qt::Key_F2);
@@ -512,7 +512,7 @@ TEST(MenuSistemi, DuranteIlSalvataggioDelleColonneNienteAgisce) {
   }
   EXPECT_EQ(l.Prossima(letta), LettoreFileColonne::Esito::Fine);
   // Afterwards everything is live again.
-  EXPECT_TRUE(comandi.Azione(QStringLiteral("Nuovo"))->isEnabled());
+  EXPECT_TRUE(comandi.Azione(comando::Nuovo)->isEnabled());
   EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuSistemi)->isEnabled());
   EXPECT_TRUE(w.Area()->isEnabled());
   EXPECT_TRUE(w.Bar()->isEnabled());

@@ -39,7 +39,7 @@ TEST(UnisciColonne, MenuOpensTheWindow) {
       u->CommElimina[3]->click();
     }
   });
-  w.Comandi().Esegui(QStringLiteral("UnisciSistemi"));
+  w.Comandi().Esegui(comando::UnisciSistemi);
   EXPECT_TRUE(aperta);
 }
 
