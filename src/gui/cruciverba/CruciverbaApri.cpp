@@ -4,12 +4,13 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
@@ -17,52 +18,39 @@
 #include "core/shell/Midi.h"
 #include "core/state/Stato.h"
 #include "gui/cruciverba/GrigliaSchema.h"
-#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/TastiElenco.h"
-#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
 namespace {
 
-constexpr int kPosizione = 103;
 int P(int twip) { return Tw(twip); }
 QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, r, c); }
 
-const QColor kSelezione(0, 255, 255);
+FormaElencoFile Forma() {
+  FormaElencoFile f;
+  f.finestra = QStringLiteral("CruciverbaApri");
+  f.titolo = QStringLiteral("Apri Schema Cruciverba:");
+  f.colonne = {1200, 1500, 1000};
+  f.altezzaRiga = 450;
+  f.posizione = 103;
+  f.chiudi = QStringLiteral("Chiudi");
+  f.nomeChiudi = QStringLiteral("ComChiudi");
+  f.spazioPrimaDiChiudi = false;
+  f.soloNomi = true;  // column 0 is fixed: the row's name is selected instead
+  f.altezzaElenco = 4800;
+  f.colonneAdattate = true;
+  f.latoADestra = true;
+  return f;
+}
 
 }  // namespace
 
-CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
-  setObjectName(QStringLiteral("CruciverbaApri"));
-  setWindowTitle(QStringLiteral("Apri Schema Cruciverba:"));
-  setFixedSize(P(11550), P(6705));
-
-  auto* elenco = new QGroupBox(this);
-  elenco->setGeometry(R(220, 150, 4245, 5580));
-  MSFGestioneS = GrigliaElenco(elenco, {1200, 1500, 1000}, 450);
-  MSFGestioneS->setGeometry(R(200, 240, 3840, 4800));
-  MSFGestioneS->installEventFilter(this);
-  connect(MSFGestioneS, &QTableWidget::currentCellChanged, this,
-          [this](int riga, int colonna, int vecchiaRiga, int vecchiaColonna) {
-            if (!ElencoInCostruzione && vecchiaRiga >= 0 && vecchiaColonna >= 0)
-              Cella(MSFGestioneS, vecchiaRiga, vecchiaColonna)->setBackground(QBrush());
-            // Column 0 is fixed: the row's name is selected instead.
-            if (colonna != 1 && riga >= 0) {
-              MSFGestioneS->setCurrentCell(riga, 1);
-              return;
-            }
-            Seleziona(riga);
-          });
-  connect(MSFGestioneS, &QTableWidget::cellDoubleClicked, this, &CruciverbaApri::CommApri_Click);
-  Text1 = new QLineEdit(elenco);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(R(80, 5040, 4060, 405));
-  Text1->setReadOnly(true);
-
+CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent)
+    : FinestraElencoFile(stato, Forma(), parent), stato_(stato) {
   auto* anteprima = new QGroupBox(this);
-  anteprima->setGeometry(R(4720, 150, 6700, 5340));
+  anteprima->setFixedSize(P(6700), P(5340));
   MsCruc = GrigliaSemplice(anteprima, "MsCruc");
   MsCruc->move(P(200), P(240));
   MsCruc->setFocusPolicy(Qt::NoFocus);
@@ -73,7 +61,7 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent) : QDialog(parent),
   Danneggiato->hide();
 
   auto* dimensioni = new QGroupBox(this);
-  dimensioni->setGeometry(R(4820, 5550, 2080, 900));
+  dimensioni->setFixedSize(P(2080), P(900));
   const char* sfondi[] = {"#ffc0c0", "#ffe0c0"};
   for (int k = 0; k < 2; ++k) {
     auto* l = new QLabel(dimensioni);
@@ -83,7 +71,7 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent) : QDialog(parent),
     Label[static_cast<std::size_t>(k)] = l;
   }
   auto* diagonali = new QGroupBox(this);
-  diagonali->setGeometry(R(7280, 5550, 2900, 900));
+  diagonali->setFixedSize(P(2900), P(900));
   const char* voci[] = {"Diagonali  Principali", "Diagonali  Secondarie"};
   for (int k = 0; k < 2; ++k) {
     auto* c = new QCheckBox(QString::fromUtf8(voci[k]), diagonali);
@@ -96,61 +84,57 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent) : QDialog(parent),
     });
     Check1[static_cast<std::size_t>(k)] = c;
   }
+  auto* opzioni = new QHBoxLayout;
+  opzioni->addWidget(dimensioni);
+  opzioni->addWidget(diagonali);
+  opzioni->addStretch();
+  auto* lato = new QVBoxLayout;
+  lato->addWidget(anteprima);
+  lato->addLayout(opzioni);
+  lato->addStretch();
+  destra_->addLayout(lato);
 
-  CommGestione = new QPushButton(this);
-  CommGestione->setObjectName(QStringLiteral("CommGestione"));
-  CommGestione->setGeometry(R(480, 5880, 1125, 555));
   CommGestione->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
   CommGestione->setToolTip(QStringLiteral(" Elimina Sistema Evidenziato "));
-  connect(CommGestione, &QPushButton::clicked, this, &CruciverbaApri::CommGestione_Click);
-  CommApri = new QPushButton(this);
-  CommApri->setObjectName(QStringLiteral("CommApri"));
-  CommApri->setGeometry(R(1800, 5880, 1125, 555));
   CommApri->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   CommApri->setAccessibleName(QStringLiteral("Apri"));
-  connect(CommApri, &QPushButton::clicked, this, &CruciverbaApri::CommApri_Click);
-  ComChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-  ComChiudi->setObjectName(QStringLiteral("ComChiudi"));
-  ComChiudi->setGeometry(R(3120, 5880, 1125, 555));
-  connect(ComChiudi, &QPushButton::clicked, this, &CruciverbaApri::reject);
-  for (QPushButton* b : {CommGestione, CommApri, ComChiudi}) b->setAutoDefault(false);
+  ComChiudi = chiudi_;
+  // Here the delete button comes first.
+  pulsanti_->removeWidget(CommGestione);
+  pulsanti_->insertWidget(0, CommGestione);
+  for (QPushButton* b : {CommGestione, CommApri, ComChiudi}) {
+    b->setMinimumSize(P(1125), P(555));
+    b->setAutoDefault(false);
+  }
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  RipristinaPosizione(*this, stato_, kPosizione);
-  ElencoInCostruzione = true;
   StatoElenco = "Ancora";
   ElencaSchemi();
-  ElencoInCostruzione = false;
   QCursor::setPos(CommApri->mapToGlobal(CommApri->rect().center()));
 }
 
 void CruciverbaApri::ElencaSchemi() {
-  const std::vector<std::string> nomi = zef::ElencaSchemi(stato_);
-  // The list keeps one row, empty when there is no scheme.
-  MSFGestioneS->setRowCount(std::max<int>(1, static_cast<int>(nomi.size())));
-  for (std::size_t i = 0; i < nomi.size(); ++i) {
-    const int r = static_cast<int>(i);
-    MSFGestioneS->setRowHeight(r, P(450));
-    Cella(MSFGestioneS, r, 0)->setText(QStringLiteral("Schema Cruciverba"));
-    Cella(MSFGestioneS, r, 1)->setText(QString::fromStdString(nomi[i]));
-    // A damaged file stays in the list, so that it can be deleted.
-    const std::optional<SchemaLetto> letto = LeggiFileSchema(stato_, nomi[i]);
-    Cella(MSFGestioneS, r, 2)
-        ->setText(letto ? QString::fromStdString(
-                              TestoNumeroSenzaCoda(letto->schema.RigheCruciverba) + "   x  " +
-                              TestoNumeroSenzaCoda(letto->schema.ColonneCruciverba))
-                        : QStringLiteral("danneggiato"));
-    Cella(MSFGestioneS, r, 0)
-        ->setBackground(r % 2 == 0 ? QColor(255, 192, 192) : QColor(255, 224, 192));
-    for (int c : {0, 1}) Cella(MSFGestioneS, r, c)->setTextAlignment(Qt::AlignCenter);
+  // A damaged file stays in the list, so that it can be deleted.
+  std::vector<std::vector<QString>> righe;
+  for (const std::string& nome : zef::ElencaSchemi(stato_)) {
+    const std::optional<SchemaLetto> letto = LeggiFileSchema(stato_, nome);
+    righe.push_back({QStringLiteral("Schema Cruciverba"), QString::fromStdString(nome),
+                     letto ? QString::fromStdString(
+                                 TestoNumeroSenzaCoda(letto->schema.RigheCruciverba) + "   x  " +
+                                 TestoNumeroSenzaCoda(letto->schema.ColonneCruciverba))
+                           : QStringLiteral("danneggiato")});
   }
-  // Wide enough for the longest size or notice.
-  MSFGestioneS->setColumnWidth(
-      2,
-      std::max(P(1000),
-               MSFGestioneS->fontMetrics().horizontalAdvance(QStringLiteral("danneggiato")) + 10));
-  MSFGestioneS->setCurrentCell(0, 1);
-  Cella(MSFGestioneS, 0, 1)->setBackground(kSelezione);
-  Text1->setText(Cella(MSFGestioneS, 0, 1)->text());
+  Riempi(righe);
+}
+
+void CruciverbaApri::MostraRiga(int riga) {
+  if (riga < 0) return;
+  if (MSFGestioneS->currentColumn() != 1) {
+    MSFGestioneS->setCurrentCell(riga, 1);
+    return;
+  }
+  FinestraElencoFile::MostraRiga(riga);
+  Seleziona(riga);
 }
 
 std::string CruciverbaApri::NomeSelezionato() const {
@@ -161,10 +145,6 @@ std::string CruciverbaApri::NomeSelezionato() const {
 
 void CruciverbaApri::Seleziona(int riga) {
   if (riga < 0) return;
-  if (!ElencoInCostruzione) {
-    Cella(MSFGestioneS, riga, 1)->setBackground(kSelezione);
-    Text1->setText(Cella(MSFGestioneS, riga, 1)->text());
-  }
   const std::string nome = NomeSelezionato();
   sorgente_ = nome + ".sck";
   const std::optional<SchemaLetto> letto =
@@ -217,15 +197,13 @@ void CruciverbaApri::CommGestione_Click() {
   }
   const int r = MSFGestioneS->currentRow();
   if (StatoElenco == "Ancora") {
-    ElencoInCostruzione = true;
+    listaInAggiornamento_ = true;
     if (MSFGestioneS->rowCount() > 1) MSFGestioneS->removeRow(r);
-    ElencoInCostruzione = false;
     const int nuova = std::min(r, MSFGestioneS->rowCount() - 1);
     MSFGestioneS->setCurrentCell(nuova, 1);
-    Cella(MSFGestioneS, nuova, 1)->setBackground(kSelezione);
+    listaInAggiornamento_ = false;
     StatoElenco = MSFGestioneS->rowCount() == 1 && nuova == 0 ? "Ultima" : "Ancora";
-    Text1->setText(Cella(MSFGestioneS, nuova, 1)->text());
-    Seleziona(nuova);
+    MostraRiga(nuova);
   } else {
     for (int c = 0; c < 3; ++c) Cella(MSFGestioneS, r, c)->setText({});
   }
@@ -245,7 +223,6 @@ bool CruciverbaApri::eventFilter(QObject* o, QEvent* e) {
 }
 
 void CruciverbaApri::Chiudi() {
-  MemorizzaPosizione(*this, stato_, kPosizione);
   if (!SchemaAperto) sorgente_.clear();
   stato_.sistemi.SorgenteColonne = sorgente_;
   if (SchemaAperto)
@@ -255,7 +232,6 @@ void CruciverbaApri::Chiudi() {
 }
 
 void CruciverbaApri::closeEvent(QCloseEvent* e) {
-  MemorizzaPosizione(*this, stato_, kPosizione);
   if (!SchemaAperto) sorgente_.clear();
   stato_.sistemi.SorgenteColonne = sorgente_;
   QDialog::closeEvent(e);

@@ -1,18 +1,14 @@
 #pragma once
 // "Apri Schema Cruciverba:": the saved Cruciverba schemes with a preview of the selected one,
 // its size and diagonal options; open or delete.
-#include <QDialog>
 #include <array>
 #include <string>
 
 #include "core/cruciverba/FileSchema.h"
+#include "gui/systems/ElencoFile.h"
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace zef {
 struct Stato;
@@ -20,7 +16,7 @@ struct Stato;
 
 namespace zef::gui {
 
-class CruciverbaApri : public QDialog {
+class CruciverbaApri : public FinestraElencoFile {
   Q_OBJECT
  public:
   explicit CruciverbaApri(Stato& stato, QWidget* parent = nullptr);
@@ -28,21 +24,21 @@ class CruciverbaApri : public QDialog {
   // The chosen scheme's file name ("<name>.sck"); empty when the user did not open one.
   const std::string& SorgenteColonne() const { return sorgente_; }
 
-  QTableWidget *MSFGestioneS = nullptr, *MsCruc = nullptr;
-  QLineEdit* Text1 = nullptr;
+  QTableWidget* MsCruc = nullptr;
   std::array<QLabel*, 2> Label{};
   std::array<QCheckBox*, 2> Check1{};
   QLabel* Danneggiato = nullptr;  // the notice of a scheme file that cannot be read whole
-  QPushButton *CommGestione = nullptr, *CommApri = nullptr, *ComChiudi = nullptr;
+  QPushButton* ComChiudi = nullptr;
 
  public slots:
-  void CommApri_Click();
-  void CommGestione_Click();
+  void CommApri_Click() override;
+  void CommGestione_Click() override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  void MostraRiga(int riga) override;
 
  private:
   void ElencaSchemi();
@@ -54,7 +50,6 @@ class CruciverbaApri : public QDialog {
   Stato& stato_;
   std::string sorgente_;
   bool SchemaAperto = false;
-  bool ElencoInCostruzione = false;
   std::string StatoElenco;
   std::array<std::int32_t, 2> DiagonaliSchema{};
 };
