@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +29,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/reduced/TabelloneNumeri.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -70,31 +70,28 @@ GestRidotti::GestRidotti(FinestraPrincipale& principale)
 
   auto* frameLista = new QGroupBox(QStringLiteral("Inserisci  ridotto"), this);
   auto* ll = new QVBoxLayout(frameLista);
-  MSFGestioneS = new QTableWidget(0, 8, frameLista);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
+  MSFGestioneS = GrigliaElenco(frameLista, {.nome = QStringLiteral("MSFGestioneS"),
+                                            .righe = 0,
+                                            .colonne = 8,
+                                            .testata = true,
+                                            .selezione = QAbstractItemView::SingleSelection});
   MSFGestioneS->setHorizontalHeaderLabels(
       {QStringLiteral("Numeri In Gioco"), QStringLiteral("Fisse"),
        QStringLiteral("Vincite Garantite"), QStringLiteral("Punti"), QStringLiteral("N° Colonne"),
        QString(), QString(), QString()});
-  const int larghezze[8] = {900, 600, 800, 1100, 800, 2800, 800, 900};
-  // The twip widths are the least: a column is never narrower than its header or its widest text
-  // ("3 su 6 Num.", a code with its count, the kind "Ortogonale").
-  const QFontMetrics fm(MSFGestioneS->font());
-  for (int c = 0; c < 8; ++c) {
-    const QString h = MSFGestioneS->horizontalHeaderItem(c)->text();
-    const QString campione = c == 3   ? QStringLiteral("3 su 6 Num.")
-                             : c == 5 ? QStringLiteral("R6N10F0G36V01     30  ")
-                             : c == 7 ? QStringLiteral("Ortogonale")
-                                      : h;
-    MSFGestioneS->setColumnWidth(c, std::max({Tw(larghezze[c]), fm.horizontalAdvance(h) + 16,
-                                              fm.horizontalAdvance(campione) + 16}));
-  }
+  // The widest texts: "3 su 6 Num.", a code with its count, the kind "Ortogonale".
+  LarghezzeColonne(MSFGestioneS, {900, 600, 800, 1100, 800, 2800, 800, 900},
+                   {{},
+                    {},
+                    {},
+                    QStringLiteral("3 su 6 Num."),
+                    {},
+                    QStringLiteral("R6N10F0G36V01     30  "),
+                    {},
+                    QStringLiteral("Ortogonale")});
   MSFGestioneS->setMinimumHeight(260);
   MSFGestioneS->horizontalHeader()->setFixedHeight(Tw(400));
   MSFGestioneS->verticalHeader()->setDefaultSectionSize(Tw(320));
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFGestioneS->setSelectionBehavior(QAbstractItemView::SelectRows);
   MSFGestioneS->horizontalHeader()->setSectionsClickable(true);
   ll->addWidget(MSFGestioneS);

@@ -1,5 +1,6 @@
 #include "gui/systems/ElencoFile.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,6 +44,24 @@ QTableWidget* GrigliaElenco(QWidget* genitore, const std::vector<int>& larghezze
   for (int l : larghezze) g->setColumnWidth(c++, Pixel(l));
   g->verticalHeader()->setDefaultSectionSize(Pixel(altezzaRiga));
   return g;
+}
+
+int LarghezzeColonne(QTableWidget* g, const std::vector<int>& twips,
+                     const std::vector<QString>& campioni) {
+  constexpr int kMargine = 16;  // the cell's own margins and a little air
+  const QFontMetrics testo(g->font());
+  const QFontMetrics titoli(g->horizontalHeader()->font());
+  int totale = 0;
+  for (int c = 0; c < g->columnCount() && c < static_cast<int>(twips.size()); ++c) {
+    int l = Pixel(twips[static_cast<size_t>(c)]);
+    if (const QTableWidgetItem* h = g->horizontalHeaderItem(c))
+      l = std::max(l, titoli.horizontalAdvance(h->text()) + kMargine);
+    if (c < static_cast<int>(campioni.size()) && !campioni[static_cast<size_t>(c)].isEmpty())
+      l = std::max(l, testo.horizontalAdvance(campioni[static_cast<size_t>(c)]) + kMargine);
+    g->setColumnWidth(c, l);
+    totale += l;
+  }
+  return totale;
 }
 
 void CreaCelle(QTableWidget* g, Qt::Alignment allineamento) {

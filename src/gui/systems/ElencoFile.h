@@ -28,6 +28,11 @@ struct FormaGriglia {
 };
 QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma);
 
+// Each column as wide as its twips, its head and its sample text (none where the list is short),
+// whichever is widest, so that every one reads whole. Answers the columns' total width.
+int LarghezzeColonne(QTableWidget* g, const std::vector<int>& twips,
+                     const std::vector<QString>& campioni = {});
+
 // Gives every cell of the grid an empty item with this alignment (a cell that has one keeps it).
 void CreaCelle(QTableWidget* g, Qt::Alignment allineamento = Qt::AlignCenter);
 
