@@ -19,6 +19,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/TastiElenco.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -39,26 +40,16 @@ GestRidottiP::GestRidottiP(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   auto* radice = new QVBoxLayout(this);
   auto* frame = new QGroupBox(QStringLiteral("Apertura: ridotti personali"), this);
   auto* lf = new QVBoxLayout(frame);
-  MSFGestioneS = new QTableWidget(kRighe - 1, 5, frame);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
+  MSFGestioneS = GrigliaElenco(
+      frame,
+      {.nome = QStringLiteral("MSFGestioneS"), .righe = kRighe - 1, .colonne = 5, .testata = true});
   MSFGestioneS->setHorizontalHeaderLabels(
       {QStringLiteral("Numeri in gioco"), QStringLiteral("Garanzia di vincita"),
        QStringLiteral("Fisse"), QStringLiteral("Colonne"), QString()});
   MSFGestioneS->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  const int larghezze[5] = {950, 950, 850, 950, 1570};
-  const QFontMetrics fm(MSFGestioneS->font());
-  int totale = 0;
-  for (int c = 0; c < 5; ++c) {
-    const int w = std::max(
-        Tw(larghezze[c]), fm.horizontalAdvance(MSFGestioneS->horizontalHeaderItem(c)->text()) + 14);
-    MSFGestioneS->setColumnWidth(c, w);
-    totale += w;
-  }
+  const int totale = LarghezzeColonne(MSFGestioneS, {950, 950, 850, 950, 1570});
   MSFGestioneS->horizontalHeader()->setFixedHeight(Tw(400));
   MSFGestioneS->verticalHeader()->setDefaultSectionSize(Tw(350));
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::NoSelection);
   MSFGestioneS->setMinimumWidth(totale + 24);
   MSFGestioneS->setMinimumHeight(Tw(350) * 10 + Tw(400));
   MSFGestioneS->installEventFilter(this);
