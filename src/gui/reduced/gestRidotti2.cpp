@@ -44,6 +44,7 @@
 #include "gui/printing/slips/ImSuperStar.h"
 #include "gui/printing/slips/InposCedolina.h"
 #include "gui/reduced/TabelloneNumeri.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -74,29 +75,26 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
 
   auto* radice = new QHBoxLayout(this);
   auto* sinistra = new QVBoxLayout;
-  MSFGestioneS = new QTableWidget(0, 9, this);
-  MSFGestioneS->setObjectName(QStringLiteral("MSFGestioneS"));
+  MSFGestioneS = GrigliaElenco(this, {.nome = QStringLiteral("MSFGestioneS"),
+                                      .righe = 0,
+                                      .colonne = 9,
+                                      .testata = true,
+                                      .selezione = QAbstractItemView::SingleSelection});
   MSFGestioneS->setHorizontalHeaderLabels(
       {QStringLiteral("Stampa Sistemi"), QStringLiteral("Numeri In Gioco"), QStringLiteral("Fisse"),
        QStringLiteral(".. Punti su .. Estratti"), QStringLiteral("Vincite Garantite"),
        QStringLiteral("Costo"), QStringLiteral("Numero Colonne"), QString(), QString()});
-  const int larghezze[9] = {900, 700, 500, 1800, 800, 900, 800, 2000, 300};
-  // Each column as wide as its heading and its widest content, so that every one reads whole.
-  const QFontMetrics fm(MSFGestioneS->font());
-  const QFontMetrics fmTitoli(MSFGestioneS->horizontalHeader()->font());
-  for (int c = 0; c < 9; ++c)
-    MSFGestioneS->setColumnWidth(
-        c, std::max({Tw(larghezze[c]),
-                     fmTitoli.horizontalAdvance(MSFGestioneS->horizontalHeaderItem(c)->text()) + 14,
-                     c == 3 ? fm.horizontalAdvance(QStringLiteral("3  punti su  6  estratti")) + 14
-                     : c == 7 ? fm.horizontalAdvance(QStringLiteral("R6N10F0G36V01     30  ")) + 14
-                              : 0}));
+  LarghezzeColonne(MSFGestioneS, {900, 700, 500, 1800, 800, 900, 800, 2000, 300},
+                   {{},
+                    {},
+                    {},
+                    QStringLiteral("3  punti su  6  estratti"),
+                    {},
+                    {},
+                    {},
+                    QStringLiteral("R6N10F0G36V01     30  ")});
   MSFGestioneS->horizontalHeader()->setFixedHeight(Tw(400));
   MSFGestioneS->verticalHeader()->setDefaultSectionSize(Tw(320));
-  MSFGestioneS->verticalHeader()->hide();
-  MSFGestioneS->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MSFGestioneS->setSelectionMode(QAbstractItemView::SingleSelection);
-  MSFGestioneS->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   MSFGestioneS->setMinimumHeight(360);
   MSFGestioneS->installEventFilter(this);
   MSFGestioneS->viewport()->installEventFilter(this);
@@ -233,6 +231,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   catalogo_ = CatalogoImmediati(nomi);
   ElencaRidottiAutomatici();
   // Every entry is listed now: no column narrower than its widest cell.
+  const QFontMetrics fm(MSFGestioneS->font());
   for (int c = 0; c < MSFGestioneS->columnCount(); ++c) {
     int larghezza = MSFGestioneS->columnWidth(c);
     for (int r = 0; r < RigheElenco(); ++r)
