@@ -65,7 +65,7 @@ void BM_SviluppoDallaFinestra(benchmark::State& state) {
         turni.start();
         t.start();
         giro.start();
-        w.Comandi().Esegui(QStringLiteral("SviluppaColonne"));
+        w.Comandi().Esegui(comando::SviluppaColonne);
         pausaMassima = std::max(pausaMassima, static_cast<double>(giro.nsecsElapsed()) * 1e-9);
       }
       m[quale] = static_cast<double>(t.nsecsElapsed()) * 1e-9;

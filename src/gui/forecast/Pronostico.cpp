@@ -177,21 +177,21 @@ void GrigliaPronostico::keyPressEvent(QKeyEvent* e) {
 
 namespace {
 // The command of each button CalcSviluppo(0..14); button 12 does not exist.
-const std::array<const char*, 15> kComandiPulsanti = {"SviluppaPronostico",
-                                                      "RidottoPersonale",
-                                                      "InterrompiElaborazione",
-                                                      "ApriPronostico",
-                                                      "ImpostaSistemaPronostico",
-                                                      "RidottiImmediati",
-                                                      "StatistichePronostico",
-                                                      "Cruciverba",
-                                                      "PronosticoCasuale",
-                                                      "SequeleSistema",
-                                                      "StatisticheArchivio",
-                                                      "MusicaMidi",
-                                                      "",
-                                                      "TuttiInGioco",
-                                                      "NessunoInGioco"};
+const std::array<ChiaveComando, 15> kComandiPulsanti = {comando::SviluppaPronostico,
+                                                        comando::RidottoPersonale,
+                                                        comando::InterrompiElaborazione,
+                                                        comando::ApriPronostico,
+                                                        comando::ImpostaSistemaPronostico,
+                                                        comando::RidottiImmediati,
+                                                        comando::StatistichePronostico,
+                                                        comando::Cruciverba,
+                                                        comando::PronosticoCasuale,
+                                                        comando::SequeleSistema,
+                                                        comando::StatisticheArchivio,
+                                                        comando::MusicaMidi,
+                                                        comando::Separatore,
+                                                        comando::TuttiInGioco,
+                                                        comando::NessunoInGioco};
 }  // namespace
 
 Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
@@ -336,7 +336,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   for (int i : ordine) {
     auto* b = new QPushButton(corpo_);
     b->setObjectName(QStringLiteral("CalcSviluppo%1").arg(i));
-    comandi_->MostraSuPulsante(b, QString::fromLatin1(kComandiPulsanti[i]));
+    comandi_->MostraSuPulsante(b, kComandiPulsanti[i]);
     CalcSviluppo[i] = b;
     bottoni->addWidget(b, k / 2, k % 2);
     ++k;
@@ -566,7 +566,7 @@ void Pronostico::ImpostaSistema() {
 
 void Pronostico::CalcSviluppo_Click(int indice) {
   if (indice < 0 || indice >= static_cast<int>(kComandiPulsanti.size())) return;
-  comandi_->Esegui(QString::fromLatin1(kComandiPulsanti[indice]));
+  comandi_->Esegui(kComandiPulsanti[indice]);
 }
 
 void Pronostico::ComRossoNero_Click() { BloccaPronostico(s_, !s_.calcolo.PronosticoBloccato); }
@@ -607,8 +607,7 @@ void Pronostico::keyReleaseEvent(QKeyEvent* e) {
         if (g.Editor == "livellazione") ApriGruppo(s_, g, true, this);
       break;
     case Qt::Key_F11:
-      if (QAction* a = comandi_->Azione(QStringLiteral("Sequele1")); a && a->isEnabled())
-        a->trigger();
+      if (QAction* a = comandi_->Azione(comando::Sequele1); a && a->isEnabled()) a->trigger();
       break;
     default:
       QMdiSubWindow::keyReleaseEvent(e);

@@ -190,17 +190,6 @@ const DefinizioneComando* TrovaDefinizione(ChiaveComando chiave) {
   return nullptr;
 }
 
-namespace {
-
-// The key spelt as text; the separator's when no command has it.
-ChiaveComando ChiaveDelTesto(const QString& testo) {
-  for (const DefinizioneComando& d : DefinizioniComandi())
-    if (*d.chiave && testo == QLatin1String(d.chiave)) return ChiaveComando{d.chiave};
-  return comando::Separatore;
-}
-
-}  // namespace
-
 RegistroComandi::RegistroComandi(Stato& s, QObject* parent)
     : QObject(parent), s_(s), ascolto_(s.notifiche, [this](std::uint32_t) { Aggiorna(); }) {
   setObjectName(QStringLiteral("RegistroComandi"));
@@ -232,10 +221,6 @@ QAction* RegistroComandi::Azione(ChiaveComando chiave) const {
   return nullptr;
 }
 
-QAction* RegistroComandi::Azione(const QString& chiave) const {
-  return Azione(ChiaveDelTesto(chiave));
-}
-
 void RegistroComandi::Collega(ChiaveComando chiave, QObject* contesto,
                               std::function<void()> esegui) {
   Comando* c = Trova(chiave);
@@ -258,8 +243,6 @@ bool RegistroComandi::Abilitato(const DefinizioneComando& d) const {
   return !d.abilitato || d.abilitato(s_);
 }
 
-void RegistroComandi::Esegui(const QString& chiave) { Esegui(ChiaveDelTesto(chiave)); }
-
 void RegistroComandi::Esegui(ChiaveComando chiave) {
   Comando* c = Trova(chiave);
   // The state, not the action: a notice may not have reached the views yet.
@@ -277,10 +260,6 @@ void RegistroComandi::Esegui(ChiaveComando chiave) {
   }
   --inCorso_;
   s_.notifiche.Segnala(CambioComandi);
-}
-
-void RegistroComandi::MostraSuPulsante(QAbstractButton* pulsante, const QString& chiave) {
-  MostraSuPulsante(pulsante, ChiaveDelTesto(chiave));
 }
 
 void RegistroComandi::MostraSuPulsante(QAbstractButton* pulsante, ChiaveComando chiave) {
@@ -323,12 +302,6 @@ void RegistroComandi::CollegaFinestra(ChiaveComando chiave, QObject* contesto,
   finestre_.push_back({chiave, contesto, std::move(apri)});
 }
 
-bool RegistroComandi::ApriFinestra(const QString& chiave, QWidget* proprietario) {
-  for (const Finestra& f : finestre_)
-    if (chiave == QLatin1String(f.chiave.testo)) return ApriFinestra(f.chiave, proprietario);
-  return false;
-}
-
 bool RegistroComandi::ApriFinestra(ChiaveComando chiave, QWidget* proprietario) {
   for (const Finestra& f : finestre_)
     if (f.chiave == chiave) {
@@ -340,10 +313,10 @@ bool RegistroComandi::ApriFinestra(ChiaveComando chiave, QWidget* proprietario) 
   return false;
 }
 
-std::vector<QString> RegistroComandi::ChiaviFinestre() const {
-  std::vector<QString> v;
+std::vector<ChiaveComando> RegistroComandi::ChiaviFinestre() const {
+  std::vector<ChiaveComando> v;
   for (const Finestra& f : finestre_)
-    if (f.contesto && f.apri) v.push_back(QString::fromLatin1(f.chiave.testo));
+    if (f.contesto && f.apri) v.push_back(f.chiave);
   return v;
 }
 

@@ -41,8 +41,6 @@ class RegistroComandi : public QObject {
 
   // The command's action; nullptr for an unknown key.
   QAction* Azione(ChiaveComando chiave) const;
-  // By the key spelt out (a text no command has is an unknown key).
-  QAction* Azione(const QString& chiave) const;
   // What the command does, as long as contesto lives. A key without a command throws
   // std::logic_error.
   void Collega(ChiaveComando chiave, QObject* contesto, std::function<void()> esegui);
@@ -53,12 +51,8 @@ class RegistroComandi : public QObject {
   // when nothing does it.
   // A command that fails ends silently. Afterwards the windows are told.
   void Esegui(ChiaveComando chiave);
-  // By the key spelt out (a text no command has is an unknown key).
-  void Esegui(const QString& chiave);
   // A push button that shows the command: its caption, tooltip and enabled state; a click runs it.
   void MostraSuPulsante(QAbstractButton* pulsante, ChiaveComando chiave);
-  // By the key spelt out (a text no command has is an unknown key).
-  void MostraSuPulsante(QAbstractButton* pulsante, const QString& chiave);
   // An action that shows the command where a view needs its own (a toolbar position the user may
   // hide without hiding the menu entry): the same text, tooltip, key data and enabled state.
   QAction* Vista(ChiaveComando chiave, QObject* parent);
@@ -73,10 +67,8 @@ class RegistroComandi : public QObject {
                        std::function<void(QWidget* proprietario)> apri);
   // Opens the window bound to chiave over proprietario; false when none is.
   bool ApriFinestra(ChiaveComando chiave, QWidget* proprietario = nullptr);
-  // By the key spelt out (a text no command has is an unknown key).
-  bool ApriFinestra(const QString& chiave, QWidget* proprietario = nullptr);
   // The keys of the windows bound so.
-  std::vector<QString> ChiaviFinestre() const;
+  std::vector<ChiaveComando> ChiaviFinestre() const;
 
  private:
   // The rule of the one pass, also asked by Esegui.

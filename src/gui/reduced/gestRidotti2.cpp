@@ -647,7 +647,7 @@ void gestRidotti2::Command1_Click(int indice) {
       const NumeriAutomatici principale = s_.pronostico.StatoNumeri;
       for (int n = 1; n <= 90; ++n)
         s_.pronostico.StatoNumeri[static_cast<size_t>(n)] = numeri_[static_cast<size_t>(n)];
-      p_.Comandi().ApriFinestra(QStringLiteral("Spoglio"));
+      p_.Comandi().ApriFinestra(comando::Spoglio);
       s_.pronostico.StatoNumeri = principale;
       break;
     }
@@ -1011,7 +1011,7 @@ void gestRidotti2::RistampaSchedine() {
 void gestRidotti2::Taratura() {
   AzzeraDocumento();
   SalvaTaraturaFinestra();
-  p_.Comandi().ApriFinestra(QStringLiteral("TaraturaStampante"), this);
+  p_.Comandi().ApriFinestra(comando::TaraturaStampante, this);
   CaricaTaraturaFinestra();
 }
 

@@ -14,6 +14,20 @@
 
 namespace zef {
 
+// A key spelt as a string does not build: the registry takes only the key constants.
+template <typename K>
+concept ChiaveDelRegistro = requires(RegistroComandi& c, K k, QPushButton* b) {
+  c.Esegui(k);
+  c.Azione(k);
+  c.MostraSuPulsante(b, k);
+  c.Vista(k, nullptr);
+  c.Collegato(k);
+  c.ApriFinestra(k);
+  c.CollegaFinestra(k, nullptr, [](QWidget*) {});
+};
+static_assert(ChiaveDelRegistro<ChiaveComando>);
+static_assert(!ChiaveDelRegistro<const char*> && !ChiaveDelRegistro<QString>);
+
 TEST(RegistroComandi, IMenuMostranoIComandiInOrdine) {
   test::StatoDiProva p;
   KVZZefiranto w(p.s);
@@ -110,8 +124,8 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   EXPECT_FALSE(c.Azione(comando::CondizioniSistema)->isEnabled());
   EXPECT_TRUE(c.Azione(comando::Cruciverba)->isEnabled());
   // Unknown keys are nothing; running them does nothing.
-  EXPECT_EQ(c.Azione(QStringLiteral("Inesistente")), nullptr);
-  c.Esegui(QStringLiteral("Inesistente"));
+  EXPECT_EQ(c.Azione(ChiaveComando{"Inesistente"}), nullptr);
+  c.Esegui(ChiaveComando{"Inesistente"});
   // Binding a key no command has is a fault of the program, not a silent no-op.
   QObject estraneo;
   EXPECT_THROW(c.Collega(ChiaveComando{"Inesistente"}, &estraneo, [] {}), std::logic_error);

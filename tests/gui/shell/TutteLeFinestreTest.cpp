@@ -231,15 +231,15 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
     AvviaSviluppo(p.s, av);
     p.s.notifiche.Segnala(~0u);
     RegistroComandi& c = m.Comandi();
-    EXPECT_TRUE(c.Azione(QStringLiteral("StampaSchedine"))->isEnabled());
+    EXPECT_TRUE(c.Azione(comando::StampaSchedine)->isEnabled());
     for (const DefinizioneComando& d : DefinizioniComandi()) {
       if (!*d.chiave || kFuoriDalGiro.count(d.chiave)) continue;
-      const QString chiave = QString::fromLatin1(d.chiave);
-      giro.Apri(chiave, [&] { c.Esegui(chiave); });
+      giro.Apri(QString::fromLatin1(d.chiave), [&] { c.Esegui(ChiaveComando{d.chiave}); });
     }
     // The windows that other windows' buttons open by key, and the crossword's own.
-    for (const QString& chiave : c.ChiaviFinestre())
-      giro.Apri(QStringLiteral("finestra ") + chiave, [&] { c.ApriFinestra(chiave); });
+    for (ChiaveComando chiave : c.ChiaviFinestre())
+      giro.Apri(QStringLiteral("finestra ") + QLatin1String(chiave.testo),
+                [&] { c.ApriFinestra(chiave); });
     for (const auto& [chiave, apri] : gui::Cruciverba::Uscite())
       giro.Apri(QStringLiteral("cruciverba ") + chiave, [&] { apri(p.s, &m); });
     // The condition editors of the "Condizioni" menu, opened from the menu dropped down as a
