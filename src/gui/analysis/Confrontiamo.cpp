@@ -124,8 +124,11 @@ Confrontiamo::Confrontiamo(Stato& stato, QWidget* parent) : QDialog(parent), sta
 
   auto* Frame1 = new QGroupBox(this);
   Frame1->setGeometry(Twip(7140, 120, 6210, 3600));
-  MSFLStatistiche = new QTableWidget(7, 6, Frame1);
-  MSFLStatistiche->setObjectName(QStringLiteral("MSFLStatistiche"));
+  MSFLStatistiche = GrigliaElenco(Frame1, {.nome = QStringLiteral("MSFLStatistiche"),
+                                           .righe = 7,
+                                           .colonne = 6,
+                                           .testata = true,
+                                           .selezione = QAbstractItemView::ExtendedSelection});
   MSFLStatistiche->setGeometry(Twip(120, 180, 5970, 3330));
   ImpostaStatistiche();
 
@@ -146,8 +149,6 @@ void Confrontiamo::ImpostaStatistiche() {
   MSFLStatistiche->setHorizontalHeaderLabels(
       {QStringLiteral("Valore"), QStringLiteral("Usciti"), QStringLiteral("Frequenza"),
        QStringLiteral("Ritardo"), QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")});
-  MSFLStatistiche->verticalHeader()->hide();
-  MSFLStatistiche->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFLStatistiche->horizontalHeader()->setFixedHeight(Pixel(390));
   // The widths of the original layout, widened to take the headings in today's fonts.
   const std::array<int, 6> larghezze{800, 1050, 1200, 950, 950, 900};
