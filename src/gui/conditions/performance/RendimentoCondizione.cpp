@@ -17,6 +17,7 @@
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -83,10 +84,16 @@ RendimentoCondizione::RendimentoCondizione(Stato& s, QWidget* parent) : QDialog(
   Label9 = new QLabel(Frame2);
   Label9->setObjectName(QStringLiteral("Label9"));
   Label9->setWordWrap(true);
-  MSFLStatistiche1 = new QTableWidget(Frame2);
-  MSFLStatistiche1->setObjectName(QStringLiteral("MSFLStatistiche1"));
-  MSFLStatistiche = new QTableWidget(Frame2);
-  MSFLStatistiche->setObjectName(QStringLiteral("MSFLStatistiche"));
+  MSFLStatistiche1 = GrigliaElenco(Frame2, {.nome = QStringLiteral("MSFLStatistiche1"),
+                                            .righe = 0,
+                                            .colonne = 4,
+                                            .testata = true,
+                                            .selezione = QAbstractItemView::ExtendedSelection});
+  MSFLStatistiche = GrigliaElenco(Frame2, {.nome = QStringLiteral("MSFLStatistiche"),
+                                           .righe = 7,
+                                           .colonne = 6,
+                                           .testata = true,
+                                           .barre = false});
   Com = new QPushButton(QString::fromUtf8("  Impostazione di ricerca dell'archivio  "), this);
   Com->setObjectName(QStringLiteral("Com"));
   Cancella = new QPushButton(QStringLiteral(" OK "), this);
@@ -138,19 +145,14 @@ RendimentoCondizione::RendimentoCondizione(Stato& s, QWidget* parent) : QDialog(
 }
 
 void RendimentoCondizione::PreparaGriglie() {
-  MSFLStatistiche->setRowCount(7);
-  MSFLStatistiche->setColumnCount(6);
   MSFLStatistiche->setHorizontalHeaderLabels(
       {QStringLiteral("Valore"), QStringLiteral("Usciti"), QStringLiteral("Frequenza"),
        QStringLiteral("Ritardo"), QStringLiteral("Rit.Max"), QStringLiteral("Ciclo")});
-  MSFLStatistiche->verticalHeader()->hide();
   for (int v = 0; v <= 6; ++v) {
     MSFLStatistiche->setItem(v, 0, Cella(QString::number(v) + QStringLiteral(" ="), true));
     MSFLStatistiche->setRowHeight(v, Pixel(390));
   }
   MSFLStatistiche->horizontalHeader()->setFixedHeight(Pixel(390));
-  MSFLStatistiche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MSFLStatistiche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int v = 0; v <= 6; ++v)
     for (int c = 1; c < 6; ++c)
       MSFLStatistiche->setItem(v, c, Cella(QStringLiteral("0000,00"), true));
@@ -158,13 +160,10 @@ void RendimentoCondizione::PreparaGriglie() {
   int larga = 2 * MSFLStatistiche->frameWidth();
   for (int c = 0; c < 6; ++c) larga += MSFLStatistiche->columnWidth(c);
   MSFLStatistiche->setFixedSize(larga, Pixel(390) * 8 + 2 * MSFLStatistiche->frameWidth());
-  MSFLStatistiche->setSelectionMode(QAbstractItemView::NoSelection);
 
-  MSFLStatistiche1->setColumnCount(4);
   MSFLStatistiche1->setHorizontalHeaderLabels({QStringLiteral("Condizione"),
                                                QStringLiteral("Sbagliata"),
                                                QStringLiteral("Indovinata"), QString()});
-  MSFLStatistiche1->verticalHeader()->hide();
   MSFLStatistiche1->horizontalHeader()->setFixedHeight(Pixel(350));
   MSFLStatistiche1->horizontalHeader()->setSectionsClickable(true);
   MSFLStatistiche1->setRowCount(1);
