@@ -193,9 +193,11 @@ void ColonneSulVideo::CreaControlli() {
   Frame2 = new QGroupBox(QStringLiteral("Distribuzione  vincite"), this);
   Posiziona(Frame2, 4770, 3000, 6870, 7400 - 3650);
   // The heading row is the table's header: the blocks start at its first row.
-  MSFlexGrid2 = new QTableWidget(0, 7, Frame2);
-  MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-  MSFlexGrid2->verticalHeader()->hide();
+  MSFlexGrid2 = GrigliaElenco(Frame2, {.nome = QStringLiteral("MSFlexGrid2"),
+                                       .righe = 0,
+                                       .colonne = 7,
+                                       .testata = true,
+                                       .selezione = QAbstractItemView::ExtendedSelection});
   MSFlexGrid2->setHorizontalHeaderLabels({QStringLiteral("Numeri"), QStringLiteral("Sei"),
                                           QStringLiteral("Cinque"), QStringLiteral("Quattro"),
                                           QStringLiteral("Tre"), QStringLiteral("Due"),
