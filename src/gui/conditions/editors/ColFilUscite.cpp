@@ -19,6 +19,7 @@
 #include "gui/conditions/editors/ValoriColonnaFiltro.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {
@@ -60,8 +61,8 @@ ColFilUscite::ColFilUscite(Stato& s, ElencoColonneFiltro* elenco, RigheQuadro* q
   if (quadro_) {
     auto* fram = new QGroupBox(QStringLiteral("Presenze"), this);
     fram->setObjectName(QStringLiteral("Fram"));
-    MSFColFilRis = new QTableWidget(1, 7, fram);
-    MSFColFilRis->setObjectName(QStringLiteral("MSFColFilRis"));
+    MSFColFilRis = GrigliaElenco(
+        fram, {.nome = QStringLiteral("MSFColFilRis"), .righe = 1, .colonne = 7, .barre = false});
     PreparaGrigliaPresenze();
     (new QHBoxLayout(fram))->addWidget(MSFColFilRis);
     valori = fram;
@@ -196,13 +197,7 @@ void ColFilUscite::CorreggiIntervallo(int lasciato) {
 
 void ColFilUscite::PreparaGrigliaPresenze() {
   QTableWidget* g = MSFColFilRis;
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
   g->horizontalHeader()->setMinimumSectionSize(1);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::NoSelection);
   for (int c = 0; c <= 6; ++c) {
     auto* it = new QTableWidgetItem(QStringLiteral(" %1").arg(c));
     it->setTextAlignment(Qt::AlignCenter);
