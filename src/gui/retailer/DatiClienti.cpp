@@ -21,6 +21,7 @@
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/cPrinterPreview.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -47,15 +48,19 @@ void AvvisoScrittura(Stato& s, const std::string& cosa) {
 
 DatiClienti::DatiClienti(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   setWindowTitle(QStringLiteral("Partecipanti:"));
-  MSFlNomiClienti = new QTableWidget(this);
-  MSFlNomiClienti->setObjectName(QStringLiteral("MSFlNomiClienti"));
-  MSFlPartec = new QTableWidget(this);
-  MSFlPartec->setObjectName(QStringLiteral("MSFlPartec"));
+  // The names are typed in; the participants are only listed.
+  MSFlNomiClienti = GrigliaElenco(
+      this, {.nome = QStringLiteral("MSFlNomiClienti"),
+             .colonne = kColonne,
+             .testata = true,
+             .selezione = QAbstractItemView::SingleSelection,
+             .modifica = QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed});
+  MSFlPartec = GrigliaElenco(this, {.nome = QStringLiteral("MSFlPartec"),
+                                    .colonne = kColonne,
+                                    .testata = true,
+                                    .selezione = QAbstractItemView::SingleSelection});
   ImpostaGriglia(MSFlNomiClienti);
   ImpostaGriglia(MSFlPartec);
-  MSFlNomiClienti->setEditTriggers(QAbstractItemView::AnyKeyPressed |
-                                   QAbstractItemView::EditKeyPressed);
-  MSFlPartec->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlNomiClienti->installEventFilter(this);
 
   static const char* const kPulsanti[] = {"Inserisci Riga", "Elimina Riga", "Salva Database",
@@ -156,7 +161,6 @@ DatiClienti::DatiClienti(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
 }
 
 void DatiClienti::ImpostaGriglia(QTableWidget* g) {
-  g->setColumnCount(kColonne);
   g->setHorizontalHeaderLabels({QString(), QStringLiteral("Nome e Cognome"),
                                 QStringLiteral("Telefono"), QStringLiteral("Indirizzo"),
                                 QStringLiteral("Note")});
@@ -166,9 +170,7 @@ void DatiClienti::ImpostaGriglia(QTableWidget* g) {
   g->horizontalHeader()->setFont(f);
   static const int kLarghezze[] = {350, 2000, 1200, 1670, 4900};
   for (int c = 0; c < kColonne; ++c) g->setColumnWidth(c, kLarghezze[c] / 15);
-  g->verticalHeader()->hide();
   g->verticalHeader()->setDefaultSectionSize(300 / 15);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->setSelectionBehavior(QAbstractItemView::SelectItems);
   // The current cell in light cyan.
   g->setStyleSheet(

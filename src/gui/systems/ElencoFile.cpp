@@ -28,7 +28,7 @@ QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma) {
   g->setObjectName(forma.nome);
   if (!forma.testata) g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setEditTriggers(forma.modifica);
   g->setSelectionMode(forma.selezione);
   if (!forma.barre) {
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -18,13 +18,14 @@ namespace zef {
 
 struct Stato;
 
-// What sets one list grid apart; none has row heads or editing.
+// What sets one grid apart; none has row heads, and only a grid the user fills in is edited.
 struct FormaGriglia {
   QString nome;
   int righe = 1, colonne = 0;
   bool testata = false;  // the column heads shown
   QAbstractItemView::SelectionMode selezione = QAbstractItemView::NoSelection;
   bool barre = true;  // scroll bars as needed; without them the grid shows whole
+  QAbstractItemView::EditTriggers modifica = QAbstractItemView::NoEditTriggers;
 };
 QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "core/TestStato.h"
 #include "gui/conditions/valuegroups/GestioneCondiz.h"
 #include "gui/printing/calibration/GestionePanello.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneColFiltro.h"
 #include "gui/systems/GestioneRidotto.h"
 #include "gui/systems/GestioneUnione.h"
@@ -79,6 +82,28 @@ TEST(FinestraElencoFile, EvidenziaENomeEPostoAOgniUscita) {
       EXPECT_EQ(p.s.PosizioniFinestre[static_cast<size_t>(f.posizione) + 1],
                 w->geometry().y() * 15);
     }
+}
+
+// A column is as wide as its twips, its head or its sample, whichever is widest; a grid the user
+// fills in is the only one that edits.
+TEST(GrigliaElenco, LarghezzeEModifica) {
+  QWidget genitore;
+  QTableWidget* g = GrigliaElenco(&genitore, {.nome = QStringLiteral("G"),
+                                              .colonne = 3,
+                                              .testata = true,
+                                              .modifica = QAbstractItemView::AnyKeyPressed});
+  EXPECT_EQ(g->editTriggers(), QAbstractItemView::AnyKeyPressed);
+  EXPECT_EQ(GrigliaElenco(&genitore, {.colonne = 1})->editTriggers(),
+            QAbstractItemView::NoEditTriggers);
+  const QString testata = QStringLiteral("Una testata assai lunga");
+  const QString campione = QStringLiteral("un testo di prova ancora piu lungo");
+  g->setHorizontalHeaderLabels({testata, QString(), QString()});
+  const int totale = LarghezzeColonne(g, {150, 3000, 150}, {{}, {}, campione});
+  EXPECT_GE(g->columnWidth(0),
+            QFontMetrics(g->horizontalHeader()->font()).horizontalAdvance(testata));
+  EXPECT_EQ(g->columnWidth(1), 3000 / 15);
+  EXPECT_GE(g->columnWidth(2), g->fontMetrics().horizontalAdvance(campione));
+  EXPECT_EQ(totale, g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2));
 }
 
 }  // namespace
