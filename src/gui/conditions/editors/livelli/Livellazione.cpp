@@ -15,6 +15,7 @@
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/livelli/FramSviluppo.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
@@ -76,18 +77,22 @@ Livellazione::Livellazione(Stato& s, QWidget* parent)
   inseriti_ = ContaLivelliInseriti(imp);
   LimitaLivelli(imp, inseriti_);  // after the snapshot: "Annulla" undoes the clamp
 
-  MSFLivello_ = new QTableWidget(40, 4, this);
-  MSFLivello_->setObjectName(QStringLiteral("MSFLivello"));
-  MSFLiv2_ = new QTableWidget(40, 44, this);
-  MSFLiv2_->setObjectName(QStringLiteral("MSFLiv2"));
+  FormaGriglia forma{.righe = 40,
+                     .testata = true,
+                     .selezione = QAbstractItemView::SingleSelection,
+                     .modifica = QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::AnyKeyPressed |
+                                 QAbstractItemView::EditKeyPressed};
+  forma.nome = QStringLiteral("MSFLivello");
+  forma.colonne = 4;
+  MSFLivello_ = GrigliaElenco(this, forma);
+  forma.nome = QStringLiteral("MSFLiv2");
+  forma.colonne = 44;
+  MSFLiv2_ = GrigliaElenco(this, forma);
   for (QTableWidget* g : {MSFLivello_, MSFLiv2_}) {
-    g->verticalHeader()->hide();
     g->verticalHeader()->setDefaultSectionSize(19);
     g->horizontalHeader()->setFixedHeight(30);
     g->setItemDelegate(new EditorCifre(g));
-    g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
-                       QAbstractItemView::EditKeyPressed);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
   }
   MSFLivello_->setHorizontalHeaderLabels({"", "Min", "Max", "Liv. inser."});
   MSFLivello_->setColumnWidth(0, 27);
