@@ -38,7 +38,8 @@ FormaElencoFile Forma() {
   f.chiudi = QStringLiteral("Chiudi");
   f.nomeChiudi = QStringLiteral("ComChiudi");
   f.spazioPrimaDiChiudi = false;
-  f.soloNomi = true;  // column 0 is fixed: the row's name is selected instead
+  f.soloNomi = true;
+  f.nomeFisso = true;  // column 0 is fixed: the row's name is selected instead
   f.altezzaElenco = 4800;
   f.colonneAdattate = true;
   f.latoADestra = true;
@@ -129,10 +130,6 @@ void CruciverbaApri::ElencaSchemi() {
 
 void CruciverbaApri::MostraRiga(int riga) {
   if (riga < 0) return;
-  if (MSFGestioneS->currentColumn() != 1) {
-    MSFGestioneS->setCurrentCell(riga, 1);
-    return;
-  }
   FinestraElencoFile::MostraRiga(riga);
   Seleziona(riga);
 }

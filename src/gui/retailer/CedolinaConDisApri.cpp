@@ -1,67 +1,59 @@
 #include "gui/retailer/CedolinaConDisApri.h"
 
-#include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "core/base/Avvisi.h"
 #include "core/shell/Midi.h"
 #include "core/state/Stato.h"
-#include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/TastiElenco.h"
-#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
 namespace {
-constexpr int kPosizione = 103;
 constexpr int kPassoPx = 15;  // twips per pixel
 QString Colore(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                 static_cast<int>((bgr >> 16) & 0xFF))
       .name();
 }
+
+FormaElencoFile Forma() {
+  FormaElencoFile f;
+  f.titolo = QStringLiteral("Schema Piramidi");
+  f.colonne = {1200, 1500, 2000};
+  f.altezzaRiga = 450;
+  f.posizione = 103;
+  f.chiudi = QStringLiteral("Annulla");
+  f.nomeChiudi = QStringLiteral("ComChiudi");
+  f.spazioPrimaDiChiudi = false;
+  f.senzaCornice = true;
+  f.soloNomi = true;
+  f.nomeFisso = true;
+  f.altezzaElenco = 0;
+  f.colonneAdattate = true;
+  f.latoADestra = true;
+  return f;
+}
 }  // namespace
 
-CedolinaConDisApri::CedolinaConDisApri(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
-  setWindowTitle(QStringLiteral("Schema Piramidi"));
-  MSFGestioneS = GrigliaElenco(this, {.nome = QStringLiteral("MSFGestioneS"),
-                                      .righe = 0,
-                                      .selezione = QAbstractItemView::SingleSelection});
-  MSFGestioneS->setColumnCount(3);
-  MSFGestioneS->verticalHeader()->setDefaultSectionSize(450 / kPassoPx);
-  MSFGestioneS->setColumnWidth(0, 1200 / kPassoPx);
-  MSFGestioneS->setColumnWidth(1, 1500 / kPassoPx);
-  MSFGestioneS->setColumnWidth(2, 2000 / kPassoPx);
-  MSFGestioneS->setStyleSheet(QStringLiteral(
-      "QTableWidget { background: #008080; } QTableWidget::item:selected { background: #00FFFF; "
-      "color: black; }"));
-  MSFGestioneS->installEventFilter(this);
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setReadOnly(true);
-  CommGestione = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), QString(), this);
-  CommGestione->setObjectName(QStringLiteral("CommGestione"));
+CedolinaConDisApri::CedolinaConDisApri(Stato& s, QWidget* parent)
+    : FinestraElencoFile(s, Forma(), parent), s_(s) {
+  MSFGestioneS->setStyleSheet(QStringLiteral("QTableWidget { background: #008080; }"));
+  CommGestione->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
   CommGestione->setToolTip(QStringLiteral(" Elimina Sistema Evidenziato "));
-  CommApri = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), QString(), this);
+  CommApri->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   CommApri->setAccessibleName(QStringLiteral("Apri"));
-  CommApri->setObjectName(QStringLiteral("CommApri"));
-  ComChiudi = new QPushButton(QStringLiteral("Annulla"), this);
-  ComChiudi->setObjectName(QStringLiteral("ComChiudi"));
-  connect(CommApri, &QPushButton::clicked, this, [this] { CommApri_Click(); });
-  connect(CommGestione, &QPushButton::clicked, this, [this] { CommGestione_Click(); });
-  connect(ComChiudi, &QPushButton::clicked, this, [this] { close(); });
-  connect(MSFGestioneS, &QTableWidget::cellDoubleClicked, this, [this] { CommApri_Click(); });
+  ComChiudi = chiudi_;
+  // Here the delete button comes first.
+  pulsanti_->removeWidget(CommGestione);
+  pulsanti_->insertWidget(0, CommGestione);
 
   Frame2 = new QFrame(this);
   Frame2->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
@@ -78,60 +70,24 @@ CedolinaConDisApri::CedolinaConDisApri(Stato& s, QWidget* parent) : QDialog(pare
                    540 / kPassoPx, 555 / kPassoPx);
     LabNumeri[static_cast<size_t>(k)] = l;
   }
+  destra_->addWidget(Frame2);
 
-  auto* sinistra = new QVBoxLayout;
-  sinistra->addWidget(MSFGestioneS, 1);
-  sinistra->addWidget(Text1);
-  auto* pulsanti = new QHBoxLayout;
-  pulsanti->addWidget(CommGestione);
-  pulsanti->addWidget(CommApri);
-  pulsanti->addWidget(ComChiudi);
-  sinistra->addLayout(pulsanti);
-  auto* h = new QHBoxLayout(this);
-  h->addLayout(sinistra);
-  h->addWidget(Frame2);
-  MSFGestioneS->setMinimumWidth((1200 + 1500 + 2000) / kPassoPx + 4);
-
-  RipristinaPosizione(*this, s_, kPosizione);
   ElencaSchemiPiramide();
-  MostraAnteprimaSchema();
-  connect(MSFGestioneS, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
-    if (r < 0) return;
-    if (c != 1) {
-      MSFGestioneS->setCurrentCell(r, 1);
-      return;
-    }
-    Text1->setText(MSFGestioneS->item(r, 1) ? MSFGestioneS->item(r, 1)->text() : QString());
-    MostraAnteprimaSchema();
-  });
   CommApri->setFocus();
 }
 
 void CedolinaConDisApri::ElencaSchemiPiramide() {
-  const auto schemi = zef::ElencaSchemiPiramide(s_);
-  MSFGestioneS->setRowCount(std::max<int>(1, static_cast<int>(schemi.size())));
-  for (int r = 0; r < MSFGestioneS->rowCount(); ++r) {
-    auto* fissa = new QTableWidgetItem(QStringLiteral("Schema Piramidi"));
-    fissa->setFlags(Qt::ItemIsEnabled);
-    fissa->setTextAlignment(Qt::AlignCenter);
-    fissa->setBackground(r % 2 ? QColor(255, 224, 192) : QColor(255, 192, 192));
-    MSFGestioneS->setItem(r, 0, fissa);
-    const bool c = static_cast<size_t>(r) < schemi.size();
-    auto* nome = new QTableWidgetItem(
-        c ? QString::fromStdString(schemi[static_cast<size_t>(r)].nome) : QString());
-    nome->setTextAlignment(Qt::AlignCenter);
-    MSFGestioneS->setItem(r, 1, nome);
-    MSFGestioneS->setItem(r, 2,
-                          new QTableWidgetItem(c ? QStringLiteral("Numeri: %1   Fisse %2")
-                                                       .arg(schemi[static_cast<size_t>(r)].celle)
-                                                       .arg(schemi[static_cast<size_t>(r)].fisse)
-                                                 : QString()));
-    if (!c)
-      MSFGestioneS->item(r, 0)->setText(schemi.empty() ? QString()
-                                                       : QStringLiteral("Schema Piramidi"));
-  }
-  MSFGestioneS->setCurrentCell(0, 1);
-  Text1->setText(MSFGestioneS->item(0, 1)->text());
+  std::vector<std::vector<QString>> righe;
+  for (const auto& v : zef::ElencaSchemiPiramide(s_))
+    righe.push_back({QStringLiteral("Schema Piramidi"), QString::fromStdString(v.nome),
+                     QStringLiteral("Numeri: %1   Fisse %2").arg(v.celle).arg(v.fisse)});
+  Riempi(righe);
+}
+
+void CedolinaConDisApri::MostraRiga(int riga) {
+  if (riga < 0) return;
+  FinestraElencoFile::MostraRiga(riga);
+  MostraAnteprimaSchema();
 }
 
 void CedolinaConDisApri::MostraAnteprimaSchema() {
@@ -178,15 +134,7 @@ void CedolinaConDisApri::CommGestione_Click() {
     return;
   SuonoCestino(s_);
   if (!nome.empty()) EliminaSchemaPiramide(s_, nome);
-  if (MSFGestioneS->rowCount() > 1) {
-    MSFGestioneS->removeRow(r);
-    const int n = std::min(r, MSFGestioneS->rowCount() - 1);
-    MSFGestioneS->setCurrentCell(n, 1);
-    Text1->setText(MSFGestioneS->item(n, 1)->text());
-    MostraAnteprimaSchema();
-  } else {
-    for (int c = 0; c < 3; ++c) MSFGestioneS->item(r, c)->setText(QString());
-  }
+  TogliRiga();
 }
 
 bool CedolinaConDisApri::eventFilter(QObject* o, QEvent* e) {
@@ -202,7 +150,6 @@ bool CedolinaConDisApri::eventFilter(QObject* o, QEvent* e) {
 void CedolinaConDisApri::Chiudi() {
   if (chiuso_) return;
   chiuso_ = true;
-  MemorizzaPosizione(*this, s_, kPosizione);
   if (!SchemaScelto_) s_.sistemi.SorgenteColonne.clear();
 }
 
@@ -213,7 +160,7 @@ void CedolinaConDisApri::closeEvent(QCloseEvent* e) {
 
 void CedolinaConDisApri::done(int r) {
   Chiudi();
-  QDialog::done(r);
+  FinestraElencoFile::done(r);
 }
 
 std::string ScegliPiramide(Stato& s, QWidget* parent) {

@@ -1,17 +1,14 @@
 #pragma once
 // "Schema Piramidi": picks a saved pyramid to open (its name goes back in SorgenteColonne) or
 // deletes saved pyramids; the highlighted one is drawn as a preview of its cells.
-#include <QDialog>
 #include <array>
 #include <vector>
 
 #include "core/retailer/Piramide.h"
+#include "gui/systems/ElencoFile.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 class QFrame;
+class QLabel;
 
 namespace zef {
 struct Stato;
@@ -19,27 +16,24 @@ struct Stato;
 
 namespace zef::gui {
 
-class CedolinaConDisApri : public QDialog {
+class CedolinaConDisApri : public FinestraElencoFile {
   Q_OBJECT
  public:
   CedolinaConDisApri(Stato& s, QWidget* parent = nullptr);
 
-  void CommApri_Click();
-  void CommGestione_Click();
+  void CommApri_Click() override;
+  void CommGestione_Click() override;
   void MostraAnteprimaSchema();
 
-  QTableWidget* MSFGestioneS = nullptr;
-  QLineEdit* Text1 = nullptr;
   QFrame* Frame2 = nullptr;
   std::array<QLabel*, kCellePiramide + 1> LabNumeri{};
-  QPushButton* CommGestione = nullptr;
-  QPushButton* CommApri = nullptr;
   QPushButton* ComChiudi = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void done(int r) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  void MostraRiga(int riga) override;
 
  private:
   void ElencaSchemiPiramide();

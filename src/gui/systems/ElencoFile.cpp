@@ -170,13 +170,17 @@ FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget*
   connect(chiudi_, &QPushButton::clicked, this, &QDialog::close);
   connect(MSFGestioneS, &QTableWidget::cellDoubleClicked, this, [this] { DoppioClic(); });
   connect(MSFGestioneS, &QTableWidget::currentCellChanged, this,
-          [this](int riga, int, int rigaPrima, int colonnaPrima) {
+          [this](int riga, int colonna, int rigaPrima, int colonnaPrima) {
             if (listaInAggiornamento_) return;
             auto* it = MSFGestioneS->item(rigaPrima, colonnaPrima);
             if (it && (!forma_.soloNomi || colonnaPrima == 1))
               it->setBackground(forma_.bandaResta && colonnaPrima == 0
                                     ? QBrush(kBande[rigaPrima % 2])
                                     : QBrush());
+            if (forma_.nomeFisso && riga >= 0 && colonna != 1) {
+              MSFGestioneS->setCurrentCell(riga, 1);
+              return;
+            }
             MostraRiga(riga);
           });
   RipristinaPosizione(*this, st_, forma_.posizione);

@@ -57,6 +57,7 @@ struct FormaElencoFile {
   bool pulsantiAccanto = false;       // the buttons in a frame of their own beside the list
   bool senzaCornice = false;          // the list and the name straight in the window
   bool soloNomi = false;              // the highlight marks only the names' column
+  bool nomeFisso = false;             // the current cell keeps to the names' column
   bool bande = true;                  // the type column banded in two colours
   // Leaving a cell of the type column gives back its band colour instead of clearing it.
   bool bandaResta = false;
