@@ -6,7 +6,8 @@
 namespace zef {
 
 struct ChiaveComando {
-  // Explicit: a key is one of the constants below, or the key of a table entry.
+  // Explicit: a key is one of the constants below or a table entry's, both static (it keeps
+  // the pointer).
   constexpr explicit ChiaveComando(const char* t) : testo(t) {}
   const char* testo;
   constexpr operator const char*() const { return testo; }
