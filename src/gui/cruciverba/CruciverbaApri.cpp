@@ -19,6 +19,7 @@
 #include "core/state/Stato.h"
 #include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/TastiElenco.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -52,7 +53,7 @@ CruciverbaApri::CruciverbaApri(Stato& stato, QWidget* parent)
     : FinestraElencoFile(stato, Forma(), parent), stato_(stato) {
   auto* anteprima = new QGroupBox(this);
   anteprima->setFixedSize(P(6700), P(5340));
-  MsCruc = GrigliaSemplice(anteprima, "MsCruc");
+  MsCruc = GrigliaSemplice(anteprima, QStringLiteral("MsCruc"), 0, 0, TrattoGriglia::CelleSottili);
   MsCruc->move(P(200), P(240));
   MsCruc->setFocusPolicy(Qt::NoFocus);
   Danneggiato = new QLabel(anteprima);

@@ -26,6 +26,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/printing/preview/RenderPagina.h"
 #include "gui/printing/slips/ImmaginiCedolina.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
 
@@ -38,7 +39,8 @@ QRect R(int x, int y, int w, int h) { return QRect(P(x), P(y), P(w), P(h)); }
 int Clng(double v) { return static_cast<int>(InteroPari(v)); }
 
 QTableWidget* Griglia(QWidget* genitore, const char* nome) {
-  QTableWidget* g = GrigliaSemplice(genitore, nome);
+  QTableWidget* g =
+      GrigliaSemplice(genitore, QString::fromUtf8(nome), 0, 0, TrattoGriglia::CelleSottili);
   g->setFocusPolicy(Qt::NoFocus);
   return g;
 }

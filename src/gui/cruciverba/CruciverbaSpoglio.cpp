@@ -52,10 +52,8 @@ QString TestoPausa(int v) {
 }
 
 QTableWidget* Griglia(QWidget* genitore, const char* nome, int righe, int colonne) {
-  QTableWidget* g = GrigliaSemplice(genitore, nome);
-  g->setRowCount(righe);
-  g->setColumnCount(colonne);
-  return g;
+  return GrigliaSemplice(genitore, QString::fromUtf8(nome), righe, colonne,
+                         TrattoGriglia::CelleSottili);
 }
 
 QTableWidgetItem* Cella(QTableWidget* g, int r, int c) { return CellaGriglia(g, r, c); }

@@ -1,21 +1,12 @@
 #include "gui/cruciverba/GrigliaSchema.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 #include <algorithm>
 
 #include "core/base/Numeri.h"
 #include "core/state/StatoCruciverba.h"
-#include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
-
-QTableWidget* GrigliaSemplice(QWidget* genitore, const char* nome) {
-  auto* g = GrigliaElenco(genitore, {.nome = QString::fromUtf8(nome), .righe = 0, .barre = false});
-  g->horizontalHeader()->setMinimumSectionSize(1);
-  g->verticalHeader()->setMinimumSectionSize(1);
-  return g;
-}
 
 QTableWidgetItem* CellaGriglia(QTableWidget* g, int r, int c) {
   QTableWidgetItem* i = g->item(r, c);

@@ -1,6 +1,6 @@
 #pragma once
-// The small grids of the scheme's output windows: a plain grid (no heads, no editing), its cells,
-// and the preview of a scheme's cells sized to a box of the layout.
+// The small grids of the scheme's output windows: their cells and the preview of a scheme's cells
+// sized to a box of the layout.
 class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
@@ -14,8 +14,6 @@ namespace zef::gui {
 // Twips of the layout in pixels.
 inline int Tw(int twip) { return twip / 15; }
 
-// A grid with no heads, no scroll bars, no editing and no selection.
-QTableWidget* GrigliaSemplice(QWidget* genitore, const char* nome);
 // The item of a cell, made (centred) when missing.
 QTableWidgetItem* CellaGriglia(QTableWidget* g, int r, int c);
 

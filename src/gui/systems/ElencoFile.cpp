@@ -37,6 +37,21 @@ QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma) {
   return g;
 }
 
+QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe, int colonne,
+                              TrattoGriglia tratto) {
+  auto* g =
+      GrigliaElenco(genitore, {.nome = nome, .righe = righe, .colonne = colonne, .barre = false});
+  if (tratto == TrattoGriglia::CelleSottili) {
+    g->horizontalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setMinimumSectionSize(1);
+  } else {
+    g->setFocusPolicy(Qt::StrongFocus);
+    g->setMouseTracking(true);
+    g->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #808080; }"));
+  }
+  return g;
+}
+
 QTableWidget* GrigliaElenco(QWidget* genitore, const std::vector<int>& larghezze, int altezzaRiga) {
   auto* g = GrigliaElenco(genitore, {.nome = QStringLiteral("MSFGestioneS"),
                                      .colonne = static_cast<int>(larghezze.size())});

@@ -29,6 +29,13 @@ struct FormaGriglia {
 };
 QTableWidget* GrigliaElenco(QWidget* genitore, const FormaGriglia& forma);
 
+// How a plain grid is drawn: the editors' grey lines, or the scheme's cells, which may be as thin
+// as a pixel.
+enum class TrattoGriglia { LineeGrigie, CelleSottili };
+// A grid with no heads, no scroll bars, no editing and no selection.
+QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe, int colonne,
+                              TrattoGriglia tratto = TrattoGriglia::LineeGrigie);
+
 // Each column as wide as its twips, its head and its sample text (none where the list is short),
 // whichever is widest, so that every one reads whole. Answers the columns' total width.
 int LarghezzeColonne(QTableWidget* g, const std::vector<int>& twips,

@@ -106,5 +106,24 @@ TEST(GrigliaElenco, LarghezzeEModifica) {
   EXPECT_EQ(totale, g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2));
 }
 
+// The scheme's cells may be a few pixels thin; an editor's grid keeps its heads' least sizes.
+TEST(GrigliaElenco, SempliceSottileOConLineeGrigie) {
+  QWidget genitore;
+  QTableWidget* schema =
+      GrigliaSemplice(&genitore, QStringLiteral("S"), 2, 2, TrattoGriglia::CelleSottili);
+  QTableWidget* editore = GrigliaSemplice(&genitore, QStringLiteral("E"), 2, 2);
+  for (QTableWidget* g : {schema, editore}) {
+    EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(g->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    g->setRowHeight(0, 3);
+    g->setColumnWidth(0, 3);
+  }
+  EXPECT_EQ(schema->rowHeight(0), 3);
+  EXPECT_EQ(schema->columnWidth(0), 3);
+  EXPECT_GT(editore->rowHeight(0), 3);
+  EXPECT_TRUE(schema->styleSheet().isEmpty());
+  EXPECT_TRUE(editore->styleSheet().contains(QStringLiteral("#808080")));
+}
+
 }  // namespace
 }  // namespace zef

@@ -31,6 +31,7 @@
 #include "gui/platform/RegistroComandi.h"
 #include "gui/platform/Shell.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 

@@ -23,6 +23,7 @@
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/TastiCasella.h"
+#include "gui/systems/ElencoFile.h"
 #include "gui/systems/Ricerca.h"
 
 namespace zef {

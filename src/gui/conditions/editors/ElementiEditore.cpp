@@ -56,15 +56,6 @@ QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QStrin
   return b;
 }
 
-QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe, int colonne) {
-  auto* g =
-      GrigliaElenco(genitore, {.nome = nome, .righe = righe, .colonne = colonne, .barre = false});
-  g->setFocusPolicy(Qt::StrongFocus);
-  g->setMouseTracking(true);
-  g->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #808080; }"));
-  return g;
-}
-
 void AvanzaCella(QTableWidget* g) {
   int r = g->currentRow(), c = g->currentColumn();
   if (c < g->columnCount() - 1) {

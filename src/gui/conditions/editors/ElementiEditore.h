@@ -41,8 +41,6 @@ QComboBox* CasellaLivelli(QWidget* genitore, const QString& nome, const QColor& 
 // A picture button known by its tool tip.
 QPushButton* PulsanteFigura(QWidget* genitore, const QString& nome, const QString& suggerimento,
                             int figura);
-// A grid with no heads, no scroll bars and no editing: the windows paint every cell themselves.
-QTableWidget* GrigliaSemplice(QWidget* genitore, const QString& nome, int righe, int colonne);
 // A grid of the windows with an item in every cell, its rows scrolling when they do not fit.
 QTableWidget* GrigliaConCelle(QWidget* genitore, const QString& nome, int righe, int colonne);
 // Sizes a one-row grid to its n cells, each `larghezza` twips wide and `altezza` high.

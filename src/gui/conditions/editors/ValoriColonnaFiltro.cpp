@@ -9,6 +9,7 @@
 
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 

@@ -16,6 +16,7 @@
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 

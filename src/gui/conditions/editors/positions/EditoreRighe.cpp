@@ -19,6 +19,7 @@
 #include "gui/conditions/editors/PannelloStatistiche.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
+#include "gui/systems/ElencoFile.h"
 
 namespace zef {
 
