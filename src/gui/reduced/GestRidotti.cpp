@@ -7,10 +7,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -100,7 +98,8 @@ GestRidotti::GestRidotti(FinestraPrincipale& principale)
   FramePronostico = new QGroupBox(QStringLiteral("Pronostico"), this);
   auto* lp = new QVBoxLayout(FramePronostico);
   MSFlexGrid3 = CreaTabelloneNumeri(FramePronostico, QStringLiteral("MSFlexGrid3"), 7, 7, 30, 24,
-                                    49, this, false);
+                                    49, nullptr, false);
+  TastiTabellone(MSFlexGrid3, [this](int n, SceltaNumero m) { CambiaNumero(n, m); });
   MSFlexGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
   lp->addWidget(MSFlexGrid3);
   auto* rigaCas = new QHBoxLayout;
@@ -421,38 +420,6 @@ void GestRidotti::ComTabulato_Click(int indice) {
     // The tabulation is this window's child; the others stand on their own.
     p_.Comandi().ApriFinestra(kFinestre[indice], indice == 0 ? this : nullptr);
   });
-}
-
-bool GestRidotti::eventFilter(QObject* o, QEvent* e) {
-  if (o == MSFlexGrid3->viewport() && e->type() == QEvent::MouseButtonRelease) {
-    auto* m = static_cast<QMouseEvent*>(e);
-    const QModelIndex i = MSFlexGrid3->indexAt(m->position().toPoint());
-    if (i.isValid()) {
-      MSFlexGrid3->setCurrentCell(i.row(), i.column());
-      const bool fissa = m->button() == Qt::RightButton || m->button() == Qt::MiddleButton;
-      CambiaNumero(i.row() * 7 + i.column() + 1, fissa ? Modo::AlternaFissa : Modo::AlternaGioca);
-    }
-    return true;
-  }
-  if (o == MSFlexGrid3 && e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    const int r = std::max(MSFlexGrid3->currentRow(), 0),
-              c = std::max(MSFlexGrid3->currentColumn(), 0);
-    const QString t = k->text();
-    const int n = r * 7 + c + 1;
-    if (k->key() == Qt::Key_Backspace || t == QLatin1String("-") ||
-        t.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0)
-      CambiaNumero(n, Modo::Togli);
-    else if (t == QLatin1String(" ") || t == QLatin1String("+") ||
-             t.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0)
-      CambiaNumero(n, Modo::Gioca);
-    else if (t.compare(QLatin1String("f"), Qt::CaseInsensitive) == 0)
-      CambiaNumero(n, Modo::Fissa);
-    const int prossima = (r * 7 + c + 1) % 49;
-    MSFlexGrid3->setCurrentCell(prossima / 7, prossima % 7);
-    return true;
-  }
-  return QDialog::eventFilter(o, e);
 }
 
 void GestRidotti::closeEvent(QCloseEvent* e) {

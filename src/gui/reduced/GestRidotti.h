@@ -7,6 +7,7 @@
 
 #include "core/base/Casuale.h"
 #include "core/development/RidottiImmediati.h"
+#include "gui/reduced/TabelloneNumeri.h"
 
 class QGroupBox;
 class QLabel;
@@ -28,7 +29,7 @@ class GestRidotti : public QDialog {
   ~GestRidotti() override;
 
   // Editing the forecast as the board's keys and clicks do: the number, and the mode.
-  enum class Modo { Gioca, Togli, Fissa, AlternaGioca, AlternaFissa };
+  using Modo = SceltaNumero;
   void CambiaNumero(int numero, Modo m);
   void PronosticoCasuale();
   void CommCanc_Click();
@@ -54,7 +55,6 @@ class GestRidotti : public QDialog {
   std::array<QPushButton*, 6> ComTabulato{};
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

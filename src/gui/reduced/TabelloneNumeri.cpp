@@ -1,10 +1,62 @@
 #include "gui/reduced/TabelloneNumeri.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTableWidget>
+#include <algorithm>
+#include <utility>
 
 #include "gui/systems/ElencoFile.h"
 
 namespace zef::gui {
+
+namespace {
+
+class FiltroTabellone : public QObject {
+ public:
+  FiltroTabellone(QTableWidget* t, std::function<void(int, SceltaNumero)> scelta)
+      : QObject(t), t_(t), scelta_(std::move(scelta)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == t_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      const QModelIndex i = t_->indexAt(m->position().toPoint());
+      if (i.isValid()) {
+        t_->setCurrentCell(i.row(), i.column());
+        const bool fissa = m->button() == Qt::RightButton || m->button() == Qt::MiddleButton;
+        scelta_(i.row() * t_->columnCount() + i.column() + 1,
+                fissa ? SceltaNumero::AlternaFissa : SceltaNumero::AlternaGioca);
+      }
+      return true;
+    }
+    if (o == t_ && e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      const int colonne = std::max(t_->columnCount(), 1);
+      const int n = std::max(t_->currentRow(), 0) * colonne + std::max(t_->currentColumn(), 0) + 1;
+      const QString x = k->text();
+      if (k->key() == Qt::Key_Backspace || x == QLatin1String("-") ||
+          x.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0)
+        scelta_(n, SceltaNumero::Togli);
+      else if (x == QLatin1String(" ") || x == QLatin1String("+") ||
+               x.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0)
+        scelta_(n, SceltaNumero::Gioca);
+      else if (x.compare(QLatin1String("f"), Qt::CaseInsensitive) == 0)
+        scelta_(n, SceltaNumero::Fissa);
+      const int prossima = n % std::max(t_->rowCount() * colonne, 1);
+      t_->setCurrentCell(prossima / colonne, prossima % colonne);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QTableWidget* t_;
+  std::function<void(int, SceltaNumero)> scelta_;
+};
+
+}  // namespace
 
 QTableWidget* CreaTabelloneNumeri(QWidget* parent, const QString& nome, int righe, int colonne,
                                   int larghezzaCella, int altezzaCella, int ultimo, QObject* filtro,
@@ -29,6 +81,12 @@ QTableWidget* CreaTabelloneNumeri(QWidget* parent, const QString& nome, int righ
     t->installEventFilter(filtro);
   }
   return t;
+}
+
+void TastiTabellone(QTableWidget* t, std::function<void(int numero, SceltaNumero)> scelta) {
+  auto* f = new FiltroTabellone(t, std::move(scelta));
+  t->viewport()->installEventFilter(f);
+  t->installEventFilter(f);
 }
 
 }  // namespace zef::gui

@@ -114,8 +114,9 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   auto* destra = new QVBoxLayout;
   auto* framePron = new QGroupBox(QStringLiteral("Pronostico:"), this);
   auto* lp = new QVBoxLayout(framePron);
-  MSFlexGrid3 =
-      CreaTabelloneNumeri(framePron, QStringLiteral("MSFlexGrid3"), 9, 10, 28, 22, 90, this, true);
+  MSFlexGrid3 = CreaTabelloneNumeri(framePron, QStringLiteral("MSFlexGrid3"), 9, 10, 28, 22, 90,
+                                    nullptr, true);
+  TastiTabellone(MSFlexGrid3, [this](int n, SceltaNumero m) { ImpostaNumeroQuadrante(n, m); });
   lp->addWidget(MSFlexGrid3);
   auto* rigaPron = new QHBoxLayout;
   Labpron = new QLabel(QStringLiteral("0"), framePron);
@@ -380,28 +381,26 @@ void gestRidotti2::MostraNumeriFinestra() {
   if (casuali_) casuali_->ControllaBande();
 }
 
-void gestRidotti2::ImpostaNumeroQuadrante(int n, int modo) {
+void gestRidotti2::ImpostaNumeroQuadrante(int n, SceltaNumero modo) {
   if (n < 1 || n > 90) return;
   auto& st = numeri_[static_cast<size_t>(n)];
   int fisse = 0;
   for (int x = 1; x <= 90; ++x) fisse += numeri_[static_cast<size_t>(x)] == 2 ? 1 : 0;
   switch (modo) {
-    case 1:
+    case SceltaNumero::Gioca:
       st = 1;
       break;
-    case 5:
+    case SceltaNumero::AlternaGioca:
       st = st != 0 ? 0 : 1;
       break;
-    case 0:
+    case SceltaNumero::AlternaFissa:
       st = st != 0 ? 0 : (fisse < 3 ? 2 : 0);
       break;
-    case 2:
+    case SceltaNumero::Fissa:
       if (fisse < 3) st = 2;
       break;
-    case 3:
+    case SceltaNumero::Togli:
       st = 0;
-      break;
-    default:
       break;
   }
   MostraNumeriFinestra();
@@ -1025,34 +1024,6 @@ bool gestRidotti2::eventFilter(QObject* o, QEvent* e) {
       else
         HScrollOrizz[5]->setValue(HScrollOrizz[6]->value());
     }
-  }
-  if (o == MSFlexGrid3->viewport() && e->type() == QEvent::MouseButtonRelease) {
-    auto* m = static_cast<QMouseEvent*>(e);
-    const QModelIndex i = MSFlexGrid3->indexAt(m->position().toPoint());
-    if (i.isValid()) {
-      MSFlexGrid3->setCurrentCell(i.row(), i.column());
-      const bool fissa = m->button() == Qt::RightButton || m->button() == Qt::MiddleButton;
-      ImpostaNumeroQuadrante(i.row() * 10 + i.column() + 1, fissa ? 0 : 5);
-    }
-    return true;
-  }
-  if (o == MSFlexGrid3 && e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    const int r = std::max(MSFlexGrid3->currentRow(), 0),
-              c = std::max(MSFlexGrid3->currentColumn(), 0);
-    const QString t = k->text();
-    const int n = r * 10 + c + 1;
-    if (k->key() == Qt::Key_Backspace || t == QLatin1String("-") ||
-        t.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0)
-      ImpostaNumeroQuadrante(n, 3);
-    else if (t == QLatin1String(" ") || t == QLatin1String("+") ||
-             t.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0)
-      ImpostaNumeroQuadrante(n, 1);
-    else if (t.compare(QLatin1String("f"), Qt::CaseInsensitive) == 0)
-      ImpostaNumeroQuadrante(n, 2);
-    const int prossima = n % 90;
-    MSFlexGrid3->setCurrentCell(prossima / 10, prossima % 10);
-    return true;
   }
   if (o == MSFGestioneS->viewport() && e->type() == QEvent::MouseButtonRelease) {
     auto* m = static_cast<QMouseEvent*>(e);

@@ -10,6 +10,7 @@
 #include "core/development/RidottiAutomatici.h"
 #include "core/development/RidottiImmediati.h"
 #include "core/development/StampaSistemini.h"
+#include "gui/reduced/TabelloneNumeri.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -43,7 +44,7 @@ class gestRidotti2 : public QDialog {
   // A request change on a list row: +1 or -1, as the keys and mouse buttons give it.
   void CambiaRichiesta(int riga, int passo);
   // A board edit: 0 toggle fixed, 1 in play, 2 fixed, 3 out, 5 toggle in play.
-  void ImpostaNumeroQuadrante(int numero, int modo);
+  void ImpostaNumeroQuadrante(int numero, SceltaNumero modo);
   void CalcSviluppo_Click(int indice);
   // "Pronostico Casuale:": 0 a new random board, 1 one number more, 2 one number less.
   void commComputer_Click(int indice);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "core/TestStato.h"
@@ -196,6 +197,17 @@ TEST(GestRidotti, PronosticoCasuale) {
     EXPECT_EQ(g.Pronostico()[5], 2);
   }
   EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "N09F1");
+  // The board's keys reach the forecast, seven numbers a row.
+  g.MSFlexGrid3->setCurrentCell(0, 4);
+  QTest::keyClick(g.MSFlexGrid3, Qt::Key_C);
+  EXPECT_EQ(g.Pronostico()[5], 0);
+  QTest::keyClick(g.MSFlexGrid3, Qt::Key_F);
+  EXPECT_EQ(g.Pronostico()[6], 2);
+  g.MSFlexGrid3->setCurrentCell(0, 6);
+  QTest::keyClick(g.MSFlexGrid3, Qt::Key_Space);
+  EXPECT_EQ(g.Pronostico()[7], 1);
+  EXPECT_EQ(g.MSFlexGrid3->currentRow(), 1);
+  EXPECT_EQ(g.MSFlexGrid3->currentColumn(), 0);
 }
 
 }  // namespace

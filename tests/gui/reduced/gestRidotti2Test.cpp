@@ -174,9 +174,9 @@ TEST(gestRidotti2, DalMenuGeneraSalvaERicorda) {
 
     g.CalcSviluppo_Click(13);
     EXPECT_EQ(g.Labpron->text(), QStringLiteral("90"));
-    g.ImpostaNumeroQuadrante(5, 0);  // a marked number goes out
+    g.ImpostaNumeroQuadrante(5, gui::SceltaNumero::AlternaFissa);  // a marked number goes out
     EXPECT_EQ(g.NumeriFinestra()[5], 0);
-    g.ImpostaNumeroQuadrante(5, 0);  // an unmarked one becomes fixed
+    g.ImpostaNumeroQuadrante(5, gui::SceltaNumero::AlternaFissa);  // an unmarked one becomes fixed
     EXPECT_EQ(g.NumeriFinestra()[5], 2);
 
     const int r = Riga(g, QStringLiteral("R6N10F0G36"));
@@ -327,9 +327,22 @@ TEST(gestRidotti2, PronosticoCasualeEStatistico) {
   g.Command1[0]->click();
   EXPECT_TRUE(g.Frame0->isVisible());
   EXPECT_TRUE(g.Frame2->isVisible());
-  g.ImpostaNumeroQuadrante(7, 2);
-  g.ImpostaNumeroQuadrante(80, 2);
-  g.ImpostaNumeroQuadrante(30, 1);
+  g.ImpostaNumeroQuadrante(7, gui::SceltaNumero::Fissa);
+  g.ImpostaNumeroQuadrante(80, gui::SceltaNumero::Fissa);
+  g.ImpostaNumeroQuadrante(30, gui::SceltaNumero::Gioca);
+  // The board's keys and clicks reach the forecast, ten numbers a row.
+  g.MSFlexGrid3->setCurrentCell(2, 9);
+  QTest::keyClick(g.MSFlexGrid3, Qt::Key_C);
+  EXPECT_EQ(g.NumeriFinestra()[30], 0);
+  EXPECT_EQ(g.MSFlexGrid3->currentRow(), 3);
+  g.MSFlexGrid3->setCurrentCell(2, 9);
+  QTest::keyClick(g.MSFlexGrid3, Qt::Key_Plus);
+  EXPECT_EQ(g.NumeriFinestra()[30], 1);
+  const QPoint sette = g.MSFlexGrid3->visualItemRect(g.MSFlexGrid3->item(0, 6)).center();
+  QTest::mouseClick(g.MSFlexGrid3->viewport(), Qt::RightButton, Qt::NoModifier, sette);
+  EXPECT_EQ(g.NumeriFinestra()[7], 0);
+  QTest::mouseClick(g.MSFlexGrid3->viewport(), Qt::RightButton, Qt::NoModifier, sette);
+  EXPECT_EQ(g.NumeriFinestra()[7], 2);
   auto conta = [&](std::uint8_t stato) {
     return std::count(g.NumeriFinestra().begin() + 1, g.NumeriFinestra().end(), stato);
   };
