@@ -93,7 +93,7 @@ TEST(GrigliaElenco, LarghezzeEModifica) {
                                               .testata = true,
                                               .modifica = QAbstractItemView::AnyKeyPressed});
   EXPECT_EQ(g->editTriggers(), QAbstractItemView::AnyKeyPressed);
-  EXPECT_EQ(GrigliaElenco(&genitore, {.colonne = 1})->editTriggers(),
+  EXPECT_EQ(GrigliaElenco(&genitore, {.nome = QStringLiteral("H"), .colonne = 1})->editTriggers(),
             QAbstractItemView::NoEditTriggers);
   const QString testata = QStringLiteral("Una testata assai lunga");
   const QString campione = QStringLiteral("un testo di prova ancora piu lungo");

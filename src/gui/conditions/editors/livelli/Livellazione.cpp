@@ -77,14 +77,14 @@ Livellazione::Livellazione(Stato& s, QWidget* parent)
   inseriti_ = ContaLivelliInseriti(imp);
   LimitaLivelli(imp, inseriti_);  // after the snapshot: "Annulla" undoes the clamp
 
-  FormaGriglia forma{.righe = 40,
+  FormaGriglia forma{.nome = QStringLiteral("MSFLivello"),
+                     .righe = 40,
+                     .colonne = 4,
                      .testata = true,
                      .selezione = QAbstractItemView::SingleSelection,
                      .modifica = QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::AnyKeyPressed |
                                  QAbstractItemView::EditKeyPressed};
-  forma.nome = QStringLiteral("MSFLivello");
-  forma.colonne = 4;
   MSFLivello_ = GrigliaElenco(this, forma);
   forma.nome = QStringLiteral("MSFLiv2");
   forma.colonne = 44;
