@@ -99,6 +99,13 @@ TEST(StampaSingola, FromTheMenuAndKeptForecast) {
             QStringLiteral("Pronostico:     In gioco = 3     Fisse = 1"));
   EXPECT_EQ(ColoreCella(Controllo<QTableWidget>(g, QStringLiteral("MSFlexGrid3")), 2, 1),
             QColor(255, 255, 0));
+  // The board: 9 rows of ten numbers, one cell selected at a time, whole without scroll bars.
+  auto* tabellone = Controllo<QTableWidget>(g, QStringLiteral("MSFlexGrid3"));
+  EXPECT_EQ(tabellone->item(0, 0)->text(), QStringLiteral(" 1"));
+  EXPECT_EQ(tabellone->item(8, 9)->text(), QStringLiteral(" 90"));
+  EXPECT_EQ(tabellone->selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_EQ(tabellone->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(tabellone->size(), QSize(10 * 28 + 4, 9 * 20 + 4));
 }
 
 TEST(StampaSingola, SingleSlipsAreListedAndPrinted) {

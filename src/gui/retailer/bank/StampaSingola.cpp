@@ -47,6 +47,7 @@
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/InposCedolina.h"
 #include "gui/printing/tabulation/StampaTab.h"
+#include "gui/reduced/TabelloneNumeri.h"
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneSalva.h"
 
@@ -91,17 +92,11 @@ QTableWidget* Griglia(QWidget* genitore, const QString& nome, int righe, int col
   return g;
 }
 
-// A 9 x 10 board of the numbers 1..90.
-QTableWidget* Tabellone(QWidget* genitore, const QString& nome, bool numeri) {
-  QTableWidget* g = Griglia(genitore, nome, 9, 10);
-  g->horizontalHeader()->hide();
-  for (int c = 0; c < 10; ++c) g->setColumnWidth(c, 28);
-  for (int r = 0; r < 9; ++r) {
-    g->setRowHeight(r, 20);
-    if (numeri)
-      for (int c = 0; c < 10; ++c) g->item(r, c)->setText(Stampa(10 * r + c + 1));
-  }
-  g->setFixedSize(10 * 28 + 4, 9 * 20 + 4);
+// A 9 x 10 board of the numbers 1..90, or of empty cells.
+QTableWidget* Tabellone(QWidget* genitore, const QString& nome, bool numeri, QObject* filtro) {
+  QTableWidget* g =
+      CreaTabelloneNumeri(genitore, nome, 9, 10, 28, 20, numeri ? 90 : 0, filtro, true);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return g;
@@ -325,9 +320,7 @@ void StampaSingola::CostruisciGenerazione() {
   FramPR = new QGroupBox(QStringLiteral("Pronostico:"), Frame3);
   FramPR->setObjectName(QStringLiteral("FramPR"));
   auto* lpr = new QHBoxLayout(FramPR);
-  MSFlexGrid3 = Tabellone(FramPR, QStringLiteral("MSFlexGrid3"), true);
-  MSFlexGrid3->viewport()->installEventFilter(this);
-  MSFlexGrid3->installEventFilter(this);
+  MSFlexGrid3 = Tabellone(FramPR, QStringLiteral("MSFlexGrid3"), true, this);
   lpr->addWidget(MSFlexGrid3);
   auto* scorciatoie = new QVBoxLayout;
   for (int i : {4, 5}) {
@@ -421,7 +414,7 @@ void StampaSingola::CostruisciElenco() {
   FrameS[16] = new QGroupBox(Frame5);
   FrameS[16]->setObjectName(QStringLiteral("FrameS16"));
   auto* l16 = new QVBoxLayout(FrameS[16]);
-  MsCasuale = Tabellone(FrameS[16], QStringLiteral("MsCasuale"), false);
+  MsCasuale = Tabellone(FrameS[16], QStringLiteral("MsCasuale"), false, nullptr);
   l16->addWidget(MsCasuale);
   g->addWidget(FrameS[16], 0, 1);
   FrameS[12] = new QGroupBox(QStringLiteral("Nome Sistema =  "), Frame5);
