@@ -1,15 +1,17 @@
 // Every reader of per-condition facts against the condition catalogue, number by number: the
 // engine's check lists, the development plan's shared values, the links' order of judging, the
 // printed prospectus's labels, the debug window's rows, the editor windows' conditions and the
-// value-grid editors' reachable ranges.
+// value-grid editors' reachable ranges, the distribution tables and the level counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "core/TestStato.h"
+#include "core/base/Casuale.h"
 #include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/development/RegoleEditori.h"
 #include "core/printing/Tabulato.h"
@@ -57,6 +59,7 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     }
 
     // The development plan keeps a value per condition, and a first-pass value at its code.
+    EXPECT_EQ(d.PostoPiano, PostoPianoDi(n));
     if (d.PostoPiano >= 0) {
       EXPECT_TRUE(postiPiano.insert(d.PostoPiano).second) << "posto " << d.PostoPiano;
       EXPECT_TRUE(d.MarchePerValore());
@@ -105,6 +108,62 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     EXPECT_LE(d.UltimoMarcabile, d.ValoreMax);
   }
   EXPECT_EQ(static_cast<int>(righeDebug.size()), kRigheDebug);
+}
+
+// A counted column lands in one cell of each condition's distribution row: the cell of the value
+// the catalogue's measure gives.
+TEST(ConsumatoriCatalogo, OgniDistribuzioneAlValoreDellaMisura) {
+  StatoInMemoria p;
+  for (int k = 1; k <= 11; ++k) p.s.condizioni.SchemiSequele[k][0] = 1;
+  for (int x = 1; x <= 48; ++x) p.s.archivio.RitardoCorrente[x] = (x * 7) % 23;
+  const ContestoControlli ctx = ContestoMisure(p.s);
+  const ContatoreCondizioni conta(p.s.condizioni, p.s.archivio, ctx.PostoPronostico,
+                                  ctx.NumeriGioco, 11, 11, true);
+  Casuale r(5);
+  for (int i = 0; i < 50; ++i) {
+    ColonnaInEsame c{};
+    for (;;) {
+      for (int k = 1; k <= 6; ++k) c[k] = static_cast<int32_t>(r.Intero(1, 48));
+      std::sort(c.begin() + 1, c.begin() + 7);
+      if (std::adjacent_find(c.begin() + 1, c.begin() + 7) == c.begin() + 7) break;
+    }
+    DistribuzioniSistema t;
+    conta.Conta(t, c);
+    for (const DescrittoreCondizione& d : CatalogoCondizioni()) {
+      SCOPED_TRACE(d.Numero);
+      const std::span<const int64_t> riga = RigaDistribuzione(t, d.Numero);
+      EXPECT_EQ(riga.empty(), d.Distribuzione == TabellaDistribuzione::Nessuna);
+      if (riga.empty()) continue;
+      const std::optional<int64_t> v = ValoreCondizione(d.Numero, c, ctx);
+      ASSERT_TRUE(v.has_value());
+      int64_t colonne = 0;
+      for (int64_t x : riga) colonne += x;
+      EXPECT_EQ(colonne, 1);
+      EXPECT_EQ(ColonneConValore(t, d.Numero, static_cast<int>(*v)), 1) << "valore " << *v;
+    }
+  }
+}
+
+// The level counts find a level where the catalogue keeps it, for an active condition only.
+TEST(ConsumatoriCatalogo, LivelliContatiDoveLiTieneIlCatalogo) {
+  for (const DescrittoreCondizione& d : CatalogoCondizioni()) {
+    if (!d.Esiste() || (!d.MarchePerValore() && d.Famiglia != FamigliaCondizione::ColonneFiltro))
+      continue;
+    SCOPED_TRACE(d.Numero);
+    ImpostazioneCondizioni imp;
+    imp.DimensionaColonneFiltro(1);
+    if (d.Famiglia == FamigliaCondizione::ColonneFiltro) {
+      imp.ValoriColonneFiltro[0][1][static_cast<size_t>(d.ValoreMax)] = 5;
+    } else {
+      ImpostaLivello(imp, d.Numero, d.ValoreMax, 5);
+    }
+    ElenchiControllo el;
+    ContaLivelliAttivi(imp, el);
+    EXPECT_EQ(el.LivelliInUso[5], 0);
+    imp.CondizioneAttiva[static_cast<size_t>(d.Numero)] = 1;
+    ContaLivelliAttivi(imp, el);
+    EXPECT_EQ(el.LivelliInUso[5], 1);
+  }
 }
 
 }  // namespace

@@ -180,15 +180,41 @@ struct Costruttore {
     d.VoceA = d.Numero;
   }
 
-  // The plan's shared values: a first-pass value at its code (the sums, delays, distances,
-  // barycentres, digits and sum differences), then the shape conditions it reads from the gaps.
   void PostiPiano() {
-    for (DescrittoreCondizione& d : c)
-      if ((d.CodiceB >= 4 && d.CodiceB <= 11) || (d.CodiceB >= 18 && d.CodiceB <= 36))
-        d.PostoPiano = d.CodiceB;
-    c[12].PostoPiano = 37;
-    c[19].PostoPiano = 38;
-    c[20].PostoPiano = 39;
+    for (DescrittoreCondizione& d : c) d.PostoPiano = PostoPianoDi(d.Numero);
+  }
+
+  // The rows of the distribution tables, as the counter fills them.
+  void Distribuzioni() {
+    using TD = TabellaDistribuzione;
+    auto D = [&](int da, int a, TD t, int riga) {
+      for (int n = da; n <= a; ++n) {
+        c[static_cast<size_t>(n)].Distribuzione = t;
+        c[static_cast<size_t>(n)].RigaDistribuzione = riga + n - da;
+      }
+    };
+    D(1, 22, TD::DistribCondizioni, 1);
+    D(34, 41, TD::DistribCondizioni, 23);
+    D(45, 45, TD::DistribCondizioni, 34);
+    D(46, 50, TD::DistribCondizioni, 35);
+    D(62, 62, TD::DistribCondizioni, 40);
+    D(63, 64, TD::DistribCondizioni, 41);
+    D(23, 33, TD::DistribSequele, 1);
+    D(51, 61, TD::DistribPariDispari, 1);
+    D(100, 107, TD::DistribResti, 0);
+    D(108, 109, TD::DistribDiffSomme, 0);
+    D(110, 110, TD::DistribCifre, 10);
+    D(131, 140, TD::DistribCifre, 0);
+    D(111, 114, TD::DistribSomme, 0);
+    D(115, 115, TD::DistribDistanze, 2);
+    D(116, 116, TD::DistribDistanze, 3);
+    D(117, 117, TD::DistribDistanze, 1);
+    D(118, 118, TD::DistribDistanze, 10);
+    D(119, 124, TD::DistribDistanze, 4);
+    D(125, 127, TD::DistribDistanze, 12);
+    D(145, 159, TD::DistribDistanze, 15);
+    D(128, 130, TD::DistribSommeCifre, 0);
+    D(141, 141, TD::DistribRitardoAmbata, 0);
   }
 
   Costruttore() {
@@ -455,6 +481,7 @@ struct Costruttore {
       d.CodiceB = 36 + p;
     }
     PostiPiano();
+    Distribuzioni();
     RigheDebug();
   }
 
@@ -904,6 +931,39 @@ std::span<const uint8_t> RigaMarche(const ImpostazioneCondizioni& imp, int n) {
 }
 
 std::span<uint8_t> RigaMarche(ImpostazioneCondizioni& imp, int n) { return RigaMarcheDi(imp, n); }
+
+std::span<const int64_t> RigaDistribuzione(const DistribuzioniSistema& t, int n) {
+  using TD = TabellaDistribuzione;
+  const DescrittoreCondizione& d = Condizione(n);
+  const int r = d.RigaDistribuzione;
+  switch (d.Distribuzione) {
+    case TD::DistribCondizioni:
+      return Riga(t.DistribCondizioni, r);
+    case TD::DistribSequele:
+      return Riga(t.DistribSequele, r);
+    case TD::DistribPariDispari:
+      return Riga(t.DistribPariDispari, r);
+    case TD::DistribDistanze:
+      return Riga(t.DistribDistanze, r);
+    case TD::DistribSomme:
+      return Riga(t.DistribSomme, r);
+    case TD::DistribSommeCifre:
+      return Riga(t.DistribSommeCifre, r);
+    case TD::DistribCifre:
+      return Riga(t.DistribCifre, r);
+    case TD::DistribDiffSomme:
+      return Riga(t.DistribDiffSomme, r);
+    case TD::DistribResti: {
+      const std::span<const int64_t> riga = Riga(t.DistribResti, r);
+      return riga.first(std::min(riga.size(), static_cast<size_t>(r + 2)));
+    }
+    case TD::DistribRitardoAmbata:
+      return t.DistribRitardoAmbata;
+    case TD::Nessuna:
+      break;
+  }
+  return {};
+}
 
 int MarcaValore(const ImpostazioneCondizioni& imp, int n, int64_t v) {
   if (Condizione(n).Marche == TM::ValoriRitardoAmbata) return MarcaDi(imp.ValoriRitardoAmbata, v);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/state/DistribuzioniSistema.h"
 #include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
@@ -94,6 +95,46 @@ enum class TabellaLivelli : uint8_t {
   LivelliPicchettoSomma,
 };
 
+// The table of DistribuzioniSistema that counts the developed columns by a condition's value.
+enum class TabellaDistribuzione : uint8_t {
+  Nessuna,
+  DistribCondizioni,
+  DistribSequele,
+  DistribPariDispari,
+  DistribDistanze,
+  DistribSomme,
+  DistribSommeCifre,
+  DistribCifre,
+  DistribDiffSomme,
+  DistribResti,  // row = divisor - 2, values below the divisor
+  DistribRitardoAmbata,
+};
+
+// Where the development plan keeps a condition's value among a column's shared values, -1 when
+// the plan works it out alone: a first-pass value at its code, then the shape values it reads
+// from the gaps. constexpr, as the plan's inner loop writes the values at these places.
+constexpr int PostoPianoDi(int n) {
+  if (n == 108 || n == 109) return n - 73;   // 35, 36
+  if (n == 110) return 24;                   // the digits written
+  if (n >= 111 && n <= 118) return n - 107;  // sums, delays, distances: 4..11
+  if (n >= 125 && n <= 130) return n - 107;  // barycentres, digit sums: 18..23
+  if (n >= 131 && n <= 140) return n - 106;  // each digit's presence: 25..34
+  if (n == 12) return 37;
+  if (n == 19 || n == 20) return n + 19;  // 38, 39
+  return -1;
+}
+
+// A span of condition numbers, both ends included.
+struct TrattoCondizioni {
+  int Da = 0, A = -1;
+};
+// The numbers whose cells of LivelliRecupero and LivelloCondizione the level counts read for an
+// active number, whatever table its own levels live in. The development and the levels window
+// read LivelloCondizione to the table's end; the printed prospectus stops at 150.
+inline constexpr TrattoCondizioni kLivelliRecuperoContati{1, 87};
+inline constexpr TrattoCondizioni kLivelloCondizioneContato{100, 200};
+inline constexpr TrattoCondizioni kLivelloCondizioneProspetto{100, 150};
+
 // A scan bound that stands for NumeriGioco.
 inline constexpr int kFinoANumeriGioco = 999;
 // CondizioneCorrente left as it was by an opener.
@@ -123,9 +164,11 @@ struct DescrittoreCondizione {
   std::string Misura;  // the function of Misure.h (or its result field) that gives the value
   int CodiceB = 0;     // its first-pass check code, 0 when it is not in the first pass
   int VoceA = 0;       // its second-pass list entry, 0 when it is not in the second pass
-  // Where the development plan keeps its value among the column's shared values, -1 when the
-  // plan works it out alone.
+  // Where the development plan keeps its value among the column's shared values (PostoPianoDi).
   int PostoPiano = -1;
+  // The distribution table that counts the developed columns by its value, and its row there.
+  TabellaDistribuzione Distribuzione = TabellaDistribuzione::Nessuna;
+  int RigaDistribuzione = 0;
   int Gruppo = -1;     // index into GruppiCondizioni(), -1 for none
   std::string Editor;  // the editor window that opens it, "" for none
 
@@ -217,6 +260,10 @@ std::vector<int> OrdineGiudizioLink(int schemiPariDispari, int sequele);
 // the others and for 141, whose 32-bit row MarcaValore reads.
 std::span<const uint8_t> RigaMarche(const ImpostazioneCondizioni& imp, int n);
 std::span<uint8_t> RigaMarche(ImpostazioneCondizioni& imp, int n);
+// The counts of the developed columns by value of condition n, one cell per value it can take
+// (for a remainder, those below its divisor); empty for a condition whose values the tables do not
+// count.
+std::span<const int64_t> RigaDistribuzione(const DistribuzioniSistema& d, int n);
 // The mark of value v (0 outside the row or for a condition without marks per value).
 int MarcaValore(const ImpostazioneCondizioni& imp, int n, int64_t v);
 void ImpostaMarca(ImpostazioneCondizioni& imp, int n, int64_t v, int marca);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <type_traits>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/conditions/core/Misure.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
@@ -1300,83 +1301,8 @@ void ContaCondizioniColonna(Stato& s, const ColonnaInEsame& c) {
 }
 
 int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
-  auto Leggi = [v](const auto& riga) -> int64_t {
-    return v >= 0 && static_cast<size_t>(v) < riga.size() ? riga[static_cast<size_t>(v)] : 0;
-  };
-  const auto& slot = d.DistribCondizioni;
-  switch (n) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      return Leggi(slot[static_cast<size_t>(n)]);
-    case 38:
-    case 39:
-    case 40:
-    case 41:
-    case 48:
-    case 49:
-    case 50:
-      return Leggi(slot[static_cast<size_t>(n - 11)]);
-    case 45:
-      return Leggi(slot[34]);
-    case 62:
-      return Leggi(slot[40]);
-    case 46:
-    case 47:
-      return Leggi(slot[static_cast<size_t>(n - 11)]);
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-      return Leggi(slot[static_cast<size_t>(n - 11)]);
-    case 63:
-    case 64:
-      return Leggi(slot[static_cast<size_t>(n - 22)]);
-    case 110:
-      return Leggi(d.DistribCifre[10]);
-    case 115:
-      return Leggi(d.DistribDistanze[2]);
-    case 116:
-      return Leggi(d.DistribDistanze[3]);
-    case 117:
-      return Leggi(d.DistribDistanze[1]);
-    case 118:
-      return Leggi(d.DistribDistanze[10]);
-    default:
-      break;
-  }
-  if (n >= 100 && n <= 107)
-    return v < n - 98 ? Leggi(d.DistribResti[static_cast<size_t>(n - 100)]) : 0;
-  if (n >= 119 && n <= 124) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 115)]);
-  if (n >= 125 && n <= 127) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 113)]);
-  if (n >= 128 && n <= 130) return Leggi(d.DistribSommeCifre[static_cast<size_t>(n - 128)]);
-  if (n == 108 || n == 109) return Leggi(d.DistribDiffSomme[static_cast<size_t>(n - 108)]);
-  if (n >= 111 && n <= 114) return Leggi(d.DistribSomme[static_cast<size_t>(n - 111)]);
-  if (n == 141) return Leggi(d.DistribRitardoAmbata);
-  if (n >= 145 && n <= 159) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 130)]);
-  if (n >= 131 && n <= 140) return Leggi(d.DistribCifre[static_cast<size_t>(n - 131)]);
-  if (n >= 23 && n <= 33) return Leggi(d.DistribSequele[static_cast<size_t>(n - 22)]);
-  if (n >= 51 && n <= 61) return Leggi(d.DistribPariDispari[static_cast<size_t>(n - 50)]);
-  return 0;
+  const std::span<const int64_t> riga = RigaDistribuzione(d, n);
+  return v >= 0 && static_cast<size_t>(v) < riga.size() ? riga[static_cast<size_t>(v)] : 0;
 }
 
 }  // namespace zef
