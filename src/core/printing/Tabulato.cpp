@@ -439,6 +439,25 @@ void StampaLineaSeparatrice(StatoTabulato& t) {
 void StampaElencoColonne(Stato& s, StatoTabulato& t) { Elenco(s, t, false); }
 void StampaElencoColonneProspetto(Stato& s, StatoTabulato& t) { Elenco(s, t, true); }
 
+void StampaTabulato(Stato& s, StatoTabulato& t, ModoTabulato m) {
+  std::int32_t& codice = s.stampa.CodiceRisposta;
+  const std::int32_t prima = codice;
+  switch (m) {
+    case ModoTabulato::ElencoTrenta:
+      codice = 98;
+      StampaElencoColonneProspetto(s, t);
+      break;
+    case ModoTabulato::ElencoMemoria:
+      codice = 99;
+      StampaElencoColonne(s, t);
+      break;
+    case ModoTabulato::Prospetto:
+      StampaProspetto(s, t);
+      break;
+  }
+  codice = prima;
+}
+
 namespace {
 
 // The pattern rows 1..11 as letters, one per cell value; a value beyond the letters writes nothing.

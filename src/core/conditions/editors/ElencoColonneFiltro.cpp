@@ -329,6 +329,19 @@ Avviso AvvisoColonnaMancante(int riga) {
   return a;
 }
 
+void PuntiUgualiColonneFiltro(Stato& s, ImpostazioneCondizioni& lavoro, std::uint8_t attivazione,
+                              const std::function<void()>& apri) {
+  ImpostazioneCondizioni& c = s.condizioni;
+  const std::uint8_t prima = c.CondizioneAttiva[0];
+  c.CondizioneAttiva[0] = attivazione;
+  if (apri) apri();
+  c.CondizioneAttiva[0] = prima;
+  lavoro.PuntiUgualiMin = c.PuntiUgualiMin;
+  lavoro.PuntiUgualiMax = c.PuntiUgualiMax;
+  lavoro.PuntiUgualiMin2 = c.PuntiUgualiMin2;
+  lavoro.PuntiUgualiMax2 = c.PuntiUgualiMax2;
+}
+
 int AggiornaColonneFiltro(ElencoColonneFiltro& e, ImpostazioneCondizioni& imp, int numeriGioco) {
   if (const int vuoto = e.PrimoVuoto()) return vuoto;
   const int n = e.RighePiene();

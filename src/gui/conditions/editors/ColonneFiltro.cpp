@@ -406,17 +406,14 @@ void ColonneFiltro::SviluppoImmediato() {
     MostraAvviso(s, AvvisoColonnaMancante(vuoto));
     return;
   }
-  const std::uint8_t prima = Modello().Iniziale().CondizioneAttiva[0];
-  Modello().RicalcoloImmediato(
-      *this,
+  // The activation reaches the setting only for the run.
+  Modello().RicalcoloConAttivazione(
+      *this, 0, static_cast<std::uint8_t>(statoAttivazione_),
       [this] {
         AggiornaColonneFiltro(elenco_, Modello().Lavoro(), stato().gioco.NumeriGioco);
-        Modello().Lavoro().CondizioneAttiva[0] = static_cast<std::uint8_t>(statoAttivazione_);
         Cancella[16]->setEnabled(false);
       },
-      [this, prima] {
-        // The activation reaches the setting only for the run.
-        stato().condizioni.CondizioneAttiva[0] = prima;
+      [this] {
         Cancella[16]->setEnabled(static_cast<bool>(ApriPuntiUguali));
         FramSviluppo->MostraSistema();
       });
@@ -604,15 +601,8 @@ void ColonneFiltro::Cancella_Click(int indice) {
         ImpostazioneCondizioni& imp = Modello().Lavoro();
         AggiornaColonneFiltro(elenco_, imp, s.gioco.NumeriGioco);
         Modello().Committa();
-        const std::uint8_t prima = s.condizioni.CondizioneAttiva[0];
-        s.condizioni.CondizioneAttiva[0] = static_cast<std::uint8_t>(statoAttivazione_);
-        ApriPuntiUguali(s, this);
-        s.condizioni.CondizioneAttiva[0] = prima;
-        // The bounds the dialog set are the window's too.
-        imp.PuntiUgualiMin = s.condizioni.PuntiUgualiMin;
-        imp.PuntiUgualiMax = s.condizioni.PuntiUgualiMax;
-        imp.PuntiUgualiMin2 = s.condizioni.PuntiUgualiMin2;
-        imp.PuntiUgualiMax2 = s.condizioni.PuntiUgualiMax2;
+        PuntiUgualiColonneFiltro(s, imp, static_cast<std::uint8_t>(statoAttivazione_),
+                                 [this, &s] { ApriPuntiUguali(s, this); });
       }
       break;
     default:
