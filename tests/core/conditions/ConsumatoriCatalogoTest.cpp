@@ -1,7 +1,8 @@
 // Every reader of per-condition facts against the condition catalogue, number by number: the
 // engine's check lists, the development plan's shared values, the links' order of judging, the
-// printed prospectus's labels, the debug window's rows, the editor windows' conditions and the
-// value-grid editors' reachable ranges, the distribution tables and the level counts.
+// printed prospectus's labels, the group windows' rows, the debug window's rows, the editor
+// windows' conditions and the value-grid editors' reachable ranges, the distribution tables and the
+// level counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
+#include "core/conditions/core/TabelleLink.h"
 #include "core/development/RegoleEditori.h"
 #include "core/printing/Tabulato.h"
 
@@ -65,6 +67,11 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
       EXPECT_TRUE(d.MarchePerValore());
       EXPECT_TRUE(d.CodiceB < 4 || d.PostoPiano == d.CodiceB);
     }
+
+    // The link and points-box windows list the same conditions, each judged by one value.
+    const std::string link = EtichettaGruppo(TipoGruppo::Link, n);
+    EXPECT_EQ(link.empty(), EtichettaGruppo(TipoGruppo::Punti, n).empty());
+    EXPECT_TRUE(link.empty() || (d.Esiste() && d.MarchePerValore()));
 
     // The printed prospectus labels a condition at its own number (the patterns' labels are
     // their patterns).

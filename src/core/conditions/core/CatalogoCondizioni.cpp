@@ -483,6 +483,39 @@ struct Costruttore {
     PostiPiano();
     Distribuzioni();
     RigheDebug();
+    RigheGruppi();
+  }
+
+  // The rows of the link and points-box windows: the conditions judged by one value, but for the
+  // digits by position; most take the engine's caption.
+  void RigheGruppi() {
+    static constexpr std::pair<int, const char*> kProprie[] = {{62, "Unità Differenti"},
+                                                               {79, "Somma Unità+Decine Diff."},
+                                                               {108, "Diff tra Somme Min"},
+                                                               {109, "Diff tra Somme Max"},
+                                                               {141, "Somma Ambata"}};
+    for (DescrittoreCondizione& d : c) {
+      if (!d.Esiste() || !d.MarchePerValore() || d.Famiglia == F::CifraPosizione) continue;
+      std::string e = d.Didascalia;
+      if (d.Famiglia == F::PariDispari) {
+        const int k = d.Numero - 50;
+        e = " " + std::to_string(k) + (k < 10 ? " )" : ")") + " Pari Dispari";
+      } else if (d.Famiglia == F::PresenzaCifra) {
+        e = "Presenza Cifra N° " + std::to_string(d.RigaMarche);
+      } else if (d.Famiglia == F::Casella) {
+        e = std::to_string(d.RigaMarche) + "° Casella";
+      }
+      for (const auto& [n, testo] : kProprie)
+        if (n == d.Numero) e = testo;
+      // The link window sets the ordinal of a position off by a blank; the box window does not.
+      d.EtichettaLink = d.Famiglia == F::Casella ? " " + e : e;
+      d.EtichettaPunti = e;
+    }
+    static constexpr std::pair<int, const char*> kPunti[] = {{8, "Consecutivi 2  P.n"},
+                                                             {17, "Interruzioni Dispari"},
+                                                             {35, "Bracci diretto"},
+                                                             {37, "Bracci inverso"}};
+    for (const auto& [n, testo] : kPunti) c[static_cast<size_t>(n)].EtichettaPunti = testo;
   }
 
   // The rows of the debug window, in its order: most take the engine's caption.

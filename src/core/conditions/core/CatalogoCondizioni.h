@@ -148,6 +148,8 @@ struct DescrittoreCondizione {
   std::string EtichettaDiagnosi;  // its row in the column diagnosis ("Somma Totale")
   std::string EtichettaDebug;     // its row of the debug window ("Somma Totale"), "" for none
   int RigaDebug = 0;              // that row, 1..90; 0 for none
+  // Its row in the link and the points-box windows ("1° Casella"), "" where they list none.
+  std::string EtichettaLink, EtichettaPunti;
   // The values a marks row covers (for 88..99 the digits 0..9, though the row has a cell 10); for
   // the range families 78, 142, 143 the rows of the range table.
   int ValoreMin = 0, ValoreMax = -1;

@@ -34,10 +34,7 @@ bool Saltata(TipoGruppo t, int c) {
   return c == 142 || c == 143 || (t == TipoGruppo::Punti && c == 144);
 }
 
-bool ConEtichetta(int c) {
-  return (c >= 1 && c <= 41) || (c >= 45 && c <= 64) || c == 79 || (c >= 100 && c <= 141) ||
-         (c >= 145 && c <= 159);
-}
+bool ConEtichetta(int c) { return !Condizione(c).EtichettaLink.empty(); }
 
 int16_t A16(int64_t v) {
   return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
@@ -62,55 +59,8 @@ IntervalloAmmesso Scansione(int c, int NumeriGioco) {
 }  // namespace
 
 std::string EtichettaGruppo(TipoGruppo t, int c) {
-  if (!ConEtichetta(c)) return "";
-  // Where the group windows name a condition otherwise than the engine's caption.
-  std::string e = Condizione(c).Didascalia;
-  if (c >= 51 && c <= 61) {
-    const int k = c - 50;
-    e = " " + std::to_string(k) + (k < 10 ? " )" : ")") + " Pari Dispari";
-  } else if (c >= 131 && c <= 140) {
-    e = "Presenza Cifra N° " + std::to_string(c - 131);
-  } else {
-    switch (c) {
-      case 62:
-        e = "Unità Differenti";
-        break;
-      case 79:
-        e = "Somma Unità+Decine Diff.";
-        break;
-      case 108:
-        e = "Diff tra Somme Min";
-        break;
-      case 109:
-        e = "Diff tra Somme Max";
-        break;
-      case 141:
-        e = "Somma Ambata";
-        break;
-      default:
-        break;
-    }
-  }
-  if (c >= 119 && c <= 124) {
-    // The link window sets the ordinal off by a blank; the box window does not.
-    e = std::to_string(c - 118) + "° Casella";
-    if (t == TipoGruppo::Link) e = " " + e;
-  }
-  if (t == TipoGruppo::Punti) {
-    switch (c) {
-      case 8:
-        return "Consecutivi 2  P.n";
-      case 17:
-        return "Interruzioni Dispari";
-      case 35:
-        return "Bracci diretto";
-      case 37:
-        return "Bracci inverso";
-      default:
-        break;
-    }
-  }
-  return e;
+  const DescrittoreCondizione& d = Condizione(c);
+  return t == TipoGruppo::Link ? d.EtichettaLink : d.EtichettaPunti;
 }
 
 bool MembroGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k, int c) {
