@@ -151,6 +151,42 @@ TEST(ConsumatoriCatalogo, OgniDistribuzioneAlValoreDellaMisura) {
   }
 }
 
+// The group windows walk the catalogue's slots and range values: a member in play is listed unless
+// the window passes it over, and a box member's range reaches the last value the catalogue names.
+TEST(ConsumatoriCatalogo, GruppiComeLiDiceIlCatalogo) {
+  for (const TipoGruppo t : {TipoGruppo::Link, TipoGruppo::Punti}) {
+    const TrattoCondizioni& elencati = t == TipoGruppo::Link ? kElencatiLink : kElencatiPunti;
+    for (int n = kPostiGruppi.Da; n <= kPostiGruppi.A; ++n) {
+      SCOPED_TRACE(testing::Message() << (t == TipoGruppo::Link ? "link " : "punti ") << n);
+      const DescrittoreCondizione& d = Condizione(n);
+      const bool saltata = t == TipoGruppo::Link ? d.SaltataLink : d.SaltataPunti;
+      ImpostazioneCondizioni imp;
+      imp.CondizioneAttiva[static_cast<size_t>(n)] = 1;
+      imp.MembriLink[1][static_cast<size_t>(n)] = static_cast<int16_t>(n);
+      imp.MembriLinkPunti[1][static_cast<size_t>(n)] = static_cast<int16_t>(n);
+      const ElencoGruppo e = ElencaGruppo(imp, t, 1);
+      EXPECT_EQ(e.membri == std::vector<int>{n}, n <= elencati.A && !saltata);
+
+      if (t != TipoGruppo::Punti) continue;
+      const int ng = 40;
+      const int marche = d.PuntiMarcheA == kFinoANumeriGioco ? ng : d.PuntiMarcheA;
+      int alto = 0;
+      if (d.PuntiValoriCondizioneA >= 0) {
+        imp.ValoriCondizione[static_cast<size_t>(n)]
+                            [static_cast<size_t>(d.PuntiValoriCondizioneA)] = 1;
+        alto = d.PuntiValoriCondizioneA;
+      }
+      if (marche >= 0 && d.MarchePerValore()) {
+        ImpostaMarca(imp, n, marche, 1);
+        ImpostaMarca(imp, n, marche + 1, 1);  // past the box's last value: not read
+        if (MarcaValore(imp, n, marche) == 1) alto = std::max(alto, marche);
+      }
+      EXPECT_EQ(ValoriAmmessi(imp, n, ng).alto, alto);
+      EXPECT_EQ(IntervalloGruppo(imp, t, 1, ng).alto, saltata || n > elencati.A ? 0 : alto);
+    }
+  }
+}
+
 // The level counts find a level where the catalogue keeps it, for an active condition only.
 TEST(ConsumatoriCatalogo, LivelliContatiDoveLiTieneIlCatalogo) {
   for (const DescrittoreCondizione& d : CatalogoCondizioni()) {

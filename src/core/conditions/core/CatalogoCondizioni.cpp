@@ -489,6 +489,7 @@ struct Costruttore {
   // The rows of the link and points-box windows: the conditions judged by one value, but for the
   // digits by position; most take the engine's caption.
   void RigheGruppi() {
+    const int NG = kFinoANumeriGioco;
     static constexpr std::pair<int, const char*> kProprie[] = {{62, "Unità Differenti"},
                                                                {79, "Somma Unità+Decine Diff."},
                                                                {108, "Diff tra Somme Min"},
@@ -516,6 +517,24 @@ struct Costruttore {
                                                              {35, "Bracci diretto"},
                                                              {37, "Bracci inverso"}};
     for (const auto& [n, testo] : kPunti) c[static_cast<size_t>(n)].EtichettaPunti = testo;
+
+    for (int n : {142, 143}) c[static_cast<size_t>(n)].SaltataLink = true;
+    for (int n : {142, 143, 144}) c[static_cast<size_t>(n)].SaltataPunti = true;
+    // The box window's own value ranges: below 100 the row of ValoriCondizione, and for 79 its
+    // own marks too.
+    struct ValoriPunti {
+      int da, a, valoriCondizione, marche;
+    };
+    static constexpr ValoriPunti kValoriPunti[] = {
+        {1, 99, 6, -1},     {79, 79, 6, 12},     {100, 107, -1, 8},  {108, 109, -1, 43},
+        {110, 110, -1, 10}, {111, 114, -1, 280}, {115, 127, -1, NG}, {128, 130, -1, 70},
+        {131, 140, -1, 7},  {141, 141, -1, 300}, {145, 159, -1, NG},
+    };
+    for (const ValoriPunti& v : kValoriPunti)
+      for (int n = v.da; n <= v.a; ++n) {
+        c[static_cast<size_t>(n)].PuntiValoriCondizioneA = v.valoriCondizione;
+        c[static_cast<size_t>(n)].PuntiMarcheA = v.marche;
+      }
   }
 
   // The rows of the debug window, in its order: most take the engine's caption.

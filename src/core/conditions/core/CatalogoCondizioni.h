@@ -150,6 +150,12 @@ struct DescrittoreCondizione {
   int RigaDebug = 0;              // that row, 1..90; 0 for none
   // Its row in the link and the points-box windows ("1° Casella"), "" where they list none.
   std::string EtichettaLink, EtichettaPunti;
+  // Passed over by those windows' walks: not listed, not cleared when out of play, not summed.
+  bool SaltataLink = false, SaltataPunti = false;
+  // The last values whose marks give its range in the points-box window, -1 for none: those of
+  // ValoriCondizione's row of its number (up to 99, whatever table holds its own marks) and its
+  // own marks (kFinoANumeriGioco for NumeriGioco).
+  int PuntiValoriCondizioneA = -1, PuntiMarcheA = -1;
   // The values a marks row covers (for 88..99 the digits 0..9, though the row has a cell 10); for
   // the range families 78, 142, 143 the rows of the range table.
   int ValoreMin = 0, ValoreMax = -1;
@@ -199,6 +205,15 @@ struct GruppoCondizioni {
 };
 
 inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
+
+// The condition slots of the link and points-box tables; the link window lists them all, the box
+// window stops at the last condition.
+inline constexpr TrattoCondizioni kPostiGruppi{1, 200};
+inline constexpr TrattoCondizioni kElencatiLink = kPostiGruppi;
+inline constexpr TrattoCondizioni kElencatiPunti{1, kCondizioniCatalogo - 1};
+// The conditions whose activation alone hands a run to the main engine instead of the orthogonal
+// generator or the reduced table.
+inline constexpr TrattoCondizioni kAttivazioneScandita{0, 150};
 
 // The pop-up menu of a grid cell whose conditions are switched one by one: one item per member,
 // with its caption for either state, and for most menus the two "Tutto" items.

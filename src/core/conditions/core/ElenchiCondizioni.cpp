@@ -178,12 +178,4 @@ void PreparaElenchi(ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t Nu
   ElencaCondizioniAttive(imp, NumeroFisse, NumeriGioco, el);
 }
 
-bool CondizioniOQuadriInGioco(const ImpostazioneCondizioni& imp) {
-  for (int c = 0; c <= 159; ++c)
-    if (imp.CondizioneAttiva[c] != 0) return true;
-  for (int q = 0; q <= NumeroQuadri; ++q)
-    if (imp.QuadroAndOrAttivo[q] != 0) return true;
-  return false;
-}
-
 }  // namespace zef
