@@ -617,9 +617,11 @@ void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
                     c.ValoriCondizione[static_cast<size_t>(k)],
                     c.LivelliRecupero[static_cast<size_t>(k)], 6, "   |", 43);
   }
-  if (c.CondizioneAttiva[79] == 1) {
+  if (c.CondizioneAttiva[kCondizioneDecinePiuUnita] == 1) {
     StampaLineaSeparatrice(t);
-    RigheCondizione(t, etichette[79], c.ValoriDecinePiuUnita, c.LivelliDecinePiuUnita, 12, "|", 46);
+    RigheCondizione(t, etichette[kCondizioneDecinePiuUnita], c.ValoriDecinePiuUnita,
+                    c.LivelliDecinePiuUnita, Condizione(kCondizioneDecinePiuUnita).ValoreMax, "|",
+                    46);
   }
   bool titolo = false;
   for (int k = 51; k <= 61; ++k) {
@@ -658,14 +660,17 @@ std::string CellaLimite(const std::string& testo, size_t larghezza, bool ultima,
 void StampaRitardiAmbataEAmbiProspetto(const Stato& s, StatoTabulato& t,
                                        const std::array<std::string, 201>& e) {
   const auto& c = s.condizioni;
-  if (c.CondizioneAttiva[141] == 1) {
+  const DescrittoreCondizione& ambata = Condizione(kCondizioneRitardoAmbata);
+  if (c.CondizioneAttiva[kCondizioneRitardoAmbata] == 1) {
+    const std::string& etichetta = e[kCondizioneRitardoAmbata];
     StampaLineaSeparatrice(t);
-    Riga(t, "  " + e[141]);
-    ListaIntervalli(t, c.ValoriRitardoAmbata, 0, 300, 13, 1);
-    Riga(t, "  " + e[141] + ", recupero livello =" + SiglaLivello(c.LivelloCondizione[141]));
-    ListaIntervalli(t, c.ValoriRitardoAmbata, 0, 300, 13, 2);
+    Riga(t, "  " + etichetta);
+    ListaIntervalli(t, c.ValoriRitardoAmbata, ambata.ValoreMin, ambata.ValoreMax, 13, 1);
+    Riga(t, "  " + etichetta + ", recupero livello =" +
+                SiglaLivello(c.LivelloCondizione[kCondizioneRitardoAmbata]));
+    ListaIntervalli(t, c.ValoriRitardoAmbata, ambata.ValoreMin, ambata.ValoreMax, 13, 2);
   }
-  if (c.CondizioneAttiva[142] != 1) return;
+  if (c.CondizioneAttiva[kCondizioneRitardoAmbi] != 1) return;
   SeparatoreTenuto(t, 12);
   Riga(t, "<<--  Ritardo Ambi  -->>", 2);
   Riga(t, Ripeti(' ', 22) + "| " + "Min  Max  Min  Max  Min  Max  Min  Max  L |");
@@ -686,7 +691,7 @@ void StampaRitardiAmbataEAmbiProspetto(const Stato& s, StatoTabulato& t,
 
 void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t) {
   const auto& c = s.condizioni;
-  if (c.CondizioneAttiva[78] != 1) return;
+  if (c.CondizioneAttiva[kCondizioneRitardiVari] != 1) return;
   SeparatoreTenuto(t, 12);
   Riga(t, "<<--  Ritardi Vari  -->>", 2);
   Riga(t, "                      | " +
@@ -708,7 +713,7 @@ void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t) {
 
 void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t) {
   const auto& c = s.condizioni;
-  if (c.CondizioneAttiva[143] != 1) return;
+  if (c.CondizioneAttiva[kCondizioneSommaPicchetto] != 1) return;
   SeparatoreTenuto(t, 12);
   Riga(t, "<<--  Somma Picchetto  -->>", 2);
   Riga(t, "");
@@ -814,7 +819,7 @@ void StampaLinkProspetto(const Stato& s, StatoTabulato& t, const std::array<std:
 
 void StampaColonneFiltroProspetto(const Stato& s, StatoTabulato& t) {
   const auto& c = s.condizioni;
-  if (c.CondizioneAttiva[0] != 1 || t.OpzioniStampa[2] != 1) return;
+  if (c.CondizioneAttiva[kCondizioneColonneFiltro] != 1 || t.OpzioniStampa[2] != 1) return;
   SeparatoreTenuto(t, 12);
   Riga(t, "<<--  Colonne filtro AND  -->>", 2);
   Riga(t, "");

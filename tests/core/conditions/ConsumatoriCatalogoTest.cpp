@@ -151,6 +151,23 @@ TEST(ConsumatoriCatalogo, OgniDistribuzioneAlValoreDellaMisura) {
   }
 }
 
+// The sections about one condition read it by a name that is its family's only member.
+TEST(ConsumatoriCatalogo, CondizioniConNomeSonoLaLoroFamiglia) {
+  using F = FamigliaCondizione;
+  const std::pair<int, F> casi[] = {
+      {kCondizioneColonneFiltro, F::ColonneFiltro},
+      {kCondizioneRitardiVari, F::RitardiVari},
+      {kCondizioneDecinePiuUnita, F::DecinePiuUnita},
+      {kCondizioneRitardoAmbata, F::RitardoAmbata},
+      {kCondizioneRitardoAmbi, F::RitardoAmbi},
+      {kCondizioneSommaPicchetto, F::SommaPicchetto},
+  };
+  for (const auto& [n, famiglia] : casi) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(CondizioniDellaFamiglia(famiglia), std::vector<int>{n});
+  }
+}
+
 // The group windows walk the catalogue's slots and range values: a member in play is listed unless
 // the window passes it over, and a box member's range reaches the last value the catalogue names.
 TEST(ConsumatoriCatalogo, GruppiComeLiDiceIlCatalogo) {

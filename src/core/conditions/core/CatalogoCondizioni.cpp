@@ -222,7 +222,7 @@ struct Costruttore {
     for (int n = 0; n < kCondizioniCatalogo; ++n) c[static_cast<size_t>(n)].Numero = n;
 
     {
-      DescrittoreCondizione& d = Di(0, F::ColonneFiltro, kColonneFiltro);
+      DescrittoreCondizione& d = Di(kCondizioneColonneFiltro, F::ColonneFiltro, kColonneFiltro);
       Testi(d, "", "Colonne filtro AND", "Colonne filtro", "PuntiEConsecutiviFiltro");
       Valori(d, 0, 6, TM::ColonneFiltro, 0, TL::ValoriColonneFiltro, 0, 0, -1);
       d.CodiceB = 2;
@@ -332,13 +332,14 @@ struct Costruttore {
     }
 
     {
-      DescrittoreCondizione& d = Di(78, F::RitardiVari, kRitardiVari);
+      DescrittoreCondizione& d = Di(kCondizioneRitardiVari, F::RitardiVari, kRitardiVari);
       Testi(d, "CondRitardiColonna", "Ritardi Vari", "Ritardi Vari", "SommaRitardiVari");
       Valori(d, 0, 5, TM::RitVariLimiti, 0, TL::RitVariLivelli, 0, 0, -1);
       d.VoceA = 78;
     }
     {
-      DescrittoreCondizione& d = Di(79, F::DecinePiuUnita, kDecineUnitaDiverse);
+      DescrittoreCondizione& d =
+          Di(kCondizioneDecinePiuUnita, F::DecinePiuUnita, kDecineUnitaDiverse);
       Testi(d, "CondDecinePiuUnita", "Totale Unità + Decine", "Somma Unita+Decine Diff.",
             "DecinePiuUnita");
       Valori(d, 0, 12, TM::ValoriDecinePiuUnita, 0, TL::LivelliDecinePiuUnita, 0, 0, 12);
@@ -451,20 +452,20 @@ struct Costruttore {
       d.CodiceB = 25 + cifra;
     }
     {
-      DescrittoreCondizione& d = Di(141, F::RitardoAmbata, kRitardoAmbata);
+      DescrittoreCondizione& d = Di(kCondizioneRitardoAmbata, F::RitardoAmbata, kRitardoAmbata);
       Testi(d, "CondRitardoAmbata", "Ritardo Somma Ambata", "Ritardo Somma Ambata",
             "SommaRitardoAmbata");
       Valori(d, 0, 300, TM::ValoriRitardoAmbata, 0, TL::LivelloCondizione, 141, 0, 300);
       d.VoceA = 141;
     }
     {
-      DescrittoreCondizione& d = Di(142, F::RitardoAmbi, kRitardoAmbi);
+      DescrittoreCondizione& d = Di(kCondizioneRitardoAmbi, F::RitardoAmbi, kRitardoAmbi);
       Testi(d, "CondRitardoAmbi", "Ritardo Ambi", "Ritardo Ambi", "RitardiAmbiColonna");
       Valori(d, 0, 15, TM::LimitiRitardiAmbi, 0, TL::LivelliRitardiAmbi, 0, 0, -1);
       d.VoceA = 142;
     }
     {
-      DescrittoreCondizione& d = Di(143, F::SommaPicchetto, kPicchetto);
+      DescrittoreCondizione& d = Di(kCondizioneSommaPicchetto, F::SommaPicchetto, kPicchetto);
       Testi(d, "CondSommaPicchetto", "Somma+Somma Picchetto", "Somma + Somma Picchetto",
             "ValoreRigaPicchetto");
       Valori(d, 1, RighePicchettoMassime, TM::IntervalliPicchettoSomma, 0,
@@ -518,8 +519,10 @@ struct Costruttore {
                                                              {37, "Bracci inverso"}};
     for (const auto& [n, testo] : kPunti) c[static_cast<size_t>(n)].EtichettaPunti = testo;
 
-    for (int n : {142, 143}) c[static_cast<size_t>(n)].SaltataLink = true;
-    for (int n : {142, 143, 144}) c[static_cast<size_t>(n)].SaltataPunti = true;
+    for (int n : {kCondizioneRitardoAmbi, kCondizioneSommaPicchetto})
+      c[static_cast<size_t>(n)].SaltataLink = true;
+    for (int n : {kCondizioneRitardoAmbi, kCondizioneSommaPicchetto, 144})
+      c[static_cast<size_t>(n)].SaltataPunti = true;
     // The box window's own value ranges: below 100 the row of ValoriCondizione, and for 79 its
     // own marks too.
     struct ValoriPunti {

@@ -135,6 +135,14 @@ inline constexpr TrattoCondizioni kLivelliRecuperoContati{1, 87};
 inline constexpr TrattoCondizioni kLivelloCondizioneContato{100, 200};
 inline constexpr TrattoCondizioni kLivelloCondizioneProspetto{100, 150};
 
+// The conditions that are a family alone, for the sections and windows about one of them.
+inline constexpr int kCondizioneColonneFiltro = 0;
+inline constexpr int kCondizioneRitardiVari = 78;
+inline constexpr int kCondizioneDecinePiuUnita = 79;
+inline constexpr int kCondizioneRitardoAmbata = 141;
+inline constexpr int kCondizioneRitardoAmbi = 142;
+inline constexpr int kCondizioneSommaPicchetto = 143;
+
 // A scan bound that stands for NumeriGioco.
 inline constexpr int kFinoANumeriGioco = 999;
 // CondizioneCorrente left as it was by an opener.

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
@@ -123,7 +124,7 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent)
   SalvaRiservaColonneFiltro(s);
   const int ng = s.gioco.NumeriGioco;
   CaricaElencoColonne(elenco_, s.condizioni, ng);
-  statoAttivazione_ = s.condizioni.CondizioneAttiva[0];
+  statoAttivazione_ = s.condizioni.CondizioneAttiva[kCondizioneColonneFiltro];
 
   // The list.
   modello_ = new ModelloElencoFiltro(elenco_, this);
@@ -439,7 +440,8 @@ bool ColonneFiltro::Convalida() {
     for (size_t v = 0; v < 7; ++v)
       marche =
           marche || imp.LivelliPuntiFiltro[1][v] != 0 || imp.LivelliConsecutiviFiltro[1][v] != 0;
-  imp.CondizioneAttiva[0] = marche ? static_cast<std::uint8_t>(statoAttivazione_) : 0;
+  imp.CondizioneAttiva[kCondizioneColonneFiltro] =
+      marche ? static_cast<std::uint8_t>(statoAttivazione_) : 0;
   return true;
 }
 
