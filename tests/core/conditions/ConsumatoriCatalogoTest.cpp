@@ -11,6 +11,7 @@
 #include "core/TestStato.h"
 #include "core/base/Casuale.h"
 #include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
+#include "core/conditions/analysis/diagnostics/distribution/PagineDistribuzione.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
@@ -166,6 +167,43 @@ TEST(ConsumatoriCatalogo, CondizioniConNomeSonoLaLoroFamiglia) {
     SCOPED_TRACE(n);
     EXPECT_EQ(CondizioniDellaFamiglia(famiglia), std::vector<int>{n});
   }
+}
+
+// The distribution window's buttons show the rows of their family's conditions, in the catalogue's
+// order, and each remainder grid the condition of its divisor.
+TEST(ConsumatoriCatalogo, PulsantiDistribuzioneERestiDalCatalogo) {
+  struct Caso {
+    const char* nome;
+    int tipoPagina;
+    std::vector<int> serie;  // of buttons 1..
+  };
+  const Caso casi[] = {
+      {"somme", 1, {0, 1, 2, 3}},
+      {"caselle", 2, {4, 5, 6, 7, 8, 9}},
+      {"baricentri", 3, {12, 13, 14}},
+      {"distanze", 4, {2, 3, 1, 10}},
+      {"distanze tra numeri", 5, {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"senza pulsanti", 0, {}},
+      {"fuori", 6, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::vector<int> serie;
+    for (int p = 1; SerieDelPulsante(c.tipoPagina, p); ++p)
+      serie.push_back(*SerieDelPulsante(c.tipoPagina, p));
+    EXPECT_EQ(serie, c.serie);
+    EXPECT_FALSE(SerieDelPulsante(c.tipoPagina, 0));
+  }
+  std::vector<int> resti;
+  for (int divisore = 2; divisore <= 9; ++divisore) {
+    const int n = CondizioneDelResto(divisore);
+    resti.push_back(n);
+    DistribuzioniSistema d;
+    EXPECT_EQ(static_cast<int>(RigaDistribuzione(d, n).size()), divisore) << divisore;
+  }
+  EXPECT_EQ(resti, CondizioniDellaFamiglia(FamigliaCondizione::Resto));
+  EXPECT_EQ(CondizioneDelResto(1), 0);
+  EXPECT_EQ(CondizioneDelResto(10), 0);
 }
 
 // The group windows walk the catalogue's slots and range values: a member in play is listed unless

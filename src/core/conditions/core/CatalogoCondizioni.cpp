@@ -974,6 +974,13 @@ std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f) {
   return c;
 }
 
+int CondizioneDelResto(int divisore) {
+  // The remainders' distribution rows run by divisor from 2.
+  for (const DescrittoreCondizione& d : Catalogo())
+    if (d.Famiglia == F::Resto && d.RigaDistribuzione == divisore - 2) return d.Numero;
+  return 0;
+}
+
 std::vector<int> CondizioniDellEditore(const std::string& editor) {
   std::vector<int> c;
   for (const DescrittoreCondizione& d : Catalogo())

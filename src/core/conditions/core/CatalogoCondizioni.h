@@ -269,6 +269,8 @@ int CondizioneDellaVoceA(int voce);
 
 // The conditions of a family, ascending.
 std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f);
+// The remainder condition of a divisor 2..9; 0 for another divisor.
+int CondizioneDelResto(int divisore);
 // The conditions the editor window of that name edits, ascending.
 std::vector<int> CondizioniDellEditore(const std::string& editor);
 
