@@ -184,37 +184,12 @@ struct Costruttore {
     for (DescrittoreCondizione& d : c) d.PostoPiano = PostoPianoDi(d.Numero);
   }
 
-  // The rows of the distribution tables, as the counter fills them.
   void Distribuzioni() {
-    using TD = TabellaDistribuzione;
-    auto D = [&](int da, int a, TD t, int riga) {
-      for (int n = da; n <= a; ++n) {
-        c[static_cast<size_t>(n)].Distribuzione = t;
-        c[static_cast<size_t>(n)].RigaDistribuzione = riga + n - da;
+    for (const TrattoDistribuzione& r : kRigheDistribuzione)
+      for (int n = r.Da; n <= r.A; ++n) {
+        c[static_cast<size_t>(n)].Distribuzione = r.Tabella;
+        c[static_cast<size_t>(n)].RigaDistribuzione = r.Riga + n - r.Da;
       }
-    };
-    D(1, 22, TD::DistribCondizioni, 1);
-    D(34, 41, TD::DistribCondizioni, 23);
-    D(45, 45, TD::DistribCondizioni, 34);
-    D(46, 50, TD::DistribCondizioni, 35);
-    D(62, 62, TD::DistribCondizioni, 40);
-    D(63, 64, TD::DistribCondizioni, 41);
-    D(23, 33, TD::DistribSequele, 1);
-    D(51, 61, TD::DistribPariDispari, 1);
-    D(100, 107, TD::DistribResti, 0);
-    D(108, 109, TD::DistribDiffSomme, 0);
-    D(110, 110, TD::DistribCifre, 10);
-    D(131, 140, TD::DistribCifre, 0);
-    D(111, 114, TD::DistribSomme, 0);
-    D(115, 115, TD::DistribDistanze, 2);
-    D(116, 116, TD::DistribDistanze, 3);
-    D(117, 117, TD::DistribDistanze, 1);
-    D(118, 118, TD::DistribDistanze, 10);
-    D(119, 124, TD::DistribDistanze, 4);
-    D(125, 127, TD::DistribDistanze, 12);
-    D(145, 159, TD::DistribDistanze, 15);
-    D(128, 130, TD::DistribSommeCifre, 0);
-    D(141, 141, TD::DistribRitardoAmbata, 0);
   }
 
   Costruttore() {

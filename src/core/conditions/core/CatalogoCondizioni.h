@@ -110,6 +110,44 @@ enum class TabellaDistribuzione : uint8_t {
   DistribRitardoAmbata,
 };
 
+// The rows of the distribution tables that count conditions Da..A, from row Riga on. constexpr,
+// as the counter's inner loops write at these rows.
+struct TrattoDistribuzione {
+  int Da = 0, A = -1;
+  TabellaDistribuzione Tabella = TabellaDistribuzione::Nessuna;
+  int Riga = 0;
+};
+inline constexpr TrattoDistribuzione kRigheDistribuzione[] = {
+    {1, 22, TabellaDistribuzione::DistribCondizioni, 1},
+    {34, 41, TabellaDistribuzione::DistribCondizioni, 23},
+    {45, 45, TabellaDistribuzione::DistribCondizioni, 34},
+    {46, 50, TabellaDistribuzione::DistribCondizioni, 35},
+    {62, 62, TabellaDistribuzione::DistribCondizioni, 40},
+    {63, 64, TabellaDistribuzione::DistribCondizioni, 41},
+    {23, 33, TabellaDistribuzione::DistribSequele, 1},
+    {51, 61, TabellaDistribuzione::DistribPariDispari, 1},
+    {100, 107, TabellaDistribuzione::DistribResti, 0},
+    {108, 109, TabellaDistribuzione::DistribDiffSomme, 0},
+    {110, 110, TabellaDistribuzione::DistribCifre, 10},
+    {131, 140, TabellaDistribuzione::DistribCifre, 0},
+    {111, 114, TabellaDistribuzione::DistribSomme, 0},
+    {115, 115, TabellaDistribuzione::DistribDistanze, 2},
+    {116, 116, TabellaDistribuzione::DistribDistanze, 3},
+    {117, 117, TabellaDistribuzione::DistribDistanze, 1},
+    {118, 118, TabellaDistribuzione::DistribDistanze, 10},
+    {119, 124, TabellaDistribuzione::DistribDistanze, 4},
+    {125, 127, TabellaDistribuzione::DistribDistanze, 12},
+    {145, 159, TabellaDistribuzione::DistribDistanze, 15},
+    {128, 130, TabellaDistribuzione::DistribSommeCifre, 0},
+    {141, 141, TabellaDistribuzione::DistribRitardoAmbata, 0},
+};
+// The row of condition n in table t; -1 where t does not count n.
+constexpr int RigaDistribuzioneDi(TabellaDistribuzione t, int n) {
+  for (const TrattoDistribuzione& r : kRigheDistribuzione)
+    if (r.Tabella == t && n >= r.Da && n <= r.A) return r.Riga + n - r.Da;
+  return -1;
+}
+
 // Where the development plan keeps a condition's value among a column's shared values, -1 when
 // the plan works it out alone: a first-pass value at its code, then the shape values it reads
 // from the gaps. constexpr, as the plan's inner loop writes the values at these places.
