@@ -265,7 +265,7 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
     if (maschera.attive[static_cast<size_t>(c)] == 1)
       riga(EtichettaRendimento(c), r.sbagliate[static_cast<size_t>(c)], c);
   if (s.pronostico.NumeroFisse >= 1) riga("Fisse", finali.fisse, kChiaveFiltri);
-  if (imp.CondizioneAttiva[0] == 1) {
+  if (imp.CondizioneAttiva[kCondizioneColonneFiltro] == 1) {
     riga("Colonne Filtro", finali.filtri, kChiaveFiltri);
     riga("Colonne Filtro Consec.", finali.filtriConsecutivi, kChiaveFiltri);
   }
