@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/Avanzamento.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/SvilRicalcolaSistema.h"
@@ -148,7 +149,8 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
     // orthogonal generator builds the guarantee straight from the forecast.
     const auto& c = s.condizioni;
     bool inGioco = false;
-    for (int n = 0; n <= 150 && !inGioco; ++n) inGioco = c.CondizioneAttiva[n] != 0;
+    for (int n = kAttivazioneScandita.Da; n <= kAttivazioneScandita.A && !inGioco; ++n)
+      inGioco = c.CondizioneAttiva[n] != 0;
     for (int q = 0; q <= 20 && !inGioco; ++q) inGioco = c.QuadroAndOrAttivo[q] != 0;
     if (inGioco)
       SviluppoS(s, av);

@@ -52,6 +52,26 @@ void ModelloEditor::RicalcoloImmediato(Avanzamento& av, const std::function<void
       dopoIlGiro);
 }
 
+void ModelloEditor::RicalcoloConAttivazione(Avanzamento& av, int n, std::uint8_t attivazione,
+                                            const std::function<void()>& primaDelGiro,
+                                            const std::function<void()>& dopoIlGiro,
+                                            const FunzioneSviluppo& sviluppa) {
+  if (n < 0 || static_cast<size_t>(n) >= iniziale_.CondizioneAttiva.size()) return;
+  const auto c = static_cast<size_t>(n);
+  const std::uint8_t prima = iniziale_.CondizioneAttiva[c];
+  RicalcoloImmediato(
+      av,
+      [&] {
+        if (primaDelGiro) primaDelGiro();
+        Lavoro().CondizioneAttiva[c] = attivazione;
+      },
+      [&] {
+        s_.condizioni.CondizioneAttiva[c] = prima;
+        if (dopoIlGiro) dopoIlGiro();
+      },
+      sviluppa);
+}
+
 void ModelloEditor::Pulsante(bool ok) {
   auto& ese = s_.esecuzione;
   ese.ChiusuraRichiesta = 200;

@@ -4,6 +4,7 @@
 // that edit in place), whether anything changed, the immediate recalculation with the window's
 // own code, and the two ways out: "OK" commits and marks the conditions as modified, "Annulla"
 // and the close box put the snapshot back and discard a system developed meanwhile.
+#include <cstdint>
 #include <functional>
 
 #include "core/development/SviluppoDaComando.h"
@@ -73,6 +74,14 @@ class ModelloEditor {
   void RicalcoloImmediato(Avanzamento& av, const std::function<void()>& primaDelGiro = {},
                           const std::function<void()>& dopoIlGiro = {},
                           const FunzioneSviluppo& sviluppa = {});
+
+  // RicalcoloImmediato with condition n in play for the passes as the window says (attivazione),
+  // not as the setting does: the working copy takes it before each pass, and after each pass the
+  // shared setting has n's activation back as the window found it.
+  void RicalcoloConAttivazione(Avanzamento& av, int n, std::uint8_t attivazione,
+                               const std::function<void()>& primaDelGiro = {},
+                               const std::function<void()>& dopoIlGiro = {},
+                               const FunzioneSviluppo& sviluppa = {});
 
   // "OK" (true) or "Annulla" (false): the close that follows is asked for, and a running
   // recalculation stops.

@@ -110,6 +110,24 @@ DatiCedolina DatiCedolinaSistemino(Stato& s, const Sistemino& m, const Sistemino
   return d;
 }
 
+std::size_t StampaCedoleSistemini(Stato& s, const std::vector<Sistemino>& sistemini,
+                                  const std::vector<SisteminoSviluppato>& sviluppati,
+                                  std::size_t registrati, const std::string& data,
+                                  const std::string& ora, bool soloImposta,
+                                  const std::function<bool()>& stampa) {
+  const std::size_t n = std::min({registrati, sistemini.size(), sviluppati.size()});
+  std::size_t scritte = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    s.esecuzione.NomeSistema = sviluppati[k].nome;
+    // A receipt printed over the last one's hand-off would show another sistemino.
+    if (!ScriviDatiCedolina(s, DatiCedolinaSistemino(s, sistemini[k], sviluppati[k], data, ora)))
+      break;
+    ++scritte;
+    if (soloImposta || !stampa || !stampa()) break;
+  }
+  return scritte;
+}
+
 std::int32_t PaginaCedolinaSistemino(const std::vector<std::int32_t>& schedine, std::int32_t k) {
   if (k < 1 || static_cast<std::size_t>(k) > schedine.size()) return 0;
   std::int32_t r = k;

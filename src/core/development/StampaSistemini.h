@@ -2,6 +2,7 @@
 // The print document of the automatic sistemini: for each sistemino in generation order one
 // receipt page, then its slips, one page each. Every print of the window finds its pages by that
 // order alone.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,6 +48,17 @@ DocumentoSistemini RegistraSistemini(Stato& s, const std::vector<Sistemino>& sis
 // columns (left in CostoSistema), date and time, and the line of its counts.
 DatiCedolina DatiCedolinaSistemino(Stato& s, const Sistemino& m, const SisteminoSviluppato& v,
                                    const std::string& data, const std::string& ora);
+
+// The receipts of the first registrati sistemini printed one by one by another window (stampa
+// opens it and answers whether it printed): for each, its name as the system's name and its
+// receipt hand-off written, then stampa. The first receipt not printed, or whose hand-off could
+// not be written, ends the run; soloImposta writes the first hand-off alone. Returns the
+// hand-offs written.
+std::size_t StampaCedoleSistemini(Stato& s, const std::vector<Sistemino>& sistemini,
+                                  const std::vector<SisteminoSviluppato>& sviluppati,
+                                  std::size_t registrati, const std::string& data,
+                                  const std::string& ora, bool soloImposta,
+                                  const std::function<bool()>& stampa);
 
 // Pages (from 1) of a recorded document by the slips of each sistemino: the receipt page of
 // sistemino k (from 1), every slip page, every receipt page, and slips da..a of sistemino k (an

@@ -8,6 +8,7 @@
 
 #include "core/base/Casuale.h"
 #include "core/base/Numeri.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/ColonneInPiu.h"
@@ -277,7 +278,7 @@ RidottoSviluppo PreparaRidottoSviluppo(Stato& s) {
 
 void SviluppaRidottoSenzaCondizioni(Stato& s, int& risposta) {
   const ImpostazioneCondizioni& imp = s.condizioni;
-  for (int c = 0; c <= 150; ++c)
+  for (int c = kAttivazioneScandita.Da; c <= kAttivazioneScandita.A; ++c)
     if (imp.CondizioneAttiva[static_cast<size_t>(c)] != 0) return;
   for (int q = 0; q <= NumeroQuadri; ++q)
     if (imp.QuadroAndOrAttivo[static_cast<size_t>(q)] != 0) return;

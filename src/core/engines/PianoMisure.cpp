@@ -884,45 +884,45 @@ void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const
   const int g5 = n5 - c[4], g6 = x - n5;
   const int32_t somma = b.somma4 + n5 + x;
   const int32_t sommaPari = b.sommaPari4 + (PariDi(n5) ? n5 : 0) + (PariDi(x) ? x : 0);
+  constexpr auto P = [](int n) { return static_cast<size_t>(PostoPianoDi(n)); };
   if (f.somme) {
-    v[4] = somma;
-    v[5] = sommaPari;
-    v[6] = somma - sommaPari;
-    v[8] = DistanzaEstrema(c);
-    v[11] = DistanzaMedia(c);
-    v[18] = somma / 6;
+    v[P(111)] = somma;
+    v[P(112)] = sommaPari;
+    v[P(113)] = somma - sommaPari;
+    v[P(115)] = DistanzaEstrema(c);
+    v[P(118)] = DistanzaMedia(c);
+    v[P(125)] = somma / 6;
   }
-  if (f.ritardi) v[7] = b.ritardi4 + ritardo_[x5] + ritardo_[static_cast<size_t>(x)];
+  if (f.ritardi) v[P(114)] = b.ritardi4 + ritardo_[x5] + ritardo_[static_cast<size_t>(x)];
   if (f.distanze) {
-    v[9] = std::min({b.distanzaMin4, g5, g6});
-    v[10] = std::max({b.distanzaMax4, g5, g6});
+    v[P(116)] = std::min({b.distanzaMin4, g5, g6});
+    v[P(117)] = std::max({b.distanzaMax4, g5, g6});
     const Bits91 valori = ConQuinto(b, g5);
-    v[kGemelli] =
+    v[P(12)] =
         DiverseConQuinto(b, g5) + (((valori[static_cast<size_t>(g6) >> 6] >> (g6 & 63)) & 1) == 0);
-    v[kDistanzePari] = b.distanzePari4 + PariDi(g5) + PariDi(g6);
-    v[kDistanzeDispari] = 5 - v[kDistanzePari];
+    v[P(19)] = b.distanzePari4 + PariDi(g5) + PariDi(g6);
+    v[P(20)] = 5 - v[P(19)];
   }
   if (f.baricentri) {
     const int pari = SegniPari(bits);
-    v[19] = pari == 0 ? 0 : sommaPari / pari;
-    v[20] = pari == 6 ? 0 : (somma - sommaPari) / (6 - pari);
+    v[P(126)] = pari == 0 ? 0 : sommaPari / pari;
+    v[P(127)] = pari == 6 ? 0 : (somma - sommaPari) / (6 - pari);
   }
   if (f.cifre) {
     const uint64_t cifre = b.cifre4 + cifre_[x5] + cifre_[static_cast<size_t>(x)];
-    v[21] = static_cast<int64_t>((cifre >> 40) & 255);
-    v[22] = static_cast<int64_t>((cifre >> 48) & 255);
-    v[23] = v[21] + v[22];
+    v[P(128)] = static_cast<int64_t>((cifre >> 40) & 255);
+    v[P(129)] = static_cast<int64_t>((cifre >> 48) & 255);
+    v[P(130)] = v[P(128)] + v[P(129)];
     // Digits written at least once: the nibbles that are not 0.
     const uint64_t w = cifre & 0xFFFFFFFFFFull;
     const uint64_t nz = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
-    v[24] = ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
-    for (int d = 0; d <= 9; ++d)
-      v[static_cast<size_t>(25 + d)] = static_cast<int64_t>((cifre >> (4 * d)) & 15);
+    v[P(110)] = ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
+    for (int d = 0; d <= 9; ++d) v[P(131 + d)] = static_cast<int64_t>((cifre >> (4 * d)) & 15);
   }
   if (f.simmetrie) {
     const SimmetrieSomme simmetrie = CalcolaSimmetrie(c);
-    v[35] = simmetrie.DifferenzaMinSomme;
-    v[36] = simmetrie.DifferenzaMaxSomme;
+    v[P(108)] = simmetrie.DifferenzaMinSomme;
+    v[P(109)] = simmetrie.DifferenzaMaxSomme;
   }
 }
 

@@ -226,8 +226,9 @@ class PianoMisure {
     int fonte = -1;         // where Valori holds its value; -1: worked out alone
     bool tabulato = false;  // judged per prefix
   };
-  // The values of the checks, by source: the first-pass codes 4..36, then the gap conditions.
-  enum : int { kGemelli = 37, kDistanzePari = 38, kDistanzeDispari = 39, kFonti = 40 };
+  // The values of the checks at their PostoPianoDi: the first-pass codes 4..36, then the gap
+  // conditions.
+  enum : int { kFonti = 40 };
   using Valori = std::array<int64_t, kFonti>;
   // The groups of values Calcola works out beyond the sums.
   struct Servono {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
@@ -31,7 +32,7 @@ void AggiungiAColonnaFiltro(Stato& s, const std::vector<int>& numeri) {
   auto& colonna = c.NumeriColonneFiltro[static_cast<std::size_t>(c.NumeroColonneFiltro)];
   for (int n : numeri)
     if (n >= 1 && n <= 48) colonna[static_cast<std::size_t>(n)] = 1;
-  c.CondizioneAttiva[0] = 1;
+  c.CondizioneAttiva[kCondizioneColonneFiltro] = 1;
   SegnaCondizioniModificate(s);
 }
 

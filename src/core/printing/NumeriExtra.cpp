@@ -50,9 +50,4 @@ bool ConfermaNumeriExtra(Stato& s, const SceltaExtra& e, std::int32_t conteggio)
   return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("garv/superstar.txt"), t);
 }
 
-void ScegliGiocoExtra(Stato& s, bool conExtra) {
-  s.esecuzione.GiocoExtra = conExtra ? 2 : 1;
-  s.notifiche.Segnala(CambioPronostico);
-}
-
 }  // namespace zef

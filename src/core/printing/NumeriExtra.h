@@ -34,7 +34,4 @@ std::int32_t ValidaConteggio(SceltaExtra& e, std::int32_t scritto);
 // The forecast window shows the choice: its listeners are told.
 bool ConfermaNumeriExtra(Stato& s, const SceltaExtra& e, std::int32_t conteggio);
 
-// The game of the extra numbers switched on (GiocoExtra 2) or off (1), as the forecast shows it.
-void ScegliGiocoExtra(Stato& s, bool conExtra);
-
 }  // namespace zef

@@ -439,6 +439,25 @@ void StampaLineaSeparatrice(StatoTabulato& t) {
 void StampaElencoColonne(Stato& s, StatoTabulato& t) { Elenco(s, t, false); }
 void StampaElencoColonneProspetto(Stato& s, StatoTabulato& t) { Elenco(s, t, true); }
 
+void StampaTabulato(Stato& s, StatoTabulato& t, ModoTabulato m) {
+  std::int32_t& codice = s.stampa.CodiceRisposta;
+  const std::int32_t prima = codice;
+  switch (m) {
+    case ModoTabulato::ElencoTrenta:
+      codice = 98;
+      StampaElencoColonneProspetto(s, t);
+      break;
+    case ModoTabulato::ElencoMemoria:
+      codice = 99;
+      StampaElencoColonne(s, t);
+      break;
+    case ModoTabulato::Prospetto:
+      StampaProspetto(s, t);
+      break;
+  }
+  codice = prima;
+}
+
 namespace {
 
 // The pattern rows 1..11 as letters, one per cell value; a value beyond the letters writes nothing.
@@ -598,9 +617,11 @@ void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
                     c.ValoriCondizione[static_cast<size_t>(k)],
                     c.LivelliRecupero[static_cast<size_t>(k)], 6, "   |", 43);
   }
-  if (c.CondizioneAttiva[79] == 1) {
+  if (c.CondizioneAttiva[kCondizioneDecinePiuUnita] == 1) {
     StampaLineaSeparatrice(t);
-    RigheCondizione(t, etichette[79], c.ValoriDecinePiuUnita, c.LivelliDecinePiuUnita, 12, "|", 46);
+    RigheCondizione(t, etichette[kCondizioneDecinePiuUnita], c.ValoriDecinePiuUnita,
+                    c.LivelliDecinePiuUnita, Condizione(kCondizioneDecinePiuUnita).ValoreMax, "|",
+                    46);
   }
   bool titolo = false;
   for (int k = 51; k <= 61; ++k) {
@@ -639,14 +660,17 @@ std::string CellaLimite(const std::string& testo, size_t larghezza, bool ultima,
 void StampaRitardiAmbataEAmbiProspetto(const Stato& s, StatoTabulato& t,
                                        const std::array<std::string, 201>& e) {
   const auto& c = s.condizioni;
-  if (c.CondizioneAttiva[141] == 1) {
+  const DescrittoreCondizione& ambata = Condizione(kCondizioneRitardoAmbata);
+  if (c.CondizioneAttiva[kCondizioneRitardoAmbata] == 1) {
+    const std::string& etichetta = e[kCondizioneRitardoAmbata];
     StampaLineaSeparatrice(t);
-    Riga(t, "  " + e[141]);
-    ListaIntervalli(t, c.ValoriRitardoAmbata, 0, 300, 13, 1);
-    Riga(t, "  " + e[141] + ", recupero livello =" + SiglaLivello(c.LivelloCondizione[141]));
-    ListaIntervalli(t, c.ValoriRitardoAmbata, 0, 300, 13, 2);
+    Riga(t, "  " + etichetta);
+    ListaIntervalli(t, c.ValoriRitardoAmbata, ambata.ValoreMin, ambata.ValoreMax, 13, 1);
+    Riga(t, "  " + etichetta + ", recupero livello =" +
+                SiglaLivello(c.LivelloCondizione[kCondizioneRitardoAmbata]));
+    ListaIntervalli(t, c.ValoriRitardoAmbata, ambata.ValoreMin, ambata.ValoreMax, 13, 2);
   }
-  if (c.CondizioneAttiva[142] != 1) return;
+  if (c.CondizioneAttiva[kCondizioneRitardoAmbi] != 1) return;
   SeparatoreTenuto(t, 12);
   Riga(t, "<<--  Ritardo Ambi  -->>", 2);
   Riga(t, Ripeti(' ', 22) + "| " + "Min  Max  Min  Max  Min  Max  Min  Max  L |");
@@ -667,7 +691,7 @@ void StampaRitardiAmbataEAmbiProspetto(const Stato& s, StatoTabulato& t,
 
 void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t) {
   const auto& c = s.condizioni;
-  if (c.CondizioneAttiva[78] != 1) return;
+  if (c.CondizioneAttiva[kCondizioneRitardiVari] != 1) return;
   SeparatoreTenuto(t, 12);
   Riga(t, "<<--  Ritardi Vari  -->>", 2);
   Riga(t, "                      | " +
@@ -689,7 +713,7 @@ void StampaRitardiVariProspetto(const Stato& s, StatoTabulato& t) {
 
 void StampaSommaPicchettoProspetto(const Stato& s, StatoTabulato& t) {
   const auto& c = s.condizioni;
-  if (c.CondizioneAttiva[143] != 1) return;
+  if (c.CondizioneAttiva[kCondizioneSommaPicchetto] != 1) return;
   SeparatoreTenuto(t, 12);
   Riga(t, "<<--  Somma Picchetto  -->>", 2);
   Riga(t, "");
@@ -795,7 +819,7 @@ void StampaLinkProspetto(const Stato& s, StatoTabulato& t, const std::array<std:
 
 void StampaColonneFiltroProspetto(const Stato& s, StatoTabulato& t) {
   const auto& c = s.condizioni;
-  if (c.CondizioneAttiva[0] != 1 || t.OpzioniStampa[2] != 1) return;
+  if (c.CondizioneAttiva[kCondizioneColonneFiltro] != 1 || t.OpzioniStampa[2] != 1) return;
   SeparatoreTenuto(t, 12);
   Riga(t, "<<--  Colonne filtro AND  -->>", 2);
   Riga(t, "");
@@ -938,19 +962,18 @@ void StampaLivelliProspetto(const Stato& s, StatoTabulato& t) {
     if (l > 0 && l <= 40) ++usi[static_cast<size_t>(l)];
   };
   const auto attiva = [&c](int n) { return c.CondizioneAttiva[static_cast<size_t>(n)] == 1; };
-  for (int k = 1; k <= 87; ++k)
+  for (int k = kLivelliRecuperoContati.Da; k <= kLivelliRecuperoContati.A; ++k)
     if (attiva(k))
       for (size_t v = 0; v <= 6; ++v) usa(c.LivelliRecupero[static_cast<size_t>(k)][v]);
-  for (int i = 0; i <= 11; ++i)
-    if (attiva(88 + i))
-      for (size_t d = 0; d <= 9; ++d) usa(c.LivelliCifrePosizione[static_cast<size_t>(i)][d]);
-  for (int k = 100; k <= 150; ++k)
+  for (int k = kLivelloCondizioneProspetto.Da; k <= kLivelloCondizioneProspetto.A; ++k)
     if (attiva(k)) usa(c.LivelloCondizione[static_cast<size_t>(k)]);
-  for (int d = 0; d <= 9; ++d)
-    if (attiva(131 + d))
-      for (size_t k = 0; k <= 7; ++k) usa(c.LivelliPresenzaCifra[static_cast<size_t>(d)][k]);
-  if (attiva(110))
-    for (size_t v = 0; v <= 10; ++v) usa(c.LivelliNumeroCifre[v]);
+  // The levels per value, but for the decades plus units.
+  for (const DescrittoreCondizione& d : CatalogoCondizioni())
+    if ((d.Livelli == TabellaLivelli::LivelliCifrePosizione ||
+         d.Livelli == TabellaLivelli::LivelliPresenzaCifra ||
+         d.Livelli == TabellaLivelli::LivelliNumeroCifre) &&
+        attiva(d.Numero))
+      for (int v = d.ValoreMin; v <= d.ValoreMax; ++v) usa(LivelloValore(c, d.Numero, v));
   for (size_t tipo = 0; tipo < 2; ++tipo) {
     const auto& livelli = c.ValoriColonneFiltro[tipo];
     const std::int64_t ultima = std::min<std::int64_t>(
@@ -992,47 +1015,51 @@ void StampaRigheValoriProspetto(const Stato& s, StatoTabulato& t,
                                 const std::array<std::string, 201>& e) {
   const auto& c = s.condizioni;
   const auto attiva = [&c](int n) { return c.CondizioneAttiva[static_cast<size_t>(n)] == 1; };
-  const auto attivaTra = [&](int da, int a) {
-    for (int n = da; n <= a; ++n)
-      if (attiva(n)) return true;
-    return false;
-  };
+  using F = FamigliaCondizione;
   bool recupero = false;
-  if (attiva(110)) {
+  // A condition's value line over the catalogue's values; its recovery levels follow.
+  const auto valori = [&](int n) {
+    const DescrittoreCondizione& d = Condizione(n);
+    return RigaValori(e[static_cast<size_t>(n)], RigaMarche(c, n), d.ValoreMin, d.ValoreMax, "|",
+                      recupero);
+  };
+  const auto livelli = [&](int n, int blank) {
+    return RigaLivelli(blank, LivelliValori(c, n), 0, Condizione(n).ValoreMax);
+  };
+  const auto attivaTra = [&](F famiglia) {
+    const std::vector<int> f = CondizioniDellaFamiglia(famiglia);
+    return std::any_of(f.begin(), f.end(), attiva);
+  };
+  for (int n : CondizioniDellaFamiglia(F::NumeroCifre)) {
+    if (!attiva(n)) continue;
     StampaLineaSeparatrice(t);
-    const std::string riga = RigaValori(e[110], c.ValoriNumeroCifre, 0, 10, "|", recupero);
+    const std::string riga = valori(n);
     if (!riga.empty()) Riga(t, riga);
-    if (recupero) Riga(t, RigaLivelli(46, c.LivelliNumeroCifre, 0, 10));
+    if (recupero) Riga(t, livelli(n, 46));
   }
   StampaLineaSeparatrice(t);
-  for (int n = 88; n <= 99; ++n) {
+  for (int n : CondizioniDellaFamiglia(F::CifraPosizione)) {
     if (!attiva(n)) continue;
-    const auto r = static_cast<size_t>(n - 88);
-    const std::string riga =
-        RigaValori(e[static_cast<size_t>(n)], c.ValoriCifrePosizione[r], 0, 9, "|", recupero);
+    const std::string riga = valori(n);
     if (riga.empty()) continue;
     Riga(t, riga);
-    Riga(t, recupero ? RigaLivelli(44, c.LivelliCifrePosizione[r], 0, 9) : std::string());
+    Riga(t, recupero ? livelli(n, 44) : std::string());
   }
-  if (attivaTra(131, 140)) {
+  if (attivaTra(F::PresenzaCifra)) {
     StampaLineaSeparatrice(t);
-    for (int n = 131; n <= 140; ++n) {
+    for (int n : CondizioniDellaFamiglia(F::PresenzaCifra)) {
       if (!attiva(n)) continue;
-      const auto r = static_cast<size_t>(n - 131);
-      const std::string riga =
-          RigaValori(e[static_cast<size_t>(n)], c.ValoriPresenzaCifra[r], 0, 7, "|", recupero);
+      const std::string riga = valori(n);
       if (!riga.empty()) Riga(t, riga);
-      if (recupero) Riga(t, RigaLivelli(43, c.LivelliPresenzaCifra[r], 0, 7));
+      if (recupero) Riga(t, livelli(n, 43));
     }
   }
-  if (attivaTra(100, 107)) {
+  if (attivaTra(F::Resto)) {
     StampaLineaSeparatrice(t);
-    for (int n = 100; n <= 107; ++n) {
+    for (int n : CondizioniDellaFamiglia(F::Resto)) {
       if (!attiva(n)) continue;
-      std::string riga =
-          RigaValori(e[static_cast<size_t>(n)], c.ValoriResti[static_cast<size_t>(n - 100)], 0, 10,
-                     "|", recupero);
-      if (recupero) riga += "Liv=" + SiglaLivello(c.LivelloCondizione[static_cast<size_t>(n)]);
+      std::string riga = valori(n);
+      if (recupero) riga += "Liv=" + SiglaLivello(static_cast<int>(LivelloValore(c, n, 0)));
       if (!riga.empty()) Riga(t, riga);
     }
   }

@@ -91,6 +91,13 @@ void StampaIntervalliProspetto(const Stato& s, StatoTabulato& t,
 // The prospectus: cost display, heading, system-data box, then the sections of the ticked
 // options (the column listing last).
 void StampaProspetto(Stato& s, StatoTabulato& t);
+
+// What the tabulation window prints: the prospectus, or the column listing alone under the
+// system's name, in the prospectus's 30 columns (with the extra numbers) or in the memory
+// layout.
+enum class ModoTabulato : std::uint8_t { Prospetto, ElencoTrenta, ElencoMemoria };
+// The tabulation of mode m; the listings' own code (CodiceRisposta 98, 99) comes back after.
+void StampaTabulato(Stato& s, StatoTabulato& t, ModoTabulato m);
 // The reduction-factor text of the system-data box, 7 characters ("12,34  ").
 std::string FattoreRiduzioneProspetto(float r);
 // The cost of one share with a decimal comma and two decimals, cut (12.5 -> "12,50").

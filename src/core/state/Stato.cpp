@@ -8,6 +8,11 @@ int MostraAvviso(Stato& s, const Avviso& a) {
   return s.esecuzione.CodiceAvviso;
 }
 
+void ScegliGiocoExtra(Stato& s, bool conExtra) {
+  s.esecuzione.GiocoExtra = conExtra ? 2 : 1;
+  s.notifiche.Segnala(CambioPronostico);
+}
+
 bool LavoroInCorso(const Stato& s) {
   return s.esecuzione.SviluppoInCorso == 1 || s.sistemi.OperazioneColonneInCorso;
 }

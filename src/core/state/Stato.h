@@ -163,6 +163,9 @@ struct Stato {
 // goes into CodiceAvviso and the answer comes back there (and as the result).
 int MostraAvviso(Stato& s, const Avviso& a);
 
+// The game of the extra numbers switched on (GiocoExtra 2) or off (1), as the forecast shows it.
+void ScegliGiocoExtra(Stato& s, bool conExtra);
+
 // A development or a columns load/save is running and has yielded: the core's load, save and
 // reset are refused from inside it, as a second development is.
 bool LavoroInCorso(const Stato& s);

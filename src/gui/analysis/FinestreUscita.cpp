@@ -1,6 +1,5 @@
 #include "gui/analysis/FinestreUscita.h"
 
-#include "core/state/Stato.h"
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Confrontiamo.h"
@@ -13,10 +12,7 @@ namespace zef {
 
 bool ApriFinestraUscita(FinestraPrincipale& principale, QWidget* genitore, const QString& k) {
   if (k == QLatin1String("StampaTabulato")) {
-    Stato& s = principale.stato();
-    s.stampa.CodiceRisposta = 99;
     principale.Comandi().ApriFinestra(comando::StampaTabulato, genitore);
-    s.stampa.CodiceRisposta = 0;
   } else if (k == QLatin1String("DistribuzioneSegni")) {
     ApriTortaa(principale);
   } else if (k == QLatin1String("ConfrontoSistema")) {

@@ -572,7 +572,7 @@ void Pronostico::CalcSviluppo_Click(int indice) {
 void Pronostico::ComRossoNero_Click() { BloccaPronostico(s_, !s_.calcolo.PronosticoBloccato); }
 
 void Pronostico::CheckItaEst_Click(bool spuntato) {
-  s_.esecuzione.GiocoExtra = spuntato ? 2 : 1;
+  ScegliGiocoExtra(s_, spuntato);
   commSuperStar_->setVisible(spuntato);
 }
 

@@ -48,7 +48,7 @@ void CollegaComandiStampa(FinestraPrincipale& principale) {
   c.CollegaFinestra(comando::StampaSchedine, p, [p](QWidget*) { ApriStampaSchedine(*p); });
   // The listing of a system that the caller has put in memory, with its fifth choice ticked.
   c.CollegaFinestra(comando::StampaTabulato, p, [p](QWidget* proprietario) {
-    StampaTab w(p->stato(), proprietario ? proprietario : p);
+    StampaTab w(p->stato(), proprietario ? proprietario : p, ModoTabulato::ElencoMemoria);
     if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
     w.exec();
   });

@@ -990,13 +990,12 @@ void gestRidotti2::StampaCedoline(bool soloImposta) {
                     tempo =
                         QLocale().toString(ora.time(), QStringLiteral("HH:mm:ss")).toStdString();
   // Only the sistemini recorded in the document: receipt and slips go together.
-  for (size_t k = 0; k < schedine_.size() && k < sviluppati_.size(); ++k) {
-    s_.esecuzione.NomeSistema = sviluppati_[k].nome;
-    ScriviDatiCedolina(s_, DatiCedolinaSistemino(s_, sistemini_[k], sviluppati_[k], giorno, tempo));
-    if (soloImposta) return;
-    InposCedolina w(s_, true, this);
-    if (!w.Stampata()) break;
-  }
+  const std::size_t scritte = StampaCedoleSistemini(s_, sistemini_, sviluppati_, schedine_.size(),
+                                                    giorno, tempo, soloImposta, [this] {
+                                                      InposCedolina w(s_, true, this);
+                                                      return w.Stampata();
+                                                    });
+  if (soloImposta && scritte > 0) return;
   ScegliStampante(s_.stampa.StampanteSchedine);
 }
 

@@ -4,6 +4,7 @@
 #include "core/base/Avanzamento.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/development/CicloRicalcolo.h"
+#include "core/development/ModelloEditor.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/forecast/Tabellone.h"
 #include "core/shell/Avvio.h"
@@ -71,6 +72,31 @@ TEST(CicloRicalcolo, UnCambioDuranteLaPassataRiparteColNuovoPronostico) {
   EXPECT_EQ(b.s.esecuzione.CalcoloInCorso, 0);
   EXPECT_EQ(b.s.esecuzione.TestoRisposta, "");
   EXPECT_TRUE(b.s.comandi.CondizioniInGiocoAbilitata);
+}
+
+// A window's own activation of a condition is the setting's for its passes only; a condition
+// outside the setting runs nothing.
+TEST(CicloRicalcolo, AttivazioneDellaFinestraSoloPerLePassate) {
+  Banco b;
+  b.s.opzioni.CalcoloImmediato = 1;
+  b.s.condizioni.CondizioneAttiva[0] = 0;
+  ModelloEditor::Opzioni o;
+  o.modo = ModelloEditor::Modo::CopiaDiLavoro;
+  ModelloEditor m(b.s, o);
+  FintoMotore motore;
+  std::vector<int> inPassata, dopo;
+  motore.aMeta = [&](Stato& s, int) { inPassata.push_back(s.condizioni.CondizioneAttiva[0]); };
+  m.RicalcoloConAttivazione(
+      b.av, 0, 1, {}, [&] { dopo.push_back(b.s.condizioni.CondizioneAttiva[0]); },
+      std::ref(motore));
+  EXPECT_EQ(inPassata, std::vector<int>{1});
+  EXPECT_EQ(dopo, std::vector<int>{0});
+  EXPECT_EQ(b.s.condizioni.CondizioneAttiva[0], 0);
+  EXPECT_EQ(m.Lavoro().CondizioneAttiva[0], 1);
+
+  const int fuori = static_cast<int>(b.s.condizioni.CondizioneAttiva.size());
+  m.RicalcoloConAttivazione(b.av, fuori, 1, {}, {}, std::ref(motore));
+  EXPECT_EQ(motore.giocatiPerPassata.size(), 1u);
 }
 
 TEST(CicloRicalcolo, InterrompiFinisceIlCicloSenzaRipartire) {

@@ -2,8 +2,10 @@
 // finds by their order, and the receipt hand-off.
 #include <gtest/gtest.h>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/development/StampaSistemini.h"
+#include "core/printing/FileDatiCedolina.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/state/Stato.h"
 
@@ -150,6 +152,50 @@ TEST(StampaSistemini, CedolinaDelSistemino) {
   EXPECT_EQ(d.stati[2], 2);
   EXPECT_EQ(d.stati[49], 1);
   EXPECT_EQ(d.valori, (std::array<std::int32_t, 9>{7, 7, 0, 90, 0, 0, 1, 0, 0}));
+}
+
+// Each receipt is printed over its own sistemino's hand-off and name; the first not printed, a
+// hand-off that cannot be written, or soloImposta ends the run.
+TEST(StampaSistemini, CedoleUnaPerSistemino) {
+  test::StatoDiProva p;
+  const std::vector<Sistemino> sistemini(3);
+  const std::vector<SisteminoSviluppato> sviluppati = {Sviluppato("uno", 2), Sviluppato("due", 3),
+                                                       Sviluppato("tre", 4)};
+  struct Caso {
+    const char* nome;
+    std::size_t registrati;
+    bool soloImposta;
+    int nonStampata;  // the receipt that does not print, from 1; 0 none
+    std::size_t scritte;
+    std::vector<std::string> stampate;  // the name of each receipt printed
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"tutte", 3, false, 0, 3, {"uno 2", "due 3", "tre 4"}},
+           {"solo le registrate", 2, false, 0, 2, {"uno 2", "due 3"}},
+           {"la seconda non stampa", 3, false, 2, 2, {"uno 2", "due 3"}},
+           {"solo imposta", 3, true, 0, 1, {}},
+       }) {
+    SCOPED_TRACE(k.nome);
+    std::vector<std::string> stampate;
+    const std::size_t scritte = StampaCedoleSistemini(
+        p.s, sistemini, sviluppati, k.registrati, "1/1/26", "10:00", k.soloImposta, [&] {
+          stampate.push_back(p.s.esecuzione.NomeSistema + " " +
+                             std::to_string(LeggiDatiCedolina(p.s).valori[1]));
+          return static_cast<int>(stampate.size()) != k.nonStampata;
+        });
+    EXPECT_EQ(scritte, k.scritte);
+    EXPECT_EQ(stampate, k.stampate);
+  }
+  test::StratoGuasto guasto(1);
+  p.s.dati.UsaStrato(guasto);
+  int aperte = 0;
+  EXPECT_EQ(StampaCedoleSistemini(p.s, sistemini, sviluppati, 3, "1/1/26", "10:00", false,
+                                  [&] {
+                                    ++aperte;
+                                    return true;
+                                  }),
+            0u);
+  EXPECT_EQ(aperte, 0);
 }
 
 }  // namespace zef

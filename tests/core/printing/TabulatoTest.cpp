@@ -98,10 +98,10 @@ TEST(ElencoColonne, VenticinqueEVentiseiColonneANormale) {
   for (int n : {25, 26}) {
     test::StatoDiProva p;
     Sistema(p.s, n);
-    p.s.stampa.CodiceRisposta = 99;
     Documento d;
     ImpostaCarattere(d.t, 1);
-    StampaElencoColonne(p.s, d.t);
+    StampaTabulato(p.s, d.t, ModoTabulato::ElencoMemoria);
+    EXPECT_EQ(p.s.stampa.CodiceRisposta, 0);
     auto r = d.Fine()[0];
     const std::string bordo = " " + std::string(81, '-');
     ASSERT_EQ(r.size(), n == 25 ? 10u : 18u);
@@ -140,12 +140,11 @@ TEST(ElencoColonne, TrentaColonneConNumeriExtra) {
     SCOPED_TRACE(testing::Message() << "row " << c.colonne << ", " << c.schedineExtra);
     test::StatoDiProva p;
     Sistema(p.s, c.colonne);
-    p.s.stampa.CodiceRisposta = 98;
     p.s.esecuzione.GiocoExtra = 2;
     p.s.esecuzione.NumeriExtra = 8;
     for (int n = 1; n <= 20; ++n) p.s.stampa.SceltaNumeriExtra[n] = 1;
     Documento d;
-    StampaElencoColonneProspetto(p.s, d.t);
+    StampaTabulato(p.s, d.t, ModoTabulato::ElencoTrenta);
     EXPECT_EQ(d.t.DimensioneCarattere, 9);
     EXPECT_EQ(d.t.ColonneBlocco, 30);
     auto r = d.Fine()[0];
@@ -161,7 +160,7 @@ TEST(ElencoColonne, TrentaColonneConNumeriExtra) {
     EXPECT_EQ(due.substr(8, 12), std::string(11, ' ') + "|");
     // the same extra numbers come out of every listing
     Documento d2;
-    StampaElencoColonneProspetto(p.s, d2.t);
+    StampaTabulato(p.s, d2.t, ModoTabulato::ElencoTrenta);
     EXPECT_EQ(d2.Fine()[0][10].testo, uno);
   }
 }

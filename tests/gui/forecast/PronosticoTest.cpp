@@ -101,6 +101,26 @@ TEST(Pronostico, TabelloneConteggiECosto) {
   EXPECT_EQ(Labba(w, 0)->text(), QStringLiteral("0"));
 }
 
+// The extra-number box switches the game in the core, which tells every window of the forecast.
+TEST(Pronostico, GiocoExtraDalPronostico) {
+  Banco b;
+  Pronostico w(b.s);
+  w.show();
+  std::uint32_t cambi = 0;
+  const Ascolto ascolto(b.s.notifiche, [&](std::uint32_t c) { cambi |= c; });
+  auto* casella = test::Controllo<QCheckBox>(w, QStringLiteral("CheckItaEst"));
+  auto* superStar = test::Controllo<QPushButton>(w, QStringLiteral("CommSuperStar"));
+  casella->click();
+  EXPECT_EQ(b.s.esecuzione.GiocoExtra, 2);
+  EXPECT_TRUE(superStar->isVisible());
+  EXPECT_NE(cambi & CambioPronostico, 0u);
+  cambi = 0;
+  casella->click();
+  EXPECT_EQ(b.s.esecuzione.GiocoExtra, 1);
+  EXPECT_FALSE(superStar->isVisible());
+  EXPECT_NE(cambi & CambioPronostico, 0u);
+}
+
 TEST(Pronostico, TrascinamentoETasti) {
   Banco b;
   Pronostico w(b.s);

@@ -288,13 +288,14 @@ TEST(StampaTab, AnteprimaEStampaDelTabulato) {
     EXPECT_EQ(a.Text1->text(), QString::number(pagine));
     EXPECT_EQ(a.windowTitle(), QStringLiteral("Anteprima Tabulato:"));
   };
-  b.p.s.stampa.CodiceRisposta = 99;
+  w.ImpostaModo(ModoTabulato::ElencoMemoria);
   w.AnteprimaStampa_Click();
   EXPECT_EQ(pagine, 1);
+  EXPECT_EQ(b.p.s.stampa.CodiceRisposta, 0);
   EXPECT_EQ(b.p.s.stampa.ArrestoStampa, 0);
   EXPECT_TRUE(w.FrameS->isHidden());
 
-  b.p.s.stampa.CodiceRisposta = 0;
+  w.ImpostaModo(ModoTabulato::Prospetto);
   w.ChStampa[4]->setChecked(true);
   w.TextCopie->setText(QStringLiteral("2"));
   b.p.avvisi.risposte.push_back(1);
@@ -330,7 +331,7 @@ TEST(StampaTab, SelezioneECedolaSeguonoLoStato) {
 TEST(StampaTab, ApertoDallaStampaSchedine) {
   Banco b(7);
   ImpostaStampa w(b.p.s);
-  // The tabulation opens in mode 98, shows its preview of the 30-column listing and closes.
+  // The tabulation opens for the 30-column listing alone, shows its preview and closes.
   int pagine = -1;
   QTimer controllo;
   QObject::connect(&controllo, &QTimer::timeout, [&] {
@@ -350,12 +351,11 @@ TEST(StampaTab, ApertoDallaStampaSchedine) {
 TEST(StampaTab, ArrestoDuranteLElenco) {
   Banco b(60);
   b.p.s.colonne.ColonneCondizionate = 60;
-  StampaTab w(b.p.s);
+  StampaTab w(b.p.s, nullptr, ModoTabulato::ElencoMemoria);
   w.OptionCarattere_Click(1);
   bool mostrata = false;
   w.MostraAnteprima = [&](Frm_P2&) { mostrata = true; };
   w.Tab().Cedi = [&] { w.PulsanteGiu_Click(2); };
-  b.p.s.stampa.CodiceRisposta = 99;
   w.AnteprimaStampa_Click();
   EXPECT_FALSE(mostrata);
   EXPECT_EQ(b.p.s.stampa.ArrestoStampa, 0);

@@ -180,15 +180,16 @@ struct Costruttore {
     d.VoceA = d.Numero;
   }
 
-  // The plan's shared values: a first-pass value at its code (the sums, delays, distances,
-  // barycentres, digits and sum differences), then the shape conditions it reads from the gaps.
   void PostiPiano() {
-    for (DescrittoreCondizione& d : c)
-      if ((d.CodiceB >= 4 && d.CodiceB <= 11) || (d.CodiceB >= 18 && d.CodiceB <= 36))
-        d.PostoPiano = d.CodiceB;
-    c[12].PostoPiano = 37;
-    c[19].PostoPiano = 38;
-    c[20].PostoPiano = 39;
+    for (DescrittoreCondizione& d : c) d.PostoPiano = PostoPianoDi(d.Numero);
+  }
+
+  void Distribuzioni() {
+    for (const TrattoDistribuzione& r : kRigheDistribuzione)
+      for (int n = r.Da; n <= r.A; ++n) {
+        c[static_cast<size_t>(n)].Distribuzione = r.Tabella;
+        c[static_cast<size_t>(n)].RigaDistribuzione = r.Riga + n - r.Da;
+      }
   }
 
   Costruttore() {
@@ -196,7 +197,7 @@ struct Costruttore {
     for (int n = 0; n < kCondizioniCatalogo; ++n) c[static_cast<size_t>(n)].Numero = n;
 
     {
-      DescrittoreCondizione& d = Di(0, F::ColonneFiltro, kColonneFiltro);
+      DescrittoreCondizione& d = Di(kCondizioneColonneFiltro, F::ColonneFiltro, kColonneFiltro);
       Testi(d, "", "Colonne filtro AND", "Colonne filtro", "PuntiEConsecutiviFiltro");
       Valori(d, 0, 6, TM::ColonneFiltro, 0, TL::ValoriColonneFiltro, 0, 0, -1);
       d.CodiceB = 2;
@@ -306,13 +307,14 @@ struct Costruttore {
     }
 
     {
-      DescrittoreCondizione& d = Di(78, F::RitardiVari, kRitardiVari);
+      DescrittoreCondizione& d = Di(kCondizioneRitardiVari, F::RitardiVari, kRitardiVari);
       Testi(d, "CondRitardiColonna", "Ritardi Vari", "Ritardi Vari", "SommaRitardiVari");
       Valori(d, 0, 5, TM::RitVariLimiti, 0, TL::RitVariLivelli, 0, 0, -1);
       d.VoceA = 78;
     }
     {
-      DescrittoreCondizione& d = Di(79, F::DecinePiuUnita, kDecineUnitaDiverse);
+      DescrittoreCondizione& d =
+          Di(kCondizioneDecinePiuUnita, F::DecinePiuUnita, kDecineUnitaDiverse);
       Testi(d, "CondDecinePiuUnita", "Totale Unità + Decine", "Somma Unita+Decine Diff.",
             "DecinePiuUnita");
       Valori(d, 0, 12, TM::ValoriDecinePiuUnita, 0, TL::LivelliDecinePiuUnita, 0, 0, 12);
@@ -425,20 +427,20 @@ struct Costruttore {
       d.CodiceB = 25 + cifra;
     }
     {
-      DescrittoreCondizione& d = Di(141, F::RitardoAmbata, kRitardoAmbata);
+      DescrittoreCondizione& d = Di(kCondizioneRitardoAmbata, F::RitardoAmbata, kRitardoAmbata);
       Testi(d, "CondRitardoAmbata", "Ritardo Somma Ambata", "Ritardo Somma Ambata",
             "SommaRitardoAmbata");
       Valori(d, 0, 300, TM::ValoriRitardoAmbata, 0, TL::LivelloCondizione, 141, 0, 300);
       d.VoceA = 141;
     }
     {
-      DescrittoreCondizione& d = Di(142, F::RitardoAmbi, kRitardoAmbi);
+      DescrittoreCondizione& d = Di(kCondizioneRitardoAmbi, F::RitardoAmbi, kRitardoAmbi);
       Testi(d, "CondRitardoAmbi", "Ritardo Ambi", "Ritardo Ambi", "RitardiAmbiColonna");
       Valori(d, 0, 15, TM::LimitiRitardiAmbi, 0, TL::LivelliRitardiAmbi, 0, 0, -1);
       d.VoceA = 142;
     }
     {
-      DescrittoreCondizione& d = Di(143, F::SommaPicchetto, kPicchetto);
+      DescrittoreCondizione& d = Di(kCondizioneSommaPicchetto, F::SommaPicchetto, kPicchetto);
       Testi(d, "CondSommaPicchetto", "Somma+Somma Picchetto", "Somma + Somma Picchetto",
             "ValoreRigaPicchetto");
       Valori(d, 1, RighePicchettoMassime, TM::IntervalliPicchettoSomma, 0,
@@ -455,7 +457,62 @@ struct Costruttore {
       d.CodiceB = 36 + p;
     }
     PostiPiano();
+    Distribuzioni();
     RigheDebug();
+    RigheGruppi();
+  }
+
+  // The rows of the link and points-box windows: the conditions judged by one value, but for the
+  // digits by position; most take the engine's caption.
+  void RigheGruppi() {
+    const int NG = kFinoANumeriGioco;
+    static constexpr std::pair<int, const char*> kProprie[] = {{62, "Unità Differenti"},
+                                                               {79, "Somma Unità+Decine Diff."},
+                                                               {108, "Diff tra Somme Min"},
+                                                               {109, "Diff tra Somme Max"},
+                                                               {141, "Somma Ambata"}};
+    for (DescrittoreCondizione& d : c) {
+      if (!d.Esiste() || !d.MarchePerValore() || d.Famiglia == F::CifraPosizione) continue;
+      std::string e = d.Didascalia;
+      if (d.Famiglia == F::PariDispari) {
+        const int k = d.Numero - 50;
+        e = " " + std::to_string(k) + (k < 10 ? " )" : ")") + " Pari Dispari";
+      } else if (d.Famiglia == F::PresenzaCifra) {
+        e = "Presenza Cifra N° " + std::to_string(d.RigaMarche);
+      } else if (d.Famiglia == F::Casella) {
+        e = std::to_string(d.RigaMarche) + "° Casella";
+      }
+      for (const auto& [n, testo] : kProprie)
+        if (n == d.Numero) e = testo;
+      // The link window sets the ordinal of a position off by a blank; the box window does not.
+      d.EtichettaLink = d.Famiglia == F::Casella ? " " + e : e;
+      d.EtichettaPunti = e;
+    }
+    static constexpr std::pair<int, const char*> kPunti[] = {{8, "Consecutivi 2  P.n"},
+                                                             {17, "Interruzioni Dispari"},
+                                                             {35, "Bracci diretto"},
+                                                             {37, "Bracci inverso"}};
+    for (const auto& [n, testo] : kPunti) c[static_cast<size_t>(n)].EtichettaPunti = testo;
+
+    for (int n : {kCondizioneRitardoAmbi, kCondizioneSommaPicchetto})
+      c[static_cast<size_t>(n)].SaltataLink = true;
+    for (int n : {kCondizioneRitardoAmbi, kCondizioneSommaPicchetto, 144})
+      c[static_cast<size_t>(n)].SaltataPunti = true;
+    // The box window's own value ranges: below 100 the row of ValoriCondizione, and for 79 its
+    // own marks too.
+    struct ValoriPunti {
+      int da, a, valoriCondizione, marche;
+    };
+    static constexpr ValoriPunti kValoriPunti[] = {
+        {1, 99, 6, -1},     {79, 79, 6, 12},     {100, 107, -1, 8},  {108, 109, -1, 43},
+        {110, 110, -1, 10}, {111, 114, -1, 280}, {115, 127, -1, NG}, {128, 130, -1, 70},
+        {131, 140, -1, 7},  {141, 141, -1, 300}, {145, 159, -1, NG},
+    };
+    for (const ValoriPunti& v : kValoriPunti)
+      for (int n = v.da; n <= v.a; ++n) {
+        c[static_cast<size_t>(n)].PuntiValoriCondizioneA = v.valoriCondizione;
+        c[static_cast<size_t>(n)].PuntiMarcheA = v.marche;
+      }
   }
 
   // The rows of the debug window, in its order: most take the engine's caption.
@@ -892,6 +949,13 @@ std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f) {
   return c;
 }
 
+int CondizioneDelResto(int divisore) {
+  // The remainders' distribution rows run by divisor from 2.
+  for (const DescrittoreCondizione& d : Catalogo())
+    if (d.Famiglia == F::Resto && d.RigaDistribuzione == divisore - 2) return d.Numero;
+  return 0;
+}
+
 std::vector<int> CondizioniDellEditore(const std::string& editor) {
   std::vector<int> c;
   for (const DescrittoreCondizione& d : Catalogo())
@@ -904,6 +968,39 @@ std::span<const uint8_t> RigaMarche(const ImpostazioneCondizioni& imp, int n) {
 }
 
 std::span<uint8_t> RigaMarche(ImpostazioneCondizioni& imp, int n) { return RigaMarcheDi(imp, n); }
+
+std::span<const int64_t> RigaDistribuzione(const DistribuzioniSistema& t, int n) {
+  using TD = TabellaDistribuzione;
+  const DescrittoreCondizione& d = Condizione(n);
+  const int r = d.RigaDistribuzione;
+  switch (d.Distribuzione) {
+    case TD::DistribCondizioni:
+      return Riga(t.DistribCondizioni, r);
+    case TD::DistribSequele:
+      return Riga(t.DistribSequele, r);
+    case TD::DistribPariDispari:
+      return Riga(t.DistribPariDispari, r);
+    case TD::DistribDistanze:
+      return Riga(t.DistribDistanze, r);
+    case TD::DistribSomme:
+      return Riga(t.DistribSomme, r);
+    case TD::DistribSommeCifre:
+      return Riga(t.DistribSommeCifre, r);
+    case TD::DistribCifre:
+      return Riga(t.DistribCifre, r);
+    case TD::DistribDiffSomme:
+      return Riga(t.DistribDiffSomme, r);
+    case TD::DistribResti: {
+      const std::span<const int64_t> riga = Riga(t.DistribResti, r);
+      return riga.first(std::min(riga.size(), static_cast<size_t>(r + 2)));
+    }
+    case TD::DistribRitardoAmbata:
+      return t.DistribRitardoAmbata;
+    case TD::Nessuna:
+      break;
+  }
+  return {};
+}
 
 int MarcaValore(const ImpostazioneCondizioni& imp, int n, int64_t v) {
   if (Condizione(n).Marche == TM::ValoriRitardoAmbata) return MarcaDi(imp.ValoriRitardoAmbata, v);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/state/DistribuzioniSistema.h"
 #include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
@@ -94,6 +95,92 @@ enum class TabellaLivelli : uint8_t {
   LivelliPicchettoSomma,
 };
 
+// The table of DistribuzioniSistema that counts the developed columns by a condition's value.
+enum class TabellaDistribuzione : uint8_t {
+  Nessuna,
+  DistribCondizioni,
+  DistribSequele,
+  DistribPariDispari,
+  DistribDistanze,
+  DistribSomme,
+  DistribSommeCifre,
+  DistribCifre,
+  DistribDiffSomme,
+  DistribResti,  // row = divisor - 2, values below the divisor
+  DistribRitardoAmbata,
+};
+
+// The rows of the distribution tables that count conditions Da..A, from row Riga on. constexpr,
+// as the counter's inner loops write at these rows.
+struct TrattoDistribuzione {
+  int Da = 0, A = -1;
+  TabellaDistribuzione Tabella = TabellaDistribuzione::Nessuna;
+  int Riga = 0;
+};
+inline constexpr TrattoDistribuzione kRigheDistribuzione[] = {
+    {1, 22, TabellaDistribuzione::DistribCondizioni, 1},
+    {34, 41, TabellaDistribuzione::DistribCondizioni, 23},
+    {45, 45, TabellaDistribuzione::DistribCondizioni, 34},
+    {46, 50, TabellaDistribuzione::DistribCondizioni, 35},
+    {62, 62, TabellaDistribuzione::DistribCondizioni, 40},
+    {63, 64, TabellaDistribuzione::DistribCondizioni, 41},
+    {23, 33, TabellaDistribuzione::DistribSequele, 1},
+    {51, 61, TabellaDistribuzione::DistribPariDispari, 1},
+    {100, 107, TabellaDistribuzione::DistribResti, 0},
+    {108, 109, TabellaDistribuzione::DistribDiffSomme, 0},
+    {110, 110, TabellaDistribuzione::DistribCifre, 10},
+    {131, 140, TabellaDistribuzione::DistribCifre, 0},
+    {111, 114, TabellaDistribuzione::DistribSomme, 0},
+    {115, 115, TabellaDistribuzione::DistribDistanze, 2},
+    {116, 116, TabellaDistribuzione::DistribDistanze, 3},
+    {117, 117, TabellaDistribuzione::DistribDistanze, 1},
+    {118, 118, TabellaDistribuzione::DistribDistanze, 10},
+    {119, 124, TabellaDistribuzione::DistribDistanze, 4},
+    {125, 127, TabellaDistribuzione::DistribDistanze, 12},
+    {145, 159, TabellaDistribuzione::DistribDistanze, 15},
+    {128, 130, TabellaDistribuzione::DistribSommeCifre, 0},
+    {141, 141, TabellaDistribuzione::DistribRitardoAmbata, 0},
+};
+// The row of condition n in table t; -1 where t does not count n.
+constexpr int RigaDistribuzioneDi(TabellaDistribuzione t, int n) {
+  for (const TrattoDistribuzione& r : kRigheDistribuzione)
+    if (r.Tabella == t && n >= r.Da && n <= r.A) return r.Riga + n - r.Da;
+  return -1;
+}
+
+// Where the development plan keeps a condition's value among a column's shared values, -1 when
+// the plan works it out alone: a first-pass value at its code, then the shape values it reads
+// from the gaps. constexpr, as the plan's inner loop writes the values at these places.
+constexpr int PostoPianoDi(int n) {
+  if (n == 108 || n == 109) return n - 73;   // 35, 36
+  if (n == 110) return 24;                   // the digits written
+  if (n >= 111 && n <= 118) return n - 107;  // sums, delays, distances: 4..11
+  if (n >= 125 && n <= 130) return n - 107;  // barycentres, digit sums: 18..23
+  if (n >= 131 && n <= 140) return n - 106;  // each digit's presence: 25..34
+  if (n == 12) return 37;
+  if (n == 19 || n == 20) return n + 19;  // 38, 39
+  return -1;
+}
+
+// A span of condition numbers, both ends included.
+struct TrattoCondizioni {
+  int Da = 0, A = -1;
+};
+// The numbers whose cells of LivelliRecupero and LivelloCondizione the level counts read for an
+// active number, whatever table its own levels live in. The development and the levels window
+// read LivelloCondizione to the table's end; the printed prospectus stops at 150.
+inline constexpr TrattoCondizioni kLivelliRecuperoContati{1, 87};
+inline constexpr TrattoCondizioni kLivelloCondizioneContato{100, 200};
+inline constexpr TrattoCondizioni kLivelloCondizioneProspetto{100, 150};
+
+// The conditions that are a family alone, for the sections and windows about one of them.
+inline constexpr int kCondizioneColonneFiltro = 0;
+inline constexpr int kCondizioneRitardiVari = 78;
+inline constexpr int kCondizioneDecinePiuUnita = 79;
+inline constexpr int kCondizioneRitardoAmbata = 141;
+inline constexpr int kCondizioneRitardoAmbi = 142;
+inline constexpr int kCondizioneSommaPicchetto = 143;
+
 // A scan bound that stands for NumeriGioco.
 inline constexpr int kFinoANumeriGioco = 999;
 // CondizioneCorrente left as it was by an opener.
@@ -107,6 +194,14 @@ struct DescrittoreCondizione {
   std::string EtichettaDiagnosi;  // its row in the column diagnosis ("Somma Totale")
   std::string EtichettaDebug;     // its row of the debug window ("Somma Totale"), "" for none
   int RigaDebug = 0;              // that row, 1..90; 0 for none
+  // Its row in the link and the points-box windows ("1° Casella"), "" where they list none.
+  std::string EtichettaLink, EtichettaPunti;
+  // Passed over by those windows' walks: not listed, not cleared when out of play, not summed.
+  bool SaltataLink = false, SaltataPunti = false;
+  // The last values whose marks give its range in the points-box window, -1 for none: those of
+  // ValoriCondizione's row of its number (up to 99, whatever table holds its own marks) and its
+  // own marks (kFinoANumeriGioco for NumeriGioco).
+  int PuntiValoriCondizioneA = -1, PuntiMarcheA = -1;
   // The values a marks row covers (for 88..99 the digits 0..9, though the row has a cell 10); for
   // the range families 78, 142, 143 the rows of the range table.
   int ValoreMin = 0, ValoreMax = -1;
@@ -123,9 +218,11 @@ struct DescrittoreCondizione {
   std::string Misura;  // the function of Misure.h (or its result field) that gives the value
   int CodiceB = 0;     // its first-pass check code, 0 when it is not in the first pass
   int VoceA = 0;       // its second-pass list entry, 0 when it is not in the second pass
-  // Where the development plan keeps its value among the column's shared values, -1 when the
-  // plan works it out alone.
+  // Where the development plan keeps its value among the column's shared values (PostoPianoDi).
   int PostoPiano = -1;
+  // The distribution table that counts the developed columns by its value, and its row there.
+  TabellaDistribuzione Distribuzione = TabellaDistribuzione::Nessuna;
+  int RigaDistribuzione = 0;
   int Gruppo = -1;     // index into GruppiCondizioni(), -1 for none
   std::string Editor;  // the editor window that opens it, "" for none
 
@@ -154,6 +251,15 @@ struct GruppoCondizioni {
 };
 
 inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
+
+// The condition slots of the link and points-box tables; the link window lists them all, the box
+// window stops at the last condition.
+inline constexpr TrattoCondizioni kPostiGruppi{1, 200};
+inline constexpr TrattoCondizioni kElencatiLink = kPostiGruppi;
+inline constexpr TrattoCondizioni kElencatiPunti{1, kCondizioniCatalogo - 1};
+// The conditions whose activation alone hands a run to the main engine instead of the orthogonal
+// generator or the reduced table.
+inline constexpr TrattoCondizioni kAttivazioneScandita{0, 150};
 
 // The pop-up menu of a grid cell whose conditions are switched one by one: one item per member,
 // with its caption for either state, and for most menus the two "Tutto" items.
@@ -201,6 +307,8 @@ int CondizioneDellaVoceA(int voce);
 
 // The conditions of a family, ascending.
 std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f);
+// The remainder condition of a divisor 2..9; 0 for another divisor.
+int CondizioneDelResto(int divisore);
 // The conditions the editor window of that name edits, ascending.
 std::vector<int> CondizioniDellEditore(const std::string& editor);
 
@@ -217,6 +325,10 @@ std::vector<int> OrdineGiudizioLink(int schemiPariDispari, int sequele);
 // the others and for 141, whose 32-bit row MarcaValore reads.
 std::span<const uint8_t> RigaMarche(const ImpostazioneCondizioni& imp, int n);
 std::span<uint8_t> RigaMarche(ImpostazioneCondizioni& imp, int n);
+// The counts of the developed columns by value of condition n, one cell per value it can take
+// (for a remainder, those below its divisor); empty for a condition whose values the tables do not
+// count.
+std::span<const int64_t> RigaDistribuzione(const DistribuzioniSistema& d, int n);
 // The mark of value v (0 outside the row or for a condition without marks per value).
 int MarcaValore(const ImpostazioneCondizioni& imp, int n, int64_t v);
 void ImpostaMarca(ImpostazioneCondizioni& imp, int n, int64_t v, int marca);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <type_traits>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/conditions/core/Misure.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
@@ -12,6 +13,26 @@
 namespace zef {
 
 namespace {
+
+// The row of a distribution table that counts condition n, from the catalogue when this builds.
+template <TabellaDistribuzione t, int n>
+constexpr size_t RigaContata() {
+  constexpr int r = RigaDistribuzioneDi(t, n);
+  static_assert(r >= 0, "the table does not count this condition");
+  return static_cast<size_t>(r);
+}
+template <int n>
+constexpr size_t kSlot = RigaContata<TabellaDistribuzione::DistribCondizioni, n>();
+template <int n>
+constexpr size_t kDist = RigaContata<TabellaDistribuzione::DistribDistanze, n>();
+template <int n>
+constexpr size_t kSomma = RigaContata<TabellaDistribuzione::DistribSomme, n>();
+template <int n>
+constexpr size_t kSommaCifre = RigaContata<TabellaDistribuzione::DistribSommeCifre, n>();
+template <int n>
+constexpr size_t kDiffSomme = RigaContata<TabellaDistribuzione::DistribDiffSomme, n>();
+template <int n>
+constexpr size_t kCifre = RigaContata<TabellaDistribuzione::DistribCifre, n>();
 
 // A column whose positions have the parities of the pattern (bit p - 1: even).
 ColonnaInEsame ColonnaConParita(int bits) {
@@ -267,13 +288,13 @@ void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaIn
       ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 1)], unita, peso);
     }
     ContaPeso(dist[0], c[static_cast<size_t>(k)], peso);
-    ContaPeso(dist[static_cast<size_t>(3 + k)], c[static_cast<size_t>(k)], peso);
+    ContaPeso(dist[kDist<119> + static_cast<size_t>(k) - 1], c[static_cast<size_t>(k)], peso);
   }
   for (int j = da; j <= a; ++j)
     for (int i = 1; i < j; ++i) {
       const int p = kCoppia[static_cast<size_t>(i)][static_cast<size_t>(j)];
       const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
-      ContaPeso(dist[static_cast<size_t>(14 + p)],
+      ContaPeso(dist[kDist<145> + static_cast<size_t>(p) - 1],
                 c[static_cast<size_t>(q.j)] - c[static_cast<size_t>(q.i)], peso);
       ContaPeso(d.DistribRitardiAmbi[static_cast<size_t>(p)],
                 RitardoCoppia(c[static_cast<size_t>(q.i)], c[static_cast<size_t>(q.j)],
@@ -296,7 +317,7 @@ void VersaCoppie(DistribuzioniSistema& d, ContatoreCondizioni::Prefissi& p, size
         const size_t x = 64 * w + static_cast<size_t>(std::countr_zero(b));
         int64_t& peso = p.pesi[k - 1][x][i];
         const auto bx = static_cast<int32_t>(x);
-        ContaPeso(d.DistribDistanze[14 + q], bx - a, peso);
+        ContaPeso(d.DistribDistanze[kDist<145> + q - 1], bx - a, peso);
         ContaPeso(d.DistribRitardiAmbi[q], RitardoCoppia(a, bx, RitardoAmbo), peso);
         peso = 0;
       }
@@ -357,7 +378,7 @@ void ContatoreCondizioni::VersaPrefissi(DistribuzioniSistema& d, Prefissi& p) co
         const size_t x = 64 * w + static_cast<size_t>(std::countr_zero(b));
         int64_t& peso = p.pesi[k - 1][x][0];
         ContaPeso(d.DistribDistanze[0], static_cast<int64_t>(x), peso);
-        ContaPeso(d.DistribDistanze[3 + k], static_cast<int64_t>(x), peso);
+        ContaPeso(d.DistribDistanze[kDist<119> + k - 1], static_cast<int64_t>(x), peso);
         if (motore_) {
           ContaPeso(d.DistribCifrePosizione[2 * k - 2], quote_[x].decina, peso);
           ContaPeso(d.DistribCifrePosizione[2 * k - 1], quote_[x].unita, peso);
@@ -382,30 +403,32 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   }
   if (ordinata) {
     const Corse& corse = corse_[uno];
-    Conta1(slot[41], corse.totali);
-    Conta1(slot[42], corse.massimo);
-    for (size_t k = 1; k <= 4; ++k) Conta1(slot[26 + k], corse.sequenze[k]);
+    Conta1(slot[kSlot<63>], corse.totali);
+    Conta1(slot[kSlot<64>], corse.massimo);
+    for (size_t k = 1; k <= 4; ++k)
+      Conta1(slot[kSlot<38> + static_cast<size_t>(k) - 1], corse.sequenze[k]);
   } else {
     const Consecutivi cons = ContaConsecutivi(c);
-    Conta1(slot[41], cons.Totali);
-    Conta1(slot[42], cons.Massimo);
+    Conta1(slot[kSlot<63>], cons.Totali);
+    Conta1(slot[kSlot<64>], cons.Massimo);
     const auto sequenze = SequenzeColonna(c);
-    for (int k = 1; k <= 4; ++k) Conta1(slot[26 + k], sequenze[k]);
+    for (int k = 1; k <= 4; ++k) Conta1(slot[kSlot<38> + static_cast<size_t>(k) - 1], sequenze[k]);
   }
 
   const SimmetrieSomme simm = CalcolaSimmetrie(c);
-  Conta1(d.DistribDiffSomme[0], simm.DifferenzaMinSomme);
-  Conta1(d.DistribDiffSomme[1], simm.DifferenzaMaxSomme);
+  Conta1(d.DistribDiffSomme[kDiffSomme<108>], simm.DifferenzaMinSomme);
+  Conta1(d.DistribDiffSomme[kDiffSomme<109>], simm.DifferenzaMaxSomme);
 
   const AnalisiCifre cifre = AnalizzaCifre(c);
-  Conta1(slot[34], cifre.DecineDiverse);
-  Conta1(slot[40], cifre.UnitaDiverse);
+  Conta1(slot[kSlot<45>], cifre.DecineDiverse);
+  Conta1(slot[kSlot<62>], cifre.UnitaDiverse);
   Conta1(d.DistribDecinePiuUnita, DecinePiuUnita(cifre));
-  Conta1(d.DistribSommeCifre[0], cifre.SommaDecine);
-  Conta1(d.DistribSommeCifre[1], cifre.SommaUnita);
-  Conta1(d.DistribSommeCifre[2], cifre.SommaDecine + cifre.SommaUnita);
-  Conta1(d.DistribCifre[10], cifre.NumeroCifre());
-  for (int k = 0; k <= 9; ++k) Conta1(d.DistribCifre[k], cifre.PresenzeCifra[k]);
+  Conta1(d.DistribSommeCifre[kSommaCifre<128>], cifre.SommaDecine);
+  Conta1(d.DistribSommeCifre[kSommaCifre<129>], cifre.SommaUnita);
+  Conta1(d.DistribSommeCifre[kSommaCifre<130>], cifre.SommaDecine + cifre.SommaUnita);
+  Conta1(d.DistribCifre[kCifre<110>], cifre.NumeroCifre());
+  for (int k = 0; k <= 9; ++k)
+    Conta1(d.DistribCifre[kCifre<131> + static_cast<size_t>(k)], cifre.PresenzeCifra[k]);
   if (motore_) {
     Conta1(d.DistribCifrePosizione[10], cifre.DecinaPosizione[6]);
     Conta1(d.DistribCifrePosizione[11], cifre.UnitaPosizione[6]);
@@ -417,25 +440,26 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
       uguali += uguale_[static_cast<size_t>(c[k])];
       vicini += vicino_[static_cast<size_t>(c[k])];
     }
-    Conta1(slot[35], uguali);
-    Conta1(slot[36], vicini);
+    Conta1(slot[kSlot<46>], uguali);
+    Conta1(slot[kSlot<47>], vicini);
   } else if (motore_) {
-    Conta1(slot[35], UgualiVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
-    Conta1(slot[36], VicinoVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
+    Conta1(slot[kSlot<46>], UgualiVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
+    Conta1(slot[kSlot<47>], VicinoVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
   }
 
   auto& dist = d.DistribDistanze;
   Conta1(dist[0], c[6]);
-  Conta1(dist[2], DistanzaEstrema(c));
-  Conta1(dist[3], DistanzaMinima(c));
-  Conta1(dist[1], DistanzaMassima(c));
-  Conta1(dist[10], DistanzaMedia(c));
-  Conta1(dist[9], c[6]);
-  Conta1(dist[12], BaricentroTotale(c));
-  Conta1(dist[13], BaricentroPari(c));
-  Conta1(dist[14], BaricentroDispari(c));
+  Conta1(dist[kDist<115>], DistanzaEstrema(c));
+  Conta1(dist[kDist<116>], DistanzaMinima(c));
+  Conta1(dist[kDist<117>], DistanzaMassima(c));
+  Conta1(dist[kDist<118>], DistanzaMedia(c));
+  Conta1(dist[kDist<124>], c[6]);
+  Conta1(dist[kDist<125>], BaricentroTotale(c));
+  Conta1(dist[kDist<126>], BaricentroPari(c));
+  Conta1(dist[kDist<127>], BaricentroDispari(c));
   // Pairs with position 6: (1,6) (2,6) .. (5,6) are pairs 5, 9, 12, 14, 15.
-  for (int p : {5, 9, 12, 14, 15}) Conta1(dist[14 + p], DistanzaTraPosizioni(c, p));
+  for (int p : {5, 9, 12, 14, 15})
+    Conta1(dist[kDist<145> + static_cast<size_t>(p) - 1], DistanzaTraPosizioni(c, p));
 
   const int32_t somma = SommaColonna(c);
   if (somma >= 0 && somma < static_cast<int32_t>(resti_.size()))
@@ -444,10 +468,10 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   else
     for (int dv = 2; dv <= 9; ++dv) Conta1(d.DistribResti[dv - 2], RestoDiviso(int64_t{somma}, dv));
 
-  Conta1(d.DistribSomme[0], somma);
-  Conta1(d.DistribSomme[1], SommaPari(c));
-  Conta1(d.DistribSomme[2], SommaDispari(c));
-  Conta1(d.DistribSomme[3], SommaRitardi(c, archivio_->RitardoCorrente));
+  Conta1(d.DistribSomme[kSomma<111>], somma);
+  Conta1(d.DistribSomme[kSomma<112>], SommaPari(c));
+  Conta1(d.DistribSomme[kSomma<113>], SommaDispari(c));
+  Conta1(d.DistribSomme[kSomma<114>], SommaRitardi(c, archivio_->RitardoCorrente));
 
   // The shape conditions that the gaps fix, from one reading of the gaps.
   const AnalisiDistanze distanze = AnalizzaDistanze(g);
@@ -460,12 +484,14 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
              GapUguali(g, 1), GapUgualiSenzaSovrapposti(g, 1),
              GapUguali(g, 2), GapUgualiSenzaSovrapposti(g, 2)};
   }
-  for (int n = 5; n <= 8; ++n) Conta1(slot[n], forme[static_cast<size_t>(n - 5)]);
-  Conta1(slot[12], distanze.Gemelli);
-  Conta1(slot[13], forme[4]);
-  Conta1(slot[14], forme[5]);
+  for (int n = 5; n <= 8; ++n)
+    Conta1(slot[kSlot<5> + static_cast<size_t>(n) - 5], forme[static_cast<size_t>(n - 5)]);
+  Conta1(slot[kSlot<12>], distanze.Gemelli);
+  Conta1(slot[kSlot<13>], forme[4]);
+  Conta1(slot[kSlot<14>], forme[5]);
   const auto& finestre = finestre_[ViciniPronostico(c, posto_)];
-  for (int w = 4; w >= 2; --w) Conta1(slot[41 - w], finestre[static_cast<size_t>(w)]);
+  for (int w = 4; w >= 2; --w)
+    Conta1(slot[kSlot<48> + 4 - static_cast<size_t>(w)], finestre[static_cast<size_t>(w)]);
 
   const int64_t ambata = SommaRitardoAmbata(c, archivio_->RitardoAmbata);
   if (ambata < 301) Conta1(d.DistribRitardoAmbata, ambata);
@@ -684,7 +710,7 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   Sospesi::Cella* const massimi = s.massimi.data() + (static_cast<size_t>(max4) * 91 - u5);
   const auto& ritardoCorrente = archivio_->RitardoCorrente;
   const auto& ritardoAmbata = archivio_->RitardoAmbata;
-  auto& sommaRitardi = d.DistribSomme[3];
+  auto& sommaRitardi = d.DistribSomme[kSomma<114>];
   auto& ritardiAmbata = d.DistribRitardoAmbata;
   // Where every sixth number keeps both sums of delays inside their tables, no bounds are checked.
   const bool ritardiDentro = ritardiStretti_ &&
@@ -786,8 +812,8 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   s.dispari[static_cast<size_t>(5 - pari5) * kRiga + static_cast<size_t>(sommaDispari5 >> 1)] +=
       static_cast<Sospesi::Cella>(pariRapide);
   // At most four different gaps before the sixth.
-  slot[12][static_cast<size_t>(diversi4)] += ripetute;
-  slot[12][static_cast<size_t>(diversi4) + 1] += rapide - ripetute;
+  slot[kSlot<12>][static_cast<size_t>(diversi4)] += ripetute;
+  slot[kSlot<12>][static_cast<size_t>(diversi4) + 1] += rapide - ripetute;
   if (postiUnivoci_) {
     const int64_t vicino = tra(vicino5);
     s.vicini[vicini4 | 1u << 4] += static_cast<Sospesi::Cella>(vicino);
@@ -863,52 +889,54 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     for (int32_t x = i < 5 ? a + 1 : 0; x < 91; ++x)
       if (const int64_t w = conta[x]; w != 0) {
         conta[x] = 0;
-        ContaPeso(dist[14 + p], x - a, w);
+        ContaPeso(dist[kDist<145> + static_cast<size_t>(p) - 1], x - a, w);
         ContaPeso(d.DistribRitardiAmbi[p], RitardoCoppia(a, x, archivio_->RitardoAmbo), w);
         // The pairs of positions 1 and 6 hold the sixth numbers and the extreme distances.
         if (i == 0) {
           dist[0][static_cast<size_t>(x)] += w;
-          dist[9][static_cast<size_t>(x)] += w;
+          dist[kDist<124>][static_cast<size_t>(x)] += w;
           if (motore_) {
             ContaPeso(d.DistribCifrePosizione[10], quote_[static_cast<size_t>(x)].decina, w);
             ContaPeso(d.DistribCifrePosizione[11], quote_[static_cast<size_t>(x)].unita, w);
           }
           // Only the ends count: a column from a to x.
           const ColonnaInEsame c{0, a, 0, 0, 0, 0, x};
-          ContaPeso(dist[2], DistanzaEstrema(c), w);
-          ContaPeso(dist[10], DistanzaMedia(c), w);
+          ContaPeso(dist[kDist<115>], DistanzaEstrema(c), w);
+          ContaPeso(dist[kDist<118>], DistanzaMedia(c), w);
         }
       }
   }
   versa(s.forme, [&](size_t m, int64_t w) {
     const Corse& corse = corse_[m & 31u];
-    ContaPeso(slot[41], corse.totali, w);
-    ContaPeso(slot[42], corse.massimo, w);
-    for (size_t k = 1; k <= 4; ++k) ContaPeso(slot[26 + k], corse.sequenze[k], w);
+    ContaPeso(slot[kSlot<63>], corse.totali, w);
+    ContaPeso(slot[kSlot<64>], corse.massimo, w);
+    for (size_t k = 1; k <= 4; ++k)
+      ContaPeso(slot[kSlot<38> + static_cast<size_t>(k) - 1], corse.sequenze[k], w);
     const auto& f = formeDistanze_[m];
-    for (size_t n = 5; n <= 8; ++n) ContaPeso(slot[n], f[n - 5], w);
-    ContaPeso(slot[13], f[4], w);
-    ContaPeso(slot[14], f[5], w);
+    for (size_t n = 5; n <= 8; ++n) ContaPeso(slot[kSlot<5> + n - 5], f[n - 5], w);
+    ContaPeso(slot[kSlot<13>], f[4], w);
+    ContaPeso(slot[kSlot<14>], f[5], w);
   });
   versa(s.somme, [&](size_t somma, int64_t w) {
     for (size_t dv = 2; dv <= 9; ++dv) d.DistribResti[dv - 2][resti_[somma][dv]] += w;
-    ContaPeso(d.DistribSomme[0], static_cast<int64_t>(somma), w);
-    ContaPeso(dist[12], BaricentroTotale({0, static_cast<int32_t>(somma), 0, 0, 0, 0, 0}), w);
+    ContaPeso(d.DistribSomme[kSomma<111>], static_cast<int64_t>(somma), w);
+    ContaPeso(dist[kDist<125>], BaricentroTotale({0, static_cast<int32_t>(somma), 0, 0, 0, 0, 0}),
+              w);
   });
   versa(s.cifre, [&](size_t k, int64_t w) {
     AnalisiCifre a;
     a.DecineDiverse = static_cast<int32_t>(k / 77);
     a.UnitaDiverse = static_cast<int32_t>(k / 11 % 7);
-    ContaPeso(slot[34], a.DecineDiverse, w);
-    ContaPeso(slot[40], a.UnitaDiverse, w);
+    ContaPeso(slot[kSlot<45>], a.DecineDiverse, w);
+    ContaPeso(slot[kSlot<62>], a.UnitaDiverse, w);
     ContaPeso(d.DistribDecinePiuUnita, DecinePiuUnita(a), w);
-    ContaPeso(d.DistribCifre[10], static_cast<int64_t>(k % 11), w);
+    ContaPeso(d.DistribCifre[kCifre<110>], static_cast<int64_t>(k % 11), w);
   });
   versa(s.sommeCifre, [&](size_t k, int64_t w) {
     const auto decine = static_cast<int64_t>(k / 55), unita = static_cast<int64_t>(k % 55);
-    ContaPeso(d.DistribSommeCifre[0], decine, w);
-    ContaPeso(d.DistribSommeCifre[1], unita, w);
-    ContaPeso(d.DistribSommeCifre[2], decine + unita, w);
+    ContaPeso(d.DistribSommeCifre[kSommaCifre<128>], decine, w);
+    ContaPeso(d.DistribSommeCifre[kSommaCifre<129>], unita, w);
+    ContaPeso(d.DistribSommeCifre[kSommaCifre<130>], decine + unita, w);
   });
   for (size_t riga = 0; riga < s.righeSimmetrie.size(); ++riga) {
     if (s.righeSimmetrie[riga] == 0) continue;
@@ -919,8 +947,8 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
       if (const int64_t w = conta[ac + 90]; w != 0) {
         conta[ac + 90] = 0;
         const int32_t d1 = std::abs(ac - bc), d2 = std::abs(ac), d3 = std::abs(bc);
-        ContaPeso(d.DistribDiffSomme[0], std::min({d1, d2, d3}), w);
-        ContaPeso(d.DistribDiffSomme[1], std::max({d1, d2, d3}), w);
+        ContaPeso(d.DistribDiffSomme[kDiffSomme<108>], std::min({d1, d2, d3}), w);
+        ContaPeso(d.DistribDiffSomme[kDiffSomme<109>], std::max({d1, d2, d3}), w);
       }
   }
   auto versaGap = [&](auto& righe, auto& celle, auto& riga, auto scelta) {
@@ -935,11 +963,13 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
         }
     }
   };
-  versaGap(s.righeMinimi, s.minimi, dist[3], [](size_t r, size_t g) { return std::min(r, g); });
-  versaGap(s.righeMassimi, s.massimi, dist[1], [](size_t r, size_t g) { return std::max(r, g); });
+  versaGap(s.righeMinimi, s.minimi, dist[kDist<116>],
+           [](size_t r, size_t g) { return std::min(r, g); });
+  versaGap(s.righeMassimi, s.massimi, dist[kDist<117>],
+           [](size_t r, size_t g) { return std::max(r, g); });
   versa(s.quinti, [&](size_t x, int64_t w) {
     dist[0][x] += w;
-    dist[8][x] += w;
+    dist[kDist<123>][x] += w;
     if (motore_) {
       ContaPeso(d.DistribCifrePosizione[8], quote_[x].decina, w);
       ContaPeso(d.DistribCifrePosizione[9], quote_[x].unita, w);
@@ -951,10 +981,10 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
                                                   s.presenze[k + 20]);
   s.presenze.back() = 0;
   versa(s.presenze, [&](size_t k, int64_t w) {
-    ContaPeso(d.DistribCifre[k % 10], static_cast<int64_t>(k / 30 + k / 10 % 3), w);
+    ContaPeso(d.DistribCifre[kCifre<131> + k % 10], static_cast<int64_t>(k / 30 + k / 10 % 3), w);
   });
   versa(s.vicini, [&](size_t v, int64_t w) {
-    for (size_t k = 4; k >= 2; --k) ContaPeso(slot[41 - k], finestre_[v][k], w);
+    for (size_t k = 4; k >= 2; --k) ContaPeso(slot[kSlot<48> + 4 - k], finestre_[v][k], w);
   });
   // A column of q numbers of one parity that sum to somma, the others of the other parity (and
   // adding nothing to that sum): what the measures of that parity read of it.
@@ -964,8 +994,8 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     ColonnaInEsame c{0, 1, 1, 1, 1, 1, 1};
     for (int i = 1; i < q; ++i) c[static_cast<size_t>(i)] = 0;
     if (q > 0) c[static_cast<size_t>(q)] = somma;
-    ContaPeso(d.DistribSomme[1], SommaPari(c), w);
-    ContaPeso(dist[13], BaricentroPari(c), w);
+    ContaPeso(d.DistribSomme[kSomma<112>], SommaPari(c), w);
+    ContaPeso(dist[kDist<126>], BaricentroPari(c), w);
   });
   versa(s.dispari, [&](size_t k, int64_t w) {
     const auto q = static_cast<int>(k / kRiga);
@@ -973,16 +1003,16 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     ColonnaInEsame c{0, 0, 0, 0, 0, 0, 0};
     for (int i = 1; i < q; ++i) c[static_cast<size_t>(i)] = 1;
     if (q > 0) c[static_cast<size_t>(q)] = somma - (q - 1);
-    ContaPeso(d.DistribSomme[2], SommaDispari(c), w);
-    ContaPeso(dist[14], BaricentroDispari(c), w);
+    ContaPeso(d.DistribSomme[kSomma<113>], SommaDispari(c), w);
+    ContaPeso(dist[kDist<127>], BaricentroDispari(c), w);
   });
-  versa(s.ritardi, [&](size_t v, int64_t w) { d.DistribSomme[3][v] += w; });
+  versa(s.ritardi, [&](size_t v, int64_t w) { d.DistribSomme[kSomma<114>][v] += w; });
   versa(s.ambata, [&](size_t v, int64_t w) { d.DistribRitardoAmbata[v] += w; });
   // ContaSesti counts them whatever the counter: only the engine's adds them.
   versa(s.confronto, [&](size_t k, int64_t w) {
     if (!motore_) return;
-    ContaPeso(slot[35], static_cast<int64_t>(k / 7), w);
-    ContaPeso(slot[36], static_cast<int64_t>(k % 7), w);
+    ContaPeso(slot[kSlot<46>], static_cast<int64_t>(k / 7), w);
+    ContaPeso(slot[kSlot<47>], static_cast<int64_t>(k % 7), w);
   });
 }
 
@@ -1017,7 +1047,7 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     ContaPeso(dist[0], numero(a), C(N - 1, 5));
     for (int k = 1; k <= 6; ++k) {
       const int64_t w = inPosizione(k, a);
-      ContaPeso(dist[static_cast<size_t>(3 + k)], numero(a), w);
+      ContaPeso(dist[kDist<119> + static_cast<size_t>(k) - 1], numero(a), w);
       if (motore_) {
         ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 2)], decina(a), w);
         ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 1)], unita(a), w);
@@ -1033,12 +1063,12 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
         const int64_t w = C(a, i - 1) * C(b - a - 1, j - i - 1) * C(N - 1 - b, 6 - j);
         if (w == 0) continue;
         const int32_t distanza = numero(b) - numero(a);
-        ContaPeso(dist[static_cast<size_t>(14 + p)], distanza, w);
+        ContaPeso(dist[kDist<145> + static_cast<size_t>(p) - 1], distanza, w);
         ContaPeso(d.DistribRitardiAmbi[static_cast<size_t>(p)],
                   RitardoCoppia(numero(a), numero(b), archivio_->RitardoAmbo), w);
         if (i == 1 && j == 6) {
-          ContaPeso(dist[2], distanza, w);
-          ContaPeso(dist[10], (2 * distanza + 5) / 10, w);
+          ContaPeso(dist[kDist<115>], distanza, w);
+          ContaPeso(dist[kDist<118>], (2 * distanza + 5) / 10, w);
         }
       }
   }
@@ -1048,10 +1078,10 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
   for (int s = 0; s < static_cast<int>(somme.size()); ++s) {
     const int64_t w = somme[static_cast<size_t>(s)];
     if (w == 0) continue;
-    ContaPeso(d.DistribSomme[0], s, w);
+    ContaPeso(d.DistribSomme[kSomma<111>], s, w);
     for (int dv = 2; dv <= 9; ++dv)
       ContaPeso(d.DistribResti[static_cast<size_t>(dv - 2)], RestoDiviso(int64_t{s}, dv), w);
-    ContaPeso(dist[12], s / 6, w);
+    ContaPeso(dist[kDist<125>], s / 6, w);
   }
   // Even and odd numbers: the sum times 8 plus how many.
   for (int pari = 1; pari >= 0; --pari) {
@@ -1061,8 +1091,9 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     for (int s = 0; s < static_cast<int>(h.size()); ++s) {
       if (h[static_cast<size_t>(s)] == 0) continue;
       const int somma = s / 8, quanti = s % 8;
-      ContaPeso(d.DistribSomme[pari == 1 ? 1 : 2], somma, h[static_cast<size_t>(s)]);
-      ContaPeso(dist[pari == 1 ? 13 : 14], quanti == 0 ? 0 : somma / quanti,
+      ContaPeso(d.DistribSomme[pari == 1 ? kSomma<112> : kSomma<113>], somma,
+                h[static_cast<size_t>(s)]);
+      ContaPeso(dist[pari == 1 ? kDist<126> : kDist<127>], quanti == 0 ? 0 : somma / quanti,
                 h[static_cast<size_t>(s)]);
     }
   }
@@ -1074,15 +1105,15 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     });
     for (int s = 0; s < fine; ++s) ContaPeso(riga, s, h[static_cast<size_t>(s)]);
   };
-  sommaTagliata(d.DistribSomme[3],
+  sommaTagliata(d.DistribSomme[kSomma<114>],
                 [&](int a) { return archivio_->RitardoCorrente[static_cast<size_t>(numero(a))]; });
   sommaTagliata(d.DistribRitardoAmbata,
                 [&](int a) { return archivio_->RitardoAmbata[static_cast<size_t>(numero(a))]; });
-  sommaTagliata(d.DistribSommeCifre[0], decina);
-  sommaTagliata(d.DistribSommeCifre[1], unita);
-  sommaTagliata(d.DistribSommeCifre[2], [&](int a) { return decina(a) + unita(a); });
+  sommaTagliata(d.DistribSommeCifre[kSommaCifre<128>], decina);
+  sommaTagliata(d.DistribSommeCifre[kSommaCifre<129>], unita);
+  sommaTagliata(d.DistribSommeCifre[kSommaCifre<130>], [&](int a) { return decina(a) + unita(a); });
   for (int k = 0; k <= 9; ++k)
-    sommaTagliata(d.DistribCifre[static_cast<size_t>(k)],
+    sommaTagliata(d.DistribCifre[kCifre<131> + static_cast<size_t>(k)],
                   [&](int a) { return (decina(a) == k && k > 0) + (unita(a) == k); });
   if (motore_) {
     // Each number adds its own share: a column of six copies of it counts six times that.
@@ -1091,10 +1122,10 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
       for (int k = 1; k <= 6; ++k) c[static_cast<size_t>(k)] = numero(a);
       return c;
     };
-    sommaTagliata(slot[35], [&](int a) {
+    sommaTagliata(slot[kSlot<46>], [&](int a) {
       return UgualiVincenti(sei(a), imp_->NumeriUguVerticale, numeriGioco_) / 6;
     });
-    sommaTagliata(slot[36], [&](int a) {
+    sommaTagliata(slot[kSlot<47>], [&](int a) {
       return VicinoVincenti(sei(a), imp_->NumeriUguVerticale, numeriGioco_) / 6;
     });
   }
@@ -1103,7 +1134,7 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     return s | (1 << unita(a)) | (decina(a) > 0 ? 1 << decina(a) : 0);
   });
   for (int s = 0; s < 1024; ++s)
-    ContaPeso(d.DistribCifre[10], ContaBit(static_cast<unsigned>(s)),
+    ContaPeso(d.DistribCifre[kCifre<110>], ContaBit(static_cast<unsigned>(s)),
               cifre[static_cast<size_t>(s)]);
   // Decades and units: the set of units, the decades so far and whether the current decade is
   // already in, as the numbers come in ascending order (state = units * 16 + decades * 2 + in).
@@ -1145,8 +1176,8 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
       const int64_t w = conta[6][static_cast<size_t>(s)];
       if (w == 0) continue;
       const int decine = (s >> 1) & 7, u = ContaBit(static_cast<unsigned>(s >> 4));
-      ContaPeso(slot[34], decine, w);
-      ContaPeso(slot[40], u, w);
+      ContaPeso(slot[kSlot<45>], decine, w);
+      ContaPeso(slot[kSlot<62>], u, w);
       ContaPeso(d.DistribDecinePiuUnita, decine + u, w);
     }
   }
@@ -1241,12 +1272,12 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
             }
           }
     for (int v = 0; v < 128; ++v) {
-      ContaPeso(dist[3], v, minimo[static_cast<size_t>(v)]);
-      ContaPeso(dist[1], v, massimo[static_cast<size_t>(v)]);
-      ContaPeso(d.DistribDiffSomme[0], v, diffMin[static_cast<size_t>(v)]);
-      ContaPeso(d.DistribDiffSomme[1], v, diffMax[static_cast<size_t>(v)]);
+      ContaPeso(dist[kDist<116>], v, minimo[static_cast<size_t>(v)]);
+      ContaPeso(dist[kDist<117>], v, massimo[static_cast<size_t>(v)]);
+      ContaPeso(d.DistribDiffSomme[kDiffSomme<108>], v, diffMin[static_cast<size_t>(v)]);
+      ContaPeso(d.DistribDiffSomme[kDiffSomme<109>], v, diffMax[static_cast<size_t>(v)]);
     }
-    for (int v = 0; v < 8; ++v) ContaPeso(slot[12], v, gemelli[static_cast<size_t>(v)]);
+    for (int v = 0; v < 8; ++v) ContaPeso(slot[kSlot<12>], v, gemelli[static_cast<size_t>(v)]);
   }
   {
     std::array<int32_t, 91> posti{};
@@ -1262,21 +1293,22 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
         g[k] = r % 3 + 1;
         c[k] = c[k - 1] + g[k];
       }
-      ContaPeso(slot[5], Consecutivi4(g), w);
-      ContaPeso(slot[6], Consecutivi3(g), w);
-      ContaPeso(slot[7], GapUguali(g, 1), w);
-      ContaPeso(slot[8], GapUgualiSenzaSovrapposti(g, 1), w);
-      ContaPeso(slot[13], GapUguali(g, 2), w);
-      ContaPeso(slot[14], GapUgualiSenzaSovrapposti(g, 2), w);
+      ContaPeso(slot[kSlot<5>], Consecutivi4(g), w);
+      ContaPeso(slot[kSlot<6>], Consecutivi3(g), w);
+      ContaPeso(slot[kSlot<7>], GapUguali(g, 1), w);
+      ContaPeso(slot[kSlot<8>], GapUgualiSenzaSovrapposti(g, 1), w);
+      ContaPeso(slot[kSlot<13>], GapUguali(g, 2), w);
+      ContaPeso(slot[kSlot<14>], GapUgualiSenzaSovrapposti(g, 2), w);
       const Consecutivi cons = ContaConsecutivi(c);
-      ContaPeso(slot[41], cons.Totali, w);
-      ContaPeso(slot[42], cons.Massimo, w);
+      ContaPeso(slot[kSlot<63>], cons.Totali, w);
+      ContaPeso(slot[kSlot<64>], cons.Massimo, w);
       const auto sequenze = SequenzeColonna(c);
       for (int k = 1; k <= 4; ++k)
-        ContaPeso(slot[static_cast<size_t>(26 + k)], sequenze[static_cast<size_t>(k)], w);
-      ContaPeso(slot[37], ConsecutiviPronostico(c, posti, 4), w);
-      ContaPeso(slot[38], ConsecutiviPronostico(c, posti, 3), w);
-      ContaPeso(slot[39], ConsecutiviPronostico(c, posti, 2), w);
+        ContaPeso(slot[kSlot<38> + static_cast<size_t>(k) - 1], sequenze[static_cast<size_t>(k)],
+                  w);
+      ContaPeso(slot[kSlot<48>], ConsecutiviPronostico(c, posti, 4), w);
+      ContaPeso(slot[kSlot<49>], ConsecutiviPronostico(c, posti, 3), w);
+      ContaPeso(slot[kSlot<50>], ConsecutiviPronostico(c, posti, 2), w);
     }
   }
   return true;
@@ -1300,83 +1332,8 @@ void ContaCondizioniColonna(Stato& s, const ColonnaInEsame& c) {
 }
 
 int64_t ColonneConValore(const DistribuzioniSistema& d, int n, int v) {
-  auto Leggi = [v](const auto& riga) -> int64_t {
-    return v >= 0 && static_cast<size_t>(v) < riga.size() ? riga[static_cast<size_t>(v)] : 0;
-  };
-  const auto& slot = d.DistribCondizioni;
-  switch (n) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      return Leggi(slot[static_cast<size_t>(n)]);
-    case 38:
-    case 39:
-    case 40:
-    case 41:
-    case 48:
-    case 49:
-    case 50:
-      return Leggi(slot[static_cast<size_t>(n - 11)]);
-    case 45:
-      return Leggi(slot[34]);
-    case 62:
-      return Leggi(slot[40]);
-    case 46:
-    case 47:
-      return Leggi(slot[static_cast<size_t>(n - 11)]);
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-      return Leggi(slot[static_cast<size_t>(n - 11)]);
-    case 63:
-    case 64:
-      return Leggi(slot[static_cast<size_t>(n - 22)]);
-    case 110:
-      return Leggi(d.DistribCifre[10]);
-    case 115:
-      return Leggi(d.DistribDistanze[2]);
-    case 116:
-      return Leggi(d.DistribDistanze[3]);
-    case 117:
-      return Leggi(d.DistribDistanze[1]);
-    case 118:
-      return Leggi(d.DistribDistanze[10]);
-    default:
-      break;
-  }
-  if (n >= 100 && n <= 107)
-    return v < n - 98 ? Leggi(d.DistribResti[static_cast<size_t>(n - 100)]) : 0;
-  if (n >= 119 && n <= 124) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 115)]);
-  if (n >= 125 && n <= 127) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 113)]);
-  if (n >= 128 && n <= 130) return Leggi(d.DistribSommeCifre[static_cast<size_t>(n - 128)]);
-  if (n == 108 || n == 109) return Leggi(d.DistribDiffSomme[static_cast<size_t>(n - 108)]);
-  if (n >= 111 && n <= 114) return Leggi(d.DistribSomme[static_cast<size_t>(n - 111)]);
-  if (n == 141) return Leggi(d.DistribRitardoAmbata);
-  if (n >= 145 && n <= 159) return Leggi(d.DistribDistanze[static_cast<size_t>(n - 130)]);
-  if (n >= 131 && n <= 140) return Leggi(d.DistribCifre[static_cast<size_t>(n - 131)]);
-  if (n >= 23 && n <= 33) return Leggi(d.DistribSequele[static_cast<size_t>(n - 22)]);
-  if (n >= 51 && n <= 61) return Leggi(d.DistribPariDispari[static_cast<size_t>(n - 50)]);
-  return 0;
+  const std::span<const int64_t> riga = RigaDistribuzione(d, n);
+  return v >= 0 && static_cast<size_t>(v) < riga.size() ? riga[static_cast<size_t>(v)] : 0;
 }
 
 }  // namespace zef

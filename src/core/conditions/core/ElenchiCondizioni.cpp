@@ -113,39 +113,50 @@ void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el,
     if (livello >= 1 && livello <= LivelloMassimoAmmesso)
       ++el.LivelliInUso[static_cast<size_t>(livello)];
   };
-  if (Attiva(imp, 78))
-    for (int r = 0; r <= 5; ++r)
-      if (ancheSenzaIntervallo || imp.RitVariLimiti[r][8] > 0) conta(imp.RitVariLivelli[r]);
-  if (Attiva(imp, 142))
-    for (int r = 0; r <= 15; ++r)
-      if (ancheSenzaIntervallo || imp.LimitiRitardiAmbi[r][8] > 0) conta(imp.LivelliRitardiAmbi[r]);
-  if (Attiva(imp, 143)) {
-    const int righe = Limita(imp.RighePicchettoSomma, 0, RighePicchettoMassime);
-    for (int r = 1; r <= righe; ++r)
-      for (int i = 1; i <= 5; ++i) conta(imp.LivelliPicchettoSomma[r][i]);
+  using TL = TabellaLivelli;
+  for (const DescrittoreCondizione& d : CatalogoCondizioni()) {
+    if (!Attiva(imp, d.Numero)) continue;
+    switch (d.Livelli) {
+      case TL::LivelliDecinePiuUnita:
+      case TL::LivelliCifrePosizione:
+      case TL::LivelliNumeroCifre:
+      case TL::LivelliPresenzaCifra:
+        for (int v = d.ValoreMin; v <= d.ValoreMax; ++v) conta(LivelloValore(imp, d.Numero, v));
+        break;
+      case TL::RitVariLivelli:
+        for (int r = d.ValoreMin; r <= d.ValoreMax; ++r)
+          if (ancheSenzaIntervallo || imp.RitVariLimiti[r][8] > 0) conta(imp.RitVariLivelli[r]);
+        break;
+      case TL::LivelliRitardiAmbi:
+        for (int r = d.ValoreMin; r <= d.ValoreMax; ++r)
+          if (ancheSenzaIntervallo || imp.LimitiRitardiAmbi[r][8] > 0)
+            conta(imp.LivelliRitardiAmbi[r]);
+        break;
+      case TL::LivelliPicchettoSomma: {
+        const int righe = Limita(imp.RighePicchettoSomma, 0, RighePicchettoMassime);
+        for (int r = 1; r <= righe; ++r)
+          for (int i = 1; i <= 5; ++i) conta(imp.LivelliPicchettoSomma[r][i]);
+        break;
+      }
+      case TL::ValoriColonneFiltro: {
+        const int filtri = Limita(imp.NumeroColonneFiltro, 0, MassimoColonneFiltro);
+        for (int f = 1; f <= filtri; ++f)
+          for (int tipo = 0; tipo <= 1; ++tipo)
+            if (f < static_cast<int>(imp.ValoriColonneFiltro[tipo].size()))
+              for (int v = d.ValoreMin; v <= d.ValoreMax; ++v)
+                conta(imp.ValoriColonneFiltro[tipo][f][v]);
+        break;
+      }
+      default:
+        break;
+    }
   }
-  for (int d = 0; d <= 9; ++d)
-    if (Attiva(imp, 131 + d))
-      for (int n = 0; n <= 7; ++n) conta(imp.LivelliPresenzaCifra[d][n]);
-  if (Attiva(imp, 110))
-    for (int v = 0; v <= 10; ++v) conta(imp.LivelliNumeroCifre[v]);
-  for (int c = 100; c <= 200; ++c)
+  // Rows of numbers without a condition count too: a setting file may carry levels there.
+  for (int c = kLivelloCondizioneContato.Da; c <= kLivelloCondizioneContato.A; ++c)
     if (Attiva(imp, c)) conta(imp.LivelloCondizione[c]);
-  for (int c = 1; c <= 87; ++c)
+  for (int c = kLivelliRecuperoContati.Da; c <= kLivelliRecuperoContati.A; ++c)
     if (Attiva(imp, c))
       for (int v = 0; v <= 6; ++v) conta(imp.LivelliRecupero[c][v]);
-  if (Attiva(imp, 79))
-    for (int v = 0; v <= 12; ++v) conta(imp.LivelliDecinePiuUnita[v]);
-  for (int s = 0; s <= 11; ++s)
-    if (Attiva(imp, 88 + s))
-      for (int d = 0; d <= 9; ++d) conta(imp.LivelliCifrePosizione[s][d]);
-  if (Attiva(imp, 0)) {
-    const int filtri = Limita(imp.NumeroColonneFiltro, 0, MassimoColonneFiltro);
-    for (int f = 1; f <= filtri; ++f)
-      for (int tipo = 0; tipo <= 1; ++tipo)
-        if (f < static_cast<int>(imp.ValoriColonneFiltro[tipo].size()))
-          for (int v = 0; v <= 6; ++v) conta(imp.ValoriColonneFiltro[tipo][f][v]);
-  }
   for (int l = LivelloMassimoAmmesso; l >= 1; --l)
     if (el.LivelliInUso[l] > 0) {
       el.LivelloMassimo = l;
@@ -165,14 +176,6 @@ void PreparaElenchi(ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t Nu
   ElencaQuadriAndOr(imp, el);
   ContaLivelliAttivi(imp, el);
   ElencaCondizioniAttive(imp, NumeroFisse, NumeriGioco, el);
-}
-
-bool CondizioniOQuadriInGioco(const ImpostazioneCondizioni& imp) {
-  for (int c = 0; c <= 159; ++c)
-    if (imp.CondizioneAttiva[c] != 0) return true;
-  for (int q = 0; q <= NumeroQuadri; ++q)
-    if (imp.QuadroAndOrAttivo[q] != 0) return true;
-  return false;
 }
 
 }  // namespace zef

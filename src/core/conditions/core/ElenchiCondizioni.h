@@ -68,8 +68,4 @@ void ContaLivelliAttivi(const ImpostazioneCondizioni& imp, ElenchiControllo& el,
 void PreparaElenchi(ImpostazioneCondizioni& imp, int32_t NumeroFisse, int32_t NumeriGioco,
                     ElenchiControllo& el);
 
-// Whether any condition or box is in play for the choice between the orthogonal generator and the
-// main engine. Conditions 151..159 count too: they are checked whenever they are active.
-bool CondizioniOQuadriInGioco(const ImpostazioneCondizioni& imp);
-
 }  // namespace zef

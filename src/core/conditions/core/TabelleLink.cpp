@@ -28,89 +28,26 @@ const auto& Limiti(const ImpostazioneCondizioni& imp, TipoGruppo t) {
   return t == TipoGruppo::Link ? imp.LimitiLink : imp.LimitiLinkPunti;
 }
 
-// The last condition a window lists: links run to 200, boxes stop at 159.
-int UltimaElencata(TipoGruppo t) { return t == TipoGruppo::Link ? 200 : 159; }
+const TrattoCondizioni& Elencati(TipoGruppo t) {
+  return t == TipoGruppo::Link ? kElencatiLink : kElencatiPunti;
+}
 bool Saltata(TipoGruppo t, int c) {
-  return c == 142 || c == 143 || (t == TipoGruppo::Punti && c == 144);
+  const DescrittoreCondizione& d = Condizione(c);
+  return t == TipoGruppo::Link ? d.SaltataLink : d.SaltataPunti;
 }
 
-bool ConEtichetta(int c) {
-  return (c >= 1 && c <= 41) || (c >= 45 && c <= 64) || c == 79 || (c >= 100 && c <= 141) ||
-         (c >= 145 && c <= 159);
-}
+bool ConEtichetta(int c) { return !Condizione(c).EtichettaLink.empty(); }
 
 int16_t A16(int64_t v) {
   return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
                                                   std::numeric_limits<int16_t>::max()));
 }
 
-// The values whose marks give a condition's range in the box window.
-IntervalloAmmesso Scansione(int c, int NumeriGioco) {
-  const int64_t ng = std::clamp(NumeriGioco, 0, 90);
-  if (c <= 99) return {0, 6};
-  if (c <= 107) return {0, 8};
-  if (c <= 109) return {0, 43};
-  if (c == 110) return {0, 10};
-  if (c <= 114) return {0, 280};
-  if (c <= 127) return {0, ng};
-  if (c <= 130) return {0, 70};
-  if (c <= 140) return {0, 7};
-  if (c == 141) return {0, 300};
-  return {0, ng};
-}
-
 }  // namespace
 
 std::string EtichettaGruppo(TipoGruppo t, int c) {
-  if (!ConEtichetta(c)) return "";
-  // Where the group windows name a condition otherwise than the engine's caption.
-  std::string e = Condizione(c).Didascalia;
-  if (c >= 51 && c <= 61) {
-    const int k = c - 50;
-    e = " " + std::to_string(k) + (k < 10 ? " )" : ")") + " Pari Dispari";
-  } else if (c >= 131 && c <= 140) {
-    e = "Presenza Cifra N° " + std::to_string(c - 131);
-  } else {
-    switch (c) {
-      case 62:
-        e = "Unità Differenti";
-        break;
-      case 79:
-        e = "Somma Unità+Decine Diff.";
-        break;
-      case 108:
-        e = "Diff tra Somme Min";
-        break;
-      case 109:
-        e = "Diff tra Somme Max";
-        break;
-      case 141:
-        e = "Somma Ambata";
-        break;
-      default:
-        break;
-    }
-  }
-  if (c >= 119 && c <= 124) {
-    // The link window sets the ordinal off by a blank; the box window does not.
-    e = std::to_string(c - 118) + "° Casella";
-    if (t == TipoGruppo::Link) e = " " + e;
-  }
-  if (t == TipoGruppo::Punti) {
-    switch (c) {
-      case 8:
-        return "Consecutivi 2  P.n";
-      case 17:
-        return "Interruzioni Dispari";
-      case 35:
-        return "Bracci diretto";
-      case 37:
-        return "Bracci inverso";
-      default:
-        break;
-    }
-  }
-  return e;
+  const DescrittoreCondizione& d = Condizione(c);
+  return t == TipoGruppo::Link ? d.EtichettaLink : d.EtichettaPunti;
 }
 
 bool MembroGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k, int c) {
@@ -135,7 +72,7 @@ void ImpostaLimitiGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k, int64
 
 int ContaMembriGruppo(const ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
   int n = 0;
-  for (int c = 1; c <= 200; ++c) n += MembroGruppo(imp, t, k, c);
+  for (int c = kPostiGruppi.Da; c <= kPostiGruppi.A; ++c) n += MembroGruppo(imp, t, k, c);
   return n;
 }
 
@@ -150,7 +87,7 @@ void RicostruisciGruppi(ImpostazioneCondizioni& imp, TipoGruppo t) {
   v.attivo.fill(0);
   v.condizione.fill(0);
   for (int k = 1; k <= NumeroLinkMassimo; ++k)
-    for (int c = 1; c <= 200; ++c)
+    for (int c = kPostiGruppi.Da; c <= kPostiGruppi.A; ++c)
       if (v.membri[k][c] > 0) {
         v.condizione[c] = t == TipoGruppo::Link ? static_cast<uint8_t>(k) : 1;
         v.attivo[k] = 1;
@@ -160,7 +97,7 @@ void RicostruisciGruppi(ImpostazioneCondizioni& imp, TipoGruppo t) {
 void CompattaGruppi(ImpostazioneCondizioni& imp, TipoGruppo t) {
   Viste v = Di(imp, t);
   for (int k = 1; k <= NumeroLinkMassimo; ++k)
-    for (int c = 1; c <= 200; ++c)
+    for (int c = kPostiGruppi.Da; c <= kPostiGruppi.A; ++c)
       if (imp.CondizioneAttiva[c] == 0) v.membri[k][c] = 0;
   v.attivo.fill(0);
   for (int k = 1; k <= NumeroLinkMassimo; ++k)
@@ -187,7 +124,7 @@ ElencoGruppo ElencaGruppo(ImpostazioneCondizioni& imp, TipoGruppo t, int k) {
   ElencoGruppo e;
   if (!GruppoValido(k)) return e;
   auto& riga = Di(imp, t).membri[static_cast<size_t>(k)];
-  for (int c = 1; c <= UltimaElencata(t); ++c) {
+  for (int c = Elencati(t).Da; c <= Elencati(t).A; ++c) {
     if (Saltata(t, c)) continue;
     if (imp.CondizioneAttiva[c] != 1) {
       riga[c] = 0;
@@ -212,17 +149,16 @@ IntervalloAmmesso ValoriAmmessi(const ImpostazioneCondizioni& imp, int c, int Nu
         trovato = true;
       }
   };
-  const IntervalloAmmesso s = Scansione(c, NumeriGioco);
-  if (c >= 1 && c <= 99) {
+  const DescrittoreCondizione& d = Condizione(c);
+  if (d.PuntiValoriCondizioneA >= 0)
     cerca(
         [&](int64_t v) {
           return imp.ValoriCondizione[static_cast<size_t>(c)][static_cast<size_t>(v)];
         },
-        s.basso, s.alto);
-    if (c == 79) cerca([&](int64_t v) { return MarcaValore(imp, 79, v); }, 0, 12);
-  } else {
-    cerca([&](int64_t v) { return MarcaValore(imp, c, v); }, s.basso, s.alto);
-  }
+        0, d.PuntiValoriCondizioneA);
+  const int64_t a =
+      d.PuntiMarcheA == kFinoANumeriGioco ? std::clamp(NumeriGioco, 0, 90) : d.PuntiMarcheA;
+  cerca([&](int64_t v) { return MarcaValore(imp, c, v); }, 0, a);
   return r;
 }
 
@@ -234,7 +170,7 @@ IntervalloAmmesso IntervalloGruppo(const ImpostazioneCondizioni& imp, TipoGruppo
     r.alto = ContaMembriGruppo(imp, t, k);
     return r;
   }
-  for (int c = 1; c <= UltimaElencata(t); ++c) {
+  for (int c = Elencati(t).Da; c <= Elencati(t).A; ++c) {
     if (Saltata(t, c) || !MembroGruppo(imp, t, k, c) || imp.CondizioneAttiva[c] != 1) continue;
     const IntervalloAmmesso v = ValoriAmmessi(imp, c, NumeriGioco);
     r.basso += v.basso;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/ImpostazioneCondizioni.h"
 
 namespace zef {
@@ -16,7 +17,9 @@ namespace zef {
 enum class TipoGruppo { Link, Punti };
 
 inline bool GruppoValido(int64_t k) { return k >= 1 && k <= NumeroLinkMassimo; }
-inline bool CondizioneGruppoValida(int64_t c) { return c >= 1 && c <= 200; }
+inline bool CondizioneGruppoValida(int64_t c) {
+  return c >= kPostiGruppi.Da && c <= kPostiGruppi.A;
+}
 
 // The label a condition has in the group windows; "" for a condition that cannot be grouped.
 std::string EtichettaGruppo(TipoGruppo t, int c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/conditions/editors/RigheDallaAlla.h"
@@ -329,6 +330,19 @@ Avviso AvvisoColonnaMancante(int riga) {
   return a;
 }
 
+void PuntiUgualiColonneFiltro(Stato& s, ImpostazioneCondizioni& lavoro, std::uint8_t attivazione,
+                              const std::function<void()>& apri) {
+  ImpostazioneCondizioni& c = s.condizioni;
+  const std::uint8_t prima = c.CondizioneAttiva[kCondizioneColonneFiltro];
+  c.CondizioneAttiva[kCondizioneColonneFiltro] = attivazione;
+  if (apri) apri();
+  c.CondizioneAttiva[kCondizioneColonneFiltro] = prima;
+  lavoro.PuntiUgualiMin = c.PuntiUgualiMin;
+  lavoro.PuntiUgualiMax = c.PuntiUgualiMax;
+  lavoro.PuntiUgualiMin2 = c.PuntiUgualiMin2;
+  lavoro.PuntiUgualiMax2 = c.PuntiUgualiMax2;
+}
+
 int AggiornaColonneFiltro(ElencoColonneFiltro& e, ImpostazioneCondizioni& imp, int numeriGioco) {
   if (const int vuoto = e.PrimoVuoto()) return vuoto;
   const int n = e.RighePiene();
@@ -417,7 +431,7 @@ void CopiaColonneFiltro(const ImpostazioneCondizioni& da, ImpostazioneCondizioni
   a.LivelliPuntiFiltro = da.LivelliPuntiFiltro;
   a.LivelliConsecutiviFiltro = da.LivelliConsecutiviFiltro;
   a.ValoriColonneFiltro = da.ValoriColonneFiltro;
-  a.CondizioneAttiva[0] = da.CondizioneAttiva[0];
+  a.CondizioneAttiva[kCondizioneColonneFiltro] = da.CondizioneAttiva[kCondizioneColonneFiltro];
 }
 
 }  // namespace zef

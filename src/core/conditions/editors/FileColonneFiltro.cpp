@@ -8,6 +8,7 @@
 
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/Stato.h"
 #include "core/systems/LettoreValori.h"
 
@@ -213,7 +214,7 @@ bool SalvaRiservaColonneFiltro(const Stato& s) {
   const int n = std::max(
       0, std::min(imp.NumeroColonneFiltro, static_cast<int>(imp.NumeriColonneFiltro.size()) - 1));
   ScrittoreTesto w;
-  w.Riga(ZonaVirgola({n, imp.CondizioneAttiva[0]}));
+  w.Riga(ZonaVirgola({n, imp.CondizioneAttiva[kCondizioneColonneFiltro]}));
   auto riga7 = [&](const std::vector<RigaValori7>& tab, int c) {
     std::vector<int64_t> v(7, 0);
     if (static_cast<size_t>(c) < tab.size())
@@ -257,7 +258,7 @@ bool RipristinaRiservaColonneFiltro(Stato& s) {
   imp.ValoriColonneFiltro[1].clear();
   imp.DimensionaColonneFiltro(std::max(n, 1));
   imp.NumeroColonneFiltro = n;
-  imp.CondizioneAttiva[0] = attiva;
+  imp.CondizioneAttiva[kCondizioneColonneFiltro] = attiva;
   int64_t scarto = 0;
   for (int c = 0; c <= n; ++c) {
     const size_t k = static_cast<size_t>(c);

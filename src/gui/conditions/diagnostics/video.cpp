@@ -367,18 +367,18 @@ void video::Statvideo_Click(int indice) {
       MostraResti();
       break;
     case 3:
-      TipoSomma = 0;
+      TipoSomma = SerieDelPulsante(TipoPagina, 1).value_or(0);
       MostraSomme();
       break;
     case 4:
-      MostraBaricentro(12);
+      MostraBaricentro(SerieDelPulsante(TipoPagina, 1).value_or(0));
       break;
     case 5:
-      SerieGrafico = 2;
+      SerieGrafico = SerieDelPulsante(TipoPagina, 1).value_or(0);
       MostraBarre();
       break;
     case 6:
-      SerieGrafico = 4;
+      SerieGrafico = SerieDelPulsante(TipoPagina, 1).value_or(0);
       MostraCasella();
       break;
     case 7:
@@ -391,7 +391,7 @@ void video::Statvideo_Click(int indice) {
       MostraVorticeSequenze();
       break;
     case 11:
-      SerieGrafico = 15;
+      SerieGrafico = SerieDelPulsante(TipoPagina, 1).value_or(0);
       MostraDistanzaNumeri();
       break;
     default:
@@ -400,35 +400,27 @@ void video::Statvideo_Click(int indice) {
 }
 
 void video::Commvid_Click(int indice) {
+  const std::optional<int> serie = SerieDelPulsante(TipoPagina, indice);
+  if (!serie) return;
   switch (TipoPagina) {
     case 1:
-      if (indice >= 1 && indice <= 4) {
-        TipoSomma = indice - 1;
-        MostraSomme();
-      }
+      TipoSomma = *serie;
+      MostraSomme();
       break;
     case 2:
-      if (indice >= 1 && indice <= 6) {
-        SerieGrafico = indice + 3;
-        MostraCasella();
-      }
+      SerieGrafico = *serie;
+      MostraCasella();
       break;
     case 3:
-      if (indice >= 1 && indice <= 3) MostraBaricentro(11 + indice);
+      MostraBaricentro(*serie);
       break;
-    case 4: {
-      static constexpr int kSerie[5] = {0, 2, 3, 1, 10};
-      if (indice >= 1 && indice <= 4) {
-        SerieGrafico = kSerie[indice];
-        MostraBarre();
-      }
+    case 4:
+      SerieGrafico = *serie;
+      MostraBarre();
       break;
-    }
     case 5:
-      if (indice >= 1 && indice <= 15) {
-        SerieGrafico = indice + 14;
-        MostraDistanzaNumeri();
-      }
+      SerieGrafico = *serie;
+      MostraDistanzaNumeri();
       break;
     default:
       break;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/SegnaCondizioniModificate.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
@@ -123,7 +124,7 @@ ColonneFiltro::ColonneFiltro(Stato& s, QWidget* parent)
   SalvaRiservaColonneFiltro(s);
   const int ng = s.gioco.NumeriGioco;
   CaricaElencoColonne(elenco_, s.condizioni, ng);
-  statoAttivazione_ = s.condizioni.CondizioneAttiva[0];
+  statoAttivazione_ = s.condizioni.CondizioneAttiva[kCondizioneColonneFiltro];
 
   // The list.
   modello_ = new ModelloElencoFiltro(elenco_, this);
@@ -406,17 +407,14 @@ void ColonneFiltro::SviluppoImmediato() {
     MostraAvviso(s, AvvisoColonnaMancante(vuoto));
     return;
   }
-  const std::uint8_t prima = Modello().Iniziale().CondizioneAttiva[0];
-  Modello().RicalcoloImmediato(
-      *this,
+  // The activation reaches the setting only for the run.
+  Modello().RicalcoloConAttivazione(
+      *this, 0, static_cast<std::uint8_t>(statoAttivazione_),
       [this] {
         AggiornaColonneFiltro(elenco_, Modello().Lavoro(), stato().gioco.NumeriGioco);
-        Modello().Lavoro().CondizioneAttiva[0] = static_cast<std::uint8_t>(statoAttivazione_);
         Cancella[16]->setEnabled(false);
       },
-      [this, prima] {
-        // The activation reaches the setting only for the run.
-        stato().condizioni.CondizioneAttiva[0] = prima;
+      [this] {
         Cancella[16]->setEnabled(static_cast<bool>(ApriPuntiUguali));
         FramSviluppo->MostraSistema();
       });
@@ -442,7 +440,8 @@ bool ColonneFiltro::Convalida() {
     for (size_t v = 0; v < 7; ++v)
       marche =
           marche || imp.LivelliPuntiFiltro[1][v] != 0 || imp.LivelliConsecutiviFiltro[1][v] != 0;
-  imp.CondizioneAttiva[0] = marche ? static_cast<std::uint8_t>(statoAttivazione_) : 0;
+  imp.CondizioneAttiva[kCondizioneColonneFiltro] =
+      marche ? static_cast<std::uint8_t>(statoAttivazione_) : 0;
   return true;
 }
 
@@ -604,15 +603,8 @@ void ColonneFiltro::Cancella_Click(int indice) {
         ImpostazioneCondizioni& imp = Modello().Lavoro();
         AggiornaColonneFiltro(elenco_, imp, s.gioco.NumeriGioco);
         Modello().Committa();
-        const std::uint8_t prima = s.condizioni.CondizioneAttiva[0];
-        s.condizioni.CondizioneAttiva[0] = static_cast<std::uint8_t>(statoAttivazione_);
-        ApriPuntiUguali(s, this);
-        s.condizioni.CondizioneAttiva[0] = prima;
-        // The bounds the dialog set are the window's too.
-        imp.PuntiUgualiMin = s.condizioni.PuntiUgualiMin;
-        imp.PuntiUgualiMax = s.condizioni.PuntiUgualiMax;
-        imp.PuntiUgualiMin2 = s.condizioni.PuntiUgualiMin2;
-        imp.PuntiUgualiMax2 = s.condizioni.PuntiUgualiMax2;
+        PuntiUgualiColonneFiltro(s, imp, static_cast<std::uint8_t>(statoAttivazione_),
+                                 [this, &s] { ApriPuntiUguali(s, this); });
       }
       break;
     default:

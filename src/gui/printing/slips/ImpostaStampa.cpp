@@ -172,11 +172,11 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
     connect(PulsanteGiu[i], &QPushButton::clicked, this, [this, i] { PulsanteGiu_Click(i); });
   }
   connect(ComStampaTab, &QPushButton::clicked, this, [this] {
-    StampaTab t(stato_, this);
-    stato_.stampa.CodiceRisposta = stato_.opzioni.TaraturaStampante != 0 ? 99 : 98;
+    StampaTab t(stato_, this,
+                stato_.opzioni.TaraturaStampante != 0 ? ModoTabulato::ElencoMemoria
+                                                      : ModoTabulato::ElencoTrenta);
     t.ChStampa[4]->setChecked(true);
     t.exec();
-    stato_.stampa.CodiceRisposta = 0;
   });
   connect(ComPropieta, &QPushButton::clicked, this, [this] {
     if (!stato_.stampa.StampanteSchedine.empty())

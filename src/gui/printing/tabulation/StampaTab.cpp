@@ -27,7 +27,8 @@
 
 namespace zef::gui {
 
-StampaTab::StampaTab(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+StampaTab::StampaTab(Stato& stato, QWidget* parent, ModoTabulato modo)
+    : QDialog(parent), stato_(stato), modo_(modo) {
   setObjectName(QStringLiteral("StampaTab"));
   setWindowTitle(QStringLiteral("Stampa tabulato:"));
   auto* radice = new QVBoxLayout(this);
@@ -243,14 +244,7 @@ void StampaTab::AnteprimaStampa_Click() {
                                                     PulsanteGiu[0], PulsanteGiu[1], Frame2})
     w->setEnabled(false);
   QApplication::processEvents();
-  if (st.StampaAnnullata == 0) {
-    if (st.CodiceRisposta == 98)
-      StampaElencoColonneProspetto(s, t_);
-    else if (st.CodiceRisposta == 99)
-      StampaElencoColonne(s, t_);
-    else
-      StampaProspetto(s, t_);
-  }
+  if (st.StampaAnnullata == 0) StampaTabulato(s, t_, modo_);
   st.SistemaInStampa.clear();
   d.EndDoc();
   d.ShowReport();
@@ -284,8 +278,7 @@ void StampaTab::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (attivato_) return;
   attivato_ = true;
-  const std::int32_t modo = stato_.stampa.CodiceRisposta;
-  if (modo == 98 || modo == 99)
+  if (modo_ != ModoTabulato::Prospetto)
     QTimer::singleShot(0, this, [this] {
       AnteprimaStampa_Click();
       close();

@@ -1,7 +1,7 @@
 #pragma once
 // "Stampa tabulato:": the columns of the current system as a listing, or the prospectus sheet,
-// first into the tabulation preview or straight to the printer in copies. Opened with
-// CodiceRisposta 98 or 99 it previews the column listing by itself and closes.
+// first into the tabulation preview or straight to the printer in copies. Opened for a column
+// listing alone it previews it by itself and closes.
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -28,10 +28,12 @@ class Frm_P2;
 class StampaTab : public QDialog {
   Q_OBJECT
  public:
-  explicit StampaTab(Stato& stato, QWidget* parent = nullptr);
+  explicit StampaTab(Stato& stato, QWidget* parent = nullptr,
+                     ModoTabulato modo = ModoTabulato::Prospetto);
   ~StampaTab() override;
 
   StatoTabulato& Tab() { return t_; }
+  void ImpostaModo(ModoTabulato m) { modo_ = m; }
   Frm_P2* Anteprima() const { return anteprima_.get(); }
   // Called instead of the modal preview (tests); by default the preview window is shown modally.
   std::function<void(Frm_P2&)> MostraAnteprima;
@@ -73,6 +75,7 @@ class StampaTab : public QDialog {
 
   Stato& stato_;
   StatoTabulato t_;
+  ModoTabulato modo_;
   std::unique_ptr<Frm_P2> anteprima_;
   bool attivato_ = false;
   bool inCorso_ = false;

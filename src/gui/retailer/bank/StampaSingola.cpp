@@ -985,14 +985,10 @@ void StampaSingola::ComSalvaCoSistema_Click() {
 
 void StampaSingola::ComTabulato_Click() {
   TabulaBanco(s_, MSFGestioneS->currentRow() + 1, [this] {
-    {
-      StampaTab w(s_, this);
-      if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
-      // The tabulation window's own mode: the column listing, previewed at once.
-      s_.stampa.CodiceRisposta = 99;
-      w.exec();
-    }
-    s_.stampa.CodiceRisposta = 0;
+    // The column listing, previewed at once.
+    StampaTab w(s_, this, ModoTabulato::ElencoMemoria);
+    if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
+    w.exec();
   });
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/archive/Archivio.h"
 #include "core/base/FileTesto.h"
@@ -160,14 +161,17 @@ std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp, 
   for (int32_t v : el.ElencoControlliA) metti(CondizioneDellaVoceA(v));
   for (int32_t k : el.ElencoControlliB) metti(CondizioneDelCodiceB(k));
   // R counts the patterns with marks, whatever their place or activation.
-  int R = 0;
-  for (int k = 1; k <= 11; ++k) {
+  const std::vector<int> schemi = CondizioniDellaFamiglia(FamigliaCondizione::PariDispari);
+  size_t R = 0;
+  for (int n : schemi) {
+    const DescrittoreCondizione& d = Condizione(n);
     bool marcato = false;
-    for (int v = 0; v <= 6 && !marcato; ++v) marcato = MarcaValore(imp, 50 + k, v) != 0;
+    for (int v = d.ValoreMin; v <= d.ValoreMax && !marcato; ++v)
+      marcato = MarcaValore(imp, n, v) != 0;
     R += marcato;
   }
-  for (int k = 1; k <= R; ++k)
-    if (imp.CondizioneAttiva[static_cast<size_t>(50 + k)] == 1) metti(50 + k);
+  for (size_t k = 0; k < R; ++k)
+    if (imp.CondizioneAttiva[static_cast<size_t>(schemi[k])] == 1) metti(schemi[k]);
   return g;
 }
 
@@ -261,7 +265,7 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
     if (maschera.attive[static_cast<size_t>(c)] == 1)
       riga(EtichettaRendimento(c), r.sbagliate[static_cast<size_t>(c)], c);
   if (s.pronostico.NumeroFisse >= 1) riga("Fisse", finali.fisse, kChiaveFiltri);
-  if (imp.CondizioneAttiva[0] == 1) {
+  if (imp.CondizioneAttiva[kCondizioneColonneFiltro] == 1) {
     riga("Colonne Filtro", finali.filtri, kChiaveFiltri);
     riga("Colonne Filtro Consec.", finali.filtriConsecutivi, kChiaveFiltri);
   }

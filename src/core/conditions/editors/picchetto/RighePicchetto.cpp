@@ -5,6 +5,7 @@
 
 #include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -203,7 +204,7 @@ bool NomeQuadroPicchettoRiservato(std::string_view nome) {
 QuadroPicchetto QuadroDaImpostazione(const ImpostazioneCondizioni& imp) {
   QuadroPicchetto q;
   q.righe = std::clamp(imp.RighePicchettoSomma, 0, kRighe);
-  q.attiva = imp.CondizioneAttiva[143];
+  q.attiva = imp.CondizioneAttiva[kCondizioneSommaPicchetto];
   for (int r = 1; r <= q.righe; ++r) {
     std::array<std::array<int32_t, 5>, 6> I{};
     for (int m = 1; m <= 5; ++m)
@@ -274,7 +275,7 @@ std::optional<QuadroPicchetto> LeggiQuadroPicchetto(const Stato& s, const std::s
 bool AccodaQuadroPicchetto(ImpostazioneCondizioni& imp, const QuadroPicchetto& q) {
   const int a = std::clamp(imp.RighePicchettoSomma, 0, kRighe);
   if (a + q.righe > kRighe) return false;
-  imp.CondizioneAttiva[143] = q.attiva;
+  imp.CondizioneAttiva[kCondizioneSommaPicchetto] = q.attiva;
   for (int r = 0; r < q.righe; ++r) {
     const int d = a + 1 + r;
     for (int m = 1; m <= 5; ++m) {

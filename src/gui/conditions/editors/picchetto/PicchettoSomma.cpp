@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/conditions/editors/SostituzioneFile.h"
 #include "core/conditions/editors/picchetto/TabellePicchetto.h"
@@ -67,7 +68,7 @@ ModelloEditor::Opzioni Opzioni143() {
     a.MarchePicchettoSomma = da.MarchePicchettoSomma;
     a.IntervalliPicchettoSomma = da.IntervalliPicchettoSomma;
     a.LivelliPicchettoSomma = da.LivelliPicchettoSomma;
-    a.CondizioneAttiva[143] = da.CondizioneAttiva[143];
+    a.CondizioneAttiva[kCondizioneSommaPicchetto] = da.CondizioneAttiva[kCondizioneSommaPicchetto];
   };
   return o;
 }
@@ -99,16 +100,16 @@ PicchettoSomma::PicchettoSomma(Stato& s, QWidget* parent) : CorniceEditor(s, Opz
   ControlloRecuperi = [this] {
     if (!ConvalidaConMessaggi()) return false;
     ImpostazioneCondizioni& c = stato().condizioni;
-    c.CondizioneAttiva[143] = 0;
+    c.CondizioneAttiva[kCondizioneSommaPicchetto] = 0;
     for (int m = 1; m <= 5; ++m)
       for (int k = 1; k <= 4; ++k)
         if (c.IntervalliPicchettoSomma[1][Z(m)][Z(k)] > 0)
-          c.CondizioneAttiva[143] = static_cast<uint8_t>(AttivazioneQuadro);
+          c.CondizioneAttiva[kCondizioneSommaPicchetto] = static_cast<uint8_t>(AttivazioneQuadro);
     return true;
   };
 
   CaricamentoGriglia = true;
-  AttivazioneQuadro = imp.CondizioneAttiva[143];
+  AttivazioneQuadro = imp.CondizioneAttiva[kCondizioneSommaPicchetto];
   MostraRighePicchetto();
   CaricamentoGriglia = false;
   if (AttivazioneQuadro != 1 && !elenco_[1].HaNumeri()) AttivazioneQuadro = 1;
@@ -641,7 +642,8 @@ void PicchettoSomma::RicalcoloImmediato() {
       *this,
       [this, &s] {
         CostruisciRighe(elenco_, s.condizioni);
-        s.condizioni.CondizioneAttiva[143] = static_cast<uint8_t>(AttivazioneQuadro);
+        s.condizioni.CondizioneAttiva[kCondizioneSommaPicchetto] =
+            static_cast<uint8_t>(AttivazioneQuadro);
       },
       [this] { MostraConteggio(); });
 }

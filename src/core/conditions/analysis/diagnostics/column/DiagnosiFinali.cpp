@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/state/Stato.h"
@@ -183,7 +184,7 @@ void LinkPunti(Diagnosi& d) {
 }  // namespace
 
 void DiagnosiRigheFinali(Diagnosi& d) {
-  if (d.imp.CondizioneAttiva[0] == 1) ColonneFiltro(d);
+  if (d.imp.CondizioneAttiva[kCondizioneColonneFiltro] == 1) ColonneFiltro(d);
   QuadriAndOr(d);
   Livelli(d);
   Link(d);

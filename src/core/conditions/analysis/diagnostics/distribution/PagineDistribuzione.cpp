@@ -1,8 +1,11 @@
 #include "core/conditions/analysis/diagnostics/distribution/PagineDistribuzione.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
@@ -233,8 +236,19 @@ std::array<std::string, 9> CelleResti(const DistribuzioniSistema& d, int divisor
   std::array<std::string, 9> celle;
   if (divisore < 2 || divisore > 9) return celle;
   for (int v = 0; v < divisore; ++v)
-    celle[static_cast<size_t>(v)] = CellaConteggio(v, ColonneConValore(d, 98 + divisore, v));
+    celle[static_cast<size_t>(v)] =
+        CellaConteggio(v, ColonneConValore(d, CondizioneDelResto(divisore), v));
   return celle;
+}
+
+std::optional<int> SerieDelPulsante(int tipoPagina, int pulsante) {
+  using F = FamigliaCondizione;
+  static constexpr F kFamiglie[] = {F::Somma, F::Casella, F::Baricentro, F::Distanza,
+                                    F::DistanzaTraNumeri};
+  if (tipoPagina < 1 || tipoPagina > static_cast<int>(std::size(kFamiglie))) return std::nullopt;
+  const std::vector<int> c = CondizioniDellaFamiglia(kFamiglie[tipoPagina - 1]);
+  if (pulsante < 1 || pulsante > static_cast<int>(c.size())) return std::nullopt;
+  return Condizione(c[static_cast<size_t>(pulsante - 1)]).RigaDistribuzione;
 }
 
 namespace {

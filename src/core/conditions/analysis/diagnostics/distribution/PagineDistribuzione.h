@@ -68,6 +68,10 @@ std::array<std::string, 9> CelleResti(const DistribuzioniSistema& d, int divisor
 std::string TestoSchemaPariDispari(std::span<const uint8_t, 7> schema);
 std::string TestoSchemaSequela(std::span<const uint8_t, 7> schema);
 
+// The series a page's button 1.. shows, by the page's kind (TipoPagina): for the sums the sum kind,
+// else the row of DistribDistanze of the button's condition; nullopt past the page's buttons.
+std::optional<int> SerieDelPulsante(int tipoPagina, int pulsante);
+
 // The title of the page of the distances between positions for series 15..29.
 std::optional<std::string> TitoloDistanzaNumeri(int serie);
 
