@@ -10,8 +10,27 @@ find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run -Werror
 JOBS=${JOBS:-$(nproc)}
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# gcc's warnings are errors in the test build; clang's in the fuzz build and in clang-tidy's pass.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEF_WERROR=ON
 cmake --build build/test -j "$JOBS"
+# clang-tidy as .clang-tidy says on every source of src/, and clang's own warnings on the tests,
+# benchmarks and tools (clang-tidy wants one check of its own beside them): a finding is an error.
+sorgenti() {
+  sed -n 's/^  "file": "\(.*\)",\{0,1\}$/\1/p' build/test/compile_commands.json |
+    grep "^$(pwd -P)/$1/"
+}
+esamina() {
+  tr '\n' '\0' |
+    xargs -0 -n 4 -P "$JOBS" clang-tidy -p build/test --quiet --warnings-as-errors='*' "$@"
+}
+if ! { sorgenti src | esamina &&
+  { sorgenti tests; sorgenti bench; sorgenti tools; } |
+  esamina --checks='-*,clang-diagnostic-*,bugprone-dangling-handle' \
+    --header-filter='/(src|tests|bench|tools)/'; } >build/test/clang-tidy.txt 2>&1; then
+  grep -v 'warnings\? generated\.$' build/test/clang-tidy.txt
+  echo "clang-tidy ha trovato qualcosa (tutto in build/test/clang-tidy.txt)" >&2
+  exit 1
+fi
 timeout 1500 build/test/tests/core_tests --gtest_brief=1
 QT_QPA_PLATFORM=offscreen timeout 900 build/test/tests/gui_tests --gtest_brief=1
 # The installed program and the Debian package, started away from the source and build folders.
@@ -25,7 +44,7 @@ timeout 2400 build/asan/tests/core_tests --gtest_brief=1
 QT_QPA_PLATFORM=offscreen timeout 900 build/asan/tests/gui_tests --gtest_brief=1
 # Each reader's fuzz target for a few seconds from the seeds the program wrote (clang, libFuzzer).
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEF_FUZZ=ON \
-  -DZEF_GUI=OFF -DZEF_TESTS=OFF -DZEF_BENCH=OFF -DZEF_TOOLS=OFF
+  -DZEF_WERROR=ON -DZEF_GUI=OFF -DZEF_TESTS=OFF -DZEF_BENCH=OFF -DZEF_TOOLS=OFF
 cmake --build build/fuzz -j "$JOBS"
 for bersaglio in build/fuzz/fuzz/fuzz_*; do
   nome=$(basename "$bersaglio")

@@ -6,7 +6,7 @@
 set -euo pipefail
 PACCHETTI=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
            libgl-dev libgtest-dev libbenchmark-dev libxlsxwriter-dev zlib1g-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
-           clang libclang-rt-14-dev clang-format)
+           clang libclang-rt-14-dev clang-format clang-tidy)
 for opzione in "$@"; do
   case "$opzione" in
     --strumenti) PACCHETTI+=(coinor-cbc cadical) ;;

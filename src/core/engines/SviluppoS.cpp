@@ -102,9 +102,17 @@ int64_t BitsSesti(uint64_t a, uint64_t b) { return std::popcount(a) + std::popco
 [[gnu::target("default")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
   return ContaBit64(a) + (b != 0 ? ContaBit64(b) : 0);
 }
+// clang takes the copy chosen at load time for an unused function.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-function"
+#endif
 [[gnu::target("popcnt")]] int64_t BitsSesti(uint64_t a, uint64_t b) {
   return std::popcount(a) + std::popcount(b);
 }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 #endif
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr std::array<int, 7> kSinistra{660, 1550, 2430, 3315, 4200, 5085, 5970};
 const std::array<QColor, 7> kColori{
     QColor(255, 128, 128), QColor(255, 224, 192), QColor(0, 192, 192),  QColor(0, 192, 0),
     QColor(0, 192, 192),   QColor(255, 128, 0),   QColor(128, 255, 128)};
-int Tw(double mm) { return static_cast<int>(mm * kTwipMm + 0.5); }
+int Tw(double mm) { return qRound(mm * kTwipMm); }
 
 }  // namespace
 

@@ -41,9 +41,10 @@ void Quadrante::keyPressEvent(QKeyEvent* e) {
     tasto = 8;
   else if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32 &&
            e->text().at(0).unicode() < 128)
-    tasto = e->text().at(0).toLatin1();
+    tasto = e->text().at(0).unicode();
   if (tasto == 0) {
-    QTableWidget::keyPressEvent(e);
+    // Past the editors' marking keys, which are not this grid's.
+    QTableWidget::keyPressEvent(e);  // NOLINT(bugprone-parent-virtual-call)
     return;
   }
   emit Carattere(tasto);

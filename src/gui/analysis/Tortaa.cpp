@@ -32,7 +32,7 @@ namespace {
 
 QRect Twip(int x, int y, int w, int h) { return QRect(Pixel(x), Pixel(y), Pixel(w), Pixel(h)); }
 constexpr double kTwipMm = 56.69;
-int Tw(double mm) { return static_cast<int>(mm * kTwipMm + 0.5); }
+int Tw(double mm) { return qRound(mm * kTwipMm); }
 // The colours of the bars of 1..48 as the design gives them (RGB).
 constexpr std::array<std::uint32_t, 49> kColori{
     0,        0xFF8080, 0xC0FFFF, 0x804040, 0xFFFFC0, 0x008080, 0xFFC0C0, 0xFF80FF, 0x8080FF,

@@ -52,7 +52,7 @@ namespace {
 
 constexpr int kPosizione = 103;
 constexpr std::uint64_t kSemeFisso = 0xC0C1BE8Bu;
-int Px(double twips) { return static_cast<int>(twips / 15.0 + 0.5); }
+int Px(double twips) { return qRound(twips / 15.0); }
 std::size_t I(int v) { return static_cast<std::size_t>(v); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

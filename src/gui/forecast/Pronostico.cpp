@@ -164,7 +164,7 @@ void GrigliaPronostico::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Backspace)
     tasto = 8;
   else if (!e->text().isEmpty() && e->text().at(0).unicode() < 128)
-    tasto = e->text().at(0).toLatin1();
+    tasto = e->text().at(0).unicode();
   if (tasto == 0) {
     QWidget::keyPressEvent(e);
     return;

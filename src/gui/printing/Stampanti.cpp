@@ -84,9 +84,9 @@ QString ProssimoFilePdf() {
   const QString radice = f.completeSuffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0
                              ? f.completeBaseName()
                              : f.fileName();
-  const QString nome = f.dir().filePath(QStringLiteral("%1-%2.pdf")
-                                            .arg(radice)
-                                            .arg(r.scrittiPdf.size() + 1, 3, 10, QLatin1Char('0')));
+  QString nome = f.dir().filePath(QStringLiteral("%1-%2.pdf")
+                                      .arg(radice)
+                                      .arg(r.scrittiPdf.size() + 1, 3, 10, QLatin1Char('0')));
   r.scrittiPdf.append(nome);
   return nome;
 }

@@ -37,7 +37,7 @@ constexpr int kPosizione = 39;  // 40 holds the top edge
 
 // The 16-colour palette the board and the list use.
 const QColor kNero(0, 0, 0), kRossoChiaro(255, 0, 0), kGiallo(255, 255, 0), kVerdeChiaro(0, 255, 0),
-    kCianoChiaro(0, 255, 255), kBianco(255, 255, 255);
+    kBianco(255, 255, 255);
 
 int Tw(int twip) { return twip / 15; }
 

@@ -57,7 +57,7 @@ constexpr double kAltoRiga1 = 1200 * 25.4 / 1440, kPassoRiga = 480 * 25.4 / 1440
 const QString kSeleziona = QStringLiteral("Seleziona Ridotto");
 const QString kCostoTotale = QStringLiteral("Costo Totale");
 
-int Px(double mm) { return static_cast<int>(mm * kPxMm + 0.5); }
+int Px(double mm) { return qRound(mm * kPxMm); }
 
 // The toolbar: key, tooltip, caption; an empty key is a separator.
 struct Tasto {
@@ -416,9 +416,9 @@ void CedolinaConDisegno::MostraCelle() {
                          .arg(ColoreBgr(colore).name(),
                               bordo ? QStringLiteral("1px solid black") : QStringLiteral("none")));
     l->setText(QString::fromStdString(p_.Didascalie[static_cast<size_t>(k)]));
-    l->setGeometry(Px(p_.Sinistra[static_cast<size_t>(k)]),
-                   Px(kAltoRiga1 + kPassoRiga * ((k - 1) / 9)), Px(kLarghezzaCella),
-                   Px(kAltezzaCella));
+    const int riga = (k - 1) / 9;  // nine cells a row
+    l->setGeometry(Px(p_.Sinistra[static_cast<size_t>(k)]), Px(kAltoRiga1 + kPassoRiga * riga),
+                   Px(kLarghezzaCella), Px(kAltezzaCella));
   }
 }
 

@@ -128,7 +128,7 @@ TEST(CicloRicalcolo, NessunaSecondaPassataDentroUnoSviluppoNormale) {
 // The real launcher and engine, with a progress that changes the forecast at its first yield.
 class AvanzamentoCheCambia : public Avanzamento {
  public:
-  AvanzamentoCheCambia(Stato& s, TabellonePronostico& t) : s_(s), t_(t) {}
+  explicit AvanzamentoCheCambia(TabellonePronostico& t) : t_(t) {}
   void Cedi() override {
     ++cedute;
     if (cedute == 1) {
@@ -139,7 +139,6 @@ class AvanzamentoCheCambia : public Avanzamento {
   int cedute = 0;
 
  private:
-  Stato& s_;
   TabellonePronostico& t_;
 };
 
@@ -148,7 +147,7 @@ TEST(CicloRicalcolo, ConIlMotoreVero) {
   ASSERT_TRUE(b.s.colonne.Dimensiona(1000));
   b.s.opzioni.CalcoloImmediato = 1;
   TabellonePronostico t(b.s);
-  AvanzamentoCheCambia av(b.s, t);
+  AvanzamentoCheCambia av(t);
   int cicli = 0;
   t.Ricalcola = [&] {
     ++cicli;

@@ -200,7 +200,9 @@ TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
   for (const bool stampa : {true, false}) {
     SCOPED_TRACE(stampa);
     Consegna k;
-    auto& [t, principale, scelto, p] = k;
+    auto& t = k.t;  // named, not bound: clang 14's lambdas cannot capture a binding
+    const PronosticoRidotto &principale = k.principale, &scelto = k.scelto;
+    PronosticoRidotto& p = k.p;
     Stato& s = t.s;
     s.opzioni.NumeroConcorso = 77;
     auto& e = s.esecuzione;
@@ -246,7 +248,9 @@ TEST(RidottiImmediati, AnalisiDelRidottoConsegnataEResa) {
   for (const bool carica : {true, false}) {
     SCOPED_TRACE(carica);
     Consegna k;
-    auto& [t, principale, scelto, p] = k;
+    auto& t = k.t;  // named, not bound: clang 14's lambdas cannot capture a binding
+    const PronosticoRidotto &principale = k.principale, &scelto = k.scelto;
+    PronosticoRidotto& p = k.p;
     Stato& s = t.s;
     s.colonne.ColonneCondizionate = 11;
     s.colonne.ColonneRidotte = 12;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/shell/MescolaColonne.h"
@@ -20,10 +22,12 @@ std::vector<int> Riempi(Stato& s, int n) {
   return chiavi;
 }
 
-std::vector<std::vector<std::uint8_t>> Righe(const Stato& s) {
-  std::vector<std::vector<std::uint8_t>> v;
-  for (int r = 1; r <= s.colonne.ColonneInMemoria; ++r)
-    v.emplace_back(s.colonne.Riga(r), s.colonne.Riga(r) + 6);
+std::vector<std::array<std::uint8_t, 6>> Righe(const Stato& s) {
+  std::vector<std::array<std::uint8_t, 6>> v;
+  for (int r = 1; r <= s.colonne.ColonneInMemoria; ++r) {
+    const std::uint8_t* riga = s.colonne.Riga(r);
+    v.push_back({riga[0], riga[1], riga[2], riga[3], riga[4], riga[5]});
+  }
   return v;
 }
 

@@ -76,7 +76,7 @@ TEST(Ricottura, RipristinoDelleMiglioriRighe) {
   Problema p;
   p.n = 13, p.k = 6, p.g = 4, p.h = 6, p.b = 6;  // far too few rows: never closes
   Sottoinsiemi(p);
-  auto Corsa = [&p](long long ripristino, bool passaIlValore, Ricottura& s) {
+  auto Corsa = [](long long ripristino, bool passaIlValore, Ricottura& s) {
     std::mt19937_64 rng(3);
     s.Completa(rng);
     s.Inizia();

@@ -299,10 +299,12 @@ TEST(Pronostico, RielaborazioneSenzaTestiTagliati) {
   auto* f = Frame1(w);
   EXPECT_EQ(f->title().toStdString(), b.s.comandi.TitoloFrame1);
   EXPECT_GE(f->width(), f->minimumSizeHint().width());
-  for (QPushButton* p : w.findChildren<QPushButton*>())
-    if (p->isVisibleTo(&w) && !p->text().isEmpty())
+  for (QPushButton* p : w.findChildren<QPushButton*>()) {
+    if (p->isVisibleTo(&w) && !p->text().isEmpty()) {
       EXPECT_GE(p->width(), p->fontMetrics().horizontalAdvance(p->text()))
           << p->text().toStdString();
+    }
+  }
   EXPECT_GE(w.width(), w.minimumSizeHint().width());
 }
 

@@ -211,7 +211,9 @@ TEST(InposCedolina, BlocchiSenzaSovrapposizioni) {
     EXPECT_FALSE(g.intersects(pubblicita)) << k;
     EXPECT_FALSE(g.intersects(linea)) << k;
     EXPECT_FALSE(g.intersects(w.LabOstrana->geometry())) << k;
-    if (!precedente.isNull()) EXPECT_GE(g.top(), precedente.top() + l->fontMetrics().height()) << k;
+    if (!precedente.isNull()) {
+      EXPECT_GE(g.top(), precedente.top() + l->fontMetrics().height()) << k;
+    }
     precedente = g;
   }
   EXPECT_FALSE(w.LabOstrana->geometry().intersects(linea));

@@ -241,7 +241,7 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
       giro.Apri(QStringLiteral("finestra ") + QLatin1String(chiave.testo),
                 [&] { c.ApriFinestra(chiave); });
     for (const auto& [chiave, apri] : gui::Cruciverba::Uscite())
-      giro.Apri(QStringLiteral("cruciverba ") + chiave, [&] { apri(p.s, &m); });
+      giro.Apri(QStringLiteral("cruciverba ") + chiave, [&, &f = apri] { f(p.s, &m); });
     // The condition editors of the "Condizioni" menu, opened from the menu dropped down as a
     // click on the menu bar drops it: they open over it.
     QMenu* menu = m.MenuPrincipale(KVZZefiranto::MenuCondizioni);

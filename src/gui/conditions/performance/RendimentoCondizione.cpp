@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "core/conditions/analysis/StatisticheValori.h"
 #include "core/state/Stato.h"
@@ -227,7 +228,7 @@ void RendimentoCondizione::OrdinaPerColonna(int c) {
   if (c < 0 || c > 2 || MSFLStatistiche1->rowCount() == 0) return;
   // Rows are read back whole, sorted by the number in the column, and written again.
   struct Riga {
-    QString t[4];
+    std::array<QString, 4> t;
     int64_t n;
   };
   const int colonna = c == 0 ? 3 : c;

@@ -106,6 +106,7 @@ void GestionePanello::EliminaRigaElenco() {
 }
 
 // Not the frame's key rule: a key other than Delete takes the list where it leads, then opens.
+// NOLINTBEGIN(bugprone-parent-virtual-call): the frame's filter is the one passed over
 bool GestionePanello::eventFilter(QObject* o, QEvent* e) {
   if (o == MSFGestioneS && e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
@@ -119,6 +120,7 @@ bool GestionePanello::eventFilter(QObject* o, QEvent* e) {
   }
   return QDialog::eventFilter(o, e);
 }
+// NOLINTEND(bugprone-parent-virtual-call)
 
 void GestionePanello::done(int r) {
   if (!scelta_) stato_.sistemi.PercorsoFile.clear();

@@ -7,7 +7,7 @@
 namespace zef::gui {
 
 QString FontSostitutivo(const std::string& nome) {
-  const QString n = QString::fromStdString(nome).trimmed();
+  QString n = QString::fromStdString(nome).trimmed();
   if (n.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0)
     return QStringLiteral("Liberation Mono");
   if (n.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)

@@ -58,7 +58,7 @@ namespace {
 constexpr int kPosizione = 109;  // 110 holds the top edge
 
 const QColor kNeroC(0, 0, 0), kRossoC(255, 0, 0), kGialloC(255, 255, 0), kGrigioC(128, 128, 128),
-    kGrigioSpoglio(159, 159, 159), kCianoC(0, 255, 255), kBiancoC(255, 255, 255);
+    kCianoC(0, 255, 255), kBiancoC(255, 255, 255);
 
 int Tw(int twip) { return twip / 15; }
 

@@ -24,7 +24,7 @@ namespace zef::gui {
 namespace {
 
 const QColor kRosso(255, 0, 0), kGiallo(255, 255, 0), kGrigio(159, 159, 159), kNero(0, 0, 0),
-    kBianco(255, 255, 255), kCiano(0, 255, 255);
+    kBianco(255, 255, 255);
 
 QString N(std::int64_t v) { return QString::number(v); }
 

@@ -27,7 +27,7 @@ using namespace editori;
 
 namespace {
 
-constexpr int kBordoLarghezza = 285, kBordoAltezza = 585;
+constexpr int kBordoLarghezza = 285;
 constexpr int kSinistra = 240, kAlto = 240;
 
 int UltimoValore(const DescrittoreRighe& d) { return d.valori - 1; }
