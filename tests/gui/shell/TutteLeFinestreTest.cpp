@@ -1,7 +1,8 @@
-// Every window that the menus, the toolbar and the windows' command buttons reach opens on a
-// 1280 x 1024 and on a 1024 x 768 screen with every control on the screen: none is cut by the
-// screen's edge, by its window's edge or by a frame it sits in, unless a scroll area brings it
-// into view. The windows that open together at start-up share the screen without covering each
+// Every window that the menus, the toolbar, the cells of "Condizioni:" and the buttons of the
+// windows they open reach opens on a 1280 x 1024 and on a 1024 x 768 screen with every control on
+// the screen: none is cut by the screen's edge, by its window's edge or by a frame it sits in,
+// unless a scroll area brings it into view, and no button is reached only by scrolling a window
+// sideways. The windows that open together at start-up share the screen without covering each
 // other.
 #include <gtest/gtest.h>
 
@@ -21,18 +22,23 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/TestStato.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
 #include "gui/SchermiDiProva.h"
 #include "gui/ServerHttpProva.h"
+#include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/cruciverba/Cruciverba.h"
 #include "gui/forecast/Pronostico.h"
@@ -90,6 +96,13 @@ std::vector<std::string> ControlliFuori(const QWidget& finestra, const QRect& ar
       if (const auto* a = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
           a && a->viewport() == p) {
         scorre = true;
+        // A window too large for the screen scrolls, but its buttons are reached without
+        // scrolling sideways.
+        const QRect v = Globale(p);
+        if (a->objectName() == QLatin1String("ScorrimentoFinestra") &&
+            qobject_cast<const QPushButton*>(c) && (r.left() < v.left() || r.right() > v.right()))
+          guasti.push_back(Descrizione(c) + " " + Rettangolo(r) +
+                           " raggiunto solo scorrendo in orizzontale " + Rettangolo(v));
         break;
       }
       if (!Globale(p).contains(r)) {
@@ -112,40 +125,53 @@ bool FinestraDiProgramma(const QWidget* w) {
   return w->isVisible() && (t == Qt::Window || t == Qt::Dialog) && !qobject_cast<const QMenu*>(w);
 }
 
-// Opens every command on a main window spread over the test screen with that free area.
+// The caption of a button as the user reads it.
+QString Testo(const QAbstractButton& b) {
+  QString t = b.text();
+  t.remove(QLatin1Char('&'));
+  return t.simplified();
+}
+
+// The buttons the walk presses in a window: those of the window itself, not the ones that close
+// it, stop or end something, answer a question, or type a number on a board.
+bool DaPremere(const QAbstractButton& b, const QWidget& finestra) {
+  static const QSet<QString> kNonPremuti = {QStringLiteral("OK"),
+                                            QStringLiteral("Ok"),
+                                            QStringLiteral("Annulla"),
+                                            QStringLiteral("Annulla:"),
+                                            QStringLiteral("Chiudi"),
+                                            QStringLiteral("Esci"),
+                                            QStringLiteral("Fine"),
+                                            QStringLiteral("SI"),
+                                            QStringLiteral("NO"),
+                                            QStringLiteral("Sì"),
+                                            QStringLiteral("No"),
+                                            QStringLiteral("Interrompi"),
+                                            QStringLiteral("Interrompi Elaborazione")};
+  if (!qobject_cast<const QPushButton*>(&b) && !qobject_cast<const QToolButton*>(&b)) return false;
+  if (b.isCheckable() || !b.isVisible() || !b.isEnabled() || !finestra.isAncestorOf(&b) ||
+      b.window() != finestra.window())
+    return false;
+  const QString t = Testo(b);
+  bool numero = false;
+  t.toInt(&numero);
+  return !numero && !kNonPremuti.contains(t) && !t.startsWith(QLatin1String("Annulla")) &&
+         b.objectName() != QLatin1String("qt_toolbar_ext_button");
+}
+
+// How many buttons deep the walk presses, from a command's window into the windows they open.
+constexpr int kProfondita = 3;
+
+// Opens every command on a main window spread over the test screen with that free area, and in
+// every window of the program it opens presses the buttons that open another one.
 class Giro {
  public:
-  Giro(KVZZefiranto& m, const QRect& area) : m_(m), area_(area) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { GuardaModale(); });
-  }
+  Giro(KVZZefiranto& m, const QRect& area) : m_(m), area_(area) {}
 
-  void Apri(const QString& origine, const std::function<void()>& apri) {
-    origine_ = origine;
-    prima_.clear();
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (FinestraDiProgramma(w)) prima_.insert(w);
-    for (QMdiSubWindow* w : m_.Area()->subWindowList())
-      if (w->isVisible()) prima_.insert(w);
-    timer_.start(5);
-    apri();
-    timer_.stop();
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    // The windows the command left open: the main window's and the other ones.
-    std::vector<QPointer<QWidget>> aperte;
-    for (QMdiSubWindow* w : m_.Area()->subWindowList())
-      if (w->isVisible() && !prima_.contains(w)) {
-        Verifica(*w, AreaDiLavoro());
-        aperte.push_back(w);
-      }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (FinestraDiProgramma(w) && !prima_.contains(w)) {
-        Verifica(*w, area_);
-        aperte.push_back(w);
-      }
-    for (const QPointer<QWidget>& w : aperte)
-      if (w) w->close();
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  }
+  void Apri(const QString& origine, const std::function<void()>& apri) { Premi(origine, apri, 0); }
+
+  // Presses the buttons of a window that is already open (the start-up ones).
+  void Esplora(QWidget& finestra, const QString& origine) { EsploraA(finestra, origine, 1); }
 
   QRect AreaDiLavoro() const {
     const QWidget* v = m_.Area()->viewport();
@@ -161,39 +187,122 @@ class Giro {
   }
 
   int viste = 0;
+  int premuti = 0;
 
  private:
-  // A modal window is looked at and closed, so that its command goes on.
-  void GuardaModale() {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible() || prima_.contains(w)) return;
-    // Looked at once it has settled: the ticks before let it take its place and lay out.
-    if (w != ultima_) {
-      ultima_ = w;
-      tentativi_ = 0;
+  // Looks at the modal windows that open while one action runs: each is looked at, its buttons
+  // pressed, and closed, so that the action goes on. A modal window opened from inside one of
+  // them has its own watcher: a timer's slot does not run again while it runs.
+  class Guardiano {
+   public:
+    Guardiano(Giro& g, const QSet<QWidget*>& prima, int profondita)
+        : g_(g), prima_(prima), profondita_(profondita) {
+      QObject::connect(&timer_, &QTimer::timeout, [this] { Guarda(); });
+      timer_.start(5);
+    }
+
+   private:
+    void Guarda() {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || !w->isVisible() || prima_.contains(w)) return;
+      // Looked at once it has settled: the ticks before let it take its place and lay out.
+      if (w != ultima_) {
+        ultima_ = w;
+        tentativi_ = 0;
+        return;
+      }
+      if (++tentativi_ < 3) return;
+      if (tentativi_ == 3) {
+        const QString origine = g_.origine_;
+        g_.Verifica(*w, g_.area_);
+        QPointer<QWidget> modale = w;
+        g_.EsploraA(*w, origine, profondita_ + 1);
+        g_.origine_ = origine;
+        if (!modale || !modale->isVisible()) return;
+      }
+      if (tentativi_ > 20) {
+        w->hide();  // a window that refuses to close ends its modal loop so
+        return;
+      }
+      if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+      else
+        w->close();
+    }
+
+    Giro& g_;
+    QSet<QWidget*> prima_;
+    int profondita_;
+    QTimer timer_;
+    QPointer<QWidget> ultima_;
+    int tentativi_ = 0;
+  };
+
+  QSet<QWidget*> Aperte() const {
+    QSet<QWidget*> aperte;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (FinestraDiProgramma(w)) aperte.insert(w);
+    for (QMdiSubWindow* w : m_.Area()->subWindowList())
+      if (w->isVisible()) aperte.insert(w);
+    return aperte;
+  }
+
+  // Runs apri; the windows it shows are looked at, their buttons pressed down to kProfondita,
+  // and closed.
+  void Premi(const QString& origine, const std::function<void()>& apri, int profondita) {
+    origine_ = origine;
+    const QSet<QWidget*> prima = Aperte();
+    {
+      Guardiano guardiano(*this, prima, profondita);
+      apri();
+    }
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    // The windows the action left open: the main window's and the other ones.
+    std::vector<QPointer<QWidget>> aperte;
+    for (QWidget* w : Aperte())
+      if (!prima.contains(w)) {
+        origine_ = origine;
+        Verifica(*w, qobject_cast<QMdiSubWindow*>(w) ? AreaDiLavoro() : area_);
+        aperte.push_back(w);
+      }
+    for (const QPointer<QWidget>& w : aperte)
+      if (w && w->isVisible()) EsploraA(*w, origine, profondita + 1);
+    for (const QPointer<QWidget>& w : aperte)
+      if (w) w->close();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+
+  // Presses the window's buttons one by one, while it stays open; a window of a kind already
+  // walked is not walked again.
+  void EsploraA(QWidget& finestra, const QString& origine, int profondita) {
+    if (profondita > kProfondita) return;
+    const QString tipo = QString::fromLatin1(finestra.metaObject()->className());
+    if (!tipo.startsWith(QLatin1String("zef::")) ||
+        esplorate_.contains(tipo + QLatin1Char('|') + finestra.windowTitle()))
       return;
+    esplorate_.insert(tipo + QLatin1Char('|') + finestra.windowTitle());
+    QPointer<QWidget> f = &finestra;
+    std::vector<QPointer<QAbstractButton>> pulsanti;
+    for (QAbstractButton* b : finestra.findChildren<QAbstractButton*>())
+      if (DaPremere(*b, finestra)) pulsanti.push_back(b);
+    for (const QPointer<QAbstractButton>& b : pulsanti) {
+      if (!f || !f->isVisible()) return;
+      if (!b || !DaPremere(*b, *f)) continue;
+      ++premuti;
+      Premi(
+          origine + QStringLiteral(" > \"") + Testo(*b) + QStringLiteral("\" (") + b->objectName() +
+              QLatin1Char(')'),
+          [b] {
+            if (b) b->click();
+          },
+          profondita);
     }
-    if (++tentativi_ == 3) {
-      Verifica(*w, area_);
-    }
-    if (tentativi_ < 3) return;
-    if (tentativi_ > 20) {
-      w->hide();  // a window that refuses to close ends its modal loop so
-      return;
-    }
-    if (auto* d = qobject_cast<QDialog*>(w))
-      d->reject();
-    else
-      w->close();
   }
 
   KVZZefiranto& m_;
   QRect area_;
   QString origine_;
-  QSet<QWidget*> prima_;
-  QTimer timer_;
-  QPointer<QWidget> ultima_;
-  int tentativi_ = 0;
+  QSet<QString> esplorate_;
 };
 
 // Commands that leave the program, start another one or do no more than a stop.
@@ -242,6 +351,10 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
       giro.Apri(QStringLiteral("finestra ") + chiave, [&] { c.ApriFinestra(chiave); });
     for (const auto& [chiave, apri] : gui::Cruciverba::Uscite())
       giro.Apri(QStringLiteral("cruciverba ") + chiave, [&] { apri(p.s, &m); });
+    // Every cell of "Condizioni:" opens its editor.
+    for (const GruppoCondizioni& g : GruppiCondizioni())
+      giro.Apri(QStringLiteral("Condizioni: ") + QString::fromStdString(g.Didascalia),
+                [&] { ApriGruppo(p.s, g, false, condizioni); });
     // The condition editors of the "Condizioni" menu, opened from the menu dropped down as a
     // click on the menu bar drops it: they open over it.
     QMenu* menu = m.MenuPrincipale(KVZZefiranto::MenuCondizioni);
@@ -258,6 +371,10 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
       });
     }
     EXPECT_GT(voci, 30);
+    // The buttons of the start-up windows last: they leave the state as they please.
+    giro.Esplora(*condizioni, QStringLiteral("Condizioni:"));
+    giro.Esplora(*pronostico, QStringLiteral("Pronostico"));
+    EXPECT_GT(giro.premuti, 100);
     m.close();
   }
 }
