@@ -134,13 +134,10 @@ QString Testo(const QAbstractButton& b) {
   return t.simplified();
 }
 
-// The buttons the walk presses in a window: those of the window itself, not the ones that close
-// it, stop or end something, answer a question, or type a number on a board.
-bool DaPremere(const QAbstractButton& b, const QWidget& finestra) {
+// What the walk leaves alone: what closes a window, stops or ends something, answers a question.
+bool NonDaPremere(const QString& testo) {
   static const QSet<QString> kNonPremuti = {QStringLiteral("OK"),
                                             QStringLiteral("Ok"),
-                                            QStringLiteral("Annulla"),
-                                            QStringLiteral("Annulla:"),
                                             QStringLiteral("Chiudi"),
                                             QStringLiteral("Esci"),
                                             QStringLiteral("Fine"),
@@ -150,6 +147,12 @@ bool DaPremere(const QAbstractButton& b, const QWidget& finestra) {
                                             QStringLiteral("No"),
                                             QStringLiteral("Interrompi"),
                                             QStringLiteral("Interrompi Elaborazione")};
+  return kNonPremuti.contains(testo) || testo.startsWith(QLatin1String("Annulla"));
+}
+
+// The buttons the walk presses in a window: those of the window itself, except the ones above
+// and the keys of a number board.
+bool DaPremere(const QAbstractButton& b, const QWidget& finestra) {
   if (!qobject_cast<const QPushButton*>(&b) && !qobject_cast<const QToolButton*>(&b)) return false;
   if (b.isCheckable() || !b.isVisible() || !b.isEnabled() || !finestra.isAncestorOf(&b) ||
       b.window() != finestra.window())
@@ -157,15 +160,29 @@ bool DaPremere(const QAbstractButton& b, const QWidget& finestra) {
   const QString t = Testo(b);
   bool numero = false;
   t.toInt(&numero);
-  return !numero && !kNonPremuti.contains(t) && !t.startsWith(QLatin1String("Annulla")) &&
-         b.objectName() != QLatin1String("qt_toolbar_ext_button");
+  return !numero && !NonDaPremere(t) && b.objectName() != QLatin1String("qt_toolbar_ext_button");
+}
+
+// The entries of a window's own menu bar that the walk chooses.
+std::vector<QPointer<QAction>> VociDaScegliere(const QWidget& finestra) {
+  std::vector<QPointer<QAction>> voci;
+  for (const QMenuBar* barra : finestra.findChildren<QMenuBar*>()) {
+    if (barra->window() != finestra.window()) continue;
+    for (const QMenu* menu : barra->findChildren<QMenu*>())
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator() && !a->menu() && !a->isCheckable() && a->isEnabled() &&
+            !NonDaPremere(a->text().remove(QLatin1Char('&')).simplified()))
+          voci.push_back(a);
+  }
+  return voci;
 }
 
 // How many buttons deep the walk presses, from a command's window into the windows they open.
 constexpr int kProfondita = 3;
 
 // Opens every command on a main window spread over the test screen with that free area, and in
-// every window of the program it opens presses the buttons that open another one.
+// every window of the program it opens presses the buttons and chooses the entries of its own
+// menu bar, for the windows they open.
 class Giro {
  public:
   Giro(KVZZefiranto& m, const QRect& area) : m_(m), area_(area) {}
@@ -300,6 +317,18 @@ class Giro {
           },
           profondita);
     }
+    if (!f || !f->isVisible()) return;
+    for (const QPointer<QAction>& a : VociDaScegliere(*f)) {
+      if (!f || !f->isVisible()) return;
+      if (!a || !a->isEnabled()) continue;
+      ++premuti;
+      Premi(
+          origine + QStringLiteral(" > menu \"") + a->text() + QLatin1Char('"'),
+          [a] {
+            if (a) a->trigger();
+          },
+          profondita);
+    }
   }
 
   KVZZefiranto& m_;
@@ -337,21 +366,29 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
         << area.width() << ": " << Rettangolo(pronostico->geometry()) << " "
         << Rettangolo(condizioni->geometry());
 
-    // A developed system, so that the analyses and the printing open too.
-    for (int n = 1; n <= 7; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+    // A developed system before each command, so that the analyses and the printing open too
+    // after a command or a button has dropped the last one.
     AvanzamentoDiProva av;
-    AvviaSviluppo(p.s, av);
-    p.s.notifiche.Segnala(~0u);
+    const auto sviluppa = [&] {
+      p.s.pronostico.StatoNumeri.fill(0);
+      for (int n = 1; n <= 7; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+      AvviaSviluppo(p.s, av);
+      p.s.notifiche.Segnala(~0u);
+    };
+    sviluppa();
     RegistroComandi& c = m.Comandi();
     EXPECT_TRUE(c.Azione(QStringLiteral("StampaSchedine"))->isEnabled());
     for (const DefinizioneComando& d : DefinizioniComandi()) {
       if (!*d.chiave || kFuoriDalGiro.count(d.chiave)) continue;
       const QString chiave = QString::fromLatin1(d.chiave);
+      sviluppa();
       giro.Apri(chiave, [&] { c.Esegui(chiave); });
     }
     // The windows that other windows' buttons open by key, and the crossword's own.
-    for (const QString& chiave : c.ChiaviFinestre())
+    for (const QString& chiave : c.ChiaviFinestre()) {
+      sviluppa();
       giro.Apri(QStringLiteral("finestra ") + chiave, [&] { c.ApriFinestra(chiave); });
+    }
     for (const auto& [chiave, apri] : gui::Cruciverba::Uscite())
       giro.Apri(QStringLiteral("cruciverba ") + chiave, [&] { apri(p.s, &m); });
     // Every cell of "Condizioni:" opens its editor.
