@@ -373,6 +373,8 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
       p.s.pronostico.StatoNumeri.fill(0);
       for (int n = 1; n <= 7; ++n) p.s.pronostico.StatoNumeri[n] = 1;
       AvviaSviluppo(p.s, av);
+      // Taken as saved: the commands that ask first whether to save it open their windows.
+      p.s.esecuzione.ModificheNonSalvate = 0;
       p.s.notifiche.Segnala(~0u);
     };
     sviluppa();
