@@ -36,6 +36,7 @@
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "gui/Controlli.h"
 #include "gui/SchermiDiProva.h"
 #include "gui/ServerHttpProva.h"
 #include "gui/conditions/ApriCondizione.h"
@@ -43,6 +44,7 @@
 #include "gui/cruciverba/Cruciverba.h"
 #include "gui/forecast/Pronostico.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/shell/BarraStrumenti.h"
 #include "gui/shell/KVZZefiranto.h"
 
 namespace zef::test {
@@ -419,6 +421,157 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
     EXPECT_GT(giro.premuti, 100);
     m.close();
   }
+}
+
+// Presses, in a window, the buttons with these captions one after the other, as soon as the
+// step that found the window has returned: a button that opens a modal window waits in it.
+std::function<void(QWidget*)> Premi(QStringList testi) {
+  return [testi](QWidget* w) {
+    QTimer::singleShot(0, w, [w, testi] {
+      for (const QString& t : testi) {
+        QAbstractButton* scelto = nullptr;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+          if (Testo(*b) == t && b->isVisible() && b->isEnabled()) scelto = b;
+        if (!scelto) {
+          ADD_FAILURE() << "nessun pulsante \"" << t.toStdString() << "\" in "
+                        << w->metaObject()->className();
+          return;
+        }
+        scelto->click();
+      }
+    });
+  };
+}
+
+std::function<void(QWidget*)> Chiudi() {
+  return [](QWidget* w) { w->close(); };
+}
+
+// Looks, while a user's steps run, for the window of the class named, shown by them: once it has
+// settled it is looked at on the screen with that free area and closed.
+class Attesa {
+ public:
+  Attesa(const char* classe, const QRect& area) : classe_(QLatin1String(classe)), area_(area) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Guarda(); });
+    timer_.start(0);
+  }
+  bool vista = false;
+
+ private:
+  void Guarda() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() ||
+          !QLatin1String(w->metaObject()->className()).endsWith(QLatin1String("::") + classe_))
+        continue;
+      if (w != ultima_) {
+        ultima_ = w;
+        tick_ = 0;
+      }
+      // A progress window goes by itself: looked at as soon as it shows.
+      if (++tick_ < (w->isModal() ? 3 : 1)) return;
+      vista = true;
+      for (const std::string& g : ControlliFuori(*w, area_))
+        ADD_FAILURE() << area_.width() << "x" << area_.height() << " " << classe_.toStdString()
+                      << ": " << g;
+      ultima_ = nullptr;
+      timer_.stop();
+      w->close();
+      return;
+    }
+  }
+  QString classe_;
+  QRect area_;
+  QTimer timer_;
+  QPointer<QWidget> ultima_;
+  int tick_ = 0;
+};
+
+// The windows that open only once the state calls for them, reached as a user reaches them: the
+// state made first, then a command, the modal windows on the way answered by their steps.
+TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
+  struct Via {
+    const char* finestra;
+    std::function<void(StatoDiProva&, KVZZefiranto&)> prepara;
+    std::function<std::vector<PassoModale>()> passi;
+    std::function<void(KVZZefiranto&)> apri;
+  };
+  const auto comando = [](const char* chiave) {
+    return [chiave](KVZZefiranto& m) { m.Comandi().Esegui(QString::fromLatin1(chiave)); };
+  };
+  const auto nessuno = [](StatoDiProva&, KVZZefiranto&) {};
+  const auto sviluppato = [](StatoDiProva& p, KVZZefiranto&) {
+    AvanzamentoDiProva av;
+    p.s.pronostico.StatoNumeri.fill(0);
+    for (int n = 1; n <= 7; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+    AvviaSviluppo(p.s, av);
+    p.s.esecuzione.ModificheNonSalvate = 0;
+    p.s.notifiche.Segnala(~0u);
+  };
+  const std::vector<Via> vie = {
+      // The slip printing with the receipt chosen enables its preview.
+      {"InposCedolina", sviluppato,
+       [] {
+         return std::vector<PassoModale>{{QStringLiteral("zef::gui::ImpostaStampa"),
+                                          Premi({QStringLiteral("Cedolina carta"),
+                                                 QStringLiteral("Anteprima e Stampa Cedolina")})},
+                                         {QStringLiteral("zef::gui::ImpostaStampa"), Chiudi()}};
+       },
+       comando("StampaSchedine")},
+      // Playing the SuperStar shows its button in the forecast window.
+      {"ImSuperStar", nessuno, [] { return std::vector<PassoModale>{}; },
+       [](KVZZefiranto& m) {
+         m.findChild<QAbstractButton*>(QStringLiteral("CheckItaEst"))->click();
+         auto* b = m.findChild<QAbstractButton*>(QStringLiteral("CommSuperStar"));
+         ASSERT_TRUE(b->isVisible());
+         b->click();
+       }},
+      // A scheme filled by the computer is developed when the crossword closes.
+      {"Cruciverba3", nessuno,
+       [] {
+         return std::vector<PassoModale>{{QStringLiteral("zef::gui::Cruciverba"), [](QWidget* f) {
+                                            auto* w = qobject_cast<gui::Cruciverba*>(f);
+                                            w->commComputer_Click(6);
+                                            w->commComputer_Click(1);
+                                            w->close();
+                                          }}};
+       },
+       comando("Cruciverba")},
+      // The "Personalizza" entry of the key bar's own menu.
+      {"PersonalizzaBarra", nessuno, [] { return std::vector<PassoModale>{}; },
+       [](KVZZefiranto& m) { m.findChild<BarraStrumenti*>()->Personalizza(); }},
+      // Saving a system with its columns shows its progress.
+      {"FineApri",
+       [](StatoDiProva& p, KVZZefiranto&) {
+         p.s.opzioni.SalvaColonne = 1;
+         p.s.esecuzione.NomeSistema = "grande";
+         auto& d = p.s.colonne;
+         for (int r = 1; r <= 2500; ++r)
+           for (int i = 0; i < 6; ++i)
+             d.Riga(r)[i] = static_cast<std::uint8_t>(i + 1 + (i == 5 ? r % 40 : 0));
+         d.ColonneInMemoria = 2500;
+         d.ColonneTotali = d.ColonneCondizionate = 2500;
+         p.s.esecuzione.ColonneCaricate = true;
+         p.s.esecuzione.ModificheNonSalvate = 1;
+       },
+       [] { return std::vector<PassoModale>{}; }, comando("Salva")},
+  };
+  for (const QRect area : AreeSchermiDiProva())
+    for (const Via& v : vie) {
+      StatoDiProva p;
+      KVZZefiranto m(p.s);
+      m.setGeometry(area);
+      ASSERT_TRUE(m.Carica(nullptr));
+      m.show();
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      v.prepara(p, m);
+      Attesa attesa(v.finestra, area);
+      const auto resto = RispondiModali(v.passi());
+      v.apri(m);
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      EXPECT_TRUE(attesa.vista) << area.width() << " " << v.finestra;
+      EXPECT_TRUE(resto->empty()) << area.width() << " " << v.finestra;
+      m.close();
+    }
 }
 
 // With the desktop's letters larger the two start-up windows no longer fit side by side on the
