@@ -76,15 +76,18 @@ std::string Rettangolo(const QRect& r) {
 }
 
 // The faults of a window shown on the screen whose free area is area; with lateraliAmmessi a
-// window that scrolls may keep its buttons beyond its sides.
+// window that scrolls may keep its buttons beyond its sides. inPiu: a drawing of the window's
+// own, held to the same rule as the controls.
 std::vector<std::string> ControlliFuori(const QWidget& finestra, const QRect& area,
-                                        bool lateraliAmmessi = false) {
+                                        bool lateraliAmmessi = false,
+                                        const QWidget* inPiu = nullptr) {
   std::vector<std::string> guasti;
   if (!area.contains(Globale(&finestra)))
     guasti.push_back("la finestra " + Rettangolo(Globale(&finestra)) + " esce dallo schermo " +
                      Rettangolo(area));
   for (const QWidget* c : finestra.findChildren<QWidget*>()) {
-    if (!c->isVisible() || !Controllo(c) || c->window() != finestra.window()) continue;
+    if (!c->isVisible() || (!Controllo(c) && c != inPiu) || c->window() != finestra.window())
+      continue;
     // A key bar too narrow for its keys hides the last ones behind its "»".
     if (c->objectName() == QLatin1String("qt_toolbar_ext_button")) {
       guasti.push_back("tasti nascosti dietro \"»\" in " + Descrizione(c->parentWidget()));
@@ -448,10 +451,12 @@ std::function<void(QWidget*)> Chiudi() {
 }
 
 // Looks, while a user's steps run, for the window of the class named, shown by them: once it has
-// settled it is looked at on the screen with that free area and closed.
+// settled, and shows its part of that object name where one is named, it is looked at on the
+// screen with that free area, the part too, and closed.
 class Attesa {
  public:
-  Attesa(const char* classe, const QRect& area) : classe_(QLatin1String(classe)), area_(area) {
+  Attesa(const char* classe, const char* parte, const QRect& area)
+      : classe_(QLatin1String(classe)), parte_(QLatin1String(parte)), area_(area) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Guarda(); });
     timer_.start(0);
   }
@@ -463,6 +468,8 @@ class Attesa {
       if (!w->isVisible() ||
           !QLatin1String(w->metaObject()->className()).endsWith(QLatin1String("::") + classe_))
         continue;
+      const QWidget* parte = parte_.isEmpty() ? nullptr : w->findChild<QWidget*>(parte_);
+      if (!parte_.isEmpty() && (!parte || !parte->isVisible())) return;
       if (w != ultima_) {
         ultima_ = w;
         tick_ = 0;
@@ -470,7 +477,7 @@ class Attesa {
       // A progress window goes by itself: looked at as soon as it shows.
       if (++tick_ < (w->isModal() ? 3 : 1)) return;
       vista = true;
-      for (const std::string& g : ControlliFuori(*w, area_))
+      for (const std::string& g : ControlliFuori(*w, area_, false, parte))
         ADD_FAILURE() << area_.width() << "x" << area_.height() << " " << classe_.toStdString()
                       << ": " << g;
       ultima_ = nullptr;
@@ -480,6 +487,7 @@ class Attesa {
     }
   }
   QString classe_;
+  QString parte_;
   QRect area_;
   QTimer timer_;
   QPointer<QWidget> ultima_;
@@ -491,6 +499,7 @@ class Attesa {
 TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
   struct Via {
     const char* finestra;
+    const char* parte;  // the drawing that the steps bring into view
     std::function<void(StatoDiProva&, KVZZefiranto&)> prepara;
     std::function<std::vector<PassoModale>()> passi;
     std::function<void(KVZZefiranto&)> apri;
@@ -509,7 +518,7 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
   };
   const std::vector<Via> vie = {
       // The slip printing with the receipt chosen enables its preview.
-      {"InposCedolina", sviluppato,
+      {"InposCedolina", "", sviluppato,
        [] {
          return std::vector<PassoModale>{{QStringLiteral("zef::gui::ImpostaStampa"),
                                           Premi({QStringLiteral("Cedolina carta"),
@@ -518,7 +527,7 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
        },
        comando("StampaSchedine")},
       // Playing the SuperStar shows its button in the forecast window.
-      {"ImSuperStar", nessuno, [] { return std::vector<PassoModale>{}; },
+      {"ImSuperStar", "", nessuno, [] { return std::vector<PassoModale>{}; },
        [](KVZZefiranto& m) {
          m.findChild<QAbstractButton*>(QStringLiteral("CheckItaEst"))->click();
          auto* b = m.findChild<QAbstractButton*>(QStringLiteral("CommSuperStar"));
@@ -526,7 +535,7 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
          b->click();
        }},
       // A scheme filled by the computer is developed when the crossword closes.
-      {"Cruciverba3", nessuno,
+      {"Cruciverba3", "", nessuno,
        [] {
          return std::vector<PassoModale>{{QStringLiteral("zef::gui::Cruciverba"), [](QWidget* f) {
                                             auto* w = qobject_cast<gui::Cruciverba*>(f);
@@ -537,10 +546,10 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
        },
        comando("Cruciverba")},
       // The "Personalizza" entry of the key bar's own menu.
-      {"PersonalizzaBarra", nessuno, [] { return std::vector<PassoModale>{}; },
+      {"PersonalizzaBarra", "", nessuno, [] { return std::vector<PassoModale>{}; },
        [](KVZZefiranto& m) { m.findChild<BarraStrumenti*>()->Personalizza(); }},
       // Saving a system with its columns shows its progress.
-      {"FineApri",
+      {"FineApri", "",
        [](StatoDiProva& p, KVZZefiranto&) {
          p.s.opzioni.SalvaColonne = 1;
          p.s.esecuzione.NomeSistema = "grande";
@@ -554,6 +563,33 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
          p.s.esecuzione.ModificheNonSalvate = 1;
        },
        [] { return std::vector<PassoModale>{}; }, comando("Salva")},
+      // The printer set-up's drawing, shown by "Imposta Taratura".
+      {"PannelloCreazone", "Picture1", sviluppato,
+       [] {
+         return std::vector<PassoModale>{{QStringLiteral("zef::gui::ImpostaStampa"),
+                                          Premi({QStringLiteral("Taratura Stampante")})},
+                                         {QStringLiteral("zef::gui::PannelloCreazone"),
+                                          Premi({QStringLiteral("Imposta Taratura")})},
+                                         {QStringLiteral("zef::gui::ImpostaStampa"), Chiudi()}};
+       },
+       comando("StampaSchedine")},
+      // The winning columns imported into the filter columns show their values.
+      {"ColFilUscite", "Valori", nessuno,
+       [] {
+         return std::vector<PassoModale>{
+             {QStringLiteral("ColonneFiltro"), Premi({QStringLiteral("Importa")})},
+             {QStringLiteral("ColonneFiltroMatr"),
+              Premi({QStringLiteral("Colonne Vincenti"), QStringLiteral("OK")})},
+             {QStringLiteral("ColonneFiltro"), Chiudi()}};
+       },
+       [](KVZZefiranto& m) {
+         for (const GruppoCondizioni& g : GruppiCondizioni())
+           if (g.Editor == "ColonneFiltro")
+             ApriGruppo(m.stato(), g, false, m.findChild<CondizioniInGioco*>());
+       }},
+      // The count's chart.
+      {"spoglio", "Grafico", sviluppato, [] { return std::vector<PassoModale>{}; },
+       comando("Spoglio")},
   };
   for (const QRect area : AreeSchermiDiProva())
     for (const Via& v : vie) {
@@ -564,7 +600,7 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
       m.show();
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       v.prepara(p, m);
-      Attesa attesa(v.finestra, area);
+      Attesa attesa(v.finestra, v.parte, area);
       const auto resto = RispondiModali(v.passi());
       v.apri(m);
       for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
