@@ -550,18 +550,7 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
        [](KVZZefiranto& m) { m.findChild<BarraStrumenti*>()->Personalizza(); }},
       // Saving a system with its columns shows its progress.
       {"FineApri", "",
-       [](StatoDiProva& p, KVZZefiranto&) {
-         p.s.opzioni.SalvaColonne = 1;
-         p.s.esecuzione.NomeSistema = "grande";
-         auto& d = p.s.colonne;
-         for (int r = 1; r <= 2500; ++r)
-           for (int i = 0; i < 6; ++i)
-             d.Riga(r)[i] = static_cast<std::uint8_t>(i + 1 + (i == 5 ? r % 40 : 0));
-         d.ColonneInMemoria = 2500;
-         d.ColonneTotali = d.ColonneCondizionate = 2500;
-         p.s.esecuzione.ColonneCaricate = true;
-         p.s.esecuzione.ModificheNonSalvate = 1;
-       },
+       [](StatoDiProva& p, KVZZefiranto&) { SistemaDaSalvare(p.s, "grande", 2500); },
        [] { return std::vector<PassoModale>{}; }, comando("Salva")},
       // The printer set-up's drawing, shown by "Imposta Taratura".
       {"PannelloCreazone", "Picture1", sviluppato,
