@@ -66,4 +66,19 @@ struct StatoInMemoria {
   }
 };
 
+// A system of n distinct columns in memory under that name, not saved yet, that saving writes with
+// its columns.
+inline void SistemaDaSalvare(Stato& s, const std::string& nome, int n) {
+  s.opzioni.SalvaColonne = 1;
+  s.esecuzione.NomeSistema = nome;
+  auto& d = s.colonne;
+  for (int r = 1; r <= n; ++r)
+    for (int i = 0; i < 6; ++i)
+      d.Riga(r)[i] = static_cast<std::uint8_t>(i + 1 + (i == 5 ? r % 40 : 0));
+  d.ColonneInMemoria = n;
+  d.ColonneTotali = d.ColonneCondizionate = n;
+  s.esecuzione.ColonneCaricate = true;
+  s.esecuzione.ModificheNonSalvate = 1;
+}
+
 }  // namespace zef::test

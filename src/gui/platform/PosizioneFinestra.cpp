@@ -42,8 +42,11 @@ bool DaCentrare(const QWidget& w) {
     return false;
   const Qt::WindowType tipo = w.windowType();
   if (tipo != Qt::Window && tipo != Qt::Dialog) return false;  // menus, tips, splash
-  // QDialog::showEvent centres an owned dialog on its owner after it has taken its final size.
-  return !(qobject_cast<const QDialog*>(&w) && w.parentWidget());
+  // QDialog::showEvent centres an owned dialog on its owner after it has taken its final size;
+  // a menu is no owner to centre on: it has closed by then, and a long one reaches the screen's
+  // edge, where Qt puts the dialog.
+  if (!qobject_cast<const QDialog*>(&w) || !w.parentWidget()) return true;
+  return w.parentWidget()->window()->windowType() == Qt::Popup;
 }
 
 class PosizionatoreFinestre : public QObject {

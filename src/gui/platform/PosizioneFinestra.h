@@ -35,7 +35,8 @@ void AffiancaNellArea(QMdiSubWindow& sinistra, QMdiSubWindow& destra);
 
 // Installs on the application the rule for windows that open without a saved place: a dialog
 // with an owner opens centred on the owner's window (Qt does it once the dialog's size is final),
-// any other window centred on the main window. Windows never open at the screen's corner.
+// any other window, and a dialog opened from a menu, centred on the main window. Windows never open
+// at the screen's corner.
 void InstallaPosizionamentoFinestre(QObject& applicazione);
 
 }  // namespace zef

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -198,6 +199,20 @@ TEST_F(Posizionamento, FinestraSenzaProprietarioAlCentroDellaPrincipale) {
   const QRect area = principale.screen()->availableGeometry();
   EXPECT_EQ(grande.geometry().topLeft(),
             area.topLeft() + principale.geometry().topLeft() - principale.pos());
+}
+
+// A dialog opened from a menu of the menu bar has the menu as owner: it opens centred on the main
+// window, not on the menu that has just closed near the screen's edge.
+TEST_F(Posizionamento, DialogoDaUnMenuAlCentroDellaPrincipale) {
+  QMenu menu(&principale);
+  for (int i = 0; i < 30; ++i) menu.addAction(QStringLiteral("Voce %1").arg(i));
+  menu.popup(principale.geometry().topLeft() + QPoint(20, 20));
+  QCoreApplication::processEvents();
+  menu.hide();
+  QDialog d(&menu);
+  d.resize(600, 300);
+  d.show();
+  AttesoAlCentro(d);
 }
 
 }  // namespace

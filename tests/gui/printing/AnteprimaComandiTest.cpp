@@ -16,8 +16,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "core/TestStato.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/F_Anteprima.h"
@@ -215,6 +217,37 @@ TEST(F_Anteprima, FineDocumentoApreLAnteprima) {
   t.start(10);
   r.stampante->cEasy().EndDoc();
   EXPECT_TRUE(vista);
+}
+
+// The key bar is one row where the screen is wide enough for it, and two on a 1024 x 768
+// screen: every key in sight, none behind the extension button, the page below both rows.
+TEST(F_Anteprima, TastiInVistaSuEntrambiGliSchermi) {
+  Relazione r;
+  for (const QSize lato : {QSize(1280, 1024), QSize(1024, 768)}) {
+    F_Anteprima w(*r.stampante);
+    test::SulloSchermoDiProva(w, lato);
+    w.Init();
+    w.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QRect area = w.screen()->availableGeometry();
+    EXPECT_LE(w.frameGeometry().width(), area.width());
+    int tasti = 0;
+    for (QToolBar* barra : {w.Toolbar1, w.Toolbar1Destra}) {
+      for (QAction* a : barra->actions()) {
+        if (a->isSeparator()) continue;
+        const QWidget* v = barra->widgetForAction(a);
+        ASSERT_TRUE(v);
+        EXPECT_TRUE(v->isVisible()) << lato.width() << " " << a->objectName().toStdString();
+        EXPECT_TRUE(w.rect().contains(QRect(v->mapTo(&w, QPoint(0, 0)), v->size())))
+            << lato.width() << " " << a->objectName().toStdString();
+        ++tasti;
+      }
+      EXPECT_GE(w.PicContainer->y(), barra->geometry().bottom() + 1) << lato.width();
+    }
+    EXPECT_EQ(tasti, 16);
+    const bool dueRighe = w.Toolbar1Destra->y() > w.Toolbar1->y();
+    EXPECT_EQ(dueRighe, lato.width() == 1024);
+  }
 }
 
 TEST(F_SelPagine, ControlliEStampe) {

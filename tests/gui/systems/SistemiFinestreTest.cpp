@@ -354,16 +354,8 @@ TEST(MenuSistemi, SalvaConColonneMostraIlProgressoEAnnullaTieneIlSistema) {
   test::StatoDiProva p;
   KVZZefiranto w(p.s);
   ASSERT_TRUE(w.Carica(nullptr));
-  p.s.opzioni.SalvaColonne = 1;
-  p.s.esecuzione.NomeSistema = "grande";
-  auto& d = p.s.colonne;
-  for (int r = 1; r <= 2500; ++r)
-    for (int i = 0; i < 6; ++i)
-      d.Riga(r)[i] = static_cast<std::uint8_t>(i + 1 + (i == 5 ? r % 40 : 0));
-  d.ColonneInMemoria = 2500;
-  d.ColonneTotali = d.ColonneCondizionate = 2500;
-  p.s.esecuzione.ColonneCaricate = true;
-  p.s.esecuzione.ModificheNonSalvate = 1;
+  test::SistemaDaSalvare(p.s, "grande", 2500);
+  const auto& d = p.s.colonne;
   // The cancel button is pressed as soon as the progress window shows.
   QTimer::singleShot(0, [&] {
     for (QWidget* t : QApplication::topLevelWidgets())

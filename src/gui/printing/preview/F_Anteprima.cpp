@@ -63,16 +63,21 @@ F_Anteprima::F_Anteprima(StampanteComandi& cEasy, QWidget* parent)
 
   Toolbar1 = new QToolBar(this);
   Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  Toolbar1->setAutoFillBackground(true);
-  Toolbar1->setBackgroundRole(QPalette::Button);
+  Toolbar1Destra = new QToolBar(this);
+  Toolbar1Destra->setObjectName(QStringLiteral("Toolbar1Destra"));
+  for (QToolBar* t : {Toolbar1, Toolbar1Destra}) {
+    t->setAutoFillBackground(true);
+    t->setBackgroundRole(QPalette::Button);
+  }
+  QToolBar* barra = Toolbar1;
   struct Voce {
     const char* chiave;
     const char* testo;
     const char* suggerimento;
   };
-  const auto pulsante = [this](const Voce& v) {
+  const auto pulsante = [this, &barra](const Voce& v) {
     const QString chiave = QString::fromLatin1(v.chiave);
-    QAction* a = Toolbar1->addAction(QString::fromUtf8(v.testo));
+    QAction* a = barra->addAction(QString::fromUtf8(v.testo));
     a->setObjectName(chiave);
     a->setToolTip(QString::fromUtf8(v.suggerimento));
     connect(a, &QAction::triggered, this, [this, chiave] { Toolbar1_ButtonClick(chiave); });
@@ -84,6 +89,8 @@ F_Anteprima::F_Anteprima(StampanteComandi& cEasy, QWidget* parent)
   pulsante({"Prima", "|<", "  Prima Pagina  "});
   pulsante({"Indietro", "<", "Indietro"});
   auto* numeri = new QWidget(Toolbar1);
+  // A row wider than its keys leaves the room at its end, not between the page keys.
+  numeri->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   auto* colonna = new QVBoxLayout(numeri);
   colonna->setContentsMargins(2, 0, 2, 0);
   colonna->setSpacing(0);
@@ -109,18 +116,18 @@ F_Anteprima::F_Anteprima(StampanteComandi& cEasy, QWidget* parent)
   CmbZoom = new QComboBox(Toolbar1);
   CmbZoom->setObjectName(QStringLiteral("CmbZoom"));
   Toolbar1->addWidget(CmbZoom);
-  Toolbar1->addSeparator();
+  barra = Toolbar1Destra;
   pulsante({"Elimina", "Elimina", "Elimina pagina"});
   pulsante({"Griglia", "Griglia", "Griglia"});
   pulsanti_[QStringLiteral("Griglia")]->setCheckable(true);
   pulsante({"Margini", "Margini", "Reimposta margini"});
-  Toolbar1->addSeparator();
-  CmbPrinter = new QComboBox(Toolbar1);
+  Toolbar1Destra->addSeparator();
+  CmbPrinter = new QComboBox(Toolbar1Destra);
   CmbPrinter->setObjectName(QStringLiteral("CmbPrinter"));
   CmbPrinter->setMinimumContentsLength(18);
-  Toolbar1->addWidget(CmbPrinter);
+  Toolbar1Destra->addWidget(CmbPrinter);
   pulsante({"ShowPrinter", "Stampante", "Apri finestra selezione stampante"});
-  Toolbar1->addSeparator();
+  Toolbar1Destra->addSeparator();
   pulsante({"Chiudi", "Chiudi", "  Chiudi Finestra  "});
   connect(CmbZoom, &QComboBox::currentIndexChanged, this, [this] {
     if (!aggiornaZoom_) CmbZoom_Click();
@@ -133,8 +140,11 @@ F_Anteprima::F_Anteprima(StampanteComandi& cEasy, QWidget* parent)
   Command1->setAutoDefault(false);
   Command1->hide();
   connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-  // Wide enough for the whole toolbar: nothing behind its extension button.
-  resize(std::max(960, Toolbar1->sizeHint().width() + VScroll1->sizeHint().width() + 24), 720);
+  // Wide enough for the whole key bar on one row, where the screen has room: nothing behind its
+  // extension button.
+  resize(std::max(960, Toolbar1->sizeHint().width() + Toolbar1Destra->sizeHint().width() +
+                           VScroll1->sizeHint().width() + 24),
+         720);
 }
 
 QAction* F_Anteprima::Pulsante(const QString& chiave) const {
@@ -190,14 +200,23 @@ void F_Anteprima::resizeEvent(QResizeEvent* e) {
 
 void F_Anteprima::DisponiControlli() {
   const int w = width(), h = height();
-  const int bh = Toolbar1->sizeHint().height();
   const int vs = VScroll1->sizeHint().width(), hs = HScroll1->sizeHint().height();
-  Toolbar1->setGeometry(0, 0, w, bh);
+  const int prima = Toolbar1->sizeHint().width();
+  int bh = Toolbar1->sizeHint().height();
+  if (prima + Toolbar1Destra->sizeHint().width() <= w) {
+    Toolbar1->setGeometry(0, 0, prima, bh);
+    Toolbar1Destra->setGeometry(prima, 0, w - prima, bh);
+  } else {
+    Toolbar1->setGeometry(0, 0, w, bh);
+    Toolbar1Destra->setGeometry(0, bh, w, Toolbar1Destra->sizeHint().height());
+    bh += Toolbar1Destra->sizeHint().height();
+  }
   // The desk starts below the toolbar, so that the top of a sheet is never hidden under it.
   PicContainer->setGeometry(0, bh, std::max(0, w - vs), std::max(0, h - bh - hs));
   VScroll1->setGeometry(w - vs, bh, vs, std::max(0, h - bh - hs));
   HScroll1->setGeometry(0, h - hs, std::max(0, w - vs), hs);
   Toolbar1->raise();
+  Toolbar1Destra->raise();
   DimensionaPagina();
   GestioneLimitiScroll();
 }

@@ -40,6 +40,9 @@ class F_Anteprima : public QDialog {
   QSizeF Foglio() const { return foglio_; }
 
   QToolBar* Toolbar1 = nullptr;
+  // The key bar's second part (the page, the printer, "Chiudi"): beside the first where the
+  // window is wide enough for both, under it where it is not.
+  QToolBar* Toolbar1Destra = nullptr;
   QLineEdit* Text1 = nullptr;
   QLineEdit* TxtPag = nullptr;
   QComboBox* CmbZoom = nullptr;

@@ -15,6 +15,7 @@ DescrittoreRighe ConDecPiuUniDiff::Descrittore() {
   // The values that cannot occur are offered all the same.
   d.valori = 13;
   d.valoriRiga = {7, 7, 13};
+  d.livelliSotto = true;  // thirteen boxes a row beside the grid leave a small screen
   d.codice = 79;
   d.posizione = 43;
   d.larghezza = 13380;

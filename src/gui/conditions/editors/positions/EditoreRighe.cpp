@@ -254,6 +254,10 @@ void EditoreRighe::Costruisci() {
     destra = kSinistra + larghezzaGriglia;
     combo_.resize(static_cast<size_t>(righe));
     const bool sotto = d_.livelli == DescrittoreRighe::Livelli::PerValore && righe <= 2;
+    const bool blocco = d_.livelli == DescrittoreRighe::Livelli::PerValore && !sotto &&
+                        d_.livelliSotto && Colonna0();
+    // The block under the grid: the values' heading, then each grid row's boxes after its name.
+    const int xBlocco = kSinistra + d_.larghezzaEtichetta + 60, yBlocco = bassoModifica + 60;
     for (int r = 0; r < righe; ++r) {
       const QColor fondo = righe > 2 && d_.livelli == DescrittoreRighe::Livelli::PerRiga
                                ? (r % 2 == 0 ? QColor(128, 255, 255) : Rosa())
@@ -272,6 +276,8 @@ void EditoreRighe::Costruisci() {
               kAlto + altezzaGriglia + 60 + r * 400, d_.larghezzaCella - 30, 360);
         else if (d_.livelli == DescrittoreRighe::Livelli::PerRiga)
           Posiziona(c, destra + 60, kAlto + r * d_.altezzaRiga, 670, d_.altezzaRiga);
+        else if (blocco)
+          Posiziona(c, xBlocco + v * 600, yBlocco + 240 + r * d_.altezzaRiga, 590, d_.altezzaRiga);
         else
           Posiziona(c, destra + 60 + v * 600, kAlto + r * d_.altezzaRiga, 590, d_.altezzaRiga);
         connect(c, &QComboBox::activated, this, [this, r, v](int i) { SceltaLivello(r, v, i); });
@@ -282,6 +288,22 @@ void EditoreRighe::Costruisci() {
       bassoModifica += 60 + righe * 400;
     } else if (d_.livelli == DescrittoreRighe::Livelli::PerRiga) {
       destra += 60 + 670;
+    } else if (blocco) {
+      auto* testa = new QLabel(QStringLiteral("Livello -->"), this);
+      testa->setObjectName(QStringLiteral("Label1"));
+      Posiziona(testa, kSinistra, yBlocco, d_.larghezzaEtichetta, 240);
+      for (int v = 0; v < d_.valori; ++v) {
+        auto* n = new QLabel(QString::number(v), this);
+        n->setAlignment(Qt::AlignCenter);
+        Posiziona(n, xBlocco + v * 600, yBlocco, 590, 240);
+      }
+      for (int r = 0; r < righe; ++r) {
+        auto* nome = new QLabel(d_.etichette.value(r), this);
+        Posiziona(nome, kSinistra, yBlocco + 240 + r * d_.altezzaRiga, d_.larghezzaEtichetta,
+                  d_.altezzaRiga);
+      }
+      bassoModifica = yBlocco + 240 + righe * d_.altezzaRiga;
+      destra = std::max(destra, xBlocco + d_.valori * 600 - 10);
     } else {
       auto* testa = new QLabel(this);
       testa->setObjectName(QStringLiteral("Label1"));

@@ -37,6 +37,9 @@ struct DescrittoreRighe {
   int valori = 7;               // value cells per row, values 0..valori - 1
   std::vector<int> valoriRiga;  // editable values per row (empty: all)
   Livelli livelli = Livelli::PerValore;
+  // The level boxes of each value in a block under the grid, a row of them per grid row, rather
+  // than beside it: a window with many values then keeps to a small screen.
+  bool livelliSotto = false;
   Attivazione attivazione = Attivazione::Casella;
   Azzeramento azzeramento = Azzeramento::Pulsante;
   bool recuperoDaClic = false;  // the right click toggles recovery; the level box sets no mark
