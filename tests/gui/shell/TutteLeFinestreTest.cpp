@@ -504,8 +504,8 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
     std::function<std::vector<PassoModale>()> passi;
     std::function<void(KVZZefiranto&)> apri;
   };
-  const auto comando = [](const char* chiave) {
-    return [chiave](KVZZefiranto& m) { m.Comandi().Esegui(QString::fromLatin1(chiave)); };
+  const auto esegui = [](ChiaveComando chiave) {
+    return [chiave](KVZZefiranto& m) { m.Comandi().Esegui(chiave); };
   };
   const auto nessuno = [](StatoDiProva&, KVZZefiranto&) {};
   const auto sviluppato = [](StatoDiProva& p, KVZZefiranto&) {
@@ -525,7 +525,7 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
                                                  QStringLiteral("Anteprima e Stampa Cedolina")})},
                                          {QStringLiteral("zef::gui::ImpostaStampa"), Chiudi()}};
        },
-       comando("StampaSchedine")},
+       esegui(comando::StampaSchedine)},
       // Playing the SuperStar shows its button in the forecast window.
       {"ImSuperStar", "", nessuno, [] { return std::vector<PassoModale>{}; },
        [](KVZZefiranto& m) {
@@ -544,14 +544,14 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
                                             w->close();
                                           }}};
        },
-       comando("Cruciverba")},
+       esegui(comando::Cruciverba)},
       // The "Personalizza" entry of the key bar's own menu.
       {"PersonalizzaBarra", "", nessuno, [] { return std::vector<PassoModale>{}; },
        [](KVZZefiranto& m) { m.findChild<BarraStrumenti*>()->Personalizza(); }},
       // Saving a system with its columns shows its progress.
       {"FineApri", "",
        [](StatoDiProva& p, KVZZefiranto&) { SistemaDaSalvare(p.s, "grande", 2500); },
-       [] { return std::vector<PassoModale>{}; }, comando("Salva")},
+       [] { return std::vector<PassoModale>{}; }, esegui(comando::Salva)},
       // The printer set-up's drawing, shown by "Imposta Taratura".
       {"PannelloCreazone", "Picture1", sviluppato,
        [] {
@@ -561,7 +561,7 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
                                           Premi({QStringLiteral("Imposta Taratura")})},
                                          {QStringLiteral("zef::gui::ImpostaStampa"), Chiudi()}};
        },
-       comando("StampaSchedine")},
+       esegui(comando::StampaSchedine)},
       // The winning columns imported into the filter columns show their values.
       {"ColFilUscite", "Valori", nessuno,
        [] {
@@ -578,7 +578,7 @@ TEST(TutteLeFinestre, QuelleCheUnoStatoApre) {
        }},
       // The count's chart.
       {"spoglio", "Grafico", sviluppato, [] { return std::vector<PassoModale>{}; },
-       comando("Spoglio")},
+       esegui(comando::Spoglio)},
   };
   for (const QRect area : AreeSchermiDiProva())
     for (const Via& v : vie) {
