@@ -62,7 +62,7 @@ void Applica(Stato& s, const ContenutoSistema& c) {
 }
 
 bool ColonneNelPronostico(const Stato& s) {
-  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), s.dati.Strato());
   Colonna6 c{};
   while (seq.Prossima(c))
     for (const std::uint8_t n : c)
@@ -130,7 +130,7 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   const auto cna = s.dati.Percorso("kvz/" + nome + ".cna");
   const bool guasta = NomeSicuro(nome) && RiprendiSalvataggio(cna) == RipresaSalvataggio::Guasta;
   if (!NomeSicuro(nome) || (guasta && modo >= 10) ||
-      !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema)) {
+      !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema, s.dati.Strato())) {
     AvvisoSistemaManomesso(s);
     return false;
   }

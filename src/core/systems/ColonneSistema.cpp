@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -32,25 +31,21 @@ bool Passo(Stato& s, Avanzamento& av, std::int64_t fatto, std::int64_t totale) {
   return s.sistemi.ContinuaCaricamento;
 }
 
-// Hands the whole of `da` to `scrivi`, in blocks.
-bool Accoda(const std::function<bool(std::string_view)>& scrivi, const fs::path& da) {
-  std::FILE* f = std::fopen(da.c_str(), "rb");
-  if (!f) return false;
-  char buf[1 << 16];
-  bool ok = true;
+// Hands the whole of `da` to `w`, in blocks. False with the errno of a failed read in `errore`
+// (0 when the write failed: `w` tells why).
+bool Accoda(const StratoFile& strato, ScritturaSicura& w, const fs::path& da, int& errore) {
+  errore = 0;
+  const std::unique_ptr<LetturaFile> f = strato.ApriLettura(da);
+  std::vector<char> buf(1 << 16);
   for (;;) {
-    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-    if (n > 0 && !scrivi(std::string_view(buf, n))) {
-      ok = false;
-      break;
+    const std::size_t n = f->Errore() ? 0 : f->Leggi(buf.data(), buf.size());
+    if (f->Errore()) {
+      errore = f->Errore();
+      return false;
     }
-    if (n < sizeof buf) {
-      ok = !std::ferror(f);
-      break;
-    }
+    if (n > 0 && !w.Scrivi(std::string_view(buf.data(), n))) return false;
+    if (n < buf.size()) return true;
   }
-  std::fclose(f);
-  return ok;
 }
 
 }  // namespace
@@ -63,7 +58,7 @@ void ScartaColonneCaricate(Stato& s) {
   s.esecuzione.ColonneCaricate = false;
   if (d.Allocata())
     std::fill(d.Riga(0), d.Riga(0) + 6 * (static_cast<std::size_t>(d.RigheAllocate()) + 1), 0);
-  SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti));
+  SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti), nullptr, s.dati.Strato());
 }
 
 EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate,
@@ -76,6 +71,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   sis.OperazioneColonneInCorso = true;
   // The commands go off until the end: nothing may change the columns being read.
   s.notifiche.Segnala(CambioComandi);
+  const StratoFile& strato = s.dati.Strato();
   const fs::path eccedenti = s.dati.Percorso(kFileColonneEccedenti);
   const fs::path parte = eccedenti.string() + ".parte";
   auto fine = [&](EsitoColonne e, int numero = 0) {
@@ -97,7 +93,8 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
       return fine(EsitoColonne::Errore);
   }
   LettoreFileColonne l;
-  if (!l.Apri(s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna"), s.gioco.NumeriGioco))
+  if (!l.Apri(s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna"), s.gioco.NumeriGioco,
+              strato))
     return fine(EsitoColonne::Mancante);
 
   const std::int64_t sovrappiu = totali - memoriaSalvate;  // overflow lines at the head of the file
@@ -111,9 +108,9 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     const bool vuoto = !fs::exists(eccedenti, ec) ||
                        (fs::is_regular_file(eccedenti, ec) && fs::file_size(eccedenti, ec) == 0);
     int numero = 0;
-    if (!vuoto && !SvuotaFileEccedenti(eccedenti, &numero))
+    if (!vuoto && !SvuotaFileEccedenti(eccedenti, &numero, strato))
       return fine(EsitoColonne::Errore, numero);
-  } else if (!d.ApriEccedenti(travasate > 0 ? parte : eccedenti)) {
+  } else if (!d.ApriEccedenti(travasate > 0 ? parte : eccedenti, strato)) {
     // With columns to move behind, the head of the file waits in a side file.
     return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   }
@@ -135,7 +132,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     if (!Passo(s, av, ++letti, sovrappiu)) return fine(EsitoColonne::Annullato);
   }
   if (travasate > 0) {
-    if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti))
+    if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti, strato))
       return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   }
   d.ColonneInMemoria = 0;
@@ -171,20 +168,16 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   if (l.Prossima(c) != LettoreFileColonne::Esito::Fine) return fine(EsitoColonne::Danneggiato);
   if (travasate > 0 && d.EccedentiAperto()) {
     // The head of the file comes last in the order of the columns.
-    d.ChiudiEccedenti();
-    errno = 0;
-    std::FILE* a = std::fopen(eccedenti.c_str(), "ab");
-    bool ok = a && Accoda(
-                       [a](std::string_view b) {
-                         return std::fwrite(b.data(), 1, b.size(), a) == b.size();
-                       },
-                       parte);
-    int err = ok ? 0 : errno;
-    if (a && std::fclose(a) != 0 && ok) {
-      ok = false;
-      err = errno;
+    if (!d.ChiudiEccedenti()) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
+    int err = 0;
+    bool ok;
+    {
+      // Closed before the clean-up empties the file: nothing of it may land there afterwards.
+      const std::unique_ptr<ScritturaSicura> a = strato.ApriDiretta(eccedenti, true);
+      ok = Accoda(strato, *a, parte, err) && a->Conferma();
+      if (!ok && err == 0) err = a->Errore() ? a->Errore() : EIO;
     }
-    if (!ok) return fine(EsitoColonne::Errore, NumeroErroreFile(err ? err : EIO));
+    if (!ok) return fine(EsitoColonne::Errore, NumeroErroreFile(err));
   } else if (!d.ChiudiEccedenti()) {
     return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   }
@@ -213,10 +206,10 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
     return fine(EsitoColonne::Errore, w->Errore() ? w->Errore() : altrimenti ? altrimenti : EIO);
   };
   const std::int64_t memoria = std::min<std::int64_t>(d.ColonneInMemoria, d.RigheAllocate());
-  errno = 0;
-  if (memoria < d.ColonneTotali && !Accoda([&](std::string_view b) { return w->Scrivi(b); },
-                                           s.dati.Percorso(kFileColonneEccedenti)))
-    return errata(errno);
+  int letto = 0;
+  if (memoria < d.ColonneTotali &&
+      !Accoda(s.dati.Strato(), *w, s.dati.Percorso(kFileColonneEccedenti), letto))
+    return errata(letto);
   // Lines are formatted a progress step at a time into a large block that goes out in one write.
   std::vector<char> blocco(static_cast<std::size_t>(kRigheBlocco) * kLunghezzaRigaColonna);
   std::size_t pieno = 0;

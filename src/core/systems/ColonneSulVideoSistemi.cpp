@@ -175,7 +175,7 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
       return fine(EsitoCaricamento::TroppeColonne);
     }
     // The matrix first, then the overflow file: the columns of the system in their order.
-    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), s.dati.Strato());
     righe.reserve(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
     Colonna6 c{};
     for (std::int64_t r = 1; r <= n; ++r) {
@@ -206,7 +206,7 @@ bool TrasferisciInMemoria(Stato& s, const std::vector<Colonna6>& righe) {
   const auto eccedenti = s.dati.Percorso(kFileColonneEccedenti);
   // The overflow file first: lines of the old system must not follow the new columns.
   if (n > inMemoria) {
-    if (!d.ApriEccedenti(eccedenti)) return false;
+    if (!d.ApriEccedenti(eccedenti, s.dati.Strato())) return false;
     for (std::int64_t i = inMemoria; i < n; ++i) {
       if (!d.ScriviEccedente(righe[static_cast<std::size_t>(i)].data())) {
         d.AbbandonaEccedenti();
@@ -214,7 +214,7 @@ bool TrasferisciInMemoria(Stato& s, const std::vector<Colonna6>& righe) {
       }
     }
     if (!d.ChiudiEccedenti()) return false;
-  } else if (!SvuotaFileEccedenti(eccedenti)) {
+  } else if (!SvuotaFileEccedenti(eccedenti, nullptr, s.dati.Strato())) {
     return false;
   }
   if (d.RigheAllocate() < inMemoria && !d.DimensionaPerSviluppo(inMemoria)) {

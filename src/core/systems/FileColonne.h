@@ -38,7 +38,8 @@ class LettoreFileColonne {
   LettoreFileColonne& operator=(const LettoreFileColonne&) = delete;
 
   // False when the file does not exist or cannot be read.
-  bool Apri(const std::filesystem::path& file, int massimo = 90);
+  bool Apri(const std::filesystem::path& file, int massimo = 90,
+            const StratoFile& strato = StratoDisco());
   void Chiudi();
   Esito Prossima(Colonna6& c);
   // Up to `quante` columns into consecutive rows of six bytes; the count read. Fewer than asked
@@ -68,7 +69,7 @@ class LettoreFileColonne {
                            const std::function<bool(std::int64_t)>& avanza, bool& fermato);
   struct Squadra;
   std::unique_ptr<Squadra> squadra_;
-  std::FILE* f_ = nullptr;
+  std::unique_ptr<LetturaFile> f_;
   int massimo_ = 90;
   std::int64_t lette_ = 0;
   std::vector<char> buf_;
@@ -92,7 +93,8 @@ enum class EsitoFileColonne { Letto, Mancante, Danneggiato, Fermato };
 EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_t attese,
                                   int massimo, std::vector<Colonna6>& colonne,
                                   const std::function<bool(std::int64_t)>& continua = {},
-                                  std::int64_t passo = 1000);
+                                  std::int64_t passo = 1000,
+                                  const StratoFile& strato = StratoDisco());
 
 // The whole file as RigaColonna lines with CR LF, written safely (temporary file and rename).
 std::string TestoFileColonne(const std::vector<Colonna6>& colonne);
