@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/reduced/RidottiFatti.h"
 #include "core/reduced/tables/TabelleRidotti.h"
@@ -332,6 +333,23 @@ TEST_F(DaFile, RowsOfTheBaseCodeFile) {
   EXPECT_EQ(Posizioni(s, 3), (std::vector<int>{1, 12, 13, 14, 15, 16}));
   EXPECT_EQ(Posizioni(s, 4), (std::vector<int>{1, 17, 18, 19, 20, 21}));
   EXPECT_EQ(t.avvisi.mostrati.size(), 1u);
+}
+
+// The rows file read with a fault at each step in turn: all of its rows or none, never a part.
+TEST_F(DaFile, AFaultedReadGivesEveryRowOrNone) {
+  std::string testo;
+  for (int i = 0; i < 37; ++i) testo += "  1 2 3 4 5 " + std::to_string(6 + i % 22) + "  \r\n";
+  File("R6N28F0G46V01", testo);
+  test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    s.dati.UsaStrato(strato);
+    const std::int32_t n = Apri("R6N28F0G46", 0);
+    s.dati.UsaStrato(StratoDisco());
+    if (!strato.Guastato()) {
+      EXPECT_EQ(n, 37);
+      return;
+    }
+    EXPECT_EQ(n, 0) << guasto;
+  });
 }
 
 TEST_F(DaFile, MissingOrOversizedFileGivesCountZero) {
