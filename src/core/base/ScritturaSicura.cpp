@@ -23,7 +23,22 @@ namespace {
 // mkstemp's six replaced characters.
 constexpr std::string_view kSegnaposto = ".XXXXXX";
 
-class ScritturaSuDisco : public ScritturaSicura {
+// Writes through a stdio stream; large blocks, as the columns file is written a line at a time.
+class ScritturaFlusso : public ScritturaSicura {
+ public:
+  bool Scrivi(std::string_view byte) override {
+    if (errore_ || !f_) return false;
+    errno = 0;
+    if (std::fwrite(byte.data(), 1, byte.size(), f_) != byte.size()) errore_ = errno ? errno : EIO;
+    return errore_ == 0;
+  }
+
+ protected:
+  void Bufferizza() { std::setvbuf(f_, nullptr, _IOFBF, 1 << 20); }
+  std::FILE* f_ = nullptr;
+};
+
+class ScritturaSuDisco : public ScritturaFlusso {
  public:
   explicit ScritturaSuDisco(const std::filesystem::path& p)
       : file_(p),
@@ -41,20 +56,13 @@ class ScritturaSuDisco : public ScritturaSicura {
       ::unlink(temporaneo_.c_str());
       return;
     }
-    // Large blocks: the columns file is written a line at a time.
-    std::setvbuf(f_, nullptr, _IOFBF, 1 << 20);
+    Bufferizza();
   }
   ~ScritturaSuDisco() override {
     if (f_) {
       std::fclose(f_);
       ::unlink(temporaneo_.c_str());
     }
-  }
-  bool Scrivi(std::string_view byte) override {
-    if (errore_ || !f_) return false;
-    errno = 0;
-    if (std::fwrite(byte.data(), 1, byte.size(), f_) != byte.size()) errore_ = errno ? errno : EIO;
-    return errore_ == 0;
   }
   bool Conferma() override {
     if (errore_ || !f_) return false;
@@ -72,7 +80,6 @@ class ScritturaSuDisco : public ScritturaSicura {
  private:
   std::filesystem::path file_;
   std::string temporaneo_;
-  std::FILE* f_ = nullptr;
 };
 
 class LetturaSuDisco : public LetturaFile {
@@ -85,27 +92,13 @@ class LetturaSuDisco : public LetturaFile {
     if (fd_ >= 0) ::close(fd_);
   }
   std::size_t Leggi(char* byte, std::size_t n) override {
-    std::size_t letti = 0;
-    while (fd_ >= 0 && letti < n) {
-      const ssize_t k = ::read(fd_, byte + letti, n - letti);
-      if (k < 0 && errno == EINTR) continue;
-      if (k < 0) Guasto(errno);
-      if (k <= 0) break;
-      letti += static_cast<std::size_t>(k);
-    }
-    return letti;
+    return Tutti(n, [&](std::size_t letti) { return ::read(fd_, byte + letti, n - letti); });
   }
   std::size_t LeggiDa(std::int64_t da, char* byte, std::size_t n) override {
-    std::size_t letti = 0;
-    while (fd_ >= 0 && letti < n) {
-      const ssize_t k =
-          ::pread(fd_, byte + letti, n - letti, static_cast<off_t>(da) + static_cast<off_t>(letti));
-      if (k < 0 && errno == EINTR) continue;
-      if (k < 0) Guasto(errno);
-      if (k <= 0) break;
-      letti += static_cast<std::size_t>(k);
-    }
-    return letti;
+    return Tutti(n, [&](std::size_t letti) {
+      return ::pread(fd_, byte + letti, n - letti,
+                     static_cast<off_t>(da) + static_cast<off_t>(letti));
+    });
   }
   bool Posiziona(std::int64_t da) override {
     if (fd_ < 0 || ::lseek(fd_, static_cast<off_t>(da), SEEK_SET) < 0) {
@@ -116,6 +109,19 @@ class LetturaSuDisco : public LetturaFile {
   }
 
  private:
+  // The n bytes, over as many calls as it takes; fewer only at the end or on an error.
+  template <class Leggi>
+  std::size_t Tutti(std::size_t n, Leggi leggi) {
+    std::size_t letti = 0;
+    while (fd_ >= 0 && letti < n) {
+      const ssize_t k = leggi(letti);
+      if (k < 0 && errno == EINTR) continue;
+      if (k < 0) Guasto(errno);
+      if (k <= 0) break;
+      letti += static_cast<std::size_t>(k);
+    }
+    return letti;
+  }
   void Guasto(int e) {
     int nessuno = 0;
     errore_.compare_exchange_strong(nessuno, e ? e : EIO);
@@ -123,7 +129,7 @@ class LetturaSuDisco : public LetturaFile {
   int fd_;
 };
 
-class DirettaSuDisco : public ScritturaSicura {
+class DirettaSuDisco : public ScritturaFlusso {
  public:
   DirettaSuDisco(const std::filesystem::path& p, bool accoda) {
     errno = 0;
@@ -132,17 +138,10 @@ class DirettaSuDisco : public ScritturaSicura {
       errore_ = errno ? errno : EIO;
       return;
     }
-    // Lines are short; a large buffer keeps the write calls few.
-    std::setvbuf(f_, nullptr, _IOFBF, 1 << 20);
+    Bufferizza();
   }
   ~DirettaSuDisco() override {
     if (f_) std::fclose(f_);
-  }
-  bool Scrivi(std::string_view byte) override {
-    if (errore_ || !f_) return false;
-    errno = 0;
-    if (std::fwrite(byte.data(), 1, byte.size(), f_) != byte.size()) errore_ = errno ? errno : EIO;
-    return errore_ == 0;
   }
   bool Conferma() override {
     if (!f_) return errore_ == 0;
@@ -153,9 +152,6 @@ class DirettaSuDisco : public ScritturaSicura {
     if (std::fclose(f) != 0 && errore_ == 0) errore_ = errno ? errno : EIO;
     return errore_ == 0;
   }
-
- private:
-  std::FILE* f_ = nullptr;
 };
 
 }  // namespace
@@ -551,7 +547,7 @@ std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::
 bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
                      std::string_view byte) {
   if (!ScriviFileSicuro(strato, p, byte)) return false;
-  const auto riletti = LeggiFileIntero(p, byte.size());
+  const auto riletti = LeggiFileIntero(p, byte.size(), strato);
   return riletti && *riletti == byte;
 }
 
