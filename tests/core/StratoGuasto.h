@@ -51,11 +51,8 @@ class StratoGuasto : public StratoFile {
 
   class Scrittura : public ScritturaSicura {
    public:
-    // Without `disco`, the opening was the failing operation.
     Scrittura(std::unique_ptr<ScritturaSicura> disco, const StratoGuasto& strato)
-        : disco_(std::move(disco)), strato_(strato) {
-      if (!disco_) errore_ = strato_.codice_;
-    }
+        : disco_(std::move(disco)), strato_(strato) {}
     bool Scrivi(std::string_view byte) override {
       if (Passo() && !disco_->Scrivi(byte)) errore_ = disco_->Errore();
       return errore_ == 0;
@@ -75,7 +72,7 @@ class StratoGuasto : public StratoFile {
   };
 
   // A direct write keeps its bytes until Conferma, as a stream's buffer does: a failed flush
-  // loses them.
+  // loses them. Without `disco`, the opening was the failing operation.
   class Diretta : public ScritturaSicura {
    public:
     Diretta(std::unique_ptr<ScritturaSicura> disco, const StratoGuasto& strato)

@@ -74,7 +74,7 @@ class DepositoColonne {
   bool ApriEccedenti(const std::filesystem::path& file, const StratoFile& strato = StratoDisco());
   // One line " 3  7  12  25  33  48 " + CR LF. False with ErroreEccedenti set on any failure.
   bool ScriviEccedente(const std::uint8_t* col);
-  // Flushes and closes; false when the flush or the close fails (the file is closed anyway).
+  // Flushes and closes; false when a write, the flush or the close failed (closed anyway).
   bool ChiudiEccedenti();
   // Closes without looking at errors (failure paths).
   void AbbandonaEccedenti();
