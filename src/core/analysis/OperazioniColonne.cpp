@@ -318,7 +318,8 @@ LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool compl
     return Lettura::Guasto;
   if (v.colonne <= 0) return Lettura::Vuoto;
   LettoreFileColonne f;
-  if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), s.gioco.NumeriGioco)) return Lettura::Guasto;
+  if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), s.gioco.NumeriGioco, s.dati.Strato()))
+    return Lettura::Guasto;
   colonne.clear();
   colonne.reserve(static_cast<std::size_t>(std::min<std::int64_t>(v.colonne, 1 << 24)));
   Colonna6 c;
@@ -359,7 +360,7 @@ void AvvisoManomesso(Stato& s) {
 std::array<std::uint8_t, 91> StatiPronostico(const Stato& s, const std::string& nome) {
   ContenutoSistema c;
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso("kvz/" + nome + ".sse")) ||
+  if (!t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), 512u << 20, s.dati.Strato()) ||
       !LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, true, nullptr,
                          nullptr))
     return {};
@@ -593,7 +594,7 @@ std::optional<std::array<std::int64_t, 91>> ContaSegniSistema(
       !fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v))
     return std::nullopt;
   LettoreFileColonne f;
-  if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), 90)) return std::nullopt;
+  if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), 90, s.dati.Strato())) return std::nullopt;
   std::array<std::int64_t, 91> conta{};
   Colonna6 c;
   for (std::int64_t j = 1; j <= v.colonne; ++j) {
