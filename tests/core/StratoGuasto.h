@@ -49,20 +49,13 @@ class StratoGuasto : public StratoFile {
   // False for the failing operation.
   bool Passo() const { return ++operazioni_ != guasto_; }
 
-  class Scrittura : public ScritturaSicura {
+  // A write whose every operation is a step.
+  class ConPassi : public ScritturaSicura {
    public:
-    Scrittura(std::unique_ptr<ScritturaSicura> disco, const StratoGuasto& strato)
+    ConPassi(std::unique_ptr<ScritturaSicura> disco, const StratoGuasto& strato)
         : disco_(std::move(disco)), strato_(strato) {}
-    bool Scrivi(std::string_view byte) override {
-      if (Passo() && !disco_->Scrivi(byte)) errore_ = disco_->Errore();
-      return errore_ == 0;
-    }
-    bool Conferma() override {
-      if (Passo() && !disco_->Conferma()) errore_ = disco_->Errore();
-      return errore_ == 0;
-    }
 
-   private:
+   protected:
     bool Passo() {
       if (errore_ == 0 && !strato_.Passo()) errore_ = strato_.codice_;
       return errore_ == 0;
@@ -71,12 +64,25 @@ class StratoGuasto : public StratoFile {
     const StratoGuasto& strato_;
   };
 
+  class Scrittura : public ConPassi {
+   public:
+    using ConPassi::ConPassi;
+    bool Scrivi(std::string_view byte) override {
+      if (Passo() && !disco_->Scrivi(byte)) errore_ = disco_->Errore();
+      return errore_ == 0;
+    }
+    bool Conferma() override {
+      if (Passo() && !disco_->Conferma()) errore_ = disco_->Errore();
+      return errore_ == 0;
+    }
+  };
+
   // A direct write keeps its bytes until Conferma, as a stream's buffer does: a failed flush
   // loses them. Without `disco`, the opening was the failing operation.
-  class Diretta : public ScritturaSicura {
+  class Diretta : public ConPassi {
    public:
     Diretta(std::unique_ptr<ScritturaSicura> disco, const StratoGuasto& strato)
-        : disco_(std::move(disco)), strato_(strato) {
+        : ConPassi(std::move(disco), strato) {
       errore_ = disco_ ? disco_->Errore() : strato_.codice_;
     }
     bool Scrivi(std::string_view byte) override {
@@ -90,12 +96,6 @@ class StratoGuasto : public StratoFile {
     }
 
    private:
-    bool Passo() {
-      if (errore_ == 0 && !strato_.Passo()) errore_ = strato_.codice_;
-      return errore_ == 0;
-    }
-    std::unique_ptr<ScritturaSicura> disco_;
-    const StratoGuasto& strato_;
     std::string buffer_;
   };
 

@@ -74,6 +74,14 @@ TEST(TrasferimentoSistemi, EsportaEImporta) {
   EXPECT_EQ(Leggi(u.Percorso() / "mio.sse"), "vecchio");
 }
 
+// The pair "mio" in the data folder and another on the medium.
+void DueCoppie(test::StatoDiProva& p, const test::CartellaTemporanea& u) {
+  p.Scrivi("kvz/mio.sse", "impostazioni");
+  p.Scrivi("kvz/mio.cna", "colonne");
+  Scrivi(u.Percorso() / "mio.sse", "altre impostazioni");
+  Scrivi(u.Percorso() / "mio.cna", "altre colonne");
+}
+
 // Export and import with a fault at each step in turn (the reads, the writes and their checks):
 // the pair at the destination is the new one, or the old one and the call says so.
 TEST(TrasferimentoSistemi, AOgniPassoGuastoLaCoppiaNuovaOQuellaVecchia) {
@@ -81,10 +89,7 @@ TEST(TrasferimentoSistemi, AOgniPassoGuastoLaCoppiaNuovaOQuellaVecchia) {
     test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
       test::StatoDiProva p;
       test::CartellaTemporanea u;
-      p.Scrivi("kvz/mio.sse", "impostazioni");
-      p.Scrivi("kvz/mio.cna", "colonne");
-      Scrivi(u.Percorso() / "mio.sse", "altre impostazioni");
-      Scrivi(u.Percorso() / "mio.cna", "altre colonne");
+      DueCoppie(p, u);
       p.s.dati.UsaStrato(strato);
       const bool fatto = TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), esporta);
       p.s.dati.UsaStrato(StratoDisco());
@@ -101,10 +106,7 @@ TEST(TrasferimentoSistemi, AOgniPassoGuastoLaCoppiaNuovaOQuellaVecchia) {
 TEST(TrasferimentoSistemi, ImportazioneUccisaLasciaUnaCoppiaIntera) {
   test::StatoDiProva p;
   test::CartellaTemporanea u;
-  p.Scrivi("kvz/mio.sse", "impostazioni");
-  p.Scrivi("kvz/mio.cna", "colonne");
-  Scrivi(u.Percorso() / "mio.sse", "altre impostazioni");
-  Scrivi(u.Percorso() / "mio.cna", "altre colonne");
+  DueCoppie(p, u);
   test::UccidiAOgniPunto(p.s, p.s.dati.Percorso("kvz"), {"mio.cna", "mio.sse"}, [&](Stato& s) {
     return TrasferisciVoce(s, {"Sistema", "mio"}, u.Percorso(), false);
   });
