@@ -522,13 +522,19 @@ void RimuoviScrittureInterrotte(const std::filesystem::path& cartella,
 }
 
 std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo,
-                                           const StratoFile& strato) {
+                                           const StratoFile& strato, int* numero) {
+  int scarto = 0;
+  if (!numero) numero = &scarto;
+  *numero = 0;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+  const bool regolare = std::filesystem::is_regular_file(p, ec);
+  if (ec) *numero = ec.value();
+  if (!regolare) return std::nullopt;
   const auto dimensione = std::filesystem::file_size(p, ec);
+  if (ec) *numero = ec.value();
   if (ec || dimensione > massimo) return std::nullopt;
   const std::unique_ptr<LetturaFile> f = strato.ApriLettura(p);
-  if (f->Errore()) return std::nullopt;
+  if ((*numero = f->Errore())) return std::nullopt;
   // To the end, as far as it is: the file may have grown or shrunk since its size was taken.
   std::string byte;
   std::size_t pieno = 0;
@@ -539,7 +545,7 @@ std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::
     pieno += n;
     if (n < chiesti) break;
   }
-  if (f->Errore()) return std::nullopt;
+  if ((*numero = f->Errore())) return std::nullopt;
   byte.resize(pieno);
   return byte;
 }

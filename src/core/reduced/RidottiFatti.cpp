@@ -11,6 +11,7 @@
 #include "core/base/ScritturaSicura.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/reduced/tables/TabelleRidotti.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -117,8 +118,11 @@ void CaricaRidottoDaFile(Stato& s, std::int32_t& conteggio) {
   const int massimo = nn >= 1 && nn <= 90 ? nn : 90;
 
   const auto file = s.dati.Percorso("ridotti/" + nome + ".cna");
+  // Only a missing file is no answer; one that is there and cannot be read says so.
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
+  const auto stato = std::filesystem::status(file, ec);
+  if (stato.type() == std::filesystem::file_type::not_found) return;
+  if (ec) return AvvisoErroreScrittura(s, NumeroErroreFile(ec.value()));
   // Far more than the longest rows of the largest table take: past it the file is damaged, and
   // a file without line ends is not read whole into memory.
   const std::uintmax_t limite = static_cast<std::uintmax_t>(kMaxRigheRidotto) * 64u;
@@ -127,8 +131,15 @@ void CaricaRidottoDaFile(Stato& s, std::int32_t& conteggio) {
     AvvisoManomesso(s);
     return;
   }
-  const auto testo = LeggiFileIntero(file, limite, s.dati.Strato());
-  if (!testo) return;
+  int numero = 0;
+  const auto testo = LeggiFileIntero(file, limite, s.dati.Strato(), &numero);
+  if (!testo) {
+    if (numero)
+      AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+    else
+      AvvisoManomesso(s);
+    return;
+  }
   std::vector<std::string> righe;
   bool danneggiato = false;
   for (std::size_t pos = 0; !danneggiato && pos < testo->size();) {

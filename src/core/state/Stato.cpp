@@ -1,11 +1,26 @@
 #include "core/state/Stato.h"
 
+#include "core/base/FileTesto.h"
+
 namespace zef {
 
 int MostraAvviso(Stato& s, const Avviso& a) {
   s.esecuzione.CodiceAvviso = a.codice;
   if (s.avvisi) s.esecuzione.CodiceAvviso = s.avvisi->Mostra(a);
   return s.esecuzione.CodiceAvviso;
+}
+
+void AvvisoErroreScrittura(Stato& s, int numero) {
+  Avviso a;
+  a.codice = 113;
+  if (numero == 61) {
+    a.titolo = "Disco pieno:";
+    a.righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
+  } else {
+    a.titolo = "Errore:";
+    a.righe[0] = "Errore  imprevisto  N° = " + TestoNumeroSenzaCoda(numero);
+  }
+  MostraAvviso(s, a);
 }
 
 bool LavoroInCorso(const Stato& s) {

@@ -84,19 +84,6 @@ void AvvisoSistemaManomesso(Stato& s) {
   MostraAvviso(s, a);
 }
 
-void AvvisoErroreScrittura(Stato& s, int numero) {
-  Avviso a;
-  a.codice = 113;
-  if (numero == 61) {
-    a.titolo = "Disco pieno:";
-    a.righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
-  } else {
-    a.titolo = "Errore:";
-    a.righe[0] = "Errore  imprevisto  N° = " + TestoNumeroSenzaCoda(numero);
-  }
-  MostraAvviso(s, a);
-}
-
 void AvvisoSalvataggioAbbandonato(Stato& s) {
   Avviso a;
   a.codice = 114;

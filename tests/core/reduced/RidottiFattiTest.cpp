@@ -346,10 +346,18 @@ TEST_F(DaFile, AFaultedReadGivesEveryRowOrNone) {
     s.dati.UsaStrato(StratoDisco());
     if (!strato.Guastato()) {
       EXPECT_EQ(n, 37);
+      EXPECT_TRUE(t.avvisi.mostrati.empty());
       return;
     }
     EXPECT_EQ(n, 0) << guasto;
+    // Not the silence of a missing file: the read error is told, with its number (EIO).
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore:");
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+    t.avvisi.mostrati.clear();
   });
+  // The file is only read: it is there as it was.
+  EXPECT_EQ(t.Leggi("ridotti/R6N28F0G46V01.cna"), testo);
 }
 
 TEST_F(DaFile, MissingOrOversizedFileGivesCountZero) {
@@ -357,6 +365,7 @@ TEST_F(DaFile, MissingOrOversizedFileGivesCountZero) {
   std::int32_t n = 99;
   CaricaRidottoDaFile(s, n);
   EXPECT_EQ(n, 0);
+  EXPECT_TRUE(t.avvisi.mostrati.empty()) << "a missing file is no answer, not a fault";
   EXPECT_EQ(s.sistemi.SorgenteColonne, "O6N40F0G34V01");
   // Answered, so no retry: the count 0 comes back and the matrix is empty.
   EXPECT_EQ(Apri("O6N40F0G34V01", 0), 0);
