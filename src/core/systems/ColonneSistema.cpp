@@ -93,9 +93,14 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
       return fine(EsitoColonne::Errore);
   }
   LettoreFileColonne l;
+  // A read that failed is told as such, not as a damaged file.
+  auto danneggiato = [&] {
+    return l.Errore() ? fine(EsitoColonne::Errore, NumeroErroreFile(l.Errore()))
+                      : fine(EsitoColonne::Danneggiato);
+  };
   if (!l.Apri(s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna"), s.gioco.NumeriGioco,
               strato))
-    return fine(EsitoColonne::Mancante);
+    return l.Errore() ? danneggiato() : fine(EsitoColonne::Mancante);
 
   const std::int64_t sovrappiu = totali - memoriaSalvate;  // overflow lines at the head of the file
   const std::int64_t travasate = memoriaSalvate - inMemoria;  // memory lines that no longer fit
@@ -127,7 +132,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     return EsitoColonne::Danneggiato;
   };
   for (std::int64_t j = 1; j <= sovrappiu; ++j) {
-    if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
+    if (prossima() != EsitoColonne::Fatto) return danneggiato();
     if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
     if (!Passo(s, av, ++letti, sovrappiu)) return fine(EsitoColonne::Annullato);
   }
@@ -154,18 +159,18 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     LettoreFileColonne::Esito esito;
     const std::int64_t prese = l.Prossime(d.Riga(1), inMemoria, esito, mostra);
     if (fermato || !mostra(prese)) return fine(EsitoColonne::Annullato);
-    if (prese != inMemoria) return fine(EsitoColonne::Danneggiato);
+    if (prese != inMemoria) return danneggiato();
     letti = prima + inMemoria;
     d.ColonneInMemoria = static_cast<std::int32_t>(inMemoria);
   }
   for (std::int64_t j = inMemoria + 1; j <= memoriaSalvate; ++j) {
-    if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
+    if (prossima() != EsitoColonne::Fatto) return danneggiato();
     if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
     if (!Passo(s, av, ++letti, memoriaSalvate)) return fine(EsitoColonne::Annullato);
   }
   // More columns than the settings file counts: the pair does not belong together (a save
   // stopped between its two files).
-  if (l.Prossima(c) != LettoreFileColonne::Esito::Fine) return fine(EsitoColonne::Danneggiato);
+  if (l.Prossima(c) != LettoreFileColonne::Esito::Fine) return danneggiato();
   if (travasate > 0 && d.EccedentiAperto()) {
     // The head of the file comes last in the order of the columns.
     if (!d.ChiudiEccedenti()) return fine(EsitoColonne::Errore, d.ErroreEccedenti);

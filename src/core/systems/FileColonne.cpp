@@ -430,6 +430,8 @@ LettoreFileColonne::~LettoreFileColonne() { Chiudi(); }
 bool LettoreFileColonne::Apri(const std::filesystem::path& file, int massimo,
                               const StratoFile& strato) {
   Chiudi();
+  errore_ = false;
+  apertura_ = 0;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return false;
   f_ = strato.ApriLettura(file);
@@ -437,8 +439,9 @@ bool LettoreFileColonne::Apri(const std::filesystem::path& file, int massimo,
   lette_ = 0;
   pos_ = fine_ = 0;
   offset_ = 0;
-  errore_ = false;
   if (f_->Errore()) {
+    errore_ = true;
+    apertura_ = f_->Errore();
     f_.reset();
     return false;
   }

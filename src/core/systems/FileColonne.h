@@ -37,7 +37,7 @@ class LettoreFileColonne {
   LettoreFileColonne(const LettoreFileColonne&) = delete;
   LettoreFileColonne& operator=(const LettoreFileColonne&) = delete;
 
-  // False when the file does not exist or cannot be read.
+  // False when the file does not exist or cannot be read (Errore() then tells which).
   bool Apri(const std::filesystem::path& file, int massimo = 90,
             const StratoFile& strato = StratoDisco());
   void Chiudi();
@@ -50,6 +50,9 @@ class LettoreFileColonne {
   std::int64_t Prossime(std::uint8_t* righe, std::int64_t quante, Esito& esito,
                         const std::function<bool(std::int64_t)>& avanza = {});
   std::int64_t Lette() const { return lette_; }
+  // The errno of a read that failed (a helper's too), 0 while none: then Danneggiato is not the
+  // file's fault.
+  int Errore() const { return !errore_ ? 0 : f_ ? f_->Errore() : apertura_; }
 
  private:
   // Next number, -1 at the end of the file, -2 on anything that is not a number.
@@ -76,6 +79,7 @@ class LettoreFileColonne {
   std::size_t pos_ = 0, fine_ = 0;
   std::int64_t offset_ = 0;  // of the block's end in the file
   bool errore_ = false;
+  int apertura_ = 0;  // the errno of an opening that failed
 };
 
 // Cores the next long runs of LettoreFileColonne::Prossime parse their lines on: 0 (the start)

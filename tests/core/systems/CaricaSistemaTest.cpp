@@ -958,6 +958,39 @@ TEST(CaricaSistema, OgniPassoFallitoDelCaricamentoLoDice) {
   }
 }
 
+// The same over a file just long enough to be parsed in pieces beside a helper thread: a read
+// that fails there, on either thread, fails the load with its error and keeps none of the columns.
+TEST(CaricaSistema, OgniPassoFallitoDellaLetturaInParallelo) {
+  const auto colonne = Colonne(17, 2 * 4096 + 8);
+  ProcessoriLetturaColonne(2);
+  const int passi = test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    SCOPED_TRACE(testing::Message() << "step " << guasto);
+    Prova p(9000);
+    Sviluppa(p.s, colonne);
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    const std::string cna = p.Leggi("kvz/prova.cna");
+    AzzeraPronostico(p.s);
+    p.s.dati.UsaStrato(strato);
+    const bool aperto = LeggiSistema(p.s, p.av);
+    p.s.dati.UsaStrato(StratoDisco());
+    EXPECT_EQ(p.Leggi("kvz/prova.cna"), cna);
+    if (p.avvisi.mostrati.empty()) {
+      EXPECT_TRUE(aperto);
+      EXPECT_EQ(ColonneDelSistema(p.s), colonne);
+      return;
+    }
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+    EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+    if (!aperto) return;  // the settings file's read
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Errore:");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+    EXPECT_EQ(p.s.sistemi.ColonneNonLette, "prova");
+  });
+  ProcessoriLetturaColonne(0);
+  EXPECT_GT(passi, 4);  // the opening, the pieces' reads and the seek behind them
+}
+
 // The box window's backup and the options file, written through the text writer and the safe
 // write: a failing write reports it and keeps the old file.
 TEST(CaricaSistema, RiservaEOpzioniConScrittureFallite) {
