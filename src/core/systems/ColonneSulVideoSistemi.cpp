@@ -57,11 +57,11 @@ std::filesystem::path FileCna(const Stato& s, const std::string& nome) {
 }
 
 EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
-                             TestaSistema& t) {
+                             TestaSistema& t, const StratoFile& strato) {
   t = TestaSistema{};
   LettoreTesto l;
   // A settings file is a few hundred kilobytes; anything far larger is not one.
-  if (!l.Apri(file, 64u << 20)) return EsitoTesta::Mancante;
+  if (!l.Apri(file, 64u << 20, strato)) return EsitoTesta::Mancante;
   if (l.FineFile()) return EsitoTesta::Vuota;
   // The settings file's own reader, stopped after the head: counts bounded, forecast 0..2.
   auto c = std::make_unique<ContenutoSistema>();
@@ -130,7 +130,7 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
     // Names come from files and dialogs: they never leave the systems folder.
     if (!NomeSicuro(v.NomeSistemaVideo)) return manomesso();
     TestaSistema t;
-    switch (LeggiTestaSistema(FileSse(s, v.NomeSistemaVideo), ng, t)) {
+    switch (LeggiTestaSistema(FileSse(s, v.NomeSistemaVideo), ng, t, s.dati.Strato())) {
       case EsitoTesta::Mancante:
       case EsitoTesta::Danneggiata:
         return manomesso();
@@ -299,7 +299,7 @@ bool RiscriviIntestazioneSse(Stato& s, StatoColonneVideo& v) {
   const auto sse = FileSse(s, v.NomeSistemaVideo);
   TestaSistema t;
   // A header that cannot be read is rewritten from zeros, with the counts of the grid.
-  if (LeggiTestaSistema(sse, ng, t) != EsitoTesta::Letta) t.Intestazione.fill(0);
+  if (LeggiTestaSistema(sse, ng, t, s.dati.Strato()) != EsitoTesta::Letta) t.Intestazione.fill(0);
   t.Intestazione[5] = 0;
   t.Intestazione[6] = t.Intestazione[8] = t.Intestazione[9] = v.ColonneVideo();
   if (!ScriviFileSicuro(s.dati.Strato(), sse,

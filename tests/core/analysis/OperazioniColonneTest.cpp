@@ -347,7 +347,15 @@ TEST(OperazioniColonne, DamagedOrMissingSystemsWriteNothing) {
 TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
   // A fault at each step in turn: the reads of the system, the writes of the result, the second
   // names of the old result.
-  test::FinoASenzaGuasto([](const test::StratoGuasto& strato, int guasto) {
+  std::string nuovo;  // the result's settings file, as a run without faults writes it
+  {
+    Sistemi t;
+    t.Salva("primo", {{1, 2, 3, 4, 5, 6}});
+    ASSERT_EQ(t.Esegui(OperazioneColonne::EliminaUguali, "primo", "").esito,
+              EsitoOperazione::Fatta);
+    nuovo = t.Leggi("kvz/terzo.sse");
+  }
+  test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
     Sistemi t;
     t.Salva("primo", {{1, 2, 3, 4, 5, 6}});
     t.Salva("terzo", {{7, 8, 9, 10, 11, 12}});
@@ -356,6 +364,7 @@ TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
     const auto r = t.Esegui(OperazioneColonne::EliminaUguali, "primo", "");
     if (r.esito == EsitoOperazione::Fatta) {
       EXPECT_NE(t.Leggi("kvz/terzo.cna"), prima) << guasto;
+      EXPECT_EQ(t.Leggi("kvz/terzo.sse"), nuovo) << guasto;
       return;
     }
     EXPECT_TRUE(strato.Guastato()) << guasto;
