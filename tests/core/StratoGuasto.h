@@ -1,31 +1,72 @@
 #pragma once
-// A file layer for tests that makes the Nth write operation fail as a full disk would (or with
-// another errno): every Scrivi and every Conferma counts, from 1. The writes before it reach the
-// disk as usual.
+// A file layer for tests that makes the Nth operation fail as a full disk would (or with another
+// errno): every Scrivi and every Conferma of a safe write counts, from 1; with Passi::Tutti also
+// every opening, read and seek of a file read, every opening, Scrivi and Conferma of a direct write
+// and every second name, and a read fails with EIO. The operations before it reach the disk as
+// usual.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/base/ScritturaSicura.h"
 
 namespace zef::test {
 
+enum class Passi { Scritture, Tutti };
+
 class StratoGuasto : public StratoFile {
  public:
-  explicit StratoGuasto(int guasto, int errore = ENOSPC) : guasto_(guasto), codice_(errore) {}
+  explicit StratoGuasto(int guasto, int errore = ENOSPC, Passi passi = Passi::Scritture)
+      : guasto_(guasto), codice_(errore), tutti_(passi == Passi::Tutti) {}
   std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& p) const override {
     return std::make_unique<Scrittura>(StratoDisco().ApriScrittura(p), *this);
+  }
+  std::unique_ptr<LetturaFile> ApriLettura(const std::filesystem::path& p) const override {
+    if (!tutti_) return StratoDisco().ApriLettura(p);
+    return std::make_unique<Lettura>(Passo() ? StratoDisco().ApriLettura(p) : nullptr, *this);
+  }
+  std::unique_ptr<ScritturaSicura> ApriDiretta(const std::filesystem::path& p,
+                                               bool accoda) const override {
+    if (!tutti_) return StratoDisco().ApriDiretta(p, accoda);
+    return std::make_unique<Diretta>(Passo() ? StratoDisco().ApriDiretta(p, accoda) : nullptr,
+                                     *this);
+  }
+  std::error_code SecondoNome(const std::filesystem::path& file,
+                              const std::filesystem::path& nome) const override {
+    if (tutti_ && !Passo()) return {codice_, std::generic_category()};
+    return StratoDisco().SecondoNome(file, nome);
   }
   // Operations counted so far: fewer than the failing one means nothing failed.
   int Operazioni() const { return operazioni_; }
   bool Guastato() const { return operazioni_ >= guasto_; }
 
  private:
-  class Scrittura : public ScritturaSicura {
+  // False for the failing operation.
+  bool Passo() const { return ++operazioni_ != guasto_; }
+
+  // A write whose every operation is a step.
+  class ConPassi : public ScritturaSicura {
    public:
-    Scrittura(std::unique_ptr<ScritturaSicura> disco, const StratoGuasto& strato)
+    ConPassi(std::unique_ptr<ScritturaSicura> disco, const StratoGuasto& strato)
         : disco_(std::move(disco)), strato_(strato) {}
+
+   protected:
+    bool Passo() {
+      if (errore_ == 0 && !strato_.Passo()) errore_ = strato_.codice_;
+      return errore_ == 0;
+    }
+    std::unique_ptr<ScritturaSicura> disco_;
+    const StratoGuasto& strato_;
+  };
+
+  class Scrittura : public ConPassi {
+   public:
+    using ConPassi::ConPassi;
     bool Scrivi(std::string_view byte) override {
       if (Passo() && !disco_->Scrivi(byte)) errore_ = disco_->Errore();
       return errore_ == 0;
@@ -34,20 +75,77 @@ class StratoGuasto : public StratoFile {
       if (Passo() && !disco_->Conferma()) errore_ = disco_->Errore();
       return errore_ == 0;
     }
+  };
+
+  // A direct write keeps its bytes until Conferma, as a stream's buffer does: a failed flush
+  // loses them. Without `disco`, the opening was the failing operation.
+  class Diretta : public ConPassi {
+   public:
+    Diretta(std::unique_ptr<ScritturaSicura> disco, const StratoGuasto& strato)
+        : ConPassi(std::move(disco), strato) {
+      errore_ = disco_ ? disco_->Errore() : strato_.codice_;
+    }
+    bool Scrivi(std::string_view byte) override {
+      if (Passo()) buffer_ += byte;
+      return errore_ == 0;
+    }
+    bool Conferma() override {
+      if (Passo() && !(disco_->Scrivi(buffer_) && disco_->Conferma())) errore_ = disco_->Errore();
+      buffer_.clear();
+      return errore_ == 0;
+    }
+
+   private:
+    std::string buffer_;
+  };
+
+  class Lettura : public LetturaFile {
+   public:
+    Lettura(std::unique_ptr<LetturaFile> disco, const StratoGuasto& strato)
+        : disco_(std::move(disco)), strato_(strato) {
+      errore_ = disco_ ? disco_->Errore() : EIO;
+    }
+    std::size_t Leggi(char* byte, std::size_t n) override {
+      return Passo() ? Esito(disco_->Leggi(byte, n)) : 0;
+    }
+    std::size_t LeggiDa(std::int64_t da, char* byte, std::size_t n) override {
+      return Passo() ? Esito(disco_->LeggiDa(da, byte, n)) : 0;
+    }
+    bool Posiziona(std::int64_t da) override { return Passo() && Esito(disco_->Posiziona(da)); }
 
    private:
     bool Passo() {
-      if (errore_ == 0 && ++strato_.operazioni_ == strato_.guasto_) errore_ = strato_.codice_;
+      if (errore_ == 0 && !strato_.Passo()) errore_ = EIO;
       return errore_ == 0;
     }
-    std::unique_ptr<ScritturaSicura> disco_;
+    template <class T>
+    T Esito(T t) {
+      if (disco_->Errore() && errore_ == 0) errore_ = disco_->Errore();
+      return t;
+    }
+    std::unique_ptr<LetturaFile> disco_;
     const StratoGuasto& strato_;
   };
 
   int guasto_;
   int codice_;
-  mutable int operazioni_ = 0;
+  bool tutti_;
+  mutable std::atomic<int> operazioni_{0};
 };
+
+// The SQLite way: `giro` runs an operation through `strato`, made to fail at its step 1, then 2,
+// 3, ..., each time on a fresh start, and checks what it left; it ends once a run meets no fault.
+// The count of the steps of that run, 0 (with a failure) when it never came.
+inline int FinoASenzaGuasto(const std::function<void(const StratoGuasto& strato, int passo)>& giro,
+                            int errore = ENOSPC, int massimo = 100000) {
+  for (int passo = 1; passo <= massimo; ++passo) {
+    StratoGuasto strato(passo, errore, Passi::Tutti);
+    giro(strato, passo);
+    if (!strato.Guastato()) return strato.Operazioni();
+  }
+  ADD_FAILURE() << "a fault at every one of " << massimo << " steps";
+  return 0;
+}
 
 // A file layer that ends the process as kill -9 would (no destructor, no buffer flushed) at one
 // point of the writes: point 2k-1 just before the kth operation (each Scrivi and each Conferma,

@@ -55,7 +55,7 @@ bool ConfrontoArchivio::Prossima() {
     errore_ = true;
     return false;
   }
-  SequenzaColonne seq(d, s_.dati.Percorso(kFileColonneEccedenti));
+  SequenzaColonne seq(d, s_.dati.Percorso(kFileColonneEccedenti), s_.dati.Strato());
   Colonna6 col;
   for (std::int64_t c = 0; c < d.ColonneTotali; ++c) {
     if (!seq.Prossima(col)) {

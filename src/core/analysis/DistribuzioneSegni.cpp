@@ -9,7 +9,7 @@ ConteggioSegni ContaSegniSistema(const Stato& s,
   ConteggioSegni c;
   const std::int64_t totale = s.colonne.ColonneTotali;
   if (totale <= 0) return c;
-  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), s.dati.Strato());
   Colonna6 col;
   while (c.Lette < totale) {
     if (!seq.Prossima(col)) {

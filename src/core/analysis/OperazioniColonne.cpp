@@ -314,11 +314,12 @@ LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool compl
   VoceSistema v;
   std::error_code ec;
   const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
-  if (nome.empty() || !fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v))
+  if (nome.empty() || !fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v, s.dati.Strato()))
     return Lettura::Guasto;
   if (v.colonne <= 0) return Lettura::Vuoto;
   LettoreFileColonne f;
-  if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), s.gioco.NumeriGioco)) return Lettura::Guasto;
+  if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), s.gioco.NumeriGioco, s.dati.Strato()))
+    return Lettura::Guasto;
   colonne.clear();
   colonne.reserve(static_cast<std::size_t>(std::min<std::int64_t>(v.colonne, 1 << 24)));
   Colonna6 c;
@@ -337,7 +338,8 @@ LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool compl
 
 std::int64_t ColonneDichiarate(const Stato& s, const std::string& nome) {
   VoceSistema v;
-  return LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v) ? v.colonne : 0;
+  return LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v, s.dati.Strato()) ? v.colonne
+                                                                                        : 0;
 }
 
 namespace {
@@ -355,14 +357,17 @@ void AvvisoManomesso(Stato& s) {
   Avvisa(s, "Sistema non....?", {"Sistema non elaborato,", "inesistente o manomesso."});
 }
 
-// The forecast states of a system's settings file, 0 where it cannot be read.
-std::array<std::uint8_t, 91> StatiPronostico(const Stato& s, const std::string& nome) {
+// The forecast states of a system's settings file, 0 where its values cannot be read; nullopt
+// when the file itself cannot: a result with no forecast would be saved as if it had none.
+std::optional<std::array<std::uint8_t, 91>> StatiPronostico(const Stato& s,
+                                                            const std::string& nome) {
   ContenutoSistema c;
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso("kvz/" + nome + ".sse")) ||
-      !LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, true, nullptr,
+  if (!t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), 512u << 20, s.dati.Strato()))
+    return std::nullopt;
+  if (!LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, true, nullptr,
                          nullptr))
-    return {};
+    return std::array<std::uint8_t, 91>{};
   return c.StatoNumeri;
 }
 
@@ -383,11 +388,13 @@ std::string TestoTreRighe(const Stato& s, ContenutoSistema& c, std::int64_t colo
 
 // The three lines of the result's settings file: header with the count, the forecast by the
 // family of the operation, "Sistema Colonnare".
-std::string TestoImpostazioniRisultato(const Stato& s, const RichiestaOperazione& r,
-                                       std::int64_t colonne) {
+std::optional<std::string> TestoImpostazioniRisultato(const Stato& s, const RichiestaOperazione& r,
+                                                      std::int64_t colonne) {
   const int n = s.gioco.NumeriGioco;
   ContenutoSistema c;
-  const auto primo = StatiPronostico(s, r.primo);
+  const auto stati = StatiPronostico(s, r.primo);
+  if (!stati) return std::nullopt;
+  const auto& primo = *stati;
   switch (r.op) {
     case OperazioneColonne::Or:
     case OperazioneColonne::Xor:
@@ -419,11 +426,13 @@ std::string TestoImpostazioniRisultato(const Stato& s, const RichiestaOperazione
 
 }  // namespace
 
-std::string TestoImpostazioniUnite(const Stato& s, const std::string& primo,
-                                   const std::string& secondo, std::int64_t colonne,
-                                   const std::string& descrizione) {
+std::optional<std::string> TestoImpostazioniUnite(const Stato& s, const std::string& primo,
+                                                  const std::string& secondo, std::int64_t colonne,
+                                                  const std::string& descrizione) {
   ContenutoSistema c;
-  const auto a = StatiPronostico(s, primo), b = StatiPronostico(s, secondo);
+  const auto sa = StatiPronostico(s, primo), sb = StatiPronostico(s, secondo);
+  if (!sa || !sb) return std::nullopt;
+  const auto &a = *sa, &b = *sb;
   for (std::size_t k = 1; k < a.size(); ++k)
     c.StatoNumeri[k] = (a[k] == 2 || b[k] == 2) ? 2 : (a[k] == 1 || b[k] == 1) ? 1 : 0;
   return TestoTreRighe(s, c, colonne, descrizione);
@@ -515,11 +524,15 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
   // Columns first, then the settings; a failure of the second puts the old columns file back.
   const fs::path cna = s.dati.Percorso("kvz/" + r.risultato + ".cna");
   const fs::path sse = s.dati.Percorso("kvz/" + r.risultato + ".sse");
+  const auto impostazioni = TestoImpostazioniRisultato(s, r, out.colonne);
+  if (!impostazioni) {
+    AvvisoManomesso(s);
+    return out;
+  }
   VersionePrecedente prima(s.dati.Strato(), {cna, sse});
   std::string errore;
   if (prima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, *risultato, &errore) ||
-      !ScriviFileSicuro(s.dati.Strato(), sse,
-                        Cp1252DaUtf8(TestoImpostazioniRisultato(s, r, out.colonne)), &errore)) {
+      !ScriviFileSicuro(s.dati.Strato(), sse, Cp1252DaUtf8(*impostazioni), &errore)) {
     prima.Rimetti();
     AvvisoManomesso(s);
     return out;
@@ -590,10 +603,10 @@ std::optional<std::array<std::int64_t, 91>> ContaSegniSistema(
   std::error_code ec;
   const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
   if (nome.empty() || nome.find_first_of("/\\:") != std::string::npos ||
-      !fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v))
+      !fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v, s.dati.Strato()))
     return std::nullopt;
   LettoreFileColonne f;
-  if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), 90)) return std::nullopt;
+  if (!f.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), 90, s.dati.Strato())) return std::nullopt;
   std::array<std::int64_t, 91> conta{};
   Colonna6 c;
   for (std::int64_t j = 1; j <= v.colonne; ++j) {

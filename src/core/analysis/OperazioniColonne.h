@@ -113,10 +113,11 @@ LetturaSistema LeggiColonneSistema(Stato& s, const std::string& nome, bool compl
 // The column count of a system's header, 0 when it cannot be read.
 std::int64_t ColonneDichiarate(const Stato& s, const std::string& nome);
 // The three lines of a new system's settings made from two systems: the header with the count,
-// the forecasts joined (fixed over played over out), the description.
-std::string TestoImpostazioniUnite(const Stato& s, const std::string& primo,
-                                   const std::string& secondo, std::int64_t colonne,
-                                   const std::string& descrizione);
+// the forecasts joined (fixed over played over out), the description. Nullopt when a settings
+// file cannot be read.
+std::optional<std::string> TestoImpostazioniUnite(const Stato& s, const std::string& primo,
+                                                  const std::string& secondo, std::int64_t colonne,
+                                                  const std::string& descrizione);
 
 // The checks of the result's name before a run, each with its notice; an empty name is refused
 // without one. Letter case does not matter.

@@ -267,7 +267,7 @@ void EseguiSpoglio(Stato& s, CorsaSpoglio& c, const ProgressoSpoglio& progresso)
   };
 
   if (totale > 0) {
-    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), s.dati.Strato());
     // The points of each number drawn; a number past 90 scores enough to tell a damaged system
     // from a sum of six.
     constexpr unsigned kFuori = 16;
@@ -499,7 +499,7 @@ void SpogliaSistemaCorrente(Stato& s, CorsaSpoglio& c, int& contatore,
                             const std::function<void()>& cedi) {
   const std::int64_t totale = std::max<std::int64_t>(0, s.colonne.ColonneTotali);
   std::array<std::int64_t, 7> punti{};
-  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), s.dati.Strato());
   Colonna6 col{};
   int cedimenti = 0;
   for (std::int64_t n = 1; n <= totale; ++n) {

@@ -196,7 +196,8 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
   // A settings file without a single value: nothing to merge.
   for (const std::string* nome : {&r.primo, &r.secondo}) {
     LettoreTesto t;
-    if (t.Apri(s.dati.Percorso("kvz/" + *nome + ".sse")) && !t.LeggiIntero()) {
+    if (t.Apri(s.dati.Percorso("kvz/" + *nome + ".sse"), 512u << 20, s.dati.Strato()) &&
+        !t.LeggiIntero()) {
       Avvisa(s, "Un sistema non e stato elaborato:", "Uno dei due sistemi non contiene nessuna",
              "colonna, operazione annullata.");
       out.esito = EsitoUnione::SistemaVuoto;
@@ -224,13 +225,13 @@ RisultatoUnione EseguiUnione(Stato& s, const RichiestaUnione& r, Avanzamento& av
   out.scritte = static_cast<std::int64_t>(unite.size());
   const fs::path cna = s.dati.Percorso("kvz/" + r.unito + ".cna");
   const fs::path sse = s.dati.Percorso("kvz/" + r.unito + ".sse");
+  const auto impostazioni =
+      TestoImpostazioniUnite(s, r.primo, r.secondo, out.scritte, "Sistema Unito");
+  if (!impostazioni) return manomesso();
   VersionePrecedente prima(s.dati.Strato(), {cna, sse});
   std::string errore;
   if (prima.Errore() || !ScriviFileColonne(s.dati.Strato(), cna, unite, &errore) ||
-      !ScriviFileSicuro(
-          s.dati.Strato(), sse,
-          Cp1252DaUtf8(TestoImpostazioniUnite(s, r.primo, r.secondo, out.scritte, "Sistema Unito")),
-          &errore)) {
+      !ScriviFileSicuro(s.dati.Strato(), sse, Cp1252DaUtf8(*impostazioni), &errore)) {
     prima.Rimetti();
     return manomesso();
   }

@@ -75,7 +75,7 @@ bool LeggiRigheFile(const Stato& s, const std::string& rel, std::vector<std::str
                     std::size_t massimo) {
   righe.clear();
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(rel), kMassimoFileArchivio)) return false;
+  if (!t.Apri(s.dati.Percorso(rel), kMassimoFileArchivio, s.dati.Strato())) return false;
   while (righe.size() < massimo) {
     auto r = t.LeggiRiga();
     if (!r) break;

@@ -3,25 +3,17 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "core/base/Cp1252.h"
 #include "core/base/ScritturaSicura.h"
 
 namespace zef {
 
-bool LettoreTesto::Apri(const std::filesystem::path& p, std::uintmax_t maxByte) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return false;
-  auto dim = std::filesystem::file_size(p, ec);
-  if (ec || dim > maxByte) return false;
-  std::ifstream f(p, std::ios::binary);
-  if (!f) return false;
-  std::string byte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return false;
-  testo_ = Utf8DaCp1252(byte);
+bool LettoreTesto::Apri(const std::filesystem::path& p, std::uintmax_t maxByte,
+                        const StratoFile& strato) {
+  const auto byte = LeggiFileIntero(p, maxByte, strato);
+  if (!byte) return false;
+  testo_ = Utf8DaCp1252(*byte);
   pos_ = 0;
   return true;
 }

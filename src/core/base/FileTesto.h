@@ -17,7 +17,8 @@ class LettoreTesto {
   LettoreTesto() = default;
   // The whole file is read at once; false when it cannot be opened. Larger files than
   // maxByte are refused, so a damaged or hostile file cannot exhaust memory.
-  bool Apri(const std::filesystem::path& p, std::uintmax_t maxByte = 512u << 20);
+  bool Apri(const std::filesystem::path& p, std::uintmax_t maxByte = 512u << 20,
+            const StratoFile& strato = StratoDisco());
   // Reads from text already in memory (UTF-8).
   void DaTesto(std::string testo);
 

@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -25,7 +23,22 @@ namespace {
 // mkstemp's six replaced characters.
 constexpr std::string_view kSegnaposto = ".XXXXXX";
 
-class ScritturaSuDisco : public ScritturaSicura {
+// Writes through a stdio stream; large blocks, as the columns file is written a line at a time.
+class ScritturaFlusso : public ScritturaSicura {
+ public:
+  bool Scrivi(std::string_view byte) override {
+    if (errore_ || !f_) return false;
+    errno = 0;
+    if (std::fwrite(byte.data(), 1, byte.size(), f_) != byte.size()) errore_ = errno ? errno : EIO;
+    return errore_ == 0;
+  }
+
+ protected:
+  void Bufferizza() { std::setvbuf(f_, nullptr, _IOFBF, 1 << 20); }
+  std::FILE* f_ = nullptr;
+};
+
+class ScritturaSuDisco : public ScritturaFlusso {
  public:
   explicit ScritturaSuDisco(const std::filesystem::path& p)
       : file_(p),
@@ -43,20 +56,13 @@ class ScritturaSuDisco : public ScritturaSicura {
       ::unlink(temporaneo_.c_str());
       return;
     }
-    // Large blocks: the columns file is written a line at a time.
-    std::setvbuf(f_, nullptr, _IOFBF, 1 << 20);
+    Bufferizza();
   }
   ~ScritturaSuDisco() override {
     if (f_) {
       std::fclose(f_);
       ::unlink(temporaneo_.c_str());
     }
-  }
-  bool Scrivi(std::string_view byte) override {
-    if (errore_ || !f_) return false;
-    errno = 0;
-    if (std::fwrite(byte.data(), 1, byte.size(), f_) != byte.size()) errore_ = errno ? errno : EIO;
-    return errore_ == 0;
   }
   bool Conferma() override {
     if (errore_ || !f_) return false;
@@ -74,13 +80,93 @@ class ScritturaSuDisco : public ScritturaSicura {
  private:
   std::filesystem::path file_;
   std::string temporaneo_;
-  std::FILE* f_ = nullptr;
+};
+
+class LetturaSuDisco : public LetturaFile {
+ public:
+  explicit LetturaSuDisco(const std::filesystem::path& p)
+      : fd_(::open(p.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) errore_ = errno ? errno : EIO;
+  }
+  ~LetturaSuDisco() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  std::size_t Leggi(char* byte, std::size_t n) override {
+    return Tutti(n, [&](std::size_t letti) { return ::read(fd_, byte + letti, n - letti); });
+  }
+  std::size_t LeggiDa(std::int64_t da, char* byte, std::size_t n) override {
+    return Tutti(n, [&](std::size_t letti) {
+      return ::pread(fd_, byte + letti, n - letti,
+                     static_cast<off_t>(da) + static_cast<off_t>(letti));
+    });
+  }
+  bool Posiziona(std::int64_t da) override {
+    if (fd_ < 0 || ::lseek(fd_, static_cast<off_t>(da), SEEK_SET) < 0) {
+      Guasto(fd_ < 0 ? EBADF : errno);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  // The n bytes, over as many calls as it takes; fewer only at the end or on an error.
+  template <class Leggi>
+  std::size_t Tutti(std::size_t n, Leggi leggi) {
+    std::size_t letti = 0;
+    while (fd_ >= 0 && letti < n) {
+      const ssize_t k = leggi(letti);
+      if (k < 0 && errno == EINTR) continue;
+      if (k < 0) Guasto(errno);
+      if (k <= 0) break;
+      letti += static_cast<std::size_t>(k);
+    }
+    return letti;
+  }
+  void Guasto(int e) {
+    int nessuno = 0;
+    errore_.compare_exchange_strong(nessuno, e ? e : EIO);
+  }
+  int fd_;
+};
+
+class DirettaSuDisco : public ScritturaFlusso {
+ public:
+  DirettaSuDisco(const std::filesystem::path& p, bool accoda) {
+    errno = 0;
+    f_ = std::fopen(p.c_str(), accoda ? "ab" : "wb");
+    if (!f_) {
+      errore_ = errno ? errno : EIO;
+      return;
+    }
+    Bufferizza();
+  }
+  ~DirettaSuDisco() override {
+    if (f_) std::fclose(f_);
+  }
+  bool Conferma() override {
+    if (!f_) return errore_ == 0;
+    errno = 0;
+    if (std::fflush(f_) != 0 && errore_ == 0) errore_ = errno ? errno : EIO;
+    std::FILE* f = f_;
+    f_ = nullptr;
+    if (std::fclose(f) != 0 && errore_ == 0) errore_ = errno ? errno : EIO;
+    return errore_ == 0;
+  }
 };
 
 }  // namespace
 
 std::unique_ptr<ScritturaSicura> StratoFile::ApriScrittura(const std::filesystem::path& p) const {
   return std::make_unique<ScritturaSuDisco>(p);
+}
+
+std::unique_ptr<LetturaFile> StratoFile::ApriLettura(const std::filesystem::path& p) const {
+  return std::make_unique<LetturaSuDisco>(p);
+}
+
+std::unique_ptr<ScritturaSicura> StratoFile::ApriDiretta(const std::filesystem::path& p,
+                                                         bool accoda) const {
+  return std::make_unique<DirettaSuDisco>(p, accoda);
 }
 
 std::error_code StratoFile::SecondoNome(const std::filesystem::path& file,
@@ -435,22 +521,39 @@ void RimuoviScrittureInterrotte(const std::filesystem::path& cartella,
   PulisciCartella(cartella, &estensioni);
 }
 
-std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo) {
+std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo,
+                                           const StratoFile& strato, int* numero) {
+  int scarto = 0;
+  if (!numero) numero = &scarto;
+  *numero = 0;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+  const bool regolare = std::filesystem::is_regular_file(p, ec);
+  if (ec) *numero = ec.value();
+  if (!regolare) return std::nullopt;
   const auto dimensione = std::filesystem::file_size(p, ec);
+  if (ec) *numero = ec.value();
   if (ec || dimensione > massimo) return std::nullopt;
-  std::ifstream f(p, std::ios::binary);
-  if (!f) return std::nullopt;
-  std::string byte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return std::nullopt;
+  const std::unique_ptr<LetturaFile> f = strato.ApriLettura(p);
+  if ((*numero = f->Errore())) return std::nullopt;
+  // To the end, as far as it is: the file may have grown or shrunk since its size was taken.
+  std::string byte;
+  std::size_t pieno = 0;
+  for (;;) {
+    byte.resize(pieno + (pieno == 0 ? static_cast<std::size_t>(dimensione) + 1 : 1 << 16));
+    const std::size_t chiesti = byte.size() - pieno;
+    const std::size_t n = f->Leggi(byte.data() + pieno, chiesti);
+    pieno += n;
+    if (n < chiesti) break;
+  }
+  if ((*numero = f->Errore())) return std::nullopt;
+  byte.resize(pieno);
   return byte;
 }
 
 bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
                      std::string_view byte) {
   if (!ScriviFileSicuro(strato, p, byte)) return false;
-  const auto riletti = LeggiFileIntero(p, byte.size());
+  const auto riletti = LeggiFileIntero(p, byte.size(), strato);
   return riletti && *riletti == byte;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The file layer the core writes through. A safe write goes to a temporary file in the same folder,
-// is flushed to disk and renamed over the file only when it is confirmed: a failure at any step
-// leaves the old file whole. The disk layer is the program's; a test hands its data folder a layer
-// of its own to make the Nth write fail.
+// The file layer the core reads and writes through. A safe write goes to a temporary file in the
+// same folder, is flushed to disk and renamed over the file only when it is confirmed: a failure at
+// any step leaves the old file whole. The disk layer is the program's; a test hands its data folder
+// a layer of its own to make the Nth read or write fail.
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -28,11 +30,34 @@ class ScritturaSicura {
   int errore_ = 0;
 };
 
+// A file opened for reading.
+class LetturaFile {
+ public:
+  virtual ~LetturaFile() = default;
+  // Up to n bytes from the read position on; fewer only at the end of the file or on a failure.
+  virtual std::size_t Leggi(char* byte, std::size_t n) = 0;
+  // Up to n bytes from offset `da`, the read position left as it was; callable from several
+  // threads at once.
+  virtual std::size_t LeggiDa(std::int64_t da, char* byte, std::size_t n) = 0;
+  virtual bool Posiziona(std::int64_t da) = 0;
+  // The errno of the first failure (the opening's too), 0 while none.
+  int Errore() const { return errore_.load(); }
+
+ protected:
+  std::atomic<int> errore_{0};
+};
+
 class StratoFile {
  public:
   virtual ~StratoFile() = default;
   // A safe write of p; destroying it unconfirmed removes the temporary file.
   virtual std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& p) const;
+  // p for reading; Errore() tells when it could not be opened.
+  virtual std::unique_ptr<LetturaFile> ApriLettura(const std::filesystem::path& p) const;
+  // A plain write into p itself, emptied first or appended to, for scratch files that a failure
+  // may leave half written; Conferma flushes and closes, destroying it unconfirmed just closes.
+  virtual std::unique_ptr<ScritturaSicura> ApriDiretta(const std::filesystem::path& p,
+                                                       bool accoda) const;
   // A second name (a hard link) for an existing file; an error where the folder allows none.
   virtual std::error_code SecondoNome(const std::filesystem::path& file,
                                       const std::filesystem::path& nome) const;
@@ -46,8 +71,11 @@ const StratoFile& StratoDisco();
 bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
                       std::string_view byte, std::string* errore = nullptr, int* numero = nullptr);
 
-// The bytes of a regular file of at most `massimo` bytes; nullopt when it cannot be read.
-std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo);
+// The bytes of a regular file of at most `massimo` bytes; nullopt when it cannot be read, with the
+// errno in `numero` when the disk gave one (0 for a file too large or not a regular file).
+std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo,
+                                           const StratoFile& strato = StratoDisco(),
+                                           int* numero = nullptr);
 // A safe write that counts as done only once the file reads back as the bytes written.
 bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
                      std::string_view byte);

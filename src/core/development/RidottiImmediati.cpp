@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/engines/ControlliRidotto.h"
 #include "core/printing/FileDatiCedolina.h"
 #include "core/reduced/CodiceRidotto.h"
@@ -220,9 +221,12 @@ bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRido
       s.dati.Percorso("giocate/c" + std::to_string(s.opzioni.NumeroConcorso) + ".cna");
   // Appended as a whole new file, so a failed write leaves the register as it was.
   std::string prima;
-  {
-    std::ifstream f(percorso, std::ios::binary);
-    if (f) prima.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  std::error_code ec;
+  if (std::filesystem::exists(percorso, ec)) {
+    // A register that exists but cannot be read is not overwritten: its plays would be lost.
+    auto letto = LeggiFileIntero(percorso, 512u << 20, s.dati.Strato());
+    if (!letto) return false;
+    prima = std::move(*letto);
   }
   ScrittoreTesto w;
   const std::string genere =

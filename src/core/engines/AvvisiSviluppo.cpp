@@ -105,7 +105,7 @@ void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione) {
   if (dallEnumerazione) ese.ChiusuraRichiesta = 200;
   s.colonne.AbbandonaEccedenti();
   // Emptying may fail too (no systems folder): the notice is shown and the run ends all the same.
-  SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti));
+  SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti), nullptr, s.dati.Strato());
   const std::string numero = TestoNumeroSenzaCoda(numeroErrore);
   Avviso a;
   a.codice = 113;
@@ -145,7 +145,7 @@ void MostraFineSviluppo(Stato& s) {
     // the emptied matrix that is there serves as well.
     d.DimensionaPerSviluppo(d.CapacitaColonne);
     SvuotaMemoriaSviluppo(s);
-    SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti));
+    SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti), nullptr, s.dati.Strato());
     sch.Labba[5] = sch.Labba[4] = sch.Labba[3] = "0";
     sch.PannelloStato[4] = "Colonne finali = 0";
     sch.Labba[2] = "0";

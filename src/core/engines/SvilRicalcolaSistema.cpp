@@ -115,7 +115,7 @@ bool Rielaborazione::Impostazione(int64_t righe) {
 
   // The matrix takes the new system; the old one is gone from here on.
   if (!d_.DimensionaPerSviluppo(std::max<int64_t>(righe, 1))) return Fallisce(kErroreMemoria);
-  if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti)))
+  if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti), s_.dati.Strato()))
     return Fallisce(d_.ErroreEccedenti);
 
   totale_ = std::max<int64_t>(s_.sistemi.ColonneDaRielaborare, 1);

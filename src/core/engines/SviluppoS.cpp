@@ -190,7 +190,7 @@ bool Enumerazione::Impostazione() {
   SvuotaMemoriaSviluppo(s_);
 
   SvuotaEccedentiCedendo(s_, av_);
-  if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti)))
+  if (!d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti), s_.dati.Strato()))
     return Fallisce(d_.ErroreEccedenti);
 
   ese.ColonneCaricate = true;

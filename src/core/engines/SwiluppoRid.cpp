@@ -345,7 +345,7 @@ void Riduzione::Esegui() {
   if (!fine && leggiEccedenti_) {
     inizioScansione_ = righeMatrice_ + 1;
     DepositoColonne vuoto;
-    SequenzaColonne file(vuoto, s_.dati.Percorso(kFileColonneEccedenti));
+    SequenzaColonne file(vuoto, s_.dati.Percorso(kFileColonneEccedenti), s_.dati.Strato());
     Colonna6 c;
     int64_t letti = 0;
     while (!fine && file.Prossima(c)) {
@@ -406,7 +406,7 @@ void Riduzione::Chiudi() {
     d_.ColonneTotali = 0;
     ese.ColonneCaricate = false;
     SvuotaMemoriaSviluppo(s_);
-    SvuotaFileEccedenti(s_.dati.Percorso(kFileColonneEccedenti));
+    SvuotaFileEccedenti(s_.dati.Percorso(kFileColonneEccedenti), nullptr, s_.dati.Strato());
   } else {
     d_.ColonneRappresentate = coperte_;
     sch.Labba[9] = Segno(coperte_);
@@ -415,7 +415,7 @@ void Riduzione::Chiudi() {
                                            static_cast<float>(d_.ColonneRidotte));
     d_.ColonneInMemoria = 0;
     bool file = false;
-    if (d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti))) {
+    if (d_.ApriEccedenti(s_.dati.Percorso(kFileColonneEccedenti), s_.dati.Strato())) {
       file = true;
       for (const Colonna6& c : ridotte_)
         if (!d_.Memorizza(c.data())) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <span>
+#include <string_view>
+#include <system_error>
 
 #include "core/base/Casuale.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/reduced/tables/TabelleRidotti.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -115,26 +118,40 @@ void CaricaRidottoDaFile(Stato& s, std::int32_t& conteggio) {
   const int massimo = nn >= 1 && nn <= 90 ? nn : 90;
 
   const auto file = s.dati.Percorso("ridotti/" + nome + ".cna");
-  std::ifstream f(file, std::ios::binary);
-  if (!f) return;
+  // Only a missing file is no answer; one that is there and cannot be read says so.
+  std::error_code ec;
+  const auto stato = std::filesystem::status(file, ec);
+  if (stato.type() == std::filesystem::file_type::not_found) return;
+  if (ec) return AvvisoErroreScrittura(s, NumeroErroreFile(ec.value()));
   // Far more than the longest rows of the largest table take: past it the file is damaged, and
   // a file without line ends is not read whole into memory.
-  std::error_code ec;
+  const std::uintmax_t limite = static_cast<std::uintmax_t>(kMaxRigheRidotto) * 64u;
   const auto dimensione = std::filesystem::file_size(file, ec);
-  if (ec || dimensione > static_cast<std::uintmax_t>(kMaxRigheRidotto) * 64u) {
+  if (ec || dimensione > limite) {
     AvvisoManomesso(s);
     return;
   }
+  int numero = 0;
+  const auto testo = LeggiFileIntero(file, limite, s.dati.Strato(), &numero);
+  if (!testo) {
+    if (numero)
+      AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+    else
+      AvvisoManomesso(s);
+    return;
+  }
   std::vector<std::string> righe;
-  std::string linea;
   bool danneggiato = false;
-  while (!danneggiato && std::getline(f, linea)) {
+  for (std::size_t pos = 0; !danneggiato && pos < testo->size();) {
+    const std::size_t a_capo = std::min(testo->find('\n', pos), testo->size());
+    const std::string_view linea(testo->data() + pos, a_capo - pos);
+    pos = a_capo + 1;
     // CR LF, LF or lone CR line ends.
     std::size_t da = 0;
     while (da <= linea.size()) {
       const auto cr = linea.find('\r', da);
       const std::string_view parte =
-          std::string_view(linea).substr(da, cr == std::string::npos ? std::string::npos : cr - da);
+          linea.substr(da, cr == std::string_view::npos ? std::string_view::npos : cr - da);
       if (parte.size() > 4096) {
         danneggiato = true;
         break;
@@ -147,11 +164,10 @@ void CaricaRidottoDaFile(Stato& s, std::int32_t& conteggio) {
         }
         righe.push_back(std::move(rec));
       }
-      if (danneggiato || cr == std::string::npos) break;
+      if (danneggiato || cr == std::string_view::npos) break;
       da = cr + 1;
     }
   }
-  if (f.bad()) return;
   if (danneggiato) {
     AvvisoManomesso(s);
     return;

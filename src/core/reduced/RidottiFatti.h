@@ -62,8 +62,9 @@ inline void CercaRidottoDue(Stato& s, std::string& c, std::int32_t& n) {
 }
 
 // The file target: rows of "ridotti/<base code>.cna", the code taken from SorgenteColonne (which
-// is normalised to 13 characters). Count 0 when the file is missing, unreadable, damaged (after
-// the "Ridotto manomesso:" notice) or holds more than 200,000 rows.
+// is normalised to 13 characters). Count 0 when the file is missing, unreadable (after the
+// "Errore:" notice with the error number), damaged (after the "Ridotto manomesso:" notice) or
+// holds more than 200,000 rows.
 void CaricaRidottoDaFile(Stato& s, std::int32_t& conteggio);
 
 // The random partition: positions 1..N dealt into rows of 6 - F, the last row filled up with

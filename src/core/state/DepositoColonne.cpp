@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <system_error>
 
 namespace zef {
 
@@ -82,18 +83,17 @@ int NumeroErroreFile(int err) {
   }
 }
 
-bool DepositoColonne::ApriEccedenti(const std::filesystem::path& file) {
+bool DepositoColonne::ApriEccedenti(const std::filesystem::path& file, const StratoFile& strato) {
   AbbandonaEccedenti();
   ColonneEccedenti = 0;
   byteScritti_ = 0;
   ErroreEccedenti = 0;
-  file_ = std::fopen(file.c_str(), "wb");
-  if (!file_) {
-    ErroreEccedenti = NumeroErroreFile(errno);
+  file_ = strato.ApriDiretta(file, false);
+  if (file_->Errore()) {
+    ErroreEccedenti = NumeroErroreFile(file_->Errore());
+    file_.reset();
     return false;
   }
-  // Lines are short; a large buffer keeps the write calls few.
-  std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
   return true;
 }
 
@@ -106,9 +106,8 @@ bool DepositoColonne::Scrivi(const char* p, std::size_t n) {
     ErroreEccedenti = 61;
     return false;
   }
-  errno = 0;
-  if (std::fwrite(p, 1, n, file_) != n) {
-    ErroreEccedenti = NumeroErroreFile(errno ? errno : EIO);
+  if (!file_->Scrivi(std::string_view(p, n))) {
+    ErroreEccedenti = NumeroErroreFile(file_->Errore() ? file_->Errore() : EIO);
     return false;
   }
   byteScritti_ += n;
@@ -136,42 +135,69 @@ bool DepositoColonne::ScriviEccedente(const std::uint8_t* col) {
 
 bool DepositoColonne::ChiudiEccedenti() {
   if (!file_) return true;
-  errno = 0;
-  bool ok = std::fflush(file_) == 0;
-  int err = errno;
-  if (std::fclose(file_) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  file_ = nullptr;
+  const bool ok = file_->Conferma();
+  const int err = file_->Errore();
+  file_.reset();
   if (!ok) ErroreEccedenti = NumeroErroreFile(err ? err : EIO);
   return ok;
 }
 
-void DepositoColonne::AbbandonaEccedenti() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
-}
+void DepositoColonne::AbbandonaEccedenti() { file_.reset(); }
 
-bool SvuotaFileEccedenti(const std::filesystem::path& file, int* errore) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) {
-    if (errore) *errore = NumeroErroreFile(errno);
-    return false;
-  }
-  if (std::fclose(f) != 0) {
-    if (errore) *errore = NumeroErroreFile(errno);
+bool SvuotaFileEccedenti(const std::filesystem::path& file, int* errore, const StratoFile& strato) {
+  const std::unique_ptr<ScritturaSicura> w = strato.ApriDiretta(file, false);
+  if (!w->Conferma()) {
+    if (errore) *errore = NumeroErroreFile(w->Errore() ? w->Errore() : EIO);
     return false;
   }
   return true;
 }
 
 SequenzaColonne::SequenzaColonne(const DepositoColonne& deposito,
-                                 const std::filesystem::path& fileEccedenti)
-    : dep_(deposito), file_(fileEccedenti) {}
+                                 const std::filesystem::path& fileEccedenti,
+                                 const StratoFile& strato)
+    : dep_(deposito), file_(fileEccedenti), strato_(strato) {}
 
-SequenzaColonne::~SequenzaColonne() {
-  if (f_) std::fclose(f_);
+SequenzaColonne::~SequenzaColonne() = default;
+
+bool SequenzaColonne::Riga(std::string_view& riga) {
+  for (;;) {
+    const char* inizio = buf_.data() + pos_;
+    const auto* a_capo =
+        pos_ < fine_ ? static_cast<const char*>(std::memchr(inizio, '\n', fine_ - pos_)) : nullptr;
+    if (a_capo) {
+      riga = std::string_view(inizio, static_cast<std::size_t>(a_capo - inizio));
+      pos_ += riga.size() + 1;
+      return true;
+    }
+    if (!f_) {
+      // The end: what is left is the last line.
+      if (pos_ == fine_) return false;
+      riga = std::string_view(inizio, fine_ - pos_);
+      pos_ = fine_;
+      return true;
+    }
+    // The unread tail moves to the front of the block.
+    std::memmove(buf_.data(), inizio, fine_ - pos_);
+    fine_ -= pos_;
+    pos_ = 0;
+    if (fine_ == buf_.size()) {
+      // A line longer than any the program writes: found damaged by the caller.
+      riga = std::string_view(buf_.data(), fine_);
+      pos_ = fine_;
+      return true;
+    }
+    const std::size_t chiesti = buf_.size() - fine_;
+    const std::size_t n = f_->Leggi(buf_.data() + fine_, chiesti);
+    fine_ += n;
+    if (n < chiesti) {
+      if (f_->Errore()) {
+        errore_ = true;
+        return false;
+      }
+      f_.reset();
+    }
+  }
 }
 
 const std::uint8_t* SequenzaColonne::RigheInMemoria(std::int64_t massimo, std::int64_t& quante) {
@@ -195,30 +221,41 @@ bool SequenzaColonne::Prossima(Colonna6& col) {
   }
   if (!fileAperto_) {
     fileAperto_ = true;
-    f_ = std::fopen(file_.c_str(), "rb");
-  }
-  if (!f_) return false;  // no overflow file: nothing beyond the matrix
-  // Six numbers per line; blank lines are skipped, anything else is a damaged file.
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, f_)) {
-    std::size_t len = std::strlen(buf);
-    if (len == sizeof buf - 1 && buf[len - 1] != '\n') {
+    std::error_code ec;
+    // No overflow file: nothing beyond the matrix.
+    if (!std::filesystem::exists(file_, ec)) return false;
+    f_ = strato_.ApriLettura(file_);
+    if (f_->Errore()) {
+      f_.reset();
       errore_ = true;
       return false;
     }
+    buf_.resize(1 << 16);
+  }
+  // Six numbers per line; blank lines are skipped, anything else is a damaged file.
+  std::string_view riga;
+  while (Riga(riga)) {
+    // No line the program writes comes near this.
+    if (riga.size() >= 255) {
+      errore_ = true;
+      return false;
+    }
+    // A line ends at a NUL byte, as a C string does.
+    riga = riga.substr(0, std::min(riga.size(), riga.find('\0')));
     int letti = 0;
-    const char* p = buf;
+    const char* p = riga.data();
+    const char* const fine = p + riga.size();
     bool vuota = true;
-    while (*p) {
-      while (*p == ' ' || *p == '\t' || *p == ',' || *p == '\r' || *p == '\n') ++p;
-      if (!*p) break;
+    while (p < fine) {
+      while (p < fine && (*p == ' ' || *p == '\t' || *p == ',' || *p == '\r')) ++p;
+      if (p == fine) break;
       vuota = false;
       if (*p < '0' || *p > '9' || letti == 6) {
         errore_ = true;
         return false;
       }
       int v = 0;
-      while (*p >= '0' && *p <= '9') {
+      while (p < fine && *p >= '0' && *p <= '9') {
         v = v * 10 + (*p - '0');
         if (v > 90) {
           errore_ = true;
@@ -238,7 +275,6 @@ bool SequenzaColonne::Prossima(Colonna6& col) {
     ++lette_;
     return true;
   }
-  if (std::ferror(f_)) errore_ = true;
   return false;
 }
 

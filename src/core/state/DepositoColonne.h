@@ -6,11 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/ScritturaSicura.h"
 
 namespace zef {
 
@@ -68,10 +71,10 @@ class DepositoColonne {
   // --- the overflow file ---
   // Opens (and so empties) the overflow file for output. False with an error number (the
   // program's numbering: 61 disk full, 70 permission denied, 76 path not found, 75 other).
-  bool ApriEccedenti(const std::filesystem::path& file);
+  bool ApriEccedenti(const std::filesystem::path& file, const StratoFile& strato = StratoDisco());
   // One line " 3  7  12  25  33  48 " + CR LF. False with ErroreEccedenti set on any failure.
   bool ScriviEccedente(const std::uint8_t* col);
-  // Flushes and closes; false when the flush or the close fails (the file is closed anyway).
+  // Flushes and closes; false when a write, the flush or the close failed (closed anyway).
   bool ChiudiEccedenti();
   // Closes without looking at errors (failure paths).
   void AbbandonaEccedenti();
@@ -102,12 +105,13 @@ class DepositoColonne {
   // calloc: fresh pages come zeroed from the system, so a large matrix costs no explicit clearing.
   std::unique_ptr<std::uint8_t[], Libera_> dati_;
   std::int32_t righe_ = 0;
-  std::FILE* file_ = nullptr;
+  std::unique_ptr<ScritturaSicura> file_;
   std::uint64_t byteScritti_ = 0;
 };
 
 // Empties the overflow file (creates it empty). False with the error number when it cannot.
-bool SvuotaFileEccedenti(const std::filesystem::path& file, int* errore = nullptr);
+bool SvuotaFileEccedenti(const std::filesystem::path& file, int* errore = nullptr,
+                         const StratoFile& strato = StratoDisco());
 
 // Maps an errno value to the program's error numbers (61 disk full, ...).
 int NumeroErroreFile(int err);
@@ -116,7 +120,8 @@ int NumeroErroreFile(int err);
 // the overflow file (six numbers each). A damaged line ends the sequence with Errore() true.
 class SequenzaColonne {
  public:
-  SequenzaColonne(const DepositoColonne& deposito, const std::filesystem::path& fileEccedenti);
+  SequenzaColonne(const DepositoColonne& deposito, const std::filesystem::path& fileEccedenti,
+                  const StratoFile& strato = StratoDisco());
   ~SequenzaColonne();
   SequenzaColonne(const SequenzaColonne&) = delete;
   SequenzaColonne& operator=(const SequenzaColonne&) = delete;
@@ -130,9 +135,15 @@ class SequenzaColonne {
   std::int64_t Lette() const { return lette_; }
 
  private:
+  // The next line of the overflow file without its end; false at the end or on a failure.
+  bool Riga(std::string_view& riga);
+
   const DepositoColonne& dep_;
   std::filesystem::path file_;
-  std::FILE* f_ = nullptr;
+  const StratoFile& strato_;
+  std::unique_ptr<LetturaFile> f_;
+  std::vector<char> buf_;
+  std::size_t pos_ = 0, fine_ = 0;
   bool fileAperto_ = false;
   bool errore_ = false;
   std::int32_t riga_ = 0;

@@ -1,5 +1,7 @@
 #include "core/state/Stato.h"
 
+#include "core/base/FileTesto.h"
+
 namespace zef {
 
 int MostraAvviso(Stato& s, const Avviso& a) {
@@ -11,6 +13,19 @@ int MostraAvviso(Stato& s, const Avviso& a) {
 void ScegliGiocoExtra(Stato& s, bool conExtra) {
   s.esecuzione.GiocoExtra = conExtra ? 2 : 1;
   s.notifiche.Segnala(CambioPronostico);
+}
+
+void AvvisoErroreScrittura(Stato& s, int numero) {
+  Avviso a;
+  a.codice = 113;
+  if (numero == 61) {
+    a.titolo = "Disco pieno:";
+    a.righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
+  } else {
+    a.titolo = "Errore:";
+    a.righe[0] = "Errore  imprevisto  N° = " + TestoNumeroSenzaCoda(numero);
+  }
+  MostraAvviso(s, a);
 }
 
 bool LavoroInCorso(const Stato& s) {

@@ -162,6 +162,9 @@ struct Stato {
 // Shows a notice through the state's notice handler with the dialog's protocol: the mode code
 // goes into CodiceAvviso and the answer comes back there (and as the result).
 int MostraAvviso(Stato& s, const Avviso& a);
+// The notice of a file that failed, written or read: "Disco pieno:" for a full disk, else
+// "Errore:" with the program's error number.
+void AvvisoErroreScrittura(Stato& s, int numero);
 
 // The game of the extra numbers switched on (GiocoExtra 2) or off (1), as the forecast shows it.
 void ScegliGiocoExtra(Stato& s, bool conExtra);

@@ -62,7 +62,7 @@ void Applica(Stato& s, const ContenutoSistema& c) {
 }
 
 bool ColonneNelPronostico(const Stato& s) {
-  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), s.dati.Strato());
   Colonna6 c{};
   while (seq.Prossima(c))
     for (const std::uint8_t n : c)
@@ -81,19 +81,6 @@ void AvvisoSistemaManomesso(Stato& s) {
   a.righe[1] = "Questo potrebbe succedere anche scaricando un aggiornamento";
   a.righe[2] = "del programma, Può darsi che nell'aggiornamento";
   a.righe[3] = "sia stata aggiunta qualche altra condizione.";
-  MostraAvviso(s, a);
-}
-
-void AvvisoErroreScrittura(Stato& s, int numero) {
-  Avviso a;
-  a.codice = 113;
-  if (numero == 61) {
-    a.titolo = "Disco pieno:";
-    a.righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
-  } else {
-    a.titolo = "Errore:";
-    a.righe[0] = "Errore  imprevisto  N° = " + TestoNumeroSenzaCoda(numero);
-  }
   MostraAvviso(s, a);
 }
 
@@ -130,7 +117,7 @@ bool LeggiSistema(Stato& s, Avanzamento& av) {
   const auto cna = s.dati.Percorso("kvz/" + nome + ".cna");
   const bool guasta = NomeSicuro(nome) && RiprendiSalvataggio(cna) == RipresaSalvataggio::Guasta;
   if (!NomeSicuro(nome) || (guasta && modo >= 10) ||
-      !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema)) {
+      !t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileSistema, s.dati.Strato())) {
     AvvisoSistemaManomesso(s);
     return false;
   }

@@ -10,9 +10,6 @@ class Avanzamento;
 
 // The notice of a settings file that cannot be read.
 void AvvisoSistemaManomesso(Stato& s);
-// The notice of a write that failed: "Disco pieno:" for a full disk, else "Errore:" with the
-// number.
-void AvvisoErroreScrittura(Stato& s, int numero);
 // The notice of a system opened as it stands after the marker of an interrupted save was found
 // damaged.
 void AvvisoSalvataggioAbbandonato(Stato& s);

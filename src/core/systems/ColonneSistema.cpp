@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -32,25 +31,21 @@ bool Passo(Stato& s, Avanzamento& av, std::int64_t fatto, std::int64_t totale) {
   return s.sistemi.ContinuaCaricamento;
 }
 
-// Hands the whole of `da` to `scrivi`, in blocks.
-bool Accoda(const std::function<bool(std::string_view)>& scrivi, const fs::path& da) {
-  std::FILE* f = std::fopen(da.c_str(), "rb");
-  if (!f) return false;
-  char buf[1 << 16];
-  bool ok = true;
+// Hands the whole of `da` to `w`, in blocks. False with the errno of a failed read in `errore`
+// (0 when the write failed: `w` tells why).
+bool Accoda(const StratoFile& strato, ScritturaSicura& w, const fs::path& da, int& errore) {
+  errore = 0;
+  const std::unique_ptr<LetturaFile> f = strato.ApriLettura(da);
+  std::vector<char> buf(1 << 16);
   for (;;) {
-    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-    if (n > 0 && !scrivi(std::string_view(buf, n))) {
-      ok = false;
-      break;
+    const std::size_t n = f->Errore() ? 0 : f->Leggi(buf.data(), buf.size());
+    if (f->Errore()) {
+      errore = f->Errore();
+      return false;
     }
-    if (n < sizeof buf) {
-      ok = !std::ferror(f);
-      break;
-    }
+    if (n > 0 && !w.Scrivi(std::string_view(buf.data(), n))) return false;
+    if (n < buf.size()) return true;
   }
-  std::fclose(f);
-  return ok;
 }
 
 }  // namespace
@@ -63,7 +58,7 @@ void ScartaColonneCaricate(Stato& s) {
   s.esecuzione.ColonneCaricate = false;
   if (d.Allocata())
     std::fill(d.Riga(0), d.Riga(0) + 6 * (static_cast<std::size_t>(d.RigheAllocate()) + 1), 0);
-  SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti));
+  SvuotaFileEccedenti(s.dati.Percorso(kFileColonneEccedenti), nullptr, s.dati.Strato());
 }
 
 EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memoriaSalvate,
@@ -76,6 +71,7 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
   sis.OperazioneColonneInCorso = true;
   // The commands go off until the end: nothing may change the columns being read.
   s.notifiche.Segnala(CambioComandi);
+  const StratoFile& strato = s.dati.Strato();
   const fs::path eccedenti = s.dati.Percorso(kFileColonneEccedenti);
   const fs::path parte = eccedenti.string() + ".parte";
   auto fine = [&](EsitoColonne e, int numero = 0) {
@@ -97,8 +93,14 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
       return fine(EsitoColonne::Errore);
   }
   LettoreFileColonne l;
-  if (!l.Apri(s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna"), s.gioco.NumeriGioco))
-    return fine(EsitoColonne::Mancante);
+  // A read that failed is told as such, not as a damaged file.
+  auto danneggiato = [&] {
+    return l.Errore() ? fine(EsitoColonne::Errore, NumeroErroreFile(l.Errore()))
+                      : fine(EsitoColonne::Danneggiato);
+  };
+  if (!l.Apri(s.dati.Percorso("kvz/" + s.esecuzione.NomeSistema + ".cna"), s.gioco.NumeriGioco,
+              strato))
+    return l.Errore() ? danneggiato() : fine(EsitoColonne::Mancante);
 
   const std::int64_t sovrappiu = totali - memoriaSalvate;  // overflow lines at the head of the file
   const std::int64_t travasate = memoriaSalvate - inMemoria;  // memory lines that no longer fit
@@ -111,9 +113,9 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     const bool vuoto = !fs::exists(eccedenti, ec) ||
                        (fs::is_regular_file(eccedenti, ec) && fs::file_size(eccedenti, ec) == 0);
     int numero = 0;
-    if (!vuoto && !SvuotaFileEccedenti(eccedenti, &numero))
+    if (!vuoto && !SvuotaFileEccedenti(eccedenti, &numero, strato))
       return fine(EsitoColonne::Errore, numero);
-  } else if (!d.ApriEccedenti(travasate > 0 ? parte : eccedenti)) {
+  } else if (!d.ApriEccedenti(travasate > 0 ? parte : eccedenti, strato)) {
     // With columns to move behind, the head of the file waits in a side file.
     return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   }
@@ -130,12 +132,12 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     return EsitoColonne::Danneggiato;
   };
   for (std::int64_t j = 1; j <= sovrappiu; ++j) {
-    if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
+    if (prossima() != EsitoColonne::Fatto) return danneggiato();
     if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
     if (!Passo(s, av, ++letti, sovrappiu)) return fine(EsitoColonne::Annullato);
   }
   if (travasate > 0) {
-    if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti))
+    if (!d.ChiudiEccedenti() || !d.ApriEccedenti(eccedenti, strato))
       return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   }
   d.ColonneInMemoria = 0;
@@ -157,34 +159,30 @@ EsitoColonne CaricaColonneSistema(Stato& s, Avanzamento& av, std::int64_t memori
     LettoreFileColonne::Esito esito;
     const std::int64_t prese = l.Prossime(d.Riga(1), inMemoria, esito, mostra);
     if (fermato || !mostra(prese)) return fine(EsitoColonne::Annullato);
-    if (prese != inMemoria) return fine(EsitoColonne::Danneggiato);
+    if (prese != inMemoria) return danneggiato();
     letti = prima + inMemoria;
     d.ColonneInMemoria = static_cast<std::int32_t>(inMemoria);
   }
   for (std::int64_t j = inMemoria + 1; j <= memoriaSalvate; ++j) {
-    if (prossima() != EsitoColonne::Fatto) return fine(EsitoColonne::Danneggiato);
+    if (prossima() != EsitoColonne::Fatto) return danneggiato();
     if (!d.ScriviEccedente(c.data())) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
     if (!Passo(s, av, ++letti, memoriaSalvate)) return fine(EsitoColonne::Annullato);
   }
   // More columns than the settings file counts: the pair does not belong together (a save
   // stopped between its two files).
-  if (l.Prossima(c) != LettoreFileColonne::Esito::Fine) return fine(EsitoColonne::Danneggiato);
+  if (l.Prossima(c) != LettoreFileColonne::Esito::Fine) return danneggiato();
   if (travasate > 0 && d.EccedentiAperto()) {
     // The head of the file comes last in the order of the columns.
-    d.ChiudiEccedenti();
-    errno = 0;
-    std::FILE* a = std::fopen(eccedenti.c_str(), "ab");
-    bool ok = a && Accoda(
-                       [a](std::string_view b) {
-                         return std::fwrite(b.data(), 1, b.size(), a) == b.size();
-                       },
-                       parte);
-    int err = ok ? 0 : errno;
-    if (a && std::fclose(a) != 0 && ok) {
-      ok = false;
-      err = errno;
+    if (!d.ChiudiEccedenti()) return fine(EsitoColonne::Errore, d.ErroreEccedenti);
+    int err = 0;
+    bool ok;
+    {
+      // Closed before the clean-up empties the file: nothing of it may land there afterwards.
+      const std::unique_ptr<ScritturaSicura> a = strato.ApriDiretta(eccedenti, true);
+      ok = Accoda(strato, *a, parte, err) && a->Conferma();
+      if (!ok && err == 0) err = a->Errore() ? a->Errore() : EIO;
     }
-    if (!ok) return fine(EsitoColonne::Errore, NumeroErroreFile(err ? err : EIO));
+    if (!ok) return fine(EsitoColonne::Errore, NumeroErroreFile(err));
   } else if (!d.ChiudiEccedenti()) {
     return fine(EsitoColonne::Errore, d.ErroreEccedenti);
   }
@@ -213,10 +211,10 @@ EsitoColonne SalvaColonneSistema(Stato& s, Avanzamento& av, int* errore) {
     return fine(EsitoColonne::Errore, w->Errore() ? w->Errore() : altrimenti ? altrimenti : EIO);
   };
   const std::int64_t memoria = std::min<std::int64_t>(d.ColonneInMemoria, d.RigheAllocate());
-  errno = 0;
-  if (memoria < d.ColonneTotali && !Accoda([&](std::string_view b) { return w->Scrivi(b); },
-                                           s.dati.Percorso(kFileColonneEccedenti)))
-    return errata(errno);
+  int letto = 0;
+  if (memoria < d.ColonneTotali &&
+      !Accoda(s.dati.Strato(), *w, s.dati.Percorso(kFileColonneEccedenti), letto))
+    return errata(letto);
   // Lines are formatted a progress step at a time into a large block that goes out in one write.
   std::vector<char> blocco(static_cast<std::size_t>(kRigheBlocco) * kLunghezzaRigaColonna);
   std::size_t pieno = 0;

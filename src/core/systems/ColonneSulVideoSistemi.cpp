@@ -57,11 +57,11 @@ std::filesystem::path FileCna(const Stato& s, const std::string& nome) {
 }
 
 EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
-                             TestaSistema& t) {
+                             TestaSistema& t, const StratoFile& strato) {
   t = TestaSistema{};
   LettoreTesto l;
   // A settings file is a few hundred kilobytes; anything far larger is not one.
-  if (!l.Apri(file, 64u << 20)) return EsitoTesta::Mancante;
+  if (!l.Apri(file, 64u << 20, strato)) return EsitoTesta::Mancante;
   if (l.FineFile()) return EsitoTesta::Vuota;
   // The settings file's own reader, stopped after the head: counts bounded, forecast 0..2.
   auto c = std::make_unique<ContenutoSistema>();
@@ -130,7 +130,7 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
     // Names come from files and dialogs: they never leave the systems folder.
     if (!NomeSicuro(v.NomeSistemaVideo)) return manomesso();
     TestaSistema t;
-    switch (LeggiTestaSistema(FileSse(s, v.NomeSistemaVideo), ng, t)) {
+    switch (LeggiTestaSistema(FileSse(s, v.NomeSistemaVideo), ng, t, s.dati.Strato())) {
       case EsitoTesta::Mancante:
       case EsitoTesta::Danneggiata:
         return manomesso();
@@ -175,7 +175,7 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
       return fine(EsitoCaricamento::TroppeColonne);
     }
     // The matrix first, then the overflow file: the columns of the system in their order.
-    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), s.dati.Strato());
     righe.reserve(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
     Colonna6 c{};
     for (std::int64_t r = 1; r <= n; ++r) {
@@ -206,7 +206,7 @@ bool TrasferisciInMemoria(Stato& s, const std::vector<Colonna6>& righe) {
   const auto eccedenti = s.dati.Percorso(kFileColonneEccedenti);
   // The overflow file first: lines of the old system must not follow the new columns.
   if (n > inMemoria) {
-    if (!d.ApriEccedenti(eccedenti)) return false;
+    if (!d.ApriEccedenti(eccedenti, s.dati.Strato())) return false;
     for (std::int64_t i = inMemoria; i < n; ++i) {
       if (!d.ScriviEccedente(righe[static_cast<std::size_t>(i)].data())) {
         d.AbbandonaEccedenti();
@@ -214,7 +214,7 @@ bool TrasferisciInMemoria(Stato& s, const std::vector<Colonna6>& righe) {
       }
     }
     if (!d.ChiudiEccedenti()) return false;
-  } else if (!SvuotaFileEccedenti(eccedenti)) {
+  } else if (!SvuotaFileEccedenti(eccedenti, nullptr, s.dati.Strato())) {
     return false;
   }
   if (d.RigheAllocate() < inMemoria && !d.DimensionaPerSviluppo(inMemoria)) {
@@ -299,7 +299,7 @@ bool RiscriviIntestazioneSse(Stato& s, StatoColonneVideo& v) {
   const auto sse = FileSse(s, v.NomeSistemaVideo);
   TestaSistema t;
   // A header that cannot be read is rewritten from zeros, with the counts of the grid.
-  if (LeggiTestaSistema(sse, ng, t) != EsitoTesta::Letta) t.Intestazione.fill(0);
+  if (LeggiTestaSistema(sse, ng, t, s.dati.Strato()) != EsitoTesta::Letta) t.Intestazione.fill(0);
   t.Intestazione[5] = 0;
   t.Intestazione[6] = t.Intestazione[8] = t.Intestazione[9] = v.ColonneVideo();
   if (!ScriviFileSicuro(s.dati.Strato(), sse,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/base/ScritturaSicura.h"
 #include "core/systems/ColonneSulVideoDati.h"
 
 namespace zef {
@@ -24,7 +25,7 @@ enum class EsitoTesta { Letta, Vuota, Mancante, Danneggiata };
 // Reads the head of "kvz/<name>.sse" with the settings file's reader (values out of their range
 // make it damaged). Reserved header values read as 0.
 EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
-                             TestaSistema& t);
+                             TestaSistema& t, const StratoFile& strato = StratoDisco());
 inline constexpr const char* kSistemaColonnare = "Sistema Colonnare";
 
 // The three lines of a column system: header, forecast, the description ("Sistema Colonnare").

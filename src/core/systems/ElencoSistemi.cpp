@@ -26,10 +26,10 @@ std::string Stelo(const fs::directory_entry& voce, const std::string& estensione
 }
 }  // namespace
 
-bool LeggiTestaSistema(const fs::path& p, VoceSistema& v) {
+bool LeggiTestaSistema(const fs::path& p, VoceSistema& v, const StratoFile& strato) {
   LettoreTesto t;
   // Only the first lines matter; a huge or damaged file lists as unknown.
-  if (!t.Apri(p, 64u << 20)) return false;
+  if (!t.Apri(p, 64u << 20, strato)) return false;
   for (int k = 1; k <= 20 && !t.FineFile(); ++k) {
     auto x = t.LeggiIntero();
     if (!x) break;
@@ -45,7 +45,7 @@ std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
   for (const std::string& nome : ElencaFileCartella(s, "kvz", ".sse")) {
     VoceSistema v;
     v.nome = nome;
-    LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v);
+    LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v, s.dati.Strato());
     if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
     voci.push_back(std::move(v));
   }
@@ -66,7 +66,7 @@ std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s) {
     } else {
       std::error_code ec;
       const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
-      if (!fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v)) continue;
+      if (!fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v, s.dati.Strato())) continue;
     }
     if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
     voci.push_back(std::move(v));
@@ -132,7 +132,7 @@ std::vector<VoceSistema> ElencaRidottiESistemi(const Stato& s) {
     VoceSistema v{"Sistema", nome, 0};
     std::error_code ec;
     const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
-    if (!fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v)) continue;
+    if (!fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v, s.dati.Strato())) continue;
     if (v.colonne > kColonneEditorRidotto) continue;
     v.tipo = "Sistema";
     voci.push_back(std::move(v));

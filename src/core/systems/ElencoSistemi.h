@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/ScritturaSicura.h"
+
 namespace zef {
 
 struct Stato;
@@ -16,7 +18,8 @@ struct VoceSistema {
 };
 
 // The type line and the final count of a settings file; false when it cannot be opened.
-bool LeggiTestaSistema(const std::filesystem::path& p, VoceSistema& v);
+bool LeggiTestaSistema(const std::filesystem::path& p, VoceSistema& v,
+                       const StratoFile& strato = StratoDisco());
 // Every "kvz/*.sse", in alphabetical order, with the first lines of its settings file.
 std::vector<VoceSistema> ElencaSistemi(const Stato& s);
 // The systems saved with their columns: every "kvz/*.cna" whose settings file can be read, in

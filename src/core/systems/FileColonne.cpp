@@ -303,7 +303,7 @@ struct LettoreFileColonne::Squadra {
   int attivi = 0;            // helpers inside the open run
   std::vector<char> pronti;  // under m
 
-  int fd = -1;
+  LetturaFile* file = nullptr;
   std::int64_t inizio = 0, righe = 0, pezzo = 0, pezzi = 0;
   int massimo = 90;
   std::uint8_t* out = nullptr;
@@ -350,15 +350,9 @@ struct LettoreFileColonne::Squadra {
       const std::int64_t primo = p * pezzo, quante = Righe(p);
       const auto byte = static_cast<std::size_t>(quante) * kLunghezzaRigaColonna;
       if (buf.size() < byte) buf.resize(byte);
-      std::size_t letti = 0;
-      while (letti < byte) {
-        const ssize_t n = ::pread(
-            fd, buf.data() + letti, byte - letti,
-            static_cast<off_t>(inizio + primo * kLunghezzaRigaColonna) + static_cast<off_t>(letti));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // the end, or an error the reader meets again on its own
-        letti += static_cast<std::size_t>(n);
-      }
+      // Short at the end, or on an error the reader meets again on its own.
+      const std::size_t letti = file->LeggiDa(
+          inizio + primo * static_cast<std::int64_t>(kLunghezzaRigaColonna), buf.data(), byte);
       buone[i] = static_cast<std::int64_t>(
           RigheFisse(buf.data(), letti / kLunghezzaRigaColonna, massimo, out + 6 * primo));
       if (buone[i] < quante)
@@ -433,28 +427,31 @@ void FormattaRigheColonne(const std::uint8_t* colonne, std::size_t quante, char*
 LettoreFileColonne::LettoreFileColonne() = default;
 LettoreFileColonne::~LettoreFileColonne() { Chiudi(); }
 
-bool LettoreFileColonne::Apri(const std::filesystem::path& file, int massimo) {
+bool LettoreFileColonne::Apri(const std::filesystem::path& file, int massimo,
+                              const StratoFile& strato) {
   Chiudi();
+  errore_ = false;
+  apertura_ = 0;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return false;
-  f_ = std::fopen(file.c_str(), "rb");
+  f_ = strato.ApriLettura(file);
   massimo_ = massimo;
   lette_ = 0;
   pos_ = fine_ = 0;
   offset_ = 0;
-  errore_ = false;
-  if (f_) {
-    // The reads go straight into our own block.
-    std::setvbuf(f_, nullptr, _IONBF, 0);
-    buf_.resize(kBlocco);
+  if (f_->Errore()) {
+    errore_ = true;
+    apertura_ = f_->Errore();
+    f_.reset();
+    return false;
   }
-  return f_ != nullptr;
+  buf_.resize(kBlocco);
+  return true;
 }
 
 void LettoreFileColonne::Chiudi() {
   squadra_.reset();
-  if (f_) std::fclose(f_);
-  f_ = nullptr;
+  f_.reset();
 }
 
 bool LettoreFileColonne::Riempi(std::size_t almeno) {
@@ -465,13 +462,11 @@ bool LettoreFileColonne::Riempi(std::size_t almeno) {
   fine_ -= pos_;
   pos_ = 0;
   while (fine_ < almeno) {
-    const std::size_t n = std::fread(buf_.data() + fine_, 1, buf_.size() - fine_, f_);
+    const std::size_t n = f_->Leggi(buf_.data() + fine_, buf_.size() - fine_);
     fine_ += n;
     offset_ += static_cast<std::int64_t>(n);
-    if (n == 0) {
-      errore_ = std::ferror(f_) != 0;
-      return false;
-    }
+    if (f_->Errore()) errore_ = true;
+    if (n == 0 || errore_) return false;
   }
   return true;
 }
@@ -515,7 +510,7 @@ std::int64_t LettoreFileColonne::InParallelo(std::uint8_t* righe, std::int64_t q
     squadra_ = std::make_unique<Squadra>(processori - 1);
   Squadra& q = *squadra_;
   const std::int64_t inizio = offset_ - static_cast<std::int64_t>(fine_ - pos_);
-  q.fd = fileno(f_);
+  q.file = f_.get();
   q.inizio = inizio;
   q.righe = quante;
   q.pezzo = pezzo;
@@ -525,7 +520,7 @@ std::int64_t LettoreFileColonne::InParallelo(std::uint8_t* righe, std::int64_t q
   const std::int64_t k = q.Leggi(buf_, avanza, fermato);
   pos_ = fine_ = 0;
   offset_ = inizio + k * static_cast<std::int64_t>(kLunghezzaRigaColonna);
-  if (fseeko(f_, static_cast<off_t>(offset_), SEEK_SET) != 0) errore_ = true;
+  if (!f_->Posiziona(offset_) || f_->Errore()) errore_ = true;
   lette_ += k;
   return k;
 }
@@ -578,9 +573,9 @@ LettoreFileColonne::Esito LettoreFileColonne::Prossima(Colonna6& c) {
 EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_t attese,
                                   int massimo, std::vector<Colonna6>& colonne,
                                   const std::function<bool(std::int64_t)>& continua,
-                                  std::int64_t passo) {
+                                  std::int64_t passo, const StratoFile& strato) {
   LettoreFileColonne l;
-  if (!l.Apri(file, massimo)) return EsitoFileColonne::Mancante;
+  if (!l.Apri(file, massimo, strato)) return EsitoFileColonne::Mancante;
   if (attese < 0) return EsitoFileColonne::Danneggiato;
   std::vector<Colonna6> lette;
   // The count comes from a file: reserve no more than a modest start, the vector grows as read.

@@ -37,8 +37,9 @@ class LettoreFileColonne {
   LettoreFileColonne(const LettoreFileColonne&) = delete;
   LettoreFileColonne& operator=(const LettoreFileColonne&) = delete;
 
-  // False when the file does not exist or cannot be read.
-  bool Apri(const std::filesystem::path& file, int massimo = 90);
+  // False when the file does not exist or cannot be read (Errore() then tells which).
+  bool Apri(const std::filesystem::path& file, int massimo = 90,
+            const StratoFile& strato = StratoDisco());
   void Chiudi();
   Esito Prossima(Colonna6& c);
   // Up to `quante` columns into consecutive rows of six bytes; the count read. Fewer than asked
@@ -49,6 +50,9 @@ class LettoreFileColonne {
   std::int64_t Prossime(std::uint8_t* righe, std::int64_t quante, Esito& esito,
                         const std::function<bool(std::int64_t)>& avanza = {});
   std::int64_t Lette() const { return lette_; }
+  // The errno of a read that failed (a helper's too), 0 while none: then Danneggiato is not the
+  // file's fault.
+  int Errore() const { return !errore_ ? 0 : f_ ? f_->Errore() : apertura_; }
 
  private:
   // Next number, -1 at the end of the file, -2 on anything that is not a number.
@@ -68,13 +72,14 @@ class LettoreFileColonne {
                            const std::function<bool(std::int64_t)>& avanza, bool& fermato);
   struct Squadra;
   std::unique_ptr<Squadra> squadra_;
-  std::FILE* f_ = nullptr;
+  std::unique_ptr<LetturaFile> f_;
   int massimo_ = 90;
   std::int64_t lette_ = 0;
   std::vector<char> buf_;
   std::size_t pos_ = 0, fine_ = 0;
   std::int64_t offset_ = 0;  // of the block's end in the file
   bool errore_ = false;
+  int apertura_ = 0;  // the errno of an opening that failed
 };
 
 // Cores the next long runs of LettoreFileColonne::Prossime parse their lines on: 0 (the start)
@@ -92,7 +97,8 @@ enum class EsitoFileColonne { Letto, Mancante, Danneggiato, Fermato };
 EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_t attese,
                                   int massimo, std::vector<Colonna6>& colonne,
                                   const std::function<bool(std::int64_t)>& continua = {},
-                                  std::int64_t passo = 1000);
+                                  std::int64_t passo = 1000,
+                                  const StratoFile& strato = StratoDisco());
 
 // The whole file as RigaColonna lines with CR LF, written safely (temporary file and rename).
 std::string TestoFileColonne(const std::vector<Colonna6>& colonne);

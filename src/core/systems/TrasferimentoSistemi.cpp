@@ -36,7 +36,7 @@ fs::path Trova(const fs::path& cartella, const std::string& nome) {
 std::optional<bool> Copia(const Stato& s, const fs::path& da, const fs::path& a) {
   std::error_code ec;
   if (!fs::exists(da, ec)) return std::nullopt;
-  const auto byte = LeggiFileIntero(da, kMassimoFile);
+  const auto byte = LeggiFileIntero(da, kMassimoFile, s.dati.Strato());
   return byte && ScriviEVerifica(s.dati.Strato(), a, *byte);
 }
 

@@ -345,19 +345,33 @@ TEST(OperazioniColonne, DamagedOrMissingSystemsWriteNothing) {
 }
 
 TEST(OperazioniColonne, FailedWriteOrStopKeepsTheOldResult) {
-  for (int guasto = 1; guasto <= 8; ++guasto) {
+  // A fault at each step in turn: the reads of the system, the writes of the result, the second
+  // names of the old result.
+  std::string nuovo;  // the result's settings file, as a run without faults writes it
+  {
+    Sistemi t;
+    t.Salva("primo", {{1, 2, 3, 4, 5, 6}});
+    ASSERT_EQ(t.Esegui(OperazioneColonne::EliminaUguali, "primo", "").esito,
+              EsitoOperazione::Fatta);
+    nuovo = t.Leggi("kvz/terzo.sse");
+  }
+  test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
     Sistemi t;
     t.Salva("primo", {{1, 2, 3, 4, 5, 6}});
     t.Salva("terzo", {{7, 8, 9, 10, 11, 12}});
     const std::string prima = t.Leggi("kvz/terzo.cna"), primaSse = t.Leggi("kvz/terzo.sse");
-    test::StratoGuasto strato(guasto);
     t.s.dati.UsaStrato(strato);
     const auto r = t.Esegui(OperazioneColonne::EliminaUguali, "primo", "");
-    if (!strato.Guastato()) break;
-    EXPECT_EQ(r.esito, EsitoOperazione::Fallita);
+    if (r.esito == EsitoOperazione::Fatta) {
+      EXPECT_NE(t.Leggi("kvz/terzo.cna"), prima) << guasto;
+      EXPECT_EQ(t.Leggi("kvz/terzo.sse"), nuovo) << guasto;
+      return;
+    }
+    EXPECT_TRUE(strato.Guastato()) << guasto;
+    EXPECT_EQ(r.esito, EsitoOperazione::Fallita) << guasto;
     EXPECT_EQ(t.Leggi("kvz/terzo.cna"), prima) << guasto;
     EXPECT_EQ(t.Leggi("kvz/terzo.sse"), primaSse) << guasto;
-  }
+  });
   {
     // Killed at any point of its writes: the old result or the new one.
     Sistemi k;

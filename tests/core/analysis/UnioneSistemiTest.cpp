@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/SalvataggioInterrotto.h"
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/analysis/ColonneCasuali.h"
 #include "core/analysis/UnioneSistemi.h"
@@ -121,6 +122,43 @@ struct Sistemi : test::StatoDiProva {
   }
   bool Esiste(const std::string& rel) { return std::filesystem::exists(s.dati.Percorso(rel)); }
 };
+
+// Merged over an earlier result with a fault at each step in turn: the new pair, or the old one
+// and a failure.
+TEST(UnioneSistemi, AFaultAtEachStepLeavesTheNewPairOrTheOld) {
+  const auto prima = [](Sistemi& t) {
+    t.Salva("uno", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}, 2, 7, 8);
+    t.Salva("due", {{20, 21, 22, 23, 24, 25}}, 1, 9, 7);
+    ASSERT_EQ(t.Unisci().esito, EsitoUnione::Fatta);
+  };
+  std::string nuovo;  // the new settings file, as a run without faults writes it
+  {
+    Sistemi t;
+    prima(t);
+    t.Salva("due", {{30, 31, 32, 33, 34, 35}}, 1, 9, 7);
+    ASSERT_EQ(t.Unisci().esito, EsitoUnione::Fatta);
+    nuovo = t.Leggi("kvz/unito.sse");
+  }
+  test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    Sistemi t;
+    prima(t);
+    const std::string cna = t.Leggi("kvz/unito.cna"), sse = t.Leggi("kvz/unito.sse");
+    t.Salva("due", {{30, 31, 32, 33, 34, 35}}, 1, 9, 7);
+    t.avvisi.mostrati.clear();
+    t.s.dati.UsaStrato(strato);
+    if (t.Unisci().esito == EsitoUnione::Fatta) {
+      EXPECT_NE(t.Leggi("kvz/unito.cna"), cna) << guasto;
+      // Never the forecast of a settings file that could not be read.
+      EXPECT_EQ(t.Leggi("kvz/unito.sse"), nuovo) << guasto;
+      EXPECT_TRUE(t.avvisi.mostrati.empty()) << guasto;
+      return;
+    }
+    EXPECT_TRUE(strato.Guastato()) << guasto;
+    EXPECT_EQ(t.Leggi("kvz/unito.cna"), cna) << guasto;
+    EXPECT_EQ(t.Leggi("kvz/unito.sse"), sse) << guasto;
+    EXPECT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;
+  });
+}
 
 TEST(UnioneSistemi, MergedSystemReopensWithJoinedForecast) {
   Sistemi t;

@@ -100,27 +100,26 @@ TEST(Archivio, ArchivioComeSistemaSiApreComeFileBreve) {
   EXPECT_EQ(std::count(cna.begin(), cna.end(), '\n'), 5);
 }
 
-// The archive written as a system is a pair of files: a failing write, whichever it is, leaves
-// the pair of the previous conversion.
-TEST(Archivio, ArchivioComeSistemaConScrittureFallite) {
-  for (int guasto = 1; guasto < 20; ++guasto) {
+// The archive written as a system is a pair of files: a failing step, whichever it is (the read
+// of the archive, a write, a second name of the old pair), leaves the pair of the previous
+// conversion.
+TEST(Archivio, ArchivioComeSistemaAOgniPassoGuasto) {
+  test::FinoASenzaGuasto([](const test::StratoGuasto& strato, int guasto) {
     ProvaArchivio p(5);
     ASSERT_TRUE(ConvertiArchivioInSistema(p.s));
     const std::string cna = p.Leggi("kvz/archivio.cna"), sse = p.Leggi("kvz/archivio.sse");
     p.Scrivi("garv/archivio.cna", p.Leggi("garv/archivio.cna") + Riga(9) + "\r\n");
-    test::StratoGuasto strato(guasto);
     p.s.dati.UsaStrato(strato);
     const bool scritto = ConvertiArchivioInSistema(p.s);
-    if (!strato.Guastato()) {
-      EXPECT_TRUE(scritto);
-      EXPECT_NE(p.Leggi("kvz/archivio.cna"), cna);
+    if (scritto) {
+      EXPECT_NE(p.Leggi("kvz/archivio.cna"), cna) << guasto;
+      EXPECT_NE(p.Leggi("kvz/archivio.sse"), sse) << guasto;
       return;
     }
-    EXPECT_FALSE(scritto) << guasto;
+    EXPECT_TRUE(strato.Guastato()) << guasto;
     EXPECT_EQ(p.Leggi("kvz/archivio.cna"), cna) << guasto;
     EXPECT_EQ(p.Leggi("kvz/archivio.sse"), sse) << guasto;
-  }
-  FAIL() << "the conversion never succeeded";
+  });
 }
 
 // Killed at any point of its writes, the conversion leaves the previous pair or the new one.

@@ -103,10 +103,9 @@ TEST(ScaricaArchivio, SitoDalleImpostazioni) {
 
 TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
   const auto nuove = Estrazioni(1, 30);
-  for (int guasto = 1; guasto < 20; ++guasto) {
+  test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
     test::StatoDiProva p;
     p.Scrivi(kFileArchivio, Testo(Estrazioni(1, 20)));
-    test::StratoGuasto strato(guasto);
     p.s.dati.UsaStrato(strato);
     const bool fatto = ApplicaArchivioLavoro(p.s, nuove);
     if (!strato.Guastato()) {
@@ -119,8 +118,7 @@ TEST(ScaricaArchivio, ArchivioNuovoScrittoOppureLasciatoCom_era) {
     if (!fatto) {
       EXPECT_EQ(p.Leggi(kFileArchivio), Testo(Estrazioni(1, 20))) << guasto;
     }
-  }
-  FAIL() << "the new archive was never written";
+  });
 }
 
 // The update of the download window, killed at any point of its writes: the next start finds the

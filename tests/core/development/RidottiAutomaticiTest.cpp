@@ -171,14 +171,22 @@ TEST(RidottiAutomatici, SviluppoConLaGaranzia) {
   // A failed write keeps the old pair.
   const std::string sse = t.Leggi("kvz/auto.sse");
   s.colonne.ColonneInMemoria = 1;
-  for (int guasto = 1; guasto <= 6; ++guasto) {
-    test::StratoGuasto strato(guasto);
+  test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    t.Scrivi("kvz/auto.cna", cna);
+    t.Scrivi("kvz/auto.sse", sse);
     s.dati.UsaStrato(strato);
-    EXPECT_FALSE(SalvaSisteminiGenerati(s, "auto", tab)) << guasto;
+    const bool salvato = SalvaSisteminiGenerati(s, "auto", tab);
     s.dati.UsaStrato(StratoDisco());
-    EXPECT_EQ(t.Leggi("kvz/auto.cna"), cna);
-    EXPECT_EQ(t.Leggi("kvz/auto.sse"), sse);
-  }
+    if (salvato) {
+      EXPECT_NE(t.Leggi("kvz/auto.cna"), cna) << guasto;
+      return;
+    }
+    EXPECT_TRUE(strato.Guastato()) << guasto;
+    EXPECT_EQ(t.Leggi("kvz/auto.cna"), cna) << guasto;
+    EXPECT_EQ(t.Leggi("kvz/auto.sse"), sse) << guasto;
+  });
+  t.Scrivi("kvz/auto.cna", cna);
+  t.Scrivi("kvz/auto.sse", sse);
   // Killed at any point of its writes: the old pair or the new one.
   test::UccidiAOgniPunto(s, s.dati.Percorso("kvz"), {"auto.cna", "auto.sse"},
                          [&](Stato& st) { return SalvaSisteminiGenerati(st, "auto", tab); });

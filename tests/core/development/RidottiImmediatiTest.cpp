@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/development/RidottiImmediati.h"
 #include "core/engines/ControlliRidotto.h"
@@ -178,6 +179,31 @@ TEST(RidottiImmediati, CedolinaERegistroDelConcorso) {
   EXPECT_EQ(g[7], " 3  5  8  11 40 44");
   SvuotaCedolina(s);
   EXPECT_EQ(t.Leggi("giocate/cedolina.txt"), "");
+}
+
+// The register of the draw is read and written again whole: with a fault at each step in turn the
+// new play is added to every old one, or the register stays as it was and the call says so.
+TEST(RidottiImmediati, RegistroDelConcorsoAOgniPassoGuasto) {
+  const PronosticoRidotto p = Pronostico({3, 5, 8, 11, 17, 20, 26, 33}, {40, 44});
+  const VoceRidottoImmediato v = Voce("R6N08F2G46V01     12  ");
+  test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    test::StatoDiProva t(test::StatoDiProva::Forniti::No);
+    Stato& s = t.s;
+    ASSERT_TRUE(s.colonne.Dimensiona(10));
+    s.opzioni.NumeroConcorso = 77;
+    s.colonne.ColonneInMemoria = 1;
+    const std::uint8_t a[6] = {3, 5, 8, 11, 40, 44};
+    std::copy(a, a + 6, s.colonne.Riga(1));
+    ASSERT_TRUE(RegistraGiocataRidotto(s, p, v, 5));
+    const std::string prima = t.Leggi("giocate/c77.cna");
+    s.dati.UsaStrato(strato);
+    if (RegistraGiocataRidotto(s, p, v, 5)) {
+      EXPECT_EQ(t.Leggi("giocate/c77.cna"), prima + prima) << guasto;
+      return;
+    }
+    EXPECT_TRUE(strato.Guastato()) << guasto;
+    EXPECT_EQ(t.Leggi("giocate/c77.cna"), prima) << guasto;
+  });
 }
 
 // The current system of the hand-off tests, and the forecast of the reduced systems' window.

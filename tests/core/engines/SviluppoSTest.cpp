@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/StratoGuasto.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/development/CicloRicalcolo.h"
 #include "core/engines/AiutiSviluppo.h"
@@ -175,6 +176,32 @@ TEST(SviluppoS, DiscoPienoDuranteLaScrittura) {
   EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
   EXPECT_EQ(t.s.schermo.PannelloStato[4], "Colonne finali = 0");
   EXPECT_FALSE(t.s.esecuzione.ColonneCaricate);
+}
+
+// A run past the capacity with a fault at each step of the overflow file in turn (its opening,
+// each line, its close): every column, or the notice and none.
+TEST(SviluppoS, OgniPassoGuastoDelFileEccedenti) {
+  const auto tutte = Integrale({1, 2, 3, 4, 5, 7, 12, 25, 33, 48});
+  const int passi = test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    StatoSviluppo t(50);
+    t.Gioca({3, 7, 12, 25, 33, 48, 1, 2, 4, 5});
+    t.s.dati.UsaStrato(strato);
+    AvanzamentoDiProva av;
+    AvviaSviluppo(t.s, av);
+    t.s.dati.UsaStrato(StratoDisco());
+    if (t.avvisi.mostrati.empty()) {
+      EXPECT_FALSE(strato.Guastato()) << guasto;
+      bool errore = true;
+      EXPECT_EQ(t.Colonne(&errore), tutte) << guasto;
+      EXPECT_FALSE(errore) << guasto;
+      return;
+    }
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Disco pieno:") << guasto;
+    EXPECT_EQ(t.s.colonne.ColonneTotali, 0) << guasto;
+    EXPECT_EQ(Dimensione(t), 0u) << guasto;
+  });
+  EXPECT_GT(passi, 160);  // a write per line beyond the matrix
 }
 
 TEST(SviluppoS, DiscoPienoAllaChiusuraDelFile) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/reduced/RidottiFatti.h"
 #include "core/reduced/tables/TabelleRidotti.h"
@@ -334,11 +335,37 @@ TEST_F(DaFile, RowsOfTheBaseCodeFile) {
   EXPECT_EQ(t.avvisi.mostrati.size(), 1u);
 }
 
+// The rows file read with a fault at each step in turn: all of its rows or none, never a part.
+TEST_F(DaFile, AFaultedReadGivesEveryRowOrNone) {
+  std::string testo;
+  for (int i = 0; i < 37; ++i) testo += "  1 2 3 4 5 " + std::to_string(6 + i % 22) + "  \r\n";
+  File("R6N28F0G46V01", testo);
+  test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    s.dati.UsaStrato(strato);
+    const std::int32_t n = Apri("R6N28F0G46", 0);
+    s.dati.UsaStrato(StratoDisco());
+    if (!strato.Guastato()) {
+      EXPECT_EQ(n, 37);
+      EXPECT_TRUE(t.avvisi.mostrati.empty());
+      return;
+    }
+    EXPECT_EQ(n, 0) << guasto;
+    // Not the silence of a missing file: the read error is told, with its number (EIO).
+    ASSERT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;
+    EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore:");
+    EXPECT_EQ(t.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+    t.avvisi.mostrati.clear();
+  });
+  // The file is only read: it is there as it was.
+  EXPECT_EQ(t.Leggi("ridotti/R6N28F0G46V01.cna"), testo);
+}
+
 TEST_F(DaFile, MissingOrOversizedFileGivesCountZero) {
   s.sistemi.SorgenteColonne = "O6N40F0G34";
   std::int32_t n = 99;
   CaricaRidottoDaFile(s, n);
   EXPECT_EQ(n, 0);
+  EXPECT_TRUE(t.avvisi.mostrati.empty()) << "a missing file is no answer, not a fault";
   EXPECT_EQ(s.sistemi.SorgenteColonne, "O6N40F0G34V01");
   // Answered, so no retry: the count 0 comes back and the matrix is empty.
   EXPECT_EQ(Apri("O6N40F0G34V01", 0), 0);

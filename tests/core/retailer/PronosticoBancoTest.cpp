@@ -170,6 +170,27 @@ TEST(SalvaBanco, ABlockBecomesASystem) {
   EXPECT_EQ(t.s.esecuzione.NomeSistema, "mio");
 }
 
+// Block 3 saved over the system of block 2 with a fault at each step in turn (the reads of the
+// work files, the writes, the second names of the old pair): the new pair or the old one.
+TEST(SalvaBanco, AOgniPassoGuastoLaCoppiaNuovaOQuellaVecchia) {
+  test::FinoASenzaGuasto([](const test::StratoGuasto& strato, int guasto) {
+    test::StatoDiProva t;
+    ScriviTreBlocchi(t);
+    ASSERT_TRUE(SalvaBancoComeSistema(t.s, 2, "n8"));
+    const std::string cna = t.Leggi("kvz/n8.cna"), sse = t.Leggi("kvz/n8.sse");
+    t.s.dati.UsaStrato(strato);
+    if (SalvaBancoComeSistema(t.s, 3, "n8")) {
+      EXPECT_EQ(t.Leggi("kvz/n8.cna"), "1  2  3  4  5  6  \r\n1  2  3  7  8  9  \r\n") << guasto;
+      EXPECT_TRUE(t.avvisi.mostrati.empty()) << guasto;
+      return;
+    }
+    EXPECT_TRUE(strato.Guastato()) << guasto;
+    EXPECT_EQ(t.Leggi("kvz/n8.cna"), cna) << guasto;
+    EXPECT_EQ(t.Leggi("kvz/n8.sse"), sse) << guasto;
+    EXPECT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;
+  });
+}
+
 // A failed save names its own error: only a full disk is "Disco pieno:".
 TEST(SalvaBanco, IlSalvataggioFallitoDiceLErrore) {
   for (const int e : {ENOSPC, EACCES}) {

@@ -879,11 +879,12 @@ std::set<std::string> NomiDeiFile(const std::filesystem::path& cartella) {
   return nomi;
 }
 
-// Each write of a save fails in turn, as a full disk would, N = 1, 2, ...: the save reports the
-// failure and the files of the previous save stay whole and together (a settings file never
-// meets columns that are not its own); once no write fails, the save succeeds.
-TEST(CaricaSistema, OgniScritturaFallitaLasciaIlSistemaSalvatoPrima) {
-  for (int guasto = 1; guasto < 1000; ++guasto) {
+// Each step of a save fails in turn, N = 1, 2, ... (the writes as a full disk would, the read of
+// the overflow file, the second names of the old pair): the save reports the failure and the files
+// of the previous save stay whole and together (a settings file never meets columns that are not
+// its own); once no step fails, the save succeeds.
+TEST(CaricaSistema, OgniPassoFallitoLasciaIlSistemaSalvatoPrima) {
+  const int passi = test::FinoASenzaGuasto([](const test::StratoGuasto& strato, int guasto) {
     Prova p;
     Sviluppa(p.s, Colonne(9, 60));  // more columns than the matrix holds: the overflow file too
     ASSERT_TRUE(SalvaSistema(p.s, p.av));
@@ -892,7 +893,6 @@ TEST(CaricaSistema, OgniScritturaFallitaLasciaIlSistemaSalvatoPrima) {
     Sviluppa(p.s, Colonne(10, 70));
     p.s.condizioni.CondizioneAttiva[112] = 1;
     p.s.esecuzione.ModificheNonSalvate = 1;
-    test::StratoGuasto strato(guasto);
     p.s.dati.UsaStrato(strato);
     const bool salvato = SalvaSistema(p.s, p.av);
     if (!strato.Guastato()) {
@@ -900,18 +900,95 @@ TEST(CaricaSistema, OgniScritturaFallitaLasciaIlSistemaSalvatoPrima) {
       EXPECT_NE(p.Leggi("kvz/prova.sse"), sse);
       const std::string righe = p.Leggi("kvz/prova.cna");
       EXPECT_EQ(std::count(righe.begin(), righe.end(), '\n'), 70);
-      EXPECT_GT(guasto, 2);  // the columns and the settings file, at least
       return;
     }
-    EXPECT_FALSE(salvato) << guasto;
+    // A second name refused is no failure: the old file is copied instead.
+    if (salvato) {
+      EXPECT_TRUE(p.avvisi.mostrati.empty()) << guasto;
+      EXPECT_NE(p.Leggi("kvz/prova.sse"), sse) << guasto;
+      return;
+    }
     ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << guasto;
     EXPECT_EQ(p.avvisi.mostrati[0].codice, 113);
     EXPECT_EQ(p.Leggi("kvz/prova.sse"), sse) << guasto;
     EXPECT_EQ(p.Leggi("kvz/prova.cna"), cna) << guasto;
     EXPECT_EQ(p.s.esecuzione.ModificheNonSalvate, 1);
     EXPECT_EQ(NomiDeiFile(p.s.dati.Percorso("kvz")), prima) << "a file left behind: " << guasto;
+  });
+  EXPECT_GT(passi, 3);  // the overflow file, the columns and the settings file, at least
+}
+
+// Each step of a load fails in turn: the settings file's read, the columns file's, the writes of
+// the overflow file (and of its side file where the matrix is smaller than when saved). The load
+// gives every column or says why it gives none; the files on disk stay as they were.
+TEST(CaricaSistema, OgniPassoFallitoDelCaricamentoLoDice) {
+  for (const int capacita : {40, 12}) {
+    const auto colonne = Colonne(9, 50);
+    const int passi = test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+      SCOPED_TRACE(testing::Message() << "capacity " << capacita << ", step " << guasto);
+      Prova p(40);
+      Sviluppa(p.s, colonne);
+      ASSERT_TRUE(SalvaSistema(p.s, p.av));
+      const std::string sse = p.Leggi("kvz/prova.sse"), cna = p.Leggi("kvz/prova.cna");
+      const std::set<std::string> prima = NomiDeiFile(p.s.dati.Percorso("kvz"));
+      AzzeraPronostico(p.s);
+      p.s.colonne.Dimensiona(capacita);
+      p.s.dati.UsaStrato(strato);
+      const bool aperto = LeggiSistema(p.s, p.av);
+      p.s.dati.UsaStrato(StratoDisco());
+      EXPECT_EQ(p.Leggi("kvz/prova.sse"), sse);
+      EXPECT_EQ(p.Leggi("kvz/prova.cna"), cna);
+      EXPECT_EQ(NomiDeiFile(p.s.dati.Percorso("kvz")), prima);
+      if (p.avvisi.mostrati.empty()) {
+        EXPECT_TRUE(aperto);
+        EXPECT_EQ(p.s.colonne.ColonneTotali, 50);
+        EXPECT_EQ(ColonneDelSistema(p.s), colonne);
+        return;
+      }
+      EXPECT_TRUE(strato.Guastato());
+      ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+      // None of the columns, and a save may not write the pair over without them; a settings file
+      // that cannot be read leaves the system as it was.
+      EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+      if (!aperto) return;
+      EXPECT_TRUE(ColonneDelSistema(p.s).empty());
+      EXPECT_EQ(p.s.sistemi.ColonneNonLette, "prova");
+    });
+    EXPECT_GT(passi, 3) << capacita;
   }
-  FAIL() << "the save never succeeded";
+}
+
+// The same over a file just long enough to be parsed in pieces beside a helper thread: a read
+// that fails there, on either thread, fails the load with its error and keeps none of the columns.
+TEST(CaricaSistema, OgniPassoFallitoDellaLetturaInParallelo) {
+  const auto colonne = Colonne(17, 2 * 4096 + 8);
+  ProcessoriLetturaColonne(2);
+  const int passi = test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    SCOPED_TRACE(testing::Message() << "step " << guasto);
+    Prova p(9000);
+    Sviluppa(p.s, colonne);
+    ASSERT_TRUE(SalvaSistema(p.s, p.av));
+    const std::string cna = p.Leggi("kvz/prova.cna");
+    AzzeraPronostico(p.s);
+    p.s.dati.UsaStrato(strato);
+    const bool aperto = LeggiSistema(p.s, p.av);
+    p.s.dati.UsaStrato(StratoDisco());
+    EXPECT_EQ(p.Leggi("kvz/prova.cna"), cna);
+    if (p.avvisi.mostrati.empty()) {
+      EXPECT_TRUE(aperto);
+      EXPECT_EQ(ColonneDelSistema(p.s), colonne);
+      return;
+    }
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(p.s.colonne.ColonneTotali, 0);
+    EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+    if (!aperto) return;  // the settings file's read
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Errore:");
+    EXPECT_EQ(p.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+    EXPECT_EQ(p.s.sistemi.ColonneNonLette, "prova");
+  });
+  ProcessoriLetturaColonne(0);
+  EXPECT_GT(passi, 4);  // the opening, the pieces' reads and the seek behind them
 }
 
 // The box window's backup and the options file, written through the text writer and the safe

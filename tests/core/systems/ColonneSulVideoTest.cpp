@@ -539,10 +539,11 @@ TEST(ColonneSulVideo, SalvataggioFallitoLasciaIFileEIlSegno) {
   EXPECT_EQ(t.avvisi.mostrati[0].righe[1], "Salvataggio non riuscito:");
 }
 
-// Each write of the save fails in turn, as a full disk would: the columns file and the settings
-// file stay as they were and the failure is reported; once no write fails, the save goes through.
-TEST(ColonneSulVideo, OgniScritturaFallitaLasciaIFileVecchi) {
-  for (int guasto = 1; guasto < 100; ++guasto) {
+// Each step of the save fails in turn (a write as a full disk would, a second name of the old
+// pair): the columns file and the settings file stay as they were and the failure is reported;
+// once no step fails, the save goes through.
+TEST(ColonneSulVideo, OgniPassoFallitoLasciaIFileVecchi) {
+  test::FinoASenzaGuasto([](const StratoGuasto& strato, int guasto) {
     Sistema t;
     t.s.esecuzione.NomeSistema = "kvz1";
     const std::string cna = " 1  2  3  4  5  6\r\n 1  2  3  4  5  7\r\n";
@@ -550,21 +551,19 @@ TEST(ColonneSulVideo, OgniScritturaFallitaLasciaIFileVecchi) {
     const std::string sse = t.Leggi("kvz/fisso.sse");
     ASSERT_EQ(CaricaColonneVideo(t.s, t.v, "fisso.cna"), EsitoCaricamento::Caricato);
     EliminaColonne(t.v, 1, 1, 48);
-    StratoGuasto strato(guasto);
     t.s.dati.UsaStrato(strato);
     const bool salvato = SalvaModificheVideo(t.s, t.v);
-    if (!strato.Guastato()) {
-      EXPECT_TRUE(salvato);
-      EXPECT_EQ(t.Leggi("kvz/fisso.cna"), " 1  2  3  4  5  7 \r\n");
+    if (salvato) {
+      EXPECT_EQ(t.Leggi("kvz/fisso.cna"), " 1  2  3  4  5  7 \r\n") << guasto;
+      EXPECT_TRUE(t.avvisi.mostrati.empty()) << guasto;
       return;
     }
-    EXPECT_FALSE(salvato) << guasto;
+    EXPECT_TRUE(strato.Guastato()) << guasto;
     EXPECT_EQ(t.Leggi("kvz/fisso.cna"), cna) << guasto;
     EXPECT_EQ(t.Leggi("kvz/fisso.sse"), sse) << guasto;
     EXPECT_EQ(t.v.SegniTabellone[0], 1) << guasto;
     EXPECT_EQ(t.avvisi.mostrati.size(), 1u) << guasto;
-  }
-  FAIL() << "the save never succeeded";
+  });
 }
 
 // Both saves of the window, killed at any point of their writes: the old pair or the new one.

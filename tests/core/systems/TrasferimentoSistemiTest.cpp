@@ -74,14 +74,39 @@ TEST(TrasferimentoSistemi, EsportaEImporta) {
   EXPECT_EQ(Leggi(u.Percorso() / "mio.sse"), "vecchio");
 }
 
-// An import killed at any point of its writes leaves the old system or the imported one.
-TEST(TrasferimentoSistemi, ImportazioneUccisaLasciaUnaCoppiaIntera) {
-  test::StatoDiProva p;
-  test::CartellaTemporanea u;
+// The pair "mio" in the data folder and another on the medium.
+void DueCoppie(test::StatoDiProva& p, const test::CartellaTemporanea& u) {
   p.Scrivi("kvz/mio.sse", "impostazioni");
   p.Scrivi("kvz/mio.cna", "colonne");
   Scrivi(u.Percorso() / "mio.sse", "altre impostazioni");
   Scrivi(u.Percorso() / "mio.cna", "altre colonne");
+}
+
+// Export and import with a fault at each step in turn (the reads, the writes and their checks):
+// the pair at the destination is the new one, or the old one and the call says so.
+TEST(TrasferimentoSistemi, AOgniPassoGuastoLaCoppiaNuovaOQuellaVecchia) {
+  for (const bool esporta : {true, false}) {
+    test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+      test::StatoDiProva p;
+      test::CartellaTemporanea u;
+      DueCoppie(p, u);
+      p.s.dati.UsaStrato(strato);
+      const bool fatto = TrasferisciVoce(p.s, {"Sistema", "mio"}, u.Percorso(), esporta);
+      p.s.dati.UsaStrato(StratoDisco());
+      const auto a = esporta ? u.Percorso() : p.s.dati.Percorso("kvz");
+      const std::string nuovo = fatto == esporta ? "" : "altre ";
+      EXPECT_TRUE(fatto || strato.Guastato()) << esporta << " " << guasto;
+      EXPECT_EQ(Leggi(a / "mio.sse"), nuovo + "impostazioni") << esporta << " " << guasto;
+      EXPECT_EQ(Leggi(a / "mio.cna"), nuovo + "colonne") << esporta << " " << guasto;
+    });
+  }
+}
+
+// An import killed at any point of its writes leaves the old system or the imported one.
+TEST(TrasferimentoSistemi, ImportazioneUccisaLasciaUnaCoppiaIntera) {
+  test::StatoDiProva p;
+  test::CartellaTemporanea u;
+  DueCoppie(p, u);
   test::UccidiAOgniPunto(p.s, p.s.dati.Percorso("kvz"), {"mio.cna", "mio.sse"}, [&](Stato& s) {
     return TrasferisciVoce(s, {"Sistema", "mio"}, u.Percorso(), false);
   });

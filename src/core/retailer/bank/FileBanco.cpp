@@ -84,7 +84,7 @@ FileBlocchi DividiBlocchi(const std::string& testo) {
 
 std::optional<FileBlocchi> LeggiFileBlocchi(const Stato& s, const std::string& rel) {
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(rel), kMassimoFileBlocchi)) return std::nullopt;
+  if (!t.Apri(s.dati.Percorso(rel), kMassimoFileBlocchi, s.dati.Strato())) return std::nullopt;
   return Dividi(t);
 }
 
@@ -106,7 +106,7 @@ bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::stri
   if (std::filesystem::exists(percorso, ec)) {
     LettoreTesto t;
     // A register that exists but cannot be read is not overwritten: its blocks would be lost.
-    if (!t.Apri(percorso, kMassimoFileBlocchi)) {
+    if (!t.Apri(percorso, kMassimoFileBlocchi, s.dati.Strato())) {
       AvvisoErroreScrittura(s, 53);
       return false;
     }

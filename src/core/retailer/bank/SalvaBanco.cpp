@@ -1,6 +1,8 @@
 #include "core/retailer/bank/SalvaBanco.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "core/base/Cp1252.h"
@@ -32,13 +34,14 @@ std::vector<std::string> Corpo(const std::vector<std::string>& b, std::int64_t c
 
 }  // namespace
 
-std::optional<DatiBloccoBanco> LeggiDatiBloccoBanco(const Stato& s, std::int32_t r) {
-  auto b = BloccoGenerato(s, r);
-  if (!b || b->size() < 7) return std::nullopt;
+namespace {
+
+std::optional<DatiBloccoBanco> DatiDelBlocco(const std::vector<std::string>& b) {
+  if (b.size() < 7) return std::nullopt;
   DatiBloccoBanco d;
   // The kind text as one field: up to a comma.
-  d.tipo = SenzaBordi((*b)[2].substr(0, (*b)[2].find(',')));
-  const auto v = Valori((*b)[6]);
+  d.tipo = SenzaBordi(b[2].substr(0, b[2].find(',')));
+  const auto v = Valori(b[6]);
   d.colonne = std::clamp<std::int64_t>(v[1], 0, 10'000'000);
   d.garanzia = v[3];
   d.progressivo = v[5];
@@ -46,10 +49,29 @@ std::optional<DatiBloccoBanco> LeggiDatiBloccoBanco(const Stato& s, std::int32_t
   return d;
 }
 
-bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome) {
+}  // namespace
+
+std::optional<DatiBloccoBanco> LeggiDatiBloccoBanco(const Stato& s, std::int32_t r) {
   auto b = BloccoGenerato(s, r);
-  auto d = LeggiDatiBloccoBanco(s, r);
-  if (!b || !d || !NomeSicuro(nome)) return false;
+  if (!b) return std::nullopt;
+  return DatiDelBlocco(*b);
+}
+
+bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome) {
+  if (!NomeSicuro(nome)) return false;
+  // Read once: the block saved is the block whose figures go in the header.
+  const auto file = LeggiFileBlocchi(s, kFileSchedineGenerate);
+  if (!file) {
+    // The window listed its blocks from it: a file there that cannot be read is said.
+    std::error_code ec;
+    if (std::filesystem::exists(s.dati.Percorso(kFileSchedineGenerate), ec))
+      AvvisoErroreScrittura(s, 53);
+    return false;
+  }
+  if (r < 1 || static_cast<std::size_t>(r) > file->blocchi.size()) return false;
+  const std::vector<std::string>& b = file->blocchi[static_cast<std::size_t>(r - 1)];
+  const auto d = DatiDelBlocco(b);
+  if (!d) return false;
   ScrittoreTesto sse;
   const std::int64_t g = d->garanzia;
   const std::int64_t intestazione[20] = {
@@ -57,7 +79,7 @@ bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome) {
   for (std::int64_t v : intestazione) sse.Testo(TestoNumero(v));
   sse.FineRiga();
   LettoreTesto stati;
-  stati.DaTesto((*b)[1]);
+  stati.DaTesto(b[1]);
   const int ultimo = std::clamp(s.gioco.NumeriGioco, 1, 90);
   for (int n = 1; n <= ultimo; ++n) {
     const std::int64_t v = stati.FineFile() ? 0 : stati.LeggiIntero().value_or(0);
@@ -66,7 +88,7 @@ bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome) {
   sse.FineRiga();
   sse.Riga(d->tipo);
   ScrittoreTesto cna;
-  for (const std::string& riga : Corpo(*b, d->colonne)) cna.Riga(riga);
+  for (const std::string& riga : Corpo(b, d->colonne)) cna.Riga(riga);
   const auto percorsoCna = s.dati.Percorso("kvz/" + nome + ".cna");
   const auto percorsoSse = s.dati.Percorso("kvz/" + nome + ".sse");
   VersionePrecedente vecchia(s.dati.Strato(), {percorsoCna, percorsoSse});
