@@ -250,9 +250,24 @@ bool Enumerazione::PassoAvanzamento() {
   if (anticipo_) anticipo_->Scritte(d_.ColonneInMemoria);
   VersaConteggi();
   AggiornaAvanzamento(s_);
-  av_.Progresso(s_.calcolo.ColonneEsaminate, totale_);
-  av_.Cedi();
+  Cedi(true);
   return !Fermato();
+}
+
+void Enumerazione::Cedi(bool progresso) {
+  if (cedendo_) {
+    // On several cores a yield stops the workers, which costs a fifth of a millisecond and more
+    // on a busy machine: the yields (a reduction's every 201 rows of its count, hundreds in a
+    // run, and the progress steps) go at most every 5 ms, which the window's refresh, every
+    // 40 ms, does not notice. The stop is still looked at every time.
+    const auto ora = std::chrono::steady_clock::now();
+    if (ora - ceduto_ < std::chrono::milliseconds(5)) return;
+    ceduto_ = ora;
+    cedendo_(true);
+  }
+  if (progresso) av_.Progresso(s_.calcolo.ColonneEsaminate, totale_);
+  av_.Cedi();
+  if (cedendo_) cedendo_(false);
 }
 
 bool Enumerazione::Salta(int64_t colonne) {
@@ -591,7 +606,7 @@ bool Enumerazione::SvuotaLotto(bool parziale) {
         return true;
       },
       [&] {
-        av_.Cedi();
+        Cedi();
         return Fermato();
       });
   return esito != LottoDifferenza::Esito::SalvataggioFallito;

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
+#include "core/GeneratoreCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/AiutiSviluppo.h"
@@ -238,6 +241,85 @@ TEST(SviluppoRidotto, FermoDuranteLaRimozioneNonLasciaSistema) {
   EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
   EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
   EXPECT_EQ(t.s.schermo.PannelloStato[4], "Colonne finali = 0");
+}
+
+// A built-in reduced table with random conditions, its columns judged on four cores and on the
+// default ones against one: the same columns in the same order, the same counts and distribution
+// tables; and a stop on four cores in the middle leaves no system.
+TEST(SviluppoRidotto, TabellaConCondizioniPiuProcessoriComeUno) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  ProfiloCasuale profilo;
+  profilo.numeriMin = 30;  // tables of a guarantee of 2 and 3 on 30 to 34 numbers
+  profilo.numeriMax = 34;
+  profilo.fisse = false;
+  profilo.marcaAmmessa = 0.9;  // most columns pass: table rows kept, batches beside them
+  profilo.colonneFiltro = 0.3;
+  profilo.quadri = 0.2;
+  profilo.senzaFamiglie = 0.8;
+  int conTabella = 0, conLotti = 0;
+  for (uint64_t seme = 1; seme <= 12; ++seme) {
+    struct Esito {
+      std::vector<Colonna6> colonne;
+      std::array<int64_t, 4> conti{};  // conditioned, reduced, in memory, total
+      int64_t esaminate = 0;
+      bool tabella = false;
+      int64_t aggiunte = 0;  // kept columns that are no row of the table
+      int annullato = 0;
+      DistribuzioniSistema distribuzioni;
+    };
+    auto sviluppa = [&](int processori, int fermaA) {
+      auto t = std::make_unique<StatoRidotto>();
+      GeneratoreCondizioni g(seme + 52000, profilo);
+      g.Imposta(t->s);
+      t->s.sviluppo.CodiceGaranzia = g.I(2, 3);
+      t->s.sviluppo.DifferenzaColonne = 7 - t->s.sviluppo.CodiceGaranzia - g.I(0, 1);
+      if (g.P(0.3)) t->s.opzioni.ModoCondizioniSistema = 1;
+      ProcessoriSviluppo(processori);
+      AvanzamentoDiProva av;
+      av.allaCessione = [&](int cessioni) {
+        if (cessioni == fermaA) t->s.esecuzione.CalcoloAnnullato = 1;
+      };
+      SviluppoS(t->s, av);
+      Esito e;
+      e.colonne = t->Colonne();
+      const DepositoColonne& d = t->s.colonne;
+      e.conti = {d.ColonneCondizionate, d.ColonneRidotte, d.ColonneInMemoria, d.ColonneTotali};
+      e.esaminate = t->s.calcolo.ColonneEsaminate;
+      e.annullato = t->s.esecuzione.CalcoloAnnullato;
+      e.distribuzioni = t->s.distribuzioni;
+      std::vector<Colonna6> righe;
+      e.tabella = t->s.sistemi.SorgenteColonne.starts_with("R6N") &&
+                  CercaColonneRidotto(t->s, t->s.sistemi.SorgenteColonne, righe);
+      std::sort(righe.begin(), righe.end());
+      for (const Colonna6& c : e.colonne)
+        e.aggiunte += !std::binary_search(righe.begin(), righe.end(), c);
+      return e;
+    };
+    const Esito uno = sviluppa(1, -1);
+    ASSERT_EQ(uno.annullato, 0) << seme;
+    for (int processori : {4, 0}) {
+      const Esito piu = sviluppa(processori, -1);
+      ASSERT_EQ(piu.annullato, 0) << seme;
+      ASSERT_EQ(piu.colonne, uno.colonne) << "seed " << seme << ", " << processori;
+      EXPECT_EQ(piu.conti, uno.conti) << seme;
+      EXPECT_EQ(piu.esaminate, uno.esaminate) << seme;
+      EXPECT_TRUE(piu.distribuzioni == uno.distribuzioni) << seme;
+    }
+    conTabella += uno.tabella;
+    // Rows of the table kept, and difference batches reduced during the run beside them.
+    conLotti +=
+        uno.tabella && uno.aggiunte > 0 && uno.aggiunte < static_cast<int64_t>(uno.colonne.size());
+    if (seme == 1) {
+      const Esito fermato = sviluppa(4, 4);
+      EXPECT_EQ(fermato.annullato, 1);
+      EXPECT_EQ(fermato.conti[2], 0);
+      EXPECT_EQ(fermato.conti[3], 0);
+    }
+  }
+  EXPECT_GE(conTabella, 10);
+  EXPECT_GE(conLotti, 2);
 }
 
 }  // namespace
