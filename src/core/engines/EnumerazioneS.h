@@ -202,6 +202,9 @@ class Enumerazione : public CorsaSviluppo {
   // While a run on several cores judges: true before a yield, false after it.
   std::function<void(bool)> cedendo_;
   std::chrono::steady_clock::time_point ceduto_{};  // its last yield
+  // Lines written to the overflow file, and when their writing last yielded.
+  uint32_t righeFile_ = 0;
+  std::chrono::steady_clock::time_point cedutoFile_ = std::chrono::steady_clock::now();
 
   // Where accepted columns go.
   bool parziale_ = false;     // partial coverage: matrix while room, and always the file

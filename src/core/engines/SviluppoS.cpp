@@ -505,7 +505,18 @@ void Enumerazione::ContaTenute(const Blocco& b, size_t quante, ColonnaInEsame n)
 }
 
 bool Enumerazione::ScriviFile(const uint8_t* col) {
-  return d_.ScriviEccedente(col) || Fallisce(d_.ErroreEccedenti);
+  if (!d_.ScriviEccedente(col)) return Fallisce(d_.ErroreEccedenti);
+  // Between progress steps too once 20 ms have passed, looked at every 4096 lines: a run under
+  // partial coverage writes every accepted column, and on a busy machine the disk held the
+  // window's event loop for 60 ms between two steps. A stop is taken at the next step.
+  if ((++righeFile_ & 4095u) == 0) {
+    const auto ora = std::chrono::steady_clock::now();
+    if (ora - cedutoFile_ >= std::chrono::milliseconds(20)) {
+      cedutoFile_ = ora;
+      Cedi();
+    }
+  }
+  return true;
 }
 
 bool Enumerazione::Memorizza(const uint8_t* col) {
