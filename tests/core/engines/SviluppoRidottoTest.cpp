@@ -260,14 +260,9 @@ TEST(SviluppoRidotto, TabellaConCondizioniPiuProcessoriComeUno) {
   profilo.senzaFamiglie = 0.8;
   int conTabella = 0, conLotti = 0;
   for (uint64_t seme = 1; seme <= 12; ++seme) {
-    struct Esito {
-      std::vector<Colonna6> colonne;
-      std::array<int64_t, 4> conti{};  // conditioned, reduced, in memory, total
-      int64_t esaminate = 0;
+    struct Esito : EsitoSviluppo {
       bool tabella = false;
       int64_t aggiunte = 0;  // kept columns that are no row of the table
-      int annullato = 0;
-      DistribuzioniSistema distribuzioni;
     };
     auto sviluppa = [&](int processori, int fermaA) {
       auto t = std::make_unique<StatoRidotto>();
@@ -276,19 +271,8 @@ TEST(SviluppoRidotto, TabellaConCondizioniPiuProcessoriComeUno) {
       t->s.sviluppo.CodiceGaranzia = g.I(2, 3);
       t->s.sviluppo.DifferenzaColonne = 7 - t->s.sviluppo.CodiceGaranzia - g.I(0, 1);
       if (g.P(0.3)) t->s.opzioni.ModoCondizioniSistema = 1;
-      ProcessoriSviluppo(processori);
-      AvanzamentoDiProva av;
-      av.allaCessione = [&](int cessioni) {
-        if (cessioni == fermaA) t->s.esecuzione.CalcoloAnnullato = 1;
-      };
-      SviluppoS(t->s, av);
-      Esito e;
-      e.colonne = t->Colonne();
-      const DepositoColonne& d = t->s.colonne;
-      e.conti = {d.ColonneCondizionate, d.ColonneRidotte, d.ColonneInMemoria, d.ColonneTotali};
-      e.esaminate = t->s.calcolo.ColonneEsaminate;
-      e.annullato = t->s.esecuzione.CalcoloAnnullato;
-      e.distribuzioni = t->s.distribuzioni;
+      SviluppaFermandoA(t->s, processori, fermaA);
+      Esito e{EsitoSviluppo::Di(*t)};
       std::vector<Colonna6> righe;
       e.tabella = t->s.sistemi.SorgenteColonne.starts_with("R6N") &&
                   CercaColonneRidotto(t->s, t->s.sistemi.SorgenteColonne, righe);
