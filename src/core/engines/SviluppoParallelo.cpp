@@ -11,8 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #ifdef __linux__
@@ -20,6 +18,7 @@
 #endif
 
 #include "core/base/Avanzamento.h"
+#include "core/base/Lavoratori.h"
 #include "core/base/Processori.h"
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/EnumerazioneS.h"
@@ -128,7 +127,6 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   // keeps new prefixes from starting while they wait for it.
   std::shared_mutex giudizio;
   std::atomic<int32_t> pausa{0};
-  std::unique_lock<std::shared_mutex>* soloAttuale = nullptr;
 
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
   const PianoSviluppo::Bits91& ultimi = dopo[dopo.size() - 3];
@@ -310,20 +308,17 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     double ns = 0;
     {
       std::atomic<bool> misurato{false};
-      std::thread misuratore;
-      try {
-        misuratore = std::thread([&] {
-          ns = misura();
-          misurato.store(true, std::memory_order_release);
-        });
-      } catch (const std::system_error&) {
+      Lavoratori misuratore;
+      if (!misuratore.Avvia([&] {
+            ns = misura();
+            misurato.store(true, std::memory_order_release);
+          })) {
         ns = misura();
         misurato = true;
       }
       // As far ahead as the workers would go.
       while (!misurato.load(std::memory_order_acquire) && pagine.Avanza(0, 1)) {
       }
-      if (misuratore.joinable()) misuratore.join();
     }
     // A single worker only adds the copy and the handover to the single walk. Its pages are
     // faulted in ahead by a helper only where the run writes most of the columns, and no
@@ -406,9 +401,11 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       }
     }
   };
-  std::vector<std::thread> lavoratori;
-  lavoratori.reserve(static_cast<size_t>(processori));
-  auto ferma = [&] {
+  // The workers stop for the yields alone (a progress step, a difference batch's reduction):
+  // a difference run that stopped them for every prefix took longer than one core.
+  std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
+  // Stopped and joined however this thread leaves, a throw included.
+  Lavoratori lavoratori([&] {
     basta = true;
     for (int32_t k = 0; k < posti; ++k) {
       posto[k].libero.store(-1);
@@ -416,17 +413,21 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     }
     pausa.store(0);
     pausa.notify_all();
-    if (soloAttuale && soloAttuale->owns_lock()) soloAttuale->unlock();
-    for (std::thread& t : lavoratori)
-      if (t.joinable()) t.join();
-  };
-  try {
-    for (int p = 0; p < processori; ++p) lavoratori.emplace_back(lavora);
-  } catch (const std::system_error&) {
-    // No more threads to be had: those started judge every piece; with none, the single walk.
+    if (solo.owns_lock()) solo.unlock();
+  });
+  // No more threads to be had: those started judge every piece; with none, the single walk.
+  for (int p = 0; p < processori && lavoratori.Avvia(lavora); ++p) {
   }
-  if (lavoratori.empty()) return std::nullopt;
-  fermaLavoratori_ = ferma;
+  if (lavoratori.Vuoto()) return std::nullopt;
+  // The members that reach this frame are let go on every way out of it.
+  struct Lascia {
+    Enumerazione& e;
+    ~Lascia() {
+      e.cedendo_ = nullptr;
+      e.fermaLavoratori_ = nullptr;
+    }
+  } lascia{*this};
+  fermaLavoratori_ = [&] { lavoratori.Unisci(); };
 
   // The rows of one three-number prefix, handled as the single walk handles its columns.
   StatoPrefisso st;
@@ -459,10 +460,6 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     }
     return true;
   };
-  // The workers stop for the yields alone (a progress step, a difference batch's reduction):
-  // a difference run that stopped them for every prefix took longer than one core.
-  std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
-  soloAttuale = &solo;
   cedendo_ = [&](bool prima) {
     if (prima) {
       pausa.store(1);
@@ -501,9 +498,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     p.libero.notify_one();
     righeCopiate.store(d_.ColonneInMemoria, std::memory_order_relaxed);
   }
-  ferma();
+  lavoratori.Unisci();
   cedendo_ = nullptr;
-  soloAttuale = nullptr;
   fermaLavoratori_ = nullptr;
   if (!riuscito) return false;
   ContaPrefissi();

@@ -8,14 +8,15 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
+#include "core/base/Lavoratori.h"
 #include "core/base/Numeri.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
@@ -44,18 +45,9 @@ namespace sviluppo_s {
 // PagineAvanti on a thread of its own, ahead of the rows the walk last told it of.
 class Anticipatore {
  public:
+  // Without a thread the walk faults its pages in itself.
   explicit Anticipatore(PagineAvanti& p) : p_(p) {
-    try {
-      t_ = std::thread([this] { Lavora(); });
-    } catch (const std::system_error&) {
-      // No thread: the walk faults its pages in itself.
-    }
-  }
-  ~Anticipatore() {
-    fine_ = true;
-    scritte_.store(-1);
-    scritte_.notify_one();
-    if (t_.joinable()) t_.join();
+    t_.Avvia([this] { Lavora(); });
   }
   Anticipatore(const Anticipatore&) = delete;
   Anticipatore& operator=(const Anticipatore&) = delete;
@@ -77,7 +69,11 @@ class Anticipatore {
   PagineAvanti& p_;
   std::atomic<int64_t> scritte_{0};
   std::atomic<bool> fine_{false};
-  std::thread t_;
+  Lavoratori t_{[this] {
+    fine_ = true;
+    scritte_.store(-1);
+    scritte_.notify_one();
+  }};
 };
 
 namespace {
@@ -899,15 +895,13 @@ bool Enumerazione::ChiudiEccedentiCedendo() {
 bool CedendoFinche(Avanzamento& av, const std::function<bool()>& lavoro) {
   std::atomic<bool> fatto{false};
   bool riuscito = false;
-  std::thread t;
-  try {
-    t = std::thread([&] {
-      riuscito = lavoro();
-      fatto.store(true, std::memory_order_release);
-    });
-  } catch (const std::system_error&) {
+  // A throw from the yield waits for the work to end: it cannot be cut short.
+  Lavoratori t;
+  if (!t.Avvia([&] {
+        riuscito = lavoro();
+        fatto.store(true, std::memory_order_release);
+      }))
     return lavoro();
-  }
   auto ceduto = std::chrono::steady_clock::now();
   while (!fatto.load(std::memory_order_acquire)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -917,7 +911,7 @@ bool CedendoFinche(Avanzamento& av, const std::function<bool()>& lavoro) {
       av.Cedi();
     }
   }
-  t.join();
+  t.Unisci();
   return riuscito;
 }
 
@@ -933,7 +927,9 @@ void SvuotaEccedentiCedendo(Stato& s, Avanzamento& av) {
   });
 }
 
-void SviluppoS(Stato& s, Avanzamento& av) {
+namespace {
+
+void Sviluppa(Stato& s, Avanzamento& av) {
   auto& ese = s.esecuzione;
   ese.CalcoloAnnullato = 0;
   int32_t iniziali = 0;
@@ -962,6 +958,17 @@ void SviluppoS(Stato& s, Avanzamento& av) {
     return;
   }
   sviluppo_s::Enumerazione(s, av).Esegui();
+}
+
+}  // namespace
+
+void SviluppoS(Stato& s, Avanzamento& av) {
+  // As the other engines: memory that runs out mid-run ends it with the notice and no system.
+  try {
+    Sviluppa(s, av);
+  } catch (const std::bad_alloc&) {
+    FineConErrore(s, 7);  // out of memory
+  }
 }
 
 }  // namespace zef
