@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "core/development/AvviaSviluppo.h"
 #include "core/development/CicloRicalcolo.h"
@@ -116,6 +120,23 @@ TEST(SviluppoS, OltreLaCapacitaIlFileEccedenti) {
     atteso += "\r\n";
   }
   EXPECT_EQ(t.Leggi(kFileColonneEccedenti), atteso);
+}
+
+// The close of a large file runs on a thread of its own while this one yields: a yield that
+// throws waits for the close to end and passes the throw on.
+TEST(SviluppoS, CessioneCheLanciaDuranteLaChiusura) {
+  AvanzamentoDiProva av;
+  av.allaCessione = [](int) { throw std::runtime_error("cessione"); };
+  std::atomic<bool> chiuso{false};
+  EXPECT_THROW(CedendoFinche(av,
+                             [&] {
+                               std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                               chiuso = true;
+                               return true;
+                             }),
+               std::runtime_error);
+  EXPECT_EQ(av.cessioni, 1);
+  EXPECT_TRUE(chiuso);
 }
 
 TEST(DepositoColonne, RigaDelFileEccedenti) {
