@@ -952,7 +952,7 @@ void Sviluppa(Stato& s, Avanzamento& av) {
   const int64_t righe =
       std::min<int64_t>(s.colonne.CapacitaColonne, Combinazioni(giocati, 6) + 100001);
   if (!s.colonne.DimensionaPerSviluppo(righe)) {
-    UscitaPerErrore(s, 7, true);  // out of memory
+    UscitaPerErrore(s, kErroreMemoria, true);
     s.calcolo.NumeriGiocati = giocati;
     MostraFineSviluppo(s);
     return;
@@ -967,7 +967,7 @@ void SviluppoS(Stato& s, Avanzamento& av) {
   try {
     Sviluppa(s, av);
   } catch (const std::bad_alloc&) {
-    FineConErrore(s, 7);  // out of memory
+    FineConErrore(s, kErroreMemoria);
   }
 }
 

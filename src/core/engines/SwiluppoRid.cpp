@@ -26,7 +26,6 @@ namespace {
 constexpr std::size_t kBlocco = 2000;
 constexpr std::size_t kResiduoBlocco = 1000;
 constexpr int64_t kAnello = 10000;
-constexpr int kErroreMemoria = 7;
 constexpr int kErroreLettura = 62;  // a damaged overflow file: input past its end
 
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
