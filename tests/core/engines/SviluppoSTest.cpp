@@ -179,6 +179,34 @@ TEST(SviluppoS, FermatoAMetaNonLasciaSistema) {
   EXPECT_EQ(t.s.colonne.RigheAllocate(), 1000);
 }
 
+// A fault other than memory run out passes on to the caller, but the run is over all the same:
+// not marked as running (which would refuse every later run), the interface given back, and the
+// system cut short not offered. The next run develops.
+TEST(SviluppoS, UnLancioNonLasciaLoSviluppoInCorso) {
+  StatoSviluppo t(1000);
+  t.Gioca(30);
+  t.s.esecuzione.TestoRisposta = "Blocca";
+  AvanzamentoDiProva av;
+  av.allaCessione = [](int n) {
+    if (n == 2) throw std::runtime_error("guasto");
+  };
+  EXPECT_THROW(AvviaSviluppo(t.s, av), std::runtime_error);
+  EXPECT_EQ(t.s.esecuzione.SviluppoInCorso, 0);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
+  EXPECT_FALSE(t.s.calcolo.MenuBloccati);
+  EXPECT_FALSE(t.s.calcolo.PulsantiPronosticoBloccati);
+  EXPECT_FALSE(t.s.calcolo.BarraStrumentiBloccata);
+  EXPECT_FALSE(t.s.calcolo.PulsanteStopVisibile);
+  EXPECT_FALSE(t.s.calcolo.MenuSistemaAbilitati);
+
+  AvanzamentoDiProva ancora;
+  AvviaSviluppo(t.s, ancora);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+  EXPECT_EQ(t.s.colonne.ColonneTotali, 593'775);
+  EXPECT_TRUE(t.s.calcolo.MenuSistemaAbilitati);
+  EXPECT_EQ(t.s.esecuzione.SviluppoInCorso, 0);
+}
+
 TEST(SviluppoS, DiscoPienoDuranteLaScrittura) {
   StatoSviluppo t(10);
   t.Gioca(10);
