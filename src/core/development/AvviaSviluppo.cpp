@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
@@ -89,6 +90,34 @@ class AvanzamentoAvvisato : public Avanzamento {
   std::chrono::steady_clock::time_point ultimo_;
 };
 
+// The end of a run, whichever way it leaves, a throw included: a run left marked as running would
+// lock every command but the stop for good. A system cut short by a throw is not offered as done.
+class FineSviluppo {
+ public:
+  explicit FineSviluppo(Stato& s) : s_(s), eccezioni_(std::uncaught_exceptions()) {}
+  FineSviluppo(const FineSviluppo&) = delete;
+  FineSviluppo& operator=(const FineSviluppo&) = delete;
+  ~FineSviluppo() {
+    auto& ese = s_.esecuzione;
+    auto& ca = s_.calcolo;
+    if (std::uncaught_exceptions() > eccezioni_) ese.CalcoloAnnullato = 1;
+    ese.SviluppoInCorso = 0;
+    ese.FinestraChiamante = 0;
+    ca.MenuSistemaAbilitati = ese.ComandoInCorso == 0 && ese.CalcoloAnnullato == 0;
+    ca.MenuBloccati = false;
+    ca.PulsantiPronosticoBloccati = false;
+    ca.PulsanteStopVisibile = false;
+    ca.PulsanteSequeleVisibile = false;
+    ca.BarraStrumentiBloccata = false;
+    if (s_.sviluppo.ModoRielaborazione == 0 && !ca.PronosticoBloccato) ca.Frame1Abilitato = true;
+    s_.notifiche.Segnala(CambioCalcolo | CambioColonne | CambioComandi | CambioTesti);
+  }
+
+ private:
+  Stato& s_;
+  const int eccezioni_;
+};
+
 }  // namespace
 
 int NumeriGiocati(const Stato& s) {
@@ -125,49 +154,42 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   ca.BarraStrumentiBloccata = true;
   ese.SviluppoInCorso = 1;
   AvanzamentoAvvisato av(avanzamento, s.notifiche);
-  s.notifiche.Segnala(CambioCalcolo | CambioComandi | CambioTesti);
+  {
+    FineSviluppo fine(s);
+    s.notifiche.Segnala(CambioCalcolo | CambioComandi | CambioTesti);
 
-  if (s.sviluppo.TipoSviluppo < 1) {
-    if (s.sviluppo.ModoRielaborazione != 0) {
-      // A columns file that cannot be read leaves the system as it was and stops here.
-      std::vector<Colonna6> colonne;
-      if (LeggiColonneDaRielaborare(s, colonne))
-        SvilRicalcolaSistema(s, av, colonne);
-      else
-        ese.CalcoloAnnullato = 1;
+    if (s.sviluppo.TipoSviluppo < 1) {
+      if (s.sviluppo.ModoRielaborazione != 0) {
+        // A columns file that cannot be read leaves the system as it was and stops here.
+        std::vector<Colonna6> colonne;
+        if (LeggiColonneDaRielaborare(s, colonne))
+          SvilRicalcolaSistema(s, av, colonne);
+        else
+          ese.CalcoloAnnullato = 1;
+      } else {
+        const int modo = s.opzioni.ModoCondizioniSistema;
+        if (modo == 1 || modo == 3) ca.PulsanteSequeleVisibile = true;
+        SviluppoS(s, av);
+        ca.PulsanteSequeleVisibile = false;
+      }
+      const auto& sv = s.sviluppo;
+      if (sv.CoperturaSistema < 100.0 && sv.DifferenzaColonne > 1 && ese.CalcoloAnnullato == 0)
+        SwiluppoRid(s, av);
     } else {
-      const int modo = s.opzioni.ModoCondizioniSistema;
-      if (modo == 1 || modo == 3) ca.PulsanteSequeleVisibile = true;
-      SviluppoS(s, av);
-      ca.PulsanteSequeleVisibile = false;
+      // An orthogonal type: the main engine when any condition or box is in play, else the
+      // orthogonal generator builds the guarantee straight from the forecast.
+      const auto& c = s.condizioni;
+      bool inGioco = false;
+      for (int n = kAttivazioneScandita.Da; n <= kAttivazioneScandita.A && !inGioco; ++n)
+        inGioco = c.CondizioneAttiva[n] != 0;
+      for (int q = 0; q <= 20 && !inGioco; ++q) inGioco = c.QuadroAndOrAttivo[q] != 0;
+      if (inGioco)
+        SviluppoS(s, av);
+      else
+        SviluppoOrtogonale(s, av);
     }
-    const auto& sv = s.sviluppo;
-    if (sv.CoperturaSistema < 100.0 && sv.DifferenzaColonne > 1 && ese.CalcoloAnnullato == 0)
-      SwiluppoRid(s, av);
-  } else {
-    // An orthogonal type: the main engine when any condition or box is in play, else the
-    // orthogonal generator builds the guarantee straight from the forecast.
-    const auto& c = s.condizioni;
-    bool inGioco = false;
-    for (int n = kAttivazioneScandita.Da; n <= kAttivazioneScandita.A && !inGioco; ++n)
-      inGioco = c.CondizioneAttiva[n] != 0;
-    for (int q = 0; q <= 20 && !inGioco; ++q) inGioco = c.QuadroAndOrAttivo[q] != 0;
-    if (inGioco)
-      SviluppoS(s, av);
-    else
-      SviluppoOrtogonale(s, av);
+    if (s.opzioni.MescolaAttivo == 1) MescolaColonne(s);
   }
-  if (s.opzioni.MescolaAttivo == 1) MescolaColonne(s);
-
-  ese.SviluppoInCorso = 0;
-  ese.FinestraChiamante = 0;
-  ca.MenuSistemaAbilitati = ese.ComandoInCorso == 0 && ese.CalcoloAnnullato == 0;
-  ca.MenuBloccati = false;
-  ca.PulsantiPronosticoBloccati = false;
-  ca.PulsanteStopVisibile = false;
-  ca.BarraStrumentiBloccata = false;
-  if (s.sviluppo.ModoRielaborazione == 0 && !ca.PronosticoBloccato) ca.Frame1Abilitato = true;
-  s.notifiche.Segnala(CambioCalcolo | CambioColonne | CambioComandi | CambioTesti);
   if (s.opzioni.AvvisoFineCalcolo == 1) {
     SuonoFineCalcolo(s);
     av.SuonoFineCalcolo();

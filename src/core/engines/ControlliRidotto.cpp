@@ -303,7 +303,7 @@ void SviluppaRidottoSenzaCondizioni(Stato& s, int& risposta) {
       std::min<std::int64_t>(d.CapacitaColonne, Combinazioni(p.giocati, 6) + 100001);
   if (!d.DimensionaPerSviluppo(std::max<std::int64_t>(righe, conteggio)) ||
       d.RigheAllocate() < conteggio) {
-    UscitaPerErrore(s, 7, true);  // the table does not fit in memory
+    UscitaPerErrore(s, kErroreMemoria, true);  // the table does not fit in memory
     MostraFineSviluppo(s);
     return;
   }

@@ -3,8 +3,10 @@
 // several cores (SviluppoParallelo.cpp). Not for use outside them.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -171,6 +173,9 @@ class Enumerazione : public CorsaSviluppo {
   std::vector<PianoSviluppo::Bits91> SestiDopo() const;
   bool Salta(int64_t colonne);
   bool PassoAvanzamento();
+  // av_.Cedi(), and Progresso before it when asked: the workers of a run on several cores stop
+  // judging meanwhile, since the event loop may touch what the plan reads.
+  void Cedi(bool progresso = false);
   bool Accetta(const StatoPrefisso& st);
   // The counting share of accepted columns of one five-number prefix n, by their sixth numbers.
   // quante: how many bits sesti has.
@@ -194,6 +199,12 @@ class Enumerazione : public CorsaSviluppo {
   int64_t peso_ = 0;
   int64_t contatore_ = 0;
   Anticipatore* anticipo_ = nullptr;  // told of the rows written at each progress step
+  // While a run on several cores judges: true before a yield, false after it.
+  std::function<void(bool)> cedendo_;
+  std::chrono::steady_clock::time_point ceduto_{};  // its last yield
+  // Lines written to the overflow file, and when their writing last yielded.
+  uint32_t righeFile_ = 0;
+  std::chrono::steady_clock::time_point cedutoFile_ = std::chrono::steady_clock::now();
 
   // Where accepted columns go.
   bool parziale_ = false;     // partial coverage: matrix while room, and always the file

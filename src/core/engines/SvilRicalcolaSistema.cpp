@@ -26,7 +26,6 @@ namespace zef {
 
 namespace {
 
-constexpr int kErroreMemoria = 7;
 // The waiting columns of a difference at full coverage: a batch is decided once it holds more
 // than this many, and leaves at most kResiduoAttesa for the next one.
 constexpr std::size_t kSogliaAttesa = 2000;

@@ -14,8 +14,7 @@ namespace zef {
 
 namespace {
 
-// Error numbers of the failure exit: out of memory, and a row past the matrix.
-constexpr int kErroreMemoria = 7;
+// Error number of the failure exit for a row past the matrix.
 constexpr int kErroreIndice = 9;
 
 bool RitardoOPicchetto(int32_t voce) {

@@ -2,6 +2,7 @@
 // in order.
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -10,8 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #ifdef __linux__
@@ -19,9 +18,11 @@
 #endif
 
 #include "core/base/Avanzamento.h"
+#include "core/base/Lavoratori.h"
 #include "core/base/Processori.h"
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/EnumerazioneS.h"
+#include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/SviluppoS.h"
 #include "core/state/Stato.h"
 
@@ -71,9 +72,12 @@ int64_t TempoThread() {
 int Enumerazione::Processori() const {
   const int richiesti = processoriRichiesti.load();
   if (richiesti >= 1) return richiesti;
-  // By default only where the accepted rows go straight to the matrix: where this thread handles
-  // each accepted column again (a reduction, the counting) that costs more than judging it.
-  if (!semplice_ || totale_ < kColonneInParallelo) return 1;
+  // By default only where the accepted rows go straight to the matrix, or to difference batches
+  // beside a built-in reduced table's rows, which cover most of them (the workers drop those):
+  // where this thread handles each accepted column again (the counting, the batches of a
+  // difference from nothing) that costs more than judging it.
+  const bool daRidotto = nelLotto_ && colonneIniziali_ > 0;
+  if (!(semplice_ || daRidotto) || totale_ < kColonneInParallelo) return 1;
   return ProcessoriDisponibili();
 }
 
@@ -118,12 +122,11 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   const auto pezzi = static_cast<int32_t>(inizio.size() - 1);
   std::atomic<int32_t> prossimo{0};
   std::atomic<bool> basta{false};
-  // While this thread may yield to the event loop, which may touch the state the plan reads, no
-  // piece is being judged: pieces hold giudizio shared, the yielding steps hold it alone, and
-  // pausa keeps new pieces from starting while they wait for it.
+  // While this thread yields to the event loop, which may touch the state the plan reads, no
+  // prefix is being judged: prefixes hold giudizio shared, the yields hold it alone, and pausa
+  // keeps new prefixes from starting while they wait for it.
   std::shared_mutex giudizio;
   std::atomic<int32_t> pausa{0};
-  std::unique_lock<std::shared_mutex>* soloAttuale = nullptr;
 
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
   const PianoSviluppo::Bits91& ultimi = dopo[dopo.size() - 3];
@@ -135,9 +138,32 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   for (int i = 0; i < N; ++i)
     if (static_cast<uint32_t>(numeri_[static_cast<size_t>(i)]) < indice.size())
       indice[static_cast<size_t>(numeri_[static_cast<size_t>(i)])] = i;
-  // The accepted rows of the prefix t from r on; the end of the last.
+  // A run into difference batches drops on the workers the accepted columns that the rows kept
+  // so far cover (a built-in table's, and those its reductions keep), as this thread would: the
+  // kept rows only grow, so a column they cover now is covered when its turn comes. Looked up
+  // here, every accepted column took this thread longer than the judging on the workers. The
+  // workers read a copy, made again when this thread has kept more rows.
+  std::mutex mutexTenute;
+  std::shared_ptr<const IndiceSottoinsiemi> tenute;  // under mutexTenute
+  int64_t ridotteTenute = -1;                        // ColonneRidotte of the copy
+  auto aggiornaTenute = [&] {
+    if (!nelLotto_ || !copertura_ || d_.ColonneRidotte == ridotteTenute) return;
+    auto copia = std::make_shared<const IndiceSottoinsiemi>(*copertura_);
+    ridotteTenute = d_.ColonneRidotte;
+    const std::lock_guard<std::mutex> g(mutexTenute);
+    tenute = std::move(copia);
+  };
+  auto leggiTenute = [&] {
+    const std::lock_guard<std::mutex> g(mutexTenute);
+    return tenute;
+  };
+  aggiornaTenute();
+  // The accepted rows of the prefix t from r on, less those the rows of filtro cover (counted in
+  // coperte); the end of the last. q: the thread's record for filtro.
   // i4da..i4a: the fourth numbers' indices, all of them where negative.
-  auto giudica = [&](const Tripla& t, StatoPrefisso& st, uint8_t* r, int i4da = -1, int i4a = -1) {
+  auto giudica = [&](const Tripla& t, StatoPrefisso& st, uint8_t* r,
+                     const IndiceSottoinsiemi* filtro, IndiceSottoinsiemi::Quattro& q,
+                     int64_t& coperte, int i4da = -1, int i4a = -1) {
     auto imposta = [&](int k, int i) {
       st.n[k] = numeri_[static_cast<size_t>(i)];
       if (k < 6) piano.Avanza(k, st);
@@ -168,7 +194,14 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
           const int i5 = indice[64 * w5 + static_cast<size_t>(std::countr_zero(b5))];
           imposta(5, i5);
           const auto x5 = static_cast<uint32_t>(st.n[5]);
-          const PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
+          PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
+          if (filtro && (ok[0] | ok[1]) != 0) {
+            uint8_t cinque[5];
+            for (int k = 1; k <= 5; ++k) cinque[k - 1] = static_cast<uint8_t>(st.n[k]);
+            const PianoSviluppo::Bits91 cop = filtro->SestiCoperti(cinque, ok, q);
+            coperte += std::popcount(cop[0]) + std::popcount(cop[1]);
+            ok = {ok[0] & ~cop[0], ok[1] & ~cop[1]};
+          }
           if constexpr (std::endian::native == std::endian::little) {
             const uint64_t riga = quattro | uint64_t{static_cast<uint8_t>(x5)} << 32;
             bits[voci] = ok[0];
@@ -242,15 +275,18 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     constexpr size_t kGruppo = 16;
     std::vector<int64_t> tempi;
     int64_t accettate = 0;  // of the sample's columns
+    const std::shared_ptr<const IndiceSottoinsiemi> filtro = leggiTenute();
+    IndiceSottoinsiemi::Quattro quattro;
+    int64_t coperte = 0;
     auto passo = [&] {
       int64_t tempo = 0;
       for (size_t g = 0, k = 0; g < campioni.size(); g += kGruppo, ++k) {
         const int64_t t0 = TempoThread();
         int64_t righe = 0;
         for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
-          righe +=
-              giudica(triple[campioni[j].t], st, prova.data(), campioni[j].i4, campioni[j].i4) -
-              prova.data();
+          righe += giudica(triple[campioni[j].t], st, prova.data(), filtro.get(), quattro, coperte,
+                           campioni[j].i4, campioni[j].i4) -
+                   prova.data();
         const int64_t dt = TempoThread() - t0;
         if (k == tempi.size()) {
           tempi.push_back(dt);
@@ -272,20 +308,17 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     double ns = 0;
     {
       std::atomic<bool> misurato{false};
-      std::thread misuratore;
-      try {
-        misuratore = std::thread([&] {
-          ns = misura();
-          misurato.store(true, std::memory_order_release);
-        });
-      } catch (const std::system_error&) {
+      Lavoratori misuratore;
+      if (!misuratore.Avvia([&] {
+            ns = misura();
+            misurato.store(true, std::memory_order_release);
+          })) {
         ns = misura();
         misurato = true;
       }
       // As far ahead as the workers would go.
       while (!misurato.load(std::memory_order_acquire) && pagine.Avanza(0, 1)) {
       }
-      if (misuratore.joinable()) misuratore.join();
     }
     // A single worker only adds the copy and the handover to the single walk. Its pages are
     // faulted in ahead by a helper only where the run writes most of the columns, and no
@@ -314,15 +347,19 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     std::atomic<int32_t> pronto{0};    // 1 + the piece whose rows it holds
     std::unique_ptr<uint8_t[]> righe;  // six numbers per column, from its first piece on
     std::vector<size_t> fine;          // per three-number prefix, its rows' end
+    std::vector<int64_t> coperte;      // and its accepted columns that kept rows cover
   };
   std::unique_ptr<Posto[]> posto(new Posto[static_cast<size_t>(posti)]);
   for (int32_t k = 0; k < posti; ++k) {
     posto[k].libero.store(k, std::memory_order_relaxed);
     posto[k].fine.reserve(static_cast<size_t>(triplePerPezzo));
+    posto[k].coperte.reserve(static_cast<size_t>(triplePerPezzo));
   }
   auto lavora = [&] {
     StatoPrefisso st;
     piano.PreparaStato(st);
+    IndiceSottoinsiemi::Quattro q;
+    std::shared_ptr<const IndiceSottoinsiemi> filtro;
     for (;;) {
       const int32_t k = prossimo.fetch_add(1, std::memory_order_relaxed);
       if (k >= pezzi) return;
@@ -331,24 +368,30 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         if (basta.load()) return;
         p.libero.wait(v);
       }
-      for (int32_t v; (v = pausa.load()) != 0;) {
-        if (basta.load()) return;
-        pausa.wait(v);
+      if (!p.righe)
+        p.righe = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(righeMassime) * 6 +
+                                                            kCoda);
+      if (std::shared_ptr<const IndiceSottoinsiemi> f = leggiTenute(); f != filtro) {
+        filtro = std::move(f);
+        q = {};
       }
-      {
+      uint8_t* const prima = p.righe.get();
+      uint8_t* r = prima;
+      p.fine.clear();
+      p.coperte.clear();
+      // A yield waits for the prefixes being judged, not for whole pieces: the reductions of a
+      // difference run yield a few hundred times.
+      for (size_t t = inizio[static_cast<size_t>(k)]; t < inizio[static_cast<size_t>(k) + 1]; ++t) {
+        for (int32_t v; (v = pausa.load()) != 0;) {
+          if (basta.load()) return;
+          pausa.wait(v);
+        }
         std::shared_lock<std::shared_mutex> g(giudizio);
         if (basta.load()) return;
-        if (!p.righe)
-          p.righe = std::make_unique_for_overwrite<uint8_t[]>(
-              static_cast<size_t>(righeMassime) * 6 + kCoda);
-        uint8_t* const prima = p.righe.get();
-        uint8_t* r = prima;
-        p.fine.clear();
-        for (size_t t = inizio[static_cast<size_t>(k)]; t < inizio[static_cast<size_t>(k) + 1];
-             ++t) {
-          r = giudica(triple[t], st, r);
-          p.fine.push_back(static_cast<size_t>(r - prima) / 6);
-        }
+        int64_t coperte = 0;
+        r = giudica(triple[t], st, r, filtro.get(), q, coperte);
+        p.fine.push_back(static_cast<size_t>(r - prima) / 6);
+        p.coperte.push_back(coperte);
       }
       p.pronto.store(k + 1, std::memory_order_release);
       p.pronto.notify_one();
@@ -358,9 +401,11 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       }
     }
   };
-  std::vector<std::thread> lavoratori;
-  lavoratori.reserve(static_cast<size_t>(processori));
-  auto ferma = [&] {
+  // The workers stop for the yields alone (a progress step, a difference batch's reduction):
+  // a difference run that stopped them for every prefix took longer than one core.
+  std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
+  // Stopped and joined however this thread leaves, a throw included.
+  Lavoratori lavoratori([&] {
     basta = true;
     for (int32_t k = 0; k < posti; ++k) {
       posto[k].libero.store(-1);
@@ -368,17 +413,21 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     }
     pausa.store(0);
     pausa.notify_all();
-    if (soloAttuale && soloAttuale->owns_lock()) soloAttuale->unlock();
-    for (std::thread& t : lavoratori)
-      if (t.joinable()) t.join();
-  };
-  try {
-    for (int p = 0; p < processori; ++p) lavoratori.emplace_back(lavora);
-  } catch (const std::system_error&) {
-    // No more threads to be had: those started judge every piece; with none, the single walk.
+    if (solo.owns_lock()) solo.unlock();
+  });
+  // No more threads to be had: those started judge every piece; with none, the single walk.
+  for (int p = 0; p < processori && lavoratori.Avvia(lavora); ++p) {
   }
-  if (lavoratori.empty()) return std::nullopt;
-  fermaLavoratori_ = ferma;
+  if (lavoratori.Vuoto()) return std::nullopt;
+  // The members that reach this frame are let go on every way out of it.
+  struct Lascia {
+    Enumerazione& e;
+    ~Lascia() {
+      e.cedendo_ = nullptr;
+      e.fermaLavoratori_ = nullptr;
+    }
+  } lascia{*this};
+  fermaLavoratori_ = [&] { lavoratori.Unisci(); };
 
   // The rows of one three-number prefix, handled as the single walk handles its columns.
   StatoPrefisso st;
@@ -411,6 +460,16 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     }
     return true;
   };
+  cedendo_ = [&](bool prima) {
+    if (prima) {
+      pausa.store(1);
+      solo.lock();
+    } else if (solo.owns_lock()) {
+      solo.unlock();
+      pausa.store(0);
+      pausa.notify_all();
+    }
+  };
   bool riuscito = true;
   for (int32_t k = 0; k < pezzi && riuscito; ++k) {
     Posto& p = posto[k % posti];
@@ -427,30 +486,20 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     size_t da = 0;
     for (size_t j = 0, t = inizio[static_cast<size_t>(k)];
          t < inizio[static_cast<size_t>(k) + 1] && riuscito; ++j, ++t) {
-      const int64_t colonne = Combinazioni(N - 1 - triple[t].i3, 3);
-      // A progress step or a difference batch yields.
-      const bool cede = differenza_ > 1 || contatore_ + colonne * (peso_ + 1) >= kPassoAvanzamento;
-      std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
-      soloAttuale = &solo;
-      if (cede) {
-        pausa.store(1);
-        solo.lock();
-      }
+      // Counted as judged at the prefix's start: the counts shown at a reduction's yield within
+      // it may run ahead of one core's by the covered columns after it.
+      d_.ColonneCondizionate += p.coperte[j];
       riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da);
       da = p.fine[j];
-      if (riuscito) riuscito = Salta(colonne);
-      if (solo.owns_lock()) solo.unlock();
-      soloAttuale = nullptr;
-      if (cede) {
-        pausa.store(0);
-        pausa.notify_all();
-      }
+      if (riuscito) riuscito = Salta(Combinazioni(N - 1 - triple[t].i3, 3));
     }
+    aggiornaTenute();
     p.libero.store(k + posti, std::memory_order_release);
     p.libero.notify_one();
     righeCopiate.store(d_.ColonneInMemoria, std::memory_order_relaxed);
   }
-  ferma();
+  lavoratori.Unisci();
+  cedendo_ = nullptr;
   fermaLavoratori_ = nullptr;
   if (!riuscito) return false;
   ContaPrefissi();

@@ -8,14 +8,15 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
+#include "core/base/Lavoratori.h"
 #include "core/base/Numeri.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
@@ -44,18 +45,9 @@ namespace sviluppo_s {
 // PagineAvanti on a thread of its own, ahead of the rows the walk last told it of.
 class Anticipatore {
  public:
+  // Without a thread the walk faults its pages in itself.
   explicit Anticipatore(PagineAvanti& p) : p_(p) {
-    try {
-      t_ = std::thread([this] { Lavora(); });
-    } catch (const std::system_error&) {
-      // No thread: the walk faults its pages in itself.
-    }
-  }
-  ~Anticipatore() {
-    fine_ = true;
-    scritte_.store(-1);
-    scritte_.notify_one();
-    if (t_.joinable()) t_.join();
+    t_.Avvia([this] { Lavora(); });
   }
   Anticipatore(const Anticipatore&) = delete;
   Anticipatore& operator=(const Anticipatore&) = delete;
@@ -77,7 +69,11 @@ class Anticipatore {
   PagineAvanti& p_;
   std::atomic<int64_t> scritte_{0};
   std::atomic<bool> fine_{false};
-  std::thread t_;
+  Lavoratori t_{[this] {
+    fine_ = true;
+    scritte_.store(-1);
+    scritte_.notify_one();
+  }};
 };
 
 namespace {
@@ -258,9 +254,24 @@ bool Enumerazione::PassoAvanzamento() {
   if (anticipo_) anticipo_->Scritte(d_.ColonneInMemoria);
   VersaConteggi();
   AggiornaAvanzamento(s_);
-  av_.Progresso(s_.calcolo.ColonneEsaminate, totale_);
-  av_.Cedi();
+  Cedi(true);
   return !Fermato();
+}
+
+void Enumerazione::Cedi(bool progresso) {
+  if (cedendo_) {
+    // On several cores a yield stops the workers, which costs a fifth of a millisecond and more
+    // on a busy machine: the yields (a reduction's every 201 rows of its count, hundreds in a
+    // run, and the progress steps) go at most every 5 ms, which the window's refresh, every
+    // 40 ms, does not notice. The stop is still looked at every time.
+    const auto ora = std::chrono::steady_clock::now();
+    if (ora - ceduto_ < std::chrono::milliseconds(5)) return;
+    ceduto_ = ora;
+    cedendo_(true);
+  }
+  if (progresso) av_.Progresso(s_.calcolo.ColonneEsaminate, totale_);
+  av_.Cedi();
+  if (cedendo_) cedendo_(false);
 }
 
 bool Enumerazione::Salta(int64_t colonne) {
@@ -498,7 +509,18 @@ void Enumerazione::ContaTenute(const Blocco& b, size_t quante, ColonnaInEsame n)
 }
 
 bool Enumerazione::ScriviFile(const uint8_t* col) {
-  return d_.ScriviEccedente(col) || Fallisce(d_.ErroreEccedenti);
+  if (!d_.ScriviEccedente(col)) return Fallisce(d_.ErroreEccedenti);
+  // Between progress steps too once 20 ms have passed, looked at every 4096 lines: a run under
+  // partial coverage writes every accepted column, and on a busy machine the disk held the
+  // window's event loop for 60 ms between two steps. A stop is taken at the next step.
+  if ((++righeFile_ & 4095u) == 0) {
+    const auto ora = std::chrono::steady_clock::now();
+    if (ora - cedutoFile_ >= std::chrono::milliseconds(20)) {
+      cedutoFile_ = ora;
+      Cedi();
+    }
+  }
+  return true;
 }
 
 bool Enumerazione::Memorizza(const uint8_t* col) {
@@ -599,7 +621,7 @@ bool Enumerazione::SvuotaLotto(bool parziale) {
         return true;
       },
       [&] {
-        av_.Cedi();
+        Cedi();
         return Fermato();
       });
   return esito != LottoDifferenza::Esito::SalvataggioFallito;
@@ -881,15 +903,13 @@ bool Enumerazione::ChiudiEccedentiCedendo() {
 bool CedendoFinche(Avanzamento& av, const std::function<bool()>& lavoro) {
   std::atomic<bool> fatto{false};
   bool riuscito = false;
-  std::thread t;
-  try {
-    t = std::thread([&] {
-      riuscito = lavoro();
-      fatto.store(true, std::memory_order_release);
-    });
-  } catch (const std::system_error&) {
+  // A throw from the yield waits for the work to end: it cannot be cut short.
+  Lavoratori t;
+  if (!t.Avvia([&] {
+        riuscito = lavoro();
+        fatto.store(true, std::memory_order_release);
+      }))
     return lavoro();
-  }
   auto ceduto = std::chrono::steady_clock::now();
   while (!fatto.load(std::memory_order_acquire)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -899,7 +919,7 @@ bool CedendoFinche(Avanzamento& av, const std::function<bool()>& lavoro) {
       av.Cedi();
     }
   }
-  t.join();
+  t.Unisci();
   return riuscito;
 }
 
@@ -915,7 +935,9 @@ void SvuotaEccedentiCedendo(Stato& s, Avanzamento& av) {
   });
 }
 
-void SviluppoS(Stato& s, Avanzamento& av) {
+namespace {
+
+void Sviluppa(Stato& s, Avanzamento& av) {
   auto& ese = s.esecuzione;
   ese.CalcoloAnnullato = 0;
   int32_t iniziali = 0;
@@ -938,12 +960,23 @@ void SviluppoS(Stato& s, Avanzamento& av) {
   const int64_t righe =
       std::min<int64_t>(s.colonne.CapacitaColonne, Combinazioni(giocati, 6) + 100001);
   if (!s.colonne.DimensionaPerSviluppo(righe)) {
-    UscitaPerErrore(s, 7, true);  // out of memory
+    UscitaPerErrore(s, kErroreMemoria, true);
     s.calcolo.NumeriGiocati = giocati;
     MostraFineSviluppo(s);
     return;
   }
   sviluppo_s::Enumerazione(s, av).Esegui();
+}
+
+}  // namespace
+
+void SviluppoS(Stato& s, Avanzamento& av) {
+  // As the other engines: memory that runs out mid-run ends it with the notice and no system.
+  try {
+    Sviluppa(s, av);
+  } catch (const std::bad_alloc&) {
+    FineConErrore(s, kErroreMemoria);
+  }
 }
 
 }  // namespace zef

@@ -33,6 +33,9 @@ void MostraAvanzamento(Stato& s, int64_t fatto, int64_t totale, int64_t conteggi
 // The end-of-run display; after a stop (CalcoloAnnullato = 1) it discards the developed system.
 void MostraFineSviluppo(Stato& s);
 
+// The error number of a run whose memory runs out.
+inline constexpr int kErroreMemoria = 7;
+
 // Failure exit of a run: stop flag, empty overflow file, the "Disco pieno:" (error 61) or
 // "Errore:" notice. The caller then ends the run with MostraFineSviluppo.
 void UscitaPerErrore(Stato& s, int numeroErrore, bool dallEnumerazione);

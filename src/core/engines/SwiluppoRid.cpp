@@ -26,7 +26,6 @@ namespace {
 constexpr std::size_t kBlocco = 2000;
 constexpr std::size_t kResiduoBlocco = 1000;
 constexpr int64_t kAnello = 10000;
-constexpr int kErroreMemoria = 7;
 constexpr int kErroreLettura = 62;  // a damaged overflow file: input past its end
 
 std::string Segno(int64_t v) { return TestoNumeroSenzaCoda(v); }
@@ -57,8 +56,20 @@ class IndiceRighe {
     // rows in order (an enumerated system) touch the table in order.
     for (int i = 0; i < U; ++i)
       posto_[numeri_[static_cast<size_t>(i)]] = static_cast<int8_t>(U - 1 - i);
-    testa_.assign(static_cast<size_t>(Bin(U, 6)), 0);
-    prossima_.assign(static_cast<size_t>(righe) + 1, 0);
+    // Zeroed a piece at a time: the tables of a large system take tens of milliseconds to fill.
+    auto azzera = [&](std::vector<int32_t>& v, size_t n) {
+      constexpr size_t kPezzo = 4096;
+      v.clear();
+      v.reserve(n);
+      while (v.size() < n) {
+        v.resize(std::min(n, v.size() + kPezzo));
+        if (!cedi()) return false;
+      }
+      return true;
+    };
+    if (!azzera(testa_, static_cast<size_t>(Bin(U, 6))) ||
+        !azzera(prossima_, static_cast<size_t>(righe) + 1))
+      return false;
     // Built from the last row up, so that each chain runs in row order.
     for (int32_t r = righe; r >= 1; --r) {
       if (!cedi()) return false;
@@ -180,13 +191,14 @@ class Riduzione {
   void PulisciMatrice(const Colonna6& c);
   bool Raggiunto() const { return s_.sviluppo.CoperturaSistema < 100.0 && coperte_ >= obiettivo_; }
   bool Fermato() const { return s_.esecuzione.CalcoloAnnullato > 0; }
-  // A yield once 50 ms have passed since the last one here, looked at every 1024 calls: the
+  // A yield once 20 ms have passed since the last one here, looked at every 1024 calls: the
   // index of a large matrix, and runs of the file's columns that kept ones represent (which fill
-  // no batch, whose end yields), take long. False when a stop was asked.
+  // no batch, whose end yields), take long. At 50 ms the window, whose refresh takes its own
+  // share on a busy machine, went up to 100 ms without a turn. False when a stop was asked.
   bool CediOgniTanto() {
     if ((++chiamate_ & 1023u) != 0) return true;
     const auto ora = std::chrono::steady_clock::now();
-    if (ora - ceduto_ < std::chrono::milliseconds(50)) return true;
+    if (ora - ceduto_ < std::chrono::milliseconds(20)) return true;
     ceduto_ = ora;
     av_.Cedi();
     return !Fermato();

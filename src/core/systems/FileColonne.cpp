@@ -14,9 +14,8 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
+#include "core/base/Lavoratori.h"
 #include "core/base/Processori.h"
 #include "core/base/ScritturaSicura.h"
 
@@ -297,7 +296,7 @@ void ProcessoriLetturaColonne(int n, std::int64_t righePezzo) {
 struct LettoreFileColonne::Squadra {
   std::mutex m;
   std::condition_variable via, fatto;
-  std::vector<std::thread> aiutanti;
+  const int quanti;  // helpers asked for
   std::uint64_t turno = 0;
   bool basta = false, aperto = false;
   int attivi = 0;            // helpers inside the open run
@@ -310,16 +309,19 @@ struct LettoreFileColonne::Squadra {
   std::vector<std::int64_t> buone;
   std::atomic<std::int64_t> prossimo{0}, guasto{0};
 
-  explicit Squadra(int quanti) {
-    for (int i = 0; i < quanti; ++i) aiutanti.emplace_back([this] { Aiuta(); });
-  }
-  ~Squadra() {
+  // Last: the helpers end before what they read goes.
+  Lavoratori aiutanti{[this] {
     {
       std::lock_guard<std::mutex> l(m);
       basta = true;
     }
     via.notify_all();
-    for (std::thread& t : aiutanti) t.join();
+  }};
+
+  // With fewer threads than asked, this one takes more of the pieces.
+  explicit Squadra(int n) : quanti(n) {
+    for (int i = 0; i < n && aiutanti.Avvia([this] { Aiuta(); }); ++i) {
+    }
   }
 
   std::int64_t Righe(std::int64_t p) const { return std::min(pezzo, righe - p * pezzo); }
@@ -382,6 +384,16 @@ struct LettoreFileColonne::Squadra {
       aperto = true;
     }
     via.notify_all();
+    // However this thread leaves (avanza may throw), no helper writes into the rows after it.
+    struct Chiudi {
+      Squadra& q;
+      ~Chiudi() {
+        q.guasto = -1;  // the pieces still running end; none is taken any more
+        std::unique_lock<std::mutex> l(q.m);
+        q.fatto.wait(l, [this] { return q.attivi == 0; });
+        q.aperto = false;
+      }
+    } chiudi{*this};
     std::int64_t k = 0, inOrdine = 0;
     for (bool finito = false; !finito;) {
       const std::int64_t p = prossimo.fetch_add(1);
@@ -400,11 +412,6 @@ struct LettoreFileColonne::Squadra {
       }
       if (avanza && k > prima && !avanza(k)) fermato = finito = true;
     }
-    // The pieces still running end; none is taken any more.
-    guasto = -1;
-    std::unique_lock<std::mutex> l(m);
-    fatto.wait(l, [&] { return attivi == 0; });
-    aperto = false;
     return k;
   }
 };
@@ -506,7 +513,7 @@ std::int64_t LettoreFileColonne::InParallelo(std::uint8_t* righe, std::int64_t q
       richiesti >= 1 ? richiesti : std::min(ProcessoriDisponibili(), kMassimoProcessoriLettura);
   const std::int64_t pezzo = righePezzoLettura.load();
   if (!f_ || errore_ || processori < 2 || quante < 2 * pezzo) return 0;
-  if (!squadra_ || static_cast<int>(squadra_->aiutanti.size()) != processori - 1)
+  if (!squadra_ || squadra_->quanti != processori - 1)
     squadra_ = std::make_unique<Squadra>(processori - 1);
   Squadra& q = *squadra_;
   const std::int64_t inizio = offset_ - static_cast<std::int64_t>(fine_ - pos_);

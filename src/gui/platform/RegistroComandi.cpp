@@ -254,9 +254,16 @@ void RegistroComandi::Esegui(ChiaveComando chiave) {
   ++inCorso_;
   try {
     esegui();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A development that never got going must not leave its mark behind for the next run.
     if (ese.SviluppoInCorso == 0) ese.ComandoInCorso = 0;
+    // A fault nobody caught: the user is told what failed, not left with a command that did
+    // nothing. The tooltip is the fuller name where the caption is a button's abbreviation.
+    const DefinizioneComando& d = *c->def;
+    MostraAvviso(
+        s_, {113,
+             "Errore:",
+             {"Errore imprevisto:", *d.suggerimento ? d.suggerimento : d.testo, e.what(), ""}});
   }
   --inCorso_;
   s_.notifiche.Segnala(CambioComandi);

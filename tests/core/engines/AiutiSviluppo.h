@@ -8,6 +8,7 @@
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
+#include "core/engines/SviluppoS.h"
 #include "core/shell/Avvio.h"
 #include "core/state/DepositoColonne.h"
 
@@ -90,5 +91,35 @@ class AvanzamentoDiProva : public Avanzamento {
   int suoni = 0;
   std::function<void(int)> allaCessione;
 };
+
+// What a development leaves, for comparing runs on different cores.
+struct EsitoSviluppo {
+  std::vector<Colonna6> colonne;   // matrix, then overflow file
+  std::array<int64_t, 4> conti{};  // conditioned, reduced, in memory, total
+  int64_t esaminate = 0;
+  int annullato = 0;
+  DistribuzioniSistema distribuzioni;
+  static EsitoSviluppo Di(StatoSviluppo& t) {
+    EsitoSviluppo e;
+    e.colonne = t.Colonne();
+    const DepositoColonne& d = t.s.colonne;
+    e.conti = {d.ColonneCondizionate, d.ColonneRidotte, d.ColonneInMemoria, d.ColonneTotali};
+    e.esaminate = t.s.calcolo.ColonneEsaminate;
+    e.annullato = t.s.esecuzione.CalcoloAnnullato;
+    e.distribuzioni = t.s.distribuzioni;
+    return e;
+  }
+};
+
+// The development on the cores asked for (0: the default's choice), a stop asked at the
+// fermaA-th yield (none where negative).
+inline void SviluppaFermandoA(Stato& s, int processori, int fermaA) {
+  ProcessoriSviluppo(processori);
+  AvanzamentoDiProva av;
+  av.allaCessione = [&](int cessioni) {
+    if (cessioni == fermaA) s.esecuzione.CalcoloAnnullato = 1;
+  };
+  SviluppoS(s, av);
+}
 
 }  // namespace zef::test

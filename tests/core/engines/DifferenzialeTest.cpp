@@ -1023,31 +1023,17 @@ TEST(Differenziale, PiuProcessoriComeUno) {
   } ripristina;
   int conAccettate = 0, conEccedenti = 0;
   for (uint64_t seme = 1; seme <= 60; ++seme) {
-    struct Esito {
-      std::vector<Colonna6> colonne;
-      std::array<int64_t, 4> conti{};  // conditioned, reduced, in memory, total
-      int64_t esaminate = 0;
-      DistribuzioniSistema distribuzioni;
-    };
     auto sviluppa = [&](int processori) {
       StatoSviluppo t;
       GeneratoreCondizioni g(seme + 31000);
       Casuali(t, g);
       if (g.P(0.2)) t.s.sviluppo.CodiceGaranzia = 20 + g.I(2, 6);
       if (g.P(0.2)) t.s.sviluppo.DifferenzaColonne = g.I(2, 3);
-      ProcessoriSviluppo(processori);
-      AvanzamentoDiProva av;
-      SviluppoS(t.s, av);
+      SviluppaFermandoA(t.s, processori, -1);
       EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0) << seme;
-      Esito e;
-      e.colonne = t.Colonne();
-      const DepositoColonne& d = t.s.colonne;
-      e.conti = {d.ColonneCondizionate, d.ColonneRidotte, d.ColonneInMemoria, d.ColonneTotali};
-      e.esaminate = t.s.calcolo.ColonneEsaminate;
-      e.distribuzioni = t.s.distribuzioni;
-      return e;
+      return EsitoSviluppo::Di(t);
     };
-    const Esito uno = sviluppa(1), quattro = sviluppa(4);
+    const EsitoSviluppo uno = sviluppa(1), quattro = sviluppa(4);
     ASSERT_EQ(quattro.colonne, uno.colonne) << "seed " << seme;
     EXPECT_EQ(quattro.conti, uno.conti) << seme;
     EXPECT_EQ(quattro.esaminate, uno.esaminate) << seme;
@@ -1098,12 +1084,7 @@ TEST(Differenziale, SceltaDiUnCoreComeUno) {
     t->s.colonne.Dimensiona(4'000'000);
     t->s.condizioni.CondizioneAttiva[1] = 1;
     for (int v = 1; v <= 5; ++v) t->s.condizioni.ValoriCondizione[1][v] = 1;
-    ProcessoriSviluppo(processori);
-    AvanzamentoDiProva av;
-    av.allaCessione = [&](int cessioni) {
-      if (cessioni == fermaA) t->s.esecuzione.CalcoloAnnullato = 1;
-    };
-    SviluppoS(t->s, av);
+    SviluppaFermandoA(t->s, processori, fermaA);
     return t;
   };
   const auto uno = sviluppa(1, -1), scelta = sviluppa(0, -1);

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
+#include "core/GeneratoreCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/AiutiSviluppo.h"
@@ -238,6 +243,144 @@ TEST(SviluppoRidotto, FermoDuranteLaRimozioneNonLasciaSistema) {
   EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
   EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
   EXPECT_EQ(t.s.schermo.PannelloStato[4], "Colonne finali = 0");
+}
+
+// Random conditions over a built-in reduced table of a guarantee of 2 or 3 on 30 to 34 numbers.
+void TabellaConCondizioni(Stato& s, uint64_t seme) {
+  ProfiloCasuale profilo;
+  profilo.numeriMin = 30;
+  profilo.numeriMax = 34;
+  profilo.fisse = false;
+  profilo.marcaAmmessa = 0.9;  // most columns pass: table rows kept, batches beside them
+  profilo.colonneFiltro = 0.3;
+  profilo.quadri = 0.2;
+  profilo.senzaFamiglie = 0.8;
+  GeneratoreCondizioni g(seme + 52000, profilo);
+  g.Imposta(s);
+  s.sviluppo.CodiceGaranzia = g.I(2, 3);
+  s.sviluppo.DifferenzaColonne = 7 - s.sviluppo.CodiceGaranzia - g.I(0, 1);
+  if (g.P(0.3)) s.opzioni.ModoCondizioniSistema = 1;
+}
+
+// A built-in reduced table with random conditions, its columns judged on four cores and on the
+// default ones against one: the same columns in the same order, the same counts and distribution
+// tables; and a stop on four cores in the middle leaves no system.
+TEST(SviluppoRidotto, TabellaConCondizioniPiuProcessoriComeUno) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  int conTabella = 0, conLotti = 0;
+  for (uint64_t seme = 1; seme <= 12; ++seme) {
+    struct Esito : EsitoSviluppo {
+      bool tabella = false;
+      int64_t aggiunte = 0;  // kept columns that are no row of the table
+    };
+    auto sviluppa = [&](int processori, int fermaA) {
+      auto t = std::make_unique<StatoRidotto>();
+      TabellaConCondizioni(t->s, seme);
+      SviluppaFermandoA(t->s, processori, fermaA);
+      Esito e{EsitoSviluppo::Di(*t)};
+      std::vector<Colonna6> righe;
+      e.tabella = t->s.sistemi.SorgenteColonne.starts_with("R6N") &&
+                  CercaColonneRidotto(t->s, t->s.sistemi.SorgenteColonne, righe);
+      std::sort(righe.begin(), righe.end());
+      for (const Colonna6& c : e.colonne)
+        e.aggiunte += !std::binary_search(righe.begin(), righe.end(), c);
+      return e;
+    };
+    const Esito uno = sviluppa(1, -1);
+    ASSERT_EQ(uno.annullato, 0) << seme;
+    for (int processori : {4, 0}) {
+      const Esito piu = sviluppa(processori, -1);
+      ASSERT_EQ(piu.annullato, 0) << seme;
+      ASSERT_EQ(piu.colonne, uno.colonne) << "seed " << seme << ", " << processori;
+      EXPECT_EQ(piu.conti, uno.conti) << seme;
+      EXPECT_EQ(piu.esaminate, uno.esaminate) << seme;
+      EXPECT_TRUE(piu.distribuzioni == uno.distribuzioni) << seme;
+    }
+    conTabella += uno.tabella;
+    // Rows of the table kept, and difference batches reduced during the run beside them.
+    conLotti +=
+        uno.tabella && uno.aggiunte > 0 && uno.aggiunte < static_cast<int64_t>(uno.colonne.size());
+    if (seme == 1) {
+      const Esito fermato = sviluppa(4, 4);
+      EXPECT_EQ(fermato.annullato, 1);
+      EXPECT_EQ(fermato.conti[2], 0);
+      EXPECT_EQ(fermato.conti[3], 0);
+    }
+  }
+  EXPECT_GE(conTabella, 10);
+  EXPECT_GE(conLotti, 2);
+}
+
+// A throw on this thread while workers judge (memory run out, a yield's callback that fails)
+// reaches the caller as on one core, the workers stopped and joined: memory run out ends the run
+// with the notice and no system, any other throw passes on. The next run on the same state then
+// develops as a fresh one. Plain runs and the built-in table's, thrown halfway through the yields.
+TEST(SviluppoRidotto, LancioDuranteIlGiudizioSuPiuProcessori) {
+  struct Ripristina {
+    ~Ripristina() { ProcessoriSviluppo(0); }
+  } ripristina;
+  struct Caso {
+    bool tabella;
+    int processori;
+    bool memoria;  // std::bad_alloc, else another exception
+  };
+  for (const Caso& c : {Caso{false, 4, true}, Caso{false, 4, false}, Caso{false, 1, true},
+                        Caso{true, 4, true}, Caso{true, 4, false}, Caso{true, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << "tabella " << c.tabella << ", " << c.processori
+                                    << " processori, memoria " << c.memoria);
+    auto prepara = [&] {
+      auto t = std::make_unique<StatoRidotto>();
+      if (c.tabella) {
+        TabellaConCondizioni(t->s, 1);
+      } else {
+        t->Gioca(34);  // 1,344,904 combinations, most of them kept
+        t->s.colonne.Dimensiona(1'400'000);
+        t->s.condizioni.CondizioneAttiva[1] = 1;
+        for (int v = 1; v <= 5; ++v) t->s.condizioni.ValoriCondizione[1][v] = 1;
+      }
+      return t;
+    };
+    auto fresco = prepara();
+    ProcessoriSviluppo(c.processori);
+    AvanzamentoDiProva conta;
+    SviluppoS(fresco->s, conta);
+    ASSERT_EQ(fresco->s.esecuzione.CalcoloAnnullato, 0);
+    ASSERT_GE(conta.cessioni, 3);
+    const EsitoSviluppo atteso = EsitoSviluppo::Di(*fresco);
+
+    auto t = prepara();
+    AvanzamentoDiProva av;
+    const int a = (conta.cessioni + 1) / 2;
+    av.allaCessione = [&](int cessioni) {
+      if (cessioni != a) return;
+      if (c.memoria) throw std::bad_alloc();
+      throw std::runtime_error("cessione");
+    };
+    if (c.memoria) {
+      SviluppoS(t->s, av);
+      const EsitoSviluppo e = EsitoSviluppo::Di(*t);
+      EXPECT_EQ(e.annullato, 1);
+      EXPECT_TRUE(e.colonne.empty());
+      EXPECT_EQ(e.conti, (std::array<int64_t, 4>{}));
+      ASSERT_EQ(t->avvisi.mostrati.size(), 1u);
+      EXPECT_EQ(t->avvisi.mostrati[0].titolo, "Errore:");
+      t->avvisi.mostrati.clear();
+    } else {
+      EXPECT_THROW(SviluppoS(t->s, av), std::runtime_error);
+    }
+    EXPECT_EQ(av.cessioni, a);
+
+    AvanzamentoDiProva ancora;
+    SviluppoS(t->s, ancora);
+    const EsitoSviluppo dopo = EsitoSviluppo::Di(*t);
+    EXPECT_EQ(dopo.annullato, 0);
+    ASSERT_EQ(dopo.colonne, atteso.colonne);
+    EXPECT_EQ(dopo.conti, atteso.conti);
+    EXPECT_TRUE(dopo.distribuzioni == atteso.distribuzioni);
+    EXPECT_TRUE(t->avvisi.mostrati.empty());
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "core/StratoGuasto.h"
 #include "core/development/AvviaSviluppo.h"
@@ -119,6 +123,23 @@ TEST(SviluppoS, OltreLaCapacitaIlFileEccedenti) {
   EXPECT_EQ(t.Leggi(kFileColonneEccedenti), atteso);
 }
 
+// The close of a large file runs on a thread of its own while this one yields: a yield that
+// throws waits for the close to end and passes the throw on.
+TEST(SviluppoS, CessioneCheLanciaDuranteLaChiusura) {
+  AvanzamentoDiProva av;
+  av.allaCessione = [](int) { throw std::runtime_error("cessione"); };
+  std::atomic<bool> chiuso{false};
+  EXPECT_THROW(CedendoFinche(av,
+                             [&] {
+                               std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                               chiuso = true;
+                               return true;
+                             }),
+               std::runtime_error);
+  EXPECT_EQ(av.cessioni, 1);
+  EXPECT_TRUE(chiuso);
+}
+
 TEST(DepositoColonne, RigaDelFileEccedenti) {
   StatoSviluppo t(0);
   const uint8_t col[6] = {3, 7, 12, 25, 33, 48};
@@ -157,6 +178,34 @@ TEST(SviluppoS, FermatoAMetaNonLasciaSistema) {
   EXPECT_FALSE(t.s.calcolo.MenuSistemaAbilitati);
   EXPECT_EQ(t.s.esecuzione.SviluppoInCorso, 0);
   EXPECT_EQ(t.s.colonne.RigheAllocate(), 1000);
+}
+
+// A fault other than memory run out passes on to the caller, but the run is over all the same:
+// not marked as running (which would refuse every later run), the interface given back, and the
+// system cut short not offered. The next run develops.
+TEST(SviluppoS, UnLancioNonLasciaLoSviluppoInCorso) {
+  StatoSviluppo t(1000);
+  t.Gioca(30);
+  t.s.esecuzione.TestoRisposta = "Blocca";
+  AvanzamentoDiProva av;
+  av.allaCessione = [](int n) {
+    if (n == 2) throw std::runtime_error("guasto");
+  };
+  EXPECT_THROW(AvviaSviluppo(t.s, av), std::runtime_error);
+  EXPECT_EQ(t.s.esecuzione.SviluppoInCorso, 0);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
+  EXPECT_FALSE(t.s.calcolo.MenuBloccati);
+  EXPECT_FALSE(t.s.calcolo.PulsantiPronosticoBloccati);
+  EXPECT_FALSE(t.s.calcolo.BarraStrumentiBloccata);
+  EXPECT_FALSE(t.s.calcolo.PulsanteStopVisibile);
+  EXPECT_FALSE(t.s.calcolo.MenuSistemaAbilitati);
+
+  AvanzamentoDiProva ancora;
+  AvviaSviluppo(t.s, ancora);
+  EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
+  EXPECT_EQ(t.s.colonne.ColonneTotali, 593'775);
+  EXPECT_TRUE(t.s.calcolo.MenuSistemaAbilitati);
+  EXPECT_EQ(t.s.esecuzione.SviluppoInCorso, 0);
 }
 
 TEST(SviluppoS, DiscoPienoDuranteLaScrittura) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -373,6 +375,34 @@ TEST(FileColonne, FileMancanteEInterruzione) {
             EsitoFileColonne::Fermato);
   EXPECT_EQ(passi, (std::vector<std::int64_t>{100, 200}));
   EXPECT_TRUE(lette.empty());
+}
+
+// A read on several cores whose progress callback throws: the helpers are done with the rows
+// before the throw leaves (the rows go with it), and a reader opened again reads every column.
+TEST(FileColonne, AvanzamentoCheLanciaSuPiuProcessori) {
+  StatoDiProva t;
+  LetturaSuProcessori su(4, 64);
+  std::vector<Colonna6> colonne;
+  for (int r = 0; r < 20'000; ++r) colonne.push_back(C(1 + r % 40, 42, 43, 44, 45, 46 + r % 3));
+  const auto file = t.s.dati.Percorso("kvz/f.cna");
+  ASSERT_TRUE(ScriviFileColonne(StratoDisco(), file, colonne));
+  LettoreFileColonne l;
+  ASSERT_TRUE(l.Apri(file, 48));
+  LettoreFileColonne::Esito esito{};
+  {
+    auto righe = std::make_unique<std::uint8_t[]>(colonne.size() * 6);
+    EXPECT_THROW(l.Prossime(righe.get(), static_cast<std::int64_t>(colonne.size()), esito,
+                            [](std::int64_t) -> bool { throw std::runtime_error("avanza"); }),
+                 std::runtime_error);
+  }
+  l.Chiudi();
+  ASSERT_TRUE(l.Apri(file, 48));
+  std::vector<Colonna6> lette(colonne.size() + 1);
+  EXPECT_EQ(l.Prossime(lette[0].data(), static_cast<std::int64_t>(lette.size()), esito),
+            static_cast<std::int64_t>(colonne.size()));
+  lette.pop_back();
+  EXPECT_EQ(lette, colonne);
+  EXPECT_EQ(esito, LettoreFileColonne::Esito::Fine);
 }
 
 }  // namespace

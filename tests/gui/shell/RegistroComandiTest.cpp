@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <array>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/TestStato.h"
@@ -131,7 +135,7 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
   EXPECT_THROW(c.Collega(ChiaveComando{"Inesistente"}, &estraneo, [] {}), std::logic_error);
 
   // A command runs once, not inside another nor during a run, except the stop; a failing one
-  // ends silently and the windows are told.
+  // ends with a notice that names it and its fault, and the windows are told.
   int eseguiti = 0;
   std::uint32_t cambi = 0;
   Ascolto ascolto(p.s.notifiche, [&](std::uint32_t x) { cambi |= x; });
@@ -142,10 +146,25 @@ TEST(RegistroComandi, UnaPassataDecideCioCheEAbilitato) {
     p.s.esecuzione.ComandoInCorso = 1;
     throw std::runtime_error("guasto");
   });
+  p.avvisi.mostrati.clear();
   c.Esegui(comando::Informazioni);
   EXPECT_EQ(eseguiti, 1);
   EXPECT_EQ(p.s.esecuzione.ComandoInCorso, 0);
   EXPECT_TRUE(cambi & CambioComandi);
+  // A button's abbreviated caption is named by its tooltip.
+  c.Collega(comando::StatisticheArchivio, &contesto, [] { throw std::out_of_range("indice 91"); });
+  c.Esegui(comando::StatisticheArchivio);
+  using Righe = std::array<std::optional<std::string>, 4>;
+  ASSERT_EQ(p.avvisi.mostrati.size(), 2u);
+  for (const auto& [avviso, righe] :
+       {std::pair{p.avvisi.mostrati[0],
+                  Righe{"Errore imprevisto:", "Informazioni su: KVZ-Ostrana", "guasto", ""}},
+        std::pair{p.avvisi.mostrati[1],
+                  Righe{"Errore imprevisto:", "Statistiche sull'archivio", "indice 91", ""}}}) {
+    EXPECT_EQ(avviso.codice, 113);
+    EXPECT_EQ(avviso.titolo, "Errore:");
+    EXPECT_EQ(avviso.righe, righe);
+  }
   p.s.esecuzione.SviluppoInCorso = 1;
   c.Esegui(comando::Informazioni);
   EXPECT_EQ(eseguiti, 1);
