@@ -39,7 +39,9 @@ TEST(DepositoColonne, FileEccedenteAOgniPassoGuasto) {
     SequenzaColonne seq(d, file, strato);
     std::vector<Colonna6> lette;
     for (Colonna6 c{}; seq.Prossima(c);) lette.push_back(c);
-    if (!seq.Errore()) EXPECT_EQ(lette, colonne) << passo;
+    if (!seq.Errore()) {
+      EXPECT_EQ(lette, colonne) << passo;
+    }
     EXPECT_EQ(seq.Errore(), strato.Guastato()) << passo;
   });
   // The opening, a write of the whole buffer, the close; the opening and reads.
