@@ -217,6 +217,8 @@ bool CruciverbaApri::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
+  // The frame's key rule is the one passed over.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   return QDialog::eventFilter(o, e);
 }
 

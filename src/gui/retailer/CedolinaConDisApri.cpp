@@ -144,6 +144,8 @@ bool CedolinaConDisApri::eventFilter(QObject* o, QEvent* e) {
     CommApri_Click();
     return true;
   }
+  // The frame's key rule is the one passed over.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   return QDialog::eventFilter(o, e);
 }
 
