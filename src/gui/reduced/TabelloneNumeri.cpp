@@ -16,11 +16,13 @@ namespace {
 class FiltroTabellone : public QObject {
  public:
   FiltroTabellone(QTableWidget* t, std::function<void(int, SceltaNumero)> scelta)
-      : QObject(t), t_(t), scelta_(std::move(scelta)) {}
+      : QObject(t), t_(t), vista_(t->viewport()), scelta_(std::move(scelta)) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == t_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    // The viewport kept from the start: the table's own calls are not safe while it is destroyed
+    // and its children still send events.
+    if (o == vista_ && e->type() == QEvent::MouseButtonRelease) {
       auto* m = static_cast<QMouseEvent*>(e);
       const QModelIndex i = t_->indexAt(m->position().toPoint());
       if (i.isValid()) {
@@ -53,6 +55,7 @@ class FiltroTabellone : public QObject {
 
  private:
   QTableWidget* t_;
+  const QObject* vista_;
   std::function<void(int, SceltaNumero)> scelta_;
 };
 
