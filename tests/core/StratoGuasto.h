@@ -133,6 +133,29 @@ class StratoGuasto : public StratoFile {
   mutable std::atomic<int> operazioni_{0};
 };
 
+// A file layer on which every read of the files named `nome` fails from its opening, as a bad
+// sector would (EIO, or another errno); the rest reaches the disk.
+class StratoLetturaGuasta : public StratoFile {
+ public:
+  explicit StratoLetturaGuasta(std::string nome, int errore = EIO)
+      : nome_(std::move(nome)), codice_(errore) {}
+  std::unique_ptr<LetturaFile> ApriLettura(const std::filesystem::path& p) const override {
+    if (p.filename() != nome_) return StratoDisco().ApriLettura(p);
+    return std::make_unique<Guasta>(codice_);
+  }
+
+ private:
+  class Guasta : public LetturaFile {
+   public:
+    explicit Guasta(int errore) { errore_ = errore; }
+    std::size_t Leggi(char*, std::size_t) override { return 0; }
+    std::size_t LeggiDa(std::int64_t, char*, std::size_t) override { return 0; }
+    bool Posiziona(std::int64_t) override { return false; }
+  };
+  std::string nome_;
+  int codice_;
+};
+
 // The SQLite way: `giro` runs an operation through `strato`, made to fail at its step 1, then 2,
 // 3, ..., each time on a fresh start, and checks what it left; it ends once a run meets no fault.
 // The count of the steps of that run, 0 (with a failure) when it never came.

@@ -10,8 +10,8 @@
 namespace zef {
 
 bool LettoreTesto::Apri(const std::filesystem::path& p, std::uintmax_t maxByte,
-                        const StratoFile& strato) {
-  const auto byte = LeggiFileIntero(p, maxByte, strato);
+                        const StratoFile& strato, int* numero) {
+  const auto byte = LeggiFileIntero(p, maxByte, strato, numero);
   if (!byte) return false;
   testo_ = Utf8DaCp1252(*byte);
   pos_ = 0;

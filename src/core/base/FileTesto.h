@@ -15,10 +15,11 @@ namespace zef {
 class LettoreTesto {
  public:
   LettoreTesto() = default;
-  // The whole file is read at once; false when it cannot be opened. Larger files than
-  // maxByte are refused, so a damaged or hostile file cannot exhaust memory.
+  // The whole file is read at once; false when it cannot be opened, with the errno in `numero`
+  // when the disk gave one (as LeggiFileIntero). Larger files than maxByte are refused, so a
+  // damaged or hostile file cannot exhaust memory.
   bool Apri(const std::filesystem::path& p, std::uintmax_t maxByte = 512u << 20,
-            const StratoFile& strato = StratoDisco());
+            const StratoFile& strato = StratoDisco(), int* numero = nullptr);
   // Reads from text already in memory (UTF-8).
   void DaTesto(std::string testo);
 

@@ -1,6 +1,7 @@
 #include "core/systems/ColonneSulVideoSistemi.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -57,11 +58,19 @@ std::filesystem::path FileCna(const Stato& s, const std::string& nome) {
 }
 
 EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
-                             TestaSistema& t, const StratoFile& strato) {
+                             TestaSistema& t, const StratoFile& strato, int* numero) {
   t = TestaSistema{};
+  if (numero) *numero = 0;
   LettoreTesto l;
+  int errore = 0;
   // A settings file is a few hundred kilobytes; anything far larger is not one.
-  if (!l.Apri(file, 64u << 20, strato)) return EsitoTesta::Mancante;
+  if (!l.Apri(file, 64u << 20, strato, &errore)) {
+    if (errore == ENOENT || errore == ENOTDIR) return EsitoTesta::Mancante;
+    // No errno: there, but too large or not a regular file.
+    if (errore == 0) return EsitoTesta::Danneggiata;
+    if (numero) *numero = errore;
+    return EsitoTesta::Illeggibile;
+  }
   if (l.FineFile()) return EsitoTesta::Vuota;
   // The settings file's own reader, stopped after the head: counts bounded, forecast 0..2.
   auto c = std::make_unique<ContenutoSistema>();
@@ -130,10 +139,16 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
     // Names come from files and dialogs: they never leave the systems folder.
     if (!NomeSicuro(v.NomeSistemaVideo)) return manomesso();
     TestaSistema t;
-    switch (LeggiTestaSistema(FileSse(s, v.NomeSistemaVideo), ng, t, s.dati.Strato())) {
+    int numero = 0;
+    switch (LeggiTestaSistema(FileSse(s, v.NomeSistemaVideo), ng, t, s.dati.Strato(), &numero)) {
       case EsitoTesta::Mancante:
       case EsitoTesta::Danneggiata:
         return manomesso();
+      case EsitoTesta::Illeggibile:
+        // The disk failed, not the file: the error, not a tampered system.
+        v.StatoNumeriTabellone.fill(0);
+        AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+        return fine(EsitoCaricamento::Danneggiato);
       case EsitoTesta::Vuota:
         // An empty settings file is a system of no columns.
         v.StatoNumeriVideo.fill(0);
@@ -154,7 +169,7 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
     if (n == 0 && !std::filesystem::exists(file, ec)) {
       righe.clear();  // a column system of no columns may have no columns file
     } else {
-      switch (LeggiFileColonne(file, n, ng, righe, continua, 101)) {
+      switch (LeggiFileColonne(file, n, ng, righe, continua, 101, s.dati.Strato())) {
         case EsitoFileColonne::Letto:
           break;
         case EsitoFileColonne::Fermato:
@@ -260,8 +275,7 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
       return false;
     }
     if (!RiscriviIntestazioneSse(s, v)) {
-      prima.Rimetti();
-      AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "file " + v.NomeSistemaVideo + ".sse");
+      prima.Rimetti();  // the rewrite gave its notice
       return false;
     }
     if (!prima.Conferma()) {
@@ -294,17 +308,35 @@ bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v) {
 }
 
 bool RiscriviIntestazioneSse(Stato& s, StatoColonneVideo& v) {
-  if (!NomeSicuro(v.NomeSistemaVideo)) return false;
+  if (!NomeSicuro(v.NomeSistemaVideo)) {
+    AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "nome non valido");
+    return false;
+  }
   const std::int32_t ng = NumeriDelGioco(s);
   const auto sse = FileSse(s, v.NomeSistemaVideo);
   TestaSistema t;
-  // A header that cannot be read is rewritten from zeros, with the counts of the grid.
-  if (LeggiTestaSistema(sse, ng, t, s.dati.Strato()) != EsitoTesta::Letta) t.Intestazione.fill(0);
+  int numero = 0;
+  switch (LeggiTestaSistema(sse, ng, t, s.dati.Strato(), &numero)) {
+    case EsitoTesta::Letta:
+      break;
+    case EsitoTesta::Illeggibile:
+      // The header may be whole on disk: rewritten from zeros it would be lost.
+      AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+      return false;
+    case EsitoTesta::Vuota:
+    case EsitoTesta::Mancante:
+    case EsitoTesta::Danneggiata:
+      // Nothing to keep: the header starts from zeros, with the counts of the grid.
+      t.Intestazione.fill(0);
+      break;
+  }
   t.Intestazione[5] = 0;
   t.Intestazione[6] = t.Intestazione[8] = t.Intestazione[9] = v.ColonneVideo();
   if (!ScriviFileSicuro(s.dati.Strato(), sse,
-                        TestoSistemaColonnare(t.Intestazione, v.StatoNumeriVideo, ng)))
+                        TestoSistemaColonnare(t.Intestazione, v.StatoNumeriVideo, ng))) {
+    AvvisoSalvataggioFallito(s, v.NomeSistemaVideo, "file " + v.NomeSistemaVideo + ".sse");
     return false;
+  }
   v.DescrizioneVideo = kSistemaColonnare;
   return true;
 }

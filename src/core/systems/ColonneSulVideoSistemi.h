@@ -21,11 +21,14 @@ struct TestaSistema {
   std::array<std::int32_t, 91> StatoNumeri{};
   std::string Descrizione;
 };
-enum class EsitoTesta { Letta, Vuota, Mancante, Danneggiata };
-// Reads the head of "kvz/<name>.sse" with the settings file's reader (values out of their range
-// make it damaged). Reserved header values read as 0.
+// Illeggibile: the file is there but the disk failed reading it, which says nothing of its content.
+enum class EsitoTesta { Letta, Vuota, Mancante, Danneggiata, Illeggibile };
+// Reads the head of "kvz/<name>.sse" with the settings file's reader (values out of their range,
+// a file too large or not a regular file make it damaged). Reserved header values read as 0.
+// The errno of an Illeggibile goes to `numero`.
 EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
-                             TestaSistema& t, const StratoFile& strato = StratoDisco());
+                             TestaSistema& t, const StratoFile& strato = StratoDisco(),
+                             int* numero = nullptr);
 inline constexpr const char* kSistemaColonnare = "Sistema Colonnare";
 
 // The three lines of a column system: header, forecast, the description ("Sistema Colonnare").
@@ -51,7 +54,9 @@ void ChiediSalvaModifiche(Stato& s, StatoColonneVideo& v);
 // one step; for another system it rewrites its columns file and makes its settings file a column
 // system's. The changed mark is cleared only on success; a failure gives a notice.
 bool SalvaModificheVideo(Stato& s, StatoColonneVideo& v);
-// Rewrites the settings file of the system on screen as a column system, keeping its header.
+// Rewrites the settings file of the system on screen as a column system, keeping its header (a
+// missing or damaged one starts from zeros). A header the disk fails to read is not rewritten:
+// the file stays as it was, after an "Errore:" notice. Every failure gives its one notice.
 bool RiscriviIntestazioneSse(Stato& s, StatoColonneVideo& v);
 // Asks before a system named nome is replaced: CodiceVideo 0 go on, 5 refused.
 void ConfermaSovrascrittura(Stato& s, StatoColonneVideo& v, const std::string& nome);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -400,6 +403,69 @@ TEST(ColonneSulVideo, SistemaInesistenteONomeInsicuro) {
   }
 }
 
+// What the head of a settings file reads as: a read the disk fails is neither missing nor damaged.
+TEST(ColonneSulVideo, TestaSistemaLettaMancanteDanneggiataIlleggibile) {
+  struct Caso {
+    const char* nome;
+    std::string sse;  // empty: no file
+    bool cartella;    // a folder in place of the file
+    bool guasta;      // the disk fails every read of the file
+    EsitoTesta esito;
+    int numero;
+  };
+  Sistema base;
+  const std::string buona = base.Intestazione(3);
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"letta", buona, false, false, EsitoTesta::Letta, 0},
+           {"mancante", "", false, false, EsitoTesta::Mancante, 0},
+           {"cartella", "", true, false, EsitoTesta::Danneggiata, 0},
+           {"danneggiata", " 0  0  x \r\n", false, false, EsitoTesta::Danneggiata, 0},
+           {"illeggibile", buona, false, true, EsitoTesta::Illeggibile, EIO},
+       }) {
+    SCOPED_TRACE(k.nome);
+    Sistema t;
+    const auto file = t.s.dati.Percorso("kvz/prova.sse");
+    if (k.cartella)
+      std::filesystem::create_directory(file);
+    else if (!k.sse.empty())
+      t.Scrivi("kvz/prova.sse", k.sse);
+    const StratoLetturaGuasta guasta("prova.sse");
+    TestaSistema testa;
+    testa.Descrizione = "vecchia";
+    int numero = -1;
+    EXPECT_EQ(LeggiTestaSistema(file, 48, testa,
+                                k.guasta ? static_cast<const StratoFile&>(guasta) : StratoDisco(),
+                                &numero),
+              k.esito);
+    EXPECT_EQ(numero, k.numero);
+    if (k.esito == EsitoTesta::Letta) {
+      EXPECT_EQ(testa.Intestazione[9], 3);
+      EXPECT_EQ(testa.StatoNumeri[7], 1);
+      EXPECT_EQ(testa.Descrizione, "Sistema Integrale");
+    } else {
+      EXPECT_EQ(testa.Intestazione[9], 0);  // nothing of a former read stays
+      EXPECT_TRUE(testa.Descrizione.empty());
+    }
+  }
+  Sistema t;
+  t.Scrivi("kvz/prova.sse", "");
+  TestaSistema testa;
+  EXPECT_EQ(LeggiTestaSistema(t.s.dati.Percorso("kvz/prova.sse"), 48, testa), EsitoTesta::Vuota);
+}
+
+TEST(ColonneSulVideo, SistemaIlleggibileDaLErroreNonIlManomesso) {
+  Sistema t;
+  t.ScriviSistema("fisso", t.Intestazione(2), " 1  2  3  4  5  6\r\n 1  2  3  4  5  7\r\n");
+  const StratoLetturaGuasta guasta("fisso.sse");
+  t.s.dati.UsaStrato(guasta);
+  t.v.Righe = {C(9, 10, 11, 12, 13, 14)};
+  EXPECT_EQ(CaricaColonneVideo(t.s, t.v, "fisso.cna"), EsitoCaricamento::Danneggiato);
+  EXPECT_EQ(t.v.ColonneVideo(), 0);
+  ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore:");
+  EXPECT_EQ(t.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° = 57");
+}
+
 // --- saving ---
 
 TEST(ColonneSulVideo, TenereLeModificheDelSistemaInUso) {
@@ -522,6 +588,31 @@ TEST(ColonneSulVideo, AltroSistemaRiscrittoComeColonnare) {
   EXPECT_EQ(t.Leggi("kvz/vecchio.cna"), " 5  17 20 33 40 41\r\n 5  6  17 33 46 47\r\n");
 }
 
+// A header the disk fails to read is not rewritten from zeros: the save is refused, both files
+// stay as they were and the error is told once.
+TEST(ColonneSulVideo, IntestazioneIlleggibileNonSiRiscrive) {
+  Sistema t;
+  t.s.esecuzione.NomeSistema = "kvz1";
+  const std::string cna = " 1  2  3  4  5  6\r\n 1  2  3  4  5  7\r\n";
+  t.ScriviSistema("fisso", t.Intestazione(2), cna);
+  const std::string sse = t.Leggi("kvz/fisso.sse");
+  ASSERT_EQ(CaricaColonneVideo(t.s, t.v, "fisso.cna"), EsitoCaricamento::Caricato);
+  EliminaColonne(t.v, 1, 1, 48);
+  const StratoLetturaGuasta guasta("fisso.sse");
+  t.s.dati.UsaStrato(guasta);
+  EXPECT_FALSE(RiscriviIntestazioneSse(t.s, t.v));
+  EXPECT_EQ(t.Leggi("kvz/fisso.sse"), sse);
+  EXPECT_FALSE(SalvaModificheVideo(t.s, t.v));
+  EXPECT_EQ(t.Leggi("kvz/fisso.sse"), sse);
+  EXPECT_EQ(t.Leggi("kvz/fisso.cna"), cna);
+  EXPECT_EQ(t.v.SegniTabellone[0], 1);
+  ASSERT_EQ(t.avvisi.mostrati.size(), 2u);
+  for (const Avviso& a : t.avvisi.mostrati) {
+    EXPECT_EQ(a.titolo, "Errore:");
+    EXPECT_EQ(a.righe[0], "Errore  imprevisto  N° = 57");
+  }
+}
+
 TEST(ColonneSulVideo, SalvataggioFallitoLasciaIFileEIlSegno) {
   Sistema t;
   t.s.esecuzione.NomeSistema = "kvz1";
@@ -555,6 +646,13 @@ TEST(ColonneSulVideo, OgniPassoFallitoLasciaIFileVecchi) {
     const bool salvato = SalvaModificheVideo(t.s, t.v);
     if (salvato) {
       EXPECT_EQ(t.Leggi("kvz/fisso.cna"), " 1  2  3  4  5  7 \r\n") << guasto;
+      // The header kept its guarantee code: a read that failed never passes for an empty header.
+      std::array<std::int64_t, 21> h{};
+      h[1] = 6;
+      h[6] = h[8] = h[9] = 1;
+      std::array<std::int32_t, 91> stati{};
+      for (int i = 1; i <= 7; ++i) stati[i] = 1;
+      EXPECT_EQ(t.Leggi("kvz/fisso.sse"), TestoSistemaColonnare(h, stati, 48)) << guasto;
       EXPECT_TRUE(t.avvisi.mostrati.empty()) << guasto;
       return;
     }
