@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <vector>
 
 #include "core/base/Avanzamento.h"
@@ -15,6 +14,7 @@
 #include "core/engines/SwiluppoRid.h"
 #include "core/shell/MescolaColonne.h"
 #include "core/shell/Midi.h"
+#include "core/state/FineSviluppo.h"
 #include "core/state/Stato.h"
 #include "core/systems/ColonneDaRielaborare.h"
 
@@ -88,34 +88,6 @@ class AvanzamentoAvvisato : public Avanzamento {
   Notifiche& n_;
   bool avvisato_ = false;
   std::chrono::steady_clock::time_point ultimo_;
-};
-
-// The end of a run, whichever way it leaves, a throw included: a run left marked as running would
-// lock every command but the stop for good. A system cut short by a throw is not offered as done.
-class FineSviluppo {
- public:
-  explicit FineSviluppo(Stato& s) : s_(s), eccezioni_(std::uncaught_exceptions()) {}
-  FineSviluppo(const FineSviluppo&) = delete;
-  FineSviluppo& operator=(const FineSviluppo&) = delete;
-  ~FineSviluppo() {
-    auto& ese = s_.esecuzione;
-    auto& ca = s_.calcolo;
-    if (std::uncaught_exceptions() > eccezioni_) ese.CalcoloAnnullato = 1;
-    ese.SviluppoInCorso = 0;
-    ese.FinestraChiamante = 0;
-    ca.MenuSistemaAbilitati = ese.ComandoInCorso == 0 && ese.CalcoloAnnullato == 0;
-    ca.MenuBloccati = false;
-    ca.PulsantiPronosticoBloccati = false;
-    ca.PulsanteStopVisibile = false;
-    ca.PulsanteSequeleVisibile = false;
-    ca.BarraStrumentiBloccata = false;
-    if (s_.sviluppo.ModoRielaborazione == 0 && !ca.PronosticoBloccato) ca.Frame1Abilitato = true;
-    s_.notifiche.Segnala(CambioCalcolo | CambioColonne | CambioComandi | CambioTesti);
-  }
-
- private:
-  Stato& s_;
-  const int eccezioni_;
 };
 
 }  // namespace

@@ -28,6 +28,10 @@ void AvvisoErroreScrittura(Stato& s, int numero) {
   MostraAvviso(s, a);
 }
 
+void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string& motivo) {
+  MostraAvviso(s, {113, "Errore:", {"Errore imprevisto:", cosa, motivo, ""}});
+}
+
 bool LavoroInCorso(const Stato& s) {
   return s.esecuzione.SviluppoInCorso == 1 || s.sistemi.OperazioneColonneInCorso;
 }

@@ -165,6 +165,9 @@ int MostraAvviso(Stato& s, const Avviso& a);
 // The notice of a file that failed, written or read: "Disco pieno:" for a full disk, else
 // "Errore:" with the program's error number.
 void AvvisoErroreScrittura(Stato& s, int numero);
+// The notice of a fault nobody foresaw (an exception caught at the edge of a command or a run):
+// "Errore:", what was being done (`cosa`) and why it failed (`motivo`), rather than a silent stop.
+void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string& motivo);
 
 // The game of the extra numbers switched on (GiocoExtra 2) or off (1), as the forecast shows it.
 void ScegliGiocoExtra(Stato& s, bool conExtra);

@@ -260,10 +260,7 @@ void RegistroComandi::Esegui(ChiaveComando chiave) {
     // A fault nobody caught: the user is told what failed, not left with a command that did
     // nothing. The tooltip is the fuller name where the caption is a button's abbreviation.
     const DefinizioneComando& d = *c->def;
-    MostraAvviso(
-        s_, {113,
-             "Errore:",
-             {"Errore imprevisto:", *d.suggerimento ? d.suggerimento : d.testo, e.what(), ""}});
+    AvvisoErroreImprevisto(s_, *d.suggerimento ? d.suggerimento : d.testo, e.what());
   }
   --inCorso_;
   s_.notifiche.Segnala(CambioComandi);
