@@ -242,7 +242,16 @@ SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema
     marcatori(c.DiagonaleSecondaria == 1 ? 8 : 5);
     e.completato = true;
   }
-  ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileIndiceCruciverba), indice);
+  int numero = 0;
+  if (!ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileIndiceCruciverba), indice, nullptr,
+                        &numero)) {
+    // Columns whose lines cannot be told are no scheme's system: the run ends as stopped, and the
+    // old index stays whole.
+    AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+    s.esecuzione.CalcoloAnnullato = 1;
+    e.completato = false;
+    return e;
+  }
   if (s.esecuzione.CalcoloAnnullato == 0) s.esecuzione.CalcoloAnnullato = 5;
   return e;
 }
@@ -271,13 +280,7 @@ void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento&
     return;
   }
   if (s.esecuzione.CalcoloAnnullato == 1) {
-    s.pronostico.StatoNumeri = e.pronosticoSalvato;
-    s.esecuzione.ModificheNonSalvate = 1;
-    AzzeraSistema(s);
-    MostraPronostico(s);
-    s.schermo.Labba[3] = "0";
-    s.schermo.Labba[2] = "0";
-    s.schermo.PannelloStato[4] = "Colonne finali = 0";
+    ScartaSviluppoSchema(s, e.pronosticoSalvato);
     return;
   }
   for (int i = 1; i <= 90; ++i) s.pronostico.StatoNumeri[I(i)] = e.numeriSchema[I(i)];
@@ -304,7 +307,17 @@ void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento&
     s.comandi.GrigliaAbilitata = false;
     s.comandi.SelezioneAbilitata = false;
     s.sistemi.ColonneDaRielaborare = colonne;
-    SalvaSistema(s, av);
+    if (!SalvaSistema(s, av)) {
+      // The recalculation reads the columns back from the saved files: without them (or with an
+      // older system's) it has nothing right to work on, so the board stays a plain forecast. The
+      // save gave its notice; the columns stay in memory.
+      s.sviluppo.ModoRielaborazione = 0;
+      s.comandi.TitoloFrame1 = "Pronostico:";
+      s.comandi.LabRicalcoloVisibile = false;
+      s.comandi.GrigliaAbilitata = true;
+      s.comandi.SelezioneAbilitata = true;
+      s.sistemi.ColonneDaRielaborare = 0;
+    }
   } else {
     Avviso a;
     a.codice = 113;
@@ -319,6 +332,16 @@ void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento&
   }
   CalcolaCostoSistema(s, colonne > 0 ? colonne : d.ColonneCondizionate);
   s.schermo.Labba[2] = s.esecuzione.CostoSistema;
+}
+
+void ScartaSviluppoSchema(Stato& s, const std::array<std::uint8_t, 91>& pronostico) {
+  s.pronostico.StatoNumeri = pronostico;
+  s.esecuzione.ModificheNonSalvate = 1;
+  AzzeraSistema(s);
+  MostraPronostico(s);
+  s.schermo.Labba[3] = "0";
+  s.schermo.Labba[2] = "0";
+  s.schermo.PannelloStato[4] = "Colonne finali = 0";
 }
 
 void ChiudiSviluppoSchema(Stato& s) {

@@ -36,15 +36,21 @@ class OsservatoreSviluppoSchema {
 // when the scheme has more columns than the matrix holds. A stop (CalcoloAnnullato set to 1
 // during a yield) or a reduced system missing from the program (the message "Ridotti Mancanti:")
 // ends it after the current line system, keeping the columns and the index entries written.
-// CalcoloAnnullato is 5 after a completed run.
+// CalcoloAnnullato is 5 after a completed run. An index that cannot be written ends the run as
+// stopped (CalcoloAnnullato 1, not completed) after the file's error notice, the old index whole.
 SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema& oss);
 
 // The end step. With the development request flag (CodiciGaranziaCruciverba(6)) set the columns
 // stay as the scheme's system and the forecast comes back; otherwise a stopped run discards the
 // system, and a completed one becomes the current system "Sistema Cruciverba" named after the
 // scheme, saved and handed to the recalculation when the columns are saved with systems (else the
-// notice "Ricalcolo non possibile:" and the matrix is emptied).
+// notice "Ricalcolo non possibile:" and the matrix is emptied). A save that fails hands nothing to
+// the recalculation: the columns stay in memory after the save's notice.
 void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento& av);
+
+// The end of a run that is not kept (stopped, or cut short by a fault): the forecast saved before
+// it back, no system, the counts on screen at zero.
+void ScartaSviluppoSchema(Stato& s, const std::array<std::uint8_t, 91>& pronostico);
 
 // Closing the development window after a run that did not complete (or "NO"): the forecast
 // window's normal mode back, the scheme marked as changed, the request flag cleared.

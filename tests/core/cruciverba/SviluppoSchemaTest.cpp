@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <vector>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
@@ -18,12 +20,13 @@ namespace {
 
 using Col = std::array<std::uint8_t, 6>;
 
-struct Prova : ::testing::Test {
+// A scheme and its state; a test of many fresh starts builds one per start.
+struct Schema {
   test::StatoDiProva t;
   Stato& s = t.s;
   StatoCruciverba& c = s.cruciverba;
   OsservatoreSviluppoSchema oss;
-  Prova() { s.colonne.Dimensiona(100'000); }
+  Schema() { s.colonne.Dimensiona(100'000); }
 
   void Griglia(int righe, int colonne) {
     c.RigheCruciverba = static_cast<std::uint8_t>(righe);
@@ -71,6 +74,8 @@ struct Prova : ::testing::Test {
     return v;
   }
 };
+
+struct Prova : ::testing::Test, Schema {};
 
 // Every 6-subset (ascending) of the run's numbers that holds all its fixed numbers, in
 // lexicographic order.
@@ -237,6 +242,70 @@ TEST_F(Prova, CapacitaEStop) {
   auto indice = LeggiIndiceSistemi(s);
   ASSERT_TRUE(indice);
   EXPECT_EQ(indice->passi, (std::vector<int>{1}));
+}
+
+// Each step of the run's file work fails in turn: a failed index write is told, the run ends as
+// stopped with the old index whole, and its end keeps no system; once nothing fails the index is
+// the run's.
+TEST(SviluppoSchema, IndiceNonScrittoFermaLoSviluppo) {
+  const int passi = test::FinoASenzaGuasto([](const test::StratoGuasto& strato, int guasto) {
+    Schema p;
+    Stato& s = p.s;
+    p.Griglia(6, 7);
+    p.c.ModoImpostazioneCruciverba = 1;
+    p.c.NomeSchema = "kvz5";
+    s.opzioni.SalvaColonne = 1;
+    s.pronostico.StatoNumeri[47] = 2;
+    p.t.Scrivi(kFileIndiceCruciverba, "vecchio");
+    s.dati.UsaStrato(strato);
+    const auto e = SviluppaSchemaCruciverba(s, p.oss);
+    AvanzamentoMuto av;
+    if (!strato.Guastato()) {
+      EXPECT_TRUE(e.completato);
+      EXPECT_EQ(s.esecuzione.CalcoloAnnullato, 5);
+      EXPECT_TRUE(LeggiIndiceSistemi(s));
+      EXPECT_TRUE(p.t.avvisi.mostrati.empty());
+      return;
+    }
+    SCOPED_TRACE(guasto);
+    EXPECT_FALSE(e.completato);
+    EXPECT_EQ(s.esecuzione.CalcoloAnnullato, 1);
+    EXPECT_EQ(p.t.Leggi(kFileIndiceCruciverba), "vecchio");
+    ASSERT_EQ(p.t.avvisi.mostrati.size(), 1u);
+    EXPECT_EQ(p.t.avvisi.mostrati[0].titolo, "Disco pieno:");
+    s.dati.UsaStrato(StratoDisco());
+    ConcludiSviluppoSchema(s, e, av);
+    EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
+    EXPECT_EQ(s.pronostico.StatoNumeri[47], 2);
+    EXPECT_FALSE(std::filesystem::exists(s.dati.Percorso("kvz/kvz5.sse")));
+  });
+  EXPECT_GT(passi, 0);
+}
+
+// The recalculation reads the columns back from the saved system: a save that failed hands it
+// nothing, and the board stays a plain forecast with the columns in memory.
+TEST_F(Prova, SalvataggioFallitoNonPassaAlRicalcolo) {
+  Griglia(6, 7);
+  c.ModoImpostazioneCruciverba = 1;
+  c.NomeSchema = "kvz5";
+  s.opzioni.SalvaColonne = 1;
+  const auto e = SviluppaSchemaCruciverba(s, oss);
+  ASSERT_TRUE(e.completato);
+  const std::int64_t colonne = s.colonne.ColonneInMemoria;
+  test::StratoGuasto guasto(1);
+  s.dati.UsaStrato(guasto);
+  AvanzamentoMuto av;
+  ConcludiSviluppoSchema(s, e, av);
+  s.dati.UsaStrato(StratoDisco());
+  EXPECT_FALSE(t.avvisi.mostrati.empty());
+  EXPECT_FALSE(std::filesystem::exists(s.dati.Percorso("kvz/kvz5.sse")));
+  EXPECT_EQ(s.sviluppo.ModoRielaborazione, 0);
+  EXPECT_EQ(s.sistemi.ColonneDaRielaborare, 0);
+  EXPECT_FALSE(s.comandi.LabRicalcoloVisibile);
+  EXPECT_TRUE(s.comandi.GrigliaAbilitata);
+  EXPECT_EQ(s.comandi.TitoloFrame1, "Pronostico:");
+  EXPECT_EQ(s.colonne.ColonneInMemoria, colonne);
+  EXPECT_EQ(s.calcolo.DescrizioneSistema, "Sistema Cruciverba");
 }
 
 TEST_F(Prova, FineConRichiestaESenza) {

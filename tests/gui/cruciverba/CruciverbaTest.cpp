@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "core/TestStato.h"
 #include "core/cruciverba/FileSchema.h"
@@ -404,6 +406,56 @@ TEST(Cruciverba, DopoLaChiusuraIlRicalcolo) {
   EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 0);
   EXPECT_EQ(p.s.comandi.TitoloFrame1, "Pronostico:");
   EXPECT_EQ(p.s.cruciverba.CruciverbaModificato, 1);
+}
+
+// A fault nobody foresaw in the development (here the file layer throws on the index): a notice
+// instead of the end of the program, no system, the forecast back and the commands live again.
+TEST(Cruciverba, GuastoImprevistoNelloSviluppoDaUnAvviso) {
+  StatoDiProva p;
+  KVZZefiranto principale(p.s);
+  ASSERT_TRUE(principale.Carica(nullptr));
+  p.s.opzioni.SalvaColonne = 1;
+  p.s.pronostico.StatoNumeri[5] = 1;
+  struct Lancia : StratoFile {
+    std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& f) const override {
+      if (f.filename() == "nomecruc.s2k") throw std::runtime_error("guasto");
+      return StratoFile::ApriScrittura(f);
+    }
+  } lancia;
+  bool chiusa = false;
+  auto resto = RispondiModali({{QStringLiteral("Cruciverba"),
+                                [](QWidget* f) {
+                                  auto* w = qobject_cast<Cruciverba*>(f);
+                                  w->commComputer_Click(6);
+                                  w->commComputer_Click(1);
+                                  w->close();
+                                }},
+                               {QStringLiteral("Cruciverba3"), [&](QWidget* f) {
+                                  auto* c3 = qobject_cast<Cruciverba3*>(f);
+                                  p.s.dati.UsaStrato(lancia);
+                                  c3->CommSI->click();
+                                  p.s.dati.UsaStrato(StratoDisco());
+                                  chiusa = c3->Chiuso();
+                                }}});
+  principale.Comandi().Esegui(comando::Cruciverba);
+  EXPECT_TRUE(resto->empty());
+  EXPECT_TRUE(chiusa);
+  ASSERT_FALSE(p.avvisi.mostrati.empty());
+  const Avviso& a = p.avvisi.mostrati.back();
+  EXPECT_EQ(a.titolo, "Errore:");
+  EXPECT_EQ(a.righe[0], "Errore imprevisto:");
+  EXPECT_EQ(a.righe[1], "Sviluppo Cruciverba:");
+  EXPECT_EQ(a.righe[2], "guasto");
+  EXPECT_EQ(p.s.esecuzione.SviluppoInCorso, 0);
+  EXPECT_EQ(p.s.esecuzione.CalcoloAnnullato, 1);
+  EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+  EXPECT_EQ(p.s.sviluppo.ModoRielaborazione, 0);
+  EXPECT_EQ(p.s.pronostico.StatoNumeri[5], 1);
+  EXPECT_EQ(p.s.cruciverba.CodiciGaranziaCruciverba[6], 0);
+  EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso(kFileIndiceCruciverba)));
+  // Not locked as a run that never ended: the menu entry starts the window again.
+  EXPECT_TRUE(principale.Comandi().Azione(comando::Cruciverba)->isEnabled());
+  EXPECT_FALSE(principale.Comandi().Azione(comando::ColonneVideo)->isEnabled());
 }
 
 }  // namespace
