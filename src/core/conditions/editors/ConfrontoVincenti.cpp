@@ -1,6 +1,7 @@
 #include "core/conditions/editors/ConfrontoVincenti.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <memory>
 
@@ -36,9 +37,11 @@ int LeggiDistanzaVerticale(const Stato& s) {
   const auto percorso = s.dati.Percorso(kFileDistanzaVerticale);
   LettoreTesto f;
   std::int64_t v = 0;
-  if (f.Apri(percorso, 1u << 16)) {
+  int numero = 0;
+  if (f.Apri(percorso, 1u << 16, s.dati.Strato(), &numero)) {
     if (!f.FineFile()) v = f.LeggiIntero().value_or(0);
-  } else {
+  } else if (numero == ENOENT) {
+    // Only a missing file is made: one the disk fails to read keeps the count saved in it.
     ScrittoreTesto vuoto;
     vuoto.Salva(s.dati.Strato(), percorso);
   }

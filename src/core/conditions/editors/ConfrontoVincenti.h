@@ -18,7 +18,8 @@ inline constexpr const char* kFileDistanzaVerticale = "garv/DistInVert.txt";
 void CaricaNumeriUguVerticale(Stato& s);
 
 // ConfrontoStatistica as the file holds it: 3 for a missing or empty file or a value below 1,
-// 11 for a value above 11. A missing file is created empty.
+// 11 for a value above 11. A missing file is created empty; one that cannot be read reads as 3 and
+// stays as it is.
 int LeggiDistanzaVerticale(const Stato& s);
 bool SalvaDistanzaVerticale(const Stato& s, int confronti);
 

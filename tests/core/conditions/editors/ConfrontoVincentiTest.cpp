@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ArchivioDiProva.h"
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/conditions/editors/ConfrontoVincenti.h"
@@ -77,6 +78,12 @@ TEST(ConfrontoVincenti, ConteggioConservatoNelFile) {
     EXPECT_EQ(LeggiDistanzaVerticale(p.s), c.atteso) << c.testo;
   }
   ASSERT_TRUE(SalvaDistanzaVerticale(p.s, 9));
+  EXPECT_EQ(LeggiDistanzaVerticale(p.s), 9);
+  // A read the disk fails is not a missing file: the saved count is not emptied.
+  const test::StratoLetturaGuasta guasta("DistInVert.txt");
+  p.s.dati.UsaStrato(guasta);
+  EXPECT_EQ(LeggiDistanzaVerticale(p.s), 3);
+  p.s.dati.UsaStrato(StratoDisco());
   EXPECT_EQ(LeggiDistanzaVerticale(p.s), 9);
 }
 
