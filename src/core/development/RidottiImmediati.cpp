@@ -198,7 +198,7 @@ void AdottaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmedi
 }
 
 bool ScriviCedolinaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
-                           std::int32_t numeroNome, std::int32_t quote) {
+                           std::int32_t numeroNome, std::int32_t quote, int* numero) {
   const ConteggioPronostico c = ContaPronosticoRidotto(p, s.gioco.NumeriGioco);
   DatiCedolina d;
   for (int x = 1; x <= 49; ++x)
@@ -211,11 +211,11 @@ bool ScriviCedolinaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidot
   // Fixed numbers count among the marked ones.
   d.valori = {
       c.giocati + c.fisse, s.colonne.ColonneInMemoria, c.fisse, v.g, 0, numeroNome, quote, 0, 0};
-  return ScriviDatiCedolina(s, d);
+  return ScriviDatiCedolina(s, d, numero);
 }
 
 bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
-                            std::int32_t numeroNome) {
+                            std::int32_t numeroNome, int* numero) {
   const ConteggioPronostico c = ContaPronosticoRidotto(p, s.gioco.NumeriGioco);
   const auto percorso =
       s.dati.Percorso("giocate/c" + std::to_string(s.opzioni.NumeroConcorso) + ".cna");
@@ -224,7 +224,7 @@ bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRido
   std::error_code ec;
   if (std::filesystem::exists(percorso, ec)) {
     // A register that exists but cannot be read is not overwritten: its plays would be lost.
-    auto letto = LeggiFileIntero(percorso, 512u << 20, s.dati.Strato());
+    auto letto = LeggiFileIntero(percorso, 512u << 20, s.dati.Strato(), numero);
     if (!letto) return false;
     prima = std::move(*letto);
   }
@@ -241,13 +241,21 @@ bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRido
     std::copy(d.Riga(r), d.Riga(r) + 6, col.begin());
     w.Riga(RigaColonna(col));
   }
-  return ScriviFileSicuro(s.dati.Strato(), percorso, prima + Cp1252DaUtf8(w.Contenuto()));
+  return ScriviFileSicuro(s.dati.Strato(), percorso, prima + Cp1252DaUtf8(w.Contenuto()), nullptr,
+                          numero);
 }
 
 bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
                            std::int32_t numeroNome, std::int32_t quote, const std::string& nome,
                            const std::function<void()>& stampa) {
-  ScriviCedolinaRidotto(s, p, v, numeroNome, quote);
+  int numero = 0;
+  // The receipt prints from the hand-off: an old one would be another system's.
+  if (!ScriviCedolinaRidotto(s, p, v, numeroNome, quote, &numero)) {
+    AvvisoErroreScrittura(s, numero ? NumeroErroreFile(numero) : 75);
+    AzzeraSistema(s);
+    s.notifiche.Segnala(CambioColonne | CambioComandi);
+    return false;
+  }
   auto& e = s.esecuzione;
   const std::string etichetta = e.EtichettaStampa;
   PrestaCedolinaAllaStampa(s);
@@ -263,7 +271,9 @@ bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImme
   s.sviluppo.DifferenzaColonne = diffPrima;
   std::swap(s.pronostico.StatoNumeri, p);
   const bool stampato = CedolinaStampata(s);
-  if (stampato) RegistraGiocataRidotto(s, p, v, numeroNome);
+  // Printed but not registered: the check of the draw would miss the play, so the user is told.
+  if (stampato && !RegistraGiocataRidotto(s, p, v, numeroNome, &numero))
+    AvvisoErroreScrittura(s, numero ? NumeroErroreFile(numero) : 75);
   e.EtichettaStampa = etichetta;
   AzzeraSistema(s);
   s.notifiche.Segnala(CambioColonne | CambioComandi);

@@ -65,19 +65,21 @@ bool CaricaColonneRidotto(Stato& s, const std::vector<std::array<std::uint8_t, 6
 void AdottaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
                    std::int32_t quote);
 
-// The receipt hand-off "giocate/cedolina.txt" for the loaded system; false when it cannot be
-// written.
+// The receipt hand-off "giocate/cedolina.txt" for the loaded system; false (with the errno in
+// `numero`) when it cannot be written.
 bool ScriviCedolinaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
-                           std::int32_t numeroNome, std::int32_t quote);
-// Appends the loaded system to the draw register "giocate/c<draw>.cna".
+                           std::int32_t numeroNome, std::int32_t quote, int* numero = nullptr);
+// Appends the loaded system to the draw register "giocate/c<draw>.cna"; false (with the errno in
+// `numero`) when the register could not be read or written, the register then as it was.
 bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
-                            std::int32_t numeroNome);
+                            std::int32_t numeroNome, int* numero = nullptr);
 // The slips of the loaded reduced system printed by another window (stampa opens it): for the
 // while the system is the current one, on the window's forecast p (swapped with the main one, so
 // what the print changes on the board comes back in p), under the name nome, with its shares and
 // the difference of its guarantee. A print that went through is registered among the draw's
 // plays (true). The main forecast, name, shares and difference come back; the loaded system is
-// discarded.
+// discarded. A hand-off that cannot be written prints nothing, and a register that cannot be
+// written after a print is told; both with the file's notice.
 bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
                            std::int32_t numeroNome, std::int32_t quote, const std::string& nome,
                            const std::function<void()>& stampa);

@@ -34,7 +34,7 @@ DatiCedolina DatiCedolinaSistema(const Stato& s, const std::string& data, const 
   return d;
 }
 
-bool ScriviDatiCedolina(Stato& s, const DatiCedolina& d) {
+bool ScriviDatiCedolina(Stato& s, const DatiCedolina& d, int* numero) {
   ScrittoreTesto w;
   w.Riga("***");
   for (int n = 1; n <= 49; ++n) w.Testo(TestoNumero(d.stati[static_cast<size_t>(n)]));
@@ -48,7 +48,7 @@ bool ScriviDatiCedolina(Stato& s, const DatiCedolina& d) {
   }
   for (std::int32_t v : d.valori) w.Testo(TestoNumero(v));
   w.FineRiga();
-  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFile));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFile), nullptr, numero);
 }
 
 DatiCedolina LeggiDatiCedolina(const Stato& s) {

@@ -20,8 +20,8 @@ struct DatiCedolina {
 // The current system as the main window hands it over; date and time as the platform writes them.
 DatiCedolina DatiCedolinaSistema(const Stato& s, const std::string& data, const std::string& ora);
 
-// Rewrites the file whole. False when it could not be written.
-bool ScriviDatiCedolina(Stato& s, const DatiCedolina& d);
+// Rewrites the file whole. False (with the errno in `numero`) when it could not be written.
+bool ScriviDatiCedolina(Stato& s, const DatiCedolina& d, int* numero = nullptr);
 
 // Reads the file. A missing, empty or short file leaves the values not read at 0 and empty; a
 // state outside 0..2 counts as not played and a negative count as 0.

@@ -213,16 +213,24 @@ bool ChiediSchedineInserite(Stato& s, const std::string& stampante) {
                       "(Orizzontale o Verticale).", "Premere 'Sì' Per Procedere con la Stampa.:"});
 }
 
-void ScriviNumeroProgressivo(Stato& s, std::int32_t concorso) {
+std::string FileNumeroProgressivo(std::int32_t concorso) {
+  return "giocate/c" + std::to_string(concorso) + ".txt";
+}
+
+bool ScriviNumeroProgressivo(Stato& s, std::int32_t concorso) {
   ScrittoreTesto w;
   w.Numero(s.stampa.ProgressivoGiocata);
-  w.Salva(s.dati.Strato(), s.dati.Percorso("giocate/c" + std::to_string(concorso) + ".txt"));
+  int numero = 0;
+  if (w.Salva(s.dati.Strato(), s.dati.Percorso(FileNumeroProgressivo(concorso)), nullptr, &numero))
+    return true;
+  AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+  return false;
 }
 
 void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso) {
   s.stampa.ProgressivoGiocata = 1;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("giocate/C" + std::to_string(concorso) + ".txt"), 1 << 20)) return;
+  if (!f.Apri(s.dati.Percorso(FileNumeroProgressivo(concorso)), 1 << 20)) return;
   if (f.FineFile()) return;
   auto v = f.LeggiIntero();
   if (v && *v >= INT32_MIN && *v <= INT32_MAX)

@@ -36,8 +36,10 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
 bool ChiediCartaCedolina(Stato& s, const std::string& stampante);
 bool ChiediSchedineInserite(Stato& s, const std::string& stampante);
 
-// The progressive number of the plays printed for a draw: "giocate/c<draw>.txt".
-void ScriviNumeroProgressivo(Stato& s, std::int32_t concorso);
+// The progressive number of the plays printed for a draw: "giocate/c<draw>.txt". False after the
+// file's notice when it could not be written: the next print would hand out the same numbers.
+bool ScriviNumeroProgressivo(Stato& s, std::int32_t concorso);
+std::string FileNumeroProgressivo(std::int32_t concorso);
 void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso);
 
 }  // namespace zef

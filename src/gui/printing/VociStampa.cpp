@@ -39,9 +39,16 @@ void CollegaComandiStampa(FinestraPrincipale& principale) {
     // From the menu the receipt shows the current system; other callers hand over their own.
     Stato& s = p->stato();
     const QDateTime ora = QDateTime::currentDateTime();
-    ScriviDatiCedolina(s,
-                       DatiCedolinaSistema(s, DataBreve(ora.date()),
-                                           ora.toString(QStringLiteral("HH:mm:ss")).toStdString()));
+    int numero = 0;
+    // The window would print the receipt of whatever was handed off before.
+    if (!ScriviDatiCedolina(
+            s,
+            DatiCedolinaSistema(s, DataBreve(ora.date()),
+                                ora.toString(QStringLiteral("HH:mm:ss")).toStdString()),
+            &numero)) {
+      AvvisoErroreScrittura(s, numero ? NumeroErroreFile(numero) : 75);
+      return;
+    }
     ApriStampaSchedine(*p);
   });
   // The windows that print a system of their own open the window without the receipt above.

@@ -268,6 +268,44 @@ TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
   }
 }
 
+// The print hand-off with a fault at each file step in turn: a receipt hand-off that is not
+// written opens no print (its receipt would be another system's), a register that is not written
+// after a print is told; either way the current system's values come back.
+TEST(RidottiImmediati, StampaDelleCedolineAOgniPassoGuasto) {
+  const VoceRidottoImmediato v = Voce("R6N10F0G36V01     30  ");
+  test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+    SCOPED_TRACE(guasto);
+    Consegna k;
+    Stato& s = k.t.s;
+    s.opzioni.NumeroConcorso = 77;
+    s.esecuzione.EtichettaStampa = "x";
+    ASSERT_TRUE(CaricaRidottoScelto(s, k.p, v));
+    s.dati.UsaStrato(strato);
+    int aperture = 0;
+    const bool stampato = StampaCedolineRidotto(s, k.p, v, 5, 3, "Rid5", [&] {
+      ++aperture;
+      SegnaCedolinaStampata(s);
+    });
+    s.dati.UsaStrato(StratoDisco());
+    EXPECT_EQ(s.pronostico.StatoNumeri, k.principale);
+    EXPECT_EQ(s.esecuzione.NomeSistema, "mio");
+    EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
+    const bool registrato = std::filesystem::exists(s.dati.Percorso("giocate/c77.cna"));
+    if (registrato) {
+      // The fault, if any, came after the register: nothing went missing.
+      EXPECT_TRUE(stampato);
+      EXPECT_EQ(aperture, 1);
+      EXPECT_TRUE(k.t.avvisi.mostrati.empty());
+      return;
+    }
+    EXPECT_TRUE(strato.Guastato());
+    EXPECT_EQ(k.t.avvisi.mostrati.size(), 1u);  // a play printed or not, never silently lost
+    if (aperture == 0) {
+      EXPECT_FALSE(stampato);
+    }
+  });
+}
+
 // The analysis hand-off lends the loaded system the same way and gives the current counts back,
 // also when the system does not load (the window is then not opened).
 TEST(RidottiImmediati, AnalisiDelRidottoConsegnataEResa) {

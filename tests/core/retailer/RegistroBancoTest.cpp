@@ -6,6 +6,7 @@
 #include "core/TestStato.h"
 #include "core/base/Casuale.h"
 #include "core/printing/ErroriStampa.h"
+#include "core/printing/ImpostazioniStampa.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/retailer/bank/FileBanco.h"
 #include "core/retailer/bank/ImpaginaBanco.h"
@@ -133,22 +134,56 @@ TEST(RegistroBanco, PrintingRegistersOnlyWhatPrinted) {
   ASSERT_EQ(reg->blocchi.size(), 2u);
   EXPECT_EQ(reg->blocchi[0], *BloccoGenerato(s, 3));
   EXPECT_EQ(b.t.Leggi("giocate/cedolina.txt").substr(0, 5), "***\r\n");
+}
 
-  // A register write that fails leaves the register whole and says so.
-  const std::string prima = b.t.Leggi(FileConcorso(7));
-  for (int guasto = 1; guasto <= 2; ++guasto) {
-    test::StratoGuasto g(guasto);
+// Each step of a print's files fails in turn. A receipt hand-off that is not written prints
+// nothing (the receipt would be the system handed off before); a register or counter that is not
+// written leaves both as they were and says so, as the counter would otherwise number the next
+// plays again. Once nothing fails the system is registered and counted.
+TEST(RegistroBanco, OgniPassoGuastoDellaStampaLasciaRegistroEContatore) {
+  const int passi = test::FinoASenzaGuasto([](const test::StratoGuasto& g, int guasto) {
+    SCOPED_TRACE(guasto);
+    Banco b;
+    b.Impagina(Singole(3));
+    Stato& s = b.t.s;
+    s.opzioni.NumeroConcorso = 7;
+    ASSERT_EQ(StampaERegistra(s, 3, true, [] { return true; }), EsitoStampaBanco::Registrato);
+    const std::string cedolina = b.t.Leggi("giocate/cedolina.txt");
+    const std::string registro = b.t.Leggi(FileConcorso(7));
+    const std::string contatore = b.t.Leggi(FileNumeroProgressivo(7));
+    ASSERT_FALSE(contatore.empty());
+    s.stampa.ProgressivoGiocata += 5;
     s.dati.UsaStrato(g);
     bool stampato = false;
     const auto esito = StampaERegistra(s, 2, true, [&] { return stampato = true; });
     s.dati.UsaStrato(StratoDisco());
-    EXPECT_TRUE(stampato);
-    if (esito != EsitoStampaBanco::Registrato) {
-      EXPECT_EQ(esito, EsitoStampaBanco::RegistroNonScritto);
-      EXPECT_EQ(b.t.Leggi(FileConcorso(7)), prima);
-      EXPECT_EQ(b.t.avvisi.mostrati.back().titolo, "Disco pieno:");
+    if (!g.Guastato()) {
+      EXPECT_EQ(esito, EsitoStampaBanco::Registrato);
+      EXPECT_EQ(LeggiFileBlocchi(s, FileConcorso(7))->blocchi.size(), 2u);
+      EXPECT_NE(b.t.Leggi(FileNumeroProgressivo(7)), contatore);
+      EXPECT_TRUE(b.t.avvisi.mostrati.empty());
+      return;
     }
-  }
+    EXPECT_EQ(b.t.Leggi(FileConcorso(7)), registro);
+    EXPECT_EQ(b.t.Leggi(FileNumeroProgressivo(7)), contatore);
+    // The generated slips could not be read: there is no system to print.
+    if (esito == EsitoStampaBanco::NessunSistema) {
+      EXPECT_FALSE(stampato);
+      return;
+    }
+    ASSERT_EQ(b.t.avvisi.mostrati.size(), 1u);
+    const std::string titolo = b.t.avvisi.mostrati[0].titolo.value_or("");
+    EXPECT_TRUE(titolo == "Disco pieno:" || titolo == "Errore:") << titolo;
+    EXPECT_EQ(b.t.Leggi(FileConcorso(7)), registro);
+    EXPECT_EQ(b.t.Leggi(FileNumeroProgressivo(7)), contatore);
+    if (!stampato) {
+      EXPECT_EQ(esito, EsitoStampaBanco::StampaFallita);
+      EXPECT_EQ(b.t.Leggi("giocate/cedolina.txt"), cedolina);
+    } else {
+      EXPECT_EQ(esito, EsitoStampaBanco::RegistroNonScritto);
+    }
+  });
+  EXPECT_GT(passi, 0);
 }
 
 // The work file cannot be written: a missing "giocate" folder is made again without a notice and

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "gui/Controlli.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/shell/APartenza.h"
 #include "gui/shell/BarraStrumenti.h"
@@ -228,6 +230,30 @@ TEST(RegistroComandi, UnaFinestraSiApreDallaSuaChiave) {
   }
   EXPECT_FALSE(c.ApriFinestra(comando::Spoglio));
   EXPECT_EQ(aperte.size(), 2u);
+}
+
+// The slip printing from the menu writes the receipt hand-off first: when it cannot, the window
+// is not opened over the receipt of whatever was handed off before, and the disk's error is told.
+TEST(RegistroComandi, StampaSchedineSenzaCedolinaScrittaNonSiApre) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  p.s.calcolo.MenuSistemaAbilitati = true;
+  p.s.notifiche.Segnala(CambioComandi);
+  bool aperta = false;
+  auto resto = test::RispondiModali({{QStringLiteral("zef::gui::ImpostaStampa"), [&](QWidget* f) {
+                                        aperta = true;
+                                        f->close();
+                                      }}});
+  p.avvisi.mostrati.clear();
+  const test::StratoGuasto guasto(1);
+  p.s.dati.UsaStrato(guasto);
+  w.Comandi().Esegui(comando::StampaSchedine);
+  p.s.dati.UsaStrato(StratoDisco());
+  resto->clear();  // the responder stops, whatever it met
+  EXPECT_FALSE(aperta);
+  ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
+  EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Disco pieno:");
 }
 
 }  // namespace zef

@@ -5,6 +5,7 @@
 
 #include "core/base/Cp1252.h"
 #include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
@@ -94,9 +95,9 @@ std::optional<std::vector<std::string>> BloccoGenerato(const Stato& s, std::int3
   return f->blocchi[static_cast<std::size_t>(r - 1)];
 }
 
-bool ScriviCedolinaBanco(Stato& s, const std::vector<std::string>& blocco) {
+bool ScriviCedolinaBanco(Stato& s, const std::vector<std::string>& blocco, int* numero) {
   return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileDatiCedolinaBanco),
-                          Cp1252DaUtf8(Righe(blocco)));
+                          Cp1252DaUtf8(Righe(blocco)), nullptr, numero);
 }
 
 bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::string>& blocco) {
@@ -116,12 +117,25 @@ bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::stri
       prima += *r + "\r\n";
     }
   }
-  std::string errore;
-  if (!ScriviFileSicuro(s.dati.Strato(), percorso, Cp1252DaUtf8(prima + Righe(blocco)), &errore)) {
-    AvvisoErroreScrittura(s, 61);
+  // The register and the counter change together: a counter left behind would number the next
+  // plays again, one gone ahead would skip numbers of plays never registered.
+  VersionePrecedente coppia(s.dati.Strato(),
+                            {percorso, s.dati.Percorso(FileNumeroProgressivo(concorso))});
+  if (coppia.Errore()) {
+    AvvisoErroreScrittura(s, NumeroErroreFile(coppia.Errore()));
     return false;
   }
-  ScriviNumeroProgressivo(s, concorso);
+  int numero = 0;
+  if (!ScriviFileSicuro(s.dati.Strato(), percorso, Cp1252DaUtf8(prima + Righe(blocco)), nullptr,
+                        &numero)) {
+    AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+    return false;
+  }
+  if (!ScriviNumeroProgressivo(s, concorso)) return false;  // it gave its notice
+  if (!coppia.Conferma()) {
+    AvvisoErroreScrittura(s, 75);
+    return false;
+  }
   return true;
 }
 
@@ -129,7 +143,12 @@ EsitoStampaBanco StampaERegistra(Stato& s, std::int32_t r, bool sistemaIntero,
                                  const std::function<bool()>& stampa) {
   auto blocco = BloccoGenerato(s, r);
   if (!blocco) return EsitoStampaBanco::NessunSistema;
-  if (sistemaIntero) ScriviCedolinaBanco(s, *blocco);
+  int numero = 0;
+  // The receipt prints from the hand-off: an old one would be another system's.
+  if (sistemaIntero && !ScriviCedolinaBanco(s, *blocco, &numero)) {
+    AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+    return EsitoStampaBanco::StampaFallita;
+  }
   if (stampa && !stampa()) return EsitoStampaBanco::StampaFallita;
   if (!sistemaIntero) return EsitoStampaBanco::Stampato;
   return AccodaRegistro(s, s.opzioni.NumeroConcorso, *blocco)

@@ -55,16 +55,19 @@ FileBlocchi DividiBlocchi(const std::string& testo);
 // Block r (1-based) of the work file; nullopt when the file has no such block.
 std::optional<std::vector<std::string>> BloccoGenerato(const Stato& s, std::int32_t r);
 
-// Rewrites the receipt hand-off with the block alone. False when it could not be written.
-bool ScriviCedolinaBanco(Stato& s, const std::vector<std::string>& blocco);
-// Appends the block to the register of the draw as one safe rewrite: a failed write leaves the
-// register whole. Then stores the progressive number in the draw's counter. False on failure,
-// with the "Disco pieno:" notice.
+// Rewrites the receipt hand-off with the block alone. False (with the errno in `numero`) when it
+// could not be written.
+[[nodiscard]] bool ScriviCedolinaBanco(Stato& s, const std::vector<std::string>& blocco,
+                                       int* numero = nullptr);
+// Appends the block to the register of the draw and stores the progressive number in the draw's
+// counter, the two files as one save: a failure leaves both as they were. False on failure, with
+// the file's notice ("Disco pieno:" for a full disk).
 bool AccodaRegistro(Stato& s, std::int32_t concorso, const std::vector<std::string>& blocco);
 
 // Printing a listed system: the block of row r becomes the receipt hand-off, stampa() prints
 // it, and only a whole system that printed is appended to the register of the draw. A print that
-// fails registers nothing.
+// fails registers nothing; a hand-off that cannot be written prints nothing (StampaFallita, after
+// the file's notice).
 enum class EsitoStampaBanco {
   NessunSistema,
   StampaFallita,

@@ -882,7 +882,12 @@ void StampaSingola::ImpostaDisegno_Click() {
   if (ElencoVuoto()) return;
   const int r = MSFGestioneS->currentRow() + 1;
   if (auto b = BloccoGenerato(s_, r)) {
-    ScriviCedolinaBanco(s_, *b);
+    int numero = 0;
+    // The drawing window would show the receipt of the system handed off before.
+    if (!ScriviCedolinaBanco(s_, *b, &numero)) {
+      AvvisoErroreScrittura(s_, NumeroErroreFile(numero));
+      return;
+    }
     AccodaRegistro(s_, s_.opzioni.NumeroConcorso, *b);
   }
   s_.esecuzione.NumeroQuote = HScrQuoteS->value();
