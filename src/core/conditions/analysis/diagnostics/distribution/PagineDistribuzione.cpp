@@ -7,6 +7,7 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
+#include "core/conditions/core/Misure.h"
 #include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 
@@ -96,6 +97,21 @@ const char* const kTitoliIniziali[36] = {
     "Unità Differenti",
 };
 
+// The families of the pages of TipoPagina 1..5, whose buttons show their conditions in order.
+constexpr FamigliaCondizione kFamigliePagine[] = {
+    FamigliaCondizione::Somma, FamigliaCondizione::Casella, FamigliaCondizione::Baricentro,
+    FamigliaCondizione::Distanza, FamigliaCondizione::DistanzaTraNumeri};
+
+// The condition counted at row serie of DistribDistanze, of family f; nullptr for none.
+const DescrittoreCondizione* CondizioneDellaSerie(int serie, FamigliaCondizione f) {
+  for (const int n : CondizioniDellaFamiglia(f)) {
+    const DescrittoreCondizione& d = Condizione(n);
+    if (d.Distribuzione == TabellaDistribuzione::DistribDistanze && d.RigaDistribuzione == serie)
+      return &d;
+  }
+  return nullptr;
+}
+
 // The pages of TipoPagina 0 by their page index.
 constexpr int kPaginaSequele = 1, kPaginaResti = 2, kPaginaPariDispari = 7,
               kPaginaSequelePariDispari = 8, kPaginaVortice = 9;
@@ -166,7 +182,8 @@ std::optional<std::string> TitoloSerie(int serie) {
     default:
       break;
   }
-  if (serie >= 4 && serie <= 9) return "  " + std::to_string(serie - 3) + "° casella  ";
+  if (const DescrittoreCondizione* d = CondizioneDellaSerie(serie, FamigliaCondizione::Casella))
+    return "  " + std::to_string(d->RigaMarche) + "° casella  ";
   return TitoloDistanzaNumeri(serie);
 }
 
@@ -242,11 +259,9 @@ std::array<std::string, 9> CelleResti(const DistribuzioniSistema& d, int divisor
 }
 
 std::optional<int> SerieDelPulsante(int tipoPagina, int pulsante) {
-  using F = FamigliaCondizione;
-  static constexpr F kFamiglie[] = {F::Somma, F::Casella, F::Baricentro, F::Distanza,
-                                    F::DistanzaTraNumeri};
-  if (tipoPagina < 1 || tipoPagina > static_cast<int>(std::size(kFamiglie))) return std::nullopt;
-  const std::vector<int> c = CondizioniDellaFamiglia(kFamiglie[tipoPagina - 1]);
+  if (tipoPagina < 1 || tipoPagina > static_cast<int>(std::size(kFamigliePagine)))
+    return std::nullopt;
+  const std::vector<int> c = CondizioniDellaFamiglia(kFamigliePagine[tipoPagina - 1]);
   if (pulsante < 1 || pulsante > static_cast<int>(c.size())) return std::nullopt;
   return Condizione(c[static_cast<size_t>(pulsante - 1)]).RigaDistribuzione;
 }
@@ -273,13 +288,11 @@ std::string TestoSchemaSequela(std::span<const uint8_t, 7> schema) {
 }
 
 std::optional<std::string> TitoloDistanzaNumeri(int serie) {
-  if (serie < 15 || serie > 29) return std::nullopt;
-  int k = serie - 15;
-  for (int a = 1; a <= 5; ++a)
-    for (int b = a + 1; b <= 6; ++b)
-      if (k-- == 0)
-        return "   Distanza tra il N°" + std::to_string(a) + " e il N°" + std::to_string(b) + " ";
-  return std::nullopt;
+  const DescrittoreCondizione* d =
+      CondizioneDellaSerie(serie, FamigliaCondizione::DistanzaTraNumeri);
+  if (!d) return std::nullopt;
+  const CoppiaPosizioni& q = kCoppiePosizioni[static_cast<size_t>(d->RigaMarche)];
+  return "   Distanza tra il N°" + std::to_string(q.i) + " e il N°" + std::to_string(q.j) + " ";
 }
 
 int32_t ModoDopoOpzione(int32_t modo, bool spuntata) {
@@ -296,32 +309,22 @@ void OpzioneCondizioniSistema(Stato& s, bool spuntata) {
 std::optional<EditoreDellaGriglia> EditoreGrigliaDistribuzione(int tipoPagina, int serie,
                                                                int tipoSomma, int g) {
   using E = EditoreDellaGriglia;
-  switch (tipoPagina) {
-    case 1:
-      return E{"CondizioneDue", tipoSomma + 1};
-    case 2:
-      return E{"Condizioni3", serie - 3};
-    case 3:
-      return E{"CondBaricentro", serie - 11};
-    case 4:
-      switch (serie) {
-        case 2:
-          return E{"CondizioniTre", 1};
-        case 3:
-          return E{"CondizioniTre", 2};
-        case 1:
-          return E{"CondizioniTre", 3};
-        case 10:
-          return E{"CondizioniTre", 4};
-        default:
-          return E{"CondizioniTre"};
-      }
-    case 5:
-      return E{"Condizioni4", serie - 14};
-    case 0:
-      break;
-    default:
-      return std::nullopt;
+  if (tipoPagina < 0 || tipoPagina > static_cast<int>(std::size(kFamigliePagine)))
+    return std::nullopt;
+  if (tipoPagina >= 1) {
+    // The editor of the page's family, at the row of the condition shown: its editor counts
+    // CondizioneCorrente as the rows of its marks table.
+    const FamigliaCondizione f = kFamigliePagine[tipoPagina - 1];
+    const std::vector<int> c = CondizioniDellaFamiglia(f);
+    const DescrittoreCondizione* d = nullptr;
+    if (f == FamigliaCondizione::Somma) {
+      if (tipoSomma >= 0 && tipoSomma < static_cast<int>(c.size()))
+        d = &Condizione(c[static_cast<size_t>(tipoSomma)]);
+    } else {
+      d = CondizioneDellaSerie(serie, f);
+    }
+    if (!d) return E{Condizione(c.front()).Editor};
+    return E{d->Editor, d->RigaMarche};
   }
   switch (serie) {
     case kPaginaSequele:
