@@ -315,6 +315,25 @@ TEST(ConsumatoriCatalogo, EditoreDellePagineDistribuzione) {
       EXPECT_EQ(d.RigaMarche, e->condizione);
     }
   }
+  // A count grid opens its condition's editor, at a member of the condition's group or where
+  // CondizioneCorrente was.
+  struct Pagina {
+    int serie;
+    std::span<const GrigliaConteggio> griglie;
+  };
+  for (const Pagina& p : {Pagina{1, GriglieCondizioniUno()}, Pagina{9, GriglieVorticeSequenze()}}) {
+    for (const GrigliaConteggio& g : p.griglie) {
+      SCOPED_TRACE(testing::Message() << "pagina " << p.serie << ", griglia " << g.griglia);
+      const DescrittoreCondizione& d = Condizione(g.condizione);
+      const auto e = EditoreGrigliaDistribuzione(0, p.serie, 0, g.griglia);
+      ASSERT_TRUE(e);
+      EXPECT_EQ(e->editor, d.Editor);
+      const std::vector<int> gruppo =
+          GruppiCondizioni()[static_cast<size_t>(d.Gruppo)].Condizioni();
+      EXPECT_TRUE(e->condizione == kCondizioneInvariata ||
+                  std::count(gruppo.begin(), gruppo.end(), e->condizione) == 1);
+    }
+  }
 }
 
 // The sections about one condition read it by a name that is its family's only member.

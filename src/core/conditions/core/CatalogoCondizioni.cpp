@@ -472,14 +472,20 @@ struct Costruttore {
     MisureFinestre();
   }
 
-  // The parity table of the counts, the sequence editors' statistics and the two counts of
-  // "Ponte Passo n" that are not the engine's.
+  // The parity table of the counts, where the count grids open the editors, the sequence
+  // editors' statistics and the two counts of "Ponte Passo n" that are not the engine's.
   void MisureFinestre() {
     for (DescrittoreCondizione& d : c) {
       d.DallaParita = DallaParitaDi(d.Numero);
       const int n = d.Numero;
       d.StatisticheSequenze = (n >= 1 && n <= 22) || (n >= 38 && n <= 41) || n == 45 ||
                               (n >= 48 && n <= 50) || n == 63 || n == 64;
+    }
+    for (DescrittoreCondizione& d : c) {
+      if (d.Editor == "ConBuconero")
+        d.CorrenteDaConteggi = Gruppi()[static_cast<size_t>(d.Gruppo)].CondizioneGriglia;
+      else if (d.Editor == "CondizSequenze")
+        d.CorrenteDaConteggi = d.Numero;
     }
     c[14].MisuraEditori = MisuraRitardi::CateneDiPonti;
     c[14].MisuraNatiStanchi = MisuraRitardi::PontiNonPreceduti;

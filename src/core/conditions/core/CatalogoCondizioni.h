@@ -244,6 +244,10 @@ struct DescrittoreCondizione {
   int RigaDistribuzione = 0;
   int Gruppo = -1;     // index into GruppiCondizioni(), -1 for none
   std::string Editor;  // the editor window that opens it, "" for none
+  // CondizioneCorrente as its editor opens from a count grid of the distribution window: the
+  // pair editor at its group's first member, the sequence editor at the condition itself, the
+  // others as it was (kCondizioneMantenuta).
+  int CorrenteDaConteggi = kCondizioneMantenuta;
   // Its row in the condition-performance window ("Somma Totale"), and the editor a right-click on
   // that row opens ("" where the row opens none: the digits by position).
   std::string EtichettaRendimento, EditoreDalRendimento;

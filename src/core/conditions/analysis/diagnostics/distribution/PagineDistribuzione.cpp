@@ -97,6 +97,8 @@ const char* const kTitoliIniziali[36] = {
     "Unità Differenti",
 };
 
+static_assert(kCondizioneInvariata == kCondizioneMantenuta);
+
 // The families of the pages of TipoPagina 1..5, whose buttons show their conditions in order.
 constexpr FamigliaCondizione kFamigliePagine[] = {
     FamigliaCondizione::Somma, FamigliaCondizione::Casella, FamigliaCondizione::Baricentro,
@@ -326,29 +328,33 @@ std::optional<EditoreDellaGriglia> EditoreGrigliaDistribuzione(int tipoPagina, i
     if (!d) return E{Condizione(c.front()).Editor};
     return E{d->Editor, d->RigaMarche};
   }
+  // The pages of one family open its editor; the count grids open the editor of their condition.
+  const auto famiglia = [](FamigliaCondizione f) {
+    return E{Condizione(CondizioniDellaFamiglia(f).front()).Editor};
+  };
+  std::span<const GrigliaConteggio> griglie;
   switch (serie) {
     case kPaginaSequele:
-      if (g == 1 || g == 2 || g == 3 || g == 4 || g == 13 || g == 14 || (g >= 19 && g <= 22))
-        return E{"ConBuconero", (g == 2 || g == 4 || g == 14 || g == 20 || g == 22) ? g - 1 : g};
-      if ((g >= 5 && g <= 11) || (g >= 15 && g <= 18)) return E{"CondizSequenze", g};
-      if (g == 12) return E{"CondizSola"};
-      if (g == 34 || g == 35) return E{"ConDecPiuUniDiff"};
-      return std::nullopt;
-    case kPaginaResti:
-      return E{"CondResti"};
-    case kPaginaPariDispari:
-      return E{"CondizTre"};
-    case kPaginaSequelePariDispari:
-      return E{"SequeleDue"};
+      griglie = kCondizioniUno;
+      break;
     case kPaginaVortice:
-      if (g == 1 || g == 2) return E{"ConBuconero", 34};
-      if (g == 3 || g == 4) return E{"ConBuconero", 36};
-      if ((g >= 9 && g <= 12) || (g >= 19 && g <= 21)) return E{"CondizSequenze", g + 29};
-      if (g == 17 || g == 18) return E{"ConBuconero", 63};
-      return std::nullopt;
+      griglie = kVorticeSequenze;
+      break;
+    case kPaginaResti:
+      return famiglia(FamigliaCondizione::Resto);
+    case kPaginaPariDispari:
+      return famiglia(FamigliaCondizione::PariDispari);
+    case kPaginaSequelePariDispari:
+      return famiglia(FamigliaCondizione::Sequela);
     default:
       return std::nullopt;
   }
+  for (const GrigliaConteggio& x : griglie) {
+    if (x.griglia != g) continue;
+    const DescrittoreCondizione& d = Condizione(x.condizione);
+    return E{d.Editor, d.CorrenteDaConteggi};
+  }
+  return std::nullopt;
 }
 
 }  // namespace zef
