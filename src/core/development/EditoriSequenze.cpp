@@ -120,18 +120,7 @@ const FamigliaSequenze* FamigliaDi(int n) {
   return nullptr;
 }
 
-int ValoreMassimoSequenze(int n) {
-  switch (n) {
-    case 39:
-      return 3;
-    case 40:
-      return 2;
-    case 41:
-      return 1;
-    default:
-      return 6;
-  }
-}
+int ValoreMassimoSequenze(int n) { return Condizione(n).UltimoMarcabile; }
 
 std::array<int, 11> CondizioniSchemi(TipoSchemi t) {
   std::array<int, 11> c{};
@@ -299,11 +288,9 @@ MisuraSequenze::MisuraSequenze(const std::array<uint8_t, 91>& StatoNumeri, int N
 }
 
 int MisuraSequenze::operator()(int n, const ColonnaInEsame& c) const {
-  if (n == 14) return CateneDiPonti(Distanze(c));
-  if (!((n >= 1 && n <= 22) || (n >= 38 && n <= 41) || n == 45 || (n >= 48 && n <= 50) || n == 63 ||
-        n == 64))
-    return -1;
-  const auto v = ValoreCondizione(n, c, ctx_);
+  const DescrittoreCondizione& d = Condizione(n);
+  if (!d.StatisticheSequenze) return -1;
+  const auto v = ValoreRitardi(d.MisuraEditori, n, c, ctx_);
   return v ? static_cast<int>(*v) : -1;
 }
 

@@ -52,7 +52,8 @@ struct FamigliaSequenze {
 };
 // The family of condition n; nullptr outside the five families.
 const FamigliaSequenze* FamigliaDi(int n);
-// The highest value a member's column can reach in the value row: 3, 2, 1 for 39, 40, 41; 6 else.
+// The highest value a member's column can reach in the value row: the catalogue's last markable
+// value (3, 2, 1 for the runs of two, three, four).
 int ValoreMassimoSequenze(int n);
 
 // --- odd/even patterns (conditions 51..61) and sequele (23..33) ---
@@ -101,8 +102,9 @@ class MisuraSequenze {
  public:
   // The forecast ranks are taken once, for a whole pass.
   MisuraSequenze(const std::array<uint8_t, 91>& StatoNumeri, int NumeriGioco);
-  // Conditions 1..22, 38..41, 45, 48..50, 63, 64 on a column; -1 for another number. Unlike the
-  // engine, "Ponte Passo n" counts chains of bridges here, and 48..50 read the forecast.
+  // The value of a condition the catalogue gives these statistics (StatisticheSequenze) on a
+  // column, by the catalogue's measure for them (MisuraEditori: "Ponte Passo n" counts chains of
+  // bridges here); -1 for another number. The forecast windows read the forecast.
   int operator()(int n, const ColonnaInEsame& c) const;
 
  private:

@@ -520,64 +520,15 @@ std::string TestoCostoQuota(std::int64_t quota) {
 
 std::array<std::string, 201> EtichetteCondizioniProspetto(const Stato& s, StatoTabulato& t) {
   std::array<std::string, 201> e;
-  const auto metti = [&e](int da, std::initializer_list<const char*> testi) {
-    for (const char* x : testi) e[static_cast<size_t>(da++)] = x;
-  };
-  metti(1, {"Segni Pari",
-            "Pari Consecutivi",
-            "Segni Dispari",
-            "Dispari Consecutivi",
-            "Consecutivi 4",
-            "Consecutivi 3",
-            "Consecutivi 2",
-            "Consecutivi 2  P.n",
-            "Simmetrie Totali",
-            "Simmetrie Diretta",
-            "Simmetrie Inversa",
-            "Gemelli",
-            "Ponte",
-            "Ponte Passo n",
-            "Interruzioni",
-            "Interruzioni Pari",
-            "Interruzioni Dispari",
-            "Interr. Consecutivi",
-            "Distanze Pari",
-            "Distanze Dispari",
-            "Gruppi Pari",
-            "Gruppi Dispari"});
-  metti(45, {"Decine Differenti", "Confr. col. Vin", "Confr.Con.Vin.-1 +1"});
+  for (const DescrittoreCondizione& d : CatalogoCondizioni())
+    e[static_cast<size_t>(d.Numero)] = d.EtichettaProspetto;
+  // The patterns print their pattern.
   ComponiSchemiSequele(s, t);
-  for (int i = 1; i <= 11; ++i)
-    e[static_cast<size_t>(22 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
-  metti(34, {"Vortice diretto", "Bracci diretto", "Vortice inverso", "Bracci inverso", "Sequenze 1",
-             "Sequenze 2", "Sequenze 3", "Sequenze 4"});
-  metti(48, {"Consec. pronostico 4", "Consec. pronostico 3", "Consec. pronostico 2"});
+  for (const int n : CondizioniDellaFamiglia(FamigliaCondizione::Sequela))
+    e[static_cast<size_t>(n)] = t.TestiSchemi[static_cast<size_t>(Condizione(n).RigaSchema)];
   ComponiSchemiPariDispari(s, t);
-  for (int i = 1; i <= 11; ++i)
-    e[static_cast<size_t>(50 + i)] = t.TestiSchemi[static_cast<size_t>(i)];
-  metti(62, {"Unità Differenti", "Consecutivi Tot", "Consecutivi Max"});
-  metti(78, {"Ritardi Vari", "Somma Unità+Decine Diff."});
-  metti(108,
-        {"Diff tra Somme Min", "Diff tra Somme Max", "Numero di Cifre",    "Somma Totale",
-         "Somma Pari",         "Somma Dispari",      "Somma Ritardi",      "Distanza Estrema",
-         "Distanza Minima",    "Distanza Massima",   "Distanza Media",     "1° Casella",
-         "2° Casella",         "3° Casella",         "4° Casella",         "5° Casella",
-         "6° Casella",         "Baricentro Totale",  "Baricentro Pari",    "Baricentro Dispari",
-         "Somma Decine",       "Somma Unita",        "Somma Tot. Dec.Uni."});
-  for (int c = 0; c <= 9; ++c)
-    e[static_cast<size_t>(131 + c)] = "Presenza Cifra N°" + std::to_string(c);
-  metti(141, {"Ritardo Somma Ambata", "Ritardo Ambi", "Somma+Somma Picchetto"});
-  int k = 145;
-  for (int a = 1; a <= 5; ++a)
-    for (int b = a + 1; b <= 6; ++b)
-      e[static_cast<size_t>(k++)] =
-          "Dist. Tra Numeri " + std::to_string(a) + " " + std::to_string(b);
-  for (int p = 1; p <= 6; ++p) {
-    e[static_cast<size_t>(86 + 2 * p)] = std::to_string(p) + "° Numero Decina";
-    e[static_cast<size_t>(87 + 2 * p)] = std::to_string(p) + "° Numero Unita";
-  }
-  for (int n = 100; n <= 107; ++n)
-    e[static_cast<size_t>(n)] = "Resto Diviso " + std::to_string(n - 98);
+  for (const int n : CondizioniDellaFamiglia(FamigliaCondizione::PariDispari))
+    e[static_cast<size_t>(n)] = t.TestiSchemi[static_cast<size_t>(Condizione(n).RigaSchema)];
   for (std::string& x : e) x = InCaratteri(x, 20);
   return e;
 }
@@ -611,11 +562,19 @@ void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
   const auto& c = s.condizioni;
   StampaLineaSeparatrice(t);
   Riga(t, "                    <<-- Condizioni -->>   <<- Recupero condizioni-->>", 1);
-  for (int k = 1; k <= 64; ++k) {
-    if ((k >= 51 && k <= 61) || c.CondizioneAttiva[static_cast<size_t>(k)] != 1) continue;
-    RigheCondizione(t, etichette[static_cast<size_t>(k)],
-                    c.ValoriCondizione[static_cast<size_t>(k)],
-                    c.LivelliRecupero[static_cast<size_t>(k)], 6, "   |", 43);
+  // The counts of ValoriCondizione, the odd/even patterns last under their own title.
+  const auto conta = [&](const DescrittoreCondizione& d, const char* separatore) {
+    RigheCondizione(t, etichette[static_cast<size_t>(d.Numero)],
+                    c.ValoriCondizione[static_cast<size_t>(d.RigaMarche)],
+                    c.LivelliRecupero[static_cast<size_t>(d.RigaLivelli)], d.ValoreMax, separatore,
+                    43);
+  };
+  for (const DescrittoreCondizione& d : CatalogoCondizioni()) {
+    if (d.Marche != TabellaMarche::ValoriCondizione ||
+        d.Famiglia == FamigliaCondizione::PariDispari ||
+        c.CondizioneAttiva[static_cast<size_t>(d.Numero)] != 1)
+      continue;
+    conta(d, "   |");
   }
   if (c.CondizioneAttiva[kCondizioneDecinePiuUnita] == 1) {
     StampaLineaSeparatrice(t);
@@ -624,16 +583,14 @@ void StampaCondizioniProspetto(const Stato& s, StatoTabulato& t,
                     46);
   }
   bool titolo = false;
-  for (int k = 51; k <= 61; ++k) {
+  for (const int k : CondizioniDellaFamiglia(FamigliaCondizione::PariDispari)) {
     if (c.CondizioneAttiva[static_cast<size_t>(k)] != 1) continue;
     if (!titolo) {
       StampaLineaSeparatrice(t);
       Riga(t, "Pari Dispari", 2);
       titolo = true;
     }
-    RigheCondizione(t, etichette[static_cast<size_t>(k)],
-                    c.ValoriCondizione[static_cast<size_t>(k)],
-                    c.LivelliRecupero[static_cast<size_t>(k)], 6, " |", 43);
+    conta(Condizione(k), " |");
   }
 }
 
@@ -778,7 +735,7 @@ void SezioneLink(StatoTabulato& t, const std::array<std::string, 201>& e, bool p
     Riga(t, (punti ? "              Quadro --> N° =" : "               Link --> N° =") +
                 TestoNumeroTab(std::int64_t{static_cast<std::int64_t>(k)}));
     std::string riga;
-    for (int c = 1; c <= 130; ++c) {
+    for (int c = kMembriLinkProspetto.Da; c <= kMembriLinkProspetto.A; ++c) {
       if (membri[k][static_cast<size_t>(c)] <= 0) continue;
       if (riga.empty()) {
         riga = "  " + e[static_cast<size_t>(c)];

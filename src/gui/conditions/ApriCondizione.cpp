@@ -54,12 +54,16 @@ bool ApriFinestraCondizioni(Stato& s, const std::string& editor, QWidget* parent
   return Apri(s, editor, kCondizioneMantenuta, parent);
 }
 
+bool ApriFinestraSuCondizione(Stato& s, const std::string& editor, int n, QWidget* parent) {
+  return Apri(s, editor, n, parent);
+}
+
 bool ApriRigaDiagnosi(Stato& s, int codice, QWidget* parent) {
   switch (codice) {
     case kCodiceLivelli: {
       const bool aperta = ApriFinestraCondizioni(s, "livellazione", parent);
       // The levels come back on the level condition.
-      if (aperta) s.esecuzione.CondizioneCorrente = 87;
+      if (aperta) s.esecuzione.CondizioneCorrente = kCondizioneDopoLivelli;
       return aperta;
     }
     case kCodiceLink:
@@ -77,7 +81,7 @@ bool ApriRigaDiagnosi(Stato& s, int codice, QWidget* parent) {
     case kCodiceFiltri:
       return ApriFinestraCondizioni(s, "ColonneFiltro", parent);
     default:
-      return codice >= 0 && codice <= 159 && ApriCondizione(s, codice, parent);
+      return codice >= 0 && codice < kCondizioniCatalogo && ApriCondizione(s, codice, parent);
   }
 }
 

@@ -29,6 +29,9 @@ bool ApriCondizione(Stato& s, int n, QWidget* parent);
 bool ApriGruppo(Stato& s, const GruppoCondizioni& g, bool daMenu, QWidget* parent);
 // Opens a registered window by its name, CondizioneCorrente left as it is (levels, links, boxes).
 bool ApriFinestraCondizioni(Stato& s, const std::string& editor, QWidget* parent);
+// Opens a registered window by its name with CondizioneCorrente = n (the editor another window
+// names for the condition).
+bool ApriFinestraSuCondizione(Stato& s, const std::string& editor, int n, QWidget* parent);
 // Opens what a row of the column diagnosis shows, by the row's code: the condition's editor for a
 // condition number, else the window of the levels, links, points boxes, AND/OR boxes, pair
 // delays, picchetto sum or filter columns. False when nothing is built for it.

@@ -131,7 +131,7 @@ void CondizioniInGioco::Apri(int colonna, int riga, bool daTastiera) {
   s_.esecuzione.FinestraChiamante = 0;
   if (!daTastiera && s_.esecuzione.CalcoloInCorso == 1) return;
   if (ApriGruppo(s_, *g, false, this) && g->Editor == "livellazione") {
-    s_.esecuzione.CondizioneCorrente = 87;
+    s_.esecuzione.CondizioneCorrente = kCondizioneDopoLivelli;
     MostraCondizioniAttive();
   }
 }

@@ -71,7 +71,8 @@ void CreaMenuCondizioni(QMenu& menu, Stato& s) {
     QObject::connect(a, &QAction::triggered, &menu, [&s, &g, &menu, a, voce] {
       a->setChecked(!a->isChecked());
       s.esecuzione.ChiusuraRichiesta = 0;
-      if (ApriGruppo(s, g, true, &menu) && voce == kVoceLivello) ScegliCondizioneCorrente(s, 87);
+      if (ApriGruppo(s, g, true, &menu) && voce == kVoceLivello)
+        ScegliCondizioneCorrente(s, kCondizioneDopoLivelli);
     });
     voci[i] = a;
   }

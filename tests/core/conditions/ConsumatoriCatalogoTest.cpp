@@ -1,8 +1,9 @@
 // Every reader of per-condition facts against the condition catalogue, number by number: the
 // engine's check lists, the development plan's shared values, the links' order of judging, the
-// printed prospectus's labels, the group windows' rows, the debug window's rows, the editor
-// windows' conditions and the value-grid editors' reachable ranges, the distribution tables and the
-// level counts.
+// printed prospectus's labels and link members, the performance window's rows and the editors
+// they open, the group windows' rows, the debug window's rows, the editor windows' conditions and
+// the value-grid editors' reachable ranges, the delay windows' measures, the distribution tables
+// and pages, the level counts and the levels cell of the conditions in play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +11,18 @@
 
 #include "core/TestStato.h"
 #include "core/base/Casuale.h"
+#include "core/conditions/analysis/NatiStanchi.h"
 #include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
 #include "core/conditions/analysis/diagnostics/distribution/PagineDistribuzione.h"
+#include "core/conditions/analysis/performance/RendimentoArchivio.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/CondizioniInGioco.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/conditions/core/TabelleLink.h"
+#include "core/development/EditoriSequenze.h"
 #include "core/development/RegoleEditori.h"
+#include "core/printing/RegistratorePagine.h"
 #include "core/printing/Tabulato.h"
 
 namespace zef::test {
@@ -26,6 +32,63 @@ int Volte(std::span<const int> elenco, int n) {
   return static_cast<int>(std::count(elenco.begin(), elenco.end(), n));
 }
 
+// The first 20 characters of a caption, blank-filled: what the prospectus prints.
+std::string Venti(const std::string& t) {
+  std::string r;
+  size_t k = 0, i = 0;
+  for (; i < t.size() && k < 20; ++k) {
+    size_t j = i + 1;
+    while (j < t.size() && (static_cast<unsigned char>(t[j]) & 0xC0) == 0x80) ++j;
+    r.append(t, i, j - i);
+    i = j;
+  }
+  return r + std::string(20 - k, ' ');
+}
+
+// The member lines the prospectus prints for a link whose only member is n.
+int MembriStampatiNelLink(int n, const std::array<std::string, 201>& etichette) {
+  StatoInMemoria p;
+  p.s.condizioni.LinkAttivo[1] = 1;
+  p.s.condizioni.MembriLink[1][static_cast<size_t>(n)] = 1;
+  RegistratorePagine r;
+  r.StartDoc(210, 297);
+  StatoTabulato t;
+  t.DocumentoStampa = &r;
+  t.OpzioniStampa[5] = 1;
+  StampaLinkProspetto(p.s, t, etichette);
+  r.EndDoc();
+  std::vector<std::string> righe;
+  for (int k = 1; k <= r.Pages(); ++k) {
+    const std::optional<PaginaRegistrata> pagina = r.LeggiPagina(k);
+    if (!pagina) continue;
+    for (const Operazione& op : *pagina)
+      if (op.tipo == TipoOperazione::Testo) righe.push_back(op.testo);
+  }
+  const auto testa = std::find_if(righe.begin(), righe.end(), [](const std::string& x) {
+    return x.find("Link --> N°") != std::string::npos;
+  });
+  const auto limiti = std::find_if(testa, righe.end(), [](const std::string& x) {
+    return x.find("Min.=") != std::string::npos;
+  });
+  if (testa == righe.end() || limiti == righe.end()) return -1;
+  return static_cast<int>(limiti - testa) - 1;
+}
+
+// The row of the performance window that condition n in play alone gets: its label, or nullopt
+// when it gets none, and -1 when it gets more than one.
+std::optional<std::string> RigaRendimentoSola(int n) {
+  StatoInMemoria p;
+  p.s.condizioni.CondizioneAttiva[static_cast<size_t>(n)] = 1;
+  const RendimentoArchivio r = CalcolaRendimentoArchivio(p.s);
+  std::optional<std::string> e;
+  for (const RigaRendimento& x : r.righe) {
+    if (x.chiave != n) continue;
+    if (e) return "-1";
+    e = x.etichetta;
+  }
+  return e;
+}
+
 TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
   using F = FamigliaCondizione;
   StatoInMemoria p;
@@ -33,6 +96,12 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
   std::set<int> righeDebug, postiPiano;
   StatoTabulato tab;
   const auto etichette = EtichetteCondizioniProspetto(p.s, tab);
+  const ContestoControlli ctx = ContestoMisure(p.s);
+  const MisuraSequenze sequenze(p.s.pronostico.StatoNumeri, 90);
+  const ColonnaInEsame colonne[] = {{0, 1, 2, 3, 4, 5, 6},
+                                    {0, 2, 4, 10, 20, 30, 40},
+                                    {0, 3, 8, 13, 20, 33, 48},
+                                    {0, 5, 7, 9, 11, 12, 41}};
   for (int n = 0; n < kCondizioniCatalogo; ++n) {
     SCOPED_TRACE(n);
     const DescrittoreCondizione& d = Condizione(n);
@@ -74,11 +143,58 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     EXPECT_EQ(link.empty(), EtichettaGruppo(TipoGruppo::Punti, n).empty());
     EXPECT_TRUE(link.empty() || (d.Esiste() && d.MarchePerValore()));
 
-    // The printed prospectus labels a condition at its own number (the patterns' labels are
-    // their patterns).
+    // The printed prospectus labels a condition at its own number with the catalogue's caption
+    // (the patterns' labels are their patterns), and a link lists the members of its span.
     if (d.Famiglia != F::Sequela && d.Famiglia != F::PariDispari) {
       EXPECT_EQ(etichette[static_cast<size_t>(n)] == std::string(20, ' '),
                 !d.Esiste() || d.Famiglia == F::ColonneFiltro);
+      EXPECT_EQ(etichette[static_cast<size_t>(n)], Venti(d.EtichettaProspetto));
+    } else {
+      EXPECT_TRUE(d.EtichettaProspetto.empty());
+      EXPECT_GE(d.RigaSchema, 1);
+    }
+    EXPECT_EQ(MembriStampatiNelLink(n, etichette),
+              n >= kMembriLinkProspetto.Da && n <= kMembriLinkProspetto.A ? 1 : 0);
+
+    // The performance window gives a condition in play its own row with the catalogue's label,
+    // and a right-click on it opens the editor the catalogue names, the condition's own.
+    const std::optional<std::string> rendimento = RigaRendimentoSola(n);
+    EXPECT_EQ(rendimento.has_value(), n != kCondizioneColonneFiltro);
+    if (rendimento) {
+      EXPECT_EQ(*rendimento, d.EtichettaRendimento);
+    }
+    EXPECT_EQ(d.EtichettaRendimento.empty(), !d.Esiste());
+    EXPECT_EQ(ChiaveConEditore(n), !d.EditoreDalRendimento.empty());
+    EXPECT_TRUE(d.EditoreDalRendimento.empty() || d.EditoreDalRendimento == d.Editor);
+    EXPECT_EQ(d.EditoreDalRendimento.empty(),
+              !d.Esiste() || d.Famiglia == F::ColonneFiltro || d.Famiglia == F::CifraPosizione);
+
+    // The sequence editor lists the groups that open it, each whole.
+    if (d.Esiste() && d.Editor == "CondizSequenze") {
+      const FamigliaSequenze* f = FamigliaDi(n);
+      ASSERT_NE(f, nullptr);
+      const std::vector<int> g = GruppiCondizioni()[static_cast<size_t>(d.Gruppo)].Condizioni();
+      EXPECT_EQ(f->Prima, g.front());
+      EXPECT_EQ(f->Membri, static_cast<int>(g.size()));
+    } else {
+      EXPECT_EQ(FamigliaDi(n), nullptr);
+    }
+
+    // The counts read a parity condition from the table of the 64 patterns, at its row.
+    EXPECT_EQ(d.DallaParita, DallaParitaDi(n));
+    if (d.DallaParita) {
+      EXPECT_EQ(d.Distribuzione, TabellaDistribuzione::DistribCondizioni);
+    }
+
+    // The sequence editors' statistics measure their conditions as the engine does, but where
+    // the catalogue names their own measure.
+    for (const ColonnaInEsame& c : colonne) {
+      const int v = sequenze(n, c);
+      if (!d.StatisticheSequenze) {
+        EXPECT_EQ(v, -1);
+      } else if (d.MisuraEditori == MisuraRitardi::Motore) {
+        EXPECT_EQ(v, ValoreCondizione(n, c, ctx));
+      }
     }
 
     // The debug window shows the catalogue's label on the catalogue's row.
@@ -148,6 +264,74 @@ TEST(ConsumatoriCatalogo, OgniDistribuzioneAlValoreDellaMisura) {
       for (int64_t x : riga) colonne += x;
       EXPECT_EQ(colonne, 1);
       EXPECT_EQ(ColonneConValore(t, d.Numero, static_cast<int>(*v)), 1) << "valore " << *v;
+    }
+  }
+}
+
+// The delay windows' own counts of "Ponte Passo n": a column opening 2, 4 has one chain of bridges
+// on the five gaps for the sequence editors and no bridge after another for "Nati stanchi"; every
+// other entry of "Nati stanchi" reads the engine's value, and its system counts from the row the
+// catalogue gives the condition.
+TEST(ConsumatoriCatalogo, MisureDelleFinestreDeiRitardi) {
+  StatoInMemoria p;
+  const ContestoControlli ctx = ContestoMisure(p.s);
+  const MisuraSequenze sequenze(p.s.pronostico.StatoNumeri, 48);
+  const ColonnaInEsame apre24{0, 2, 4, 10, 20, 30, 40};
+  int ponte = 0;
+  for (int e = 1; e <= kVociNatiStanchi; ++e) {
+    const int n = VociNatiStanchi()[static_cast<size_t>(e)].condizione;
+    SCOPED_TRACE(n);
+    const DescrittoreCondizione& d = Condizione(n);
+    EXPECT_EQ(d.Distribuzione, TabellaDistribuzione::DistribCondizioni);
+    if (d.MisuraNatiStanchi == MisuraRitardi::Motore) {
+      EXPECT_EQ(MisuraNatiStanchi(e, apre24, ctx), ValoreCondizione(n, apre24, ctx));
+    } else {
+      ponte = e;
+    }
+  }
+  ASSERT_GT(ponte, 0);
+  const int n = VociNatiStanchi()[static_cast<size_t>(ponte)].condizione;
+  EXPECT_EQ(Condizione(n).Didascalia, "Ponte Passo n");
+  EXPECT_EQ(MisuraNatiStanchi(ponte, apre24, ctx), 0);
+  EXPECT_EQ(sequenze(n, apre24), 1);
+}
+
+// A right click on a page of buttons opens the editor of the condition the page shows, at its
+// row there; each page's family is what its editor edits.
+TEST(ConsumatoriCatalogo, EditoreDellePagineDistribuzione) {
+  for (int tipo = 1; tipo <= 5; ++tipo) {
+    for (int pulsante = 1; SerieDelPulsante(tipo, pulsante); ++pulsante) {
+      SCOPED_TRACE(testing::Message() << "pagina " << tipo << ", pulsante " << pulsante);
+      const int serie = *SerieDelPulsante(tipo, pulsante);
+      // The sums' page keeps its series fixed and shows the sum kind of the button.
+      const auto e = tipo == 1 ? EditoreGrigliaDistribuzione(tipo, 0, serie, 0)
+                               : EditoreGrigliaDistribuzione(tipo, serie, 0, 0);
+      ASSERT_TRUE(e);
+      const std::vector<int> c = CondizioniDellEditore(e->editor);
+      ASSERT_GE(e->condizione, 1);
+      ASSERT_LE(e->condizione, static_cast<int>(c.size()));
+      const DescrittoreCondizione& d = Condizione(c[static_cast<size_t>(e->condizione - 1)]);
+      EXPECT_EQ(d.RigaDistribuzione, serie);
+      EXPECT_EQ(d.RigaMarche, e->condizione);
+    }
+  }
+  // A count grid opens its condition's editor, at a member of the condition's group or where
+  // CondizioneCorrente was.
+  struct Pagina {
+    int serie;
+    std::span<const GrigliaConteggio> griglie;
+  };
+  for (const Pagina& p : {Pagina{1, GriglieCondizioniUno()}, Pagina{9, GriglieVorticeSequenze()}}) {
+    for (const GrigliaConteggio& g : p.griglie) {
+      SCOPED_TRACE(testing::Message() << "pagina " << p.serie << ", griglia " << g.griglia);
+      const DescrittoreCondizione& d = Condizione(g.condizione);
+      const auto e = EditoreGrigliaDistribuzione(0, p.serie, 0, g.griglia);
+      ASSERT_TRUE(e);
+      EXPECT_EQ(e->editor, d.Editor);
+      const std::vector<int> gruppo =
+          GruppiCondizioni()[static_cast<size_t>(d.Gruppo)].Condizioni();
+      EXPECT_TRUE(e->condizione == kCondizioneInvariata ||
+                  std::count(gruppo.begin(), gruppo.end(), e->condizione) == 1);
     }
   }
 }
@@ -255,12 +439,25 @@ TEST(ConsumatoriCatalogo, LivelliContatiDoveLiTieneIlCatalogo) {
     } else {
       ImpostaLivello(imp, d.Numero, d.ValoreMax, 5);
     }
+    imp.NumeroColonneFiltro = 1;
+    // The levels cell of the conditions in play warns of a level without bounds in play.
+    const auto cella = [&] {
+      StatoInMemoria p;
+      p.s.condizioni = imp;
+      const std::vector<StatoGruppo> marche = MarcheCondizioniAttive(p.s);
+      const auto g =
+          std::find_if(GruppiCondizioni().begin(), GruppiCondizioni().end(),
+                       [](const GruppoCondizioni& x) { return x.Editor == "livellazione"; });
+      return marche[static_cast<size_t>(g - GruppiCondizioni().begin())].marca;
+    };
     ElenchiControllo el;
     ContaLivelliAttivi(imp, el);
     EXPECT_EQ(el.LivelliInUso[5], 0);
+    EXPECT_EQ(cella(), MarcaGruppo::Standard);
     imp.CondizioneAttiva[static_cast<size_t>(d.Numero)] = 1;
     ContaLivelliAttivi(imp, el);
     EXPECT_EQ(el.LivelliInUso[5], 1);
+    EXPECT_EQ(cella(), MarcaGruppo::Avviso);
   }
 }
 

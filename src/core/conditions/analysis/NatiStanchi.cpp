@@ -4,6 +4,7 @@
 
 #include "core/base/Avanzamento.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/Misure.h"
 #include "core/state/Stato.h"
 
@@ -11,44 +12,44 @@ namespace zef {
 
 const std::array<VoceNatiStanchi, kVociNatiStanchi + 1>& VociNatiStanchi() {
   static const std::array<VoceNatiStanchi, kVociNatiStanchi + 1> v{{
-      {"", 0, 0, 0},
-      {"Pari", 1, 1, 6},
-      {"Pari consecutivi", 2, 2, 6},
-      {"Dispari", 3, 3, 6},
-      {"Dispari consecutivi", 4, 4, 6},
-      {"Consecutivi 4", 5, 5, 6},
-      {"Consecutivi 3", 6, 6, 6},
-      {"Consecutivi 2", 7, 7, 6},
-      {"Consecutivi 2 Pn", 8, 8, 6},
-      {"Simmetrie totali", 9, 9, 6},
-      {"Simmetrie dirette", 10, 10, 6},
-      {"Simmetrie inverse", 11, 11, 6},
-      {"Gemelli", 12, 12, 6},
-      {"Ponte", 13, 13, 6},
-      {"Ponte Passo n", 14, 14, 6},
-      {"Interruzioni", 15, 15, 6},
-      {"Interruzioni pari", 16, 16, 6},
-      {"Interruzioni dispari", 17, 17, 6},
-      {"Interruzioni consec.", 18, 18, 6},
-      {"Distanze pari", 19, 19, 6},
-      {"Distanze dispari", 20, 20, 6},
-      {"Gruppi pari", 21, 21, 6},
-      {"Gruppi dispari", 22, 22, 6},
-      {"Vortice diretto", 34, 23, 6},
-      {"Bracci diretto", 35, 24, 6},
-      {"Vortice inverso", 36, 25, 6},
-      {"Bracci inverso", 37, 26, 6},
-      {"Sequenze uno", 38, 27, 6},
-      {"Sequenze due", 39, 28, 4},
-      {"Sequenze tre", 40, 29, 2},
-      {"Sequenze quatro", 41, 30, 2},
-      {"Decine Differenti", 45, 34, 6},
-      {"Confr. col. Vin", 46, 35, 6},
-      {"Confr.Con.Vin.-1 +1", 47, 36, 6},
-      {"Consec.Pron.MMMM", 48, 37, 6},
-      {"Consec.Pron.MMM", 49, 38, 6},
-      {"Consec.Pron.MM", 50, 39, 6},
-      {"Unità Differenti", 62, 40, 6},
+      {"", 0, 0},
+      {"Pari", 1, 6},
+      {"Pari consecutivi", 2, 6},
+      {"Dispari", 3, 6},
+      {"Dispari consecutivi", 4, 6},
+      {"Consecutivi 4", 5, 6},
+      {"Consecutivi 3", 6, 6},
+      {"Consecutivi 2", 7, 6},
+      {"Consecutivi 2 Pn", 8, 6},
+      {"Simmetrie totali", 9, 6},
+      {"Simmetrie dirette", 10, 6},
+      {"Simmetrie inverse", 11, 6},
+      {"Gemelli", 12, 6},
+      {"Ponte", 13, 6},
+      {"Ponte Passo n", 14, 6},
+      {"Interruzioni", 15, 6},
+      {"Interruzioni pari", 16, 6},
+      {"Interruzioni dispari", 17, 6},
+      {"Interruzioni consec.", 18, 6},
+      {"Distanze pari", 19, 6},
+      {"Distanze dispari", 20, 6},
+      {"Gruppi pari", 21, 6},
+      {"Gruppi dispari", 22, 6},
+      {"Vortice diretto", 34, 6},
+      {"Bracci diretto", 35, 6},
+      {"Vortice inverso", 36, 6},
+      {"Bracci inverso", 37, 6},
+      {"Sequenze uno", 38, 6},
+      {"Sequenze due", 39, 4},
+      {"Sequenze tre", 40, 2},
+      {"Sequenze quatro", 41, 2},
+      {"Decine Differenti", 45, 6},
+      {"Confr. col. Vin", 46, 6},
+      {"Confr.Con.Vin.-1 +1", 47, 6},
+      {"Consec.Pron.MMMM", 48, 6},
+      {"Consec.Pron.MMM", 49, 6},
+      {"Consec.Pron.MM", 50, 6},
+      {"Unità Differenti", 62, 6},
   }};
   return v;
 }
@@ -56,8 +57,7 @@ const std::array<VoceNatiStanchi, kVociNatiStanchi + 1>& VociNatiStanchi() {
 int MisuraNatiStanchi(int e, const ColonnaInEsame& c, const ContestoControlli& ctx) {
   if (!VoceNatiStanchiValida(e)) return -1;
   const int n = VociNatiStanchi()[static_cast<size_t>(e)].condizione;
-  if (n == 14) return PontiNonPreceduti(c);
-  const auto v = ValoreCondizione(n, c, ctx);
+  const auto v = ValoreRitardi(Condizione(n).MisuraNatiStanchi, n, c, ctx);
   return v ? static_cast<int>(*v) : -1;
 }
 
@@ -96,8 +96,7 @@ ListaNatiStanchi CalcolaNatiStanchi(Stato& s, Avanzamento& av) {
     }
   }
   auto sistema = [&](int e, int v) {
-    const auto slot = static_cast<size_t>(voci[static_cast<size_t>(e)].slot);
-    return s.distribuzioni.DistribCondizioni[slot][static_cast<size_t>(v)];
+    return ColonneConValore(s.distribuzioni, voci[static_cast<size_t>(e)].condizione, v);
   };
 
   int64_t N = 0;

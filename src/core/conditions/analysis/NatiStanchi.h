@@ -19,7 +19,6 @@ class Avanzamento;
 struct VoceNatiStanchi {
   const char* etichetta;
   int condizione;
-  int slot;     // of DistribCondizioni
   int massimo;  // values 0..massimo allowed when a removal switches the condition on
 };
 inline constexpr int kVociNatiStanchi = 37;

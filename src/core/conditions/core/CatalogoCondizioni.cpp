@@ -82,7 +82,7 @@ const std::array<GruppoCondizioni, 42>& Gruppi() {
       x.Strumento = strumento;
       return x;
     };
-    return std::array<GruppoCondizioni, 42>{
+    std::array<GruppoCondizioni, 42> t{
         G(0, 0, "Baricentro", 1, "Baricentro", "CondBaricentro", 1, 1),
         G(0, 1, "Casella", 2, "Casella", "Condizioni3", 1, 1),
         G(0, 2, "Colonne filtro And", 3, "Colonne filtro AND", "ColonneFiltro", 1, 1),
@@ -128,9 +128,12 @@ const std::array<GruppoCondizioni, 42>& Gruppi() {
         G(1, 17, "Nati Stanchi", 38, "Nati Stanchi", "InsCondizione", M, M, true),
         G(1, 18, "Link", 41, "Link", "Links", M, M),
         G(1, 19, "Punti tra Condiz.", 42, "Punti tra Condizioni", "LinksPunti", M, M),
-        // The levels window leaves CondizioneCorrente at 87 once it closes.
+        // The levels window leaves CondizioneCorrente at kCondizioneDopoLivelli once it closes.
         G(1, 20, "Livelli", 44, "Livello", "livellazione", M, M),
     };
+    for (const Cella k : {kConfronta, kPosizioneCifre, kDistTraNumeri})
+      t[static_cast<size_t>(k)].SoloEditore = true;
+    return t;
   }();
   return g;
 }
@@ -259,6 +262,8 @@ struct Costruttore {
       Testi(d, f.nome, f.didascalia, f.diagnosi, f.misura);
       Conta(d);
     }
+    // Six numbers hold at most three runs of two, two of three, one of four.
+    for (int k = 2; k <= 4; ++k) c[static_cast<size_t>(37 + k)].UltimoMarcabile = 6 / k;
     for (int k = 1; k <= 11; ++k) {
       DescrittoreCondizione& d = Di(22 + k, F::Sequela, kSequele);
       const std::string ordine =
@@ -266,6 +271,7 @@ struct Costruttore {
       Testi(d, "CondSequelaPariDispari", ordine + " Sequele Pari Dispari",
             "Sequele pari dispari  =" + N(k), "OccorrenzeSequela");
       Conta(d);
+      d.RigaSchema = k;
     }
     for (int n = 42; n <= 44; ++n) {
       DescrittoreCondizione& d = Di(n, F::Riservata, -1);
@@ -302,6 +308,7 @@ struct Costruttore {
       const std::string etichetta = "Pari dispari  =" + N(k);
       Testi(d, "CondPariDispari", etichetta, etichetta, "CorrispondenzePariDispari");
       Conta(d);
+      d.RigaSchema = k;
       d.VoceA = 0;
       d.CodiceB = 3;  // the eleven rows are one first-pass block
     }
@@ -460,6 +467,74 @@ struct Costruttore {
     Distribuzioni();
     RigheDebug();
     RigheGruppi();
+    RigheRendimento();
+    RigheProspetto();
+    MisureFinestre();
+  }
+
+  // The parity table of the counts, where the count grids open the editors, the sequence
+  // editors' statistics and the two counts of "Ponte Passo n" that are not the engine's.
+  void MisureFinestre() {
+    for (DescrittoreCondizione& d : c) {
+      d.DallaParita = DallaParitaDi(d.Numero);
+      const int n = d.Numero;
+      d.StatisticheSequenze = (n >= 1 && n <= 22) || (n >= 38 && n <= 41) || n == 45 ||
+                              (n >= 48 && n <= 50) || n == 63 || n == 64;
+    }
+    for (DescrittoreCondizione& d : c) {
+      if (d.Editor == "ConBuconero")
+        d.CorrenteDaConteggi = Gruppi()[static_cast<size_t>(d.Gruppo)].CondizioneGriglia;
+      else if (d.Editor == "CondizSequenze")
+        d.CorrenteDaConteggi = d.Numero;
+    }
+    c[14].MisuraEditori = MisuraRitardi::CateneDiPonti;
+    c[14].MisuraNatiStanchi = MisuraRitardi::PontiNonPreceduti;
+  }
+
+  // The rows of the condition-performance window: most take the engine's caption; a right-click
+  // opens the condition's editor, but for the digits by position, and the filter columns' row
+  // goes by its own key.
+  void RigheRendimento() {
+    static constexpr std::pair<int, const char*> kProprie[] = {
+        {0, "Colonne Filtro"},        {79, "Somma Unità+Decine Diff."},
+        {108, "Diff.Tra Somma Min"},  {109, "Diff.Tra Somma Max"},
+        {128, "Somma Decina"},        {129, "Somma Unita"},
+        {130, "Somma Tot. Dec.Uni."},
+    };
+    for (DescrittoreCondizione& d : c) {
+      if (!d.Esiste()) continue;
+      d.EtichettaRendimento = d.Didascalia;
+      if (d.Famiglia == F::PariDispari) {
+        const int k = d.RigaSchema;
+        d.EtichettaRendimento = " " + std::to_string(k) + (k < 10 ? " )" : ")") + " Pari Dispari";
+      } else if (d.Famiglia == F::PresenzaCifra) {
+        d.EtichettaRendimento = "Presenza Cifra N° " + std::to_string(d.RigaMarche);
+      } else if (d.Famiglia == F::Casella) {
+        d.EtichettaRendimento = " " + d.Didascalia;
+      }
+      if (d.Famiglia != F::CifraPosizione && d.Famiglia != F::ColonneFiltro)
+        d.EditoreDalRendimento = d.Editor;
+    }
+    for (const auto& [n, testo] : kProprie) c[static_cast<size_t>(n)].EtichettaRendimento = testo;
+  }
+
+  // The captions of the printed prospectus: most take the engine's caption; the patterns print
+  // their pattern instead.
+  void RigheProspetto() {
+    static constexpr std::pair<int, const char*> kProprie[] = {
+        {8, "Consecutivi 2  P.n"},        {17, "Interruzioni Dispari"},
+        {35, "Bracci diretto"},           {37, "Bracci inverso"},
+        {47, "Confr.Con.Vin.-1 +1"},      {62, "Unità Differenti"},
+        {79, "Somma Unità+Decine Diff."}, {108, "Diff tra Somme Min"},
+        {109, "Diff tra Somme Max"},      {128, "Somma Decine"},
+    };
+    for (DescrittoreCondizione& d : c) {
+      if (!d.Esiste() || d.Famiglia == F::ColonneFiltro || d.Famiglia == F::Sequela ||
+          d.Famiglia == F::PariDispari)
+        continue;
+      d.EtichettaProspetto = d.Didascalia;
+    }
+    for (const auto& [n, testo] : kProprie) c[static_cast<size_t>(n)].EtichettaProspetto = testo;
   }
 
   // The rows of the link and points-box windows: the conditions judged by one value, but for the
@@ -475,7 +550,7 @@ struct Costruttore {
       if (!d.Esiste() || !d.MarchePerValore() || d.Famiglia == F::CifraPosizione) continue;
       std::string e = d.Didascalia;
       if (d.Famiglia == F::PariDispari) {
-        const int k = d.Numero - 50;
+        const int k = d.RigaSchema;
         e = " " + std::to_string(k) + (k < 10 ? " )" : ")") + " Pari Dispari";
       } else if (d.Famiglia == F::PresenzaCifra) {
         e = "Presenza Cifra N° " + std::to_string(d.RigaMarche);
@@ -1077,15 +1152,15 @@ std::optional<int64_t> ValoreCondizione(int n, const ColonnaInEsame& c,
       if (n <= 37) return ValoreForma(n, c, *ctx.imp);
       return SequenzeColonna(c)[static_cast<size_t>(n - 37)];
     case F::PariDispari:
-      return CorrispondenzePariDispari(ctx.imp->SchemiPariDispari[static_cast<size_t>(n - 50)], c);
+      return CorrispondenzePariDispari(
+          ctx.imp->SchemiPariDispari[static_cast<size_t>(d.RigaSchema)], c);
     case F::Conteggio:
       switch (n) {
         case 45:
           return AnalizzaCifre(c).DecineDiverse;
         case 46:
-          return UgualiVincenti(c, ctx.imp->NumeriUguVerticale, ctx.NumeriGioco);
         case 47:
-          return VicinoVincenti(c, ctx.imp->NumeriUguVerticale, ctx.NumeriGioco);
+          return ValoreConfronto(n, c, ctx.imp->NumeriUguVerticale, ctx.NumeriGioco);
         case 62:
           return AnalizzaCifre(c).UnitaDiverse;
         case 63:
@@ -1109,6 +1184,26 @@ std::optional<int64_t> ValoreCondizione(int n, const ColonnaInEsame& c,
     default:
       return std::nullopt;
   }
+}
+
+std::optional<int64_t> ValoreConfronto(int n, const ColonnaInEsame& c,
+                                       const std::array<int32_t, 92>& insieme, int NumeriGioco) {
+  if (n == 46) return UgualiVincenti(c, insieme, NumeriGioco);
+  if (n == 47) return VicinoVincenti(c, insieme, NumeriGioco);
+  return std::nullopt;
+}
+
+std::optional<int64_t> ValoreRitardi(MisuraRitardi m, int n, const ColonnaInEsame& c,
+                                     const ContestoControlli& ctx) {
+  switch (m) {
+    case MisuraRitardi::CateneDiPonti:
+      return CateneDiPonti(Distanze(c));
+    case MisuraRitardi::PontiNonPreceduti:
+      return PontiNonPreceduti(c);
+    case MisuraRitardi::Motore:
+      break;
+  }
+  return ValoreCondizione(n, c, ctx);
 }
 
 }  // namespace zef

@@ -15,6 +15,7 @@
 //   ValoreCondizione(115, colonna, ctx)                      the column's value
 // A group (a cell of the conditions-in-play grid and its item of the "Condizioni" menu):
 //   for (const GruppoCondizioni& g : GruppiCondizioni()) ... g.Condizioni() ...
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -172,6 +173,8 @@ struct TrattoCondizioni {
 inline constexpr TrattoCondizioni kLivelliRecuperoContati{1, 87};
 inline constexpr TrattoCondizioni kLivelloCondizioneContato{100, 200};
 inline constexpr TrattoCondizioni kLivelloCondizioneProspetto{100, 150};
+// The members of a link or points box that the printed prospectus lists.
+inline constexpr TrattoCondizioni kMembriLinkProspetto{1, 130};
 
 // The conditions that are a family alone, for the sections and windows about one of them.
 inline constexpr int kCondizioneColonneFiltro = 0;
@@ -185,6 +188,20 @@ inline constexpr int kCondizioneSommaPicchetto = 143;
 inline constexpr int kFinoANumeriGioco = 999;
 // CondizioneCorrente left as it was by an opener.
 inline constexpr int kCondizioneMantenuta = -1;
+// CondizioneCorrente once the levels window closes.
+inline constexpr int kCondizioneDopoLivelli = 87;
+
+// Whose value the delay windows read for a condition: the engine's, or one of their own.
+enum class MisuraRitardi : uint8_t {
+  Motore,             // ValoreCondizione
+  CateneDiPonti,      // chains of gaps of 2 (Misure.h)
+  PontiNonPreceduti,  // gaps of 2 not after another
+};
+
+// The conditions whose value follows from the parities of the six positions alone.
+constexpr bool DallaParitaDi(int n) {
+  return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 22) || (n >= 34 && n <= 37);
+}
 
 struct DescrittoreCondizione {
   int Numero = 0;
@@ -210,6 +227,8 @@ struct DescrittoreCondizione {
   int UltimoMarcabile = -1;
   TabellaMarche Marche = TabellaMarche::Nessuna;
   int RigaMarche = 0;
+  // For the patterns, its row 1..11 of SchemiSequele or SchemiPariDispari; 0 for the others.
+  int RigaSchema = 0;
   TabellaLivelli Livelli = TabellaLivelli::Nessuna;
   int RigaLivelli = 0;
   // The values whose marks bring the active condition into play for a run (ElencaCondizioniAttive);
@@ -225,6 +244,24 @@ struct DescrittoreCondizione {
   int RigaDistribuzione = 0;
   int Gruppo = -1;     // index into GruppiCondizioni(), -1 for none
   std::string Editor;  // the editor window that opens it, "" for none
+  // CondizioneCorrente as its editor opens from a count grid of the distribution window: the
+  // pair editor at its group's first member, the sequence editor at the condition itself, the
+  // others as it was (kCondizioneMantenuta).
+  int CorrenteDaConteggi = kCondizioneMantenuta;
+  // Its row in the condition-performance window ("Somma Totale"), and the editor a right-click on
+  // that row opens ("" where the row opens none: the digits by position).
+  std::string EtichettaRendimento, EditoreDalRendimento;
+  // Its caption in the printed prospectus, before the padding to 20 characters; "" for the
+  // patterns, which print their pattern, and for the numbers without a caption.
+  std::string EtichettaProspetto;
+  // Its value follows from the parities of the six positions alone, so the counts read it from a
+  // table of the 64 parity patterns (DallaParitaDi).
+  bool DallaParita = false;
+  // The sequence editors' delay statistics measure it (MisuraSequenze).
+  bool StatisticheSequenze = false;
+  // The measure of the delay windows where it is not the engine's (condition 14 counts bridges).
+  MisuraRitardi MisuraEditori = MisuraRitardi::Motore;
+  MisuraRitardi MisuraNatiStanchi = MisuraRitardi::Motore;
 
   bool Esiste() const {
     return Famiglia != FamigliaCondizione::Nessuna && Famiglia != FamigliaCondizione::Riservata;
@@ -246,6 +283,8 @@ struct GruppoCondizioni {
   int CondizioneGriglia = kCondizioneMantenuta;  // CondizioneCorrente set by the grid
   int CondizioneMenu = kCondizioneMantenuta;     // ... and by the menu item
   bool Strumento = false;  // a tool rather than conditions (the light green cells)
+  // Its conditions are switched in its editor only, never from the grid.
+  bool SoloEditore = false;
   // The condition numbers of the group, ascending ("Somma Uni.Dec. Diff." holds 45, 62, 79).
   std::vector<int> Condizioni() const;
 };
@@ -349,5 +388,12 @@ bool CondizioneImpostata(const ImpostazioneCondizioni& imp, int n, int NumeriGio
 // descriptor names); nullopt for the others.
 std::optional<int64_t> ValoreCondizione(int n, const ColonnaInEsame& c,
                                         const ContestoControlli& ctx);
+// The value of a comparison condition (46, 47) against the set of numbers it compares with;
+// nullopt for the others.
+std::optional<int64_t> ValoreConfronto(int n, const ColonnaInEsame& c,
+                                       const std::array<int32_t, 92>& insieme, int NumeriGioco);
+// The value a delay window reads: the measure m, or the engine's value (ValoreCondizione).
+std::optional<int64_t> ValoreRitardi(MisuraRitardi m, int n, const ColonnaInEsame& c,
+                                     const ContestoControlli& ctx);
 
 }  // namespace zef

@@ -60,8 +60,9 @@ class MarcaLivelliCella {
 
   MarcaGruppo Calcola() {
     const auto& i = imp_;
-    // 1: recovery cells of 1..87; a minimum alone does not spare the warning.
-    for (int c = 1; c <= 87; ++c) {
+    // 1: recovery cells of the numbers the counts read there; a minimum alone does not spare the
+    // warning.
+    for (int c = kLivelliRecuperoContati.Da; c <= kLivelliRecuperoContati.A; ++c) {
       if (!InGioco(i, c)) continue;
       for (size_t v = 0; v <= 6; ++v) {
         const int32_t l = i.LivelliRecupero[static_cast<size_t>(c)][v];
@@ -71,24 +72,26 @@ class MarcaLivelliCella {
       }
     }
     // 2: the digits per position, no grey test.
-    for (int c = 88; c <= 99; ++c) {
+    for (const int c : CondizioniDellaFamiglia(FamigliaCondizione::CifraPosizione)) {
       if (!InGioco(i, c)) continue;
-      for (int16_t l : i.LivelliCifrePosizione[static_cast<size_t>(c - 88)])
+      for (int16_t l : i.LivelliCifrePosizione[static_cast<size_t>(Condizione(c).RigaLivelli)])
         if (l >= 1) avviso_ = avviso_ || Max(l) == 0;
     }
-    // 3: the one level of 100..200, only the first condition that carries one.
-    for (int c = 100; c <= 200; ++c) {
+    // 3: the one level of each condition, only the first that carries one.
+    for (int c = kLivelloCondizioneContato.Da; c <= kLivelloCondizioneContato.A; ++c) {
       const int32_t l = i.LivelloCondizione[static_cast<size_t>(c)];
       if (l < 1 || !InGioco(i, c)) continue;
       Entrambi(l);
       break;
     }
     // 4 and 5: the levels of every value together, those of 0 included.
-    if (InGioco(i, 110)) Insieme(i.LivelliNumeroCifre);
-    for (int c = 131; c <= 140; ++c)
-      if (InGioco(i, c)) Insieme(i.LivelliPresenzaCifra[static_cast<size_t>(c - 131)]);
+    for (const int c : CondizioniDellaFamiglia(FamigliaCondizione::NumeroCifre))
+      if (InGioco(i, c)) Insieme(i.LivelliNumeroCifre);
+    for (const int c : CondizioniDellaFamiglia(FamigliaCondizione::PresenzaCifra))
+      if (InGioco(i, c))
+        Insieme(i.LivelliPresenzaCifra[static_cast<size_t>(Condizione(c).RigaLivelli)]);
     // 6: the filter columns' levels, points first.
-    if (InGioco(i, 0)) {
+    if (InGioco(i, kCondizioneColonneFiltro)) {
       for (const auto& tabella : i.ValoriColonneFiltro) {
         const size_t righe =
             std::min(tabella.size(), static_cast<size_t>(std::max(0, i.NumeroColonneFiltro + 1)));
@@ -98,19 +101,19 @@ class MarcaLivelliCella {
       }
     }
     // 7 to 10: one level per value or per range row.
-    if (InGioco(i, 79))
+    if (InGioco(i, kCondizioneDecinePiuUnita))
       for (uint8_t l : i.LivelliDecinePiuUnita)
         if (l != 0) Entrambi(l);
-    if (InGioco(i, 143)) {
+    if (InGioco(i, kCondizioneSommaPicchetto)) {
       const int righe = std::clamp(i.RighePicchettoSomma, 0, RighePicchettoMassime);
       for (size_t r = 1; r <= static_cast<size_t>(righe); ++r)
         for (size_t k = 1; k <= 5; ++k)
           if (i.LivelliPicchettoSomma[r][k] != 0) Entrambi(i.LivelliPicchettoSomma[r][k]);
     }
-    if (InGioco(i, 142))
+    if (InGioco(i, kCondizioneRitardoAmbi))
       for (int32_t l : i.LivelliRitardiAmbi)
         if (l >= 1) Entrambi(l);
-    if (InGioco(i, 78))
+    if (InGioco(i, kCondizioneRitardiVari))
       for (int32_t l : i.RitVariLivelli)
         if (l >= 1) Entrambi(l);
     return avviso_ ? MarcaGruppo::Avviso : grigio_ ? MarcaGruppo::InGioco : MarcaGruppo::Standard;
@@ -277,10 +280,7 @@ void CliccaTuttoMenu(Stato& s, const MenuGruppo& m, bool attiva) {
 namespace zef {
 
 Interruttore InterruttoreDelGruppo(const GruppoCondizioni& g) {
-  // Cells whose conditions are switched only in their editor.
-  static constexpr int kSoloEditor[][2] = {{0, 3}, {1, 2}, {1, 9}};
-  for (const auto& c : kSoloEditor)
-    if (g.Colonna == c[0] && g.Riga == c[1]) return Interruttore::Nessuno;
+  if (g.SoloEditore) return Interruttore::Nessuno;
   if (MenuDelGruppo(g)) return Interruttore::Menu;
   return !g.Strumento && g.Condizioni().size() == 1 ? Interruttore::Diretto : Interruttore::Nessuno;
 }

@@ -41,9 +41,31 @@ ColonnaInEsame ColonnaConParita(int bits) {
   return c;
 }
 
-bool SlotDiParita(int n) {
-  return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 22);
-}
+// The conditions whose value the parity pattern fixes, with their row of DistribCondizioni: the
+// counts read them from a table of the 64 patterns.
+struct RigaParita {
+  int n;
+  size_t riga;
+};
+constexpr size_t kQuanteDallaParita = [] {
+  size_t k = 0;
+  for (int n = 0; n < kCondizioniCatalogo; ++n) k += DallaParitaDi(n) ? 1 : 0;
+  return k;
+}();
+constexpr std::array<RigaParita, kQuanteDallaParita> kRigheParita = [] {
+  std::array<RigaParita, kQuanteDallaParita> r{};
+  size_t k = 0;
+  for (int n = 0; n < kCondizioniCatalogo; ++n)
+    if (DallaParitaDi(n))
+      r[k++] = {
+          n, static_cast<size_t>(RigaDistribuzioneDi(TabellaDistribuzione::DistribCondizioni, n))};
+  return r;
+}();
+static_assert([] {
+  for (const RigaParita& r : kRigheParita)
+    if (r.riga < 1 || r.riga >= 27) return false;  // the rows of slotParita_
+  return true;
+}());
 
 // One count in row at value v; a value outside the row is skipped.
 template <typename Riga>
@@ -236,10 +258,8 @@ ContatoreCondizioni::ContatoreCondizioni(const ImpostazioneCondizioni& imp,
   }
   for (int b = 0; b < 64; ++b) {
     const ColonnaInEsame c = ColonnaConParita(b);
-    for (int n = 1; n <= 22; ++n)
-      if (SlotDiParita(n)) slotParita_[b][n] = static_cast<uint8_t>(ValoreForma(n, c, imp));
-    for (int n = 34; n <= 37; ++n)
-      slotParita_[b][n - 11] = static_cast<uint8_t>(ValoreForma(n, c, imp));
+    for (const RigaParita& r : kRigheParita)
+      slotParita_[b][r.riga] = static_cast<uint8_t>(ValoreForma(r.n, c, imp));
     for (int k = 1; k <= righePariDispari_; ++k)
       corrispondenze_[b][k] =
           static_cast<uint8_t>(CorrispondenzePariDispari(imp.SchemiPariDispari[k], c));
@@ -258,8 +278,7 @@ void ContatoreCondizioni::Conta(DistribuzioniSistema& d, const ColonnaInEsame& c
 void ContatoreCondizioni::ContaParita(DistribuzioniSistema& d, uint8_t bits, int64_t peso) const {
   auto& slot = d.DistribCondizioni;
   const auto& parita = slotParita_[bits & 63u];
-  for (int n = 1; n <= 26; ++n)
-    if (n <= 22 ? SlotDiParita(n) : true) ContaPeso(slot[n], parita[n], peso);
+  for (const RigaParita& r : kRigheParita) ContaPeso(slot[r.riga], parita[r.riga], peso);
   for (int k = 1; k <= righePariDispari_; ++k)
     ContaPeso(d.DistribPariDispari[k], corrispondenze_[bits & 63u][k], peso);
   for (int k = 1; k <= sequele_; ++k)
@@ -1208,9 +1227,7 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     const int64_t w = perBits[static_cast<size_t>(b)];
     if (w == 0) continue;
     const auto& parita = slotParita_[static_cast<size_t>(b)];
-    for (int n = 1; n <= 26; ++n)
-      if (SlotDiParita(n) || n >= 23)
-        ContaPeso(slot[static_cast<size_t>(n)], parita[static_cast<size_t>(n)], w);
+    for (const RigaParita& r : kRigheParita) ContaPeso(slot[r.riga], parita[r.riga], w);
     for (int k = 1; k <= righePariDispari_; ++k)
       ContaPeso(d.DistribPariDispari[static_cast<size_t>(k)],
                 corrispondenze_[static_cast<size_t>(b)][static_cast<size_t>(k)], w);

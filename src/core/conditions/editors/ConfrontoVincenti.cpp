@@ -7,6 +7,7 @@
 
 #include "core/archive/Archivio.h"
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Misure.h"
 #include "core/state/Stato.h"
 
@@ -71,8 +72,7 @@ MisuraEstrazione MisuraConfronto(int condizione, int da, int a, int precedenti, 
         for (std::uint8_t x : u) insieme[x] = x;
       ColonnaInEsame c{};
       for (std::size_t k = 0; k < 6; ++k) c[k + 1] = e.numeri[k];
-      valore = condizione == 46 ? UgualiVincenti(c, insieme, numeriGioco)
-                                : VicinoVincenti(c, insieme, numeriGioco);
+      valore = static_cast<int>(ValoreConfronto(condizione, c, insieme, numeriGioco).value_or(-1));
     }
     passo->ultime.push_back(e.numeri);
     if (passo->ultime.size() > w) passo->ultime.pop_front();

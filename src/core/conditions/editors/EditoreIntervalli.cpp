@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/base/Numeri.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 
 namespace zef {
 
@@ -11,7 +12,7 @@ const DescrittoreEditoreIntervalli& EditoreRitardiAmbi() {
     DescrittoreEditoreIntervalli e;
     e.Finestra = "CondizAmbo";
     e.Titolo = "Ritardo Somma Ambo   (dell'ultima colonna vincente)";
-    e.Condizione = 142;
+    e.Condizione = kCondizioneRitardoAmbi;
     e.Codice = 142;
     e.Posizione = 27;
     e.NomiRighe = {"Ritardo Totale Ambi"};
@@ -33,7 +34,7 @@ const DescrittoreEditoreIntervalli& EditoreRitardiVari() {
     DescrittoreEditoreIntervalli e;
     e.Finestra = "CondRitardiVari";
     e.Titolo = "Ritardi Vari";
-    e.Condizione = 78;
+    e.Condizione = kCondizioneRitardiVari;
     e.Codice = 78;
     e.Posizione = 27;
     e.NomiRighe = {"Usciti", "Frequenza", "Ritardo", "Ritardo Max", "Ciclo", "%Uscita"};
@@ -72,7 +73,7 @@ int64_t LeggiCella(const ImpostazioneCondizioni& imp, const DescrittoreEditoreIn
                    int riga, int cella) {
   if (!RigaValida(d, riga) || cella < 1 || cella > 8) return 0;
   const auto r = static_cast<std::size_t>(riga), c = static_cast<std::size_t>(cella);
-  if (d.Condizione == 78) return imp.RitVariLimiti[r][c];
+  if (d.Condizione == kCondizioneRitardiVari) return imp.RitVariLimiti[r][c];
   return static_cast<int64_t>(imp.LimitiRitardiAmbi[r][c]) * kUnitaValuta;
 }
 
@@ -80,7 +81,7 @@ void ScriviCella(ImpostazioneCondizioni& imp, const DescrittoreEditoreIntervalli
                  int cella, int64_t diecimillesimi) {
   if (!RigaValida(d, riga) || cella < 1 || cella > 8) return;
   const auto r = static_cast<std::size_t>(riga), c = static_cast<std::size_t>(cella);
-  if (d.Condizione == 78)
+  if (d.Condizione == kCondizioneRitardiVari)
     imp.RitVariLimiti[r][c] = diecimillesimi;
   else
     imp.LimitiRitardiAmbi[r][c] = static_cast<int32_t>(diecimillesimi / kUnitaValuta);
@@ -90,14 +91,15 @@ int32_t LivelloRiga(const ImpostazioneCondizioni& imp, const DescrittoreEditoreI
                     int riga) {
   if (!RigaValida(d, riga)) return 0;
   const auto r = static_cast<std::size_t>(riga);
-  return d.Condizione == 78 ? imp.RitVariLivelli[r] : imp.LivelliRitardiAmbi[r];
+  return d.Condizione == kCondizioneRitardiVari ? imp.RitVariLivelli[r] : imp.LivelliRitardiAmbi[r];
 }
 
 void ImpostaLivelloRiga(ImpostazioneCondizioni& imp, const DescrittoreEditoreIntervalli& d,
                         int riga, int32_t livello) {
   if (!RigaValida(d, riga) || livello < 0 || livello > LivelloMassimoAmmesso) return;
   const auto r = static_cast<std::size_t>(riga);
-  (d.Condizione == 78 ? imp.RitVariLivelli[r] : imp.LivelliRitardiAmbi[r]) = livello;
+  (d.Condizione == kCondizioneRitardiVari ? imp.RitVariLivelli[r] : imp.LivelliRitardiAmbi[r]) =
+      livello;
 }
 
 std::string TestoCellaIntervallo(const DescrittoreEditoreIntervalli& d, int riga, int64_t v) {
@@ -239,7 +241,7 @@ void AzzeraIntervalli(ImpostazioneCondizioni& imp, const DescrittoreEditoreInter
 
 void CopiaParteIntervalli(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a,
                           const DescrittoreEditoreIntervalli& d) {
-  if (d.Condizione == 78) {
+  if (d.Condizione == kCondizioneRitardiVari) {
     a.RitVariLimiti = da.RitVariLimiti;
     a.RitVariLivelli = da.RitVariLivelli;
   } else {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/state/Stato.h"
 #include "gui/systems/ElencoFile.h"
@@ -210,7 +211,8 @@ void CondizSequenze::PreparaElencoCondizioni() {
 }
 
 void CondizSequenze::MostraIntervalloValori() {
-  if (CondizioneSelezionata_ < 38 || CondizioneSelezionata_ > 41) return;
+  // Only the runs stop short of 6 (ValoreMassimoSequenze); the other members write every value.
+  if (!Condizione(CondizioneSelezionata_).MarchePerValore()) return;
   ValoreMassimo_ = ValoreMassimoSequenze(CondizioneSelezionata_);
   for (int v = 0; v <= 6; ++v)
     MSFlCondizione_->Testo(

@@ -18,6 +18,7 @@
 
 #include "core/base/Avvisi.h"
 #include "core/base/FileTesto.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
@@ -115,7 +116,7 @@ void CorniceIntervalli::CostruisciControlli() {
   for (int c : {2, 4, 6, 9}) MSFPunti_->item(0, c)->setText(QStringLiteral("Max."));
   for (int c = 1; c <= 6; ++c) MSFPunti_->item(0, c)->setBackground(QColor(0, 255, 255));
   for (int c : {8, 9}) MSFPunti_->item(0, c)->setBackground(QColor(255, 0, 0));
-  const bool verde = d_.Condizione == 78;
+  const bool verde = d_.Condizione == kCondizioneRitardiVari;
   for (int r = 1; r < righe; ++r) {
     MSFPunti_->item(r, 7)->setText(QStringLiteral("Rec."));
     MSFPunti_->item(r, 0)->setText(

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "core/conditions/analysis/StatisticheValori.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ElementiEditore.h"
@@ -262,11 +263,11 @@ void RendimentoCondizione::ApriFormCondizione(int chiave) {
   if (!ChiaveConEditore(chiave)) {
     // no editor: the replay still runs again below
   } else if (chiave == kChiaveFiltri)
-    ApriCondizione(s_, 0, this);
+    ApriCondizione(s_, kCondizioneColonneFiltro, this);
   else if (*EditoreDellaChiave(chiave))
     ApriFinestraCondizioni(s_, EditoreDellaChiave(chiave), this);
-  else if (chiave >= 1 && chiave <= 199)
-    ApriCondizione(s_, chiave, this);
+  else
+    ApriFinestraSuCondizione(s_, Condizione(chiave).EditoreDalRendimento, chiave, this);
   RendimentoArchivio();
   if (corrente >= 0 && corrente < MSFLStatistiche1->rowCount()) {
     MSFLStatistiche1->setCurrentCell(corrente, std::max(0, MSFLStatistiche1->currentColumn()));

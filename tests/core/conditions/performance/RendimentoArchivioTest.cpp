@@ -241,7 +241,7 @@ TEST(RendimentoArchivio, RegoleDellaRipetizione) {
     // Every condition switched on has its row, judged or not.
     for (const auto& [c, n] : k.sbagliate) {
       if (p.s.condizioni.CondizioneAttiva[static_cast<size_t>(c)] == 1) {
-        EXPECT_EQ(riga(EtichettaRendimento(c)), n) << k.nome << " row " << c;
+        EXPECT_EQ(riga(Condizione(c).EtichettaRendimento), n) << k.nome << " row " << c;
       }
     }
     if (p.s.condizioni.CondizioneAttiva[0] == 1) {
@@ -296,16 +296,16 @@ TEST(RendimentoArchivio, SenzaArchivioNessunConcorso) {
 }
 
 TEST(RendimentoArchivio, Etichette) {
-  EXPECT_EQ(EtichettaRendimento(23), " 1 ) Sequele Pari Dispari");
-  EXPECT_EQ(EtichettaRendimento(61), " 11) Pari Dispari");
-  EXPECT_EQ(EtichettaRendimento(99), "6° Numero Unita");
-  EXPECT_EQ(EtichettaRendimento(107), "Resto Diviso 9");
-  EXPECT_EQ(EtichettaRendimento(124), " 6° Casella");
-  EXPECT_EQ(EtichettaRendimento(140), "Presenza Cifra N° 9");
-  EXPECT_EQ(EtichettaRendimento(159), "Dist. Tra Numeri 5 6");
-  EXPECT_EQ(EtichettaRendimento(8), "Consecutivi 2  P.n ");
-  EXPECT_EQ(EtichettaRendimento(44), "");
-  EXPECT_EQ(EtichettaRendimento(201), "");
+  EXPECT_EQ(Condizione(23).EtichettaRendimento, " 1 ) Sequele Pari Dispari");
+  EXPECT_EQ(Condizione(61).EtichettaRendimento, " 11) Pari Dispari");
+  EXPECT_EQ(Condizione(99).EtichettaRendimento, "6° Numero Unita");
+  EXPECT_EQ(Condizione(107).EtichettaRendimento, "Resto Diviso 9");
+  EXPECT_EQ(Condizione(124).EtichettaRendimento, " 6° Casella");
+  EXPECT_EQ(Condizione(140).EtichettaRendimento, "Presenza Cifra N° 9");
+  EXPECT_EQ(Condizione(159).EtichettaRendimento, "Dist. Tra Numeri 5 6");
+  EXPECT_EQ(Condizione(8).EtichettaRendimento, "Consecutivi 2  P.n ");
+  EXPECT_EQ(Condizione(44).EtichettaRendimento, "");
+  EXPECT_EQ(Condizione(201).EtichettaRendimento, "");
 }
 
 // Sums of delays beyond the tables: 114 refuses that draw, as in a development, and the replay

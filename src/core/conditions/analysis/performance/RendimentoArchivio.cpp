@@ -18,78 +18,6 @@ namespace zef {
 
 namespace {
 
-std::array<std::string, 201> TabellaEtichette() {
-  std::array<std::string, 201> t;
-  auto metti = [&](int c, std::string e) { t[static_cast<size_t>(c)] = std::move(e); };
-  const char* base[] = {"Colonne Filtro",
-                        "Segni Pari",
-                        "Pari Consecutivi",
-                        "Segni Dispari",
-                        "Dispari Consecutivi",
-                        "Consecutivi 4",
-                        "Consecutivi 3",
-                        "Consecutivi 2",
-                        "Consecutivi 2  P.n ",
-                        "Simmetrie Totali",
-                        "Simmetrie Diretta",
-                        "Simmetrie Inversa",
-                        "Gemelli",
-                        "Ponte",
-                        "Ponte Passo n",
-                        "Interruzioni",
-                        "Interruzioni Pari",
-                        "Interruz. Dispari",
-                        "Interr. Consecutivi",
-                        "Distanze Pari",
-                        "Distanze Dispari",
-                        "Gruppi Pari",
-                        "Gruppi Dispari"};
-  for (int c = 0; c <= 22; ++c) metti(c, base[c]);
-  auto numerata = [](int k) {
-    return k < 10 ? " " + std::to_string(k) + " )" : " " + std::to_string(k) + ")";
-  };
-  for (int k = 1; k <= 11; ++k) {
-    metti(22 + k, numerata(k) + " Sequele Pari Dispari");
-    metti(50 + k, numerata(k) + " Pari Dispari");
-  }
-  const char* vortici[] = {"Vortice diretto", "Vortice Bracci diretto",
-                           "Vortice inverso", "Vortice Bracci inverso",
-                           "Sequenze 1",      "Sequenze 2",
-                           "Sequenze 3",      "Sequenze 4"};
-  for (int c = 34; c <= 41; ++c) metti(c, vortici[c - 34]);
-  const char* dal45[] = {"Decine Differenti",    "Confr. col. Vin",      "Confr. Con. Vin. -1 +1",
-                         "Consec. pronostico 4", "Consec. pronostico 3", "Consec. pronostico 2"};
-  for (int c = 45; c <= 50; ++c) metti(c, dal45[c - 45]);
-  metti(62, "unità Differenti");
-  metti(63, "Consecutivi Tot");
-  metti(64, "Consecutivi Max");
-  metti(78, "Ritardi Vari");
-  metti(79, "Somma Unità+Decine Diff.");
-  for (int p = 1; p <= 6; ++p) {
-    metti(86 + 2 * p, std::to_string(p) + "° Numero Decina");
-    metti(87 + 2 * p, std::to_string(p) + "° Numero Unita");
-  }
-  for (int r = 2; r <= 9; ++r) metti(98 + r, "Resto Diviso " + std::to_string(r));
-  const char* dal108[] = {"Diff.Tra Somma Min", "Diff.Tra Somma Max", "Numero di Cifre",
-                          "Somma Totale",       "Somma Pari",         "Somma Dispari",
-                          "Somma Ritardi",      "Distanza Estrema",   "Distanza Minima",
-                          "Distanza Massima",   "Distanza Media"};
-  for (int c = 108; c <= 118; ++c) metti(c, dal108[c - 108]);
-  for (int p = 1; p <= 6; ++p) metti(118 + p, " " + std::to_string(p) + "° Casella");
-  const char* dal125[] = {"Baricentro Totale", "Baricentro Pari", "Baricentro Dispari",
-                          "Somma Decina",      "Somma Unita",     "Somma Tot. Dec.Uni."};
-  for (int c = 125; c <= 130; ++c) metti(c, dal125[c - 125]);
-  for (int d = 0; d <= 9; ++d) metti(131 + d, "Presenza Cifra N° " + std::to_string(d));
-  metti(141, "Ritardo Somma Ambata");
-  metti(142, "Ritardo Ambi");
-  metti(143, "Somma+Somma Picchetto");
-  int c = 145;
-  for (int a = 1; a <= 5; ++a)
-    for (int b = a + 1; b <= 6; ++b)
-      metti(c++, "Dist. Tra Numeri " + std::to_string(a) + " " + std::to_string(b));
-  return t;
-}
-
 bool IniziaCon(const std::string& t, const std::string& p) { return t.rfind(p, 0) == 0; }
 
 // Draws refused by each after-check, in the order the diagnosis writes its rows.
@@ -176,15 +104,8 @@ std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp, 
 }
 
 bool ChiaveConEditore(int32_t chiave) {
-  return (chiave >= kChiaveFiltri && chiave <= kChiaveQuadri) || (chiave >= 1 && chiave <= 41) ||
-         (chiave >= 45 && chiave <= 64) || chiave == 78 || chiave == 79 ||
-         (chiave >= 100 && chiave <= 143) || (chiave >= 145 && chiave <= 159);
-}
-
-const std::string& EtichettaRendimento(int c) {
-  static const std::array<std::string, 201> tabella = TabellaEtichette();
-  static const std::string vuota;
-  return c >= 0 && c <= 200 ? tabella[static_cast<size_t>(c)] : vuota;
+  return (chiave >= kChiaveFiltri && chiave <= kChiaveQuadri) ||
+         !Condizione(chiave).EditoreDalRendimento.empty();
 }
 
 std::optional<ColonnaInEsame> ColonnaRigaInGioco(std::string_view riga, int gioco) {
@@ -243,7 +164,8 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
       if (!d.CondizioneSbagliata[static_cast<size_t>(c)] || !r.InGioco(c)) continue;
       const bool inLink = d.imp.LinkCondizione[static_cast<size_t>(c)] != 0;
       // A digit per position failing inside a link is only that link's error.
-      if (!(inLink && c >= 88 && c <= 99)) ++r.sbagliate[static_cast<size_t>(c)];
+      if (!(inLink && Condizione(c).Famiglia == FamigliaCondizione::CifraPosizione))
+        ++r.sbagliate[static_cast<size_t>(c)];
       fallita = fallita || !inLink;
     }
     fallita = finali.Leggi(d.righe, static_cast<size_t>(da)) || fallita;
@@ -263,7 +185,7 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
   // A row for every condition the user switched on, judged or not.
   for (int c = 1; c <= 199; ++c)
     if (maschera.attive[static_cast<size_t>(c)] == 1)
-      riga(EtichettaRendimento(c), r.sbagliate[static_cast<size_t>(c)], c);
+      riga(Condizione(c).EtichettaRendimento, r.sbagliate[static_cast<size_t>(c)], c);
   if (s.pronostico.NumeroFisse >= 1) riga("Fisse", finali.fisse, kChiaveFiltri);
   if (imp.CondizioneAttiva[kCondizioneColonneFiltro] == 1) {
     riga("Colonne Filtro", finali.filtri, kChiaveFiltri);

@@ -47,9 +47,6 @@ struct RendimentoArchivio {
   std::string riepilogo;              // the summary line
 };
 
-// The label of condition c's result row ("" for the numbers that have none).
-const std::string& EtichettaRendimento(int c);
-
 // The conditions a run judges: the entries of the two check lists and, of the odd/even patterns,
 // the active ones among 1..R, R the count of patterns that hold marks.
 std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp, int32_t NumeroFisse,
@@ -60,7 +57,8 @@ std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp, 
 // outside 0..gioco.
 std::optional<ColonnaInEsame> ColonnaRigaInGioco(std::string_view riga, int gioco);
 
-// Whether a result row's key opens a condition editor (the digits per position, 88..99, do not).
+// Whether a result row's key opens a window: the after-checks' keys, and the conditions whose
+// EditoreDalRendimento the catalogue names.
 bool ChiaveConEditore(int32_t chiave);
 
 // One complete run. Lines with a number outside the game are passed over. The setting changes only

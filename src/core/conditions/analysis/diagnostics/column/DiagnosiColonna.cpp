@@ -39,7 +39,9 @@ void Diagnosi::RigaAIntervalli(int32_t codice, const std::string& etichetta,
   r.Etichetta = etichetta;
   r.Valore = valore;
   r.Fallita = fallita;
-  const int c = codice == kCodiceRitardoAmbi ? 142 : codice == kCodiceSommaPicchetto ? 143 : codice;
+  const int c = codice == kCodiceRitardoAmbi      ? kCondizioneRitardoAmbi
+                : codice == kCodiceSommaPicchetto ? kCondizioneSommaPicchetto
+                                                  : codice;
   if (fallita && c >= 0 && c <= 200) CondizioneSbagliata[static_cast<size_t>(c)] = 1;
 }
 

@@ -4,7 +4,7 @@
 namespace zef {
 
 bool DiagnosiDecine(Diagnosi& d, int& c) {
-  if (c == 78) {
+  if (c == kCondizioneRitardiVari) {
     // Its rows, their marks and links are the hand-off's own.
     DiagnosiRitardiVari(d);
     return true;

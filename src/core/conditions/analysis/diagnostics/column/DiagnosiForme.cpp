@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 
@@ -5,14 +7,10 @@ namespace zef {
 
 namespace {
 
-constexpr int kPrimaSequela = 23;
-constexpr int kUltimaSequela = 33;
-
 // One row per active sequela: the first takes the row the loop opened, each later one a new row.
-void DiagnosiSequele(Diagnosi& d) {
+void DiagnosiSequele(Diagnosi& d, const std::vector<int>& sequele) {
   bool prima = true;
-  for (int k = 1; k <= 11; ++k) {
-    const int c = 22 + k;
+  for (const int c : sequele) {
     if (d.imp.CondizioneAttiva[static_cast<size_t>(c)] != 1) continue;
     if (prima)
       d.Corrente().Codice = c;
@@ -26,10 +24,12 @@ void DiagnosiSequele(Diagnosi& d) {
 }  // namespace
 
 bool DiagnosiForme(Diagnosi& d, int& c) {
-  if (c < 1 || c > 41) return false;
-  if (c >= kPrimaSequela && c <= kUltimaSequela) {
-    DiagnosiSequele(d);
-    c = kUltimaSequela;
+  const FamigliaCondizione f = Condizione(c).Famiglia;
+  if (f != FamigliaCondizione::Forma && f != FamigliaCondizione::Sequela) return false;
+  if (f == FamigliaCondizione::Sequela) {
+    static const std::vector<int> sequele = CondizioniDellaFamiglia(FamigliaCondizione::Sequela);
+    DiagnosiSequele(d, sequele);
+    c = sequele.back();
     return true;
   }
   d.Protocollo(c, *ValoreCondizione(c, d.col, d.ctx));

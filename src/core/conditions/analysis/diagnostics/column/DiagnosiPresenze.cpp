@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
@@ -7,14 +8,11 @@ namespace zef {
 
 namespace {
 
-constexpr int kPrimoSchema = 51;
-constexpr int kUltimoSchema = 61;
-
-// Conditions 51..61 as one block: a row per active pattern, each with its own code and link
+// The odd/even patterns as one block: a row per active pattern, each with its own code and link
 // accounting; the first takes the row the loop opened.
-void DiagnosiPariDispari(Diagnosi& d) {
+void DiagnosiPariDispari(Diagnosi& d, const std::vector<int>& schemi) {
   d.NuovaRiga = 0;
-  for (int c = kPrimoSchema; c <= kUltimoSchema; ++c) {
+  for (const int c : schemi) {
     if (d.imp.CondizioneAttiva[static_cast<size_t>(c)] != 1) continue;
     d.RigaSecondoFlag(c);
     d.Protocollo(c, *ValoreCondizione(c, d.col, d.ctx));
@@ -24,12 +22,14 @@ void DiagnosiPariDispari(Diagnosi& d) {
 }  // namespace
 
 bool DiagnosiPresenze(Diagnosi& d, int& c) {
-  if (c >= kPrimoSchema && c <= kUltimoSchema) {
-    DiagnosiPariDispari(d);
-    c = kUltimoSchema;
+  const FamigliaCondizione f = Condizione(c).Famiglia;
+  if (f == FamigliaCondizione::PariDispari) {
+    static const std::vector<int> schemi = CondizioniDellaFamiglia(FamigliaCondizione::PariDispari);
+    DiagnosiPariDispari(d, schemi);
+    c = schemi.back();
     return true;
   }
-  if (c >= 131 && c <= 140) {
+  if (f == FamigliaCondizione::PresenzaCifra) {
     // How many times the digit is written in the column.
     d.Protocollo(c, *ValoreCondizione(c, d.col, d.ctx));
     return true;

@@ -7,16 +7,17 @@ namespace {
 
 void RitardoAmbata(Diagnosi& d) {
   const int64_t S = SommaRitardoAmbata(d.col, d.ctx.archivio->RitardoAmbata);
-  // The row opens the ambata-delay editor; 141 itself opens the levels window.
+  // The row opens the ambata-delay editor; the condition's own code opens the levels window.
   d.Corrente().Codice = kCodiceRitardoAmbata;
-  if (S >= 301) {
+  const DescrittoreCondizione& ambata = Condizione(kCondizioneRitardoAmbata);
+  if (S > ambata.ValoreMax) {
     // Beyond the table: shown, but judged as the development judges it, passing and counted
     // nowhere.
-    d.Corrente().Etichetta = Condizione(141).EtichettaDiagnosi;
+    d.Corrente().Etichetta = ambata.EtichettaDiagnosi;
     d.Corrente().Valore = TestoDiagnosi(S);
     return;
   }
-  d.Protocollo(141, S);
+  d.Protocollo(kCondizioneRitardoAmbata, S);
 }
 
 }  // namespace
@@ -38,15 +39,15 @@ bool DiagnosiSomme(Diagnosi& d, int& c) {
     default:
       break;
   }
-  if (c == 141) {
+  if (c == kCondizioneRitardoAmbata) {
     RitardoAmbata(d);
     return true;
   }
-  if (c == 142) {
+  if (c == kCondizioneRitardoAmbi) {
     DiagnosiRitardoAmbi(d);
     return true;
   }
-  if (c == 143) {
+  if (c == kCondizioneSommaPicchetto) {
     DiagnosiSommaPicchetto(d);
     return true;
   }

@@ -7,6 +7,7 @@
 #include "core/base/FileTesto.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
+#include "core/conditions/core/Misure.h"
 #include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 
@@ -96,6 +97,23 @@ const char* const kTitoliIniziali[36] = {
     "Unità Differenti",
 };
 
+static_assert(kCondizioneInvariata == kCondizioneMantenuta);
+
+// The families of the pages of TipoPagina 1..5, whose buttons show their conditions in order.
+constexpr FamigliaCondizione kFamigliePagine[] = {
+    FamigliaCondizione::Somma, FamigliaCondizione::Casella, FamigliaCondizione::Baricentro,
+    FamigliaCondizione::Distanza, FamigliaCondizione::DistanzaTraNumeri};
+
+// The condition counted at row serie of DistribDistanze, of family f; nullptr for none.
+const DescrittoreCondizione* CondizioneDellaSerie(int serie, FamigliaCondizione f) {
+  for (const int n : CondizioniDellaFamiglia(f)) {
+    const DescrittoreCondizione& d = Condizione(n);
+    if (d.Distribuzione == TabellaDistribuzione::DistribDistanze && d.RigaDistribuzione == serie)
+      return &d;
+  }
+  return nullptr;
+}
+
 // The pages of TipoPagina 0 by their page index.
 constexpr int kPaginaSequele = 1, kPaginaResti = 2, kPaginaPariDispari = 7,
               kPaginaSequelePariDispari = 8, kPaginaVortice = 9;
@@ -166,7 +184,8 @@ std::optional<std::string> TitoloSerie(int serie) {
     default:
       break;
   }
-  if (serie >= 4 && serie <= 9) return "  " + std::to_string(serie - 3) + "° casella  ";
+  if (const DescrittoreCondizione* d = CondizioneDellaSerie(serie, FamigliaCondizione::Casella))
+    return "  " + std::to_string(d->RigaMarche) + "° casella  ";
   return TitoloDistanzaNumeri(serie);
 }
 
@@ -242,11 +261,9 @@ std::array<std::string, 9> CelleResti(const DistribuzioniSistema& d, int divisor
 }
 
 std::optional<int> SerieDelPulsante(int tipoPagina, int pulsante) {
-  using F = FamigliaCondizione;
-  static constexpr F kFamiglie[] = {F::Somma, F::Casella, F::Baricentro, F::Distanza,
-                                    F::DistanzaTraNumeri};
-  if (tipoPagina < 1 || tipoPagina > static_cast<int>(std::size(kFamiglie))) return std::nullopt;
-  const std::vector<int> c = CondizioniDellaFamiglia(kFamiglie[tipoPagina - 1]);
+  if (tipoPagina < 1 || tipoPagina > static_cast<int>(std::size(kFamigliePagine)))
+    return std::nullopt;
+  const std::vector<int> c = CondizioniDellaFamiglia(kFamigliePagine[tipoPagina - 1]);
   if (pulsante < 1 || pulsante > static_cast<int>(c.size())) return std::nullopt;
   return Condizione(c[static_cast<size_t>(pulsante - 1)]).RigaDistribuzione;
 }
@@ -273,13 +290,11 @@ std::string TestoSchemaSequela(std::span<const uint8_t, 7> schema) {
 }
 
 std::optional<std::string> TitoloDistanzaNumeri(int serie) {
-  if (serie < 15 || serie > 29) return std::nullopt;
-  int k = serie - 15;
-  for (int a = 1; a <= 5; ++a)
-    for (int b = a + 1; b <= 6; ++b)
-      if (k-- == 0)
-        return "   Distanza tra il N°" + std::to_string(a) + " e il N°" + std::to_string(b) + " ";
-  return std::nullopt;
+  const DescrittoreCondizione* d =
+      CondizioneDellaSerie(serie, FamigliaCondizione::DistanzaTraNumeri);
+  if (!d) return std::nullopt;
+  const CoppiaPosizioni& q = kCoppiePosizioni[static_cast<size_t>(d->RigaMarche)];
+  return "   Distanza tra il N°" + std::to_string(q.i) + " e il N°" + std::to_string(q.j) + " ";
 }
 
 int32_t ModoDopoOpzione(int32_t modo, bool spuntata) {
@@ -296,56 +311,50 @@ void OpzioneCondizioniSistema(Stato& s, bool spuntata) {
 std::optional<EditoreDellaGriglia> EditoreGrigliaDistribuzione(int tipoPagina, int serie,
                                                                int tipoSomma, int g) {
   using E = EditoreDellaGriglia;
-  switch (tipoPagina) {
-    case 1:
-      return E{"CondizioneDue", tipoSomma + 1};
-    case 2:
-      return E{"Condizioni3", serie - 3};
-    case 3:
-      return E{"CondBaricentro", serie - 11};
-    case 4:
-      switch (serie) {
-        case 2:
-          return E{"CondizioniTre", 1};
-        case 3:
-          return E{"CondizioniTre", 2};
-        case 1:
-          return E{"CondizioniTre", 3};
-        case 10:
-          return E{"CondizioniTre", 4};
-        default:
-          return E{"CondizioniTre"};
-      }
-    case 5:
-      return E{"Condizioni4", serie - 14};
-    case 0:
-      break;
-    default:
-      return std::nullopt;
+  if (tipoPagina < 0 || tipoPagina > static_cast<int>(std::size(kFamigliePagine)))
+    return std::nullopt;
+  if (tipoPagina >= 1) {
+    // The editor of the page's family, at the row of the condition shown: its editor counts
+    // CondizioneCorrente as the rows of its marks table.
+    const FamigliaCondizione f = kFamigliePagine[tipoPagina - 1];
+    const std::vector<int> c = CondizioniDellaFamiglia(f);
+    const DescrittoreCondizione* d = nullptr;
+    if (f == FamigliaCondizione::Somma) {
+      if (tipoSomma >= 0 && tipoSomma < static_cast<int>(c.size()))
+        d = &Condizione(c[static_cast<size_t>(tipoSomma)]);
+    } else {
+      d = CondizioneDellaSerie(serie, f);
+    }
+    if (!d) return E{Condizione(c.front()).Editor};
+    return E{d->Editor, d->RigaMarche};
   }
+  // The pages of one family open its editor; the count grids open the editor of their condition.
+  const auto famiglia = [](FamigliaCondizione f) {
+    return E{Condizione(CondizioniDellaFamiglia(f).front()).Editor};
+  };
+  std::span<const GrigliaConteggio> griglie;
   switch (serie) {
     case kPaginaSequele:
-      if (g == 1 || g == 2 || g == 3 || g == 4 || g == 13 || g == 14 || (g >= 19 && g <= 22))
-        return E{"ConBuconero", (g == 2 || g == 4 || g == 14 || g == 20 || g == 22) ? g - 1 : g};
-      if ((g >= 5 && g <= 11) || (g >= 15 && g <= 18)) return E{"CondizSequenze", g};
-      if (g == 12) return E{"CondizSola"};
-      if (g == 34 || g == 35) return E{"ConDecPiuUniDiff"};
-      return std::nullopt;
-    case kPaginaResti:
-      return E{"CondResti"};
-    case kPaginaPariDispari:
-      return E{"CondizTre"};
-    case kPaginaSequelePariDispari:
-      return E{"SequeleDue"};
+      griglie = kCondizioniUno;
+      break;
     case kPaginaVortice:
-      if (g == 1 || g == 2) return E{"ConBuconero", 34};
-      if (g == 3 || g == 4) return E{"ConBuconero", 36};
-      if ((g >= 9 && g <= 12) || (g >= 19 && g <= 21)) return E{"CondizSequenze", g + 29};
-      if (g == 17 || g == 18) return E{"ConBuconero", 63};
-      return std::nullopt;
+      griglie = kVorticeSequenze;
+      break;
+    case kPaginaResti:
+      return famiglia(FamigliaCondizione::Resto);
+    case kPaginaPariDispari:
+      return famiglia(FamigliaCondizione::PariDispari);
+    case kPaginaSequelePariDispari:
+      return famiglia(FamigliaCondizione::Sequela);
     default:
       return std::nullopt;
   }
+  for (const GrigliaConteggio& x : griglie) {
+    if (x.griglia != g) continue;
+    const DescrittoreCondizione& d = Condizione(x.condizione);
+    return E{d.Editor, d.CorrenteDaConteggi};
+  }
+  return std::nullopt;
 }
 
 }  // namespace zef
