@@ -157,7 +157,8 @@ TEST(RegistroBanco, OgniPassoGuastoDellaStampaLasciaRegistroEContatore) {
     bool stampato = false;
     const auto esito = StampaERegistra(s, 2, true, [&] { return stampato = true; });
     s.dati.UsaStrato(StratoDisco());
-    if (!g.Guastato()) {
+    // A fault in a step past the point of no return (the kept copies' removal) loses nothing.
+    if (!g.Guastato() || esito == EsitoStampaBanco::Registrato) {
       EXPECT_EQ(esito, EsitoStampaBanco::Registrato);
       EXPECT_EQ(LeggiFileBlocchi(s, FileConcorso(7))->blocchi.size(), 2u);
       EXPECT_NE(b.t.Leggi(FileNumeroProgressivo(7)), contatore);

@@ -2,6 +2,7 @@
 // throw is not offered as done.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/TestStato.h"
@@ -25,7 +26,7 @@ TEST(FineSviluppo, UscitaNormaleEPerEccezione) {
   struct Caso {
     const char* nome;
     bool lancia;
-    int annullatoPrima;
+    std::uint8_t annullatoPrima;
     int annullato;
     bool menuSistema;
   };

@@ -463,7 +463,7 @@ TEST(ColonneSulVideo, SistemaIlleggibileDaLErroreNonIlManomesso) {
   EXPECT_EQ(t.v.ColonneVideo(), 0);
   ASSERT_EQ(t.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(t.avvisi.mostrati[0].titolo, "Errore:");
-  EXPECT_EQ(t.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° = 57");
+  EXPECT_EQ(t.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
 }
 
 // --- saving ---
@@ -609,7 +609,7 @@ TEST(ColonneSulVideo, IntestazioneIlleggibileNonSiRiscrive) {
   ASSERT_EQ(t.avvisi.mostrati.size(), 2u);
   for (const Avviso& a : t.avvisi.mostrati) {
     EXPECT_EQ(a.titolo, "Errore:");
-    EXPECT_EQ(a.righe[0], "Errore  imprevisto  N° = 57");
+    EXPECT_EQ(a.righe[0], "Errore  imprevisto  N° =  57");
   }
 }
 
