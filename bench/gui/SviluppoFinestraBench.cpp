@@ -3,11 +3,12 @@
 // pairs in one run (in turn first). Each pair starts from fresh states, the window's program just
 // opened with the setting drawn, as a user meets it; the window's run lasts until its last figures
 // are drawn. Counters: the window's wall as a multiple of the engine's, median and worst pair, the
-// two medians, and the longest time the window's event loop went without a turn during the
-// window's runs (a zero timer marks each turn). Argument 0: all 48 numbers with a light condition;
-// 1: 30 numbers with the light condition and a difference of 3 between columns; 2: all 48 numbers
-// with the light condition, a difference of 2 and a coverage of 50 %, where the columns are pruned
-// after the development.
+// median of the same for the process CPU (every thread; steadier than the wall on a busy machine),
+// the two medians of the wall, and the longest time the window's event loop went without a turn in
+// the window's runs (a zero timer marks each turn). Argument 0: all 48 numbers with a light
+// condition; 1: 30 numbers with the light condition and a difference of 3 between columns; 2: all
+// 48 numbers with the light condition, a difference of 2 and a coverage of 50 %, where the columns
+// are pruned after the development.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -45,7 +46,7 @@ double Mediana(std::vector<double> v) {
 
 void BM_SviluppoDallaFinestra(benchmark::State& state) {
   const int caso = static_cast<int>(state.range(0));
-  std::vector<double> rapporti, finestra, motore;
+  std::vector<double> rapporti, rapportiCpu, finestra, motore;
   double pausaMassima = 0;
   bool giuste = true;
   const std::int64_t attese = caso == 0 ? 12'002'320 : caso == 1 ? 703 : 62'288;
@@ -60,13 +61,17 @@ void BM_SviluppoDallaFinestra(benchmark::State& state) {
     w->show();
     Imposta(*bf.s, caso);
     bf.s->notifiche.Segnala(CambioTutto);
-    QApplication::processEvents();
+    // As a user finds it: what the opening left to do is done before the command.
+    QElapsedTimer quiete;
+    quiete.start();
+    while (quiete.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 20);
     Imposta(*bm.s, caso);
     state.ResumeTiming();
-    double m[2] = {};
+    double m[2] = {}, cpu[2] = {};
     for (int volta = 0; volta < 2; ++volta) {
       const int quale = (volta + static_cast<int>(rapporti.size())) % 2;  // 0: no window
       QElapsedTimer t;
+      const double cpu0 = bench::CpuProcesso();
       if (quale == 0) {
         AvanzamentoMuto av;
         t.start();
@@ -88,12 +93,14 @@ void BM_SviluppoDallaFinestra(benchmark::State& state) {
         pausaMassima = std::max(pausaMassima, static_cast<double>(giro.nsecsElapsed()) * 1e-9);
       }
       m[quale] = static_cast<double>(t.nsecsElapsed()) * 1e-9;
+      cpu[quale] = bench::CpuProcesso() - cpu0;
     }
     giuste =
         giuste && bf.s->colonne.ColonneTotali == attese && bm.s->colonne.ColonneTotali == attese;
     motore.push_back(m[0]);
     finestra.push_back(m[1]);
     rapporti.push_back(m[1] / m[0]);
+    rapportiCpu.push_back(cpu[1] / std::max(cpu[0], 1e-6));
     state.PauseTiming();
     bf.s->esecuzione.ModificheNonSalvate = 0;
     w->close();
@@ -103,6 +110,7 @@ void BM_SviluppoDallaFinestra(benchmark::State& state) {
   state.counters["finestra_su_motore"] = Mediana(rapporti);
   state.counters["finestra_su_motore_peggiore"] =
       *std::max_element(rapporti.begin(), rapporti.end());
+  state.counters["finestra_su_motore_cpu"] = Mediana(rapportiCpu);
   state.counters["finestra_ms"] = Mediana(finestra) * 1e3;
   state.counters["motore_ms"] = Mediana(motore) * 1e3;
   state.counters["pausa_massima_ms"] = pausaMassima * 1e3;
