@@ -176,6 +176,14 @@ void GrigliaPronostico::keyPressEvent(QKeyEvent* e) {
 // --- the window ---
 
 namespace {
+// What a run shows or hides keeps its room while hidden: otherwise the run's start and its end
+// would each give the columns of the window other widths, move every control and repaint it all.
+void TieniPostoNascosto(QWidget& w) {
+  QSizePolicy politica = w.sizePolicy();
+  politica.setRetainSizeWhenHidden(true);
+  w.setSizePolicy(politica);
+}
+
 // The command of each button CalcSviluppo(0..14); button 12 does not exist.
 const std::array<ChiaveComando, 15> kComandiPulsanti = {comando::SviluppaPronostico,
                                                         comando::RidottoPersonale,
@@ -237,6 +245,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   pictCalcolo_->setObjectName(QStringLiteral("PictCalcolo"));
   pictCalcolo_->setStyleSheet(QStringLiteral("background: rgb(0,0,128)"));
   pictCalcolo_->setGeometry(0, 0, Pixel(30), 12);
+  TieniPostoNascosto(*traccia_);
   sinistra->addWidget(traccia_);
   traccia_->hide();
   // Any height to spare goes below the times, so that the left column never opens gaps.
@@ -342,6 +351,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
     ++k;
   }
   CalcSviluppo[0]->setDefault(true);
+  for (int i : {2, 8, 9}) TieniPostoNascosto(*CalcSviluppo[i]);
   CalcSviluppo[2]->hide();
   // The stop button keeps the arrow while the window shows the hourglass.
   CalcSviluppo[2]->setCursor(Qt::ArrowCursor);
@@ -386,7 +396,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
   tabellone_.Riga = 6;
   tabellone_.Colonna = 6;
   ascolto_ = Ascolto(s_.notifiche, [this](std::uint32_t cambi) {
-    if (cambi & ~CambioCondizioniSistema) Aggiorna();
+    if (cambi & ~CambioCondizioniSistema) Aggiorna(cambi);
   });
   comandi_->Aggiorna();
   Aggiorna();
@@ -462,7 +472,7 @@ void Pronostico::MostraStatistiche(bool pronostico) {
   TieniNelloSchermo(*this);
 }
 
-void Pronostico::Aggiorna() {
+void Pronostico::Aggiorna(std::uint32_t cambi) {
   const auto& sch = s_.schermo;
   const auto& ca = s_.calcolo;
   const auto& c = s_.comandi;
@@ -499,7 +509,9 @@ void Pronostico::Aggiorna() {
   else
     unsetCursor();
   AggiornaProgresso();
-  griglia_->update();
+  // A run's progress notices leave the board as it was: repainting it at each would cost a
+  // short run more than its columns.
+  if (cambi & ~(CambioCalcolo | CambioTesti)) griglia_->update();
 }
 
 void Pronostico::AdattaAlContenuto() {

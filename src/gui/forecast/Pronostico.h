@@ -63,8 +63,9 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   explicit Pronostico(Stato& stato, QWidget* parent = nullptr, RegistroComandi* comandi = nullptr);
   ~Pronostico() override;
 
-  // Shows everything from the state: board, panel, buttons, progress. Runs on every change notice.
-  void Aggiorna();
+  // Shows everything from the state: board, panel, buttons, progress. Runs on every change notice
+  // with its bits (the board is left alone on a run's progress notices).
+  void Aggiorna(std::uint32_t cambi = CambioTutto);
 
   // The board's handlers, for a test that places the current cell.
   TabellonePronostico& Tabellone() { return tabellone_; }

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
+#include <vector>
 
 #include "core/TestStato.h"
 #include "core/forecast/TabelleBinomiali.h"
@@ -224,6 +226,61 @@ TEST(Pronostico, InterrompiElaborazione) {
   EXPECT_TRUE(Pulsante(w, 0)->isEnabled());
   EXPECT_TRUE(Frame1(w)->isEnabled());
   for (int n = 1; n <= 48; ++n) ASSERT_EQ(b.s.pronostico.StatoNumeri[n], 1);
+}
+
+// What a run shows and hides (the stop button for "Pronostico casuale", the progress track)
+// keeps its room: nothing else moves at the run's start or end, so neither repaints the window
+// whole. The board is not repainted by the run's progress notices.
+TEST(Pronostico, UnoSviluppoNonSpostaIControlli) {
+  Banco b;
+  PronosticoConUtente w(b.s);
+  w.show();
+  QApplication::processEvents();
+  for (int n = 1; n <= 8; ++n) Clic(Griglia(w), n);
+  QApplication::processEvents();
+  std::vector<std::pair<QWidget*, QRect>> posti;
+  for (QWidget* c : w.findChildren<QWidget*>())
+    if (c->isVisible() && c->objectName() != QStringLiteral("PictCalcolo"))
+      posti.emplace_back(c, c->geometry());
+  ASSERT_GT(posti.size(), 30u);
+  auto fermi = [&posti](const char* quando) {
+    for (const auto& [c, g] : posti)
+      EXPECT_EQ(c->geometry(), g) << quando << " " << c->objectName().toStdString();
+  };
+  // Paints of the board, counted by a filter on it.
+  struct ContaDisegni : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      n += e->type() == QEvent::Paint;
+      return false;
+    }
+  } disegni;
+  Griglia(w)->installEventFilter(&disegni);
+  bool visto = false;
+  w.AllaPrimaCessione = [&, &fermi = fermi](PronosticoConUtente& f) {
+    visto = true;
+    QApplication::processEvents();
+    ASSERT_TRUE(Pulsante(f, 2)->isVisible());
+    ASSERT_FALSE(Pulsante(f, 8)->isVisible());
+    fermi("nella corsa");
+    const int prima = disegni.n;
+    for (int i = 0; i < 3; ++i) {
+      b.s.notifiche.Segnala(CambioCalcolo | CambioTesti);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(disegni.n, prima);
+  };
+  Pulsante(w, 0)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(visto);
+  ASSERT_EQ(b.s.colonne.ColonneInMemoria, 28);
+  fermi("dopo la corsa");
+  // A change of the forecast still repaints the board.
+  const int prima = disegni.n;
+  Clic(Griglia(w), 9);
+  QApplication::processEvents();
+  EXPECT_GT(disegni.n, prima);
+  Griglia(w)->removeEventFilter(&disegni);
 }
 
 TEST(Pronostico, CalcoloImmediatoRiparteColNuovoPronostico) {
