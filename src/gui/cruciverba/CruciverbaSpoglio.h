@@ -35,6 +35,7 @@ class CruciverbaSpoglio : public QDialog {
   std::array<QLabel*, 7> Image1{};
 
   const CorsaSpoglioCruciverba& Corsa() const { return corsa_; }
+  CorsaSpoglioCruciverba& Corsa() { return corsa_; }
 
  public slots:
   void SpoglioVai_Click(int indice);
