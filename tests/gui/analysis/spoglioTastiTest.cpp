@@ -199,6 +199,7 @@ TEST(FinestreSpoglio, ClicSulTabellone) {
     Qt::MouseButton tasto;
     Esito spoglio, cruciverba;
     int pulsanteMouse;  // what the hit check records of the button, 0 unchanged
+    bool acceso = true;
   };
   using D = Dove;
   const Caso casi[] = {
@@ -226,11 +227,20 @@ TEST(FinestreSpoglio, ClicSulTabellone) {
        {0, D::Stessa, false, false},
        {0, D::Cliccata, false, false},
        0},
+      // While a check runs the board is off: a click must not change the column being checked.
+      {"spento",
+       QEvent::MouseButtonRelease,
+       Qt::LeftButton,
+       {0, D::Stessa, false, false},
+       {0, D::Stessa, false, false},
+       0,
+       false},
   };
   for (const Caso& k : casi)
     for (Quale q : {Quale::Spoglio, Quale::Cruciverba}) {
       SCOPED_TRACE(std::string(k.nome) + " " + Nome(q));
       Banco b(q);
+      b.t->setEnabled(k.acceso);
       const QPoint punto = b.t->visualItemRect(b.t->item(2, 4)).center();
       QMouseEvent e(k.tipo, punto, b.t->viewport()->mapToGlobal(punto), k.tasto,
                     k.tipo == QEvent::MouseButtonPress ? k.tasto : Qt::NoButton, Qt::NoModifier);
@@ -245,8 +255,8 @@ TEST(FinestreSpoglio, ClicSulTabellone) {
     }
 }
 
-// "P" on a button draws a random column and checks it, and only while no check runs; on the
-// board it leaves the keyboard.
+// "P" on a button draws a random column and checks it, and only while no check runs; other keys
+// on a button mark nothing.
 TEST(FinestreSpoglio, TastoPSuiPulsanti) {
   for (Quale q : {Quale::Spoglio, Quale::Cruciverba})
     for (StatoCorsa stato : {StatoCorsa::Inattivo, StatoCorsa::Avvio, StatoCorsa::Stop})
@@ -301,15 +311,14 @@ TEST(FinestreSpoglio, UscitaDuranteLaCorsa) {
                                  ? StatoCorsa::Stop
                                  : StatoCorsa::Inattivo);
       }
-  // The stop button: a running check stops; the crossword's also marks an idle run.
+  // The stop button: a running check stops, an idle window stays as it was.
   for (Quale q : {Quale::Spoglio, Quale::Cruciverba})
     for (StatoCorsa stato : {StatoCorsa::Inattivo, StatoCorsa::Avvio, StatoCorsa::Stop}) {
       SCOPED_TRACE(std::string(Nome(q)) + " " + std::to_string(static_cast<int>(stato)));
       Banco f(q);
       f.corsa() = stato;
       f.pulsante(2)->click();
-      EXPECT_EQ(f.corsa(),
-                stato == StatoCorsa::Avvio || q == Quale::Cruciverba ? StatoCorsa::Stop : stato);
+      EXPECT_EQ(f.corsa(), stato == StatoCorsa::Avvio ? StatoCorsa::Stop : stato);
     }
 }
 
