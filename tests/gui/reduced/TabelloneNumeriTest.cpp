@@ -225,6 +225,7 @@ TEST(TabelloneNumeri, ClicDelleFinestre) {
     QEvent::Type tipo;
     Qt::MouseButton tasto;
     Esito ridotti, pronostico, estratti;
+    bool acceso = true;
   };
   using D = Dove;
   const QEvent::Type rilascio = QEvent::MouseButtonRelease;
@@ -239,12 +240,15 @@ TEST(TabelloneNumeri, ClicDelleFinestre) {
        {0, D::Cliccata},
        {0, D::Cliccata},
        {0, D::Cliccata}},
+      // A board switched off (the drawn numbers while the register is checked) takes no click.
+      {"spento", rilascio, Qt::LeftButton, {0, D::Stessa}, {0, D::Stessa}, {0, D::Stessa}, false},
   };
   for (const Caso& k : casi)
     for (Quale q : {Quale::Ridotti, Quale::Pronostico, Quale::Estratti}) {
       SCOPED_TRACE(std::string(k.nome) + " " + Nome(q));
       Finestra f(q);
       f.w->show();
+      f.t->setEnabled(k.acceso);
       const QPoint punto = f.t->visualItemRect(f.t->item(2, 4)).center();
       QMouseEvent e(k.tipo, punto, f.t->viewport()->mapToGlobal(punto), k.tasto,
                     k.tipo == QEvent::MouseButtonPress ? k.tasto : Qt::NoButton, Qt::NoModifier);
