@@ -10,9 +10,13 @@ find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run -Werror
 JOBS=${JOBS:-$(nproc)}
 
-# gcc's warnings are errors in the test build; clang's in the fuzz build and in clang-tidy's pass.
+# gcc's warnings are errors in the test build; clang's in a Release build of every target (the
+# program, tests, tools, benchmarks: its optimiser and NDEBUG see what the test build does not), in
+# the fuzz build and in clang-tidy's pass.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEF_WERROR=ON
 cmake --build build/test -j "$JOBS"
+CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEF_WERROR=ON
+cmake --build build/clang -j "$JOBS"
 # clang-tidy as .clang-tidy says on every source of src/, and clang's own warnings on the tests,
 # benchmarks and tools (clang-tidy wants one check of its own beside them): a finding is an error.
 sorgenti() {

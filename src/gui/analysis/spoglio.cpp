@@ -23,13 +23,13 @@
 
 #include "core/printing/StampeDiagnosi.h"
 #include "core/state/Stato.h"
+#include "gui/analysis/FiltroSpoglio.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/MisuraTesto.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/Shell.h"
-#include "gui/platform/TastoColonnaCasuale.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/cPrinterPreview.h"
 #include "gui/systems/ElencoFile.h"
@@ -199,8 +199,6 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
     }
   MSFSpoglio->item(6, 6)->setBackground(kVerde);
   MSFSpoglio->setCurrentCell(0, 0);
-  MSFSpoglio->installEventFilter(this);
-  MSFSpoglio->viewport()->installEventFilter(this);
 
   struct Pulsante {
     const char* testo;
@@ -228,10 +226,24 @@ spoglio::spoglio(Stato& stato, QWidget* parent)
     b->setGeometry(i < 8    ? Twip(90 + 420 * i, 3250, 400, 400)
                    : i == 8 ? Twip(2150, 3700, 520, 340)
                             : Twip(3450, 4850, 520, 340));
-    b->installEventFilter(this);
     connect(b, &QPushButton::clicked, this, [this, i] { SpoglioVai_Click(i); });
     SpoglioVai[i] = b;
   }
+  filtro_ = new FiltroSpoglio(
+      *this, corsa_.stato, MSFSpoglio, {SpoglioVai.begin(), SpoglioVai.end()}, RegoleSpoglio{},
+      AzioniSpoglio{
+          .segna =
+              [this](int modo) {
+                const int n = MSFSpoglio->currentRow() * 7 + MSFSpoglio->currentColumn() + 1;
+                SegnaNumeroEstratto(stato_, n, modo);
+                ColoraTabellone();
+              },
+          .clic =
+              [this](Qt::MouseButton pulsante) {
+                TabelloneClic(MSFSpoglio->currentRow(), MSFSpoglio->currentColumn(), pulsante);
+              },
+          .colonnaCasuale = [this] { SpoglioVai_Click(8); },
+          .avvia = [this] { SpoglioVai_Click(1); }});
   if (QPalette pal = SpoglioVai[9]->palette(); true) {
     pal.setColor(QPalette::Button, kRosso);
     SpoglioVai[9]->setPalette(pal);
@@ -383,7 +395,7 @@ void spoglio::IniziaSpoglio() {
     corsa_.altezzaBarra[k] = 10;
     corsa_.topBarra[k] = 4300;
   }
-  if (corsa_.stato == StatoCorsa::Avvio) {
+  if (filtro_->InCorsa()) {
     MSFSpoglio->setFocus();
     QApplication::restoreOverrideCursor();
     return;
@@ -401,10 +413,7 @@ void spoglio::IniziaSpoglio() {
   MSFlCondizion->setEnabled(true);
   AbilitaComandi(true, false);
   QApplication::restoreOverrideCursor();
-  if (UscitaDopoLaCorsa(corsa_.stato)) {
-    close();
-    return;
-  }
+  if (filtro_->ChiudiDopoLaCorsa()) return;
   MSFSpoglio->setFocus();
 }
 
@@ -420,10 +429,10 @@ void spoglio::SpoglioVai_Click(int indice) {
       IniziaSpoglio();
       break;
     case 2:
-      if (corsa_.stato == StatoCorsa::Avvio) corsa_.stato = StatoCorsa::Stop;
+      filtro_->Ferma();
       break;
     case 3:
-      if (!UscitaRinviata(corsa_.stato)) close();
+      filtro_->Esci();
       break;
     case 4: {
       QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -477,7 +486,7 @@ void spoglio::SpoglioVai_Click(int indice) {
 }
 
 void spoglio::CommArc_Click(int indice) {
-  if (corsa_.stato == StatoCorsa::Avvio) return;
+  if (filtro_->InCorsa()) return;
   if (!MuoviArchivio(archivio_, indice) && archivio_.Totale() == 0) {
     // Nothing loaded: the step still checks the system against an empty column.
     stato_.spoglio.NumeriEstratti.fill(0);
@@ -576,8 +585,6 @@ void spoglio::resizeEvent(QResizeEvent* e) {
   MSFlCondizion->setGeometry(g);
 }
 
-void spoglio::Avanza() { editori::AvanzaCella(MSFSpoglio); }
-
 void spoglio::ApriEditorCondizione() {
   if (PulsanteMouse == 1) return;
   const int r = MSFlCondizion->currentIndex().row();
@@ -611,43 +618,6 @@ void spoglio::TabelloneClic(int riga, int colonna, Qt::MouseButton pulsante) {
   ColoraTabellone();
 }
 
-void spoglio::TabelloneTasto(int k) {
-  SpoglioVai[1]->setDefault(true);
-  const int n = MSFSpoglio->currentRow() * 7 + MSFSpoglio->currentColumn() + 1;
-  switch (k) {
-    case 8:
-    case '-':
-    case 'C':
-    case 'c':
-      SegnaNumeroEstratto(stato_, n, 2);
-      ColoraTabellone();
-      Avanza();
-      break;
-    case ' ':
-    case '+':
-    case 'S':
-    case 's':
-      SegnaNumeroEstratto(stato_, n, 1);
-      ColoraTabellone();
-      Avanza();
-      break;
-    case 'F':
-    case 'f':
-      PulsanteMouse = 2;
-      SegnaNumeroEstratto(stato_, n, 0);
-      ColoraTabellone();
-      break;
-    case 'P':
-    case 'p':
-      SpoglioVai_Click(8);
-      Avanza();
-      break;
-    default:
-      Avanza();
-      break;
-  }
-}
-
 bool spoglio::eventFilter(QObject* o, QEvent* e) {
   if (o == MSFVincite && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
     QMetaObject::invokeMethod(this, &spoglio::AdattaLarghezzaVincite, Qt::QueuedConnection);
@@ -667,29 +637,6 @@ bool spoglio::eventFilter(QObject* o, QEvent* e) {
     MSFlCondizion_KeyUp();
     return false;
   }
-  if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonRelease &&
-      MSFSpoglio->isEnabled()) {
-    auto* m = static_cast<QMouseEvent*>(e);
-    QModelIndex i = MSFSpoglio->indexAt(m->position().toPoint());
-    if (i.isValid()) TabelloneClic(i.row(), i.column(), m->button());
-    return true;
-  }
-  if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonPress) return true;
-  if (o == MSFSpoglio && e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    int carattere =
-        k->key() == Qt::Key_Backspace ? 8 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
-    if (carattere != 0 && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter &&
-        k->key() != Qt::Key_Escape) {
-      TabelloneTasto(carattere);
-      return true;
-    }
-  }
-  if (TastoColonnaCasuale(o, e, corsa_.stato == StatoCorsa::Avvio, SpoglioVai)) {
-    SpoglioVai_Click(8);
-    MSFSpoglio->setFocus();
-    return true;
-  }
   return QDialog::eventFilter(o, e);
 }
 
@@ -703,7 +650,7 @@ void spoglio::showEvent(QShowEvent* e) {
 }
 
 void spoglio::closeEvent(QCloseEvent* e) {
-  if (UscitaRinviata(corsa_.stato)) {
+  if (filtro_->UscitaRinviata()) {
     e->ignore();
     return;
   }
@@ -712,7 +659,7 @@ void spoglio::closeEvent(QCloseEvent* e) {
 
 void spoglio::reject() {
   // Esc and the close box alike: a running check only learns that the window is to close.
-  if (UscitaRinviata(corsa_.stato)) return;
+  if (filtro_->UscitaRinviata()) return;
   MemorizzaPosizione(*this, stato_, 87, 2400);
   corsa_.stato = StatoCorsa::Inattivo;
   stato_.spoglio.NumeriSpoglio = 0;

@@ -23,6 +23,7 @@ namespace zef {
 struct Stato;
 class FinestraPrincipale;
 class GraficoSpoglio;
+class FiltroSpoglio;
 namespace gui {
 class cPrinterPreview;
 }
@@ -63,9 +64,8 @@ class spoglio : public QDialog {
   void ComStampaDebug_Click(int indice);
   // Sends the listing to the printer; tests replace it.
   static std::function<void(gui::cPrinterPreview&)> InviaStampa;
-  // Board input: a mouse release on the cell of (riga, colonna), or a key on the current cell.
+  // A mouse release on the board's cell of (riga, colonna); "f" is a right one on the current cell.
   void TabelloneClic(int riga, int colonna, Qt::MouseButton pulsante);
-  void TabelloneTasto(int carattere);
   void ColoraTabellone();
   // Fills the diagnosis grid for the drawn column.
   void DiagnosiColonna();
@@ -88,7 +88,6 @@ class spoglio : public QDialog {
   void IniziaSpoglio();
   void ApriEditorCondizione();
   void Cedi(QElapsedTimer& ultimaVista);
-  void Avanza();
   void AbilitaComandi(bool si, bool ancheVista);
   void AggiornaVista();
   void MostraArchivio();
@@ -103,6 +102,7 @@ class spoglio : public QDialog {
   int righeCondizion_ = 16;
   Casuale caso_;
   int ModoSegno = 0;
+  FiltroSpoglio* filtro_ = nullptr;
 };
 
 // Opens the window modally over the main window (menu "Spoglio", F7).

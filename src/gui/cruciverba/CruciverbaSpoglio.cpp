@@ -26,9 +26,9 @@
 #include "core/base/Numeri.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/state/Stato.h"
+#include "gui/analysis/FiltroSpoglio.h"
 #include "gui/cruciverba/GrigliaSchema.h"
 #include "gui/platform/PosizioneFinestra.h"
-#include "gui/platform/TastoColonnaCasuale.h"
 #include "gui/printing/preview/RenderPagina.h"
 #include "gui/systems/ElencoFile.h"
 
@@ -98,8 +98,6 @@ void CruciverbaSpoglio::Costruisci() {
   for (int n = 1; n <= 48; ++n) Cella(MSFSpoglio, (n - 1) / 10, (n - 1) % 10)->setText(Str(n));
   for (int c : {8, 9}) Cella(MSFSpoglio, 4, c)->setBackground(Rgb(0, 255, 0));
   MSFSpoglio->setCurrentCell(0, 0);
-  MSFSpoglio->installEventFilter(this);
-  MSFSpoglio->viewport()->installEventFilter(this);
 
   MsCruc = Griglia(this, "MsCruc", 0, 0);
   MsCruc->move(P(4800), P(50));
@@ -130,13 +128,22 @@ void CruciverbaSpoglio::Costruisci() {
     if (*p.suggerimento) b->setToolTip(QString::fromUtf8(p.suggerimento));
     if (p.indice == 3) b->setAccessibleName(QStringLiteral("Chiudi"));  // no tooltip: it closes
     b->setAutoDefault(false);
-    b->installEventFilter(this);
     const int k = p.indice;
     connect(b, &QPushButton::clicked, this, [this, k] { SpoglioVai_Click(k); });
     SpoglioVai[static_cast<std::size_t>(k)] = b;
   }
   SpoglioVai[8]->setText(QStringLiteral("< P >"));
   SpoglioVai[1]->setDefault(true);
+  filtro_ =
+      new FiltroSpoglio(*this, corsa_.stato, MSFSpoglio, {SpoglioVai.begin(), SpoglioVai.end()},
+                        RegoleSpoglio{.pColonnaCasuale = false,
+                                      .invioAvvia = true,
+                                      .senzaTestoAvanza = true,
+                                      .premutoPreso = false},
+                        AzioniSpoglio{.segna = [this](int modo) { SegnaNumeroSpoglio(modo); },
+                                      .clic = [this](Qt::MouseButton) { SegnaNumeroSpoglio(0); },
+                                      .colonnaCasuale = [this] { SpoglioVai_Click(8); },
+                                      .avvia = [this] { SpoglioVai_Click(1); }});
   HScroll2 = new QScrollBar(Qt::Horizontal, FramSpoglio);
   HScroll2->setObjectName(QStringLiteral("HScroll2"));
   HScroll2->setGeometry(R(2120, 360, 695, 200));
@@ -297,15 +304,6 @@ void CruciverbaSpoglio::SegnaNumeroSpoglio(int modo) {
   ColoraSchemaSpoglio();
 }
 
-void CruciverbaSpoglio::Avanza() {
-  int r = MSFSpoglio->currentRow(), c = MSFSpoglio->currentColumn() + 1;
-  if (c > 9) {
-    c = 0;
-    r = r >= 4 ? 0 : r + 1;
-  }
-  MSFSpoglio->setCurrentCell(r, c);
-}
-
 void CruciverbaSpoglio::ColoraSchemaSpoglio() {
   const StatoCruciverba& c = stato_.cruciverba;
   const auto& m = stato_.spoglio.NumeriEstratti;
@@ -396,7 +394,7 @@ void CruciverbaSpoglio::SpoglioVai_Click(int indice) {
       ColoraSchemaSpoglio();
       break;
     case 8: {
-      if (corsa_.stato == StatoCorsa::Avvio) return;
+      if (filtro_->InCorsa()) return;
       AzzeraRisultatiSpoglio();
       Casuale caso(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
       ColonnaCasualeSchema(stato_, caso);
@@ -406,21 +404,21 @@ void CruciverbaSpoglio::SpoglioVai_Click(int indice) {
       break;
     }
     case 1: {
-      if (corsa_.stato == StatoCorsa::Avvio) return;
+      if (filtro_->InCorsa()) return;
       QApplication::setOverrideCursor(Qt::WaitCursor);
       for (int k : {1, 0, 8}) SpoglioVai[static_cast<std::size_t>(k)]->setEnabled(false);
       SpoglioVai[2]->setFocus();
       EseguiSpoglio();
       for (int k : {1, 0, 8}) SpoglioVai[static_cast<std::size_t>(k)]->setEnabled(true);
       QApplication::restoreOverrideCursor();
-      if (UscitaDopoLaCorsa(corsa_.stato)) close();
+      filtro_->ChiudiDopoLaCorsa();
       break;
     }
     case 2:
-      corsa_.stato = StatoCorsa::Stop;
+      filtro_->Ferma();
       break;
     case 3:
-      if (!UscitaRinviata(corsa_.stato)) close();
+      filtro_->Esci();
       break;
     default:
       break;
@@ -461,38 +459,7 @@ void CruciverbaSpoglio::MSFPunT_SelChange() {
 }
 
 bool CruciverbaSpoglio::eventFilter(QObject* o, QEvent* e) {
-  if (o == MSFSpoglio && e->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(e);
-    SpoglioVai[1]->setDefault(true);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      SpoglioVai_Click(1);
-      return true;
-    }
-    if (k->key() == Qt::Key_Escape) return false;
-    const QString t = k->text().toLower();
-    if (k->key() == Qt::Key_Backspace || t == QLatin1String("-") || t == QLatin1String("c"))
-      SegnaNumeroSpoglio(2);
-    else if (t == QLatin1String(" ") || t == QLatin1String("+") || t == QLatin1String("s"))
-      SegnaNumeroSpoglio(1);
-    else if (t == QLatin1String("p") || t == QLatin1String("f"))
-      SegnaNumeroSpoglio(0);
-    if (t != QLatin1String("f")) Avanza();
-    return true;
-  }
-  if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonRelease) {
-    const QModelIndex i = MSFSpoglio->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-    if (i.isValid()) {
-      MSFSpoglio->setCurrentCell(i.row(), i.column());
-      SegnaNumeroSpoglio(0);
-    }
-    return true;
-  }
   if (o == MSFPunT && e->type() == QEvent::FocusOut) ColoraSchemaSpoglio();
-  if (TastoColonnaCasuale(o, e, corsa_.stato == StatoCorsa::Avvio, SpoglioVai)) {
-    SpoglioVai_Click(8);
-    MSFSpoglio->setFocus();
-    return true;
-  }
   return QDialog::eventFilter(o, e);
 }
 
@@ -502,7 +469,7 @@ void CruciverbaSpoglio::showEvent(QShowEvent* e) {
 }
 
 void CruciverbaSpoglio::closeEvent(QCloseEvent* e) {
-  if (UscitaRinviata(corsa_.stato)) {
+  if (filtro_->UscitaRinviata()) {
     e->ignore();
     return;
   }
@@ -511,7 +478,7 @@ void CruciverbaSpoglio::closeEvent(QCloseEvent* e) {
 }
 
 void CruciverbaSpoglio::reject() {
-  if (UscitaRinviata(corsa_.stato)) return;
+  if (filtro_->UscitaRinviata()) return;
   stato_.spoglio.NumeriSpoglio = 0;
   QDialog::reject();
 }

@@ -17,7 +17,8 @@ class QTableWidget;
 
 namespace zef {
 struct Stato;
-}
+class FiltroSpoglio;
+}  // namespace zef
 
 namespace zef::gui {
 
@@ -35,6 +36,7 @@ class CruciverbaSpoglio : public QDialog {
   std::array<QLabel*, 7> Image1{};
 
   const CorsaSpoglioCruciverba& Corsa() const { return corsa_; }
+  CorsaSpoglioCruciverba& Corsa() { return corsa_; }
 
  public slots:
   void SpoglioVai_Click(int indice);
@@ -59,13 +61,13 @@ class CruciverbaSpoglio : public QDialog {
   void EseguiSpoglio();
   void MostraConteggi();
   void MostraRighe();
-  void Avanza();
 
   Stato& stato_;
   CorsaSpoglioCruciverba corsa_;
   IndiceSistemi indice_;
   std::size_t righeMostrate_ = 0;
   int rigaBoard_ = 0, colonnaBoard_ = 0;
+  FiltroSpoglio* filtro_ = nullptr;
 };
 
 }  // namespace zef::gui

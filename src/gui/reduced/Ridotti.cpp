@@ -6,10 +6,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,7 +102,19 @@ Ridotti::Ridotti(Stato& s, QWidget* parent) : QMdiSubWindow(parent), s_(s) {
 
   FramCV[0] = new QGroupBox(QStringLiteral("Inserimento e modifica colonna"), corpo);
   auto* lb = new QVBoxLayout(FramCV[0]);
-  MSFCV = CreaTabelloneNumeri(FramCV[0], QStringLiteral("MSFCV"), 7, 7, 34, 26, 48, this, true);
+  MSFCV = CreaTabelloneNumeri(FramCV[0], QStringLiteral("MSFCV"), 7, 7, 34, 26, 48, nullptr, true);
+  // A column has no fixed numbers; SegnaNumero moves the cell on itself, and only for a mark it
+  // made.
+  TastiTabellone(
+      MSFCV,
+      [this](int n, SceltaNumero scelta) {
+        SegnaNumero(n, scelta == SceltaNumero::Togli ? 2 : scelta == SceltaNumero::Gioca ? 1 : 0);
+      },
+      {.clicFissa = Qt::NoButton,
+       .clicGioca = Qt::LeftButton,
+       .tastoFissa = false,
+       .avanzaDopoSegno = false,
+       .altri = AltriTasti::Passano});
   MSFCV->item(6, 6)->setBackground(kVerde);
   lb->addWidget(MSFCV, 0, Qt::AlignCenter);
   destra->addWidget(FramCV[0]);
@@ -624,34 +634,6 @@ void Ridotti::TastiColViveo_Click(int indice) {
     default:
       break;
   }
-}
-
-bool Ridotti::eventFilter(QObject* o, QEvent* e) {
-  if (o == MSFCV->viewport() && e->type() == QEvent::MouseButtonRelease) {
-    auto* m = static_cast<QMouseEvent*>(e);
-    const QModelIndex i = MSFCV->indexAt(m->position().toPoint());
-    if (i.isValid() && m->button() == Qt::LeftButton) {
-      MSFCV->setCurrentCell(i.row(), i.column());
-      SegnaNumero(i.row() * 7 + i.column() + 1, 0);
-    }
-    return true;
-  }
-  if (o == MSFCV && e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    const QString t = k->text();
-    const int n = std::max(MSFCV->currentRow(), 0) * 7 + std::max(MSFCV->currentColumn(), 0) + 1;
-    if (k->key() == Qt::Key_Backspace || t == QLatin1String("-") ||
-        t.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0) {
-      SegnaNumero(n, 2);
-      return true;
-    }
-    if (t == QLatin1String(" ") || t == QLatin1String("+") ||
-        t.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0) {
-      SegnaNumero(n, 1);
-      return true;
-    }
-  }
-  return QMdiSubWindow::eventFilter(o, e);
 }
 
 void Ridotti::closeEvent(QCloseEvent* e) {

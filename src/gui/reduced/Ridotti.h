@@ -52,7 +52,6 @@ class Ridotti : public QMdiSubWindow {
   ImmagineHelp* ImageHelp = nullptr;
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

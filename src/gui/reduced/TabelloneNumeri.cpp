@@ -15,19 +15,21 @@ namespace {
 
 class FiltroTabellone : public QObject {
  public:
-  FiltroTabellone(QTableWidget* t, std::function<void(int, SceltaNumero)> scelta)
-      : QObject(t), t_(t), vista_(t->viewport()), scelta_(std::move(scelta)) {}
+  FiltroTabellone(QTableWidget* t, std::function<void(int, SceltaNumero)> scelta,
+                  RegoleTabellone regole)
+      : QObject(t), t_(t), vista_(t->viewport()), scelta_(std::move(scelta)), regole_(regole) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     // The viewport kept from the start: the table's own calls are not safe while it is destroyed
     // and its children still send events.
     if (o == vista_ && e->type() == QEvent::MouseButtonRelease) {
+      if (!t_->isEnabled()) return false;
       auto* m = static_cast<QMouseEvent*>(e);
       const QModelIndex i = t_->indexAt(m->position().toPoint());
-      if (i.isValid()) {
+      const bool fissa = regole_.clicFissa.testAnyFlag(m->button());
+      if (i.isValid() && (fissa || regole_.clicGioca.testAnyFlag(m->button()))) {
         t_->setCurrentCell(i.row(), i.column());
-        const bool fissa = m->button() == Qt::RightButton || m->button() == Qt::MiddleButton;
         scelta_(i.row() * t_->columnCount() + i.column() + 1,
                 fissa ? SceltaNumero::AlternaFissa : SceltaNumero::AlternaGioca);
       }
@@ -38,16 +40,27 @@ class FiltroTabellone : public QObject {
       const int colonne = std::max(t_->columnCount(), 1);
       const int n = std::max(t_->currentRow(), 0) * colonne + std::max(t_->currentColumn(), 0) + 1;
       const QString x = k->text();
-      if (k->key() == Qt::Key_Backspace || x == QLatin1String("-") ||
-          x.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0)
-        scelta_(n, SceltaNumero::Togli);
-      else if (x == QLatin1String(" ") || x == QLatin1String("+") ||
-               x.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0)
-        scelta_(n, SceltaNumero::Gioca);
-      else if (x.compare(QLatin1String("f"), Qt::CaseInsensitive) == 0)
+      const bool togli = k->key() == Qt::Key_Backspace || x == QLatin1String("-") ||
+                         x.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0;
+      const bool gioca = !togli && (x == QLatin1String(" ") || x == QLatin1String("+") ||
+                                    x.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0);
+      const bool fissa = !togli && !gioca && regole_.tastoFissa &&
+                         x.compare(QLatin1String("f"), Qt::CaseInsensitive) == 0;
+      bool avanza = true;
+      if (togli || gioca) {
+        scelta_(n, togli ? SceltaNumero::Togli : SceltaNumero::Gioca);
+        avanza = regole_.avanzaDopoSegno;
+      } else if (fissa) {
         scelta_(n, SceltaNumero::Fissa);
-      const int prossima = n % std::max(t_->rowCount() * colonne, 1);
-      t_->setCurrentCell(prossima / colonne, prossima % colonne);
+        avanza = regole_.avanzaDopoFissa;
+      } else if (regole_.altri == AltriTasti::Passano ||
+                 (regole_.altri == AltriTasti::SenzaTestoPassano && x.isEmpty())) {
+        return false;
+      }
+      if (avanza) {
+        const int prossima = n % std::max(t_->rowCount() * colonne, 1);
+        t_->setCurrentCell(prossima / colonne, prossima % colonne);
+      }
       return true;
     }
     return false;
@@ -57,6 +70,7 @@ class FiltroTabellone : public QObject {
   QTableWidget* t_;
   const QObject* vista_;
   std::function<void(int, SceltaNumero)> scelta_;
+  RegoleTabellone regole_;
 };
 
 }  // namespace
@@ -86,8 +100,9 @@ QTableWidget* CreaTabelloneNumeri(QWidget* parent, const QString& nome, int righ
   return t;
 }
 
-void TastiTabellone(QTableWidget* t, std::function<void(int numero, SceltaNumero)> scelta) {
-  auto* f = new FiltroTabellone(t, std::move(scelta));
+void TastiTabellone(QTableWidget* t, std::function<void(int numero, SceltaNumero)> scelta,
+                    RegoleTabellone regole) {
+  auto* f = new FiltroTabellone(t, std::move(scelta), regole);
   t->viewport()->installEventFilter(f);
   t->installEventFilter(f);
 }

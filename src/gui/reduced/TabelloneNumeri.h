@@ -3,6 +3,7 @@
 // by row from 1 up to `ultimo` (later cells stay empty), centred, of fixed size, whose mouse
 // releases and keys go to `filtro`.
 #include <QString>
+#include <Qt>
 #include <functional>
 
 class QObject;
@@ -18,10 +19,29 @@ QTableWidget* CreaTabelloneNumeri(QWidget* parent, const QString& nome, int righ
 // What a key or a click on a board asks of its number.
 enum class SceltaNumero { Gioca, Togli, Fissa, AlternaGioca, AlternaFissa };
 
-// The board's own keys and clicks, all of them taken: a mouse release on a cell makes it current
-// and alternates its number (fixed with the right or middle button); on the current cell
-// Backspace, "-" and "c" take the number out, space, "+" and "s" play it, "f" fixes it, and any
-// key then moves to the next cell, the last to the first.
-void TastiTabellone(QTableWidget* t, std::function<void(int numero, SceltaNumero)> scelta);
+// What the keys that choose nothing do: move to the next cell, go on to the board (its own
+// arrows and search), or go on only when they bring no text.
+enum class AltriTasti { Avanzano, Passano, SenzaTestoPassano };
+
+// Where the windows' boards differ; the defaults are the reduced-system windows'.
+struct RegoleTabellone {
+  // The buttons whose click fixes the number (checked first), and those whose click plays it.
+  Qt::MouseButtons clicFissa = Qt::RightButton | Qt::MiddleButton;
+  Qt::MouseButtons clicGioca = Qt::AllButtons;
+  // "f" fixes the number; else it is a key that chooses nothing.
+  bool tastoFissa = true;
+  // Whether the current cell moves on after Togli and Gioca, and after Fissa (a window may move
+  // it itself).
+  bool avanzaDopoSegno = true;
+  bool avanzaDopoFissa = true;
+  AltriTasti altri = AltriTasti::Avanzano;
+};
+
+// The board's own keys and clicks: a mouse release on a cell makes it current and alternates its
+// number (fixed with the buttons of clicFissa); on the current cell Backspace, "-" and "c" take the
+// number out, space, "+" and "s" play it, "f" fixes it, then the current cell moves to the next,
+// the last to the first, as regole say. A board switched off takes no clicks.
+void TastiTabellone(QTableWidget* t, std::function<void(int numero, SceltaNumero)> scelta,
+                    RegoleTabellone regole = {});
 
 }  // namespace zef::gui

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -62,7 +63,10 @@ TEST(spoglio, ApreEControllaSubito) {
   // Keys: "S" seven times from (0, 0) marks 1..6, refuses 7 and stops on (1, 0).
   w.SpoglioVai_Click(0);
   w.MSFSpoglio->setCurrentCell(0, 0);
-  for (int i = 0; i < 7; ++i) w.TabelloneTasto('S');
+  for (int i = 0; i < 7; ++i) {
+    QKeyEvent tasto(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("S"));
+    QApplication::sendEvent(w.MSFSpoglio, &tasto);
+  }
   EXPECT_EQ(ContaEstratti(p.s), 6);
   EXPECT_EQ(p.s.spoglio.NumeriEstratti[7], 0);
   EXPECT_EQ(w.MSFSpoglio->currentRow(), 1);

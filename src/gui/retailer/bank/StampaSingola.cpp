@@ -102,7 +102,32 @@ QTableWidget* Tabellone(QWidget* genitore, const QString& nome, bool numeri, QOb
   return g;
 }
 
+AzioneQuadrante AzioneDi(SceltaNumero s) {
+  switch (s) {
+    case SceltaNumero::AlternaGioca:
+      return AzioneQuadrante::Sinistro;
+    case SceltaNumero::AlternaFissa:
+      return AzioneQuadrante::Destro;
+    case SceltaNumero::Gioca:
+      return AzioneQuadrante::Gioca;
+    case SceltaNumero::Fissa:
+      return AzioneQuadrante::Fissa;
+    case SceltaNumero::Togli:
+      break;
+  }
+  return AzioneQuadrante::Togli;
+}
+
 }  // namespace
+
+RegoleTabellone StampaSingola::RegoleBanco(bool fissaAvanza) {
+  // Every button but the left fixes (the bonus on the drawn numbers); keys with no text are the
+  // board's own arrows.
+  return {.clicFissa = ~Qt::MouseButtons(Qt::LeftButton),
+          .clicGioca = Qt::LeftButton,
+          .avanzaDopoFissa = fissaAvanza,
+          .altri = AltriTasti::SenzaTestoPassano};
+}
 
 void StampaSingola::Cella(QTableWidget* g, int r, int c, const QString& t) {
   QTableWidgetItem* it = g->item(r, c);
@@ -320,7 +345,11 @@ void StampaSingola::CostruisciGenerazione() {
   FramPR = new QGroupBox(QStringLiteral("Pronostico:"), Frame3);
   FramPR->setObjectName(QStringLiteral("FramPR"));
   auto* lpr = new QHBoxLayout(FramPR);
-  MSFlexGrid3 = Tabellone(FramPR, QStringLiteral("MSFlexGrid3"), true, this);
+  MSFlexGrid3 = Tabellone(FramPR, QStringLiteral("MSFlexGrid3"), true, nullptr);
+  TastiTabellone(
+      MSFlexGrid3,
+      [this](int n, SceltaNumero scelta) { AggiornaCellaPronostico(n, AzioneDi(scelta)); },
+      RegoleBanco(true));
   lpr->addWidget(MSFlexGrid3);
   auto* scorciatoie = new QVBoxLayout;
   for (int i : {4, 5}) {
@@ -1040,60 +1069,6 @@ void StampaSingola::reject() {
 }
 
 bool StampaSingola::eventFilter(QObject* o, QEvent* e) {
-  if (!MSFlexGrid3 || !MSFSpoglio) return QDialog::eventFilter(o, e);  // still being built
-  if (o == MSFlexGrid3->viewport() && e->type() == QEvent::MouseButtonRelease) {
-    auto* m = static_cast<QMouseEvent*>(e);
-    const QModelIndex i = MSFlexGrid3->indexAt(m->position().toPoint());
-    if (i.isValid()) {
-      MSFlexGrid3->setCurrentCell(i.row(), i.column());
-      AggiornaCellaPronostico(i.row() * 10 + i.column() + 1, m->button() == Qt::LeftButton
-                                                                 ? AzioneQuadrante::Sinistro
-                                                                 : AzioneQuadrante::Destro);
-    }
-    return true;
-  }
-  if (o == MSFSpoglio->viewport() && e->type() == QEvent::MouseButtonRelease) {
-    auto* m = static_cast<QMouseEvent*>(e);
-    const QModelIndex i = MSFSpoglio->indexAt(m->position().toPoint());
-    if (i.isValid()) {
-      MSFSpoglio->setCurrentCell(i.row(), i.column());
-      SegnaEstratto(i.row() * 10 + i.column() + 1, m->button() == Qt::LeftButton
-                                                       ? AzioneEstratto::Alterna
-                                                       : AzioneEstratto::Bonus);
-    }
-    return true;
-  }
-  if ((o == MSFlexGrid3 || o == MSFSpoglio) && e->type() == QEvent::KeyPress) {
-    auto* g = static_cast<QTableWidget*>(o);
-    auto* k = static_cast<QKeyEvent*>(e);
-    const int r = std::max(g->currentRow(), 0), c = std::max(g->currentColumn(), 0);
-    const int n = r * 10 + c + 1;
-    const QString t = k->text();
-    const bool togli = k->key() == Qt::Key_Backspace || t == QLatin1String("-") ||
-                       t.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0;
-    const bool gioca = t == QLatin1String(" ") || t == QLatin1String("+") ||
-                       t.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0;
-    const bool fissa = t.compare(QLatin1String("f"), Qt::CaseInsensitive) == 0;
-    if (!togli && !gioca && !fissa && t.isEmpty()) return QDialog::eventFilter(o, e);  // arrows
-    bool avanti = true;
-    if (o == MSFlexGrid3) {
-      if (togli) AggiornaCellaPronostico(n, AzioneQuadrante::Togli);
-      if (gioca) AggiornaCellaPronostico(n, AzioneQuadrante::Gioca);
-      if (fissa) AggiornaCellaPronostico(n, AzioneQuadrante::Fissa);
-    } else {
-      if (togli) SegnaEstratto(n, AzioneEstratto::Togli);
-      if (gioca) SegnaEstratto(n, AzioneEstratto::Segna);
-      if (fissa) {
-        SegnaEstratto(n, AzioneEstratto::Bonus);
-        avanti = false;
-      }
-    }
-    if (avanti) {
-      const int prossima = n % 90;
-      g->setCurrentCell(prossima / 10, prossima % 10);
-    }
-    return true;
-  }
   if (e->type() == QEvent::FocusOut) {
     for (int p : {0, 2}) {
       const auto k = static_cast<std::size_t>(p);

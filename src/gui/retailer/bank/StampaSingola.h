@@ -31,6 +31,8 @@ struct Stato;
 
 namespace zef::gui {
 
+struct RegoleTabellone;
+
 class frm_PrinterPreview;
 struct PannelliCasuali;
 
@@ -96,6 +98,8 @@ class StampaSingola : public QDialog {
   bool StampaCedolinaCarta();
   bool ElencoVuoto();
   bool PuoChiudere();
+  // The keys and clicks of the forecast and drawn-number boards.
+  static RegoleTabellone RegoleBanco(bool fissaAvanza);
   // Sets a cell's text, making its item when missing.
   static void Cella(QTableWidget* g, int r, int c, const QString& t);
 

@@ -16,6 +16,7 @@
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/retailer/bank/SpoglioBanco.h"
 #include "core/state/Stato.h"
+#include "gui/reduced/TabelloneNumeri.h"
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/systems/ElencoFile.h"
 
@@ -32,6 +33,21 @@ QString N(std::int64_t v) { return QString::number(v); }
 void SvuotaRighe(QTableWidget* g) {
   g->setRowCount(0);
   g->setRowCount(15);
+}
+
+AzioneEstratto EstrattoDi(SceltaNumero s) {
+  switch (s) {
+    case SceltaNumero::AlternaGioca:
+      return AzioneEstratto::Alterna;
+    case SceltaNumero::Gioca:
+      return AzioneEstratto::Segna;
+    case SceltaNumero::Togli:
+      return AzioneEstratto::Togli;
+    case SceltaNumero::AlternaFissa:
+    case SceltaNumero::Fissa:
+      break;
+  }
+  return AzioneEstratto::Bonus;
 }
 
 }  // namespace
@@ -61,8 +77,9 @@ void StampaSingola::CostruisciSpoglio() {
     }
   }
   MSFSpoglio->setFixedSize(10 * 28 + 4, 9 * 20 + 4);
-  MSFSpoglio->viewport()->installEventFilter(this);
-  MSFSpoglio->installEventFilter(this);
+  TastiTabellone(
+      MSFSpoglio, [this](int n, SceltaNumero scelta) { SegnaEstratto(n, EstrattoDi(scelta)); },
+      RegoleBanco(false));  // the bonus number keeps its cell
   ln->addWidget(MSFSpoglio);
   g->addWidget(numeri, 0, 1);
   auto* comandi = new QVBoxLayout;
