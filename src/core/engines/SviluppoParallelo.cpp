@@ -34,6 +34,8 @@ namespace {
 
 // Cores asked for by ProcessoriSviluppo; 0: every core the process may run on, for large runs.
 std::atomic<int> processoriRichiesti{0};
+// GuastoNelGiudizio's.
+std::atomic<void (*)()> guastoNelGiudizio{nullptr};
 // Below this many combinations a run stays on one core: threads would cost more than they give.
 constexpr int64_t kColonneInParallelo = 1'000'000;
 
@@ -164,6 +166,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   auto giudica = [&](const Tripla& t, StatoPrefisso& st, uint8_t* r,
                      const IndiceSottoinsiemi* filtro, IndiceSottoinsiemi::Quattro& q,
                      int64_t& coperte, int i4da = -1, int i4a = -1) {
+    if (void (*guasto)() = guastoNelGiudizio.load(std::memory_order_relaxed)) guasto();
     auto imposta = [&](int k, int i) {
       st.n[k] = numeri_[static_cast<size_t>(i)];
       if (k < 6) piano.Avanza(k, st);
@@ -317,8 +320,11 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         misurato = true;
       }
       // As far ahead as the workers would go.
-      while (!misurato.load(std::memory_order_acquire) && pagine.Avanza(0, 1)) {
+      while (!misurato.load(std::memory_order_acquire) && !misuratore.Guastato() &&
+             pagine.Avanza(0, 1)) {
       }
+      // A throw of the sample's judging goes on from here, as on one core.
+      misuratore.Rilancia();
     }
     // A single worker only adds the copy and the handover to the single walk. Its pages are
     // faulted in ahead by a helper only where the run writes most of the columns, and no
@@ -404,17 +410,25 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   // The workers stop for the yields alone (a progress step, a difference batch's reduction):
   // a difference run that stopped them for every prefix took longer than one core.
   std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
-  // Stopped and joined however this thread leaves, a throw included.
-  Lavoratori lavoratori([&] {
-    basta = true;
-    for (int32_t k = 0; k < posti; ++k) {
-      posto[k].libero.store(-1);
-      posto[k].libero.notify_all();
-    }
-    pausa.store(0);
-    pausa.notify_all();
-    if (solo.owns_lock()) solo.unlock();
-  });
+  // Stopped and joined however this thread leaves, a throw included. A worker's throw wakes this
+  // thread wherever it waits for a piece: it stops the others and passes the throw on.
+  Lavoratori lavoratori(
+      [&] {
+        basta = true;
+        for (int32_t k = 0; k < posti; ++k) {
+          posto[k].libero.store(-1);
+          posto[k].libero.notify_all();
+        }
+        pausa.store(0);
+        pausa.notify_all();
+        if (solo.owns_lock()) solo.unlock();
+      },
+      [&] {
+        for (int32_t k = 0; k < posti; ++k) {
+          posto[k].pronto.store(-1);
+          posto[k].pronto.notify_all();
+        }
+      });
   // No more threads to be had: those started judge every piece; with none, the single walk.
   for (int p = 0; p < processori && lavoratori.Avvia(lavora); ++p) {
   }
@@ -470,6 +484,14 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       pausa.notify_all();
     }
   };
+  // Until the slot holds the piece; false once a worker has thrown.
+  auto aspetta = [&](Posto& p, int32_t pezzo) {
+    for (int32_t v; (v = p.pronto.load(std::memory_order_acquire)) != pezzo + 1;) {
+      if (lavoratori.Guastato()) return false;
+      p.pronto.wait(v);
+    }
+    return true;
+  };
   bool riuscito = true;
   for (int32_t k = 0; k < pezzi && riuscito; ++k) {
     Posto& p = posto[k % posti];
@@ -478,10 +500,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       // waits for a core. Pieces are taken in order and cost alike, so the earlier ones are
       // mostly ready by then.
       const int32_t ultimo = std::min(pezzi - 1, k + std::max(1, processori) - 1);
-      Posto& u = posto[ultimo % posti];
-      for (int32_t v; (v = u.pronto.load(std::memory_order_acquire)) != ultimo + 1;)
-        u.pronto.wait(v);
-      for (int32_t v; (v = p.pronto.load(std::memory_order_acquire)) != k + 1;) p.pronto.wait(v);
+      if (!aspetta(posto[ultimo % posti], ultimo) || !aspetta(p, k)) break;
     }
     size_t da = 0;
     for (size_t j = 0, t = inizio[static_cast<size_t>(k)];
@@ -498,9 +517,10 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     p.libero.notify_one();
     righeCopiate.store(d_.ColonneInMemoria, std::memory_order_relaxed);
   }
-  lavoratori.Unisci();
   cedendo_ = nullptr;
   fermaLavoratori_ = nullptr;
+  // A worker's throw goes on from here, as it would from the single walk.
+  lavoratori.Rilancia();
   if (!riuscito) return false;
   ContaPrefissi();
   EliminaColonneInPiu(s_, av_);
@@ -510,5 +530,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
 }  // namespace sviluppo_s
 
 void ProcessoriSviluppo(int n) { sviluppo_s::processoriRichiesti = std::max(0, n); }
+
+void GuastoNelGiudizio(void (*guasto)()) { sviluppo_s::guastoNelGiudizio = guasto; }
 
 }  // namespace zef
