@@ -26,6 +26,8 @@ class IndiceSottoinsiemi {
   void Aggiungi(const uint8_t* colonna);
   // Forgets every column added.
   void Svuota();
+  // Changes with every column added or forgotten; a copy starts with the original's.
+  uint64_t Versione() const { return versione_; }
   // Some m-subset of the column lies in a column added before.
   bool Contiene(const uint8_t* colonna) const;
   // Some m-subset of the first `quanti` numbers (1..6, all different) lies in a column added

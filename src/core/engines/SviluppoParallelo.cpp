@@ -354,6 +354,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     std::unique_ptr<uint8_t[]> righe;  // six numbers per column, from its first piece on
     std::vector<size_t> fine;          // per three-number prefix, its rows' end
     std::vector<int64_t> coperte;      // and its accepted columns that kept rows cover
+    uint64_t tenute = 0;               // the Versione of the kept rows they were judged by
   };
   std::unique_ptr<Posto[]> posto(new Posto[static_cast<size_t>(posti)]);
   for (int32_t k = 0; k < posti; ++k) {
@@ -381,6 +382,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         filtro = std::move(f);
         q = {};
       }
+      p.tenute = filtro ? filtro->Versione() : 0;
       uint8_t* const prima = p.righe.get();
       uint8_t* r = prima;
       p.fine.clear();
@@ -444,8 +446,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   fermaLavoratori_ = [&] { lavoratori.Unisci(); };
 
   // The rows of one three-number prefix, handled as the single walk handles its columns.
+  // giudicate: the Versione of the kept rows the worker dropped the covered ones by.
   StatoPrefisso st;
-  auto versa = [&](const uint8_t* a, size_t righe) {
+  auto versa = [&](const uint8_t* a, size_t righe, uint64_t giudicate) {
     if (righe == 0) return true;
     if (semplice_ && d_.Allocata() &&
         std::min(d_.CapacitaColonne, d_.RigheAllocate()) - d_.ColonneInMemoria >=
@@ -465,7 +468,14 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
                std::equal(a, a + 5, st.n.begin() + 1, [](uint8_t x, int32_t y) { return x == y; });
              a += 6)
           sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
-        if (!NelLotto(st, sesti)) return false;
+        // Rows kept since the worker's look-up may cover some; none covers them otherwise.
+        if (!copertura_ || copertura_->Versione() != giudicate) {
+          if (!NelLotto(st, sesti)) return false;
+          continue;
+        }
+        Colonna6 c{};
+        for (int j = 1; j <= 5; ++j) c[static_cast<size_t>(j - 1)] = static_cast<uint8_t>(st.n[j]);
+        if (!NelLottoScoperti(c, sesti, {})) return false;
         continue;
       }
       ++d_.ColonneCondizionate;
@@ -508,7 +518,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       // Counted as judged at the prefix's start: the counts shown at a reduction's yield within
       // it may run ahead of one core's by the covered columns after it.
       d_.ColonneCondizionate += p.coperte[j];
-      riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da);
+      riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da, p.tenute);
       da = p.fine[j];
       if (riuscito) riuscito = Salta(Combinazioni(N - 1 - triple[t].i3, 3));
     }
