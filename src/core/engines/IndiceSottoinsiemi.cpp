@@ -123,6 +123,7 @@ void IndiceSottoinsiemi::Allarga(int numeri) {
 }
 
 void IndiceSottoinsiemi::Aggiungi(const uint8_t* colonna) {
+  ++versione_;
   const uint8_t* const n = colonna;
   if (m_ == 5 && n[0] < n[1] && n[1] < n[2] && n[2] < n[3] && n[3] < n[4] && n[4] < n[5] &&
       n[5] < numeri_) {
@@ -158,6 +159,7 @@ void IndiceSottoinsiemi::AggiungiDaCapo(const uint8_t* colonna) {
 }
 
 void IndiceSottoinsiemi::Svuota() {
+  ++versione_;
   std::fill(bit_.begin(), bit_.end(), 0);
   sei_.clear();
 }
@@ -204,7 +206,9 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCoperti(const uint8_t* cinque,
 std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* cinque,
                                                                std::array<uint64_t, 2> sesti,
                                                                Quattro& q) const {
-  if (m_ != 5) return SestiCopertiTutti(cinque, sesti);
+  if (m_ != 5)
+    return m_ >= 2 && m_ <= 4 ? SestiCopertiPiccoli(cinque, sesti, q)
+                              : SestiCopertiTutti(cinque, sesti);
   const uint32_t quattro = Chiave(cinque);
   // The ranks hang on the count of numbers alone (m = 5 here).
   if (q.quattro != quattro || q.numeri != numeri_) {
@@ -253,6 +257,56 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* ci
   coperti[0] = parola(b0, 0) | parola(b1, 0) | parola(b2, 0) | parola(b3, 0) | parola(b4, 0);
   if (numeri_ > 64 && sesti[1] != 0)
     coperti[1] = parola(b0, 1) | parola(b1, 1) | parola(b2, 1) | parola(b3, 1) | parola(b4, 1);
+  return Dentro(coperti, sesti);
+}
+
+std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiPiccoli(const uint8_t* cinque,
+                                                                std::array<uint64_t, 2> sesti,
+                                                                Quattro& q) const {
+  const bool crescenti = cinque[0] < cinque[1] && cinque[1] < cinque[2] && cinque[2] < cinque[3] &&
+                         cinque[3] < cinque[4] && cinque[4] < numeri_ - 1;
+  if (!crescenti) return SestiCopertiTutti(cinque, sesti);
+  const bool due = numeri_ > 64 && sesti[1] != 0;
+  // ultimo_ - (N - 1) + s for s past the five and the empty rest.
+  const uint64_t primo = ultimo_ - static_cast<uint64_t>(numeri_ - 1);
+  // The terms of the positions of `posti` (bits 0..3, the four ascending) in a subset of m
+  // numbers, the first of them at term m.
+  auto termini = [&](unsigned posti) {
+    uint64_t t = 0;
+    int k = m_;
+    for (unsigned i = 0; i < 4; ++i)
+      if ((posti >> i) & 1u) t += Termine(cinque[i], k--);
+    return t;
+  };
+  const uint32_t quattro = Chiave(cinque);
+  if (!q.piccoli || q.quattro != quattro || q.numeri != numeri_ || q.versione != versione_) {
+    q.piccoli = true;
+    q.quattro = quattro;
+    q.numeri = numeri_;
+    q.versione = versione_;
+    q.quattroCoperti = false;
+    q.parole = {};
+    for (unsigned posti = 1; posti < 16; ++posti) {
+      const int quanti = std::popcount(posti);
+      if (quanti == m_) q.quattroCoperti = q.quattroCoperti || Presente(ultimo_ - termini(posti));
+      if (quanti != m_ - 1) continue;
+      const uint64_t base = primo - termini(posti);
+      q.parole[0] |= Parola(base, 0);
+      if (numeri_ > 64) q.parole[1] |= Parola(base, 1);
+    }
+  }
+  if (q.quattroCoperti) return sesti;
+  // With the fifth number: m - 1 of the four and it, then m - 2 of them, it and the sixth.
+  const uint8_t quinto = cinque[4];
+  std::array<uint64_t, 2> coperti = q.parole;
+  for (unsigned posti = 0; posti < 16; ++posti) {
+    const int quanti = std::popcount(posti);
+    if (quanti == m_ - 1 && Presente(ultimo_ - termini(posti) - Termine(quinto, 1))) return sesti;
+    if (quanti != m_ - 2) continue;
+    const uint64_t base = primo - termini(posti) - Termine(quinto, 2);
+    coperti[0] |= Parola(base, 0);
+    if (due) coperti[1] |= Parola(base, 1);
+  }
   return Dentro(coperti, sesti);
 }
 

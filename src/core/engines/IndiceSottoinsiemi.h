@@ -26,6 +26,8 @@ class IndiceSottoinsiemi {
   void Aggiungi(const uint8_t* colonna);
   // Forgets every column added.
   void Svuota();
+  // Changes with every column added or forgotten; a copy starts with the original's.
+  uint64_t Versione() const { return versione_; }
   // Some m-subset of the column lies in a column added before.
   bool Contiene(const uint8_t* colonna) const;
   // Some m-subset of the first `quanti` numbers (1..6, all different) lies in a column added
@@ -50,6 +52,11 @@ class IndiceSottoinsiemi {
     // m = 5, the four ascending: the fifth numbers the record serves, from primoQuinto (above
     // the fourth) up to below the last two numbers; quinti of them, none otherwise.
     uint32_t primoQuinto = 0, quinti = 0;
+    // m = 2..4, the four ascending: the index's state they were read in, whether an m-subset of
+    // the four lies in it, and the sixth numbers that an (m - 1)-subset of the four covers.
+    uint64_t versione = 0;
+    bool piccoli = false, quattroCoperti = false;
+    std::array<uint64_t, 2> parole{};
   };
   // The four numbers as the record keeps them.
   static uint32_t Chiave(const uint8_t* quattro) {
@@ -131,6 +138,16 @@ class IndiceSottoinsiemi {
     // The bits past the index's numbers read other subsets.
     return {coperti & ((uint64_t{1} << numeri_) - 1) & sesti[0], 0};
   }
+  // SestiCoperti for m = 2..4, the five ascending below the last number: what the four alone
+  // give read once for all their fifth numbers (the record), then the subsets with the fifth.
+  std::array<uint64_t, 2> SestiCopertiPiccoli(const uint8_t* cinque, std::array<uint64_t, 2> sesti,
+                                              Quattro& q) const;
+  // The 64 bits of subsets from rank base on, from word i of them.
+  uint64_t Parola(uint64_t base, size_t i) const {
+    const uint64_t* const w = bit_.data() + base / 64 + i;
+    const uint64_t r = base % 64;
+    return (w[0] >> r) | ((w[1] << 1) << (63 - r));
+  }
   // SestiCoperti for every m and prefix, without the four-number look-ups.
   std::array<uint64_t, 2> SestiCopertiTutti(const uint8_t* cinque,
                                             std::array<uint64_t, 2> sesti) const;
@@ -139,6 +156,7 @@ class IndiceSottoinsiemi {
   int numeri_;                        // the subsets ranked are of the numbers 0..numeri_ - 1
   const Termini* termini_ = nullptr;  // Termine at [x][k], x up to numeri_
   uint64_t ultimo_ = 0;               // the bit of the last subset
+  uint64_t versione_ = 1;             // changes with every column added or forgotten
   std::vector<uint64_t> bit_;         // m <= 5: one bit per ranked subset
   std::unordered_set<uint64_t> sei_;  // m = 6: the columns themselves
 };

@@ -1,9 +1,15 @@
 #include "core/engines/LottoDifferenza.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <utility>
 
 #include "core/engines/Cloni.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace zef {
 
@@ -15,13 +21,100 @@ namespace {
 
 // m1 is null when no row holds a number above 63 (a game of 48 numbers): one word per row.
 
-// Adds to the counters of rows j and j + 1..n - 1 one for each pair (j, k) of close rows.
-ZEF_POPCNT void ContaVicine(const uint64_t* m0, const uint64_t* m1, int32_t* contatori, size_t j,
-                            size_t n, int minimo) {
+// Eight rows at a time where the processor counts the bits of eight words at once: a batch's
+// reduction, on the thread that takes the workers' rows, was most of a built-in table's run
+// with a difference. Chosen once at load time; the loops below stay for the rest.
+#if defined(__x86_64__) && !defined(ZEF_SENZA_CLONI) && (defined(__GNUC__) || defined(__clang__))
+#define ZEF_VICINE_OTTO 1
+#define ZEF_OTTO [[gnu::target("popcnt,avx512f,avx512vl,avx512vpopcntdq")]]
+
+const bool kOttoPossibili = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+         __builtin_cpu_supports("avx512vpopcntdq");
+}();
+std::atomic<bool> kOtto{kOttoPossibili};
+
+// Which of the rows k..k + 7 are close to (a0, a1).
+ZEF_OTTO inline __mmask8 VicineOtto(const uint64_t* m0, const uint64_t* m1, size_t k, __m512i a0,
+                                    __m512i a1, __m512i minimo) {
+  __m512i c = _mm512_popcnt_epi64(_mm512_and_si512(a0, _mm512_loadu_si512(m0 + k)));
+  if (m1)
+    c = _mm512_add_epi64(c, _mm512_popcnt_epi64(_mm512_and_si512(a1, _mm512_loadu_si512(m1 + k))));
+  return _mm512_cmpge_epu64_mask(c, minimo);
+}
+
+ZEF_OTTO inline bool VicinaUna(const uint64_t* m0, const uint64_t* m1, size_t k, uint64_t a0,
+                               uint64_t a1, int minimo) {
+  const int comuni = __builtin_popcountll(a0 & m0[k]) + (m1 ? __builtin_popcountll(a1 & m1[k]) : 0);
+  return comuni >= minimo;
+}
+
+ZEF_OTTO void ContaPrecedentiOtto(const uint64_t* m0, const uint64_t* m1, int32_t* contatori,
+                                  size_t j, int minimo) {
+  const uint64_t b0 = m0[j], b1 = m1 ? m1[j] : 0;
+  const __m512i a0 = _mm512_set1_epi64(static_cast<long long>(b0));
+  const __m512i a1 = _mm512_set1_epi64(static_cast<long long>(b1));
+  const __m512i soglia = _mm512_set1_epi64(minimo);
+  const __m256i uno = _mm256_set1_epi32(1);
+  int32_t vicine = 0;
+  size_t k = 0;
+  for (; k + 8 <= j; k += 8) {
+    const __mmask8 v = VicineOtto(m0, m1, k, a0, a1, soglia);
+    int32_t* const c = contatori + k;
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), _mm256_mask_add_epi32(x, v, x, uno));
+    vicine += __builtin_popcount(v);
+  }
+  for (; k < j; ++k) {
+    const int32_t v = VicinaUna(m0, m1, k, b0, b1, minimo);
+    vicine += v;
+    contatori[k] += v;
+  }
+  contatori[j] += vicine;
+}
+
+ZEF_OTTO void TogliVicineOtto(const uint64_t* m0, const uint64_t* m1, int32_t* contatori, size_t n,
+                              uint64_t b0, uint64_t b1, int minimo) {
+  const __m512i a0 = _mm512_set1_epi64(static_cast<long long>(b0));
+  const __m512i a1 = _mm512_set1_epi64(static_cast<long long>(b1));
+  const __m512i soglia = _mm512_set1_epi64(minimo);
+  const __m256i uno = _mm256_set1_epi32(1);
+  size_t k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __mmask8 v = VicineOtto(m0, m1, k, a0, a1, soglia);
+    int32_t* const c = contatori + k;
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), _mm256_mask_sub_epi32(x, v, x, uno));
+  }
+  for (; k < n; ++k) contatori[k] -= VicinaUna(m0, m1, k, b0, b1, minimo);
+}
+
+ZEF_OTTO size_t ProssimaVicinaOtto(const uint64_t* m0, const uint64_t* m1, size_t k, size_t n,
+                                   uint64_t b0, uint64_t b1, int minimo) {
+  const __m512i a0 = _mm512_set1_epi64(static_cast<long long>(b0));
+  const __m512i a1 = _mm512_set1_epi64(static_cast<long long>(b1));
+  const __m512i soglia = _mm512_set1_epi64(minimo);
+  for (; k + 8 <= n; k += 8)
+    if (const __mmask8 v = VicineOtto(m0, m1, k, a0, a1, soglia); v != 0)
+      return k + static_cast<size_t>(__builtin_ctz(v));
+  for (; k < n; ++k)
+    if (VicinaUna(m0, m1, k, b0, b1, minimo)) return k;
+  return n;
+}
+#endif
+
+// Adds to the counters of row j and rows 0..j - 1 one for each pair (k, j) of close rows, k < j.
+ZEF_POPCNT void ContaPrecedenti(const uint64_t* m0, const uint64_t* m1, int32_t* contatori,
+                                size_t j, int minimo) {
+#ifdef ZEF_VICINE_OTTO
+  if (kOtto.load(std::memory_order_relaxed))
+    return ContaPrecedentiOtto(m0, m1, contatori, j, minimo);
+#endif
   int32_t vicine = 0;
   if (!m1) {
     const uint64_t a0 = m0[j];
-    for (size_t k = j + 1; k < n; ++k) {
+    for (size_t k = 0; k < j; ++k) {
       const int32_t v = __builtin_popcountll(a0 & m0[k]) >= minimo;
       vicine += v;
       contatori[k] += v;
@@ -30,7 +123,7 @@ ZEF_POPCNT void ContaVicine(const uint64_t* m0, const uint64_t* m1, int32_t* con
     return;
   }
   const uint64_t a0 = m0[j], a1 = m1[j];
-  for (size_t k = j + 1; k < n; ++k) {
+  for (size_t k = 0; k < j; ++k) {
     const int32_t v = __builtin_popcountll(a0 & m0[k]) + __builtin_popcountll(a1 & m1[k]) >= minimo;
     vicine += v;
     contatori[k] += v;
@@ -41,6 +134,10 @@ ZEF_POPCNT void ContaVicine(const uint64_t* m0, const uint64_t* m1, int32_t* con
 // Takes one off the counter of every row 0..n - 1 close to the row of bits (a0, a1).
 ZEF_POPCNT void TogliVicine(const uint64_t* m0, const uint64_t* m1, int32_t* contatori, size_t n,
                             uint64_t a0, uint64_t a1, int minimo) {
+#ifdef ZEF_VICINE_OTTO
+  if (kOtto.load(std::memory_order_relaxed))
+    return TogliVicineOtto(m0, m1, contatori, n, a0, a1, minimo);
+#endif
   if (!m1) {
     for (size_t k = 0; k < n; ++k) contatori[k] -= __builtin_popcountll(a0 & m0[k]) >= minimo;
     return;
@@ -52,6 +149,10 @@ ZEF_POPCNT void TogliVicine(const uint64_t* m0, const uint64_t* m1, int32_t* con
 // The first row from k on that is close to (a0, a1), or n.
 ZEF_POPCNT size_t ProssimaVicina(const uint64_t* m0, const uint64_t* m1, size_t k, size_t n,
                                  uint64_t a0, uint64_t a1, int minimo) {
+#ifdef ZEF_VICINE_OTTO
+  if (kOtto.load(std::memory_order_relaxed))
+    return ProssimaVicinaOtto(m0, m1, k, n, a0, a1, minimo);
+#endif
   if (!m1) {
     for (; k < n; ++k)
       if (__builtin_popcountll(a0 & m0[k]) >= minimo) return k;
@@ -63,8 +164,18 @@ ZEF_POPCNT size_t ProssimaVicina(const uint64_t* m0, const uint64_t* m1, size_t 
 }
 
 #undef ZEF_POPCNT
+#undef ZEF_OTTO
 
 }  // namespace
+
+bool LottoDifferenza::OttoRighe(bool usa) {
+#ifdef ZEF_VICINE_OTTO
+  return kOtto.exchange(usa && kOttoPossibili);
+#else
+  (void)usa;
+  return false;
+#endif
+}
 
 LottoDifferenza::LottoDifferenza(int differenza, std::size_t soglia, std::size_t residuo)
     : differenza_(differenza), soglia_(soglia), residuo_(residuo), binomiali_(&Binomiali()) {}
@@ -100,6 +211,7 @@ void LottoDifferenza::AggiungiBit(const Colonna6& c) {
 }
 
 void LottoDifferenza::Svuota() {
+  esatte_ = 0;
   n_.clear();
   m0_.clear();
   m1_.clear();
@@ -447,16 +559,21 @@ LottoDifferenza::Esito LottoDifferenza::Riduci(
       if (cedi()) return Esito::Fermata;
     return Scegli(parziale, salva, dopo) ? Esito::Completa : Esito::SalvataggioFallito;
   }
-  std::fill(contatore_.begin(), contatore_.end(), 1);
+  // The rows the last choice left keep their exact counters among themselves: only the pairs
+  // with a row added since are counted. The yields stay as many as a whole count has.
+  const std::size_t vecchie = std::min(std::exchange(esatte_, 0), n);
+  std::fill(contatore_.begin() + static_cast<std::ptrdiff_t>(vecchie), contatore_.end(), 1);
   int passo = 0;
   for (std::size_t j = 0; j < n; ++j) {
-    ContaVicine(m0_.data(), Alti(), contatore_.data(), j, n, minimo);
+    if (j >= vecchie) ContaPrecedenti(m0_.data(), Alti(), contatore_.data(), j, minimo);
     if (++passo > 200) {
       passo = 0;
       if (cedi()) return Esito::Fermata;
     }
   }
-  return Scegli(parziale, salva, dopo) ? Esito::Completa : Esito::SalvataggioFallito;
+  if (!Scegli(parziale, salva, dopo)) return Esito::SalvataggioFallito;
+  esatte_ = n_.size();
+  return Esito::Completa;
 }
 
 bool LottoDifferenza::Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva,

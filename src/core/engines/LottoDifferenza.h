@@ -45,6 +45,9 @@ class LottoDifferenza {
 
   // Two columns are close when one misses fewer than D numbers of the other.
   static bool Vicine(const Colonna6& a, const Colonna6& b, int differenza);
+  // For tests: the closeness of eight rows at once where the processor has the instructions
+  // (true, the start), or row by row; the choice before.
+  static bool OttoRighe(bool usa);
 
  private:
   bool Scegli(bool parziale, const std::function<bool(const Colonna6&)>& salva,
@@ -93,6 +96,9 @@ class LottoDifferenza {
   std::size_t alti_ = 0;  // rows with a number above 63
   const uint64_t* Alti() const { return alti_ > 0 ? m1_.data() : nullptr; }
   std::vector<int32_t> contatore_;
+  // Without the lists, the rows 0..esatte_ - 1 that a choice left, whose counters count the
+  // close rows among them exactly; the rows after them came in since.
+  std::size_t esatte_ = 0;
 
   // The lists of parts. A slot per row (the slot keeps its number while the row moves in the
   // batch) and its position; node 8 r + i (i < 6) stands for slot r in the list of its part

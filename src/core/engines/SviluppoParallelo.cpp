@@ -34,6 +34,8 @@ namespace {
 
 // Cores asked for by ProcessoriSviluppo; 0: every core the process may run on, for large runs.
 std::atomic<int> processoriRichiesti{0};
+// GuastoNelGiudizio's.
+std::atomic<void (*)()> guastoNelGiudizio{nullptr};
 // Below this many combinations a run stays on one core: threads would cost more than they give.
 constexpr int64_t kColonneInParallelo = 1'000'000;
 
@@ -164,6 +166,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   auto giudica = [&](const Tripla& t, StatoPrefisso& st, uint8_t* r,
                      const IndiceSottoinsiemi* filtro, IndiceSottoinsiemi::Quattro& q,
                      int64_t& coperte, int i4da = -1, int i4a = -1) {
+    if (void (*guasto)() = guastoNelGiudizio.load(std::memory_order_relaxed)) guasto();
     auto imposta = [&](int k, int i) {
       st.n[k] = numeri_[static_cast<size_t>(i)];
       if (k < 6) piano.Avanza(k, st);
@@ -317,8 +320,11 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         misurato = true;
       }
       // As far ahead as the workers would go.
-      while (!misurato.load(std::memory_order_acquire) && pagine.Avanza(0, 1)) {
+      while (!misurato.load(std::memory_order_acquire) && !misuratore.Guastato() &&
+             pagine.Avanza(0, 1)) {
       }
+      // A throw of the sample's judging goes on from here, as on one core.
+      misuratore.Rilancia();
     }
     // A single worker only adds the copy and the handover to the single walk. Its pages are
     // faulted in ahead by a helper only where the run writes most of the columns, and no
@@ -348,6 +354,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     std::unique_ptr<uint8_t[]> righe;  // six numbers per column, from its first piece on
     std::vector<size_t> fine;          // per three-number prefix, its rows' end
     std::vector<int64_t> coperte;      // and its accepted columns that kept rows cover
+    uint64_t tenute = 0;               // the Versione of the kept rows they were judged by
   };
   std::unique_ptr<Posto[]> posto(new Posto[static_cast<size_t>(posti)]);
   for (int32_t k = 0; k < posti; ++k) {
@@ -375,6 +382,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         filtro = std::move(f);
         q = {};
       }
+      p.tenute = filtro ? filtro->Versione() : 0;
       uint8_t* const prima = p.righe.get();
       uint8_t* r = prima;
       p.fine.clear();
@@ -404,17 +412,25 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   // The workers stop for the yields alone (a progress step, a difference batch's reduction):
   // a difference run that stopped them for every prefix took longer than one core.
   std::unique_lock<std::shared_mutex> solo(giudizio, std::defer_lock);
-  // Stopped and joined however this thread leaves, a throw included.
-  Lavoratori lavoratori([&] {
-    basta = true;
-    for (int32_t k = 0; k < posti; ++k) {
-      posto[k].libero.store(-1);
-      posto[k].libero.notify_all();
-    }
-    pausa.store(0);
-    pausa.notify_all();
-    if (solo.owns_lock()) solo.unlock();
-  });
+  // Stopped and joined however this thread leaves, a throw included. A worker's throw wakes this
+  // thread wherever it waits for a piece: it stops the others and passes the throw on.
+  Lavoratori lavoratori(
+      [&] {
+        basta = true;
+        for (int32_t k = 0; k < posti; ++k) {
+          posto[k].libero.store(-1);
+          posto[k].libero.notify_all();
+        }
+        pausa.store(0);
+        pausa.notify_all();
+        if (solo.owns_lock()) solo.unlock();
+      },
+      [&] {
+        for (int32_t k = 0; k < posti; ++k) {
+          posto[k].pronto.store(-1);
+          posto[k].pronto.notify_all();
+        }
+      });
   // No more threads to be had: those started judge every piece; with none, the single walk.
   for (int p = 0; p < processori && lavoratori.Avvia(lavora); ++p) {
   }
@@ -430,8 +446,9 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   fermaLavoratori_ = [&] { lavoratori.Unisci(); };
 
   // The rows of one three-number prefix, handled as the single walk handles its columns.
+  // giudicate: the Versione of the kept rows the worker dropped the covered ones by.
   StatoPrefisso st;
-  auto versa = [&](const uint8_t* a, size_t righe) {
+  auto versa = [&](const uint8_t* a, size_t righe, uint64_t giudicate) {
     if (righe == 0) return true;
     if (semplice_ && d_.Allocata() &&
         std::min(d_.CapacitaColonne, d_.RigheAllocate()) - d_.ColonneInMemoria >=
@@ -451,7 +468,14 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
                std::equal(a, a + 5, st.n.begin() + 1, [](uint8_t x, int32_t y) { return x == y; });
              a += 6)
           sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
-        if (!NelLotto(st, sesti)) return false;
+        // Rows kept since the worker's look-up may cover some; none covers them otherwise.
+        if (!copertura_ || copertura_->Versione() != giudicate) {
+          if (!NelLotto(st, sesti)) return false;
+          continue;
+        }
+        Colonna6 c{};
+        for (int j = 1; j <= 5; ++j) c[static_cast<size_t>(j - 1)] = static_cast<uint8_t>(st.n[j]);
+        if (!NelLottoScoperti(c, sesti, {})) return false;
         continue;
       }
       ++d_.ColonneCondizionate;
@@ -470,6 +494,14 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       pausa.notify_all();
     }
   };
+  // Until the slot holds the piece; false once a worker has thrown.
+  auto aspetta = [&](Posto& p, int32_t pezzo) {
+    for (int32_t v; (v = p.pronto.load(std::memory_order_acquire)) != pezzo + 1;) {
+      if (lavoratori.Guastato()) return false;
+      p.pronto.wait(v);
+    }
+    return true;
+  };
   bool riuscito = true;
   for (int32_t k = 0; k < pezzi && riuscito; ++k) {
     Posto& p = posto[k % posti];
@@ -478,10 +510,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       // waits for a core. Pieces are taken in order and cost alike, so the earlier ones are
       // mostly ready by then.
       const int32_t ultimo = std::min(pezzi - 1, k + std::max(1, processori) - 1);
-      Posto& u = posto[ultimo % posti];
-      for (int32_t v; (v = u.pronto.load(std::memory_order_acquire)) != ultimo + 1;)
-        u.pronto.wait(v);
-      for (int32_t v; (v = p.pronto.load(std::memory_order_acquire)) != k + 1;) p.pronto.wait(v);
+      if (!aspetta(posto[ultimo % posti], ultimo) || !aspetta(p, k)) break;
     }
     size_t da = 0;
     for (size_t j = 0, t = inizio[static_cast<size_t>(k)];
@@ -489,7 +518,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       // Counted as judged at the prefix's start: the counts shown at a reduction's yield within
       // it may run ahead of one core's by the covered columns after it.
       d_.ColonneCondizionate += p.coperte[j];
-      riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da);
+      riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da, p.tenute);
       da = p.fine[j];
       if (riuscito) riuscito = Salta(Combinazioni(N - 1 - triple[t].i3, 3));
     }
@@ -498,9 +527,10 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     p.libero.notify_one();
     righeCopiate.store(d_.ColonneInMemoria, std::memory_order_relaxed);
   }
-  lavoratori.Unisci();
   cedendo_ = nullptr;
   fermaLavoratori_ = nullptr;
+  // A worker's throw goes on from here, as it would from the single walk.
+  lavoratori.Rilancia();
   if (!riuscito) return false;
   ContaPrefissi();
   EliminaColonneInPiu(s_, av_);
@@ -510,5 +540,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
 }  // namespace sviluppo_s
 
 void ProcessoriSviluppo(int n) { sviluppo_s::processoriRichiesti = std::max(0, n); }
+
+void GuastoNelGiudizio(void (*guasto)()) { sviluppo_s::guastoNelGiudizio = guasto; }
 
 }  // namespace zef

@@ -911,7 +911,7 @@ bool CedendoFinche(Avanzamento& av, const std::function<bool()>& lavoro) {
       }))
     return lavoro();
   auto ceduto = std::chrono::steady_clock::now();
-  while (!fatto.load(std::memory_order_acquire)) {
+  while (!fatto.load(std::memory_order_acquire) && !t.Guastato()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const auto ora = std::chrono::steady_clock::now();
     if (ora - ceduto >= std::chrono::milliseconds(20)) {
@@ -919,7 +919,8 @@ bool CedendoFinche(Avanzamento& av, const std::function<bool()>& lavoro) {
       av.Cedi();
     }
   }
-  t.Unisci();
+  // A throw of the work goes on from here.
+  t.Rilancia();
   return riuscito;
 }
 

@@ -22,6 +22,10 @@ void SviluppoS(Stato& s, Avanzamento& av);
 // matrix and whose judging, sampled as the run starts, is not light; n >= 1 exactly n, whatever
 // the run. The columns, their order and the counts are the same on any number of cores.
 void ProcessoriSviluppo(int n);
+// For tests: run on the thread that judges each three-number prefix of a run on several cores
+// (a worker, or the sample that chooses the cores) before it judges it; it may throw. nullptr,
+// the start: none.
+void GuastoNelGiudizio(void (*guasto)());
 
 // The progress display: bar of the calling window, the forecast window's counters and the clock,
 // from s.calcolo.ColonneEsaminate and s.calcolo.NumeriGiocati.

@@ -300,7 +300,8 @@ struct LettoreFileColonne::Squadra {
   std::uint64_t turno = 0;
   bool basta = false, aperto = false;
   int attivi = 0;            // helpers inside the open run
-  std::vector<char> pronti;  // under m
+  std::vector<char> pronti;  // under m: 1 read, kDaRifare left by a helper that failed
+  static constexpr char kDaRifare = 2;
 
   LetturaFile* file = nullptr;
   std::int64_t inizio = 0, righe = 0, pezzo = 0, pezzi = 0;
@@ -337,7 +338,19 @@ struct LettoreFileColonne::Squadra {
         visto = turno;
         ++attivi;
       }
-      for (std::int64_t p; (p = prossimo.fetch_add(1)) < pezzi;) Pezzo(p, buf);
+      for (std::int64_t p; (p = prossimo.fetch_add(1)) < pezzi;) {
+        try {
+          Pezzo(p, buf);
+        } catch (...) {
+          // Its buffer, say, out of memory: the reading thread reads the piece itself, and a
+          // fault that stays reaches its caller from there.
+          {
+            std::lock_guard<std::mutex> l(m);
+            pronti[static_cast<std::size_t>(p)] = kDaRifare;
+          }
+          fatto.notify_one();
+        }
+      }
       {
         std::lock_guard<std::mutex> l(m);
         --attivi;
@@ -399,17 +412,20 @@ struct LettoreFileColonne::Squadra {
       const std::int64_t p = prossimo.fetch_add(1);
       if (p < pezzi) Pezzo(p, buf);
       const std::int64_t prima = k;
+      std::int64_t rifare = -1;
       {
         std::unique_lock<std::mutex> l(m);
         if (p >= pezzi)
           fatto.wait(l, [&] { return pronti[static_cast<std::size_t>(inOrdine)] != 0; });
-        for (; !finito && inOrdine < pezzi && pronti[static_cast<std::size_t>(inOrdine)];
+        for (; !finito && inOrdine < pezzi && pronti[static_cast<std::size_t>(inOrdine)] == 1;
              ++inOrdine) {
           k += buone[static_cast<std::size_t>(inOrdine)];
           finito = buone[static_cast<std::size_t>(inOrdine)] < Righe(inOrdine);
         }
         finito = finito || inOrdine == pezzi;
+        if (!finito && pronti[static_cast<std::size_t>(inOrdine)] == kDaRifare) rifare = inOrdine;
       }
+      if (rifare >= 0) Pezzo(rifare, buf);
       if (avanza && k > prima && !avanza(k)) fermato = finito = true;
     }
     return k;

@@ -130,12 +130,22 @@ TEST(LottoDifferenza, SceltaGolosaComeLaRegola) {
 
 // Batches that live on through many reductions, as in a run, repeated rows included: the rows
 // listed by their subsets (difference 2) and the recounted ones choose as the rule does.
+// Past difference 2 the counters of the rows a choice leaves are kept for the next one, which
+// counts only the pairs with rows come since; eight rows at a time and one by one alike.
 TEST(LottoDifferenza, RiduzioniSuccessiveComeLaRegola) {
-  for (uint64_t seme = 1; seme <= 14; ++seme) {
-    Casuale r(seme * 977);
-    const int D = seme <= 8 || seme >= 13 ? 2 : 3;
+  struct Ripristina {
+    bool prima = LottoDifferenza::OttoRighe(true);
+    ~Ripristina() { LottoDifferenza::OttoRighe(prima); }
+  } ripristina;
+  for (uint64_t seme = 1; seme <= 2 * 20; ++seme) {
+    LottoDifferenza::OttoRighe(seme <= 20);
+    Casuale r((seme - 1) % 20 * 977 + 977);
+    const uint64_t caso = (seme - 1) % 20 + 1;
+    const int D = caso <= 8 || caso == 13 || caso == 14 ? 2
+                  : caso <= 12                          ? 3
+                                                        : static_cast<int>(caso % 4) + 3;
     // Wide forecasts bring many different subsets through the batch over a long run.
-    const bool lungo = seme >= 13;
+    const bool lungo = caso == 13 || caso == 14 || caso == 20;
     const int massimo = lungo ? 40 : static_cast<int>(r.Intero(10, 16));
     const int giri = lungo ? 40 : 6;
     LottoDifferenza lotto(D);
@@ -144,8 +154,8 @@ TEST(LottoDifferenza, RiduzioniSuccessiveComeLaRegola) {
       const bool ultimo = giro == giri - 1;
       for (int i = static_cast<int>(r.Intero(150, 400)); i > 0; --i) {
         Colonna6 c = Casuale6(r, massimo);
-        // Numbers past 63 on two seeds.
-        if (seme == 7 || seme == 8)
+        // Numbers past 63 on three seeds.
+        if (caso == 7 || caso == 8 || caso == 19)
           for (auto& x : c) x = static_cast<uint8_t>(x + 74);
         lotto.Aggiungi(c);
         letterale.push_back(c);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -372,6 +374,110 @@ TEST(SviluppoRidotto, LancioDuranteIlGiudizioSuPiuProcessori) {
     }
     EXPECT_EQ(av.cessioni, a);
 
+    AvanzamentoDiProva ancora;
+    SviluppoS(t->s, ancora);
+    const EsitoSviluppo dopo = EsitoSviluppo::Di(*t);
+    EXPECT_EQ(dopo.annullato, 0);
+    ASSERT_EQ(dopo.colonne, atteso.colonne);
+    EXPECT_EQ(dopo.conti, atteso.conti);
+    EXPECT_TRUE(dopo.distribuzioni == atteso.distribuzioni);
+    EXPECT_TRUE(t->avvisi.mostrati.empty());
+  }
+}
+
+// The judging's fault, set for one test: from the call numbered da on (or at it alone), the
+// throw of the case.
+struct GuastoGiudizio {
+  static inline std::atomic<int> chiamate{0};
+  static inline int da = 0;
+  static inline bool ognuna = false, memoria = false;
+  static void Lancia() {
+    const int n = chiamate.fetch_add(1) + 1;
+    if (n < da || (!ognuna && n != da)) return;
+    if (memoria) throw std::bad_alloc();
+    throw std::runtime_error("giudizio");
+  }
+};
+
+// A throw on a worker itself, in the middle of its judging (memory run out, any other fault),
+// reaches this thread as one here would: the other workers stopped and joined, memory run out
+// ends the run with the notice and no system, any other throw passes on. Where every worker
+// throws, the first throw goes on. The next run on the same state develops as a fresh one. On
+// the default cores the first throw comes from the sample that chooses them.
+TEST(SviluppoRidotto, LancioSuUnLavoratore) {
+  struct Ripristina {
+    ~Ripristina() {
+      ProcessoriSviluppo(0);
+      GuastoNelGiudizio(nullptr);
+    }
+  } ripristina;
+  struct Caso {
+    const char* nome;
+    bool tabella;
+    int processori;
+    bool memoria;  // std::bad_alloc, else another exception
+    int da;        // the judging's call that throws first
+    bool ognuna;   // and every one after it
+  };
+  for (const Caso& c :
+       {Caso{"memoria", false, 4, true, 2000, false}, Caso{"altro", false, 4, false, 2000, false},
+        Caso{"memoria, tutti", false, 4, true, 2000, true},
+        Caso{"tabella, memoria", true, 4, true, 1000, false},
+        Caso{"tabella, altro", true, 4, false, 1000, false},
+        Caso{"tabella, altro, tutti", true, 4, false, 1000, true},
+        Caso{"campione, memoria", false, 0, true, 1, false},
+        Caso{"campione, altro", false, 0, false, 1, true}}) {
+    SCOPED_TRACE(c.nome);
+    auto prepara = [&] {
+      auto t = std::make_unique<StatoRidotto>();
+      if (c.tabella) {
+        TabellaConCondizioni(t->s, 1);
+      } else {
+        t->Gioca(34);  // 1,344,904 combinations, most of them kept
+        t->s.colonne.Dimensiona(1'400'000);
+        t->s.condizioni.CondizioneAttiva[1] = 1;
+        for (int v = 1; v <= 5; ++v) t->s.condizioni.ValoriCondizione[1][v] = 1;
+      }
+      return t;
+    };
+    ProcessoriSviluppo(c.processori);
+    GuastoGiudizio::chiamate = 0;
+    GuastoGiudizio::da = std::numeric_limits<int>::max();
+    GuastoNelGiudizio(&GuastoGiudizio::Lancia);
+    auto fresco = prepara();
+    AvanzamentoDiProva conta;
+    SviluppoS(fresco->s, conta);
+    ASSERT_EQ(fresco->s.esecuzione.CalcoloAnnullato, 0);
+    const EsitoSviluppo atteso = EsitoSviluppo::Di(*fresco);
+    // One core by the default's choice, or by the machine's: no worker to throw.
+    if (GuastoGiudizio::chiamate < c.da) {
+      EXPECT_EQ(c.processori, 0);
+      continue;
+    }
+
+    auto t = prepara();
+    GuastoGiudizio::chiamate = 0;
+    GuastoGiudizio::da = c.da;
+    GuastoGiudizio::ognuna = c.ognuna;
+    GuastoGiudizio::memoria = c.memoria;
+    AvanzamentoDiProva av;
+    if (c.memoria) {
+      SviluppoS(t->s, av);
+      ASSERT_EQ(t->avvisi.mostrati.size(), 1u);
+      EXPECT_EQ(t->avvisi.mostrati[0].titolo, "Errore:");
+      t->avvisi.mostrati.clear();
+    } else {
+      EXPECT_THROW(SviluppoS(t->s, av), std::runtime_error);
+    }
+    EXPECT_GE(GuastoGiudizio::chiamate, c.da);
+    const EsitoSviluppo e = EsitoSviluppo::Di(*t);
+    if (c.memoria) {
+      EXPECT_EQ(e.annullato, 1);
+      EXPECT_TRUE(e.colonne.empty());
+      EXPECT_EQ(e.conti, (std::array<int64_t, 4>{}));
+    }
+
+    GuastoGiudizio::da = std::numeric_limits<int>::max();
     AvanzamentoDiProva ancora;
     SviluppoS(t->s, ancora);
     const EsitoSviluppo dopo = EsitoSviluppo::Di(*t);

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/TestStato.h"
@@ -403,6 +406,77 @@ TEST(FileColonne, AvanzamentoCheLanciaSuPiuProcessori) {
   lette.pop_back();
   EXPECT_EQ(lette, colonne);
   EXPECT_EQ(esito, LettoreFileColonne::Esito::Fine);
+}
+
+// The disk's reads, that throw on threads other than the one that opened the reader, or on
+// every thread.
+class StratoCheLancia : public StratoFile {
+ public:
+  explicit StratoCheLancia(bool ovunque) : ovunque_(ovunque) {}
+  std::unique_ptr<LetturaFile> ApriLettura(const std::filesystem::path& p) const override {
+    return std::make_unique<Lettura>(StratoDisco().ApriLettura(p), *this);
+  }
+  mutable std::atomic<int> lanci{0};
+
+ private:
+  class Lettura : public LetturaFile {
+   public:
+    Lettura(std::unique_ptr<LetturaFile> disco, const StratoCheLancia& strato)
+        : disco_(std::move(disco)), strato_(strato) {
+      errore_ = disco_->Errore();
+    }
+    std::size_t Leggi(char* byte, std::size_t n) override { return disco_->Leggi(byte, n); }
+    std::size_t LeggiDa(std::int64_t da, char* byte, std::size_t n) override {
+      if (strato_.ovunque_ || std::this_thread::get_id() != apertura_) {
+        ++strato_.lanci;
+        throw std::bad_alloc();
+      }
+      return disco_->LeggiDa(da, byte, n);
+    }
+    bool Posiziona(std::int64_t da) override { return disco_->Posiziona(da); }
+
+   private:
+    std::unique_ptr<LetturaFile> disco_;
+    const StratoCheLancia& strato_;
+    const std::thread::id apertura_ = std::this_thread::get_id();
+  };
+  bool ovunque_;
+};
+
+// A helper of a read on several cores whose read throws (its memory run out): the reading
+// thread reads that piece itself, every column in order; where its own read throws too, the
+// throw reaches the caller with the helpers done, and a reader opened again reads every column.
+TEST(FileColonne, LancioDiUnAiutanteSuPiuProcessori) {
+  StatoDiProva t;
+  LetturaSuProcessori su(4, 64);
+  std::vector<Colonna6> colonne;
+  for (int r = 0; r < 20'000; ++r) colonne.push_back(C(1 + r % 40, 42, 43, 44, 45, 46 + r % 3));
+  const auto file = t.s.dati.Percorso("kvz/f.cna");
+  ASSERT_TRUE(ScriviFileColonne(StratoDisco(), file, colonne));
+  for (const bool ovunque : {false, true}) {
+    SCOPED_TRACE(ovunque);
+    const StratoCheLancia strato(ovunque);
+    // Again until some helper has taken a piece: on a busy machine this thread may read them all.
+    for (int volta = 0; volta < 20 && strato.lanci == 0; ++volta) {
+      LettoreFileColonne l;
+      ASSERT_TRUE(l.Apri(file, 48, strato));
+      LettoreFileColonne::Esito esito{};
+      std::vector<Colonna6> lette(colonne.size() + 1);
+      if (ovunque) {
+        EXPECT_THROW(l.Prossime(lette[0].data(), static_cast<std::int64_t>(lette.size()), esito),
+                     std::bad_alloc);
+        l.Chiudi();
+        ASSERT_TRUE(l.Apri(file, 48));
+        lette.assign(colonne.size() + 1, Colonna6{});
+      }
+      ASSERT_EQ(l.Prossime(lette[0].data(), static_cast<std::int64_t>(lette.size()), esito),
+                static_cast<std::int64_t>(colonne.size()));
+      lette.pop_back();
+      ASSERT_EQ(lette, colonne);
+      EXPECT_EQ(esito, LettoreFileColonne::Esito::Fine);
+    }
+    EXPECT_GT(strato.lanci.load(), 0);
+  }
 }
 
 }  // namespace
