@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/ScritturaSicura.h"
 
@@ -133,14 +135,17 @@ class StratoGuasto : public StratoFile {
   mutable std::atomic<int> operazioni_{0};
 };
 
-// A file layer on which every read of the files named `nome` fails from its opening, as a bad
-// sector would (EIO, or another errno); the rest reaches the disk.
+// A file layer on which every read of the files named `nome` (or any of `nomi`) fails from its
+// opening, as a bad sector would (EIO, or another errno); the rest reaches the disk.
 class StratoLetturaGuasta : public StratoFile {
  public:
   explicit StratoLetturaGuasta(std::string nome, int errore = EIO)
-      : nome_(std::move(nome)), codice_(errore) {}
+      : nomi_{std::move(nome)}, codice_(errore) {}
+  explicit StratoLetturaGuasta(std::vector<std::string> nomi, int errore = EIO)
+      : nomi_(std::move(nomi)), codice_(errore) {}
   std::unique_ptr<LetturaFile> ApriLettura(const std::filesystem::path& p) const override {
-    if (p.filename() != nome_) return StratoDisco().ApriLettura(p);
+    if (std::find(nomi_.begin(), nomi_.end(), p.filename().string()) == nomi_.end())
+      return StratoDisco().ApriLettura(p);
     return std::make_unique<Guasta>(codice_);
   }
 
@@ -152,7 +157,7 @@ class StratoLetturaGuasta : public StratoFile {
     std::size_t LeggiDa(std::int64_t, char*, std::size_t) override { return 0; }
     bool Posiziona(std::int64_t) override { return false; }
   };
-  std::string nome_;
+  std::vector<std::string> nomi_;
   int codice_;
 };
 

@@ -85,9 +85,13 @@ std::string TestoImpostazioniRicerca(const ImpostazioniRicerca& r) {
   return t;
 }
 
-bool SalvaImpostazioniRicerca(const Stato& s, const ImpostazioniRicerca& r) {
-  return ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileRicerca),
-                          TestoImpostazioniRicerca(r));
+bool SalvaImpostazioniRicerca(Stato& s, const ImpostazioniRicerca& r) {
+  int numero = 0;
+  if (ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso(kFileRicerca), TestoImpostazioniRicerca(r),
+                       nullptr, &numero))
+    return true;
+  AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+  return false;
 }
 
 int GiornoSettimana(const std::string& data) {

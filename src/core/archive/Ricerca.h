@@ -27,7 +27,8 @@ struct ImpostazioniRicerca {
 ImpostazioniRicerca LeggiImpostazioniRicerca(const Stato& s);
 // The 37 lines, one value each.
 std::string TestoImpostazioniRicerca(const ImpostazioniRicerca& r);
-bool SalvaImpostazioniRicerca(const Stato& s, const ImpostazioniRicerca& r);
+// False, with the disk-error notice, when the file could not be written.
+bool SalvaImpostazioniRicerca(Stato& s, const ImpostazioniRicerca& r);
 
 // Weekday of a dd-mm-yyyy date, 1 Monday .. 7 Sunday; 0 for a date that is no calendar date.
 int GiornoSettimana(const std::string& data);

@@ -301,8 +301,14 @@ void AnalizzaRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato&
   s.notifiche.Segnala(CambioColonne | CambioComandi);
 }
 
-void SvuotaCedolina(Stato& s) {
-  ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("giocate/cedolina.txt"), "");
+bool SvuotaCedolina(Stato& s) {
+  int numero = 0;
+  if (ScriviFileSicuro(s.dati.Strato(), s.dati.Percorso("giocate/cedolina.txt"), "", nullptr,
+                       &numero))
+    return true;
+  // The old hand-off stays on disk: the user learns that it is still there.
+  AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+  return false;
 }
 
 void FineRidottiImmediati(Stato& s) {

@@ -91,8 +91,9 @@ bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImme
 void AnalizzaRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
                      const std::string& nome, const std::function<void()>& mostra);
 
-// Empties the receipt hand-off (the window closes).
-void SvuotaCedolina(Stato& s);
+// Empties the receipt hand-off (the window closes). False, with the disk-error notice, when the
+// file could not be emptied.
+bool SvuotaCedolina(Stato& s);
 // After the window: the receipt hand-off emptied, and an adopted system shown as the current one.
 void FineRidottiImmediati(Stato& s);
 

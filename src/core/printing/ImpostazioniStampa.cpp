@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/base/FileTesto.h"
+#include "core/shell/Opzioni.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -104,14 +105,21 @@ void CaricaImpostazioniStampa(Stato& s) {
     *t = Taglia(*t);
 }
 
-bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
+bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento, int* numero) {
   auto& st = s.stampa;
   bool ok = true;
+  int primo = 0;
+  auto salva = [&](const ScrittoreTesto& w, const char* rel) {
+    int n = 0;
+    if (w.Salva(s.dati.Strato(), s.dati.Percorso(rel), nullptr, &n)) return;
+    ok = false;
+    if (primo == 0) primo = n;
+  };
   s.PosizioniFinestre[22] = st.ModoPresenze;
   if (annullamento == 0) {
     ScrittoreTesto w;
     for (int slot = 1; slot <= 120; ++slot) w.Numero(s.PosizioniFinestre[slot]);
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/quadri.csv"));
+    salva(w, "garv/quadri.csv");
   } else {
     annullamento = 0;
   }
@@ -120,7 +128,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
     for (const std::string* n : {&st.StampanteSchedine, &st.StampanteTabulato,
                                  &st.StampanteCedolina, &st.StampanteCedolina2})
       w.Riga(RigaSicura(*n));
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/stampante.csv"));
+    salva(w, "garv/stampante.csv");
   }
   {
     ScrittoreTesto w;
@@ -129,7 +137,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
           std::int64_t{st.LimiteConfronto}, std::int64_t{121}, std::int64_t{121}})
       w.Testo(TestoNumero(v));
     w.FineRiga();
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/couscit2.txt"));
+    salva(w, "garv/couscit2.txt");
   }
   {
     ScrittoreTesto w;
@@ -141,8 +149,22 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
     w.Riga(RigaSicura(st.IntestazioneRiservata));
     w.Numero(st.ValoreRiservato);
     w.Riga(RigaSicura(st.IntestazioneTelefono));
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/cedolina.txt"));
+    salva(w, "garv/cedolina.txt");
   }
+  if (numero) *numero = primo;
+  return ok;
+}
+
+bool SalvaAllaChiusura(Stato& s) {
+  std::int32_t annullamento = 0;
+  int numero = 0;
+  bool ok = SalvaImpostazioniStampa(s, annullamento, &numero);
+  int numeroOpzioni = 0;
+  if (!SalvaOpzioni(s, &numeroOpzioni)) {
+    if (ok) numero = numeroOpzioni;
+    ok = false;
+  }
+  if (!ok) AvvisoErroreScrittura(s, NumeroErroreFile(numero));
   return ok;
 }
 

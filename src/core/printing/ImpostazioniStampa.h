@@ -17,8 +17,12 @@ struct Stato;
 // what they had.
 void CaricaImpostazioniStampa(Stato& s);
 // Writes the four files (shutdown). A non-zero annullamento leaves the window positions unwritten
-// and is set back to 0. False when a file could not be written.
-bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento);
+// and is set back to 0. False when a file could not be written, with the first failure's errno in
+// `numero`; the other files are still written.
+bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento, int* numero = nullptr);
+// What the program keeps when it ends: these files and the options ("garv/varie.csv"). A failure
+// gives one disk-error notice and the rest is still written; the program ends all the same.
+bool SalvaAllaChiusura(Stato& s);
 
 // The printer of the platform, as the confirmation needs it: the current printer's name and the
 // choice of a printer by name.

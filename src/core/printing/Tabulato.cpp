@@ -370,11 +370,14 @@ int LeggiCarattere(const Stato& s) {
   return static_cast<int>(*v);
 }
 
-bool SalvaCarattere(const Stato& s, const StatoTabulato& t) {
+bool SalvaCarattere(Stato& s, const StatoTabulato& t) {
   const int v = t.DimensioneCarattere == 9 ? 0 : t.DimensioneCarattere == 14 ? 2 : 1;
   ScrittoreTesto w;
   w.Numero(v);
-  return w.Salva(s.dati.Strato(), s.dati.Percorso("andor/caratt.txt"));
+  int numero = 0;
+  if (w.Salva(s.dati.Strato(), s.dati.Percorso("andor/caratt.txt"), nullptr, &numero)) return true;
+  AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+  return false;
 }
 
 std::string TestoNumeroTab(std::int64_t v) { return TestoNumeroSenzaCoda(v); }

@@ -36,7 +36,8 @@ struct StatoTabulato {
 void ImpostaCarattere(StatoTabulato& t, int indice);
 // "andor/caratt.txt": the size index 0..2 (a damaged or missing file gives 1).
 int LeggiCarattere(const Stato& s);
-bool SalvaCarattere(const Stato& s, const StatoTabulato& t);
+// False, with the disk-error notice, when it could not be written.
+bool SalvaCarattere(Stato& s, const StatoTabulato& t);
 
 // The number text of the listings: a blank in the sign position, then the digits.
 std::string TestoNumeroTab(std::int64_t v);

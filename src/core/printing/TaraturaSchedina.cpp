@@ -66,6 +66,7 @@ EsitoTaratura CaricaFileTaratura(Stato& s, bool universale, const std::string& r
 
 bool SalvaFileTaratura(Stato& s, bool universale, const std::string& rel, const OpzioniSchedine& o,
                        const CalibrazioneSchedina& c) {
+  int numero = 0;
   bool ok = true;
   {
     ScrittoreTesto w;
@@ -75,9 +76,13 @@ bool SalvaFileTaratura(Stato& s, bool universale, const std::string& rel, const 
     w.FineRiga();
     for (int i = 0; i < 20; ++i) w.Testo(TestoNumero(0));
     w.FineRiga();
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/variestampa.txt"));
+    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/variestampa.txt"), nullptr, &numero);
   }
-  if (rel.empty()) return false;
+  // A calibration name that would leave its folder is never written.
+  if (rel.empty()) {
+    if (!ok) AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+    return false;
+  }
   ScrittoreTesto w;
   for (std::int32_t v : {c.MargineAlto, c.MargineSinistro, c.PassoColonna, c.PassoRiga,
                          c.AltezzaMarca, c.TestoX, c.TestoY, c.LarghezzaMarca})
@@ -96,7 +101,12 @@ bool SalvaFileTaratura(Stato& s, bool universale, const std::string& rel, const 
     for (int i = 0; i < 19; ++i) w.Testo(TestoNumero(0));
     w.FineRiga();
   }
-  ok &= w.Salva(s.dati.Strato(), s.dati.Percorso(rel));
+  int numeroTaratura = 0;
+  if (!w.Salva(s.dati.Strato(), s.dati.Percorso(rel), nullptr, &numeroTaratura)) {
+    if (ok) numero = numeroTaratura;
+    ok = false;
+  }
+  if (!ok) AvvisoErroreScrittura(s, NumeroErroreFile(numero));
   return ok;
 }
 

@@ -35,7 +35,7 @@ struct EsitoTaratura {
 // folder is not opened.
 EsitoTaratura CaricaTaratura(Stato& s, OpzioniSchedine& o, CalibrazioneSchedina& c);
 // Writes the options, then the calibration file chosen by TaraturaStampante. False when a file
-// could not be written (or the model name is not a safe file name).
+// could not be written, with the disk-error notice (or the model name is not a safe file name).
 bool SalvaTaratura(Stato& s, const OpzioniSchedine& o, const CalibrazioneSchedina& c);
 
 // The same for the universal calibration of a named model ("garv/<modello>.txx"), whatever

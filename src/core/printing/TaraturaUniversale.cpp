@@ -109,7 +109,10 @@ bool SalvaGrigliaTaratura(Stato& s, const std::string& modello, const FormaPanne
   w.Riga(TestoNumero(f.NumeriScheda));
   w.Riga(TestoNumero(f.ScritturaVerticale == 1 ? 1 : 0));
   w.Riga(TestoNumero(f.VersoScrittura == 1 ? 1 : 0));
-  return w.Salva(s.dati.Strato(), s.dati.Percorso(rel));
+  int numero = 0;
+  if (w.Salva(s.dati.Strato(), s.dati.Percorso(rel), nullptr, &numero)) return true;
+  AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+  return false;
 }
 
 void ControllaValoriTaratura(Stato& s, CalibrazioneSchedina& c, OpzioniSchedine& o) {

@@ -78,7 +78,7 @@ void CaricaOpzioni(Stato& s) {
   if (o.NumeroConcorso < 1) o.NumeroConcorso = 1;
 }
 
-bool SalvaOpzioni(const Stato& s) {
+bool SalvaOpzioni(const Stato& s, int* numero) {
   const auto& o = s.opzioni;
   ScrittoreTesto w;
   w.Riga((o.CostoColonna < 0 ? "" : " ") + TestoValutaSemplice(o.CostoColonna));
@@ -95,7 +95,7 @@ bool SalvaOpzioni(const Stato& s) {
   w.Numero(o.TaraturaStampante);
   w.Numero(o.SpostamentoStampa);
   for (int i = 0; i < 5; ++i) w.Riga("0");
-  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/varie.csv"));
+  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/varie.csv"), nullptr, numero);
 }
 
 void LeggiGrigliaSchedina(Stato& s) {

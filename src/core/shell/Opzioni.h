@@ -6,7 +6,8 @@ struct Stato;
 
 // "garv/varie.csv": read once at start-up, written once at shutdown.
 void CaricaOpzioni(Stato& s);
-bool SalvaOpzioni(const Stato& s);
+// False when it could not be written, with the errno in `numero`.
+bool SalvaOpzioni(const Stato& s, int* numero = nullptr);
 // Slip geometry: the grid of the chosen calibration ("garv/<name>.txr") and the cell
 // coordinates ("garv/stampaver.txt"). Missing files leave the tables as they were.
 void LeggiGrigliaSchedina(Stato& s);

@@ -24,12 +24,33 @@ std::string Stelo(const fs::directory_entry& voce, const std::string& estensione
     return {};
   return n.substr(0, n.size() - estensione.size());
 }
+
+// The settings files of one listing that could not be read: told once, after the listing.
+class TesteIlleggibili {
+ public:
+  explicit TesteIlleggibili(Stato& s) : s_(s) {}
+  bool Leggi(const fs::path& p, VoceSistema& v) {
+    int numero = 0;
+    if (LeggiTestaSistema(p, v, s_.dati.Strato(), &numero)) return true;
+    if (!fallita_) primo_ = numero;
+    fallita_ = true;
+    return false;
+  }
+  void Avvisa() {
+    if (fallita_) AvvisoErroreScrittura(s_, NumeroErroreFile(primo_));
+  }
+
+ private:
+  Stato& s_;
+  bool fallita_ = false;
+  int primo_ = 0;
+};
 }  // namespace
 
-bool LeggiTestaSistema(const fs::path& p, VoceSistema& v, const StratoFile& strato) {
+bool LeggiTestaSistema(const fs::path& p, VoceSistema& v, const StratoFile& strato, int* numero) {
   LettoreTesto t;
   // Only the first lines matter; a huge or damaged file lists as unknown.
-  if (!t.Apri(p, 64u << 20, strato)) return false;
+  if (!t.Apri(p, 64u << 20, strato, numero)) return false;
   for (int k = 1; k <= 20 && !t.FineFile(); ++k) {
     auto x = t.LeggiIntero();
     if (!x) break;
@@ -40,23 +61,26 @@ bool LeggiTestaSistema(const fs::path& p, VoceSistema& v, const StratoFile& stra
   return true;
 }
 
-std::vector<VoceSistema> ElencaSistemi(const Stato& s) {
+std::vector<VoceSistema> ElencaSistemi(Stato& s) {
   std::vector<VoceSistema> voci;
+  TesteIlleggibili illeggibili(s);
   for (const std::string& nome : ElencaFileCartella(s, "kvz", ".sse")) {
     VoceSistema v;
     v.nome = nome;
-    LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v, s.dati.Strato());
+    illeggibili.Leggi(s.dati.Percorso("kvz/" + nome + ".sse"), v);
     if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
     voci.push_back(std::move(v));
   }
+  illeggibili.Avvisa();
   return voci;
 }
 
-std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s) {
+std::vector<VoceSistema> ElencaSistemiColonnari(Stato& s) {
   std::string corrente = s.esecuzione.NomeSistema;
   std::transform(corrente.begin(), corrente.end(), corrente.begin(),
                  [](unsigned char c) { return std::tolower(c); });
   std::vector<VoceSistema> voci;
+  TesteIlleggibili illeggibili(s);
   for (const std::string& nome : ElencaFileCartella(s, "kvz", ".cna")) {
     VoceSistema v;
     v.nome = nome;
@@ -66,11 +90,12 @@ std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s) {
     } else {
       std::error_code ec;
       const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
-      if (!fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v, s.dati.Strato())) continue;
+      if (!fs::is_regular_file(sse, ec) || !illeggibili.Leggi(sse, v)) continue;
     }
     if (v.tipo.empty()) v.tipo = "Sistema Sconosciuto";
     voci.push_back(std::move(v));
   }
+  illeggibili.Avvisa();
   return voci;
 }
 
@@ -119,8 +144,9 @@ std::vector<std::string> ElencaFilePercorso(const fs::path& cartella,
   return nomi;
 }
 
-std::vector<VoceSistema> ElencaRidottiESistemi(const Stato& s) {
+std::vector<VoceSistema> ElencaRidottiESistemi(Stato& s) {
   std::vector<VoceSistema> voci;
+  TesteIlleggibili illeggibili(s);
   for (const std::string& nome : ElencaFileCartella(s, "ridotti", ".rid")) {
     VoceSistema v{"Ridotto", nome, -1};
     // An empty or unreadable file keeps its row with no count.
@@ -132,11 +158,12 @@ std::vector<VoceSistema> ElencaRidottiESistemi(const Stato& s) {
     VoceSistema v{"Sistema", nome, 0};
     std::error_code ec;
     const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
-    if (!fs::is_regular_file(sse, ec) || !LeggiTestaSistema(sse, v, s.dati.Strato())) continue;
+    if (!fs::is_regular_file(sse, ec) || !illeggibili.Leggi(sse, v)) continue;
     if (v.colonne > kColonneEditorRidotto) continue;
     v.tipo = "Sistema";
     voci.push_back(std::move(v));
   }
+  illeggibili.Avvisa();
   return voci;
 }
 

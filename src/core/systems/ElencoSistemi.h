@@ -17,14 +17,17 @@ struct VoceSistema {
   std::int64_t colonne = 0;  // final count of its header (0 when saved without columns)
 };
 
-// The type line and the final count of a settings file; false when it cannot be opened.
+// The type line and the final count of a settings file; false when it cannot be opened, with the
+// errno in `numero` when the disk gave one.
 bool LeggiTestaSistema(const std::filesystem::path& p, VoceSistema& v,
-                       const StratoFile& strato = StratoDisco());
+                       const StratoFile& strato = StratoDisco(), int* numero = nullptr);
+// The lists below give one disk-error notice when some settings file could not be read, however
+// many; the list is made all the same.
 // Every "kvz/*.sse", in alphabetical order, with the first lines of its settings file.
-std::vector<VoceSistema> ElencaSistemi(const Stato& s);
+std::vector<VoceSistema> ElencaSistemi(Stato& s);
 // The systems saved with their columns: every "kvz/*.cna" whose settings file can be read, in
 // alphabetical order; the current system with its description and count from memory.
-std::vector<VoceSistema> ElencaSistemiColonnari(const Stato& s);
+std::vector<VoceSistema> ElencaSistemiColonnari(Stato& s);
 // The saved boxes of condition 143: the stems of "picchetto/*.txt" but the picchetto tables and
 // the window's backup, in alphabetical order.
 std::vector<std::string> ElencaQuadriPicchetto(const Stato& s);
@@ -32,7 +35,7 @@ std::vector<std::string> ElencaQuadriPicchetto(const Stato& s);
 // The personal reduced-system manager's list: every "ridotti/*.rid" as "Ridotto" with the column
 // count its header states (-1 when it cannot be read), then every "kvz/*.cna" whose settings
 // file states at most the editor's 10,000 columns, as "Sistema"; each group alphabetical.
-std::vector<VoceSistema> ElencaRidottiESistemi(const Stato& s);
+std::vector<VoceSistema> ElencaRidottiESistemi(Stato& s);
 
 // Deletes kvz/<name>.sse and kvz/<name>.cna; missing files are no error. Names that would leave
 // the folder are refused.

@@ -241,9 +241,7 @@ void KVZZefiranto::closeEvent(QCloseEvent* e) {
     return;
   }
   ScaricaTutteLeFinestre();
-  std::int32_t annullamento = 0;
-  SalvaImpostazioniStampa(s, annullamento);
-  SalvaOpzioni(s);
+  SalvaAllaChiusura(s);  // a failed save is told; the program ends all the same
   s.colonne.Libera();
   EliminaFileEccedenti(s);
   EliminaFileTemporanei(s);

@@ -998,8 +998,9 @@ TEST(CaricaSistema, RiservaEOpzioniConScrittureFallite) {
     const char* file;
     std::function<bool(const Stato&)> salva;
   };
-  for (const Caso& k : std::initializer_list<Caso>{{kFileRiservaAndOr, SalvaRiservaAndOr},
-                                                   {"garv/varie.csv", SalvaOpzioni}}) {
+  for (const Caso& k : std::initializer_list<Caso>{
+           {kFileRiservaAndOr, SalvaRiservaAndOr},
+           {"garv/varie.csv", [](const Stato& s) { return SalvaOpzioni(s); }}}) {
     Prova p;
     ASSERT_TRUE(k.salva(p.s)) << k.file;
     const std::string vecchio = p.Leggi(k.file);

@@ -50,10 +50,14 @@ int LeggiDistanzaVerticale(const Stato& s) {
   return static_cast<int>(std::min<std::int64_t>(v, 11));
 }
 
-bool SalvaDistanzaVerticale(const Stato& s, int confronti) {
+bool SalvaDistanzaVerticale(Stato& s, int confronti) {
   ScrittoreTesto w;
   w.Numero(confronti);
-  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileDistanzaVerticale));
+  int numero = 0;
+  if (w.Salva(s.dati.Strato(), s.dati.Percorso(kFileDistanzaVerticale), nullptr, &numero))
+    return true;
+  AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+  return false;
 }
 
 MisuraEstrazione MisuraConfronto(int condizione, int da, int a, int precedenti, int numeriGioco) {

@@ -21,7 +21,8 @@ void CaricaNumeriUguVerticale(Stato& s);
 // 11 for a value above 11. A missing file is created empty; one that cannot be read reads as 3 and
 // stays as it is.
 int LeggiDistanzaVerticale(const Stato& s);
-bool SalvaDistanzaVerticale(const Stato& s, int confronti);
+// False, with the disk-error notice, when it could not be written.
+bool SalvaDistanzaVerticale(Stato& s, int confronti);
 
 // The measure of condition 46 or 47 on the draws da..a of the archive in play (counted from 1 in
 // the order the pass reads them), each against the numbers of the `precedenti` draws before it;

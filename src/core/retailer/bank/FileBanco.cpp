@@ -89,10 +89,19 @@ std::optional<FileBlocchi> LeggiFileBlocchi(const Stato& s, const std::string& r
   return Dividi(t);
 }
 
-std::optional<std::vector<std::string>> BloccoGenerato(const Stato& s, std::int32_t r) {
-  auto f = LeggiFileBlocchi(s, kFileSchedineGenerate);
-  if (!f || r < 1 || static_cast<std::size_t>(r) > f->blocchi.size()) return std::nullopt;
-  return f->blocchi[static_cast<std::size_t>(r - 1)];
+std::optional<std::vector<std::string>> BloccoGenerato(Stato& s, std::int32_t r) {
+  const auto percorso = s.dati.Percorso(kFileSchedineGenerate);
+  LettoreTesto t;
+  int numero = 0;
+  if (!t.Apri(percorso, kMassimoFileBlocchi, s.dati.Strato(), &numero)) {
+    // No file is no system; a file there that cannot be read is said, not taken for none.
+    std::error_code ec;
+    if (std::filesystem::exists(percorso, ec)) AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+    return std::nullopt;
+  }
+  auto f = Dividi(t);
+  if (r < 1 || static_cast<std::size_t>(r) > f.blocchi.size()) return std::nullopt;
+  return f.blocchi[static_cast<std::size_t>(r - 1)];
 }
 
 bool ScriviCedolinaBanco(Stato& s, const std::vector<std::string>& blocco, int* numero) {
@@ -185,7 +194,11 @@ bool LeggiPronosticoFinestra(const Stato& s, PronosticoBanco& p) {
 bool SalvaPronosticoFinestra(Stato& s, const PronosticoBanco& p) {
   ScrittoreTesto w;
   for (int k = 1; k <= 90; ++k) w.Numero(p[static_cast<std::size_t>(k)]);
-  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFilePronosticoFinestra));
+  int numero = 0;
+  if (w.Salva(s.dati.Strato(), s.dati.Percorso(kFilePronosticoFinestra), nullptr, &numero))
+    return true;
+  AvvisoErroreScrittura(s, NumeroErroreFile(numero));
+  return false;
 }
 
 std::string RigaPronosticoSistema(const std::array<std::uint8_t, 91>& segni) {

@@ -52,8 +52,9 @@ struct FileBlocchi {
 std::optional<FileBlocchi> LeggiFileBlocchi(const Stato& s, const std::string& rel);
 FileBlocchi DividiBlocchi(const std::string& testo);
 
-// Block r (1-based) of the work file; nullopt when the file has no such block.
-std::optional<std::vector<std::string>> BloccoGenerato(const Stato& s, std::int32_t r);
+// Block r (1-based) of the work file; nullopt when the file has no such block, or, with the
+// disk-error notice, when it is there and cannot be read.
+std::optional<std::vector<std::string>> BloccoGenerato(Stato& s, std::int32_t r);
 
 // Rewrites the receipt hand-off with the block alone. False (with the errno in `numero`) when it
 // could not be written.
@@ -85,6 +86,7 @@ bool EliminaSistemaConcorso(Stato& s, std::int32_t concorso, std::int32_t blocco
 // The window's forecast from "giocate/pronostic.txt": values outside 0..2 read 0; more than
 // three fixed numbers empty it. A missing file leaves p as it is. Answers whether it was read.
 bool LeggiPronosticoFinestra(const Stato& s, PronosticoBanco& p);
+// False, with the disk-error notice, when it could not be written.
 bool SalvaPronosticoFinestra(Stato& s, const PronosticoBanco& p);
 
 // One line of "giocate/prono.txt": the marks of the numbers 1..90.

@@ -51,7 +51,7 @@ std::optional<DatiBloccoBanco> DatiDelBlocco(const std::vector<std::string>& b) 
 
 }  // namespace
 
-std::optional<DatiBloccoBanco> LeggiDatiBloccoBanco(const Stato& s, std::int32_t r) {
+std::optional<DatiBloccoBanco> LeggiDatiBloccoBanco(Stato& s, std::int32_t r) {
   auto b = BloccoGenerato(s, r);
   if (!b) return std::nullopt;
   return DatiDelBlocco(*b);
@@ -104,9 +104,11 @@ bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome) {
 }
 
 std::optional<std::string> CaricaBancoInMatrice(Stato& s, std::int32_t r) {
+  // One read: a second one would give a second notice for a file that cannot be read.
   auto b = BloccoGenerato(s, r);
-  auto d = LeggiDatiBloccoBanco(s, r);
-  if (!b || !d) return std::nullopt;
+  if (!b) return std::nullopt;
+  const auto d = DatiDelBlocco(*b);
+  if (!d) return std::nullopt;
   std::vector<Colonna6> colonne;
   for (const std::string& riga : Corpo(*b, d->colonne)) {
     Colonna6 c{};

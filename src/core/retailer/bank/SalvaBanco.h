@@ -17,7 +17,7 @@ struct DatiBloccoBanco {
   std::string Nome() const { return "N" + std::to_string(progressivo); }
 };
 // Block r (1-based) of the work file; nullopt when there is none.
-std::optional<DatiBloccoBanco> LeggiDatiBloccoBanco(const Stato& s, std::int32_t r);
+std::optional<DatiBloccoBanco> LeggiDatiBloccoBanco(Stato& s, std::int32_t r);
 
 // Writes "kvz/<nome>.sse" (header, the states of the numbers of the game, the kind text) and
 // "kvz/<nome>.cna" (the body lines, at most the columns of the summary). A failure leaves both
