@@ -11,7 +11,7 @@ namespace zef {
 
 bool LettoreTesto::Apri(const std::filesystem::path& p, std::uintmax_t maxByte,
                         const StratoFile& strato) {
-  const auto byte = LeggiFileIntero(p, maxByte, strato);
+  const auto byte = LeggiFileIntero(p, maxByte, strato, &errore_);
   if (!byte) return false;
   testo_ = Utf8DaCp1252(*byte);
   pos_ = 0;

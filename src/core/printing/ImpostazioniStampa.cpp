@@ -34,6 +34,18 @@ std::optional<std::int64_t> NumeroDaRiga(const std::string& riga) {
   return v;
 }
 
+// A file there that cannot be read is told and kept from the save at the close.
+bool ApriImpostazioni(Stato& s, LettoreTesto& f, const std::string& rel) {
+  if (f.Apri(s.dati.Percorso(rel), 1 << 20, s.dati.Strato())) return true;
+  if (f.Illeggibile()) FileNonLetto(s, rel, f.Errore());
+  return false;
+}
+
+// A file that could not be read at the start keeps what it holds.
+bool Salva(const Stato& s, const ScrittoreTesto& w, const std::string& rel) {
+  return SalvabileSopra(s, rel) && w.Salva(s.dati.Strato(), s.dati.Percorso(rel));
+}
+
 }  // namespace
 
 void CaricaImpostazioniStampa(Stato& s) {
@@ -45,7 +57,7 @@ void CaricaImpostazioniStampa(Stato& s) {
   auto& st = s.stampa;
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/quadri.csv"), 1 << 20)) {
+    if (ApriImpostazioni(s, f, "garv/quadri.csv")) {
       for (int slot = 1; slot <= 120 && !f.FineFile(); ++slot) {
         auto v = f.LeggiIntero();
         if (!v || *v > INT32_MAX || *v < INT32_MIN) break;
@@ -56,7 +68,7 @@ void CaricaImpostazioniStampa(Stato& s) {
   st.ModoPresenze = s.PosizioniFinestre[22];
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/stampante.csv"), 1 << 20)) {
+    if (ApriImpostazioni(s, f, "garv/stampante.csv")) {
       for (std::string* nome : {&st.StampanteSchedine, &st.StampanteTabulato, &st.StampanteCedolina,
                                 &st.StampanteCedolina2}) {
         auto r = f.LeggiRiga();
@@ -67,7 +79,7 @@ void CaricaImpostazioniStampa(Stato& s) {
   }
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/couscit2.txt"), 1 << 20)) {
+    if (ApriImpostazioni(s, f, "garv/couscit2.txt")) {
       for (std::int32_t* v :
            {&st.UltimaColonnaConfronto, &st.PrimaColonnaConfronto, &st.LimiteConfronto}) {
         auto n = f.LeggiIntero();
@@ -78,7 +90,7 @@ void CaricaImpostazioniStampa(Stato& s) {
   }
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/cedolina.txt"), 1 << 20)) {
+    if (ApriImpostazioni(s, f, "garv/cedolina.txt")) {
       auto testo = [&](std::string& dest) {
         auto r = f.LeggiRiga();
         if (!r) return false;
@@ -111,7 +123,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
   if (annullamento == 0) {
     ScrittoreTesto w;
     for (int slot = 1; slot <= 120; ++slot) w.Numero(s.PosizioniFinestre[slot]);
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/quadri.csv"));
+    ok &= Salva(s, w, "garv/quadri.csv");
   } else {
     annullamento = 0;
   }
@@ -120,7 +132,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
     for (const std::string* n : {&st.StampanteSchedine, &st.StampanteTabulato,
                                  &st.StampanteCedolina, &st.StampanteCedolina2})
       w.Riga(RigaSicura(*n));
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/stampante.csv"));
+    ok &= Salva(s, w, "garv/stampante.csv");
   }
   {
     ScrittoreTesto w;
@@ -129,7 +141,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
           std::int64_t{st.LimiteConfronto}, std::int64_t{121}, std::int64_t{121}})
       w.Testo(TestoNumero(v));
     w.FineRiga();
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/couscit2.txt"));
+    ok &= Salva(s, w, "garv/couscit2.txt");
   }
   {
     ScrittoreTesto w;
@@ -141,7 +153,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento) {
     w.Riga(RigaSicura(st.IntestazioneRiservata));
     w.Numero(st.ValoreRiservato);
     w.Riga(RigaSicura(st.IntestazioneTelefono));
-    ok &= w.Salva(s.dati.Strato(), s.dati.Percorso("garv/cedolina.txt"));
+    ok &= Salva(s, w, "garv/cedolina.txt");
   }
   return ok;
 }
@@ -222,7 +234,9 @@ void ScriviNumeroProgressivo(Stato& s, std::int32_t concorso) {
 void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso) {
   s.stampa.ProgressivoGiocata = 1;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("giocate/C" + std::to_string(concorso) + ".txt"), 1 << 20)) return;
+  if (!f.Apri(s.dati.Percorso("giocate/C" + std::to_string(concorso) + ".txt"), 1 << 20,
+              s.dati.Strato()))
+    return;
   if (f.FineFile()) return;
   auto v = f.LeggiIntero();
   if (v && *v >= INT32_MIN && *v <= INT32_MAX)

@@ -14,10 +14,10 @@ struct Stato;
 
 // Reads "garv/quadri.csv", "garv/stampante.csv", "garv/couscit2.txt" and "garv/cedolina.txt"
 // (start-up); also resets the odd/even and sequence pattern tables. Missing or damaged values keep
-// what they had.
+// what they had; a file there that cannot be read gives the notice of its error.
 void CaricaImpostazioniStampa(Stato& s);
-// Writes the four files (shutdown). A non-zero annullamento leaves the window positions unwritten
-// and is set back to 0. False when a file could not be written.
+// Writes the four files (shutdown), but those the start could not read. A non-zero annullamento
+// leaves the window positions unwritten and is set back to 0. False when a file was not written.
 bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento);
 
 // The printer of the platform, as the confirmation needs it: the current printer's name and the

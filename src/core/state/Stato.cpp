@@ -1,5 +1,7 @@
 #include "core/state/Stato.h"
 
+#include <algorithm>
+
 #include "core/base/FileTesto.h"
 
 namespace zef {
@@ -26,6 +28,16 @@ void AvvisoErroreScrittura(Stato& s, int numero) {
     a.righe[0] = "Errore  imprevisto  N° = " + TestoNumeroSenzaCoda(numero);
   }
   MostraAvviso(s, a);
+}
+
+void FileNonLetto(Stato& s, const std::string& rel, int errore) {
+  if (SalvabileSopra(s, rel)) s.esecuzione.FileNonLetti.push_back(rel);
+  AvvisoErroreScrittura(s, NumeroErroreFile(errore));
+}
+
+bool SalvabileSopra(const Stato& s, const std::string& rel) {
+  const auto& n = s.esecuzione.FileNonLetti;
+  return std::find(n.begin(), n.end(), rel) == n.end();
 }
 
 bool LavoroInCorso(const Stato& s) {

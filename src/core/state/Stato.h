@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
@@ -92,6 +93,8 @@ struct StatoEsecuzione {
   std::int32_t GiocoExtra = 1;   // 2 = the extra-number game is played with the columns
   std::int16_t NumeriExtra = 0;  // extra numbers per column, 0 counts as 1
   std::string CostoSistema;
+  // Settings files there at start-up that could not be read: the close leaves them as they are.
+  std::vector<std::string> FileNonLetti;
 };
 
 // Slip geometry read at start-up from the printer calibration files.
@@ -165,6 +168,11 @@ int MostraAvviso(Stato& s, const Avviso& a);
 // The notice of a file that failed, written or read: "Disco pieno:" for a full disk, else
 // "Errore:" with the program's error number.
 void AvvisoErroreScrittura(Stato& s, int numero);
+// A settings file of the start-up that is there but could not be read (its errno): the notice of
+// the error, and the close's save leaves the file as it is, so that a passing fault loses nothing.
+void FileNonLetto(Stato& s, const std::string& rel, int errore);
+// False for a file FileNonLetto named: its save is skipped.
+bool SalvabileSopra(const Stato& s, const std::string& rel);
 
 // The game of the extra numbers switched on (GiocoExtra 2) or off (1), as the forecast shows it.
 void ScegliGiocoExtra(Stato& s, bool conExtra);

@@ -25,7 +25,7 @@ enum class EsitoTesta { Letta, Vuota, Mancante, Danneggiata };
 // Reads the head of "kvz/<name>.sse" with the settings file's reader (values out of their range
 // make it damaged). Reserved header values read as 0.
 EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
-                             TestaSistema& t, const StratoFile& strato = StratoDisco());
+                             TestaSistema& t, const StratoFile& strato);
 inline constexpr const char* kSistemaColonnare = "Sistema Colonnare";
 
 // The three lines of a column system: header, forecast, the description ("Sistema Colonnare").

@@ -18,8 +18,7 @@ struct VoceSistema {
 };
 
 // The type line and the final count of a settings file; false when it cannot be opened.
-bool LeggiTestaSistema(const std::filesystem::path& p, VoceSistema& v,
-                       const StratoFile& strato = StratoDisco());
+bool LeggiTestaSistema(const std::filesystem::path& p, VoceSistema& v, const StratoFile& strato);
 // Every "kvz/*.sse", in alphabetical order, with the first lines of its settings file.
 std::vector<VoceSistema> ElencaSistemi(const Stato& s);
 // The systems saved with their columns: every "kvz/*.cna" whose settings file can be read, in

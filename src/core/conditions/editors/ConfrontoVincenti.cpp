@@ -36,7 +36,7 @@ int LeggiDistanzaVerticale(const Stato& s) {
   const auto percorso = s.dati.Percorso(kFileDistanzaVerticale);
   LettoreTesto f;
   std::int64_t v = 0;
-  if (f.Apri(percorso, 1u << 16)) {
+  if (f.Apri(percorso, 1u << 16, s.dati.Strato())) {
     if (!f.FineFile()) v = f.LeggiIntero().value_or(0);
   } else {
     ScrittoreTesto vuoto;
