@@ -19,6 +19,7 @@
 #include "core/cruciverba/FileSchema.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/retailer/bank/FileBanco.h"
+#include "core/shell/Midi.h"
 #include "core/shell/Opzioni.h"
 #include "core/systems/CaricaSistema.h"
 
@@ -32,6 +33,7 @@ struct Prova {
   ElencoColonneFiltro filtro;
   PronosticoBanco pronostico{};
   GruppiDisattivi gruppi{};
+  std::string suono = "prima";
   AvanzamentoMuto av;
 };
 
@@ -245,6 +247,14 @@ std::vector<Lettore> Lettori() {
        {FileSchedaCondizioni("prova")},
        [](Prova& p) { return ApriScheda(p.t.s, "prova", p.gruppi) == EsitoScheda::Letta; },
        [](Prova& p) { return std::vector<std::string>{Righe(p.gruppi[2], p.gruppi[5])}; }},
+      {"suono",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("media"));
+         p.t.Scrivi("media/prova.wav", std::string(70'000, 'w'));
+       },
+       {"media/prova.wav"},
+       [](Prova& p) { return LeggiFileSuono(p.t.s, "media/prova.wav", p.suono); },
+       [](Prova& p) { return std::vector<std::string>{p.suono}; }},
   };
 }
 
