@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   fuzz::Scrivi(file, dati, n);
   std::vector<Colonna6> colonne;
   LettoreFileColonne l;
-  if (!l.Apri(file, 90)) return 0;
+  if (!l.Apri(file, 90, StratoDisco())) return 0;
   Colonna6 c{};
   auto esito = LettoreFileColonne::Esito::Colonna;
   while (colonne.size() < kMassimo && (esito = l.Prossima(c)) == LettoreFileColonne::Esito::Colonna)
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
 
   std::vector<Colonna6> aRate;
   auto esitoRate = LettoreFileColonne::Esito::Colonna;
-  if (!l.Apri(file, 90)) return 0;
+  if (!l.Apri(file, 90, StratoDisco())) return 0;
   const auto passo = static_cast<std::int64_t>(n % 61 + 1);
   while (aRate.size() < kMassimo && esitoRate == LettoreFileColonne::Esito::Colonna) {
     const auto quante = std::min(passo, static_cast<std::int64_t>(kMassimo - aRate.size()));
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   if (!ScriviFileColonne(cartella.Strato(), file, colonne)) return 0;
   std::vector<Colonna6> riletti;
   fuzz::Verifica(LeggiFileColonne(file, static_cast<std::int64_t>(colonne.size()), 90, riletti,
-                                  nullptr, 0) == EsitoFileColonne::Letto &&
+                                  StratoDisco(), nullptr, 0) == EsitoFileColonne::Letto &&
                      riletti == colonne,
                  "columns file");
   return 0;

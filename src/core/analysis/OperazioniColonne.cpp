@@ -363,7 +363,7 @@ std::optional<std::array<std::uint8_t, 91>> StatiPronostico(const Stato& s,
                                                             const std::string& nome) {
   ContenutoSistema c;
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), 512u << 20, s.dati.Strato()))
+  if (!t.Apri(s.dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileTesto, s.dati.Strato()))
     return std::nullopt;
   if (!LeggiTestoSistema(t, c, s.gioco.NumeriGioco, s.colonne.CapacitaColonne, true, nullptr,
                          nullptr))
@@ -476,7 +476,7 @@ RisultatoOperazione EseguiOperazioneColonne(Stato& s, const RichiestaOperazione&
   if (copertura || r.op == OperazioneColonne::Confronta) {
     const std::string& nome = copertura ? r.primo : r.secondo;
     VoceSistema v;
-    if (LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v) &&
+    if (LeggiTestaSistema(s.dati.Percorso("kvz/" + nome + ".sse"), v, s.dati.Strato()) &&
         v.colonne > s.colonne.CapacitaColonne) {
       Avvisa(s, "Colonne N° = " + TestoNumeroSenzaCoda(v.colonne),
              {copertura ? "Il primo sistema nella riduzione"
@@ -591,7 +591,7 @@ std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Stato& s) {
     VoceSistema v;
     std::error_code ec;
     const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
-    if (fs::is_regular_file(sse, ec) && LeggiTestaSistema(sse, v) && v.colonne > 0)
+    if (fs::is_regular_file(sse, ec) && LeggiTestaSistema(sse, v, s.dati.Strato()) && v.colonne > 0)
       out.push_back({nome, v.colonne});
   }
   return out;

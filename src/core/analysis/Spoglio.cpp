@@ -120,7 +120,7 @@ bool SalvaColonnaVincente(const Stato& s) {
 void CaricaColonnaVincente(Stato& s) {
   auto& m = s.spoglio.NumeriEstratti;
   LettoreTesto f;
-  if (f.Apri(s.dati.Percorso("garv/colonnavincente.txt"), 1u << 20)) {
+  if (f.Apri(s.dati.Percorso("garv/colonnavincente.txt"), 1u << 20, s.dati.Strato())) {
     for (int n = 1; n <= NumeriTabellone(s) && !f.FineFile(); ++n) {
       auto v = f.LeggiIntero();
       if (v && *v >= INT32_MIN && *v <= INT32_MAX) m[n] = static_cast<std::int32_t>(*v);
@@ -456,7 +456,8 @@ void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::pat
                            const std::string& nome, const std::string& radice, int& contatore,
                            const std::function<void()>& cedi) {
   LettoreTesto sse;
-  if (!sse.Apri(s.dati.Percorso("kvz/" + radice + ".sse"))) return;
+  if (!sse.Apri(s.dati.Percorso("kvz/" + radice + ".sse"), kMassimoFileTesto, s.dati.Strato()))
+    return;
   std::int64_t colonne = 0;
   for (int i = 1; i <= 9; ++i) {
     if (sse.FineFile()) return;
@@ -465,7 +466,7 @@ void SpogliaSistemaSalvato(Stato& s, CorsaSpoglio& c, const std::filesystem::pat
     colonne = *v;
   }
   LettoreTesto f;
-  if (!f.Apri(cna)) return;
+  if (!f.Apri(cna, kMassimoFileTesto, s.dati.Strato())) return;
   std::array<std::int64_t, 7> punti{};
   int cedimenti = 0;
   for (std::int64_t k = 1; k <= colonne; ++k) {
@@ -587,7 +588,7 @@ void CaricaUltimeEstrazioni(const Stato& s, ArchivioSpoglio& a) {
   a.UltimeEstrazioni.clear();
   a.PosizioneArchivio = 0;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(kFileArchivio), kMassimoFileArchivio)) return;
+  if (!f.Apri(s.dati.Percorso(kFileArchivio), kMassimoFileArchivio, s.dati.Strato())) return;
   // The last 5,000 lines of the archive, however long it is: only those are kept.
   std::deque<std::string> righe;
   while (auto r = f.LeggiRiga()) {

@@ -11,8 +11,8 @@ namespace zef {
 
 namespace {
 
-std::optional<std::string> LeggiTutto(const std::filesystem::path& p) {
-  return LeggiFileIntero(p, kMassimoFileArchivio);
+std::optional<std::string> LeggiTutto(const Stato& s, const std::filesystem::path& p) {
+  return LeggiFileIntero(p, kMassimoFileArchivio, s.dati.Strato());
 }
 
 bool CopiaVerificata(const Stato& s, const std::string& byte, const std::filesystem::path& a) {
@@ -22,14 +22,14 @@ bool CopiaVerificata(const Stato& s, const std::string& byte, const std::filesys
 }  // namespace
 
 EsitoCopia CopiaDiRiserva(const Stato& s, const std::filesystem::path& cartella) {
-  const auto byte = LeggiTutto(s.dati.Percorso(kFileArchivio));
+  const auto byte = LeggiTutto(s, s.dati.Percorso(kFileArchivio));
   if (!byte) return EsitoCopia::Fallita;
   return CopiaVerificata(s, *byte, cartella / kNomeCopiaArchivio) ? EsitoCopia::Fatta
                                                                   : EsitoCopia::Fallita;
 }
 
 EsitoCopia RipristinaArchivio(const Stato& s, const std::filesystem::path& cartella) {
-  const auto byte = LeggiTutto(cartella / kNomeCopiaArchivio);
+  const auto byte = LeggiTutto(s, cartella / kNomeCopiaArchivio);
   if (!byte) return EsitoCopia::Fallita;
   if (byte->empty()) return EsitoCopia::Vuoto;
   std::string prima = byte->substr(0, byte->find_first_of("\r\n"));

@@ -38,7 +38,7 @@ ImpostazioniRicerca::ImpostazioniRicerca() {
 ImpostazioniRicerca LeggiImpostazioniRicerca(const Stato& s) {
   ImpostazioniRicerca r;
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(kFileRicerca), 1u << 20)) return r;
+  if (!t.Apri(s.dati.Percorso(kFileRicerca), 1u << 20, s.dati.Strato())) return r;
   auto valore = [&](std::int64_t& v) {
     if (t.FineFile()) return false;
     auto x = t.LeggiIntero();

@@ -139,7 +139,7 @@ bool EsportazioneSito(Stato& s, std::int64_t saltate, const std::vector<RigaEdit
   const std::filesystem::path versione = cartella / "versione.txt";
   if (std::filesystem::exists(versione, ec)) {
     LettoreTesto t;
-    if (!t.Apri(versione, 1u << 20)) return false;
+    if (!t.Apri(versione, 1u << 20, s.dati.Strato())) return false;
     for (int i = 0; i < 3 && !t.FineFile(); ++i) {
       auto v = t.LeggiCampo();
       if (!v) return false;

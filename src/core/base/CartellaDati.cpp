@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "core/base/FileForniti.h"
@@ -34,11 +33,13 @@ fs::path Componente(const fs::path& dir, std::string_view nome) {
   return esatto;
 }
 
-bool StessoContenuto(const fs::path& a, const fs::path& b) {
-  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-  if (!fa || !fb) return false;
-  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
-                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+// The shipped files are small; a larger one, or one that cannot be read, counts as different.
+constexpr std::uintmax_t kMassimoFornito = 64u << 20;
+
+bool StessoContenuto(const StratoFile& strato, const fs::path& a, const fs::path& b) {
+  const auto ta = LeggiFileIntero(a, kMassimoFornito, strato);
+  const auto tb = ta ? LeggiFileIntero(b, kMassimoFornito, strato) : std::nullopt;
+  return ta && tb && *ta == *tb;
 }
 
 }  // namespace
@@ -102,9 +103,10 @@ fs::path CercaDatiForniti(const fs::path& cartellaProgramma, const char* xdgData
     inizio = fine + 1;
   }
   if (cartellaProgramma.empty()) return {};
-  std::ifstream f(cartellaProgramma / kFileSorgenteDati);
-  std::string riga;
-  if (!std::getline(f, riga)) return {};
+  // Beside the program, not in a data folder: read from the disk.
+  const auto testo = LeggiFileIntero(cartellaProgramma / kFileSorgenteDati, 1 << 16, StratoDisco());
+  if (!testo || testo->empty()) return {};
+  std::string riga = testo->substr(0, testo->find('\n'));
   while (!riga.empty() && std::isspace(static_cast<unsigned char>(riga.back()))) riga.pop_back();
   if (riga.empty()) return {};
   const fs::path sorgente = (cartellaProgramma / riga).lexically_normal();
@@ -142,7 +144,7 @@ bool CopiaFileForniti(const CartellaDati& dati, const fs::path& origine) {
     if (fs::exists(dest, ec2)) {
       bool segue = false;
       for (const char* f : kFileSempreForniti) segue = segue || UgualeSenzaMaiuscole(rel, f);
-      if (!segue || StessoContenuto(it->path(), dest)) continue;
+      if (!segue || StessoContenuto(dati.Strato(), it->path(), dest)) continue;
       fs::copy_file(it->path(), dest, fs::copy_options::overwrite_existing, ec2);
       continue;
     }

@@ -11,7 +11,8 @@ namespace zef {
 
 bool LettoreTesto::Apri(const std::filesystem::path& p, std::uintmax_t maxByte,
                         const StratoFile& strato, int* numero) {
-  const auto byte = LeggiFileIntero(p, maxByte, strato, numero);
+  const auto byte = LeggiFileIntero(p, maxByte, strato, &errore_);
+  if (numero) *numero = errore_;
   if (!byte) return false;
   testo_ = Utf8DaCp1252(*byte);
   pos_ = 0;

@@ -2,6 +2,7 @@
 // Text files in the program's value forms: read with LF, CR LF or CR line ends, written with
 // CR LF in Windows-1252. Numbers are written " 12 " and "-3 "; values are read split by blanks
 // (numbers only), commas or line ends, with quoted strings.
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -12,14 +13,23 @@
 
 namespace zef {
 
+// The largest text file read where no smaller bound fits it.
+inline constexpr std::uintmax_t kMassimoFileTesto = 512u << 20;
+
 class LettoreTesto {
  public:
   LettoreTesto() = default;
-  // The whole file is read at once; false when it cannot be opened, with the errno in `numero`
-  // when the disk gave one (as LeggiFileIntero). Larger files than maxByte are refused, so a
-  // damaged or hostile file cannot exhaust memory.
-  bool Apri(const std::filesystem::path& p, std::uintmax_t maxByte = 512u << 20,
-            const StratoFile& strato = StratoDisco(), int* numero = nullptr);
+  // The whole file is read at once, through the file layer (the data folder's, so that a test's
+  // faults reach it); false when it cannot be read, the text then left as it was, with the errno
+  // in `numero` too when asked. Larger files than maxByte are refused, so a damaged or hostile
+  // file cannot exhaust memory.
+  bool Apri(const std::filesystem::path& p, std::uintmax_t maxByte, const StratoFile& strato,
+            int* numero = nullptr);
+  // After a failed Apri: the file is there but the disk would not give it (a missing file, or
+  // one too large, reads as missing).
+  bool Illeggibile() const { return errore_ != 0 && errore_ != ENOENT && errore_ != ENOTDIR; }
+  // The errno of the last Apri, 0 when none.
+  int Errore() const { return errore_; }
   // Reads from text already in memory (UTF-8).
   void DaTesto(std::string testo);
 
@@ -38,6 +48,7 @@ class LettoreTesto {
   void SaltaDelimitatore();
   std::string testo_;
   size_t pos_ = 0;
+  int errore_ = 0;
 };
 
 class ScrittoreTesto {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "core/base/ScritturaSicura.h"
+
 #ifdef __linux__
 #include <sched.h>
 #include <unistd.h>
@@ -22,13 +24,12 @@ int ProcessoriDisponibili() {
 int ProcessoriLiberi() {
 #ifdef __linux__
   // The fourth field of /proc/loadavg: runnable threads (the caller among them) / all threads.
-  std::FILE* f = std::fopen("/proc/loadavg", "r");
-  if (!f) return 0;
+  const auto testo = LeggiFileIntero("/proc/loadavg", 1 << 12, StratoDisco());
+  if (!testo) return 0;
   double carico[3];
   long inCorsa = 0, tutti = 0;
-  const int letti =
-      std::fscanf(f, "%lf %lf %lf %ld/%ld", &carico[0], &carico[1], &carico[2], &inCorsa, &tutti);
-  std::fclose(f);
+  const int letti = std::sscanf(testo->c_str(), "%lf %lf %lf %ld/%ld", &carico[0], &carico[1],
+                                &carico[2], &inCorsa, &tutti);
   const long inLinea = sysconf(_SC_NPROCESSORS_ONLN);
   if (letti != 5 || inCorsa < 1 || inLinea < 1) return 0;
   const long liberi = std::min<long>(ProcessoriDisponibili() - 1, inLinea - inCorsa);

@@ -271,7 +271,9 @@ struct Voce {
 // Files of a sibling folder only where `sorelle` allows them: on a removable medium the sibling is
 // not the program's.
 std::optional<std::vector<Voce>> LeggiMarcatore(const fs::path& marcatore, bool sorelle = false) {
-  const auto testo = LeggiFileIntero(marcatore, 1 << 16);
+  // The save's own bookkeeping, read from the disk as the start-up's clean-up reads it: a fault
+  // a test injects in the files it saves must not make the old set and the new one a mix.
+  const auto testo = LeggiFileIntero(marcatore, 1 << 16, StratoDisco());
   if (!testo) return std::nullopt;
   std::vector<Voce> voci;
   std::size_t inizio = 0;
@@ -448,7 +450,7 @@ bool VersionePrecedente::Conferma() {
 }
 
 bool VersionePrecedente::MarcatoreNostro() const {
-  return LeggiFileIntero(marcatore_, testo_.size()) == testo_;
+  return LeggiFileIntero(marcatore_, testo_.size(), StratoDisco()) == testo_;
 }
 
 void VersionePrecedente::Rimetti() {

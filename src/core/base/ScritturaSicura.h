@@ -74,8 +74,7 @@ bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
 // The bytes of a regular file of at most `massimo` bytes; nullopt when it cannot be read, with the
 // errno in `numero` when the disk gave one (0 for a file too large or not a regular file).
 std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo,
-                                           const StratoFile& strato = StratoDisco(),
-                                           int* numero = nullptr);
+                                           const StratoFile& strato, int* numero = nullptr);
 // A safe write that counts as done only once the file reads back as the bytes written.
 bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
                      std::string_view byte);

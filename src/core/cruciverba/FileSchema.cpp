@@ -183,7 +183,8 @@ std::vector<std::string> ElencaSchemi(const Stato& s) {
 
 std::optional<SchemaLetto> LeggiFileSchema(const Stato& s, const std::string& nome) {
   if (!NomeSicuro(nome)) return std::nullopt;
-  auto testo = LeggiFileIntero(s.dati.Percorso(PercorsoSchema(nome)), kMassimoFileSchema);
+  auto testo =
+      LeggiFileIntero(s.dati.Percorso(PercorsoSchema(nome)), kMassimoFileSchema, s.dati.Strato());
   if (!testo) return std::nullopt;
   return SchemaDaTesto(*testo, s.gioco.NumeriGioco);
 }
@@ -263,7 +264,7 @@ bool ConfermaSovrascritturaSchema(Stato& s, const std::string& nome) {
 
 ColoriProspetto LeggiColoriProspetto(const Stato& s) {
   ColoriProspetto r;
-  auto testo = LeggiFileIntero(s.dati.Percorso("piramide/cedolac.txt"), 1u << 20);
+  auto testo = LeggiFileIntero(s.dati.Percorso("piramide/cedolac.txt"), 1u << 20, s.dati.Strato());
   if (!testo) return r;
   LettoreTesto f;
   f.DaTesto(*testo);

@@ -66,7 +66,7 @@ std::optional<IndiceSistemi> IndiceDaTesto(std::string_view testo) {
 }
 
 std::optional<IndiceSistemi> LeggiIndiceSistemi(const Stato& s) {
-  auto testo = LeggiFileIntero(s.dati.Percorso(kFileIndiceCruciverba), 64u << 20);
+  auto testo = LeggiFileIntero(s.dati.Percorso(kFileIndiceCruciverba), 64u << 20, s.dati.Strato());
   if (!testo) return std::nullopt;
   return IndiceDaTesto(*testo);
 }

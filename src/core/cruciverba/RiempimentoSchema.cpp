@@ -214,7 +214,7 @@ bool SalvaCasuali(const Stato& s, std::int32_t quoteSistema) {
 
 bool CaricaCasuali(Stato& s) {
   StatoCruciverba& c = s.cruciverba;
-  auto testo = LeggiFileIntero(s.dati.Percorso(kFileCasualiCruciverba), 1u << 20);
+  auto testo = LeggiFileIntero(s.dati.Percorso(kFileCasualiCruciverba), 1u << 20, s.dati.Strato());
   LettoreTesto f;
   if (testo) f.DaTesto(*testo);
   std::vector<std::int64_t> v;

@@ -284,10 +284,10 @@ std::string TestoStatoFiltro(const StatoGenerazione& g) {
   return w.Contenuto();
 }
 
-EsitoStato LeggiStatoGenerazione(const std::filesystem::path& file, StatoGenerazione& g,
-                                 int righeElenco, std::string* motivo) {
+EsitoStato LeggiStatoGenerazione(const StratoFile& strato, const std::filesystem::path& file,
+                                 StatoGenerazione& g, int righeElenco, std::string* motivo) {
   LettoreTesto t;
-  if (!t.Apri(file, 4u << 20)) return EsitoStato::Mancante;
+  if (!t.Apri(file, 4u << 20, strato)) return EsitoStato::Mancante;
   StatoGenerazione n = g;
   std::string perche;
   LettoreValori v(t);
@@ -302,10 +302,10 @@ EsitoStato LeggiStatoGenerazione(const std::filesystem::path& file, StatoGeneraz
   return Concludi(buono, perche, motivo, n, g);
 }
 
-EsitoStato LeggiStatoFiltro(const std::filesystem::path& file, StatoGenerazione& g, int righeElenco,
-                            std::string* motivo) {
+EsitoStato LeggiStatoFiltro(const StratoFile& strato, const std::filesystem::path& file,
+                            StatoGenerazione& g, int righeElenco, std::string* motivo) {
   LettoreTesto t;
-  if (!t.Apri(file, 4u << 20)) return EsitoStato::Mancante;
+  if (!t.Apri(file, 4u << 20, strato)) return EsitoStato::Mancante;
   StatoGenerazione n = g;
   std::string perche;
   LettoreValori v(t);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/ScritturaSicura.h"
 #include "core/state/DepositoColonne.h"
 
 namespace zef {
@@ -99,10 +100,11 @@ std::string TestoStatoFiltro(const StatoGenerazione& g);
 // Readers: a file may end early (what follows keeps its value), but a value that is not a number
 // or out of its range makes the file damaged and g is left as it was (motivo tells why).
 enum class EsitoStato { Letto, Mancante, Danneggiato };
-EsitoStato LeggiStatoGenerazione(const std::filesystem::path& file, StatoGenerazione& g,
-                                 int righeElenco, std::string* motivo = nullptr);
-EsitoStato LeggiStatoFiltro(const std::filesystem::path& file, StatoGenerazione& g, int righeElenco,
-                            std::string* motivo = nullptr);
+EsitoStato LeggiStatoGenerazione(const StratoFile& strato, const std::filesystem::path& file,
+                                 StatoGenerazione& g, int righeElenco,
+                                 std::string* motivo = nullptr);
+EsitoStato LeggiStatoFiltro(const StratoFile& strato, const std::filesystem::path& file,
+                            StatoGenerazione& g, int righeElenco, std::string* motivo = nullptr);
 std::filesystem::path FileUltimoStato(const CartellaDati& dati);
 std::filesystem::path FileStatoFiltro(const CartellaDati& dati, int filtro);
 

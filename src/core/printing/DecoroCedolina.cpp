@@ -75,7 +75,7 @@ TestiAnteprimaCedolina ComponiTestiCedolina(Stato& s, const DatiCedolina& d) {
 
 std::string LeggiFileCartella(const Stato& s) {
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFileCartella), kMaxFile) || r.FineFile()) return {};
+  if (!r.Apri(s.dati.Percorso(kFileCartella), kMaxFile, s.dati.Strato()) || r.FineFile()) return {};
   std::string v = Rifila(r.LeggiRiga().value_or(""));
   while (!v.empty() && (v.back() == '\\' || v.back() == '/')) v.pop_back();
   const auto minuscolo = [](std::string t) {
@@ -100,7 +100,8 @@ std::string CartellaCategoria(const std::string& categoria) {
 bool LeggiImpostaCartella(const Stato& s, const std::string& categoria,
                           ImpostaCartellaCedolina& c) {
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(CartellaCategoria(categoria) + "/cartac.txt"), kMaxFile) ||
+  if (!r.Apri(s.dati.Percorso(CartellaCategoria(categoria) + "/cartac.txt"), kMaxFile,
+              s.dati.Strato()) ||
       r.FineFile())
     return false;
   LettoreTesto prima;
@@ -201,7 +202,7 @@ const std::array<std::array<std::uint32_t, 5>, 8> kTavolozzaColori = {{
 ImpostaCedola LeggiImpostaCedola(const Stato& s) {
   ImpostaCedola c;
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFileImpostaCedola), kMaxFile)) return c;
+  if (!r.Apri(s.dati.Percorso(kFileImpostaCedola), kMaxFile, s.dati.Strato())) return c;
   for (auto& colore : c.colori) {
     if (r.FineFile()) return c;
     LettoreTesto riga;
@@ -228,7 +229,7 @@ bool ScriviImpostaCedola(Stato& s, const std::array<std::uint32_t, 13>& colori,
 ColoriCedolaCruciverba LeggiColoriCedolaCruciverba(const Stato& s) {
   ColoriCedolaCruciverba c;
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFileColoriCruciverba), kMaxFile)) return c;
+  if (!r.Apri(s.dati.Percorso(kFileColoriCruciverba), kMaxFile, s.dati.Strato())) return c;
   for (auto& colore : c) {
     if (r.FineFile()) return c;
     LettoreTesto riga;

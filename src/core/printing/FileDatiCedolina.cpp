@@ -54,7 +54,7 @@ bool ScriviDatiCedolina(Stato& s, const DatiCedolina& d, int* numero) {
 DatiCedolina LeggiDatiCedolina(const Stato& s) {
   DatiCedolina d;
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFile), 1u << 20) || r.FineFile()) return d;
+  if (!r.Apri(s.dati.Percorso(kFile), 1u << 20, s.dati.Strato()) || r.FineFile()) return d;
   r.LeggiCampo();  // the marker
   for (int n = 1; n <= 49 && !r.FineFile(); ++n) {
     const auto v = r.LeggiIntero();

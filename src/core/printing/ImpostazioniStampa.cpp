@@ -35,6 +35,13 @@ std::optional<std::int64_t> NumeroDaRiga(const std::string& riga) {
   return v;
 }
 
+// A file there that cannot be read is told and kept from the save at the close.
+bool ApriImpostazioni(Stato& s, LettoreTesto& f, const std::string& rel) {
+  if (f.Apri(s.dati.Percorso(rel), 1 << 20, s.dati.Strato())) return true;
+  if (f.Illeggibile()) FileNonLetto(s, rel, f.Errore());
+  return false;
+}
+
 }  // namespace
 
 void CaricaImpostazioniStampa(Stato& s) {
@@ -46,7 +53,7 @@ void CaricaImpostazioniStampa(Stato& s) {
   auto& st = s.stampa;
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/quadri.csv"), 1 << 20)) {
+    if (ApriImpostazioni(s, f, "garv/quadri.csv")) {
       for (int slot = 1; slot <= 120 && !f.FineFile(); ++slot) {
         auto v = f.LeggiIntero();
         if (!v || *v > INT32_MAX || *v < INT32_MIN) break;
@@ -57,7 +64,7 @@ void CaricaImpostazioniStampa(Stato& s) {
   st.ModoPresenze = s.PosizioniFinestre[22];
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/stampante.csv"), 1 << 20)) {
+    if (ApriImpostazioni(s, f, "garv/stampante.csv")) {
       for (std::string* nome : {&st.StampanteSchedine, &st.StampanteTabulato, &st.StampanteCedolina,
                                 &st.StampanteCedolina2}) {
         auto r = f.LeggiRiga();
@@ -68,7 +75,7 @@ void CaricaImpostazioniStampa(Stato& s) {
   }
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/couscit2.txt"), 1 << 20)) {
+    if (ApriImpostazioni(s, f, "garv/couscit2.txt")) {
       for (std::int32_t* v :
            {&st.UltimaColonnaConfronto, &st.PrimaColonnaConfronto, &st.LimiteConfronto}) {
         auto n = f.LeggiIntero();
@@ -79,7 +86,7 @@ void CaricaImpostazioniStampa(Stato& s) {
   }
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/cedolina.txt"), 1 << 20)) {
+    if (ApriImpostazioni(s, f, "garv/cedolina.txt")) {
       auto testo = [&](std::string& dest) {
         auto r = f.LeggiRiga();
         if (!r) return false;
@@ -110,6 +117,7 @@ bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento, int* numero) 
   bool ok = true;
   int primo = 0;
   auto salva = [&](const ScrittoreTesto& w, const char* rel) {
+    if (!SalvabileSopra(s, rel)) return;  // one the start could not read keeps what it holds
     int n = 0;
     if (w.Salva(s.dati.Strato(), s.dati.Percorso(rel), nullptr, &n)) return;
     ok = false;
@@ -252,7 +260,7 @@ bool ScriviNumeroProgressivo(Stato& s, std::int32_t concorso) {
 void LeggiNumeroProgressivo(Stato& s, std::int32_t concorso) {
   s.stampa.ProgressivoGiocata = 1;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(FileNumeroProgressivo(concorso)), 1 << 20)) return;
+  if (!f.Apri(s.dati.Percorso(FileNumeroProgressivo(concorso)), 1 << 20, s.dati.Strato())) return;
   if (f.FineFile()) return;
   auto v = f.LeggiIntero();
   if (v && *v >= INT32_MIN && *v <= INT32_MAX)

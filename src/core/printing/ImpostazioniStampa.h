@@ -14,11 +14,12 @@ struct Stato;
 
 // Reads "garv/quadri.csv", "garv/stampante.csv", "garv/couscit2.txt" and "garv/cedolina.txt"
 // (start-up); also resets the odd/even and sequence pattern tables. Missing or damaged values keep
-// what they had.
+// what they had; a file there that cannot be read gives the notice of its error.
 void CaricaImpostazioniStampa(Stato& s);
-// Writes the four files (shutdown). A non-zero annullamento leaves the window positions unwritten
-// and is set back to 0. False when a file could not be written, with the first failure's errno in
-// `numero`; the other files are still written.
+// Writes the four files (shutdown), but those the start could not read, which are left as they
+// are. A non-zero annullamento leaves the window positions unwritten and is set back to 0. False
+// when a file could not be written, with the first failure's errno in `numero`; the other files
+// are still written.
 bool SalvaImpostazioniStampa(Stato& s, std::int32_t& annullamento, int* numero = nullptr);
 // What the program keeps when it ends: these files and the options ("garv/varie.csv"). A failure
 // gives one disk-error notice and the rest is still written; the program ends all the same.

@@ -364,7 +364,7 @@ void ImpostaCarattere(StatoTabulato& t, int indice) {
 
 int LeggiCarattere(const Stato& s) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("andor/caratt.txt"), 1 << 20)) return 1;
+  if (!f.Apri(s.dati.Percorso("andor/caratt.txt"), 1 << 20, s.dati.Strato())) return 1;
   auto v = f.LeggiIntero();
   if (!v || *v < 0 || *v > 2) return 1;
   return static_cast<int>(*v);

@@ -34,7 +34,7 @@ EsitoTaratura CaricaFileTaratura(Stato& s, bool universale, const std::string& r
   EsitoTaratura e;
   {
     LettoreTesto f;
-    if (f.Apri(s.dati.Percorso("garv/variestampa.txt"), 1 << 20)) {
+    if (f.Apri(s.dati.Percorso("garv/variestampa.txt"), 1 << 20, s.dati.Strato())) {
       std::int32_t scarto = 0;
       e.opzioniLette = Leggi(f, INT32_MIN, INT32_MAX, o.StampaNumeroSchedina) &&
                        Leggi(f, INT32_MIN, INT32_MAX, o.OpzioneCedolina) &&
@@ -43,7 +43,7 @@ EsitoTaratura CaricaFileTaratura(Stato& s, bool universale, const std::string& r
   }
   if (rel.empty()) return e;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(rel), 1 << 20)) return e;
+  if (!f.Apri(s.dati.Percorso(rel), 1 << 20, s.dati.Strato())) return e;
   // Calibration values become coordinates: negative or huge values are refused.
   bool ok = true;
   // The first mark may sit a little above or left of the printable corner.

@@ -63,7 +63,7 @@ void MemorizChiudiValori2(Stato& s, const GrigliaPannello& g) {
 bool LeggiGrigliaTaratura(const Stato& s, const std::string& modello, FormaPannello& f) {
   const std::string rel = FileGriglia(modello);
   LettoreTesto r;
-  if (rel.empty() || !r.Apri(s.dati.Percorso(rel), 1u << 20)) return false;
+  if (rel.empty() || !r.Apri(s.dati.Percorso(rel), 1u << 20, s.dati.Strato())) return false;
   const auto intero = [&r]() -> std::optional<std::int64_t> {
     if (r.FineFile()) return std::nullopt;
     return r.LeggiIntero();

@@ -47,7 +47,7 @@ TestiMontepremi TestiPredefinitiMontepremi() {
 
 void LeggiMontepremi(const Stato& s, TestiMontepremi& t) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/montepremi.txt"), 1u << 20)) return;
+  if (!f.Apri(s.dati.Percorso("garv/montepremi.txt"), 1u << 20, s.dati.Strato())) return;
   for (std::string& campo : t) {
     auto riga = f.LeggiRiga();
     if (!riga) return;

@@ -43,7 +43,7 @@ bool LeggiRighe(const Stato& s, const std::string& rel, std::vector<std::string>
   std::error_code ec;
   if (!std::filesystem::exists(p, ec)) return true;
   LettoreTesto f;
-  if (!f.Apri(p, 64u << 20)) return false;
+  if (!f.Apri(p, 64u << 20, s.dati.Strato())) return false;
   while (auto r = f.LeggiRiga()) righe.push_back(std::move(*r));
   return true;
 }

@@ -394,7 +394,8 @@ bool SalvaPiramide(const Stato& s, const std::string& nome, const Piramide& p) {
 bool LeggiPiramide(const Stato& s, const std::string& nome, Piramide& p) {
   if (!NomeSicuro(nome)) return false;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("piramide/" + nome + ".psc"), 1u << 20)) return false;
+  if (!f.Apri(s.dati.Percorso("piramide/" + nome + ".psc"), 1u << 20, s.dati.Strato()))
+    return false;
   std::string testo;
   while (auto l = f.LeggiRiga()) testo += *l + "\n";
   auto letta = PiramideDaTesto(testo);
@@ -426,7 +427,7 @@ std::vector<SchemaPiramide> ElencaSchemiPiramide(const Stato& s) {
     SchemaPiramide sc{nome.substr(0, nome.size() - 4)};
     if (!NomeSicuro(sc.nome)) continue;
     LettoreTesto f;
-    if (!f.Apri(it->path(), 1u << 20)) continue;
+    if (!f.Apri(it->path(), 1u << 20, s.dati.Strato())) continue;
     if (auto riga = f.LeggiRiga()) {
       LettoreTesto l;
       l.DaTesto(Rifila(*riga));

@@ -60,7 +60,7 @@ std::vector<std::string> AvvisaFileFornitiMancanti(Stato& s) {
 
 std::string LeggiPercorsoSfondo(const Stato& s) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/foto.txt"), 1u << 20)) return {};
+  if (!f.Apri(s.dati.Percorso("garv/foto.txt"), 1u << 20, s.dati.Strato())) return {};
   return f.LeggiCampo().value_or("");
 }
 

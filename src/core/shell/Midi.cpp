@@ -1,7 +1,8 @@
 #include "core/shell/Midi.h"
 
-#include <fstream>
-#include <iterator>
+#include <utility>
+
+#include "core/base/ScritturaSicura.h"
 
 namespace zef {
 
@@ -96,15 +97,10 @@ std::string FileFineCalcolo(int SuonoFineSviluppo) {
 bool LeggiFileSuono(const Stato& s, const std::string& rel, std::string& byte) {
   byte.clear();
   if (rel.empty()) return false;
-  std::error_code ec;
-  const std::filesystem::path p = s.dati.Percorso(rel);
-  if (!std::filesystem::is_regular_file(p, ec)) return false;
-  const std::uintmax_t n = std::filesystem::file_size(p, ec);
-  if (ec || n > kDimensioneMassima) return false;
-  std::ifstream f(p, std::ios::binary);
-  if (!f) return false;
-  byte.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+  auto letti = LeggiFileIntero(s.dati.Percorso(rel), kDimensioneMassima, s.dati.Strato());
+  if (!letti) return false;
+  byte = std::move(*letti);
+  return true;
 }
 
 void SuonaFileDati(Stato& s, const std::string& rel) {

@@ -33,7 +33,8 @@ void CaricaOpzioni(Stato& s) {
   };
   LettoreTesto f;
   // Eighteen short lines: a file of more than this is damaged and read as missing.
-  if (!f.Apri(s.dati.Percorso("garv/varie.csv"), kMassimoFileOpzioni)) {
+  if (!f.Apri(s.dati.Percorso(kFileOpzioni), kMassimoFileOpzioni, s.dati.Strato())) {
+    if (f.Illeggibile()) FileNonLetto(s, kFileOpzioni, f.Errore());
     predefiniti();
     return;
   }
@@ -95,13 +96,17 @@ bool SalvaOpzioni(const Stato& s, int* numero) {
   w.Numero(o.TaraturaStampante);
   w.Numero(o.SpostamentoStampa);
   for (int i = 0; i < 5; ++i) w.Riga("0");
-  return w.Salva(s.dati.Strato(), s.dati.Percorso("garv/varie.csv"), nullptr, numero);
+  // One the start could not read keeps what it holds.
+  if (!SalvabileSopra(s, kFileOpzioni)) return true;
+  return w.Salva(s.dati.Strato(), s.dati.Percorso(kFileOpzioni), nullptr, numero);
 }
 
 void LeggiGrigliaSchedina(Stato& s) {
   if (!NomeSicuro(s.opzioni.NomeModelloSchedina + ".txr")) return;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/" + s.opzioni.NomeModelloSchedina + ".txr"), 1u << 20)) return;
+  if (!f.Apri(s.dati.Percorso("garv/" + s.opzioni.NomeModelloSchedina + ".txr"), 1u << 20,
+              s.dati.Strato()))
+    return;
   auto& g = s.schedina;
   auto v = f.LeggiIntero();
   if (!v || *v < INT32_MIN || *v > INT32_MAX) return;
@@ -121,7 +126,7 @@ void LeggiGrigliaSchedina(Stato& s) {
 
 void LeggiCoordinateSchedina(Stato& s) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/stampaver.txt"), 1u << 20)) return;
+  if (!f.Apri(s.dati.Percorso("garv/stampaver.txt"), 1u << 20, s.dati.Strato())) return;
   for (int i = 0; i < 7; ++i) f.LeggiIntero();
   auto leggi = [&](std::int16_t& dest) {
     auto v = f.LeggiIntero();

@@ -4,7 +4,10 @@ namespace zef {
 
 struct Stato;
 
-// "garv/varie.csv": read once at start-up, written once at shutdown.
+inline constexpr const char* kFileOpzioni = "garv/varie.csv";
+
+// "garv/varie.csv": read once at start-up, written once at shutdown. A file there that cannot be
+// read gives the notice of its error and is not written over at shutdown (SalvaOpzioni false).
 void CaricaOpzioni(Stato& s);
 // False when it could not be written, with the errno in `numero`.
 bool SalvaOpzioni(const Stato& s, int* numero = nullptr);

@@ -11,13 +11,13 @@ namespace zef {
 void ContaEstrazioniArchivio(Stato& s) {
   s.ConcorsiInGioco = 0;
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/archivio2.cna"), kMassimoFileArchivio)) return;
+  if (!f.Apri(s.dati.Percorso("garv/archivio2.cna"), kMassimoFileArchivio, s.dati.Strato())) return;
   while (f.LeggiRiga()) ++s.ConcorsiInGioco;
 }
 
 void LeggiNomiRidotti(const Stato& s, std::vector<std::string>& nomi) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso("garv/nomir.rid"), 16u << 20)) return;
+  if (!f.Apri(s.dati.Percorso("garv/nomir.rid"), 16u << 20, s.dati.Strato())) return;
   for (size_t i = 1; i <= 1'000'000 && i < nomi.size() && !f.FineFile(); ++i) {
     auto v = f.LeggiCampo();
     if (!v) break;
@@ -28,7 +28,7 @@ void LeggiNomiRidotti(const Stato& s, std::vector<std::string>& nomi) {
 std::vector<std::vector<std::string>> ComandiCalcolatrice(const Stato& s) {
   std::vector<std::vector<std::string>> comandi;
   LettoreTesto f;
-  if (f.Apri(s.dati.Percorso(kFileCalcolatrice), 64u << 10)) {
+  if (f.Apri(s.dati.Percorso(kFileCalcolatrice), 64u << 10, s.dati.Strato())) {
     std::istringstream riga(f.LeggiRiga().value_or(std::string()));
     std::vector<std::string> parole;
     for (std::string p; riga >> p;) parole.push_back(p);

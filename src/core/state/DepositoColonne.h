@@ -71,7 +71,7 @@ class DepositoColonne {
   // --- the overflow file ---
   // Opens (and so empties) the overflow file for output. False with an error number (the
   // program's numbering: 61 disk full, 70 permission denied, 76 path not found, 75 other).
-  bool ApriEccedenti(const std::filesystem::path& file, const StratoFile& strato = StratoDisco());
+  bool ApriEccedenti(const std::filesystem::path& file, const StratoFile& strato);
   // One line " 3  7  12  25  33  48 " + CR LF. False with ErroreEccedenti set on any failure.
   bool ScriviEccedente(const std::uint8_t* col);
   // Flushes and closes; false when a write, the flush or the close failed (closed anyway).
@@ -110,8 +110,7 @@ class DepositoColonne {
 };
 
 // Empties the overflow file (creates it empty). False with the error number when it cannot.
-bool SvuotaFileEccedenti(const std::filesystem::path& file, int* errore = nullptr,
-                         const StratoFile& strato = StratoDisco());
+bool SvuotaFileEccedenti(const std::filesystem::path& file, int* errore, const StratoFile& strato);
 
 // Maps an errno value to the program's error numbers (61 disk full, ...).
 int NumeroErroreFile(int err);
@@ -121,7 +120,7 @@ int NumeroErroreFile(int err);
 class SequenzaColonne {
  public:
   SequenzaColonne(const DepositoColonne& deposito, const std::filesystem::path& fileEccedenti,
-                  const StratoFile& strato = StratoDisco());
+                  const StratoFile& strato);
   ~SequenzaColonne();
   SequenzaColonne(const SequenzaColonne&) = delete;
   SequenzaColonne& operator=(const SequenzaColonne&) = delete;

@@ -1,5 +1,7 @@
 #include "core/state/Stato.h"
 
+#include <algorithm>
+
 #include "core/base/FileTesto.h"
 
 namespace zef {
@@ -30,6 +32,16 @@ void AvvisoErroreScrittura(Stato& s, int numero) {
 
 void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string& motivo) {
   MostraAvviso(s, {113, "Errore:", {"Errore imprevisto:", cosa, motivo, ""}});
+}
+
+void FileNonLetto(Stato& s, const std::string& rel, int errore) {
+  if (SalvabileSopra(s, rel)) s.esecuzione.FileNonLetti.push_back(rel);
+  AvvisoErroreScrittura(s, NumeroErroreFile(errore));
+}
+
+bool SalvabileSopra(const Stato& s, const std::string& rel) {
+  const auto& n = s.esecuzione.FileNonLetti;
+  return std::find(n.begin(), n.end(), rel) == n.end();
 }
 
 bool LavoroInCorso(const Stato& s) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/base/Avvisi.h"
 #include "core/base/CartellaDati.h"
@@ -92,6 +93,8 @@ struct StatoEsecuzione {
   std::int32_t GiocoExtra = 1;   // 2 = the extra-number game is played with the columns
   std::int16_t NumeriExtra = 0;  // extra numbers per column, 0 counts as 1
   std::string CostoSistema;
+  // Settings files there at start-up that could not be read: the close leaves them as they are.
+  std::vector<std::string> FileNonLetti;
 };
 
 // Slip geometry read at start-up from the printer calibration files.
@@ -168,6 +171,11 @@ void AvvisoErroreScrittura(Stato& s, int numero);
 // The notice of a fault nobody foresaw (an exception caught at the edge of a command or a run):
 // "Errore:", what was being done (`cosa`) and why it failed (`motivo`), rather than a silent stop.
 void AvvisoErroreImprevisto(Stato& s, const std::string& cosa, const std::string& motivo);
+// A settings file of the start-up that is there but could not be read (its errno): the notice of
+// the error, and the close's save leaves the file as it is, so that a passing fault loses nothing.
+void FileNonLetto(Stato& s, const std::string& rel, int errore);
+// False for a file FileNonLetto named: its save is skipped.
+bool SalvabileSopra(const Stato& s, const std::string& rel);
 
 // The game of the extra numbers switched on (GiocoExtra 2) or off (1), as the forecast shows it.
 void ScegliGiocoExtra(Stato& s, bool conExtra);

@@ -15,8 +15,8 @@ namespace {
 bool Leggi(Stato& s, std::vector<Colonna6>& colonne) {
   const std::string& nome = s.esecuzione.NomeSistema;
   LettoreFileColonne r;
-  if (!NomeSicuro(nome) ||
-      !r.Apri(s.dati.Percorso("kvz/" + nome + ".cna"), std::clamp(s.gioco.NumeriGioco, 1, 90)))
+  if (!NomeSicuro(nome) || !r.Apri(s.dati.Percorso("kvz/" + nome + ".cna"),
+                                   std::clamp(s.gioco.NumeriGioco, 1, 90), s.dati.Strato()))
     return false;
   const int64_t attese = s.sistemi.ColonneDaRielaborare;
   colonne.reserve(static_cast<size_t>(std::clamp<int64_t>(attese, 0, 13'000'000)));

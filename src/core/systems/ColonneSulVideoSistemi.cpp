@@ -169,7 +169,7 @@ EsitoCaricamento CaricaColonneVideo(Stato& s, StatoColonneVideo& v, const std::s
     if (n == 0 && !std::filesystem::exists(file, ec)) {
       righe.clear();  // a column system of no columns may have no columns file
     } else {
-      switch (LeggiFileColonne(file, n, ng, righe, continua, 101, s.dati.Strato())) {
+      switch (LeggiFileColonne(file, n, ng, righe, s.dati.Strato(), continua, 101)) {
         case EsitoFileColonne::Letto:
           break;
         case EsitoFileColonne::Fermato:

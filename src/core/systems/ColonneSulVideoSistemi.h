@@ -27,8 +27,7 @@ enum class EsitoTesta { Letta, Vuota, Mancante, Danneggiata, Illeggibile };
 // a file too large or not a regular file make it damaged). Reserved header values read as 0.
 // The errno of an Illeggibile goes to `numero`.
 EsitoTesta LeggiTestaSistema(const std::filesystem::path& file, std::int32_t numeriGioco,
-                             TestaSistema& t, const StratoFile& strato = StratoDisco(),
-                             int* numero = nullptr);
+                             TestaSistema& t, const StratoFile& strato, int* numero = nullptr);
 inline constexpr const char* kSistemaColonnare = "Sistema Colonnare";
 
 // The three lines of a column system: header, forecast, the description ("Sistema Colonnare").

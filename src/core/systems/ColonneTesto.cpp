@@ -74,7 +74,7 @@ std::vector<int> NumeriRigaTesto(std::string_view riga) {
 EsitoColonneTesto ImportaColonneTesto(Stato& s, const std::filesystem::path& file) {
   DepositoColonne& d = s.colonne;
   LettoreTesto t;
-  if (!t.Apri(file)) {
+  if (!t.Apri(file, kMassimoFileTesto, s.dati.Strato())) {
     AvvisoErroreScrittura(s, 53);
     return EsitoColonneTesto::Errore;
   }

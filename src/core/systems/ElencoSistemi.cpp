@@ -150,7 +150,8 @@ std::vector<VoceSistema> ElencaRidottiESistemi(Stato& s) {
   for (const std::string& nome : ElencaFileCartella(s, "ridotti", ".rid")) {
     VoceSistema v{"Ridotto", nome, -1};
     // An empty or unreadable file keeps its row with no count.
-    if (auto t = LeggiTestataRidottoPersonale(s.dati.Percorso("ridotti/" + nome + ".rid")))
+    if (auto t = LeggiTestataRidottoPersonale(s.dati.Strato(),
+                                              s.dati.Percorso("ridotti/" + nome + ".rid")))
       v.colonne = t->C;
     voci.push_back(std::move(v));
   }

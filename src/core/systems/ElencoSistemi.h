@@ -19,8 +19,8 @@ struct VoceSistema {
 
 // The type line and the final count of a settings file; false when it cannot be opened, with the
 // errno in `numero` when the disk gave one.
-bool LeggiTestaSistema(const std::filesystem::path& p, VoceSistema& v,
-                       const StratoFile& strato = StratoDisco(), int* numero = nullptr);
+bool LeggiTestaSistema(const std::filesystem::path& p, VoceSistema& v, const StratoFile& strato,
+                       int* numero = nullptr);
 // The lists below give one disk-error notice when some settings file could not be read, however
 // many; the list is made all the same.
 // Every "kvz/*.sse", in alphabetical order, with the first lines of its settings file.

@@ -595,8 +595,9 @@ LettoreFileColonne::Esito LettoreFileColonne::Prossima(Colonna6& c) {
 
 EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_t attese,
                                   int massimo, std::vector<Colonna6>& colonne,
+                                  const StratoFile& strato,
                                   const std::function<bool(std::int64_t)>& continua,
-                                  std::int64_t passo, const StratoFile& strato) {
+                                  std::int64_t passo) {
   LettoreFileColonne l;
   if (!l.Apri(file, massimo, strato)) return EsitoFileColonne::Mancante;
   if (attese < 0) return EsitoFileColonne::Danneggiato;

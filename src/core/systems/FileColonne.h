@@ -38,8 +38,7 @@ class LettoreFileColonne {
   LettoreFileColonne& operator=(const LettoreFileColonne&) = delete;
 
   // False when the file does not exist or cannot be read (Errore() then tells which).
-  bool Apri(const std::filesystem::path& file, int massimo = 90,
-            const StratoFile& strato = StratoDisco());
+  bool Apri(const std::filesystem::path& file, int massimo, const StratoFile& strato);
   void Chiudi();
   Esito Prossima(Colonna6& c);
   // Up to `quante` columns into consecutive rows of six bytes; the count read. Fewer than asked
@@ -96,9 +95,9 @@ enum class EsitoFileColonne { Letto, Mancante, Danneggiato, Fermato };
 // more columns than that is damaged. continua(lette) is called every `passo` columns; false stops.
 EsitoFileColonne LeggiFileColonne(const std::filesystem::path& file, std::int64_t attese,
                                   int massimo, std::vector<Colonna6>& colonne,
+                                  const StratoFile& strato,
                                   const std::function<bool(std::int64_t)>& continua = {},
-                                  std::int64_t passo = 1000,
-                                  const StratoFile& strato = StratoDisco());
+                                  std::int64_t passo = 1000);
 
 // The whole file as RigaColonna lines with CR LF, written safely (temporary file and rename).
 std::string TestoFileColonne(const std::vector<Colonna6>& colonne);

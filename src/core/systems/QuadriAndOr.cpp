@@ -86,7 +86,7 @@ bool SalvaRiservaAndOr(const Stato& s) {
 
 bool LeggiRiservaAndOr(Stato& s) {
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(kFileRiservaAndOr))) return false;
+  if (!t.Apri(s.dati.Percorso(kFileRiservaAndOr), kMassimoFileTesto, s.dati.Strato())) return false;
   LettoreValori r(t);
   ImpostazioneCondizioni copia = s.condizioni;
   if (!LeggiQuadriAndOr(r, copia, s.gioco.NumeriGioco)) return false;

@@ -41,9 +41,9 @@ std::string Rifilato(const std::string& t) {
 }  // namespace
 
 std::optional<TestataRidottoPersonale> LeggiTestataRidottoPersonale(
-    const std::filesystem::path& file) {
+    const StratoFile& strato, const std::filesystem::path& file) {
   LettoreTesto t;
-  if (!t.Apri(file, kByteMassimi)) return std::nullopt;
+  if (!t.Apri(file, kByteMassimi, strato)) return std::nullopt;
   LettoreValori v(t);
   TestataRidottoPersonale h;
   if (!v.Valore(h.C, 0, INT32_MAX) || !v.Valore(h.P, 0, 255) || !v.Valore(h.F, 0, 255) ||
@@ -57,13 +57,14 @@ std::optional<TestataRidottoPersonale> LeggiTestataRidottoPersonale(
   }
 }
 
-LetturaRidottoPersonale LeggiRidottoPersonale(const std::filesystem::path& file,
+LetturaRidottoPersonale LeggiRidottoPersonale(const StratoFile& strato,
+                                              const std::filesystem::path& file,
                                               std::int32_t maxColonne, std::int32_t maxSalti,
                                               int numeriGioco) {
   LetturaRidottoPersonale l;
   std::error_code ec;
   LettoreTesto t;
-  if (!t.Apri(file, kByteMassimi)) {
+  if (!t.Apri(file, kByteMassimi, strato)) {
     l.esito = std::filesystem::exists(file, ec) ? EsitoRidottoPersonale::Danneggiato
                                                 : EsitoRidottoPersonale::Mancante;
     l.motivo = "file non leggibile";
@@ -198,7 +199,7 @@ ImportazioneSistema ImportaColonneSistema(const CartellaDati& dati, const std::s
   ImportazioneSistema imp;
   if (!NomeSicuro(nome)) return imp;
   LettoreTesto t;
-  if (!t.Apri(dati.Percorso("kvz/" + nome + ".sse"))) return imp;
+  if (!t.Apri(dati.Percorso("kvz/" + nome + ".sse"), kMassimoFileTesto, dati.Strato())) return imp;
   ContenutoSistema c;
   FineSistema fine{};
   std::string errore;
@@ -208,8 +209,8 @@ ImportazioneSistema ImportaColonneSistema(const CartellaDati& dati, const std::s
     imp.letto = true;
     return imp;
   }
-  if (LeggiFileColonne(dati.Percorso("kvz/" + nome + ".cna"), imp.C, numeriGioco, imp.colonne) !=
-      EsitoFileColonne::Letto)
+  if (LeggiFileColonne(dati.Percorso("kvz/" + nome + ".cna"), imp.C, numeriGioco, imp.colonne,
+                       dati.Strato()) != EsitoFileColonne::Letto)
     return imp;
   imp.letto = true;
   return imp;
@@ -239,7 +240,7 @@ std::vector<VoceRidottoPersonale> ElencaRidottiPersonali(const CartellaDati& dat
   }
   std::sort(file.begin(), file.end());
   for (const auto& [nome, percorso] : file)
-    if (auto h = LeggiTestataRidottoPersonale(percorso)) voci.push_back({*h, nome});
+    if (auto h = LeggiTestataRidottoPersonale(dati.Strato(), percorso)) voci.push_back({*h, nome});
   return voci;
 }
 
@@ -323,14 +324,14 @@ EsitoInserimento InserisciRidottoPersonale(Stato& s, const std::string& file) {
   }
   const std::filesystem::path percorso = s.dati.Percorso("ridotti/" + file);
   // The header first: a system for other counts than the forecast's is not this forecast's.
-  auto h = LeggiTestataRidottoPersonale(percorso);
+  auto h = LeggiTestataRidottoPersonale(s.dati.Strato(), percorso);
   if (!h || h->F != static_cast<std::int64_t>(fisse.size()) ||
       h->P != static_cast<std::int64_t>(giocati.size())) {
     RidottoInesistente(s);
     return EsitoInserimento::Inesistente;
   }
   LetturaRidottoPersonale l =
-      LeggiRidottoPersonale(percorso, kColonneGiocoRidotto, 20'000, numeriGioco);
+      LeggiRidottoPersonale(s.dati.Strato(), percorso, kColonneGiocoRidotto, 20'000, numeriGioco);
   if (l.esito == EsitoRidottoPersonale::TroppeColonne) {
     RidottoManomesso(s, file);
     return EsitoInserimento::Manomesso;

@@ -39,7 +39,7 @@ struct TestataRidottoPersonale {
   std::int64_t C = 0, P = 0, F = 0, G = 0;
 };
 std::optional<TestataRidottoPersonale> LeggiTestataRidottoPersonale(
-    const std::filesystem::path& file);
+    const StratoFile& strato, const std::filesystem::path& file);
 
 enum class EsitoRidottoPersonale {
   Letto,
@@ -57,7 +57,8 @@ struct LetturaRidottoPersonale {
 
 // The whole file: C (at most maxColonne), P, F, G (2..6), the lines up to "*" (at most
 // maxSalti of them), then C columns of six different numbers 1..numeriGioco, each sorted.
-LetturaRidottoPersonale LeggiRidottoPersonale(const std::filesystem::path& file,
+LetturaRidottoPersonale LeggiRidottoPersonale(const StratoFile& strato,
+                                              const std::filesystem::path& file,
                                               std::int32_t maxColonne, std::int32_t maxSalti,
                                               int numeriGioco);
 

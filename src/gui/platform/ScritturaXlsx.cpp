@@ -2,9 +2,11 @@
 
 #include <xlsxwriter.h>
 
-#include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -120,12 +122,11 @@ bool ScriviFoglioXlsx(const StratoFile& strato, const std::filesystem::path& fil
     c.wb = nullptr;
     if (e != LXW_NO_ERROR) return Fallito(errore, lxw_strerror(e));
   }
-  QFile letto(QString::fromStdString(percorso));
-  if (!letto.open(QIODevice::ReadOnly)) return Fallito(errore, letto.errorString().toStdString());
-  const QByteArray byte = letto.readAll();
-  return ScriviFileSicuro(strato, file,
-                          std::string_view(byte.constData(), static_cast<std::size_t>(byte.size())),
-                          errore);
+  // The library's workbook, read back through the layer as every file the program reads.
+  int numero = 0;
+  const auto byte = LeggiFileIntero(percorso, std::uintmax_t{1} << 32, strato, &numero);
+  if (!byte) return Fallito(errore, std::strerror(numero ? numero : EIO));
+  return ScriviFileSicuro(strato, file, *byte, errore);
 }
 
 }  // namespace zef

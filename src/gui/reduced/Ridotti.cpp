@@ -455,8 +455,9 @@ void Ridotti::Apri() {
     };
     if (tipo == "rid") {
       fileAperto_ = scelto;
-      const LetturaRidottoPersonale l = LeggiRidottoPersonale(
-          PercorsoRidottoPersonale(s_.dati, nome), kColonneEditorRidotto, 5000, 48);
+      const LetturaRidottoPersonale l =
+          LeggiRidottoPersonale(s_.dati.Strato(), PercorsoRidottoPersonale(s_.dati, nome),
+                                kColonneEditorRidotto, 5000, 48);
       if (l.esito == EsitoRidottoPersonale::TroppeColonne) {
         nome_ = nome;
         AzzeraLista();

@@ -244,7 +244,8 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
   // requests.
   StatoGenerazione g = StatoAttuale();
   std::string motivo;
-  const EsitoStato e = LeggiStatoGenerazione(FileUltimoStato(s_.dati), g, RigheElenco(), &motivo);
+  const EsitoStato e =
+      LeggiStatoGenerazione(s_.dati.Strato(), FileUltimoStato(s_.dati), g, RigheElenco(), &motivo);
   if (e == EsitoStato::Letto) {
     caricamento_ = true;
     if (g.filtro != filtro_) {
@@ -253,7 +254,7 @@ gestRidotti2::gestRidotti2(FinestraPrincipale& principale)
     }
     caricamento_ = false;
     // The filter file read above may have changed the list: read the rows again for it.
-    LeggiStatoGenerazione(FileUltimoStato(s_.dati), g, RigheElenco());
+    LeggiStatoGenerazione(s_.dati.Strato(), FileUltimoStato(s_.dati), g, RigheElenco());
     ApplicaStato(g, true);
   } else if (e == EsitoStato::Danneggiato) {
     Avviso a;
@@ -514,8 +515,8 @@ void gestRidotti2::OptRid_Click(int filtro) {
   ElencaRidottiAutomatici();
   StatoGenerazione g = StatoAttuale();
   std::string motivo;
-  const EsitoStato e =
-      LeggiStatoFiltro(FileStatoFiltro(s_.dati, filtro_), g, RigheElenco(), &motivo);
+  const EsitoStato e = LeggiStatoFiltro(s_.dati.Strato(), FileStatoFiltro(s_.dati, filtro_), g,
+                                        RigheElenco(), &motivo);
   if (e == EsitoStato::Letto) {
     ApplicaStato(g, false);
   } else if (e == EsitoStato::Danneggiato) {

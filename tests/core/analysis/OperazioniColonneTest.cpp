@@ -291,19 +291,20 @@ TEST(OperazioniColonne, ResultIsSavedAndReopensAsASystem) {
   EXPECT_EQ(r.colonne, static_cast<std::int64_t>(attese.size()));
 
   VoceSistema v;
-  ASSERT_TRUE(LeggiTestaSistema(t.s.dati.Percorso("kvz/terzo.sse"), v));
+  ASSERT_TRUE(LeggiTestaSistema(t.s.dati.Percorso("kvz/terzo.sse"), v, StratoDisco()));
   EXPECT_EQ(v.colonne, r.colonne);
   EXPECT_EQ(v.tipo, "Sistema Colonnare");
   ContenutoSistema c;
   LettoreTesto lt;
-  ASSERT_TRUE(lt.Apri(t.s.dati.Percorso("kvz/terzo.sse")));
+  ASSERT_TRUE(lt.Apri(t.s.dati.Percorso("kvz/terzo.sse"), kMassimoFileTesto, StratoDisco()));
   FineSistema fine;
   ASSERT_TRUE(LeggiTestoSistema(lt, c, 48, 1 << 20, false, &fine, nullptr));
   EXPECT_EQ(fine, FineSistema::DopoTipo);
   EXPECT_EQ(c.StatoNumeri[3], 1);
   Colonne lette;
-  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/terzo.cna"), r.colonne, 48, lette),
-            EsitoFileColonne::Letto);
+  ASSERT_EQ(
+      LeggiFileColonne(t.s.dati.Percorso("kvz/terzo.cna"), r.colonne, 48, lette, StratoDisco()),
+      EsitoFileColonne::Letto);
   EXPECT_EQ(lette, attese);
   EXPECT_TRUE(t.avvisi.mostrati.empty());
 }

@@ -24,7 +24,7 @@ void Sistema(test::StatoDiProva& p, const std::vector<Colonna6>& colonne, int ca
   ASSERT_TRUE(d.Dimensiona(cap));
   bool file = static_cast<int>(colonne.size()) > cap;
   if (file) {
-    ASSERT_TRUE(d.ApriEccedenti(p.s.dati.Percorso(kFileColonneEccedenti)));
+    ASSERT_TRUE(d.ApriEccedenti(p.s.dati.Percorso(kFileColonneEccedenti), StratoDisco()));
   }
   for (const auto& c : colonne) ASSERT_TRUE(d.Memorizza(c.data()));
   if (file) {

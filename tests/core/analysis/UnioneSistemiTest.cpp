@@ -171,21 +171,21 @@ TEST(UnioneSistemi, MergedSystemReopensWithJoinedForecast) {
   EXPECT_EQ(r.scritte, 3);
   EXPECT_EQ(r.conta.eliminate, 1);
   VoceSistema v;
-  ASSERT_TRUE(LeggiTestaSistema(t.s.dati.Percorso("kvz/unito.sse"), v));
+  ASSERT_TRUE(LeggiTestaSistema(t.s.dati.Percorso("kvz/unito.sse"), v, StratoDisco()));
   EXPECT_EQ(v.colonne, 3);
   EXPECT_EQ(v.tipo, "Sistema Unito");
   const std::string testo = t.Leggi("kvz/unito.sse");
   EXPECT_EQ(testo.substr(0, testo.find('\n')).find(" 0  0  0  0  0  3  0  3  3  0 "), 0u);
   ContenutoSistema c;
   LettoreTesto lt;
-  ASSERT_TRUE(lt.Apri(t.s.dati.Percorso("kvz/unito.sse")));
+  ASSERT_TRUE(lt.Apri(t.s.dati.Percorso("kvz/unito.sse"), kMassimoFileTesto, StratoDisco()));
   ASSERT_TRUE(LeggiTestoSistema(lt, c, 48, 1 << 20, false, nullptr, nullptr));
   EXPECT_EQ(c.StatoNumeri[7], 2);  // fixed in one, played in the other
   EXPECT_EQ(c.StatoNumeri[8], 1);
   EXPECT_EQ(c.StatoNumeri[9], 2);
   EXPECT_EQ(c.StatoNumeri[10], 0);
   Colonne lette;
-  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/unito.cna"), 3, 48, lette),
+  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/unito.cna"), 3, 48, lette, StratoDisco()),
             EsitoFileColonne::Letto);
   EXPECT_EQ(lette, (Colonne{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {20, 21, 22, 23, 24, 25}}));
   EXPECT_TRUE(t.avvisi.mostrati.empty());

@@ -88,7 +88,7 @@ TEST(Archivio, ArchivioComeSistemaSiApreComeFileBreve) {
   ASSERT_TRUE(ConvertiArchivioInSistema(p.s, &scartate));
   EXPECT_EQ(scartate, 1);
   LettoreTesto t;
-  ASSERT_TRUE(t.Apri(p.s.dati.Percorso("kvz/archivio.sse")));
+  ASSERT_TRUE(t.Apri(p.s.dati.Percorso("kvz/archivio.sse"), kMassimoFileTesto, StratoDisco()));
   ContenutoSistema c;
   FineSistema fine{};
   ASSERT_TRUE(LeggiTestoSistema(t, c, 48, 1000, false, &fine, nullptr));

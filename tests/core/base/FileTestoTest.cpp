@@ -55,10 +55,10 @@ TEST(FileTesto, ScritturaCp1252ConCrLfERilettura) {
   std::string byte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(byte, std::string("perch\xE9 \x80\r\n 48 \r\n"));
   LettoreTesto r;
-  ASSERT_TRUE(r.Apri(dir.Percorso() / "f.txt"));
+  ASSERT_TRUE(r.Apri(dir.Percorso() / "f.txt", kMassimoFileTesto, StratoDisco()));
   EXPECT_EQ(r.LeggiRiga(), "perché €");
   EXPECT_EQ(r.LeggiIntero(), 48);
-  EXPECT_FALSE(r.Apri(dir.Percorso() / "manca.txt"));
+  EXPECT_FALSE(r.Apri(dir.Percorso() / "manca.txt", kMassimoFileTesto, StratoDisco()));
 }
 
 TEST(FileTesto, ScritturaFallitaLasciaIlVecchioFile) {
@@ -72,7 +72,7 @@ TEST(FileTesto, ScritturaFallitaLasciaIlVecchioFile) {
   EXPECT_FALSE(nuovo.Salva(StratoDisco(), dir.Percorso() / "manca" / "f.txt", &errore));
   EXPECT_FALSE(errore.empty());
   LettoreTesto r;
-  ASSERT_TRUE(r.Apri(dir.Percorso() / "f.txt"));
+  ASSERT_TRUE(r.Apri(dir.Percorso() / "f.txt", kMassimoFileTesto, StratoDisco()));
   EXPECT_EQ(r.LeggiRiga(), "vecchio");
 }
 

@@ -202,7 +202,7 @@ TEST(FileSchema, FileDanneggiatoONonScrivibileNonPerdeNulla) {
 TEST(FileSchema, SemeDelFuzzer) {
   auto testo = LeggiFileIntero(
       std::filesystem::path(ZEF_TEST_DATA) / "../fuzz/semi/fuzz_schema_cruciverba/schema.sck",
-      1u << 20);
+      1u << 20, StratoDisco());
   ASSERT_TRUE(testo);
   auto r = SchemaDaTesto(*testo, 48);
   ASSERT_TRUE(r);

@@ -159,7 +159,7 @@ TEST(RidottiAutomatici, SviluppoConLaGaranzia) {
   // Saved as one system: header with the count three times, the board, the description.
   ASSERT_TRUE(SalvaSisteminiGenerati(s, "auto", tab));
   TestaSistema testa;
-  ASSERT_EQ(LeggiTestaSistema(FileSse(s, "auto"), 48, testa), EsitoTesta::Letta);
+  ASSERT_EQ(LeggiTestaSistema(FileSse(s, "auto"), 48, testa, StratoDisco()), EsitoTesta::Letta);
   EXPECT_EQ(testa.Intestazione[6], totale);
   EXPECT_EQ(testa.Intestazione[8], totale);
   EXPECT_EQ(testa.Intestazione[9], totale);
@@ -211,7 +211,7 @@ TEST(RidottiAutomatici, FileDiStato) {
   ASSERT_TRUE(ScriviFileSicuro(t.s.dati.Strato(), ff, TestoStatoFiltro(g)));
   EXPECT_EQ(t.Leggi("piramide/NomeSalva.ris").substr(0, 15), "4\r\n 4  4  4  4 ");
   StatoGenerazione u;
-  ASSERT_EQ(LeggiStatoGenerazione(fu, u, 3), EsitoStato::Letto);
+  ASSERT_EQ(LeggiStatoGenerazione(StratoDisco(), fu, u, 3), EsitoStato::Letto);
   EXPECT_EQ(u.filtro, 4);
   EXPECT_EQ(u.numeri, g.numeri);
   EXPECT_EQ(u.perRidotto[7], 2);
@@ -219,7 +219,7 @@ TEST(RidottiAutomatici, FileDiStato) {
   EXPECT_EQ(u.perRidotto[3000], 0);
   EXPECT_EQ(u.colonnaRichieste, g.colonnaRichieste);
   StatoGenerazione f;
-  ASSERT_EQ(LeggiStatoFiltro(ff, f, 3), EsitoStato::Letto);
+  ASSERT_EQ(LeggiStatoFiltro(StratoDisco(), ff, f, 3), EsitoStato::Letto);
   EXPECT_EQ(f.differenza, "4");
   EXPECT_EQ(f.nome, "pro va");
   EXPECT_EQ(f.perRidotto[3000], 5);
@@ -237,7 +237,7 @@ TEST(RidottiAutomatici, FileDiStato) {
     SCOPED_TRACE(k.testo);
     t.Scrivi("piramide/NomeSalva.ris", k.testo);
     StatoGenerazione v = u;
-    EXPECT_EQ(LeggiStatoGenerazione(fu, v, 3), k.esito);
+    EXPECT_EQ(LeggiStatoGenerazione(StratoDisco(), fu, v, 3), k.esito);
     if (k.esito == EsitoStato::Danneggiato) {
       EXPECT_EQ(v.numeri, u.numeri);
       EXPECT_EQ(v.filtro, 4);
@@ -246,7 +246,8 @@ TEST(RidottiAutomatici, FileDiStato) {
       EXPECT_EQ(v.numeri[3], 2);
     }
   }
-  EXPECT_EQ(LeggiStatoFiltro(FileStatoFiltro(t.s.dati, 5), f, 3), EsitoStato::Mancante);
+  EXPECT_EQ(LeggiStatoFiltro(StratoDisco(), FileStatoFiltro(t.s.dati, 5), f, 3),
+            EsitoStato::Mancante);
 }
 
 // Closing the window puts back the forecast, name and extra-number game it found and discards

@@ -69,7 +69,7 @@ struct StatoSviluppo : StatoDiProva {
   // Every column of the developed system, matrix then overflow file.
   std::vector<Colonna6> Colonne(bool* errore = nullptr) {
     std::vector<Colonna6> v;
-    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+    SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), StratoDisco());
     Colonna6 c;
     while (seq.Prossima(c)) v.push_back(c);
     if (errore) *errore = seq.Errore();

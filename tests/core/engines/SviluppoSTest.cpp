@@ -143,7 +143,7 @@ TEST(SviluppoS, CessioneCheLanciaDuranteLaChiusura) {
 TEST(DepositoColonne, RigaDelFileEccedenti) {
   StatoSviluppo t(0);
   const uint8_t col[6] = {3, 7, 12, 25, 33, 48};
-  ASSERT_TRUE(t.s.colonne.ApriEccedenti(t.s.dati.Percorso(kFileColonneEccedenti)));
+  ASSERT_TRUE(t.s.colonne.ApriEccedenti(t.s.dati.Percorso(kFileColonneEccedenti), StratoDisco()));
   EXPECT_TRUE(t.s.colonne.Memorizza(col));
   EXPECT_TRUE(t.s.colonne.ChiudiEccedenti());
   EXPECT_EQ(t.Leggi(kFileColonneEccedenti), " 3  7  12  25  33  48 \r\n");
@@ -410,7 +410,7 @@ TEST(AvviaSviluppo, SviluppoDuranteIlSalvataggioRifiutato) {
   EXPECT_EQ(interni, 1);
   EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
   LettoreFileColonne l;
-  ASSERT_TRUE(l.Apri(t.s.dati.Percorso("kvz/prova.cna"), 48));
+  ASSERT_TRUE(l.Apri(t.s.dati.Percorso("kvz/prova.cna"), 48, StratoDisco()));
   Colonna6 c{};
   std::int64_t righe = 0;
   while (l.Prossima(c) == LettoreFileColonne::Esito::Colonna) ++righe;

@@ -122,7 +122,7 @@ void Sistema(StatoSviluppo& t, const std::vector<Colonna6>& matrice,
   auto& d = t.s.colonne;
   d.Dimensiona(std::max<int32_t>(static_cast<int32_t>(matrice.size()), 1));
   for (const Colonna6& c : matrice) ASSERT_TRUE(d.Memorizza(c.data()));
-  ASSERT_TRUE(d.ApriEccedenti(t.s.dati.Percorso(kFileColonneEccedenti)));
+  ASSERT_TRUE(d.ApriEccedenti(t.s.dati.Percorso(kFileColonneEccedenti), StratoDisco()));
   for (const Colonna6& c : file) ASSERT_TRUE(d.ScriviEccedente(c.data()));
   ASSERT_TRUE(d.ChiudiEccedenti());
   d.ColonneCondizionate = static_cast<int64_t>(matrice.size() + file.size());

@@ -66,7 +66,7 @@ TEST(DepositoColonne, RigheDelFileEccedente) {
            {"numero fuori misura", " 1  2  3  4  5  91\r\n", 0, true}}) {
     test::StatoDiProva t(test::StatoDiProva::Forniti::No);
     t.Scrivi(kFileColonneEccedenti, k.testo);
-    SequenzaColonne seq(t.s.colonne, t.s.dati.Percorso(kFileColonneEccedenti));
+    SequenzaColonne seq(t.s.colonne, t.s.dati.Percorso(kFileColonneEccedenti), StratoDisco());
     std::size_t n = 0;
     for (Colonna6 c{}; seq.Prossima(c);) ++n;
     EXPECT_EQ(n, k.colonne) << k.nome;

@@ -42,7 +42,7 @@ std::vector<Colonna6> Colonne(int numeri, int quante) {
 
 std::vector<Colonna6> ColonneDelSistema(Stato& s) {
   std::vector<Colonna6> v;
-  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti));
+  SequenzaColonne seq(s.colonne, s.dati.Percorso(kFileColonneEccedenti), StratoDisco());
   Colonna6 c{};
   while (seq.Prossima(c)) v.push_back(c);
   EXPECT_FALSE(seq.Errore());
@@ -53,7 +53,7 @@ std::vector<Colonna6> ColonneDelSistema(Stato& s) {
 void Sviluppa(Stato& s, const std::vector<Colonna6>& colonne) {
   auto& d = s.colonne;
   d.ColonneInMemoria = 0;
-  ASSERT_TRUE(d.ApriEccedenti(s.dati.Percorso(kFileColonneEccedenti)));
+  ASSERT_TRUE(d.ApriEccedenti(s.dati.Percorso(kFileColonneEccedenti), StratoDisco()));
   for (const Colonna6& c : colonne) ASSERT_TRUE(d.Memorizza(c.data()));
   ASSERT_TRUE(d.ChiudiEccedenti());
   d.ColonneTotali = d.ColonneCondizionate = static_cast<std::int64_t>(colonne.size());

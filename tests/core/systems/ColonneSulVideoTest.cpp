@@ -450,7 +450,8 @@ TEST(ColonneSulVideo, TestaSistemaLettaMancanteDanneggiataIlleggibile) {
   Sistema t;
   t.Scrivi("kvz/prova.sse", "");
   TestaSistema testa;
-  EXPECT_EQ(LeggiTestaSistema(t.s.dati.Percorso("kvz/prova.sse"), 48, testa), EsitoTesta::Vuota);
+  EXPECT_EQ(LeggiTestaSistema(t.s.dati.Percorso("kvz/prova.sse"), 48, testa, StratoDisco()),
+            EsitoTesta::Vuota);
 }
 
 TEST(ColonneSulVideo, SistemaIlleggibileDaLErroreNonIlManomesso) {

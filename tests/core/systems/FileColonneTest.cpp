@@ -37,12 +37,12 @@ TEST(FileColonne, ScrittoERilettoByteAByte) {
   ASSERT_TRUE(ScriviFileColonne(StratoDisco(), file, colonne));
   EXPECT_EQ(t.Leggi("kvz/prova.cna"), " 1  2  3  10 20 30\r\n 5  12 17 33 40 48\r\n");
   std::vector<Colonna6> lette;
-  EXPECT_EQ(LeggiFileColonne(file, 2, 48, lette), EsitoFileColonne::Letto);
+  EXPECT_EQ(LeggiFileColonne(file, 2, 48, lette, StratoDisco()), EsitoFileColonne::Letto);
   EXPECT_EQ(lette, colonne);
   // No columns: an empty file.
   ASSERT_TRUE(ScriviFileColonne(StratoDisco(), file, {}));
   EXPECT_EQ(t.Leggi("kvz/prova.cna"), "");
-  EXPECT_EQ(LeggiFileColonne(file, 0, 48, lette), EsitoFileColonne::Letto);
+  EXPECT_EQ(LeggiFileColonne(file, 0, 48, lette, StratoDisco()), EsitoFileColonne::Letto);
   EXPECT_TRUE(lette.empty());
 }
 
@@ -51,7 +51,7 @@ TEST(FileColonne, LeggeLeDueFormeDiRigaInsieme) {
   // An overflow line first, then lines written from memory, LF and CR endings mixed.
   t.Scrivi("kvz/misto.cna", " 1  2  3  10  20  30 \r\n 4  5  6  7  8  9\n 11 12 13 14 15 16\r");
   std::vector<Colonna6> lette;
-  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/misto.cna"), 3, 48, lette),
+  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/misto.cna"), 3, 48, lette, StratoDisco()),
             EsitoFileColonne::Letto);
   EXPECT_EQ(lette, (std::vector<Colonna6>{C(1, 2, 3, 10, 20, 30), C(4, 5, 6, 7, 8, 9),
                                           C(11, 12, 13, 14, 15, 16)}));
@@ -84,7 +84,8 @@ TEST(FileColonne, FileDanneggiatiLascianoLeColonneComeErano) {
     StatoDiProva t;
     t.Scrivi("kvz/d.cna", k.byte);
     std::vector<Colonna6> lette{C(7, 8, 9, 10, 11, 12)};
-    EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/d.cna"), k.attese, 48, lette), k.esito);
+    EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/d.cna"), k.attese, 48, lette, StratoDisco()),
+              k.esito);
     EXPECT_EQ(lette, std::vector<Colonna6>{C(7, 8, 9, 10, 11, 12)});
   }
 }
@@ -106,7 +107,7 @@ TEST(FileColonne, FileGrandiOltreIlBloccoDiLettura) {
   const std::string byte = t.Leggi("kvz/grande.cna");
   ASSERT_EQ(byte, atteso);
   std::vector<Colonna6> lette;
-  ASSERT_EQ(LeggiFileColonne(file, 70'000, 48, lette), EsitoFileColonne::Letto);
+  ASSERT_EQ(LeggiFileColonne(file, 70'000, 48, lette, StratoDisco()), EsitoFileColonne::Letto);
   EXPECT_EQ(lette, colonne);
 
   // Overflow lines (one byte longer, put in from the end) shift the lines after them across the
@@ -115,7 +116,7 @@ TEST(FileColonne, FileGrandiOltreIlBloccoDiLettura) {
   for (std::size_t riga : {52'429u, 52'428u, 52'427u, 52'000u})
     misto.replace(riga * 20, 20, " 1  2  3  10  20  30 \r\n");
   t.Scrivi("kvz/misto.cna", misto);
-  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/misto.cna"), 70'000, 48, lette),
+  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/misto.cna"), 70'000, 48, lette, StratoDisco()),
             EsitoFileColonne::Letto);
   EXPECT_EQ(lette[52'428], C(1, 2, 3, 10, 20, 30));
   EXPECT_EQ(lette[52'430], colonne[52'430]);
@@ -128,8 +129,9 @@ TEST(FileColonne, FileGrandiOltreIlBloccoDiLettura) {
     rotto.replace(60'000 * 20, 20, danno);
     t.Scrivi("kvz/rotto.cna", rotto);
     lette = {C(7, 8, 9, 10, 11, 12)};
-    EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/rotto.cna"), 70'000, 48, lette),
-              EsitoFileColonne::Danneggiato);
+    EXPECT_EQ(
+        LeggiFileColonne(t.s.dati.Percorso("kvz/rotto.cna"), 70'000, 48, lette, StratoDisco()),
+        EsitoFileColonne::Danneggiato);
     EXPECT_EQ(lette, std::vector<Colonna6>{C(7, 8, 9, 10, 11, 12)});
   }
 }
@@ -193,7 +195,7 @@ Lette LeggiARate(const std::filesystem::path& file, int massimo,
                  const std::function<int()>& quante) {
   Lette r;
   LettoreFileColonne l;
-  EXPECT_TRUE(l.Apri(file, massimo));
+  EXPECT_TRUE(l.Apri(file, massimo, StratoDisco()));
   while (r.esito == LettoreFileColonne::Esito::Colonna) {
     const int n = quante();
     if (n == 0) {
@@ -364,7 +366,7 @@ TEST(FileColonne, FineRigaACavalloDelBlocco) {
 TEST(FileColonne, FileMancanteEInterruzione) {
   StatoDiProva t;
   std::vector<Colonna6> lette;
-  EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/nessuno.cna"), 0, 48, lette),
+  EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/nessuno.cna"), 0, 48, lette, StratoDisco()),
             EsitoFileColonne::Mancante);
   std::string byte;
   for (int i = 0; i < 250; ++i) byte += " 1  2  3  4  5  6\r\n";
@@ -374,7 +376,8 @@ TEST(FileColonne, FileMancanteEInterruzione) {
     passi.push_back(r);
     return r < 200;
   };
-  EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/lungo.cna"), 250, 48, lette, continua, 100),
+  EXPECT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/lungo.cna"), 250, 48, lette, StratoDisco(),
+                             continua, 100),
             EsitoFileColonne::Fermato);
   EXPECT_EQ(passi, (std::vector<std::int64_t>{100, 200}));
   EXPECT_TRUE(lette.empty());
@@ -390,7 +393,7 @@ TEST(FileColonne, AvanzamentoCheLanciaSuPiuProcessori) {
   const auto file = t.s.dati.Percorso("kvz/f.cna");
   ASSERT_TRUE(ScriviFileColonne(StratoDisco(), file, colonne));
   LettoreFileColonne l;
-  ASSERT_TRUE(l.Apri(file, 48));
+  ASSERT_TRUE(l.Apri(file, 48, StratoDisco()));
   LettoreFileColonne::Esito esito{};
   {
     auto righe = std::make_unique<std::uint8_t[]>(colonne.size() * 6);
@@ -399,7 +402,7 @@ TEST(FileColonne, AvanzamentoCheLanciaSuPiuProcessori) {
                  std::runtime_error);
   }
   l.Chiudi();
-  ASSERT_TRUE(l.Apri(file, 48));
+  ASSERT_TRUE(l.Apri(file, 48, StratoDisco()));
   std::vector<Colonna6> lette(colonne.size() + 1);
   EXPECT_EQ(l.Prossime(lette[0].data(), static_cast<std::int64_t>(lette.size()), esito),
             static_cast<std::int64_t>(colonne.size()));
@@ -466,7 +469,7 @@ TEST(FileColonne, LancioDiUnAiutanteSuPiuProcessori) {
         EXPECT_THROW(l.Prossime(lette[0].data(), static_cast<std::int64_t>(lette.size()), esito),
                      std::bad_alloc);
         l.Chiudi();
-        ASSERT_TRUE(l.Apri(file, 48));
+        ASSERT_TRUE(l.Apri(file, 48, StratoDisco()));
         lette.assign(colonne.size() + 1, Colonna6{});
       }
       ASSERT_EQ(l.Prossime(lette[0].data(), static_cast<std::int64_t>(lette.size()), esito),

@@ -46,13 +46,13 @@ TEST(RidottoPersonale, ScritturaELetture) {
   r.G = 3;
   const auto p = PercorsoRidottoPersonale(t.s.dati, "mio");
   ASSERT_TRUE(ScriviRidottoPersonale(t.s.dati.Strato(), p, r));
-  const auto l = LeggiRidottoPersonale(p, kColonneEditorRidotto, 5000, 48);
+  const auto l = LeggiRidottoPersonale(StratoDisco(), p, kColonneEditorRidotto, 5000, 48);
   ASSERT_EQ(l.esito, EsitoRidottoPersonale::Letto) << l.motivo;
   EXPECT_EQ(l.r.colonne, r.colonne);
   EXPECT_EQ(l.r.P, 10);
   EXPECT_EQ(l.r.F, 2);
   EXPECT_EQ(l.r.G, 3);
-  auto h = LeggiTestataRidottoPersonale(p);
+  auto h = LeggiTestataRidottoPersonale(StratoDisco(), p);
   ASSERT_TRUE(h);
   EXPECT_EQ(h->C, 2);
   EXPECT_EQ(h->G, 3);
@@ -63,7 +63,8 @@ TEST(RidottoPersonale, ScritturaELetture) {
     FileRidottoPersonale altro;
     altro.colonne = {{11, 12, 13, 14, 15, 16}};
     EXPECT_FALSE(ScriviRidottoPersonale(g, p, altro));
-    EXPECT_EQ(LeggiRidottoPersonale(p, kColonneEditorRidotto, 5000, 48).r.colonne, r.colonne);
+    EXPECT_EQ(LeggiRidottoPersonale(StratoDisco(), p, kColonneEditorRidotto, 5000, 48).r.colonne,
+              r.colonne);
   }
 }
 
@@ -109,11 +110,12 @@ TEST(RidottoPersonale, LetturaDiFileDanneggiati) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     t.Scrivi("ridotti/x.rid", k.testo);
-    const auto l = LeggiRidottoPersonale(PercorsoRidottoPersonale(t.s.dati, "x"), k.max, 5000, 48);
+    const auto l = LeggiRidottoPersonale(StratoDisco(), PercorsoRidottoPersonale(t.s.dati, "x"),
+                                         k.max, 5000, 48);
     EXPECT_EQ(l.esito, k.esito) << l.motivo;
     EXPECT_EQ(l.r.colonne.size(), k.colonne);
   }
-  EXPECT_EQ(LeggiRidottoPersonale(Nessuno(), 10000, 5000, 48).esito,
+  EXPECT_EQ(LeggiRidottoPersonale(StratoDisco(), Nessuno(), 10000, 5000, 48).esito,
             EsitoRidottoPersonale::Mancante);
 }
 

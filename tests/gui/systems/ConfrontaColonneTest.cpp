@@ -111,7 +111,7 @@ TEST(ConfrontaColonne, LayoutFollowsTheOperationAndARunWritesTheResult) {
   w.Avvia();
   ASSERT_TRUE(t.Esiste("kvz/ris.sse"));
   std::vector<Colonna6> lette;
-  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/ris.cna"), 1, 48, lette),
+  ASSERT_EQ(LeggiFileColonne(t.s.dati.Percorso("kvz/ris.cna"), 1, 48, lette, StratoDisco()),
             EsitoFileColonne::Letto);
   EXPECT_EQ(lette, (std::vector<Colonna6>{{1, 2, 3, 4, 5, 7}}));
   EXPECT_EQ(w.Labnome[2]->text(), QStringLiteral("ris.cna"));

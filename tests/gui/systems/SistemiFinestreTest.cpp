@@ -496,7 +496,7 @@ TEST(MenuSistemi, DuranteIlSalvataggioDelleColonneNienteAgisce) {
   EXPECT_EQ(d.ColonneTotali, r);
   // The file holds every column, in order.
   LettoreFileColonne l;
-  ASSERT_TRUE(l.Apri(p.s.dati.Percorso("kvz/grande.cna"), 48));
+  ASSERT_TRUE(l.Apri(p.s.dati.Percorso("kvz/grande.cna"), 48, StratoDisco()));
   Colonna6 letta{};
   for (std::int32_t j = 1; j <= r; ++j) {
     ASSERT_EQ(l.Prossima(letta), LettoreFileColonne::Esito::Colonna) << j;

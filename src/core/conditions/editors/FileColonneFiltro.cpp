@@ -153,7 +153,7 @@ std::string TestoFileColonneFiltro(const ElencoColonneFiltro& e, int n) {
 int CaricaFileColonneFiltro(Stato& s, ElencoColonneFiltro& e, const std::string& nome) {
   if (nome.empty()) return 0;
   LettoreTesto t;
-  if (!NomeSicuro(nome) || !t.Apri(s.dati.Percorso("andor/" + nome), 16u << 20)) {
+  if (!NomeSicuro(nome) || !t.Apri(s.dati.Percorso("andor/" + nome), 16u << 20, s.dati.Strato())) {
     MostraAvviso(s, AvvisoMatriceManomessa(nome));
     return 0;
   }
@@ -243,7 +243,7 @@ bool SalvaRiservaColonneFiltro(const Stato& s) {
 
 bool RipristinaRiservaColonneFiltro(Stato& s) {
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(kFileRiservaColonneFiltro), 64u << 20)) return false;
+  if (!t.Apri(s.dati.Percorso(kFileRiservaColonneFiltro), 64u << 20, s.dati.Strato())) return false;
   LettoreValori r(t);
   const int numeriGioco = s.gioco.NumeriGioco;
   // Read into a copy: a damaged backup leaves the setting whole.

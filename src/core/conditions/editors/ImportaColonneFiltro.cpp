@@ -13,9 +13,9 @@ namespace zef {
 
 namespace {
 
-std::optional<std::vector<std::string>> LeggiRighe(const std::filesystem::path& p) {
+std::optional<std::vector<std::string>> LeggiRighe(const Stato& s, const std::filesystem::path& p) {
   LettoreTesto t;
-  if (!t.Apri(p, 64u << 20)) return std::nullopt;
+  if (!t.Apri(p, 64u << 20, s.dati.Strato())) return std::nullopt;
   std::vector<std::string> righe;
   while (!t.FineFile()) righe.push_back(t.LeggiRiga().value_or(""));
   return righe;
@@ -98,14 +98,14 @@ int RigheOccupate(const ElencoColonneFiltro& e) {
 }
 
 int ContaRigheFile(const Stato& s, const std::string& rel) {
-  const auto righe = LeggiRighe(s.dati.Percorso(rel));
+  const auto righe = LeggiRighe(s, s.dati.Percorso(rel));
   return righe ? static_cast<int>(righe->size()) : 0;
 }
 
 std::optional<ColonneImportate> LeggiColonneVincenti(Stato& s, IntervalloImportazione i) {
   const int n = i.Conta();
   if (n < 1) return ColonneImportate{};
-  const auto righe = LeggiRighe(s.dati.Percorso(kFileArchivioInGioco));
+  const auto righe = LeggiRighe(s, s.dati.Percorso(kFileArchivioInGioco));
   const int primo = i.Primo();
   ColonneImportate colonne;
   for (int k = primo; k < primo + n; ++k) {
@@ -125,7 +125,8 @@ std::optional<ColonneImportate> LeggiColonneSistema(Stato& s, const std::string&
                                                     IntervalloImportazione i) {
   const int n = i.Conta();
   if (n < 1) return ColonneImportate{};
-  const auto righe = NomeSicuro(file) ? LeggiRighe(s.dati.Percorso("kvz/" + file)) : std::nullopt;
+  const auto righe =
+      NomeSicuro(file) ? LeggiRighe(s, s.dati.Percorso("kvz/" + file)) : std::nullopt;
   const int primo = i.Primo();
   ColonneImportate colonne;
   for (int k = primo; k < primo + n; ++k) {
@@ -175,7 +176,7 @@ void ValoriRigheDiTesto(ElencoColonneFiltro& e, int dopo, const ColonnaEvidenzia
 std::optional<int> ImportaColonneDaTesto(Stato& s, ElencoColonneFiltro& e,
                                          const std::string& percorso) {
   if (percorso.empty()) return std::nullopt;
-  const auto righe = LeggiRighe(percorso);
+  const auto righe = LeggiRighe(s, percorso);
   if (!righe) {
     MostraAvviso(s, AvvisoMatriceManomessa(percorso));
     return std::nullopt;

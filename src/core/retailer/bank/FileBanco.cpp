@@ -177,7 +177,7 @@ bool EliminaSistemaConcorso(Stato& s, std::int32_t concorso, std::int32_t blocco
 
 bool LeggiPronosticoFinestra(const Stato& s, PronosticoBanco& p) {
   LettoreTesto t;
-  if (!t.Apri(s.dati.Percorso(kFilePronosticoFinestra), 1 << 20)) return false;
+  if (!t.Apri(s.dati.Percorso(kFilePronosticoFinestra), 1 << 20, s.dati.Strato())) return false;
   PronosticoBanco letto = p;
   int fisse = 0;
   for (int k = 1; k <= 90 && !t.FineFile(); ++k) {
@@ -209,7 +209,7 @@ std::string RigaPronosticoSistema(const std::array<std::uint8_t, 91>& segni) {
 
 std::optional<std::array<std::int32_t, 91>> LeggiPronosticoSistema(const Stato& s, std::int32_t r) {
   LettoreTesto t;
-  if (r < 1 || !t.Apri(s.dati.Percorso(kFilePronosticoBanco), kMassimoFileBlocchi))
+  if (r < 1 || !t.Apri(s.dati.Percorso(kFilePronosticoBanco), kMassimoFileBlocchi, s.dati.Strato()))
     return std::nullopt;
   for (std::int32_t i = 1; i < r; ++i)
     if (t.FineFile() || !t.LeggiRiga()) return std::nullopt;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -56,13 +55,10 @@ EsitoScheda ApriScheda(const Stato& s, const std::string& nome, GruppiDisattivi&
   const std::filesystem::path p = s.dati.Percorso(FileSchedaCondizioni(nome));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(p, ec)) return EsitoScheda::Mancante;
-  const std::uintmax_t byte = std::filesystem::file_size(p, ec);
-  if (ec || byte > kByteMassimiScheda) return EsitoScheda::Danneggiata;
-  std::ifstream f(p, std::ios::binary);
-  if (!f) return EsitoScheda::Mancante;
-  std::ostringstream t;
-  t << f.rdbuf();
-  const auto letto = LeggiTestoScheda(t.str());
+  // A sheet there that cannot be read is not a sheet never saved: the groups stay as they are.
+  const auto testo = LeggiFileIntero(p, kByteMassimiScheda, s.dati.Strato());
+  if (!testo) return EsitoScheda::Danneggiata;
+  const auto letto = LeggiTestoScheda(*testo);
   if (!letto) return EsitoScheda::Danneggiata;
   g = *letto;
   return EsitoScheda::Letta;

@@ -40,10 +40,10 @@ Avviso AvvisoManomessa(const std::string& nome) {
   return a;
 }
 
-bool LeggiRighe(const std::filesystem::path& p, std::vector<std::string>& righe) {
+bool LeggiRighe(const Stato& s, const std::filesystem::path& p, std::vector<std::string>& righe) {
   LettoreTesto f;
   // A full box file is under 300 KB.
-  if (!f.Apri(p, 8u << 20)) return false;
+  if (!f.Apri(p, 8u << 20, s.dati.Strato())) return false;
   while (!f.FineFile())
     if (auto r = f.LeggiRiga()) righe.push_back(*r);
   return true;
@@ -79,7 +79,8 @@ EsitoCaricaQuadro CaricaFileQuadroAndOr(const Stato& s, const std::string& nomeF
   e.primaRiga = RigheRiempite(righe);
   e.avviso = AvvisoManomessa(nomeFile);
   std::vector<std::string> linee;
-  if (!NomeSicuro(nomeFile) || !LeggiRighe(s.dati.Percorso("andor/" + nomeFile), linee)) return e;
+  if (!NomeSicuro(nomeFile) || !LeggiRighe(s, s.dati.Percorso("andor/" + nomeFile), linee))
+    return e;
   const int L = static_cast<int>(linee.size());
   const int R = static_cast<int>(std::nearbyint(L / 2.0));
   if (e.primaRiga + R > MassimoColonneQuadro) {
@@ -122,7 +123,7 @@ EsitoCaricaQuadro ImportaTestoQuadro(const Stato& s, const std::string& percorso
   e.primaRiga = RigheRiempite(righe);
   e.avviso = AvvisoManomessa(percorso);
   std::vector<std::string> linee;
-  if (percorso.empty() || !LeggiRighe(percorso, linee)) return e;
+  if (percorso.empty() || !LeggiRighe(s, percorso, linee)) return e;
   const int L = static_cast<int>(linee.size());
   if (L == 0 || e.primaRiga + L > MassimoColonneQuadro) {
     e.avviso = AvvisoTroppe(e.primaRiga + L);

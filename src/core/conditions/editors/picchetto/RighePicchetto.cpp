@@ -238,7 +238,7 @@ std::optional<QuadroPicchetto> LeggiQuadroPicchetto(const Stato& s, const std::s
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   LettoreTesto f;
   // A full box is under 20 KB: anything far larger is not a box.
-  if (!f.Apri(s.dati.Percorso(rel), 1u << 20)) return std::nullopt;
+  if (!f.Apri(s.dati.Percorso(rel), 1u << 20, s.dati.Strato())) return std::nullopt;
   bool ok = true;
   auto leggi = [&](int64_t min, int64_t max) -> int64_t {
     if (!ok) return 0;

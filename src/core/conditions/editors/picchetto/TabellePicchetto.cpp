@@ -117,7 +117,7 @@ int32_t CentesimiDaTesto(std::string_view testo) {
 
 bool LeggiFilePicchetto(const Stato& s, TabellaPicchetti& valori) {
   LettoreTesto f;
-  if (!f.Apri(s.dati.Percorso(kFilePicchetto), 1u << 20)) return false;
+  if (!f.Apri(s.dati.Percorso(kFilePicchetto), 1u << 20, s.dati.Strato())) return false;
   for (int p = 1; p <= NumeroPicchetti; ++p) {
     for (int inizio = 1; inizio <= 41; inizio += 10) {
       if (f.FineFile()) return true;

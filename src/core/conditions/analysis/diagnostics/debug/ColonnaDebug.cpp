@@ -51,7 +51,7 @@ NumeriDebug LeggiColonnaDebug(const Stato& s) {
   NumeriDebug n{};
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   LettoreTesto r;
-  if (!r.Apri(s.dati.Percorso(kFileColonnaDebug), 1u << 20)) return n;
+  if (!r.Apri(s.dati.Percorso(kFileColonnaDebug), 1u << 20, s.dati.Strato())) return n;
   for (int x = 1; x <= N && !r.FineFile(); ++x) {
     const auto v = r.LeggiIntero();
     n[static_cast<size_t>(x)] = v && *v >= 1 && *v <= N ? static_cast<int32_t>(*v) : 0;

@@ -1,0 +1,323 @@
+// The readers of the program's files with a fault at each step of their reads (and writes) in
+// turn: a reader either gives the whole file or says it could not, keeps no half-read data, and
+// leaves every file as it was, also after the save the close makes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/StratoGuasto.h"
+#include "core/TestStato.h"
+#include "core/archive/Ricerca.h"
+#include "core/base/Avanzamento.h"
+#include "core/conditions/analysis/valuegroups/SchedaCondizioni.h"
+#include "core/conditions/editors/FileColonneFiltro.h"
+#include "core/cruciverba/FileSchema.h"
+#include "core/printing/ImpostazioniStampa.h"
+#include "core/retailer/bank/FileBanco.h"
+#include "core/shell/Midi.h"
+#include "core/shell/Opzioni.h"
+#include "core/systems/CaricaSistema.h"
+
+namespace zef {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Prova {
+  test::StatoDiProva t{test::StatoDiProva::Forniti::No};
+  ElencoColonneFiltro filtro;
+  PronosticoBanco pronostico{};
+  GruppiDisattivi gruppi{};
+  std::string suono = "prima";
+  AvanzamentoMuto av;
+};
+
+std::string Righe(const auto&... parti) {
+  std::string r;
+  ((r += std::to_string(parti) + " "), ...);
+  return r;
+}
+
+// Every file of the data folder with its bytes.
+using Contenuto = std::map<std::string, std::string>;
+Contenuto Cartella(const fs::path& radice) {
+  std::map<std::string, std::string> m;
+  for (const auto& f : fs::recursive_directory_iterator(radice)) {
+    if (!f.is_regular_file()) continue;
+    std::ifstream in(f.path(), std::ios::binary);
+    m[fs::relative(f.path(), radice).generic_string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return m;
+}
+
+// The files that differ, by name.
+std::string Differenze(Contenuto prima, Contenuto dopo) {
+  // The overflow file is scratch, emptied by every load.
+  prima.erase(kFileColonneEccedenti);
+  dopo.erase(kFileColonneEccedenti);
+  std::string d;
+  for (const auto& [nome, byte] : prima) {
+    const auto it = dopo.find(nome);
+    if (it == dopo.end())
+      d += " -" + nome;
+    else if (it->second != byte)
+      d += " *" + nome;
+  }
+  for (const auto& [nome, byte] : dopo)
+    if (!prima.count(nome)) d += " +" + nome;
+  return d;
+}
+
+struct Lettore {
+  const char* nome;
+  // The files it reads, written in a fresh data folder, and the state before the read.
+  std::function<void(Prova&)> prepara;
+  std::vector<std::string> file;
+  // The read; false when it said it could not.
+  std::function<bool(Prova&)> leggi;
+  // What the read fills, one part per file or unit read as a whole.
+  std::function<std::vector<std::string>(Prova&)> impronta;
+  // A failure shows a notice (else its result says it).
+  bool avvisa = false;
+  // The save that follows at the close, through the disk.
+  std::function<void(Prova&)> chiudi = {};
+  // A read that succeeds writes files of its own.
+  bool scrive = false;
+  // Parts a failure may also leave empty, as its notice says.
+  std::vector<std::string> vuoto = {};
+};
+
+std::vector<Lettore> Lettori() {
+  return {
+      {"opzioni",
+       [](Prova& p) {
+         Opzioni& o = p.t.s.opzioni;
+         o.NumeroConcorso = 123;
+         o.SalvaColonne = 1;
+         o.CostoColonna = 3 * kUnitaValuta;
+         o.NomeModelloSchedina = "mia";
+         ASSERT_TRUE(SalvaOpzioni(p.t.s));
+         o = {};
+       },
+       {kFileOpzioni},
+       [](Prova& p) {
+         CaricaOpzioni(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         const Opzioni& o = p.t.s.opzioni;
+         return std::vector<std::string>{Righe(o.NumeroConcorso, o.SalvaColonne, o.CostoColonna) +
+                                         o.NomeModelloSchedina};
+       },
+       true,
+       [](Prova& p) { SalvaOpzioni(p.t.s); }},
+      {"impostazioni di stampa",
+       [](Prova& p) {
+         Stato& s = p.t.s;
+         s.PosizioniFinestre[3] = 77;
+         s.stampa.StampanteTabulato = "laser";
+         s.stampa.LimiteConfronto = 9;
+         s.stampa.IntestazioneNome = "Ricevitoria";
+         std::int32_t annullamento = 0;
+         ASSERT_TRUE(SalvaImpostazioniStampa(s, annullamento));
+         s.PosizioniFinestre = {};
+         s.stampa = {};
+       },
+       {"garv/quadri.csv", "garv/stampante.csv", "garv/couscit2.txt", "garv/cedolina.txt"},
+       [](Prova& p) {
+         CaricaImpostazioniStampa(p.t.s);
+         return p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         const Stato& s = p.t.s;
+         return std::vector<std::string>{Righe(s.PosizioniFinestre[3]), s.stampa.StampanteTabulato,
+                                         Righe(s.stampa.LimiteConfronto),
+                                         s.stampa.IntestazioneNome};
+       },
+       true,
+       [](Prova& p) {
+         std::int32_t annullamento = 0;
+         SalvaImpostazioniStampa(p.t.s, annullamento);
+       }},
+      {"sistema",
+       [](Prova& p) {
+         Stato& s = p.t.s;
+         s.gioco.NumeriGioco = 48;
+         s.colonne.Dimensiona(40);
+         test::SistemaDaSalvare(s, "prova", 12);
+         ASSERT_TRUE(SalvaSistema(s, p.av));
+         test::SistemaDaSalvare(s, "prova", 3);
+         s.colonne.Riga(1)[0] = 2;
+       },
+       {"kvz/prova.sse", "kvz/prova.cna"},
+       // Columns that cannot be read open the system without them, and say so.
+       [](Prova& p) {
+         return LeggiSistema(p.t.s, p.av) && p.t.s.sistemi.ColonneNonLette.empty() &&
+                p.t.avvisi.mostrati.empty();
+       },
+       [](Prova& p) {
+         const DepositoColonne& d = p.t.s.colonne;
+         return std::vector<std::string>{
+             Righe(d.ColonneInMemoria, d.ColonneTotali, d.Riga(1)[0], d.Riga(3)[5])};
+       },
+       true,
+       {},
+       false,
+       {Righe(0, 0, 0, 0)}},
+      {"colonne filtro",
+       [](Prova& p) {
+         ElencoColonneFiltro e;
+         e.Riga(1) = {TestoNumeriFiltro({5, 12, 33}), "0123", "4", "", "12", "", ""};
+         e.Riga(2) = {TestoNumeriFiltro({1, 2, 48}), " 0", "", "", "", " 3", ""};
+         e.UltimaRigaUsata = 2;
+         ASSERT_TRUE(SalvaFileColonneFiltro(p.t.s, e, "prova"));
+       },
+       {"andor/prova.cac"},
+       [](Prova& p) { return CaricaFileColonneFiltro(p.t.s, p.filtro, "prova.cac") == 2; },
+       [](Prova& p) {
+         return std::vector<std::string>{p.filtro.Riga(1).Numeri + "|" + p.filtro.Riga(2).Numeri +
+                                         "|" + Righe(p.filtro.UltimaRigaUsata)};
+       },
+       true},
+      {"archivio personale",
+       [](Prova& p) {
+         p.t.Scrivi("garv/mio.cna",
+                    "01-02-03-04-05-0607 02-01-2020\r\n11-12-13-14-15-1617 04-01-2020\r\n");
+         p.t.s.ConcorsiInGioco = 5;
+       },
+       {"garv/mio.cna"},
+       [](Prova& p) { return ApriArchivioPersonale(p.t.s, "mio"); },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.t.s.ConcorsiInGioco)}; },
+       false,
+       {},
+       true},
+      {"schema del cruciverba",
+       [](Prova& p) {
+         StatoCruciverba& c = p.t.s.cruciverba;
+         c.RigheCruciverba = 6;
+         c.ColonneCruciverba = 7;
+         for (int r = 0; r < 6; ++r)
+           for (int k = 0; k < 7; ++k)
+             c.CelleCruciverba[r][k] = static_cast<std::int16_t>(r * 7 + k + 1);
+         ASSERT_TRUE(SalvaSchema(p.t.s, "prova"));
+         c = {};
+       },
+       {PercorsoSchema("prova")},
+       [](Prova& p) { return ApriSchema(p.t.s, "prova"); },
+       [](Prova& p) {
+         const StatoCruciverba& c = p.t.s.cruciverba;
+         return std::vector<std::string>{
+             c.NomeSchema + Righe(c.RigheCruciverba, c.ColonneCruciverba, c.CelleCruciverba[5][6])};
+       },
+       true},
+      {"registro del banco",
+       [](Prova& p) { p.t.Scrivi(FileConcorso(7), "1  2  3  4  5  6  \r\n"); },
+       {FileConcorso(7)},
+       [](Prova& p) { return AccodaRegistro(p.t.s, 7, {"7  8  9  10  11  12  "}); },
+       [](Prova&) { return std::vector<std::string>{}; },
+       true,
+       {},
+       true},
+      {"pronostico del banco",
+       [](Prova& p) {
+         PronosticoBanco b{};
+         b[4] = 1;
+         b[40] = 2;
+         ASSERT_TRUE(SalvaPronosticoFinestra(p.t.s, b));
+         p.pronostico[9] = 1;
+       },
+       {kFilePronosticoFinestra},
+       [](Prova& p) { return LeggiPronosticoFinestra(p.t.s, p.pronostico); },
+       [](Prova& p) {
+         return std::vector<std::string>{Righe(p.pronostico[4], p.pronostico[9], p.pronostico[40])};
+       }},
+      {"scheda delle condizioni",
+       [](Prova& p) {
+         GruppiDisattivi g{};
+         g[2] = 1;
+         ASSERT_TRUE(SalvaScheda(p.t.s, "prova", g));
+         p.gruppi[5] = 1;
+       },
+       {FileSchedaCondizioni("prova")},
+       [](Prova& p) { return ApriScheda(p.t.s, "prova", p.gruppi) == EsitoScheda::Letta; },
+       [](Prova& p) { return std::vector<std::string>{Righe(p.gruppi[2], p.gruppi[5])}; }},
+      {"suono",
+       [](Prova& p) {
+         fs::create_directories(p.t.s.dati.Percorso("media"));
+         p.t.Scrivi("media/prova.wav", std::string(70'000, 'w'));
+       },
+       {"media/prova.wav"},
+       [](Prova& p) { return LeggiFileSuono(p.t.s, "media/prova.wav", p.suono); },
+       [](Prova& p) { return std::vector<std::string>{p.suono}; }},
+  };
+}
+
+// What the read fills, once with the files there and once without them.
+struct Attese {
+  std::vector<std::string> letto, senza;
+};
+
+Attese Misura(const Lettore& l) {
+  Attese a;
+  {
+    Prova p;
+    l.prepara(p);
+    EXPECT_TRUE(l.leggi(p)) << "a read without faults fails";
+    a.letto = l.impronta(p);
+  }
+  Prova p;
+  l.prepara(p);
+  for (const std::string& f : l.file) fs::remove(p.t.s.dati.Percorso(f));
+  l.leggi(p);
+  a.senza = l.impronta(p);
+  return a;
+}
+
+TEST(LettureGuaste, OgniPassoGuastoLasciaTuttoComEra) {
+  for (const Lettore& l : Lettori()) {
+    SCOPED_TRACE(l.nome);
+    const Attese attese = Misura(l);
+    const int passi = test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+      SCOPED_TRACE(guasto);
+      Prova p;
+      l.prepara(p);
+      const std::vector<std::string> prima = l.impronta(p);
+      const auto cartella = Cartella(p.t.s.dati.Radice());
+      p.t.s.dati.UsaStrato(strato);
+      const bool letto = l.leggi(p);
+      p.t.s.dati.UsaStrato(StratoDisco());
+      const std::vector<std::string> dopo = l.impronta(p);
+      if (l.chiudi) l.chiudi(p);
+      if (letto) {
+        // Whole, as read without a fault.
+        EXPECT_EQ(dopo, attese.letto);
+        if (!l.scrive) {
+          EXPECT_EQ(Differenze(cartella, Cartella(p.t.s.dati.Radice())), "");
+        }
+        return;
+      }
+      EXPECT_TRUE(strato.Guastato());
+      if (l.avvisa) {
+        EXPECT_FALSE(p.t.avvisi.mostrati.empty());
+      }
+      // Each part as it was, as a missing file leaves it, or read whole: never half read.
+      ASSERT_EQ(dopo.size(), prima.size());
+      for (std::size_t i = 0; i < dopo.size(); ++i)
+        EXPECT_TRUE(dopo[i] == prima[i] || dopo[i] == attese.senza[i] ||
+                    dopo[i] == attese.letto[i] || (i < l.vuoto.size() && dopo[i] == l.vuoto[i]))
+            << "part " << i << ": " << dopo[i];
+      // Nothing lost, not even by the save of the close.
+      EXPECT_EQ(Differenze(cartella, Cartella(p.t.s.dati.Radice())), "");
+    });
+    EXPECT_GT(passi, 0);
+  }
+}
+
+}  // namespace
+}  // namespace zef
