@@ -260,6 +260,7 @@ TEST(SviluppoSchema, IndiceNonScrittoFermaLoSviluppo) {
     s.dati.UsaStrato(strato);
     const auto e = SviluppaSchemaCruciverba(s, p.oss);
     AvanzamentoMuto av;
+    s.dati.UsaStrato(StratoDisco());  // the checks' own reads are not steps of the run
     if (!strato.Guastato()) {
       EXPECT_TRUE(e.completato);
       EXPECT_EQ(s.esecuzione.CalcoloAnnullato, 5);
@@ -273,7 +274,6 @@ TEST(SviluppoSchema, IndiceNonScrittoFermaLoSviluppo) {
     EXPECT_EQ(p.t.Leggi(kFileIndiceCruciverba), "vecchio");
     ASSERT_EQ(p.t.avvisi.mostrati.size(), 1u);
     EXPECT_EQ(p.t.avvisi.mostrati[0].titolo, "Disco pieno:");
-    s.dati.UsaStrato(StratoDisco());
     ConcludiSviluppoSchema(s, e, av);
     EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
     EXPECT_EQ(s.pronostico.StatoNumeri[47], 2);
