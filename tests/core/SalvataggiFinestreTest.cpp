@@ -8,6 +8,7 @@
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
+#include "core/analysis/OperazioniColonne.h"
 #include "core/archive/Ricerca.h"
 #include "core/conditions/editors/ConfrontoVincenti.h"
 #include "core/development/RidottiImmediati.h"
@@ -135,13 +136,15 @@ TEST(SalvataggiFinestre, BloccoGeneratoIlleggibile) {
 TEST(SalvataggiFinestre, ElenchiSistemiConFileIlleggibili) {
   struct Caso {
     const char* nome;
-    std::function<std::vector<VoceSistema>(Stato&)> elenca;
+    std::function<size_t(Stato&)> elenca;
     size_t voci, vociConGuasto;
   };
   for (const Caso& k : std::initializer_list<Caso>{
-           {"sistemi", [](Stato& s) { return ElencaSistemi(s); }, 3, 3},
-           {"colonnari", [](Stato& s) { return ElencaSistemiColonnari(s); }, 3, 1},
-           {"ridotti e sistemi", [](Stato& s) { return ElencaRidottiESistemi(s); }, 3, 1}}) {
+           {"sistemi", [](Stato& s) { return ElencaSistemi(s).size(); }, 3, 3},
+           {"colonnari", [](Stato& s) { return ElencaSistemiColonnari(s).size(); }, 3, 1},
+           {"ridotti e sistemi", [](Stato& s) { return ElencaRidottiESistemi(s).size(); }, 3, 1},
+           {"confrontabili", [](Stato& s) { return ElencaSistemiConfrontabili(s).size(); }, 3,
+            1}}) {
     test::StatoDiProva p(test::StatoDiProva::Forniti::No);
     for (const char* n : {"uno", "due", "tre"}) {
       p.Scrivi(
@@ -149,12 +152,12 @@ TEST(SalvataggiFinestre, ElenchiSistemiConFileIlleggibili) {
           " 0  0  1  0  0  0  0  0  7  0  0  0  0  0  0  0  0  0  0  0 \r\n 1 \r\nColonnare\r\n");
       p.Scrivi(std::string("kvz/") + n + ".cna", "");
     }
-    EXPECT_EQ(k.elenca(p.s).size(), k.voci) << k.nome;
+    EXPECT_EQ(k.elenca(p.s), k.voci) << k.nome;
     EXPECT_TRUE(p.avvisi.mostrati.empty()) << k.nome;
 
     test::StratoLetturaGuasta strato(std::vector<std::string>{"uno.sse", "due.sse"});
     p.s.dati.UsaStrato(strato);
-    EXPECT_EQ(k.elenca(p.s).size(), k.vociConGuasto) << k.nome;
+    EXPECT_EQ(k.elenca(p.s), k.vociConGuasto) << k.nome;
     ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << k.nome;
     EXPECT_EQ(p.avvisi.mostrati[0].righe[0], "Errore  imprevisto  N° =  57") << k.nome;
     // A second listing tells it again: the user asked for the list again.

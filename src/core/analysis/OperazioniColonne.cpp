@@ -585,15 +585,17 @@ bool NomeRisultatoAccettato(Stato& s, const RichiestaOperazione& r) {
   return true;
 }
 
-std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Stato& s) {
+std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(Stato& s) {
   std::vector<SistemaConfrontabile> out;
+  TesteIlleggibili illeggibili(s);
   for (const std::string& nome : ElencaFileCartella(s, "kvz", ".cna")) {
     VoceSistema v;
     std::error_code ec;
     const fs::path sse = s.dati.Percorso("kvz/" + nome + ".sse");
-    if (fs::is_regular_file(sse, ec) && LeggiTestaSistema(sse, v, s.dati.Strato()) && v.colonne > 0)
+    if (fs::is_regular_file(sse, ec) && illeggibili.Leggi(sse, v) && v.colonne > 0)
       out.push_back({nome, v.colonne});
   }
+  illeggibili.Avvisa();
   return out;
 }
 

@@ -128,8 +128,9 @@ struct SistemaConfrontabile {
   std::string nome;
   std::int64_t colonne = 0;
 };
-// Every "kvz/*.cna" whose settings file reads with a column count above 0, by name.
-std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Stato& s);
+// Every "kvz/*.cna" whose settings file reads with a column count above 0, by name; settings files
+// that could not be read are told once, as the systems lists do.
+std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(Stato& s);
 // How many columns of a saved system hold each number (index 1..90), or nullopt when its files
 // cannot be read; continua(lette) as for CalcolaOperazione.
 std::optional<std::array<std::int64_t, 91>> ContaSegniSistema(

@@ -25,27 +25,19 @@ std::string Stelo(const fs::directory_entry& voce, const std::string& estensione
   return n.substr(0, n.size() - estensione.size());
 }
 
-// The settings files of one listing that could not be read: told once, after the listing.
-class TesteIlleggibili {
- public:
-  explicit TesteIlleggibili(Stato& s) : s_(s) {}
-  bool Leggi(const fs::path& p, VoceSistema& v) {
-    int numero = 0;
-    if (LeggiTestaSistema(p, v, s_.dati.Strato(), &numero)) return true;
-    if (!fallita_) primo_ = numero;
-    fallita_ = true;
-    return false;
-  }
-  void Avvisa() {
-    if (fallita_) AvvisoErroreScrittura(s_, NumeroErroreFile(primo_));
-  }
-
- private:
-  Stato& s_;
-  bool fallita_ = false;
-  int primo_ = 0;
-};
 }  // namespace
+
+bool TesteIlleggibili::Leggi(const fs::path& p, VoceSistema& v) {
+  int numero = 0;
+  if (LeggiTestaSistema(p, v, s_.dati.Strato(), &numero)) return true;
+  if (!fallita_) primo_ = numero;
+  fallita_ = true;
+  return false;
+}
+
+void TesteIlleggibili::Avvisa() {
+  if (fallita_) AvvisoErroreScrittura(s_, NumeroErroreFile(primo_));
+}
 
 bool LeggiTestaSistema(const fs::path& p, VoceSistema& v, const StratoFile& strato, int* numero) {
   LettoreTesto t;

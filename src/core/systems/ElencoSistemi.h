@@ -21,8 +21,20 @@ struct VoceSistema {
 // errno in `numero` when the disk gave one.
 bool LeggiTestaSistema(const std::filesystem::path& p, VoceSistema& v, const StratoFile& strato,
                        int* numero = nullptr);
-// The lists below give one disk-error notice when some settings file could not be read, however
-// many; the list is made all the same.
+// The settings files of one listing that could not be read: told once, by Avvisa after the
+// listing, with the first file's error. The lists below and the comparison's give it so, however
+// many files failed; the list is made all the same.
+class TesteIlleggibili {
+ public:
+  explicit TesteIlleggibili(Stato& s) : s_(s) {}
+  bool Leggi(const std::filesystem::path& p, VoceSistema& v);
+  void Avvisa();
+
+ private:
+  Stato& s_;
+  bool fallita_ = false;
+  int primo_ = 0;
+};
 // Every "kvz/*.sse", in alphabetical order, with the first lines of its settings file.
 std::vector<VoceSistema> ElencaSistemi(Stato& s);
 // The systems saved with their columns: every "kvz/*.cna" whose settings file can be read, in
