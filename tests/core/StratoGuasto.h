@@ -1,9 +1,9 @@
 #pragma once
 // A file layer for tests that makes the Nth operation fail as a full disk would (or with another
 // errno): every Scrivi and every Conferma of a safe write counts, from 1; with Passi::Tutti also
-// every opening, read and seek of a file read, every opening, Scrivi and Conferma of a direct write
-// and every second name, and a read fails with EIO. The operations before it reach the disk as
-// usual.
+// every opening, read and seek of a file read, every opening, Scrivi and Conferma of a direct
+// write, every second name and rename, and every opening, Accoda and read of a scratch file, and a
+// read fails with EIO. The operations before it reach the disk as usual.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,6 +42,15 @@ class StratoGuasto : public StratoFile {
                               const std::filesystem::path& nome) const override {
     if (tutti_ && !Passo()) return {codice_, std::generic_category()};
     return StratoDisco().SecondoNome(file, nome);
+  }
+  std::error_code Rinomina(const std::filesystem::path& da,
+                           const std::filesystem::path& a) const override {
+    if (tutti_ && !Passo()) return {codice_, std::generic_category()};
+    return StratoDisco().Rinomina(da, a);
+  }
+  std::unique_ptr<FileAnonimo> ApriAnonimo() const override {
+    if (!tutti_) return StratoDisco().ApriAnonimo();
+    return std::make_unique<Anonimo>(Passo() ? StratoDisco().ApriAnonimo() : nullptr, *this);
   }
   // Operations counted so far: fewer than the failing one means nothing failed.
   int Operazioni() const { return operazioni_; }
@@ -129,6 +138,34 @@ class StratoGuasto : public StratoFile {
     const StratoGuasto& strato_;
   };
 
+  // A failed Accoda fails as the disk would, with the errno; a failed read with EIO. Without
+  // `disco`, the opening was the failing operation.
+  class Anonimo : public FileAnonimo {
+   public:
+    Anonimo(std::unique_ptr<FileAnonimo> disco, const StratoGuasto& strato)
+        : disco_(std::move(disco)), strato_(strato) {
+      errore_ = disco_ ? disco_->Errore() : strato_.codice_;
+    }
+    bool Accoda(std::string_view byte) override {
+      if (Passo(strato_.codice_) && !disco_->Accoda(byte)) errore_ = disco_->Errore();
+      return errore_ == 0;
+    }
+    std::size_t LeggiDa(std::int64_t da, char* byte, std::size_t n) override {
+      if (!Passo(EIO)) return 0;
+      const std::size_t letti = disco_->LeggiDa(da, byte, n);
+      if (disco_->Errore()) errore_ = disco_->Errore();
+      return letti;
+    }
+
+   private:
+    bool Passo(int codice) {
+      if (errore_ == 0 && !strato_.Passo()) errore_ = codice;
+      return errore_ == 0;
+    }
+    std::unique_ptr<FileAnonimo> disco_;
+    const StratoGuasto& strato_;
+  };
+
   int guasto_;
   int codice_;
   bool tutti_;
@@ -177,13 +214,20 @@ inline int FinoASenzaGuasto(const std::function<void(const StratoGuasto& strato,
 
 // A file layer that ends the process as kill -9 would (no destructor, no buffer flushed) at one
 // point of the writes: point 2k-1 just before the kth operation (each Scrivi and each Conferma,
-// counted as above), point 2k just after it. For a child process.
+// counted as above, and each rename), point 2k just after it. For a child process.
 class StratoInterrotto : public StratoFile {
  public:
   static constexpr int kUscita = 86;
   explicit StratoInterrotto(int punto) : punto_(punto) {}
   std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& p) const override {
     return std::make_unique<Scrittura>(StratoDisco().ApriScrittura(p), *this);
+  }
+  std::error_code Rinomina(const std::filesystem::path& da,
+                           const std::filesystem::path& a) const override {
+    Punto();
+    const std::error_code ec = StratoDisco().Rinomina(da, a);
+    Punto();
+    return ec;
   }
 
  private:

@@ -154,6 +154,51 @@ class DirettaSuDisco : public ScritturaFlusso {
   }
 };
 
+// std::tmpfile's file, written and read by its descriptor: writes go to its end, and pread
+// leaves the offset there.
+class AnonimoSuDisco : public FileAnonimo {
+ public:
+  AnonimoSuDisco() {
+    errno = 0;
+    f_ = std::tmpfile();
+    if (!f_) errore_ = errno ? errno : EIO;
+  }
+  ~AnonimoSuDisco() override {
+    if (f_) std::fclose(f_);
+  }
+  AnonimoSuDisco(const AnonimoSuDisco&) = delete;
+  AnonimoSuDisco& operator=(const AnonimoSuDisco&) = delete;
+  bool Accoda(std::string_view byte) override {
+    if (errore_ || !f_) return false;
+    std::size_t scritti = 0;
+    while (scritti < byte.size()) {
+      const ssize_t k = ::write(fileno(f_), byte.data() + scritti, byte.size() - scritti);
+      if (k < 0 && errno == EINTR) continue;
+      if (k <= 0) {
+        errore_ = k < 0 && errno ? errno : EIO;
+        return false;
+      }
+      scritti += static_cast<std::size_t>(k);
+    }
+    return true;
+  }
+  std::size_t LeggiDa(std::int64_t da, char* byte, std::size_t n) override {
+    std::size_t letti = 0;
+    while (errore_ == 0 && f_ && letti < n) {
+      const ssize_t k = ::pread(fileno(f_), byte + letti, n - letti,
+                                static_cast<off_t>(da) + static_cast<off_t>(letti));
+      if (k < 0 && errno == EINTR) continue;
+      if (k < 0) errore_ = errno ? errno : EIO;
+      if (k <= 0) break;
+      letti += static_cast<std::size_t>(k);
+    }
+    return letti;
+  }
+
+ private:
+  std::FILE* f_ = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<ScritturaSicura> StratoFile::ApriScrittura(const std::filesystem::path& p) const {
@@ -174,6 +219,17 @@ std::error_code StratoFile::SecondoNome(const std::filesystem::path& file,
   std::error_code ec;
   std::filesystem::create_hard_link(file, nome, ec);
   return ec;
+}
+
+std::error_code StratoFile::Rinomina(const std::filesystem::path& da,
+                                     const std::filesystem::path& a) const {
+  std::error_code ec;
+  std::filesystem::rename(da, a, ec);
+  return ec;
+}
+
+std::unique_ptr<FileAnonimo> StratoFile::ApriAnonimo() const {
+  return std::make_unique<AnonimoSuDisco>();
 }
 
 const StratoFile& StratoDisco() {
@@ -550,6 +606,26 @@ std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::
   if ((*numero = f->Errore())) return std::nullopt;
   byte.resize(pieno);
   return byte;
+}
+
+bool CopiaFileSicura(const StratoFile& strato, const std::filesystem::path& da,
+                     const std::filesystem::path& a, int* numero) {
+  int scarto = 0;
+  if (!numero) numero = &scarto;
+  const std::unique_ptr<LetturaFile> r = strato.ApriLettura(da);
+  if ((*numero = r->Errore())) return false;
+  const std::unique_ptr<ScritturaSicura> w = strato.ApriScrittura(a);
+  std::string blocco(std::size_t{1} << 16, '\0');
+  for (;;) {
+    const std::size_t n = r->Leggi(blocco.data(), blocco.size());
+    // A read that failed midway must not count as the end of the file.
+    if ((*numero = r->Errore())) return false;
+    if (n > 0 && !w->Scrivi(std::string_view(blocco.data(), n))) break;
+    if (n < blocco.size()) break;
+  }
+  if (w->Errore() == 0 && w->Conferma()) return true;
+  *numero = w->Errore() ? w->Errore() : EIO;
+  return false;
 }
 
 bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,

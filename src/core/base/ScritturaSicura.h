@@ -47,6 +47,22 @@ class LetturaFile {
   std::atomic<int> errore_{0};
 };
 
+// A scratch file of this process alone, with no name in any folder (it goes when closed): bytes
+// added at its end and read back from any offset.
+class FileAnonimo {
+ public:
+  virtual ~FileAnonimo() = default;
+  // Appends bytes. False once anything failed; the later calls do nothing.
+  virtual bool Accoda(std::string_view byte) = 0;
+  // Up to n bytes from offset `da`; fewer only at the end or on a failure.
+  virtual std::size_t LeggiDa(std::int64_t da, char* byte, std::size_t n) = 0;
+  // The errno of the first failure (the opening's too), 0 while none.
+  int Errore() const { return errore_; }
+
+ protected:
+  int errore_ = 0;
+};
+
 class StratoFile {
  public:
   virtual ~StratoFile() = default;
@@ -61,6 +77,11 @@ class StratoFile {
   // A second name (a hard link) for an existing file; an error where the folder allows none.
   virtual std::error_code SecondoNome(const std::filesystem::path& file,
                                       const std::filesystem::path& nome) const;
+  // Renames `da` over `a` in one step: `a` is the old file or the new one, never a mix.
+  virtual std::error_code Rinomina(const std::filesystem::path& da,
+                                   const std::filesystem::path& a) const;
+  // A scratch file of no name; Errore() tells when it could not be made.
+  virtual std::unique_ptr<FileAnonimo> ApriAnonimo() const;
 };
 
 // The real disk.
@@ -75,6 +96,10 @@ bool ScriviFileSicuro(const StratoFile& strato, const std::filesystem::path& p,
 // errno in `numero` when the disk gave one (0 for a file too large or not a regular file).
 std::optional<std::string> LeggiFileIntero(const std::filesystem::path& p, std::uintmax_t massimo,
                                            const StratoFile& strato, int* numero = nullptr);
+// The bytes of `da` written safely over `a`, read and written through the layer: a failure leaves
+// `a` as it was. False (its errno in `numero`) on any failure.
+bool CopiaFileSicura(const StratoFile& strato, const std::filesystem::path& da,
+                     const std::filesystem::path& a, int* numero = nullptr);
 // A safe write that counts as done only once the file reads back as the bytes written.
 bool ScriviEVerifica(const StratoFile& strato, const std::filesystem::path& p,
                      std::string_view byte);
