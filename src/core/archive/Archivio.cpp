@@ -113,9 +113,8 @@ bool RiscriviArchivio(Stato& s, std::int64_t saltate,
   if (!ScriviRigheFile(s, kFileArchivioLavoro, scritto)) return false;
   VersionePrecedente prima(s.dati.Strato(), ArchivioESistema(s));
   if (prima.Errore()) return false;
-  std::error_code ec;
-  std::filesystem::rename(s.dati.Percorso(kFileArchivioLavoro),
-                          s.dati.Percorso("garv") / "archivio.cna", ec);
+  const std::error_code ec = s.dati.Strato().Rinomina(s.dati.Percorso(kFileArchivioLavoro),
+                                                      s.dati.Percorso("garv") / "archivio.cna");
   if (ec || !ScriviArchivioComeSistema(s, nullptr)) return false;
   return prima.Conferma();
 }

@@ -42,6 +42,15 @@ std::string Riga(int i) {
   return RigaArchivio(e);
 }
 
+// A layer whose renames fail, as across file systems; the rest reaches the disk.
+class StratoSenzaRinomina : public StratoFile {
+ public:
+  std::error_code Rinomina(const std::filesystem::path&,
+                           const std::filesystem::path&) const override {
+    return {EXDEV, std::generic_category()};
+  }
+};
+
 struct ProvaArchivio : test::StatoDiProva {
   std::vector<std::string> righe;
   explicit ProvaArchivio(int n) {
@@ -142,6 +151,63 @@ TEST(Archivio, RiscritturaUccisaLasciaArchivioESistemaInsieme) {
       p.s, p.cartella.Percorso(), {"garv/archivio.cna", "kvz/archivio.cna", "kvz/archivio.sse"},
       [&](Stato& s) { return RiscriviArchivio(s, 5, griglia); }, nullptr,
       [&](const std::filesystem::path&) { ASSERT_TRUE(p.s.dati.Prepara()); });
+}
+
+// The archive editor's save with a fault at each step of its reads, writes and rename in turn:
+// false with the archive and its system as they were, or true with the three new files; no
+// temporary file or kept copy stays behind either way.
+TEST(Archivio, RiscritturaAOgniPassoGuasto) {
+  struct Caso {
+    const char* nome;
+    bool archivio;  // an archive and its system there before
+  };
+  const std::vector<RigaEditorArchivio> griglia = {{"01-02-2017", "01-02-03-04-05-06", "07"}};
+  for (const Caso& k :
+       std::initializer_list<Caso>{{"archivio esistente", true}, {"primo archivio", false}}) {
+    SCOPED_TRACE(k.nome);
+    const std::int64_t saltate = k.archivio ? 5 : 0;
+    const auto prepara = [&](ProvaArchivio& p) {
+      if (k.archivio)
+        ASSERT_TRUE(ConvertiArchivioInSistema(p.s));
+      else
+        std::filesystem::remove(p.s.dati.Percorso(kFileArchivio));
+    };
+    // What is left but for the work copy, which is scratch.
+    const auto cartella = [](ProvaArchivio& p) {
+      test::FileCartella f = test::LeggiCartella(p.cartella.Percorso());
+      f.erase(kFileArchivioLavoro);
+      return f;
+    };
+    test::FileCartella nuovi;
+    {
+      ProvaArchivio p(5);
+      prepara(p);
+      ASSERT_TRUE(RiscriviArchivio(p.s, saltate, griglia));
+      nuovi = cartella(p);
+    }
+    const int passi = test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+      SCOPED_TRACE(guasto);
+      ProvaArchivio p(5);
+      prepara(p);
+      const test::FileCartella prima = cartella(p);
+      p.s.dati.UsaStrato(strato);
+      const bool scritto = RiscriviArchivio(p.s, saltate, griglia);
+      p.s.dati.UsaStrato(StratoDisco());
+      if (!scritto) {
+        EXPECT_TRUE(strato.Guastato());
+      }
+      EXPECT_TRUE(cartella(p) == (scritto ? nuovi : prima)) << (scritto ? "new" : "old");
+    });
+    EXPECT_GT(passi, 0);
+    // The rename goes through the layer too: one refused leaves the old files.
+    ProvaArchivio p(5);
+    prepara(p);
+    const test::FileCartella prima = cartella(p);
+    const StratoSenzaRinomina strato;
+    p.s.dati.UsaStrato(strato);
+    EXPECT_FALSE(RiscriviArchivio(p.s, saltate, griglia));
+    EXPECT_TRUE(cartella(p) == prima);
+  }
 }
 
 TEST(Archivio, RitardiDeiNumeri) {
