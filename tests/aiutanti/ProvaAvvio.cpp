@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
-  const zef::CartellaDati dati{std::filesystem::path(argv[1])};
+  zef::CartellaDati dati{std::filesystem::path(argv[1])};
   zef::BloccoCartella blocco;
   std::string chi;
   const auto avvio = zef::ApriCartellaDati(dati, blocco, &chi);

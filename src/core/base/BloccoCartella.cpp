@@ -58,7 +58,7 @@ BloccoCartella::Esito BloccoCartella::Prendi(const std::filesystem::path& radice
   return Esito::Preso;
 }
 
-BloccoCartella::Esito ApriCartellaDati(const CartellaDati& dati, BloccoCartella& blocco,
+BloccoCartella::Esito ApriCartellaDati(CartellaDati& dati, BloccoCartella& blocco,
                                        std::string* messaggio) {
   const BloccoCartella::Esito e = blocco.Prendi(dati.Radice(), messaggio);
   if (e != BloccoCartella::Esito::Preso) return e;

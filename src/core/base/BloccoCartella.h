@@ -28,7 +28,7 @@ class BloccoCartella {
 
 // The start on a data folder: its lock first, then the folder put in order (CartellaDati::Prepara).
 // Occupato or Errore touch nothing in the folder; `messaggio` says who holds it or what failed.
-BloccoCartella::Esito ApriCartellaDati(const CartellaDati& dati, BloccoCartella& blocco,
+BloccoCartella::Esito ApriCartellaDati(CartellaDati& dati, BloccoCartella& blocco,
                                        std::string* messaggio = nullptr);
 
 // The lock file's name in the data root.

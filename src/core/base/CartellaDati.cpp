@@ -65,7 +65,8 @@ fs::path CartellaDati::Percorso(std::string_view rel) const {
   return p;
 }
 
-bool CartellaDati::Prepara(std::string* errore) const {
+bool CartellaDati::Prepara(std::string* errore) {
+  nonCopiati_.clear();
   std::error_code ec;
   fs::create_directories(radice_, ec);
   for (const char* c : kCartelle) {
@@ -82,7 +83,9 @@ bool CartellaDati::Prepara(std::string* errore) const {
                                : forniti_;
   // Nothing found: the start says which files are missing (FileFornitiMancanti).
   if (forniti.empty()) return true;
-  return CopiaFileForniti(*this, forniti / "utente");
+  // A file that could not be copied does not stop the start, which names it.
+  CopiaFileForniti(*this, forniti / "utente", &nonCopiati_);
+  return true;
 }
 
 fs::path CercaDatiForniti(const fs::path& cartellaProgramma, const char* xdgDataDirs) {
@@ -124,15 +127,20 @@ std::vector<std::string> FileFornitiMancanti(const CartellaDati& dati) {
   std::error_code ec;
   for (const char* rel : ElencoFileForniti())
     if (!fs::is_regular_file(dati.Percorso(rel), ec)) mancanti.emplace_back(rel);
+  // An older copy the start could not replace is as good as missing.
+  for (const std::string& rel : dati.FileNonCopiati())
+    if (std::find(mancanti.begin(), mancanti.end(), rel) == mancanti.end()) mancanti.push_back(rel);
   return mancanti;
 }
 
-bool CopiaFileForniti(const CartellaDati& dati, const fs::path& origine) {
+bool CopiaFileForniti(const CartellaDati& dati, const fs::path& origine,
+                      std::vector<std::string>* nonCopiati) {
   // Shipped files (lists, pictures, help) come from the program's data folder; existing user
   // copies are never overwritten, but for the files the program only reads and that follow its
   // tables, which an older copy would leave out.
   std::error_code ec;
   if (!fs::is_directory(origine, ec)) return true;
+  bool tutti = true;
   for (fs::recursive_directory_iterator it(origine, ec), fine; !ec && it != fine;
        it.increment(ec)) {
     if (!it->is_regular_file()) continue;
@@ -145,13 +153,18 @@ bool CopiaFileForniti(const CartellaDati& dati, const fs::path& origine) {
       bool segue = false;
       for (const char* f : kFileSempreForniti) segue = segue || UgualeSenzaMaiuscole(rel, f);
       if (!segue || StessoContenuto(dati.Strato(), it->path(), dest)) continue;
-      fs::copy_file(it->path(), dest, fs::copy_options::overwrite_existing, ec2);
-      continue;
+    } else {
+      // A folder that cannot be made fails the copy below, which says so.
+      fs::create_directories(dest.parent_path(), ec2);
     }
-    fs::create_directories(dest.parent_path(), ec2);
-    fs::copy_file(it->path(), dest, ec2);
+    // Through a temporary file: a copy cut short leaves no half file that a later start would
+    // take for a whole one.
+    if (!CopiaFileSicura(dati.Strato(), it->path(), dest)) {
+      tutti = false;
+      if (nonCopiati) nonCopiati->push_back(rel);
+    }
   }
-  return true;
+  return tutti;
 }
 
 bool NomeSicuro(std::string_view nome) {

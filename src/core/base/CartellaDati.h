@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/ScritturaSicura.h"
 
@@ -23,8 +24,11 @@ class CartellaDati {
   // spelling is absent, so names written in mixed case by older files still resolve.
   std::filesystem::path Percorso(std::string_view rel) const;
 
-  // Creates the folder tree and copies the shipped files that are missing. False on failure.
-  bool Prepara(std::string* errore = nullptr) const;
+  // Creates the folder tree and copies the shipped files that are missing. False when the folder
+  // tree cannot be made; the shipped files it could not copy are kept in FileNonCopiati.
+  bool Prepara(std::string* errore = nullptr);
+  // The shipped files (relative, with '/') the last Prepara could not copy or replace.
+  const std::vector<std::string>& FileNonCopiati() const { return nonCopiati_; }
 
   // Where Prepara takes the shipped files from; unset, it looks for them (CercaDatiForniti).
   void UsaDatiForniti(std::filesystem::path cartella) { forniti_ = std::move(cartella); }
@@ -36,6 +40,7 @@ class CartellaDati {
  private:
   std::filesystem::path radice_;
   std::filesystem::path forniti_;
+  std::vector<std::string> nonCopiati_;
   const StratoFile* strato_ = &StratoDisco();
 };
 

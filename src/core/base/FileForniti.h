@@ -14,8 +14,11 @@ namespace zef {
 inline constexpr const char* kFileSempreForniti[] = {"garv/nomir.rid"};
 
 // Copies the files under origine that the data folder lacks, and those of kFileSempreForniti
-// whose copy differs; every other existing file is kept.
-bool CopiaFileForniti(const CartellaDati& dati, const std::filesystem::path& origine);
+// whose copy differs; every other existing file is kept. Each copy is a safe write through the
+// data folder's layer. False when a copy failed (the names, relative with '/', in nonCopiati):
+// that file stays as it was, or absent.
+bool CopiaFileForniti(const CartellaDati& dati, const std::filesystem::path& origine,
+                      std::vector<std::string>* nonCopiati = nullptr);
 
 // The file beside a program run from its build folder that names the source's data folder,
 // relative to the program's folder: the build machine's paths stay out of the program.
@@ -34,7 +37,8 @@ std::filesystem::path CartellaProgramma();
 // Every file shipped under "utente", relative with '/', as the build found them.
 std::span<const char* const> ElencoFileForniti();
 
-// The shipped files the data folder lacks: those a start could not copy.
+// The shipped files the data folder lacks, and those its last Prepara could not replace: those a
+// start could not copy.
 std::vector<std::string> FileFornitiMancanti(const CartellaDati& dati);
 
 }  // namespace zef

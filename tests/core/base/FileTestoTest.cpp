@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SalvataggioInterrotto.h"
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/base/CartellaDati.h"
 #include "core/base/Cp1252.h"
@@ -137,6 +139,97 @@ TEST(CartellaDati, FileFornitiCopiatiEListaDeiRidottiAggiornata) {
   const auto prima = fs::last_write_time(d.Percorso("garv/nomir.rid"));
   ASSERT_TRUE(CopiaFileForniti(d, fornita.Percorso()));
   EXPECT_EQ(fs::last_write_time(d.Percorso("garv/nomir.rid")), prima);
+}
+
+// The start's copy of the shipped files with a fault at each step of its reads and writes in
+// turn: each file is left as it was (or absent) or as a run without faults leaves it, never half
+// written and with no temporary file beside it; one left so is named among the files not copied,
+// and the copy answers false.
+TEST(CartellaDati, FileFornitiAOgniPassoGuasto) {
+  namespace fs = std::filesystem;
+  test::CartellaTemporanea fornita;
+  const test::FileCartella forniti = {{"garv/nomir.rid", "R6N10F0G22V01      4  \r\n"},
+                                      {"garv/generic.txt", "fornito"},
+                                      // more than one block of the copy
+                                      {"media/suono.wav", std::string(150'000, 'w')},
+                                      {"immagini/gioco/uno.bmp", "bmp"}};
+  for (const auto& [nome, byte] : forniti) {
+    fs::create_directories((fornita.Percorso() / nome).parent_path());
+    std::ofstream(fornita.Percorso() / nome, std::ios::binary) << byte;
+  }
+  struct Caso {
+    const char* nome;
+    test::FileCartella prima;  // the data folder before the copy
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"cartella nuova", {}},
+           {"lista dei ridotti vecchia",
+            {{"garv/nomir.rid", "R6N10F0G22V01      5  \r\n"}, {"garv/generic.txt", "mio"}}}}) {
+    SCOPED_TRACE(k.nome);
+    const auto copia = [&](const StratoFile& strato, test::FileCartella& dopo,
+                           std::vector<std::string>& nonCopiati) {
+      test::CartellaTemporanea utente;
+      for (const auto& [nome, byte] : k.prima) {
+        fs::create_directories((utente.Percorso() / nome).parent_path());
+        std::ofstream(utente.Percorso() / nome, std::ios::binary) << byte;
+      }
+      CartellaDati d(utente.Percorso());
+      d.UsaStrato(strato);
+      const bool tutti = CopiaFileForniti(d, fornita.Percorso(), &nonCopiati);
+      EXPECT_EQ(tutti, nonCopiati.empty());
+      dopo = test::LeggiCartella(utente.Percorso());
+    };
+    test::FileCartella nuovi;
+    std::vector<std::string> nessuno;
+    copia(StratoDisco(), nuovi, nessuno);
+    ASSERT_TRUE(nessuno.empty());
+    const int passi = test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int guasto) {
+      SCOPED_TRACE(guasto);
+      test::FileCartella dopo;
+      std::vector<std::string> nonCopiati;
+      copia(strato, dopo, nonCopiati);
+      for (const auto& [nome, byte] : dopo)
+        EXPECT_TRUE(nuovi.count(nome)) << nome << " left by the copy";
+      for (const auto& [nome, byte] : nuovi) {
+        const bool nonCopiato =
+            std::find(nonCopiati.begin(), nonCopiati.end(), nome) != nonCopiati.end();
+        const auto prima = k.prima.find(nome);
+        const std::optional<std::string> vecchio =
+            prima == k.prima.end() ? std::nullopt : std::optional<std::string>(prima->second);
+        const std::optional<std::string> trovato =
+            dopo.count(nome) ? std::optional<std::string>(dopo.at(nome)) : std::nullopt;
+        if (nonCopiato) {
+          EXPECT_EQ(trovato, vecchio) << nome;
+        } else {
+          EXPECT_EQ(trovato, byte) << nome;
+        }
+      }
+    });
+    EXPECT_GT(passi, 2 * static_cast<int>(forniti.size()));
+  }
+}
+
+// A names list that cannot be replaced is told at the start as a shipped file that is missing.
+TEST(CartellaDati, ListaDeiRidottiNonAggiornataDetta) {
+  namespace fs = std::filesystem;
+  test::CartellaTemporanea fornita, utente;
+  fs::create_directories(fornita.Percorso() / "utente" / "garv");
+  std::ofstream(fornita.Percorso() / "utente" / "garv" / "nomir.rid") << "nuova";
+  fs::create_directories(utente.Percorso() / "garv");
+  std::ofstream(utente.Percorso() / "garv" / "nomir.rid") << "vecchia";
+  CartellaDati d(utente.Percorso());
+  d.UsaDatiForniti(fornita.Percorso());
+  const test::StratoLetturaGuasta strato("nomir.rid");
+  d.UsaStrato(strato);
+  ASSERT_TRUE(d.Prepara());
+  EXPECT_EQ(d.FileNonCopiati(), std::vector<std::string>{"garv/nomir.rid"});
+  const auto mancanti = FileFornitiMancanti(d);
+  EXPECT_NE(std::find(mancanti.begin(), mancanti.end(), "garv/nomir.rid"), mancanti.end());
+  d.UsaStrato(StratoDisco());
+  ASSERT_TRUE(d.Prepara());
+  EXPECT_TRUE(d.FileNonCopiati().empty());
+  const auto dopo = FileFornitiMancanti(d);
+  EXPECT_EQ(std::find(dopo.begin(), dopo.end(), "garv/nomir.rid"), dopo.end());
 }
 
 // The shipped data is looked for beside the program, then in the XDG data folders, then in the
