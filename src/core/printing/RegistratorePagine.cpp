@@ -80,10 +80,8 @@ std::int32_t AltezzaCellaFont(std::int32_t punti, double puntiPollice) {
   return static_cast<std::int32_t>(v);
 }
 
-RegistratorePagine::~RegistratorePagine() {
-  // The spool is an anonymous temporary file: closing it removes it, whatever state we are in.
-  if (spool_) std::fclose(spool_);
-}
+// The spool is a file of no name: closing it removes it, whatever state we are in.
+RegistratorePagine::~RegistratorePagine() = default;
 
 bool RegistratorePagine::StartDoc(double larghezzaMm, double altezzaMm, int orientamento) {
   if (aperto_ || chiuso_) return false;
@@ -100,8 +98,12 @@ bool RegistratorePagine::StartDoc(double larghezzaMm, double altezzaMm, int orie
     g.larghezzaPixel = static_cast<std::int32_t>(std::lround(larghezzaMm / 25.4 * g.puntiPolliceX));
   if (g.altezzaPixel <= 0)
     g.altezzaPixel = static_cast<std::int32_t>(std::lround(altezzaMm / 25.4 * g.puntiPolliceY));
-  spool_ = std::tmpfile();
-  if (!spool_) return false;
+  spool_ = strato_->ApriAnonimo();
+  if (spool_->Errore()) {
+    erroreApertura_ = spool_->Errore();
+    spool_.reset();
+    return false;
+  }
   pagine_ = 1;
   pagina_ = 1;
   inizioPagina_.assign(1, 0);
@@ -177,12 +179,11 @@ void RegistratorePagine::ApriPagina() {
 
 bool RegistratorePagine::AccodaPagina() {
   if (!spool_) return false;
-  std::string b = Serializza(corrente_);
+  const std::string b = Serializza(corrente_);
   corrente_.clear();
-  if (std::fseek(spool_, 0, SEEK_END) != 0) return false;
-  if (!b.empty() && std::fwrite(b.data(), 1, b.size(), spool_) != b.size()) return false;
-  inizioPagina_.push_back(std::ftell(spool_));
-  return true;
+  // Each page keeps its place even after a failure, which ErroreSpool then tells.
+  inizioPagina_.push_back(inizioPagina_.back() + static_cast<std::int64_t>(b.size()));
+  return b.empty() || spool_->Accoda(b);
 }
 
 void RegistratorePagine::NewPage() {
@@ -198,7 +199,6 @@ void RegistratorePagine::EndDoc() {
   aperto_ = false;
   chiuso_ = true;
   AccodaPagina();
-  if (spool_) std::fflush(spool_);
 }
 
 void RegistratorePagine::ShowReport() {
@@ -213,13 +213,13 @@ bool RegistratorePagine::ShowPage(std::int32_t n) {
 }
 
 std::optional<PaginaRegistrata> RegistratorePagine::LeggiPagina(std::int32_t n) const {
-  if (!chiuso_ || !spool_ || n < 1 || n > pagine_ || static_cast<size_t>(n) >= inizioPagina_.size())
+  if (!chiuso_ || !spool_ || spool_->Errore() || n < 1 || n > pagine_ ||
+      static_cast<size_t>(n) >= inizioPagina_.size())
     return std::nullopt;
-  long inizio = inizioPagina_[n - 1], fine = inizioPagina_[n];
+  const std::int64_t inizio = inizioPagina_[n - 1], fine = inizioPagina_[n];
   if (inizio < 0 || fine < inizio) return std::nullopt;
   std::string b(static_cast<size_t>(fine - inizio), '\0');
-  if (std::fseek(spool_, inizio, SEEK_SET) != 0) return std::nullopt;
-  if (!b.empty() && std::fread(b.data(), 1, b.size(), spool_) != b.size()) return std::nullopt;
+  if (!b.empty() && spool_->LeggiDa(inizio, b.data(), b.size()) != b.size()) return std::nullopt;
   return Deserializza(b);
 }
 

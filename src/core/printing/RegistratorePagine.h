@@ -3,11 +3,13 @@
 // with the finished pages kept in a private spool file (only the page being drawn is in memory).
 // One renderer on the window side plays a page onto the screen, an image or a printer.
 #include <cstdint>
-#include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/base/ScritturaSicura.h"
 
 namespace zef {
 
@@ -105,10 +107,16 @@ class RegistratorePagine {
   RegistratorePagine& operator=(const RegistratorePagine&) = delete;
 
   // --- document ---
+  // The file layer the spool is made on (a scratch file of no name, FileAnonimo): the disk,
+  // unless a test gives its own; taken by StartDoc.
+  void UsaStrato(const StratoFile& strato) { strato_ = &strato; }
   // Opens a document on a printable page of the given size (millimetres) and orientation
   // (1 portrait, 2 landscape). Ignored while a document is open or ended. False when the spool
   // file cannot be created (the document then stays unusable, as a failed start would).
   bool StartDoc(double larghezzaMm, double altezzaMm, int orientamento = 1);
+  // The errno of the spool's first failure, 0 while none. Once a page could not be written no
+  // page reads back, so that no page comes out shifted, cut short or blank.
+  int ErroreSpool() const { return spool_ ? spool_->Errore() : erroreApertura_; }
   // The printer copy's device; taken by StartDoc, ignored afterwards.
   void Dispositivo(const GeometriaDispositivo& g) {
     if (!aperto_ && !chiuso_) dispositivo_ = g;
@@ -137,7 +145,7 @@ class RegistratorePagine {
   int Orientation() const { return orientamento_; }
 
   // Page n (1-based) of an ended document, read back from the spool; nullopt when out of range
-  // or unreadable.
+  // or unreadable (ErroreSpool then says why).
   std::optional<PaginaRegistrata> LeggiPagina(std::int32_t n) const;
 
   // --- drawing surface: every member acts only while a document is open ---
@@ -263,8 +271,11 @@ class RegistratorePagine {
   std::int32_t pagina_ = 0;
   int orientamento_ = 1;
   double larghezzaMm_ = 0, altezzaMm_ = 0;
-  std::FILE* spool_ = nullptr;
-  std::vector<long> inizioPagina_;  // byte offset of page k at [k - 1]; one more after EndDoc
+  const StratoFile* strato_ = &StratoDisco();
+  std::unique_ptr<FileAnonimo> spool_;
+  int erroreApertura_ = 0;
+  // Byte offset of page k at [k - 1]; one more after EndDoc.
+  std::vector<std::int64_t> inizioPagina_;
   PaginaRegistrata corrente_;
 
   std::int32_t scala_[4] = {0, 0, 0, 0};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "core/StratoGuasto.h"
 #include "core/printing/RegistratorePagine.h"
 
 namespace zef {
@@ -104,6 +107,60 @@ TEST(RegistratorePagine, PagineRiletteDalloSpool) {
   EXPECT_EQ(r.Page(), 1);
   EXPECT_TRUE(r.ShowPage(3));
   EXPECT_EQ(r.Page(), 3);
+}
+
+// A document of four pages recorded and read back with its spool failing at each step in turn
+// (the making of the spool, the write of each page, each read): every page reads back as it was
+// drawn, or from the failure on none does and ErroreSpool says why; never another page's
+// operations, a page cut short or a blank page in its place.
+TEST(RegistratorePagine, SpoolGuastoAOgniPasso) {
+  constexpr int kPagine = 4;
+  const auto registra = [](RegistratorePagine& r) {
+    if (!r.StartDoc(210, 297)) return false;
+    r.ScaleMode(0, 0, 21000, 29700);
+    for (int k = 1; k <= kPagine; ++k) {
+      if (k > 1) r.NewPage();
+      // Pages of different lengths, so that a page read at another's place shows.
+      for (int riga = 0; riga < k; ++riga)
+        r.DrawText(0, 100 * riga, 21000, 29700, "pagina " + std::to_string(k), kTestoNonTagliato);
+    }
+    r.EndDoc();
+    return true;
+  };
+  std::vector<PaginaRegistrata> attese;
+  {
+    RegistratorePagine r;
+    ASSERT_TRUE(registra(r));
+    for (int n = 1; n <= kPagine; ++n) attese.push_back(r.LeggiPagina(n).value());
+  }
+  const int passi = test::FinoASenzaGuasto([&](const test::StratoGuasto& strato, int passo) {
+    SCOPED_TRACE(passo);
+    RegistratorePagine r;
+    r.UsaStrato(strato);
+    if (!registra(r)) {
+      EXPECT_EQ(r.ErroreSpool(), ENOSPC);
+      EXPECT_FALSE(r.LeggiPagina(1));
+      return;
+    }
+    bool mancata = false;
+    for (int n = 1; n <= kPagine; ++n) {
+      const auto p = r.LeggiPagina(n);
+      if (!p) {
+        mancata = true;
+        EXPECT_NE(r.ErroreSpool(), 0) << "page " << n;
+        continue;
+      }
+      EXPECT_FALSE(mancata) << "page " << n << " after a failed one";
+      EXPECT_EQ(*p, attese[static_cast<size_t>(n - 1)]) << "page " << n;
+    }
+    EXPECT_EQ(mancata, strato.Guastato());
+    if (r.ErroreSpool()) {
+      EXPECT_FALSE(r.LeggiPagina(1));
+      EXPECT_FALSE(r.ShowPage(1));
+    }
+  });
+  // The opening, a write per page and a read per page.
+  EXPECT_GE(passi, 1 + 2 * kPagine);
 }
 
 TEST(RegistratorePagine, ScalaVuotaTieneIlFattore) {

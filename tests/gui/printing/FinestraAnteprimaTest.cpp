@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
+#include <cerrno>
 
+#include "core/StratoGuasto.h"
 #include "core/TestStato.h"
 #include "core/state/Stato.h"
 #include "gui/SchermiDiProva.h"
@@ -26,7 +28,9 @@ struct Documento {
   test::StatoDiProva p;
   QString pdf;
   std::unique_ptr<frm_PrinterPreview> w;
-  explicit Documento(const std::string& stampante = "PDF") {
+  bool avviato = false;
+  // With `strato`, the spool is made on it.
+  explicit Documento(const std::string& stampante = "PDF", const StratoFile* strato = nullptr) {
     p.s.stampa.StampanteTabulato = stampante;
     pdf = QString::fromStdString((p.cartella.Percorso() / "anteprima.pdf").string());
     ImpostaFilePdf(pdf);
@@ -34,7 +38,12 @@ struct Documento {
     w = std::make_unique<frm_PrinterPreview>(p.s);
     cPrinterPreview& d = w->Preview;
     d.Orientation(1);
-    EXPECT_TRUE(d.StartDoc(p.s));
+    if (strato) p.s.dati.UsaStrato(*strato);
+    avviato = d.StartDoc(p.s);
+    if (!strato) {
+      EXPECT_TRUE(avviato);
+    }
+    if (!avviato) return;
     d.ScaleMode(0, 0, 20000, 28700);
     d.FontName("Courier New");
     d.FontSize(14);
@@ -73,6 +82,42 @@ TEST(FinestraAnteprima, PagineEZoomAiLimiti) {
   EXPECT_EQ(w.Zoom(), 20);
   EXPECT_NEAR(w.PCT->width(), larghezza100 / 5.0, 2);
   EXPECT_FALSE(w.PCT->isHidden());
+}
+
+// A spool that fails at a step of its making, writes or reads: the preview tells it once with
+// the file's notice and shows no blank page for one it could not read back; printing the
+// document tells the same notice, not the printer's.
+TEST(FinestraAnteprima, SpoolGuastoDetto) {
+  test::FinoASenzaGuasto([](const test::StratoGuasto& strato, int passo) {
+    SCOPED_TRACE(passo);
+    Documento d("PDF", &strato);
+    const auto& mostrati = d.p.avvisi.mostrati;
+    if (!d.avviato) {
+      ASSERT_EQ(mostrati.size(), 1u);
+      EXPECT_EQ(mostrati[0].titolo, "Disco pieno:");
+      EXPECT_EQ(d.p.s.stampa.StampaAnnullata, 1);
+      return;
+    }
+    frm_PrinterPreview& w = *d.w;
+    for (const char* b : {"PaginaPiu", "UltimaPagina", "PrimaPagina"})
+      w.Bar_ButtonClick(QString::fromLatin1(b));
+    if (!strato.Guastato()) {
+      EXPECT_TRUE(mostrati.empty());
+      EXPECT_FALSE(w.PCT->isHidden());
+      return;
+    }
+    ASSERT_EQ(mostrati.size(), 1u);
+    // A write that failed on a full disk, or a read that failed.
+    const bool pieno = w.Preview.ErroreSpool() == ENOSPC;
+    EXPECT_EQ(mostrati[0].titolo, pieno ? "Disco pieno:" : "Errore:");
+    if (!pieno) {
+      EXPECT_EQ(mostrati[0].righe[0], "Errore  imprevisto  N° =  57");
+    }
+    EXPECT_TRUE(w.PCT->isHidden());
+    EXPECT_FALSE(w.Preview.PrintReport(d.p.s, &w));
+    ASSERT_EQ(mostrati.size(), 2u);
+    EXPECT_EQ(mostrati[1].titolo, mostrati[0].titolo);
+  });
 }
 
 TEST(FinestraAnteprima, StampaDellaPaginaMostrataODelDocumento) {

@@ -152,6 +152,12 @@ void FinestraAnteprima::ApplicaZoom() {
   const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
   const int larghezza = static_cast<int>(std::lround(mm.width() / 25.4 * dpi * zoom_ / 100.0));
   const QImage img = d.Immagine(larghezza);
+  // A page the spool could not give back is told once, not shown as blank paper.
+  if (img.isNull() && d.ErroreSpool()) {
+    PCT->hide();
+    if (!spoolAvvisato_) spoolAvvisato_ = d.AvvisaSpoolGuasto(stato_);
+    return;
+  }
   PCT->setPixmap(QPixmap::fromImage(img));
   PCT->resize(img.size());
   PCT->show();

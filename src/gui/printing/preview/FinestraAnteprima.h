@@ -55,6 +55,7 @@ class FinestraAnteprima : public QDialog {
 
   Stato& stato_;
   std::int16_t zoom_ = 100;
+  bool spoolAvvisato_ = false;
   QToolBar* bar_;
   QScrollArea* scorrimento_;
   std::map<QString, QAction*> pulsanti_;

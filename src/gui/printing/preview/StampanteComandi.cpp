@@ -84,7 +84,10 @@ bool StampanteComandi::StampaPagine(const std::vector<std::int32_t>& pagine, std
 QImage StampanteComandi::ImmaginePagina(std::int32_t pagina, int larghezzaPixel, std::int32_t offX,
                                         std::int32_t offY) {
   auto d = Riproduci({pagina}, offX, offY, true);
-  return d ? gui::ImmaginePagina(*d, 1, larghezzaPixel) : QImage();
+  if (!d) return {};
+  QImage img = gui::ImmaginePagina(*d, 1, larghezzaPixel);
+  if (img.isNull()) d->AvvisaSpoolGuasto(stato_);
+  return img;
 }
 
 }  // namespace zef::gui

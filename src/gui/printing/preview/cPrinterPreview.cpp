@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "core/printing/ErroriStampa.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 #include "gui/platform/DialoghiFile.h"
 #include "gui/printing/Stampanti.h"
@@ -16,6 +17,7 @@ namespace zef::gui {
 
 bool cPrinterPreview::StartDoc(Stato& s) {
   if (DocumentoAperto() || DocumentoChiuso()) return false;  // one document per recorder
+  UsaStrato(s.dati.Strato());
   QPrinter& pr = StampanteCorrente();
   pr.setPageOrientation(Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
   const QSizeF area = AreaStampabileMm();
@@ -33,9 +35,18 @@ bool cPrinterPreview::StartDoc(Stato& s) {
   MisuraTesto = MisuraTestoCella;
   if (area.width() <= 0 || area.height() <= 0 ||
       !RegistratorePagine::StartDoc(area.width(), area.height(), Orientation())) {
-    AvvisoProblemaStampante(s);
+    if (AvvisaSpoolGuasto(s))
+      s.stampa.StampaAnnullata = 1;
+    else
+      AvvisoProblemaStampante(s);
     return false;
   }
+  return true;
+}
+
+bool cPrinterPreview::AvvisaSpoolGuasto(Stato& s) const {
+  if (!ErroreSpool()) return false;
+  AvvisoErroreScrittura(s, NumeroErroreFile(ErroreSpool()));
   return true;
 }
 
@@ -74,7 +85,7 @@ bool cPrinterPreview::StampaPagine(Stato& s, QWidget* genitore, std::int32_t da,
   if (ok && pdf) ok = QFileInfo(pr.outputFileName()).size() > 0;
   if (!ok) {
     if (pr.printerState() == QPrinter::Active) pr.abort();
-    AvvisoErroreStampa(s, 482);
+    if (!AvvisaSpoolGuasto(s)) AvvisoErroreStampa(s, 482);
   }
   return ok;
 }

@@ -17,12 +17,16 @@ namespace zef::gui {
 class cPrinterPreview : public RegistratorePagine {
  public:
   using RegistratorePagine::StartDoc;
-  // Starts the document on the current printer's printable area. On failure: the message
-  // "Errore Stampante:" and StampaAnnullata = 1.
+  // Starts the document on the current printer's printable area, its spool on the data folder's
+  // file layer. On failure: the message "Errore Stampante:" (the file notice when the spool could
+  // not be made) and StampaAnnullata = 1.
   bool StartDoc(Stato& s);
+  // When the spool failed (ErroreSpool): its file notice ("Disco pieno:" for a full disk), true.
+  bool AvvisaSpoolGuasto(Stato& s) const;
 
   // Pages da..a as one print job on the current printer. A failed job is reported (printer
-  // error 482) and answers false; a PDF whose file the user did not choose answers false quietly.
+  // error 482, or the spool's file notice) and answers false; a PDF whose file the user did not
+  // choose answers false quietly.
   bool StampaPagine(Stato& s, QWidget* genitore, std::int32_t da, std::int32_t a);
   bool PrintReport(Stato& s, QWidget* genitore) { return StampaPagine(s, genitore, 1, Pages()); }
   // Without a page: the current one. The current page does not change.
