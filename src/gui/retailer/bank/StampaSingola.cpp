@@ -966,7 +966,10 @@ void StampaSingola::StampaSistemi_Click() {
     if (file.isEmpty()) return;
     ApriSeriePdf(file);
   }
-  std::filesystem::remove(s_.dati.Percorso(kFileDatiCedolinaBanco));
+  // Each slip's data replaces the file whole (a safe write): one left here by a failed removal
+  // is written over, so the failure needs no more than not to throw.
+  std::error_code ec;
+  std::filesystem::remove(s_.dati.Percorso(kFileDatiCedolinaBanco), ec);
   Frame5->setEnabled(false);
   FrameS[13]->show();
   s_.stampa.StampaAnnullata = 0;
