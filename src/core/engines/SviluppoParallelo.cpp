@@ -210,7 +210,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
             uint8_t cinque[5];
             for (int k = 1; k <= 5; ++k) cinque[k - 1] = static_cast<uint8_t>(st.n[k]);
             const PianoSviluppo::Bits91 cop = filtro->SestiCoperti(cinque, ok, q);
-            coperte += std::popcount(cop[0]) + std::popcount(cop[1]);
+            // Most prefixes have none covered: no bit count for them.
+            if ((cop[0] | cop[1]) != 0) coperte += std::popcount(cop[0]) + std::popcount(cop[1]);
             ok = {ok[0] & ~cop[0], ok[1] & ~cop[1]};
           }
           if constexpr (std::endian::native == std::endian::little) {
