@@ -18,6 +18,10 @@ constexpr TabellaBinomiali kBinomiali = [] {
   return c;
 }();
 
+// The bits of each value of four bits: std::popcount is a library call where the processor's
+// instruction is not assumed, and the coverage look-up of every five-number prefix took 30.
+constexpr std::array<int8_t, 16> kBitQuattro = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 // Subsets are ranked in lexicographic order of their numbers (over 0..N - 1, N the numbers of
 // the index), so that those that differ only in the largest number lie on consecutive bits: the
 // rank is C(N, m) - 1 minus the sum of C(N - 1 - x_i, m - i) over the ascending numbers
@@ -287,7 +291,7 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiPiccoli(const uint8_t* c
     q.quattroCoperti = false;
     q.parole = {};
     for (unsigned posti = 1; posti < 16; ++posti) {
-      const int quanti = std::popcount(posti);
+      const int quanti = kBitQuattro[posti];
       if (quanti == m_) q.quattroCoperti = q.quattroCoperti || Presente(ultimo_ - termini(posti));
       if (quanti != m_ - 1) continue;
       const uint64_t base = primo - termini(posti);
@@ -300,7 +304,7 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiPiccoli(const uint8_t* c
   const uint8_t quinto = cinque[4];
   std::array<uint64_t, 2> coperti = q.parole;
   for (unsigned posti = 0; posti < 16; ++posti) {
-    const int quanti = std::popcount(posti);
+    const int quanti = kBitQuattro[posti];
     if (quanti == m_ - 1 && Presente(ultimo_ - termini(posti) - Termine(quinto, 1))) return sesti;
     if (quanti != m_ - 2) continue;
     const uint64_t base = primo - termini(posti) - Termine(quinto, 2);

@@ -55,6 +55,14 @@ constexpr double kNanosecondiInParallelo = 5.0;
 // this thread, which one core does not do, is most of it. Cores that are idle at the start take a
 // worker each beyond that: the CPU they add is nobody else's.
 constexpr double kNanosecondiPerLavoratore = 3.0;
+// Where the prefix checks drop most of the sample's columns (a fixed number keeps about an
+// eighth), the run stays on one core below this many nanoseconds per column. Its sample read 3.6
+// to 6.5 ns on a busy machine, across kNanosecondiInParallelo, and on 2, 3, 4 and 8 workers it
+// took 1.05 to 1.4 times one core's wall there: the workers judge its dropped prefixes no
+// cheaper than the single walk skips them, and wait for one another at every progress step.
+// A built-in reduced table's difference run, with as few accepted, samples 17 to 25 and gains.
+constexpr double kQuotaPochiAccettati = 0.25;
+constexpr double kNanosecondiPochiAccettati = 8.0;
 
 // CPU time of the calling thread in nanoseconds (the wall clock where there is none): a sample
 // timed on a busy machine is not stretched by the time others run.
@@ -202,7 +210,8 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
             uint8_t cinque[5];
             for (int k = 1; k <= 5; ++k) cinque[k - 1] = static_cast<uint8_t>(st.n[k]);
             const PianoSviluppo::Bits91 cop = filtro->SestiCoperti(cinque, ok, q);
-            coperte += std::popcount(cop[0]) + std::popcount(cop[1]);
+            // Most prefixes have none covered: no bit count for them.
+            if ((cop[0] | cop[1]) != 0) coperte += std::popcount(cop[0]) + std::popcount(cop[1]);
             ok = {ok[0] & ~cop[0], ok[1] & ~cop[1]};
           }
           if constexpr (std::endian::native == std::endian::little) {
@@ -331,9 +340,10 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     // further than the share of the sample that passed (and a little more). A fixed number keeps
     // about an eighth of them: there the faults are a small part of the run, and the helper cost
     // about 5 % more processor time than one core on a busy machine, and no less wall.
-    if (ns < kNanosecondiInParallelo || processori < 2) {
-      const double quota =
-          static_cast<double>(accettate) / static_cast<double>(std::max<int64_t>(1, giudicate));
+    const double quota =
+        static_cast<double>(accettate) / static_cast<double>(std::max<int64_t>(1, giudicate));
+    if (ns < kNanosecondiInParallelo || processori < 2 ||
+        (quota < kQuotaPochiAccettati && ns < kNanosecondiPochiAccettati)) {
       pagine.Limita(
           quota < 0.5 ? 0
                       : static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) + 65536);

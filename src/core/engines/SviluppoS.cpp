@@ -260,12 +260,14 @@ bool Enumerazione::PassoAvanzamento() {
 
 void Enumerazione::Cedi(bool progresso) {
   if (cedendo_) {
-    // On several cores a yield stops the workers, which costs a fifth of a millisecond and more
-    // on a busy machine: the yields (a reduction's every 201 rows of its count, hundreds in a
-    // run, and the progress steps) go at most every 5 ms, which the window's refresh, every
-    // 40 ms, does not notice. The stop is still looked at every time.
+    // On several cores a yield stops the workers until each has judged its three-number
+    // prefix: a fifth of a millisecond on a quiet machine, 2 to 3 ms on a busy one, where a
+    // worker waits for a core while it holds one (at every 5 ms, a fifth to a third of a run
+    // with every family). The yields (a reduction's every 201 rows of its count, hundreds in a
+    // run, and the progress steps) go at most every 20 ms, as the reduction's own, which the
+    // window's refresh, every 40 ms, does not notice. The stop is still looked at every time.
     const auto ora = std::chrono::steady_clock::now();
-    if (ora - ceduto_ < std::chrono::milliseconds(5)) return;
+    if (ora - ceduto_ < std::chrono::milliseconds(20)) return;
     ceduto_ = ora;
     cedendo_(true);
   }
