@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -434,6 +435,11 @@ class StratoCheLancia : public StratoFile {
         ++strato_.lanci;
         throw std::bad_alloc();
       }
+      // The opening thread waits for a helper's read, so that one core or a busy machine cannot
+      // let it read every piece before a helper starts.
+      const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (strato_.lanci == 0 && std::chrono::steady_clock::now() < fine)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return disco_->LeggiDa(da, byte, n);
     }
     bool Posiziona(std::int64_t da) override { return disco_->Posiziona(da); }
@@ -459,8 +465,7 @@ TEST(FileColonne, LancioDiUnAiutanteSuPiuProcessori) {
   for (const bool ovunque : {false, true}) {
     SCOPED_TRACE(ovunque);
     const StratoCheLancia strato(ovunque);
-    // Again until some helper has taken a piece: on a busy machine this thread may read them all.
-    for (int volta = 0; volta < 20 && strato.lanci == 0; ++volta) {
+    {
       LettoreFileColonne l;
       ASSERT_TRUE(l.Apri(file, 48, strato));
       LettoreFileColonne::Esito esito{};
