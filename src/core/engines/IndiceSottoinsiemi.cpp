@@ -20,7 +20,7 @@ constexpr TabellaBinomiali kBinomiali = [] {
 
 // The bits of each value of four bits: std::popcount is a library call where the processor's
 // instruction is not assumed, and the coverage look-up of every five-number prefix took 30.
-constexpr std::array<int8_t, 16> kBitQuattro = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+constexpr std::array<uint8_t, 16> kBitQuattro = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 // Subsets are ranked in lexicographic order of their numbers (over 0..N - 1, N the numbers of
 // the index), so that those that differ only in the largest number lie on consecutive bits: the

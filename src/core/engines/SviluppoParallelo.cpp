@@ -57,10 +57,11 @@ constexpr double kNanosecondiInParallelo = 5.0;
 constexpr double kNanosecondiPerLavoratore = 3.0;
 // Where the prefix checks drop most of the sample's columns (a fixed number keeps about an
 // eighth), the run stays on one core below this many nanoseconds per column. Its sample read 3.6
-// to 6.5 ns on a busy machine, across kNanosecondiInParallelo, and on 2, 3, 4 and 8 workers it
-// took 1.05 to 1.4 times one core's wall there: the workers judge its dropped prefixes no
-// cheaper than the single walk skips them, and wait for one another at every progress step.
-// A built-in reduced table's difference run, with as few accepted, samples 17 to 25 and gains.
+// to 6.5 ns on a busy machine, across kNanosecondiInParallelo; on 2 to 4 workers it took up to
+// 1.4 times one core's wall there, on 8 from 0.9 to 1.1, and on an idle machine the median pair
+// gained a quarter while the worst lost 1.4: the workers judge its dropped prefixes no cheaper
+// than the single walk skips them, and wait for one another at every progress step. A built-in
+// reduced table's difference run, with as few accepted, samples 17 to 25 and gains.
 constexpr double kQuotaPochiAccettati = 0.25;
 constexpr double kNanosecondiPochiAccettati = 8.0;
 
