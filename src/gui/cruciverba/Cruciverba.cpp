@@ -1133,11 +1133,9 @@ bool Cruciverba::SviluppoRichiesto(bool restaAperta) {
 }
 
 void Cruciverba::ComandoQuote() {
-  const std::int64_t salvate = s_.colonne.ColonneRidotte;
   const std::int64_t n = InteroPari(ValoreIniziale(Label1[0]->text().mid(10, 25).toStdString()));
-  s_.colonne.ColonneRidotte = n;
-  if (n > 0) principale_.Comandi().ApriFinestra(comando::Quote, this);
-  s_.colonne.ColonneRidotte = salvate;
+  if (n > 0)
+    QuoteSulloSchema(s_, n, [this] { principale_.Comandi().ApriFinestra(comando::Quote, this); });
   // The bar shows the shares the dialog set; its own handler would cut a count above 1000.
   const QSignalBlocker fermo(HScrQuota);
   HScrQuota->setValue(std::clamp(s_.stampa.QuoteSistema, 1, 1000));
