@@ -1125,9 +1125,10 @@ bool Cruciverba::SviluppoRichiesto(bool restaAperta) {
   StatoCruciverba& c = s_.cruciverba;
   c.CodiciGaranziaCruciverba[6] = 1;
   if (c.CruciverbaModificato == 1) {
-    if (restaAperta) s_.sistemi.PercorsoFile = "Booh";
-    Cruciverba3::Mostra(principale_, this);
-    if (restaAperta) s_.sistemi.PercorsoFile.clear();
+    if (restaAperta)
+      SviluppoCheRestaAperto(s_, [this] { Cruciverba3::Mostra(principale_, this); });
+    else
+      Cruciverba3::Mostra(principale_, this);
   }
   return c.CodiciGaranziaCruciverba[6] == 1;
 }
