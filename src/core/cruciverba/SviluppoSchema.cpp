@@ -334,6 +334,15 @@ void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento&
   s.schermo.Labba[2] = s.esecuzione.CostoSistema;
 }
 
+void SviluppoCheRestaAperto(Stato& s, const std::function<void()>& apri) {
+  struct Ripristino {
+    Stato& s;
+    ~Ripristino() { s.sistemi.PercorsoFile.clear(); }
+  } ripristino{s};
+  s.sistemi.PercorsoFile = kSviluppoRestaAperto;
+  if (apri) apri();
+}
+
 void ScartaSviluppoSchema(Stato& s, const std::array<std::uint8_t, 91>& pronostico) {
   s.pronostico.StatoNumeri = pronostico;
   s.esecuzione.ModificheNonSalvate = 1;

@@ -5,6 +5,7 @@
 // and the end step that decides what the columns become.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zef {
@@ -51,6 +52,12 @@ void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento&
 // The end of a run that is not kept (stopped, or cut short by a fault): the forecast saved before
 // it back, no system, the counts on screen at zero.
 void ScartaSviluppoSchema(Stato& s, const std::array<std::uint8_t, 91>& pronostico);
+
+// The development window opened by the scheme's window to stay over the results of its run (apri
+// opens it): PercorsoFile holds a mark for the while, which a run that ends early clears, and
+// the window stays open while it is not empty. Empty afterwards, also when it fails.
+inline constexpr const char* kSviluppoRestaAperto = "Booh";
+void SviluppoCheRestaAperto(Stato& s, const std::function<void()>& apri);
 
 // Closing the development window after a run that did not complete (or "NO"): the forecast
 // window's normal mode back, the scheme marked as changed, the request flag cleared.

@@ -1,6 +1,7 @@
 #include "core/development/EditoriSequenze.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Misure.h"
@@ -47,33 +48,53 @@ constexpr std::array<const char*, kRigheSequele1 + 1> kEtichette = {"",
 
 constexpr const char* kRiempitivo = "-----------------";
 
-const std::array<FamigliaSequenze, 5> kFamiglie = {{
-    {5,
-     4,
+// The window's own texts of each family, by the grid cell of the group that opens it; which
+// conditions a family holds is the catalogue's.
+struct TestiFamiglia {
+  int Colonna, Riga;
+  const char* Didascalia;
+  int ContestoAiuto;
+  std::array<const char*, 4> Righe;
+};
+constexpr TestiFamiglia kTestiFamiglie[] = {
+    {0,
+     5,
      "Consecutivi:",
      2050,
      {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2 P.n"}},
-    {9,
-     3,
+    {1,
+     5,
      "Simmetria:",
      2062,
      {"Simmetrie totale", "Simmetrie diretta", "Simmetrie inversa", kRiempitivo}},
-    {15,
-     4,
+    {0,
+     14,
      "Interruzioni:",
      2039,
      {"Interruzioni", "Interruzioni pari", "Interruzioni dispari", "Interruzioni consecutivi"}},
-    {38,
-     4,
-     "Sequenze:",
-     2021,
-     {"Sequenze uno", "Sequenze due", "Sequenze tre", "Sequenze quattro"}},
-    {48,
-     3,
+    {1, 6, "Sequenze:", 2021, {"Sequenze uno", "Sequenze due", "Sequenze tre", "Sequenze quattro"}},
+    {0,
+     6,
      "Consecutivi sul Pronostico",
      2093,
      {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", kRiempitivo}},
-}};
+};
+
+const std::vector<FamigliaSequenze>& Famiglie() {
+  static const std::vector<FamigliaSequenze> f = [] {
+    std::vector<FamigliaSequenze> v;
+    for (const TestiFamiglia& t : kTestiFamiglie) {
+      const GruppoCondizioni* g = GruppoDellaCella(t.Colonna, t.Riga);
+      if (!g) continue;
+      const std::vector<int> membri = g->Condizioni();
+      if (membri.empty()) continue;
+      v.push_back({membri.front(), static_cast<int>(membri.size()), t.Didascalia, t.ContestoAiuto,
+                   t.Righe, g});
+    }
+    return v;
+  }();
+  return f;
+}
 
 // Set: a pattern position holds a parity, a sequela item any code below 3.
 uint8_t Soglia(TipoSchemi t) { return t == TipoSchemi::PariDispari ? 2 : 3; }
@@ -115,10 +136,15 @@ const char* EtichettaRigaSequele1(int riga) {
 std::span<const int> CondizioniSequele1() { return kCondizioniSequele1; }
 
 const FamigliaSequenze* FamigliaDi(int n) {
-  for (const FamigliaSequenze& f : kFamiglie)
-    if (n >= f.Prima && n < f.Prima + f.Membri) return &f;
+  const DescrittoreCondizione& d = Condizione(n);
+  if (!d.Esiste() || d.Gruppo < 0) return nullptr;
+  const GruppoCondizioni* g = &GruppiCondizioni()[static_cast<size_t>(d.Gruppo)];
+  for (const FamigliaSequenze& f : Famiglie())
+    if (f.Gruppo == g) return &f;
   return nullptr;
 }
+
+std::span<const FamigliaSequenze> FamiglieSequenze() { return Famiglie(); }
 
 int ValoreMassimoSequenze(int n) { return Condizione(n).UltimoMarcabile; }
 
@@ -128,7 +154,21 @@ std::array<int, 11> CondizioniSchemi(TipoSchemi t) {
   return c;
 }
 
-int CondizioneSchema(TipoSchemi t, int k) { return (t == TipoSchemi::PariDispari ? 50 : 22) + k; }
+int CondizioneSchema(TipoSchemi t, int k) {
+  // The catalogue's rows of the two pattern families.
+  static const std::array<std::array<int, 12>, 2> kRighe = [] {
+    std::array<std::array<int, 12>, 2> r{};
+    for (const DescrittoreCondizione& d : CatalogoCondizioni()) {
+      if (d.RigaSchema < 1 || d.RigaSchema > 11) continue;
+      if (d.Famiglia == FamigliaCondizione::PariDispari ||
+          d.Famiglia == FamigliaCondizione::Sequela)
+        r[d.Famiglia == FamigliaCondizione::PariDispari ? 0 : 1]
+         [static_cast<size_t>(d.RigaSchema)] = d.Numero;
+    }
+    return r;
+  }();
+  return kRighe[t == TipoSchemi::PariDispari ? 0 : 1][static_cast<size_t>(std::clamp(k, 1, 11))];
+}
 
 std::array<uint8_t, 7>& RigaSchema(ImpostazioneCondizioni& imp, TipoSchemi t, int k) {
   const auto r = static_cast<size_t>(std::clamp(k, 1, 11));

@@ -18,6 +18,8 @@
 
 namespace zef {
 
+struct GruppoCondizioni;
+
 // --- value cells (marks 0 not allowed, 1 allowed, 2 allowed under recovery) ---
 // The mark a value takes from a key or click: modo 1 allowed, 3 not allowed, any other toggles
 // (1 becomes 0; 0 and 2 become 1).
@@ -43,15 +45,19 @@ const char* EtichettaRigaSequele1(int riga);
 std::span<const int> CondizioniSequele1();
 
 // --- the consecutive, symmetry, interruption, sequence and forecast-consecutive families ---
+// The members are the catalogue's group; the window lists them from Prima on, one per row.
 struct FamigliaSequenze {
   int Prima = 0;   // the condition of list row 0
   int Membri = 0;  // 3 or 4
   const char* Didascalia = "";
   int ContestoAiuto = 0;
   std::array<const char*, 4> Righe{};  // row 3 of a three-member family is a filler
+  const GruppoCondizioni* Gruppo = nullptr;
 };
-// The family of condition n; nullptr outside the five families.
+// The family of condition n; nullptr for a condition of no family.
 const FamigliaSequenze* FamigliaDi(int n);
+// The families in the window's order, the one it shows for a number of none first.
+std::span<const FamigliaSequenze> FamiglieSequenze();
 // The highest value a member's column can reach in the value row: the catalogue's last markable
 // value (3, 2, 1 for the runs of two, three, four).
 int ValoreMassimoSequenze(int n);
@@ -60,7 +66,7 @@ int ValoreMassimoSequenze(int n);
 enum class TipoSchemi { PariDispari, Sequele };
 // The eleven conditions, row 1 first.
 std::array<int, 11> CondizioniSchemi(TipoSchemi t);
-// The condition of row k = 1..11.
+// The condition of row k = 1..11 (the catalogue's RigaSchema; k is held to 1..11).
 int CondizioneSchema(TipoSchemi t, int k);
 // Positions / items 1..6 of row k; item 0 of a sequela is its length.
 std::array<uint8_t, 7>& RigaSchema(ImpostazioneCondizioni& imp, TipoSchemi t, int k);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,10 @@ std::filesystem::path FileStatoFiltro(const CartellaDati& dati, int filtro);
 // Saves the columns in memory as the system "kvz/<nome>" described "Ridotti Automatici", its
 // forecast the board. Both files or neither.
 bool SalvaSisteminiGenerati(Stato& s, const std::string& nome, const NumeriAutomatici& tabellone);
+
+// The spoglio of the window's forecast (apri opens it): numbers 1..90 of numeri are the forecast
+// for the while; the main forecast comes back afterwards, also when it fails.
+void SpoglioSuiNumeri(Stato& s, const NumeriAutomatici& numeri, const std::function<void()>& apri);
 
 // The window closes: its system discarded; the forecast, the name and the extra-number game as
 // they were when it opened.

@@ -42,6 +42,28 @@ bool Esegui(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa, bool bl
 
 }  // namespace
 
+void SviluppaPerDistribuzione(Stato& s, Avanzamento& av, int finestra,
+                              const FunzioneSviluppo& sviluppa) {
+  auto& ese = s.esecuzione;
+  ese.CalcoloAnnullato = 1;
+  ese.FinestraChiamante = static_cast<std::uint8_t>(finestra);
+  ese.CalcoloInCorso = 1;
+  struct Ripristino {
+    Stato& s;
+    const int32_t modo = s.opzioni.ModoCondizioniSistema;
+    ~Ripristino() {
+      s.opzioni.ModoCondizioniSistema = modo;
+      s.esecuzione.CalcoloInCorso = 0;
+      s.esecuzione.FinestraChiamante = 0;
+    }
+  } ripristino{s};
+  s.opzioni.ModoCondizioniSistema = 2;  // counted, no window after it
+  if (sviluppa)
+    sviluppa(s, av);
+  else
+    AvviaSviluppo(s, av);
+}
+
 EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origine,
                                 const FunzioneSviluppo& sviluppa, int finestra) {
   auto& ese = s.esecuzione;

@@ -33,4 +33,11 @@ enum class EsitoSviluppo {
 EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origine,
                                 const FunzioneSviluppo& sviluppa = {}, int finestra = 0);
 
+// A development a window runs for the counts of the developed system alone ("Nati stanchi"): its
+// progress in the window of code finestra, the distribution counted whatever the option says and
+// the window of the system's conditions not opened after it; the option is the user's again
+// afterwards, also when the run fails.
+void SviluppaPerDistribuzione(Stato& s, Avanzamento& av, int finestra,
+                              const FunzioneSviluppo& sviluppa = {});
+
 }  // namespace zef

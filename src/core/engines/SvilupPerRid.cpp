@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/base/Numeri.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/PianoSviluppo.h"
@@ -17,8 +18,12 @@ namespace {
 // Error number of the failure exit for a row past the matrix.
 constexpr int kErroreIndice = 9;
 
+// The archive delays and the picchetto sums, which a table's variant may leave out.
 bool RitardoOPicchetto(int32_t voce) {
-  return voce == 78 || voce == 141 || voce == 142 || voce == 143;
+  using F = FamigliaCondizione;
+  const F f = Condizione(CondizioneDellaVoceA(voce)).Famiglia;
+  return f == F::RitardiVari || f == F::RitardoAmbata || f == F::RitardoAmbi ||
+         f == F::SommaPicchetto;
 }
 
 void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti) {

@@ -12,9 +12,6 @@ struct Stato;
 inline constexpr int RigheTabellone = 7;
 inline constexpr int ColonneTabellone = 7;
 inline constexpr int MassimoFisse = 4;
-// The value a file manager leaves in ParametroComune after a double click: the next board click
-// is swallowed.
-inline constexpr std::int32_t IgnoraProssimoClick = 981;
 
 // How the next board change is applied (ModoClick).
 enum ModoCella : int {

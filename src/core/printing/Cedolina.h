@@ -4,6 +4,7 @@
 // slip calibration in use so that it moves with it.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/base/Numeri.h"
@@ -13,6 +14,15 @@ namespace zef {
 struct Stato;
 struct StatoStampa;
 class RegistratorePagine;
+
+// The slip printing of the system in memory (stampa opens its window): the shares it prints
+// (NumeroQuote) are the system's (QuoteSistema) for the while; the current shares come back
+// afterwards, also when it fails.
+void StampaConQuoteDelSistema(Stato& s, const std::function<void()>& stampa);
+// A print of the slip printing window (stampa runs it): the listing's printer is the slip
+// printer for the while when the print goes straight to the slips (sulleSchedine), and whatever
+// the print chose, the listing's printer comes back afterwards, also when it fails.
+void StampaDelleSchedine(Stato& s, bool sulleSchedine, const std::function<void()>& stampa);
 
 // The cost of one share of the amount as the receipt writes it ("12,50", "7,00", ",50": two
 // decimals cut, not rounded, no 0 before the comma); empty without shares or without an amount.

@@ -8,6 +8,12 @@
 
 namespace zef {
 
+void ComandoConcluso(Stato& s, bool guasto) {
+  auto& ese = s.esecuzione;
+  if (guasto && ese.SviluppoInCorso == 0) ese.ComandoInCorso = 0;
+  s.notifiche.Segnala(CambioComandi);
+}
+
 void ContaEstrazioniArchivio(Stato& s) {
   s.ConcorsiInGioco = 0;
   LettoreTesto f;

@@ -24,4 +24,9 @@ std::vector<std::vector<std::string>> ComandiCalcolatrice(const Stato& s);
 // deleted. Returns how many were deleted.
 int EliminaFileTemporanei(const Stato& s);
 
+// A command of the main window has ended, on a fault nobody caught when guasto: a development
+// that never got going leaves no mark for the next run, and what the commands may do is told
+// again (a command may change it without a notice of its own).
+void ComandoConcluso(Stato& s, bool guasto);
+
 }  // namespace zef

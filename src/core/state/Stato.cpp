@@ -44,6 +44,8 @@ bool SalvabileSopra(const Stato& s, const std::string& rel) {
   return std::find(n.begin(), n.end(), rel) == n.end();
 }
 
+void IgnoraProssimoClickTabellone(Stato& s) { s.esecuzione.ParametroComune = IgnoraProssimoClick; }
+
 bool LavoroInCorso(const Stato& s) {
   return s.esecuzione.SviluppoInCorso == 1 || s.sistemi.OperazioneColonneInCorso;
 }

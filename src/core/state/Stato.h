@@ -184,4 +184,9 @@ void ScegliGiocoExtra(Stato& s, bool conExtra);
 // reset are refused from inside it, as a second development is.
 bool LavoroInCorso(const Stato& s);
 
+// The value a file manager leaves in ParametroComune after a double click: the next board click
+// is swallowed (the list lay over the board).
+inline constexpr std::int32_t IgnoraProssimoClick = 981;
+void IgnoraProssimoClickTabellone(Stato& s);
+
 }  // namespace zef

@@ -10,24 +10,38 @@ namespace zef {
 
 namespace {
 
-std::map<std::string, ApriEditore>& Editori() {
-  static std::map<std::string, ApriEditore> e;
+std::map<std::string, ApriEditoreConEsito>& Editori() {
+  static std::map<std::string, ApriEditoreConEsito> e;
   return e;
 }
 
-bool Apri(Stato& s, const std::string& editor, int condizione, QWidget* parent) {
+EsitoFinestra Apri(Stato& s, const std::string& editor, int condizione, QWidget* parent) {
   auto it = Editori().find(editor);
-  if (it == Editori().end() || !it->second) return false;
+  if (it == Editori().end() || !it->second) return EsitoFinestra::NonAperta;
   if (condizione != kCondizioneMantenuta) s.esecuzione.CondizioneCorrente = condizione;
   // Copied: the editor may register or drop windows while it is open.
-  const ApriEditore apri = it->second;
-  apri(s, parent);
-  return true;
+  const ApriEditoreConEsito apri = it->second;
+  const EsitoFinestra esito = apri(s, parent);
+  FinestraCondizioniChiusa(s, esito);
+  return esito;
 }
+
+bool Aperta(EsitoFinestra e) { return e != EsitoFinestra::NonAperta; }
 
 }  // namespace
 
 void RegistraEditore(const std::string& editor, ApriEditore apri) {
+  if (!apri) {
+    Editori()[editor] = nullptr;
+    return;
+  }
+  Editori()[editor] = [apri = std::move(apri)](Stato& s, QWidget* parent) {
+    apri(s, parent);
+    return EsitoFinestra::Chiusa;
+  };
+}
+
+void RegistraEditoreConEsito(const std::string& editor, ApriEditoreConEsito apri) {
   Editori()[editor] = std::move(apri);
 }
 
@@ -43,28 +57,27 @@ bool EditoreDisponibile(const std::string& editor) {
 bool ApriCondizione(Stato& s, int n, QWidget* parent) {
   const DescrittoreCondizione& d = Condizione(n);
   if (!d.Esiste() || d.Editor.empty()) return false;
-  return Apri(s, d.Editor, n, parent);
+  return Aperta(Apri(s, d.Editor, n, parent));
 }
 
-bool ApriGruppo(Stato& s, const GruppoCondizioni& g, bool daMenu, QWidget* parent) {
+EsitoFinestra ApriGruppo(Stato& s, const GruppoCondizioni& g, bool daMenu, QWidget* parent) {
   return Apri(s, g.Editor, daMenu ? g.CondizioneMenu : g.CondizioneGriglia, parent);
 }
 
 bool ApriFinestraCondizioni(Stato& s, const std::string& editor, QWidget* parent) {
-  return Apri(s, editor, kCondizioneMantenuta, parent);
+  return Aperta(Apri(s, editor, kCondizioneMantenuta, parent));
 }
 
 bool ApriFinestraSuCondizione(Stato& s, const std::string& editor, int n, QWidget* parent) {
-  return Apri(s, editor, n, parent);
+  return Aperta(Apri(s, editor, n, parent));
 }
 
 bool ApriRigaDiagnosi(Stato& s, int codice, QWidget* parent) {
   switch (codice) {
     case kCodiceLivelli: {
-      const bool aperta = ApriFinestraCondizioni(s, "livellazione", parent);
-      // The levels come back on the level condition.
-      if (aperta) s.esecuzione.CondizioneCorrente = kCondizioneDopoLivelli;
-      return aperta;
+      const EsitoFinestra esito = Apri(s, "livellazione", kCondizioneMantenuta, parent);
+      if (esito == EsitoFinestra::LivelliChiusi) RiprendiDopoLivelli(s);
+      return Aperta(esito);
     }
     case kCodiceLink:
       return ApriFinestraCondizioni(s, "Links", parent);

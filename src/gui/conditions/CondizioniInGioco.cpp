@@ -130,10 +130,8 @@ void CondizioniInGioco::Apri(int colonna, int riga, bool daTastiera) {
   s_.esecuzione.CondizioneCambiata = 0;
   s_.esecuzione.FinestraChiamante = 0;
   if (!daTastiera && s_.esecuzione.CalcoloInCorso == 1) return;
-  if (ApriGruppo(s_, *g, false, this) && g->Editor == "livellazione") {
-    s_.esecuzione.CondizioneCorrente = kCondizioneDopoLivelli;
-    MostraCondizioniAttive();
-  }
+  // The marks follow the levels' changes through the notice.
+  if (ApriGruppo(s_, *g, false, this) == EsitoFinestra::LivelliChiusi) RiprendiDopoLivelli(s_);
 }
 
 void CondizioniInGioco::Interruttore(int colonna, int riga, const QPoint& pos) {

@@ -68,11 +68,10 @@ void CreaMenuCondizioni(QMenu& menu, Stato& s) {
     a->setObjectName(QStringLiteral("CondProgramma%1").arg(voce));
     // The tick is a mark, not a switch: a click opens the editor.
     a->setCheckable(true);
-    QObject::connect(a, &QAction::triggered, &menu, [&s, &g, &menu, a, voce] {
+    QObject::connect(a, &QAction::triggered, &menu, [&s, &g, &menu, a] {
       a->setChecked(!a->isChecked());
       s.esecuzione.ChiusuraRichiesta = 0;
-      if (ApriGruppo(s, g, true, &menu) && voce == kVoceLivello)
-        ScegliCondizioneCorrente(s, kCondizioneDopoLivelli);
+      if (ApriGruppo(s, g, true, &menu) == EsitoFinestra::LivelliChiusi) RiprendiDopoLivelli(s);
     });
     voci[i] = a;
   }

@@ -1125,19 +1125,18 @@ bool Cruciverba::SviluppoRichiesto(bool restaAperta) {
   StatoCruciverba& c = s_.cruciverba;
   c.CodiciGaranziaCruciverba[6] = 1;
   if (c.CruciverbaModificato == 1) {
-    if (restaAperta) s_.sistemi.PercorsoFile = "Booh";
-    Cruciverba3::Mostra(principale_, this);
-    if (restaAperta) s_.sistemi.PercorsoFile.clear();
+    if (restaAperta)
+      SviluppoCheRestaAperto(s_, [this] { Cruciverba3::Mostra(principale_, this); });
+    else
+      Cruciverba3::Mostra(principale_, this);
   }
   return c.CodiciGaranziaCruciverba[6] == 1;
 }
 
 void Cruciverba::ComandoQuote() {
-  const std::int64_t salvate = s_.colonne.ColonneRidotte;
   const std::int64_t n = InteroPari(ValoreIniziale(Label1[0]->text().mid(10, 25).toStdString()));
-  s_.colonne.ColonneRidotte = n;
-  if (n > 0) principale_.Comandi().ApriFinestra(comando::Quote, this);
-  s_.colonne.ColonneRidotte = salvate;
+  if (n > 0)
+    QuoteSulloSchema(s_, n, [this] { principale_.Comandi().ApriFinestra(comando::Quote, this); });
   // The bar shows the shares the dialog set; its own handler would cut a count above 1000.
   const QSignalBlocker fermo(HScrQuota);
   HScrQuota->setValue(std::clamp(s_.stampa.QuoteSistema, 1, 1000));

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/shell/ProcedureComuni.h"
 #include "core/state/Stato.h"
 #include "gui/platform/FinestraPrincipale.h"
 
@@ -247,23 +248,22 @@ void RegistroComandi::Esegui(ChiaveComando chiave) {
   Comando* c = Trova(chiave);
   // The state, not the action: a notice may not have reached the views yet.
   if (!c || !Abilitato(*c->def) || !c->esegui || !c->contesto) return;
-  auto& ese = s_.esecuzione;
   // Reached again through the event loop of a running command: only the stop is live.
   if (!c->def->duranteSviluppo && inCorso_ > 0) return;
   const std::function<void()> esegui = c->esegui;  // the command may rebind itself
   ++inCorso_;
+  bool guasto = false;
   try {
     esegui();
   } catch (const std::exception& e) {
-    // A development that never got going must not leave its mark behind for the next run.
-    if (ese.SviluppoInCorso == 0) ese.ComandoInCorso = 0;
+    guasto = true;
     // A fault nobody caught: the user is told what failed, not left with a command that did
     // nothing. The tooltip is the fuller name where the caption is a button's abbreviation.
     const DefinizioneComando& d = *c->def;
     AvvisoErroreImprevisto(s_, *d.suggerimento ? d.suggerimento : d.testo, e.what());
   }
   --inCorso_;
-  s_.notifiche.Segnala(CambioComandi);
+  ComandoConcluso(s_, guasto);
 }
 
 void RegistroComandi::MostraSuPulsante(QAbstractButton* pulsante, ChiaveComando chiave) {

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPageSetupDialog>
 
+#include "core/printing/Cedolina.h"
 #include "core/printing/FileDatiCedolina.h"
 #include "core/state/Stato.h"
 #include "gui/platform/DataBreve.h"
@@ -18,13 +19,10 @@ namespace zef::gui {
 
 void ApriStampaSchedine(FinestraPrincipale& principale) {
   Stato& s = principale.stato();
-  const std::int32_t quote = s.esecuzione.NumeroQuote;
-  s.esecuzione.NumeroQuote = s.stampa.QuoteSistema;
-  {
+  StampaConQuoteDelSistema(s, [&s, &principale] {
     ImpostaStampa w(s, &principale);
     if (!w.Rifiutata()) w.exec();
-  }
-  s.esecuzione.NumeroQuote = quote;
+  });
 }
 
 void ApriStampaTabulato(FinestraPrincipale& principale) {

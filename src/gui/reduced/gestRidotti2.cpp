@@ -643,14 +643,9 @@ void gestRidotti2::Command1_Click(int indice) {
     case 8:
       SalvaSistemini();
       break;
-    case 9: {
-      const NumeriAutomatici principale = s_.pronostico.StatoNumeri;
-      for (int n = 1; n <= 90; ++n)
-        s_.pronostico.StatoNumeri[static_cast<size_t>(n)] = numeri_[static_cast<size_t>(n)];
-      p_.Comandi().ApriFinestra(comando::Spoglio);
-      s_.pronostico.StatoNumeri = principale;
+    case 9:
+      SpoglioSuiNumeri(s_, numeri_, [this] { p_.Comandi().ApriFinestra(comando::Spoglio); });
       break;
-    }
     case 10:
       AzzeraRichieste();
       AzzeraDocumento();

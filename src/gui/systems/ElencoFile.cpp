@@ -115,6 +115,11 @@ int LarghezzaElenco(const QTableWidget& g, int colonne) {
 
 }  // namespace
 
+void FinestraElencoFile::DoppioClic() {
+  if (forma_.sopraIlTabellone) IgnoraProssimoClickTabellone(st_);
+  CommApri_Click();
+}
+
 FinestraElencoFile::FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget* parent)
     : QDialog(parent), st_(s), forma_(std::move(forma)) {
   setObjectName(forma_.finestra);

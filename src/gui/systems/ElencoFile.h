@@ -71,6 +71,8 @@ struct FormaElencoFile {
   int altezzaElenco = 3000;      // twips; the list's least height (0: none)
   bool colonneAdattate = false;  // each column fits its longest line, up to thrice its width
   bool latoADestra = false;      // room for the window's own frame right of list and buttons
+  // A double click also swallows the board's next click: the list lay over the board.
+  bool sopraIlTabellone = false;
 };
 
 // The file-list window: the list MSFGestioneS in a captioned frame with the highlighted name in
@@ -95,7 +97,7 @@ class FinestraElencoFile : public QDialog {
   FinestraElencoFile(Stato& s, FormaElencoFile forma, QWidget* parent);
 
   // A double click on the list; opens the entry.
-  virtual void DoppioClic() { CommApri_Click(); }
+  virtual void DoppioClic();
   void done(int r) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -40,6 +40,7 @@ FormaElencoFile Forma() {
   f.posizione = 95;  // 96 holds the top edge
   f.chiudi = QStringLiteral("Chiudi");
   f.nomeChiudi = QStringLiteral("CommApriEsci");
+  f.sopraIlTabellone = true;
   f.spazioPrimaDiChiudi = false;
   f.altezzaElenco = 0;
   f.colonneAdattate = true;
@@ -112,11 +113,6 @@ void GestioneSistemi::ElencaSistemi() {
     righe.push_back({QString::fromStdString(v.tipo), QString::fromStdString(v.nome),
                      QString::fromStdString(TestoNumeroSenzaCoda(v.colonne))});
   Riempi(righe);
-}
-
-void GestioneSistemi::DoppioClic() {
-  stato_.esecuzione.ParametroComune = 981;
-  CommApri_Click();
 }
 
 void GestioneSistemi::MostraRiga(int riga) {

@@ -42,7 +42,6 @@ class GestioneSistemi : public FinestraElencoFile, public Avanzamento {
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
-  void DoppioClic() override;
   void MostraRiga(int riga) override;
 
  private:

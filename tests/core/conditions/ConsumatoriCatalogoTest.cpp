@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/TestStato.h"
+#include "core/archive/Archivio.h"
 #include "core/base/Casuale.h"
 #include "core/conditions/analysis/NatiStanchi.h"
 #include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
@@ -20,6 +21,7 @@
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
 #include "core/conditions/core/TabelleLink.h"
+#include "core/conditions/editors/MisureArchivio.h"
 #include "core/development/EditoriSequenze.h"
 #include "core/development/RegoleEditori.h"
 #include "core/printing/RegistratorePagine.h"
@@ -169,13 +171,20 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     EXPECT_EQ(d.EditoreDalRendimento.empty(),
               !d.Esiste() || d.Famiglia == F::ColonneFiltro || d.Famiglia == F::CifraPosizione);
 
-    // The sequence editor lists the groups that open it, each whole.
+    // The sequence editor lists every group that opens it, each whole: its rows are the
+    // members from the first on, one number after another, each under a label of its own.
     if (d.Esiste() && d.Editor == "CondizSequenze") {
       const FamigliaSequenze* f = FamigliaDi(n);
       ASSERT_NE(f, nullptr);
-      const std::vector<int> g = GruppiCondizioni()[static_cast<size_t>(d.Gruppo)].Condizioni();
-      EXPECT_EQ(f->Prima, g.front());
-      EXPECT_EQ(f->Membri, static_cast<int>(g.size()));
+      EXPECT_EQ(f->Gruppo, &GruppiCondizioni()[static_cast<size_t>(d.Gruppo)]);
+      EXPECT_EQ(f->Gruppo->Editor, d.Editor);
+      const int riga = n - f->Prima;
+      ASSERT_GE(riga, 0);
+      ASSERT_LT(riga, f->Membri);
+      ASSERT_LE(f->Membri, static_cast<int>(f->Righe.size()));
+      EXPECT_EQ(Condizione(f->Prima + riga).Gruppo, d.Gruppo);
+      EXPECT_STRNE(f->Righe[static_cast<size_t>(riga)], "-----------------");
+      EXPECT_STRNE(f->Didascalia, "");
     } else {
       EXPECT_EQ(FamigliaDi(n), nullptr);
     }
@@ -194,6 +203,18 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
         EXPECT_EQ(v, -1);
       } else if (d.MisuraEditori == MisuraRitardi::Motore) {
         EXPECT_EQ(v, ValoreCondizione(n, c, ctx));
+      }
+    }
+
+    // An editor's statistics over the draws in play measure what the catalogue names; a measure
+    // of the column as the engine does.
+    const MisuraEstrazione storica = MisuraArchivio(p.s, n);
+    EXPECT_EQ(static_cast<bool>(storica), d.MisuraArchivio != MisuraSulleEstrazioni::Nessuna);
+    if (d.MisuraArchivio == MisuraSulleEstrazioni::Colonna) {
+      for (const ColonnaInEsame& c : colonne) {
+        Estrazione e;
+        for (size_t k = 0; k < 6; ++k) e.numeri[k] = static_cast<uint8_t>(c[k + 1]);
+        EXPECT_EQ(storica(e), ValoreCondizione(n, c, ctx));
       }
     }
 
@@ -330,7 +351,7 @@ TEST(ConsumatoriCatalogo, EditoreDellePagineDistribuzione) {
       EXPECT_EQ(e->editor, d.Editor);
       const std::vector<int> gruppo =
           GruppiCondizioni()[static_cast<size_t>(d.Gruppo)].Condizioni();
-      EXPECT_TRUE(e->condizione == kCondizioneInvariata ||
+      EXPECT_TRUE(e->condizione == kCondizioneMantenuta ||
                   std::count(gruppo.begin(), gruppo.end(), e->condizione) == 1);
     }
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/StratoGuasto.h"
@@ -247,6 +249,24 @@ TEST_F(Prova, CapacitaEStop) {
 // Each step of the run's file work fails in turn: a failed index write is told, the run ends as
 // stopped with the old index whole, and its end keeps no system; once nothing fails the index is
 // the run's.
+// The window opened to stay finds the mark; none is left after it, also after a fault.
+TEST(SviluppoSchema, RestaApertoSoloPerLaFinestra) {
+  for (const bool guasto : {false, true}) {
+    test::StatoInMemoria p;
+    std::string visto;
+    const auto apri = [&] {
+      visto = p.s.sistemi.PercorsoFile;
+      if (guasto) throw std::runtime_error("guasto");
+    };
+    if (guasto)
+      EXPECT_THROW(SviluppoCheRestaAperto(p.s, apri), std::runtime_error);
+    else
+      SviluppoCheRestaAperto(p.s, apri);
+    EXPECT_FALSE(visto.empty()) << guasto;
+    EXPECT_TRUE(p.s.sistemi.PercorsoFile.empty()) << guasto;
+  }
+}
+
 TEST(SviluppoSchema, IndiceNonScrittoFermaLoSviluppo) {
   const int passi = test::FinoASenzaGuasto([](const test::StratoGuasto& strato, int guasto) {
     Schema p;

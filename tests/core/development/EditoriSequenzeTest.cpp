@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/TestStato.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/SigleLivelli.h"
 #include "core/development/EditoriSequenze.h"
@@ -126,6 +127,33 @@ TEST(EditoriSequenze, RigheSlotFamiglieELivelli) {
   EXPECT_STREQ(FamigliaDi(50)->Righe[3], "-----------------");
   EXPECT_EQ(FamigliaDi(40)->ContestoAiuto, 2021);
   EXPECT_EQ(FamigliaDi(12), nullptr);
+  EXPECT_EQ(FamiglieSequenze().front().Prima, 5);
+  // The pattern rows are the catalogue's, row 1 first.
+  EXPECT_EQ(CondizioneSchema(TipoSchemi::PariDispari, 1), 51);
+  EXPECT_EQ(CondizioneSchema(TipoSchemi::Sequele, 11), 33);
+  for (const TipoSchemi t : {TipoSchemi::PariDispari, TipoSchemi::Sequele})
+    for (int k = 1; k <= 11; ++k) {
+      const DescrittoreCondizione& riga = Condizione(CondizioneSchema(t, k));
+      EXPECT_EQ(riga.RigaSchema, k);
+      EXPECT_EQ(riga.Famiglia, t == TipoSchemi::PariDispari ? FamigliaCondizione::PariDispari
+                                                            : FamigliaCondizione::Sequela);
+    }
+  // Every group the window opens on is one family, whose texts fill its rows and no more.
+  for (const GruppoCondizioni& g : GruppiCondizioni()) {
+    if (g.Editor != "CondizSequenze") continue;
+    const std::vector<int> membri = g.Condizioni();
+    int famiglie = 0;
+    for (const FamigliaSequenze& f : FamiglieSequenze()) {
+      if (f.Gruppo != &g) continue;
+      ++famiglie;
+      ASSERT_EQ(f.Membri, static_cast<int>(membri.size())) << g.Didascalia;
+      for (int i = 0; i < f.Membri; ++i)
+        EXPECT_EQ(membri[static_cast<size_t>(i)], f.Prima + i) << g.Didascalia;
+      for (size_t r = static_cast<size_t>(f.Membri); r < f.Righe.size(); ++r)
+        EXPECT_STREQ(f.Righe[r], "-----------------") << g.Didascalia;
+    }
+    EXPECT_EQ(famiglie, 1) << g.Didascalia;
+  }
   EXPECT_EQ(ValoreMassimoSequenze(38), 6);
   EXPECT_EQ(ValoreMassimoSequenze(41), 1);
 }

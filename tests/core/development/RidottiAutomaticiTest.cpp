@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "core/SalvataggioInterrotto.h"
 #include "core/StratoGuasto.h"
@@ -27,6 +28,32 @@ std::vector<int> Con(const Sistemino& s, int stato) {
   for (int n = 1; n <= 90; ++n)
     if (s.stati[static_cast<size_t>(n)] == stato) v.push_back(n);
   return v;
+}
+
+// The spoglio sees the window's numbers; the main forecast comes back, also after a fault.
+TEST(RidottiAutomatici, SpoglioSuiNumeriDellaFinestra) {
+  for (const bool guasto : {false, true}) {
+    test::StatoInMemoria p;
+    p.s.pronostico.StatoNumeri[0] = 9;
+    p.s.pronostico.StatoNumeri[5] = 1;
+    NumeriAutomatici numeri{};
+    numeri[0] = 4;
+    numeri[7] = 2;
+    NumeriAutomatici visti{};
+    const auto apri = [&] {
+      visti = p.s.pronostico.StatoNumeri;
+      if (guasto) throw std::runtime_error("guasto");
+    };
+    if (guasto)
+      EXPECT_THROW(SpoglioSuiNumeri(p.s, numeri, apri), std::runtime_error);
+    else
+      SpoglioSuiNumeri(p.s, numeri, apri);
+    EXPECT_EQ(visti[7], 2) << guasto;
+    EXPECT_EQ(visti[5], 0) << guasto;
+    EXPECT_EQ(visti[0], 9) << guasto;  // only the numbers are lent
+    EXPECT_EQ(p.s.pronostico.StatoNumeri[5], 1) << guasto;
+    EXPECT_EQ(p.s.pronostico.StatoNumeri[7], 0) << guasto;
+  }
 }
 
 TEST(RidottiAutomatici, Generazione) {

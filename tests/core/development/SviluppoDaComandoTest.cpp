@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
 #include "core/development/SviluppoDaComando.h"
@@ -32,6 +34,31 @@ struct Banco {
     for (int n = 1; n <= 48; ++n) s.pronostico.StatoNumeri[n] = n <= quanti;
   }
 };
+
+// The run for the counts alone finds its window's code, the counting mode and the run flag set,
+// and leaves the user's mode and the flags as they were, also when it fails.
+TEST(SviluppaPerDistribuzione, ModoContatoPoiQuelloDellUtente) {
+  for (const bool guasto : {false, true}) {
+    Banco b;
+    b.s.opzioni.ModoCondizioniSistema = 1;
+    int visti = 0;
+    const FunzioneSviluppo motore = [&](Stato& st, Avanzamento&) {
+      ++visti;
+      EXPECT_EQ(st.opzioni.ModoCondizioniSistema, 2);
+      EXPECT_EQ(st.esecuzione.FinestraChiamante, 20);
+      EXPECT_EQ(st.esecuzione.CalcoloInCorso, 1);
+      if (guasto) throw std::runtime_error("guasto");
+    };
+    if (guasto)
+      EXPECT_THROW(SviluppaPerDistribuzione(b.s, b.av, 20, motore), std::runtime_error);
+    else
+      SviluppaPerDistribuzione(b.s, b.av, 20, motore);
+    EXPECT_EQ(visti, 1) << guasto;
+    EXPECT_EQ(b.s.opzioni.ModoCondizioniSistema, 1) << guasto;
+    EXPECT_EQ(b.s.esecuzione.FinestraChiamante, 0) << guasto;
+    EXPECT_EQ(b.s.esecuzione.CalcoloInCorso, 0) << guasto;
+  }
+}
 
 TEST(SviluppaDaComando, PochiNumeriSecondoLOrigine) {
   struct Caso {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/TestStato.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/RegistratorePagine.h"
@@ -69,6 +71,49 @@ void Sistema(Stato& s) {
 }
 
 }  // namespace
+
+// The window sees the system's shares; the current ones come back, also after a fault.
+TEST(Cedolina, StampaConQuoteDelSistema) {
+  for (const bool guasto : {false, true}) {
+    test::StatoInMemoria p;
+    p.s.esecuzione.NumeroQuote = 3;
+    p.s.stampa.QuoteSistema = 7;
+    int viste = 0;
+    const auto stampa = [&] {
+      viste = p.s.esecuzione.NumeroQuote;
+      if (guasto) throw std::runtime_error("guasto");
+    };
+    if (guasto)
+      EXPECT_THROW(StampaConQuoteDelSistema(p.s, stampa), std::runtime_error);
+    else
+      StampaConQuoteDelSistema(p.s, stampa);
+    EXPECT_EQ(viste, 7) << guasto;
+    EXPECT_EQ(p.s.esecuzione.NumeroQuote, 3) << guasto;
+  }
+}
+
+// Straight to the slips the print finds the slip printer as the listing's; the listing's printer
+// comes back whatever the print chose, also after a fault.
+TEST(Cedolina, StampaDelleSchedineRimetteLaStampanteDelTabulato) {
+  for (const bool sulleSchedine : {false, true})
+    for (const bool guasto : {false, true}) {
+      test::StatoInMemoria p;
+      p.s.stampa.StampanteTabulato = "tabulato";
+      p.s.stampa.StampanteSchedine = "schedine";
+      std::string vista;
+      const auto stampa = [&] {
+        vista = p.s.stampa.StampanteTabulato;
+        p.s.stampa.StampanteTabulato = "scelta nella stampa";
+        if (guasto) throw std::runtime_error("guasto");
+      };
+      if (guasto)
+        EXPECT_THROW(StampaDelleSchedine(p.s, sulleSchedine, stampa), std::runtime_error);
+      else
+        StampaDelleSchedine(p.s, sulleSchedine, stampa);
+      EXPECT_EQ(vista, sulleSchedine ? "schedine" : "tabulato") << sulleSchedine << guasto;
+      EXPECT_EQ(p.s.stampa.StampanteTabulato, "tabulato") << sulleSchedine << guasto;
+    }
+}
 
 TEST(Cedolina, TestoQuota) {
   struct Caso {

@@ -3,12 +3,34 @@
 #include <filesystem>
 
 #include "core/TestStato.h"
+#include "core/base/Notifiche.h"
 #include "core/shell/ProcedureComuni.h"
 
 namespace zef {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The end of a command tells the views again; a fault clears the mark of a development that
+// never got going, not that of one still running.
+TEST(ComandoConcluso, AvvisaESgombraDopoUnGuasto) {
+  struct Caso {
+    const char* nome;
+    bool guasto;
+    int32_t sviluppoInCorso, comandoDopo;
+  };
+  for (const Caso& k : {Caso{"finito", false, 0, 1}, Caso{"guasto", true, 0, 0},
+                        Caso{"guasto durante lo sviluppo", true, 1, 1}}) {
+    test::StatoInMemoria p;
+    std::uint32_t cambi = 0;
+    const Ascolto a(p.s.notifiche, [&](std::uint32_t c) { cambi |= c; });
+    p.s.esecuzione.ComandoInCorso = 1;
+    p.s.esecuzione.SviluppoInCorso = k.sviluppoInCorso;
+    ComandoConcluso(p.s, k.guasto);
+    EXPECT_EQ(p.s.esecuzione.ComandoInCorso, k.comandoDopo) << k.nome;
+    EXPECT_EQ(cambi, static_cast<std::uint32_t>(CambioComandi)) << k.nome;
+  }
+}
 
 TEST(FileTemporanei, SoloIFileDellaCartellaCheIniziano) {
   test::StatoDiProva p;

@@ -18,6 +18,7 @@
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/editors/CasiEliminazione.h"
 #include "core/conditions/editors/TestoColonna.h"
 #include "core/forecast/TabelleBinomiali.h"
@@ -25,6 +26,7 @@
 #include "core/systems/QuadriAndOr.h"
 #include "gui/Controlli.h"
 #include "gui/SchermiDiProva.h"
+#include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/BancoCondizioni.h"
 #include "gui/conditions/RispostaEliminazione.h"
 #include "gui/conditions/editors/ColFilUscite.h"
@@ -87,8 +89,45 @@ TEST(ColAndOr, UnaColonnaFiltroEIlControlloDeiQuadriOr) {
   EXPECT_EQ(c.ValoriQuadriAndOr[1][2][1], 1);
   EXPECT_EQ(c.QuadroAndOrAttivo[1], 1);
   EXPECT_EQ(c.QuadriOrDaIndovinare[1], 1);
-  EXPECT_EQ(b.s.esecuzione.CondizioneCorrente, 86);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
   EXPECT_EQ(b.s.esecuzione.ModificheNonSalvate, 1);
+}
+
+// A confirmed "OK" leaves the window's number for the next opener that keeps it; "Annulla" and an
+// "OK" the OR count turns down leave the number as it was.
+TEST(ColAndOr, NumeroLasciatoDopoOk) {
+  struct Caso {
+    const char* nome;
+    bool orInUso;
+    std::vector<const char*> pulsanti;
+    int corrente;
+  };
+  for (const Caso& k : {Caso{"OK", false, {"Cancella1"}, kCondizioneQuadriConfermati},
+                        Caso{"Annulla", false, {"Cancella4"}, 7},
+                        Caso{"OK rifiutato, poi Annulla", true, {"Cancella1", "Cancella4"}, 7}}) {
+    Banco b;
+    RegistraFinestreQuadri();
+    if (k.orInUso) {
+      b.s.condizioni.DimensionaQuadro(1, 1);
+      b.s.condizioni.NumeriQuadro[1][1][5] = 1;
+      b.s.condizioni.ValoriQuadriAndOr[1][1][1] = 1;
+      b.s.condizioni.QuadroAndOrAttivo[1] = 1;
+    }
+    b.s.esecuzione.CondizioneCorrente = 7;
+    bool chiusa = false;
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<ColAndOr*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr) << k.nome;
+      for (const char* p : k.pulsanti) Controllo<QPushButton>(*w, QString::fromLatin1(p))->click();
+      chiusa = !w->isVisible();
+      if (!chiusa) w->Annulla_Click();
+    });
+    EXPECT_TRUE(ApriFinestraCondizioni(b.s, "ColAndOr", nullptr)) << k.nome;
+    EXPECT_TRUE(chiusa) << k.nome;
+    EXPECT_EQ(b.s.esecuzione.CondizioneCorrente, k.corrente) << k.nome;
+    EXPECT_EQ(b.p.avvisi.mostrati.size(), k.orInUso ? 1u : 0u) << k.nome;
+  }
+  DimenticaEditori();
 }
 
 TEST(ColAndOr, CambioQuadroControllaEAnnullaRimette) {

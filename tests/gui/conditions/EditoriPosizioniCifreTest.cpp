@@ -330,6 +330,17 @@ TEST(EditoriPosizioniCifre, CoppieDelleForme) {
     EXPECT_EQ(b.s.condizioni.CondizioneAttiva[static_cast<size_t>(prima)], 1);
     EXPECT_EQ(b.s.condizioni.CondizioneAttiva[static_cast<size_t>(prima + 1)], 1);
   }
+  // Every group that opens the window has a pair of its own: opened on either member, the window
+  // edits the group, under a caption and two labels.
+  for (const GruppoCondizioni& g : GruppiCondizioni()) {
+    if (g.Editor != "ConBuconero") continue;
+    for (int n : g.Condizioni()) {
+      const DescrittoreRighe d = ConBuconero::Descrittore(n);
+      EXPECT_EQ(d.condizioni, g.Condizioni()) << g.Didascalia;
+      EXPECT_EQ(d.etichette.size(), 2) << g.Didascalia;
+      EXPECT_EQ(ConBuconero::PrimaDellaCoppia(n), g.Condizioni().front()) << g.Didascalia;
+    }
+  }
 }
 
 TEST(EditoriPosizioniCifre, StatisticheDellaCondizioneScelta) {

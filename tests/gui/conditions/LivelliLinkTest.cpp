@@ -11,14 +11,21 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <functional>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/conditions/analysis/NatiStanchi.h"
+#include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/forecast/TabelleBinomiali.h"
 #include "core/shell/Avvio.h"
 #include "gui/Controlli.h"
 #include "gui/SchermiDiProva.h"
+#include "gui/conditions/ApriCondizione.h"
+#include "gui/conditions/CondizioniInGioco.h"
+#include "gui/conditions/editors/livelli/EditoriLivelliLink.h"
 #include "gui/conditions/editors/livelli/InsCondizione.h"
 #include "gui/conditions/editors/livelli/Links.h"
 #include "gui/conditions/editors/livelli/Livellazione.h"
@@ -116,6 +123,44 @@ TEST(Livellazione, ConteggiLimitiGruppiOkEAnnulla) {
       EXPECT_EQ(b.s.colonne.ColonneTotali, 0);
     }
   }
+}
+
+// The levels window leaves its number for the next opener that keeps it; the grid and the
+// diagnosis that opened it put the level condition back, whatever was done there.
+TEST(Livellazione, NumeroLasciatoDopoLaChiusura) {
+  struct Caso {
+    const char* apritore;
+    std::function<bool(Stato&)> apri;
+    int corrente;
+  };
+  const Caso casi[] = {
+      {"griglia",
+       [](Stato& s) {
+         CondizioniInGioco g(s, nullptr);
+         g.Apri(1, 20, false);
+         return true;
+       },
+       kCondizioneDopoLivelli},
+      {"diagnosi", [](Stato& s) { return ApriRigaDiagnosi(s, kCodiceLivelli, nullptr); },
+       kCondizioneDopoLivelli},
+      {"senza numero", [](Stato& s) { return ApriFinestraCondizioni(s, "livellazione", nullptr); },
+       kCondizioneChiusiLivelli},
+  };
+  RegistraEditoriLivelliLink();
+  for (const Caso& k : casi) {
+    Banco b;
+    b.s.esecuzione.CondizioneCorrente = 7;
+    bool chiusa = false;
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<Livellazione*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr) << k.apritore;
+      chiusa = w->close();
+    });
+    EXPECT_TRUE(k.apri(b.s)) << k.apritore;
+    EXPECT_TRUE(chiusa) << k.apritore;
+    EXPECT_EQ(b.s.esecuzione.CondizioneCorrente, k.corrente) << k.apritore;
+  }
+  DimenticaEditori();
 }
 
 TEST(Links, SpostaLimitiSviluppoEChiusure) {

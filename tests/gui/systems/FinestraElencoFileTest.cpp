@@ -18,6 +18,7 @@
 #include "gui/systems/ElencoFile.h"
 #include "gui/systems/GestioneColFiltro.h"
 #include "gui/systems/GestioneRidotto.h"
+#include "gui/systems/GestioneSistemi.h"
 #include "gui/systems/GestioneUnione.h"
 
 namespace zef {
@@ -86,6 +87,27 @@ TEST(FinestraElencoFile, EvidenziaENomeEPostoAOgniUscita) {
 
 // A column is as wide as its twips, its head or its sample, whichever is widest; a grid the user
 // fills in is the only one that edits.
+// A double click on a list that lies over the board leaves the board's next click swallowed; on
+// another list it leaves the board alone.
+TEST(FinestraElencoFile, DoppioClicSopraIlTabellone) {
+  const struct {
+    Finestra f;
+    bool sopra;
+  } casi[] = {
+      {{"GestioneCondiz", 95, [](Stato& s) { return std::make_unique<GestioneCondiz>(s); }}, true},
+      {{"GestioneSistemi", 95, [](Stato& s) { return std::make_unique<GestioneSistemi>(s); }},
+       true},
+      {{"GestioneRidotto", 89, [](Stato& s) { return std::make_unique<GestioneRidotto>(s); }},
+       false},
+  };
+  for (const auto& k : casi) {
+    test::StatoDiProva p;
+    const std::unique_ptr<FinestraElencoFile> w = k.f.crea(p.s);
+    emit w->MSFGestioneS->cellDoubleClicked(0, 1);
+    EXPECT_EQ(p.s.esecuzione.ParametroComune == IgnoraProssimoClick, k.sopra) << k.f.nome;
+  }
+}
+
 TEST(GrigliaElenco, LarghezzeEModifica) {
   QWidget genitore;
   QTableWidget* g = GrigliaElenco(&genitore, {.nome = QStringLiteral("G"),

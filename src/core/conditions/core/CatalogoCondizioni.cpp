@@ -373,6 +373,9 @@ struct Costruttore {
       Testi(d, x.nome, x.didascalia, x.diagnosi, x.misura);
       Valori(d, 0, 280, TM::ValoriSomme, x.n - 110, TL::LivelloCondizione, x.n, 0, 280);
       d.CodiceB = x.n - 107;
+      // The engine's delays are today's; a past draw's are those it had then.
+      d.MisuraArchivio =
+          x.n == 114 ? MisuraSulleEstrazioni::RitardiInCorso : MisuraSulleEstrazioni::Colonna;
     }
     static constexpr Voce kDistanze[] = {
         {115, kDistanza, "CondDistanzaEstrema", "Distanza Estrema", "Distanza estrema",
@@ -439,6 +442,7 @@ struct Costruttore {
             "SommaRitardoAmbata");
       Valori(d, 0, 300, TM::ValoriRitardoAmbata, 0, TL::LivelloCondizione, 141, 0, 300);
       d.VoceA = 141;
+      d.MisuraArchivio = MisuraSulleEstrazioni::RitardiAmbata;
     }
     {
       DescrittoreCondizione& d = Di(kCondizioneRitardoAmbi, F::RitardoAmbi, kRitardoAmbi);

@@ -188,14 +188,26 @@ inline constexpr int kCondizioneSommaPicchetto = 143;
 inline constexpr int kFinoANumeriGioco = 999;
 // CondizioneCorrente left as it was by an opener.
 inline constexpr int kCondizioneMantenuta = -1;
-// CondizioneCorrente once the levels window closes.
+// CondizioneCorrente as the levels window leaves it when it closes, and as the grid, the menu
+// and the diagnosis that opened it then put it.
+inline constexpr int kCondizioneChiusiLivelli = 89;
 inline constexpr int kCondizioneDopoLivelli = 87;
+// CondizioneCorrente once the AND/OR box window closed on "OK".
+inline constexpr int kCondizioneQuadriConfermati = 86;
 
 // Whose value the delay windows read for a condition: the engine's, or one of their own.
 enum class MisuraRitardi : uint8_t {
   Motore,             // ValoreCondizione
   CateneDiPonti,      // chains of gaps of 2 (Misure.h)
   PontiNonPreceduti,  // gaps of 2 not after another
+};
+
+// What the statistics of an editor window over the draws in play measure on each draw.
+enum class MisuraSulleEstrazioni : uint8_t {
+  Nessuna,         // the window has no such statistics
+  Colonna,         // the engine's value of the draw as a column (the sums)
+  RitardiInCorso,  // the sum of the delays its numbers had before it, counted along the draws
+  RitardiAmbata,   // the sum of the ambata delays of its numbers, counted along the draws
 };
 
 // The conditions whose value follows from the parities of the six positions alone.
@@ -262,6 +274,8 @@ struct DescrittoreCondizione {
   // The measure of the delay windows where it is not the engine's (condition 14 counts bridges).
   MisuraRitardi MisuraEditori = MisuraRitardi::Motore;
   MisuraRitardi MisuraNatiStanchi = MisuraRitardi::Motore;
+  // The measure of its editor's statistics over the draws in play (MisuraArchivio).
+  MisuraSulleEstrazioni MisuraArchivio = MisuraSulleEstrazioni::Nessuna;
 
   bool Esiste() const {
     return Famiglia != FamigliaCondizione::Nessuna && Famiglia != FamigliaCondizione::Riservata;

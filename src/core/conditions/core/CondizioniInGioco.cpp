@@ -290,4 +290,20 @@ void ScegliCondizioneCorrente(Stato& s, int n) {
   s.notifiche.Segnala(CambioCondizioni);
 }
 
+void FinestraCondizioniChiusa(Stato& s, EsitoFinestra e) {
+  switch (e) {
+    case EsitoFinestra::LivelliChiusi:
+      ScegliCondizioneCorrente(s, kCondizioneChiusiLivelli);
+      break;
+    case EsitoFinestra::QuadriConfermati:
+      ScegliCondizioneCorrente(s, kCondizioneQuadriConfermati);
+      break;
+    case EsitoFinestra::NonAperta:
+    case EsitoFinestra::Chiusa:
+      break;
+  }
+}
+
+void RiprendiDopoLivelli(Stato& s) { ScegliCondizioneCorrente(s, kCondizioneDopoLivelli); }
+
 }  // namespace zef

@@ -37,6 +37,20 @@ bool CommutaCondizione(Stato& s, int n);
 // The condition the editors and the menu's ticks point at.
 void ScegliCondizioneCorrente(Stato& s, int n);
 
+// How a condition window ended, as its opener hands it back.
+enum class EsitoFinestra : uint8_t {
+  NonAperta,         // no window is built under that name
+  Chiusa,            // closed, nothing left for the next opener
+  LivelliChiusi,     // the levels window closed, whatever was done there
+  QuadriConfermati,  // the AND/OR box window closed on "OK", its checks passed
+};
+// What a window's end leaves for the next opener that keeps CondizioneCorrente: the levels
+// window and the confirmed AND/OR boxes leave their own numbers, the others nothing.
+void FinestraCondizioniChiusa(Stato& s, EsitoFinestra e);
+// The grid, the menu and the diagnosis after the levels window: back on the level condition,
+// whatever the user did there.
+void RiprendiDopoLivelli(Stato& s);
+
 // A member item of a group's pop-up as the right click prepares it.
 struct VoceMostrata {
   int condizione = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/archive/Archivio.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/Misure.h"
 #include "core/state/Stato.h"
 
@@ -54,14 +55,15 @@ struct RitardiAmbata {
 }  // namespace
 
 MisuraEstrazione MisuraArchivio(const Stato& s, int n) {
-  switch (n) {
-    case 111:
-      return [](const Estrazione& e) { return SommaColonna(ColonnaDellEstrazione(e)); };
-    case 112:
-      return [](const Estrazione& e) { return SommaPari(ColonnaDellEstrazione(e)); };
-    case 113:
-      return [](const Estrazione& e) { return SommaDispari(ColonnaDellEstrazione(e)); };
-    case 114: {
+  switch (Condizione(n).MisuraArchivio) {
+    case MisuraSulleEstrazioni::Colonna:
+      return [n](const Estrazione& e) {
+        // The measures of a column alone: no setting, no delays.
+        static const ContestoControlli kNessuno;
+        const auto v = ValoreCondizione(n, ColonnaDellEstrazione(e), kNessuno);
+        return v ? static_cast<int>(*v) : -1;
+      };
+    case MisuraSulleEstrazioni::RitardiInCorso: {
       auto rit = std::make_shared<std::array<int32_t, 91>>();
       return [rit](const Estrazione& e) {
         const int64_t somma = SommaRitardi(ColonnaDellEstrazione(e), *rit);
@@ -70,13 +72,14 @@ MisuraEstrazione MisuraArchivio(const Stato& s, int n) {
         return static_cast<int>(std::min<int64_t>(somma, 280));
       };
     }
-    case 141: {
+    case MisuraSulleEstrazioni::RitardiAmbata: {
       auto r = std::make_shared<RitardiAmbata>(s);
       return [r](const Estrazione& e) { return r->Misura(e); };
     }
-    default:
-      return {};
+    case MisuraSulleEstrazioni::Nessuna:
+      break;
   }
+  return {};
 }
 
 UltimaEstrazioneAmbata RitardiAmbataUltimaEstrazione(const Stato& s) {

@@ -12,11 +12,11 @@ namespace zef {
 
 struct Stato;
 
-// 111..113: the sums of the draw; 114: the running delays of its numbers before it (from 0 at
-// the oldest draw), 280 for a larger sum; 141: the ambata delays of its numbers, each how many
-// draws back it last came (a number not seen yet as if seen in the first draw read), over the
-// latest 5000 draws, the first of them history only and a draw of six delays of 1 not counted.
-// Empty for another condition.
+// The measure the catalogue names for condition n (MisuraArchivio): the engine's value of the
+// draw (the sums); the running delays of its numbers before it (from 0 at the oldest draw), 280
+// for a larger sum; the ambata delays of its numbers, each how many draws back it last came (a
+// number not seen yet as if seen in the first draw read), over the latest 5000 draws, the first
+// of them history only and a draw of six delays of 1 not counted. Empty for another condition.
 MisuraEstrazione MisuraArchivio(const Stato& s, int condizione);
 
 // The latest draw read for the ambata statistics: its numbers and date as the line writes them,

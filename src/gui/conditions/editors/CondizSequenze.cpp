@@ -23,7 +23,7 @@ const QColor kCiano(0, 255, 255);
 // The family the opener asked for; the first family for a number outside the five.
 const FamigliaSequenze& Famiglia(const Stato& s) {
   const FamigliaSequenze* f = FamigliaDi(s.esecuzione.CondizioneCorrente);
-  return f ? *f : *FamigliaDi(5);
+  return f ? *f : FamiglieSequenze().front();
 }
 
 std::vector<int> Membri(const FamigliaSequenze& f) {

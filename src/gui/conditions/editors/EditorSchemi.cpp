@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/state/Stato.h"
 
@@ -394,7 +395,7 @@ bool EditorSchemi::ControllaRecuperi() {
   ImpostazioneCondizioni& c = Copia();
   const std::array<int, 11> condizioni = CondizioniSchemi(d_.tipo);
   if (auto x = ChiediRecuperiSenzaLivello(stato(), c, condizioni)) {
-    const int k = x->condizione - CondizioneSchema(d_.tipo, 0);
+    const int k = Condizione(x->condizione).RigaSchema;
     CombRec_[static_cast<size_t>(k)][static_cast<size_t>(x->valore)]->setFocus();
     return false;
   }

@@ -29,6 +29,7 @@ FormaElencoFile Forma() {
   f.posizione = 95;  // PosizioniFinestre 95, 96
   f.chiudi = QStringLiteral("Chiudi");
   f.nomeChiudi = QStringLiteral("CommApriEsci");
+  f.sopraIlTabellone = true;
   f.pulsantiAccanto = true;
   return f;
 }
@@ -56,11 +57,6 @@ void GestioneCondiz::ElencaSchede() {
     righe.push_back({kTratti, QString::fromStdString(nome), kTratti});
   Riempi(righe);
   CommApri->setFocus();
-}
-
-void GestioneCondiz::DoppioClic() {
-  s_.esecuzione.ParametroComune = 981;
-  CommApri_Click();
 }
 
 void GestioneCondiz::CommApri_Click() {

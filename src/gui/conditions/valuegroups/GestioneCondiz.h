@@ -22,7 +22,6 @@ class GestioneCondiz : public FinestraElencoFile {
   void CommGestione_Click() override;
 
  protected:
-  void DoppioClic() override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 

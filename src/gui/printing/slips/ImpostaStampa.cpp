@@ -422,7 +422,6 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
     }
   Stato& s = stato_;
   anteprima_.reset();
-  const std::string tabulato = s.stampa.StampanteTabulato;
   if (p_.PrimaSchedina == 0) p_.PrimaSchedina = 1;
   // A calibration that cannot place the marks would print every mark at one spot.
   if (!TaraturaUtilizzabile(s, p_)) {
@@ -434,45 +433,42 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
     MostraAvviso(s, a);
     if (indice == 0) return;
   }
-  if (indice == 0) {
-    s.stampa.StampanteTabulato = s.stampa.StampanteSchedine;
-    if (p_.opzioni.OpzioneCedolina == 2) {
-      p_.opzioni.OpzioneCedolina = 0;
-      OpCedola[0]->setChecked(true);
-      OpCedola_Click(0);
-    }
-    ScegliStampante(s.stampa.StampanteSchedine);
-    ConfermaStampaSchedine(s, p_.opzioni.OpzioneCedolina, StampantiDellaPiattaforma());
-    if (s.esecuzione.CodiceAvviso != 1) {
-      s.stampa.StampanteTabulato = tabulato;
+  StampaDelleSchedine(s, indice == 0, [this, &s, indice] {
+    if (indice == 0) {
+      if (p_.opzioni.OpzioneCedolina == 2) {
+        p_.opzioni.OpzioneCedolina = 0;
+        OpCedola[0]->setChecked(true);
+        OpCedola_Click(0);
+      }
+      ScegliStampante(s.stampa.StampanteSchedine);
+      ConfermaStampaSchedine(s, p_.opzioni.OpzioneCedolina, StampantiDellaPiattaforma());
+      if (s.esecuzione.CodiceAvviso != 1) return;
+      ScegliStampante(s.stampa.StampanteSchedine);
+      if (PreparaDocumento()) {
+        modoStampa_ = 2;
+        StampaSchedineSistema();
+        cPrinterPreview& d = anteprima_->Preview;
+        d.EndDoc();
+        d.ShowReport();
+        // Every page goes once, in one job; the print counts as done only when the job
+        // succeeded.
+        if (d.PrintReport(s, this)) SegnaCedolinaStampata(s);
+      }
       return;
     }
-    ScegliStampante(s.stampa.StampanteSchedine);
     if (PreparaDocumento()) {
-      modoStampa_ = 2;
+      modoStampa_ = 1;
       StampaSchedineSistema();
       cPrinterPreview& d = anteprima_->Preview;
       d.EndDoc();
       d.ShowReport();
-      // Every page goes once, in one job; the print counts as done only when the job succeeded.
-      if (d.PrintReport(s, this)) SegnaCedolinaStampata(s);
+      if (s.stampa.StampaAnnullata == 0) {
+        if (p_.opzioni.OpzioneCedolina == 2)
+          anteprima_->Pulsante(QStringLiteral("StampaPagina"))->setEnabled(false);
+        anteprima_->exec();
+      }
     }
-    s.stampa.StampanteTabulato = tabulato;
-    return;
-  }
-  if (PreparaDocumento()) {
-    modoStampa_ = 1;
-    StampaSchedineSistema();
-    cPrinterPreview& d = anteprima_->Preview;
-    d.EndDoc();
-    d.ShowReport();
-    if (s.stampa.StampaAnnullata == 0) {
-      if (p_.opzioni.OpzioneCedolina == 2)
-        anteprima_->Pulsante(QStringLiteral("StampaPagina"))->setEnabled(false);
-      anteprima_->exec();
-    }
-  }
-  s.stampa.StampanteTabulato = tabulato;
+  });
 }
 
 bool ImpostaStampa::PuoChiudere() {

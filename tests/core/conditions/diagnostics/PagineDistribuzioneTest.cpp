@@ -194,7 +194,7 @@ TEST(PagineDistribuzione, EditoreDelClicDestro) {
     const char* editor;  // nullptr: nothing opens
     int condizione;
   };
-  const int X = kCondizioneInvariata;
+  const int X = kCondizioneMantenuta;
   for (const Caso& k : std::initializer_list<Caso>{
            {0, 1, 0, 14, "ConBuconero", 13},
            {0, 1, 0, 1, "ConBuconero", 1},

@@ -96,7 +96,6 @@ ColAndOr::ColAndOr(Stato& s, QWidget* parent) : CorniceEditor(s, OpzioniQuadri()
       MSFQuadro->setFocus();
       return false;
     }
-    stato().esecuzione.CondizioneCorrente = 86;
     return true;
   };
   QuadroCorrente = 1;
@@ -873,9 +872,10 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
 }
 
 void RegistraFinestreQuadri() {
-  RegistraEditore("ColAndOr", [](Stato& s, QWidget* parent) {
+  RegistraEditoreConEsito("ColAndOr", [](Stato& s, QWidget* parent) {
     ColAndOr w(s, parent);
-    w.exec();
+    // Accepted only by an "OK" whose checks passed.
+    return w.exec() == QDialog::Accepted ? EsitoFinestra::QuadriConfermati : EsitoFinestra::Chiusa;
   });
 }
 

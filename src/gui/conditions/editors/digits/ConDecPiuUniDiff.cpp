@@ -1,5 +1,7 @@
 #include "gui/conditions/editors/digits/ConDecPiuUniDiff.h"
 
+#include "core/conditions/core/CatalogoCondizioni.h"
+
 namespace zef {
 
 ConDecPiuUniDiff::ConDecPiuUniDiff(Stato& s, QWidget* parent)
@@ -9,12 +11,12 @@ DescrittoreRighe ConDecPiuUniDiff::Descrittore() {
   DescrittoreRighe d;
   d.finestra = QStringLiteral("ConDecPiuUniDiff");
   d.titolo = QStringLiteral("Decine + Unita Differenti");
-  d.condizioni = {45, 62, 79};
+  CondizioniDalCatalogo(d);
   d.etichette = {QStringLiteral("Decine"), QStringLiteral("Unit\u00e0"),
                  QStringLiteral("Tot.Uni.Dec.")};
   // The values that cannot occur are offered all the same.
   d.valori = 13;
-  d.valoriRiga = {7, 7, 13};
+  for (int n : d.condizioni) d.valoriRiga.push_back(Condizione(n).UltimoMarcabile + 1);
   d.livelliSotto = true;  // thirteen boxes a row beside the grid leave a small screen
   d.codice = 79;
   d.posizione = 43;

@@ -8,8 +8,8 @@ DescrittoreRighe CondizCifre::Descrittore() {
   DescrittoreRighe d;
   d.finestra = QStringLiteral("CondizCifre");
   d.titolo = QStringLiteral("Presenza Cifra:");
+  CondizioniDalCatalogo(d);
   for (int c = 0; c <= 9; ++c) {
-    d.condizioni.push_back(131 + c);
     d.etichette << QStringLiteral("Segno %1").arg(c);
   }
   d.valori = 8;

@@ -9,8 +9,8 @@ DescrittoreRighe CondizCifrePerCasella::Descrittore() {
   DescrittoreRighe d;
   d.finestra = QStringLiteral("CondizCifrePerCasella");
   d.titolo = QStringLiteral("Posizione Unita e Decina:");
+  CondizioniDalCatalogo(d);
   for (int slot = 0; slot < 12; ++slot) {
-    d.condizioni.push_back(88 + slot);
     d.etichette << QStringLiteral("%1\u00b0  Numero - %2")
                        .arg(slot / 2 + 1)
                        .arg(slot % 2 == 0 ? QStringLiteral("Decina") : QStringLiteral("Unita"));

@@ -8,7 +8,7 @@ DescrittoreRighe CondizCifree::Descrittore() {
   DescrittoreRighe d;
   d.finestra = QStringLiteral("CondizCifree");
   d.titolo = QStringLiteral("Numero di Cifre");
-  d.condizioni = {110};
+  CondizioniDalCatalogo(d);
   d.valori = 11;
   d.codice = 5;
   d.posizione = 43;

@@ -114,7 +114,7 @@ CondizUguVerticale::CondizUguVerticale(Stato& s, QWidget* parent)
     int w = 0;
     for (int r = 0; r < kRigheElenco; ++r)
       if (MSFlCVincenti_->item(r, 0) && !MSFlCVincenti_->item(r, 0)->text().isEmpty()) ++w;
-    return MisuraConfronto(46 + RigaCorrente(), stampa.PrimaColonnaConfronto,
+    return MisuraConfronto(CondizioneDellaRiga(RigaCorrente()), stampa.PrimaColonnaConfronto,
                            stampa.UltimaColonnaConfronto, std::max(0, w - 1),
                            std::clamp(st_.gioco.NumeriGioco, 1, 90));
   };
@@ -124,7 +124,7 @@ DescrittoreRighe CondizUguVerticale::Descrittore() {
   DescrittoreRighe d;
   d.finestra = QStringLiteral("CondizUguVerticale");
   d.titolo = QStringLiteral("Confronta colonne vincenti:    Uguali + Distanza di:  (1 or -1) :");
-  d.condizioni = {46, 47};
+  CondizioniDalCatalogo(d);
   d.etichette = {QStringLiteral("Numeri Uguali"), QStringLiteral("Distanza di: +1 Or -1")};
   d.valori = 7;
   d.codice = 22;

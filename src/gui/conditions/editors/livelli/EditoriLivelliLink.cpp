@@ -10,12 +10,12 @@ namespace zef {
 
 void RegistraEditoriLivelliLink() {
   // Each opening is a fresh window, released when it closes.
-  RegistraEditore("livellazione", [](Stato& s, QWidget* parent) {
+  RegistraEditoreConEsito("livellazione", [](Stato& s, QWidget* parent) {
     {
       Livellazione f(s, parent);
       f.exec();
     }
-    s.esecuzione.CondizioneCorrente = 89;
+    return EsitoFinestra::LivelliChiusi;
   });
   RegistraEditore("Links", [](Stato& s, QWidget* parent) {
     Links f(s, TipoGruppo::Link, parent);

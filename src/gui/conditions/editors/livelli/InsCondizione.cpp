@@ -16,7 +16,7 @@
 #include "core/base/Avvisi.h"
 #include "core/base/FileTesto.h"
 #include "core/conditions/analysis/NatiStanchi.h"
-#include "core/development/AvviaSviluppo.h"
+#include "core/development/SviluppoDaComando.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/editors/ElementiEditore.h"
 #include "gui/conditions/editors/livelli/FramSviluppo.h"
@@ -168,17 +168,8 @@ void InsCondizione::showEvent(QShowEvent* e) {
 }
 
 void InsCondizione::Sviluppa() {
-  auto& ese = s_.esecuzione;
-  ese.CalcoloAnnullato = 1;
   FramSviluppo_->Azzera();
-  ese.FinestraChiamante = kCodiceFinestra;
-  ese.CalcoloInCorso = 1;
-  const int32_t modo = s_.opzioni.ModoCondizioniSistema;
-  s_.opzioni.ModoCondizioniSistema = 2;  // the run counts the distribution, no window after it
-  AvviaSviluppo(s_, *this);
-  s_.opzioni.ModoCondizioniSistema = modo;
-  ese.CalcoloInCorso = 0;
-  ese.FinestraChiamante = 0;
+  SviluppaPerDistribuzione(s_, *this, kCodiceFinestra);
   FramSviluppo_->MostraColonne();
 }
 

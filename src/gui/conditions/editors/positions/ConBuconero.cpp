@@ -1,42 +1,54 @@
 #include "gui/conditions/editors/positions/ConBuconero.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/Stato.h"
 
 namespace zef {
 
 namespace {
 
+// The window's own texts of each pair, by the grid cell of the group that opens it; which two
+// conditions a pair holds is the catalogue's.
 struct Coppia {
-  int prima;
+  int colonna, riga;
   const char* titolo;
   const char* riga0;
   const char* riga1;
 };
 constexpr std::array<Coppia, 8> kCoppie{{
-    {1, "Numeri Pari:", "Pari", "Pari consecutivi"},
-    {3, "Numeri Dispari:", "Dispari", "Dispari consecutivi"},
-    {13, "Ponte:", "Ponte", "Ponte Passo n"},
-    {19, "Distanze pari dispari:", "Distanze pari", "Distanze dispari"},
-    {21, "Gruppi pari dispari:", "Gruppi pari", "Gruppi dispari"},
-    {34, "Vortice:", "Vortice diretto", "Bracci diretto"},
-    {36, "Vortice:", "Vortice inverso", "Bracci inverso"},
-    {63, "Consecutivita Tot", "Consecutivita Tot", "Consecutivita Max"},
+    {0, 16, "Numeri Pari:", "Pari", "Pari consecutivi"},
+    {0, 9, "Numeri Dispari:", "Dispari", "Dispari consecutivi"},
+    {1, 0, "Ponte:", "Ponte", "Ponte Passo n"},
+    {0, 11, "Distanze pari dispari:", "Distanze pari", "Distanze dispari"},
+    {0, 13, "Gruppi pari dispari:", "Gruppi pari", "Gruppi dispari"},
+    {1, 12, "Vortice:", "Vortice diretto", "Bracci diretto"},
+    {1, 13, "Vortice:", "Vortice inverso", "Bracci inverso"},
+    {0, 4, "Consecutivita Tot", "Consecutivita Tot", "Consecutivita Max"},
 }};
 
-const Coppia& CoppiaDi(int prima) {
-  for (const Coppia& c : kCoppie)
-    if (c.prima == prima) return c;
+std::vector<int> Membri(const Coppia& c) {
+  const GruppoCondizioni* g = GruppoDellaCella(c.colonna, c.riga);
+  return g ? g->Condizioni() : std::vector<int>{};
+}
+
+// The pair that holds n; the first pair for a number of none.
+const Coppia& CoppiaDi(int n) {
+  for (const Coppia& c : kCoppie) {
+    const std::vector<int> m = Membri(c);
+    if (std::find(m.begin(), m.end(), n) != m.end()) return c;
+  }
   return kCoppie[0];
 }
 
 }  // namespace
 
 int ConBuconero::PrimaDellaCoppia(int n) {
-  for (const Coppia& c : kCoppie)
-    if (n == c.prima || n == c.prima + 1) return c.prima;
-  return kCoppie[0].prima;
+  const std::vector<int> m = Membri(CoppiaDi(n));
+  return m.empty() ? 0 : m.front();
 }
 
 DescrittoreRighe ConBuconero::Descrittore(int prima) {
@@ -44,7 +56,7 @@ DescrittoreRighe ConBuconero::Descrittore(int prima) {
   DescrittoreRighe d;
   d.finestra = QStringLiteral("ConBuconero");
   d.titolo = QString::fromLatin1(c.titolo);
-  d.condizioni = {c.prima, c.prima + 1};
+  d.condizioni = Membri(c);
   d.etichette = {QString::fromLatin1(c.riga0), QString::fromLatin1(c.riga1)};
   d.valori = 7;
   d.codice = 2;

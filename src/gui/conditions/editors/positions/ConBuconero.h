@@ -8,10 +8,11 @@ namespace zef {
 class ConBuconero : public EditoreRighe {
  public:
   explicit ConBuconero(Stato& s, QWidget* parent = nullptr);
-  // The pair whose first condition is n, or that holds n as its second; the first pair for any
-  // other number.
+  // The first condition of the pair that holds n (the catalogue's group); of the first pair for
+  // any other number.
   static int PrimaDellaCoppia(int n);
-  static DescrittoreRighe Descrittore(int prima);
+  // The window on the pair that holds n.
+  static DescrittoreRighe Descrittore(int n);
 };
 
 }  // namespace zef

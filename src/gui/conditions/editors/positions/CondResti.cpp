@@ -8,8 +8,8 @@ DescrittoreRighe CondResti::Descrittore() {
   DescrittoreRighe d;
   d.finestra = QStringLiteral("CondResti");
   d.titolo = QStringLiteral("Resti");
+  CondizioniDalCatalogo(d);
   for (int k = 2; k <= 9; ++k) {
-    d.condizioni.push_back(98 + k);
     d.etichette << QStringLiteral("Diviso %1").arg(k);
     d.valoriRiga.push_back(k);
   }

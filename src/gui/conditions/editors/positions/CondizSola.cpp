@@ -8,7 +8,7 @@ DescrittoreRighe CondizSola::Descrittore() {
   DescrittoreRighe d;
   d.finestra = QStringLiteral("CondizSola");
   d.titolo = QStringLiteral("Gemelli");
-  d.condizioni = {12};
+  CondizioniDalCatalogo(d);
   d.valori = 7;
   d.codice = 21;
   d.posizione = 43;

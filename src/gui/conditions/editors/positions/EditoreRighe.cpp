@@ -65,6 +65,16 @@ ModelloEditor::Opzioni OpzioniRighe(const DescrittoreRighe& d) {
 
 }  // namespace
 
+void CondizioniDalCatalogo(DescrittoreRighe& d) {
+  d.condizioni = CondizioniDellEditore(d.finestra.toStdString());
+}
+
+int EditoreRighe::CondizioneDellaRiga(int riga) const {
+  return riga >= 0 && static_cast<size_t>(riga) < d_.condizioni.size()
+             ? d_.condizioni[static_cast<size_t>(riga)]
+             : 0;
+}
+
 EditoreRighe::EditoreRighe(Stato& s, DescrittoreRighe d, QWidget* parent)
     : CorniceEditor(s, OpzioniRighe(d), parent), st_(s), d_(std::move(d)) {
   setObjectName(d_.finestra);

@@ -72,6 +72,9 @@ struct DescrittoreRighe {
   QStringList titoliCornici;
 };
 
+// The rows: the conditions the catalogue gives the window's name (finestra), ascending.
+void CondizioniDalCatalogo(DescrittoreRighe& d);
+
 class EditoreRighe : public CorniceEditor {
   Q_OBJECT
  public:
@@ -86,6 +89,8 @@ class EditoreRighe : public CorniceEditor {
   void SceltaLivello(int riga, int valore, int indice);
   void VerificaRicalcolo();
   int RigaCorrente() const { return rigaCorrente_; }
+  // The condition of a row.
+  int CondizioneDellaRiga(int riga) const;
 
  protected:
   // The window's own steps: before every immediate development, and at "OK" once the levels

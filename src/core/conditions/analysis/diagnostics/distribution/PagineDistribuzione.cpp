@@ -97,8 +97,6 @@ const char* const kTitoliIniziali[36] = {
     "Unità Differenti",
 };
 
-static_assert(kCondizioneInvariata == kCondizioneMantenuta);
-
 // The families of the pages of TipoPagina 1..5, whose buttons show their conditions in order.
 constexpr FamigliaCondizione kFamigliePagine[] = {
     FamigliaCondizione::Somma, FamigliaCondizione::Casella, FamigliaCondizione::Baricentro,

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/state/DistribuzioniSistema.h"
 
 namespace zef {
@@ -82,10 +83,9 @@ int32_t ModoDopoOpzione(int32_t modo, bool spuntata);
 void OpzioneCondizioniSistema(Stato& s, bool spuntata);
 
 // What a right click on a grid opens, by the page's kind (TipoPagina), series and sum kind.
-inline constexpr int kCondizioneInvariata = -1;
 struct EditoreDellaGriglia {
   std::string editor;
-  int condizione = kCondizioneInvariata;  // CondizioneCorrente to set
+  int condizione = kCondizioneMantenuta;  // CondizioneCorrente to set
 };
 // Pages of TipoPagina 0 are told by the series, which holds the page index there.
 std::optional<EditoreDellaGriglia> EditoreGrigliaDistribuzione(int tipoPagina, int serie,
