@@ -5,10 +5,15 @@
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 
 #include "core/state/Stato.h"
 #include "gui/platform/RegistroComandi.h"
@@ -294,6 +299,47 @@ QAction* BarraStrumenti::Pulsante(const QString& chiave) const {
 void BarraStrumenti::Aggiorna() {
   const Stato& s = p_.stato();
   setEnabled(!s.calcolo.BarraStrumentiBloccata && !s.sistemi.OperazioneColonneInCorso);
+}
+
+void BarraStrumenti::paintEvent(QPaintEvent* e) {
+  // Opened over the window to show the buttons that do not fit, the bar is drawn otherwise.
+  const auto* altri = findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+  if (isWindow() || (altri && altri->isVisible())) {
+    QToolBar::paintEvent(e);
+    return;
+  }
+  // The style's bevel, long lines blended one pixel at a time, costs more than all the buttons
+  // on it, and a run's lock and unlock repaint the whole bar: it is drawn as the bar draws it,
+  // once for each size, palette and state, and copied after.
+  const qreal scala = devicePixelRatio();
+  const QString chiave = QStringLiteral("%1x%2 %3 %4 %5 %6")
+                             .arg(width())
+                             .arg(height())
+                             .arg(palette().cacheKey())
+                             .arg(isEnabled() ? 1 : 0)
+                             .arg(scala)
+                             .arg(style()->name());
+  auto it = std::find_if(sfondi_.begin(), sfondi_.end(),
+                         [&](const Sfondo& s) { return s.chiave == chiave; });
+  if (it == sfondi_.end()) {
+    QPixmap immagine(size() * scala);
+    immagine.setDevicePixelRatio(scala);
+    immagine.fill(palette().color(QPalette::Window));
+    QPainter g(&immagine);
+    QStyleOptionToolBar opzione;
+    initStyleOption(&opzione);
+    style()->drawControl(QStyle::CE_ToolBar, &opzione, &g, this);
+    opzione.rect = style()->subElementRect(QStyle::SE_ToolBarHandle, &opzione, this);
+    if (opzione.rect.isValid())
+      style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &opzione, &g, this);
+    g.end();
+    // Enabled and locked, and a size or two: more means the bar is being resized.
+    if (sfondi_.size() >= 4) sfondi_.erase(sfondi_.begin());
+    sfondi_.push_back({chiave, immagine});
+    it = std::prev(sfondi_.end());
+  }
+  QPainter g(this);  // clipped to what is to be repainted
+  g.drawPixmap(0, 0, it->immagine);
 }
 
 std::vector<ElementoBarra> BarraStrumenti::Disposizione() const { return disposizione_; }
