@@ -12,6 +12,7 @@
 #include "gui/platform/ChiaviComandi.h"
 
 class QAction;
+class QStyleOptionToolBar;
 
 namespace zef {
 
@@ -78,6 +79,7 @@ class BarraStrumenti : public QToolBar {
     QPixmap immagine;
   };
   std::vector<Sfondo> sfondi_;
+  const QPixmap& SfondoPer(const QStyleOptionToolBar& opzione);
 
   KVZZefiranto& p_;
   std::array<QAction*, NumeroPulsanti + 1> pulsanti_{};
