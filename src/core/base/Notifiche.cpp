@@ -1,6 +1,7 @@
 #include "core/base/Notifiche.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zef {
 
@@ -14,6 +15,20 @@ void Notifiche::Smetti(int id) {
 }
 
 void Notifiche::Segnala(std::uint32_t cambi) {
+  if (trattenute_ > 0) {
+    inAttesa_ |= cambi;
+    return;
+  }
+  Racconta(cambi);
+}
+
+void Notifiche::Consegna() {
+  // Taken first: a listener may yield, and a yield delivers again.
+  const std::uint32_t cambi = std::exchange(inAttesa_, 0u);
+  Racconta(cambi);
+}
+
+void Notifiche::Racconta(std::uint32_t cambi) {
   if (cambi == 0) return;
   // A copy of the ids: listeners may come and go while being told.
   std::vector<int> ids;

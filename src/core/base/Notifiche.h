@@ -28,16 +28,42 @@ class Notifiche {
   int Ascolta(Ascoltatore f);
   void Smetti(int id);
 
-  // Tells every listener. A listener may register or leave while it is told.
+  // Tells every listener. A listener may register or leave while it is told. Inside a hold
+  // (Raccolta) the bits wait and are told together when the outermost hold ends.
   void Segnala(std::uint32_t cambi);
 
+  // Tells at once what a hold has gathered so far; the hold goes on. Called before anything that
+  // lets the user see or touch the windows (a yield, a notice dialog).
+  void Consegna();
+
  private:
+  friend class Raccolta;
+  int trattenute_ = 0;
+  std::uint32_t inAttesa_ = 0;
+  void Racconta(std::uint32_t cambi);
+
   struct Voce {
     int id;
     Ascoltatore f;
   };
   std::vector<Voce> ascoltatori_;
   int prossimo_ = 1;
+};
+
+// Gathers the notices of a scope into one: a command that locks, runs and unlocks tells the
+// windows once at each end instead of once for every step (each refresh costs a relayout and a
+// repaint). The gathered bits are told when the scope ends, also on an exception.
+class Raccolta {
+ public:
+  explicit Raccolta(Notifiche& n) : n_(n) { ++n_.trattenute_; }
+  ~Raccolta() {
+    if (--n_.trattenute_ == 0) n_.Consegna();
+  }
+  Raccolta(const Raccolta&) = delete;
+  Raccolta& operator=(const Raccolta&) = delete;
+
+ private:
+  Notifiche& n_;
 };
 
 // Takes a listener off when it goes out of scope (a window's lifetime).

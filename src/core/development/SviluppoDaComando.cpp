@@ -1,6 +1,7 @@
 #include "core/development/SviluppoDaComando.h"
 
 #include "core/base/Avanzamento.h"
+#include "core/base/Notifiche.h"
 #include "core/development/AvviaSviluppo.h"
 #include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
@@ -40,6 +41,25 @@ bool Esegui(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa, bool bl
   return chiusura;
 }
 
+// The windows see what the run gathered before each yield lets the user at them.
+class AvanzamentoConsegna : public Avanzamento {
+ public:
+  AvanzamentoConsegna(Avanzamento& av, Notifiche& n) : av_(av), n_(n) {}
+  void Progresso(std::int64_t fatto, std::int64_t totale) override { av_.Progresso(fatto, totale); }
+  void Cedi() override {
+    n_.Consegna();
+    av_.Cedi();
+  }
+  void SuonoFineCalcolo() override { av_.SuonoFineCalcolo(); }
+
+ private:
+  Avanzamento& av_;
+  Notifiche& n_;
+};
+
+EsitoSviluppo Sviluppa(Stato& s, Avanzamento& av, OrigineSviluppo origine,
+                       const FunzioneSviluppo& sviluppa, int finestra);
+
 }  // namespace
 
 void SviluppaPerDistribuzione(Stato& s, Avanzamento& av, int finestra,
@@ -66,6 +86,17 @@ void SviluppaPerDistribuzione(Stato& s, Avanzamento& av, int finestra,
 
 EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origine,
                                 const FunzioneSviluppo& sviluppa, int finestra) {
+  // The locks, the run's start and its first progress reach the windows as one notice at the
+  // first yield; the unlocking and the end as one more.
+  Raccolta raccolta(s.notifiche);
+  AvanzamentoConsegna consegna(av, s.notifiche);
+  return Sviluppa(s, consegna, origine, sviluppa, finestra);
+}
+
+namespace {
+
+EsitoSviluppo Sviluppa(Stato& s, Avanzamento& av, OrigineSviluppo origine,
+                       const FunzioneSviluppo& sviluppa, int finestra) {
   auto& ese = s.esecuzione;
   auto& op = s.opzioni;
   const int modo = op.ModoCondizioniSistema;
@@ -139,5 +170,7 @@ EsitoSviluppo SviluppaDaComando(Stato& s, Avanzamento& av, OrigineSviluppo origi
   s.notifiche.Segnala(CambioComandi);
   return esito;
 }
+
+}  // namespace
 
 }  // namespace zef

@@ -7,6 +7,8 @@
 namespace zef {
 
 int MostraAvviso(Stato& s, const Avviso& a) {
+  // The windows behind the notice show the state it speaks of.
+  s.notifiche.Consegna();
   s.esecuzione.CodiceAvviso = a.codice;
   if (s.avvisi) s.esecuzione.CodiceAvviso = s.avvisi->Mostra(a);
   return s.esecuzione.CodiceAvviso;

@@ -526,7 +526,9 @@ void Pronostico::AggiornaProgresso() {
   const auto& ca = s_.calcolo;
   traccia_->setVisible(ca.BarraPronosticoVisibile);
   const int larghezza = std::clamp(static_cast<int>(ca.LarghezzaBarra), 0, kLarghezzaTraccia);
-  pictCalcolo_->setFixedWidth(std::max(1, Pixel(larghezza)));
+  // The bar sits in its track by hand: a resize, unlike a fixed width, asks no layout to redo
+  // the window at every step.
+  pictCalcolo_->resize(std::max(1, Pixel(larghezza)), pictCalcolo_->height());
   for (int i = 2; i <= 3; ++i) {
     const std::string& t = s_.schermo.TempoCalcolo[i];
     TempoCalcolo[i]->setText(t.empty() ? QStringLiteral("00.00.00.00") : Q(t));

@@ -5,10 +5,15 @@
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 
 #include "core/state/Stato.h"
 #include "gui/platform/RegistroComandi.h"
@@ -294,6 +299,60 @@ QAction* BarraStrumenti::Pulsante(const QString& chiave) const {
 void BarraStrumenti::Aggiorna() {
   const Stato& s = p_.stato();
   setEnabled(!s.calcolo.BarraStrumentiBloccata && !s.sistemi.OperazioneColonneInCorso);
+}
+
+void BarraStrumenti::paintEvent(QPaintEvent* e) {
+  // Opened over the window to show the buttons that do not fit, the bar is drawn otherwise.
+  const auto* altri = findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+  if (isWindow() || (altri && altri->isVisible())) {
+    QToolBar::paintEvent(e);
+    return;
+  }
+  // The style's bevel, long lines blended one pixel at a time, costs more than all the buttons
+  // on it, and a run's lock and unlock repaint the whole bar: it is drawn as the bar draws it,
+  // once for each size, palette and state, and copied after. The locked bar is drawn with the
+  // enabled one, so that a run's lock finds it ready.
+  QStyleOptionToolBar opzione;
+  initStyleOption(&opzione);
+  if (opzione.state & QStyle::State_Enabled) {
+    QStyleOptionToolBar bloccata = opzione;
+    bloccata.state &= ~QStyle::State_Enabled;
+    bloccata.palette.setCurrentColorGroup(QPalette::Disabled);
+    SfondoPer(bloccata);
+  }
+  const QPixmap sfondo = SfondoPer(opzione);  // a shared copy: the list may move
+  QPainter g(this);                           // clipped to what is to be repainted
+  g.drawPixmap(0, 0, sfondo);
+}
+
+const QPixmap& BarraStrumenti::SfondoPer(const QStyleOptionToolBar& opzione) {
+  const qreal scala = devicePixelRatio();
+  const QString chiave = QStringLiteral("%1x%2 %3 %4 %5 %6 %7")
+                             .arg(opzione.rect.width())
+                             .arg(opzione.rect.height())
+                             .arg(opzione.palette.cacheKey())
+                             .arg(static_cast<int>(opzione.palette.currentColorGroup()))
+                             .arg(static_cast<unsigned>(opzione.state))
+                             .arg(scala)
+                             .arg(style()->name());
+  auto it = std::find_if(sfondi_.begin(), sfondi_.end(),
+                         [&](const Sfondo& s) { return s.chiave == chiave; });
+  if (it != sfondi_.end()) return it->immagine;
+  QPixmap immagine(opzione.rect.size() * scala);
+  immagine.setDevicePixelRatio(scala);
+  immagine.fill(opzione.palette.color(QPalette::Window));
+  QPainter g(&immagine);
+  style()->drawControl(QStyle::CE_ToolBar, &opzione, &g, this);
+  QStyleOptionToolBar maniglia = opzione;
+  maniglia.rect = style()->subElementRect(QStyle::SE_ToolBarHandle, &opzione, this);
+  if (maniglia.rect.isValid())
+    style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &maniglia, &g, this);
+  g.end();
+  // Enabled and locked, with and without the pointer over it, and a size or two: more means the
+  // bar is being resized.
+  if (sfondi_.size() >= 8) sfondi_.erase(sfondi_.begin());
+  sfondi_.push_back({chiave, immagine});
+  return sfondi_.back().immagine;
 }
 
 std::vector<ElementoBarra> BarraStrumenti::Disposizione() const { return disposizione_; }

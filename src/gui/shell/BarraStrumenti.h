@@ -2,6 +2,7 @@
 // The main window's toolbar `Bar`: 25 positions showing commands of the registry by their keys,
 // and the user's own arrangement of the buttons.
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QToolBar>
 #include <array>
@@ -11,6 +12,7 @@
 #include "gui/platform/ChiaviComandi.h"
 
 class QAction;
+class QStyleOptionToolBar;
 
 namespace zef {
 
@@ -66,9 +68,18 @@ class BarraStrumenti : public QToolBar {
   void contextMenuEvent(QContextMenuEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void Bar_MouseMove();
+
+  // The style's background as last drawn, one for each size, palette and state met.
+  struct Sfondo {
+    QString chiave;
+    QPixmap immagine;
+  };
+  std::vector<Sfondo> sfondi_;
+  const QPixmap& SfondoPer(const QStyleOptionToolBar& opzione);
 
   KVZZefiranto& p_;
   std::array<QAction*, NumeroPulsanti + 1> pulsanti_{};

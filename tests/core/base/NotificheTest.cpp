@@ -49,4 +49,58 @@ TEST(Notifiche, UnAscoltoSpostatoOFinitoNonRiceveNulla) {
   EXPECT_EQ(avvisi, 11);
 }
 
+TEST(Notifiche, UnaRaccoltaDiceTuttoInUnaVoltaAllaFine) {
+  Notifiche n;
+  std::vector<std::uint32_t> visti;
+  Ascolto a(n, [&](std::uint32_t c) { visti.push_back(c); });
+  {
+    Raccolta fuori(n);
+    n.Segnala(CambioComandi);
+    {
+      Raccolta dentro(n);
+      n.Segnala(CambioCalcolo);
+    }
+    EXPECT_TRUE(visti.empty());  // the inner hold's end is not the outer one's
+    n.Segnala(CambioTesti);
+    n.Consegna();  // a yield: what was gathered is told now, the hold goes on
+    ASSERT_EQ(visti.size(), 1u);
+    EXPECT_EQ(visti[0], std::uint32_t{CambioComandi | CambioCalcolo | CambioTesti});
+    n.Consegna();  // nothing new: nobody is told
+    EXPECT_EQ(visti.size(), 1u);
+    n.Segnala(CambioColonne);
+    EXPECT_EQ(visti.size(), 1u);
+  }
+  ASSERT_EQ(visti.size(), 2u);
+  EXPECT_EQ(visti[1], std::uint32_t{CambioColonne});
+  n.Segnala(CambioPronostico);  // after the hold, at once again
+  ASSERT_EQ(visti.size(), 3u);
+  // An exception leaving the scope still tells what was gathered.
+  try {
+    Raccolta r(n);
+    n.Segnala(CambioCondizioni);
+    throw 1;
+  } catch (int) {
+  }
+  ASSERT_EQ(visti.size(), 4u);
+  EXPECT_EQ(visti[3], std::uint32_t{CambioCondizioni});
+}
+
+TEST(Notifiche, UnAscoltatoreCheSegnalaDuranteLaConsegnaVieneDettoDopo) {
+  Notifiche n;
+  std::vector<std::uint32_t> visti;
+  Ascolto a(n, [&](std::uint32_t c) {
+    visti.push_back(c);
+    if (c & CambioComandi) {
+      n.Segnala(CambioTesti);
+      n.Consegna();  // a listener that yields
+    }
+  });
+  {
+    Raccolta r(n);
+    n.Segnala(CambioComandi);
+  }
+  ASSERT_EQ(visti.size(), 2u);
+  EXPECT_EQ(visti[1], std::uint32_t{CambioTesti});
+}
+
 }  // namespace zef

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
@@ -159,6 +161,63 @@ TEST(SviluppaDaComando, ChiusuraDuranteLoSviluppoEIlTabelloneBloccato) {
   b.s.calcolo.Frame1Abilitato = false;
   SviluppaDaComando(b.s, b.av, OrigineSviluppo::Barra, b.motore);
   EXPECT_FALSE(b.s.calcolo.Frame1Abilitato);
+}
+
+// Each notice costs the windows a refresh and a repaint: a command's run tells them once before
+// they can be seen at its first yield, showing the locks, and once at its end.
+TEST(SviluppaDaComando, LeFinestreSonoAvvisateUnaVoltaPerParte) {
+  struct Giro {
+    std::uint32_t cambi;
+    bool inCorso, condizioniAbilitate;
+  };
+  struct Cedente : Avanzamento {
+    std::function<void()> f;
+    void Cedi() override { f(); }
+  };
+  for (bool motoreVero : {true, false}) {
+    SCOPED_TRACE(motoreVero ? "the launcher" : "a stand-in that yields");
+    Banco b;
+    b.Gioca(7);
+    std::vector<Giro> giri;
+    Ascolto a(b.s.notifiche, [&](std::uint32_t c) {
+      giri.push_back(
+          {c, b.s.esecuzione.SviluppoInCorso == 1, b.s.comandi.CondizioniInGiocoAbilitata});
+    });
+    std::vector<size_t> alCedere;
+    Cedente av;
+    av.f = [&] { alCedere.push_back(giri.size()); };
+    FunzioneSviluppo finto = [&](Stato& st, Avanzamento& avanz) {
+      st.esecuzione.SviluppoInCorso = 1;
+      st.notifiche.Segnala(CambioCalcolo);
+      avanz.Cedi();
+      st.esecuzione.SviluppoInCorso = 0;
+      st.notifiche.Segnala(CambioCalcolo | CambioColonne);
+    };
+    SviluppaDaComando(b.s, av, OrigineSviluppo::Menu, motoreVero ? FunzioneSviluppo{} : finto);
+    ASSERT_FALSE(alCedere.empty());
+    EXPECT_EQ(alCedere.front(), 1u);  // the first yield finds the windows told once
+    ASSERT_EQ(giri.size(), 2u);
+    EXPECT_TRUE(giri[0].cambi & CambioComandi);
+    EXPECT_TRUE(giri[0].cambi & CambioCalcolo);
+    EXPECT_TRUE(giri[0].inCorso);
+    EXPECT_FALSE(giri[0].condizioniAbilitate);
+    EXPECT_TRUE(giri[1].cambi & CambioColonne);
+    EXPECT_FALSE(giri[1].inCorso);
+    EXPECT_TRUE(giri[1].condizioniAbilitate);
+  }
+  // A notice shown to the user first brings the windows up to date.
+  Banco b;
+  b.Gioca(7);
+  bool bloccoVisto = false;
+  Ascolto a(b.s.notifiche,
+            [&](std::uint32_t) { bloccoVisto = !b.s.comandi.CondizioniInGiocoAbilitata; });
+  bool alDialogo = false;
+  FunzioneSviluppo conAvviso = [&](Stato& st, Avanzamento&) {
+    MostraAvviso(st, {113, "Errore:", {"", "", "", ""}});
+    alDialogo = bloccoVisto;
+  };
+  SviluppaDaComando(b.s, b.av, OrigineSviluppo::Menu, conAvviso);
+  EXPECT_TRUE(alDialogo);
 }
 
 TEST(SviluppaDaComando, ImpostazioneSviluppaSoloSeConfermataColCalcoloImmediato) {

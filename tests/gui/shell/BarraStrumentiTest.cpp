@@ -5,7 +5,9 @@
 #include <QCursor>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -80,6 +82,30 @@ class AllApertura {
 };
 
 }  // namespace
+
+// The bar's background is copied from a picture drawn once for each state: it is the style's own
+// bar, enabled and locked, the first time and after.
+TEST(BarraStrumenti, LoSfondoCopiatoEQuelloDelloStile) {
+  Banco b;
+  QMainWindow altra;
+  auto* nuda = new QToolBar(&altra);
+  nuda->setMovable(false);
+  altra.addToolBar(nuda);
+  altra.resize(b.w.size());
+  altra.show();
+  nuda->setFixedSize(b.bar->size());
+  // Past the last button the bar shows only its background.
+  const QRect striscia(b.bar->width() - 60, 0, 60, b.bar->height());
+  for (bool abilitata : {true, false, true}) {
+    SCOPED_TRACE(abilitata ? "enabled" : "locked");
+    b.bar->setEnabled(abilitata);
+    nuda->setEnabled(abilitata);
+    QApplication::processEvents();
+    const QImage attesa = nuda->grab(striscia).toImage();
+    EXPECT_EQ(b.bar->grab(striscia).toImage(), attesa);
+    EXPECT_EQ(b.bar->grab(striscia).toImage(), attesa);
+  }
+}
 
 TEST(BarraStrumenti, PulsantiInOrdineConChiaviESuggerimenti) {
   struct Riga {
