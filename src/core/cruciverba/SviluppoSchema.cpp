@@ -1,6 +1,7 @@
 #include "core/cruciverba/SviluppoSchema.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/engines/ControlliRidotto.h"
 #include "core/shell/NomeSistema.h"
 #include "core/state/CostoSistema.h"
+#include "core/state/FineSviluppo.h"
 #include "core/state/Stato.h"
 #include "core/systems/CaricaSistema.h"
 #include "core/systems/SistemaCorrente.h"
@@ -267,6 +269,28 @@ bool StatoNumeriDaSchema(Stato& s) {
         s.pronostico.StatoNumeri[I(NumeroCella(v))] = 1;
     }
   return true;
+}
+
+SviluppoSchemaEsito EseguiSviluppoSchema(Stato& s, OsservatoreSviluppoSchema& oss,
+                                         const std::string& finestra) {
+  const auto pronostico = s.pronostico.StatoNumeri;
+  SviluppoSchemaEsito e;
+  try {
+    const FineSviluppo fine(s);
+    s.esecuzione.SviluppoInCorso = 1;
+    s.esecuzione.CalcoloAnnullato = 0;
+    e = SviluppaSchemaCruciverba(s, oss);
+    AvanzamentoMuto av;
+    ConcludiSviluppoSchema(s, e, av);
+  } catch (const std::exception& x) {
+    // The run's end marked it stopped and unlocked the commands: what it left goes, as after
+    // "Annulla Sviluppo:", and the user is told why.
+    e = SviluppoSchemaEsito{};
+    ScartaSviluppoSchema(s, pronostico);
+    s.sistemi.PercorsoFile.clear();
+    AvvisoErroreImprevisto(s, finestra, x.what());
+  }
+  return e;
 }
 
 void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento& av) {

@@ -49,6 +49,12 @@ SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema
 // the recalculation: the columns stay in memory after the save's notice.
 void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento& av);
 
+// The window's "SI": the run with the commands locked and its end step, the locks undone on every
+// exit. An unexpected fault discards what the run left, as a stop does, and gives "Errore
+// imprevisto:" naming `finestra`; the outcome is then empty.
+SviluppoSchemaEsito EseguiSviluppoSchema(Stato& s, OsservatoreSviluppoSchema& oss,
+                                         const std::string& finestra);
+
 // The end of a run that is not kept (stopped, or cut short by a fault): the forecast saved before
 // it back, no system, the counts on screen at zero.
 void ScartaSviluppoSchema(Stato& s, const std::array<std::uint8_t, 91>& pronostico);

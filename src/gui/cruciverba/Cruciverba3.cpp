@@ -10,12 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <exception>
 
-#include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
 #include "core/cruciverba/SchemaCruciverba.h"
-#include "core/state/FineSviluppo.h"
 #include "core/state/Stato.h"
 #include "core/systems/SistemaCorrente.h"
 #include "gui/platform/FinestraPrincipale.h"
@@ -143,23 +140,7 @@ void Cruciverba3::CommSI_Click() {
   Frame1->hide();
   Frame2->show();
   Frame3->setVisible(s_.cruciverba.EliminazioneUguali == 1);
-  const auto pronostico = s_.pronostico.StatoNumeri;
-  SviluppoSchemaEsito e;
-  try {
-    const FineSviluppo fine(s_);
-    s_.esecuzione.SviluppoInCorso = 1;
-    s_.esecuzione.CalcoloAnnullato = 0;
-    e = SviluppaSchemaCruciverba(s_, *this);
-    AvanzamentoMuto av;
-    ConcludiSviluppoSchema(s_, e, av);
-  } catch (const std::exception& x) {
-    // The run's end marked it stopped and unlocked the commands: what it left goes, as after
-    // "Annulla Sviluppo:", and the user is told why.
-    e = SviluppoSchemaEsito{};
-    ScartaSviluppoSchema(s_, pronostico);
-    s_.sistemi.PercorsoFile.clear();
-    AvvisoErroreImprevisto(s_, windowTitle().toStdString(), x.what());
-  }
+  const SviluppoSchemaEsito e = EseguiSviluppoSchema(s_, *this, windowTitle().toStdString());
   PictCalcolo->hide();
   s_.cruciverba.ColonneUgualiEliminate = static_cast<std::int32_t>(e.uguali);
   inCorso_ = false;

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/TestStato.h"
 #include "core/printing/TaraturaUniversale.h"
@@ -185,8 +187,8 @@ TEST(PannelloCreazone, SalvaColNomeEApri) {
   PannelloCreazone::MostraGestioneSalva = [](Stato& s, QWidget*) {
     s.esecuzione.TestoRisposta = "beta";
   };
-  PannelloCreazone::MostraGestionePanello = [](Stato& s, QWidget*) {
-    s.sistemi.PercorsoFile = "beta.txx";
+  PannelloCreazone::MostraGestionePanello = [](Stato&, QWidget*) {
+    return std::optional<std::string>("beta");
   };
   {
     PannelloCreazone w(b.p.s);
@@ -213,7 +215,6 @@ TEST(GestionePanello, ElencoEliminaEApri) {
   Banco b;
   for (const char* f : {"garv/Alfa.txx", "garv/alfa.txr", "garv/beta.txx", "garv/solo.txr"})
     b.p.Scrivi(f, "");
-  b.p.s.sistemi.PercorsoFile = ".txx";
   {
     GestionePanello w(b.p.s);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Apri Tararura di stampa:"));
@@ -230,14 +231,13 @@ TEST(GestionePanello, ElencoEliminaEApri) {
     EXPECT_EQ(w.Text1->text(), QStringLiteral("beta"));
     EXPECT_TRUE(w.Ultima());
     w.CommApri->click();
+    EXPECT_EQ(w.Scelta(), std::optional<std::string>("beta"));
   }
-  EXPECT_EQ(b.p.s.sistemi.PercorsoFile, "beta.txx");
-  b.p.s.sistemi.PercorsoFile = ".txx";
   {
     GestionePanello w(b.p.s);
     w.CommApriEsci->click();
+    EXPECT_EQ(w.Scelta(), std::nullopt);
   }
-  EXPECT_EQ(b.p.s.sistemi.PercorsoFile, "");
 }
 
 // Reached from the print menu and from the slip window's "Taratura Stampante".

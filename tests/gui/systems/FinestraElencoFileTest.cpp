@@ -41,11 +41,7 @@ TEST(FinestraElencoFile, EvidenziaENomeEPostoAOgniUscita) {
       {"GestioneColFiltro", 19,
        [](Stato& s) { return std::make_unique<GestioneColFiltro>(s, QStringLiteral(".cac")); }},
       {"GestioneCondiz", 95, [](Stato& s) { return std::make_unique<GestioneCondiz>(s); }},
-      {"GestionePanello", 19,
-       [](Stato& s) {
-         s.sistemi.PercorsoFile = ".txx";
-         return std::make_unique<gui::GestionePanello>(s);
-       }},
+      {"GestionePanello", 19, [](Stato& s) { return std::make_unique<gui::GestionePanello>(s); }},
   };
   for (const Finestra& f : finestre)
     for (int via = 0; via < 3; ++via) {

@@ -17,6 +17,7 @@ namespace zef::gui {
 namespace {
 
 const QColor kCorrente(0x00, 0xFF, 0xFF);
+const char* const kEstensione = ".txx";
 
 FormaElencoFile Forma() {
   FormaElencoFile f;
@@ -37,8 +38,6 @@ FormaElencoFile Forma() {
 
 GestionePanello::GestionePanello(Stato& stato, QWidget* parent)
     : FinestraElencoFile(stato, Forma(), parent), stato_(stato) {
-  estensione_ = stato_.sistemi.PercorsoFile.substr(0, 4);
-  estensione_.resize(4, ' ');
   CommApriEsci = chiudi_;
   CommApri->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   CommApri->setToolTip(QStringLiteral("Apri"));
@@ -48,7 +47,6 @@ GestionePanello::GestionePanello(Stato& stato, QWidget* parent)
   // "Annulla" gives up at once, shown or not.
   disconnect(CommApriEsci, nullptr, this, nullptr);
   connect(CommApriEsci, &QPushButton::clicked, this, &QDialog::reject);
-  stato_.sistemi.PercorsoFile.clear();
   ElencaTarature();
 }
 
@@ -64,8 +62,7 @@ void GestionePanello::ElencaTarature() {
 
 void GestionePanello::CommApri_Click() {
   const QTableWidgetItem* i = MSFGestioneS->item(std::max(0, MSFGestioneS->currentRow()), 1);
-  scelta_ = true;
-  stato_.sistemi.PercorsoFile = (i ? i->text().toStdString() : std::string{}) + ".txx";
+  scelta_ = i ? i->text().toStdString() : std::string{};
   accept();
 }
 
@@ -76,8 +73,8 @@ void GestionePanello::CommGestione_Click() {
   if (!nome.empty()) {
     Avviso a;
     a.codice = 103;
-    a.titolo = "Nome Taratura di Stampa = " + nome + estensione_;
-    a.righe[2] = "Eliminare la taratura..?   = " + nome + estensione_;
+    a.titolo = "Nome Taratura di Stampa = " + nome + kEstensione;
+    a.righe[2] = "Eliminare la taratura..?   = " + nome + kEstensione;
     if (MostraAvviso(stato_, a) != 1) return;
   }
   SuonoCestino(stato_);
@@ -121,10 +118,5 @@ bool GestionePanello::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 // NOLINTEND(bugprone-parent-virtual-call)
-
-void GestionePanello::done(int r) {
-  if (!scelta_) stato_.sistemi.PercorsoFile.clear();
-  FinestraElencoFile::done(r);
-}
 
 }  // namespace zef::gui

@@ -1,6 +1,7 @@
 #pragma once
-// "Apri Tararura di stampa:": picks a saved universal calibration to open, or deletes one. The
-// caller puts ".txx" in PercorsoFile and finds there the chosen name followed by ".txx", or "".
+// "Apri Tararura di stampa:": picks a saved universal calibration to open, or deletes one; the
+// caller reads the choice from Scelta().
+#include <optional>
 #include <string>
 
 #include "gui/systems/ElencoFile.h"
@@ -15,13 +16,14 @@ class GestionePanello : public FinestraElencoFile {
   QPushButton* CommApriEsci = nullptr;
 
   bool Ultima() const { return ultima_; }
+  // The name opened ("" from an empty list), or none when the window was left without opening.
+  const std::optional<std::string>& Scelta() const { return scelta_; }
 
  public slots:
   void CommApri_Click() override;
   void CommGestione_Click() override;
 
  protected:
-  void done(int r) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -29,8 +31,7 @@ class GestionePanello : public FinestraElencoFile {
   void EliminaRigaElenco();
 
   Stato& stato_;
-  std::string estensione_;
-  bool scelta_ = false;
+  std::optional<std::string> scelta_;
   bool ultima_ = false;
 };
 

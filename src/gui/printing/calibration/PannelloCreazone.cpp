@@ -96,11 +96,12 @@ std::function<void(Stato&, QWidget*)> PannelloCreazone::MostraGestioneSalva = []
   d.exec();
 };
 
-std::function<void(Stato&, QWidget*)> PannelloCreazone::MostraGestionePanello = [](Stato& s,
-                                                                                   QWidget* w) {
-  GestionePanello d(s, w);
-  d.exec();
-};
+std::function<std::optional<std::string>(Stato&, QWidget*)>
+    PannelloCreazone::MostraGestionePanello = [](Stato& s, QWidget* w) {
+      GestionePanello d(s, w);
+      d.exec();
+      return d.Scelta();
+    };
 
 PannelloCreazone::PannelloCreazone(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   setObjectName(QStringLiteral("PannelloCreazone"));
@@ -634,11 +635,8 @@ void PannelloCreazone::TastiColViveo_Click(int indice) {
         SalvaGriglia();
         SalvaTaratura();
       }
-      s.sistemi.PercorsoFile = ".txx";
-      MostraGestionePanello(s, this);
-      if (!s.sistemi.PercorsoFile.empty())
-        s.opzioni.NomeModelloSchedina = s.sistemi.PercorsoFile.substr(
-            0, s.sistemi.PercorsoFile.size() - std::min<size_t>(4, s.sistemi.PercorsoFile.size()));
+      if (const std::optional<std::string> scelta = MostraGestionePanello(s, this))
+        s.opzioni.NomeModelloSchedina = *scelta;
       LeggiVarieStampa();
       LeggiGriglia();
       NumeraGrigliaFinestra();

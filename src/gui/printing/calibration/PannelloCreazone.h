@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/printing/TaraturaUniversale.h"
 
@@ -33,7 +35,8 @@ class PannelloCreazone : public QDialog {
 
   // The name prompt and the calibration manager, replaceable by tests.
   static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
-  static std::function<void(Stato&, QWidget*)> MostraGestionePanello;
+  // The manager gives the name opened, or none.
+  static std::function<std::optional<std::string>(Stato&, QWidget*)> MostraGestionePanello;
 
   QTableWidget* MSFlStampa = nullptr;
   QComboBox* CombNumeri = nullptr;
