@@ -8,6 +8,7 @@
 #include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
 #include "core/state/Stato.h"
+#include "core/systems/ElencoSistemi.h"
 
 namespace zef {
 
@@ -155,10 +156,8 @@ std::vector<std::string> ElencaTarature(const Stato& s) {
 
 bool EliminaTaratura(Stato& s, const std::string& modello) {
   if (!NomeSicuro(modello + ".txx")) return false;
-  std::error_code e;
-  for (const char* est : {".txx", ".txr"})
-    std::filesystem::remove(s.dati.Percorso("garv/" + modello + est), e);
-  return true;
+  return EliminaFile(s, {s.dati.Percorso("garv/" + modello + ".txx"),
+                         s.dati.Percorso("garv/" + modello + ".txr")});
 }
 
 }  // namespace zef

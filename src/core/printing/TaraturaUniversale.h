@@ -49,7 +49,8 @@ void AzzeraValoriTaratura(Stato& s, CalibrazioneSchedina& c);
 
 // The saved calibrations: the names of "garv/*.txx" in lower case, sorted.
 std::vector<std::string> ElencaTarature(const Stato& s);
-// Deletes the two files of the model; missing files are skipped. False for an unsafe name.
+// Deletes the two files of the model; missing files are skipped. False for an unsafe name, and
+// after the file notice when a file could not be removed.
 bool EliminaTaratura(Stato& s, const std::string& modello);
 
 }  // namespace zef

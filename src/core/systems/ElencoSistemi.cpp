@@ -6,6 +6,7 @@
 
 #include "core/base/CartellaDati.h"
 #include "core/base/FileTesto.h"
+#include "core/state/DepositoColonne.h"
 #include "core/state/Stato.h"
 #include "core/systems/RidottoPersonale.h"
 
@@ -98,12 +99,10 @@ std::vector<std::string> ElencaQuadriPicchetto(const Stato& s) {
   return nomi;
 }
 
-bool EliminaFileSistema(const Stato& s, const std::string& nome) {
+bool EliminaFileSistema(Stato& s, const std::string& nome) {
   if (!NomeSicuro(nome)) return false;
-  std::error_code ec;
-  fs::remove(s.dati.Percorso("kvz/" + nome + ".sse"), ec);
-  fs::remove(s.dati.Percorso("kvz/" + nome + ".cna"), ec);
-  return true;
+  return EliminaFile(
+      s, {s.dati.Percorso("kvz/" + nome + ".sse"), s.dati.Percorso("kvz/" + nome + ".cna")});
 }
 
 bool SchedaPartecipantiPiena(const Stato& s, const std::string& nome) {
@@ -160,10 +159,21 @@ std::vector<VoceSistema> ElencaRidottiESistemi(Stato& s) {
   return voci;
 }
 
-bool EliminaFileCartella(const Stato& s, const std::string& cartella, const std::string& nome) {
+bool EliminaFileCartella(Stato& s, const std::string& cartella, const std::string& nome) {
   if (!NomeSicuro(nome)) return false;
-  std::error_code ec;
-  fs::remove(s.dati.Percorso(cartella + "/" + nome), ec);
+  return EliminaFile(s, {s.dati.Percorso(cartella + "/" + nome)});
+}
+
+bool EliminaFile(Stato& s, std::initializer_list<fs::path> percorsi) {
+  for (const fs::path& p : percorsi) {
+    std::error_code ec;
+    // A missing file is no error. At the first one that stays the rest are kept, so that a
+    // failure usually leaves the whole set in place.
+    if (!fs::remove(p, ec) && ec) {
+      AvvisoErroreScrittura(s, NumeroErroreFile(ec.value()));
+      return false;
+    }
+  }
   return true;
 }
 

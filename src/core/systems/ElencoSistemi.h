@@ -2,6 +2,7 @@
 // What the systems manager lists and deletes in the systems folder "kvz/".
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,8 @@ std::vector<std::string> ElencaQuadriPicchetto(const Stato& s);
 std::vector<VoceSistema> ElencaRidottiESistemi(Stato& s);
 
 // Deletes kvz/<name>.sse and kvz/<name>.cna; missing files are no error. Names that would leave
-// the folder are refused.
-bool EliminaFileSistema(const Stato& s, const std::string& nome);
+// the folder are refused. False, after the file notice, when a file could not be removed.
+bool EliminaFileSistema(Stato& s, const std::string& nome);
 // True when kvz/<name>.par exists and is not empty.
 bool SchedaPartecipantiPiena(const Stato& s, const std::string& nome);
 void EliminaSchedaPartecipanti(const Stato& s, const std::string& nome);
@@ -64,7 +65,10 @@ std::vector<std::string> ElencaFileCartella(const Stato& s, const std::string& c
 std::vector<std::string> ElencaFilePercorso(const std::filesystem::path& cartella,
                                             const std::string& estensione);
 // Deletes cartella/<nome>; a missing file is no error. Names that would leave the folder are
-// refused.
-bool EliminaFileCartella(const Stato& s, const std::string& cartella, const std::string& nome);
+// refused. False, after the file notice, when the file could not be removed.
+bool EliminaFileCartella(Stato& s, const std::string& cartella, const std::string& nome);
+// Removes the paths in order, missing ones skipped; at the first that cannot be removed, gives
+// the file notice and returns false, leaving the later ones.
+bool EliminaFile(Stato& s, std::initializer_list<std::filesystem::path> percorsi);
 
 }  // namespace zef

@@ -73,7 +73,7 @@ void GestioneColFiltro::CommGestione_Click() {
   a.righe[2] = "Eliminare le colonne filtro   = " + file;
   if (MostraAvviso(stato_, a) != 1) return;
   SuonoCestino(stato_);
-  EliminaFileCartella(stato_, "andor", file);
+  if (!EliminaFileCartella(stato_, "andor", file)) return;
   TogliRiga();
 }
 

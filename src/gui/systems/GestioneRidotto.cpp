@@ -82,7 +82,7 @@ void GestioneRidotto::CommGestione_Click() {
     a.righe[2] = "Eliminare il mio ridotto personale = " + nome + ".rid";
     if (MostraAvviso(s_, a) != 1) return;
     SuonoCestino(s_);
-    EliminaFileCartella(s_, "ridotti", nome + ".rid");
+    if (!EliminaFileCartella(s_, "ridotti", nome + ".rid")) return;
   }
   TogliRiga();
 }

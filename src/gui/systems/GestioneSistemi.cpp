@@ -245,7 +245,7 @@ void GestioneSistemi::CommGestione_Click() {
   a.righe[2] = "Eliminare questo sistema = " + nome;
   if (MostraAvviso(s, a) != 1) return;
   SuonoCestino(s);
-  EliminaFileSistema(s, nome);
+  if (!EliminaFileSistema(s, nome)) return;
   if (SchedaPartecipantiPiena(s, nome)) {
     Avviso p;
     p.codice = 103;

@@ -70,10 +70,9 @@ void GestioneUnione::CommGestione_Click() {
                                              "Eliminare questo sistema = " + nome))
       return;
     SuonoCestino(s_);
-    if (picchetto_)
-      EliminaFileCartella(s_, "picchetto", nome + ".txt");
-    else
-      EliminaFileSistema(s_, nome);
+    const bool eliminato = picchetto_ ? EliminaFileCartella(s_, "picchetto", nome + ".txt")
+                                      : EliminaFileSistema(s_, nome);
+    if (!eliminato) return;
   }
   TogliRiga();
 }

@@ -774,6 +774,7 @@ TEST(CaricaSistema, SalvaColNome) {
 }  // namespace
 }  // namespace zef
 
+#include "core/printing/TaraturaUniversale.h"
 #include "core/systems/ElencoSistemi.h"
 #include "core/systems/QuadriAndOr.h"
 
@@ -835,6 +836,44 @@ TEST(ElencoSistemi, SistemiColonnariEQuadriPicchetto) {
   EXPECT_FALSE(EliminaFileCartella(p.s, "picchetto", "../kvz/uno.txt"));
   EXPECT_TRUE(EliminaFileCartella(p.s, "picchetto", "altro.txt"));
   EXPECT_EQ(ElencaQuadriPicchetto(p.s), (std::vector<std::string>{"mio"}));
+}
+
+// A file that cannot be removed (here a folder with something in it takes its name) is told and
+// reported, never taken as deleted; the files after it stay, so the entry is not half gone.
+TEST(ElencoSistemi, EliminazioneNonRiuscitaDettaERiferita) {
+  struct Caso {
+    const char* nome;
+    std::string bloccato;
+    std::vector<std::string> restano;
+    std::function<bool(Stato&)> elimina;
+  };
+  const std::vector<Caso> casi = {
+      {"sistema",
+       "kvz/rotto.sse",
+       {"kvz/rotto.cna"},
+       [](Stato& s) { return EliminaFileSistema(s, "rotto"); }},
+      {"file di cartella",
+       "andor/quadro.and",
+       {},
+       [](Stato& s) { return EliminaFileCartella(s, "andor", "quadro.and"); }},
+      {"taratura",
+       "garv/modello.txx",
+       {"garv/modello.txr"},
+       [](Stato& s) { return EliminaTaratura(s, "modello"); }},
+  };
+  for (const Caso& c : casi) {
+    Prova p;
+    std::filesystem::create_directories(p.s.dati.Percorso(c.bloccato));
+    p.Scrivi(c.bloccato + "/dentro", "x");
+    for (const std::string& f : c.restano) p.Scrivi(f, "x");
+    EXPECT_FALSE(c.elimina(p.s)) << c.nome;
+    ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << c.nome;
+    EXPECT_EQ(p.avvisi.mostrati[0].codice, 113) << c.nome;
+    EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Errore:") << c.nome;
+    EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso(c.bloccato))) << c.nome;
+    for (const std::string& f : c.restano)
+      EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso(f))) << c.nome << " " << f;
+  }
 }
 
 TEST(RiservaAndOr, RipristinaIQuadriEUnaRiservaDanneggiataNonCambiaNulla) {

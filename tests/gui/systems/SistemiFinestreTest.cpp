@@ -242,6 +242,26 @@ TEST(GestioneSistemi, ElencoApreEdElimina) {
   EXPECT_TRUE(p.avvisi.mostrati.empty());
 }
 
+// A system whose file cannot be removed keeps its row, and the user is told instead of the
+// participants' question.
+TEST(GestioneSistemi, EliminazioneNonRiuscitaTieneLaRiga) {
+  ProvaSistemi p;
+  p.Scrivi("kvz/beta.par", "Mario\r\n");
+  GestioneSistemi g(p.s);
+  ASSERT_EQ(g.MSFGestioneS->rowCount(), 2);
+  std::filesystem::remove(p.s.dati.Percorso("kvz/beta.sse"));
+  std::filesystem::create_directories(p.s.dati.Percorso("kvz/beta.sse"));
+  p.Scrivi("kvz/beta.sse/dentro", "x");
+  g.MSFGestioneS->setCurrentCell(1, 1);
+  p.avvisi.risposte = {1, 1};
+  g.CommGestione_Click();
+  ASSERT_EQ(p.avvisi.mostrati.size(), 2u);
+  EXPECT_EQ(*p.avvisi.mostrati[1].titolo, "Errore:");
+  EXPECT_EQ(g.MSFGestioneS->rowCount(), 2);
+  EXPECT_EQ(g.MSFGestioneS->item(1, 1)->text(), QStringLiteral("beta"));
+  EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/beta.par")));
+}
+
 TEST(GestioneSistemi, RielaborazioneSenzaCondizioniEChiusuraAllApertura) {
   ProvaSistemi p;
   p.s.condizioni.CondizioneAttiva[111] = 1;

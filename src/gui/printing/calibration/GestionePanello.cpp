@@ -78,7 +78,7 @@ void GestionePanello::CommGestione_Click() {
     if (MostraAvviso(stato_, a) != 1) return;
   }
   SuonoCestino(stato_);
-  zef::EliminaTaratura(stato_, nome);
+  if (!nome.empty() && !zef::EliminaTaratura(stato_, nome)) return;
   if (!ultima_) {
     EliminaRigaElenco();
   } else {
