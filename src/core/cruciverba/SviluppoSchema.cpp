@@ -154,7 +154,8 @@ SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema
     return e;
   }
   e.avviato = true;
-  if (s.esecuzione.SistemaSviluppato) AzzeraSistema(s);
+  // The run holds the lock already, so the guarded discard would refuse.
+  if (s.esecuzione.SistemaSviluppato) AzzeraSistemaPerLavoro(s);
   if (!s.colonne.Allocata() || s.colonne.RigheAllocate() < totale)
     s.colonne.DimensionaPerSviluppo(std::max<std::int64_t>(totale, 1));
   s.colonne.ColonneInMemoria = 0;

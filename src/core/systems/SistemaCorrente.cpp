@@ -26,6 +26,11 @@ void AbilitaMenuPrincipali(Stato& s) {
 
 bool AzzeraSistema(Stato& s) {
   if (LavoroInCorso(s)) return false;
+  AzzeraSistemaPerLavoro(s);
+  return true;
+}
+
+void AzzeraSistemaPerLavoro(Stato& s) {
   auto& d = s.colonne;
   auto& ese = s.esecuzione;
   auto& sch = s.schermo;
@@ -48,7 +53,6 @@ bool AzzeraSistema(Stato& s) {
   s.calcolo.EtichettaModificheVisibile = false;
   DisabilitaMenuPrincipali(s);
   s.notifiche.Segnala(CambioColonne | CambioTesti);
-  return true;
 }
 
 bool NuovoSistema(Stato& s, Avanzamento& av) {

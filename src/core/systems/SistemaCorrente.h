@@ -13,6 +13,8 @@ class Avanzamento;
 // Discards the developed system (columns, counts, work tables); forecast and conditions stay.
 // False, changing nothing, from inside a running development's or columns operation's yield.
 bool AzzeraSistema(Stato& s);
+// The same for the run that holds the lock, before it writes its own columns.
+void AzzeraSistemaPerLavoro(Stato& s);
 
 // The new, empty system: forecast, condition setting, development choice and columns.
 // False, changing nothing, while a development or columns operation runs.

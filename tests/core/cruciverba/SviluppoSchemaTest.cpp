@@ -138,6 +138,23 @@ TEST_F(Prova, IntegraleComeForzaBruta) {
             CampoFisso("Sistema Integrale", 45) + "Numeri 5  +  1 Fisse     ");
 }
 
+// Run from the window (the lock held), the schema's system replaces a developed one whole: the
+// old system's distributions and change mark do not stay beside the new columns.
+TEST_F(Prova, DalComandoSostituisceIlSistemaSviluppato) {
+  Griglia(6, 8);
+  ContaSistemiCruciverba(c);
+  c.ModoImpostazioneCruciverba = 1;
+  s.esecuzione.SistemaSviluppato = true;
+  s.esecuzione.CondizioniModificate = 1;
+  s.distribuzioni.DistribCondizioni[1][0] = 5;
+  const auto e = EseguiSviluppoSchema(s, oss, "Cruciverba");
+  ASSERT_TRUE(e.completato);
+  EXPECT_EQ(s.distribuzioni, DistribuzioniSistema{});
+  EXPECT_EQ(s.esecuzione.CondizioniModificate, 0);
+  EXPECT_EQ(s.colonne.ColonneInMemoria, ContaColonneSchema(c).totale);
+  EXPECT_EQ(s.esecuzione.SviluppoInCorso, 0);
+}
+
 TEST_F(Prova, UgualiEliminate) {
   // Two identical rows of numbers: the second row's columns are all equal to the first's.
   Griglia(6, 7);
