@@ -304,12 +304,11 @@ bool SalvareIlFile(Stato& s, Avanzamento& av) {
   }
 }
 
-bool SalvaSistemaColNome(Stato& s, Avanzamento& av) {
+bool SalvaSistemaColNome(Stato& s, const std::string& nome, Avanzamento& av) {
   if (LavoroInCorso(s)) return false;
   auto& e = s.esecuzione;
-  const std::string risposta = e.TestoRisposta;
+  const std::string risposta = nome;
   if (risposta == "archivio") {
-    e.TestoRisposta.clear();
     Avviso a;
     a.codice = 113;
     a.titolo = "Avviso:";

@@ -367,8 +367,7 @@ TEST(AvviaSviluppo, CaricaSalvaEAzzeraDuranteLaCorsaRifiutati) {
     EXPECT_FALSE(LeggiSistema(t.s, altro));
     EXPECT_EQ(SalvaColonneSistema(t.s, altro), EsitoColonne::Annullato);
     EXPECT_EQ(CaricaColonneSistema(t.s, altro, 0), EsitoColonne::Annullato);
-    t.s.esecuzione.TestoRisposta = "altro";
-    EXPECT_FALSE(SalvaSistemaColNome(t.s, altro));
+    EXPECT_FALSE(SalvaSistemaColNome(t.s, "altro", altro));
   };
   AvviaSviluppo(t.s, av);
   EXPECT_EQ(interni, 1);
