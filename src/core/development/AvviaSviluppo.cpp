@@ -99,7 +99,7 @@ int NumeriGiocati(const Stato& s) {
   return giocati;
 }
 
-void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
+void AvviaSviluppo(Stato& s, Avanzamento& avanzamento, bool blocca) {
   auto& ese = s.esecuzione;
   auto& ca = s.calcolo;
   // A second run started from inside the first one's yield would enumerate into the store the
@@ -115,7 +115,6 @@ void AvviaSviluppo(Stato& s, Avanzamento& avanzamento) {
   AzzeraTempoCalcolo(s);
   // The unset box maxima read 10000 for the run through the run's own bounds (ContestoControlli):
   // the user's stored bounds stay as they are.
-  const bool blocca = ese.TestoRisposta == "Blocca";
   if (blocca) {
     ca.MenuBloccati = true;
     ca.PulsantiPronosticoBloccati = true;

@@ -26,17 +26,15 @@ bool Esegui(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa, bool bl
   auto& ese = s.esecuzione;
   if (bloccaTabellone) s.calcolo.Frame1Abilitato = false;
   ese.FinestraChiamante = static_cast<std::uint8_t>(finestra);
-  ese.TestoRisposta = "Blocca";
   s.comandi.CondizioniInGiocoAbilitata = false;
   s.notifiche.Segnala(CambioComandi);
   if (sviluppa)
-    sviluppa(s, av);
+    sviluppa(s, av, true);
   else
-    AvviaSviluppo(s, av);
+    AvviaSviluppo(s, av, true);
   const bool chiusura = ese.ChiusuraRichiesta == 200;
   if (chiusura) ese.ChiusuraRichiesta = 0;
   s.comandi.CondizioniInGiocoAbilitata = true;
-  ese.TestoRisposta.clear();
   if (bloccaTabellone && !s.calcolo.PronosticoBloccato) s.calcolo.Frame1Abilitato = true;
   return chiusura;
 }
@@ -79,7 +77,7 @@ void SviluppaPerDistribuzione(Stato& s, Avanzamento& av, int finestra,
   } ripristino{s};
   s.opzioni.ModoCondizioniSistema = 2;  // counted, no window after it
   if (sviluppa)
-    sviluppa(s, av);
+    sviluppa(s, av, false);
   else
     AvviaSviluppo(s, av);
 }
@@ -114,8 +112,10 @@ EsitoSviluppo Sviluppa(Stato& s, Avanzamento& av, OrigineSviluppo origine,
       break;
     }
     case OrigineSviluppo::Impostazione:
+    case OrigineSviluppo::ImpostazioneCambiata:
       // Only a setup confirmed while every change develops at once runs here.
-      if (op.CalcoloImmediato == 1 && ese.TestoRisposta == "Ok" && op.ModoRicalcolo == 1) {
+      if (op.CalcoloImmediato == 1 && origine == OrigineSviluppo::ImpostazioneCambiata &&
+          op.ModoRicalcolo == 1) {
         Esegui(s, av, sviluppa, true);
         sviluppato = true;
       } else {
@@ -123,7 +123,6 @@ EsitoSviluppo Sviluppa(Stato& s, Avanzamento& av, OrigineSviluppo origine,
         if (!s.calcolo.PronosticoBloccato) s.calcolo.Frame1Abilitato = true;
         esito = EsitoSviluppo::Nessuno;
       }
-      ese.TestoRisposta.clear();
       break;
     case OrigineSviluppo::SoloCalcolo:
     case OrigineSviluppo::Barra: {
@@ -155,9 +154,7 @@ EsitoSviluppo Sviluppa(Stato& s, Avanzamento& av, OrigineSviluppo origine,
       if (origine == OrigineSviluppo::Pronostico && op.ModoRicalcolo == 1 &&
           op.CalcoloImmediato == 1) {
         // Under immediate recalculation the button runs the recalculation loop.
-        ese.TestoRisposta = "Blocca";
         CicloRicalcolo(s, av, sviluppa);
-        ese.TestoRisposta.clear();
       } else {
         Esegui(s, av, sviluppa, true);
       }

@@ -9,16 +9,18 @@ namespace zef {
 struct Stato;
 class Avanzamento;
 
-// The development a run calls; AvviaSviluppo unless a test gives its own.
-using FunzioneSviluppo = std::function<void(Stato&, Avanzamento&)>;
+// The development a run calls (blocca: the menus and the forecast buttons locked for it);
+// AvviaSviluppo unless a test gives its own.
+using FunzioneSviluppo = std::function<void(Stato&, Avanzamento&, bool blocca)>;
 
 enum class OrigineSviluppo {
   Pronostico,    // the forecast window's "Sviluppa Le Colonne" (and its F5)
   Menu,          // "Sviluppa Colonne" of the main menu
   Barra,         // the toolbar's "Sviluppa Le Colonne": silent with too few numbers
   SoloCalcolo,   // the toolbar's "Solo Calcolo": the columns are counted, none is kept
-  Impostazione,  // "Imposta sistema" of the main menu, confirmed under immediate recalculation
-  Ricalcolo,     // one pass of the immediate recalculation loop (of any window)
+  Impostazione,  // "Imposta sistema" of the main menu closed with no development choice changed
+  ImpostazioneCambiata,  // the same with a choice changed: develops under immediate recalculation
+  Ricalcolo,             // one pass of the immediate recalculation loop (of any window)
 };
 
 enum class EsitoSviluppo {

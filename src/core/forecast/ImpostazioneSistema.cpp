@@ -283,7 +283,7 @@ void ImpostazioneSistema::RegistraOpzioni() {
   if (concorso != op.NumeroConcorso) op.NumeroConcorso = concorso;
 }
 
-void ImpostazioneSistema::Conferma() {
+bool ImpostazioneSistema::Conferma() {
   auto& sv = s_.sviluppo;
   auto& op = s_.opzioni;
   auto& ese = s_.esecuzione;
@@ -369,10 +369,10 @@ void ImpostazioneSistema::Conferma() {
   if (TipoSchedina == 1) ese.GiocoExtra = 1;
   if (cambiato) {
     ese.ModificheNonSalvate = 1;
-    ese.TestoRisposta = "Ok";
     if (ese.SistemaSviluppato) AzzeraSistema(s_);
   }
   s_.notifiche.Segnala(CambioPronostico | CambioTesti);
+  return cambiato;
 }
 
 }  // namespace zef

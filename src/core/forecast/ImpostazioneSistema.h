@@ -64,9 +64,9 @@ class ImpostazioneSistema {
     TestoConcorso = CorreggiNumeroConcorso(testo);
   }
 
-  // The write-back of "OK". Leaves "Ok" in TestoRisposta when a development choice changed; the
-  // forecast and the captions are told.
-  void Conferma();
+  // The write-back of "OK"; true when a development choice changed. The forecast and the captions
+  // are told.
+  bool Conferma();
 
   // --- working copies ---
   int D = 1;           // guarantee difference

@@ -79,7 +79,6 @@ struct StatoEsecuzione {
   std::uint8_t CondizioneCambiata = 0;
   std::int32_t CondizioneCorrente = 0;  // the condition an editor window starts from
   std::int32_t ParametroComune = 0;
-  std::string TestoRisposta;
   std::uint8_t FinestraChiamante = 0;
   std::uint8_t CalcoloInCorso = 0;
   std::uint8_t ChiusuraRichiesta = 0;  // 100 shutdown, 200 leave the recalculation loop

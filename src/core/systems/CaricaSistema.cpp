@@ -304,12 +304,10 @@ bool SalvareIlFile(Stato& s, Avanzamento& av) {
   }
 }
 
-bool SalvaSistemaColNome(Stato& s, Avanzamento& av) {
+bool SalvaSistemaColNome(Stato& s, const std::string& nome, Avanzamento& av) {
   if (LavoroInCorso(s)) return false;
   auto& e = s.esecuzione;
-  const std::string risposta = e.TestoRisposta;
-  if (risposta == "archivio") {
-    e.TestoRisposta.clear();
+  if (nome == "archivio") {
     Avviso a;
     a.codice = 113;
     a.titolo = "Avviso:";
@@ -318,20 +316,20 @@ bool SalvaSistemaColNome(Stato& s, Avanzamento& av) {
     MostraAvviso(s, a);
     return false;
   }
-  if (risposta.empty()) return false;
-  if (risposta == e.NomeSistema && e.ModificheNonSalvate == 0) return false;
-  if (RifiutaNomeLungo(s, risposta)) return false;
-  if (!NomeSicuro(risposta)) {
+  if (nome.empty()) return false;
+  if (nome == e.NomeSistema && e.ModificheNonSalvate == 0) return false;
+  if (RifiutaNomeLungo(s, nome)) return false;
+  if (!NomeSicuro(nome)) {
     AvvisoErroreScrittura(s, 75);
     return false;
   }
   const std::string vecchio = e.NomeSistema;
-  e.NomeSistema = risposta;
+  e.NomeSistema = nome;
   std::error_code ec;
-  if (std::filesystem::exists(s.dati.Percorso("kvz/" + risposta + ".sse"), ec) &&
+  if (std::filesystem::exists(s.dati.Percorso("kvz/" + nome + ".sse"), ec) &&
       (!s.avvisi ||
-       !s.avvisi->ChiediSiNo("Nome sistema = " + risposta + ".cna",
-                             "File gia esistente  = " + risposta + ".cna\nSostituire il file?"))) {
+       !s.avvisi->ChiediSiNo("Nome sistema = " + nome + ".cna",
+                             "File gia esistente  = " + nome + ".cna\nSostituire il file?"))) {
     e.NomeSistema = vecchio;
     return false;
   }

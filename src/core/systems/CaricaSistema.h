@@ -33,9 +33,9 @@ bool SalvaSistema(Stato& s, Avanzamento& av);
 // save also stops the caller, so nothing unsaved is dropped.
 bool SalvareIlFile(Stato& s, Avanzamento& av);
 
-// "Salva col nome": the prompt's answer is in TestoRisposta. Refuses "archivio" and names that
-// would leave the folder, and asks before replacing another system. False when nothing was saved;
-// the old name then stays.
-bool SalvaSistemaColNome(Stato& s, Avanzamento& av);
+// "Salva col nome" under the prompt's answer `nome` ("" for nothing to save). Refuses "archivio"
+// and names that would leave the folder, and asks before replacing another system. False when
+// nothing was saved; the old name then stays.
+bool SalvaSistemaColNome(Stato& s, const std::string& nome, Avanzamento& av);
 
 }  // namespace zef

@@ -431,8 +431,7 @@ bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome
   return true;
 }
 
-bool SalvaColNomeVideo(Stato& s, StatoColonneVideo& v) {
-  const std::string nome = s.esecuzione.TestoRisposta;
+bool SalvaColNomeVideo(Stato& s, StatoColonneVideo& v, const std::string& nome) {
   if (nome.empty() || (nome == v.NomeSistemaVideo && v.SegniTabellone[0] == 0)) return false;
   ConfermaSovrascrittura(s, v, nome);
   if (v.CodiceVideo == 5) {

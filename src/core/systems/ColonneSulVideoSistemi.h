@@ -62,10 +62,10 @@ void ConfermaSovrascrittura(Stato& s, StatoColonneVideo& v, const std::string& n
 // Writes the grid as the new column system nome (columns file first). CodiceVideo 99 on failure.
 bool SalvaColonneConNome(Stato& s, StatoColonneVideo& v, const std::string& nome);
 
-// Toolbar command 8 after the name prompt: saves the grid under the name left in TestoRisposta when
-// it is new or the columns changed, after the overwrite question. True when it saved; the window
-// then shows the saved system (name and caption).
-bool SalvaColNomeVideo(Stato& s, StatoColonneVideo& v);
+// Toolbar command 8 after the name prompt: saves the grid under the prompt's answer nome ("" for
+// nothing) when it is new or the columns changed, after the overwrite question. True when it
+// saved; the window then shows the saved system (name and caption).
+bool SalvaColNomeVideo(Stato& s, StatoColonneVideo& v, const std::string& nome);
 
 // Settings and columns files of a system.
 std::filesystem::path FileSse(const Stato& s, const std::string& nome);

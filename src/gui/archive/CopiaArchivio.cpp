@@ -35,10 +35,10 @@ void Notizia(Stato& s, const std::string& titolo, const std::string& riga2,
 
 }  // namespace
 
-CopiaArchivio::CopiaArchivio(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
+CopiaArchivio::CopiaArchivio(Stato& s, bool backup, QWidget* parent)
+    : QDialog(parent), s_(s), backup_(backup) {
   setObjectName(QStringLiteral("CopiaArchivio"));
   setModal(true);
-  backup_ = s_.esecuzione.TestoRisposta == "DuplicaArchivio";
   setWindowTitle(backup_ ? QStringLiteral("Copia di riserva Dell'archivio:")
                          : QStringLiteral("Ripristina Archivio:"));
 
@@ -152,18 +152,13 @@ void CopiaArchivio::CommEseg_Click() {
 void CopiaArchivio::reject() { close(); }
 
 void CopiaArchivio::closeEvent(QCloseEvent* e) {
-  s_.esecuzione.TestoRisposta.clear();
   e->accept();
   done(QDialog::Rejected);
 }
 
 void MostraCopiaArchivio(Stato& s, QWidget* proprietario, bool backup) {
-  s.esecuzione.TestoRisposta = backup ? "DuplicaArchivio" : "";
-  {
-    CopiaArchivio w(s, proprietario);
-    w.exec();
-  }
-  s.esecuzione.TestoRisposta.clear();
+  CopiaArchivio w(s, backup, proprietario);
+  w.exec();
 }
 
 }  // namespace zef

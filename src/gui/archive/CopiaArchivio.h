@@ -1,7 +1,6 @@
 #pragma once
 // "Copia di riserva Dell'archivio:" / "Ripristina Archivio:": copies the archive to a folder the
 // user chooses (any drive, a removable one too) and copies such a backup back over the archive.
-// The mode comes in TestoRisposta: "DuplicaArchivio" for the backup.
 #include <QDialog>
 
 class QComboBox;
@@ -18,7 +17,8 @@ struct Stato;
 class CopiaArchivio : public QDialog {
   Q_OBJECT
  public:
-  explicit CopiaArchivio(Stato& s, QWidget* parent = nullptr);
+  // backup: the backup (true) or the restore.
+  CopiaArchivio(Stato& s, bool backup, QWidget* parent = nullptr);
   bool Backup() const { return backup_; }
   QString Cartella() const { return cartella_; }
 

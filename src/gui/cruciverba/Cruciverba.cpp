@@ -116,10 +116,7 @@ std::map<QString, std::function<void(Stato&, QWidget*)>>& Cruciverba::Uscite() {
   return u;
 }
 
-std::function<void(Stato&, QWidget*)> Cruciverba::MostraGestioneSalva = [](Stato& s, QWidget* w) {
-  GestioneSalva d(s, w);
-  d.exec();
-};
+MostraNome Cruciverba::MostraGestioneSalva = ChiediNome;
 
 Cruciverba::Cruciverba(FinestraPrincipale& principale)
     : QDialog(&principale), principale_(principale), s_(principale.stato()) {
@@ -1093,7 +1090,7 @@ void Cruciverba::MostraSchemaCaricato() {
   Titolo();
 }
 
-void Cruciverba::GestioneFileSchema(int modo) {
+void Cruciverba::GestioneFileSchema(int modo, const std::string& nome) {
   StatoCruciverba& c = s_.cruciverba;
   if (modo == 0) {
     NuovoSchema(s_);
@@ -1115,7 +1112,6 @@ void Cruciverba::GestioneFileSchema(int modo) {
     c.NomeSchema = ricordato;
     if (ApriSchema(s_, scelto)) MostraSchemaCaricato();
   } else if (modo == 2) {
-    const std::string nome = s_.esecuzione.TestoRisposta;
     if (SalvaSchema(s_, nome)) Titolo();
   }
 }
@@ -1185,20 +1181,12 @@ void Cruciverba::Toolbar2_ButtonClick(const QString& k) {
     MsCruc->setCurrentCell(0, 0);
     MsCruc->setFocus();
   } else if (k == QLatin1String("Salva")) {
-    s_.esecuzione.TestoRisposta = s_.cruciverba.NomeSchema;
-    GestioneFileSchema(2);
-    s_.esecuzione.TestoRisposta.clear();
+    GestioneFileSchema(2, s_.cruciverba.NomeSchema);
   } else if (k == QLatin1String("SalvaColNome")) {
-    s_.esecuzione.TestoRisposta = s_.cruciverba.NomeSchema;
-    if (MostraGestioneSalva) MostraGestioneSalva(s_, this);
-    const std::string nome = s_.esecuzione.TestoRisposta;
-    if (!nome.empty() && !NomeSicuro(nome)) {
-      s_.esecuzione.TestoRisposta.clear();
-    } else if (!nome.empty() && !ConfermaSovrascritturaSchema(s_, nome)) {
-      s_.esecuzione.TestoRisposta.clear();
-    }
-    if (!s_.esecuzione.TestoRisposta.empty()) GestioneFileSchema(2);
-    s_.esecuzione.TestoRisposta.clear();
+    const std::string nome =
+        RispostaNome(MostraGestioneSalva, s_, s_.cruciverba.NomeSchema, this).value_or("");
+    if (!nome.empty() && NomeSicuro(nome) && ConfermaSovrascritturaSchema(s_, nome))
+      GestioneFileSchema(2, nome);
   } else {
     ComandoUscita(k);
   }

@@ -11,6 +11,7 @@
 
 #include "core/base/Casuale.h"
 #include "core/cruciverba/RiempimentoSchema.h"
+#include "gui/systems/GestioneSalva.h"
 
 class QAction;
 class QCheckBox;
@@ -44,7 +45,7 @@ class Cruciverba : public QDialog {
   // "<name>.sck" in SorgenteColonne).
   static std::map<QString, std::function<void(Stato&, QWidget*)>>& Uscite();
   // The name prompt of "Salva col nome" (tests answer it).
-  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+  static MostraNome MostraGestioneSalva;
 
   // --- the grid ---
   void CommSposta_Click(int indice);
@@ -130,7 +131,8 @@ class Cruciverba : public QDialog {
   void AzzeraSchemaFinestra();
   void MostraSchemaCaricato();
   void Titolo();
-  void GestioneFileSchema(int modo);
+  // 0 new, 1 open, 2 save under nome.
+  void GestioneFileSchema(int modo, const std::string& nome = {});
   bool SviluppoRichiesto(bool restaAperta);
   void MostraSviluppate();
   void ComandoUscita(const QString& chiave);

@@ -370,6 +370,7 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
     Sviluppatore w(s_, this);
     w.exec();
     CursoreSuControllo(CalcSviluppo[0]);
+    return w.SceltaCambiata();
   };
   MostraStatComputer = [this] {
     gui::StatComputer w(s_, this);
@@ -404,11 +405,9 @@ Pronostico::Pronostico(Stato& stato, QWidget* parent, RegistroComandi* comandi)
 
 void Pronostico::CollegaComandi() {
   RegistroComandi& c = *comandi_;
-  // After each of the window's own buttons nothing is left waiting for an answer.
   auto pulsante = [this, &c](ChiaveComando chiave, std::function<void()> f) {
     c.Collega(chiave, this, [this, f] {
       f();
-      s_.esecuzione.TestoRisposta.clear();
       unsetCursor();
     });
   };
@@ -568,11 +567,8 @@ void Pronostico::NascondiMusica() {
 }
 
 void Pronostico::ImpostaSistema() {
-  auto& ese = s_.esecuzione;
-  ese.TestoRisposta.clear();
-  if (MostraSviluppatore) MostraSviluppatore();
-  if (ese.TestoRisposta == "Ok" && s_.opzioni.CalcoloImmediato == 1 &&
-      s_.opzioni.ModoRicalcolo == 1) {
+  const bool cambiata = MostraSviluppatore && MostraSviluppatore();
+  if (cambiata && s_.opzioni.CalcoloImmediato == 1 && s_.opzioni.ModoRicalcolo == 1) {
     tabellone_.RicalcoloRichiesto = 1;
     tabellone_.VerificaRicalcolo();
   }
@@ -652,9 +648,9 @@ void Pronostico::closeEvent(QCloseEvent* e) {
 namespace zef {
 
 void Pronostico::ImpostaSistemaDaMenu() {
-  s_.esecuzione.TestoRisposta.clear();
-  if (MostraSviluppatore) MostraSviluppatore();
-  SviluppaDaComando(s_, *this, OrigineSviluppo::Impostazione);
+  const bool cambiata = MostraSviluppatore && MostraSviluppatore();
+  SviluppaDaComando(
+      s_, *this, cambiata ? OrigineSviluppo::ImpostazioneCambiata : OrigineSviluppo::Impostazione);
 }
 
 void CaricaPronostico(FinestraPrincipale& principale) {

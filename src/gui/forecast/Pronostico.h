@@ -81,8 +81,9 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   void CheckItaEst_Click(bool spuntato);
 
  public:
-  // Shows the system-setup window modally; tests replace it.
-  std::function<void()> MostraSviluppatore;
+  // Shows the system-setup window modally; true when it was confirmed with a development choice
+  // changed. Tests replace it.
+  std::function<bool()> MostraSviluppatore;
   // Shows the statistical forecast window modally; tests replace it.
   std::function<void()> MostraStatComputer;
 

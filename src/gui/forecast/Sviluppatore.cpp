@@ -304,7 +304,7 @@ void Sviluppatore::done(int r) {
   MemorizzaPosizione(*this, s_, 29);
   if (r == QDialog::Accepted) {
     m_->TexNumConcorso_Change(TexNumConcorso->text().toStdString());
-    m_->Conferma();
+    sceltaCambiata_ = m_->Conferma();
   }
   QDialog::done(r);
 }

@@ -28,6 +28,8 @@ class Sviluppatore : public QDialog {
 
   // Shows the working copies.
   void Mostra();
+  // Closed with "OK" after a development choice changed.
+  [[nodiscard]] bool SceltaCambiata() const { return sceltaCambiata_; }
 
  protected:
   void done(int r) override;
@@ -49,6 +51,7 @@ class Sviluppatore : public QDialog {
   QComboBox* Combs = nullptr;
   QPushButton* CmdCosto = nullptr;
   Stato& s_;
+  bool sceltaCambiata_ = false;
   std::unique_ptr<ImpostazioneSistema> m_;
   bool mostrando_ = false;
 };

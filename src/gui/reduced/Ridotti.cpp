@@ -48,10 +48,7 @@ std::function<std::string(Stato&, QWidget*)> Ridotti::ScegliFile = [](Stato& s, 
   return s.sistemi.SorgenteColonne;
 };
 
-std::function<void(Stato&, QWidget*)> Ridotti::MostraGestioneSalva = [](Stato& s, QWidget* w) {
-  GestioneSalva d(s, w);
-  d.exec();
-};
+MostraNome Ridotti::MostraGestioneSalva = ChiediNome;
 
 Ridotti::Ridotti(Stato& s, QWidget* parent) : QMdiSubWindow(parent), s_(s) {
   setObjectName(QStringLiteral("Ridotti"));
@@ -569,11 +566,8 @@ bool Ridotti::VerificaFileEsistente() {
 }
 
 void Ridotti::SalvaColNome() {
-  auto& risposta = s_.esecuzione.TestoRisposta;
-  risposta = nome_;
-  if (MostraGestioneSalva) MostraGestioneSalva(s_, this);
-  QString t = QString::fromStdString(risposta).trimmed();
-  risposta.clear();
+  const std::string risposta = RispostaNome(MostraGestioneSalva, s_, nome_, this).value_or("");
+  const QString t = QString::fromStdString(risposta).trimmed();
   if (t.isEmpty() || MSFlexGrid1->rowCount() <= 1) return;
   const std::string prima = nome_;
   nome_ = t.toStdString();

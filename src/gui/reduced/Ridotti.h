@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/state/DepositoColonne.h"
+#include "gui/systems/GestioneSalva.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -29,8 +30,8 @@ class Ridotti : public QMdiSubWindow {
 
   // The file chooser of Apri: the chosen file with its extension (".rid" or ".cna"), "" for none.
   static std::function<std::string(Stato&, QWidget*)> ScegliFile;
-  // The name prompt of "Salva col nome": reads and leaves the name in TestoRisposta.
-  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+  // The name prompt of "Salva col nome", offered the reduced system's name.
+  static MostraNome MostraGestioneSalva;
 
   void TastiColViveo_Click(int indice);
   void OptGar_Click(int indice);

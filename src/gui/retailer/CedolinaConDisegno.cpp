@@ -689,12 +689,7 @@ void CedolinaConDisegno::SalvaPiramide() {
 }
 
 void CedolinaConDisegno::SalvaColNome() {
-  auto& risposta = s_.esecuzione.TestoRisposta;
-  risposta = NomePiramide_;
-  {
-    GestioneSalva d(s_, this);
-    d.exec();
-  }
+  std::string risposta = ChiediNome(s_, NomePiramide_, this).value_or("");
   if (!risposta.empty() && !NomeSicuro(risposta)) risposta.clear();
   if (!risposta.empty() && EsistePiramide(s_, risposta)) {
     zef::Avviso a;
@@ -709,7 +704,6 @@ void CedolinaConDisegno::SalvaColNome() {
     SalvaPiramide();
     AggiornaTitolo();
   }
-  risposta.clear();
 }
 
 bool CedolinaConDisegno::CaricaSistema() {

@@ -104,11 +104,7 @@ void Posiziona(QWidget* w, int left, int top, int width, int height) {
 std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneUnione =
     zef::MostraGestioneUnione;
 
-std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneSalva = [](Stato& s,
-                                                                                QWidget* w) {
-  GestioneSalva d(s, w);
-  d.exec();
-};
+MostraNome ColonneSulVideo::MostraGestioneSalva = ChiediNome;
 
 ColonneSulVideo::ColonneSulVideo(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
   setObjectName(QStringLiteral("ColonneSulVideo"));
@@ -426,9 +422,9 @@ void ColonneSulVideo::CaricaSistemaVideo() {
 }
 
 void ColonneSulVideo::ComandoSalvaColNome() {
-  stato_.esecuzione.TestoRisposta = v_.NomeSistemaVideo;
-  if (MostraGestioneSalva) MostraGestioneSalva(stato_, this);
-  if (SalvaColNomeVideo(stato_, v_)) {
+  const std::string nome =
+      RispostaNome(MostraGestioneSalva, stato_, v_.NomeSistemaVideo, this).value_or("");
+  if (SalvaColNomeVideo(stato_, v_, nome)) {
     setWindowTitle(Q(v_.Titolo));
     AbilitaTastiera();
   }

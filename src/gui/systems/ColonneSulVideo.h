@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/systems/ColonneSulVideoDati.h"
+#include "gui/systems/GestioneSalva.h"
 
 class QCheckBox;
 class QFrame;
@@ -44,9 +45,8 @@ class ColonneSulVideo : public QDialog {
   // The file manager of the column systems: leaves the chosen system's name followed by ".cna"
   // in SorgenteColonne, or leaves it as it is. Tests and the systems manager replace it.
   static std::function<void(Stato&, QWidget*)> MostraGestioneUnione;
-  // The name prompt "Salva col nome:": takes the proposed name from TestoRisposta and leaves the
-  // typed name there (empty on "Annulla").
-  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+  // The name prompt "Salva col nome:", offered the system's name.
+  static MostraNome MostraGestioneSalva;
 
   StatoColonneVideo& Video() { return v_; }
   // True once the window has been closed (it is then released by its opener).

@@ -42,7 +42,8 @@ void CasellaNome::keyPressEvent(QKeyEvent* e) {
   insert(QString(c));
 }
 
-GestioneSalva::GestioneSalva(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+GestioneSalva::GestioneSalva(Stato& stato, const std::string& proposta, QWidget* parent)
+    : QDialog(parent), stato_(stato), risposta_(proposta) {
   setObjectName(QStringLiteral("GestioneSalva"));
   setWindowTitle(QStringLiteral("Salva col nome:"));
   setModal(true);
@@ -51,7 +52,7 @@ GestioneSalva::GestioneSalva(Stato& stato, QWidget* parent) : QDialog(parent), s
   TextNome->setFont(QFont(QStringLiteral("Arial"), 10));
   // No longer than a name its files can take (the characters typed here are one byte each).
   TextNome->setMaxLength(static_cast<int>(kLunghezzaMassimaNome));
-  TextNome->setText(QString::fromStdString(stato_.esecuzione.TestoRisposta));
+  TextNome->setText(QString::fromStdString(risposta_));
   TextNome->setContextMenuPolicy(Qt::NoContextMenu);
   TextNome->selectAll();  // typing replaces the offered name
   auto* pulsanti = new QHBoxLayout;
@@ -70,7 +71,7 @@ GestioneSalva::GestioneSalva(Stato& stato, QWidget* parent) : QDialog(parent), s
 }
 
 void GestioneSalva::CommChiudi_Click(int indice) {
-  std::string& r = stato_.esecuzione.TestoRisposta;
+  std::string& r = risposta_;
   if (indice == 0) {
     const QString t = TextNome->text().trimmed();
     if (t.isEmpty()) {
@@ -90,9 +91,27 @@ void GestioneSalva::CommChiudi_Click(int indice) {
   close();
 }
 
+std::optional<std::string> GestioneSalva::Risposta() const {
+  if (risposta_.empty()) return std::nullopt;
+  return risposta_;
+}
+
 void GestioneSalva::closeEvent(QCloseEvent* e) {
   MemorizzaPosizione(*this, stato_, kSinistra);
   QDialog::closeEvent(e);
+}
+
+std::optional<std::string> ChiediNome(Stato& s, const std::string& proposta, QWidget* parent) {
+  GestioneSalva d(s, proposta, parent);
+  d.exec();
+  return d.Risposta();
+}
+
+std::optional<std::string> RispostaNome(const MostraNome& mostra, Stato& s,
+                                        const std::string& proposta, QWidget* parent) {
+  if (mostra) return mostra(s, proposta, parent);
+  if (proposta.empty()) return std::nullopt;
+  return proposta;
 }
 
 }  // namespace zef

@@ -1,10 +1,12 @@
 #pragma once
-// "Salva col nome:": the small prompt in which the user types a name. The caller puts the
-// proposal in TestoRisposta and finds there the chosen name ("" for nothing to save); the close
-// box leaves the proposal as it was.
+// "Salva col nome:": the small prompt in which the user types a name. The caller offers a
+// proposal and gets back the chosen name, or nothing to save; the close box keeps the proposal.
 #include <QDialog>
 #include <QLineEdit>
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 
 class QPushButton;
 
@@ -26,7 +28,10 @@ class CasellaNome : public QLineEdit {
 class GestioneSalva : public QDialog {
   Q_OBJECT
  public:
-  explicit GestioneSalva(Stato& stato, QWidget* parent = nullptr);
+  GestioneSalva(Stato& stato, const std::string& proposta, QWidget* parent = nullptr);
+
+  // The answer so far: the proposal until "OK" or "Annulla"; nothing when it is empty.
+  [[nodiscard]] std::optional<std::string> Risposta() const;
 
   CasellaNome* TextNome = nullptr;
   std::array<QPushButton*, 2> CommChiudi{};  // "OK", "Annulla"
@@ -39,6 +44,18 @@ class GestioneSalva : public QDialog {
 
  private:
   Stato& stato_;
+  std::string risposta_;
 };
+
+// Shows the prompt modally with `proposta` offered and returns its answer.
+std::optional<std::string> ChiediNome(Stato& s, const std::string& proposta, QWidget* parent);
+
+// How a window asks for a name; a test puts its own answer behind one of these.
+using MostraNome =
+    std::function<std::optional<std::string>(Stato&, const std::string& proposta, QWidget*)>;
+
+// The answer through mostra; without one the proposal stands, as when the prompt is closed.
+std::optional<std::string> RispostaNome(const MostraNome& mostra, Stato& s,
+                                        const std::string& proposta, QWidget* parent);
 
 }  // namespace zef

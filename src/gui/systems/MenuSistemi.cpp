@@ -96,13 +96,9 @@ bool SalvaSistemaCorrente(FinestraPrincipale& p) {
 
 void SalvaSistemaColNome(FinestraPrincipale& p) {
   Stato& s = p.stato();
-  s.esecuzione.TestoRisposta = s.esecuzione.NomeSistema;
-  {
-    GestioneSalva g(s, &p);
-    g.exec();
-  }
+  const std::string nome = ChiediNome(s, s.esecuzione.NomeSistema, &p).value_or("");
   AvanzamentoEventi av;
-  SalvaSistemaColNome(s, av);
+  SalvaSistemaColNome(s, nome, av);
 }
 
 void CollegaComandiSistemi(FinestraPrincipale& principale) {
@@ -117,14 +113,10 @@ void CollegaComandiSistemi(FinestraPrincipale& principale) {
   // The forecast window's "Apri" (and its F3) also shows the guarantee of what it opened.
   c.Collega(comando::ApriPronostico, p, [p] {
     if (ApriSistema(*p)) MostraDopoApertura(p->stato());
-    p->stato().esecuzione.TestoRisposta.clear();
   });
   c.Collega(comando::Salva, p, [p] { SalvaSistemaCorrente(*p); });
   c.Collega(comando::SalvaColNome, p, [p] { SalvaSistemaColNome(*p); });
-  c.Collega(comando::ImpostazioniRicerca, p, [p] {
-    MostraRicerca(p->stato(), p);
-    p->stato().esecuzione.TestoRisposta.clear();
-  });
+  c.Collega(comando::ImpostazioniRicerca, p, [p] { MostraRicerca(p->stato(), p); });
   c.Collega(comando::SalvaColonneTesto, p, [p] { SalvaColonneSuTesto(p->stato(), p); });
   c.Collega(comando::ImportaDaTesto, p, [p] {
     ImportaDaTesto w(

@@ -106,11 +106,7 @@ class ModelloArchivioPersonale : public QAbstractTableModel {
   }
 };
 
-std::function<void(Stato&, QWidget*)> Ricercapersonale::MostraGestioneSalva = [](Stato& s,
-                                                                                 QWidget* w) {
-  GestioneSalva d(s, w);
-  d.exec();
-};
+MostraNome Ricercapersonale::MostraGestioneSalva = ChiediNome;
 
 Ricercapersonale::Ricercapersonale(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   setObjectName(QStringLiteral("Ricercapersonale"));
@@ -297,9 +293,8 @@ void Ricercapersonale::Cancella_Click(int indice) {
       AzzeraSelezione();
       return;
     case 1: {
-      s_.esecuzione.TestoRisposta = ArchivioRiservato(nome_) ? "" : nome_;
-      if (MostraGestioneSalva) MostraGestioneSalva(s_, this);
-      std::string nome = s_.esecuzione.TestoRisposta;
+      const std::string proposta = ArchivioRiservato(nome_) ? "" : nome_;
+      std::string nome = RispostaNome(MostraGestioneSalva, s_, proposta, this).value_or("");
       // The working subset is refused too: saving over it would change the draws in play behind
       // the search settings' count.
       if (ArchivioRiservato(nome)) {

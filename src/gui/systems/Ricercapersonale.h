@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/archive/ArchiviPersonali.h"
+#include "gui/systems/GestioneSalva.h"
 
 class QComboBox;
 class QLabel;
@@ -26,8 +27,8 @@ class Ricercapersonale : public QDialog {
  public:
   explicit Ricercapersonale(Stato& s, QWidget* parent = nullptr);
 
-  // The name prompt; a test puts its answer in TestoRisposta instead.
-  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+  // The name prompt; a test gives its own answer instead.
+  static MostraNome MostraGestioneSalva;
 
   QComboBox* DataSchede = nullptr;
   QTableView* MSFlColVinc = nullptr;

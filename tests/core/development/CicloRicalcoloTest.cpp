@@ -28,11 +28,11 @@ struct Banco {
 struct FintoMotore {
   std::vector<int> giocatiPerPassata;
   std::function<void(Stato&, int passata)> aMeta;
-  void operator()(Stato& s, Avanzamento&) {
+  void operator()(Stato& s, Avanzamento&, bool blocca) {
     int giocati = 0;
     for (int n = 1; n <= 48; ++n) giocati += s.pronostico.StatoNumeri[n] > 0;
     giocatiPerPassata.push_back(giocati);
-    EXPECT_EQ(s.esecuzione.TestoRisposta, "Blocca");
+    EXPECT_TRUE(blocca);
     EXPECT_EQ(s.opzioni.CalcoloImmediato, 0);
     EXPECT_EQ(s.esecuzione.CalcoloInCorso, 1);
     EXPECT_FALSE(s.comandi.CondizioniInGiocoAbilitata);
@@ -70,7 +70,6 @@ TEST(CicloRicalcolo, UnCambioDuranteLaPassataRiparteColNuovoPronostico) {
   EXPECT_EQ(m.giocatiPerPassata, (std::vector<int>{8, 9}));
   EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
   EXPECT_EQ(b.s.esecuzione.CalcoloInCorso, 0);
-  EXPECT_EQ(b.s.esecuzione.TestoRisposta, "");
   EXPECT_TRUE(b.s.comandi.CondizioniInGiocoAbilitata);
 }
 

@@ -21,9 +21,9 @@ struct Banco {
   std::uint32_t cambi = 0;
   Ascolto ascolto{s.notifiche, [this](std::uint32_t c) { cambi |= c; }};
   // Stands for the launcher: counts the runs and checks the locks it finds.
-  FunzioneSviluppo motore = [this](Stato& st, Avanzamento&) {
+  FunzioneSviluppo motore = [this](Stato& st, Avanzamento&, bool blocca) {
     ++sviluppi;
-    EXPECT_EQ(st.esecuzione.TestoRisposta, "Blocca");
+    EXPECT_TRUE(blocca);
     EXPECT_FALSE(st.comandi.CondizioniInGiocoAbilitata);
     if (aMeta) aMeta(st);
   };
@@ -44,8 +44,9 @@ TEST(SviluppaPerDistribuzione, ModoContatoPoiQuelloDellUtente) {
     Banco b;
     b.s.opzioni.ModoCondizioniSistema = 1;
     int visti = 0;
-    const FunzioneSviluppo motore = [&](Stato& st, Avanzamento&) {
+    const FunzioneSviluppo motore = [&](Stato& st, Avanzamento&, bool blocca) {
       ++visti;
+      EXPECT_FALSE(blocca);  // the menus stay as they are
       EXPECT_EQ(st.opzioni.ModoCondizioniSistema, 2);
       EXPECT_EQ(st.esecuzione.FinestraChiamante, 20);
       EXPECT_EQ(st.esecuzione.CalcoloInCorso, 1);
@@ -85,7 +86,6 @@ TEST(SviluppaDaComando, PochiNumeriSecondoLOrigine) {
     EXPECT_EQ(b.s.comandi.CondizioniSistemaAbilitato, c.condizioniDopo);
     EXPECT_EQ(b.s.esecuzione.ComandoInCorso, 0);
     EXPECT_TRUE(b.s.calcolo.Frame1Abilitato);
-    EXPECT_TRUE(b.s.esecuzione.TestoRisposta.empty());
     EXPECT_TRUE(b.cambi & CambioComandi);
   }
 }
@@ -107,16 +107,15 @@ TEST(SviluppaDaComando, OgniOrigineAvvisaLaFinestraDelleCondizioniSulSistema) {
                                    {OrigineSviluppo::Menu, 3, 0, true, false},
                                    {OrigineSviluppo::Pronostico, 3, 0, false, true},
                                    {OrigineSviluppo::Pronostico, 1, 4, false, false},
-                                   {OrigineSviluppo::Impostazione, 1, 0, false, true},
-                                   {OrigineSviluppo::Impostazione, 1, 0, true, false}}) {
+                                   {OrigineSviluppo::ImpostazioneCambiata, 1, 0, false, true},
+                                   {OrigineSviluppo::ImpostazioneCambiata, 1, 0, true, false}}) {
     SCOPED_TRACE(testing::Message() << "row " << static_cast<int>(c.origine) << ", " << c.modo
                                     << ", " << c.tipo << ", " << c.annullato);
     Banco b;
     b.Gioca(7);
     b.s.opzioni.ModoCondizioniSistema = c.modo;
     b.s.sviluppo.TipoSviluppo = c.tipo;
-    if (c.origine == OrigineSviluppo::Impostazione) {
-      b.s.esecuzione.TestoRisposta = "Ok";
+    if (c.origine == OrigineSviluppo::ImpostazioneCambiata) {
       b.s.opzioni.CalcoloImmediato = 1;
       b.s.opzioni.ModoRicalcolo = 1;
     }
@@ -186,7 +185,7 @@ TEST(SviluppaDaComando, LeFinestreSonoAvvisateUnaVoltaPerParte) {
     std::vector<size_t> alCedere;
     Cedente av;
     av.f = [&] { alCedere.push_back(giri.size()); };
-    FunzioneSviluppo finto = [&](Stato& st, Avanzamento& avanz) {
+    FunzioneSviluppo finto = [&](Stato& st, Avanzamento& avanz, bool) {
       st.esecuzione.SviluppoInCorso = 1;
       st.notifiche.Segnala(CambioCalcolo);
       avanz.Cedi();
@@ -212,7 +211,7 @@ TEST(SviluppaDaComando, LeFinestreSonoAvvisateUnaVoltaPerParte) {
   Ascolto a(b.s.notifiche,
             [&](std::uint32_t) { bloccoVisto = !b.s.comandi.CondizioniInGiocoAbilitata; });
   bool alDialogo = false;
-  FunzioneSviluppo conAvviso = [&](Stato& st, Avanzamento&) {
+  FunzioneSviluppo conAvviso = [&](Stato& st, Avanzamento&, bool) {
     MostraAvviso(st, {113, "Errore:", {"", "", "", ""}});
     alDialogo = bloccoVisto;
   };
@@ -222,24 +221,25 @@ TEST(SviluppaDaComando, LeFinestreSonoAvvisateUnaVoltaPerParte) {
 
 TEST(SviluppaDaComando, ImpostazioneSviluppaSoloSeConfermataColCalcoloImmediato) {
   struct Caso {
-    const char* risposta;
+    bool cambiata;  // the setup changed a development choice
     int immediato, modoRicalcolo;
     bool sviluppa;
   };
   for (const Caso& c : std::initializer_list<Caso>{
-           {"Ok", 1, 1, true}, {"", 1, 1, false}, {"Ok", 0, 1, false}, {"Ok", 1, 0, false}}) {
-    SCOPED_TRACE(testing::Message() << "row " << c.immediato << ", " << c.modoRicalcolo);
+           {true, 1, 1, true}, {false, 1, 1, false}, {true, 0, 1, false}, {true, 1, 0, false}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "row " << c.cambiata << ", " << c.immediato << ", " << c.modoRicalcolo);
     Banco b;
     b.Gioca(7);
-    b.s.esecuzione.TestoRisposta = c.risposta;
     b.s.opzioni.CalcoloImmediato = static_cast<std::uint8_t>(c.immediato);
     b.s.opzioni.ModoRicalcolo = static_cast<std::uint8_t>(c.modoRicalcolo);
     b.s.calcolo.Frame1Abilitato = false;
-    EXPECT_EQ(SviluppaDaComando(b.s, b.av, OrigineSviluppo::Impostazione, b.motore),
+    const OrigineSviluppo origine =
+        c.cambiata ? OrigineSviluppo::ImpostazioneCambiata : OrigineSviluppo::Impostazione;
+    EXPECT_EQ(SviluppaDaComando(b.s, b.av, origine, b.motore),
               c.sviluppa ? EsitoSviluppo::Eseguito : EsitoSviluppo::Nessuno);
     EXPECT_EQ(b.sviluppi, c.sviluppa ? 1 : 0);
     EXPECT_TRUE(b.s.calcolo.Frame1Abilitato);
-    EXPECT_TRUE(b.s.esecuzione.TestoRisposta.empty());
   }
 }
 

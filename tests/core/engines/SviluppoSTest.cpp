@@ -48,9 +48,8 @@ std::uintmax_t Dimensione(const StatoSviluppo& t) {
 TEST(SviluppoS, TuttiIQuarantottoNumeriSenzaCondizioni) {
   StatoSviluppo t(DepositoColonne::kCapacitaIniziale);
   t.Gioca(48);
-  t.s.esecuzione.TestoRisposta = "Blocca";
   AvanzamentoDiProva av;
-  AvviaSviluppo(t.s, av);
+  AvviaSviluppo(t.s, av, true);
   const auto& d = t.s.colonne;
   EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
   EXPECT_EQ(d.ColonneCondizionate, 12271512);
@@ -152,7 +151,6 @@ TEST(DepositoColonne, RigaDelFileEccedenti) {
 TEST(SviluppoS, FermatoAMetaNonLasciaSistema) {
   StatoSviluppo t(1000);
   t.Gioca(30);  // 593,775 columns: one progress step
-  t.s.esecuzione.TestoRisposta = "Blocca";
   AvanzamentoDiProva av;
   bool bloccatiDurante = false;
   av.allaCessione = [&](int n) {
@@ -160,7 +158,7 @@ TEST(SviluppoS, FermatoAMetaNonLasciaSistema) {
                       t.s.calcolo.PulsanteStopVisibile && t.s.esecuzione.SviluppoInCorso == 1;
     if (n == 2) t.s.esecuzione.CalcoloAnnullato = 1;  // the stop button, at the first progress step
   };
-  AvviaSviluppo(t.s, av);
+  AvviaSviluppo(t.s, av, true);
   EXPECT_TRUE(bloccatiDurante);
   EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
   EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
@@ -186,12 +184,11 @@ TEST(SviluppoS, FermatoAMetaNonLasciaSistema) {
 TEST(SviluppoS, UnLancioNonLasciaLoSviluppoInCorso) {
   StatoSviluppo t(1000);
   t.Gioca(30);
-  t.s.esecuzione.TestoRisposta = "Blocca";
   AvanzamentoDiProva av;
   av.allaCessione = [](int n) {
     if (n == 2) throw std::runtime_error("guasto");
   };
-  EXPECT_THROW(AvviaSviluppo(t.s, av), std::runtime_error);
+  EXPECT_THROW(AvviaSviluppo(t.s, av, true), std::runtime_error);
   EXPECT_EQ(t.s.esecuzione.SviluppoInCorso, 0);
   EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 1);
   EXPECT_FALSE(t.s.calcolo.MenuBloccati);
@@ -201,7 +198,7 @@ TEST(SviluppoS, UnLancioNonLasciaLoSviluppoInCorso) {
   EXPECT_FALSE(t.s.calcolo.MenuSistemaAbilitati);
 
   AvanzamentoDiProva ancora;
-  AvviaSviluppo(t.s, ancora);
+  AvviaSviluppo(t.s, ancora, true);
   EXPECT_EQ(t.s.esecuzione.CalcoloAnnullato, 0);
   EXPECT_EQ(t.s.colonne.ColonneTotali, 593'775);
   EXPECT_TRUE(t.s.calcolo.MenuSistemaAbilitati);
@@ -291,11 +288,10 @@ TEST(AvviaSviluppo, ConCinqueNumeriNonFaNulla) {
   StatoSviluppo t;
   t.Gioca(5);
   t.s.schermo.Labba[5] = "x";
-  t.s.esecuzione.TestoRisposta = "Blocca";
   t.s.esecuzione.FinestraChiamante = 6;
   t.s.esecuzione.CondizioniModificate = 1;
   AvanzamentoDiProva av;
-  AvviaSviluppo(t.s, av);
+  AvviaSviluppo(t.s, av, true);
   EXPECT_EQ(t.s.schermo.Labba[5], "x");
   EXPECT_EQ(t.s.esecuzione.FinestraChiamante, 6);
   EXPECT_EQ(t.s.esecuzione.CondizioniModificate, 1);
@@ -371,8 +367,7 @@ TEST(AvviaSviluppo, CaricaSalvaEAzzeraDuranteLaCorsaRifiutati) {
     EXPECT_FALSE(LeggiSistema(t.s, altro));
     EXPECT_EQ(SalvaColonneSistema(t.s, altro), EsitoColonne::Annullato);
     EXPECT_EQ(CaricaColonneSistema(t.s, altro, 0), EsitoColonne::Annullato);
-    t.s.esecuzione.TestoRisposta = "altro";
-    EXPECT_FALSE(SalvaSistemaColNome(t.s, altro));
+    EXPECT_FALSE(SalvaSistemaColNome(t.s, "altro", altro));
   };
   AvviaSviluppo(t.s, av);
   EXPECT_EQ(interni, 1);

@@ -28,7 +28,7 @@ TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
     Banco b;
     ImpostazioneSistema w(b.s);
     w.ScegliGaranzia(c.opzione);
-    w.Conferma();
+    const bool cambiata = w.Conferma();
     EXPECT_EQ(b.s.sviluppo.TipoSviluppo, 0);
     EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, c.d);
     EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, c.codice);
@@ -36,7 +36,7 @@ TEST(ImpostazioneSistema, CodificaGaranzieEDifferenza) {
     EXPECT_EQ(b.s.sviluppo.DifferenzaAttiva, 0);
     EXPECT_EQ(b.s.schermo.Labba[7], std::to_string(c.codice));
     EXPECT_EQ(b.s.schermo.Labba[10], "6");
-    EXPECT_EQ(b.s.esecuzione.TestoRisposta, c.d == 1 ? "" : "Ok");
+    EXPECT_EQ(cambiata, c.d != 1);
   }
   // Ticking the difference without touching the spinner gives n = 6.
   Banco b;
@@ -93,13 +93,13 @@ TEST(ImpostazioneSistema, TipiOrtogonali) {
     EXPECT_FALSE(w.OpzioniAbilitate || w.Check1Abilitato || w.Check2Abilitato ||
                  w.CoperturaAbilitata);
     w.Combs_Click(p);
-    w.Conferma();
+    const bool cambiata = w.Conferma();
     EXPECT_EQ(b.s.sviluppo.TipoSviluppo, p + 1);
     EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, punti[p]);
     EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, differenze[p]) << p;
     EXPECT_EQ(b.s.schermo.Labba[10], std::to_string(estratti[p]));
     EXPECT_EQ(b.s.schermo.Labba[7], std::to_string(punti[p]));
-    EXPECT_EQ(b.s.esecuzione.TestoRisposta, "Ok");
+    EXPECT_TRUE(cambiata);
   }
   // The same kind again is no change; DifferenzaColonne is only raised to 2.
   Banco b;
@@ -108,16 +108,16 @@ TEST(ImpostazioneSistema, TipiOrtogonali) {
   ImpostazioneSistema w(b.s);
   EXPECT_TRUE(w.Check3);
   EXPECT_EQ(w.PosizioneLista, 0);
-  w.Conferma();
+  const bool cambiata = w.Conferma();
   EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 4);
-  EXPECT_EQ(b.s.esecuzione.TestoRisposta, "");
+  EXPECT_FALSE(cambiata);
   // Leaving the orthogonal kind is a change.
   ImpostazioneSistema w2(b.s);
   w2.Check3_Click(false);
   EXPECT_TRUE(w2.OpzioniAbilitate);
-  w2.Conferma();
+  const bool cambiata2 = w2.Conferma();
   EXPECT_EQ(b.s.sviluppo.TipoSviluppo, 0);
-  EXPECT_EQ(b.s.esecuzione.TestoRisposta, "Ok");
+  EXPECT_TRUE(cambiata2);
 }
 
 TEST(ImpostazioneSistema, RielaborazioneAzzeraOrtogonaleAncheAnnullando) {
@@ -174,9 +174,9 @@ TEST(ImpostazioneSistema, SoloOpzioniNonScartanoIlSistema) {
   w.Option2_Click(1);
   w.Check1_Click(true);
   w.TexNumConcorso_Change("42");
-  w.Conferma();
+  const bool cambiata = w.Conferma();
   EXPECT_TRUE(b.s.esecuzione.SistemaSviluppato);
-  EXPECT_EQ(b.s.esecuzione.TestoRisposta, "");
+  EXPECT_FALSE(cambiata);
   EXPECT_EQ(b.s.opzioni.CostoColonna, 6000);
   EXPECT_EQ(b.s.opzioni.MescolaAttivo, 1);
   EXPECT_EQ(b.s.opzioni.AvvisoFineCalcolo, 1);
@@ -201,10 +201,10 @@ TEST(ImpostazioneSistema, CalcoloImmediatoEBit) {
   EXPECT_TRUE(w.OptImmediatoAbilitato);
   w.ScegliGaranzia(2);
   EXPECT_FALSE(w.OptImmediatoAbilitato);
-  w.Conferma();
+  const bool cambiata = w.Conferma();
   EXPECT_EQ(b.s.opzioni.ModoCondizioniSistema, 2);
   EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
-  EXPECT_EQ(b.s.esecuzione.TestoRisposta, "Ok");
+  EXPECT_TRUE(cambiata);
   ImpostazioneSistema w2(b.s);
   EXPECT_TRUE(w2.Check8);
   w2.Check1_Click(true, false);

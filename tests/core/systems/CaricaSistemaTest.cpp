@@ -373,13 +373,11 @@ TEST(CaricaSistema, NomeLungoQuantoIlFileSystemConsente) {
   Prova p;
   Sviluppa(p.s, Colonne(9, 20));
   const std::string lungo(kLunghezzaMassimaNome, 'n');
-  p.s.esecuzione.TestoRisposta = lungo;
-  ASSERT_TRUE(SalvaSistemaColNome(p.s, p.av));
+  ASSERT_TRUE(SalvaSistemaColNome(p.s, lungo, p.av));
   EXPECT_TRUE(p.avvisi.mostrati.empty());
   ASSERT_TRUE(LeggiSistema(p.s, p.av));
   EXPECT_EQ(p.s.colonne.ColonneTotali, 20);
-  p.s.esecuzione.TestoRisposta = lungo + "n";
-  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, lungo + "n", p.av));
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(p.avvisi.mostrati[0].codice, 113);
   EXPECT_EQ(p.avvisi.mostrati[0].titolo, "Avviso:");
@@ -470,11 +468,9 @@ TEST(CaricaSistema, NomeConLettereAccentate) {
   Sviluppa(p.s, Colonne(9, 20));
   std::string nome;
   for (int i = 0; i < 121; ++i) nome += "\xc3\xa8";
-  p.s.esecuzione.TestoRisposta = nome;
-  ASSERT_TRUE(SalvaSistemaColNome(p.s, p.av));
+  ASSERT_TRUE(SalvaSistemaColNome(p.s, nome, p.av));
   EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/" + nome + ".sse")));
-  p.s.esecuzione.TestoRisposta = nome + "\xc3\xa8";
-  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, nome + "\xc3\xa8", p.av));
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(*p.avvisi.mostrati[0].righe[1], "Nome troppo lungo: al massimo 243 byte,");
 }
@@ -739,16 +735,13 @@ TEST(CaricaSistema, ModoRielaborazioneNonLeggeLeCondizioni) {
 TEST(CaricaSistema, SalvaColNome) {
   Prova p;
   Sviluppa(p.s, Colonne(9, 20));
-  p.s.esecuzione.TestoRisposta = "archivio";
-  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
-  EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, "archivio", p.av));
   ASSERT_EQ(p.avvisi.mostrati.size(), 1u);
   EXPECT_EQ(*p.avvisi.mostrati[0].righe[1],
             "Non e possibile salvare un sistema col nome ''archivio''");
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "prova");
 
-  p.s.esecuzione.TestoRisposta = "altro";
-  ASSERT_TRUE(SalvaSistemaColNome(p.s, p.av));
+  ASSERT_TRUE(SalvaSistemaColNome(p.s, "altro", p.av));
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "altro");
   EXPECT_EQ(p.s.schermo.TitoloPrincipale, "Programma del Zefiranto   ...Nome sistema = altro.cna");
   EXPECT_TRUE(std::filesystem::exists(p.s.dati.Percorso("kvz/altro.cna")));
@@ -756,9 +749,8 @@ TEST(CaricaSistema, SalvaColNome) {
   // Onto an existing system, answered No: nothing saved, the name comes back.
   p.s.esecuzione.NomeSistema = "prova";
   p.s.esecuzione.ModificheNonSalvate = 1;
-  p.s.esecuzione.TestoRisposta = "altro";
   p.avvisi.risposteSiNo = {false};
-  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, "altro", p.av));
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "prova");
   ASSERT_EQ(p.avvisi.domandeSiNo.size(), 1u);
   EXPECT_EQ(p.avvisi.domandeSiNo[0],
@@ -766,8 +758,7 @@ TEST(CaricaSistema, SalvaColNome) {
 
   // Same name with nothing changed: nothing happens.
   p.s.esecuzione.ModificheNonSalvate = 0;
-  p.s.esecuzione.TestoRisposta = "prova";
-  EXPECT_FALSE(SalvaSistemaColNome(p.s, p.av));
+  EXPECT_FALSE(SalvaSistemaColNome(p.s, "prova", p.av));
   EXPECT_FALSE(std::filesystem::exists(p.s.dati.Percorso("kvz/prova.sse")));
 }
 

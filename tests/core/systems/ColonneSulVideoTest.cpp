@@ -687,12 +687,10 @@ TEST(ColonneSulVideo, SalvaColNome) {
   AvviaSviluppo(t.s, av);
   ASSERT_EQ(CaricaColonneVideo(t.s, t.v, "kvz1.cna"), EsitoCaricamento::Caricato);
   // The same name and no changes: nothing is saved.
-  t.s.esecuzione.TestoRisposta = "kvz1";
-  EXPECT_FALSE(SalvaColNomeVideo(t.s, t.v));
+  EXPECT_FALSE(SalvaColNomeVideo(t.s, t.v, "kvz1"));
   EXPECT_FALSE(std::filesystem::exists(t.s.dati.Percorso("kvz/kvz1.cna")));
   // A new name: both files, the caption and the name change.
-  t.s.esecuzione.TestoRisposta = "nuovo";
-  ASSERT_TRUE(SalvaColNomeVideo(t.s, t.v));
+  ASSERT_TRUE(SalvaColNomeVideo(t.s, t.v, "nuovo"));
   EXPECT_EQ(t.v.NomeSistemaVideo, "nuovo");
   EXPECT_EQ(t.v.Titolo, "Colonne sul video   ...Sistema colonnare = nuovo.cna");
   std::string cna;
@@ -713,15 +711,14 @@ TEST(ColonneSulVideo, SalvaColNome) {
 
   // An existing name: "No" writes nothing, "Sì" replaces it.
   EliminaColonne(t.v, 1, 1, 48);
-  t.s.esecuzione.TestoRisposta = "nuovo";
   t.avvisi.risposteSiNo = {false};
-  EXPECT_FALSE(SalvaColNomeVideo(t.s, t.v));
+  EXPECT_FALSE(SalvaColNomeVideo(t.s, t.v, "nuovo"));
   EXPECT_EQ(t.avvisi.domandeSiNo.back(),
             "Nome sistema = nuovo.cna\nFile gia esistente  = nuovo.cna\nSostituire il file?");
   EXPECT_EQ(t.Leggi("kvz/nuovo.cna"), cna);
   EXPECT_EQ(t.v.CodiceVideo, 0);
   t.avvisi.risposteSiNo = {true};
-  ASSERT_TRUE(SalvaColNomeVideo(t.s, t.v));
+  ASSERT_TRUE(SalvaColNomeVideo(t.s, t.v, "nuovo"));
   EXPECT_EQ(t.v.SegniTabellone[0], 0);
   ASSERT_EQ(CaricaColonneVideo(t.s, w, "nuovo.cna"), EsitoCaricamento::Caricato);
   EXPECT_EQ(w.ColonneVideo(), 6);
@@ -729,14 +726,12 @@ TEST(ColonneSulVideo, SalvaColNome) {
   // An empty grid gives a columns file without lines and zero counts.
   t.v.Righe.clear();
   t.v.SegniTabellone[0] = 1;
-  t.s.esecuzione.TestoRisposta = "vuoto";
-  ASSERT_TRUE(SalvaColNomeVideo(t.s, t.v));
+  ASSERT_TRUE(SalvaColNomeVideo(t.s, t.v, "vuoto"));
   EXPECT_EQ(t.Leggi("kvz/vuoto.cna"), "");
   EXPECT_EQ(t.Leggi("kvz/vuoto.sse").substr(0, 27), " 0  0  0  0  0  0  0  0  0 ");
   // A name that would leave the folder is refused.
   t.v.SegniTabellone[0] = 1;
-  t.s.esecuzione.TestoRisposta = "../fuori";
-  EXPECT_FALSE(SalvaColNomeVideo(t.s, t.v));
+  EXPECT_FALSE(SalvaColNomeVideo(t.s, t.v, "../fuori"));
   EXPECT_EQ(t.v.NomeSistemaVideo, "vuoto");
   EXPECT_FALSE(std::filesystem::exists(t.s.dati.Percorso("fuori.cna")));
 }

@@ -22,8 +22,7 @@ TEST(CopiaArchivio, CopiaERipristinoDaUnaCartella) {
   const QString cartella = QString::fromStdString(chiavetta.Percorso().string());
   p.Scrivi(kFileArchivio, kArchivio);
   {
-    p.s.esecuzione.TestoRisposta = "DuplicaArchivio";
-    CopiaArchivio w(p.s);
+    CopiaArchivio w(p.s, true);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Copia di riserva Dell'archivio:"));
     w.ImpostaCartella(cartella);
@@ -33,11 +32,10 @@ TEST(CopiaArchivio, CopiaERipristinoDaUnaCartella) {
     EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Copia:");
     EXPECT_EQ(*p.avvisi.mostrati[0].righe[2],
               (cartella + QStringLiteral("/Archivio.cna")).toStdString());
-    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
   }
   p.Scrivi(kFileArchivio, "");
   p.avvisi.mostrati.clear();
-  CopiaArchivio w(p.s);
+  CopiaArchivio w(p.s, false);
   w.show();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Ripristina Archivio:"));
   auto* copia = Controllo<QPushButton>(w, QStringLiteral("CommEseg"));

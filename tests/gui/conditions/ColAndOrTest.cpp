@@ -166,7 +166,9 @@ TEST(ColAndOr, CambioQuadroControllaEAnnullaRimette) {
 TEST(ColAndOr, SalvaLeColonneInUnFile) {
   Banco b;
   const auto prima = ColAndOr::MostraGestioneSalva;
-  ColAndOr::MostraGestioneSalva = [](Stato& s, QWidget*) { s.esecuzione.TestoRisposta = "mio"; };
+  ColAndOr::MostraGestioneSalva = [](Stato&, const std::string&, QWidget*) {
+    return std::optional<std::string>("mio");
+  };
   ColAndOr w(b.s);
   w.show();
   // Nothing to save: a notice and no file.
@@ -182,7 +184,6 @@ TEST(ColAndOr, SalvaLeColonneInUnFile) {
   Controllo<QPushButton>(w, QStringLiteral("Cancella7"))->click();
   EXPECT_EQ(b.p.avvisi.domandeSiNo.size(), 1u);
   EXPECT_EQ(b.p.Leggi("andor/mio.car"), "5    12  40  \r\n012\r\n");
-  EXPECT_TRUE(b.s.esecuzione.TestoRisposta.empty());
   w.close();
   ColAndOr::MostraGestioneSalva = prima;
 }

@@ -181,8 +181,8 @@ TEST(PicchettoSomma, IlCalcoloImmediatoSegueLaRiga) {
 TEST(PicchettoSomma, SalvaEImportaUnQuadro) {
   Banco b;
   const auto salva = PicchettoSomma::MostraGestioneSalva;
-  PicchettoSomma::MostraGestioneSalva = [](Stato& s, QWidget*) {
-    s.esecuzione.TestoRisposta = "mio";
+  PicchettoSomma::MostraGestioneSalva = [](Stato&, const std::string&, QWidget*) {
+    return std::optional<std::string>("mio");
   };
   std::string scelta = "mio";
   PicchettoSomma::MostraGestioneUnione = [&scelta](Stato& s, QWidget*) {
@@ -230,7 +230,6 @@ TEST(PicchettoSomma, SalvaEImportaUnQuadro) {
   ASSERT_EQ(b.p.avvisi.messaggi.size(), 1u);
   EXPECT_EQ(Cella(w, "MSFGrande", 3, 1), QString());
   b.p.avvisi.risposteSiNo = {false};
-  b.s.esecuzione.TestoRisposta.clear();
   Controllo<QPushButton>(w, QStringLiteral("Cancella7"))->click();
   EXPECT_EQ(b.p.Leggi("picchetto/mio.txt"), " 0  0 \r\n");
   EXPECT_EQ(b.p.avvisi.domandeSiNo.size(), 1u);

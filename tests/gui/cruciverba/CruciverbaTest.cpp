@@ -173,7 +173,9 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   EXPECT_EQ(w.LabQuota->text(), QStringLiteral("3"));
 
   // Saved under a new name and opened again.
-  Cruciverba::MostraGestioneSalva = [](Stato& s, QWidget*) { s.esecuzione.TestoRisposta = "mio"; };
+  Cruciverba::MostraGestioneSalva = [](Stato&, const std::string&, QWidget*) {
+    return std::optional<std::string>("mio");
+  };
   w.Toolbar2_ButtonClick(QStringLiteral("SalvaColNome"));
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Nome Sistema   = mio.sck"));
   const auto celle = p.s.cruciverba.CelleCruciverba;

@@ -373,11 +373,11 @@ TEST(Pronostico, ImpostaSistemaConCalcoloImmediato) {
     Sviluppatore d(b.s, &w);
     test::Controllo<QCheckBox>(d, QStringLiteral("Check8"))->click();
     test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo1"))->click();
+    return d.SceltaCambiata();
   };
   Pulsante(w, 4)->click();
   EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 7);  // developed again at once
-  EXPECT_EQ(b.s.esecuzione.TestoRisposta, "");
 }
 
 TEST(Sviluppatore, ScelteScritteSoloConOk) {
@@ -393,6 +393,7 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
     test::Controllo<QRadioButton>(d, QStringLiteral("Option1_3"))->click();
     EXPECT_TRUE(test::Controllo<QScrollBar>(d, QStringLiteral("HScroll1"))->isEnabled());
     test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo0"))->click();  // "Annulla"
+    EXPECT_FALSE(d.SceltaCambiata());
   }
   EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 1);
   {
@@ -404,12 +405,12 @@ TEST(Sviluppatore, ScelteScritteSoloConOk) {
     EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("TexNumConcorso"))->text(),
               QStringLiteral("500"));
     test::Controllo<QPushButton>(d, QStringLiteral("CalcSviluppo1"))->click();  // "OK"
+    EXPECT_TRUE(d.SceltaCambiata());
   }
   EXPECT_EQ(b.s.sviluppo.DifferenzaColonne, 4);
   EXPECT_EQ(b.s.sviluppo.CodiceGaranzia, 3);
   EXPECT_DOUBLE_EQ(b.s.sviluppo.CoperturaSistema, 33.3);
   EXPECT_EQ(b.s.opzioni.NumeroConcorso, 500);
-  EXPECT_EQ(b.s.esecuzione.TestoRisposta, "Ok");
   {
     Sviluppatore d(b.s);
     EXPECT_TRUE(test::Controllo<QRadioButton>(d, QStringLiteral("Option1_3"))->isChecked());

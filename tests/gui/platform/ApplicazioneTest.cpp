@@ -95,7 +95,7 @@ class Posizionamento : public ::testing::Test {
 
 TEST_F(Posizionamento, SenzaPosizioneSalvataAlCentroDellaPrincipale) {
   // A fresh install stores zeros: that is no place.
-  GestioneSalva g(p.s, &principale);
+  GestioneSalva g(p.s, "", &principale);
   g.show();
   AttesoAlCentro(g);
   g.close();
@@ -146,13 +146,13 @@ TEST_F(Posizionamento, StessoPostoAOgniApertura) {
 TEST_F(Posizionamento, PosizioneSalvata) {
   p.s.PosizioniFinestre[63] = 1500;
   p.s.PosizioniFinestre[64] = 3000;
-  GestioneSalva g(p.s, &principale);
+  GestioneSalva g(p.s, "", &principale);
   g.show();
   EXPECT_EQ(g.geometry().topLeft(), QPoint(100, 200));
   g.close();
   // A place off the screen is not used.
   p.s.PosizioniFinestre[63] = 15 * QGuiApplication::primaryScreen()->size().width();
-  GestioneSalva h(p.s, &principale);
+  GestioneSalva h(p.s, "", &principale);
   h.show();
   AttesoAlCentro(h);
 }

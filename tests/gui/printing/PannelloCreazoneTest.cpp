@@ -184,8 +184,8 @@ TEST(PannelloCreazone, SalvaColNomeEApri) {
   b.p.Scrivi("garv/beta.txx", " 100  200  40  50  60  1  1  70 \r\n 10  20  2  3 \r\n");
   const auto salva = PannelloCreazone::MostraGestioneSalva;
   const auto apri = PannelloCreazone::MostraGestionePanello;
-  PannelloCreazone::MostraGestioneSalva = [](Stato& s, QWidget*) {
-    s.esecuzione.TestoRisposta = "beta";
+  PannelloCreazone::MostraGestioneSalva = [](Stato&, const std::string&, QWidget*) {
+    return std::optional<std::string>("beta");
   };
   PannelloCreazone::MostraGestionePanello = [](Stato&, QWidget*) {
     return std::optional<std::string>("beta");

@@ -79,7 +79,9 @@ TEST(RidottiPersonali, EditorDalMenu) {
   EXPECT_TRUE(r->Modificato());
 
   // Saved under a name; two columns apart do not give 5 points: the window says so.
-  Ridotti::MostraGestioneSalva = [](Stato& s, QWidget*) { s.esecuzione.TestoRisposta = "mio"; };
+  Ridotti::MostraGestioneSalva = [](Stato&, const std::string&, QWidget*) {
+    return std::optional<std::string>("mio");
+  };
   const size_t prima = p.avvisi.mostrati.size();
   r->TastiColViveo[3]->click();
   EXPECT_FALSE(r->Modificato());

@@ -259,7 +259,6 @@ TEST(BarraStrumenti, SviluppoConMenoDiSeiNumeri) {
     EXPECT_EQ(b.p.s.colonne.ColonneTotali, 0);
     EXPECT_TRUE(b.p.avvisi.mostrati.empty());
     EXPECT_EQ(b.p.s.esecuzione.ComandoInCorso, 0);
-    EXPECT_TRUE(b.p.s.esecuzione.TestoRisposta.empty());
     EXPECT_TRUE(b.p.s.calcolo.Frame1Abilitato);
   }
 }
@@ -298,7 +297,6 @@ TEST(BarraStrumenti, SoloCalcoloESviluppaLeColonne) {
   EXPECT_TRUE(b.bar->isEnabled());
   EXPECT_TRUE(test::Controllo<QGroupBox>(*f, QStringLiteral("Frame1"))->isEnabled());
   EXPECT_TRUE(b.p.s.comandi.CondizioniInGiocoAbilitata);
-  EXPECT_TRUE(b.p.s.esecuzione.TestoRisposta.empty());
 
   comandoDurante = -1;
   b.Premi("SviluppaLeColonne");

@@ -180,8 +180,8 @@ TEST(ColonneSulVideoFinestra, ApreSalvaColNomeERiapre) {
   ColonneSulVideo::MostraGestioneUnione = [](Stato& s, QWidget*) {
     s.sistemi.SorgenteColonne = "altro.cna";
   };
-  ColonneSulVideo::MostraGestioneSalva = [](Stato& s, QWidget*) {
-    s.esecuzione.TestoRisposta = "copia";
+  ColonneSulVideo::MostraGestioneSalva = [](Stato&, const std::string&, QWidget*) {
+    return std::optional<std::string>("copia");
   };
   ColonneSulVideo w(t.s);
   w.Form_Activate();

@@ -22,10 +22,10 @@ const std::string kB = "02-04-06-08-10-120109-06-2016";  // 6 even, 0 interrupti
 const std::string kC = "01-03-05-07-09-120112-06-2016";  // 1 even, 1 interruption
 
 struct Risposta {
-  std::function<void(Stato&, QWidget*)> prima = Ricercapersonale::MostraGestioneSalva;
+  MostraNome prima = Ricercapersonale::MostraGestioneSalva;
   explicit Risposta(std::string nome) {
-    Ricercapersonale::MostraGestioneSalva = [nome](Stato& s, QWidget*) {
-      s.esecuzione.TestoRisposta = nome;
+    Ricercapersonale::MostraGestioneSalva = [nome](Stato&, const std::string&, QWidget*) {
+      return nome.empty() ? std::nullopt : std::optional<std::string>(nome);
     };
   }
   ~Risposta() { Ricercapersonale::MostraGestioneSalva = prima; }

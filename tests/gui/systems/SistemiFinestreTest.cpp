@@ -49,19 +49,18 @@ void Digita(QWidget* w, Qt::Key tasto, const QString& testo,
 
 TEST(GestioneSalva, FiltroDeiTastiERisposta) {
   test::StatoDiProva p;
-  p.s.esecuzione.TestoRisposta = " Proposta ";
   {
-    GestioneSalva g(p.s);
+    GestioneSalva g(p.s, " Proposta ");
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Salva col nome:"));
     EXPECT_GE(g.minimumWidth(), LarghezzaPerTitolo(g));  // the caption is not cut
     EXPECT_EQ(g.TextNome->text(), QStringLiteral(" Proposta "));
     // The close box leaves the proposal as it was.
     g.show();
     g.close();
-    EXPECT_EQ(p.s.esecuzione.TestoRisposta, " Proposta ");
+    EXPECT_EQ(g.Risposta().value_or("-"), " Proposta ");
   }
   {
-    GestioneSalva g(p.s);
+    GestioneSalva g(p.s, " Proposta ");
     g.show();
     g.TextNome->clear();
     Digita(g.TextNome, Qt::Key_A, QStringLiteral("A"));
@@ -75,11 +74,11 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
     // The capital typed became a small letter, and a hint says so.
     EXPECT_EQ(QToolTip::text(), QStringLiteral("I nomi si scrivono in minuscolo."));
     g.CommChiudi_Click(0);
-    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "a 7");
+    EXPECT_EQ(g.Risposta().value_or("-"), "a 7");
   }
   {
     // Delete edits, Ctrl+A selects the whole proposal, Enter in the box presses "OK".
-    GestioneSalva g(p.s);
+    GestioneSalva g(p.s, "a 7");
     g.show();
     g.TextNome->setText(QStringLiteral("bx"));
     g.TextNome->setCursorPosition(1);
@@ -91,20 +90,19 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
     EXPECT_EQ(g.TextNome->text(), QStringLiteral("b"));
     Digita(g.TextNome, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_FALSE(g.isVisible());
-    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "b");
+    EXPECT_EQ(g.Risposta().value_or("-"), "b");
   }
   {
     // Typing stops at the longest name the files can take.
-    GestioneSalva g(p.s);
+    GestioneSalva g(p.s, "b");
     g.TextNome->setText(QString(static_cast<int>(kLunghezzaMassimaNome), QLatin1Char('n')));
     Digita(g.TextNome, Qt::Key_A, QStringLiteral("a"));
     g.CommChiudi_Click(0);
-    EXPECT_EQ(p.s.esecuzione.TestoRisposta, std::string(kLunghezzaMassimaNome, 'n'));
+    EXPECT_EQ(g.Risposta().value_or("-"), std::string(kLunghezzaMassimaNome, 'n'));
   }
   {
     // The offered name opens selected, so typing replaces it; Ctrl+A selects it again.
-    p.s.esecuzione.TestoRisposta = "kvz0";
-    GestioneSalva g(p.s);
+    GestioneSalva g(p.s, "kvz0");
     EXPECT_EQ(g.TextNome->selectedText(), QStringLiteral("kvz0"));
     Digita(g.TextNome, Qt::Key_P, QStringLiteral("p"));
     EXPECT_EQ(g.TextNome->text(), QStringLiteral("p"));
@@ -116,22 +114,55 @@ TEST(GestioneSalva, FiltroDeiTastiERisposta) {
   {
     // "OK" on an empty or blank name says so and leaves the prompt open, with nothing to save.
     for (const char* vuoto : {"   ", ""}) {
-      p.s.esecuzione.TestoRisposta = vuoto;
       p.avvisi.mostrati.clear();
-      GestioneSalva g(p.s);
+      GestioneSalva g(p.s, vuoto);
       g.show();
       g.CommChiudi_Click(0);
       ASSERT_EQ(p.avvisi.mostrati.size(), 1u) << '"' << vuoto << '"';
       EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Nome mancante:");
       EXPECT_TRUE(g.isVisible());
-      EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+      EXPECT_FALSE(g.Risposta().has_value());
       g.close();
-      EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+      EXPECT_FALSE(g.Risposta().has_value());
     }
-    p.s.esecuzione.TestoRisposta = "x";
-    GestioneSalva h(p.s);
+    GestioneSalva h(p.s, "x");
     h.CommChiudi_Click(1);
-    EXPECT_EQ(p.s.esecuzione.TestoRisposta, "");
+    EXPECT_FALSE(h.Risposta().has_value());
+  }
+}
+
+// The modal prompt as the windows open it: its answer comes back, the close box keeps the
+// proposal.
+TEST(GestioneSalva, ChiediNomeRestituisceLaRisposta) {
+  test::StatoDiProva p;
+  struct Caso {
+    const char* nome;
+    std::function<void(GestioneSalva&)> agisci;
+    std::optional<std::string> attesa;
+  };
+  const std::vector<Caso> casi = {
+      {"OK",
+       [](GestioneSalva& g) {
+         g.TextNome->setText(QStringLiteral("nuovo"));
+         g.CommChiudi_Click(0);
+       },
+       "nuovo"},
+      {"Annulla", [](GestioneSalva& g) { g.CommChiudi_Click(1); }, std::nullopt},
+      {"chiusura", [](GestioneSalva& g) { g.close(); }, "proposta"},
+  };
+  for (const Caso& c : casi) {
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+      auto* g = qobject_cast<GestioneSalva*>(QApplication::activeModalWidget());
+      ASSERT_NE(g, nullptr);
+      visto = true;
+      EXPECT_EQ(g->TextNome->text(), QStringLiteral("proposta"));
+      c.agisci(*g);
+    });
+    const std::optional<std::string> r = ChiediNome(p.s, "proposta", nullptr);
+    EXPECT_TRUE(visto) << c.nome;
+    EXPECT_EQ(r.has_value(), c.attesa.has_value()) << c.nome;
+    EXPECT_EQ(r.value_or("-"), c.attesa.value_or("-")) << c.nome;
   }
 }
 

@@ -53,12 +53,14 @@ struct Risposte {
         sistemi.pop_front();
       }
     };
-    UnisciColonne::MostraGestioneSalva = [this](Stato& s, QWidget*) {
+    UnisciColonne::MostraGestioneSalva = [this](Stato&, const std::string&,
+                                                QWidget*) -> std::optional<std::string> {
       ++nomiChiesti;
-      if (!nomi.empty()) {
-        s.esecuzione.TestoRisposta = nomi.front();
-        nomi.pop_front();
-      }
+      if (nomi.empty()) return std::nullopt;
+      std::string nome = nomi.front();
+      nomi.pop_front();
+      if (nome.empty()) return std::nullopt;
+      return nome;
     };
   }
   ~Risposte() {

@@ -522,9 +522,7 @@ void ColonneFiltro::Salva() {
     MostraAvviso(s, a);
     return;
   }
-  GestioneSalva g(s, this);
-  g.exec();
-  std::string nome = s.esecuzione.TestoRisposta;
+  std::string nome = ChiediNome(s, "", this).value_or("");
   while (!nome.empty() && nome.front() == ' ') nome.erase(0, 1);
   while (!nome.empty() && nome.back() == ' ') nome.pop_back();
   if (nome.empty()) return;
@@ -537,7 +535,6 @@ void ColonneFiltro::Salva() {
       MostraAvviso(s, a);
     }
   }
-  s.esecuzione.TestoRisposta.clear();
 }
 
 void ColonneFiltro::Cancella_Click(int indice) {

@@ -63,13 +63,7 @@ std::function<std::string(Stato&, QWidget*)> RendimentoCondizioni::ScegliScheda 
 
 std::function<std::string(Stato&, QWidget*, const std::string&)> RendimentoCondizioni::ChiediNome =
     [](Stato& s, QWidget* w, const std::string& proposta) {
-      std::string& r = s.esecuzione.TestoRisposta;
-      r = proposta;
-      GestioneSalva d(s, w);
-      d.exec();
-      std::string nome = r;
-      r.clear();
-      return nome;
+      return zef::ChiediNome(s, proposta, w).value_or("");
     };
 
 RendimentoCondizioni::RendimentoCondizioni(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {

@@ -90,11 +90,7 @@ class DisegnoTaratura : public QWidget {
   std::optional<QPointF> testo_;
 };
 
-std::function<void(Stato&, QWidget*)> PannelloCreazone::MostraGestioneSalva = [](Stato& s,
-                                                                                 QWidget* w) {
-  GestioneSalva d(s, w);
-  d.exec();
-};
+MostraNome PannelloCreazone::MostraGestioneSalva = ChiediNome;
 
 std::function<std::optional<std::string>(Stato&, QWidget*)>
     PannelloCreazone::MostraGestionePanello = [](Stato& s, QWidget* w) {
@@ -607,21 +603,17 @@ void PannelloCreazone::ChiediSalvaTaratura() {
   }
 }
 
-void PannelloCreazone::ControllaSovrascrittura() {
-  std::string& nome = stato_.esecuzione.TestoRisposta;
-  if (nome.empty()) return;
+bool PannelloCreazone::ControllaSovrascrittura(const std::string& nome) {
+  if (nome.empty()) return false;
   // A name that would leave the data folder is never used.
-  if (!NomeSicuro(nome + ".txx")) {
-    nome.clear();
-    return;
-  }
-  if (!std::filesystem::exists(stato_.dati.Percorso("garv/" + nome + ".txx"))) return;
+  if (!NomeSicuro(nome + ".txx")) return false;
+  if (!std::filesystem::exists(stato_.dati.Percorso("garv/" + nome + ".txx"))) return true;
   Avviso a;
   a.codice = 100;
   a.titolo = "Nome Taratura = " + nome;
   a.righe[1] = "File gia esistente     =  " + nome;
   a.righe[2] = "Sostituire il file?";
-  if (MostraAvviso(stato_, a) != 1) nome.clear();
+  return MostraAvviso(stato_, a) == 1;
 }
 
 void PannelloCreazone::TastiColViveo_Click(int indice) {
@@ -650,19 +642,18 @@ void PannelloCreazone::TastiColViveo_Click(int indice) {
       SalvaTaratura();
       SalvaGriglia();
       break;
-    case 2:
-      s.esecuzione.TestoRisposta = s.opzioni.NomeModelloSchedina;
-      MostraGestioneSalva(s, this);
-      ControllaSovrascrittura();
-      if (!s.esecuzione.TestoRisposta.empty()) {
+    case 2: {
+      const std::string nome =
+          RispostaNome(MostraGestioneSalva, s, s.opzioni.NomeModelloSchedina, this).value_or("");
+      if (ControllaSovrascrittura(nome)) {
         TaraturaModificata = false;
-        s.opzioni.NomeModelloSchedina = s.esecuzione.TestoRisposta;
+        s.opzioni.NomeModelloSchedina = nome;
         SalvaTaratura();
         SalvaGriglia();
         AggiornaTitolo();
       }
-      s.esecuzione.TestoRisposta.clear();
       break;
+    }
     default:
       break;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/printing/TaraturaUniversale.h"
+#include "gui/systems/GestioneSalva.h"
 
 class QComboBox;
 class QGroupBox;
@@ -34,7 +35,7 @@ class PannelloCreazone : public QDialog {
   ~PannelloCreazone() override;
 
   // The name prompt and the calibration manager, replaceable by tests.
-  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+  static MostraNome MostraGestioneSalva;
   // The manager gives the name opened, or none.
   static std::function<std::optional<std::string>(Stato&, QWidget*)> MostraGestionePanello;
 
@@ -86,7 +87,8 @@ class PannelloCreazone : public QDialog {
   void AggiornaAnteprima();
   void AggiornaTitolo();
   void ChiediSalvaTaratura();
-  void ControllaSovrascrittura();
+  // Whether the calibration may be saved as nome (a name in use only when the user agrees).
+  bool ControllaSovrascrittura(const std::string& nome);
   void ProvaStampa(bool anteprima);
   void Chiudi();
   void OptVerOri_Click(int indice);

@@ -1004,12 +1004,7 @@ void StampaSingola::ComSalvaCoSistema_Click() {
   const int r = MSFGestioneS->currentRow() + 1;
   const auto d = LeggiDatiBloccoBanco(s_, r);
   if (!d) return;
-  s_.esecuzione.TestoRisposta = d->Nome();
-  {
-    GestioneSalva g(s_, this);
-    g.exec();
-  }
-  const std::string nome = s_.esecuzione.TestoRisposta;
+  const std::string nome = ChiediNome(s_, d->Nome(), this).value_or("");
   if (nome.empty()) return;
   if (!NomeSicuro(nome)) return;
   std::error_code ec;

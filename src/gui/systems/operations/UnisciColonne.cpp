@@ -43,11 +43,7 @@ void Avvisa(Stato& s, int codice, const std::string& titolo, std::array<std::str
 
 std::function<void(Stato&, QWidget*)> UnisciColonne::MostraGestioneUnione =
     zef::MostraGestioneUnione;
-std::function<void(Stato&, QWidget*)> UnisciColonne::MostraGestioneSalva = [](Stato& s,
-                                                                              QWidget* w) {
-  GestioneSalva d(s, w);
-  d.exec();
-};
+MostraNome UnisciColonne::MostraGestioneSalva = ChiediNome;
 
 UnisciColonne::UnisciColonne(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   setObjectName(QStringLiteral("UnisciColonne"));
@@ -180,9 +176,7 @@ void UnisciColonne::SalvaColNome() {
     return;
   }
   for (;;) {
-    s_.esecuzione.TestoRisposta.clear();
-    if (MostraGestioneSalva) MostraGestioneSalva(s_, this);
-    const std::string unito = s_.esecuzione.TestoRisposta;
+    const std::string unito = RispostaNome(MostraGestioneSalva, s_, "", this).value_or("");
     if (unito.empty()) return;
     RichiestaOperazione r;
     r.primo = nomi_[0];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/base/Avanzamento.h"
+#include "gui/systems/GestioneSalva.h"
 
 class QCheckBox;
 class QLabel;
@@ -34,9 +35,9 @@ class UnisciColonne : public QDialog, private Avanzamento {
   const std::string& SistemaUno() const { return nomi_[0]; }
   const std::string& SistemaDue() const { return nomi_[1]; }
 
-  // The system picker and the name prompt; tests answer them through the state.
+  // The system picker (it answers through the state) and the name prompt; tests replace them.
   static std::function<void(Stato&, QWidget*)> MostraGestioneUnione;
-  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+  static MostraNome MostraGestioneSalva;
 
   // 0 "Sistema 1", 1 "Sistema 2", 2 "Salva col nome", 3 "Chiudi", 4 "Azzera", 5 "Annulla".
   std::array<QPushButton*, 6> CommElimina{};

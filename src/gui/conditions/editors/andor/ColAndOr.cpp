@@ -70,10 +70,7 @@ ModelloEditor::Opzioni OpzioniQuadri() {
 
 }  // namespace
 
-std::function<void(Stato&, QWidget*)> ColAndOr::MostraGestioneSalva = [](Stato& s, QWidget* w) {
-  GestioneSalva d(s, w);
-  d.exec();
-};
+MostraNome ColAndOr::MostraGestioneSalva = ChiediNome;
 
 ColAndOr::ColAndOr(Stato& s, QWidget* parent) : CorniceEditor(s, OpzioniQuadri(), parent) {
   setObjectName(QStringLiteral("ColAndOr"));
@@ -747,15 +744,12 @@ void ColAndOr::SalvaQuadroAndOr() {
     MostraAvviso(s, a);
     return;
   }
-  std::string& nome = s.esecuzione.TestoRisposta;
-  nome.clear();
-  if (MostraGestioneSalva) MostraGestioneSalva(s, this);
+  std::string nome = RispostaNome(MostraGestioneSalva, s, "", this).value_or("");
   if (!nome.empty() && !NomeSicuro(nome)) nome.clear();
   if (!nome.empty() && SostituzioneConsentita(s, FileQuadroAndOr(nome), nome + ".car") &&
       !SalvaFileQuadroAndOr(s, nome, righe_) && s.avvisi)
     s.avvisi->Messaggio(
         "Quadro non salvato:", "Impossibile scrivere il file andor\\" + nome + ".car.", 48);
-  nome.clear();
 }
 
 void ColAndOr::Cancella_Click(int indice) {

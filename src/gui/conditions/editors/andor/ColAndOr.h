@@ -8,6 +8,7 @@
 
 #include "core/conditions/editors/andor/QuadroInModifica.h"
 #include "gui/conditions/editors/CorniceEditor.h"
+#include "gui/systems/GestioneSalva.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,7 +33,7 @@ class ColAndOr : public CorniceEditor {
   explicit ColAndOr(Stato& s, QWidget* parent = nullptr);
 
   // The name dialog of the save; tests put their own.
-  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+  static MostraNome MostraGestioneSalva;
 
   // Cancella(0 delete the selected filter columns, 1 "OK", 2 statistics of the highlighted filter
   // column, 3 archive search, 4 "Annulla ", 5 its distribution over the system, 6 "Apri", 7 save

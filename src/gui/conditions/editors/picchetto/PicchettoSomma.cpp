@@ -82,11 +82,7 @@ int ColonnaDi(int n) { return 2 * ((n - 1) / 10) + 1; }
 std::function<void(Stato&, QWidget*)> PicchettoSomma::MostraPicchettoS = zef::MostraPicchettoS;
 std::function<void(Stato&, QWidget*)> PicchettoSomma::MostraGestioneUnione =
     zef::MostraGestioneUnione;
-std::function<void(Stato&, QWidget*)> PicchettoSomma::MostraGestioneSalva = [](Stato& s,
-                                                                               QWidget* w) {
-  GestioneSalva d(s, w);
-  d.exec();
-};
+MostraNome PicchettoSomma::MostraGestioneSalva = ChiediNome;
 
 PicchettoSomma::PicchettoSomma(Stato& s, QWidget* parent) : CorniceEditor(s, Opzioni143(), parent) {
   setObjectName(QStringLiteral("PicchettoSomma"));
@@ -714,9 +710,8 @@ void PicchettoSomma::ImportaQuadroPicchetto() {
   MostraRigaNelQuadrante();
 }
 
-void PicchettoSomma::SalvaQuadroPicchetto() {
+void PicchettoSomma::SalvaQuadroPicchetto(const std::string& nome) {
   Stato& s = stato();
-  std::string& nome = s.esecuzione.TestoRisposta;
   if (NomeQuadroPicchettoRiservato(nome)) {
     if (s.avvisi)
       s.avvisi->Messaggio("Nome non valido:", "Il nome " + nome + " non si puo usare.", 48);
@@ -760,20 +755,20 @@ void PicchettoSomma::Cancella_Click(int indice) {
       if (s.sistemi.SorgenteColonne != kSorgentePicchetto) ImportaQuadroPicchetto();
       RicalcolaSeModificato();
       break;
-    case 7:
+    case 7: {
       if (!elenco_[1].HaNumeri()) {
         if (s.avvisi)
           s.avvisi->Messaggio("Colonne filtro mancante:",
                               "Non ci sono colonne filtro\ninserite nel quadro da salvare!\n", 0);
         return;
       }
-      s.esecuzione.TestoRisposta = s.sistemi.SorgenteColonne == kSorgentePicchetto
+      const std::string proposta = s.sistemi.SorgenteColonne == kSorgentePicchetto
                                        ? std::string()
                                        : s.sistemi.SorgenteColonne;
-      if (MostraGestioneSalva) MostraGestioneSalva(s, this);
-      if (!s.esecuzione.TestoRisposta.empty()) SalvaQuadroPicchetto();
-      s.esecuzione.TestoRisposta.clear();
+      const std::string nome = RispostaNome(MostraGestioneSalva, s, proposta, this).value_or("");
+      if (!nome.empty()) SalvaQuadroPicchetto(nome);
       break;
+    }
     default:
       break;
   }

@@ -8,6 +8,7 @@
 
 #include "core/conditions/editors/picchetto/RighePicchetto.h"
 #include "gui/conditions/editors/CorniceEditor.h"
+#include "gui/systems/GestioneSalva.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,7 +36,7 @@ class PicchettoSomma : public CorniceEditor {
   // The modal windows it opens; tests put their own.
   static std::function<void(Stato&, QWidget*)> MostraPicchettoS;
   static std::function<void(Stato&, QWidget*)> MostraGestioneUnione;
-  static std::function<void(Stato&, QWidget*)> MostraGestioneSalva;
+  static MostraNome MostraGestioneSalva;
 
   // Cancella(0 delete, 1 "OK", 2 "Modifica Picchetti", 5 "Annulla", 6 import, 7 save).
   void Cancella_Click(int indice);
@@ -71,7 +72,7 @@ class PicchettoSomma : public CorniceEditor {
   void RicalcolaSeModificato();
   void RicalcoloImmediato();
   void ImportaQuadroPicchetto();
-  void SalvaQuadroPicchetto();
+  void SalvaQuadroPicchetto(const std::string& nome);
   int Numeri();
   void MostraConteggio();
 
