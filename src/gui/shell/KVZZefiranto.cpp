@@ -224,7 +224,7 @@ void KVZZefiranto::ImpostaSfondo(const QImage& sfondo) {
 }
 
 void KVZZefiranto::MostraInformazioni() {
-  Forum f(stato_, this);
+  Forum f(this);
   f.exec();
 }
 
