@@ -26,4 +26,9 @@ void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa,
   }
 }
 
+void ScartaRichiestaChiusura(Stato& s) {
+  auto& c = s.esecuzione.ChiusuraRichiesta;
+  if (c == 200) c = 0;
+}
+
 }  // namespace zef

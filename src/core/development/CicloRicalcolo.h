@@ -16,4 +16,9 @@ void CicloRicalcolo(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa 
                     int finestra = 0, const std::function<void()>& primaDelGiro = {},
                     const std::function<void()>& dopoIlGiro = {});
 
+// A condition window opens, or the grid switches a condition: a close request (200) that an
+// earlier window's "OK", "Annulla" or stop left pending is not for the loops started from here.
+// The shutdown mark (100) stays.
+void ScartaRichiestaChiusura(Stato& s);
+
 }  // namespace zef

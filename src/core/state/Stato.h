@@ -76,12 +76,15 @@ struct StatoEsecuzione {
   bool ColonneCaricate = false;
   std::int32_t ModificheNonSalvate = 0;
   std::uint8_t CondizioniModificate = 0;
-  std::uint8_t CondizioneCambiata = 0;
   std::int32_t CondizioneCorrente = 0;  // the condition an editor window starts from
   std::int32_t ParametroComune = 0;
+  // The run's own state, not a hand-over: the window that shows the running development's
+  // progress, set as a run starts and cleared as it ends.
   std::uint8_t FinestraChiamante = 0;
   std::uint8_t CalcoloInCorso = 0;
-  std::uint8_t ChiusuraRichiesta = 0;  // 100 shutdown, 200 leave the recalculation loop
+  // 100 shutdown; 200 the recalculation loop that meets it ends (written by the stop, a condition
+  // window's close and the engines' failures, whichever window's loop runs next).
+  std::uint8_t ChiusuraRichiesta = 0;
   std::int32_t SviluppoInCorso = 0;
   std::int32_t ComandoInCorso = 0;
   std::uint8_t CalcoloAnnullato = 0;

@@ -15,8 +15,6 @@ struct StatoSistemi {
   std::string SorgenteColonne;
   // The file kind handed to a filter-matrix picker, and the file chosen in a file dialog.
   std::string PercorsoFile;
-  // 5 while the systems manager opens a system of the previous version.
-  std::int32_t OrigineApertura = 0;
   // Columns the re-elaboration works through, set after every open.
   std::int64_t ColonneDaRielaborare = 0;
   // The system opened last whose columns file did not load (damaged, disagreeing with its settings

@@ -4,6 +4,7 @@
 
 #include "core/conditions/analysis/diagnostics/column/DiagnosiColonna.h"
 #include "core/conditions/core/CatalogoCondizioni.h"
+#include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
 
 namespace zef {
@@ -19,6 +20,8 @@ EsitoFinestra Apri(Stato& s, const std::string& editor, int condizione, QWidget*
   auto it = Editori().find(editor);
   if (it == Editori().end() || !it->second) return EsitoFinestra::NonAperta;
   if (condizione != kCondizioneMantenuta) s.esecuzione.CondizioneCorrente = condizione;
+  // The window's first recalculation must not end on the last window's "OK".
+  ScartaRichiestaChiusura(s);
   // Copied: the editor may register or drop windows while it is open.
   const ApriEditoreConEsito apri = it->second;
   const EsitoFinestra esito = apri(s, parent);

@@ -2,7 +2,8 @@
 // The one way into a condition's editor. Each editor window registers itself under the window
 // name the condition catalogue gives it; the conditions-in-play grid, the "Condizioni" menu and
 // the other windows open an editor only through here. A name nobody registered opens nothing,
-// and the views show its entry disabled.
+// and the views show its entry disabled. Every opening drops the close request an earlier
+// window left for the recalculation loops, so no opener touches it.
 #include <functional>
 #include <string>
 

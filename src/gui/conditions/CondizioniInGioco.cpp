@@ -126,9 +126,6 @@ void CondizioniInGioco::MostraCondizioniAttive() {
 void CondizioniInGioco::Apri(int colonna, int riga, bool daTastiera) {
   const GruppoCondizioni* g = GruppoDellaCella(colonna, riga);
   if (!g) return;
-  s_.esecuzione.ChiusuraRichiesta = 0;
-  s_.esecuzione.CondizioneCambiata = 0;
-  s_.esecuzione.FinestraChiamante = 0;
   if (!daTastiera && s_.esecuzione.CalcoloInCorso == 1) return;
   // The marks follow the levels' changes through the notice.
   if (ApriGruppo(s_, *g, false, this) == EsitoFinestra::LivelliChiusi) RiprendiDopoLivelli(s_);
@@ -137,15 +134,14 @@ void CondizioniInGioco::Apri(int colonna, int riga, bool daTastiera) {
 void CondizioniInGioco::Interruttore(int colonna, int riga, const QPoint& pos) {
   const GruppoCondizioni* g = GruppoDellaCella(colonna, riga);
   if (!g) return;
-  auto& ese = s_.esecuzione;
-  ese.ChiusuraRichiesta = 0;
-  ese.CondizioneCambiata = 0;
-  ese.FinestraChiamante = 0;
+  // The switch's recalculation below runs as the user asks, whatever the last window left.
+  ScartaRichiestaChiusura(s_);
+  cambiata_ = false;
   switch (InterruttoreDelGruppo(*g)) {
     case zef::Interruttore::Nessuno:
       return;
     case zef::Interruttore::Diretto:
-      if (CommutaCondizione(s_, g->Condizioni().front())) ese.CondizioneCambiata = 1;
+      cambiata_ = CommutaCondizione(s_, g->Condizioni().front());
       break;
     case zef::Interruttore::Menu: {
       const zef::MenuGruppo& m = *MenuDelGruppo(*g);
@@ -160,21 +156,24 @@ void CondizioniInGioco::Interruttore(int colonna, int riga, const QPoint& pos) {
         a->setCheckable(true);
         a->setChecked(v.spuntata);
         a->setEnabled(v.abilitata);
-        connect(a, &QAction::triggered, this, [this, v] { CliccaVoceMenu(s_, v); });
+        connect(a, &QAction::triggered, this,
+                [this, v] { cambiata_ = CliccaVoceMenu(s_, v) || cambiata_; });
       }
       if (m.TuttoAttivato) {
         QAction* tutto = menu_->addAction(QString::fromUtf8(m.TuttoAttivato));
         tutto->setObjectName(QStringLiteral("TuttoAttivato"));
         QAction* niente = menu_->addAction(QString::fromUtf8(m.TuttoDisattivato));
         niente->setObjectName(QStringLiteral("TuttoDisattivato"));
-        connect(tutto, &QAction::triggered, this, [this, &m] { CliccaTuttoMenu(s_, m, true); });
-        connect(niente, &QAction::triggered, this, [this, &m] { CliccaTuttoMenu(s_, m, false); });
+        connect(tutto, &QAction::triggered, this,
+                [this, &m] { cambiata_ = CliccaTuttoMenu(s_, m, true) || cambiata_; });
+        connect(niente, &QAction::triggered, this,
+                [this, &m] { cambiata_ = CliccaTuttoMenu(s_, m, false) || cambiata_; });
       }
       menu_->exec(pos);
       break;
     }
   }
-  if (ese.CondizioneCambiata == 1) DopoCambio();
+  if (cambiata_) DopoCambio();
 }
 
 void CondizioniInGioco::DopoCambio() {

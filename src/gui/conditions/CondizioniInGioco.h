@@ -55,6 +55,7 @@ class CondizioniInGioco : public QMdiSubWindow {
   QTableWidget* griglia_ = nullptr;  // the frame filters events before the grid exists
   QLabel* modificato_ = nullptr;
   QMenu* menu_ = nullptr;
+  bool cambiata_ = false;  // the right click's switch or pop-up item changed a condition
   QPointer<QWidget> inoltro_;
   Ascolto ascolto_;
 };

@@ -70,7 +70,6 @@ void CreaMenuCondizioni(QMenu& menu, Stato& s) {
     a->setCheckable(true);
     QObject::connect(a, &QAction::triggered, &menu, [&s, &g, &menu, a] {
       a->setChecked(!a->isChecked());
-      s.esecuzione.ChiusuraRichiesta = 0;
       if (ApriGruppo(s, g, true, &menu) == EsitoFinestra::LivelliChiusi) RiprendiDopoLivelli(s);
     });
     voci[i] = a;

@@ -30,15 +30,15 @@ QImage ImmagineSfondo(const QImage& tessera, QSize schermo) {
 }
 
 KVZZefiranto* APartenza::Avvia() {
-  stato_.esecuzione.ParametroComune = 12345;
-  Forum splash(stato_);
+  Forum splash;
+  splash.BloccaChiusura(true);
   splash.cmdOK->hide();
   splash.resize(splash.width(), Pixel(6090));
   splash.setModal(false);
   splash.show();
   QApplication::processEvents();
   TileMDI();
-  stato_.esecuzione.ParametroComune = 0;
+  splash.BloccaChiusura(false);
   splash.close();
   return caricata_ ? principale_ : nullptr;
 }

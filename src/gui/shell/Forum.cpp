@@ -8,14 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/state/Stato.h"
 #include "gui/platform/Shell.h"
 
 namespace zef {
 namespace {
-
-// ParametroComune holds this while the start-up runs: the splash cannot be closed then.
-constexpr int kSplashAttivo = 12345;
 
 QPixmap IconaProgramma() {
   QPixmap p(64, 64);
@@ -41,7 +37,7 @@ QString Forum::TestoVersione() {
       .arg(ZEF_VERSIONE_REVISION);
 }
 
-Forum::Forum(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+Forum::Forum(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Informazioni su  KVZ-Zefiranto"));
   setWindowIcon(QIcon(IconaProgramma()));
   auto* v = new QVBoxLayout(this);
@@ -82,7 +78,7 @@ Forum::Forum(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
 }
 
 void Forum::closeEvent(QCloseEvent* e) {
-  if (stato_.esecuzione.ParametroComune == kSplashAttivo) {
+  if (bloccata_) {
     e->ignore();
     return;
   }
@@ -91,7 +87,7 @@ void Forum::closeEvent(QCloseEvent* e) {
 
 void Forum::keyPressEvent(QKeyEvent* e) {
   // Esc would close the splash behind the close handler's back.
-  if (e->key() == Qt::Key_Escape && stato_.esecuzione.ParametroComune == kSplashAttivo) return;
+  if (e->key() == Qt::Key_Escape && bloccata_) return;
   QDialog::keyPressEvent(e);
 }
 

@@ -9,12 +9,10 @@ class QPushButton;
 
 namespace zef {
 
-struct Stato;
-
 class Forum : public QDialog {
   Q_OBJECT
  public:
-  explicit Forum(Stato& stato, QWidget* parent = nullptr);
+  explicit Forum(QWidget* parent = nullptr);
 
   QLabel* lblTitle;
   QLabel* lblVersion;
@@ -24,6 +22,8 @@ class Forum : public QDialog {
   QPushButton* ComAttesa;
 
   static QString TestoVersione();
+  // The splash while the start-up runs: neither the close box nor Esc closes it.
+  void BloccaChiusura(bool b) { bloccata_ = b; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -31,7 +31,7 @@ class Forum : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  Stato& stato_;
+  bool bloccata_ = false;
 };
 
 inline constexpr const char* kIndirizzoProduttore = kSitoProduttorePredefinito;

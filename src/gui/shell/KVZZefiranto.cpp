@@ -37,7 +37,6 @@
 #include "gui/conditions/MenuCondizioni.h"
 #include "gui/conditions/diagnostics/DebuGG.h"
 #include "gui/conditions/diagnostics/video.h"
-#include "gui/conditions/editors/Sequele1.h"
 #include "gui/conditions/editors/andor/ColAndOr.h"
 #include "gui/conditions/editors/picchetto/PicchettoS.h"
 #include "gui/conditions/editors/picchetto/PicchettoSomma.h"
@@ -137,7 +136,7 @@ void KVZZefiranto::CreaMenu() {
   c.CollegaFinestra(comando::Torta, this, [this](QWidget*) { ApriTortaa(*this); });
   c.CollegaFinestra(comando::ConfrontoArchivio, this,
                     [this](QWidget*) { ApriConfrontiamo(*this); });
-  c.Collega(comando::Sequele1, this, [this] { ApriSequele1(stato_, this); });
+  c.Collega(comando::Sequele1, this, [this] { ApriFinestraCondizioni(stato_, "Sequele1", this); });
   c.Collega(comando::RendimentoCondizioni, this,
             [this] { ApriFinestraCondizioni(stato_, "RendimentoCondizione", this); });
   c.Collega(comando::DebugColonnaVincente, this,
@@ -225,7 +224,7 @@ void KVZZefiranto::ImpostaSfondo(const QImage& sfondo) {
 }
 
 void KVZZefiranto::MostraInformazioni() {
-  Forum f(stato_, this);
+  Forum f(this);
   f.exec();
 }
 

@@ -87,9 +87,6 @@ TitoloStatistiche StatAnalisi3::Titolo() const {
   return t;
 }
 
-void StatAnalisi3::EsportaInPronostico() {
-  s_.esecuzione.ParametroComune = 1;
-  MostraEsportaPronostico(s_, this, Griglia());
-}
+void StatAnalisi3::EsportaInPronostico() { MostraEsportaPronostico(s_, this, Griglia()); }
 
 }  // namespace zef::gui

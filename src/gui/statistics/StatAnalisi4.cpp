@@ -40,9 +40,6 @@ void StatAnalisi4::Calcola() {
   Riempi(RigheMisure(numeri, m), 5);
 }
 
-void StatAnalisi4::EsportaInPronostico() {
-  s_.esecuzione.ParametroComune = 2;
-  MostraEsportaPronostico(s_, this, Griglia());
-}
+void StatAnalisi4::EsportaInPronostico() { MostraEsportaPronostico(s_, this, Griglia()); }
 
 }  // namespace zef::gui

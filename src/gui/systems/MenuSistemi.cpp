@@ -79,13 +79,10 @@ bool SalvareIlFile(FinestraPrincipale& p) {
   return SalvareIlFile(p.stato(), av);
 }
 
-bool ApriSistema(FinestraPrincipale& p, int origine) {
-  Stato& s = p.stato();
+bool ApriSistema(FinestraPrincipale& p) {
   if (SalvareIlFile(p)) return false;
-  s.sistemi.OrigineApertura = origine;
-  GestioneSistemi g(s, &p);
+  GestioneSistemi g(p.stato(), &p);
   g.exec();
-  s.sistemi.OrigineApertura = 0;
   return true;
 }
 
@@ -109,7 +106,7 @@ void CollegaComandiSistemi(FinestraPrincipale& principale) {
     NuovoSistema(*p);
   });
   c.Collega(comando::Apri, p, [p] { ApriSistema(*p); });
-  c.Collega(comando::ApriPrecedente, p, [p] { ApriSistema(*p, 5); });
+  c.Collega(comando::ApriPrecedente, p, [p] { ApriSistema(*p); });
   // The forecast window's "Apri" (and its F3) also shows the guarantee of what it opened.
   c.Collega(comando::ApriPronostico, p, [p] {
     if (ApriSistema(*p)) MostraDopoApertura(p->stato());

@@ -10,8 +10,9 @@ void CollegaComandiSistemi(FinestraPrincipale& principale);
 // The menu commands, reachable by the toolbar and by tests.
 // False when the save question was answered "Annulla" and the system stayed.
 bool NuovoSistema(FinestraPrincipale& principale);
-// False when the save question was answered "Annulla" and nothing opened.
-bool ApriSistema(FinestraPrincipale& principale, int origine = 0);
+// False when the save question was answered "Annulla" and nothing opened. A system of the
+// previous version opens as any other.
+bool ApriSistema(FinestraPrincipale& principale);
 bool SalvaSistemaCorrente(FinestraPrincipale& principale);
 // The question about an unsaved system, with its save; true when the caller must not go on.
 bool SalvareIlFile(FinestraPrincipale& principale);

@@ -386,34 +386,28 @@ TEST(MenuGruppi, VociETutto) {
   imp.ValoriCondizione[3][1] = imp.ValoriCondizione[13][1] = 1;
   for (auto [riga, colonna, condizione] : {std::tuple{9, 0, 3}, {0, 1, 13}}) {
     SCOPED_TRACE(testing::Message() << "row " << condizione);
-    ese.CondizioneCambiata = 0;
     const auto voci = PreparaMenuGruppo(t.s, *MenuDelGruppo(Cella(colonna, riga)));
-    CliccaVoceMenu(t.s, voci[0]);
+    EXPECT_TRUE(CliccaVoceMenu(t.s, voci[0]));
     EXPECT_EQ(imp.CondizioneAttiva[static_cast<size_t>(condizione)], 1);
-    EXPECT_EQ(ese.CondizioneCambiata, 1);
   }
   // A tick that disagrees with the flag: nothing, not even the change mark.
-  ese.CondizioneCambiata = 0;
-  CliccaVoceMenu(t.s, VoceMostrata{13, "", false, true});
+  EXPECT_FALSE(CliccaVoceMenu(t.s, VoceMostrata{13, "", false, true}));
   EXPECT_EQ(imp.CondizioneAttiva[13], 1);
-  EXPECT_EQ(ese.CondizioneCambiata, 0);
+  EXPECT_FALSE(CliccaVoceMenu(t.s, VoceMostrata{500, "", true, true}));
 
   // "Tutto" on the remainders looks at 0..10; a member without values keeps its flag.
   const MenuGruppo& resti = *MenuDelGruppo(Cella(1, 3));
   imp.ValoriResti[0][10] = 1;
   imp.ValoriResti[1][2] = 2;
   imp.CondizioneAttiva[102] = 1;
-  CliccaTuttoMenu(t.s, resti, true);
-  EXPECT_EQ(ese.CondizioneCambiata, 1);
+  EXPECT_TRUE(CliccaTuttoMenu(t.s, resti, true));
   for (int c = 100; c <= 107; ++c)
     EXPECT_EQ(imp.CondizioneAttiva[static_cast<size_t>(c)], c <= 102 ? 1 : 0) << c;
   CliccaTuttoMenu(t.s, resti, false);
   for (int c = 100; c <= 107; ++c)
     EXPECT_EQ(imp.CondizioneAttiva[static_cast<size_t>(c)], c == 102 ? 1 : 0) << c;
   // Nothing to change: still a change.
-  ese.CondizioneCambiata = 0;
-  CliccaTuttoMenu(t.s, resti, false);
-  EXPECT_EQ(ese.CondizioneCambiata, 1);
+  EXPECT_TRUE(CliccaTuttoMenu(t.s, resti, false));
   // 45 and 62 on their marks, 79 on its own table.
   const MenuGruppo& sdud = *MenuDelGruppo(Cella(1, 11));
   imp.ValoriCondizione[62][6] = 1;
@@ -423,10 +417,8 @@ TEST(MenuGruppi, VociETutto) {
   EXPECT_EQ(imp.CondizioneAttiva[62], 1);
   EXPECT_EQ(imp.CondizioneAttiva[79], 1);
   // A menu without "Tutto" items has nothing to do.
-  ese.CondizioneCambiata = 0;
-  CliccaTuttoMenu(t.s, *MenuDelGruppo(Cella(0, 9)), false);
+  EXPECT_FALSE(CliccaTuttoMenu(t.s, *MenuDelGruppo(Cella(0, 9)), false));
   EXPECT_EQ(imp.CondizioneAttiva[3], 1);
-  EXPECT_EQ(ese.CondizioneCambiata, 0);
 }
 
 }  // namespace

@@ -112,6 +112,37 @@ TEST(CicloRicalcolo, InterrompiFinisceIlCicloSenzaRipartire) {
   EXPECT_EQ(b.s.opzioni.CalcoloImmediato, 1);
 }
 
+// An editor's "OK" leaves 200 behind; the next window opened drops it, so that a change made
+// during its first pass still brings the second one. The shutdown mark stays.
+TEST(CicloRicalcolo, LaRichiestaDiUnaFinestraChiusaNonFermaLaProssima) {
+  struct Caso {
+    const char* nome;
+    std::uint8_t prima, dopo;
+  };
+  for (const Caso& k : {Caso{"nessuna", 0, 0}, Caso{"lasciata da OK", 200, 0},
+                        Caso{"chiusura del programma", 100, 100}}) {
+    SCOPED_TRACE(k.nome);
+    Stato s;
+    s.esecuzione.ChiusuraRichiesta = k.prima;
+    ScartaRichiestaChiusura(s);
+    EXPECT_EQ(s.esecuzione.ChiusuraRichiesta, k.dopo);
+  }
+  for (const bool scartata : {false, true}) {
+    SCOPED_TRACE(scartata ? "dropped on opening" : "left pending");
+    Banco b;
+    b.s.opzioni.CalcoloImmediato = 1;
+    b.s.esecuzione.ChiusuraRichiesta = 200;
+    if (scartata) ScartaRichiestaChiusura(b.s);
+    FintoMotore m;
+    m.aMeta = [](Stato& s, int passata) {
+      if (passata == 1) s.esecuzione.CalcoloAnnullato = 1;  // a change during the first pass
+    };
+    CicloRicalcolo(b.s, b.av, std::ref(m));
+    EXPECT_EQ(m.giocatiPerPassata.size(), scartata ? 2U : 1U);
+    EXPECT_EQ(b.s.esecuzione.ChiusuraRichiesta, 0);
+  }
+}
+
 TEST(CicloRicalcolo, NessunaSecondaPassataDentroUnoSviluppoNormale) {
   // A development started by the button (not by the loop) is running and yields; a change that
   // reaches the loop then only stops it.

@@ -15,6 +15,9 @@
 #include "gui/Controlli.h"
 #include "gui/conditions/ApriCondizione.h"
 #include "gui/conditions/CondizioniInGioco.h"
+#include "gui/conditions/diagnostics/video.h"
+#include "gui/conditions/editors/livelli/Links.h"
+#include "gui/platform/RegistroComandi.h"
 #include "gui/shell/KVZZefiranto.h"
 
 namespace zef {
@@ -123,11 +126,11 @@ TEST(CondizioniInGiocoFinestra, InterruttoriDellaGriglia) {
   CondizioniInGioco w(p.s, nullptr);
   auto* g = test::Controllo<QTableWidget>(w, QStringLiteral("MSFlexGrid3"));
   // "Gemelli" switches directly, only with values.
+  p.s.esecuzione.SistemaSviluppato = true;
   w.Interruttore(0, 12, QPoint());
   EXPECT_EQ(imp.CondizioneAttiva[12], 0);
-  EXPECT_EQ(p.s.esecuzione.CondizioneCambiata, 0);
+  EXPECT_EQ(p.s.esecuzione.CondizioniModificate, 0);  // nothing switched: no refresh
   imp.ValoriCondizione[12][2] = 1;
-  p.s.esecuzione.SistemaSviluppato = true;
   w.Interruttore(0, 12, QPoint());
   EXPECT_EQ(imp.CondizioneAttiva[12], 1);
   EXPECT_EQ(p.s.esecuzione.CondizioniModificate, 1);
@@ -148,7 +151,6 @@ TEST(CondizioniInGiocoFinestra, InterruttoriDellaGriglia) {
   });
   w.Interruttore(0, 16, QPoint(10, 10));
   EXPECT_EQ(imp.CondizioneAttiva[2], 1);
-  EXPECT_EQ(p.s.esecuzione.CondizioneCambiata, 1);
   EXPECT_EQ(Sfondo(*g, 0, 16), QColor(159, 159, 159));
   // "Resto": its own menu, its own captions, "Tutto" as it spells it; "Tutto disattivato"
   // takes out the divisors with values and always counts as a change.
@@ -190,6 +192,67 @@ TEST(CondizioniInGiocoFinestra, InterruttoriDellaGriglia) {
   // Cells without a switch, and outside the grid.
   for (auto [c, r] : {std::pair{0, 3}, {1, 4}, {1, 18}, {1, 20}, {0, 19}, {5, 5}, {0, -1}})
     w.Interruttore(c, r, QPoint());
+}
+
+// A close request the last window's "OK" left (200) would end the next window's first
+// recalculation: every way into an editor drops it before the window opens; the shutdown mark
+// stays.
+TEST(CondizioniInGiocoFinestra, OgniAperturaScartaLaChiusuraRichiesta) {
+  test::StatoDiProva p;
+  KVZZefiranto principale(p.s);  // registers the real editors: the fakes below replace them
+  CondizioniInGioco griglia(p.s, nullptr);
+  video diagnosi(p.s);
+  p.s.condizioni.CondizioneAttiva[1] = 1;  // in play: listed among the link's candidates
+  p.s.condizioni.ValoriCondizione[1][3] = 1;
+  Links links(p.s, TipoGruppo::Link);
+  auto* membri = test::Controllo<QTableWidget>(links, QStringLiteral("MSFLink1"));
+  ASSERT_NE(membri, nullptr);
+  ASSERT_NE(membri->item(0, 1), nullptr);
+  auto* menu = test::Controllo<QAction>(principale, QStringLiteral("CondProgramma17"));
+  ASSERT_NE(menu, nullptr);
+  QAction* barra = principale.Comandi().Azione(comando::Sequele1);
+  ASSERT_NE(barra, nullptr);
+  const int dalLink = membri->item(0, 1)->text().trimmed().toInt();
+  std::vector<int> viste;
+  const auto finta = [&viste](Stato& s, QWidget*) {
+    viste.push_back(s.esecuzione.ChiusuraRichiesta);
+  };
+  for (const char* e : {"ConBuconero", "Sequele1"}) RegistraEditore(e, finta);
+  RegistraEditore(Condizione(dalLink).Editor, finta);
+  p.s.notifiche.Segnala(CambioComandi);
+  struct Via {
+    const char* nome;
+    std::function<void()> apri;
+  };
+  const std::vector<Via> vie = {
+      {"left click on the grid", [&] { griglia.Apri(0, 16, false); }},
+      {"Enter on the grid", [&] { griglia.Apri(0, 16, true); }},
+      {"menu Condizioni", [&] { menu->trigger(); }},
+      {"toolbar Sequele1", [&] { barra->trigger(); }},
+      {"right click on the distribution", [&] { diagnosi.MSFlex_MouseUp(14, Qt::RightButton); }},
+      {"right click on a link's list",
+       [&] {
+         emit membri->customContextMenuRequested(
+             membri->visualItemRect(membri->item(0, 0)).center());
+       }},
+  };
+  for (const Via& v : vie) {
+    SCOPED_TRACE(v.nome);
+    for (const std::uint8_t prima : {std::uint8_t{200}, std::uint8_t{0}, std::uint8_t{100}}) {
+      viste.clear();
+      p.s.esecuzione.ChiusuraRichiesta = prima;
+      v.apri();
+      ASSERT_EQ(viste.size(), 1U) << int{prima};
+      EXPECT_EQ(viste[0], prima == 100 ? 100 : 0) << int{prima};
+    }
+  }
+  // The grid's switch recalculates too: its loop must not meet the stale request either.
+  p.s.condizioni.ValoriCondizione[12][2] = 1;
+  p.s.esecuzione.ChiusuraRichiesta = 200;
+  griglia.Interruttore(0, 12, QPoint());
+  EXPECT_EQ(p.s.condizioni.CondizioneAttiva[12], 1);
+  EXPECT_EQ(p.s.esecuzione.ChiusuraRichiesta, 0);
+  DimenticaEditori();
 }
 
 // F4 and F5 go to the forecast window; other keys stay here.

@@ -153,7 +153,7 @@ TEST(KVZZefiranto, SfondoAPiastrelle) {
 
 TEST(Forum, LoSplashNonSiChiudeDuranteLAvvio) {
   test::StatoDiProva p;
-  Forum f(p.s);
+  Forum f;
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Informazioni su  KVZ-Zefiranto"));
   EXPECT_EQ(f.lblVersion->text(), QStringLiteral("Versione 3.0.12"));
   f.show();
@@ -161,10 +161,10 @@ TEST(Forum, LoSplashNonSiChiudeDuranteLAvvio) {
   EXPECT_LE(f.lblDescription->fontMetrics().horizontalAdvance(f.lblDescription->text()),
             f.lblDescription->contentsRect().width());
   EXPECT_LT(f.lblDescription->height(), 2 * f.lblDescription->fontMetrics().lineSpacing());
-  p.s.esecuzione.ParametroComune = 12345;
+  f.BloccaChiusura(true);  // the splash during the start-up
   EXPECT_FALSE(f.close());
   EXPECT_TRUE(f.isVisible());
-  p.s.esecuzione.ParametroComune = 0;
+  f.BloccaChiusura(false);
   EXPECT_TRUE(f.close());
 }
 

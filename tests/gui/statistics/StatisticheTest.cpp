@@ -163,7 +163,6 @@ TEST(Statistiche, FrequenzaDeiNumeri) {
     d.ComandiF_Click(0);
   };
   w->ComandiF_Click(1);
-  EXPECT_EQ(t.s.esecuzione.ParametroComune, 2);
   std::vector<int> giocati;
   for (int n = 1; n <= 48; ++n)
     if (t.s.pronostico.StatoNumeri[static_cast<std::size_t>(n)]) giocati.push_back(n);
@@ -254,7 +253,6 @@ TEST(Statistiche, CicliEAggiuntivo) {
   };
   t.s.pronostico.StatoNumeri[40] = 2;
   w->ComandiF_Click(1);
-  EXPECT_EQ(t.s.esecuzione.ParametroComune, 1);
   EXPECT_EQ(t.s.pronostico.StatoNumeri[3], 1);
   EXPECT_EQ(t.s.pronostico.StatoNumeri[40], 0);
   EXPECT_EQ(t.s.pronostico.NumeroFisse, 0);

@@ -249,19 +249,20 @@ std::vector<VoceMostrata> PreparaMenuGruppo(Stato& s, const MenuGruppo& m) {
   return voci;
 }
 
-void CliccaVoceMenu(Stato& s, const VoceMostrata& v) {
+bool CliccaVoceMenu(Stato& s, const VoceMostrata& v) {
   ImpostazioneCondizioni& imp = s.condizioni;
-  if (v.condizione < 0 || v.condizione >= static_cast<int>(imp.CondizioneAttiva.size())) return;
+  if (v.condizione < 0 || v.condizione >= static_cast<int>(imp.CondizioneAttiva.size()))
+    return false;
   auto& f = imp.CondizioneAttiva[static_cast<size_t>(v.condizione)];
   // A tick that disagrees with the flag changes nothing.
-  if ((f == 1) != v.spuntata) return;
+  if ((f == 1) != v.spuntata) return false;
   f = f == 1 ? 0 : 1;
-  s.esecuzione.CondizioneCambiata = 1;
   SegnaCondizioniModificate(s);
+  return true;
 }
 
-void CliccaTuttoMenu(Stato& s, const MenuGruppo& m, bool attiva) {
-  if (!m.TuttoAttivato) return;
+bool CliccaTuttoMenu(Stato& s, const MenuGruppo& m, bool attiva) {
+  if (!m.TuttoAttivato) return false;
   ImpostazioneCondizioni& imp = s.condizioni;
   bool cambiato = false;
   for (const VoceMenuGruppo& v : m.Voci) {
@@ -271,8 +272,8 @@ void CliccaTuttoMenu(Stato& s, const MenuGruppo& m, bool attiva) {
     cambiato = cambiato || f != (attiva ? 1 : 0);
     f = attiva ? 1 : 0;
   }
-  s.esecuzione.CondizioneCambiata = 1;
   if (cambiato) SegnaCondizioniModificate(s);
+  return true;
 }
 
 }  // namespace zef

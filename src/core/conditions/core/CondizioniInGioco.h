@@ -62,11 +62,12 @@ struct VoceMostrata {
 // shows and nothing changes). Otherwise a shared pop-up's base goes into ParametroComune.
 std::vector<VoceMostrata> PreparaMenuGruppo(Stato& s, const MenuGruppo& m);
 // A click on a member item: it switches the member when its tick agrees with the member's
-// activation, and then sets CondizioneCambiata.
-void CliccaVoceMenu(Stato& s, const VoceMostrata& v);
+// activation. True when it switched: the grid then refreshes and recalculates.
+bool CliccaVoceMenu(Stato& s, const VoceMostrata& v);
 // "Tutto attivato" (attiva) or "Tutto disattivato": every member with a marked value in its range
-// takes the state, the others keep theirs; CondizioneCambiata is set even when nothing changed.
-void CliccaTuttoMenu(Stato& s, const MenuGruppo& m, bool attiva);
+// takes the state, the others keep theirs. True for a menu with these items, even when nothing
+// changed: the grid's refresh follows all the same.
+bool CliccaTuttoMenu(Stato& s, const MenuGruppo& m, bool attiva);
 
 }  // namespace zef
 

@@ -431,7 +431,6 @@ void video::Check1_Click() { OpzioneCondizioniSistema(s_, Check1->isChecked()); 
 
 void video::MSFlex_MouseUp(int indice, Qt::MouseButton pulsante) {
   if (pulsante != Qt::RightButton || s_.esecuzione.SviluppoInCorso == 1) return;
-  s_.esecuzione.ChiusuraRichiesta = 0;
   if (const auto e = EditoreGrigliaDistribuzione(TipoPagina, SerieGrafico, TipoSomma, indice))
     ApriFinestraSuCondizione(s_, e->editor, e->condizione, this);
   switch (PaginaCorrente) {

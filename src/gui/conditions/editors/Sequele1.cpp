@@ -62,8 +62,7 @@ Sequele1::Sequele1(Stato& s, QWidget* parent)
   setWindowTitle(Titolo());
   ImpostazioneCondizioni& imp = s.condizioni;
 
-  // Opening: the close request is spent here, then the empty conditions are switched on.
-  s.esecuzione.ChiusuraRichiesta = 0;
+  // Opening: the empty conditions are switched on.
   for (int r = 1; r <= kRigheSequele1; ++r) {
     const int c = CondizioneDaRiga(r);
     if (!ConValori(imp, c)) imp.CondizioneAttiva[static_cast<size_t>(c)] = 1;

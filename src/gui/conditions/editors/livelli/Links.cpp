@@ -421,7 +421,6 @@ void Links::ApriDaGriglia(QTableWidget* g, const QPoint& pos) {
   const QTableWidgetItem* n = g->item(riga, 1);
   const int c = n ? n->text().trimmed().toInt() : 0;
   if (EtichettaGruppo(tipo_, c).empty()) return;
-  stato().esecuzione.ChiusuraRichiesta = 0;
   if (!ApriCondizione(stato(), c, this)) return;
   MostraGruppo();
   if (tipo_ == TipoGruppo::Link) Statistiche();
