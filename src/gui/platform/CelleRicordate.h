@@ -1,0 +1,24 @@
+#pragma once
+// A grid's cells drawn once for each look and copied afterwards: laying out a caption costs far
+// more than copying its picture, and a grid that is locked and unlocked at every run repaints
+// every cell twice with the same text and colours.
+#include <QHash>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+namespace zef {
+
+class DelegatoCelleRicordate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+
+  // How many looks are kept (a test's view of the cache).
+  qsizetype Ricordate() const { return immagini_.size(); }
+
+ private:
+  mutable QHash<QString, QPixmap> immagini_;
+};
+
+}  // namespace zef
