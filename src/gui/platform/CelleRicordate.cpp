@@ -14,6 +14,46 @@ QString Colore(const QBrush& b) {
 
 }  // namespace
 
+QString DelegatoCelleRicordate::Chiave(const QStyleOptionViewItem& opt, const QBrush& fondo) {
+  const QPalette::ColorGroup g = opt.palette.currentColorGroup();
+  return opt.text + QChar(0) + QString::number(opt.rect.width()) + QLatin1Char('x') +
+         QString::number(opt.rect.height()) + QLatin1Char(' ') +
+         QString::number(static_cast<int>(opt.state)) + QLatin1Char(' ') +
+         QString::number(static_cast<int>(opt.features)) + QLatin1Char(' ') +
+         QString::number(static_cast<int>(opt.displayAlignment)) + QLatin1Char(' ') +
+         QString::number(static_cast<int>(opt.textElideMode)) + QLatin1Char(' ') +
+         QString::number(static_cast<int>(opt.viewItemPosition)) + QLatin1Char(' ') +
+         QString::number(static_cast<int>(opt.direction)) + QLatin1Char(' ') + Colore(fondo) +
+         QLatin1Char(' ') + Colore(opt.backgroundBrush) + QLatin1Char(' ') +
+         Colore(opt.palette.brush(g, QPalette::Text)) + QLatin1Char(' ') +
+         Colore(opt.palette.brush(g, QPalette::HighlightedText)) + QLatin1Char(' ') +
+         Colore(opt.palette.brush(g, QPalette::Highlight)) + QLatin1Char(' ') +
+         Colore(opt.palette.brush(g, QPalette::Window)) + QLatin1Char(' ') + opt.font.key() +
+         QLatin1Char(' ') + opt.widget->style()->name();
+}
+
+const QPixmap& DelegatoCelleRicordate::Immagine(const QStyleOptionViewItem& option,
+                                                const QStyleOptionViewItem& opt,
+                                                const QBrush& fondo,
+                                                const QModelIndex& index) const {
+  const QString chiave = Chiave(opt, fondo);
+  auto it = immagini_.constFind(chiave);
+  if (it != immagini_.constEnd()) return *it;
+  // A few grids' worth of looks; a grid that shows ever new texts starts again.
+  if (immagini_.size() >= 512) immagini_.clear();
+  QPixmap immagine(opt.rect.size());
+  immagine.fill(fondo.color());
+  {
+    QPainter p(&immagine);
+    QStyleOptionViewItem o = option;
+    o.rect = QRect(QPoint(0, 0), opt.rect.size());
+    o.state = opt.state;
+    o.palette.setCurrentColorGroup(opt.palette.currentColorGroup());
+    QStyledItemDelegate::paint(&p, o, index);
+  }
+  return *immagini_.insert(chiave, immagine);
+}
+
 void DelegatoCelleRicordate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
@@ -30,37 +70,21 @@ void DelegatoCelleRicordate::paint(QPainter* painter, const QStyleOptionViewItem
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
-  const QPalette::ColorGroup g = opt.palette.currentColorGroup();
-  const QString chiave =
-      opt.text + QChar(0) + QString::number(opt.rect.width()) + QLatin1Char('x') +
-      QString::number(opt.rect.height()) + QLatin1Char(' ') +
-      QString::number(static_cast<int>(opt.state)) + QLatin1Char(' ') +
-      QString::number(static_cast<int>(opt.features)) + QLatin1Char(' ') +
-      QString::number(static_cast<int>(opt.displayAlignment)) + QLatin1Char(' ') +
-      QString::number(static_cast<int>(opt.textElideMode)) + QLatin1Char(' ') +
-      QString::number(static_cast<int>(opt.viewItemPosition)) + QLatin1Char(' ') +
-      QString::number(static_cast<int>(opt.direction)) + QLatin1Char(' ') + Colore(fondo) +
-      QLatin1Char(' ') + Colore(opt.backgroundBrush) + QLatin1Char(' ') +
-      Colore(opt.palette.brush(g, QPalette::Text)) + QLatin1Char(' ') +
-      Colore(opt.palette.brush(g, QPalette::HighlightedText)) + QLatin1Char(' ') +
-      Colore(opt.palette.brush(g, QPalette::Highlight)) + QLatin1Char(' ') +
-      Colore(opt.palette.brush(g, QPalette::Window)) + QLatin1Char(' ') + opt.font.key() +
-      QLatin1Char(' ') + opt.widget->style()->name();
-  auto it = immagini_.constFind(chiave);
-  if (it == immagini_.constEnd()) {
-    // A few grids' worth of looks; a grid that shows ever new texts starts again.
-    if (immagini_.size() >= 512) immagini_.clear();
-    QPixmap immagine(opt.rect.size());
-    immagine.fill(fondo.color());
-    {
-      QPainter p(&immagine);
-      QStyleOptionViewItem o = option;
-      o.rect = QRect(QPoint(0, 0), opt.rect.size());
-      QStyledItemDelegate::paint(&p, o, index);
-    }
-    it = immagini_.insert(chiave, immagine);
+  const bool nuova = !immagini_.contains(Chiave(opt, fondo));
+  painter->drawPixmap(opt.rect.topLeft(), Immagine(option, opt, fondo, index));
+  // The same cell locked, drawn now with the open one: a run's lock then finds it ready. Not a
+  // chosen cell: the style takes its highlight's colours from the grid, not from the option.
+  if (nuova && (opt.state & QStyle::State_Enabled) &&
+      !(opt.state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
+    QStyleOptionViewItem spenta = opt;
+    spenta.state &= ~QStyle::State_Enabled;
+    spenta.palette.setCurrentColorGroup(QPalette::Disabled);
+    QStyleOptionViewItem base = option;
+    base.state = spenta.state;
+    base.palette.setCurrentColorGroup(QPalette::Disabled);
+    Immagine(base, spenta, sotto->palette().brush(QPalette::Disabled, sotto->backgroundRole()),
+             index);
   }
-  painter->drawPixmap(opt.rect.topLeft(), *it);
 }
 
 }  // namespace zef

@@ -18,6 +18,10 @@ class DelegatoCelleRicordate : public QStyledItemDelegate {
   qsizetype Ricordate() const { return immagini_.size(); }
 
  private:
+  static QString Chiave(const QStyleOptionViewItem& opt, const QBrush& fondo);
+  // The picture of a cell: option as the view gave it, opt with the item's data.
+  const QPixmap& Immagine(const QStyleOptionViewItem& option, const QStyleOptionViewItem& opt,
+                          const QBrush& fondo, const QModelIndex& index) const;
   mutable QHash<QString, QPixmap> immagini_;
 };
 

@@ -52,22 +52,26 @@ TEST(CelleRicordate, ComeLaGrigliaDisegnataCellaPerCella) {
   struct Caso {
     const char* nome;
     std::function<void(QTableWidget&)> cambia;
+    bool pronte = false;  // every look it shows was drawn before
   };
   const Caso casi[] = {
       {"appena aperta", [](QTableWidget&) {}},
-      {"di nuovo uguale", [](QTableWidget&) {}},
+      {"di nuovo uguale", [](QTableWidget&) {}, true},
       {"sfondo cambiato",
        [](QTableWidget& g) { g.item(0, 0)->setBackground(QColor(159, 159, 159)); }},
       {"testo grigio", [](QTableWidget& g) { g.item(2, 1)->setForeground(QColor(120, 120, 120)); }},
       {"testo cambiato", [](QTableWidget& g) { g.item(3, 0)->setText(QStringLiteral("Pari")); }},
+      {"disabilitata", [](QTableWidget& g) { g.setEnabled(false); }, true},
+      {"riabilitata", [](QTableWidget& g) { g.setEnabled(true); }, true},
       {"cella scelta", [](QTableWidget& g) { g.setCurrentCell(4, 1); }},
-      {"disabilitata", [](QTableWidget& g) { g.setEnabled(false); }},
-      {"riabilitata", [](QTableWidget& g) { g.setEnabled(true); }},
+      // The chosen cell's highlight follows the grid's own state.
+      {"disabilitata con la cella scelta", [](QTableWidget& g) { g.setEnabled(false); }},
+      {"riabilitata con la cella scelta", [](QTableWidget& g) { g.setEnabled(true); }, true},
       {"righe alterne", [](QTableWidget& g) { g.setAlternatingRowColors(true); }},
   };
-  qsizetype primaVolta = 0;
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
+    const qsizetype prima = delegato->Ricordate();
     k.cambia(*semplice);
     k.cambia(*ricordata);
     QApplication::processEvents();
@@ -75,13 +79,11 @@ TEST(CelleRicordate, ComeLaGrigliaDisegnataCellaPerCella) {
     const QImage b = ricordata->viewport()->grab().toImage();
     ASSERT_EQ(a.size(), b.size());
     EXPECT_TRUE(a == b);
-    // The same looks again are copied, not drawn anew.
-    if (primaVolta == 0) primaVolta = delegato->Ricordate();
-    if (QLatin1String(k.nome) == QLatin1String("di nuovo uguale")) {
-      EXPECT_EQ(delegato->Ricordate(), primaVolta);
+    // The same looks again, and the locked ones, are copied, not drawn anew.
+    if (k.pronte) {
+      EXPECT_EQ(delegato->Ricordate(), prima);
     }
   }
-  EXPECT_GT(primaVolta, 0);
 }
 
 }  // namespace
