@@ -15,11 +15,15 @@ QString Colore(const QBrush& b) {
 }  // namespace
 
 QString DelegatoCelleRicordate::Chiave(const QStyleOptionViewItem& opt, const QBrush& fondo) {
-  const QPalette::ColorGroup g = opt.palette.currentColorGroup();
+  // The colours the style picks, not the state they come from: a grid whose window is no longer
+  // the active one looks the same where its active and inactive colours agree.
+  const QPalette::ColorGroup g = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                 : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                      : QPalette::Inactive;
+  const int stato = static_cast<int>(opt.state & ~QStyle::State_Active);
   return opt.text + QChar(0) + QString::number(opt.rect.width()) + QLatin1Char('x') +
-         QString::number(opt.rect.height()) + QLatin1Char(' ') +
-         QString::number(static_cast<int>(opt.state)) + QLatin1Char(' ') +
-         QString::number(static_cast<int>(opt.features)) + QLatin1Char(' ') +
+         QString::number(opt.rect.height()) + QLatin1Char(' ') + QString::number(stato) +
+         QLatin1Char(' ') + QString::number(static_cast<int>(opt.features)) + QLatin1Char(' ') +
          QString::number(static_cast<int>(opt.displayAlignment)) + QLatin1Char(' ') +
          QString::number(static_cast<int>(opt.textElideMode)) + QLatin1Char(' ') +
          QString::number(static_cast<int>(opt.viewItemPosition)) + QLatin1Char(' ') +
@@ -27,8 +31,7 @@ QString DelegatoCelleRicordate::Chiave(const QStyleOptionViewItem& opt, const QB
          QLatin1Char(' ') + Colore(opt.backgroundBrush) + QLatin1Char(' ') +
          Colore(opt.palette.brush(g, QPalette::Text)) + QLatin1Char(' ') +
          Colore(opt.palette.brush(g, QPalette::HighlightedText)) + QLatin1Char(' ') +
-         Colore(opt.palette.brush(g, QPalette::Highlight)) + QLatin1Char(' ') +
-         Colore(opt.palette.brush(g, QPalette::Window)) + QLatin1Char(' ') + opt.font.key() +
+         Colore(opt.palette.brush(g, QPalette::Highlight)) + QLatin1Char(' ') + opt.font.key() +
          QLatin1Char(' ') + opt.widget->style()->name();
 }
 
@@ -61,11 +64,13 @@ void DelegatoCelleRicordate::paint(QPainter* painter, const QStyleOptionViewItem
   const auto* vista = qobject_cast<const QAbstractScrollArea*>(opt.widget);
   const QWidget* sotto = vista ? vista->viewport() : nullptr;
   const QBrush fondo = sotto ? sotto->palette().brush(sotto->backgroundRole()) : QBrush();
-  // The picture stands only for plain text on a plain background, copied pixel for pixel.
+  // The picture stands only for plain text on a plain background, copied pixel for pixel; the
+  // focus frame is the style's own.
   if (!sotto || fondo.style() != Qt::SolidPattern || !opt.icon.isNull() ||
       (opt.features &
        (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::Alternate)) ||
-      opt.rect.isEmpty() || painter->device()->devicePixelRatioF() != 1.0 ||
+      (opt.state & QStyle::State_HasFocus) || opt.rect.isEmpty() ||
+      painter->device()->devicePixelRatioF() != 1.0 ||
       painter->transform().type() > QTransform::TxTranslate) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
@@ -74,8 +79,7 @@ void DelegatoCelleRicordate::paint(QPainter* painter, const QStyleOptionViewItem
   painter->drawPixmap(opt.rect.topLeft(), Immagine(option, opt, fondo, index));
   // The same cell locked, drawn now with the open one: a run's lock then finds it ready. Not a
   // chosen cell: the style takes its highlight's colours from the grid, not from the option.
-  if (nuova && (opt.state & QStyle::State_Enabled) &&
-      !(opt.state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
+  if (nuova && (opt.state & QStyle::State_Enabled) && !(opt.state & QStyle::State_Selected)) {
     QStyleOptionViewItem spenta = opt;
     spenta.state &= ~QStyle::State_Enabled;
     spenta.palette.setCurrentColorGroup(QPalette::Disabled);
