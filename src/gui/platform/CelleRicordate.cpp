@@ -7,39 +7,57 @@ namespace zef {
 
 namespace {
 
-QString Colore(const QBrush& b) {
-  return QString::number(static_cast<int>(b.style())) + QLatin1Char('/') +
-         QString::number(b.color().rgba(), 16);
+template <typename T>
+void Aggiungi(QByteArray& k, T v) {
+  k.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+void Aggiungi(QByteArray& k, const QBrush& b) {
+  Aggiungi(k, static_cast<int>(b.style()));
+  Aggiungi(k, b.color().rgba());
 }
 
 }  // namespace
 
-QString DelegatoCelleRicordate::Chiave(const QStyleOptionViewItem& opt, const QBrush& fondo) {
+QByteArray DelegatoCelleRicordate::Chiave(const QStyleOptionViewItem& opt,
+                                          const QBrush& fondo) const {
   // The colours the style picks, not the state they come from: a grid whose window is no longer
   // the active one looks the same where its active and inactive colours agree.
   const QPalette::ColorGroup g = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                  : (opt.state & QStyle::State_Active) ? QPalette::Active
                                                                       : QPalette::Inactive;
-  const int stato = static_cast<int>(opt.state & ~QStyle::State_Active);
-  return opt.text + QChar(0) + QString::number(opt.rect.width()) + QLatin1Char('x') +
-         QString::number(opt.rect.height()) + QLatin1Char(' ') + QString::number(stato) +
-         QLatin1Char(' ') + QString::number(static_cast<int>(opt.features)) + QLatin1Char(' ') +
-         QString::number(static_cast<int>(opt.displayAlignment)) + QLatin1Char(' ') +
-         QString::number(static_cast<int>(opt.textElideMode)) + QLatin1Char(' ') +
-         QString::number(static_cast<int>(opt.viewItemPosition)) + QLatin1Char(' ') +
-         QString::number(static_cast<int>(opt.direction)) + QLatin1Char(' ') + Colore(fondo) +
-         QLatin1Char(' ') + Colore(opt.backgroundBrush) + QLatin1Char(' ') +
-         Colore(opt.palette.brush(g, QPalette::Text)) + QLatin1Char(' ') +
-         Colore(opt.palette.brush(g, QPalette::HighlightedText)) + QLatin1Char(' ') +
-         Colore(opt.palette.brush(g, QPalette::Highlight)) + QLatin1Char(' ') + opt.font.key() +
-         QLatin1Char(' ') + opt.widget->style()->name();
+  // A font's full description is long to spell; a grid keeps to one or two.
+  if (!stile_ || stile_ != opt.widget->style() || opt.font != carattere_) {
+    stile_ = opt.widget->style();
+    carattere_ = opt.font;
+    chiaveCarattere_ = opt.font.key().toUtf8() + '\0' + opt.widget->style()->name().toUtf8();
+  }
+  QByteArray k;
+  k.reserve(96 + static_cast<qsizetype>(opt.text.size() * 2) + chiaveCarattere_.size());
+  Aggiungi(k, opt.rect.width());
+  Aggiungi(k, opt.rect.height());
+  Aggiungi(k, static_cast<int>(opt.state & ~QStyle::State_Active));
+  Aggiungi(k, static_cast<int>(opt.features));
+  Aggiungi(k, static_cast<int>(opt.displayAlignment));
+  Aggiungi(k, static_cast<int>(opt.textElideMode));
+  Aggiungi(k, static_cast<int>(opt.viewItemPosition));
+  Aggiungi(k, static_cast<int>(opt.direction));
+  Aggiungi(k, fondo);
+  Aggiungi(k, opt.backgroundBrush);
+  Aggiungi(k, opt.palette.brush(g, QPalette::Text));
+  Aggiungi(k, opt.palette.brush(g, QPalette::HighlightedText));
+  Aggiungi(k, opt.palette.brush(g, QPalette::Highlight));
+  k.append(chiaveCarattere_);
+  k.append('\0');
+  k.append(reinterpret_cast<const char*>(opt.text.utf16()), opt.text.size() * 2);
+  return k;
 }
 
-const QPixmap& DelegatoCelleRicordate::Immagine(const QStyleOptionViewItem& option,
+const QPixmap& DelegatoCelleRicordate::Immagine(const QByteArray& chiave,
+                                                const QStyleOptionViewItem& option,
                                                 const QStyleOptionViewItem& opt,
                                                 const QBrush& fondo,
                                                 const QModelIndex& index) const {
-  const QString chiave = Chiave(opt, fondo);
   auto it = immagini_.constFind(chiave);
   if (it != immagini_.constEnd()) return *it;
   // A few grids' worth of looks; a grid that shows ever new texts starts again.
@@ -75,8 +93,9 @@ void DelegatoCelleRicordate::paint(QPainter* painter, const QStyleOptionViewItem
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
-  const bool nuova = !immagini_.contains(Chiave(opt, fondo));
-  painter->drawPixmap(opt.rect.topLeft(), Immagine(option, opt, fondo, index));
+  const QByteArray chiave = Chiave(opt, fondo);
+  const bool nuova = !immagini_.contains(chiave);
+  painter->drawPixmap(opt.rect.topLeft(), Immagine(chiave, option, opt, fondo, index));
   // The same cell locked, drawn now with the open one: a run's lock then finds it ready. Not a
   // chosen cell: the style takes its highlight's colours from the grid, not from the option.
   if (nuova && (opt.state & QStyle::State_Enabled) && !(opt.state & QStyle::State_Selected)) {
@@ -86,8 +105,8 @@ void DelegatoCelleRicordate::paint(QPainter* painter, const QStyleOptionViewItem
     QStyleOptionViewItem base = option;
     base.state = spenta.state;
     base.palette.setCurrentColorGroup(QPalette::Disabled);
-    Immagine(base, spenta, sotto->palette().brush(QPalette::Disabled, sotto->backgroundRole()),
-             index);
+    const QBrush fondoSpento = sotto->palette().brush(QPalette::Disabled, sotto->backgroundRole());
+    Immagine(Chiave(spenta, fondoSpento), base, spenta, fondoSpento, index);
   }
 }
 

@@ -2,6 +2,8 @@
 // A grid's cells drawn once for each look and copied afterwards: laying out a caption costs far
 // more than copying its picture, and a grid that is locked and unlocked at every run repaints
 // every cell twice with the same text and colours.
+#include <QByteArray>
+#include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -18,11 +20,15 @@ class DelegatoCelleRicordate : public QStyledItemDelegate {
   qsizetype Ricordate() const { return immagini_.size(); }
 
  private:
-  static QString Chiave(const QStyleOptionViewItem& opt, const QBrush& fondo);
+  QByteArray Chiave(const QStyleOptionViewItem& opt, const QBrush& fondo) const;
   // The picture of a cell: option as the view gave it, opt with the item's data.
-  const QPixmap& Immagine(const QStyleOptionViewItem& option, const QStyleOptionViewItem& opt,
-                          const QBrush& fondo, const QModelIndex& index) const;
-  mutable QHash<QString, QPixmap> immagini_;
+  const QPixmap& Immagine(const QByteArray& chiave, const QStyleOptionViewItem& option,
+                          const QStyleOptionViewItem& opt, const QBrush& fondo,
+                          const QModelIndex& index) const;
+  mutable QHash<QByteArray, QPixmap> immagini_;
+  mutable const QStyle* stile_ = nullptr;
+  mutable QFont carattere_;
+  mutable QByteArray chiaveCarattere_;
 };
 
 }  // namespace zef
