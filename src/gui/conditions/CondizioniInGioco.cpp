@@ -19,6 +19,7 @@
 #include "core/development/CicloRicalcolo.h"
 #include "core/state/Stato.h"
 #include "gui/conditions/ApriCondizione.h"
+#include "gui/platform/CelleRicordate.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
 #include "gui/platform/PosizioneFinestra.h"
@@ -65,6 +66,8 @@ CondizioniInGioco::CondizioniInGioco(Stato& s, Avanzamento* avanzamento, QWidget
                                    .selezione = QAbstractItemView::SingleSelection,
                                    .barre = false});
   griglia_->setMouseTracking(true);
+  // A run's lock and unlock repaint every caption with the same look.
+  griglia_->setItemDelegate(new DelegatoCelleRicordate(griglia_));
   // Wide enough for the longest caption of each column in the font of the desktop.
   int larghezze[2] = {110, 110};
   const QFontMetrics fm(griglia_->font());

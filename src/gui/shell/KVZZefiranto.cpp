@@ -1,12 +1,14 @@
 #include "gui/shell/KVZZefiranto.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -65,6 +67,39 @@
 #include "gui/systems/operations/UnisciColonne.h"
 
 namespace zef {
+
+namespace {
+
+// Every menu enabled or disabled makes the menu bar measure all its titles again; a run's lock
+// changes them all. The bar is measured and repainted once, when the last has changed. A native
+// menu bar is told each change as it comes.
+class MenuInUnPasso : public QObject {
+ public:
+  explicit MenuInUnPasso(QMenuBar& barra) : barra_(barra) {
+    if (!barra_.isNativeMenuBar()) barra_.installEventFilter(this);
+  }
+  ~MenuInUnPasso() override {
+    barra_.removeEventFilter(this);
+    if (ultima_) {
+      QActionEvent e(QEvent::ActionChanged, ultima_);
+      QCoreApplication::sendEvent(&barra_, &e);
+    }
+  }
+  MenuInUnPasso(const MenuInUnPasso&) = delete;
+  MenuInUnPasso& operator=(const MenuInUnPasso&) = delete;
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != &barra_ || e->type() != QEvent::ActionChanged) return false;
+    ultima_ = static_cast<QActionEvent*>(e)->action();
+    return true;
+  }
+
+ private:
+  QMenuBar& barra_;
+  QPointer<QAction> ultima_;
+};
+
+}  // namespace
 
 KVZZefiranto::KVZZefiranto(Stato& stato, QWidget* parent) : FinestraPrincipale(stato, parent) {
   setObjectName(QStringLiteral("KVZZefiranto"));
@@ -209,8 +244,11 @@ void KVZZefiranto::AggiornaTesti() {
   const auto& ca = stato_.calcolo;
   const bool colonne = stato_.sistemi.OperazioneColonneInCorso;
   const bool bloccati = ca.MenuBloccati || colonne;
-  for (int m = 0; m < NumeroMenu; ++m) menu_[m]->setEnabled(!bloccati);
-  menu_[MenuAnalizza]->setEnabled(!bloccati && ca.MenuSistemaAbilitati);
+  {
+    const MenuInUnPasso unPasso(*menuBar());
+    for (int m = 0; m < NumeroMenu; ++m)
+      menu_[m]->setEnabled(m == MenuAnalizza ? !bloccati && ca.MenuSistemaAbilitati : !bloccati);
+  }
   area_->setEnabled(!colonne);
   if (bar_) bar_->Aggiorna();
 }

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -81,6 +83,38 @@ TEST(KVZZefiranto, ChiusuraRifiutata) {
 }
 
 // The main window shows the icon the menu entry installs, in each of its sizes.
+// A run's lock and unlock reach the screen: the menu bar shown greys every title and shows them
+// again, as a bar drawn afresh would.
+TEST(KVZZefiranto, IMenuBloccatiSiVedonoSullaBarra) {
+  test::StatoDiProva p;
+  KVZZefiranto w(p.s);
+  w.show();
+  QApplication::processEvents();
+  auto mostrata = [&w] {
+    QApplication::processEvents();
+    const QRect r(w.menuBar()->mapTo(&w, QPoint(0, 0)), w.menuBar()->size());
+    return w.screen()->grabWindow(w.winId()).toImage().copy(r).convertToFormat(
+        QImage::Format_RGB32);
+  };
+  auto disegnata = [&w] {
+    return w.menuBar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage libera = mostrata();
+  ASSERT_FALSE(libera.isNull());
+  EXPECT_EQ(libera, disegnata());
+  p.s.calcolo.MenuBloccati = true;
+  p.s.notifiche.Segnala(CambioTesti);
+  const QImage bloccata = mostrata();
+  for (int m = 0; m < KVZZefiranto::NumeroMenu; ++m)
+    EXPECT_FALSE(w.MenuPrincipale(KVZZefiranto::Menu(m))->isEnabled()) << m;
+  EXPECT_NE(bloccata, libera);
+  EXPECT_EQ(bloccata, disegnata());
+  p.s.calcolo.MenuBloccati = false;
+  p.s.notifiche.Segnala(CambioTesti);
+  EXPECT_EQ(mostrata(), libera);
+  EXPECT_TRUE(w.MenuPrincipale(KVZZefiranto::MenuSistemi)->isEnabled());
+}
+
 TEST(KVZZefiranto, IconaDelMenu) {
   test::StatoDiProva p;
   KVZZefiranto w(p.s);
