@@ -24,6 +24,7 @@
 #include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/LottoDifferenza.h"
 #include "core/engines/PianoSviluppo.h"
+#include "core/engines/SvilupPerRid.h"
 #include "core/state/DepositoColonne.h"
 
 namespace zef::sviluppo_s {
@@ -118,8 +119,10 @@ uint8_t* ScriviRighe(uint8_t* r, const uint64_t* bits, const uint64_t* righe, si
 class Enumerazione : public CorsaSviluppo {
  public:
   // colonneIniziali: columns of a reduced system in the matrix that the run keeps and continues.
-  Enumerazione(Stato& s, Avanzamento& av, int32_t colonneIniziali = 0)
-      : CorsaSviluppo(s, av), colonneIniziali_(colonneIniziali) {}
+  // compilato: the verdict their development compiled, taken where it is this run's.
+  Enumerazione(Stato& s, Avanzamento& av, int32_t colonneIniziali = 0,
+               std::unique_ptr<VerdettoCompilato> compilato = nullptr)
+      : CorsaSviluppo(s, av), compilato_(std::move(compilato)), colonneIniziali_(colonneIniziali) {}
   void Esegui();
 
  private:
@@ -214,6 +217,7 @@ class Enumerazione : public CorsaSviluppo {
   // ChiudiEccedenti, yielding while a large file waits for the disk.
   bool ChiudiEccedentiCedendo();
 
+  std::unique_ptr<VerdettoCompilato> compilato_;  // outlives the plan taken from it
   ContestoControlli ctx_;
   std::unique_ptr<PianoSviluppo> piano_;
   std::vector<int32_t> numeri_;

@@ -133,7 +133,11 @@ bool Enumerazione::Impostazione() {
   auto& sch = s_.schermo;
 
   ctx_ = PreparaContesto(s_);
-  piano_ = std::make_unique<PianoSviluppo>(ctx_);
+  // The same context compiles the same verdict.
+  if (compilato_ && compilato_->piano && compilato_->ctx.NumeriInGioco == ctx_.NumeriInGioco)
+    piano_ = std::move(compilato_->piano);
+  else
+    piano_ = std::make_unique<PianoSviluppo>(ctx_);
 
   AzzeraTempoCalcolo(s_);
 
@@ -977,12 +981,13 @@ void Sviluppa(Stato& s, Avanzamento& av) {
   auto& ese = s.esecuzione;
   ese.CalcoloAnnullato = 0;
   int32_t iniziali = 0;
-  switch (SviluppoDaRidotto(s, av, iniziali)) {
+  std::unique_ptr<VerdettoCompilato> compilato;
+  switch (SviluppoDaRidotto(s, av, iniziali, &compilato)) {
     case PassoRidotto::Finito:
       return;
     case PassoRidotto::Continua:
       // The matrix keeps its size and the columns that passed.
-      sviluppo_s::Enumerazione(s, av, iniziali).Esegui();
+      sviluppo_s::Enumerazione(s, av, iniziali, std::move(compilato)).Esegui();
       return;
     case PassoRidotto::Nuovo:
       break;
