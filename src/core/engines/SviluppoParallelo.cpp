@@ -429,8 +429,13 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
   // workers between their pieces: the copy is then all this thread does per row.
   pagine.Da(d_.ColonneInMemoria);
   std::atomic<int64_t> righeCopiate{d_.ColonneInMemoria};  // as this thread last left them
-  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
-  const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
+  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows. Into
+  // difference batches a couple more than the workers: a piece judged further ahead drops its
+  // covered columns by older kept rows, and this thread looks up again each one it passes. On 12
+  // workers, four pieces a worker handed this thread 2.5 times the rows of two more than the
+  // workers, which took it 2.4 times as long.
+  const int32_t posti =
+      std::min<int32_t>(pezzi, nelLotto_ && copertura_ ? processori + 2 : 4 * processori);
   struct alignas(64) Posto {
     std::atomic<int32_t> libero{0};    // the piece that may fill it next
     std::atomic<int32_t> pronto{0};    // 1 + the piece whose rows it holds
