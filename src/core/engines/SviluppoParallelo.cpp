@@ -243,8 +243,9 @@ void Scelta::Misura() {
   const std::vector<Tripla>& triple = triple_;
   const int N = static_cast<int>(giudice_.Dopo().size()) - 1;
   // Looked at before and after the sample, so that a moment's lull on a busy machine is not
-  // taken for idle cores.
-  const int liberiPrima = ProcessoriLiberi();
+  // taken for idle cores; the walk, which runs meanwhile, is the run's own thread.
+  auto liberi = [] { return std::min(ProcessoriDisponibili() - 1, ProcessoriLiberi() + 1); };
+  const int liberiPrima = liberi();
   // Many small prefixes, so that a run whose prefix checks drop most columns is not judged by a
   // few prefixes that happen to pass them.
   std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
@@ -335,9 +336,9 @@ void Scelta::Misura() {
   }
   // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
   // the rule by cost would not go already. The fewer seen free of two looks.
-  const int liberi = std::min(liberiPrima, ProcessoriLiberi());
-  scelti_ = std::clamp(std::max(static_cast<int>(ns / kNanosecondiPerLavoratore), liberi), 2,
-                       processori_);
+  scelti_ = std::clamp(
+      std::max(static_cast<int>(ns / kNanosecondiPerLavoratore), std::min(liberiPrima, liberi())),
+      2, processori_);
 }
 
 int Enumerazione::TriplaDiProva() { return triplaDiProva.load(); }
