@@ -316,7 +316,8 @@ void SviluppaRidottoSenzaCondizioni(Stato& s, int& risposta) {
   MostraFineSviluppo(s);
 }
 
-PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneIniziali) {
+PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneIniziali,
+                               std::unique_ptr<VerdettoCompilato>* compilato) {
   auto& sv = s.sviluppo;
   DepositoColonne& d = s.colonne;
   colonneIniziali = 0;
@@ -333,7 +334,7 @@ PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneI
   // No table, or (orthogonal types 5..14) nothing at all to start from: a fresh run. The matrix
   // then still holds the previous system, which must neither end the run nor be continued.
   if (r.conteggio < 1 || r.conteggio >= kNessunRidotto) return PassoRidotto::Nuovo;
-  SvilupPerRid(s, r.colonne);
+  SvilupPerRid(s, r.colonne, {}, compilato);
   if (sv.TipoSviluppo >= 1 && sv.TipoSviluppo <= 4 && d.ColonneInMemoria > 0) {
     d.ColonneRidotte = d.ColonneInMemoria;
     EliminaColonneInPiu(s, av);

@@ -5,6 +5,7 @@
 // way of a plain reduced system with no condition in play.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace zef {
 
 struct Stato;
 class Avanzamento;
+struct VerdettoCompilato;
 
 // The count that means "no reduced system prepared".
 inline constexpr std::int32_t kNessunRidotto = 200'000;
@@ -86,7 +88,9 @@ enum class PassoRidotto {
   Continua,  // enumerate on top of the colonneIniziali columns in the matrix
   Nuovo,     // enumerate from a freshly sized matrix
 };
-PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneIniziali);
+// compilato: as SvilupPerRid's.
+PassoRidotto SviluppoDaRidotto(Stato& s, Avanzamento& av, std::int32_t& colonneIniziali,
+                               std::unique_ptr<VerdettoCompilato>* compilato = nullptr);
 
 // Rebuilds the distribution of condition values over the columns in memory (when the option
 // ModoCondizioniSistema asks for it; otherwise the tables are left empty).

@@ -1,6 +1,7 @@
 #pragma once
 // The main engine's walk, shared by its single enumeration (SviluppoS.cpp) and its driver on
 // several cores (SviluppoParallelo.cpp). Not for use outside them.
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "core/engines/IndiceSottoinsiemi.h"
 #include "core/engines/LottoDifferenza.h"
 #include "core/engines/PianoSviluppo.h"
+#include "core/engines/SvilupPerRid.h"
 #include "core/state/DepositoColonne.h"
 
 namespace zef::sviluppo_s {
@@ -42,6 +44,11 @@ class PagineAvanti {
         fine_(d.Allocata() ? (static_cast<size_t>(d.RigheAllocate()) + 1) * 6 : 0),
         attive_(attive && d.Allocata()) {}
   bool Attive() const { return attive_.load(std::memory_order_relaxed); }
+  // The rows before righe are written already: their pages are in.
+  void Da(int64_t righe) {
+    const size_t b = std::min(fine_, static_cast<size_t>(std::max<int64_t>(0, righe)) * 6);
+    if (popolate_.load() < b) popolate_ = b;
+  }
   // No page past the row righe, none at all where it is 0: as many as the run is expected to
   // write.
   void Limita(int64_t righe) {
@@ -88,6 +95,12 @@ class PagineAvanti {
 };
 
 class Anticipatore;
+class Scelta;
+
+// A three-number prefix by the indices of its numbers in play.
+struct Tripla {
+  int i1, i2, i3;
+};
 
 // The prefix checks of every fifth number below the four numbers of st, the last at index i4 of
 // the numbers in play (dopo: SestiDopo), at once. The last number is none: no sixth follows it.
@@ -106,22 +119,34 @@ uint8_t* ScriviRighe(uint8_t* r, const uint64_t* bits, const uint64_t* righe, si
 class Enumerazione : public CorsaSviluppo {
  public:
   // colonneIniziali: columns of a reduced system in the matrix that the run keeps and continues.
-  Enumerazione(Stato& s, Avanzamento& av, int32_t colonneIniziali = 0)
-      : CorsaSviluppo(s, av), colonneIniziali_(colonneIniziali) {}
+  // compilato: the verdict their development compiled, taken where it is this run's.
+  Enumerazione(Stato& s, Avanzamento& av, int32_t colonneIniziali = 0,
+               std::unique_ptr<VerdettoCompilato> compilato = nullptr)
+      : CorsaSviluppo(s, av), compilato_(std::move(compilato)), colonneIniziali_(colonneIniziali) {}
   void Esegui();
 
  private:
   bool Impostazione();
   bool Enumera();
   bool EnumeraIntegrale();
-  // The run on several cores; none when scelta and a sample of its columns judged here says that
-  // one core does better.
-  // pagine: the matrix's pages, faulted in ahead by the workers, or by this thread while the
-  // choice's sample runs.
-  std::optional<bool> EnumeraInParallelo(int processori, bool scelta, PagineAvanti& pagine);
+  // The run on several cores from the three-number prefix prima on, the ones before it walked
+  // already; none when no thread could be started. pagine: the matrix's pages, faulted in ahead
+  // by the workers.
+  std::optional<bool> EnumeraInParallelo(int processori, Tripla prima, PagineAvanti& pagine);
   int Processori() const;
   // No count of cores asked for: the run chooses its own.
   static bool SceltaLibera();
+  // The choice of the cores, from a sample of the run's columns judged on a thread of its own
+  // while this one walks the run from its start: the walk loses no time to it.
+  void AvviaScelta(int processori);
+  bool SceltaPronta() const;
+  // Until the sample is judged: nothing may judge while the event loop runs.
+  void AttendiScelta();
+  // The cores the sample chose (1: this one alone, pagine then limited to what the run is
+  // expected to write); a throw of the sample's judging goes on from here.
+  int PrendiScelta(PagineAvanti& pagine);
+  // SceltaDiProva's prefix.
+  static int TriplaDiProva();
   // A column the plan accepted.
   bool Colonna(const StatoPrefisso& st);
   // Colonna for every sixth number of sesti below the five-number prefix of st; quattro: its
@@ -192,6 +217,7 @@ class Enumerazione : public CorsaSviluppo {
   // ChiudiEccedenti, yielding while a large file waits for the disk.
   bool ChiudiEccedentiCedendo();
 
+  std::unique_ptr<VerdettoCompilato> compilato_;  // outlives the plan taken from it
   ContestoControlli ctx_;
   std::unique_ptr<PianoSviluppo> piano_;
   std::vector<int32_t> numeri_;
@@ -199,6 +225,7 @@ class Enumerazione : public CorsaSviluppo {
   int64_t peso_ = 0;
   int64_t contatore_ = 0;
   Anticipatore* anticipo_ = nullptr;  // told of the rows written at each progress step
+  std::shared_ptr<Scelta> scelta_;    // while the sample that chooses the cores is judged
   // While a run on several cores judges: true before a yield, false after it.
   std::function<void(bool)> cedendo_;
   std::chrono::steady_clock::time_point ceduto_{};  // its last yield

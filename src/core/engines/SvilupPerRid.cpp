@@ -1,6 +1,7 @@
 #include "core/engines/SvilupPerRid.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 #include "core/base/Numeri.h"
@@ -26,12 +27,21 @@ bool RitardoOPicchetto(int32_t voce) {
          f == F::SommaPicchetto;
 }
 
-void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti) {
+void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti,
+            std::unique_ptr<VerdettoCompilato>* compilato) {
   DepositoColonne& d = s.colonne;
   const int ng = std::clamp(s.gioco.NumeriGioco, 0, 90);
 
   // Links, boxes, levels, check lists, equal-points flag and the forecast ranks, once per run.
-  ContestoControlli ctx = ContestoColonneDelGioco(s, ng);
+  auto verdetto = std::make_unique<VerdettoCompilato>();
+  ContestoControlli& ctx = verdetto->ctx;
+  ctx = ContestoColonneDelGioco(s, ng);
+  // The main engine's context has the numbers of the forecast in play: the same where it plays
+  // every number of the game.
+  bool comeMotore = varianti.ControllaRitardiEPicchetto;
+  for (int x = 1; x <= ng; ++x)
+    comeMotore = comeMotore && (ctx.StatoNumeri[static_cast<size_t>(x)] == 1 ||
+                                ctx.StatoNumeri[static_cast<size_t>(x)] == 2);
   IniziaSviluppoColonne(s);
 
   if (!varianti.ControllaRitardiEPicchetto) {
@@ -41,9 +51,11 @@ void Filtra(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidott
   // The engine's own compiled verdict, walked column by column instead of by enumeration: the
   // prefix checks of positions 1..5 first (the plan leaves to them what they decide), then the
   // verdict on the whole column with the final bounds and the boxes.
-  const PianoSviluppo piano(ctx);
+  verdetto->piano = std::make_unique<PianoSviluppo>(ctx);
+  const PianoSviluppo& piano = *verdetto->piano;
   StatoPrefisso st;
   piano.PreparaStato(st);
+  if (compilato && comeMotore) *compilato = std::move(verdetto);
 
   for (const Colonna6& c : colonne) {
     if (!ColonnaDelGioco(c, ng)) continue;
@@ -92,7 +104,9 @@ bool ColonnaDelGioco(const Colonna6& c, int ng) {
   return true;
 }
 
-void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti) {
+void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne, const VariantiRidotto& varianti,
+                  std::unique_ptr<VerdettoCompilato>* compilato) {
+  if (compilato) compilato->reset();
   int giocati = 0;
   for (int x = 1; x <= std::clamp(s.gioco.NumeriGioco, 0, 90); ++x)
     giocati += s.pronostico.StatoNumeri[static_cast<size_t>(x)] > 0;
@@ -104,7 +118,7 @@ void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne, const Varianti
       UscitaPerErrore(s, kErroreMemoria, true);
       return;
     }
-    Filtra(s, colonne, varianti);
+    Filtra(s, colonne, varianti, compilato);
   } catch (const std::bad_alloc&) {
     UscitaPerErrore(s, kErroreMemoria, true);
   }

@@ -4,9 +4,11 @@
 // order as the new system in the column matrix (rows 1..ColonneInMemoria). No progress display, no
 // yield, no file: the caller finishes the run (reductions, counts, end display).
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/conditions/core/ContestoControlli.h"
+#include "core/engines/PianoSviluppo.h"
 #include "core/state/DepositoColonne.h"
 
 namespace zef {
@@ -35,7 +37,17 @@ bool ColonnaDelGioco(const Colonna6& c, int ng);
 // plan bounds what a sixth number can add to a prefix over the numbers in play.
 ContestoControlli ContestoColonneDelGioco(Stato& s, int ng);
 
+// A compiled verdict with the context it reads.
+struct VerdettoCompilato {
+  ContestoControlli ctx;
+  std::unique_ptr<PianoSviluppo> piano;
+};
+
+// compilato, when given, receives the verdict the run compiled where it is the main engine's own
+// for the numbers in play (every number of the game in play, every entry judged): a development
+// that goes on from the kept columns then need not compile it again.
 void SvilupPerRid(Stato& s, const std::vector<Colonna6>& colonne,
-                  const VariantiRidotto& varianti = {});
+                  const VariantiRidotto& varianti = {},
+                  std::unique_ptr<VerdettoCompilato>* compilato = nullptr);
 
 }  // namespace zef

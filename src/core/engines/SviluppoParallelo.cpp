@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
+#include <tuple>
 #include <vector>
 
 #ifdef __linux__
@@ -36,6 +37,8 @@ namespace {
 std::atomic<int> processoriRichiesti{0};
 // GuastoNelGiudizio's.
 std::atomic<void (*)()> guastoNelGiudizio{nullptr};
+// SceltaDiProva's.
+std::atomic<int> processoriDiProva{0}, triplaDiProva{0};
 // Below this many combinations a run stays on one core: threads would cost more than they give.
 constexpr int64_t kColonneInParallelo = 1'000'000;
 
@@ -78,104 +81,45 @@ int64_t TempoThread() {
       .count();
 }
 
-}  // namespace
-
-int Enumerazione::Processori() const {
-  const int richiesti = processoriRichiesti.load();
-  if (richiesti >= 1) return richiesti;
-  // By default only where the accepted rows go straight to the matrix, or to difference batches
-  // beside a built-in reduced table's rows, which cover most of them (the workers drop those):
-  // where this thread handles each accepted column again (the counting, the batches of a
-  // difference from nothing) that costs more than judging it.
-  const bool daRidotto = nelLotto_ && colonneIniziali_ > 0;
-  if (!(semplice_ || daRidotto) || totale_ < kColonneInParallelo) return 1;
-  return ProcessoriDisponibili();
+// Every three-number prefix of n numbers in play, in enumeration order.
+std::vector<Tripla> Triple(int n) {
+  std::vector<Tripla> triple;
+  for (int i1 = 0; i1 <= n - 6; ++i1)
+    for (int i2 = i1 + 1; i2 <= n - 5; ++i2)
+      for (int i3 = i2 + 1; i3 <= n - 4; ++i3) triple.push_back({i1, i2, i3});
+  return triple;
 }
 
-bool Enumerazione::SceltaLibera() { return processoriRichiesti.load() == 0; }
+// Room past the rows of a piece: ScriviRighe writes up to four rows past the last, whose
+// eight-byte store runs two bytes past it.
+constexpr size_t kCoda = 4 * 6 + 8;
 
-// The columns are judged on several cores, a piece (a run of three-number prefixes in
-// enumeration order, of about the same number of columns) at a time. Each worker writes the
-// accepted columns of its piece as rows of the matrix into a slot of its own; this thread takes
-// the slots in enumeration order and, per three-number prefix, copies the rows into the matrix
-// (or handles them one by one where a reduction, the counting or the overflow file needs it)
-// exactly as the single walk does: same columns, same order, same counts. The progress display
-// and the stop go per three-number prefix. A slot's readiness wakes only the thread waiting for
-// it: no lock or broadcast per piece.
-std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta,
-                                                     PagineAvanti& pagine) {
-  const int N = static_cast<int>(numeri_.size());
-  const PianoSviluppo& piano = *piano_;
-  const bool pota = piano.HaPrefissi();
-  struct Tripla {
-    int i1, i2, i3;
-  };
-  std::vector<Tripla> triple;
-  for (int i1 = 0; i1 <= N - 6; ++i1)
-    for (int i2 = i1 + 1; i2 <= N - 5; ++i2)
-      for (int i3 = i2 + 1; i3 <= N - 4; ++i3) triple.push_back({i1, i2, i3});
-  // Enough pieces for the workers to even out; few enough that the handover costs nothing.
-  const int64_t bersaglio = std::clamp<int64_t>(totale_ / (16 * processori), 4096, 65536);
-  std::vector<size_t> inizio{0};  // piece k: the prefixes inizio[k] .. inizio[k + 1] - 1
-  int64_t righeMassime = 0, triplePerPezzo = 0;
-  {
-    int64_t colonne = 0;
-    for (size_t t = 0; t < triple.size(); ++t) {
-      colonne += Combinazioni(N - 1 - triple[t].i3, 3);
-      if (colonne >= bersaglio || t + 1 == triple.size()) {
-        righeMassime = std::max(righeMassime, colonne);
-        triplePerPezzo = std::max(triplePerPezzo, static_cast<int64_t>(t + 1 - inizio.back()));
-        inizio.push_back(t + 1);
-        colonne = 0;
-      }
-    }
+// The judging of a three-number prefix on a thread of its own, as the single walk judges it.
+class Giudice {
+ public:
+  // dopo: SestiDopo of the numbers in play.
+  Giudice(const PianoSviluppo& piano, const std::vector<int32_t>& numeri,
+          std::vector<PianoSviluppo::Bits91> dopo)
+      : piano_(piano),
+        numeri_(numeri),
+        dopo_(std::move(dopo)),
+        pota_(piano.HaPrefissi()),
+        n_(static_cast<int>(numeri.size())) {
+    for (int i = 0; i < n_; ++i)
+      if (static_cast<uint32_t>(numeri_[static_cast<size_t>(i)]) < indice_.size())
+        indice_[static_cast<size_t>(numeri_[static_cast<size_t>(i)])] = i;
   }
-  const auto pezzi = static_cast<int32_t>(inizio.size() - 1);
-  std::atomic<int32_t> prossimo{0};
-  std::atomic<bool> basta{false};
-  // While this thread yields to the event loop, which may touch the state the plan reads, no
-  // prefix is being judged: prefixes hold giudizio shared, the yields hold it alone, and pausa
-  // keeps new prefixes from starting while they wait for it.
-  std::shared_mutex giudizio;
-  std::atomic<int32_t> pausa{0};
-
-  const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
-  const PianoSviluppo::Bits91& ultimi = dopo[dopo.size() - 3];
-  // Room past the rows of a piece: ScriviRighe writes up to four rows past the last, whose
-  // eight-byte store runs two bytes past it.
-  constexpr size_t kCoda = 4 * 6 + 8;
-  // Where each number in play lies in numeri_.
-  std::array<int32_t, 128> indice{};
-  for (int i = 0; i < N; ++i)
-    if (static_cast<uint32_t>(numeri_[static_cast<size_t>(i)]) < indice.size())
-      indice[static_cast<size_t>(numeri_[static_cast<size_t>(i)])] = i;
-  // A run into difference batches drops on the workers the accepted columns that the rows kept
-  // so far cover (a built-in table's, and those its reductions keep), as this thread would: the
-  // kept rows only grow, so a column they cover now is covered when its turn comes. Looked up
-  // here, every accepted column took this thread longer than the judging on the workers. The
-  // workers read a copy, made again when this thread has kept more rows.
-  std::mutex mutexTenute;
-  std::shared_ptr<const IndiceSottoinsiemi> tenute;  // under mutexTenute
-  int64_t ridotteTenute = -1;                        // ColonneRidotte of the copy
-  auto aggiornaTenute = [&] {
-    if (!nelLotto_ || !copertura_ || d_.ColonneRidotte == ridotteTenute) return;
-    auto copia = std::make_shared<const IndiceSottoinsiemi>(*copertura_);
-    ridotteTenute = d_.ColonneRidotte;
-    const std::lock_guard<std::mutex> g(mutexTenute);
-    tenute = std::move(copia);
-  };
-  auto leggiTenute = [&] {
-    const std::lock_guard<std::mutex> g(mutexTenute);
-    return tenute;
-  };
-  aggiornaTenute();
   // The accepted rows of the prefix t from r on, less those the rows of filtro cover (counted in
   // coperte); the end of the last. q: the thread's record for filtro.
   // i4da..i4a: the fourth numbers' indices, all of them where negative.
-  auto giudica = [&](const Tripla& t, StatoPrefisso& st, uint8_t* r,
-                     const IndiceSottoinsiemi* filtro, IndiceSottoinsiemi::Quattro& q,
-                     int64_t& coperte, int i4da = -1, int i4a = -1) {
+  uint8_t* operator()(const Tripla& t, StatoPrefisso& st, uint8_t* r,
+                      const IndiceSottoinsiemi* filtro, IndiceSottoinsiemi::Quattro& q,
+                      int64_t& coperte, int i4da = -1, int i4a = -1) const {
     if (void (*guasto)() = guastoNelGiudizio.load(std::memory_order_relaxed)) guasto();
+    const PianoSviluppo& piano = piano_;
+    const std::vector<PianoSviluppo::Bits91>& dopo = dopo_;
+    const PianoSviluppo::Bits91& ultimi = dopo[dopo.size() - 3];
+    const bool pota = pota_;
     auto imposta = [&](int k, int i) {
       st.n[k] = numeri_[static_cast<size_t>(i)];
       if (k < 6) piano.Avanza(k, st);
@@ -186,7 +130,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
     if (pota && !piano.PrefissoAmmesso(2, st)) return r;
     imposta(3, t.i3);
     if (pota && !piano.PrefissoAmmesso(3, st)) return r;
-    const int fino4 = i4a < 0 ? N - 3 : i4a;
+    const int fino4 = i4a < 0 ? n_ - 3 : i4a;
     for (int i4 = i4da < 0 ? t.i3 + 1 : i4da; i4 <= fino4; ++i4) {
       imposta(4, i4);
       if (pota && !piano.PrefissoAmmesso(4, st)) continue;
@@ -203,7 +147,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
       size_t voci = 0;
       for (size_t w5 = 0; w5 < 2; ++w5)
         for (uint64_t b5 = quinti[w5]; b5 != 0; b5 &= b5 - 1) {
-          const int i5 = indice[64 * w5 + static_cast<size_t>(std::countr_zero(b5))];
+          const int i5 = indice_[64 * w5 + static_cast<size_t>(std::countr_zero(b5))];
           imposta(5, i5);
           const auto x5 = static_cast<uint32_t>(st.n[5]);
           PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
@@ -235,130 +179,265 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
         r = ScriviRighe(r, bits.data(), righe.data(), voci);
     }
     return r;
+  }
+  const std::vector<PianoSviluppo::Bits91>& Dopo() const { return dopo_; }
+  const PianoSviluppo& Piano() const { return piano_; }
+
+ private:
+  const PianoSviluppo& piano_;
+  const std::vector<int32_t>& numeri_;
+  const std::vector<PianoSviluppo::Bits91> dopo_;
+  const bool pota_;
+  const int n_;
+  std::array<int32_t, 128> indice_{};  // where each number in play lies in numeri_
+};
+
+}  // namespace
+
+// The sample that chooses the cores of a run: four-number prefixes spread over the run by their
+// columns, judged and thrown away on a thread of its own, and the cores they call for.
+class Scelta {
+ public:
+  // filtro: the kept rows that the workers would drop covered columns by, none without.
+  Scelta(const PianoSviluppo& piano, const std::vector<int32_t>& numeri,
+         std::vector<PianoSviluppo::Bits91> dopo, int64_t totale, int processori,
+         std::unique_ptr<const IndiceSottoinsiemi> filtro)
+      : giudice_(piano, numeri, std::move(dopo)),
+        triple_(Triple(static_cast<int>(numeri.size()))),
+        totale_(totale),
+        processori_(processori),
+        filtro_(std::move(filtro)) {
+    if (!t_.Avvia([this] {
+          Misura();
+          fatto_.store(true, std::memory_order_release);
+        })) {
+      Misura();
+      fatto_ = true;
+    }
+  }
+  bool Pronta() const { return fatto_.load(std::memory_order_acquire) || t_.Guastato(); }
+  void Attendi() { t_.Unisci(); }
+  // The cores chosen, 1 for this one alone; righe: the rows the run is then expected to write,
+  // for the pages faulted in ahead. A throw of the sample's judging goes on from here.
+  int Prendi(int64_t& righe) {
+    t_.Rilancia();
+    righe = righe_;
+    return scelti_;
+  }
+
+ private:
+  void Misura();
+
+  const Giudice giudice_;
+  const std::vector<Tripla> triple_;
+  const int64_t totale_;
+  const int processori_;
+  const std::unique_ptr<const IndiceSottoinsiemi> filtro_;
+  int scelti_ = 1;
+  int64_t righe_ = 0;
+  std::atomic<bool> fatto_{false};
+  Lavoratori t_;  // last: joined before the rest goes
+};
+
+void Scelta::Misura() {
+  const std::vector<Tripla>& triple = triple_;
+  const int N = static_cast<int>(giudice_.Dopo().size()) - 1;
+  // Looked at before and after the sample, so that a moment's lull on a busy machine is not
+  // taken for idle cores; the walk, which runs meanwhile, is the run's own thread.
+  auto liberi = [] { return std::min(ProcessoriDisponibili() - 1, ProcessoriLiberi() + 1); };
+  const int liberiPrima = liberi();
+  // Many small prefixes, so that a run whose prefix checks drop most columns is not judged by a
+  // few prefixes that happen to pass them.
+  std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
+  StatoPrefisso st;
+  giudice_.Piano().PreparaStato(st);
+  constexpr int kCampioni = 256;
+  struct Campione {
+    size_t t;
+    int i4;
   };
+  std::vector<Campione> campioni;
+  int64_t colonne = 0, giudicate = 0;
+  size_t t = 0;
+  int i4 = triple[0].i3 + 1;
+  for (int j = 0; j < kCampioni; ++j) {
+    const int64_t fino = totale_ * (2 * j + 1) / (2 * kCampioni);
+    for (;;) {
+      // Whole three-number prefixes at a time where one starts: a walk over every
+      // four-number prefix alone cost about a hundredth of a light run.
+      if (i4 == triple[t].i3 + 1 && t + 1 < triple.size()) {
+        const int64_t tutta = Combinazioni(N - 1 - triple[t].i3, 3);
+        if (colonne + tutta <= fino) {
+          colonne += tutta;
+          i4 = triple[++t].i3 + 1;
+          continue;
+        }
+      }
+      const int64_t qui = Combinazioni(N - 1 - i4, 2);
+      if (colonne + qui > fino) break;
+      colonne += qui;
+      if (++i4 > N - 3) {
+        if (t + 1 == triple.size()) break;
+        i4 = triple[++t].i3 + 1;
+      }
+    }
+    if (i4 > N - 3) break;
+    campioni.push_back({t, i4});
+    giudicate += Combinazioni(N - 1 - i4, 2);
+  }
+  // Timed by groups, and twice over where once does not settle it, each group at its faster
+  // time: on a busy machine a group that shared its core, or was moved off it, reads slower,
+  // as the first pass, with the plan's tables not yet in the cache, does; none reads faster.
+  constexpr size_t kGruppo = 16;
+  std::vector<int64_t> tempi;
+  int64_t accettate = 0;  // of the sample's columns
+  IndiceSottoinsiemi::Quattro quattro;
+  int64_t coperte = 0;
+  auto passo = [&] {
+    int64_t tempo = 0;
+    for (size_t g = 0, k = 0; g < campioni.size(); g += kGruppo, ++k) {
+      const int64_t t0 = TempoThread();
+      int64_t righe = 0;
+      for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
+        righe += giudice_(triple[campioni[j].t], st, prova.data(), filtro_.get(), quattro, coperte,
+                          campioni[j].i4, campioni[j].i4) -
+                 prova.data();
+      const int64_t dt = TempoThread() - t0;
+      if (k == tempi.size()) {
+        tempi.push_back(dt);
+        accettate += righe / 6;
+      } else {
+        tempi[k] = std::min(tempi[k], dt);
+      }
+      tempo += tempi[k];
+    }
+    return static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
+  };
+  const double primo = passo();
+  if (const int p = processoriDiProva.load(); p > 0) {
+    scelti_ = p;
+    righe_ = p > 1 ? 0 : totale_;
+    return;
+  }
+  const double ns = primo < kNanosecondiInParallelo ? primo : passo();
+  // A single worker only adds the copy and the handover to the single walk. Its pages are
+  // faulted in ahead by a helper only where the run writes most of the columns, and no
+  // further than the share of the sample that passed (and a little more). A fixed number keeps
+  // about an eighth of them: there the faults are a small part of the run, and the helper cost
+  // about 5 % more processor time than one core on a busy machine, and no less wall.
+  const double quota =
+      static_cast<double>(accettate) / static_cast<double>(std::max<int64_t>(1, giudicate));
+  if (ns < kNanosecondiInParallelo || processori_ < 2 ||
+      (quota < kQuotaPochiAccettati && ns < kNanosecondiPochiAccettati)) {
+    scelti_ = 1;
+    righe_ =
+        quota < 0.5 ? 0 : static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) + 65536;
+    return;
+  }
+  // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
+  // the rule by cost would not go already. The fewer seen free of two looks.
+  scelti_ = std::clamp(
+      std::max(static_cast<int>(ns / kNanosecondiPerLavoratore), std::min(liberiPrima, liberi())),
+      2, processori_);
+}
+
+int Enumerazione::TriplaDiProva() { return triplaDiProva.load(); }
+
+int Enumerazione::Processori() const {
+  const int richiesti = processoriRichiesti.load();
+  if (richiesti >= 1) return richiesti;
+  // By default only where the accepted rows go straight to the matrix, or to difference batches
+  // beside a built-in reduced table's rows, which cover most of them (the workers drop those):
+  // where this thread handles each accepted column again (the counting, the batches of a
+  // difference from nothing) that costs more than judging it.
+  const bool daRidotto = nelLotto_ && colonneIniziali_ > 0;
+  if (!(semplice_ || daRidotto) || totale_ < kColonneInParallelo) return 1;
+  return ProcessoriDisponibili();
+}
+
+bool Enumerazione::SceltaLibera() { return processoriRichiesti.load() == 0; }
+
+// The columns are judged on several cores, a piece (a run of three-number prefixes in
+// enumeration order, of about the same number of columns) at a time. Each worker writes the
+// accepted columns of its piece as rows of the matrix into a slot of its own; this thread takes
+// the slots in enumeration order and, per three-number prefix, copies the rows into the matrix
+// (or handles them one by one where a reduction, the counting or the overflow file needs it)
+// exactly as the single walk does: same columns, same order, same counts. The progress display
+// and the stop go per three-number prefix. A slot's readiness wakes only the thread waiting for
+// it: no lock or broadcast per piece.
+std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla primaTripla,
+                                                     PagineAvanti& pagine) {
+  const int N = static_cast<int>(numeri_.size());
+  const PianoSviluppo& piano = *piano_;
+  std::vector<Tripla> triple = Triple(N);
+  {
+    // The prefixes before the first are walked already.
+    const auto prima = std::lower_bound(
+        triple.begin(), triple.end(), primaTripla,
+        [](Tripla x, Tripla y) { return std::tie(x.i1, x.i2, x.i3) < std::tie(y.i1, y.i2, y.i3); });
+    triple.erase(triple.begin(), prima);
+  }
+  if (triple.empty()) return std::nullopt;
+  int64_t resto = 0;  // the columns below them
+  for (const Tripla& t : triple) resto += Combinazioni(N - 1 - t.i3, 3);
+  // Enough pieces for the workers to even out; few enough that the handover costs nothing.
+  const int64_t bersaglio = std::clamp<int64_t>(resto / (16 * processori), 4096, 65536);
+  std::vector<size_t> inizio{0};  // piece k: the prefixes inizio[k] .. inizio[k + 1] - 1
+  int64_t righeMassime = 0, triplePerPezzo = 0;
+  {
+    int64_t colonne = 0;
+    for (size_t t = 0; t < triple.size(); ++t) {
+      colonne += Combinazioni(N - 1 - triple[t].i3, 3);
+      if (colonne >= bersaglio || t + 1 == triple.size()) {
+        righeMassime = std::max(righeMassime, colonne);
+        triplePerPezzo = std::max(triplePerPezzo, static_cast<int64_t>(t + 1 - inizio.back()));
+        inizio.push_back(t + 1);
+        colonne = 0;
+      }
+    }
+  }
+  const auto pezzi = static_cast<int32_t>(inizio.size() - 1);
+  std::atomic<int32_t> prossimo{0};
+  std::atomic<bool> basta{false};
+  // While this thread yields to the event loop, which may touch the state the plan reads, no
+  // prefix is being judged: prefixes hold giudizio shared, the yields hold it alone, and pausa
+  // keeps new prefixes from starting while they wait for it.
+  std::shared_mutex giudizio;
+  std::atomic<int32_t> pausa{0};
+
+  const Giudice giudica(piano, numeri_, SestiDopo());
+  // A run into difference batches drops on the workers the accepted columns that the rows kept
+  // so far cover (a built-in table's, and those its reductions keep), as this thread would: the
+  // kept rows only grow, so a column they cover now is covered when its turn comes. Looked up
+  // here, every accepted column took this thread longer than the judging on the workers. The
+  // workers read a copy, made again when this thread has kept more rows.
+  std::mutex mutexTenute;
+  std::shared_ptr<const IndiceSottoinsiemi> tenute;  // under mutexTenute
+  int64_t ridotteTenute = -1;                        // ColonneRidotte of the copy
+  auto aggiornaTenute = [&] {
+    if (!nelLotto_ || !copertura_ || d_.ColonneRidotte == ridotteTenute) return;
+    auto copia = std::make_shared<const IndiceSottoinsiemi>(*copertura_);
+    ridotteTenute = d_.ColonneRidotte;
+    const std::lock_guard<std::mutex> g(mutexTenute);
+    tenute = std::move(copia);
+  };
+  auto leggiTenute = [&] {
+    const std::lock_guard<std::mutex> g(mutexTenute);
+    return tenute;
+  };
+  aggiornaTenute();
   // The matrix's fresh pages that this thread will copy rows into next are faulted in by the
   // workers between their pieces: the copy is then all this thread does per row.
-  std::atomic<int64_t> righeCopiate{0};  // rows in the matrix, as this thread last left them
-  if (scelta) {
-    // Four-number prefixes spread over the run by their columns, judged and thrown away:
-    // many small ones, so that a run whose prefix checks drop most columns is not judged by a
-    // few prefixes that happen to pass them.
-    std::vector<uint8_t> prova(static_cast<size_t>(Combinazioni(N - 4, 2)) * 6 + kCoda);
-    StatoPrefisso st;
-    piano.PreparaStato(st);
-    constexpr int kCampioni = 256;
-    struct Campione {
-      size_t t;
-      int i4;
-    };
-    std::vector<Campione> campioni;
-    int64_t colonne = 0, giudicate = 0;
-    size_t t = 0;
-    int i4 = triple[0].i3 + 1;
-    for (int j = 0; j < kCampioni; ++j) {
-      const int64_t fino = totale_ * (2 * j + 1) / (2 * kCampioni);
-      for (;;) {
-        // Whole three-number prefixes at a time where one starts: a walk over every
-        // four-number prefix alone cost about a hundredth of a light run.
-        if (i4 == triple[t].i3 + 1 && t + 1 < triple.size()) {
-          const int64_t tutta = Combinazioni(N - 1 - triple[t].i3, 3);
-          if (colonne + tutta <= fino) {
-            colonne += tutta;
-            i4 = triple[++t].i3 + 1;
-            continue;
-          }
-        }
-        const int64_t qui = Combinazioni(N - 1 - i4, 2);
-        if (colonne + qui > fino) break;
-        colonne += qui;
-        if (++i4 > N - 3) {
-          if (t + 1 == triple.size()) break;
-          i4 = triple[++t].i3 + 1;
-        }
-      }
-      if (i4 > N - 3) break;
-      campioni.push_back({t, i4});
-      giudicate += Combinazioni(N - 1 - i4, 2);
-    }
-    // Timed by groups, and twice over where once does not settle it, each group at its faster
-    // time: on a busy machine a group that shared its core, or was moved off it, reads slower,
-    // as the first pass, with the plan's tables not yet in the cache, does; none reads faster.
-    // So a run the first pass finds light stays on one core at once: each pass costs about a
-    // hundredth of such a run, which one core never gets back.
-    constexpr size_t kGruppo = 16;
-    std::vector<int64_t> tempi;
-    int64_t accettate = 0;  // of the sample's columns
-    const std::shared_ptr<const IndiceSottoinsiemi> filtro = leggiTenute();
-    IndiceSottoinsiemi::Quattro quattro;
-    int64_t coperte = 0;
-    auto passo = [&] {
-      int64_t tempo = 0;
-      for (size_t g = 0, k = 0; g < campioni.size(); g += kGruppo, ++k) {
-        const int64_t t0 = TempoThread();
-        int64_t righe = 0;
-        for (size_t j = g; j < std::min(campioni.size(), g + kGruppo); ++j)
-          righe += giudica(triple[campioni[j].t], st, prova.data(), filtro.get(), quattro, coperte,
-                           campioni[j].i4, campioni[j].i4) -
-                   prova.data();
-        const int64_t dt = TempoThread() - t0;
-        if (k == tempi.size()) {
-          tempi.push_back(dt);
-          accettate += righe / 6;
-        } else {
-          tempi[k] = std::min(tempi[k], dt);
-        }
-        tempo += tempi[k];
-      }
-      return static_cast<double>(tempo) / static_cast<double>(std::max<int64_t>(1, giudicate));
-    };
-    auto misura = [&] {
-      const double primo = passo();
-      return primo < kNanosecondiInParallelo ? primo : passo();
-    };
-    // Measured on a thread of its own while this one faults in the matrix's first pages, which
-    // either walk writes first: the sample then costs this thread next to nothing.
-    const int liberiPrima = ProcessoriLiberi();
-    double ns = 0;
-    {
-      std::atomic<bool> misurato{false};
-      Lavoratori misuratore;
-      if (!misuratore.Avvia([&] {
-            ns = misura();
-            misurato.store(true, std::memory_order_release);
-          })) {
-        ns = misura();
-        misurato = true;
-      }
-      // As far ahead as the workers would go.
-      while (!misurato.load(std::memory_order_acquire) && !misuratore.Guastato() &&
-             pagine.Avanza(0, 1)) {
-      }
-      // A throw of the sample's judging goes on from here, as on one core.
-      misuratore.Rilancia();
-    }
-    // A single worker only adds the copy and the handover to the single walk. Its pages are
-    // faulted in ahead by a helper only where the run writes most of the columns, and no
-    // further than the share of the sample that passed (and a little more). A fixed number keeps
-    // about an eighth of them: there the faults are a small part of the run, and the helper cost
-    // about 5 % more processor time than one core on a busy machine, and no less wall.
-    const double quota =
-        static_cast<double>(accettate) / static_cast<double>(std::max<int64_t>(1, giudicate));
-    if (ns < kNanosecondiInParallelo || processori < 2 ||
-        (quota < kQuotaPochiAccettati && ns < kNanosecondiPochiAccettati)) {
-      pagine.Limita(
-          quota < 0.5 ? 0
-                      : static_cast<int64_t>(quota * 1.25 * static_cast<double>(totale_)) + 65536);
-      return std::nullopt;
-    }
-    // Cores that no one else wants now cost nobody anything: a worker on each of them, as far as
-    // the rule by cost would not go already. The fewer seen free of two looks, before and after
-    // the sample, so that a moment's lull on a busy machine is not taken for idle cores.
-    const int liberi = std::min(liberiPrima, ProcessoriLiberi());
-    processori = std::clamp(std::max(static_cast<int>(ns / kNanosecondiPerLavoratore), liberi), 2,
-                            processori);
-  }
-  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows.
-  const int32_t posti = std::min<int32_t>(pezzi, 4 * processori);
+  pagine.Da(d_.ColonneInMemoria);
+  std::atomic<int64_t> righeCopiate{d_.ColonneInMemoria};  // as this thread last left them
+  // Pieces judged ahead of the one being taken: bounds the memory of the waiting rows. Into
+  // difference batches no more than six past the workers: a piece judged further ahead drops
+  // its covered columns by older kept rows, and this thread looks up again each one it passes.
+  // On 12 workers, four pieces a worker handed this thread 2.5 times the rows of two past them,
+  // which took it 2.4 times as long; on two workers of a busy machine, two past them left the
+  // workers waiting for this thread's reductions and cost a quarter of the run.
+  const int32_t posti = std::min<int32_t>(
+      pezzi, nelLotto_ && copertura_ ? std::min(4 * processori, processori + 6) : 4 * processori);
   struct alignas(64) Posto {
     std::atomic<int32_t> libero{0};    // the piece that may fill it next
     std::atomic<int32_t> pronto{0};    // 1 + the piece whose rows it holds
@@ -548,10 +627,41 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, bool scelta
   return true;
 }
 
+void Enumerazione::AvviaScelta(int processori) {
+  // The sample's own copy of the kept rows: this thread's reductions add to them meanwhile.
+  std::unique_ptr<const IndiceSottoinsiemi> filtro;
+  if (nelLotto_ && copertura_) filtro = std::make_unique<const IndiceSottoinsiemi>(*copertura_);
+  scelta_ = std::make_shared<Scelta>(*piano_, numeri_, SestiDopo(), totale_, processori,
+                                     std::move(filtro));
+  fermaLavoratori_ = [this] { AttendiScelta(); };
+}
+
+bool Enumerazione::SceltaPronta() const { return scelta_ && scelta_->Pronta(); }
+
+void Enumerazione::AttendiScelta() {
+  if (scelta_) scelta_->Attendi();
+}
+
+int Enumerazione::PrendiScelta(PagineAvanti& pagine) {
+  const std::shared_ptr<Scelta> scelta = std::move(scelta_);
+  fermaLavoratori_ = nullptr;
+  if (!scelta) return 1;
+  int64_t righe = 0;
+  const int processori = scelta->Prendi(righe);
+  pagine.Da(d_.ColonneInMemoria);
+  if (processori <= 1) pagine.Limita(righe);
+  return processori;
+}
+
 }  // namespace sviluppo_s
 
 void ProcessoriSviluppo(int n) { sviluppo_s::processoriRichiesti = std::max(0, n); }
 
 void GuastoNelGiudizio(void (*guasto)()) { sviluppo_s::guastoNelGiudizio = guasto; }
+
+void SceltaDiProva(int processori, int tripla) {
+  sviluppo_s::processoriDiProva = std::max(0, processori);
+  sviluppo_s::triplaDiProva = std::max(0, tripla);
+}
 
 }  // namespace zef

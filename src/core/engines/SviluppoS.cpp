@@ -133,7 +133,11 @@ bool Enumerazione::Impostazione() {
   auto& sch = s_.schermo;
 
   ctx_ = PreparaContesto(s_);
-  piano_ = std::make_unique<PianoSviluppo>(ctx_);
+  // The same context compiles the same verdict.
+  if (compilato_ && compilato_->piano && compilato_->ctx.NumeriInGioco == ctx_.NumeriInGioco)
+    piano_ = std::move(compilato_->piano);
+  else
+    piano_ = std::make_unique<PianoSviluppo>(ctx_);
 
   AzzeraTempoCalcolo(s_);
 
@@ -259,6 +263,7 @@ bool Enumerazione::PassoAvanzamento() {
 }
 
 void Enumerazione::Cedi(bool progresso) {
+  AttendiScelta();
   if (cedendo_) {
     // On several cores a yield stops the workers until each has judged its three-number
     // prefix: a fifth of a millisecond on a quiet machine, 2 to 3 ms on a busy one, where a
@@ -695,20 +700,45 @@ bool Enumerazione::Enumera() {
   // fault in the matrix's pages ahead of it.
   std::optional<PagineAvanti> pagine;
   std::optional<Anticipatore> anticipo;
+  // The sample is let go however this frame is left.
+  struct Dimentica {
+    Enumerazione& e;
+    ~Dimentica() {
+      e.anticipo_ = nullptr;
+      e.scelta_.reset();
+      e.fermaLavoratori_ = nullptr;
+    }
+  } dimentica{*this};
   if (!piano_->SenzaControlli()) {
     const int processori = Processori();
     if (processori > 1) {
       pagine.emplace(d_, semplice_);
-      const std::optional<bool> riuscito = EnumeraInParallelo(processori, SceltaLibera(), *pagine);
-      if (riuscito) return *riuscito;
-      if (pagine->Attive()) anticipo.emplace(*pagine);
+      if (!SceltaLibera()) {
+        if (const std::optional<bool> riuscito = EnumeraInParallelo(processori, {0, 1, 2}, *pagine))
+          return *riuscito;
+      } else {
+        AvviaScelta(processori);
+        // Where the rows go straight to the matrix, its first pages first, which either walk
+        // writes first, as far ahead as the workers would go: on one core a light run spends
+        // about a third of its time in those faults.
+        while (!SceltaPronta() && pagine->Avanza(0, 1)) {
+        }
+      }
     }
   }
-  struct Dimentica {
-    Anticipatore*& a;
-    ~Dimentica() { a = nullptr; }
-  } dimentica{anticipo_};
-  if (anticipo) anticipo_ = &*anticipo;
+  // At a three-number prefix, once the sample is judged: the rest of the run on the cores it
+  // chose, or on this one with the pages faulted in ahead where it writes most columns.
+  int tripleAllaScelta = scelta_ ? TriplaDiProva() : 0;
+  auto sceltaFatta = [&](int i1, int i2, int i3) -> std::optional<bool> {
+    const int processori = PrendiScelta(*pagine);
+    if (processori > 1) return EnumeraInParallelo(processori, {i1, i2, i3}, *pagine);
+    if (pagine->Attive()) {
+      anticipo.emplace(*pagine);
+      anticipo_ = &*anticipo;
+      anticipo_->Scritte(d_.ColonneInMemoria);
+    }
+    return std::nullopt;
+  };
   const PianoSviluppo& piano = *piano_;
   const bool pota = piano.HaPrefissi();
   const std::vector<PianoSviluppo::Bits91> dopo = SestiDopo();
@@ -764,6 +794,11 @@ bool Enumerazione::Enumera() {
         continue;
       }
       for (int i3 = i2 + 1; i3 <= N - 4; ++i3) {
+        if (scelta_) {
+          if (tripleAllaScelta > 0 && --tripleAllaScelta == 0) AttendiScelta();
+          if (tripleAllaScelta == 0 && SceltaPronta())
+            if (const std::optional<bool> riuscito = sceltaFatta(i1, i2, i3)) return *riuscito;
+        }
         imposta(3, i3);
         if (pota && !piano.PrefissoAmmesso(3, st)) {
           // Counting runs hold the counting of the two-number prefix's words: the step shows it.
@@ -868,6 +903,8 @@ bool Enumerazione::Enumera() {
       scarica();
     }
   }
+  // A walk done before its sample: the sample's throw goes on from here all the same.
+  if (scelta_) PrendiScelta(*pagine);
   ContaPrefissi();
   EliminaColonneInPiu(s_, av_);
   return true;
@@ -944,12 +981,13 @@ void Sviluppa(Stato& s, Avanzamento& av) {
   auto& ese = s.esecuzione;
   ese.CalcoloAnnullato = 0;
   int32_t iniziali = 0;
-  switch (SviluppoDaRidotto(s, av, iniziali)) {
+  std::unique_ptr<VerdettoCompilato> compilato;
+  switch (SviluppoDaRidotto(s, av, iniziali, &compilato)) {
     case PassoRidotto::Finito:
       return;
     case PassoRidotto::Continua:
       // The matrix keeps its size and the columns that passed.
-      sviluppo_s::Enumerazione(s, av, iniziali).Esegui();
+      sviluppo_s::Enumerazione(s, av, iniziali, std::move(compilato)).Esegui();
       return;
     case PassoRidotto::Nuovo:
       break;

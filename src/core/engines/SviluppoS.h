@@ -26,6 +26,10 @@ void ProcessoriSviluppo(int n);
 // (a worker, or the sample that chooses the cores) before it judges it; it may throw. nullptr,
 // the start: none.
 void GuastoNelGiudizio(void (*guasto)());
+// For tests: the choice of the default's sample replaced by processori cores (0, the start: its
+// own), taken at the tripla-th three-number prefix the walk reaches and not before (0: as soon as
+// it is made), so that the workers go on from a prefix of the test's choosing.
+void SceltaDiProva(int processori, int tripla);
 
 // The progress display: bar of the calling window, the forecast window's counters and the clock,
 // from s.calcolo.ColonneEsaminate and s.calcolo.NumeriGiocati.

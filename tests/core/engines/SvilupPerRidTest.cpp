@@ -4,10 +4,12 @@
 
 #include <vector>
 
+#include "core/GeneratoreCondizioni.h"
 #include "core/base/Casuale.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/ValutatoreRiferimento.h"
 #include "core/engines/AiutiSviluppo.h"
+#include "core/engines/PianoSviluppo.h"
 #include "core/engines/SvilupPerRid.h"
 
 namespace zef::test {
@@ -146,6 +148,62 @@ TEST(SvilupPerRid, RitardiEPicchettoComeIlMotoreOppureNulla) {
     SvilupPerRid(t.s, kRidotto, v);
     EXPECT_EQ(Matrice(t.s.colonne), kRidotto);
   }
+}
+
+// The verdict handed on for the main engine, where the forecast plays every number of the game
+// (random settings, fixed numbers and boxes among them), judges every column as the one the
+// engine would compile for itself; none is handed on where a number is out of play, or where
+// the delays and the picchetto are left out.
+TEST(SvilupPerRid, VerdettoPerIlMotore) {
+  int64_t accettate = 0, colonne = 0;
+  for (uint64_t seme = 1; seme <= 24; ++seme) {
+    SCOPED_TRACE(seme);
+    StatoSviluppo t;
+    const int n = 12 + static_cast<int>(seme % 3);
+    t.s.gioco.NumeriGioco = n;
+    ProfiloCasuale profilo;
+    profilo.numeriMin = profilo.numeriMax = profilo.numeroMassimo = n;
+    GeneratoreCondizioni g(seme + 61000, profilo);
+    g.Imposta(t.s);
+    std::unique_ptr<VerdettoCompilato> compilato;
+    SvilupPerRid(t.s, kRidotto, {}, &compilato);
+    ASSERT_TRUE(compilato && compilato->piano);
+    const ContestoControlli ctx = PreparaContesto(t.s);
+    EXPECT_EQ(compilato->ctx.NumeriInGioco, ctx.NumeriInGioco);
+    const PianoSviluppo proprio(ctx);
+    StatoPrefisso a, b;
+    compilato->piano->PreparaStato(a);
+    proprio.PreparaStato(b);
+    const int64_t prima = colonne;
+    std::array<uint8_t, 6> c{};
+    auto ognuna = [&](auto& self, int k, int da) -> void {
+      if (k == 6) {
+        const bool atteso = proprio.Giudica(c.data(), b);
+        ASSERT_EQ(compilato->piano->Giudica(c.data(), a), atteso);
+        accettate += atteso;
+        ++colonne;
+        return;
+      }
+      for (int x = da; x <= n - 5 + k; ++x) {
+        c[static_cast<size_t>(k)] = static_cast<uint8_t>(x);
+        self(self, k + 1, x + 1);
+      }
+    };
+    ognuna(ognuna, 0, 1);
+    EXPECT_EQ(colonne - prima, Combinazioni(n, 6));
+
+    t.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 0;
+    SvilupPerRid(t.s, kRidotto, {}, &compilato);
+    EXPECT_FALSE(compilato);
+    t.s.pronostico.StatoNumeri[static_cast<size_t>(n)] = 1;
+    VariantiRidotto senza;
+    senza.ControllaRitardiEPicchetto = false;
+    SvilupPerRid(t.s, kRidotto, senza, &compilato);
+    EXPECT_FALSE(compilato);
+  }
+  // Settings that keep some columns and drop others.
+  EXPECT_GT(accettate, 0);
+  EXPECT_LT(accettate, colonne);
 }
 
 // Random settings of marks, levels, links, fixed numbers and boxes: the development keeps

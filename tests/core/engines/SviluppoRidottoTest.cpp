@@ -266,10 +266,15 @@ void TabellaConCondizioni(Stato& s, uint64_t seme) {
 
 // A built-in reduced table with random conditions, its columns judged on four cores and on the
 // default ones against one: the same columns in the same order, the same counts and distribution
-// tables; and a stop on four cores in the middle leaves no system.
+// tables; and a stop on four cores in the middle leaves no system. On the default cores the
+// walk goes on one core until its sample is judged: the workers then take over at the next
+// three-number prefix, the first one, one in the middle or one near the end.
 TEST(SviluppoRidotto, TabellaConCondizioniPiuProcessoriComeUno) {
   struct Ripristina {
-    ~Ripristina() { ProcessoriSviluppo(0); }
+    ~Ripristina() {
+      ProcessoriSviluppo(0);
+      SceltaDiProva(0, 0);
+    }
   } ripristina;
   int conTabella = 0, conLotti = 0;
   for (uint64_t seme = 1; seme <= 12; ++seme) {
@@ -292,13 +297,21 @@ TEST(SviluppoRidotto, TabellaConCondizioniPiuProcessoriComeUno) {
     };
     const Esito uno = sviluppa(1, -1);
     ASSERT_EQ(uno.annullato, 0) << seme;
-    for (int processori : {4, 0}) {
-      const Esito piu = sviluppa(processori, -1);
-      ASSERT_EQ(piu.annullato, 0) << seme;
-      ASSERT_EQ(piu.colonne, uno.colonne) << "seed " << seme << ", " << processori;
-      EXPECT_EQ(piu.conti, uno.conti) << seme;
-      EXPECT_EQ(piu.esaminate, uno.esaminate) << seme;
-      EXPECT_TRUE(piu.distribuzioni == uno.distribuzioni) << seme;
+    struct Scelta {
+      int processori, tripla;  // SceltaDiProva's, on the default cores
+    };
+    for (const Scelta& c : {Scelta{4, -1}, Scelta{0, -1}, Scelta{0, 0}, Scelta{3, 0}, Scelta{3, 1},
+                            Scelta{3, 900}, Scelta{2, 3000}}) {
+      SCOPED_TRACE(testing::Message()
+                   << "seed " << seme << ", " << c.processori << " at " << c.tripla);
+      if (c.tripla >= 0) SceltaDiProva(c.processori, c.tripla);
+      const Esito piu = sviluppa(c.tripla >= 0 ? 0 : c.processori, -1);
+      SceltaDiProva(0, 0);
+      ASSERT_EQ(piu.annullato, 0);
+      ASSERT_EQ(piu.colonne, uno.colonne);
+      EXPECT_EQ(piu.conti, uno.conti);
+      EXPECT_EQ(piu.esaminate, uno.esaminate);
+      EXPECT_TRUE(piu.distribuzioni == uno.distribuzioni);
     }
     conTabella += uno.tabella;
     // Rows of the table kept, and difference batches reduced during the run beside them.
