@@ -378,9 +378,7 @@ void ColonneUscite::closeEvent(QCloseEvent* e) {
       }
       ContaEstrazioniArchivio(s_);
       // The search settings put the working subset together again when they close.
-      s_.esecuzione.CodiceAvviso = 12345;
-      MostraRicerca(s_, this);
-      s_.esecuzione.CodiceAvviso = 0;
+      MostraRicerca(s_, this, AperturaRicerca::DopoModificaArchivio);
     }
   }
   // Once closed, the close box never saves.

@@ -42,7 +42,10 @@ std::string DataDi(const std::vector<std::string>& a, std::int64_t p) {
 
 }  // namespace
 
-Ricerca::Ricerca(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+Ricerca::Ricerca(Stato& stato, QWidget* parent, AperturaRicerca apertura)
+    : QDialog(parent),
+      stato_(stato),
+      archivioIntero_(apertura == AperturaRicerca::DopoModificaArchivio) {
   setObjectName(QStringLiteral("Ricerca"));
   setWindowTitle(
       QStringLiteral("Impostazione di Ricerca   -  Sull'archivio delle colonne vincenti:"));
@@ -240,7 +243,7 @@ void Ricerca::Cancella_Click(int indice) {
   Stato& s = stato_;
   switch (indice) {
     case 0: {
-      s.esecuzione.CodiceAvviso = 0;
+      archivioIntero_ = false;
       const ImpostazioniRicerca r = Impostazioni();
       ScriviArchivioInGioco(s, r);
       SalvaImpostazioniRicerca(s, r);
@@ -258,6 +261,7 @@ void Ricerca::Cancella_Click(int indice) {
       if (!nome.empty()) {
         // The subset changes only once the personal archive has been read whole.
         if (ApriArchivioPersonale(s, nome)) {
+          archivioIntero_ = false;
           Avviso a;
           a.codice = 113;
           a.titolo = "Archivio Cambiato:";
@@ -287,16 +291,15 @@ void Ricerca::closeEvent(QCloseEvent* e) {
   Stato& s = stato_;
   MemorizzaPosizione(*this, s, kSinistra, 2400);
   // The close box counts as "Annulla": the subset was not rewritten, so its count comes back.
-  if (!archivioCambiato_ && s.esecuzione.CodiceAvviso != 12345)
-    s.ConcorsiInGioco = concorsiAllApertura_;
-  if (s.ConcorsiInGioco == 0 || s.esecuzione.CodiceAvviso == 12345) CopiaArchivioIntero(s);
+  if (!archivioCambiato_ && !archivioIntero_) s.ConcorsiInGioco = concorsiAllApertura_;
+  if (s.ConcorsiInGioco == 0 || archivioIntero_) CopiaArchivioIntero(s);
   CalcolaRitardiNumeri(s);
   if (archivioCambiato_) TabelleRitardiArchivio(s);
   QDialog::closeEvent(e);
 }
 
-void MostraRicerca(Stato& s, QWidget* proprietario) {
-  Ricerca r(s, proprietario);
+void MostraRicerca(Stato& s, QWidget* proprietario, AperturaRicerca apertura) {
+  Ricerca r(s, proprietario, apertura);
   r.exec();
 }
 

@@ -21,10 +21,15 @@ namespace zef {
 
 struct Stato;
 
+// How the window is reached. After an archive edit the working subset was built from the archive
+// as it stood: closing without "OK" puts the edited archive in play whole.
+enum class AperturaRicerca { Normale, DopoModificaArchivio };
+
 class Ricerca : public QDialog {
   Q_OBJECT
  public:
-  explicit Ricerca(Stato& stato, QWidget* parent = nullptr);
+  explicit Ricerca(Stato& stato, QWidget* parent = nullptr,
+                   AperturaRicerca apertura = AperturaRicerca::Normale);
 
   std::array<QCheckBox*, 13> CheMese{};
   std::array<QCheckBox*, 15> CheSettimane{};
@@ -61,9 +66,12 @@ class Ricerca : public QDialog {
   std::int32_t concorsiAllApertura_ = 0;
   bool caricamento_ = false;
   bool archivioCambiato_ = false;
+  // Cleared by "OK" and by a personal archive put in play: the user chose the subset then.
+  bool archivioIntero_ = false;
 };
 
 // The archive-menu entry: the window modal, then the tables that read the working subset.
-void MostraRicerca(Stato& s, QWidget* proprietario);
+void MostraRicerca(Stato& s, QWidget* proprietario,
+                   AperturaRicerca apertura = AperturaRicerca::Normale);
 
 }  // namespace zef

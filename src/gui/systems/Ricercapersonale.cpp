@@ -303,7 +303,6 @@ void Ricercapersonale::Cancella_Click(int indice) {
         nome.clear();
       }
       if (nome.empty()) return;
-      s_.esecuzione.CodiceAvviso = 0;
       if (EsisteArchivioPersonale(s_, nome)) {
         Avviso a;
         a.codice = 101;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "core/StratoGuasto.h"
 #include "core/TestStato.h"
@@ -38,6 +39,18 @@ void ChiudiQuandoAppare(const QString& nome, bool* vista = nullptr) {
         return;
       }
     ChiudiQuandoAppare(nome, vista);
+  });
+}
+
+// Runs `fai` on the window of that name as soon as it shows.
+void QuandoAppare(const QString& nome, const std::function<void(QWidget*)>& fai) {
+  QTimer::singleShot(0, [nome, fai] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == nome) {
+        fai(w);
+        return;
+      }
+    QuandoAppare(nome, fai);
   });
 }
 
@@ -94,10 +107,39 @@ TEST(ColonneUscite, AggiungeSalvaERilegge) {
     EXPECT_EQ(*p.avvisi.mostrati[0].titolo, "Colonne vincenti:");
   }
   EXPECT_EQ(p.Leggi("garv/archivio.cna"), kArchivio + "03-11-17-25-40-480507-06-2016\r\n");
-  EXPECT_EQ(p.s.esecuzione.CodiceAvviso, 0);
+  // The last notice's answer, no mark left behind for the next window.
+  EXPECT_EQ(p.s.esecuzione.CodiceAvviso, 1);
   EXPECT_EQ(p.s.ConcorsiInGioco, 4);
   ColonneUscite w(p.s);
   EXPECT_EQ(Controllo<QTableView>(w, QStringLiteral("MSFlexGrid6"))->model()->rowCount(), 4);
+}
+
+// A notice shown inside the search settings leaves them knowing they came from an archive edit:
+// the edited archive is in play whole once they close.
+TEST(ColonneUscite, AvvisoNelleImpostazioniDiRicercaNonPerdeLArchivioModificato) {
+  test::StatoDiProva p;
+  p.Scrivi("garv/archivio.cna", kArchivio);
+  p.Scrivi("garv/archivio2.cna", kArchivio.substr(0, kArchivio.find('\n') + 1));
+  p.s.ConcorsiInGioco = 1;
+  {
+    ColonneUscite w(p.s);
+    w.show();
+    DigitaEstrazione(w, {"7", "6", "2016", "3", "11", "17", "25", "40", "48", "5"});
+    Controllo<QPushButton>(w, QStringLiteral("AggElim1"))->click();
+    p.avvisi.risposte = {1, 1};
+    bool ricerca = false;
+    QuandoAppare(QStringLiteral("Ricerca"), [&](QWidget* r) {
+      ricerca = true;
+      Avviso a;
+      a.titolo = "Avviso:";
+      MostraAvviso(p.s, a);
+      r->close();
+    });
+    Controllo<QPushButton>(w, QStringLiteral("AggElim3"))->click();
+    EXPECT_TRUE(ricerca);
+  }
+  EXPECT_EQ(p.s.ConcorsiInGioco, 4);
+  EXPECT_EQ(p.Leggi("garv/archivio2.cna"), p.Leggi("garv/archivio.cna"));
 }
 
 TEST(ColonneUscite, EstrazioneSbagliataEChiusureSenzaSalvare) {

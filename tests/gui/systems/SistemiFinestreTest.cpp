@@ -395,6 +395,74 @@ TEST(Ricerca, ArchivioPersonaleIlleggibileNonSvuotaIlSottoinsieme) {
   EXPECT_EQ(p.Leggi("garv/archivio2.cna"), Riga("07-06-2016") + "\r\n");
 }
 
+// Reached after an archive edit, a close without "OK" puts the edited archive in play whole,
+// whatever notice showed meanwhile; "OK" and a personal archive put in play keep the user's choice.
+TEST(Ricerca, DopoModificaArchivioLaChiusuraMetteInGiocoLArchivioIntero) {
+  const std::string archivio = Riga("07-06-2016") + "\r\n" + Riga("09-07-2016") + "\r\n" +
+                               Riga("11-08-2016") + "\r\n",
+                    vecchio = Riga("07-06-2016") + "\r\n",
+                    personale = Riga("09-07-2016") + "\r\n" + Riga("11-08-2016") + "\r\n";
+  enum class Fine { Chiusura, Annulla, AvvisoEChiusura, Personale, Ok };
+  struct Caso {
+    const char* nome;
+    AperturaRicerca apertura;
+    Fine fine;
+    std::string sottoinsieme;
+    int concorsi;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"dal menu, chiusura", AperturaRicerca::Normale, Fine::Chiusura, vecchio, 1},
+           {"dal menu, avviso", AperturaRicerca::Normale, Fine::AvvisoEChiusura, vecchio, 1},
+           {"dopo modifica, chiusura", AperturaRicerca::DopoModificaArchivio, Fine::Chiusura,
+            archivio, 3},
+           {"dopo modifica, annulla", AperturaRicerca::DopoModificaArchivio, Fine::Annulla,
+            archivio, 3},
+           {"dopo modifica, avviso", AperturaRicerca::DopoModificaArchivio,
+            Fine::AvvisoEChiusura, archivio, 3},
+           {"dopo modifica, archivio personale", AperturaRicerca::DopoModificaArchivio,
+            Fine::Personale, personale, 2},
+           {"dopo modifica, OK su luglio", AperturaRicerca::DopoModificaArchivio, Fine::Ok,
+            Riga("09-07-2016") + "\r\n", 1}}) {
+    SCOPED_TRACE(k.nome);
+    test::StatoDiProva p;
+    p.Scrivi("garv/archivio.cna", archivio);
+    p.Scrivi("garv/archivio2.cna", vecchio);
+    p.Scrivi("garv/luglio.cna", personale);
+    p.s.ConcorsiInGioco = 1;
+    p.avvisi.risposte = {1};
+    {
+      Ricerca r(p.s, nullptr, k.apertura);
+      r.show();
+      switch (k.fine) {
+        case Fine::Chiusura:
+          r.close();
+          break;
+        case Fine::Annulla:
+          r.Cancella_Click(1);
+          break;
+        case Fine::AvvisoEChiusura: {
+          Avviso a;
+          a.titolo = "Avviso:";
+          MostraAvviso(p.s, a);
+          r.close();
+          break;
+        }
+        case Fine::Personale:
+          r.DataSchede->setEditText(QStringLiteral("luglio"));
+          r.Cancella_Click(2);
+          break;
+        case Fine::Ok:
+          r.OptEsaminare[2]->setChecked(true);
+          for (int m = 1; m <= 12; ++m) r.CheMese[m]->setChecked(m == 7);
+          r.Cancella_Click(0);
+          break;
+      }
+    }
+    EXPECT_EQ(p.Leggi("garv/archivio2.cna"), k.sottoinsieme);
+    EXPECT_EQ(p.s.ConcorsiInGioco, k.concorsi);
+  }
+}
+
 }  // namespace
 }  // namespace zef
 
