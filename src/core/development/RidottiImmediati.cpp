@@ -311,9 +311,9 @@ bool SvuotaCedolina(Stato& s) {
   return false;
 }
 
-void FineRidottiImmediati(Stato& s) {
+void FineRidottiImmediati(Stato& s, bool adottato) {
   SvuotaCedolina(s);
-  if (s.esecuzione.EtichettaStampa != "1x") return;
+  if (!adottato) return;
   MostraPronostico(s);
   AbilitaMenuPrincipali(s);
   s.notifiche.Segnala(CambioTutto);

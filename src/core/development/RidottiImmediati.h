@@ -94,7 +94,8 @@ void AnalizzaRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato&
 // Empties the receipt hand-off (the window closes). False, with the disk-error notice, when the
 // file could not be emptied.
 bool SvuotaCedolina(Stato& s);
-// After the window: the receipt hand-off emptied, and an adopted system shown as the current one.
-void FineRidottiImmediati(Stato& s);
+// After the window: the receipt hand-off emptied, and an adopted system (`adottato`, the window's
+// answer) shown as the current one.
+void FineRidottiImmediati(Stato& s, bool adottato);
 
 }  // namespace zef

@@ -17,10 +17,10 @@
 
 namespace zef::gui {
 
-void ApriStampaSchedine(FinestraPrincipale& principale) {
+void ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine) {
   Stato& s = principale.stato();
-  StampaConQuoteDelSistema(s, [&s, &principale] {
-    ImpostaStampa w(s, &principale);
+  StampaConQuoteDelSistema(s, [&s, &principale, origine] {
+    ImpostaStampa w(s, &principale, origine);
     if (!w.Rifiutata()) w.exec();
   });
 }

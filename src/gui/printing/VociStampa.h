@@ -1,5 +1,7 @@
 #pragma once
 // The commands of the main window's print menu.
+#include "gui/printing/slips/ImpostaStampa.h"
+
 namespace zef {
 class FinestraPrincipale;
 }
@@ -9,7 +11,8 @@ namespace zef::gui {
 // "Stampa schedine" (F8), "Stampa tabulato" and "Imposta stampa" in "S&tampa".
 void CollegaComandiStampa(FinestraPrincipale& principale);
 // The slip printing window, modal, on the current system ("Stampa schedine", F8).
-void ApriStampaSchedine(FinestraPrincipale& principale);
+void ApriStampaSchedine(FinestraPrincipale& principale,
+                        OrigineSchedine origine = OrigineSchedine::Sistema);
 // The tabulation window, modal ("Stampa tabulato").
 void ApriStampaTabulato(FinestraPrincipale& principale);
 

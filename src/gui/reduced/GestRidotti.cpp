@@ -271,7 +271,6 @@ void GestRidotti::AggiornaRidotti() {
   s_.comandi.FisseRidotto = c.fisse;
   FramePronostico->setTitle(QStringLiteral("Pronostico    %1").arg(c.giocati));
   chiave_ = ChiaveRidotto(c);
-  s_.esecuzione.EtichettaStampa = chiave_;
   riempimento_ = true;
   elenco_.clear();
   for (std::size_t i = 0; i < catalogo_.size(); ++i)
@@ -393,7 +392,6 @@ bool GestRidotti::VerificaCompatibilita() {
 
 void GestRidotti::CommApri_Click(int indice) {
   if (indice == 2) {
-    s_.esecuzione.EtichettaStampa.clear();
     accept();
     return;
   }
@@ -403,6 +401,7 @@ void GestRidotti::CommApri_Click(int indice) {
   if (!CaricaRidottoScelto(s_, pronostico_, v)) return;
   if (indice == 0) {
     AdottaRidotto(s_, pronostico_, v, quote);
+    adottato_ = true;
     accept();
     return;
   }
@@ -431,11 +430,13 @@ void GestRidotti::closeEvent(QCloseEvent* e) {
 
 void ApriRidottiImmediati(FinestraPrincipale& principale) {
   Stato& s = principale.stato();
+  bool adottato = false;
   {
     GestRidotti w(principale);
     w.exec();
+    adottato = w.Adottato();
   }
-  FineRidottiImmediati(s);
+  FineRidottiImmediati(s, adottato);
 }
 
 }  // namespace zef::gui

@@ -38,6 +38,8 @@ class GestRidotti : public QDialog {
   void SelezionaRiga(int riga);
 
   const PronosticoRidotto& Pronostico() const { return pronostico_; }
+  // The window's answer: a system was adopted as the current one ("&Adatta al pronostico").
+  bool Adottato() const { return adottato_; }
 
   QTableWidget* MSFGestioneS = nullptr;
   QTableWidget* MSFlexGrid3 = nullptr;
@@ -70,6 +72,7 @@ class GestRidotti : public QDialog {
   std::vector<VoceRidottoImmediato> catalogo_;
   std::vector<int> elenco_;  // catalogue index per list row, -1 for an empty row
   std::string chiave_;
+  bool adottato_ = false;
   int compatibili_ = 0;
   bool riempimento_ = false;
   Qt::MouseButton tasto_ = Qt::LeftButton;

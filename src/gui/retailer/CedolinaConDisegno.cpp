@@ -37,6 +37,7 @@
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/printing/VociStampa.h"
 #include "gui/printing/preview/PerAnteprima.h"
 #include "gui/printing/preview/RenderPagina.h"
 #include "gui/printing/preview/StampanteComandi.h"
@@ -788,7 +789,7 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
     if (k == QLatin1String("StampaSchedine")) {
       StampaSistemaPiramide(s_, NomePiramide_, LabQuota2->text().trimmed().toInt(),
                             LabCondizIns[0]->text().toStdString(), [this] {
-                              principale_.Comandi().ApriFinestra(comando::StampaSchedine);
+                              ApriStampaSchedine(principale_, OrigineSchedine::Piramide);
                             });
     } else if (k == QLatin1String("StampaTabulato")) {
       TabulaSistemaPiramide(s_, NomePiramide_, ColonnePiramide_,

@@ -149,6 +149,21 @@ TEST(RidottiImmediati, AdozioneSecondoIlGenere) {
   }
 }
 
+// The window's answer decides: a "1x" left in the print label by an earlier adoption or by the
+// forecast does not make a closed window show a system it never adopted.
+TEST(RidottiImmediati, FineDellaFinestraSecondoLaRisposta) {
+  for (const bool adottato : {false, true}) {
+    SCOPED_TRACE(adottato);
+    test::StatoInMemoria t;
+    Stato& s = t.s;
+    s.colonne.ColonneInMemoria = 30;
+    s.calcolo.MenuSistemaAbilitati = false;
+    s.esecuzione.EtichettaStampa = "1x";
+    FineRidottiImmediati(s, adottato);
+    EXPECT_EQ(s.calcolo.MenuSistemaAbilitati, adottato);
+  }
+}
+
 TEST(RidottiImmediati, CedolinaERegistroDelConcorso) {
   test::StatoDiProva t;
   Stato& s = t.s;

@@ -244,6 +244,20 @@ TEST(ImpostaStampa, AbbonamentoEIntervallo) {
   EXPECT_TRUE(u.Frame2->isHidden());
 }
 
+// A pyramid's slips print without the paper receipt; the print label left in the state by
+// whatever printed before does not decide it.
+TEST(ImpostaStampa, SchedineDiUnaPiramideSenzaCedolinaCarta) {
+  for (const char* etichetta : {"", "Piramide"})
+    for (const OrigineSchedine o : {OrigineSchedine::Sistema, OrigineSchedine::Piramide}) {
+      SCOPED_TRACE(std::string(etichetta) + (o == OrigineSchedine::Piramide ? " piramide" : ""));
+      Banco b(30);
+      b.p.s.esecuzione.EtichettaStampa = etichetta;
+      ImpostaStampa w(b.p.s, nullptr, o);
+      EXPECT_EQ(w.OpCedola[2]->isEnabled(), o == OrigineSchedine::Sistema);
+      if (o == OrigineSchedine::Piramide) EXPECT_TRUE(w.OpCedola[0]->isChecked());
+    }
+}
+
 // The range boxes take typed numbers, kept within the slips there are; "Stampa" prints them.
 TEST(ImpostaStampa, IntervalloScrittoAMano) {
   struct Caso {

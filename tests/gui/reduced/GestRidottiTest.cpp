@@ -114,7 +114,9 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
   EXPECT_EQ(confronto, QStringLiteral("Confrontiamo"));
   EXPECT_EQ(inConfronto, colonne);
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
+  EXPECT_FALSE(g.Adottato());
   g.CommApri_Click(0);
+  EXPECT_TRUE(g.Adottato());
   EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "1x");
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, colonne);
   for (int x = 1; x <= 48; ++x)

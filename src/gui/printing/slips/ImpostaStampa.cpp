@@ -40,7 +40,8 @@ QString Numero(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaC
 
 }  // namespace
 
-ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), stato_(stato) {
+ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent, OrigineSchedine origine)
+    : QDialog(parent), stato_(stato) {
   setObjectName(QStringLiteral("ImpostaStampa"));
   setWindowTitle(QStringLiteral("Stampa schedine:"));
   auto* radice = new QVBoxLayout(this);
@@ -185,12 +186,12 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent) : QDialog(parent), s
   connect(Combos, &QComboBox::currentIndexChanged, this, &ImpostaStampa::Combos_Click);
   connect(CheckItaEst, &QCheckBox::clicked, this, &ImpostaStampa::CheckItaEst_Click);
   connect(NumProgressivo, &QCheckBox::clicked, this, &ImpostaStampa::NumProgressivo_Click);
-  Form_Load();
+  Form_Load(origine);
 }
 
 ImpostaStampa::~ImpostaStampa() = default;
 
-void ImpostaStampa::Form_Load() {
+void ImpostaStampa::Form_Load(OrigineSchedine origine) {
   Stato& s = stato_;
   if (s.opzioni.TaraturaStampante == 1) {
     Frame2->hide();
@@ -223,7 +224,7 @@ void ImpostaStampa::Form_Load() {
     FrameS[1]->show();
   }
   LeggiGrigliaSchedina(s);
-  if (s.esecuzione.EtichettaStampa == "Piramide") {
+  if (origine == OrigineSchedine::Piramide) {
     OpCedola[0]->setChecked(true);
     OpCedola_Click(0);
     OpCedola[2]->setEnabled(false);

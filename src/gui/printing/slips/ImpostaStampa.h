@@ -24,10 +24,14 @@ namespace zef::gui {
 
 class frm_PrinterPreview;
 
+// Whose system the slips are: a pyramid's prints slips only, never the paper receipt.
+enum class OrigineSchedine { Sistema, Piramide };
+
 class ImpostaStampa : public QDialog {
   Q_OBJECT
  public:
-  explicit ImpostaStampa(Stato& stato, QWidget* parent = nullptr);
+  explicit ImpostaStampa(Stato& stato, QWidget* parent = nullptr,
+                         OrigineSchedine origine = OrigineSchedine::Sistema);
   ~ImpostaStampa() override;
 
   // The window refused the system while loading (no columns, too many slips): do not show it.
@@ -76,7 +80,7 @@ class ImpostaStampa : public QDialog {
   void reject() override;
 
  private:
-  void Form_Load();
+  void Form_Load(OrigineSchedine origine);
   bool PuoChiudere();
   void ElencaStampanti();
   void CaricaTaratura();
