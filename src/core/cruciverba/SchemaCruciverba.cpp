@@ -1,7 +1,6 @@
 #include "core/cruciverba/SchemaCruciverba.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/base/FileTesto.h"
 #include "core/reduced/RidottiFatti.h"
@@ -321,8 +320,6 @@ ColonneCruciverba RicontaColonneSchema(Stato& s) {
   ColonneCruciverba r = ContaColonneSchema(c);
   c.ColonneSchema = r.totale;
   CalcolaCostoSistema(s, r.totale);
-  s.esecuzione.ParametroComune = static_cast<std::int32_t>(
-      std::min<std::int64_t>(r.totale, std::numeric_limits<std::int32_t>::max()));
   return r;
 }
 

@@ -88,7 +88,7 @@ struct ColonneCruciverba {
 // The columns under the current setting mode (1 for all, 2 per orientation, 3 per group); a
 // kind outside 0..6 counts as integral.
 ColonneCruciverba ContaColonneSchema(const StatoCruciverba& c);
-// Recounts ColonneSchema and leaves it in ParametroComune too; the cost goes to CostoSistema.
+// Recounts ColonneSchema; the cost goes to CostoSistema.
 // Does nothing while the mode is 0 (a computer fill runs).
 ColonneCruciverba RicontaColonneSchema(Stato& s);
 // The capacity check before a development: false after the notice "Memoria Insufficiente:" when

@@ -209,12 +209,11 @@ SviluppoSchemaEsito SviluppaSchemaCruciverba(Stato& s, OsservatoreSviluppoSchema
         } else if (codice >= 1 && codice <= 6) {
           tipoSistema = DescrizioneSistemaLinea(codice);
           s.comandi.FisseRidotto = h;
-          s.esecuzione.ParametroComune = 0;
           std::vector<Colonna6> colonne;
           if (!CercaColonneRidotto(s, CodiceRidottoLinea(codice, n, h), colonne) ||
               colonne.empty()) {
             AvvisoRidottoMancante(s);
-            s.sistemi.PercorsoFile.clear();
+            e.interrotto = true;
             s.esecuzione.CalcoloAnnullato = 1;
             ok = false;
           }
@@ -287,8 +286,8 @@ SviluppoSchemaEsito EseguiSviluppoSchema(Stato& s, OsservatoreSviluppoSchema& os
     // The run's end marked it stopped and unlocked the commands: what it left goes, as after
     // "Annulla Sviluppo:", and the user is told why.
     e = SviluppoSchemaEsito{};
+    e.interrotto = true;
     ScartaSviluppoSchema(s, pronostico);
-    s.sistemi.PercorsoFile.clear();
     AvvisoErroreImprevisto(s, finestra, x.what());
   }
   return e;
@@ -357,15 +356,6 @@ void ConcludiSviluppoSchema(Stato& s, const SviluppoSchemaEsito& e, Avanzamento&
   }
   CalcolaCostoSistema(s, colonne > 0 ? colonne : d.ColonneCondizionate);
   s.schermo.Labba[2] = s.esecuzione.CostoSistema;
-}
-
-void SviluppoCheRestaAperto(Stato& s, const std::function<void()>& apri) {
-  struct Ripristino {
-    Stato& s;
-    ~Ripristino() { s.sistemi.PercorsoFile.clear(); }
-  } ripristino{s};
-  s.sistemi.PercorsoFile = kSviluppoRestaAperto;
-  if (apri) apri();
 }
 
 void ScartaSviluppoSchema(Stato& s, const std::array<std::uint8_t, 91>& pronostico) {

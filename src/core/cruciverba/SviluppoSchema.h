@@ -21,6 +21,8 @@ struct SviluppoSchemaEsito {
   std::int64_t uguali = 0;   // columns dropped as equal to an earlier line system's
   std::array<std::uint8_t, 91> numeriSchema{};  // numbers in play in some line system
   std::array<std::uint8_t, 91> pronosticoSalvato{};
+  // Cut short by a missing reduced table or a fault: a window kept over the results closes.
+  bool interrotto = false;
 };
 
 // Observes a run: progress of an integral line (done, total), yields (the stop button), and the
@@ -58,12 +60,6 @@ SviluppoSchemaEsito EseguiSviluppoSchema(Stato& s, OsservatoreSviluppoSchema& os
 // The end of a run that is not kept (stopped, or cut short by a fault): the forecast saved before
 // it back, no system, the counts on screen at zero.
 void ScartaSviluppoSchema(Stato& s, const std::array<std::uint8_t, 91>& pronostico);
-
-// The development window opened by the scheme's window to stay over the results of its run (apri
-// opens it): PercorsoFile holds a mark for the while, which a run that ends early clears, and
-// the window stays open while it is not empty. Empty afterwards, also when it fails.
-inline constexpr const char* kSviluppoRestaAperto = "Booh";
-void SviluppoCheRestaAperto(Stato& s, const std::function<void()>& apri);
 
 // Closing the development window after a run that did not complete (or "NO"): the forecast
 // window's normal mode back, the scheme marked as changed, the request flag cleared.

@@ -141,11 +141,12 @@ bool Coperta(const DepositoColonne& d, std::int32_t righe, std::int32_t salta, b
 
 // The lookup of one code: the columns when a table answers and its rows convert. A table whose
 // rows do not fit the forecast is no table (the conversion has shown its notice).
-bool CercaColonneRidotto(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne) {
+bool CercaColonneRidotto(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne,
+                         std::int64_t righeInPiu) {
   colonne.clear();
   s.sistemi.SorgenteColonne = codice;
   std::int32_t conteggio = kNessunRidotto;
-  ApriRidProgramma(s, conteggio);
+  ApriRidProgramma(s, conteggio, righeInPiu);
   if (conteggio < 1 || conteggio >= kNessunRidotto) return false;
   if (!ConvertiRidottoInColonne(s, conteggio)) return false;
   const MatricePosizioni& m = s.ridotti.ColonneLavoro;
@@ -226,14 +227,14 @@ RidottoSviluppo PreparaRidottoSviluppo(Stato& s) {
   const int tipo = s.sviluppo.TipoSviluppo;
   const int g0 = GaranziaScelta(s);
   s.comandi.FisseRidotto = p.F;
-  auto& parametro = s.esecuzione.ParametroComune;
+  // The orthogonal table's lookup keeps room for the saved table's rows.
+  std::int64_t righeSalvate = 0;
 
   // A guarantee the code can carry (one digit) that the fixed numbers alone do not give.
   const bool primoTest = g0 > p.F && g0 <= 9 && p.giocati >= 7;
   std::vector<Colonna6> salvate;
   if (tipo <= 0) {
     // The difference path: one table, or none.
-    parametro = 0;
     if (primoTest) {
       if (CercaColonneRidotto(s, CodiceR(p, g0), r.colonne))
         r.conteggio = static_cast<std::int32_t>(r.colonne.size());
@@ -248,13 +249,10 @@ RidottoSviluppo PreparaRidottoSviluppo(Stato& s) {
   if (!(primoTest && tipo >= 5)) {
     // Types 1..4 start from the table of the next higher guarantee out of six; any type without
     // the first test from the single column.
-    parametro = 0;
     const std::string codice =
         primoTest ? CodiceR(p, g0 < 5 ? g0 + 1 : g0) : std::string(kCodiceVuoto);
     if (CercaColonneRidotto(s, codice, salvate))
-      parametro = static_cast<std::int32_t>(salvate.size());
-  } else {
-    parametro = 0;
+      righeSalvate = static_cast<std::int64_t>(salvate.size());
   }
 
   const TipoOrtogonale t = DatiTipoOrtogonale(tipo);
@@ -266,7 +264,7 @@ RidottoSviluppo PreparaRidottoSviluppo(Stato& s) {
     std::snprintf(b, sizeof b, "O6N%02dF%dG%d%d", p.nn, p.F, t.g, t.h);
     codice = b;
   }
-  if (!CercaColonneRidotto(s, codice, r.colonne)) r.colonne.clear();
+  if (!CercaColonneRidotto(s, codice, r.colonne, righeSalvate)) r.colonne.clear();
   r.colonne.insert(r.colonne.end(), salvate.begin(), salvate.end());
 
   if (static_cast<std::int64_t>(r.colonne.size()) < kMassimoCompletamento && tipo >= 1 &&

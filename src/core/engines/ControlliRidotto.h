@@ -33,14 +33,15 @@ struct RidottoSviluppo {
 
 // The columns of the built-in reduced system for the forecast and the chosen guarantee (the
 // difference path, or the orthogonal path with its saved table and random completion). Sets
-// FisseRidotto, SorgenteColonne (the last code looked up), ParametroComune and, on the orthogonal
-// path, DescrizioneSistema. A table whose rows do not convert counts as no table.
+// FisseRidotto, SorgenteColonne (the last code looked up) and, on the orthogonal path,
+// DescrizioneSistema. A table whose rows do not convert counts as no table.
 RidottoSviluppo PreparaRidottoSviluppo(Stato& s);
 
 // The lookup of one code on the forecast StatoNumeri: the columns (ascending numbers) when a table
 // answers and its rows convert. A table whose rows do not fit the forecast is no table (the
-// conversion has shown its notice).
-bool CercaColonneRidotto(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne);
+// conversion has shown its notice). `righeInPiu`: spare rows of the lookup's position matrix.
+bool CercaColonneRidotto(Stato& s, const std::string& codice, std::vector<Colonna6>& colonne,
+                         std::int64_t righeInPiu = 0);
 
 // The subset size h of the guarantee check of an orthogonal type (5, 4, 3 or 2); 0 outside 1..14.
 int NumeriGaranzia(int tipo);

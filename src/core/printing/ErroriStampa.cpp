@@ -26,7 +26,6 @@ std::string TestoErrore482() {
 }
 
 void Messaggio(Stato& s, const std::string& titolo, const std::string& testo, int stile) {
-  s.esecuzione.ParametroComune = stile;
   if (s.avvisi) s.avvisi->Messaggio(titolo, testo, stile);
   s.stampa.CodiceRisposta = 1;
 }

@@ -262,9 +262,9 @@ EsitoRicerca CercaRidotto(Stato& s, Dispatcher d, std::string& codice, std::int3
   return EsitoRicerca::Trovato;
 }
 
-bool SegnaPosizioniRidotto(Stato& s, std::int32_t conteggio) {
+bool SegnaPosizioniRidotto(Stato& s, std::int32_t conteggio, std::int64_t righeInPiu) {
   MatricePosizioni& m = s.ridotti.ColonneLavoro;
-  const std::int64_t extra = std::max<std::int64_t>(0, s.esecuzione.ParametroComune);
+  const std::int64_t extra = std::max<std::int64_t>(0, righeInPiu);
   m.Ridimensiona(std::max<std::int64_t>(0, conteggio) + 20'500 + extra);
   for (std::int64_t i = 1; i <= conteggio; ++i) {
     if (i > kMaxRigheRidotto || !m.Esiste(i)) return false;
@@ -305,7 +305,7 @@ std::optional<std::int32_t> RigheRidottoIncorporato(std::string_view codice) {
   }
 }
 
-void ApriRidProgramma(Stato& s, std::int32_t& conteggio) {
+void ApriRidProgramma(Stato& s, std::int32_t& conteggio, std::int64_t righeInPiu) {
   std::string& sorg = s.sistemi.SorgenteColonne;
   SvuotaRighe(s);
   if (sorg.empty()) return;
@@ -351,7 +351,7 @@ void ApriRidProgramma(Stato& s, std::int32_t& conteggio) {
       ScriviRiga(s, i, std::move(nuova));
     }
   }
-  SegnaPosizioniRidotto(s, conteggio);
+  SegnaPosizioniRidotto(s, conteggio, righeInPiu);
   SvuotaRighe(s);
 }
 

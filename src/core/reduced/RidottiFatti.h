@@ -1,8 +1,8 @@
 #pragma once
 // The lookup of a built-in reduced system by its code. The caller sets the code in
-// s.sistemi.SorgenteColonne, the fixed count in s.comandi.FisseRidotto and the spare rows it wants
-// in s.esecuzione.ParametroComune, presets its count, and afterwards reads the count and the
-// position matrix s.ridotti.ColonneLavoro. A count from 1 to 199,999 means the system was found.
+// s.sistemi.SorgenteColonne and the fixed count in s.comandi.FisseRidotto, presets its count, and
+// afterwards reads the count and the position matrix s.ridotti.ColonneLavoro. A count from 1 to
+// 199,999 means the system was found.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +18,8 @@ enum class EsitoRicerca { NonTrovato, Trovato, Errore };
 
 // The lookup. The count is left as the caller preset it when nothing answers, or when the answer
 // cannot be used (a table missing from the program, rows that do not parse, too many fixed
-// numbers).
-void ApriRidProgramma(Stato& s, std::int32_t& conteggio);
+// numbers). `righeInPiu`: spare rows the matrix keeps beyond the table's.
+void ApriRidProgramma(Stato& s, std::int32_t& conteggio, std::int64_t righeInPiu = 0);
 
 // Who answers a code in the lookup: the first dispatcher whose catalogue lists it, asking each in
 // turn, then all but the first with the letter R. The code is taken as the lookup forms it (its
@@ -74,7 +74,7 @@ void GeneraRidottoCasuale(Stato& s, std::int32_t& conteggio, int N, int F);
 
 // Marks rows 1..count of RigheRidotto in the position matrix (rows 0..count + 20,500 + spare).
 // Stops at the first position outside 1..49 (false); the rows before it keep their marks.
-bool SegnaPosizioniRidotto(Stato& s, std::int32_t conteggio);
+bool SegnaPosizioniRidotto(Stato& s, std::int32_t conteggio, std::int64_t righeInPiu = 0);
 
 // "Ridotto manomesso:" for a table that does not convert (notice 114).
 void AvvisoManomesso(Stato& s);

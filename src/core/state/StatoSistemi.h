@@ -13,8 +13,6 @@ struct StatoSistemi {
   bool OperazioneColonneInCorso = false;
   // A file name carried back from a picker; an unchanged value means cancelled.
   std::string SorgenteColonne;
-  // The file kind handed to a filter-matrix picker, and the file chosen in a file dialog.
-  std::string PercorsoFile;
   // Columns the re-elaboration works through, set after every open.
   std::int64_t ColonneDaRielaborare = 0;
   // The system opened last whose columns file did not load (damaged, disagreeing with its settings

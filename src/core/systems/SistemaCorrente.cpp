@@ -90,7 +90,6 @@ bool AzzeraPronostico(Stato& s) {
   auto& sv = s.sviluppo;
   AzzeraImpostazioneCondizioni(s.condizioni);
   s.stampa.QuoteSistema = 0;
-  s.sistemi.PercorsoFile.clear();
   ese.CostoSistema.clear();
   ese.SistemaSviluppato = false;
   ese.CondizioniModificate = 0;

@@ -1120,12 +1120,7 @@ void Cruciverba::GestioneFileSchema(int modo, const std::string& nome) {
 bool Cruciverba::SviluppoRichiesto(bool restaAperta) {
   StatoCruciverba& c = s_.cruciverba;
   c.CodiciGaranziaCruciverba[6] = 1;
-  if (c.CruciverbaModificato == 1) {
-    if (restaAperta)
-      SviluppoCheRestaAperto(s_, [this] { Cruciverba3::Mostra(principale_, this); });
-    else
-      Cruciverba3::Mostra(principale_, this);
-  }
+  if (c.CruciverbaModificato == 1) Cruciverba3::Mostra(principale_, this, restaAperta);
   return c.CodiciGaranziaCruciverba[6] == 1;
 }
 

@@ -25,7 +25,8 @@ constexpr int kPosizione = 105;
 QString Numero(std::int64_t n) { return QString::fromStdString(TestoNumeroSenzaCoda(n)); }
 }  // namespace
 
-Cruciverba3::Cruciverba3(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
+Cruciverba3::Cruciverba3(Stato& s, QWidget* parent, bool restaAperta)
+    : QDialog(parent), s_(s), restaAperta_(restaAperta) {
   setObjectName(QStringLiteral("Cruciverba3"));
   setWindowTitle(QStringLiteral("Sviluppo Cruciverba:"));
   setModal(true);
@@ -112,8 +113,8 @@ Cruciverba3::Cruciverba3(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
   }
 }
 
-void Cruciverba3::Mostra(FinestraPrincipale& principale, QWidget* parent) {
-  Cruciverba3 w(principale.stato(), parent);
+void Cruciverba3::Mostra(FinestraPrincipale& principale, QWidget* parent, bool restaAperta) {
+  Cruciverba3 w(principale.stato(), parent, restaAperta);
   if (w.vuota_) {
     w.close();
     return;
@@ -144,7 +145,7 @@ void Cruciverba3::CommSI_Click() {
   PictCalcolo->hide();
   s_.cruciverba.ColonneUgualiEliminate = static_cast<std::int32_t>(e.uguali);
   inCorso_ = false;
-  if (!s_.sistemi.PercorsoFile.empty()) {
+  if (restaAperta_ && !e.interrotto) {
     Label1[4]->setText(Numero(s_.colonne.ColonneInMemoria));
     Label1[8]->setText(Numero(e.uguali));
     CommAnnulla->setEnabled(false);
@@ -162,7 +163,7 @@ void Cruciverba3::CommNO_Click() {
 
 void Cruciverba3::CommAnnulla_Click() {
   AzzeraSistema(s_);
-  s_.sistemi.PercorsoFile.clear();
+  restaAperta_ = false;
   s_.esecuzione.CalcoloAnnullato = 1;
   if (!inCorso_) close();
 }

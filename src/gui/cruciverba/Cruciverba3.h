@@ -22,9 +22,10 @@ namespace zef::gui {
 class Cruciverba3 : public QDialog, private OsservatoreSviluppoSchema {
   Q_OBJECT
  public:
-  Cruciverba3(Stato& s, QWidget* parent);
+  // `restaAperta`: the window stays over the results of a run that went to its end ("Chiudi").
+  Cruciverba3(Stato& s, QWidget* parent, bool restaAperta = false);
   // Shows the window modally; with the request flag set it develops at once.
-  static void Mostra(FinestraPrincipale& principale, QWidget* parent);
+  static void Mostra(FinestraPrincipale& principale, QWidget* parent, bool restaAperta = false);
 
   void CommSI_Click();
   void CommNO_Click();
@@ -57,6 +58,7 @@ class Cruciverba3 : public QDialog, private OsservatoreSviluppoSchema {
   bool inCorso_ = false;
   bool chiuso_ = false;
   bool vuota_ = false;
+  bool restaAperta_ = false;  // cleared by "Annulla Sviluppo:"
 };
 
 }  // namespace zef::gui

@@ -228,7 +228,7 @@ TEST(MenuGruppi, VociDelleCelle) {
     std::vector<std::string> testi;
     std::vector<bool> abilitate;
     const char* tutto;  // nullptr: no "Tutto" items
-    int base;           // ParametroComune afterwards (-7 untouched)
+    int base;           // the shared shape's base, items base + 1, ...; -7 for none
   };
   const std::vector<Caso> casi = {
       {0,
@@ -343,6 +343,8 @@ TEST(MenuGruppi, VociDelleCelle) {
     std::vector<std::string> testi;
     std::vector<bool> abilitate;
     for (const VoceMostrata& v : voci) {
+      if (k.base != -7)
+        EXPECT_EQ(v.condizione, k.base + static_cast<int>(testi.size()) + 1) << v.testo;
       testi.push_back(v.testo);
       abilitate.push_back(v.abilitata);
       EXPECT_EQ(v.spuntata,
@@ -351,7 +353,8 @@ TEST(MenuGruppi, VociDelleCelle) {
     EXPECT_EQ(testi, k.testi);
     EXPECT_EQ(abilitate, k.abilitate);
     EXPECT_EQ(m->TuttoAttivato ? std::string(m->TuttoAttivato) : "", k.tutto ? k.tutto : "");
-    EXPECT_EQ(t.s.esecuzione.ParametroComune, k.base);
+    // The items carry their conditions: no base is left in the state for the click.
+    EXPECT_EQ(t.s.esecuzione.ParametroComune, -7);
   }
 }
 

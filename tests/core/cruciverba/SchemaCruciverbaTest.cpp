@@ -214,7 +214,6 @@ TEST(TabellaColonneCruciverba, ComeITabelleIncorporate) {
       for (int l = 6; l <= 25; ++l) {
         s.sistemi.SorgenteColonne = CodiceRidottoLinea(codice, l - f, f);
         s.comandi.FisseRidotto = f;
-        s.esecuzione.ParametroComune = 0;
         std::int32_t righe = 0;
         ApriRidProgramma(s, righe);
         if (righe == 0) continue;  // a file of the data folder, or a table still missing
@@ -289,7 +288,8 @@ TEST(SchemaCruciverba, ColonneDelloSchemaNeiTreModi) {
     const ColonneCruciverba r = RicontaColonneSchema(s);
     EXPECT_EQ(r.totale, k.totale) << "mode " << k.modo;
     EXPECT_EQ(c.ColonneSchema, k.totale);
-    EXPECT_EQ(s.esecuzione.ParametroComune, k.totale);
+    // The count is the answer: none is left behind to size a later lookup's matrix.
+    EXPECT_EQ(s.esecuzione.ParametroComune, 0);
     EXPECT_EQ(r.perTipo[1], 6 * 28);
     EXPECT_EQ(r.perTipo[2], 8);
     EXPECT_EQ(r.perTipo[5], 14);

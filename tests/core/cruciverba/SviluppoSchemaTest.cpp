@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/TestStato.h"
 #include "core/base/Avanzamento.h"
 #include "core/base/FileTesto.h"
+#include "core/base/ScritturaSicura.h"
 #include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "core/cruciverba/SviluppoSchema.h"
@@ -263,27 +265,33 @@ TEST_F(Prova, CapacitaEStop) {
   EXPECT_EQ(indice->passi, (std::vector<int>{1}));
 }
 
-// Each step of the run's file work fails in turn: a failed index write is told, the run ends as
-// stopped with the old index whole, and its end keeps no system; once nothing fails the index is
-// the run's.
-// The window opened to stay finds the mark; none is left after it, also after a fault.
-TEST(SviluppoSchema, RestaApertoSoloPerLaFinestra) {
-  for (const bool guasto : {false, true}) {
-    test::StatoInMemoria p;
-    std::string visto;
-    const auto apri = [&] {
-      visto = p.s.sistemi.PercorsoFile;
-      if (guasto) throw std::runtime_error("guasto");
-    };
-    if (guasto)
-      EXPECT_THROW(SviluppoCheRestaAperto(p.s, apri), std::runtime_error);
-    else
-      SviluppoCheRestaAperto(p.s, apri);
-    EXPECT_FALSE(visto.empty()) << guasto;
-    EXPECT_TRUE(p.s.sistemi.PercorsoFile.empty()) << guasto;
+// The outcome tells a window kept over the results whether the run was cut short: a fault is, a
+// full matrix (told by its own notice, the columns so far kept) is not.
+TEST(SviluppoSchema, EsitoInterrottoSoloDaUnGuasto) {
+  struct Lancia : StratoFile {
+    std::unique_ptr<ScritturaSicura> ApriScrittura(const std::filesystem::path& f) const override {
+      if (f.filename() == "nomecruc.s2k") throw std::runtime_error("guasto");
+      return StratoFile::ApriScrittura(f);
+    }
+  } lancia;
+  enum class Come { Completo, MatricePiena, Guasto };
+  for (const Come come : {Come::Completo, Come::MatricePiena, Come::Guasto}) {
+    SCOPED_TRACE(static_cast<int>(come));
+    Schema p;
+    p.Griglia(6, 8);
+    p.c.ModoImpostazioneCruciverba = 1;
+    if (come == Come::MatricePiena) p.s.colonne.Dimensiona(5);
+    if (come == Come::Guasto) p.s.dati.UsaStrato(lancia);
+    const auto e = EseguiSviluppoSchema(p.s, p.oss, "Cruciverba");
+    p.s.dati.UsaStrato(StratoDisco());
+    EXPECT_EQ(e.interrotto, come == Come::Guasto);
+    EXPECT_EQ(e.completato, come == Come::Completo);
   }
 }
 
+// Each step of the run's file work fails in turn: a failed index write is told, the run ends as
+// stopped with the old index whole, and its end keeps no system; once nothing fails the index is
+// the run's.
 TEST(SviluppoSchema, IndiceNonScrittoFermaLoSviluppo) {
   const int passi = test::FinoASenzaGuasto([](const test::StratoGuasto& strato, int guasto) {
     Schema p;

@@ -24,7 +24,6 @@ struct Lookup : ::testing::Test {
   std::int32_t Apri(const std::string& codice, int fisse, std::int32_t preset = 200'000) {
     s.sistemi.SorgenteColonne = codice;
     s.comandi.FisseRidotto = fisse;
-    s.esecuzione.ParametroComune = 0;
     std::int32_t n = preset;
     ApriRidProgramma(s, n);
     return n;
@@ -217,6 +216,27 @@ TEST_F(Lookup, DispatchersAskedDirectly) {
   EXPECT_EQ(s.ridotti.RigheRidotto[1], "1 2 3 4");
 }
 
+// The spare rows are the caller's argument: a value another window left in the state (here the
+// board's swallowed-click mark) does not grow the matrix.
+TEST_F(Lookup, SpareRowsComeFromTheCallerOnly) {
+  struct Caso {
+    const char* nome;
+    std::int64_t inPiu;
+    std::int64_t righe;
+  };
+  for (const Caso& k : std::initializer_list<Caso>{
+           {"none", 0, 1 + 20'500}, {"seven", 7, 1 + 20'500 + 7}, {"negative", -3, 1 + 20'500}}) {
+    SCOPED_TRACE(k.nome);
+    s.esecuzione.ParametroComune = 981;
+    s.sistemi.SorgenteColonne = "R6N07F0G36";
+    s.comandi.FisseRidotto = 0;
+    std::int32_t n = 200'000;
+    ApriRidProgramma(s, n, k.inPiu);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(s.ridotti.ColonneLavoro.Righe(), k.righe);
+  }
+}
+
 TEST_F(Lookup, ThroughTheChainTheFourNumberDispatcherComesFirst) {
   EXPECT_EQ(Apri("O4N04F1G33V01", 1), 1);
   EXPECT_EQ(Posizioni(s, 1), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -224,7 +244,6 @@ TEST_F(Lookup, ThroughTheChainTheFourNumberDispatcherComesFirst) {
 
 TEST_F(Lookup, MarkingStopsAtAPositionOutsideTheMatrix) {
   s.ridotti.RigheRidotto = {"", "1 2 3 4 5 6", "1 2 3 4 5049", "7 8 9 101112"};
-  s.esecuzione.ParametroComune = 0;
   EXPECT_FALSE(SegnaPosizioniRidotto(s, 3));
   EXPECT_EQ(Posizioni(s, 1), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Posizioni(s, 2), (std::vector<int>{1, 2, 3, 4}));

@@ -181,14 +181,19 @@ TEST(CondizioniInGiocoFinestra, InterruttoriDellaGriglia) {
   // "Ponte" has no "Tutto" items.
   imp.ValoriCondizione[13][0] = 1;
   testi.clear();
+  QStringList nomi;
   QTimer::singleShot(0, [&] {
-    for (QAction* a : w.MenuGruppo()->actions()) testi << a->text();
+    for (QAction* a : w.MenuGruppo()->actions()) {
+      testi << a->text();
+      nomi << a->objectName();
+    }
     w.MenuGruppo()->close();
   });
   w.Interruttore(1, 0, QPoint(10, 10));
   EXPECT_EQ(testi, (QStringList{QStringLiteral("Ponte                disattivata"),
                                 QStringLiteral("Ponte Passo n  disattivata")}));
-  EXPECT_EQ(p.s.esecuzione.ParametroComune, 12);
+  // The shared shape's base 12: its items are conditions 13 and 14.
+  EXPECT_EQ(nomi, (QStringList{QStringLiteral("Voce13"), QStringLiteral("Voce14")}));
   // Cells without a switch, and outside the grid.
   for (auto [c, r] : {std::pair{0, 3}, {1, 4}, {1, 18}, {1, 20}, {0, 19}, {5, 5}, {0, -1}})
     w.Interruttore(c, r, QPoint());

@@ -331,7 +331,7 @@ struct VoceMenuGruppo {
 struct MenuGruppo {
   int Colonna = 0, Riga = 0;
   const char* Nome = "";  // the pop-up's own name; groups of one shape share it
-  int Base = -1;          // ParametroComune while it shows, -1 for none
+  int Base = -1;          // item k is condition Base + k, -1 for none
   SchemaVoce Schema = SchemaVoce::Nessuno;
   std::vector<VoceMenuGruppo> Voci;
   // The "Tutto" items as the menu spells them; nullptr where the menu has none.

@@ -245,7 +245,6 @@ std::vector<VoceMostrata> PreparaMenuGruppo(Stato& s, const MenuGruppo& m) {
     voci.push_back(std::move(r));
   }
   if (!qualcuna) return {};
-  if (m.Base >= 0) s.esecuzione.ParametroComune = m.Base;
   return voci;
 }
 

@@ -59,7 +59,7 @@ struct VoceMostrata {
   bool abilitata = false;  // holds a marked value in the item's range
 };
 // The member items of the pop-up, in order; empty when no member holds a value (then no menu
-// shows and nothing changes). Otherwise a shared pop-up's base goes into ParametroComune.
+// shows and nothing changes). Each item carries its condition, a shared pop-up's base added.
 std::vector<VoceMostrata> PreparaMenuGruppo(Stato& s, const MenuGruppo& m);
 // A click on a member item: it switches the member when its tick agrees with the member's
 // activation. True when it switched: the grid then refreshes and recalculates.

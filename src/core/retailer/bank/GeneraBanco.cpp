@@ -229,7 +229,6 @@ RunBanco GeneraSistemiRidotti(Stato& s, const PronosticoBanco& p, const LimitiBa
     sis.codice = CodiceRidottoBanco(l.Ortogonale, l.Garanzia, sis.numeri, conto.fisse);
     s.sistemi.SorgenteColonne = sis.codice;
     s.comandi.FisseRidotto = static_cast<std::uint8_t>(std::clamp(conto.fisse, 0, 255));
-    s.esecuzione.ParametroComune = 0;
     std::int32_t righe = 200'000;
     if (l.Garanzia >= 3 && l.Garanzia <= 5) ApriRidProgramma(s, righe);
     if (righe >= 2 && righe < 200'000) {
