@@ -3,6 +3,7 @@
 // and adopts, shows or prints the one selected.
 #include <QDialog>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/base/Casuale.h"
@@ -40,6 +41,8 @@ class GestRidotti : public QDialog {
   const PronosticoRidotto& Pronostico() const { return pronostico_; }
   // The window's answer: a system was adopted as the current one ("&Adatta al pronostico").
   bool Adottato() const { return adottato_; }
+  // The compatibility key of the forecast ("N10F2"), kept by the window, not in the state.
+  const std::string& Chiave() const { return chiave_; }
 
   QTableWidget* MSFGestioneS = nullptr;
   QTableWidget* MSFlexGrid3 = nullptr;

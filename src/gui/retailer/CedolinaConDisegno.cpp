@@ -788,9 +788,8 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
     if (!SistemaCaricato_ && !CaricaSistema()) return;
     if (k == QLatin1String("StampaSchedine")) {
       StampaSistemaPiramide(s_, NomePiramide_, LabQuota2->text().trimmed().toInt(),
-                            LabCondizIns[0]->text().toStdString(), [this] {
-                              ApriStampaSchedine(principale_, OrigineSchedine::Piramide);
-                            });
+                            LabCondizIns[0]->text().toStdString(),
+                            [this] { ApriStampaSchedine(principale_, OrigineSchedine::Piramide); });
     } else if (k == QLatin1String("StampaTabulato")) {
       TabulaSistemaPiramide(s_, NomePiramide_, ColonnePiramide_,
                             [&] { ApriFinestraUscita(principale_, this, k); });

@@ -343,8 +343,9 @@ TEST(MenuGruppi, VociDelleCelle) {
     std::vector<std::string> testi;
     std::vector<bool> abilitate;
     for (const VoceMostrata& v : voci) {
-      if (k.base != -7)
+      if (k.base != -7) {
         EXPECT_EQ(v.condizione, k.base + static_cast<int>(testi.size()) + 1) << v.testo;
+      }
       testi.push_back(v.testo);
       abilitate.push_back(v.abilitata);
       EXPECT_EQ(v.spuntata,

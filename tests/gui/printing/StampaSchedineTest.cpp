@@ -254,7 +254,9 @@ TEST(ImpostaStampa, SchedineDiUnaPiramideSenzaCedolinaCarta) {
       b.p.s.esecuzione.EtichettaStampa = etichetta;
       ImpostaStampa w(b.p.s, nullptr, o);
       EXPECT_EQ(w.OpCedola[2]->isEnabled(), o == OrigineSchedine::Sistema);
-      if (o == OrigineSchedine::Piramide) EXPECT_TRUE(w.OpCedola[0]->isChecked());
+      if (o == OrigineSchedine::Piramide) {
+        EXPECT_TRUE(w.OpCedola[0]->isChecked());
+      }
     }
 }
 

@@ -65,7 +65,7 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
               g.MSFGestioneS->columnWidth(c))
         << c;
   }
-  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "N10F0");
+  EXPECT_EQ(g.Chiave(), "N10F0");
   const int righe = g.MSFGestioneS->rowCount();
   ASSERT_GT(righe, 0);
   for (int r = 0; r < righe; ++r)
@@ -86,7 +86,7 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
 
   // A right click on an out number fixes it: the key follows.
   g.CambiaNumero(1, GestRidotti::Modo::AlternaFissa);
-  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "N10F1");
+  EXPECT_EQ(g.Chiave(), "N10F1");
   g.CambiaNumero(1, GestRidotti::Modo::Togli);
   // Nothing marked: the whole list for browsing, no action.
   g.CommCanc_Click();
@@ -198,7 +198,7 @@ TEST(GestRidotti, PronosticoCasuale) {
     EXPECT_EQ(giocati, 9);
     EXPECT_EQ(g.Pronostico()[5], 2);
   }
-  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "N09F1");
+  EXPECT_EQ(g.Chiave(), "N09F1");
   // The board's keys reach the forecast, seven numbers a row.
   g.MSFlexGrid3->setCurrentCell(0, 4);
   QTest::keyClick(g.MSFlexGrid3, Qt::Key_C);
