@@ -21,6 +21,7 @@
 #include "core/base/Avanzamento.h"
 #include "core/base/Lavoratori.h"
 #include "core/base/Processori.h"
+#include "core/conditions/core/Misure.h"
 #include "core/engines/ColonneInPiu.h"
 #include "core/engines/EnumerazioneS.h"
 #include "core/engines/IndiceSottoinsiemi.h"
@@ -155,8 +156,9 @@ class Giudice {
             uint8_t cinque[5];
             for (int k = 1; k <= 5; ++k) cinque[k - 1] = static_cast<uint8_t>(st.n[k]);
             const PianoSviluppo::Bits91 cop = filtro->SestiCoperti(cinque, ok, q);
-            // Most prefixes have none covered: no bit count for them.
-            if ((cop[0] | cop[1]) != 0) coperte += std::popcount(cop[0]) + std::popcount(cop[1]);
+            // Most prefixes have none covered: no bit count for them. Counted inline: without
+            // the instruction assumed, std::popcount is a call.
+            if ((cop[0] | cop[1]) != 0) coperte += ContaBit64(cop[0]) + ContaBit64(cop[1]);
             ok = {ok[0] & ~cop[0], ok[1] & ~cop[1]};
           }
           if constexpr (std::endian::native == std::endian::little) {
