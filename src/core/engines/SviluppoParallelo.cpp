@@ -12,6 +12,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -415,6 +416,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
   // workers read a copy, made again when this thread has kept more rows.
   std::mutex mutexTenute;
   std::shared_ptr<const IndiceSottoinsiemi> tenute;  // under mutexTenute
+  int32_t righeTenute = 0;                           // and the matrix's rows then
   int64_t ridotteTenute = -1;                        // ColonneRidotte of the copy
   auto aggiornaTenute = [&] {
     if (!nelLotto_ || !copertura_ || d_.ColonneRidotte == ridotteTenute) return;
@@ -422,10 +424,11 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
     ridotteTenute = d_.ColonneRidotte;
     const std::lock_guard<std::mutex> g(mutexTenute);
     tenute = std::move(copia);
+    righeTenute = d_.ColonneInMemoria;
   };
   auto leggiTenute = [&] {
     const std::lock_guard<std::mutex> g(mutexTenute);
-    return tenute;
+    return std::pair(tenute, righeTenute);
   };
   aggiornaTenute();
   // The matrix's fresh pages that this thread will copy rows into next are faulted in by the
@@ -447,6 +450,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
     std::vector<size_t> fine;          // per three-number prefix, its rows' end
     std::vector<int64_t> coperte;      // and its accepted columns that kept rows cover
     uint64_t tenute = 0;               // the Versione of the kept rows they were judged by
+    int32_t righeTenute = 0;           // and the matrix's rows then
   };
   std::unique_ptr<Posto[]> posto(new Posto[static_cast<size_t>(posti)]);
   for (int32_t k = 0; k < posti; ++k) {
@@ -470,11 +474,13 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
       if (!p.righe)
         p.righe = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(righeMassime) * 6 +
                                                             kCoda);
-      if (std::shared_ptr<const IndiceSottoinsiemi> f = leggiTenute(); f != filtro) {
+      auto [f, righe] = leggiTenute();
+      if (f != filtro) {
         filtro = std::move(f);
         q = {};
       }
       p.tenute = filtro ? filtro->Versione() : 0;
+      p.righeTenute = righe;
       uint8_t* const prima = p.righe.get();
       uint8_t* r = prima;
       p.fine.clear();
@@ -537,10 +543,38 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
   } lascia{*this};
   fermaLavoratori_ = [&] { lavoratori.Unisci(); };
 
+  // The sixth numbers of sesti below the five numbers of c that rows da + 1.. of the matrix
+  // cover, by the rows' numbers as bits (made once a row is first asked for): the few rows kept
+  // since a worker's look-up, where the index would look up every subset again.
+  std::vector<std::array<uint64_t, 2>> maschere;
+  const int comuni = 7 - std::clamp(differenza_, 1, 6);
+  auto copertiDopo = [&](const Colonna6& c, const PianoSviluppo::Bits91& sesti, int32_t da) {
+    for (auto r = static_cast<int32_t>(maschere.size()) + 1; r <= d_.ColonneInMemoria; ++r) {
+      std::array<uint64_t, 2> m{};
+      for (int j = 0; j < 6; ++j)
+        if (const uint8_t x = d_.Riga(r)[j]; x <= 90) m[x / 64] |= uint64_t{1} << (x % 64);
+      maschere.push_back(m);
+    }
+    std::array<uint64_t, 2> cinque{};
+    for (size_t j = 0; j < 5; ++j) cinque[c[j] / 64] |= uint64_t{1} << (c[j] % 64);
+    PianoSviluppo::Bits91 coperti{};
+    for (auto r = static_cast<size_t>(da); r < static_cast<size_t>(d_.ColonneInMemoria); ++r) {
+      const std::array<uint64_t, 2>& m = maschere[r];
+      const int k = ContaBit64(m[0] & cinque[0]) + ContaBit64(m[1] & cinque[1]);
+      if (k >= comuni) return sesti;
+      // One number short: the row's other numbers complete it as sixth numbers.
+      if (k == comuni - 1) coperti = {coperti[0] | m[0], coperti[1] | m[1]};
+    }
+    return PianoSviluppo::Bits91{coperti[0] & sesti[0], coperti[1] & sesti[1]};
+  };
+  // Up to this many rows kept since a worker's look-up are checked by copertiDopo.
+  constexpr int32_t kNuoveAlPiu = 64;
+
   // The rows of one three-number prefix, handled as the single walk handles its columns.
-  // giudicate: the Versione of the kept rows the worker dropped the covered ones by.
+  // giudicate: the Versione of the kept rows the worker dropped the covered ones by, righe the
+  // matrix's rows then.
   StatoPrefisso st;
-  auto versa = [&](const uint8_t* a, size_t righe, uint64_t giudicate) {
+  auto versa = [&](const uint8_t* a, size_t righe, uint64_t giudicate, int32_t righeGiudicate) {
     if (righe == 0) return true;
     if (semplice_ && d_.Allocata() &&
         std::min(d_.CapacitaColonne, d_.RigheAllocate()) - d_.ColonneInMemoria >=
@@ -560,14 +594,21 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
                std::equal(a, a + 5, st.n.begin() + 1, [](uint8_t x, int32_t y) { return x == y; });
              a += 6)
           sesti[a[5] / 64] |= uint64_t{1} << (a[5] % 64);
-        // Rows kept since the worker's look-up may cover some; none covers them otherwise.
-        if (!copertura_ || copertura_->Versione() != giudicate) {
-          if (!NelLotto(st, sesti)) return false;
-          continue;
-        }
         Colonna6 c{};
         for (int j = 1; j <= 5; ++j) c[static_cast<size_t>(j - 1)] = static_cast<uint8_t>(st.n[j]);
-        if (!NelLottoScoperti(c, sesti, {})) return false;
+        // Rows kept since the worker's look-up may cover some; none covers them otherwise. The
+        // index holds the matrix's rows, one Versione each: those since are the last ones.
+        PianoSviluppo::Bits91 coperti{};
+        if (!copertura_ || copertura_->Versione() != giudicate) {
+          const int32_t nuove = d_.ColonneInMemoria - righeGiudicate;
+          if (!copertura_ || righeGiudicate < 0 || nuove > kNuoveAlPiu ||
+              copertura_->Versione() - giudicate != static_cast<uint64_t>(nuove)) {
+            if (!NelLotto(st, sesti)) return false;
+            continue;
+          }
+          coperti = copertiDopo(c, sesti, righeGiudicate);
+        }
+        if (!NelLottoScoperti(c, sesti, coperti)) return false;
         continue;
       }
       ++d_.ColonneCondizionate;
@@ -610,7 +651,7 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
       // Counted as judged at the prefix's start: the counts shown at a reduction's yield within
       // it may run ahead of one core's by the covered columns after it.
       d_.ColonneCondizionate += p.coperte[j];
-      riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da, p.tenute);
+      riuscito = versa(p.righe.get() + da * 6, p.fine[j] - da, p.tenute, p.righeTenute);
       da = p.fine[j];
       if (riuscito) riuscito = Salta(Combinazioni(N - 1 - triple[t].i3, 3));
     }
