@@ -648,16 +648,17 @@ constexpr int64_t kRidottoOgniFamiglia = 362;
 
 // The reduced table with the conditions against the full development with the same conditions,
 // both on the default cores, in pairs (in turn first): the table's wall as a multiple of the
-// full development's, median and worst pair.
+// full development's, median and worst pair, and its processor time (all threads), which the
+// load of others stretches less.
 void BM_RidottoControIntegrale(benchmark::State& state) {
   Banco ridotto, integrale;
   RidottoOgniFamiglia(*ridotto.s);
   ImpostazioneOgniFamiglia(*integrale.s);
   AvanzamentoMuto av;
-  std::vector<double> rapporti;
+  std::vector<double> rapporti, rapportiCpu;
   bool giuste = true;
   for (auto _ : state) {
-    double m[2] = {};
+    double m[2] = {}, cpu[2] = {};
     for (int volta = 0; volta < 2; ++volta) {
       const int quale = (volta + static_cast<int>(rapporti.size())) % 2;  // 0: the table
       Banco& b = quale == 0 ? ridotto : integrale;
@@ -666,11 +667,15 @@ void BM_RidottoControIntegrale(benchmark::State& state) {
       SviluppoS(*b.s, av);
       misura.Fine();
       m[quale] = misura.Muro();
+      cpu[quale] = misura.Cpu();
     }
     giuste = giuste && integrale.s->colonne.ColonneTotali == kOgniFamiglia;
     rapporti.push_back(m[0] / m[1]);
+    rapportiCpu.push_back(cpu[0] / std::max(1e-9, cpu[1]));
   }
   std::sort(rapporti.begin(), rapporti.end());
+  std::sort(rapportiCpu.begin(), rapportiCpu.end());
+  state.counters["cpu_su_integrale"] = rapportiCpu[rapportiCpu.size() / 2];
   state.counters["muro_su_integrale"] = rapporti[rapporti.size() / 2];
   state.counters["muro_su_integrale_peggiore"] = rapporti.back();
   state.counters["ridotte"] = static_cast<double>(ridotto.s->colonne.ColonneRidotte);
