@@ -290,7 +290,7 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiPiccoli(const uint8_t* c
     q.versione = versione_;
     q.quattroCoperti = false;
     q.parole = {};
-    q.conQuinto = q.conSesto = 0;
+    q.conSesto = 0;
     for (unsigned posti = 0; posti < 16; ++posti) {
       const int quanti = kBitQuattro[posti];
       if (quanti == m_) q.quattroCoperti = q.quattroCoperti || Presente(ultimo_ - termini(posti));
@@ -298,17 +298,16 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiPiccoli(const uint8_t* c
         const uint64_t base = primo - termini(posti);
         q.parole[0] |= Parola(base, 0);
         if (numeri_ > 64) q.parole[1] |= Parola(base, 1);
-        q.basiQuinto[q.conQuinto++] = ultimo_ - termini(posti);
       }
       if (quanti == m_ - 2) q.basiSesto[q.conSesto++] = primo - termini(posti);
     }
   }
   if (q.quattroCoperti) return sesti;
-  // With the fifth number: m - 1 of the four and it, then m - 2 of them, it and the sixth.
+  // With the fifth number: m - 1 of the four and it, then m - 2 of them, it and the sixth. The
+  // first lie where the sixth numbers the four cover do, the fifth in place of the sixth.
   const uint8_t quinto = cinque[4];
-  const uint64_t t1 = Termine(quinto, 1), t2 = Termine(quinto, 2);
-  for (int i = 0; i < q.conQuinto; ++i)
-    if (Presente(q.basiQuinto[static_cast<size_t>(i)] - t1)) return sesti;
+  if ((q.parole[quinto / 64] >> (quinto % 64)) & 1) return sesti;
+  const uint64_t t2 = Termine(quinto, 2);
   std::array<uint64_t, 2> coperti = q.parole;
   for (int i = 0; i < q.conSesto; ++i) {
     const uint64_t base = q.basiSesto[static_cast<size_t>(i)] - t2;

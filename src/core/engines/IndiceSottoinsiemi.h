@@ -57,10 +57,9 @@ class IndiceSottoinsiemi {
     uint64_t versione = 0;
     bool piccoli = false, quattroCoperti = false;
     std::array<uint64_t, 2> parole{};
-    // The ranks of the (m - 1)-subsets of the four and the bases of the (m - 2)-subsets, before
-    // the fifth number's term is taken off: read once for all the fifth numbers of the four.
-    std::array<uint64_t, 6> basiQuinto{}, basiSesto{};
-    int conQuinto = 0, conSesto = 0;
+    // The bases of the (m - 2)-subsets of the four, before the fifth number's term is taken off.
+    std::array<uint64_t, 6> basiSesto{};
+    int conSesto = 0;
   };
   // The four numbers as the record keeps them.
   static uint32_t Chiave(const uint8_t* quattro) {
