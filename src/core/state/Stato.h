@@ -89,7 +89,6 @@ struct StatoEsecuzione {
   std::int32_t ComandoInCorso = 0;
   std::uint8_t CalcoloAnnullato = 0;
   std::int32_t CodiceAvviso = 0;
-  std::string EtichettaStampa;
   std::string NomeSistema;
   std::int32_t NumeroQuote = 1;
   std::int32_t GiocoExtra = 1;   // 2 = the extra-number game is played with the columns
