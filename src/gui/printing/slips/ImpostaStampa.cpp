@@ -442,8 +442,8 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
         OpCedola_Click(0);
       }
       ScegliStampante(s.stampa.StampanteSchedine);
-      ConfermaStampaSchedine(s, p_.opzioni.OpzioneCedolina, StampantiDellaPiattaforma());
-      if (s.esecuzione.CodiceAvviso != 1) return;
+      if (!ConfermaStampaSchedine(s, p_.opzioni.OpzioneCedolina, StampantiDellaPiattaforma()))
+        return;
       ScegliStampante(s.stampa.StampanteSchedine);
       if (PreparaDocumento()) {
         modoStampa_ = 2;
