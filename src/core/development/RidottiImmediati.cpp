@@ -186,7 +186,6 @@ void AdottaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmedi
   s.stampa.QuoteSistema = quote;
   for (int x = 1; x <= Giocate(s); ++x)
     s.pronostico.StatoNumeri[static_cast<std::size_t>(x)] = p[static_cast<std::size_t>(x)];
-  s.esecuzione.EtichettaStampa = "1x";
   // The forecast window leaves a re-elaboration: its board is free again.
   auto& c = s.comandi;
   c.TitoloFrame1 = "Pronostico:";
@@ -247,7 +246,7 @@ bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRido
 
 bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
                            std::int32_t numeroNome, std::int32_t quote, const std::string& nome,
-                           const std::function<void()>& stampa) {
+                           const std::function<bool()>& stampa) {
   int numero = 0;
   // The receipt prints from the hand-off: an old one would be another system's.
   if (!ScriviCedolinaRidotto(s, p, v, numeroNome, quote, &numero)) {
@@ -257,24 +256,20 @@ bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImme
     return false;
   }
   auto& e = s.esecuzione;
-  const std::string etichetta = e.EtichettaStampa;
-  PrestaCedolinaAllaStampa(s);
   std::swap(s.pronostico.StatoNumeri, p);
   const std::int32_t quotePrima = s.stampa.QuoteSistema, diffPrima = s.sviluppo.DifferenzaColonne;
   const std::string nomePrima = e.NomeSistema;
   s.stampa.QuoteSistema = quote;
   e.NomeSistema = nome;
   s.sviluppo.DifferenzaColonne = DifferenzaDaGaranzia(v.g);
-  if (stampa) stampa();
+  const bool stampato = stampa && stampa();
   s.stampa.QuoteSistema = quotePrima;
   e.NomeSistema = nomePrima;
   s.sviluppo.DifferenzaColonne = diffPrima;
   std::swap(s.pronostico.StatoNumeri, p);
-  const bool stampato = CedolinaStampata(s);
   // Printed but not registered: the check of the draw would miss the play, so the user is told.
   if (stampato && !RegistraGiocataRidotto(s, p, v, numeroNome, &numero))
     AvvisoErroreScrittura(s, numero ? NumeroErroreFile(numero) : 75);
-  e.EtichettaStampa = etichetta;
   AzzeraSistema(s);
   s.notifiche.Segnala(CambioColonne | CambioComandi);
   return stampato;

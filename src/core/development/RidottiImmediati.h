@@ -73,7 +73,8 @@ bool ScriviCedolinaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidot
 // `numero`) when the register could not be read or written, the register then as it was.
 bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
                             std::int32_t numeroNome, int* numero = nullptr);
-// The slips of the loaded reduced system printed by another window (stampa opens it): for the
+// The slips of the loaded reduced system printed by another window (stampa opens it and answers
+// whether a print went through): for the
 // while the system is the current one, on the window's forecast p (swapped with the main one, so
 // what the print changes on the board comes back in p), under the name nome, with its shares and
 // the difference of its guarantee. A print that went through is registered among the draw's
@@ -82,7 +83,7 @@ bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRido
 // written after a print is told; both with the file's notice.
 bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
                            std::int32_t numeroNome, std::int32_t quote, const std::string& nome,
-                           const std::function<void()>& stampa);
+                           const std::function<bool()>& stampa);
 
 // The chosen reduced system lent to an analysis window (mostra opens it): loaded on the window's
 // forecast p (swapped with the main one for the while) under the name nome, with its fixed

@@ -15,7 +15,6 @@ void InserisciNelPronostico(Stato& s, const std::vector<int>& numeri, bool sosti
   const int N = std::clamp(s.gioco.NumeriGioco, 1, 90);
   for (int n : numeri)
     if (n >= 1 && n <= N) stati[static_cast<std::size_t>(n)] = 1;
-  s.esecuzione.EtichettaStampa = "1x";
   auto& c = s.comandi;
   c.TitoloFrame1 = "Pronostico:";
   c.LabRicalcoloVisibile = false;

@@ -73,8 +73,8 @@ void TabellonePronostico::ScartaSistemaSviluppato() {
 void TabellonePronostico::ApplicaModoCella() {
   auto& ese = s_.esecuzione;
   if (ModoClick != kGiaDipinta) {
-    if (ese.ParametroComune == IgnoraProssimoClick) {
-      ese.ParametroComune = 0;
+    if (ese.ClickTabelloneDaIgnorare) {
+      ese.ClickTabelloneDaIgnorare = false;
       return;
     }
     ScartaSistemaSviluppato();

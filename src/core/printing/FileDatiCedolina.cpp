@@ -71,12 +71,4 @@ DatiCedolina LeggiDatiCedolina(const Stato& s) {
   return d;
 }
 
-void PrestaCedolinaAllaStampa(Stato& s) { s.esecuzione.EtichettaStampa = "Cedolina"; }
-
-void SegnaCedolinaStampata(Stato& s) {
-  if (s.esecuzione.EtichettaStampa == "Cedolina") s.esecuzione.EtichettaStampa = "Stampato";
-}
-
-bool CedolinaStampata(const Stato& s) { return s.esecuzione.EtichettaStampa == "Stampato"; }
-
 }  // namespace zef

@@ -27,10 +27,4 @@ bool ScriviDatiCedolina(Stato& s, const DatiCedolina& d, int* numero = nullptr);
 // state outside 0..2 counts as not played and a negative count as 0.
 DatiCedolina LeggiDatiCedolina(const Stato& s);
 
-// A system lent to the print windows for its slips carries the print label "Cedolina"; a print
-// job that went through turns it into "Stampato", which the lender reads back.
-void PrestaCedolinaAllaStampa(Stato& s);
-void SegnaCedolinaStampata(Stato& s);
-bool CedolinaStampata(const Stato& s);
-
 }  // namespace zef

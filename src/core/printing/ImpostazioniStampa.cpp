@@ -176,7 +176,7 @@ bool SalvaAllaChiusura(Stato& s) {
   return ok;
 }
 
-void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& stampanti) {
+bool ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& stampanti) {
   auto corrente = [&] { return stampanti.Corrente ? stampanti.Corrente() : std::string(); };
   auto scegli = [&](const std::string& n) {
     if (stampanti.Scegli) stampanti.Scegli(n);
@@ -189,7 +189,7 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
   if (modo == 2) {
     Avviso a;
     if (st.StampanteSchedine == st.StampanteCedolina) {
-      if (!ChiediCartaCedolina(s, corrente())) return;
+      if (!ChiediCartaCedolina(s, corrente())) return false;
     } else {
       a.titolo = "Stampa Schedine...";
       a.righe[0] = "Inserire foglio carta 5 Cn. più lungo di una schedina.";
@@ -197,23 +197,21 @@ void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& 
       a.righe[2] = "Stampante Schedine Selezionata    " + corrente();
       scegli(st.StampanteCedolina);
       a.righe[3] = "Stampante Cedolina Selezionata    " + corrente();
-      if (!chiedi(a)) return;
+      if (!chiedi(a)) return false;
     }
   }
-  if (modo > 2) return;
-  if (modo < 2 || st.StampanteSchedine == st.StampanteCedolina2) {
-    ChiediSchedineInserite(s, corrente());
-  } else {
-    Avviso a;
-    a.titolo = "Stampa Schedine...";
-    a.righe[0] =
-        "Accettarsi che le schedine siano inserite nella stampante nel verso che si e selezionato.";
-    a.righe[1] = "(Orizzontale o Verticale). Premere 'Sì' Per Procedere con la Stampa.:";
-    a.righe[2] = "Stampante Schedine Selezionata    " + corrente();
-    scegli(st.StampanteCedolina2);
-    a.righe[3] = "Stampante Cedolina Selezionata    " + corrente();
-    chiedi(a);
-  }
+  if (modo > 2) return false;
+  if (modo < 2 || st.StampanteSchedine == st.StampanteCedolina2)
+    return ChiediSchedineInserite(s, corrente());
+  Avviso a;
+  a.titolo = "Stampa Schedine...";
+  a.righe[0] =
+      "Accettarsi che le schedine siano inserite nella stampante nel verso che si e selezionato.";
+  a.righe[1] = "(Orizzontale o Verticale). Premere 'Sì' Per Procedere con la Stampa.:";
+  a.righe[2] = "Stampante Schedine Selezionata    " + corrente();
+  scegli(st.StampanteCedolina2);
+  a.righe[3] = "Stampante Cedolina Selezionata    " + corrente();
+  return chiedi(a);
 }
 
 namespace {

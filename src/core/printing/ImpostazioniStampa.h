@@ -33,8 +33,8 @@ struct SceltaStampante {
 };
 
 // Asks to confirm a slip print run (mode 0 slips only, 1 with receipt, 2 receipt on plain paper).
-// The answer is in CodiceAvviso: 1 when every notice was confirmed.
-void ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& stampanti);
+// True when every notice was confirmed; a mode above 2 asks nothing and is not confirmed.
+bool ConfermaStampaSchedine(Stato& s, std::int32_t modo, const SceltaStampante& stampanti);
 
 // The two paper questions of a printer that prints both slips and receipts, captioned with the
 // printer in use: a sheet of plain paper for the receipt, then the slips back in. True on "Sì".

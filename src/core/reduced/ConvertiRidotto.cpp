@@ -124,7 +124,6 @@ bool ConvertiRidottoInColonne(Stato& s, std::int32_t conteggio) {
         "Ho provare a reinstallare il programma.\n"
         "Nome ridotto = " +
         s.sistemi.SorgenteColonne;
-    s.esecuzione.ParametroComune = 64;
     if (s.avvisi) s.avvisi->Messaggio("Ridotto manomesso:", testo, 64);
     return false;
   }

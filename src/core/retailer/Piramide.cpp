@@ -258,16 +258,14 @@ std::int32_t CaricaSistemaPiramide(Stato& s, const Piramide& p, const std::strin
 void StampaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t quote,
                            const std::string& descrizione, const std::function<void()>& stampa) {
   auto& e = s.esecuzione;
-  const std::string etichetta = e.EtichettaStampa, nomePrima = e.NomeSistema;
+  const std::string nomePrima = e.NomeSistema;
   const std::int32_t quotePrima = s.stampa.QuoteSistema;
-  e.EtichettaStampa = "Piramide";
   s.stampa.QuoteSistema = std::max(1, quote);
   e.NomeSistema = nome;
   s.calcolo.DescrizioneSistema = descrizione;
   if (stampa) stampa();
   s.stampa.QuoteSistema = quotePrima;
   e.NomeSistema = nomePrima;
-  e.EtichettaStampa = etichetta;
 }
 
 void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<void()>& mostra) {

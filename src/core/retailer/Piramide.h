@@ -90,8 +90,7 @@ std::string CodiceDaVoce(const std::string& voce);
 std::int32_t CaricaSistemaPiramide(Stato& s, const Piramide& p, const std::string& voce);
 
 // The loaded pyramid system printed by the slips window (stampa opens it) under the pyramid's
-// name, shares (at least 1) and description, with the print label "Piramide"; the name, shares
-// and label come back afterwards.
+// name, shares (at least 1) and description; the name and shares come back afterwards.
 void StampaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t quote,
                            const std::string& descrizione, const std::function<void()>& stampa);
 // Another window (mostra opens it) shows the loaded pyramid system under the pyramid's name, which

@@ -46,7 +46,7 @@ bool SalvabileSopra(const Stato& s, const std::string& rel) {
   return std::find(n.begin(), n.end(), rel) == n.end();
 }
 
-void IgnoraProssimoClickTabellone(Stato& s) { s.esecuzione.ParametroComune = IgnoraProssimoClick; }
+void IgnoraProssimoClickTabellone(Stato& s) { s.esecuzione.ClickTabelloneDaIgnorare = true; }
 
 bool LavoroInCorso(const Stato& s) {
   return s.esecuzione.SviluppoInCorso == 1 || s.sistemi.OperazioneColonneInCorso;

@@ -77,7 +77,8 @@ struct StatoEsecuzione {
   std::int32_t ModificheNonSalvate = 0;
   std::uint8_t CondizioniModificate = 0;
   std::int32_t CondizioneCorrente = 0;  // the condition an editor window starts from
-  std::int32_t ParametroComune = 0;
+  // A file list that lay over the board was double-clicked: the board's next click is its echo.
+  bool ClickTabelloneDaIgnorare = false;
   // The run's own state, not a hand-over: the window that shows the running development's
   // progress, set as a run starts and cleared as it ends.
   std::uint8_t FinestraChiamante = 0;
@@ -89,7 +90,6 @@ struct StatoEsecuzione {
   std::int32_t ComandoInCorso = 0;
   std::uint8_t CalcoloAnnullato = 0;
   std::int32_t CodiceAvviso = 0;
-  std::string EtichettaStampa;
   std::string NomeSistema;
   std::int32_t NumeroQuote = 1;
   std::int32_t GiocoExtra = 1;   // 2 = the extra-number game is played with the columns
@@ -186,9 +186,7 @@ void ScegliGiocoExtra(Stato& s, bool conExtra);
 // reset are refused from inside it, as a second development is.
 bool LavoroInCorso(const Stato& s);
 
-// The value a file manager leaves in ParametroComune after a double click: the next board click
-// is swallowed (the list lay over the board).
-inline constexpr std::int32_t IgnoraProssimoClick = 981;
+// A file manager's double click over the board: the next board click is swallowed.
 void IgnoraProssimoClickTabellone(Stato& s);
 
 }  // namespace zef

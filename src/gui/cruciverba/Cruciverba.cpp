@@ -478,7 +478,6 @@ void Cruciverba::Form_Load() {
   StatoCruciverba& c = s_.cruciverba;
   c.ConteggioSistemiCruciverba = {};
   statoNumeriIniziale_ = s_.pronostico.StatoNumeri;
-  s_.esecuzione.EtichettaStampa.clear();
   aggiornamento_ = true;
   CheckElimina->setChecked(c.EliminazioneUguali == 1);
   RipristinaPosizione(*this, s_, kPosizione);

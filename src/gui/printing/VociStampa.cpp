@@ -17,12 +17,16 @@
 
 namespace zef::gui {
 
-void ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine) {
+bool ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine) {
   Stato& s = principale.stato();
-  StampaConQuoteDelSistema(s, [&s, &principale, origine] {
+  bool stampato = false;
+  StampaConQuoteDelSistema(s, [&s, &principale, origine, &stampato] {
     ImpostaStampa w(s, &principale, origine);
-    if (!w.Rifiutata()) w.exec();
+    if (w.Rifiutata()) return;
+    w.exec();
+    stampato = w.Stampato();
   });
+  return stampato;
 }
 
 void ApriStampaTabulato(FinestraPrincipale& principale) {

@@ -10,8 +10,9 @@ namespace zef::gui {
 
 // "Stampa schedine" (F8), "Stampa tabulato" and "Imposta stampa" in "S&tampa".
 void CollegaComandiStampa(FinestraPrincipale& principale);
-// The slip printing window, modal, on the current system ("Stampa schedine", F8).
-void ApriStampaSchedine(FinestraPrincipale& principale,
+// The slip printing window, modal, on the current system ("Stampa schedine", F8). True when it
+// printed.
+bool ApriStampaSchedine(FinestraPrincipale& principale,
                         OrigineSchedine origine = OrigineSchedine::Sistema);
 // The tabulation window, modal ("Stampa tabulato").
 void ApriStampaTabulato(FinestraPrincipale& principale);

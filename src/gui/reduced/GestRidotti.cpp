@@ -26,6 +26,7 @@
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/PosizioneFinestra.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/printing/VociStampa.h"
 #include "gui/reduced/TabelloneNumeri.h"
 #include "gui/systems/ElencoFile.h"
 
@@ -406,7 +407,7 @@ void GestRidotti::CommApri_Click(int indice) {
     return;
   }
   StampaCedolineRidotto(s_, pronostico_, v, HScrNome->value(), quote, LabNome->text().toStdString(),
-                        [this] { p_.Comandi().ApriFinestra(comando::StampaSchedine); });
+                        [this] { return ApriStampaSchedine(p_); });
 }
 
 void GestRidotti::ComTabulato_Click(int indice) {

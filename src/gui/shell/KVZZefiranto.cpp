@@ -288,7 +288,7 @@ void KVZZefiranto::closeEvent(QCloseEvent* e) {
 
 void KVZZefiranto::ScaricaTutteLeFinestre() {
   stato_.esecuzione.ChiusuraRichiesta = 100;  // the permanent windows accept their close now
-  stato_.esecuzione.ParametroComune = 0;
+  stato_.esecuzione.ClickTabelloneDaIgnorare = false;
   for (QWidget* w : finestre_.Tutte()) {
     w->close();
     w->deleteLater();

@@ -334,7 +334,6 @@ TEST(MenuGruppi, VociDelleCelle) {
     SCOPED_TRACE(Cella(k.colonna, k.riga).Didascalia);
     StatoInMemoria t;
     t.s.gioco.NumeriGioco = 48;
-    t.s.esecuzione.ParametroComune = -7;
     k.prepara(t.s.condizioni);
     const MenuGruppo* m = MenuDelGruppo(Cella(k.colonna, k.riga));
     ASSERT_NE(m, nullptr);
@@ -354,8 +353,6 @@ TEST(MenuGruppi, VociDelleCelle) {
     EXPECT_EQ(testi, k.testi);
     EXPECT_EQ(abilitate, k.abilitate);
     EXPECT_EQ(m->TuttoAttivato ? std::string(m->TuttoAttivato) : "", k.tutto ? k.tutto : "");
-    // The items carry their conditions: no base is left in the state for the click.
-    EXPECT_EQ(t.s.esecuzione.ParametroComune, -7);
   }
 }
 
@@ -381,11 +378,8 @@ TEST(MenuGruppi, VociETutto) {
   StatoInMemoria t;
   t.s.gioco.NumeriGioco = 48;
   ImpostazioneCondizioni& imp = t.s.condizioni;
-  auto& ese = t.s.esecuzione;
-  // No value anywhere: no menu, the base untouched.
-  ese.ParametroComune = -7;
+  // No value anywhere: no menu.
   EXPECT_TRUE(PreparaMenuGruppo(t.s, *MenuDelGruppo(Cella(0, 9))).empty());
-  EXPECT_EQ(ese.ParametroComune, -7);
   // One shared shape, two groups: item 1 is condition 3, then 13.
   imp.ValoriCondizione[3][1] = imp.ValoriCondizione[13][1] = 1;
   for (auto [riga, colonna, condizione] : {std::tuple{9, 0, 3}, {0, 1, 13}}) {

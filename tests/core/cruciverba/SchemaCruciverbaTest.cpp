@@ -288,8 +288,6 @@ TEST(SchemaCruciverba, ColonneDelloSchemaNeiTreModi) {
     const ColonneCruciverba r = RicontaColonneSchema(s);
     EXPECT_EQ(r.totale, k.totale) << "mode " << k.modo;
     EXPECT_EQ(c.ColonneSchema, k.totale);
-    // The count is the answer: none is left behind to size a later lookup's matrix.
-    EXPECT_EQ(s.esecuzione.ParametroComune, 0);
     EXPECT_EQ(r.perTipo[1], 6 * 28);
     EXPECT_EQ(r.perTipo[2], 8);
     EXPECT_EQ(r.perTipo[5], 14);

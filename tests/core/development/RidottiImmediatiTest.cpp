@@ -144,13 +144,11 @@ TEST(RidottiImmediati, AdozioneSecondoIlGenere) {
     EXPECT_EQ(s.sviluppo.DifferenzaColonne, k.differenza) << k.riga;
     EXPECT_EQ(s.sviluppo.CoperturaSistema, 100.0);
     EXPECT_EQ(s.stampa.QuoteSistema, 3);
-    EXPECT_EQ(s.esecuzione.EtichettaStampa, "1x");
     EXPECT_EQ(s.pronostico.StatoNumeri, p);
   }
 }
 
-// The window's answer decides: a "1x" left in the print label by an earlier adoption or by the
-// forecast does not make a closed window show a system it never adopted.
+// The window's answer decides whether a system is shown as adopted.
 TEST(RidottiImmediati, FineDellaFinestraSecondoLaRisposta) {
   for (const bool adottato : {false, true}) {
     SCOPED_TRACE(adottato);
@@ -158,7 +156,6 @@ TEST(RidottiImmediati, FineDellaFinestraSecondoLaRisposta) {
     Stato& s = t.s;
     s.colonne.ColonneInMemoria = 30;
     s.calcolo.MenuSistemaAbilitati = false;
-    s.esecuzione.EtichettaStampa = "1x";
     FineRidottiImmediati(s, adottato);
     EXPECT_EQ(s.calcolo.MenuSistemaAbilitati, adottato);
   }
@@ -235,7 +232,7 @@ struct Consegna {
 };
 
 // The print hand-off: the print window sees the loaded system under the window's forecast, name,
-// shares and difference, and answers "Stampato" when it printed; only then is the play
+// shares and difference, and answers whether it printed; only then is the play
 // registered. Afterwards the current system's values are back and the loaded one is gone.
 TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
   for (const bool stampa : {true, false}) {
@@ -247,7 +244,6 @@ TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
     Stato& s = t.s;
     s.opzioni.NumeroConcorso = 77;
     auto& e = s.esecuzione;
-    e.EtichettaStampa = "x";
     s.stampa.QuoteSistema = 1;
     s.sviluppo.DifferenzaColonne = 1;
     const VoceRidottoImmediato v = Voce("R6N10F0G36V01     30  ");
@@ -263,18 +259,16 @@ TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
       EXPECT_EQ(e.NomeSistema, "Rid5");
       EXPECT_EQ(s.stampa.QuoteSistema, 3);
       EXPECT_EQ(s.sviluppo.DifferenzaColonne, DifferenzaDaGaranzia(3));
-      EXPECT_EQ(e.EtichettaStampa, "Cedolina");
       EXPECT_EQ(s.colonne.ColonneInMemoria, colonne);
       EXPECT_FALSE(t.Leggi("giocate/cedolina.txt").empty());
-      s.pronostico.StatoNumeri[48] = 0;      // the print window unmarks a number
-      if (stampa) SegnaCedolinaStampata(s);  // the job went through
+      s.pronostico.StatoNumeri[48] = 0;  // the print window unmarks a number
+      return stampa;                     // the job went through or not
     });
     EXPECT_EQ(aperture, 1);
     EXPECT_EQ(stampato, stampa);
     EXPECT_EQ(s.pronostico.StatoNumeri, principale);
     EXPECT_EQ(p[48], 0);
     EXPECT_EQ(e.NomeSistema, "mio");
-    EXPECT_EQ(e.EtichettaStampa, "x");
     EXPECT_EQ(s.stampa.QuoteSistema, 1);
     EXPECT_EQ(s.sviluppo.DifferenzaColonne, 1);
     EXPECT_EQ(s.colonne.ColonneInMemoria, 0);
@@ -293,13 +287,12 @@ TEST(RidottiImmediati, StampaDelleCedolineAOgniPassoGuasto) {
     Consegna k;
     Stato& s = k.t.s;
     s.opzioni.NumeroConcorso = 77;
-    s.esecuzione.EtichettaStampa = "x";
     ASSERT_TRUE(CaricaRidottoScelto(s, k.p, v));
     s.dati.UsaStrato(strato);
     int aperture = 0;
     const bool stampato = StampaCedolineRidotto(s, k.p, v, 5, 3, "Rid5", [&] {
       ++aperture;
-      SegnaCedolinaStampata(s);
+      return true;
     });
     s.dati.UsaStrato(StratoDisco());
     EXPECT_EQ(s.pronostico.StatoNumeri, k.principale);

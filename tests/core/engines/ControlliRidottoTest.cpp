@@ -176,7 +176,6 @@ TEST(PreparaRidottoSviluppo, OrtogonaleCodiceESoglia) {
   // No "O" table for it: the lookup's retry leaves the code with the letter R.
   EXPECT_EQ(t.s.sistemi.SorgenteColonne.substr(1, 9), "6N07F1G35");
   EXPECT_EQ(r.SogliaGaranzia, 2);
-  EXPECT_EQ(t.s.esecuzione.ParametroComune, 0);
   EXPECT_EQ(t.s.calcolo.DescrizioneSistema, "Ortogonale Gar.3  con 5 Numeri L.6");
   EXPECT_EQ(t.s.comandi.FisseRidotto, 1);
 }

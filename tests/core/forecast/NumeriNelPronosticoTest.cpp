@@ -37,7 +37,6 @@ TEST(NumeriNelPronostico, AggiuntiOSostituiti) {
     EXPECT_EQ(giocati, k.giocati);
     EXPECT_EQ(fissi, k.fissi);
     EXPECT_EQ(t.s.pronostico.NumeroFisse, static_cast<int>(k.fissi.size()));
-    EXPECT_EQ(t.s.esecuzione.EtichettaStampa, "1x");
     EXPECT_EQ(t.s.comandi.TitoloFrame1, "Pronostico:");
     EXPECT_FALSE(t.s.comandi.LabRicalcoloVisibile);
     EXPECT_EQ(t.s.sviluppo.ModoRielaborazione, 0);

@@ -199,10 +199,10 @@ TEST_F(Tabellone, OgniCambioScartaIlSistemaSviluppato) {
 }
 
 TEST_F(Tabellone, ClicIgnoratoDopoDoppioClic) {
-  s.esecuzione.ParametroComune = IgnoraProssimoClick;
+  IgnoraProssimoClickTabellone(s);
   Clic(12, kSinistro);
   EXPECT_EQ(St(12), 0);
-  EXPECT_EQ(s.esecuzione.ParametroComune, 0);
+  EXPECT_FALSE(s.esecuzione.ClickTabelloneDaIgnorare);
   Clic(12, kSinistro);
   EXPECT_EQ(St(12), 1);
 }

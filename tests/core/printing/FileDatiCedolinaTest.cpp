@@ -45,23 +45,4 @@ TEST(FileDatiCedolina, FileCortiODanneggiati) {
   EXPECT_EQ(d.valori, (std::array<std::int32_t, 9>{12, 0, 3, 0, 0, 0, 0, 0, 0}));
 }
 
-// Only a lent system's label turns into "Stampato": other print labels stay as they are.
-TEST(FileDatiCedolina, CedolinaPrestataEStampata) {
-  struct Caso {
-    const char* prima;
-    bool presta;
-    const char* dopo;
-  };
-  for (const Caso& c : {Caso{"1x", true, "Stampato"}, Caso{"Stampato", false, "Stampato"},
-                        Caso{"Piramide", false, "Piramide"}, Caso{"", false, ""}}) {
-    SCOPED_TRACE(c.prima);
-    test::StatoInMemoria m;
-    m.s.esecuzione.EtichettaStampa = c.prima;
-    if (c.presta) PrestaCedolinaAllaStampa(m.s);
-    SegnaCedolinaStampata(m.s);
-    EXPECT_EQ(m.s.esecuzione.EtichettaStampa, c.dopo);
-    EXPECT_EQ(CedolinaStampata(m.s), std::string(c.dopo) == "Stampato");
-  }
-}
-
 }  // namespace zef

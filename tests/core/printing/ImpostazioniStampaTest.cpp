@@ -108,29 +108,29 @@ TEST(ConfermaStampaSchedine, AvvisiPerModo) {
     std::string schedine, cedolina, cedolina2;
     std::deque<int> risposte;
     size_t avvisi;
-    int risposta;
+    bool confermata;
   };
   for (const Caso& c : std::vector<Caso>{
-           {0, "A", "A", "A", {1}, 1, 1},
-           {1, "A", "B", "", {1}, 1, 1},
-           {2, "A", "A", "A", {1, 1}, 2, 1},
-           {2, "A", "B", "", {2}, 1, 2},  // refused at the receipt notice
-           {2, "A", "B", "", {1, 1}, 2, 1},
-           {3, "A", "A", "A", {}, 0, 77},
+           {0, "A", "A", "A", {1}, 1, true},
+           {0, "A", "A", "A", {2}, 1, false},
+           {1, "A", "B", "", {1}, 1, true},
+           {2, "A", "A", "A", {1, 1}, 2, true},
+           {2, "A", "B", "", {2}, 1, false},  // refused at the receipt notice
+           {2, "A", "B", "", {1, 1}, 2, true},
+           {2, "A", "B", "", {1, 2}, 2, false},  // refused at the slips notice
+           {3, "A", "A", "A", {}, 0, false},
        }) {
     SCOPED_TRACE(testing::Message() << "row " << c.modo << ", " << c.schedine);
     test::StatoDiProva p;
     p.s.stampa.StampanteSchedine = c.schedine;
     p.s.stampa.StampanteCedolina = c.cedolina;
     p.s.stampa.StampanteCedolina2 = c.cedolina2;
-    p.s.esecuzione.CodiceAvviso = 77;
     p.avvisi.risposte = c.risposte;
     std::string corrente = c.schedine;
     SceltaStampante sc{[&] { return corrente; },
                        [&](const std::string& n) { corrente = n.empty() ? "Ultima" : n; }};
-    ConfermaStampaSchedine(p.s, c.modo, sc);
+    EXPECT_EQ(ConfermaStampaSchedine(p.s, c.modo, sc), c.confermata);
     ASSERT_EQ(p.avvisi.mostrati.size(), c.avvisi) << c.modo;
-    EXPECT_EQ(p.s.esecuzione.CodiceAvviso, c.risposta);
     for (const auto& a : p.avvisi.mostrati) EXPECT_EQ(a.codice, 105);
     if (c.avvisi == 0) continue;
     const auto& primo = p.avvisi.mostrati[0];

@@ -227,7 +227,6 @@ TEST_F(Lookup, SpareRowsComeFromTheCallerOnly) {
   for (const Caso& k : std::initializer_list<Caso>{
            {"none", 0, 1 + 20'500}, {"seven", 7, 1 + 20'500 + 7}, {"negative", -3, 1 + 20'500}}) {
     SCOPED_TRACE(k.nome);
-    s.esecuzione.ParametroComune = 981;
     s.sistemi.SorgenteColonne = "R6N07F0G36";
     s.comandi.FisseRidotto = 0;
     std::int32_t n = 200'000;

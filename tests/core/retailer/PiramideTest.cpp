@@ -143,21 +143,18 @@ TEST(Piramide, SistemaDellaPiramide) {
   EXPECT_EQ(CaricaSistemaPiramide(s, q, "Seleziona Ridotto"), 0);
 }
 
-// The print and tabulation windows see the pyramid's system under its name (shares at least 1,
-// the print label "Piramide"); the current values come back. Closing discards the system and puts
-// the forecast back.
+// The print and tabulation windows see the pyramid's system under its name (shares at least 1);
+// the current values come back. Closing discards the system and puts the forecast back.
 TEST(Piramide, ConsegneEChiusura) {
   test::StatoDiProva t;
   Stato& s = t.s;
   auto& e = s.esecuzione;
   e.NomeSistema = "mio";
-  e.EtichettaStampa = "x";
   s.stampa.QuoteSistema = 4;
   int aperture = 0;
   StampaSistemaPiramide(s, "pira", 0, "Ridotto", [&] {
     ++aperture;
     EXPECT_EQ(e.NomeSistema, "pira");
-    EXPECT_EQ(e.EtichettaStampa, "Piramide");
     EXPECT_EQ(s.stampa.QuoteSistema, 1);
     EXPECT_EQ(s.calcolo.DescrizioneSistema, "Ridotto");
   });
@@ -168,7 +165,6 @@ TEST(Piramide, ConsegneEChiusura) {
   });
   EXPECT_EQ(aperture, 2);
   EXPECT_EQ(e.NomeSistema, "mio");
-  EXPECT_EQ(e.EtichettaStampa, "x");
   EXPECT_EQ(s.stampa.QuoteSistema, 4);
   std::array<std::uint8_t, 91> prima{};
   prima[3] = 1;

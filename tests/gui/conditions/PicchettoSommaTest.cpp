@@ -178,6 +178,31 @@ TEST(PicchettoSomma, IlCalcoloImmediatoSegueLaRiga) {
   EXPECT_EQ(b.s.colonne.ColonneInMemoria, 0);
 }
 
+// A deletion kept by "No" asks no recalculation; one done asks it (here it finds a run going on,
+// which it stops).
+TEST(PicchettoSomma, EliminazioneRicalcolaSoloSeFatta) {
+  Banco b;
+  b.s.opzioni.CalcoloImmediato = 1;
+  auto& c = b.s.condizioni;
+  c.RighePicchettoSomma = 2;
+  c.MarchePicchettoSomma[1][1] = c.MarchePicchettoSomma[2][2] = 1;
+  PicchettoSomma w(b.s);
+  w.show();
+  auto& e = b.s.esecuzione;
+  e.SviluppoInCorso = 1;
+  e.CalcoloAnnullato = 0;
+  Controllo<QTableWidget>(w, QStringLiteral("MSFGrande"))->setCurrentCell(2, 1);
+  b.p.avvisi.risposte = {2, 1};
+  Controllo<QPushButton>(w, QStringLiteral("Cancella0"))->click();
+  EXPECT_EQ(Cella(w, "MSFGrande", 2, 1), QStringLiteral(" 2    "));
+  EXPECT_EQ(e.CalcoloAnnullato, 0);
+  Controllo<QPushButton>(w, QStringLiteral("Cancella0"))->click();
+  EXPECT_EQ(Cella(w, "MSFGrande", 2, 1), QString());
+  EXPECT_EQ(e.CalcoloAnnullato, 1);
+  e.SviluppoInCorso = 0;
+  Controllo<QPushButton>(w, QStringLiteral("Cancella5"))->click();
+}
+
 TEST(PicchettoSomma, SalvaEImportaUnQuadro) {
   Banco b;
   const auto salva = PicchettoSomma::MostraGestioneSalva;

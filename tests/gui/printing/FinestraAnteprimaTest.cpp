@@ -120,28 +120,21 @@ TEST(FinestraAnteprima, SpoolGuastoDetto) {
   });
 }
 
+// Only the whole document printed counts as printed.
 TEST(FinestraAnteprima, StampaDellaPaginaMostrataODelDocumento) {
-  {
-    Documento d;
-    d.p.s.esecuzione.EtichettaStampa = "Piramide";
-    d.w->Bar_ButtonClick(QStringLiteral("PaginaPiu"));
-    d.w->Bar_ButtonClick(QStringLiteral("StampaPagina"));
-    EXPECT_EQ(test::PagineDelPdf(d.pdf), 1);
-    EXPECT_EQ(d.w->Preview.Page(), 2);  // printing does not move the page on view
-    d.w->Bar_ButtonClick(QStringLiteral("StampaTutto"));
-    EXPECT_EQ(test::PagineDelPdf(d.pdf), 3);
-    EXPECT_EQ(d.p.s.esecuzione.EtichettaStampa, "Piramide");  // only "Cedolina" turns
-    // A chosen page, whatever the page on view.
-    EXPECT_TRUE(d.w->Preview.PrintPage(d.p.s, d.w.get(), 3));
-    EXPECT_EQ(test::PagineDelPdf(d.pdf), 1);
-    EXPECT_FALSE(d.w->Preview.PrintPage(d.p.s, d.w.get(), 4));
-  }
-  {
-    Documento d;
-    d.p.s.esecuzione.EtichettaStampa = "Cedolina";
-    d.w->Bar_ButtonClick(QStringLiteral("StampaTutto"));
-    EXPECT_EQ(d.p.s.esecuzione.EtichettaStampa, "Stampato");
-  }
+  Documento d;
+  d.w->Bar_ButtonClick(QStringLiteral("PaginaPiu"));
+  d.w->Bar_ButtonClick(QStringLiteral("StampaPagina"));
+  EXPECT_EQ(test::PagineDelPdf(d.pdf), 1);
+  EXPECT_EQ(d.w->Preview.Page(), 2);  // printing does not move the page on view
+  EXPECT_FALSE(d.w->Stampato());
+  d.w->Bar_ButtonClick(QStringLiteral("StampaTutto"));
+  EXPECT_EQ(test::PagineDelPdf(d.pdf), 3);
+  EXPECT_TRUE(d.w->Stampato());
+  // A chosen page, whatever the page on view.
+  EXPECT_TRUE(d.w->Preview.PrintPage(d.p.s, d.w.get(), 3));
+  EXPECT_EQ(test::PagineDelPdf(d.pdf), 1);
+  EXPECT_FALSE(d.w->Preview.PrintPage(d.p.s, d.w.get(), 4));
 }
 
 TEST(FinestraAnteprima, SceltaDellaStampante) {

@@ -118,7 +118,6 @@ TEST(ImpostaStampa, SistemaSenzaColonneRifiutato) {
 
 TEST(ImpostaStampa, AnteprimaEStampaSuPdf) {
   Banco b(12);
-  b.p.s.esecuzione.EtichettaStampa = "Cedolina";
   ImpostaStampa w(b.p.s);
   ASSERT_FALSE(w.Rifiutata());
   EXPECT_EQ(w.Textboxx[6]->text(), QStringLiteral(" 3"));
@@ -138,10 +137,11 @@ TEST(ImpostaStampa, AnteprimaEStampaSuPdf) {
     EXPECT_EQ(a.Zoom(), 20);
     a.Bar_ButtonClick(QStringLiteral("StampaTutto"));
   });
+  EXPECT_FALSE(w.Stampato());
   w.PulsStampa_Click(1);
   ASSERT_TRUE(vista);
   EXPECT_EQ(test::PagineDelPdf(b.pdf), 3);
-  EXPECT_EQ(b.p.s.esecuzione.EtichettaStampa, "Stampato");
+  EXPECT_TRUE(w.Stampato());  // printed from the preview
   EXPECT_TRUE(b.p.s.stampa.SistemaInStampa.empty());
 
   // The marks fall where the calibration puts them: column 1 of slip 1 is 1..6 in panel 1.
@@ -244,20 +244,35 @@ TEST(ImpostaStampa, AbbonamentoEIntervallo) {
   EXPECT_TRUE(u.Frame2->isHidden());
 }
 
-// A pyramid's slips print without the paper receipt; the print label left in the state by
-// whatever printed before does not decide it.
+// A pyramid's slips print without the paper receipt.
 TEST(ImpostaStampa, SchedineDiUnaPiramideSenzaCedolinaCarta) {
-  for (const char* etichetta : {"", "Piramide"})
-    for (const OrigineSchedine o : {OrigineSchedine::Sistema, OrigineSchedine::Piramide}) {
-      SCOPED_TRACE(std::string(etichetta) + (o == OrigineSchedine::Piramide ? " piramide" : ""));
-      Banco b(30);
-      b.p.s.esecuzione.EtichettaStampa = etichetta;
-      ImpostaStampa w(b.p.s, nullptr, o);
-      EXPECT_EQ(w.OpCedola[2]->isEnabled(), o == OrigineSchedine::Sistema);
-      if (o == OrigineSchedine::Piramide) {
-        EXPECT_TRUE(w.OpCedola[0]->isChecked());
-      }
+  for (const OrigineSchedine o : {OrigineSchedine::Sistema, OrigineSchedine::Piramide}) {
+    SCOPED_TRACE(o == OrigineSchedine::Piramide ? "piramide" : "sistema");
+    Banco b(30);
+    ImpostaStampa w(b.p.s, nullptr, o);
+    EXPECT_EQ(w.OpCedola[2]->isEnabled(), o == OrigineSchedine::Sistema);
+    if (o == OrigineSchedine::Piramide) {
+      EXPECT_TRUE(w.OpCedola[0]->isChecked());
     }
+  }
+}
+
+// The listing printed whole from the "Tabulato" button's preview counts as the system printed;
+// a preview closed without printing does not.
+TEST(ImpostaStampa, TabulatoStampatoDallAnteprima) {
+  for (const bool stampa : {false, true}) {
+    SCOPED_TRACE(stampa);
+    Banco b(12);
+    ImpostaStampa w(b.p.s);
+    bool vista = false;
+    AllApertura<Frm_P2> apertura([&](Frm_P2& a) {
+      vista = true;
+      if (stampa) a.Bar_ButtonClick(QStringLiteral("StampaTutto"));
+    });
+    w.ComStampaTab->click();
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(w.Stampato(), stampa);
+  }
 }
 
 // The range boxes take typed numbers, kept within the slips there are; "Stampa" prints them.
@@ -381,14 +396,13 @@ TEST(StampaTab, ArrestoDuranteLElenco) {
 
 TEST(ImpostaStampa, StampaFallitaSegnalataENonSegnataComeStampata) {
   Banco b(5);
-  b.p.s.esecuzione.EtichettaStampa = "Cedolina";
   ImpostaFilePdf(QStringLiteral("/cartella/che/non/esiste/stampa.pdf"));
   ImpostaStampa w(b.p.s);
   b.p.avvisi.risposte.push_back(1);
   w.PulsStampa_Click(0);
   ASSERT_EQ(b.p.avvisi.messaggi.size(), 1u);
   EXPECT_EQ(b.p.avvisi.messaggi[0].substr(0, 24), " Errore dalla stampante:");
-  EXPECT_EQ(b.p.s.esecuzione.EtichettaStampa, "Cedolina");
+  EXPECT_FALSE(w.Stampato());
   EXPECT_TRUE(b.p.s.stampa.SistemaInStampa.empty());
 }
 

@@ -45,7 +45,6 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
   });
   w.Comandi().Esegui(comando::RidottiImmediati);
   EXPECT_TRUE(aperta);
-  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "");
 
   GestRidotti g(w);
   EXPECT_EQ(g.windowTitle(), QStringLiteral("Ridotti Immediati:"));
@@ -117,7 +116,6 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
   EXPECT_FALSE(g.Adottato());
   g.CommApri_Click(0);
   EXPECT_TRUE(g.Adottato());
-  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "1x");
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, colonne);
   for (int x = 1; x <= 48; ++x)
     EXPECT_EQ(p.s.pronostico.StatoNumeri[static_cast<std::size_t>(x)], x <= 7 ? 1 : 0) << x;
@@ -143,7 +141,6 @@ TEST(GestRidotti, StampaSchedineECedolina) {
   g.SelezionaRiga(0);
   const int colonne = g.LabNumCol->text().toInt();
   ASSERT_GT(colonne, 0);
-  const std::string chiave = p.s.esecuzione.EtichettaStampa;
   // In the slip printing: "Con Cedolina", then print, confirming every question.
   int schedine = 0;
   QTimer stampa;
@@ -152,7 +149,6 @@ TEST(GestRidotti, StampaSchedineECedolina) {
     if (!m || !m->isVisible()) return;
     stampa.stop();
     EXPECT_EQ(p.s.colonne.ColonneInMemoria, colonne);
-    EXPECT_EQ(p.s.esecuzione.EtichettaStampa, "Cedolina");
     m->OpCedola[1]->click();
     p.avvisi.risposte = {1, 1, 1};
     m->PulsStampa_Click(0);
@@ -163,7 +159,6 @@ TEST(GestRidotti, StampaSchedineECedolina) {
   g.CommApri_Click(1);
   // The receipt page, then one slip a five columns.
   EXPECT_EQ(schedine, 1 + (colonne + 4) / 5);
-  EXPECT_EQ(p.s.esecuzione.EtichettaStampa, chiave);
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);
   const std::string registro = p.Leggi("giocate/c77.cna");
   EXPECT_EQ(registro.rfind("***", 0), 0u);

@@ -45,7 +45,7 @@ TEST(KVZZefiranto, AvvioEChiusuraSuCartellaVuota) {
   EXPECT_EQ(p.s.colonne.CapacitaColonne, 14'000'000);
   EXPECT_EQ(p.s.ColonneIntegrali[48], 12'271'512);
   EXPECT_EQ(p.s.opzioni.CostoColonna, 5000);
-  EXPECT_EQ(p.s.esecuzione.ParametroComune, 0);
+  EXPECT_FALSE(p.s.esecuzione.ClickTabelloneDaIgnorare);
   p.Scrivi("kvz/kvz.kvz", "01 02 03 04 05 06\r\n");
   EXPECT_TRUE(w->close());
   EXPECT_TRUE(w->Chiuso());

@@ -100,7 +100,7 @@ TEST(FinestraElencoFile, DoppioClicSopraIlTabellone) {
     test::StatoDiProva p;
     const std::unique_ptr<FinestraElencoFile> w = k.f.crea(p.s);
     emit w->MSFGestioneS->cellDoubleClicked(0, 1);
-    EXPECT_EQ(p.s.esecuzione.ParametroComune == IgnoraProssimoClick, k.sopra) << k.f.nome;
+    EXPECT_EQ(p.s.esecuzione.ClickTabelloneDaIgnorare, k.sopra) << k.f.nome;
   }
 }
 

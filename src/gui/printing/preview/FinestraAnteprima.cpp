@@ -17,7 +17,6 @@
 #include <cmath>
 
 #include "core/printing/ErroriStampa.h"
-#include "core/printing/FileDatiCedolina.h"
 #include "core/state/Stato.h"
 #include "gui/printing/Stampanti.h"
 
@@ -166,8 +165,8 @@ void FinestraAnteprima::ApplicaZoom() {
 void FinestraAnteprima::Bar_ButtonClick(const QString& chiave) {
   cPrinterPreview& d = Documento();
   if (chiave == QLatin1String("StampaTutto")) {
-    // The receipt counts as printed only once the job went through.
-    if (d.PrintReport(stato_, this)) SegnaCedolinaStampata(stato_);
+    // The document counts as printed only once the job went through.
+    if (d.PrintReport(stato_, this)) stampato_ = true;
   } else if (chiave == QLatin1String("StampaPagina")) {
     bar_->hide();
     QApplication::processEvents();

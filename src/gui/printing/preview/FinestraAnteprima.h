@@ -33,6 +33,8 @@ class FinestraAnteprima : public QDialog {
   void MostraDocumento();
 
   std::int16_t Zoom() const { return zoom_; }
+  // A print of the whole document went through ("StampaTutto").
+  bool Stampato() const { return stampato_; }
   QAction* Pulsante(const QString& chiave) const;
   QLineEdit* Text1 = nullptr;   // pages of the document
   QLineEdit* Text2 = nullptr;   // page shown
@@ -56,6 +58,7 @@ class FinestraAnteprima : public QDialog {
   Stato& stato_;
   std::int16_t zoom_ = 100;
   bool spoolAvvisato_ = false;
+  bool stampato_ = false;
   QToolBar* bar_;
   QScrollArea* scorrimento_;
   std::map<QString, QAction*> pulsanti_;

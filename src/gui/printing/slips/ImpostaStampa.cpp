@@ -19,7 +19,6 @@
 #include "core/base/FileTesto.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/ErroriStampa.h"
-#include "core/printing/FileDatiCedolina.h"
 #include "core/printing/ImpostazioniStampa.h"
 #include "core/printing/NumeriExtra.h"
 #include "core/shell/Opzioni.h"
@@ -178,6 +177,7 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent, OrigineSchedine orig
                                                       : ModoTabulato::ElencoTrenta);
     t.ChStampa[4]->setChecked(true);
     t.exec();
+    stampato_ = stampato_ || t.Stampato();
   });
   connect(ComPropieta, &QPushButton::clicked, this, [this] {
     if (!stato_.stampa.StampanteSchedine.empty())
@@ -442,8 +442,8 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
         OpCedola_Click(0);
       }
       ScegliStampante(s.stampa.StampanteSchedine);
-      ConfermaStampaSchedine(s, p_.opzioni.OpzioneCedolina, StampantiDellaPiattaforma());
-      if (s.esecuzione.CodiceAvviso != 1) return;
+      if (!ConfermaStampaSchedine(s, p_.opzioni.OpzioneCedolina, StampantiDellaPiattaforma()))
+        return;
       ScegliStampante(s.stampa.StampanteSchedine);
       if (PreparaDocumento()) {
         modoStampa_ = 2;
@@ -453,7 +453,7 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
         d.ShowReport();
         // Every page goes once, in one job; the print counts as done only when the job
         // succeeded.
-        if (d.PrintReport(s, this)) SegnaCedolinaStampata(s);
+        if (d.PrintReport(s, this)) stampato_ = true;
       }
       return;
     }
@@ -467,6 +467,7 @@ void ImpostaStampa::PulsStampa_Click(int indice) {
         if (p_.opzioni.OpzioneCedolina == 2)
           anteprima_->Pulsante(QStringLiteral("StampaPagina"))->setEnabled(false);
         anteprima_->exec();
+        stampato_ = stampato_ || anteprima_->Stampato();
       }
     }
   });

@@ -38,6 +38,9 @@ class ImpostaStampa : public QDialog {
   bool Rifiutata() const { return rifiutata_; }
   const StampaSchedine& Parametri() const { return p_; }
   std::uint8_t ModoStampa() const { return modoStampa_; }
+  // The slips went to the printer in a job that went through, from the window or its preview,
+  // or its listing did from the listing's preview.
+  bool Stampato() const { return stampato_; }
 
   std::array<QGroupBox*, 11> FrameS{};
   std::array<QLabel*, 7> LabelLettere{};
@@ -95,6 +98,7 @@ class ImpostaStampa : public QDialog {
   StampaSchedine p_;
   std::uint8_t modoStampa_ = 0;
   bool rifiutata_ = false;
+  bool stampato_ = false;
   std::unique_ptr<frm_PrinterPreview> anteprima_;
 };
 

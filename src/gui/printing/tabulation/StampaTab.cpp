@@ -264,6 +264,7 @@ void StampaTab::AnteprimaStampa_Click() {
       MostraAnteprima(*anteprima_);
     else
       anteprima_->exec();
+    stampato_ = stampato_ || anteprima_->Stampato();
   }
   t_.PosizioneY = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{FrameSS, FrameSSS, PulsanteGiu[0],

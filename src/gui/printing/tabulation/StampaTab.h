@@ -35,6 +35,8 @@ class StampaTab : public QDialog {
   StatoTabulato& Tab() { return t_; }
   void ImpostaModo(ModoTabulato m) { modo_ = m; }
   Frm_P2* Anteprima() const { return anteprima_.get(); }
+  // One of its previews printed the whole listing.
+  bool Stampato() const { return stampato_; }
   // Called instead of the modal preview (tests); by default the preview window is shown modally.
   std::function<void(Frm_P2&)> MostraAnteprima;
 
@@ -77,6 +79,7 @@ class StampaTab : public QDialog {
   StatoTabulato t_;
   ModoTabulato modo_;
   std::unique_ptr<Frm_P2> anteprima_;
+  bool stampato_ = false;
   bool attivato_ = false;
   bool inCorso_ = false;
 };

@@ -932,8 +932,7 @@ void StampaSingola::StampaSinglSistemi_Click() {
   if (ElencoVuoto() || !s_.stampa.SistemaInStampa.empty()) return;
   const int r = std::max(MSFGestioneS->currentRow(), 0) + 1;
   ScegliStampante(s_.stampa.StampanteSchedine);
-  ConfermaStampaSchedine(s_, opzioneStampa_, StampantiDellaPiattaforma());
-  if (s_.esecuzione.CodiceAvviso != 1) return;
+  if (!ConfermaStampaSchedine(s_, opzioneStampa_, StampantiDellaPiattaforma())) return;
   Frame5->setEnabled(false);
   FrameS[13]->show();
   s_.stampa.SistemaInStampa = "Ins";
@@ -947,8 +946,7 @@ void StampaSingola::StampaSinglSistemi_Click() {
 void StampaSingola::StampaSistemi_Click() {
   if (ElencoVuoto() || !s_.stampa.SistemaInStampa.empty()) return;
   ScegliStampante(s_.stampa.StampanteSchedine);
-  ConfermaStampaSchedine(s_, opzioneStampa_, StampantiDellaPiattaforma());
-  if (s_.esecuzione.CodiceAvviso != 1) return;
+  if (!ConfermaStampaSchedine(s_, opzioneStampa_, StampantiDellaPiattaforma())) return;
   // To the PDF printer the whole batch goes under one name asked once, a numbered file a job.
   auto suPdf = [](const std::string& nome) {
     ScegliStampante(nome);

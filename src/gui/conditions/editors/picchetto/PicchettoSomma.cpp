@@ -522,7 +522,7 @@ void PicchettoSomma::TastoNumero(int n, bool segna) {
   RicalcolaSeModificato();
 }
 
-void PicchettoSomma::EliminaRighe(bool silenzioso) {
+bool PicchettoSomma::EliminaRighe(bool silenzioso) {
   int f = std::max(1, MSFGrande->currentRow()), l = f;
   for (const QTableWidgetSelectionRange& x : MSFGrande->selectedRanges())
     if (x.topRow() <= f && f <= x.bottomRow()) l = x.topRow() == f ? x.bottomRow() : x.topRow();
@@ -534,13 +534,14 @@ void PicchettoSomma::EliminaRighe(bool silenzioso) {
     a.titolo = "Elimina Colonne:";
     a.righe = {std::string(), std::string(), std::string(), std::string()};
     a.righe[1] = TestoEliminaColonne(f, l);
-    if (MostraAvviso(stato(), a) == 2) return;
+    if (MostraAvviso(stato(), a) == 2) return false;
   }
   const int tolte = EliminaRighePicchetto(elenco_, stato().condizioni, f, l, silenzioso);
   UltimaRigaUsata = std::max(0, UltimaRigaUsata - tolte);
   for (int r = 1; r <= kRighe; ++r) MostraRiga(r);
   MSFGrande->clearSelection();
   MostraRigaNelQuadrante();
+  return true;
 }
 
 void PicchettoSomma::AccettaIntervallo() {
@@ -729,8 +730,7 @@ void PicchettoSomma::Cancella_Click(int indice) {
   Stato& s = stato();
   switch (indice) {
     case 0:
-      EliminaRighe(false);
-      if (s.esecuzione.CodiceAvviso != 2) {
+      if (EliminaRighe(false)) {
         ModificaInSospeso = true;
         RicalcolaSeModificato();
       }

@@ -63,7 +63,8 @@ class PicchettoSomma : public CorniceEditor {
   void ColoraNumero(int n);
   void AggiornaConteggio();
   void SceltaInColonna();
-  void EliminaRighe(bool silenzioso);
+  // False when the user kept the rows.
+  bool EliminaRighe(bool silenzioso);
   void RendiVisibileRiga();
   void ImpostaRigaElenco(int r);
   void AccettaIntervallo();
