@@ -101,28 +101,20 @@ IntervalloValori IntervalloPossibile(const Stato& s, int n) {
   const int K = static_cast<int>(p.size());
   if (K < 6) return {};
   auto P = [&](int i) { return p[static_cast<size_t>(i - 1)]; };  // p1..pK
-  // The row of the marks table tells the members of a family apart.
-  const int k = d.RigaMarche;
-  if (d.Famiglia == F::Casella) return {P(k), P(K - 6 + k)};
-  if (d.Famiglia == F::Distanza) {
-    switch (k) {
-      case 1:  // extreme
-        return {1, P(K) - P(1)};
-      case 2: {  // least
-        int minimo = 90;
-        for (int i = 2; i <= K; ++i) minimo = std::min(minimo, P(i) - P(i - 1));
-        return {minimo, AlPiuVicino(P(K) - P(1)) + 1};
-      }
-      case 3: {  // largest
-        int massimo = 0;
-        for (int i = 1; i <= 5; ++i) massimo = std::max(massimo, P(K - 5 + i) - P(i));
-        return {1, massimo};
-      }
-      default:  // mean
-        return {1, AlPiuVicino(P(K) - P(1))};
-    }
+  if (d.Famiglia == F::Casella) return {P(d.RigaMarche), P(K - 6 + d.RigaMarche)};
+  if (n == kCondizioneDistanzaEstrema) return {1, P(K) - P(1)};
+  if (n == kCondizioneDistanzaMinima) {
+    int minimo = 90;
+    for (int i = 2; i <= K; ++i) minimo = std::min(minimo, P(i) - P(i - 1));
+    return {minimo, AlPiuVicino(P(K) - P(1)) + 1};
   }
-  if (k == 1) {  // the whole barycentre
+  if (n == kCondizioneDistanzaMassima) {
+    int massimo = 0;
+    for (int i = 1; i <= 5; ++i) massimo = std::max(massimo, P(K - 5 + i) - P(i));
+    return {1, massimo};
+  }
+  if (n == kCondizioneDistanzaMedia) return {1, AlPiuVicino(P(K) - P(1))};
+  if (n == kCondizioneBaricentroTotale) {
     int basso = 0, alto = 0;
     for (int i = 1; i <= 6; ++i) {
       basso += P(i);
@@ -130,7 +122,7 @@ IntervalloValori IntervalloPossibile(const Stato& s, int n) {
     }
     return {basso / 6, alto / 6};
   }
-  const int parita = k == 2 ? 0 : 1;
+  const int parita = n == kCondizioneBaricentroPari ? 0 : 1;
   for (int i = K; i >= 1; --i)
     if (P(i) <= 48 && P(i) % 2 == parita) return {0, P(i)};
   return {};

@@ -19,11 +19,11 @@ ColonnaInEsame ColonnaDiParita(int bits) {
   return c;
 }
 
-// The shape conditions that only tell gaps of 1 and of 2 from the others.
-bool SoloDistanzeUnoDue(int n) { return (n >= 5 && n <= 8) || n == 13 || n == 14; }
-
-// The shape conditions that look only at the parities of the six numbers.
-bool SoloParita(int n) { return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 37); }
+// The shape conditions that look only at the parities of the six numbers: those the counts read
+// from the parity patterns, and the sequels.
+bool SoloParita(int n) {
+  return DallaParitaDi(n) || Condizione(n).Famiglia == FamigliaCondizione::Sequela;
+}
 
 // Per gap 0..90 before the fifth position, its bit of the gap mask: one load, no comparisons.
 // Shifted right by 5 - k, the bit of a gap before position k.
@@ -161,22 +161,29 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     ControlloValore c;
     c.codice = codice;
     c.a = azioni(X);
-    if (codice == 4 && c.a.azioneFuori == PianoSviluppo::Rifiuta) PotaSomma(ctx, c.a);
-    servonoCifre_ = servonoCifre_ || (codice >= 21 && codice <= 34);
-    servonoSomme_ = servonoSomme_ || (codice >= 4 && codice <= 6) || (codice >= 18 && codice <= 20);
-    servonoRitardi_ = servonoRitardi_ || codice == 7;
-    servonoDistanze_ = servonoDistanze_ || codice == 9 || codice == 10;
-    servonoBaricentri_ = servonoBaricentri_ || codice == 19 || codice == 20;
+    using F = FamigliaCondizione;
+    if (X == kCondizioneSommaTotale && c.a.azioneFuori == PianoSviluppo::Rifiuta)
+      PotaSomma(ctx, c.a);
+    servonoCifre_ = servonoCifre_ || d.Famiglia == F::SommaCifre || d.Famiglia == F::NumeroCifre ||
+                    d.Famiglia == F::PresenzaCifra;
+    servonoSomme_ = servonoSomme_ || X == kCondizioneSommaTotale || X == kCondizioneSommaPari ||
+                    X == kCondizioneSommaDispari || d.Famiglia == F::Baricentro;
+    servonoRitardi_ = servonoRitardi_ || X == kCondizioneSommaRitardi;
+    servonoDistanze_ =
+        servonoDistanze_ || X == kCondizioneDistanzaMinima || X == kCondizioneDistanzaMassima;
+    servonoBaricentri_ =
+        servonoBaricentri_ || X == kCondizioneBaricentroPari || X == kCondizioneBaricentroDispari;
     c.fonte = d.PostoPiano;
-    servonoSimmetrie_ = servonoSimmetrie_ || codice == 35 || codice == 36;
+    servonoSimmetrie_ = servonoSimmetrie_ || d.Famiglia == F::DifferenzaSomme;
     valori_.push_back(std::move(c));
   }
 
-  for (int32_t n : ctx.el.ElencoControlliA) {
-    if (n >= 1 && n <= 37) {
+  for (int32_t voce : ctx.el.ElencoControlliA) {
+    const int n = CondizioneDellaVoceA(voce);
+    if (n >= kCondizioniValoreForma.Da && n <= kCondizioniValoreForma.A) {
       attivo_ = true;
       Azioni a = azioni(n);
-      if (SoloDistanzeUnoDue(n)) {
+      if (DalleDistanzeUnoDueDi(n)) {
         controllaDistanze_ = true;
         ControlloDistanze c;
         for (int m = 0; m < 1024; ++m) {
@@ -204,10 +211,10 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         c.a = std::move(a);
         if (!c.a.banale) parita_.push_back(std::move(c));
       } else {
-        servonoDistanze_ = servonoDistanze_ || n == 12 || n == 19 || n == 20;
+        servonoDistanze_ = servonoDistanze_ || DaAnalizzaDistanzeDi(n);
         valori_.push_back({1000 + n, std::move(a), Condizione(n).PostoPiano});
       }
-    } else if (n >= 88 && n <= 99) {
+    } else if (Condizione(n).Famiglia == FamigliaCondizione::CifraPosizione) {
       attivo_ = true;
       const int s = Condizione(n).RigaMarche;
       ControlloPosizione c;
@@ -223,7 +230,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
       // The digit 10 of the marks table is never a value: the catalogue's values are 0..9.
       c.a = azioni(n);
       Posizione(std::move(c), piano);
-    } else if (n == 143) {
+    } else if (n == kCondizioneSommaPicchetto) {
       attivo_ = true;
       const int righe = std::clamp<int>(imp.RighePicchettoSomma, 0, RighePicchettoMassime);
       for (int r = 1; r <= righe; ++r) {

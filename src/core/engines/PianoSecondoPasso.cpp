@@ -1,7 +1,9 @@
 #include "core/engines/PianoSecondoPasso.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ControlliSecondoPasso.h"
@@ -63,31 +65,30 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
                ? -1
                : std::min<int>(static_cast<int>(L), piano.recuperiUsati_);
   };
+  // The conditions of one value each, by the value the plan works out for them.
+  constexpr std::pair<int, Valore> kUnValore[] = {
+      {kCondizioneDecineDiverse, Valore::Decine},
+      {kCondizioneUgualiVincenti, Valore::Uguali},
+      {kCondizioneVicinoVincenti, Valore::Vicini},
+      {kCondizioneUnitaDiverse, Valore::Unita},
+      {kCondizioneConsecutiviTotali, Valore::ConsecutiviTotali},
+      {kCondizioneConsecutiviMax, Valore::ConsecutiviMassimo},
+      {kCondizioneDecinePiuUnita, Valore::DecinePiuUnita},
+      {kCondizioneRitardoAmbata, Valore::Ambata},
+  };
   for (int32_t voce : ctx.el.ElencoControlliA) {
-    if (voce >= 38 && voce <= 41) {
-      voci_.push_back({Valore::Sequenza, voce - 37, conta(voce)});
-    } else if (voce == 45) {
-      voci_.push_back({Valore::Decine, 0, conta(45)});
-    } else if (voce == 46) {
-      voci_.push_back({Valore::Uguali, 0, conta(46)});
-    } else if (voce == 47) {
-      voci_.push_back({Valore::Vicini, 0, conta(47)});
-    } else if (voce >= 48 && voce <= 50) {
-      voci_.push_back({Valore::FinestrePronostico, 52 - voce, conta(voce)});
-    } else if (voce >= 51 && voce <= 58) {
-      const int X = CondizioneDellaVoceA(voce);
-      voci_.push_back({Valore::Resto, Condizione(X).RigaMarche + 2, conta(X)});
-    } else if (voce == 62) {
-      voci_.push_back({Valore::Unita, 0, conta(62)});
-    } else if (voce == 63) {
-      voci_.push_back({Valore::ConsecutiviTotali, 0, conta(63)});
-    } else if (voce == 64) {
-      voci_.push_back({Valore::ConsecutiviMassimo, 0, conta(64)});
-    } else if (voce == 79) {
-      voci_.push_back({Valore::DecinePiuUnita, 0, conta(79)});
-    } else if (voce == 141) {
-      voci_.push_back({Valore::Ambata, 0, conta(141)});
-    } else if (voce == 78) {
+    const int n = CondizioneDellaVoceA(voce);
+    const auto unValore = std::find_if(std::begin(kUnValore), std::end(kUnValore),
+                                       [n](const auto& u) { return u.first == n; });
+    if (unValore != std::end(kUnValore)) {
+      voci_.push_back({unValore->second, 0, conta(n)});
+    } else if (const int sequenza = MembroDi(n, CondizioneSequenze, 1, 4); sequenza > 0) {
+      voci_.push_back({Valore::Sequenza, sequenza, conta(n)});
+    } else if (const int w = MembroDi(n, CondizioneConsecPronostico, 2, 4); w > 0) {
+      voci_.push_back({Valore::FinestrePronostico, w, conta(n)});
+    } else if (Condizione(n).Famiglia == FamigliaCondizione::Resto) {
+      voci_.push_back({Valore::Resto, Condizione(n).RigaMarche + 2, conta(n)});
+    } else if (n == kCondizioneRitardiVari) {
       for (int r = 0; r <= 5; ++r) {
         RigaIntervalli R;
         R.indice = r;
@@ -95,7 +96,7 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
         R.livello = livelloRiga(imp.RitVariLivelli[r]);
         if (RigaConIntervalli(R.celle.data())) ritardiVari_.push_back(R);
       }
-    } else if (voce == 142) {
+    } else if (n == kCondizioneRitardoAmbi) {
       for (int r = 0; r <= 15; ++r) {
         RigaIntervalli R;
         R.indice = r;

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
@@ -20,6 +22,7 @@
 #include "core/conditions/core/CondizioniInGioco.h"
 #include "core/conditions/core/ContaCondizioni.h"
 #include "core/conditions/core/ElenchiCondizioni.h"
+#include "core/conditions/core/Misure.h"
 #include "core/conditions/core/TabelleLink.h"
 #include "core/conditions/editors/MisureArchivio.h"
 #include "core/development/EditoriSequenze.h"
@@ -104,9 +107,85 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
                                     {0, 2, 4, 10, 20, 30, 40},
                                     {0, 3, 8, 13, 20, 33, 48},
                                     {0, 5, 7, 9, 11, 12, 41}};
+  // The conditions that code names by the measure it works out for them.
+  const std::map<std::string, int> perMisura = {
+      {"Consecutivi4", kCondizioneConsecutivi4},
+      {"Consecutivi3", kCondizioneConsecutivi3},
+      {"GapUguali(1)", kCondizioneConsecutivi2},
+      {"GapUgualiSenzaSovrapposti(1)", kCondizioneConsecutivi2Passo},
+      {"AnalizzaDistanze.Gemelli", kCondizioneGemelli},
+      {"GapUguali(2)", kCondizionePonte},
+      {"GapUgualiSenzaSovrapposti(2)", kCondizionePontePasso},
+      {"AnalizzaDistanze.DistanzePari", kCondizioneDistanzePari},
+      {"AnalizzaDistanze.DistanzeDispari", kCondizioneDistanzeDispari},
+      {"AnalizzaCifre.DecineDiverse", kCondizioneDecineDiverse},
+      {"UgualiVincenti", kCondizioneUgualiVincenti},
+      {"VicinoVincenti", kCondizioneVicinoVincenti},
+      {"AnalizzaCifre.UnitaDiverse", kCondizioneUnitaDiverse},
+      {"ContaConsecutivi.Totali", kCondizioneConsecutiviTotali},
+      {"ContaConsecutivi.Massimo", kCondizioneConsecutiviMax},
+      {"CalcolaSimmetrie.DifferenzaMinSomme", kCondizioneDiffSommeMin},
+      {"CalcolaSimmetrie.DifferenzaMaxSomme", kCondizioneDiffSommeMax},
+      {"AnalizzaCifre.NumeroCifre", kCondizioneNumeroCifre},
+      {"SommaColonna", kCondizioneSommaTotale},
+      {"SommaPari", kCondizioneSommaPari},
+      {"SommaDispari", kCondizioneSommaDispari},
+      {"SommaRitardi", kCondizioneSommaRitardi},
+      {"DistanzaEstrema", kCondizioneDistanzaEstrema},
+      {"DistanzaMinima", kCondizioneDistanzaMinima},
+      {"DistanzaMassima", kCondizioneDistanzaMassima},
+      {"DistanzaMedia", kCondizioneDistanzaMedia},
+      {"BaricentroTotale", kCondizioneBaricentroTotale},
+      {"BaricentroPari", kCondizioneBaricentroPari},
+      {"BaricentroDispari", kCondizioneBaricentroDispari},
+      {"AnalizzaCifre.SommaDecine", kCondizioneSommaDecine},
+      {"AnalizzaCifre.SommaUnita", kCondizioneSommaUnita},
+      {"AnalizzaCifre.SommaDecine + SommaUnita", kCondizioneSommaDecineUnita},
+  };
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(Condizione(CondizioneSequenze(k)).Misura,
+              "SequenzeColonna[" + std::to_string(k) + "]");
+  for (int k = 2; k <= 4; ++k)
+    EXPECT_EQ(Condizione(CondizioneConsecPronostico(k)).Misura,
+              "ConsecutiviPronostico(" + std::to_string(k) + ")");
+  size_t nominate = 0;
   for (int n = 0; n < kCondizioniCatalogo; ++n) {
     SCOPED_TRACE(n);
     const DescrittoreCondizione& d = Condizione(n);
+
+    // Code that names a condition by its measure, or by the position, digit or pair its measure
+    // takes, names the one the catalogue gives that measure.
+    if (const auto m = perMisura.find(d.Misura); m != perMisura.end()) {
+      EXPECT_EQ(m->second, n) << d.Misura;
+      ++nominate;
+    }
+    if (d.Famiglia == F::Casella) {
+      EXPECT_EQ(CondizioneCasella(d.RigaMarche), n);
+    } else if (d.Famiglia == F::PresenzaCifra) {
+      EXPECT_EQ(CondizionePresenzaCifra(d.RigaMarche), n);
+    } else if (d.Famiglia == F::DistanzaTraNumeri) {
+      EXPECT_EQ(CondizioneDistanzaTraNumeri(d.RigaMarche), n);
+    }
+
+    // The plan and the checks take a shape condition by what its measure looks at: ValoreForma
+    // gives the value of its conditions, one that only tells gaps of 1 and 2 from the others
+    // keeps its value when every longer gap is 3, and AnalizzaDistanze gives the figures it names.
+    const bool forma = n >= kCondizioniValoreForma.Da && n <= kCondizioniValoreForma.A;
+    for (const ColonnaInEsame& c : colonne) {
+      const int v = ValoreForma(n, c, p.s.condizioni);
+      if (forma) {
+        EXPECT_EQ(ValoreCondizione(n, c, ctx), v);
+      } else {
+        EXPECT_EQ(v, -1);
+      }
+      if (DalleDistanzeUnoDueDi(n)) {
+        ColonnaInEsame corta{0, 1};
+        for (size_t k = 2; k <= 6; ++k) corta[k] = corta[k - 1] + std::min(c[k] - c[k - 1], 3);
+        EXPECT_EQ(ValoreCondizione(n, corta, ctx), ValoreCondizione(n, c, ctx));
+      }
+    }
+    EXPECT_TRUE(!DalleDistanzeUnoDueDi(n) || d.Famiglia == F::Forma);
+    EXPECT_EQ(DaAnalizzaDistanzeDi(n), d.Misura.starts_with("AnalizzaDistanze."));
 
     // The check order lists each condition of a list once, and nothing else.
     EXPECT_EQ(Volte(OrdineControlliA(), n), d.VoceA > 0 ? 1 : 0);
@@ -253,6 +332,7 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     EXPECT_LE(d.UltimoMarcabile, d.ValoreMax);
   }
   EXPECT_EQ(static_cast<int>(righeDebug.size()), kRigheDebug);
+  EXPECT_EQ(nominate, perMisura.size());
 }
 
 // A counted column lands in one cell of each condition's distribution row: the cell of the value

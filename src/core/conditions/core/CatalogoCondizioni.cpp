@@ -263,7 +263,8 @@ struct Costruttore {
       Conta(d);
     }
     // Six numbers hold at most three runs of two, two of three, one of four.
-    for (int k = 2; k <= 4; ++k) c[static_cast<size_t>(37 + k)].UltimoMarcabile = 6 / k;
+    for (int k = 2; k <= 4; ++k)
+      c[static_cast<size_t>(CondizioneSequenze(k))].UltimoMarcabile = 6 / k;
     for (int k = 1; k <= 11; ++k) {
       DescrittoreCondizione& d = Di(22 + k, F::Sequela, kSequele);
       const std::string ordine =
@@ -394,10 +395,10 @@ struct Costruttore {
       d.CodiceB = x.n - 107;
     }
     for (int k = 1; k <= 6; ++k) {
-      DescrittoreCondizione& d = Di(118 + k, F::Casella, kCasella);
+      DescrittoreCondizione& d = Di(CondizioneCasella(k), F::Casella, kCasella);
       Testi(d, "CondCasella", std::to_string(k) + "° Casella",
             "Casella  " + std::to_string(k) + "°", "colonna[" + std::to_string(k) + "]");
-      Valori(d, 0, 90, TM::ValoriCaselle, k, TL::LivelloCondizione, 118 + k, 0, NG);
+      Valori(d, 0, 90, TM::ValoriCaselle, k, TL::LivelloCondizione, d.Numero, 0, NG);
       d.CodiceB = 11 + k;
     }
     static constexpr Voce kBaricentri[] = {
@@ -430,7 +431,8 @@ struct Costruttore {
       d.CodiceB = x.n - 107;
     }
     for (int cifra = 0; cifra <= 9; ++cifra) {
-      DescrittoreCondizione& d = Di(131 + cifra, F::PresenzaCifra, kPresenzaCifra);
+      DescrittoreCondizione& d =
+          Di(CondizionePresenzaCifra(cifra), F::PresenzaCifra, kPresenzaCifra);
       Testi(d, "CondPresenzaCifra", "Presenza Cifra N°" + std::to_string(cifra),
             "Presenza Cifra N°" + N(cifra), "AnalizzaCifre.PresenzeCifra");
       Valori(d, 0, 7, TM::ValoriPresenzaCifra, cifra, TL::LivelliPresenzaCifra, cifra, 0, 7);
@@ -459,12 +461,13 @@ struct Costruttore {
       d.VoceA = 143;
     }
     for (int p = 1; p <= 15; ++p) {
-      DescrittoreCondizione& d = Di(144 + p, F::DistanzaTraNumeri, kDistTraNumeri);
+      DescrittoreCondizione& d =
+          Di(CondizioneDistanzaTraNumeri(p), F::DistanzaTraNumeri, kDistTraNumeri);
       const std::string coppia = std::to_string(kCoppiePosizioni[static_cast<size_t>(p)].i) +
                                  N(kCoppiePosizioni[static_cast<size_t>(p)].j);
       Testi(d, "CondDistanzaTraNumeri", "Dist. Tra Numeri " + coppia,
             "Distanza tra Numeri " + coppia, "DistanzaTraPosizioni");
-      Valori(d, 0, 90, TM::ValoriDistTraNumeri, p, TL::LivelloCondizione, 144 + p, 0, NG);
+      Valori(d, 0, 90, TM::ValoriDistTraNumeri, p, TL::LivelloCondizione, d.Numero, 0, NG);
       d.CodiceB = 36 + p;
     }
     PostiPiano();

@@ -184,6 +184,55 @@ inline constexpr int kCondizioneRitardoAmbata = 141;
 inline constexpr int kCondizioneRitardoAmbi = 142;
 inline constexpr int kCondizioneSommaPicchetto = 143;
 
+// The conditions that code names by the measure it works out for them (the distribution counts
+// write each measure at its condition's row): the descriptor's Misura says the same.
+inline constexpr int kCondizioneConsecutivi4 = 5;
+inline constexpr int kCondizioneConsecutivi3 = 6;
+inline constexpr int kCondizioneConsecutivi2 = 7;
+inline constexpr int kCondizioneConsecutivi2Passo = 8;
+inline constexpr int kCondizioneGemelli = 12;
+inline constexpr int kCondizionePonte = 13;
+inline constexpr int kCondizionePontePasso = 14;
+inline constexpr int kCondizioneDistanzePari = 19;
+inline constexpr int kCondizioneDistanzeDispari = 20;
+inline constexpr int kCondizioneDecineDiverse = 45;
+inline constexpr int kCondizioneUgualiVincenti = 46;
+inline constexpr int kCondizioneVicinoVincenti = 47;
+inline constexpr int kCondizioneUnitaDiverse = 62;
+inline constexpr int kCondizioneConsecutiviTotali = 63;
+inline constexpr int kCondizioneConsecutiviMax = 64;
+inline constexpr int kCondizioneDiffSommeMin = 108;
+inline constexpr int kCondizioneDiffSommeMax = 109;
+inline constexpr int kCondizioneNumeroCifre = 110;
+inline constexpr int kCondizioneSommaTotale = 111;
+inline constexpr int kCondizioneSommaPari = 112;
+inline constexpr int kCondizioneSommaDispari = 113;
+inline constexpr int kCondizioneSommaRitardi = 114;
+inline constexpr int kCondizioneDistanzaEstrema = 115;
+inline constexpr int kCondizioneDistanzaMinima = 116;
+inline constexpr int kCondizioneDistanzaMassima = 117;
+inline constexpr int kCondizioneDistanzaMedia = 118;
+inline constexpr int kCondizioneBaricentroTotale = 125;
+inline constexpr int kCondizioneBaricentroPari = 126;
+inline constexpr int kCondizioneBaricentroDispari = 127;
+inline constexpr int kCondizioneSommaDecine = 128;
+inline constexpr int kCondizioneSommaUnita = 129;
+inline constexpr int kCondizioneSommaDecineUnita = 130;
+// The conditions of one measure taken at k: SequenzeColonna[k] (k = 1..4), the forecast windows
+// of k numbers (4, 3, 2), the number at position k (1..6), the presence of digit k (0..9), the
+// distance of pair k of kCoppiePosizioni (1..15).
+constexpr int CondizioneSequenze(int k) { return 37 + k; }
+constexpr int CondizioneConsecPronostico(int k) { return 52 - k; }
+constexpr int CondizioneCasella(int k) { return 118 + k; }
+constexpr int CondizionePresenzaCifra(int k) { return 131 + k; }
+constexpr int CondizioneDistanzaTraNumeri(int k) { return 144 + k; }
+// The k = da..a at which condition(k) is n, 0 for none.
+constexpr int MembroDi(int n, int (*condizione)(int), int da, int a) {
+  for (int k = da; k <= a; ++k)
+    if (condizione(k) == n) return k;
+  return 0;
+}
+
 // A scan bound that stands for NumeriGioco.
 inline constexpr int kFinoANumeriGioco = 999;
 // CondizioneCorrente left as it was by an opener.
@@ -214,6 +263,22 @@ enum class MisuraSulleEstrazioni : uint8_t {
 constexpr bool DallaParitaDi(int n) {
   return (n >= 1 && n <= 4) || (n >= 9 && n <= 11) || (n >= 15 && n <= 22) || (n >= 34 && n <= 37);
 }
+// The shape conditions whose value only tells gaps of 1 and of 2 from the others, in the order
+// the counts of the distributions work them out.
+inline constexpr std::array<int, 6> kCondizioniDalleDistanzeUnoDue{
+    kCondizioneConsecutivi4,      kCondizioneConsecutivi3, kCondizioneConsecutivi2,
+    kCondizioneConsecutivi2Passo, kCondizionePonte,        kCondizionePontePasso};
+constexpr bool DalleDistanzeUnoDueDi(int n) {
+  for (const int m : kCondizioniDalleDistanzeUnoDue)
+    if (m == n) return true;
+  return false;
+}
+// The shape conditions whose value is a figure of AnalizzaDistanze.
+constexpr bool DaAnalizzaDistanzeDi(int n) {
+  return n == kCondizioneGemelli || n == kCondizioneDistanzePari || n == kCondizioneDistanzeDispari;
+}
+// The conditions whose value ValoreForma gives.
+inline constexpr TrattoCondizioni kCondizioniValoreForma{1, 37};
 
 struct DescrittoreCondizione {
   int Numero = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 #include <type_traits>
 
 #include "core/conditions/core/CatalogoCondizioni.h"
@@ -33,6 +34,39 @@ template <int n>
 constexpr size_t kDiffSomme = RigaContata<TabellaDistribuzione::DistribDiffSomme, n>();
 template <int n>
 constexpr size_t kCifre = RigaContata<TabellaDistribuzione::DistribCifre, n>();
+
+// The row of table t that counts condition n; only in constants, where a miss does not build.
+constexpr size_t RigaContataDi(TabellaDistribuzione t, int n) {
+  const int riga = RigaDistribuzioneDi(t, n);
+  if (riga < 0) throw std::logic_error("the table does not count this condition");
+  return static_cast<size_t>(riga);
+}
+// The rows of table t that count condition(k), by k = primo..K-1.
+template <TabellaDistribuzione t, size_t K>
+constexpr std::array<size_t, K> RigheContate(int (*condizione)(int), size_t primo) {
+  std::array<size_t, K> r{};
+  for (size_t k = primo; k < K; ++k) r[k] = RigaContataDi(t, condizione(static_cast<int>(k)));
+  return r;
+}
+constexpr auto kSlotSequenze =
+    RigheContate<TabellaDistribuzione::DistribCondizioni, 5>(CondizioneSequenze, 1);
+constexpr auto kSlotConsecPronostico =
+    RigheContate<TabellaDistribuzione::DistribCondizioni, 5>(CondizioneConsecPronostico, 2);
+constexpr auto kDistCaselle =
+    RigheContate<TabellaDistribuzione::DistribDistanze, 7>(CondizioneCasella, 1);
+constexpr auto kDistTraNumeri =
+    RigheContate<TabellaDistribuzione::DistribDistanze, 16>(CondizioneDistanzaTraNumeri, 1);
+constexpr auto kCifrePresenza =
+    RigheContate<TabellaDistribuzione::DistribCifre, 10>(CondizionePresenzaCifra, 0);
+// The rows of the shape conditions that gaps of 1 and 2 fix, in the order of the catalogue's list:
+// Consecutivi4, Consecutivi3, then GapUguali and GapUgualiSenzaSovrapposti of 1 and of 2.
+constexpr std::array<size_t, 6> kSlotForme = [] {
+  std::array<size_t, 6> r{};
+  for (size_t i = 0; i < r.size(); ++i)
+    r[i] =
+        RigaContataDi(TabellaDistribuzione::DistribCondizioni, kCondizioniDalleDistanzeUnoDue[i]);
+  return r;
+}();
 
 // A column whose positions have the parities of the pattern (bit p - 1: even).
 ColonnaInEsame ColonnaConParita(int bits) {
@@ -307,13 +341,13 @@ void ContatoreCondizioni::ContaPrefisso(DistribuzioniSistema& d, const ColonnaIn
       ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 1)], unita, peso);
     }
     ContaPeso(dist[0], c[static_cast<size_t>(k)], peso);
-    ContaPeso(dist[kDist<119> + static_cast<size_t>(k) - 1], c[static_cast<size_t>(k)], peso);
+    ContaPeso(dist[kDistCaselle[static_cast<size_t>(k)]], c[static_cast<size_t>(k)], peso);
   }
   for (int j = da; j <= a; ++j)
     for (int i = 1; i < j; ++i) {
       const int p = kCoppia[static_cast<size_t>(i)][static_cast<size_t>(j)];
       const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
-      ContaPeso(dist[kDist<145> + static_cast<size_t>(p) - 1],
+      ContaPeso(dist[kDistTraNumeri[static_cast<size_t>(p)]],
                 c[static_cast<size_t>(q.j)] - c[static_cast<size_t>(q.i)], peso);
       ContaPeso(d.DistribRitardiAmbi[static_cast<size_t>(p)],
                 RitardoCoppia(c[static_cast<size_t>(q.i)], c[static_cast<size_t>(q.j)],
@@ -336,7 +370,7 @@ void VersaCoppie(DistribuzioniSistema& d, ContatoreCondizioni::Prefissi& p, size
         const size_t x = 64 * w + static_cast<size_t>(std::countr_zero(b));
         int64_t& peso = p.pesi[k - 1][x][i];
         const auto bx = static_cast<int32_t>(x);
-        ContaPeso(d.DistribDistanze[kDist<145> + q - 1], bx - a, peso);
+        ContaPeso(d.DistribDistanze[kDistTraNumeri[q]], bx - a, peso);
         ContaPeso(d.DistribRitardiAmbi[q], RitardoCoppia(a, bx, RitardoAmbo), peso);
         peso = 0;
       }
@@ -397,7 +431,7 @@ void ContatoreCondizioni::VersaPrefissi(DistribuzioniSistema& d, Prefissi& p) co
         const size_t x = 64 * w + static_cast<size_t>(std::countr_zero(b));
         int64_t& peso = p.pesi[k - 1][x][0];
         ContaPeso(d.DistribDistanze[0], static_cast<int64_t>(x), peso);
-        ContaPeso(d.DistribDistanze[kDist<119> + k - 1], static_cast<int64_t>(x), peso);
+        ContaPeso(d.DistribDistanze[kDistCaselle[k]], static_cast<int64_t>(x), peso);
         if (motore_) {
           ContaPeso(d.DistribCifrePosizione[2 * k - 2], quote_[x].decina, peso);
           ContaPeso(d.DistribCifrePosizione[2 * k - 1], quote_[x].unita, peso);
@@ -422,32 +456,33 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   }
   if (ordinata) {
     const Corse& corse = corse_[uno];
-    Conta1(slot[kSlot<63>], corse.totali);
-    Conta1(slot[kSlot<64>], corse.massimo);
+    Conta1(slot[kSlot<kCondizioneConsecutiviTotali>], corse.totali);
+    Conta1(slot[kSlot<kCondizioneConsecutiviMax>], corse.massimo);
     for (size_t k = 1; k <= 4; ++k)
-      Conta1(slot[kSlot<38> + static_cast<size_t>(k) - 1], corse.sequenze[k]);
+      Conta1(slot[kSlotSequenze[static_cast<size_t>(k)]], corse.sequenze[k]);
   } else {
     const Consecutivi cons = ContaConsecutivi(c);
-    Conta1(slot[kSlot<63>], cons.Totali);
-    Conta1(slot[kSlot<64>], cons.Massimo);
+    Conta1(slot[kSlot<kCondizioneConsecutiviTotali>], cons.Totali);
+    Conta1(slot[kSlot<kCondizioneConsecutiviMax>], cons.Massimo);
     const auto sequenze = SequenzeColonna(c);
-    for (int k = 1; k <= 4; ++k) Conta1(slot[kSlot<38> + static_cast<size_t>(k) - 1], sequenze[k]);
+    for (int k = 1; k <= 4; ++k) Conta1(slot[kSlotSequenze[static_cast<size_t>(k)]], sequenze[k]);
   }
 
   const SimmetrieSomme simm = CalcolaSimmetrie(c);
-  Conta1(d.DistribDiffSomme[kDiffSomme<108>], simm.DifferenzaMinSomme);
-  Conta1(d.DistribDiffSomme[kDiffSomme<109>], simm.DifferenzaMaxSomme);
+  Conta1(d.DistribDiffSomme[kDiffSomme<kCondizioneDiffSommeMin>], simm.DifferenzaMinSomme);
+  Conta1(d.DistribDiffSomme[kDiffSomme<kCondizioneDiffSommeMax>], simm.DifferenzaMaxSomme);
 
   const AnalisiCifre cifre = AnalizzaCifre(c);
-  Conta1(slot[kSlot<45>], cifre.DecineDiverse);
-  Conta1(slot[kSlot<62>], cifre.UnitaDiverse);
+  Conta1(slot[kSlot<kCondizioneDecineDiverse>], cifre.DecineDiverse);
+  Conta1(slot[kSlot<kCondizioneUnitaDiverse>], cifre.UnitaDiverse);
   Conta1(d.DistribDecinePiuUnita, DecinePiuUnita(cifre));
-  Conta1(d.DistribSommeCifre[kSommaCifre<128>], cifre.SommaDecine);
-  Conta1(d.DistribSommeCifre[kSommaCifre<129>], cifre.SommaUnita);
-  Conta1(d.DistribSommeCifre[kSommaCifre<130>], cifre.SommaDecine + cifre.SommaUnita);
-  Conta1(d.DistribCifre[kCifre<110>], cifre.NumeroCifre());
+  Conta1(d.DistribSommeCifre[kSommaCifre<kCondizioneSommaDecine>], cifre.SommaDecine);
+  Conta1(d.DistribSommeCifre[kSommaCifre<kCondizioneSommaUnita>], cifre.SommaUnita);
+  Conta1(d.DistribSommeCifre[kSommaCifre<kCondizioneSommaDecineUnita>],
+         cifre.SommaDecine + cifre.SommaUnita);
+  Conta1(d.DistribCifre[kCifre<kCondizioneNumeroCifre>], cifre.NumeroCifre());
   for (int k = 0; k <= 9; ++k)
-    Conta1(d.DistribCifre[kCifre<131> + static_cast<size_t>(k)], cifre.PresenzeCifra[k]);
+    Conta1(d.DistribCifre[kCifrePresenza[static_cast<size_t>(k)]], cifre.PresenzeCifra[k]);
   if (motore_) {
     Conta1(d.DistribCifrePosizione[10], cifre.DecinaPosizione[6]);
     Conta1(d.DistribCifrePosizione[11], cifre.UnitaPosizione[6]);
@@ -459,26 +494,27 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
       uguali += uguale_[static_cast<size_t>(c[k])];
       vicini += vicino_[static_cast<size_t>(c[k])];
     }
-    Conta1(slot[kSlot<46>], uguali);
-    Conta1(slot[kSlot<47>], vicini);
+    Conta1(slot[kSlot<kCondizioneUgualiVincenti>], uguali);
+    Conta1(slot[kSlot<kCondizioneVicinoVincenti>], vicini);
   } else if (motore_) {
-    Conta1(slot[kSlot<46>], UgualiVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
-    Conta1(slot[kSlot<47>], VicinoVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
+    Conta1(slot[kSlot<kCondizioneUgualiVincenti>],
+           UgualiVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
+    Conta1(slot[kSlot<kCondizioneVicinoVincenti>],
+           VicinoVincenti(c, imp_->NumeriUguVerticale, numeriGioco_));
   }
 
   auto& dist = d.DistribDistanze;
   Conta1(dist[0], c[6]);
-  Conta1(dist[kDist<115>], DistanzaEstrema(c));
-  Conta1(dist[kDist<116>], DistanzaMinima(c));
-  Conta1(dist[kDist<117>], DistanzaMassima(c));
-  Conta1(dist[kDist<118>], DistanzaMedia(c));
-  Conta1(dist[kDist<124>], c[6]);
-  Conta1(dist[kDist<125>], BaricentroTotale(c));
-  Conta1(dist[kDist<126>], BaricentroPari(c));
-  Conta1(dist[kDist<127>], BaricentroDispari(c));
-  // Pairs with position 6: (1,6) (2,6) .. (5,6) are pairs 5, 9, 12, 14, 15.
-  for (int p : {5, 9, 12, 14, 15})
-    Conta1(dist[kDist<145> + static_cast<size_t>(p) - 1], DistanzaTraPosizioni(c, p));
+  Conta1(dist[kDist<kCondizioneDistanzaEstrema>], DistanzaEstrema(c));
+  Conta1(dist[kDist<kCondizioneDistanzaMinima>], DistanzaMinima(c));
+  Conta1(dist[kDist<kCondizioneDistanzaMassima>], DistanzaMassima(c));
+  Conta1(dist[kDist<kCondizioneDistanzaMedia>], DistanzaMedia(c));
+  Conta1(dist[kDistCaselle[6]], c[6]);
+  Conta1(dist[kDist<kCondizioneBaricentroTotale>], BaricentroTotale(c));
+  Conta1(dist[kDist<kCondizioneBaricentroPari>], BaricentroPari(c));
+  Conta1(dist[kDist<kCondizioneBaricentroDispari>], BaricentroDispari(c));
+  for (int p : kConSesto)
+    Conta1(dist[kDistTraNumeri[static_cast<size_t>(p)]], DistanzaTraPosizioni(c, p));
 
   const int32_t somma = SommaColonna(c);
   if (somma >= 0 && somma < static_cast<int32_t>(resti_.size()))
@@ -487,10 +523,11 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
   else
     for (int dv = 2; dv <= 9; ++dv) Conta1(d.DistribResti[dv - 2], RestoDiviso(int64_t{somma}, dv));
 
-  Conta1(d.DistribSomme[kSomma<111>], somma);
-  Conta1(d.DistribSomme[kSomma<112>], SommaPari(c));
-  Conta1(d.DistribSomme[kSomma<113>], SommaDispari(c));
-  Conta1(d.DistribSomme[kSomma<114>], SommaRitardi(c, archivio_->RitardoCorrente));
+  Conta1(d.DistribSomme[kSomma<kCondizioneSommaTotale>], somma);
+  Conta1(d.DistribSomme[kSomma<kCondizioneSommaPari>], SommaPari(c));
+  Conta1(d.DistribSomme[kSomma<kCondizioneSommaDispari>], SommaDispari(c));
+  Conta1(d.DistribSomme[kSomma<kCondizioneSommaRitardi>],
+         SommaRitardi(c, archivio_->RitardoCorrente));
 
   // The shape conditions that the gaps fix, from one reading of the gaps.
   const AnalisiDistanze distanze = AnalizzaDistanze(g);
@@ -503,18 +540,15 @@ void ContatoreCondizioni::ContaSesto(DistribuzioniSistema& d, const ColonnaInEsa
              GapUguali(g, 1), GapUgualiSenzaSovrapposti(g, 1),
              GapUguali(g, 2), GapUgualiSenzaSovrapposti(g, 2)};
   }
-  for (int n = 5; n <= 8; ++n)
-    Conta1(slot[kSlot<5> + static_cast<size_t>(n) - 5], forme[static_cast<size_t>(n - 5)]);
-  Conta1(slot[kSlot<12>], distanze.Gemelli);
-  Conta1(slot[kSlot<13>], forme[4]);
-  Conta1(slot[kSlot<14>], forme[5]);
+  for (size_t i = 0; i < kSlotForme.size(); ++i) Conta1(slot[kSlotForme[i]], forme[i]);
+  Conta1(slot[kSlot<kCondizioneGemelli>], distanze.Gemelli);
   const auto& finestre = finestre_[ViciniPronostico(c, posto_)];
   for (int w = 4; w >= 2; --w)
-    Conta1(slot[kSlot<48> + 4 - static_cast<size_t>(w)], finestre[static_cast<size_t>(w)]);
+    Conta1(slot[kSlotConsecPronostico[static_cast<size_t>(w)]], finestre[static_cast<size_t>(w)]);
 
   const int64_t ambata = SommaRitardoAmbata(c, archivio_->RitardoAmbata);
   if (ambata < 301) Conta1(d.DistribRitardoAmbata, ambata);
-  for (int p : {5, 9, 12, 14, 15}) {
+  for (int p : kConSesto) {
     const CoppiaPosizioni q = kCoppiePosizioni[static_cast<size_t>(p)];
     Conta1(d.DistribRitardiAmbi[static_cast<size_t>(p)],
            RitardoCoppia(c[q.i], c[q.j], archivio_->RitardoAmbo));
@@ -729,7 +763,7 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   Sospesi::Cella* const massimi = s.massimi.data() + (static_cast<size_t>(max4) * 91 - u5);
   const auto& ritardoCorrente = archivio_->RitardoCorrente;
   const auto& ritardoAmbata = archivio_->RitardoAmbata;
-  auto& sommaRitardi = d.DistribSomme[kSomma<114>];
+  auto& sommaRitardi = d.DistribSomme[kSomma<kCondizioneSommaRitardi>];
   auto& ritardiAmbata = d.DistribRitardoAmbata;
   // Where every sixth number keeps both sums of delays inside their tables, no bounds are checked.
   const bool ritardiDentro = ritardiStretti_ &&
@@ -831,8 +865,8 @@ int64_t ContatoreCondizioni::ContaSesti(DistribuzioniSistema& d, const ColonnaIn
   s.dispari[static_cast<size_t>(5 - pari5) * kRiga + static_cast<size_t>(sommaDispari5 >> 1)] +=
       static_cast<Sospesi::Cella>(pariRapide);
   // At most four different gaps before the sixth.
-  slot[kSlot<12>][static_cast<size_t>(diversi4)] += ripetute;
-  slot[kSlot<12>][static_cast<size_t>(diversi4) + 1] += rapide - ripetute;
+  slot[kSlot<kCondizioneGemelli>][static_cast<size_t>(diversi4)] += ripetute;
+  slot[kSlot<kCondizioneGemelli>][static_cast<size_t>(diversi4) + 1] += rapide - ripetute;
   if (postiUnivoci_) {
     const int64_t vicino = tra(vicino5);
     s.vicini[vicini4 | 1u << 4] += static_cast<Sospesi::Cella>(vicino);
@@ -908,54 +942,52 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     for (int32_t x = i < 5 ? a + 1 : 0; x < 91; ++x)
       if (const int64_t w = conta[x]; w != 0) {
         conta[x] = 0;
-        ContaPeso(dist[kDist<145> + static_cast<size_t>(p) - 1], x - a, w);
+        ContaPeso(dist[kDistTraNumeri[static_cast<size_t>(p)]], x - a, w);
         ContaPeso(d.DistribRitardiAmbi[p], RitardoCoppia(a, x, archivio_->RitardoAmbo), w);
         // The pairs of positions 1 and 6 hold the sixth numbers and the extreme distances.
         if (i == 0) {
           dist[0][static_cast<size_t>(x)] += w;
-          dist[kDist<124>][static_cast<size_t>(x)] += w;
+          dist[kDistCaselle[6]][static_cast<size_t>(x)] += w;
           if (motore_) {
             ContaPeso(d.DistribCifrePosizione[10], quote_[static_cast<size_t>(x)].decina, w);
             ContaPeso(d.DistribCifrePosizione[11], quote_[static_cast<size_t>(x)].unita, w);
           }
           // Only the ends count: a column from a to x.
           const ColonnaInEsame c{0, a, 0, 0, 0, 0, x};
-          ContaPeso(dist[kDist<115>], DistanzaEstrema(c), w);
-          ContaPeso(dist[kDist<118>], DistanzaMedia(c), w);
+          ContaPeso(dist[kDist<kCondizioneDistanzaEstrema>], DistanzaEstrema(c), w);
+          ContaPeso(dist[kDist<kCondizioneDistanzaMedia>], DistanzaMedia(c), w);
         }
       }
   }
   versa(s.forme, [&](size_t m, int64_t w) {
     const Corse& corse = corse_[m & 31u];
-    ContaPeso(slot[kSlot<63>], corse.totali, w);
-    ContaPeso(slot[kSlot<64>], corse.massimo, w);
+    ContaPeso(slot[kSlot<kCondizioneConsecutiviTotali>], corse.totali, w);
+    ContaPeso(slot[kSlot<kCondizioneConsecutiviMax>], corse.massimo, w);
     for (size_t k = 1; k <= 4; ++k)
-      ContaPeso(slot[kSlot<38> + static_cast<size_t>(k) - 1], corse.sequenze[k], w);
+      ContaPeso(slot[kSlotSequenze[static_cast<size_t>(k)]], corse.sequenze[k], w);
     const auto& f = formeDistanze_[m];
-    for (size_t n = 5; n <= 8; ++n) ContaPeso(slot[kSlot<5> + n - 5], f[n - 5], w);
-    ContaPeso(slot[kSlot<13>], f[4], w);
-    ContaPeso(slot[kSlot<14>], f[5], w);
+    for (size_t i = 0; i < kSlotForme.size(); ++i) ContaPeso(slot[kSlotForme[i]], f[i], w);
   });
   versa(s.somme, [&](size_t somma, int64_t w) {
     for (size_t dv = 2; dv <= 9; ++dv) d.DistribResti[dv - 2][resti_[somma][dv]] += w;
-    ContaPeso(d.DistribSomme[kSomma<111>], static_cast<int64_t>(somma), w);
-    ContaPeso(dist[kDist<125>], BaricentroTotale({0, static_cast<int32_t>(somma), 0, 0, 0, 0, 0}),
-              w);
+    ContaPeso(d.DistribSomme[kSomma<kCondizioneSommaTotale>], static_cast<int64_t>(somma), w);
+    ContaPeso(dist[kDist<kCondizioneBaricentroTotale>],
+              BaricentroTotale({0, static_cast<int32_t>(somma), 0, 0, 0, 0, 0}), w);
   });
   versa(s.cifre, [&](size_t k, int64_t w) {
     AnalisiCifre a;
     a.DecineDiverse = static_cast<int32_t>(k / 77);
     a.UnitaDiverse = static_cast<int32_t>(k / 11 % 7);
-    ContaPeso(slot[kSlot<45>], a.DecineDiverse, w);
-    ContaPeso(slot[kSlot<62>], a.UnitaDiverse, w);
+    ContaPeso(slot[kSlot<kCondizioneDecineDiverse>], a.DecineDiverse, w);
+    ContaPeso(slot[kSlot<kCondizioneUnitaDiverse>], a.UnitaDiverse, w);
     ContaPeso(d.DistribDecinePiuUnita, DecinePiuUnita(a), w);
-    ContaPeso(d.DistribCifre[kCifre<110>], static_cast<int64_t>(k % 11), w);
+    ContaPeso(d.DistribCifre[kCifre<kCondizioneNumeroCifre>], static_cast<int64_t>(k % 11), w);
   });
   versa(s.sommeCifre, [&](size_t k, int64_t w) {
     const auto decine = static_cast<int64_t>(k / 55), unita = static_cast<int64_t>(k % 55);
-    ContaPeso(d.DistribSommeCifre[kSommaCifre<128>], decine, w);
-    ContaPeso(d.DistribSommeCifre[kSommaCifre<129>], unita, w);
-    ContaPeso(d.DistribSommeCifre[kSommaCifre<130>], decine + unita, w);
+    ContaPeso(d.DistribSommeCifre[kSommaCifre<kCondizioneSommaDecine>], decine, w);
+    ContaPeso(d.DistribSommeCifre[kSommaCifre<kCondizioneSommaUnita>], unita, w);
+    ContaPeso(d.DistribSommeCifre[kSommaCifre<kCondizioneSommaDecineUnita>], decine + unita, w);
   });
   for (size_t riga = 0; riga < s.righeSimmetrie.size(); ++riga) {
     if (s.righeSimmetrie[riga] == 0) continue;
@@ -966,8 +998,10 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
       if (const int64_t w = conta[ac + 90]; w != 0) {
         conta[ac + 90] = 0;
         const int32_t d1 = std::abs(ac - bc), d2 = std::abs(ac), d3 = std::abs(bc);
-        ContaPeso(d.DistribDiffSomme[kDiffSomme<108>], std::min({d1, d2, d3}), w);
-        ContaPeso(d.DistribDiffSomme[kDiffSomme<109>], std::max({d1, d2, d3}), w);
+        ContaPeso(d.DistribDiffSomme[kDiffSomme<kCondizioneDiffSommeMin>], std::min({d1, d2, d3}),
+                  w);
+        ContaPeso(d.DistribDiffSomme[kDiffSomme<kCondizioneDiffSommeMax>], std::max({d1, d2, d3}),
+                  w);
       }
   }
   auto versaGap = [&](auto& righe, auto& celle, auto& riga, auto scelta) {
@@ -982,13 +1016,13 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
         }
     }
   };
-  versaGap(s.righeMinimi, s.minimi, dist[kDist<116>],
+  versaGap(s.righeMinimi, s.minimi, dist[kDist<kCondizioneDistanzaMinima>],
            [](size_t r, size_t g) { return std::min(r, g); });
-  versaGap(s.righeMassimi, s.massimi, dist[kDist<117>],
+  versaGap(s.righeMassimi, s.massimi, dist[kDist<kCondizioneDistanzaMassima>],
            [](size_t r, size_t g) { return std::max(r, g); });
   versa(s.quinti, [&](size_t x, int64_t w) {
     dist[0][x] += w;
-    dist[kDist<123>][x] += w;
+    dist[kDistCaselle[5]][x] += w;
     if (motore_) {
       ContaPeso(d.DistribCifrePosizione[8], quote_[x].decina, w);
       ContaPeso(d.DistribCifrePosizione[9], quote_[x].unita, w);
@@ -1000,10 +1034,10 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
                                                   s.presenze[k + 20]);
   s.presenze.back() = 0;
   versa(s.presenze, [&](size_t k, int64_t w) {
-    ContaPeso(d.DistribCifre[kCifre<131> + k % 10], static_cast<int64_t>(k / 30 + k / 10 % 3), w);
+    ContaPeso(d.DistribCifre[kCifrePresenza[k % 10]], static_cast<int64_t>(k / 30 + k / 10 % 3), w);
   });
   versa(s.vicini, [&](size_t v, int64_t w) {
-    for (size_t k = 4; k >= 2; --k) ContaPeso(slot[kSlot<48> + 4 - k], finestre_[v][k], w);
+    for (size_t k = 4; k >= 2; --k) ContaPeso(slot[kSlotConsecPronostico[k]], finestre_[v][k], w);
   });
   // A column of q numbers of one parity that sum to somma, the others of the other parity (and
   // adding nothing to that sum): what the measures of that parity read of it.
@@ -1013,8 +1047,8 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     ColonnaInEsame c{0, 1, 1, 1, 1, 1, 1};
     for (int i = 1; i < q; ++i) c[static_cast<size_t>(i)] = 0;
     if (q > 0) c[static_cast<size_t>(q)] = somma;
-    ContaPeso(d.DistribSomme[kSomma<112>], SommaPari(c), w);
-    ContaPeso(dist[kDist<126>], BaricentroPari(c), w);
+    ContaPeso(d.DistribSomme[kSomma<kCondizioneSommaPari>], SommaPari(c), w);
+    ContaPeso(dist[kDist<kCondizioneBaricentroPari>], BaricentroPari(c), w);
   });
   versa(s.dispari, [&](size_t k, int64_t w) {
     const auto q = static_cast<int>(k / kRiga);
@@ -1022,16 +1056,17 @@ void ContatoreCondizioni::Versa(DistribuzioniSistema& d, Sospesi& s) const {
     ColonnaInEsame c{0, 0, 0, 0, 0, 0, 0};
     for (int i = 1; i < q; ++i) c[static_cast<size_t>(i)] = 1;
     if (q > 0) c[static_cast<size_t>(q)] = somma - (q - 1);
-    ContaPeso(d.DistribSomme[kSomma<113>], SommaDispari(c), w);
-    ContaPeso(dist[kDist<127>], BaricentroDispari(c), w);
+    ContaPeso(d.DistribSomme[kSomma<kCondizioneSommaDispari>], SommaDispari(c), w);
+    ContaPeso(dist[kDist<kCondizioneBaricentroDispari>], BaricentroDispari(c), w);
   });
-  versa(s.ritardi, [&](size_t v, int64_t w) { d.DistribSomme[kSomma<114>][v] += w; });
+  versa(s.ritardi,
+        [&](size_t v, int64_t w) { d.DistribSomme[kSomma<kCondizioneSommaRitardi>][v] += w; });
   versa(s.ambata, [&](size_t v, int64_t w) { d.DistribRitardoAmbata[v] += w; });
   // ContaSesti counts them whatever the counter: only the engine's adds them.
   versa(s.confronto, [&](size_t k, int64_t w) {
     if (!motore_) return;
-    ContaPeso(slot[kSlot<46>], static_cast<int64_t>(k / 7), w);
-    ContaPeso(slot[kSlot<47>], static_cast<int64_t>(k % 7), w);
+    ContaPeso(slot[kSlot<kCondizioneUgualiVincenti>], static_cast<int64_t>(k / 7), w);
+    ContaPeso(slot[kSlot<kCondizioneVicinoVincenti>], static_cast<int64_t>(k % 7), w);
   });
 }
 
@@ -1066,7 +1101,7 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     ContaPeso(dist[0], numero(a), C(N - 1, 5));
     for (int k = 1; k <= 6; ++k) {
       const int64_t w = inPosizione(k, a);
-      ContaPeso(dist[kDist<119> + static_cast<size_t>(k) - 1], numero(a), w);
+      ContaPeso(dist[kDistCaselle[static_cast<size_t>(k)]], numero(a), w);
       if (motore_) {
         ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 2)], decina(a), w);
         ContaPeso(d.DistribCifrePosizione[static_cast<size_t>(2 * k - 1)], unita(a), w);
@@ -1082,12 +1117,12 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
         const int64_t w = C(a, i - 1) * C(b - a - 1, j - i - 1) * C(N - 1 - b, 6 - j);
         if (w == 0) continue;
         const int32_t distanza = numero(b) - numero(a);
-        ContaPeso(dist[kDist<145> + static_cast<size_t>(p) - 1], distanza, w);
+        ContaPeso(dist[kDistTraNumeri[static_cast<size_t>(p)]], distanza, w);
         ContaPeso(d.DistribRitardiAmbi[static_cast<size_t>(p)],
                   RitardoCoppia(numero(a), numero(b), archivio_->RitardoAmbo), w);
         if (i == 1 && j == 6) {
-          ContaPeso(dist[kDist<115>], distanza, w);
-          ContaPeso(dist[kDist<118>], (2 * distanza + 5) / 10, w);
+          ContaPeso(dist[kDist<kCondizioneDistanzaEstrema>], distanza, w);
+          ContaPeso(dist[kDist<kCondizioneDistanzaMedia>], (2 * distanza + 5) / 10, w);
         }
       }
   }
@@ -1097,10 +1132,10 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
   for (int s = 0; s < static_cast<int>(somme.size()); ++s) {
     const int64_t w = somme[static_cast<size_t>(s)];
     if (w == 0) continue;
-    ContaPeso(d.DistribSomme[kSomma<111>], s, w);
+    ContaPeso(d.DistribSomme[kSomma<kCondizioneSommaTotale>], s, w);
     for (int dv = 2; dv <= 9; ++dv)
       ContaPeso(d.DistribResti[static_cast<size_t>(dv - 2)], RestoDiviso(int64_t{s}, dv), w);
-    ContaPeso(dist[kDist<125>], s / 6, w);
+    ContaPeso(dist[kDist<kCondizioneBaricentroTotale>], s / 6, w);
   }
   // Even and odd numbers: the sum times 8 plus how many.
   for (int pari = 1; pari >= 0; --pari) {
@@ -1110,10 +1145,12 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     for (int s = 0; s < static_cast<int>(h.size()); ++s) {
       if (h[static_cast<size_t>(s)] == 0) continue;
       const int somma = s / 8, quanti = s % 8;
-      ContaPeso(d.DistribSomme[pari == 1 ? kSomma<112> : kSomma<113>], somma,
-                h[static_cast<size_t>(s)]);
-      ContaPeso(dist[pari == 1 ? kDist<126> : kDist<127>], quanti == 0 ? 0 : somma / quanti,
-                h[static_cast<size_t>(s)]);
+      ContaPeso(d.DistribSomme[pari == 1 ? kSomma<kCondizioneSommaPari>
+                                         : kSomma<kCondizioneSommaDispari>],
+                somma, h[static_cast<size_t>(s)]);
+      ContaPeso(
+          dist[pari == 1 ? kDist<kCondizioneBaricentroPari> : kDist<kCondizioneBaricentroDispari>],
+          quanti == 0 ? 0 : somma / quanti, h[static_cast<size_t>(s)]);
     }
   }
   // Sums of per-number figures, the last state standing for every sum past the table.
@@ -1124,15 +1161,16 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     });
     for (int s = 0; s < fine; ++s) ContaPeso(riga, s, h[static_cast<size_t>(s)]);
   };
-  sommaTagliata(d.DistribSomme[kSomma<114>],
+  sommaTagliata(d.DistribSomme[kSomma<kCondizioneSommaRitardi>],
                 [&](int a) { return archivio_->RitardoCorrente[static_cast<size_t>(numero(a))]; });
   sommaTagliata(d.DistribRitardoAmbata,
                 [&](int a) { return archivio_->RitardoAmbata[static_cast<size_t>(numero(a))]; });
-  sommaTagliata(d.DistribSommeCifre[kSommaCifre<128>], decina);
-  sommaTagliata(d.DistribSommeCifre[kSommaCifre<129>], unita);
-  sommaTagliata(d.DistribSommeCifre[kSommaCifre<130>], [&](int a) { return decina(a) + unita(a); });
+  sommaTagliata(d.DistribSommeCifre[kSommaCifre<kCondizioneSommaDecine>], decina);
+  sommaTagliata(d.DistribSommeCifre[kSommaCifre<kCondizioneSommaUnita>], unita);
+  sommaTagliata(d.DistribSommeCifre[kSommaCifre<kCondizioneSommaDecineUnita>],
+                [&](int a) { return decina(a) + unita(a); });
   for (int k = 0; k <= 9; ++k)
-    sommaTagliata(d.DistribCifre[kCifre<131> + static_cast<size_t>(k)],
+    sommaTagliata(d.DistribCifre[kCifrePresenza[static_cast<size_t>(k)]],
                   [&](int a) { return (decina(a) == k && k > 0) + (unita(a) == k); });
   if (motore_) {
     // Each number adds its own share: a column of six copies of it counts six times that.
@@ -1141,10 +1179,10 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
       for (int k = 1; k <= 6; ++k) c[static_cast<size_t>(k)] = numero(a);
       return c;
     };
-    sommaTagliata(slot[kSlot<46>], [&](int a) {
+    sommaTagliata(slot[kSlot<kCondizioneUgualiVincenti>], [&](int a) {
       return UgualiVincenti(sei(a), imp_->NumeriUguVerticale, numeriGioco_) / 6;
     });
-    sommaTagliata(slot[kSlot<47>], [&](int a) {
+    sommaTagliata(slot[kSlot<kCondizioneVicinoVincenti>], [&](int a) {
       return VicinoVincenti(sei(a), imp_->NumeriUguVerticale, numeriGioco_) / 6;
     });
   }
@@ -1153,7 +1191,7 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
     return s | (1 << unita(a)) | (decina(a) > 0 ? 1 << decina(a) : 0);
   });
   for (int s = 0; s < 1024; ++s)
-    ContaPeso(d.DistribCifre[kCifre<110>], ContaBit(static_cast<unsigned>(s)),
+    ContaPeso(d.DistribCifre[kCifre<kCondizioneNumeroCifre>], ContaBit(static_cast<unsigned>(s)),
               cifre[static_cast<size_t>(s)]);
   // Decades and units: the set of units, the decades so far and whether the current decade is
   // already in, as the numbers come in ascending order (state = units * 16 + decades * 2 + in).
@@ -1195,8 +1233,8 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
       const int64_t w = conta[6][static_cast<size_t>(s)];
       if (w == 0) continue;
       const int decine = (s >> 1) & 7, u = ContaBit(static_cast<unsigned>(s >> 4));
-      ContaPeso(slot[kSlot<45>], decine, w);
-      ContaPeso(slot[kSlot<62>], u, w);
+      ContaPeso(slot[kSlot<kCondizioneDecineDiverse>], decine, w);
+      ContaPeso(slot[kSlot<kCondizioneUnitaDiverse>], u, w);
       ContaPeso(d.DistribDecinePiuUnita, decine + u, w);
     }
   }
@@ -1289,12 +1327,15 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
             }
           }
     for (int v = 0; v < 128; ++v) {
-      ContaPeso(dist[kDist<116>], v, minimo[static_cast<size_t>(v)]);
-      ContaPeso(dist[kDist<117>], v, massimo[static_cast<size_t>(v)]);
-      ContaPeso(d.DistribDiffSomme[kDiffSomme<108>], v, diffMin[static_cast<size_t>(v)]);
-      ContaPeso(d.DistribDiffSomme[kDiffSomme<109>], v, diffMax[static_cast<size_t>(v)]);
+      ContaPeso(dist[kDist<kCondizioneDistanzaMinima>], v, minimo[static_cast<size_t>(v)]);
+      ContaPeso(dist[kDist<kCondizioneDistanzaMassima>], v, massimo[static_cast<size_t>(v)]);
+      ContaPeso(d.DistribDiffSomme[kDiffSomme<kCondizioneDiffSommeMin>], v,
+                diffMin[static_cast<size_t>(v)]);
+      ContaPeso(d.DistribDiffSomme[kDiffSomme<kCondizioneDiffSommeMax>], v,
+                diffMax[static_cast<size_t>(v)]);
     }
-    for (int v = 0; v < 8; ++v) ContaPeso(slot[kSlot<12>], v, gemelli[static_cast<size_t>(v)]);
+    for (int v = 0; v < 8; ++v)
+      ContaPeso(slot[kSlot<kCondizioneGemelli>], v, gemelli[static_cast<size_t>(v)]);
   }
   {
     std::array<int32_t, 91> posti{};
@@ -1310,22 +1351,21 @@ bool ContatoreCondizioni::ContaTutte(DistribuzioniSistema& d,
         g[k] = r % 3 + 1;
         c[k] = c[k - 1] + g[k];
       }
-      ContaPeso(slot[kSlot<5>], Consecutivi4(g), w);
-      ContaPeso(slot[kSlot<6>], Consecutivi3(g), w);
-      ContaPeso(slot[kSlot<7>], GapUguali(g, 1), w);
-      ContaPeso(slot[kSlot<8>], GapUgualiSenzaSovrapposti(g, 1), w);
-      ContaPeso(slot[kSlot<13>], GapUguali(g, 2), w);
-      ContaPeso(slot[kSlot<14>], GapUgualiSenzaSovrapposti(g, 2), w);
+      ContaPeso(slot[kSlot<kCondizioneConsecutivi4>], Consecutivi4(g), w);
+      ContaPeso(slot[kSlot<kCondizioneConsecutivi3>], Consecutivi3(g), w);
+      ContaPeso(slot[kSlot<kCondizioneConsecutivi2>], GapUguali(g, 1), w);
+      ContaPeso(slot[kSlot<kCondizioneConsecutivi2Passo>], GapUgualiSenzaSovrapposti(g, 1), w);
+      ContaPeso(slot[kSlot<kCondizionePonte>], GapUguali(g, 2), w);
+      ContaPeso(slot[kSlot<kCondizionePontePasso>], GapUgualiSenzaSovrapposti(g, 2), w);
       const Consecutivi cons = ContaConsecutivi(c);
-      ContaPeso(slot[kSlot<63>], cons.Totali, w);
-      ContaPeso(slot[kSlot<64>], cons.Massimo, w);
+      ContaPeso(slot[kSlot<kCondizioneConsecutiviTotali>], cons.Totali, w);
+      ContaPeso(slot[kSlot<kCondizioneConsecutiviMax>], cons.Massimo, w);
       const auto sequenze = SequenzeColonna(c);
       for (int k = 1; k <= 4; ++k)
-        ContaPeso(slot[kSlot<38> + static_cast<size_t>(k) - 1], sequenze[static_cast<size_t>(k)],
-                  w);
-      ContaPeso(slot[kSlot<48>], ConsecutiviPronostico(c, posti, 4), w);
-      ContaPeso(slot[kSlot<49>], ConsecutiviPronostico(c, posti, 3), w);
-      ContaPeso(slot[kSlot<50>], ConsecutiviPronostico(c, posti, 2), w);
+        ContaPeso(slot[kSlotSequenze[static_cast<size_t>(k)]], sequenze[static_cast<size_t>(k)], w);
+      ContaPeso(slot[kSlotConsecPronostico[4]], ConsecutiviPronostico(c, posti, 4), w);
+      ContaPeso(slot[kSlotConsecPronostico[3]], ConsecutiviPronostico(c, posti, 3), w);
+      ContaPeso(slot[kSlotConsecPronostico[2]], ConsecutiviPronostico(c, posti, 2), w);
     }
   }
   return true;

@@ -19,19 +19,20 @@ std::optional<bool> ControllaCodiceMisura(const ContestoControlli& ctx, int32_t 
 std::optional<bool> ControllaVoceForma(const ContestoControlli& ctx, int32_t voce,
                                        const ColonnaInEsame& c, TallyColonna& t) {
   const ImpostazioneCondizioni& imp = *ctx.imp;
-  if (voce >= 1 && voce <= 37) {
-    const int v = ValoreForma(voce, c, imp);
-    return PassoMarca(imp, ctx.el, voce, v, MarcaValore(imp, voce, v), LivelloValore(imp, voce, v),
-                      t);
+  const int n = CondizioneDellaVoceA(voce);
+  if (n >= kCondizioniValoreForma.Da && n <= kCondizioniValoreForma.A) {
+    const int v = ValoreForma(n, c, imp);
+    return PassoMarca(imp, ctx.el, n, v, MarcaValore(imp, n, v), LivelloValore(imp, n, v), t);
   }
-  if (voce >= 88 && voce <= 99) return ControllaCifraPosizione(ctx, voce, c, t);
-  if (voce == 143) return ControllaSommaPicchetto(imp, c, t);
+  if (Condizione(n).Famiglia == FamigliaCondizione::CifraPosizione)
+    return ControllaCifraPosizione(ctx, n, c, t);
+  if (n == kCondizioneSommaPicchetto) return ControllaSommaPicchetto(imp, c, t);
   return std::nullopt;
 }
 
 bool ControllaCifraPosizione(const ContestoControlli& ctx, int n, const ColonnaInEsame& c,
                              TallyColonna& t) {
-  if (n < 88 || n > 99) return true;
+  if (Condizione(n).Famiglia != FamigliaCondizione::CifraPosizione) return true;
   const ImpostazioneCondizioni& imp = *ctx.imp;
   const int64_t d = *ValoreCondizione(n, c, ctx);
   return PassoMarca(imp, ctx.el, n, d, MarcaValore(imp, n, d), LivelloValore(imp, n, d), t);

@@ -45,21 +45,22 @@ bool RitardiAmbi142(const ContestoControlli& ctx, const ColonnaInEsame& c, Tally
 
 std::optional<bool> ControllaVoceSecondoPasso(const ContestoControlli& ctx, int32_t voce,
                                               const ColonnaInEsame& c, TallyColonna& t) {
-  if (voce >= 42 && voce <= 44) return true;  // entries without a check
-  if (voce == 78) return Ritardi78(ctx, c, t);
   const int X = CondizioneDellaVoceA(voce);
   const FamigliaCondizione f = Condizione(X).Famiglia;
-  const bool unValore = (X >= 38 && X <= 41) || f == FamigliaCondizione::Conteggio ||
-                        f == FamigliaCondizione::Resto || f == FamigliaCondizione::DecinePiuUnita ||
+  if (f == FamigliaCondizione::Riservata) return true;  // entries without a check
+  if (X == kCondizioneRitardiVari) return Ritardi78(ctx, c, t);
+  const bool unValore = MembroDi(X, CondizioneSequenze, 1, 4) > 0 ||
+                        f == FamigliaCondizione::Conteggio || f == FamigliaCondizione::Resto ||
+                        f == FamigliaCondizione::DecinePiuUnita ||
                         f == FamigliaCondizione::RitardoAmbata;
   if (unValore) {
     const ImpostazioneCondizioni& imp = *ctx.imp;
     const int64_t v = *ValoreCondizione(X, c, ctx);
     // A delay sum past the table passes, counted nowhere.
-    if (X == 141 && v >= 301) return true;
+    if (X == kCondizioneRitardoAmbata && v >= 301) return true;
     return PassoMarca(imp, ctx.el, X, v, MarcaValore(imp, X, v), LivelloValore(imp, X, v), t);
   }
-  if (voce == 142) return RitardiAmbi142(ctx, c, t);
+  if (X == kCondizioneRitardoAmbi) return RitardiAmbi142(ctx, c, t);
   return std::nullopt;
 }
 

@@ -46,7 +46,7 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
     bool pieno = false;
     for (int e = 1; e <= numeri && !pieno; ++e) pieno = imp.NumeriColonneFiltro[f][e] == 1;
     if (!pieno) break;
-    if (Attiva(imp, 0)) ++el.NumeroFiltriInGioco;
+    if (Attiva(imp, kCondizioneColonneFiltro)) ++el.NumeroFiltriInGioco;
   }
 
   el.FiltriConPunti.assign(static_cast<size_t>(filtri) + 1, 0);
@@ -66,7 +66,7 @@ void ElencaCondizioniAttive(const ImpostazioneCondizioni& imp, int32_t NumeroFis
 
   auto& B = el.ElencoControlliB;
   if (NumeroFisse > 0) B.push_back(ControlloFisse);
-  if (Attiva(imp, 0)) B.push_back(ControlloColonneFiltro);
+  if (Attiva(imp, kCondizioneColonneFiltro)) B.push_back(ControlloColonneFiltro);
   if (el.NumeroRighePariDispari > 0) B.push_back(ControlloPariDispari);
   for (int c : OrdineControlliB())
     if (inGioco(c)) B.push_back(Condizione(c).CodiceB);
