@@ -1,5 +1,7 @@
 #include "core/development/SviluppoDaComando.h"
 
+#include <chrono>
+
 #include "core/base/Avanzamento.h"
 #include "core/base/Notifiche.h"
 #include "core/development/AvviaSviluppo.h"
@@ -39,12 +41,22 @@ bool Esegui(Stato& s, Avanzamento& av, const FunzioneSviluppo& sviluppa, bool bl
   return chiusura;
 }
 
-// The windows see what the run gathered before each yield lets the user at them.
+// The windows see what the run gathered before each yield lets the user at them. The yields
+// before the window's wait are held back with their notices: a short run tells the windows once,
+// at its end, in the state it leaves.
 class AvanzamentoConsegna : public Avanzamento {
  public:
-  AvanzamentoConsegna(Avanzamento& av, Notifiche& n) : av_(av), n_(n) {}
+  AvanzamentoConsegna(Avanzamento& av, Notifiche& n)
+      : av_(av),
+        n_(n),
+        attesa_(av.AttesaPrimaCessione()),
+        inizio_(std::chrono::steady_clock::now()) {}
   void Progresso(std::int64_t fatto, std::int64_t totale) override { av_.Progresso(fatto, totale); }
   void Cedi() override {
+    if (!ceduto_) {
+      if (std::chrono::steady_clock::now() - inizio_ < attesa_) return;
+      ceduto_ = true;
+    }
     n_.Consegna();
     av_.Cedi();
   }
@@ -53,6 +65,9 @@ class AvanzamentoConsegna : public Avanzamento {
  private:
   Avanzamento& av_;
   Notifiche& n_;
+  const std::chrono::milliseconds attesa_;
+  const std::chrono::steady_clock::time_point inizio_;
+  bool ceduto_ = false;
 };
 
 EsitoSviluppo Sviluppa(Stato& s, Avanzamento& av, OrigineSviluppo origine,

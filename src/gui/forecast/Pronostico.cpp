@@ -547,6 +547,8 @@ void Pronostico::Progresso(std::int64_t, std::int64_t) {
 
 void Pronostico::Cedi() { QCoreApplication::processEvents(); }
 
+std::chrono::milliseconds Pronostico::AttesaPrimaCessione() const { return attesa_; }
+
 void Pronostico::MostraMusica() {
   showNormal();
   frame3_->show();

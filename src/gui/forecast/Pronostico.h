@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -73,6 +74,9 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   // Avanzamento: the bar and counts of a running development, then the event loop.
   void Progresso(std::int64_t fatto, std::int64_t totale) override;
   void Cedi() override;
+  std::chrono::milliseconds AttesaPrimaCessione() const override;
+  // Zero where every yield of a run must reach the window (tests that look inside a run).
+  void ImpostaAttesaPrimaCessione(std::chrono::milliseconds attesa) { attesa_ = attesa; }
 
  public slots:
   // Runs the command of button indice, as its click does.
@@ -103,6 +107,8 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   void ImpostaSistema();
   void ImpostaSistemaDaMenu();
   void AggiornaProgresso();
+  // Under a glance: the start's pause stays well inside what the user feels as a freeze.
+  std::chrono::milliseconds attesa_{50};
   QElapsedTimer progressoDisegnato_;  // since the progress was last drawn during a run
   // The music player: opened by its button and the main menu, closed by "Close Midi".
   void MostraMusica();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -217,6 +218,32 @@ TEST(SviluppaDaComando, LeFinestreSonoAvvisateUnaVoltaPerParte) {
   };
   SviluppaDaComando(b.s, b.av, OrigineSviluppo::Menu, conAvviso);
   EXPECT_TRUE(alDialogo);
+}
+
+// A window that holds a run's first yields for longer than the run lasts sees none of them and
+// is told once, at the end, with the locks already taken off.
+TEST(SviluppaDaComando, UnaCorsaPiuBreveDellAttesaNonMostraIBlocchi) {
+  struct Paziente : Avanzamento {
+    int cessioni = 0;
+    void Cedi() override { ++cessioni; }
+    std::chrono::milliseconds AttesaPrimaCessione() const override { return std::chrono::hours(1); }
+  };
+  Banco b;
+  b.Gioca(7);
+  std::vector<std::uint32_t> giri;
+  bool bloccoVisto = false;
+  Ascolto a(b.s.notifiche, [&](std::uint32_t c) {
+    giri.push_back(c);
+    bloccoVisto = bloccoVisto || b.s.esecuzione.SviluppoInCorso == 1 ||
+                  !b.s.comandi.CondizioniInGiocoAbilitata || b.s.calcolo.MenuBloccati;
+  });
+  Paziente av;
+  EXPECT_EQ(SviluppaDaComando(b.s, av, OrigineSviluppo::Menu), EsitoSviluppo::Eseguito);
+  EXPECT_EQ(av.cessioni, 0);
+  ASSERT_EQ(giri.size(), 1u);
+  EXPECT_EQ(giri[0] & (CambioComandi | CambioCalcolo | CambioColonne),
+            CambioComandi | CambioCalcolo | CambioColonne);
+  EXPECT_FALSE(bloccoVisto);
 }
 
 TEST(SviluppaDaComando, ImpostazioneSviluppaSoloSeConfermataColCalcoloImmediato) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -194,6 +195,8 @@ class PronosticoConUtente : public Pronostico {
     if (cessioni == 1 && AllaPrimaCessione) AllaPrimaCessione(*this);
     --profondita;
   }
+  // Every yield reaches the window, however short the run.
+  std::chrono::milliseconds AttesaPrimaCessione() const override { return {}; }
 };
 
 TEST(Pronostico, InterrompiElaborazione) {

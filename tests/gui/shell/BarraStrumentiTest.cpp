@@ -271,6 +271,7 @@ TEST(BarraStrumenti, SoloCalcoloESviluppaLeColonne) {
   // What the windows show while the run yields; told after them.
   Pronostico* f = b.w.Finestre().Trova<Pronostico>();
   ASSERT_NE(f, nullptr);
+  f->ImpostaAttesaPrimaCessione({});
   int comandoDurante = -1;
   bool barraAccesaDurante = false, frameAccesoDurante = false;
   Ascolto ascolto(b.p.s.notifiche, [&](std::uint32_t cambi) {
