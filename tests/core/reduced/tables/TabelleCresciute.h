@@ -11,7 +11,7 @@ struct Cresciuta {
   int riferimento, righe;
 };
 inline constexpr Cresciuta kCresciute[] = {
-    {"O5N21F0G34V01", 72, 74},   {"O5N22F0G34V01", 83, 88},   {"O5N23F0G34V01", 95, 106},
+    {"O5N21F0G34V01", 72, 74},   {"O5N22F0G34V01", 83, 88},   {"O5N23F0G34V01", 95, 103},
     {"O5N24F0G34V01", 107, 115}, {"O5N25F0G34V01", 121, 126}, {"O5N26F0G34V01", 137, 150},
     {"O5N27F0G34V01", 151, 173}, {"O5N28F0G34V01", 169, 196}, {"O5N29F0G34V01", 188, 203},
     {"O5N30F0G34V01", 208, 237}, {"O5N31F0G34V01", 235, 269}, {"O5N32F0G34V01", 265, 307},
