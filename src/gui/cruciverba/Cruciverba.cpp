@@ -390,8 +390,13 @@ void Cruciverba::CreaControlli() {
   statistico->setObjectName(QStringLiteral("FramStatistico"));
   auto* fs = new QHBoxLayout(statistico);
   for (int i : {1, 9, 5, 10}) {
-    commComputer[I(i)]->setParent(statistico);
-    fs->addWidget(commComputer[I(i)]);
+    QPushButton* b = commComputer[I(i)];
+    b->setParent(statistico);
+    // The style's least button width would push the "Normale" and "Avanzata" settings off a
+    // 1024-pixel screen; two letters need far less.
+    if (b->text().size() <= 2)
+      b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 14);
+    fs->addWidget(b);
   }
   auto* frame6 = new QGroupBox(QStringLiteral("Frequenze:"), this);
   frame6->setObjectName(QStringLiteral("Frame6"));

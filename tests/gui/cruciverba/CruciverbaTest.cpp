@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "core/cruciverba/IndiceSistemi.h"
 #include "core/cruciverba/SchemaCruciverba.h"
 #include "gui/Controlli.h"
+#include "gui/SchermiDiProva.h"
 #include "gui/cruciverba/Cruciverba.h"
 #include "gui/cruciverba/Cruciverba3.h"
 #include "gui/platform/RegistroComandi.h"
@@ -207,6 +210,29 @@ struct CruciverbaAttiva {
     QApplication::setActiveWindow(w.get());
   }
 };
+
+// Each way of setting the guarantees fits a 1024 x 768 screen: no setting pushes the window past
+// its edge, where "Esci" and the frequency buttons would be reached only by scrolling sideways.
+TEST(Cruciverba, OgniImpostazioneEntraNelloSchermoPiccolo) {
+  StatoDiProva p;
+  KVZZefiranto principale(p.s);
+  ASSERT_TRUE(principale.Carica(nullptr));
+  p.avvisi.risposte = {1};
+  Cruciverba w(principale);
+  SulloSchermoDiProva(w, QSize(1024, 768));
+  w.show();
+  for (int modo : {1, 2, 3, 1}) {
+    w.Option1_Click(modo);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const auto* sa = w.findChild<QScrollArea*>(QStringLiteral("ScorrimentoFinestra"));
+    if (sa) {
+      EXPECT_EQ(sa->horizontalScrollBar()->maximum(), 0) << "modo " << modo;
+    }
+    EXPECT_LE(w.frameGeometry().width(), 1024) << "modo " << modo;
+  }
+  w.close();
+}
 
 // A number typed on the keyboard lands in the cell it was typed in: at the edges and in the
 // middle, with one and two digits, as the keys reach the widget that has the focus.
