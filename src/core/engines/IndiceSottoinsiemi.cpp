@@ -265,7 +265,7 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* ci
 }
 
 std::array<uint64_t, 2> IndiceSottoinsiemi::ProssimiCoperti(const uint8_t* numeri,
-                                                             int quanti) const {
+                                                            int quanti) const {
   quanti = std::clamp(quanti, 1, 4);
   const auto q = static_cast<size_t>(quanti);
   const uint8_t ultimo = numeri[q - 1];
