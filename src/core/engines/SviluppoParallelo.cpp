@@ -159,7 +159,7 @@ class Giudice {
       if (filtro && !copreQuattro) {
         uint8_t q4[4];
         for (int k = 1; k <= 4; ++k) q4[k - 1] = static_cast<uint8_t>(st.n[k]);
-        quinti5 = filtro->ProssimiCoperti(q4, 4);
+        quinti5 = filtro->ProssimiCopertiDopo(q4, 4, quarti);
       }
       // The words of every fifth number, written at once as the single walk's block: a loop
       // exit per row was mispredicted for most words.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/base/Casuale.h"
 #include "core/engines/IndiceSottoinsiemi.h"
@@ -142,12 +143,24 @@ TEST(IndiceSottoinsiemi, ProssimiCopertiComeContieneParte) {
             indice.Aggiungi(c.data());
           }
           const std::array<uint64_t, 2> prossimi = indice.ProssimiCoperti(p.data(), quanti);
+          // From the prefix one shorter, where that does not cover the last number.
+          std::optional<std::array<uint64_t, 2>> dopo;
+          if (quanti >= 2) {
+            const std::array<uint64_t, 2> prima = indice.ProssimiCoperti(p.data(), quanti - 1);
+            const uint8_t u = p[static_cast<size_t>(quanti) - 1];
+            if (((prima[u / 64] >> (u % 64)) & 1) == 0)
+              dopo = indice.ProssimiCopertiDopo(p.data(), quanti, prima);
+          }
           for (int x = p[static_cast<size_t>(quanti) - 1] + 1; x <= 90; ++x) {
             Colonna6 con = p;
             con[static_cast<size_t>(quanti)] = static_cast<uint8_t>(x);
-            ASSERT_EQ(((prossimi[static_cast<size_t>(x / 64)] >> (x % 64)) & 1) != 0,
-                      indice.ContieneParte(con.data(), quanti + 1))
+            const bool atteso = indice.ContieneParte(con.data(), quanti + 1);
+            ASSERT_EQ(((prossimi[static_cast<size_t>(x / 64)] >> (x % 64)) & 1) != 0, atteso)
                 << m << " " << massimo << " " << numeri << " " << quanti << " " << i << " " << x;
+            if (dopo) {
+              ASSERT_EQ((((*dopo)[static_cast<size_t>(x / 64)] >> (x % 64)) & 1) != 0, atteso)
+                  << m << " " << massimo << " " << numeri << " " << quanti << " " << i << " " << x;
+            }
           }
         }
       }
