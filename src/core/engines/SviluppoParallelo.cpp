@@ -589,8 +589,11 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
     }
     return PianoSviluppo::Bits91{coperti[0] & sesti[0], coperti[1] & sesti[1]};
   };
-  // Up to this many rows kept since a worker's look-up are checked by copertiDopo.
-  constexpr int32_t kNuoveAlPiu = 64;
+  // Up to this many rows kept since a worker's look-up are checked by copertiDopo; past them the
+  // index is looked up again. With 64, this thread's scan of the new rows held the workers
+  // waiting for free slots a fifth of a built-in table's run; four or fewer read as fast as the
+  // index.
+  constexpr int32_t kNuoveAlPiu = 4;
 
   // The rows of one three-number prefix, handled as the single walk handles its columns.
   // giudicate: the Versione of the kept rows the worker dropped the covered ones by, righe the
