@@ -264,6 +264,86 @@ std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiDaCapo(const uint8_t* ci
   return Dentro(coperti, sesti);
 }
 
+std::array<uint64_t, 2> IndiceSottoinsiemi::ProssimiCoperti(const uint8_t* numeri,
+                                                            int quanti) const {
+  quanti = std::clamp(quanti, 1, 4);
+  const auto q = static_cast<size_t>(quanti);
+  const uint8_t ultimo = numeri[q - 1];
+  bool crescenti = ultimo + 1 < numeri_;
+  for (size_t i = 1; i < q; ++i) crescenti = crescenti && numeri[i - 1] < numeri[i];
+  if (!crescenti) {
+    // Rare (numbers past the index): each next number on its own.
+    std::array<uint64_t, 2> coperti{};
+    uint8_t con[5] = {};
+    std::copy(numeri, numeri + q, con);
+    for (int x = ultimo + 1; x <= 90; ++x) {
+      con[q] = static_cast<uint8_t>(x);
+      if (ContieneParte(con, quanti + 1)) coperti[x / 64] |= uint64_t{1} << (x % 64);
+    }
+    return coperti;
+  }
+  // Only the numbers above the prefix: the bits below read other subsets.
+  const std::array<uint64_t, 2> sopra =
+      ultimo < 63 ? std::array<uint64_t, 2>{~uint64_t{0} << (ultimo + 1), ~uint64_t{0}}
+                  : std::array<uint64_t, 2>{0, ~uint64_t{0} << (ultimo - 63)};
+  // ultimo_ - (N - 1) + x for x past the prefix and the empty rest.
+  const uint64_t primo = ultimo_ - static_cast<uint64_t>(numeri_ - 1);
+  // The terms of the positions of `posti` (bits of the prefix) in a subset of m numbers.
+  auto termini = [&](unsigned posti) {
+    uint64_t t = 0;
+    int k = m_;
+    for (size_t i = 0; i < q; ++i)
+      if ((posti >> i) & 1u) t += termini_[numeri[i]][static_cast<size_t>(k--)];
+    return t;
+  };
+  std::array<uint64_t, 2> coperti{};
+  for (unsigned posti = 0; posti < (1u << q); ++posti) {
+    const int k = kBitQuattro[posti];
+    // An m-subset of the prefix covers every next number up to 90, those past the index too; an
+    // (m - 1)-subset and x, at its base plus x, the word of next numbers read at once.
+    if (k == m_ && Presente(ultimo_ - termini(posti)))
+      return {sopra[0], sopra[1] & ((uint64_t{1} << (91 - 64)) - 1)};
+    if (k == m_ - 1) {
+      const uint64_t base = primo - termini(posti);
+      coperti[0] |= Parola(base, 0);
+      if (numeri_ > 64) coperti[1] |= Parola(base, 1);
+    }
+  }
+  return Dentro(coperti, sopra);
+}
+
+std::array<uint64_t, 2> IndiceSottoinsiemi::ProssimiCopertiDopo(
+    const uint8_t* numeri, int quanti, std::array<uint64_t, 2> prima) const {
+  quanti = std::clamp(quanti, 2, 4);
+  const auto q = static_cast<size_t>(quanti);
+  const uint8_t ultimo = numeri[q - 1];
+  bool crescenti = ultimo + 1 < numeri_;
+  for (size_t i = 1; i < q; ++i) crescenti = crescenti && numeri[i - 1] < numeri[i];
+  if (!crescenti) return ProssimiCoperti(numeri, quanti);
+  const std::array<uint64_t, 2> sopra =
+      ultimo < 63 ? std::array<uint64_t, 2>{~uint64_t{0} << (ultimo + 1), ~uint64_t{0}}
+                  : std::array<uint64_t, 2>{0, ~uint64_t{0} << (ultimo - 63)};
+  // The last number is not covered: no m-subset of the numbers lies in the index, and the
+  // (m - 1)-subsets and x without the last are prima's. Left: an (m - 2)-subset of the others,
+  // the last and x, at its base plus x.
+  std::array<uint64_t, 2> coperti = prima;
+  const int k = m_ - 2;
+  if (k >= 0 && k <= quanti - 1) {
+    const uint64_t primo = ultimo_ - static_cast<uint64_t>(numeri_ - 1) - termini_[ultimo][2];
+    for (unsigned posti = 0; posti < (1u << (q - 1)); ++posti) {
+      if (kBitQuattro[posti] != k) continue;
+      uint64_t t = 0;
+      int j = m_;
+      for (size_t i = 0; i + 1 < q; ++i)
+        if ((posti >> i) & 1u) t += termini_[numeri[i]][static_cast<size_t>(j--)];
+      const uint64_t base = primo - t;
+      coperti[0] |= Parola(base, 0);
+      if (numeri_ > 64) coperti[1] |= Parola(base, 1);
+    }
+  }
+  return Dentro(coperti, sopra);
+}
+
 std::array<uint64_t, 2> IndiceSottoinsiemi::SestiCopertiPiccoli(const uint8_t* cinque,
                                                                 std::array<uint64_t, 2> sesti,
                                                                 Quattro& q) const {

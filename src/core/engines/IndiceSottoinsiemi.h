@@ -61,6 +61,14 @@ class IndiceSottoinsiemi {
     std::array<uint64_t, 6> basiSesto{};
     int conSesto = 0;
   };
+  // The numbers x (bit x, above the first `quanti` numbers, 1..4, ascending) for which some
+  // m-subset of those numbers and x lies in a column added before: every column that holds them
+  // and x is covered, whatever its other numbers. Every next number of a prefix at once.
+  std::array<uint64_t, 2> ProssimiCoperti(const uint8_t* numeri, int quanti) const;
+  // ProssimiCoperti of the first `quanti` numbers (2..4) from prima, that of all but the last,
+  // which must not cover the last: only the subsets with the last number are read.
+  std::array<uint64_t, 2> ProssimiCopertiDopo(const uint8_t* numeri, int quanti,
+                                              std::array<uint64_t, 2> prima) const;
   // The four numbers as the record keeps them.
   static uint32_t Chiave(const uint8_t* quattro) {
     return uint32_t{quattro[0]} | uint32_t{quattro[1]} << 8 | uint32_t{quattro[2]} << 16 |

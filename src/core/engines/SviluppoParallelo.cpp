@@ -132,6 +132,13 @@ class Giudice {
     if (pota && !piano.PrefissoAmmesso(2, st)) return r;
     imposta(3, t.i3);
     if (pota && !piano.PrefissoAmmesso(3, st)) return r;
+    // The fourth numbers that the kept rows cover with the three.
+    std::array<uint64_t, 2> quarti{};
+    if (filtro) {
+      const uint8_t tre[3] = {static_cast<uint8_t>(st.n[1]), static_cast<uint8_t>(st.n[2]),
+                              static_cast<uint8_t>(st.n[3])};
+      quarti = filtro->ProssimiCoperti(tre, 3);
+    }
     const int fino4 = i4a < 0 ? n_ - 3 : i4a;
     for (int i4 = i4da < 0 ? t.i3 + 1 : i4da; i4 <= fino4; ++i4) {
       imposta(4, i4);
@@ -143,6 +150,17 @@ class Giudice {
                                        dopo[static_cast<size_t>(i4)][1] & ~ultimi[1]};
       uint64_t quattro = 0;
       for (int k = 4; k >= 1; --k) quattro = (quattro << 8) | static_cast<uint8_t>(st.n[k]);
+      // Four numbers that a kept row covers leave nothing of theirs to the batches: their
+      // accepted columns are only counted, with no look-up per fifth number.
+      const auto x4 = static_cast<uint32_t>(st.n[4]);
+      const bool copreQuattro = x4 < 128 && ((quarti[x4 / 64] >> (x4 % 64)) & 1) != 0;
+      // Else the fifth numbers that they cover with the four, the same way.
+      std::array<uint64_t, 2> quinti5{};
+      if (filtro && !copreQuattro) {
+        uint8_t q4[4];
+        for (int k = 1; k <= 4; ++k) q4[k - 1] = static_cast<uint8_t>(st.n[k]);
+        quinti5 = filtro->ProssimiCopertiDopo(q4, 4, quarti);
+      }
       // The words of every fifth number, written at once as the single walk's block: a loop
       // exit per row was mispredicted for most words.
       std::array<uint64_t, 2 * 91> bits, righe;
@@ -153,6 +171,10 @@ class Giudice {
           imposta(5, i5);
           const auto x5 = static_cast<uint32_t>(st.n[5]);
           PianoSviluppo::Bits91 ok = piano.SestiAccettati(st, dopo[static_cast<size_t>(i5)]);
+          if (copreQuattro || (x5 < 128 && ((quinti5[x5 / 64] >> (x5 % 64)) & 1) != 0)) {
+            coperte += ContaBit64(ok[0]) + ContaBit64(ok[1]);
+            continue;
+          }
           if (filtro && (ok[0] | ok[1]) != 0) {
             uint8_t cinque[5];
             for (int k = 1; k <= 5; ++k) cinque[k - 1] = static_cast<uint8_t>(st.n[k]);
@@ -567,8 +589,11 @@ std::optional<bool> Enumerazione::EnumeraInParallelo(int processori, Tripla prim
     }
     return PianoSviluppo::Bits91{coperti[0] & sesti[0], coperti[1] & sesti[1]};
   };
-  // Up to this many rows kept since a worker's look-up are checked by copertiDopo.
-  constexpr int32_t kNuoveAlPiu = 64;
+  // Up to this many rows kept since a worker's look-up are checked by copertiDopo; past them the
+  // index is looked up again. With 64, this thread's scan of the new rows held the workers
+  // waiting for free slots a fifth of a built-in table's run; four or fewer read as fast as the
+  // index.
+  constexpr int32_t kNuoveAlPiu = 4;
 
   // The rows of one three-number prefix, handled as the single walk handles its columns.
   // giudicate: the Versione of the kept rows the worker dropped the covered ones by, righe the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/base/Casuale.h"
 #include "core/engines/IndiceSottoinsiemi.h"
@@ -115,6 +116,51 @@ TEST(IndiceSottoinsiemi, SestiCopertiComeContiene) {
                 << m << " " << massimo << " " << numeri << " " << i << " " << s;
             ASSERT_EQ(((conQuattro[static_cast<size_t>(s / 64)] >> (s % 64)) & 1) != 0, atteso)
                 << m << " " << massimo << " " << numeri << " " << i << " " << s;
+          }
+        }
+      }
+}
+
+// Every next number of a prefix at once, as each longer prefix asked alone; numbers up to both
+// ends.
+TEST(IndiceSottoinsiemi, ProssimiCopertiComeContieneParte) {
+  for (int m = 1; m <= 6; ++m)
+    for (const int massimo : {12, 40, 57, 70, 90})
+      for (const int numeri : kNumeri) {
+        Casuale r(static_cast<uint64_t>(m * 1000 + massimo + numeri));
+        IndiceSottoinsiemi indice(m, numeri > 0 ? numeri : massimo + 1);
+        for (int i = 0; i < 200; ++i) {
+          const Colonna6 p = Casuale6(r, massimo);
+          const auto quanti = static_cast<int>(r.Intero(1, 4));
+          if (r.Intero(0, 2) == 0) {
+            // Often a row that shares numbers with the prefix, so that some are covered.
+            Colonna6 c = Casuale6(r, massimo);
+            if (r.Intero(0, 1) == 0) {
+              std::copy(p.begin(), p.begin() + r.Intero(1, quanti), c.begin());
+              std::sort(c.begin(), c.end());
+              if (std::adjacent_find(c.begin(), c.end()) != c.end()) c = p;
+            }
+            indice.Aggiungi(c.data());
+          }
+          const std::array<uint64_t, 2> prossimi = indice.ProssimiCoperti(p.data(), quanti);
+          // From the prefix one shorter, where that does not cover the last number.
+          std::optional<std::array<uint64_t, 2>> dopo;
+          if (quanti >= 2) {
+            const std::array<uint64_t, 2> prima = indice.ProssimiCoperti(p.data(), quanti - 1);
+            const uint8_t u = p[static_cast<size_t>(quanti) - 1];
+            if (((prima[u / 64] >> (u % 64)) & 1) == 0)
+              dopo = indice.ProssimiCopertiDopo(p.data(), quanti, prima);
+          }
+          for (int x = p[static_cast<size_t>(quanti) - 1] + 1; x <= 90; ++x) {
+            Colonna6 con = p;
+            con[static_cast<size_t>(quanti)] = static_cast<uint8_t>(x);
+            const bool atteso = indice.ContieneParte(con.data(), quanti + 1);
+            ASSERT_EQ(((prossimi[static_cast<size_t>(x / 64)] >> (x % 64)) & 1) != 0, atteso)
+                << m << " " << massimo << " " << numeri << " " << quanti << " " << i << " " << x;
+            if (dopo) {
+              ASSERT_EQ((((*dopo)[static_cast<size_t>(x / 64)] >> (x % 64)) & 1) != 0, atteso)
+                  << m << " " << massimo << " " << numeri << " " << quanti << " " << i << " " << x;
+            }
           }
         }
       }
