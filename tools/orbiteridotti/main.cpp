@@ -25,7 +25,7 @@
 // (pairs) when the positions' uncovered pairs need more places than the rows left hold (so
 // "nessuna" is a proof when the answer is exact, at tight counts the bound cuts hard).
 // --intero: an integer program for cbc instead (the fewest rows, at most b: a proof of none, or
-// fewer).
+// fewer; when --secondi runs out, the best rows cbc has found by then).
 // --fisse file: rows always taken, with their orbits (one row a line): a construction to finish;
 // the local search never swaps them out.
 // --iniziali file: with --passi, the local search starts from these rows' orbits (one row a line)
@@ -1821,7 +1821,8 @@ int main(int argc, char** argv) {
       f << "End\n";
     }
     std::string stato;
-    const int r = Cbc(lp, cnf, static_cast<uint64_t>(seme), secondi, false, vero, stato);
+    // any rows cbc holds when its time runs out serve every set: a table, if not the smallest
+    const int r = Cbc(lp, cnf, static_cast<uint64_t>(seme), secondi, true, vero, stato);
     if (r == 20) {
       std::printf("nessuna\n");
       return 1;
