@@ -175,4 +175,89 @@ class Scambio {
   std::vector<int> scelte_;
 };
 
+// The swap of at most two rows decided from the new rows' side: every row through the first
+// uncovered set, with every row that covers what it leaves (any row when it leaves nothing), and
+// then one or two old rows (from fisse on) whose sets no other old row holds are all held by the
+// new ones. A near miss a few sets short has few such pairs, so this is exhaustive where taking
+// the old rows out first runs out of time.
+struct SwapDaNuove {
+  std::vector<int> fuori;       // the old rows taken out (none when there is no swap)
+  std::vector<Maschera> nuove;  // the new rows in their places
+  long long coppie = 0;         // the new pairs (or single rows) that cover the uncovered sets
+};
+
+inline SwapDaNuove ScambioDaNuove(const std::vector<int>& tutte, int k, int g,
+                                  const std::vector<Maschera>& bersagli,
+                                  const std::vector<Maschera>& righe, int fisse,
+                                  const std::vector<int>& scoperti, const std::vector<int>& quante,
+                                  const std::vector<std::vector<int>>& tiene) {
+  SwapDaNuove esito;
+  if (scoperti.empty()) return esito;
+  const int b = static_cast<int>(righe.size());
+  auto Tiene = [&](Maschera r, int t) { return Conta(r & bersagli[static_cast<size_t>(t)]) >= g; };
+  // an old row can go when the new rows hold every set it alone holds
+  auto Libera = [&](int r, Maschera x, Maschera y) {
+    for (int t : tiene[static_cast<size_t>(r)])
+      if (quante[static_cast<size_t>(t)] == 1 && !Tiene(x, t) && !Tiene(y, t)) return false;
+    return true;
+  };
+  auto Prova = [&](Maschera x, Maschera y, bool due) {
+    ++esito.coppie;
+    std::vector<int> libere;
+    for (int r = fisse; r < b; ++r)
+      if (Libera(r, x, y)) libere.push_back(r);
+    if (!due) {
+      if (libere.empty()) return false;
+      esito.fuori = {libere[0]};
+      esito.nuove = {x};
+      return true;
+    }
+    for (size_t i = 0; i < libere.size(); ++i)
+      for (size_t j = i + 1; j < libere.size(); ++j) {
+        const int r1 = libere[i], r2 = libere[j];
+        bool ok = true;
+        // the sets these two alone hold
+        for (int t : tiene[static_cast<size_t>(r1)])
+          if (quante[static_cast<size_t>(t)] == 2 && Tiene(righe[static_cast<size_t>(r2)], t) &&
+              !Tiene(x, t) && !Tiene(y, t)) {
+            ok = false;
+            break;
+          }
+        if (ok) {
+          esito.fuori = {r1, r2};
+          esito.nuove = {x, y};
+          return true;
+        }
+      }
+    return false;
+  };
+  std::vector<Maschera> prime, seconde, ogni;
+  RigheCheTengono(tutte, k, g, bersagli[static_cast<size_t>(scoperti[0])], prime);
+  for (Maschera x : prime) {
+    int resta = -1;
+    for (int t : scoperti)
+      if (!Tiene(x, t)) {
+        resta = t;
+        break;
+      }
+    if (resta < 0 && Prova(x, x, false)) return esito;
+    // with nothing left any row may be the second one
+    if (resta < 0 && ogni.empty()) SottoinsiemiDi(tutte, k, ogni);
+    seconde.clear();
+    if (resta >= 0) RigheCheTengono(tutte, k, g, bersagli[static_cast<size_t>(resta)], seconde);
+    for (Maschera y : resta < 0 ? ogni : seconde) {
+      if (y == x) continue;
+      bool copre = true;
+      for (int t : scoperti)
+        if (!Tiene(x, t) && !Tiene(y, t)) {
+          copre = false;
+          break;
+        }
+      if (copre && Prova(x, y, true)) return esito;
+    }
+  }
+  esito.fuori.clear();
+  return esito;
+}
+
 }  // namespace zef::strumenti

@@ -24,12 +24,15 @@
 // row holds g of, ties in the order of the seed and the round.
 //
 // --scambio kmax: an exact swap instead of the integer program, for a near miss a few sets short.
-// For q = 2..kmax, every choice of q rows is taken out in turn (rows one position short of an
-// uncovered set first) and a depth-first search looks for q new rows that cover every set left
-// uncovered, among the rows that cover at least one of them: branching on the set with the fewest
-// such rows, pruned when the q best rows left cannot cover what remains. Each choice gets at most d
-// nodes (default 200000), each q at most s seconds (default 600); the counts of choices refused
-// and left undecided are printed, so a q whose every choice was refused rules that swap out.
+// One or two rows are decided from the new rows' side: every row through the first uncovered set
+// with every row that covers what it leaves, and the old rows they make needless (exhaustive, and
+// quick while few pairs cover the sets). For q = 3..kmax, every choice of q rows is taken out in
+// turn (rows one position short of an uncovered set first) and a depth-first search looks for q new
+// rows that cover every set left uncovered, among the rows that cover at least one of them:
+// branching on the set with the fewest such rows, pruned when the q best rows left cannot cover
+// what remains. Each choice gets at most d nodes (default 200000), each q at most s seconds
+// (default 600); the counts of choices refused and left undecided are printed, so a q whose every
+// choice was refused rules that swap out.
 // --copri: instead of freeing rows, add the fewest rows that cover every set left uncovered, then
 // drop every row the rest make needless. Candidate rows grow from g positions of an uncovered set,
 // one position at a time towards the uncovered sets they nearly hold (a few seeded tries each), or
@@ -196,8 +199,18 @@ int main(int argc, char** argv) {
     const int vicine = static_cast<int>(ordine.size());
     ordine.insert(ordine.end(), resto.begin(), resto.end());
     const int liberi = static_cast<int>(ordine.size());
+    // one and two rows first from the new rows' side, which decides them at once
+    const auto daNuove = zef::strumenti::ScambioDaNuove(tutte, k, g, bersagli, righe, fisse,
+                                                        scoperti, quante, tiene);
+    if (!daNuove.fuori.empty()) {
+      for (size_t j = 0; j < daNuove.fuori.size(); ++j)
+        righe[static_cast<size_t>(daNuove.fuori[j])] = daNuove.nuove[j];
+      scoperti = Scoperti(righe, -1);
+    }
+    std::fprintf(stderr, "scambio di 1 o 2 righe dalle nuove: %lld scelte di nuove righe, %s\n",
+                 daNuove.coppie, scoperti.empty() ? "trovata" : "nessuna");
     zef::strumenti::Scambio sc(n, k, g, bersagli, nodi);
-    for (int q = 2; q <= scambio && q <= liberi; ++q) {
+    for (int q = 3; q <= scambio && q <= liberi && !scoperti.empty(); ++q) {
       const auto inizio = std::chrono::steady_clock::now();
       long long provate = 0, rifiutate = 0, indecise = 0;
       bool finito = true;
