@@ -233,6 +233,31 @@ constexpr int MembroDi(int n, int (*condizione)(int), int da, int a) {
   return 0;
 }
 
+// The window code (FinestraChiamante) of the editor that opens n, where that code is a condition
+// number: a condition that is a family alone lends its own, the distances between numbers the
+// number before their first; 0 for the others, whose editors have codes of their own.
+constexpr int CodiceFinestraDi(int n) {
+  if (n == kCondizioneRitardiVari || n == kCondizioneDecinePiuUnita ||
+      n == kCondizioneRitardoAmbata || n == kCondizioneRitardoAmbi ||
+      n == kCondizioneSommaPicchetto)
+    return n;
+  if (MembroDi(n, CondizioneDistanzaTraNumeri, 1, 15) != 0) return CondizioneDistanzaTraNumeri(0);
+  return 0;
+}
+// A window code that CodiceFinestraDi gives some condition.
+constexpr bool FinestraDiCondizione(int codice) {
+  return codice == CondizioneDistanzaTraNumeri(0) ||
+         (codice != 0 && CodiceFinestraDi(codice) == codice);
+}
+
+// The rows of a system file that walk the condition numbers: one per condition with its
+// per-value recovery levels and its activation, one per digit by position with its per-digit
+// levels and its activation, then the activation and the one level of each number to the end
+// of LivelloCondizione.
+inline constexpr TrattoCondizioni kFileLivelliRecupero{0, 87};
+inline constexpr TrattoCondizioni kFileLivelliCifrePosizione{88, 99};
+inline constexpr TrattoCondizioni kFileLivelloCondizione{100, 200};
+
 // A scan bound that stands for NumeriGioco.
 inline constexpr int kFinoANumeriGioco = 999;
 // CondizioneCorrente left as it was by an opener.
@@ -316,6 +341,8 @@ struct DescrittoreCondizione {
   int VoceA = 0;       // its second-pass list entry, 0 when it is not in the second pass
   // Where the development plan keeps its value among the column's shared values (PostoPianoDi).
   int PostoPiano = -1;
+  // The window code of its editor where that is a condition number (CodiceFinestraDi), else 0.
+  int CodiceFinestra = 0;
   // The distribution table that counts the developed columns by its value, and its row there.
   TabellaDistribuzione Distribuzione = TabellaDistribuzione::Nessuna;
   int RigaDistribuzione = 0;
