@@ -12,7 +12,8 @@ namespace {
 
 int AlPiuVicino(int decimi) { return (2 * decimi + 5) / 10; }  // x / 5, never a tie
 
-// The sums of the Somma family (k = 1..4): total, even, odd and current-delay sum of six numbers in play.
+// The sums of the Somma family (k = 1..4): total, even, odd and current-delay sum of six numbers in
+// play.
 IntervalloValori IntervalloSomma(const Stato& s, int k) {
   IntervalloValori r;
   const int N = std::clamp(s.gioco.NumeriGioco, 0, 90);
