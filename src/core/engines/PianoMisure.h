@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/engines/AzioniCondizione.h"
 
@@ -228,7 +229,7 @@ class PianoMisure {
   };
   // The values of the checks at their PostoPianoDi: the first-pass values, then the shape values
   // read from the gaps.
-  enum : int { kFonti = 40 };
+  enum : int { kFonti = kPostiPiano };
   using Valori = std::array<int64_t, kFonti>;
   // The groups of values Calcola works out beyond the sums.
   struct Servono {

@@ -125,7 +125,7 @@ void Disposizione(V& v, C& c, int n) {
   v.FineRiga();
   if (v.Termina(FineSistema::DopoModifica)) return;
   // 5-6: count-type marks; a file that ends among them holds a bare forecast.
-  for (int k = 1; k <= 100; ++k) {
+  for (int k = kFileValoriCondizione.Da; k <= kFileValoriCondizione.A; ++k) {
     if (v.Termina(FineSistema::DentroCondizioni)) return;
     v.Riga(imp.ValoriCondizione[k], 0, 6);
   }

@@ -582,13 +582,16 @@ TEST(ConsumatoriCatalogo, LivelliContatiDoveLiTieneIlCatalogo) {
   }
 }
 
-// A system file carries every condition's activation and the levels the catalogue keeps for it
-// in LivelliRecupero, LivelliCifrePosizione or LivelloCondizione, each in the span of its rows.
+// A system file carries every condition's activation, its marks where they live in
+// ValoriCondizione, and the levels the catalogue keeps for it in LivelliRecupero,
+// LivelliCifrePosizione or LivelloCondizione, each in the span of its rows.
 TEST(ConsumatoriCatalogo, LivelliNelFileDelSistema) {
   using TL = TabellaLivelli;
   for (const DescrittoreCondizione& d : CatalogoCondizioni()) {
     const int n = d.Numero;
     auto dentro = [n](TrattoCondizioni t) { return n >= t.Da && n <= t.A ? 1 : 0; };
+    const bool marche = d.Marche == TabellaMarche::ValoriCondizione;
+    EXPECT_TRUE(!marche || dentro(kFileValoriCondizione) == 1) << n;
     EXPECT_EQ(dentro(kFileLivelliRecupero) + dentro(kFileLivelliCifrePosizione) +
                   dentro(kFileLivelloCondizione),
               1)
@@ -599,6 +602,7 @@ TEST(ConsumatoriCatalogo, LivelliNelFileDelSistema) {
     ContenutoSistema c;
     c.imp.CondizioneAttiva[static_cast<size_t>(n)] = 1;
     if (livello) ImpostaLivello(c.imp, n, d.ValoreMax, 7);
+    if (marche) ImpostaMarca(c.imp, n, d.ValoreMin, 2);
     LettoreTesto t;
     t.DaTesto(TestoFileSistema(c, 48, false));
     ContenutoSistema letto;
@@ -606,6 +610,9 @@ TEST(ConsumatoriCatalogo, LivelliNelFileDelSistema) {
     EXPECT_EQ(letto.imp.CondizioneAttiva[static_cast<size_t>(n)], 1) << n;
     if (livello) {
       EXPECT_EQ(LivelloValore(letto.imp, n, d.ValoreMax), 7) << n;
+    }
+    if (marche) {
+      EXPECT_EQ(MarcaValore(letto.imp, n, d.ValoreMin), 2) << n;
     }
   }
 }

@@ -162,6 +162,12 @@ constexpr int PostoPianoDi(int n) {
   if (n == 19 || n == 20) return n + 19;  // 38, 39
   return -1;
 }
+// The places PostoPianoDi gives, one past the last.
+inline constexpr int kPostiPiano = [] {
+  int m = -1;
+  for (int n = 0; n < 160; ++n) m = PostoPianoDi(n) > m ? PostoPianoDi(n) : m;
+  return m + 1;
+}();
 
 // A span of condition numbers, both ends included.
 struct TrattoCondizioni {
@@ -250,10 +256,11 @@ constexpr bool FinestraDiCondizione(int codice) {
          (codice != 0 && CodiceFinestraDi(codice) == codice);
 }
 
-// The rows of a system file that walk the condition numbers: one per condition with its
-// per-value recovery levels and its activation, one per digit by position with its per-digit
-// levels and its activation, then the activation and the one level of each number to the end
-// of LivelloCondizione.
+// The rows of a system file that walk the condition numbers: the marks of ValoriCondizione, one
+// row per condition; one per condition with its per-value recovery levels and its activation, one
+// per digit by position with its per-digit levels and its activation, then the activation and the
+// one level of each number to the end of LivelloCondizione.
+inline constexpr TrattoCondizioni kFileValoriCondizione{1, 100};
 inline constexpr TrattoCondizioni kFileLivelliRecupero{0, 87};
 inline constexpr TrattoCondizioni kFileLivelliCifrePosizione{88, 99};
 inline constexpr TrattoCondizioni kFileLivelloCondizione{100, 200};
