@@ -192,15 +192,32 @@ inline constexpr int kCondizioneSommaPicchetto = 143;
 
 // The conditions that code names by the measure it works out for them (the distribution counts
 // write each measure at its condition's row): the descriptor's Misura says the same.
+inline constexpr int kCondizionePari = 1;
+inline constexpr int kCondizionePariConsecutivi = 2;
+inline constexpr int kCondizioneDispari = 3;
+inline constexpr int kCondizioneDispariConsecutivi = 4;
 inline constexpr int kCondizioneConsecutivi4 = 5;
 inline constexpr int kCondizioneConsecutivi3 = 6;
 inline constexpr int kCondizioneConsecutivi2 = 7;
 inline constexpr int kCondizioneConsecutivi2Passo = 8;
+inline constexpr int kCondizioneSimmetrie = 9;
+inline constexpr int kCondizioneSimmetrieDirette = 10;
+inline constexpr int kCondizioneSimmetrieInverse = 11;
 inline constexpr int kCondizioneGemelli = 12;
 inline constexpr int kCondizionePonte = 13;
 inline constexpr int kCondizionePontePasso = 14;
+inline constexpr int kCondizioneCambiParita = 15;
+inline constexpr int kCondizioneCambiDispariPari = 16;
+inline constexpr int kCondizioneCambiPariDispari = 17;
+inline constexpr int kCondizioneCambiConsecutivi = 18;
 inline constexpr int kCondizioneDistanzePari = 19;
 inline constexpr int kCondizioneDistanzeDispari = 20;
+inline constexpr int kCondizioneGruppiPari = 21;
+inline constexpr int kCondizioneGruppiDispari = 22;
+inline constexpr int kCondizioneVorticeDiretto = 34;
+inline constexpr int kCondizioneBracciDiretto = 35;
+inline constexpr int kCondizioneVorticeInverso = 36;
+inline constexpr int kCondizioneBracciInverso = 37;
 inline constexpr int kCondizioneDecineDiverse = 45;
 inline constexpr int kCondizioneUgualiVincenti = 46;
 inline constexpr int kCondizioneVicinoVincenti = 47;
@@ -224,9 +241,11 @@ inline constexpr int kCondizioneBaricentroDispari = 127;
 inline constexpr int kCondizioneSommaDecine = 128;
 inline constexpr int kCondizioneSommaUnita = 129;
 inline constexpr int kCondizioneSommaDecineUnita = 130;
-// The conditions of one measure taken at k: SequenzeColonna[k] (k = 1..4), the forecast windows
-// of k numbers (4, 3, 2), the number at position k (1..6), the presence of digit k (0..9), the
-// distance of pair k of kCoppiePosizioni (1..15).
+// The conditions of one measure taken at k: the occurrences of pattern k of SchemiSequele
+// (1..11), SequenzeColonna[k] (k = 1..4), the forecast windows of k numbers (4, 3, 2), the number
+// at position k (1..6), the presence of digit k (0..9), the distance of pair k of
+// kCoppiePosizioni (1..15).
+constexpr int CondizioneSequela(int k) { return 22 + k; }
 constexpr int CondizioneSequenze(int k) { return 37 + k; }
 constexpr int CondizioneConsecPronostico(int k) { return 52 - k; }
 constexpr int CondizioneCasella(int k) { return 118 + k; }
