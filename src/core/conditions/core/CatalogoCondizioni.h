@@ -428,6 +428,9 @@ inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
 inline constexpr TrattoCondizioni kPostiGruppi{1, 200};
 inline constexpr TrattoCondizioni kElencatiLink = kPostiGruppi;
 inline constexpr TrattoCondizioni kElencatiPunti{1, kCondizioniCatalogo - 1};
+// The slots of CondizioneAttiva that the column diagnosis walks, and the archive performance that
+// counts its failures.
+inline constexpr TrattoCondizioni kCondizioniDiagnosi{1, 200};
 // The conditions whose activation alone hands a run to the main engine instead of the orthogonal
 // generator or the reduced table.
 inline constexpr TrattoCondizioni kAttivazioneScandita{0, 150};
