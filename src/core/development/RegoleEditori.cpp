@@ -12,7 +12,8 @@ namespace {
 
 int AlPiuVicino(int decimi) { return (2 * decimi + 5) / 10; }  // x / 5, never a tie
 
-// The sums 111..114 (k = 1..4): total, even, odd and current-delay sum of six numbers in play.
+// The sums of the Somma family (k = 1..4): total, even, odd and current-delay sum of six numbers in
+// play.
 IntervalloValori IntervalloSomma(const Stato& s, int k) {
   IntervalloValori r;
   const int N = std::clamp(s.gioco.NumeriGioco, 0, 90);
@@ -159,7 +160,7 @@ void CopiaCondizioni(const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a
     const auto meta = RigaMarche(a, n);
     std::copy(sorgente.begin(), sorgente.end(), meta.begin());
     const DescrittoreCondizione& d = Condizione(n);
-    // A row of 32-bit marks (141) has no byte row: value by value.
+    // A row of 32-bit marks (the ambata delay) has no byte row: value by value.
     if (sorgente.empty())
       for (int v = d.ValoreMin; v <= d.ValoreMax; ++v) ImpostaMarca(a, n, v, MarcaValore(da, n, v));
     for (int v = d.ValoreMin; v <= d.ValoreMax; ++v)

@@ -8,6 +8,7 @@
 #include "core/base/Avvisi.h"
 #include "core/base/FileTesto.h"
 #include "core/base/Numeri.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/OrologioCalcolo.h"
 #include "core/engines/SviluppoS.h"
 #include "core/state/CostoSistema.h"
@@ -27,9 +28,7 @@ int64_t ConteggioFinale(const DepositoColonne& d) {
 
 double LarghezzaPienaBarra(int codice) {
   if (codice == 0) return 4290;
-  if ((codice >= 1 && codice <= 25) || codice == 78 || codice == 79 ||
-      (codice >= 141 && codice <= 144))
-    return 2400;
+  if ((codice >= 1 && codice <= 25) || FinestraDiCondizione(codice)) return 2400;
   return 0;
 }
 

@@ -159,7 +159,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
       continue;
     }
     ControlloValore c;
-    c.codice = codice;
+    c.condizione = X;
     c.a = azioni(X);
     using F = FamigliaCondizione;
     if (X == kCondizioneSommaTotale && c.a.azioneFuori == PianoSviluppo::Rifiuta)
@@ -212,7 +212,7 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
         if (!c.a.banale) parita_.push_back(std::move(c));
       } else {
         servonoDistanze_ = servonoDistanze_ || DaAnalizzaDistanzeDi(n);
-        valori_.push_back({1000 + n, std::move(a), Condizione(n).PostoPiano});
+        valori_.push_back({n, std::move(a), Condizione(n).PostoPiano});
       }
     } else if (Condizione(n).Famiglia == FamigliaCondizione::CifraPosizione) {
       attivo_ = true;
@@ -301,14 +301,21 @@ void PianoMisure::Compila(const ContestoControlli& ctx, const PianoSviluppo& pia
     tuttiTabulati_ = tuttiTabulati_ && k.tabulato;
     if (k.tabulato) continue;
     if (k.fonte >= 0) valoriRestanti_.Aggiungi(k.a, k.fonte);
-    const int q = k.codice;
-    restanti_.somme = restanti_.somme || (q >= 4 && q <= 6) || q == 8 || q == 11 || q == 18;
-    restanti_.ritardi = restanti_.ritardi || q == 7;
-    restanti_.distanze =
-        restanti_.distanze || q == 9 || q == 10 || q == 1012 || q == 1019 || q == 1020;
-    restanti_.baricentri = restanti_.baricentri || q == 19 || q == 20;
-    restanti_.cifre = restanti_.cifre || (q >= 21 && q <= 34);
-    restanti_.simmetrie = restanti_.simmetrie || q == 35 || q == 36;
+    // The groups of Calcola that work out its value.
+    const int q = k.condizione;
+    using F = FamigliaCondizione;
+    const F f = Condizione(q).Famiglia;
+    restanti_.somme = restanti_.somme || q == kCondizioneSommaTotale || q == kCondizioneSommaPari ||
+                      q == kCondizioneSommaDispari || q == kCondizioneDistanzaEstrema ||
+                      q == kCondizioneDistanzaMedia || q == kCondizioneBaricentroTotale;
+    restanti_.ritardi = restanti_.ritardi || q == kCondizioneSommaRitardi;
+    restanti_.distanze = restanti_.distanze || q == kCondizioneDistanzaMinima ||
+                         q == kCondizioneDistanzaMassima || DaAnalizzaDistanzeDi(q);
+    restanti_.baricentri =
+        restanti_.baricentri || q == kCondizioneBaricentroPari || q == kCondizioneBaricentroDispari;
+    restanti_.cifre =
+        restanti_.cifre || f == F::SommaCifre || f == F::NumeroCifre || f == F::PresenzaCifra;
+    restanti_.simmetrie = restanti_.simmetrie || f == F::DifferenzaSomme;
   }
   const auto presenti = std::find(posti_.begin(), posti_.end(), int{kChiavePresenti});
   presenti_ = presenti == posti_.end() ? -1 : static_cast<int>(presenti - posti_.begin());
@@ -415,18 +422,18 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
   };
   // Keys past the sum of five numbers of 1..90.
   constexpr int64_t kSomme = 451;
-  switch (k.codice) {
-    case 4:
+  switch (k.condizione) {
+    case kCondizioneSommaTotale:
       return tabula(kChiaveSomma, kSomme, [](int64_t s, int x) { return s + x; });
-    case 18:
+    case kCondizioneBaricentroTotale:
       return tabula(kChiaveSomma, kSomme, [](int64_t s, int x) { return (s + x) / 6; });
-    case 5:
+    case kCondizioneSommaPari:
       return tabula(kChiaveSommaPari, kSomme,
                     [](int64_t s, int x) { return s + (PariDi(x) ? x : 0); });
-    case 6:
+    case kCondizioneSommaDispari:
       return tabula(kChiaveSommaDispari, kSomme,
                     [](int64_t s, int x) { return s + (PariDi(x) ? 0 : x); });
-    case 7: {
+    case kCondizioneSommaRitardi: {
       // Delays are never negative in an archive; a table that holds one stays per column.
       std::array<int32_t, 91> r = ritardo_;
       if (*std::min_element(r.begin(), r.end()) < 0) return false;
@@ -435,14 +442,14 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
       return tabula(kChiaveRitardi, massimo + 1,
                     [&](int64_t s, int x) { return s + ritardo_[static_cast<size_t>(x)]; });
     }
-    case 8:
+    case kCondizioneDistanzaEstrema:
       return tabula(kChiavePrimo, 91, [](int64_t p, int x) { return x - p; });
-    case 11:
+    case kCondizioneDistanzaMedia:
       return tabula(kChiavePrimo, 91, [](int64_t p, int x) { return (2 * (x - p) + 5) / 10; });
-    case 19:
-    case 20: {
+    case kCondizioneBaricentroPari:
+    case kCondizioneBaricentroDispari: {
       // Key: the sum of the prefix's even (odd) numbers, times 6, plus how many there are.
-      const bool pari = k.codice == 19;
+      const bool pari = k.condizione == kCondizioneBaricentroPari;
       return tabula(pari ? kChiaveBaricentroPari : kChiaveBaricentroDispari, kSomme * 6,
                     [pari](int64_t chiave, int x) -> int64_t {
                       const bool conta = PariDi(x) == (pari ? 1 : 0);
@@ -450,26 +457,27 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
                       return q == 0 ? 0 : (chiave / 6 + (conta ? x : 0)) / q;
                     });
     }
-    case 21:
+    case kCondizioneSommaDecine:
       return tabula(kChiaveDecine, 46, [&](int64_t s, int x) { return s + decina(x); });
-    case 22:
+    case kCondizioneSommaUnita:
       return tabula(kChiaveUnita, 46, [&](int64_t s, int x) { return s + unita(x); });
-    case 23:
+    case kCondizioneSommaDecineUnita:
       return tabula(kChiaveDecineUnita, 91,
                     [&](int64_t s, int x) { return s + decina(x) + unita(x); });
-    case 24:
+    case kCondizioneNumeroCifre:
       return tabula(kChiavePresenti, 1024, [&](int64_t presenti, int x) -> int64_t {
         unsigned p = static_cast<unsigned>(presenti);
         for (int d = 0; d <= 9; ++d) p |= cifra(x, d) > 0 ? 1u << d : 0u;
         return ContaBit(p);
       });
-    case 35:
-    case 36: {
+    case kCondizioneDiffSommeMin:
+    case kCondizioneDiffSommeMax: {
       if (differenze_.empty()) differenze_.assign(kSpostamento + 1, {});
       for (int D = 0; D <= kSpostamento; ++D)
         for (int u = 0; u <= 2 * kSpostamento; ++u) {
           const int t = u - kSpostamento, a = std::abs(t), b = std::abs(t - D);
-          const uint8_t y = k.a.Azione(k.codice == 35 ? std::min({a, b, D}) : std::max({a, b, D}));
+          const uint8_t y = k.a.Azione(
+              k.condizione == kCondizioneDiffSommeMin ? std::min({a, b, D}) : std::max({a, b, D}));
           const uint64_t bit = uint64_t{1} << (u & 63);
           auto& m = differenze_[static_cast<size_t>(D)];
           // A rejected sixth number never reaches the full step: only the others need it.
@@ -482,22 +490,22 @@ bool PianoMisure::Tabula(const ControlloValore& k) {
         }
       return true;
     }
-    case 1012:
+    case kCondizioneGemelli:
       // The gap to the sixth number is one of the prefix's gaps or a new value: see Base.
       gemelli_.push_back(k.a);
       return true;
-    case 1019:
-    case 1020: {
+    case kCondizioneDistanzePari:
+    case kCondizioneDistanzeDispari: {
       // Key: the even gaps of the prefix times 91, plus its fifth number.
-      const bool pari = k.codice == 1019;
+      const bool pari = k.condizione == kCondizioneDistanzePari;
       return tabula(kChiaveDistanzePari, 5 * 91, [pari](int64_t chiave, int x) -> int64_t {
         const int64_t q = chiave / 91 + PariDi(x - static_cast<int32_t>(chiave % 91));
         return pari ? q : 5 - q;
       });
     }
     default:
-      if (k.codice >= 25 && k.codice <= 34) {
-        const int d = k.codice - 25;
+      if (Condizione(k.condizione).Famiglia == FamigliaCondizione::PresenzaCifra) {
+        const int d = Condizione(k.condizione).RigaMarche;  // the digit
         return tabula(kChiaveCifra + d, 11, [&](int64_t s, int x) { return s + cifra(x, d); });
       }
       return false;
@@ -893,43 +901,46 @@ void PianoMisure::Calcola(const StatoPrefisso& s, uint8_t bits, Valori& v, const
   const int32_t sommaPari = b.sommaPari4 + (PariDi(n5) ? n5 : 0) + (PariDi(x) ? x : 0);
   constexpr auto P = [](int n) { return static_cast<size_t>(PostoPianoDi(n)); };
   if (f.somme) {
-    v[P(111)] = somma;
-    v[P(112)] = sommaPari;
-    v[P(113)] = somma - sommaPari;
-    v[P(115)] = DistanzaEstrema(c);
-    v[P(118)] = DistanzaMedia(c);
-    v[P(125)] = somma / 6;
+    v[P(kCondizioneSommaTotale)] = somma;
+    v[P(kCondizioneSommaPari)] = sommaPari;
+    v[P(kCondizioneSommaDispari)] = somma - sommaPari;
+    v[P(kCondizioneDistanzaEstrema)] = DistanzaEstrema(c);
+    v[P(kCondizioneDistanzaMedia)] = DistanzaMedia(c);
+    v[P(kCondizioneBaricentroTotale)] = somma / 6;
   }
-  if (f.ritardi) v[P(114)] = b.ritardi4 + ritardo_[x5] + ritardo_[static_cast<size_t>(x)];
+  if (f.ritardi)
+    v[P(kCondizioneSommaRitardi)] = b.ritardi4 + ritardo_[x5] + ritardo_[static_cast<size_t>(x)];
   if (f.distanze) {
-    v[P(116)] = std::min({b.distanzaMin4, g5, g6});
-    v[P(117)] = std::max({b.distanzaMax4, g5, g6});
+    v[P(kCondizioneDistanzaMinima)] = std::min({b.distanzaMin4, g5, g6});
+    v[P(kCondizioneDistanzaMassima)] = std::max({b.distanzaMax4, g5, g6});
     const Bits91 valori = ConQuinto(b, g5);
-    v[P(12)] =
+    v[P(kCondizioneGemelli)] =
         DiverseConQuinto(b, g5) + (((valori[static_cast<size_t>(g6) >> 6] >> (g6 & 63)) & 1) == 0);
-    v[P(19)] = b.distanzePari4 + PariDi(g5) + PariDi(g6);
-    v[P(20)] = 5 - v[P(19)];
+    v[P(kCondizioneDistanzePari)] = b.distanzePari4 + PariDi(g5) + PariDi(g6);
+    v[P(kCondizioneDistanzeDispari)] = 5 - v[P(kCondizioneDistanzePari)];
   }
   if (f.baricentri) {
     const int pari = SegniPari(bits);
-    v[P(126)] = pari == 0 ? 0 : sommaPari / pari;
-    v[P(127)] = pari == 6 ? 0 : (somma - sommaPari) / (6 - pari);
+    v[P(kCondizioneBaricentroPari)] = pari == 0 ? 0 : sommaPari / pari;
+    v[P(kCondizioneBaricentroDispari)] = pari == 6 ? 0 : (somma - sommaPari) / (6 - pari);
   }
   if (f.cifre) {
     const uint64_t cifre = b.cifre4 + cifre_[x5] + cifre_[static_cast<size_t>(x)];
-    v[P(128)] = static_cast<int64_t>((cifre >> 40) & 255);
-    v[P(129)] = static_cast<int64_t>((cifre >> 48) & 255);
-    v[P(130)] = v[P(128)] + v[P(129)];
+    v[P(kCondizioneSommaDecine)] = static_cast<int64_t>((cifre >> 40) & 255);
+    v[P(kCondizioneSommaUnita)] = static_cast<int64_t>((cifre >> 48) & 255);
+    v[P(kCondizioneSommaDecineUnita)] = v[P(kCondizioneSommaDecine)] + v[P(kCondizioneSommaUnita)];
     // Digits written at least once: the nibbles that are not 0.
     const uint64_t w = cifre & 0xFFFFFFFFFFull;
     const uint64_t nz = (w | (w >> 1) | (w >> 2) | (w >> 3)) & 0x1111111111ull;
-    v[P(110)] = ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
-    for (int d = 0; d <= 9; ++d) v[P(131 + d)] = static_cast<int64_t>((cifre >> (4 * d)) & 15);
+    v[P(kCondizioneNumeroCifre)] =
+        ContaBit(static_cast<unsigned>(nz)) + ContaBit(static_cast<unsigned>(nz >> 32));
+    for (int d = 0; d <= 9; ++d)
+      v[P(CondizionePresenzaCifra(d))] = static_cast<int64_t>((cifre >> (4 * d)) & 15);
   }
   if (f.simmetrie) {
     const SimmetrieSomme simmetrie = CalcolaSimmetrie(c);
-    v[P(108)] = simmetrie.DifferenzaMinSomme;
-    v[P(109)] = simmetrie.DifferenzaMaxSomme;
+    v[P(kCondizioneDiffSommeMin)] = simmetrie.DifferenzaMinSomme;
+    v[P(kCondizioneDiffSommeMax)] = simmetrie.DifferenzaMaxSomme;
   }
 }
 
@@ -966,7 +977,7 @@ bool PianoMisure::Accetta(const StatoPrefisso& s, TallyPiano& t, const PianoSvil
       for (const ControlloValore& k : valori_) {
         if (restanti && k.tabulato) continue;  // the tables told, recoveries below
         int64_t w =
-            k.fonte >= 0 ? v[static_cast<size_t>(k.fonte)] : ValoreForma(k.codice - 1000, c, *imp_);
+            k.fonte >= 0 ? v[static_cast<size_t>(k.fonte)] : ValoreForma(k.condizione, c, *imp_);
         // Values past every table (a long delay sum) are not allowed.
         if (w > 1'000'000) w = -1;
         if (!applica(k.a, w)) return false;

@@ -1,7 +1,7 @@
 #pragma once
 // The compiled checks of the measure families for one run: sums, distances, positions,
 // barycentres, distances between positions, digits, pair-sum differences, the shape conditions
-// 1..37, the position digits 88..99 and the picchetto sum 143. Marks become actions per value;
+// (ValoreForma), the digits by position and the picchetto sum. Marks become actions per value;
 // the checks that look only at parities become tables over the 64 parity patterns; the checks
 // whose value one position fixes reject whole subtrees. Part of PianoSviluppo, which it must
 // agree with ValutaColonnaRiferimento together with.
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/engines/AzioniCondizione.h"
 
@@ -221,14 +222,14 @@ class PianoMisure {
     Azioni a;
   };
   struct ControlloValore {
-    int codice = 0;  // first-pass code, or 1000 + shape condition read from the gaps
+    int condizione = 0;
     Azioni a;
     int fonte = -1;         // where Valori holds its value; -1: worked out alone
     bool tabulato = false;  // judged per prefix
   };
-  // The values of the checks at their PostoPianoDi: the first-pass codes 4..36, then the gap
-  // conditions.
-  enum : int { kFonti = 40 };
+  // The values of the checks at their PostoPianoDi: the first-pass values, then the shape values
+  // read from the gaps.
+  enum : int { kFonti = kPostiPiano };
   using Valori = std::array<int64_t, kFonti>;
   // The groups of values Calcola works out beyond the sums.
   struct Servono {
@@ -290,7 +291,7 @@ class PianoMisure {
   std::vector<ChiaveLineare> lineari_, lineari4_;  // of posti_, posti4_
   bool fontiPresenti_ = false;                     // some slot reads the digits present
   int32_t Passo(int posto, int n4, int n5) const;
-  std::vector<Azioni> gemelli_;  // condition 12 (different gaps), judged per prefix
+  std::vector<Azioni> gemelli_;  // the different gaps (Gemelli), judged per prefix
   // Per count d of different gaps in the prefix, all bits or none: a sixth number with a new gap
   // (d + 1) is rejected, and that flips for a gap that is one of them (d stays); then the same for
   // the full step, rejections aside.
@@ -364,7 +365,7 @@ class PianoMisure {
   void PotaSomma(const ContestoControlli& ctx, const Azioni& a);
 
   const ImpostazioneCondizioni* imp_ = nullptr;
-  // Some sum of the column that completes positions 1..k is not rejected by condition 111.
+  // Some sum of the column that completes positions 1..k is not rejected by the total sum.
   bool SommaRaggiungibile(int k, const ColonnaInEsame& n) const {
     int32_t S = 0;
     for (int i = 1; i <= k; ++i) S += n[i];
@@ -382,7 +383,7 @@ class PianoMisure {
 
   bool attivo_ = false, haPrefissi_ = false;
   std::array<Bits91, 7> rifiutoNumero_{};
-  // Condition 111 on prefixes: the sums 0..v - 1 that it does not reject, counted; the r smallest
+  // The total sum on prefixes: the sums 0..v - 1 that it does not reject, counted; the r smallest
   // numbers in play above x (-1 when there are fewer) and the r largest, summed.
   bool potaSomma_ = false;
   bool unaBanda_ = false;  // the sums admitted are one run

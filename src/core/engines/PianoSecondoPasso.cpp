@@ -465,9 +465,9 @@ void PianoSecondoPasso::Quattro(const ColonnaInEsame& n, BaseSecondoPasso& b) co
     // From the rows of the first number of each pair, as RitardoCoppia reads them.
     AmbiFino<4, 4>(n, b, b.ambiTotale4, b.ambiFuori4);
   }
-  // The pattern entries and condition 79 a fifth number may find something in: its gap to the
-  // fourth number and a sixth number each add a bit to a pattern, and each adds 0..1 new digits
-  // of either kind.
+  // The pattern entries and the tens-plus-units check a fifth number may find something in: its gap
+  // to the fourth number and a sixth number each add a bit to a pattern, and each adds 0..1 new
+  // digits of either kind.
   auto inSchema = [](const std::array<uint8_t, 32>& esito, unsigned schema) {
     return (esito[schema] | esito[schema | 8u] | esito[schema | 16u] | esito[schema | 24u]) != 0;
   };
@@ -566,8 +566,8 @@ template <size_t W>
 void PianoSecondoPasso::BaseTutta(const ColonnaInEsame& n, BaseSecondoPasso& b) const {
   const int n5 = n[5];
   const auto x5 = static_cast<size_t>(n5);
-  // Whether every row of 78 and 142 admits the column whatever its sixth number, row by row,
-  // unless positions 1..4 told already.
+  // Whether every row of Ritardi Vari and of the pair delays admits the column whatever its sixth
+  // number, row by row, unless positions 1..4 told already.
   b.ritardiDecisi = b.ritardiDecisi4 || DecisiCinque(n5, x5, b);
   TabelleSesti::Bits91 rifiuto{}, completo{};
   if (!tabelle_.Vuote()) {

@@ -125,7 +125,7 @@ void Disposizione(V& v, C& c, int n) {
   v.FineRiga();
   if (v.Termina(FineSistema::DopoModifica)) return;
   // 5-6: count-type marks; a file that ends among them holds a bare forecast.
-  for (int k = 1; k <= 100; ++k) {
+  for (int k = kFileValoriCondizione.Da; k <= kFileValoriCondizione.A; ++k) {
     if (v.Termina(FineSistema::DentroCondizioni)) return;
     v.Riga(imp.ValoriCondizione[k], 0, 6);
   }
@@ -133,14 +133,14 @@ void Disposizione(V& v, C& c, int n) {
   v.Copertura(c.CoperturaSistema);
   // 7-8: links and point links.
   auto link = [&](auto& membri, auto& attivo, auto& limiti, auto& condizione) {
-    for (int k = 1; k <= 200; ++k) {
+    for (int k = kPostiGruppi.Da; k <= kPostiGruppi.A; ++k) {
       for (int l = 1; l <= 15; ++l) v.Valore(membri[l][k]);
       v.FineRiga();
     }
     v.Riga(attivo, 1, 15);
     v.Riga(limiti[0], 1, 15);
     v.Riga(limiti[1], 1, 15);
-    v.Riga(condizione, 1, 200, 0, NumeroLinkMassimo);
+    v.Riga(condizione, kPostiGruppi.Da, kPostiGruppi.A, 0, NumeroLinkMassimo);
   };
   link(imp.MembriLink, imp.LinkAttivo, imp.LimitiLink, imp.LinkCondizione);
   link(imp.MembriLinkPunti, imp.LinkPuntiAttivo, imp.LimitiLinkPunti, imp.LinkPuntiCondizione);
@@ -189,17 +189,17 @@ void Disposizione(V& v, C& c, int n) {
   // 21: the AND/OR boxes.
   v.Quadri(imp, n);
   // 22-27: per condition its recovery levels and its activation, then levels and groups.
-  for (int k = 0; k <= 87; ++k) {
+  for (int k = kFileLivelliRecupero.Da; k <= kFileLivelliRecupero.A; ++k) {
     for (int x = 0; x <= 6; ++x) v.Valore(imp.LivelliRecupero[k][x]);
     v.Valore(imp.CondizioneAttiva[k]);
     v.FineRiga();
   }
-  for (int k = 88; k <= 99; ++k) {
+  for (int k = kFileLivelliCifrePosizione.Da; k <= kFileLivelliCifrePosizione.A; ++k) {
     for (int d = 0; d <= 9; ++d) v.Valore(imp.LivelliCifrePosizione[Condizione(k).RigaLivelli][d]);
     v.Valore(imp.CondizioneAttiva[k]);
     v.FineRiga();
   }
-  for (int k = 100; k <= 200; ++k) {
+  for (int k = kFileLivelloCondizione.Da; k <= kFileLivelloCondizione.A; ++k) {
     v.Valore(imp.CondizioneAttiva[k]);
     v.Valore(imp.LivelloCondizione[k]);
   }

@@ -14,6 +14,7 @@
 #include "core/TestStato.h"
 #include "core/archive/Archivio.h"
 #include "core/base/Casuale.h"
+#include "core/base/FileTesto.h"
 #include "core/conditions/analysis/NatiStanchi.h"
 #include "core/conditions/analysis/diagnostics/debug/ColonnaDebug.h"
 #include "core/conditions/analysis/diagnostics/distribution/PagineDistribuzione.h"
@@ -29,6 +30,7 @@
 #include "core/development/RegoleEditori.h"
 #include "core/printing/RegistratorePagine.h"
 #include "core/printing/Tabulato.h"
+#include "core/systems/FileSistema.h"
 
 namespace zef::test {
 namespace {
@@ -217,6 +219,24 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
       EXPECT_TRUE(postiPiano.insert(d.PostoPiano).second) << "posto " << d.PostoPiano;
       EXPECT_TRUE(d.MarchePerValore());
       EXPECT_TRUE(d.CodiceB < 4 || d.PostoPiano == d.CodiceB);
+    }
+
+    // Its editor runs under a window code that is a condition number for the families of one
+    // window alone.
+    EXPECT_EQ(d.CodiceFinestra, CodiceFinestraDi(n));
+    EXPECT_EQ(d.CodiceFinestra != 0,
+              d.Famiglia == F::RitardiVari || d.Famiglia == F::DecinePiuUnita ||
+                  d.Famiglia == F::RitardoAmbata || d.Famiglia == F::RitardoAmbi ||
+                  d.Famiglia == F::SommaPicchetto || d.Famiglia == F::DistanzaTraNumeri);
+    if (d.CodiceFinestra != 0) {
+      EXPECT_TRUE(FinestraDiCondizione(d.CodiceFinestra));
+      EXPECT_FALSE(d.Editor.empty());
+      // One code per editor window.
+      for (const DescrittoreCondizione& e : CatalogoCondizioni()) {
+        if (e.CodiceFinestra != 0) {
+          EXPECT_EQ(e.CodiceFinestra == d.CodiceFinestra, e.Editor == d.Editor) << e.Numero;
+        }
+      }
     }
 
     // The link and points-box windows list the same conditions, each judged by one value.
@@ -559,6 +579,41 @@ TEST(ConsumatoriCatalogo, LivelliContatiDoveLiTieneIlCatalogo) {
     ContaLivelliAttivi(imp, el);
     EXPECT_EQ(el.LivelliInUso[5], 1);
     EXPECT_EQ(cella(), MarcaGruppo::Avviso);
+  }
+}
+
+// A system file carries every condition's activation, its marks where they live in
+// ValoriCondizione, and the levels the catalogue keeps for it in LivelliRecupero,
+// LivelliCifrePosizione or LivelloCondizione, each in the span of its rows.
+TEST(ConsumatoriCatalogo, LivelliNelFileDelSistema) {
+  using TL = TabellaLivelli;
+  for (const DescrittoreCondizione& d : CatalogoCondizioni()) {
+    const int n = d.Numero;
+    auto dentro = [n](TrattoCondizioni t) { return n >= t.Da && n <= t.A ? 1 : 0; };
+    const bool marche = d.Marche == TabellaMarche::ValoriCondizione;
+    EXPECT_TRUE(!marche || dentro(kFileValoriCondizione) == 1) << n;
+    EXPECT_EQ(dentro(kFileLivelliRecupero) + dentro(kFileLivelliCifrePosizione) +
+                  dentro(kFileLivelloCondizione),
+              1)
+        << n;
+    EXPECT_EQ(dentro(kFileLivelliCifrePosizione) == 1, d.Livelli == TL::LivelliCifrePosizione) << n;
+    const bool livello = d.Livelli == TL::LivelliRecupero || d.Livelli == TL::LivelloCondizione ||
+                         d.Livelli == TL::LivelliCifrePosizione;
+    ContenutoSistema c;
+    c.imp.CondizioneAttiva[static_cast<size_t>(n)] = 1;
+    if (livello) ImpostaLivello(c.imp, n, d.ValoreMax, 7);
+    if (marche) ImpostaMarca(c.imp, n, d.ValoreMin, 2);
+    LettoreTesto t;
+    t.DaTesto(TestoFileSistema(c, 48, false));
+    ContenutoSistema letto;
+    ASSERT_TRUE(LeggiTestoSistema(t, letto, 48, 1 << 20, false, nullptr, nullptr)) << n;
+    EXPECT_EQ(letto.imp.CondizioneAttiva[static_cast<size_t>(n)], 1) << n;
+    if (livello) {
+      EXPECT_EQ(LivelloValore(letto.imp, n, d.ValoreMax), 7) << n;
+    }
+    if (marche) {
+      EXPECT_EQ(MarcaValore(letto.imp, n, d.ValoreMin), 2) << n;
+    }
   }
 }
 

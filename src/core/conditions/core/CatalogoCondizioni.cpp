@@ -184,7 +184,10 @@ struct Costruttore {
   }
 
   void PostiPiano() {
-    for (DescrittoreCondizione& d : c) d.PostoPiano = PostoPianoDi(d.Numero);
+    for (DescrittoreCondizione& d : c) {
+      d.PostoPiano = PostoPianoDi(d.Numero);
+      d.CodiceFinestra = CodiceFinestraDi(d.Numero);
+    }
   }
 
   void Distribuzioni() {

@@ -162,6 +162,12 @@ constexpr int PostoPianoDi(int n) {
   if (n == 19 || n == 20) return n + 19;  // 38, 39
   return -1;
 }
+// The places PostoPianoDi gives, one past the last.
+inline constexpr int kPostiPiano = [] {
+  int m = -1;
+  for (int n = 0; n < 160; ++n) m = PostoPianoDi(n) > m ? PostoPianoDi(n) : m;
+  return m + 1;
+}();
 
 // A span of condition numbers, both ends included.
 struct TrattoCondizioni {
@@ -186,15 +192,32 @@ inline constexpr int kCondizioneSommaPicchetto = 143;
 
 // The conditions that code names by the measure it works out for them (the distribution counts
 // write each measure at its condition's row): the descriptor's Misura says the same.
+inline constexpr int kCondizionePari = 1;
+inline constexpr int kCondizionePariConsecutivi = 2;
+inline constexpr int kCondizioneDispari = 3;
+inline constexpr int kCondizioneDispariConsecutivi = 4;
 inline constexpr int kCondizioneConsecutivi4 = 5;
 inline constexpr int kCondizioneConsecutivi3 = 6;
 inline constexpr int kCondizioneConsecutivi2 = 7;
 inline constexpr int kCondizioneConsecutivi2Passo = 8;
+inline constexpr int kCondizioneSimmetrie = 9;
+inline constexpr int kCondizioneSimmetrieDirette = 10;
+inline constexpr int kCondizioneSimmetrieInverse = 11;
 inline constexpr int kCondizioneGemelli = 12;
 inline constexpr int kCondizionePonte = 13;
 inline constexpr int kCondizionePontePasso = 14;
+inline constexpr int kCondizioneCambiParita = 15;
+inline constexpr int kCondizioneCambiDispariPari = 16;
+inline constexpr int kCondizioneCambiPariDispari = 17;
+inline constexpr int kCondizioneCambiConsecutivi = 18;
 inline constexpr int kCondizioneDistanzePari = 19;
 inline constexpr int kCondizioneDistanzeDispari = 20;
+inline constexpr int kCondizioneGruppiPari = 21;
+inline constexpr int kCondizioneGruppiDispari = 22;
+inline constexpr int kCondizioneVorticeDiretto = 34;
+inline constexpr int kCondizioneBracciDiretto = 35;
+inline constexpr int kCondizioneVorticeInverso = 36;
+inline constexpr int kCondizioneBracciInverso = 37;
 inline constexpr int kCondizioneDecineDiverse = 45;
 inline constexpr int kCondizioneUgualiVincenti = 46;
 inline constexpr int kCondizioneVicinoVincenti = 47;
@@ -218,9 +241,11 @@ inline constexpr int kCondizioneBaricentroDispari = 127;
 inline constexpr int kCondizioneSommaDecine = 128;
 inline constexpr int kCondizioneSommaUnita = 129;
 inline constexpr int kCondizioneSommaDecineUnita = 130;
-// The conditions of one measure taken at k: SequenzeColonna[k] (k = 1..4), the forecast windows
-// of k numbers (4, 3, 2), the number at position k (1..6), the presence of digit k (0..9), the
-// distance of pair k of kCoppiePosizioni (1..15).
+// The conditions of one measure taken at k: the occurrences of pattern k of SchemiSequele
+// (1..11), SequenzeColonna[k] (k = 1..4), the forecast windows of k numbers (4, 3, 2), the number
+// at position k (1..6), the presence of digit k (0..9), the distance of pair k of
+// kCoppiePosizioni (1..15).
+constexpr int CondizioneSequela(int k) { return 22 + k; }
 constexpr int CondizioneSequenze(int k) { return 37 + k; }
 constexpr int CondizioneConsecPronostico(int k) { return 52 - k; }
 constexpr int CondizioneCasella(int k) { return 118 + k; }
@@ -232,6 +257,32 @@ constexpr int MembroDi(int n, int (*condizione)(int), int da, int a) {
     if (condizione(k) == n) return k;
   return 0;
 }
+
+// The window code (FinestraChiamante) of the editor that opens n, where that code is a condition
+// number: a condition that is a family alone lends its own, the distances between numbers the
+// number before their first; 0 for the others, whose editors have codes of their own.
+constexpr int CodiceFinestraDi(int n) {
+  if (n == kCondizioneRitardiVari || n == kCondizioneDecinePiuUnita ||
+      n == kCondizioneRitardoAmbata || n == kCondizioneRitardoAmbi ||
+      n == kCondizioneSommaPicchetto)
+    return n;
+  if (MembroDi(n, CondizioneDistanzaTraNumeri, 1, 15) != 0) return CondizioneDistanzaTraNumeri(0);
+  return 0;
+}
+// A window code that CodiceFinestraDi gives some condition.
+constexpr bool FinestraDiCondizione(int codice) {
+  return codice == CondizioneDistanzaTraNumeri(0) ||
+         (codice != 0 && CodiceFinestraDi(codice) == codice);
+}
+
+// The rows of a system file that walk the condition numbers: the marks of ValoriCondizione, one
+// row per condition; one per condition with its per-value recovery levels and its activation, one
+// per digit by position with its per-digit levels and its activation, then the activation and the
+// one level of each number to the end of LivelloCondizione.
+inline constexpr TrattoCondizioni kFileValoriCondizione{1, 100};
+inline constexpr TrattoCondizioni kFileLivelliRecupero{0, 87};
+inline constexpr TrattoCondizioni kFileLivelliCifrePosizione{88, 99};
+inline constexpr TrattoCondizioni kFileLivelloCondizione{100, 200};
 
 // A scan bound that stands for NumeriGioco.
 inline constexpr int kFinoANumeriGioco = 999;
@@ -316,6 +367,8 @@ struct DescrittoreCondizione {
   int VoceA = 0;       // its second-pass list entry, 0 when it is not in the second pass
   // Where the development plan keeps its value among the column's shared values (PostoPianoDi).
   int PostoPiano = -1;
+  // The window code of its editor where that is a condition number (CodiceFinestraDi), else 0.
+  int CodiceFinestra = 0;
   // The distribution table that counts the developed columns by its value, and its row there.
   TabellaDistribuzione Distribuzione = TabellaDistribuzione::Nessuna;
   int RigaDistribuzione = 0;
@@ -375,6 +428,9 @@ inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
 inline constexpr TrattoCondizioni kPostiGruppi{1, 200};
 inline constexpr TrattoCondizioni kElencatiLink = kPostiGruppi;
 inline constexpr TrattoCondizioni kElencatiPunti{1, kCondizioniCatalogo - 1};
+// The slots of CondizioneAttiva that the column diagnosis walks, and the archive performance that
+// counts its failures.
+inline constexpr TrattoCondizioni kCondizioniDiagnosi{1, 200};
 // The conditions whose activation alone hands a run to the main engine instead of the orthogonal
 // generator or the reduced table.
 inline constexpr TrattoCondizioni kAttivazioneScandita{0, 150};

@@ -38,14 +38,15 @@ template <class Tabella>
 StatoGruppo MarcaLink(const ImpostazioneCondizioni& imp, const Tabella& membri) {
   StatoGruppo r;
   for (size_t l = 1; l <= 15; ++l)
-    for (size_t c = 1; c <= 200; ++c)
-      if (membri[l][c] > 0) {
+    for (int c = kPostiGruppi.Da; c <= kPostiGruppi.A; ++c)
+      if (membri[l][static_cast<size_t>(c)] > 0) {
         r.marca = MarcaGruppo::InGioco;
         r.spuntato = true;
       }
   for (size_t l = 1; l <= 15; ++l)
-    for (size_t c = 1; c <= 200; ++c)
-      if (membri[l][c] > 0 && imp.CondizioneAttiva[c] == 0) {
+    for (int c = kPostiGruppi.Da; c <= kPostiGruppi.A; ++c)
+      if (membri[l][static_cast<size_t>(c)] > 0 &&
+          imp.CondizioneAttiva[static_cast<size_t>(c)] == 0) {
         r.marca = MarcaGruppo::MembroFuori;
         return r;
       }

@@ -91,7 +91,7 @@ void ContaLinksAttivi(ImpostazioneCondizioni& imp, ElenchiControllo& el) {
     if (imp.LinkAttivo[k] == 1) ++el.NumeroLink;
   if (el.NumeroLink == 0) imp.LinkCondizione.fill(0);
   for (int k = 1; k <= el.NumeroLink; ++k)
-    for (int c = 1; c <= 200; ++c)
+    for (int c = kPostiGruppi.Da; c <= kPostiGruppi.A; ++c)
       if (imp.MembriLink[k][c] > 0) ++el.MembriPerLink[k];
   for (int k = 1; k <= NumeroLinkMassimo; ++k)
     if (imp.LinkPuntiAttivo[k] == 1) ++el.NumeroLinkPunti;

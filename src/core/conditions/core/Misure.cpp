@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
+
 namespace zef {
 
 namespace {
@@ -287,109 +289,113 @@ std::optional<int64_t> ValoreRigaPicchetto(const ImpostazioneCondizioni& imp, in
 int ValoreForma(int n, const ColonnaInEsame& c, const ImpostazioneCondizioni& imp) {
   const uint8_t bits = BitsParita(c);
   switch (n) {
-    case 1:
+    case kCondizionePari:
       return SegniPari(bits);
-    case 2:
+    case kCondizionePariConsecutivi:
       return AnalizzaParita(bits).PariConsecutiviMax;
-    case 3:
+    case kCondizioneDispari:
       return 6 - SegniPari(bits);
-    case 4:
+    case kCondizioneDispariConsecutivi:
       return AnalizzaParita(bits).DispariConsecutiviMax;
-    case 5:
+    case kCondizioneConsecutivi4:
       return Consecutivi4(Distanze(c));
-    case 6:
+    case kCondizioneConsecutivi3:
       return Consecutivi3(Distanze(c));
-    case 7:
+    case kCondizioneConsecutivi2:
       return GapUguali(Distanze(c), 1);
-    case 8:
+    case kCondizioneConsecutivi2Passo:
       return GapUgualiSenzaSovrapposti(Distanze(c), 1);
-    case 9: {
+    case kCondizioneSimmetrie: {
       const SimmetrieParita s = ContaSimmetrie(bits);
       return s.Diretta + s.Inversa;
     }
-    case 10:
+    case kCondizioneSimmetrieDirette:
       return ContaSimmetrie(bits).Diretta;
-    case 11:
+    case kCondizioneSimmetrieInverse:
       return ContaSimmetrie(bits).Inversa;
-    case 12:
+    case kCondizioneGemelli:
       return AnalizzaDistanze(Distanze(c)).Gemelli;
-    case 13:
+    case kCondizionePonte:
       return GapUguali(Distanze(c), 2);
-    case 14:
+    case kCondizionePontePasso:
       return GapUgualiSenzaSovrapposti(Distanze(c), 2);
-    case 15:
+    case kCondizioneCambiParita:
       return AnalizzaParita(bits).CambiParita;
-    case 16:
+    case kCondizioneCambiDispariPari:
       return AnalizzaParita(bits).CambiDispariPari;
-    case 17:
+    case kCondizioneCambiPariDispari:
       return AnalizzaParita(bits).CambiPariDispari;
-    case 18:
+    case kCondizioneCambiConsecutivi:
       return AnalizzaParita(bits).CambiConsecutiviMax;
-    case 19:
+    case kCondizioneDistanzePari:
       return AnalizzaDistanze(Distanze(c)).DistanzePari;
-    case 20:
+    case kCondizioneDistanzeDispari:
       return AnalizzaDistanze(Distanze(c)).DistanzeDispari;
-    case 21:
+    case kCondizioneGruppiPari:
       return AnalizzaParita(bits).GruppiPari();
-    case 22:
+    case kCondizioneGruppiDispari:
       return AnalizzaParita(bits).GruppiDispari();
-    case 34:
+    case kCondizioneVorticeDiretto:
       return VorticeDiretto(bits).Posizione;
-    case 35:
+    case kCondizioneBracciDiretto:
       return VorticeDiretto(bits).Bracci;
-    case 36:
+    case kCondizioneVorticeInverso:
       return VorticeInverso(bits).Posizione;
-    case 37:
+    case kCondizioneBracciInverso:
       return VorticeInverso(bits).Bracci;
     default:
-      if (n >= 23 && n <= 33) return OccorrenzeSequela(imp.SchemiSequele[n - 22], bits);
+      if (const int k = MembroDi(n, CondizioneSequela, 1, 11); k != 0)
+        return OccorrenzeSequela(imp.SchemiSequele[static_cast<size_t>(k)], bits);
       return -1;
   }
 }
 
 int64_t ValoreCodiceB(int codice, const ColonnaInEsame& c,
                       const std::array<int32_t, 91>& RitardoCorrente) {
-  switch (codice) {
-    case 4:
+  const int n = CondizioneDelCodiceB(codice);
+  switch (n) {
+    case kCondizioneSommaTotale:
       return SommaColonna(c);
-    case 5:
+    case kCondizioneSommaPari:
       return SommaPari(c);
-    case 6:
+    case kCondizioneSommaDispari:
       return SommaDispari(c);
-    case 7:
+    case kCondizioneSommaRitardi:
       return SommaRitardi(c, RitardoCorrente);
-    case 8:
+    case kCondizioneDistanzaEstrema:
       return DistanzaEstrema(c);
-    case 9:
+    case kCondizioneDistanzaMinima:
       return DistanzaMinima(c);
-    case 10:
+    case kCondizioneDistanzaMassima:
       return DistanzaMassima(c);
-    case 11:
+    case kCondizioneDistanzaMedia:
       return DistanzaMedia(c);
-    case 18:
+    case kCondizioneBaricentroTotale:
       return BaricentroTotale(c);
-    case 19:
+    case kCondizioneBaricentroPari:
       return BaricentroPari(c);
-    case 20:
+    case kCondizioneBaricentroDispari:
       return BaricentroDispari(c);
-    case 21:
+    case kCondizioneSommaDecine:
       return AnalizzaCifre(c).SommaDecine;
-    case 22:
+    case kCondizioneSommaUnita:
       return AnalizzaCifre(c).SommaUnita;
-    case 23: {
+    case kCondizioneSommaDecineUnita: {
       const AnalisiCifre a = AnalizzaCifre(c);
       return a.SommaDecine + a.SommaUnita;
     }
-    case 24:
+    case kCondizioneNumeroCifre:
       return AnalizzaCifre(c).NumeroCifre();
-    case 35:
+    case kCondizioneDiffSommeMin:
       return CalcolaSimmetrie(c).DifferenzaMinSomme;
-    case 36:
+    case kCondizioneDiffSommeMax:
       return CalcolaSimmetrie(c).DifferenzaMaxSomme;
     default:
-      if (codice >= 12 && codice <= 17) return c[codice - 11];
-      if (codice >= 25 && codice <= 34) return AnalizzaCifre(c).PresenzeCifra[codice - 25];
-      if (codice >= 37 && codice <= 51) return DistanzaTraPosizioni(c, codice - 36);
+      if (const int k = MembroDi(n, CondizioneCasella, 1, 6); k != 0) return c[k];
+      if (n >= CondizionePresenzaCifra(0) && n <= CondizionePresenzaCifra(9))
+        return AnalizzaCifre(c).PresenzeCifra[static_cast<size_t>(n - CondizionePresenzaCifra(0))];
+      if (const int k = MembroDi(n, CondizioneDistanzaTraNumeri, 1, 15); k != 0)
+        return DistanzaTraPosizioni(c, k);
       return -1;
   }
 }

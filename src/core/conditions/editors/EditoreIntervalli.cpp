@@ -13,7 +13,7 @@ const DescrittoreEditoreIntervalli& EditoreRitardiAmbi() {
     e.Finestra = "CondizAmbo";
     e.Titolo = "Ritardo Somma Ambo   (dell'ultima colonna vincente)";
     e.Condizione = kCondizioneRitardoAmbi;
-    e.Codice = 142;
+    e.Codice = Condizione(e.Condizione).CodiceFinestra;
     e.Posizione = 27;
     e.NomiRighe = {"Ritardo Totale Ambi"};
     static constexpr const char* kCoppie[] = {"1-2", "1-3", "1-4", "1-5", "1-6",
@@ -35,7 +35,7 @@ const DescrittoreEditoreIntervalli& EditoreRitardiVari() {
     e.Finestra = "CondRitardiVari";
     e.Titolo = "Ritardi Vari";
     e.Condizione = kCondizioneRitardiVari;
-    e.Codice = 78;
+    e.Codice = Condizione(e.Condizione).CodiceFinestra;
     e.Posizione = 27;
     e.NomiRighe = {"Usciti", "Frequenza", "Ritardo", "Ritardo Max", "Ciclo", "%Uscita"};
     e.Decimale = {false, true, false, false, true, true};

@@ -86,7 +86,7 @@ DescrittoreGriglia CondizAmbata::Descrittore() {
   d.valoreCella = [](int r, int c) { return 15 * (r - 1) + c; };
   // Larger than the design's 7245 x 4410 twips: 21 rows and 16 columns of readable digits.
   d.grigliaTwips = QRect(120, 0, 8160, 5670);
-  d.codice = 141;
+  d.codice = zef::Condizione(d.prima).CodiceFinestra;
   d.sviluppoConOgniTipo = true;
   d.larghezzaMin = 8700;
   d.larghezzaMax = 14500;

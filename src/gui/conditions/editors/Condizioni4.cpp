@@ -1,5 +1,7 @@
 #include "gui/conditions/editors/Condizioni4.h"
 
+#include "core/conditions/core/CatalogoCondizioni.h"
+
 namespace zef {
 
 Condizioni4::Condizioni4(Stato& s, QWidget* parent) : EditoreGriglia(s, Descrittore(), parent) {}
@@ -21,7 +23,7 @@ DescrittoreGriglia Condizioni4::Descrittore() {
   // The distances 1..48 seven to a row; the last cell holds none.
   d.valoreCella = [](int r, int c) { return r == 7 && c == 7 ? -1 : 7 * (r - 1) + c; };
   d.grigliaTwips = QRect(120, 0, 7230, 3165);
-  d.codice = 144;
+  d.codice = zef::Condizione(d.prima).CodiceFinestra;
   d.pulsantiImpilati = true;
   // Right of the fifteen activation boxes.
   d.sviluppoTwips = QPoint(3000, 2340);

@@ -142,7 +142,7 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
     Tab1<uint8_t, 201> attive;
     ~Maschera() { imp.CondizioneAttiva = attive; }
   } maschera{s.condizioni, s.condizioni.CondizioneAttiva};
-  for (int c = 1; c <= 200; ++c)
+  for (int c = kCondizioniDiagnosi.Da; c <= kCondizioniDiagnosi.A; ++c)
     if (!r.InGioco(c)) s.condizioni.CondizioneAttiva[static_cast<size_t>(c)] = 0;
 
   Diagnosi d(s);
@@ -160,7 +160,7 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
 
     bool completa = true;
     const int da = DiagnosiAltraColonna(d, col, completa);
-    for (int c = 1; c <= 200; ++c) {
+    for (int c = kCondizioniDiagnosi.Da; c <= kCondizioniDiagnosi.A; ++c) {
       if (!d.CondizioneSbagliata[static_cast<size_t>(c)] || !r.InGioco(c)) continue;
       const bool inLink = d.imp.LinkCondizione[static_cast<size_t>(c)] != 0;
       // A digit per position failing inside a link is only that link's error.

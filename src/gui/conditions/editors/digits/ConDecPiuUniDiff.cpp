@@ -18,7 +18,7 @@ DescrittoreRighe ConDecPiuUniDiff::Descrittore() {
   d.valori = 13;
   for (int n : d.condizioni) d.valoriRiga.push_back(Condizione(n).UltimoMarcabile + 1);
   d.livelliSotto = true;  // thirteen boxes a row beside the grid leave a small screen
-  d.codice = 79;
+  d.codice = zef::Condizione(kCondizioneDecinePiuUnita).CodiceFinestra;
   d.posizione = 43;
   d.larghezza = 13380;
   d.altezzaMin = 5445;

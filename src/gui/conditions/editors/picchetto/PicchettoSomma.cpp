@@ -56,11 +56,11 @@ QString TestoPunto(int64_t centesimi) {
   return t;
 }
 
-ModelloEditor::Opzioni Opzioni143() {
+ModelloEditor::Opzioni OpzioniPicchetto() {
   ModelloEditor::Opzioni o;
   o.modo = ModelloEditor::Modo::SulPosto;
   o.segna = ModelloEditor::Segna::Sempre;
-  o.codiceFinestra = 143;
+  o.codiceFinestra = Condizione(kCondizioneSommaPicchetto).CodiceFinestra;
   o.posizione = 27;
   o.parte = [](const ImpostazioneCondizioni& da, ImpostazioneCondizioni& a) {
     a.RighePicchettoSomma = da.RighePicchettoSomma;
@@ -84,7 +84,8 @@ std::function<void(Stato&, QWidget*)> PicchettoSomma::MostraGestioneUnione =
     zef::MostraGestioneUnione;
 MostraNome PicchettoSomma::MostraGestioneSalva = ChiediNome;
 
-PicchettoSomma::PicchettoSomma(Stato& s, QWidget* parent) : CorniceEditor(s, Opzioni143(), parent) {
+PicchettoSomma::PicchettoSomma(Stato& s, QWidget* parent)
+    : CorniceEditor(s, OpzioniPicchetto(), parent) {
   setObjectName(QStringLiteral("PicchettoSomma"));
   setWindowTitle(QStringLiteral("Somma + Somma Picchetto"));
   ImpostazioneCondizioni& imp = s.condizioni;

@@ -94,7 +94,7 @@ void Diagnosi::Protocollo(int c, int64_t v) {
 namespace {
 
 void CicloCondizioni(Diagnosi& d) {
-  for (int c = 1; c <= 200; ++c) {
+  for (int c = kCondizioniDiagnosi.Da; c <= kCondizioniDiagnosi.A; ++c) {
     if (d.imp.CondizioneAttiva[c] != 1) continue;
     d.ApriRiga(c);
     if (DiagnosiForme(d, c) || DiagnosiDecine(d, c) || DiagnosiSomme(d, c) ||

@@ -11,7 +11,7 @@ namespace zef {
 void DiagnosiSommaPicchetto(Diagnosi& d) {
   const ImpostazioneCondizioni& imp = d.imp;
   d.NuovaRiga = 1;
-  // The first row takes the place of the one the loop opened for 143.
+  // The first row takes the place of the one the loop opened for the condition.
   --d.m;
   const int righe = std::clamp<int>(imp.RighePicchettoSomma, 0, RighePicchettoMassime);
   for (int r = 1; r <= righe; ++r) {

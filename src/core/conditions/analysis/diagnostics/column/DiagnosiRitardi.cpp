@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/conditions/analysis/diagnostics/column/DiagnosiCasi.h"
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ControlliSecondoPasso.h"
 
 namespace zef {
@@ -26,7 +27,7 @@ void DiagnosiRitardiVari(Diagnosi& d) {
   static const char* const kEtichette[] = {"Ritardi Vari 'Usciti'",  "Ritardi Vari 'Frequenza'",
                                            "Ritardi Vari 'Ritardi'", "Ritardi Vari 'Ritardi Max'",
                                            "Ritardi Vari 'Ciclo'",   "Ritardi Vari '%Usciti'"};
-  // The first row takes the place of the one the loop opened for 78.
+  // The first row takes the place of the one the loop opened for the condition.
   --d.m;
   for (int i = 0; i <= 5; ++i) {
     const auto& celle = d.imp.RitVariLimiti[static_cast<size_t>(i)];
@@ -34,7 +35,7 @@ void DiagnosiRitardiVari(Diagnosi& d) {
     const Valuta v = SommaRitardiVari(d.col, *d.ctx.archivio, i);
     const bool passa =
         ProvaIntervalli(d, v, celle.data(), d.imp.RitVariLivelli[static_cast<size_t>(i)]);
-    d.RigaAIntervalli(78, kEtichette[i], TestoDiagnosiValuta(v), !passa);
+    d.RigaAIntervalli(kCondizioneRitardiVari, kEtichette[i], TestoDiagnosiValuta(v), !passa);
   }
 }
 

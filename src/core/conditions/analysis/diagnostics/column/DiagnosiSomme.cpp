@@ -32,8 +32,8 @@ bool DiagnosiSomme(Diagnosi& d, int& c) {
     case FamigliaCondizione::Baricentro:
     case FamigliaCondizione::SommaCifre:
     case FamigliaCondizione::DistanzaTraNumeri:
-      // 114 can pass the table's last value: no mark there, so the row fails as the column does
-      // in the development.
+      // The delay sum can pass the table's last value: no mark there, so the row fails as the
+      // column does in the development.
       d.Protocollo(c, *ValoreCondizione(c, d.col, d.ctx));
       return true;
     default:
