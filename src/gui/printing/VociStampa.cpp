@@ -17,11 +17,12 @@
 
 namespace zef::gui {
 
-bool ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine) {
+bool ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine,
+                        const std::optional<SistemaDaStampare>& sistema) {
   Stato& s = principale.stato();
   bool stampato = false;
-  StampaConQuoteDelSistema(s, [&s, &principale, origine, &stampato] {
-    ImpostaStampa w(s, &principale, origine);
+  StampaConQuoteDelSistema(s, [&s, &principale, origine, &sistema, &stampato] {
+    ImpostaStampa w(s, &principale, origine, sistema);
     if (w.Rifiutata()) return;
     w.exec();
     stampato = w.Stampato();

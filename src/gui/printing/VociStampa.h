@@ -10,10 +10,11 @@ namespace zef::gui {
 
 // "Stampa schedine" (F8), "Stampa tabulato" and "Imposta stampa" in "S&tampa".
 void CollegaComandiStampa(FinestraPrincipale& principale);
-// The slip printing window, modal, on the current system ("Stampa schedine", F8). True when it
-// printed.
+// The slip printing window, modal, on the system in memory ("Stampa schedine", F8), printed as
+// the one handed over or else as the current one. True when it printed.
 bool ApriStampaSchedine(FinestraPrincipale& principale,
-                        OrigineSchedine origine = OrigineSchedine::Sistema);
+                        OrigineSchedine origine = OrigineSchedine::Sistema,
+                        const std::optional<SistemaDaStampare>& sistema = std::nullopt);
 // The tabulation window, modal ("Stampa tabulato").
 void ApriStampaTabulato(FinestraPrincipale& principale);
 

@@ -789,7 +789,9 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
     if (k == QLatin1String("StampaSchedine")) {
       StampaSistemaPiramide(s_, NomePiramide_, LabQuota2->text().trimmed().toInt(),
                             LabCondizIns[0]->text().toStdString(),
-                            [this] { ApriStampaSchedine(principale_, OrigineSchedine::Piramide); });
+                            [this](const SistemaDaStampare& sistema) {
+                              ApriStampaSchedine(principale_, OrigineSchedine::Piramide, sistema);
+                            });
     } else if (k == QLatin1String("StampaTabulato")) {
       TabulaSistemaPiramide(s_, NomePiramide_, ColonnePiramide_,
                             [&] { ApriFinestraUscita(principale_, this, k); });
