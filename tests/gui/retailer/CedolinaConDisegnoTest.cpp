@@ -12,12 +12,18 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "core/TestStato.h"
 #include "core/printing/RegistratoreComandi.h"
 #include "gui/Controlli.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/printing/PdfDiProva.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/printing/slips/ImpostaStampa.h"
 #include "gui/retailer/CedolinaConDisApri.h"
 #include "gui/retailer/CedolinaConDisegno.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -225,6 +231,51 @@ TEST(CedolinaConDisegno, SpoglioSullUltimaEstrazione) {
   EXPECT_EQ(conteggi, attesi);
   EXPECT_EQ(attesi[0] + attesi[1] + attesi[2] + attesi[5] + attesi[6], 0);
   EXPECT_EQ(attesi[3] + attesi[4], c->ColonnePiramide());
+  c->close();
+}
+
+// The slips of the pyramid's system print under the pyramid's name and shares; the main
+// system's name, shares and description stay as they are.
+TEST(CedolinaConDisegno, StampaSchedineColNomeDellaPiramide) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  p.s.stampa.StampanteSchedine = p.s.stampa.StampanteTabulato = "PDF";
+  const QString pdf = QString::fromStdString((p.cartella.Percorso() / "piramide.pdf").string());
+  gui::ImpostaFilePdf(pdf);
+  gui::ScegliStampante("PDF");
+  auto c = std::make_unique<CedolinaConDisegno>(w);
+  for (int k : {4, 5, 6, 13, 14, 15, 16}) c->LabNumeri_Click(k);
+  for (int n : {2, 10, 24, 27, 30, 40, 41}) Segna(*c, n);
+  ASSERT_GT(c->CombRid->count(), 1);
+  c->CombRid->setCurrentIndex(1);
+  c->CombRid_Click();
+  c->commInserisci_Click();
+  p.s.esecuzione.NomeSistema = "n4";  // the main window's system
+  p.s.stampa.QuoteSistema = 4;
+  p.s.calcolo.DescrizioneSistema = "Sistema Integrale";
+  QString nome;
+  std::optional<std::string> documento;
+  int pagine = 0;
+  AllaProssimaModale([&](QWidget* m) {
+    auto* s = qobject_cast<gui::ImpostaStampa*>(m);
+    ASSERT_NE(s, nullptr);
+    p.avvisi.risposte = {1, 1, 1};
+    s->PulsStampa_Click(0);
+    pagine = PagineDelPdf(pdf);
+    nome = s->Lab[1]->text();
+    if (s->Anteprima()) documento = s->Anteprima()->Preview.NomeDocumento;
+    EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");
+    EXPECT_EQ(p.s.stampa.QuoteSistema, 4);
+  });
+  c->Toolbar2_ButtonClick(QStringLiteral("StampaSchedine"));
+  EXPECT_GT(pagine, 0);
+  EXPECT_EQ(nome.toStdString(), c->NomePiramide());
+  EXPECT_EQ(documento, c->NomePiramide());
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");
+  EXPECT_EQ(p.s.stampa.QuoteSistema, 4);
+  EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Integrale");
+  gui::ImpostaFilePdf(QString());
   c->close();
 }
 
