@@ -21,12 +21,17 @@ bool ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine,
                         const std::optional<SistemaDaStampare>& sistema) {
   Stato& s = principale.stato();
   bool stampato = false;
-  StampaConQuoteDelSistema(s, [&s, &principale, origine, &sistema, &stampato] {
+  auto apri = [&s, &principale, origine, &sistema, &stampato] {
     ImpostaStampa w(s, &principale, origine, sistema);
     if (w.Rifiutata()) return;
     w.exec();
     stampato = w.Stampato();
-  });
+  };
+  // A system handed over brings its own shares; the current one lends them for the while.
+  if (sistema)
+    apri();
+  else
+    StampaConQuoteDelSistema(s, apri);
   return stampato;
 }
 

@@ -11,7 +11,8 @@ namespace zef::gui {
 // "Stampa schedine" (F8), "Stampa tabulato" and "Imposta stampa" in "S&tampa".
 void CollegaComandiStampa(FinestraPrincipale& principale);
 // The slip printing window, modal, on the system in memory ("Stampa schedine", F8), printed as
-// the one handed over or else as the current one. True when it printed.
+// the one handed over (with its own shares) or else as the current one (its shares lent to the
+// receipt for the while). True when it printed.
 bool ApriStampaSchedine(FinestraPrincipale& principale,
                         OrigineSchedine origine = OrigineSchedine::Sistema,
                         const std::optional<SistemaDaStampare>& sistema = std::nullopt);
