@@ -653,8 +653,9 @@ void CedolinaConDisegno::NuovaPiramide() {
 }
 
 void CedolinaConDisegno::ApriPiramide() {
-  const std::string nome = ScegliPiramide(s_, this);
-  if (nome.empty()) return;
+  const std::optional<std::string> scelto = ScegliPiramide(s_, this);
+  if (!scelto) return;
+  const std::string& nome = *scelto;
   Piramide letta;
   if (!LeggiPiramide(s_, nome, letta)) {
     Avviso("Apri Sistema:", {"", "piramide\\" + nome + ".psc", "Non esiste o e stato manomesso!"});

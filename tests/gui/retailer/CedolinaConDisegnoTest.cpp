@@ -155,7 +155,6 @@ TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
 
   // A damaged file: a notice, and the pyramid in the window stays.
   p.Scrivi("piramide/rotta.psc", " 3  0 \r\n");
-  p.s.sistemi.SorgenteColonne.clear();
   AllaProssimaModale([](QWidget* f) {
     auto* a = qobject_cast<gui::CedolinaConDisApri*>(f);
     ASSERT_NE(a, nullptr);
@@ -324,7 +323,7 @@ TEST(CedolinaConDisApri, EliminazioneDegliSchemi) {
   EXPECT_EQ(TestoCella(d.MSFGestioneS, 0, 1), QString());
   EXPECT_EQ(p.Leggi("piramide/c.psc"), "");
   d.close();
-  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "");
+  EXPECT_EQ(d.Scelta(), std::nullopt);  // deleting is no choice
 }
 
 }  // namespace
