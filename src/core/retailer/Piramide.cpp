@@ -272,9 +272,12 @@ void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<v
 }
 
 void TabulaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t colonne,
-                           const std::function<void()>& mostra) {
+                           const std::string& descrizione,
+                           const std::function<void(const SistemaDaStampare&)>& mostra) {
   s.colonne.ColonneCondizionate = s.colonne.ColonneRidotte = colonne;
-  PrestaNomePiramide(s, nome, mostra);
+  if (mostra)
+    mostra({s.pronostico.StatoNumeri, nome, descrizione, s.stampa.QuoteSistema,
+            s.sviluppo.DifferenzaColonne});
 }
 
 void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse) {

@@ -99,10 +99,12 @@ void StampaSistemaPiramide(const Stato& s, const std::string& nome, std::int32_t
 // Another window (mostra opens it) shows the loaded pyramid system under the pyramid's name, which
 // comes back afterwards.
 void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<void()>& mostra);
-// The loaded pyramid system of `colonne` columns tabulated by another window (mostra opens it)
-// under the pyramid's name, which comes back afterwards.
+// The loaded pyramid system of `colonne` columns tabulated by another window (mostra opens it on
+// what it is handed): the current forecast, shares and difference under the pyramid's name and
+// description. The developed counts are the pyramid's from then on.
 void TabulaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t colonne,
-                           const std::function<void()>& mostra);
+                           const std::string& descrizione,
+                           const std::function<void(const SistemaDaStampare&)>& mostra);
 // The pyramid window closes: its system discarded, the forecast (numbers of the game) and its
 // fixed count as they were when it opened.
 void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse);

@@ -35,6 +35,15 @@ bool ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine,
   return stampato;
 }
 
+void ApriTabulatoInMemoria(FinestraPrincipale& principale, QWidget* proprietario,
+                           const std::optional<SistemaDaStampare>& sistema) {
+  StampaTab w(principale.stato(), proprietario ? proprietario : &principale,
+              ModoTabulato::ElencoMemoria);
+  w.Tab().sistema = sistema;
+  if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
+  w.exec();
+}
+
 void ApriStampaTabulato(FinestraPrincipale& principale) {
   StampaTab w(principale.stato(), &principale);
   w.exec();
@@ -62,11 +71,8 @@ void CollegaComandiStampa(FinestraPrincipale& principale) {
   // The windows that print a system of their own open the window without the receipt above.
   c.CollegaFinestra(comando::StampaSchedine, p, [p](QWidget*) { ApriStampaSchedine(*p); });
   // The listing of a system that the caller has put in memory, with its fifth choice ticked.
-  c.CollegaFinestra(comando::StampaTabulato, p, [p](QWidget* proprietario) {
-    StampaTab w(p->stato(), proprietario ? proprietario : p, ModoTabulato::ElencoMemoria);
-    if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
-    w.exec();
-  });
+  c.CollegaFinestra(comando::StampaTabulato, p,
+                    [p](QWidget* proprietario) { ApriTabulatoInMemoria(*p, proprietario); });
   c.Collega(comando::StampaTabulato, p, [p] { ApriStampaTabulato(*p); });
   c.CollegaFinestra(comando::TaraturaStampante, p, [p](QWidget* proprietario) {
     PannelloCreazone w(p->stato(), proprietario ? proprietario : p);

@@ -16,6 +16,11 @@ void CollegaComandiStampa(FinestraPrincipale& principale);
 bool ApriStampaSchedine(FinestraPrincipale& principale,
                         OrigineSchedine origine = OrigineSchedine::Sistema,
                         const std::optional<SistemaDaStampare>& sistema = std::nullopt);
+// The listing of a system that the caller has put in memory, modal over proprietario (the main
+// window when none), with its fifth choice ticked: listed as the one handed over or else as the
+// current one.
+void ApriTabulatoInMemoria(FinestraPrincipale& principale, QWidget* proprietario,
+                           const std::optional<SistemaDaStampare>& sistema = std::nullopt);
 // The tabulation window, modal ("Stampa tabulato").
 void ApriStampaTabulato(FinestraPrincipale& principale);
 

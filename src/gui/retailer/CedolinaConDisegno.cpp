@@ -795,7 +795,10 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
                             });
     } else if (k == QLatin1String("StampaTabulato")) {
       TabulaSistemaPiramide(s_, NomePiramide_, ColonnePiramide_,
-                            [&] { ApriFinestraUscita(principale_, this, k); });
+                            LabCondizIns[0]->text().toStdString(),
+                            [this](const SistemaDaStampare& sistema) {
+                              ApriTabulatoInMemoria(principale_, this, sistema);
+                            });
     } else if (k == QLatin1String("Spoglio")) {
       // The hit check names the pyramid on every winning slip.
       PrestaNomePiramide(s_, NomePiramide_, [&] { ApriFinestraUscita(principale_, this, k); });

@@ -144,8 +144,8 @@ TEST(Piramide, SistemaDellaPiramide) {
 }
 
 // The print window is handed the pyramid's name, shares (at least 1) and description with the
-// current forecast, the current values untouched; the tabulation window sees the system under the
-// pyramid's name, which comes back. Closing discards the system and puts the forecast back.
+// current forecast, the current values untouched; the tabulation window likewise, with the current
+// shares and the pyramid's counts. Closing discards the system and puts the forecast back.
 TEST(Piramide, ConsegneEChiusura) {
   test::StatoDiProva t;
   Stato& s = t.s;
@@ -167,12 +167,18 @@ TEST(Piramide, ConsegneEChiusura) {
     EXPECT_EQ(s.stampa.QuoteSistema, 4);
   });
   EXPECT_EQ(s.calcolo.DescrizioneSistema, "Sistema Integrale");
-  TabulaSistemaPiramide(s, "pira", 7, [&] {
+  TabulaSistemaPiramide(s, "pira", 7, "Ridotto", [&](const SistemaDaStampare& d) {
     ++aperture;
-    EXPECT_EQ(e.NomeSistema, "pira");
+    EXPECT_EQ(d.nome, "pira");
+    EXPECT_EQ(d.quote, 4);
+    EXPECT_EQ(d.descrizione, "Ridotto");
+    EXPECT_EQ(d.differenza, 3);
+    EXPECT_EQ(d.pronostico, s.pronostico.StatoNumeri);
+    EXPECT_EQ(e.NomeSistema, "mio");
     EXPECT_EQ(s.colonne.ColonneRidotte, 7);
   });
   EXPECT_EQ(aperture, 2);
+  EXPECT_EQ(s.calcolo.DescrizioneSistema, "Sistema Integrale");
   EXPECT_EQ(e.NomeSistema, "mio");
   EXPECT_EQ(s.stampa.QuoteSistema, 4);
   std::array<std::uint8_t, 91> prima{};

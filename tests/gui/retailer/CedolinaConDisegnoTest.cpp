@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/ImpostaStampa.h"
+#include "gui/printing/tabulation/StampaTab.h"
 #include "gui/retailer/CedolinaConDisApri.h"
 #include "gui/retailer/CedolinaConDisegno.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -233,8 +235,9 @@ TEST(CedolinaConDisegno, SpoglioSullUltimaEstrazione) {
   c->close();
 }
 
-// The slips of the pyramid's system print under the pyramid's name and shares; the main
-// system's name, shares and description stay as they are.
+// The slips of the pyramid's system print under the pyramid's name and shares, and its listing
+// under its name and description; the main system's name, shares and description stay as they
+// are.
 TEST(CedolinaConDisegno, StampaSchedineColNomeDellaPiramide) {
   StatoDiProva p;
   KVZZefiranto w(p.s);
@@ -273,6 +276,21 @@ TEST(CedolinaConDisegno, StampaSchedineColNomeDellaPiramide) {
   EXPECT_EQ(documento, c->NomePiramide());
   EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");
   EXPECT_EQ(p.s.stampa.QuoteSistema, 4);
+  EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Integrale");
+  // The listing is handed the same system, with the pyramid's description.
+  std::optional<SistemaDaStampare> elencato;
+  AllaProssimaModale([&](QWidget* m) {
+    auto* t = qobject_cast<gui::StampaTab*>(m);
+    ASSERT_NE(t, nullptr);
+    elencato = t->Tab().sistema;
+    EXPECT_TRUE(t->ChStampa[4]->isChecked());
+  });
+  c->Toolbar2_ButtonClick(QStringLiteral("StampaTabulato"));
+  ASSERT_TRUE(elencato.has_value());
+  EXPECT_EQ(elencato->nome, c->NomePiramide());
+  EXPECT_EQ(elencato->descrizione, c->LabCondizIns[0]->text().toStdString());
+  EXPECT_EQ(elencato->pronostico, p.s.pronostico.StatoNumeri);
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");
   EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Integrale");
   gui::ImpostaFilePdf(QString());
   c->close();
