@@ -244,9 +244,9 @@ bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRido
                           numero);
 }
 
-bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
+bool StampaCedolineRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
                            std::int32_t numeroNome, std::int32_t quote, const std::string& nome,
-                           const std::function<bool()>& stampa) {
+                           const std::function<bool(const SistemaDaStampare&)>& stampa) {
   int numero = 0;
   // The receipt prints from the hand-off: an old one would be another system's.
   if (!ScriviCedolinaRidotto(s, p, v, numeroNome, quote, &numero)) {
@@ -255,18 +255,9 @@ bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImme
     s.notifiche.Segnala(CambioColonne | CambioComandi);
     return false;
   }
-  auto& e = s.esecuzione;
-  std::swap(s.pronostico.StatoNumeri, p);
-  const std::int32_t quotePrima = s.stampa.QuoteSistema, diffPrima = s.sviluppo.DifferenzaColonne;
-  const std::string nomePrima = e.NomeSistema;
-  s.stampa.QuoteSistema = quote;
-  e.NomeSistema = nome;
-  s.sviluppo.DifferenzaColonne = DifferenzaDaGaranzia(v.g);
-  const bool stampato = stampa && stampa();
-  s.stampa.QuoteSistema = quotePrima;
-  e.NomeSistema = nomePrima;
-  s.sviluppo.DifferenzaColonne = diffPrima;
-  std::swap(s.pronostico.StatoNumeri, p);
+  const SistemaDaStampare sistema{p, nome, s.calcolo.DescrizioneSistema, quote,
+                                  DifferenzaDaGaranzia(v.g)};
+  const bool stampato = stampa && stampa(sistema);
   // Printed but not registered: the check of the draw would miss the play, so the user is told.
   if (stampato && !RegistraGiocataRidotto(s, p, v, numeroNome, &numero))
     AvvisoErroreScrittura(s, numero ? NumeroErroreFile(numero) : 75);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/printing/SistemaDaStampare.h"
+
 namespace zef {
 
 struct Stato;
@@ -73,17 +75,15 @@ bool ScriviCedolinaRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidot
 // `numero`) when the register could not be read or written, the register then as it was.
 bool RegistraGiocataRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
                             std::int32_t numeroNome, int* numero = nullptr);
-// The slips of the loaded reduced system printed by another window (stampa opens it and answers
-// whether a print went through): for the
-// while the system is the current one, on the window's forecast p (swapped with the main one, so
-// what the print changes on the board comes back in p), under the name nome, with its shares and
-// the difference of its guarantee. A print that went through is registered among the draw's
-// plays (true). The main forecast, name, shares and difference come back; the loaded system is
-// discarded. A hand-off that cannot be written prints nothing, and a register that cannot be
-// written after a print is told; both with the file's notice.
-bool StampaCedolineRidotto(Stato& s, PronosticoRidotto& p, const VoceRidottoImmediato& v,
+// The slips of the loaded reduced system printed by another window (stampa opens it on what it
+// is handed and answers whether a print went through): the window's forecast p, the name nome,
+// its shares and the difference of its guarantee. A print that went through is registered among
+// the draw's plays (true); the loaded system is then discarded. A hand-off that cannot be written
+// prints nothing, and a register that cannot be written after a print is told; both with the
+// file's notice.
+bool StampaCedolineRidotto(Stato& s, const PronosticoRidotto& p, const VoceRidottoImmediato& v,
                            std::int32_t numeroNome, std::int32_t quote, const std::string& nome,
-                           const std::function<bool()>& stampa);
+                           const std::function<bool(const SistemaDaStampare&)>& stampa);
 
 // The chosen reduced system lent to an analysis window (mostra opens it): loaded on the window's
 // forecast p (swapped with the main one for the while) under the name nome, with its fixed

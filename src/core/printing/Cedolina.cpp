@@ -111,12 +111,12 @@ void CostoEQuote(const Posa& p, const std::string& testoCosto, const std::string
 }
 
 // The data lines of a receipt: description, counts, columns, fixed numbers, name.
-std::array<std::string, 5> RigheDati(const Stato& s, std::int64_t giocati, std::int64_t fisse,
-                                     std::int64_t colonne, const std::string& elencoFisse) {
-  return {s.calcolo.DescrizioneSistema,
-          ConSegno(giocati) + " Numeri Con" + ConSegno(fisse) + " Fisse",
+std::array<std::string, 5> RigheDati(const std::string& descrizione, const std::string& nome,
+                                     std::int64_t giocati, std::int64_t fisse, std::int64_t colonne,
+                                     const std::string& elencoFisse) {
+  return {descrizione, ConSegno(giocati) + " Numeri Con" + ConSegno(fisse) + " Fisse",
           "Colonne           = " + ConSegno(colonne), "Numeri Fissi    = " + elencoFisse,
-          "Nome Sistema = " + s.esecuzione.NomeSistema};
+          "Nome Sistema = " + nome};
 }
 
 // The data lines upright; without fixed numbers the name takes their line.
@@ -148,10 +148,10 @@ const char* TipoIntestazioneTesto(const StatoStampa& st) {
 // The receipt of a Cruciverba scheme: cost and shares, the scheme's data with the guarantee of
 // each kind of line, the retailer block and a drawing of the grid.
 void CedolinaCruciverba(Stato& s, const Posa& p, std::int32_t giocati, std::int64_t colonne,
-                        const std::string& testoCosto, const std::string& testoQuota) {
+                        std::int32_t quote, const std::string& testoCosto,
+                        const std::string& testoQuota) {
   RegistratorePagine& doc = p.doc;
   const StatoCruciverba& c = s.cruciverba;
-  const std::int32_t quote = s.stampa.QuoteSistema;
   const bool r = p.ruotata;
   if (r) {
     doc.FontBold(true);
@@ -384,21 +384,22 @@ std::string TestoQuota(Valuta importo, std::int32_t quote) {
   return a == std::string::npos ? std::string{} : r.substr(a, r.find_last_not_of(' ') - a + 1);
 }
 
-void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margineSinistro,
-                     std::int32_t margineAlto, RegistratorePagine& doc) {
+void DisegnaCedolina(Stato& s, const SistemaDaStampare& sistema, std::int32_t opzioneCedolina,
+                     std::int32_t margineSinistro, std::int32_t margineAlto,
+                     RegistratorePagine& doc) {
   const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
   std::int32_t giocati = 0, fisse = 0;
   std::string elencoFisse;
   for (int n = 1; n <= numeri; ++n) {
-    giocati += s.pronostico.StatoNumeri[n] > 0;
-    if (s.pronostico.StatoNumeri[n] == 2) {
+    giocati += sistema.pronostico[n] > 0;
+    if (sistema.pronostico[n] == 2) {
       ++fisse;
       elencoFisse += std::to_string(n) + ",";
     }
   }
   const std::int64_t colonne = s.colonne.ColonneInMemoria;
   CalcolaCostoSistema(s, colonne);
-  const std::int32_t quote = s.stampa.QuoteSistema;
+  const std::int32_t quote = sistema.quote;
   Valuta importo = 0;
   if (__builtin_mul_overflow(s.opzioni.CostoColonna, colonne, &importo)) importo = 0;
   const std::string testoQuota = TestoQuota(importo, quote);
@@ -412,7 +413,7 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
     const Posa p{ruotata, margineSinistro, margineAlto, doc};
     // The slips of a Cruciverba scheme, printed from its window, have their own receipt.
     if (s.cruciverba.CodiciGaranziaCruciverba[6] == 1) {
-      CedolinaCruciverba(s, p, giocati, colonne, testoCosto, testoQuota);
+      CedolinaCruciverba(s, p, giocati, colonne, quote, testoCosto, testoQuota);
       if (s.stampa.ArrestoStampa == 0) doc.NewPage();
       doc.FontName("Courier New");
       doc.FontAngle(0);
@@ -429,7 +430,8 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
 
     doc.FontName("Arial");
     const bool conFisse = !elencoFisse.empty();
-    const auto righe = RigheDati(s, giocati, fisse, colonne, elencoFisse);
+    const auto righe =
+        RigheDati(sistema.descrizione, sistema.nome, giocati, fisse, colonne, elencoFisse);
     if (ruotata) {
       q.Testo(6450, 6800, 12, righe[0]);
       q.Testo(6900, 6800, 12, righe[1]);
@@ -454,7 +456,7 @@ void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margin
     std::string riga;
     int k = 0;
     for (int n = 1; n <= numeri; ++n) {
-      riga += CellaTabellone(n, s.pronostico.StatoNumeri[n] > 0, "-");
+      riga += CellaTabellone(n, sistema.pronostico[n] > 0, "-");
       if (n == 10 || n == 20 || n == 30 || n == 40 || n == 48) {
         ruotata ? q.Testo(2300 + 400 * k, 6850, riga) : q.Testo(-350, 100 + 400 * k, riga);
         riga.clear();
@@ -656,7 +658,8 @@ void DisegnaCedolinaSistemino(Stato& s, RegistratorePagine& doc,
 
   doc.FontName("Arial");
   const bool conFisse = fisse > 0;
-  const auto righe = RigheDati(s, giocati, fisse, colonne, elencoFisse);
+  const auto righe = RigheDati(s.calcolo.DescrizioneSistema, s.esecuzione.NomeSistema, giocati,
+                               fisse, colonne, elencoFisse);
   if (ruotata) {
     p.Testo(6700, 6200, 14, righe[0]);
     p.Testo(7200, 6300, 12, righe[1]);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/base/Numeri.h"
+#include "core/printing/SistemaDaStampare.h"
 
 namespace zef {
 
@@ -39,8 +40,9 @@ std::string DidascaliaRivenditore(const StatoStampa& st);
 // Draws the receipt on the slip document when opzioneCedolina is 1, then starts the next page
 // while ArrestoStampa is 0; in every case leaves the font "Courier New" 14, angle 0.
 // TaraturaStampante 1 turns every text by 90 degrees. CostoSistema is recomputed.
-void DisegnaCedolina(Stato& s, std::int32_t opzioneCedolina, std::int32_t margineSinistro,
-                     std::int32_t margineAlto, RegistratorePagine& doc);
+void DisegnaCedolina(Stato& s, const SistemaDaStampare& sistema, std::int32_t opzioneCedolina,
+                     std::int32_t margineSinistro, std::int32_t margineAlto,
+                     RegistratorePagine& doc);
 
 // The summary page of one bank system before its slips: price or share, title, counts, fixed
 // numbers, its name (the next progressive number), the shop header and the board of its numbers.

@@ -43,16 +43,16 @@ std::string SenzaFineRiga(std::string t) {
 
 }  // namespace
 
-TestiAnteprimaCedolina ComponiTestiCedolina(Stato& s, const DatiCedolina& d) {
+TestiAnteprimaCedolina ComponiTestiCedolina(Stato& s, const DatiCedolina& d,
+                                            const std::string& nomeSistema, std::int32_t quote) {
   TestiAnteprimaCedolina t;
   const std::int32_t giocati = d.valori[0], colonne = d.valori[1], fisse = d.valori[2];
   s.stampa.ProgressivoGiocata = d.valori[5];
   const std::string nome = s.stampa.ProgressivoGiocata == 0
-                               ? s.esecuzione.NomeSistema
+                               ? nomeSistema
                                : "N" + std::to_string(s.stampa.ProgressivoGiocata);
   CalcolaCostoSistema(s, colonne);
   t.costoTotale = "€ " + s.esecuzione.CostoSistema;
-  const std::int32_t quote = s.esecuzione.NumeroQuote;
   const Valuta importo = ImportoSistema(s, colonne).value_or(0);
   if (importo > 0 && quote > 1) {
     t.conQuote = true;

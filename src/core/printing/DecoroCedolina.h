@@ -25,8 +25,9 @@ struct TestiAnteprimaCedolina {
 };
 
 // Recomputes CostoSistema for the file's columns, takes its progressive number into
-// ProgressivoGiocata and composes the receipt's texts.
-TestiAnteprimaCedolina ComponiTestiCedolina(Stato& s, const DatiCedolina& d);
+// ProgressivoGiocata and composes the receipt's texts for a system of that name and shares.
+TestiAnteprimaCedolina ComponiTestiCedolina(Stato& s, const DatiCedolina& d,
+                                            const std::string& nomeSistema, std::int32_t quote);
 
 // --- pictures ---
 

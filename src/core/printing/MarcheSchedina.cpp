@@ -221,8 +221,9 @@ void ContaSchedine(Stato& s, StampaSchedine& p) {
   if (col.ColonneInMemoria <= 0) {
     Avviso a;
     a.titolo = "Colonne inesistenti:";
-    a.righe = {"Il sistema  ''" + s.esecuzione.NomeSistema + ".cna''", "Non e stato sviluppato!",
-               "bisogna andare allo sviluppo", "prima di potere stampare le schedine:"};
+    a.righe = {"Il sistema  ''" + DaStampare(s, p.sistema).nome + ".cna''",
+               "Non e stato sviluppato!", "bisogna andare allo sviluppo",
+               "prima di potere stampare le schedine:"};
     MostraAvviso(s, a);
     st.StampaAnnullata = 1;
     return;
@@ -308,7 +309,8 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
   if (s.esecuzione.GiocoExtra == 2)
     for (int n = 1; n <= numeri; ++n) extraScelti |= st.SceltaNumeriExtra[n] == 1;
   st.StampaAnnullata = 0;
-  st.SistemaInStampa = s.esecuzione.NomeSistema.empty() ? " " : s.esecuzione.NomeSistema;
+  const std::string nome = DaStampare(s, p.sistema).nome;
+  st.SistemaInStampa = nome.empty() ? " " : nome;
   st.ArrestoStampa = 0;
   // The same extra numbers come out of every run with the same settings.
   Casuale caso(1);
@@ -347,8 +349,7 @@ std::int32_t StampaSchedineSistema(Stato& s, StampaSchedine& p, RegistratorePagi
     const std::int32_t concorsi = ConcorsiAbbonamento(p.CasellaAbbonamento);
     if (concorsi > 1) giocate *= concorsi;
     CalcolaCostoSistema(s, giocate);
-    const std::string testo =
-        s.esecuzione.NomeSistema + " =" + std::to_string(sch) + "= €" + s.esecuzione.CostoSistema;
+    const std::string testo = nome + " =" + std::to_string(sch) + "= €" + s.esecuzione.CostoSistema;
     DisegnaSchedinaInUso(s, p.opzioni.StampaNumeroSchedina, doc, p.taratura, *marche,
                          p.opzioni.ColoreMarche, testo);
     ++disegnate;

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/printing/SistemaDaStampare.h"
 #include "core/printing/TaraturaSchedina.h"
 
 namespace zef {
@@ -79,6 +81,8 @@ struct StampaSchedine {
   std::int32_t NumeroSchedine = 0;
   std::int32_t PrimaSchedina = 1, UltimaSchedina = 0;
   std::int32_t CasellaAbbonamento = 1;  // 1..9: 1..6, 9, 12, 15 contests
+  // The system printed, when the window prints one of another window; none: the current one.
+  std::optional<SistemaDaStampare> sistema;
 };
 
 inline constexpr std::int32_t kMassimoSchedine = 32750;

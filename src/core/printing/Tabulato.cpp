@@ -80,9 +80,9 @@ void Riga(StatoTabulato& t, std::string testo, std::int32_t stile = 0) {
 }
 
 // How many columns the listings print: the developed count, never more than the matrix holds.
-std::int64_t ColonneElenco(const Stato& s, bool memoria) {
+std::int64_t ColonneElenco(const Stato& s, std::int32_t differenza, bool memoria) {
   const auto& c = s.colonne;
-  std::int64_t n = s.sviluppo.DifferenzaColonne <= 1 ? c.ColonneCondizionate : c.ColonneRidotte;
+  std::int64_t n = differenza <= 1 ? c.ColonneCondizionate : c.ColonneRidotte;
   if (s.sviluppo.ValoreDifferenza > 0) n = c.ColonneRidotte;
   if (memoria && n == 0) n = c.ColonneRidotte;
   return n;
@@ -209,7 +209,8 @@ void StampaBlocco(Stato& s, StatoTabulato& t, const Celle& celle, int c, bool tr
 }
 
 void Elenco(Stato& s, StatoTabulato& t, bool trenta) {
-  std::int64_t n = ColonneElenco(s, !trenta);
+  const SistemaDaStampare sistema = DaStampare(s, t.sistema);
+  std::int64_t n = ColonneElenco(s, sistema.differenza, !trenta);
   if (n <= 0) return;
   const auto& col = s.colonne;
   const std::int64_t limite = trenta ? col.CapacitaColonne : col.ColonneInMemoria;
@@ -230,7 +231,7 @@ void Elenco(Stato& s, StatoTabulato& t, bool trenta) {
   }
   const std::int32_t cr = s.stampa.CodiceRisposta;
   if (cr == 99 || (trenta && cr == 98))
-    Riga(t, "   Nome = " + s.esecuzione.NomeSistema + "   Colonne N° =" + TestoNumeroTab(n), 2);
+    Riga(t, "   Nome = " + sistema.nome + "   Colonne N° =" + TestoNumeroTab(n), 2);
   const int blocco = std::clamp(t.ColonneBlocco, 1, 36);
   auto celle = std::make_unique<Celle>();
   std::int64_t numeroSchedina = 0;
@@ -540,9 +541,10 @@ void StampaNumeriInGiocoProspetto(const Stato& s, StatoTabulato& t) {
   const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
   StampaLineaSeparatrice(t);
   Riga(t, "      <<--  Numeri in gioco  -->>", 1);
+  const std::array<std::uint8_t, 91> pronostico = DaStampare(s, t.sistema).pronostico;
   std::string riga = "    ";
   for (int n = 1; n <= numeri; ++n) {
-    riga += s.pronostico.StatoNumeri[static_cast<size_t>(n)] < 1
+    riga += pronostico[static_cast<size_t>(n)] < 1
                 ? " --"
                 : InCaratteri(TestoNumeroTab(std::int64_t{n}), 3);
     if (n % 10 == 0 || n == numeri) {
@@ -555,8 +557,7 @@ void StampaNumeriInGiocoProspetto(const Stato& s, StatoTabulato& t) {
   Riga(t, "     <<--  Fisse  -->>", 1);
   riga = "    Fisse: ";
   for (int n = 1; n <= numeri; ++n)
-    if (s.pronostico.StatoNumeri[static_cast<size_t>(n)] == 2)
-      riga += TestoNumeroTab(std::int64_t{n});
+    if (pronostico[static_cast<size_t>(n)] == 2) riga += TestoNumeroTab(std::int64_t{n});
   Riga(t, riga);
 }
 
@@ -1067,14 +1068,15 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   const auto& col = s.colonne;
   t.ModoElencoColonne = 0;
   const int numeri = std::clamp(s.gioco.NumeriGioco, 0, 90);
+  const SistemaDaStampare sistema = DaStampare(s, t.sistema);
   std::int64_t inGioco = 0;
-  for (int n = 1; n <= numeri; ++n) inGioco += s.pronostico.StatoNumeri[n] > 0;
-  const std::string& descrizione = s.calcolo.DescrizioneSistema;
-  std::int64_t garanzia = 7 - std::int64_t{s.sviluppo.DifferenzaColonne};
+  for (int n = 1; n <= numeri; ++n) inGioco += sistema.pronostico[n] > 0;
+  const std::string& descrizione = sistema.descrizione;
+  std::int64_t garanzia = 7 - std::int64_t{sistema.differenza};
   if (garanzia > 6) garanzia = 6;
   if (descrizione == "Sistema Cruciverba") garanzia = 0;
   if (st.StampaAnnullata == 1) return;
-  st.SistemaInStampa = s.esecuzione.NomeSistema.empty() ? " " : s.esecuzione.NomeSistema;
+  st.SistemaInStampa = sistema.nome.empty() ? " " : sistema.nome;
   const std::array<std::string, 201> etichette = EtichetteCondizioniProspetto(s, t);
   const std::int64_t sviluppate =
       col.ColonneRidotte >= 1 ? col.ColonneRidotte : col.ColonneCondizionate;
@@ -1087,7 +1089,7 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   const std::string margine = Ripeti(' ', grande ? 24 : 21);
 
   // Cost display.
-  if (st.QuoteSistema < 2) {
+  if (sistema.quote < 2) {
     t.PosizioneY = 38;
     d.FontSize(32);
     Riga(t, margine + "Euro", 5);
@@ -1097,7 +1099,7 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
   } else {
     std::int64_t totale = 0;
     if (!__builtin_mul_overflow(sviluppate, s.opzioni.CostoColonna, &totale) && totale > 0) {
-      const std::int64_t q = st.QuoteSistema;
+      const std::int64_t q = sistema.quote;
       std::int64_t quota = totale / q;
       const std::int64_t resto = totale % q;
       if (resto * 2 > q || (resto * 2 == q && quota % 2 == 1)) ++quota;
@@ -1174,7 +1176,7 @@ void StampaProspetto(Stato& s, StatoTabulato& t) {
     Riga(t, RigaBox(etichettaTipo, descrizione));
   else
     Riga(t, etichettaTipo + descrizione);
-  Riga(t, RigaBox(" | Nome sistema:---------- ", s.esecuzione.NomeSistema));
+  Riga(t, RigaBox(" | Nome sistema:---------- ", sistema.nome));
   Riga(t, RigaBox(" | Numeri in gioco:-------", TestoNumeroTab(inGioco)));
   Riga(t, RigaBox(" | Fisse in gioco:--------",
                   TestoNumeroTab(std::int64_t{s.pronostico.NumeroFisse})));

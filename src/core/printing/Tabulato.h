@@ -4,7 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "core/printing/SistemaDaStampare.h"
 
 namespace zef {
 
@@ -29,6 +32,8 @@ struct StatoTabulato {
   // The window shows the page breaks (TextSched(1)) and yields between blocks.
   std::function<void(std::int32_t)> MostraFoglio;
   std::function<void()> Cedi;
+  // The system listed, when the window lists one of another window; none: the current one.
+  std::optional<SistemaDaStampare> sistema;
 };
 
 // The size options "Piccolo", "Normale", "Grande": 9/3/35, 12/4/25, 14/5/20. Other indexes

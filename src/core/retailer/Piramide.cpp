@@ -255,17 +255,12 @@ std::int32_t CaricaSistemaPiramide(Stato& s, const Piramide& p, const std::strin
   return static_cast<std::int32_t>(colonne.size());
 }
 
-void StampaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t quote,
-                           const std::string& descrizione, const std::function<void()>& stampa) {
-  auto& e = s.esecuzione;
-  const std::string nomePrima = e.NomeSistema;
-  const std::int32_t quotePrima = s.stampa.QuoteSistema;
-  s.stampa.QuoteSistema = std::max(1, quote);
-  e.NomeSistema = nome;
-  s.calcolo.DescrizioneSistema = descrizione;
-  if (stampa) stampa();
-  s.stampa.QuoteSistema = quotePrima;
-  e.NomeSistema = nomePrima;
+void StampaSistemaPiramide(const Stato& s, const std::string& nome, std::int32_t quote,
+                           const std::string& descrizione,
+                           const std::function<void(const SistemaDaStampare&)>& stampa) {
+  if (stampa)
+    stampa({s.pronostico.StatoNumeri, nome, descrizione, std::max(1, quote),
+            s.sviluppo.DifferenzaColonne});
 }
 
 void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<void()>& mostra) {
@@ -277,9 +272,12 @@ void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<v
 }
 
 void TabulaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t colonne,
-                           const std::function<void()>& mostra) {
+                           const std::string& descrizione,
+                           const std::function<void(const SistemaDaStampare&)>& mostra) {
   s.colonne.ColonneCondizionate = s.colonne.ColonneRidotte = colonne;
-  PrestaNomePiramide(s, nome, mostra);
+  if (mostra)
+    mostra({s.pronostico.StatoNumeri, nome, descrizione, s.stampa.QuoteSistema,
+            s.sviluppo.DifferenzaColonne});
 }
 
 void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/printing/DecoroCedolina.h"
+#include "core/printing/SistemaDaStampare.h"
 
 namespace zef {
 
@@ -89,17 +90,21 @@ std::string CodiceDaVoce(const std::string& voce);
 // a table that does not fit the board shows the "Ridotto manomesso:" notice and loads nothing.
 std::int32_t CaricaSistemaPiramide(Stato& s, const Piramide& p, const std::string& voce);
 
-// The loaded pyramid system printed by the slips window (stampa opens it) under the pyramid's
-// name, shares (at least 1) and description; the name and shares come back afterwards.
-void StampaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t quote,
-                           const std::string& descrizione, const std::function<void()>& stampa);
+// The loaded pyramid system printed by the slips window (stampa opens it on what it is handed):
+// the current forecast and difference under the pyramid's name, shares (at least 1) and
+// description.
+void StampaSistemaPiramide(const Stato& s, const std::string& nome, std::int32_t quote,
+                           const std::string& descrizione,
+                           const std::function<void(const SistemaDaStampare&)>& stampa);
 // Another window (mostra opens it) shows the loaded pyramid system under the pyramid's name, which
 // comes back afterwards.
 void PrestaNomePiramide(Stato& s, const std::string& nome, const std::function<void()>& mostra);
-// The loaded pyramid system of `colonne` columns tabulated by another window (mostra opens it)
-// under the pyramid's name, which comes back afterwards.
+// The loaded pyramid system of `colonne` columns tabulated by another window (mostra opens it on
+// what it is handed): the current forecast, shares and difference under the pyramid's name and
+// description. The developed counts are the pyramid's from then on.
 void TabulaSistemaPiramide(Stato& s, const std::string& nome, std::int32_t colonne,
-                           const std::function<void()>& mostra);
+                           const std::string& descrizione,
+                           const std::function<void(const SistemaDaStampare&)>& mostra);
 // The pyramid window closes: its system discarded, the forecast (numbers of the game) and its
 // fixed count as they were when it opened.
 void ChiudiPiramide(Stato& s, const std::array<std::uint8_t, 91>& pronostico, std::int32_t fisse);

@@ -17,16 +17,31 @@
 
 namespace zef::gui {
 
-bool ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine) {
+bool ApriStampaSchedine(FinestraPrincipale& principale, OrigineSchedine origine,
+                        const std::optional<SistemaDaStampare>& sistema) {
   Stato& s = principale.stato();
   bool stampato = false;
-  StampaConQuoteDelSistema(s, [&s, &principale, origine, &stampato] {
-    ImpostaStampa w(s, &principale, origine);
+  auto apri = [&s, &principale, origine, &sistema, &stampato] {
+    ImpostaStampa w(s, &principale, origine, sistema);
     if (w.Rifiutata()) return;
     w.exec();
     stampato = w.Stampato();
-  });
+  };
+  // A system handed over brings its own shares; the current one lends them for the while.
+  if (sistema)
+    apri();
+  else
+    StampaConQuoteDelSistema(s, apri);
   return stampato;
+}
+
+void ApriTabulatoInMemoria(FinestraPrincipale& principale, QWidget* proprietario,
+                           const std::optional<SistemaDaStampare>& sistema) {
+  StampaTab w(principale.stato(), proprietario ? proprietario : &principale,
+              ModoTabulato::ElencoMemoria);
+  w.Tab().sistema = sistema;
+  if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
+  w.exec();
 }
 
 void ApriStampaTabulato(FinestraPrincipale& principale) {
@@ -56,11 +71,8 @@ void CollegaComandiStampa(FinestraPrincipale& principale) {
   // The windows that print a system of their own open the window without the receipt above.
   c.CollegaFinestra(comando::StampaSchedine, p, [p](QWidget*) { ApriStampaSchedine(*p); });
   // The listing of a system that the caller has put in memory, with its fifth choice ticked.
-  c.CollegaFinestra(comando::StampaTabulato, p, [p](QWidget* proprietario) {
-    StampaTab w(p->stato(), proprietario ? proprietario : p, ModoTabulato::ElencoMemoria);
-    if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
-    w.exec();
-  });
+  c.CollegaFinestra(comando::StampaTabulato, p,
+                    [p](QWidget* proprietario) { ApriTabulatoInMemoria(*p, proprietario); });
   c.Collega(comando::StampaTabulato, p, [p] { ApriStampaTabulato(*p); });
   c.CollegaFinestra(comando::TaraturaStampante, p, [p](QWidget* proprietario) {
     PannelloCreazone w(p->stato(), proprietario ? proprietario : p);

@@ -407,7 +407,9 @@ void GestRidotti::CommApri_Click(int indice) {
     return;
   }
   StampaCedolineRidotto(s_, pronostico_, v, HScrNome->value(), quote, LabNome->text().toStdString(),
-                        [this] { return ApriStampaSchedine(p_); });
+                        [this](const SistemaDaStampare& sistema) {
+                          return ApriStampaSchedine(p_, OrigineSchedine::Sistema, sistema);
+                        });
 }
 
 void GestRidotti::ComTabulato_Click(int indice) {

@@ -127,12 +127,16 @@ void GestRidottiP::ElencaRidottiPersonali() {
 void GestRidottiP::CommApri_Click() {
   const int r = MSFGestioneS->currentRow();
   const QTableWidgetItem* i = r >= 0 ? MSFGestioneS->item(r, 4) : nullptr;
-  s_.sistemi.SorgenteColonne = i ? i->text().toStdString() : std::string();
+  // An empty list opens nothing.
+  if (i && !i->text().isEmpty())
+    scelta_ = i->text().toStdString();
+  else
+    scelta_.reset();
   close();
 }
 
 void GestRidottiP::ComChiudi_Click() {
-  s_.sistemi.SorgenteColonne.clear();
+  scelta_.reset();
   close();
 }
 
@@ -154,13 +158,13 @@ void GestRidottiP::closeEvent(QCloseEvent* e) {
 
 void InserisciRidottoPersonaleDaPronostico(FinestraPrincipale& principale) {
   Stato& s = principale.stato();
-  s.sistemi.SorgenteColonne.clear();
+  std::optional<std::string> file;
   {
     GestRidottiP w(s, &principale);
     w.exec();
+    file = w.Scelta();
   }
-  const std::string file = s.sistemi.SorgenteColonne;
-  if (!file.empty()) InserisciRidottoPersonale(s, file);
+  if (file) InserisciRidottoPersonale(s, *file);
 }
 
 }  // namespace zef::gui

@@ -1,7 +1,9 @@
 #pragma once
-// "Ridotti personali": the personal reduced systems of "ridotti/" with their header values; the
-// chosen file name goes back in SorgenteColonne.
+// "Ridotti personali": the personal reduced systems of "ridotti/" with their header values; it
+// answers with the chosen file name.
 #include <QDialog>
+#include <optional>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -23,6 +25,8 @@ class GestRidottiP : public QDialog {
   void CommApri_Click();
   void ComChiudi_Click();
   int Elencati() const { return elencati_; }
+  // The file opened; none when closed without a choice.
+  const std::optional<std::string>& Scelta() const { return scelta_; }
 
   QTableWidget* MSFGestioneS = nullptr;
   QLineEdit* Text1 = nullptr;
@@ -38,6 +42,7 @@ class GestRidottiP : public QDialog {
   void ElencaRidottiPersonali();
   void ColoraRiga(int riga, bool corrente);
   Stato& s_;
+  std::optional<std::string> scelta_;
   int elencati_ = 0;
   bool caricamento_ = false;
 };

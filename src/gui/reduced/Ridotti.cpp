@@ -44,8 +44,7 @@ const char* const kTitolo = "Ridotti personali   ...Nome sistema = ";
 }  // namespace
 
 std::function<std::string(Stato&, QWidget*)> Ridotti::ScegliFile = [](Stato& s, QWidget* w) {
-  MostraGestioneRidotto(s, w);
-  return s.sistemi.SorgenteColonne;
+  return ScegliGestioneRidotto(s, w).value_or("");
 };
 
 MostraNome Ridotti::MostraGestioneSalva = ChiediNome;

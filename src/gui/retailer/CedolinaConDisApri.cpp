@@ -1,7 +1,6 @@
 #include "gui/retailer/CedolinaConDisApri.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,7 +93,6 @@ void CedolinaConDisApri::MostraAnteprimaSchema() {
   const int r = MSFGestioneS->currentRow();
   const QString nome =
       r >= 0 && MSFGestioneS->item(r, 1) ? MSFGestioneS->item(r, 1)->text() : QString();
-  s_.sistemi.SorgenteColonne = nome.toStdString();
   Piramide p;
   // A damaged or missing file leaves the preview as it was.
   if (nome.isEmpty() || !LeggiPiramide(s_, nome.toStdString(), p)) return;
@@ -117,9 +115,10 @@ void CedolinaConDisApri::MostraAnteprimaSchema() {
 
 void CedolinaConDisApri::CommApri_Click() {
   const int r = MSFGestioneS->currentRow();
-  SchemaScelto_ = true;
-  s_.sistemi.SorgenteColonne =
+  const std::string nome =
       r >= 0 && MSFGestioneS->item(r, 1) ? MSFGestioneS->item(r, 1)->text().toStdString() : "";
+  // An empty list or a blanked row opens nothing.
+  if (!nome.empty()) scelta_ = nome;
   close();
 }
 
@@ -149,27 +148,10 @@ bool CedolinaConDisApri::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-void CedolinaConDisApri::Chiudi() {
-  if (chiuso_) return;
-  chiuso_ = true;
-  if (!SchemaScelto_) s_.sistemi.SorgenteColonne.clear();
-}
-
-void CedolinaConDisApri::closeEvent(QCloseEvent* e) {
-  Chiudi();
-  QDialog::closeEvent(e);
-}
-
-void CedolinaConDisApri::done(int r) {
-  Chiudi();
-  FinestraElencoFile::done(r);
-}
-
-std::string ScegliPiramide(Stato& s, QWidget* parent) {
-  s.sistemi.SorgenteColonne.clear();
+std::optional<std::string> ScegliPiramide(Stato& s, QWidget* parent) {
   CedolinaConDisApri d(s, parent);
   d.exec();
-  return s.sistemi.SorgenteColonne;
+  return d.Scelta();
 }
 
 }  // namespace zef::gui

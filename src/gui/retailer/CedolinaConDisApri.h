@@ -1,7 +1,9 @@
 #pragma once
-// "Schema Piramidi": picks a saved pyramid to open (its name goes back in SorgenteColonne) or
-// deletes saved pyramids; the highlighted one is drawn as a preview of its cells.
+// "Schema Piramidi": picks a saved pyramid to open (it answers with its name) or deletes saved
+// pyramids; the highlighted one is drawn as a preview of its cells.
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/retailer/Piramide.h"
@@ -24,26 +26,25 @@ class CedolinaConDisApri : public FinestraElencoFile {
   void CommApri_Click() override;
   void CommGestione_Click() override;
   void MostraAnteprimaSchema();
+  // The pyramid opened; none when closed without a choice.
+  const std::optional<std::string>& Scelta() const { return scelta_; }
 
   QFrame* Frame2 = nullptr;
   std::array<QLabel*, kCellePiramide + 1> LabNumeri{};
   QPushButton* ComChiudi = nullptr;
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
-  void done(int r) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void MostraRiga(int riga) override;
 
  private:
   void ElencaSchemiPiramide();
-  void Chiudi();
 
   Stato& s_;
-  bool SchemaScelto_ = false, chiuso_ = false;
+  std::optional<std::string> scelta_;
 };
 
-// Shows the dialog modally; the chosen name, or "" when none.
-std::string ScegliPiramide(Stato& s, QWidget* parent);
+// Shows the dialog modally and answers with its choice.
+std::optional<std::string> ScegliPiramide(Stato& s, QWidget* parent);
 
 }  // namespace zef::gui

@@ -653,8 +653,9 @@ void CedolinaConDisegno::NuovaPiramide() {
 }
 
 void CedolinaConDisegno::ApriPiramide() {
-  const std::string nome = ScegliPiramide(s_, this);
-  if (nome.empty()) return;
+  const std::optional<std::string> scelto = ScegliPiramide(s_, this);
+  if (!scelto) return;
+  const std::string& nome = *scelto;
   Piramide letta;
   if (!LeggiPiramide(s_, nome, letta)) {
     Avviso("Apri Sistema:", {"", "piramide\\" + nome + ".psc", "Non esiste o e stato manomesso!"});
@@ -789,10 +790,15 @@ void CedolinaConDisegno::Toolbar2_ButtonClick(const QString& k) {
     if (k == QLatin1String("StampaSchedine")) {
       StampaSistemaPiramide(s_, NomePiramide_, LabQuota2->text().trimmed().toInt(),
                             LabCondizIns[0]->text().toStdString(),
-                            [this] { ApriStampaSchedine(principale_, OrigineSchedine::Piramide); });
+                            [this](const SistemaDaStampare& sistema) {
+                              ApriStampaSchedine(principale_, OrigineSchedine::Piramide, sistema);
+                            });
     } else if (k == QLatin1String("StampaTabulato")) {
       TabulaSistemaPiramide(s_, NomePiramide_, ColonnePiramide_,
-                            [&] { ApriFinestraUscita(principale_, this, k); });
+                            LabCondizIns[0]->text().toStdString(),
+                            [this](const SistemaDaStampare& sistema) {
+                              ApriTabulatoInMemoria(principale_, this, sistema);
+                            });
     } else if (k == QLatin1String("Spoglio")) {
       // The hit check names the pyramid on every winning slip.
       PrestaNomePiramide(s_, NomePiramide_, [&] { ApriFinestraUscita(principale_, this, k); });

@@ -101,8 +101,8 @@ void Posiziona(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
-std::function<void(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneUnione =
-    zef::MostraGestioneUnione;
+std::function<std::optional<std::string>(Stato&, QWidget*)> ColonneSulVideo::MostraGestioneUnione =
+    [](Stato& s, QWidget* w) { return ScegliGestioneUnione(s, ElencoUnione::Sistemi, w); };
 
 MostraNome ColonneSulVideo::MostraGestioneSalva = ChiediNome;
 
@@ -312,13 +312,11 @@ void ColonneSulVideo::TastiColViveo_Click(int indice) {
         v_.RispostaSalvataggio = 0;
         break;
       }
-      if (indice == 5) {
-        stato_.sistemi.SorgenteColonne = stato_.esecuzione.NomeSistema + ".cna";
-      } else {
-        stato_.sistemi.SorgenteColonne.clear();
-        if (MostraGestioneUnione) MostraGestioneUnione(stato_, this);
-      }
-      PercorsoCaricamento();
+      if (indice == 5)
+        PercorsoCaricamento(stato_.esecuzione.NomeSistema + ".cna");
+      else
+        PercorsoCaricamento(MostraGestioneUnione ? MostraGestioneUnione(stato_, this).value_or("")
+                                                 : "");
       return;
     case 7:
       ChiediSalvaModifiche(stato_, v_);
@@ -371,8 +369,8 @@ void ColonneSulVideo::AbilitaTastiera() {
   }
 }
 
-void ColonneSulVideo::PercorsoCaricamento() {
-  if (stato_.sistemi.SorgenteColonne.empty()) {
+void ColonneSulVideo::PercorsoCaricamento(const std::string& sorgente) {
+  if (sorgente.empty()) {
     CodaComune();
     return;
   }
@@ -381,7 +379,7 @@ void ColonneSulVideo::PercorsoCaricamento() {
   MSFlexGrid1->hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   v_.VideoOccupato = 1;
-  CaricaSistemaVideo();
+  CaricaSistemaVideo(sorgente);
   MostraCapogiochi();
   MSFlexGrid1->show();
   MSFlexGrid1->setEnabled(true);
@@ -398,9 +396,8 @@ void ColonneSulVideo::PercorsoCaricamento() {
   Chiudi();
 }
 
-void ColonneSulVideo::CaricaSistemaVideo() {
+void ColonneSulVideo::CaricaSistemaVideo(const std::string& sorgente) {
   for (int i = 0; i <= 10; ++i) TastiColViveo[static_cast<std::size_t>(i)]->setEnabled(false);
-  const std::string sorgente = stato_.sistemi.SorgenteColonne;
   modello_->ImpostaCorrente({});
   Label1[0]->setText(Q(sorgente));
   Label1[1]->clear();

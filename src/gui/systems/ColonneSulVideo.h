@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,9 @@ class ColonneSulVideo : public QDialog {
   explicit ColonneSulVideo(Stato& stato, QWidget* parent = nullptr);
   ~ColonneSulVideo() override;
 
-  // The file manager of the column systems: leaves the chosen system's name followed by ".cna"
-  // in SorgenteColonne, or leaves it as it is. Tests and the systems manager replace it.
-  static std::function<void(Stato&, QWidget*)> MostraGestioneUnione;
+  // The file manager of the column systems: the chosen system's name followed by ".cna", none
+  // when cancelled. Tests replace it.
+  static std::function<std::optional<std::string>(Stato&, QWidget*)> MostraGestioneUnione;
   // The name prompt "Salva col nome:", offered the system's name.
   static MostraNome MostraGestioneSalva;
 
@@ -110,8 +111,8 @@ class ColonneSulVideo : public QDialog {
  private:
   void CreaControlli();
   void Form_Load();
-  void PercorsoCaricamento();
-  void CaricaSistemaVideo();
+  void PercorsoCaricamento(const std::string& sorgente);
+  void CaricaSistemaVideo(const std::string& sorgente);
   void ComandoSalvaColNome();
   void ComandoChiudi();
   void ComandoElimina();

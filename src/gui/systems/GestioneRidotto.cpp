@@ -60,7 +60,7 @@ void GestioneRidotto::CommApri_Click() {
   const std::string estensione = t == QStringLiteral("Ridotto")   ? ".rid"
                                  : t == QStringLiteral("Sistema") ? ".cna"
                                                                   : "";
-  s_.sistemi.SorgenteColonne = nome + estensione;
+  scelta_ = nome + estensione;
   close();
 }
 
@@ -95,10 +95,10 @@ bool GestioneRidotto::eventFilter(QObject* o, QEvent* e) {
   return FinestraElencoFile::eventFilter(o, e);
 }
 
-void MostraGestioneRidotto(Stato& s, QWidget* parent) {
-  s.sistemi.SorgenteColonne.clear();
+std::optional<std::string> ScegliGestioneRidotto(Stato& s, QWidget* parent) {
   GestioneRidotto w(s, parent);
   w.exec();
+  return w.Scelta();
 }
 
 }  // namespace zef

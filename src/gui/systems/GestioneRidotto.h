@@ -1,8 +1,11 @@
 #pragma once
 // "Ridotti personali:": the picker of the personal reduced-system editor. It lists the personal
-// reduced systems of "ridotti/" and the saved systems of "kvz/" small enough for the editor, hands
-// the choice back in SorgenteColonne ("<name>.rid" or "<name>.cna") and deletes personal reduced
-// systems (never systems).
+// reduced systems of "ridotti/" and the saved systems of "kvz/" small enough for the editor,
+// answers with the choice ("<name>.rid" or "<name>.cna") and deletes personal reduced systems
+// (never systems).
+#include <optional>
+#include <string>
+
 #include "gui/systems/ElencoFile.h"
 
 namespace zef {
@@ -13,6 +16,8 @@ class GestioneRidotto : public FinestraElencoFile {
   explicit GestioneRidotto(Stato& s, QWidget* parent = nullptr);
 
   QPushButton* ComChiudi = nullptr;
+  // The file opened; none when closed without a choice.
+  const std::optional<std::string>& Scelta() const { return scelta_; }
 
  public slots:
   void CommApri_Click() override;
@@ -25,10 +30,10 @@ class GestioneRidotto : public FinestraElencoFile {
   void Elenca();
 
   Stato& s_;
+  std::optional<std::string> scelta_;
 };
 
-// SorgenteColonne emptied, the picker shown modally; afterwards SorgenteColonne holds the choice
-// ("" when cancelled).
-void MostraGestioneRidotto(Stato& s, QWidget* parent);
+// Shows the picker modally and answers with its choice.
+std::optional<std::string> ScegliGestioneRidotto(Stato& s, QWidget* parent);
 
 }  // namespace zef

@@ -31,10 +31,10 @@ FormaElencoFile Forma(bool picchetto) {
 
 }  // namespace
 
-GestioneUnione::GestioneUnione(Stato& s, QWidget* parent)
-    : FinestraElencoFile(s, Forma(s.sistemi.SorgenteColonne == kSorgentePicchetto), parent),
+GestioneUnione::GestioneUnione(Stato& s, ElencoUnione elenco, QWidget* parent)
+    : FinestraElencoFile(s, Forma(elenco == ElencoUnione::Picchetto), parent),
       s_(s),
-      picchetto_(s.sistemi.SorgenteColonne == kSorgentePicchetto) {
+      picchetto_(elenco == ElencoUnione::Picchetto) {
   CommApri->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   CommApri->setToolTip(QStringLiteral(" Apri "));
   CommGestione->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
@@ -59,7 +59,7 @@ void GestioneUnione::CommApri_Click() {
   const std::string nome = NomeCorrente();
   // An empty list or a blanked row opens nothing.
   if (nome.empty()) return;
-  s_.sistemi.SorgenteColonne = picchetto_ ? nome : nome + ".cna";
+  scelta_ = picchetto_ ? nome : nome + ".cna";
   close();
 }
 
@@ -77,9 +77,10 @@ void GestioneUnione::CommGestione_Click() {
   TogliRiga();
 }
 
-void MostraGestioneUnione(Stato& s, QWidget* parent) {
-  GestioneUnione w(s, parent);
+std::optional<std::string> ScegliGestioneUnione(Stato& s, ElencoUnione elenco, QWidget* parent) {
+  GestioneUnione w(s, elenco, parent);
   w.exec();
+  return w.Scelta();
 }
 
 }  // namespace zef

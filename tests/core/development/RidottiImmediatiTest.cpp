@@ -231,9 +231,9 @@ struct Consegna {
   }
 };
 
-// The print hand-off: the print window sees the loaded system under the window's forecast, name,
-// shares and difference, and answers whether it printed; only then is the play
-// registered. Afterwards the current system's values are back and the loaded one is gone.
+// The print hand-off: the print window is handed the window's forecast, name, shares and
+// difference for the loaded system, the current system's values untouched, and answers whether it
+// printed; only then is the play registered. Afterwards the loaded system is gone.
 TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
   for (const bool stampa : {true, false}) {
     SCOPED_TRACE(stampa);
@@ -253,21 +253,28 @@ TEST(RidottiImmediati, StampaDelleCedolineConsegnataEResa) {
     std::uint32_t cambi = 0;
     Ascolto a(s.notifiche, [&](std::uint32_t c) { cambi |= c; });
     int aperture = 0;
-    const bool stampato = StampaCedolineRidotto(s, p, v, 5, 3, "Rid5", [&] {
-      ++aperture;
-      EXPECT_EQ(s.pronostico.StatoNumeri, scelto);
-      EXPECT_EQ(e.NomeSistema, "Rid5");
-      EXPECT_EQ(s.stampa.QuoteSistema, 3);
-      EXPECT_EQ(s.sviluppo.DifferenzaColonne, DifferenzaDaGaranzia(3));
-      EXPECT_EQ(s.colonne.ColonneInMemoria, colonne);
-      EXPECT_FALSE(t.Leggi("giocate/cedolina.txt").empty());
-      s.pronostico.StatoNumeri[48] = 0;  // the print window unmarks a number
-      return stampa;                     // the job went through or not
-    });
+    const std::string descrizione = s.calcolo.DescrizioneSistema;
+    ASSERT_FALSE(descrizione.empty());
+    const bool stampato =
+        StampaCedolineRidotto(s, p, v, 5, 3, "Rid5", [&](const SistemaDaStampare& d) {
+          ++aperture;
+          EXPECT_EQ(d.pronostico, scelto);
+          EXPECT_EQ(d.nome, "Rid5");
+          EXPECT_EQ(d.quote, 3);
+          EXPECT_EQ(d.differenza, DifferenzaDaGaranzia(3));
+          EXPECT_EQ(d.descrizione, descrizione);
+          EXPECT_EQ(s.pronostico.StatoNumeri, principale);
+          EXPECT_EQ(e.NomeSistema, "mio");
+          EXPECT_EQ(s.stampa.QuoteSistema, 1);
+          EXPECT_EQ(s.sviluppo.DifferenzaColonne, 1);
+          EXPECT_EQ(s.colonne.ColonneInMemoria, colonne);
+          EXPECT_FALSE(t.Leggi("giocate/cedolina.txt").empty());
+          return stampa;  // the job went through or not
+        });
     EXPECT_EQ(aperture, 1);
     EXPECT_EQ(stampato, stampa);
     EXPECT_EQ(s.pronostico.StatoNumeri, principale);
-    EXPECT_EQ(p[48], 0);
+    EXPECT_EQ(p, scelto);
     EXPECT_EQ(e.NomeSistema, "mio");
     EXPECT_EQ(s.stampa.QuoteSistema, 1);
     EXPECT_EQ(s.sviluppo.DifferenzaColonne, 1);
@@ -290,7 +297,7 @@ TEST(RidottiImmediati, StampaDelleCedolineAOgniPassoGuasto) {
     ASSERT_TRUE(CaricaRidottoScelto(s, k.p, v));
     s.dati.UsaStrato(strato);
     int aperture = 0;
-    const bool stampato = StampaCedolineRidotto(s, k.p, v, 5, 3, "Rid5", [&] {
+    const bool stampato = StampaCedolineRidotto(s, k.p, v, 5, 3, "Rid5", [&](const auto&) {
       ++aperture;
       return true;
     });

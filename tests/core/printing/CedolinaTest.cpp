@@ -139,7 +139,7 @@ TEST(Cedolina, SoloConCedolinaSiDisegna) {
     test::StatoDiProva p;
     Sistema(p.s);
     Documento d;
-    DisegnaCedolina(p.s, opzione, 1000, 2000, d.r);
+    DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), opzione, 1000, 2000, d.r);
     EXPECT_EQ(d.r.Pages(), 1) << opzione;  // still on page 1
     EXPECT_TRUE(Testi(d.Pagina(1)).empty());
     EXPECT_EQ(d.r.FontName(), "Courier New");
@@ -147,11 +147,29 @@ TEST(Cedolina, SoloConCedolinaSiDisegna) {
   }
 }
 
+// A system handed over by another window gets the receipt it would have as the current one,
+// whatever the current system is.
+TEST(Cedolina, SistemaConsegnatoComeQuelloCorrente) {
+  test::StatoDiProva p;
+  Sistema(p.s);
+  p.s.stampa.QuoteSistema = 3;
+  Documento corrente;
+  DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, corrente.r);
+  const SistemaDaStampare consegnato = SistemaDaStampare::Corrente(p.s);
+  p.s.esecuzione.NomeSistema = "altro";
+  p.s.calcolo.DescrizioneSistema = "Altro sistema";
+  p.s.pronostico.StatoNumeri.fill(0);
+  p.s.stampa.QuoteSistema = 1;
+  Documento d;
+  DisegnaCedolina(p.s, consegnato, 1, 1000, 2000, d.r);
+  EXPECT_EQ(Testi(d.Pagina(1)), Testi(corrente.Pagina(1)));
+}
+
 TEST(Cedolina, PaginaDrittaConUnaQuota) {
   test::StatoDiProva p;
   Sistema(p.s);
   Documento d;
-  DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+  DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, d.r);
   const auto t = Testi(d.Pagina(1));
   EXPECT_EQ(d.r.Pages(), 2);  // the slips start on page 2
   // "€ 30,00" has 7 characters; the horizontal base is 800 whatever the calibration says.
@@ -203,7 +221,7 @@ TEST(Cedolina, PaginaRuotataConQuote) {
   p.s.stampa.TipoIntestazione = 5;
   p.s.stampa.IntestazioneTipoLibero = "Circolo di:";
   Documento d;
-  DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+  DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, d.r);
   const auto t = Testi(d.Pagina(1));
   // Every text turned by 90 degrees, at (A + dx, B + dy).
   for (const auto& x : t) EXPECT_EQ(x.angolo, 900) << x.testo;
@@ -238,7 +256,7 @@ TEST(Cedolina, DimensioneDelCostoDallaLunghezza) {
     p.s.colonne.ColonneInMemoria = 10;
     p.s.opzioni.CostoColonna = k.prezzo;
     Documento d;
-    DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+    DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, d.r);
     const auto t = Testi(d.Pagina(1));
     const auto* c = Cerca(t, k.testo);
     ASSERT_NE(c, nullptr) << k.testo;
@@ -253,7 +271,7 @@ TEST(Cedolina, ArrestoNonApreUnaPaginaNuova) {
   Sistema(p.s);
   p.s.stampa.ArrestoStampa = 1;
   Documento d;
-  DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+  DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, d.r);
   EXPECT_EQ(d.r.Pages(), 1);
   EXPECT_FALSE(Testi(d.Pagina(1)).empty());
 }
@@ -263,7 +281,7 @@ TEST(Cedolina, MarginiEstremiNonTraboccano) {
   Sistema(p.s);
   p.s.opzioni.TaraturaStampante = 1;
   Documento d;
-  DisegnaCedolina(p.s, 1, INT32_MAX, INT32_MIN, d.r);
+  DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, INT32_MAX, INT32_MIN, d.r);
   for (const auto& x : Testi(d.Pagina(1))) {
     EXPECT_LE(x.x, INT32_MAX);
     EXPECT_GE(x.y, INT32_MIN);
@@ -377,7 +395,7 @@ TEST(Cedolina, CedolinaCruciverba) {
       Schema(p.s, k.giu, k.lato, k.principale, k.secondaria);
       p.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(ruotata);
       Documento d;
-      DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+      DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, d.r);
       EXPECT_EQ(d.r.Pages(), 2);
       const PaginaRegistrata pagina = d.Pagina(1);
       std::size_t gialle = 0, linee = 0, celle = 0, cornici = 0;
@@ -415,7 +433,7 @@ TEST(Cedolina, CedolinaCruciverbaGaranzie) {
   for (int ruotata : {1, 0}) {
     p.s.opzioni.TaraturaStampante = static_cast<std::int16_t>(ruotata);
     Documento d;
-    DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+    DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, d.r);
     const auto t = Testi(d.Pagina(1));
     ASSERT_NE(Cerca(t, "Orizzontale Garanzia 4 su 6 N°"), nullptr);
     ASSERT_NE(Cerca(t, "Verticale Garanzia integrale"), nullptr);
@@ -434,7 +452,7 @@ TEST(Cedolina, CedolinaCruciverbaGaranzie) {
   }
   c.ModoImpostazioneCruciverba = 3;
   Documento d;
-  DisegnaCedolina(p.s, 1, 1000, 2000, d.r);
+  DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 1000, 2000, d.r);
   EXPECT_NE(Cerca(Testi(d.Pagina(1)), "Sistema Avanzato, Condizioni Miste."), nullptr);
 }
 
@@ -540,7 +558,7 @@ TEST(Cedolina, CalibrazioneAZeroRestaSullaCarta) {
         else if (tipo == Sistemino)
           DisegnaCedolinaSistemino(p.s, d.r, segni, 10, 0, 0);
         else
-          DisegnaCedolina(p.s, 1, 0, 0, d.r);
+          DisegnaCedolina(p.s, SistemaDaStampare::Corrente(p.s), 1, 0, 0, d.r);
         int cornici = 0;
         for (const Operazione& op : d.Pagina(1)) {
           if (op.tipo == TipoOperazione::Rettangolo) {

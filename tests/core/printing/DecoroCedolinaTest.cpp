@@ -24,14 +24,12 @@ TEST(DecoroCedolina, TestiDellaCedolina) {
     test::StatoInMemoria m;
     Stato& s = m.s;
     s.opzioni.CostoColonna = kUnitaValuta;
-    s.esecuzione.NumeroQuote = k.quote;
-    s.esecuzione.NomeSistema = "Prova";
     s.stampa.TipoIntestazione = 2;
     s.stampa.IntestazioneVia = "Roma 1";
     DatiCedolina d;
     d.titolo = "Titolo";
     d.valori = {10, k.colonne, 2, 0, 0, k.progressivo, 1, 0, 0};
-    const TestiAnteprimaCedolina t = ComponiTestiCedolina(s, d);
+    const TestiAnteprimaCedolina t = ComponiTestiCedolina(s, d, "Prova", k.quote);
     SCOPED_TRACE(k.colonne * 10 + k.quote);
     EXPECT_EQ(t.conQuote, k.conQuote);
     EXPECT_EQ(t.costoQuota, k.costoQuota);

@@ -271,6 +271,15 @@ TEST(StampaSchedineSistema, DallaTerzaSchedinaEAbbonamento) {
   EXPECT_EQ(marche[0].y1, y13);
   EXPECT_EQ(Testi(pagina),
             std::vector<std::string>{"prova =3= €72,00"});  // 6 columns x 12 contests
+  // A system handed over by another window prints under its own name.
+  s.sistema = SistemaDaStampare::Corrente(p.s);
+  s.sistema->nome = "pira";
+  RegistratorePagine altro;
+  altro.StartDoc(200, 287);
+  StampaSchedineSistema(p.s, s, altro);
+  altro.EndDoc();
+  EXPECT_EQ(Testi(*altro.LeggiPagina(1)), std::vector<std::string>{"pira =3= €72,00"});
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "prova");
 }
 
 TEST(StampaSchedineSistema, ArrestoDopoLaSchedinaInCorso) {

@@ -12,6 +12,7 @@ struct Riga {
   std::int32_t x, y;
   std::string testo;
   std::int32_t formato;
+  bool operator==(const Riga&) const = default;
 };
 
 std::vector<Riga> Righe(const PaginaRegistrata& p) {
@@ -207,6 +208,35 @@ TEST(Tabulato, TestiDelProspetto) {
   EXPECT_EQ(TestoCostoQuota(33333), "3,33");
   EXPECT_EQ(TestoNumeroTab(2.5f), " 2.5");
   EXPECT_EQ(TestoNumeroTab(std::int64_t{7}), " 7");
+}
+
+// A system handed over by another window gets the prospectus it would have as the current one,
+// whatever the current system is.
+TEST(StampaProspetto, SistemaConsegnatoComeQuelloCorrente) {
+  test::StatoDiProva p;
+  Sistema(p.s, 20);
+  p.s.colonne.ColonneRidotte = 15;
+  p.s.opzioni.CostoColonna = 10000;
+  p.s.stampa.QuoteSistema = 4;
+  p.s.sviluppo.DifferenzaColonne = 3;
+  p.s.calcolo.DescrizioneSistema = "Sistema di prova";
+  for (int n = 1; n <= 12; ++n) p.s.pronostico.StatoNumeri[n] = 1;
+  auto stampa = [&p](const std::optional<SistemaDaStampare>& sistema) {
+    Documento d;
+    d.t.OpzioniStampa = {1, 0, 0, 0, 1, 0};
+    d.t.sistema = sistema;
+    StampaProspetto(p.s, d.t);
+    return d.Fine();
+  };
+  const auto corrente = stampa(std::nullopt);
+  const SistemaDaStampare consegnato = SistemaDaStampare::Corrente(p.s);
+  p.s.esecuzione.NomeSistema = "altro";
+  p.s.calcolo.DescrizioneSistema = "Altro sistema";
+  p.s.pronostico.StatoNumeri.fill(0);
+  p.s.stampa.QuoteSistema = 1;
+  p.s.sviluppo.DifferenzaColonne = 1;
+  EXPECT_NE(stampa(std::nullopt), corrente);
+  EXPECT_EQ(stampa(consegnato), corrente);
 }
 
 TEST(StampaProspetto, Cornice) {

@@ -143,27 +143,42 @@ TEST(Piramide, SistemaDellaPiramide) {
   EXPECT_EQ(CaricaSistemaPiramide(s, q, "Seleziona Ridotto"), 0);
 }
 
-// The print and tabulation windows see the pyramid's system under its name (shares at least 1);
-// the current values come back. Closing discards the system and puts the forecast back.
+// The print window is handed the pyramid's name, shares (at least 1) and description with the
+// current forecast, the current values untouched; the tabulation window likewise, with the current
+// shares and the pyramid's counts. Closing discards the system and puts the forecast back.
 TEST(Piramide, ConsegneEChiusura) {
   test::StatoDiProva t;
   Stato& s = t.s;
   auto& e = s.esecuzione;
   e.NomeSistema = "mio";
   s.stampa.QuoteSistema = 4;
+  s.calcolo.DescrizioneSistema = "Sistema Integrale";
+  s.sviluppo.DifferenzaColonne = 3;
+  s.pronostico.StatoNumeri[9] = 2;
   int aperture = 0;
-  StampaSistemaPiramide(s, "pira", 0, "Ridotto", [&] {
+  StampaSistemaPiramide(s, "pira", 0, "Ridotto", [&](const SistemaDaStampare& d) {
     ++aperture;
-    EXPECT_EQ(e.NomeSistema, "pira");
-    EXPECT_EQ(s.stampa.QuoteSistema, 1);
-    EXPECT_EQ(s.calcolo.DescrizioneSistema, "Ridotto");
+    EXPECT_EQ(d.nome, "pira");
+    EXPECT_EQ(d.quote, 1);
+    EXPECT_EQ(d.descrizione, "Ridotto");
+    EXPECT_EQ(d.differenza, 3);
+    EXPECT_EQ(d.pronostico, s.pronostico.StatoNumeri);
+    EXPECT_EQ(e.NomeSistema, "mio");
+    EXPECT_EQ(s.stampa.QuoteSistema, 4);
   });
-  TabulaSistemaPiramide(s, "pira", 7, [&] {
+  EXPECT_EQ(s.calcolo.DescrizioneSistema, "Sistema Integrale");
+  TabulaSistemaPiramide(s, "pira", 7, "Ridotto", [&](const SistemaDaStampare& d) {
     ++aperture;
-    EXPECT_EQ(e.NomeSistema, "pira");
+    EXPECT_EQ(d.nome, "pira");
+    EXPECT_EQ(d.quote, 4);
+    EXPECT_EQ(d.descrizione, "Ridotto");
+    EXPECT_EQ(d.differenza, 3);
+    EXPECT_EQ(d.pronostico, s.pronostico.StatoNumeri);
+    EXPECT_EQ(e.NomeSistema, "mio");
     EXPECT_EQ(s.colonne.ColonneRidotte, 7);
   });
   EXPECT_EQ(aperture, 2);
+  EXPECT_EQ(s.calcolo.DescrizioneSistema, "Sistema Integrale");
   EXPECT_EQ(e.NomeSistema, "mio");
   EXPECT_EQ(s.stampa.QuoteSistema, 4);
   std::array<std::uint8_t, 91> prima{};

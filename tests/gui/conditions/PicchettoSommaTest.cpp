@@ -209,10 +209,10 @@ TEST(PicchettoSomma, SalvaEImportaUnQuadro) {
   PicchettoSomma::MostraGestioneSalva = [](Stato&, const std::string&, QWidget*) {
     return std::optional<std::string>("mio");
   };
+  const auto unione = PicchettoSomma::MostraGestioneUnione;
   std::string scelta = "mio";
-  PicchettoSomma::MostraGestioneUnione = [&scelta](Stato& s, QWidget*) {
-    EXPECT_EQ(s.sistemi.SorgenteColonne, kSorgentePicchetto);
-    s.sistemi.SorgenteColonne = scelta;
+  PicchettoSomma::MostraGestioneUnione = [&scelta](Stato&, QWidget*) {
+    return std::optional<std::string>(scelta);
   };
   {
     PicchettoSomma w(b.s);
@@ -260,7 +260,54 @@ TEST(PicchettoSomma, SalvaEImportaUnQuadro) {
   EXPECT_EQ(b.p.avvisi.domandeSiNo.size(), 1u);
   w.close();
   PicchettoSomma::MostraGestioneSalva = salva;
-  PicchettoSomma::MostraGestioneUnione = MostraGestioneUnione;
+  PicchettoSomma::MostraGestioneUnione = unione;
+}
+
+TEST(PicchettoSomma, ProponeIlNomeDelQuadroImportatoENonUnaSceltaAltrui) {
+  Banco b;
+  const auto salva = PicchettoSomma::MostraGestioneSalva;
+  std::vector<std::string> proposte;
+  PicchettoSomma::MostraGestioneSalva = [&proposte](Stato&, const std::string& nome, QWidget*) {
+    proposte.push_back(nome);
+    return std::optional<std::string>();
+  };
+  b.s.condizioni.RighePicchettoSomma = 1;
+  b.s.condizioni.MarchePicchettoSomma[1][2] = 1;
+  b.s.condizioni.IntervalliPicchettoSomma[1][1] = {0, 0, 500, 0, 0};
+  ASSERT_TRUE(
+      ScriviQuadroPicchetto(b.s, "picchetto/due.txt", QuadroDaImpostazione(b.s.condizioni)));
+  // What another picker chose before the window opened.
+  b.s.sistemi.SorgenteColonne = "altro.cna";
+  PicchettoSomma w(b.s);
+  w.show();
+  Controllo<QPushButton>(w, QStringLiteral("Cancella7"))->click();
+  // The program's picker opens on the saved boxes; the first time it is closed, then "due".
+  auto resto = test::RispondiModali(
+      {{QStringLiteral("GestioneUnione"),
+        [](QWidget* f) {
+          EXPECT_TRUE(static_cast<GestioneUnione*>(f)->ModoPicchetto());
+          Controllo<QPushButton>(*f, QStringLiteral("ComChiudi"))->click();
+        }},
+       {QStringLiteral("GestioneUnione"),
+        [](QWidget* f) {
+          Controllo<QTableWidget>(*f, QStringLiteral("MSFGestioneS"))->setCurrentCell(0, 1);
+          Controllo<QPushButton>(*f, QStringLiteral("CommApri"))->click();
+        }},
+       {QStringLiteral("GestioneUnione"),
+        [](QWidget* f) { Controllo<QPushButton>(*f, QStringLiteral("ComChiudi"))->click(); }}});
+  Controllo<QPushButton>(w, QStringLiteral("Cancella6"))->click();
+  EXPECT_EQ(b.s.condizioni.RighePicchettoSomma, 1);
+  Controllo<QPushButton>(w, QStringLiteral("Cancella7"))->click();
+  Controllo<QPushButton>(w, QStringLiteral("Cancella6"))->click();
+  EXPECT_EQ(b.s.condizioni.RighePicchettoSomma, 2);
+  Controllo<QPushButton>(w, QStringLiteral("Cancella7"))->click();
+  // A picker closed after a choice forgets it.
+  Controllo<QPushButton>(w, QStringLiteral("Cancella6"))->click();
+  EXPECT_TRUE(resto->empty());
+  Controllo<QPushButton>(w, QStringLiteral("Cancella7"))->click();
+  EXPECT_EQ(proposte, (std::vector<std::string>{"", "", "due", ""}));
+  w.close();
+  PicchettoSomma::MostraGestioneSalva = salva;
 }
 
 TEST(PicchettoSomma, ApertaDalCatalogoEPicchettoNeiValori) {

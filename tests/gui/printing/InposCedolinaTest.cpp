@@ -91,6 +91,31 @@ TEST(InposCedolina, TestiNumeriEQuote) {
         << k;
 }
 
+// A system handed over by another window: the receipt names it and counts its shares, whatever
+// the current system's name and shares are.
+TEST(InposCedolina, SistemaConsegnato) {
+  struct Caso {
+    std::int32_t consegnate, correnti;
+  };
+  for (const Caso& k : {Caso{4, 1}, Caso{1, 4}}) {
+    SCOPED_TRACE(k.consegnate);
+    Ricevuta r;
+    r.p.s.esecuzione.NumeroQuote = k.correnti;
+    SistemaDaStampare sistema = SistemaDaStampare::Corrente(r.p.s);
+    sistema.nome = "pira";
+    sistema.quote = k.consegnate;
+    InposCedolina w(r.p.s, false, nullptr, sistema);
+    EXPECT_EQ(Testo(w, QStringLiteral("LabCondizX7")), QStringLiteral("Nome Sistema = pira"));
+    EXPECT_EQ(test::Controllo<QWidget>(w, QStringLiteral("Frame4X"))->isHidden(),
+              k.consegnate == 1);
+    if (k.consegnate == 4) {
+      EXPECT_EQ(Testo(w, QStringLiteral("LabCostoX")), QStringLiteral("€  21,00"));
+    }
+    EXPECT_EQ(r.p.s.esecuzione.NomeSistema, "prova");
+    EXPECT_EQ(r.p.s.esecuzione.NumeroQuote, k.correnti);
+  }
+}
+
 // A colour picked for the played cells leaves the fixed ones alone, and "Chiudi" keeps it with
 // the advert lines for the next opening; "Annulla" keeps nothing.
 TEST(InposCedolina, ColoriEPubblicitaSalvati) {

@@ -11,11 +11,16 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/TestStato.h"
+#include "core/printing/RegistratorePagine.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/printing/PdfDiProva.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/ImpostaStampa.h"
 #include "gui/reduced/GestRidotti.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -141,8 +146,14 @@ TEST(GestRidotti, StampaSchedineECedolina) {
   g.SelezionaRiga(0);
   const int colonne = g.LabNumCol->text().toInt();
   ASSERT_GT(colonne, 0);
+  // The main window's system, which the print must neither show nor change.
+  p.s.esecuzione.NomeSistema = "mio";
+  p.s.pronostico.StatoNumeri[40] = 1;
+  const auto principale = p.s.pronostico.StatoNumeri;
+  const std::string nome = g.LabNome->text().toStdString();
   // In the slip printing: "Con Cedolina", then print, confirming every question.
   int schedine = 0;
+  std::vector<std::string> ricevuta;
   QTimer stampa;
   QObject::connect(&stampa, &QTimer::timeout, [&] {
     auto* m = qobject_cast<gui::ImpostaStampa*>(QApplication::activeModalWidget());
@@ -153,10 +164,24 @@ TEST(GestRidotti, StampaSchedineECedolina) {
     p.avvisi.risposte = {1, 1, 1};
     m->PulsStampa_Click(0);
     schedine = test::PagineDelPdf(pdf);
+    EXPECT_EQ(m->Lab[1]->text().toStdString(), nome);
+    EXPECT_EQ(p.s.esecuzione.NomeSistema, "mio");
+    EXPECT_EQ(p.s.pronostico.StatoNumeri, principale);
+    if (m->Anteprima())
+      if (const auto pagina = m->Anteprima()->Preview.LeggiPagina(1))
+        for (const Operazione& o : *pagina)
+          if (o.tipo == TipoOperazione::Testo) ricevuta.push_back(o.testo);
     static_cast<QDialog*>(m)->reject();
   });
   stampa.start(10);
   g.CommApri_Click(1);
+  // The receipt names the window's system and boards the window's numbers, not the main ones.
+  auto scritto = [&ricevuta](const std::string& r) {
+    return std::find(ricevuta.begin(), ricevuta.end(), r) != ricevuta.end();
+  };
+  EXPECT_TRUE(scritto("Nome Sistema = " + nome));
+  EXPECT_TRUE(scritto("  1  2  3  4  5  6  7  8  -  -"));
+  EXPECT_FALSE(scritto("  -  -  -  -  -  -  -  -  - 40"));
   // The receipt page, then one slip a five columns.
   EXPECT_EQ(schedine, 1 + (colonne + 4) / 5);
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 0);

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "core/TestStato.h"
 #include "core/systems/RidottoPersonale.h"
@@ -184,15 +186,14 @@ TEST(RidottiPersonali, ElencoEInserimentoDalPronostico) {
     EXPECT_EQ(g.Text1->text(), QStringLiteral("altro.rid"));
     g.MSFGestioneS->setCurrentCell(1, 1);
     // Alt pressed alone (of Alt+F4) opens nothing; any other key opens the current row.
-    p.s.sistemi.SorgenteColonne.clear();
     QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     QApplication::sendEvent(g.MSFGestioneS, &alt);
-    EXPECT_EQ(p.s.sistemi.SorgenteColonne, "");
+    EXPECT_EQ(g.Scelta(), std::nullopt);
     QKeyEvent lettera(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(g.MSFGestioneS, &lettera);
-    EXPECT_EQ(p.s.sistemi.SorgenteColonne, "sette.rid");
+    EXPECT_EQ(g.Scelta(), "sette.rid");
     g.CommApri_Click();
-    EXPECT_EQ(p.s.sistemi.SorgenteColonne, "sette.rid");
+    EXPECT_EQ(g.Scelta(), "sette.rid");
   }
 
   QAction* voce = w.Comandi().Azione(comando::RidottoPersonale);
@@ -220,7 +221,6 @@ TEST(RidottiPersonali, ElencoEInserimentoDalPronostico) {
       g->ComChiudi->click();
   });
   w.Comandi().Esegui(comando::RidottoPersonale);
-  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "");
   EXPECT_EQ(p.s.colonne.ColonneInMemoria, 7);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,12 +13,19 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "core/TestStato.h"
 #include "core/printing/RegistratoreComandi.h"
 #include "gui/Controlli.h"
 #include "gui/analysis/spoglio.h"
 #include "gui/platform/RegistroComandi.h"
+#include "gui/printing/PdfDiProva.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/printing/preview/FinestraAnteprima.h"
+#include "gui/printing/slips/ImpostaStampa.h"
+#include "gui/printing/tabulation/StampaTab.h"
 #include "gui/retailer/CedolinaConDisApri.h"
 #include "gui/retailer/CedolinaConDisegno.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -149,7 +157,6 @@ TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
 
   // A damaged file: a notice, and the pyramid in the window stays.
   p.Scrivi("piramide/rotta.psc", " 3  0 \r\n");
-  p.s.sistemi.SorgenteColonne.clear();
   AllaProssimaModale([](QWidget* f) {
     auto* a = qobject_cast<gui::CedolinaConDisApri*>(f);
     ASSERT_NE(a, nullptr);
@@ -228,6 +235,67 @@ TEST(CedolinaConDisegno, SpoglioSullUltimaEstrazione) {
   c->close();
 }
 
+// The slips of the pyramid's system print under the pyramid's name and shares, and its listing
+// under its name and description; the main system's name, shares and description stay as they
+// are.
+TEST(CedolinaConDisegno, StampaSchedineColNomeDellaPiramide) {
+  StatoDiProva p;
+  KVZZefiranto w(p.s);
+  ASSERT_TRUE(w.Carica(nullptr));
+  p.s.stampa.StampanteSchedine = p.s.stampa.StampanteTabulato = "PDF";
+  const QString pdf = QString::fromStdString((p.cartella.Percorso() / "piramide.pdf").string());
+  gui::ImpostaFilePdf(pdf);
+  gui::ScegliStampante("PDF");
+  auto c = std::make_unique<CedolinaConDisegno>(w);
+  for (int k : {4, 5, 6, 13, 14, 15, 16}) c->LabNumeri_Click(k);
+  for (int n : {2, 10, 24, 27, 30, 40, 41}) Segna(*c, n);
+  ASSERT_GT(c->CombRid->count(), 1);
+  c->CombRid->setCurrentIndex(1);
+  c->CombRid_Click();
+  c->commInserisci_Click();
+  p.s.esecuzione.NomeSistema = "n4";  // the main window's system
+  p.s.stampa.QuoteSistema = 4;
+  p.s.calcolo.DescrizioneSistema = "Sistema Integrale";
+  QString nome;
+  std::optional<std::string> documento;
+  int pagine = 0;
+  AllaProssimaModale([&](QWidget* m) {
+    auto* s = qobject_cast<gui::ImpostaStampa*>(m);
+    ASSERT_NE(s, nullptr);
+    p.avvisi.risposte = {1, 1, 1};
+    s->PulsStampa_Click(0);
+    pagine = PagineDelPdf(pdf);
+    nome = s->Lab[1]->text();
+    if (s->Anteprima()) documento = s->Anteprima()->Preview.NomeDocumento;
+    EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");
+    EXPECT_EQ(p.s.stampa.QuoteSistema, 4);
+  });
+  c->Toolbar2_ButtonClick(QStringLiteral("StampaSchedine"));
+  EXPECT_GT(pagine, 0);
+  EXPECT_EQ(nome.toStdString(), c->NomePiramide());
+  EXPECT_EQ(documento, c->NomePiramide());
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");
+  EXPECT_EQ(p.s.stampa.QuoteSistema, 4);
+  EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Integrale");
+  // The listing is handed the same system, with the pyramid's description.
+  std::optional<SistemaDaStampare> elencato;
+  AllaProssimaModale([&](QWidget* m) {
+    auto* t = qobject_cast<gui::StampaTab*>(m);
+    ASSERT_NE(t, nullptr);
+    elencato = t->Tab().sistema;
+    EXPECT_TRUE(t->ChStampa[4]->isChecked());
+  });
+  c->Toolbar2_ButtonClick(QStringLiteral("StampaTabulato"));
+  ASSERT_TRUE(elencato.has_value());
+  EXPECT_EQ(elencato->nome, c->NomePiramide());
+  EXPECT_EQ(elencato->descrizione, c->LabCondizIns[0]->text().toStdString());
+  EXPECT_EQ(elencato->pronostico, p.s.pronostico.StatoNumeri);
+  EXPECT_EQ(p.s.esecuzione.NomeSistema, "n4");
+  EXPECT_EQ(p.s.calcolo.DescrizioneSistema, "Sistema Integrale");
+  gui::ImpostaFilePdf(QString());
+  c->close();
+}
+
 // The hidden side panels give the accessibility layer no grid cell (they would lie over the
 // toolbar, where a click aimed at them presses "Nuovo"); a panel shown gives its cells.
 TEST(CedolinaConDisegno, PannelliNascostiSenzaCelle) {
@@ -273,7 +341,7 @@ TEST(CedolinaConDisApri, EliminazioneDegliSchemi) {
   EXPECT_EQ(TestoCella(d.MSFGestioneS, 0, 1), QString());
   EXPECT_EQ(p.Leggi("piramide/c.psc"), "");
   d.close();
-  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "");
+  EXPECT_EQ(d.Scelta(), std::nullopt);  // deleting is no choice
 }
 
 }  // namespace

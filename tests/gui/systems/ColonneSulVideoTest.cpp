@@ -177,8 +177,8 @@ TEST(ColonneSulVideoFinestra, ApreSalvaColNomeERiapre) {
   Ganci g;
   Sviluppato t;
   t.ScriviSistema("altro", 3);
-  ColonneSulVideo::MostraGestioneUnione = [](Stato& s, QWidget*) {
-    s.sistemi.SorgenteColonne = "altro.cna";
+  ColonneSulVideo::MostraGestioneUnione = [](Stato&, QWidget*) {
+    return std::optional<std::string>("altro.cna");
   };
   ColonneSulVideo::MostraGestioneSalva = [](Stato&, const std::string&, QWidget*) {
     return std::optional<std::string>("copia");
@@ -204,8 +204,8 @@ TEST(ColonneSulVideoFinestra, TroppeColonneChiudeLaFinestra) {
   Ganci g;
   Sviluppato t;
   t.ScriviSistema("enorme", 100'001);
-  ColonneSulVideo::MostraGestioneUnione = [](Stato& s, QWidget*) {
-    s.sistemi.SorgenteColonne = "enorme.cna";
+  ColonneSulVideo::MostraGestioneUnione = [](Stato&, QWidget*) {
+    return std::optional<std::string>("enorme.cna");
   };
   ColonneSulVideo w(t.s);
   w.Form_Activate();
@@ -221,8 +221,8 @@ TEST(ColonneSulVideoFinestra, SistemaManomessoLasciaLaGrigliaVuota) {
   Sviluppato t;
   t.ScriviSistema("rotto", 3);
   t.Scrivi("kvz/rotto.cna", " 1  2  3  4  5  6\r\n");
-  ColonneSulVideo::MostraGestioneUnione = [](Stato& s, QWidget*) {
-    s.sistemi.SorgenteColonne = "rotto.cna";
+  ColonneSulVideo::MostraGestioneUnione = [](Stato&, QWidget*) {
+    return std::optional<std::string>("rotto.cna");
   };
   ColonneSulVideo w(t.s);
   w.Form_Activate();
@@ -238,8 +238,8 @@ TEST(ColonneSulVideoFinestra, EscDuranteIlCaricamentoLoFermaEChiude) {
   Ganci g;
   Sviluppato t;
   t.ScriviSistema("lungo", 5000);
-  ColonneSulVideo::MostraGestioneUnione = [](Stato& s, QWidget*) {
-    s.sistemi.SorgenteColonne = "lungo.cna";
+  ColonneSulVideo::MostraGestioneUnione = [](Stato&, QWidget*) {
+    return std::optional<std::string>("lungo.cna");
   };
   ColonneSulVideo w(t.s);
   w.Form_Activate();

@@ -64,7 +64,7 @@ TEST(GestioneRidotto, ElencaApreEdElimina) {
   w.MSFGestioneS->setCurrentCell(1, 2);
   QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(w.MSFGestioneS, &invio);
-  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "mio.cna");
+  EXPECT_EQ(w.Scelta(), "mio.cna");
   EXPECT_FALSE(w.isVisible());
 }
 
@@ -79,9 +79,8 @@ TEST(GestioneRidotto, UltimaRigaSvuotata) {
   // A blank row asks nothing and opens nothing.
   w.CommGestione_Click();
   EXPECT_EQ(p.avvisi.mostrati.size(), 1u);
-  p.s.sistemi.SorgenteColonne.clear();
   w.CommApri_Click();
-  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "");
+  EXPECT_FALSE(w.Scelta());
 }
 
 TEST(GestioneRidotto, SiApreDallEditorDeiRidotti) {

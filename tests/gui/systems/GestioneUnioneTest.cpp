@@ -27,9 +27,8 @@ TEST(GestioneUnione, ModoPicchettoElencaApreEdElimina) {
   for (const char* f : {"picchetto/picchetto.txt", "picchetto/salvpicchetto.txt",
                         "picchetto/alfa.txt", "picchetto/beta.txt"})
     p.Scrivi(f, "");
-  p.s.sistemi.SorgenteColonne = kSorgentePicchetto;
   {
-    GestioneUnione w(p.s);
+    GestioneUnione w(p.s, ElencoUnione::Picchetto);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Apri Colonne Picchetto Salvate"));
     EXPECT_EQ(Nomi(w), (QStringList{QStringLiteral("alfa"), QStringLiteral("beta")}));
@@ -42,16 +41,16 @@ TEST(GestioneUnione, ModoPicchettoElencaApreEdElimina) {
     EXPECT_EQ(Nomi(w), QStringList{QStringLiteral("beta")});
     EXPECT_EQ(p.avvisi.domandeSiNo[0],
               "Eliminare il sistema  = alfa\nEliminare questo sistema = alfa");
-    // "Annulla" leaves the request as it was.
+    // "Annulla" chooses nothing.
     Controllo<QPushButton>(w, QStringLiteral("ComChiudi"))->click();
-    EXPECT_EQ(p.s.sistemi.SorgenteColonne, kSorgentePicchetto);
+    EXPECT_FALSE(w.Scelta());
   }
-  GestioneUnione w(p.s);
+  GestioneUnione w(p.s, ElencoUnione::Picchetto);
   w.show();
   Controllo<QTableWidget>(w, QStringLiteral("MSFGestioneS"))->setCurrentCell(0, 2);
   Controllo<QPushButton>(w, QStringLiteral("CommApri"))->click();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "beta");
+  EXPECT_EQ(w.Scelta(), "beta");
 }
 
 TEST(GestioneUnione, ModoSistemiRestituisceIlFileColonne) {
@@ -59,13 +58,12 @@ TEST(GestioneUnione, ModoSistemiRestituisceIlFileColonne) {
   p.Scrivi("kvz/uno.sse",
            " 0  0  1  0  0  0  0  0  7  0  0  0  0  0  0  0  0  0  0  0 \r\n 1 \r\nColonnare\r\n");
   p.Scrivi("kvz/uno.cna", "");
-  p.s.sistemi.SorgenteColonne.clear();
   GestioneUnione w(p.s);
   w.show();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Apri sistemi colonnari:"));
   EXPECT_EQ(Nomi(w), QStringList{QStringLiteral("uno")});
   Controllo<QPushButton>(w, QStringLiteral("CommApri"))->click();
-  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "uno.cna");
+  EXPECT_EQ(w.Scelta(), "uno.cna");
 }
 
 }  // namespace

@@ -47,11 +47,11 @@ struct Risposte {
   std::deque<std::string> sistemi, nomi;
   int nomiChiesti = 0;
   Risposte() {
-    UnisciColonne::MostraGestioneUnione = [this](Stato& s, QWidget*) {
-      if (!sistemi.empty()) {
-        s.sistemi.SorgenteColonne = sistemi.front();
-        sistemi.pop_front();
-      }
+    UnisciColonne::MostraGestioneUnione = [this](Stato&, QWidget*) -> std::optional<std::string> {
+      if (sistemi.empty()) return std::nullopt;
+      std::string nome = sistemi.front();
+      sistemi.pop_front();
+      return nome;
     };
     UnisciColonne::MostraGestioneSalva = [this](Stato&, const std::string&,
                                                 QWidget*) -> std::optional<std::string> {

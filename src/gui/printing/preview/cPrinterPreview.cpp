@@ -64,7 +64,7 @@ bool cPrinterPreview::StampaPagine(Stato& s, QWidget* genitore, std::int32_t da,
     pr.setOutputFileName(file);
   }
   pr.setPageOrientation(Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-  pr.setDocName(QString::fromStdString(s.esecuzione.NomeSistema));
+  pr.setDocName(QString::fromStdString(NomeDocumento.value_or(s.esecuzione.NomeSistema)));
   bool ok = true;
   QPainter p;
   if (!p.begin(&pr)) {

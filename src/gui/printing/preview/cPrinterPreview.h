@@ -3,6 +3,7 @@
 // printable page, shown page by page and printed as one job on the current printer.
 #include <QImage>
 #include <optional>
+#include <string>
 
 #include "core/printing/RegistratorePagine.h"
 
@@ -34,6 +35,9 @@ class cPrinterPreview : public RegistratorePagine {
     const std::int32_t n = pagina.value_or(Page());
     return StampaPagine(s, genitore, n, n);
   }
+
+  // The print job's name; none: the current system's.
+  std::optional<std::string> NomeDocumento;
 
   // The current page as an image of the given width.
   QImage Immagine(int larghezzaPixel) const;

@@ -39,8 +39,10 @@ QString Numero(std::int64_t v) { return QString::fromStdString(TestoNumeroSenzaC
 
 }  // namespace
 
-ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent, OrigineSchedine origine)
+ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent, OrigineSchedine origine,
+                             const std::optional<SistemaDaStampare>& sistema)
     : QDialog(parent), stato_(stato) {
+  p_.sistema = sistema;
   setObjectName(QStringLiteral("ImpostaStampa"));
   setWindowTitle(QStringLiteral("Stampa schedine:"));
   auto* radice = new QVBoxLayout(this);
@@ -175,6 +177,7 @@ ImpostaStampa::ImpostaStampa(Stato& stato, QWidget* parent, OrigineSchedine orig
     StampaTab t(stato_, this,
                 stato_.opzioni.TaraturaStampante != 0 ? ModoTabulato::ElencoMemoria
                                                       : ModoTabulato::ElencoTrenta);
+    t.Tab().sistema = p_.sistema;
     t.ChStampa[4]->setChecked(true);
     t.exec();
     stampato_ = stampato_ || t.Stampato();
@@ -348,7 +351,7 @@ bool ImpostaStampa::eventFilter(QObject* o, QEvent* e) {
 void ImpostaStampa::PulsanteGiu_Click(int indice) {
   switch (indice) {
     case 0: {
-      InposCedolina w(stato_, false, this);
+      InposCedolina w(stato_, false, this, p_.sistema);
       w.exec();
       ScegliStampante(stato_.stampa.StampanteSchedine);
       break;
@@ -382,6 +385,7 @@ bool ImpostaStampa::PreparaDocumento() {
   cPrinterPreview& d = anteprima_->Preview;
   d.Orientation(1);
   if (!d.StartDoc(stato_)) return false;
+  if (p_.sistema) d.NomeDocumento = p_.sistema->nome;
   PreparaDocumentoSchedine(d);
   return true;
 }
@@ -392,7 +396,8 @@ void ImpostaStampa::AbilitaDurante(bool abilita) {
 }
 
 void ImpostaStampa::StampaSchedineSistema() {
-  Lab[1]->setText(QString::fromStdString(stato_.esecuzione.NomeSistema));
+  const SistemaDaStampare sistema = DaStampare(stato_, p_.sistema);
+  Lab[1]->setText(QString::fromStdString(sistema.nome));
   TextSched[0]->setText(Numero(p_.UltimaSchedina));
   Lab[0]->setText(modoStampa_ == 2 ? QStringLiteral("Stampa del sistema")
                                    : QStringLiteral("Anteprima di stampa"));
@@ -402,7 +407,7 @@ void ImpostaStampa::StampaSchedineSistema() {
   AbilitaDurante(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (p_.PrimaSchedina == 1)
-    DisegnaCedolina(stato_, p_.opzioni.OpzioneCedolina, p_.taratura.MargineSinistro,
+    DisegnaCedolina(stato_, sistema, p_.opzioni.OpzioneCedolina, p_.taratura.MargineSinistro,
                     p_.taratura.MargineAlto, anteprima_->Preview);
   zef::StampaSchedineSistema(stato_, p_, anteprima_->Preview, [this](std::int32_t n) {
     TextSched[1]->setText(Numero(n));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/printing/MarcheSchedina.h"
+#include "core/printing/SistemaDaStampare.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,8 +31,10 @@ enum class OrigineSchedine { Sistema, Piramide };
 class ImpostaStampa : public QDialog {
   Q_OBJECT
  public:
+  // sistema: the system printed when it is another window's; none: the current one.
   explicit ImpostaStampa(Stato& stato, QWidget* parent = nullptr,
-                         OrigineSchedine origine = OrigineSchedine::Sistema);
+                         OrigineSchedine origine = OrigineSchedine::Sistema,
+                         const std::optional<SistemaDaStampare>& sistema = std::nullopt);
   ~ImpostaStampa() override;
 
   // The window refused the system while loading (no columns, too many slips): do not show it.

@@ -96,8 +96,13 @@ std::vector<int> RigheDelBersaglio(int bersaglio) {
 
 }  // namespace
 
-InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent)
-    : QDialog(parent), stato_(stato), diretta_(diretta) {
+InposCedolina::InposCedolina(Stato& stato, bool diretta, QWidget* parent,
+                             const std::optional<SistemaDaStampare>& sistema)
+    : QDialog(parent),
+      stato_(stato),
+      diretta_(diretta),
+      nomeSistema_(sistema ? sistema->nome : stato.esecuzione.NomeSistema),
+      quote_(sistema ? sistema->quote : stato.esecuzione.NumeroQuote) {
   setObjectName(QStringLiteral("InposCedolina"));
   setWindowTitle(QStringLiteral("Anteprima Cedolina:"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -330,7 +335,7 @@ void InposCedolina::DisponiNumeri() {
 }
 
 void InposCedolina::ScriviTesti() {
-  const TestiAnteprimaCedolina t = ComponiTestiCedolina(stato_, dati_);
+  const TestiAnteprimaCedolina t = ComponiTestiCedolina(stato_, dati_, nomeSistema_, quote_);
   LabCondCostoX->setText(QString::fromStdString(t.costoTotale));
   LabCondCostoX->adjustSize();
   if (t.conQuote) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/printing/DecoroCedolina.h"
+#include "core/printing/SistemaDaStampare.h"
 #include "gui/printing/slips/ImmaginiCedolina.h"
 
 class QComboBox;
@@ -29,7 +30,9 @@ class InposCedolina : public QDialog {
  public:
   // Direct: the receipt goes straight to the printer while the window loads, and the window
   // closes without being shown (Diretta() tells the caller not to show it).
-  InposCedolina(Stato& stato, bool diretta, QWidget* parent = nullptr);
+  // The receipt names the system handed over (and counts its shares); none: the current one.
+  InposCedolina(Stato& stato, bool diretta, QWidget* parent = nullptr,
+                const std::optional<SistemaDaStampare>& sistema = std::nullopt);
   bool Diretta() const { return diretta_; }
   // Direct: whether the receipt reached the printer.
   bool Stampata() const { return stampata_; }
@@ -82,6 +85,8 @@ class InposCedolina : public QDialog {
 
   Stato& stato_;
   bool diretta_;
+  std::string nomeSistema_;
+  std::int32_t quote_;
   bool stampata_ = false;
   DatiCedolina dati_;
   ImmaginiCedolina* immagini_ = nullptr;

@@ -231,6 +231,7 @@ void StampaTab::AnteprimaStampa_Click() {
   t_.DocumentoStampa = &d;
   d.Orientation(1);
   if (d.StartDoc(s)) {
+    if (t_.sistema) d.NomeDocumento = t_.sistema->nome;
     d.ScaleMode(0, 0, 210, 297);
     d.FontName("Courier New");
     d.FontSize(t_.DimensioneCarattere);

@@ -41,8 +41,8 @@ void Avvisa(Stato& s, int codice, const std::string& titolo, std::array<std::str
 
 }  // namespace
 
-std::function<void(Stato&, QWidget*)> UnisciColonne::MostraGestioneUnione =
-    zef::MostraGestioneUnione;
+std::function<std::optional<std::string>(Stato&, QWidget*)> UnisciColonne::MostraGestioneUnione =
+    [](Stato& s, QWidget* w) { return ScegliGestioneUnione(s, ElencoUnione::Sistemi, w); };
 MostraNome UnisciColonne::MostraGestioneSalva = ChiediNome;
 
 UnisciColonne::UnisciColonne(Stato& s, QWidget* parent) : QDialog(parent), s_(s) {
@@ -127,9 +127,8 @@ void UnisciColonne::OpzioniAbilitate(bool si) {
 }
 
 void UnisciColonne::ScegliSistema(int indice) {
-  std::string& sorgente = s_.sistemi.SorgenteColonne;
-  sorgente.clear();
-  if (MostraGestioneUnione) MostraGestioneUnione(s_, this);
+  const std::string sorgente =
+      MostraGestioneUnione ? MostraGestioneUnione(s_, this).value_or("") : "";
   if (sorgente.size() <= 4) return;
   Check1->setEnabled(false);
   OpzioniAbilitate(false);

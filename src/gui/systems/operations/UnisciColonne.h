@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/base/Avanzamento.h"
@@ -35,8 +36,8 @@ class UnisciColonne : public QDialog, private Avanzamento {
   const std::string& SistemaUno() const { return nomi_[0]; }
   const std::string& SistemaDue() const { return nomi_[1]; }
 
-  // The system picker (it answers through the state) and the name prompt; tests replace them.
-  static std::function<void(Stato&, QWidget*)> MostraGestioneUnione;
+  // The system picker ("<name>.cna", none when cancelled) and the name prompt; tests replace them.
+  static std::function<std::optional<std::string>(Stato&, QWidget*)> MostraGestioneUnione;
   static MostraNome MostraGestioneSalva;
 
   // 0 "Sistema 1", 1 "Sistema 2", 2 "Salva col nome", 3 "Chiudi", 4 "Azzera", 5 "Annulla".

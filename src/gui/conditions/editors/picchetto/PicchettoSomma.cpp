@@ -80,8 +80,8 @@ int ColonnaDi(int n) { return 2 * ((n - 1) / 10) + 1; }
 }  // namespace
 
 std::function<void(Stato&, QWidget*)> PicchettoSomma::MostraPicchettoS = zef::MostraPicchettoS;
-std::function<void(Stato&, QWidget*)> PicchettoSomma::MostraGestioneUnione =
-    zef::MostraGestioneUnione;
+std::function<std::optional<std::string>(Stato&, QWidget*)> PicchettoSomma::MostraGestioneUnione =
+    [](Stato& s, QWidget* w) { return ScegliGestioneUnione(s, ElencoUnione::Picchetto, w); };
 MostraNome PicchettoSomma::MostraGestioneSalva = ChiediNome;
 
 PicchettoSomma::PicchettoSomma(Stato& s, QWidget* parent)
@@ -688,11 +688,10 @@ void PicchettoSomma::Option2_Click(int indice) {
   RicalcolaSeModificato();
 }
 
-void PicchettoSomma::ImportaQuadroPicchetto() {
+void PicchettoSomma::ImportaQuadroPicchetto(const std::string& nome) {
   Stato& s = stato();
   ImpostazioneCondizioni& imp = s.condizioni;
   CostruisciRighe(elenco_, imp);
-  const std::string nome = s.sistemi.SorgenteColonne;
   std::optional<QuadroPicchetto> q;
   if (NomeSicuro(nome)) q = LeggiQuadroPicchetto(s, FileQuadroPicchetto(nome));
   auto avviso = [&s](const std::string& testo) {
@@ -750,12 +749,15 @@ void PicchettoSomma::Cancella_Click(int indice) {
     case 5:
       Annulla_Click();
       break;
-    case 6:
-      s.sistemi.SorgenteColonne = kSorgentePicchetto;
-      if (MostraGestioneUnione) MostraGestioneUnione(s, this);
-      if (s.sistemi.SorgenteColonne != kSorgentePicchetto) ImportaQuadroPicchetto();
+    case 6: {
+      const std::optional<std::string> scelto =
+          MostraGestioneUnione ? MostraGestioneUnione(s, this) : std::nullopt;
+      // A cancelled picker leaves no name to offer for the next save.
+      QuadroScelto = scelto.value_or("");
+      if (scelto) ImportaQuadroPicchetto(*scelto);
       RicalcolaSeModificato();
       break;
+    }
     case 7: {
       if (!elenco_[1].HaNumeri()) {
         if (s.avvisi)
@@ -763,10 +765,8 @@ void PicchettoSomma::Cancella_Click(int indice) {
                               "Non ci sono colonne filtro\ninserite nel quadro da salvare!\n", 0);
         return;
       }
-      const std::string proposta = s.sistemi.SorgenteColonne == kSorgentePicchetto
-                                       ? std::string()
-                                       : s.sistemi.SorgenteColonne;
-      const std::string nome = RispostaNome(MostraGestioneSalva, s, proposta, this).value_or("");
+      const std::string nome =
+          RispostaNome(MostraGestioneSalva, s, QuadroScelto, this).value_or("");
       if (!nome.empty()) SalvaQuadroPicchetto(nome);
       break;
     }

@@ -5,6 +5,7 @@
 // picchetto editor; "OK" checks the rows and builds the box.
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/conditions/editors/picchetto/RighePicchetto.h"
 #include "gui/conditions/editors/CorniceEditor.h"
@@ -35,7 +36,8 @@ class PicchettoSomma : public CorniceEditor {
 
   // The modal windows it opens; tests put their own.
   static std::function<void(Stato&, QWidget*)> MostraPicchettoS;
-  static std::function<void(Stato&, QWidget*)> MostraGestioneUnione;
+  // The picker of the saved boxes: the chosen box's name, none when cancelled.
+  static std::function<std::optional<std::string>(Stato&, QWidget*)> MostraGestioneUnione;
   static MostraNome MostraGestioneSalva;
 
   // Cancella(0 delete, 1 "OK", 2 "Modifica Picchetti", 5 "Annulla", 6 import, 7 save).
@@ -72,7 +74,7 @@ class PicchettoSomma : public CorniceEditor {
   bool IntervalliSbagliati();
   void RicalcolaSeModificato();
   void RicalcoloImmediato();
-  void ImportaQuadroPicchetto();
+  void ImportaQuadroPicchetto(const std::string& nome);
   void SalvaQuadroPicchetto(const std::string& nome);
   int Numeri();
   void MostraConteggio();
@@ -89,6 +91,8 @@ class PicchettoSomma : public CorniceEditor {
   bool CaricamentoLivelli = false;
   int AttivazioneQuadro = 0;
   bool ModificaInSospeso = false;
+  // The box last chosen for import, offered as the name of the next save.
+  std::string QuadroScelto;
 
   QTableWidget* MSFGrande = nullptr;
   QGroupBox* Frame1 = nullptr;
