@@ -284,6 +284,7 @@ TEST(CedolinaConDisegno, StampaSchedineColNomeDellaPiramide) {
     ASSERT_NE(t, nullptr);
     elencato = t->Tab().sistema;
     EXPECT_TRUE(t->ChStampa[4]->isChecked());
+    t->MostraAnteprima = [](gui::Frm_P2&) {};
   });
   c->Toolbar2_ButtonClick(QStringLiteral("StampaTabulato"));
   ASSERT_TRUE(elencato.has_value());
