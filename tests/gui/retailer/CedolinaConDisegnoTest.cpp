@@ -58,6 +58,16 @@ void Segna(CedolinaConDisegno& c, int n, int tasto = 1) {
   c.MsCasuale_Click((n - 1) / 7, (n - 1) % 7, tasto);
 }
 
+// A seven-cell pyramid on seven numbers with the first reduced system of the list, entered.
+void InserisciPiramideDiSette(CedolinaConDisegno& c) {
+  for (int k : {4, 5, 6, 13, 14, 15, 16}) c.LabNumeri_Click(k);
+  for (int n : {2, 10, 24, 27, 30, 40, 41}) Segna(c, n);
+  ASSERT_GT(c.CombRid->count(), 1);
+  c.CombRid->setCurrentIndex(1);
+  c.CombRid_Click();
+  c.commInserisci_Click();
+}
+
 TEST(CedolinaConDisegno, PiramideDalMenuAlSistema) {
   StatoDiProva p;
   KVZZefiranto w(p.s);
@@ -193,12 +203,7 @@ TEST(CedolinaConDisegno, SpoglioSullUltimaEstrazione) {
   p.Scrivi("garv/archivio.cna",
            "01-02-03-04-05-061201-01-2000\r\n10-24-27-30-38-441508-01-2000\r\n");
   auto c = std::make_unique<CedolinaConDisegno>(w);
-  for (int k : {4, 5, 6, 13, 14, 15, 16}) c->LabNumeri_Click(k);
-  for (int n : {2, 10, 24, 27, 30, 40, 41}) Segna(*c, n);
-  ASSERT_GT(c->CombRid->count(), 1);
-  c->CombRid->setCurrentIndex(1);
-  c->CombRid_Click();
-  c->commInserisci_Click();
+  ASSERT_NO_FATAL_FAILURE(InserisciPiramideDiSette(*c));
   p.s.esecuzione.NomeSistema = "n4";  // the main window's system
   std::array<std::int64_t, 7> conteggi{};
   std::vector<int> rossi;
@@ -247,12 +252,7 @@ TEST(CedolinaConDisegno, StampaSchedineColNomeDellaPiramide) {
   gui::ImpostaFilePdf(pdf);
   gui::ScegliStampante("PDF");
   auto c = std::make_unique<CedolinaConDisegno>(w);
-  for (int k : {4, 5, 6, 13, 14, 15, 16}) c->LabNumeri_Click(k);
-  for (int n : {2, 10, 24, 27, 30, 40, 41}) Segna(*c, n);
-  ASSERT_GT(c->CombRid->count(), 1);
-  c->CombRid->setCurrentIndex(1);
-  c->CombRid_Click();
-  c->commInserisci_Click();
+  ASSERT_NO_FATAL_FAILURE(InserisciPiramideDiSette(*c));
   p.s.esecuzione.NomeSistema = "n4";  // the main window's system
   p.s.stampa.QuoteSistema = 4;
   p.s.calcolo.DescrizioneSistema = "Sistema Integrale";
