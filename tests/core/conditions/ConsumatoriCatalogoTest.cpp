@@ -342,6 +342,7 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     }
     const std::vector<int> famiglia = CondizioniDellaFamiglia(d.Famiglia);
     EXPECT_EQ(Volte(famiglia, n), 1);
+    EXPECT_EQ(d.Divisore != 0, d.Famiglia == F::Resto);
 
     // Its editor window finds it once among the conditions it edits.
     if (d.Esiste() && !d.Editor.empty()) {
@@ -499,12 +500,20 @@ TEST(ConsumatoriCatalogo, PulsantiDistribuzioneERestiDalCatalogo) {
     EXPECT_EQ(serie, c.serie);
     EXPECT_FALSE(SerieDelPulsante(c.tipoPagina, 0));
   }
+  // The value is the sum's remainder by the catalogue's divisor, one counted cell per remainder.
+  StatoInMemoria p;
+  const ContestoControlli ctx = ContestoMisure(p.s);
+  const ColonnaInEsame colonne[] = {{0, 1, 2, 3, 4, 5, 6}, {0, 3, 8, 13, 20, 33, 48}};
   std::vector<int> resti;
   for (int divisore = 2; divisore <= 9; ++divisore) {
+    SCOPED_TRACE(divisore);
     const int n = CondizioneDelResto(divisore);
     resti.push_back(n);
+    EXPECT_EQ(Condizione(n).Divisore, divisore);
     DistribuzioniSistema d;
-    EXPECT_EQ(static_cast<int>(RigaDistribuzione(d, n).size()), divisore) << divisore;
+    EXPECT_EQ(static_cast<int>(RigaDistribuzione(d, n).size()), divisore);
+    for (const ColonnaInEsame& c : colonne)
+      EXPECT_EQ(ValoreCondizione(n, c, ctx), SommaColonna(c) % divisore);
   }
   EXPECT_EQ(resti, CondizioniDellaFamiglia(FamigliaCondizione::Resto));
   EXPECT_EQ(CondizioneDelResto(1), 0);

@@ -347,6 +347,7 @@ struct Costruttore {
             "RestoDiviso(" + std::to_string(r + 2) + ")");
       Valori(d, 0, 10, TM::ValoriResti, r, TL::LivelloCondizione, 100 + r, 0, 10);
       d.VoceA = 51 + r;
+      d.Divisore = r + 2;
     }
     for (int k = 0; k <= 1; ++k) {
       DescrittoreCondizione& d = Di(108 + k, F::DifferenzaSomme, kDiffSomme);
@@ -1035,9 +1036,8 @@ std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f) {
 }
 
 int CondizioneDelResto(int divisore) {
-  // The remainders' distribution rows run by divisor from 2.
   for (const DescrittoreCondizione& d : Catalogo())
-    if (d.Famiglia == F::Resto && d.RigaDistribuzione == divisore - 2) return d.Numero;
+    if (d.Famiglia == F::Resto && d.Divisore == divisore) return d.Numero;
   return 0;
 }
 
@@ -1077,7 +1077,7 @@ std::span<const int64_t> RigaDistribuzione(const DistribuzioniSistema& t, int n)
       return Riga(t.DistribDiffSomme, r);
     case TD::DistribResti: {
       const std::span<const int64_t> riga = Riga(t.DistribResti, r);
-      return riga.first(std::min(riga.size(), static_cast<size_t>(r + 2)));
+      return riga.first(std::min(riga.size(), static_cast<size_t>(d.Divisore)));
     }
     case TD::DistribRitardoAmbata:
       return t.DistribRitardoAmbata;
@@ -1188,7 +1188,7 @@ std::optional<int64_t> ValoreCondizione(int n, const ColonnaInEsame& c,
       return d.RigaMarche % 2 == 0 ? a.DecinaPosizione[k] : a.UnitaPosizione[k];
     }
     case F::Resto:
-      return RestoDiviso(c, d.RigaMarche + 2);
+      return RestoDiviso(c, d.Divisore);
     case F::RitardoAmbata:
       return SommaRitardoAmbata(c, ctx.archivio->RitardoAmbata);
     default:

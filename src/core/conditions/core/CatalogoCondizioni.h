@@ -162,10 +162,12 @@ constexpr int PostoPianoDi(int n) {
   if (n == 19 || n == 20) return n + 19;  // 38, 39
   return -1;
 }
+inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
+
 // The places PostoPianoDi gives, one past the last.
 inline constexpr int kPostiPiano = [] {
   int m = -1;
-  for (int n = 0; n < 160; ++n) m = PostoPianoDi(n) > m ? PostoPianoDi(n) : m;
+  for (int n = 0; n < kCondizioniCatalogo; ++n) m = PostoPianoDi(n) > m ? PostoPianoDi(n) : m;
   return m + 1;
 }();
 
@@ -357,6 +359,8 @@ struct DescrittoreCondizione {
   int RigaMarche = 0;
   // For the patterns, its row 1..11 of SchemiSequele or SchemiPariDispari; 0 for the others.
   int RigaSchema = 0;
+  // For the remainders, the divisor 2..9 of the sum: its values run below it; 0 for the others.
+  int Divisore = 0;
   TabellaLivelli Livelli = TabellaLivelli::Nessuna;
   int RigaLivelli = 0;
   // The values whose marks bring the active condition into play for a run (ElencaCondizioniAttive);
@@ -421,8 +425,6 @@ struct GruppoCondizioni {
   std::vector<int> Condizioni() const;
 };
 
-inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
-
 // The condition slots of the link and points-box tables; the link window lists them all, the box
 // window stops at the last condition.
 inline constexpr TrattoCondizioni kPostiGruppi{1, 200};
@@ -431,6 +433,9 @@ inline constexpr TrattoCondizioni kElencatiPunti{1, kCondizioniCatalogo - 1};
 // The slots of CondizioneAttiva that the column diagnosis walks, and the archive performance that
 // counts its failures.
 inline constexpr TrattoCondizioni kCondizioniDiagnosi{1, 200};
+// The slots of CondizioneAttiva that the archive performance gives a row when switched on: the
+// last slot of the diagnosis is counted but never shown.
+inline constexpr TrattoCondizioni kRigheRendimento{1, 199};
 // The conditions whose activation alone hands a run to the main engine instead of the orthogonal
 // generator or the reduced table.
 inline constexpr TrattoCondizioni kAttivazioneScandita{0, 150};

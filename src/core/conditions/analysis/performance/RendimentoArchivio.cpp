@@ -183,7 +183,7 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
     r.righe.push_back({std::move(etichetta), sbagliata, r.esaminati - sbagliata, chiave});
   };
   // A row for every condition the user switched on, judged or not.
-  for (int c = 1; c <= 199; ++c)
+  for (int c = kRigheRendimento.Da; c <= kRigheRendimento.A; ++c)
     if (maschera.attive[static_cast<size_t>(c)] == 1)
       riga(Condizione(c).EtichettaRendimento, r.sbagliate[static_cast<size_t>(c)], c);
   if (s.pronostico.NumeroFisse >= 1) riga("Fisse", finali.fisse, kChiaveFiltri);
