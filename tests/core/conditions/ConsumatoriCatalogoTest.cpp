@@ -101,6 +101,7 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
   StatoInMemoria p;
   p.s.gioco.NumeriGioco = 90;
   std::set<int> righeDebug, postiPiano;
+  int natiStanchi = 0;
   StatoTabulato tab;
   const auto etichette = EtichetteCondizioniProspetto(p.s, tab);
   const ContestoControlli ctx = ContestoMisure(p.s);
@@ -317,6 +318,20 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
       }
     }
 
+    // "Nati stanchi" lists it once, under the catalogue's label, where the catalogue gives one,
+    // and allows no value past its row.
+    int voci = 0;
+    for (int e = 1; e <= kVociNatiStanchi; ++e) {
+      const VoceNatiStanchi& v = VociNatiStanchi()[static_cast<size_t>(e)];
+      if (v.condizione != n) continue;
+      ++voci;
+      ++natiStanchi;
+      EXPECT_EQ(v.etichetta, d.EtichettaNatiStanchi);
+      EXPECT_EQ(v.massimo, d.MassimoNatiStanchi);
+      EXPECT_LE(v.massimo, d.ValoreMax);
+    }
+    EXPECT_EQ(voci, d.EtichettaNatiStanchi.empty() ? 0 : 1);
+
     // The debug window shows the catalogue's label on the catalogue's row.
     if (d.RigaDebug > 0) {
       EXPECT_TRUE(righeDebug.insert(d.RigaDebug).second) << "riga " << d.RigaDebug;
@@ -353,6 +368,7 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     EXPECT_LE(d.UltimoMarcabile, d.ValoreMax);
   }
   EXPECT_EQ(static_cast<int>(righeDebug.size()), kRigheDebug);
+  EXPECT_EQ(natiStanchi, kVociNatiStanchi);
   EXPECT_EQ(nominate, perMisura.size());
 }
 

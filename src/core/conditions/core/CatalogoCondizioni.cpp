@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "core/base/FileTesto.h"
@@ -500,6 +501,50 @@ struct Costruttore {
     }
     c[14].MisuraEditori = MisuraRitardi::CateneDiPonti;
     c[14].MisuraNatiStanchi = MisuraRitardi::PontiNonPreceduti;
+    // "Nati stanchi" keeps labels of its own, and last values of its own for the sequences.
+    static constexpr std::tuple<int, const char*, int> kNatiStanchi[] = {
+        {1, "Pari", 6},
+        {2, "Pari consecutivi", 6},
+        {3, "Dispari", 6},
+        {4, "Dispari consecutivi", 6},
+        {5, "Consecutivi 4", 6},
+        {6, "Consecutivi 3", 6},
+        {7, "Consecutivi 2", 6},
+        {8, "Consecutivi 2 Pn", 6},
+        {9, "Simmetrie totali", 6},
+        {10, "Simmetrie dirette", 6},
+        {11, "Simmetrie inverse", 6},
+        {12, "Gemelli", 6},
+        {13, "Ponte", 6},
+        {14, "Ponte Passo n", 6},
+        {15, "Interruzioni", 6},
+        {16, "Interruzioni pari", 6},
+        {17, "Interruzioni dispari", 6},
+        {18, "Interruzioni consec.", 6},
+        {19, "Distanze pari", 6},
+        {20, "Distanze dispari", 6},
+        {21, "Gruppi pari", 6},
+        {22, "Gruppi dispari", 6},
+        {34, "Vortice diretto", 6},
+        {35, "Bracci diretto", 6},
+        {36, "Vortice inverso", 6},
+        {37, "Bracci inverso", 6},
+        {38, "Sequenze uno", 6},
+        {39, "Sequenze due", 4},
+        {40, "Sequenze tre", 2},
+        {41, "Sequenze quatro", 2},
+        {45, "Decine Differenti", 6},
+        {46, "Confr. col. Vin", 6},
+        {47, "Confr.Con.Vin.-1 +1", 6},
+        {48, "Consec.Pron.MMMM", 6},
+        {49, "Consec.Pron.MMM", 6},
+        {50, "Consec.Pron.MM", 6},
+        {62, "Unità Differenti", 6},
+    };
+    for (const auto& [n, etichetta, massimo] : kNatiStanchi) {
+      c[static_cast<size_t>(n)].EtichettaNatiStanchi = etichetta;
+      c[static_cast<size_t>(n)].MassimoNatiStanchi = massimo;
+    }
   }
 
   // The rows of the condition-performance window: most take the engine's caption; a right-click

@@ -396,6 +396,10 @@ struct DescrittoreCondizione {
   // The measure of the delay windows where it is not the engine's (condition 14 counts bridges).
   MisuraRitardi MisuraEditori = MisuraRitardi::Motore;
   MisuraRitardi MisuraNatiStanchi = MisuraRitardi::Motore;
+  // Its entry in the "Nati stanchi" window, whose entries follow the numbers: the window's label,
+  // "" for none, and the last value a removal there allows when it switches the condition on.
+  std::string EtichettaNatiStanchi;
+  int MassimoNatiStanchi = -1;
   // The measure of its editor's statistics over the draws in play (MisuraArchivio).
   MisuraSulleEstrazioni MisuraArchivio = MisuraSulleEstrazioni::Nessuna;
 
