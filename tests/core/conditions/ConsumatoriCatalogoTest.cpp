@@ -536,6 +536,32 @@ TEST(ConsumatoriCatalogo, PulsantiDistribuzioneERestiDalCatalogo) {
   EXPECT_EQ(CondizioneDelResto(10), 0);
 }
 
+// Every named span of condition slots the readers walk lies in the setting's tables kept per
+// slot, and those tables hold every slot.
+TEST(ConsumatoriCatalogo, TrattiDentroLeTabelleDeiPosti) {
+  const ImpostazioneCondizioni imp;
+  const auto posti = static_cast<size_t>(kPostiCondizione.A) + 1;
+  EXPECT_EQ(kPostiCondizione.Da, 0);
+  EXPECT_EQ(imp.CondizioneAttiva.size(), posti);
+  EXPECT_EQ(imp.LivelloCondizione.size(), posti);
+  EXPECT_EQ(imp.LinkCondizione.size(), posti);
+  EXPECT_EQ(imp.MembriLink[1].size(), posti);
+  EXPECT_EQ(imp.MembriLinkPunti[1].size(), posti);
+  EXPECT_GE(kPostiCondizione.A, kCondizioniCatalogo - 1);
+  for (const TrattoCondizioni& t :
+       {kPostiGruppi, kElencatiLink, kElencatiPunti, kCondizioniDiagnosi, kRigheRendimento,
+        kAttivazioneScandita, kLivelloCondizioneContato, kLivelloCondizioneProspetto,
+        kMembriLinkProspetto, kFileLivelloCondizione}) {
+    SCOPED_TRACE(testing::Message() << t.Da << ".." << t.A);
+    EXPECT_TRUE(kPostiCondizione.Contiene(t.Da));
+    EXPECT_TRUE(kPostiCondizione.Contiene(t.A));
+  }
+  // The rows of ValoriCondizione and LivelliRecupero are tables of their own.
+  EXPECT_LT(static_cast<size_t>(kFileValoriCondizione.A), imp.ValoriCondizione.size());
+  EXPECT_LT(static_cast<size_t>(kFileLivelliRecupero.A), imp.LivelliRecupero.size());
+  EXPECT_LT(static_cast<size_t>(kLivelliRecuperoContati.A), imp.LivelliRecupero.size());
+}
+
 // The group windows walk the catalogue's slots and range values: a member in play is listed unless
 // the window passes it over, and a box member's range reaches the last value the catalogue names.
 TEST(ConsumatoriCatalogo, GruppiComeLiDiceIlCatalogo) {

@@ -174,12 +174,16 @@ inline constexpr int kPostiPiano = [] {
 // A span of condition numbers, both ends included.
 struct TrattoCondizioni {
   int Da = 0, A = -1;
+  constexpr bool Contiene(int64_t n) const { return n >= Da && n <= A; }
 };
+// Every slot of the setting's tables kept per condition number (CondizioneAttiva,
+// LivelloCondizione, the link members), past the numbers the catalogue describes.
+inline constexpr TrattoCondizioni kPostiCondizione{0, 200};
 // The numbers whose cells of LivelliRecupero and LivelloCondizione the level counts read for an
 // active number, whatever table its own levels live in. The development and the levels window
 // read LivelloCondizione to the table's end; the printed prospectus stops at 150.
 inline constexpr TrattoCondizioni kLivelliRecuperoContati{1, 87};
-inline constexpr TrattoCondizioni kLivelloCondizioneContato{100, 200};
+inline constexpr TrattoCondizioni kLivelloCondizioneContato{100, kPostiCondizione.A};
 inline constexpr TrattoCondizioni kLivelloCondizioneProspetto{100, 150};
 // The members of a link or points box that the printed prospectus lists.
 inline constexpr TrattoCondizioni kMembriLinkProspetto{1, 130};
@@ -284,7 +288,7 @@ constexpr bool FinestraDiCondizione(int codice) {
 inline constexpr TrattoCondizioni kFileValoriCondizione{1, 100};
 inline constexpr TrattoCondizioni kFileLivelliRecupero{0, 87};
 inline constexpr TrattoCondizioni kFileLivelliCifrePosizione{88, 99};
-inline constexpr TrattoCondizioni kFileLivelloCondizione{100, 200};
+inline constexpr TrattoCondizioni kFileLivelloCondizione{100, kPostiCondizione.A};
 
 // A scan bound that stands for NumeriGioco.
 inline constexpr int kFinoANumeriGioco = 999;
@@ -431,12 +435,12 @@ struct GruppoCondizioni {
 
 // The condition slots of the link and points-box tables; the link window lists them all, the box
 // window stops at the last condition.
-inline constexpr TrattoCondizioni kPostiGruppi{1, 200};
+inline constexpr TrattoCondizioni kPostiGruppi{1, kPostiCondizione.A};
 inline constexpr TrattoCondizioni kElencatiLink = kPostiGruppi;
 inline constexpr TrattoCondizioni kElencatiPunti{1, kCondizioniCatalogo - 1};
 // The slots of CondizioneAttiva that the column diagnosis walks, and the archive performance that
 // counts its failures.
-inline constexpr TrattoCondizioni kCondizioniDiagnosi{1, 200};
+inline constexpr TrattoCondizioni kCondizioniDiagnosi{1, kPostiCondizione.A};
 // The slots of CondizioneAttiva that the archive performance gives a row when switched on: the
 // last slot of the diagnosis is counted but never shown.
 inline constexpr TrattoCondizioni kRigheRendimento{1, 199};
