@@ -87,9 +87,9 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
     } else if (const int w = MembroDi(n, CondizioneConsecPronostico, 2, 4); w > 0) {
       voci_.push_back({Valore::FinestrePronostico, w, conta(n)});
     } else if (Condizione(n).Famiglia == FamigliaCondizione::Resto) {
-      voci_.push_back({Valore::Resto, Condizione(n).RigaMarche + 2, conta(n)});
+      voci_.push_back({Valore::Resto, Condizione(n).Divisore, conta(n)});
     } else if (n == kCondizioneRitardiVari) {
-      for (int r = 0; r <= 5; ++r) {
+      for (int r = Condizione(n).ValoreMin; r <= Condizione(n).ValoreMax; ++r) {
         RigaIntervalli R;
         R.indice = r;
         for (int k = 1; k <= 8; ++k) R.celle[k] = imp.RitVariLimiti[r][k];
@@ -97,7 +97,7 @@ void PianoSecondoPasso::Compila(const ContestoControlli& ctx, const PianoSvilupp
         if (RigaConIntervalli(R.celle.data())) ritardiVari_.push_back(R);
       }
     } else if (n == kCondizioneRitardoAmbi) {
-      for (int r = 0; r <= 15; ++r) {
+      for (int r = Condizione(n).ValoreMin; r <= Condizione(n).ValoreMax; ++r) {
         RigaIntervalli R;
         R.indice = r;
         for (int k = 1; k <= 8; ++k) R.celle[k] = imp.LimitiRitardiAmbi[r][k];

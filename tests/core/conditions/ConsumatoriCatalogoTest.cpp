@@ -101,6 +101,7 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
   StatoInMemoria p;
   p.s.gioco.NumeriGioco = 90;
   std::set<int> righeDebug, postiPiano;
+  int natiStanchi = 0;
   StatoTabulato tab;
   const auto etichette = EtichetteCondizioniProspetto(p.s, tab);
   const ContestoControlli ctx = ContestoMisure(p.s);
@@ -317,6 +318,20 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
       }
     }
 
+    // "Nati stanchi" lists it once, under the catalogue's label, where the catalogue gives one,
+    // and allows no value past its row.
+    int voci = 0;
+    for (int e = 1; e <= kVociNatiStanchi; ++e) {
+      const VoceNatiStanchi& v = VociNatiStanchi()[static_cast<size_t>(e)];
+      if (v.condizione != n) continue;
+      ++voci;
+      ++natiStanchi;
+      EXPECT_EQ(v.etichetta, d.EtichettaNatiStanchi);
+      EXPECT_EQ(v.massimo, d.MassimoNatiStanchi);
+      EXPECT_LE(v.massimo, d.ValoreMax);
+    }
+    EXPECT_EQ(voci, d.EtichettaNatiStanchi.empty() ? 0 : 1);
+
     // The debug window shows the catalogue's label on the catalogue's row.
     if (d.RigaDebug > 0) {
       EXPECT_TRUE(righeDebug.insert(d.RigaDebug).second) << "riga " << d.RigaDebug;
@@ -342,6 +357,7 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     }
     const std::vector<int> famiglia = CondizioniDellaFamiglia(d.Famiglia);
     EXPECT_EQ(Volte(famiglia, n), 1);
+    EXPECT_EQ(d.Divisore != 0, d.Famiglia == F::Resto);
 
     // Its editor window finds it once among the conditions it edits.
     if (d.Esiste() && !d.Editor.empty()) {
@@ -352,6 +368,7 @@ TEST(ConsumatoriCatalogo, OgniCondizioneComeLaDiceIlCatalogo) {
     EXPECT_LE(d.UltimoMarcabile, d.ValoreMax);
   }
   EXPECT_EQ(static_cast<int>(righeDebug.size()), kRigheDebug);
+  EXPECT_EQ(natiStanchi, kVociNatiStanchi);
   EXPECT_EQ(nominate, perMisura.size());
 }
 
@@ -499,16 +516,50 @@ TEST(ConsumatoriCatalogo, PulsantiDistribuzioneERestiDalCatalogo) {
     EXPECT_EQ(serie, c.serie);
     EXPECT_FALSE(SerieDelPulsante(c.tipoPagina, 0));
   }
+  // The value is the sum's remainder by the catalogue's divisor, one counted cell per remainder.
+  StatoInMemoria p;
+  const ContestoControlli ctx = ContestoMisure(p.s);
+  const ColonnaInEsame colonne[] = {{0, 1, 2, 3, 4, 5, 6}, {0, 3, 8, 13, 20, 33, 48}};
   std::vector<int> resti;
   for (int divisore = 2; divisore <= 9; ++divisore) {
+    SCOPED_TRACE(divisore);
     const int n = CondizioneDelResto(divisore);
     resti.push_back(n);
+    EXPECT_EQ(Condizione(n).Divisore, divisore);
     DistribuzioniSistema d;
-    EXPECT_EQ(static_cast<int>(RigaDistribuzione(d, n).size()), divisore) << divisore;
+    EXPECT_EQ(static_cast<int>(RigaDistribuzione(d, n).size()), divisore);
+    for (const ColonnaInEsame& c : colonne)
+      EXPECT_EQ(ValoreCondizione(n, c, ctx), SommaColonna(c) % divisore);
   }
   EXPECT_EQ(resti, CondizioniDellaFamiglia(FamigliaCondizione::Resto));
   EXPECT_EQ(CondizioneDelResto(1), 0);
   EXPECT_EQ(CondizioneDelResto(10), 0);
+}
+
+// Every named span of condition slots the readers walk lies in the setting's tables kept per
+// slot, and those tables hold every slot.
+TEST(ConsumatoriCatalogo, TrattiDentroLeTabelleDeiPosti) {
+  const ImpostazioneCondizioni imp;
+  const auto posti = static_cast<size_t>(kPostiCondizione.A) + 1;
+  EXPECT_EQ(kPostiCondizione.Da, 0);
+  EXPECT_EQ(imp.CondizioneAttiva.size(), posti);
+  EXPECT_EQ(imp.LivelloCondizione.size(), posti);
+  EXPECT_EQ(imp.LinkCondizione.size(), posti);
+  EXPECT_EQ(imp.MembriLink[1].size(), posti);
+  EXPECT_EQ(imp.MembriLinkPunti[1].size(), posti);
+  EXPECT_GE(kPostiCondizione.A, kCondizioniCatalogo - 1);
+  for (const TrattoCondizioni& t :
+       {kPostiGruppi, kElencatiLink, kElencatiPunti, kCondizioniDiagnosi, kRigheRendimento,
+        kAttivazioneScandita, kLivelloCondizioneContato, kLivelloCondizioneProspetto,
+        kMembriLinkProspetto, kFileLivelloCondizione}) {
+    SCOPED_TRACE(testing::Message() << t.Da << ".." << t.A);
+    EXPECT_TRUE(kPostiCondizione.Contiene(t.Da));
+    EXPECT_TRUE(kPostiCondizione.Contiene(t.A));
+  }
+  // The rows of ValoriCondizione and LivelliRecupero are tables of their own.
+  EXPECT_LT(static_cast<size_t>(kFileValoriCondizione.A), imp.ValoriCondizione.size());
+  EXPECT_LT(static_cast<size_t>(kFileLivelliRecupero.A), imp.LivelliRecupero.size());
+  EXPECT_LT(static_cast<size_t>(kLivelliRecuperoContati.A), imp.LivelliRecupero.size());
 }
 
 // The group windows walk the catalogue's slots and range values: a member in play is listed unless

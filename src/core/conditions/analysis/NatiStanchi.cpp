@@ -11,46 +11,15 @@
 namespace zef {
 
 const std::array<VoceNatiStanchi, kVociNatiStanchi + 1>& VociNatiStanchi() {
-  static const std::array<VoceNatiStanchi, kVociNatiStanchi + 1> v{{
-      {"", 0, 0},
-      {"Pari", 1, 6},
-      {"Pari consecutivi", 2, 6},
-      {"Dispari", 3, 6},
-      {"Dispari consecutivi", 4, 6},
-      {"Consecutivi 4", 5, 6},
-      {"Consecutivi 3", 6, 6},
-      {"Consecutivi 2", 7, 6},
-      {"Consecutivi 2 Pn", 8, 6},
-      {"Simmetrie totali", 9, 6},
-      {"Simmetrie dirette", 10, 6},
-      {"Simmetrie inverse", 11, 6},
-      {"Gemelli", 12, 6},
-      {"Ponte", 13, 6},
-      {"Ponte Passo n", 14, 6},
-      {"Interruzioni", 15, 6},
-      {"Interruzioni pari", 16, 6},
-      {"Interruzioni dispari", 17, 6},
-      {"Interruzioni consec.", 18, 6},
-      {"Distanze pari", 19, 6},
-      {"Distanze dispari", 20, 6},
-      {"Gruppi pari", 21, 6},
-      {"Gruppi dispari", 22, 6},
-      {"Vortice diretto", 34, 6},
-      {"Bracci diretto", 35, 6},
-      {"Vortice inverso", 36, 6},
-      {"Bracci inverso", 37, 6},
-      {"Sequenze uno", 38, 6},
-      {"Sequenze due", 39, 4},
-      {"Sequenze tre", 40, 2},
-      {"Sequenze quatro", 41, 2},
-      {"Decine Differenti", 45, 6},
-      {"Confr. col. Vin", 46, 6},
-      {"Confr.Con.Vin.-1 +1", 47, 6},
-      {"Consec.Pron.MMMM", 48, 6},
-      {"Consec.Pron.MMM", 49, 6},
-      {"Consec.Pron.MM", 50, 6},
-      {"Unità Differenti", 62, 6},
-  }};
+  static const std::array<VoceNatiStanchi, kVociNatiStanchi + 1> v = [] {
+    std::array<VoceNatiStanchi, kVociNatiStanchi + 1> t{};
+    t[0] = {"", 0, 0};
+    size_t e = 0;
+    for (const DescrittoreCondizione& d : CatalogoCondizioni())
+      if (!d.EtichettaNatiStanchi.empty() && ++e < t.size())
+        t[e] = {d.EtichettaNatiStanchi.c_str(), d.Numero, d.MassimoNatiStanchi};
+    return t;
+  }();
   return v;
 }
 

@@ -89,7 +89,7 @@ EsitoQuadro ValutaEstrazioneQuadro(const std::vector<ValoreDiCondizione>& misure
 }
 
 std::string StatisticheLink::Quota(int i) const {
-  if (i < 0 || i > 200) return "";
+  if (i < 0 || i > kFallimentiLinkMassimi) return "";
   return TestoQuattroCaratteri(zef::Quota(conteggi[static_cast<size_t>(i)], lette));
 }
 
@@ -100,7 +100,7 @@ StatisticheLink CalcolaStatisticheLink(const Stato& s, int k) {
   t.letto = PerOgniEstrazione(s, [&](const ColonnaInEsame& c) {
     ++t.lette;
     const int f = membri - ValutaEstrazioneLink(MisureEstrazione(ctx, c), s.condizioni, k);
-    if (f >= 0 && f <= 200) ++t.conteggi[static_cast<size_t>(f)];
+    if (f >= 0 && f <= kFallimentiLinkMassimi) ++t.conteggi[static_cast<size_t>(f)];
   });
   return t;
 }

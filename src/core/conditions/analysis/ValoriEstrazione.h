@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/conditions/core/CatalogoCondizioni.h"
 #include "core/conditions/core/ContestoControlli.h"
 #include "core/conditions/core/TabelleLink.h"
 
@@ -42,9 +43,12 @@ struct EsitoQuadro {
 EsitoQuadro ValutaEstrazioneQuadro(const std::vector<ValoreDiCondizione>& misure,
                                    const ImpostazioneCondizioni& imp, int k);
 
-// Per failure count 0..200, the draws of the subset that fail that many members of link k.
+// The most members a link fails: every slot of its table a member.
+inline constexpr int kFallimentiLinkMassimi = kPostiGruppi.A;
+// Per failure count 0..kFallimentiLinkMassimi, the draws of the subset that fail that many
+// members of link k.
 struct StatisticheLink {
-  std::array<int64_t, 201> conteggi{};
+  std::array<int64_t, kFallimentiLinkMassimi + 1> conteggi{};
   int64_t lette = 0;
   bool letto = false;  // the subset could be read
   // The share of row i, as its cell shows it ("75,0", "5,26", "100,").

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "core/base/FileTesto.h"
@@ -347,6 +348,7 @@ struct Costruttore {
             "RestoDiviso(" + std::to_string(r + 2) + ")");
       Valori(d, 0, 10, TM::ValoriResti, r, TL::LivelloCondizione, 100 + r, 0, 10);
       d.VoceA = 51 + r;
+      d.Divisore = r + 2;
     }
     for (int k = 0; k <= 1; ++k) {
       DescrittoreCondizione& d = Di(108 + k, F::DifferenzaSomme, kDiffSomme);
@@ -499,6 +501,50 @@ struct Costruttore {
     }
     c[14].MisuraEditori = MisuraRitardi::CateneDiPonti;
     c[14].MisuraNatiStanchi = MisuraRitardi::PontiNonPreceduti;
+    // "Nati stanchi" keeps labels of its own, and last values of its own for the sequences.
+    static constexpr std::tuple<int, const char*, int> kNatiStanchi[] = {
+        {1, "Pari", 6},
+        {2, "Pari consecutivi", 6},
+        {3, "Dispari", 6},
+        {4, "Dispari consecutivi", 6},
+        {5, "Consecutivi 4", 6},
+        {6, "Consecutivi 3", 6},
+        {7, "Consecutivi 2", 6},
+        {8, "Consecutivi 2 Pn", 6},
+        {9, "Simmetrie totali", 6},
+        {10, "Simmetrie dirette", 6},
+        {11, "Simmetrie inverse", 6},
+        {12, "Gemelli", 6},
+        {13, "Ponte", 6},
+        {14, "Ponte Passo n", 6},
+        {15, "Interruzioni", 6},
+        {16, "Interruzioni pari", 6},
+        {17, "Interruzioni dispari", 6},
+        {18, "Interruzioni consec.", 6},
+        {19, "Distanze pari", 6},
+        {20, "Distanze dispari", 6},
+        {21, "Gruppi pari", 6},
+        {22, "Gruppi dispari", 6},
+        {34, "Vortice diretto", 6},
+        {35, "Bracci diretto", 6},
+        {36, "Vortice inverso", 6},
+        {37, "Bracci inverso", 6},
+        {38, "Sequenze uno", 6},
+        {39, "Sequenze due", 4},
+        {40, "Sequenze tre", 2},
+        {41, "Sequenze quatro", 2},
+        {45, "Decine Differenti", 6},
+        {46, "Confr. col. Vin", 6},
+        {47, "Confr.Con.Vin.-1 +1", 6},
+        {48, "Consec.Pron.MMMM", 6},
+        {49, "Consec.Pron.MMM", 6},
+        {50, "Consec.Pron.MM", 6},
+        {62, "Unità Differenti", 6},
+    };
+    for (const auto& [n, etichetta, massimo] : kNatiStanchi) {
+      c[static_cast<size_t>(n)].EtichettaNatiStanchi = etichetta;
+      c[static_cast<size_t>(n)].MassimoNatiStanchi = massimo;
+    }
   }
 
   // The rows of the condition-performance window: most take the engine's caption; a right-click
@@ -1035,9 +1081,8 @@ std::vector<int> CondizioniDellaFamiglia(FamigliaCondizione f) {
 }
 
 int CondizioneDelResto(int divisore) {
-  // The remainders' distribution rows run by divisor from 2.
   for (const DescrittoreCondizione& d : Catalogo())
-    if (d.Famiglia == F::Resto && d.RigaDistribuzione == divisore - 2) return d.Numero;
+    if (d.Famiglia == F::Resto && d.Divisore == divisore) return d.Numero;
   return 0;
 }
 
@@ -1077,7 +1122,7 @@ std::span<const int64_t> RigaDistribuzione(const DistribuzioniSistema& t, int n)
       return Riga(t.DistribDiffSomme, r);
     case TD::DistribResti: {
       const std::span<const int64_t> riga = Riga(t.DistribResti, r);
-      return riga.first(std::min(riga.size(), static_cast<size_t>(r + 2)));
+      return riga.first(std::min(riga.size(), static_cast<size_t>(d.Divisore)));
     }
     case TD::DistribRitardoAmbata:
       return t.DistribRitardoAmbata;
@@ -1188,7 +1233,7 @@ std::optional<int64_t> ValoreCondizione(int n, const ColonnaInEsame& c,
       return d.RigaMarche % 2 == 0 ? a.DecinaPosizione[k] : a.UnitaPosizione[k];
     }
     case F::Resto:
-      return RestoDiviso(c, d.RigaMarche + 2);
+      return RestoDiviso(c, d.Divisore);
     case F::RitardoAmbata:
       return SommaRitardoAmbata(c, ctx.archivio->RitardoAmbata);
     default:

@@ -162,22 +162,28 @@ constexpr int PostoPianoDi(int n) {
   if (n == 19 || n == 20) return n + 19;  // 38, 39
   return -1;
 }
+inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
+
 // The places PostoPianoDi gives, one past the last.
 inline constexpr int kPostiPiano = [] {
   int m = -1;
-  for (int n = 0; n < 160; ++n) m = PostoPianoDi(n) > m ? PostoPianoDi(n) : m;
+  for (int n = 0; n < kCondizioniCatalogo; ++n) m = PostoPianoDi(n) > m ? PostoPianoDi(n) : m;
   return m + 1;
 }();
 
 // A span of condition numbers, both ends included.
 struct TrattoCondizioni {
   int Da = 0, A = -1;
+  constexpr bool Contiene(int64_t n) const { return n >= Da && n <= A; }
 };
+// Every slot of the setting's tables kept per condition number (CondizioneAttiva,
+// LivelloCondizione, the link members), past the numbers the catalogue describes.
+inline constexpr TrattoCondizioni kPostiCondizione{0, 200};
 // The numbers whose cells of LivelliRecupero and LivelloCondizione the level counts read for an
 // active number, whatever table its own levels live in. The development and the levels window
 // read LivelloCondizione to the table's end; the printed prospectus stops at 150.
 inline constexpr TrattoCondizioni kLivelliRecuperoContati{1, 87};
-inline constexpr TrattoCondizioni kLivelloCondizioneContato{100, 200};
+inline constexpr TrattoCondizioni kLivelloCondizioneContato{100, kPostiCondizione.A};
 inline constexpr TrattoCondizioni kLivelloCondizioneProspetto{100, 150};
 // The members of a link or points box that the printed prospectus lists.
 inline constexpr TrattoCondizioni kMembriLinkProspetto{1, 130};
@@ -282,7 +288,7 @@ constexpr bool FinestraDiCondizione(int codice) {
 inline constexpr TrattoCondizioni kFileValoriCondizione{1, 100};
 inline constexpr TrattoCondizioni kFileLivelliRecupero{0, 87};
 inline constexpr TrattoCondizioni kFileLivelliCifrePosizione{88, 99};
-inline constexpr TrattoCondizioni kFileLivelloCondizione{100, 200};
+inline constexpr TrattoCondizioni kFileLivelloCondizione{100, kPostiCondizione.A};
 
 // A scan bound that stands for NumeriGioco.
 inline constexpr int kFinoANumeriGioco = 999;
@@ -357,6 +363,8 @@ struct DescrittoreCondizione {
   int RigaMarche = 0;
   // For the patterns, its row 1..11 of SchemiSequele or SchemiPariDispari; 0 for the others.
   int RigaSchema = 0;
+  // For the remainders, the divisor 2..9 of the sum: its values run below it; 0 for the others.
+  int Divisore = 0;
   TabellaLivelli Livelli = TabellaLivelli::Nessuna;
   int RigaLivelli = 0;
   // The values whose marks bring the active condition into play for a run (ElencaCondizioniAttive);
@@ -392,6 +400,10 @@ struct DescrittoreCondizione {
   // The measure of the delay windows where it is not the engine's (condition 14 counts bridges).
   MisuraRitardi MisuraEditori = MisuraRitardi::Motore;
   MisuraRitardi MisuraNatiStanchi = MisuraRitardi::Motore;
+  // Its entry in the "Nati stanchi" window, whose entries follow the numbers: the window's label,
+  // "" for none, and the last value a removal there allows when it switches the condition on.
+  std::string EtichettaNatiStanchi;
+  int MassimoNatiStanchi = -1;
   // The measure of its editor's statistics over the draws in play (MisuraArchivio).
   MisuraSulleEstrazioni MisuraArchivio = MisuraSulleEstrazioni::Nessuna;
 
@@ -421,16 +433,17 @@ struct GruppoCondizioni {
   std::vector<int> Condizioni() const;
 };
 
-inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
-
 // The condition slots of the link and points-box tables; the link window lists them all, the box
 // window stops at the last condition.
-inline constexpr TrattoCondizioni kPostiGruppi{1, 200};
+inline constexpr TrattoCondizioni kPostiGruppi{1, kPostiCondizione.A};
 inline constexpr TrattoCondizioni kElencatiLink = kPostiGruppi;
 inline constexpr TrattoCondizioni kElencatiPunti{1, kCondizioniCatalogo - 1};
 // The slots of CondizioneAttiva that the column diagnosis walks, and the archive performance that
 // counts its failures.
-inline constexpr TrattoCondizioni kCondizioniDiagnosi{1, 200};
+inline constexpr TrattoCondizioni kCondizioniDiagnosi{1, kPostiCondizione.A};
+// The slots of CondizioneAttiva that the archive performance gives a row when switched on: the
+// last slot of the diagnosis is counted but never shown.
+inline constexpr TrattoCondizioni kRigheRendimento{1, 199};
 // The conditions whose activation alone hands a run to the main engine instead of the orthogonal
 // generator or the reduced table.
 inline constexpr TrattoCondizioni kAttivazioneScandita{0, 150};

@@ -9,7 +9,8 @@ namespace zef {
 namespace {
 
 bool Attiva(const ImpostazioneCondizioni& imp, int c) {
-  return c >= 0 && c <= 200 && imp.CondizioneAttiva[c] == 1;
+  return c >= 0 && static_cast<size_t>(c) < imp.CondizioneAttiva.size() &&
+         imp.CondizioneAttiva[static_cast<size_t>(c)] == 1;
 }
 
 int Limita(int v, int minimo, int massimo) { return std::clamp(v, minimo, massimo); }

@@ -1,10 +1,12 @@
 #include "core/conditions/core/Verdetto.h"
 
+#include "core/conditions/core/CatalogoCondizioni.h"
+
 namespace zef {
 
 bool PassoMarca(const ImpostazioneCondizioni& imp, const ElenchiControllo& el, int n, int64_t v,
                 int m, int64_t L, TallyColonna& t) {
-  if (n < 0 || n > 200) return false;
+  if (!kPostiCondizione.Contiene(n)) return false;
   // A recovery whose level no table holds is treated as a value not allowed.
   if (m == 2 && (L < 0 || L > LivelloMassimoAmmesso)) m = 0;
   if (m == 1) {

@@ -84,7 +84,7 @@ std::array<uint8_t, 201> CondizioniGiudicate(const ImpostazioneCondizioni& imp, 
   ElencaCondizioniAttive(imp, NumeroFisse, NumeriGioco, el);
   std::array<uint8_t, 201> g{};
   auto metti = [&](int c) {
-    if (c >= 1 && c <= 200) g[static_cast<size_t>(c)] = 1;
+    if (c >= 1 && kPostiCondizione.Contiene(c)) g[static_cast<size_t>(c)] = 1;
   };
   for (int32_t v : el.ElencoControlliA) metti(CondizioneDellaVoceA(v));
   for (int32_t k : el.ElencoControlliB) metti(CondizioneDelCodiceB(k));
@@ -123,7 +123,7 @@ std::optional<ColonnaInEsame> ColonnaRigaInGioco(std::string_view riga, int gioc
 }
 
 bool RendimentoArchivio::InGioco(int c) const {
-  return c >= 0 && c <= 200 && giudicate[static_cast<size_t>(c)] == 1;
+  return kPostiCondizione.Contiene(c) && giudicate[static_cast<size_t>(c)] == 1;
 }
 
 RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
@@ -183,7 +183,7 @@ RendimentoArchivio CalcolaRendimentoArchivio(Stato& s) {
     r.righe.push_back({std::move(etichetta), sbagliata, r.esaminati - sbagliata, chiave});
   };
   // A row for every condition the user switched on, judged or not.
-  for (int c = 1; c <= 199; ++c)
+  for (int c = kRigheRendimento.Da; c <= kRigheRendimento.A; ++c)
     if (maschera.attive[static_cast<size_t>(c)] == 1)
       riga(Condizione(c).EtichettaRendimento, r.sbagliate[static_cast<size_t>(c)], c);
   if (s.pronostico.NumeroFisse >= 1) riga("Fisse", finali.fisse, kChiaveFiltri);

@@ -15,7 +15,6 @@ DescrittoreRighe ConDecPiuUniDiff::Descrittore() {
   d.etichette = {QStringLiteral("Decine"), QStringLiteral("Unit\u00e0"),
                  QStringLiteral("Tot.Uni.Dec.")};
   // The values that cannot occur are offered all the same.
-  d.valori = 13;
   for (int n : d.condizioni) d.valoriRiga.push_back(Condizione(n).UltimoMarcabile + 1);
   d.livelliSotto = true;  // thirteen boxes a row beside the grid leave a small screen
   d.codice = zef::Condizione(kCondizioneDecinePiuUnita).CodiceFinestra;
@@ -26,7 +25,6 @@ DescrittoreRighe ConDecPiuUniDiff::Descrittore() {
   d.larghezzaEtichetta = 1300;
   d.larghezzaCella = 560;
   d.altezzaRiga = 360;
-  d.statisticheA = 12;
   d.altezzaRigaStatistiche = 270;
   d.larghezzaAnno = 440;
   return d;

@@ -12,7 +12,6 @@ DescrittoreRighe CondizCifre::Descrittore() {
   for (int c = 0; c <= 9; ++c) {
     d.etichette << QStringLiteral("Segno %1").arg(c);
   }
-  d.valori = 8;
   d.attivazione = DescrittoreRighe::Attivazione::Cella;
   d.azzeramento = DescrittoreRighe::Azzeramento::Colonna;
   d.noFermaTutto = false;

@@ -15,7 +15,6 @@ DescrittoreRighe CondizCifrePerCasella::Descrittore() {
                        .arg(slot / 2 + 1)
                        .arg(slot % 2 == 0 ? QStringLiteral("Decina") : QStringLiteral("Unita"));
   }
-  d.valori = 10;
   d.codice = 25;
   d.posizione = 99;
   d.larghezza = 15360;

@@ -9,7 +9,6 @@ DescrittoreRighe CondizCifree::Descrittore() {
   d.finestra = QStringLiteral("CondizCifree");
   d.titolo = QStringLiteral("Numero di Cifre");
   CondizioniDalCatalogo(d);
-  d.valori = 11;
   d.codice = 5;
   d.posizione = 43;
   d.larghezza = 13440;

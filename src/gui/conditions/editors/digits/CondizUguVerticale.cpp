@@ -126,7 +126,6 @@ DescrittoreRighe CondizUguVerticale::Descrittore() {
   d.titolo = QStringLiteral("Confronta colonne vincenti:    Uguali + Distanza di:  (1 or -1) :");
   CondizioniDalCatalogo(d);
   d.etichette = {QStringLiteral("Numeri Uguali"), QStringLiteral("Distanza di: +1 Or -1")};
-  d.valori = 7;
   d.codice = 22;
   d.posizione = 43;
   d.larghezza = 14040;

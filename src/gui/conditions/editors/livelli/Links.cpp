@@ -164,11 +164,12 @@ Links::Links(Stato& s, TipoGruppo tipo, QWidget* parent)
 
   Frame1_4_ = new QGroupBox(t.statistiche, this);
   Frame1_4_->setObjectName(QStringLiteral("Frame1_4"));
-  MSFColFilRis_ =
-      GrigliaElenco(Frame1_4_, {.nome = QStringLiteral("MSFColFilRis"),
-                                .righe = tipo == TipoGruppo::Link ? 201 : kTotaliQuadroMassimi + 1,
-                                .colonne = 2,
-                                .selezione = QAbstractItemView::ExtendedSelection});
+  MSFColFilRis_ = GrigliaElenco(
+      Frame1_4_,
+      {.nome = QStringLiteral("MSFColFilRis"),
+       .righe = tipo == TipoGruppo::Link ? kFallimentiLinkMassimi + 1 : kTotaliQuadroMassimi + 1,
+       .colonne = 2,
+       .selezione = QAbstractItemView::ExtendedSelection});
   MSFColFilRis_->verticalHeader()->setDefaultSectionSize(16);
   MSFColFilRis_->setColumnWidth(0, 32);
   MSFColFilRis_->setColumnWidth(1, 64);
@@ -404,7 +405,7 @@ void Links::Statistiche() {
   const Stato& s = stato();
   if (tipo_ == TipoGruppo::Link) {
     const StatisticheLink t = CalcolaStatisticheLink(s, corrente_);
-    for (int i = 0; i <= 200; ++i)
+    for (int i = 0; i <= kFallimentiLinkMassimi; ++i)
       MSFColFilRis_->item(i, 1)->setText(QString::fromStdString(t.Quota(i)));
   } else {
     const StatisticheQuadro t = CalcolaStatisticheQuadro(s, corrente_);

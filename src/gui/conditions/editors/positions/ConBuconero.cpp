@@ -58,7 +58,7 @@ DescrittoreRighe ConBuconero::Descrittore(int prima) {
   d.titolo = QString::fromLatin1(c.titolo);
   d.condizioni = Membri(c);
   d.etichette = {QString::fromLatin1(c.riga0), QString::fromLatin1(c.riga1)};
-  d.valori = 7;
+  ValoriDalCatalogo(d);
   d.codice = 2;
   d.posizione = 43;
   d.larghezza = 11640;

@@ -1,5 +1,9 @@
 #include "gui/conditions/editors/positions/CondResti.h"
 
+#include <algorithm>
+
+#include "core/conditions/core/CatalogoCondizioni.h"
+
 namespace zef {
 
 CondResti::CondResti(Stato& s, QWidget* parent) : EditoreRighe(s, Descrittore(), parent) {}
@@ -9,11 +13,13 @@ DescrittoreRighe CondResti::Descrittore() {
   d.finestra = QStringLiteral("CondResti");
   d.titolo = QStringLiteral("Resti");
   CondizioniDalCatalogo(d);
-  for (int k = 2; k <= 9; ++k) {
-    d.etichette << QStringLiteral("Diviso %1").arg(k);
-    d.valoriRiga.push_back(k);
+  // A row marks the remainders below its divisor; the statistics stop at the largest of them.
+  for (int n : d.condizioni) {
+    const int divisore = Condizione(n).Divisore;
+    d.etichette << QStringLiteral("Diviso %1").arg(divisore);
+    d.valoriRiga.push_back(divisore);
+    d.statisticheA = std::max(d.statisticheA, divisore - 1);
   }
-  d.valori = 11;
   d.livelli = DescrittoreRighe::Livelli::PerRiga;
   d.attivazione = DescrittoreRighe::Attivazione::Cella;
   d.azzeramento = DescrittoreRighe::Azzeramento::Nessuno;
@@ -29,7 +35,6 @@ DescrittoreRighe CondResti::Descrittore() {
   d.larghezzaCella = 530;
   d.larghezzaAttiva = 820;
   d.altezzaRiga = 360;
-  d.statisticheA = 8;
   d.altezzaRigaStatistiche = 300;
   d.larghezzaAnno = 450;
   d.regole = {.attivazioneSempre = false, .livelliSoloConRecupero = false};

@@ -9,7 +9,6 @@ DescrittoreRighe CondizSola::Descrittore() {
   d.finestra = QStringLiteral("CondizSola");
   d.titolo = QStringLiteral("Gemelli");
   CondizioniDalCatalogo(d);
-  d.valori = 7;
   d.codice = 21;
   d.posizione = 43;
   d.larghezza = 11670;

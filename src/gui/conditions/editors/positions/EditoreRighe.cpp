@@ -67,6 +67,14 @@ ModelloEditor::Opzioni OpzioniRighe(const DescrittoreRighe& d) {
 
 void CondizioniDalCatalogo(DescrittoreRighe& d) {
   d.condizioni = CondizioniDellEditore(d.finestra.toStdString());
+  ValoriDalCatalogo(d);
+}
+
+void ValoriDalCatalogo(DescrittoreRighe& d) {
+  if (d.condizioni.empty()) return;
+  int ultimo = 0;
+  for (int n : d.condizioni) ultimo = std::max(ultimo, Condizione(n).ValoreMax);
+  d.valori = ultimo + 1;
 }
 
 int EditoreRighe::CondizioneDellaRiga(int riga) const {

@@ -34,7 +34,7 @@ struct DescrittoreRighe {
   QString finestra, titolo;
   std::vector<int> condizioni;  // one per grid row
   QStringList etichette;        // row labels; empty: no label column
-  int valori = 7;               // value cells per row, values 0..valori - 1
+  int valori = 7;               // value cells per row, values 0..valori - 1 (ValoriDalCatalogo)
   std::vector<int> valoriRiga;  // editable values per row (empty: all)
   Livelli livelli = Livelli::PerValore;
   // The level boxes of each value in a block under the grid, a row of them per grid row, rather
@@ -72,8 +72,11 @@ struct DescrittoreRighe {
   QStringList titoliCornici;
 };
 
-// The rows: the conditions the catalogue gives the window's name (finestra), ascending.
+// The rows: the conditions the catalogue gives the window's name (finestra), ascending, with
+// their value cells (ValoriDalCatalogo).
 void CondizioniDalCatalogo(DescrittoreRighe& d);
+// The value cells of the rows: enough for every value the catalogue gives a row's condition.
+void ValoriDalCatalogo(DescrittoreRighe& d);
 
 class EditoreRighe : public CorniceEditor {
   Q_OBJECT

@@ -42,7 +42,7 @@ void Diagnosi::RigaAIntervalli(int32_t codice, const std::string& etichetta,
   const int c = codice == kCodiceRitardoAmbi      ? kCondizioneRitardoAmbi
                 : codice == kCodiceSommaPicchetto ? kCondizioneSommaPicchetto
                                                   : codice;
-  if (fallita && c >= 0 && c <= 200) CondizioneSbagliata[static_cast<size_t>(c)] = 1;
+  if (fallita && kPostiCondizione.Contiene(c)) CondizioneSbagliata[static_cast<size_t>(c)] = 1;
 }
 
 void Diagnosi::SegnaFallita(int riga) {
@@ -57,7 +57,7 @@ void Diagnosi::ContaLivello(int64_t livello) {
 }
 
 void Diagnosi::ContaErroriLinkDiagnosi(int c, int64_t v, int marca) {
-  if (c < 0 || c > 200) {
+  if (!kPostiCondizione.Contiene(c)) {
     Fallita = 0;
     return;
   }
@@ -81,7 +81,7 @@ void Diagnosi::Protocollo(int c, const std::string& etichetta, int64_t v, int ma
     ContaLivello(livello);
   else if (marca != 1) {
     SegnaFallita(m);
-    if (c >= 0 && c <= 200) CondizioneSbagliata[static_cast<size_t>(c)] = 1;
+    if (kPostiCondizione.Contiene(c)) CondizioneSbagliata[static_cast<size_t>(c)] = 1;
   }
   ContaErroriLinkDiagnosi(c, v, marca);
 }
