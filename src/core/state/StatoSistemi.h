@@ -1,6 +1,6 @@
 #pragma once
-// What the system files hand between windows and procedures: the load and save flags, the file
-// names carried back by the pickers, and the open mode of the systems manager.
+// What the system files hand between windows and procedures: the load and save flags, the code
+// of the reduced table looked up last, and the open mode of the systems manager.
 #include <cstdint>
 #include <string>
 
@@ -11,7 +11,7 @@ struct StatoSistemi {
   bool ContinuaCaricamento = false;
   // True while columns are loaded, saved or imported.
   bool OperazioneColonneInCorso = false;
-  // A file name carried back from a picker; an unchanged value means cancelled.
+  // The reduced table's code the lookup works on, set by whoever asks for one; no picker's answer.
   std::string SorgenteColonne;
   // Columns the re-elaboration works through, set after every open.
   std::int64_t ColonneDaRielaborare = 0;

@@ -35,6 +35,7 @@
 #include "core/systems/SistemaCorrente.h"
 #include "gui/analysis/FinestreUscita.h"
 #include "gui/cruciverba/Cruciverba3.h"
+#include "gui/cruciverba/CruciverbaApri.h"
 #include "gui/cruciverba/UsciteCruciverba.h"
 #include "gui/platform/FinestraPrincipale.h"
 #include "gui/platform/ImmagineHelp.h"
@@ -117,6 +118,8 @@ std::map<QString, std::function<void(Stato&, QWidget*)>>& Cruciverba::Uscite() {
 }
 
 MostraNome Cruciverba::MostraGestioneSalva = ChiediNome;
+std::function<std::optional<std::string>(Stato&, QWidget*)> Cruciverba::MostraApriSchema =
+    ScegliSchemaCruciverba;
 
 Cruciverba::Cruciverba(FinestraPrincipale& principale)
     : QDialog(&principale), principale_(principale), s_(principale.stato()) {
@@ -1095,26 +1098,18 @@ void Cruciverba::MostraSchemaCaricato() {
 }
 
 void Cruciverba::GestioneFileSchema(int modo, const std::string& nome) {
-  StatoCruciverba& c = s_.cruciverba;
   if (modo == 0) {
     NuovoSchema(s_);
     AzzeraSchemaFinestra();
     Titolo();
   } else if (modo == 1) {
-    s_.sistemi.SorgenteColonne.clear();
-    const std::string ricordato = c.NomeSchema;
-    auto apri = Uscite().find(QStringLiteral("Apri"));
-    if (apri != Uscite().end()) apri->second(s_, this);
+    std::optional<std::string> scelto;
+    if (MostraApriSchema) scelto = MostraApriSchema(s_, this);
     QCoreApplication::processEvents();
-    std::string scelto = s_.sistemi.SorgenteColonne;
-    if (scelto.empty()) {
-      c.NomeSchema = ricordato;
-      return;
-    }
-    if (scelto.size() > 4 && scelto.compare(scelto.size() - 4, 4, ".sck") == 0)
-      scelto.resize(scelto.size() - 4);
-    c.NomeSchema = ricordato;
-    if (ApriSchema(s_, scelto)) MostraSchemaCaricato();
+    if (!scelto || scelto->empty()) return;
+    if (scelto->size() > 4 && scelto->compare(scelto->size() - 4, 4, ".sck") == 0)
+      scelto->resize(scelto->size() - 4);
+    if (ApriSchema(s_, *scelto)) MostraSchemaCaricato();
   } else if (modo == 2) {
     if (SalvaSchema(s_, nome)) Titolo();
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/base/Casuale.h"
@@ -41,9 +42,10 @@ class Cruciverba : public QDialog {
   ~Cruciverba() override;
 
   // Windows of the scheme's output, opened by toolbar key ("AnteprimaProspetto",
-  // "CruciverbaSpoglio", "Informazioni"; "Apri" shows the scheme manager, which leaves the chosen
-  // "<name>.sck" in SorgenteColonne).
+  // "CruciverbaSpoglio", "Informazioni").
   static std::map<QString, std::function<void(Stato&, QWidget*)>>& Uscite();
+  // The scheme manager of "Apri": the opened "<name>.sck", none when closed (tests answer it).
+  static std::function<std::optional<std::string>(Stato&, QWidget*)> MostraApriSchema;
   // The name prompt of "Salva col nome" (tests answer it).
   static MostraNome MostraGestioneSalva;
 

@@ -1,7 +1,6 @@
 #include "gui/cruciverba/CruciverbaApri.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,7 +143,6 @@ std::string CruciverbaApri::NomeSelezionato() const {
 void CruciverbaApri::Seleziona(int riga) {
   if (riga < 0) return;
   const std::string nome = NomeSelezionato();
-  sorgente_ = nome + ".sck";
   const std::optional<SchemaLetto> letto =
       nome.empty() ? std::nullopt : LeggiFileSchema(stato_, nome);
   // A scheme file that cannot be read says so; the last complete reading stays shown.
@@ -163,7 +161,6 @@ void CruciverbaApri::Seleziona(int riga) {
                     QString::fromStdString(TestoNumeroSenzaCoda(c.RigheCruciverba)));
   Label[1]->setText(QStringLiteral("  Orizzontale =") +
                     QString::fromStdString(TestoNumeroSenzaCoda(c.ColonneCruciverba)));
-  stato_.cruciverba.NomeSchema = nome;
   setWindowTitle(QStringLiteral("Apri Sistema   = ") + QString::fromStdString(nome) +
                  QStringLiteral(".sck"));
 }
@@ -177,8 +174,7 @@ void CruciverbaApri::DisegnaAnteprimaSchema(const StatoCruciverba& c) {
 }
 
 void CruciverbaApri::CommApri_Click() {
-  SchemaAperto = true;
-  sorgente_ = NomeSelezionato() + ".sck";
+  scelto_ = NomeSelezionato() + ".sck";
   Chiudi();
 }
 
@@ -223,20 +219,18 @@ bool CruciverbaApri::eventFilter(QObject* o, QEvent* e) {
 }
 
 void CruciverbaApri::Chiudi() {
-  if (!SchemaAperto) sorgente_.clear();
-  stato_.sistemi.SorgenteColonne = sorgente_;
-  if (SchemaAperto)
+  if (scelto_)
     QDialog::accept();
   else
     QDialog::reject();
 }
 
-void CruciverbaApri::closeEvent(QCloseEvent* e) {
-  if (!SchemaAperto) sorgente_.clear();
-  stato_.sistemi.SorgenteColonne = sorgente_;
-  QDialog::closeEvent(e);
-}
-
 void CruciverbaApri::reject() { Chiudi(); }
+
+std::optional<std::string> ScegliSchemaCruciverba(Stato& s, QWidget* parent) {
+  CruciverbaApri w(s, parent);
+  w.exec();
+  return w.SchemaScelto();
+}
 
 }  // namespace zef::gui

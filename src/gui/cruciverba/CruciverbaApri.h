@@ -1,7 +1,8 @@
 #pragma once
 // "Apri Schema Cruciverba:": the saved Cruciverba schemes with a preview of the selected one,
-// its size and diagonal options; open or delete.
+// its size and diagonal options; open or delete. It answers with the scheme opened.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/cruciverba/FileSchema.h"
@@ -21,8 +22,8 @@ class CruciverbaApri : public FinestraElencoFile {
  public:
   explicit CruciverbaApri(Stato& stato, QWidget* parent = nullptr);
 
-  // The chosen scheme's file name ("<name>.sck"); empty when the user did not open one.
-  const std::string& SorgenteColonne() const { return sorgente_; }
+  // The opened scheme's file name ("<name>.sck"); none when the user did not open one.
+  const std::optional<std::string>& SchemaScelto() const { return scelto_; }
 
   QTableWidget* MsCruc = nullptr;
   std::array<QLabel*, 2> Label{};
@@ -35,7 +36,6 @@ class CruciverbaApri : public FinestraElencoFile {
   void CommGestione_Click() override;
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
   void reject() override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void MostraRiga(int riga) override;
@@ -48,10 +48,12 @@ class CruciverbaApri : public FinestraElencoFile {
   void Chiudi();
 
   Stato& stato_;
-  std::string sorgente_;
-  bool SchemaAperto = false;
+  std::optional<std::string> scelto_;
   std::string StatoElenco;
   std::array<std::int32_t, 2> DiagonaliSchema{};
 };
+
+// Shows the manager modal over parent and answers with the opened "<name>.sck", none when closed.
+std::optional<std::string> ScegliSchemaCruciverba(Stato& s, QWidget* parent);
 
 }  // namespace zef::gui

@@ -1,7 +1,6 @@
 #include "gui/cruciverba/UsciteCruciverba.h"
 
 #include "core/state/Stato.h"
-#include "gui/cruciverba/CruciverbaApri.h"
 #include "gui/cruciverba/CruciverbaInformazioni.h"
 #include "gui/cruciverba/CruciverbaSpoglio.h"
 #include "gui/cruciverba/ProspettoCruciverba.h"
@@ -15,10 +14,6 @@ void RegistraUsciteCruciverba(UsciteCruciverba& uscite) {
   };
   uscite[QStringLiteral("CruciverbaSpoglio")] = [](Stato& s, QWidget* w) {
     CruciverbaSpoglio f(s, w);
-    f.exec();
-  };
-  uscite[QStringLiteral("Apri")] = [](Stato& s, QWidget* w) {
-    CruciverbaApri f(s, w);
     f.exec();
   };
   uscite[QStringLiteral("Informazioni")] = [](Stato& s, QWidget* w) {

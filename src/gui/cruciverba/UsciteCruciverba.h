@@ -1,8 +1,7 @@
 #pragma once
 // The windows of a scheme's output as the scheme window's toolbar opens them, by key:
-// "AnteprimaProspetto" (the prospectus and its preview), "CruciverbaSpoglio" (the hit check),
-// "Apri" (the scheme manager, which leaves "<name>.sck" in SorgenteColonne) and "Informazioni"
-// (the receipt).
+// "AnteprimaProspetto" (the prospectus and its preview), "CruciverbaSpoglio" (the hit check) and
+// "Informazioni" (the receipt).
 #include <QString>
 #include <functional>
 #include <map>

@@ -316,7 +316,6 @@ const VoceRidottoImmediato* GestRidotti::Scelta() const {
 
 void GestRidotti::MostraRidottoScelto() {
   const VoceRidottoImmediato* v = Scelta();
-  s_.sistemi.SorgenteColonne = v ? v->codice : std::string();
   LabNumCol->setText(v ? QString::number(v->colonne) : QString());
   if (v && v->colonne > 0) {
     CalcolaCostoSistema(s_, v->colonne);
@@ -377,7 +376,6 @@ void GestRidotti::PronosticoCasuale() {
 
 bool GestRidotti::VerificaCompatibilita() {
   const VoceRidottoImmediato* v = Scelta();
-  s_.sistemi.SorgenteColonne = v ? v->codice : std::string();
   if (v && v->codice.size() >= 7 && v->codice.compare(2, 5, chiave_) == 0) return true;
   Avviso a;
   a.codice = 113;
@@ -387,7 +385,6 @@ bool GestRidotti::VerificaCompatibilita() {
              std::string("finestra in alto a sinistra. I ridotti che si"),
              std::string("possono inserire sono segnati di colore rosso.")};
   MostraAvviso(s_, a);
-  s_.sistemi.SorgenteColonne.clear();
   return false;
 }
 

@@ -151,21 +151,26 @@ TEST(SalvaBanco, ABlockBecomesASystem) {
   // Block 3 saved over n8, killed at any point of its writes: the old pair or the new one.
   test::UccidiAOgniPunto(t.s, t.s.dati.Percorso("kvz"), {"n8.cna", "n8.sse"},
                          [](Stato& s) { return SalvaBancoComeSistema(s, 3, "n8"); });
-  // The tabulation sees block 2 under its name; then the current system and name come back.
+  // The tabulation is handed block 2 under its name, the current name untouched; then the
+  // current system comes back.
   t.s.esecuzione.NomeSistema = "mio";
+  t.s.stampa.QuoteSistema = 3;
   std::uint32_t cambi = 0;
   Ascolto a(t.s.notifiche, [&](std::uint32_t c) { cambi |= c; });
   int aperture = 0;
-  EXPECT_TRUE(TabulaBanco(t.s, 2, [&] {
+  EXPECT_TRUE(TabulaBanco(t.s, 2, [&](const SistemaDaStampare& dato) {
     ++aperture;
-    EXPECT_EQ(t.s.esecuzione.NomeSistema, "N8");
+    EXPECT_EQ(dato.nome, "N8");
+    EXPECT_EQ(dato.quote, 3);
+    EXPECT_EQ(dato.pronostico, t.s.pronostico.StatoNumeri);
+    EXPECT_EQ(t.s.esecuzione.NomeSistema, "mio");
     EXPECT_EQ(t.s.colonne.ColonneInMemoria, 3);
   }));
   EXPECT_EQ(aperture, 1);
   EXPECT_EQ(t.s.esecuzione.NomeSistema, "mio");
   EXPECT_EQ(t.s.colonne.ColonneInMemoria, 0);
   EXPECT_EQ(cambi & (CambioColonne | CambioComandi), CambioColonne | CambioComandi);
-  EXPECT_FALSE(TabulaBanco(t.s, 9, [&] { ++aperture; }));
+  EXPECT_FALSE(TabulaBanco(t.s, 9, [&](const SistemaDaStampare&) { ++aperture; }));
   EXPECT_EQ(aperture, 1);
   EXPECT_EQ(t.s.esecuzione.NomeSistema, "mio");
 }

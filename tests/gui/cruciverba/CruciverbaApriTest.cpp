@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <optional>
+#include <string>
 
 #include "core/TestStato.h"
 #include "core/cruciverba/FileSchema.h"
@@ -38,6 +40,7 @@ TEST(CruciverbaApri, ElencoAnteprimaAperturaEdEliminazione) {
   Salva(s, "kvz2", 8, 8, 1);
   p.Scrivi("andor/rotto.sck", " 8  8 \r\n 0 0 0 0 0\r\n 1 2 tre\r\n");
   s.cruciverba.NomeSchema = "corrente";
+  s.sistemi.SorgenteColonne = "R6N07F0G36V01";
   {
     CruciverbaApri w(s);
     auto* elenco = test::Controllo<QTableWidget>(w, QStringLiteral("MSFGestioneS"));
@@ -69,8 +72,8 @@ TEST(CruciverbaApri, ElencoAnteprimaAperturaEdEliminazione) {
     EXPECT_EQ(anteprima->rowCount(), 8);
     // Closing without opening: nothing to open.
     test::Controllo<QPushButton>(w, QStringLiteral("ComChiudi"))->click();
-    EXPECT_TRUE(w.SorgenteColonne().empty());
-    EXPECT_TRUE(s.sistemi.SorgenteColonne.empty());
+    EXPECT_EQ(w.SchemaScelto(), std::nullopt);
+    EXPECT_EQ(w.result(), QDialog::Rejected);
   }
   {
     // Delete the selected scheme after the question; then open the next.
@@ -88,10 +91,12 @@ TEST(CruciverbaApri, ElencoAnteprimaAperturaEdEliminazione) {
               QStringLiteral("kvz2"));
     QKeyEvent tasto(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(elenco, &tasto);  // any key opens
-    EXPECT_EQ(w.SorgenteColonne(), "kvz2.sck");
-    EXPECT_EQ(s.sistemi.SorgenteColonne, "kvz2.sck");
+    EXPECT_EQ(w.SchemaScelto(), "kvz2.sck");
     EXPECT_EQ(w.result(), QDialog::Accepted);
   }
+  // It answers with the choice: the state keeps the scheme in use and the pickers' file name.
+  EXPECT_EQ(s.cruciverba.NomeSchema, "corrente");
+  EXPECT_EQ(s.sistemi.SorgenteColonne, "R6N07F0G36V01");
 }
 
 TEST(CruciverbaApri, CartellaVuotaEUltimaRiga) {

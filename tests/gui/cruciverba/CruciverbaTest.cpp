@@ -29,6 +29,7 @@
 #include "gui/SchermiDiProva.h"
 #include "gui/cruciverba/Cruciverba.h"
 #include "gui/cruciverba/Cruciverba3.h"
+#include "gui/cruciverba/CruciverbaApri.h"
 #include "gui/platform/RegistroComandi.h"
 #include "gui/retailer/Quote.h"
 #include "gui/shell/KVZZefiranto.h"
@@ -184,16 +185,31 @@ TEST(Cruciverba, DalMenuAlloSchemaSviluppato) {
   const auto celle = p.s.cruciverba.CelleCruciverba;
   w.Toolbar2_ButtonClick(QStringLiteral("Nuovo"));
   EXPECT_FALSE(SchemaHaNumeri(p.s.cruciverba));
-  Cruciverba::Uscite()[QStringLiteral("Apri")] = [](Stato& s, QWidget*) {
-    s.sistemi.SorgenteColonne = "mio.sck";
+  const std::string nuovo = p.s.cruciverba.NomeSchema;
+  // The scheme manager answers with the scheme opened; what the pickers hand back in the state
+  // is no business of it, and the rows it previews do not rename the scheme in use.
+  p.s.sistemi.SorgenteColonne = "R6N07F0G36V01";
+  const auto apri = [&](bool scegli) {
+    resto = RispondiModali({{QStringLiteral("CruciverbaApri"), [scegli](QWidget* f) {
+                               auto* a = static_cast<gui::CruciverbaApri*>(f);
+                               for (int r = 0; r < a->MSFGestioneS->rowCount(); ++r)
+                                 if (TestoCella(a->MSFGestioneS, r, 1) == QStringLiteral("mio"))
+                                   a->MSFGestioneS->setCurrentCell(r, 1);
+                               (scegli ? a->CommApri : a->ComChiudi)->click();
+                             }}});
+    w.Toolbar2_ButtonClick(QStringLiteral("Apri"));
+    EXPECT_TRUE(resto->empty());
   };
-  w.Toolbar2_ButtonClick(QStringLiteral("Apri"));
+  apri(false);
+  EXPECT_FALSE(SchemaHaNumeri(p.s.cruciverba));
+  EXPECT_EQ(p.s.cruciverba.NomeSchema, nuovo);
+  apri(true);
   EXPECT_EQ(p.s.cruciverba.CelleCruciverba, celle);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Nome Sistema   = mio.sck"));
   EXPECT_EQ(TestoCella(w.MsCruc, 0, 0), QStringLiteral("5"));
   EXPECT_EQ(p.s.stampa.QuoteSistema, 3);  // the shares came back with the scheme
   EXPECT_EQ(w.LabQuota->text(), QStringLiteral("3"));
-  Cruciverba::Uscite().erase(QStringLiteral("Apri"));
+  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "R6N07F0G36V01");
   w.close();
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <optional>
 
 #include "core/TestStato.h"
 #include "gui/Controlli.h"
+#include "gui/cruciverba/CruciverbaApri.h"
 #include "gui/cruciverba/UsciteCruciverba.h"
 #include "gui/printing/Stampanti.h"
 
@@ -19,10 +21,9 @@ TEST(UsciteCruciverba, OgniTastoApreLaSuaFinestra) {
   s.stampa.StampanteTabulato = "PDF";
   UsciteCruciverba uscite;
   RegistraUsciteCruciverba(uscite);
-  for (const char* k : {"CruciverbaSpoglio", "Apri", "Informazioni", "AnteprimaProspetto"}) {
+  for (const char* k : {"CruciverbaSpoglio", "Informazioni", "AnteprimaProspetto"}) {
     const QString finestra =
         QLatin1String(k) == QLatin1String("CruciverbaSpoglio") ? "CruciverbaSpoglio"
-        : QLatin1String(k) == QLatin1String("Apri")            ? "CruciverbaApri"
         : QLatin1String(k) == QLatin1String("Informazioni")    ? "CruciverbaInformazioni"
                                                                : "frm_PrinterPreview";
     bool aperta = false;
@@ -34,6 +35,15 @@ TEST(UsciteCruciverba, OgniTastoApreLaSuaFinestra) {
     uscite[QLatin1String(k)](s, nullptr);
     EXPECT_TRUE(aperta) << k;
   }
+  // "Apri" is no output: the scheme manager answers with its choice, none when closed.
+  EXPECT_EQ(uscite.count(QStringLiteral("Apri")), 0u);
+  bool aperta = false;
+  auto resto = test::RispondiModali({{QStringLiteral("CruciverbaApri"), [&](QWidget* w) {
+                                        aperta = true;
+                                        static_cast<QDialog*>(w)->reject();
+                                      }}});
+  EXPECT_EQ(ScegliSchemaCruciverba(s, nullptr), std::nullopt);
+  EXPECT_TRUE(aperta);
 }
 
 }  // namespace

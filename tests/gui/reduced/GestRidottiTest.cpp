@@ -97,6 +97,14 @@ TEST(GestRidotti, ElencoCompatibileEAdozione) {
   EXPECT_FALSE(g.CommApri[0]->isEnabled());
   EXPECT_FALSE(g.ComTabulato[5]->isEnabled());
   EXPECT_GT(g.MSFGestioneS->rowCount(), righe);
+  // Browsing, and a table that does not fit the forecast, leave the reduced code of the state
+  // alone: the window hands the chosen table to the core itself.
+  p.s.sistemi.SorgenteColonne = "R6N07F0G36V01";
+  g.SelezionaRiga(1);
+  g.ComTabulato_Click(0);
+  ASSERT_FALSE(p.avvisi.mostrati.empty());
+  EXPECT_EQ(p.avvisi.mostrati.back().titolo, "Ridotto non compatibile:");
+  EXPECT_EQ(p.s.sistemi.SorgenteColonne, "R6N07F0G36V01");
   // Twelve marked numbers and no table: an empty list, no action.
   for (int x = 1; x <= 7; ++x) g.CambiaNumero(x, GestRidotti::Modo::Gioca);
   ASSERT_TRUE(g.CommApri[0]->isEnabled());

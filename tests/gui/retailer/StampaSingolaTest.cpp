@@ -16,6 +16,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "core/TestStato.h"
 #include "core/retailer/bank/FileBanco.h"
@@ -26,6 +28,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/preview/FinestraAnteprima.h"
 #include "gui/printing/slips/InposCedolina.h"
+#include "gui/printing/tabulation/StampaTab.h"
 #include "gui/retailer/bank/StampaSingola.h"
 #include "gui/shell/KVZZefiranto.h"
 
@@ -206,6 +209,28 @@ TEST(StampaSingola, ReducedSystemsWithTheirReceiptPage) {
   EXPECT_EQ(TestoCella(lista, 0, 2), QStringLiteral("2"));
   EXPECT_EQ(g.Anteprima()->Preview.Pages(), 6);
   EXPECT_TRUE(Controllo<QPushButton>(g, QStringLiteral("ComTabulato"))->isEnabled());
+  // The listing is handed the selected system under its own name; the current name stays.
+  b.p.s.esecuzione.NomeSistema = "mio";
+  lista->setCurrentCell(0, 0);
+  std::optional<SistemaDaStampare> elencato;
+  std::string nomeCorrente;
+  b.p.s.colonne.CapacitaColonne = 1000;
+  // The listing previews itself at once: what it was handed is read, and its windows closed.
+  QTimer attesa;
+  QObject::connect(&attesa, &QTimer::timeout, [&] {
+    if (auto* t = g.findChild<gui::StampaTab*>(); t && !elencato) {
+      elencato = t->Tab().sistema;
+      nomeCorrente = b.p.s.esecuzione.NomeSistema;
+    }
+    if (QWidget* m = QApplication::activeModalWidget(); m && elencato) m->close();
+  });
+  attesa.start(5);
+  Controllo<QPushButton>(g, QStringLiteral("ComTabulato"))->click();
+  attesa.stop();
+  ASSERT_TRUE(elencato.has_value());
+  EXPECT_EQ(QString::fromStdString(elencato->nome), TestoCella(lista, 0, 0));
+  EXPECT_EQ(nomeCorrente, "mio");
+  EXPECT_EQ(b.p.s.esecuzione.NomeSistema, "mio");
   // The selected system's numbers on the second board.
   auto* casuale = Controllo<QTableWidget>(g, QStringLiteral("MsCasuale"));
   int numeri = 0;

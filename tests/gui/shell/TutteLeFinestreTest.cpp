@@ -398,6 +398,8 @@ TEST(TutteLeFinestre, NelloSchermoSuEntrambiGliSchermi) {
     }
     for (const auto& [chiave, apri] : gui::Cruciverba::Uscite())
       giro.Apri(QStringLiteral("cruciverba ") + chiave, [&, &f = apri] { f(p.s, &m); });
+    giro.Apri(QStringLiteral("cruciverba Apri"),
+              [&] { gui::Cruciverba::MostraApriSchema(p.s, &m); });
     // Every cell of "Condizioni:" opens its editor.
     for (const GruppoCondizioni& g : GruppiCondizioni())
       giro.Apri(QStringLiteral("Condizioni: ") + QString::fromStdString(g.Didascalia),

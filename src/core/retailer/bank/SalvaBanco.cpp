@@ -131,16 +131,15 @@ std::optional<std::string> CaricaBancoInMatrice(Stato& s, std::int32_t r) {
   return d->Nome();
 }
 
-bool TabulaBanco(Stato& s, std::int32_t r, const std::function<void()>& mostra) {
-  auto& e = s.esecuzione;
-  const std::string prima = e.NomeSistema;
+bool TabulaBanco(Stato& s, std::int32_t r,
+                 const std::function<void(const SistemaDaStampare&)>& mostra) {
   const auto nome = CaricaBancoInMatrice(s, r);
   if (!nome) return false;
-  e.NomeSistema = *nome;
+  SistemaDaStampare sistema = SistemaDaStampare::Corrente(s);
+  sistema.nome = *nome;
   s.notifiche.Segnala(CambioColonne);
-  if (mostra) mostra();
+  if (mostra) mostra(sistema);
   AzzeraSistema(s);
-  e.NomeSistema = prima;
   s.notifiche.Segnala(CambioColonne | CambioComandi);
   return true;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/printing/SistemaDaStampare.h"
+
 namespace zef {
 
 struct Stato;
@@ -28,9 +30,11 @@ bool SalvaBancoComeSistema(Stato& s, std::int32_t r, const std::string& nome);
 // set to them); the system's name, or nullopt when the block is missing.
 std::optional<std::string> CaricaBancoInMatrice(Stato& s, std::int32_t r);
 
-// Block r loaded and lent, under its own name, to the tabulation window (mostra opens it);
-// afterwards the loaded system is discarded and the name comes back. False, without mostra, when
-// the block is missing.
-bool TabulaBanco(Stato& s, std::int32_t r, const std::function<void()>& mostra);
+// Block r loaded in memory and tabulated by another window (mostra opens it on what it is
+// handed): the current system's forecast, description, shares and difference under the block's
+// name, the current name untouched. Afterwards the loaded system is discarded. False, without
+// mostra, when the block is missing.
+bool TabulaBanco(Stato& s, std::int32_t r,
+                 const std::function<void(const SistemaDaStampare&)>& mostra);
 
 }  // namespace zef

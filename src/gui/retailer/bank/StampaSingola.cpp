@@ -1014,9 +1014,10 @@ void StampaSingola::ComSalvaCoSistema_Click() {
 }
 
 void StampaSingola::ComTabulato_Click() {
-  TabulaBanco(s_, MSFGestioneS->currentRow() + 1, [this] {
+  TabulaBanco(s_, MSFGestioneS->currentRow() + 1, [this](const SistemaDaStampare& sistema) {
     // The column listing, previewed at once.
     StampaTab w(s_, this, ModoTabulato::ElencoMemoria);
+    w.Tab().sistema = sistema;
     if (w.ChStampa[4]) w.ChStampa[4]->setChecked(true);
     w.exec();
   });
