@@ -418,7 +418,7 @@ struct GruppoCondizioni {
   // Its conditions are switched in its editor only, never from the grid.
   bool SoloEditore = false;
   // The condition numbers of the group, ascending ("Somma Uni.Dec. Diff." holds 45, 62, 79).
-  std::vector<int> Condizioni() const;
+  const std::vector<int>& Condizioni() const;
 };
 
 inline constexpr int kCondizioniCatalogo = 160;  // numbers 0..159
