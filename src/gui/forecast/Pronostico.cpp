@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
@@ -588,7 +589,27 @@ void Pronostico::CheckItaEst_Click(bool spuntato) {
   commSuperStar_->setVisible(spuntato);
 }
 
+bool Pronostico::VincoliInvariati() {
+  const Vincoli v{layout() ? layout()->minimumSize() : QSize(), minimumSize(), size(),
+                  windowState().toInt()};
+  if (v == vincoli_) return true;
+  vincoli_ = v;
+  return false;
+}
+
+// A label's new figures lay the window out again, and the MDI frame then elides its title some
+// twenty times, for its contents' request and for its own, to find constraints it already has:
+// two fifths of the refresh during a run.
+// NOLINTBEGIN(bugprone-parent-virtual-call): the frame's handling is the one passed over
+bool Pronostico::eventFilter(QObject* o, QEvent* e) {
+  if (o == widget() && e->type() == QEvent::LayoutRequest && VincoliInvariati())
+    return QWidget::eventFilter(o, e);
+  return QMdiSubWindow::eventFilter(o, e);
+}
+
 bool Pronostico::event(QEvent* e) {
+  if (e->type() == QEvent::LayoutRequest && VincoliInvariati()) return QWidget::event(e);
+  // NOLINTEND(bugprone-parent-virtual-call)
   // F3, F4, F5 and F11 mean this window's commands while it has the focus, not the menu
   // shortcuts; the other keys (F2 close, F6.. the windows) mean the same as the menu entries.
   if (e->type() == QEvent::ShortcutOverride) {

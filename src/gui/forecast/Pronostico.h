@@ -101,6 +101,7 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   void closeEvent(QCloseEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void CollegaComandi();
@@ -115,6 +116,8 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   void NascondiMusica();
   // Grows the window to what its contents need (a longer frame title, a label shown).
   void AdattaAlContenuto();
+  // True when the MDI frame's size constraints would come out as they are.
+  bool VincoliInvariati();
 
   std::array<QLabel*, 11> Labba{};
   std::array<QPushButton*, 15> CalcSviluppo{};
@@ -136,6 +139,12 @@ class Pronostico : public QMdiSubWindow, public Avanzamento {
   PannelloStatistiche* framFrequenza_;
   FrameMusica* frame3_;
   QSize minimo_;
+  // What the MDI frame's size constraints hang on, as they were last worked out.
+  struct Vincoli {
+    QSize layout, minimo, dimensione;
+    unsigned stato = 0;
+    bool operator==(const Vincoli&) const = default;
+  } vincoli_;
   Ascolto ascolto_;
 };
 

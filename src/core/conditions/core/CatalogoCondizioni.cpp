@@ -766,12 +766,20 @@ bool RigaIntervalliImpostata(const Riga& l, Intero intero) {
 
 }  // namespace
 
-std::vector<int> GruppoCondizioni::Condizioni() const {
-  std::vector<int> v;
-  const int indice = static_cast<int>(this - Gruppi().data());
-  for (const DescrittoreCondizione& d : Catalogo())
-    if (d.Gruppo == indice) v.push_back(d.Numero);
-  return v;
+const std::vector<int>& GruppoCondizioni::Condizioni() const {
+  // Gathered once: the conditions grid asks every group at each notice of a run, and a walk of
+  // the catalogue per group was a tenth of the forecast window's refresh during one.
+  static const auto perGruppo = [] {
+    std::vector<std::vector<int>> v(Gruppi().size());
+    for (const DescrittoreCondizione& d : Catalogo())
+      if (d.Gruppo >= 0 && static_cast<size_t>(d.Gruppo) < v.size())
+        v[static_cast<size_t>(d.Gruppo)].push_back(d.Numero);
+    return v;
+  }();
+  static const std::vector<int> nessuna;
+  const std::ptrdiff_t indice = this - Gruppi().data();
+  if (indice < 0 || static_cast<size_t>(indice) >= perGruppo.size()) return nessuna;
+  return perGruppo[static_cast<size_t>(indice)];
 }
 
 const DescrittoreCondizione& Condizione(int n) {

@@ -430,7 +430,7 @@ struct GruppoCondizioni {
   // Its conditions are switched in its editor only, never from the grid.
   bool SoloEditore = false;
   // The condition numbers of the group, ascending ("Somma Uni.Dec. Diff." holds 45, 62, 79).
-  std::vector<int> Condizioni() const;
+  const std::vector<int>& Condizioni() const;
 };
 
 // The condition slots of the link and points-box tables; the link window lists them all, the box
